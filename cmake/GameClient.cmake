@@ -1,0 +1,53 @@
+# gc_library(<name> [DEPS <targets>...] [TEST_DEPS <targets>...])
+#
+# One static library per top folder: every .cpp below the folder that is not a
+# test (*_test.cpp) or a fuzz target (*_fuzz.cpp). Tests beside the code are
+# gathered into one test program, <name>_tests.
+function(gc_library name)
+  cmake_parse_arguments(ARG "" "" "DEPS;TEST_DEPS;SOURCES" ${ARGN})
+  file(GLOB_RECURSE all_sources CONFIGURE_DEPENDS
+       ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
+  set(lib_sources)
+  set(test_sources)
+  foreach(src IN LISTS all_sources)
+    if(src MATCHES "_test\\.cpp$")
+      list(APPEND test_sources ${src})
+    elseif(src MATCHES "_fuzz\\.cpp$")
+      # built by gc_fuzz_target
+    else()
+      list(APPEND lib_sources ${src})
+    endif()
+  endforeach()
+  list(APPEND lib_sources ${ARG_SOURCES})
+  if(NOT lib_sources)
+    # A folder with headers only still gets a library target.
+    set(stub ${CMAKE_CURRENT_BINARY_DIR}/${name}_empty.cpp)
+    if(NOT EXISTS ${stub})
+      file(WRITE ${stub} "// no sources yet\n")
+    endif()
+    list(APPEND lib_sources ${stub})
+  endif()
+  add_library(${name} STATIC ${lib_sources})
+  target_link_libraries(${name} PUBLIC gc_options ${ARG_DEPS})
+  set_property(GLOBAL APPEND PROPERTY GC_LIBRARIES ${name})
+
+  if(GC_BUILD_TESTS AND test_sources)
+    add_executable(${name}_tests ${test_sources})
+    target_link_libraries(${name}_tests PRIVATE ${name} ${ARG_TEST_DEPS}
+                          GTest::gtest GTest::gmock GTest::gtest_main)
+    gtest_discover_tests(${name}_tests
+      DISCOVERY_MODE PRE_TEST
+      WORKING_DIRECTORY ${CMAKE_BINARY_DIR}
+      PROPERTIES ENVIRONMENT "GC_SOURCE_DIR=${CMAKE_SOURCE_DIR}")
+  endif()
+endfunction()
+
+# gc_fuzz_target(<name> <source> <deps>...): a libFuzzer program, only with clang.
+function(gc_fuzz_target name source)
+  if(GC_BUILD_FUZZ AND CMAKE_CXX_COMPILER_ID MATCHES "Clang")
+    add_executable(${name} ${source})
+    target_link_libraries(${name} PRIVATE ${ARGN})
+    target_compile_options(${name} PRIVATE -fsanitize=fuzzer)
+    target_link_options(${name} PRIVATE -fsanitize=fuzzer)
+  endif()
+endfunction()
