@@ -1,7 +1,7 @@
 # gc_library(<name> [DEPS <targets>...] [TEST_DEPS <targets>...])
 #
 # One static library per top folder: every .cpp below the folder that is not a
-# test (*_test.cpp) or a fuzz target (*_fuzz.cpp). Tests beside the code are
+# test (*_test.cpp), a fuzz target (*_fuzz.cpp) or a program's entry (*_main.cpp). Tests beside the code are
 # gathered into one test program, <name>_tests.
 function(gc_library name)
   cmake_parse_arguments(ARG "" "" "DEPS;TEST_DEPS;SOURCES" ${ARGN})
@@ -12,8 +12,8 @@ function(gc_library name)
   foreach(src IN LISTS all_sources)
     if(src MATCHES "_test\\.cpp$")
       list(APPEND test_sources ${src})
-    elseif(src MATCHES "_fuzz\\.cpp$")
-      # built by gc_fuzz_target
+    elseif(src MATCHES "_(fuzz|main)\\.cpp$")
+      # built by gc_fuzz_target or gc_program
     else()
       list(APPEND lib_sources ${src})
     endif()
@@ -50,4 +50,11 @@ function(gc_fuzz_target name source)
     target_compile_options(${name} PRIVATE -fsanitize=fuzzer)
     target_link_options(${name} PRIVATE -fsanitize=fuzzer)
   endif()
+endfunction()
+
+# gc_program(<name> <source> [DEPS <targets>...]): a program of ours (tools, stand-in servers).
+function(gc_program name source)
+  cmake_parse_arguments(ARG "" "" "DEPS" ${ARGN})
+  add_executable(${name} ${source})
+  target_link_libraries(${name} PRIVATE gc_options ${ARG_DEPS})
 endfunction()
