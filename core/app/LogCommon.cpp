@@ -1,0 +1,39 @@
+#include "core/app/LogCommon.h"
+
+#include <cstdio>
+
+#include "core/util/NumberFormat.h"
+
+namespace KyvGame::LogDetail {
+
+std::string LevelName(uint8_t level) {
+    switch (level) {
+        case 0: return "NONE";
+        case 1: return "DEBUG";
+        case 2: return "INFO";
+        case 4: return "WARNING";
+        case 8: return "ERROR";
+        case 16: return "FATAL";
+        case 31: return "ALL";
+        default: return std::to_string(level);
+    }
+}
+
+std::string DateText(const LocalDateTime& time, bool twelveHour) {
+    int hour = time.Hour;
+    if (twelveHour) {
+        hour %= 12;
+        if (hour == 0) hour = 12;
+    }
+    char text[40];
+    std::snprintf(text, sizeof text, "%02d-%02d-%02d %02d:%02d:%02d", ((time.Year % 100) + 100) % 100, time.Month,
+                  time.Day, hour, time.Minute, time.Second);
+    return text;
+}
+
+std::string ObjectText(const FormatArg& object) {
+    if (object.GetKind() == FormatArg::Kind::Null) return "<Null>";
+    return NumberFormat::ToText(object);
+}
+
+}  // namespace KyvGame::LogDetail
