@@ -3,6 +3,7 @@
 #include <cxxabi.h>
 
 #include <cstdlib>
+#include <string_view>
 
 namespace KyvGame {
 
@@ -15,11 +16,17 @@ void DMemPoolMgr::ClearAllPool() {
 std::string PoolTypeName(const std::type_info& type) {
     int status = 0;
     char* demangled = abi::__cxa_demangle(type.name(), nullptr, nullptr, &status);
-    std::string name = status == 0 && demangled != nullptr ? demangled : type.name();
-    std::free(demangled);
-    for (size_t pos = name.find("::"); pos != std::string::npos; pos = name.find("::", pos + 1)) {
-        name.replace(pos, 2, ".");
+    std::string_view full = status == 0 && demangled != nullptr ? demangled : type.name();
+    std::string name;
+    for (size_t i = 0; i < full.size(); ++i) {
+        if (full[i] == ':' && i + 1 < full.size() && full[i + 1] == ':') {
+            name += '.';
+            ++i;
+        } else {
+            name += full[i];
+        }
     }
+    std::free(demangled);
     return name;
 }
 
