@@ -12,7 +12,7 @@ namespace KyvGame {
 // The event bus facade. Raising an event: GameEvent::Get<ICommUI>()->ShowGetRewardUI(...).
 // Listening: GameEvent::AddListener(ICommUI_Event::ShowGetRewardUI(), this, &MyWindow::OnReward).
 //
-// An event interface plugs in as three pieces of plain code, normally generated from the event
+// An event interface plugs in as three blocks of plain code, normally generated from the event
 // schema (see GameEvent_test.cpp for a written-out example):
 //  1. the interface `IFoo`: one pure virtual method per event (0 to 4 parameters, no result), a
 //     virtual destructor, and `static constexpr std::string_view kEventInterfaceName = "IFoo"` and

@@ -18,7 +18,7 @@ struct NumberBuffer {
     int scale = 0;
 };
 
-// Default precisions of the runtime: the general format of a float shows up to 7 (single) or 15
+// Default precisions: the general format of a float shows up to 7 (single) or 15
 // (double) digits before it switches to exponent form, and custom formats round the value to as many
 // significant digits first.
 constexpr int kSinglePrecision = 7;

@@ -7,7 +7,7 @@
 
 namespace KyvGame {
 
-// Text of one value in the invariant forms of the runtime the game was written for:
+// Text of one value in the client's invariant number forms:
 // - standard number formats: a letter and an optional precision ("D2", "F", "N0", "P", "X4", "E3",
 //   "G5", "R", "C");
 // - custom number formats ("0.00", "0.#", "#,##0", "0%", "0.00E+00", sections with ';', quoted

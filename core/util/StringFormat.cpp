@@ -6,7 +6,7 @@ namespace KyvGame {
 
 namespace {
 
-// Alignment is counted in UTF-16 code units, as the original runtime counts text length.
+// Alignment is counted in UTF-16 code units, the client's measure of text length.
 size_t Utf16Length(std::string_view text) {
     size_t units = 0;
     for (unsigned char c : text) {

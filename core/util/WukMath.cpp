@@ -36,22 +36,21 @@ float WukMath::NormalizeFloat(float f) {
 }
 
 float WukMath::SmoothDamp(float current, float target, float& currentVelocity, float smoothTime, float deltaTime) {
+    // A critically damped spring, its decay e^-x approximated by 1 / (1 + x + 0.48x² + 0.235x³).
     smoothTime = smoothTime > 0.0001f ? smoothTime : 0.0001f;
     float omega = 2.0f / smoothTime;
     float x = omega * deltaTime;
-    float exp = 1.0f / (1.0f + x + 0.48f * x * x + 0.235f * x * x * x);
-    float change = current - target;
-    float originalTo = target;
-    float temp = (currentVelocity + omega * change) * deltaTime;
-    currentVelocity = (currentVelocity - omega * temp) * exp;
-    float output = target + (change + temp) * exp;
-    // Never overshoot the target.
-    if ((originalTo - current > 0.0f) == (output > originalTo)) {
-        output = originalTo;
-        // Without elapsed time there is no speed to derive (0/0).
-        currentVelocity = deltaTime > 0.0f ? (output - originalTo) / deltaTime : 0.0f;
+    float decay = 1.0f / (1.0f + x + 0.48f * x * x + 0.235f * x * x * x);
+    float offset = current - target;
+    float step = (currentVelocity + omega * offset) * deltaTime;
+    currentVelocity = (currentVelocity - omega * step) * decay;
+    float result = target + (offset + step) * decay;
+    // Never overshoot: a step that crosses the target stops on it.
+    if ((target - current > 0.0f) == (result > target)) {
+        result = target;
+        currentVelocity = 0.0f;
     }
-    return output;
+    return result;
 }
 
 }  // namespace KyvGame
