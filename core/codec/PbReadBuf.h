@@ -1,0 +1,146 @@
+#pragma once
+
+#include <bit>
+#include <cstdint>
+#include <span>
+#include <string>
+
+#include "core/codec/PbBytes.h"
+#include "core/codec/PbError.h"
+
+namespace ProtoBase {
+
+class PbWriteBuf;
+
+// The read cursor over bytes it does not own. A numeric read past the end of
+// the data yields 0 and success: whoever reads a stream first checks that the
+// whole package or record set is present.
+class PbReadBuf {
+public:
+    PbReadBuf() = default;
+    // Reads what `writeBuf` has written so far.
+    explicit PbReadBuf(const PbWriteBuf& writeBuf);
+    PbReadBuf(const uint8_t* ptr, int32_t len) { set(ptr, len); }
+    explicit PbReadBuf(std::span<const uint8_t> bytes) { set(bytes); }
+
+    void set(const uint8_t* ptr, int32_t len);
+    void set(std::span<const uint8_t> bytes);
+    void reset();
+
+    int32_t getUsedSize() const { return position; }
+    int32_t getTotalSize() const { return length; }
+    int32_t getLeftSize() const { return length - position; }
+    const uint8_t* getBeginPtr() const { return beginPtr; }
+    // Moves to `pos` when 0 <= pos < length; otherwise nothing changes.
+    void setUsedSize(int32_t pos) {
+        if (pos >= 0 && pos < length) position = pos;
+    }
+    // From now on multi-byte values are taken least significant byte first.
+    void disableEndian() { IsNetEndian = false; }
+
+    int32_t readInt8(int8_t& dest) { return get(dest); }
+    int32_t readUInt8(uint8_t& dest) { return get(dest); }
+    int32_t readInt16(int16_t& dest) { return get(dest); }
+    int32_t readUInt16(uint16_t& dest) { return get(dest); }
+    int32_t readInt32(int32_t& dest) { return get(dest); }
+    int32_t readUInt32(uint32_t& dest) { return get(dest); }
+    int32_t readInt64(int64_t& dest) { return get(dest); }
+    int32_t readUInt64(uint64_t& dest) { return get(dest); }
+    int32_t readFloat(float& dest) {
+        int32_t bits;
+        int32_t ret = get(bits);
+        dest = std::bit_cast<float>(bits);
+        return ret;
+    }
+    int32_t readDouble(double& dest) {
+        int64_t bits;
+        int32_t ret = get(bits);
+        dest = std::bit_cast<double>(bits);
+        return ret;
+    }
+
+    // The same decoding at offset `pos`; the position does not move. Outside
+    // the data (a negative `pos` included) the value is 0 with success.
+    int32_t readInt8(int8_t& dest, int32_t pos) const { return getAt(dest, pos); }
+    int32_t readUInt8(uint8_t& dest, int32_t pos) const { return getAt(dest, pos); }
+    int32_t readInt16(int16_t& dest, int32_t pos) const { return getAt(dest, pos); }
+    int32_t readUInt16(uint16_t& dest, int32_t pos) const { return getAt(dest, pos); }
+    int32_t readInt32(int32_t& dest, int32_t pos) const { return getAt(dest, pos); }
+    int32_t readUInt32(uint32_t& dest, int32_t pos) const { return getAt(dest, pos); }
+    int32_t readInt64(int64_t& dest, int32_t pos) const { return getAt(dest, pos); }
+    int32_t readUInt64(uint64_t& dest, int32_t pos) const { return getAt(dest, pos); }
+    int32_t readFloat(float& dest, int32_t pos) const {
+        int32_t bits;
+        int32_t ret = getAt(bits, pos);
+        dest = std::bit_cast<float>(bits);
+        return ret;
+    }
+    int32_t readDouble(double& dest, int32_t pos) const {
+        int64_t bits;
+        int32_t ret = getAt(bits, pos);
+        dest = std::bit_cast<double>(bits);
+        return ret;
+    }
+
+    // The int32 length n (text bytes + 1), then n - 1 bytes of text, kept as
+    // they are, and a terminator that is skipped. 1 <= n <= maxStrSize is
+    // required (-4 below, -3 above), and the n bytes must lie inside the data
+    // (-3 otherwise). On failure `dest` is empty and the position stays after
+    // the length field.
+    int32_t readString(std::string& dest, int32_t maxStrSize);
+
+    // Reverses the 4 bytes at `pos` in place; throws std::invalid_argument
+    // ("pos") when they are not all inside `ptr`.
+    static void ConvertBytesEndian(std::span<uint8_t> ptr, int32_t pos);
+
+    // The unread bytes as two lowercase hex digits each, then the digit "0":
+    // 2n + 1 characters; the bytes are not consumed. The array form fails with
+    // PB_ERR_WRITE_BUFF_INSUFFIX and `usedsize` 0 when `buffer` is too small.
+    int32_t toHexStr(std::span<char> buffer, int32_t& usedsize) const;
+    // Appends the text to `buffer`.
+    int32_t toHexStr(std::string& buffer) const;
+
+    // true (the default, restored by every constructor, set and reset):
+    // multi-byte values are big-endian.
+    bool IsNetEndian = true;
+
+private:
+    template <typename T>
+    T decode(const uint8_t* src) const {
+        return IsNetEndian ? detail::LoadBig<T>(src) : detail::LoadLittle<T>(src);
+    }
+
+    template <typename T>
+    int32_t get(T& dest) {
+        constexpr int32_t w = sizeof(T);
+        if (length - position < w) [[unlikely]] {
+            dest = 0;
+            return beginPtr ? PbError::PB_ERR_READ_BUFF_INSUFFIX : PbError::PB_ERR_ARG_IS_NULL;
+        }
+        const uint8_t* src = beginPtr + position;
+        position += w;
+        dest = decode<T>(src);
+        return PbError::PB_NO_ERROR;
+    }
+
+    template <typename T>
+    int32_t getAt(T& dest, int32_t pos) const {
+        constexpr int32_t w = sizeof(T);
+        if (beginPtr == nullptr) [[unlikely]] {
+            dest = 0;
+            return PbError::PB_ERR_ARG_IS_NULL;
+        }
+        if (pos < 0 || pos > length - w) [[unlikely]] {
+            dest = 0;
+            return PbError::PB_ERR_READ_BUFF_INSUFFIX;
+        }
+        dest = decode<T>(beginPtr + pos);
+        return PbError::PB_NO_ERROR;
+    }
+
+    const uint8_t* beginPtr = nullptr;
+    int32_t position = 0;
+    int32_t length = 0;
+};
+
+}  // namespace ProtoBase

@@ -1,0 +1,116 @@
+#pragma once
+
+#include <bit>
+#include <cstdint>
+#include <memory>
+#include <span>
+#include <stdexcept>
+#include <string_view>
+#include <utility>
+
+#include "core/codec/PbBytes.h"
+#include "core/codec/PbError.h"
+
+namespace ProtoBase {
+
+// The write cursor: appends big-endian values to a byte array its owner
+// supplies. It never resizes or copies the array; a value that does not fit
+// fails with PB_ERR_WRITE_BUFF_INSUFFIX and writes nothing.
+class PbWriteBuf {
+public:
+    PbWriteBuf() = default;
+    // Wraps `len` bytes at `ptr` (none when `ptr` is null).
+    PbWriteBuf(uint8_t* ptr, int32_t len) { set(ptr, len); }
+    explicit PbWriteBuf(std::span<uint8_t> bytes) { set(bytes); }
+    // Allocates an array of `len` bytes, owned by the buffer.
+    explicit PbWriteBuf(int32_t len);
+
+    PbWriteBuf(const PbWriteBuf&) = delete;
+    PbWriteBuf& operator=(const PbWriteBuf&) = delete;
+    // A moved-from buffer has no array.
+    PbWriteBuf(PbWriteBuf&& other) noexcept { *this = std::move(other); }
+    PbWriteBuf& operator=(PbWriteBuf&& other) noexcept;
+
+    void set(uint8_t* ptr, int32_t len);
+    void set(std::span<uint8_t> bytes);
+    void _set(uint8_t* ptr, int32_t len) { set(ptr, len); }
+    void reset();
+    void _reset() { reset(); }
+    // Rewinds; the array is kept.
+    void clearUsedData() { position = 0; }
+
+    int32_t getUsedSize() const { return position; }
+    int32_t getTotalSize() const { return length; }
+    int32_t getLeftSize() const { return length - position; }
+    uint8_t* getBeginPtr() const { return beginPtr; }
+
+    // Skips `gap` bytes without writing them.
+    int32_t reserve(int32_t gap);
+
+    int32_t writeInt8(int8_t src) { return put(src); }
+    int32_t writeUInt8(uint8_t src) { return put(src); }
+    int32_t writeInt16(int16_t src) { return put(src); }
+    int32_t writeUInt16(uint16_t src) { return put(src); }
+    int32_t writeInt32(int32_t src) { return put(src); }
+    int32_t writeUInt32(uint32_t src) { return put(src); }
+    int32_t writeInt64(int64_t src) { return put(src); }
+    int32_t writeUInt64(uint64_t src) { return put(src); }
+    int32_t writeFloat(float src) { return put(std::bit_cast<int32_t>(src)); }
+    int32_t writeDouble(double src) { return put(std::bit_cast<int64_t>(src)); }
+
+    // The same bytes at offset `pos`; the position does not move. A negative
+    // `pos` throws std::invalid_argument("offset").
+    int32_t writeInt8(int8_t src, int32_t pos) { return putAt(src, pos); }
+    int32_t writeUInt8(uint8_t src, int32_t pos) { return putAt(src, pos); }
+    int32_t writeInt16(int16_t src, int32_t pos) { return putAt(src, pos); }
+    int32_t writeUInt16(uint16_t src, int32_t pos) { return putAt(src, pos); }
+    int32_t writeInt32(int32_t src, int32_t pos) { return putAt(src, pos); }
+    int32_t writeUInt32(uint32_t src, int32_t pos) { return putAt(src, pos); }
+    int32_t writeInt64(int64_t src, int32_t pos) { return putAt(src, pos); }
+    int32_t writeUInt64(uint64_t src, int32_t pos) { return putAt(src, pos); }
+    int32_t writeFloat(float src, int32_t pos) { return putAt(std::bit_cast<int32_t>(src), pos); }
+    int32_t writeDouble(double src, int32_t pos) { return putAt(std::bit_cast<int64_t>(src), pos); }
+
+    // int32 n = text bytes + 1, the UTF-8 bytes as they are, one 0 byte. A
+    // text that already ends in a 0 byte gets no second one. `maxStrSize`
+    // counts the terminator; the empty text is written as 00 00 00 01 00
+    // whatever the maximum.
+    int32_t writeString(std::string_view src, int32_t maxStrSize);
+    // A null text is written as the empty one.
+    int32_t writeString(const char* src, int32_t maxStrSize) {
+        return writeString(src ? std::string_view(src) : std::string_view(), maxStrSize);
+    }
+
+private:
+    template <typename T>
+    int32_t put(T src) {
+        constexpr int32_t w = sizeof(T);
+        if (length - position < w) [[unlikely]]
+            return beginPtr ? PbError::PB_ERR_WRITE_BUFF_INSUFFIX : PbError::PB_ERR_ARG_IS_NULL;
+        uint8_t* dest = beginPtr + position;
+        position += w;
+        detail::StoreBig(dest, src);
+        return PbError::PB_NO_ERROR;
+    }
+
+    template <typename T>
+    int32_t putAt(T src, int32_t pos) {
+        constexpr int32_t w = sizeof(T);
+        if (beginPtr == nullptr) [[unlikely]]
+            return PbError::PB_ERR_ARG_IS_NULL;
+        if (pos < 0) [[unlikely]]
+            throw std::invalid_argument("offset");
+        if (pos > length - w) [[unlikely]]
+            return PbError::PB_ERR_WRITE_BUFF_INSUFFIX;
+        detail::StoreBig(beginPtr + pos, src);
+        return PbError::PB_NO_ERROR;
+    }
+
+    // Field names and order as the format's owners know them.
+    uint8_t* beginPtr = nullptr;
+    int32_t position = 0;
+    int32_t length = 0;
+    std::unique_ptr<uint8_t[]> m_owned;  // only for the size constructor
+};
+
+}  // namespace ProtoBase

@@ -1,0 +1,81 @@
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <span>
+
+namespace ProtoBase {
+
+enum class ProtoUnsafeBitMode : int32_t {
+    UnsafeModeNoAlign = 0,
+    UnSafeModeAlign = 1,
+};
+
+// Stores a multi-byte value into a byte array in host byte order and advances
+// the offset by its width. A missing array or an offset outside it throws
+// std::invalid_argument naming "dest" or "offset".
+class IBitOper {
+public:
+    virtual ~IBitOper() = default;
+    virtual void WriteBytes(int32_t val, std::span<uint8_t> dest, int32_t& offset) = 0;
+    virtual void WriteBytes(int16_t val, std::span<uint8_t> dest, int32_t& offset) = 0;
+    virtual void WriteBytes(int64_t val, std::span<uint8_t> dest, int32_t& offset) = 0;
+    // The float's 32 bits taken as an integer, and back; no numeric conversion.
+    virtual void FloatToInt(float val, int32_t& iVal) = 0;
+    virtual void IntToFloat(int32_t val, float& fVal) = 0;
+};
+
+// One direct store, whatever the alignment of the address.
+class UnsafeBitOper final : public IBitOper {
+public:
+    void WriteBytes(int32_t val, std::span<uint8_t> dest, int32_t& offset) override;
+    void WriteBytes(int16_t val, std::span<uint8_t> dest, int32_t& offset) override;
+    void WriteBytes(int64_t val, std::span<uint8_t> dest, int32_t& offset) override;
+    void FloatToInt(float val, int32_t& iVal) override;
+    void IntToFloat(int32_t val, float& fVal) override;
+};
+
+// Stages the value in a buffer of its width and copies the bytes from there,
+// so no multi-byte store ever hits an unaligned address. The staging buffers
+// are shared by every user: encoding runs on one thread.
+class SafeBitOper final : public IBitOper {
+public:
+    void WriteBytes(int32_t val, std::span<uint8_t> dest, int32_t& offset) override;
+    void WriteBytes(int16_t val, std::span<uint8_t> dest, int32_t& offset) override;
+    void WriteBytes(int64_t val, std::span<uint8_t> dest, int32_t& offset) override;
+    void FloatToInt(float val, int32_t& iVal) override;
+    void IntToFloat(int32_t val, float& fVal) override;
+
+private:
+    alignas(8) static inline std::array<uint8_t, 4> m_intBuff{};
+    alignas(8) static inline std::array<uint8_t, 2> m_shortBuff{};
+    alignas(8) static inline std::array<uint8_t, 8> m_longBuff{};
+};
+
+// The process-wide byte writer and its mode. Both writers produce the same
+// bytes; the mode only decides whether stores may be unaligned. Start-up
+// selects the aligned mode once, before anything is encoded.
+class UnsafeBitConvert {
+public:
+    static ProtoUnsafeBitMode BitMode();
+    // Setting the current mode does nothing; a mode other than the two known
+    // ones is only stored.
+    static void SetBitMode(ProtoUnsafeBitMode mode);
+
+    // The installed writer (an UnsafeBitOper until the mode changes).
+    static IBitOper& Oper();
+
+    static void WriteBytes(int32_t val, std::span<uint8_t> dest, int32_t& offset) {
+        Oper().WriteBytes(val, dest, offset);
+    }
+    static void WriteBytes(int16_t val, std::span<uint8_t> dest, int32_t& offset) {
+        Oper().WriteBytes(val, dest, offset);
+    }
+    static void WriteBytes(int64_t val, std::span<uint8_t> dest, int32_t& offset) {
+        Oper().WriteBytes(val, dest, offset);
+    }
+    static void FloatToInt(float val, int32_t& iVal) { Oper().FloatToInt(val, iVal); }
+    static void IntToFloat(int32_t val, float& fVal) { Oper().IntToFloat(val, fVal); }
+};
+
+}  // namespace ProtoBase
