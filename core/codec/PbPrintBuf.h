@@ -22,6 +22,8 @@ public:
     PbArg(std::string_view text) : m_kind(Kind::Text), m_text(text) {}
     PbArg(const char* text) : m_kind(Kind::Text), m_text(text ? text : "") {}
     PbArg(const std::string& text) : m_kind(Kind::Text), m_text(text) {}
+    // The text is not copied: a temporary would dangle.
+    PbArg(std::string&&) = delete;
     template <typename T>
         requires(std::is_integral_v<T> && !std::is_same_v<T, char> && !std::is_same_v<T, bool>)
     PbArg(T v) : m_width(sizeof(T)) {

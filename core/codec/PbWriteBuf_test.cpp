@@ -1,0 +1,252 @@
+#include "core/codec/PbWriteBuf.h"
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <limits>
+
+#include "core/codec/CodecTestUtil.h"
+#include "core/codec/UnsafeBitConvert.h"
+
+namespace ProtoBase {
+namespace {
+
+using testutil::Bytes;
+using testutil::Hex;
+using testutil::Written;
+
+struct FixedCase {
+    const char* name;
+    int width;
+    std::function<int32_t(PbWriteBuf&)> write;
+    std::function<int32_t(PbWriteBuf&, int32_t)> writeAt;
+    const char* bytes;
+};
+
+std::vector<FixedCase> FixedCases() {
+    return {
+        {"Int8 -1", 1, [](PbWriteBuf& b) { return b.writeInt8(-1); },
+         [](PbWriteBuf& b, int32_t p) { return b.writeInt8(-1, p); }, "FF"},
+        {"UInt8 0x80", 1, [](PbWriteBuf& b) { return b.writeUInt8(0x80); },
+         [](PbWriteBuf& b, int32_t p) { return b.writeUInt8(0x80, p); }, "80"},
+        {"Int16 -2", 2, [](PbWriteBuf& b) { return b.writeInt16(-2); },
+         [](PbWriteBuf& b, int32_t p) { return b.writeInt16(-2, p); }, "FF FE"},
+        {"UInt16 0x1234", 2, [](PbWriteBuf& b) { return b.writeUInt16(0x1234); },
+         [](PbWriteBuf& b, int32_t p) { return b.writeUInt16(0x1234, p); }, "12 34"},
+        {"Int32 -2", 4, [](PbWriteBuf& b) { return b.writeInt32(-2); },
+         [](PbWriteBuf& b, int32_t p) { return b.writeInt32(-2, p); }, "FF FF FF FE"},
+        {"Int32 min", 4, [](PbWriteBuf& b) { return b.writeInt32(std::numeric_limits<int32_t>::min()); },
+         [](PbWriteBuf& b, int32_t p) { return b.writeInt32(std::numeric_limits<int32_t>::min(), p); },
+         "80 00 00 00"},
+        {"UInt32 1", 4, [](PbWriteBuf& b) { return b.writeUInt32(1); },
+         [](PbWriteBuf& b, int32_t p) { return b.writeUInt32(1, p); }, "00 00 00 01"},
+        {"Int64 -2", 8, [](PbWriteBuf& b) { return b.writeInt64(-2); },
+         [](PbWriteBuf& b, int32_t p) { return b.writeInt64(-2, p); }, "FF FF FF FF FF FF FF FE"},
+        {"UInt64 bytes", 8, [](PbWriteBuf& b) { return b.writeUInt64(0x0102030405060708ull); },
+         [](PbWriteBuf& b, int32_t p) { return b.writeUInt64(0x0102030405060708ull, p); },
+         "01 02 03 04 05 06 07 08"},
+        {"Float 1.0", 4, [](PbWriteBuf& b) { return b.writeFloat(1.0f); },
+         [](PbWriteBuf& b, int32_t p) { return b.writeFloat(1.0f, p); }, "3F 80 00 00"},
+        {"Float -0.0", 4, [](PbWriteBuf& b) { return b.writeFloat(-0.0f); },
+         [](PbWriteBuf& b, int32_t p) { return b.writeFloat(-0.0f, p); }, "80 00 00 00"},
+        {"Double 1.0", 8, [](PbWriteBuf& b) { return b.writeDouble(1.0); },
+         [](PbWriteBuf& b, int32_t p) { return b.writeDouble(1.0, p); }, "3F F0 00 00 00 00 00 00"},
+    };
+}
+
+class BitModeRestore : public ::testing::Test {
+protected:
+    void TearDown() override { UnsafeBitConvert::SetBitMode(ProtoUnsafeBitMode::UnsafeModeNoAlign); }
+};
+
+using PbWriteBufFixed = BitModeRestore;
+
+TEST_F(PbWriteBufFixed, WritesBigEndianBytesInBothBitModes) {
+    for (auto mode : {ProtoUnsafeBitMode::UnsafeModeNoAlign, ProtoUnsafeBitMode::UnSafeModeAlign}) {
+        UnsafeBitConvert::SetBitMode(mode);
+        for (const FixedCase& c : FixedCases()) {
+            SCOPED_TRACE(c.name);
+            // Start at an odd offset so multi-byte values land unaligned.
+            uint8_t storage[16] = {};
+            PbWriteBuf buf(storage, 1 + c.width);
+            ASSERT_EQ(buf.writeUInt8(0xAA), 0);
+            ASSERT_EQ(c.write(buf), 0);
+            EXPECT_EQ(buf.getUsedSize(), 1 + c.width);
+            EXPECT_EQ(buf.getLeftSize(), 0);
+            EXPECT_EQ(Hex(Bytes(storage + 1, storage + 1 + c.width)), c.bytes);
+        }
+    }
+}
+
+TEST(PbWriteBuf, FixedWriteWithoutRoomFailsAndWritesNothing) {
+    for (const FixedCase& c : FixedCases()) {
+        SCOPED_TRACE(c.name);
+        uint8_t storage[16] = {};
+        PbWriteBuf buf(storage, c.width + 1);
+        ASSERT_EQ(buf.writeUInt8(0x11), 0);
+        ASSERT_EQ(buf.writeUInt8(0x22), 0);  // one byte short now
+        EXPECT_EQ(c.write(buf), PbError::PB_ERR_WRITE_BUFF_INSUFFIX);
+        EXPECT_EQ(buf.getUsedSize(), 2);
+        EXPECT_EQ(storage[2], 0);
+    }
+}
+
+TEST(PbWriteBuf, EveryWriteWithoutArrayIsArgIsNull) {
+    for (const FixedCase& c : FixedCases()) {
+        SCOPED_TRACE(c.name);
+        PbWriteBuf buf;
+        EXPECT_EQ(c.write(buf), PbError::PB_ERR_ARG_IS_NULL);
+        EXPECT_EQ(c.writeAt(buf, 0), PbError::PB_ERR_ARG_IS_NULL);
+    }
+    PbWriteBuf buf(nullptr, 100);
+    EXPECT_EQ(buf.getTotalSize(), 0);
+    EXPECT_EQ(buf.writeString("abc", 10), PbError::PB_ERR_ARG_IS_NULL);
+    EXPECT_EQ(buf.writeString("", 10), PbError::PB_ERR_ARG_IS_NULL);
+}
+
+TEST(PbWriteBuf, PositionedWritesPatchInPlace) {
+    for (const FixedCase& c : FixedCases()) {
+        SCOPED_TRACE(c.name);
+        uint8_t storage[16] = {};
+        PbWriteBuf buf(storage, 2 + c.width);
+        ASSERT_EQ(buf.writeUInt8(0x01), 0);
+        EXPECT_EQ(c.writeAt(buf, 2), 0);
+        EXPECT_EQ(buf.getUsedSize(), 1);
+        EXPECT_EQ(Hex(Bytes(storage + 2, storage + 2 + c.width)), c.bytes);
+        // The last byte of the value would fall outside the buffer.
+        EXPECT_EQ(c.writeAt(buf, 3), PbError::PB_ERR_WRITE_BUFF_INSUFFIX);
+        EXPECT_EQ(c.writeAt(buf, std::numeric_limits<int32_t>::max()), PbError::PB_ERR_WRITE_BUFF_INSUFFIX);
+        EXPECT_THROW(c.writeAt(buf, -1), std::invalid_argument);
+    }
+}
+
+struct StringCase {
+    const char* name;
+    std::string text;
+    int32_t max;
+    int32_t ret;
+    const char* bytes;
+};
+
+TEST(PbWriteBuf, WriteStringCountsTheTerminatorAgainstTheMaximum) {
+    const StringCase cases[] = {
+        {"empty", "", 0, 0, "00 00 00 01 00"},
+        {"abc max 4", "abc", 4, 0, "00 00 00 04 61 62 63 00"},
+        {"abc max 3", "abc", 3, PbError::PB_ERR_STR_LEN_TOO_BIG, ""},
+        {"ab NUL max 3", std::string("ab\0", 3), 3, 0, "00 00 00 03 61 62 00"},
+        {"e-acute max 3", "\xC3\xA9", 3, 0, "00 00 00 03 C3 A9 00"},
+        {"e-acute max 2", "\xC3\xA9", 2, PbError::PB_ERR_STR_LEN_TOO_BIG, ""},
+        {"bytes kept as they are", "\xFF\xFE", 8, 0, "00 00 00 03 FF FE 00"},
+    };
+    for (const StringCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        uint8_t storage[32] = {};
+        PbWriteBuf buf(storage, sizeof storage);
+        EXPECT_EQ(buf.writeString(c.text, c.max), c.ret);
+        EXPECT_EQ(Hex(Written(buf)), c.bytes);
+    }
+}
+
+TEST(PbWriteBuf, NullTextIsWrittenAsEmpty) {
+    uint8_t storage[8] = {};
+    PbWriteBuf buf(storage, sizeof storage);
+    EXPECT_EQ(buf.writeString(static_cast<const char*>(nullptr), 0), 0);
+    EXPECT_EQ(Hex(Written(buf)), "00 00 00 01 00");
+}
+
+TEST(PbWriteBuf, WriteStringWithoutRoom) {
+    uint8_t storage[16] = {};
+    {
+        // Fewer than 4 bytes: nothing moves.
+        PbWriteBuf buf(storage, 3);
+        EXPECT_EQ(buf.writeString("a", 10), PbError::PB_ERR_WRITE_BUFF_INSUFFIX);
+        EXPECT_EQ(buf.getUsedSize(), 0);
+    }
+    {
+        // Room for the length but not the text: the position stays after the length field.
+        PbWriteBuf buf(storage, 6);
+        EXPECT_EQ(buf.writeString("abc", 10), PbError::PB_ERR_WRITE_BUFF_INSUFFIX);
+        EXPECT_EQ(buf.getUsedSize(), 4);
+    }
+    {
+        // Exactly enough.
+        PbWriteBuf buf(storage, 8);
+        EXPECT_EQ(buf.writeString("abc", 10), 0);
+        EXPECT_EQ(buf.getLeftSize(), 0);
+    }
+    {
+        PbWriteBuf buf(storage, 4);
+        EXPECT_EQ(buf.writeString("", 10), PbError::PB_ERR_WRITE_BUFF_INSUFFIX);
+    }
+}
+
+TEST(PbWriteBuf, ReserveSkipsBytesLeftUnwritten) {
+    uint8_t storage[8] = {1, 2, 3, 4, 5, 6, 7, 8};
+    PbWriteBuf buf(storage, sizeof storage);
+    ASSERT_EQ(buf.writeUInt8(0xEE), 0);
+    EXPECT_EQ(buf.reserve(buf.getLeftSize()), 0);
+    EXPECT_EQ(buf.getLeftSize(), 0);
+    EXPECT_EQ(buf.reserve(1), PbError::PB_ERR_WRITE_BUFF_INSUFFIX);
+    EXPECT_EQ(buf.reserve(0), 0);
+    EXPECT_EQ(storage[1], 2);
+
+    buf.clearUsedData();
+    EXPECT_EQ(buf.reserve(9), PbError::PB_ERR_WRITE_BUFF_INSUFFIX);
+    EXPECT_EQ(buf.reserve(-1), PbError::PB_ERR_WRITE_BUFF_INSUFFIX);
+    EXPECT_EQ(buf.getUsedSize(), 0);
+}
+
+TEST(PbWriteBuf, RewriteRecordInPlaceThroughSecondBuffer) {
+    uint8_t storage[12] = {};
+    PbWriteBuf buf(storage, sizeof storage);
+    ASSERT_EQ(buf.writeInt32(1), 0);
+    ASSERT_EQ(buf.writeInt32(2), 0);
+    ASSERT_EQ(buf.writeInt32(3), 0);
+
+    PbWriteBuf patch(storage, sizeof storage);
+    ASSERT_EQ(patch.reserve(4), 0);
+    ASSERT_EQ(patch.writeInt32(0x7F), 0);
+    EXPECT_EQ(Hex(Written(buf)), "00 00 00 01 00 00 00 7F 00 00 00 03");
+}
+
+TEST(PbWriteBuf, OwnedArrayAndLifecycle) {
+    PbWriteBuf buf(6);
+    EXPECT_EQ(buf.getTotalSize(), 6);
+    EXPECT_EQ(buf.writeInt32(7), 0);
+    EXPECT_EQ(buf.getUsedSize(), 4);
+    EXPECT_EQ(buf.getLeftSize(), 2);
+
+    PbWriteBuf moved(std::move(buf));
+    EXPECT_EQ(moved.getUsedSize(), 4);
+    EXPECT_EQ(Hex(Written(moved)), "00 00 00 07");
+    EXPECT_EQ(buf.getBeginPtr(), nullptr);  // NOLINT(bugprone-use-after-move)
+    EXPECT_EQ(buf.getTotalSize(), 0);
+
+    moved.clearUsedData();
+    EXPECT_EQ(moved.getUsedSize(), 0);
+    EXPECT_EQ(moved.getTotalSize(), 6);
+
+    moved.reset();
+    EXPECT_EQ(moved.getBeginPtr(), nullptr);
+    EXPECT_EQ(moved.getTotalSize(), 0);
+    EXPECT_EQ(moved.writeUInt8(1), PbError::PB_ERR_ARG_IS_NULL);
+
+    EXPECT_EQ(PbWriteBuf(-5).getTotalSize(), 0);
+}
+
+TEST(PbWriteBuf, SetWrapsCallersArray) {
+    std::vector<uint8_t> bytes(5);
+    PbWriteBuf buf;
+    buf.set(bytes);
+    EXPECT_EQ(buf.getTotalSize(), 5);
+    ASSERT_EQ(buf.writeInt16(0x0102), 0);
+    buf._set(bytes.data() + 2, 3);
+    EXPECT_EQ(buf.getUsedSize(), 0);
+    ASSERT_EQ(buf.writeUInt8(9), 0);
+    EXPECT_EQ(Hex(bytes), "01 02 09 00 00");
+    buf._reset();
+    EXPECT_EQ(buf.getTotalSize(), 0);
+}
+
+}  // namespace
+}  // namespace ProtoBase
