@@ -8,7 +8,9 @@ namespace {
 
 constexpr std::string_view kIndent = "    ";
 
-int32_t Indent(PbPrintBuf& buf, int32_t indent) { return PbBufUtil::printMultiStr(buf, kIndent, indent); }
+int32_t Indent(PbPrintBuf& buf, int32_t indent) {
+    return PbBufUtil::printMultiStr(buf, kIndent, indent);
+}
 
 // The bytes before the first zero as ASCII; others become "?".
 std::string AsciiText(std::span<const uint8_t> bStr) {
@@ -34,16 +36,16 @@ int32_t PbBufUtil::printMultiStr(PbPrintBuf& buf, std::string_view str, int32_t 
     return PbError::PB_NO_ERROR;
 }
 
-int32_t PbBufUtil::printVariable(PbPrintBuf& buf, int32_t indent, char sep, std::string_view variable,
-                                 bool withSep) {
+int32_t PbBufUtil::printVariable(PbPrintBuf& buf, int32_t indent, char sep, std::string_view variable, bool withSep) {
     if (int32_t ret = Indent(buf, indent); ret != 0) return ret;
     return withSep ? buf.sprintf("{0}{1}", variable, sep) : buf.sprintf("{0}: ", variable);
 }
 
-int32_t PbBufUtil::printVariable(PbPrintBuf& buf, int32_t indent, char sep, std::string_view variable,
-                                 int32_t arrIdx, bool withSep) {
+int32_t PbBufUtil::printVariable(PbPrintBuf& buf, int32_t indent, char sep, std::string_view variable, int32_t arrIdx,
+                                 bool withSep) {
     if (int32_t ret = Indent(buf, indent); ret != 0) return ret;
-    return withSep ? buf.sprintf("{0}[{1:d}]{2}", variable, arrIdx, sep) : buf.sprintf("{0}[{1:d}]: ", variable, arrIdx);
+    return withSep ? buf.sprintf("{0}[{1:d}]{2}", variable, arrIdx, sep)
+                   : buf.sprintf("{0}[{1:d}]: ", variable, arrIdx);
 }
 
 int32_t PbBufUtil::printVariable(PbPrintBuf& buf, int32_t indent, char sep, std::string_view variable,
@@ -54,16 +56,15 @@ int32_t PbBufUtil::printVariable(PbPrintBuf& buf, int32_t indent, char sep, std:
     return buf.sprintf("{0}", sep);
 }
 
-int32_t PbBufUtil::printVariable(PbPrintBuf& buf, int32_t indent, char sep, std::string_view variable,
-                                 int32_t arrIdx, std::string_view format, std::span<const PbArg> args) {
+int32_t PbBufUtil::printVariable(PbPrintBuf& buf, int32_t indent, char sep, std::string_view variable, int32_t arrIdx,
+                                 std::string_view format, std::span<const PbArg> args) {
     if (int32_t ret = Indent(buf, indent); ret != 0) return ret;
     if (int32_t ret = buf.sprintf("{0}[{1:d}]: ", variable, arrIdx); ret != 0) return ret;
     if (int32_t ret = buf.sprintf(format, args); ret != 0) return ret;
     return buf.sprintf("{0}", sep);
 }
 
-int32_t PbBufUtil::printArray(PbPrintBuf& buf, int32_t indent, char /*sep*/, std::string_view variable,
-                              int64_t count) {
+int32_t PbBufUtil::printArray(PbPrintBuf& buf, int32_t indent, char /*sep*/, std::string_view variable, int64_t count) {
     if (int32_t ret = Indent(buf, indent); ret != 0) return ret;
     return buf.sprintf("{0}[0:{1:d}]: ", variable, count);
 }
@@ -74,8 +75,8 @@ int32_t PbBufUtil::printString(PbPrintBuf& buf, int32_t indent, char sep, std::s
     return buf.sprintf("{0}: {1}{2}", variable, AsciiText(bStr), sep);
 }
 
-int32_t PbBufUtil::printString(PbPrintBuf& buf, int32_t indent, char sep, std::string_view variable,
-                               int32_t arrIdx, std::span<const uint8_t> bStr) {
+int32_t PbBufUtil::printString(PbPrintBuf& buf, int32_t indent, char sep, std::string_view variable, int32_t arrIdx,
+                               std::span<const uint8_t> bStr) {
     if (int32_t ret = Indent(buf, indent); ret != 0) return ret;
     return buf.sprintf("{0}[{1:d}]: {2}{3}", variable, arrIdx, AsciiText(bStr), sep);
 }

@@ -16,17 +16,16 @@ public:
     static int32_t printMultiStr(PbPrintBuf& buf, std::string_view str, int32_t times);
 
     // "name" + sep with `withSep`, else "name: ".
-    static int32_t printVariable(PbPrintBuf& buf, int32_t indent, char sep, std::string_view variable,
-                                 bool withSep);
+    static int32_t printVariable(PbPrintBuf& buf, int32_t indent, char sep, std::string_view variable, bool withSep);
     // "name[i]" + sep with `withSep`, else "name[i]: ".
-    static int32_t printVariable(PbPrintBuf& buf, int32_t indent, char sep, std::string_view variable,
-                                 int32_t arrIdx, bool withSep);
+    static int32_t printVariable(PbPrintBuf& buf, int32_t indent, char sep, std::string_view variable, int32_t arrIdx,
+                                 bool withSep);
     // "name: ", the formatted value, sep.
     static int32_t printVariable(PbPrintBuf& buf, int32_t indent, char sep, std::string_view variable,
                                  std::string_view format, std::span<const PbArg> args);
     // "name[i]: ", the formatted value, sep.
-    static int32_t printVariable(PbPrintBuf& buf, int32_t indent, char sep, std::string_view variable,
-                                 int32_t arrIdx, std::string_view format, std::span<const PbArg> args);
+    static int32_t printVariable(PbPrintBuf& buf, int32_t indent, char sep, std::string_view variable, int32_t arrIdx,
+                                 std::string_view format, std::span<const PbArg> args);
 
     // "name[0:count]: " with no separator.
     static int32_t printArray(PbPrintBuf& buf, int32_t indent, char sep, std::string_view variable, int64_t count);
@@ -34,16 +33,16 @@ public:
     // "name: text" + sep: the bytes before the first zero, those above 127 as "?".
     static int32_t printString(PbPrintBuf& buf, int32_t indent, char sep, std::string_view variable,
                                std::span<const uint8_t> bStr);
-    static int32_t printString(PbPrintBuf& buf, int32_t indent, char sep, std::string_view variable,
-                               int32_t arrIdx, std::span<const uint8_t> bStr);
+    static int32_t printString(PbPrintBuf& buf, int32_t indent, char sep, std::string_view variable, int32_t arrIdx,
+                               std::span<const uint8_t> bStr);
 
     // No indentation: "name:  " then each unit before the first zero as
     // 0xHHHH, then sep.
     static int32_t printWString(PbPrintBuf& buf, int32_t indent, char sep, std::string_view variable,
                                 std::span<const int16_t> str);
     // No indentation and no colon: "name[i]" then the units, then sep.
-    static int32_t printWString(PbPrintBuf& buf, int32_t indent, char sep, std::string_view variable,
-                                int32_t arrIdx, std::span<const int16_t> str);
+    static int32_t printWString(PbPrintBuf& buf, int32_t indent, char sep, std::string_view variable, int32_t arrIdx,
+                                std::span<const int16_t> str);
 
     // "name: " + dotted address + sep.
     static int32_t printPbIP(PbPrintBuf& buf, int32_t indent, char sep, std::string_view variable, uint32_t ip);

@@ -19,18 +19,17 @@ void AppendPadded(std::string& out, std::string_view digits, int precision) {
     out += digits;
 }
 
-// Formats one integer; false for a spec this formatter does not know.
-bool FormatInteger(std::string& out, const PbArg& arg, std::string_view spec) {
+// Formats one integer; false for an item format this formatter does not know.
+bool FormatInteger(std::string& out, const PbArg& arg, std::string_view itemFormat) {
     const bool negative = arg.kind() == PbArg::Kind::Signed && arg.asSigned() < 0;
     // Magnitude for decimal; the two's complement bits of the width for hex.
-    const uint64_t bits = arg.kind() == PbArg::Kind::Signed ? static_cast<uint64_t>(arg.asSigned())
-                                                            : arg.asUnsigned();
+    const uint64_t bits = arg.kind() == PbArg::Kind::Signed ? static_cast<uint64_t>(arg.asSigned()) : arg.asUnsigned();
     char type = 'd';
     int precision = 0;
-    if (!spec.empty()) {
-        type = spec[0];
-        if (spec.size() > 3) return false;
-        for (char c : spec.substr(1)) {
+    if (!itemFormat.empty()) {
+        type = itemFormat[0];
+        if (itemFormat.size() > 3) return false;
+        for (char c : itemFormat.substr(1)) {
             if (c < '0' || c > '9') return false;
             precision = precision * 10 + (c - '0');
         }
@@ -56,24 +55,24 @@ bool FormatInteger(std::string& out, const PbArg& arg, std::string_view spec) {
     return false;
 }
 
-bool FormatArg(std::string& out, const PbArg& arg, std::string_view spec) {
+bool FormatArg(std::string& out, const PbArg& arg, std::string_view itemFormat) {
     switch (arg.kind()) {
-    case PbArg::Kind::Char:
-        out += arg.asChar();  // characters and texts ignore a spec
-        return true;
-    case PbArg::Kind::Text:
-        out += arg.asText();
-        return true;
-    case PbArg::Kind::Double: {
-        if (!spec.empty()) return false;
-        char digits[32];
-        auto res = std::to_chars(digits, digits + sizeof digits, arg.asDouble());
-        out.append(digits, res.ptr);
-        return true;
-    }
-    case PbArg::Kind::Signed:
-    case PbArg::Kind::Unsigned:
-        return FormatInteger(out, arg, spec);
+        case PbArg::Kind::Char:
+            out += arg.asChar();  // characters and texts ignore an item format
+            return true;
+        case PbArg::Kind::Text:
+            out += arg.asText();
+            return true;
+        case PbArg::Kind::Double: {
+            if (!itemFormat.empty()) return false;
+            char digits[32];
+            auto res = std::to_chars(digits, digits + sizeof digits, arg.asDouble());
+            out.append(digits, res.ptr);
+            return true;
+        }
+        case PbArg::Kind::Signed:
+        case PbArg::Kind::Unsigned:
+            return FormatInteger(out, arg, itemFormat);
     }
     return false;
 }
@@ -103,12 +102,12 @@ int32_t PbPrintBuf::sprintf(std::string_view format, std::span<const PbArg> args
             continue;
         }
         const size_t close = format.find('}', i + 1);
-        if (close == std::string_view::npos)
-            return Fail("input string was not in a correct format (unmatched '{')");
+        if (close == std::string_view::npos) return Fail("input string was not in a correct format (unmatched '{')");
         const std::string_view item = format.substr(i + 1, close - i - 1);
         const size_t colon = item.find(':');
         const std::string_view indexText = item.substr(0, colon);
-        const std::string_view spec = colon == std::string_view::npos ? std::string_view() : item.substr(colon + 1);
+        const std::string_view itemFormat =
+            colon == std::string_view::npos ? std::string_view() : item.substr(colon + 1);
         size_t index = 0;
         if (indexText.empty() || indexText.size() > 6)
             return Fail("input string was not in a correct format (bad placeholder index)");
@@ -117,7 +116,7 @@ int32_t PbPrintBuf::sprintf(std::string_view format, std::span<const PbArg> args
             index = index * 10 + static_cast<size_t>(d - '0');
         }
         if (index >= args.size()) return Fail("index must be less than the size of the argument list");
-        if (!FormatArg(out, args[index], spec)) return Fail("format specifier was invalid");
+        if (!FormatArg(out, args[index], itemFormat)) return Fail("format item was invalid");
         i = close;
     }
     sb += out;

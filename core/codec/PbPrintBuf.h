@@ -25,8 +25,8 @@ public:
     // The text is not copied: a temporary would dangle.
     PbArg(std::string&&) = delete;
     template <typename T>
-        requires(std::is_integral_v<T> && !std::is_same_v<T, char> && !std::is_same_v<T, bool>)
-    PbArg(T v) : m_width(sizeof(T)) {
+    requires(std::is_integral_v<T> && !std::is_same_v<T, char> && !std::is_same_v<T, bool>) PbArg(T v)
+        : m_width(sizeof(T)) {
         if constexpr (std::is_signed_v<T>) {
             m_kind = Kind::Signed;
             m_signed = v;
@@ -61,17 +61,16 @@ class PbPrintBuf {
 public:
     void Clear() { sb.clear(); }
 
-    // Appends `format` with its placeholders {index} or {index:spec} filled
-    // from `args`; "{{" and "}}" are literal braces. Specs: d and dN (decimal,
+    // Appends `format` with its placeholders {index} or {index:format} filled
+    // from `args`; "{{" and "}}" are literal braces. Item formats: d and dN (decimal,
     // zero-padded to N digits), x, xN, X, XN (hexadecimal of the argument's
     // width). A malformed format (bad braces, an index beyond `args`, an
-    // unknown spec) appends nothing, writes "Error: " and the reason to the
+    // unknown item format) appends nothing, writes "Error: " and the reason to the
     // standard output and returns PB_ERR_INVALID_FORMAT.
     int32_t sprintf(std::string_view format, std::span<const PbArg> args);
 
     template <typename... A>
-        requires(std::is_constructible_v<PbArg, const A&> && ...)
-    int32_t sprintf(std::string_view format, const A&... args) {
+    requires(std::is_constructible_v<PbArg, const A&>&&...) int32_t sprintf(std::string_view format, const A&... args) {
         const std::array<PbArg, sizeof...(A)> list{PbArg(args)...};
         return sprintf(format, std::span<const PbArg>(list));
     }

@@ -38,7 +38,7 @@ TEST(PbPrintBuf, FillsPlaceholders) {
         {"{0:X4}", {PbArg(int16_t{0x4E2D})}, "4E2D"},
         {"{0:X4}", {PbArg(0x41)}, "0041"},
         {"{0:x}", {PbArg(int64_t{-1})}, "ffffffffffffffff"},
-        {"{0:d2}", {PbArg("text")}, "text"},  // a text ignores the spec
+        {"{0:d2}", {PbArg("text")}, "text"},  // a text ignores the item format
         {"{{{0}}}", {PbArg(7)}, "{7}"},
         {"{0}", {PbArg(1.5)}, "1.5"},
     };
@@ -52,15 +52,9 @@ TEST(PbPrintBuf, FillsPlaceholders) {
 
 TEST(PbPrintBuf, MalformedFormatAppendsNothing) {
     const FormatCase cases[] = {
-        {"a{1}", {PbArg(1)}, ""},
-        {"a{0", {PbArg(1)}, ""},
-        {"a}", {}, ""},
-        {"{x}", {PbArg(1)}, ""},
-        {"{}", {PbArg(1)}, ""},
-        {"{-1}", {PbArg(1)}, ""},
-        {"{0:q}", {PbArg(1)}, ""},
-        {"{0:d2}", {PbArg(1.0)}, ""},
-        {"{0,4}", {PbArg(1)}, ""},
+        {"a{1}", {PbArg(1)}, ""},  {"a{0", {PbArg(1)}, ""},      {"a}", {}, ""},
+        {"{x}", {PbArg(1)}, ""},   {"{}", {PbArg(1)}, ""},       {"{-1}", {PbArg(1)}, ""},
+        {"{0:q}", {PbArg(1)}, ""}, {"{0:d2}", {PbArg(1.0)}, ""}, {"{0,4}", {PbArg(1)}, ""},
     };
     for (const FormatCase& c : cases) {
         SCOPED_TRACE(c.format);

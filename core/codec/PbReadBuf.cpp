@@ -10,7 +10,9 @@ namespace {
 constexpr char kHexDigits[] = "0123456789abcdef";
 }
 
-PbReadBuf::PbReadBuf(const PbWriteBuf& writeBuf) { set(writeBuf.getBeginPtr(), writeBuf.getUsedSize()); }
+PbReadBuf::PbReadBuf(const PbWriteBuf& writeBuf) {
+    set(writeBuf.getBeginPtr(), writeBuf.getUsedSize());
+}
 
 void PbReadBuf::set(const uint8_t* ptr, int32_t len) {
     beginPtr = ptr;
@@ -24,7 +26,9 @@ void PbReadBuf::set(std::span<const uint8_t> bytes) {
     set(bytes.data(), static_cast<int32_t>(bytes.size()));
 }
 
-void PbReadBuf::reset() { set(nullptr, 0); }
+void PbReadBuf::reset() {
+    set(nullptr, 0);
+}
 
 int32_t PbReadBuf::readString(std::string& dest, int32_t maxStrSize) {
     int32_t n = 0;

@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <span>
 #include <string>
+#include <type_traits>
 
 #include "core/codec/PbBytes.h"
 #include "core/codec/PbError.h"
@@ -24,6 +25,7 @@ public:
     explicit PbReadBuf(std::span<const uint8_t> bytes) { set(bytes); }
 
     void set(const uint8_t* ptr, int32_t len);
+    // A span without data (an empty vector's) is no array: reads give -22.
     void set(std::span<const uint8_t> bytes);
     void reset();
 
@@ -99,6 +101,31 @@ public:
     int32_t toHexStr(std::span<char> buffer, int32_t& usedsize) const;
     // Appends the text to `buffer`.
     int32_t toHexStr(std::string& buffer) const;
+
+    // Fast path for a run of fixed-width fields of known total width: claims
+    // `size` bytes and returns where they start, or nullptr, moving nothing,
+    // when fewer are left (or there is no array). The caller decodes each
+    // field with `load` at its offset in the run; on nullptr it reads the
+    // fields one by one, which gives the same values (zeros past the end).
+    const uint8_t* claim(int32_t size) {
+        if (size < 0 || length - position < size) [[unlikely]]
+            return nullptr;
+        const uint8_t* run = beginPtr + position;
+        position += size;
+        return run;
+    }
+
+    // Decodes a value at `at` in the buffer's byte order, as the matching read would.
+    template <typename T>
+    requires(std::is_arithmetic_v<T> && !std::is_same_v<T, bool>) T load(const uint8_t* at)
+    const {
+        if constexpr (std::is_same_v<T, float>)
+            return std::bit_cast<float>(decode<int32_t>(at));
+        else if constexpr (std::is_same_v<T, double>)
+            return std::bit_cast<double>(decode<int64_t>(at));
+        else
+            return decode<T>(at);
+    }
 
     // true (the default, restored by every constructor, set and reset):
     // multi-byte values are big-endian.

@@ -55,12 +55,11 @@ std::vector<ReadCase> ReadCases() {
         Make<uint16_t, &B::readUInt16, &B::readUInt16>("UInt16", {0x12, 0x34}, 0x1234, 0x3412),
         Make<int32_t, &B::readInt32, &B::readInt32>("Int32", {0x01, 0x00, 0x00, 0x00}, 16777216, 1),
         Make<int32_t, &B::readInt32, &B::readInt32>("Int32 negative", {0xFF, 0xFF, 0xFF, 0xFE}, -2, -16777217),
-        Make<uint32_t, &B::readUInt32, &B::readUInt32>("UInt32", {0x80, 0x00, 0x00, 0x01}, 0x80000001,
-                                                        0x01000080),
+        Make<uint32_t, &B::readUInt32, &B::readUInt32>("UInt32", {0x80, 0x00, 0x00, 0x01}, 0x80000001, 0x01000080),
         Make<int64_t, &B::readInt64, &B::readInt64>("Int64", {0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFE}, -2,
-                                                     static_cast<int64_t>(0xFEFFFFFFFFFFFFFFull)),
+                                                    static_cast<int64_t>(0xFEFFFFFFFFFFFFFFull)),
         Make<uint64_t, &B::readUInt64, &B::readUInt64>("UInt64", {1, 2, 3, 4, 5, 6, 7, 8}, 0x0102030405060708,
-                                                        0x0807060504030201),
+                                                       0x0807060504030201),
     };
 }
 
@@ -304,6 +303,26 @@ TEST(PbReadBuf, ToHexStrRendersTheUnreadBytes) {
     std::string none;
     EXPECT_EQ(empty.toHexStr(none), 0);
     EXPECT_EQ(none, "0");
+}
+
+TEST(PbReadBuf, ClaimedRunDecodesInTheBuffersByteOrder) {
+    const Bytes bytes = {0xFF, 0x12, 0x34, 0x3F, 0x80, 0x00, 0x00, 0xAA};
+    PbReadBuf buf(bytes);
+    const uint8_t* run = buf.claim(7);
+    ASSERT_NE(run, nullptr);
+    EXPECT_EQ(buf.load<int8_t>(run), -1);
+    EXPECT_EQ(buf.load<uint16_t>(run + 1), 0x1234);
+    EXPECT_EQ(buf.load<float>(run + 3), 1.0f);
+    EXPECT_EQ(buf.getUsedSize(), 7);
+    EXPECT_EQ(buf.claim(2), nullptr);  // one byte left: nothing moves
+    EXPECT_EQ(buf.getUsedSize(), 7);
+
+    buf.set(bytes);
+    buf.disableEndian();
+    run = buf.claim(3);
+    ASSERT_NE(run, nullptr);
+    EXPECT_EQ(buf.load<uint16_t>(run + 1), 0x3412);
+    EXPECT_EQ(PbReadBuf().claim(1), nullptr);
 }
 
 }  // namespace

@@ -39,8 +39,7 @@ inline int32_t CheckPresence(uint8_t have) {
 
 // A union's selected record member.
 template <typename T>
-inline int32_t PackMember(const std::unique_ptr<T>& member, PbWriteBuf& destBuf, uint32_t cutVer,
-                          PbStack& stack) {
+inline int32_t PackMember(const std::unique_ptr<T>& member, PbWriteBuf& destBuf, uint32_t cutVer, PbStack& stack) {
     if (!member) return PbError::PB_ERR_ARG_IS_NULL;
     return member->pack(destBuf, cutVer, stack);
 }

@@ -34,18 +34,26 @@ struct Detail {
     }
     int32_t pack(int64_t select, PbWriteBuf& b, uint32_t cutVer, PbStack& s) {
         switch (select) {
-        case 1: return PackMember(First, b, cutVer, s);
-        case 2: return PackMember(Second, b, cutVer, s);
-        case 3: return b.writeInt16(Small);
-        default: return PbError::PB_NO_ERROR;
+            case 1:
+                return PackMember(First, b, cutVer, s);
+            case 2:
+                return PackMember(Second, b, cutVer, s);
+            case 3:
+                return b.writeInt16(Small);
+            default:
+                return PbError::PB_NO_ERROR;
         }
     }
     int32_t unpack(int64_t select, PbReadBuf& b, uint32_t cutVer, PbStack& s) {
         switch (select) {
-        case 1: return UnpackMember(First, b, cutVer, s);
-        case 2: return UnpackMember(Second, b, cutVer, s);
-        case 3: return b.readInt16(Small);
-        default: return PbError::PB_NO_ERROR;
+            case 1:
+                return UnpackMember(First, b, cutVer, s);
+            case 2:
+                return UnpackMember(Second, b, cutVer, s);
+            case 3:
+                return b.readInt16(Small);
+            default:
+                return PbError::PB_NO_ERROR;
         }
     }
 };

@@ -8,7 +8,9 @@
 namespace ProtoBase {
 namespace {
 
-bool IsLeapYear(int year) { return (year % 4 == 0 && year % 100 != 0) || year % 400 == 0; }
+bool IsLeapYear(int year) {
+    return (year % 4 == 0 && year % 100 != 0) || year % 400 == 0;
+}
 
 int DaysInMonth(int year, int month) {
     static constexpr int kDays[] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
@@ -125,9 +127,13 @@ int32_t PbTime::parse(uint32_t time) {
     return isValid() ? PbError::PB_NO_ERROR : PbError::PB_ERR_INVALID_TIME_VALUE;
 }
 
-bool PbTime::isValid() const { return ValidTime(nHour, bMin, bSec); }
+bool PbTime::isValid() const {
+    return ValidTime(nHour, bMin, bSec);
+}
 
-void PbTime::toTime(uint32_t& time) const { time = PackTime(nHour, bMin, bSec); }
+void PbTime::toTime(uint32_t& time) const {
+    time = PackTime(nHour, bMin, bSec);
+}
 
 void PbDate::unpack(uint32_t date) {
     nYear = static_cast<int16_t>(date & 0xFFFFu);
@@ -140,9 +146,13 @@ int32_t PbDate::parse(uint32_t date) {
     return isValid() ? PbError::PB_NO_ERROR : PbError::PB_ERR_INVALID_DATE_VALUE;
 }
 
-bool PbDate::isValid() const { return ValidDate(nYear, bMon, bDay); }
+bool PbDate::isValid() const {
+    return ValidDate(nYear, bMon, bDay);
+}
 
-void PbDate::toDate(uint32_t& date) const { date = PackDate(nYear, bMon, bDay); }
+void PbDate::toDate(uint32_t& date) const {
+    date = PackDate(nYear, bMon, bDay);
+}
 
 PbDateTime::PbDateTime(uint64_t datetime)
     : pbDate(static_cast<uint32_t>(datetime)), pbTime(static_cast<uint32_t>(datetime >> 32)) {}

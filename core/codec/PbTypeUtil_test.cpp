@@ -9,8 +9,12 @@
 namespace ProtoBase {
 namespace {
 
-constexpr uint32_t Time(uint32_t h, uint32_t m, uint32_t s) { return h | (m << 16) | (s << 24); }
-constexpr uint32_t Date(uint32_t y, uint32_t m, uint32_t d) { return y | (m << 16) | (d << 24); }
+constexpr uint32_t Time(uint32_t h, uint32_t m, uint32_t s) {
+    return h | (m << 16) | (s << 24);
+}
+constexpr uint32_t Date(uint32_t y, uint32_t m, uint32_t d) {
+    return y | (m << 16) | (d << 24);
+}
 
 struct PackedCase {
     uint64_t packed;
@@ -104,8 +108,7 @@ TEST(PbTypes, DateTimeParseChecksTheDateFirst) {
     EXPECT_EQ(dt.pbTime.bSec, 5);
 
     // A bad date returns at once: the time part keeps its old value.
-    EXPECT_EQ(dt.parse(Date(2023, 2, 29) | (uint64_t{Time(10, 11, 12)} << 32)),
-              PbError::PB_ERR_INVALID_DATETIME_VALUE);
+    EXPECT_EQ(dt.parse(Date(2023, 2, 29) | (uint64_t{Time(10, 11, 12)} << 32)), PbError::PB_ERR_INVALID_DATETIME_VALUE);
     EXPECT_EQ(dt.pbDate.nYear, 2023);
     EXPECT_EQ(dt.pbTime.nHour, 3);
 
@@ -208,8 +211,8 @@ TEST(PbTypeUtil, IpAddresses) {
     EXPECT_EQ(PbTypeUtil::str2PbIP(ip, "255.255.255.255"), 0);
     EXPECT_EQ(ip, 0xFFFFFFFFu);
 
-    for (const char* bad : {"", "1.2.3", "1.2.3.4.5", "256.0.0.1", "a.b.c.d", "1..2.3", "1.2.3.4 ", "0001.2.3.4",
-                            "-1.2.3.4", "::1"}) {
+    for (const char* bad :
+         {"", "1.2.3", "1.2.3.4.5", "256.0.0.1", "a.b.c.d", "1..2.3", "1.2.3.4 ", "0001.2.3.4", "-1.2.3.4", "::1"}) {
         SCOPED_TRACE(bad);
         ip = 0xDEAD;
         EXPECT_EQ(PbTypeUtil::str2PbIP(ip, bad), PbError::PB_ERR_INVALID_IP_VALUE);

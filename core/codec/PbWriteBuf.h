@@ -6,6 +6,7 @@
 #include <span>
 #include <stdexcept>
 #include <string_view>
+#include <type_traits>
 #include <utility>
 
 #include "core/codec/PbBytes.h"
@@ -79,6 +80,30 @@ public:
     // A null text is written as the empty one.
     int32_t writeString(const char* src, int32_t maxStrSize) {
         return writeString(src ? std::string_view(src) : std::string_view(), maxStrSize);
+    }
+
+    // Fast path for a run of fixed-width fields of known total width: claims
+    // `size` bytes and returns where they start, or nullptr, moving nothing,
+    // when fewer are left (or there is no array). The caller stores each field
+    // with `store` at its offset in the run; on nullptr it writes the fields
+    // one by one, which gives the same bytes and the same codes.
+    uint8_t* claim(int32_t size) {
+        if (size < 0 || length - position < size) [[unlikely]]
+            return nullptr;
+        uint8_t* run = beginPtr + position;
+        position += size;
+        return run;
+    }
+
+    // Stores `src` big-endian at `at`, as the matching write would.
+    template <typename T>
+    requires(std::is_arithmetic_v<T> && !std::is_same_v<T, bool>) static void store(uint8_t* at, T src) {
+        if constexpr (std::is_same_v<T, float>)
+            detail::StoreBig(at, std::bit_cast<int32_t>(src));
+        else if constexpr (std::is_same_v<T, double>)
+            detail::StoreBig(at, std::bit_cast<int64_t>(src));
+        else
+            detail::StoreBig(at, src);
     }
 
 private:

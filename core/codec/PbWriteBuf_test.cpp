@@ -36,15 +36,13 @@ std::vector<FixedCase> FixedCases() {
         {"Int32 -2", 4, [](PbWriteBuf& b) { return b.writeInt32(-2); },
          [](PbWriteBuf& b, int32_t p) { return b.writeInt32(-2, p); }, "FF FF FF FE"},
         {"Int32 min", 4, [](PbWriteBuf& b) { return b.writeInt32(std::numeric_limits<int32_t>::min()); },
-         [](PbWriteBuf& b, int32_t p) { return b.writeInt32(std::numeric_limits<int32_t>::min(), p); },
-         "80 00 00 00"},
+         [](PbWriteBuf& b, int32_t p) { return b.writeInt32(std::numeric_limits<int32_t>::min(), p); }, "80 00 00 00"},
         {"UInt32 1", 4, [](PbWriteBuf& b) { return b.writeUInt32(1); },
          [](PbWriteBuf& b, int32_t p) { return b.writeUInt32(1, p); }, "00 00 00 01"},
         {"Int64 -2", 8, [](PbWriteBuf& b) { return b.writeInt64(-2); },
          [](PbWriteBuf& b, int32_t p) { return b.writeInt64(-2, p); }, "FF FF FF FF FF FF FF FE"},
         {"UInt64 bytes", 8, [](PbWriteBuf& b) { return b.writeUInt64(0x0102030405060708ull); },
-         [](PbWriteBuf& b, int32_t p) { return b.writeUInt64(0x0102030405060708ull, p); },
-         "01 02 03 04 05 06 07 08"},
+         [](PbWriteBuf& b, int32_t p) { return b.writeUInt64(0x0102030405060708ull, p); }, "01 02 03 04 05 06 07 08"},
         {"Float 1.0", 4, [](PbWriteBuf& b) { return b.writeFloat(1.0f); },
          [](PbWriteBuf& b, int32_t p) { return b.writeFloat(1.0f, p); }, "3F 80 00 00"},
         {"Float -0.0", 4, [](PbWriteBuf& b) { return b.writeFloat(-0.0f); },
@@ -246,6 +244,35 @@ TEST(PbWriteBuf, SetWrapsCallersArray) {
     EXPECT_EQ(Hex(bytes), "01 02 09 00 00");
     buf._reset();
     EXPECT_EQ(buf.getTotalSize(), 0);
+}
+
+TEST(PbWriteBuf, ClaimedRunGivesTheSameBytes) {
+    uint8_t oneByOne[19] = {};
+    PbWriteBuf slow(oneByOne, sizeof oneByOne);
+    ASSERT_EQ(slow.writeInt8(-1), 0);
+    ASSERT_EQ(slow.writeUInt16(0x1234), 0);
+    ASSERT_EQ(slow.writeInt32(-2), 0);
+    ASSERT_EQ(slow.writeFloat(1.0f), 0);
+    ASSERT_EQ(slow.writeDouble(-0.5), 0);
+
+    uint8_t claimed[19] = {};
+    PbWriteBuf fast(claimed, sizeof claimed);
+    uint8_t* run = fast.claim(19);
+    ASSERT_NE(run, nullptr);
+    PbWriteBuf::store(run + 0, int8_t{-1});
+    PbWriteBuf::store(run + 1, uint16_t{0x1234});
+    PbWriteBuf::store(run + 3, int32_t{-2});
+    PbWriteBuf::store(run + 7, 1.0f);
+    PbWriteBuf::store(run + 11, -0.5);
+    EXPECT_EQ(fast.getUsedSize(), 19);
+    EXPECT_EQ(Bytes(claimed, claimed + 19), Bytes(oneByOne, oneByOne + 19));
+
+    // A run that does not fit claims nothing.
+    EXPECT_EQ(fast.claim(1), nullptr);
+    EXPECT_EQ(fast.getUsedSize(), 19);
+    EXPECT_EQ(fast.claim(-1), nullptr);
+    PbWriteBuf none;
+    EXPECT_EQ(none.claim(4), nullptr);
 }
 
 }  // namespace

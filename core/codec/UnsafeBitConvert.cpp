@@ -51,8 +51,12 @@ void UnsafeBitOper::WriteBytes(int16_t val, std::span<uint8_t> dest, int32_t& of
 void UnsafeBitOper::WriteBytes(int64_t val, std::span<uint8_t> dest, int32_t& offset) {
     StoreDirect(val, dest, offset);
 }
-void UnsafeBitOper::FloatToInt(float val, int32_t& iVal) { iVal = std::bit_cast<int32_t>(val); }
-void UnsafeBitOper::IntToFloat(int32_t val, float& fVal) { fVal = std::bit_cast<float>(val); }
+void UnsafeBitOper::FloatToInt(float val, int32_t& iVal) {
+    iVal = std::bit_cast<int32_t>(val);
+}
+void UnsafeBitOper::IntToFloat(int32_t val, float& fVal) {
+    fVal = std::bit_cast<float>(val);
+}
 
 void SafeBitOper::WriteBytes(int32_t val, std::span<uint8_t> dest, int32_t& offset) {
     StoreStaged(val, m_intBuff, dest, offset);
@@ -63,10 +67,16 @@ void SafeBitOper::WriteBytes(int16_t val, std::span<uint8_t> dest, int32_t& offs
 void SafeBitOper::WriteBytes(int64_t val, std::span<uint8_t> dest, int32_t& offset) {
     StoreStaged(val, m_longBuff, dest, offset);
 }
-void SafeBitOper::FloatToInt(float val, int32_t& iVal) { iVal = std::bit_cast<int32_t>(val); }
-void SafeBitOper::IntToFloat(int32_t val, float& fVal) { fVal = std::bit_cast<float>(val); }
+void SafeBitOper::FloatToInt(float val, int32_t& iVal) {
+    iVal = std::bit_cast<int32_t>(val);
+}
+void SafeBitOper::IntToFloat(int32_t val, float& fVal) {
+    fVal = std::bit_cast<float>(val);
+}
 
-ProtoUnsafeBitMode UnsafeBitConvert::BitMode() { return State().mode; }
+ProtoUnsafeBitMode UnsafeBitConvert::BitMode() {
+    return State().mode;
+}
 
 void UnsafeBitConvert::SetBitMode(ProtoUnsafeBitMode mode) {
     BitState& state = State();
@@ -78,6 +88,8 @@ void UnsafeBitConvert::SetBitMode(ProtoUnsafeBitMode mode) {
         state.oper = std::make_unique<UnsafeBitOper>();
 }
 
-IBitOper& UnsafeBitConvert::Oper() { return *State().oper; }
+IBitOper& UnsafeBitConvert::Oper() {
+    return *State().oper;
+}
 
 }  // namespace ProtoBase
