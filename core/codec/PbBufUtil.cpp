@@ -49,7 +49,7 @@ int32_t PbBufUtil::printVariable(PbPrintBuf& buf, int32_t indent, char sep, std:
 }
 
 int32_t PbBufUtil::printVariable(PbPrintBuf& buf, int32_t indent, char sep, std::string_view variable,
-                                 std::string_view format, std::span<const PbArg> args) {
+                                 std::string_view format, std::span<const PbPrintBuf::Arg> args) {
     if (int32_t ret = Indent(buf, indent); ret != 0) return ret;
     if (int32_t ret = buf.sprintf("{0}: ", variable); ret != 0) return ret;
     if (int32_t ret = buf.sprintf(format, args); ret != 0) return ret;
@@ -57,7 +57,7 @@ int32_t PbBufUtil::printVariable(PbPrintBuf& buf, int32_t indent, char sep, std:
 }
 
 int32_t PbBufUtil::printVariable(PbPrintBuf& buf, int32_t indent, char sep, std::string_view variable, int32_t arrIdx,
-                                 std::string_view format, std::span<const PbArg> args) {
+                                 std::string_view format, std::span<const PbPrintBuf::Arg> args) {
     if (int32_t ret = Indent(buf, indent); ret != 0) return ret;
     if (int32_t ret = buf.sprintf("{0}[{1:d}]: ", variable, arrIdx); ret != 0) return ret;
     if (int32_t ret = buf.sprintf(format, args); ret != 0) return ret;

@@ -22,10 +22,10 @@ public:
                                  bool withSep);
     // "name: ", the formatted value, sep.
     static int32_t printVariable(PbPrintBuf& buf, int32_t indent, char sep, std::string_view variable,
-                                 std::string_view format, std::span<const PbArg> args);
+                                 std::string_view format, std::span<const PbPrintBuf::Arg> args);
     // "name[i]: ", the formatted value, sep.
     static int32_t printVariable(PbPrintBuf& buf, int32_t indent, char sep, std::string_view variable, int32_t arrIdx,
-                                 std::string_view format, std::span<const PbArg> args);
+                                 std::string_view format, std::span<const PbPrintBuf::Arg> args);
 
     // "name[0:count]: " with no separator.
     static int32_t printArray(PbPrintBuf& buf, int32_t indent, char sep, std::string_view variable, int64_t count);

@@ -10,6 +10,8 @@
 namespace ProtoBase {
 namespace {
 
+using Arg = PbPrintBuf::Arg;
+
 struct PrintCase {
     const char* name;
     std::function<int32_t(PbPrintBuf&)> print;
@@ -17,7 +19,7 @@ struct PrintCase {
 };
 
 TEST(PbBufUtil, PrintsOneFieldEach) {
-    const std::vector<PbArg> args = {PbArg(42)};
+    const std::vector<Arg> args = {Arg(42)};
     const uint8_t ascii[] = {'h', 'i', 0, 'x'};
     const uint8_t high[] = {'a', 0xC3, 0xA9};
     const int16_t units[] = {0x4E2D, -1, 0, 0x41};
@@ -60,7 +62,7 @@ TEST(PbBufUtil, PrintsOneFieldEach) {
 }
 
 TEST(PbBufUtil, FailingStepKeepsWhatCameBefore) {
-    const std::vector<PbArg> args = {PbArg(1)};
+    const std::vector<Arg> args = {Arg(1)};
     PbPrintBuf buf;
     EXPECT_EQ(PbBufUtil::printVariable(buf, 1, '\n', "Hp", "{1}", args), PbError::PB_ERR_INVALID_FORMAT);
     EXPECT_EQ(buf.getVisualBuf(), "    Hp: ");
