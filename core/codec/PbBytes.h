@@ -4,11 +4,16 @@
 // through memcpy, so no access depends on the alignment of the address.
 
 #include <bit>
+#include <concepts>
 #include <cstdint>
 #include <cstring>
 #include <type_traits>
 
 namespace ProtoBase::detail {
+
+// A number that travels as a fixed-width field.
+template <typename T>
+concept Scalar = std::is_arithmetic_v<T> && !std::is_same_v<T, bool>;
 
 template <typename T>
 constexpr T ByteSwap(T v) {

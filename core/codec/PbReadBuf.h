@@ -116,9 +116,8 @@ public:
     }
 
     // Decodes a value at `at` in the buffer's byte order, as the matching read would.
-    template <typename T>
-    requires(std::is_arithmetic_v<T> && !std::is_same_v<T, bool>) T load(const uint8_t* at)
-    const {
+    template <detail::Scalar T>
+    T load(const uint8_t* at) const {
         if constexpr (std::is_same_v<T, float>)
             return std::bit_cast<float>(decode<int32_t>(at));
         else if constexpr (std::is_same_v<T, double>)

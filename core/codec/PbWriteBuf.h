@@ -96,8 +96,8 @@ public:
     }
 
     // Stores `src` big-endian at `at`, as the matching write would.
-    template <typename T>
-    requires(std::is_arithmetic_v<T> && !std::is_same_v<T, bool>) static void store(uint8_t* at, T src) {
+    template <detail::Scalar T>
+    static void store(uint8_t* at, T src) {
         if constexpr (std::is_same_v<T, float>)
             detail::StoreBig(at, std::bit_cast<int32_t>(src));
         else if constexpr (std::is_same_v<T, double>)
