@@ -1,0 +1,409 @@
+#pragma once
+
+// The battle's number: a signed Q32.32 fixed-point value. Every operation is
+// integer arithmetic on the raw value, so that every device and the verifying
+// server compute the same bits. The rounding of each operation, its wrap-around
+// and its sentinel results are part of the battle's observable behaviour.
+
+#include <array>
+#include <bit>
+#include <compare>
+#include <cstddef>
+#include <cstdint>
+#include <functional>
+#include <stdexcept>
+#include <string>
+#include <type_traits>
+#include <vector>
+
+#include "battle/fixmath/FixWrap.h"
+
+namespace BattleCore {
+
+// Raised for arguments outside an operation's domain (a negative square root, a
+// non-positive logarithm). Nothing in the battle catches it: the step ends.
+class FPArgumentOutOfRange : public std::out_of_range {
+public:
+    FPArgumentOutOfRange(const std::string& message, std::string paramName)
+        : std::out_of_range(message), m_paramName(std::move(paramName)) {}
+    const std::string& ParamName() const { return m_paramName; }
+
+private:
+    std::string m_paramName;
+};
+
+// Raised by the table-driven functions while the lookup tables are not loaded.
+class FPTablesNotLoaded : public std::logic_error {
+public:
+    using std::logic_error::logic_error;
+};
+
+namespace detail {
+
+constexpr uint64_t Magnitude(int64_t v) {
+    return v < 0 ? 0 - static_cast<uint64_t>(v) : static_cast<uint64_t>(v);
+}
+
+// Product of the 32-bit halves, as the battle's phones compute it.
+constexpr int64_t MulPortable(int64_t a, int64_t b) {
+    const int64_t ha = a >> 32;
+    const uint64_t la = static_cast<uint64_t>(a) & 0xFFFFFFFFull;
+    const int64_t hb = b >> 32;
+    const uint64_t lb = static_cast<uint64_t>(b) & 0xFFFFFFFFull;
+    const int64_t t1 = WrapMul(ha, b);
+    const int64_t t2 = WrapMul(static_cast<int64_t>(la), hb);
+    const int64_t t3 = static_cast<int64_t>((la * lb) >> 32);
+    return WrapAdd(WrapAdd(t1, t2), t3);
+}
+
+constexpr int64_t MulRaw(int64_t a, int64_t b) {
+#ifdef __SIZEOF_INT128__
+    // The exact product shifted right arithmetically and truncated: the same
+    // bits as the split product above, in one multiply.
+    return static_cast<int64_t>((static_cast<__int128>(a) * b) >> 32);
+#else
+    return MulPortable(a, b);
+#endif
+}
+
+constexpr int64_t kMaxValueRaw = INT64_MAX - 1;
+constexpr int64_t kMinValueRaw = INT64_MIN + 2;
+
+constexpr int64_t DivSaturated(int64_t a, int64_t b) {
+    return (a ^ b) >= 0 ? kMaxValueRaw : kMinValueRaw;
+}
+
+// The long division with one guard bit, step by step. Kept as the reference
+// for the fast path and as the division of builds without a 128-bit type.
+constexpr int64_t DivBitLoop(int64_t a, int64_t b) {
+    if (b == 0) return a > 0 ? kMaxValueRaw : (a < 0 ? kMinValueRaw : 0);
+    uint64_t remainder = Magnitude(a);
+    uint64_t divider = Magnitude(b);
+    int bitPos = 33;
+    uint64_t quotient = 0;
+    while ((divider & 0xF) == 0 && bitPos >= 4) {
+        divider >>= 4;
+        bitPos -= 4;
+    }
+    if (remainder == 0) return 0;
+    while (remainder != 0 && bitPos >= 0) {
+        int shift = std::countl_zero(remainder);
+        if (shift > bitPos) shift = bitPos;
+        remainder <<= shift;
+        bitPos -= shift;
+        const uint64_t d = remainder / divider;
+        remainder %= divider;
+        quotient += d << bitPos;
+        if ((d & ~(~0ull >> bitPos)) != 0) return DivSaturated(a, b);
+        remainder <<= 1;
+        --bitPos;
+    }
+    ++quotient;
+    int64_t result = static_cast<int64_t>(quotient >> 1);
+    if ((a ^ b) < 0) result = -result;
+    return result;
+}
+
+// |a|·2^32/|b| rounded half away from zero, signed; saturates when the rounded
+// magnitude does not fit below 2^63 (the guard bit of the long division then
+// overflows). A quotient in [2^63 - 1/2, 2^63) cannot occur for integer inputs.
+constexpr int64_t DivRaw(int64_t a, int64_t b) {
+#ifdef __SIZEOF_INT128__
+    if (b == 0) return a > 0 ? kMaxValueRaw : (a < 0 ? kMinValueRaw : 0);
+    const uint64_t ua = Magnitude(a);
+    const uint64_t ub = Magnitude(b);
+    if (ua == 0) return 0;
+    if ((ua >> 32) >= ub) return DivSaturated(a, b);
+    const unsigned __int128 n = static_cast<unsigned __int128>(ua) << 32;
+    uint64_t q = static_cast<uint64_t>(n / ub);
+    const uint64_t r = static_cast<uint64_t>(n % ub);
+    if (q >= (1ull << 63)) return DivSaturated(a, b);
+    if (r >= ub - r) ++q;
+    if (q >= (1ull << 63)) return DivSaturated(a, b);
+    const int64_t result = static_cast<int64_t>(q);
+    return (a ^ b) < 0 ? -result : result;
+#else
+    return DivBitLoop(a, b);
+#endif
+}
+
+// The square root's two-pass digit loop, step by step (reference and portable
+// fallback). The result is the integer nearest to sqrt(raw · 2^32).
+constexpr int64_t SqrtBitLoop(int64_t raw) {
+    uint64_t num = static_cast<uint64_t>(raw);
+    uint64_t result = 0;
+    uint64_t bit = 1ull << 62;
+    while (bit > num) bit >>= 2;
+    for (int pass = 0; pass < 2; ++pass) {
+        while (bit != 0) {
+            if (num >= result + bit) {
+                num -= result + bit;
+                result = (result >> 1) + bit;
+            } else {
+                result >>= 1;
+            }
+            bit >>= 2;
+        }
+        if (pass == 0) {
+            if (num > (1ull << 32) - 1) {
+                num -= result;
+                num = (num << 32) - 0x80000000ull;
+                result = (result << 32) + 0x80000000ull;
+            } else {
+                num <<= 32;
+                result <<= 32;
+            }
+            bit = 1ull << 30;
+        }
+    }
+    if (num > result) ++result;
+    return static_cast<int64_t>(result);
+}
+
+// Seeds for the reciprocal square root: entry i - 64 is about 2^15 / sqrt(a)
+// for a = (i + 1/2) / 256, i in [64, 256).
+constexpr uint64_t IsqrtSmall(uint64_t n) {
+    uint64_t r = 0;
+    uint64_t bit = 1ull << 62;
+    while (bit > n) bit >>= 2;
+    while (bit != 0) {
+        if (n >= r + bit) {
+            n -= r + bit;
+            r = (r >> 1) + bit;
+        } else {
+            r >>= 1;
+        }
+        bit >>= 2;
+    }
+    return r;
+}
+constexpr std::array<uint16_t, 192> MakeRsqrtSeeds() {
+    std::array<uint16_t, 192> t{};
+    for (uint64_t i = 64; i < 256; ++i) {
+        // 2^15 · sqrt(512 / (2i + 1)) = sqrt(2^39 / (2i + 1))
+        t[i - 64] = static_cast<uint16_t>(IsqrtSmall((1ull << 39) / (2 * i + 1)));
+    }
+    return t;
+}
+inline constexpr std::array<uint16_t, 192> kRsqrtSeeds = MakeRsqrtSeeds();
+
+constexpr int64_t SqrtRaw(int64_t raw) {
+#ifdef __SIZEOF_INT128__
+    using u128 = unsigned __int128;
+    if (raw == 0) return 0;
+    // m = raw · 4^k in [2^62, 2^64); a = m / 2^64 in [1/4, 1).
+    const int s = std::countl_zero(static_cast<uint64_t>(raw)) & ~1;
+    const uint64_t m = static_cast<uint64_t>(raw) << s;
+    // r ≈ 1/sqrt(a) in Q2.62 by Newton's iteration r' = r (3 - a r²) / 2.
+    uint64_t r = static_cast<uint64_t>(kRsqrtSeeds[(m >> 56) - 64]) << 47;
+    for (int i = 0; i < 3; ++i) {
+        const uint64_t r2 = static_cast<uint64_t>((static_cast<u128>(r) * r) >> 64);   // Q4.60
+        const uint64_t ar2 = static_cast<uint64_t>((static_cast<u128>(m) * r2) >> 64); // Q4.60
+        const uint64_t h = ((3ull << 60) - ar2) >> 1;                                   // Q4.60
+        r = static_cast<uint64_t>((static_cast<u128>(r) * h) >> 60);
+    }
+    // u = floor(sqrt(raw · 2^34)) = floor(2 sqrt(raw · 2^32)); the estimate
+    // sqrt(a)·2^64 = m·r / 2^62 is within a few units, so u is off by at most one
+    // and the exact corrections below settle it.
+    const u128 t = (static_cast<u128>(m) * r) >> 62;
+    uint64_t u = static_cast<uint64_t>(t >> (15 + s / 2));
+    const u128 n4 = static_cast<u128>(static_cast<uint64_t>(raw)) << 34;
+    while (static_cast<u128>(u) * u > n4) --u;
+    while (static_cast<u128>(u + 1) * (u + 1) <= n4) ++u;
+    return static_cast<int64_t>((u + 1) >> 1);
+#else
+    return SqrtBitLoop(raw);
+#endif
+}
+
+}  // namespace detail
+
+struct FP {
+    // The value times 2^32; also the form every record field of this type travels in.
+    int64_t _serializedValue = 0;
+
+    static constexpr int64_t L_MAX_VALUE = INT64_MAX;
+    static constexpr int64_t L_MIN_VALUE = INT64_MIN;
+    static constexpr int32_t NUM_BITS = 64;
+    static constexpr int32_t FRACTIONAL_PLACES = 32;
+    static constexpr int64_t L_ONE = 4294967296LL;
+    static constexpr int64_t L_TEN = 42949672960LL;
+    static constexpr int64_t L_HALF = 2147483648LL;
+    static constexpr int64_t L_PI_TIMES_2 = 26986075409LL;
+    static constexpr int64_t L_PI = 13493037704LL;
+    static constexpr int64_t L_PI_OVER_2 = 6746518852LL;
+    static constexpr int64_t L_LN2 = 2977044471LL;
+    static constexpr int64_t L_LOG2MAX = 133143986176LL;
+    static constexpr int64_t L_LOG2MIN = -137438953472LL;
+    static constexpr int32_t LUT_SIZE = static_cast<int32_t>(L_PI_OVER_2 >> 15);
+
+    constexpr FP() = default;
+    constexpr FP(int32_t value) : _serializedValue(WrapShl(value, 32)) {}
+    constexpr FP(uint32_t value) : _serializedValue(WrapShl(static_cast<int64_t>(value), 32)) {}
+    // Integer parts outside the int32 range lose their high bits.
+    constexpr FP(int64_t value) : _serializedValue(WrapShl(value, 32)) {}
+
+    static constexpr FP FromRaw(int64_t raw) {
+        FP f;
+        f._serializedValue = raw;
+        return f;
+    }
+    constexpr int64_t RawValue() const { return _serializedValue; }
+
+    static const FP Precision, MaxValue, MinValue, One, Ten, Half, Zero;
+    static const FP PositiveInfinity, NegativeInfinity, NaN;
+    static const FP EN1, EN2, EN3, EN4, EN5, EN6, EN7, EN8, EN9, Epsilon;
+    static const FP Pi, PiOver2, PiTimes2, PiInv, PiOver2Inv, Deg2Rad, Rad2Deg, LutInterval;
+    static const FP Log2Max, Log2Min, Ln2;
+
+    friend constexpr bool operator==(const FP& a, const FP& b) = default;
+    friend constexpr auto operator<=>(const FP& a, const FP& b) = default;
+
+    friend constexpr FP operator+(FP a, FP b) { return FromRaw(WrapAdd(a._serializedValue, b._serializedValue)); }
+    friend constexpr FP operator-(FP a, FP b) { return FromRaw(WrapSub(a._serializedValue, b._serializedValue)); }
+    friend constexpr FP operator*(FP a, FP b) { return FromRaw(detail::MulRaw(a._serializedValue, b._serializedValue)); }
+    friend constexpr FP operator/(FP a, FP b) { return FromRaw(detail::DivRaw(a._serializedValue, b._serializedValue)); }
+    friend constexpr FP operator%(FP a, FP b) { return FromRaw(ModRaw(a._serializedValue, b._serializedValue)); }
+    friend constexpr FP operator-(FP a) {
+        return a._serializedValue == L_MIN_VALUE ? FromRaw(detail::kMaxValueRaw) : FromRaw(-a._serializedValue);
+    }
+    constexpr FP& operator+=(FP b) { return *this = *this + b; }
+    constexpr FP& operator-=(FP b) { return *this = *this - b; }
+    constexpr FP& operator*=(FP b) { return *this = *this * b; }
+    constexpr FP& operator/=(FP b) { return *this = *this / b; }
+
+    static constexpr FP FastSub(FP a, FP b) { return a - b; }
+    static constexpr FP FastMul(FP a, FP b) { return a * b; }
+    static constexpr FP Mod(FP a, FP b) { return a % b; }
+
+    // Remainder of the raw values with the sign of the dividend. A zero divisor
+    // gives 0 (the battle never divides by one here).
+    static constexpr int64_t ModRaw(int64_t a, int64_t b) {
+        if (b == 0 || b == -1) return 0;
+        return a % b;
+    }
+
+    static constexpr FP Abs(FP a) {
+        if (a._serializedValue == L_MIN_VALUE) return FromRaw(detail::kMaxValueRaw);
+        return a._serializedValue < 0 ? FromRaw(-a._serializedValue) : a;
+    }
+    // No special case: raw L_MIN_VALUE stays as it is.
+    static constexpr FP FastAbs(FP a) {
+        return a._serializedValue < 0 ? FromRaw(WrapNeg(a._serializedValue)) : a;
+    }
+    static constexpr int32_t Sign(FP a) {
+        return a._serializedValue > 0 ? 1 : (a._serializedValue < 0 ? -1 : 0);
+    }
+    static constexpr FP Floor(FP a) {
+        return FromRaw(static_cast<int64_t>(static_cast<uint64_t>(a._serializedValue) & 0xFFFFFFFF00000000ull));
+    }
+    static constexpr FP Ceiling(FP a) {
+        const bool whole = (a._serializedValue & 0xFFFFFFFFLL) == 0;
+        return whole ? a : Floor(a) + FromRaw(L_ONE);
+    }
+    // Nearest integer, exact halves to the even one.
+    static constexpr FP Round(FP a) {
+        const int64_t frac = a._serializedValue & 0xFFFFFFFFLL;
+        const FP whole = Floor(a);
+        if (frac < 0x80000000LL) return whole;
+        if (frac > 0x80000000LL) return whole + FromRaw(L_ONE);
+        return (whole._serializedValue & L_ONE) == 0 ? whole : whole + FromRaw(L_ONE);
+    }
+    static constexpr FP Sqrt(FP a) {
+        if (a._serializedValue < 0) ThrowNegativeSqrt();
+        return FromRaw(detail::SqrtRaw(a._serializedValue));
+    }
+
+    static FP Sin(FP a);
+    static FP FastSin(FP a);
+    static FP Cos(FP a);
+    static FP FastCos(FP a);
+    static FP Tan(FP a);
+    static FP Atan(FP z);
+    static FP Atan2(FP y, FP x);
+    static FP Acos(FP x);
+    static FP Asin(FP x);
+
+    // The loaded lookup tables (empty until loaded).
+    static const std::vector<int64_t>& SinLut();
+    static const std::vector<int64_t>& TanLut();
+
+    explicit constexpr operator int64_t() const { return _serializedValue >> 32; }
+    explicit constexpr operator int32_t() const { return static_cast<int32_t>(_serializedValue >> 32); }
+    explicit operator float() const { return AsFloat(); }
+    explicit operator double() const { return AsDouble(); }
+
+    constexpr int64_t AsLong() const { return _serializedValue >> 32; }
+    constexpr int32_t AsInt() const { return static_cast<int32_t>(_serializedValue >> 32); }
+    static constexpr int32_t ToInt(FP a) { return a.AsInt(); }
+    // The raw value rounded to a float, then scaled exactly.
+    float AsFloat() const { return static_cast<float>(_serializedValue) * 2.3283064365386963e-10f; }
+    static float ToFloat(FP a) { return a.AsFloat(); }
+    double AsDouble() const { return static_cast<double>(_serializedValue) * 2.3283064365386963e-10; }
+    // The float scaled by 2^32 in single precision (exact), truncated toward zero.
+    // Values of 2^31 or more in magnitude saturate to MaxValue or MinValue; NaN gives 0.
+    static FP FromFloat(float f) {
+        const int64_t raw = TruncToInt64(f * 4294967296.0f);
+        if (raw > detail::kMaxValueRaw) return FromRaw(detail::kMaxValueRaw);
+        if (raw < detail::kMinValueRaw) return FromRaw(detail::kMinValueRaw);
+        return FromRaw(raw);
+    }
+
+    static constexpr bool IsInfinity(FP a) {
+        return a._serializedValue == L_MAX_VALUE || a._serializedValue == L_MIN_VALUE + 1;
+    }
+    static constexpr bool IsNaN(FP a) { return a._serializedValue == L_MIN_VALUE; }
+
+    // The low 32 bits of the raw value XOR its high 32 bits.
+    constexpr int32_t GetHashCode() const {
+        const uint64_t u = static_cast<uint64_t>(_serializedValue);
+        return static_cast<int32_t>(static_cast<uint32_t>(u) ^ static_cast<uint32_t>(u >> 32));
+    }
+
+    // The value as a float in its shortest round-trip form.
+    std::string ToString() const;
+
+private:
+    [[noreturn]] static void ThrowNegativeSqrt();
+};
+
+inline constexpr FP FP::Precision = FP::FromRaw(1);
+inline constexpr FP FP::MaxValue = FP::FromRaw(FP::L_MAX_VALUE - 1);
+inline constexpr FP FP::MinValue = FP::FromRaw(FP::L_MIN_VALUE + 2);
+inline constexpr FP FP::One = FP::FromRaw(FP::L_ONE);
+inline constexpr FP FP::Ten = FP::FromRaw(FP::L_TEN);
+inline constexpr FP FP::Half = FP::FromRaw(FP::L_HALF);
+inline constexpr FP FP::Zero = FP::FromRaw(0);
+inline constexpr FP FP::PositiveInfinity = FP::FromRaw(FP::L_MAX_VALUE);
+inline constexpr FP FP::NegativeInfinity = FP::FromRaw(FP::L_MIN_VALUE + 1);
+inline constexpr FP FP::NaN = FP::FromRaw(FP::L_MIN_VALUE);
+inline constexpr FP FP::EN1 = FP::One / FP(10);
+inline constexpr FP FP::EN2 = FP::One / FP(100);
+inline constexpr FP FP::EN3 = FP::One / FP(1000);
+inline constexpr FP FP::EN4 = FP::One / FP(10000);
+inline constexpr FP FP::EN5 = FP::One / FP(100000);
+inline constexpr FP FP::EN6 = FP::One / FP(1000000);
+inline constexpr FP FP::EN7 = FP::One / FP(10000000);
+inline constexpr FP FP::EN8 = FP::One / FP(100000000);
+inline constexpr FP FP::EN9 = FP::One / FP(1000000000);
+inline constexpr FP FP::Epsilon = FP::EN3;
+inline constexpr FP FP::Pi = FP::FromRaw(FP::L_PI);
+inline constexpr FP FP::PiOver2 = FP::FromRaw(FP::L_PI_OVER_2);
+inline constexpr FP FP::PiTimes2 = FP::FromRaw(FP::L_PI_TIMES_2);
+inline constexpr FP FP::PiInv = FP::FromRaw(1367130551LL);
+inline constexpr FP FP::PiOver2Inv = FP::FromRaw(2734261102LL);
+inline constexpr FP FP::Deg2Rad = FP::Pi / FP(180);
+inline constexpr FP FP::Rad2Deg = FP(180) / FP::Pi;
+inline constexpr FP FP::LutInterval = FP(FP::LUT_SIZE - 1) / FP::PiOver2;
+inline constexpr FP FP::Log2Max = FP::FromRaw(FP::L_LOG2MAX);
+inline constexpr FP FP::Log2Min = FP::FromRaw(FP::L_LOG2MIN);
+inline constexpr FP FP::Ln2 = FP::FromRaw(FP::L_LN2);
+
+static_assert(sizeof(FP) == 8 && std::is_trivially_copyable_v<FP>);
+
+}  // namespace BattleCore
+
+template <>
+struct std::hash<BattleCore::FP> {
+    size_t operator()(BattleCore::FP f) const noexcept { return static_cast<uint32_t>(f.GetHashCode()); }
+};

@@ -1,0 +1,44 @@
+#pragma once
+
+// Two's-complement arithmetic for the battle. Signed overflow is undefined in
+// C++, but the battle's results depend on values wrapping the way the original
+// runtime wraps them, so every wrapping operation goes through these helpers.
+
+#include <cmath>
+#include <cstdint>
+#include <limits>
+
+namespace BattleCore {
+
+constexpr int64_t WrapAdd(int64_t a, int64_t b) {
+    return static_cast<int64_t>(static_cast<uint64_t>(a) + static_cast<uint64_t>(b));
+}
+constexpr int64_t WrapSub(int64_t a, int64_t b) {
+    return static_cast<int64_t>(static_cast<uint64_t>(a) - static_cast<uint64_t>(b));
+}
+constexpr int64_t WrapMul(int64_t a, int64_t b) {
+    return static_cast<int64_t>(static_cast<uint64_t>(a) * static_cast<uint64_t>(b));
+}
+constexpr int64_t WrapNeg(int64_t a) { return static_cast<int64_t>(0 - static_cast<uint64_t>(a)); }
+constexpr int64_t WrapShl(int64_t a, unsigned shift) {
+    return static_cast<int64_t>(static_cast<uint64_t>(a) << (shift & 63));
+}
+
+constexpr int32_t WrapAdd(int32_t a, int32_t b) {
+    return static_cast<int32_t>(static_cast<uint32_t>(a) + static_cast<uint32_t>(b));
+}
+constexpr int32_t WrapSub(int32_t a, int32_t b) {
+    return static_cast<int32_t>(static_cast<uint32_t>(a) - static_cast<uint32_t>(b));
+}
+
+// Float to integer as the original runtime's checked conversions behave in the
+// battle: truncation toward zero, clamped to the target's range, NaN gives 0.
+inline int64_t TruncToInt64(float f) {
+    if (std::isnan(f)) return 0;
+    // 2^63 is exactly representable as a float; anything at or above it clamps.
+    if (f >= 9223372036854775808.0f) return std::numeric_limits<int64_t>::max();
+    if (f <= -9223372036854775808.0f) return std::numeric_limits<int64_t>::min();
+    return static_cast<int64_t>(f);
+}
+
+}  // namespace BattleCore
