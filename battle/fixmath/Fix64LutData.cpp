@@ -67,19 +67,20 @@ bool Fix64LutData::LoadBigLut(std::span<const uint8_t> data, std::string* error)
     return LoadLutData(data, s_bigSinLut, s_bigTanLut, error);
 }
 
-bool Fix64LutData::CheckBattleTables(std::string* error) {
+bool Fix64LutData::CheckBattleTables(const std::vector<int64_t>& sinLut, const std::vector<int64_t>& tanLut,
+                                     std::string* error) {
     const size_t n = static_cast<size_t>(FP::LUT_SIZE);
-    if (s_sinLut.size() != n || s_tanLut.size() != n) {
-        return Fail(error, "fixed-point tables not loaded: " + std::to_string(s_sinLut.size()) + " sine and " +
-                               std::to_string(s_tanLut.size()) + " tangent entries, " + std::to_string(n) +
+    if (sinLut.size() != n || tanLut.size() != n) {
+        return Fail(error, "fixed-point tables not loaded: " + std::to_string(sinLut.size()) + " sine and " +
+                               std::to_string(tanLut.size()) + " tangent entries, " + std::to_string(n) +
                                " each expected");
     }
-    if (s_sinLut.front() != 0 || s_sinLut.back() != FP::One.RawValue() || s_tanLut.front() != 0 ||
-        s_tanLut.back() != FP::MaxValue.RawValue()) {
+    if (sinLut.front() != 0 || sinLut.back() != FP::One.RawValue() || tanLut.front() != 0 ||
+        tanLut.back() != FP::MaxValue.RawValue()) {
         return Fail(error, "fixed-point tables: wrong end values");
     }
     for (size_t i = 1; i < n; ++i) {
-        if (s_sinLut[i] < s_sinLut[i - 1] || s_tanLut[i] < s_tanLut[i - 1]) {
+        if (sinLut[i] < sinLut[i - 1] || tanLut[i] < tanLut[i - 1]) {
             return Fail(error, "fixed-point tables: decreasing at entry " + std::to_string(i));
         }
     }

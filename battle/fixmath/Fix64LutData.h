@@ -33,7 +33,9 @@ public:
     // True when both tables hold exactly the entries the fixed-point functions
     // index, with the fixed end values (sin 0 = 0, sin π/2 = 1, tan π/2 = MaxValue)
     // and never decreasing. A battle must not start otherwise.
-    static bool CheckBattleTables(std::string* error = nullptr);
+    static bool CheckBattleTables(std::string* error = nullptr) { return CheckBattleTables(s_sinLut, s_tanLut, error); }
+    static bool CheckBattleTables(const std::vector<int64_t>& sinLut, const std::vector<int64_t>& tanLut,
+                                  std::string* error = nullptr);
 
     static const std::vector<int64_t>& SinLut() { return s_sinLut; }
     static const std::vector<int64_t>& TanLut() { return s_tanLut; }

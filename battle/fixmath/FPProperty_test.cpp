@@ -1,0 +1,194 @@
+// Multiplication, division and square root checked bit for bit against exact
+// 128-bit arithmetic over a million seeded operands. The hash of every result is
+// pinned, so a build (compiler, optimisation, sanitizer) that computes a single
+// different bit fails here.
+
+#include <gtest/gtest.h>
+
+#include <cinttypes>
+#include <cstdio>
+
+#include "battle/fixmath/FP.h"
+#include "battle/fixmath/FixTestTables.h"
+#include "battle/fixmath/TSMath.h"
+#include "battle/fixmath/TSQuaternion.h"
+#include "battle/fixmath/TSRandom.h"
+#include "battle/fixmath/TSVector.h"
+
+namespace BattleCore {
+namespace {
+
+using u128 = unsigned __int128;
+using i128 = __int128;
+
+struct SplitMix64 {
+    uint64_t state;
+    uint64_t Next() {
+        uint64_t z = (state += 0x9E3779B97F4A7C15ull);
+        z = (z ^ (z >> 30)) * 0xBF58476D1CE4E5B9ull;
+        z = (z ^ (z >> 27)) * 0x94D049BB133111EBull;
+        return z ^ (z >> 31);
+    }
+    // Operands of every magnitude: a random word cut to a random width, random sign.
+    int64_t Operand() {
+        const uint64_t bits = Next();
+        const unsigned width = static_cast<unsigned>(Next() % 64);
+        const int64_t mag = static_cast<int64_t>(bits >> (63 - width) >> 1);
+        return (Next() & 1) ? -mag : mag;
+    }
+};
+
+struct Fnv64 {
+    uint64_t h = 0xCBF29CE484222325ull;
+    void Add(int64_t v) {
+        for (int i = 0; i < 8; ++i) {
+            h ^= static_cast<uint8_t>(static_cast<uint64_t>(v) >> (8 * i));
+            h *= 0x100000001B3ull;
+        }
+    }
+    void Add(FP v) { Add(v.RawValue()); }
+    void Add(const TSVector& v) {
+        Add(v.x);
+        Add(v.y);
+        Add(v.z);
+    }
+};
+
+// floor(a·b / 2^32), truncated to 64 bits.
+int64_t ExactMul(int64_t a, int64_t b) {
+    const i128 p = static_cast<i128>(a) * b;
+    const i128 q = p >= 0 ? p / (i128{1} << 32) : -((-p + (i128{1} << 32) - 1) / (i128{1} << 32));
+    return static_cast<int64_t>(static_cast<uint64_t>(static_cast<u128>(q)));
+}
+
+// round(|a|·2^32 / |b|) with halves away from zero, saturating at 2^63.
+int64_t ExactDiv(int64_t a, int64_t b) {
+    const int64_t maxV = INT64_MAX - 1, minV = INT64_MIN + 2;
+    if (b == 0) return a > 0 ? maxV : (a < 0 ? minV : 0);
+    const u128 ua = a < 0 ? u128(-(i128)a) : u128(a);
+    const u128 ub = b < 0 ? u128(-(i128)b) : u128(b);
+    const u128 n = ua << 32;
+    const u128 rounded = (2 * n + ub) / (2 * ub);
+    const bool negative = (a < 0) != (b < 0);
+    if (rounded >= (u128{1} << 63)) return negative ? minV : maxV;
+    if (rounded == 0) return 0;
+    return negative ? -static_cast<int64_t>(rounded) : static_cast<int64_t>(rounded);
+}
+
+// The integer nearest to sqrt(raw · 2^32), by a plain 128-bit digit loop.
+int64_t ExactSqrt(int64_t raw) {
+    const u128 n = static_cast<u128>(raw) << 32;
+    u128 rem = n, root = 0, bit = u128{1} << 126;
+    while (bit > rem) bit >>= 2;
+    while (bit != 0) {
+        if (rem >= root + bit) {
+            rem -= root + bit;
+            root = (root >> 1) + bit;
+        } else {
+            root >>= 1;
+        }
+        bit >>= 2;
+    }
+    // n = root² + rem; sqrt(n) ≥ root + 1/2 exactly when rem > root.
+    return static_cast<int64_t>(rem > root ? root + 1 : root);
+}
+
+constexpr int kOperands = 1000000;
+// FNV-1a of every product, quotient and root below, in order.
+constexpr uint64_t kPinnedArithmeticHash = 0xdffd463fc7c970e8ull;
+
+TEST(FPProperty, MulDivSqrtMatchExactArithmeticBitForBit) {
+    SplitMix64 rng{20240601};
+    Fnv64 hash;
+    int mismatches = 0;
+    auto check = [&](const char* op, int64_t a, int64_t b, int64_t got, int64_t want) {
+        hash.Add(got);
+        if (got != want && ++mismatches <= 10) {
+            ADD_FAILURE() << op << "(" << a << ", " << b << ") = " << got << ", exact " << want;
+        }
+    };
+    for (int i = 0; i < kOperands; ++i) {
+        const int64_t a = rng.Operand(), b = rng.Operand();
+        check("mul", a, b, (FP::FromRaw(a) * FP::FromRaw(b)).RawValue(), ExactMul(a, b));
+        check("div", a, b, (FP::FromRaw(a) / FP::FromRaw(b)).RawValue(), ExactDiv(a, b));
+        const int64_t s = a < 0 ? (a == INT64_MIN ? INT64_MAX : -a) : a;
+        check("sqrt", s, 0, FP::Sqrt(FP::FromRaw(s)).RawValue(), ExactSqrt(s));
+        // The step-by-step forms the fast paths replace.
+        if (i % 8 == 0) {
+            EXPECT_EQ(detail::DivBitLoop(a, b), ExactDiv(a, b)) << a << " / " << b;
+            EXPECT_EQ(detail::SqrtBitLoop(s), ExactSqrt(s)) << s;
+            EXPECT_EQ(detail::MulPortable(a, b), ExactMul(a, b)) << a << " * " << b;
+        }
+    }
+    // Quotients on both sides of the saturation limit 2^63.
+    for (int i = 0; i < 20000; ++i) {
+        const int64_t ub = static_cast<int64_t>(rng.Next() % (1ull << 32)) + 1;
+        const int64_t delta = static_cast<int64_t>(rng.Next() % 64) - 32;
+        const uint64_t near = (static_cast<uint64_t>(ub) << 31) + static_cast<uint64_t>(delta);
+        const int64_t ua = near > static_cast<uint64_t>(INT64_MAX) ? INT64_MAX : static_cast<int64_t>(near);
+        const int64_t a = (rng.Next() & 1) ? -ua : ua, b = (rng.Next() & 1) ? -ub : ub;
+        check("div", a, b, (FP::FromRaw(a) / FP::FromRaw(b)).RawValue(), ExactDiv(a, b));
+        EXPECT_EQ(detail::DivBitLoop(a, b), ExactDiv(a, b)) << a << " / " << b;
+    }
+    // Every pair of the edge values.
+    const int64_t edges[] = {0, 1, -1, 2, -2, 3, INT64_MAX, INT64_MIN, INT64_MAX - 1, INT64_MIN + 1, INT64_MIN + 2,
+                             int64_t{1} << 32, -(int64_t{1} << 32), int64_t{1} << 31, -(int64_t{1} << 31),
+                             int64_t{1} << 62, -(int64_t{1} << 62), (int64_t{1} << 32) - 1, 0x7FFFFFFFFFFFFFF0LL};
+    for (int64_t a : edges) {
+        for (int64_t b : edges) {
+            check("mul", a, b, (FP::FromRaw(a) * FP::FromRaw(b)).RawValue(), ExactMul(a, b));
+            check("div", a, b, (FP::FromRaw(a) / FP::FromRaw(b)).RawValue(), ExactDiv(a, b));
+            EXPECT_EQ(detail::DivBitLoop(a, b), ExactDiv(a, b)) << a << " / " << b;
+        }
+        if (a >= 0) {
+            check("sqrt", a, 0, FP::Sqrt(FP::FromRaw(a)).RawValue(), ExactSqrt(a));
+            EXPECT_EQ(detail::SqrtBitLoop(a), ExactSqrt(a)) << a;
+        }
+    }
+    EXPECT_EQ(mismatches, 0);
+    EXPECT_EQ(hash.h, kPinnedArithmeticHash) << "hash 0x" << std::hex << hash.h;
+}
+
+// The table-driven and composite operations over seeded operands, hashed and
+// pinned the same way (with the generated tables).
+constexpr uint64_t kPinnedCompositeHash = 0x7532817b5ff5064aull;
+
+TEST(FPProperty, CompositeResultsArePinned) {
+    Testing::LoadGeneratedTables();
+    SplitMix64 rng{77};
+    Fnv64 hash;
+    auto angle = [&] { return FP::FromRaw(static_cast<int64_t>(rng.Next() % (1ull << 38)) - (int64_t{1} << 37)); };
+    auto unit = [&] { return FP::FromRaw(static_cast<int64_t>(rng.Next() % (1ull << 34)) - (int64_t{1} << 33)); };
+    auto coord = [&] { return FP::FromRaw(static_cast<int64_t>(rng.Next() % (1ull << 44)) - (int64_t{1} << 43)); };
+    for (int i = 0; i < 20000; ++i) {
+        const FP a = angle(), u = unit();
+        hash.Add(FP::Sin(a));
+        hash.Add(FP::Cos(a));
+        hash.Add(FP::FastSin(a));
+        hash.Add(FP::FastCos(a));
+        hash.Add(FP::Tan(a));
+        hash.Add(FP::Atan(a));
+        hash.Add(FP::Atan2(coord(), coord()));
+        hash.Add(FP::Acos(u));
+        hash.Add(FP::Asin(u));
+        hash.Add(TSMath::Pow2(u * FP(8)));
+        hash.Add(TSMath::Log2(FP::Abs(coord()) + FP::Precision));
+        const TSVector v{coord(), coord(), coord()};
+        const TSVector w{coord(), coord(), coord()};
+        hash.Add(v.normalized());
+        hash.Add(TSVector::Cross(v, w));
+        hash.Add(TSVector::Distance(v, w));
+        const TSQuaternion q = TSQuaternion::LookRotation(v);
+        hash.Add(q * w);
+        hash.Add(TSVector::RotateTowards(v, w, FP::Abs(a)));
+    }
+    TSRandom random = TSRandom::New(12345);
+    for (int i = 0; i < 5000; ++i) {
+        hash.Add(random.Next(-100, 100));
+        hash.Add(random.Next(FP(-3), FP(7)));
+    }
+    EXPECT_EQ(hash.h, kPinnedCompositeHash) << "hash 0x" << std::hex << hash.h;
+}
+
+}  // namespace
+}  // namespace BattleCore
