@@ -38,6 +38,12 @@ public:
     using std::logic_error::logic_error;
 };
 
+// The fast paths use a 128-bit integer type where the compiler has one;
+// BATTLE_FIXMATH_NO_INT128 forces the portable paths (they give the same bits).
+#if defined(__SIZEOF_INT128__) && !defined(BATTLE_FIXMATH_NO_INT128)
+#define BATTLE_FIXMATH_INT128 1
+#endif
+
 namespace detail {
 
 constexpr uint64_t Magnitude(int64_t v) {
@@ -57,7 +63,7 @@ constexpr int64_t MulPortable(int64_t a, int64_t b) {
 }
 
 constexpr int64_t MulRaw(int64_t a, int64_t b) {
-#ifdef __SIZEOF_INT128__
+#ifdef BATTLE_FIXMATH_INT128
     // The exact product shifted right arithmetically and truncated: the same
     // bits as the split product above, in one multiply.
     return static_cast<int64_t>((static_cast<__int128>(a) * b) >> 32);
@@ -108,7 +114,7 @@ constexpr int64_t DivBitLoop(int64_t a, int64_t b) {
 // magnitude does not fit below 2^63 (the guard bit of the long division then
 // overflows). A quotient in [2^63 - 1/2, 2^63) cannot occur for integer inputs.
 constexpr int64_t DivRaw(int64_t a, int64_t b) {
-#ifdef __SIZEOF_INT128__
+#ifdef BATTLE_FIXMATH_INT128
     if (b == 0) return a > 0 ? kMaxValueRaw : (a < 0 ? kMinValueRaw : 0);
     const uint64_t ua = Magnitude(a);
     const uint64_t ub = Magnitude(b);
@@ -160,11 +166,10 @@ constexpr int64_t SqrtBitLoop(int64_t raw) {
     return static_cast<int64_t>(result);
 }
 
-// Seeds for the reciprocal square root: entry i - 64 is about 2^15 / sqrt(a)
-// for a = (i + 1/2) / 256, i in [64, 256).
-constexpr uint64_t IsqrtSmall(uint64_t n) {
-    uint64_t r = 0;
-    uint64_t bit = 1ull << 62;
+#ifdef BATTLE_FIXMATH_INT128
+constexpr uint64_t IsqrtU128(unsigned __int128 n) {
+    unsigned __int128 r = 0;
+    unsigned __int128 bit = static_cast<unsigned __int128>(1) << 126;
     while (bit > n) bit >>= 2;
     while (bit != 0) {
         if (n >= r + bit) {
@@ -175,41 +180,56 @@ constexpr uint64_t IsqrtSmall(uint64_t n) {
         }
         bit >>= 2;
     }
-    return r;
+    return static_cast<uint64_t>(r);
 }
-constexpr std::array<uint16_t, 192> MakeRsqrtSeeds() {
-    std::array<uint16_t, 192> t{};
-    for (uint64_t i = 64; i < 256; ++i) {
-        // 2^15 · sqrt(512 / (2i + 1)) = sqrt(2^39 / (2i + 1))
-        t[i - 64] = static_cast<uint16_t>(IsqrtSmall((1ull << 39) / (2 * i + 1)));
+
+// 1/sqrt(a) in Q2.62 at a = j/256 for j in [64, 256]: sqrt(2^132 / j).
+constexpr std::array<uint64_t, 193> MakeRsqrtKnots() {
+    std::array<uint64_t, 193> t{};
+    for (uint64_t j = 64; j <= 256; ++j) {
+        t[j - 64] = IsqrtU128((static_cast<unsigned __int128>(1) << 127) / j * 32);
     }
     return t;
 }
-inline constexpr std::array<uint16_t, 192> kRsqrtSeeds = MakeRsqrtSeeds();
+inline constexpr std::array<uint64_t, 193> kRsqrtKnots = MakeRsqrtKnots();
+#endif
 
 constexpr int64_t SqrtRaw(int64_t raw) {
-#ifdef __SIZEOF_INT128__
+#ifdef BATTLE_FIXMATH_INT128
     using u128 = unsigned __int128;
     if (raw == 0) return 0;
     // m = raw · 4^k in [2^62, 2^64); a = m / 2^64 in [1/4, 1).
     const int s = std::countl_zero(static_cast<uint64_t>(raw)) & ~1;
     const uint64_t m = static_cast<uint64_t>(raw) << s;
-    // r ≈ 1/sqrt(a) in Q2.62 by Newton's iteration r' = r (3 - a r²) / 2.
-    uint64_t r = static_cast<uint64_t>(kRsqrtSeeds[(m >> 56) - 64]) << 47;
-    for (int i = 0; i < 3; ++i) {
-        const uint64_t r2 = static_cast<uint64_t>((static_cast<u128>(r) * r) >> 64);   // Q4.60
-        const uint64_t ar2 = static_cast<uint64_t>((static_cast<u128>(m) * r2) >> 64); // Q4.60
-        const uint64_t h = ((3ull << 60) - ar2) >> 1;                                   // Q4.60
-        r = static_cast<uint64_t>((static_cast<u128>(r) * h) >> 60);
+    // r ≈ 1/sqrt(a) in Q2.62 from a chord between knots (about 15 bits).
+    const size_t j = static_cast<size_t>(m >> 56) - 64;
+    const uint64_t f = (m >> 24) & 0xFFFFFFFFu;
+    const uint64_t r =
+        kRsqrtKnots[j] - static_cast<uint64_t>((static_cast<u128>(kRsqrtKnots[j] - kRsqrtKnots[j + 1]) * f) >> 32);
+    // Two coupled steps (Goldschmidt): g → sqrt(a) and h → 1/(2 sqrt(a)), both
+    // Q1.63, with res = 1/2 - g·h; about 60 bits. h in Q1.63 is r in Q2.62.
+    uint64_t g = static_cast<uint64_t>((static_cast<u128>(m) * r) >> 63);
+    uint64_t h = r;
+    for (int i = 0; i < 2; ++i) {
+        const uint64_t gh = static_cast<uint64_t>((static_cast<u128>(g) * h) >> 62);  // Q0.64, about 2^63
+        const __int128 res = static_cast<int64_t>((1ull << 63) - gh);
+        g += static_cast<uint64_t>(static_cast<int64_t>((static_cast<__int128>(g) * res) >> 64));
+        if (i == 0) h += static_cast<uint64_t>(static_cast<int64_t>((static_cast<__int128>(h) * res) >> 64));
     }
-    // u = floor(sqrt(raw · 2^34)) = floor(2 sqrt(raw · 2^32)); the estimate
-    // sqrt(a)·2^64 = m·r / 2^62 is within a few units, so u is off by at most one
+    // u = floor(sqrt(raw · 2^34)) = floor(2 sqrt(raw · 2^32)) = sqrt(a)·2^64 / 2^(15 + s/2);
+    // the estimate is within a few units of 2^-63, so u is off by at most one
     // and the exact corrections below settle it.
-    const u128 t = (static_cast<u128>(m) * r) >> 62;
-    uint64_t u = static_cast<uint64_t>(t >> (15 + s / 2));
+    uint64_t u = g >> (14 + s / 2);
     const u128 n4 = static_cast<u128>(static_cast<uint64_t>(raw)) << 34;
-    while (static_cast<u128>(u) * u > n4) --u;
-    while (static_cast<u128>(u + 1) * (u + 1) <= n4) ++u;
+    u128 sq = static_cast<u128>(u) * u;
+    while (sq > n4) {
+        sq -= 2 * static_cast<u128>(u) - 1;
+        --u;
+    }
+    while (sq + 2 * static_cast<u128>(u) + 1 <= n4) {
+        sq += 2 * static_cast<u128>(u) + 1;
+        ++u;
+    }
     return static_cast<int64_t>((u + 1) >> 1);
 #else
     return SqrtBitLoop(raw);
