@@ -49,7 +49,10 @@ struct Operands {
             db.push_back(b.back().AsDouble());
             dpositive.push_back(positive.back().AsDouble());
             dangle.push_back(angle.back().AsDouble());
-            v.emplace_back(value(), value(), value());
+            const FP vx = value();
+            const FP vy = value();
+            const FP vz = value();
+            v.emplace_back(vx, vy, vz);
             dv.push_back(v.back().x.AsDouble());
             dv.push_back(v.back().y.AsDouble());
             dv.push_back(v.back().z.AsDouble());

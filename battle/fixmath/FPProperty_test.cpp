@@ -151,7 +151,7 @@ TEST(FPProperty, MulDivSqrtMatchExactArithmeticBitForBit) {
 
 // The table-driven and composite operations over seeded operands, hashed and
 // pinned the same way (with the generated tables).
-constexpr uint64_t kPinnedCompositeHash = 0x7532817b5ff5064aull;
+constexpr uint64_t kPinnedCompositeHash = 0x30327b8000577493ull;
 
 TEST(FPProperty, CompositeResultsArePinned) {
     Testing::LoadGeneratedTables();
@@ -168,7 +168,10 @@ TEST(FPProperty, CompositeResultsArePinned) {
         hash.Add(FP::FastCos(a));
         hash.Add(FP::Tan(a));
         hash.Add(FP::Atan(a));
-        hash.Add(FP::Atan2(coord(), coord()));
+        // One draw per statement: the order of argument evaluation is unspecified.
+        const FP ay = coord();
+        const FP ax = coord();
+        hash.Add(FP::Atan2(ay, ax));
         hash.Add(FP::Acos(u));
         hash.Add(FP::Asin(u));
         hash.Add(TSMath::Pow2(u * FP(8)));

@@ -19,8 +19,16 @@ std::string OneDecimal(float f) {
 }  // namespace
 
 std::string TSVector4::ToString() const {
-    return "(" + OneDecimal(x.AsFloat()) + ", " + OneDecimal(y.AsFloat()) + ", " + OneDecimal(z.AsFloat()) + ", " +
-           OneDecimal(w.AsFloat()) + ")";
+    std::string out = "(";
+    out += OneDecimal(x.AsFloat());
+    out += ", ";
+    out += OneDecimal(y.AsFloat());
+    out += ", ";
+    out += OneDecimal(z.AsFloat());
+    out += ", ";
+    out += OneDecimal(w.AsFloat());
+    out += ")";
+    return out;
 }
 
 }  // namespace BattleCore
