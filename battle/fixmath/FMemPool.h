@@ -10,16 +10,16 @@
 
 #include <cassert>
 #include <concepts>
-#include <cstdint>
-#include <functional>
 #include <memory>
-#include <string>
 #include <typeindex>
 #include <unordered_map>
 #include <vector>
 #ifndef NDEBUG
 #include <unordered_set>
 #endif
+
+#include "core/app/BLogger.h"
+#include "core/app/MemPool.h"
 
 namespace BattleCore {
 
@@ -54,17 +54,11 @@ public:
     virtual void ClearPool() = 0;
 };
 
-namespace detail {
-std::string TypeName(const std::type_info& type);
-}
-
 // The registry of one battle's pools: ClearAllPool empties each in the order the
 // pools were first used.
 class FMemPoolMgr {
 public:
-    using InfoLog = std::function<void(const std::string&)>;
-
-    explicit FMemPoolMgr(InfoLog infoLog = {}) : m_infoLog(std::move(infoLog)) {}
+    FMemPoolMgr() = default;
     FMemPoolMgr(const FMemPoolMgr&) = delete;
     FMemPoolMgr& operator=(const FMemPoolMgr&) = delete;
 
@@ -84,12 +78,7 @@ public:
         return static_cast<Pool&>(*it->second);
     }
 
-    void LogInfo(const std::string& line) const {
-        if (m_infoLog) m_infoLog(line);
-    }
-
 private:
-    InfoLog m_infoLog;
     std::vector<FMemPoolBase*> m_listPool;
     std::unordered_map<std::type_index, std::unique_ptr<FMemPoolBase>> m_owned;
 };
@@ -98,7 +87,7 @@ private:
 template <PooledObject T>
 class FMemPool : public FMemPoolBase {
 public:
-    explicit FMemPool(FMemPoolMgr& mgr) : m_mgr(mgr) { mgr.RegMemPool(this); }
+    explicit FMemPool(FMemPoolMgr& mgr) { mgr.RegMemPool(this); }
     FMemPool(const FMemPool&) = delete;
     FMemPool& operator=(const FMemPool&) = delete;
 
@@ -131,8 +120,7 @@ public:
     }
 
     void ClearPool() override {
-        m_mgr.LogInfo("clear memory[" + detail::TypeName(typeid(T)) + "] count[" + std::to_string(m_objPool.size()) +
-                      "]");
+        WukGame::BLogger::Info("clear memory[{0}] count[{1}]", KyvGame::PoolTypeName(typeid(T)), m_objPool.size());
         m_objPool.clear();
 #ifndef NDEBUG
         m_free.clear();
@@ -142,7 +130,6 @@ public:
     size_t FreeCount() const { return m_objPool.size(); }
 
 private:
-    FMemPoolMgr& m_mgr;
     std::vector<T*> m_objPool;  // free list, last freed at the back
     std::vector<std::unique_ptr<T>> m_all;
 #ifndef NDEBUG
@@ -181,7 +168,7 @@ private:
 template <typename TCollection>
 class FCollectionPool : public FMemPoolBase {
 public:
-    explicit FCollectionPool(FMemPoolMgr& mgr) : m_mgr(mgr) { mgr.RegMemPool(this); }
+    explicit FCollectionPool(FMemPoolMgr& mgr) { mgr.RegMemPool(this); }
     FCollectionPool(const FCollectionPool&) = delete;
     FCollectionPool& operator=(const FCollectionPool&) = delete;
 
@@ -203,14 +190,13 @@ public:
         m_objPool.push_back(obj);
     }
     void ClearPool() override {
-        m_mgr.LogInfo("clear memory[" + detail::TypeName(typeid(TCollection)) + "] count[" +
-                      std::to_string(m_objPool.size()) + "]");
+        WukGame::BLogger::Info("clear memory[{0}] count[{1}]", KyvGame::PoolTypeName(typeid(TCollection)),
+                               m_objPool.size());
         m_objPool.clear();
     }
     size_t FreeCount() const { return m_objPool.size(); }
 
 private:
-    FMemPoolMgr& m_mgr;
     std::vector<TCollection*> m_objPool;
     std::vector<std::unique_ptr<TCollection>> m_all;
 };

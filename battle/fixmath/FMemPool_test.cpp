@@ -8,6 +8,7 @@
 #include "battle/fixmath/EntityVisualEventParam.h"
 #include "battle/fixmath/FLinkList.h"
 #include "battle/fixmath/FMultiList.h"
+#include "core/app/LogTestSinks.h"
 
 namespace BattleCore {
 namespace {
@@ -47,8 +48,10 @@ TEST(FMemPool, ReusesLastFreedFirstWithCallbacks) {
 }
 
 TEST(FMemPool, ManagerClearsEveryRegisteredPoolInOrder) {
-    std::vector<std::string> lines;
-    FMemPoolMgr mgr([&lines](const std::string& l) { lines.push_back(l); });
+    auto* sink = KyvGame::testing::InstallBLogSink();
+    WukGame::BLogger::SetLevel(31);
+    sink->events.clear();  // the level change is logged too
+    FMemPoolMgr mgr;
     auto& others = mgr.GetPool<FMemPool<Other>>();
     auto& pooled = mgr.GetPool<FMemPool<Pooled>>();
     auto& lists = mgr.GetPool<FCollectionPool<std::vector<int>>>();
@@ -62,10 +65,17 @@ TEST(FMemPool, ManagerClearsEveryRegisteredPoolInOrder) {
     pooled.Free(p2);
     lists.Free(lists.Alloc());
     mgr.ClearAllPool();
-    ASSERT_EQ(lines.size(), 3u);
-    EXPECT_EQ(lines[0], "clear memory[BattleCore::(anonymous namespace)::Other] count[0]");
-    EXPECT_EQ(lines[1], "clear memory[BattleCore::(anonymous namespace)::Pooled] count[2]");
-    EXPECT_EQ(lines[2].rfind("clear memory[std::vector<int", 0), 0u) << lines[2];
+    const auto events = sink->events;
+    WukGame::BLogger::SetLevel(0);
+    ASSERT_EQ(events.size(), 3u);
+    auto message = [&](size_t i) {
+        EXPECT_EQ(events[i].Level, WukGame::BLogLevel::INFO);
+        const std::string& line = events[i].Message;
+        return line.substr(line.find("clear memory"));
+    };
+    EXPECT_EQ(message(0), "clear memory[BattleCore.(anonymous namespace).Other] count[0]");
+    EXPECT_EQ(message(1), "clear memory[BattleCore.(anonymous namespace).Pooled] count[2]");
+    EXPECT_EQ(message(2).rfind("clear memory[std.vector<int", 0), 0u) << message(2);
     EXPECT_EQ(pooled.FreeCount(), 0u);
     EXPECT_NE(pooled.Alloc(), nullptr);
 }

@@ -17,6 +17,7 @@
 #include <vector>
 
 #include "battle/fixmath/FixWrap.h"
+#include "core/util/NumericCast.h"
 
 namespace BattleCore {
 
@@ -363,7 +364,7 @@ struct FP {
     // The float scaled by 2^32 in single precision (exact), truncated toward zero.
     // Values of 2^31 or more in magnitude saturate to MaxValue or MinValue; NaN gives 0.
     static FP FromFloat(float f) {
-        const int64_t raw = TruncToInt64(f * 4294967296.0f);
+        const int64_t raw = KyvGame::TruncToInt<int64_t>(f * 4294967296.0f);
         if (raw > detail::kMaxValueRaw) return FromRaw(detail::kMaxValueRaw);
         if (raw < detail::kMinValueRaw) return FromRaw(detail::kMinValueRaw);
         return FromRaw(raw);

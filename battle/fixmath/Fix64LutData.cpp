@@ -1,59 +1,51 @@
 #include "battle/fixmath/Fix64LutData.h"
 
 #include "battle/fixmath/FP.h"
+#include "core/app/BLogger.h"
+#include "core/codec/PbReadBuf.h"
 
 namespace BattleCore {
 
 namespace {
 
-// Big-endian reads straight from the bytes; the length is checked once up front.
-int32_t ReadInt32(const uint8_t* p) {
-    return static_cast<int32_t>((uint32_t{p[0]} << 24) | (uint32_t{p[1]} << 16) | (uint32_t{p[2]} << 8) |
-                                uint32_t{p[3]});
-}
-
-int64_t ReadInt64(const uint8_t* p) {
-    uint64_t v = 0;
-    for (int i = 0; i < 8; ++i) v = (v << 8) | p[i];
-    return static_cast<int64_t>(v);
-}
-
 bool Fail(std::string* error, std::string message) {
+    WukGame::BLogger::Error("{0}", message);
     if (error) *error = std::move(message);
     return false;
 }
 
 }  // namespace
 
+// The codec reads zeros past the end, so the whole length is checked against
+// the head before anything is read or allocated.
 bool Fix64LutData::LoadLutData(std::span<const uint8_t> data, std::vector<int64_t>& sinData,
                                std::vector<int64_t>& tanData, std::string* error) {
     if (data.size() < 8) {
         return Fail(error, "fixed-point table: " + std::to_string(data.size()) + " bytes, shorter than its head");
     }
-    const int32_t sinCount = ReadInt32(data.data());
-    const int32_t tanCount = ReadInt32(data.data() + 4);
+    if (data.size() > static_cast<size_t>(INT32_MAX)) {
+        return Fail(error, "fixed-point table: " + std::to_string(data.size()) + " bytes, too large");
+    }
+    ProtoBase::PbReadBuf reader(data);
+    int32_t sinCount = 0;
+    int32_t tanCount = 0;
+    reader.readInt32(sinCount);
+    reader.readInt32(tanCount);
     if (sinCount < 0 || tanCount < 0) {
         return Fail(error, "fixed-point table: negative count (" + std::to_string(sinCount) + ", " +
                                std::to_string(tanCount) + ")");
     }
     // 64-bit arithmetic: the counts cannot overflow the expected length.
-    const uint64_t expected = 8 + 8 * (static_cast<uint64_t>(sinCount) + static_cast<uint64_t>(tanCount));
-    if (expected != data.size()) {
+    const uint64_t expected = 8 * (static_cast<uint64_t>(sinCount) + static_cast<uint64_t>(tanCount));
+    if (expected != static_cast<uint64_t>(reader.getLeftSize())) {
         return Fail(error, "fixed-point table: counts " + std::to_string(sinCount) + " and " +
-                               std::to_string(tanCount) + " need " + std::to_string(expected) + " bytes, file has " +
-                               std::to_string(data.size()));
+                               std::to_string(tanCount) + " need " + std::to_string(8 + expected) +
+                               " bytes, file has " + std::to_string(data.size()));
     }
     std::vector<int64_t> sinTable(static_cast<size_t>(sinCount));
     std::vector<int64_t> tanTable(static_cast<size_t>(tanCount));
-    const uint8_t* p = data.data() + 8;
-    for (auto& v : sinTable) {
-        v = ReadInt64(p);
-        p += 8;
-    }
-    for (auto& v : tanTable) {
-        v = ReadInt64(p);
-        p += 8;
-    }
+    for (auto& v : sinTable) reader.readInt64(v);
+    for (auto& v : tanTable) reader.readInt64(v);
     sinData = std::move(sinTable);
     tanData = std::move(tanTable);
     return true;

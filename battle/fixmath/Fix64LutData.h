@@ -4,7 +4,7 @@
 // asset "Config/FixLibData/Fix64LutData" and are loaded once at start-up,
 // before any battle exists; afterwards they are only read.
 //
-// Asset layout, big-endian: int32 sinCount, int32 tanCount, then sinCount and
+// Asset layout, big-endian (read with the record codec): int32 sinCount, int32 tanCount, then sinCount and
 // tanCount int64 raw FP values. Entry i of each table belongs to the angle
 // i·(π/2)/205886.
 

@@ -4,6 +4,7 @@
 
 #include "battle/fixmath/FP.h"
 #include "battle/fixmath/FixTestTables.h"
+#include "core/app/LogTestSinks.h"
 
 namespace BattleCore {
 namespace {
@@ -74,14 +75,21 @@ TEST(Fix64LutData, MalformedAssetsAreRefusedAndChangeNothing) {
         {"huge counts", Asset(0x7FFFFFFF, 0x7FFFFFFF, {1, 2})},
         {"counts that wrap to the length", Asset(0x20000000, 0x20000001, {1})},
     };
+    auto* sink = KyvGame::testing::InstallBLogSink();
+    WukGame::BLogger::SetLevel(31);
     for (const auto& c : cases) {
         std::vector<int64_t> sinData{7}, tanData{8};
         std::string error;
+        sink->events.clear();
         EXPECT_FALSE(Fix64LutData::LoadLutData(c.data, sinData, tanData, &error)) << c.name;
         EXPECT_FALSE(error.empty()) << c.name;
+        ASSERT_EQ(sink->events.size(), 1u) << c.name;
+        EXPECT_EQ(sink->events[0].Level, WukGame::BLogLevel::ERROR) << c.name;
+        EXPECT_NE(sink->events[0].Message.find(error), std::string::npos) << c.name;
         EXPECT_EQ(sinData, std::vector<int64_t>{7}) << c.name;
         EXPECT_EQ(tanData, std::vector<int64_t>{8}) << c.name;
     }
+    WukGame::BLogger::SetLevel(0);
 }
 
 TEST(Fix64LutData, LoadingAgainReplacesTheTables) {

@@ -4,9 +4,7 @@
 // C++, but the battle's results depend on values wrapping the way the original
 // runtime wraps them, so every wrapping operation goes through these helpers.
 
-#include <cmath>
 #include <cstdint>
-#include <limits>
 
 namespace BattleCore {
 
@@ -29,16 +27,6 @@ constexpr int32_t WrapAdd(int32_t a, int32_t b) {
 }
 constexpr int32_t WrapSub(int32_t a, int32_t b) {
     return static_cast<int32_t>(static_cast<uint32_t>(a) - static_cast<uint32_t>(b));
-}
-
-// Float to integer as the original runtime's checked conversions behave in the
-// battle: truncation toward zero, clamped to the target's range, NaN gives 0.
-inline int64_t TruncToInt64(float f) {
-    if (std::isnan(f)) return 0;
-    // 2^63 is exactly representable as a float; anything at or above it clamps.
-    if (f >= 9223372036854775808.0f) return std::numeric_limits<int64_t>::max();
-    if (f <= -9223372036854775808.0f) return std::numeric_limits<int64_t>::min();
-    return static_cast<int64_t>(f);
 }
 
 }  // namespace BattleCore

@@ -5,20 +5,16 @@
 
 #include <cstdint>
 #include <functional>
-#include <string_view>
 #include <vector>
 
 #include "battle/fixmath/FP.h"
 #include "battle/fixmath/TSRandom.h"
+#include "core/app/BLogger.h"
 
 namespace BattleCore {
 
 class RandomUtil {
 public:
-    using WarningSink = std::function<void(std::string_view)>;
-
-    explicit RandomUtil(WarningSink warning = {}) : m_warning(std::move(warning)) {}
-
     // Draws randomNum items by weight. An item for which isPutBack answers true
     // stays available (an empty isPutBack puts nothing back). False, after a
     // warning, when the remaining weight is 0; items already picked stay picked.
@@ -28,7 +24,6 @@ public:
                     std::vector<T>& resultList, bool isClearResult);
 
 private:
-    WarningSink m_warning;
     std::vector<uint32_t> m_tempList;
 };
 
@@ -46,7 +41,7 @@ bool RandomUtil::RandomItem(TSRandom& random, const std::vector<T>& randomList, 
     }
     for (int32_t round = 0; round < randomNum; ++round) {
         if (sum == 0) {
-            if (m_warning) m_warning("RandomItem error. sumWeight is 0");
+            WukGame::BLogger::Warning("RandomItem error. sumWeight is 0");
             return false;
         }
         const FP r = random.Next(FP::Zero, FP(sum));

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "battle/fixmath/RandomUtil.h"
+#include "core/app/LogTestSinks.h"
 
 namespace BattleCore {
 namespace {
@@ -113,18 +114,29 @@ TEST(RandomUtil, DrawsOnceAPickFromTheBattleGenerator) {
 }
 
 TEST(RandomUtil, ZeroWeightWarnsAndKeepsEarlierPicks) {
-    std::vector<std::string> warnings;
-    RandomUtil util([&warnings](std::string_view w) { warnings.emplace_back(w); });
+    auto* sink = KyvGame::testing::InstallBLogSink();
+    WukGame::BLogger::SetLevel(31);
+    sink->events.clear();  // the level change is logged too
+    auto warnings = [sink] {
+        std::vector<std::string> lines;
+        for (const auto& e : sink->events) {
+            EXPECT_EQ(e.Level, WukGame::BLogLevel::WARNING);
+            lines.push_back(e.Message.substr(e.Message.rfind('|') + 1));
+        }
+        return lines;
+    };
+    RandomUtil util;
     TSRandom random = TSRandom::New(1);
     std::vector<Item> picked{{"earlier", 1}};
     EXPECT_FALSE(util.RandomItem(random, std::vector<Item>{{"x", 0}, {"y", 0}}, 1, kWeight, kPutBack, picked, false));
-    EXPECT_EQ(warnings, std::vector<std::string>{"RandomItem error. sumWeight is 0"});
+    EXPECT_EQ(warnings(), std::vector<std::string>{"RandomItem error. sumWeight is 0"});
     EXPECT_EQ(picked.size(), 1u);
 
     // After the only weighted item is taken, the next round finds no weight.
     EXPECT_FALSE(util.RandomItem(random, std::vector<Item>{{"x", 0}, {"y", 5}}, 2, kWeight, kPutBack, picked, true));
     EXPECT_EQ(picked, (std::vector<Item>{{"y", 5}}));
-    EXPECT_EQ(warnings.size(), 2u);
+    EXPECT_EQ(warnings().size(), 2u);
+    WukGame::BLogger::SetLevel(0);
 
     EXPECT_TRUE(util.RandomItem(random, std::vector<Item>{{"x", 0}}, 0, kWeight, kPutBack, picked, true));
     EXPECT_TRUE(picked.empty());
