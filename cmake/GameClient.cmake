@@ -1,10 +1,11 @@
-# gc_library(<name> [DEPS <targets>...] [TEST_DEPS <targets>...])
+# gc_library(<name> [DEPS <targets>...] [TEST_DEPS <targets>...] [EXCLUDE <subfolders>...])
 #
 # One static library per top folder: every .cpp below the folder that is not a
 # test (*_test.cpp), a fuzz target (*_fuzz.cpp) or a program's entry (*_main.cpp). Tests beside the code are
-# gathered into one test program, <name>_tests.
+# gathered into one test program, <name>_tests. Sources below an EXCLUDE subfolder stay out of the
+# library (the folder builds them into a library of its own); their tests still join <name>_tests.
 function(gc_library name)
-  cmake_parse_arguments(ARG "" "" "DEPS;TEST_DEPS;SOURCES" ${ARGN})
+  cmake_parse_arguments(ARG "" "" "DEPS;TEST_DEPS;SOURCES;EXCLUDE" ${ARGN})
   file(GLOB_RECURSE all_sources CONFIGURE_DEPENDS
        ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
   set(lib_sources)
@@ -15,7 +16,16 @@ function(gc_library name)
     elseif(src MATCHES "_(fuzz|main)\\.cpp$")
       # built by gc_fuzz_target or gc_program
     else()
-      list(APPEND lib_sources ${src})
+      set(excluded FALSE)
+      foreach(ex IN LISTS ARG_EXCLUDE)
+        string(FIND "${src}" "${CMAKE_CURRENT_SOURCE_DIR}/${ex}/" at)
+        if(at EQUAL 0)
+          set(excluded TRUE)
+        endif()
+      endforeach()
+      if(NOT excluded)
+        list(APPEND lib_sources ${src})
+      endif()
     endif()
   endforeach()
   list(APPEND lib_sources ${ARG_SOURCES})

@@ -2,6 +2,7 @@
 
 #include <cstdio>
 #include <mutex>
+#include <thread>
 #include <utility>
 #include <vector>
 
@@ -9,16 +10,37 @@ namespace Engine {
 
 namespace {
 
+struct Pending {
+    LogType type;
+    std::string text, stack;
+};
+
 struct LogState {
     std::mutex mutex;
     std::vector<std::pair<uint64_t, Debug::Listener>> listeners;
     uint64_t nextToken = 1;
     bool console = true;
+    std::FILE* file = nullptr;
+    std::thread::id mainThread = std::this_thread::get_id();
+    std::vector<Pending> pending;
 };
 
 LogState& State() {
-    static LogState state;
-    return state;
+    static LogState* state = new LogState();  // never destroyed: lines may come during static destruction
+    return *state;
+}
+
+// Taken while the program loads, on its main thread.
+[[maybe_unused]] const bool g_mainThreadTaken = (State(), true);
+
+void Deliver(LogType type, std::string_view text, std::string_view stack) {
+    std::vector<Debug::Listener> snapshot;
+    {
+        std::lock_guard<std::mutex> lock(State().mutex);
+        snapshot.reserve(State().listeners.size());
+        for (auto& entry : State().listeners) snapshot.push_back(entry.second);
+    }
+    for (auto& listener : snapshot) listener(text, stack, type);
 }
 
 }  // namespace
@@ -40,19 +62,34 @@ void Debug::LogError(std::string_view text) { Write(LogType::Error, text); }
 void Debug::LogException(std::string_view text, std::string_view stack) { Write(LogType::Exception, text, stack); }
 
 void Debug::Write(LogType type, std::string_view text, std::string_view stack) {
-    std::vector<Listener> snapshot;
-    bool console;
+    bool onMain;
+    {
+        LogState& s = State();
+        std::lock_guard<std::mutex> lock(s.mutex);
+        int len = static_cast<int>(text.size());
+        int slen = static_cast<int>(stack.size());
+        if (s.console) {
+            std::fprintf(stderr, "[%s] %.*s\n", LogTypeName(type), len, text.data());
+            if (!stack.empty()) std::fprintf(stderr, "%.*s\n", slen, stack.data());
+        }
+        if (s.file) {
+            std::fprintf(s.file, "[%s] %.*s\n", LogTypeName(type), len, text.data());
+            if (!stack.empty()) std::fprintf(s.file, "%.*s\n", slen, stack.data());
+            std::fflush(s.file);
+        }
+        onMain = std::this_thread::get_id() == s.mainThread;
+        if (!onMain) s.pending.push_back({type, std::string(text), std::string(stack)});
+    }
+    if (onMain) Deliver(type, text, stack);
+}
+
+void Debug::DeliverPending() {
+    std::vector<Pending> batch;
     {
         std::lock_guard<std::mutex> lock(State().mutex);
-        snapshot.reserve(State().listeners.size());
-        for (auto& entry : State().listeners) snapshot.push_back(entry.second);
-        console = State().console;
+        batch.swap(State().pending);
     }
-    if (console) {
-        std::fprintf(stderr, "[%s] %.*s\n", LogTypeName(type), static_cast<int>(text.size()), text.data());
-        if (!stack.empty()) std::fprintf(stderr, "%.*s\n", static_cast<int>(stack.size()), stack.data());
-    }
-    for (auto& listener : snapshot) listener(text, stack, type);
+    for (auto& p : batch) Deliver(p.type, p.text, p.stack);
 }
 
 uint64_t Debug::AddLogListener(Listener listener) {
@@ -76,6 +113,32 @@ void Debug::RemoveLogListener(uint64_t token) {
 void Debug::SetConsoleOutput(bool enabled) {
     std::lock_guard<std::mutex> lock(State().mutex);
     State().console = enabled;
+}
+
+bool Debug::OpenLogFile(const std::filesystem::path& path) {
+    CloseLogFile();
+    if (path.empty()) return true;
+    std::error_code ec;
+    if (path.has_parent_path()) std::filesystem::create_directories(path.parent_path(), ec);
+    std::FILE* f = std::fopen(path.c_str(), "ab");
+    if (!f) {
+        LogError("Cannot open the log file " + path.string());
+        return false;
+    }
+    std::lock_guard<std::mutex> lock(State().mutex);
+    State().file = f;
+    return true;
+}
+
+void Debug::CloseLogFile() {
+    std::lock_guard<std::mutex> lock(State().mutex);
+    if (State().file) std::fclose(State().file);
+    State().file = nullptr;
+}
+
+void Debug::SetMainThread() {
+    std::lock_guard<std::mutex> lock(State().mutex);
+    State().mainThread = std::this_thread::get_id();
 }
 
 }  // namespace Engine

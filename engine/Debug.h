@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <filesystem>
 #include <functional>
 #include <string>
 #include <string_view>
@@ -11,8 +12,9 @@ enum class LogType { Error, Assert, Warning, Log, Exception };
 
 const char* LogTypeName(LogType type);
 
-// The engine log: every line goes to standard error, to the log file when one
-// is open, and to the registered listeners.
+// The engine log: every line goes to standard error, to the log file when one is open, and to the
+// registered listeners. May be called from any thread: lines from another thread are written at once
+// and reach the listeners at the next frame, on the main thread.
 class Debug {
 public:
     using Listener = std::function<void(std::string_view text, std::string_view stack, LogType type)>;
@@ -29,6 +31,14 @@ public:
 
     // Standard error output can be switched off (tests keep the listeners).
     static void SetConsoleOutput(bool enabled);
+
+    // Appends to the file; an empty path closes it.
+    static bool OpenLogFile(const std::filesystem::path& path);
+    static void CloseLogFile();
+    // The thread whose lines reach the listeners at once (the thread that loaded the program by default).
+    static void SetMainThread();
+    // Hands the lines of other threads to the listeners; the frame loop calls it.
+    static void DeliverPending();
 };
 
 }  // namespace Engine

@@ -1,0 +1,30 @@
+#pragma once
+
+#include <cstdint>
+#include <map>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "engine/Files.h"
+
+namespace Engine {
+
+// Zip archives read with libarchive. Entry names are checked: an absolute name, a ".." step, a duplicate
+// or anything that is not a plain file is refused, and so are archives past the limits.
+struct ArchiveLimits {
+    size_t maxEntries = 65536;
+    uint64_t maxTotalBytes = uint64_t(1) << 30;
+};
+
+using ArchiveEntries = std::map<std::string, Bytes>;
+
+// Every entry of a zip in memory; none with error set when the archive is damaged or breaks a rule.
+std::optional<ArchiveEntries> ReadZip(const void* data, size_t size, std::string& error, ArchiveLimits limits = {});
+// One entry of a zip file, read without unpacking the rest; none with error set when missing or damaged.
+std::optional<Bytes> ReadZipEntry(const std::filesystem::path& zip, std::string_view entry, std::string& error,
+                                  ArchiveLimits limits = {});
+// True for a relative name without "..", empty steps or backslashes.
+bool IsSafeEntryName(std::string_view name);
+
+}  // namespace Engine

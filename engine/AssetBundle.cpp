@@ -1,0 +1,282 @@
+#include "engine/AssetBundle.h"
+
+#include <algorithm>
+#include <map>
+
+#include "engine/Archive.h"
+#include "engine/Debug.h"
+
+namespace Engine {
+
+namespace detail {
+void DestroyAssetObject(Object* object, bool immediate);
+}
+
+namespace {
+
+struct BundleState {
+    std::vector<std::unique_ptr<AssetBundle>> open;
+    std::vector<AssetBundle::UnloadRecord> unloads;
+};
+
+BundleState& B() {
+    static BundleState* state = new BundleState();
+    return *state;
+}
+
+std::string Lower(std::string_view s) {
+    std::string out(s);
+    for (char& c : out)
+        if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
+    return out;
+}
+
+std::string LastComponent(std::string_view s) {
+    size_t slash = s.rfind('/');
+    return std::string(slash == std::string_view::npos ? s : s.substr(slash + 1));
+}
+
+// Reads the bytes a bundle path names: a plain path, "file://path" or "jar:file://zip!/entry".
+std::optional<Bytes> ReadBundleBytes(std::string_view path, std::string& error) {
+    std::string p(path);
+    if (p.rfind("jar:file://", 0) == 0) {
+        size_t bang = p.find("!/");
+        if (bang == std::string::npos) {
+            error = "package path without \"!/\": " + p;
+            return std::nullopt;
+        }
+        std::string zip = p.substr(11, bang - 11);
+        std::string entry = p.substr(bang + 2);
+        auto resolved = Files::Resolve(zip, false);
+        if (!resolved) {
+            error = Files::LastError();
+            return std::nullopt;
+        }
+        return ReadZipEntry(*resolved, entry, error);
+    }
+    if (p.rfind("file://", 0) == 0) p = p.substr(7);
+    auto bytes = Files::ReadAllBytes(p);
+    if (!bytes) error = Files::LastError();
+    return bytes;
+}
+
+}  // namespace
+
+namespace detail {
+
+std::vector<AssetBundle*> OpenBundles() {
+    std::vector<AssetBundle*> out;
+    for (auto& b : B().open) out.push_back(b.get());
+    return out;
+}
+
+void ResetBundles() {
+    B().open.clear();
+    B().unloads.clear();
+}
+
+}  // namespace detail
+
+AssetBundle* AssetBundleCreateRequest::assetBundle() const { return m_bundle.get(); }
+
+AssetBundle* AssetBundle::Open(Bytes archive, const std::string& source) {
+    auto fail = [&](const std::string& why) -> AssetBundle* {
+        Debug::LogError("Cannot open bundle " + source + ": " + why);
+        return nullptr;
+    };
+    std::string error;
+    auto entries = ReadZip(archive.data(), archive.size(), error);
+    if (!entries) return fail(error);
+    auto manifestIt = entries->find("bundle.json");
+    if (manifestIt == entries->end()) return fail("no manifest \"bundle.json\"");
+    nlohmann::json m = nlohmann::json::parse(manifestIt->second.begin(), manifestIt->second.end(), nullptr, false);
+    if (m.is_discarded() || !m.is_object() || m.value("format", "") != "bundle/1" || !m.contains("name") ||
+        !m["name"].is_string() || m["name"].get<std::string>().empty())
+        return fail("the manifest is not a bundle/1 document with a name");
+    std::string name = m["name"].get<std::string>();
+    if (FindOpen(name)) return fail("a bundle named \"" + name + "\" is already open");
+    auto bundle = std::make_unique<AssetBundle>();
+    bundle->SetName(name);
+    if (m.contains("contentHash") && m["contentHash"].is_string()) bundle->m_contentHash = m["contentHash"].get<std::string>();
+    if (m.contains("dependencies")) {
+        if (!m["dependencies"].is_array()) return fail("\"dependencies\" must be an array");
+        for (auto& d : m["dependencies"])
+            if (d.is_string()) bundle->m_dependencies.push_back(d.get<std::string>());
+    }
+    if (m.contains("assets")) {
+        if (!m["assets"].is_array()) return fail("\"assets\" must be an array");
+        for (auto& a : m["assets"]) {
+            if (!a.is_object() || !a.value("name", nlohmann::json()).is_string() || !a.value("type", nlohmann::json()).is_string() ||
+                !a.value("file", nlohmann::json()).is_string())
+                return fail("an asset needs a name, a type and a file");
+            Entry e;
+            e.name = a["name"].get<std::string>();
+            e.key = Lower(LastComponent(e.name));
+            e.type = a["type"].get<std::string>();
+            e.file = a["file"].get<std::string>();
+            if (!entries->count(e.file)) return fail("asset file \"" + e.file + "\" is missing");
+            const TypeInfo* type = FindType(e.type);
+            if (!type || !FindAssetLoaderForType(*type)) {
+                Debug::LogError("Bundle " + name + ": asset \"" + e.name + "\" has an unknown type " + e.type);
+                continue;
+            }
+            bundle->m_entries.push_back(std::move(e));
+        }
+    }
+    if (m.contains("scenes")) {
+        if (!m["scenes"].is_array()) return fail("\"scenes\" must be an array");
+        for (auto& s : m["scenes"]) {
+            if (!s.is_object() || !s.value("name", nlohmann::json()).is_string() || !s.value("file", nlohmann::json()).is_string())
+                return fail("a scene needs a name and a file");
+            SceneEntry e;
+            e.name = s["name"].get<std::string>();
+            e.path = s.value("path", "Assets/Scenes/" + e.name + ".scene");
+            e.file = s["file"].get<std::string>();
+            if (!entries->count(e.file)) return fail("scene file \"" + e.file + "\" is missing");
+            bundle->m_scenes.push_back(std::move(e));
+        }
+    }
+    entries->erase("bundle.json");
+    bundle->m_files = std::move(*entries);
+    AssetBundle* p = bundle.get();
+    B().open.push_back(std::move(bundle));
+    return p;
+}
+
+AssetBundle* AssetBundle::LoadFromFile(std::string_view path) {
+    std::string error;
+    auto bytes = ReadBundleBytes(path, error);
+    if (!bytes) {
+        Debug::LogError("Cannot open bundle " + std::string(path) + ": " + error);
+        return nullptr;
+    }
+    return Open(std::move(*bytes), std::string(path));
+}
+
+AssetBundle* AssetBundle::LoadFromMemory(const Bytes& bytes) { return Open(bytes, "from memory"); }
+
+std::unique_ptr<AssetBundleCreateRequest> AssetBundle::LoadFromFileAsync(std::string_view path) {
+    auto op = std::make_unique<AssetBundleCreateRequest>();
+    detail::ScheduleAsync(op.get(), 1, [p = std::string(path)](AsyncOperation* o) {
+        AssetBundle* b = LoadFromFile(p);
+        if (auto* r = static_cast<AssetBundleCreateRequest*>(o)) r->m_bundle = Ref<AssetBundle>(b);
+    });
+    return op;
+}
+
+std::unique_ptr<AssetBundleCreateRequest> AssetBundle::LoadFromMemoryAsync(Bytes bytes) {
+    auto op = std::make_unique<AssetBundleCreateRequest>();
+    detail::ScheduleAsync(op.get(), 1, [bytes = std::move(bytes)](AsyncOperation* o) {
+        AssetBundle* b = LoadFromMemory(bytes);
+        if (auto* r = static_cast<AssetBundleCreateRequest*>(o)) r->m_bundle = Ref<AssetBundle>(b);
+    });
+    return op;
+}
+
+std::vector<AssetBundle*> AssetBundle::GetAllLoadedAssetBundles() { return detail::OpenBundles(); }
+
+AssetBundle* AssetBundle::FindOpen(std::string_view bundleName) {
+    for (auto& b : B().open)
+        if (b->name() == bundleName) return b.get();
+    return nullptr;
+}
+
+const AssetBundle::Entry* AssetBundle::Find(std::string_view name, const TypeInfo& type) const {
+    std::string key = Lower(LastComponent(name));
+    for (const Entry& e : m_entries) {
+        if (e.key != key) continue;
+        const TypeInfo* t = FindType(e.type);
+        if (t && t->IsA(type)) return &e;
+    }
+    return nullptr;
+}
+
+Object* AssetBundle::LoadAsset(std::string_view name, const TypeInfo& type) {
+    Entry* e = const_cast<Entry*>(Find(name, type));
+    if (!e) return nullptr;
+    if (e->loaded) return e->loaded.get();
+    const AssetLoader* loader = FindAssetLoaderForType(*FindType(e->type));
+    AssetLoadContext ctx;
+    ctx.bundle = this;
+    ctx.name = LastComponent(e->name);
+    ctx.path = this->name() + ":" + e->file;
+    ++e->loads;
+    Asset* asset = LoadAssetFromBytes(*loader, m_files[e->file], ctx);
+    e->loaded = Ref<Asset>(asset);
+    return asset;
+}
+
+std::unique_ptr<AssetBundleRequest> AssetBundle::LoadAssetAsync(std::string_view name, const TypeInfo& type) {
+    auto op = std::make_unique<AssetBundleRequest>();
+    detail::ScheduleAsync(op.get(), 1, [self = Ref<AssetBundle>(this), n = std::string(name), &type](AsyncOperation* o) {
+        Object* asset = self ? self->LoadAsset(n, type) : nullptr;
+        if (auto* r = static_cast<AssetBundleRequest*>(o)) r->m_asset = Ref<Object>(asset);
+    });
+    return op;
+}
+
+std::vector<Object*> AssetBundle::LoadAllAssets(const TypeInfo& type) {
+    std::vector<Object*> out;
+    std::vector<std::string> names;
+    for (const Entry& e : m_entries) {
+        const TypeInfo* t = FindType(e.type);
+        if (t && t->IsA(type)) names.push_back(e.name);
+    }
+    for (auto& n : names)
+        if (Object* o = LoadAsset(n, type)) out.push_back(o);
+    return out;
+}
+
+std::vector<std::string> AssetBundle::GetAllAssetNames() const {
+    std::vector<std::string> out;
+    for (const Entry& e : m_entries) out.push_back(e.name);
+    return out;
+}
+
+std::vector<std::string> AssetBundle::GetAllScenePaths() const {
+    std::vector<std::string> out;
+    for (const SceneEntry& s : m_scenes) out.push_back(s.path);
+    return out;
+}
+
+bool AssetBundle::Contains(std::string_view name) const { return Find(name, TypeOf<Object>()) != nullptr; }
+
+std::optional<nlohmann::json> AssetBundle::LoadSceneDocument(std::string_view scenePath) const {
+    for (const SceneEntry& s : m_scenes) {
+        if (s.path != scenePath && s.name != scenePath) continue;
+        const Bytes& bytes = m_files.at(s.file);
+        nlohmann::json j = nlohmann::json::parse(bytes.begin(), bytes.end(), nullptr, false);
+        if (j.is_discarded()) {
+            Debug::LogError("Bundle " + name() + ": scene " + s.name + " is not valid JSON");
+            return std::nullopt;
+        }
+        return j;
+    }
+    return std::nullopt;
+}
+
+int AssetBundle::LoadCount(std::string_view name) const {
+    std::string key = Lower(LastComponent(name));
+    int n = 0;
+    for (const Entry& e : m_entries)
+        if (e.key == key) n += e.loads;
+    return n;
+}
+
+const std::vector<AssetBundle::UnloadRecord>& AssetBundle::UnloadHistory() { return B().unloads; }
+
+void AssetBundle::Unload(bool unloadAllLoadedObjects) {
+    B().unloads.push_back({name(), unloadAllLoadedObjects});
+    if (unloadAllLoadedObjects)
+        for (Entry& e : m_entries)
+            if (Asset* a = e.loaded.get()) detail::DestroyAssetObject(a, true);
+    auto& open = B().open;
+    for (auto it = open.begin(); it != open.end(); ++it)
+        if (it->get() == this) {
+            std::unique_ptr<AssetBundle> self = std::move(*it);
+            open.erase(it);
+            return;  // this object is gone with self
+        }
+}
+
+}  // namespace Engine

@@ -1,0 +1,120 @@
+#include "engine/Object.h"
+
+#include <deque>
+#include <unordered_map>
+
+namespace Engine {
+
+namespace {
+
+struct Slot {
+    Object* object = nullptr;
+    uint32_t generation = 0;
+};
+
+struct HandleTable {
+    std::vector<Slot> slots;
+    std::vector<uint32_t> freeSlots;
+    size_t live = 0;
+    int nextInstanceId = 1;
+};
+
+// Never destroyed: handles may be read during static destruction.
+HandleTable& Handles() {
+    static HandleTable* table = new HandleTable();
+    return *table;
+}
+
+struct TypeTable {
+    std::deque<TypeInfo> types;
+    std::unordered_map<std::string, TypeInfo*> byName;
+};
+
+TypeTable& Types() {
+    static TypeTable* table = new TypeTable();
+    return *table;
+}
+
+void Register(Object* self, int& instanceId, uint32_t& slot, uint32_t& generation) {
+    HandleTable& h = Handles();
+    instanceId = h.nextInstanceId++;
+    if (h.nextInstanceId == 0) h.nextInstanceId = 1;
+    if (h.freeSlots.empty()) {
+        h.slots.push_back({});
+        slot = static_cast<uint32_t>(h.slots.size() - 1);
+    } else {
+        slot = h.freeSlots.back();
+        h.freeSlots.pop_back();
+    }
+    Slot& s = h.slots[slot];
+    if (++s.generation == 0) s.generation = 1;
+    s.object = self;
+    generation = s.generation;
+    ++h.live;
+}
+
+}  // namespace
+
+Object::Object() { Register(this, m_instanceId, m_slot, m_generation); }
+
+Object::Object(const Object& other) : m_name(other.m_name) { Register(this, m_instanceId, m_slot, m_generation); }
+
+Object::~Object() {
+    HandleTable& h = Handles();
+    Slot& s = h.slots[m_slot];
+    s.object = nullptr;
+    h.freeSlots.push_back(m_slot);
+    --h.live;
+}
+
+namespace detail {
+
+Object* LookupHandle(uint32_t slot, uint32_t generation) {
+    HandleTable& h = Handles();
+    if (slot >= h.slots.size()) return nullptr;
+    const Slot& s = h.slots[slot];
+    return s.generation == generation ? s.object : nullptr;
+}
+
+size_t LiveHandleCount() { return Handles().live; }
+
+TypeInfo& NewTypeInfo(const char* mangledName) {
+    TypeTable& t = Types();
+    t.types.emplace_back();
+    t.types.back().name = mangledName;
+    return t.types.back();
+}
+
+void NameType(TypeInfo& type, std::string name) {
+    TypeTable& t = Types();
+    type.name = name;
+    t.byName[std::move(name)] = &type;
+}
+
+}  // namespace detail
+
+const TypeInfo* FindType(std::string_view name) {
+    TypeTable& t = Types();
+    auto it = t.byName.find(std::string(name));
+    return it == t.byName.end() ? nullptr : it->second;
+}
+
+bool TypeInfo::IsA(const TypeInfo& other) const {
+    for (const TypeInfo* t = this; t; t = t->base)
+        if (t == &other) return true;
+    return false;
+}
+
+const FieldInfo* TypeInfo::FindField(std::string_view field) const {
+    for (const TypeInfo* t = this; t; t = t->base)
+        for (const FieldInfo& f : t->fields)
+            if (f.name == field) return &f;
+    return nullptr;
+}
+
+void TypeInfo::ForEachField(const std::function<void(const FieldInfo&)>& fn) const {
+    if (base) base->ForEachField(fn);
+    for (const FieldInfo& f : fields) fn(f);
+}
+
+}  // namespace Engine

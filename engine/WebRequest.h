@@ -1,0 +1,140 @@
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
+
+#include "engine/AsyncOperation.h"
+#include "engine/Files.h"
+
+namespace Engine {
+
+// Keeps letters, digits and "-_.*", writes a space as "+" and every other byte as %XX (upper case).
+std::string EscapeURL(std::string_view text);
+std::string UnEscapeURL(std::string_view text);
+
+class WebForm {
+public:
+    struct Field {
+        std::string name;
+        Bytes data;
+        std::string fileName;  // set for binary data
+        std::string mimeType;
+        bool binary = false;
+    };
+    void AddField(std::string name, std::string value);
+    void AddBinaryData(std::string name, Bytes data, std::string fileName = "file.dat",
+                       std::string mimeType = "application/octet-stream");
+    // A form with binary data goes as multipart; any other form is URL-encoded.
+    bool isMultipart() const;
+    std::string UrlEncoded() const;
+    const std::vector<Field>& fields() const { return m_fields; }
+
+private:
+    std::vector<Field> m_fields;
+};
+
+using Headers = std::vector<std::pair<std::string, std::string>>;
+
+// One transfer as a transport sees it: the request, then the result the transport fills in.
+struct WebTransfer {
+    std::string method;
+    std::string url;
+    Headers headers;
+    Bytes body;
+    WebForm form;
+    bool useForm = false;
+
+    bool done = false;
+    bool networkError = false;
+    std::string error;
+    long responseCode = 0;
+    Headers responseHeaders;
+    Bytes data;
+    uint64_t expectedBytes = 0;
+    void* transportData = nullptr;
+};
+
+// Where transfers go: libcurl's multi interface in the program, a scripted stand-in in tests.
+class IWebTransport {
+public:
+    virtual ~IWebTransport() = default;
+    virtual void Start(WebTransfer& transfer) = 0;
+    // Drops a transfer that has not completed; its result is not filled in.
+    virtual void Cancel(WebTransfer& transfer) = 0;
+    // Moves transfers on without blocking and marks the finished ones done.
+    virtual void Pump() = 0;
+    // Waits up to the given time for network activity (tests pumping a real server use it).
+    virtual void Wait(int /*maxMilliseconds*/) {}
+};
+
+std::unique_ptr<IWebTransport> MakeCurlTransport(std::string caFile = {});
+// The transport in use (made on first use when none was given at start).
+IWebTransport& GetWebTransport();
+
+// A web request: created by Get or Post, sent with SendWebRequest, pumped at step 2 of each frame and
+// completed there. Local "file://" and "jar:file://<zip>!/<entry>" addresses are served from disk and
+// complete at the next frame boundary. The caller owns the request; destroying it aborts the transfer.
+class WebRequest : public IWaitable {
+public:
+    static std::unique_ptr<WebRequest> Get(std::string url);
+    static std::unique_ptr<WebRequest> Post(std::string url, const WebForm& form);
+    static std::unique_ptr<WebRequest> Post(std::string url);  // empty body
+    static std::unique_ptr<WebRequest> Post(std::string url, Bytes body, std::string contentType);
+    // The body is kept for the image module, which reads the size from it.
+    static std::unique_ptr<WebRequest> GetTexture(std::string url);
+
+    WebRequest(const WebRequest&) = delete;
+    ~WebRequest() override;
+
+    void SetRequestHeader(std::string name, std::string value);
+    // Seconds on the engine clock; 0 means none.
+    void SetTimeout(int seconds) { m_timeout = seconds; }
+    int timeout() const { return m_timeout; }
+    // Fails the request when no byte arrives for this long (seconds on the engine clock; 0 means none).
+    void SetStallTimeout(int seconds) { m_stallTimeout = seconds; }
+    void SendWebRequest();
+    void Abort();
+    void Dispose() { Abort(); }
+
+    const std::string& url() const { return m_transfer.url; }
+    const std::string& method() const { return m_transfer.method; }
+    bool isDone() const override { return m_done; }
+    bool isNetworkError() const { return m_done && m_transfer.networkError; }
+    bool isHttpError() const { return m_done && !m_transfer.networkError && m_transfer.responseCode >= 400; }
+    // Empty when the request succeeded.
+    const std::string& error() const { return m_error; }
+    long responseCode() const { return m_transfer.responseCode; }
+    float downloadProgress() const;
+    const Bytes& data() const { return m_transfer.data; }
+    std::string text() const { return std::string(m_transfer.data.begin(), m_transfer.data.end()); }
+    std::string GetResponseHeader(std::string_view name) const;
+    bool wantsTexture() const { return m_texture; }
+
+    // For tests: every request sent since start, in order (method and address).
+    static const std::vector<std::pair<std::string, std::string>>& SentRequests();
+
+private:
+    WebRequest(std::string method, std::string url);
+    friend struct WebAccess;
+    void Finish(std::string error);
+    void Check(double now);
+
+    WebTransfer m_transfer;
+    int m_timeout = 0;
+    int m_stallTimeout = 0;
+    bool m_sent = false;
+    bool m_done = false;
+    bool m_inTransport = false;
+    bool m_texture = false;
+    double m_startTime = 0;
+    double m_lastProgressTime = 0;
+    uint64_t m_lastBytes = 0;
+    std::string m_error;
+    std::unique_ptr<AsyncOperation> m_local;
+};
+
+}  // namespace Engine
