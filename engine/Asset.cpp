@@ -159,6 +159,7 @@ bool IsValidResourcePath(std::string_view path) {
 }  // namespace
 
 void Asset::SetBundle(AssetBundle* bundle) { m_bundle = Ref<AssetBundle>(bundle); }
+AssetBundle* Asset::bundle() const { return m_bundle.get(); }
 
 void RegisterAssetLoader(AssetLoader loader) {
     auto& loaders = A().loaders;

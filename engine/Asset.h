@@ -22,7 +22,7 @@ class Asset : public Object {
     ENGINE_OBJECT(Asset, Object)
 public:
     // The bundle it came from, or null for a built-in resource.
-    AssetBundle* bundle() const { return m_bundle.get(); }
+    AssetBundle* bundle() const;
     void SetBundle(AssetBundle* bundle);
 
 protected:
