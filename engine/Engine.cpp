@@ -156,7 +156,8 @@ void Tick(float realDelta) {
     detail::RunDueAsync();
     // 3. Fixed steps, all before the update.
     w.accumulator += scaled;
-    while (w.fixedDeltaTime > 0 && w.accumulator + 1e-9 >= w.fixedDeltaTime) {
+    // A small tolerance, so frames written in float still make whole steps.
+    while (w.fixedDeltaTime > 0 && w.accumulator + w.fixedDeltaTime * 1e-4 >= w.fixedDeltaTime) {
         w.accumulator -= w.fixedDeltaTime;
         w.fixedTime += w.fixedDeltaTime;
         w.inFixedStep = true;
