@@ -126,8 +126,17 @@ void Step(RoutineState* s) {
         Guard(s->host.get(), "routine", [&] { std::rethrow_exception(ex); });
     }
     if (ex || s->handle.done() || s->finished) {
+        bool natural = !s->finished;
         s->finished = false;
         Finish(s);
+        // A parent waiting for this routine goes on in the same pass.
+        if (natural)
+            for (size_t i = 0; i < W().routines.size(); ++i) {
+                RoutineState* p = W().routines[i].get();
+                if (!p->finished && !p->running && p->wait.kind == WaitKind::Routine && p->wait.routineId == s->id &&
+                    p->handle && !p->handle.done())
+                    Step(p);
+            }
     }
 }
 
