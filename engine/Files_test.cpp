@@ -1,0 +1,100 @@
+#include "engine/Files.h"
+
+#include <gtest/gtest.h>
+
+#include "engine/Application.h"
+#include "engine/Prefs.h"
+#include "engine/testing/EngineFixture.h"
+
+namespace Engine {
+namespace {
+
+using Testing::EngineFixture;
+
+class FilesTest : public EngineFixture {};
+
+TEST_F(FilesTest, PathsOutsideTheRunRootFail) {
+    std::string persistent = Application::persistentDataPath();
+    struct Case {
+        std::string path;
+        bool allowed;
+    } cases[] = {
+        {persistent + "/a/b.txt", true},
+        {"cache/relative.txt", true},
+        {persistent + "/../../escape.txt", false},
+        {"/etc/passwd", false},
+        {"../outside.txt", false},
+    };
+    for (const Case& c : cases) {
+        log().Clear();
+        EXPECT_EQ(Files::WriteAllText(c.path, "x"), c.allowed) << c.path;
+        EXPECT_EQ(log().ErrorCount(), c.allowed ? 0u : 1u) << c.path;
+        if (!c.allowed) {
+            EXPECT_NE(Files::LastError().find("outside the run root"), std::string::npos);
+        }
+    }
+    EXPECT_FALSE(Files::ReadAllBytes("/etc/passwd").has_value());
+}
+
+TEST_F(FilesTest, WriteReadListAndDelete) {
+    std::string dir = Application::persistentDataPath() + "/d";
+    ASSERT_TRUE(Files::WriteAllText(dir + "/one.txt", "1"));
+    ASSERT_TRUE(Files::WriteAllText(dir + "/sub/two.txt", "22"));
+    EXPECT_EQ(Files::ListFiles(dir), (std::vector<std::string>{"one.txt"}));
+    EXPECT_EQ(Files::ListFiles(dir, true), (std::vector<std::string>{"one.txt", "sub/two.txt"}));
+    auto stream = Files::OpenRead(dir + "/sub/two.txt");
+    ASSERT_TRUE(stream);
+    EXPECT_EQ(stream->length(), 2);
+    EXPECT_EQ(*Files::ReadAllText(dir + "/one.txt"), "1");
+    EXPECT_TRUE(Files::DeleteTopLevelFiles(dir));
+    EXPECT_FALSE(Files::Exists(dir + "/one.txt"));
+    EXPECT_TRUE(Files::Exists(dir + "/sub/two.txt"));
+    EXPECT_TRUE(Files::DeleteFolderRecursive(dir));
+    EXPECT_FALSE(Files::FolderExists(dir));
+    EXPECT_GT(Files::FreeSpaceBytes(Application::persistentDataPath()), 0);
+}
+
+TEST_F(FilesTest, SettingsSurviveACrashBetweenWriteAndRename) {
+    Prefs::SetString("name", "old");
+    Prefs::SetInt("level", 3);
+    ASSERT_TRUE(Prefs::Save());
+    Prefs::SetString("name", "new");
+    Files::SimulateCrashBeforeRename(true);
+    EXPECT_FALSE(Prefs::Save());
+    Prefs::Reload();  // as the next start would
+    EXPECT_EQ(Prefs::GetString("name"), "old");
+    EXPECT_EQ(Prefs::GetInt("level"), 3);
+    Prefs::SetString("name", "new");
+    ASSERT_TRUE(Prefs::Save());
+    Prefs::Reload();
+    EXPECT_EQ(Prefs::GetString("name"), "new");
+}
+
+TEST_F(FilesTest, SettingsKeepTheirTypesAndDefaults) {
+    Prefs::SetFloat("volume", 0.5f);
+    Prefs::SetString("text", "a \"quoted\" line\n");
+    ASSERT_TRUE(Prefs::Save());
+    Prefs::Reload();
+    EXPECT_FLOAT_EQ(Prefs::GetFloat("volume"), 0.5f);
+    EXPECT_EQ(Prefs::GetInt("volume", 7), 7);  // a float is not an int
+    EXPECT_EQ(Prefs::GetString("text"), "a \"quoted\" line\n");
+    EXPECT_EQ(Prefs::GetString("missing"), "");
+    Prefs::DeleteKey("volume");
+    EXPECT_FALSE(Prefs::HasKey("volume"));
+    Prefs::DeleteAll();
+    EXPECT_FALSE(Prefs::HasKey("text"));
+}
+
+TEST_F(FilesTest, UnparsableSettingsStartEmptyWithAnError) {
+    const char* torn[] = {"{\"format\":\"prefs/1\",\"values\":{\"a\":{\"s\":\"x\"", "[1,2]", "{\"format\":\"other\"}", ""};
+    for (const char* text : torn) {
+        ASSERT_TRUE(Files::WriteAllText(Application::persistentDataPath() + "/prefs.json", text));
+        log().Clear();
+        Prefs::Reload();
+        EXPECT_FALSE(Prefs::HasKey("a")) << text;
+        EXPECT_EQ(log().ErrorCount(), 1u) << text;
+    }
+}
+
+}  // namespace
+}  // namespace Engine
