@@ -1,0 +1,183 @@
+#include "engine/Template.h"
+
+#include <gtest/gtest.h>
+
+#include "engine/Fields.h"
+#include "engine/Time.h"
+#include "engine/testing/EngineFixture.h"
+#include "engine/testing/TemplateBuilder.h"
+
+namespace Engine {
+namespace {
+
+using nlohmann::json;
+using Testing::EngineFixture;
+using Testing::TemplateBuilder;
+
+class Linker : public Behaviour {
+    ENGINE_OBJECT(Linker, Behaviour)
+public:
+    Ref<SceneObject> target;
+    Ref<Linker> peer;
+    Ref<TextAsset> text;
+    std::vector<Ref<Transform>> list;
+    int count = 0;
+    std::string label;
+    Vector3 offset;
+    bool awoke = false;
+
+protected:
+    void Awake() override { awoke = true; }
+};
+
+class TemplateTest : public EngineFixture {
+protected:
+    void SetUp() override {
+        EngineFixture::SetUp();
+        RegisterType<Linker>("Test.Linker")
+            .Field("target", &Linker::target)
+            .Field("peer", &Linker::peer)
+            .Field("text", &Linker::text)
+            .Field("list", &Linker::list)
+            .Field("count", &Linker::count)
+            .Field("label", &Linker::label)
+            .Field("offset", &Linker::offset);
+        Resources::AddFile("Text/hello.txt", "hello");
+    }
+};
+
+TEST_F(TemplateTest, InstantiateRemapsReferencesInsideTheCopiedTree) {
+    SceneObject* outside = SceneObject::Create("Outside");
+    TemplateBuilder b("Window");
+    b.Object("Panel/Ok", false)
+        .Component("", "Test.Linker",
+                   {{"target", {{"$ref", "Panel/Ok"}}},
+                    {"peer", {{"$ref", "Panel"}, {"component", "Test.Linker"}}},
+                    {"text", {{"$asset", "Text/hello"}, {"assetType", "TextAsset"}}},
+                    {"list", json::array({{{"$ref", ""}}, {{"$ref", "Panel/Ok"}}})},
+                    {"count", 3},
+                    {"label", "root"},
+                    {"offset", {1, 2, 3}}})
+        .Component("Panel", "Test.Linker", {{"label", "panel"}})
+        .Set("Panel", "transform", {{"localPosition", {5, 0, 0}}});
+    SceneObjectTemplate* t = b.AddToResources("UI/Window");
+    ASSERT_NE(t, nullptr);
+    EXPECT_EQ(t->errorCount(), 0) << log().Text();
+    EXPECT_TRUE(t->root()->IsPrototype());
+    EXPECT_FALSE(t->root()->GetComponent<Linker>()->awoke);  // a prototype never wakes
+
+    SceneObject* copy = Instantiate(t);
+    ASSERT_NE(copy, nullptr);
+    EXPECT_EQ(copy->name(), "Window(Clone)");
+    auto* root = copy->GetComponent<Linker>();
+    SceneObject* ok = copy->transform()->Find("Panel/Ok")->sceneObject();
+    EXPECT_EQ(root->target.get(), ok);
+    EXPECT_FALSE(ok->activeSelf());
+    EXPECT_EQ(root->peer.get(), copy->transform()->Find("Panel")->sceneObject()->GetComponent<Linker>());
+    EXPECT_EQ(root->text->text(), "hello");
+    ASSERT_EQ(root->list.size(), 2u);
+    EXPECT_EQ(root->list[0].get(), copy->transform());
+    EXPECT_EQ(root->count, 3);
+    EXPECT_EQ(root->offset, Vector3(1, 2, 3));
+    EXPECT_TRUE(root->awoke);
+    EXPECT_EQ(copy->transform()->Find("Panel")->localPosition(), Vector3(5, 0, 0));
+
+    // A copy of a live object: inside references follow, outside ones stay.
+    root->peer = Ref<Linker>(outside->AddComponent<Linker>());
+    SceneObject* second = Instantiate(copy);
+    auto* secondRoot = second->GetComponent<Linker>();
+    EXPECT_EQ(secondRoot->target.get(), second->transform()->Find("Panel/Ok")->sceneObject());
+    EXPECT_EQ(secondRoot->peer.get(), outside->GetComponent<Linker>());
+    EXPECT_EQ(secondRoot->label, "root");
+    EXPECT_EQ(log().ErrorCount(), 0u) << log().Text();
+}
+
+TEST_F(TemplateTest, CopyUnderInactiveParentDoesNotWake) {
+    SceneObjectTemplate* t = TemplateBuilder("Item").Component("", "Test.Linker").AddToResources("UI/Item");
+    SceneObject* parent = SceneObject::Create("Parent");
+    parent->SetActive(false);
+    SceneObject* copy = Instantiate(t, parent->transform());
+    EXPECT_FALSE(copy->GetComponent<Linker>()->awoke);
+    parent->SetActive(true);
+    EXPECT_TRUE(copy->GetComponent<Linker>()->awoke);
+}
+
+TEST_F(TemplateTest, NestedTemplatesAreCopiedIn) {
+    TemplateBuilder("Icon").Component("", "Test.Linker", {{"label", "icon"}}).AddToResources("UI/Icon");
+    TemplateBuilder b("Card");
+    b.Object("Slot").Nest("Slot", "UI/Icon");
+    SceneObjectTemplate* t = b.AddToResources("UI/Card");
+    SceneObject* copy = Instantiate(t);
+    Transform* icon = copy->transform()->Find("Slot/Icon");
+    ASSERT_NE(icon, nullptr);
+    EXPECT_EQ(icon->sceneObject()->GetComponent<Linker>()->label, "icon");
+}
+
+TEST_F(TemplateTest, BadDocumentsGiveClearErrors) {
+    struct Case {
+        const char* name;
+        std::string text;
+        bool loads;
+        const char* message;
+    } cases[] = {
+        {"not json", "{\"format\":\"template/1\",", false, "not valid JSON"},
+        {"no root", R"({"format":"template/1"})", false, "not a template document"},
+        {"wrong format", R"({"format":"scene/1","root":{}})", false, "not a template document"},
+        {"unknown type", R"({"format":"template/1","root":{"components":[{"type":"Nope"}]}})", true, "unknown component type"},
+        {"unknown field", R"({"format":"template/1","root":{"components":[{"type":"Test.Linker","nope":1}]}})", true,
+         "unknown field \"nope\""},
+        {"wrong value", R"({"format":"template/1","root":{"components":[{"type":"Test.Linker","count":"x"}]}})", true,
+         "must be an integer"},
+        {"dangling ref", R"({"format":"template/1","root":{"components":[{"type":"Test.Linker","target":{"$ref":"a/b"}}]}})",
+         true, "does not resolve"},
+        {"missing asset",
+         R"({"format":"template/1","root":{"components":[{"type":"Test.Linker","text":{"$asset":"Text/none"}}]}})", true,
+         "not found"},
+        {"unknown layer", R"({"format":"template/1","root":{"layer":"Nowhere"}})", true, "unknown layer"},
+    };
+    for (const Case& c : cases) {
+        log().Clear();
+        std::string path = std::string("Bad/") + c.name;
+        Resources::AddFile(path + ".template.json", c.text);
+        auto* t = Resources::Load<SceneObjectTemplate>(path);
+        EXPECT_EQ(t != nullptr, c.loads) << c.name;
+        EXPECT_TRUE(log().Contains(LogType::Error, c.message)) << c.name << "\n" << log().Text();
+        if (t) {
+            EXPECT_EQ(t->errorCount(), 1) << c.name;
+        }
+    }
+    EXPECT_EQ(Resources::Load<SceneObjectTemplate>("Bad/absent"), nullptr);
+    EXPECT_EQ(Resources::Load<TextAsset>("../escape"), nullptr);
+}
+
+TEST_F(TemplateTest, InstantiateAsyncCompletesNextFrameAndCanBeCancelled) {
+    SceneObjectTemplate* t = TemplateBuilder("Fx").AddToResources("Fx/Hit");
+    SceneObject* parent = SceneObject::Create("Parent");
+    auto op = InstantiateAsync(t, parent->transform());
+    auto cancelled = InstantiateAsync(t, parent->transform());
+    cancelled->Dispose();
+    EXPECT_EQ(parent->transform()->childCount(), 0);
+    RunFrames(1);
+    ASSERT_TRUE(op->isDone());
+    ASSERT_NE(op->result(), nullptr);
+    EXPECT_EQ(op->result()->transform()->parent(), parent->transform());
+    EXPECT_EQ(parent->transform()->childCount(), 1);
+    // A parent that dies first gets no instance.
+    auto orphan = InstantiateAsync(t, parent->transform());
+    DestroyImmediate(parent);
+    RunFrames(1);
+    EXPECT_EQ(orphan->result(), nullptr);
+}
+
+TEST_F(TemplateTest, WorldPositionStaysKeepsTheOriginalPlacement) {
+    SceneObject* original = SceneObject::Create("O");
+    original->transform()->SetLocalPosition({1, 2, 3});
+    SceneObject* parent = SceneObject::Create("P");
+    parent->transform()->SetLocalPosition({10, 0, 0});
+    EXPECT_EQ(Instantiate(original, parent->transform())->transform()->localPosition(), Vector3(1, 2, 3));
+    EXPECT_EQ(Instantiate(original, parent->transform(), true)->transform()->position(), Vector3(1, 2, 3));
+    EXPECT_EQ(Instantiate(original, Vector3(0, 5, 0), Quaternion::identity())->transform()->position(), Vector3(0, 5, 0));
+}
+
+}  // namespace
+}  // namespace Engine
