@@ -1,0 +1,149 @@
+#include "engine/AssetBundle.h"
+
+#include <gtest/gtest.h>
+
+#include "engine/Application.h"
+#include "engine/BundleWriter.h"
+#include "engine/Template.h"
+#include "engine/testing/EngineFixture.h"
+
+namespace Engine {
+namespace {
+
+using Testing::EngineFixture;
+
+Bytes MustBuild(const BundleWriter& w) {
+    std::string error;
+    auto bytes = w.Build(&error);
+    EXPECT_TRUE(bytes) << error;
+    return bytes ? *bytes : Bytes();
+}
+
+class BundleTest : public EngineFixture {
+protected:
+    BundleWriter Sample(const std::string& name) {
+        BundleWriter w(name);
+        w.AddAsset("hello", "TextAsset", "hello bytes");
+        w.AddAsset("Config/Data", "DataAsset", R"({"$type":"Thing","value":7})");
+        w.AddAsset("LoginWindow", "SceneObjectTemplate", R"({"format":"template/1","root":{"name":"LoginWindow"}})");
+        return w;
+    }
+};
+
+TEST_F(BundleTest, OpensFromFileMemoryAndZipEntry) {
+    std::string dir = Application::persistentDataPath();
+    ASSERT_TRUE(Sample("from_file").WriteFile(dir + "/from_file.ab"));
+    // A package zip holding a bundle under assets/ab/, as the android package does.
+    BundleWriter package("package");
+    package.AddRawEntry("assets/ab/in_zip.ab", MustBuild(Sample("in_zip")));
+    ASSERT_TRUE(package.WriteFile(dir + "/base.apk"));
+
+    struct Case {
+        std::string name;
+        std::function<AssetBundle*()> open;
+    } cases[] = {
+        {"from_file", [&] { return AssetBundle::LoadFromFile(dir + "/from_file.ab"); }},
+        {"in_memory", [&] { return AssetBundle::LoadFromMemory(MustBuild(Sample("in_memory"))); }},
+        {"in_zip", [&] { return AssetBundle::LoadFromFile("jar:file://" + dir + "/base.apk!/assets/ab/in_zip.ab"); }},
+    };
+    for (const Case& c : cases) {
+        AssetBundle* b = c.open();
+        ASSERT_NE(b, nullptr) << c.name << "\n" << log().Text();
+        EXPECT_EQ(b->bundleName(), c.name);
+        EXPECT_EQ(b->contentHash().size(), 32u);
+        EXPECT_EQ(b->LoadAsset<TextAsset>("HELLO")->text(), "hello bytes");  // case is ignored
+        EXPECT_EQ(b->LoadAsset<DataAsset>("Data")->data()["value"], 7);      // by last path component
+        EXPECT_NE(b->LoadAsset<SceneObjectTemplate>("UI/LoginWindow"), nullptr);
+        EXPECT_EQ(b->LoadAsset<TextAsset>("LoginWindow"), nullptr);  // the type picks
+        EXPECT_EQ(b->LoadAsset("missing"), nullptr);
+        EXPECT_TRUE(b->Contains("hello"));
+        EXPECT_EQ(b->GetAllAssetNames().size(), 3u);
+    }
+    EXPECT_EQ(AssetBundle::GetAllLoadedAssetBundles().size(), 3u);
+    EXPECT_EQ(log().ErrorCount(), 0u) << log().Text();
+}
+
+TEST_F(BundleTest, BadArchivesAreRefusedWithAClearError) {
+    Bytes good = MustBuild(Sample("good"));
+    Bytes truncated(good.begin(), good.begin() + good.size() / 2);
+    struct Case {
+        std::string name;
+        Bytes bytes;
+        const char* message;
+    } cases[] = {
+        {"corrupt", Bytes{'P', 'K', 3, 4, 'x', 'y', 'z'}, "Cannot open bundle"},
+        {"truncated", truncated, "Cannot open bundle"},
+        {"dot-dot", MustBuild(Sample("a").AddRawEntry("a/../../evil.txt", {1})), "entry name refused"},
+        {"absolute", MustBuild(Sample("b").AddRawEntry("/etc/evil", {1})), "entry name refused"},
+        {"no manifest", MustBuild(BundleWriter("c").SetManifestText("{}")), "not a bundle/1 document"},
+        {"bad manifest", MustBuild(BundleWriter("d").SetManifestText("{nope")), "not a bundle/1 document"},
+        {"missing file",
+         MustBuild(BundleWriter("e").SetManifestText(
+             R"({"format":"bundle/1","name":"e","assets":[{"name":"x","type":"TextAsset","file":"a/x.bytes"}]})")),
+         "is missing"},
+    };
+    for (const Case& c : cases) {
+        log().Clear();
+        EXPECT_EQ(AssetBundle::LoadFromMemory(c.bytes), nullptr) << c.name;
+        EXPECT_TRUE(log().Contains(LogType::Error, c.message)) << c.name << "\n" << log().Text();
+    }
+    EXPECT_EQ(AssetBundle::LoadFromFile(Application::persistentDataPath() + "/none.ab"), nullptr);
+    EXPECT_EQ(AssetBundle::LoadFromFile("/etc/hostname"), nullptr);  // outside the run root
+    EXPECT_EQ(log().Count(LogType::Exception), 0u);
+}
+
+TEST_F(BundleTest, SameNameTwiceIsRefusedAndUnloadKeepsOrDropsAssets) {
+    AssetBundle* first = AssetBundle::LoadFromMemory(MustBuild(Sample("ui")));
+    ASSERT_NE(first, nullptr);
+    EXPECT_EQ(AssetBundle::LoadFromMemory(MustBuild(Sample("ui"))), nullptr);
+    EXPECT_TRUE(log().Contains("already open"));
+    Ref<TextAsset> text(first->LoadAsset<TextAsset>("hello"));
+    first->LoadAsset<TextAsset>("hello");
+    EXPECT_EQ(first->LoadCount("hello"), 1);  // loaded once, then served
+    Ref<AssetBundle> handle(first);
+    first->Unload(false);
+    EXPECT_TRUE(handle == nullptr);
+    EXPECT_TRUE(text != nullptr);  // still valid
+    AssetBundle* again = AssetBundle::LoadFromMemory(MustBuild(Sample("ui")));
+    ASSERT_NE(again, nullptr);
+    Ref<TextAsset> second(again->LoadAsset<TextAsset>("hello"));
+    again->Unload(true);
+    EXPECT_TRUE(second == nullptr);
+    ASSERT_EQ(AssetBundle::UnloadHistory().size(), 2u);
+    EXPECT_FALSE(AssetBundle::UnloadHistory()[0].unloadAllLoadedObjects);
+    EXPECT_TRUE(AssetBundle::UnloadHistory()[1].unloadAllLoadedObjects);
+}
+
+TEST_F(BundleTest, ReferencesToOtherBundlesResolveAtLoadTime) {
+    BundleWriter atlas("atlas_common");
+    atlas.AddAsset("icon_gold", "TextAsset", "gold");
+    BundleWriter ui("ui_shop");
+    ui.AddDependency("atlas_common");
+    ui.AddAsset("ShopWindow", "SceneObjectTemplate",
+                R"({"format":"template/1","root":{"name":"ShopWindow","children":[{"$template":"Missing/Nested"}]}})");
+    AssetBundle* uiBundle = AssetBundle::LoadFromMemory(MustBuild(ui));
+    ASSERT_NE(uiBundle, nullptr);
+    EXPECT_EQ(uiBundle->dependencies(), (std::vector<std::string>{"atlas_common"}));
+    ASSERT_NE(AssetBundle::LoadFromMemory(MustBuild(atlas)), nullptr);
+    auto* t = uiBundle->LoadAsset<SceneObjectTemplate>("ShopWindow");
+    ASSERT_NE(t, nullptr);
+    EXPECT_EQ(t->errorCount(), 1);  // the nested template is missing: logged, the rest loads
+}
+
+TEST_F(BundleTest, AsyncOpenAndLoadCompleteAtTheNextFrame) {
+    std::string path = Application::persistentDataPath() + "/async.ab";
+    ASSERT_TRUE(Sample("async").WriteFile(path));
+    auto open = AssetBundle::LoadFromFileAsync(path);
+    EXPECT_FALSE(open->isDone());
+    EXPECT_EQ(AssetBundle::FindOpen("async"), nullptr);
+    RunFrames(1);
+    ASSERT_TRUE(open->isDone());
+    ASSERT_NE(open->assetBundle(), nullptr);
+    auto load = open->assetBundle()->LoadAssetAsync("hello", TypeOf<TextAsset>());
+    RunFrames(1);
+    ASSERT_TRUE(load->isDone());
+    EXPECT_EQ(static_cast<TextAsset*>(load->asset())->text(), "hello bytes");
+}
+
+}  // namespace
+}  // namespace Engine
