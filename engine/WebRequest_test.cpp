@@ -1,0 +1,269 @@
+#include "engine/WebRequest.h"
+
+#include <gtest/gtest.h>
+
+#include <arpa/inet.h>
+#include <netinet/in.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
+#include <atomic>
+#include <mutex>
+#include <thread>
+
+#include "engine/Application.h"
+#include "engine/BundleWriter.h"
+#include "engine/testing/EngineFixture.h"
+
+namespace Engine {
+namespace {
+
+using Testing::EngineFixture;
+using Testing::ScriptedWebTransport;
+
+// A tiny HTTP/1.1 server on loopback, on a port the system picks. "/hang" never answers.
+class LoopbackServer {
+public:
+    LoopbackServer() {
+        m_listen = ::socket(AF_INET, SOCK_STREAM, 0);
+        int one = 1;
+        ::setsockopt(m_listen, SOL_SOCKET, SO_REUSEADDR, &one, sizeof one);
+        sockaddr_in addr{};
+        addr.sin_family = AF_INET;
+        addr.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+        addr.sin_port = 0;
+        ::bind(m_listen, reinterpret_cast<sockaddr*>(&addr), sizeof addr);
+        socklen_t len = sizeof addr;
+        ::getsockname(m_listen, reinterpret_cast<sockaddr*>(&addr), &len);
+        m_port = ntohs(addr.sin_port);
+        ::listen(m_listen, 16);
+        m_thread = std::thread([this] { Serve(); });
+    }
+    ~LoopbackServer() {
+        m_stop = true;
+        ::shutdown(m_listen, SHUT_RDWR);
+        ::close(m_listen);
+        {
+            std::lock_guard<std::mutex> lock(m_mutex);
+            for (int fd : m_open) ::shutdown(fd, SHUT_RDWR);
+        }
+        m_thread.join();
+    }
+    std::string Url(const std::string& path) const { return "http://127.0.0.1:" + std::to_string(m_port) + path; }
+    std::string lastBody() {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        return m_lastBody;
+    }
+
+private:
+    void Serve() {
+        std::vector<std::thread> workers;
+        while (!m_stop) {
+            int fd = ::accept(m_listen, nullptr, nullptr);
+            if (fd < 0) break;
+            {
+                std::lock_guard<std::mutex> lock(m_mutex);
+                m_open.push_back(fd);
+            }
+            workers.emplace_back([this, fd] { Handle(fd); });
+        }
+        for (auto& w : workers) w.join();
+    }
+
+    void Handle(int fd) {
+        std::string request;
+        char buf[4096];
+        size_t headerEnd = std::string::npos;
+        while (headerEnd == std::string::npos) {
+            ssize_t n = ::recv(fd, buf, sizeof buf, 0);
+            if (n <= 0) return Close(fd);
+            request.append(buf, static_cast<size_t>(n));
+            headerEnd = request.find("\r\n\r\n");
+        }
+        size_t length = 0;
+        size_t cl = request.find("Content-Length: ");
+        if (cl != std::string::npos && cl < headerEnd) length = std::stoul(request.substr(cl + 16));
+        while (request.size() < headerEnd + 4 + length) {
+            ssize_t n = ::recv(fd, buf, sizeof buf, 0);
+            if (n <= 0) break;
+            request.append(buf, static_cast<size_t>(n));
+        }
+        std::string path = request.substr(request.find(' ') + 1);
+        path = path.substr(0, path.find(' '));
+        {
+            std::lock_guard<std::mutex> lock(m_mutex);
+            m_lastBody = request.substr(headerEnd + 4);
+        }
+        if (path == "/hang") {
+            while (::recv(fd, buf, sizeof buf, 0) > 0) {
+            }
+            return Close(fd);
+        }
+        std::string status = path == "/ok" || path == "/echo" ? "200 OK" : "404 Not Found";
+        std::string body = path == "/ok" ? "hello" : path == "/echo" ? request.substr(headerEnd + 4) : "no such page";
+        std::string response = "HTTP/1.1 " + status + "\r\nContent-Length: " + std::to_string(body.size()) +
+                               "\r\nConnection: close\r\nX-Test: yes\r\n\r\n" + body;
+        ::send(fd, response.data(), response.size(), MSG_NOSIGNAL);
+        Close(fd);
+    }
+
+    void Close(int fd) {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        m_open.erase(std::remove(m_open.begin(), m_open.end(), fd), m_open.end());
+        ::close(fd);
+    }
+
+    int m_listen = -1;
+    int m_port = 0;
+    std::atomic<bool> m_stop{false};
+    std::thread m_thread;
+    std::mutex m_mutex;
+    std::vector<int> m_open;
+    std::string m_lastBody;
+};
+
+int UnusedPort() {
+    int fd = ::socket(AF_INET, SOCK_STREAM, 0);
+    sockaddr_in addr{};
+    addr.sin_family = AF_INET;
+    addr.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    ::bind(fd, reinterpret_cast<sockaddr*>(&addr), sizeof addr);
+    socklen_t len = sizeof addr;
+    ::getsockname(fd, reinterpret_cast<sockaddr*>(&addr), &len);
+    ::close(fd);  // bound once, never listened on: connecting is refused
+    return ntohs(addr.sin_port);
+}
+
+class CurlRequestTest : public EngineFixture {
+protected:
+    void Configure(EngineConfig& config) override { config.webTransport.reset(); }
+    // Pumps frames, waiting for network activity between them, with a bound.
+    bool Pump(WebRequest& r) {
+        for (int i = 0; i < 500 && !r.isDone(); ++i) {
+            GetWebTransport().Wait(20);
+            Tick();
+        }
+        return r.isDone();
+    }
+    LoopbackServer server;
+};
+
+TEST_F(CurlRequestTest, SuccessNotFoundRefusedAndTimeout) {
+    auto ok = WebRequest::Get(server.Url("/ok"));
+    ok->SendWebRequest();
+    EXPECT_FALSE(ok->isDone());  // never inside the call
+    ASSERT_TRUE(Pump(*ok));
+    EXPECT_EQ(ok->responseCode(), 200);
+    EXPECT_EQ(ok->text(), "hello");
+    EXPECT_EQ(ok->error(), "");
+    EXPECT_FALSE(ok->isNetworkError() || ok->isHttpError());
+    EXPECT_EQ(ok->GetResponseHeader("x-test"), "yes");
+
+    auto missing = WebRequest::Get(server.Url("/missing"));
+    missing->SendWebRequest();
+    ASSERT_TRUE(Pump(*missing));
+    EXPECT_EQ(missing->responseCode(), 404);
+    EXPECT_TRUE(missing->isHttpError());
+    EXPECT_FALSE(missing->isNetworkError());
+    EXPECT_NE(missing->error(), "");
+
+    auto refused = WebRequest::Get("http://127.0.0.1:" + std::to_string(UnusedPort()) + "/ok");
+    refused->SendWebRequest();
+    ASSERT_TRUE(Pump(*refused));
+    EXPECT_TRUE(refused->isNetworkError());
+    EXPECT_NE(refused->error().find("connect"), std::string::npos) << refused->error();
+
+    auto hang = WebRequest::Get(server.Url("/hang"));
+    hang->SetTimeout(1);
+    hang->SendWebRequest();
+    RunFrames(59);
+    EXPECT_FALSE(hang->isDone());
+    RunFrames(2);  // one second on the engine clock
+    ASSERT_TRUE(hang->isDone());
+    EXPECT_TRUE(hang->isNetworkError());
+    EXPECT_EQ(hang->error(), "Request timeout");
+}
+
+TEST_F(CurlRequestTest, PostsFormsUrlEncoded) {
+    WebForm form;
+    form.AddField("user name", "a&b");
+    auto post = WebRequest::Post(server.Url("/echo"), form);
+    post->SendWebRequest();
+    ASSERT_TRUE(Pump(*post));
+    EXPECT_EQ(post->text(), "user+name=a%26b");
+}
+
+class ScriptedRequestTest : public EngineFixture {};
+
+TEST_F(ScriptedRequestTest, ScriptedAnswersArriveAfterTheirDelayAndAreRecorded) {
+    web()->Script("https://dir.example/list*", {200, "[1,2]", 2, {}, {}, false});
+    web()->Script("https://down.example/x", {0, "", 0, "Could not resolve host", {}, false});
+    auto list = WebRequest::Get("https://dir.example/list?page=1");
+    list->SetRequestHeader("X-Token", "t");
+    list->SendWebRequest();
+    auto down = WebRequest::Get("https://down.example/x");
+    down->SendWebRequest();
+    RunFrames(1);
+    EXPECT_TRUE(down->isNetworkError());
+    EXPECT_FALSE(list->isDone());
+    RunFrames(2);
+    ASSERT_TRUE(list->isDone());
+    EXPECT_EQ(list->text(), "[1,2]");
+    ASSERT_EQ(web()->requests().size(), 2u);
+    EXPECT_EQ(web()->requests()[0].headers.back().second, "t");
+    EXPECT_EQ(WebRequest::SentRequests().size(), 2u);
+}
+
+TEST_F(ScriptedRequestTest, FormsWithBinaryDataGoAsMultipart) {
+    WebForm form;
+    form.AddField("id", "1");
+    form.AddBinaryData("upload_img", {1, 2, 3}, "a.png", "image/png");
+    auto r = WebRequest::Post("https://up.example/upload", form);
+    r->SendWebRequest();
+    ASSERT_EQ(web()->requests().size(), 1u);
+    EXPECT_TRUE(web()->requests()[0].multipart);
+    EXPECT_EQ(web()->requests()[0].form.fields().size(), 2u);
+}
+
+TEST_F(ScriptedRequestTest, LocalFilesAreServedAtTheNextFrame) {
+    std::string dir = Application::persistentDataPath();
+    ASSERT_TRUE(Files::WriteAllText(dir + "/local.txt", "local"));
+    BundleWriter zip("package");
+    zip.AddRawEntry("assets/list.txt", Bytes{'z', 'i', 'p'});
+    ASSERT_TRUE(zip.WriteFile(dir + "/base.apk"));
+    struct Case {
+        std::string url;
+        bool ok;
+        std::string body;
+    } cases[] = {
+        {"file://" + dir + "/local.txt", true, "local"},
+        {"file://" + dir + "/none.txt", false, ""},
+        {"jar:file://" + dir + "/base.apk!/assets/list.txt", true, "zip"},
+        {"jar:file://" + dir + "/base.apk!/assets/none.txt", false, ""},
+        {"ftp://example.com/x", false, ""},
+    };
+    for (const Case& c : cases) {
+        auto r = WebRequest::Get(c.url);
+        r->SendWebRequest();
+        EXPECT_FALSE(r->isDone());
+        RunFrames(1);
+        ASSERT_TRUE(r->isDone()) << c.url;
+        EXPECT_EQ(!r->isNetworkError(), c.ok) << c.url << " " << r->error();
+        EXPECT_EQ(r->text(), c.body) << c.url;
+    }
+}
+
+TEST(EscapeUrlTest, KeepsUnreservedAndEncodesTheRest) {
+    struct Case {
+        const char* in;
+        const char* out;
+    } cases[] = {{"abcXYZ019-_.*", "abcXYZ019-_.*"}, {"a b", "a+b"}, {"a&b=c/d", "a%26b%3Dc%2Fd"},
+                 {"~!", "%7E%21"}, {"\xe4\xbd\xa0", "%E4%BD%A0"}, {"", ""}};
+    for (const Case& c : cases) {
+        EXPECT_EQ(EscapeURL(c.in), c.out) << c.in;
+        EXPECT_EQ(UnEscapeURL(c.out), c.in) << c.out;
+    }
+}
+
+}  // namespace
+}  // namespace Engine
