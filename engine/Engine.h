@@ -6,10 +6,10 @@
 #include <string>
 
 #include "engine/Clock.h"
+#include "engine/WebRequest.h"
 
 namespace Engine {
 
-class IWebTransport;
 
 // Start settings of the engine.
 struct EngineConfig {

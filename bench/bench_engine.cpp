@@ -1,0 +1,79 @@
+#include <benchmark/benchmark.h>
+
+#include <filesystem>
+
+#include <nlohmann/json.hpp>
+
+#include "engine/Asset.h"
+#include "engine/Debug.h"
+#include "engine/Engine.h"
+#include "engine/Fields.h"
+#include "engine/SceneObject.h"
+#include "engine/Template.h"
+
+namespace {
+
+class Spinner : public Engine::Behaviour {
+    ENGINE_OBJECT(Spinner, Engine::Behaviour)
+public:
+    Engine::Ref<Engine::SceneObject> link;
+    int ticks = 0;
+
+protected:
+    void Update() override { ++ticks; }
+};
+
+void StartEngine() {
+    Engine::Debug::SetConsoleOutput(false);
+    Engine::EngineConfig config;
+    config.runRoot = std::filesystem::temp_directory_path() / "bench-engine";
+    config.writeLogFile = false;
+    config.clock = std::make_unique<Engine::ManualClock>();
+    Engine::Initialize(std::move(config));
+    Engine::RegisterType<Spinner>("Bench.Spinner").Field("link", &Spinner::link);
+}
+
+// One frame of a scene with 10,000 active objects, each with one Update behaviour.
+void BM_FrameWith10000Behaviours(benchmark::State& state) {
+    StartEngine();
+    for (int i = 0; i < 10000; ++i) Engine::SceneObject::Create("o")->AddComponent<Spinner>();
+    Engine::Tick(1.0f / 60);  // Start runs once
+    for (auto _ : state) Engine::Tick(1.0f / 60);
+    state.SetItemsProcessed(state.iterations() * 10000);
+    Engine::Shutdown();
+}
+BENCHMARK(BM_FrameWith10000Behaviours)->Unit(benchmark::kMicrosecond);
+
+// Instantiating (and destroying) a 200-object template with a component and a reference on each object.
+void BM_Instantiate200ObjectTemplate(benchmark::State& state) {
+    StartEngine();
+    nlohmann::json root = {{"name", "Root"}, {"children", nlohmann::json::array()}};
+    for (int i = 0; i < 19; ++i) {
+        nlohmann::json group = {{"name", "g" + std::to_string(i)}, {"children", nlohmann::json::array()}};
+        for (int j = 0; j < 9; ++j)
+            group["children"].push_back(
+                {{"name", "n" + std::to_string(j)},
+                 {"components", {{{"type", "Bench.Spinner"}, {"link", {{"$ref", "g" + std::to_string(i)}}}}}}});
+        group["components"] = {{{"type", "Bench.Spinner"}, {"link", {{"$ref", ""}}}}};
+        root["children"].push_back(group);
+    }
+    nlohmann::json doc = {{"format", "template/1"}, {"root", root}};
+    Engine::Resources::AddFile("Bench/Tree.template.json", doc.dump());
+    auto* t = Engine::Resources::Load<Engine::SceneObjectTemplate>("Bench/Tree");
+    if (!t) {
+        state.SkipWithError("template did not load");
+        return;
+    }
+    for (auto _ : state) {
+        Engine::SceneObject* copy = Engine::Instantiate(t);
+        benchmark::DoNotOptimize(copy);
+        state.PauseTiming();
+        Engine::DestroyImmediate(copy);
+        state.ResumeTiming();
+    }
+    state.SetItemsProcessed(state.iterations() * 200);
+    Engine::Shutdown();
+}
+BENCHMARK(BM_Instantiate200ObjectTemplate)->Unit(benchmark::kMicrosecond);
+
+}  // namespace
