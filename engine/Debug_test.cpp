@@ -27,3 +27,59 @@ TEST(DebugLog, ListenersSeeEveryTypeUntilRemoved) {
 
 }  // namespace
 }  // namespace Engine
+
+#include <fstream>
+#include <sstream>
+
+#include "engine/Diagnostics.h"
+#include "engine/Fields.h"
+#include "engine/Template.h"
+#include "engine/testing/EngineFixture.h"
+
+namespace Engine {
+namespace {
+
+class EngineLogTest : public Testing::EngineFixture {};
+
+class Holder : public Behaviour {
+    ENGINE_OBJECT(Holder, Behaviour)
+public:
+    Ref<TextAsset> text;
+};
+
+TEST_F(EngineLogTest, LinesGoToTheLogFileUnderTheRunRoot) {
+    Debug::LogWarning("written to the file");
+    std::ifstream in(runRoot() / "log.txt");
+    std::stringstream text;
+    text << in.rdbuf();
+    EXPECT_NE(text.str().find("[Warning] written to the file"), std::string::npos);
+}
+
+TEST_F(EngineLogTest, DumpTreeShowsStateForTests) {
+    SceneObject* root = SceneObject::Create("Root");
+    SceneObject* kid = SceneObject::Create("Kid");
+    kid->transform()->SetParent(root->transform());
+    kid->SetActive(false);
+    Destroy(root);
+    EXPECT_EQ(DumpTree(), "scene Untitled\n  Root (pending destroy)\n    Kid [inactive]\n");
+    EXPECT_EQ(LiveObjectCount(), 2u);
+    Tick();
+    EXPECT_EQ(LiveObjectCount(), 0u);
+}
+
+TEST_F(EngineLogTest, UnloadUnusedAssetsKeepsWhatLiveObjectsReferTo) {
+    Resources::AddFile("T/a.txt", "a");
+    Resources::AddFile("T/b.txt", "b");
+    Ref<TextAsset> a(Resources::Load<TextAsset>("T/a"));
+    Ref<TextAsset> b(Resources::Load<TextAsset>("T/b"));
+    ASSERT_TRUE(a && b);
+    RegisterType<Holder>("Test.Holder").Field("text", &Holder::text);
+    SceneObject::Create("H")->AddComponent<Holder>()->text = a;
+    auto op = Resources::UnloadUnusedAssets();
+    EXPECT_TRUE(a != nullptr);  // a live component's registered field refers to it
+    EXPECT_TRUE(b == nullptr);
+    EXPECT_NE(Resources::Load<TextAsset>("T/a"), nullptr);  // loads again on demand
+}
+
+}  // namespace
+}  // namespace Engine
