@@ -267,6 +267,25 @@ Component* SceneObject::AddComponentObject(std::unique_ptr<Component> component)
     return c;
 }
 
+Transform* SceneObject::ReplaceTransform(std::unique_ptr<Transform> t) {
+    if (!t) return m_transform;
+    Transform* old = m_transform;
+    Transform* p = t.get();
+    p->m_localPosition = old->m_localPosition;
+    p->m_localRotation = old->m_localRotation;
+    p->m_localScale = old->m_localScale;
+    p->m_parent = old->m_parent;
+    if (old->m_parent)
+        for (Transform*& c : old->m_parent->m_children)
+            if (c == old) c = p;
+    p->m_children = std::move(old->m_children);
+    for (Transform* c : p->m_children) c->m_parent = p;
+    p->m_owner = this;
+    m_transform = p;
+    m_components[0] = std::move(t);
+    return p;
+}
+
 Component* SceneObject::GetComponent(const TypeInfo& type) const {
     for (const auto& c : m_components)
         if (c->GetType().IsA(type)) return c.get();

@@ -178,6 +178,7 @@ private:
     bool m_destroyCalled = false;
     bool m_startQueued = false;
     int m_listIndex = -1;
+    int m_listOrder = 0;
 };
 
 class SceneObject : public Object {
@@ -215,6 +216,8 @@ public:
     }
     Component* AddComponent(const TypeInfo& type);
     Component* AddComponentObject(std::unique_ptr<Component> component);
+    // Swaps in another kind of transform (the UI's RectTransform), keeping the placement and hierarchy.
+    Transform* ReplaceTransform(std::unique_ptr<Transform> transform);
 
     template <class T>
     T* GetComponent() const {

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "engine/Diagnostics.h"
+#include "engine/Fields.h"
 #include "engine/Scene.h"
 #include "engine/Time.h"
 #include "engine/testing/EngineFixture.h"
@@ -140,6 +141,34 @@ TEST_F(SceneObjectTest, DestroyRunsDisableThenDestroyInPreOrderAndHandlesGoNull)
     EXPECT_TRUE(probe == nullptr);
     EXPECT_EQ(root->transform()->childCount(), 0);
     EXPECT_THROW(handle->name(), NullReferenceError);
+}
+
+class Early : public Probe {
+    ENGINE_OBJECT(Early, Probe)
+};
+
+TEST_F(SceneObjectTest, ExecutionOrderSortsFirstThenEnableOrder) {
+    RegisterType<Early>("Test.Early").ExecutionOrder(-10);
+    AddProbe(SceneObject::Create("A"), "a");
+    auto* e = SceneObject::Create("E")->AddComponent<Early>();
+    e->tag = "e";
+    AddProbe(SceneObject::Create("B"), "b");
+    g_calls.clear();
+    Tick();
+    std::vector<std::string> updates;
+    for (auto& c : g_calls)
+        if (c.find(".Update") != std::string::npos) updates.push_back(c);
+    EXPECT_EQ(updates, (std::vector<std::string>{"e.Update", "a.Update", "b.Update"}));
+}
+
+TEST_F(SceneObjectTest, DelayedDestroyWaitsForScaledTime) {
+    SceneObject* go = SceneObject::Create("Fx");
+    Ref<SceneObject> handle(go);
+    Destroy(go, 0.1f);
+    RunFrames(5);
+    EXPECT_TRUE(handle != nullptr);
+    RunFrames(2);
+    EXPECT_TRUE(handle == nullptr);
 }
 
 TEST_F(SceneObjectTest, ChangingActiveInsideOnEnableIsSafe) {

@@ -36,16 +36,7 @@ void Attach(SceneObject* child, SceneObject* parent) {
     Access::Children(parent->transform()).push_back(child->transform());
 }
 
-void ReplaceTransform(SceneObject* o, std::unique_ptr<Transform> t) {
-    Transform* old = o->transform();
-    t->SetLocalPosition(old->localPosition());
-    t->SetLocalRotation(old->localRotation());
-    t->SetLocalScale(old->localScale());
-    Transform* p = t.get();
-    Access::SetOwner(p, o);
-    Access::Components(o)[0] = std::move(t);
-    Access::SetTransform(o, p);
-}
+void ReplaceTransform(SceneObject* o, std::unique_ptr<Transform> t) { o->ReplaceTransform(std::move(t)); }
 
 void ComputeActive(SceneObject* o, bool parentActive) {
     bool a = o->activeSelf() && parentActive;

@@ -153,14 +153,15 @@ void World::RefreshBehaviour(Behaviour* b) {
 }
 
 void World::AddToList(Behaviour* b) {
-    auto& list = behaviours[b->GetType().executionOrder];
+    b->m_listOrder = b->GetType().executionOrder;
+    auto& list = behaviours[b->m_listOrder];
     b->m_listIndex = static_cast<int>(list.size());
     list.push_back(b);
 }
 
 void World::RemoveFromList(Behaviour* b) {
     if (b->m_listIndex < 0) return;
-    auto& list = behaviours[b->GetType().executionOrder];
+    auto& list = behaviours[b->m_listOrder];
     list[b->m_listIndex] = nullptr;
     b->m_listIndex = -1;
     ++behaviourHoles;

@@ -138,13 +138,15 @@ void DestroyWorld();
 void ReportException(const Object* target, const char* phase, const std::exception* e);
 template <class F>
 bool Guard(const Object* target, const char* phase, F&& fn) {
+    // The callback may destroy its own target: report through a handle.
+    Ref<Object> ref(const_cast<Object*>(target));
     try {
         fn();
         return true;
     } catch (const std::exception& e) {
-        ReportException(target, phase, &e);
+        ReportException(ref.get(), phase, &e);
     } catch (...) {
-        ReportException(target, phase, nullptr);
+        ReportException(ref.get(), phase, nullptr);
     }
     return false;
 }
