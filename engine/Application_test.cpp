@@ -1,0 +1,73 @@
+#include "engine/Application.h"
+
+#include <gtest/gtest.h>
+
+#include <fstream>
+
+#include "engine/Asset.h"
+#include "engine/Time.h"
+#include "engine/testing/EngineFixture.h"
+
+namespace Engine {
+namespace {
+
+using Testing::EngineFixture;
+
+void WriteText(const std::filesystem::path& p, const std::string& text) {
+    std::filesystem::create_directories(p.parent_path());
+    std::ofstream(p) << text;
+}
+
+class AndroidProfileTest : public EngineFixture {};
+
+TEST_F(AndroidProfileTest, PathsLieUnderTheRunRootAndStreamingAssetsIsThePackage) {
+    std::string root = std::filesystem::absolute(runRoot()).lexically_normal().generic_string();
+    EXPECT_EQ(Application::persistentDataPath(), root + "/persistent");
+    EXPECT_EQ(Application::temporaryCachePath(), root + "/cache");
+    EXPECT_EQ(Application::dataPath(), root + "/package/base.apk");
+    EXPECT_EQ(Application::streamingAssetsPath(), "jar:file://" + root + "/package/base.apk!/assets");
+    EXPECT_EQ(Application::platform(), RuntimePlatform::Android);
+    EXPECT_TRUE(Application::isPlaying());
+    EXPECT_FALSE(Application::isEditor());
+    EXPECT_EQ(Screen::width(), 1334);
+    EXPECT_EQ(Screen::height(), 750);
+    EXPECT_EQ(LayerMask::NameToLayer("UI"), 5);
+    EXPECT_EQ(LayerMask::NameToLayer("NoSuchLayer"), -1);
+    EXPECT_EQ(LayerMask::LayerToName(12), "Actor");
+}
+
+class PcProfileTest : public EngineFixture {
+protected:
+    void Configure(EngineConfig& config) override {
+        config.profile = "pc";
+        std::filesystem::path data = runRoot() / "data";
+        WriteText(data / "ProjectSettings.json",
+                  R"({"layers":{"Default":0,"UI":5,"Custom":20},"scenes":["A","B"],"time":{"fixedDeltaTime":0.025},
+                      "device":{"model":"TestPhone","uniqueId":"abcd"}})");
+        WriteText(data / "Resources/Shaders/outline.shader.json", R"({"name":"Brakka/UI/TextOutline","renderQueue":3000})");
+        WriteText(data / "Resources/Config/one.txt", "1");
+        WriteText(data / "Resources/Config/two.bytes", "2");
+        config.projectSettings = data / "ProjectSettings.json";
+        config.resourcesFolder = data / "Resources";
+    }
+};
+
+TEST_F(PcProfileTest, ProjectSettingsAndBuiltInFolderAreRead) {
+    EXPECT_EQ(Application::platform(), RuntimePlatform::LinuxPlayer);
+    EXPECT_EQ(Application::streamingAssetsPath(), Application::dataPath() + "/StreamingAssets");
+    EXPECT_EQ(LayerMask::NameToLayer("Custom"), 20);
+    EXPECT_EQ(LayerMask::NameToLayer("Actor"), -1);
+    EXPECT_EQ(GetProjectSettings().scenes, (std::vector<std::string>{"A", "B"}));
+    EXPECT_FLOAT_EQ(Time::fixedDeltaTime(), 0.025f);
+    EXPECT_EQ(SystemInfo::deviceUniqueIdentifier(), "abcd");
+    auto all = Resources::LoadAll("Config", TypeOf<TextAsset>());
+    ASSERT_EQ(all.size(), 2u);
+    EXPECT_EQ(all[0]->name(), "one");
+    Shader* s = Shader::Find("Brakka/UI/TextOutline");
+    ASSERT_NE(s, nullptr);
+    EXPECT_EQ(s->renderQueue(), 3000);
+    EXPECT_EQ(Shader::Find("Missing/Shader"), nullptr);
+}
+
+}  // namespace
+}  // namespace Engine
