@@ -17,3 +17,22 @@ protected:
 };
 
 }  // namespace KyvGame
+
+namespace WukGame {
+
+// The framework's twin of KyvGame::Singleton. (Its existence check after creation cannot fail here:
+// the instance is a value.)
+template <class T>
+class BSingleton {
+public:
+    static T& Instance() {
+        static T instance;
+        return instance;
+    }
+
+protected:
+    BSingleton() = default;
+    ~BSingleton() = default;
+};
+
+}  // namespace WukGame

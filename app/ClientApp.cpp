@@ -1,0 +1,142 @@
+#include "app/ClientApp.h"
+
+#include <atomic>
+#include <charconv>
+#include <csignal>
+#include <memory>
+#include <utility>
+
+#include "core/app/BLogger.h"
+#include "core/app/CoreClock.h"
+#include "core/app/DLogger.h"
+#include "core/app/GameApp.h"
+#include "core/app/LogHandlers.h"
+#include "core/app/LogicSysRegistry.h"
+#include "core/app/ScriptApp.h"
+#include "core/app/TickWatcher.h"
+#include "core/services/DJson.h"
+#include "core/services/DPlatform.h"
+#include "core/services/FileUtil.h"
+#include "core/services/ScriptBehaviour.h"
+#include "core/util/StringFormat.h"
+#include "engine/Application.h"
+#include "engine/Debug.h"
+#include "engine/Engine.h"
+#include "engine/FrameHooks.h"
+#include "engine/Time.h"
+#include "engine/WebRequest.h"
+
+namespace KyvGame {
+
+namespace {
+
+std::atomic<bool> g_interrupted{false};
+
+extern "C" void OnInterrupt(int) { g_interrupted = true; }
+
+}  // namespace
+
+bool ClientApp::ParseArguments(int argc, const char* const* argv, Options& options, std::string& error) {
+    for (int i = 1; i < argc; ++i) {
+        std::string_view arg = argv[i];
+        if ((arg == "--frames" || arg == "--run-root") && i + 1 >= argc) {
+            error = std::string(arg) + " needs a value";
+            return false;
+        }
+        if (arg == "--frames") {
+            std::string_view value = argv[++i];
+            int frames = 0;
+            auto [end, ec] = std::from_chars(value.data(), value.data() + value.size(), frames);
+            if (ec != std::errc() || end != value.data() + value.size() || frames <= 0) {
+                error = "--frames takes a positive number, not \"" + std::string(value) + "\"";
+                return false;
+            }
+            options.frames = frames;
+        } else if (arg == "--run-root") {
+            options.runRoot = argv[++i];
+        } else {
+            error = "unknown argument \"" + std::string(arg) + "\"";
+            return false;
+        }
+    }
+    return true;
+}
+
+void ClientApp::InstallServices() {
+    static bool installed = false;
+    if (installed) return;
+    installed = true;
+    WukGame::BLogger::SetLogHandler(std::make_unique<WukGame::EngineLogHandler>());
+    WukGame::BLogger::SetLevel(31);
+    // The services this build has, in the locator's registration order; the resource, HTTP, client
+    // factory, UI, skeleton, crash, voice, small-package and event-log services come with their layers.
+    WukGame::DJson::RegistImp(std::make_unique<WukGame::JsonImp>());
+    WukGame::DPlatform::RegistImp(std::make_unique<WukGame::PlatformImp>());
+    WukGame::DScriptBehaviour::RegistImp(std::make_unique<WukGame::ScriptBehaviourImp>());
+    WukGame::DFileUtil::RegistImp(std::make_unique<WukGame::FileUtilImp>());
+    DLogger::SetPcOrEditorCheck([] { return WukGame::DPlatform::IsPcOrEditorPlatform(); });
+}
+
+void ClientApp::WireClock() {
+    CoreClock::SetRealtimeSource([] { return Engine::Time::realtimeSinceStartup(); });
+    CoreClock::SetLocalTimeSource([] {
+        Engine::DateTime t = Engine::GetClock().LocalNow();
+        return LocalDateTime{t.year, t.month, t.day, t.hour, t.minute, t.second};
+    });
+}
+
+void ClientApp::UnwireClock() {
+    CoreClock::SetRealtimeSource({});
+    CoreClock::SetLocalTimeSource({});
+}
+
+void ClientApp::RegisterLogicSystems(LogicSysRegistry&) {
+    // BehaviourSingleSystem comes with core. The systems of the UI, session, presentation, feature and
+    // tool layers are entered here as those layers are built.
+}
+
+void ClientApp::StartMainScene() {
+    Engine::Application::SetTargetFrameRate(45);
+    Engine::Time::SetFixedDeltaTime(1.0f / 60.0f);
+    static WukGame::BTickWatcher tickWatcher;
+    tickWatcher.Refresh();
+
+    ScriptApp* app = ScriptApp::Instance();
+    if (app == nullptr) {
+        Engine::Debug::LogError("the application behaviour could not be created");
+        return;
+    }
+    app->InitInGameMode();
+
+    const auto& systems = GameApp::Instance().GetLogicSysList();
+    for (size_t i = 0; i < systems.size(); ++i)
+        Engine::Debug::Log(StringFormat::Format("logic system {0} initialised: {1}", i + 1, systems[i]->GetSysName()));
+    Engine::Debug::Log(StringFormat::Format("{0} logic systems running", systems.size()));
+}
+
+int ClientApp::Run(const Options& options) {
+    Engine::EngineConfig config;
+    config.runRoot = options.runRoot;
+    Engine::Initialize(std::move(config));
+    WireClock();
+    InstallServices();
+    RegisterLogicSystems(LogicSysRegistry::Global());
+
+    std::signal(SIGINT, OnInterrupt);
+    std::signal(SIGTERM, OnInterrupt);
+    int frames = 0;
+    uint64_t hook = Engine::AddFrameHook(Engine::FrameStage::Canvas, [&frames, &options] {
+        ++frames;
+        if (g_interrupted || (options.frames > 0 && frames >= options.frames)) Engine::Application::Quit();
+    });
+
+    StartMainScene();
+    int code = Engine::RunMainLoop();
+    Engine::RemoveFrameHook(hook);
+    Engine::Debug::Log(StringFormat::Format("stopped after {0} frames", frames));
+    Engine::Shutdown();
+    UnwireClock();
+    return code;
+}
+
+}  // namespace KyvGame

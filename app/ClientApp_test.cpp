@@ -1,0 +1,64 @@
+#include "app/ClientApp.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "core/app/GameApp.h"
+#include "core/app/GameTimer.h"
+#include "core/app/LogicSysRegistry.h"
+#include "engine/testing/EngineFixture.h"
+
+namespace KyvGame {
+namespace {
+
+TEST(ClientAppArgumentsTest, FramesAndRunRoot) {
+    struct Case {
+        std::vector<const char*> args;
+        bool ok;
+        int frames;
+    } cases[] = {
+        {{"gameclient"}, true, 0},
+        {{"gameclient", "--frames", "300"}, true, 300},
+        {{"gameclient", "--frames"}, false, 0},
+        {{"gameclient", "--frames", "0"}, false, 0},
+        {{"gameclient", "--frames", "12x"}, false, 0},
+        {{"gameclient", "--frobnicate"}, false, 0},
+        {{"gameclient", "--run-root", "/tmp/r", "--frames", "5"}, true, 5},
+    };
+    for (const Case& c : cases) {
+        ClientApp::Options options;
+        std::string error;
+        EXPECT_EQ(ClientApp::ParseArguments(static_cast<int>(c.args.size()), c.args.data(), options, error), c.ok)
+            << c.args.size() << " " << error;
+        if (c.ok) {
+            EXPECT_EQ(options.frames, c.frames);
+        } else {
+            EXPECT_FALSE(error.empty());
+        }
+    }
+}
+
+// The client's start-up on the test engine: once per process.
+class ClientAppRunTest : public Engine::Testing::EngineFixture {};
+
+TEST_F(ClientAppRunTest, StartsTheGameLogicAndRunsItsSystemsEveryFrame) {
+    ClientApp::WireClock();
+    ClientApp::InstallServices();
+    ClientApp::RegisterLogicSystems(LogicSysRegistry::Global());
+    ClientApp::StartMainScene();
+    EXPECT_TRUE(log().Contains("logic system 1 initialised: BehaviourSingleSystem")) << log().Text();
+    EXPECT_TRUE(log().Contains("logic system GameClubDataMgr is not in this build, skipped"));
+
+    // A game timer runs on the behaviour singletons that the first system drives.
+    int fired = 0;
+    GameTimerMgr::Instance().CreateLoopFrameTimer("probe", [&] { ++fired; });
+    RunFrames(300);
+    EXPECT_EQ(fired, 300);
+    EXPECT_EQ(log().ExceptionCount(), 0u) << log().Text();
+    ClientApp::UnwireClock();
+}
+
+}  // namespace
+}  // namespace KyvGame

@@ -1,0 +1,56 @@
+#include "core/app/GameLogicMain.h"
+
+#include <gtest/gtest.h>
+
+#include "core/app/DLogger.h"
+#include "core/app/GameApp.h"
+#include "core/app/GameTime.h"
+#include "core/app/ScriptApp.h"
+#include "engine/Time.h"
+#include "engine/testing/EngineFixture.h"
+
+namespace KyvGame {
+namespace {
+
+// The one test of the process-wide start-up: it runs once per process.
+class GameLogicMainTest : public Engine::Testing::EngineFixture {};
+
+TEST_F(GameLogicMainTest, StartsOnceShowsTheLoginEachTimeAndFollowsTheEngineFrame) {
+    int loginShown = 0;
+    GameLogicMain::SetShowMainLogin([&] { ++loginShown; });
+
+    ScriptApp* app = ScriptApp::Instance();
+    ASSERT_NE(app, nullptr);
+    app->InitInGameMode();
+    ASSERT_TRUE(GameLogicMain::IsInited());
+    const auto& systems = GameApp::Instance().GetLogicSysList();
+    ASSERT_EQ(systems.size(), 1u) << "only the core's own system is built in here";
+    EXPECT_EQ(systems[0]->GetSysName(), "BehaviourSingleSystem");
+    EXPECT_EQ(loginShown, 1);
+    EXPECT_TRUE(DLogger::IsSetLevel(16));
+    EXPECT_FALSE(DLogger::IsSetLevel(8)) << "level 20: no error lines";
+
+    EXPECT_TRUE(GameLogicMain::Init());
+    EXPECT_EQ(systems.size(), 1u) << "nothing registered twice";
+    EXPECT_EQ(loginShown, 2);
+
+    // The engine's frames reach the game logic, which stamps the frame time first.
+    RunFrames(3);
+    EXPECT_EQ(GameTime::frameCount, 2) << "stamped at the last late update, before the frame count moves";
+    EXPECT_FLOAT_EQ(GameTime::time, Engine::Time::time());
+
+    // A pause notice stamps nothing.
+    Tick();
+    float stamped = GameTime::time;
+    Tick();
+    float before = GameTime::time;
+    Engine::SetPaused(true);
+    Engine::SetPaused(false);
+    EXPECT_EQ(GameTime::time, before);
+    EXPECT_GT(before, stamped);
+    EXPECT_EQ(log().ExceptionCount(), 0u) << log().Text();
+    GameLogicMain::SetShowMainLogin({});
+}
+
+}  // namespace
+}  // namespace KyvGame

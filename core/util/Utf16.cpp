@@ -1,0 +1,93 @@
+#include "core/util/Utf16.h"
+
+#include <cstdint>
+
+namespace KyvGame {
+
+namespace {
+
+void Append(std::string& out, uint32_t cp) {
+    if (cp < 0x80) {
+        out += static_cast<char>(cp);
+    } else if (cp < 0x800) {
+        out += static_cast<char>(0xC0 | (cp >> 6));
+        out += static_cast<char>(0x80 | (cp & 0x3F));
+    } else if (cp < 0x10000) {
+        out += static_cast<char>(0xE0 | (cp >> 12));
+        out += static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
+        out += static_cast<char>(0x80 | (cp & 0x3F));
+    } else {
+        out += static_cast<char>(0xF0 | (cp >> 18));
+        out += static_cast<char>(0x80 | ((cp >> 12) & 0x3F));
+        out += static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
+        out += static_cast<char>(0x80 | (cp & 0x3F));
+    }
+}
+
+}  // namespace
+
+std::u16string Utf8ToUtf16(std::string_view text) {
+    static constexpr uint32_t kMin[] = {0, 0x80, 0x800, 0x10000};
+    std::u16string out;
+    out.reserve(text.size());
+    size_t i = 0;
+    while (i < text.size()) {
+        auto byte = [&](size_t k) { return static_cast<uint8_t>(text[k]); };
+        uint8_t b = byte(i);
+        uint32_t cp = 0xFFFD;
+        size_t len = 1;
+        size_t need = 0;
+        uint32_t v = 0;
+        if (b < 0x80) {
+            cp = b;
+        } else if ((b & 0xE0) == 0xC0) {
+            need = 1;
+            v = b & 0x1F;
+        } else if ((b & 0xF0) == 0xE0) {
+            need = 2;
+            v = b & 0x0F;
+        } else if ((b & 0xF8) == 0xF0) {
+            need = 3;
+            v = b & 0x07;
+        }
+        if (need > 0) {
+            bool ok = true;
+            for (size_t k = 1; ok && k <= need; ++k) {
+                if (i + k >= text.size() || (byte(i + k) & 0xC0) != 0x80) {
+                    ok = false;
+                } else {
+                    v = (v << 6) | (byte(i + k) & 0x3F);
+                }
+            }
+            if (ok && v >= kMin[need] && v <= 0x10FFFF) {
+                cp = v;
+                len = need + 1;
+            }
+        }
+        i += len;
+        if (cp >= 0x10000) {
+            cp -= 0x10000;
+            out += static_cast<char16_t>(0xD800 + (cp >> 10));
+            out += static_cast<char16_t>(0xDC00 + (cp & 0x3FF));
+        } else {
+            out += static_cast<char16_t>(cp);
+        }
+    }
+    return out;
+}
+
+std::string Utf16ToUtf8(std::u16string_view text) {
+    std::string out;
+    out.reserve(text.size());
+    for (size_t i = 0; i < text.size(); ++i) {
+        uint32_t u = text[i];
+        if (u >= 0xD800 && u < 0xDC00 && i + 1 < text.size() && text[i + 1] >= 0xDC00 && text[i + 1] < 0xE000) {
+            u = 0x10000 + ((u - 0xD800) << 10) + (text[i + 1] - 0xDC00);
+            ++i;
+        }
+        Append(out, u);
+    }
+    return out;
+}
+
+}  // namespace KyvGame

@@ -1,0 +1,13 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+namespace KyvGame {
+
+// UTF-8 to UTF-16 code units and back, for the rules that count or hash UTF-16 units. A malformed
+// byte reads as U+FFFD; a lone surrogate unit is written as its three-byte form.
+std::u16string Utf8ToUtf16(std::string_view text);
+std::string Utf16ToUtf8(std::u16string_view text);
+
+}  // namespace KyvGame
