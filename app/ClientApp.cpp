@@ -13,7 +13,7 @@
 #include "core/app/LogHandlers.h"
 #include "core/app/LogicSysRegistry.h"
 #include "core/app/ScriptApp.h"
-#include "core/app/TickWatcher.h"
+#include "core/services/DEngineUtil.h"
 #include "core/services/DJson.h"
 #include "core/services/DPlatform.h"
 #include "core/services/FileUtil.h"
@@ -32,7 +32,9 @@ namespace {
 
 std::atomic<bool> g_interrupted{false};
 
-extern "C" void OnInterrupt(int) { g_interrupted = true; }
+extern "C" void OnInterrupt(int) {
+    g_interrupted = true;
+}
 
 }  // namespace
 
@@ -96,11 +98,8 @@ void ClientApp::RegisterLogicSystems(LogicSysRegistry&) {
 }
 
 void ClientApp::StartMainScene() {
-    Engine::Application::SetTargetFrameRate(45);
+    WukGame::DEngineUtil::SetFrameRate(45);
     Engine::Time::SetFixedDeltaTime(1.0f / 60.0f);
-    static WukGame::BTickWatcher tickWatcher;
-    tickWatcher.Refresh();
-
     ScriptApp* app = ScriptApp::Instance();
     if (app == nullptr) {
         Engine::Debug::LogError("the application behaviour could not be created");

@@ -72,12 +72,11 @@ TEST(ActorSortingHelperTest, BeginOrderFromDepthAndId) {
         uint32_t id;
         int order;
     } cases[] = {
-        {0.5f, 7, 9493},      // 10000 - 500 - 7
-        {-30.0f, 0, 30000},   // capped, not 40000
-        {0.0625f, 0, 9938},   // 62.5 rounds to the even 62
-        {0.1875f, 0, 9812},   // 187.5 rounds to the even 188
-        {0.0f, 20000, -10000},
-        {0.0f, 4294967295u, 10001},  // 32-bit wrap
+        {0.5f, 7, 9493},                                    // 10000 - 500 - 7
+        {-30.0f, 0, 30000},                                 // capped, not 40000
+        {0.0625f, 0, 9938},                                 // 62.5 rounds to the even 62
+        {0.1875f, 0, 9812},                                 // 187.5 rounds to the even 188
+        {0.0f, 20000, -10000}, {0.0f, 4294967295u, 10001},  // 32-bit wrap
     };
     for (const Case& c : cases) {
         FakeActor actor;

@@ -6,8 +6,7 @@
 
 namespace WukGame {
 
-BTimerTick::BTimerTick(float interval, OnTick tickHandle)
-    : m_handle(std::move(tickHandle)), m_interval(interval) {}
+BTimerTick::BTimerTick(float interval, OnTick tickHandle) : m_handle(std::move(tickHandle)), m_interval(interval) {}
 
 BTimerTick::BTimerTick(float interval, bool immeditate, OnTick tickHandle)
     : m_handle(std::move(tickHandle)), m_interval(interval) {

@@ -18,7 +18,8 @@ using Calls = std::vector<std::string>;
 
 class Recorder : public BaseBehaviourSingleton {
 public:
-    Recorder(std::string name, Calls& calls, bool late = false) : m_late(late), m_name(std::move(name)), m_calls(calls) {}
+    Recorder(std::string name, Calls& calls, bool late = false)
+        : m_late(late), m_name(std::move(name)), m_calls(calls) {}
     bool IsHaveLateUpdate() override { return m_late; }
     void Start() override {
         m_calls.push_back("Start:" + m_name);

@@ -26,9 +26,13 @@ Hooks& GetHooks() {
 
 }  // namespace
 
-void GameApp::SetResourceSetup(std::function<void()> setup) { GetHooks().resourceSetup = std::move(setup); }
+void GameApp::SetResourceSetup(std::function<void()> setup) {
+    GetHooks().resourceSetup = std::move(setup);
+}
 
-void GameApp::SetAdvertReadyCheck(std::function<void(bool)> check) { GetHooks().advertReadyCheck = std::move(check); }
+void GameApp::SetAdvertReadyCheck(std::function<void(bool)> check) {
+    GetHooks().advertReadyCheck = std::move(check);
+}
 
 void GameApp::Init() {
     m_listLogicMgr.clear();
@@ -38,7 +42,9 @@ void GameApp::Init() {
     InitSystemSetting();
 }
 
-void GameApp::RegistAllSystem() { RegistAllSystem(LogicSysRegistry::Global()); }
+void GameApp::RegistAllSystem() {
+    RegistAllSystem(LogicSysRegistry::Global());
+}
 
 void GameApp::RegistAllSystem(const LogicSysRegistry& registry) {
     // Each system is constructed and initialised before the next one is constructed.

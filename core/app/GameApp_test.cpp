@@ -84,9 +84,9 @@ TEST_F(GameAppTest, EveryPhaseReachesTheSystemsInRegistrationOrder) {
     app.RoleLogin();
     app.RoleLogout();
     app.Destroy();  // in registration order too
-    EXPECT_EQ(calls, (Calls{"Init:A", "Init:B", "Start:A", "Start:B", "Fixed:A", "Fixed:B", "Update:A", "Update:B",
-                            "Late:A", "Late:B", "Login:A", "Login:B", "Logout:A", "Logout:B", "Destroy:A",
-                            "Destroy:B"}));
+    EXPECT_EQ(calls,
+              (Calls{"Init:A", "Init:B", "Start:A", "Start:B", "Fixed:A", "Fixed:B", "Update:A", "Update:B", "Late:A",
+                     "Late:B", "Login:A", "Login:B", "Logout:A", "Logout:B", "Destroy:A", "Destroy:B"}));
 }
 
 TEST_F(GameAppTest, SystemWhoseInitFailsIsLeftOutAndTheOthersGoOn) {

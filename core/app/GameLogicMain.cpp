@@ -86,6 +86,8 @@ void GameLogicMain::Destroy() {
     GameApp::Instance().Destroy();
 }
 
-void GameLogicMain::OnApplicationPause(bool isPause) { GameApp::Instance().OnApplicationPause(isPause); }
+void GameLogicMain::OnApplicationPause(bool isPause) {
+    GameApp::Instance().OnApplicationPause(isPause);
+}
 
 }  // namespace KyvGame

@@ -7,24 +7,29 @@
 
 namespace KyvGame {
 
-void GameRuntime::SetIsSkillEditor(bool value) { m_isSkillEditor = value && WukPlatform::IsEditorPlatform(); }
+void GameRuntime::SetIsSkillEditor(bool value) {
+    m_isSkillEditor = value && WukPlatform::IsEditorPlatform();
+}
 
 bool GameSystemInfo::IsSupportMRT() {
     if (!mIsSupportMRTValid) {
         const Engine::DeviceProfile& device = Engine::SystemInfo::device();
-        mIsSupportMRT = device.graphicsShaderLevel >= 30 && device.supportedRenderTargetCount >= 2 &&
-                        device.supportsInstancing;
+        mIsSupportMRT =
+            device.graphicsShaderLevel >= 30 && device.supportedRenderTargetCount >= 2 && device.supportsInstancing;
         mIsSupportMRTValid = true;
     }
     return mIsSupportMRT;
 }
 
-bool GameSystemInfo::IsSupportsInstancing() { return Engine::SystemInfo::device().supportsInstancing; }
+bool GameSystemInfo::IsSupportsInstancing() {
+    return Engine::SystemInfo::device().supportsInstancing;
+}
 
-bool GameSystemInfo::IsSupportBlur() { return Engine::SystemInfo::device().supportsImageEffects; }
+bool GameSystemInfo::IsSupportBlur() {
+    return Engine::SystemInfo::device().supportsImageEffects;
+}
 
-LayerCache::LayerCache(std::string name)
-    : LayerId(Engine::LayerMask::NameToLayer(name)), m_name(std::move(name)) {}
+LayerCache::LayerCache(std::string name) : LayerId(Engine::LayerMask::NameToLayer(name)), m_name(std::move(name)) {}
 
 struct GameLayer::Caches {
     LayerCache m_default{"Default"};
@@ -38,9 +43,17 @@ const GameLayer::Caches& GameLayer::Get() {
     return caches;
 }
 
-int GameLayer::DefaultLayer() { return Get().m_default.LayerId; }
-int GameLayer::EffectLayer() { return Get().m_effect.LayerId; }
-int GameLayer::ActorAtkLayer() { return Get().m_actorAtk.LayerId; }
-int GameLayer::UIActorLayer() { return Get().m_uiActor.LayerId; }
+int GameLayer::DefaultLayer() {
+    return Get().m_default.LayerId;
+}
+int GameLayer::EffectLayer() {
+    return Get().m_effect.LayerId;
+}
+int GameLayer::ActorAtkLayer() {
+    return Get().m_actorAtk.LayerId;
+}
+int GameLayer::UIActorLayer() {
+    return Get().m_uiActor.LayerId;
+}
 
 }  // namespace KyvGame

@@ -11,6 +11,8 @@ void GameTime::StartFrame() {
     unscaledTime = Engine::Time::unscaledTime();
 }
 
-float GameTime::realtimeSinceStartup() { return Engine::Time::realtimeSinceStartup(); }
+float GameTime::realtimeSinceStartup() {
+    return Engine::Time::realtimeSinceStartup();
+}
 
 }  // namespace KyvGame

@@ -10,7 +10,9 @@ namespace KyvGame {
 
 namespace {
 
-bool IsDue(float triggerTime, float now) { return triggerTime <= now; }  // NaN is never due
+bool IsDue(float triggerTime, float now) {
+    return triggerTime <= now;
+}  // NaN is never due
 
 }  // namespace
 
@@ -153,7 +155,9 @@ GameTimerHandle GameTimerMgr::CreateFrameTimer(GameTimerList& list, GameTimerTyp
 namespace {
 
 // NaN stays NaN, so such a timer is reported and never comes due.
-float LoopInterval(float interval) { return interval < 0.001f ? 0.001f : interval; }
+float LoopInterval(float interval) {
+    return interval < 0.001f ? 0.001f : interval;
+}
 
 }  // namespace
 
@@ -194,15 +198,12 @@ GameTimerHandle GameTimerMgr::CreateLoopFrameTimer(std::string_view source, std:
     return CreateFrameTimer(m_frameUpdateList, GameTimerType::TimerFrameUpdate, source, std::move(timerAction));
 }
 
-GameTimerHandle GameTimerMgr::CreateLoopFrameLateTimer(std::string_view source,
-                                                       std::function<void()> timerAction) {
-    return CreateFrameTimer(m_frameLateUpdateList, GameTimerType::TimerFrameLateUpdate, source,
-                            std::move(timerAction));
+GameTimerHandle GameTimerMgr::CreateLoopFrameLateTimer(std::string_view source, std::function<void()> timerAction) {
+    return CreateFrameTimer(m_frameLateUpdateList, GameTimerType::TimerFrameLateUpdate, source, std::move(timerAction));
 }
 
 GameTimerHandle GameTimerMgr::CreateOnceFrameTimer(std::string_view source, std::function<void()> timerAction) {
-    return CreateFrameTimer(m_frameOnceUpdateList, GameTimerType::TimerFrameOnceUpdate, source,
-                            std::move(timerAction));
+    return CreateFrameTimer(m_frameOnceUpdateList, GameTimerType::TimerFrameOnceUpdate, source, std::move(timerAction));
 }
 
 void GameTimerMgr::DestroyTimer(const GameTimerHandle& timer) {
@@ -225,7 +226,9 @@ void GameTimerMgr::Update() {
     RunOnceFrameList();
 }
 
-void GameTimerMgr::LateUpdate() { RunFrameList(m_frameLateUpdateList); }
+void GameTimerMgr::LateUpdate() {
+    RunFrameList(m_frameLateUpdateList);
+}
 
 void GameTimerMgr::RunTimeList(GameTimerList& list, float now) {
     if (list.IsEmpty()) return;

@@ -98,8 +98,7 @@ public:
     void CreateLoopTimer(GameTimerHandle& timer, std::string_view source, float interval,
                          std::function<void()> timerAction);
     GameTimerHandle CreateUnscaleOnceTimer(std::string_view source, float elapse, std::function<void()> timerAction);
-    GameTimerHandle CreateUnscaleLoopTimer(std::string_view source, float interval,
-                                           std::function<void()> timerAction);
+    GameTimerHandle CreateUnscaleLoopTimer(std::string_view source, float interval, std::function<void()> timerAction);
     GameTimerHandle CreateLoopFrameTimer(std::string_view source, std::function<void()> timerAction);
     GameTimerHandle CreateLoopFrameLateTimer(std::string_view source, std::function<void()> timerAction);
     GameTimerHandle CreateOnceFrameTimer(std::string_view source, std::function<void()> timerAction);

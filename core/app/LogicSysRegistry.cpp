@@ -18,8 +18,8 @@ LogicSysRegistry& LogicSysRegistry::Global() {
 }
 
 bool LogicSysRegistry::Register(std::string_view name, Factory factory) {
-    bool known = name == kSkillEditorSystem ||
-                 std::find(kSystemOrder.begin(), kSystemOrder.end(), name) != kSystemOrder.end();
+    bool known =
+        name == kSkillEditorSystem || std::find(kSystemOrder.begin(), kSystemOrder.end(), name) != kSystemOrder.end();
     if (!known || !factory) {
         DLogger::Error("logic system {0} is not one of the game's systems", name);
         return false;

@@ -20,6 +20,7 @@ public:
     using Factory = std::function<ILogicSys&()>;
 
     // The registration order of the game, first to last.
+    // clang-format off
     static constexpr std::array<std::string_view, 31> kSystemOrder = {
         "BehaviourSingleSystem", "CameraFirstLateUpdate", "DebugSys",           "UISys",
         "DataCenterSys",         "AudioSys",              "EffectSys",          "ActorManager",
@@ -29,6 +30,7 @@ public:
         "SevenDaySignInDataMgr", "TalentDataMgr",         "WorldBossDataMgr",   "BeginnerGuideDataMgr",
         "ResLevelDataMgr",       "DropItemMgr",           "ClimbTowerDataMgr",  "EliteChallengeDataMgr",
         "HolidayActDataMgr",     "WXShareMgr",            "GameClubDataMgr"};
+    // clang-format on
     // Registered last, in skill-editor mode only.
     static constexpr std::string_view kSkillEditorSystem = "SkillEditorCameraMgr";
 

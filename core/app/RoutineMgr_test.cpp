@@ -2,7 +2,6 @@
 
 #include <gtest/gtest.h>
 
-
 #include "core/app/BAsyncOper.h"
 #include "core/app/DLogger.h"
 #include "core/app/LogTestSinks.h"

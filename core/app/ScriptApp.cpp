@@ -4,14 +4,30 @@
 
 namespace KyvGame {
 
-void ScriptApp::InitInGameMode() { GameLogicMain::Init(); }
-void ScriptApp::InitInSkillEditorMode() { GameLogicMain::InitInSkillEditorMode(); }
+void ScriptApp::InitInGameMode() {
+    GameLogicMain::Init();
+}
+void ScriptApp::InitInSkillEditorMode() {
+    GameLogicMain::InitInSkillEditorMode();
+}
 
-void ScriptApp::Start() { GameLogicMain::Start(); }
-void ScriptApp::Update() { GameLogicMain::Update(); }
-void ScriptApp::LateUpdate() { GameLogicMain::LateUpdate(); }
-void ScriptApp::FixedUpdate() { GameLogicMain::FixedUpdate(); }
-void ScriptApp::OnDestroy() { GameLogicMain::Destroy(); }
-void ScriptApp::OnApplicationPause(bool isPause) { GameLogicMain::OnApplicationPause(isPause); }
+void ScriptApp::Start() {
+    GameLogicMain::Start();
+}
+void ScriptApp::Update() {
+    GameLogicMain::Update();
+}
+void ScriptApp::LateUpdate() {
+    GameLogicMain::LateUpdate();
+}
+void ScriptApp::FixedUpdate() {
+    GameLogicMain::FixedUpdate();
+}
+void ScriptApp::OnDestroy() {
+    GameLogicMain::Destroy();
+}
+void ScriptApp::OnApplicationPause(bool isPause) {
+    GameLogicMain::OnApplicationPause(isPause);
+}
 
 }  // namespace KyvGame

@@ -60,7 +60,9 @@ bool BaseConfigInfo::TryParseLocalArea(std::string_view name, WukGame::LocalArea
     return false;
 }
 
-std::string BaseConfigInfo::Version() { return AbVersion.empty() ? AppVer : AppVer + "." + AbVersion; }
+std::string BaseConfigInfo::Version() {
+    return AbVersion.empty() ? AppVer : AppVer + "." + AbVersion;
+}
 
 bool BaseConfigInfo::Init(std::string_view platformName, std::string_view jsonText, std::string& errorInfo) {
     DJsonDataPtr data = DJson::Deserialize(jsonText);

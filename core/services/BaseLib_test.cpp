@@ -41,8 +41,8 @@ TEST(StringUtilityTest, Utf8DetectionAndHex) {
         Bytes bytes;
         bool utf8;
     } cases[] = {
-        {{0x41, 0x42}, false}, {{0xC3, 0xA9}, true}, {{0xC3}, false}, {{0x80}, false}, {{0xE4, 0xB8, 0xAD}, true},
-        {{}, false},
+        {{0x41, 0x42}, false}, {{0xC3, 0xA9}, true},       {{0xC3}, false},
+        {{0x80}, false},       {{0xE4, 0xB8, 0xAD}, true}, {{}, false},
     };
     for (const Case& c : cases) EXPECT_EQ(StringUtility::IsUTF8(c.bytes), c.utf8);
 
@@ -80,7 +80,7 @@ TEST(CFanTest, PointsInTheFlatAndTheSolidFan) {
         Engine::Vector3 p;
         bool inside;
     } cases[] = {
-        {{0, 4.9f, 10.4f}, true}, {{0, 5.1f, 5}, false}, {{4, 0, 5}, true},
+        {{0, 4.9f, 10.4f}, true}, {{0, 5.1f, 5}, false},  {{4, 0, 5}, true},
         {{6, 0, 5}, false},       {{0, 0, 10.6f}, false}, {{0, -2.1f, 5}, false},
     };
     for (const Case& c : cases) EXPECT_EQ(body.Pt3InFan(c.p), c.inside) << c.p.x << "," << c.p.y << "," << c.p.z;
@@ -162,7 +162,8 @@ TEST_F(FileServiceTest, ComponentPathsBelowARoot) {
     EXPECT_EQ(KyvGame::ComponentPathHelper::GetChildPath(root->transform(), b->transform()), "a/b");
     EXPECT_EQ(KyvGame::ComponentPathHelper::GetChildPath(root->transform(), root->transform()), "");
     EXPECT_EQ(KyvGame::ComponentPathHelper::GetChildPath(root->transform(), outside->transform()), "");
-    Engine::Transform* t = KyvGame::ComponentPathHelper::RelativePathToComponent<Engine::Transform>(root->transform(), "a/b");
+    Engine::Transform* t =
+        KyvGame::ComponentPathHelper::RelativePathToComponent<Engine::Transform>(root->transform(), "a/b");
     EXPECT_EQ(t, b->transform());
 }
 

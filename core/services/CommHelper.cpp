@@ -6,7 +6,9 @@
 
 namespace WukGame {
 
-uint32_t CommHelper::GenerateGOID() { return ++ms_uiGOID; }
+uint32_t CommHelper::GenerateGOID() {
+    return ++ms_uiGOID;
+}
 
 bool CommHelper::IsExecutable(float fRate, float fMaxRate) {
     if (fRate <= 0) return false;

@@ -28,8 +28,7 @@ struct CoreHooks {
     // Mini-game facade.
     static inline std::function<bool()> IsMiniGame;
     // Crash reporter.
-    static inline std::function<void(std::string_view exception, std::string_view message,
-                                     std::string_view stackTrace)>
+    static inline std::function<void(std::string_view exception, std::string_view message, std::string_view stackTrace)>
         ReportException;
     // Skeletal animation runtime of the web build.
     static inline std::function<void(float frameRate)> SetWebGLFrameRate;

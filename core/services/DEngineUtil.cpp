@@ -63,11 +63,17 @@ void DEngineUtil::SetLayer(Engine::Transform* trans, int layer, int ignorLayer) 
     for (int i = 0; i < count; ++i) SetLayer(trans->GetChild(i), layer, ignorLayer);
 }
 
-int DEngineUtil::RandomRangeInt(int min, int max) { return Engine::Random::Range(min, max); }
+int DEngineUtil::RandomRangeInt(int min, int max) {
+    return Engine::Random::Range(min, max);
+}
 
-float DEngineUtil::RandomRangeFloat(float min, float max) { return Engine::Random::Range(min, max); }
+float DEngineUtil::RandomRangeFloat(float min, float max) {
+    return Engine::Random::Range(min, max);
+}
 
-Engine::Vector2 DEngineUtil::RandomInsideCircle(float radius) { return Engine::Random::insideUnitCircle() * radius; }
+Engine::Vector2 DEngineUtil::RandomInsideCircle(float radius) {
+    return Engine::Random::insideUnitCircle() * radius;
+}
 
 Engine::Vector2 DEngineUtil::RandomOnCircle(float radius) {
     Engine::Vector2 p = Engine::Random::insideUnitCircle();
@@ -103,7 +109,9 @@ std::vector<std::string> DEngineUtil::GetRegexMatchGroups(std::string_view patte
     return *groups;
 }
 
-void DEngineUtil::SetBLogLevel(uint32_t level) { BLogger::SetLevel(level); }
+void DEngineUtil::SetBLogLevel(uint32_t level) {
+    BLogger::SetLevel(level);
+}
 
 void DEngineUtil::SetFrameRate(int rateRate) {
     Engine::Application::SetTargetFrameRate(rateRate);
@@ -113,7 +121,9 @@ void DEngineUtil::SetFrameRate(int rateRate) {
     }
 }
 
-int DEngineUtil::GetFrameRate() { return Engine::Application::targetFrameRate(); }
+int DEngineUtil::GetFrameRate() {
+    return Engine::Application::targetFrameRate();
+}
 
 std::string DEngineUtil::GetGuidString() {
     static std::mt19937_64 generator{std::random_device{}()};

@@ -21,9 +21,9 @@ TEST(DEngineUtilTest, StringHashOverUtf16Units) {
         {"", 371857150},
         {"a", 372029373},
         {"abc", 1099313834},
-        {"\xC3\xA9", 372029253},          // one unit; its UTF-8 bytes would give 293709602
+        {"\xC3\xA9", 372029253},           // one unit; its UTF-8 bytes would give 293709602
         {"\xF0\x9F\x98\x80", 1126268081},  // a surrogate pair
-        {"abc\0def"s, 1099313834},       // stops at NUL
+        {"abc\0def"s, 1099313834},         // stops at NUL
     };
     for (const Case& c : cases) EXPECT_EQ(DEngineUtil::GetHashCodeByString(c.text), c.hash) << c.text;
 }
@@ -40,7 +40,9 @@ TEST(DStringUtilTest, TextCleanUp) {
     EXPECT_EQ(DStringUtil::HideMidFourPhoneNum("13812345678"), "138****5678");
     EXPECT_EQ(DStringUtil::HideMidFourPhoneNum(""), "");
 
-    std::string emoji = "a\xF0\x9F\x98\x80" "b";
+    std::string emoji =
+        "a\xF0\x9F\x98\x80"
+        "b";
     EXPECT_TRUE(DStringUtil::RemoveSurrogate(emoji));
     EXPECT_EQ(emoji, "ab");
     std::string plain = "plain \xC3\xA9";
@@ -49,7 +51,9 @@ TEST(DStringUtilTest, TextCleanUp) {
 
     EXPECT_EQ(DStringUtil::GetStringSearchCount("a b  c", " "), 3);
     EXPECT_EQ(DStringUtil::GetStringSearchCount("\xE4\xB8\xAD\xE4\xB8\xAD", "\xE4\xB8\xAD"), 2) << "UTF-16 units";
-    EXPECT_EQ(DStringUtil::RemoveBom("\xEF\xBB\xBF" "a\0b"s), "ab");
+    EXPECT_EQ(DStringUtil::RemoveBom("\xEF\xBB\xBF"
+                                     "a\0b"s),
+              "ab");
     EXPECT_EQ(DStringUtil::GetByteCount("\xC3\xA9"), 2);
 }
 

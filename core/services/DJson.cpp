@@ -3,7 +3,6 @@
 #include <charconv>
 #include <cstdlib>
 #include <limits>
-
 #include <nlohmann/json.hpp>
 
 #include "core/services/StringUtility.h"
@@ -15,8 +14,8 @@ namespace {
 using Json = nlohmann::ordered_json;
 
 const char* KindName(const DJsonValue& value) {
-    static constexpr const char* kNames[] = {"null", "object or array", "string", "integer",
-                                             "number",  "boolean",         "int",    "float"};
+    static constexpr const char* kNames[] = {"null",   "object or array", "string", "integer",
+                                             "number", "boolean",         "int",    "float"};
     return kNames[value.index()];
 }
 
@@ -28,8 +27,12 @@ T Read(const DJsonValue* value, const char* expected, const std::string& where) 
     throw DJsonTypeError("json value " + where + " is " + KindName(*value) + ", not " + expected);
 }
 
-std::string KeyText(std::string_view key) { return "of key \"" + std::string(key) + "\""; }
-std::string IndexText(int index) { return "at index " + std::to_string(index); }
+std::string KeyText(std::string_view key) {
+    return "of key \"" + std::string(key) + "\"";
+}
+std::string IndexText(int index) {
+    return "at index " + std::to_string(index);
+}
 
 DJsonValue FromJson(const Json& j);
 
@@ -136,7 +139,9 @@ const DJsonValue* DJsonData::FindIndex(int index) const {
     return &(*m_listData)[static_cast<size_t>(index)];
 }
 
-bool DJsonData::ContainsKey(std::string_view key) const { return FindKey(key) != nullptr; }
+bool DJsonData::ContainsKey(std::string_view key) const {
+    return FindKey(key) != nullptr;
+}
 
 DJsonDataPtr DJsonData::GetJsonDataByKey(std::string_view key) const {
     return Read<DJsonDataPtr>(FindKey(key), "an object or array", KeyText(key));
@@ -192,7 +197,9 @@ void DJsonData::AddDictTempData(std::string_view key, DJsonValue value) {
 
 // ---- DJson ----
 
-DJsonDataPtr DJson::Deserialize(std::string_view json) { return m_imp != nullptr ? m_imp->Deserialize(json) : nullptr; }
+DJsonDataPtr DJson::Deserialize(std::string_view json) {
+    return m_imp != nullptr ? m_imp->Deserialize(json) : nullptr;
+}
 
 std::optional<std::string> DJson::Serialize(const DJsonData& jsonData) {
     return m_imp != nullptr ? m_imp->Serialize(jsonData) : std::optional<std::string>(std::string());

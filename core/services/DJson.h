@@ -75,7 +75,9 @@ public:
     // Store under the key (replacing an earlier value in its place), creating the dictionary when the
     // node has none.
     void AddDictData(std::string_view key, DJsonDataPtr node) { AddDictTempData(key, DJsonValue(std::move(node))); }
-    void AddDictData(std::string_view key, std::string_view text) { AddDictTempData(key, DJsonValue(std::string(text))); }
+    void AddDictData(std::string_view key, std::string_view text) {
+        AddDictTempData(key, DJsonValue(std::string(text)));
+    }
     void AddDictData(std::string_view key, const char* text) { AddDictData(key, std::string_view(text)); }
     void AddDictData(std::string_view key, int32_t value) { AddDictTempData(key, DJsonValue(value)); }
     void AddDictData(std::string_view key, uint32_t value) {

@@ -14,22 +14,42 @@ using KyvGame::CoreHooks;
 void DPlatform::QuitGame() {
     if (m_imp != nullptr) m_imp->Quit();
 }
-bool DPlatform::IsPcOrEditorPlatform() { return m_imp != nullptr && m_imp->IsPcOrEditorPlatform(); }
-bool DPlatform::IsPcPlatform() { return m_imp != nullptr && m_imp->IsPcPlatform(); }
-bool DPlatform::IsEditorPlatform() { return m_imp != nullptr && m_imp->IsEditorPlatform(); }
-bool DPlatform::IsAndroidPlatform() { return m_imp != nullptr && m_imp->IsAndroidPlatform(); }
-bool DPlatform::IsWebGLPlatform() { return m_imp != nullptr && m_imp->IsWebGLPlatform(); }
-bool DPlatform::IsIosPlatform() { return m_imp != nullptr && m_imp->IsIosPlatform(); }
-bool DPlatform::IsWebGLMode() { return m_imp != nullptr && m_imp->IsWebGLMode(); }
-bool DPlatform::IsInstantGame() { return m_imp != nullptr && m_imp->IsInstantGame(); }
-bool DPlatform::IsSmallPkg() { return m_imp != nullptr && m_imp->IsSmallPkg(); }
+bool DPlatform::IsPcOrEditorPlatform() {
+    return m_imp != nullptr && m_imp->IsPcOrEditorPlatform();
+}
+bool DPlatform::IsPcPlatform() {
+    return m_imp != nullptr && m_imp->IsPcPlatform();
+}
+bool DPlatform::IsEditorPlatform() {
+    return m_imp != nullptr && m_imp->IsEditorPlatform();
+}
+bool DPlatform::IsAndroidPlatform() {
+    return m_imp != nullptr && m_imp->IsAndroidPlatform();
+}
+bool DPlatform::IsWebGLPlatform() {
+    return m_imp != nullptr && m_imp->IsWebGLPlatform();
+}
+bool DPlatform::IsIosPlatform() {
+    return m_imp != nullptr && m_imp->IsIosPlatform();
+}
+bool DPlatform::IsWebGLMode() {
+    return m_imp != nullptr && m_imp->IsWebGLMode();
+}
+bool DPlatform::IsInstantGame() {
+    return m_imp != nullptr && m_imp->IsInstantGame();
+}
+bool DPlatform::IsSmallPkg() {
+    return m_imp != nullptr && m_imp->IsSmallPkg();
+}
 void DPlatform::Vibrate() {
     if (m_imp != nullptr) m_imp->Vibrate();
 }
 void DPlatform::OnGameAppLoaded() {
     if (m_imp != nullptr) m_imp->OnGameAppLoaded();
 }
-bool DPlatform::IsUseAssetBundle() { return GameCoreConfig::UseAssetBundle; }
+bool DPlatform::IsUseAssetBundle() {
+    return GameCoreConfig::UseAssetBundle;
+}
 
 std::string DPlatform::GetCheckVersionUrl(bool repairClient) {
     return GetCheckVersionUrl(BaseConfigInfo::Version(), repairClient);
@@ -55,11 +75,19 @@ void PlatformImp::Quit() {
     }
 }
 
-bool PlatformImp::IsPcPlatform() { return Engine::Application::IsPcProfile(); }
-bool PlatformImp::IsPcOrEditorPlatform() { return Engine::Application::IsPcProfile(); }
-bool PlatformImp::IsAndroidPlatform() { return !Engine::Application::IsPcProfile(); }
+bool PlatformImp::IsPcPlatform() {
+    return Engine::Application::IsPcProfile();
+}
+bool PlatformImp::IsPcOrEditorPlatform() {
+    return Engine::Application::IsPcProfile();
+}
+bool PlatformImp::IsAndroidPlatform() {
+    return !Engine::Application::IsPcProfile();
+}
 
-void PlatformImp::Vibrate() { Engine::SystemInfo::Vibrate(); }
+void PlatformImp::Vibrate() {
+    Engine::SystemInfo::Vibrate();
+}
 
 void PlatformImp::OnGameAppLoaded() {
     if (CoreHooks::DestroyStartupGo) CoreHooks::DestroyStartupGo();

@@ -28,7 +28,9 @@ int DStringUtil::GetStringSearchCount(std::string_view withInString, std::string
     return static_cast<int>(removed);
 }
 
-std::string DStringUtil::UTF8BytesToString(std::span<const uint8_t> str) { return StringUtility::UTF8BytesToString(str); }
+std::string DStringUtil::UTF8BytesToString(std::span<const uint8_t> str) {
+    return StringUtility::UTF8BytesToString(str);
+}
 
 std::string DStringUtil::RemoveBom(std::string_view p) {
     constexpr std::string_view kBom = "\xEF\xBB\xBF";
@@ -40,7 +42,8 @@ std::string DStringUtil::RemoveBom(std::string_view p) {
 
 std::string DStringUtil::HideMidFourPhoneNum(std::string_view phoneNum) {
     if (phoneNum.empty()) return std::string(phoneNum);
-    return KyvGame::RegexUtil::ReplaceAll(R"((\d{3})\d{4}(\d{4}))", phoneNum, "$1****$2").value_or(std::string(phoneNum));
+    return KyvGame::RegexUtil::ReplaceAll(R"((\d{3})\d{4}(\d{4}))", phoneNum, "$1****$2")
+        .value_or(std::string(phoneNum));
 }
 
 void BProfiler::BeginSample(std::string_view) {

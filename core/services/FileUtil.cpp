@@ -22,7 +22,9 @@ bool DFileUtil::WriteToFile(const std::string& path, std::string_view content) {
     return WriteToFile(p.parent_path().string(), p.filename().string(), content);
 }
 
-bool DFileUtil::CreateDir(const std::string& dir) { return m_imp != nullptr && m_imp->CreateDir(dir); }
+bool DFileUtil::CreateDir(const std::string& dir) {
+    return m_imp != nullptr && m_imp->CreateDir(dir);
+}
 
 void DFileUtil::DeleteFile(const std::string& path) {
     if (m_imp != nullptr) m_imp->DeleteFile(path);
@@ -32,7 +34,9 @@ void DFileUtil::DeleteDir(const std::string& dir) {
     if (m_imp != nullptr) m_imp->DeleteDir(dir);
 }
 
-bool DFileUtil::Exists(const std::string& filePath) { return m_imp != nullptr && m_imp->Exists(filePath); }
+bool DFileUtil::Exists(const std::string& filePath) {
+    return m_imp != nullptr && m_imp->Exists(filePath);
+}
 
 std::optional<std::vector<uint8_t>> DFileUtil::ReadFile(const std::string& path, std::string& errInfo) {
     return XFileUtil::ReadFile(path, errInfo);
@@ -59,10 +63,16 @@ bool FileUtilImp::CreateDir(const std::string& dir) {
     return resolved && std::filesystem::is_directory(*resolved, ec);
 }
 
-void FileUtilImp::DeleteFile(const std::string& path) { XFileUtil::DeleteFile(path); }
+void FileUtilImp::DeleteFile(const std::string& path) {
+    XFileUtil::DeleteFile(path);
+}
 
-void FileUtilImp::DeleteDir(const std::string& dir) { XFileUtil::DeleteDir(dir); }
+void FileUtilImp::DeleteDir(const std::string& dir) {
+    XFileUtil::DeleteDir(dir);
+}
 
-bool FileUtilImp::Exists(const std::string& filePath) { return XFileUtil::IsFileExist(filePath); }
+bool FileUtilImp::Exists(const std::string& filePath) {
+    return XFileUtil::IsFileExist(filePath);
+}
 
 }  // namespace WukGame

@@ -16,7 +16,9 @@ namespace WukGame {
 
 namespace {
 
-std::optional<fs::path> ResolveForWrite(const std::string& path) { return Engine::Files::Resolve(path, true); }
+std::optional<fs::path> ResolveForWrite(const std::string& path) {
+    return Engine::Files::Resolve(path, true);
+}
 
 bool IsSafeFileName(const std::string& fileName) {
     fs::path p(fileName);
@@ -45,9 +47,8 @@ std::optional<std::vector<uint8_t>> XFileUtil::ReadFile(const std::string& path,
         errInfo = "read file[" + path + "] failed:" + ec.message();
         return std::nullopt;
     }
-    int64_t length = size > static_cast<uintmax_t>(std::numeric_limits<int32_t>::max())
-                         ? -1
-                         : static_cast<int64_t>(size);
+    int64_t length =
+        size > static_cast<uintmax_t>(std::numeric_limits<int32_t>::max()) ? -1 : static_cast<int64_t>(size);
     if (length < 1) {
         errInfo = "read file failed, empty: " + path + ", expect size: " + std::to_string(length);
         return std::nullopt;
@@ -144,7 +145,9 @@ bool XFileUtil::DeleteDir(const std::string& dir) {
     return !ec;
 }
 
-void XFileUtil::SetFolderNoSaveImp(SetFolderNoSave imp) { m_setImpFunc = std::move(imp); }
+void XFileUtil::SetFolderNoSaveImp(SetFolderNoSave imp) {
+    m_setImpFunc = std::move(imp);
+}
 
 }  // namespace WukGame
 

@@ -8,7 +8,9 @@ namespace KyvGame {
 
 namespace {
 
-bool Ask(const std::function<bool()>& hook) { return hook && hook(); }
+bool Ask(const std::function<bool()>& hook) {
+    return hook && hook();
+}
 
 }  // namespace
 
@@ -32,7 +34,9 @@ bool WukPlatform::IsMiniGameScreen() {
     return Ask(CoreHooks::DebugWXScreen) || (!m_isPcOrEditor && Ask(CoreHooks::IsMiniGame));
 }
 
-void WukPlatform::QuitGame() { WukGame::DPlatform::QuitGame(); }
+void WukPlatform::QuitGame() {
+    WukGame::DPlatform::QuitGame();
+}
 
 void WukProfiler::BeginSample(const char*) {
     ++m_currLevel;

@@ -48,9 +48,13 @@ void WukUtil::SafeDestroyChildren(Engine::Transform* tsf) {
     }
 }
 
-void WukUtil::SafeDestroy(Engine::Object* obj) { DestroyThroughFacade(obj, 0); }
+void WukUtil::SafeDestroy(Engine::Object* obj) {
+    DestroyThroughFacade(obj, 0);
+}
 
-void WukUtil::SafeDestroy(Engine::Object* obj, float delayTime) { DestroyThroughFacade(obj, delayTime); }
+void WukUtil::SafeDestroy(Engine::Object* obj, float delayTime) {
+    DestroyThroughFacade(obj, delayTime);
+}
 
 void WukUtil::SafeDestroy(Engine::SceneObject* obj, bool bDetach) {
     if (obj == nullptr) return;
