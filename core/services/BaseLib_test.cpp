@@ -150,6 +150,8 @@ TEST_F(FileServiceTest, CreateDirCallsTheHookForEachNewFolder) {
     EXPECT_TRUE(XFileUtil::DeleteDir(Path("p")));
     EXPECT_TRUE(XFileUtil::DeleteDir(Path("p"))) << "nothing left to delete";
     XFileUtil::SetFolderNoSaveImp({});
+    EXPECT_EQ(log().ErrorCount(), 0u) << log().Text();
+    EXPECT_FALSE(XFileUtil::CreateDir("/outside/the/run/root"));
 }
 
 TEST_F(FileServiceTest, ComponentPathsBelowARoot) {

@@ -121,12 +121,13 @@ bool XFileUtil::IsFileExist(const std::string& path) {
 bool XFileUtil::CreateDir(const std::string& dir) {
     auto resolved = ResolveForWrite(dir);
     if (!resolved) return false;
-    std::string parent = fs::path(dir).parent_path().string();
-    if (!parent.empty() && parent != dir) CreateDir(parent);
     std::error_code ec;
     if (fs::is_directory(*resolved, ec)) return true;
+    // Parents first; the run root itself always exists, so this stops inside it.
+    fs::path parent = resolved->parent_path();
+    if (!parent.empty() && parent != *resolved && !fs::is_directory(parent, ec)) CreateDir(parent.string());
     if (!fs::create_directory(*resolved, ec) || ec) return false;
-    if (m_setImpFunc) m_setImpFunc(dir);
+    if (m_setImpFunc) m_setImpFunc(resolved->string());
     return true;
 }
 
