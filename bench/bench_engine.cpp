@@ -44,16 +44,23 @@ void BM_FrameWith10000Behaviours(benchmark::State& state) {
 }
 BENCHMARK(BM_FrameWith10000Behaviours)->Unit(benchmark::kMicrosecond);
 
+// Built by appending: GCC 12 warns falsely (-Wrestrict) on "literal" + std::string when inlined.
+std::string Numbered(const char* prefix, int i) {
+    std::string name(prefix);
+    name += std::to_string(i);
+    return name;
+}
+
 // Instantiating (and destroying) a 200-object template with a component and a reference on each object.
 void BM_Instantiate200ObjectTemplate(benchmark::State& state) {
     StartEngine();
     nlohmann::json root = {{"name", "Root"}, {"children", nlohmann::json::array()}};
     for (int i = 0; i < 19; ++i) {
-        nlohmann::json group = {{"name", "g" + std::to_string(i)}, {"children", nlohmann::json::array()}};
+        nlohmann::json group = {{"name", Numbered("g", i)}, {"children", nlohmann::json::array()}};
         for (int j = 0; j < 9; ++j)
             group["children"].push_back(
-                {{"name", "n" + std::to_string(j)},
-                 {"components", {{{"type", "Bench.Spinner"}, {"link", {{"$ref", "g" + std::to_string(i)}}}}}}});
+                {{"name", Numbered("n", j)},
+                 {"components", {{{"type", "Bench.Spinner"}, {"link", {{"$ref", Numbered("g", i)}}}}}}});
         group["components"] = {{{"type", "Bench.Spinner"}, {"link", {{"$ref", ""}}}}};
         root["children"].push_back(group);
     }
