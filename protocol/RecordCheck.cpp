@@ -154,7 +154,7 @@ std::string CheckBytes(const RecordLayout& record, std::span<const uint8_t> data
                         Hex(data) + ": ";
     // An exact-size copy, so that a read past the data is caught by the address sanitizer.
     auto bytes = std::make_unique<uint8_t[]>(data.size() + 1);
-    std::memcpy(bytes.get(), data.data(), data.size());
+    if (!data.empty()) std::memcpy(bytes.get(), data.data(), data.size());
     const int32_t len = static_cast<int32_t>(data.size());
 
     Expected expected = ExpectUnpack(record, data);
@@ -313,7 +313,7 @@ void RecordSynth::Record(const RecordLayout& r) {
             if (!passes) return;  // the reader stops at this count; nothing after it matters
             seen[static_cast<size_t>(i)] = bits;
         } else if (f.kind == Kind::Number && role[static_cast<size_t>(i)] == 1) {
-            uint64_t have = (m_validOnly || Chance(90)) ? (Chance(60) ? 1 : 0) : 2 + m_rng() % 254;
+            uint64_t have = (m_validOnly || Chance(90)) ? (Chance(60) ? 1 : 0) : Chance(50) ? 2 : 3 + m_rng() % 253;
             Number(f.wire, have);
             seen[static_cast<size_t>(i)] = Seen(f.wire, have);
         } else if (f.kind == Kind::Number && role[static_cast<size_t>(i)] == 2) {
