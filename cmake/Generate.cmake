@@ -14,6 +14,8 @@
 #            source is listed in the global property GC_LAYOUT_SOURCES_<library> and added to
 #            <library>_tests when that target exists
 
+set(GC_GENERATED_UNITY_BATCH 8 CACHE STRING
+    "Generated sources compiled together per unit (0: each alone); the headers dominate their build time")
 set(GC_GENERATOR ${CMAKE_SOURCE_DIR}/scripts/gen/gen.py)
 set(GC_GENERATED_DIR ${CMAKE_BINARY_DIR}/generated)
 file(GLOB GC_GENERATOR_SOURCES CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/scripts/gen/*.py)
@@ -76,6 +78,18 @@ function(gc_generate library)
   add_custom_target(${library}_generate DEPENDS ${stamp})
 
   target_sources(${library} PRIVATE ${sources} ${headers})
+  if(GC_GENERATED_UNITY_BATCH GREATER 0)
+    # Generated sources share their headers, so they are compiled a batch at a time; hand-written
+    # sources of the library stay units of their own.
+    get_target_property(all_sources ${library} SOURCES)
+    foreach(src IN LISTS all_sources)
+      if(NOT src IN_LIST sources)
+        set_source_files_properties(${src} TARGET_DIRECTORY ${library} PROPERTIES SKIP_UNITY_BUILD_INCLUSION ON)
+      endif()
+    endforeach()
+    set_target_properties(${library} PROPERTIES UNITY_BUILD ON UNITY_BUILD_MODE BATCH
+                          UNITY_BUILD_BATCH_SIZE ${GC_GENERATED_UNITY_BATCH})
+  endif()
   target_include_directories(${library} PUBLIC ${GC_GENERATED_DIR})
   add_dependencies(${library} ${library}_generate)
   # A record of that size on the stack anywhere in the library or its users is a warning: large records

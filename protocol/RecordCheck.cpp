@@ -86,7 +86,10 @@ public:
             int64_t n = ReadNumber(Wire::I32).AsSigned();
             if (n < 1) return kStrTooSmall;
             if (n > strMax || n > static_cast<int64_t>(Left())) return kStrTooBig;
-            if (n >= 2 && m_data[m_pos + static_cast<size_t>(n) - 2] == 0) m_nulTail = true;
+            // A text ending in a 0 byte gets no second one when written back, and the terminator is
+            // skipped unread: either way the string re-packs to other bytes.
+            if (n >= 2 && m_data[m_pos + static_cast<size_t>(n) - 2] == 0) m_inexact = true;
+            if (m_data[m_pos + static_cast<size_t>(n) - 1] != 0) m_inexact = true;
             m_pos += static_cast<size_t>(n);
             return 0;
         }
@@ -117,13 +120,13 @@ public:
     size_t Left() const { return m_data.size() - m_pos; }
     size_t Position() const { return m_pos; }
     bool ShortRead() const { return m_shortRead; }
-    bool NulTail() const { return m_nulTail; }
+    bool Inexact() const { return m_inexact; }
 
 private:
     std::span<const uint8_t> m_data;
     size_t m_pos = 0;
     bool m_shortRead = false;
-    bool m_nulTail = false;
+    bool m_inexact = false;
 };
 
 std::string Hex(std::span<const uint8_t> bytes, size_t limit = 48) {
@@ -145,7 +148,7 @@ Expected ExpectUnpack(const RecordLayout& record, std::span<const uint8_t> data)
     e.code = reader.ReadRecord(record);
     e.consumed = static_cast<int32_t>(reader.Position());
     e.shortRead = reader.ShortRead();
-    e.nulTail = reader.NulTail();
+    e.inexactString = reader.Inexact();
     return e;
 }
 
@@ -172,9 +175,9 @@ std::string CheckBytes(const RecordLayout& record, std::span<const uint8_t> data
         return where + "unpack read " + std::to_string(in.getUsedSize()) + " bytes, the rules read " +
                std::to_string(expected.consumed);
     }
-    // Zeros read past the end, and a text ending in a 0 byte (written back without a second one), do
-    // not re-pack to the bytes read.
-    if (expected.shortRead || expected.nulTail || record.readOnly) return {};
+    // Zeros read past the end and strings whose last bytes the codec does not keep do not re-pack to
+    // the bytes read.
+    if (expected.shortRead || expected.inexactString || record.readOnly) return {};
 
     // The record packs back to the bytes it was read from.
     const int32_t size = expected.consumed;

@@ -20,7 +20,7 @@ struct Expected {
     int32_t code = 0;       // 0 or the first failure
     int32_t consumed = 0;   // bytes read, when code is 0
     bool shortRead = false;  // a number lay past the end and read as 0
-    bool nulTail = false;    // a text ended in a 0 byte, so it re-packs one byte shorter
+    bool inexactString = false;  // a string's text ended in a 0 byte, or its terminator was not 0
 };
 
 Expected ExpectUnpack(const RecordLayout& record, std::span<const uint8_t> data);

@@ -145,9 +145,10 @@ def count_expr(cnt, p):
     """The number of elements a count allows, clamped to 0 .. capacity."""
     cap = cnt.bound_max.value
     sc = cnt.type.name
+    c = f"{p}{cnt.name}"
     if SCALARS[sc][3]:
-        return f"({p}{cnt.name} < 0 ? size_t(0) : std::min<size_t>(static_cast<size_t>({p}{cnt.name}), {cap}))"
-    return f"std::min<size_t>(static_cast<size_t>({p}{cnt.name}), {cap})"
+        return f"({c} < 0 ? size_t(0) : static_cast<size_t>({c}) < {cap} ? static_cast<size_t>({c}) : size_t({cap}))"
+    return f"(static_cast<size_t>({c}) < {cap} ? static_cast<size_t>({c}) : size_t({cap}))"
 
 
 def bound_check(f, p, indent):
@@ -287,12 +288,19 @@ def copy_body(d):
             out.append(f"{ind}{v}.CopyTo(static_cast<int64_t>(this->{f.on_field.name}), {t});")
         elif f.counted:
             n = count_expr(f.array_count, "this->")
-            body = f"{v}[i].CopyTo({t}[i]);" if rec else f"{t}[i] = {v}[i];"
+            if rec:
+                body = f"{v}[i].CopyTo({t}[i]);"
+            elif k == "string":
+                body = f"gen_support::AssignText({t}[i], {v}[i]);"
+            else:
+                body = f"{t}[i] = {v}[i];"
             out.append(f"{ind}for (size_t i = 0, n = {n}; i < n; ++i) {body}")
         elif f.fixed and rec:
             out.append(f"{ind}for (size_t i = 0; i < {f.array_fixed}; ++i) {v}[i].CopyTo({t}[i]);")
         elif rec:
             out.append(f"{ind}{v}.CopyTo({t});")
+        elif k == "string" and not f.fixed:
+            out.append(f"{ind}gen_support::AssignText({t}, {v});")
         else:
             out.append(f"{ind}{t} = {v};")
     return out
@@ -359,7 +367,8 @@ def emit_record_header(d):
     if d.fields:
         out.append("")
     out += [
-        f"    {n}() = default;",
+        f"    {n}();",
+        f"    ~{n}() override;",
         f"    {n}(const {n}&) = delete;",
         f"    {n}& operator=(const {n}&) = delete;",
         "",
@@ -382,7 +391,9 @@ def has_copy(d):
 
 def emit_record_source(d):
     n = d.name
-    out = []
+    # Out of line, so that constructing a record anywhere is a call, not an inlined copy of every
+    # member's construction.
+    out = [f"{n}::{n}() = default;", f"{n}::~{n}() = default;", ""]
     body = create_body(d)
     out += function(f"void {n}::create({{}})", [], body, ret_var=False)
     out.append("")
@@ -517,6 +528,8 @@ def emit_union_source(d):
                     f"    this->{m.name}->CopyTo(*target.{m.name});",
                     "}",
                     "break;"]
+        if m.type.kind == "string":
+            return [f"gen_support::AssignText(target.{m.name}, this->{m.name});", "break;"]
         return [f"target.{m.name} = this->{m.name};", "break;"]
 
     body = switch(copy_case)
@@ -1013,11 +1026,8 @@ def emit_header(sf):
 def emit_source(sf):
     out = [BANNER.format(src=sf.rel), f'#include "{sf.header}"', ""]
     decls = order_decls(sf)
-    needs_algo = any(d.is_record for d in decls)
     needs_bit = any(d.is_record or d.kind == "union" for d in decls)
     std = []
-    if needs_algo:
-        std.append("<algorithm>")
     if needs_bit:
         std.append("<bit>")
     if any(d.kind == "catalogue" for d in decls):
@@ -1025,21 +1035,37 @@ def emit_source(sf):
     out += [f"#include {h}" for h in std]
     if std:
         out.append("")
-    out += namespace_open(sf.ns)
-    out.append("")
+    body = []
     for d in decls:
         if d.is_record:
-            out += emit_record_source(d)
+            body += emit_record_source(d)
         elif d.kind == "union":
-            out += emit_union_source(d)
+            body += emit_union_source(d)
         elif d.kind == "enum":
-            out += emit_enum_source(d)
+            body += emit_enum_source(d)
         elif d.kind == "constants":
-            out += emit_constants_source(d)
+            body += emit_constants_source(d)
         elif d.kind == "events":
-            out += emit_events_source(d)
+            body += emit_events_source(d)
         elif d.kind == "catalogue":
-            out += emit_catalogue_source(d)
+            body += emit_catalogue_source(d)
+    if uses(body, "AssignText"):
+        out += [
+            "// One out-of-line string assignment keeps the CopyTo functions small. Guarded, so that",
+            "// generated sources can be compiled together in one unit.",
+            "#ifndef GC_GEN_SUPPORT_ASSIGN_TEXT",
+            "#define GC_GEN_SUPPORT_ASSIGN_TEXT",
+            "namespace gen_support {",
+            "[[gnu::noinline]] inline void AssignText(std::string& target, const std::string& source) {",
+            "    target = source;",
+            "}",
+            "}  // namespace gen_support",
+            "#endif",
+            "",
+        ]
+    out += namespace_open(sf.ns)
+    out.append("")
+    out += body
     out += namespace_close(sf.ns)
     out.append("")
     return "\n".join(out)
