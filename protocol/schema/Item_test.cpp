@@ -97,8 +97,12 @@ TEST(CSBagData, EmptyFullAndOverfullBags) {
         bag->ItemCnt = c.count;
         auto p = Pack(*bag);
         EXPECT_EQ(p.code, c.code) << c.count;
-        if (c.count == 0) EXPECT_EQ(p.bytes.size(), 6u);
-        if (c.count == 1024) EXPECT_EQ(p.bytes.size(), 6u + 1024 * 17);
+        if (c.count == 0) {
+            EXPECT_EQ(p.bytes.size(), 6u);
+        }
+        if (c.count == 1024) {
+            EXPECT_EQ(p.bytes.size(), 6u + 1024 * 17);
+        }
     }
 }
 

@@ -180,7 +180,9 @@ TEST(LoginMessages, EveryMessageRoundTripsToTheSameBytes) {
         EXPECT_EQ(Pack(*received).bytes, p.bytes) << m.name;
         // Equality sees every field that travels.
         auto empty = m.fresh();
-        if (Pack(*empty).bytes != p.bytes) EXPECT_FALSE(m.equal(*empty, *received)) << m.name;
+        if (Pack(*empty).bytes != p.bytes) {
+            EXPECT_FALSE(m.equal(*empty, *received)) << m.name;
+        }
     }
 }
 
