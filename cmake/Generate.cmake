@@ -1,4 +1,4 @@
-# gc_generate(<library> [SCHEMA_DIR <dir>] [IMPORTS <library>...] [WRITER] [LAYOUT])
+# gc_generate(<library> [SCHEMA_DIR <dir>] [IMPORTS <library>...] [WRITER] [LAYOUT] [REGISTER_EVENTS])
 #
 # Generates the C++ of a library's schema files (docs/schema.md) and adds it to the library made by
 # gc_library(). The generator runs once for the whole library whenever one of its schema files, an
@@ -13,6 +13,8 @@
 #   LAYOUT   also generate the record layouts used by the record check tests and the fuzz target; the
 #            source is listed in the global property GC_LAYOUT_SOURCES_<library> and added to
 #            <library>_tests when that target exists
+#   REGISTER_EVENTS  also generate RegisterEventInterface_Logic/UI::Register for the library's event
+#            interfaces (the definitions of core/events/RegisterEventInterfaces.h), added to the library
 
 set(GC_GENERATED_UNITY_BATCH 8 CACHE STRING
     "Generated sources compiled together per unit (0: each alone); the headers dominate their build time")
@@ -21,7 +23,7 @@ set(GC_GENERATED_DIR ${CMAKE_BINARY_DIR}/generated)
 file(GLOB GC_GENERATOR_SOURCES CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/scripts/gen/*.py)
 
 function(gc_generate library)
-  cmake_parse_arguments(ARG "WRITER;LAYOUT" "SCHEMA_DIR" "IMPORTS" ${ARGN})
+  cmake_parse_arguments(ARG "WRITER;LAYOUT;REGISTER_EVENTS" "SCHEMA_DIR" "IMPORTS" ${ARGN})
   if(NOT ARG_SCHEMA_DIR)
     set(ARG_SCHEMA_DIR ${CMAKE_CURRENT_SOURCE_DIR}/schema)
   endif()
@@ -56,13 +58,19 @@ function(gc_generate library)
 
   set(extra_args)
   set(layout_source)
+  set(register_source)
+  file(RELATIVE_PATH rel_dir ${CMAKE_SOURCE_DIR} ${schema_dir})
   if(ARG_WRITER)
     list(APPEND extra_args --writer)
   endif()
   if(ARG_LAYOUT)
-    file(RELATIVE_PATH rel_dir ${CMAKE_SOURCE_DIR} ${schema_dir})
     set(layout_source ${GC_GENERATED_DIR}/${rel_dir}/${library}_layout.cpp)
     list(APPEND extra_args --layout ${layout_source})
+  endif()
+  if(ARG_REGISTER_EVENTS)
+    set(register_source ${GC_GENERATED_DIR}/${rel_dir}/${library}_events.cpp)
+    list(APPEND extra_args --register-events ${register_source})
+    list(APPEND sources ${register_source})
   endif()
 
   set(stamp ${CMAKE_CURRENT_BINARY_DIR}/${library}_generated.txt)

@@ -3,9 +3,14 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <string>
 #include <string_view>
 #include <vector>
 
+#include "core/events/DEventDispatcher.h"
+#include "core/events/EventListener.h"
+#include "core/events/EventOwner.h"
+#include "core/events/StringId.h"
 #include "protocol/RecordTestUtil.h"
 #include "protocol/testdata/KindsSupport.h"
 #include "protocol/testdata/schema/Body.h"
@@ -72,25 +77,42 @@ TEST(ExternFields, FixedPointTravelsRawAndCopies) {
     EXPECT_EQ(copy->Path[1].RawValue(), 6442450944);
 }
 
+struct Heard : KyvGame::EventOwner {
+    std::vector<std::string> log;
+    void Changed() { log.push_back("changed"); }
+    void Values(uint32_t oldVal, int32_t newVal) { log.push_back(std::to_string(oldVal) + "," + std::to_string(newVal)); }
+    void Kind(kinds::SampleKind kind, const std::string& text) {
+        log.push_back(std::string(kinds::EnumName(kind)) + ":" + text);
+    }
+    void Move(const kinds::SampleMove& move) { moved = &move; }
+    const kinds::SampleMove* moved = nullptr;
+};
+
 TEST(EventInterfaces, IdsInDeclarationOrderAndArgumentsSent) {
     // The first use of any id interns every id of the interface, in declaration order.
     int32_t kind = kinds::ISampleLogic_Event::OnKind();
     EXPECT_EQ(kinds::ISampleLogic_Event::OnChanged() + 2, kind);
     EXPECT_EQ(kinds::ISampleLogic_Event::OnValues() + 1, kind);
-    EXPECT_EQ(kinds::InternName("ISampleLogic.OnValues"), kinds::ISampleLogic_Event::OnValues());
+    EXPECT_EQ(KyvGame::StringId::StringToHash("ISampleLogic.OnMove"), kind + 1);
+    EXPECT_EQ(kinds::ISampleLogic::kEventInterfaceName, "ISampleLogic");
+    EXPECT_EQ(kinds::ISampleLogic::kEventGroup, KyvGame::DEventGroup::GroupLogic);
 
-    kinds::Dispatcher dispatcher;
+    KyvGame::DEventDispatcher dispatcher;
+    Heard heard;
+    dispatcher.AddListener(kinds::ISampleLogic_Event::OnChanged(), KyvGame::EventListener::Method(&heard, &Heard::Changed));
+    dispatcher.AddListener(kinds::ISampleLogic_Event::OnValues(), KyvGame::EventListener::Method(&heard, &Heard::Values));
+    dispatcher.AddListener(kind, KyvGame::EventListener::Method(&heard, &Heard::Kind));
+    dispatcher.AddListener(kinds::ISampleLogic_Event::OnMove(), KyvGame::EventListener::Method(&heard, &Heard::Move));
+
     kinds::ISampleLogic_Gen sender(dispatcher);
     kinds::ISampleLogic& events = sender;
     events.OnChanged();
     events.OnValues(3, -4);
     events.OnKind(kinds::SampleKind::First, "x");
-    ASSERT_EQ(dispatcher.sent.size(), 3u);
-    EXPECT_EQ(dispatcher.sent[0].id, kinds::ISampleLogic_Event::OnChanged());
-    EXPECT_EQ(dispatcher.sent[0].args, "");
-    EXPECT_EQ(dispatcher.sent[1].args, "3;-4;");
-    EXPECT_EQ(dispatcher.sent[2].id, kind);
-    EXPECT_EQ(dispatcher.sent[2].args, "#3;x;");
+    auto move = std::make_unique<kinds::SampleMove>();
+    events.OnMove(*move);
+    EXPECT_EQ(heard.log, (std::vector<std::string>{"changed", "3,-4", "First:x"}));
+    EXPECT_EQ(heard.moved, move.get());  // records arrive by reference
 }
 
 TEST(Catalogue, MembersById) {

@@ -655,92 +655,108 @@ def emit_constants_source(d):
     return out
 
 
-# --- events
+# --- events: written against the event bus of core/events
+
+EVENT_HEADERS = ["core/events/DEventDispatcher.h", "core/events/DEventMgr.h", "core/events/EventIdTable.h"]
+BUS = "KyvGame"
 
 
-def event_param_type(p, options):
+def event_param(p):
+    """(parameter type, the type the event is sent with)."""
     if p.type_name in EVENT_ARG_TYPES:
         return EVENT_ARG_TYPES[p.type_name]
-    if p.type_name == "vector3":
-        return f"const {options['event_vector3'][0]}&"
-    if p.type_name == "node":
-        return options["event_node"][0]
     k = p.decl.kind
     if k == "enum":
-        return p.decl.cpp_name
+        return p.decl.cpp_name, p.decl.cpp_name
     if k == "extern":
-        return p.decl.cpp
-    return f"const {p.decl.cpp_name}&"
+        return p.decl.cpp, f"std::remove_cvref_t<{p.decl.cpp}>"
+    return f"const {p.decl.cpp_name}&", p.decl.cpp_name
+
+
+def event_params(ev):
+    return ", ".join(f"{event_param(p)[0]} {p.name}" for p in ev.params)
 
 
 def emit_events_header(d):
-    opts = d.schema.options
-    disp = opts["event_dispatcher"][0]
     n = d.name
     out = comment_lines(d.comments)
-    out.append(f"class {n} {{")
-    out.append("public:")
-    out.append(f"    virtual ~{n}() = default;")
+    out += [
+        f"class {n} {{",
+        "public:",
+        f"    static constexpr std::string_view kEventInterfaceName = \"{n}\";",
+        f"    static constexpr {BUS}::DEventGroup kEventGroup = {BUS}::DEventGroup::{d.attrs['group']};",
+        f"    virtual ~{n}() = default;",
+    ]
     for ev in d.events:
         out += comment_lines(ev.comments, "    ")
-        params = ", ".join(f"{event_param_type(p, opts)} {p.name}" for p in ev.params)
-        out.append(f"    virtual void {ev.name}({params}) = 0;")
+        out.append(f"    virtual void {ev.name}({event_params(ev)}) = 0;")
     out.append("};")
     out.append("")
-    out.append(f"// The ids of the events of {n}, in declaration order.")
+    out.append(f"// The ids of the events of {n}, in declaration order; the first use of any interns them all.")
     out.append(f"struct {n}_Event {{")
     for ev in d.events:
         out.append(f"    static int32_t {ev.name}();")
+    out.append(f"    static const {BUS}::EventIdTable& Table();")
     out.append("};")
     out.append("")
-    out.append(f"// Sends each event of {n} through the event dispatcher.")
-    out.append(f"class {n}_Gen final : public {n} {{")
-    out.append("public:")
-    out.append(f"    explicit {n}_Gen({disp}& dispatcher) : m_dispatcher(dispatcher) {{}}")
+    out.append(f"// Sends each event of {n}, with its declared argument types, through the dispatcher.")
+    out += [
+        f"class {n}_Gen final : public {n} {{",
+        "public:",
+        f"    explicit {n}_Gen({BUS}::DEventDispatcher& dispatcher) : m_dispatcher(&dispatcher) {{}}",
+    ]
     for ev in d.events:
-        params = ", ".join(f"{event_param_type(p, opts)} {p.name}" for p in ev.params)
-        out.append(f"    void {ev.name}({params}) override;")
-    if "group" in d.attrs and "event_group_type" in opts:
-        out.append(f"    static constexpr auto kGroup = {opts['event_group_type'][0]}::{d.attrs['group']};")
-    out.append("")
-    out.append("private:")
-    out.append(f"    {disp}& m_dispatcher;")
-    out.append("};")
+        out.append(f"    void {ev.name}({event_params(ev)}) override;")
+    out += ["", "private:", f"    {BUS}::DEventDispatcher* m_dispatcher;", "};"]
     return out
 
 
 def emit_events_source(d):
-    opts = d.schema.options
-    intern = opts["event_intern"][0]
     n = d.name
-    out = ["namespace {", "", f"struct {n}_Ids {{"]
-    for ev in d.events:
-        out.append(f"    int32_t {ev.name} = 0;")
-    out.append("};")
-    out.append("")
-    out.append(f"const {n}_Ids& {n}_Table() {{")
-    out.append(f"    static const {n}_Ids ids = [] {{")
-    out.append(f"        {n}_Ids t;")
-    for ev in d.events:
-        out.append(f"        t.{ev.name} = {intern}(\"{n}.{ev.name}\");")
-    out.append("        return t;")
-    out.append("    }();")
-    out.append("    return ids;")
-    out.append("}")
-    out.append("")
-    out.append("}  // namespace")
+    names = ", ".join(f'"{ev.name}"' for ev in d.events)
+    out = [
+        f"const {BUS}::EventIdTable& {n}_Event::Table() {{",
+        f"    static const {BUS}::EventIdTable table(\"{n}\", {{{names}}});",
+        "    return table;",
+        "}",
+        "",
+    ]
+    for i, ev in enumerate(d.events):
+        out.append(f"int32_t {n}_Event::{ev.name}() {{")
+        out.append(f"    return Table()[{i}];")
+        out.append("}")
     out.append("")
     for ev in d.events:
-        out.append(f"int32_t {n}_Event::{ev.name}() {{ return {n}_Table().{ev.name}; }}")
-    out.append("")
-    for ev in d.events:
-        params = ", ".join(f"{event_param_type(p, opts)} {p.name}" for p in ev.params)
-        args = "".join(f", {p.name}" for p in ev.params)
-        out.append(f"void {n}_Gen::{ev.name}({params}) {{")
-        out.append(f"    m_dispatcher.Send({n}_Table().{ev.name}{args});")
+        out.append(f"void {n}_Gen::{ev.name}({event_params(ev)}) {{")
+        if ev.params:
+            types = ", ".join(event_param(p)[1] for p in ev.params)
+            args = ", ".join(p.name for p in ev.params)
+            out.append(f"    m_dispatcher->Send<{types}>({n}_Event::{ev.name}(), {args});")
+        else:
+            out.append(f"    m_dispatcher->Send({n}_Event::{ev.name}());")
         out.append("}")
         out.append("")
     return out
+
+
+def emit_events_register(files):
+    """The registration of one sender per event interface, by group, in file and declaration order."""
+    ifaces = [d for sf in files for d in order_decls(sf) if d.kind == "events"]
+    out = ["// Generated by scripts/gen/gen.py: the registration of the event interfaces. Do not edit.",
+           '#include "core/events/RegisterEventInterfaces.h"', "", "#include <memory>", "",
+           '#include "core/events/DEventMgr.h"']
+    out += [f'#include "{sf.header}"' for sf in files if any(d.kind == "events" for d in sf.decls)]
+    out += ["", f"namespace {BUS} {{", ""]
+    for group, registrar in (("GroupLogic", "Logic"), ("GroupUI", "UI")):
+        mine = [d for d in ifaces if d.attrs["group"] == group]
+        arg = "mgr" if mine else "/*mgr*/"
+        out.append(f"void RegisterEventInterface_{registrar}::Register(DEventMgr& {arg}) {{")
+        for d in mine:
+            out.append(f"    mgr.RegWrapInterface<{d.cpp_name}>(std::make_unique<{d.cpp_name}_Gen>(mgr.GetDispatcher()));")
+        out.append("}")
+        out.append("")
+    out += [f"}}  // namespace {BUS}", ""]
+    return "\n".join(out)
 
 
 # --- catalogue
@@ -947,7 +963,7 @@ def std_headers(sf):
     if kinds & {"record", "config", "union", "catalogue"}:
         hs |= {"<array>", "<memory>", "<string>"}
     if kinds & {"events"}:
-        hs |= {"<functional>", "<string>"}
+        hs |= {"<functional>", "<string>", "<string_view>", "<type_traits>"}
     if any(d.kind == "enum" and d.attrs.get("names") for d in sf.decls):
         hs.add("<string_view>")
     if "catalogue" in kinds:
@@ -961,6 +977,8 @@ def file_includes(sf):
     forwards = []
     if any(d.kind in ("record", "config", "union", "catalogue") for d in sf.decls):
         incs += CODEC_HEADERS
+    if any(d.kind == "events" for d in sf.decls):
+        incs += EVENT_HEADERS
     for d in used_decls(sf):
         if d.kind == "extern":
             if d.include:
@@ -969,9 +987,6 @@ def file_includes(sf):
                 forwards.append(d.forward)
         elif d.schema is not sf:
             incs.append(d.schema.header)
-    for key, (value, include, _) in sorted(sf.options.items()):
-        if include:
-            incs.append(include)
     seen = set()
     uniq = []
     for i in incs:

@@ -106,6 +106,8 @@ def generate(args):
             outputs.append((os.path.join(args.out, sf.stem + ".writer.cpp"), cpp.emit_writer_source(sf)))
     if args.layout:
         outputs.append((args.layout, cpp.emit_layout(args.library, own)))
+    if args.register_events:
+        outputs.append((args.register_events, cpp.emit_events_register(own)))
     for path, text in outputs:
         write_if_changed(path, text)
     if args.stamp:
@@ -154,6 +156,7 @@ def main(argv):
                     help="a schema file of another library whose declarations may be used")
     ap.add_argument("--writer", action="store_true", help="also write config table writers")
     ap.add_argument("--layout", help="also write the record layouts of the library into this file")
+    ap.add_argument("--register-events", help="also write the registration of the library's event interfaces")
     ap.add_argument("--stamp", help="a file listing the outputs, written last")
     ap.add_argument("--check-all", action="store_true", help="check every schema file of the repository")
     ap.add_argument("schemas", nargs="*")

@@ -55,6 +55,9 @@ ERRORS = [
     ("catalogue row without cmd", HEAD + "constants M {\n    A = 1\n}\nrecord R {\n    X  u8\n}\n"
      "catalogue Body {\n    A  R  R  #!\n}\n", "not a command constant"),
     ("string maximum 0", HEAD + "record A {\n    S  str 0  #!\n}\n", "at least 1"),
+    ("events without group", HEAD + "events IA {  #!\n    OnX()\n}\n", "needs [group=...]"),
+    ("event argument of no type", HEAD + "events IA [group=GroupUI] {\n    OnX(nothing a)  #!\n}\n",
+     "unknown type 'nothing'"),
 ]
 
 
@@ -129,6 +132,25 @@ class Generation(unittest.TestCase):
         self.assertIn('#include "a/Lib.h"', header)
         self.assertIn("std::array<::net::Inner, 4> L;", header)
         self.assertFalse(imported_out, "imported files are not generated")
+
+    def test_event_registration_by_group_in_order(self):
+        ev = ("namespace KyvGame\n"
+              "events IB [group=GroupLogic] {\n    OnB()\n}\n"
+              "events IA [group=GroupUI] {\n    OnA(uint v)\n}\n"
+              "events IC [group=GroupLogic] {\n    OnC()\n}\n")
+        with tempfile.TemporaryDirectory() as root:
+            path = os.path.join(root, "core", "Ev.schema")
+            os.makedirs(os.path.dirname(path))
+            with open(path, "w") as fh:
+                fh.write(ev)
+            reg = os.path.join(root, "reg.cpp")
+            self.assertEqual(gen.main(["--root", root, "--out", os.path.join(root, "out"),
+                                       "--register-events", reg, path]), 0)
+            text = open(reg).read()
+        logic = text[text.index("RegisterEventInterface_Logic"):text.index("RegisterEventInterface_UI")]
+        self.assertLess(logic.index("::KyvGame::IB_Gen"), logic.index("::KyvGame::IC_Gen"))
+        self.assertNotIn("IA_Gen", logic)
+        self.assertIn("RegWrapInterface<::KyvGame::IA>", text[text.index("RegisterEventInterface_UI"):])
 
     def test_unchanged_output_is_not_rewritten(self):
         text = HEAD + "record A {\n    X  i32\n}\n"

@@ -25,20 +25,20 @@ KINDS = ("record", "config", "union", "enum", "constants", "extern", "events", "
 RECORD_ATTRS = {"nocopy"}
 ENUM_ATTRS = {"names"}
 EVENTS_ATTRS = {"group"}
+EVENT_GROUPS = ("GroupLogic", "GroupUI")
 
 RESERVED_FIELD_NAMES = {"create", "pack", "unpack", "print", "CopyTo", "Equals"}
 
 EVENT_ARG_TYPES = {
-    # name: C++ parameter type
-    "uint": "uint32_t",
-    "int": "int32_t",
-    "ulong": "uint64_t",
-    "byte": "uint8_t",
-    "float": "float",
-    "bool": "bool",
-    "string": "const std::string&",
-    "object": "const void*",
-    "callback": "std::function<void()>",
+    # name: (C++ parameter type, the type the event is sent with)
+    "uint": ("uint32_t", "uint32_t"),
+    "int": ("int32_t", "int32_t"),
+    "ulong": ("uint64_t", "uint64_t"),
+    "byte": ("uint8_t", "uint8_t"),
+    "float": ("float", "float"),
+    "bool": ("bool", "bool"),
+    "string": ("const std::string&", "std::string"),
+    "callback": ("std::function<void()>", "std::function<void()>"),
 }
 
 CPP_KEYWORDS = set("""
@@ -261,7 +261,6 @@ class SchemaFile:
         self.rel = rel  # path relative to the repository root, e.g. protocol/schema/Result.schema
         self.ns = None
         self.decls = []
-        self.options = {}  # name: (value, include, line)
         self.generate = True  # False for imported files
 
     @property
@@ -366,8 +365,6 @@ def parse_file(path, rel, text):
                 if len(words) != 2 or not QUALIFIED.match(words[1]):
                     raise SchemaError(path, line, "expected 'namespace <name>'")
                 sf.ns = words[1]
-            elif head == "option":
-                parse_option(sf, toks, path, line)
             elif head in KINDS:
                 if sf.ns is None:
                     raise SchemaError(path, line, "the file must start with 'namespace <name>'")
@@ -396,19 +393,6 @@ def parse_file(path, rel, text):
     if sf.ns is None and sf.decls:
         raise SchemaError(path, 1, "the file must start with 'namespace <name>'")
     return sf
-
-
-def parse_option(sf, toks, path, line):
-    words = [t[1] for t in toks]
-    if len(words) < 4 or words[2] != "=" or toks[3][0] != "q":
-        raise SchemaError(path, line, "expected 'option <name> = \"<value>\" [include \"<header>\"]'")
-    include = None
-    rest = toks[4:]
-    if rest:
-        if len(rest) != 2 or rest[0][1] != "include" or rest[1][0] != "q":
-            raise SchemaError(path, line, "expected 'include \"<header>\"' after the option's value")
-        include = rest[1][1]
-    sf.options[words[1]] = (words[3], include, line)
 
 
 def parse_decl_head(sf, toks, path, line):
@@ -947,26 +931,25 @@ class Project:
                 raise SchemaError(m.path, m.line, "a union member cannot be a config record")
 
     def resolve_events(self, d):
+        group = d.attrs.get("group")
+        if group not in EVENT_GROUPS:
+            raise SchemaError(d.path, d.line, f"an event interface needs [group=...], one of "
+                              f"{', '.join(EVENT_GROUPS)}")
         seen = {}
         for ev in d.events:
             if ev.name in seen:
                 raise SchemaError(ev.path, ev.line, f"duplicate event '{ev.name}'")
             seen[ev.name] = ev
+            names = set()
             for p in ev.params:
-                if p.type_name in EVENT_ARG_TYPES or p.type_name in ("vector3", "node"):
+                if p.name in names:
+                    raise SchemaError(ev.path, ev.line, f"duplicate parameter '{p.name}'")
+                names.add(p.name)
+                if p.type_name in EVENT_ARG_TYPES:
                     continue
                 p.decl = self.lookup_type(p.type_name, d.ns, ev.path, ev.line)
                 if p.decl.kind not in ("record", "config", "enum", "extern"):
                     raise SchemaError(ev.path, ev.line, f"'{p.type_name}' cannot be an event argument")
-        for key in ("event_dispatcher", "event_intern"):
-            if key not in d.schema.options:
-                raise SchemaError(d.path, d.line, f"an events file needs 'option {key} = \"...\"'")
-        if "vector3" in [p.type_name for ev in d.events for p in ev.params] \
-                and "event_vector3" not in d.schema.options:
-            raise SchemaError(d.path, d.line, "'vector3' arguments need 'option event_vector3 = \"...\"'")
-        if "node" in [p.type_name for ev in d.events for p in ev.params] \
-                and "event_node" not in d.schema.options:
-            raise SchemaError(d.path, d.line, "'node' arguments need 'option event_node = \"...\"'")
 
     def resolve_catalogue(self, d):
         ids = {}
