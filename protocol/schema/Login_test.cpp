@@ -199,6 +199,22 @@ TEST(CSActLoginReq, LoginKeyOfThirtyTwoCharactersAndDeviceEmpty) {
     EXPECT_EQ(Pack(*req).code, -3);
 }
 
+TEST(LoginMessages, DataEndingEarly) {
+    auto res = std::make_unique<net::CSNotifySvrTime>();
+    res->tz_dsttime = 5;
+    // Ending inside the numbers: the missing ones read 0 and the unpack succeeds.
+    EXPECT_EQ(Unpack(*res, {0, 0, 0, 7, 0xFF, 0xFF}).code, 0);
+    EXPECT_EQ(res->SvrTime, 7u);
+    EXPECT_EQ(res->tz_minuteswest, 0);
+    EXPECT_EQ(res->tz_dsttime, 0u);
+
+    // Ending before a string: the length reads 0 and fails with -4.
+    auto name = std::make_unique<net::CSQueryRandNameRes>();
+    EXPECT_EQ(Unpack(*name, {0, 0, 0, 0, 0}).code, -4);
+    // A length running past the data fails without reading beyond it.
+    EXPECT_EQ(Unpack(*name, {0, 0, 0, 0, 0, 0, 0, 0, 9, 'a', 'b'}).code, -3);
+}
+
 TEST(CSActLogoutRes, ReasonTextMaximum) {
     auto res = std::make_unique<net::CSActLogoutRes>();
     res->GameReasonStr = std::string(50, 'r');

@@ -136,6 +136,20 @@ TEST(CSBootyAwardItem, AlwaysTwentyFourBytesWithItsThreeParameters) {
     EXPECT_TRUE(*back == *item);
 }
 
+TEST(CSBootyAwardList, UnpackIntoAUsedListLeavesLaterItemsAlone) {
+    auto list = std::make_unique<net::CSBootyAwardList>();
+    list->AwardItemCnt = 3;
+    for (int i = 0; i < 3; ++i) list->AwardItem[static_cast<size_t>(i)].AwardItemID = 100 + i;
+    std::vector<uint8_t> one = {0, 0, 0, 1};
+    one.resize(one.size() + 24, 0);
+    one[4 + 7] = 9;  // AwardItemID of the one item
+    EXPECT_EQ(Unpack(*list, one).code, 0);
+    EXPECT_EQ(list->AwardItemCnt, 1);
+    EXPECT_EQ(list->AwardItem[0].AwardItemID, 9);
+    EXPECT_EQ(list->AwardItem[1].AwardItemID, 101);
+    EXPECT_EQ(list->AwardItem[2].AwardItemID, 102);
+}
+
 TEST(ResultRecords, CreateAndPrintLeaveEverythingAlone) {
     auto list = std::make_unique<net::CSBootyAwardList>();
     list->AwardItemCnt = 2;
