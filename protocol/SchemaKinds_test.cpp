@@ -62,6 +62,18 @@ TEST(NamedEnumerations, NamesBothWays) {
     EXPECT_FALSE(kinds::EnumFromName("Third", k));
 }
 
+TEST(Defaults, SetByCreateNotByTheConstructor) {
+    auto head = std::make_unique<kinds::SampleHead>();
+    EXPECT_EQ(head->Magic, 0);
+    EXPECT_EQ(static_cast<int>(head->Kind), 0);
+    head->Len = 9;
+    head->create();
+    EXPECT_EQ(head->Magic, 0x3243);
+    EXPECT_EQ(head->Kind, kinds::SampleKind::Second);
+    EXPECT_EQ(head->Len, 9u);
+    EXPECT_EQ(Pack(*head).bytes, (std::vector<uint8_t>{0x32, 0x43, 4, 0, 0, 0, 9}));
+}
+
 TEST(ExternFields, FixedPointTravelsRawAndCopies) {
     auto move = std::make_unique<kinds::SampleMove>();
     move->Speed = kinds::Fixed::FromRaw(-8589934592);  // -2.0

@@ -29,7 +29,7 @@ def load(root, paths, generate):
         if not path.endswith(".schema"):
             raise SchemaError(path, 1, "a schema file has the extension .schema")
         try:
-            with open(path, encoding="utf-8") as fh:
+            with open(path, encoding="utf-8-sig") as fh:
                 text = fh.read()
         except OSError as e:
             raise SchemaError(path, 1, f"cannot read: {e.strerror}")
