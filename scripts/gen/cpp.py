@@ -49,13 +49,6 @@ def comment_lines(comments, indent=""):
     return [f"{indent}// {c}" if c else f"{indent}//" for c in comments]
 
 
-class Ctx:
-    """What a generated body needs to know: the member prefix ('' in methods, 'r.' in writers)."""
-
-    def __init__(self, prefix=""):
-        self.p = prefix
-
-
 # ---------------------------------------------------------------------------------------------------
 # Types
 
@@ -1017,7 +1010,6 @@ def emit_header(sf):
     out.append("")
     out += namespace_open(sf.ns)
     decls = order_decls(sf)
-    # Classes whose operations are declared but whose members the header does not need in full.
     for d in decls:
         out.append("")
         if d.is_record:
