@@ -52,6 +52,8 @@ ERRORS = [
     ("unknown attribute", HEAD + "record A [fast] {  #!\n    X  i32\n}\n", "unknown attribute 'fast'"),
     ("config holds a record", HEAD + "config A {\n    B  B  #!\n}\nrecord B {\n    X  i32\n}\n",
      "config record can hold only config records"),
+    ("record holds a config", HEAD + "record A {\n    B  B  #!\n}\nconfig B {\n    X  i32\n}\n",
+     "cannot hold the config record"),
     ("catalogue row without cmd", HEAD + "constants M {\n    A = 1\n}\nrecord R {\n    X  u8\n}\n"
      "catalogue Body {\n    A  R  R  #!\n}\n", "not a command constant"),
     ("string maximum 0", HEAD + "record A {\n    S  str 0  #!\n}\n", "at least 1"),

@@ -800,6 +800,9 @@ class Project:
             if d.kind == "config" and k in ("record", "union"):
                 raise SchemaError(f.path, f.line, f"a config record can hold only config records, "
                                   f"not the {k} '{f.type.name}'")
+            if d.kind == "record" and k == "config":
+                raise SchemaError(f.path, f.line, f"a record cannot hold the config record '{f.type.name}', "
+                                  f"whose pack is not implemented")
             # bounds
             if f.bound_kind is not None:
                 sc = f.type.wire_scalar() if k in ("scalar", "enum") else None
