@@ -128,8 +128,9 @@ def find_schemas(root):
 def check_all(args):
     """Reads every schema file of the repository: no name is declared twice anywhere."""
     files = load(args.root, find_schemas(args.root), False)
+    # Per namespace: the battle's own design tables share type names with the game's (their table
+    # files are named after the type), so the same name in two namespaces is two records.
     by_name = {}
-    records = {}
     for sf in files:
         for d in sf.decls:
             key = (d.ns, d.name)
@@ -138,12 +139,6 @@ def check_all(args):
                 raise SchemaError(d.path, d.line, f"'{d.name}' is declared twice in namespace {d.ns} "
                                   f"(first at {first.path}:{first.line})")
             by_name[key] = d
-            if d.is_record or d.kind == "union":
-                if d.name in records:
-                    other = records[d.name]
-                    raise SchemaError(d.path, d.line, f"the record '{d.name}' is also declared at "
-                                      f"{other.path}:{other.line}")
-                records[d.name] = d
     print(f"{len(files)} schema files, {len(by_name)} declarations, no duplicates")
 
 
