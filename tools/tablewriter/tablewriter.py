@@ -1,0 +1,235 @@
+#!/usr/bin/env python3
+"""The table writer: editable table sources (JSON) in, binary config table files out.
+
+    tablewriter.py --root <repo> --out <dir> [--version N] [--stamp FILE]
+                   --schema <file>... --data <Table>.json...
+
+Each data file is named after the config record of its rows ("LevelBaseConfig.json") and holds a JSON
+array of row objects, one member per field by the schema's field names. A field left out is 0 (an
+empty text, a zero record); a fixed array may list fewer elements than its size, and the rest are zero.
+Fixed-point (FP) fields take decimal numbers, rounded to the nearest raw Q32.32 value.
+
+The output for each table is <out>/<Table>.bytes: the 20-byte head {tag 11759, len, version, resnum,
+crc32}, all big-endian u32, then the rows in the codec's order. len is the byte count of the rows and
+crc32 their CRC-32. Errors are printed as "file: row N: field: message" and end the run with exit
+code 1; nothing is written then.
+"""
+
+import argparse
+import decimal
+import json
+import os
+import struct
+import sys
+import zlib
+
+RES_FILE_TAG = 11759
+FP_ONE = 1 << 32
+
+SCALAR_FORMATS = {
+    "u8": ">B", "i8": ">b", "u16": ">H", "i16": ">h", "u32": ">I", "i32": ">i",
+    "u64": ">Q", "i64": ">q", "f32": ">f", "f64": ">d",
+}
+
+
+class TableError(Exception):
+    pass
+
+
+def load_schemas(root, paths):
+    sys.path.insert(0, os.path.join(root, "scripts", "gen"))
+    import gen  # noqa: E402  (the record generator's own schema reader)
+    from schema import Project, SchemaError  # noqa: E402
+    try:
+        files = gen.load(root, paths, False)
+        Project(files).resolve()
+    except SchemaError as e:
+        raise TableError(str(e))
+    configs = {}
+    for sf in files:
+        for d in sf.decls:
+            if d.kind == "config":
+                if d.name in configs:
+                    raise TableError(f"the config record '{d.name}' is declared in two namespaces; "
+                                     f"its table name is ambiguous")
+                configs[d.name] = d
+    return configs
+
+
+def int_range(scalar):
+    fmt = SCALAR_FORMATS[scalar]
+    bits = struct.calcsize(fmt) * 8
+    if fmt[1].islower():
+        return -(1 << (bits - 1)), (1 << (bits - 1)) - 1
+    return 0, (1 << bits) - 1
+
+
+def is_fixed_point(decl):
+    return decl.kind == "extern" and decl.name == "FP" and decl.wire == "i64"
+
+
+def encode_number(scalar, value, where):
+    if isinstance(value, bool):
+        raise TableError(f"{where}: expected a number, got {json.dumps(value)}")
+    if scalar in ("f32", "f64"):
+        if not isinstance(value, (int, decimal.Decimal)):
+            raise TableError(f"{where}: expected a number")
+        return struct.pack(SCALAR_FORMATS[scalar], float(value))
+    if not isinstance(value, int):
+        raise TableError(f"{where}: expected an integer, got {value}")
+    low, high = int_range(scalar)
+    if not low <= value <= high:
+        raise TableError(f"{where}: {value} is outside {scalar} ({low} to {high})")
+    return struct.pack(SCALAR_FORMATS[scalar], value)
+
+
+def fixed_point_raw(value, where):
+    if isinstance(value, bool) or not isinstance(value, (int, decimal.Decimal)):
+        raise TableError(f"{where}: expected a number")
+    with decimal.localcontext() as ctx:
+        ctx.prec = 80
+        raw = int((decimal.Decimal(value) * FP_ONE).to_integral_value(rounding=decimal.ROUND_HALF_UP))
+    if not -(1 << 63) <= raw < (1 << 63):
+        raise TableError(f"{where}: {value} is outside the fixed-point range")
+    return raw
+
+
+def encode_element(t, value, where):
+    """One value of a field's element type; None gives the type's zero."""
+    kind = t.kind
+    if kind == "scalar":
+        return encode_number(t.name, 0 if value is None else value, where)
+    if kind == "string":
+        text = "" if value is None else value
+        if not isinstance(text, str):
+            raise TableError(f"{where}: expected a text")
+        data = text.encode("utf-8")
+        length = len(data) + 1
+        if length > t.str_max.value:
+            raise TableError(f"{where}: {len(data)} bytes of text, at most {t.str_max.value - 1} fit")
+        return struct.pack(">i", length) + data + b"\0"
+    if kind == "enum":
+        if isinstance(value, str):
+            names = {item.name: item.value for item in t.decl.items}
+            if value not in names:
+                raise TableError(f"{where}: '{value}' is no value of {t.decl.name}")
+            value = names[value]
+        return encode_number(t.decl.underlying, 0 if value is None else value, where)
+    if kind == "extern":
+        if not is_fixed_point(t.decl):
+            raise TableError(f"{where}: the table writer has no form for {t.decl.name}")
+        return struct.pack(">q", 0 if value is None else fixed_point_raw(value, where))
+    if kind == "config":
+        return encode_record(t.decl, {} if value is None else value, where)
+    raise TableError(f"{where}: a {kind} field cannot stand in a config table")
+
+
+def encode_record(decl, row, where):
+    at = f"{where}: " if where else ""
+    if not isinstance(row, dict):
+        raise TableError(f"{at}expected an object with the fields of {decl.name}")
+    names = {f.name for f in decl.fields}
+    for key in row:
+        if key not in names:
+            raise TableError(f"{at}{decl.name} has no field '{key}'")
+    out = bytearray()
+    for f in decl.fields:
+        at = f"{where}.{f.name}" if where else f.name
+        if f.counted or f.presence or f.when or f.on:
+            raise TableError(f"{at}: counted, optional and union fields have no table form")
+        value = row.get(f.name)
+        if f.fixed:
+            n = f.array_fixed
+            items = [] if value is None else value
+            if not isinstance(items, list):
+                raise TableError(f"{at}: expected a list of at most {n} elements")
+            if len(items) > n:
+                raise TableError(f"{at}: {len(items)} elements, the array holds {n}")
+            for i in range(n):
+                out += encode_element(f.type, items[i] if i < len(items) else None, f"{at}[{i}]")
+        else:
+            out += encode_element(f.type, value, at)
+    return bytes(out)
+
+
+def encode_table(decl, rows, version):
+    if not isinstance(rows, list):
+        raise TableError("expected a JSON array of rows")
+    body = bytearray()
+    for i, row in enumerate(rows):
+        try:
+            body += encode_record(decl, row, "")
+        except TableError as e:
+            raise TableError(f"row {i + 1}: {e}")
+    head = struct.pack(">5I", RES_FILE_TAG, len(body), version, len(rows), zlib.crc32(body) & 0xFFFFFFFF)
+    return head + bytes(body)
+
+
+def read_json(path):
+    try:
+        with open(path, encoding="utf-8") as fh:
+            return json.load(fh, parse_float=decimal.Decimal)
+    except OSError as e:
+        raise TableError(f"cannot read: {e.strerror}")
+    except (json.JSONDecodeError, UnicodeDecodeError) as e:
+        raise TableError(f"not valid JSON: {e}")
+
+
+def write_if_changed(path, data):
+    try:
+        with open(path, "rb") as fh:
+            if fh.read() == data:
+                return
+    except OSError:
+        pass
+    os.makedirs(os.path.dirname(path) or ".", exist_ok=True)
+    tmp = path + ".tmp"
+    with open(tmp, "wb") as fh:
+        fh.write(data)
+    os.replace(tmp, path)
+
+
+def run(args):
+    configs = load_schemas(args.root, args.schema)
+    outputs = []
+    for path in args.data:
+        table = os.path.splitext(os.path.basename(path))[0]
+        try:
+            if table not in configs:
+                raise TableError(f"no config record named '{table}'")
+            data = encode_table(configs[table], read_json(path), args.version)
+        except TableError as e:
+            raise TableError(f"{path}: {e}")
+        outputs.append((os.path.join(args.out, table + ".bytes"), data))
+    seen = set()
+    for out, _ in outputs:
+        if out in seen:
+            raise TableError(f"{out}: two data files make the same table")
+        seen.add(out)
+    for out, data in outputs:
+        write_if_changed(out, data)
+    if args.stamp:
+        write_if_changed(args.stamp, "".join(p + "\n" for p, _ in outputs).encode("utf-8"))
+
+
+def main(argv):
+    ap = argparse.ArgumentParser(description="Writes binary config tables from JSON table sources.")
+    ap.add_argument("--root", required=True, help="the repository root")
+    ap.add_argument("--out", required=True, help="the folder that receives the table files")
+    ap.add_argument("--version", type=int, default=1, help="the version written into every head")
+    ap.add_argument("--stamp", help="a file listing the outputs, written last")
+    ap.add_argument("--schema", nargs="+", required=True, help="the schema files of the records")
+    ap.add_argument("--data", nargs="*", default=[], help="the table sources, <Table>.json")
+    args = ap.parse_args(argv)
+    if not 0 <= args.version <= 0xFFFFFFFF:
+        ap.error("--version must fit an unsigned 32-bit number")
+    try:
+        run(args)
+    except TableError as e:
+        print(str(e), file=sys.stderr)
+        return 1
+    return 0
+
+
+if __name__ == "__main__":
+    sys.exit(main(sys.argv[1:]))
