@@ -1,6 +1,8 @@
 #include "battle/config/ResBinUtil.h"
 
 #include <algorithm>
+#include <string>
+#include <vector>
 
 #include "core/app/BLogger.h"
 #include "core/codec/PbError.h"
@@ -15,22 +17,23 @@ ResBinReader::ResBinReader(std::span<const uint8_t> bytes, std::string_view file
 }
 
 bool ResBinReader::ReadHead() {
+    const std::string table = "table file " + std::string(m_fileName) + " (" + std::string(m_typeName) + ")";
     if (m_bytes.size() > INT32_MAX) {
-        BLogger::Error("table file {0} ({1}) is too large: {2} bytes", m_fileName, m_typeName, m_bytes.size());
+        m_error = table + " is too large: " + std::to_string(m_bytes.size()) + " bytes";
         return false;
     }
     std::optional<ResFileHead> head = ResBinUtil::ParseHead(m_buf);
     if (!head) {
-        BLogger::Error("读取文件头失败: {0}", m_fileName);
+        m_error = "读取文件头失败: " + std::string(m_fileName);
         return false;
     }
     m_head = *head;
     // Every row takes at least one byte: a count beyond the bytes left cannot be true, and nothing
     // is reserved for it.
-    const int64_t left = m_buf.getLeftSize();
+    const int32_t left = m_buf.getLeftSize();
     if (static_cast<int64_t>(m_head.resnum) > left) {
-        BLogger::Error("table file {0} ({1}) announces {2} rows but only {3} bytes follow the head", m_fileName,
-                       m_typeName, m_head.resnum, left);
+        m_error = table + " announces " + std::to_string(m_head.resnum) + " rows but only " + std::to_string(left) +
+                  " bytes follow the head";
         return false;
     }
     return true;
@@ -45,13 +48,14 @@ bool ResBinReader::CheckRowWhole(ProtoBase::ProtoBaseStruct& probe, int32_t star
     ProtoBase::PbStack stack;
     const int32_t ret = probe.unpack(probeBuf, 0, stack);
     if (ret == 0 && static_cast<size_t>(probeBuf.getUsedSize()) <= tail) return true;
-    BLogger::Error("table file {0} ({1}) ends inside row {2} of {3}", m_fileName, m_typeName, index + 1, m_head.resnum);
+    m_error = "table file " + std::string(m_fileName) + " (" + std::string(m_typeName) + ") ends inside row " +
+              std::to_string(index + 1) + " of " + std::to_string(m_head.resnum);
     return false;
 }
 
-void ResBinReader::ReportRowFailure(int32_t code) const {
-    BLogger::Error("解析资源容器失败: {0}, 类型:{1}, Ret:{2}", m_fileName, m_typeName,
-                   ProtoBase::PbError::getErrorString(code));
+void ResBinReader::SetRowFailure(int32_t code) {
+    m_error = "解析资源容器失败: " + std::string(m_fileName) + ", 类型:" + std::string(m_typeName) +
+              ", Ret:" + ProtoBase::PbError::getErrorString(code);
 }
 
 std::optional<ResFileHead> ResBinUtil::ParseHead(ProtoBase::PbReadBuf& buffer) {
@@ -68,6 +72,11 @@ std::optional<ResFileHead> ResBinUtil::ParseHead(ProtoBase::PbReadBuf& buffer) {
 
 std::string ResBinUtil::MakeStringKey(uint32_t key1, uint32_t key2, uint32_t key3) {
     return std::to_string(key1) + "_" + std::to_string(key2) + "_" + std::to_string(key3);
+}
+
+void ResBinUtil::ReportReadFailure(const std::string& error) {
+    // The error is data: it is written as it stands, not as a format.
+    BLogger::Error("{0}", error);
 }
 
 void ResBinUtil::ReportEmptyFile(std::string_view fileName) {

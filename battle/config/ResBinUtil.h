@@ -66,7 +66,7 @@ public:
         const int32_t start = m_buf.getUsedSize();
         const int32_t ret = row.unpack(m_buf, 0, m_stack);
         if (ret != 0) {
-            ReportRowFailure(ret);
+            SetRowFailure(ret);
             return false;
         }
         // A number read past the end leaves fewer bytes than its width: with more left, none was.
@@ -75,11 +75,14 @@ public:
         return CheckRowWhole(*probe, start, index);
     }
 
+    // What went wrong, empty while nothing did.
+    const std::string& Error() const { return m_error; }
+
 private:
     static constexpr int32_t kWidestNumber = 8;
 
     bool CheckRowWhole(ProtoBase::ProtoBaseStruct& probe, int32_t start, uint32_t index);
-    void ReportRowFailure(int32_t code) const;
+    void SetRowFailure(int32_t code);
 
     std::span<const uint8_t> m_bytes;
     std::string_view m_fileName;
@@ -87,6 +90,7 @@ private:
     ProtoBase::PbReadBuf m_buf;
     ProtoBase::PbStack m_stack;
     ResFileHead m_head;
+    std::string m_error;
 };
 
 // Reading table files and keying their rows.
@@ -111,12 +115,18 @@ public:
             return std::nullopt;
         }
         ResBinReader reader(bytes, fileName, ResTypeName<T>());
-        if (!reader.ReadHead()) return std::nullopt;
+        if (!reader.ReadHead()) {
+            ReportReadFailure(reader.Error());
+            return std::nullopt;
+        }
         ResRowList<T> rows;
         rows.reserve(reader.Head().resnum);
         for (uint32_t i = 0; i < reader.Head().resnum; ++i) {
             auto row = std::make_shared<T>();
-            if (!reader.ReadRow(*row, i)) return std::nullopt;
+            if (!reader.ReadRow(*row, i)) {
+                ReportReadFailure(reader.Error());
+                return std::nullopt;
+            }
             rows.push_back(std::move(row));
         }
         return rows;
@@ -208,6 +218,7 @@ public:
     }
 
     static void ReportEmptyFile(std::string_view fileName);
+    static void ReportReadFailure(const std::string& error);
     static void ReportDuplicateKey(std::string_view typeName, size_t row, const std::string& key);
     static void ReportDuplicatePair(std::string_view typeName, const std::string& key1, const std::string& key2);
 };
