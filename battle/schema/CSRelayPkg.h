@@ -32,8 +32,8 @@ public:
     // PB_ERR_REF_LEN_TOO_BIG when fewer bytes are left than PkgLen, PB_ERR_REF_LEN_TOO_SMALL when
     // PkgLen is below 4; in both cases the package is untouched and nothing is consumed. Otherwise
     // the head and the body are read, the body's missing tail reading as zeros, and the cursor ends
-    // at the package's end. A Cmd without a body member reads no body and succeeds: the caller
-    // checks CSRelayPkgBody::HasMember.
+    // at the package's end (a failing body leaves it at the start). A Cmd without a body member
+    // reads no body and succeeds: the caller checks CSRelayPkgBody::HasMember.
     int32_t unpack(ProtoBase::PbReadBuf& srcBuf, uint32_t cutVer, ProtoBase::PbStack& stack) override;
     int32_t print(ProtoBase::PbPrintBuf& destBuf, int32_t indent, uint32_t separator) override;
 

@@ -11,7 +11,7 @@ Fixed-point (FP) fields take decimal numbers, rounded to the nearest raw Q32.32 
 
 The output for each table is <out>/<Table>.bytes: the 20-byte head {tag 11759, len, version, resnum,
 crc32}, all big-endian u32, then the rows in the codec's order. len is the byte count of the rows and
-crc32 their CRC-32. Errors are printed as "file: row N: field: message" and end the run with exit
+crc32 their CRC-32. Table files in <out> that no source made are removed. Errors are printed as "file: row N: field: message" and end the run with exit
 code 1; nothing is written then.
 """
 
@@ -208,6 +208,11 @@ def run(args):
         seen.add(out)
     for out, data in outputs:
         write_if_changed(out, data)
+    # The folder holds this run's tables only: a table whose source is gone goes too.
+    for name in os.listdir(args.out) if os.path.isdir(args.out) else []:
+        path = os.path.join(args.out, name)
+        if name.endswith(".bytes") and path not in seen:
+            os.remove(path)
     if args.stamp:
         write_if_changed(args.stamp, "".join(p + "\n" for p, _ in outputs).encode("utf-8"))
 

@@ -105,6 +105,11 @@ class TableWriterTest(unittest.TestCase):
             self.assertIn(message, err)
             self.assertFalse(os.path.exists(os.path.join(self.out, table + ".bytes")), err)
 
+    def test_tables_without_a_source_are_removed(self):
+        self.assertEqual(self.run_writer("Row", [{}])[0], 0)
+        self.assertEqual(self.run_writer("Inner", [{}])[0], 0)
+        self.assertEqual(sorted(os.listdir(self.out)), ["Inner.bytes"])
+
     def test_broken_json(self):
         code, err = self.run_writer("Row", None, text="[{")
         self.assertEqual(code, 1)
