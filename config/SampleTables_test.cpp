@@ -1,0 +1,178 @@
+// The sample design data of data/config, as the build writes it into table files: every table loads
+// through the game's reader, its rows are found by the keys the managers use, and the table writer's
+// bytes are the generated writers' bytes.
+
+#include <gtest/gtest.h>
+#include <zlib.h>
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "config/ConfigTestUtil.h"
+#include "config/ConfigTextTable.h"
+#include "config/ResDictionary.h"
+#include "config/ResDictionary2.h"
+#include "config/ResDictionaryList.h"
+#include "config/ResList.h"
+#include "core/app/LogTestSinks.h"
+
+namespace KyvGame {
+namespace {
+
+using namespace ResDef;
+using testing::FolderBinAssetLoader;
+using testing::RowBytes;
+using testing::ScopedResBinLoader;
+
+constexpr const char* kTableDir = GC_CONFIG_TABLE_DIR;
+
+class SampleTablesTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        DLogger::SetLevel(31);
+        sink = testing::InstallDLogSink();
+    }
+    void TearDown() override { DLogger::SetLevel(20); }
+
+    testing::RecordingDLogSink* sink = nullptr;
+    FolderBinAssetLoader loader{kTableDir};
+    ScopedResBinLoader scoped{loader};
+};
+
+// The rows of a table, written again by the generated writer, give the file's bytes after the head;
+// the head holds their count, length and CRC-32.
+template <class T>
+void ExpectWriterBytes(FolderBinAssetLoader& loader) {
+    const std::string name(ResTypeName<T>());
+    std::optional<std::vector<uint8_t>> file = loader.LoadBinAsset(name);
+    ASSERT_TRUE(file) << name;
+    std::optional<ResRowList<T>> rows = ResBinUtil::ReadResBin<T>();
+    ASSERT_TRUE(rows) << name;
+    EXPECT_FALSE(rows->empty()) << name;
+    std::vector<uint8_t> body;
+    for (const auto& row : *rows) {
+        std::vector<uint8_t> bytes = RowBytes(*row);
+        body.insert(body.end(), bytes.begin(), bytes.end());
+    }
+    ASSERT_GE(file->size(), 20u);
+    EXPECT_EQ(std::vector<uint8_t>(file->begin() + 20, file->end()), body) << name;
+
+    ProtoBase::PbReadBuf buf(file->data(), static_cast<int32_t>(file->size()));
+    std::optional<ResFileHead> head = ResBinUtil::ParseHead(buf);
+    ASSERT_TRUE(head) << name;
+    EXPECT_EQ(head->len, body.size()) << name;
+    EXPECT_EQ(head->resnum, rows->size()) << name;
+    EXPECT_EQ(head->crc32, crc32(0L, body.data(), static_cast<uInt>(body.size()))) << name;
+}
+
+TEST_F(SampleTablesTest, EveryTableIsTheWritersBytes) {
+    ExpectWriterBytes<PlayerExpConfig>(loader);
+    ExpectWriterBytes<GoodsConfig>(loader);
+    ExpectWriterBytes<FriendParamConfig>(loader);
+    ExpectWriterBytes<SkillRandomConfig>(loader);
+    ExpectWriterBytes<HeroCompositeInfoCfg>(loader);
+    ExpectWriterBytes<LadderPriceConfig>(loader);
+    ExpectWriterBytes<WorldBossProgressAwardCfg>(loader);
+    ExpectWriterBytes<EquipDecomposeFilterConfig>(loader);
+    ExpectWriterBytes<TextConfig>(loader);
+    size_t files = 0;
+    for (const auto& entry : std::filesystem::directory_iterator(kTableDir)) {
+        if (entry.path().extension() == ".bytes") ++files;
+    }
+    EXPECT_EQ(files, 9u);
+    EXPECT_TRUE(sink->events.empty());
+}
+
+TEST_F(SampleTablesTest, OneKeyTables) {
+    ResDictionary<uint32_t, PlayerExpConfig> levels;
+    levels.Init([](const PlayerExpConfig& r) { return r.Level; });
+    const PlayerExpConfig* level = nullptr;
+    ASSERT_TRUE(levels.TryGetValue(1, level));
+    EXPECT_EQ(level->MaxStma, 60u);
+    EXPECT_EQ(level->ImpactData[0].Value, 10.0f);
+    EXPECT_EQ(level->PrivilegeList[0].PrivilegeType, static_cast<int32_t>(PrivilegeType::PRIVILEGE_ADD_STMA_LIMIT));
+    ASSERT_TRUE(levels.TryGetValue(2, level));
+    EXPECT_EQ(level->FightValWeight, 1.5f);
+
+    ResDictionary<FriendFuncIdDef, FriendParamConfig> friends;
+    friends.Init([](const FriendParamConfig& r) { return static_cast<FriendFuncIdDef>(r.FuncID); });
+    const FriendParamConfig* param = nullptr;
+    ASSERT_TRUE(friends.TryGetValue(FriendFuncIdDef::SendOnePlayerTiLiLimit, param));
+    EXPECT_EQ(param->FuncVal, 2.5f);
+    EXPECT_FALSE(friends.TryGetValue(FriendFuncIdDef::BlackCntLimit, param));
+    EXPECT_NE(sink->events.back().Message.find("get config ResDef.FriendParamConfig failed, key: BlackCntLimit!"),
+              std::string::npos);
+}
+
+TEST_F(SampleTablesTest, CompositeKeys) {
+    ResDictionary<uint64_t, SkillRandomConfig> draws;
+    draws.Init([](const SkillRandomConfig& r) { return ResBinUtil::Make64Key(r.RandomLibID, r.RandomID); });
+    const SkillRandomConfig* draw = nullptr;
+    ASSERT_TRUE(draws.TryGetValue((uint64_t{1} << 32) | 2, draw));
+    EXPECT_EQ(draw->BindID, 3u);
+    ASSERT_TRUE(draws.TryGetValue(ResBinUtil::Make64Key(2, 1), draw));
+    EXPECT_EQ(draw->Weights, 25u);
+    EXPECT_FALSE(draws.TryGetValue(ResBinUtil::Make64Key(2, 2), draw, true));
+
+    ResDictionary<std::string, HeroCompositeInfoCfg> levels;
+    levels.Init([](const HeroCompositeInfoCfg& r) { return ResBinUtil::MakeStringKey(r.HeroID, r.StarLevel, r.Level); });
+    const HeroCompositeInfoCfg* info = nullptr;
+    ASSERT_TRUE(levels.TryGetValue("1001_3_12", info));
+    EXPECT_EQ(info->WakeIcon, "wake_1001");
+    EXPECT_EQ(info->BuffIDList[1], 9002u);
+    EXPECT_EQ(info->AttrList[0].Value, 0.25f);
+    // "1001_3_1" and "10013_1_2" are different keys, though their digits run alike.
+    ASSERT_TRUE(levels.TryGetValue(ResBinUtil::MakeStringKey(1001, 3, 1), info));
+    EXPECT_EQ(info->MainSkill, 31000u);
+    ASSERT_TRUE(levels.TryGetValue(ResBinUtil::MakeStringKey(10013, 1, 2), info));
+    EXPECT_EQ(info->MainSkill, 31300u);
+
+    ResDictionary2<int32_t, int32_t, LadderPriceConfig> ladder;
+    ladder.Init([](const LadderPriceConfig& r) { return r.PriceID; }, [](const LadderPriceConfig& r) { return r.Num; });
+    const LadderPriceConfig* price = nullptr;
+    ASSERT_TRUE(ladder.TryGetValue(109, 3, price));
+    EXPECT_EQ(price->CurrencyNum, 200);
+    EXPECT_FALSE(ladder.TryGetValue(122, 2, price, true));
+}
+
+TEST_F(SampleTablesTest, ListAndSortedTables) {
+    ResDictionaryList<int32_t, WorldBossProgressAwardCfg> awards;
+    awards.Init([](const WorldBossProgressAwardCfg& r) { return r.ProgressID; });
+    const ResRowList<WorldBossProgressAwardCfg>* first = awards.Data().Find(1);
+    ASSERT_NE(first, nullptr);
+    ASSERT_EQ(first->size(), 2u);
+    EXPECT_EQ((*first)[0]->AwardID, 7101u);
+    EXPECT_EQ((*first)[1]->AwardID, 7102u);
+
+    ResDictionary<uint32_t, GoodsConfig> goods;
+    goods.Init([](const GoodsConfig& r) { return r.ItemID; });
+    ResDictionaryList<uint32_t, GoodsConfig> goodsByType;
+    goodsByType.Init([](const GoodsConfig& r) { return static_cast<uint32_t>(r.ItemType); });
+    ASSERT_EQ(goodsByType.Data().Find(5)->size(), 2u);
+    const GoodsConfig* box = nullptr;
+    ASSERT_TRUE(goods.TryGetValue(2001, box));
+    EXPECT_EQ(box->CanotUseTip, "等级不足");
+    EXPECT_EQ(box->Func.ArrFuncParam[2], -1);
+    EXPECT_EQ(box->GetWayID[3], 0u);
+
+    ResList<EquipDecomposeFilterConfig> filter;
+    filter.Init([](const EquipDecomposeFilterConfig& a, const EquipDecomposeFilterConfig& b) {
+        return int{a.EquipQuality} - int{b.EquipQuality};
+    });
+    ASSERT_EQ(filter.Data().size(), 3u);
+    EXPECT_EQ(filter.Data()[0]->EquipQuality, 2);
+    EXPECT_EQ(filter.Data()[2]->PlayerLevel, 30);
+    EXPECT_TRUE(sink->events.empty());
+}
+
+TEST_F(SampleTablesTest, TheTextTableReadsThroughTheConfigReader) {
+    TextConfigMgr texts(ConfigTextTableReader());
+    EXPECT_EQ(texts.Count(), 3u);
+    EXPECT_EQ(texts.GetText(TextDefine::ID_LABEL_COMM_CONFIRM), "确定");
+    EXPECT_EQ(texts.GetText(20010070, FormatArg(std::string("金币"))), "金币不足");
+    EXPECT_EQ(texts.GetText(5), "id:5");
+}
+
+}  // namespace
+}  // namespace KyvGame

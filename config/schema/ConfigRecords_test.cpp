@@ -1,0 +1,183 @@
+// The wire forms of the config records: row sizes, text maxima and the edge cases of the tables.
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "config/ConfigTestUtil.h"
+#include "protocol/RecordTestUtil.h"
+
+namespace ResDef {
+namespace {
+
+using KyvGame::testing::RowBytes;
+using net::testing::Pack;
+using net::testing::Unpack;
+
+constexpr size_t kEmptyText = 5;  // the length 1 and the terminator
+
+TEST(ConfigRecords, RowSizes) {
+    struct Case {
+        const char* name;
+        size_t size;
+        size_t expected;
+    };
+    const Case cases[] = {
+        {"PlayerExpConfig", RowBytes(PlayerExpConfig()).size(), 68},
+        {"ResBehaviorRule", RowBytes(ResBehaviorRule()).size(), 20},
+        {"GamePlaySkillCfg", RowBytes(GamePlaySkillCfg()).size(), 48},
+        {"SkillAssociationHeroConfig", RowBytes(SkillAssociationHeroConfig()).size(), 64},
+        {"AdLimitTimeBootyParamConfig", RowBytes(AdLimitTimeBootyParamConfig()).size(), 4},
+        {"HeroStarGrowUpConfig", RowBytes(HeroStarGrowUpConfig()).size(), 201 + 5 * kEmptyText},
+        {"GoodsConfig", RowBytes(GoodsConfig()).size(), 84 + 9 * kEmptyText},
+        {"GMBatchConfig", RowBytes(GMBatchConfig()).size(), 4 + 11 * kEmptyText},
+        {"ModelConfig", RowBytes(ModelConfig()).size(), 154 + 14 * kEmptyText},
+        {"LevelBaseConfig", RowBytes(LevelBaseConfig()).size(), 182 + 2 * kEmptyText},
+        {"MonsterCfg", RowBytes(MonsterCfg()).size(), 202 + 2 * kEmptyText},
+        {"FestActConfig", RowBytes(FestActConfig()).size(), 9 + 12 * kEmptyText},
+    };
+    for (const Case& c : cases) EXPECT_EQ(c.size, c.expected) << c.name;
+
+    auto gift = std::make_unique<ChapterGiftConfig>();
+    gift->GiftName = "章节礼包";  // 12 bytes of UTF-8
+    gift->IsTurn = 1;
+    const std::vector<uint8_t> bytes = RowBytes(*gift);
+    EXPECT_EQ(bytes.size(), 42u + 12);
+    EXPECT_EQ(bytes.back(), 1);  // IsTurn last, after the three floats
+}
+
+TEST(ConfigRecords, FieldsTravelInDeclarationOrderWithoutCounts) {
+    auto skill = std::make_unique<SkillAssociationHeroConfig>();
+    skill->SkillID = 7;
+    for (uint32_t i = 0; i < 15; ++i) skill->HeroID[i] = 1000 + i;
+    const std::vector<uint8_t> bytes = RowBytes(*skill);
+    ASSERT_EQ(bytes.size(), 64u);
+    // One run of sixteen big-endian u32.
+    for (uint32_t i = 0; i < 16; ++i) {
+        const uint32_t v = (uint32_t{bytes[4 * i]} << 24) | (uint32_t{bytes[4 * i + 1]} << 16) |
+                           (uint32_t{bytes[4 * i + 2]} << 8) | bytes[4 * i + 3];
+        EXPECT_EQ(v, i == 0 ? 7u : 1000 + i - 1) << i;
+    }
+    auto rank = std::make_unique<RankConfig>();
+    const std::vector<uint8_t> row = RowBytes(*rank);
+    // RankID, RankSort, ParentID, then the empty RankName: length 1 and the NUL.
+    EXPECT_EQ(std::vector<uint8_t>(row.begin() + 12, row.begin() + 17), (std::vector<uint8_t>{0, 0, 0, 1, 0}));
+    auto batch = std::make_unique<GMBatchConfig>();
+    batch->BatchOders[0].BatchDName = "$additem 1001 1";
+    batch->BatchOders[1].BatchDName = "level 10";
+    batch->BatchOders[2].BatchDName = "gold 100";
+    EXPECT_EQ(RowBytes(*batch).size(), 4 + kEmptyText + (15 + 5) + (8 + 5) + (8 + 5) + 7 * kEmptyText);
+}
+
+TEST(ConfigRecords, SignedFieldsKeepTheirSign) {
+    auto text = std::make_unique<TextConfig>();
+    text->ID = 20010001;
+    text->ArgNum = -1;
+    text->Content = "x";
+    auto back = std::make_unique<TextConfig>();
+    ASSERT_EQ(Unpack(*back, RowBytes(*text)).code, 0);
+    EXPECT_EQ(back->ArgNum, -1);
+    EXPECT_TRUE(*back == *text);
+}
+
+// A text of `max - 1` bytes fits its field; a length field of `max + 1` fails the read with -3 and
+// a text of `max` bytes is refused by the writer. `offset` is where the length field stands when
+// the fields before it hold zeros and empty texts.
+struct TextLimit {
+    const char* name;
+    int32_t max;
+    size_t offset;
+    std::function<std::vector<uint8_t>(const std::string&)> write;
+    std::function<int32_t(const std::vector<uint8_t>&)> read;
+};
+
+template <class T>
+TextLimit Limit(const char* name, int32_t max, size_t offset, std::string T::*field) {
+    return {name, max, offset,
+            [field](const std::string& text) {
+                auto row = std::make_unique<T>();
+                (*row).*field = text;
+                return RowBytes(*row);
+            },
+            [](const std::vector<uint8_t>& bytes) {
+                auto row = std::make_unique<T>();
+                return Unpack(*row, bytes).code;
+            }};
+}
+
+TEST(ConfigRecords, TextMaxima) {
+    const TextLimit cases[] = {
+        Limit<TextConfig>("TextConfig.Content", 4096, 6, &TextConfig::Content),
+        Limit<FuncOpenConfig>("FuncOpenConfig.FuncName", 64, 4, &FuncOpenConfig::FuncName),
+        Limit<FuncOpenConfig>("FuncOpenConfig.OpenTipsDesc", 256, 4 + 3 * kEmptyText + 24 + 1,
+                              &FuncOpenConfig::OpenTipsDesc),
+        Limit<TitleConfig>("TitleConfig.TitleIcon", 32, 4 + kEmptyText + 4, &TitleConfig::TitleIcon),
+        Limit<GuideNodeConfig>("GuideNodeConfig.EventParam2", 16, 12, &GuideNodeConfig::EventParam2),
+        Limit<SkillLvUpConfig>("SkillLvUpConfig.SkillDesc", 400, 4, &SkillLvUpConfig::SkillDesc),
+        Limit<GoodsConfig>("GoodsConfig.CanotUseTip", 64, 4 + 3 * kEmptyText + 2 + 4 + 3 + 5 * 4 + 1 + 4 + 4 * kEmptyText,
+                           &GoodsConfig::CanotUseTip),
+        Limit<ModelConfig>("ModelConfig.ModelName", 256, 4, &ModelConfig::ModelName),
+    };
+    for (const TextLimit& c : cases) {
+        const std::vector<uint8_t> fits = c.write(std::string(static_cast<size_t>(c.max - 1), 'x'));
+        ASSERT_FALSE(fits.empty()) << c.name;
+        EXPECT_EQ(c.read(fits), 0) << c.name;
+        EXPECT_TRUE(c.write(std::string(static_cast<size_t>(c.max), 'x')).empty()) << c.name;
+
+        std::vector<uint8_t> over = fits;
+        const uint32_t found = (uint32_t{over[c.offset]} << 24) | (uint32_t{over[c.offset + 1]} << 16) |
+                               (uint32_t{over[c.offset + 2]} << 8) | over[c.offset + 3];
+        ASSERT_EQ(found, static_cast<uint32_t>(c.max)) << c.name;  // the length field is where it should be
+        const uint32_t length = static_cast<uint32_t>(c.max) + 1;
+        for (int k = 0; k < 4; ++k) over[c.offset + k] = static_cast<uint8_t>(length >> (24 - 8 * k));
+        over.insert(over.begin() + static_cast<std::ptrdiff_t>(c.offset + 4), 'x');
+        EXPECT_EQ(c.read(over), ProtoBase::PbError::PB_ERR_STR_LEN_TOO_BIG) << c.name;
+    }
+}
+
+TEST(ConfigRecords, LikeFieldsHaveTheirOwnMaxima) {
+    const std::string name3000(3000, 'n');
+    auto skin = std::make_unique<SkinBaseConfig>();
+    skin->SkinName = name3000;
+    auto skinBack = std::make_unique<SkinBaseConfig>();
+    EXPECT_EQ(Unpack(*skinBack, RowBytes(*skin)).code, 0);
+    EXPECT_EQ(skinBack->SkinName, name3000);
+    auto skill = std::make_unique<SkillBaseConfg>();
+    skill->SkillName = name3000;
+    EXPECT_TRUE(RowBytes(*skill).empty());
+
+    const std::string desc100(100, 'd');
+    auto mission = std::make_unique<MissionConfig>();
+    mission->MissionDesc = desc100;
+    EXPECT_TRUE(RowBytes(*mission).empty());
+    auto reward = std::make_unique<RewardMissionConfig>();
+    reward->MissionDesc = desc100;
+    EXPECT_FALSE(RowBytes(*reward).empty());
+}
+
+TEST(ConfigRecords, EmptyTextsAndShortLengths) {
+    auto strengthen = std::make_unique<StrengthenWaysConfig>();
+    std::vector<uint8_t> bytes = RowBytes(*strengthen);
+    ASSERT_EQ(bytes.size(), 4 + 2 * kEmptyText + 4);
+    auto back = std::make_unique<StrengthenWaysConfig>();
+    EXPECT_EQ(Unpack(*back, bytes).code, 0);
+    EXPECT_EQ(back->Name, "");
+    for (uint8_t length : {0, 0xFF}) {  // 0, then -1 as a signed length
+        std::vector<uint8_t> bad = bytes;
+        for (int k = 4; k < 8; ++k) bad[k] = length;
+        EXPECT_EQ(Unpack(*back, bad).code, ProtoBase::PbError::PB_ERR_STR_LEN_TOO_SMALL);
+    }
+}
+
+TEST(ConfigRecords, AreReadOnly) {
+    auto goods = std::make_unique<GoodsConfig>();
+    net::testing::Packed p = Pack(*goods);
+    EXPECT_EQ(p.code, ProtoBase::PbError::PB_NO_IMP);
+    EXPECT_TRUE(p.bytes.empty());
+}
+
+}  // namespace
+}  // namespace ResDef
