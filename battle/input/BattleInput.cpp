@@ -20,6 +20,10 @@ void BattleInput::Init(IBattleCmdHost& context) {
 }
 
 void BattleInput::CreatePlayerCmdMgr(uint32_t playerID) {
+    if (!m_context) {
+        BLogger::Error("battle input: player {0} created before the input was initialised", playerID);
+        return;
+    }
     m_listCmdMgr.push_back(std::make_unique<BattleCmdMgr>(playerID, *m_context));
 }
 

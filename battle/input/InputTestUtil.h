@@ -47,7 +47,13 @@ public:
     bool captainReady = true;
 
 private:
-    void Call(const std::string& what) { m_calls->push_back("r" + std::to_string(m_roleId) + " " + what); }
+    void Call(const std::string& what) {
+        std::string line = "r";
+        line += std::to_string(m_roleId);
+        line += ' ';
+        line += what;
+        m_calls->push_back(std::move(line));
+    }
 
     uint64_t m_roleId;
     std::vector<std::string>* m_calls;

@@ -210,6 +210,13 @@ int32_t BattleClient::FindExistCmd(uint8_t type) const {
 
 bool BattleClient::SendFrameCmdData(const BattleFrameCmd& cmd) {
     if (!HasSocketAndRoom() || m_status != BattleClientStatus::StatusBattle) return false;
+    if (cmd.Type == static_cast<uint8_t>(FrameCmdType::FRAME_CMD_GM) && cmd.Data.Gm &&
+        cmd.Data.Gm->GmString.size() >= kMaxGmStringSize) {
+        // It could not be packed, and the commands flushed with it would be lost.
+        BLogger::Warning("gm cmd of {0} bytes not sent, at most {1}", cmd.Data.Gm->GmString.size(),
+                         kMaxGmStringSize - 1);
+        return false;
+    }
     CSRelayOnePlayerFrameCmd& pending = *m_oneFrameData;
     const int32_t existing = FindExistCmd(cmd.Type);
     if (existing >= 0) {

@@ -84,6 +84,8 @@ public:
     static constexpr int32_t ID_ERROR_RELAY_ROOM_NOTMATCH = 20040018;
     // Commands of one player held between two flushes: one per type.
     static constexpr int32_t kMaxPendingCmd = 8;
+    // A GM text's limit on the wire, its terminator included.
+    static constexpr size_t kMaxGmStringSize = 128;
 
     explicit BattleClient(const IBattleHostClock& clock);
     ~BattleClient();

@@ -266,6 +266,21 @@ TEST_F(BattleClientTest, LocalCommandsAreCoalescedPerType) {
     EXPECT_EQ(relay.client.PendingCmdCount(), 0);
 }
 
+TEST_F(BattleClientTest, AGmTextTooLongToPackIsNotQueued) {
+    relay.Admit();
+    auto gm = BuildFrameCmdData(FrameCmdType::FRAME_CMD_GM);
+    gm->Data.Gm->GmString = std::string(128, 'g');
+    EXPECT_FALSE(relay.client.SendFrameCmdData(*gm));
+    EXPECT_TRUE(Logged("gm cmd of 128 bytes not sent, at most 127"));
+    EXPECT_TRUE(relay.client.SendFrameCmdData(*Pick(4)));
+    gm->Data.Gm->GmString = std::string(127, 'g');
+    EXPECT_TRUE(relay.client.SendFrameCmdData(*gm));
+    At(10.02f);
+    auto sync = relay.socket->LastSent(kSync);
+    ASSERT_NE(sync, nullptr);
+    EXPECT_EQ(sync->Body.RelaySyncFrameDataReq()->FrameData.FrameCmdCount, 2);
+}
+
 TEST_F(BattleClientTest, ANinthKindOfCommandFlushesTheEightHeld) {
     relay.Admit();
     for (uint8_t type = 0; type <= 8; ++type) {
