@@ -1,0 +1,25 @@
+#include "battle/skilldisp/SkillDispConfigMgr.h"
+
+#include <string>
+#include <utility>
+
+namespace BattleCore {
+
+std::shared_ptr<const SkillDispData> SkillDispConfigMgr::GetSkillDispData(int32_t skillDispId) {
+    auto it = m_allSkillDispData.find(skillDispId);
+    if (it != m_allSkillDispData.end()) return it->second;
+    std::shared_ptr<const SkillDispData> data = LoadSkillDispData(skillDispId);
+    if (data) m_allSkillDispData.emplace(skillDispId, data);
+    return data;
+}
+
+std::shared_ptr<const SkillDispData> SkillDispConfigMgr::LoadSkillDispData(int32_t skillDispId) {
+    return m_loader->LoadSkillDispData("SkillDisp/" + std::to_string(skillDispId));
+}
+
+void SkillDispConfigMgr::UpdateSkillDispDataFromEditor(int32_t skillDispId,
+                                                       std::shared_ptr<const SkillDispData> dispData) {
+    m_allSkillDispData[skillDispId] = std::move(dispData);
+}
+
+}  // namespace BattleCore
