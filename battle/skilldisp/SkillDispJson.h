@@ -120,13 +120,13 @@ private:
     }
     bool Read(const nlohmann::json& j, TSVector& out) {
         if (!j.is_object()) return Fail("expected an object {\"x\", \"y\", \"z\"}");
-        return ReadPart(j, "x", out.x) && ReadPart(j, "y", out.y) && ReadPart(j, "z", out.z);
+        return ReadComponent(j, "x", out.x) && ReadComponent(j, "y", out.y) && ReadComponent(j, "z", out.z);
     }
     bool Read(const nlohmann::json& j, TSVector2& out) {
         if (!j.is_object()) return Fail("expected an object {\"x\", \"y\"}");
-        return ReadPart(j, "x", out.x) && ReadPart(j, "y", out.y);
+        return ReadComponent(j, "x", out.x) && ReadComponent(j, "y", out.y);
     }
-    bool ReadPart(const nlohmann::json& j, const char* name, FP& out) {
+    bool ReadComponent(const nlohmann::json& j, const char* name, FP& out) {
         auto it = j.find(name);
         if (it == j.end()) return true;
         const size_t mark = m_path.size();
