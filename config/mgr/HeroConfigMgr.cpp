@@ -7,6 +7,7 @@
 #include "config/mgr/ConfigHooks.h"
 #include "config/mgr/ConfigMgrUtil.h"
 #include "config/mgr/ParamConfigMgr.h"
+#include "config/schema/GameEnums.h"
 #include "config/schema/HeroProfession.h"
 #include "config/schema/Param.h"
 #include "core/text/TextConfigMgr.h"

@@ -1,0 +1,197 @@
+// The file forms of the buy-box, draw-pool, reward, battle, activity-art and chat records: text
+// maxima, fixed arrays and the bytes the Parts of the design data give.
+
+#include "config/mgr/MgrTestUtil.h"
+
+#include <algorithm>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "protocol/RecordTestUtil.h"
+
+namespace ResDef {
+namespace {
+
+using KyvGame::testing::RowBytes;
+using net::testing::Unpack;
+
+// A text field of a record with its maximum.
+struct TextLimit {
+    const char* name;
+    int32_t max;
+    std::function<std::vector<uint8_t>(const std::string&)> write;
+    std::function<int32_t(const std::vector<uint8_t>&, std::string&)> read;
+};
+
+template <class T>
+TextLimit Limit(const char* name, int32_t max, std::string T::*field) {
+    return {name, max,
+            [field](const std::string& text) {
+                auto row = std::make_unique<T>();
+                (*row).*field = text;
+                return RowBytes(*row);
+            },
+            [field](const std::vector<uint8_t>& bytes, std::string& text) {
+                auto row = std::make_unique<T>();
+                const int32_t code = Unpack(*row, bytes).code;
+                text = (*row).*field;
+                return code;
+            }};
+}
+
+TEST(TableRecords, TextMaxima) {
+    const TextLimit cases[] = {
+        Limit<BuyBoxConfig>("BuyBoxConfig.BoxName", 64, &BuyBoxConfig::BoxName),
+        Limit<BuyBoxConfig>("BuyBoxConfig.BoxDesc", 256, &BuyBoxConfig::BoxDesc),
+        Limit<BuyBoxConfig>("BuyBoxConfig.EntranceIcon", 128, &BuyBoxConfig::EntranceIcon),
+        Limit<UpBoxConfig>("UpBoxConfig.DescText", 256, &UpBoxConfig::DescText),
+        Limit<UpBoxConfig>("UpBoxConfig.HeroNameBg", 64, &UpBoxConfig::HeroNameBg),
+        Limit<UpBoxConfig>("UpBoxConfig.EnsureDescColorDown", 128, &UpBoxConfig::EnsureDescColorDown),
+        Limit<BootyPoolConfig>("BootyPoolConfig.RuleDesc", 1024, &BootyPoolConfig::RuleDesc),
+        Limit<BootyPoolConfig>("BootyPoolConfig.WindowText", 256, &BootyPoolConfig::WindowText),
+        Limit<BootyPoolConfig>("BootyPoolConfig.MustGetIcon", 64, &BootyPoolConfig::MustGetIcon),
+        Limit<ChouKaPreviewRewardConfig>("ChouKaPreviewRewardConfig.Desc", 256, &ChouKaPreviewRewardConfig::Desc),
+        Limit<BootyTypeNameConfig>("BootyTypeNameConfig.BootyTypeName", 128, &BootyTypeNameConfig::BootyTypeName),
+        Limit<MapConfig>("MapConfig.MapResPath", 128, &MapConfig::MapResPath),
+        Limit<LianXuChargeResConfig>("LianXuChargeResConfig.RechargeMoneyColor", 4096,
+                                     &LianXuChargeResConfig::RechargeMoneyColor),
+        Limit<ChatExpressionConfig>("ChatExpressionConfig.FormatStr", 32, &ChatExpressionConfig::FormatStr),
+        Limit<EmojiConfig>("EmojiConfig.GetWay", 256, &EmojiConfig::GetWay),
+        Limit<BubbleTalkConfig>("BubbleTalkConfig.TalkContent", 256, &BubbleTalkConfig::TalkContent),
+        Limit<AchieveBaseConfig>("AchieveBaseConfig.Name", 128, &AchieveBaseConfig::Name),
+    };
+    for (const TextLimit& c : cases) {
+        const std::string longest(static_cast<size_t>(c.max - 1), 'x');
+        const std::vector<uint8_t> fits = c.write(longest);
+        ASSERT_FALSE(fits.empty()) << c.name;
+        std::string back;
+        EXPECT_EQ(c.read(fits, back), 0) << c.name;
+        EXPECT_EQ(back, longest) << c.name;
+        // One byte more: the writer refuses it, and a file holding it fails with -3.
+        EXPECT_TRUE(c.write(std::string(static_cast<size_t>(c.max), 'x')).empty()) << c.name;
+        std::vector<uint8_t> over = fits;
+        const auto text = std::search(over.begin(), over.end(), longest.begin(), longest.end());
+        ASSERT_NE(text, over.end()) << c.name;
+        const size_t at = static_cast<size_t>(text - over.begin()) - 4;
+        const uint32_t length = static_cast<uint32_t>(c.max) + 1;
+        for (int k = 0; k < 4; ++k) over[at + k] = static_cast<uint8_t>(length >> (24 - 8 * k));
+        over.insert(over.begin() + static_cast<std::ptrdiff_t>(at + 4), 'x');
+        EXPECT_EQ(c.read(over, back), ProtoBase::PbError::PB_ERR_STR_LEN_TOO_BIG) << c.name;
+    }
+}
+
+TEST(TableRecords, AnEmptyTextIsItsLengthOneAndTheTerminator) {
+    auto box = std::make_unique<BuyBoxConfig>();
+    const std::vector<uint8_t> bytes = RowBytes(*box);
+    // BoxType, then four i32, then the first text.
+    ASSERT_GE(bytes.size(), 22u);
+    EXPECT_EQ(std::vector<uint8_t>(bytes.begin() + 17, bytes.begin() + 22), (std::vector<uint8_t>{0, 0, 0, 1, 0}));
+    auto back = std::make_unique<BuyBoxConfig>();
+    back->BoxName = "old";
+    ASSERT_EQ(Unpack(*back, bytes).code, 0);
+    EXPECT_EQ(back->BoxName, "");
+}
+
+TEST(TableRecords, ChanceRowsTravelAByteAndAFloat) {
+    auto row = std::make_unique<BuyBoxChanceConfig>();
+    row->CardPoolID = 3;
+    row->HeroStar = 255;
+    row->HeroID = 7;
+    row->Chance = 0.125f;
+    const std::vector<uint8_t> bytes = RowBytes(*row);
+    EXPECT_EQ(bytes, (std::vector<uint8_t>{0, 0, 0, 3, 255, 0, 0, 0, 7, 0x3E, 0x00, 0x00, 0x00}));
+    auto back = std::make_unique<BuyBoxChanceConfig>();
+    ASSERT_EQ(Unpack(*back, bytes).code, 0);
+    EXPECT_EQ(back->HeroStar, 255);
+    EXPECT_EQ(back->Chance, 0.125f);
+}
+
+TEST(TableRecords, DrawPoolTailAfterTheFreeRefreshInterval) {
+    auto pool = std::make_unique<BootyPoolConfig>();
+    pool->FreeRefreshInterval = 0x01020304;
+    pool->ChouKaInfoList[0].Cnt = 1;
+    pool->ChouKaInfoList[1].Cnt = 10;
+    pool->ChouKaInfoList[1].Discount = 0.9f;
+    pool->BootyPoolCurrencyList[1].BootyCurrencyType = 3;
+    pool->BootyPoolCurrencyList[1].BootyCurrencyCnt = 20;
+    pool->CostID = 5;
+    pool->EnsureID = 6;
+    pool->EnsureCnt = 7;
+    pool->BootyPoolSort = 8;
+    pool->DrawCardTipsTextID = 9;
+    const std::vector<uint8_t> bytes = RowBytes(*pool);
+    const std::vector<uint8_t> tail = {
+        1, 2, 3, 4,                                                        // FreeRefreshInterval
+        0, 0, 0, 1, 0, 0, 0, 0, 0, 0, 0, 10, 0x3F, 0x66, 0x66, 0x66,       // the two draw kinds
+        0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 3, 0, 0, 0, 20,                   // the two currencies
+        0, 0, 0, 5, 0, 0, 0, 6, 0, 0, 0, 7, 8, 0, 0, 0, 9};                // CostID .. DrawCardTipsTextID
+    ASSERT_GE(bytes.size(), tail.size());
+    EXPECT_EQ(std::vector<uint8_t>(bytes.end() - static_cast<std::ptrdiff_t>(tail.size()), bytes.end()), tail);
+    auto entry = std::make_unique<ChouKaInfoEntry>();
+    entry->Cnt = 10;
+    entry->Discount = 0.9f;
+    EXPECT_EQ(RowBytes(*entry), (std::vector<uint8_t>{0, 0, 0, 0x0A, 0x3F, 0x66, 0x66, 0x66}));
+}
+
+TEST(TableRecords, PreviewAwardIdsAreTwelveBytesAfterTheDescription) {
+    auto row = std::make_unique<ChouKaPreviewRewardConfig>();
+    row->Desc = "d";
+    row->ShowAwardIDS = {101, 0, 102};
+    const std::vector<uint8_t> bytes = RowBytes(*row);
+    EXPECT_EQ(std::vector<uint8_t>(bytes.end() - 12, bytes.end()),
+              (std::vector<uint8_t>{0, 0, 0, 101, 0, 0, 0, 0, 0, 0, 0, 102}));
+    auto back = std::make_unique<ChouKaPreviewRewardConfig>();
+    ASSERT_EQ(Unpack(*back, bytes).code, 0);
+    EXPECT_EQ(RowBytes(*back), bytes);
+}
+
+TEST(TableRecords, BattleRecordsCarryEveryFixedEntry) {
+    // Every field at its width, the two kill bonuses and four path indices always present.
+    EXPECT_EQ(RowBytes(MonsterWaveConfig()).size(), 4u * 4 + 1 + 4 * 5 + 2 * 8 + 4 + 1 + 4 * 4 + 9 * 4 + 6 * 4 + 1 + 3 * 4);
+    EXPECT_EQ(RowBytes(MonsterPathConfig()).size(), 4u + 6 * 8 + 4);
+    EXPECT_EQ(RowBytes(BattleTypeConfig()).size(), 4u + 4 + 4 + 1 + 1 + 4 + 4 + 4 + 1 + 1 + 8 + 4);
+    EXPECT_EQ(RowBytes(MapConfig()).size(), 4u + 4 + 5 + 12);
+    EXPECT_EQ(RowBytes(IntPos()).size(), 8u);
+    EXPECT_EQ(RowBytes(BattleLvUpConfig()).size(), 16u);
+}
+
+TEST(TableRecords, RecordsNoTableLoadsStillReadAndWrite) {
+    auto cross = std::make_unique<SvrCrossConfig>();
+    cross->WorldID = 1;
+    cross->SvrID = -2;
+    cross->Merge2SvrID = 3;
+    cross->RankRegionID = 4;
+    auto crossBack = std::make_unique<SvrCrossConfig>();
+    ASSERT_EQ(Unpack(*crossBack, RowBytes(*cross)).code, 0);
+    EXPECT_EQ(crossBack->SvrID, -2);
+    auto broadcast = std::make_unique<BroadCastConfig>();
+    broadcast->TextID = 4000000000u;
+    auto broadcastBack = std::make_unique<BroadCastConfig>();
+    ASSERT_EQ(Unpack(*broadcastBack, RowBytes(*broadcast)).code, 0);
+    EXPECT_EQ(broadcastBack->TextID, 4000000000u);
+    auto wish = std::make_unique<WishFuncParamConfig>();
+    wish->FuncID = static_cast<int32_t>(WishFuncParamIdDef::DoubuleUpRate);
+    EXPECT_EQ(RowBytes(*wish).size(), 8u);
+    EXPECT_EQ(RowBytes(BuyBoxBootyConfig()).size(), 28u);
+    EXPECT_EQ(RowBytes(DailyChallengePointCfg()).size(), 16u);
+    EXPECT_EQ(RowBytes(EndLessClimbTowerChapterCfg()).size(), 4u + 2 * 5);
+    EXPECT_EQ(RowBytes(ResAttrLvImpactData()).size(), 11u);
+    // Config records are read-only: packing one writes nothing.
+    EXPECT_EQ(net::testing::Pack(*cross).code, ProtoBase::PbError::PB_NO_IMP);
+}
+
+class ChatRecordsTest : public KyvGame::testing::ConfigMgrTest {};
+
+TEST_F(ChatRecordsTest, ExpressionFramesReadAsOneListInFileOrder) {
+    Put<ChatExpressionConfig>({[](auto& r) { r.FormatStr = "#1"; r.FrameNo = 1; }, [](auto& r) { r.FormatStr = "#2"; r.FrameNo = 1; },
+                               [](auto& r) { r.FormatStr = "#1"; r.FrameNo = 2; }});
+    auto rows = KyvGame::ResBinUtil::ReadResBin<ChatExpressionConfig>();
+    ASSERT_TRUE(rows);
+    ASSERT_EQ(rows->size(), 3u);
+    EXPECT_EQ((*rows)[2]->FormatStr, "#1");
+    EXPECT_EQ((*rows)[2]->FrameNo, 2);
+}
+
+}  // namespace
+}  // namespace ResDef
