@@ -158,6 +158,16 @@ TEST_F(HeroConfigMgrTest, LevelUpRowsAndBreaks) {
     EXPECT_EQ(empty.GetLevelUpMinBreakLv(0), 0u);
 }
 
+TEST_F(HeroConfigMgrTest, ARepeatedLevelKeepsTheFirstRowForKeysAndWalksAlike) {
+    LevelUps({{1, 0, 10}, {2, 0, 20}, {2, 1, 99}, {3, 1, 30}});
+    HeroConfigMgr mgr;
+    EXPECT_EQ(mgr.GetLevelUpConsumedCfg(2)->NeedBreak, 0u);
+    EXPECT_EQ(mgr.GetLevelUpConsumedConfig(0).size(), 3u);
+    EXPECT_EQ(mgr.GetNextBreakLevelUpConsumedCfg(1), nullptr);  // three rows: level 3 is not examined
+    EXPECT_EQ(mgr.GetLevelUpMinBreakLv(0), 3u);
+    EXPECT_EQ(Errors("配置表: LevelUpConsumedConfig 第3行 有重复键值: 2 "), 1);
+}
+
 TEST_F(HeroConfigMgrTest, SkillLevelsByStarReadTheRowsInStarOrder) {
     // Kind 2 at stars 3, 1, 5 with levels 2, 1, 3, in file order; a kind-1 row between them.
     GrowUps({{3, 0, 2, 2}, {1, 0, 2, 1}, {2, 0, 1, 9}, {5, 0, 2, 3}});

@@ -76,5 +76,16 @@ TEST_F(ParamConfigMgrTest, BattleOptionsLoadWithoutTheParameterFile) {
     EXPECT_EQ(row->Func.ArrFuncParam[2], 6);
 }
 
+TEST_F(ParamConfigMgrTest, AnUnreadableFileLeavesItsMapEmptyAndNothingIsThrown) {
+    Params({{1, 5.0f}});
+    std::vector<uint8_t>& file = loader.files["FuncParamConfig"];
+    file[15] = 3;  // the head announces three rows; the file holds one
+    Put<BattleParamConfig>({[](auto& r) { r.FuncID = 2; }});
+    ParamConfigMgr mgr;
+    EXPECT_EQ(mgr.GetIntParam(1), 0);
+    EXPECT_NE(mgr.GetBattleParam(2), nullptr);
+    EXPECT_EQ(Errors("FuncParamConfig"), 1);
+}
+
 }  // namespace
 }  // namespace KyvGame

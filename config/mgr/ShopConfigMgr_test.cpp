@@ -53,6 +53,23 @@ TEST_F(ShopConfigMgrTest, HighestStepIgnoresFileOrder) {
     EXPECT_EQ(mgr.GetLadderPriceCfg(7, 8)->CurrencyNum, 30);
 }
 
+TEST_F(ShopConfigMgrTest, ARepeatedStepKeepsTheFirstRow) {
+    std::vector<std::unique_ptr<LadderPriceConfig>> owned;
+    for (const auto& [num, price] : {std::pair{1, 10}, std::pair{2, 20}, std::pair{2, 99}, std::pair{3, 30}}) {
+        owned.push_back(std::make_unique<LadderPriceConfig>());
+        owned.back()->PriceID = 7;
+        owned.back()->Num = num;
+        owned.back()->CurrencyNum = price;
+    }
+    loader.files["LadderPriceConfig"] =
+        testing::TableOf<LadderPriceConfig>({owned[0].get(), owned[1].get(), owned[2].get(), owned[3].get()});
+    LadderPriceCfgMgr mgr;
+    EXPECT_EQ(mgr.GetLadderPriceCfg(7, 2)->CurrencyNum, 20);
+    EXPECT_EQ(mgr.GetLadderPriceCfg(7, 9)->CurrencyNum, 30);
+    EXPECT_EQ(mgr.GetMaxNum(7), 3);
+    EXPECT_EQ(Errors("配置表: LadderPriceConfig 重复键值: 7, 2"), 1);
+}
+
 TEST_F(ShopConfigMgrTest, GoldShopRowsByCurrencyAndLevel) {
     struct R {
         int32_t gold, currency, min, max;
