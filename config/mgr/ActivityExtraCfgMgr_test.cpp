@@ -1,7 +1,7 @@
-#include "config/mgr/MgrTestUtil.h"
-
 #include "config/mgr/ActivityExtraCfgMgr.h"
+
 #include "config/mgr/BubbleConfigMgr.h"
+#include "config/mgr/MgrTestUtil.h"
 
 namespace KyvGame {
 namespace {
@@ -11,11 +11,27 @@ using namespace ResDef;
 using ActivityExtraCfgMgrTest = testing::ConfigMgrTest;
 
 TEST_F(ActivityExtraCfgMgrTest, ResourceIdsAreSignedKeysWithTheSameBits) {
-    Put<LoginActResConfig>({[](auto& r) { r.ActResID = -2; r.TabName = "login"; }, [](auto& r) { r.ActResID = 3; }});
-    Put<LianXuChargeResConfig>({[](auto& r) { r.ActResID = 3; r.RechargeMoney = 98; }});
-    Put<StarUpRewardResConfig>({[](auto& r) { r.ActResID = 3; r.HeroID = 7; }});
-    Put<SaleGiftResConfig>({[](auto& r) { r.ActResID = 3; r.ShopBg = "bg"; }});
-    Put<UpActivityResConfig>({[](auto& r) { r.ActivityID = 30; r.TitleImage = "title"; }});
+    Put<LoginActResConfig>({[](auto& r) {
+                                r.ActResID = -2;
+                                r.TabName = "login";
+                            },
+                            [](auto& r) { r.ActResID = 3; }});
+    Put<LianXuChargeResConfig>({[](auto& r) {
+        r.ActResID = 3;
+        r.RechargeMoney = 98;
+    }});
+    Put<StarUpRewardResConfig>({[](auto& r) {
+        r.ActResID = 3;
+        r.HeroID = 7;
+    }});
+    Put<SaleGiftResConfig>({[](auto& r) {
+        r.ActResID = 3;
+        r.ShopBg = "bg";
+    }});
+    Put<UpActivityResConfig>({[](auto& r) {
+        r.ActivityID = 30;
+        r.TitleImage = "title";
+    }});
     ActivityExtraCfgMgr mgr;
     EXPECT_EQ(mgr.GetLoginActResCfg(4294967294u)->TabName, "login");
     EXPECT_EQ(mgr.GetLianXuActResCfg(3)->RechargeMoney, 98);
@@ -31,10 +47,32 @@ TEST_F(ActivityExtraCfgMgrTest, ResourceIdsAreSignedKeysWithTheSameBits) {
 }
 
 TEST_F(ActivityExtraCfgMgrTest, BubbleGroupsKeepFileOrder) {
-    Put<BubbleWeightConfig>({[](auto& r) { r.TalkGroupID = 1; r.TalkID = 5; }, [](auto& r) { r.TalkGroupID = 2; r.TalkID = 9; },
-                             [](auto& r) { r.TalkGroupID = 1; r.TalkID = 6; }, [](auto& r) { r.TalkGroupID = 1; r.TalkID = 7; }});
-    Put<BubbleTriggerConfig>({[](auto& r) { r.TriggerID = 4; r.TalkGroupID = 1; r.DelayTime = 2; }});
-    Put<BubbleTalkConfig>({[](auto& r) { r.TalkID = 5; r.TalkContent = "hello"; r.IsRotate = 1; }});
+    Put<BubbleWeightConfig>({[](auto& r) {
+                                 r.TalkGroupID = 1;
+                                 r.TalkID = 5;
+                             },
+                             [](auto& r) {
+                                 r.TalkGroupID = 2;
+                                 r.TalkID = 9;
+                             },
+                             [](auto& r) {
+                                 r.TalkGroupID = 1;
+                                 r.TalkID = 6;
+                             },
+                             [](auto& r) {
+                                 r.TalkGroupID = 1;
+                                 r.TalkID = 7;
+                             }});
+    Put<BubbleTriggerConfig>({[](auto& r) {
+        r.TriggerID = 4;
+        r.TalkGroupID = 1;
+        r.DelayTime = 2;
+    }});
+    Put<BubbleTalkConfig>({[](auto& r) {
+        r.TalkID = 5;
+        r.TalkContent = "hello";
+        r.IsRotate = 1;
+    }});
     BubbleConfigMgr mgr;
     const auto* group = mgr.GetBubbleWeightConfigsById(1);
     ASSERT_NE(group, nullptr);

@@ -41,9 +41,8 @@ std::vector<const AttrDataConfig*> AttrDataConfigMgr::GetAllShowAttrCfg() {
         if (row->AttrPanelShowType != 0) list.push_back(row.get());
     }
     // Ids are unique in the table, so the order is fully ascending.
-    std::stable_sort(list.begin(), list.end(), [](const AttrDataConfig* a, const AttrDataConfig* b) {
-        return a->AttrID < b->AttrID;
-    });
+    std::stable_sort(list.begin(), list.end(),
+                     [](const AttrDataConfig* a, const AttrDataConfig* b) { return a->AttrID < b->AttrID; });
     return list;
 }
 

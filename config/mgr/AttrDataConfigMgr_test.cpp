@@ -1,6 +1,6 @@
-#include "config/mgr/MgrTestUtil.h"
-
 #include "config/mgr/AttrDataConfigMgr.h"
+
+#include "config/mgr/MgrTestUtil.h"
 
 namespace KyvGame {
 namespace {
@@ -12,10 +12,26 @@ protected:
     void SetUp() override {
         ConfigMgrTest::SetUp();
         // id, small icon, panel type, in file order
-        Put<AttrDataConfig>({[](auto& r) { r.AttrID = 5; r.AttrName = "speed"; r.AttrPanelShowType = 1; },
-                             [](auto& r) { r.AttrID = 1; r.AttrName = "power"; r.smallIcon = "p1"; },
-                             [](auto& r) { r.AttrID = 2; r.AttrPanelShowType = 1; r.smallIcon = ""; },
-                             [](auto& r) { r.AttrID = 3; r.AttrPanelShowType = 3; r.smallIcon = "p3"; }});
+        Put<AttrDataConfig>({[](auto& r) {
+                                 r.AttrID = 5;
+                                 r.AttrName = "speed";
+                                 r.AttrPanelShowType = 1;
+                             },
+                             [](auto& r) {
+                                 r.AttrID = 1;
+                                 r.AttrName = "power";
+                                 r.smallIcon = "p1";
+                             },
+                             [](auto& r) {
+                                 r.AttrID = 2;
+                                 r.AttrPanelShowType = 1;
+                                 r.smallIcon = "";
+                             },
+                             [](auto& r) {
+                                 r.AttrID = 3;
+                                 r.AttrPanelShowType = 3;
+                                 r.smallIcon = "p3";
+                             }});
     }
     static std::vector<int32_t> Ids(const std::vector<const AttrDataConfig*>& list) {
         std::vector<int32_t> ids;
@@ -41,9 +57,18 @@ TEST_F(AttrDataConfigMgrTest, TabsKeepFileOrderAndPanelsSortById) {
 }
 
 TEST_F(AttrDataConfigMgrTest, CombineListIsSortedOnceAndHandedOutItself) {
-    Put<AttrCombineShowCfg>({[](auto& r) { r.CombineID = 3; r.FixedValueAtrrID = 1; },
-                             [](auto& r) { r.CombineID = 1; r.FixedValueAtrrID = 2; },
-                             [](auto& r) { r.CombineID = 2; r.FixedValueAtrrID = 3; }});
+    Put<AttrCombineShowCfg>({[](auto& r) {
+                                 r.CombineID = 3;
+                                 r.FixedValueAtrrID = 1;
+                             },
+                             [](auto& r) {
+                                 r.CombineID = 1;
+                                 r.FixedValueAtrrID = 2;
+                             },
+                             [](auto& r) {
+                                 r.CombineID = 2;
+                                 r.FixedValueAtrrID = 3;
+                             }});
     AttrDataConfigMgr mgr;
     const auto& list = mgr.GetAttrCombineShowCfgLst();
     ASSERT_EQ(list.size(), 3u);
@@ -57,8 +82,8 @@ TEST_F(AttrDataConfigMgrTest, ShowChangeRowsHoldTenEntriesOnFile) {
     row->AttrID = 4;
     row->ChangeInfo[9].HeroID = 77;
     row->ChangeInfo[9].ShowAttrID = 8;
-    EXPECT_EQ(testing::RowBytes(*row).size(), 84u);
-    loader.files["AttrShowChangeConfig"] = testing::TableOf<AttrShowChangeConfig>({row.get()});
+    EXPECT_EQ(testing::RecordBytes(*row).size(), 84u);
+    loader.files["AttrShowChangeConfig"] = testing::TableBytes<AttrShowChangeConfig>({row.get()});
     AttrDataConfigMgr mgr;
     ASSERT_NE(mgr.GetAttrShowChangeCfg(4), nullptr);
     EXPECT_EQ(mgr.GetAttrShowChangeCfg(4)->ChangeInfo[9].HeroID, 77u);
@@ -67,9 +92,20 @@ TEST_F(AttrDataConfigMgrTest, ShowChangeRowsHoldTenEntriesOnFile) {
 }
 
 TEST_F(AttrDataConfigMgrTest, ADuplicateIdKeepsTheFirstRowInBothViews) {
-    Put<AttrDataConfig>({[](auto& r) { r.AttrID = 5; r.AttrName = "first"; r.AttrPanelShowType = 1; },
-                         [](auto& r) { r.AttrID = 5; r.AttrName = "second"; r.AttrPanelShowType = 1; },
-                         [](auto& r) { r.AttrID = 2; r.AttrPanelShowType = 1; }});
+    Put<AttrDataConfig>({[](auto& r) {
+                             r.AttrID = 5;
+                             r.AttrName = "first";
+                             r.AttrPanelShowType = 1;
+                         },
+                         [](auto& r) {
+                             r.AttrID = 5;
+                             r.AttrName = "second";
+                             r.AttrPanelShowType = 1;
+                         },
+                         [](auto& r) {
+                             r.AttrID = 2;
+                             r.AttrPanelShowType = 1;
+                         }});
     AttrDataConfigMgr mgr;
     EXPECT_EQ(mgr.GetAttributeNameByAttrId(5), "first");
     EXPECT_EQ(Ids(mgr.GetAllShowAttrCfg()), (std::vector<int32_t>{2, 5}));

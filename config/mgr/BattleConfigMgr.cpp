@@ -53,7 +53,9 @@ const CommonEffectConfig* CommonEffectConfigMgr::GetCommonEffectConfig(uint32_t 
     return row;
 }
 
-DropItemConfigMgr::DropItemConfigMgr() { m_dicDropItem.Init([](const BattleDropItemCfg& r) { return r.ItemId; }); }
+DropItemConfigMgr::DropItemConfigMgr() {
+    m_dicDropItem.Init([](const BattleDropItemCfg& r) { return r.ItemId; });
+}
 
 const BattleDropItemCfg* DropItemConfigMgr::GetDropItemCfg(uint32_t itemId) {
     return ConfigMgrUtil::Find(m_dicDropItem, itemId);
@@ -99,8 +101,8 @@ int32_t AudioConfigMgr::GetHitSoundId(int32_t targetMatId) {
 }
 
 int32_t AudioConfigMgr::GetModelSoundId(uint32_t modelId, int32_t soundEventType) {
-    const TriggerSoundConfig* row =
-        ConfigMgrUtil::Get(m_heroTriggerSoundConfigList, ResBinUtil::Make64Key(modelId, static_cast<uint32_t>(soundEventType)));
+    const TriggerSoundConfig* row = ConfigMgrUtil::Get(
+        m_heroTriggerSoundConfigList, ResBinUtil::Make64Key(modelId, static_cast<uint32_t>(soundEventType)));
     return row ? row->SoundID : 0;
 }
 

@@ -1,9 +1,9 @@
-#include "config/mgr/MgrTestUtil.h"
+#include "config/mgr/BattleConfigMgr.h"
 
 #include <map>
 
-#include "config/mgr/BattleConfigMgr.h"
 #include "config/mgr/HeroConfigMgr.h"
+#include "config/mgr/MgrTestUtil.h"
 
 namespace KyvGame {
 
@@ -21,12 +21,37 @@ using namespace ResDef;
 using BattleConfigMgrTest = testing::ConfigMgrTest;
 
 TEST_F(BattleConfigMgrTest, GridIconsWavesAndLevelUps) {
-    Put<MapGridItemConfig>({[](auto& r) { r.ID = 3; r.Level = 1; r.ModelID = 31; },
-                            [](auto& r) { r.ID = 3; r.Level = 2; r.ModelID = 32; },
-                            [](auto& r) { r.ID = 4; r.Level = 1; r.ModelID = 41; }});
-    Put<ComposeLvIconConfig>({[](auto& r) { r.ComposeLv = 2; r.IconName = "lv2"; }});
-    Put<LevelWaveConfig>({[](auto& r) { r.LevelID = 10; r.MonsterID = 5; }, [](auto& r) { r.LevelID = 10; r.MonsterID = 6; }});
-    Put<BattleLvUpConfig>({[](auto& r) { r.LvUpLibId = -1; r.LvNum = 2; }});
+    Put<MapGridItemConfig>({[](auto& r) {
+                                r.ID = 3;
+                                r.Level = 1;
+                                r.ModelID = 31;
+                            },
+                            [](auto& r) {
+                                r.ID = 3;
+                                r.Level = 2;
+                                r.ModelID = 32;
+                            },
+                            [](auto& r) {
+                                r.ID = 4;
+                                r.Level = 1;
+                                r.ModelID = 41;
+                            }});
+    Put<ComposeLvIconConfig>({[](auto& r) {
+        r.ComposeLv = 2;
+        r.IconName = "lv2";
+    }});
+    Put<LevelWaveConfig>({[](auto& r) {
+                              r.LevelID = 10;
+                              r.MonsterID = 5;
+                          },
+                          [](auto& r) {
+                              r.LevelID = 10;
+                              r.MonsterID = 6;
+                          }});
+    Put<BattleLvUpConfig>({[](auto& r) {
+        r.LvUpLibId = -1;
+        r.LvNum = 2;
+    }});
     BattleConfigMgr mgr;
     EXPECT_EQ(mgr.GetGridItemCfg(3, 2)->ModelID, 32u);
     EXPECT_EQ(mgr.GetMapGridItemCfgs(3)->size(), 2u);
@@ -42,9 +67,19 @@ TEST_F(BattleConfigMgrTest, GridIconsWavesAndLevelUps) {
 }
 
 TEST_F(BattleConfigMgrTest, EffectsLogTheirOwnMissAndDropsAreSilent) {
-    Put<CommonEffectConfig>({[](auto& r) { r.ID = 1; r.EffectPath = "fx/levelup"; }});
-    Put<BattleDropItemCfg>({[](auto& r) { r.ItemId = 8; r.ModelScale = 2; }});
-    Put<DamageFontBaseConfig>({[](auto& r) { r.AttrID = 2; r.AttrForm = 1; r.FontSize = 30; }});
+    Put<CommonEffectConfig>({[](auto& r) {
+        r.ID = 1;
+        r.EffectPath = "fx/levelup";
+    }});
+    Put<BattleDropItemCfg>({[](auto& r) {
+        r.ItemId = 8;
+        r.ModelScale = 2;
+    }});
+    Put<DamageFontBaseConfig>({[](auto& r) {
+        r.AttrID = 2;
+        r.AttrForm = 1;
+        r.FontSize = 30;
+    }});
     CommonEffectConfigMgr effects;
     EXPECT_EQ(effects.GetCommonEffectConfig(CommonEffectID::EffectNormalLevelUp)->EffectPath, "fx/levelup");
     EXPECT_EQ(effects.GetCommonEffectConfig(0), nullptr);
@@ -72,9 +107,18 @@ protected:
 };
 
 TEST_F(AudioConfigMgrTest, SoundsAndTheirAssetsLoadAtCreationTheFirstRowOfAnIdWins) {
-    Put<SoundBaseConfig>({[](auto& r) { r.SoundID = 7; r.SoundPath = "a/seven"; },
-                          [](auto& r) { r.SoundID = 8; r.SoundPath = "missing"; },
-                          [](auto& r) { r.SoundID = 7; r.SoundPath = "a/other"; }});
+    Put<SoundBaseConfig>({[](auto& r) {
+                              r.SoundID = 7;
+                              r.SoundPath = "a/seven";
+                          },
+                          [](auto& r) {
+                              r.SoundID = 8;
+                              r.SoundPath = "missing";
+                          },
+                          [](auto& r) {
+                              r.SoundID = 7;
+                              r.SoundPath = "a/other";
+                          }});
     AudioConfigMgr mgr;
     EXPECT_EQ(assetLoads["a/seven"], 1);
     EXPECT_EQ(assetLoads["a/other"], 0);
@@ -98,10 +142,24 @@ TEST_F(AudioConfigMgrTest, AnUnreadableSoundFileLeavesNoSounds) {
 }
 
 TEST_F(AudioConfigMgrTest, HitAndModelSounds) {
-    Put<SoundSkillHitMatConfig>({[](auto& r) { r.TargetMatId = -3; r.SoundID = 30; }});
-    Put<TriggerSoundConfig>({[](auto& r) { r.ModelID = 50; r.SoundEventType = 3; r.SoundID = 31; },
-                             [](auto& r) { r.ModelID = 60; r.SoundEventType = 3; r.SoundID = 32; }});
-    Put<HeroBaseConfig>({[](auto& r) { r.HeroID = 1; r.ModelID = 50; }});
+    Put<SoundSkillHitMatConfig>({[](auto& r) {
+        r.TargetMatId = -3;
+        r.SoundID = 30;
+    }});
+    Put<TriggerSoundConfig>({[](auto& r) {
+                                 r.ModelID = 50;
+                                 r.SoundEventType = 3;
+                                 r.SoundID = 31;
+                             },
+                             [](auto& r) {
+                                 r.ModelID = 60;
+                                 r.SoundEventType = 3;
+                                 r.SoundID = 32;
+                             }});
+    Put<HeroBaseConfig>({[](auto& r) {
+        r.HeroID = 1;
+        r.ModelID = 50;
+    }});
     ConfigHooks::GetSkinModelID = [](uint32_t hero, uint32_t skin) -> std::optional<uint32_t> {
         if (hero == 1 && skin == 2) return 60u;
         return std::nullopt;

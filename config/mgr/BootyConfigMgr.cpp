@@ -18,7 +18,8 @@ std::optional<std::vector<const BootyConfig*>> BootyConfigMgr::GetBootyConfigByB
         return std::nullopt;
     }
     std::vector<const BootyConfig*> list;
-    const std::optional<ConfigPlayerInfo> player = CallConfigHook(ConfigHooks::CurPlayer, std::optional<ConfigPlayerInfo>());
+    const std::optional<ConfigPlayerInfo> player =
+        CallConfigHook(ConfigHooks::CurPlayer, std::optional<ConfigPlayerInfo>());
     if (!player) return list;
     const int64_t level = player->Level;
     for (const auto& row : *rows) {

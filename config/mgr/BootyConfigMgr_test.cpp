@@ -1,6 +1,6 @@
-#include "config/mgr/MgrTestUtil.h"
-
 #include "config/mgr/BootyConfigMgr.h"
+
+#include "config/mgr/MgrTestUtil.h"
 
 namespace KyvGame {
 namespace {
@@ -18,8 +18,13 @@ protected:
         };
         std::vector<std::unique_ptr<BootyConfig>> owned;
         std::vector<const BootyConfig*> list;
-        for (const R& r : std::vector<R>{{1, 10, 0, 0}, {2, 20, 10, 20}, {1, 11, -5, -1}, {2, 21, 0, 15},
-                                         {2, 22, 21, 20}, {2, 23, 12, 0}, {1, 12, 0, 0}}) {
+        for (const R& r : std::vector<R>{{1, 10, 0, 0},
+                                         {2, 20, 10, 20},
+                                         {1, 11, -5, -1},
+                                         {2, 21, 0, 15},
+                                         {2, 22, 21, 20},
+                                         {2, 23, 12, 0},
+                                         {1, 12, 0, 0}}) {
             owned.push_back(std::make_unique<BootyConfig>());
             owned.back()->BootyID = r.booty;
             owned.back()->ItemID = r.item;
@@ -27,7 +32,7 @@ protected:
             owned.back()->MaxLevel = r.max;
             list.push_back(owned.back().get());
         }
-        loader.files["BootyConfig"] = testing::TableOf<BootyConfig>(list);
+        loader.files["BootyConfig"] = testing::TableBytes<BootyConfig>(list);
     }
     void Level(uint32_t level) {
         ConfigHooks::CurPlayer = [level] { return std::optional<ConfigPlayerInfo>(ConfigPlayerInfo{level, 0}); };
@@ -83,14 +88,14 @@ TEST_F(BootyConfigMgrTest, ExtraParametersReadAndWriteTheSameBytes) {
     auto row = std::make_unique<BootyConfig>();
     row->BootyID = 4;
     row->ItemParam = {7, 8, 9};
-    std::vector<uint8_t> bytes = testing::RowBytes(*row);
+    std::vector<uint8_t> bytes = testing::RecordBytes(*row);
     ASSERT_EQ(bytes.size(), 4u * 9 + 12 + 4);
-    loader.files["BootyConfig"] = testing::TableOf<BootyConfig>({row.get()});
+    loader.files["BootyConfig"] = testing::TableBytes<BootyConfig>({row.get()});
     Level(1);
     BootyConfigMgr mgr;
     const BootyConfig* read = mgr.GetBootyConfigByBootyID(4)->front();
     EXPECT_EQ(read->ItemParam, (std::array<int32_t, 3>{7, 8, 9}));
-    EXPECT_EQ(testing::RowBytes(*read), bytes);
+    EXPECT_EQ(testing::RecordBytes(*read), bytes);
 }
 
 }  // namespace

@@ -12,9 +12,13 @@ BubbleConfigMgr::BubbleConfigMgr() {
     m_talkList.Init([](const BubbleTalkConfig& r) { return r.TalkID; });
 }
 
-const BubbleTriggerConfig* BubbleConfigMgr::GetTriggerCfgById(int32_t id) { return ConfigMgrUtil::Get(m_triggerList, id); }
+const BubbleTriggerConfig* BubbleConfigMgr::GetTriggerCfgById(int32_t id) {
+    return ConfigMgrUtil::Get(m_triggerList, id);
+}
 
-const BubbleTalkConfig* BubbleConfigMgr::GetTalkCfgById(int32_t id) { return ConfigMgrUtil::Get(m_talkList, id); }
+const BubbleTalkConfig* BubbleConfigMgr::GetTalkCfgById(int32_t id) {
+    return ConfigMgrUtil::Get(m_talkList, id);
+}
 
 const ResRowList<BubbleWeightConfig>* BubbleConfigMgr::GetBubbleWeightConfigsById(int32_t id) {
     return ConfigMgrUtil::FindList(m_weightDic, id);

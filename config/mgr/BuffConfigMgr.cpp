@@ -33,8 +33,8 @@ BuffConfigMgr::BuffConfigMgr() {
         client.buffConfig = buff.get();
         // Stack counts run 1, 2, 3 ...; the first gap ends the buff's rows.
         for (uint32_t stack = 1;; ++stack) {
-            const BuffAttrConfig* row =
-                ConfigMgrUtil::Find(m_buffAttrCfgDic, ResBinUtil::Make64Key(static_cast<uint32_t>(buff->BuffID), stack));
+            const BuffAttrConfig* row = ConfigMgrUtil::Find(
+                m_buffAttrCfgDic, ResBinUtil::Make64Key(static_cast<uint32_t>(buff->BuffID), stack));
             if (!row) break;
             client.listAttrConfig.push_back(row);
         }
@@ -47,7 +47,9 @@ BuffConfigMgr::BuffConfigMgr() {
     }
 }
 
-const BuffConfigClient* BuffConfigMgr::GetBuffConfig(int32_t buffID) const { return m_buffConfigs.Find(buffID); }
+const BuffConfigClient* BuffConfigMgr::GetBuffConfig(int32_t buffID) const {
+    return m_buffConfigs.Find(buffID);
+}
 
 const BuffVisualConfig* BuffConfigMgr::GetBuffVisualConfig(int32_t buffId) const {
     const BuffConfigClient* client = GetBuffConfig(buffId);

@@ -1,6 +1,6 @@
-#include "config/mgr/MgrTestUtil.h"
-
 #include "config/mgr/BuffConfigMgr.h"
+
+#include "config/mgr/MgrTestUtil.h"
 
 namespace KyvGame {
 namespace {
@@ -19,15 +19,25 @@ protected:
             owned.back()->DurTime = static_cast<float>(stack);
             list.push_back(owned.back().get());
         }
-        loader.files["BuffAttrConfig"] = testing::TableOf<BuffAttrConfig>(list);
+        loader.files["BuffAttrConfig"] = testing::TableBytes<BuffAttrConfig>(list);
     }
 };
 
 TEST_F(BuffConfigMgrTest, StackRowsRunFromOneUpToTheFirstGap) {
-    Put<BuffConfig>({[](auto& r) { r.BuffID = 1; r.BuffVisualID = 70; }, [](auto& r) { r.BuffID = 2; },
-                     [](auto& r) { r.BuffID = 3; r.BuffVisualID = 71; }});
+    Put<BuffConfig>({[](auto& r) {
+                         r.BuffID = 1;
+                         r.BuffVisualID = 70;
+                     },
+                     [](auto& r) { r.BuffID = 2; },
+                     [](auto& r) {
+                         r.BuffID = 3;
+                         r.BuffVisualID = 71;
+                     }});
     Stacks({{1, 1}, {1, 2}, {1, 4}, {2, 2}, {2, 3}, {3, 1}});
-    Put<BuffVisualConfig>({[](auto& r) { r.BuffVisualID = 70; r.EndEffect.Effect = "end"; }});
+    Put<BuffVisualConfig>({[](auto& r) {
+        r.BuffVisualID = 70;
+        r.EndEffect.Effect = "end";
+    }});
     BuffConfigMgr mgr;
     const BuffConfigClient* buff = mgr.GetBuffConfig(1);
     ASSERT_NE(buff, nullptr);
@@ -51,7 +61,10 @@ TEST_F(BuffConfigMgrTest, StackRowsRunFromOneUpToTheFirstGap) {
 TEST_F(BuffConfigMgrTest, EveryFileIsReadWhenTheManagerIsCreated) {
     Put<BuffConfig>({[](auto& r) { r.BuffID = 1; }});
     Stacks({{1, 1}});
-    Put<BuffStateForbidRule>({[](auto& r) { r.StateID = 5; r.MoveForbid = 1; }});
+    Put<BuffStateForbidRule>({[](auto& r) {
+        r.StateID = 5;
+        r.MoveForbid = 1;
+    }});
     BuffConfigMgr mgr;
     for (const char* file : {"BuffConfig", "BuffAttrConfig", "BuffStateForbidRule", "BuffVisualConfig"}) {
         EXPECT_EQ(loader.loads[file], 1) << file;
@@ -64,13 +77,13 @@ TEST_F(BuffConfigMgrTest, RecordsHoldTheirFixedArraysOnFile) {
     auto attr = std::make_unique<BuffAttrConfig>();
     // BuffID, StackNum, DurTime, RemoveWhenDie, damage data (i32, 3 floats), tick (float, u8),
     // 4 attributes of 7 bytes, function (i32, 8 floats), 2 global ids.
-    EXPECT_EQ(testing::RowBytes(*attr).size(), 4u + 4 + 4 + 1 + 16 + 5 + 28 + 36 + 8);
+    EXPECT_EQ(testing::RecordBytes(*attr).size(), 4u + 4 + 4 + 1 + 16 + 5 + 28 + 36 + 8);
     auto visual = std::make_unique<BuffVisualConfig>();
     // Id, two effects and the end effect (empty path, 3 offsets, a byte, duration, layer, scale), the
     // death rule.
-    EXPECT_EQ(testing::RowBytes(*visual).size(), 4u + 3 * (5 + 12 + 1 + 4 + 4 + 4) + 4);
+    EXPECT_EQ(testing::RecordBytes(*visual).size(), 4u + 3 * (5 + 12 + 1 + 4 + 4 + 4) + 4);
     auto global = std::make_unique<BuffGlobalAttrConfig>();
-    EXPECT_EQ(testing::RowBytes(*global).size(), 4u + 7 + 16);
+    EXPECT_EQ(testing::RecordBytes(*global).size(), 4u + 7 + 16);
 }
 
 }  // namespace

@@ -30,7 +30,8 @@ const ResRowList<ChallengeParamCfg>* ChallengeConfigMgr::GetChallengeParamCfgLis
 
 std::vector<const ChallengeActivityCfg*> ChallengeConfigMgr::GetChallengeActCfgsByType(uint8_t type) {
     std::vector<const ChallengeActivityCfg*> list;
-    if (const ResRowList<ChallengeActivityCfg>* rows = ConfigMgrUtil::FindList(m_challengeDictionaryList, int32_t{type})) {
+    if (const ResRowList<ChallengeActivityCfg>* rows =
+            ConfigMgrUtil::FindList(m_challengeDictionaryList, int32_t{type})) {
         for (const auto& row : *rows) {
             if (row->IsOpen == 1) list.push_back(row.get());
         }

@@ -1,9 +1,9 @@
-#include "config/mgr/MgrTestUtil.h"
+#include "config/mgr/ChallengeConfigMgr.h"
 
 #include <algorithm>
 #include <set>
 
-#include "config/mgr/ChallengeConfigMgr.h"
+#include "config/mgr/MgrTestUtil.h"
 
 namespace KyvGame {
 namespace {
@@ -20,8 +20,8 @@ protected:
         };
         std::vector<std::unique_ptr<ChallengeActivityCfg>> owned;
         std::vector<const ChallengeActivityCfg*> list;
-        for (const R& r : std::vector<R>{{11, 5, 121, 1}, {12, 2, 101, 1}, {13, 5, 121, 1}, {14, 5, 7, 0},
-                                         {15, 5, 8, 2}, {16, 300, 9, 1}}) {
+        for (const R& r : std::vector<R>{
+                 {11, 5, 121, 1}, {12, 2, 101, 1}, {13, 5, 121, 1}, {14, 5, 7, 0}, {15, 5, 8, 2}, {16, 300, 9, 1}}) {
             owned.push_back(std::make_unique<ChallengeActivityCfg>());
             owned.back()->ChallengeID = r.id;
             owned.back()->ChapterType = r.type;
@@ -29,7 +29,7 @@ protected:
             owned.back()->IsOpen = r.isOpen;
             list.push_back(owned.back().get());
         }
-        loader.files["ChallengeActivityCfg"] = testing::TableOf<ChallengeActivityCfg>(list);
+        loader.files["ChallengeActivityCfg"] = testing::TableBytes<ChallengeActivityCfg>(list);
     }
     static std::vector<int32_t> Ids(const std::vector<const ChallengeActivityCfg*>& list) {
         std::vector<int32_t> ids;
@@ -76,8 +76,16 @@ TEST_F(ChallengeConfigMgrTest, ListsKeepOnlyOfferedActivities) {
 }
 
 TEST_F(ChallengeConfigMgrTest, RulesAreNullWithoutAnyAndTheTablesOwnListOtherwise) {
-    Put<BattleRuleConfig>({[](auto& r) { r.ChallengeID = 11; r.SortID = 2; r.Content = "b"; },
-                           [](auto& r) { r.ChallengeID = 11; r.SortID = 1; r.Content = "a"; }});
+    Put<BattleRuleConfig>({[](auto& r) {
+                               r.ChallengeID = 11;
+                               r.SortID = 2;
+                               r.Content = "b";
+                           },
+                           [](auto& r) {
+                               r.ChallengeID = 11;
+                               r.SortID = 1;
+                               r.Content = "a";
+                           }});
     ChallengeConfigMgr mgr;
     EXPECT_EQ(mgr.GetBattleRuleConfigList(12), nullptr);
     const auto* rules = mgr.GetBattleRuleConfigList(11);
@@ -93,10 +101,25 @@ TEST_F(ChallengeConfigMgrTest, RulesAreNullWithoutAnyAndTheTablesOwnListOtherwis
 }
 
 TEST_F(ChallengeConfigMgrTest, ParametersAndStylesByChapterType) {
-    Put<ChallengeParamCfg>({[](auto& r) { r.ChapterType = 4; r.FuncID = 2; r.FuncVal = 3; },
-                            [](auto& r) { r.ChapterType = 4; r.FuncID = 3; r.FuncVal = 9; },
-                            [](auto& r) { r.ChapterType = 4; r.FuncID = 2; r.FuncVal = 5; }});
-    Put<ChallengeStyleCfg>({[](auto& r) { r.ChapterType = 4; r.Bg = "tower"; }});
+    Put<ChallengeParamCfg>({[](auto& r) {
+                                r.ChapterType = 4;
+                                r.FuncID = 2;
+                                r.FuncVal = 3;
+                            },
+                            [](auto& r) {
+                                r.ChapterType = 4;
+                                r.FuncID = 3;
+                                r.FuncVal = 9;
+                            },
+                            [](auto& r) {
+                                r.ChapterType = 4;
+                                r.FuncID = 2;
+                                r.FuncVal = 5;
+                            }});
+    Put<ChallengeStyleCfg>({[](auto& r) {
+        r.ChapterType = 4;
+        r.Bg = "tower";
+    }});
     ChallengeConfigMgr mgr;
     EXPECT_EQ(mgr.GetChallengeParamCfg(4, 2)->FuncVal, 3.0f);
     EXPECT_EQ(mgr.GetChallengeParamCfg(4, 5), nullptr);

@@ -14,9 +14,8 @@ int ThreeWay(T a, T b) {
 }  // namespace
 
 ClimbTowerCfgMgr::ClimbTowerCfgMgr() {
-    m_climbTowerCfgLst.Init([](const ClimbTowerConfig& a, const ClimbTowerConfig& b) {
-        return ThreeWay(a.LevelNumber, b.LevelNumber);
-    });
+    m_climbTowerCfgLst.Init(
+        [](const ClimbTowerConfig& a, const ClimbTowerConfig& b) { return ThreeWay(a.LevelNumber, b.LevelNumber); });
     m_ctFaceDifficultCfgLst.Init([](const ClimbTowerFaceDifficultCfg& a, const ClimbTowerFaceDifficultCfg& b) {
         return ThreeWay(a.OpenDay, b.OpenDay);
     });

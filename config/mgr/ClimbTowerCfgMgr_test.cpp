@@ -1,6 +1,6 @@
-#include "config/mgr/MgrTestUtil.h"
-
 #include "config/mgr/ClimbTowerCfgMgr.h"
+
+#include "config/mgr/MgrTestUtil.h"
 
 namespace KyvGame {
 namespace {
@@ -17,8 +17,8 @@ protected:
         };
         std::vector<std::unique_ptr<ClimbTowerConfig>> owned;
         std::vector<const ClimbTowerConfig*> list;
-        for (const R& r : std::vector<R>{{3, 1030, 2, 0, 0}, {1, 1010, 1, 0, 5}, {2, 1020, 1, 9, 0}, {5, 1050, 4, 9, 6},
-                                         {4, 1040, 3, 0, 0}}) {
+        for (const R& r : std::vector<R>{
+                 {3, 1030, 2, 0, 0}, {1, 1010, 1, 0, 5}, {2, 1020, 1, 9, 0}, {5, 1050, 4, 9, 6}, {4, 1040, 3, 0, 0}}) {
             owned.push_back(std::make_unique<ClimbTowerConfig>());
             auto& o = *owned.back();
             o.LevelNumber = r.number;
@@ -28,7 +28,7 @@ protected:
             o.DailyShowBootyID = r.daily;
             list.push_back(&o);
         }
-        loader.files["ClimbTowerConfig"] = testing::TableOf<ClimbTowerConfig>(list);
+        loader.files["ClimbTowerConfig"] = testing::TableBytes<ClimbTowerConfig>(list);
     }
     static int32_t NumberOf(const ClimbTowerConfig* floor) { return floor ? floor->LevelNumber : 0; }
 };
@@ -72,8 +72,14 @@ TEST_F(ClimbTowerCfgMgrTest, FloorsByNumberLevelAndServerDay) {
 }
 
 TEST_F(ClimbTowerCfgMgrTest, RaiseInForceOnAServerDay) {
-    Put<ClimbTowerFaceDifficultCfg>({[](auto& r) { r.OpenDay = 10; r.AddParamLst[0].FightValRatio = 1.5f; },
-                                     [](auto& r) { r.OpenDay = 3; r.AddParamLst[2].BuffID = 8; },
+    Put<ClimbTowerFaceDifficultCfg>({[](auto& r) {
+                                         r.OpenDay = 10;
+                                         r.AddParamLst[0].FightValRatio = 1.5f;
+                                     },
+                                     [](auto& r) {
+                                         r.OpenDay = 3;
+                                         r.AddParamLst[2].BuffID = 8;
+                                     },
                                      [](auto& r) { r.OpenDay = 6; }});
     ClimbTowerCfgMgr mgr;
     EXPECT_EQ(mgr.GetClimbTowerFaceDifficultCfg(2), nullptr);
@@ -82,7 +88,7 @@ TEST_F(ClimbTowerCfgMgrTest, RaiseInForceOnAServerDay) {
     EXPECT_EQ(mgr.GetClimbTowerFaceDifficultCfg(100)->AddParamLst[0].FightValRatio, 1.5f);
     auto row = std::make_unique<ClimbTowerFaceDifficultCfg>();
     // OpenDay, then three (float, i32) pairs.
-    EXPECT_EQ(testing::RowBytes(*row).size(), 4u + 3 * 8);
+    EXPECT_EQ(testing::RecordBytes(*row).size(), 4u + 3 * 8);
 }
 
 }  // namespace

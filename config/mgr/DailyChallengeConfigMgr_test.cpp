@@ -1,6 +1,6 @@
-#include "config/mgr/MgrTestUtil.h"
-
 #include "config/mgr/DailyChallengeConfigMgr.h"
+
+#include "config/mgr/MgrTestUtil.h"
 
 namespace KyvGame {
 namespace {
@@ -10,13 +10,19 @@ using namespace ResDef;
 using DailyChallengeConfigMgrTest = testing::ConfigMgrTest;
 
 TEST_F(DailyChallengeConfigMgrTest, TiersByGroupAndByLevel) {
-    Put<DailyChallengeCfg>({[](auto& r) { r.GroupID = 1; r.LevelID = 500; },
+    Put<DailyChallengeCfg>({[](auto& r) {
+                                r.GroupID = 1;
+                                r.LevelID = 500;
+                            },
                             [](auto& r) {
                                 r.GroupID = 2;
                                 r.LevelID = 600;
                                 r.ChallengeBooty[3].Point = 100;
                             },
-                            [](auto& r) { r.GroupID = 3; r.LevelID = 600; }});
+                            [](auto& r) {
+                                r.GroupID = 3;
+                                r.LevelID = 600;
+                            }});
     DailyChallengeConfigMgr mgr;
     EXPECT_EQ(mgr.GetDailyChallengeCfg(2)->ChallengeBooty[3].Point, 100);
     EXPECT_EQ(mgr.GetDailyChallengeCfgByLvlID(600)->GroupID, 2);
@@ -32,14 +38,18 @@ TEST_F(DailyChallengeConfigMgrTest, TierRecordsCarryFourBoxesWithoutACount) {
     row->ChallengeName = "n";
     row->ChallengeBg = "";
     // GroupID, LevelID, "n", UpLevelTipsChapterID, "", four boxes of two i32, SkillGropID.
-    EXPECT_EQ(testing::RowBytes(*row).size(), 4u + 4 + 6 + 4 + 5 + 4 * 8 + 4);
+    EXPECT_EQ(testing::RecordBytes(*row).size(), 4u + 4 + 6 + 4 + 5 + 4 * 8 + 4);
     auto elite = std::make_unique<EliteChallengeConfig>();
     // ChapterID, then three goals of Type, two Params, two bytes and two empty strings.
-    EXPECT_EQ(testing::RowBytes(*elite).size(), 4u + 3 * (4 + 8 + 2 + 5 + 5));
+    EXPECT_EQ(testing::RecordBytes(*elite).size(), 4u + 3 * (4 + 8 + 2 + 5 + 5));
 }
 
 TEST_F(DailyChallengeConfigMgrTest, SkillGroupsByTheirId) {
-    Put<GamePlaySkillGroupCfg>({[](auto& r) { r.GroupId = 1; r.ID = 30; r.BuffID = 7; }});
+    Put<GamePlaySkillGroupCfg>({[](auto& r) {
+        r.GroupId = 1;
+        r.ID = 30;
+        r.BuffID = 7;
+    }});
     DailyChallengeConfigMgr mgr;
     EXPECT_EQ(mgr.GetGamePlaySkillGroupCfg(30)->BuffID, 7u);
     EXPECT_EQ(mgr.GetGamePlaySkillGroupCfg(1), nullptr);
@@ -53,8 +63,11 @@ TEST_F(DailyChallengeConfigMgrTest, EliteGoalsAndRewards) {
         r.StarEntryList[2].Param = {5, 6};
         r.StarEntryList[2].ShortDesc = "go in";
     }});
-    Put<EliteChallengeBootyCfg>({[](auto& r) { r.CumuStar = 9; r.IsBig = 1; }, [](auto& r) { r.CumuStar = 3; },
-                                 [](auto& r) { r.CumuStar = 6; }});
+    Put<EliteChallengeBootyCfg>({[](auto& r) {
+                                     r.CumuStar = 9;
+                                     r.IsBig = 1;
+                                 },
+                                 [](auto& r) { r.CumuStar = 3; }, [](auto& r) { r.CumuStar = 6; }});
     EliteChallengeConfigMgr mgr;
     const EliteChallengeConfig* chapter = mgr.GetEliteChallengeConfig(3);
     ASSERT_NE(chapter, nullptr);

@@ -16,7 +16,9 @@ const DanYaoConfig* DanYaoConfigMgr::GetDanYaoCfg(uint32_t danYaoItemId) {
     return ConfigMgrUtil::Get(m_danyaoCfgDic, danYaoItemId);
 }
 
-const ResRowList<DanYaoConfig>& DanYaoConfigMgr::GetDanYaoCfgList() { return m_danyaoCfgDic.RawList(); }
+const ResRowList<DanYaoConfig>& DanYaoConfigMgr::GetDanYaoCfgList() {
+    return m_danyaoCfgDic.RawList();
+}
 
 std::vector<const DanYaoConfig*> DanYaoConfigMgr::GetDanYaoCfgListByType(int32_t nType) {
     std::vector<const DanYaoConfig*> list;
@@ -26,13 +28,15 @@ std::vector<const DanYaoConfig*> DanYaoConfigMgr::GetDanYaoCfgListByType(int32_t
     return list;
 }
 
-std::optional<std::vector<const DanYaoMaxUseCntConfig*>> DanYaoConfigMgr::GetDanYaoMaxItemCntCfgs(uint32_t danyaoItemId) {
+std::optional<std::vector<const DanYaoMaxUseCntConfig*>> DanYaoConfigMgr::GetDanYaoMaxItemCntCfgs(
+    uint32_t danyaoItemId) {
     const ResRowList<DanYaoMaxUseCntConfig>* rows = ConfigMgrUtil::FindList(m_maxUseCntCfgDicList, danyaoItemId);
     if (!rows) return std::nullopt;
     return ConfigMgrUtil::Pointers(*rows);
 }
 
-std::optional<std::vector<const SameDanYaoAttrAddConfig*>> DanYaoConfigMgr::GetSameDanYaoAttrAddCfgs(uint32_t danyaoItemId) {
+std::optional<std::vector<const SameDanYaoAttrAddConfig*>> DanYaoConfigMgr::GetSameDanYaoAttrAddCfgs(
+    uint32_t danyaoItemId) {
     const ResRowList<SameDanYaoAttrAddConfig>* rows = ConfigMgrUtil::FindList(m_sameDanYaoAttrAddDicList, danyaoItemId);
     if (!rows) return std::nullopt;
     return ConfigMgrUtil::Pointers(*rows);
@@ -42,7 +46,8 @@ uint32_t DanYaoConfigMgr::GetDanYaoItemLimitCnt(uint32_t danyaoItemId, int32_t L
     const ResRowList<DanYaoMaxUseCntConfig>* rows = ConfigMgrUtil::FindList(m_maxUseCntCfgDicList, danyaoItemId);
     if (!rows) return 0;
     for (const auto& row : *rows) {
-        if (static_cast<int64_t>(row->MinLv) <= Level && Level <= static_cast<int64_t>(row->MaxLv)) return row->MaxUseCnt;
+        if (static_cast<int64_t>(row->MinLv) <= Level && Level <= static_cast<int64_t>(row->MaxLv))
+            return row->MaxUseCnt;
     }
     return 0;
 }

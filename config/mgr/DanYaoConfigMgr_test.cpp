@@ -1,8 +1,8 @@
-#include "config/mgr/MgrTestUtil.h"
+#include "config/mgr/DanYaoConfigMgr.h"
 
 #include <algorithm>
 
-#include "config/mgr/DanYaoConfigMgr.h"
+#include "config/mgr/MgrTestUtil.h"
 
 namespace KyvGame {
 namespace {
@@ -22,7 +22,7 @@ protected:
             owned.back()->MaxUseCnt = r[3];
             list.push_back(owned.back().get());
         }
-        loader.files["DanYaoMaxUseCntConfig"] = testing::TableOf<DanYaoMaxUseCntConfig>(list);
+        loader.files["DanYaoMaxUseCntConfig"] = testing::TableBytes<DanYaoMaxUseCntConfig>(list);
     }
     void Bonuses(uint32_t pill, std::initializer_list<uint32_t> thresholds) {
         std::vector<std::unique_ptr<SameDanYaoAttrAddConfig>> owned;
@@ -34,7 +34,7 @@ protected:
             owned.back()->AddRate = {0.5f, 0.0f, 0.25f};
             list.push_back(owned.back().get());
         }
-        loader.files["SameDanYaoAttrAddConfig"] = testing::TableOf<SameDanYaoAttrAddConfig>(list);
+        loader.files["SameDanYaoAttrAddConfig"] = testing::TableBytes<SameDanYaoAttrAddConfig>(list);
     }
     static int64_t Threshold(const SameDanYaoAttrAddConfig* r) { return r ? static_cast<int64_t>(r->UseCnt) : -1; }
 };
@@ -47,8 +47,8 @@ TEST_F(DanYaoConfigMgrTest, UseLimitOfTheFirstBandHoldingTheLevel) {
         int32_t level;
         uint32_t limit;
     };
-    for (const Case& c : {Case{7, 20, 5}, Case{7, 21, 10}, Case{7, 41, 0}, Case{7, 15, 5}, Case{7, 0, 0}, Case{7, -1, 0},
-                          Case{8, 0, 3}, Case{9, 10, 0}}) {
+    for (const Case& c : {Case{7, 20, 5}, Case{7, 21, 10}, Case{7, 41, 0}, Case{7, 15, 5}, Case{7, 0, 0},
+                          Case{7, -1, 0}, Case{8, 0, 3}, Case{9, 10, 0}}) {
         EXPECT_EQ(mgr.GetDanYaoItemLimitCnt(c.pill, c.level), c.limit) << c.pill << " " << c.level;
     }
     EXPECT_EQ(Errors(), 0);
@@ -61,8 +61,8 @@ TEST_F(DanYaoConfigMgrTest, BonusRecordOfTheGreatestThresholdNotAboveTheUseCount
         uint32_t uses;
         int64_t threshold;
     };
-    for (const Case& c : {Case{0, -1}, Case{9, -1}, Case{10, 10}, Case{19, 10}, Case{20, 20}, Case{29, 20}, Case{30, 30},
-                          Case{1000, 30}}) {
+    for (const Case& c : {Case{0, -1}, Case{9, -1}, Case{10, 10}, Case{19, 10}, Case{20, 20}, Case{29, 20},
+                          Case{30, 30}, Case{1000, 30}}) {
         EXPECT_EQ(Threshold(mgr.GetSameDanYaoAttrAddCfg(7, c.uses)), c.threshold) << c.uses;
     }
     EXPECT_EQ(mgr.GetSameDanYaoAttrAddCfg(8, 10), nullptr);
@@ -100,7 +100,14 @@ TEST_F(DanYaoConfigMgrTest, PillsByIdAndType) {
                            r.AttrList[1].DataType = 1;
                            r.AttrList[1].Value = 3.0f;
                        },
-                       [](auto& r) { r.DanYaoItemID = 8; r.Type = 2; }, [](auto& r) { r.DanYaoItemID = 9; r.Type = 1; }});
+                       [](auto& r) {
+                           r.DanYaoItemID = 8;
+                           r.Type = 2;
+                       },
+                       [](auto& r) {
+                           r.DanYaoItemID = 9;
+                           r.Type = 1;
+                       }});
     Bonuses(7, {4});
     DanYaoConfigMgr mgr;
     EXPECT_EQ(mgr.GetDanYaoCfgList().size(), 3u);

@@ -1,8 +1,8 @@
-#include "config/mgr/MgrTestUtil.h"
+#include "config/mgr/DrawCardConfigMgr.h"
 
 #include <set>
 
-#include "config/mgr/DrawCardConfigMgr.h"
+#include "config/mgr/MgrTestUtil.h"
 #include "config/mgr/ParamConfigMgr.h"
 
 namespace KyvGame {
@@ -14,9 +14,26 @@ class DrawCardConfigMgrTest : public testing::ConfigMgrTest {
 protected:
     void SetUp() override {
         ConfigMgrTest::SetUp();
-        Put<BootyPoolConfig>({[](auto& r) { r.BootyPoolID = 1; r.TabID = 5; }, [](auto& r) { r.BootyPoolID = 2; r.TabID = 6; },
-                              [](auto& r) { r.BootyPoolID = 3; r.TabID = 5; }, [](auto& r) { r.BootyPoolID = 4; r.TabID = 5; }});
-        Put<FuncParamConfig>({[](auto& r) { r.FuncID = static_cast<int32_t>(FuncIdDef::PayDrawCardPoolID); r.FuncVal = 2; }});
+        Put<BootyPoolConfig>({[](auto& r) {
+                                  r.BootyPoolID = 1;
+                                  r.TabID = 5;
+                              },
+                              [](auto& r) {
+                                  r.BootyPoolID = 2;
+                                  r.TabID = 6;
+                              },
+                              [](auto& r) {
+                                  r.BootyPoolID = 3;
+                                  r.TabID = 5;
+                              },
+                              [](auto& r) {
+                                  r.BootyPoolID = 4;
+                                  r.TabID = 5;
+                              }});
+        Put<FuncParamConfig>({[](auto& r) {
+            r.FuncID = static_cast<int32_t>(FuncIdDef::PayDrawCardPoolID);
+            r.FuncVal = 2;
+        }});
     }
 };
 
@@ -35,9 +52,18 @@ TEST_F(DrawCardConfigMgrTest, SameTabListsTheOpenPoolsOfTheTab) {
 }
 
 TEST_F(DrawCardConfigMgrTest, PreviewsAndAccumulatedRewards) {
-    Put<ChouKaPreviewRewardConfig>({[](auto& r) { r.CardPoolID = 1; r.CardGroupID = 2; },
-                                    [](auto& r) { r.CardPoolID = 1; r.CardGroupID = 1; }});
-    Put<ChouKaAccumulativeAwardConfig>({[](auto& r) { r.DrawCardPoolID = 1; r.AccumulativeCnt = 50; }});
+    Put<ChouKaPreviewRewardConfig>({[](auto& r) {
+                                        r.CardPoolID = 1;
+                                        r.CardGroupID = 2;
+                                    },
+                                    [](auto& r) {
+                                        r.CardPoolID = 1;
+                                        r.CardGroupID = 1;
+                                    }});
+    Put<ChouKaAccumulativeAwardConfig>({[](auto& r) {
+        r.DrawCardPoolID = 1;
+        r.AccumulativeCnt = 50;
+    }});
     ParamConfigMgr params;
     DrawCardConfigMgr mgr(&params);
     ASSERT_NE(mgr.GetChouKaPreviewRewardLst(1), nullptr);

@@ -32,17 +32,24 @@ FaBaoNewConfigMgr::FaBaoNewConfigMgr(GamePlaySkillCfgMgr* skills, HeroConfigMgr*
     m_faBaoStarUpConfigsDic.Init([](const FaBaoNewUpStarConfig& r) { return r.FaBaoID; });
     m_faBaoStarUpConfigs.Init([](const FaBaoNewUpStarConfig& r) { return ResBinUtil::Make64Key(r.FaBaoID, r.Star); });
     m_suitConfigsDic.Init([](const FaBaoNewSuitConfig& r) { return r.SuitID; });
-    m_slotConfigsDic.Init([](const FaBaoNewSlotConfig& r) { return ResBinUtil::Make64Key(r.ProfessionalID, r.SlotID); });
+    m_slotConfigsDic.Init(
+        [](const FaBaoNewSlotConfig& r) { return ResBinUtil::Make64Key(r.ProfessionalID, r.SlotID); });
     m_probabilityConfigsDic.Init([](const FaBaoNewProbabilityShowConfig& r) { return r.ID; });
     m_fabaoNewFuncConfigsDic.Init([](const FaBaoNewFuncConfig& r) { return r.FuncID; });
     m_faBaoNewDescomposeConfigDic.Init(
         [](const FaBaoNewDescomposeConfig& r) { return ResBinUtil::Make64Key(r.ChipLevel, r.ProfessionalID); });
 }
 
-GamePlaySkillCfgMgr& FaBaoNewConfigMgr::Skills() { return m_skills ? *m_skills : GamePlaySkillCfgMgr::Instance(); }
-HeroConfigMgr& FaBaoNewConfigMgr::Heroes() { return m_heroes ? *m_heroes : HeroConfigMgr::Instance(); }
+GamePlaySkillCfgMgr& FaBaoNewConfigMgr::Skills() {
+    return m_skills ? *m_skills : GamePlaySkillCfgMgr::Instance();
+}
+HeroConfigMgr& FaBaoNewConfigMgr::Heroes() {
+    return m_heroes ? *m_heroes : HeroConfigMgr::Instance();
+}
 
-const ResRowList<FaBaoNewBaseConfig>& FaBaoNewConfigMgr::FaBaoBaseConfigs() { return m_faBaoBaseConfigsDic.RawList(); }
+const ResRowList<FaBaoNewBaseConfig>& FaBaoNewConfigMgr::FaBaoBaseConfigs() {
+    return m_faBaoBaseConfigsDic.RawList();
+}
 
 const FaBaoNewBaseConfig* FaBaoNewConfigMgr::GetFaBaoBaseConfig(uint32_t id) {
     return ConfigMgrUtil::Get(m_faBaoBaseConfigsDic, id);
@@ -91,7 +98,8 @@ int32_t FaBaoNewConfigMgr::SortFaBaoCfg(const FaBaoNewBaseConfig& l, const FaBao
     return 0;
 }
 
-std::vector<const FaBaoNewBaseConfig*> FaBaoNewConfigMgr::SortFaBao(const std::vector<const FaBaoNewBaseConfig*>& faBaoCfgList) {
+std::vector<const FaBaoNewBaseConfig*> FaBaoNewConfigMgr::SortFaBao(
+    const std::vector<const FaBaoNewBaseConfig*>& faBaoCfgList) {
     std::vector<const FaBaoNewBaseConfig*> groups[4];
     for (const FaBaoNewBaseConfig* cfg : faBaoCfgList) {
         if (!cfg) continue;
@@ -122,8 +130,9 @@ const std::vector<const FaBaoNewUpStarConfig*>* FaBaoNewConfigMgr::GetFaBaoStarU
         m_sortedStarsBuilt = true;
         for (const auto& [faBaoId, rows] : m_faBaoStarUpConfigsDic.Data()) {
             std::vector<const FaBaoNewUpStarConfig*> sorted = ConfigMgrUtil::Pointers(rows);
-            std::stable_sort(sorted.begin(), sorted.end(),
-                             [](const FaBaoNewUpStarConfig* a, const FaBaoNewUpStarConfig* b) { return a->Star < b->Star; });
+            std::stable_sort(
+                sorted.begin(), sorted.end(),
+                [](const FaBaoNewUpStarConfig* a, const FaBaoNewUpStarConfig* b) { return a->Star < b->Star; });
             m_sortedStars.Add(faBaoId, std::move(sorted));
         }
     }
@@ -143,7 +152,8 @@ const FaBaoNewUpStarConfig* FaBaoNewConfigMgr::GetFaBaoStarUpConfigInit(uint32_t
 }
 
 const FaBaoNewUpStarConfig* FaBaoNewConfigMgr::CurrentStar(uint32_t fabaoID, bool other) {
-    if (std::optional<FaBaoNewEntryInfo> entry = Entry(fabaoID, other)) return GetFaBaoStarUpConfig(fabaoID, entry->Star);
+    if (std::optional<FaBaoNewEntryInfo> entry = Entry(fabaoID, other))
+        return GetFaBaoStarUpConfig(fabaoID, entry->Star);
     return GetFaBaoStarUpConfigInit(fabaoID);
 }
 
@@ -199,7 +209,7 @@ std::string FaBaoNewConfigMgr::GetFaBaoProfessionNameByFaBaoID(uint32_t fabaoID)
 
 namespace {
 std::optional<std::vector<const FaBaoNewUpQualityConfig*>> LevelsOf(const ResRowList<FaBaoNewUpQualityConfig>* tier,
-                                                                   const GamePlayGongFaCfg* skill) {
+                                                                    const GamePlayGongFaCfg* skill) {
     if (!skill || !tier) return std::nullopt;
     std::vector<const FaBaoNewUpQualityConfig*> list;
     for (const auto& row : *tier) {
@@ -209,8 +219,8 @@ std::optional<std::vector<const FaBaoNewUpQualityConfig*>> LevelsOf(const ResRow
 }
 }  // namespace
 
-std::optional<std::vector<const FaBaoNewUpQualityConfig*>> FaBaoNewConfigMgr::GetFaBaoUpgradeConfigs(uint32_t faBaoLevel,
-                                                                                                     uint32_t faBaoId) {
+std::optional<std::vector<const FaBaoNewUpQualityConfig*>> FaBaoNewConfigMgr::GetFaBaoUpgradeConfigs(
+    uint32_t faBaoLevel, uint32_t faBaoId) {
     const GamePlayGongFaCfg* skill = CurrentSkill(faBaoId, false);
     return LevelsOf(ConfigMgrUtil::FindList(m_faBaoUpgradeConfigsDic, faBaoLevel), skill);
 }
@@ -230,7 +240,8 @@ const FaBaoNewUpQualityConfig* FaBaoNewConfigMgr::UpgradeConfig(uint32_t faBaoLe
 int32_t FaBaoNewConfigMgr::GetMaxLevel(uint32_t faBaoId) {
     const FaBaoNewBaseConfig* base = GetFaBaoBaseConfig(faBaoId);
     if (!base) return 0;
-    std::optional<std::vector<const FaBaoNewUpQualityConfig*>> levels = GetFaBaoUpgradeConfigs(base->FaBaoLevel, faBaoId);
+    std::optional<std::vector<const FaBaoNewUpQualityConfig*>> levels =
+        GetFaBaoUpgradeConfigs(base->FaBaoLevel, faBaoId);
     return levels ? static_cast<int32_t>(levels->size()) - 1 : 0;
 }
 
@@ -263,7 +274,8 @@ std::vector<uint32_t> FaBaoNewConfigMgr::GetAllSuitIds() {
 
 std::vector<const ResAttrImpactData*> FaBaoNewConfigMgr::GetSuitAllAttr(uint32_t suitId) {
     std::vector<const ResAttrImpactData*> attrs;
-    const std::optional<uint8_t> star = CallConfigHook(ConfigHooks::GetFaBaoNewSuitStar, std::optional<uint8_t>(), suitId);
+    const std::optional<uint8_t> star =
+        CallConfigHook(ConfigHooks::GetFaBaoNewSuitStar, std::optional<uint8_t>(), suitId);
     const ResRowList<FaBaoNewSuitConfig>* rows = GetFaBaoSuitConfigs(suitId);
     if (!star || !rows) return attrs;
     for (const auto& row : *rows) {

@@ -43,7 +43,8 @@ public:
     std::vector<const ResDef::FaBaoNewBaseConfig*> GetOtherFaBaoBaseConfigListByProfession(uint8_t profession);
     // Display order: activatable, then active and growable, then active, then the rest; each group by
     // higher tier first, then lower id.
-    std::vector<const ResDef::FaBaoNewBaseConfig*> SortFaBao(const std::vector<const ResDef::FaBaoNewBaseConfig*>& faBaoCfgList);
+    std::vector<const ResDef::FaBaoNewBaseConfig*> SortFaBao(
+        const std::vector<const ResDef::FaBaoNewBaseConfig*>& faBaoCfgList);
     static int32_t SortFaBaoCfg(const ResDef::FaBaoNewBaseConfig& l, const ResDef::FaBaoNewBaseConfig& r);
 
     // Stars. A treasure's star list, in ascending Star (equal stars in file order); null without one.
@@ -51,7 +52,9 @@ public:
     const ResDef::FaBaoNewUpStarConfig* GetFaBaoStarUpConfig(uint32_t faBaoId, uint32_t star);
     // The record of the treasure's lowest star; null after the table's miss line.
     const ResDef::FaBaoNewUpStarConfig* GetFaBaoStarUpConfigInit(uint32_t faBaoId);
-    const ResDef::FaBaoNewUpStarConfig* GetCurrentFaBaoNewUpStarConfig(uint32_t fabaoID) { return CurrentStar(fabaoID, false); }
+    const ResDef::FaBaoNewUpStarConfig* GetCurrentFaBaoNewUpStarConfig(uint32_t fabaoID) {
+        return CurrentStar(fabaoID, false);
+    }
     const ResDef::FaBaoNewUpStarConfig* GetOtherCurrentFaBaoNewUpStarConfig(uint32_t fabaoID) {
         return CurrentStar(fabaoID, true);
     }
@@ -69,12 +72,13 @@ public:
 
     // Levels: the tier's level records of the treasure's profession.
     std::optional<std::vector<const ResDef::FaBaoNewUpQualityConfig*>> GetFaBaoUpgradeConfigs(uint32_t faBaoLevel,
-                                                                                             uint32_t faBaoId);
-    const ResDef::FaBaoNewUpQualityConfig* GetFaBaoUpgradeConfig(uint32_t faBaoLevel, uint32_t faBaoId, uint32_t level) {
+                                                                                              uint32_t faBaoId);
+    const ResDef::FaBaoNewUpQualityConfig* GetFaBaoUpgradeConfig(uint32_t faBaoLevel, uint32_t faBaoId,
+                                                                 uint32_t level) {
         return UpgradeConfig(faBaoLevel, faBaoId, level, false);
     }
     const ResDef::FaBaoNewUpQualityConfig* GetOtherFaBaoUpgradeConfig(uint32_t faBaoLevel, uint32_t faBaoId,
-                                                                     uint32_t level) {
+                                                                      uint32_t level) {
         return UpgradeConfig(faBaoLevel, faBaoId, level, true);
     }
     // The number of the treasure's level records less 1; 0 without a base record or level records.
@@ -96,14 +100,17 @@ public:
     const ResRowList<ResDef::FaBaoNewProbabilityShowConfig>& ProbabilityConfigs();
     // Param of the function record; 0 (after the table's miss line) without one.
     int32_t GetFaBaoFuncIntParam(uint32_t id);
-    int32_t GetFaBaoFuncIntParam(ResDef::FaBaoNewFuncType id) { return GetFaBaoFuncIntParam(static_cast<uint32_t>(id)); }
+    int32_t GetFaBaoFuncIntParam(ResDef::FaBaoNewFuncType id) {
+        return GetFaBaoFuncIntParam(static_cast<uint32_t>(id));
+    }
     const ResDef::FaBaoNewDescomposeConfig* GetBaoNewDescomposeConfig(uint32_t chipLevel, uint8_t profession);
 
 private:
     const ResDef::FaBaoNewUpStarConfig* CurrentStar(uint32_t fabaoID, bool other);
     const ResDef::GamePlayGongFaCfg* CurrentSkill(uint32_t fabaoID, bool other);
     std::vector<const ResDef::FaBaoNewBaseConfig*> ListByProfession(uint8_t profession, bool other);
-    const ResDef::FaBaoNewUpQualityConfig* UpgradeConfig(uint32_t faBaoLevel, uint32_t faBaoId, uint32_t level, bool other);
+    const ResDef::FaBaoNewUpQualityConfig* UpgradeConfig(uint32_t faBaoLevel, uint32_t faBaoId, uint32_t level,
+                                                         bool other);
     GamePlaySkillCfgMgr& Skills();
     HeroConfigMgr& Heroes();
 

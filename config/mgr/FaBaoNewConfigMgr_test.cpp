@@ -1,11 +1,11 @@
-#include "config/mgr/MgrTestUtil.h"
+#include "config/mgr/FaBaoNewConfigMgr.h"
 
 #include <map>
 #include <set>
 
-#include "config/mgr/FaBaoNewConfigMgr.h"
 #include "config/mgr/GamePlaySkillCfgMgr.h"
 #include "config/mgr/HeroConfigMgr.h"
+#include "config/mgr/MgrTestUtil.h"
 
 namespace KyvGame {
 namespace {
@@ -16,18 +16,47 @@ class FaBaoNewConfigMgrTest : public testing::ConfigMgrTest {
 protected:
     void SetUp() override {
         ConfigMgrTest::SetUp();
-        Put<GamePlayGongFaCfg>({[](auto& r) { r.GongFaID = 100; r.GongFaBelongProfession = 1; },
-                                [](auto& r) { r.GongFaID = 101; r.GongFaBelongProfession = 1; },
-                                [](auto& r) { r.GongFaID = 200; r.GongFaBelongProfession = 2; },
-                                [](auto& r) { r.GongFaID = 300; r.GongFaBelongProfession = 3; }});
+        Put<GamePlayGongFaCfg>({[](auto& r) {
+                                    r.GongFaID = 100;
+                                    r.GongFaBelongProfession = 1;
+                                },
+                                [](auto& r) {
+                                    r.GongFaID = 101;
+                                    r.GongFaBelongProfession = 1;
+                                },
+                                [](auto& r) {
+                                    r.GongFaID = 200;
+                                    r.GongFaBelongProfession = 2;
+                                },
+                                [](auto& r) {
+                                    r.GongFaID = 300;
+                                    r.GongFaBelongProfession = 3;
+                                }});
         // id, tier, hidden: 4 has no star records.
-        Put<FaBaoNewBaseConfig>({[](auto& r) { r.FaBaoID = 1; r.FaBaoLevel = 2; },
-                                 [](auto& r) { r.FaBaoID = 2; r.FaBaoLevel = 3; r.IsHidden = 1; },
-                                 [](auto& r) { r.FaBaoID = 3; r.FaBaoLevel = 3; },
-                                 [](auto& r) { r.FaBaoID = 4; r.FaBaoLevel = 1; }});
-        Put<FaBaoNewUpStarConfig>({Star(1, 1, 100, 0.1f, "one"), Star(1, 2, 101, 0.2f, ""), Star(1, 3, 101, 0.3f, "three"),
-                                   Star(2, 2, 200, 0.0f, ""), Star(2, 1, 200, 0.0f, ""), Star(3, 1, 300, 0.5f, "")});
-        Put<HeroProfessionConfig>({[](auto& r) { r.ProfessionID = 1; r.ProfessionName = "power"; }});
+        Put<FaBaoNewBaseConfig>({[](auto& r) {
+                                     r.FaBaoID = 1;
+                                     r.FaBaoLevel = 2;
+                                 },
+                                 [](auto& r) {
+                                     r.FaBaoID = 2;
+                                     r.FaBaoLevel = 3;
+                                     r.IsHidden = 1;
+                                 },
+                                 [](auto& r) {
+                                     r.FaBaoID = 3;
+                                     r.FaBaoLevel = 3;
+                                 },
+                                 [](auto& r) {
+                                     r.FaBaoID = 4;
+                                     r.FaBaoLevel = 1;
+                                 }});
+        Put<FaBaoNewUpStarConfig>({Star(1, 1, 100, 0.1f, "one"), Star(1, 2, 101, 0.2f, ""),
+                                   Star(1, 3, 101, 0.3f, "three"), Star(2, 2, 200, 0.0f, ""), Star(2, 1, 200, 0.0f, ""),
+                                   Star(3, 1, 300, 0.5f, "")});
+        Put<HeroProfessionConfig>({[](auto& r) {
+            r.ProfessionID = 1;
+            r.ProfessionName = "power";
+        }});
         ConfigHooks::GetFaBaoNewData = [this](uint32_t id) -> std::optional<FaBaoNewEntryInfo> {
             auto it = own.find(id);
             if (it == own.end()) return std::nullopt;
@@ -142,9 +171,30 @@ TEST_F(FaBaoNewConfigMgrTest, ProfessionListsShowHiddenTreasuresOnceTheyHaveAnEn
 }
 
 TEST_F(FaBaoNewConfigMgrTest, DisplayOrderGroupsThenTierThenId) {
-    Put<FaBaoNewBaseConfig>({[](auto& r) { r.FaBaoID = 9; r.FaBaoLevel = 2; }, [](auto& r) { r.FaBaoID = 5; r.FaBaoLevel = 3; },
-                             [](auto& r) { r.FaBaoID = 4; r.FaBaoLevel = 3; }, [](auto& r) { r.FaBaoID = 6; r.FaBaoLevel = 1; },
-                             [](auto& r) { r.FaBaoID = 7; r.FaBaoLevel = 1; }, [](auto& r) { r.FaBaoID = 8; r.FaBaoLevel = 1; }});
+    Put<FaBaoNewBaseConfig>({[](auto& r) {
+                                 r.FaBaoID = 9;
+                                 r.FaBaoLevel = 2;
+                             },
+                             [](auto& r) {
+                                 r.FaBaoID = 5;
+                                 r.FaBaoLevel = 3;
+                             },
+                             [](auto& r) {
+                                 r.FaBaoID = 4;
+                                 r.FaBaoLevel = 3;
+                             },
+                             [](auto& r) {
+                                 r.FaBaoID = 6;
+                                 r.FaBaoLevel = 1;
+                             },
+                             [](auto& r) {
+                                 r.FaBaoID = 7;
+                                 r.FaBaoLevel = 1;
+                             },
+                             [](auto& r) {
+                                 r.FaBaoID = 8;
+                                 r.FaBaoLevel = 1;
+                             }});
     FaBaoNewConfigMgr mgr(&skills, &heroes);
     std::vector<const FaBaoNewBaseConfig*> rows;
     for (const auto& r : mgr.FaBaoBaseConfigs()) rows.push_back(r.get());
@@ -167,10 +217,26 @@ TEST_F(FaBaoNewConfigMgrTest, DisplayOrderGroupsThenTierThenId) {
 
 TEST_F(FaBaoNewConfigMgrTest, LevelRecordsOfTheTreasuresProfession) {
     // Tier 2 has level records of profession 2 only; treasure 1 is of profession 1.
-    Put<FaBaoNewUpQualityConfig>({[](auto& r) { r.FaBaoLevel = 2; r.ProfessionalID = 2; r.QualityLevel = 1; },
-                                  [](auto& r) { r.FaBaoLevel = 3; r.ProfessionalID = 3; r.QualityLevel = 0; },
-                                  [](auto& r) { r.FaBaoLevel = 3; r.ProfessionalID = 3; r.QualityLevel = 1; },
-                                  [](auto& r) { r.FaBaoLevel = 3; r.ProfessionalID = 2; r.QualityLevel = 1; }});
+    Put<FaBaoNewUpQualityConfig>({[](auto& r) {
+                                      r.FaBaoLevel = 2;
+                                      r.ProfessionalID = 2;
+                                      r.QualityLevel = 1;
+                                  },
+                                  [](auto& r) {
+                                      r.FaBaoLevel = 3;
+                                      r.ProfessionalID = 3;
+                                      r.QualityLevel = 0;
+                                  },
+                                  [](auto& r) {
+                                      r.FaBaoLevel = 3;
+                                      r.ProfessionalID = 3;
+                                      r.QualityLevel = 1;
+                                  },
+                                  [](auto& r) {
+                                      r.FaBaoLevel = 3;
+                                      r.ProfessionalID = 2;
+                                      r.QualityLevel = 1;
+                                  }});
     FaBaoNewConfigMgr mgr(&skills, &heroes);
     EXPECT_EQ(mgr.GetMaxLevel(1), -1);
     EXPECT_EQ(mgr.GetMaxLevel(3), 1);
@@ -198,9 +264,10 @@ TEST_F(FaBaoNewConfigMgrTest, SuitsOrderAndAttributes) {
             }
         });
     };
-    Put<FaBaoNewSuitConfig>({suit(10, 1, 30, {{{1, 5.0f}, {0, 9.0f}, {1, 0.0f}}}), suit(20, 2, 1, {{{1, 1.0f}, {0, 0}, {0, 0}}}),
-                             suit(10, 2, 0, {{{2, 0.5f}, {1, -1.0f}, {0, 0}}}), suit(30, 1, 10, {{{0, 0}, {0, 0}, {0, 0}}}),
-                             suit(10, 3, 0, {{{1, 7.0f}, {0, 0}, {0, 0}}})});
+    Put<FaBaoNewSuitConfig>(
+        {suit(10, 1, 30, {{{1, 5.0f}, {0, 9.0f}, {1, 0.0f}}}), suit(20, 2, 1, {{{1, 1.0f}, {0, 0}, {0, 0}}}),
+         suit(10, 2, 0, {{{2, 0.5f}, {1, -1.0f}, {0, 0}}}), suit(30, 1, 10, {{{0, 0}, {0, 0}, {0, 0}}}),
+         suit(10, 3, 0, {{{1, 7.0f}, {0, 0}, {0, 0}}})});
     FaBaoNewConfigMgr mgr(&skills, &heroes);
     EXPECT_EQ(mgr.GetAllSuitIds(), (std::vector<uint32_t>{30, 10, 20}));
     EXPECT_EQ(mgr.GetSuitConfig(10, 2)->SortID, 0u);
@@ -220,10 +287,28 @@ TEST_F(FaBaoNewConfigMgrTest, SuitsOrderAndAttributes) {
 }
 
 TEST_F(FaBaoNewConfigMgrTest, SlotsFunctionsAndDecomposition) {
-    Put<FaBaoNewSlotConfig>({[](auto& r) { r.ProfessionalID = 2; r.SlotID = 1; r.NeedRoleLevel = 30; }});
-    Put<FaBaoNewFuncConfig>({[](auto& r) { r.FuncID = 3; r.Param = 4; }});
-    Put<FaBaoNewDescomposeConfig>({[](auto& r) { r.ChipLevel = 3; r.ProfessionalID = 2; r.ChipCnt = 8; }});
-    Put<FaBaoNewProbabilityShowConfig>({[](auto& r) { r.ID = 2; r.Name = "b"; }, [](auto& r) { r.ID = 1; r.Name = "a"; }});
+    Put<FaBaoNewSlotConfig>({[](auto& r) {
+        r.ProfessionalID = 2;
+        r.SlotID = 1;
+        r.NeedRoleLevel = 30;
+    }});
+    Put<FaBaoNewFuncConfig>({[](auto& r) {
+        r.FuncID = 3;
+        r.Param = 4;
+    }});
+    Put<FaBaoNewDescomposeConfig>({[](auto& r) {
+        r.ChipLevel = 3;
+        r.ProfessionalID = 2;
+        r.ChipCnt = 8;
+    }});
+    Put<FaBaoNewProbabilityShowConfig>({[](auto& r) {
+                                            r.ID = 2;
+                                            r.Name = "b";
+                                        },
+                                        [](auto& r) {
+                                            r.ID = 1;
+                                            r.Name = "a";
+                                        }});
     FaBaoNewConfigMgr mgr(&skills, &heroes);
     EXPECT_EQ(mgr.GetSlotOpenLv(2, 1), 30u);
     EXPECT_EQ(mgr.GetSlotOpenLv(1, 2), 999u);

@@ -7,7 +7,9 @@ namespace KyvGame {
 
 using namespace ResDef;
 
-FuncOpenCfgMgr::FuncOpenCfgMgr() { m_dicFuncOpenCfg.Init([](const FuncOpenConfig& r) { return r.FuncID; }); }
+FuncOpenCfgMgr::FuncOpenCfgMgr() {
+    m_dicFuncOpenCfg.Init([](const FuncOpenConfig& r) { return r.FuncID; });
+}
 
 std::vector<const FuncOpenConfig*> FuncOpenCfgMgr::GetAllFuncOpenCfgs() {
     return ConfigMgrUtil::Pointers(m_dicFuncOpenCfg.RawList());

@@ -1,8 +1,8 @@
-#include "config/mgr/MgrTestUtil.h"
+#include "config/mgr/FuncOpenCfgMgr.h"
 
 #include <map>
 
-#include "config/mgr/FuncOpenCfgMgr.h"
+#include "config/mgr/MgrTestUtil.h"
 
 namespace KyvGame {
 namespace {
@@ -30,7 +30,7 @@ protected:
             owned.back()->IsBuild = static_cast<uint8_t>(r[2]);
             list.push_back(owned.back().get());
         }
-        loader.files["FuncOpenConfig"] = testing::TableOf<FuncOpenConfig>(list);
+        loader.files["FuncOpenConfig"] = testing::TableBytes<FuncOpenConfig>(list);
     }
 
     // Open functions and the time their preview reward was collected (0: not yet).
@@ -71,10 +71,26 @@ TEST_F(FuncOpenCfgMgrTest, NoPreviewClosesTheButton) {
 }
 
 TEST_F(FuncOpenCfgMgrTest, GuideRowsOfOneIdKeepFileOrder) {
-    Put<GuideConfig>({[](auto& r) { r.GuideID = 12; r.Param = 1; }, [](auto& r) { r.GuideID = 15; r.Param = 2; },
-                      [](auto& r) { r.GuideID = 12; r.Param = 3; }});
-    Put<GuideNodeConfig>({[](auto& r) { r.NodeID = 1201; r.EventParam = 9; }});
-    Put<GuideUITargetConfig>({[](auto& r) { r.TargetID = 9; r.TargetWindowName = "MainUI"; }});
+    Put<GuideConfig>({[](auto& r) {
+                          r.GuideID = 12;
+                          r.Param = 1;
+                      },
+                      [](auto& r) {
+                          r.GuideID = 15;
+                          r.Param = 2;
+                      },
+                      [](auto& r) {
+                          r.GuideID = 12;
+                          r.Param = 3;
+                      }});
+    Put<GuideNodeConfig>({[](auto& r) {
+        r.NodeID = 1201;
+        r.EventParam = 9;
+    }});
+    Put<GuideUITargetConfig>({[](auto& r) {
+        r.TargetID = 9;
+        r.TargetWindowName = "MainUI";
+    }});
     GuideConfigMgr mgr;
     const ResRowList<GuideConfig>* rows = mgr.m_guideCfgs.Data().Find(12);
     ASSERT_NE(rows, nullptr);

@@ -18,10 +18,12 @@ GamePlaySkillCfgMgr::GamePlaySkillCfgMgr() {
     m_dicSkillCfg.Init([](const GamePlaySkillCfg& r) { return r.SkillId; });
     m_dicGongFaCfg.Init([](const GamePlayGongFaCfg& r) { return r.GongFaID; });
     m_dicGamPlayGongFaCfgs.Init([](const GamePlayGongFaCfg& r) {
-        return ResBinUtil::Make64Key(static_cast<uint32_t>(r.GongFaBelongProfession), static_cast<uint32_t>(r.GongFaLevel));
+        return ResBinUtil::Make64Key(static_cast<uint32_t>(r.GongFaBelongProfession),
+                                     static_cast<uint32_t>(r.GongFaLevel));
     });
     m_SkillAssociationHeroConfig.Init([](const SkillAssociationHeroConfig& r) { return r.SkillID; });
-    m_dicSkillRandomConfig.Init([](const SkillRandomConfig& r) { return ResBinUtil::Make64Key(r.RandomLibID, r.RandomID); });
+    m_dicSkillRandomConfig.Init(
+        [](const SkillRandomConfig& r) { return ResBinUtil::Make64Key(r.RandomLibID, r.RandomID); });
 }
 
 const GamePlayGongFaCfg* GamePlaySkillCfgMgr::GetGongFaCfg(uint32_t gongfaID) {

@@ -1,6 +1,6 @@
-#include "config/mgr/MgrTestUtil.h"
-
 #include "config/mgr/GamePlaySkillCfgMgr.h"
+
+#include "config/mgr/MgrTestUtil.h"
 
 namespace KyvGame {
 namespace {
@@ -21,7 +21,7 @@ protected:
             owned.back()->BindID = r[3];
             list.push_back(owned.back().get());
         }
-        loader.files["SkillRandomConfig"] = testing::TableOf<SkillRandomConfig>(list);
+        loader.files["SkillRandomConfig"] = testing::TableBytes<SkillRandomConfig>(list);
     }
 };
 
@@ -62,10 +62,26 @@ TEST_F(GamePlaySkillCfgMgrTest, RandomRecordsAreKeyedLibraryThenId) {
 }
 
 TEST_F(GamePlaySkillCfgMgrTest, GameplaySkillsByProfessionAndLevel) {
-    Put<GamePlayGongFaCfg>({[](auto& r) { r.GongFaID = 1; r.GongFaBelongProfession = 2; r.GongFaLevel = 1; },
-                            [](auto& r) { r.GongFaID = 2; r.GongFaBelongProfession = 1; r.GongFaLevel = 2; },
-                            [](auto& r) { r.GongFaID = 3; r.GongFaBelongProfession = 2; r.GongFaLevel = 1; },
-                            [](auto& r) { r.GongFaID = 4; r.GongFaBelongProfession = -1; r.GongFaLevel = 0; }});
+    Put<GamePlayGongFaCfg>({[](auto& r) {
+                                r.GongFaID = 1;
+                                r.GongFaBelongProfession = 2;
+                                r.GongFaLevel = 1;
+                            },
+                            [](auto& r) {
+                                r.GongFaID = 2;
+                                r.GongFaBelongProfession = 1;
+                                r.GongFaLevel = 2;
+                            },
+                            [](auto& r) {
+                                r.GongFaID = 3;
+                                r.GongFaBelongProfession = 2;
+                                r.GongFaLevel = 1;
+                            },
+                            [](auto& r) {
+                                r.GongFaID = 4;
+                                r.GongFaBelongProfession = -1;
+                                r.GongFaLevel = 0;
+                            }});
     GamePlaySkillCfgMgr mgr;
     const auto* list = mgr.GetGamePlayGongFaCfgs(2, 1);
     ASSERT_NE(list, nullptr);
@@ -85,8 +101,14 @@ TEST_F(GamePlaySkillCfgMgrTest, GameplaySkillsByProfessionAndLevel) {
 }
 
 TEST_F(GamePlaySkillCfgMgrTest, SkillFunctionsAndHeroAssociations) {
-    Put<GamePlaySkillCfg>({[](auto& r) { r.SkillId = 11; r.FuncType = 3; }});
-    Put<SkillAssociationHeroConfig>({[](auto& r) { r.SkillID = 11; r.HeroID[14] = 99; }});
+    Put<GamePlaySkillCfg>({[](auto& r) {
+        r.SkillId = 11;
+        r.FuncType = 3;
+    }});
+    Put<SkillAssociationHeroConfig>({[](auto& r) {
+        r.SkillID = 11;
+        r.HeroID[14] = 99;
+    }});
     GamePlaySkillCfgMgr mgr;
     EXPECT_EQ(mgr.GetSkillCfgList(11)->FuncType, 3);
     EXPECT_EQ(mgr.GetSkillAssociationHeroList(11)->HeroID[14], 99u);

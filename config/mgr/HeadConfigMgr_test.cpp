@@ -1,6 +1,6 @@
-#include "config/mgr/MgrTestUtil.h"
-
 #include "config/mgr/HeadConfigMgr.h"
+
+#include "config/mgr/MgrTestUtil.h"
 
 namespace KyvGame {
 namespace {
@@ -10,8 +10,16 @@ using namespace ResDef;
 using HeadConfigMgrTest = testing::ConfigMgrTest;
 
 TEST_F(HeadConfigMgrTest, OwnHeadsAreKeyedByIdAndSex) {
-    Put<HeadConfig>({[](auto& r) { r.HeadID = 1001; r.Sex = 2; r.Icon = "h2"; },
-                     [](auto& r) { r.HeadID = 1001; r.Sex = 1; r.Icon = "h1"; }});
+    Put<HeadConfig>({[](auto& r) {
+                         r.HeadID = 1001;
+                         r.Sex = 2;
+                         r.Icon = "h2";
+                     },
+                     [](auto& r) {
+                         r.HeadID = 1001;
+                         r.Sex = 1;
+                         r.Icon = "h1";
+                     }});
     HeadConfigMgr mgr;
     EXPECT_EQ(mgr.GetHeadCfg(1001ull * 4294967296ull + 2)->Icon, "h2");
     EXPECT_EQ(mgr.GetHeadCfg(1001ull * 4294967296ull + 1)->Icon, "h1");
@@ -37,11 +45,37 @@ TEST_F(HeadConfigMgrTest, FramesBelowOneAreNullWithoutALookUp) {
 }
 
 TEST_F(HeadConfigMgrTest, DefaultChatFrameAndTitleByItem) {
-    Put<ChatFrameConfig>({[](auto& r) { r.ChatFrameID = 1; r.ActiveType = 1; }, [](auto& r) { r.ChatFrameID = 2; r.ActiveType = 2; },
-                          [](auto& r) { r.ChatFrameID = 3; r.ActiveType = 0; }, [](auto& r) { r.ChatFrameID = 4; r.ActiveType = 0; }});
-    Put<TitleConfig>({[](auto& r) { r.TitleID = 1; r.ActiveType = 2; r.ActiveParam = {50, 1, 0, 0}; },
-                      [](auto& r) { r.TitleID = 2; r.ActiveType = 1; r.ActiveParam = {50, 1, 0, 0}; },
-                      [](auto& r) { r.TitleID = 3; r.ActiveType = 1; r.ActiveParam = {50, 2, 0, 0}; }});
+    Put<ChatFrameConfig>({[](auto& r) {
+                              r.ChatFrameID = 1;
+                              r.ActiveType = 1;
+                          },
+                          [](auto& r) {
+                              r.ChatFrameID = 2;
+                              r.ActiveType = 2;
+                          },
+                          [](auto& r) {
+                              r.ChatFrameID = 3;
+                              r.ActiveType = 0;
+                          },
+                          [](auto& r) {
+                              r.ChatFrameID = 4;
+                              r.ActiveType = 0;
+                          }});
+    Put<TitleConfig>({[](auto& r) {
+                          r.TitleID = 1;
+                          r.ActiveType = 2;
+                          r.ActiveParam = {50, 1, 0, 0};
+                      },
+                      [](auto& r) {
+                          r.TitleID = 2;
+                          r.ActiveType = 1;
+                          r.ActiveParam = {50, 1, 0, 0};
+                      },
+                      [](auto& r) {
+                          r.TitleID = 3;
+                          r.ActiveType = 1;
+                          r.ActiveParam = {50, 2, 0, 0};
+                      }});
     HeadConfigMgr mgr;
     EXPECT_EQ(mgr.GetChatSelfDefaultFrameCfg(true)->ChatFrameID, 3);
     EXPECT_EQ(mgr.GetChatSelfDefaultFrameCfg(false)->ChatFrameID, 3);

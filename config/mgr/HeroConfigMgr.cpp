@@ -89,13 +89,17 @@ const HeroGongMingConfig* HeroConfigMgr::GetHeroLvByHeroGongMingLv(uint32_t gong
     return ConfigMgrUtil::Get(m_dicHeroGongMingCfgList, gongminglv);
 }
 
-const ResRowList<HeroBaseConfig>& HeroConfigMgr::GetAllHeroCfg() { return m_dictHeroBaseCfg.RawList(); }
+const ResRowList<HeroBaseConfig>& HeroConfigMgr::GetAllHeroCfg() {
+    return m_dictHeroBaseCfg.RawList();
+}
 
 const ResRowList<HeroProfessionConfig>& HeroConfigMgr::GetHeroProfessionConfigs() {
     return m_dicHeroProfessionCfg.RawList();
 }
 
-const ResRowList<HeroGradingConfig>& HeroConfigMgr::GetHeroGradingConfigs() { return m_dicHeroGradingCfgList.RawList(); }
+const ResRowList<HeroGradingConfig>& HeroConfigMgr::GetHeroGradingConfigs() {
+    return m_dicHeroGradingCfgList.RawList();
+}
 
 const ResRowList<LevelUpConsumedConfig>& HeroConfigMgr::GetLevelUpConsumedConfig(uint32_t /*quality*/) {
     return m_LevelUpConsumedCfg.RawList();
@@ -118,7 +122,8 @@ std::vector<const HeroZhenRongConfig*> HeroConfigMgr::GetAllZhenRongCfgs() {
 }
 
 const LevelUpConsumedConfig* HeroConfigMgr::GetLevelUpConsumedCfg(uint32_t level) {
-    return FirstOf(&m_LevelUpConsumedCfg.RawList(), [level](const LevelUpConsumedConfig& r) { return r.Level == level; });
+    return FirstOf(&m_LevelUpConsumedCfg.RawList(),
+                   [level](const LevelUpConsumedConfig& r) { return r.Level == level; });
 }
 
 uint32_t HeroConfigMgr::GetLevelUpMinBreakLv(uint32_t /*quality*/) {
@@ -177,9 +182,10 @@ const HeroConfigMgr::GrowUpRows* HeroConfigMgr::GrowUp(uint32_t heroID) {
         m_sortedGrowUpBuilt = true;
         for (const auto& [hero, rows] : m_dicHeroStarGrowUpConfig.Data()) {
             GrowUpRows sorted = ConfigMgrUtil::Pointers(rows);
-            std::stable_sort(sorted.begin(), sorted.end(), [](const HeroStarGrowUpConfig* a, const HeroStarGrowUpConfig* b) {
-                return a->StarLevel < b->StarLevel;
-            });
+            std::stable_sort(sorted.begin(), sorted.end(),
+                             [](const HeroStarGrowUpConfig* a, const HeroStarGrowUpConfig* b) {
+                                 return a->StarLevel < b->StarLevel;
+                             });
             m_sortedGrowUp.Add(hero, std::move(sorted));
         }
     }
@@ -197,7 +203,7 @@ const HeroStarGrowUpConfig* HeroConfigMgr::GetHeroStarGrowUpConfig(uint32_t hero
 }
 
 std::optional<std::vector<const HeroStarGrowUpConfig*>> HeroConfigMgr::GetHeroStarGrowUpCfgs(uint32_t heroID,
-                                                                                              uint32_t starLevel) {
+                                                                                             uint32_t starLevel) {
     const GrowUpRows* rows = GrowUp(heroID);
     if (!rows) return std::nullopt;
     std::vector<const HeroStarGrowUpConfig*> list;
@@ -207,7 +213,8 @@ std::optional<std::vector<const HeroStarGrowUpConfig*>> HeroConfigMgr::GetHeroSt
     return list;
 }
 
-std::vector<const HeroStarGrowUpConfig*> HeroConfigMgr::GetHeroStarGrowUpConfigList(uint32_t heroId, uint32_t skillType) {
+std::vector<const HeroStarGrowUpConfig*> HeroConfigMgr::GetHeroStarGrowUpConfigList(uint32_t heroId,
+                                                                                    uint32_t skillType) {
     std::vector<const HeroStarGrowUpConfig*> list;
     if (const GrowUpRows* rows = GrowUp(heroId)) {
         for (const HeroStarGrowUpConfig* row : *rows) {
@@ -248,7 +255,8 @@ uint32_t HeroConfigMgr::GetSkillLevel(uint32_t heroId, uint32_t starLevel, uint3
     return level;
 }
 
-const HeroStarRollbackConfig* HeroConfigMgr::GetHeroRollBackConfig(uint32_t heroID, uint32_t starLevel, uint32_t minStar) {
+const HeroStarRollbackConfig* HeroConfigMgr::GetHeroRollBackConfig(uint32_t heroID, uint32_t starLevel,
+                                                                   uint32_t minStar) {
     return FirstOf(ConfigMgrUtil::FindList(m_dicHeroRollBackConfig, heroID), [&](const HeroStarRollbackConfig& r) {
         return r.StarLevel == starLevel && r.MinStarLevel == minStar;
     });
@@ -330,7 +338,8 @@ std::vector<uint32_t> HeroConfigMgr::GetTuJianHeroIDListByQuality(int32_t qualit
         if (!base || static_cast<int64_t>(base->Grading) != quality) continue;
         if (attrID != 0 && static_cast<int64_t>(base->ProfessionID) != attrID) continue;
         if (base->TuJianShowType == kTuJianAlways ||
-            (base->TuJianShowType == kTuJianOnceMet && CallConfigHook(ConfigHooks::CheckHeroEntryUnlock, false, heroID))) {
+            (base->TuJianShowType == kTuJianOnceMet &&
+             CallConfigHook(ConfigHooks::CheckHeroEntryUnlock, false, heroID))) {
             list.push_back(heroID);
         }
     }
@@ -348,7 +357,9 @@ std::string HeroConfigMgr::GetValueInArraySafe(std::span<const std::string> arr,
     return index < arr.size() ? arr[index] : arr[0];
 }
 
-std::string HeroConfigMgr::GetHeroProfessionName(int32_t professionId) const { return ProfessionText(professionId, 21042630); }
+std::string HeroConfigMgr::GetHeroProfessionName(int32_t professionId) const {
+    return ProfessionText(professionId, 21042630);
+}
 
 std::string HeroConfigMgr::GetHeroSkinProfessionLabel(int32_t professionId) const {
     return ProfessionText(professionId, 21042824);

@@ -73,9 +73,11 @@ public:
     uint32_t GetHeroSkillCount(uint32_t heroID);
 
     // Star growth. A hero's grow-up rows are read in ascending StarLevel (equal stars in file order).
-    const ResDef::HeroStarGrowUpConfig* GetHeroStarGrowUpConfig(uint32_t heroID, uint32_t starLevel, uint32_t minStarLvl);
+    const ResDef::HeroStarGrowUpConfig* GetHeroStarGrowUpConfig(uint32_t heroID, uint32_t starLevel,
+                                                                uint32_t minStarLvl);
     // Null when the hero has no grow-up rows; else a new list of those of the star (maybe empty).
-    std::optional<std::vector<const ResDef::HeroStarGrowUpConfig*>> GetHeroStarGrowUpCfgs(uint32_t heroID, uint32_t starLevel);
+    std::optional<std::vector<const ResDef::HeroStarGrowUpConfig*>> GetHeroStarGrowUpCfgs(uint32_t heroID,
+                                                                                          uint32_t starLevel);
     // A new list of the rows that set a level of the skill kind.
     std::vector<const ResDef::HeroStarGrowUpConfig*> GetHeroStarGrowUpConfigList(uint32_t heroId, uint32_t skillType);
     // Only the kinds Genius and Arousal have levels: 1 for any other kind.
@@ -97,15 +99,17 @@ public:
     int32_t GetHeroTotalCnt();
     // Null when no listed hero has the grading (and profession).
     std::optional<std::vector<const ResDef::HeroBaseConfig*>> GetHeroesByHeroGrading(uint32_t grading);
-    std::optional<std::vector<const ResDef::HeroBaseConfig*>> GetHeroesByHeroGradingAndProfession(uint32_t grading,
-                                                                                                  uint32_t professionID);
+    std::optional<std::vector<const ResDef::HeroBaseConfig*>> GetHeroesByHeroGradingAndProfession(
+        uint32_t grading, uint32_t professionID);
     // The picture-book heroes of one quality group (and profession tab when attrID is not 0).
     std::vector<uint32_t> GetTuJianHeroIDListByQuality(int32_t quality, int32_t attrID);
     // Whether the compose level reached the tuning value HeroMaxLevel.
     bool IsMaxComposeLv(int32_t level);
 
     // Names by kind, entry type - 1, the first entry for any other type.
-    std::string GetSkillLvUpSkillTypeName(uint32_t type) const { return GetValueInArraySafe(SkillLvUpSkillTypeNames, type); }
+    std::string GetSkillLvUpSkillTypeName(uint32_t type) const {
+        return GetValueInArraySafe(SkillLvUpSkillTypeNames, type);
+    }
     std::string GetSkillDamageTypeName(uint32_t type) const { return GetValueInArraySafe(SkillDamgeTypeName, type); }
     std::string GetSkillDamageTypeIconName(uint32_t type) const {
         return GetValueInArraySafe(SkillDamageTypeIconName, type);
@@ -124,7 +128,7 @@ private:
     // The hero's grow-up rows by ascending StarLevel, or null.
     const GrowUpRows* GrowUp(uint32_t heroID);
     std::optional<std::vector<const ResDef::HeroBaseConfig*>> ListedHeroes(uint32_t grading,
-                                                                          const uint32_t* professionID);
+                                                                           const uint32_t* professionID);
 
     ParamConfigMgr* m_params;
     ResDictionary<uint32_t, ResDef::HeroBaseConfig> m_dictHeroBaseCfg;

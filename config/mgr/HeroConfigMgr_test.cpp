@@ -1,9 +1,9 @@
-#include "config/mgr/MgrTestUtil.h"
+#include "config/mgr/HeroConfigMgr.h"
 
 #include <map>
 #include <set>
 
-#include "config/mgr/HeroConfigMgr.h"
+#include "config/mgr/MgrTestUtil.h"
 #include "config/mgr/ParamConfigMgr.h"
 #include "core/text/TextConfigMgr.h"
 
@@ -34,7 +34,7 @@ protected:
             r.UnlockChapterID = h.unlockChapter;
             list.push_back(&r);
         }
-        loader.files["HeroBaseConfig"] = testing::TableOf<HeroBaseConfig>(list);
+        loader.files["HeroBaseConfig"] = testing::TableBytes<HeroBaseConfig>(list);
     }
     // Level rows: level, NeedBreak, gold cost (currency 2).
     void LevelUps(std::initializer_list<std::tuple<uint32_t, uint32_t, uint32_t>> rows) {
@@ -48,7 +48,7 @@ protected:
             owned.back()->MoneyConsumedList[0].ConsumedNum = gold;
             list.push_back(owned.back().get());
         }
-        loader.files["LevelUpConsumedConfig"] = testing::TableOf<LevelUpConsumedConfig>(list);
+        loader.files["LevelUpConsumedConfig"] = testing::TableBytes<LevelUpConsumedConfig>(list);
     }
     // Grow-up rows of hero 1: star, step, skill kind, skill level.
     void GrowUps(std::initializer_list<std::tuple<uint32_t, uint32_t, uint8_t, uint32_t>> rows) {
@@ -64,7 +64,7 @@ protected:
             r.SkillLevel = level;
             list.push_back(&r);
         }
-        loader.files["HeroStarGrowUpConfig"] = testing::TableOf<HeroStarGrowUpConfig>(list);
+        loader.files["HeroStarGrowUpConfig"] = testing::TableBytes<HeroStarGrowUpConfig>(list);
     }
     void Gold(uint32_t gold) {
         ConfigHooks::GetMoney = [gold](int32_t type) { return type == 2 ? gold : 0u; };
@@ -93,9 +93,10 @@ TEST_F(HeroConfigMgrTest, SafeIndexNames) {
         const char* skillKind;
         const char* damageIcon;
     };
-    for (const Case& c : {Case{0, "招式", "Ysxq_icon_01"}, Case{1, "招式", "Ysxq_icon_01"}, Case{2, "天赋", "Ysxq_icon_02"},
-                          Case{3, "觉醒", "Ysxq_icon_01"}, Case{4, "奇经异脉", "Ysxq_icon_01"},
-                          Case{5, "招式", "Ysxq_icon_01"}, Case{4294967295u, "招式", "Ysxq_icon_01"}}) {
+    for (const Case& c :
+         {Case{0, "招式", "Ysxq_icon_01"}, Case{1, "招式", "Ysxq_icon_01"}, Case{2, "天赋", "Ysxq_icon_02"},
+          Case{3, "觉醒", "Ysxq_icon_01"}, Case{4, "奇经异脉", "Ysxq_icon_01"}, Case{5, "招式", "Ysxq_icon_01"},
+          Case{4294967295u, "招式", "Ysxq_icon_01"}}) {
         EXPECT_EQ(mgr.GetSkillLvUpSkillTypeName(c.type), c.skillKind) << c.type;
         EXPECT_EQ(mgr.GetSkillDamageTypeIconName(c.type), c.damageIcon) << c.type;
     }
@@ -104,7 +105,7 @@ TEST_F(HeroConfigMgrTest, SafeIndexNames) {
 }
 
 TEST_F(HeroConfigMgrTest, ProfessionTextsOnlyForProfessionsOneToFive) {
-    TextConfigMgr::SetTableReader([](const std::function<void(TextConfigRow&&)>& add) {
+    TextConfigMgr::SetTableReader([](const std::function<void(TextConfigRow &&)>& add) {
         for (int i = 0; i < 5; ++i) {
             add(TextConfigRow{static_cast<uint32_t>(21042630 + i), 0, "prof" + std::to_string(i + 1)});
             add(TextConfigRow{static_cast<uint32_t>(21042824 + i), 0, "skin" + std::to_string(i + 1)});
@@ -128,8 +129,9 @@ TEST_F(HeroConfigMgrTest, HighestAffordableLevel) {
     struct Case {
         uint32_t gold, curLevel, nowMaxLevel, expected;
     };
-    for (const Case& c : {Case{300, 1, 10, 3}, Case{50, 1, 10, 2}, Case{600, 1, 10, 4}, Case{100000, 1, 10, 4},
-                          Case{100000, 5, 5, 6}, Case{100000, 5, 3, 6}, Case{100000, 5, 10, 6}, Case{100000, 1, 2, 2}}) {
+    for (const Case& c :
+         {Case{300, 1, 10, 3}, Case{50, 1, 10, 2}, Case{600, 1, 10, 4}, Case{100000, 1, 10, 4}, Case{100000, 5, 5, 6},
+          Case{100000, 5, 3, 6}, Case{100000, 5, 10, 6}, Case{100000, 1, 2, 2}}) {
         Gold(c.gold);
         HeroConfigMgr mgr;
         EXPECT_EQ(mgr.GetCanArrialMaxLevel(c.curLevel, c.nowMaxLevel), c.expected)
@@ -198,9 +200,21 @@ TEST_F(HeroConfigMgrTest, SkillLevelsByStarReadTheRowsInStarOrder) {
 }
 
 TEST_F(HeroConfigMgrTest, KeyedLookUpsUseTheirCompositeKeys) {
-    Put<HeroDecomposeConfig>({[](auto& r) { r.HeroID = 1001; r.Star = 5; r.MoneyNum = 40; }});
-    Put<HeroCompositeInfoCfg>({[](auto& r) { r.HeroID = 1001; r.StarLevel = 3; r.Level = 12; r.MainSkill = 8; }});
-    Put<HeroGongMingConfig>({[](auto& r) { r.GongMingLv = 2; r.UpNeedHeroLv = 60; }});
+    Put<HeroDecomposeConfig>({[](auto& r) {
+        r.HeroID = 1001;
+        r.Star = 5;
+        r.MoneyNum = 40;
+    }});
+    Put<HeroCompositeInfoCfg>({[](auto& r) {
+        r.HeroID = 1001;
+        r.StarLevel = 3;
+        r.Level = 12;
+        r.MainSkill = 8;
+    }});
+    Put<HeroGongMingConfig>({[](auto& r) {
+        r.GongMingLv = 2;
+        r.UpNeedHeroLv = 60;
+    }});
     HeroConfigMgr mgr;
     EXPECT_EQ(mgr.GetHeroDecomposeConfig(1001, 5)->MoneyNum, 40u);
     EXPECT_EQ(mgr.GetHeroDecomposeConfig(5, 1001), nullptr);
@@ -231,7 +245,7 @@ TEST_F(HeroConfigMgrTest, PictureBookListingRules) {
         owned.back()->HeroID = id;
         rows.push_back(owned.back().get());
     }
-    loader.files["HeroTuJianConfig"] = testing::TableOf<HeroTuJianConfig>(rows);
+    loader.files["HeroTuJianConfig"] = testing::TableBytes<HeroTuJianConfig>(rows);
     std::set<uint32_t> atlas = {3};
     std::set<uint32_t> owned_heroes = {3, 5};
     ConfigHooks::HasTuJianDataEntry = [&](uint32_t id) { return atlas.contains(id); };
@@ -262,7 +276,10 @@ TEST_F(HeroConfigMgrTest, PictureBookListingRules) {
 
 TEST_F(HeroConfigMgrTest, SkillCountNeedsTheBaseAndGradingRows) {
     Heroes({{1, 3, 1, 0, 0}, {2, 9, 1, 0, 0}});
-    Put<HeroGradingConfig>({[](auto& r) { r.Grading = 3; r.MaxSkillCount = 4; }});
+    Put<HeroGradingConfig>({[](auto& r) {
+        r.Grading = 3;
+        r.MaxSkillCount = 4;
+    }});
     HeroConfigMgr mgr;
     EXPECT_EQ(mgr.GetHeroSkillCount(1), 4u);
     EXPECT_EQ(mgr.GetHeroSkillCount(2), 0u);
@@ -271,10 +288,30 @@ TEST_F(HeroConfigMgrTest, SkillCountNeedsTheBaseAndGradingRows) {
 }
 
 TEST_F(HeroConfigMgrTest, RowsOfAHeroByKindStageAndStar) {
-    Put<SkillLvUpConfig>({[](auto& r) { r.HeroID = 1; r.SkillType = 2; r.SkillName = "a"; },
-                          [](auto& r) { r.HeroID = 1; r.SkillType = 2; r.SkillName = "b"; }});
-    Put<SPHeroConfig>({[](auto& r) { r.HeroID = 1; r.HeroJieJi = 1; }, [](auto& r) { r.HeroID = 1; r.HeroJieJi = 2; }});
-    Put<HeroStarRollbackConfig>({[](auto& r) { r.HeroID = 1; r.StarLevel = 2; r.MinStarLevel = 1; r.BackHereID = 5; }});
+    Put<SkillLvUpConfig>({[](auto& r) {
+                              r.HeroID = 1;
+                              r.SkillType = 2;
+                              r.SkillName = "a";
+                          },
+                          [](auto& r) {
+                              r.HeroID = 1;
+                              r.SkillType = 2;
+                              r.SkillName = "b";
+                          }});
+    Put<SPHeroConfig>({[](auto& r) {
+                           r.HeroID = 1;
+                           r.HeroJieJi = 1;
+                       },
+                       [](auto& r) {
+                           r.HeroID = 1;
+                           r.HeroJieJi = 2;
+                       }});
+    Put<HeroStarRollbackConfig>({[](auto& r) {
+        r.HeroID = 1;
+        r.StarLevel = 2;
+        r.MinStarLevel = 1;
+        r.BackHereID = 5;
+    }});
     Heroes({{1, 3, 1, 0, 0}});
     HeroConfigMgr mgr;
     EXPECT_EQ(mgr.GetUnlockSkillInfoBySkillType(1, 2)->SkillName, "a");
@@ -293,7 +330,10 @@ TEST_F(HeroConfigMgrTest, RowsOfAHeroByKindStageAndStar) {
 }
 
 TEST_F(HeroConfigMgrTest, ComposeLevelCapComesFromTheTuningValue) {
-    Put<FuncParamConfig>({[](auto& r) { r.FuncID = static_cast<int32_t>(FuncIdDef::HeroMaxLevel); r.FuncVal = 6.0f; }});
+    Put<FuncParamConfig>({[](auto& r) {
+        r.FuncID = static_cast<int32_t>(FuncIdDef::HeroMaxLevel);
+        r.FuncVal = 6.0f;
+    }});
     ParamConfigMgr params;
     HeroConfigMgr mgr(&params);
     EXPECT_FALSE(mgr.IsMaxComposeLv(5));

@@ -25,7 +25,9 @@ ItemConfigMgr::ItemConfigMgr() {
     m_voucherConfigs.Init([](const VoucherConfig& r) { return r.ItemID; });
 }
 
-const GoodsConfig* ItemConfigMgr::GetGoodsConfig(uint32_t itemid) { return ConfigMgrUtil::Get(m_GoodsConfig, itemid); }
+const GoodsConfig* ItemConfigMgr::GetGoodsConfig(uint32_t itemid) {
+    return ConfigMgrUtil::Get(m_GoodsConfig, itemid);
+}
 
 const ResRowList<GoodsConfig>* ItemConfigMgr::GetGoodsCfgsByItemType(int32_t goodsType) {
     return ConfigMgrUtil::FindList(m_goodsCfgDicListByType, static_cast<uint32_t>(goodsType));
@@ -76,7 +78,7 @@ std::string ItemConfigMgr::GetWayName(std::string_view way) {
 
 const MoneyExchangeConfig* ItemConfigMgr::GetMoneyExchangeCfg(int32_t sourceType, int32_t targetType) {
     return ConfigMgrUtil::Get(m_dicMoneyExchangeCfg, ResBinUtil::Make64Key(static_cast<uint32_t>(targetType),
-                                                                            static_cast<uint32_t>(sourceType)));
+                                                                           static_cast<uint32_t>(sourceType)));
 }
 
 int32_t ItemConfigMgr::GetMoneyExchangeCost(int32_t sourceType, int32_t targetType, uint32_t need) {
@@ -105,13 +107,17 @@ const CurrencyTypeConfig* ItemConfigMgr::GetCurrencyTypeCfgByItemId(uint32_t ite
     return nullptr;
 }
 
-const ResRowList<CurrencyTypeConfig>& ItemConfigMgr::DicCurrencyTypeCfgs() { return m_dicCurrencyTypeCfg.RawList(); }
+const ResRowList<CurrencyTypeConfig>& ItemConfigMgr::DicCurrencyTypeCfgs() {
+    return m_dicCurrencyTypeCfg.RawList();
+}
 
 const FashionConfig* ItemConfigMgr::GetFashionConfig(uint32_t fashionID) {
     return ConfigMgrUtil::Get(m_dictFashionCfg, fashionID);
 }
 
-const ResRowList<FashionConfig>& ItemConfigMgr::GetDicFashionCfgRawList() { return m_dictFashionCfg.RawList(); }
+const ResRowList<FashionConfig>& ItemConfigMgr::GetDicFashionCfgRawList() {
+    return m_dictFashionCfg.RawList();
+}
 
 std::vector<const FashionConfig*> ItemConfigMgr::GetFashionCfgList() {
     return ConfigMgrUtil::Pointers(m_dictFashionCfg.RawList());

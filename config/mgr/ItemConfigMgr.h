@@ -39,7 +39,9 @@ public:
     std::string Desc() const { return Goods() ? m_goodsCfg->FuncDesc : std::string(); }
     std::string GetWay() const { return Goods() ? m_goodsCfg->GetDesc : std::string(); }
     // Null when there is no goods row.
-    const decltype(ResDef::GoodsConfig::GetWayID)* GetWayList() const { return Goods() ? &m_goodsCfg->GetWayID : nullptr; }
+    const decltype(ResDef::GoodsConfig::GetWayID)* GetWayList() const {
+        return Goods() ? &m_goodsCfg->GetWayID : nullptr;
+    }
     // The goods row's own type byte.
     int32_t SubType() const { return Goods() ? m_goodsCfg->ItemType : 0; }
     bool CanCompose() const { return Goods() && m_goodsCfg->CanCompose == 1; }

@@ -1,8 +1,8 @@
-#include "config/mgr/MgrTestUtil.h"
+#include "config/mgr/ItemConfigMgr.h"
 
 #include <array>
 
-#include "config/mgr/ItemConfigMgr.h"
+#include "config/mgr/MgrTestUtil.h"
 
 namespace KyvGame {
 namespace {
@@ -23,7 +23,7 @@ protected:
             for (size_t i = 0; i < 3; ++i) owned.back()->ParameterList[i] = params[i];
             list.push_back(owned.back().get());
         }
-        loader.files["GetGoodsWayConfig"] = testing::TableOf<GetGoodsWayConfig>(list);
+        loader.files["GetGoodsWayConfig"] = testing::TableBytes<GetGoodsWayConfig>(list);
     }
 
     static uint32_t WayOf(ItemConfigMgr& mgr, std::vector<uint32_t> param, bool forCheck) {
@@ -37,7 +37,7 @@ TEST_F(ItemConfigMgrTest, WayByParametersMatchesExactlyOrFallsBackToOneFunction)
         const char* what;
         std::vector<std::tuple<uint32_t, uint32_t, std::array<uint32_t, 3>>> rows;
         std::vector<uint32_t> param;
-        uint32_t forCheck;    // expected way with forCheck true
+        uint32_t forCheck;     // expected way with forCheck true
         uint32_t notForCheck;  // expected way with forCheck false
     };
     const std::vector<Case> cases = {
@@ -63,7 +63,7 @@ TEST_F(ItemConfigMgrTest, WayByParametersMatchesExactlyOrFallsBackToOneFunction)
             for (size_t i = 0; i < 3; ++i) owned.back()->ParameterList[i] = params[i];
             list.push_back(owned.back().get());
         }
-        loader.files["GetGoodsWayConfig"] = testing::TableOf<GetGoodsWayConfig>(list);
+        loader.files["GetGoodsWayConfig"] = testing::TableBytes<GetGoodsWayConfig>(list);
         ItemConfigMgr mgr;
         EXPECT_EQ(WayOf(mgr, c.param, true), c.forCheck) << c.what;
         EXPECT_EQ(WayOf(mgr, c.param, false), c.notForCheck) << c.what;
@@ -76,7 +76,8 @@ TEST_F(ItemConfigMgrTest, WayNamesAreSilentAndParseOnlyWholeUnsignedNumbers) {
     EXPECT_EQ(mgr.GetWayName(12u), "way12");
     EXPECT_EQ(mgr.GetWayName(13u), "");
     EXPECT_EQ(mgr.GetWayName(std::string_view("12")), "way12");
-    for (const char* text : {"", "12a", "-12", " 12", "99999999999"}) EXPECT_EQ(mgr.GetWayName(std::string_view(text)), "") << text;
+    for (const char* text : {"", "12a", "-12", " 12", "99999999999"})
+        EXPECT_EQ(mgr.GetWayName(std::string_view(text)), "") << text;
     EXPECT_EQ(mgr.GetGetGoodsWayConfig(13), nullptr);
     EXPECT_EQ(Errors(), 0);
 }
@@ -121,8 +122,18 @@ TEST_F(ItemConfigMgrTest, AMissingItemIsLoggedOnceAndItsWrapperCachedAsNull) {
 }
 
 TEST_F(ItemConfigMgrTest, GoodsByTypeIsNullForATypeNoRowHas) {
-    Put<GoodsConfig>({[](auto& r) { r.ItemID = 1; r.ItemType = 3; }, [](auto& r) { r.ItemID = 2; r.ItemType = 4; },
-                      [](auto& r) { r.ItemID = 3; r.ItemType = 3; }});
+    Put<GoodsConfig>({[](auto& r) {
+                          r.ItemID = 1;
+                          r.ItemType = 3;
+                      },
+                      [](auto& r) {
+                          r.ItemID = 2;
+                          r.ItemType = 4;
+                      },
+                      [](auto& r) {
+                          r.ItemID = 3;
+                          r.ItemType = 3;
+                      }});
     ItemConfigMgr mgr;
     const auto* type3 = mgr.GetGoodsCfgsByItemType(3);
     ASSERT_NE(type3, nullptr);
@@ -137,8 +148,16 @@ TEST_F(ItemConfigMgrTest, GoodsByTypeIsNullForATypeNoRowHas) {
 }
 
 TEST_F(ItemConfigMgrTest, ExchangeIsKeyedByTargetThenSourceAndCostsInSinglePrecision) {
-    Put<MoneyExchangeConfig>({[](auto& r) { r.GetMoneyType = 2; r.CostMoneyType = 3; r.Ratio = 1.5f; },
-                              [](auto& r) { r.GetMoneyType = 4; r.CostMoneyType = 3; r.Ratio = 1.1f; }});
+    Put<MoneyExchangeConfig>({[](auto& r) {
+                                  r.GetMoneyType = 2;
+                                  r.CostMoneyType = 3;
+                                  r.Ratio = 1.5f;
+                              },
+                              [](auto& r) {
+                                  r.GetMoneyType = 4;
+                                  r.CostMoneyType = 3;
+                                  r.Ratio = 1.1f;
+                              }});
     ItemConfigMgr mgr;
     ASSERT_NE(mgr.GetMoneyExchangeCfg(3, 2), nullptr);
     EXPECT_EQ(mgr.GetMoneyExchangeCost(3, 2, 3), 5);
@@ -150,9 +169,21 @@ TEST_F(ItemConfigMgrTest, ExchangeIsKeyedByTargetThenSourceAndCostsInSinglePreci
 }
 
 TEST_F(ItemConfigMgrTest, CurrencyWalksTakeTheFirstRowInFileOrder) {
-    Put<CurrencyTypeConfig>({[](auto& r) { r.CurrencyType = 2; r.BootyType = 2; r.ItemId = 50; },
-                             [](auto& r) { r.CurrencyType = 9; r.BootyType = 4294967295u; r.ItemId = 60; },
-                             [](auto& r) { r.CurrencyType = 10; r.BootyType = 4294967295u; r.ItemId = 50; }});
+    Put<CurrencyTypeConfig>({[](auto& r) {
+                                 r.CurrencyType = 2;
+                                 r.BootyType = 2;
+                                 r.ItemId = 50;
+                             },
+                             [](auto& r) {
+                                 r.CurrencyType = 9;
+                                 r.BootyType = 4294967295u;
+                                 r.ItemId = 60;
+                             },
+                             [](auto& r) {
+                                 r.CurrencyType = 10;
+                                 r.BootyType = 4294967295u;
+                                 r.ItemId = 50;
+                             }});
     ItemConfigMgr mgr;
     ASSERT_NE(mgr.GetCurrencyTypeCfgByBootyItemType(-1), nullptr);
     EXPECT_EQ(mgr.GetCurrencyTypeCfgByBootyItemType(-1)->CurrencyType, 9u);
@@ -166,7 +197,11 @@ TEST_F(ItemConfigMgrTest, CurrencyWalksTakeTheFirstRowInFileOrder) {
 
 TEST_F(ItemConfigMgrTest, FashionsAndTheVoucher) {
     Put<FashionConfig>({[](auto& r) { r.FashionID = 7; }, [](auto& r) { r.FashionID = 3; }});
-    Put<VoucherConfig>({[](auto& r) { r.ItemID = 900; r.FaceValue = 6; }, [](auto& r) { r.ItemID = 901; }});
+    Put<VoucherConfig>({[](auto& r) {
+                            r.ItemID = 900;
+                            r.FaceValue = 6;
+                        },
+                        [](auto& r) { r.ItemID = 901; }});
     ItemConfigMgr mgr;
     EXPECT_NE(mgr.GetFashionConfig(3), nullptr);
     EXPECT_EQ(mgr.GetFashionConfig(4), nullptr);

@@ -1,8 +1,7 @@
 #pragma once
 
 // The fixture of the config managers' tests: table files built in memory from rows filled in place,
-// a recording log with every level on, and empty hooks. Include it before anything that includes
-// config/ConfigTestUtil.h, so that the table writers of every schema are seen by its templates.
+// a recording log with every level on, and empty hooks.
 
 #include <gtest/gtest.h>
 
@@ -12,6 +11,8 @@
 #include <string>
 #include <vector>
 
+#include "config/ConfigTestUtil.h"
+#include "config/mgr/ConfigHooks.h"
 #include "config/schema/Achievement.writer.h"
 #include "config/schema/ActivityRes.writer.h"
 #include "config/schema/Attribute.writer.h"
@@ -27,11 +28,31 @@
 #include "config/schema/DrawPool.writer.h"
 #include "config/schema/EffectFont.writer.h"
 #include "config/schema/Pill.writer.h"
-#include "config/ConfigTestUtil.h"
-#include "config/mgr/ConfigHooks.h"
 #include "core/app/LogTestSinks.h"
 
 namespace KyvGame::testing {
+
+// The bytes of a row as the table writer writes it; empty when the writer refuses the row. Defined
+// here, after every schema's writers, so that it finds the writer of any config record.
+template <class T>
+std::vector<uint8_t> RecordBytes(const T& row) {
+    std::vector<uint8_t> bytes(1 << 17);
+    ProtoBase::PbWriteBuf buf(bytes.data(), static_cast<int32_t>(bytes.size()));
+    if (ResDef::writer::Write(row, buf) != 0) return {};
+    bytes.resize(static_cast<size_t>(buf.getUsedSize()));
+    return bytes;
+}
+
+// A table file of these rows.
+template <class T>
+std::vector<uint8_t> TableBytes(const std::vector<const T*>& rows) {
+    std::vector<uint8_t> body;
+    for (const T* row : rows) {
+        std::vector<uint8_t> bytes = RecordBytes(*row);
+        body.insert(body.end(), bytes.begin(), bytes.end());
+    }
+    return TableFile(body, static_cast<uint32_t>(rows.size()));
+}
 
 class ConfigMgrTest : public ::testing::Test {
 protected:
@@ -55,7 +76,7 @@ protected:
             fill(*owned.back());
             rows.push_back(owned.back().get());
         }
-        loader.files[std::string(ResTypeName<T>())] = TableOf<T>(rows);
+        loader.files[std::string(ResTypeName<T>())] = TableBytes<T>(rows);
     }
     // `count` rows, the filler told each row's index.
     template <class T>
@@ -67,7 +88,7 @@ protected:
             fill(*owned.back(), i);
             rows.push_back(owned.back().get());
         }
-        loader.files[std::string(ResTypeName<T>())] = TableOf<T>(rows);
+        loader.files[std::string(ResTypeName<T>())] = TableBytes<T>(rows);
     }
 
     // How many lines of the level hold `part`.

@@ -1,6 +1,6 @@
-#include "config/mgr/MgrTestUtil.h"
-
 #include "config/mgr/MissionAchieveConfigMgr.h"
+
+#include "config/mgr/MgrTestUtil.h"
 
 namespace KyvGame {
 namespace {
@@ -10,10 +10,21 @@ using namespace ResDef;
 using MissionAchieveConfigMgrTest = testing::ConfigMgrTest;
 
 TEST_F(MissionAchieveConfigMgrTest, MissionsByIdAndTheDispatchList) {
-    Put<AchieveBaseConfig>({[](auto& r) { r.ID = 5; r.Classify = 2; r.ClassifySubType = 1; r.BootyIDList = {9, 0, 0}; }});
-    Put<MissionConfig>({[](auto& r) { r.MissionID = 1; r.MissionDesc = "daily"; }});
+    Put<AchieveBaseConfig>({[](auto& r) {
+        r.ID = 5;
+        r.Classify = 2;
+        r.ClassifySubType = 1;
+        r.BootyIDList = {9, 0, 0};
+    }});
+    Put<MissionConfig>({[](auto& r) {
+        r.MissionID = 1;
+        r.MissionDesc = "daily";
+    }});
     Put<RewardMissionConfig>({[](auto& r) { r.MissionID = 3; }, [](auto& r) { r.MissionID = 2; }});
-    Put<YueKaTaskConfig>({[](auto& r) { r.MissionID = 4; r.RewardId = 40; }});
+    Put<YueKaTaskConfig>({[](auto& r) {
+        r.MissionID = 4;
+        r.RewardId = 40;
+    }});
     MissionAchieveConfigMgr mgr;
     EXPECT_EQ(mgr.GetAchieveBaseConfig(5)->BootyIDList[0], 9u);
     EXPECT_EQ(mgr.GetDailyMissionCfg(1)->MissionDesc, "daily");
@@ -40,7 +51,7 @@ TEST_F(MissionAchieveConfigMgrTest, AchievementRecordsAlwaysHoldTheirArrays) {
     EXPECT_EQ(fresh->BootyIDList, (std::array<uint32_t, 3>{0, 0, 0}));
     EXPECT_EQ(fresh->Behavior.Param, (std::array<int32_t, 3>{0, 0, 0}));
     // SortNO, ID, two empty strings, three bytes, the 20-byte rule, three ids, two numbers.
-    EXPECT_EQ(testing::RowBytes(*fresh).size(), 4u + 4 + 5 + 5 + 3 + 20 + 12 + 8);
+    EXPECT_EQ(testing::RecordBytes(*fresh).size(), 4u + 4 + 5 + 5 + 3 + 20 + 12 + 8);
     Put<AchieveBaseConfig>({[](auto& r) { r.ID = 1; }});
     MissionAchieveConfigMgr mgr;
     EXPECT_EQ(mgr.GetAchieveBaseConfig(1)->BootyIDList.size(), 3u);

@@ -9,18 +9,21 @@ using namespace ResDef;
 
 ModelConfigMgr::ModelConfigMgr() {
     m_dictModelCfg.Init([](const ModelConfig& r) { return r.ModelID; });
-    m_dictMatchCfg.Init([](const FashionModelMatchConfig& r) { return ResBinUtil::Make64Key(r.RoleBodyType, r.FashionID); });
+    m_dictMatchCfg.Init(
+        [](const FashionModelMatchConfig& r) { return ResBinUtil::Make64Key(r.RoleBodyType, r.FashionID); });
     m_dictFashionKindEffectCfg.Init([](const FashionKindEffectConfig& r) { return r.ID; });
 }
 
-const ModelConfig* ModelConfigMgr::GetModelCfg(uint32_t modelID) { return ConfigMgrUtil::Get(m_dictModelCfg, modelID); }
+const ModelConfig* ModelConfigMgr::GetModelCfg(uint32_t modelID) {
+    return ConfigMgrUtil::Get(m_dictModelCfg, modelID);
+}
 
 const FashionModelMatchConfig* ModelConfigMgr::GetMatchConfig(uint32_t roleBodyType, uint32_t fashionID) {
     return ConfigMgrUtil::Get(m_dictMatchCfg, ResBinUtil::Make64Key(roleBodyType, fashionID));
 }
 
 std::optional<std::vector<const FashionKindEffectConfig*>> ModelConfigMgr::GetFashionKindEffectCfg(uint32_t id,
-                                                                                                  bool isInBattle) {
+                                                                                                   bool isInBattle) {
     const ResRowList<FashionKindEffectConfig>* rows = ConfigMgrUtil::FindList(m_dictFashionKindEffectCfg, id);
     if (!rows) return std::nullopt;
     const uint8_t wanted = isInBattle ? 0 : 1;

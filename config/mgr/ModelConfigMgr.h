@@ -23,7 +23,7 @@ public:
     // Null when the id has no rows (silently); else a new list of the rows for battle (IsUI 0) or for
     // UI models (IsUI 1), maybe empty.
     std::optional<std::vector<const ResDef::FashionKindEffectConfig*>> GetFashionKindEffectCfg(uint32_t id,
-                                                                                              bool isInBattle);
+                                                                                               bool isInBattle);
 
 private:
     ResDictionary<uint32_t, ResDef::ModelConfig> m_dictModelCfg;

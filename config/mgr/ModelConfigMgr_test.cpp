@@ -1,6 +1,6 @@
-#include "config/mgr/MgrTestUtil.h"
-
 #include "config/mgr/ModelConfigMgr.h"
+
+#include "config/mgr/MgrTestUtil.h"
 
 namespace KyvGame {
 namespace {
@@ -10,10 +10,26 @@ using namespace ResDef;
 using ModelConfigMgrTest = testing::ConfigMgrTest;
 
 TEST_F(ModelConfigMgrTest, FashionKindEffectsSplitByWhereTheyShow) {
-    Put<FashionKindEffectConfig>({[](auto& r) { r.ID = 4; r.IsUI = 0; r.Path = "battle"; },
-                                  [](auto& r) { r.ID = 4; r.IsUI = 1; r.Path = "ui"; },
-                                  [](auto& r) { r.ID = 4; r.IsUI = 2; r.Path = "neither"; },
-                                  [](auto& r) { r.ID = 5; r.IsUI = 1; r.Path = "ui only"; }});
+    Put<FashionKindEffectConfig>({[](auto& r) {
+                                      r.ID = 4;
+                                      r.IsUI = 0;
+                                      r.Path = "battle";
+                                  },
+                                  [](auto& r) {
+                                      r.ID = 4;
+                                      r.IsUI = 1;
+                                      r.Path = "ui";
+                                  },
+                                  [](auto& r) {
+                                      r.ID = 4;
+                                      r.IsUI = 2;
+                                      r.Path = "neither";
+                                  },
+                                  [](auto& r) {
+                                      r.ID = 5;
+                                      r.IsUI = 1;
+                                      r.Path = "ui only";
+                                  }});
     ModelConfigMgr mgr;
     auto inBattle = mgr.GetFashionKindEffectCfg(4, true);
     ASSERT_TRUE(inBattle);
@@ -30,8 +46,15 @@ TEST_F(ModelConfigMgrTest, FashionKindEffectsSplitByWhereTheyShow) {
 }
 
 TEST_F(ModelConfigMgrTest, FashionMatchIsKeyedBodyTypeHighFashionLow) {
-    Put<FashionModelMatchConfig>({[](auto& r) { r.RoleBodyType = 1; r.FashionID = 7; r.ModelID = 70; }});
-    Put<ModelConfig>({[](auto& r) { r.ModelID = 70; r.BuffScaleFactor = 1.5f; }});
+    Put<FashionModelMatchConfig>({[](auto& r) {
+        r.RoleBodyType = 1;
+        r.FashionID = 7;
+        r.ModelID = 70;
+    }});
+    Put<ModelConfig>({[](auto& r) {
+        r.ModelID = 70;
+        r.BuffScaleFactor = 1.5f;
+    }});
     ModelConfigMgr mgr;
     ASSERT_NE(mgr.GetMatchConfig(1, 7), nullptr);
     EXPECT_EQ(mgr.GetMatchConfig(1, 7)->ModelID, 70u);
@@ -42,8 +65,22 @@ TEST_F(ModelConfigMgrTest, FashionMatchIsKeyedBodyTypeHighFashionLow) {
 }
 
 TEST_F(ModelConfigMgrTest, BossListIsBuiltWhenTheManagerIsCreated) {
-    Put<MonsterCfg>({[](auto& r) { r.MonsterID = 1; r.MonsterType = 0; }, [](auto& r) { r.MonsterID = 2; r.MonsterType = 2; },
-                     [](auto& r) { r.MonsterID = 3; r.MonsterType = 1; }, [](auto& r) { r.MonsterID = 4; r.MonsterType = 2; }});
+    Put<MonsterCfg>({[](auto& r) {
+                         r.MonsterID = 1;
+                         r.MonsterType = 0;
+                     },
+                     [](auto& r) {
+                         r.MonsterID = 2;
+                         r.MonsterType = 2;
+                     },
+                     [](auto& r) {
+                         r.MonsterID = 3;
+                         r.MonsterType = 1;
+                     },
+                     [](auto& r) {
+                         r.MonsterID = 4;
+                         r.MonsterType = 2;
+                     }});
     MonsterConfigMgr mgr;
     EXPECT_EQ(loader.loads["MonsterCfg"], 1);
     ASSERT_EQ(mgr.GetBossMonsterCfgs().size(), 2u);
@@ -56,8 +93,18 @@ TEST_F(ModelConfigMgrTest, BossListIsBuiltWhenTheManagerIsCreated) {
 }
 
 TEST_F(ModelConfigMgrTest, ADuplicateMonsterKeepsTheFirstRowEverywhere) {
-    Put<MonsterCfg>({[](auto& r) { r.MonsterID = 1; r.MonsterType = 2; }, [](auto& r) { r.MonsterID = 1; r.MonsterType = 0; },
-                     [](auto& r) { r.MonsterID = 3; r.MonsterType = 2; }});
+    Put<MonsterCfg>({[](auto& r) {
+                         r.MonsterID = 1;
+                         r.MonsterType = 2;
+                     },
+                     [](auto& r) {
+                         r.MonsterID = 1;
+                         r.MonsterType = 0;
+                     },
+                     [](auto& r) {
+                         r.MonsterID = 3;
+                         r.MonsterType = 2;
+                     }});
     MonsterConfigMgr mgr;
     EXPECT_EQ(mgr.GetMonsterCfg(1)->MonsterType, 2);
     ASSERT_EQ(mgr.GetBossMonsterCfgs().size(), 2u);

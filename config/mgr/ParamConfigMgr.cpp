@@ -19,7 +19,9 @@ float ParamConfigMgr::GetFloatParam(int32_t paramID) const {
     return it == m_dictVal.end() ? 0.0f : it->second;
 }
 
-int32_t ParamConfigMgr::GetIntParam(int32_t paramID) const { return TruncToInt<int32_t>(GetFloatParam(paramID)); }
+int32_t ParamConfigMgr::GetIntParam(int32_t paramID) const {
+    return TruncToInt<int32_t>(GetFloatParam(paramID));
+}
 
 const ResDef::BattleParamConfig* ParamConfigMgr::GetBattleParam(int32_t paramID) const {
     auto it = m_battleDictVal.find(paramID);

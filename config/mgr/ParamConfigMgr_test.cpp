@@ -1,9 +1,9 @@
-#include "config/mgr/MgrTestUtil.h"
+#include "config/mgr/ParamConfigMgr.h"
 
 #include <cmath>
 #include <limits>
 
-#include "config/mgr/ParamConfigMgr.h"
+#include "config/mgr/MgrTestUtil.h"
 
 namespace KyvGame {
 namespace {
@@ -22,7 +22,7 @@ protected:
             owned.back()->FuncVal = val;
             list.push_back(owned.back().get());
         }
-        loader.files["FuncParamConfig"] = testing::TableOf<FuncParamConfig>(list);
+        loader.files["FuncParamConfig"] = testing::TableBytes<FuncParamConfig>(list);
     }
 };
 
@@ -53,8 +53,14 @@ TEST_F(ParamConfigMgrTest, AnIdWithoutARowReadsAsZeroOrNullSilently) {
 
 TEST_F(ParamConfigMgrTest, TheLaterRowOfAnIdReplacesTheEarlier) {
     Params({{238, 10.0f}, {239, 1.0f}, {238, 30.0f}});
-    Put<BattleParamConfig>({[](auto& r) { r.FuncID = 1; r.TotalCnt = 3; },
-                            [](auto& r) { r.FuncID = 1; r.TotalCnt = 5; }});
+    Put<BattleParamConfig>({[](auto& r) {
+                                r.FuncID = 1;
+                                r.TotalCnt = 3;
+                            },
+                            [](auto& r) {
+                                r.FuncID = 1;
+                                r.TotalCnt = 5;
+                            }});
     ParamConfigMgr mgr;
     EXPECT_EQ(mgr.GetIntParam(ResDef::FuncIdDef::HeroMaxLevel), 30);
     ASSERT_NE(mgr.GetBattleParam(ResDef::BattleParamFuncIdDef::VIPReRandSkillCnt), nullptr);

@@ -15,7 +15,9 @@ namespace {
 constexpr uint32_t kDefaultStmaCap = 30;
 }  // namespace
 
-PlayerExpConfigMgr::PlayerExpConfigMgr() { m_dicExpConfig.Init([](const PlayerExpConfig& r) { return r.Level; }); }
+PlayerExpConfigMgr::PlayerExpConfigMgr() {
+    m_dicExpConfig.Init([](const PlayerExpConfig& r) { return r.Level; });
+}
 
 const PlayerExpConfig* PlayerExpConfigMgr::GetPlayerExpConfig(uint32_t level) {
     const PlayerExpConfig* row = ConfigMgrUtil::Find(m_dicExpConfig, level);
@@ -39,7 +41,8 @@ const PlayerExpConfig* PlayerExpConfigMgr::GetPlayerExpConfigSafely(uint32_t lev
 }
 
 bool PlayerExpConfigMgr::IsHeroStmaMax() {
-    const std::optional<ConfigPlayerInfo> player = CallConfigHook(ConfigHooks::CurPlayer, std::optional<ConfigPlayerInfo>());
+    const std::optional<ConfigPlayerInfo> player =
+        CallConfigHook(ConfigHooks::CurPlayer, std::optional<ConfigPlayerInfo>());
     if (!player) return false;
     const PlayerExpConfig* cfg = GetPlayerExpConfig(player->Level);
     if (!cfg) cfg = GetPlayerExpConfig(player->Level - 1);
@@ -50,13 +53,21 @@ bool PlayerExpConfigMgr::IsHeroStmaMax() {
     return player->Stma >= cap;
 }
 
-PowerConfigMgr::PowerConfigMgr() { m_dictPowerCfg.Init([](const PowerConfig& r) { return r.PowerID; }); }
+PowerConfigMgr::PowerConfigMgr() {
+    m_dictPowerCfg.Init([](const PowerConfig& r) { return r.PowerID; });
+}
 
-const PowerConfig* PowerConfigMgr::GetPowerConfig(uint32_t powerId) { return ConfigMgrUtil::Get(m_dictPowerCfg, powerId); }
+const PowerConfig* PowerConfigMgr::GetPowerConfig(uint32_t powerId) {
+    return ConfigMgrUtil::Get(m_dictPowerCfg, powerId);
+}
 
-RankConfigMgr::RankConfigMgr() { m_rankConfigs.Init([](const RankConfig& r) { return r.RankID; }); }
+RankConfigMgr::RankConfigMgr() {
+    m_rankConfigs.Init([](const RankConfig& r) { return r.RankID; });
+}
 
-const RankConfig* RankConfigMgr::GetRankCfgById(uint32_t id) { return ConfigMgrUtil::Get(m_rankConfigs, id); }
+const RankConfig* RankConfigMgr::GetRankCfgById(uint32_t id) {
+    return ConfigMgrUtil::Get(m_rankConfigs, id);
+}
 
 std::vector<const RankConfig*> RankConfigMgr::GetShowRankCfgList(bool showActivityRank, bool isWechat) {
     std::vector<const RankConfig*> list;
@@ -68,10 +79,9 @@ std::vector<const RankConfig*> RankConfigMgr::GetShowRankCfgList(bool showActivi
             show = row->IsShow != 0 &&
                    (row->FuncId == 0 || CallConfigHook(ConfigHooks::CheckFuncOpen, false, row->FuncId, false));
             if (show) {
-                show = showActivityRank
-                           ? row->IsActivityRank == 1 &&
-                                 CallConfigHook(ConfigHooks::IsActivityRankOpen, false, row->RankID)
-                           : row->IsActivityRank != 1;
+                show = showActivityRank ? row->IsActivityRank == 1 &&
+                                              CallConfigHook(ConfigHooks::IsActivityRankOpen, false, row->RankID)
+                                        : row->IsActivityRank != 1;
             }
         }
         if (show) list.push_back(row.get());

@@ -1,8 +1,8 @@
-#include "config/mgr/MgrTestUtil.h"
+#include "config/mgr/PlayerExpConfigMgr.h"
 
 #include <set>
 
-#include "config/mgr/PlayerExpConfigMgr.h"
+#include "config/mgr/MgrTestUtil.h"
 
 namespace KyvGame {
 namespace {
@@ -20,7 +20,7 @@ protected:
             owned.back()->MaxStma = stma;
             list.push_back(owned.back().get());
         }
-        loader.files["PlayerExpConfig"] = testing::TableOf<PlayerExpConfig>(list);
+        loader.files["PlayerExpConfig"] = testing::TableBytes<PlayerExpConfig>(list);
     }
     void Player(uint32_t level, uint32_t stma) {
         ConfigHooks::CurPlayer = [=] { return std::optional<ConfigPlayerInfo>(ConfigPlayerInfo{level, stma}); };
@@ -90,7 +90,10 @@ TEST_F(PlayerExpConfigMgrTest, NoPlayerIsNeverAtTheCap) {
 }
 
 TEST_F(PlayerExpConfigMgrTest, PowerRowsByPrivilegeType) {
-    Put<PowerConfig>({[](auto& r) { r.PowerID = 6; r.PowerDesc = "cap"; }});
+    Put<PowerConfig>({[](auto& r) {
+        r.PowerID = 6;
+        r.PowerDesc = "cap";
+    }});
     PowerConfigMgr mgr;
     ASSERT_NE(mgr.GetPowerConfig(6), nullptr);
     EXPECT_EQ(mgr.GetPowerConfig(6)->PowerDesc, "cap");
@@ -132,7 +135,7 @@ protected:
             o.IsCrossSvr = r.cross;
             list.push_back(&o);
         }
-        loader.files["RankConfig"] = testing::TableOf<RankConfig>(list);
+        loader.files["RankConfig"] = testing::TableBytes<RankConfig>(list);
         ConfigHooks::CheckFuncOpen = [this](int32_t func, bool tips) {
             EXPECT_FALSE(tips);
             return openFuncs.contains(func);

@@ -18,7 +18,8 @@ ShopConfigMgr::ShopConfigMgr() {
     m_dicShopTypeCfg.Init([](const ShopTypeConfig& r) { return r.ShopType; });
     m_dicBuyBoxChanceCfg.Init([](const BuyBoxChanceConfig& r) { return r.CardPoolID; });
     m_dicShopSpecialConfig.Init([](const ShopSpecialConfig& r) { return r.ShopSpecialID; });
-    m_dictTargetGiftShowLogicConfig.Init([](const TargetGiftShowLogicConfig& r) { return static_cast<int32_t>(r.GiftType); });
+    m_dictTargetGiftShowLogicConfig.Init(
+        [](const TargetGiftShowLogicConfig& r) { return static_cast<int32_t>(r.GiftType); });
     m_dicBuyBoxWishConfig.Init([](const BuyBoxWishConfig& r) { return r.WishPoolID; });
     m_dicUpBoxConfig.Init([](const UpBoxConfig& r) { return r.UPPoolID; });
 }
@@ -38,13 +39,17 @@ std::optional<std::vector<const ShopGoldConfig*>> ShopConfigMgr::GetShopConfigs(
     return list;
 }
 
-const ShopGoldConfig* ShopConfigMgr::GetShopConfig(int32_t id) { return ConfigMgrUtil::Get(m_shopGoldDic, id); }
+const ShopGoldConfig* ShopConfigMgr::GetShopConfig(int32_t id) {
+    return ConfigMgrUtil::Get(m_shopGoldDic, id);
+}
 
 std::vector<const ShopTypeConfig*> ShopConfigMgr::GetShopAllType() {
     return ConfigMgrUtil::Pointers(m_dicShopTypeCfg.RawList());
 }
 
-const ShopTypeConfig* ShopConfigMgr::GetShopTypeConfig(int32_t id) { return ConfigMgrUtil::Get(m_dicShopTypeCfg, id); }
+const ShopTypeConfig* ShopConfigMgr::GetShopTypeConfig(int32_t id) {
+    return ConfigMgrUtil::Get(m_dicShopTypeCfg, id);
+}
 
 const ShopSpecialConfig* ShopConfigMgr::GetShopSpeicalConfig(int32_t id) {
     return ConfigMgrUtil::Get(m_dicShopSpecialConfig, id);

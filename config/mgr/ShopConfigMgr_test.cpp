@@ -1,6 +1,6 @@
-#include "config/mgr/MgrTestUtil.h"
-
 #include "config/mgr/ShopConfigMgr.h"
+
+#include "config/mgr/MgrTestUtil.h"
 
 namespace KyvGame {
 namespace {
@@ -19,7 +19,7 @@ protected:
             owned.back()->CurrencyNum = num * 10;
             list.push_back(owned.back().get());
         }
-        loader.files["LadderPriceConfig"] = testing::TableOf<LadderPriceConfig>(list);
+        loader.files["LadderPriceConfig"] = testing::TableBytes<LadderPriceConfig>(list);
     }
     static int32_t StepOf(LadderPriceCfgMgr& mgr, int32_t id, int32_t num) {
         const LadderPriceConfig* row = mgr.GetLadderPriceCfg(id, num);
@@ -62,7 +62,7 @@ TEST_F(ShopConfigMgrTest, ARepeatedStepKeepsTheFirstRow) {
         owned.back()->CurrencyNum = price;
     }
     loader.files["LadderPriceConfig"] =
-        testing::TableOf<LadderPriceConfig>({owned[0].get(), owned[1].get(), owned[2].get(), owned[3].get()});
+        testing::TableBytes<LadderPriceConfig>({owned[0].get(), owned[1].get(), owned[2].get(), owned[3].get()});
     LadderPriceCfgMgr mgr;
     EXPECT_EQ(mgr.GetLadderPriceCfg(7, 2)->CurrencyNum, 20);
     EXPECT_EQ(mgr.GetLadderPriceCfg(7, 9)->CurrencyNum, 30);
@@ -84,7 +84,7 @@ TEST_F(ShopConfigMgrTest, GoldShopRowsByCurrencyAndLevel) {
         owned.back()->LevelMax = r.max;
         list.push_back(owned.back().get());
     }
-    loader.files["ShopGoldConfig"] = testing::TableOf<ShopGoldConfig>(list);
+    loader.files["ShopGoldConfig"] = testing::TableBytes<ShopGoldConfig>(list);
     ShopConfigMgr mgr;
     auto ids = [](const std::optional<std::vector<const ShopGoldConfig*>>& rows) {
         std::vector<int32_t> out;
@@ -103,8 +103,16 @@ TEST_F(ShopConfigMgrTest, GoldShopRowsByCurrencyAndLevel) {
 }
 
 TEST_F(ShopConfigMgrTest, ShopItemsByItemAndCount) {
-    Put<ShopItemConfig>({[](auto& r) { r.ShopID = 1; r.ItemID = 1001; r.ItemNum = 1; },
-                         [](auto& r) { r.ShopID = 2; r.ItemID = 1001; r.ItemNum = 10; }});
+    Put<ShopItemConfig>({[](auto& r) {
+                             r.ShopID = 1;
+                             r.ItemID = 1001;
+                             r.ItemNum = 1;
+                         },
+                         [](auto& r) {
+                             r.ShopID = 2;
+                             r.ItemID = 1001;
+                             r.ItemNum = 10;
+                         }});
     ShopConfigMgr mgr;
     EXPECT_EQ(mgr.GetShopItemConfigByItemIDAndCnt(1001, 1)->ShopID, 1);
     EXPECT_EQ(mgr.GetShopItemConfigByItemIDAndCnt(1001, 10)->ShopID, 2);
@@ -134,10 +142,25 @@ TEST_F(ShopConfigMgrTest, CardPoolStarsAndChances) {
 }
 
 TEST_F(ShopConfigMgrTest, RateUpAndWishPoolsAreSilent) {
-    Put<UpBoxConfig>({[](auto& r) { r.UPPoolID = 1; r.HeroID = 7; r.EnsureID = 1; },
-                      [](auto& r) { r.UPPoolID = 1; r.HeroID = 7; r.EnsureID = 2; },
-                      [](auto& r) { r.UPPoolID = 1; r.HeroID = 8; r.EnsureID = 3; }});
-    Put<BuyBoxWishConfig>({[](auto& r) { r.WishPoolID = 4; r.HeroID = 1; }});
+    Put<UpBoxConfig>({[](auto& r) {
+                          r.UPPoolID = 1;
+                          r.HeroID = 7;
+                          r.EnsureID = 1;
+                      },
+                      [](auto& r) {
+                          r.UPPoolID = 1;
+                          r.HeroID = 7;
+                          r.EnsureID = 2;
+                      },
+                      [](auto& r) {
+                          r.UPPoolID = 1;
+                          r.HeroID = 8;
+                          r.EnsureID = 3;
+                      }});
+    Put<BuyBoxWishConfig>({[](auto& r) {
+        r.WishPoolID = 4;
+        r.HeroID = 1;
+    }});
     ShopConfigMgr mgr;
     EXPECT_EQ(mgr.GetUpBoxCfgByHeroID(1, 7)->EnsureID, 1);
     EXPECT_EQ(mgr.GetUpBoxCfgByHeroID(1, 9), nullptr);
@@ -150,8 +173,14 @@ TEST_F(ShopConfigMgrTest, RateUpAndWishPoolsAreSilent) {
 
 TEST_F(ShopConfigMgrTest, TypesSpecialPagesAndTargetGifts) {
     Put<ShopTypeConfig>({[](auto& r) { r.ShopType = 3; }, [](auto& r) { r.ShopType = 1; }});
-    Put<ShopSpecialConfig>({[](auto& r) { r.ShopSpecialID = 2; r.BGImage = "bg"; }});
-    Put<TargetGiftShowLogicConfig>({[](auto& r) { r.GiftType = 200; r.IsDisplayedInMain = 1; }});
+    Put<ShopSpecialConfig>({[](auto& r) {
+        r.ShopSpecialID = 2;
+        r.BGImage = "bg";
+    }});
+    Put<TargetGiftShowLogicConfig>({[](auto& r) {
+        r.GiftType = 200;
+        r.IsDisplayedInMain = 1;
+    }});
     ShopConfigMgr mgr;
     std::vector<const ShopTypeConfig*> types = mgr.GetShopAllType();
     ASSERT_EQ(types.size(), 2u);

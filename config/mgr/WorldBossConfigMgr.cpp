@@ -44,7 +44,8 @@ const WorldBossConfig* WorldBossConfigMgr::GetWorldBossConfigByLevelID(uint32_t 
 }
 
 const ResRowList<WorldBossBuffCfg>* WorldBossConfigMgr::GetWorldBossBuffCfgList(int32_t progressID, uint8_t upType) {
-    return ConfigMgrUtil::FindList(m_dicWorldBossBuffCfg, ResBinUtil::Make64Key(static_cast<uint32_t>(progressID), upType));
+    return ConfigMgrUtil::FindList(m_dicWorldBossBuffCfg,
+                                   ResBinUtil::Make64Key(static_cast<uint32_t>(progressID), upType));
 }
 
 }  // namespace KyvGame

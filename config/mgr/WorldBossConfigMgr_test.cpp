@@ -1,6 +1,6 @@
-#include "config/mgr/MgrTestUtil.h"
-
 #include "config/mgr/WorldBossConfigMgr.h"
+
+#include "config/mgr/MgrTestUtil.h"
 
 namespace KyvGame {
 namespace {
@@ -19,9 +19,11 @@ protected:
             owned.back()->AwardID = static_cast<uint32_t>(r[2]);
             list.push_back(owned.back().get());
         }
-        loader.files["WorldBossRankAwardCfg"] = testing::TableOf<WorldBossRankAwardCfg>(list);
+        loader.files["WorldBossRankAwardCfg"] = testing::TableBytes<WorldBossRankAwardCfg>(list);
     }
-    static int64_t AwardOf(const WorldBossRankAwardCfg* band) { return band ? static_cast<int64_t>(band->AwardID) : -1; }
+    static int64_t AwardOf(const WorldBossRankAwardCfg* band) {
+        return band ? static_cast<int64_t>(band->AwardID) : -1;
+    }
 };
 
 TEST_F(WorldBossConfigMgrTest, RankBandsIncludeBothEndsAndTheFirstInFileOrderWins) {
@@ -43,13 +45,36 @@ TEST_F(WorldBossConfigMgrTest, RankBandsIncludeBothEndsAndTheFirstInFileOrderWin
 }
 
 TEST_F(WorldBossConfigMgrTest, ProgressBuffsAndBosses) {
-    Put<WorldBossProgressAwardCfg>({[](auto& r) { r.ProgressID = 1; r.Damage = 100; },
-                                    [](auto& r) { r.ProgressID = 1; r.Damage = 50; }});
-    Put<WorldBossBuffCfg>({[](auto& r) { r.ProgressID = 1; r.UpType = 2; r.BuffID = 7; },
-                           [](auto& r) { r.ProgressID = 1; r.UpType = 3; r.BuffID = 8; }});
-    Put<WorldBossConfig>({[](auto& r) { r.BossChallengeID = 5; r.LevelID = 900; },
-                          [](auto& r) { r.BossChallengeID = 6; r.LevelID = 900; },
-                          [](auto& r) { r.BossChallengeID = 7; r.LevelID = -1; }});
+    Put<WorldBossProgressAwardCfg>({[](auto& r) {
+                                        r.ProgressID = 1;
+                                        r.Damage = 100;
+                                    },
+                                    [](auto& r) {
+                                        r.ProgressID = 1;
+                                        r.Damage = 50;
+                                    }});
+    Put<WorldBossBuffCfg>({[](auto& r) {
+                               r.ProgressID = 1;
+                               r.UpType = 2;
+                               r.BuffID = 7;
+                           },
+                           [](auto& r) {
+                               r.ProgressID = 1;
+                               r.UpType = 3;
+                               r.BuffID = 8;
+                           }});
+    Put<WorldBossConfig>({[](auto& r) {
+                              r.BossChallengeID = 5;
+                              r.LevelID = 900;
+                          },
+                          [](auto& r) {
+                              r.BossChallengeID = 6;
+                              r.LevelID = 900;
+                          },
+                          [](auto& r) {
+                              r.BossChallengeID = 7;
+                              r.LevelID = -1;
+                          }});
     WorldBossConfigMgr mgr;
     ASSERT_NE(mgr.GetWorldBossProgressAwardCfgList(1), nullptr);
     EXPECT_EQ((*mgr.GetWorldBossProgressAwardCfgList(1))[1]->Damage, 50);

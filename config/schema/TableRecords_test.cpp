@@ -1,19 +1,18 @@
 // The file forms of the buy-box, draw-pool, reward, battle, activity-art and chat records: text
 // maxima, fixed arrays and the bytes the Parts of the design data give.
 
-#include "config/mgr/MgrTestUtil.h"
-
 #include <algorithm>
 #include <functional>
 #include <string>
 #include <vector>
 
+#include "config/mgr/MgrTestUtil.h"
 #include "protocol/RecordTestUtil.h"
 
 namespace ResDef {
 namespace {
 
-using KyvGame::testing::RowBytes;
+using KyvGame::testing::RecordBytes;
 using net::testing::Unpack;
 
 // A text field of a record with its maximum.
@@ -30,7 +29,7 @@ TextLimit Limit(const char* name, int32_t max, std::string T::*field) {
             [field](const std::string& text) {
                 auto row = std::make_unique<T>();
                 (*row).*field = text;
-                return RowBytes(*row);
+                return RecordBytes(*row);
             },
             [field](const std::vector<uint8_t>& bytes, std::string& text) {
                 auto row = std::make_unique<T>();
@@ -83,7 +82,7 @@ TEST(TableRecords, TextMaxima) {
 
 TEST(TableRecords, AnEmptyTextIsItsLengthOneAndTheTerminator) {
     auto box = std::make_unique<BuyBoxConfig>();
-    const std::vector<uint8_t> bytes = RowBytes(*box);
+    const std::vector<uint8_t> bytes = RecordBytes(*box);
     // BoxType, then four i32, then the first text.
     ASSERT_GE(bytes.size(), 22u);
     EXPECT_EQ(std::vector<uint8_t>(bytes.begin() + 17, bytes.begin() + 22), (std::vector<uint8_t>{0, 0, 0, 1, 0}));
@@ -99,7 +98,7 @@ TEST(TableRecords, ChanceRowsTravelAByteAndAFloat) {
     row->HeroStar = 255;
     row->HeroID = 7;
     row->Chance = 0.125f;
-    const std::vector<uint8_t> bytes = RowBytes(*row);
+    const std::vector<uint8_t> bytes = RecordBytes(*row);
     EXPECT_EQ(bytes, (std::vector<uint8_t>{0, 0, 0, 3, 255, 0, 0, 0, 7, 0x3E, 0x00, 0x00, 0x00}));
     auto back = std::make_unique<BuyBoxChanceConfig>();
     ASSERT_EQ(Unpack(*back, bytes).code, 0);
@@ -120,40 +119,41 @@ TEST(TableRecords, DrawPoolTailAfterTheFreeRefreshInterval) {
     pool->EnsureCnt = 7;
     pool->BootyPoolSort = 8;
     pool->DrawCardTipsTextID = 9;
-    const std::vector<uint8_t> bytes = RowBytes(*pool);
+    const std::vector<uint8_t> bytes = RecordBytes(*pool);
     const std::vector<uint8_t> tail = {
-        1, 2, 3, 4,                                                        // FreeRefreshInterval
-        0, 0, 0, 1, 0, 0, 0, 0, 0, 0, 0, 10, 0x3F, 0x66, 0x66, 0x66,       // the two draw kinds
-        0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 3, 0, 0, 0, 20,                   // the two currencies
-        0, 0, 0, 5, 0, 0, 0, 6, 0, 0, 0, 7, 8, 0, 0, 0, 9};                // CostID .. DrawCardTipsTextID
+        1, 2, 3, 4,                                                       // FreeRefreshInterval
+        0, 0, 0, 1, 0, 0, 0, 0, 0, 0, 0, 10, 0x3F, 0x66, 0x66, 0x66,      // the two draw kinds
+        0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 3,  0,    0,    0,    20,        // the two currencies
+        0, 0, 0, 5, 0, 0, 0, 6, 0, 0, 0, 7,  8,    0,    0,    0,    9};  // CostID .. DrawCardTipsTextID
     ASSERT_GE(bytes.size(), tail.size());
     EXPECT_EQ(std::vector<uint8_t>(bytes.end() - static_cast<std::ptrdiff_t>(tail.size()), bytes.end()), tail);
     auto entry = std::make_unique<ChouKaInfoEntry>();
     entry->Cnt = 10;
     entry->Discount = 0.9f;
-    EXPECT_EQ(RowBytes(*entry), (std::vector<uint8_t>{0, 0, 0, 0x0A, 0x3F, 0x66, 0x66, 0x66}));
+    EXPECT_EQ(RecordBytes(*entry), (std::vector<uint8_t>{0, 0, 0, 0x0A, 0x3F, 0x66, 0x66, 0x66}));
 }
 
 TEST(TableRecords, PreviewAwardIdsAreTwelveBytesAfterTheDescription) {
     auto row = std::make_unique<ChouKaPreviewRewardConfig>();
     row->Desc = "d";
     row->ShowAwardIDS = {101, 0, 102};
-    const std::vector<uint8_t> bytes = RowBytes(*row);
+    const std::vector<uint8_t> bytes = RecordBytes(*row);
     EXPECT_EQ(std::vector<uint8_t>(bytes.end() - 12, bytes.end()),
               (std::vector<uint8_t>{0, 0, 0, 101, 0, 0, 0, 0, 0, 0, 0, 102}));
     auto back = std::make_unique<ChouKaPreviewRewardConfig>();
     ASSERT_EQ(Unpack(*back, bytes).code, 0);
-    EXPECT_EQ(RowBytes(*back), bytes);
+    EXPECT_EQ(RecordBytes(*back), bytes);
 }
 
 TEST(TableRecords, BattleRecordsCarryEveryFixedEntry) {
     // Every field at its width, the two kill bonuses and four path indices always present.
-    EXPECT_EQ(RowBytes(MonsterWaveConfig()).size(), 4u * 4 + 1 + 4 * 5 + 2 * 8 + 4 + 1 + 4 * 4 + 9 * 4 + 6 * 4 + 1 + 3 * 4);
-    EXPECT_EQ(RowBytes(MonsterPathConfig()).size(), 4u + 6 * 8 + 4);
-    EXPECT_EQ(RowBytes(BattleTypeConfig()).size(), 4u + 4 + 4 + 1 + 1 + 4 + 4 + 4 + 1 + 1 + 8 + 4);
-    EXPECT_EQ(RowBytes(MapConfig()).size(), 4u + 4 + 5 + 12);
-    EXPECT_EQ(RowBytes(IntPos()).size(), 8u);
-    EXPECT_EQ(RowBytes(BattleLvUpConfig()).size(), 16u);
+    EXPECT_EQ(RecordBytes(MonsterWaveConfig()).size(),
+              4u * 4 + 1 + 4 * 5 + 2 * 8 + 4 + 1 + 4 * 4 + 9 * 4 + 6 * 4 + 1 + 3 * 4);
+    EXPECT_EQ(RecordBytes(MonsterPathConfig()).size(), 4u + 6 * 8 + 4);
+    EXPECT_EQ(RecordBytes(BattleTypeConfig()).size(), 4u + 4 + 4 + 1 + 1 + 4 + 4 + 4 + 1 + 1 + 8 + 4);
+    EXPECT_EQ(RecordBytes(MapConfig()).size(), 4u + 4 + 5 + 12);
+    EXPECT_EQ(RecordBytes(IntPos()).size(), 8u);
+    EXPECT_EQ(RecordBytes(BattleLvUpConfig()).size(), 16u);
 }
 
 TEST(TableRecords, RecordsNoTableLoadsStillReadAndWrite) {
@@ -163,20 +163,20 @@ TEST(TableRecords, RecordsNoTableLoadsStillReadAndWrite) {
     cross->Merge2SvrID = 3;
     cross->RankRegionID = 4;
     auto crossBack = std::make_unique<SvrCrossConfig>();
-    ASSERT_EQ(Unpack(*crossBack, RowBytes(*cross)).code, 0);
+    ASSERT_EQ(Unpack(*crossBack, RecordBytes(*cross)).code, 0);
     EXPECT_EQ(crossBack->SvrID, -2);
     auto broadcast = std::make_unique<BroadCastConfig>();
     broadcast->TextID = 4000000000u;
     auto broadcastBack = std::make_unique<BroadCastConfig>();
-    ASSERT_EQ(Unpack(*broadcastBack, RowBytes(*broadcast)).code, 0);
+    ASSERT_EQ(Unpack(*broadcastBack, RecordBytes(*broadcast)).code, 0);
     EXPECT_EQ(broadcastBack->TextID, 4000000000u);
     auto wish = std::make_unique<WishFuncParamConfig>();
     wish->FuncID = static_cast<int32_t>(WishFuncParamIdDef::DoubuleUpRate);
-    EXPECT_EQ(RowBytes(*wish).size(), 8u);
-    EXPECT_EQ(RowBytes(BuyBoxBootyConfig()).size(), 28u);
-    EXPECT_EQ(RowBytes(DailyChallengePointCfg()).size(), 16u);
-    EXPECT_EQ(RowBytes(EndLessClimbTowerChapterCfg()).size(), 4u + 2 * 5);
-    EXPECT_EQ(RowBytes(ResAttrLvImpactData()).size(), 11u);
+    EXPECT_EQ(RecordBytes(*wish).size(), 8u);
+    EXPECT_EQ(RecordBytes(BuyBoxBootyConfig()).size(), 28u);
+    EXPECT_EQ(RecordBytes(DailyChallengePointCfg()).size(), 16u);
+    EXPECT_EQ(RecordBytes(EndLessClimbTowerChapterCfg()).size(), 4u + 2 * 5);
+    EXPECT_EQ(RecordBytes(ResAttrLvImpactData()).size(), 11u);
     // Config records are read-only: packing one writes nothing.
     EXPECT_EQ(net::testing::Pack(*cross).code, ProtoBase::PbError::PB_NO_IMP);
 }
@@ -184,8 +184,18 @@ TEST(TableRecords, RecordsNoTableLoadsStillReadAndWrite) {
 class ChatRecordsTest : public KyvGame::testing::ConfigMgrTest {};
 
 TEST_F(ChatRecordsTest, ExpressionFramesReadAsOneListInFileOrder) {
-    Put<ChatExpressionConfig>({[](auto& r) { r.FormatStr = "#1"; r.FrameNo = 1; }, [](auto& r) { r.FormatStr = "#2"; r.FrameNo = 1; },
-                               [](auto& r) { r.FormatStr = "#1"; r.FrameNo = 2; }});
+    Put<ChatExpressionConfig>({[](auto& r) {
+                                   r.FormatStr = "#1";
+                                   r.FrameNo = 1;
+                               },
+                               [](auto& r) {
+                                   r.FormatStr = "#2";
+                                   r.FrameNo = 1;
+                               },
+                               [](auto& r) {
+                                   r.FormatStr = "#1";
+                                   r.FrameNo = 2;
+                               }});
     auto rows = KyvGame::ResBinUtil::ReadResBin<ChatExpressionConfig>();
     ASSERT_TRUE(rows);
     ASSERT_EQ(rows->size(), 3u);
