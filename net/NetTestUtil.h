@@ -1,0 +1,220 @@
+#pragma once
+
+// Fakes shared by the connection's tests: an in-memory transport, recording hooks and a factory that
+// makes connections over the in-memory transport.
+
+#include <cstdint>
+#include <deque>
+#include <map>
+#include <memory>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "core/app/GameTime.h"
+#include "core/app/LogTestSinks.h"
+#include "core/services/BaseConfigInfo.h"
+#include "engine/testing/EngineFixture.h"
+#include "net/client/GameClientFactory.h"
+#include "net/game/GameClientHooks.h"
+#include "net/transport/IClientSocket.h"
+#include "protocol/package/CSPkg.h"
+#include "testing/gameserver/GameServerStandIn.h"
+
+namespace NetTest {
+
+// A transport whose bytes and events the test hands in. Like TCP, a shut-down connection raises its
+// disconnected event at the next Update.
+class FakeClientSocket final : public WukGame::IClientSocket {
+public:
+    bool connectResult = true;
+    bool connected = false;
+    int32_t closeCount = 0;
+    int32_t shutdownCount = 0;
+    int32_t connectCount = 0;
+    bool acceptSend = true;
+    std::vector<std::vector<uint8_t>> sent;
+    // Each element is what one Recv may return at most (a read of the socket).
+    std::deque<std::vector<uint8_t>> reads;
+
+    bool IsConnected() override { return connected; }
+    bool IsStream() override { return true; }
+    int32_t HeartBeatInterval() override { return 0; }
+    std::optional<std::string> LocalAddr() override { return std::nullopt; }
+    int32_t LastSockError() override { return 0; }
+    std::string LastErrDesc() override { return "fake"; }
+    void RegEventHandle(WukGame::ClientSocketEventHandle handler) override { m_handlers.push_back(std::move(handler)); }
+    bool Connect(const std::string&, int32_t, int32_t, int32_t) override {
+        ++connectCount;
+        return connectResult;
+    }
+    void Close() override {
+        ++closeCount;
+        connected = false;
+        reads.clear();
+        m_pendingDisconnect = false;
+    }
+    void Shutdown() override {
+        ++shutdownCount;
+        if (connected) m_pendingDisconnect = true;
+        connected = false;
+    }
+    bool Send(const uint8_t* bytes, int32_t offset, int32_t length) override {
+        if (!acceptSend) return false;
+        sent.emplace_back(bytes + offset, bytes + offset + length);
+        return true;
+    }
+    bool SendUdpTypeData(const uint8_t*, int32_t, int32_t) override { return false; }
+    bool IsSupportUdpType() override { return false; }
+    int32_t Recv(uint8_t* buffer, int32_t offset, int32_t maxSize) override {
+        if (reads.empty() || maxSize <= 0) return 0;
+        std::vector<uint8_t>& front = reads.front();
+        const int32_t n = std::min<int32_t>(maxSize, static_cast<int32_t>(front.size()));
+        std::copy(front.begin(), front.begin() + n, buffer + offset);
+        front.erase(front.begin(), front.begin() + n);
+        if (front.empty()) reads.pop_front();
+        return n;
+    }
+    void Update() override {
+        if (m_pendingDisconnect) {
+            m_pendingDisconnect = false;
+            Raise(WukGame::ClientSocketEventType::EventDisconnected);
+        }
+    }
+    void LateUpdate() override {}
+    int32_t GetSendQueueCount() override { return 0; }
+    void RegDebugCmdHandle(std::function<void()>) override {}
+
+    void Raise(WukGame::ClientSocketEventType type) {
+        if (type == WukGame::ClientSocketEventType::EventConnected) connected = true;
+        if (type == WukGame::ClientSocketEventType::EventDisconnected) connected = false;
+        for (auto& h : m_handlers) h(type);
+    }
+    void Deliver(std::vector<uint8_t> bytes) { reads.push_back(std::move(bytes)); }
+
+private:
+    std::vector<WukGame::ClientSocketEventHandle> m_handlers;
+    bool m_pendingDisconnect = false;
+};
+
+// Makes each connection over a new FakeClientSocket, kept for the test.
+class FakeClientFactory final : public WukGame::IGameClientFactory {
+public:
+    std::vector<FakeClientSocket*> sockets;
+    std::vector<WukGame::GameClientImp*> clients;
+    WukGame::NetClientConfig lastConfig;
+
+    std::unique_ptr<WukGame::IGameClient> CreateTcpClient(const WukGame::NetClientConfig& config) override {
+        lastConfig = config;
+        auto socket = std::make_unique<FakeClientSocket>();
+        sockets.push_back(socket.get());
+        auto client = std::make_unique<WukGame::GameClientImp>();
+        client->Create(config, std::move(socket));
+        clients.push_back(client.get());
+        return client;
+    }
+    std::unique_ptr<WukGame::IGameClient> CreateKcpClient(const WukGame::NetClientConfig&) override { return nullptr; }
+    void FreeClient(WukGame::IGameClient* client) override { std::erase(clients, client); }
+
+    void Update() {
+        for (auto* c : clients) c->Update();
+    }
+};
+
+// Records what the connection asks of the layers above it.
+class RecordingHooks : public KyvGame::IGameClientHooks {
+public:
+    std::map<int32_t, float> params;
+    std::vector<std::string> tips;
+    std::vector<std::pair<std::string, uint32_t>> waitUi;  // "show", "tip", "fin" with the id
+    std::vector<std::string> calls;
+    std::vector<KyvGame::NetButtonTipParam> dialogs;
+    std::vector<int32_t> disconnectDialogs;
+    bool inBattle = false;
+    uint32_t uin = 0;
+    std::function<void(bool)> onServerConnected;
+
+    float GetFloatParam(int32_t id) override {
+        auto it = params.find(id);
+        return it == params.end() ? 0.0f : it->second;
+    }
+    int32_t GetIntParam(int32_t id) override { return static_cast<int32_t>(GetFloatParam(id)); }
+    std::string GetText(KyvGame::TextDefine id) override { return "id:" + std::to_string(static_cast<int32_t>(id)); }
+    void ShowTipMsg(const std::string& text) override { tips.push_back(text); }
+    void ShowTipMsg(KyvGame::TextDefine id) override { tips.push_back(GetText(id)); }
+    void ShowWaitUI(uint32_t id) override { waitUi.emplace_back("show", id); }
+    void ShowWaitUITip(uint32_t id, const std::string& tip) override { waitUi.emplace_back("tip:" + tip, id); }
+    void FinWaitUI(uint32_t id) override { waitUi.emplace_back("fin", id); }
+    void ShowLogUI(const std::string& message) override { calls.push_back("log:" + message); }
+    void ShowCommonButtonTip(const KyvGame::NetButtonTipParam& param) override { dialogs.push_back(param); }
+    void OpenNetDisconnectDialog(int32_t errCode) override { disconnectDialogs.push_back(errCode); }
+    bool IsInBattle() override { return inBattle; }
+    void TryShowPauseUI() override { calls.push_back("pause"); }
+    void BreakGuide() override { calls.push_back("breakGuide"); }
+    void OnServerConnected(bool isReconnect) override {
+        calls.push_back(isReconnect ? "connected:reconnect" : "connected");
+        if (onServerConnected) onServerConnected(isReconnect);
+    }
+    uint32_t AccountUin() override { return uin; }
+    void StartEnterServer(uint32_t u) override { calls.push_back("enter:" + std::to_string(u)); }
+    void QuitGame() override { calls.push_back("quit"); }
+    void RestartApp() override { calls.push_back("restart"); }
+
+    size_t CountTips(const std::string& text) const { return static_cast<size_t>(std::count(tips.begin(), tips.end(), text)); }
+    size_t CountCalls(const std::string& call) const {
+        return static_cast<size_t>(std::count(calls.begin(), calls.end(), call));
+    }
+};
+
+inline std::string TextOf(KyvGame::TextDefine id) { return "id:" + std::to_string(static_cast<int32_t>(id)); }
+
+// The packed bytes of a full package of cmd with the given echo; the body member as created.
+inline std::vector<uint8_t> PackedPkg(int32_t cmd, uint32_t echo = 0) {
+    auto pkg = std::make_unique<net::CSPkg>();
+    pkg->create(cmd);
+    pkg->Head.Echo = echo;
+    return StandIn::GameServerStandIn::Pack(*pkg);
+}
+
+// A fresh engine, every log level on with recording sinks, and the connection's process-wide
+// settings at their defaults.
+class NetFixture : public Engine::Testing::EngineFixture {
+protected:
+    void SetUp() override {
+        EngineFixture::SetUp();
+        KyvGame::DLogger::SetLevel(31);
+        WukGame::BLogger::SetLevel(31);
+        m_dlog = KyvGame::testing::InstallDLogSink();
+        m_blog = KyvGame::testing::InstallBLogSink();
+        KyvGame::GameTime::unscaledTime = 0;
+        WukGame::BaseConfigInfo::IsH5 = false;
+        WukGame::DGameClientFactory::Unregist();
+        KyvGame::GameClientHooks::Install(nullptr);
+    }
+    void TearDown() override {
+        WukGame::DGameClientFactory::Unregist();
+        KyvGame::GameClientHooks::Install(nullptr);
+        WukGame::BaseConfigInfo::IsH5 = false;
+        EngineFixture::TearDown();
+    }
+
+    // Lines of either logger that contain the text.
+    size_t LogCount(std::string_view text) const {
+        size_t n = 0;
+        for (const auto& e : m_dlog->events) n += e.Message.find(text) != std::string::npos ? 1 : 0;
+        for (const auto& e : m_blog->events) n += e.Message.find(text) != std::string::npos ? 1 : 0;
+        return n;
+    }
+    bool LogHas(std::string_view text) const { return LogCount(text) > 0; }
+    void ClearLogs() {
+        m_dlog->events.clear();
+        m_blog->events.clear();
+    }
+
+    KyvGame::testing::RecordingDLogSink* m_dlog = nullptr;
+    KyvGame::testing::RecordingBLogSink* m_blog = nullptr;
+};
+
+}  // namespace NetTest

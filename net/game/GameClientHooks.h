@@ -1,0 +1,81 @@
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <string>
+
+#include "core/text/schema/TextDefine.h"
+
+namespace KyvGame {
+
+// Waiting-overlay ids of the connection.
+struct WaitUISeq {
+    // Shown while connecting to a game server.
+    static constexpr uint32_t LOGINWORLD_SEQID = 1000002;
+};
+
+// A two-button tip dialog as the connection asks for it; the UI layer turns it into its own dialog.
+struct NetButtonTipParam {
+    // Button colours of the common dialog.
+    enum Color : int32_t { BLUE = 0, RED = 1, YELLOW = 2, GREY = 3, ORANGE = 4 };
+
+    std::string Content;
+    std::string Title;
+    std::array<std::string, 2> BtnName;
+    std::array<int32_t, 2> BtnColor{BLUE, BLUE};
+    std::array<std::function<void()>, 2> BtnAction;
+    bool HaveCloseBtn = true;
+};
+
+// What the connection needs of the layers above it: tuning values, texts, tips and the waiting overlay,
+// dialogs, the battle, the guide, the session and the platform. Each operation has the answer of
+// that layer's facade without a service; the waiting overlay, tips and texts go through core (the
+// event bus, the tip hook and the text table). The application installs its own at start-up.
+class IGameClientHooks {
+public:
+    virtual ~IGameClientHooks() = default;
+
+    // Tuning parameters by id; 0 for a missing row.
+    virtual float GetFloatParam(int32_t /*id*/) { return 0; }
+    virtual int32_t GetIntParam(int32_t /*id*/) { return 0; }
+
+    virtual std::string GetText(TextDefine id);
+    virtual void ShowTipMsg(const std::string& text);
+    virtual void ShowTipMsg(TextDefine id) { ShowTipMsg(GetText(id)); }
+    virtual void ShowWaitUI(uint32_t id);
+    virtual void ShowWaitUITip(uint32_t id, const std::string& tip);
+    // Closes the overlay when id is 0 or the one it shows.
+    virtual void FinWaitUI(uint32_t id);
+    // The log window of PC and editor builds.
+    virtual void ShowLogUI(const std::string& /*message*/) {}
+    virtual void ShowCommonButtonTip(const NetButtonTipParam& /*param*/) {}
+    // Opens the disconnect dialog, whose reconnect button reconnects and whose other buttons log out.
+    virtual void OpenNetDisconnectDialog(int32_t /*errCode*/) {}
+
+    virtual bool IsInBattle() { return false; }
+    // Raises the battle's pause window when a battle runs unpaused.
+    virtual void TryShowPauseUI() {}
+    virtual void BreakGuide() {}
+
+    // The connection to the game server stands; the session sends the account login.
+    virtual void OnServerConnected(bool /*isReconnect*/) {}
+    // The authenticated account's uin, 0 without one.
+    virtual uint32_t AccountUin() { return 0; }
+    // The analytics event of starting to enter a server.
+    virtual void StartEnterServer(uint32_t /*uin*/) {}
+
+    virtual void QuitGame();
+    virtual void RestartApp();
+};
+
+class GameClientHooks {
+public:
+    // The installed hooks, or the defaults.
+    static IGameClientHooks& Get();
+    // Null restores the defaults.
+    static void Install(std::unique_ptr<IGameClientHooks> hooks);
+};
+
+}  // namespace KyvGame
