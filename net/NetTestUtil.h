@@ -208,6 +208,13 @@ protected:
         return n;
     }
     bool LogHas(std::string_view text) const { return LogCount(text) > 0; }
+    // Every line of both loggers, for failure messages.
+    std::string LogText() const {
+        std::string text;
+        for (const auto& e : m_dlog->events) text += e.Message + "\n";
+        for (const auto& e : m_blog->events) text += e.Message + "\n";
+        return text;
+    }
     void ClearLogs() {
         m_dlog->events.clear();
         m_blog->events.clear();

@@ -20,6 +20,9 @@ public:
 
     // The last number given out plus one, stored back: 1 first, 0 after 4,294,967,295.
     static uint32_t GetNextSequeue();
+    // The number given out last (tests).
+    static uint32_t LastSequeue() { return m_MsgSequeue; }
+    static void SetLastSequeue(uint32_t value) { m_MsgSequeue = value; }
     // A request of cmdId: head with its defaults, Cmd, Ver 0 (packing writes 1), the next echo; the
     // command's body member created, ready to be filled. None, with an error line and no number used,
     // for a command id that no protocol constant defines.

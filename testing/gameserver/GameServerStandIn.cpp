@@ -65,7 +65,6 @@ struct GameServerStandIn::Impl {
         std::deque<std::vector<uint8_t>> outbox;
         bool writing = false;
         bool open = true;
-        uint32_t simpleKey = 0;
         uint16_t seq = 0;
 
         explicit Connection(tcp::socket socket) : stream(std::move(socket)) {}
@@ -156,6 +155,9 @@ struct GameServerStandIn::Impl {
     std::vector<std::string> errors;
     std::function<void(const Received&)> onPacket;
     std::vector<uint32_t> key;
+    // The 4-byte key: zero until a login answer hands one out, then kept for later connections, as
+    // the client keeps it.
+    uint32_t simpleKey = 0;
 
     void Accept() {
         acceptor.async_accept([this](const boost::system::error_code& ec, tcp::socket socket) {
@@ -182,8 +184,8 @@ struct GameServerStandIn::Impl {
         return connections.back().get();
     }
 
-    std::vector<uint8_t> Frame(const std::vector<uint8_t>& pkg, uint16_t seq, bool mini, uint32_t simpleKey) const {
-        return mini ? StandIn::FrameMini(pkg, seq, simpleKey) : StandIn::FrameFull(pkg, seq, options.encKey);
+    std::vector<uint8_t> Frame(const std::vector<uint8_t>& pkg, uint16_t seq, bool mini, uint32_t miniKey) const {
+        return mini ? StandIn::FrameMini(pkg, seq, miniKey) : StandIn::FrameFull(pkg, seq, options.encKey);
     }
 
     void Fail(Connection& c, std::string error) {
@@ -204,7 +206,7 @@ struct GameServerStandIn::Impl {
             const size_t bodyLen = len - kHeadLen;
             if (mini) {
                 if (bodyLen % 4 != 0) return Fail(c, "bad mini body length");
-                Xor(packet.data() + kHeadLen, bodyLen, c.simpleKey);
+                Xor(packet.data() + kHeadLen, bodyLen, simpleKey);
             } else {
                 WukGame::FastXXTEA::DexxV2(std::span(packet), static_cast<int32_t>(kHeadLen),
                                            static_cast<int32_t>(bodyLen), key);
@@ -239,8 +241,8 @@ struct GameServerStandIn::Impl {
             net::CSActLoginRes* body = res->Body->ActLoginRes();
             body->Reconnect = pkg->Body->ActLoginReq()->Reconnect;
             body->SimpleEncKey = options.simpleEncKey;
-            c.Send(Frame(Pack(*res), c.seq++, true, c.simpleKey));
-            c.simpleKey = options.simpleEncKey;
+            c.Send(Frame(Pack(*res), c.seq++, true, simpleKey));
+            simpleKey = options.simpleEncKey;
         } else if (r.cmd == net::netMacros::CS_CMD_HEATBEAT_REQ && options.answerHeartbeat) {
             auto res = std::make_unique<net::CSPkg>();
             res->create(net::netMacros::CS_CMD_HEATBEAT_RES);
@@ -302,8 +304,7 @@ std::vector<GameServerStandIn::Received> GameServerStandIn::PacketsOf(uint16_t c
 const std::vector<std::string>& GameServerStandIn::Errors() const { return m_impl->errors; }
 
 uint32_t GameServerStandIn::CurrentSimpleKey() const {
-    Impl::Connection* c = m_impl->Last();
-    return c ? c->simpleKey : 0;
+    return m_impl->simpleKey;
 }
 
 void GameServerStandIn::SetAnswerHeartbeat(bool answer) { m_impl->options.answerHeartbeat = answer; }
@@ -322,7 +323,7 @@ bool GameServerStandIn::SendPkg(net::CSPkg& pkg) {
 bool GameServerStandIn::SendMiniPkg(net::CSMiniPkg& pkg) {
     Impl::Connection* c = m_impl->Last();
     if (!c) return false;
-    c->Send(m_impl->Frame(Pack(pkg), c->seq++, true, c->simpleKey));
+    c->Send(m_impl->Frame(Pack(pkg), c->seq++, true, m_impl->simpleKey));
     return true;
 }
 
@@ -342,8 +343,7 @@ std::vector<uint8_t> GameServerStandIn::FrameFull(const std::vector<uint8_t>& pa
 }
 
 std::vector<uint8_t> GameServerStandIn::FrameMini(const std::vector<uint8_t>& package, uint16_t seq) const {
-    Impl::Connection* c = m_impl->Last();
-    return m_impl->Frame(package, seq, true, c ? c->simpleKey : 0);
+    return m_impl->Frame(package, seq, true, m_impl->simpleKey);
 }
 
 std::vector<uint8_t> GameServerStandIn::Pack(net::CSPkg& pkg) {

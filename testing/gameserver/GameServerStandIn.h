@@ -18,7 +18,8 @@ namespace StandIn {
 // client's framing code. Nothing runs on a thread: the test polls it between client frames.
 //
 // By default it answers the account login 2001 with a 2002 mini package (under the XOR key it holds,
-// zero until then) that carries the new 4-byte key, which it uses from then on, and it echoes every
+// zero until then) that carries the new 4-byte key, which it uses from then on, on later connections
+// too (the client keeps its keys across connects), and it echoes every
 // heartbeat 2009 with a 2010 under the request's echo. Every packet it receives is recorded; one that
 // breaks the framing is recorded as an error and closes that connection.
 class GameServerStandIn {
