@@ -90,5 +90,23 @@ TEST_F(ProtoUtilTest, CopiesDecodeOverAnExistingTargetOrMakeOneAndFailCleanly) {
     EXPECT_FALSE(ProtoUtil::Check(0));
 }
 
+TEST_F(ProtoUtilTest, ARecordOfMoreThanOneMegabyteCannotBeCopied) {
+    // The special-card configuration with every list at its capacity packs to about 1.6 MB.
+    auto cfg = std::make_unique<net::CSNotifySpecCfg>();
+    cfg->SpecTypeCnt = static_cast<uint32_t>(cfg->SpecTypeList.size());
+    for (net::CSSpecTypeConfigEntry& type : cfg->SpecTypeList) {
+        type.PrivilegeTitle = std::string(255, 't');
+        type.SpecCfgCnt = static_cast<uint32_t>(type.SpecCfgList.size());
+        for (net::CSSpecConfigEntry& entry : type.SpecCfgList) {
+            for (net::CSSpecBootyInfoEntry* booty : {&entry.NormalBootyList, &entry.SuperBootyList}) {
+                booty->BootyList.AwardItemCnt = static_cast<int32_t>(booty->BootyList.AwardItem.size());
+            }
+        }
+    }
+    std::unique_ptr<net::CSNotifySpecCfg> dest;
+    EXPECT_EQ(ProtoUtil::Copy(*cfg, dest), nullptr);
+    EXPECT_TRUE(LogHas("PBData Copy Error:PB_ERR_WRITE_BUFF_INSUFFIX"));
+}
+
 }  // namespace
 }  // namespace KyvGame
