@@ -3,6 +3,7 @@
 // Fakes shared by the connection's tests: an in-memory transport, recording hooks and a factory that
 // makes connections over the in-memory transport.
 
+#include <algorithm>
 #include <cstdint>
 #include <deque>
 #include <map>

@@ -79,7 +79,6 @@ private:
 
     IGameClientHooks& Hooks() const;
     void ClearSlot(uint32_t index);
-    void RemoveNow(int32_t cmdId, const CSMsgDelegate& handler);
     void FinishHandleLoop();
 
     IGameClientHooks* m_hooks = nullptr;

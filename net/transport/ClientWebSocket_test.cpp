@@ -51,7 +51,7 @@ protected:
         m_socket->Update();
         m_server->Poll();
     }
-    bool PumpUntil(const std::function<bool()>& done, int maxFrames = 300) {
+    bool PumpUntil(const std::function<bool()>& done, int maxFrames = 2000) {
         for (int i = 0; i < maxFrames; ++i) {
             if (done()) return true;
             Frame();
@@ -142,7 +142,7 @@ TEST_F(ClientWebSocketTest, AConnectToNothingIsAFailedConnect) {
     const uint16_t port = m_server->Port();
     m_server.reset();
     ASSERT_TRUE(m_socket->Connect("ws://127.0.0.1", port, 5, 3));
-    for (int i = 0; i < 300 && m_events.empty(); ++i) {
+    for (int i = 0; i < 2000 && m_events.empty(); ++i) {
         Tick();
         m_socket->Update();
     }

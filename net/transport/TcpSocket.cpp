@@ -46,7 +46,7 @@ const char* EventName(SocketEventType type) {
 
 }  // namespace
 
-TcpSocket::TcpSocket(int32_t sendSize, int32_t recvSize, bool autoIncrease) : m_autoIncrease(autoIncrease) {
+TcpSocket::TcpSocket(int32_t sendSize, int32_t recvSize, bool autoIncrease) {
     m_appSendBuff.Init(sendSize, autoIncrease);
     m_appRecvBuff.Init(recvSize, autoIncrease);
 }

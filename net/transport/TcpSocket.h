@@ -108,7 +108,6 @@ private:
     int32_t m_networkTypeID = 0;
     float m_currTime = 0;
     int64_t m_iTotalRecvSize = 0;
-    bool m_autoIncrease = false;
 
     static inline std::array<std::atomic<int32_t>, 4> mSendByteCount{};
     static inline std::array<std::atomic<int32_t>, 4> mRecvByteCount{};

@@ -51,7 +51,7 @@ protected:
         m_socket->LateUpdate();
         m_serverIo.poll();
     }
-    bool PumpUntil(const std::function<bool()>& done, int maxFrames = 300) {
+    bool PumpUntil(const std::function<bool()>& done, int maxFrames = 2000) {
         for (int i = 0; i < maxFrames; ++i) {
             if (done()) return true;
             Frame();

@@ -140,12 +140,15 @@ struct WebSocketClient::Impl : std::enable_shared_from_this<Impl> {
         } else {
             stream.emplace<PlainStream>(NetIo::Context());
         }
-        auto self = shared_from_this();
-        resolver.async_resolve(url->host, url->port,
-                               [self](const beast::error_code& ec, const tcp::resolver::results_type& results) {
-                                   if (ec) return self->Fail("resolve: " + ec.message());
-                                   self->OnResolved(results);
-                               });
+        // Resolved here, as the TCP transport does: no resolver thread, so every step of the connect
+        // is a completion of the polled context.
+        boost::system::error_code ec;
+        tcp::resolver::results_type results = resolver.resolve(url->host, url->port, ec);
+        if (ec) {
+            Fail("resolve: " + ec.message());
+            return;
+        }
+        OnResolved(results);
     }
 
     void OnResolved(const tcp::resolver::results_type& results) {
