@@ -52,7 +52,7 @@ protected:
         WukGame::DGameClientFactory::RegistImp(factory);
         m_client = std::make_unique<GameClient>(m_hooks);
         m_client->SetEncryptKey(kKey);
-        // The login layer's part: the account login once connected, StatusEnter and the key on its answer.
+        // What the login layer does: the account login once connected, StatusEnter and the key on its answer.
         m_hooks.onServerConnected = [this](bool reconnect) {
             auto req = ProtoUtil::BuildCSMsg(netMacros::CS_CMD_ACT_LOGIN_REQ);
             req->Body->ActLoginReq()->Reconnect = reconnect ? 1 : 0;
