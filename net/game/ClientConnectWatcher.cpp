@@ -7,6 +7,7 @@
 #include "core/app/GameTime.h"
 #include "core/services/DJson.h"
 #include "core/services/DPlatform.h"
+#include "config/schema/Param.h"
 #include "core/util/WukPlatform.h"
 #include "net/game/GameClient.h"
 #include "net/game/GameClientHooks.h"
@@ -69,7 +70,7 @@ void ClientConnectWatcher::Update() {
 void ClientConnectWatcher::UpdateOnInitStatus() {
     IGameClientHooks& hooks = m_client->Hooks();
     if (hooks.IsInBattle()) hooks.TryShowPauseUI();
-    const int32_t autoCount = hooks.GetIntParam(GameClient::kParamAutoReconnectCount);
+    const int32_t autoCount = hooks.GetIntParam(static_cast<int32_t>(ResDef::FuncIdDef::GameClientAutoReconnectCount));
     if (m_reconnetCnt > autoCount) {
         SetStatus(ClientConnectWatcherStatus::StatusReconnectConfirm);
         ++m_reconnetCnt;

@@ -7,6 +7,7 @@
 #include "core/util/NumericCast.h"
 #include "core/util/StringFormat.h"
 #include "core/util/WukPlatform.h"
+#include "config/schema/Param.h"
 #include "engine/Application.h"
 #include "engine/Debug.h"
 #include "net/client/GameClientFactory.h"
@@ -26,6 +27,10 @@ constexpr float kRefusedSendLogInterval = 5;
 constexpr float kDefaultHeartBeatDurTime = 5;
 constexpr int32_t kDefaultHeatBeatTimeoutMaxCount = 2;
 constexpr float kDefaultMsgTimeout = 5;
+
+int32_t ParamId(ResDef::FuncIdDef id) {
+    return static_cast<int32_t>(id);
+}
 
 }  // namespace
 
@@ -51,13 +56,13 @@ GameClient::~GameClient() {
 void GameClient::Init() {
     // Design data replaces the built-in values; a missing or unusable row keeps them, since 0 would
     // mean a heartbeat every frame, a connection closed every frame or every answer timed out.
-    const float interval = m_hooks->GetFloatParam(kParamHeatBeatDurTime);
+    const float interval = m_hooks->GetFloatParam(ParamId(ResDef::FuncIdDef::GameClientHeatBeatDurTime));
     if (interval > 0) {
         m_heartBeatDurTime = interval;
     } else {
         DLogger::Warning("GameClient heartbeat interval {0} unusable, keep {1}", interval, kDefaultHeartBeatDurTime);
     }
-    const int32_t retry = m_hooks->GetIntParam(kParamHeatBeatRetryCount);
+    const int32_t retry = m_hooks->GetIntParam(ParamId(ResDef::FuncIdDef::GameClientHeatBeatRetryCount));
     if (retry > 0) {
         m_heatBeatTimeoutMaxCount = retry;
     } else {
@@ -78,7 +83,7 @@ void GameClient::Init() {
         DLogger::Error("GameClient has no connection: no client factory registered");
     }
 
-    float timeout = m_hooks->GetFloatParam(kParamMsgTimeout);
+    float timeout = m_hooks->GetFloatParam(ParamId(ResDef::FuncIdDef::GameClientMsgTimeout));
     if (!(timeout > 0)) {
         DLogger::Warning("GameClient timeout {0} unusable, keep {1}", timeout, kDefaultMsgTimeout);
         timeout = kDefaultMsgTimeout;

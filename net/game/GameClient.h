@@ -56,11 +56,6 @@ class GameClient : public Singleton<GameClient> {
 public:
     static constexpr int32_t kSendBuffSize = 307200;
     static constexpr int32_t kRecvBuffSize = 512000;
-    // Tuning parameter ids.
-    static constexpr int32_t kParamHeatBeatDurTime = 502;
-    static constexpr int32_t kParamHeatBeatRetryCount = 503;
-    static constexpr int32_t kParamAutoReconnectCount = 504;
-    static constexpr int32_t kParamMsgTimeout = 505;
 
     // With the installed hooks and a connection from the registered factory.
     GameClient();

@@ -1,5 +1,6 @@
 #include "net/game/GameClientHooks.h"
 
+#include "config/mgr/ParamConfigMgr.h"
 #include "core/events/GameEvent.h"
 #include "core/events/schema/UIEventsAToH.h"
 #include "core/services/CoreHooks.h"
@@ -15,6 +16,14 @@ std::unique_ptr<IGameClientHooks>& Installed() {
 }
 
 }  // namespace
+
+float IGameClientHooks::GetFloatParam(int32_t id) {
+    return ParamConfigMgr::Instance().GetFloatParam(id);
+}
+
+int32_t IGameClientHooks::GetIntParam(int32_t id) {
+    return ParamConfigMgr::Instance().GetIntParam(id);
+}
 
 std::string IGameClientHooks::GetText(TextDefine id) {
     return TextConfigMgr::Instance().GetText(id);

@@ -29,17 +29,18 @@ struct NetButtonTipParam {
     bool HaveCloseBtn = true;
 };
 
-// What the connection needs of the layers above it: tuning values, texts, tips and the waiting overlay,
-// dialogs, the battle, the guide, the session and the platform. Each operation has the answer of
-// that layer's facade without a service; the waiting overlay, tips and texts go through core (the
-// event bus, the tip hook and the text table). The application installs its own at start-up.
+// What the connection needs of other layers: tuning values, texts, tips and the waiting overlay,
+// dialogs, the battle, the guide, the session and the platform. Tuning values come from the parameter
+// table, the waiting overlay, tips and texts go through core (the event bus, the tip hook and the text
+// table); the operations of higher layers answer as their facades do without a service. The
+// application installs its own at start-up.
 class IGameClientHooks {
 public:
     virtual ~IGameClientHooks() = default;
 
-    // Tuning parameters by id; 0 for a missing row.
-    virtual float GetFloatParam(int32_t /*id*/) { return 0; }
-    virtual int32_t GetIntParam(int32_t /*id*/) { return 0; }
+    // Tuning parameters by id (the parameter table); 0 for a missing row.
+    virtual float GetFloatParam(int32_t id);
+    virtual int32_t GetIntParam(int32_t id);
 
     virtual std::string GetText(TextDefine id);
     virtual void ShowTipMsg(const std::string& text);
