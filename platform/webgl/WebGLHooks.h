@@ -19,7 +19,7 @@ public:
     virtual Engine::AssetBundle* GetReqAssetBundle(Engine::WebRequest& request) = 0;
 };
 
-// What the web build's pieces need of the start-up layer (asset-bundle utilities, version manager,
+// What the web build needs of the start-up layer (asset-bundle utilities, version manager,
 // release textures, the bundle loader). The start-up layer installs them from app/; an empty hook
 // answers as if the layer had nothing: no directory, nothing to load, nowhere to register.
 struct WebGLStartupHooks {
