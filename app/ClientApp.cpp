@@ -17,7 +17,10 @@
 #include "core/services/DJson.h"
 #include "core/services/DPlatform.h"
 #include "core/services/FileUtil.h"
+#include "core/services/BaseConfigInfo.h"
+#include "core/services/CoreHooks.h"
 #include "core/services/ScriptBehaviour.h"
+#include "core/text/LocalizationManager.h"
 #include "core/util/StringFormat.h"
 #include "engine/Application.h"
 #include "engine/Debug.h"
@@ -25,6 +28,17 @@
 #include "engine/FrameHooks.h"
 #include "engine/Time.h"
 #include "engine/WebRequest.h"
+#include "platform/CrashReport.h"
+#include "platform/DWukLib.h"
+#include "platform/EventLogReport.h"
+#include "platform/Skeleton.h"
+#include "platform/VoiceIm.h"
+#include "platform/WukLib.h"
+#include "platform/WukLibNative.h"
+#include "platform/WukSdkListener.h"
+#include "platform/minigame/MiniGameLib.h"
+#include "platform/standin/StandinJavaBridge.h"
+#include "platform/standin/StandinPlugins.h"
 
 namespace KyvGame {
 
@@ -77,6 +91,33 @@ void ClientApp::InstallServices() {
     WukGame::DScriptBehaviour::RegistImp(std::make_unique<WukGame::ScriptBehaviourImp>());
     WukGame::DFileUtil::RegistImp(std::make_unique<WukGame::FileUtilImp>());
     DLogger::SetPcOrEditorCheck([] { return WukGame::DPlatform::IsPcOrEditorPlatform(); });
+    InstallPlatform();
+}
+
+void ClientApp::InstallPlatform() {
+    using namespace WukGame;
+    // The phone's Java side and its plug-ins are not on this machine: the in-process stand-ins serve.
+    JavaBridge::Install(StandinJavaBridge::HeadlessPhone());
+    WukSdkListener::Init();
+    WukNativeMgr::Init();
+    DCrashReport::RegistImp(std::make_unique<CrashReportImp>(std::make_unique<StandinCrashReportAgent>()));
+    DVoiceIm::RegistImp(std::make_unique<VoiceImImp>(std::make_unique<StandinVoiceImSdk>()));
+    DEventLogReport::RegistImp(std::make_unique<EventLogReportImp>());
+
+    CoreHooks::GetStatisticsName = [] { return DWukLib::GetStatisticsName(); };
+    CoreHooks::GetPackageID = [] { return DWukLib::GetPackageID(); };
+    CoreHooks::HaveHotProgram = [] { return DWukLib::HaveHotProgram(); };
+    CoreHooks::IsSDKVersion = [] { return DWukLib::IsSDKVersion(); };
+    CoreHooks::IsNotchinScreen = [] { return DWukLib::IsNotchinScreen(); };
+    CoreHooks::DoQuit = [] { WukLib::DoQuit(); };
+    CoreHooks::RestartApp = [] { DWukLib::RestartApp(); };
+    CoreHooks::IsMiniGame = [] { return WebGLMiniGame::MiniGameLib::IsMiniGame(); };
+    CoreHooks::ReportException = [](std::string_view exception, std::string_view message, std::string_view stackTrace) {
+        DCrashReport::ReportException(std::string(exception), std::string(message), std::string(stackTrace));
+    };
+    CoreHooks::SetWebGLFrameRate = [](float frameRate) { DSkeleton::SetWebGLFrameRate(frameRate); };
+    LocalizationHooks::GetLocaleLanguage = [] { return DWukLib::GetLocaleLanguage(); };
+    LocalizationHooks::GetSdkCountryInfo = [] { return DWukLib::GetSdkCountryInfo(); };
 }
 
 void ClientApp::WireClock() {
@@ -100,6 +141,7 @@ void ClientApp::RegisterLogicSystems(LogicSysRegistry&) {
 void ClientApp::StartMainScene() {
     WukGame::DEngineUtil::SetFrameRate(45);
     Engine::Time::SetFixedDeltaTime(1.0f / 60.0f);
+    WukGame::DCrashReport::Init(WukGame::BaseConfigInfo::PlatformName, WukGame::BaseConfigInfo::AbVersion);
     ScriptApp* app = ScriptApp::Instance();
     if (app == nullptr) {
         Engine::Debug::LogError("the application behaviour could not be created");

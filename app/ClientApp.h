@@ -23,6 +23,8 @@ public:
 
     // The framework logger's engine sink at level 31, then the service implementations, once per process.
     static void InstallServices();
+    // The platform bridge over its stand-ins, the services behind it and core's platform hooks.
+    static void InstallPlatform();
     // Core's clock reads the engine's.
     static void WireClock();
     static void UnwireClock();

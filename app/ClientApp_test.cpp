@@ -8,7 +8,12 @@
 #include "core/app/GameApp.h"
 #include "core/app/GameTimer.h"
 #include "core/app/LogicSysRegistry.h"
+#include "core/services/CoreHooks.h"
+#include "core/text/LocalizationManager.h"
+#include "engine/SceneObject.h"
 #include "engine/testing/EngineFixture.h"
+#include "platform/DWukLib.h"
+#include "platform/standin/StandinJavaBridge.h"
 
 namespace KyvGame {
 namespace {
@@ -57,6 +62,18 @@ TEST_F(ClientAppRunTest, StartsTheGameLogicAndRunsItsSystemsEveryFrame) {
     RunFrames(300);
     EXPECT_EQ(fired, 300);
     EXPECT_EQ(log().ExceptionCount(), 0u) << log().Text();
+
+    // The platform bridge runs over the stand-in phone, and core's platform hooks reach it.
+    ASSERT_NE(WukGame::DWukLib::GetImp(), nullptr);
+    EXPECT_NE(Engine::SceneObject::Find("WukSdkListener"), nullptr);
+    auto* phone = dynamic_cast<WukGame::StandinJavaBridge*>(WukGame::JavaBridge::Get());
+    ASSERT_NE(phone, nullptr);
+    EXPECT_EQ(phone->ListenerName(), "WukSdkListener");
+    ASSERT_TRUE(CoreHooks::IsSDKVersion && CoreHooks::IsMiniGame && CoreHooks::GetPackageID);
+    EXPECT_FALSE(CoreHooks::IsSDKVersion());
+    EXPECT_FALSE(CoreHooks::IsMiniGame());
+    EXPECT_EQ(WukGame::DWukLib::GetBattaryLevel(), 100);
+    EXPECT_EQ(LocalizationHooks::GetLocaleLanguage(), "zh-CN");
     ClientApp::UnwireClock();
 }
 

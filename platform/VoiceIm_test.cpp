@@ -1,0 +1,144 @@
+#include "platform/VoiceIm.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "engine/Application.h"
+#include "engine/Files.h"
+#include "platform/PlatformTestFixture.h"
+#include "platform/WukLib.h"
+#include "platform/standin/StandinPlugins.h"
+
+namespace WukGame {
+namespace {
+
+class VoiceImTest : public Testing::PlatformFixture {
+protected:
+    void SetUp() override {
+        PlatformFixture::SetUp();
+        phone().AddClass(std::string(WukLib::kVoiceImSdkClass));
+        auto made = std::make_unique<StandinVoiceImSdk>();
+        sdk = made.get();
+        DVoiceIm::RegistImp(std::make_unique<VoiceImImp>(std::move(made)));
+        VoiceImInitCfg cfg{"voice-key", "voice-secret", ServerZone::Singapore, SpeechLanguage::SPEECHLANG_ENGLISH};
+        DVoiceIm::Init("10086", cfg);
+        DVoiceIm::SetPlayCompleteCallback([this](bool ok) { completed.push_back(ok); });
+    }
+    VoiceImImp& imp() { return *static_cast<VoiceImImp*>(DVoiceIm::GetImp()); }
+    StandinVoiceImSdk* sdk = nullptr;
+    std::vector<bool> completed;
+};
+
+TEST_F(VoiceImTest, InitSetsTheSdkUpWithTheVoiceFolder) {
+    EXPECT_EQ(sdk->key, "voice-key");
+    EXPECT_EQ(sdk->zone, ServerZone::Singapore);
+    EXPECT_EQ(sdk->language, SpeechLanguage::SPEECHLANG_ENGLISH);
+    EXPECT_EQ(sdk->volume, 1.0f);
+    EXPECT_NE(sdk->listener, nullptr);
+    std::string folder = Engine::Application::persistentDataPath() + "/Voice";
+    EXPECT_EQ(imp().AudioPath(), folder);
+    EXPECT_EQ(sdk->cachePath, folder);
+    EXPECT_TRUE(Engine::Files::FolderExists(folder));
+    EXPECT_EQ(sdk->cacheClears, 1);
+    EXPECT_FALSE(DVoiceIm::IsDisableVoiceIm());
+}
+
+TEST_F(VoiceImTest, LoginUsesTheRoleIdAsUserAndPassword) {
+    DVoiceIm::Login();
+    EXPECT_EQ(sdk->loginUser, "10086");
+    EXPECT_EQ(sdk->loginPassword, "10086");
+    EXPECT_FALSE(imp().IsLogined()) << "the login event has not come yet";
+    sdk->listener->OnLogin(0, "10086");
+    EXPECT_TRUE(imp().IsLogined());
+    DVoiceIm::Logout();
+    EXPECT_EQ(sdk->logoutCount, 1);
+    sdk->listener->OnLogout();
+    EXPECT_FALSE(imp().IsLogined());
+}
+
+TEST_F(VoiceImTest, PlayingWhileLoggedOutPlaysTheLatestRequestAfterTheLogin) {
+    DVoiceIm::StartPlayAudio("v1", "https://voice.test/v1");
+    DVoiceIm::StartPlayAudio("v2", "https://voice.test/v2");
+    EXPECT_TRUE(sdk->downloads.empty());
+    sdk->listener->OnLogin(0, "10086");
+    ASSERT_EQ(sdk->downloads.size(), 1u) << "only the second request waits";
+    EXPECT_EQ(sdk->downloads[0].first, "https://voice.test/v2");
+    EXPECT_EQ(sdk->downloads[0].second, imp().AudioPath() + "/v2.amr");
+    sdk->FinishDownload("https://voice.test/v2");
+    EXPECT_EQ(sdk->played, (std::vector<std::string>{imp().AudioPath() + "/v2.amr"}));
+    sdk->listener->OnPlayCompleted(0, "");
+    sdk->listener->OnPlayCompleted(5, "");
+    EXPECT_EQ(completed, (std::vector<bool>{true, false}));
+}
+
+TEST_F(VoiceImTest, OnlyTheLatestDownloadPlays) {
+    sdk->loginAnswer = static_cast<int32_t>(EVoiceImErrorCode::AlreadyLoggedIn);
+    DVoiceIm::StartPlayAudio("a", "https://voice.test/a");
+    DVoiceIm::StartPlayAudio("b", "https://voice.test/b");
+    sdk->FinishDownload("https://voice.test/a");
+    sdk->FinishDownload("https://voice.test/b", 3);
+    EXPECT_TRUE(sdk->played.empty()) << "A is stale and B failed";
+    DVoiceIm::StartPlayAudio("c", "https://voice.test/c");
+    sdk->FinishDownload("https://voice.test/c");
+    EXPECT_EQ(sdk->played, (std::vector<std::string>{imp().AudioPath() + "/c.amr"}));
+}
+
+TEST_F(VoiceImTest, RecordingNeedsAnImmediateLogin) {
+    EXPECT_FALSE(DVoiceIm::StartAudioSpeech(true));
+    EXPECT_TRUE(sdk->recordings.empty());
+    sdk->loginAnswer = static_cast<int32_t>(EVoiceImErrorCode::AlreadyLoggedIn);
+    EXPECT_TRUE(DVoiceIm::StartAudioSpeech(true));
+    EXPECT_EQ(sdk->recordings, (std::vector<bool>{true}));
+    sdk->stopRecordAnswer = 4;
+    EXPECT_FALSE(DVoiceIm::StopAudioSpeech());
+    DVoiceIm::CancleAudioMessage();
+    EXPECT_EQ(sdk->cancelCount, 1);
+
+    std::vector<std::string> uploaded;
+    DVoiceIm::SetStopAudioSpeechCallback([&](int32_t code, uint64_t, const std::string& url, int32_t duration, int32_t,
+                                             const std::string&, const std::string& text) {
+        uploaded.push_back(std::to_string(code) + " " + url + " " + std::to_string(duration) + " " + text);
+    });
+    sdk->listener->OnStopRecord(0, 9, "https://voice.test/up", 3, 100, "/tmp/x", "hello");
+    EXPECT_EQ(uploaded, (std::vector<std::string>{"0 https://voice.test/up 3 hello"}));
+}
+
+TEST_F(VoiceImTest, MessagesFromOtherPlayersAreCheckedBeforeAnythingIsFetched) {
+    sdk->loginAnswer = static_cast<int32_t>(EVoiceImErrorCode::AlreadyLoggedIn);
+    struct Case {
+        const char* id;
+        const char* url;
+    } cases[] = {
+        {"../../prefs", "https://voice.test/a"}, {"a/b", "https://voice.test/a"}, {"a\\b", "https://voice.test/a"},
+        {"..", "https://voice.test/a"},          {"", "https://voice.test/a"},    {"ok", "file:///etc/passwd"},
+        {"ok", "ftp://voice.test/a"},
+    };
+    for (const Case& c : cases) DVoiceIm::StartPlayAudio(c.id, c.url);
+    EXPECT_TRUE(sdk->downloads.empty());
+    EXPECT_TRUE(log().Contains(Engine::LogType::Warning, "voice message refused"));
+}
+
+class VoiceImWithoutSdkTest : public Testing::PlatformFixture {};
+
+TEST_F(VoiceImWithoutSdkTest, WithoutTheSdkEverythingIsOff) {
+    auto made = std::make_unique<StandinVoiceImSdk>();
+    StandinVoiceImSdk* sdk = made.get();
+    DVoiceIm::RegistImp(std::make_unique<VoiceImImp>(std::move(made)));
+    DVoiceIm::Init("1", {});
+    DVoiceIm::Login();
+    DVoiceIm::StartPlayAudio("a", "https://voice.test/a");
+    EXPECT_TRUE(DVoiceIm::IsDisableVoiceIm());
+    EXPECT_FALSE(DVoiceIm::StartAudioSpeech(false));
+    EXPECT_FALSE(DVoiceIm::StopAudioSpeech());
+    EXPECT_EQ(sdk->initCount + sdk->loginCount, 0);
+    EXPECT_TRUE(sdk->downloads.empty());
+
+    DVoiceIm::Unregist();
+    EXPECT_TRUE(DVoiceIm::IsDisableVoiceIm());
+    EXPECT_FALSE(DVoiceIm::StartAudioSpeech(true));
+}
+
+}  // namespace
+}  // namespace WukGame

@@ -1,0 +1,216 @@
+#include "platform/webgl/WebGLAssetFileSet.h"
+
+#include <algorithm>
+#include <utility>
+
+#include <nlohmann/json.hpp>
+
+#include "core/app/BLogger.h"
+#include "core/app/GameCoreConfig.h"
+#include "core/util/StringFormat.h"
+#include "engine/AssetBundle.h"
+#include "engine/WebRequest.h"
+#include "platform/webgl/WebGLHooks.h"
+
+namespace WebGLMiniGame {
+
+using KyvGame::StringFormat;
+using WukGame::GameCoreConfig;
+
+namespace {
+
+int HexDigit(char c) {
+    if (c >= '0' && c <= '9') return c - '0';
+    if (c >= 'a' && c <= 'f') return c - 'a' + 10;
+    if (c >= 'A' && c <= 'F') return c - 'A' + 10;
+    return -1;
+}
+
+// An integer of the list; absent or not an integer reads 0, anything else but a number fails.
+int64_t ReadListInteger(const nlohmann::json& entry, const char* key) {
+    auto it = entry.find(key);
+    if (it == entry.end() || it->is_null()) return 0;
+    if (it->is_number_integer()) return it->get<int64_t>();
+    if (it->is_number_unsigned()) return static_cast<int64_t>(it->get<uint64_t>());
+    if (it->is_number_float()) return 0;
+    throw std::runtime_error(std::string("\"") + key + "\" is not a number");
+}
+
+WebGLAssetFileInfo ReadEntry(const nlohmann::json& entry) {
+    if (!entry.is_object()) throw std::runtime_error("the entry is not an object");
+    auto path = entry.find("path");
+    if (path == entry.end() || !path->is_string()) throw std::runtime_error("\"path\" is not a text");
+    WebGLAssetFileInfo info;
+    info.m_assetPath = path->get<std::string>();
+    info.m_hash = static_cast<uint32_t>(ReadListInteger(entry, "hash"));
+    info.m_contentSize = static_cast<int32_t>(static_cast<uint32_t>(ReadListInteger(entry, "size")));
+    if (GameCoreConfig::s_runInstant) {
+        auto hash128 = entry.find("hash128");
+        if (hash128 != entry.end() && !hash128->is_null()) {
+            if (!hash128->is_string()) throw std::runtime_error("\"hash128\" is not a text");
+            const std::string& text = hash128->get_ref<const std::string&>();
+            if (!text.empty()) {
+                std::optional<Hash128> parsed = Hash128::Parse(text);
+                if (!parsed) throw std::runtime_error("\"hash128\" is not a 128-bit hash");
+                info.m_hash128 = *parsed;
+            }
+        }
+    }
+    return info;
+}
+
+}  // namespace
+
+std::optional<Hash128> Hash128::Parse(std::string_view text) {
+    if (text.size() != 32) return std::nullopt;
+    Hash128 h;
+    for (size_t i = 0; i < 32; ++i) {
+        int d = HexDigit(text[i]);
+        if (d < 0) return std::nullopt;
+        uint64_t& part = i < 16 ? h.high : h.low;
+        part = (part << 4) | static_cast<uint64_t>(d);
+    }
+    return h;
+}
+
+Engine::Routine WebGLAssetFileSet::Load(std::string rootUrlPath) {
+    m_error.reset();
+    std::unique_ptr<Engine::WebRequest> request = Engine::WebRequest::Get(rootUrlPath);
+    request->SendWebRequest();
+    co_await *request;
+    if (!request->error().empty()) {
+        m_error = StringFormat::Format("load root failed: {0}, error: {1}", rootUrlPath, request->error());
+        co_return;
+    }
+    std::string error;
+    std::optional<std::vector<WebGLAssetFileInfo>> list = ParseAssetList(rootUrlPath, request->text(), error);
+    request.reset();
+    if (!list || !error.empty()) {
+        m_error = StringFormat::Format("ParseAssetMd5List root data failed: {0}", error);
+        co_return;
+    }
+    for (WebGLAssetFileInfo& info : *list) {
+        m_allFileSet[info.m_assetPath] = info;
+        m_listFileSet.push_back(std::move(info));
+    }
+}
+
+std::optional<std::vector<WebGLAssetFileInfo>> WebGLAssetFileSet::ParseAssetList(const std::string& url,
+                                                                                 const std::string& content,
+                                                                                 std::string& error) {
+    error.clear();
+    nlohmann::json root = nlohmann::json::parse(content, nullptr, false);
+    if (root.is_discarded()) {
+        error = StringFormat::Format("parse md5 root file failed[{0}] Content[{1}]", url, content);
+        return std::nullopt;
+    }
+    auto list = root.is_object() ? root.find("list") : root.end();
+    if (!root.is_object() || list == root.end() || !list->is_array()) {
+        error = StringFormat::Format("parse md5 file failed[{0}] Content[{1}]", url, content);
+        return std::nullopt;
+    }
+    std::vector<WebGLAssetFileInfo> out;
+    out.reserve(std::min<size_t>(list->size(), 1 << 16));
+    std::map<std::string, bool> seen;
+    for (const nlohmann::json& entry : *list) {
+        try {
+            WebGLAssetFileInfo info = ReadEntry(entry);
+            if (!seen.emplace(info.m_assetPath, true).second) throw std::runtime_error("the path is listed twice");
+            out.push_back(std::move(info));
+        } catch (const std::exception& e) {
+            error = StringFormat::Format("parse list error, url[{0}] content[{1}] err[{2}]", url,
+                                         entry.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace), e.what());
+            return std::nullopt;
+        }
+    }
+    return out;
+}
+
+const WebGLAssetFileInfo* WebGLAssetFileSet::FindFileInfo(const std::string& md5Path) const {
+    auto it = m_allFileSet.find(md5Path);
+    return it == m_allFileSet.end() ? nullptr : &it->second;
+}
+
+VfsWebGLFsDriver::VfsWebGLFsDriver(std::string baseUrl, const WebGLAssetFileSet* fileSet)
+    : m_baseUrl(std::move(baseUrl)), m_fileSet(fileSet) {}
+
+std::unique_ptr<std::vector<uint8_t>> VfsWebGLFsDriver::OpenReader(const std::string& fileName, std::string&) {
+    WukGame::BLogger::Warning("not support OpenReader : {0}", fileName);
+    return nullptr;
+}
+
+bool VfsWebGLFsDriver::IsFileExist(const std::string& fileName, std::string&) const {
+    return m_fileSet != nullptr && m_fileSet->FindFileInfo(fileName) != nullptr;
+}
+
+std::optional<std::string> VfsWebGLFsDriver::GetWWWPath(const std::string& fileName, Hash128& hash128) const {
+    hash128 = Hash128{};
+    const WebGLAssetFileInfo* info = m_fileSet ? m_fileSet->FindFileInfo(fileName) : nullptr;
+    if (info == nullptr) return std::nullopt;
+    size_t slash = fileName.find_last_of("/\\");
+    std::string name = slash == std::string::npos ? fileName : fileName.substr(slash + 1);
+    size_t dot = name.find_last_of('.');
+    std::string ext = dot == std::string::npos ? std::string() : name.substr(dot);
+    std::string stem = dot == std::string::npos ? name : name.substr(0, dot);
+    std::string downloadName = StringFormat::Format("{0}_{1}{2}", stem, info->m_hash, ext);
+    if (GameCoreConfig::s_runInstant) hash128 = info->m_hash128;
+    std::string url = m_baseUrl;
+    if (!url.empty() && url.back() != '/') url += '/';
+    return url + downloadName;
+}
+
+AssetBundleAsyncLoadWebGLRequest::AssetBundleAsyncLoadWebGLRequest(std::string url,
+                                                                   std::unique_ptr<Engine::WebRequest> request)
+    : m_url(std::move(url)), m_requst(std::move(request)) {}
+
+AssetBundleAsyncLoadWebGLRequest::~AssetBundleAsyncLoadWebGLRequest() = default;
+
+bool AssetBundleAsyncLoadWebGLRequest::isDone() const {
+    return m_requst != nullptr && m_requst->isDone();
+}
+
+std::string AssetBundleAsyncLoadWebGLRequest::error() const {
+    return m_requst ? m_requst->error() : std::string("the request was released");
+}
+
+Engine::AssetBundle* AssetBundleAsyncLoadWebGLRequest::assetBundle() {
+    if (m_requst == nullptr || !m_requst->isDone() || m_requst->isNetworkError() || m_requst->isHttpError()) return nullptr;
+    if (!m_bundleMade) {
+        m_bundleMade = true;
+        IWebRequestABHandle* handler = WebGLStartupHooks::GetCustomHandler ? WebGLStartupHooks::GetCustomHandler() : nullptr;
+        if (handler == nullptr || GameCoreConfig::s_runInstant) {
+            m_bundle = Engine::AssetBundle::LoadFromMemory(m_requst->data());
+        } else {
+            m_bundle = handler->GetReqAssetBundle(*m_requst);
+        }
+    }
+    return m_bundle;
+}
+
+void AssetBundleAsyncLoadWebGLRequest::Dispose() {
+    m_requst.reset();
+}
+
+AssetPreloadResWebGLItem::AssetPreloadResWebGLItem(std::string groupKey, std::string resPath, int32_t useCount,
+                                                   AssetBundleLoadFromType fromType, bool needLoadObject)
+    : m_fromType(fromType),
+      m_resPath(std::move(resPath)),
+      m_useCount(useCount),
+      m_ownGroupKey{std::move(groupKey)},
+      m_needLoadTemplate(needLoadObject) {}
+
+void AssetPreloadResWebGLItem::AddToGroup(const std::vector<std::string>& toAddGroupKey) {
+    for (const std::string& key : toAddGroupKey)
+        if (!IsInGroup(key)) m_ownGroupKey.push_back(key);
+}
+
+bool AssetPreloadResWebGLItem::IsInGroup(const std::string& groupKey) const {
+    return std::find(m_ownGroupKey.begin(), m_ownGroupKey.end(), groupKey) != m_ownGroupKey.end();
+}
+
+void AssetPreloadResWebGLItem::RmvFromGroup(const std::string& groupKey) {
+    auto it = std::find(m_ownGroupKey.begin(), m_ownGroupKey.end(), groupKey);
+    if (it != m_ownGroupKey.end()) m_ownGroupKey.erase(it);
+}
+
+}  // namespace WebGLMiniGame
