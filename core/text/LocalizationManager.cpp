@@ -172,7 +172,9 @@ Engine::Routine LocalizationManager::Translate(std::string text, std::function<v
     nlohmann::json item = nlohmann::json::object();
     item["Text"] = std::move(text);
     // A chat text with broken UTF-8 is sent with replacement characters rather than not at all.
-    std::string body = "[" + item.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace) + "]";
+    std::string body = "[";
+    body += item.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
+    body += ']';
     return SendTranslation(std::move(url), std::move(body), GetTranslateKey(), NewGuid(), std::move(callback));
 }
 

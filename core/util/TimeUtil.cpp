@@ -258,7 +258,9 @@ std::string TimeUtil::GetDateFormat(uint32_t time, const DateFormatParam& param,
     const TextConfigMgr& texts = Texts();
     auto monthOrDay = [&](int v) {
         if (param.numToChinese) return texts.NumberToChinese(v);
-        return (param.showDouble && v <= 9 ? "0" : "") + std::to_string(v);
+        std::string digits = param.showDouble && v <= 9 ? "0" : "";
+        digits += std::to_string(v);
+        return digits;
     };
     auto timePart = [&](int v) { return param.numToChinese ? texts.NumberToChinese(v) : D2(v); };
     std::string out;
