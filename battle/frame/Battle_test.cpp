@@ -133,7 +133,9 @@ TEST(Battle, LocalPacingRunsEveryDueIntervalUncapped) {
         b.driver.hostTime = 1.0f + c.gap;
         b.step.UpdateStep();
         EXPECT_NEAR(static_cast<double>(b.step.CurrFrameId()), c.framesAfterSecondUpdate, 1.0) << c.fps << " " << c.gap;
-        if (c.fps == 100) EXPECT_EQ(b.step.CurrFrameId(), 2u);
+        if (c.fps == 100) {
+            EXPECT_EQ(b.step.CurrFrameId(), 2u);
+        }
     }
 }
 
