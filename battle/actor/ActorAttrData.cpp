@@ -225,6 +225,13 @@ FP ActorAttrImpactMgr::RefreshGlobalFinalAttr(const std::vector<const ActorAttrI
     return value;
 }
 
+FP ActorAttrImpactMgr::RefreshGlobalFinalAttr(const std::vector<std::unique_ptr<ActorAttrImpactData>>& attrList) {
+    std::vector<const ActorAttrImpactData*> list;
+    list.reserve(attrList.size());
+    for (const auto& e : attrList) list.push_back(e.get());
+    return RefreshGlobalFinalAttr(list);
+}
+
 void ActorAttrImpactMgr::RmvAttrImpact(const ActorAttrImpactData* impact) {
     auto it = std::find_if(m_listEffect.begin(), m_listEffect.end(), [impact](const auto& p) { return p.get() == impact; });
     if (it != m_listEffect.end()) m_listEffect.erase(it);

@@ -222,6 +222,7 @@ public:
     static const std::vector<std::unique_ptr<ActorAttrImpactData>>& MergeAttrImpactList(
         const std::vector<ActorAttrImpactMgr*>& attrImpactList, std::unique_ptr<ActorAttrImpactMgr>& resultMgr);
     static FP RefreshGlobalFinalAttr(const std::vector<const ActorAttrImpactData*>& attrList);
+    static FP RefreshGlobalFinalAttr(const std::vector<std::unique_ptr<ActorAttrImpactData>>& attrList);
 
     // Removes that very modifier object.
     void RmvAttrImpact(const ActorAttrImpactData* impact);
