@@ -19,12 +19,6 @@ namespace BattleCore {
 
 using WukGame::BLogger;
 
-namespace {
-
-int32_t Vis(EntityVisualEvent e) { return static_cast<int32_t>(e); }
-
-}  // namespace
-
 // ---- components -------------------------------------------------------------------------------
 
 BattleContext& ActorEntityCmpt::Context() const { return m_actor->Context(); }
