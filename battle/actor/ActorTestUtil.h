@@ -53,6 +53,9 @@ public:
     bool IsBoss() const override { return m_spec.boss; }
     HeroRunData* FindHeroRunData() override { return runData; }
     void RecordDamage(int64_t damage) override { recordedDamage += damage; }
+    void SetLibraryMainSkill(uint32_t libSkillId) override {
+        if (m_spec.heroClass) mainSkill = libSkillId;
+    }
 
     bool OnCreate(ActorEntityCreateData&) override { return !m_spec.failCreate; }
     bool OnInitActorAttr() override {
@@ -81,6 +84,7 @@ public:
     ActorAttrImpactMgr attrList{"test"};
     HeroRunData* runData = nullptr;
     int64_t recordedDamage = 0;
+    uint32_t mainSkill = 0;
     int32_t updates = 0;
 
 private:
