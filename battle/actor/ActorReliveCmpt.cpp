@@ -40,19 +40,14 @@ void ActorReliveCmpt::HeroRelive() {
     if (SkillCaster* caster = actor->GetSkillCaster()) caster->PlaySkill(reliveSkillId, target, false, true);
     if (HeroRunData* run = actor->FindHeroRunData()) run->ReliveCnt = m_reliveCnt;
     // Not kept: it still fires when the component is gone.
-    Context().timerMgr->CreateOnceTimer("OnReliveTimer", FP(5) * FP::EN1, [actor] {
-        if (actor->ActorType() != ActorEntityType::eHero) return;
-        const std::vector<ActorEntity*>& enemies = actor->Context().actorMgr->GetAllEnemyActors(actor->ActorEntitySide_);
-        for (size_t i = 0; i < enemies.size(); ++i) {
-            enemies[i]->Event->SendEvent(EventId(ActorEntityEventType::AIOnHeroRelive));
-        }
-    });
+    Context().timerMgr->CreateOnceTimer("OnReliveTimer", FP(5) * FP::EN1, [actor] { NotifyEnemies(actor); });
 }
 
-void ActorReliveCmpt::OnRelive() {
-    ActorEntity* actor = m_ownerActor;
+void ActorReliveCmpt::OnRelive() { NotifyEnemies(m_ownerActor); }
+
+void ActorReliveCmpt::NotifyEnemies(ActorEntity* actor) {
     if (actor->ActorType() != ActorEntityType::eHero) return;
-    const std::vector<ActorEntity*>& enemies = Context().actorMgr->GetAllEnemyActors(actor->ActorEntitySide_);
+    const std::vector<ActorEntity*>& enemies = actor->Context().actorMgr->GetAllEnemyActors(actor->ActorEntitySide_);
     for (size_t i = 0; i < enemies.size(); ++i) enemies[i]->Event->SendEvent(EventId(ActorEntityEventType::AIOnHeroRelive));
 }
 

@@ -34,6 +34,9 @@ public:
     void OnRelive();
 
 private:
+    // The actor stays allocated after its destruction, so the notification may outlive this component.
+    static void NotifyEnemies(ActorEntity* actor);
+
     ActorEntity* m_ownerActor = nullptr;
     std::vector<ReliveData> m_reliveDataList;
     std::vector<ReliveData> m_processingList;

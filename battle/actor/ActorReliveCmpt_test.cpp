@@ -115,6 +115,26 @@ TEST(ActorReliveCmpt, HeroRevivesAtOnceUntilItsEntriesRunOut) {
     EXPECT_EQ(b.Registry().DiedActors(), (std::vector<ActorEntity*>{hero}));
 }
 
+TEST(ActorReliveCmpt, DestroyingTheActorStopsThePendingRevive) {
+    ActorBattle b;
+    TestActor* m = b.Monster(Side::SideDef, At(0, 0), Reviving());
+    m->GetCmpt<ActorReliveCmpt>()->CreateRelive({FP(10000)});
+    int relives = 0;
+    m->Event->AddEventListener(EventId(ActorEntityEventType::ActorStateEvent),
+                               EventCallback::Bind<ActorStateEvent, const void*>(&relives, 1,
+                                                                                 [&](ActorStateEvent e, const void*) {
+                                                                                     relives += e == ActorStateEvent::Actor_Relive;
+                                                                                 }),
+                               &relives);
+    m->TriggerDie();
+    b.Step();
+    b.Step();  // the timer runs now
+    b.Registry().DestroyActor(m);
+    b.StepUntil(FP(4));
+    EXPECT_EQ(relives, 0);
+    EXPECT_TRUE(m->IsDestroyed);
+}
+
 TEST(ActorReliveCmpt, ActorKeptAliveAtZeroStillSpendsAnEntry) {
     ActorBattle b;
     TestActorSpec spec = Reviving();
