@@ -17,6 +17,7 @@
 #include "battle/fixmath/FP.h"
 #include "battle/fixmath/TSVector.h"
 #include "battle/frame/Entity.h"
+#include "battle/schema/Monster.h"
 #include "core/app/BLogger.h"
 #include "core/app/MemPool.h"
 
@@ -291,7 +292,9 @@ public:
     static bool IsMonsterActor(const ActorEntity* actor) {
         return !ActorEntity::IsNullLike(actor) && actor->ActorType() == ActorEntityType::eMonster;
     }
+    // A monster's IsBoss is its config's MonsterType 2.
     static bool IsBossMonsterActor(const ActorEntity* actor) { return IsMonsterActor(actor) && actor->IsBoss(); }
+    static bool IsBossMonsterActor(const MonsterCfg* cfg) { return cfg && cfg->MonsterType == 2; }
     static bool TryMoveState(ActorEntity* actor);
     static void ActorDie(ActorEntity* actor);
 
