@@ -107,5 +107,35 @@ TEST(ActorPhysics, CircleSectorAndBoxQueries) {
     EXPECT_EQ(out, only);
 }
 
+// Any bullet type with a destroyed flag, a transform and a radius.
+struct FakeBullet : Entity {
+    FakeBullet(BattleContext& context, TSVector pos, FP radius) : Entity(context), m_radius(radius) {
+        transform->SetPosition(pos);
+    }
+    std::string name() const override { return {}; }
+    int32_t GetTypeId() const override { return 3; }
+    FP Radius() const { return m_radius; }
+    bool m_isDestoryed = false;
+    FP m_radius;
+};
+
+TEST(ActorPhysics, FlyBulletQueriesTestTheBulletsCircle) {
+    PhysicsBattle b;
+    FakeBullet touching(*b.context, At(3, 0), FP(1));  // its circle reaches x = 2
+    FakeBullet far(*b.context, At(10, 0), FP(1));
+    FakeBullet gone(*b.context, At(0, 0), FP(1));
+    gone.m_isDestoryed = true;
+    const std::vector<FakeBullet*> bullets{&far, &touching, &gone};
+    std::vector<FakeBullet*> out;
+    b.P().SphereOverlapFlyBullet(At(0, 0), FP(2), &bullets, out);
+    EXPECT_EQ(out, (std::vector<FakeBullet*>{&touching}));  // circles touching exactly overlap
+    b.P().BoxOverlapFlyBullet(At(0, 0), FP(2), FP(2), TSVector::right, &bullets, out);
+    EXPECT_TRUE(out.empty());  // the box ends at x = 1, the circle begins at 2
+    b.P().BoxOverlapFlyBullet(At(1, 0), FP(2), FP(2), TSVector::right, &bullets, out);
+    EXPECT_EQ(out, (std::vector<FakeBullet*>{&touching}));
+    b.P().SphereOverlapFlyBullet(At(0, 0), FP(2), static_cast<const std::vector<FakeBullet*>*>(nullptr), out);
+    EXPECT_TRUE(out.empty());
+}
+
 }  // namespace
 }  // namespace BattleCore

@@ -62,6 +62,23 @@ TEST(ActorVisual, HitPointEventsCarryTheChange) {
     EXPECT_EQ(changes, (std::vector<int32_t>{-600, 0}));
 }
 
+// Counts OnVisualReady calls.
+class ReadyCmpt : public ActorEntityCmpt {
+public:
+    void OnVisualReady() override { ++ready; }
+    int ready = 0;
+};
+
+TEST(ActorVisual, ComponentsAreToldWhenTheVisualIsReady) {
+    RecordingVisualHost host;
+    ActorBattle b;
+    host.Register(*b.context, 2);
+    TestActor* withVisual = b.Monster(Side::SideDef);
+    EXPECT_EQ(withVisual->AddCmpt<ReadyCmpt>()->ready, 1);  // the visual exists: told at once
+    TestActor* noVisual = b.Hero();  // no visual registered for heroes
+    EXPECT_EQ(noVisual->AddCmpt<ReadyCmpt>()->ready, 0);
+}
+
 TEST(ActorEntity, LibrarySkillsByRecordType) {
     ActorBattle b;
     TestActor* hero = b.Hero();
