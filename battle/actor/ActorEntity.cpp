@@ -360,6 +360,42 @@ void ActorEntityEventHelper::SendBuffStateChanged(ActorEntity* actor, int32_t bu
     actor->Event->SendEvent(EventId(ActorEntityEventType::ActorBuffStateChange), buffStateId, set);
 }
 
+void ActorEntityEventHelper::SendCtrlMoveToPos(ActorEntity* actor, MoveCmptParam* param) {
+    actor->Event->SendEvent(EventId(ActorEntityEventType::CtrlMoveToPos), param);
+}
+
+void ActorEntityEventHelper::SendLeaveMap(ActorEntity* actor) {
+    actor->Event->SendEvent(EventId(ActorEntityEventType::ActorLeaveMap));
+}
+
+void ActorEntityEventHelper::SendHeroAttackSuccessEvent(ActorEntity* actor) {
+    actor->Event->SendEvent(EventId(ActorEntityEventType::HeroAttackSuccess));
+}
+
+void ActorEntityEventHelper::SendActorBuffAdd(ActorEntity* actor, BufferItem* buff) {
+    actor->Event->SendEvent(EventId(ActorEntityEventType::ActorBuffAdd), buff);
+}
+
+void ActorEntityEventHelper::SendActorBuffRmv(ActorEntity* actor, int32_t buffId) {
+    actor->Event->SendEvent(EventId(ActorEntityEventType::ActorBuffRmv), buffId);
+}
+
+void ActorEntityEventHelper::SendReloadEvent(ActorEntity* actor) {
+    actor->Event->SendEvent(EventId(ActorEntityEventType::Reload));
+}
+
+void ActorEntityEventHelper::SendReloadEndEvent(ActorEntity* actor) {
+    actor->Event->SendEvent(EventId(ActorEntityEventType::ReloadEnd));
+}
+
+void ActorEntityEventHelper::SendActorAITaskChange(ActorEntity* actor) {
+    actor->Event->SendEvent(EventId(ActorEntityEventType::ActorAITaskChanged));
+}
+
+void ActorEntityEventHelper::SendActorBuffStackNumChangeEvent(ActorEntity* actor, int32_t buffId) {
+    actor->Event->SendEvent(EventId(ActorEntityEventType::ActorBuffStackNumChange), buffId);
+}
+
 void ActorEntityEventHelper::SendSkillImpacted(ActorEntity* target, ActorEntity* caster, DamageInfo* damage,
                                                SkillImpactData* impactData, SkillImpactSource* source) {
     damage->m_runtimeOption.Reset();

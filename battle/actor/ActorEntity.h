@@ -30,7 +30,9 @@ class ActorMoveCmpt;
 class ActorReliveCmpt;
 class ActorSM;
 class BattlePlayer;
+class BufferItem;
 class BuffManger;
+class MoveCmptParam;
 class DamageInfo;
 class EntityDummyPoint;
 class SkillCaster;
@@ -324,6 +326,15 @@ public:
     static void SendPlaySkillEvent(ActorEntity* actor);
     static void SendCanMoveChanged(ActorEntity* actor);
     static void SendBuffStateChanged(ActorEntity* actor, int32_t buffStateId, bool set);
+    static void SendCtrlMoveToPos(ActorEntity* actor, MoveCmptParam* param);
+    static void SendLeaveMap(ActorEntity* actor);
+    static void SendHeroAttackSuccessEvent(ActorEntity* actor);
+    static void SendActorBuffAdd(ActorEntity* actor, BufferItem* buff);
+    static void SendActorBuffRmv(ActorEntity* actor, int32_t buffId);
+    static void SendReloadEvent(ActorEntity* actor);
+    static void SendReloadEndEvent(ActorEntity* actor);
+    static void SendActorAITaskChange(ActorEntity* actor);
+    static void SendActorBuffStackNumChangeEvent(ActorEntity* actor, int32_t buffId);
     static void SendSkillImpacted(ActorEntity* target, ActorEntity* caster, DamageInfo* damage,
                                   SkillImpactData* impactData, SkillImpactSource* source);
     static void SendProcessDamage(ActorEntity* target, ActorEntity* caster, DamageInfo* damage,
