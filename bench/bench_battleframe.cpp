@@ -54,7 +54,7 @@ struct EmptyLevel {
         param.m_mapID = 1;
         param.m_needRecordInputSet = true;
         PlayerCreateParam player;
-        player.PlayerID = 1;
+        player.roleId = 1;
         param.AddPlayerCreateParam(player);
         context = mgr.CreateContext(30, 1, 0);
         context->visualFactory->RegVisualFactory(

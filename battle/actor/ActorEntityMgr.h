@@ -127,6 +127,7 @@ public:
     void OnDrawGizmos() override;
 
     void SetActorFactory(ActorFactory factory) { m_actorFactory = std::move(factory); }
+    bool HasActorFactory() const { return static_cast<bool>(m_actorFactory); }
     ActorPhysics& Physics() { return *m_actorPhysics; }
 
     ActorEntity* CreateActorEntity(ActorEntityCreateData* createData);

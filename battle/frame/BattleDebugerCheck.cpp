@@ -59,7 +59,11 @@ Result BattleDebugerCheck::CheckBattleSync(Battle& battle1, Battle& battle2) {
         const BattlePlayer& p2 = *c2.playerMgr->GetPlayerByIdx(i);
         Result r = CheckPlayerMatch(p1, p2);
         if (r == Result::CheckOK) r = CheckPlayerTaskData(p1.m_taskEventData, p2.m_taskEventData);
-        if (r == Result::CheckOK) r = CheckPlayerStarMissionData(p1.m_starMissionDataMgr, p2.m_starMissionDataMgr);
+        if (r == Result::CheckOK) {
+            static const std::vector<StarMissionData> kNone;
+            r = CheckPlayerStarMissionData(p1.m_starMissionDataMgr ? p1.m_starMissionDataMgr->StarMissionList : kNone,
+                                           p2.m_starMissionDataMgr ? p2.m_starMissionDataMgr->StarMissionList : kNone);
+        }
         if (r != Result::CheckOK) return r;
     }
     if (c1.actorMgr && c2.actorMgr) return CheckActorMgr(*c1.actorMgr, *c2.actorMgr);

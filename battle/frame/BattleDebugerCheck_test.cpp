@@ -203,7 +203,7 @@ TEST(BattleStepDebug, DifferentPlayerCountsAreReportedNotRaised) {
     twoPlayers.m_mapID = f.param.m_mapID;
     twoPlayers.AddPlayerCreateParam(f.param.m_playerCreateParam[0]);
     PlayerCreateParam extra;
-    extra.PlayerID = 5;
+    extra.roleId = 5;
     twoPlayers.AddPlayerCreateParam(extra);
     ASSERT_TRUE(two.battle->StartLevel(twoPlayers, input2, step2));
     EXPECT_EQ(BattleDebugerCheck::CheckBattleSync(*one.battle, *two.battle), Result::PlayerCountError);
@@ -277,7 +277,7 @@ TEST(EntityDebuger, KeepsComponentInfoAndSignalsChanges) {
     auto context = f.mgr.CreateContext(30, 1, 0);
     testing::RecordingVisualHost host;
     host.Register(*context, 2);
-    DebugActor actor(*context, 1);
+    DebugActor actor(*context);
     actor.CreateVisual();
     EntityDebuger debuger(actor);
     EntityCmptDebugInfo& info = debuger.AddDebugCmpt("move");

@@ -16,12 +16,23 @@ using Kind = BattleGlobalAttrType;
 
 FP Tenths(int32_t n) { return FP(n) / FP(10); }
 
+// A hero without config rows.
+class PlainHero : public HeroEntity {
+public:
+    PlainHero(BattleContext& context, uint32_t id) : HeroEntity(context, id) {}
+    bool OnCreate(ActorEntityCreateData&) override { return true; }
+    bool OnInitActorAttr() override { return true; }
+    void InitModelAttr() override {}
+    bool OnEnterMap() override { return true; }
+    void AfterCreated() override {}
+};
+
 struct GlobalAttrFixture : ::testing::Test {
     GlobalAttrFixture() {
         context = f.mgr.CreateContext(30, 42, 0);
         battle = BattleCoreMgr::CreateBattle(*context);
         context->actorMgr->SetActorFactory([](BattleContext& ctx, const ActorEntityCreateData& d) {
-            return std::make_unique<HeroEntity>(ctx, d.m_heroParam->heroID);
+            return std::make_unique<PlainHero>(ctx, d.m_heroParam->heroID);
         });
         owner = MakeHero(1);
         target = MakeHero(2);

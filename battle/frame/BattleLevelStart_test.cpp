@@ -60,10 +60,10 @@ TEST(BattleLevelStart, GameStartGivesEachPlayerItsStartingSkills) {
     param.m_climbTowerBuffDay = 2;
     param.m_svrOpenTimeDay = 5;
     PlayerCreateParam player;
-    player.PlayerID = 1;
+    player.roleId = 1;
     player.heroTalentData.SpecialList = {5, 6};
     param.AddPlayerCreateParam(player);
-    player.PlayerID = 2;
+    player.roleId = 2;
     player.heroTalentData.SpecialList = {};
     param.AddPlayerCreateParam(player);
 
@@ -75,9 +75,16 @@ TEST(BattleLevelStart, GameStartGivesEachPlayerItsStartingSkills) {
     BattleStep step;
     ASSERT_TRUE(battle->StartLevel(param, input, step));
 
-    EXPECT_EQ(context->playerMgr->GetPlayerByIdx(0)->m_playSkillIds, (std::vector<uint32_t>{700, 701, 702, 704}))
+    auto skillIds = [&](int32_t player) {
+        std::vector<uint32_t> ids;
+        for (const auto& logic : context->playerMgr->GetPlayerByIdx(player)->GPSkillCtrl->m_allSkillLogic) {
+            ids.push_back(logic->Cfg()->SkillId);
+        }
+        return ids;
+    };
+    EXPECT_EQ(skillIds(0), (std::vector<uint32_t>{700, 701, 702, 704}))
         << "talents, then the group's buff and debuff, then the tower day's buff";
-    EXPECT_EQ(context->playerMgr->GetPlayerByIdx(1)->m_playSkillIds, (std::vector<uint32_t>{701, 702, 704}));
+    EXPECT_EQ(skillIds(1), (std::vector<uint32_t>{701, 702, 704}));
     context->logic->FlushVisualEvent();
     EXPECT_EQ(host.log, (std::vector<std::string>{"7:1034", "7:1034"})) << "a main-hero offer per player";
     EXPECT_EQ(context->CurLevelLogicType(), 0);

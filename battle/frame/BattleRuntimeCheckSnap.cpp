@@ -16,7 +16,7 @@ void BattlePlayRuntimeData::Snap(BattlePlayer& player) {
     m_playerLv = player.PlayerLv;
     m_autoReliveNum = player.AutoReliveNum;
     m_totalReliveNum = player.AutoReliveNum + player.ReliveNum;
-    m_collectScrollNum = player.m_dropItemMgr.m_collectScrollNum;
+    m_collectScrollNum = player.m_dropItemMgr->m_collectScrollNum;
     const BootyConfigList* booty = player.m_playerBootyData->FinalBootyAward();
     if (booty) {
         m_bootyAwardCfgs = *booty;
@@ -47,7 +47,7 @@ void BattlePlayRuntimeData::Snap(BattlePlayer& player) {
     }
 
     m_starMissionList.clear();
-    for (const StarMissionData& mission : player.m_starMissionDataMgr) m_starMissionList.push_back(mission);
+    if (player.m_starMissionDataMgr) m_starMissionList = player.m_starMissionDataMgr->StarMissionList;
 }
 
 void BattlePlayRuntimeData::SnapTaskEventData(const BattleCore::TaskEventData& taskData) {

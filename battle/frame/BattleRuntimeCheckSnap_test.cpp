@@ -44,9 +44,20 @@ struct SnapFixture : ::testing::Test {
     BattleStep step;
 };
 
+// A hero without config rows: the grid lists it, its run data is the player's.
+class SnapHero : public HeroEntity {
+public:
+    SnapHero(BattleContext& context, uint32_t id) : HeroEntity(context, id) {}
+    bool OnCreate(ActorEntityCreateData&) override { return true; }
+    bool OnInitActorAttr() override { return true; }
+    void InitModelAttr() override {}
+    bool OnEnterMap() override { return true; }
+    void AfterCreated() override {}
+};
+
 TEST_F(SnapFixture, PlayersAreNumberedInCreationOrder) {
     PlayerCreateParam second;
-    second.PlayerID = 9002;
+    second.roleId = 9002;
     f.param.AddPlayerCreateParam(second);
     f.param.AddFreqLimitCfg(BattleFreqLimitCfg{5, 3, 1, 0});
     f.param.AddFreqLimitCfg(BattleFreqLimitCfg{5, 9, 1, 0});
@@ -77,22 +88,20 @@ TEST_F(SnapFixture, ARoleGivenTwiceFailsTheStart) {
 TEST_F(SnapFixture, SnapshotOfPlayersAndLivingMonsters) {
     Start();
     BattlePlayer& player = Player();
-    player.m_dropItemMgr.m_collectScrollNum = 4;
+    player.m_dropItemMgr->m_collectScrollNum = 4;
     player.m_taskEventData.KillEntityNum = 7;
     player.m_taskEventData.KillBossNum = 1;
     player.m_taskEventData.HeroComposeLv = {2, 3};
     player.m_taskEventData.HeroComposeCount = {5, 6};
     player.m_taskEventData.HeroMergeLvDataList = {{1001, 4}};
-    player.m_starMissionDataMgr = {{1, 2, 3, 4, 1}};
-    player.m_selectSkills = {{2, 31, 0}};
+    player.m_starMissionDataMgr->StarMissionList = {{1, 2, 3, 4, 1}};
+    player.GPSkillCtrl->m_selectSkills = {{2, 31, 0}};
     player.GPSkillTriggerToGetPropItem(11, 1, 2);
     player.GPSkillTriggerToGetPropItem(11, 1, 3);
-    auto hero = std::make_unique<HeroEntity>(*context, 1001);
-    player.m_heroMgr->m_heroEntities.push_back(std::move(hero));
-    player.m_heroMgr->HeroRunDataOf(1001) = HeroRunData{12345678901LL, 80, 5, 1};
+    player.m_heroMgr->HeroRunDataOf(1001) = HeroRunData{.heroID = 1001, .damage = 12345678901LL, .hp = 80, .shield = 5, .ReliveCnt = 1};
 
     context->actorMgr->SetActorFactory([](BattleContext& ctx, const ActorEntityCreateData& d) -> std::unique_ptr<ActorEntity> {
-        if (d.m_actorType == ActorEntityType::eHero) return std::make_unique<HeroEntity>(ctx, d.m_heroParam->heroID);
+        if (d.m_actorType == ActorEntityType::eHero) return std::make_unique<SnapHero>(ctx, d.m_heroParam->heroID);
         return std::make_unique<TestMonster>(ctx, d.m_monsterID);
     });
     for (uint32_t id : {1u, 2u, 3u}) {
@@ -100,7 +109,7 @@ TEST_F(SnapFixture, SnapshotOfPlayersAndLivingMonsters) {
             ActorEntityCreateData::CreateMonsterCreateData(*context, 500 + id, ActorEntitySide::SideDef, nullptr, nullptr, false));
     }
     HeroCreateParam heroParam;
-    heroParam.heroID = 1002;
+    heroParam.heroID = 1001;
     context->actorMgr->CreateActorEntity(ActorEntityCreateData::CreateHeroCreateData(*context, heroParam, nullptr));
     const auto& actors = context->actorMgr->m_listActor;
     actors[1]->m_currState = ActorStateID::Die;
@@ -137,7 +146,7 @@ TEST_F(SnapFixture, SnapshotOfPlayersAndLivingMonsters) {
         ASSERT_EQ(data.m_skillList.size(), 1u);
         EXPECT_EQ(data.m_skillList[0].BindID, 31u);
         ASSERT_EQ(data.m_dropItemDataList.size(), 1u) << "equal props add up";
-        EXPECT_EQ(data.m_dropItemDataList[0]->ItemCnt, 5u);
+        EXPECT_EQ(data.m_dropItemDataList[0]->itemCnt, 5u);
         EXPECT_EQ(data.m_dropItemDataList[0].get(), player.m_GPSkillTempData->m_GPSkillGetBtlPropData[0].get());
         ASSERT_EQ(data.m_starMissionList.size(), 1u);
         EXPECT_EQ(data.m_starMissionList[0].starParam3, 4);
@@ -159,7 +168,7 @@ TEST_F(SnapFixture, BootyInfo) {
     booty->ItemCnt = 3;
     booty->ItemType = 2;
     booty->ItemParam = {7, 8, 9};
-    Player().m_playerBootyData->m_bootyList.push_back(booty);
+    Player().m_playerBootyData->m_bootyCfgs.push_back(booty);
     context->logic->FlushVisualEvent();
     host.log.clear();
     BattlePlayRuntimeData data;

@@ -213,10 +213,10 @@ struct FrameFixture {
         param.m_mapID = 1;
         param.m_needRecordInputSet = true;
         PlayerCreateParam player;
-        player.PlayerID = 9001;
-        player.PlayerLv = 12;
-        player.AutoReliveNum = 1;
-        player.ReliveNum = 2;
+        player.roleId = 9001;
+        player.playerLv = 12;
+        player.autoReliveNum = 1;
+        player.reliveCnt = 2;
         param.AddPlayerCreateParam(player);
     }
 

@@ -15,8 +15,8 @@ bool PlayerManager::CreateBattlePlayer(const StartLevelParam& startParam) {
     BattleContext& context = Context();
     for (size_t i = 0; i < startParam.m_playerCreateParam.size(); ++i) {
         const PlayerCreateParam& param = startParam.m_playerCreateParam[i];
-        if (m_allPlayerMap.ContainsKey(param.PlayerID)) {
-            WukGame::BLogger::Error("CreateBattlePlayer: role id {0} given twice", param.PlayerID);
+        if (m_allPlayerMap.ContainsKey(param.roleId)) {
+            WukGame::BLogger::Error("CreateBattlePlayer: role id {0} given twice", param.roleId);
             return false;
         }
         auto player = std::make_unique<BattlePlayer>(*context.battle);

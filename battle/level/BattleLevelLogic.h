@@ -1,20 +1,27 @@
 #pragma once
 
 // The level logic: one per battle, an entity with its own visual, through which the level-wide
-// visual events go to the host. The frame runs its start, update, finish and destruction; the level
-// rules themselves come with the units.
+// visual events go to the host. It holds the level's parameters, config and map, answers the
+// level's questions, decides win and loss, and owns the monster manager.
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "battle/fixmath/FP.h"
+#include "battle/fixmath/TSVector.h"
 #include "battle/frame/Entity.h"
+#include "battle/frame/FTimerMgr.h"
+#include "battle/level/LevelMonsterMgr.h"
+#include "battle/player/MapInfo.h"
 #include "battle/schema/Level.h"
 #include "battle/schema/Map.h"
 
 namespace BattleCore {
 
+class ActorEntity;
 class Battle;
 class BattlePlayer;
 class StartLevelParam;
@@ -33,6 +40,13 @@ struct BattleLogicData {
     int32_t Level = DEFAULT_LEVEL;
     int32_t Exp = DEFAULT_EXP;
     int32_t TotalExp = 0;
+};
+
+class LevelMapHelper {
+public:
+    // Whether the two segments cross, ends included; parallel ones never do.
+    static bool IsLineIntersection(const TSVector2& line1BeginPos, const TSVector2& line1EndPos,
+                                   const TSVector2& line2BeginPos, const TSVector2& line2EndPos);
 };
 
 class BattleLevelLogic : public Entity {
@@ -57,21 +71,63 @@ public:
     // Frees the visual, then OnDestroy.
     void Destroy();
     bool IsGuide() const;
-    // When the gameplay skill config exists, adds the skill to the player.
+    // When the gameplay skill config and its kind exist, gives the player the skill.
     void AddPlaySkillCfg(uint32_t skillId, BattlePlayer& player);
-    void StartRandomSkillOperate() {}
+    void StartSpawn() { OnStartSpawn(); }
 
+    BattleLevelLogicType LogicType() const { return m_levelLogicType; }
+    const MapInfo* GetMapInfo() const { return m_mapInfo.get(); }
+    const LevelBaseConfig* GetLevelBaseCfg() const { return m_curLevelBaseCfg; }
+    uint32_t GetLevelID() const { return m_curLevelBaseCfg ? m_curLevelBaseCfg->LevelID : 0; }
+    const ChapterConfig* GetCurChapterConfig() const;
+    int32_t GetCurProgress() const { return m_curLevelBaseCfg ? m_curLevelBaseCfg->Stage : 0; }
+    int32_t GetCurResidueProgress() const;
+    int32_t GetSelectSkillID() const;
+    int32_t GetClimbTowerBuffDay() const;
+    int32_t GetSvrOpenTimeDay() const;
+    int32_t GetStartStage() const;
+    BattleLogicData& GetBattleLogicData() { return m_battleLogicData; }
+    FP GetBattleMaxTime() const;
+    BattlePlayer* GetBattlePlayer(uint64_t roleId) const;
+    int32_t GetCurBattleHeroCnt(uint64_t roleId, uint32_t heroId, uint32_t composeLv) const;
+    int32_t CurBattleType() const;
+    bool IsBulletInView(const TSVector2& bulletCurrPos) const;
+    // Only the inward normal of the first border crossed (left, top, right, bottom); false when none.
+    bool GetIntersectionPoint(const TSVector2& pointOne, const TSVector2& pointTwo, TSVector& reflectNormal) const;
+
+    virtual bool IsTimeOver() const { return true; }
     virtual bool OnInit() { return true; }
     virtual bool OnStart() { return true; }
     virtual void OnAfterCreateBattlePlayer() {}
     virtual void OnGameStart() {}
     virtual void OnUpdate() {}
     virtual void OnDestroy() {}
+    virtual void OnBeforeBattleWin() {}
     virtual void ProcessBattleFin() {}
+    virtual void OnCmdSwitchHero() {}
+    virtual void SetCutWaitMatchStage(int32_t /*stage*/) {}
+    virtual void BattleFinish(bool /*isReVive*/) {}
+    virtual void StartRandomSkillOperate() {}
+    virtual void SummonWave(uint32_t /*waveID*/) {}
+    virtual void OnStartSpawn() {}
+    virtual FP GetRefreshMonsterTime() const { return FP::Zero; }
+    virtual int32_t GetKillMonsterNumber() const { return 0; }
+    virtual int32_t GetKillBossNumber() const { return 0; }
+    virtual void TriggerSkillEvent(ActorEntity* /*actor*/, uint32_t /*skill*/) {}
+    virtual void JumpWave(int32_t /*index*/) {}
+    virtual const std::vector<ActorEntity*>* GetMonsterList() const { return nullptr; }
+    virtual bool IsWaitMatchStage() const { return false; }
+    virtual uint32_t GetCurIntroduceMonsterID() const { return 0; }
+    virtual FP GetCurExpRate() const { return FP::Zero; }
+    virtual FP GetTotalExp() const { return FP::Zero; }
+    virtual int32_t GetCurBattlePlayerLv() const { return 0; }
     virtual FP GetBattleFightTime() const { return FP::Zero; }
+    virtual int32_t SetHpExtraFunc(int32_t /*hp*/) { return 0; }
+    virtual void TriggerRandomSkillEvent(uint64_t /*roleID*/, int32_t /*eventType*/) {}
+    virtual void KillAllMonster() {}
 
     const StartLevelParam* m_startParam = nullptr;
-    const LevelMapConfig* m_mapCfg = nullptr;
+    std::unique_ptr<MapInfo> m_mapInfo;
     const LevelBaseConfig* m_curLevelBaseCfg = nullptr;
     BattleLevelLogicType m_levelLogicType = BattleLevelLogicType::BaseType;
     FP LevelMapWidth = FP(12);
@@ -84,9 +140,46 @@ protected:
 
 class NormalLevelLogic : public BattleLevelLogic {
 public:
-    explicit NormalLevelLogic(BattleContext& context) : BattleLevelLogic(context) {
-        m_levelLogicType = BattleLevelLogicType::NormalLevelType;
-    }
+    explicit NormalLevelLogic(BattleContext& context);
+    ~NormalLevelLogic() override;
+
+    bool IsTimeOver() const override;
+    bool OnStart() override;
+    void OnDestroy() override;
+    void OnUpdate() override;
+    void OnBeforeBattleWin() override;
+    void ProcessBattleFin() override;
+    void BattleFinish(bool isReVive) override;
+    void SummonWave(uint32_t waveID) override;
+    void OnStartSpawn() override;
+    FP GetRefreshMonsterTime() const override;
+    int32_t GetKillMonsterNumber() const override;
+    int32_t GetKillBossNumber() const override;
+    void TriggerSkillEvent(ActorEntity* actor, uint32_t skill) override;
+    void JumpWave(int32_t index) override;
+    const std::vector<ActorEntity*>* GetMonsterList() const override;
+    uint32_t GetCurIntroduceMonsterID() const override;
+    FP GetTotalExp() const override { return FP(m_battleLogicData.TotalExp); }
+    void KillAllMonster() override;
+
+    LevelMonsterMgr* GetCurLevelMonsterMgr() const { return m_monsterMgr.get(); }
+    bool IsAllEnemyKilledToWin(bool ignoreWaitDrop) const;
+    void CreateBattleFinishDelayTime();
+    void OnActorCreate(ActorEntity* actor);
+    void OnActorDie(ActorEntity* actor);
+    void OnActorKill(ActorEntity* killer, ActorEntity* victim);
+
+    std::unique_ptr<LevelMonsterMgr> m_monsterMgr;
+    TSVector m_centerPos = TSVector::zero;
+    FP m_battleFinishWinDelayTime = FP::Zero;
+    FP m_finishBossDelayLearnSkill = FP::Zero;
+    FTimerHandle m_finishBossDelayLearnSkillTimer;
+    // Called for each death the logic sees; tests watch the order of the handlers with it.
+    std::function<void(ActorEntity*)> onActorDie;
+
+private:
+    // Cleared by OnDestroy: the registry's notifications then no longer reach the logic.
+    std::shared_ptr<bool> m_listening;
 };
 
 class WorldBossDamageMgr {

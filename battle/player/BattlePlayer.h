@@ -1,17 +1,22 @@
 #pragma once
 
-// One battle player: its hero roster, drops, random and gameplay skills, star missions and task
-// counters. The command runs reach it through IBattleCmdPlayer.
+// One battle player: its hero grid, drops, random and gameplay skills, star missions, booty and
+// task counters. The command runs reach it through IBattleCmdPlayer.
 
 #include <cstdint>
 #include <memory>
-#include <optional>
+#include <sstream>
+#include <string>
 #include <vector>
 
 #include "battle/actor/ActorEntity.h"
+#include "battle/frame/FTimerMgr.h"
 #include "battle/input/IBattleCmdHost.h"
+#include "battle/level/BattleDropItemMgr.h"
 #include "battle/player/BattleHeroMgr.h"
 #include "battle/player/BattlePlayerData.h"
+#include "battle/player/BattleStarMissionMgr.h"
+#include "battle/player/GamePlaySkillCtrl.h"
 #include "battle/player/PlayerCreateParam.h"
 
 namespace BattleCore {
@@ -19,45 +24,53 @@ namespace BattleCore {
 class Battle;
 class BattleContext;
 
-class BattleDropItemMgr {
+class BattlePlayer : public IBattleCmdPlayer, public IBattleContextHost {
 public:
-    void AddCollectScrollNum() { ++m_collectScrollNum; }
-    void ClickDropItem() {}
-
-    int32_t m_collectScrollNum = 0;
-};
-
-class BattlePlayerBootyData {
-public:
-    explicit BattlePlayerBootyData(BattlePlayer& player) : m_ownPlayer(&player) {}
-    // The booty, or null when there is none; queues LEVEL_DROP_ITEM on the level logic.
-    const BootyConfigList* FinalBootyAward();
-
-    BootyConfigList m_bootyList;
-
-private:
-    BattlePlayer* m_ownPlayer;
-};
-
-struct GPSkillTempData {
-    std::vector<std::shared_ptr<BattleDropItemData>> m_GPSkillGetBtlPropData;
-};
-
-class BattlePlayer : public IBattleCmdPlayer {
-public:
-    explicit BattlePlayer(Battle& battle);
+    explicit BattlePlayer(Battle& ownBattle);
     ~BattlePlayer() override;
     BattlePlayer(const BattlePlayer&) = delete;
     BattlePlayer& operator=(const BattlePlayer&) = delete;
 
-    BattleContext& Context() const;
+    BattleContext& Context() const override;
     void Init(const PlayerCreateParam& param, ActorEntitySide side);
     void Update();
     void Destroy();
 
+    // Commands.
+    void DestroyActorByCmd(uint32_t actorId);
+    void DestroyItem(uint32_t actorId, HeroDestroyType type);
+    // A heal from the world-boss win: only shown, the value is not kept.
+    void ChangeHp(int32_t value);
+    void UseAdRedRandSkill() { ++AdRerandSkillCnt; }
+
+    // Queries.
     std::vector<HeroEntity*> GetHeroList() const;
-    // Empties the list and fills it with the selected skills in selection order.
-    void GetAllSelectSkillId(std::vector<BattleSkillData>& list) const;
+    BattleHeroMgr* HeroMgr() const { return m_heroMgr.get(); }
+    BattleStarMissionMgr* StarMissionDataMgr() const { return m_starMissionDataMgr.get(); }
+    int32_t GetMaxRerandSkillCnt() const;
+    void GetAllSelectSkillId(std::vector<BattleSkillData>& result) const;
+    bool HasSelectedSkill(uint32_t skillId) const;
+    int32_t GetSelectedSkillCnt(uint32_t skillId) const;
+    std::vector<uint32_t> GetAllSelectSkill() const;
+    uint32_t GetCurSelectSkillId() const;
+    uint32_t GetGPSkillCurHavePropCnt(uint32_t itemId) const;
+    BattleDropItemData* GetGPSkillCurHavePropItemData(uint32_t itemId) const;
+    int32_t GetAdReRandSkillCnt() const { return AdRerandSkillCnt; }
+    int32_t GetReRandSkillCnt(int32_t /*key*/) const { return 0; }
+    int32_t GetCurFreqLimitVal(int32_t /*key*/) const { return 0; }
+    void GetHeroLastDayDmg(uint32_t heroCfgId, int64_t& totalDmg, int64_t& singleDmg) const;
+    int32_t GetStarReliveNum() const { return m_hasCreateParam ? m_createParam.reliveCnt : 0; }
+    HeroRunData* GetCurHeroRunData(uint32_t heroId) const;
+    const HeroBaseData* GetCurHeroCreateData(uint32_t heroId) const;
+    int64_t GetCurMaxDmg() const;
+    int64_t GetCurAllDmg() const;
+    bool CheckNormalChapterPass(int32_t chapterId) const;
+
+    // GM.
+    void AddAutoReliveCntByGm(int32_t addCnt) { AutoReliveNum += addCnt; }
+    void AddHeroAtkByGm() { OnePunchKillForGM = true; }
+    std::string GMSeeGPSkill(std::ostringstream& sb) const;
+    void CreateNewHeroOnGridIdx(uint32_t /*heroId*/, uint32_t /*composeLv*/, uint32_t /*gridIdx*/) {}
 
     // IBattleCmdPlayer
     uint64_t PlayerID() const override { return m_playerID; }
@@ -71,26 +84,38 @@ public:
     void GPSkillTriggerToGetPropItem(uint32_t itemId, uint8_t itemType, uint32_t itemCnt) override;
     void RequestReRandSkill(uint8_t /*reRandomType*/, uint32_t /*gid*/) override {}
     void AutoRandomSelectHero() override {}
-    void AddCollectScrollNum() override { m_dropItemMgr.AddCollectScrollNum(); }
-    void ClickDropItem() override { m_dropItemMgr.ClickDropItem(); }
+    void AddCollectScrollNum() override { m_dropItemMgr->AddCollectScrollNum(); }
+    void ClickDropItem() override { m_dropItemMgr->ClickDropItem(); }
     bool CanCaptainTakeTouch(uint32_t captainActorId) const override;
 
-    ActorEntitySide m_side = ActorEntitySide::SideNone;
+    Battle* m_ownBattle;
     uint64_t m_playerID = 0;
     int32_t PlayerLv = 0;
+    ActorEntitySide m_side = ActorEntitySide::SideNone;
+    std::unique_ptr<BattleHeroMgr> m_heroMgr;
+    std::unique_ptr<BattleDropItemMgr> m_dropItemMgr;
+    std::unique_ptr<RandomSkillCtrl> m_randomSkillCtrl;
+    std::unique_ptr<GamePlaySkillCtrl> GPSkillCtrl;
+    std::unique_ptr<GPSkillTempData> m_GPSkillTempData;
+    std::unique_ptr<BattlePlayerAttrData> m_playerAttrData;
+    std::unique_ptr<BattlePlayerBootyData> m_playerBootyData;
+    std::unique_ptr<BattleStarMissionMgr> m_starMissionDataMgr;
+    int32_t MaxNormalChapterId = 0;
+    int32_t MaxNormalChapterPassNum = 0;
+    bool OnePunchKillForGM = false;
+    FTimerHandle m_StepChangeExpTimer;
     int32_t AutoReliveNum = 0;
     int32_t ReliveNum = 0;
-    Battle* m_ownBattle;
-    std::unique_ptr<BattleHeroMgr> m_heroMgr;
-    BattleDropItemMgr m_dropItemMgr;
-    std::unique_ptr<BattlePlayerBootyData> m_playerBootyData;
+    int32_t MaxRerandSkillCnt = 0;
+    int32_t RerandSkillCnt = 0;
+    int32_t AdRerandSkillCnt = 0;
+    int32_t MaxReliveNum = 0;
     TaskEventData m_taskEventData;
-    std::unique_ptr<GPSkillTempData> m_GPSkillTempData;
-    std::vector<StarMissionData> m_starMissionDataMgr;
-    std::vector<BattleSkillData> m_selectSkills;
-    // Gameplay skills added to the player, by skill id, in order.
-    std::vector<uint32_t> m_playSkillIds;
+    bool NoDeath = false;
     PlayerCreateParam m_createParam;
+
+private:
+    bool m_hasCreateParam = false;
 };
 
 }  // namespace BattleCore

@@ -1,0 +1,187 @@
+#include <gtest/gtest.h>
+
+#include "battle/player/UnitTestUtil.h"
+
+namespace BattleCore {
+namespace {
+
+using testing::LineUpHero;
+using testing::UnitBattle;
+
+constexpr uint32_t kReloadAtOnce = 7001;  // interval 1, 3 shots, reload 2
+constexpr uint32_t kPreReload = 7002;     // interval 1, 2 shots, reload 1, bullets fly back first
+constexpr uint32_t kNoMagazine = 7003;    // interval 1, never reloads
+
+void AddSkill(UnitBattle& b, uint32_t id, uint32_t magazine, FP reload, bool reloadAction) {
+    SkillBaseConfg& s = b.tables.Add<SkillBaseConfg>();
+    s.SkillID = id;
+    s.skillAttackCD = FP(1);
+    s.SkillMagazinesNum = magazine;
+    s.SkillReloadTime = reload;
+    s.HaveReloadAction = reloadAction ? 1 : 0;
+    RandomSkillLibraryConfig& lib = b.tables.Add<RandomSkillLibraryConfig>();
+    lib.ID = id;
+    lib.Type = 0;
+    lib.SkillID = static_cast<int32_t>(id);
+}
+
+// One hero of profession 1 whose main skill is `skill`, appearing in half a second, and a monster
+// in range; the skill's cast ends in the frame it starts.
+struct Shooter {
+    explicit Shooter(uint32_t skill, std::vector<AttrData> attrs = {}, uint32_t hero2Level = 1) {
+        AddSkill(b, kReloadAtOnce, 3, FP(2), false);
+        AddSkill(b, kPreReload, 2, FP(1), true);
+        AddSkill(b, kNoMagazine, 0, FP(1), false);
+        b.tables.Hero(1, 1, 900);
+        b.tables.Hero(2, 2, 900);
+        for (uint32_t hero : {1u, 2u}) {
+            for (uint32_t lv = 1; lv <= 3; ++lv) {
+                HeroCompositeInfoCfg& c = b.tables.Compose(hero, lv, skill);
+                c.AttrList[0].DataType = 1;
+                c.AttrList[0].AddType = 1;
+                c.AttrList[0].Value = FP(10 * lv);
+                c.BuffIDList[0] = 100 + lv;
+            }
+        }
+        ModelConfig& model = b.tables.Add<ModelConfig>();
+        model.ModelID = 900;
+        model.AppearTime = FP::Half;
+        HeroBaseData hero = LineUpHero(1);
+        hero.AttrCount = static_cast<int32_t>(attrs.size());
+        hero.heroAttrList = attrs;
+        b.PlayerParam().heroBaseData = {hero, LineUpHero(2, hero2Level)};
+        EXPECT_TRUE(b.Start());
+        b.step.SetLateStepAction([this](uint32_t) {
+            for (HeroEntity* h : b.Heroes().GetHeroList()) {
+                if (h->CurrState() == ActorStateID::Skill) {
+                    ActorEntityEventHelper::SendStateEvent(h, ActorStateEvent::Actor_Finish_Cast);
+                }
+            }
+        });
+        b.Heroes().SetAutoAtkState(true);
+        b.Heroes().OnSelectHero(1);
+        hero1 = b.Heroes().GetHeroEntityByHeroID(1);
+        b.SpawnMonster(TSVector(0, 0, 4));
+        b.visuals.configure = nullptr;
+        for (auto& v : b.visuals.visuals) {
+            v->onEvent = [this](int32_t id) {
+                if (id == static_cast<int32_t>(EntityVisualEvent::LEVEL_HERO_ATTACK)) shots.push_back(b.context->time);
+            };
+        }
+    }
+    // Gaps between the shots, in whole frames.
+    std::vector<int> Gaps() const {
+        std::vector<int> gaps;
+        for (size_t i = 1; i < shots.size(); ++i) gaps.push_back(((shots[i] - shots[i - 1]) * FP(30) + FP::Half).AsInt());
+        return gaps;
+    }
+
+    UnitBattle b;
+    HeroEntity* hero1 = nullptr;
+    std::vector<FP> shots;
+};
+
+TEST(HeroAttack, MagazineThenReloadAtTheScaledInterval) {
+    // Attack speed +1 halves the interval to 15 frames.
+    Shooter s(kReloadAtOnce, {AttrData{5, 1, FP(1)}});
+    HeroSkill& skill = *s.hero1->AttackCmpt()->MainSkill();
+    EXPECT_EQ(skill.SkillID(), kReloadAtOnce);
+    EXPECT_EQ(skill.MagazinesNum(), 3);
+    EXPECT_EQ(skill.SkillCd(), FP::Half);
+    s.b.Step(30 * 8);
+    ASSERT_GE(s.shots.size(), 7u);
+    EXPECT_EQ(s.shots[0] > FP::Half - FP::EN1, true) << "no shot while appearing";
+    // Three shots, the empty check starts the reload, 2 s later (strictly after) the magazine is full.
+    const std::vector<int> gaps = s.Gaps();
+    EXPECT_EQ(gaps[0], 15);
+    EXPECT_EQ(gaps[1], 15);
+    EXPECT_EQ(gaps[2], 1 + 60 + 1);
+    EXPECT_EQ(gaps[3], 15);
+    EXPECT_EQ(gaps[4], 15);
+    EXPECT_EQ(gaps[5], 62);
+}
+
+TEST(HeroAttack, PreReloadWaitsBeforeTheReload) {
+    Shooter s(kPreReload);
+    s.b.Step(30 * 8);
+    ASSERT_GE(s.shots.size(), 5u);
+    const std::vector<int> gaps = s.Gaps();
+    EXPECT_EQ(gaps[0], 30);
+    // Empty check, 0.7 s pre-reload, then the reload of 1 s.
+    EXPECT_EQ(gaps[1], 1 + 21 + 30 + 1);
+    EXPECT_EQ(gaps[2], 30);
+    EXPECT_EQ(gaps[3], gaps[1]);
+}
+
+TEST(HeroAttack, NoMagazineFiresForEver) {
+    Shooter s(kNoMagazine);
+    s.b.Step(30 * 10);
+    ASSERT_GE(s.shots.size(), 9u);
+    for (int gap : s.Gaps()) EXPECT_EQ(gap, 30);
+    EXPECT_FALSE(s.hero1->AttackCmpt()->MainSkill()->IsReload());
+}
+
+TEST(HeroAttack, CaptainWithoutAutoAttackFiresOnlyWhenAimed) {
+    Shooter s(kNoMagazine);
+    s.b.Heroes().SetAutoAtkState(false);
+    s.b.Step(60);
+    EXPECT_TRUE(s.shots.empty());
+    s.b.Heroes().OnTouchScreen(TSVector(0, 0, 4));
+    s.b.Step(45);
+    EXPECT_EQ(s.shots.size(), 2u);
+    s.b.Heroes().OnTouchScreen(TSVector::zero);
+    s.b.Step(60);
+    EXPECT_EQ(s.shots.size(), 2u);
+}
+
+TEST(HeroAttack, IntervalAndReloadClamps) {
+    struct Case {
+        std::vector<AttrData> attrs;
+        FP interval;
+        FP reload;
+    };
+    const Case cases[] = {
+        {{}, FP(1), FP(2)},
+        // InitAtkSpeed -1 makes its divisor 0, clamped to 0.01.
+        {{AttrData{17, 1, FP(-1)}}, FP(1) / (FP::One / FP(100)), FP(2)},
+        // A reload attribute of 0.95 still leaves a tenth of the reload.
+        {{AttrData{51, 1, FP(95) / FP(100)}}, FP(1), FP(2) * FP::EN1},
+    };
+    for (const Case& c : cases) {
+        Shooter s(kReloadAtOnce, c.attrs);
+        HeroSkill& skill = *s.hero1->AttackCmpt()->MainSkill();
+        EXPECT_EQ(skill.SkillCd(), c.interval);
+        EXPECT_EQ(skill.ReloadTime(), c.reload);
+    }
+}
+
+TEST(HeroEntity, UpgradeKeepsEveryLevelsAttributes) {
+    Shooter s(kNoMagazine);
+    HeroEntity& hero = *s.hero1;
+    const int32_t atkAt1 = hero.ActorData_().AttrData().Atk;
+    hero.Upgrade();
+    hero.Upgrade();
+    EXPECT_EQ(hero.HeroLv, 3);
+    EXPECT_EQ(hero.HeroComposeCfg()->Level, 3u);
+    EXPECT_EQ(hero.ActorData_().AttrData().Atk, atkAt1 + 20 + 30);
+    EXPECT_TRUE(hero.IsMaxComposeLv());
+    EXPECT_TRUE(hero.IsRipeHero());
+}
+
+TEST(HeroEntity, MergedHeroCountsItsComposeLevelOnce) {
+    Shooter s(kNoMagazine, {}, 3);
+    BattleHeroMgr& grid = s.b.Heroes();
+    EXPECT_TRUE(s.b.Player().m_taskEventData.HeroComposeLv.empty()) << "placing is no merge";
+    HeroEntity* merged = grid.CreateHero(2, 0, ActorBornType::eEliminateType, false, 2);
+    ASSERT_NE(merged, nullptr);
+    EXPECT_EQ(merged->HeroLv, 3);
+    const TaskEventData& task = s.b.Player().m_taskEventData;
+    EXPECT_EQ(task.HeroComposeLv, (std::vector<int32_t>{3}));
+    EXPECT_EQ(task.HeroComposeCount, (std::vector<int32_t>{1}));
+    ASSERT_EQ(task.HeroMergeLvDataList.size(), 1u);
+    EXPECT_EQ(task.HeroMergeLvDataList[0].MaxComposeLevel, 3);
+    EXPECT_EQ(grid.CreateHero(2, 0, ActorBornType::eEliminateType, false, 3), nullptr) << "profession 2 already stands";
+}
+
+}  // namespace
+}  // namespace BattleCore
