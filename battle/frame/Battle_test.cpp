@@ -164,7 +164,7 @@ TEST(Battle, FinishIsProcessedOnceAndLaterFramesOnlyRunCommands) {
     b.input.SendAutoAtkCmd(b.Player(), true);
     b.step.StepNext();
     b.step.StepNext();
-    EXPECT_TRUE(b.Player().m_heroMgr->m_isAutoAtk) << "commands still run";
+    EXPECT_TRUE(b.Player().m_heroMgr->AutoAtk()) << "commands still run";
     EXPECT_EQ(b.logic->updates, 5);
     EXPECT_EQ(b.logic->finishes, 1);
     EXPECT_EQ(timerRuns, 5);
@@ -180,7 +180,7 @@ TEST(Battle, FrameOrder) {
     std::vector<std::string> order;
     FTimerHandle perFrame;
     b.context->timerMgr->CreateLoopFrameTimer(perFrame, "order", [&] {
-        order.push_back(std::string("timer auto=") + (b.Player().m_heroMgr->m_isAutoAtk ? "1" : "0"));
+        order.push_back(std::string("timer auto=") + (b.Player().m_heroMgr->AutoAtk() ? "1" : "0"));
     });
     b.step.SetLateStepAction([&](uint32_t frameId) {
         order.push_back("late " + std::to_string(frameId) + " logic=" + std::to_string(b.logic->updates) +
