@@ -12,8 +12,10 @@
 
 #include "core/services/BaseConfigInfo.h"
 #include "core/services/CoreHooks.h"
+#include "core/services/DJson.h"
 #include "core/services/DPlatform.h"
 #include "core/app/GameCoreConfig.h"
+#include "core/app/RoutineMgr.h"
 #include "engine/Application.h"
 #include "engine/Archive.h"
 #include "engine/Asset.h"
@@ -46,11 +48,14 @@ inline void ResetStartupState() {
     AssetBundleUtil::ResetSettings();
     XGameStartParamData::Reset();
     DPlatform::Unregist();
+    DJson::Unregist();
     DSmallPackage::Unregist();
     KyvGame::CoreHooks::ResetAll();
     GameCoreConfig::UseAssetBundle = false;
-    std::string ignored;
-    BaseConfigInfo::Init("", "{}", ignored);
+    BaseConfigInfo::PlatformName.clear();
+    BaseConfigInfo::VerCheckUrl.clear();
+    BaseConfigInfo::AppVer.clear();
+    BaseConfigInfo::CltStage = 0;
     BaseConfigInfo::AbVersion.clear();
     BaseConfigInfo::IsAssetLua = false;
     BaseConfigInfo::obbVer = 0;
@@ -63,6 +68,7 @@ protected:
         EngineFixture::SetUp();
         ResetStartupState();
         DPlatform::RegistImp(std::make_unique<PlatformImp>());
+        DJson::RegistImp(std::make_unique<JsonImp>());
         std::ifstream in(std::string(GC_STARTUP_TABLE_DIR) + "/ScriptTextConfig.bytes", std::ios::binary);
         Engine::Bytes table((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
         ASSERT_FALSE(table.empty());

@@ -46,6 +46,7 @@ public:
 
     // Labels from the start-up texts, each only when not empty.
     explicit ReleaseConfirmBehaviour(IStartupScreenView* view);
+    void SetView(IStartupScreenView* view) { m_view = view; }
 
     void ShowConfirm(std::string content, bool showCancel, Action confirmAction, Action cancelAction);
     void OnConfirm();
@@ -75,6 +76,7 @@ class ReleaseConfirmBehaviourIos {
 public:
     using Action = std::function<void()>;
     explicit ReleaseConfirmBehaviourIos(IStartupScreenView* view);
+    void SetView(IStartupScreenView* view) { m_view = view; }
 
     void ShowConfirm(std::string content, Action confirmAction, Action helpAction);
     void OnConfirm();

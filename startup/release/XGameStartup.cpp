@@ -84,7 +84,15 @@ Engine::Routine LoadMainScene(Engine::Ref<XGameStartup> self, std::string scene,
 
 }  // namespace
 
-XGameStartup::XGameStartup() = default;
+XGameStartup::XGameStartup()
+    : m_confirmUI(std::make_unique<ReleaseConfirmBehaviour>(nullptr)),
+      m_confirmUIIos(std::make_unique<ReleaseConfirmBehaviourIos>(nullptr)) {}
+
+void XGameStartup::SetView(IStartupScreenView* view) {
+    m_view = view;
+    m_confirmUI->SetView(view);
+    m_confirmUIIos->SetView(view);
+}
 XGameStartup::~XGameStartup() = default;
 
 std::string XGameStartup::GetDataSize(int64_t size) { return Fixed(static_cast<double>(size) / 1024.0 / 1024.0, 3) + "M"; }
@@ -233,10 +241,8 @@ void XGameStartup::InitAbStartup() {
 void XGameStartup::InitStart() {
     if (!m_view) {
         m_headless = std::make_unique<HeadlessStartupView>();
-        m_view = m_headless.get();
+        SetView(m_headless.get());
     }
-    m_confirmUI = std::make_unique<ReleaseConfirmBehaviour>(m_view);
-    m_confirmUIIos = std::make_unique<ReleaseConfirmBehaviourIos>(m_view);
     Engine::Screen::SetSleepTimeout(-1);
     if (!Engine::SceneObject::Find("backgroundCamera")) Engine::DontDestroyOnLoad(Engine::SceneObject::Create("backgroundCamera"));
     ShowText(std::string(kPreparingText));

@@ -39,7 +39,7 @@ public:
 
     // The screen the UI framework gives; a headless view (logging, pressing the default button) when
     // none is set before Start.
-    void SetView(IStartupScreenView* view) { m_view = view; }
+    void SetView(IStartupScreenView* view);
     IStartupScreenView* view() const { return m_view; }
     HeadlessStartupView* headlessView() const { return m_headless.get(); }
     ReleaseConfirmBehaviour& confirmUI() { return *m_confirmUI; }
