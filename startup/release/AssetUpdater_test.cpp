@@ -43,7 +43,7 @@ TEST_F(VersionCheckTest, Replies) {
     };
     for (const Case& c : cases) {
         AssetVersionMgr::Instance().SetError({});
-        Check({200, c.body});
+        Check(Reply(200, c.body));
         const auto& info = AssetUpdater::Instance().svrVerInfo();
         ASSERT_EQ(info.has_value(), c.answer) << c.body;
         EXPECT_EQ(AssetVersionMgr::Instance().error(), c.error) << c.body;
@@ -58,7 +58,7 @@ TEST_F(VersionCheckTest, Replies) {
 }
 
 TEST_F(VersionCheckTest, FailuresAndTheQuery) {
-    Check({404, "gone"});
+    Check(Reply(404, "gone"));
     EXPECT_FALSE(AssetUpdater::Instance().svrVerInfo());
     EXPECT_EQ(AssetVersionMgr::Instance().error(), "检查更新失败: HTTP/1.1 404 Error");
     ASSERT_FALSE(web()->requests().empty());
@@ -86,15 +86,15 @@ TEST_F(VersionCheckTest, GrayRecordIsDroppedOnlyByAGrayCheckThatEndsInError) {
     DSmallPackage::RegistImp(std::make_unique<SmallPackageImp>());
     DSmallPackage::RecordSmallPkgGrayInfo("1.2.3.77", "http://gray/a");
     std::string version, url;
-    Check({200, R"({"update":3,"err":"no"})"});  // not a small package: the record stays
+    Check(Reply(200, R"({"update":3,"err":"no"})"));  // not a small package: the record stays
     EXPECT_TRUE(DSmallPackage::GetSmallPkgGrayInfo(version, url));
     EXPECT_NE(web()->requests().back().url.find("ver=1.2.3&"), std::string::npos);
 
     DPlatform::RegistImp(std::make_unique<SmallPkgPlatform>());
-    Check({200, R"({"update":1})"});
+    Check(Reply(200, R"({"update":1})"));
     EXPECT_NE(web()->requests().back().url.find("ver=1.2.3.77&"), std::string::npos);
     EXPECT_TRUE(DSmallPackage::GetSmallPkgGrayInfo(version, url));
-    Check({200, R"({"update":3,"err":"no"})"});
+    Check(Reply(200, R"({"update":3,"err":"no"})"));
     EXPECT_FALSE(DSmallPackage::GetSmallPkgGrayInfo(version, url));
 }
 

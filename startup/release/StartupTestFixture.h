@@ -14,7 +14,9 @@
 #include "core/services/CoreHooks.h"
 #include "core/services/DJson.h"
 #include "core/services/DPlatform.h"
+#include "core/app/BLogger.h"
 #include "core/app/GameCoreConfig.h"
+#include "core/app/LogHandlers.h"
 #include "core/app/RoutineMgr.h"
 #include "engine/Application.h"
 #include "engine/Archive.h"
@@ -37,6 +39,14 @@ namespace WukGame::Testing {
 
 inline const char* kSampleConfig = R"({"channel":"c1","verurl":"http://127.0.0.1:1/version","version":"1.2.3","stage":2})";
 
+// A scripted answer of the given status and body.
+inline Engine::Testing::ScriptedWebTransport::Answer Reply(long status, std::string body) {
+    Engine::Testing::ScriptedWebTransport::Answer answer;
+    answer.status = status;
+    answer.body = std::move(body);
+    return answer;
+}
+
 inline void ResetStartupState() {
     StartupHooks::ResetAll();
     AssetVersionMgr::ResetForTests();
@@ -45,6 +55,7 @@ inline void ResetStartupState() {
     StartupTextConfigMgr::ResetForTests();
     ObbMgr::ResetForTests();
     EngineSceneLoader::ResetForTests();
+    AssetBundleFileMgr::ResetForTests();
     AssetBundleUtil::ResetSettings();
     XGameStartParamData::Reset();
     DPlatform::Unregist();
@@ -66,6 +77,8 @@ class StartupFixture : public Engine::Testing::EngineFixture {
 protected:
     void SetUp() override {
         EngineFixture::SetUp();
+        BLogger::SetLogHandler(std::make_unique<EngineLogHandler>());
+        BLogger::SetLevel(31);
         ResetStartupState();
         DPlatform::RegistImp(std::make_unique<PlatformImp>());
         DJson::RegistImp(std::make_unique<JsonImp>());
@@ -89,6 +102,7 @@ protected:
     }
     void TearDown() override {
         ResetStartupState();
+        BLogger::SetLevel(0);
         EngineFixture::TearDown();
     }
 

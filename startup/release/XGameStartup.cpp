@@ -13,6 +13,7 @@
 #include "engine/Application.h"
 #include "engine/Asset.h"
 #include "engine/Debug.h"
+#include "engine/Files.h"
 #include "engine/Scene.h"
 #include "engine/Time.h"
 #include "startup/release/AssetBundleUtil.h"
@@ -23,6 +24,7 @@
 #include "startup/release/ReleaseUtil.h"
 #include "startup/release/StartupHooks.h"
 #include "startup/release/StartupText.h"
+#include "startup/vfs/ZipUtil.h"
 
 namespace WukGame {
 
@@ -114,6 +116,34 @@ bool XGameStartup::LoadAbCacheConfig(const std::vector<uint8_t>& data) {
     if (StartupHooks::RegPersistAssetBundlePath) StartupHooks::RegPersistAssetBundlePath(names);
     return true;
 }
+
+std::unique_ptr<VfsSystem> XGameStartup::VfsAndroidCreateAbSystem() {
+    auto vfs = std::make_unique<VfsSystem>();
+    vfs->AddVfsDriver(std::make_unique<VfsLocalFsDriver>(AssetBundleUtil::GetExternAssetBundleDir()));
+    const std::string& package = Engine::Application::dataPath();
+    vfs->AddVfsDriver(std::make_unique<ZipVfsDriver>(package));
+    std::string splitPackPath = package.substr(0, package.rfind('/') + 1) + "split_init_pack.apk";
+    // A missing split package gives a driver without files.
+    if (Engine::Files::Exists(splitPackPath)) vfs->AddVfsDriver(std::make_unique<ZipVfsDriver>(splitPackPath));
+    BLogger::Info("Init driver splitPackPath: {0}", splitPackPath);
+    return vfs;
+}
+
+std::unique_ptr<VfsSystem> XGameStartup::VfsWindowsCreateAbSystem() {
+    auto vfs = std::make_unique<VfsSystem>();
+    vfs->AddVfsDriver(std::make_unique<VfsLocalFsDriver>(AssetBundleUtil::GetExternAssetBundleDir()));
+    vfs->AddVfsDriver(std::make_unique<VfsLocalFsDriver>(Engine::Application::dataPath() + "/../ab_enc/ab/"));
+    return vfs;
+}
+
+std::unique_ptr<VfsSystem> XGameStartup::VfsIphoneCreateAbSystem() {
+    auto vfs = std::make_unique<VfsSystem>();
+    vfs->AddVfsDriver(std::make_unique<VfsLocalFsDriver>(AssetBundleUtil::GetExternAssetBundleDir()));
+    vfs->AddVfsDriver(std::make_unique<VfsLocalFsDriver>(Engine::Application::streamingAssetsPath() + "/ab/"));
+    return vfs;
+}
+
+void XGameStartup::InitCustomAbVfs() { AssetBundleFileMgr::Instance().RegCustomCreateVfs(&VfsAndroidCreateAbSystem); }
 
 // ---- StartupUI ----
 
@@ -408,6 +438,7 @@ Engine::Routine XGameStartup::DelayLoadScene() {
     co_await Engine::NextFrame{};
     BTickWatcher reportWatch;
     StartupHooks::Report("event_start_enter_game");
+    InitCustomAbVfs();
     bool loaderReady = !StartupHooks::InitAssetBundleLoader || StartupHooks::InitAssetBundleLoader();
     if (!loaderReady) {
         StartupHooks::Report("event_fail_enter_game", -1, "AssetBundleLoader.Init failed");

@@ -11,6 +11,7 @@
 #include "engine/SceneObject.h"
 #include "startup/release/AssetUpdater.h"
 #include "startup/release/StartupUI.h"
+#include "startup/vfs/VfsSystem.h"
 
 namespace WukGame {
 
@@ -72,6 +73,11 @@ public:
     static std::string GetDownDataSize(int64_t size);
     // The scene-load percent for a load progress with the given base.
     static int32_t ScenePercent(float base, float progress);
+    // The file systems of the bundle code per platform; the Android one serves every platform.
+    static std::unique_ptr<VfsSystem> VfsAndroidCreateAbSystem();
+    static std::unique_ptr<VfsSystem> VfsWindowsCreateAbSystem();
+    static std::unique_ptr<VfsSystem> VfsIphoneCreateAbSystem();
+    static void InitCustomAbVfs();
     // The bundle names of the persist list, registered as bundles that stay loaded.
     static bool LoadAbCacheConfig(const std::vector<uint8_t>& data);
 
