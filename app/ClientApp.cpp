@@ -39,6 +39,10 @@
 #include "platform/minigame/MiniGameLib.h"
 #include "platform/standin/StandinJavaBridge.h"
 #include "platform/standin/StandinPlugins.h"
+#include "platform/SDKCallback.h"
+#include "startup/release/GameMain.h"
+#include "startup/release/SevenZip.h"
+#include "startup/release/StartupHooks.h"
 
 namespace KyvGame {
 
@@ -118,6 +122,67 @@ void ClientApp::InstallPlatform() {
     CoreHooks::SetWebGLFrameRate = [](float frameRate) { DSkeleton::SetWebGLFrameRate(frameRate); };
     LocalizationHooks::GetLocaleLanguage = [] { return DWukLib::GetLocaleLanguage(); };
     LocalizationHooks::GetSdkCountryInfo = [] { return DWukLib::GetSdkCountryInfo(); };
+    InstallStartupHooks();
+}
+
+void ClientApp::InstallStartupHooks() {
+    using namespace WukGame;
+    // The platform's 7z extractor is ours.
+    WukLibNative::s_decompress7zip = [](const std::string& filePath, const std::string& exctractionPath, bool,
+                                        bool fullPaths, const std::string& entry, const Bytes&) {
+        return SevenZip::Extract(filePath, exctractionPath, fullPaths, entry);
+    };
+    StartupHooks::GetDataDir = [] {
+        IWukLibNative* native = WukLibUtil::GetWukLib();
+        return native ? native->GetDataDir() : std::string();
+    };
+    StartupHooks::GetPlatformName = [] {
+        IWukLibNative* native = WukLibUtil::GetWukLib();
+        return native ? native->GetPlatformName() : std::string();
+    };
+    StartupHooks::LoadStreamAssetFile = [](const std::string& path) -> std::optional<std::vector<uint8_t>> {
+        IWukLibNative* native = WukLibUtil::GetWukLib();
+        if (!native) return std::nullopt;
+        Bytes bytes = native->LoadStreamAssetFile(path);
+        if (bytes.empty()) return std::nullopt;
+        return bytes;
+    };
+    StartupHooks::GetArchName = [] { return DWukLib::GetArchName(); };
+    StartupHooks::GetStorageFreeSpaceSize = [] {
+        IWukLibNative* native = WukLibUtil::GetWukLib();
+        return native ? native->GetStorageFreeSpaceSize() : int64_t{0};
+    };
+    StartupHooks::StartDownloadProg = [](const std::string& url) {
+        IWukLibNative* native = WukLibUtil::GetWukLib();
+        return native && native->StartDownloadProg(url);
+    };
+    StartupHooks::InstallApk = [](const std::string& url) {
+        IWukLibNative* native = WukLibUtil::GetWukLib();
+        return native && native->InstallApk(url);
+    };
+    StartupHooks::GetDownloadStateData = [](const std::string& url) -> std::optional<std::string> {
+        IWukLibNative* native = WukLibUtil::GetWukLib();
+        if (!native) return std::nullopt;
+        std::string state = native->GetDownloadStateData(url);
+        if (state.empty()) return std::nullopt;
+        return state;
+    };
+    StartupHooks::Decompress7zip = [](const std::string& filePath, const std::string& exctractionPath, bool largeFiles,
+                                      bool fullPaths, const std::string& entry) {
+        IWukLibNative* native = WukLibUtil::GetWukLib();
+        return native ? native->Decompress7zip(filePath, exctractionPath, largeFiles, fullPaths, entry, {})
+                      : SevenZip::Extract(filePath, exctractionPath, fullPaths, entry);
+    };
+    StartupHooks::OnUpgrade = [] { SDKCallback::OnUpgrade(); };
+    StartupHooks::OnUpgradeSuc = [] { SDKCallback::OnUpgradeSuc(); };
+    StartupHooks::ReportEvent = [](const std::string& eventName, float duration, const std::string& error) {
+        EventLogReport::Instance().ReportEvent(eventName, duration >= 0, duration < 0 ? 0.0f : duration, error, nullptr, true);
+    };
+    StartupHooks::InitCrashReport = [](const std::string& channelName, const std::string& assetVersion) {
+        DCrashReport::Init(channelName, assetVersion);
+    };
+    StartupHooks::InitServices = [] { ClientApp::InstallServices(); };
+    KyvGame::GameMain::OnBackBtnClick = [] { SDKCallback::OnBackBtnClick(); };
 }
 
 void ClientApp::WireClock() {

@@ -25,6 +25,8 @@ public:
     static void InstallServices();
     // The platform bridge over its stand-ins, the services behind it and core's platform hooks.
     static void InstallPlatform();
+    // The start-up's platform, analytics and crash-reporter hooks, and the platform's 7z extractor.
+    static void InstallStartupHooks();
     // Core's clock reads the engine's.
     static void WireClock();
     static void UnwireClock();

@@ -231,6 +231,43 @@ TEST_F(StartupLoopbackTest, ServerKindsWithoutUpdate) {
     }
 }
 
+TEST_F(StartupLoopbackTest, AFailedVersionCheckIsRetried) {
+    server.SetVersionReply("{}");
+    XGameStartup* startup = StartClient();
+    ASSERT_TRUE(Pump([&] { return startup->confirmUI().isShown(); }));
+    EXPECT_EQ(startup->confirmUI().content(), "检查版本失败: 版本信息解析失败(1)");
+    EXPECT_NE(std::find(events.begin(), events.end(), "event_fail_check_ver"), events.end());
+    server.SetVersionReply(std::nullopt);
+    startup->confirmUI().OnConfirm();
+    ASSERT_TRUE(RunToMainScene());
+    ExpectVersionTwo();
+}
+
+TEST_F(StartupLoopbackTest, GrayUpdateSkipsTheSizeDialogAndAsksForARestart) {
+    server.SetVersionReply(R"({"update":0})");
+    StartClient();
+    ASSERT_TRUE(RunToMainScene());
+    EXPECT_EQ(AssetVersionMgr::Instance().assetVersion(), "1.2.3.1");
+    server.SetVersionReply(std::nullopt);
+    // The login screen chose a gray update: it sets the parameters and reloads the start-up scene.
+    Engine::SceneManager::LoadScene("SceneRelease");
+    Tick();
+    Engine::Application::SetInternetReachability(Engine::NetworkReachability::ReachableViaCarrierDataNetwork);
+    XGameStartParamData::fromGrayUpdate = true;
+    XGameStartParamData::grayVerInfo.m_updateType = AssetUpdateType::UPDATE_ASSET;
+    XGameStartParamData::grayVerInfo.m_assetUrl = server.assetUrl();
+    // The same process: the asset version manager keeps what the first start read.
+    auto* startup = Engine::SceneObject::Create("XGameStartup")->AddComponent<XGameStartup>();
+    startup->SetView(&view);
+    ASSERT_TRUE(Pump([&] { return startup->confirmUI().isShown(); }));
+    EXPECT_EQ(startup->confirmUI().content(), "资源已更新，\n需要重启游戏");
+    EXPECT_EQ(AssetText("a.ab"), "alpha-2");
+    EXPECT_FALSE(Engine::Files::Exists(ExternDir() + "b.ab"));  // unchanged files were not fetched
+    EXPECT_FALSE(startup->confirmUI().cancelShown());
+    startup->confirmUI().OnConfirm();
+    EXPECT_EQ(restarts, 1);
+}
+
 TEST_F(StartupLoopbackTest, NoDataFolderStopsAtTheFirstScreen) {
     StartupHooks::GetDataDir = [] { return std::string(); };
     StartClient();

@@ -12,7 +12,7 @@
 namespace WukGame {
 
 // The native zip reader's entry points, served by libarchive: archives by handle (1 or more), entries
-// by index, one current entry per archive read in pieces. Entries above 1 GiB fail to read.
+// by index, one current entry per archive read in chunks. Entries above 1 GiB fail to read.
 class ZipUtil {
 public:
     static int OpenMiniZlib(const std::string& szZipFilePath);
