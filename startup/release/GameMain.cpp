@@ -23,7 +23,7 @@ namespace KyvGame {
 
 void GameMain::RegisterType() { Engine::RegisterType<GameMain>(std::string(kTypeName)); }
 
-bool GameMain::InitFixedLib() {
+bool GameMain::InitFixedLib(bool reportMissing) {
     auto* asset = Engine::Resources::Load<Engine::TextAsset>(BattleCore::Fix64LutData::kAssetName);
     std::string error;
     if (asset && BattleCore::Fix64LutData::LoadLut(std::span<const uint8_t>(asset->bytes()), &error)) return true;
@@ -33,6 +33,7 @@ bool GameMain::InitFixedLib() {
                                               WukGame::AssetBundleUtil::IsFileExist(sysPath) ? "True" : "False", sysPath,
                                               WukGame::AssetBundleUtil::IsFileExist(externPath) ? "True" : "False",
                                               externPath);
+    if (!reportMissing) return false;
     if (!error.empty()) detail += " " + error;
     WukGame::BLogger::Warning("{0} {1}", "[FixedLib] LoadAsset fixedLib fail.", detail);
     if (CoreHooks::ReportException) CoreHooks::ReportException("[FixedLib] LoadAsset fixedLib fail.", detail, CurrentStackTrace());
@@ -54,6 +55,21 @@ void GameMain::Start() {
     } else if (ScriptApp* app = ScriptApp::Instance()) {
         app->InitInGameMode();
     }
+}
+
+void GameSkillEditorMain::Start() {
+    if (WukGame::StartupHooks::InitServices) WukGame::StartupHooks::InitServices();
+    GameMain::InitFixedLib(false);
+    WukGame::AssetVersionMgr::Instance().Init();
+    if (InitInSkillEditorMode) {
+        InitInSkillEditorMode();
+    } else if (ScriptApp* app = ScriptApp::Instance()) {
+        app->InitInSkillEditorMode();
+    }
+}
+
+void LevelEditorInit::Start() {
+    if (WukGame::StartupHooks::InitServices) WukGame::StartupHooks::InitServices();
 }
 
 }  // namespace KyvGame

@@ -25,7 +25,26 @@ public:
 
     // Loads the fixed-point tables; a missing or broken table goes to the crash reporter and the
     // battles stay refused (their table check fails). False then.
-    static bool InitFixedLib();
+    static bool InitFixedLib(bool reportMissing = true);
+
+protected:
+    void Start() override;
+};
+
+// The skill-editor preview's main scene: services, the fixed-point tables (without the crash report),
+// the asset version, then the game logic in skill-editor mode.
+class GameSkillEditorMain : public Engine::Behaviour {
+    ENGINE_OBJECT(GameSkillEditorMain, Engine::Behaviour)
+public:
+    static inline std::function<void()> InitInSkillEditorMode;
+
+protected:
+    void Start() override;
+};
+
+// The level editor's scene: service registration only.
+class LevelEditorInit : public Engine::Behaviour {
+    ENGINE_OBJECT(LevelEditorInit, Engine::Behaviour)
 
 protected:
     void Start() override;

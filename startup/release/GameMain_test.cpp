@@ -43,6 +43,20 @@ TEST_F(GameMainTest, PreparesTheProcessThenHandsOver) {
     EXPECT_NE(reports[0].find("assets_resources_config_fixlibdata_fix64lutdata.bytes.ab"), std::string::npos);
 }
 
+TEST_F(GameMainTest, SkillEditorSceneSkipsTheReportAndTheFrameSettings) {
+    int reports = 0, editorStarts = 0;
+    KyvGame::CoreHooks::ReportException = [&](std::string_view, std::string_view, std::string_view) { ++reports; };
+    KyvGame::GameSkillEditorMain::InitInSkillEditorMode = [&] { ++editorStarts; };
+    InstallPackage({}, "1", "s");
+    int frameRate = Engine::Application::targetFrameRate();
+    Engine::SceneObject::Create("editor")->AddComponent<KyvGame::GameSkillEditorMain>();
+    Tick();
+    KyvGame::GameSkillEditorMain::InitInSkillEditorMode = {};
+    EXPECT_EQ(editorStarts, 1);
+    EXPECT_EQ(reports, 0);
+    EXPECT_EQ(Engine::Application::targetFrameRate(), frameRate);
+}
+
 class SevenZipTest : public StartupFixture {
 protected:
     std::string Write(const Tools::FileMap& entries) {

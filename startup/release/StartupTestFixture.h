@@ -24,6 +24,7 @@
 #include "engine/Files.h"
 #include "engine/testing/EngineFixture.h"
 #include "startup/release/AssetBundlePrepare.h"
+#include "startup/release/AssetBundleRule.h"
 #include "startup/release/AssetBundleUtil.h"
 #include "startup/release/AssetUpdater.h"
 #include "startup/release/AssetVersionMgr.h"
@@ -63,6 +64,8 @@ inline void ResetStartupState() {
     DSmallPackage::Unregist();
     KyvGame::CoreHooks::ResetAll();
     GameCoreConfig::UseAssetBundle = false;
+    GameCoreConfig::SetRunWebGL(false);
+    AssetBundleRuleMgr::Instance().Reset();
     BaseConfigInfo::PlatformName.clear();
     BaseConfigInfo::VerCheckUrl.clear();
     BaseConfigInfo::AppVer.clear();
