@@ -199,6 +199,11 @@ void XMiniZipFile::BuildEntryMap() {
 
 int XMiniZipFile::entryCount() const { return m_zipFileHandle > 0 ? ZipUtil::GetMiniZlibEntryNum(m_zipFileHandle) : 0; }
 
+std::string XMiniZipFile::EntryName(int idx) const {
+    if (m_zipFileHandle < 1) return {};
+    return NormalizeFilePath(ZipUtil::GetMiniZlibEntryName(m_zipFileHandle, idx).value_or(""));
+}
+
 std::unique_ptr<XMiniZipEntry> XMiniZipFile::FindFileEntry(const std::string& fileName) const {
     auto it = m_mapEntry.find(fileName);
     return it == m_mapEntry.end() ? nullptr : std::make_unique<XMiniZipEntry>(m_zipFileHandle, it->second);

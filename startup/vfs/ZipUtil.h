@@ -56,6 +56,8 @@ public:
     std::unique_ptr<XMiniZipEntry> GetFileEntryByIdx(int idx) const;
     bool IsFileExist(const std::string& fileName) const { return m_mapEntry.count(fileName) != 0; }
     int entryCount() const;
+    // The entry's name with "assets/ab/" dropped; empty when it cannot be read.
+    std::string EntryName(int idx) const;
     void Dispose();
 
 private:
