@@ -130,7 +130,8 @@ protected:
     bool Pump(const std::function<bool()>& pred, int maxFrames = 6000) {
         for (int i = 0; i < maxFrames; ++i) {
             if (pred()) return true;
-            if (!web()) Engine::GetWebTransport().Wait(2);
+            // Up to 5 ms for the network per frame: 900 frames (the 15 s version time-out) last 4.5 s at least.
+            if (!web()) Engine::GetWebTransport().Wait(5);
             Tick(1.0f / 60.0f);
         }
         return pred();
