@@ -42,6 +42,7 @@
 #include "platform/SDKCallback.h"
 #include "startup/release/GameMain.h"
 #include "startup/release/SevenZip.h"
+#include "startup/release/SmallPackage.h"
 #include "startup/release/StartupHooks.h"
 
 namespace KyvGame {
@@ -89,11 +90,12 @@ void ClientApp::InstallServices() {
     WukGame::BLogger::SetLogHandler(std::make_unique<WukGame::EngineLogHandler>());
     WukGame::BLogger::SetLevel(31);
     // The services this build has, in the locator's registration order; the resource, HTTP, client
-    // factory, UI, skeleton, crash, voice, small-package and event-log services come with their layers.
+    // factory, UI, skeleton, crash, voice and event-log services come with their layers.
     WukGame::DJson::RegistImp(std::make_unique<WukGame::JsonImp>());
     WukGame::DPlatform::RegistImp(std::make_unique<WukGame::PlatformImp>());
     WukGame::DScriptBehaviour::RegistImp(std::make_unique<WukGame::ScriptBehaviourImp>());
     WukGame::DFileUtil::RegistImp(std::make_unique<WukGame::FileUtilImp>());
+    WukGame::DSmallPackage::RegistImp(std::make_unique<WukGame::SmallPackageImp>());
     DLogger::SetPcOrEditorCheck([] { return WukGame::DPlatform::IsPcOrEditorPlatform(); });
     InstallPlatform();
 }
