@@ -120,6 +120,9 @@ void SessionFixture::SetUp() {
         return true;
     }();
     (void)eventsReady;
+    // The data centre starts once per process, as in the game: its modules' push handlers stay.
+    static const bool centreReady = DataCenterSys::Instance().OnInit();
+    (void)centreReady;
     DLogger::SetLevel(31);
     sink = KyvGame::testing::InstallDLogSink();
     Engine::Prefs::DeleteAll();
