@@ -1,6 +1,8 @@
 #include "session/SessionTestUtil.h"
 
+#include "config/mgr/ConfigHooks.h"
 #include "config/schema/Booty.h"
+#include "session/datacenter/SessionConfigHooks.h"
 #include "config/schema/Item.h"
 #include "config/schema/Param.h"
 #include "config/schema/PlayerLevel.h"
@@ -128,11 +130,13 @@ void SessionFixture::SetUp() {
     Engine::Prefs::DeleteAll();
     ResetSession();
     CoreHooks::ShowTipMsg = [this](const std::string& text) { tips.push_back(text); };
+    InstallSessionConfigHooks();
 }
 
 void SessionFixture::TearDown() {
     ResetSession();
     CoreHooks::ResetAll();
+    ConfigHooks::ResetAll();
     DLogger::SetLevel(20);
     EngineFixture::TearDown();
 }
