@@ -61,6 +61,7 @@ TEST(ItemHelperMerge, TwoListsAndBounds) {
 }
 
 TEST(ItemHelperMerge, MoreThan32KeysKeepTheFirst32) {
+    DLogger::SetLevel(31);
     auto sink = KyvGame::testing::InstallDLogSink();
     auto a = std::make_unique<net::CSBootyAwardList>();
     auto b = std::make_unique<net::CSBootyAwardList>();
@@ -80,6 +81,7 @@ TEST(ItemHelperMerge, MoreThan32KeysKeepTheFirst32) {
     EXPECT_EQ(std::count_if(sink->events.begin(), sink->events.end(),
                             [](const auto& e) { return e.Message.find("merged award list is full") != std::string::npos; }),
               16);
+    DLogger::SetLevel(20);
 }
 
 class ItemHelperTest : public SessionFixture {};
