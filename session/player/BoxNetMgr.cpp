@@ -49,12 +49,15 @@ void BoxNetMgr::ReqQueryBootyCfg(uint32_t bootyID) {
     pkg->Body->QueryBootyConfigReq()->BootyID = bootyID;
     m_inFlight.insert(bootyID);
     // The id travels with the handler so a time-out frees the query.
-    GameClient::Instance().SendCSMsg(*pkg, netMacros::CS_CMD_QUERY_BOOTY_CONFIG_RES,
-                                     CSMsgDelegate::Callable(this, [this, bootyID](CSMsgResult result, const net::CSPkg* res) {
-                                         m_inFlight.erase(bootyID);
-                                         HandleQueryBootyCfgRes(result, res);
-                                     }),
-                                     true);
+    const bool sent = GameClient::Instance().SendCSMsg(
+        *pkg, netMacros::CS_CMD_QUERY_BOOTY_CONFIG_RES,
+        CSMsgDelegate::Callable(this, [this, bootyID](CSMsgResult result, const net::CSPkg* res) {
+            m_inFlight.erase(bootyID);
+            HandleQueryBootyCfgRes(result, res);
+        }),
+        true);
+    // A query that did not go out is not waited for: the next request asks again.
+    if (!sent) m_inFlight.erase(bootyID);
 }
 
 void BoxNetMgr::HandleQueryBootyCfgRes(CSMsgResult result, const net::CSPkg* pkg) {
