@@ -85,7 +85,12 @@ void PlatformConfigMgr::Load(const TextLoader& loader, std::string_view platform
             DLogger::Error("parse platform json error!");
             return;
         }
-        WukGame::DJsonDataPtr list = root->GetJsonDataByKey("Platform");
+        WukGame::DJsonDataPtr list;
+        try {
+            list = root->GetJsonDataByKey("Platform");
+        } catch (const WukGame::DJsonTypeError&) {
+            // A plain value: no list at all.
+        }
         if (!list || !(list->IsArrayType() || list->IsTableType())) {
             DLogger::Error("no platform");
             return;
