@@ -39,6 +39,8 @@
 #include "platform/minigame/MiniGameLib.h"
 #include "platform/standin/StandinJavaBridge.h"
 #include "platform/standin/StandinPlugins.h"
+#include "session/datacenter/DataCenterSys.h"
+#include "session/datacenter/SessionConfigHooks.h"
 
 namespace KyvGame {
 
@@ -92,6 +94,7 @@ void ClientApp::InstallServices() {
     WukGame::DFileUtil::RegistImp(std::make_unique<WukGame::FileUtilImp>());
     DLogger::SetPcOrEditorCheck([] { return WukGame::DPlatform::IsPcOrEditorPlatform(); });
     InstallPlatform();
+    InstallSessionConfigHooks();
 }
 
 void ClientApp::InstallPlatform() {
@@ -133,9 +136,13 @@ void ClientApp::UnwireClock() {
     CoreClock::SetLocalTimeSource({});
 }
 
-void ClientApp::RegisterLogicSystems(LogicSysRegistry&) {
-    // BehaviourSingleSystem comes with core. The systems of the UI, session, presentation, feature and
-    // tool layers are entered here as those layers are built.
+void ClientApp::RegisterLogicSystems(LogicSysRegistry& registry) {
+    // BehaviourSingleSystem comes with core. The systems of the UI, presentation, feature and tool
+    // layers are entered here as those layers are built; their data modules go into
+    // DataCenterRegistry::Global() the same way.
+    if (!registry.Contains("DataCenterSys")) {
+        registry.Register("DataCenterSys", []() -> ILogicSys& { return DataCenterSys::Instance(); });
+    }
 }
 
 void ClientApp::StartMainScene() {
