@@ -16,6 +16,9 @@
 #include "core/text/TextConfigMgr.h"
 #include "core/util/RedNoteMgr.h"
 #include "platform/DWukLib.h"
+#include "protocol/schema/DailyMissionPillEmoji.h"
+#include "protocol/schema/HeroData.h"
+#include "protocol/schema/HeroGrowth.h"
 #include "protocol/schema/Item.h"
 #include "protocol/schema/Level.h"
 #include "protocol/schema/Role.h"
@@ -55,6 +58,10 @@ void PlayerDataHooks::Reset() {
     UpdateDailyChallengeRedDot = nullptr;
     UpdateHeroDataUpLvState = nullptr;
     UpdateHeroData = nullptr;
+    UpdateFightPlan = nullptr;
+    UpdataZhenRongData = nullptr;
+    UpdateEmojiData = nullptr;
+    UpdateUsingEmojiData = nullptr;
     HeroBagSize = nullptr;
     HeroCount = nullptr;
     RefreshBadgeData = nullptr;
@@ -288,8 +295,29 @@ void PlayerData::UpdateRoleOtherCurrencyData(const net::CSNotifyCurrencyData* cs
 }
 
 void PlayerData::UpdateHeroData(const net::CSHeroData* data) {
+    if (data != nullptr) HeroExp = data->HeroExp;
     if (PlayerDataHooks::UpdateHeroData) PlayerDataHooks::UpdateHeroData(data);
     if (auto* ev = Actor()) ev->OnMainPlayerHeroChange();
+}
+
+void PlayerData::UpdateFightPlan(const net::CSFightPlanData& data) {
+    if (PlayerDataHooks::UpdateFightPlan) PlayerDataHooks::UpdateFightPlan(data);
+    if (auto* ev = Actor()) ev->OnMainPlayerHeroChange();
+}
+
+void PlayerData::UpdataZhenRongData(const net::CSNotifyHeroZhenRongBootyRecord& data) {
+    if (PlayerDataHooks::UpdataZhenRongData) PlayerDataHooks::UpdataZhenRongData(data);
+    if (auto* ev = Actor()) ev->OnGainZhenRongPrizeStatus();
+}
+
+void PlayerData::UpdateEmojiData(const net::CSNotifyEmojiData& data) {
+    if (PlayerDataHooks::UpdateEmojiData) PlayerDataHooks::UpdateEmojiData(data);
+    if (auto* ev = Actor()) ev->OnMainPlayerEmojiDataChange();
+}
+
+void PlayerData::UpdateUsingEmojiData(const net::CSNotifyUsingEmojiData& data) {
+    if (PlayerDataHooks::UpdateUsingEmojiData) PlayerDataHooks::UpdateUsingEmojiData(data);
+    if (auto* ev = Actor()) ev->OnMainPlayerEmojiDataChange();
 }
 
 void PlayerData::UpdataLevelData(const net::CSLevelData& levelData) {

@@ -15,7 +15,11 @@
 namespace net {
 class CSBagData;
 class CSBattleRecordData;
+class CSFightPlanData;
 class CSHeroData;
+class CSNotifyEmojiData;
+class CSNotifyHeroZhenRongBootyRecord;
+class CSNotifyUsingEmojiData;
 class CSLevelData;
 class CSNotifyCurrencyData;
 class CSRoleBaseData;
@@ -53,7 +57,12 @@ public:
     void UpdateRoleBagData(const net::CSBagData& bagData);
     // A null record is ignored.
     void UpdateRoleOtherCurrencyData(const net::CSNotifyCurrencyData* csData);
+    // Null is passed on to the roster too.
     void UpdateHeroData(const net::CSHeroData* data);
+    void UpdateFightPlan(const net::CSFightPlanData& data);
+    void UpdataZhenRongData(const net::CSNotifyHeroZhenRongBootyRecord& data);
+    void UpdateEmojiData(const net::CSNotifyEmojiData& data);
+    void UpdateUsingEmojiData(const net::CSNotifyUsingEmojiData& data);
     void UpdataLevelData(const net::CSLevelData& levelData);
     void UpdateBattleRecordData(const net::CSBattleRecordData& recordData);
     void UpdateTodayCumuData(int32_t exp, int32_t gold);
