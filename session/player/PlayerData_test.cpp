@@ -166,6 +166,14 @@ TEST_F(PlayerDataTest, NewItemMarks) {
     EXPECT_NE(std::count(events.lines.begin(), events.lines.end(), "NewItem"), 0);
 }
 
+TEST_F(PlayerDataTest, BadgeGoodsRefreshTheirBadgeOnPartialBags) {
+    std::vector<uint32_t> refreshed;
+    PlayerDataHooks::RefreshBadgeData = [&](uint32_t gid) { refreshed.push_back(gid); };
+    Bag({{1, kBadgeGoods, 1}, {2, kPlainItem, 1}}, false, true);
+    Bag({{1, kBadgeGoods, 2}, {2, kPlainItem, 2}, {3, kBadgeGoods, 0}});
+    EXPECT_EQ(refreshed, (std::vector<uint32_t>{1, 3})) << "only partial bags, also for a skipped entry";
+}
+
 TEST_F(PlayerDataTest, BagTabsAndRedDots) {
     Bag({{1, kPlainItem, 1}, {2, kBadgeGoods, 1}, {3, kDebris, 1}, {4, kMaterial, 1}, {5, kForShow, 1}, {6, kBoxNeed10, 9}});
     auto ids = [](const std::vector<GoodsInfo*>& list) {
@@ -190,6 +198,8 @@ TEST_F(PlayerDataTest, CurrencyChecksOpenTheRightHelp) {
     PlayerDataHooks::OpenGetItemTips = [&](uint32_t item, uint32_t have, const std::function<void()>&) {
         opened.push_back("itemTips:" + std::to_string(item) + "," + std::to_string(have));
     };
+    GameEvent::AddListener(IShopUI_Event::ShowBuyPowerUI(), EventListener::Callable(&events, [&] { opened.push_back("buyPower"); }));
+    GameEvent::AddListener(IShopUI_Event::ShowQuickBuyUI(), EventListener::Callable(&events, [&] { opened.push_back("quickBuy"); }));
     player->Gold = 10;
     EXPECT_TRUE(player->CheckCurrencyEnough(2, 10, true));
     EXPECT_FALSE(player->CheckCurrencyEnough(2, 11, false));
@@ -198,10 +208,13 @@ TEST_F(PlayerDataTest, CurrencyChecksOpenTheRightHelp) {
     player->JingTie = 1;
     EXPECT_FALSE(player->CheckCurrencyEnough(17, 5, true));
     EXPECT_FALSE(player->CheckCurrencyEnough(4, 5, true));
-    // Stamina with no purchase left today: the tip, no window.
+    EXPECT_FALSE(player->CheckCurrencyEnough(3, 5, true));
+    // Stamina with purchases left today opens the purchase window; with none, the tip.
+    player->DailyBuyStmaCount = 1;
+    EXPECT_FALSE(player->CheckCurrencyEnough(1, 5, true));
     player->DailyBuyStmaCount = 2;
     EXPECT_FALSE(player->CheckCurrencyEnough(1, 5, true));
-    EXPECT_EQ(opened, (Lines{"goldBuy", "itemTips:9017,1"}));
+    EXPECT_EQ(opened, (Lines{"goldBuy", "itemTips:9017,1", "quickBuy", "buyPower"}));
     EXPECT_EQ(tips, (Lines{"short of 17", "short of 4", "id:21041004"}));
 }
 

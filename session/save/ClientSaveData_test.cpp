@@ -2,6 +2,7 @@
 
 #include "engine/Application.h"
 #include "engine/Prefs.h"
+#include "platform/minigame/MiniGameLib.h"
 #include "session/SessionTestUtil.h"
 #include "session/save/ClientSaveData.h"
 #include "session/save/SaveRecords.h"
@@ -14,11 +15,15 @@ TEST(SaveKeyHash, WorkedValues) {
         const char* text;
         int32_t hash;
     };
-    for (const Case& c : {Case{"", 371857150}, Case{"abc", 1099313834}}) EXPECT_EQ(SaveKeyHash(c.text), c.hash) << c.text;
+    // UTF-16 units, not bytes: one unit for U+4E2D, two for U+1F600.
+    const Case cases[] = {{"", 371857150},
+                          {"abc", 1099313834},
+                          {"\xe4\xb8\xad", 372047233},
+                          {"\xf0\x9f\x98\x80", 1126268081},
+                          {"/data/user/0/app/files", 37883992}};
+    for (const Case& c : cases) EXPECT_EQ(SaveKeyHash(c.text), c.hash) << c.text;
     // The walk ends at a unit of value 0.
     EXPECT_EQ(SaveKeyHash(std::string("abc\0def", 7)), 1099313834);
-    // UTF-16 units, not bytes: one unit each.
-    EXPECT_NE(SaveKeyHash("\xe4\xb8\xad"), SaveKeyHash("\xe4"));
 }
 
 class ClientSaveDataTest : public SessionFixture {
@@ -221,6 +226,32 @@ TEST_F(ClientSaveDataTest, PasswordIsSealedAtRest) {
     old.Save();
     EXPECT_EQ(Stored(key).find("plain-old"), std::string::npos);
     EXPECT_EQ(Reload<QuickAuthSaveData>().m_pwd, std::string("plain-old"));
+}
+
+// A mini-game host whose storage is a map.
+struct StorageHost : WebGLMiniGame::BaseMiniGameImp {
+    std::map<std::string, std::string>* storage;
+    explicit StorageHost(std::map<std::string, std::string>* s) : storage(s) {}
+    void SetStorageSync(const std::string& key, const std::string& data) override { (*storage)[key] = data; }
+    std::string GetStorageSync(const std::string& key) override {
+        auto it = storage->find(key);
+        return it == storage->end() ? std::string() : it->second;
+    }
+};
+
+TEST_F(ClientSaveDataTest, MiniGameBuildUsesTheHostsStorageOnly) {
+    std::map<std::string, std::string> storage;
+    WebGLMiniGame::MiniGameLib::RegistImp(std::make_unique<StorageHost>(&storage));
+    const std::string key = *ClientSaveData::Instance().GetDataKey<ChatSaveData>();
+    Engine::Prefs::SetString(key, R"({"ChatSaveData_LastReportTime":5})");
+    storage[key] = R"({"ChatSaveData_LastReportTime":9})";
+    ChatSaveData& chat = ClientSaveData::Instance().GetSaveData<ChatSaveData>();
+    EXPECT_EQ(chat.LastReportTime, 9);
+    chat.LastReportTime = 10;
+    chat.Save();
+    WebGLMiniGame::MiniGameLib::Unregist();
+    EXPECT_EQ(storage[key], R"({"ChatSaveData_LastReportTime":10})");
+    EXPECT_EQ(Stored(key), R"({"ChatSaveData_LastReportTime":5})");
 }
 
 TEST_F(ClientSaveDataTest, EmptySerialisationLeavesTheOldText) {
