@@ -97,7 +97,9 @@ public:
     void SetTimeout(int seconds) { m_timeout = seconds; }
     int timeout() const { return m_timeout; }
     // Fails the request when no byte arrives for this long (seconds on the engine clock; 0 means none).
+    // Every request starts with kDefaultStallTimeout, so no wait on a silent server lasts for ever.
     void SetStallTimeout(int seconds) { m_stallTimeout = seconds; }
+    static constexpr int kDefaultStallTimeout = 60;
     // The largest answer taken, after decoding; a longer one fails the request.
     void SetMaxBytes(uint64_t bytes) { m_transfer.maxBytes = bytes; }
     static constexpr uint64_t kDefaultMaxBytes = 64ull << 20;
@@ -139,7 +141,7 @@ private:
     std::string m_url;
     int m_redirects = 0;
     int m_timeout = 0;
-    int m_stallTimeout = 0;
+    int m_stallTimeout = kDefaultStallTimeout;
     bool m_sent = false;
     bool m_done = false;
     bool m_inTransport = false;

@@ -320,6 +320,20 @@ TEST_F(ScriptedRequestTest, RedirectsNeverDowngradeNorCarryHeadersAwayAndAreBoun
     }
 }
 
+TEST_F(ScriptedRequestTest, ASilentServerEndsEveryRequestAfterTheDefaultStall) {
+    ScriptedWebTransport::Answer never;
+    never.never = true;
+    web()->Script("https://silent.example/*", never);
+    auto r = WebRequest::Get("https://silent.example/list");
+    r->SendWebRequest();
+    RunFrames(WebRequest::kDefaultStallTimeout * 60 - 2);
+    EXPECT_FALSE(r->isDone());
+    RunFrames(4);
+    ASSERT_TRUE(r->isDone());
+    EXPECT_EQ(r->error(), "Request stalled");
+    EXPECT_EQ(web()->pendingCount(), 0u);
+}
+
 TEST(WebAddressTest, DecidesOnTheHostTheTransferConnectsTo) {
     struct Case {
         const char* url;
