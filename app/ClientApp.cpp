@@ -44,6 +44,8 @@
 #include "startup/release/SevenZip.h"
 #include "startup/release/SmallPackage.h"
 #include "startup/release/StartupHooks.h"
+#include "session/datacenter/DataCenterSys.h"
+#include "session/datacenter/SessionConfigHooks.h"
 
 namespace KyvGame {
 
@@ -98,6 +100,7 @@ void ClientApp::InstallServices() {
     WukGame::DSmallPackage::RegistImp(std::make_unique<WukGame::SmallPackageImp>());
     DLogger::SetPcOrEditorCheck([] { return WukGame::DPlatform::IsPcOrEditorPlatform(); });
     InstallPlatform();
+    InstallSessionConfigHooks();
 }
 
 void ClientApp::InstallPlatform() {
@@ -200,9 +203,13 @@ void ClientApp::UnwireClock() {
     CoreClock::SetLocalTimeSource({});
 }
 
-void ClientApp::RegisterLogicSystems(LogicSysRegistry&) {
-    // BehaviourSingleSystem comes with core. The systems of the UI, session, presentation, feature and
-    // tool layers are entered here as those layers are built.
+void ClientApp::RegisterLogicSystems(LogicSysRegistry& registry) {
+    // BehaviourSingleSystem comes with core. The systems of the UI, presentation, feature and tool
+    // layers are entered here as those layers are built; their data modules go into
+    // DataCenterRegistry::Global() the same way.
+    if (!registry.Contains("DataCenterSys")) {
+        registry.Register("DataCenterSys", []() -> ILogicSys& { return DataCenterSys::Instance(); });
+    }
 }
 
 void ClientApp::StartMainScene() {
