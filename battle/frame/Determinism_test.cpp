@@ -19,77 +19,7 @@
 namespace BattleCore {
 namespace {
 
-class ScriptedMonster : public ActorEntity {
-public:
-    ScriptedMonster(BattleContext& context, uint32_t id, uint32_t cfg) : ActorEntity(context), m_cfg(cfg) {
-        ActorID = id;
-        CreateVisual();
-    }
-    std::string name() const override { return {}; }
-    int32_t GetTypeId() const override { return static_cast<int32_t>(EntityTypeDefine::EntityMonster); }
-    ActorEntityType ActorType() const override { return ActorEntityType::eMonster; }
-    uint32_t ActorConfigId() const override { return m_cfg; }
-
-private:
-    uint32_t m_cfg;
-};
-
-// A level that spawns monsters on a timer, hits a random one every frame and finishes at a frame.
-class ScriptedLevelLogic : public NormalLevelLogic {
-public:
-    ScriptedLevelLogic(BattleContext& context, uint32_t finishFrame) : NormalLevelLogic(context), m_finishFrame(finishFrame) {}
-
-    void OnGameStart() override {
-        Context().timerMgr->CreateLoopTimer(m_spawn, "spawn", FP::Half, [this] { Spawn(); });
-        Context().timerMgr->CreateLoopFrameTimer(m_drift, "drift", [this] {
-            for (const auto& actor : Context().actorMgr->m_listActor) {
-                if (actor->IsDied()) continue;
-                const TSVector2 step = Context().random.RandomInsideCircle(FP::EN1);
-                actor->transform->SetPosition(actor->Position() + TSVector(step.x, FP::Zero, step.y));
-            }
-        });
-    }
-
-    void OnUpdate() override {
-        BattleContext& ctx = Context();
-        auto& actors = ctx.actorMgr->m_listActor;
-        if (!actors.empty()) {
-            ActorEntity& target = *actors[static_cast<size_t>(ctx.random.Next(0, static_cast<int32_t>(actors.size())))];
-            if (!target.IsDied()) {
-                ActorData& data = target.ActorData_();
-                data.m_hp -= ctx.random.Next(5, 40);
-                target.SendVisualEvent(EntityVisualEvent::ACTOR_HP_CHANGE, nullptr, true, false);
-                if (data.m_hp <= 0) {
-                    target.m_currState = ActorStateID::Die;
-                    target.SendVisualEvent(EntityVisualEvent::ACTOR_DIE, nullptr, false, true);
-                    ctx.playerMgr->GetPlayerByIdx(0)->m_taskEventData.AddKillEntityNum();
-                    m_battleLogicData.Exp += ctx.random.Next(1, 10);
-                }
-            }
-        }
-        SendVisualEvent(EntityVisualEvent::LEVEL_UPDATE_COUNT_DOWN, nullptr, true, false);
-        if (ctx.battle->m_currFrameId >= m_finishFrame) {
-            ctx.IsBattleFinish = true;
-            ctx.IsWin = true;
-        }
-    }
-    FP GetBattleFightTime() const override { return Context().time; }
-
-private:
-    void Spawn() {
-        BattleContext& ctx = Context();
-        auto monster = std::make_unique<ScriptedMonster>(ctx, ++m_nextId, 500 + static_cast<uint32_t>(ctx.random.Next(0, 3)));
-        monster->ActorData_().m_hp = ctx.random.Next(50, 120);
-        monster->ActorData_().m_shield = ctx.random.Next(0, 10);
-        monster->transform->SetInitPos(TSVector(ctx.random.Next(FP(-6), FP(6)), FP::Zero, FP(7)), TSVector::back);
-        ctx.actorMgr->m_listActor.push_back(std::move(monster));
-    }
-
-    uint32_t m_finishFrame;
-    uint32_t m_nextId = 0;
-    FTimerHandle m_spawn;
-    FTimerHandle m_drift;
-};
+using testing::ScriptedLevelLogic;
 
 // The host's record of a stage result, built from the snapshot.
 std::vector<uint8_t> PackCheckData(const BattleRuntimeCheckSnap& snap, bool isWin, int32_t climbTowerBuffDay) {
