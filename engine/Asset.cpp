@@ -16,6 +16,7 @@ namespace fs = std::filesystem;
 
 namespace detail {
 void RegisterTemplateLoaders();
+void RegisterMediaTypes();
 std::vector<AssetBundle*> OpenBundles();
 }  // namespace detail
 
@@ -85,6 +86,7 @@ void EnsureLoaders() {
                              return std::unique_ptr<Asset>(std::move(s));
                          }});
     detail::RegisterTemplateLoaders();
+    detail::RegisterMediaTypes();
 }
 
 struct Candidate {
@@ -221,6 +223,13 @@ void ResetResources(const fs::path& folder) {
     a.store.clear();
     a.folder = folder.empty() ? fs::path() : fs::absolute(folder).lexically_normal();
     EnsureLoaders();
+}
+
+Asset* AdoptAssetObject(std::unique_ptr<Asset> asset) {
+    if (!asset) return nullptr;
+    Asset* p = asset.get();
+    A().store.emplace(p, std::move(asset));
+    return p;
 }
 
 void DestroyAssetObject(Object* object, bool) {
