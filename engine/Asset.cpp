@@ -210,6 +210,13 @@ Asset* LoadAssetFromBytes(const AssetLoader& loader, const Bytes& bytes, const A
     return p;
 }
 
+Asset* AddAsset(std::unique_ptr<Asset> asset) {
+    if (!asset) return nullptr;
+    Asset* p = asset.get();
+    A().store.emplace(p, std::move(asset));
+    return p;
+}
+
 namespace detail {
 
 void EnsureAssetLoaders() { EnsureLoaders(); }
@@ -223,13 +230,6 @@ void ResetResources(const fs::path& folder) {
     a.store.clear();
     a.folder = folder.empty() ? fs::path() : fs::absolute(folder).lexically_normal();
     EnsureLoaders();
-}
-
-Asset* AdoptAssetObject(std::unique_ptr<Asset> asset) {
-    if (!asset) return nullptr;
-    Asset* p = asset.get();
-    A().store.emplace(p, std::move(asset));
-    return p;
 }
 
 void DestroyAssetObject(Object* object, bool) {

@@ -6,12 +6,6 @@
 
 namespace Engine {
 
-namespace detail {
-Asset* AdoptAssetObject(std::unique_ptr<Asset> asset);
-}
-
-Asset* AdoptAsset(std::unique_ptr<Asset> asset) { return detail::AdoptAssetObject(std::move(asset)); }
-
 Material::Material(const Material& other)
     : Asset(other),
       m_shader(other.m_shader),
@@ -131,6 +125,25 @@ bool Material::Read(const nlohmann::json& doc, std::string& error) {
         SetVector(k, v);
     });
     return r.ok();
+}
+
+// ---- Property blocks ----
+
+float MaterialPropertyBlock::GetFloat(int id) const {
+    auto it = m_floats.find(id);
+    return it != m_floats.end() ? it->second : 0.0f;
+}
+Color MaterialPropertyBlock::GetColor(int id) const {
+    auto it = m_colors.find(id);
+    return it != m_colors.end() ? it->second : Color::clear();
+}
+Vector4 MaterialPropertyBlock::GetVector(int id) const {
+    auto it = m_vectors.find(id);
+    return it != m_vectors.end() ? it->second : Vector4();
+}
+Object* MaterialPropertyBlock::GetTexture(int id) const {
+    auto it = m_textures.find(id);
+    return it != m_textures.end() ? it->second.get() : nullptr;
 }
 
 }  // namespace Engine

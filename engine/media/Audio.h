@@ -6,7 +6,7 @@
 #include <string_view>
 #include <vector>
 
-#include "engine/Material.h"
+#include "engine/Asset.h"
 #include "engine/media/MediaSystem.h"
 
 namespace Engine {

@@ -1,8 +1,17 @@
 #pragma once
 
+#include <memory>
+
+#include "engine/Asset.h"
 #include "engine/SceneObject.h"
 
 namespace Engine {
+
+// Hands a run-time asset to the engine's store and gives it back typed.
+template <class T>
+T* AdoptAsset(std::unique_ptr<T> asset) {
+    return static_cast<T*>(AddAsset(std::unique_ptr<Asset>(std::move(asset))));
+}
 
 // A behaviour the engine steps at the animation stage of every frame while it is active and enabled.
 // Kinds step in their order (animators, particles, skeletons, audio, trails, video), each kind in

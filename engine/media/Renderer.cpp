@@ -53,25 +53,6 @@ void Mesh::Clear() {
     m_bounds = Bounds();
 }
 
-// ---- Property blocks ----
-
-float MaterialPropertyBlock::GetFloat(int id) const {
-    auto it = m_floats.find(id);
-    return it != m_floats.end() ? it->second : 0.0f;
-}
-Color MaterialPropertyBlock::GetColor(int id) const {
-    auto it = m_colors.find(id);
-    return it != m_colors.end() ? it->second : Color::clear();
-}
-Vector4 MaterialPropertyBlock::GetVector(int id) const {
-    auto it = m_vectors.find(id);
-    return it != m_vectors.end() ? it->second : Vector4();
-}
-Object* MaterialPropertyBlock::GetTexture(int id) const {
-    auto it = m_textures.find(id);
-    return it != m_textures.end() ? it->second.get() : nullptr;
-}
-
 // ---- Renderer ----
 
 namespace {

@@ -46,30 +46,6 @@ private:
     Bounds m_bounds;
 };
 
-// Per-renderer overrides of material properties.
-class MaterialPropertyBlock {
-public:
-    void SetFloat(int id, float v) { m_floats[id] = v; }
-    void SetFloat(std::string_view name, float v) { SetFloat(Shader::PropertyToID(name), v); }
-    float GetFloat(int id) const;
-    void SetColor(int id, Color v) { m_colors[id] = v; }
-    void SetColor(std::string_view name, Color v) { SetColor(Shader::PropertyToID(name), v); }
-    Color GetColor(int id) const;
-    void SetVector(int id, Vector4 v) { m_vectors[id] = v; }
-    void SetVector(std::string_view name, Vector4 v) { SetVector(Shader::PropertyToID(name), v); }
-    Vector4 GetVector(int id) const;
-    void SetTexture(int id, Object* t) { m_textures[id] = Ref<Object>(t); }
-    Object* GetTexture(int id) const;
-    bool isEmpty() const { return m_floats.empty() && m_colors.empty() && m_vectors.empty() && m_textures.empty(); }
-    void Clear() { *this = MaterialPropertyBlock(); }
-
-private:
-    std::map<int, float> m_floats;
-    std::map<int, Color> m_colors;
-    std::map<int, Vector4> m_vectors;
-    std::map<int, Ref<Object>> m_textures;
-};
-
 class Renderer : public MediaBehaviour {
     ENGINE_OBJECT(Renderer, MediaBehaviour)
 public:
