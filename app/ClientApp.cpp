@@ -40,6 +40,8 @@
 #include "platform/minigame/MiniGameLib.h"
 #include "platform/standin/StandinJavaBridge.h"
 #include "platform/standin/StandinPlugins.h"
+#include "session/datacenter/DataCenterSys.h"
+#include "session/datacenter/SessionConfigHooks.h"
 
 namespace KyvGame {
 
@@ -94,6 +96,7 @@ void ClientApp::InstallServices() {
     DLogger::SetPcOrEditorCheck([] { return WukGame::DPlatform::IsPcOrEditorPlatform(); });
     RegisterGameUtilTypes();
     InstallPlatform();
+    InstallSessionConfigHooks();
 }
 
 void ClientApp::InstallPlatform() {
@@ -136,9 +139,13 @@ void ClientApp::UnwireClock() {
     CoreClock::SetLocalTimeSource({});
 }
 
-void ClientApp::RegisterLogicSystems(LogicSysRegistry&) {
-    // BehaviourSingleSystem comes with core. The systems of the UI, session, presentation, feature and
-    // tool layers are entered here as those layers are built.
+void ClientApp::RegisterLogicSystems(LogicSysRegistry& registry) {
+    // BehaviourSingleSystem comes with core. The systems of the UI, presentation, feature and tool
+    // layers are entered here as those layers are built; their data modules go into
+    // DataCenterRegistry::Global() the same way.
+    if (!registry.Contains("DataCenterSys")) {
+        registry.Register("DataCenterSys", []() -> ILogicSys& { return DataCenterSys::Instance(); });
+    }
 }
 
 void ClientApp::StartMainScene() {

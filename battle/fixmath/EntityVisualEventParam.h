@@ -1,7 +1,7 @@
 #pragma once
 
-// Parameters of visual events, reused per event id. The cache belongs to one
-// battle; it owns every parameter it made, so one given back is only reused.
+// Parameters of visual events. Parameter objects are reused per event id through a cache that
+// belongs to one battle; it owns every parameter it made, so one given back is only reused.
 
 #include <map>
 #include <memory>
@@ -10,9 +10,10 @@
 
 namespace BattleCore {
 
-class EntityVisualEventParam {
+// The base of every visual event parameter object.
+class EntityVisualParamObject {
 public:
-    virtual ~EntityVisualEventParam() = default;
+    virtual ~EntityVisualParamObject() = default;
 };
 
 class EntityVisualEventParamCache {
@@ -26,7 +27,7 @@ public:
             m_all.push_back(std::make_unique<T>());
             return static_cast<T*>(m_all.back().get());
         }
-        EntityVisualEventParam* param = list.back();
+        EntityVisualParamObject* param = list.back();
         list.pop_back();
         T* typed = dynamic_cast<T*>(param);
         if (!typed) throw std::bad_cast();
@@ -34,14 +35,33 @@ public:
     }
 
     // Back to eventId's list when that list exists; otherwise nothing.
-    void FreeEventParam(int eventId, EntityVisualEventParam* param) {
+    void FreeEventParam(int eventId, EntityVisualParamObject* param) {
         auto it = m_dictPoolCache.find(eventId);
         if (param && it != m_dictPoolCache.end()) it->second.push_back(param);
     }
 
 private:
-    std::map<int, std::vector<EntityVisualEventParam*>> m_dictPoolCache;
-    std::vector<std::unique_ptr<EntityVisualEventParam>> m_all;
+    std::map<int, std::vector<EntityVisualParamObject*>> m_dictPoolCache;
+    std::vector<std::unique_ptr<EntityVisualParamObject>> m_all;
+};
+
+// One entity's view of the event being delivered to its visual.
+class EntityVisualEventParam {
+public:
+    void BeginDispatchEvent(int eventId, EntityVisualParamObject* param) {
+        m_eventId = eventId;
+        m_currEventParam = param;
+    }
+    void EndDispatchEvent() {
+        m_eventId = 0;
+        m_currEventParam = nullptr;
+    }
+    EntityVisualParamObject* GetCurrentParam(int /*eventId*/) const { return m_currEventParam; }
+    int EventId() const { return m_eventId; }
+
+private:
+    int m_eventId = 0;
+    EntityVisualParamObject* m_currEventParam = nullptr;
 };
 
 }  // namespace BattleCore

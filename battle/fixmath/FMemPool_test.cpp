@@ -197,10 +197,10 @@ TEST(FMultiList, ClearKeepsTheDefaultListChained) {
     EXPECT_EQ(borrowed.size(), 2u);
 }
 
-struct HpParam : EntityVisualEventParam {
+struct HpParam : EntityVisualParamObject {
     int hp = 0;
 };
-struct DieParam : EntityVisualEventParam {};
+struct DieParam : EntityVisualParamObject {};
 
 TEST(EntityVisualEventParam, ParametersComeBackPerEventId) {
     EntityVisualEventParamCache cache;

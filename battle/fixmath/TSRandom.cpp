@@ -10,6 +10,7 @@ void TSRandom::Init(uint32_t seed) {
         mt[i] = 1812433253u * (mt[i - 1] ^ (mt[i - 1] >> 30)) + static_cast<uint32_t>(i);
     }
     mti = N;
+    m_drawCount = 0;
 }
 
 uint32_t TSRandom::GenRandInt32() {
@@ -29,6 +30,7 @@ uint32_t TSRandom::GenRandInt32() {
         mt[N - 1] = mt[M - 1] ^ (y >> 1) ^ mag01[y & 1];
         mti = 0;
     }
+    ++m_drawCount;
     uint32_t y = mt[mti++];
     y ^= y >> 11;
     y ^= (y << 7) & 0x9D2C5680u;

@@ -49,12 +49,16 @@ public:
 
     uint32_t GenRandInt32();
 
+    // How many 32-bit outputs have been drawn since seeding (for determinism checks).
+    uint64_t DrawCount() const { return m_drawCount; }
+
 private:
     void Init(uint32_t seed);
 
     std::array<uint32_t, 2> mag01{0u, MATRIX_A};
     std::array<uint32_t, N> mt{};
     int32_t mti = N + 1;
+    uint64_t m_drawCount = 0;
 };
 
 }  // namespace BattleCore

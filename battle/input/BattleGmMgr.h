@@ -57,6 +57,7 @@ public:
     bool GetCommendByIndex(int index, std::string& commend) const;
 
     void ShowGmText(const std::string& text) const;
+    void SetShowGmText(ShowGmTextFunc showGmText) { m_showGmText = std::move(showGmText); }
     BattleGmHandle* CmdHandle() const { return m_cmdHandle.get(); }
 
 private:

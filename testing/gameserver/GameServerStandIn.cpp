@@ -65,6 +65,7 @@ struct GameServerStandIn::Impl {
         std::deque<std::vector<uint8_t>> outbox;
         bool writing = false;
         bool open = true;
+        bool closeWhenSent = false;
         uint16_t seq = 0;
 
         explicit Connection(tcp::socket socket) : stream(std::move(socket)) {}
@@ -122,6 +123,7 @@ struct GameServerStandIn::Impl {
                 self->writing = false;
                 if (ec) return self->Close();
                 self->outbox.pop_front();
+                if (self->outbox.empty() && self->closeWhenSent) return self->Close();
                 self->Write();
             };
             if (auto* ws = std::get_if<websocket::stream<beast::tcp_stream>>(&stream)) {
@@ -336,6 +338,13 @@ bool GameServerStandIn::SendRaw(std::vector<uint8_t> bytes) {
 
 void GameServerStandIn::CloseConnection() {
     if (Impl::Connection* c = m_impl->Last()) c->Close();
+}
+
+void GameServerStandIn::CloseConnectionAfterSends() {
+    Impl::Connection* c = m_impl->Last();
+    if (!c) return;
+    if (c->outbox.empty() && !c->writing) return c->Close();
+    c->closeWhenSent = true;
 }
 
 std::vector<uint8_t> GameServerStandIn::FrameFull(const std::vector<uint8_t>& package, uint16_t seq) const {

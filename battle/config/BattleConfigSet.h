@@ -1,0 +1,53 @@
+#pragma once
+
+// The battle's config managers over one source of table files. The host makes one set and hands it
+// to every battle context; managers are made on first use and load their tables lazily. Loaded
+// tables never change, so battles may share a set.
+
+#include <memory>
+#include <typeindex>
+#include <unordered_map>
+
+#include "battle/config/IBinAssetLoader.h"
+#include "battle/skilldisp/ISkillDispDataLoader.h"
+#include "battle/skilldisp/SkillDispConfigMgr.h"
+
+namespace BattleCore {
+
+class BattleConfigSet;
+
+// The base of the managers a set holds; each is constructed from the set.
+class IBattleConfigMgr {
+public:
+    virtual ~IBattleConfigMgr() = default;
+};
+
+class BattleConfigSet {
+public:
+    // Without a display loader no skill display tree loads.
+    explicit BattleConfigSet(IBinAssetLoader& loader, ISkillDispDataLoader* skillDispLoader = nullptr);
+    ~BattleConfigSet();
+    BattleConfigSet(const BattleConfigSet&) = delete;
+    BattleConfigSet& operator=(const BattleConfigSet&) = delete;
+
+    IBinAssetLoader& Loader() const { return *m_loader; }
+    SkillDispConfigMgr& SkillDisp() { return *m_skillDisp; }
+
+    // The set's manager of type T, made on first use.
+    template <class T>
+    T& Get() {
+        auto it = m_managers.find(std::type_index(typeid(T)));
+        if (it == m_managers.end()) {
+            it = m_managers.emplace(std::type_index(typeid(T)), std::make_unique<T>(*this)).first;
+        }
+        return static_cast<T&>(*it->second);
+    }
+
+private:
+    IBinAssetLoader* m_loader;
+    std::unique_ptr<ISkillDispDataLoader> m_noDispLoader;
+    std::unique_ptr<SkillDispConfigMgr> m_skillDisp;
+    std::unordered_map<std::type_index, std::unique_ptr<IBattleConfigMgr>> m_managers;
+};
+
+}  // namespace BattleCore

@@ -1,0 +1,34 @@
+#pragma once
+
+#include <functional>
+#include <string>
+#include <string_view>
+
+#include "engine/SceneObject.h"
+
+namespace KyvGame {
+
+// The main scene's behaviour: frame rate, codec mode, services, the fixed-point tables, physics step,
+// asset version and crash reporter, then the game logic through the application behaviour.
+class GameMain : public Engine::Behaviour {
+    ENGINE_OBJECT(GameMain, Engine::Behaviour)
+public:
+    static constexpr std::string_view kTypeName = "KyvGame.GameMain";
+    static constexpr std::string_view kFixLibBundle = "assets_resources_config_fixlibdata_fix64lutdata.bytes.ab";
+
+    // Hands over to the game logic; empty: ScriptApp::InitInGameMode.
+    static inline std::function<void()> InitInGameMode;
+    // The Android back button; the platform bridge's action.
+    static inline std::function<void()> OnBackBtnClick;
+    // Its type name for scene documents.
+    static void RegisterType();
+
+    // Loads the fixed-point tables; a missing or broken table goes to the crash reporter and the
+    // battles stay refused (their table check fails). False then.
+    static bool InitFixedLib();
+
+protected:
+    void Start() override;
+};
+
+}  // namespace KyvGame
