@@ -336,6 +336,7 @@ void Animator::SetRuntimeAnimatorController(AnimatorController* controller) {
 int Animator::layerCount() const { return m_controller ? static_cast<int>(m_controller->layers.size()) : 0; }
 
 void Animator::Rebind() {
+    ++m_rebinds;
     m_params.clear();
     m_layers.clear();
     AnimatorController* c = m_controller.get();
@@ -457,52 +458,62 @@ void Animator::ConsumeTriggers(const AnimatorStateTransition& t) {
 }
 
 void Animator::StepLayer(int layer, float dt) {
-    const AnimatorControllerLayer& cl = m_controller->layers[layer];
+    AnimatorController* ctrl = m_controller.get();
+    const uint64_t rebinds = m_rebinds;
+    const AnimatorControllerLayer& cl = ctrl->layers[layer];
     if (cl.states.empty()) return;
-    LayerState& ls = m_layers[layer];
-    if (ls.state < 0 || ls.state >= static_cast<int>(cl.states.size())) ls.state = 0;
-    if (!ls.entered) Enter(layer, ls.state, 0);
+    if (m_layers[layer].state < 0 || m_layers[layer].state >= static_cast<int>(cl.states.size())) m_layers[layer].state = 0;
+    if (!m_layers[layer].entered) {
+        Enter(layer, m_layers[layer].state, 0);
+        if (Changed(ctrl, rebinds)) return;
+    }
     // Several transitions may follow one another within a step, but never endlessly.
     for (int hop = 0; hop < 8; ++hop) {
-        const AnimatorState& s = cl.states[ls.state];
-        float from = ls.time;
+        const int current = m_layers[layer].state;
+        const AnimatorState& s = cl.states[current];
+        float from = m_layers[layer].time;
         float step = dt * s.speed;
-        ls.time += step;
+        float to = from + step;
+        m_layers[layer].time = to;
         dt = 0;
         if (AnimationClip* clip = s.clip.get(); clip && step > 0 && s.length > 0) {
             float len = s.length;
             if (s.loop) {
                 // One pass per loop, at most 100 loops in one step.
                 float a = from;
-                for (int pass = 0; pass < 100 && a < ls.time; ++pass) {
+                for (int pass = 0; pass < 100 && a < to && !Changed(ctrl, rebinds); ++pass) {
                     float loopStart = std::floor(a / len) * len;
-                    float b = std::min(ls.time, loopStart + len);
+                    float b = std::min(to, loopStart + len);
                     AnimationEvents::FireRange(sceneObject(), *clip, a - loopStart, b - loopStart, a == loopStart && a > 0);
                     a = b;
                 }
             } else if (from < len) {
-                AnimationEvents::FireRange(sceneObject(), *clip, from, std::min(ls.time, len), false);
+                AnimationEvents::FireRange(sceneObject(), *clip, from, std::min(to, len), false);
             }
         }
-        if (!m_controller) return;  // an event handler may have removed it
+        if (Changed(ctrl, rebinds)) return;
+        // A handler may have played another state: the step ends there.
+        if (m_layers[layer].state != current) return;
         const AnimatorStateTransition* taken = nullptr;
         for (const auto& t : cl.transitions)
-            if (t.from == -1 && t.to != ls.state && ConditionsHold(t, layer)) {
+            if (t.from == -1 && t.to != current && ConditionsHold(t, layer)) {
                 taken = &t;
                 break;
             }
         if (!taken)
             for (const auto& t : cl.transitions)
-                if (t.from == ls.state && ConditionsHold(t, layer)) {
+                if (t.from == current && ConditionsHold(t, layer)) {
                     taken = &t;
                     break;
                 }
         if (!taken) return;
         // Time past the exit point carries into the next state.
         float carry = 0;
-        if (taken->hasExitTime && s.length > 0) carry = std::max(0.0f, ls.time - taken->exitTime * s.length) / std::max(s.speed, 1e-6f);
+        if (taken->hasExitTime && s.length > 0)
+            carry = std::max(0.0f, m_layers[layer].time - taken->exitTime * s.length) / std::max(s.speed, 1e-6f);
         ConsumeTriggers(*taken);
         Enter(layer, taken->to, 0);
+        if (Changed(ctrl, rebinds)) return;
         dt = carry;
     }
 }
@@ -513,7 +524,7 @@ void Animator::Update(float deltaTime) {
     if (m_layers.size() != c->layers.size()) Rebind();
     float dt = deltaTime * m_speed;
     if (dt < 0) dt = 0;
-    for (int l = 0; l < layerCount() && m_controller; ++l) StepLayer(l, dt);
+    for (int l = 0; l < layerCount() && m_controller.get() == c && l < static_cast<int>(m_layers.size()); ++l) StepLayer(l, dt);
 }
 
 AnimatorStateInfo Animator::GetCurrentAnimatorStateInfo(int layer) const {

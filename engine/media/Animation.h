@@ -237,7 +237,11 @@ private:
     void Enter(int layer, int state, float time);
     void StepLayer(int layer, float dt);
 
+    // An event handler may swap the controller or rebind: each step checks this before going on.
+    bool Changed(const AnimatorController* c, uint64_t rebinds) const { return m_controller.get() != c || m_rebinds != rebinds; }
+
     Ref<AnimatorController> m_controller;
+    uint64_t m_rebinds = 0;
     std::map<int, Value> m_params;
     std::vector<LayerState> m_layers;
     float m_speed = 1;

@@ -145,6 +145,23 @@ TEST_F(AnimatorTest, AnyStateManualStepsSpeedAndRebind) {
     EXPECT_EQ(log().Count(LogType::Exception), 0);
 }
 
+TEST_F(AnimatorTest, AHandlerMayRebindOrPlayDuringAStep) {
+    int calls = 0;
+    AnimationEvents::Register(receiver, "OnAnimEventHandle", [&](const AnimationEvent& e) {
+        ++calls;
+        if (e.intParameter == 7) animator->SetRuntimeAnimatorController(controller);
+        if (e.intParameter == 8) animator->Play("death");
+    });
+    animator->Play("attack", 0, 0);
+    animator->Update(0.3f);  // the event at 0.5 rebinds: the step ends in the default state
+    EXPECT_TRUE(animator->GetCurrentAnimatorStateInfo(0).IsName("idle"));
+    animator->Play("attack", 0, 0.9f);
+    animator->Update(0.1f);  // the event at 1.0 plays another state instead of the exit transition
+    EXPECT_TRUE(animator->GetCurrentAnimatorStateInfo(0).IsName("death"));
+    EXPECT_EQ(calls, 2);
+    EXPECT_EQ(log().ExceptionCount(), 0u);
+}
+
 TEST_F(AnimatorTest, ControllerDocumentsFailWithTheFieldPath) {
     struct Case {
         const char* doc;
