@@ -31,6 +31,7 @@
 #include "platform/CrashReport.h"
 #include "platform/DWukLib.h"
 #include "platform/EventLogReport.h"
+#include "core/util/GameUtilTypes.h"
 #include "platform/Skeleton.h"
 #include "platform/VoiceIm.h"
 #include "platform/WukLib.h"
@@ -99,6 +100,7 @@ void ClientApp::InstallServices() {
     WukGame::DFileUtil::RegistImp(std::make_unique<WukGame::FileUtilImp>());
     WukGame::DSmallPackage::RegistImp(std::make_unique<WukGame::SmallPackageImp>());
     DLogger::SetPcOrEditorCheck([] { return WukGame::DPlatform::IsPcOrEditorPlatform(); });
+    RegisterGameUtilTypes();
     InstallPlatform();
     InstallSessionConfigHooks();
 }
@@ -112,6 +114,7 @@ void ClientApp::InstallPlatform() {
     DCrashReport::RegistImp(std::make_unique<CrashReportImp>(std::make_unique<StandinCrashReportAgent>()));
     DVoiceIm::RegistImp(std::make_unique<VoiceImImp>(std::make_unique<StandinVoiceImSdk>()));
     DEventLogReport::RegistImp(std::make_unique<EventLogReportImp>());
+    DSkeleton::RegistImp(std::make_unique<SkeletonImp>());
 
     CoreHooks::GetStatisticsName = [] { return DWukLib::GetStatisticsName(); };
     CoreHooks::GetPackageID = [] { return DWukLib::GetPackageID(); };

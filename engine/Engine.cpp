@@ -25,6 +25,8 @@ void ShutdownWeb();
 void PumpWeb();
 void ResetPrefs();
 void ResetScenes();
+void ResetMedia();
+void ClearMedia();
 }  // namespace detail
 
 using detail::Access;
@@ -122,11 +124,13 @@ void Initialize(EngineConfig config) {
     detail::ResetWeb(std::move(config.webTransport), config.caFile);
     detail::ResetPrefs();
     detail::ResetScenes();
+    detail::ResetMedia();
     g_initialized = true;
 }
 
 void Shutdown() {
     detail::DestroyWorld();
+    detail::ClearMedia();
     detail::ShutdownWeb();
     detail::ResetBundles();
     detail::ResetResources({});
