@@ -5,6 +5,7 @@
 #include <thread>
 
 #include "engine/Application.h"
+#include "engine/EngineGeneration.h"
 #include "engine/FrameHooks.h"
 #include "engine/Time.h"
 #include "engine/WebRequest.h"
@@ -34,6 +35,7 @@ using detail::World;
 namespace {
 
 bool g_initialized = false;
+uint64_t g_generation = 0;
 
 template <class F>
 void ForActive(const char* phase, bool startedOnly, F&& call) {
@@ -123,6 +125,7 @@ void Initialize(EngineConfig config) {
     detail::ResetPrefs();
     detail::ResetScenes();
     g_initialized = true;
+    ++g_generation;
 }
 
 void Shutdown() {
@@ -136,6 +139,8 @@ void Shutdown() {
 }
 
 bool IsInitialized() { return g_initialized; }
+
+uint64_t Generation() { return g_generation; }
 
 IClock& GetClock() { return *W().clock; }
 
