@@ -5,8 +5,10 @@
 namespace KyvGame {
 
 DEventMgr& GameEvent::Mgr() {
-    static DEventMgr mgr;
-    return mgr;
+    // Never destroyed: listener sets in static storage (singletons) remove themselves at exit, after
+    // any function-local bus would be gone.
+    static DEventMgr* mgr = new DEventMgr();
+    return *mgr;
 }
 
 void GameEvent::Init() {
