@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "core/codec/PbBytes.h"
+#include "net/FakeClientSocket.h"
 #include "net/client/NetClient.h"
 
 namespace WukGame::FuzzCheck {
@@ -28,56 +29,7 @@ inline void Require(bool ok, const char* rule) {
     std::abort();
 }
 
-// A stream transport whose bytes arrive in the reads given to it.
-class StreamSocket final : public IClientSocket {
-public:
-    std::deque<std::vector<uint8_t>> reads;
-    bool connected = false;
-    bool closeAfterReads = false;
-
-    bool IsConnected() override { return connected; }
-    bool IsStream() override { return true; }
-    int32_t HeartBeatInterval() override { return 0; }
-    std::optional<std::string> LocalAddr() override { return std::nullopt; }
-    int32_t LastSockError() override { return 0; }
-    std::string LastErrDesc() override { return "fuzz"; }
-    void RegEventHandle(ClientSocketEventHandle handler) override { m_handler = std::move(handler); }
-    bool Connect(const std::string&, int32_t, int32_t, int32_t) override { return true; }
-    void Close() override {
-        connected = false;
-        reads.clear();
-    }
-    void Shutdown() override { connected = false; }
-    bool Send(const uint8_t*, int32_t, int32_t) override { return true; }
-    bool SendUdpTypeData(const uint8_t*, int32_t, int32_t) override { return false; }
-    bool IsSupportUdpType() override { return false; }
-    int32_t Recv(uint8_t* buffer, int32_t offset, int32_t maxSize) override {
-        if (reads.empty() || maxSize <= 0) return 0;
-        std::vector<uint8_t>& front = reads.front();
-        const int32_t n = std::min<int32_t>(maxSize, static_cast<int32_t>(front.size()));
-        std::copy(front.begin(), front.begin() + n, buffer + offset);
-        front.erase(front.begin(), front.begin() + n);
-        if (front.empty()) reads.pop_front();
-        return n;
-    }
-    void Update() override {
-        // The server closes once it has sent everything, as a server ending a session does.
-        if (closeAfterReads && connected) {
-            connected = false;
-            Raise(ClientSocketEventType::EventDisconnected);
-        }
-    }
-    void LateUpdate() override {}
-    int32_t GetSendQueueCount() override { return 0; }
-    void RegDebugCmdHandle(std::function<void()>) override {}
-    void Raise(ClientSocketEventType type) {
-        if (type == ClientSocketEventType::EventConnected) connected = true;
-        if (m_handler) m_handler(type);
-    }
-
-private:
-    ClientSocketEventHandle m_handler;
-};
+using StreamSocket = NetTest::FakeClientSocket;
 
 class Events final : public IGameClientEventHandle {
 public:
@@ -142,7 +94,8 @@ inline void RunStream(std::span<const uint8_t> stream, std::span<const uint8_t> 
     const size_t frames = stream.size() / 13 / 100 + 3;
     for (size_t f = 0; f < frames && client.ClientState() == GameClientConnState::StatusConnected; ++f) {
         client.Update();
-        if (f == 0) socket->closeAfterReads = true;
+        // The server closes once it has sent everything, as a server ending a session does.
+        if (f == 0 && socket->connected) socket->CloseFromServer();
     }
     Require(client.ClientState() == GameClientConnState::StatusClosed, "the client ends closed");
     Require(events.closes == 1, "the close is reported once");

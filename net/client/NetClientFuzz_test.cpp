@@ -67,7 +67,7 @@ TEST_F(NetClientFuzzTest, WellFramedPackagesAreAllHandedUpBeforeTheClose) {
         ASSERT_TRUE(client.Connect("127.0.0.1", 9000));
         socket->Raise(ClientSocketEventType::EventConnected);
         socket->reads.push_back(stream);
-        socket->closeAfterReads = true;
+        socket->CloseFromServer();
         for (int f = 0; f < 5 && client.ClientState() == GameClientConnState::StatusConnected; ++f) client.Update();
         EXPECT_EQ(events.packages, 250u) << mini;
         EXPECT_EQ(events.closes, 1u);
