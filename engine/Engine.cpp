@@ -5,6 +5,7 @@
 #include <thread>
 
 #include "engine/Application.h"
+#include "engine/EngineGeneration.h"
 #include "engine/FrameHooks.h"
 #include "engine/Time.h"
 #include "engine/WebRequest.h"
@@ -36,6 +37,7 @@ using detail::World;
 namespace {
 
 bool g_initialized = false;
+uint64_t g_generation = 0;
 
 template <class F>
 void ForActive(const char* phase, bool startedOnly, F&& call) {
@@ -126,6 +128,7 @@ void Initialize(EngineConfig config) {
     detail::ResetScenes();
     detail::ResetMedia();
     g_initialized = true;
+    ++g_generation;
 }
 
 void Shutdown() {
@@ -140,6 +143,8 @@ void Shutdown() {
 }
 
 bool IsInitialized() { return g_initialized; }
+
+uint64_t Generation() { return g_generation; }
 
 IClock& GetClock() { return *W().clock; }
 

@@ -34,24 +34,7 @@ using ProtoBase::detail::StoreBig;
 
 namespace {
 
-constexpr size_t kHeadLen = 6;
-constexpr size_t kPartLen = 12;
 constexpr size_t kMaxPacket = 512000;
-
-uint32_t Crc(const uint8_t* data, size_t size) {
-    return static_cast<uint32_t>(crc32(0L, data, static_cast<uInt>(size)));
-}
-
-std::vector<uint32_t> KeyWords(const std::string& text) {
-    return WukGame::FastXXTEA::ToUInt32Array(std::span(reinterpret_cast<const uint8_t*>(text.data()), text.size()),
-                                             false);
-}
-
-void Xor(uint8_t* data, size_t size, uint32_t key) {
-    uint8_t k[4];
-    StoreBig(k, key);
-    for (size_t i = 0; i < size; ++i) data[i] ^= k[i % 4];
-}
 
 }  // namespace
 
