@@ -1065,11 +1065,17 @@ def emit_catalogue_source(d):
         "    }",
         "}",
         "",
-        f"std::unique_ptr<{BASE}> {n}::NewMember(int32_t select) {{",
-        "    switch (select) {",
     ]
+    # One small function per member: a switch that constructs every member inline takes the compiler
+    # far longer (its alias analysis grows with the function).
+    out.append("namespace {")
     for r in rows:
-        out.append(f"    case {r.id}: return std::make_unique<{r.type.decl.cpp_name}>();")
+        out.append(f"[[gnu::noinline]] std::unique_ptr<{BASE}> New{n}_{r.member}() {{ "
+                   f"return std::make_unique<{r.type.decl.cpp_name}>(); }}")
+    out += ["}  // namespace", ""]
+    out += [f"std::unique_ptr<{BASE}> {n}::NewMember(int32_t select) {{", "    switch (select) {"]
+    for r in rows:
+        out.append(f"    case {r.id}: return New{n}_{r.member}();")
     out += ["    default:", "        return nullptr;", "    }", "}", ""]
     out += [f"const char* {n}::MemberName(int32_t select) {{", "    switch (select) {"]
     for r in rows:
