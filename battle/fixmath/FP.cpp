@@ -36,7 +36,8 @@ QuarterAngle ReduceAngle(int64_t raw) {
 }
 
 FP LookUpSine(const std::vector<int64_t>& lut, const QuarterAngle& q, int32_t index) {
-    const int64_t mirrored = static_cast<int64_t>(lut.size()) - 1 - index;
+    // Table() has checked that the table holds LUT_SIZE entries.
+    const int64_t mirrored = FP::LUT_SIZE - 1 - index;
     // Selects by mask: the compiler would turn a conditional into a branch.
     const int64_t at = index ^ ((index ^ mirrored) & q.flipHorizontal);
     const int64_t v = lut[static_cast<size_t>(at)];
