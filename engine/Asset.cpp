@@ -16,6 +16,7 @@ namespace fs = std::filesystem;
 
 namespace detail {
 void RegisterTemplateLoaders();
+void RegisterUiTypes();
 std::vector<AssetBundle*> OpenBundles();
 }  // namespace detail
 
@@ -85,6 +86,7 @@ void EnsureLoaders() {
                              return std::unique_ptr<Asset>(std::move(s));
                          }});
     detail::RegisterTemplateLoaders();
+    detail::RegisterUiTypes();
 }
 
 struct Candidate {
@@ -203,6 +205,13 @@ Asset* LoadAssetFromBytes(const AssetLoader& loader, const Bytes& bytes, const A
     if (!asset) return nullptr;
     if (asset->name().empty()) asset->SetName(ctx.name);
     asset->SetBundle(ctx.bundle);
+    Asset* p = asset.get();
+    A().store.emplace(p, std::move(asset));
+    return p;
+}
+
+Asset* AddAsset(std::unique_ptr<Asset> asset) {
+    if (!asset) return nullptr;
     Asset* p = asset.get();
     A().store.emplace(p, std::move(asset));
     return p;
