@@ -14,6 +14,7 @@ SceneObject* CreateUiObject(std::string name, SceneObject* parent, Vector2 size,
 SceneObject* CreateCanvas(std::string name) {
     SceneObject* o = CreateUiObject(std::move(name), nullptr);
     o->AddComponent<Canvas>();
+    o->AddComponent<GraphicRaycaster>();
     return o;
 }
 

@@ -245,6 +245,121 @@ void UiRegistration::Layouts() {
     EnumField(f, "verticalFit", &ContentSizeFitter::verticalFit, {"Unconstrained", "MinSize", "PreferredSize"});
 }
 
+void UiRegistration::Controls() {
+    auto s = RegisterType<Selectable>("Selectable");
+    s.Field("interactable", &Selectable::m_interactable).Field("targetGraphic", &Selectable::m_targetGraphic);
+    EnumField(s, "transition", &Selectable::m_transition, {"None", "ColorTint", "SpriteSwap", "Animation"});
+    EnumField(s, "navigation", &Selectable::navigation, {"None", "Horizontal", "Vertical", "Automatic", "Explicit"});
+    s.Field("colors", std::function<void(Selectable&, const json&, LoadContext&)>([](Selectable& o, const json& j, LoadContext& ctx) {
+        if (!j.is_object()) return detail::FieldTypeError(ctx, "an object");
+        ColorBlock& c = o.colors;
+        std::pair<const char*, Color*> colours[] = {{"normalColor", &c.normalColor}, {"highlightedColor", &c.highlightedColor},
+                                                    {"pressedColor", &c.pressedColor}, {"selectedColor", &c.selectedColor},
+                                                    {"disabledColor", &c.disabledColor}};
+        std::string field = ctx.currentField;
+        for (auto& [key, value] : j.items()) {
+            ctx.currentField = field + "." + key;
+            bool known = false;
+            for (auto& [name, slot] : colours)
+                if (key == name) {
+                    FieldCodec<Color>::Read(value, *slot, ctx);
+                    known = true;
+                }
+            if (key == "colorMultiplier") FieldCodec<float>::Read(value, c.colorMultiplier, ctx), known = true;
+            if (key == "fadeDuration") FieldCodec<float>::Read(value, c.fadeDuration, ctx), known = true;
+            if (!known) ctx.Error("unknown field \"" + ctx.currentField + "\"");
+        }
+        ctx.currentField = field;
+    }));
+    s.Field("spriteState", std::function<void(Selectable&, const json&, LoadContext&)>([](Selectable& o, const json& j, LoadContext& ctx) {
+        if (!j.is_object()) return detail::FieldTypeError(ctx, "an object");
+        SpriteState& st = o.spriteState;
+        std::pair<const char*, Ref<Sprite>*> sprites[] = {{"highlightedSprite", &st.highlightedSprite}, {"pressedSprite", &st.pressedSprite},
+                                                          {"selectedSprite", &st.selectedSprite}, {"disabledSprite", &st.disabledSprite}};
+        std::string field = ctx.currentField;
+        for (auto& [key, value] : j.items()) {
+            ctx.currentField = field + "." + key;
+            bool known = false;
+            for (auto& [name, slot] : sprites)
+                if (key == name) {
+                    FieldCodec<Ref<Sprite>>::Read(value, *slot, ctx);
+                    known = true;
+                }
+            if (!known) ctx.Error("unknown field \"" + ctx.currentField + "\"");
+        }
+        ctx.currentField = field;
+    }));
+    RegisterType<Button>("Button");
+    auto t = RegisterType<Toggle>("Toggle");
+    t.Field("isOn", &Toggle::m_isOn).Field("group", &Toggle::m_group).Field("graphic", &Toggle::m_graphic);
+    EnumField(t, "toggleTransition", &Toggle::toggleTransition, {"None", "Fade"});
+    RegisterType<ToggleGroup>("ToggleGroup").Field("allowSwitchOff", &ToggleGroup::allowSwitchOff);
+    auto sl = RegisterType<Slider>("Slider");
+    sl.Field("fillRect", &Slider::m_fillRect)
+        .Field("handleRect", &Slider::m_handleRect)
+        .Field("minValue", &Slider::m_minValue)
+        .Field("maxValue", &Slider::m_maxValue)
+        .Field("wholeNumbers", &Slider::m_wholeNumbers)
+        .Field("value", &Slider::m_value);
+    EnumField(sl, "direction", &Slider::m_direction, {"LeftToRight", "RightToLeft", "BottomToTop", "TopToBottom"});
+    auto in = RegisterType<InputField>("InputField");
+    in.Field("text", &InputField::m_text)
+        .Field("characterLimit", &InputField::m_characterLimit)
+        .Field("textComponent", &InputField::m_textComponent)
+        .Field("placeholder", &InputField::m_placeholder)
+        .Field("readOnly", &InputField::m_readOnly);
+    EnumField(in, "contentType", &InputField::m_contentType,
+              {"Standard", "Autocorrected", "IntegerNumber", "DecimalNumber", "Alphanumeric", "Name", "EmailAddress", "Password",
+               "Pin", "Custom"});
+    EnumField(in, "lineType", &InputField::m_lineType, {"SingleLine", "MultiLineSubmit", "MultiLineNewline"});
+    auto dd = RegisterType<Dropdown>("Dropdown");
+    dd.Field("captionText", &Dropdown::m_captionText).Field("captionImage", &Dropdown::m_captionImage).Field("value", &Dropdown::m_value);
+    dd.Field("options", std::function<void(Dropdown&, const json&, LoadContext&)>([](Dropdown& o, const json& j, LoadContext& ctx) {
+        if (!j.is_array()) return detail::FieldTypeError(ctx, "an array of options");
+        std::string field = ctx.currentField;
+        o.options.clear();
+        for (size_t i = 0; i < j.size(); ++i) {
+            ctx.currentField = field + "[" + std::to_string(i) + "]";
+            Dropdown::OptionData d;
+            const json& e = j[i];
+            if (e.is_string()) {
+                d.text = e.get<std::string>();
+            } else if (e.is_object()) {
+                if (e.contains("text")) FieldCodec<std::string>::Read(e["text"], d.text, ctx);
+                if (e.contains("image")) FieldCodec<Ref<Sprite>>::Read(e["image"], d.image, ctx);
+            } else {
+                detail::FieldTypeError(ctx, "a string or an object");
+                continue;
+            }
+            o.options.push_back(d);
+        }
+        ctx.currentField = field;
+    }));
+    RegisterType<PolygonCollider2D>("PolygonCollider2D")
+        .Field("points", &PolygonCollider2D::points)
+        .Field("offset", &PolygonCollider2D::offset)
+        .Field("isTrigger", &PolygonCollider2D::isTrigger);
+    auto sr = RegisterType<ScrollRect>("ScrollRect");
+    sr.Field("content", &ScrollRect::m_content)
+        .Field("viewport", &ScrollRect::m_viewport)
+        .Field("horizontal", &ScrollRect::horizontal)
+        .Field("vertical", &ScrollRect::vertical)
+        .Field("elasticity", &ScrollRect::elasticity)
+        .Field("inertia", &ScrollRect::inertia)
+        .Field("decelerationRate", &ScrollRect::decelerationRate)
+        .Field("scrollSensitivity", &ScrollRect::scrollSensitivity);
+    EnumField(sr, "movementType", &ScrollRect::movementType, {"Unrestricted", "Elastic", "Clamped"});
+}
+
+void UiRegistration::Events() {
+    RegisterType<EventSystem>("EventSystem")
+        .Field("pixelDragThreshold", &EventSystem::pixelDragThreshold)
+        .Field("sendNavigationEvents", &EventSystem::sendNavigationEvents);
+    RegisterType<BaseRaycaster>("BaseRaycaster");
+    RegisterType<GraphicRaycaster>("GraphicRaycaster").Field("ignoreReversedGraphics", &GraphicRaycaster::ignoreReversedGraphics);
+    RegisterType<EventTrigger>("EventTrigger");
+}
+
 namespace {
 
 // Reads a JSON asset document; a wrong type names the field.
