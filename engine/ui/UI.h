@@ -9,6 +9,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/InputField.h"
 #include "engine/ui/Layout.h"
+#include "engine/ui/LoopListView.h"
 #include "engine/ui/Mask.h"
 #include "engine/ui/Material.h"
 #include "engine/ui/RectTransform.h"
@@ -16,3 +17,4 @@
 #include "engine/ui/Selectable.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/Texture.h"
+#include "engine/ui/Tween.h"

@@ -349,6 +349,9 @@ void UiRegistration::Controls() {
         .Field("decelerationRate", &ScrollRect::decelerationRate)
         .Field("scrollSensitivity", &ScrollRect::scrollSensitivity);
     EnumField(sr, "movementType", &ScrollRect::movementType, {"Unrestricted", "Elastic", "Clamped"});
+    RegisterType<LoopListViewItem>("LoopListViewItem").Field("Padding", &LoopListViewItem::Padding);
+    auto lv = RegisterType<LoopListView>("LoopListView");
+    EnumField(lv, "arrangeType", &LoopListView::arrangeType, {"TopToBottom", "BottomToTop", "LeftToRight", "RightToLeft"});
 }
 
 void UiRegistration::Events() {

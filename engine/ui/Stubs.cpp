@@ -1,7 +1,0 @@
-#include "engine/ui/detail/UiState.h"
-namespace Engine {
-namespace detail {
-void AdvanceTweens() {}
-void ResetTweens() {}
-}
-}
