@@ -54,8 +54,10 @@ float LoopListView::ItemLength(LoopListViewItem* item) const {
 }
 
 float LoopListView::DefaultLength() const {
-    for (auto& [name, t] : m_templates) {
-        if (!t) continue;
+    for (auto& name : m_templateOrder) {
+        auto it = m_templates.find(name);
+        if (it == m_templates.end() || !it->second) continue;
+        SceneObject* t = it->second.get();
         auto* rt = dynamic_cast<RectTransform*>(t->transform());
         float len = rt ? (Vertical() ? rt->rect().height : rt->rect().width) : 0;
         auto* item = t->GetComponent<LoopListViewItem>();
@@ -126,6 +128,7 @@ void LoopListView::InitListView(int count, GetItem getItem, LoopListViewInitPara
     }
     for (int i = 0; i < c->childCount(); ++i) {
         SceneObject* t = c->GetChild(i)->sceneObject();
+        if (!m_templates.count(t->name())) m_templateOrder.push_back(t->name());
         m_templates[t->name()] = Ref<SceneObject>(t);
     }
     for (auto& [name, t] : m_templates) t->SetActive(false);
@@ -174,36 +177,52 @@ void LoopListView::UpdateListView() {
     float offset = ScrollOffset(), view = ViewLength();
     float def = DefaultLength();
     auto length = [&](int i) { return m_lengths[static_cast<size_t>(i)] > 0 ? m_lengths[static_cast<size_t>(i)] : def; };
-    // The items overlapping the viewport, plus one more.
-    int first = m_count, last = -1;
+    // The first item that reaches into the viewport, by the lengths known so far.
+    int first = m_count;
     float pos = 0;
     for (int i = 0; i < m_count; ++i) {
-        float len = length(i);
-        if (pos + len > offset && pos < offset + view) {
-            first = std::min(first, i);
-            last = i;
+        if (pos + length(i) > offset) {
+            first = i;
+            break;
         }
-        if (pos >= offset + view) break;
-        pos += len;
+        pos += length(i);
     }
-    if (last >= 0 && last + 1 < m_count) ++last;
+    // And the last by the same estimate (plus one).
+    int estimatedLast = first;
+    for (float p = pos; estimatedLast < m_count && p < offset + view; ++estimatedLast) p += length(estimatedLast);
+    // Items outside go back to their pools first, so the new ones can reuse them.
     std::vector<Ref<LoopListViewItem>> keep;
     for (auto& r : m_shown) {
         LoopListViewItem* item = r.get();
         if (!item) continue;
-        if (item->m_itemIndex >= first && item->m_itemIndex <= last) keep.push_back(r);
+        if (item->m_itemIndex >= first && item->m_itemIndex <= estimatedLast) keep.push_back(r);
         else Recycle(item);
     }
     m_shown = std::move(keep);
-    for (int i = first; i <= last; ++i) {
-        if (GetShownItemByItemIndex(i)) continue;
-        LoopListViewItem* item = m_getItem ? m_getItem(this, i) : nullptr;
-        if (!item) break;  // the list ends here
-        item->m_itemIndex = i;
-        item->m_view = Ref<LoopListView>(this);
-        m_shown.emplace_back(item);
+    // Walk on with the measured lengths: every item overlapping the viewport, then one more.
+    int last = first - 1;
+    for (int i = first; i < m_count; ++i) {
+        bool beyond = pos >= offset + view;
+        LoopListViewItem* item = GetShownItemByItemIndex(i);
+        if (!item) {
+            item = m_getItem ? m_getItem(this, i) : nullptr;
+            if (!item) break;  // the list ends here
+            item->m_itemIndex = i;
+            item->m_view = Ref<LoopListView>(this);
+            m_shown.emplace_back(item);
+        }
         m_lengths[static_cast<size_t>(i)] = ItemLength(item);
+        pos += m_lengths[static_cast<size_t>(i)];
+        last = i;
+        if (beyond) break;
     }
+    keep.clear();
+    for (auto& r : m_shown) {
+        if (!r) continue;
+        if (r->m_itemIndex <= last) keep.push_back(r);
+        else Recycle(r.get());
+    }
+    m_shown = std::move(keep);
     std::sort(m_shown.begin(), m_shown.end(),
               [](const Ref<LoopListViewItem>& a, const Ref<LoopListViewItem>& b) { return a->m_itemIndex < b->m_itemIndex; });
     ApplyContentSize();

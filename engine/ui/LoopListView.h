@@ -100,6 +100,7 @@ private:
     GetItem m_getItem;
     LoopListViewInitParam m_params;
     std::map<std::string, Ref<SceneObject>> m_templates;
+    std::vector<std::string> m_templateOrder;  // the first one's size stands for items not yet measured
     std::map<std::string, std::vector<Ref<LoopListViewItem>>> m_pools;
     std::vector<Ref<LoopListViewItem>> m_shown;  // in index order
     std::vector<float> m_lengths;                // known length per index (0: not yet known)
