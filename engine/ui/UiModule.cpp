@@ -197,7 +197,7 @@ void UiRegistration::Graphics() {
         .Field("preserveAspect", &Image::m_preserveAspect)
         .Field("pixelsPerUnitMultiplier", &Image::m_ppuMultiplier)
         .Field("alphaHitTestMinimumThreshold", &Image::alphaHitTestMinimumThreshold);
-    EnumField(i, "type_", &Image::m_type, {"Simple", "Sliced", "Tiled", "Filled"});
+    EnumField(i, "type", &Image::m_type, {"Simple", "Sliced", "Tiled", "Filled"});
     EnumField(i, "fillMethod", &Image::m_fillMethod, {"Horizontal", "Vertical", "Radial90", "Radial180", "Radial360"});
     Prop<Image, float>(i, "fillAmount", [](Image& o, float v) { o.m_fillAmount = Mathf::Clamp01(v); });
 
