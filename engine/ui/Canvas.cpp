@@ -66,7 +66,7 @@ void Canvas::SetScaleFactor(float f) {
 
 void Canvas::UpdateRootRect() {
     if (!isRootCanvas() || m_renderMode == RenderMode::WorldSpace) return;
-    auto* rt = dynamic_cast<RectTransform*>(transform());
+    auto* rt = RectTransform::Of(transform());
     if (!rt) return;
     float w = static_cast<float>(Screen::width()), h = static_cast<float>(Screen::height());
     float s = m_scaleFactor;
@@ -138,12 +138,19 @@ void CanvasGroup::SetAlpha(float a) {
 }
 
 void CanvasGroup::SetInteractable(bool v) { m_interactable = v; }
-void CanvasGroup::OnEnable() { AlphaChanged(sceneObject()); }
-void CanvasGroup::OnDisable() { AlphaChanged(sceneObject()); }
+void CanvasGroup::OnEnable() {
+    ++Ui().enabledGroups;
+    AlphaChanged(sceneObject());
+}
+void CanvasGroup::OnDisable() {
+    --Ui().enabledGroups;
+    AlphaChanged(sceneObject());
+}
 
 namespace {
 template <class F>
 void ForGroups(const SceneObject* o, F&& f) {
+    if (Ui().enabledGroups <= 0) return;
     for (Transform* t = o ? o->transform() : nullptr; t; t = t->parent()) {
         bool stop = false;
         for (CanvasGroup* g : t->sceneObject()->GetComponents<CanvasGroup>()) {

@@ -58,7 +58,7 @@ float LoopListView::DefaultLength() const {
         auto it = m_templates.find(name);
         if (it == m_templates.end() || !it->second) continue;
         SceneObject* t = it->second.get();
-        auto* rt = dynamic_cast<RectTransform*>(t->transform());
+        auto* rt = RectTransform::Of(t->transform());
         float len = rt ? (Vertical() ? rt->rect().height : rt->rect().width) : 0;
         auto* item = t->GetComponent<LoopListViewItem>();
         len += (item ? item->Padding : 0) + m_params.itemPadding;
