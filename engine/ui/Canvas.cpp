@@ -5,6 +5,7 @@
 
 #include "engine/Application.h"
 #include "engine/FrameHooks.h"
+#include "engine/detail/World.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/Layout.h"
 #include "engine/ui/Mask.h"
@@ -230,7 +231,8 @@ void RunCanvasUpdate() {
     for (size_t i = 0; i < ui.dirtyGraphics.size(); ++i) {
         Graphic* g = ui.dirtyGraphics[i].get();
         if (!g) continue;
-        CanvasUpdate::Rebuild(g);
+        // A throwing mesh modifier costs only its own graphic.
+        detail::Guard(g, "canvas rebuild", [g] { CanvasUpdate::Rebuild(g); });
     }
     ui.dirtyGraphics.clear();
     // Clip rectangles move with scrolling, so every graphic below a mask is clipped again.
@@ -238,7 +240,8 @@ void RunCanvasUpdate() {
     for (auto& r : ui.clippers) {
         auto* o = dynamic_cast<SceneObject*>(r.get());
         if (!o) continue;
-        for (MaskableGraphic* g : o->GetComponentsInChildren<MaskableGraphic>(false)) g->UpdateClipping();
+        for (MaskableGraphic* g : o->GetComponentsInChildren<MaskableGraphic>(false))
+            detail::Guard(g, "canvas clipping", [g] { g->UpdateClipping(); });
         bool live = false;
         if (auto* m = o->GetComponent<RectMask2D>(); m && m->isActiveAndEnabled()) live = true;
         if (auto* m = o->GetComponent<Mask>(); m && m->isActiveAndEnabled()) live = true;

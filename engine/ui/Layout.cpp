@@ -4,6 +4,7 @@
 #include <climits>
 #include <cmath>
 
+#include "engine/detail/World.h"
 #include "engine/ui/detail/UiState.h"
 
 namespace Engine {
@@ -129,7 +130,7 @@ void LayoutRebuilder::RebuildMarked() {
     // A layout may mark further roots; those are laid out in the same pass.
     for (size_t i = 0; i < list.size() && i < 10000; ++i) {
         RectTransform* rt = list[i].get();
-        if (rt && rt->sceneObject()->activeInHierarchy()) Rebuild(rt);
+        if (rt && rt->sceneObject()->activeInHierarchy()) detail::Guard(rt, "layout", [rt] { Rebuild(rt); });
     }
     list.clear();
 }

@@ -173,6 +173,10 @@ LoopListViewItem* LoopListView::NewListViewItem(const std::string& name) {
 void LoopListView::UpdateListView() {
     if (!m_initialized || m_updating || !content()) return;
     m_updating = true;
+    struct Leave {
+        bool& flag;
+        ~Leave() { flag = false; }
+    } leave{m_updating};
     ApplyContentSize();
     float offset = ScrollOffset(), view = ViewLength();
     float def = DefaultLength();
@@ -227,7 +231,6 @@ void LoopListView::UpdateListView() {
               [](const Ref<LoopListViewItem>& a, const Ref<LoopListViewItem>& b) { return a->m_itemIndex < b->m_itemIndex; });
     ApplyContentSize();
     for (auto& r : m_shown) Place(r.get(), r->m_itemIndex);
-    m_updating = false;
 }
 
 void LoopListView::SetListItemCount(int count, bool resetPosition) {
