@@ -18,6 +18,7 @@ namespace fs = std::filesystem;
 namespace detail {
 void RegisterTemplateLoaders();
 void RegisterMediaTypes();
+void RegisterUiTypes();
 std::vector<AssetBundle*> OpenBundles();
 }  // namespace detail
 
@@ -94,6 +95,7 @@ void EnsureLoaders() {
                          }});
     detail::RegisterTemplateLoaders();
     detail::RegisterMediaTypes();
+    detail::RegisterUiTypes();
 }
 
 struct Candidate {

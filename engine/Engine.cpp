@@ -28,6 +28,8 @@ void ResetPrefs();
 void ResetScenes();
 void ResetMedia();
 void ClearMedia();
+void ResetUi();
+void ShutdownUi();
 }  // namespace detail
 
 using detail::Access;
@@ -127,6 +129,7 @@ void Initialize(EngineConfig config) {
     detail::ResetPrefs();
     detail::ResetScenes();
     detail::ResetMedia();
+    detail::ResetUi();
     g_initialized = true;
     ++g_generation;
 }
@@ -134,6 +137,7 @@ void Initialize(EngineConfig config) {
 void Shutdown() {
     detail::DestroyWorld();
     detail::ClearMedia();
+    detail::ShutdownUi();
     detail::ShutdownWeb();
     detail::ResetBundles();
     detail::ResetResources({});

@@ -146,4 +146,19 @@ Object* MaterialPropertyBlock::GetTexture(int id) const {
     return it != m_textures.end() ? it->second.get() : nullptr;
 }
 
+// ---- Made at run time ----
+
+Material* Material::Create(Shader* shader, std::string name) {
+    auto m = std::make_unique<Material>(shader);
+    m->SetName(std::move(name));
+    return static_cast<Material*>(AddAsset(std::move(m)));
+}
+
+Material* Material::CreateCopy(const Material* original) {
+    if (!original) return nullptr;
+    auto m = std::make_unique<Material>(*original);
+    m->SetName(original->name() + " (Instance)");
+    return static_cast<Material*>(AddAsset(std::move(m)));
+}
+
 }  // namespace Engine

@@ -78,6 +78,12 @@ private:
     std::map<int, Color> m_colors;
     std::map<int, Vector4> m_vectors;
     std::map<int, Ref<Object>> m_textures;
+
+public:
+    // A material made at run time and handed to the engine's store.
+    static Material* Create(Shader* shader, std::string name = {});
+    // A copy (" (Instance)" added to the name) handed to the engine's store.
+    static Material* CreateCopy(const Material* original);
 };
 
 // Per-renderer overrides of material properties.
