@@ -17,6 +17,7 @@ namespace fs = std::filesystem;
 
 namespace detail {
 void RegisterTemplateLoaders();
+void RegisterUiTypes();
 std::vector<AssetBundle*> OpenBundles();
 }  // namespace detail
 
@@ -92,6 +93,7 @@ void EnsureLoaders() {
                              return std::unique_ptr<Asset>(std::move(s));
                          }});
     detail::RegisterTemplateLoaders();
+    detail::RegisterUiTypes();
 }
 
 struct Candidate {
@@ -210,6 +212,13 @@ Asset* LoadAssetFromBytes(const AssetLoader& loader, const Bytes& bytes, const A
     if (!asset) return nullptr;
     if (asset->name().empty()) asset->SetName(ctx.name);
     asset->SetBundle(ctx.bundle);
+    Asset* p = asset.get();
+    A().store.emplace(p, std::move(asset));
+    return p;
+}
+
+Asset* AddAsset(std::unique_ptr<Asset> asset) {
+    if (!asset) return nullptr;
     Asset* p = asset.get();
     A().store.emplace(p, std::move(asset));
     return p;

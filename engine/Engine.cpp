@@ -25,6 +25,8 @@ void ShutdownWeb();
 void PumpWeb();
 void ResetPrefs();
 void ResetScenes();
+void ResetUi();
+void ShutdownUi();
 }  // namespace detail
 
 using detail::Access;
@@ -122,11 +124,13 @@ void Initialize(EngineConfig config) {
     detail::ResetWeb(std::move(config.webTransport), config.caFile);
     detail::ResetPrefs();
     detail::ResetScenes();
+    detail::ResetUi();
     g_initialized = true;
 }
 
 void Shutdown() {
     detail::DestroyWorld();
+    detail::ShutdownUi();
     detail::ShutdownWeb();
     detail::ResetBundles();
     detail::ResetResources({});
