@@ -54,11 +54,13 @@ void BM_RebuildCanvasOf500TextsAndImages(benchmark::State& state) {
         static_cast<RectTransform*>(txt->transform())->SetAnchorMax({0.5f, 0.5f});
     }
     Canvas::ForceUpdateCanvases();
+    std::vector<Graphic*> graphics = panel->GetComponentsInChildren<Graphic>();
     float w = 1000;
     for (auto _ : state) {
+        // A change every graphic sees (a resize of the panel moves them; a new colour dirties them all).
         w = w == 1000 ? 1001 : 1000;
         prt->SetSizeDelta({w, 700});
-        for (Graphic* g : panel->GetComponentsInChildren<Graphic>()) g->SetVerticesDirty();
+        for (Graphic* g : graphics) g->SetColor(w == 1000 ? Color::white() : Color(1, 1, 0.9f, 1));
         Canvas::ForceUpdateCanvases();
     }
     state.SetItemsProcessed(state.iterations() * 500);

@@ -12,7 +12,7 @@ void UiFixture::SetUp() {
 }
 
 Vector2 UiFixture::ScreenCenterOf(SceneObject* object) {
-    auto* rt = object ? dynamic_cast<RectTransform*>(object->transform()) : nullptr;
+    auto* rt = object ? RectTransform::Of(object->transform()) : nullptr;
     if (!rt) return {};
     Vector3 c[4];
     rt->GetWorldCorners(c);

@@ -5,6 +5,7 @@
 
 #include "engine/Application.h"
 #include "engine/FrameHooks.h"
+#include "engine/detail/World.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/Layout.h"
 #include "engine/ui/Mask.h"
@@ -66,7 +67,7 @@ void Canvas::SetScaleFactor(float f) {
 
 void Canvas::UpdateRootRect() {
     if (!isRootCanvas() || m_renderMode == RenderMode::WorldSpace) return;
-    auto* rt = dynamic_cast<RectTransform*>(transform());
+    auto* rt = RectTransform::Of(transform());
     if (!rt) return;
     float w = static_cast<float>(Screen::width()), h = static_cast<float>(Screen::height());
     float s = m_scaleFactor;
@@ -138,12 +139,19 @@ void CanvasGroup::SetAlpha(float a) {
 }
 
 void CanvasGroup::SetInteractable(bool v) { m_interactable = v; }
-void CanvasGroup::OnEnable() { AlphaChanged(sceneObject()); }
-void CanvasGroup::OnDisable() { AlphaChanged(sceneObject()); }
+void CanvasGroup::OnEnable() {
+    ++Ui().enabledGroups;
+    AlphaChanged(sceneObject());
+}
+void CanvasGroup::OnDisable() {
+    --Ui().enabledGroups;
+    AlphaChanged(sceneObject());
+}
 
 namespace {
 template <class F>
 void ForGroups(const SceneObject* o, F&& f) {
+    if (Ui().enabledGroups <= 0) return;
     for (Transform* t = o ? o->transform() : nullptr; t; t = t->parent()) {
         bool stop = false;
         for (CanvasGroup* g : t->sceneObject()->GetComponents<CanvasGroup>()) {
@@ -223,7 +231,8 @@ void RunCanvasUpdate() {
     for (size_t i = 0; i < ui.dirtyGraphics.size(); ++i) {
         Graphic* g = ui.dirtyGraphics[i].get();
         if (!g) continue;
-        CanvasUpdate::Rebuild(g);
+        // A throwing mesh modifier costs only its own graphic.
+        detail::Guard(g, "canvas rebuild", [g] { CanvasUpdate::Rebuild(g); });
     }
     ui.dirtyGraphics.clear();
     // Clip rectangles move with scrolling, so every graphic below a mask is clipped again.
@@ -231,7 +240,8 @@ void RunCanvasUpdate() {
     for (auto& r : ui.clippers) {
         auto* o = dynamic_cast<SceneObject*>(r.get());
         if (!o) continue;
-        for (MaskableGraphic* g : o->GetComponentsInChildren<MaskableGraphic>(false)) g->UpdateClipping();
+        for (MaskableGraphic* g : o->GetComponentsInChildren<MaskableGraphic>(false))
+            detail::Guard(g, "canvas clipping", [g] { g->UpdateClipping(); });
         bool live = false;
         if (auto* m = o->GetComponent<RectMask2D>(); m && m->isActiveAndEnabled()) live = true;
         if (auto* m = o->GetComponent<Mask>(); m && m->isActiveAndEnabled()) live = true;

@@ -136,12 +136,20 @@ namespace {
 void Collect(Transform* t, Canvas* owner, std::vector<std::pair<Graphic*, Canvas*>>& out) {
     SceneObject* o = t->sceneObject();
     if (!o->activeInHierarchy()) return;
-    for (Canvas* c : o->GetComponents<Canvas>())
-        if (c->enabled()) {
-            owner = c;
+    size_t n = o->componentCount();
+    static const TypeInfo& canvasType = TypeOf<Canvas>();
+    static const TypeInfo& graphicType = TypeOf<Graphic>();
+    for (size_t i = 1; i < n; ++i) {
+        Component* c = o->GetComponentAt(i);
+        if (c->GetType().IsA(canvasType) && static_cast<Canvas*>(c)->enabled()) {
+            owner = static_cast<Canvas*>(c);
             break;
         }
-    for (Graphic* g : o->GetComponents<Graphic>()) out.emplace_back(g, owner);
+    }
+    for (size_t i = 1; i < n; ++i) {
+        Component* c = o->GetComponentAt(i);
+        if (c->GetType().IsA(graphicType)) out.emplace_back(static_cast<Graphic*>(c), owner);
+    }
     for (int i = 0; i < t->childCount(); ++i) Collect(t->GetChild(i), owner, out);
 }
 
@@ -159,17 +167,19 @@ void GraphicRaycaster::Raycast(const PointerEventData& data, std::vector<Raycast
     Canvas* mine = canvas();
     if (!mine || !mine->isActiveAndEnabled()) return;
     Canvas* root = mine->rootCanvas();
+    RectTransform::SyncTree(root->transform());
     std::vector<std::pair<Graphic*, Canvas*>> graphics;
+    graphics.reserve(256);
     Collect(root->transform(), root, graphics);
+    int layer = mine->sortingLayerID(), order = mine->sortingOrder();
     std::vector<RaycastResult> hits;
     for (size_t i = 0; i < graphics.size(); ++i) {
         auto [g, owner] = graphics[i];
         if (owner != mine || !g->isActiveAndEnabled() || !g->raycastTarget()) continue;
         RectTransform* rt = g->rectTransform();
         if (!rt) continue;
-        if (!RectTransformUtility::RectangleContainsScreenPoint(rt, data.position, eventCamera())) continue;
         Vector3 world;
-        RectTransformUtility::ScreenPointToWorldPointInRectangle(rt, data.position, eventCamera(), world);
+        if (!rt->ContainsScreenPoint(data.position, &world)) continue;
         if (ignoreReversedGraphics && Vector3::Dot(rt->rotation() * Vector3::forward(), Vector3::forward()) <= 0) continue;
         if (!InsideClip(g, root, world)) continue;
         if (!CanvasGroup::BlocksRaycasts(g->sceneObject())) continue;
@@ -178,8 +188,8 @@ void GraphicRaycaster::Raycast(const PointerEventData& data, std::vector<Raycast
         r.gameObject = Ref<SceneObject>(g->sceneObject());
         r.module = this;
         r.depth = static_cast<int>(i);
-        r.sortingLayer = mine->sortingLayerID();
-        r.sortingOrder = mine->sortingOrder();
+        r.sortingLayer = layer;
+        r.sortingOrder = order;
         r.worldPosition = world;
         r.screenPosition = data.position;
         hits.push_back(r);
@@ -250,21 +260,39 @@ void EventSystem::RaycastAll(const PointerEventData& data, std::vector<RaycastRe
         if (r && r->isActiveAndEnabled()) r->Raycast(data, results);
     // Sorting layer, then order, then (within one root canvas) drawing depth; later root canvases on top.
     auto& canvases = detail::Ui().canvases;
-    auto rootIndex = [&](const RaycastResult& r) {
-        auto* gr = dynamic_cast<GraphicRaycaster*>(r.module);
-        Canvas* c = gr && gr->canvas() ? gr->canvas()->rootCanvas() : nullptr;
-        for (size_t i = 0; i < canvases.size(); ++i)
-            if (canvases[i].get() == c) return static_cast<int>(i);
-        return -1;
+    struct Key {
+        int layer, order, root, depth;
+        size_t at;
     };
-    std::stable_sort(results.begin(), results.end(), [&](const RaycastResult& a, const RaycastResult& b) {
-        int la = SortingLayer::GetLayerValue(a.sortingLayer), lb = SortingLayer::GetLayerValue(b.sortingLayer);
-        if (la != lb) return la > lb;
-        if (a.sortingOrder != b.sortingOrder) return a.sortingOrder > b.sortingOrder;
-        int ra = rootIndex(a), rb = rootIndex(b);
-        if (ra != rb) return ra > rb;
+    std::vector<Key> keys;
+    keys.reserve(results.size());
+    const BaseRaycaster* lastModule = nullptr;
+    int lastLayerId = 0, lastLayer = 0, lastRoot = -1;
+    for (size_t i = 0; i < results.size(); ++i) {
+        const RaycastResult& r = results[i];
+        if (r.module != lastModule || i == 0) {
+            lastModule = r.module;
+            auto* gr = dynamic_cast<const GraphicRaycaster*>(r.module);
+            Canvas* c = gr && gr->canvas() ? gr->canvas()->rootCanvas() : nullptr;
+            lastRoot = -1;
+            for (size_t k = 0; k < canvases.size(); ++k)
+                if (canvases[k].get() == c) lastRoot = static_cast<int>(k);
+            lastLayerId = r.sortingLayer;
+            lastLayer = SortingLayer::GetLayerValue(r.sortingLayer);
+        }
+        int layer = r.sortingLayer == lastLayerId ? lastLayer : SortingLayer::GetLayerValue(r.sortingLayer);
+        keys.push_back({layer, r.sortingOrder, lastRoot, r.depth, i});
+    }
+    std::stable_sort(keys.begin(), keys.end(), [](const Key& a, const Key& b) {
+        if (a.layer != b.layer) return a.layer > b.layer;
+        if (a.order != b.order) return a.order > b.order;
+        if (a.root != b.root) return a.root > b.root;
         return a.depth > b.depth;
     });
+    std::vector<RaycastResult> sorted;
+    sorted.reserve(results.size());
+    for (const Key& k : keys) sorted.push_back(results[k.at]);
+    results.swap(sorted);
     for (size_t i = 0; i < results.size(); ++i) results[i].index = static_cast<int>(i);
 }
 

@@ -164,6 +164,25 @@ TEST_F(EventSystemTest, RaycastOrderAndBlocking) {
     EXPECT_EQ(TopHit(centre + Vector2(20, 0)), item);
 }
 
+// Accepts only the left half of its rectangle, as a shaped hit area would.
+class HalfImage : public Image {
+    ENGINE_OBJECT(HalfImage, Image)
+public:
+    bool IsRaycastLocationValid(Vector2 screen, const Camera*) override {
+        Vector2 local;
+        RectTransformUtility::ScreenPointToLocalPointInRectangle(rectTransform(), screen, nullptr, local);
+        return local.x < 0;
+    }
+};
+
+TEST_F(EventSystemTest, AGraphicMayRefusePointsInsideItsRectangle) {
+    SceneObject* back = Target("Back", canvas, {200, 200});
+    SceneObject* half = CreateUiObject("Half", canvas, {100, 100});
+    half->AddComponent<HalfImage>();
+    EXPECT_EQ(TopHit(centre + Vector2(-20, 0)), half);
+    EXPECT_EQ(TopHit(centre + Vector2(20, 0)), back);
+}
+
 TEST_F(EventSystemTest, HoverEntersAndExitsUpToTheCommonParent) {
     SceneObject* panel = Target("Panel", canvas, {400, 200});
     Target("L", panel, {100, 100}, {-100, 0});

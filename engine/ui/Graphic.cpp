@@ -109,10 +109,13 @@ Canvas* Graphic::canvas() const {
 }
 
 CanvasRenderer* Graphic::canvasRenderer() {
+    if (CanvasRenderer* r = m_renderer.get(); r && r->sceneObject() == sceneObject()) return r;
     SceneObject* o = sceneObject();
     if (!o) return nullptr;
     auto* r = o->GetComponent<CanvasRenderer>();
-    return r ? r : o->AddComponent<CanvasRenderer>();
+    if (!r) r = o->AddComponent<CanvasRenderer>();
+    m_renderer = Ref<CanvasRenderer>(r);
+    return r;
 }
 
 void Graphic::SetAllDirty() {
@@ -205,7 +208,7 @@ void CanvasUpdate::Rebuild(Graphic* g) {
     if (!g->isActiveAndEnabled()) return;
     g->Rebuild();
     g->canvasRenderer()->SetInheritedAlpha(CanvasGroup::GetAlpha(g->sceneObject()));
-    if (auto* m = dynamic_cast<MaskableGraphic*>(g)) m->UpdateClipping();
+    if (auto* m = dynamic_cast<MaskableGraphic*>(g); m && (m->hasClipRect() || !detail::Ui().clippers.empty())) m->UpdateClipping();
 }
 
 bool Graphic::IsRaycastLocationValid(Vector2, const Camera*) { return true; }
@@ -216,7 +219,7 @@ Rect Graphic::GetPixelAdjustedRect() const {
 }
 
 bool MaskableGraphic::ComputeClipRect(Rect& clip) const {
-    if (!m_maskable) return false;
+    if (!m_maskable || detail::Ui().clippers.empty()) return false;
     bool any = false;
     float x0 = 0, y0 = 0, x1 = 0, y1 = 0;
     Canvas* c = canvas();
@@ -224,7 +227,7 @@ bool MaskableGraphic::ComputeClipRect(Rect& clip) const {
     Transform* space = root ? root->transform() : nullptr;
     for (Transform* t = transform(); t; t = t->parent()) {
         SceneObject* o = t->sceneObject();
-        auto* rt = dynamic_cast<RectTransform*>(t);
+        auto* rt = RectTransform::Of(t);
         if (!rt) continue;
         bool clips = false;
         if (auto* m = o->GetComponent<RectMask2D>(); m && m->isActiveAndEnabled()) clips = true;

@@ -128,7 +128,7 @@ public:
     virtual Texture2D* mainTexture() const;
     static Material* defaultGraphicMaterial();
 
-    RectTransform* rectTransform() const { return dynamic_cast<RectTransform*>(transform()); }
+    RectTransform* rectTransform() const { return RectTransform::Of(transform()); }
     // The nearest enabled canvas above (or on) this object.
     Canvas* canvas() const;
     CanvasRenderer* canvasRenderer();
@@ -167,6 +167,7 @@ private:
     bool m_vertsDirty = false;
     bool m_materialDirty = false;
     bool m_queued = false;
+    Ref<CanvasRenderer> m_renderer;
 };
 
 // The canvas step's rebuild of one queued graphic.

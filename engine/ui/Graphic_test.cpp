@@ -43,6 +43,12 @@ public:
     }
 };
 
+class Breaker : public BaseMeshEffect {
+    ENGINE_OBJECT(Breaker, BaseMeshEffect)
+public:
+    void ModifyMesh(VertexHelper&) override { throw std::runtime_error("bad modifier"); }
+};
+
 class GraphicTest : public Testing::EngineFixture {
 protected:
     void SetUp() override {
@@ -93,6 +99,18 @@ TEST_F(GraphicTest, ModifiersRunInComponentOrderAndDisabledOnesAreSkipped) {
     std::vector<UIVertex> stream;
     cr->GetUIVertexStream(stream);
     EXPECT_EQ(stream.size(), 12u);
+}
+
+TEST_F(GraphicTest, AThrowingModifierCostsOnlyItsGraphic) {
+    Image* bad = CreateUi<Image>("Bad", canvas);
+    bad->sceneObject()->AddComponent<Breaker>();
+    Image* good = CreateUi<Image>("Good", canvas);
+    Tick();
+    EXPECT_EQ(good->canvasRenderer()->vertexCount(), 4);
+    EXPECT_EQ(log().ExceptionCount(), 1u);
+    good->SetColor(Color::blue());
+    Tick();
+    EXPECT_EQ(good->canvasRenderer()->vertices()[0].color, Color32(0, 0, 255, 255));
 }
 
 TEST_F(GraphicTest, VertexHelperStreamsSixVerticesPerQuad) {

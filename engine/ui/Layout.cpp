@@ -4,6 +4,7 @@
 #include <climits>
 #include <cmath>
 
+#include "engine/detail/World.h"
 #include "engine/ui/detail/UiState.h"
 
 namespace Engine {
@@ -62,7 +63,7 @@ void Calculate(RectTransform* rt, F&& f) {
     if (!rt || !rt->sceneObject()->activeInHierarchy()) return;
     auto elements = Parts<ILayoutElement>(rt->sceneObject());
     if (elements.empty() && !HasGroup(rt)) return;
-    for (int i = 0; i < rt->childCount(); ++i) Calculate(dynamic_cast<RectTransform*>(rt->GetChild(i)), f);
+    for (int i = 0; i < rt->childCount(); ++i) Calculate(RectTransform::Of(rt->GetChild(i)), f);
     for (ILayoutElement* e : elements) f(e);
 }
 
@@ -75,7 +76,7 @@ void Control(RectTransform* rt, F&& f) {
         if (dynamic_cast<ILayoutSelfController*>(c)) f(c);
     for (ILayoutController* c : controllers)
         if (!dynamic_cast<ILayoutSelfController*>(c)) f(c);
-    for (int i = 0; i < rt->childCount(); ++i) Control(dynamic_cast<RectTransform*>(rt->GetChild(i)), f);
+    for (int i = 0; i < rt->childCount(); ++i) Control(RectTransform::Of(rt->GetChild(i)), f);
 }
 
 // Sizes set by a layout would mark the layout again; marks made while laying out are dropped.
@@ -112,7 +113,7 @@ void LayoutRebuilder::MarkLayoutForRebuild(RectTransform* rect) {
     if (!rect || g_layoutDepth > 0 || rect->sceneObject()->IsPrototype()) return;
     RectTransform* root = rect;
     while (true) {
-        auto* p = dynamic_cast<RectTransform*>(root->parent());
+        auto* p = RectTransform::Of(root->parent());
         if (!HasGroup(p)) break;
         root = p;
     }
@@ -129,7 +130,7 @@ void LayoutRebuilder::RebuildMarked() {
     // A layout may mark further roots; those are laid out in the same pass.
     for (size_t i = 0; i < list.size() && i < 10000; ++i) {
         RectTransform* rt = list[i].get();
-        if (rt && rt->sceneObject()->activeInHierarchy()) Rebuild(rt);
+        if (rt && rt->sceneObject()->activeInHierarchy()) detail::Guard(rt, "layout", [rt] { Rebuild(rt); });
     }
     list.clear();
 }
@@ -155,7 +156,7 @@ void LayoutGroup::OnRectTransformDimensionsChange() {
 void LayoutGroup::CalculateLayoutInputHorizontal() {
     m_rectChildren.clear();
     for (int i = 0; i < transform()->childCount(); ++i) {
-        auto* rt = dynamic_cast<RectTransform*>(transform()->GetChild(i));
+        auto* rt = RectTransform::Of(transform()->GetChild(i));
         if (!rt || !rt->sceneObject()->activeInHierarchy() || IgnoresLayout(rt)) continue;
         m_rectChildren.push_back(rt);
     }
@@ -411,15 +412,15 @@ void LayoutElement::SetIgnoreLayout(bool v) {
 }
 
 void LayoutElement::SetDirty() {
-    if (auto* rt = dynamic_cast<RectTransform*>(transform())) LayoutRebuilder::MarkLayoutForRebuild(rt);
+    if (auto* rt = RectTransform::Of(transform())) LayoutRebuilder::MarkLayoutForRebuild(rt);
 }
 
 void ContentSizeFitter::SetDirty() {
-    if (auto* rt = dynamic_cast<RectTransform*>(transform())) LayoutRebuilder::MarkLayoutForRebuild(rt);
+    if (auto* rt = RectTransform::Of(transform())) LayoutRebuilder::MarkLayoutForRebuild(rt);
 }
 
 void ContentSizeFitter::Fit(int axis) {
-    auto* rt = dynamic_cast<RectTransform*>(transform());
+    auto* rt = RectTransform::Of(transform());
     FitMode mode = axis == 0 ? horizontalFit : verticalFit;
     if (!rt || mode == FitMode::Unconstrained) return;
     float size = mode == FitMode::MinSize ? LayoutUtility::GetMinSize(rt, axis) : LayoutUtility::GetPreferredSize(rt, axis);

@@ -87,7 +87,7 @@ public:
     float flexibleHeight() const override { return m_totalFlexible.y; }
     void OnRectTransformDimensionsChange() override;
 
-    RectTransform* rectTransform() const { return dynamic_cast<RectTransform*>(transform()); }
+    RectTransform* rectTransform() const { return RectTransform::Of(transform()); }
     const std::vector<RectTransform*>& rectChildren() const { return m_rectChildren; }
     void SetDirty();
 

@@ -58,7 +58,7 @@ float LoopListView::DefaultLength() const {
         auto it = m_templates.find(name);
         if (it == m_templates.end() || !it->second) continue;
         SceneObject* t = it->second.get();
-        auto* rt = dynamic_cast<RectTransform*>(t->transform());
+        auto* rt = RectTransform::Of(t->transform());
         float len = rt ? (Vertical() ? rt->rect().height : rt->rect().width) : 0;
         auto* item = t->GetComponent<LoopListViewItem>();
         len += (item ? item->Padding : 0) + m_params.itemPadding;
@@ -173,6 +173,10 @@ LoopListViewItem* LoopListView::NewListViewItem(const std::string& name) {
 void LoopListView::UpdateListView() {
     if (!m_initialized || m_updating || !content()) return;
     m_updating = true;
+    struct Leave {
+        bool& flag;
+        ~Leave() { flag = false; }
+    } leave{m_updating};
     ApplyContentSize();
     float offset = ScrollOffset(), view = ViewLength();
     float def = DefaultLength();
@@ -227,7 +231,6 @@ void LoopListView::UpdateListView() {
               [](const Ref<LoopListViewItem>& a, const Ref<LoopListViewItem>& b) { return a->m_itemIndex < b->m_itemIndex; });
     ApplyContentSize();
     for (auto& r : m_shown) Place(r.get(), r->m_itemIndex);
-    m_updating = false;
 }
 
 void LoopListView::SetListItemCount(int count, bool resetPosition) {

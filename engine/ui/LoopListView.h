@@ -24,7 +24,7 @@ public:
     int ItemIndex() const { return m_itemIndex; }
     const std::string& ItemPrefabName() const { return m_prefabName; }
     LoopListView* ParentListView() const { return m_view.get(); }
-    RectTransform* CachedRectTransform() const { return dynamic_cast<RectTransform*>(transform()); }
+    RectTransform* CachedRectTransform() const { return RectTransform::Of(transform()); }
 
 private:
     friend class LoopListView;

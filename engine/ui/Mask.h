@@ -12,7 +12,7 @@ public:
     RectMask2D(const RectMask2D& other) = default;
     Vector4 padding;
     Vector2 softness;
-    RectTransform* rectTransform() const { return dynamic_cast<RectTransform*>(transform()); }
+    RectTransform* rectTransform() const { return RectTransform::Of(transform()); }
     Rect canvasRect() const;
 
 protected:
@@ -30,7 +30,7 @@ public:
     void SetShowMaskGraphic(bool v);
     Graphic* graphic() const { return GetComponent<Graphic>(); }
     bool MaskEnabled() const { return isActiveAndEnabled() && graphic() != nullptr; }
-    RectTransform* rectTransform() const { return dynamic_cast<RectTransform*>(transform()); }
+    RectTransform* rectTransform() const { return RectTransform::Of(transform()); }
 
 protected:
     void OnEnable() override;

@@ -19,7 +19,7 @@ RectTransform::RectTransform(const RectTransform& other)
       m_hasPlaced(other.m_hasPlaced) {}
 
 Rect RectTransform::ParentRect() const {
-    auto* p = dynamic_cast<const RectTransform*>(parent());
+    auto* p = RectTransform::Of(parent());
     return p ? p->rect() : Rect();
 }
 
@@ -52,14 +52,48 @@ void RectTransform::Place(const Rect& pr) {
 void RectTransform::Sync() { Place(ParentRect()); }
 
 void RectTransform::SyncChain() {
-    if (auto* p = dynamic_cast<RectTransform*>(parent())) p->SyncChain();
+    if (auto* p = RectTransform::Of(parent())) p->SyncChain();
     Sync();
 }
 
 void RectTransform::SyncTree(Transform* root) {
     if (!root) return;
-    if (auto* r = dynamic_cast<RectTransform*>(root)) r->Sync();
-    for (int i = 0; i < root->childCount(); ++i) SyncTree(root->GetChild(i));
+    auto* r = RectTransform::Of(root);
+    if (!r) {
+        for (int i = 0; i < root->childCount(); ++i) SyncTree(root->GetChild(i));
+        return;
+    }
+    Rect pr = r->ParentRect();
+    r->Place(pr);
+    SyncBelow(r, r->RectFor(pr));
+}
+
+// Parents first, handing each its parent's rectangle so no rectangle is computed twice.
+void RectTransform::SyncBelow(Transform* t, const Rect& rect) {
+    for (int i = 0; i < t->childCount(); ++i) {
+        Transform* c = t->GetChild(i);
+        if (auto* r = RectTransform::Of(c)) {
+            r->Place(rect);
+            SyncBelow(r, r->RectFor(rect));
+        } else {
+            SyncTree(c);
+        }
+    }
+}
+
+bool RectTransform::ContainsScreenPoint(Vector2 screen, Vector3* worldOut) const {
+    Matrix4x4 m = localToWorldMatrix();
+    Vector3 origin = m.MultiplyPoint3x4(Vector3::zero());
+    Vector3 normal = m.MultiplyVector(Vector3::back());
+    float denom = normal.z;
+    if (std::fabs(denom) < 1e-6f) return false;
+    // The point where the ray along +z from the screen point meets the rectangle's plane.
+    float t = Vector3::Dot(origin - Vector3(screen.x, screen.y, 0), normal) / denom;
+    Vector3 world{screen.x, screen.y, t};
+    if (worldOut) *worldOut = world;
+    Vector3 l = m.inverse().MultiplyPoint3x4(world);
+    Rect r = rect();
+    return l.x >= r.xMin() && l.x <= r.xMax() && l.y >= r.yMin() && l.y <= r.yMax();
 }
 
 Vector2 RectTransform::anchoredPosition() {
@@ -100,7 +134,7 @@ void RectTransform::ParentChanged(const Rect& oldParent, const Rect& newParent) 
     if (after == before) return;
     NotifyDimensions();
     for (int i = 0; i < childCount(); ++i)
-        if (auto* c = dynamic_cast<RectTransform*>(GetChild(i))) c->ParentChanged(before, after);
+        if (auto* c = RectTransform::Of(GetChild(i))) c->ParentChanged(before, after);
 }
 
 void RectTransform::Modify(const std::function<void()>& change) {
@@ -113,7 +147,7 @@ void RectTransform::Modify(const std::function<void()>& change) {
     if (after == before) return;
     NotifyDimensions();
     for (int i = 0; i < childCount(); ++i)
-        if (auto* c = dynamic_cast<RectTransform*>(GetChild(i))) c->ParentChanged(before, after);
+        if (auto* c = RectTransform::Of(GetChild(i))) c->ParentChanged(before, after);
 }
 
 void RectTransform::SetAnchorMin(Vector2 v) { Modify([&] { m_anchorMin = v; }); }

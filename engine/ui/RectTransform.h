@@ -20,6 +20,14 @@ public:
     RectTransform() = default;
     RectTransform(const RectTransform& other);
 
+    // The transform as a rect transform, or null (cheaper than a dynamic cast).
+    static RectTransform* Of(Transform* t) {
+        return t && &t->GetType() == &TypeOf<RectTransform>() ? static_cast<RectTransform*>(t) : nullptr;
+    }
+    static const RectTransform* Of(const Transform* t) {
+        return t && &t->GetType() == &TypeOf<RectTransform>() ? static_cast<const RectTransform*>(t) : nullptr;
+    }
+
     Vector2 anchorMin() const { return m_anchorMin; }
     Vector2 anchorMax() const { return m_anchorMax; }
     Vector2 anchoredPosition();
@@ -52,11 +60,15 @@ public:
     // Sync of a whole subtree, parents first.
     static void SyncTree(Transform* root);
 
+    // Whether a screen point lies in the rectangle; the placement must be current (SyncTree).
+    bool ContainsScreenPoint(Vector2 screen, Vector3* world = nullptr) const;
+
 private:
     friend struct UiRegistration;
     Rect ParentRect() const;
     Vector2 AnchorReference(const Rect& parentRect) const;
     void Place(const Rect& parentRect);
+    static void SyncBelow(Transform* t, const Rect& rect);
     Rect RectFor(const Rect& parentRect) const;
     void ParentChanged(const Rect& oldParent, const Rect& newParent);
     // Keeps the anchored position across the change and re-places the children.

@@ -19,7 +19,7 @@ float RubberDelta(float over, float viewSize) {
 }  // namespace
 
 RectTransform* ScrollRect::viewRect() const {
-    return m_viewport ? m_viewport.get() : dynamic_cast<RectTransform*>(transform());
+    return m_viewport ? m_viewport.get() : RectTransform::Of(transform());
 }
 
 void ScrollRect::OnEnable() { m_hasPrev = false; }
@@ -100,7 +100,7 @@ void ScrollRect::SetContentAnchoredPosition(Vector2 position) {
 
 bool ScrollRect::LocalCursor(const PointerEventData& data, Vector2& local) const {
     // Pointer movement in the units of the content's parent.
-    RectTransform* space = m_content ? dynamic_cast<RectTransform*>(m_content->parent()) : nullptr;
+    RectTransform* space = m_content ? RectTransform::Of(m_content->parent()) : nullptr;
     if (!space) space = viewRect();
     return space && RectTransformUtility::ScreenPointToLocalPointInRectangle(space, data.position, data.pressEventCamera, local);
 }

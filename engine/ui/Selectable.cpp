@@ -323,9 +323,9 @@ void Slider::UpdateVisuals() {
 
 void Slider::UpdateDrag(const PointerEventData& data) {
     RectTransform* area = nullptr;
-    if (m_handleRect) area = dynamic_cast<RectTransform*>(m_handleRect->parent());
-    if (!area && m_fillRect) area = dynamic_cast<RectTransform*>(m_fillRect->parent());
-    if (!area) area = dynamic_cast<RectTransform*>(transform());
+    if (m_handleRect) area = RectTransform::Of(m_handleRect->parent());
+    if (!area && m_fillRect) area = RectTransform::Of(m_fillRect->parent());
+    if (!area) area = RectTransform::Of(transform());
     Vector2 local;
     if (!area || !RectTransformUtility::ScreenPointToLocalPointInRectangle(area, data.position, data.pressEventCamera, local))
         return;

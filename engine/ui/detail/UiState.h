@@ -29,6 +29,7 @@ struct UiState {
     Ref<Material> defaultMaterial;
     std::vector<uint64_t> hooks;
     int canvasUpdates = 0;
+    int enabledGroups = 0;  // canvas groups enabled now; none means no walk up the tree is needed
     bool inCanvasUpdate = false;
 };
 
