@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "core/app/GameTimer.h"
+#include "core/text/TextConfigMgr.h"
 #include "core/util/CSMsgResult.h"
 #include "engine/ui/Canvas.h"
 #include "ui/framework/UIResources.h"
@@ -112,6 +113,11 @@ public:
     void ShowTipMsg(const std::string& text);
     void ShowTipMsg(int32_t textId);
     void ShowTipMsg(CSMsgResult result);
+    template <class... A>
+        requires(sizeof...(A) > 0)
+    void ShowTipMsg(int32_t textId, const A&... args) {
+        ShowTipMsg(TextConfigMgr::Instance().GetText(textId, args...));
+    }
     void ShowErrTips(const std::string& text);
     void ShowLogUI(const std::string& msg);
 
@@ -169,6 +175,12 @@ private:
     std::vector<UIWindow*> m_sortWindowList;
     bool m_tmpWindowSortListDirty = true;
     float m_LeftWidth = 0;
+};
+
+// Debug access to windows by class name.
+class UIDebugHelper {
+public:
+    static UIWindow* GetWinObj(const std::string& name);
 };
 
 template <class T>

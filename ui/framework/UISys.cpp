@@ -41,6 +41,11 @@ const UIControllerRegistry::Factory* UIControllerRegistry::Find(std::string_view
     return nullptr;
 }
 
+UIWindow* UIDebugHelper::GetWinObj(const std::string& name) {
+    UIManager* mgr = UISys::Mgr();
+    return mgr ? mgr->GetUIWindowByType(name) : nullptr;
+}
+
 UISys::UISys() = default;
 UISys::~UISys() = default;
 

@@ -152,6 +152,16 @@ TEST_F(OverlayTest, TheSameTipArrivingWhileShownIsShownAgainAfterIt) {
     EXPECT_EQ(tip->WaitTips(), (std::vector<std::string>{"hello"}));
 }
 
+TEST_F(OverlayTest, TipsOfResultCodesAndTextIds) {
+    Mgr().ShowTipMsg(CSMsgResult::MsgTimeOut);
+    TipUI* tip = Mgr().GetWindow<TipUI>();
+    ASSERT_NE(tip, nullptr);
+    EXPECT_EQ(tip->m_textTip->text(), TextConfigMgr::Instance().GetText(20020002, 3));
+    Mgr().ShowTipMsg(20020055, std::string("x"));
+    EXPECT_EQ(tip->WaitTips(), (std::vector<std::string>{TextConfigMgr::Instance().GetText(20020055, std::string("x"))}));
+    EXPECT_EQ(UIDebugHelper::GetWinObj("TipUI"), tip);
+}
+
 TEST_F(OverlayTest, DesignScaleFollowsTheScreenAtStart) {
     struct Case {
         int w, h;
