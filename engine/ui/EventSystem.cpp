@@ -300,6 +300,12 @@ void EventSystem::Raycast(PointerEventData& data) {
     std::vector<RaycastResult> hits;
     RaycastAll(data, hits);
     data.pointerCurrentRaycast = hits.empty() ? RaycastResult() : hits.front();
+    m_lastRaycasts[data.pointerId] = data.pointerCurrentRaycast;
+}
+
+const RaycastResult* EventSystem::GetLastRaycast(int pointerId) const {
+    auto it = m_lastRaycasts.find(pointerId);
+    return it == m_lastRaycasts.end() ? nullptr : &it->second;
 }
 
 void EventSystem::HandleExitAndEnter(PointerEventData& data, SceneObject* newEnter) {

@@ -208,6 +208,8 @@ public:
     // The state kept per pointer (the last raycast, the press and drag targets); null for an unknown one.
     const PointerEventData* GetPointerData(int pointerId) const;
     std::vector<int> pointerIds() const;
+    // The last raycast of a pointer, kept after a touch ends; null for a pointer never seen.
+    const RaycastResult* GetLastRaycast(int pointerId) const;
 
     // Processes one input sample now.
     void Process(const UIInput::Sample& sample);
@@ -227,6 +229,7 @@ private:
     void Raycast(PointerEventData& data);
 
     std::map<int, std::unique_ptr<PointerEventData>> m_pointers;
+    std::map<int, RaycastResult> m_lastRaycasts;
     Ref<SceneObject> m_selected;
     bool m_selecting = false;
 };

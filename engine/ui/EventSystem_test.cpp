@@ -127,8 +127,9 @@ TEST_F(EventSystemTest, EventsBubbleToTheFirstHandlerUpTheTree) {
     Click(centre);
     EXPECT_EQ(events, (std::vector<std::string>{"Parent:enter", "Parent:down", "Parent:init", "Parent:up", "Parent:click",
                                                 "Parent:exit"}));
-    const PointerEventData* d = eventSystem()->GetPointerData(-1);
-    EXPECT_EQ(d, nullptr);  // touches are forgotten on release
+    EXPECT_EQ(eventSystem()->GetPointerData(0), nullptr);  // touches are forgotten on release
+    ASSERT_NE(eventSystem()->GetLastRaycast(0), nullptr);  // but their last raycast is kept for tests
+    EXPECT_EQ(eventSystem()->GetLastRaycast(0)->gameObject.get(), child);
 }
 
 TEST_F(EventSystemTest, RaycastOrderAndBlocking) {

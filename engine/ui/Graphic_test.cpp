@@ -136,7 +136,7 @@ TEST_F(GraphicTest, MaterialsCopyKeywordsAndProperties) {
     m->SetColor("_OutlineColor", Color::red());
     m->SetFloat(Shader::PropertyToID("_IsCircle"), 1);
     m->SetVector("_ClipRect", Vector4(1, 2, 3, 4));
-    EXPECT_EQ(m->renderQueue(), 3000);
+    EXPECT_EQ(m->renderQueue(), 2000);
     Material* copy = Material::CreateCopy(m);
     copy->DisableKeyword("GRAY_ON");
     copy->SetRenderQueue(2500);

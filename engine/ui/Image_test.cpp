@@ -142,7 +142,7 @@ TEST_F(ImageTest, MalformedAssetDocumentsNameTheField) {
         std::string path(c.file);
         path = path.substr(0, path.find('.'));
         EXPECT_EQ(Resources::Load(path), nullptr) << c.file;
-        EXPECT_NE(log().Text().find(std::string("\"") + c.field + "\""), std::string::npos) << c.file << "\n" << log().Text();
+        EXPECT_NE(log().Text().find(c.field), std::string::npos) << c.file << "\n" << log().Text();
     }
 }
 

@@ -368,7 +368,8 @@ float Text::preferredHeight() const {
 Texture2D* Text::mainTexture() const {
     Font* f = m_font ? m_font.get() : Font::GetDefault();
     Material* m = f->material();
-    return m && m->mainTexture() ? m->mainTexture() : Texture2D::whiteTexture();
+    auto* t = m ? dynamic_cast<Texture2D*>(m->mainTexture()) : nullptr;
+    return t ? t : Texture2D::whiteTexture();
 }
 
 void Text::OnPopulateMesh(VertexHelper& vh) {

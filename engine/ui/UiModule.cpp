@@ -6,6 +6,7 @@
 #include "engine/Debug.h"
 #include "engine/Fields.h"
 #include "engine/FrameHooks.h"
+#include "engine/media/MediaJson.h"
 #include "engine/ui/UI.h"
 #include "engine/ui/detail/UiState.h"
 
@@ -466,76 +467,17 @@ struct SpriteSheetLoader {
     }
 };
 
-struct MaterialLoader {
-    static std::unique_ptr<Asset> Load(const Bytes& bytes, const AssetLoadContext& ctx) {
-        json d;
-        if (!ParseDoc(bytes, ctx, d)) return nullptr;
-        auto m = std::make_unique<Material>();
-        if (auto s = d.find("shader"); s != d.end()) {
-            if (!s->is_string()) return Fail(ctx, "shader", "a string"), nullptr;
-            m->m_shader = Ref<Shader>(Shader::Find(s->get<std::string>()));
-            if (!m->m_shader) Debug::LogWarning(ctx.path + ": shader \"" + s->get<std::string>() + "\" not found");
-        }
-        if (auto q = d.find("renderQueue"); q != d.end()) {
-            if (!q->is_number_integer()) return Fail(ctx, "renderQueue", "an integer"), nullptr;
-            m->m_renderQueue = q->get<int>();
-        }
-        if (auto k = d.find("keywords"); k != d.end()) {
-            if (!k->is_array()) return Fail(ctx, "keywords", "an array of strings"), nullptr;
-            for (auto& w : *k) {
-                if (!w.is_string()) return Fail(ctx, "keywords", "an array of strings"), nullptr;
-                m->EnableKeyword(w.get<std::string>());
-            }
-        }
-        auto section = [&](const char* key, auto&& each) {
-            auto it = d.find(key);
-            if (it == d.end()) return true;
-            if (!it->is_object()) return Fail(ctx, key, "an object");
-            for (auto& [name, v] : it->items())
-                if (!each(name, v, std::string(key) + "." + name)) return false;
-            return true;
-        };
-        bool ok = section("floats", [&](const std::string& n, const json& v, const std::string& p) {
-            if (!v.is_number()) return Fail(ctx, p, "a number");
-            m->SetFloat(n, v.get<float>());
-            return true;
-        });
-        ok = ok && section("ints", [&](const std::string& n, const json& v, const std::string& p) {
-            if (!v.is_number_integer()) return Fail(ctx, p, "an integer");
-            m->SetInt(n, v.get<int>());
-            return true;
-        });
-        ok = ok && section("colors", [&](const std::string& n, const json& v, const std::string& p) {
-            float c[4] = {0, 0, 0, 1};
-            if (v.is_string()) {
-                auto parsed = ParseHtmlColor(v.get<std::string>());
-                if (!parsed) return Fail(ctx, p, "a colour");
-                m->SetColor(n, *parsed);
-                return true;
-            }
-            if (v.is_array() && v.size() == 3) {
-                if (!Floats(v, c, 3, ctx, p)) return false;
-            } else if (!Floats(v, c, 4, ctx, p)) {
-                return false;
-            }
-            m->SetColor(n, Color(c[0], c[1], c[2], c[3]));
-            return true;
-        });
-        ok = ok && section("vectors", [&](const std::string& n, const json& v, const std::string& p) {
-            float c[4];
-            if (!Floats(v, c, 4, ctx, p)) return false;
-            m->SetVector(n, Vector4(c[0], c[1], c[2], c[3]));
-            return true;
-        });
-        ok = ok && section("textures", [&](const std::string& n, const json& v, const std::string& p) {
-            if (!v.is_string()) return Fail(ctx, p, "a texture name");
-            m->SetTexture(n, FindTexture(v.get<std::string>(), ctx));
-            return true;
-        });
-        if (!ok) return nullptr;
-        return m;
+// The media module reads materials the same way; whichever registers last serves ".mat.json".
+std::unique_ptr<Asset> LoadMaterial(const Bytes& bytes, const AssetLoadContext& ctx) {
+    std::string error;
+    auto doc = detail::ParseMediaDocument(bytes, error);
+    auto m = std::make_unique<Material>();
+    if (!doc || !m->Read(*doc, error)) {
+        Debug::LogError(ctx.path + ": " + error);
+        return nullptr;
     }
-};
+    return m;
+}
 
 struct FontLoader {
     static std::unique_ptr<Asset> Load(const Bytes& bytes, const AssetLoadContext& ctx) {
@@ -579,7 +521,6 @@ void RegisterUiTypes() {
         UiRegistration::Events();
         RegisterType<Texture2D>("Texture2D");
         RegisterType<Sprite>("Sprite");
-        RegisterType<Material>("Material");
         RegisterType<Font>("Font");
     }
     RegisterAssetLoader({&TypeOf<Texture2D>(), {".png", ".jpg", ".texture.json"},
@@ -600,7 +541,10 @@ void RegisterUiTypes() {
                              return t;
                          }});
     RegisterAssetLoader({&TypeOf<Sprite>(), {".sprites.json"}, SpriteSheetLoader::Load});
-    RegisterAssetLoader({&TypeOf<Material>(), {".mat.json"}, MaterialLoader::Load});
+    if (!FindAssetLoaderForType(TypeOf<Material>())) {
+        RegisterType<Material>("Material");
+        RegisterAssetLoader({&TypeOf<Material>(), {".mat.json"}, LoadMaterial});
+    }
     RegisterAssetLoader({&TypeOf<Font>(), {".font.json"}, FontLoader::Load});
 }
 
