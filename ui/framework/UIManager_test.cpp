@@ -7,6 +7,7 @@
 #include "core/events/schema/UIEventsAToH.h"
 #include "engine/Application.h"
 #include "ui/framework/UiTestUtil.h"
+#include "ui/framework/WaitingUI.h"
 
 namespace KyvGame::UiTest {
 namespace {
@@ -235,6 +236,31 @@ TEST_F(UIManagerTest, CloseAllTopWindowKeepsTheBottomOne) {
     Mgr().CloseAllTopWindow();
     EXPECT_EQ(Mgr().GetStack(WindowStackIndex::StackNormal).m_windowList, (std::vector<uint32_t>{a->WindowId()}));
     EXPECT_EQ(Mgr().GetWindow<TopTip>(), tip);
+}
+
+TEST_F(UIManagerTest, SpecialUiOnlyModeHidesOrdinaryWindowsUntilItEnds) {
+    class Special : public UIWindow {
+    public:
+        UIWindowType GetWindowType() const override { return UIWindowType::WindowTop; }
+        bool IsSpecUI() const override { return true; }
+    };
+    AddWindowTemplate("Special");
+    WinA* a = Open<WinA>();
+    TopTip* tip = Open<TopTip>();
+    Mgr().SwitchSpecUIOnlyMode(true);
+    EXPECT_FALSE(a->Visible());
+    EXPECT_FALSE(tip->Visible());
+    Special* s = Open<Special>();
+    ASSERT_NE(s, nullptr);
+    EXPECT_TRUE(s->Visible());
+    EXPECT_FALSE(tip->Visible());
+    Mgr().SwitchSpecUIOnlyMode(false);
+    EXPECT_TRUE(a->Visible());
+    EXPECT_TRUE(tip->Visible());
+    // Full-screen opens never pop and never show the load overlay.
+    Mgr().ShowFullWindowAsync<WinC>(nullptr, true, true);
+    EXPECT_FALSE(Mgr().GetWindow<WinC>()->IsTweenPopping());
+    EXPECT_EQ(Mgr().GetWindow<AsyncWaitingUI>(), nullptr);
 }
 
 TEST_F(UIManagerTest, WindowIdsStartAtOneAndSkipZeroWhenTheCounterWraps) {
