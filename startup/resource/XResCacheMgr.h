@@ -14,7 +14,7 @@
 namespace WukGame {
 
 // Where a loaded asset came from.
-enum class LoadFromType { FROM_INVALD = 0, FROM_RESOURCE = 1, FROM_ASSETBUNDLE = 2 };
+enum class LoadFromType { FROM_INVALD = 0, FROM_ASSETBUNDLE = 1, FROM_RESOURCE = 2 };
 
 struct ResCacheData {
     Engine::Ref<Engine::Object> obj;
