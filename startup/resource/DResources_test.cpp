@@ -3,6 +3,7 @@
 #include "startup/bundle/BundleTestFixture.h"
 #include "engine/Template.h"
 #include "startup/release/StartupHooks.h"
+#include "startup/resource/ResBinFacadeResources.h"
 #include "startup/resource/XResource.h"
 
 namespace WukGame::Testing {
@@ -82,6 +83,21 @@ TEST_F(DResourcesTest, UnloadBinResourceDropsTheCacheEntryAndQueuesTheBundle) {
     Tick();
     EXPECT_EQ(AssetBundlePool::Instance()->FindInfo("ui_login"), nullptr);
     EXPECT_NE(AssetBundlePool::Instance()->FindInfo("ui_common"), nullptr);  // held by nothing, but only queued bundles go
+}
+
+TEST_F(DResourcesTest, ConfigTablesReadThroughTheFacade) {
+    WriteFile("resources.bytes", R"({"cfg_resbin":["config_resbin_goodsconfig"]})");
+    WriteBundle("cfg_resbin", {{"GoodsConfig", "table bytes"}});
+    GameCoreConfig::UseAssetBundle = true;
+    InitLoader();
+    ResBinFacadeResources resources;
+    KyvGame::ResBinResourceLoader loader(resources);
+    auto bytes = loader.LoadBinAsset("GoodsConfig");
+    ASSERT_TRUE(bytes);
+    EXPECT_EQ(std::string(bytes->begin(), bytes->end()), "table bytes");
+    Tick();
+    Tick();
+    EXPECT_EQ(AssetBundlePool::Instance()->FindInfo("cfg_resbin"), nullptr);  // released once read
 }
 
 TEST_F(DResourcesTest, NeutralAnswersWithoutAnImplementation) {
