@@ -45,3 +45,30 @@ void BM_1000CachedAssetLookUps(benchmark::State& state) {
 BENCHMARK(BM_1000CachedAssetLookUps)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
+
+namespace {
+
+// One frame that takes 100 pooled objects of a path and frees them again.
+void BM_100PooledObjectsPerFrame(benchmark::State& state) {
+    StartEngine();
+    WukGame::XResCacheMgr::ResetForTests();
+    WukGame::XResource::EnableGoPoolRecycle = true;
+    WukGame::XResCacheMgr::Instance().RegCacheResPath("FX/", 0, 100, 0, 0);
+    Engine::Resources::AddFile("FX/Spark.template.json", R"({"format":"template/1","root":{"name":"Spark"}})");
+    std::vector<Engine::SceneObject*> objects;
+    auto frame = [&objects] {
+        for (int i = 0; i < 100; ++i) objects.push_back(WukGame::XResource::AllocOrNewInstanceGo("FX/Spark", nullptr, true));
+        for (auto* go : objects) WukGame::XResource::FreeSceneObject(go);
+        objects.clear();
+        Engine::Tick(0.25f);  // past the reuse wait
+    };
+    frame();
+    for (auto _ : state) frame();
+    state.SetItemsProcessed(state.iterations() * 100);
+    WukGame::XResource::EnableGoPoolRecycle = false;
+    WukGame::XResCacheMgr::ResetForTests();
+    Engine::Shutdown();
+}
+BENCHMARK(BM_100PooledObjectsPerFrame)->Unit(benchmark::kMicrosecond);
+
+}  // namespace

@@ -7,6 +7,7 @@
 #include "startup/bundle/AssetBundlePool.h"
 #include "startup/release/AssetBundleUtil.h"
 #include "startup/release/StartupHooks.h"
+#include "startup/resource/XGoPoolMgr.h"
 #include "startup/resource/XResource.h"
 
 namespace WukGame {
@@ -94,9 +95,18 @@ void ResourcesImp::UnloadBinResource(const std::string& resPath) {
 
 void ResourcesImp::SetGoPoolEnable(bool enable) { XResource::EnableGoPoolRecycle = enable; }
 bool ResourcesImp::IsGoPoolEnable() { return XResource::EnableGoPoolRecycle; }
-void ResourcesImp::PauseAllCache() { XResCacheMgr::Instance().SetPauseCache(true); }
-void ResourcesImp::ResumeAllCache() { XResCacheMgr::Instance().SetPauseCache(false); }
-void ResourcesImp::FreeCacheAndPool() { XResCacheMgr::Instance().RemoveAllCache(); }
+void ResourcesImp::PauseAllCache() {
+    XResCacheMgr::Instance().SetPauseCache(true);
+    if (XGoPoolMgr* pool = XGoPoolMgr::Instance()) pool->SetPauseGoPool(true);
+}
+void ResourcesImp::ResumeAllCache() {
+    XResCacheMgr::Instance().SetPauseCache(false);
+    if (XGoPoolMgr* pool = XGoPoolMgr::Instance()) pool->SetPauseGoPool(false);
+}
+void ResourcesImp::FreeCacheAndPool() {
+    if (XGoPoolMgr* pool = XGoPoolMgr::Instance()) pool->FreeAllCacheGo();
+    XResCacheMgr::Instance().RemoveAllCache();
+}
 
 void ResourcesImp::StopAssetBundleAutoExpire() {
     if (!GameCoreConfig::UseAssetBundle) return;

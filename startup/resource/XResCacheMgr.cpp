@@ -6,6 +6,7 @@
 #include "engine/Template.h"
 #include "engine/Time.h"
 #include "startup/release/AssetBundleUtil.h"
+#include "startup/resource/XGoPoolMgr.h"
 
 namespace WukGame {
 
@@ -27,8 +28,7 @@ XResCacheMgr& XResCacheMgr::Instance() {
 void XResCacheMgr::ResetForTests() {
     Slot().reset();
     XResCacheBehaveCaller::ResetForTests();
-    IsNeedAutoFree = nullptr;
-    FreeGoByResPath = nullptr;
+    XGoPoolMgr::ResetForTests();
 }
 
 void XResCacheMgr::Init() {
@@ -140,7 +140,8 @@ void XResCacheMgr::CheckExpireCache() {
     for (auto& [path, data] : m_cachePool) {
         if (!data.autoExpire || !(now > data.cacheRefreshTime + static_cast<float>(data.cacheExpireTime))) continue;
         bool isTemplate = dynamic_cast<Engine::SceneObjectTemplate*>(data.obj.get()) != nullptr;
-        if (isTemplate && IsNeedAutoFree && !IsNeedAutoFree(path)) {
+        XGoPoolMgr* pool = XGoPoolMgr::HasInstance() ? XGoPoolMgr::Instance() : nullptr;
+        if (isTemplate && pool && !pool->IsNeedAutoFree(path)) {
             data.cacheRefreshTime = now;
             continue;
         }
@@ -148,7 +149,7 @@ void XResCacheMgr::CheckExpireCache() {
     }
     for (const auto& path : m_listToDel) {
         m_cachePool.erase(path);
-        if (FreeGoByResPath) FreeGoByResPath(path);
+        if (XGoPoolMgr::HasInstance()) XGoPoolMgr::Instance()->FreeGoByResPath(path);
     }
     m_listToDel.clear();
 }

@@ -38,9 +38,6 @@ class XResCacheMgr {
 public:
     static XResCacheMgr& Instance();
     static void ResetForTests();
-    // Filled by the scene-object pool: whether a path's objects may all be freed, and freeing them.
-    static inline std::function<bool(const std::string&)> IsNeedAutoFree;
-    static inline std::function<void(const std::string&)> FreeGoByResPath;
 
     void Init();
     void OnUpdate();

@@ -2,10 +2,12 @@
 
 #include "core/app/BLogger.h"
 #include "core/app/GameCoreConfig.h"
+#include "engine/Application.h"
 #include "engine/Template.h"
 #include "startup/bundle/AssetBundleDepend.h"
 #include "startup/bundle/AssetBundleLoader.h"
 #include "startup/bundle/AssetBundlePool.h"
+#include "startup/resource/XGoPoolMgr.h"
 
 namespace WukGame {
 
@@ -52,13 +54,30 @@ Engine::Shader* XResource::FindShader(const std::string& name) {
 
 Engine::SceneObject* XResource::AllocOrNewInstanceGo(const std::string& resPath, Engine::Transform* parent,
                                                      bool initEnable) {
+    XGoPoolMgr* pool = XGoPoolMgr::Instance();
+    if (pool != nullptr) {
+        if (Engine::SceneObject* pooled = pool->AllocCacheGo(resPath, parent, false, {}, {}, initEnable)) return pooled;
+    }
     auto* tpl = LoadAsset<Engine::SceneObjectTemplate>(resPath, true);
     if (tpl == nullptr) return nullptr;
     Engine::SceneObject* go = Engine::Instantiate(tpl, parent, false);
     if (go == nullptr) return nullptr;
     go->SetName(tpl->name());
+    if (pool != nullptr && EnableGoPoolRecycle && XResCacheMgr::Instance().GetMaxGoPoolCnt(resPath) > 0)
+        pool->AddNewRecycleProperty(go, resPath, go->transform()->localScale());
     if (!initEnable) go->SetActive(false);
     return go;
+}
+
+void XResource::FreeSceneObject(Engine::SceneObject* go, bool forceNoPool) {
+    if (go == nullptr) return;
+    XGoPoolMgr* pool = Engine::Application::isPlaying() ? XGoPoolMgr::Instance() : nullptr;
+    GoProperty property;
+    if (pool != nullptr && EnableGoPoolRecycle && pool->IsNeedRecycle(go, property, forceNoPool)) {
+        pool->AddCacheGo(property.resPath, go, property);
+        return;
+    }
+    Engine::Destroy(go);
 }
 
 void XResource::UnloadBinAssetBundle(const std::string& resPath) {

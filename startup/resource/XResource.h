@@ -25,9 +25,11 @@ public:
     static std::optional<std::vector<uint8_t>> LoadBin(const std::string& path, bool logNotFound);
     static Engine::Shader* FindShader(const std::string& name);
     // Instantiates the path's template under the parent; null when it has none.
+    // Takes a pooled object of the path first.
     static Engine::SceneObject* AllocOrNewInstanceGo(const std::string& resPath, Engine::Transform* parent,
                                                      bool initEnable);
-    static void FreeSceneObject(Engine::SceneObject* go) { Engine::Destroy(go); }
+    // Into the pool when the object is tracked and its template cached, else destroyed.
+    static void FreeSceneObject(Engine::SceneObject* go, bool forceNoPool = false);
     static void UnloadResource(const std::string& resPath) { XResCacheMgr::Instance().RemoveCache(resPath); }
     // Queues the path's owner bundle for unloading on a later frame.
     static void UnloadBinAssetBundle(const std::string& resPath);
