@@ -1,5 +1,7 @@
 #include "battle/frame/BattleDebugerCheck.h"
 
+#include "battle/actor/ActorData.h"
+
 #include <algorithm>
 
 #include "battle/actor/ActorEntityMgr.h"
@@ -148,8 +150,8 @@ Result BattleDebugerCheck::CheckPlayerStarMissionData(const std::vector<StarMiss
 Result BattleDebugerCheck::CheckActorMgr(const ActorEntityMgr& mgr1, const ActorEntityMgr& mgr2) {
     if (mgr1.m_listActor.size() != mgr2.m_listActor.size()) return Result::ActorMgrActorCnt;
     for (size_t i = 0; i < mgr1.m_listActor.size(); ++i) {
-        ActorEntity* a1 = mgr1.m_listActor[i].get();
-        ActorEntity* a2 = mgr2.m_listActor[i].get();
+        ActorEntity* a1 = mgr1.m_listActor[i];
+        ActorEntity* a2 = mgr2.m_listActor[i];
         Result r = CheckActor(a1, a2);
         if (r != Result::CheckOK) return r;
         if (ActorEntity::IsNull(a1) || ActorEntity::IsNull(a2)) continue;
@@ -168,7 +170,7 @@ Result BattleDebugerCheck::CheckActor(const ActorEntity* a1, const ActorEntity* 
     if (a1->ActorID != a2->ActorID) return Result::ActorMgrActorId;
     if (a1->IsDied() != a2->IsDied()) {
         BLogger::Warning("actor died Failed. actor1 Id is {0}, hp is {1}, actor2 id is {2}, hp is {3}", a1->ActorID,
-                         a1->ActorData_().m_hp, a2->ActorID, a2->ActorData_().m_hp);
+                         a1->ActorData_().HP(), a2->ActorID, a2->ActorData_().HP());
         return Result::ActorDieState;
     }
     if (a1->IsDestroyed != a2->IsDestroyed) return Result::ActorDestroyState;
@@ -176,17 +178,17 @@ Result BattleDebugerCheck::CheckActor(const ActorEntity* a1, const ActorEntity* 
     if (a1->IsDied()) return Result::CheckOK;
     const ActorData& d1 = a1->ActorData_();
     const ActorData& d2 = a2->ActorData_();
-    if (d1.m_hp != d2.m_hp) return Result::ActorHP;
-    if (d1.m_shield != d2.m_shield) return Result::Shield;
-    if (d1.m_finalAttrData.MaxHP != d2.m_finalAttrData.MaxHP) return Result::ActorMaxHP;
+    if (d1.HP() != d2.HP()) return Result::ActorHP;
+    if (d1.Shield() != d2.Shield()) return Result::Shield;
+    if (d1.MaxHp() != d2.MaxHp()) return Result::ActorMaxHP;
     if (a1->Position() != a2->Position()) return Result::ActorPos;
     if (a1->Forward() != a2->Forward()) return Result::ActorForward;
     return Result::CheckOK;
 }
 
 Result BattleDebugerCheck::CheckActorAttrData(const ActorEntity& a1, const ActorEntity& a2) {
-    const ActorAttrData& f1 = a1.ActorData_().m_finalAttrData;
-    const ActorAttrData& f2 = a2.ActorData_().m_finalAttrData;
+    const ActorAttrData& f1 = a1.ActorData_().AttrData();
+    const ActorAttrData& f2 = a2.ActorData_().AttrData();
     if (f1.Atk != f2.Atk) return Result::ActorAttrAtk;
     if (f1.Armor != f2.Armor) return Result::ActorAttrArmor;
     if (f1.SourceAtkSpeed != f2.SourceAtkSpeed) return Result::ActorAttrSourceAtkSpeed;
@@ -202,8 +204,8 @@ Result BattleDebugerCheck::CheckActorBuffInfluenceAttr(ActorEntity& a1, ActorEnt
     TSRandom& random2 = a2.Context().random;
     const TSRandom saved1 = random1;
     const TSRandom saved2 = random2;
-    const BattleGlobalAttrData& g1 = a1.ActorData_().m_globalAttrData;
-    const BattleGlobalAttrData& g2 = a2.ActorData_().m_globalAttrData;
+    const BattleGlobalAttrData& g1 = a1.ActorData_().GlobalAttrData();
+    const BattleGlobalAttrData& g2 = a2.ActorData_().GlobalAttrData();
     Result r = Result::CheckOK;
     if (g1.GetRatioByTarget(a1) != g2.GetRatioByTarget(a2)) r = Result::ActorBuffInfluence101;
     // Restored before the second battle's random is read again, so each battle's draws are undone.

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "battle/actor/ActorData.h"
 #include "battle/bullet/BulletMgr.h"
 #include "battle/frame/FrameTestUtil.h"
 #include "battle/frame/WukObjectCompare.h"
@@ -81,16 +82,37 @@ TEST(BattleStepDebug, ShadowBattleAgreesAndLeavesTheMainBattleUnchanged) {
 
 class DebugActor : public ActorEntity {
 public:
-    DebugActor(BattleContext& context, uint32_t id) : ActorEntity(context) { ActorID = id; }
+    explicit DebugActor(BattleContext& context) : ActorEntity(context) {}
     std::string name() const override { return {}; }
     int32_t GetTypeId() const override { return 2; }
     ActorEntityType ActorType() const override { return ActorEntityType::eMonster; }
     uint32_t ActorConfigId() const override { return 1; }
+    bool OnInitActorAttr() override {
+        ActorData_().BaseData().MaxHP = 100;
+        return true;
+    }
+};
+
+// Actors made by a battle's registry; the checks compare pairs given the same id.
+struct DebugActors {
+    explicit DebugActors(testing::FrameFixture& f) : context(f.mgr.CreateContext(30, 1, 0)) {
+        battle = BattleCoreMgr::CreateBattle(*context);
+        context->actorMgr->SetActorFactory(
+            [](BattleContext& ctx, const ActorEntityCreateData&) { return std::make_unique<DebugActor>(ctx); });
+    }
+    DebugActor& Make() {
+        ActorEntity* a = context->actorMgr->CreateActorEntity(
+            ActorEntityCreateData::CreateMonsterCreateData(*context, 1, ActorEntitySide::SideNone, nullptr, nullptr, false));
+        a->ActorID = 1;
+        return static_cast<DebugActor&>(*a);
+    }
+    std::unique_ptr<BattleContext> context;
+    std::unique_ptr<Battle> battle;
 };
 
 TEST(BattleStepDebug, ActorChecks) {
     testing::FrameFixture f;
-    auto context = f.mgr.CreateContext(30, 1, 0);
+    DebugActors actors(f);
     struct Case {
         const char* what;
         std::function<void(DebugActor&, DebugActor&)> change;
@@ -100,36 +122,36 @@ TEST(BattleStepDebug, ActorChecks) {
         {"same", [](DebugActor&, DebugActor&) {}, Result::CheckOK},
         {"id", [](DebugActor&, DebugActor& b) { b.ActorID = 9; }, Result::ActorMgrActorId},
         {"died", [](DebugActor&, DebugActor& b) { b.m_currState = ActorStateID::Die; }, Result::ActorDieState},
-        {"side", [](DebugActor&, DebugActor& b) { b.m_side = ActorEntitySide::SideDef; }, Result::ActorSide},
-        {"hp", [](DebugActor&, DebugActor& b) { b.ActorData_().m_hp = 3; }, Result::ActorHP},
-        {"shield", [](DebugActor&, DebugActor& b) { b.ActorData_().m_shield = 3; }, Result::Shield},
-        {"max hp", [](DebugActor&, DebugActor& b) { b.ActorData_().m_finalAttrData.MaxHP = 3; }, Result::ActorMaxHP},
+        {"side", [](DebugActor&, DebugActor& b) { b.ActorEntitySide_ = ActorEntitySide::SideDef; }, Result::ActorSide},
+        {"hp", [](DebugActor&, DebugActor& b) { b.ActorData_().SetHP(3); }, Result::ActorHP},
+        {"shield", [](DebugActor&, DebugActor& b) { b.ActorData_().SetShield(3); }, Result::Shield},
+        {"max hp", [](DebugActor&, DebugActor& b) { b.ActorData_().AttrData().MaxHP = 3; }, Result::ActorMaxHP},
         {"pos", [](DebugActor&, DebugActor& b) { b.transform->SetPosition(TSVector::one); }, Result::ActorPos},
         {"forward", [](DebugActor&, DebugActor& b) { b.transform->SetForwardNormal(TSVector::right); }, Result::ActorForward},
         {"both dead differ in hp",
          [](DebugActor& a, DebugActor& b) {
              a.m_currState = b.m_currState = ActorStateID::Die;
-             b.ActorData_().m_hp = 50;
+             b.ActorData_().SetHP(50);
              b.transform->SetPosition(TSVector::one);
          },
          Result::CheckOK},
     };
     for (const Case& c : cases) {
-        DebugActor a(*context, 1);
-        DebugActor b(*context, 1);
+        DebugActor& a = actors.Make();
+        DebugActor& b = actors.Make();
         c.change(a, b);
         EXPECT_EQ(BattleDebugerCheck::CheckActor(&a, &b), c.expected) << c.what;
     }
-    DebugActor a(*context, 1);
-    DebugActor destroyed(*context, 1);
+    DebugActor& a = actors.Make();
+    DebugActor& destroyed = actors.Make();
     destroyed.IsDestroyed = true;
     EXPECT_EQ(BattleDebugerCheck::CheckActor(&a, &destroyed), Result::ActorIsNUll) << "destroyed counts as none";
     EXPECT_EQ(BattleDebugerCheck::CheckActor(nullptr, &destroyed), Result::CheckOK);
 
-    DebugActor b(*context, 1);
-    b.ActorData_().m_finalAttrData.Armor = 4;
+    DebugActor& b = actors.Make();
+    b.ActorData_().AttrData().Armor = 4;
     EXPECT_EQ(BattleDebugerCheck::CheckActorAttrData(a, b), Result::ActorAttrArmor);
-    b.ActorData_().m_finalAttrData.Atk = 4;
+    b.ActorData_().AttrData().Atk = 4;
     EXPECT_EQ(BattleDebugerCheck::CheckActorAttrData(a, b), Result::ActorAttrAtk);
 }
 
@@ -255,7 +277,7 @@ TEST(EntityDebuger, KeepsComponentInfoAndSignalsChanges) {
     auto context = f.mgr.CreateContext(30, 1, 0);
     testing::RecordingVisualHost host;
     host.Register(*context, 2);
-    DebugActor actor(*context, 1);
+    DebugActor actor(*context);
     actor.CreateVisual();
     EntityDebuger debuger(actor);
     EntityCmptDebugInfo& info = debuger.AddDebugCmpt("move");

@@ -64,6 +64,11 @@ public:
     }
 
     static bool HasInstance() { return sInstance != nullptr; }
+    // Lets the next engine of a test program create the instance again.
+    static void ResetForTests() {
+        sInstance = nullptr;
+        sHaveInstanced = false;
+    }
 
 protected:
     BBehaviourSingleton() = default;

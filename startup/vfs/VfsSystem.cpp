@@ -123,6 +123,25 @@ std::optional<std::vector<uint8_t>> AssetBundleFileMgr::ReadNormalFile(const std
     return reader->Read(errInfo);
 }
 
+bool AssetBundleFileMgr::IsFileExist(const std::string& name) {
+    std::string ignored;
+    return m_abVfs && m_abVfs->IsFileExist(name, ignored);
+}
+
+bool AssetBundleFileMgr::IsAbExist(const std::string& bundleName, std::string& errInfo) {
+    if (!m_abVfs) {
+        errInfo = "vfs init failed";
+        return false;
+    }
+    return m_abVfs->IsFileExist(bundleName + ".ab", errInfo);
+}
+
+std::optional<std::string> AssetBundleFileMgr::ReadTextFile(const std::string& name, std::string& errInfo) {
+    auto bytes = ReadNormalFile(name, errInfo);
+    if (!bytes) return std::nullopt;
+    return std::string(bytes->begin(), bytes->end());
+}
+
 void AssetBundleFileMgr::Destroy() {
     if (m_abVfs) m_abVfs->Destroy();
     m_abVfs.reset();

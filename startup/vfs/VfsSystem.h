@@ -77,8 +77,21 @@ public:
 
     void RegCustomCreateVfs(VfsCreateSystem create) { m_customCreateSystem = std::move(create); }
     bool Init();
+    std::unique_ptr<VfsSystem> CreateVfs() { return m_customCreateSystem ? m_customCreateSystem() : nullptr; }
     VfsSystem* GetVfsSystem() { return m_abVfs.get(); }
+    bool IsFileExist(const std::string& name);
+    bool IsAbExist(const std::string& bundleName, std::string& errInfo);
     std::optional<std::vector<uint8_t>> ReadNormalFile(const std::string& name, std::string& errInfo);
+    std::optional<std::string> ReadTextFile(const std::string& name, std::string& errInfo);
+    std::optional<std::vector<uint8_t>> ReadAbFile(const std::string& bundleName, std::string& errInfo) {
+        return ReadNormalFile(bundleName + ".ab", errInfo);
+    }
+    void ClearFileExistCache() {
+        if (m_abVfs) m_abVfs->ClearFileExistCache();
+    }
+    void RemoveFileExistCache(const std::string& name) {
+        if (m_abVfs) m_abVfs->RemoveFileExistCache(name);
+    }
     void Destroy();
 
 private:
