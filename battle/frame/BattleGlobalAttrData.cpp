@@ -1,5 +1,6 @@
 #include "battle/frame/BattleGlobalAttrData.h"
 
+#include "battle/actor/ActorData.h"
 #include "battle/actor/ActorEntity.h"
 #include "battle/fixmath/TSMath.h"
 #include "battle/frame/BattleContext.h"
@@ -19,13 +20,14 @@ BattleGlobalAttrElem::BattleGlobalAttrElem(const BuffGlobalAttrConfig& cfg)
 
 void BattleGlobalAttrElem::CalImpact(const BuffGlobalAttrConfig& cfg) {
     ActorAttrImpactData impact;
-    impact.UpdateData(cfg.Attr.DataType, cfg.Attr.AddType, cfg.Attr.Value);
+    impact.UpdateData(static_cast<ActorAttrDataType>(cfg.Attr.DataType), static_cast<ActorAttrAddType>(cfg.Attr.AddType),
+                      cfg.Attr.Value);
     m_impactMgr.MergeAttrImpactAct(impact);
     RefreshAttrValue();
 }
 
 void BattleGlobalAttrElem::RefreshAttrValue() {
-    m_value = ActorAttrImpactMgr::RefreshGlobalFinalAttr(m_impactMgr.m_listEffect);
+    m_value = ActorAttrImpactMgr::RefreshGlobalFinalAttr(m_impactMgr.listEffect());
 }
 
 bool BattleGlobalAttrElem::Equals(const BuffGlobalAttrConfig& cfg) const {
@@ -82,8 +84,8 @@ FP BattleGlobalAttrData::GetRatioByTarget(ActorEntity& target) const {
     for (const auto& elem : *list) {
         const FP chance = elem->Param[1];
         if (chance > FP::Zero && chance < FP::One && !(target.Context().random.Next01() <= chance)) continue;
-        const bool s2 = elem->Param[2] > FP::Zero && target.BuffMgr().IsBuffStateSet(elem->Param[2].AsInt());
-        const bool s3 = elem->Param[3] > FP::Zero && target.BuffMgr().IsBuffStateSet(elem->Param[3].AsInt());
+        const bool s2 = elem->Param[2] > FP::Zero && target.CheckSetBuffStateId(elem->Param[2].AsInt());
+        const bool s3 = elem->Param[3] > FP::Zero && target.CheckSetBuffStateId(elem->Param[3].AsInt());
         const bool pass = elem->Param[0] >= FP(2) ? (s2 && s3) : (s2 || s3);
         if (pass) sum = sum + elem->m_value;
     }
@@ -97,7 +99,7 @@ FP BattleGlobalAttrData::GetHPPercentByTarget(ActorEntity& target) const {
     for (const auto& elem : *list) {
         const FP chance = elem->Param[2];
         if (!(chance == FP::One) && !(target.Context().random.Next01() <= chance)) continue;
-        const FP hpPercent = target.ActorData_().m_hpPercent;
+        const FP hpPercent = target.ActorData_().HpPercent();
         const bool pass = elem->Param[0] > FP::One ? hpPercent > elem->Param[1] : hpPercent < elem->Param[1];
         if (pass) sum = sum + elem->m_value;
     }
@@ -142,7 +144,7 @@ FP BattleGlobalAttrData::GetAddRuleProbability(int32_t triggerID, ActorEntity* t
     if (!list) return FP::Zero;
     for (const auto& elem : *list) {
         if (!ParamIs(elem->Param[0], triggerID)) continue;
-        if (elem->Param[1] > FP::Zero && target && !target->BuffMgr().IsBuffStateSet(elem->Param[1].AsInt())) continue;
+        if (elem->Param[1] > FP::Zero && target && !target->CheckSetBuffStateId(elem->Param[1].AsInt())) continue;
         return elem->m_value;
     }
     return FP::Zero;

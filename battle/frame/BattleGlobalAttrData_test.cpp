@@ -2,6 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include "battle/actor/ActorData.h"
+#include "battle/actor/ActorEntityMgr.h"
+#include "battle/buff/BuffManger.h"
+#include "battle/frame/Battle.h"
 #include "battle/frame/FrameTestUtil.h"
 #include "battle/player/HeroEntity.h"
 
@@ -15,9 +19,21 @@ FP Tenths(int32_t n) { return FP(n) / FP(10); }
 struct GlobalAttrFixture : ::testing::Test {
     GlobalAttrFixture() {
         context = f.mgr.CreateContext(30, 42, 0);
-        owner = std::make_unique<HeroEntity>(*context, 1);
-        target = std::make_unique<HeroEntity>(*context, 2);
-        data = &owner->ActorData_().m_globalAttrData;
+        battle = BattleCoreMgr::CreateBattle(*context);
+        context->actorMgr->SetActorFactory([](BattleContext& ctx, const ActorEntityCreateData& d) {
+            return std::make_unique<HeroEntity>(ctx, d.m_heroParam->heroID);
+        });
+        owner = MakeHero(1);
+        target = MakeHero(2);
+        data = &owner->ActorData_().GlobalAttrData();
+    }
+    HeroEntity* MakeHero(uint32_t heroId) {
+        HeroCreateParam param;
+        param.heroID = heroId;
+        auto* hero = static_cast<HeroEntity*>(
+            context->actorMgr->CreateActorEntity(ActorEntityCreateData::CreateHeroCreateData(*context, param, nullptr)));
+        hero->ActorData_().GlobalAttrData().SetOwner(hero);  // as the actor's first update does
+        return hero;
     }
     uint64_t Draws() const { return context->random.DrawCount(); }
     const BuffGlobalAttrConfig& Cfg(Kind kind, FP value, std::array<FP, 4> params = {}, uint8_t addType = 1) {
@@ -35,8 +51,9 @@ struct GlobalAttrFixture : ::testing::Test {
 
     testing::FrameFixture f;
     std::unique_ptr<BattleContext> context;
-    std::unique_ptr<HeroEntity> owner;
-    std::unique_ptr<HeroEntity> target;
+    std::unique_ptr<Battle> battle;
+    HeroEntity* owner = nullptr;
+    HeroEntity* target = nullptr;
     BattleGlobalAttrData* data = nullptr;
 };
 
@@ -68,7 +85,7 @@ TEST_F(GlobalAttrFixture, EmptyDataAnswersZero) {
     EXPECT_EQ(data->GetGlobalAttrElemList(Kind::AtkFireDamageRatio), nullptr);
     const FP results[] = {
         data->GetRatioByTarget(*target),      data->GetHPPercentByTarget(*target), data->GetBuffDotValAdditive(*target, 1),
-        data->GetAddSkillAttrRatioVal(1),     data->GetAtkAddBuffTime(1),          data->GetAddRuleProbability(1, target.get()),
+        data->GetAddSkillAttrRatioVal(1),     data->GetAtkAddBuffTime(1),          data->GetAddRuleProbability(1, target),
         data->GetAddBuffTimeByBuffID(1),      data->GetBuffDescSpeed(1),           data->GetAddShootTargetNum(1),
         data->GetAddBuffStackNum(1),          data->GetAddBuffDotDamageRatio(1),   data->GetDistanceHuntRatio(*target),
         data->GetNearHuntRatio(*target),      data->CalcPierceDamageRatio(3),      data->GetAttrValue(Kind::SeckillRatio)};
@@ -81,7 +98,7 @@ TEST_F(GlobalAttrFixture, AttackFireRatioDrawsOncePerChancyElementAndQuery) {
         FP chance;
         uint64_t draws;
     };
-    target->BuffMgr().SetBuffState(3, true);
+    target->BuffMgr->SetBuffState(3, true);
     for (Case c : {Case{FP::Zero, 0}, Case{FP::One, 0}, Case{FP::Half, 1}}) {
         data->ClearData();
         // Either state passes when P0 < 2; both are needed when P0 >= 2.
@@ -92,7 +109,7 @@ TEST_F(GlobalAttrFixture, AttackFireRatioDrawsOncePerChancyElementAndQuery) {
         EXPECT_EQ(Draws() - before, c.draws);
         if (c.draws == 0) EXPECT_EQ(ratio, Tenths(2));
     }
-    target->BuffMgr().SetBuffState(4, true);
+    target->BuffMgr->SetBuffState(4, true);
     data->ClearData();
     data->AddAttrData(Cfg(Kind::AtkFireDamageRatio, Tenths(5), {FP(2), FP::Zero, FP(3), FP(4)}));
     EXPECT_EQ(data->GetRatioByTarget(*target), Tenths(5));
@@ -117,7 +134,7 @@ TEST_F(GlobalAttrFixture, FirstAndLastMatches) {
 
     data->AddAttrData(Cfg(Kind::AddRuleProbability, Tenths(1), {FP(5), FP(3)}));
     data->AddAttrData(Cfg(Kind::AddRuleProbability, Tenths(2), {FP(5)}));
-    EXPECT_EQ(data->GetAddRuleProbability(5, target.get()), Tenths(2)) << "state 3 missing: search goes on";
+    EXPECT_EQ(data->GetAddRuleProbability(5, target), Tenths(2)) << "state 3 missing: search goes on";
     EXPECT_EQ(data->GetAddRuleProbability(5, nullptr), Tenths(1));
 }
 
@@ -128,7 +145,10 @@ TEST_F(GlobalAttrFixture, ChanceQueriesDrawFromTheRightContext) {
     data->GetAddSkillAttrRatioVal(1);
     EXPECT_EQ(Draws() - before, 1u);
     data->AddAttrData(Cfg(Kind::AtkDamageRatioByHp, Tenths(2), {FP(2), FP::Half, FP::One}));
-    target->ActorData_().m_hpPercent = Tenths(8);
+    target->ActorData_().BaseData().MaxHP = 10;
+    target->ActorData_().MarkBaseImpactDirty();
+    target->ActorData_().SetHP(8);
+    ASSERT_EQ(target->ActorData_().HpPercent(), Tenths(8));
     EXPECT_EQ(data->GetHPPercentByTarget(*target), Tenths(2)) << "above P1 with P0 > 1, no draw for P2 = 1";
     EXPECT_EQ(Draws() - before, 1u);
     data->AddAttrData(Cfg(Kind::AddBuffDotVal, Tenths(2), {FP(4), FP::Zero}));

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "battle/actor/ActorData.h"
 #include "battle/actor/ActorEntityMgr.h"
 #include "battle/frame/Battle.h"
 #include "battle/frame/BattleContext.h"
@@ -102,8 +103,8 @@ void BattleRuntimeCheckSnap::Snap(Battle& battle) {
             BattleMonsterData data;
             data.m_actorID = actor->ActorID;
             data.m_resId = actor->ActorConfigId();
-            data.m_hp = actor->ActorData_().m_hp;
-            data.m_shield = actor->ActorData_().m_shield;
+            data.m_hp = actor->ActorData_().HP();
+            data.m_shield = actor->ActorData_().Shield();
             data.m_pos = actor->Position();
             m_listMonsterData.push_back(data);
         }

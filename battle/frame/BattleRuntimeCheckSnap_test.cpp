@@ -2,7 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include "battle/actor/ActorData.h"
 #include "battle/actor/ActorEntityMgr.h"
+#include "battle/player/HeroEntity.h"
 #include "battle/frame/FrameTestUtil.h"
 #include "battle/frame/PlayerManager.h"
 
@@ -11,11 +13,15 @@ namespace {
 
 class TestMonster : public ActorEntity {
 public:
-    TestMonster(BattleContext& context, uint32_t id, uint32_t cfg) : ActorEntity(context), m_cfg(cfg) { ActorID = id; }
+    TestMonster(BattleContext& context, uint32_t cfg) : ActorEntity(context), m_cfg(cfg) {}
     std::string name() const override { return {}; }
     int32_t GetTypeId() const override { return 2; }
     ActorEntityType ActorType() const override { return ActorEntityType::eMonster; }
     uint32_t ActorConfigId() const override { return m_cfg; }
+    bool OnInitActorAttr() override {
+        ActorData_().BaseData().MaxHP = 100;
+        return true;
+    }
 
 private:
     uint32_t m_cfg;
@@ -83,12 +89,21 @@ TEST_F(SnapFixture, SnapshotOfPlayersAndLivingMonsters) {
     player.m_heroMgr->m_heroEntities.push_back(std::move(hero));
     player.m_heroMgr->HeroRunDataOf(1001) = HeroRunData{12345678901LL, 80, 5, 1};
 
-    auto& actors = context->actorMgr->m_listActor;
-    for (uint32_t id : {1u, 2u, 3u}) actors.push_back(std::make_unique<TestMonster>(*context, id, 500 + id));
+    context->actorMgr->SetActorFactory([](BattleContext& ctx, const ActorEntityCreateData& d) -> std::unique_ptr<ActorEntity> {
+        if (d.m_actorType == ActorEntityType::eHero) return std::make_unique<HeroEntity>(ctx, d.m_heroParam->heroID);
+        return std::make_unique<TestMonster>(ctx, d.m_monsterID);
+    });
+    for (uint32_t id : {1u, 2u, 3u}) {
+        context->actorMgr->CreateActorEntity(
+            ActorEntityCreateData::CreateMonsterCreateData(*context, 500 + id, ActorEntitySide::SideDef, nullptr, nullptr, false));
+    }
+    HeroCreateParam heroParam;
+    heroParam.heroID = 1002;
+    context->actorMgr->CreateActorEntity(ActorEntityCreateData::CreateHeroCreateData(*context, heroParam, nullptr));
+    const auto& actors = context->actorMgr->m_listActor;
     actors[1]->m_currState = ActorStateID::Die;
-    actors[2]->ActorData_().m_hp = 40;
+    actors[2]->ActorData_().SetHP(40);
     actors[2]->transform->SetPosition(TSVector(1, 0, 2));
-    actors.push_back(std::make_unique<HeroEntity>(*context, 1002));
     context->logic->m_battleLogicData.Level = 3;
     context->logic->m_battleLogicData.Exp = 9;
 
@@ -97,7 +112,7 @@ TEST_F(SnapFixture, SnapshotOfPlayersAndLivingMonsters) {
         EXPECT_EQ(snap.Level, 3);
         EXPECT_EQ(snap.Exp, 9);
         ASSERT_EQ(snap.m_listMonsterData.size(), 2u) << "dead monsters and heroes are left out";
-        EXPECT_EQ(snap.m_listMonsterData[0].m_actorID, 1u);
+        EXPECT_EQ(snap.m_listMonsterData[0].m_actorID, 2u);  // actor ids start at 2
         EXPECT_EQ(snap.m_listMonsterData[1].m_resId, 503u);
         EXPECT_EQ(snap.m_listMonsterData[1].m_hp, 40);
         EXPECT_EQ(snap.m_listMonsterData[1].m_pos, TSVector(1, 0, 2));

@@ -10,6 +10,7 @@
 
 #include <unistd.h>
 
+#include "battle/actor/ActorData.h"
 #include "battle/actor/ActorEntityMgr.h"
 #include "battle/frame/FTimerMgr.h"
 #include "battle/frame/FrameTestUtil.h"
@@ -21,14 +22,15 @@ namespace {
 
 class ScriptedMonster : public ActorEntity {
 public:
-    ScriptedMonster(BattleContext& context, uint32_t id, uint32_t cfg) : ActorEntity(context), m_cfg(cfg) {
-        ActorID = id;
-        CreateVisual();
-    }
+    ScriptedMonster(BattleContext& context, uint32_t cfg) : ActorEntity(context), m_cfg(cfg) {}
     std::string name() const override { return {}; }
     int32_t GetTypeId() const override { return static_cast<int32_t>(EntityTypeDefine::EntityMonster); }
     ActorEntityType ActorType() const override { return ActorEntityType::eMonster; }
     uint32_t ActorConfigId() const override { return m_cfg; }
+    bool OnInitActorAttr() override {
+        ActorData_().BaseData().MaxHP = 200;
+        return true;
+    }
 
 private:
     uint32_t m_cfg;
@@ -57,9 +59,8 @@ public:
             ActorEntity& target = *actors[static_cast<size_t>(ctx.random.Next(0, static_cast<int32_t>(actors.size())))];
             if (!target.IsDied()) {
                 ActorData& data = target.ActorData_();
-                data.m_hp -= ctx.random.Next(5, 40);
-                target.SendVisualEvent(EntityVisualEvent::ACTOR_HP_CHANGE, nullptr, true, false);
-                if (data.m_hp <= 0) {
+                data.SetHP(data.HP() - ctx.random.Next(5, 40));
+                if (data.HP() <= 0) {
                     target.m_currState = ActorStateID::Die;
                     target.SendVisualEvent(EntityVisualEvent::ACTOR_DIE, nullptr, false, true);
                     ctx.playerMgr->GetPlayerByIdx(0)->m_taskEventData.AddKillEntityNum();
@@ -78,15 +79,19 @@ public:
 private:
     void Spawn() {
         BattleContext& ctx = Context();
-        auto monster = std::make_unique<ScriptedMonster>(ctx, ++m_nextId, 500 + static_cast<uint32_t>(ctx.random.Next(0, 3)));
-        monster->ActorData_().m_hp = ctx.random.Next(50, 120);
-        monster->ActorData_().m_shield = ctx.random.Next(0, 10);
-        monster->transform->SetInitPos(TSVector(ctx.random.Next(FP(-6), FP(6)), FP::Zero, FP(7)), TSVector::back);
-        ctx.actorMgr->m_listActor.push_back(std::move(monster));
+        const uint32_t cfg = 500 + static_cast<uint32_t>(ctx.random.Next(0, 3));
+        const int32_t hp = ctx.random.Next(50, 120);
+        const int32_t shield = ctx.random.Next(0, 10);
+        const FP x = ctx.random.Next(FP(-6), FP(6));
+        ActorEntityCreateData* data =
+            ActorEntityCreateData::CreateMonsterCreateData(ctx, cfg, ActorEntitySide::SideDef, nullptr, nullptr, false);
+        data->SetBornPos(TSVector(x, FP::Zero, FP(7)), TSVector::back);
+        ActorEntity* monster = ctx.actorMgr->CreateActorEntity(data);
+        monster->ActorData_().SetHP(hp);
+        monster->ActorData_().SetShield(shield);
     }
 
     uint32_t m_finishFrame;
-    uint32_t m_nextId = 0;
     FTimerHandle m_spawn;
     FTimerHandle m_drift;
 };
@@ -152,6 +157,9 @@ RunResult RunBattle(testing::FrameFixture& f, bool throwingVisual = false) {
         return std::make_unique<ScriptedLevelLogic>(ctx, 240);
     };
     std::unique_ptr<Battle> battle = BattleCoreMgr::CreateBattle(*context);
+    context->actorMgr->SetActorFactory([](BattleContext& ctx, const ActorEntityCreateData& data) {
+        return std::make_unique<ScriptedMonster>(ctx, data.m_monsterID);
+    });
     BattleRuntimeInput input;
     BattleStep step;
     EXPECT_TRUE(battle->StartLevel(f.param, input, step));

@@ -20,8 +20,10 @@ public:
     // Whether the hero's attack component allows an attack.
     bool CanTrigger() const { return !IsDied(); }
 
+    bool IsHeroEntityClass() const override { return true; }
+    HeroRunData* FindHeroRunData() override;
+
     bool m_isCaptain = false;
-    BattlePlayer* OwnPlayer = nullptr;
 
 private:
     uint32_t m_heroConfigId;

@@ -1,0 +1,218 @@
+#include "battle/actor/ActorEntityMgr.h"
+
+#include <gtest/gtest.h>
+
+#include "battle/actor/ActorTestUtil.h"
+
+namespace BattleCore {
+namespace {
+
+using testing::ActorBattle;
+using testing::At;
+using testing::LateCmpt;
+using testing::ProbeCmpt;
+using testing::TestActor;
+using testing::TestActorSpec;
+using Side = ActorEntitySide;
+
+TEST(ActorEntityMgr, IdsStartAtTwoAndAreConsumedByFailures) {
+    ActorBattle b;
+    std::vector<uint32_t> created, destroyed;
+    b.Registry().OnActorCreate.push_back([&](ActorEntity* a) { created.push_back(a->ActorID); });
+    b.Registry().OnActorDestroy.push_back([&](ActorEntity* a) { destroyed.push_back(a->ActorID); });
+
+    TestActor* first = b.Monster(Side::SideDef);
+    ASSERT_NE(first, nullptr);
+    EXPECT_EQ(first->ActorID, 2u);
+    EXPECT_EQ(b.Spawn(TestActorSpec{.type = ActorEntityType::eGridItem}, Side::SideDef), nullptr);  // id 3
+    TestActorSpec failing;
+    failing.failCreate = true;
+    EXPECT_EQ(b.Monster(Side::SideDef, At(0, 0), failing), nullptr);  // id 4, destroyed again
+    TestActor* next = b.Monster(Side::SideDef);
+    EXPECT_EQ(next->ActorID, 5u);
+
+    EXPECT_EQ(created, (std::vector<uint32_t>{2, 5}));
+    EXPECT_EQ(destroyed, (std::vector<uint32_t>{4}));
+    EXPECT_EQ(b.Registry().GetActorByID(2), first);
+    EXPECT_EQ(b.Registry().GetActorByID(4), nullptr);
+    EXPECT_EQ(b.Registry().AllActors().size(), 2u);
+}
+
+TEST(ActorEntityMgr, ComponentsInCreationOrder) {
+    ActorBattle b;
+    TestActorSpec spec;
+    spec.addRelive = true;
+    TestActor* hero = b.Hero(At(0, 0), spec);
+    ASSERT_NE(hero, nullptr);
+    const auto& list = hero->Components();
+    ASSERT_EQ(list.size(), 7u);
+    EXPECT_EQ(list[0], static_cast<ActorEntityCmpt*>(hero->ActorDataCmpt()));
+    EXPECT_EQ(list[1], static_cast<ActorEntityCmpt*>(hero->BuffMgr));
+    EXPECT_EQ(list[2], static_cast<ActorEntityCmpt*>(hero->DmPoint));
+    EXPECT_EQ(list[3], static_cast<ActorEntityCmpt*>(hero->SM));
+    EXPECT_NE(dynamic_cast<SkillEntityImpactCmpt*>(list[4]), nullptr);
+    EXPECT_EQ(list[5], static_cast<ActorEntityCmpt*>(hero->GetSkillCaster()));
+    EXPECT_EQ(list[6], static_cast<ActorEntityCmpt*>(hero->GetCmpt<ActorReliveCmpt>()));
+    // Found only under the type it was added as, and never twice.
+    hero->AddCmpt<LateCmpt>();
+    EXPECT_EQ(hero->GetCmpt<ProbeCmpt>(), nullptr);
+    EXPECT_EQ(hero->AddCmpt<LateCmpt>(), hero->GetCmpt<LateCmpt>());
+    EXPECT_EQ(list.size(), 8u);
+    // Starting values: one bar, full hit points and the configured shield.
+    EXPECT_EQ(hero->ActorData_().HpCount(), 1);
+    EXPECT_EQ(hero->ActorData_().HP(), 1000);
+    EXPECT_EQ(hero->CurrState(), ActorStateID::Idle);
+}
+
+struct ThinCase {
+    uint8_t mode;
+    uint32_t actorId;
+    std::vector<uint32_t> frames;  // update frames among 1..8
+    int32_t ratio;
+};
+
+class Thinning : public ::testing::TestWithParam<ThinCase> {};
+
+TEST_P(Thinning, MonstersUpdateOnTheirFramesWithAScaledStep) {
+    const ThinCase& c = GetParam();
+    ActorBattle b(c.mode);
+    // Ids from 2: spawn until the one under test exists.
+    TestActor* actor = nullptr;
+    for (uint32_t id = 2; id <= c.actorId; ++id) actor = b.Monster(Side::SideDef);
+    auto* probe = actor->AddCmpt<ProbeCmpt>();
+    for (int i = 0; i < 8; ++i) b.Step();
+    std::vector<uint32_t> frames;
+    for (const auto& s : probe->steps) {
+        frames.push_back(s.frame);
+        EXPECT_EQ(s.dt, b.context->deltaTime * FP(c.ratio));
+    }
+    EXPECT_EQ(frames, c.frames);
+}
+
+INSTANTIATE_TEST_SUITE_P(Modes, Thinning,
+                         ::testing::Values(ThinCase{0, 2, {1, 3, 5, 7}, 2}, ThinCase{0, 3, {2, 4, 6, 8}, 2},
+                                           ThinCase{1, 2, {1, 3, 5, 7}, 2}, ThinCase{1, 3, {2, 4, 6, 8}, 2},
+                                           ThinCase{2, 2, {2, 6}, 4}, ThinCase{2, 3, {3, 7}, 4},
+                                           ThinCase{2, 5, {1, 5}, 4}));
+
+TEST(ActorEntityMgr, HeroesRunEveryFrameAndAClearedSkipFlagGivesOneFullRateUpdate) {
+    ActorBattle b;
+    TestActor* hero = b.Hero();
+    TestActor* monster = b.Monster(Side::SideDef);  // id 3: frames 2, 4, ...
+    auto* heroProbe = hero->AddCmpt<ProbeCmpt>();
+    auto* probe = monster->AddCmpt<ProbeCmpt>();
+    b.Step();  // frame 1: skipped
+    monster->IsNeedSkipFrame = false;
+    b.Step();  // frame 2: unscaled, and thinning again
+    b.Step();  // frame 3: skipped
+    b.Step();  // frame 4: scaled
+    ASSERT_EQ(probe->steps.size(), 2u);
+    EXPECT_EQ(probe->steps[0].frame, 2u);
+    EXPECT_EQ(probe->steps[0].dt, b.context->deltaTime);
+    EXPECT_EQ(probe->steps[1].dt, b.context->deltaTime * FP(2));
+    EXPECT_TRUE(monster->IsNeedSkipFrame);
+    ASSERT_EQ(heroProbe->steps.size(), 4u);
+    for (const auto& s : heroProbe->steps) EXPECT_EQ(s.dt, b.context->deltaTime);
+    EXPECT_EQ(heroProbe->starts, 1);
+}
+
+TEST(ActorEntityMgr, ComponentAddedDuringTheUpdateIsUpdatedInThatPass) {
+    ActorBattle b;
+    TestActor* hero = b.Hero();
+    auto* probe = hero->AddCmpt<ProbeCmpt>();
+    probe->onUpdate = [](ProbeCmpt& p) {
+        if (!p.OwnActor()->GetCmpt<LateCmpt>()) p.OwnActor()->AddCmpt<LateCmpt>();
+    };
+    b.Step();
+    auto* late = hero->GetCmpt<LateCmpt>();
+    ASSERT_NE(late, nullptr);
+    ASSERT_EQ(late->steps.size(), 1u);
+    EXPECT_EQ(late->steps[0].frame, 1u);
+    EXPECT_EQ(late->starts, 1);
+}
+
+TEST(ActorEntityMgr, InDieOnlyTheReviveComponentRuns) {
+    ActorBattle b;
+    TestActorSpec spec;
+    spec.dieDestroy = false;
+    TestActor* plain = b.Hero(At(0, 0), spec);
+    spec.addRelive = true;
+    TestActor* withRelive = b.Hero(At(1, 0), spec);
+    auto* p1 = plain->AddCmpt<ProbeCmpt>();
+    auto* p2 = withRelive->AddCmpt<ProbeCmpt>();
+    plain->TriggerDie();
+    withRelive->TriggerDie();
+    b.Step();
+    EXPECT_TRUE(p1->steps.empty());
+    EXPECT_TRUE(p2->steps.empty());
+    EXPECT_EQ(plain->updates, 0);
+    EXPECT_EQ(withRelive->updates, 0);
+    // No entry stored: the revive component ran but found nothing to do.
+    EXPECT_TRUE(withRelive->IsDied());
+}
+
+TEST(ActorEntityMgr, DeadAreSweptUnlessTheyCanStillRevive) {
+    ActorBattle b;
+    TestActor* plain = b.Monster(Side::SideDef);
+    TestActorSpec reviving;
+    reviving.addRelive = true;
+    TestActor* withEntry = b.Monster(Side::SideDef, At(1, 0), reviving);
+    withEntry->GetCmpt<ActorReliveCmpt>()->CreateRelive({FP(10000)});
+    TestActorSpec hero;
+    hero.dieDestroy = false;
+    TestActor* keptHero = b.Hero(At(2, 0), hero);
+
+    int dieNotes = 0;
+    b.Registry().OnActorDieAction.push_back([&](ActorEntity*) { ++dieNotes; });
+    plain->TriggerDie();
+    keptHero->TriggerDie();
+    withEntry->TriggerDie();  // can revive: its death is not reported
+    EXPECT_EQ(dieNotes, 2);
+    EXPECT_EQ(b.Registry().GetAllActorsBySide(Side::SideDef, false).size(), 2u);  // dead included
+    EXPECT_TRUE(b.Registry().GetAllActorsBySide(Side::SideAtk, false).empty());   // never dead heroes
+    b.Step();
+    EXPECT_TRUE(plain->IsDestroyed);
+    EXPECT_FALSE(withEntry->IsDestroyed);
+    EXPECT_FALSE(keptHero->IsDestroyed);
+    EXPECT_EQ(b.Registry().DiedActors(), (std::vector<ActorEntity*>{keptHero}));
+
+    // Listed once, notified each time.
+    b.Registry().OnActorDied(keptHero);
+    EXPECT_EQ(b.Registry().DiedActors().size(), 1u);
+    EXPECT_EQ(dieNotes, 3);
+}
+
+TEST(ActorEntity, DestroyedActorsReadAsNull) {
+    ActorBattle b;
+    TestActor* a = b.Monster(Side::SideDef);
+    TestActor* c = b.Monster(Side::SideDef);
+    TestActor* live = b.Monster(Side::SideDef);
+    live->SetTarget(a);
+    b.Registry().DestroyActor(a);
+    b.Registry().DestroyActor(c);
+    EXPECT_FALSE(b.Registry().DestroyActor(a));
+    EXPECT_TRUE(ActorEntity::Same(a, nullptr));
+    EXPECT_TRUE(ActorEntity::Same(a, c));
+    EXPECT_FALSE(ActorEntity::Same(a, live));
+    EXPECT_TRUE(a->Equals(nullptr));
+    EXPECT_FALSE(live->Equals(nullptr));
+    // From a destroyed target to null changes nothing.
+    live->SetTarget(nullptr);
+    EXPECT_EQ(live->Target(), a);
+    live->SetTarget(c);
+    EXPECT_EQ(live->Target(), a);
+    EXPECT_EQ(a->AddCmpt<ProbeCmpt>(), nullptr);
+    EXPECT_TRUE(a->Components().empty());
+}
+
+TEST(ActorEntity, RemovingAComponentRemovesItsListeners) {
+    ActorBattle b;
+    TestActor* a = b.Monster(Side::SideDef);
+    const size_t before = a->Event->ListenerCount(EventId(ActorEntityEventType::SkillImpacted));
+    a->RemoveCmpt<SkillEntityImpactCmpt>();
+    EXPECT_EQ(a->Event->ListenerCount(EventId(ActorEntityEventType::SkillImpacted)), before - 1);
+    EXPECT_EQ(a->GetCmpt<SkillEntityImpactCmpt>(), nullptr);
+}
+
+}  // namespace
+}  // namespace BattleCore
