@@ -56,6 +56,7 @@ public:
     void SetCurMagazinesNum(int32_t value);
     FP SurvivalTime() const { return m_survivalTime; }
     BattleGlobalAttrData& GlobalAttrData() { return m_globalAttrData; }
+    const BattleGlobalAttrData& GlobalAttrData() const { return m_globalAttrData; }
     FP SkillScaleEnhance() const;
     int32_t ReviveCount() const;
     void DirectAddHp(ActorEntity* actor, int32_t num);

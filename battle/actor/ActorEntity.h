@@ -132,6 +132,7 @@ public:
     // Null-like: null or destroyed. Two references are equal when they are the same actor or both
     // null-like.
     static bool IsNullLike(const ActorEntity* a) { return a == nullptr || a->IsDestroyed; }
+    static bool IsNull(const ActorEntity* a) { return IsNullLike(a); }
     static bool Same(const ActorEntity* a, const ActorEntity* b) { return a == b || (IsNullLike(a) && IsNullLike(b)); }
     bool Equals(const ActorEntity* other) const { return other == this || (other == nullptr && IsDestroyed); }
 
@@ -224,6 +225,7 @@ public:
     void OnDrawGizmos();
 
     ActorData& ActorData_() const { return *m_actorData; }
+    ActorEntitySide Side() const { return ActorEntitySide_; }
     ActorData* ActorDataCmpt() const { return m_actorData; }
     SkillCaster* GetSkillCaster() const { return m_skillCaster; }
     FP WaitDestroyTime() const { return m_waitDestroyTime; }

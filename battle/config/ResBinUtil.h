@@ -31,6 +31,8 @@ public:
     static std::string MakeStringKey(uint32_t key1, uint32_t key2, uint32_t key3) {
         return ProtoBase::ResBinKeys::MakeStringKey(key1, key2, key3);
     }
+    static std::string MakeStringKey(const std::string& key1, uint32_t key2) { return key1 + "_" + std::to_string(key2); }
+    static std::string MakeStringKey(const std::string& key1, const std::string& key2) { return key1 + "_" + key2; }
 
     // Every row of a table file in file order, or none when the file is empty or unreadable.
     template <class T>

@@ -107,7 +107,9 @@ TEST_F(GlobalAttrFixture, AttackFireRatioDrawsOncePerChancyElementAndQuery) {
         const uint64_t before = Draws();
         const FP ratio = data->GetRatioByTarget(*target);
         EXPECT_EQ(Draws() - before, c.draws);
-        if (c.draws == 0) EXPECT_EQ(ratio, Tenths(2));
+        if (c.draws == 0) {
+            EXPECT_EQ(ratio, Tenths(2));
+        }
     }
     target->BuffMgr->SetBuffState(4, true);
     data->ClearData();

@@ -9,6 +9,7 @@
 
 #include "battle/fixmath/FP.h"
 #include "battle/fixmath/TSVector.h"
+#include "core/app/BLogger.h"
 
 namespace BattleCore {
 
@@ -53,5 +54,8 @@ struct BattleCoreConfig {
 struct SortingLayer {
     static constexpr std::string_view Default = "Default";
 };
+
+// The battle core's logger: the framework logger under the battle's name.
+class FLogger : public WukGame::BLogger {};
 
 }  // namespace BattleCore

@@ -133,7 +133,9 @@ TEST(Battle, LocalPacingRunsEveryDueIntervalUncapped) {
         b.driver.hostTime = 1.0f + c.gap;
         b.step.UpdateStep();
         EXPECT_NEAR(static_cast<double>(b.step.CurrFrameId()), c.framesAfterSecondUpdate, 1.0) << c.fps << " " << c.gap;
-        if (c.fps == 100) EXPECT_EQ(b.step.CurrFrameId(), 2u);
+        if (c.fps == 100) {
+            EXPECT_EQ(b.step.CurrFrameId(), 2u);
+        }
     }
 }
 
@@ -170,6 +172,25 @@ TEST(Battle, FinishIsProcessedOnceAndLaterFramesOnlyRunCommands) {
     EXPECT_EQ(b.battle->m_currFrameId, 5u);
     EXPECT_EQ(b.step.CurrFrameId(), 7u);
     EXPECT_EQ(b.battle->GetCurrSnap().OnlyBattleUseTime, snapTime);
+}
+
+TEST(Battle, FrameOrder) {
+    LocalBattle b(100);
+    ASSERT_TRUE(b.Start());
+    std::vector<std::string> order;
+    FTimerHandle perFrame;
+    b.context->timerMgr->CreateLoopFrameTimer(perFrame, "order", [&] {
+        order.push_back(std::string("timer auto=") + (b.Player().m_heroMgr->m_isAutoAtk ? "1" : "0"));
+    });
+    b.step.SetLateStepAction([&](uint32_t frameId) {
+        order.push_back("late " + std::to_string(frameId) + " logic=" + std::to_string(b.logic->updates) +
+                        " recorded=" + std::to_string(b.battle->InputSet().TotalRunFrameCount()));
+    });
+    b.input.SendAutoAtkCmd(b.Player(), true);
+    b.step.StepNext();
+    // The command ran before the systems; the logic and the recording before the late step.
+    EXPECT_EQ(order, (std::vector<std::string>{"timer auto=1", "late 1 logic=1 recorded=1"}));
+    EXPECT_EQ(b.battle->InputSet().AllPlayerSet().size(), 1u);
 }
 
 TEST(Battle, SnapshotIsRefreshedUntilTheFinish) {

@@ -10,7 +10,6 @@
 
 #include <unistd.h>
 
-#include "battle/actor/ActorData.h"
 #include "battle/actor/ActorEntityMgr.h"
 #include "battle/frame/FTimerMgr.h"
 #include "battle/frame/FrameTestUtil.h"
@@ -20,81 +19,7 @@
 namespace BattleCore {
 namespace {
 
-class ScriptedMonster : public ActorEntity {
-public:
-    ScriptedMonster(BattleContext& context, uint32_t cfg) : ActorEntity(context), m_cfg(cfg) {}
-    std::string name() const override { return {}; }
-    int32_t GetTypeId() const override { return static_cast<int32_t>(EntityTypeDefine::EntityMonster); }
-    ActorEntityType ActorType() const override { return ActorEntityType::eMonster; }
-    uint32_t ActorConfigId() const override { return m_cfg; }
-    bool OnInitActorAttr() override {
-        ActorData_().BaseData().MaxHP = 200;
-        return true;
-    }
-
-private:
-    uint32_t m_cfg;
-};
-
-// A level that spawns monsters on a timer, hits a random one every frame and finishes at a frame.
-class ScriptedLevelLogic : public NormalLevelLogic {
-public:
-    ScriptedLevelLogic(BattleContext& context, uint32_t finishFrame) : NormalLevelLogic(context), m_finishFrame(finishFrame) {}
-
-    void OnGameStart() override {
-        Context().timerMgr->CreateLoopTimer(m_spawn, "spawn", FP::Half, [this] { Spawn(); });
-        Context().timerMgr->CreateLoopFrameTimer(m_drift, "drift", [this] {
-            for (const auto& actor : Context().actorMgr->m_listActor) {
-                if (actor->IsDied()) continue;
-                const TSVector2 step = Context().random.RandomInsideCircle(FP::EN1);
-                actor->transform->SetPosition(actor->Position() + TSVector(step.x, FP::Zero, step.y));
-            }
-        });
-    }
-
-    void OnUpdate() override {
-        BattleContext& ctx = Context();
-        auto& actors = ctx.actorMgr->m_listActor;
-        if (!actors.empty()) {
-            ActorEntity& target = *actors[static_cast<size_t>(ctx.random.Next(0, static_cast<int32_t>(actors.size())))];
-            if (!target.IsDied()) {
-                ActorData& data = target.ActorData_();
-                data.SetHP(data.HP() - ctx.random.Next(5, 40));
-                if (data.HP() <= 0) {
-                    target.m_currState = ActorStateID::Die;
-                    target.SendVisualEvent(EntityVisualEvent::ACTOR_DIE, nullptr, false, true);
-                    ctx.playerMgr->GetPlayerByIdx(0)->m_taskEventData.AddKillEntityNum();
-                    m_battleLogicData.Exp += ctx.random.Next(1, 10);
-                }
-            }
-        }
-        SendVisualEvent(EntityVisualEvent::LEVEL_UPDATE_COUNT_DOWN, nullptr, true, false);
-        if (ctx.battle->m_currFrameId >= m_finishFrame) {
-            ctx.IsBattleFinish = true;
-            ctx.IsWin = true;
-        }
-    }
-    FP GetBattleFightTime() const override { return Context().time; }
-
-private:
-    void Spawn() {
-        BattleContext& ctx = Context();
-        const uint32_t cfg = 500 + static_cast<uint32_t>(ctx.random.Next(0, 3));
-        const int32_t hp = ctx.random.Next(50, 120);
-        const int32_t shield = ctx.random.Next(0, 10);
-        const FP x = ctx.random.Next(FP(-6), FP(6));
-        ActorEntityCreateData* data =
-            ActorEntityCreateData::CreateMonsterCreateData(ctx, cfg, ActorEntitySide::SideDef, nullptr, nullptr, false);
-        data->SetBornPos(TSVector(x, FP::Zero, FP(7)), TSVector::back);
-        ActorEntity* monster = ctx.actorMgr->CreateActorEntity(data);
-        monster->ActorData_().SetHP(hp);
-        monster->ActorData_().SetShield(shield);
-    }
-
-    uint32_t m_finishFrame;
-    FTimerHandle m_spawn;
-    FTimerHandle m_drift;
-};
+using testing::ScriptedLevelLogic;
 
 // The host's record of a stage result, built from the snapshot.
 std::vector<uint8_t> PackCheckData(const BattleRuntimeCheckSnap& snap, bool isWin, int32_t climbTowerBuffDay) {
@@ -157,9 +82,6 @@ RunResult RunBattle(testing::FrameFixture& f, bool throwingVisual = false) {
         return std::make_unique<ScriptedLevelLogic>(ctx, 240);
     };
     std::unique_ptr<Battle> battle = BattleCoreMgr::CreateBattle(*context);
-    context->actorMgr->SetActorFactory([](BattleContext& ctx, const ActorEntityCreateData& data) {
-        return std::make_unique<ScriptedMonster>(ctx, data.m_monsterID);
-    });
     BattleRuntimeInput input;
     BattleStep step;
     EXPECT_TRUE(battle->StartLevel(f.param, input, step));

@@ -5,6 +5,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <type_traits>
 #include <vector>
 
 #include "battle/input/FrameCmdUtil.h"
@@ -28,13 +29,41 @@ public:
     // True when a codec result is a failure.
     static bool Check(int32_t errorType) { return errorType != 0; }
 
-    // A deep copy; the records are plain values, so a copy equals a pack and unpack through the codec.
+    // A deep copy, `dest` made when none. Records hold plain values, so a field-by-field copy gives
+    // what a pack and unpack through the codec would, also for the config records, which do not pack.
     template <class T>
     static T& Copy(const T& src, std::unique_ptr<T>& dest) {
         if (!dest) dest = std::make_unique<T>();
-        *dest = src;
+        CopyValue(*dest, src);
         return *dest;
     }
+
+private:
+    struct CopyVisitor {
+        template <class X>
+        void operator()(const char* /*name*/, X& dst, const X& src) {
+            CopyValue(dst, src);
+        }
+        template <class X>
+        void Union(const char* /*name*/, X& dst, const X& src, int64_t select) {
+            src.CopyTo(select, dst);
+        }
+    };
+
+    template <class X>
+    static void CopyValue(X& dst, const X& src) {
+        if constexpr (std::is_copy_assignable_v<X>) {
+            dst = src;
+        } else if constexpr (requires { src.CopyTo(dst); }) {
+            src.CopyTo(dst);
+        } else if constexpr (requires { src.size(); src[0]; }) {
+            for (size_t i = 0; i < src.size(); ++i) CopyValue(dst[i], src[i]);
+        } else {
+            X::VisitFieldPairs(dst, src, CopyVisitor{});
+        }
+    }
+
+public:
 
     // The shared buffers, made on first use; packing into them must not be nested.
     ProtoBase::PbWriteBuf& WriteBuf();

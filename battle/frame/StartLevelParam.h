@@ -15,6 +15,12 @@ struct SkillEditorRunParam {
     int32_t skillDispId = 0;
     // Whether a hero (true) or a monster casts the previewed skill.
     bool m_heroOrMonster = false;
+
+    template <class A, class B, class V>
+    static void VisitFieldPairs(A& a, B& b, V&& v) {
+        v("skillDispId", a.skillDispId, b.skillDispId);
+        v("m_heroOrMonster", a.m_heroOrMonster, b.m_heroOrMonster);
+    }
 };
 
 // A limit on how often a priced battle action may be used.
@@ -23,6 +29,14 @@ struct BattleFreqLimitCfg {
     int32_t maxValue = 0;
     int32_t priceLadderId = 0;
     uint8_t useStage = 0;
+
+    template <class A, class B, class V>
+    static void VisitFieldPairs(A& a, B& b, V&& v) {
+        v("key", a.key, b.key);
+        v("maxValue", a.maxValue, b.maxValue);
+        v("priceLadderId", a.priceLadderId, b.priceLadderId);
+        v("useStage", a.useStage, b.useStage);
+    }
 };
 
 class StartLevelParam {
@@ -59,6 +73,31 @@ public:
     std::vector<PlayerCreateParam> m_playerCreateParam;
     std::vector<BattleFreqLimitCfg> m_freqLimitCfgList;
     SkillEditorRunParam SkillEditorParam;
+
+    // The fields in declaration order, for the step debugger's comparison of rebuilt parameters.
+    template <class A, class B, class V>
+    static void VisitFieldPairs(A& a, B& b, V&& v) {
+        v("m_needRecordInputSet", a.m_needRecordInputSet, b.m_needRecordInputSet);
+        v("IsGuide", a.IsGuide, b.IsGuide);
+        v("m_levelLogicType", a.m_levelLogicType, b.m_levelLogicType);
+        v("m_levelID", a.m_levelID, b.m_levelID);
+        v("m_difficult", a.m_difficult, b.m_difficult);
+        v("m_mapID", a.m_mapID, b.m_mapID);
+        v("m_gameLevel", a.m_gameLevel, b.m_gameLevel);
+        v("m_gameExp", a.m_gameExp, b.m_gameExp);
+        v("m_monsterWeakenHpRatio", a.m_monsterWeakenHpRatio, b.m_monsterWeakenHpRatio);
+        v("m_worldBossHpRatio", a.m_worldBossHpRatio, b.m_worldBossHpRatio);
+        v("m_selectSkillID", a.m_selectSkillID, b.m_selectSkillID);
+        v("m_lastOnlyBattleTime", a.m_lastOnlyBattleTime, b.m_lastOnlyBattleTime);
+        v("m_startStage", a.m_startStage, b.m_startStage);
+        v("m_mapWidth", a.m_mapWidth, b.m_mapWidth);
+        v("m_mapHeight", a.m_mapHeight, b.m_mapHeight);
+        v("m_climbTowerBuffDay", a.m_climbTowerBuffDay, b.m_climbTowerBuffDay);
+        v("m_svrOpenTimeDay", a.m_svrOpenTimeDay, b.m_svrOpenTimeDay);
+        v("m_playerCreateParam", a.m_playerCreateParam, b.m_playerCreateParam);
+        v("m_freqLimitCfgList", a.m_freqLimitCfgList, b.m_freqLimitCfgList);
+        v("SkillEditorParam", a.SkillEditorParam, b.SkillEditorParam);
+    }
 };
 
 }  // namespace BattleCore

@@ -10,6 +10,12 @@ namespace BattleCore {
 struct HeroTalentData {
     int32_t SpecialCount = 0;
     std::vector<int32_t> SpecialList;
+
+    template <class A, class B, class V>
+    static void VisitFieldPairs(A& a, B& b, V&& v) {
+        v("SpecialCount", a.SpecialCount, b.SpecialCount);
+        v("SpecialList", a.SpecialList, b.SpecialList);
+    }
 };
 
 struct PlayerCreateParam {
@@ -19,6 +25,16 @@ struct PlayerCreateParam {
     int32_t ReliveNum = 0;
     std::vector<uint32_t> RandomSkillLib;
     HeroTalentData heroTalentData;
+
+    template <class A, class B, class V>
+    static void VisitFieldPairs(A& a, B& b, V&& v) {
+        v("PlayerID", a.PlayerID, b.PlayerID);
+        v("PlayerLv", a.PlayerLv, b.PlayerLv);
+        v("AutoReliveNum", a.AutoReliveNum, b.AutoReliveNum);
+        v("ReliveNum", a.ReliveNum, b.ReliveNum);
+        v("RandomSkillLib", a.RandomSkillLib, b.RandomSkillLib);
+        v("heroTalentData", a.heroTalentData, b.heroTalentData);
+    }
 };
 
 }  // namespace BattleCore

@@ -133,6 +133,8 @@ bool BattleClient::DoConnect(const std::string& server, int32_t port, uint32_t r
     m_roomInfo.RoomID = roomId;
     m_roomInfo.RoomSeq = roomSeq;
     m_connectRetryCount = 0;
+    m_lastCalcSeqID = 0;
+    m_seqID2TimeDic.clear();
     m_curPing = 20;
     if (!m_socket->Create(server, 0, port, [this]() { return OnConnected(); })) {
         BLogger::Warning("socket create error");
@@ -217,17 +219,50 @@ bool BattleClient::SendFrameCmdData(const BattleFrameCmd& cmd) {
                          kMaxGmStringSize - 1);
         return false;
     }
+    AddOneFrameCmd(cmd);
+    return true;
+}
+
+void BattleClient::AddOneFrameCmd(const BattleFrameCmd& cmd) {
     CSRelayOnePlayerFrameCmd& pending = *m_oneFrameData;
     const int32_t existing = FindExistCmd(cmd.Type);
     if (existing >= 0) {
         cmd.CopyTo(pending.FrameCmdData[existing]);
-        return true;
+        return;
     }
     // A ninth kind of command would not fit the record: what is held goes out first.
     if (pending.FrameCmdCount >= kMaxPendingCmd) DoFlushFrameCmdToSvr(Now());
     cmd.CopyTo(pending.FrameCmdData[pending.FrameCmdCount]);
     ++pending.FrameCmdCount;
-    return true;
+}
+
+void BattleClient::RmvExistCmd(uint8_t type) {
+    CSRelayOnePlayerFrameCmd& pending = *m_oneFrameData;
+    const int32_t at = FindExistCmd(type);
+    if (at < 0) return;
+    for (int32_t i = at; i + 1 < pending.FrameCmdCount; ++i) pending.FrameCmdData[i + 1].CopyTo(pending.FrameCmdData[i]);
+    --pending.FrameCmdCount;
+}
+
+int32_t BattleClient::CurPing() const {
+    if (m_lastCalcSeqID != 0) {
+        for (const auto& [seq, sentAt] : m_seqID2TimeDic) {
+            if (seq <= m_lastCalcSeqID) continue;
+            const int32_t half = static_cast<int32_t>((Now() - sentAt) * 1000.0f / 2.0f);
+            return half > 999 ? 999 : half;
+        }
+    }
+    return m_curPing;
+}
+
+void BattleClient::RecordReqTime(uint32_t seq) { m_seqID2TimeDic.try_emplace(seq, Now()); }
+
+void BattleClient::RefrshPing(uint32_t seq) {
+    auto it = m_seqID2TimeDic.find(seq);
+    if (it == m_seqID2TimeDic.end()) return;
+    if (seq > m_lastCalcSeqID) m_lastCalcSeqID = seq;
+    m_curPing = static_cast<int32_t>((Now() - it->second) * 1000.0f / 2.0f);
+    m_seqID2TimeDic.erase(it);
 }
 
 void BattleClient::CheckFlush(float now) {
@@ -436,7 +471,7 @@ void BattleClient::ProcessFrameData(CSRelayBroadcastFrameData& cast) {
         CSRelaySyncOneFrameData& frame = cast.FrameList[i];
         const uint32_t svrFrameId = frame.FrameID;
         // Frames the store drops are not acknowledged, so the server sends them again.
-        if (m_frameDataSet->ProcessFrameData(frame)) m_toRelayFrameList.insert(svrFrameId);
+        if (m_frameDataSet->ProcessFrameData(frame)) AddToRelayFrameId(svrFrameId);
     }
     m_frameDataSet->SvrFrameId = cast.SvrFrameId;
 }

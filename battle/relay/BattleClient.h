@@ -10,6 +10,7 @@
 #include <array>
 #include <cstdint>
 #include <functional>
+#include <map>
 #include <memory>
 #include <set>
 #include <string>
@@ -133,7 +134,15 @@ public:
     BattleClientConfig& Config() { return m_config; }
     // The client sends no heartbeat, so nothing is measured.
     int32_t HeartBeatInterval() const { return 0; }
-    int32_t CurPing() const { return m_curPing; }
+    // Half the age in ms (at most 999) of the oldest request sent after the last answered one; the
+    // last measured ping while none is pending. The client sends no heartbeat, so it stays 20.
+    int32_t CurPing() const;
+    // Ping bookkeeping of requests that expect an answer, by their sequence ids.
+    void RecordReqTime(uint32_t seq);
+    void RefrshPing(uint32_t seq);
+    // 1, 2, 3 ... per client.
+    uint32_t GetNextSequeue() { return ++m_sequence; }
+    void TickHeartBeat() {}
     uint8_t PlayerId() const { return m_playerId; }
     const BattleNetStat& SendStat() const { return m_sendStat; }
     const BattleNetStat& RecvStat() const { return m_recvStat; }
@@ -145,12 +154,18 @@ private:
     bool OnConnected() { return SendConnectReq(); }
     bool SendConnectReq();
     CSRelayPkg& NewPkg(uint8_t cmd);
+    CSRelayPkg& BuildCsPkg(uint8_t cmd) { return NewPkg(cmd); }
     void FillRoomInfo(CSRelayRoomInfo& roomInfo) const;
     bool SendCmdData(CSRelayPkg& pkg);
     void SendCloseSyncToPeer(CSRelayClientCloseReason reason);
     void CheckFlush(float now);
     void DoFlushFrameCmdToSvr(float now);
     int32_t FindExistCmd(uint8_t type) const;
+    // Replaces the pending command of the type, or appends it.
+    void AddOneFrameCmd(const BattleFrameCmd& cmd);
+    // Removes the pending command of the type, keeping the others in order.
+    void RmvExistCmd(uint8_t type);
+    void AddToRelayFrameId(uint32_t svrFrameId) { m_toRelayFrameList.insert(svrFrameId); }
     void HandleUdpPkg(const uint8_t* data, int32_t dataLen, const IPEndPoint& endPoint);
     void HandleConnectAck(const CSRelayLoginRoomRes& res);
     void HandleReadyRes(const CSRelayReadyBattleRes& res);
@@ -202,6 +217,9 @@ private:
     CSRelayPkgHead m_pkgHead;
     std::vector<EventHandle> m_eventHandle;
     int32_t m_curPing = 20;
+    std::map<uint32_t, float> m_seqID2TimeDic;
+    uint32_t m_lastCalcSeqID = 0;
+    uint32_t m_sequence = 0;
 };
 
 }  // namespace BattleCore

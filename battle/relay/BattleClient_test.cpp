@@ -422,3 +422,30 @@ TEST(BattleNetStat, ReportSizeKeepsTheLastFullSecond) {
 
 }  // namespace
 }  // namespace BattleCore
+
+namespace BattleCore {
+namespace {
+
+TEST(BattleClientPing, HalfTheAgeOfThePendingRequest) {
+    testing::RelayHarness relay;
+    BattleClient& client = relay.client;
+    EXPECT_EQ(client.GetNextSequeue(), 1u);
+    EXPECT_EQ(client.GetNextSequeue(), 2u);
+    relay.clock.now = 1.0f;
+    client.RecordReqTime(1);
+    EXPECT_EQ(client.CurPing(), 20) << "nothing answered yet";
+    relay.clock.now = 1.1f;
+    client.RefrshPing(1);
+    EXPECT_NEAR(client.CurPing(), 50, 1);
+    client.RefrshPing(1);  // already answered: nothing
+    EXPECT_NEAR(client.CurPing(), 50, 1);
+    client.RecordReqTime(2);
+    client.RecordReqTime(2);  // kept from the first send
+    relay.clock.now = 1.4f;
+    EXPECT_NEAR(client.CurPing(), 150, 1);
+    relay.clock.now = 9.0f;
+    EXPECT_EQ(client.CurPing(), 999);
+}
+
+}  // namespace
+}  // namespace BattleCore

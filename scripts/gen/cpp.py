@@ -374,7 +374,25 @@ def emit_record_header(d):
         out.append(f"    void CopyTo({n}& target) const;")
         out.append(f"    void CopyTo(std::unique_ptr<{n}>& target) const;")
     out.append(f"    bool operator==(const {n}& other) const;")
+    out += visit_pairs_decl(d)
     out.append("};")
+    return out
+
+
+def visit_pairs_decl(d):
+    """A visitor over the fields of two records in declaration order: v(name, a.F, b.F), and
+    v.Union(name, a.F, b.F, selector of a) for a union; arrays are visited whole."""
+    out = ["", "    // Calls v for each field of a and b in declaration order (comparison, copies, dumps).",
+           "    template <class A, class B, class V>",
+           "    static void VisitFieldPairs(A& a, B& b, V&& v) {"]
+    if not d.fields:
+        out += ["        (void)a;", "        (void)b;", "        (void)v;"]
+    for f in d.fields:
+        if f.type.kind == "union":
+            out.append(f'        v.Union("{f.name}", a.{f.name}, b.{f.name}, static_cast<int64_t>(a.{f.on_field.name}));')
+        else:
+            out.append(f'        v("{f.name}", a.{f.name}, b.{f.name});')
+    out.append("    }")
     return out
 
 
