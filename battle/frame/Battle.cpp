@@ -94,7 +94,13 @@ bool Battle::StartLevel(const StartLevelParam& startParam, BattleInput& input, B
     m_logic = std::move(logic);
     context.logic = m_logic.get();
 
-    if (!context.playerMgr->CreateBattlePlayer(startParam)) return false;
+    if (!context.playerMgr->CreateBattlePlayer(startParam)) {
+        // Not started: the stepper and the host see a battle without a level.
+        m_logic->Destroy();
+        m_logic.reset();
+        context.logic = nullptr;
+        return false;
+    }
     if (auto* worldBoss = dynamic_cast<BattleWorldBossLogic*>(m_logic.get())) worldBoss->m_worldBossDamageMgr.LoadPlayer();
     m_logic->AfterCreateBattlePlayer();
     m_logic->GameStart();

@@ -70,6 +70,8 @@ TEST_F(SnapFixture, ARoleGivenTwiceFailsTheStart) {
     context = f.mgr.CreateContext(30, 1, 0);
     battle = BattleCoreMgr::CreateBattle(*context);
     EXPECT_FALSE(battle->StartLevel(f.param, input, step));
+    EXPECT_FALSE(battle->IsStartBattle());
+    EXPECT_EQ(context->logic, nullptr);
 }
 
 TEST_F(SnapFixture, SnapshotOfPlayersAndLivingMonsters) {
