@@ -79,8 +79,10 @@ void BuffManger::Awake() {
 void BuffManger::Start() { m_beControlCD = m_actor->ConfigData->m_beControlCD; }
 
 void BuffManger::OnVisualReady() {
-    m_visualBind.m_visualInter = VisualInter.get();
-    m_actor->SendVisualEvent(EntityVisualEvent::ACTOR_BUFF_VISUAL_BIND, &m_visualBind, false, true);
+    constexpr auto kId = static_cast<int32_t>(EntityVisualEvent::ACTOR_BUFF_VISUAL_BIND);
+    auto* param = Context().EventParamCache().CreateEventParam<EntityBuffVisualBind>(kId);
+    param->visualInter = VisualInter.get();
+    m_actor->SendVisualEvent(kId, param, false, true);
 }
 
 void BuffManger::OnDestroy() {

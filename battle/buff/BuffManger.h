@@ -18,6 +18,7 @@
 #include "battle/buff/BuffState.h"
 #include "battle/fixmath/EntityVisualEventParam.h"
 #include "battle/fixmath/FP.h"
+#include "battle/frame/EntityVisualParams.h"
 #include "battle/schema/Buff.h"
 
 namespace BattleCore {
@@ -32,11 +33,6 @@ class BuffMangerVisualInter {
 public:
     std::function<void(BufferItem*)> OnBuffAdd;
     std::function<void(int32_t)> OnBuffRmv;
-};
-
-class EntityBuffVisualBind : public EntityVisualParamObject {
-public:
-    BuffMangerVisualInter* m_visualInter = nullptr;
 };
 
 // Buff id → instance, enumerated like the platform's dictionary: entries in the order they were
@@ -192,7 +188,6 @@ private:
     BuffStateMgr m_stateMgr;
     std::map<int32_t, int32_t> m_buffIncreaseStackDic;
     ActorAttrImpactMgr m_impactMgr{"BuffMgr"};
-    EntityBuffVisualBind m_visualBind;
 };
 
 }  // namespace BattleCore

@@ -1,6 +1,7 @@
 #include "battle/buff/BuffState.h"
 
 #include "battle/actor/ActorEntity.h"
+#include "battle/frame/BattleContext.h"
 #include "battle/schema/Buff.h"
 
 namespace BattleCore {
@@ -23,8 +24,10 @@ void BuffState::Leave() {
 }
 
 void BuffState::SendVisual() {
-    m_visualParam.buffStateId = m_buffStateId;
-    m_actor->SendVisualEvent(EntityVisualEvent::ACTOR_BUFF_STATE_CHANGE, &m_visualParam, false, false);
+    constexpr auto kId = static_cast<int32_t>(EntityVisualEvent::ACTOR_BUFF_STATE_CHANGE);
+    auto* param = m_actor->Context().EventParamCache().CreateEventParam<EntityBuffStateChangeParam>(kId);
+    param->buffStateId = m_buffStateId;
+    m_actor->SendVisualEvent(kId, param, false, false);
 }
 
 void BuffStateStun::OnEnter(FP /*param*/) { ActorEntityEventHelper::SendStateEvent(m_actor, ActorStateEvent::Actor_Enter_Stun); }

@@ -10,15 +10,11 @@
 #include "battle/fixmath/EntityVisualEventParam.h"
 #include "battle/fixmath/FP.h"
 #include "battle/frame/Entity.h"
+#include "battle/frame/EntityVisualParams.h"
 
 namespace BattleCore {
 
 class ActorEntity;
-
-class EntityBuffStateChangeParam : public EntityVisualParamObject {
-public:
-    int32_t buffStateId = 0;
-};
 
 class BuffState : public IBattleContextHost {
 public:
@@ -43,7 +39,6 @@ protected:
 
 private:
     void SendVisual();
-    EntityBuffStateChangeParam m_visualParam;
 };
 
 class BuffStateStun : public BuffState {

@@ -78,8 +78,8 @@ void BufferItem::Create(ActorEntity* target, ActorEntity* caster, BuffManger* bu
     SetDuringTime();
     if (!m_isCoexist && m_baseConfig->ReplaceType == kReplaceCoexist) {
         // The main instance of a coexisting buff has no ticks and no function of its own.
+        // It stops here, so its bonus stays 0.
         CreateCoexistBuffItem(target, caster, fromSkillId);
-        m_decSpeed = CasterExists() ? m_caster->ActorData_().GlobalAttrData().GetBuffDescSpeed(BuffID) : FP::Zero;
         return;
     }
     if (m_attrConfig) {

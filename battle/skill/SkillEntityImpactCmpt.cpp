@@ -22,8 +22,10 @@ namespace BattleCore {
 void SkillEntityImpactCmpt::Awake() { AddEventListener(ActorEntityEventType::SkillImpacted, &SkillEntityImpactCmpt::OnSkillImpact); }
 
 void SkillEntityImpactCmpt::OnVisualReady() {
-    m_bindParam.m_visualInter = m_visualInter.get();
-    m_actor->SendVisualEvent(EntityVisualEvent::ACTOR_BIND_SKILLIMPACT, &m_bindParam, false, true);
+    constexpr auto kId = static_cast<int32_t>(EntityVisualEvent::ACTOR_BIND_SKILLIMPACT);
+    auto* param = Context().EventParamCache().CreateEventParam<EntityBindSkillImpactParam>(kId);
+    param->visualInter = m_visualInter.get();
+    m_actor->SendVisualEvent(kId, param, false, true);
 }
 
 void SkillEntityImpactCmpt::SendKillEventToCaster(ActorEntity* caster, ActorEntity* /*target*/, uint32_t /*skillId*/,

@@ -8,7 +8,7 @@
 #include <memory>
 
 #include "battle/actor/ActorEntity.h"
-#include "battle/fixmath/EntityVisualEventParam.h"
+#include "battle/frame/EntityVisualParams.h"
 
 namespace BattleCore {
 
@@ -16,11 +16,6 @@ namespace BattleCore {
 class SkillEntityImpactVisualInter {
 public:
     std::function<void(uint32_t, DamageInfo*, SkillImpactData*, SkillImpactSource*)> OnSkillImpact;
-};
-
-class EntityBindSkillImpactParam : public EntityVisualParamObject {
-public:
-    SkillEntityImpactVisualInter* m_visualInter = nullptr;
 };
 
 class SkillEntityImpactCmpt : public ActorEntityCmpt {
@@ -35,9 +30,6 @@ public:
     void OnSkillImpact(ActorEntity* caster, DamageInfo* damage, SkillImpactData* impactData, SkillImpactSource* source);
     void ProcessDamage(ActorEntity* caster, DamageInfo& damage, SkillImpactData* impactData, SkillImpactSource* source);
     void ProcessShield(const DamageInfo& damage);
-
-private:
-    EntityBindSkillImpactParam m_bindParam;
 };
 
 }  // namespace BattleCore
