@@ -110,7 +110,7 @@ TEST(ActorSearch, NearestTargetKeepsThePlainSquaredDistanceAsItsLimit) {
     TestActor* hidden = n.Monster(Side::SideDef, At(2, 0));
     n.Monster(Side::SideNone, At(1, 1));
     dead->TriggerDie();
-    hidden->BuffMgr->m_isNotToBeSelected = true;
+    hidden->BuffMgr->m_notToBeSelected = true;
     EXPECT_EQ(n.Registry().GetNearestTarget(h, FP(99)), nullptr);
 }
 
