@@ -4,6 +4,7 @@
 
 #include "engine/Time.h"
 #include "engine/detail/World.h"
+#include "engine/media/Camera.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/InputField.h"
@@ -127,8 +128,10 @@ void BaseRaycaster::OnDisable() { detail::RemoveItem(E().raycasters, static_cast
 
 Canvas* GraphicRaycaster::canvas() const { return GetComponent<Canvas>(); }
 
-// Screen-space canvases work in pixels, so no camera takes part in the conversions.
-const Camera* GraphicRaycaster::eventCamera() const { return nullptr; }
+const Camera* GraphicRaycaster::eventCamera() const {
+    Canvas* c = canvas();
+    return c ? c->ConversionCamera() : nullptr;
+}
 
 namespace {
 
@@ -172,6 +175,9 @@ void GraphicRaycaster::Raycast(const PointerEventData& data, std::vector<Raycast
     graphics.reserve(256);
     Collect(root->transform(), root, graphics);
     int layer = mine->sortingLayerID(), order = mine->sortingOrder();
+    const Camera* cam = eventCamera();
+    // Graphics turned away from the viewer are skipped: the viewer looks along +z, or along the camera.
+    Vector3 viewForward = cam ? cam->transform()->forward() : Vector3::forward();
     std::vector<RaycastResult> hits;
     for (size_t i = 0; i < graphics.size(); ++i) {
         auto [g, owner] = graphics[i];
@@ -179,11 +185,11 @@ void GraphicRaycaster::Raycast(const PointerEventData& data, std::vector<Raycast
         RectTransform* rt = g->rectTransform();
         if (!rt) continue;
         Vector3 world;
-        if (!rt->ContainsScreenPoint(data.position, &world)) continue;
-        if (ignoreReversedGraphics && Vector3::Dot(rt->rotation() * Vector3::forward(), Vector3::forward()) <= 0) continue;
+        if (!rt->ContainsScreenPoint(data.position, &world, cam)) continue;
+        if (ignoreReversedGraphics && Vector3::Dot(rt->rotation() * Vector3::forward(), viewForward) <= 0) continue;
         if (!InsideClip(g, root, world)) continue;
         if (!CanvasGroup::BlocksRaycasts(g->sceneObject())) continue;
-        if (!g->IsRaycastLocationValid(data.position, eventCamera())) continue;
+        if (!g->IsRaycastLocationValid(data.position, cam)) continue;
         RaycastResult r;
         r.gameObject = Ref<SceneObject>(g->sceneObject());
         r.module = this;
@@ -192,6 +198,7 @@ void GraphicRaycaster::Raycast(const PointerEventData& data, std::vector<Raycast
         r.sortingOrder = order;
         r.worldPosition = world;
         r.screenPosition = data.position;
+        if (cam) r.distance = (world - cam->transform()->position()).magnitude();
         hits.push_back(r);
     }
     std::stable_sort(hits.begin(), hits.end(), [](const RaycastResult& a, const RaycastResult& b) { return a.depth > b.depth; });
