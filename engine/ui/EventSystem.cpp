@@ -5,6 +5,7 @@
 #include "engine/Time.h"
 #include "engine/detail/World.h"
 #include "engine/media/Camera.h"
+#include "engine/media/Input.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/InputField.h"
@@ -18,6 +19,7 @@ struct EventState {
     std::vector<Ref<EventSystem>> systems;
     std::vector<Ref<BaseRaycaster>> raycasters;
     std::vector<UIInput::Sample> queue;
+    Vector2 lastMouse;  // where the latched mouse was last seen, so only a change is a move
 };
 
 EventState& E() {
@@ -487,8 +489,47 @@ namespace detail {
 
 void ResetEventSystem() { E() = EventState(); }
 
+namespace {
+// What the media Input latched earlier in this input stage (touches, the left mouse button, scrolling,
+// typed text) becomes samples, ahead of those queued through UIInput.
+void SamplesFromInput(std::vector<UIInput::Sample>& out) {
+    using Kind = UIInput::Kind;
+    for (int i = 0; i < Input::touchCount(); ++i) {
+        Touch t = Input::GetTouch(i);
+        Kind kind;
+        switch (t.phase) {
+        case TouchPhase::Began:
+            kind = Kind::Press;
+            break;
+        case TouchPhase::Moved:
+            kind = Kind::Move;
+            break;
+        case TouchPhase::Ended:
+        case TouchPhase::Canceled:
+            kind = Kind::Release;
+            break;
+        default:
+            continue;
+        }
+        out.push_back({kind, t.fingerId, t.position, {}, {}});
+    }
+    Vector3 m3 = Input::mousePosition();
+    Vector2 mouse{m3.x, m3.y};
+    Vector2& last = E().lastMouse;
+    if (Input::GetMouseButtonDown(0)) out.push_back({Kind::Press, PointerEventData::kMouseId, mouse, {}, {}});
+    else if (Input::GetMouseButtonUp(0)) out.push_back({Kind::Release, PointerEventData::kMouseId, mouse, {}, {}});
+    else if (mouse != last) out.push_back({Kind::Move, PointerEventData::kMouseId, mouse, {}, {}});
+    last = mouse;
+    Vector2 scroll = Input::mouseScrollDelta();
+    if (scroll.sqrMagnitude() > 0) out.push_back({Kind::Scroll, PointerEventData::kMouseId, mouse, scroll, {}});
+    if (!Input::inputString().empty()) out.push_back({Kind::Type, 0, {}, {}, Input::inputString()});
+}
+}  // namespace
+
 void RunEventSystem() {
-    auto samples = std::move(E().queue);
+    std::vector<UIInput::Sample> samples;
+    SamplesFromInput(samples);
+    for (auto& s : E().queue) samples.push_back(std::move(s));
     E().queue.clear();
     EventSystem* es = EventSystem::current();
     if (!es || !es->isActiveAndEnabled()) return;
