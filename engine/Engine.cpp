@@ -128,6 +128,7 @@ void Initialize(EngineConfig config) {
     detail::ResetWeb(std::move(config.webTransport), config.caFile);
     detail::ResetPrefs();
     detail::ResetScenes();
+    // Media first: its input latch feeds the UI's event system within the same input stage.
     detail::ResetMedia();
     detail::ResetUi();
     g_initialized = true;

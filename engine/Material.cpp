@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/Debug.h"
 #include "engine/media/MediaJson.h"
 
 namespace Engine {
@@ -90,7 +91,7 @@ void Material::CopyPropertiesFromMaterial(const Material& other) {
     m_textures = other.m_textures;
 }
 
-bool Material::Read(const nlohmann::json& doc, std::string& error) {
+bool Material::Read(const nlohmann::json& doc, std::string& error, const TextureFinder& findTexture) {
     detail::JsonReader r(doc, "", error);
     r.String("shader", m_shaderName);
     if (!m_shaderName.empty()) m_shader = Ref<Shader>(Shader::Find(m_shaderName));
@@ -123,6 +124,14 @@ bool Material::Read(const nlohmann::json& doc, std::string& error) {
         Vector4 v;
         o.Vec4(k.c_str(), v);
         SetVector(k, v);
+    });
+    map("textures", [&](detail::JsonReader& o, const std::string& k) {
+        std::string name;
+        o.String(k.c_str(), name);
+        if (!o.ok()) return;
+        Object* t = findTexture ? findTexture(name) : nullptr;
+        if (!t) Debug::LogError("material texture \"" + name + "\" not found (textures." + k + ")");
+        SetTexture(k, t);
     });
     return r.ok();
 }

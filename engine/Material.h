@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <map>
 #include <string>
 #include <string_view>
@@ -65,8 +66,11 @@ public:
     void SetMainTexture(Object* texture) { SetTexture("_MainTex", texture); }
     void CopyPropertiesFromMaterial(const Material& other);
 
-    // Reads a ".mat.json" document; false with `error` naming the field for a malformed one.
-    bool Read(const nlohmann::json& doc, std::string& error);
+    // Reads a ".mat.json" document; false with `error` naming the field for a malformed one. The
+    // "textures" section names textures that `findTexture` resolves; one it cannot find is logged and left
+    // empty.
+    using TextureFinder = std::function<Object*(const std::string& name)>;
+    bool Read(const nlohmann::json& doc, std::string& error, const TextureFinder& findTexture = {});
 
 private:
     Ref<Shader> m_shader;

@@ -35,7 +35,8 @@ enum class KeyCode {
 };
 
 // Input latched once per frame at the input stage: what tests inject through InputSimulator becomes
-// visible then. Down and up flags last exactly one frame.
+// visible then, and the UI's event system reads it in the same stage (touches by finger id, the mouse as
+// pointer -1). Down and up flags last exactly one frame.
 class Input {
 public:
     static int touchCount();
@@ -79,10 +80,9 @@ public:
     static void Scroll(Vector2 delta);
     static void KeyDown(KeyCode key);
     static void KeyUp(KeyCode key);
-    // Reaches Input::inputString, and the focused input field of the UI through its listener.
+    // Reaches Input::inputString, which the UI's event system hands to the focused input field.
     static void TypeText(std::string_view text);
-    // Where typed text goes besides inputString (the focused input field of the UI); called at the
-    // input stage.
+    // Another listener for typed text besides inputString; called at the input stage.
     static void SetTypeTextHandler(std::function<void(const std::string&)> handler);
     // Drops every queued event and all held state.
     static void Reset();

@@ -12,6 +12,7 @@
 #include "engine/media/Renderer.h"
 #include "engine/media/Skeleton.h"
 #include "engine/media/Video.h"
+#include "engine/ui/Texture.h"
 
 namespace Engine {
 
@@ -212,8 +213,10 @@ void RegisterMediaTypes() {
         .Field("mass", &Rigidbody::mass);
     SkeletonFields::Register();
 
-    RegisterAssetLoader(JsonLoader<Material>({".mat.json"}, [](Material& m, const nlohmann::json& j, const AssetLoadContext&,
-                                                                std::string& e) { return m.Read(j, e); }));
+    RegisterAssetLoader(JsonLoader<Material>(
+        {".mat.json"}, [](Material& m, const nlohmann::json& j, const AssetLoadContext& ctx, std::string& e) {
+            return m.Read(j, e, [&ctx](const std::string& n) -> Object* { return FindTexture(n, ctx); });
+        }));
     RegisterAssetLoader(JsonLoader<AudioMixer>({".mixer.json"}, [](AudioMixer& m, const nlohmann::json& j, const AssetLoadContext&,
                                                                    std::string& e) { return m.Read(j, e); }));
     RegisterAssetLoader(JsonLoader<AnimationClip>({".anim.json"}, [](AnimationClip& c, const nlohmann::json& j,

@@ -1,11 +1,14 @@
 #include <gtest/gtest.h>
 
+#include "engine/AssetBundle.h"
+#include "engine/BundleWriter.h"
 #include "engine/Template.h"
 #include "engine/media/Audio.h"
 #include "engine/media/Camera.h"
 #include "engine/media/ParticleSystem.h"
 #include "engine/media/Renderer.h"
 #include "engine/testing/EngineFixture.h"
+#include "engine/ui/Texture.h"
 
 namespace Engine {
 namespace {
@@ -67,17 +70,50 @@ TEST_F(MediaTypesTest, MalformedAssetDocumentsFailWithTheFieldPath) {
         {"A/c1.clip.json", "A/c1", &TypeOf<AudioClip>(), "channels: expected a count of 1 or more"},
         {"A/v1.video.json", "A/v1", &TypeOf<Object>(), "length: expected a number"},
         {"A/k1.anim.json", "A/k1", &TypeOf<Object>(), "events[0].function: missing"},
+        {"A/m2.mat.json", "A/m2", &TypeOf<Material>(), "textures._MainTex: expected a string"},
     };
     Resources::AddFile(cases[0].file, R"({"floats":{"_X":"one"}})");
     Resources::AddFile(cases[1].file, R"({"length":1,"channels":0})");
     Resources::AddFile(cases[2].file, R"({"length":[1]})");
     Resources::AddFile(cases[3].file, R"({"events":[{"time":1}]})");
+    Resources::AddFile(cases[4].file, R"({"textures":{"_MainTex":3}})");
     for (const auto& c : cases) {
         size_t before = log().ErrorCount();
         EXPECT_EQ(Resources::Load(c.path, *c.type), nullptr) << c.file;
         EXPECT_EQ(log().ErrorCount(), before + 1) << c.file;
         EXPECT_TRUE(log().Contains(c.message)) << c.message;
     }
+}
+
+// Texture names resolve like a sprite sheet's: the material's own bundle, then the open bundles, then the
+// built-in resources; a name found nowhere is logged and the material still loads.
+TEST_F(MediaTypesTest, MaterialTexturesResolveFromOwnBundleThenOpenBundlesThenResources) {
+    Resources::AddFile("Tex/icon.texture.json", R"({"width":16,"height":16})");
+    Resources::AddFile("Tex/atlas.texture.json", R"({"width":32,"height":32})");
+    BundleWriter other("other_textures");
+    other.AddAsset("Tex/shared", "Texture2D", R"({"width":8,"height":8})", "a/Tex/shared.texture.json");
+    auto otherBytes = other.Build();
+    ASSERT_TRUE(otherBytes);
+    ASSERT_NE(AssetBundle::LoadFromMemory(*otherBytes), nullptr);
+    BundleWriter mats("materials");
+    mats.AddAsset("Tex/icon", "Texture2D", R"({"width":4,"height":4})", "a/Tex/icon.texture.json");
+    mats.AddAsset("Mat/Icon", "Material", R"({"shader":"UI/Default","textures":{"_MainTex":"icon",
+        "_AlphaTex":"Tex/shared","_MaskTex":"Tex/atlas","_Missing":"nowhere"}})");
+    auto matBytes = mats.Build();
+    ASSERT_TRUE(matBytes);
+    AssetBundle* bundle = AssetBundle::LoadFromMemory(*matBytes);
+    ASSERT_NE(bundle, nullptr);
+
+    size_t errors = log().ErrorCount();
+    auto* m = bundle->LoadAsset<Material>("Mat/Icon");
+    ASSERT_NE(m, nullptr) << log().Text();
+    auto width = [](Object* t) { return t ? static_cast<Texture2D*>(t)->width() : -1; };
+    EXPECT_EQ(width(m->mainTexture()), 4);  // the bundle's own before the built-in of the same name
+    EXPECT_EQ(width(m->GetTexture("_AlphaTex")), 8);
+    EXPECT_EQ(width(m->GetTexture("_MaskTex")), 32);
+    EXPECT_EQ(m->GetTexture("_Missing"), nullptr);
+    EXPECT_EQ(log().ErrorCount(), errors + 1) << log().Text();
+    EXPECT_TRUE(log().Contains("\"nowhere\" not found"));
 }
 
 }  // namespace

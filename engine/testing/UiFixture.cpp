@@ -3,6 +3,8 @@
 #include <cstdio>
 #include <sstream>
 
+#include "engine/media/Camera.h"
+
 namespace Engine::Testing {
 
 void UiFixture::SetUp() {
@@ -17,7 +19,8 @@ Vector2 UiFixture::ScreenCenterOf(SceneObject* object) {
     Vector3 c[4];
     rt->GetWorldCorners(c);
     Vector3 mid = (c[0] + c[2]) * 0.5f;
-    return RectTransformUtility::WorldToScreenPoint(nullptr, mid);
+    auto* canvas = object->GetComponentInParent<Canvas>();
+    return RectTransformUtility::WorldToScreenPoint(canvas ? canvas->ConversionCamera() : nullptr, mid);
 }
 
 void UiFixture::Click(Vector2 screen, int pointerId) {

@@ -6,6 +6,7 @@
 #include "engine/Application.h"
 #include "engine/FrameHooks.h"
 #include "engine/detail/World.h"
+#include "engine/media/Camera.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/Layout.h"
 #include "engine/ui/Mask.h"
@@ -65,19 +66,61 @@ void Canvas::SetScaleFactor(float f) {
     UpdateRootRect();
 }
 
+void Canvas::SetWorldCamera(Component* camera) {
+    m_worldCamera = Ref<Component>(camera);
+    UpdateRootRect();
+}
+
+void Canvas::SetPlaneDistance(float d) {
+    m_planeDistance = d;
+    UpdateRootRect();
+}
+
+Camera* Canvas::ConversionCamera() const {
+    const Canvas* root = rootCanvas();
+    switch (root->m_renderMode) {
+    case RenderMode::ScreenSpaceOverlay:
+        return nullptr;
+    case RenderMode::ScreenSpaceCamera:
+        return root->worldCamera();
+    case RenderMode::WorldSpace:
+        break;
+    }
+    Camera* cam = root->worldCamera();
+    return cam ? cam : Camera::main();
+}
+
 void Canvas::UpdateRootRect() {
     if (!isRootCanvas() || m_renderMode == RenderMode::WorldSpace) return;
     auto* rt = RectTransform::Of(transform());
     if (!rt) return;
+    Camera* cam = m_renderMode == RenderMode::ScreenSpaceCamera ? worldCamera() : nullptr;
     float w = static_cast<float>(Screen::width()), h = static_cast<float>(Screen::height());
+    if (cam) {
+        Rect px = cam->pixelRect();
+        w = px.width;
+        h = px.height;
+    }
     float s = m_scaleFactor;
     if (rt->anchorMin() != Vector2::zero()) rt->SetAnchorMin(Vector2::zero());
     if (rt->anchorMax() != Vector2::zero()) rt->SetAnchorMax(Vector2::zero());
     if (rt->pivot() != Vector2(0.5f, 0.5f)) rt->SetPivot({0.5f, 0.5f});
     if (rt->sizeDelta() != Vector2(w / s, h / s)) rt->SetSizeDelta({w / s, h / s});
-    rt->SetAnchoredPosition({w / 2, h / 2});
-    rt->SetLocalRotation(Quaternion::identity());
-    rt->SetLocalScale({s, s, s});
+    if (!cam || h <= 0) {
+        rt->SetAnchoredPosition({w / 2, h / 2});
+        rt->SetLocalRotation(Quaternion::identity());
+        rt->SetLocalScale({s, s, s});
+        return;
+    }
+    // Facing the camera at the plane distance; one canvas unit is s pixels of the camera's view there.
+    const Transform* ct = cam->transform();
+    float d = m_planeDistance;
+    float viewHeight = cam->orthographic() ? 2 * cam->orthographicSize()
+                                           : 2 * d * std::tan(cam->fieldOfView() * 0.5f * Mathf::Deg2Rad);
+    float k = viewHeight * s / h;
+    rt->SetRotation(ct->rotation());
+    rt->SetPosition(ct->position() + ct->rotation() * Vector3(0, 0, d));
+    rt->SetLocalScale({k, k, k});
 }
 
 void Canvas::OnEnable() {

@@ -19,8 +19,9 @@ enum AdditionalCanvasShaderChannels {
 };
 
 // A root canvas in a screen-space mode covers the screen: its rectangle is the screen size divided by the
-// scale factor, and its world units are screen pixels. A nested canvas without overrideSorting takes
-// its parent canvas's sorting.
+// scale factor. An overlay's world units are screen pixels; a camera-mode canvas with a camera faces it
+// at the plane distance, scaled to fill its view. A nested canvas without overrideSorting takes its
+// parent canvas's sorting.
 class Canvas : public Behaviour {
     ENGINE_OBJECT(Canvas, Behaviour)
 public:
@@ -35,9 +36,13 @@ public:
         return dynamic_cast<C*>(m_worldCamera.get());
     }
     Component* worldCameraComponent() const { return m_worldCamera.get(); }
-    void SetWorldCamera(Component* camera) { m_worldCamera = Ref<Component>(camera); }
+    void SetWorldCamera(Component* camera);
     float planeDistance() const { return m_planeDistance; }
-    void SetPlaneDistance(float d) { m_planeDistance = d; }
+    void SetPlaneDistance(float d);
+    // The camera through which screen points reach this canvas's plane: none for an overlay (or a
+    // camera-mode canvas without a camera), the root's world camera, and for a world-space canvas
+    // without one the main camera.
+    Camera* ConversionCamera() const;
 
     bool isRootCanvas() const;
     Canvas* rootCanvas() const;
@@ -62,7 +67,7 @@ public:
     // The root canvas's own factor; a nested canvas answers its root's.
     float scaleFactor() const;
     void SetScaleFactor(float f);
-    // Places a screen-space root over the screen.
+    // Places a screen-space root over the screen (or in front of its camera).
     void UpdateRootRect();
 
     // Runs the canvas step of the frame now: layouts, then meshes.

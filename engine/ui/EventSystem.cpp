@@ -4,6 +4,8 @@
 
 #include "engine/Time.h"
 #include "engine/detail/World.h"
+#include "engine/media/Camera.h"
+#include "engine/media/Input.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/InputField.h"
@@ -17,6 +19,7 @@ struct EventState {
     std::vector<Ref<EventSystem>> systems;
     std::vector<Ref<BaseRaycaster>> raycasters;
     std::vector<UIInput::Sample> queue;
+    Vector2 lastMouse;  // where the latched mouse was last seen, so only a change is a move
 };
 
 EventState& E() {
@@ -127,8 +130,10 @@ void BaseRaycaster::OnDisable() { detail::RemoveItem(E().raycasters, static_cast
 
 Canvas* GraphicRaycaster::canvas() const { return GetComponent<Canvas>(); }
 
-// Screen-space canvases work in pixels, so no camera takes part in the conversions.
-const Camera* GraphicRaycaster::eventCamera() const { return nullptr; }
+const Camera* GraphicRaycaster::eventCamera() const {
+    Canvas* c = canvas();
+    return c ? c->ConversionCamera() : nullptr;
+}
 
 namespace {
 
@@ -172,6 +177,9 @@ void GraphicRaycaster::Raycast(const PointerEventData& data, std::vector<Raycast
     graphics.reserve(256);
     Collect(root->transform(), root, graphics);
     int layer = mine->sortingLayerID(), order = mine->sortingOrder();
+    const Camera* cam = eventCamera();
+    // Graphics turned away from the viewer are skipped: the viewer looks along +z, or along the camera.
+    Vector3 viewForward = cam ? cam->transform()->forward() : Vector3::forward();
     std::vector<RaycastResult> hits;
     for (size_t i = 0; i < graphics.size(); ++i) {
         auto [g, owner] = graphics[i];
@@ -179,11 +187,11 @@ void GraphicRaycaster::Raycast(const PointerEventData& data, std::vector<Raycast
         RectTransform* rt = g->rectTransform();
         if (!rt) continue;
         Vector3 world;
-        if (!rt->ContainsScreenPoint(data.position, &world)) continue;
-        if (ignoreReversedGraphics && Vector3::Dot(rt->rotation() * Vector3::forward(), Vector3::forward()) <= 0) continue;
+        if (!rt->ContainsScreenPoint(data.position, &world, cam)) continue;
+        if (ignoreReversedGraphics && Vector3::Dot(rt->rotation() * Vector3::forward(), viewForward) <= 0) continue;
         if (!InsideClip(g, root, world)) continue;
         if (!CanvasGroup::BlocksRaycasts(g->sceneObject())) continue;
-        if (!g->IsRaycastLocationValid(data.position, eventCamera())) continue;
+        if (!g->IsRaycastLocationValid(data.position, cam)) continue;
         RaycastResult r;
         r.gameObject = Ref<SceneObject>(g->sceneObject());
         r.module = this;
@@ -192,6 +200,7 @@ void GraphicRaycaster::Raycast(const PointerEventData& data, std::vector<Raycast
         r.sortingOrder = order;
         r.worldPosition = world;
         r.screenPosition = data.position;
+        if (cam) r.distance = (world - cam->transform()->position()).magnitude();
         hits.push_back(r);
     }
     std::stable_sort(hits.begin(), hits.end(), [](const RaycastResult& a, const RaycastResult& b) { return a.depth > b.depth; });
@@ -480,8 +489,47 @@ namespace detail {
 
 void ResetEventSystem() { E() = EventState(); }
 
+namespace {
+// What the media Input latched earlier in this input stage (touches, the left mouse button, scrolling,
+// typed text) becomes samples, ahead of those queued through UIInput.
+void SamplesFromInput(std::vector<UIInput::Sample>& out) {
+    using Kind = UIInput::Kind;
+    for (int i = 0; i < Input::touchCount(); ++i) {
+        Touch t = Input::GetTouch(i);
+        Kind kind;
+        switch (t.phase) {
+        case TouchPhase::Began:
+            kind = Kind::Press;
+            break;
+        case TouchPhase::Moved:
+            kind = Kind::Move;
+            break;
+        case TouchPhase::Ended:
+        case TouchPhase::Canceled:
+            kind = Kind::Release;
+            break;
+        default:
+            continue;
+        }
+        out.push_back({kind, t.fingerId, t.position, {}, {}});
+    }
+    Vector3 m3 = Input::mousePosition();
+    Vector2 mouse{m3.x, m3.y};
+    Vector2& last = E().lastMouse;
+    if (Input::GetMouseButtonDown(0)) out.push_back({Kind::Press, PointerEventData::kMouseId, mouse, {}, {}});
+    else if (Input::GetMouseButtonUp(0)) out.push_back({Kind::Release, PointerEventData::kMouseId, mouse, {}, {}});
+    else if (mouse != last) out.push_back({Kind::Move, PointerEventData::kMouseId, mouse, {}, {}});
+    last = mouse;
+    Vector2 scroll = Input::mouseScrollDelta();
+    if (scroll.sqrMagnitude() > 0) out.push_back({Kind::Scroll, PointerEventData::kMouseId, mouse, scroll, {}});
+    if (!Input::inputString().empty()) out.push_back({Kind::Type, 0, {}, {}, Input::inputString()});
+}
+}  // namespace
+
 void RunEventSystem() {
-    auto samples = std::move(E().queue);
+    std::vector<UIInput::Sample> samples;
+    SamplesFromInput(samples);
+    for (auto& s : E().queue) samples.push_back(std::move(s));
     E().queue.clear();
     EventSystem* es = EventSystem::current();
     if (!es || !es->isActiveAndEnabled()) return;

@@ -165,7 +165,8 @@ public:
 };
 
 // Input handed to the event system: pointer presses, moves and releases, scrolling, typed text.
-// Samples queue up and are processed in order at the input step of the next frame.
+// Samples queue up and are processed in order at the input step of the next frame, after what the
+// media Input latched in that step (touches, the left mouse button, scrolling, typed text).
 class UIInput {
 public:
     enum class Kind { Move, Press, Release, Scroll, Type, Submit };

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/media/Input.h"
 #include "engine/testing/UiFixture.h"
 #include "engine/ui/UI.h"
 
@@ -244,6 +245,70 @@ TEST_F(EventSystemTest, AThrowingHandlerIsLoggedAndTheOthersStillRun) {
     Click(centre);
     EXPECT_EQ(c->clicks, 1);
     EXPECT_EQ(log().ExceptionCount(), 1u);
+}
+
+// Touches, the mouse and typed text injected through the media Input reach the event system as the
+// same events as samples queued through UIInput.
+TEST_F(EventSystemTest, MediaInputGivesTheSameEventsAsUIInput) {
+    Target("A", canvas);
+    struct Case {
+        const char* name;
+        std::function<void()> viaUIInput, viaInput;
+        int frames;
+    } cases[] = {
+        {"touch tap", [&] { Click(centre, 3); },
+         [&] { InputSimulator::Tap(3, centre); }, 2},
+        {"mouse click", [&] { Click(centre, PointerEventData::kMouseId); },
+         [&] {
+             InputSimulator::MouseDown(0, centre);
+             InputSimulator::MouseUp(0, centre);
+         }, 2},
+        {"touch drag", [&] { Drag(centre, centre + Vector2(40, 0), 4, 1); },
+         [&] { InputSimulator::Drag(1, centre, centre + Vector2(40, 0), 4); }, 6},
+    };
+    // The mouse pointer stays where it was: move it off and wait past the double-click time, so each
+    // road starts from the same state.
+    auto settle = [&] {
+        UIInput::Move({0, 0});
+        InputSimulator::MouseMove({0, 0});
+        Tick(1);
+        events.clear();
+    };
+    for (const Case& c : cases) {
+        settle();
+        c.viaUIInput();
+        std::vector<std::string> expected = events;
+        settle();
+        c.viaInput();
+        for (int i = 0; i < c.frames; ++i) Tick();
+        EXPECT_EQ(events, expected) << c.name;
+        EXPECT_FALSE(expected.empty()) << c.name;
+    }
+}
+
+TEST_F(EventSystemTest, ATouchFromTheMediaInputPressesAButtonAndTextReachesTheFocusedField) {
+    SceneObject* o = CreateUiObject("Ok", canvas, {100, 40}, {0, 100});
+    o->AddComponent<Image>();
+    int clicks = 0;
+    o->AddComponent<Button>()->onClick.AddListener([&] { ++clicks; });
+    InputSimulator::Tap(0, centre + Vector2(0, 100));
+    Tick();
+    Tick();
+    EXPECT_EQ(clicks, 1);
+
+    SceneObject* f = CreateUiObject("Name", canvas, {200, 40}, {0, -100});
+    f->AddComponent<Image>();
+    auto* field = f->AddComponent<InputField>();
+    field->SetTextComponent(Testing::CreateUi<Text>("Text", f, {200, 40}));
+    InputSimulator::TypeText("lost");  // nothing is focused yet
+    InputSimulator::Tap(0, centre + Vector2(0, -100));
+    Tick();
+    Tick();
+    ASSERT_TRUE(field->isFocused());
+    InputSimulator::TypeText("abc");
+    Tick();
+    EXPECT_EQ(field->text(), "abc");
+    EXPECT_EQ(Input::inputString(), "abc");
 }
 
 }  // namespace

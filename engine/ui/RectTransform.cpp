@@ -2,6 +2,8 @@
 
 #include <cmath>
 
+#include "engine/media/Camera.h"
+
 namespace Engine {
 
 namespace {
@@ -81,15 +83,31 @@ void RectTransform::SyncBelow(Transform* t, const Rect& rect) {
     }
 }
 
-bool RectTransform::ContainsScreenPoint(Vector2 screen, Vector3* worldOut) const {
-    Matrix4x4 m = localToWorldMatrix();
-    Vector3 origin = m.MultiplyPoint3x4(Vector3::zero());
-    Vector3 normal = m.MultiplyVector(Vector3::back());
-    float denom = normal.z;
+namespace {
+// Where the view ray through a screen point meets the plane through `origin` with `normal`. Without a
+// camera world units are screen pixels and the ray runs along +z; with one it is the camera's ray and
+// the plane must lie in front of it.
+bool ScreenRayHitsPlane(Vector2 screen, const Camera* cam, Vector3 origin, Vector3 normal, Vector3& hit) {
+    Vector3 from{screen.x, screen.y, 0}, dir{0, 0, 1};
+    if (cam) {
+        Ray ray = cam->ScreenPointToRay({screen.x, screen.y, 0});
+        from = ray.origin;
+        dir = ray.direction;
+    }
+    float denom = Vector3::Dot(normal, dir);
     if (std::fabs(denom) < 1e-6f) return false;
-    // The point where the ray along +z from the screen point meets the rectangle's plane.
-    float t = Vector3::Dot(origin - Vector3(screen.x, screen.y, 0), normal) / denom;
-    Vector3 world{screen.x, screen.y, t};
+    float t = Vector3::Dot(origin - from, normal) / denom;
+    if (cam && t < 0) return false;
+    hit = from + dir * t;
+    return true;
+}
+}  // namespace
+
+bool RectTransform::ContainsScreenPoint(Vector2 screen, Vector3* worldOut, const Camera* cam) const {
+    Matrix4x4 m = localToWorldMatrix();
+    Vector3 world;
+    if (!ScreenRayHitsPlane(screen, cam, m.MultiplyPoint3x4(Vector3::zero()), m.MultiplyVector(Vector3::back()), world))
+        return false;
     if (worldOut) *worldOut = world;
     Vector3 l = m.inverse().MultiplyPoint3x4(world);
     Rect r = rect();
@@ -219,20 +237,12 @@ void RectTransform::GetWorldCorners(Vector3 c[4]) {
     for (int i = 0; i < 4; ++i) c[i] = m.MultiplyPoint3x4(c[i]);
 }
 
-// Screen-space canvases keep world units equal to screen pixels, so a screen point is a ray along +z.
-bool RectTransformUtility::ScreenPointToWorldPointInRectangle(RectTransform* rect, Vector2 screen, const Camera*,
+bool RectTransformUtility::ScreenPointToWorldPointInRectangle(RectTransform* rect, Vector2 screen, const Camera* cam,
                                                               Vector3& world) {
     world = Vector3::zero();
     if (!rect) return false;
     rect->SyncChain();
-    Vector3 normal = rect->rotation() * Vector3::back();
-    Vector3 origin{screen.x, screen.y, 0};
-    Vector3 dir{0, 0, 1};
-    float denom = Vector3::Dot(normal, dir);
-    if (std::fabs(denom) < 1e-6f) return false;
-    float t = Vector3::Dot(rect->position() - origin, normal) / denom;
-    world = origin + dir * t;
-    return true;
+    return ScreenRayHitsPlane(screen, cam, rect->position(), rect->rotation() * Vector3::back(), world);
 }
 
 bool RectTransformUtility::ScreenPointToLocalPointInRectangle(RectTransform* rect, Vector2 screen, const Camera* cam,
@@ -252,6 +262,10 @@ bool RectTransformUtility::RectangleContainsScreenPoint(RectTransform* rect, Vec
     return local.x >= r.xMin() && local.x <= r.xMax() && local.y >= r.yMin() && local.y <= r.yMax();
 }
 
-Vector2 RectTransformUtility::WorldToScreenPoint(const Camera*, Vector3 world) { return {world.x, world.y}; }
+Vector2 RectTransformUtility::WorldToScreenPoint(const Camera* cam, Vector3 world) {
+    if (!cam) return {world.x, world.y};
+    Vector3 s = cam->WorldToScreenPoint(world);
+    return {s.x, s.y};
+}
 
 }  // namespace Engine

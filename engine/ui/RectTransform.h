@@ -6,7 +6,7 @@
 
 namespace Engine {
 
-class Camera;  // the media module's; UI conversions treat screen-space canvases as pixel space
+class Camera;  // the media module's; without one, world units are screen pixels
 
 // A transform with a rectangle anchored in its parent's rectangle. The anchored position is the stored
 // value; the local position follows it whenever the parent's rectangle changes. A local or world position
@@ -60,8 +60,9 @@ public:
     // Sync of a whole subtree, parents first.
     static void SyncTree(Transform* root);
 
-    // Whether a screen point lies in the rectangle; the placement must be current (SyncTree).
-    bool ContainsScreenPoint(Vector2 screen, Vector3* world = nullptr) const;
+    // Whether a screen point, seen through the camera (none for screen-space overlay), lies in the
+    // rectangle; the placement must be current (SyncTree).
+    bool ContainsScreenPoint(Vector2 screen, Vector3* world = nullptr, const Camera* camera = nullptr) const;
 
 private:
     friend struct UiRegistration;

@@ -35,6 +35,11 @@ private:
     int m_height = 0;
 };
 
+namespace detail {
+// A texture named by a document: in the bundle being read, then the open bundles, then the built-ins.
+Texture2D* FindTexture(const std::string& name, const AssetLoadContext& ctx);
+}  // namespace detail
+
 // A rectangle of a texture. rect and border (left, bottom, right, top) are in pixels, pivot in pixels
 // from the rectangle's bottom-left corner.
 class Sprite : public Asset {

@@ -6,7 +6,6 @@
 #include "engine/Debug.h"
 #include "engine/Fields.h"
 #include "engine/FrameHooks.h"
-#include "engine/media/MediaJson.h"
 #include "engine/ui/UI.h"
 #include "engine/ui/detail/UiState.h"
 
@@ -409,15 +408,15 @@ std::string LastStep(const std::string& name) {
     return slash == std::string::npos ? name : name.substr(slash + 1);
 }
 
-Texture2D* FindTexture(const std::string& name, const AssetLoadContext& ctx) {
+}  // namespace
+
+Texture2D* detail::FindTexture(const std::string& name, const AssetLoadContext& ctx) {
     if (ctx.bundle)
         if (auto* t = ctx.bundle->LoadAsset<Texture2D>(name)) return t;
     for (AssetBundle* b : AssetBundle::GetAllLoadedAssetBundles())
         if (auto* t = b->LoadAsset<Texture2D>(name)) return t;
     return Resources::Load<Texture2D>(name);
 }
-
-}  // namespace
 
 struct SpriteSheetLoader {
     static std::unique_ptr<Asset> Load(const Bytes& bytes, const AssetLoadContext& ctx) {
@@ -432,7 +431,7 @@ struct SpriteSheetLoader {
         Texture2D* texture = nullptr;
         if (auto t = d.find("texture"); t != d.end()) {
             if (!t->is_string()) return Fail(ctx, "texture", "a string"), nullptr;
-            texture = FindTexture(t->get<std::string>(), ctx);
+            texture = detail::FindTexture(t->get<std::string>(), ctx);
             if (!texture) Debug::LogError(ctx.path + ": texture \"" + t->get<std::string>() + "\" not found");
         }
         // One sheet holds several sprites; the asset is the one its name asks for, else the first.
@@ -466,18 +465,6 @@ struct SpriteSheetLoader {
         return s;
     }
 };
-
-// The media module reads materials the same way; whichever registers last serves ".mat.json".
-std::unique_ptr<Asset> LoadMaterial(const Bytes& bytes, const AssetLoadContext& ctx) {
-    std::string error;
-    auto doc = detail::ParseMediaDocument(bytes, error);
-    auto m = std::make_unique<Material>();
-    if (!doc || !m->Read(*doc, error)) {
-        Debug::LogError(ctx.path + ": " + error);
-        return nullptr;
-    }
-    return m;
-}
 
 struct FontLoader {
     static std::unique_ptr<Asset> Load(const Bytes& bytes, const AssetLoadContext& ctx) {
@@ -541,10 +528,6 @@ void RegisterUiTypes() {
                              return t;
                          }});
     RegisterAssetLoader({&TypeOf<Sprite>(), {".sprites.json"}, SpriteSheetLoader::Load});
-    if (!FindAssetLoaderForType(TypeOf<Material>())) {
-        RegisterType<Material>("Material");
-        RegisterAssetLoader({&TypeOf<Material>(), {".mat.json"}, LoadMaterial});
-    }
     RegisterAssetLoader({&TypeOf<Font>(), {".font.json"}, FontLoader::Load});
 }
 
