@@ -55,6 +55,7 @@
 #include "net/client/GameClientFactory.h"
 #include "net/http/HttpConnection.h"
 #include "startup/release/AssetVersionMgr.h"
+#include "startup/release/EngineSceneLoader.h"
 #include "startup/release/XGameStartup.h"
 
 namespace KyvGame {
@@ -285,6 +286,19 @@ std::vector<std::string> ClientApp::DefaultHooks() {
     GC_HOOK(ConfigHooks, IsBootyPoolOpen) GC_HOOK(ConfigHooks, GetSkinModelID) GC_HOOK(ConfigHooks, LoadAudioEntity)
     GC_HOOK(WukGame::StartupHooks, InitAssetBundleLoader) GC_HOOK(WukGame::StartupHooks, RegPersistAssetBundlePath)
     GC_HOOK(GameMain, OnBackBtnClick)
+    GC_HOOK(PlayerDataHooks, TalentPoint) GC_HOOK(PlayerDataHooks, RefreshTalentRedDot)
+    GC_HOOK(PlayerDataHooks, UpdateDailyChallengeRedDot) GC_HOOK(PlayerDataHooks, UpdateHeroDataUpLvState)
+    GC_HOOK(PlayerDataHooks, UpdateHeroData) GC_HOOK(PlayerDataHooks, UpdateFightPlan)
+    GC_HOOK(PlayerDataHooks, UpdataZhenRongData) GC_HOOK(PlayerDataHooks, UpdateEmojiData)
+    GC_HOOK(PlayerDataHooks, UpdateUsingEmojiData) GC_HOOK(PlayerDataHooks, HeroBagSize)
+    GC_HOOK(PlayerDataHooks, HeroCount) GC_HOOK(PlayerDataHooks, RefreshBadgeData)
+    GC_HOOK(PlayerDataHooks, IsCanGetLevelPassReward) GC_HOOK(PlayerDataHooks, LastMaxLevelID)
+    GC_HOOK(PlayerDataHooks, SetEliteUpStarChapterID) GC_HOOK(PlayerDataHooks, OpenGoldQuickBuy)
+    GC_HOOK(PlayerDataHooks, OpenGetItemTips) GC_HOOK(PlayerDataHooks, ShowCostConfirm)
+    GC_HOOK(PlayerDataHooks, GetDiffcultAllLevelCfgs) GC_HOOK(PlayerDataHooks, GetAllLevelCfgs)
+    GC_HOOK(PlayerDataHooks, GetLevelCfg) GC_HOOK(PlayerDataHooks, GetChapterType)
+    GC_HOOK(PlayerDataHooks, GetChapterCfg)
+    GC_HOOK(WukGame::EngineSceneLoader, SceneBundleLoaderAsync) GC_HOOK(WukGame::EngineSceneLoader, SceneBundleLoader)
 #undef GC_HOOK
     // The connection's hooks: the defaults answer through core until the UI and session install theirs.
     names.push_back("GameClientHooks (the connection's default hooks)");
