@@ -148,7 +148,7 @@ TEST_F(ClientAppRunTest, StartsTheGameLogicAndRunsItsSystemsEveryFrame) {
     auto listed = [&](const std::string& name) { return std::find(defaults.begin(), defaults.end(), name) != defaults.end(); };
     EXPECT_FALSE(listed("CoreHooks::GetText"));
     EXPECT_FALSE(listed("CoreHooks::IsSDKVersion"));
-    EXPECT_TRUE(listed("CoreHooks::ShowTipMsg"));
+    EXPECT_FALSE(listed("CoreHooks::ShowTipMsg"));  // the UI framework shows tips
     EXPECT_TRUE(listed("WukGame::StartupHooks::InitAssetBundleLoader"));
     ClientApp::UnwireClock();
 }
