@@ -3,6 +3,7 @@
 #include <atomic>
 #include <charconv>
 #include <csignal>
+#include <filesystem>
 #include <memory>
 #include <utility>
 
@@ -45,8 +46,10 @@
 #include "startup/release/SevenZip.h"
 #include "startup/release/SmallPackage.h"
 #include "startup/release/StartupHooks.h"
+#include "session/datacenter/DataCenterRegistry.h"
 #include "session/datacenter/DataCenterSys.h"
 #include "session/datacenter/SessionConfigHooks.h"
+#include "ui/framework/UISys.h"
 
 namespace KyvGame {
 
@@ -210,9 +213,19 @@ void ClientApp::RegisterLogicSystems(LogicSysRegistry& registry) {
     // BehaviourSingleSystem comes with core. The systems of the UI, presentation, feature and tool
     // layers are entered here as those layers are built; their data modules go into
     // DataCenterRegistry::Global() the same way.
+    if (!registry.Contains("UISys")) {
+        registry.Register("UISys", []() -> ILogicSys& { return UISys::Instance(); });
+    }
     if (!registry.Contains("DataCenterSys")) {
         registry.Register("DataCenterSys", []() -> ILogicSys& { return DataCenterSys::Instance(); });
     }
+    // The feature controllers go into UIControllerRegistry::Global() as their layers are built.
+    DataCenterRegistry::Global().closeAllWindows = [] {
+        if (UIManager* mgr = UISys::Mgr()) mgr->CloseAllWindow(true);
+    };
+    CoreHooks::ShowTipMsg = [](const std::string& text) {
+        if (UIManager* mgr = UISys::Mgr()) mgr->ShowTipMsg(text);
+    };
 }
 
 void ClientApp::StartMainScene() {
@@ -235,6 +248,10 @@ void ClientApp::StartMainScene() {
 int ClientApp::Run(const Options& options) {
     Engine::EngineConfig config;
     config.runRoot = options.runRoot;
+#ifdef GC_BUILTIN_RESOURCES
+    // The UI templates of this checkout, until they ship in bundles.
+    if (std::filesystem::is_directory(GC_BUILTIN_RESOURCES)) config.resourcesFolder = GC_BUILTIN_RESOURCES;
+#endif
     Engine::Initialize(std::move(config));
     WireClock();
     InstallServices();
