@@ -36,7 +36,11 @@ struct LoginHooks {
     // Sends a request of the login road; empty: the game client. Tests record the requests here.
     static inline std::function<bool(net::CSPkg& pkg, int32_t resCmd)> SendMsg;
 
+    // A crash report of a handled failure (name, message).
+    static inline std::function<void(const std::string& name, const std::string& message)> ReportException;
+
     static void ResetAll() {
+        ReportException = nullptr;
         SendMsg = nullptr;
         OnActivityOpenConfig = nullptr;
         ShowConfirm = nullptr;
