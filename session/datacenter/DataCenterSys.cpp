@@ -6,6 +6,7 @@
 #include "core/app/DLogger.h"
 #include "core/app/GameApp.h"
 #include "core/app/GameRuntime.h"
+#include "core/events/EventOwner.h"
 #include "core/events/GameEvent.h"
 #include "core/events/schema/UIEventsHToZ.h"
 #include "net/game/GameClient.h"
@@ -22,8 +23,7 @@ DataCenterSys::DataCenterSys(DataCenterRegistry& registry) : m_registry(&registr
 DataCenterSys::~DataCenterSys() = default;
 
 bool DataCenterSys::OnInit() {
-    // The login handshake's own command handlers (2002, 2006, 2021, 2008, 2028, 4702, 18006, 2039,
-    // 2042) are registered here, ahead of the modules, by the login road.
+    RegisterLoginHandlers();
     RegisterModules();
     InitOther();
     if (GameRuntime::IsSkillEditor()) {

@@ -6,12 +6,20 @@
 #include <vector>
 
 #include "core/app/ILogicSys.h"
+#include "core/util/CSMsgResult.h"
 #include "session/datacenter/DataCenterModule.h"
 #include "session/datacenter/DataCenterRegistry.h"
+#include "session/login/AccountAuthMgr.h"
+
+namespace net {
+class CSPkg;
+class CSRoleData;
+}  // namespace net
 
 namespace KyvGame {
 
 class PlayerData;
+class EventOwner;
 
 // The logic system that holds the session: the logged-in role's player data and the ordered list of
 // data modules. It ticks the game client every frame and the modules while a role is logged in, and
@@ -43,9 +51,29 @@ public:
     const std::vector<IDataCenterModule*>& Modules() const { return m_listModule; }
     DataCenterRegistry& Registry() const { return *m_registry; }
 
+    // The login handshake. Its command handlers, once per process (OnInit registers them).
+    void RegisterLoginHandlers();
+    // Connects to the directory's selected world.
+    void StartLoginGame();
+    // The connection stands: the account login 2001 goes out.
+    void OnServerConnected(bool isReconnect);
+    void ReconnectRoleLogin(uint64_t roleId);
+    void ProcessRoleData(const net::CSRoleData& roleData, bool isDirty);
+    void InitOnLoginSuccess();
+    void HandleActLoginRes(CSMsgResult result, const net::CSPkg* pkg);
+    void HandleRoleLoginRes(CSMsgResult result, const net::CSPkg* pkg);
+    void HandleRoleDataDirty(CSMsgResult result, const net::CSPkg* pkg);
+    void HandleActLoginOutRes(CSMsgResult result, const net::CSPkg* pkg);
+    void HandleSvrTime(CSMsgResult result, const net::CSPkg* pkg);
+    void HandleActivityOpenConfig(CSMsgResult result, const net::CSPkg* pkg);
+    void HandleBroadcast(CSMsgResult result, const net::CSPkg* pkg);
+    void HandleCurrencyData(CSMsgResult result, const net::CSPkg* pkg);
+    void HandleNotifyCreateRole(CSMsgResult result, const net::CSPkg* pkg);
+
     uint32_t SvrOpenTime = 0;
     bool IsNeedAutoLogin = true;
     bool IsLogout = false;
+    AccountData CurrAccount;
 
 private:
     void RegisterModules();
@@ -54,6 +82,8 @@ private:
     DataCenterRegistry* m_registry;
     std::unique_ptr<PlayerData> m_curPlayerData;
     std::vector<IDataCenterModule*> m_listModule;
+    std::unique_ptr<EventOwner> m_handlerOwner;
+    bool m_loginHandlersRegistered = false;
 };
 
 }  // namespace KyvGame
