@@ -12,7 +12,7 @@ using testing::BuffSpec;
 using testing::BuffTables;
 using testing::MakeBuff;
 using testing::TestActor;
-using testing::TestActorSpec;
+using testing::TestActorStats;
 using Side = ActorEntitySide;
 
 FP Raw(double v) { return FP::FromRaw(static_cast<int64_t>(v * 4294967296.0 + 0.5)); }
@@ -59,11 +59,11 @@ TEST(BuffDot, AmountsByKind) {
         BuffTables t;
         t.buffs = {Dot(1, c.kind, c.p1, c.p2)};
         BuffBattle b(t);
-        TestActorSpec cs;
+        TestActorStats cs;
         cs.maxHp = 1000;
         TestActor* caster = b.Hero(cs);
         caster->ActorData_().AttrData().Atk = c.casterAtk;
-        TestActorSpec hs;
+        TestActorStats hs;
         hs.maxHp = 2000;
         TestActor* holder = b.Monster(Side::SideDef, hs);
         holder->ActorData_().SetHP(c.holderHp);
@@ -80,10 +80,10 @@ TEST(BuffDot, TickTimesAndSkips) {
                Dot(2, SkillAttrDamageType::ATTR_TYPE_DMG_NO_DEFEND, FP::Zero, FP(10), false),
                Dot(3, SkillAttrDamageType::ATTR_TYPE_DMG_NO_DEFEND, FP::Zero, FP(5000), false)};
     BuffBattle b(t);
-    TestActorSpec cs;
+    TestActorStats cs;
     cs.dieDestroy = false;
     TestActor* caster = b.Hero(cs);
-    TestActorSpec hs;
+    TestActorStats hs;
     hs.maxHp = 100000;
     TestActor* early = b.Monster(Side::SideDef, hs);
     TestActor* late = b.Monster(Side::SideDef, hs);
@@ -142,7 +142,7 @@ TEST(BuffDot, GlobalBonusesOfCasterAndHolder) {
     t.globals = {dotVal, dotDamage};
     BuffBattle b(t);
     TestActor* caster = b.Hero();
-    TestActorSpec hs;
+    TestActorStats hs;
     hs.maxHp = 10000;
     TestActor* holder = b.Monster(Side::SideDef, hs);
     caster->BuffMgr->AddBuff(10, caster, 0, 0, 0);

@@ -13,7 +13,7 @@ using testing::BuffSpec;
 using testing::BuffTables;
 using testing::MakeBuff;
 using testing::TestActor;
-using testing::TestActorSpec;
+using testing::TestActorStats;
 using Side = ActorEntitySide;
 using RT = BuffReplaceType;
 

@@ -30,7 +30,7 @@ private:
 };
 
 // One buff: its row and one attribute row per stack count.
-// Records do not copy, so specs share them.
+// Records do not copy, so stat sets share them.
 struct BuffSpec {
     std::shared_ptr<BuffConfig> cfg = std::make_shared<BuffConfig>();
     std::vector<std::shared_ptr<BuffAttrConfig>> attrs;
@@ -88,22 +88,22 @@ struct BuffBattle {
         if (battle) BattleCoreMgr::DestroyBattle(*battle);
     }
 
-    TestActor* Spawn(TestActorSpec spec, ActorEntitySide side) {
-        if (spec.type == ActorEntityType::eHero) spec.heroClass = true;
-        m_next = spec;
+    TestActor* Spawn(TestActorStats stats, ActorEntitySide side) {
+        if (stats.type == ActorEntityType::eHero) stats.heroClass = true;
+        m_next = stats;
         ActorEntityCreateData* data = context->Pools().GetPool<FMemPool<ActorEntityCreateData>>().Alloc();
-        data->m_actorType = spec.type;
+        data->m_actorType = stats.type;
         data->m_side = side;
         data->SetBornPos(TSVector::zero, TSVector::forward);
         return static_cast<TestActor*>(context->actorMgr->CreateActorEntity(data));
     }
-    TestActor* Monster(ActorEntitySide side = ActorEntitySide::SideDef, TestActorSpec spec = {}) {
-        spec.type = ActorEntityType::eMonster;
-        return Spawn(spec, side);
+    TestActor* Monster(ActorEntitySide side = ActorEntitySide::SideDef, TestActorStats stats = {}) {
+        stats.type = ActorEntityType::eMonster;
+        return Spawn(stats, side);
     }
-    TestActor* Hero(TestActorSpec spec = {}) {
-        spec.type = ActorEntityType::eHero;
-        return Spawn(spec, ActorEntitySide::SideAtk);
+    TestActor* Hero(TestActorStats stats = {}) {
+        stats.type = ActorEntityType::eHero;
+        return Spawn(stats, ActorEntitySide::SideAtk);
     }
 
     void Step() {
@@ -124,7 +124,7 @@ struct BuffBattle {
     uint32_t frame = 0;
 
 private:
-    TestActorSpec m_next;
+    TestActorStats m_next;
 };
 
 }  // namespace BattleCore::testing

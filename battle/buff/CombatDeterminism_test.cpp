@@ -13,7 +13,7 @@ using testing::BuffTables;
 using testing::MakeBuff;
 using testing::ProbeCmpt;
 using testing::TestActor;
-using testing::TestActorSpec;
+using testing::TestActorStats;
 using Side = ActorEntitySide;
 
 struct Fnv {
@@ -66,10 +66,10 @@ std::vector<uint64_t> RunScenario(int32_t seed, int frames) {
         heroes.push_back(h);
     }
     for (int i = 0; i < 5; ++i) {
-        TestActorSpec spec;
-        spec.maxHp = 2000 + 500 * i;
-        spec.hpCount = 1 + i % 2;
-        TestActor* m = b.Monster(Side::SideDef, spec);
+        TestActorStats stats;
+        stats.maxHp = 2000 + 500 * i;
+        stats.hpCount = 1 + i % 2;
+        TestActor* m = b.Monster(Side::SideDef, stats);
         m->ActorData_().BaseData().Armor = 100 * i;
         m->ActorData_().BaseData().DodgeRate = FP(i) / FP(10);
         m->ActorData_().RefreshAttr();

@@ -10,7 +10,7 @@ namespace {
 
 using testing::ActorBattle;
 using testing::TestActor;
-using testing::TestActorSpec;
+using testing::TestActorStats;
 using Side = ActorEntitySide;
 
 FP Raw(double v) { return FP::FromRaw(static_cast<int64_t>(v * 4294967296.0)); }
@@ -19,10 +19,10 @@ FP Raw(double v) { return FP::FromRaw(static_cast<int64_t>(v * 4294967296.0)); }
 // 226 = 1000, 227 = 150 and 228 = 1.5.
 struct Duel {
     Duel() {
-        TestActorSpec spec;
-        spec.maxHp = 100000;
+        TestActorStats stats;
+        stats.maxHp = 100000;
         source = b.Hero({});
-        target = b.Monster(Side::SideDef, testing::At(0, 0), spec);
+        target = b.Monster(Side::SideDef, testing::At(0, 0), stats);
         Atk().Atk = 1000;
         Atk().HitRate = FP::One;  // a sure hit (the chance caps at 2, and still draws)
         helper = b.context->damageHelper;

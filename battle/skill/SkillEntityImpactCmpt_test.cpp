@@ -12,7 +12,7 @@ namespace {
 
 using testing::ActorBattle;
 using testing::TestActor;
-using testing::TestActorSpec;
+using testing::TestActorStats;
 using Side = ActorEntitySide;
 
 class KillRecorder : public ActorEntityCmpt {
@@ -32,9 +32,9 @@ public:
 TEST(SkillEntityImpactCmpt, PresentationKillEventsAndOrder) {
     ActorBattle b;
     TestActor* caster = b.Hero();
-    TestActorSpec spec;
-    spec.maxHp = 100;
-    TestActor* a = b.Monster(Side::SideDef, testing::At(0, 0), spec);
+    TestActorStats stats;
+    stats.maxHp = 100;
+    TestActor* a = b.Monster(Side::SideDef, testing::At(0, 0), stats);
     auto* casterRec = caster->AddCmpt<KillRecorder>();
     auto* victimRec = a->AddCmpt<KillRecorder>();
     auto* impact = a->GetCmpt<SkillEntityImpactCmpt>();
@@ -68,9 +68,9 @@ TEST(SkillEntityImpactCmpt, PresentationKillEventsAndOrder) {
 
 TEST(SkillEntityImpactCmpt, FinishedBattleHealsButIgnoresDamage) {
     ActorBattle b;
-    TestActorSpec spec;
-    spec.maxHp = 100;
-    TestActor* a = b.Monster(Side::SideDef, testing::At(0, 0), spec);
+    TestActorStats stats;
+    stats.maxHp = 100;
+    TestActor* a = b.Monster(Side::SideDef, testing::At(0, 0), stats);
     a->ActorData_().SetHP(50);
     b.context->IsBattleFinish = true;
     DamageInfo dmg;
