@@ -112,8 +112,12 @@ TEST(AssetBundleUtilJson, Md5Lists) {
         std::string error;
         auto list = AssetBundleUtil::ParseAssetMd5List("u", c.text, error);
         EXPECT_EQ(list.has_value(), c.ok) << c.text;
-        if (!c.ok) EXPECT_EQ(error.rfind(c.errorStart, 0), 0u) << error;
-        if (c.ok) EXPECT_TRUE(list->empty());
+        if (!c.ok) {
+            EXPECT_EQ(error.rfind(c.errorStart, 0), 0u) << error;
+        }
+        if (c.ok) {
+            EXPECT_TRUE(list->empty());
+        }
     }
     std::string error;
     auto list = AssetBundleUtil::ParseAssetMd5List(

@@ -1,4 +1,5 @@
 #include "testing/loginserver/LoginServerStandIn.h"
+#include "testing/LoopbackListener.h"
 
 #include <fstream>
 #include <utility>
@@ -165,18 +166,9 @@ LoginServerStandIn::Reply LoginServerStandIn::Answer(const std::string& target) 
 }
 
 bool LoginServerStandIn::Start(uint16_t port) {
-    boost::system::error_code ec;
-    m_io->acceptor.emplace(m_io->context);
-    tcp::endpoint endpoint(asio::ip::make_address("127.0.0.1"), port);
-    m_io->acceptor->open(endpoint.protocol(), ec);
-    if (!ec) m_io->acceptor->set_option(asio::socket_base::reuse_address(true), ec);
-    if (!ec) m_io->acceptor->bind(endpoint, ec);
-    if (!ec) m_io->acceptor->listen(asio::socket_base::max_listen_connections, ec);
-    if (ec) {
-        m_io->acceptor.reset();
-        return false;
-    }
-    m_port = m_io->acceptor->local_endpoint().port();
+    const uint16_t bound = ListenOnLoopback(m_io->context, port, m_io->acceptor);
+    if (bound == 0) return false;
+    m_port = bound;
     m_stopping = false;
     m_acceptor = std::thread([this] { AcceptLoop(); });
     return true;
@@ -186,10 +178,7 @@ void LoginServerStandIn::Stop() {
     if (!m_acceptor.joinable()) return;
     m_stopping = true;
     boost::system::error_code ec;
-    {
-        tcp::socket poke(m_io->context);
-        poke.connect(tcp::endpoint(asio::ip::make_address("127.0.0.1"), m_port), ec);
-    }
+    WakeAccept(m_io->context, m_port);
     m_acceptor.join();
     {
         std::lock_guard lock(m_io->socketsMutex);

@@ -1,4 +1,5 @@
 #include "testing/updateserver/UpdateServerStandIn.h"
+#include "testing/LoopbackListener.h"
 
 #include <utility>
 
@@ -51,18 +52,9 @@ std::string UpdateServerStandIn::assetUrl() const {
 }
 
 bool UpdateServerStandIn::Start(uint16_t port) {
-    boost::system::error_code ec;
-    m_io->acceptor.emplace(m_io->context);
-    tcp::endpoint endpoint(asio::ip::make_address("127.0.0.1"), port);
-    m_io->acceptor->open(endpoint.protocol(), ec);
-    if (!ec) m_io->acceptor->set_option(asio::socket_base::reuse_address(true), ec);
-    if (!ec) m_io->acceptor->bind(endpoint, ec);
-    if (!ec) m_io->acceptor->listen(asio::socket_base::max_listen_connections, ec);
-    if (ec) {
-        m_io->acceptor.reset();
-        return false;
-    }
-    m_port = m_io->acceptor->local_endpoint().port();
+    const uint16_t bound = ListenOnLoopback(m_io->context, port, m_io->acceptor);
+    if (bound == 0) return false;
+    m_port = bound;
     m_stopping = false;
     m_acceptor = std::thread([this] { AcceptLoop(); });
     return true;
@@ -72,11 +64,7 @@ void UpdateServerStandIn::Stop() {
     if (!m_acceptor.joinable()) return;
     m_stopping = true;
     boost::system::error_code ec;
-    // Wakes the blocking accept.
-    {
-        tcp::socket poke(m_io->context);
-        poke.connect(tcp::endpoint(asio::ip::make_address("127.0.0.1"), m_port), ec);
-    }
+    WakeAccept(m_io->context, m_port);
     m_acceptor.join();
     {
         std::lock_guard lock(m_io->socketsMutex);
