@@ -65,6 +65,10 @@ void PlayerDataHooks::Reset() {
     HeroBagSize = nullptr;
     HeroCount = nullptr;
     RefreshBadgeData = nullptr;
+    SetAttrData = nullptr;
+    UpdateAttrData = nullptr;
+    UpdateShowAttrData = nullptr;
+    UpdateFashionData = nullptr;
     IsCanGetLevelPassReward = nullptr;
     LastMaxLevelID = nullptr;
     SetEliteUpStarChapterID = nullptr;
@@ -339,6 +343,22 @@ void PlayerData::UpdateLevelPassAwardRedNode() {
     if (mgr.NodeCount() == 0) return;
     const bool canGet = PlayerDataHooks::IsCanGetLevelPassReward && PlayerDataHooks::IsCanGetLevelPassReward();
     mgr.GetRedNoteItem(RedNoteNotify::RedLevelPassAward)->SelfNote(canGet);
+}
+
+void PlayerData::SetAttrData(const net::CSActorAttrData& attrData) {
+    if (PlayerDataHooks::SetAttrData) PlayerDataHooks::SetAttrData(attrData);
+}
+
+void PlayerData::UpdateAttrData(const net::CSActorAttrKvData& kvAttrData) {
+    if (PlayerDataHooks::UpdateAttrData) PlayerDataHooks::UpdateAttrData(kvAttrData);
+}
+
+void PlayerData::UpdateShowAttrData(const net::CSActorAttrKvData& kvAttrData) {
+    if (PlayerDataHooks::UpdateShowAttrData) PlayerDataHooks::UpdateShowAttrData(kvAttrData);
+}
+
+void PlayerData::UpdateFashionData(const net::CSFashionData& fashionData) {
+    if (PlayerDataHooks::UpdateFashionData) PlayerDataHooks::UpdateFashionData(fashionData);
 }
 
 void PlayerData::UpdateTodayCumuData(int32_t exp, int32_t gold) {
