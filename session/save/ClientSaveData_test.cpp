@@ -30,7 +30,7 @@ class ClientSaveDataTest : public SessionFixture {
 protected:
     static std::string Stored(const std::string& key) { return Engine::Prefs::GetString(key); }
     static std::string Prefix() {
-        return std::to_string(SaveKeyHash(Engine::Application::persistentDataPath())) +
+        return std::to_string(SaveKeyHash(Engine::Application::dataPath())) +
                Engine::SystemInfo::deviceUniqueIdentifier();
     }
     // A fresh record of T read from the current storage.
