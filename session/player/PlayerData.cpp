@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <bit>
+#include <climits>
 
 #include "config/mgr/ItemConfigMgr.h"
 #include "config/mgr/ParamConfigMgr.h"
@@ -258,9 +259,9 @@ void PlayerData::DealNewItemList(const GoodsInfo& info, bool isAdd) {
 void PlayerData::UpdateRoleOtherCurrencyData(const net::CSNotifyCurrencyData* csData) {
     if (csData == nullptr) return;
     IActorLogicEvent* ev = Actor();
-    const int32_t count = std::min<int32_t>(csData->CurrencyCnt, static_cast<int32_t>(csData->CurrencyList.size()));
-    for (int32_t i = 0; i < count; ++i) {
-        const auto& entry = csData->CurrencyList[static_cast<size_t>(i)];
+    const size_t count = std::min<size_t>(csData->CurrencyCnt, csData->CurrencyList.size());
+    for (size_t i = 0; i < count; ++i) {
+        const auto& entry = csData->CurrencyList[i];
         const int32_t type = static_cast<int32_t>(entry.CurrencyType);
         const uint32_t value = static_cast<uint32_t>(entry.CurrencyValue);
         switch (type) {
