@@ -35,6 +35,7 @@
 #include "session/player/PrivilegeDataMgr.h"
 #include "session/player/RedNodeDataMgr.h"
 #include "session/save/ClientSaveData.h"
+#include "platform/standin/StandinJavaBridge.h"
 
 namespace KyvGame::SessionTest {
 
@@ -71,6 +72,18 @@ protected:
 
 private:
     static void ResetSession();
+};
+
+// The headless phone as the Java side for one test: what the game tells the platform SDK.
+class PhoneScope {
+public:
+    PhoneScope();
+    ~PhoneScope();
+    // The (type, text) of every DealMessage call, in order.
+    std::vector<std::pair<int32_t, std::string>> DealMessages() const;
+
+private:
+    WukGame::StandinJavaBridge* m_phone = nullptr;
 };
 
 // Records events as "Name" or "Name:args" in the order heard.

@@ -6,6 +6,7 @@
 #include "config/schema/Item.h"
 #include "config/schema/Param.h"
 #include "config/schema/PlayerLevel.h"
+#include "platform/WukLibNative.h"
 
 namespace KyvGame::SessionTest {
 
@@ -112,6 +113,29 @@ void InstallTables(KyvGame::testing::MemoryBinAssetLoader& loader) {
         f.FuncVal = value;
     }
     loader.files[std::string(ProtoBase::ResTypeName<ResDef::FuncParamConfig>())] = params.Bytes();
+}
+
+PhoneScope::PhoneScope() {
+    auto phone = WukGame::StandinJavaBridge::HeadlessPhone();
+    m_phone = phone.get();
+    WukGame::JavaBridge::Install(std::move(phone));
+    WukGame::WukNativeMgr::Init();
+}
+
+PhoneScope::~PhoneScope() {
+    WukGame::WukNativeMgr::ResetForTests();
+    WukGame::JavaBridge::Install(nullptr);
+}
+
+std::vector<std::pair<int32_t, std::string>> PhoneScope::DealMessages() const {
+    std::vector<std::pair<int32_t, std::string>> out;
+    for (const auto& call : m_phone->CallsOf("DealMessage")) {
+        if (call.args.size() != 2) continue;
+        const auto* type = std::get_if<int32_t>(&call.args[0]);
+        const auto* text = std::get_if<std::string>(&call.args[1]);
+        if (type != nullptr && text != nullptr) out.emplace_back(*type, *text);
+    }
+    return out;
 }
 
 void SessionFixture::SetUp() {

@@ -52,6 +52,13 @@ TEST_F(DataCenterTest, ModulesInitInTheGameOrderWhateverTheEntryOrder) {
     EXPECT_EQ(centre.CurPlayerData(), nullptr);
 }
 
+TEST_F(DataCenterTest, StartTellsThePlatformLoadingIsDone) {
+    PhoneScope phone;
+    DataCenterSys centre(registry);
+    centre.OnInit();
+    EXPECT_EQ(phone.DealMessages(), (std::vector<std::pair<int32_t, std::string>>{{31, ""}}));
+}
+
 TEST_F(DataCenterTest, RegistryRefusesUnknownAndRepeatedNames) {
     Stub("HeroNetMgr");
     EXPECT_FALSE(registry.RegisterModule("HeroNetMgr", [this]() -> IDataCenterModule& { return *stubs[0]; }));

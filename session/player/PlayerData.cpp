@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <bit>
+#include <climits>
 
 #include "config/mgr/ItemConfigMgr.h"
 #include "config/mgr/ParamConfigMgr.h"
@@ -65,6 +66,10 @@ void PlayerDataHooks::Reset() {
     HeroBagSize = nullptr;
     HeroCount = nullptr;
     RefreshBadgeData = nullptr;
+    SetAttrData = nullptr;
+    UpdateAttrData = nullptr;
+    UpdateShowAttrData = nullptr;
+    UpdateFashionData = nullptr;
     IsCanGetLevelPassReward = nullptr;
     LastMaxLevelID = nullptr;
     SetEliteUpStarChapterID = nullptr;
@@ -254,9 +259,9 @@ void PlayerData::DealNewItemList(const GoodsInfo& info, bool isAdd) {
 void PlayerData::UpdateRoleOtherCurrencyData(const net::CSNotifyCurrencyData* csData) {
     if (csData == nullptr) return;
     IActorLogicEvent* ev = Actor();
-    const int32_t count = std::min<int32_t>(csData->CurrencyCnt, static_cast<int32_t>(csData->CurrencyList.size()));
-    for (int32_t i = 0; i < count; ++i) {
-        const auto& entry = csData->CurrencyList[static_cast<size_t>(i)];
+    const size_t count = std::min<size_t>(csData->CurrencyCnt, csData->CurrencyList.size());
+    for (size_t i = 0; i < count; ++i) {
+        const auto& entry = csData->CurrencyList[i];
         const int32_t type = static_cast<int32_t>(entry.CurrencyType);
         const uint32_t value = static_cast<uint32_t>(entry.CurrencyValue);
         switch (type) {
@@ -339,6 +344,22 @@ void PlayerData::UpdateLevelPassAwardRedNode() {
     if (mgr.NodeCount() == 0) return;
     const bool canGet = PlayerDataHooks::IsCanGetLevelPassReward && PlayerDataHooks::IsCanGetLevelPassReward();
     mgr.GetRedNoteItem(RedNoteNotify::RedLevelPassAward)->SelfNote(canGet);
+}
+
+void PlayerData::SetAttrData(const net::CSActorAttrData& attrData) {
+    if (PlayerDataHooks::SetAttrData) PlayerDataHooks::SetAttrData(attrData);
+}
+
+void PlayerData::UpdateAttrData(const net::CSActorAttrKvData& kvAttrData) {
+    if (PlayerDataHooks::UpdateAttrData) PlayerDataHooks::UpdateAttrData(kvAttrData);
+}
+
+void PlayerData::UpdateShowAttrData(const net::CSActorAttrKvData& kvAttrData) {
+    if (PlayerDataHooks::UpdateShowAttrData) PlayerDataHooks::UpdateShowAttrData(kvAttrData);
+}
+
+void PlayerData::UpdateFashionData(const net::CSFashionData& fashionData) {
+    if (PlayerDataHooks::UpdateFashionData) PlayerDataHooks::UpdateFashionData(fashionData);
 }
 
 void PlayerData::UpdateTodayCumuData(int32_t exp, int32_t gold) {

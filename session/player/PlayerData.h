@@ -13,7 +13,10 @@
 #include "session/player/PlayerLevelData.h"
 
 namespace net {
+class CSActorAttrData;
+class CSActorAttrKvData;
 class CSBagData;
+class CSFashionData;
 class CSBattleRecordData;
 class CSFightPlanData;
 class CSHeroData;
@@ -66,6 +69,11 @@ public:
     void UpdataLevelData(const net::CSLevelData& levelData);
     void UpdateBattleRecordData(const net::CSBattleRecordData& recordData);
     void UpdateTodayCumuData(int32_t exp, int32_t gold);
+    // Passed on to the attribute and fashion models.
+    void SetAttrData(const net::CSActorAttrData& attrData);
+    void UpdateAttrData(const net::CSActorAttrKvData& kvAttrData);
+    void UpdateShowAttrData(const net::CSActorAttrKvData& kvAttrData);
+    void UpdateFashionData(const net::CSFashionData& fashionData);
 
     uint32_t GetMoney(int32_t currencyType) const;
     std::string GetMoneyStr(int32_t currencyType) const;

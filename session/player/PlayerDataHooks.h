@@ -10,6 +10,9 @@ class LevelBaseConfig;
 }  // namespace ResDef
 
 namespace net {
+class CSActorAttrData;
+class CSActorAttrKvData;
+class CSFashionData;
 class CSFightPlanData;
 class CSHeroData;
 class CSNotifyEmojiData;
@@ -41,6 +44,12 @@ struct PlayerDataHooks {
     // Hero bag room: the bag size (privilege included) and the heroes owned.
     static inline std::function<int32_t()> HeroBagSize;
     static inline std::function<int32_t()> HeroCount;
+    // The role's attribute values and the impacts the role screen shows (the presentation's attribute
+    // records), and the fashion data; the callers raise the change events.
+    static inline std::function<void(const net::CSActorAttrData& data)> SetAttrData;
+    static inline std::function<void(const net::CSActorAttrKvData& data)> UpdateAttrData;
+    static inline std::function<void(const net::CSActorAttrKvData& data)> UpdateShowAttrData;
+    static inline std::function<void(const net::CSFashionData& data)> UpdateFashionData;
     // Badges: refresh one badge's data after a bag change.
     static inline std::function<void(uint32_t itemGID)> RefreshBadgeData;
     // Chapter select: whether a level-pass reward can be taken on normal difficulty, and the highest

@@ -88,6 +88,18 @@ TEST_F(PlayerDataTest, FirstBaseRecordRaisesInOrderAndStoresFightSilently) {
     EXPECT_FALSE(player->HeadInfo().IsCustom);
 }
 
+TEST_F(PlayerDataTest, ANewLevelIsToldToThePlatform) {
+    PhoneScope phone;
+    player->UpdateRoleBaseData(*Base(), false);
+    player->UpdateRoleBaseData(*Base(), true);
+    auto next = Base();
+    next->Level = 4;
+    player->UpdateRoleBaseData(*next, true);
+    using Messages = std::vector<std::pair<int32_t, std::string>>;
+    EXPECT_EQ(phone.DealMessages(), (Messages{{5, "3"}, {5, "4"}}));
+    EXPECT_EQ(player->Level(), 4u);
+}
+
 TEST_F(PlayerDataTest, LaterRecordsRaiseOnlyWhatChanged) {
     player->UpdateRoleBaseData(*Base(), false);
     events.lines.clear();

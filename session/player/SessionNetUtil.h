@@ -1,6 +1,9 @@
 #pragma once
 
+#include <algorithm>
+#include <span>
 #include <string>
+#include <vector>
 
 #include "core/services/CoreHooks.h"
 #include "core/text/TextConfigMgr.h"

@@ -85,7 +85,7 @@ void BaseClientData::Save() {
 }
 
 std::optional<std::string> ClientSaveData::BuildKey(std::string_view className, bool perRole) {
-    std::string key = std::to_string(SaveKeyHash(Engine::Application::persistentDataPath()));
+    std::string key = std::to_string(SaveKeyHash(Engine::Application::dataPath()));
     key += Engine::SystemInfo::deviceUniqueIdentifier();
     key += className;
     if (perRole) {

@@ -30,7 +30,7 @@ class ClientSaveDataTest : public SessionFixture {
 protected:
     static std::string Stored(const std::string& key) { return Engine::Prefs::GetString(key); }
     static std::string Prefix() {
-        return std::to_string(SaveKeyHash(Engine::Application::persistentDataPath())) +
+        return std::to_string(SaveKeyHash(Engine::Application::dataPath())) +
                Engine::SystemInfo::deviceUniqueIdentifier();
     }
     // A fresh record of T read from the current storage.
@@ -99,7 +99,7 @@ TEST_F(ClientSaveDataTest, StoredTextsLoadAsTheRecordsSay) {
         {R"({"settingParams":"1,0,1"})", "1,0,1,0,0,0,0,0,0,0,0,0,0"},
         // A longer array is kept whole.
         {R"({"settingParams":"1,1,1,50,50,0,0,0,0,0,0,1,0,5,6"})", "1,1,1,50,50,0,0,0,0,0,0,1,0,5,6"},
-        // A bad piece takes its index's default; later entries keep their places.
+        // A bad entry takes its index's default; later entries keep their places.
         {R"({"settingParams":"0,x,0,9"})", "0,1,0,9,0,0,0,0,0,0,0,0,0"},
         // The wrong kind of value: logged, defaults.
         {R"({"settingParams":5})", "1,1,1,50,50,0,0,0,0,0,0,1,0"},
@@ -192,7 +192,7 @@ TEST_F(ClientSaveDataTest, DrawCardPoolsAreDecimalNames) {
     EXPECT_EQ(read.DrawCard_SelectablePoolDic, (std::map<int32_t, int32_t>{{-3, 9}, {5, 2}}));
 }
 
-TEST_F(ClientSaveDataTest, IdListsSkipBadPiecesAndKeepOrder) {
+TEST_F(ClientSaveDataTest, IdListsSkipBadEntriesAndKeepOrder) {
     const std::string key = *ClientSaveData::Instance().GetDataKey<DialogueSaveData>();
     Engine::Prefs::SetString(key, R"({"DialogueList":"3,,x,4294967295,-1,3"})");
     EXPECT_EQ(Reload<DialogueSaveData>().PlayList, (std::vector<uint32_t>{3, 4294967295u, 3}));

@@ -20,10 +20,10 @@ std::string Join(const std::vector<T>& list) {
 }
 
 template <class T>
-std::optional<T> ParseOne(std::string_view piece) {
+std::optional<T> ParseOne(std::string_view text) {
     T value{};
-    auto [end, ec] = std::from_chars(piece.data(), piece.data() + piece.size(), value);
-    if (ec != std::errc() || end != piece.data() + piece.size() || piece.empty()) return std::nullopt;
+    auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
+    if (ec != std::errc() || end != text.data() + text.size() || text.empty()) return std::nullopt;
     return value;
 }
 

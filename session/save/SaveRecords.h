@@ -74,7 +74,7 @@ public:
     int32_t Get(sType type) const;
     void Set(sType type, int32_t value);
 
-    // A piece that is not a decimal number takes its index's default, so later entries keep their places.
+    // An entry that is not a decimal number takes its index's default, so later entries keep their places.
     static std::vector<int32_t> LoadIntArray(std::string_view text);
     // Widens a short array to 13 entries with 0; a longer one stays as it is.
     void CheckParams();

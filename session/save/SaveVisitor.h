@@ -15,7 +15,7 @@ namespace KyvGame {
 // What a list field does when its stored text is absent or empty.
 enum class ListWhenAbsent { KeepDefault, Empty };
 
-// Integer lists as one text of decimal numbers joined by ","; a piece that is not a decimal number of
+// Integer lists as one text of decimal numbers joined by ","; an entry that is not a decimal number of
 // the list's type is skipped.
 namespace SaveListText {
 template <class T>
