@@ -3,6 +3,7 @@
 #include <atomic>
 #include <charconv>
 #include <csignal>
+#include <filesystem>
 #include <memory>
 #include <utility>
 
@@ -31,6 +32,7 @@
 #include "platform/CrashReport.h"
 #include "platform/DWukLib.h"
 #include "platform/EventLogReport.h"
+#include "core/util/GameUtilTypes.h"
 #include "platform/Skeleton.h"
 #include "platform/VoiceIm.h"
 #include "platform/WukLib.h"
@@ -39,12 +41,55 @@
 #include "platform/minigame/MiniGameLib.h"
 #include "platform/standin/StandinJavaBridge.h"
 #include "platform/standin/StandinPlugins.h"
+#include "platform/SDKCallback.h"
+#include "startup/release/GameMain.h"
+#include "startup/release/SevenZip.h"
+#include "startup/release/SmallPackage.h"
+#include "startup/release/StartupHooks.h"
+#include "session/datacenter/DataCenterRegistry.h"
+#include "session/datacenter/DataCenterSys.h"
+#include "session/datacenter/SessionConfigHooks.h"
+#include "session/player/PlayerDataHooks.h"
+#include "config/mgr/ConfigHooks.h"
+#include "core/text/TextConfigMgr.h"
+#include "engine/Asset.h"
+#include "engine/Scene.h"
+#include "net/client/GameClientFactory.h"
+#include "net/http/HttpConnection.h"
+#include "startup/release/AssetVersionMgr.h"
+#include "startup/release/EngineSceneLoader.h"
+#include "startup/release/XGameStartup.h"
+#include "ui/framework/UISys.h"
 
 namespace KyvGame {
 
 namespace {
 
 std::atomic<bool> g_interrupted{false};
+RunStages* g_stages = nullptr;
+
+// The factory behaviour of the running engine, looked up on each call: every engine has its own.
+class EngineGameClientFactory final : public WukGame::IGameClientFactory {
+public:
+    std::unique_ptr<WukGame::IGameClient> CreateTcpClient(const WukGame::NetClientConfig& config) override {
+        auto* imp = WukGame::GameClientFactoryImp::Instance();
+        return imp ? imp->CreateTcpClient(config) : nullptr;
+    }
+    std::unique_ptr<WukGame::IGameClient> CreateKcpClient(const WukGame::NetClientConfig& config) override {
+        auto* imp = WukGame::GameClientFactoryImp::Instance();
+        return imp ? imp->CreateKcpClient(config) : nullptr;
+    }
+    void FreeClient(WukGame::IGameClient* client) override {
+        if (auto* imp = WukGame::GameClientFactoryImp::Instance()) imp->FreeClient(client);
+    }
+};
+
+// The main scene as a document: one root carrying the game's entry behaviour.
+nlohmann::json MainSceneDocument() {
+    return nlohmann::json{{"format", "scene/1"},
+                          {"roots", nlohmann::json::array({{{"name", "GameMain"},
+                                                            {"components", nlohmann::json::array({{{"type", std::string(GameMain::kTypeName)}}})}}})}};
+}
 
 extern "C" void OnInterrupt(int) {
     g_interrupted = true;
@@ -55,7 +100,9 @@ extern "C" void OnInterrupt(int) {
 bool ClientApp::ParseArguments(int argc, const char* const* argv, Options& options, std::string& error) {
     for (int i = 1; i < argc; ++i) {
         std::string_view arg = argv[i];
-        if ((arg == "--frames" || arg == "--run-root") && i + 1 >= argc) {
+        bool takesValue = arg == "--frames" || arg == "--run-root" || arg == "--package" || arg == "--resources" ||
+                          arg == "--version-url";
+        if (takesValue && i + 1 >= argc) {
             error = std::string(arg) + " needs a value";
             return false;
         }
@@ -70,6 +117,14 @@ bool ClientApp::ParseArguments(int argc, const char* const* argv, Options& optio
             options.frames = frames;
         } else if (arg == "--run-root") {
             options.runRoot = argv[++i];
+        } else if (arg == "--package") {
+            options.package = argv[++i];
+        } else if (arg == "--resources") {
+            options.resources = argv[++i];
+        } else if (arg == "--version-url") {
+            options.versionUrl = argv[++i];
+        } else if (arg == "--verbose") {
+            options.verbose = true;
         } else {
             error = "unknown argument \"" + std::string(arg) + "\"";
             return false;
@@ -84,14 +139,20 @@ void ClientApp::InstallServices() {
     installed = true;
     WukGame::BLogger::SetLogHandler(std::make_unique<WukGame::EngineLogHandler>());
     WukGame::BLogger::SetLevel(31);
-    // The services this build has, in the locator's registration order; the resource, HTTP, client
-    // factory, UI, skeleton, crash, voice, small-package and event-log services come with their layers.
+    // The services this build has, in the locator's registration order; the resource facade and the
+    // UI services come with their layers.
     WukGame::DJson::RegistImp(std::make_unique<WukGame::JsonImp>());
+    WukGame::DHttpRequest::RegistImp(std::make_unique<WukGame::HttpRequestImp>());
+    WukGame::DGameClientFactory::RegistImp(std::make_unique<EngineGameClientFactory>());
     WukGame::DPlatform::RegistImp(std::make_unique<WukGame::PlatformImp>());
     WukGame::DScriptBehaviour::RegistImp(std::make_unique<WukGame::ScriptBehaviourImp>());
     WukGame::DFileUtil::RegistImp(std::make_unique<WukGame::FileUtilImp>());
+    WukGame::DSmallPackage::RegistImp(std::make_unique<WukGame::SmallPackageImp>());
     DLogger::SetPcOrEditorCheck([] { return WukGame::DPlatform::IsPcOrEditorPlatform(); });
+    RegisterGameUtilTypes();
+    InstallTableReaders();
     InstallPlatform();
+    InstallSessionConfigHooks();
 }
 
 void ClientApp::InstallPlatform() {
@@ -103,6 +164,7 @@ void ClientApp::InstallPlatform() {
     DCrashReport::RegistImp(std::make_unique<CrashReportImp>(std::make_unique<StandinCrashReportAgent>()));
     DVoiceIm::RegistImp(std::make_unique<VoiceImImp>(std::make_unique<StandinVoiceImSdk>()));
     DEventLogReport::RegistImp(std::make_unique<EventLogReportImp>());
+    DSkeleton::RegistImp(std::make_unique<SkeletonImp>());
 
     CoreHooks::GetStatisticsName = [] { return DWukLib::GetStatisticsName(); };
     CoreHooks::GetPackageID = [] { return DWukLib::GetPackageID(); };
@@ -118,6 +180,71 @@ void ClientApp::InstallPlatform() {
     CoreHooks::SetWebGLFrameRate = [](float frameRate) { DSkeleton::SetWebGLFrameRate(frameRate); };
     LocalizationHooks::GetLocaleLanguage = [] { return DWukLib::GetLocaleLanguage(); };
     LocalizationHooks::GetSdkCountryInfo = [] { return DWukLib::GetSdkCountryInfo(); };
+    InstallStartupHooks();
+}
+
+void ClientApp::InstallStartupHooks() {
+    using namespace WukGame;
+    // The platform's 7z extractor is ours.
+    WukLibNative::s_decompress7zip = [](const std::string& filePath, const std::string& exctractionPath, bool,
+                                        bool fullPaths, const std::string& entry, const Bytes&) {
+        return SevenZip::Extract(filePath, exctractionPath, fullPaths, entry);
+    };
+    StartupHooks::GetDataDir = [] {
+        IWukLibNative* native = WukLibUtil::GetWukLib();
+        return native ? native->GetDataDir() : std::string();
+    };
+    StartupHooks::GetPlatformName = [] {
+        IWukLibNative* native = WukLibUtil::GetWukLib();
+        return native ? native->GetPlatformName() : std::string();
+    };
+    StartupHooks::LoadStreamAssetFile = [](const std::string& path) -> std::optional<std::vector<uint8_t>> {
+        IWukLibNative* native = WukLibUtil::GetWukLib();
+        if (!native) return std::nullopt;
+        // The start-up asks by full address; the bridge takes the path inside the streaming assets.
+        const std::string& base = Engine::Application::streamingAssetsPath();
+        std::string relative = path.rfind(base + "/", 0) == 0 ? path.substr(base.size() + 1) : path;
+        Bytes bytes = native->LoadStreamAssetFile(relative);
+        if (bytes.empty()) return std::nullopt;
+        return bytes;
+    };
+    StartupHooks::GetArchName = [] { return DWukLib::GetArchName(); };
+    StartupHooks::GetStorageFreeSpaceSize = [] {
+        IWukLibNative* native = WukLibUtil::GetWukLib();
+        return native ? native->GetStorageFreeSpaceSize() : int64_t{0};
+    };
+    StartupHooks::StartDownloadProg = [](const std::string& url) {
+        IWukLibNative* native = WukLibUtil::GetWukLib();
+        return native && native->StartDownloadProg(url);
+    };
+    StartupHooks::InstallApk = [](const std::string& url) {
+        IWukLibNative* native = WukLibUtil::GetWukLib();
+        return native && native->InstallApk(url);
+    };
+    StartupHooks::GetDownloadStateData = [](const std::string& url) -> std::optional<std::string> {
+        IWukLibNative* native = WukLibUtil::GetWukLib();
+        if (!native) return std::nullopt;
+        std::string state = native->GetDownloadStateData(url);
+        if (state.empty()) return std::nullopt;
+        return state;
+    };
+    StartupHooks::Decompress7zip = [](const std::string& filePath, const std::string& exctractionPath, bool largeFiles,
+                                      bool fullPaths, const std::string& entry) {
+        IWukLibNative* native = WukLibUtil::GetWukLib();
+        return native ? native->Decompress7zip(filePath, exctractionPath, largeFiles, fullPaths, entry, {})
+                      : SevenZip::Extract(filePath, exctractionPath, fullPaths, entry);
+    };
+    StartupHooks::OnUpgrade = [] { SDKCallback::OnUpgrade(); };
+    StartupHooks::OnUpgradeSuc = [] { SDKCallback::OnUpgradeSuc(); };
+    StartupHooks::ReportEvent = [](const std::string& eventName, float duration, const std::string& error) {
+        if (g_stages) g_stages->OnStartupEvent(eventName, error);
+        EventLogReport::Instance().ReportEvent(eventName, duration >= 0, duration < 0 ? 0.0f : duration, error, nullptr, true);
+    };
+    StartupHooks::InitCrashReport = [](const std::string& channelName, const std::string& assetVersion) {
+        DCrashReport::Init(channelName, assetVersion);
+    };
+    StartupHooks::InitServices = [] { ClientApp::InstallServices(); };
+    KyvGame::GameMain::OnBackBtnClick = [] { SDKCallback::OnBackBtnClick(); };
 }
 
 void ClientApp::WireClock() {
@@ -133,15 +260,96 @@ void ClientApp::UnwireClock() {
     CoreClock::SetLocalTimeSource({});
 }
 
-void ClientApp::RegisterLogicSystems(LogicSysRegistry&) {
-    // BehaviourSingleSystem comes with core. The systems of the UI, session, presentation, feature and
-    // tool layers are entered here as those layers are built.
+void ClientApp::RegisterLogicSystems(LogicSysRegistry& registry) {
+    // BehaviourSingleSystem comes with core. The systems of the UI, presentation, feature and tool
+    // layers are entered here as those layers are built; their data modules go into
+    // DataCenterRegistry::Global() the same way.
+    if (!registry.Contains("UISys")) {
+        registry.Register("UISys", []() -> ILogicSys& { return UISys::Instance(); });
+    }
+    if (!registry.Contains("DataCenterSys")) {
+        registry.Register("DataCenterSys", []() -> ILogicSys& { return DataCenterSys::Instance(); });
+    }
+    // The feature controllers go into UIControllerRegistry::Global() as their layers are built.
+    DataCenterRegistry::Global().closeAllWindows = [] {
+        if (UIManager* mgr = UISys::Mgr()) mgr->CloseAllWindow(true);
+    };
+    CoreHooks::ShowTipMsg = [](const std::string& text) {
+        if (UIManager* mgr = UISys::Mgr()) mgr->ShowTipMsg(text);
+    };
+}
+
+std::vector<std::string> ClientApp::DefaultHooks() {
+    std::vector<std::string> names;
+#define GC_HOOK(owner, name) \
+    if (!owner::name) names.push_back(#owner "::" #name);
+    GC_HOOK(CoreHooks, GetStatisticsName) GC_HOOK(CoreHooks, GetPackageID) GC_HOOK(CoreHooks, HaveHotProgram)
+    GC_HOOK(CoreHooks, IsSDKVersion) GC_HOOK(CoreHooks, IsNotchinScreen) GC_HOOK(CoreHooks, DoQuit)
+    GC_HOOK(CoreHooks, RestartApp) GC_HOOK(CoreHooks, IsMiniGame) GC_HOOK(CoreHooks, ReportException)
+    GC_HOOK(CoreHooks, SetWebGLFrameRate) GC_HOOK(CoreHooks, DestroyStartupGo) GC_HOOK(CoreHooks, DestroyObject)
+    GC_HOOK(CoreHooks, CollectGC) GC_HOOK(CoreHooks, LoadResourceAsset) GC_HOOK(CoreHooks, ShowTipMsg)
+    GC_HOOK(CoreHooks, GetText) GC_HOOK(CoreHooks, DebugNotchScreen) GC_HOOK(CoreHooks, DebugWXScreen)
+    GC_HOOK(LocalizationHooks, GetLocaleLanguage) GC_HOOK(LocalizationHooks, GetSdkCountryInfo)
+    GC_HOOK(ConfigHooks, CurPlayer) GC_HOOK(ConfigHooks, GetMoney) GC_HOOK(ConfigHooks, CheckHeroEntryUnlock)
+    GC_HOOK(ConfigHooks, HasTuJianDataEntry) GC_HOOK(ConfigHooks, GetPrivilegeUIntVal)
+    GC_HOOK(ConfigHooks, CheckFuncOpen) GC_HOOK(ConfigHooks, GetFuncOpenAwardTime)
+    GC_HOOK(ConfigHooks, IsActivityRankOpen) GC_HOOK(ConfigHooks, GetFaBaoNewData)
+    GC_HOOK(ConfigHooks, GetOtherPlayerFaBaoNewData) GC_HOOK(ConfigHooks, GetFaBaoNewSuitStar)
+    GC_HOOK(ConfigHooks, CanActiveFaBao) GC_HOOK(ConfigHooks, CanLvUpFaBao) GC_HOOK(ConfigHooks, CanStarUpFaBao)
+    GC_HOOK(ConfigHooks, IsBootyPoolOpen) GC_HOOK(ConfigHooks, GetSkinModelID) GC_HOOK(ConfigHooks, LoadAudioEntity)
+    GC_HOOK(WukGame::StartupHooks, InitAssetBundleLoader) GC_HOOK(WukGame::StartupHooks, RegPersistAssetBundlePath)
+    GC_HOOK(GameMain, OnBackBtnClick)
+    GC_HOOK(PlayerDataHooks, TalentPoint) GC_HOOK(PlayerDataHooks, RefreshTalentRedDot)
+    GC_HOOK(PlayerDataHooks, UpdateDailyChallengeRedDot) GC_HOOK(PlayerDataHooks, UpdateHeroDataUpLvState)
+    GC_HOOK(PlayerDataHooks, UpdateHeroData) GC_HOOK(PlayerDataHooks, UpdateFightPlan)
+    GC_HOOK(PlayerDataHooks, UpdataZhenRongData) GC_HOOK(PlayerDataHooks, UpdateEmojiData)
+    GC_HOOK(PlayerDataHooks, UpdateUsingEmojiData) GC_HOOK(PlayerDataHooks, HeroBagSize)
+    GC_HOOK(PlayerDataHooks, HeroCount) GC_HOOK(PlayerDataHooks, RefreshBadgeData)
+    GC_HOOK(PlayerDataHooks, IsCanGetLevelPassReward) GC_HOOK(PlayerDataHooks, LastMaxLevelID)
+    GC_HOOK(PlayerDataHooks, SetEliteUpStarChapterID) GC_HOOK(PlayerDataHooks, OpenGoldQuickBuy)
+    GC_HOOK(PlayerDataHooks, OpenGetItemTips) GC_HOOK(PlayerDataHooks, ShowCostConfirm)
+    GC_HOOK(PlayerDataHooks, GetDiffcultAllLevelCfgs) GC_HOOK(PlayerDataHooks, GetAllLevelCfgs)
+    GC_HOOK(PlayerDataHooks, GetLevelCfg) GC_HOOK(PlayerDataHooks, GetChapterType)
+    GC_HOOK(PlayerDataHooks, GetChapterCfg)
+    GC_HOOK(WukGame::EngineSceneLoader, SceneBundleLoaderAsync) GC_HOOK(WukGame::EngineSceneLoader, SceneBundleLoader)
+#undef GC_HOOK
+    // The connection's hooks: the defaults answer through core until the UI and session install theirs.
+    names.push_back("GameClientHooks (the connection's default hooks)");
+    return names;
+}
+
+RunStages* ClientApp::Stages() { return g_stages; }
+
+void ClientApp::StartStartupScene(const Options& options, RunStages& stages) {
+    GameMain::RegisterType();
+    Engine::SceneManager::RegisterSceneDocument("SceneMain", MainSceneDocument());
+    GameMain::InitInGameMode = [] {
+        StartGameLogic();
+        if (g_stages) {
+            g_stages->Reach(RunStages::MainScene, StringFormat::Format("{0} logic systems", GameApp::Instance().GetLogicSysList().size()));
+            g_stages->LogNotBuilt();
+        }
+    };
+    InstallServices();
+    // The base config comes from the package; a version-check address given to the program replaces
+    // the one the package was built with.
+    WukGame::AssetVersionMgr& versions = WukGame::AssetVersionMgr::Instance();
+    if (!versions.Init())
+        Engine::Debug::LogError("the base config could not be read from the package: " + versions.error());
+    if (!options.versionUrl.empty()) WukGame::BaseConfigInfo::VerCheckUrl = options.versionUrl;
+    Engine::Debug::Log("version check at " + WukGame::BaseConfigInfo::VerCheckUrl);
+    g_stages = &stages;
+    Engine::SceneObject::Create("XGameStartup")->AddComponent<WukGame::XGameStartup>();
 }
 
 void ClientApp::StartMainScene() {
     WukGame::DEngineUtil::SetFrameRate(45);
     Engine::Time::SetFixedDeltaTime(1.0f / 60.0f);
     WukGame::DCrashReport::Init(WukGame::BaseConfigInfo::PlatformName, WukGame::BaseConfigInfo::AbVersion);
+    StartGameLogic();
+}
+
+void ClientApp::StartGameLogic() {
     ScriptApp* app = ScriptApp::Instance();
     if (app == nullptr) {
         Engine::Debug::LogError("the application behaviour could not be created");
@@ -158,10 +366,19 @@ void ClientApp::StartMainScene() {
 int ClientApp::Run(const Options& options) {
     Engine::EngineConfig config;
     config.runRoot = options.runRoot;
+    config.dataPath = options.package;
+    config.resourcesFolder = options.resources;
     Engine::Initialize(std::move(config));
     WireClock();
+    RunStages stages;
+    g_stages = &stages;
     InstallServices();
     RegisterLogicSystems(LogicSysRegistry::Global());
+    if (options.verbose) {
+        std::string line = "hooks at their default:";
+        for (const std::string& name : DefaultHooks()) line += " " + name;
+        Engine::Debug::Log(line);
+    }
 
     std::signal(SIGINT, OnInterrupt);
     std::signal(SIGTERM, OnInterrupt);
@@ -171,10 +388,21 @@ int ClientApp::Run(const Options& options) {
         if (g_interrupted || (options.frames > 0 && frames >= options.frames)) Engine::Application::Quit();
     });
 
-    StartMainScene();
+    StartStartupScene(options, stages);
     int code = Engine::RunMainLoop();
     Engine::RemoveFrameHook(hook);
     Engine::Debug::Log(StringFormat::Format("stopped after {0} frames", frames));
+    if (code == 0 && options.frames > 0 && !g_interrupted) {
+        RunStages::Stage missing = stages.FirstMissing();
+        if (missing != RunStages::kCount) {
+            Engine::Debug::LogError("stage not reached: " + std::string(RunStages::Name(missing)));
+            code = 1;
+        } else {
+            Engine::Debug::Log("every stage of this build was reached");
+        }
+    }
+    g_stages = nullptr;
+    GameMain::InitInGameMode = {};
     Engine::Shutdown();
     UnwireClock();
     return code;

@@ -2,6 +2,9 @@
 
 #include <filesystem>
 #include <string>
+#include <vector>
+
+#include "app/RunStages.h"
 
 namespace KyvGame {
 
@@ -16,25 +19,48 @@ public:
         int frames = 0;
         // Everything the engine writes goes under this folder.
         std::filesystem::path runRoot = "run";
+        // The installed package (zip) and the folder of built-in resources; none when empty.
+        std::filesystem::path package;
+        std::filesystem::path resources;
+        // Replaces the package's version-check address (the update server to use).
+        std::string versionUrl;
+        // Prints the hooks still at their default once at start.
+        bool verbose = false;
     };
 
-    // Reads "--frames N" and "--run-root DIR"; false with a message for anything else.
+    // Reads "--frames N", "--run-root DIR", "--package FILE", "--resources DIR", "--version-url URL" and
+    // "--verbose"; false with a message for anything else.
     static bool ParseArguments(int argc, const char* const* argv, Options& options, std::string& error);
 
     // The framework logger's engine sink at level 31, then the service implementations, once per process.
     static void InstallServices();
+    // The config tables over the engine's built-in resources, the text table and the text hook.
+    static void InstallTableReaders();
     // The platform bridge over its stand-ins, the services behind it and core's platform hooks.
     static void InstallPlatform();
+    // The start-up's platform, analytics and crash-reporter hooks, and the platform's 7z extractor.
+    static void InstallStartupHooks();
     // Core's clock reads the engine's.
     static void WireClock();
     static void UnwireClock();
     // The logic systems of the layers built so far.
     static void RegisterLogicSystems(LogicSysRegistry& registry);
+    // The hooks the lower layers leave for higher ones that are still empty, by name.
+    static std::vector<std::string> DefaultHooks();
+    // The start-up scene: the scene documents, the version-check address, then XGameStartup, which
+    // unpacks, checks the version, updates and enters the main scene, whose GameMain starts the logic.
+    static void StartStartupScene(const Options& options, RunStages& stages);
+    // The stages of the current run (null outside Run).
+    static RunStages* Stages();
+
     // The main scene's start-up: frame rate, physics step, then the application behaviour and the
     // game logic. Logs the logic systems that were initialised, in order.
     static void StartMainScene();
+    // The application behaviour and the game logic; logs the logic systems initialised, in order.
+    static void StartGameLogic();
 
-    // The whole program on an engine it sets up and shuts down; the exit code.
+    // The whole program on an engine it sets up and shuts down; the exit code. A run limited by
+    // frames fails (1) naming the first stage of this build that was not reached.
     static int Run(const Options& options);
 };
 

@@ -14,6 +14,10 @@
 #include "engine/testing/EngineFixture.h"
 #include "platform/DWukLib.h"
 #include "platform/standin/StandinJavaBridge.h"
+#include "net/client/GameClientFactory.h"
+#include "net/http/DHttpRequest.h"
+
+#include <algorithm>
 
 namespace KyvGame {
 namespace {
@@ -31,6 +35,10 @@ TEST(ClientAppArgumentsTest, FramesAndRunRoot) {
         {{"gameclient", "--frames", "12x"}, false, 0},
         {{"gameclient", "--frobnicate"}, false, 0},
         {{"gameclient", "--run-root", "/tmp/r", "--frames", "5"}, true, 5},
+        {{"gameclient", "--version-url", "http://127.0.0.1:9/version", "--verbose"}, true, 0},
+        {{"gameclient", "--package", "/p/base.apk", "--resources", "/p/res"}, true, 0},
+        {{"gameclient", "--version-url"}, false, 0},
+        {{"gameclient", "--package"}, false, 0},
     };
     for (const Case& c : cases) {
         ClientApp::Options options;
@@ -45,6 +53,62 @@ TEST(ClientAppArgumentsTest, FramesAndRunRoot) {
     }
 }
 
+TEST(ClientAppArgumentsTest, PathsAndAddressesAreKept) {
+    const char* args[] = {"gameclient", "--package", "/p/base.apk", "--resources", "/p/res",
+                          "--version-url", "http://127.0.0.1:9/version", "--verbose"};
+    ClientApp::Options options;
+    std::string error;
+    ASSERT_TRUE(ClientApp::ParseArguments(8, args, options, error)) << error;
+    EXPECT_EQ(options.package, "/p/base.apk");
+    EXPECT_EQ(options.resources, "/p/res");
+    EXPECT_EQ(options.versionUrl, "http://127.0.0.1:9/version");
+    EXPECT_TRUE(options.verbose);
+}
+
+class RunStagesTest : public Engine::Testing::EngineFixture {};
+
+TEST_F(RunStagesTest, StartupEventsMoveTheStagesOnAndEachIsLoggedOnce) {
+    struct Case {
+        std::vector<const char*> events;
+        RunStages::Stage missing;
+        const char* line;
+    } cases[] = {
+        {{}, RunStages::StartUp, nullptr},
+        {{"event_startup"}, RunStages::VersionCheck, "stage start-up: reached"},
+        {{"event_startup", "event_end_check_ver"}, RunStages::Update, "stage version check: reached"},
+        {{"event_startup", "event_end_check_ver", "event_start_update_ab", "event_end_update_ab", "event_start_enter_game"},
+         RunStages::MainScene, "stage update: reached (new assets installed)"},
+        {{"event_startup", "event_end_check_ver", "event_start_enter_game"}, RunStages::MainScene,
+         "stage update: reached (nothing new)"},
+    };
+    for (const Case& c : cases) {
+        log().Clear();
+        RunStages stages;
+        for (const char* e : c.events) stages.OnStartupEvent(e, "");
+        EXPECT_EQ(stages.FirstMissing(), c.missing) << c.events.size();
+        if (c.line) {
+            EXPECT_TRUE(log().Contains(c.line)) << log().Text();
+        }
+    }
+
+    RunStages stages;
+    EXPECT_TRUE(stages.Reach(RunStages::MainScene, "2 logic systems"));
+    EXPECT_FALSE(stages.Reach(RunStages::MainScene));
+    stages.OnStartupEvent("event_fail_startup", "find sdcard failed");
+    EXPECT_FALSE(stages.Reached(RunStages::StartUp));
+    EXPECT_TRUE(log().Contains("start-up failed: event_fail_startup: find sdcard failed")) << log().Text();
+    for (RunStages::Stage s : {RunStages::StartUp, RunStages::VersionCheck, RunStages::Update}) stages.Reach(s);
+    EXPECT_EQ(stages.FirstMissing(), RunStages::kCount);
+    stages.LogNotBuilt();
+    stages.LogNotBuilt();
+    std::string text = log().Text();
+    std::string_view once = "stage login: not built yet";
+    size_t first = text.find(once);
+    ASSERT_NE(first, std::string::npos) << text;
+    EXPECT_EQ(text.find(once, first + 1), std::string::npos) << text;
+    EXPECT_TRUE(log().Contains("stage in game: not built yet"));
+}
+
 // The client's start-up on the test engine: once per process.
 class ClientAppRunTest : public Engine::Testing::EngineFixture {};
 
@@ -54,6 +118,8 @@ TEST_F(ClientAppRunTest, StartsTheGameLogicAndRunsItsSystemsEveryFrame) {
     ClientApp::RegisterLogicSystems(LogicSysRegistry::Global());
     ClientApp::StartMainScene();
     EXPECT_TRUE(log().Contains("logic system 1 initialised: BehaviourSingleSystem")) << log().Text();
+    EXPECT_TRUE(log().Contains("logic system 2 initialised: UISys")) << log().Text();
+    EXPECT_TRUE(log().Contains("logic system 3 initialised: DataCenterSys")) << log().Text();
     EXPECT_TRUE(log().Contains("logic system GameClubDataMgr is not in this build, skipped"));
 
     // A game timer runs on the behaviour singletons that the first system drives.
@@ -74,6 +140,16 @@ TEST_F(ClientAppRunTest, StartsTheGameLogicAndRunsItsSystemsEveryFrame) {
     EXPECT_FALSE(CoreHooks::IsMiniGame());
     EXPECT_EQ(WukGame::DWukLib::GetBattaryLevel(), 100);
     EXPECT_EQ(LocalizationHooks::GetLocaleLanguage(), "zh-CN");
+
+    // The services and hooks with providers are installed; the rest are listed as defaults.
+    EXPECT_NE(WukGame::DHttpRequest::GetImp(), nullptr);
+    EXPECT_NE(WukGame::DGameClientFactory::GetImp(), nullptr);
+    std::vector<std::string> defaults = ClientApp::DefaultHooks();
+    auto listed = [&](const std::string& name) { return std::find(defaults.begin(), defaults.end(), name) != defaults.end(); };
+    EXPECT_FALSE(listed("CoreHooks::GetText"));
+    EXPECT_FALSE(listed("CoreHooks::IsSDKVersion"));
+    EXPECT_FALSE(listed("CoreHooks::ShowTipMsg"));  // the UI framework shows tips
+    EXPECT_TRUE(listed("WukGame::StartupHooks::InitAssetBundleLoader"));
     ClientApp::UnwireClock();
 }
 

@@ -7,14 +7,23 @@
 
 int main(int argc, char** argv) {
     KyvGame::ClientApp::Options options;
-    // By default the run's files go beside the program.
+    // By default the run's files go beside the program, and the package and resources are the ones
+    // the build wrote.
     std::error_code ec;
     std::filesystem::path exe = std::filesystem::read_symlink("/proc/self/exe", ec);
-    if (!ec) options.runRoot = exe.parent_path() / "run";
+    if (!ec) {
+        std::filesystem::path build = exe.parent_path().parent_path();
+        options.runRoot = exe.parent_path() / "run";
+        options.package = build / "data" / "update" / "base.apk";
+        options.resources = build / "data" / "resources";
+    }
 
     std::string error;
     if (!KyvGame::ClientApp::ParseArguments(argc, argv, options, error)) {
-        std::fprintf(stderr, "gameclient: %s\nusage: gameclient [--frames N] [--run-root DIR]\n", error.c_str());
+        std::fprintf(stderr,
+                     "gameclient: %s\nusage: gameclient [--frames N] [--run-root DIR] [--package FILE] "
+                     "[--resources DIR] [--version-url URL] [--verbose]\n",
+                     error.c_str());
         return 2;
     }
     return KyvGame::ClientApp::Run(options);

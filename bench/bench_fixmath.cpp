@@ -23,8 +23,8 @@ using BattleCore::TSVector;
 constexpr size_t kCount = 1024;  // a power of two
 
 struct Operands {
-    std::vector<FP> a, b, positive, angle;
-    std::vector<double> da, db, dpositive, dangle;
+    std::vector<FP> a, b, positive, angle, unit;
+    std::vector<double> da, db, dpositive, dangle, dunit;
     std::vector<TSVector> v;
     std::vector<double> dv;  // x, y, z per vector
 
@@ -49,6 +49,11 @@ struct Operands {
             db.push_back(b.back().AsDouble());
             dpositive.push_back(positive.back().AsDouble());
             dangle.push_back(angle.back().AsDouble());
+            // [-1, 1] with full fractions, for the inverse functions; hashed from b, so that the
+            // draws of the other operands stay as they were.
+            const FP u = FP::FromRaw(static_cast<int64_t>(static_cast<uint64_t>(b.back().RawValue()) * 0x9E3779B97F4A7C15ull % (2ull << 32)) - (1ll << 32));
+            unit.push_back(u);
+            dunit.push_back(unit.back().AsDouble());
             const FP vx = value();
             const FP vy = value();
             const FP vz = value();
@@ -87,6 +92,10 @@ void Double_Sqrt(benchmark::State& st) { Run(st, [&o = Ops()](size_t i) { return
 void FP_Sin(benchmark::State& st) { Run(st, [&o = Ops()](size_t i) { return FP::Sin(o.angle[i]); }); }
 void FP_FastSin(benchmark::State& st) { Run(st, [&o = Ops()](size_t i) { return FP::FastSin(o.angle[i]); }); }
 void Double_Sin(benchmark::State& st) { Run(st, [&o = Ops()](size_t i) { return std::sin(o.dangle[i]); }); }
+void FP_Cos(benchmark::State& st) { Run(st, [&o = Ops()](size_t i) { return FP::Cos(o.angle[i]); }); }
+void Double_Cos(benchmark::State& st) { Run(st, [&o = Ops()](size_t i) { return std::cos(o.dangle[i]); }); }
+void FP_Acos(benchmark::State& st) { Run(st, [&o = Ops()](size_t i) { return FP::Acos(o.unit[i]); }); }
+void Double_Acos(benchmark::State& st) { Run(st, [&o = Ops()](size_t i) { return std::acos(o.dunit[i]); }); }
 void FP_Atan2(benchmark::State& st) { Run(st, [&o = Ops()](size_t i) { return FP::Atan2(o.a[i], o.b[i]); }); }
 void Double_Atan2(benchmark::State& st) { Run(st, [&o = Ops()](size_t i) { return std::atan2(o.da[i], o.db[i]); }); }
 void TSVector_Normalize(benchmark::State& st) { Run(st, [&o = Ops()](size_t i) { return o.v[i].normalized(); }); }
@@ -114,6 +123,10 @@ BENCHMARK(Double_Sqrt);
 BENCHMARK(FP_Sin);
 BENCHMARK(FP_FastSin);
 BENCHMARK(Double_Sin);
+BENCHMARK(FP_Cos);
+BENCHMARK(Double_Cos);
+BENCHMARK(FP_Acos);
+BENCHMARK(Double_Acos);
 BENCHMARK(FP_Atan2);
 BENCHMARK(Double_Atan2);
 BENCHMARK(TSVector_Normalize);

@@ -1,3 +1,6 @@
+set(GC_TEST_DEBUG_OPT "-Og" CACHE STRING
+    "Optimization of the test programs' own sources in Debug builds (empty: the build's own)")
+
 # gc_library(<name> [DEPS <targets>...] [TEST_DEPS <targets>...] [EXCLUDE <subfolders>...])
 #
 # One static library per top folder: every .cpp below the folder that is not a
@@ -45,6 +48,11 @@ function(gc_library name)
     add_executable(${name}_tests ${test_sources})
     target_link_libraries(${name}_tests PRIVATE ${name} ${ARG_TEST_DEPS}
                           GTest::gtest GTest::gmock GTest::gtest_main)
+    # The tests' own sources (assertion-heavy templates) are most of a debug build's compile time;
+    # they build at GC_TEST_DEBUG_OPT, the libraries they test keep the build's level.
+    if(GC_TEST_DEBUG_OPT)
+      target_compile_options(${name}_tests PRIVATE $<$<CONFIG:Debug>:${GC_TEST_DEBUG_OPT}>)
+    endif()
     gtest_discover_tests(${name}_tests
       DISCOVERY_MODE PRE_TEST
       WORKING_DIRECTORY ${CMAKE_BINARY_DIR}

@@ -3,6 +3,7 @@
 #include <archive.h>
 #include <archive_entry.h>
 
+#include <algorithm>
 #include <memory>
 
 namespace Engine {
@@ -25,14 +26,32 @@ std::string ArchiveError(archive* a, const char* what) {
     return std::string(what) + (e ? std::string(": ") + e : std::string());
 }
 
-// Reads the current entry's data, keeping the running total within the limit.
-bool ReadData(archive* a, Bytes& out, uint64_t& total, const ArchiveLimits& limits, std::string& error) {
+// Reads the current entry's data chunk by chunk, stopping as soon as the entry passes its declared
+// size or the entry limit, or the running total passes the archive limit.
+bool ReadData(archive* a, archive_entry* entry, Bytes& out, uint64_t& total, const ArchiveLimits& limits,
+              std::string& error) {
+    uint64_t entryLimit = limits.maxEntryBytes;
+    if (archive_entry_size_is_set(entry)) {
+        const uint64_t declared = static_cast<uint64_t>(std::max<la_int64_t>(archive_entry_size(entry), 0));
+        if (declared > entryLimit) {
+            error = "archive entry unpacks to more than the limit";
+            return false;
+        }
+        entryLimit = declared;
+        out.reserve(static_cast<size_t>(declared));
+    }
     uint8_t buffer[65536];
     for (;;) {
         la_ssize_t n = archive_read_data(a, buffer, sizeof buffer);
         if (n == 0) return true;
         if (n < 0) {
             error = ArchiveError(a, "damaged archive entry");
+            return false;
+        }
+        if (out.size() + static_cast<uint64_t>(n) > entryLimit) {
+            error = archive_entry_size_is_set(entry) && entryLimit < limits.maxEntryBytes
+                        ? "archive entry unpacks to more than it declares"
+                        : "archive entry unpacks to more than the limit";
             return false;
         }
         total += static_cast<uint64_t>(n);
@@ -101,7 +120,7 @@ std::optional<ArchiveEntries> ReadZip(const void* data, size_t size, std::string
             return std::nullopt;
         }
         Bytes bytes;
-        if (!ReadData(a.get(), bytes, total, limits, error)) return std::nullopt;
+        if (!ReadData(a.get(), entry, bytes, total, limits, error)) return std::nullopt;
         entries.emplace(std::move(name), std::move(bytes));
     }
     return entries;
@@ -132,7 +151,7 @@ std::optional<Bytes> ReadZipEntry(const std::filesystem::path& zip, std::string_
         if (archive_entry_filetype(entry) != AE_IFREG) break;
         Bytes bytes;
         uint64_t total = 0;
-        if (!ReadData(a.get(), bytes, total, limits, error)) return std::nullopt;
+        if (!ReadData(a.get(), entry, bytes, total, limits, error)) return std::nullopt;
         return bytes;
     }
     error = "entry \"" + std::string(wanted) + "\" not found in " + zip.string();

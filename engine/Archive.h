@@ -15,6 +15,8 @@ namespace Engine {
 struct ArchiveLimits {
     size_t maxEntries = 65536;
     uint64_t maxTotalBytes = uint64_t(1) << 30;
+    // One entry; and never more than the entry's own header declares.
+    uint64_t maxEntryBytes = uint64_t(256) << 20;
 };
 
 using ArchiveEntries = std::map<std::string, Bytes>;

@@ -7,6 +7,7 @@
 #include "engine/AssetBundle.h"
 #include "engine/Debug.h"
 #include "engine/Fields.h"
+#include "engine/JsonParse.h"
 #include "engine/Template.h"
 #include "engine/detail/World.h"
 
@@ -16,12 +17,18 @@ namespace fs = std::filesystem;
 
 namespace detail {
 void RegisterTemplateLoaders();
+void RegisterMediaTypes();
+void RegisterUiTypes();
 std::vector<AssetBundle*> OpenBundles();
 }  // namespace detail
 
 struct ShaderLoader {
     static void Fill(Shader& s, const nlohmann::json& j) {
-        if (j.contains("renderQueue") && j["renderQueue"].is_number_integer()) s.m_renderQueue = j["renderQueue"].get<int>();
+        if (j.contains("renderQueue") && j["renderQueue"].is_number_integer()) {
+            int64_t queue = j["renderQueue"].get<int64_t>();
+            if (queue >= 0 && queue <= 100000) s.m_renderQueue = static_cast<int>(queue);
+            else Debug::LogError("Shader " + s.name() + ": renderQueue out of range");
+        }
         if (j.contains("properties") && j["properties"].is_array())
             for (auto& p : j["properties"])
                 if (p.is_string()) s.m_properties.push_back(p.get<std::string>());
@@ -66,25 +73,29 @@ void EnsureLoaders() {
     RegisterAssetLoader({&TypeOf<TextAsset>(), {".bytes", ".txt", ".json"},
                          [](const Bytes& b, const AssetLoadContext&) { return std::make_unique<TextAsset>(b); }});
     RegisterAssetLoader({&TypeOf<DataAsset>(), {".asset.json"}, [](const Bytes& b, const AssetLoadContext& ctx) {
-                             auto j = nlohmann::json::parse(b.begin(), b.end(), nullptr, false);
-                             if (j.is_discarded() || !j.is_object()) {
-                                 Debug::LogError("Data asset is not a JSON object: " + ctx.path);
+                             std::string error;
+                             auto j = ParseJson(std::string_view(reinterpret_cast<const char*>(b.data()), b.size()), error);
+                             if (!j || !j->is_object()) {
+                                 Debug::LogError("Data asset is not a JSON object: " + ctx.path + (j ? "" : ": " + error));
                                  return std::unique_ptr<Asset>();
                              }
-                             return std::unique_ptr<Asset>(std::make_unique<DataAsset>(std::move(j)));
+                             return std::unique_ptr<Asset>(std::make_unique<DataAsset>(std::move(*j)));
                          }});
     RegisterAssetLoader({&TypeOf<Shader>(), {".shader.json"}, [](const Bytes& b, const AssetLoadContext& ctx) {
-                             auto j = nlohmann::json::parse(b.begin(), b.end(), nullptr, false);
-                             if (j.is_discarded() || !j.is_object() || !j.value("name", nlohmann::json()).is_string()) {
-                                 Debug::LogError("Shader document needs a name: " + ctx.path);
+                             std::string error;
+                             auto j = ParseJson(std::string_view(reinterpret_cast<const char*>(b.data()), b.size()), error);
+                             if (!j || !j->is_object() || !j->value("name", nlohmann::json()).is_string()) {
+                                 Debug::LogError("Shader document needs a name: " + ctx.path + (j ? "" : ": " + error));
                                  return std::unique_ptr<Asset>();
                              }
                              auto s = std::make_unique<Shader>();
-                             s->SetName(j["name"].get<std::string>());
-                             ShaderLoader::Fill(*s, j);
+                             s->SetName((*j)["name"].get<std::string>());
+                             ShaderLoader::Fill(*s, *j);
                              return std::unique_ptr<Asset>(std::move(s));
                          }});
     detail::RegisterTemplateLoaders();
+    detail::RegisterMediaTypes();
+    detail::RegisterUiTypes();
 }
 
 struct Candidate {
@@ -203,6 +214,13 @@ Asset* LoadAssetFromBytes(const AssetLoader& loader, const Bytes& bytes, const A
     if (!asset) return nullptr;
     if (asset->name().empty()) asset->SetName(ctx.name);
     asset->SetBundle(ctx.bundle);
+    Asset* p = asset.get();
+    A().store.emplace(p, std::move(asset));
+    return p;
+}
+
+Asset* AddAsset(std::unique_ptr<Asset> asset) {
+    if (!asset) return nullptr;
     Asset* p = asset.get();
     A().store.emplace(p, std::move(asset));
     return p;

@@ -94,6 +94,8 @@ const AssetLoader* FindAssetLoaderForType(const TypeInfo& type);
 const AssetLoader* FindAssetLoaderForFile(std::string_view fileName, size_t* extensionLength = nullptr);
 // Makes the asset from bytes and hands it to the engine's store; null on failure.
 Asset* LoadAssetFromBytes(const AssetLoader& loader, const Bytes& bytes, const AssetLoadContext& ctx);
+// Hands an asset made at run time (a created sprite, a material copy) to the engine's store.
+Asset* AddAsset(std::unique_ptr<Asset> asset);
 
 // Operation of an asynchronous load.
 class ResourceRequest : public AsyncOperation {

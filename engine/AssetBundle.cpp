@@ -5,6 +5,7 @@
 
 #include "engine/Archive.h"
 #include "engine/Debug.h"
+#include "engine/JsonParse.h"
 
 namespace Engine {
 
@@ -89,8 +90,12 @@ AssetBundle* AssetBundle::Open(Bytes archive, const std::string& source) {
     if (!entries) return fail(error);
     auto manifestIt = entries->find("bundle.json");
     if (manifestIt == entries->end()) return fail("no manifest \"bundle.json\"");
-    nlohmann::json m = nlohmann::json::parse(manifestIt->second.begin(), manifestIt->second.end(), nullptr, false);
-    if (m.is_discarded() || !m.is_object() || m.value("format", "") != "bundle/1" || !m.contains("name") ||
+    std::string jsonError;
+    std::optional<nlohmann::json> parsed = ParseJson(
+        std::string_view(reinterpret_cast<const char*>(manifestIt->second.data()), manifestIt->second.size()), jsonError);
+    if (!parsed) return fail("the manifest: " + jsonError);
+    nlohmann::json& m = *parsed;
+    if (!m.is_object() || !m.contains("format") || m["format"] != "bundle/1" || !m.contains("name") ||
         !m["name"].is_string() || m["name"].get<std::string>().empty())
         return fail("the manifest is not a bundle/1 document with a name");
     std::string name = m["name"].get<std::string>();

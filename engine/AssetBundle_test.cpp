@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/Application.h"
+#include "engine/Archive.h"
 #include "engine/BundleWriter.h"
 #include "engine/Template.h"
 #include "engine/testing/EngineFixture.h"
@@ -76,7 +77,11 @@ TEST_F(BundleTest, BadArchivesAreRefusedWithAClearError) {
         {"dot-dot", MustBuild(Sample("a").AddRawEntry("a/../../evil.txt", {1})), "entry name refused"},
         {"absolute", MustBuild(Sample("b").AddRawEntry("/etc/evil", {1})), "entry name refused"},
         {"no manifest", MustBuild(BundleWriter("c").SetManifestText("{}")), "not a bundle/1 document"},
-        {"bad manifest", MustBuild(BundleWriter("d").SetManifestText("{nope")), "not a bundle/1 document"},
+        {"bad manifest", MustBuild(BundleWriter("d").SetManifestText("{nope")), "the manifest: not valid JSON"},
+        {"deep manifest", MustBuild(BundleWriter("f").SetManifestText(std::string(200000, '[') + std::string(200000, ']'))),
+         "the manifest: nested deeper than"},
+        {"format not a text", MustBuild(BundleWriter("g").SetManifestText(R"({"format":1,"name":"g"})")),
+         "not a bundle/1 document"},
         {"missing file",
          MustBuild(BundleWriter("e").SetManifestText(
              R"({"format":"bundle/1","name":"e","assets":[{"name":"x","type":"TextAsset","file":"a/x.bytes"}]})")),
@@ -90,6 +95,24 @@ TEST_F(BundleTest, BadArchivesAreRefusedWithAClearError) {
     EXPECT_EQ(AssetBundle::LoadFromFile(Application::persistentDataPath() + "/none.ab"), nullptr);
     EXPECT_EQ(AssetBundle::LoadFromFile("/etc/hostname"), nullptr);  // outside the run root
     EXPECT_EQ(log().Count(LogType::Exception), 0u);
+}
+
+TEST_F(BundleTest, AnEntryStopsInflatingAtItsLimit) {
+    Bytes zeros(size_t(4) << 20, 0);
+    Bytes zip = MustBuild(Sample("big").AddRawEntry("a/zeros.bin", zeros));
+    EXPECT_LT(zip.size(), zeros.size() / 100) << "the entry is compressed";
+    std::string error;
+    ArchiveLimits small;
+    small.maxEntryBytes = 1 << 20;
+    EXPECT_FALSE(ReadZip(zip.data(), zip.size(), error, small).has_value());
+    EXPECT_NE(error.find("archive entry unpacks to more than"), std::string::npos) << error;
+    ArchiveLimits total;
+    total.maxTotalBytes = 2 << 20;
+    EXPECT_FALSE(ReadZip(zip.data(), zip.size(), error, total).has_value());
+    EXPECT_NE(error.find("unpacks to more than"), std::string::npos) << error;
+    auto entries = ReadZip(zip.data(), zip.size(), error);
+    ASSERT_TRUE(entries.has_value()) << error;
+    EXPECT_EQ(entries->at("a/zeros.bin").size(), zeros.size());
 }
 
 TEST_F(BundleTest, SameNameTwiceIsRefusedAndUnloadKeepsOrDropsAssets) {

@@ -5,6 +5,7 @@
 #include <thread>
 
 #include "engine/Application.h"
+#include "engine/EngineGeneration.h"
 #include "engine/FrameHooks.h"
 #include "engine/Time.h"
 #include "engine/WebRequest.h"
@@ -25,6 +26,10 @@ void ShutdownWeb();
 void PumpWeb();
 void ResetPrefs();
 void ResetScenes();
+void ResetMedia();
+void ClearMedia();
+void ResetUi();
+void ShutdownUi();
 }  // namespace detail
 
 using detail::Access;
@@ -34,6 +39,7 @@ using detail::World;
 namespace {
 
 bool g_initialized = false;
+uint64_t g_generation = 0;
 
 template <class F>
 void ForActive(const char* phase, bool startedOnly, F&& call) {
@@ -122,11 +128,17 @@ void Initialize(EngineConfig config) {
     detail::ResetWeb(std::move(config.webTransport), config.caFile);
     detail::ResetPrefs();
     detail::ResetScenes();
+    // Media first: its input latch feeds the UI's event system within the same input stage.
+    detail::ResetMedia();
+    detail::ResetUi();
     g_initialized = true;
+    ++g_generation;
 }
 
 void Shutdown() {
     detail::DestroyWorld();
+    detail::ClearMedia();
+    detail::ShutdownUi();
     detail::ShutdownWeb();
     detail::ResetBundles();
     detail::ResetResources({});
@@ -136,6 +148,8 @@ void Shutdown() {
 }
 
 bool IsInitialized() { return g_initialized; }
+
+uint64_t Generation() { return g_generation; }
 
 IClock& GetClock() { return *W().clock; }
 

@@ -10,8 +10,8 @@ void FieldTypeError(LoadContext& ctx, const char* expected) {
 bool ReadFloats(const nlohmann::json& j, float* out, int count, const char* const* names, LoadContext& ctx) {
     if (j.is_array() && static_cast<int>(j.size()) == count) {
         for (int i = 0; i < count; ++i) {
-            if (!j[i].is_number()) {
-                FieldTypeError(ctx, "an array of numbers");
+            if (!NumberFits<float>(j[i])) {
+                FieldTypeError(ctx, "an array of numbers in range");
                 return false;
             }
             out[i] = j[i].get<float>();
@@ -21,8 +21,8 @@ bool ReadFloats(const nlohmann::json& j, float* out, int count, const char* cons
     if (j.is_object()) {
         for (int i = 0; i < count; ++i) {
             auto it = j.find(names[i]);
-            if (it == j.end() || !it->is_number()) {
-                FieldTypeError(ctx, "an object of numbers");
+            if (it == j.end() || !NumberFits<float>(*it)) {
+                FieldTypeError(ctx, "an object of numbers in range");
                 return false;
             }
             out[i] = it->get<float>();

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cmath>
 #include <cstring>
 #include <limits>
 #include <string>
@@ -57,6 +58,13 @@ struct IsRef<Ref<T>> : std::true_type {};
 
 namespace detail {
 void FieldTypeError(LoadContext& ctx, const char* expected);
+// A finite number that the floating type holds without becoming infinite.
+template <class V>
+bool NumberFits(const nlohmann::json& j) {
+    if (!j.is_number()) return false;
+    const double d = j.get<double>();
+    return std::isfinite(d) && std::fabs(d) <= static_cast<double>(std::numeric_limits<V>::max());
+}
 bool ReadFloats(const nlohmann::json& j, float* out, int count, const char* const* names, LoadContext& ctx);
 }  // namespace detail
 
@@ -95,8 +103,9 @@ struct FieldCodec<V, std::enable_if_t<(std::is_integral_v<V> && !std::is_same_v<
 template <class V>
 struct FieldCodec<V, std::enable_if_t<std::is_floating_point_v<V>>> {
     static void Read(const nlohmann::json& j, V& out, LoadContext& ctx) {
-        if (j.is_number()) out = j.get<V>();
-        else detail::FieldTypeError(ctx, "a number");
+        if (!j.is_number()) detail::FieldTypeError(ctx, "a number");
+        else if (!detail::NumberFits<V>(j)) detail::FieldTypeError(ctx, "a number in range");
+        else out = j.get<V>();
     }
 };
 

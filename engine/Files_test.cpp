@@ -85,15 +85,40 @@ TEST_F(FilesTest, SettingsKeepTheirTypesAndDefaults) {
     EXPECT_FALSE(Prefs::HasKey("text"));
 }
 
-TEST_F(FilesTest, UnparsableSettingsStartEmptyWithAnError) {
-    const char* torn[] = {"{\"format\":\"prefs/1\",\"values\":{\"a\":{\"s\":\"x\"", "[1,2]", "{\"format\":\"other\"}", ""};
-    for (const char* text : torn) {
-        ASSERT_TRUE(Files::WriteAllText(Application::persistentDataPath() + "/prefs.json", text));
+TEST_F(FilesTest, UnparsableSettingsAreSetAsideAndStartEmptyWithAnError) {
+    const std::string path = Application::persistentDataPath() + "/prefs.json";
+    const std::string deep = std::string(100000, '[') + std::string(100000, ']');
+    const std::string torn[] = {"{\"format\":\"prefs/1\",\"values\":{\"a\":{\"s\":\"x\"", "[1,2]", "{\"format\":\"other\"}", "",
+                                "{\"format\":5,\"values\":{}}", "{\"format\":\"prefs/1\",\"values\":[]}", deep};
+    for (const std::string& text : torn) {
+        ASSERT_TRUE(Files::WriteAllText(path, text));
         log().Clear();
         Prefs::Reload();
-        EXPECT_FALSE(Prefs::HasKey("a")) << text;
-        EXPECT_EQ(log().ErrorCount(), 1u) << text;
+        EXPECT_FALSE(Prefs::HasKey("a")) << text.substr(0, 40);
+        EXPECT_EQ(log().ErrorCount(), 1u) << text.substr(0, 40);
+        EXPECT_FALSE(Files::Exists(path)) << text.substr(0, 40);
+        EXPECT_EQ(Files::ReadAllText(path + ".unreadable"), text) << text.substr(0, 40);
+        EXPECT_LT(log().Text().size(), 600u) << "the document is not quoted";
+        ASSERT_TRUE(Prefs::Save());  // the client goes on with defaults
     }
+}
+
+TEST_F(FilesTest, StoredValuesOfTheWrongTypeOrRangeAreLeftOutWithTheirPath) {
+    const std::string path = Application::persistentDataPath() + "/prefs.json";
+    ASSERT_TRUE(Files::WriteAllText(path, R"({"format":"prefs/1","values":{
+        "name":{"s":5}, "level":{"i":"3"}, "big":{"i":4294967296}, "huge":{"f":1e300},
+        "two":{"s":"a","i":1}, "ok":{"s":"kept"}, "n":{"i":-7}, "v":{"f":0.25}}})"));
+    log().Clear();
+    Prefs::Reload();
+    EXPECT_EQ(Prefs::GetString("ok"), "kept");
+    EXPECT_EQ(Prefs::GetInt("n"), -7);
+    EXPECT_FLOAT_EQ(Prefs::GetFloat("v"), 0.25f);
+    for (const char* key : {"name", "level", "big", "huge", "two"}) {
+        EXPECT_FALSE(Prefs::HasKey(key)) << key;
+        EXPECT_NE(log().Text().find(std::string("values.") + key), std::string::npos) << key;
+    }
+    EXPECT_EQ(log().ErrorCount(), 5u);
+    EXPECT_TRUE(Files::Exists(path));
 }
 
 }  // namespace

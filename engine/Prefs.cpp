@@ -1,6 +1,10 @@
 #include "engine/Prefs.h"
 
+#include <cmath>
+#include <cstdint>
+#include <limits>
 #include <map>
+#include <optional>
 #include <variant>
 
 #include <nlohmann/json.hpp>
@@ -8,6 +12,7 @@
 #include "engine/Application.h"
 #include "engine/Debug.h"
 #include "engine/Files.h"
+#include "engine/JsonParse.h"
 
 namespace Engine {
 
@@ -37,16 +42,46 @@ void Prefs::Reload() {
     s.values.clear();
     if (Application::persistentDataPath().empty() || !Files::Exists(PrefsPath())) return;
     auto text = Files::ReadAllText(PrefsPath());
-    nlohmann::json j = text ? nlohmann::json::parse(*text, nullptr, false) : nlohmann::json();
-    auto broken = [] { Debug::LogError(std::string("Stored settings are unreadable and start empty: ") + PrefsPath()); };
-    if (j.is_discarded() || !j.is_object() || j.value("format", "") != "prefs/1" || !j.contains("values") ||
-        !j["values"].is_object())
-        return broken();
-    for (auto& [key, v] : j["values"].items()) {
-        if (!v.is_object() || v.size() != 1) continue;
-        if (v.contains("s") && v["s"].is_string()) s.values[key] = v["s"].get<std::string>();
-        else if (v.contains("i") && v["i"].is_number_integer()) s.values[key] = v["i"].get<int>();
-        else if (v.contains("f") && v["f"].is_number()) s.values[key] = v["f"].get<float>();
+    std::string error = "cannot be read";
+    std::optional<nlohmann::json> parsed = text ? ParseJson(*text, error) : std::nullopt;
+    if (parsed && (!parsed->is_object() || !parsed->contains("format") || (*parsed)["format"] != "prefs/1" ||
+                   !parsed->contains("values") || !(*parsed)["values"].is_object())) {
+        parsed.reset();
+        error = "not a prefs/1 document";
+    }
+    if (!parsed) {
+        // Set aside, not lost: the next save would overwrite it.
+        const std::string aside = PrefsPath() + ".unreadable";
+        Files::Delete(aside);
+        const bool moved = Files::Move(PrefsPath(), aside);
+        Debug::LogError("Stored settings are unreadable (" + error + ") and start empty" +
+                        (moved ? "; the file is kept as " + aside : std::string()));
+        return;
+    }
+    for (auto& [key, v] : (*parsed)["values"].items()) {
+        auto skip = [&key](const char* why) { Debug::LogError("Stored setting values." + key + ": " + why + "; left out"); };
+        if (!v.is_object() || v.size() != 1) {
+            skip("must be an object with one of \"s\", \"i\", \"f\"");
+            continue;
+        }
+        if (v.contains("s")) {
+            if (v["s"].is_string()) s.values[key] = v["s"].get<std::string>();
+            else skip("\"s\" must be a string");
+        } else if (v.contains("i")) {
+            const nlohmann::json& i = v["i"];
+            if (i.is_number_integer() && !(i.is_number_unsigned() && i.get<uint64_t>() > uint64_t(INT32_MAX)) &&
+                i.get<int64_t>() >= INT32_MIN && i.get<int64_t>() <= INT32_MAX)
+                s.values[key] = static_cast<int>(i.get<int64_t>());
+            else skip("\"i\" must be a 32-bit integer");
+        } else if (v.contains("f")) {
+            const nlohmann::json& f = v["f"];
+            if (f.is_number() && std::isfinite(f.get<double>()) &&
+                std::fabs(f.get<double>()) <= double(std::numeric_limits<float>::max()))
+                s.values[key] = f.get<float>();
+            else skip("\"f\" must be a number in the range of a float");
+        } else {
+            skip("must be an object with one of \"s\", \"i\", \"f\"");
+        }
     }
 }
 

@@ -6,6 +6,7 @@
 #include "engine/AssetBundle.h"
 #include "engine/Debug.h"
 #include "engine/Fields.h"
+#include "engine/JsonParse.h"
 #include "engine/detail/World.h"
 
 namespace Engine {
@@ -29,6 +30,11 @@ struct TemplateAccess {
 };
 
 namespace {
+
+bool HasFormat(const json& document, std::string_view format) {
+    auto it = document.find("format");
+    return it != document.end() && it->is_string() && it->get<std::string>() == format;
+}
 
 void Attach(SceneObject* child, SceneObject* parent) {
     if (!parent) return;
@@ -146,7 +152,7 @@ struct DocumentBuilder : LoadContext {
     }
 
     Object* ResolveAsset(const json& value, const TypeInfo& wanted) override {
-        if (!value["$asset"].is_string()) {
+        if (!value.contains("$asset") || !value["$asset"].is_string()) {
             Error("field \"" + currentField + "\": \"$asset\" must be a name");
             return nullptr;
         }
@@ -155,7 +161,7 @@ struct DocumentBuilder : LoadContext {
         if (value.contains("assetType")) {
             type = value["assetType"].is_string() ? FindType(value["assetType"].get<std::string>()) : nullptr;
             if (!type) {
-                Error("field \"" + currentField + "\": unknown asset type " + value["assetType"].dump());
+                Error("field \"" + currentField + "\": \"assetType\" must name a registered type");
                 return nullptr;
             }
         }
@@ -221,7 +227,12 @@ struct DocumentBuilder : LoadContext {
         TreeCopier copier;
         copier.prototype = prototype;
         copier.out = &objects;
-        SceneObject* copy = copier.Copy(t->root(), parent, node.value("name", t->root()->name()));
+        std::string name = t->root()->name();
+        if (node.contains("name")) {
+            if (node["name"].is_string()) name = node["name"].get<std::string>();
+            else Error("\"name\" must be a string");
+        }
+        SceneObject* copy = copier.Copy(t->root(), parent, std::move(name));
         copier.Remap();
         if (node.contains("active") && node["active"].is_boolean()) Access::SetActiveSelfRaw(copy, node["active"].get<bool>());
         return copy;
@@ -354,8 +365,10 @@ struct DocumentBuilder : LoadContext {
                 }
             }
             if (!result) {
-                Error("reference \"" + path + "\"" + (d.ref.contains("component") ? " (" + d.ref["component"].dump() + ")" : "") +
-                      " does not resolve");
+                std::string component;
+                if (d.ref.contains("component"))
+                    component = d.ref["component"].is_string() ? " (" + d.ref["component"].get<std::string>() + ")" : " (component not a name)";
+                Error("reference \"" + path + "\"" + component + " does not resolve");
                 continue;
             }
             d.set(result);
@@ -413,7 +426,7 @@ SceneObjectTemplate::~SceneObjectTemplate() {
 
 std::unique_ptr<SceneObjectTemplate> SceneObjectTemplate::FromJson(const json& document, const AssetLoadContext& ctx) {
     detail::EnsureAssetLoaders();
-    if (!document.is_object() || document.value("format", "") != "template/1" || !document.contains("root")) {
+    if (!document.is_object() || !HasFormat(document, "template/1") || !document.contains("root")) {
         Debug::LogError(ctx.path + ": not a template document (needs \"format\":\"template/1\" and a \"root\")");
         return nullptr;
     }
@@ -432,12 +445,13 @@ std::unique_ptr<SceneObjectTemplate> SceneObjectTemplate::FromJson(const json& d
 }
 
 std::unique_ptr<SceneObjectTemplate> SceneObjectTemplate::FromText(std::string_view text, const AssetLoadContext& ctx) {
-    json j = json::parse(text, nullptr, false);
-    if (j.is_discarded()) {
-        Debug::LogError(ctx.path + ": template is not valid JSON");
+    std::string error;
+    std::optional<json> j = ParseJson(text, error);
+    if (!j) {
+        Debug::LogError(ctx.path + ": template: " + error);
         return nullptr;
     }
-    return FromJson(j, ctx);
+    return FromJson(*j, ctx);
 }
 
 SceneObject* Instantiate(const SceneObject* original, Transform* parent, bool worldPositionStays) {
@@ -483,7 +497,7 @@ std::unique_ptr<InstantiateOperation> InstantiateAsync(const SceneObjectTemplate
 namespace detail {
 
 bool BuildSceneDocument(const json& document, Scene* scene, const AssetLoadContext& ctx) {
-    if (!document.is_object() || document.value("format", "") != "scene/1" || !document.contains("roots") ||
+    if (!document.is_object() || !HasFormat(document, "scene/1") || !document.contains("roots") ||
         !document["roots"].is_array()) {
         Debug::LogError(ctx.path + ": not a scene document (needs \"format\":\"scene/1\" and \"roots\")");
         return false;
@@ -522,12 +536,14 @@ void RegisterTemplateLoaders() {
                                  SceneObjectTemplate::FromText(std::string_view(reinterpret_cast<const char*>(b.data()), b.size()), ctx));
                          }});
     RegisterAssetLoader({&TypeOf<SceneAsset>(), {".scene.json"}, [](const Bytes& b, const AssetLoadContext& ctx) {
-                             json j = json::parse(b.begin(), b.end(), nullptr, false);
-                             if (j.is_discarded() || !j.is_object()) {
-                                 Debug::LogError(ctx.path + ": scene is not valid JSON");
+                             std::string error;
+                             std::optional<json> j =
+                                 ParseJson(std::string_view(reinterpret_cast<const char*>(b.data()), b.size()), error);
+                             if (!j || !j->is_object()) {
+                                 Debug::LogError(ctx.path + ": scene: " + (j ? std::string("not a JSON object") : error));
                                  return std::unique_ptr<Asset>();
                              }
-                             return std::unique_ptr<Asset>(std::make_unique<SceneAsset>(std::move(j)));
+                             return std::unique_ptr<Asset>(std::make_unique<SceneAsset>(std::move(*j)));
                          }});
 }
 

@@ -113,6 +113,15 @@ TEST_F(TemplateTest, NestedTemplatesAreCopiedIn) {
     EXPECT_EQ(icon->sceneObject()->GetComponent<Linker>()->label, "icon");
 }
 
+// A template whose root nests `depth` levels of children (about 14 bytes a level).
+std::string DeepChildren(int depth) {
+    std::string text = R"({"format":"template/1","root":)";
+    for (int i = 0; i < depth; ++i) text += R"({"children":[)";
+    text += "{}";
+    for (int i = 0; i < depth; ++i) text += "]}";
+    return text + "}";
+}
+
 TEST_F(TemplateTest, BadDocumentsGiveClearErrors) {
     struct Case {
         const char* name;
@@ -134,6 +143,14 @@ TEST_F(TemplateTest, BadDocumentsGiveClearErrors) {
          R"({"format":"template/1","root":{"components":[{"type":"Test.Linker","text":{"$asset":"Text/none"}}]}})", true,
          "not found"},
         {"unknown layer", R"({"format":"template/1","root":{"layer":"Nowhere"}})", true, "unknown layer"},
+        {"format not a text", R"({"format":5,"root":{}})", false, "not a template document"},
+        {"deep children", DeepChildren(50000), false, "nested deeper than"},
+        {"float out of range",
+         R"({"format":"template/1","root":{"components":[{"type":"Test.Linker","offset":[1e300,0,0]}]}})", true,
+         "numbers in range"},
+        {"asset type not a name",
+         R"({"format":"template/1","root":{"components":[{"type":"Test.Linker","text":{"$asset":"Text/hello","assetType":{"a":[1,2]}}}]}})",
+         true, "must name a registered type"},
     };
     for (const Case& c : cases) {
         log().Clear();
@@ -145,6 +162,7 @@ TEST_F(TemplateTest, BadDocumentsGiveClearErrors) {
         if (t) {
             EXPECT_EQ(t->errorCount(), 1) << c.name;
         }
+        EXPECT_LT(log().Text().size(), 1000u) << c.name << ": the document is not quoted";
     }
     EXPECT_EQ(Resources::Load<SceneObjectTemplate>("Bad/absent"), nullptr);
     EXPECT_EQ(Resources::Load<TextAsset>("../escape"), nullptr);

@@ -10,6 +10,7 @@
 #include "engine/Archive.h"
 #include "engine/Debug.h"
 #include "engine/Time.h"
+#include "engine/WebAddress.h"
 
 namespace Engine {
 
@@ -122,9 +123,10 @@ std::string WebForm::UrlEncoded() const {
 
 // ---- WebRequest ----
 
-WebRequest::WebRequest(std::string method, std::string url) {
+WebRequest::WebRequest(std::string method, std::string url) : m_url(url) {
     m_transfer.method = std::move(method);
     m_transfer.url = std::move(url);
+    m_transfer.maxBytes = kDefaultMaxBytes;
 }
 
 std::unique_ptr<WebRequest> WebRequest::Get(std::string url) {
@@ -237,6 +239,12 @@ void WebRequest::SendWebRequest() {
 void WebRequest::Check(double now) {
     if (m_done) return;
     if (m_transfer.done) {
+        if (FollowRedirect()) return;
+        if (m_transfer.maxBytes && m_transfer.data.size() > m_transfer.maxBytes) {
+            m_transfer.data.clear();
+            m_transfer.networkError = true;
+            m_transfer.error = "Answer too large";
+        }
         std::string error = m_transfer.error;
         if (!m_transfer.networkError && m_transfer.responseCode >= 400)
             error = "HTTP/1.1 " + std::to_string(m_transfer.responseCode) + " Error";
@@ -257,6 +265,52 @@ void WebRequest::Check(double now) {
         m_transfer.networkError = true;
         Finish(why);
     }
+}
+
+bool WebRequest::FollowRedirect() {
+    long code = m_transfer.responseCode;
+    if (m_transfer.networkError || (code != 301 && code != 302 && code != 303 && code != 307 && code != 308))
+        return false;
+    std::string location = GetResponseHeader("Location");
+    if (location.empty()) return false;
+    auto refuse = [this](std::string why) {
+        m_inTransport = false;
+        m_transfer.networkError = true;
+        m_transfer.data.clear();
+        Finish(std::move(why));
+        return true;
+    };
+    if (++m_redirects > kMaxRedirects) return refuse("Too many redirects");
+    auto from = WebAddress::Parse(m_transfer.url);
+    auto to = from ? WebAddress::Resolve(*from, location) : std::nullopt;
+    if (!to) return refuse("Redirect to an address that is not http or https");
+    if (from->scheme == "https" && to->scheme != "https") return refuse("Redirect from https to http refused");
+    // 303, and 301/302 after a POST, go on as a GET without the body, as browsers do.
+    bool keepBody = code == 307 || code == 308 || m_transfer.method != "POST";
+    bool hasBody = keepBody && (!m_transfer.body.empty() || m_transfer.useForm);
+    if (!from->SameOrigin(*to)) {
+        if (hasBody) return refuse("Redirect of a request body to another origin refused");
+        m_transfer.headers.clear();
+    }
+    if (!keepBody) {
+        m_transfer.method = "GET";
+        m_transfer.body.clear();
+        m_transfer.form = WebForm();
+        m_transfer.useForm = false;
+        std::erase_if(m_transfer.headers, [](const auto& h) { return strcasecmp(h.first.c_str(), "Content-Type") == 0; });
+    }
+    m_transfer.url = to->url;
+    m_transfer.done = false;
+    m_transfer.error.clear();
+    m_transfer.responseCode = 0;
+    m_transfer.responseHeaders.clear();
+    m_transfer.data.clear();
+    m_transfer.expectedBytes = 0;
+    m_transfer.transportData = nullptr;
+    m_lastBytes = 0;
+    S().sent.emplace_back(m_transfer.method, m_transfer.url);
+    GetWebTransport().Start(m_transfer);
+    return true;
 }
 
 void WebRequest::Finish(std::string error) {
@@ -322,10 +376,9 @@ public:
         t.transportData = easy;
         curl_easy_setopt(easy, CURLOPT_URL, t.url.c_str());
         curl_easy_setopt(easy, CURLOPT_NOSIGNAL, 1L);
-        curl_easy_setopt(easy, CURLOPT_FOLLOWLOCATION, 1L);
-        curl_easy_setopt(easy, CURLOPT_MAXREDIRS, 32L);
+        // The request follows redirects itself, with its own rules.
+        curl_easy_setopt(easy, CURLOPT_FOLLOWLOCATION, 0L);
         curl_easy_setopt(easy, CURLOPT_PROTOCOLS_STR, "http,https");
-        curl_easy_setopt(easy, CURLOPT_REDIR_PROTOCOLS_STR, "http,https");
         curl_easy_setopt(easy, CURLOPT_SSL_VERIFYPEER, 1L);
         curl_easy_setopt(easy, CURLOPT_SSL_VERIFYHOST, 2L);
         curl_easy_setopt(easy, CURLOPT_ACCEPT_ENCODING, "");
@@ -384,7 +437,8 @@ public:
                 t.responseCode = code;
             } else {
                 t.networkError = true;
-                t.error = curl_easy_strerror(msg->data.result);
+                t.error = it->second->tooLarge ? "Answer too large" : curl_easy_strerror(msg->data.result);
+                if (it->second->tooLarge) t.data.clear();
             }
             t.done = true;
             t.transportData = nullptr;
@@ -401,12 +455,20 @@ private:
         WebTransfer* transfer = nullptr;
         curl_slist* headers = nullptr;
         curl_mime* mime = nullptr;
+        bool tooLarge = false;
     };
 
+    // Counted after decoding, so a small compressed answer cannot grow past the bound.
     static size_t OnData(char* ptr, size_t size, size_t count, void* user) {
         auto* e = static_cast<Easy*>(user);
-        e->transfer->data.insert(e->transfer->data.end(), ptr, ptr + size * count);
-        return size * count;
+        WebTransfer& t = *e->transfer;
+        size_t n = size * count;
+        if (t.maxBytes && t.data.size() + n > t.maxBytes) {
+            e->tooLarge = true;
+            return CURL_WRITEFUNC_ERROR;
+        }
+        t.data.insert(t.data.end(), ptr, ptr + n);
+        return n;
     }
 
     static size_t OnHeader(char* ptr, size_t size, size_t count, void* user) {
@@ -419,8 +481,13 @@ private:
             std::string key = line.substr(0, colon);
             std::string value = line.substr(colon + 1);
             while (!value.empty() && value.front() == ' ') value.erase(value.begin());
-            if (key.size() == 14 && strncasecmp(key.c_str(), "Content-Length", 14) == 0)
+            if (key.size() == 14 && strncasecmp(key.c_str(), "Content-Length", 14) == 0) {
                 e->transfer->expectedBytes = std::strtoull(value.c_str(), nullptr, 10);
+                if (e->transfer->maxBytes && e->transfer->expectedBytes > e->transfer->maxBytes) {
+                    e->tooLarge = true;
+                    return 0;  // ends the transfer before any body byte
+                }
+            }
             e->transfer->responseHeaders.emplace_back(std::move(key), std::move(value));
         }
         return size * count;

@@ -55,6 +55,8 @@ struct WebTransfer {
     Headers responseHeaders;
     Bytes data;
     uint64_t expectedBytes = 0;
+    // The transport stops and fails the transfer once the (decoded) answer would pass this.
+    uint64_t maxBytes = 0;
     void* transportData = nullptr;
 };
 
@@ -95,12 +97,22 @@ public:
     void SetTimeout(int seconds) { m_timeout = seconds; }
     int timeout() const { return m_timeout; }
     // Fails the request when no byte arrives for this long (seconds on the engine clock; 0 means none).
+    // Every request starts with kDefaultStallTimeout, so no wait on a silent server lasts for ever.
     void SetStallTimeout(int seconds) { m_stallTimeout = seconds; }
+    static constexpr int kDefaultStallTimeout = 60;
+    // The largest answer taken, after decoding; a longer one fails the request.
+    void SetMaxBytes(uint64_t bytes) { m_transfer.maxBytes = bytes; }
+    static constexpr uint64_t kDefaultMaxBytes = 64ull << 20;
+    // Redirects are followed here, not by the transport: never from https to http, our headers and
+    // body never to another origin, and at most this many.
+    static constexpr int kMaxRedirects = 10;
     void SendWebRequest();
     void Abort();
     void Dispose() { Abort(); }
 
-    const std::string& url() const { return m_transfer.url; }
+    // The address the request was made with; finalUrl() is where the answer came from.
+    const std::string& url() const { return m_url; }
+    const std::string& finalUrl() const { return m_transfer.url; }
     const std::string& method() const { return m_transfer.method; }
     bool isDone() const override { return m_done; }
     bool isNetworkError() const { return m_done && m_transfer.networkError; }
@@ -122,10 +134,14 @@ private:
     friend struct WebAccess;
     void Finish(std::string error);
     void Check(double now);
+    // True when the finished transfer was a redirect that has been sent on (or refused).
+    bool FollowRedirect();
 
     WebTransfer m_transfer;
+    std::string m_url;
+    int m_redirects = 0;
     int m_timeout = 0;
-    int m_stallTimeout = 0;
+    int m_stallTimeout = kDefaultStallTimeout;
     bool m_sent = false;
     bool m_done = false;
     bool m_inTransport = false;

@@ -11,8 +11,11 @@
 #include <mutex>
 #include <thread>
 
+#include <zlib.h>
+
 #include "engine/Application.h"
 #include "engine/BundleWriter.h"
+#include "engine/WebAddress.h"
 #include "engine/testing/EngineFixture.h"
 
 namespace Engine {
@@ -54,8 +57,26 @@ public:
         std::lock_guard<std::mutex> lock(m_mutex);
         return m_lastBody;
     }
+    std::string lastHead() {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        return m_lastHead;
+    }
 
 private:
+    static std::string GzipZeros(size_t size) {
+        std::string zeros(size, '\0'), out(size / 100 + 1024, '\0');
+        z_stream z{};
+        deflateInit2(&z, 9, Z_DEFLATED, 31, 9, Z_DEFAULT_STRATEGY);
+        z.next_in = reinterpret_cast<Bytef*>(zeros.data());
+        z.avail_in = static_cast<uInt>(zeros.size());
+        z.next_out = reinterpret_cast<Bytef*>(out.data());
+        z.avail_out = static_cast<uInt>(out.size());
+        deflate(&z, Z_FINISH);
+        out.resize(z.total_out);
+        deflateEnd(&z);
+        return out;
+    }
+
     void Serve() {
         std::vector<std::thread> workers;
         while (!m_stop) {
@@ -93,6 +114,20 @@ private:
         {
             std::lock_guard<std::mutex> lock(m_mutex);
             m_lastBody = request.substr(headerEnd + 4);
+            m_lastHead = request.substr(0, headerEnd);
+        }
+        if (path.rfind("/moved?to=", 0) == 0) {
+            std::string response = "HTTP/1.1 307 Temporary Redirect\r\nLocation: " + path.substr(10) +
+                                   "\r\nContent-Length: 0\r\nConnection: close\r\n\r\n";
+            ::send(fd, response.data(), response.size(), MSG_NOSIGNAL);
+            return Close(fd);
+        }
+        if (path == "/bomb") {
+            std::string zipped = GzipZeros(8 << 20);
+            std::string response = "HTTP/1.1 200 OK\r\nContent-Encoding: gzip\r\nContent-Length: " +
+                                   std::to_string(zipped.size()) + "\r\nConnection: close\r\n\r\n" + zipped;
+            ::send(fd, response.data(), response.size(), MSG_NOSIGNAL);
+            return Close(fd);
         }
         if (path == "/hang") {
             while (::recv(fd, buf, sizeof buf, 0) > 0) {
@@ -120,6 +155,7 @@ private:
     std::mutex m_mutex;
     std::vector<int> m_open;
     std::string m_lastBody;
+    std::string m_lastHead;
 };
 
 int UnusedPort() {
@@ -193,7 +229,145 @@ TEST_F(CurlRequestTest, PostsFormsUrlEncoded) {
     EXPECT_EQ(post->text(), "user+name=a%26b");
 }
 
+TEST_F(CurlRequestTest, RedirectsKeepOurHeadersAndBodyWithinTheirOrigin) {
+    LoopbackServer other;
+    auto same = WebRequest::Post(server.Url("/moved?to=/echo"), Bytes{'p', 'w'}, "text/plain");
+    same->SetRequestHeader("X-Key", "secret");
+    same->SendWebRequest();
+    ASSERT_TRUE(Pump(*same));
+    EXPECT_EQ(same->text(), "pw");
+    EXPECT_NE(server.lastHead().find("X-Key: secret"), std::string::npos);
+    EXPECT_EQ(same->url(), server.Url("/moved?to=/echo"));
+    EXPECT_EQ(same->finalUrl(), server.Url("/echo"));
+
+    auto get = WebRequest::Get(server.Url("/moved?to=" + other.Url("/ok")));
+    get->SetRequestHeader("X-Key", "secret");
+    get->SendWebRequest();
+    ASSERT_TRUE(Pump(*get));
+    EXPECT_EQ(get->text(), "hello");
+    EXPECT_EQ(other.lastHead().find("X-Key"), std::string::npos) << other.lastHead();
+
+    auto post = WebRequest::Post(server.Url("/moved?to=" + other.Url("/echo")), Bytes{'p', 'w'}, "text/plain");
+    post->SendWebRequest();
+    ASSERT_TRUE(Pump(*post));
+    EXPECT_TRUE(post->isNetworkError());
+    EXPECT_EQ(post->error(), "Redirect of a request body to another origin refused");
+    EXPECT_EQ(other.lastBody(), "");
+}
+
+TEST_F(CurlRequestTest, AnAnswerThatDecodesPastItsBoundFails) {
+    auto bomb = WebRequest::Get(server.Url("/bomb"));
+    bomb->SetMaxBytes(1 << 20);
+    bomb->SendWebRequest();
+    ASSERT_TRUE(Pump(*bomb));
+    EXPECT_TRUE(bomb->isNetworkError());
+    EXPECT_EQ(bomb->error(), "Answer too large");
+    EXPECT_TRUE(bomb->data().empty());
+
+    auto fits = WebRequest::Get(server.Url("/bomb"));
+    fits->SetMaxBytes(8 << 20);
+    fits->SendWebRequest();
+    ASSERT_TRUE(Pump(*fits));
+    EXPECT_EQ(fits->error(), "");
+    EXPECT_EQ(fits->data().size(), 8u << 20);
+}
+
 class ScriptedRequestTest : public EngineFixture {};
+
+TEST_F(ScriptedRequestTest, RedirectsNeverDowngradeNorCarryHeadersAwayAndAreBounded) {
+    auto moved = [](long status, std::string to) {
+        return ScriptedWebTransport::Answer{status, "", 0, {}, {{"Location", std::move(to)}}, false};
+    };
+    web()->Script("https://a.example/down", moved(302, "http://a.example/plain"));
+    web()->Script("https://a.example/away", moved(302, "https://b.example/final"));
+    web()->Script("https://a.example/see", moved(303, "https://b.example/final"));
+    web()->Script("https://a.example/loop", moved(302, "/loop"));
+    web()->Script("https://a.example/ftp", moved(302, "ftp://a.example/x"));
+    web()->Script("https://a.example/sub/rel", moved(301, "../final?x=1"));
+    web()->Script("https://a.example/final?x=1", {200, "here", 0, {}, {}, false});
+    web()->Script("https://b.example/final", {200, "there", 0, {}, {}, false});
+    struct Case {
+        std::string url;
+        bool post;
+        std::string error, body, method;
+        bool headerKept;
+    } cases[] = {
+        {"https://a.example/down", false, "Redirect from https to http refused", "", "", false},
+        {"https://a.example/sub/rel", false, "", "here", "GET", true},
+        {"https://a.example/away", false, "", "there", "GET", false},
+        {"https://a.example/see", true, "", "there", "GET", false},
+        {"https://a.example/loop", false, "Too many redirects", "", "", false},
+        {"https://a.example/ftp", false, "Redirect to an address that is not http or https", "", "", false},
+    };
+    for (const Case& c : cases) {
+        size_t before = web()->requests().size();
+        auto r = c.post ? WebRequest::Post(c.url, Bytes{'k'}, "text/plain") : WebRequest::Get(c.url);
+        r->SetRequestHeader("X-Key", "secret");
+        r->SendWebRequest();
+        RunFrames(WebRequest::kMaxRedirects + 2);
+        ASSERT_TRUE(r->isDone()) << c.url;
+        EXPECT_EQ(r->error(), c.error) << c.url;
+        EXPECT_EQ(r->text(), c.body) << c.url;
+        for (size_t i = before + 1; i < web()->requests().size(); ++i)
+            EXPECT_FALSE(web()->requests()[i].url.starts_with("http:")) << c.url;
+        if (c.error.empty()) {
+            const auto& last = web()->requests().back();
+            EXPECT_EQ(last.method, c.method) << c.url;
+            EXPECT_TRUE(last.body.empty()) << c.url;
+            bool kept = std::any_of(last.headers.begin(), last.headers.end(), [](auto& h) { return h.first == "X-Key"; });
+            EXPECT_EQ(kept, c.headerKept) << c.url;
+        }
+    }
+}
+
+TEST_F(ScriptedRequestTest, ASilentServerEndsEveryRequestAfterTheDefaultStall) {
+    ScriptedWebTransport::Answer never;
+    never.never = true;
+    web()->Script("https://silent.example/*", never);
+    auto r = WebRequest::Get("https://silent.example/list");
+    r->SendWebRequest();
+    RunFrames(WebRequest::kDefaultStallTimeout * 60 - 2);
+    EXPECT_FALSE(r->isDone());
+    RunFrames(4);
+    ASSERT_TRUE(r->isDone());
+    EXPECT_EQ(r->error(), "Request stalled");
+    EXPECT_EQ(web()->pendingCount(), 0u);
+}
+
+TEST(WebAddressTest, DecidesOnTheHostTheTransferConnectsTo) {
+    struct Case {
+        const char* url;
+        bool parses;
+        const char* host;
+        int port;
+        bool secretSafe;
+    } cases[] = {
+        {"https://example.com/x", true, "example.com", 443, true},
+        {"HTTPS://Example.COM:8443/x", true, "example.com", 8443, true},
+        {"http://127.0.0.1:8080/x", true, "127.0.0.1", 8080, true},
+        {"http://127.1.2.3/x", true, "127.1.2.3", 80, true},
+        {"http://localhost/x", true, "localhost", 80, true},
+        {"http://[::1]:9/x", true, "[::1]", 9, true},
+        {"http://example.com/x", true, "example.com", 80, false},
+        {"http://localhost:80@evil.example/x", true, "evil.example", 80, false},
+        {"http://127.0.0.1@evil.example/", true, "evil.example", 80, false},
+        {"http://localhost.evil.example/", true, "localhost.evil.example", 80, false},
+        {"http://127.0.0.1.evil.example/", true, "127.0.0.1.evil.example", 80, false},
+        {"ftp://localhost/x", false, "", 0, false},
+        {"http://", false, "", 0, false},
+        {"http://a b/", false, "", 0, false},
+        {"/relative", false, "", 0, false},
+        {"", false, "", 0, false},
+    };
+    for (const Case& c : cases) {
+        auto a = WebAddress::Parse(c.url);
+        ASSERT_EQ(a.has_value(), c.parses) << c.url;
+        EXPECT_EQ(IsSecretSafeUrl(c.url), c.secretSafe) << c.url;
+        if (!a) continue;
+        EXPECT_EQ(a->host, c.host) << c.url;
+        EXPECT_EQ(a->port, c.port) << c.url;
+    }
+}
 
 TEST_F(ScriptedRequestTest, ScriptedAnswersArriveAfterTheirDelayAndAreRecorded) {
     web()->Script("https://dir.example/list*", {200, "[1,2]", 2, {}, {}, false});

@@ -2,6 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <map>
+
+#include <nlohmann/json.hpp>
+
 #include <functional>
 #include <string>
 #include <vector>
@@ -154,9 +158,33 @@ TEST_F(NativeMgrTest, RegistersOneObjectForFiveServicesOnce) {
     IGalleryPicker* picker = DGalleryPicker::GetImp();
     ASSERT_NE(picker, nullptr);
 
+    INetClientNativeCallback* hosts = NetClientUtil::GetNativeCallBack();
+    ASSERT_NE(hosts, nullptr);
+    EXPECT_EQ(hosts->GetIpV6Host("example.org", 443), "") << "Android has no IPv6 host translation";
+
     WukNativeMgr::Init();
     EXPECT_EQ(DWukLib::GetImp(), lib) << "a second call registers nothing new";
     EXPECT_EQ(DGalleryPicker::GetImp(), picker);
+    EXPECT_EQ(NetClientUtil::GetNativeCallBack(), hosts);
+}
+
+TEST(ConvertDictionaryToJsonTest, WritesEntriesInOrderAsValidJson) {
+    using Pairs = std::vector<std::pair<std::string, std::string>>;
+    struct Case {
+        Pairs dict;
+        const char* json;
+    } cases[] = {
+        {{}, "{}"},
+        {{{"b", "2"}, {"a", "1"}}, R"({"b": "2","a": "1"})"},
+        {{{"say", "he said \"hi\"\\"}}, R"({"say": "he said \"hi\"\\"})"},
+    };
+    for (const auto& c : cases) {
+        std::string out = WukLibNative::ConvertDictionaryToJson(c.dict);
+        EXPECT_EQ(out, c.json);
+        EXPECT_TRUE(nlohmann::json::accept(out)) << out;
+    }
+    std::map<std::string, std::string> sorted{{"z", "1"}, {"k", "2"}};
+    EXPECT_EQ(WukLibNative::ConvertDictionaryToJson(sorted), R"({"k": "2","z": "1"})");
 }
 
 TEST_F(NativeMgrTest, ChannelNameFallsBackToTheSdkChannel) {

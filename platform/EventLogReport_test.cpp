@@ -124,6 +124,8 @@ TEST_F(EventLogTest, NothingIsPostedWithoutTheSdkAddressAppIdOrWithTheSwitch) {
         {"no address", [] { EventLogReport::SetSettings({"", "app", "app", "", ""}); }},
         {"no app id", [] { EventLogReport::SetSettings({kUrl, "", "", "", ""}); }},
         {"plain http", [] { EventLogReport::SetSettings({"http://collect.test/sync_data", "app", "app", "", ""}); }},
+        {"loopback user part",
+         [] { EventLogReport::SetSettings({"http://localhost:80@collect.test/sync_data", "app", "app", "", ""}); }},
         {"isZiAn", [] { BaseConfigInfo::IsZiAn = true; }},
     };
     for (const Case& c : cases) {

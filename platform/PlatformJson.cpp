@@ -1,12 +1,16 @@
 #include "platform/PlatformJson.h"
 
 #include <charconv>
+#include <cstdint>
+
+#include "engine/JsonParse.h"
 
 namespace WukGame {
 
 std::optional<nlohmann::ordered_json> ParseJsonObject(std::string_view text) {
-    nlohmann::ordered_json json = nlohmann::ordered_json::parse(text, nullptr, false);
-    if (json.is_discarded() || !json.is_object()) return std::nullopt;
+    std::string error;
+    std::optional<nlohmann::ordered_json> json = Engine::ParseOrderedJson(text, error);
+    if (!json || !json->is_object()) return std::nullopt;
     return json;
 }
 
@@ -32,8 +36,9 @@ std::string RequireString(const nlohmann::ordered_json& object, std::string_view
 int64_t RequireInteger(const nlohmann::ordered_json& object, std::string_view key) {
     auto it = object.find(std::string(key));
     if (it == object.end()) throw PayloadError("no key \"" + std::string(key) + "\"");
+    if (it->is_number_unsigned() && it->get<uint64_t>() > static_cast<uint64_t>(INT64_MAX))
+        throw PayloadError("\"" + std::string(key) + "\" is out of range");
     if (it->is_number_integer()) return it->get<int64_t>();
-    if (it->is_number_unsigned()) return static_cast<int64_t>(it->get<uint64_t>());
     throw PayloadError("\"" + std::string(key) + "\" is not an integer");
 }
 

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include "engine/media/Skeleton.h"
+
 #include <optional>
 #include <string>
 #include <vector>
@@ -126,6 +128,74 @@ TEST_F(GalleryPickerTest, SkeletonFacadeAnswersItsDefaultsWithoutARuntime) {
     EXPECT_EQ(bone.x + bone.y + bone.z, 0.0f);
     DSkeleton::SetSkin(go, "a");
     DSkeleton::SetWebGLFrameRate(30);
+}
+
+class SkeletonImpTest : public Testing::PlatformFixture {
+protected:
+    void SetUp() override {
+        PlatformFixture::SetUp();
+        Engine::Resources::AddFile("Actor/hero.skel.json", R"({"animations":[{"name":"idle","duration":1.5},{"name":"skill","duration":0.8}],
+            "skins":["default","gold"],"bones":[{"name":"root"},{"name":"head","parent":"root","x":1,"y":2}],"atlasCount":2})");
+        go = Engine::SceneObject::Create("hero");
+        anim = go->AddComponent<Engine::SkeletonAnimation>();
+        anim->SetSkeletonDataAsset(Engine::Resources::Load<Engine::SkeletonData>("Actor/hero"));
+        ASSERT_NE(anim->skeletonDataAsset(), nullptr);
+        DSkeleton::RegistImp(std::make_unique<SkeletonImp>());
+    }
+    Engine::SceneObject* go = nullptr;
+    Engine::SkeletonAnimation* anim = nullptr;
+};
+
+TEST_F(SkeletonImpTest, PlayAnimationAnswersTheDurationAndKeepsTheCurrentOneForUnknownNames) {
+    anim->SetLoop(true);
+    EXPECT_FLOAT_EQ(DSkeleton::PlayAnimation(go, "idle", false, false), 1.5f);
+    EXPECT_EQ(anim->AnimationName(), "idle");
+    EXPECT_TRUE(anim->state().GetCurrent(0)->loop()) << "the component's loop flag, not the argument";
+    EXPECT_EQ(DSkeleton::PlayAnimation(go, "huandan", true, true), 0.0f);
+    EXPECT_EQ(anim->AnimationName(), "idle");
+
+    int poses = anim->skeleton().setupPoseCount();
+    EXPECT_FLOAT_EQ(DSkeleton::PlayAnimation(go, "skill", false, true), 0.8f);
+    EXPECT_EQ(anim->AnimationName(), "skill");
+    EXPECT_FALSE(anim->state().GetCurrent(0)->loop());
+    EXPECT_EQ(anim->skeleton().setupPoseCount(), poses + 1);
+
+    DSkeleton::SetAnimationTimeScale(go, 3);
+    EXPECT_FLOAT_EQ(anim->timeScale(), 3);
+    Engine::SceneObject* bare = Engine::SceneObject::Create("bare");
+    EXPECT_EQ(DSkeleton::PlayAnimation(bare, "idle", true, false), 0.0f);
+    EXPECT_EQ(DSkeleton::PlayAnimation(nullptr, "idle", true, false), 0.0f);
+}
+
+TEST_F(SkeletonImpTest, SkinScaleBonesAndFollowers) {
+    DSkeleton::SetSkin(go, "gold");
+    EXPECT_EQ(anim->skeleton().skinName(), "gold");
+    DSkeleton::SetSkeletonScale(go, 2, -1);
+    go->transform()->SetPosition({10, 0, 0});
+    EXPECT_EQ(DSkeleton::GetBonePos(go, "head"), Engine::Vector3(12, -2, 0));
+    EXPECT_EQ(DSkeleton::GetBonePos(go, "tail"), Engine::Vector3());
+
+    Engine::SceneObject* fx = Engine::SceneObject::Create("fx");
+    DSkeleton::AddFollowEffect(go, "head", fx);
+    DSkeleton::AddFollowEffect(go, "head", fx);
+    EXPECT_EQ(fx->GetComponents<Engine::BoneFollower>().size(), 1u);
+    Tick();
+    EXPECT_EQ(fx->transform()->position(), Engine::Vector3(12, -2, 0));
+    SkeletonImp().RemoveFollowEffect(fx);
+    Tick();
+    EXPECT_EQ(fx->GetComponent<Engine::BoneFollower>(), nullptr);
+}
+
+TEST_F(SkeletonImpTest, MaterialOverridesKeyOnTheAtlasPrimaryMaterial) {
+    auto* gray = Engine::AdoptAsset(std::make_unique<Engine::Material>());
+    DSkeleton::SetMaterialOverride(go, gray, 2);  // the atlas count itself is out of range
+    EXPECT_EQ(anim->materialOverrideCount(), 0);
+    DSkeleton::SetMaterialOverride(go, gray, 1);
+    EXPECT_EQ(anim->GetMaterialOverride(anim->skeletonDataAsset()->atlasPrimaryMaterial(1)), gray);
+    DSkeleton::SetMaterialOverride(go, gray, 1);
+    EXPECT_EQ(anim->materialOverrideCount(), 1);
+    DSkeleton::ClearMaterialOverride(go);
+    EXPECT_EQ(anim->materialOverrideCount(), 0);
 }
 
 }  // namespace

@@ -29,6 +29,24 @@ public:
     virtual void SetWebGLFrameRate(float Frame) = 0;
 };
 
+// The service over the engine's skeleton runtime. Each operation works on the skeleton renderer or the
+// skeleton-animation component of `go`; without one it does nothing and answers its default.
+class SkeletonImp : public ISkeleton {
+public:
+    void SetSkin(Engine::SceneObject* go, const std::string& skinName) override;
+    Engine::Vector3 GetBonePos(Engine::SceneObject* go, const std::string& boneName) override;
+    // The animation's duration (0, and nothing played, for an unknown name).
+    float PlayAnimation(Engine::SceneObject* go, const std::string& animName, bool loop, bool forceReplay) override;
+    void SetSkeletonScale(Engine::SceneObject* go, float scaleX, float scaleY) override;
+    void SetMaterialOverride(Engine::SceneObject* go, Engine::Object* replaceMat, int32_t atlasIdx) override;
+    void ClearMaterialOverride(Engine::SceneObject* go) override;
+    void SetSkeletonValid(Engine::SceneObject*, bool) override {}
+    void SetAnimationTimeScale(Engine::SceneObject* go, float timeScale) override;
+    void AddFollowEffect(Engine::SceneObject* go, const std::string& boneName, Engine::SceneObject* effectGo) override;
+    void RemoveFollowEffect(Engine::SceneObject* effectGo);
+    void SetWebGLFrameRate(float) override {}
+};
+
 // Facade: the zero vector and 0 without a service, nothing for the others.
 class DSkeleton : public BaseClsTemplate<ISkeleton> {
 public:

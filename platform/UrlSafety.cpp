@@ -2,6 +2,8 @@
 
 #include <cctype>
 
+#include "engine/WebAddress.h"
+
 namespace WukGame {
 namespace {
 
@@ -27,7 +29,7 @@ bool IsWebAddress(std::string_view url) {
         if (static_cast<unsigned char>(c) <= 0x20 || c == 0x7F) return false;
     size_t hostEnd = url.find_first_of("/?#", rest);
     std::string_view host = url.substr(rest, hostEnd == std::string_view::npos ? std::string_view::npos : hostEnd - rest);
-    return !host.empty() && host.find('\\') == std::string_view::npos;
+    return !host.empty() && host.find('\\') == std::string_view::npos && Engine::WebAddress::Parse(url).has_value();
 }
 
 bool IsPlainFileName(std::string_view name) {
@@ -41,18 +43,6 @@ bool IsPlainFileName(std::string_view name) {
 
 namespace WukGame {
 
-bool IsSecretSafeAddress(std::string_view url) {
-    if (!IsWebAddress(url)) return false;
-    if (StartsWithNoCase(url, "https://")) return true;
-    std::string_view rest = url.substr(7);
-    std::string_view hostPort = rest.substr(0, rest.find_first_of("/?#"));
-    std::string_view host = hostPort;
-    if (!host.empty() && host.front() == '[') {
-        host = host.substr(0, host.find(']') + 1);
-    } else {
-        host = host.substr(0, host.find(':'));
-    }
-    return host == "127.0.0.1" || host == "localhost" || host == "[::1]";
-}
+bool IsSecretSafeAddress(std::string_view url) { return IsWebAddress(url) && Engine::IsSecretSafeUrl(url); }
 
 }  // namespace WukGame

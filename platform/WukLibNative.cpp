@@ -1,6 +1,8 @@
 #include "platform/WukLibNative.h"
 
 #include <memory>
+
+#include <nlohmann/json.hpp>
 #include <utility>
 
 #include "core/app/BLogger.h"
@@ -247,6 +249,25 @@ bool WukLibNative::HaveShareLib() {
     return share != nullptr && share->HaveShareLib();
 }
 
+std::string NetClientNativeCallback::GetIpV6Host(const std::string& host, int32_t port) {
+    return WukLib::GetIpV6Host(host, std::to_string(port));
+}
+
+std::string WukLibNative::ConvertDictionaryToJson(const std::vector<std::pair<std::string, std::string>>& dict) {
+    // nlohmann's dump escapes quotes, backslashes and control characters and keeps UTF-8 as it is.
+    auto quoted = [](const std::string& s) { return nlohmann::json(s).dump(-1, ' ', false, nlohmann::json::error_handler_t::replace); };
+    std::string out = "{";
+    for (const auto& [key, value] : dict) {
+        out += quoted(key);
+        out += ": ";
+        out += quoted(value);
+        out += ",";
+    }
+    if (out.size() > 1) out.pop_back();
+    out += "}";
+    return out;
+}
+
 void WukNativeMgr::Init() {
     if (m_inited) return;
     m_inited = true;
@@ -258,10 +279,12 @@ void WukNativeMgr::Init() {
     DGalleryPicker::RegistImp(std::make_unique<GalleryPickerImp>());
     DWukAdLib::RegistImp(static_cast<IWukAdLib*>(raw));
     DWukShareLib::RegistImp(static_cast<IWukShareLib*>(raw));
+    NetClientUtil::SetNativeCallBack(std::make_unique<NetClientNativeCallback>());
 }
 
 void WukNativeMgr::ResetForTests() {
     m_inited = false;
+    NetClientUtil::SetNativeCallBack(nullptr);
     DWukShareLib::Unregist();
     DWukAdLib::Unregist();
     DGalleryPicker::Unregist();

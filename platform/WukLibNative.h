@@ -2,7 +2,10 @@
 
 #include <functional>
 #include <string>
+#include <utility>
+#include <vector>
 
+#include "net/client/NetClientUtil.h"
 #include "platform/WukLibInterfaces.h"
 
 namespace WukGame {
@@ -23,6 +26,14 @@ public:
     using DecompressAllObbFn = std::function<Engine::Routine(Engine::Object* process)>;
     static inline Decompress7zipFn s_decompress7zip;
     static inline DecompressAllObbFn s_decompressAllObb;
+
+    // A flat JSON object of the entries in their order: {"k": "v", ...}; "{}" when empty. Keys and
+    // values are escaped, so any text gives valid JSON.
+    static std::string ConvertDictionaryToJson(const std::vector<std::pair<std::string, std::string>>& dict);
+    template <class Map>
+    static std::string ConvertDictionaryToJson(const Map& dict) {
+        return ConvertDictionaryToJson(std::vector<std::pair<std::string, std::string>>(dict.begin(), dict.end()));
+    }
 
     // IWukLibNative
     std::string GetDownloadStateData(const std::string& url) override;
@@ -109,6 +120,12 @@ public:
     void Init(ShareCallbackInterface* callback) override;
     void ShowShare(const std::string& param) override;
     bool HaveShareLib() override;
+};
+
+// The connection layer's host look-up, answered by the platform bridge (used on iOS builds only).
+class NetClientNativeCallback : public INetClientNativeCallback {
+public:
+    std::string GetIpV6Host(const std::string& host, int32_t port) override;
 };
 
 // Registers the Android services once per process: one WukLibNative for the start-up, native-library,

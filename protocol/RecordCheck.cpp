@@ -83,7 +83,10 @@ public:
             return 0;
         }
         case Kind::String: {
+            const size_t start = m_pos;
+            m_inString = true;
             int64_t n = ReadNumber(Wire::I32).AsSigned();
+            m_inString = false;
             if (n < 1) return kStrTooSmall;
             if (n > strMax || n > static_cast<int64_t>(Left())) return kStrTooBig;
             // A text ending in a 0 byte gets no second one when written back, and the terminator is
@@ -91,6 +94,15 @@ public:
             if (n >= 2 && m_data[m_pos + static_cast<size_t>(n) - 2] == 0) m_inexact = true;
             if (m_data[m_pos + static_cast<size_t>(n) - 1] != 0) m_inexact = true;
             m_pos += static_cast<size_t>(n);
+            if (m_items) {
+                // The empty text is written as two numbers; any other claims its length, then its bytes.
+                if (n == 1) {
+                    m_items->push_back({start, start + 4, false});
+                    m_items->push_back({start + 4, m_pos, false});
+                } else {
+                    m_items->push_back({start, m_pos, true});
+                }
+            }
             return 0;
         }
         case Kind::Record:
@@ -109,6 +121,7 @@ public:
             m_shortRead = true;
             return v;  // 0, position unchanged
         }
+        if (m_items && !m_inString) m_items->push_back({m_pos, m_pos + size, false});
         uint64_t bits = 0;
         for (size_t k = 0; k < size; ++k) bits = (bits << 8) | m_data[m_pos + k];
         m_pos += size;
@@ -116,6 +129,15 @@ public:
         v.bits = bits;
         return v;
     }
+
+    // One write of a writer: a number, or a text with its length.
+    struct Item {
+        size_t start;
+        size_t end;
+        bool text;
+    };
+    // From now on every write's span is added to `items`.
+    void TrackItems(std::vector<Item>* items) { m_items = items; }
 
     size_t Left() const { return m_data.size() - m_pos; }
     size_t Position() const { return m_pos; }
@@ -127,6 +149,8 @@ private:
     size_t m_pos = 0;
     bool m_shortRead = false;
     bool m_inexact = false;
+    bool m_inString = false;
+    std::vector<Item>* m_items = nullptr;
 };
 
 std::string Hex(std::span<const uint8_t> bytes, size_t limit = 48) {
@@ -217,6 +241,65 @@ std::string CheckBytes(const RecordLayout& record, std::span<const uint8_t> data
     ProtoBase::PbReadBuf in3(bytes.get(), len);
     if (rec->unpack(in3, 0, stack) != 0 || !record.equals(*rec, *fresh)) {
         return where + "unpacking into a used record gives another record";
+    }
+    return {};
+}
+
+std::string CheckPackStops(const RecordLayout& record, std::span<const uint8_t> data) {
+    if (record.readOnly) return {};
+    std::string where = std::string(record.name) + " over " + std::to_string(data.size()) + " bytes " +
+                        Hex(data) + ": ";
+    std::vector<Reader::Item> items;
+    Reader reader(data);
+    reader.TrackItems(&items);
+    if (reader.ReadRecord(record) != 0 || reader.ShortRead() || reader.Inexact()) return {};
+    const size_t size = reader.Position();
+    size_t at = 0;
+    for (const auto& item : items) {
+        if (item.start != at) return where + "the rules' writes leave a gap";
+        at = item.end;
+    }
+    if (at != size) return where + "the rules' writes do not cover the record";
+
+    std::unique_ptr<ProtoBase::ProtoBaseStruct> rec = record.make();
+    ProtoBase::PbReadBuf in(data.data(), static_cast<int32_t>(data.size()));
+    ProtoBase::PbStack stack;
+    if (rec->unpack(in, 0, stack) != 0) return where + "unpack failed";
+
+    // Every room below the size when it is small; else the rooms around a sample of the writes.
+    std::vector<size_t> rooms;
+    if (size <= 512) {
+        for (size_t k = 0; k < size; ++k) rooms.push_back(k);
+    } else {
+        const size_t step = items.size() / 32 + 1;
+        for (size_t i = 0; i < items.size(); i += step) {
+            rooms.push_back(items[i].start);
+            rooms.push_back(items[i].end - 1);
+            if (items[i].text) rooms.push_back(items[i].start + 4);
+        }
+        rooms.push_back(size - 1);
+    }
+    for (size_t room : rooms) {
+        if (room >= size) continue;
+        // The first write that does not fit stops the writer; a text whose length fits moves past it.
+        size_t used = 0;
+        size_t written = 0;
+        for (const auto& item : items) {
+            if (item.end <= room) continue;
+            written = item.start;
+            used = item.text && item.start + 4 <= room ? item.start + 4 : item.start;
+            break;
+        }
+        // An exact-size array, so that a write past the room is caught by the address sanitizer.
+        auto out = std::make_unique<uint8_t[]>(room + 1);
+        ProtoBase::PbWriteBuf wb(out.get(), static_cast<int32_t>(room));
+        const int32_t code = rec->pack(wb, 0, stack);
+        const std::string into = where + "pack into " + std::to_string(room) + " bytes ";
+        if (code != ProtoBase::PbError::PB_ERR_WRITE_BUFF_INSUFFIX) return into + "gave " + std::to_string(code);
+        if (static_cast<size_t>(wb.getUsedSize()) != used) {
+            return into + "stopped at " + std::to_string(wb.getUsedSize()) + ", the rules at " + std::to_string(used);
+        }
+        if (written > 0 && std::memcmp(out.get(), data.data(), written) != 0) return into + "wrote other bytes";
     }
     return {};
 }

@@ -31,6 +31,12 @@ Expected ExpectUnpack(const RecordLayout& record, std::span<const uint8_t> data)
 // that packs the same. Returns an empty text when every check holds, else what went wrong.
 std::string CheckBytes(const RecordLayout& record, std::span<const uint8_t> data);
 
+// For bytes that unpack with 0 and re-pack to themselves: packs the record into every smaller room (a
+// sample of them for large records) and checks that it fails with -1, stops where the first write that
+// does not fit begins (a text whose length fits leaves the position after its length), and that what
+// it wrote before is the record's bytes. Returns an empty text when every check holds.
+std::string CheckPackStops(const RecordLayout& record, std::span<const uint8_t> data);
+
 // Builds byte streams for a record from its layout: counts at 0, at and past their bounds and negative,
 // presence bytes 0, 1 and 2, listed and unlisted union selectors, strings empty, at their maximum and
 // past it. Most choices are valid so that the streams reach deep into nested records. `budget` caps the

@@ -87,6 +87,21 @@ TEST(RecordCheck, TruncatedStreams) {
     }
 }
 
+TEST(RecordCheck, PackStopsWhereTheFirstWriteDoesNotFit) {
+    for (const RecordLayout* r : Layouts_protocol()) {
+        RecordSynth synth(std::hash<std::string>{}(r->name) + 3, 8 * 1024);
+        for (int i = 0; i < 2; ++i) {
+            std::vector<uint8_t> bytes = synth.BuildValid(*r);
+            std::string fault = net::layout::CheckPackStops(*r, bytes);
+            ASSERT_EQ(fault, "");
+        }
+        auto fresh = r->make();
+        fresh->create();
+        auto p = net::testing::Pack(*fresh);
+        ASSERT_EQ(net::layout::CheckPackStops(*r, p.bytes), "");
+    }
+}
+
 TEST(RecordCheck, RandomBytes) {
     std::mt19937_64 rng(20240601);
     for (const RecordLayout* r : Layouts_protocol()) {

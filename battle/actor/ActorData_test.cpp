@@ -11,7 +11,7 @@ namespace {
 using testing::ActorBattle;
 using testing::At;
 using testing::TestActor;
-using testing::TestActorSpec;
+using testing::TestActorStats;
 using Side = ActorEntitySide;
 
 // Writes the HP and shield events of an actor's bus into a trace.
@@ -74,9 +74,9 @@ TEST(ActorData, HpAddListenerMayChangeHitPointsBeforeTheStore) {
 
 TEST(ActorData, HpFractionOverAllBarsForMonstersAndTheCurrentForHeroes) {
     ActorBattle b;
-    TestActorSpec spec;
-    spec.hpCount = 3;
-    TestActor* m = b.Monster(Side::SideDef, At(0, 0), spec);
+    TestActorStats stats;
+    stats.hpCount = 3;
+    TestActor* m = b.Monster(Side::SideDef, At(0, 0), stats);
     ActorData& d = m->ActorData_();
     EXPECT_EQ(d.HpCount(), 3);
     d.SetHpCount(2);
@@ -107,10 +107,10 @@ TEST(ActorData, MaxHpChangesHealOrCut) {
 
 TEST(ActorData, ShieldIsCappedButMayFallStepByStepFromAbove) {
     ActorBattle b;
-    TestActorSpec spec;
-    spec.maxHp = 800;
-    spec.shield = 100;
-    TestActor* a = b.Monster(Side::SideDef, At(0, 0), spec);
+    TestActorStats stats;
+    stats.maxHp = 800;
+    stats.shield = 100;
+    TestActor* a = b.Monster(Side::SideDef, At(0, 0), stats);
     ActorData& d = a->ActorData_();
     EXPECT_EQ(d.Shield(), 100);  // the starting shield
     EXPECT_EQ(d.MaxShield(), 400);
@@ -132,7 +132,7 @@ TEST(ActorData, ShieldIsCappedButMayFallStepByStepFromAbove) {
     EXPECT_EQ(t.log, (Log{"shield 400>350", "shield 350>300", "shield 300>0"}));
 
     // Without hit points there is no shield and no event.
-    TestActorSpec none;
+    TestActorStats none;
     none.maxHp = 0;
     TestActor* z = b.Monster(Side::SideDef, At(1, 0), none);
     EventTrace tz(*z);
@@ -154,9 +154,9 @@ TEST(ActorData, HeroRunRecordFollowsHitPointsAndShield) {
 
 TEST(ActorData, ImpactsThroughTheHitComponent) {
     ActorBattle b;
-    TestActorSpec spec;
-    spec.maxHp = 100;
-    spec.hpCount = 3;
+    TestActorStats stats;
+    stats.maxHp = 100;
+    stats.hpCount = 3;
     struct Case {
         int32_t shield;
         int32_t damage;
@@ -168,7 +168,7 @@ TEST(ActorData, ImpactsThroughTheHitComponent) {
     };
     for (const Case& c : cases) {
         TestActor* caster = b.Hero();
-        TestActor* a = b.Monster(Side::SideDef, At(0, 0), spec);
+        TestActor* a = b.Monster(Side::SideDef, At(0, 0), stats);
         a->ActorData_().SetShield(c.shield);
         DamageInfo dmg;
         dmg.damage = c.damage;
@@ -182,7 +182,7 @@ TEST(ActorData, ImpactsThroughTheHitComponent) {
     }
     // The last bar: killed, credited to the caster.
     TestActor* caster = b.Hero();
-    TestActor* a = b.Monster(Side::SideDef, At(0, 0), spec);
+    TestActor* a = b.Monster(Side::SideDef, At(0, 0), stats);
     std::vector<std::pair<ActorEntity*, ActorEntity*>> kills;
     b.Registry().OnActorKillAction.push_back([&](ActorEntity* k, ActorEntity* v) { kills.push_back({k, v}); });
     DamageInfo dmg;

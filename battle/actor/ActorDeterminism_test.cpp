@@ -10,7 +10,7 @@ using testing::ActorBattle;
 using testing::At;
 using testing::ProbeCmpt;
 using testing::TestActor;
-using testing::TestActorSpec;
+using testing::TestActorStats;
 using Side = ActorEntitySide;
 
 struct Fnv {
@@ -38,15 +38,15 @@ std::vector<uint64_t> RunScenario(int32_t seed, uint8_t skipFrameMode, int frame
     std::vector<TestActor*> heroes;
     for (int i = 0; i < 2; ++i) heroes.push_back(b.Hero(At(i * 2, 0)));
     for (int i = 0; i < 6; ++i) {
-        TestActorSpec spec;
-        spec.maxHp = 300 + 50 * i;
-        spec.hpCount = 1 + i % 2;
-        spec.shield = 20 * i;
-        spec.addRelive = i % 3 == 0;
-        spec.diedDestroyTime = i % 3 == 1 ? FP(1) : FP::Zero;
-        spec.appearTime = i == 5 ? FP::Half : FP::Zero;
-        TestActor* m = b.Monster(Side::SideDef, At(-6 + 3 * i, 12), spec);
-        if (spec.addRelive) {
+        TestActorStats stats;
+        stats.maxHp = 300 + 50 * i;
+        stats.hpCount = 1 + i % 2;
+        stats.shield = 20 * i;
+        stats.addRelive = i % 3 == 0;
+        stats.diedDestroyTime = i % 3 == 1 ? FP(1) : FP::Zero;
+        stats.appearTime = i == 5 ? FP::Half : FP::Zero;
+        TestActor* m = b.Monster(Side::SideDef, At(-6 + 3 * i, 12), stats);
+        if (stats.addRelive) {
             relives.push_back(m->GetCmpt<ActorReliveCmpt>());
             relives.back()->CreateRelive({FP(5000)});
         }

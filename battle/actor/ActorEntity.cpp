@@ -219,7 +219,7 @@ bool ActorEntity::IsInvincible() const { return BuffMgr && BuffMgr->IsInvincible
 bool ActorEntity::IsNotToBeSelected() const { return BuffMgr && BuffMgr->IsNotToBeSelected(); }
 bool ActorEntity::IsLossOfBarrier() const { return BuffMgr && BuffMgr->IsLossOfBarrier(); }
 bool ActorEntity::CheckBuffMuteAttack() const { return BuffMgr && BuffMgr->CheckBuffMuteAttack(); }
-bool ActorEntity::IsDontConsumeBullets() const { return BuffMgr->m_isDontConsumeBullets; }
+bool ActorEntity::IsDontConsumeBullets() const { return BuffMgr && BuffMgr->IsDontConsumeBullets(); }
 bool ActorEntity::CheckSetBuffStateId(int32_t id) const { return BuffMgr && BuffMgr->IsBuffStateSet(id); }
 
 bool ActorEntity::IsFrozen() const { return CheckSetBuffStateId(static_cast<int32_t>(BuffStateID::BUFF_STATE_HERO_FROST)); }

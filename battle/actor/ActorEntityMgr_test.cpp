@@ -12,7 +12,7 @@ using testing::At;
 using testing::LateCmpt;
 using testing::ProbeCmpt;
 using testing::TestActor;
-using testing::TestActorSpec;
+using testing::TestActorStats;
 using Side = ActorEntitySide;
 
 TEST(ActorEntityMgr, IdsStartAtTwoAndAreConsumedByFailures) {
@@ -24,8 +24,8 @@ TEST(ActorEntityMgr, IdsStartAtTwoAndAreConsumedByFailures) {
     TestActor* first = b.Monster(Side::SideDef);
     ASSERT_NE(first, nullptr);
     EXPECT_EQ(first->ActorID, 2u);
-    EXPECT_EQ(b.Spawn(TestActorSpec{.type = ActorEntityType::eGridItem}, Side::SideDef), nullptr);  // id 3
-    TestActorSpec failing;
+    EXPECT_EQ(b.Spawn(TestActorStats{.type = ActorEntityType::eGridItem}, Side::SideDef), nullptr);  // id 3
+    TestActorStats failing;
     failing.failCreate = true;
     EXPECT_EQ(b.Monster(Side::SideDef, At(0, 0), failing), nullptr);  // id 4, destroyed again
     TestActor* next = b.Monster(Side::SideDef);
@@ -40,9 +40,9 @@ TEST(ActorEntityMgr, IdsStartAtTwoAndAreConsumedByFailures) {
 
 TEST(ActorEntityMgr, ComponentsInCreationOrder) {
     ActorBattle b;
-    TestActorSpec spec;
-    spec.addRelive = true;
-    TestActor* hero = b.Hero(At(0, 0), spec);
+    TestActorStats stats;
+    stats.addRelive = true;
+    TestActor* hero = b.Hero(At(0, 0), stats);
     ASSERT_NE(hero, nullptr);
     const auto& list = hero->Components();
     ASSERT_EQ(list.size(), 7u);
@@ -133,11 +133,11 @@ TEST(ActorEntityMgr, ComponentAddedDuringTheUpdateIsUpdatedInThatPass) {
 
 TEST(ActorEntityMgr, InDieOnlyTheReviveComponentRuns) {
     ActorBattle b;
-    TestActorSpec spec;
-    spec.dieDestroy = false;
-    TestActor* plain = b.Hero(At(0, 0), spec);
-    spec.addRelive = true;
-    TestActor* withRelive = b.Hero(At(1, 0), spec);
+    TestActorStats stats;
+    stats.dieDestroy = false;
+    TestActor* plain = b.Hero(At(0, 0), stats);
+    stats.addRelive = true;
+    TestActor* withRelive = b.Hero(At(1, 0), stats);
     auto* p1 = plain->AddCmpt<ProbeCmpt>();
     auto* p2 = withRelive->AddCmpt<ProbeCmpt>();
     plain->TriggerDie();
@@ -154,11 +154,11 @@ TEST(ActorEntityMgr, InDieOnlyTheReviveComponentRuns) {
 TEST(ActorEntityMgr, DeadAreSweptUnlessTheyCanStillRevive) {
     ActorBattle b;
     TestActor* plain = b.Monster(Side::SideDef);
-    TestActorSpec reviving;
+    TestActorStats reviving;
     reviving.addRelive = true;
     TestActor* withEntry = b.Monster(Side::SideDef, At(1, 0), reviving);
     withEntry->GetCmpt<ActorReliveCmpt>()->CreateRelive({FP(10000)});
-    TestActorSpec hero;
+    TestActorStats hero;
     hero.dieDestroy = false;
     TestActor* keptHero = b.Hero(At(2, 0), hero);
 

@@ -11,7 +11,7 @@ namespace {
 using testing::ActorBattle;
 using testing::At;
 using testing::TestActor;
-using testing::TestActorSpec;
+using testing::TestActorStats;
 using Side = ActorEntitySide;
 using List = std::vector<ActorEntity*>;
 

@@ -10,16 +10,16 @@ namespace {
 using testing::ActorBattle;
 using testing::At;
 using testing::TestActor;
-using testing::TestActorSpec;
+using testing::TestActorStats;
 using S = ActorStateID;
 using Side = ActorEntitySide;
 
-TestActorSpec Reviving(int32_t maxHp = 1000, int32_t bars = 1) {
-    TestActorSpec spec;
-    spec.maxHp = maxHp;
-    spec.hpCount = bars;
-    spec.addRelive = true;
-    return spec;
+TestActorStats Reviving(int32_t maxHp = 1000, int32_t bars = 1) {
+    TestActorStats stats;
+    stats.maxHp = maxHp;
+    stats.hpCount = bars;
+    stats.addRelive = true;
+    return stats;
 }
 
 TEST(ActorReliveCmpt, MonsterRevivesTwoSecondsAfterItsDeath) {
@@ -59,10 +59,10 @@ TEST(ActorReliveCmpt, SummonedMonsterWhoseSummonerDiedDiesForGood) {
     TestActor* summoner = b.Monster(Side::SideDef);
     ActorEntityCreateData* data = ActorEntityCreateData::CreateMonsterCreateData(*b.context, 7, Side::SideDef, nullptr,
                                                                                  summoner, true);
-    TestActorSpec spec = Reviving();
+    TestActorStats stats = Reviving();
     // The summoner and the flag come from the record.
-    b.Registry().SetActorFactory([spec](BattleContext& ctx, const ActorEntityCreateData&) -> std::unique_ptr<ActorEntity> {
-        return std::make_unique<TestActor>(ctx, spec);
+    b.Registry().SetActorFactory([stats](BattleContext& ctx, const ActorEntityCreateData&) -> std::unique_ptr<ActorEntity> {
+        return std::make_unique<TestActor>(ctx, stats);
     });
     auto* m = static_cast<TestActor*>(b.Registry().CreateActorEntity(data));
     ASSERT_NE(m, nullptr);
@@ -80,10 +80,10 @@ TEST(ActorReliveCmpt, SummonedMonsterWhoseSummonerDiedDiesForGood) {
 
 TEST(ActorReliveCmpt, HeroRevivesAtOnceUntilItsEntriesRunOut) {
     ActorBattle b;
-    TestActorSpec spec = Reviving();
-    spec.revivalTime = FP::Half;
-    spec.dieDestroy = false;
-    TestActor* hero = b.Hero(At(0, 0), spec);
+    TestActorStats stats = Reviving();
+    stats.revivalTime = FP::Half;
+    stats.dieDestroy = false;
+    TestActor* hero = b.Hero(At(0, 0), stats);
     TestActor* near = b.Monster(Side::SideDef, At(3, 0));
     b.Monster(Side::SideDef, At(9, 0));
     int aiNotes = 0;
@@ -137,8 +137,8 @@ TEST(ActorReliveCmpt, DestroyingTheActorStopsThePendingRevive) {
 
 TEST(ActorReliveCmpt, ActorKeptAliveAtZeroStillSpendsAnEntry) {
     ActorBattle b;
-    TestActorSpec spec = Reviving();
-    TestActor* hero = b.Hero(At(0, 0), spec);
+    TestActorStats stats = Reviving();
+    TestActor* hero = b.Hero(At(0, 0), stats);
     hero->BuffMgr->m_noDeath = true;
     hero->GetCmpt<ActorReliveCmpt>()->CreateRelive({FP(10000)});
     hero->TriggerDie();

@@ -10,7 +10,7 @@ namespace {
 using testing::ActorBattle;
 using testing::At;
 using testing::TestActor;
-using testing::TestActorSpec;
+using testing::TestActorStats;
 using E = ActorStateEvent;
 using S = ActorStateID;
 using Side = ActorEntitySide;
@@ -43,11 +43,11 @@ class Transitions : public ::testing::TestWithParam<TransitionCase> {};
 TEST_P(Transitions, EventsMoveTheMachineByTheCurrentStateTable) {
     const TransitionCase& c = GetParam();
     ActorBattle b;
-    TestActorSpec spec;
-    spec.dieDestroy = false;
-    spec.appearTime = FP(100);
-    spec.revivalTime = FP(100);
-    TestActor* a = b.Hero(At(0, 0), spec);  // appears first
+    TestActorStats stats;
+    stats.dieDestroy = false;
+    stats.appearTime = FP(100);
+    stats.revivalTime = FP(100);
+    TestActor* a = b.Hero(At(0, 0), stats);  // appears first
     ActorEntityEventHelper::SendStateEvent(a, E::Actor_LeaveAppear);
     ASSERT_EQ(a->CurrState(), S::Idle);
     Enter(*a, c.from);
@@ -94,11 +94,11 @@ TEST(ActorSM, NoDeathBuffDropsTheDieEvent) {
 
 TEST(ActorSM, AppearEndsAfterItsTime) {
     ActorBattle b;
-    TestActorSpec spec;
-    spec.appearTime = FP(3) / FP(2);
+    TestActorStats stats;
+    stats.appearTime = FP(3) / FP(2);
     b.StepUntil(FP(1));
     const FP entered = b.context->time;
-    TestActor* hero = b.Hero(At(0, 0), spec);
+    TestActor* hero = b.Hero(At(0, 0), stats);
     ASSERT_EQ(hero->CurrState(), S::Appear);
     EXPECT_FALSE(hero->CanHit());
     FP left = FP::Zero;
@@ -107,15 +107,15 @@ TEST(ActorSM, AppearEndsAfterItsTime) {
         left = b.context->time;
     }
     EXPECT_EQ(hero->CurrState(), S::Idle);
-    EXPECT_GE(left - entered, spec.appearTime);
-    EXPECT_LT(left - b.context->deltaTime - entered, spec.appearTime);
+    EXPECT_GE(left - entered, stats.appearTime);
+    EXPECT_LT(left - b.context->deltaTime - entered, stats.appearTime);
 }
 
 TEST(ActorSM, DeathDelayDestroysAtTheFirstSweepAfterIt) {
     ActorBattle b;
-    TestActorSpec spec;
-    spec.diedDestroyTime = FP(2);
-    TestActor* m = b.Monster(Side::SideDef, At(0, 0), spec);
+    TestActorStats stats;
+    stats.diedDestroyTime = FP(2);
+    TestActor* m = b.Monster(Side::SideDef, At(0, 0), stats);
     b.StepUntil(FP(10));
     const FP died = b.context->time;
     m->TriggerDie();
@@ -135,9 +135,9 @@ TEST(ActorSM, SkillStateTimesOutOnTheFrameStep) {
     };
     for (const Case c : {Case{ActorEntityType::eHero, 20}, Case{ActorEntityType::eMonster, 40}}) {
         ActorBattle b;
-        TestActorSpec spec;
-        spec.type = c.type;
-        TestActor* a = b.Spawn(spec, c.type == ActorEntityType::eHero ? Side::SideAtk : Side::SideDef);
+        TestActorStats stats;
+        stats.type = c.type;
+        TestActor* a = b.Spawn(stats, c.type == ActorEntityType::eHero ? Side::SideAtk : Side::SideDef);
         ActorEntityEventHelper::SendStateEvent(a, E::Actor_Skill_Cast);
         while (a->CurrState() == S::Skill) {
             ASSERT_LT(b.context->time, FP(100));

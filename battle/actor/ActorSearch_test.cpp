@@ -8,7 +8,7 @@ namespace {
 using testing::ActorBattle;
 using testing::At;
 using testing::TestActor;
-using testing::TestActorSpec;
+using testing::TestActorStats;
 using Sort = SkillRuleEventRandomSort;
 using Side = ActorEntitySide;
 using List = std::vector<ActorEntity*>;
@@ -94,7 +94,7 @@ TEST(ActorSearch, FindNearActorBySideOrdersAndCuts) {
 TEST(ActorSearch, NearestTargetKeepsThePlainSquaredDistanceAsItsLimit) {
     ActorBattle b;
     TestActor* hero = b.Hero();
-    TestActorSpec big;
+    TestActorStats big;
     big.radius = FP(2);
     TestActor* first = b.Monster(Side::SideDef, At(3, 0), big);  // 9 − 4 < 99²: limit becomes 9
     TestActor* second = b.Monster(Side::SideDef, TSVector{FP(7) / FP(2), FP::Zero, FP::Zero}, big);  // 12.25 − 4 < 9
@@ -110,7 +110,7 @@ TEST(ActorSearch, NearestTargetKeepsThePlainSquaredDistanceAsItsLimit) {
     TestActor* hidden = n.Monster(Side::SideDef, At(2, 0));
     n.Monster(Side::SideNone, At(1, 1));
     dead->TriggerDie();
-    hidden->BuffMgr->m_isNotToBeSelected = true;
+    hidden->BuffMgr->m_notToBeSelected = true;
     EXPECT_EQ(n.Registry().GetNearestTarget(h, FP(99)), nullptr);
 }
 

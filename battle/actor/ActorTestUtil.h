@@ -22,7 +22,7 @@
 
 namespace BattleCore::testing {
 
-struct TestActorSpec {
+struct TestActorStats {
     ActorEntityType type = ActorEntityType::eMonster;
     uint32_t configId = 1;
     int32_t maxHp = 1000;
@@ -43,7 +43,7 @@ struct TestActorSpec {
 
 class TestActor : public ActorEntity {
 public:
-    TestActor(BattleContext& context, const TestActorSpec& spec) : ActorEntity(context), m_spec(spec) {}
+    TestActor(BattleContext& context, const TestActorStats& stats) : ActorEntity(context), m_spec(stats) {}
 
     int32_t GetTypeId() const override { return m_spec.type == ActorEntityType::eHero ? 1 : 2; }
     uint32_t ActorConfigId() const override { return m_spec.configId; }
@@ -88,7 +88,7 @@ public:
     int32_t updates = 0;
 
 private:
-    TestActorSpec m_spec;
+    TestActorStats m_spec;
 };
 
 // Records every update it gets: the frame and the step.
@@ -126,22 +126,22 @@ struct ActorBattle : FrameFixture {
 
     ActorEntityMgr& Registry() { return *context->actorMgr; }
 
-    TestActor* Spawn(TestActorSpec spec, ActorEntitySide side, TSVector pos = TSVector::zero) {
-        if (spec.type == ActorEntityType::eHero) spec.heroClass = true;
-        m_next = spec;
+    TestActor* Spawn(TestActorStats stats, ActorEntitySide side, TSVector pos = TSVector::zero) {
+        if (stats.type == ActorEntityType::eHero) stats.heroClass = true;
+        m_next = stats;
         ActorEntityCreateData* data = context->Pools().GetPool<FMemPool<ActorEntityCreateData>>().Alloc();
-        data->m_actorType = spec.type;
+        data->m_actorType = stats.type;
         data->m_side = side;
         data->SetBornPos(pos, TSVector::forward);
         return static_cast<TestActor*>(Registry().CreateActorEntity(data));
     }
-    TestActor* Monster(ActorEntitySide side, TSVector pos = TSVector::zero, TestActorSpec spec = {}) {
-        spec.type = ActorEntityType::eMonster;
-        return Spawn(spec, side, pos);
+    TestActor* Monster(ActorEntitySide side, TSVector pos = TSVector::zero, TestActorStats stats = {}) {
+        stats.type = ActorEntityType::eMonster;
+        return Spawn(stats, side, pos);
     }
-    TestActor* Hero(TSVector pos = TSVector::zero, TestActorSpec spec = {}) {
-        spec.type = ActorEntityType::eHero;
-        return Spawn(spec, ActorEntitySide::SideAtk, pos);
+    TestActor* Hero(TSVector pos = TSVector::zero, TestActorStats stats = {}) {
+        stats.type = ActorEntityType::eHero;
+        return Spawn(stats, ActorEntitySide::SideAtk, pos);
     }
 
     // One frame as the stepper runs it.
@@ -159,7 +159,7 @@ struct ActorBattle : FrameFixture {
     uint32_t frame = 0;
 
 private:
-    TestActorSpec m_next;
+    TestActorStats m_next;
 };
 
 inline TSVector At(int32_t x, int32_t z) { return TSVector{FP(x), FP::Zero, FP(z)}; }

@@ -10,7 +10,7 @@ using testing::At;
 using testing::ProbeCmpt;
 using testing::RecordingVisualHost;
 using testing::TestActor;
-using testing::TestActorSpec;
+using testing::TestActorStats;
 using Side = ActorEntitySide;
 
 int Count(const std::vector<std::string>& log, const std::string& entry) {
@@ -83,7 +83,7 @@ TEST(ActorEntity, LibrarySkillsByRecordType) {
     ActorBattle b;
     TestActor* hero = b.Hero();
     TestActor* monster = b.Monster(Side::SideDef);
-    TestActorSpec noCaster;
+    TestActorStats noCaster;
     noCaster.addCaster = false;
     TestActor* mute = b.Hero(At(1, 0), noCaster);
     hero->ProcessLibrarySkill(5001);
@@ -97,10 +97,10 @@ TEST(ActorEntity, LibrarySkillsByRecordType) {
 
 TEST(ActorEntity, NoConfiguredBarsGivesOne) {
     ActorBattle b;
-    TestActorSpec spec;
-    spec.hpCount = 0;
-    spec.shield = 50;
-    TestActor* m = b.Monster(Side::SideDef, At(0, 0), spec);
+    TestActorStats stats;
+    stats.hpCount = 0;
+    stats.shield = 50;
+    TestActor* m = b.Monster(Side::SideDef, At(0, 0), stats);
     EXPECT_EQ(m->ActorData_().HpCount(), 1);
     EXPECT_EQ(m->ActorData_().HP(), 1000);
     EXPECT_EQ(m->ActorData_().Shield(), 50);

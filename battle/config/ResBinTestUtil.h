@@ -1,15 +1,9 @@
 #pragma once
 
-// Test helpers for the battle's tables: loaders that serve files from memory or from the folder of
-// sample tables the build writes, and a builder of table files from records through the generated
-// table writers.
+// Test helpers for the battle's tables: the shared loaders and table files, and table files built
+// from records through the generated table writers.
 
 #include <cstdint>
-#include <fstream>
-#include <iterator>
-#include <map>
-#include <optional>
-#include <string>
 #include <vector>
 
 #include "battle/config/IBinAssetLoader.h"
@@ -24,53 +18,14 @@
 #include "battle/schema/ResCommon.writer.h"
 #include "battle/schema/Skill.writer.h"
 #include "core/codec/PbWriteBuf.h"
+#include "core/codec/ResBinTestUtil.h"
 
 namespace BattleCore::testing {
 
-// Files held in memory; counts how often each was asked for.
-class MemoryBinAssetLoader : public IBinAssetLoader {
-public:
-    std::optional<std::vector<uint8_t>> LoadBinAsset(const std::string& fileName) override {
-        ++loads[fileName];
-        auto it = files.find(fileName);
-        if (it == files.end()) return std::nullopt;
-        return it->second;
-    }
-
-    std::map<std::string, std::vector<uint8_t>> files;
-    std::map<std::string, int> loads;
-};
-
-// The files <dir>/<name>.bytes.
-class FolderBinAssetLoader : public IBinAssetLoader {
-public:
-    explicit FolderBinAssetLoader(std::string dir) : m_dir(std::move(dir)) {}
-
-    std::optional<std::vector<uint8_t>> LoadBinAsset(const std::string& fileName) override {
-        std::ifstream in(m_dir + "/" + fileName + ".bytes", std::ios::binary);
-        if (!in) return std::nullopt;
-        return std::vector<uint8_t>(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-    }
-
-private:
-    std::string m_dir;
-};
-
-inline void PutU32(std::vector<uint8_t>& out, uint32_t v) {
-    for (int k = 3; k >= 0; --k) out.push_back(static_cast<uint8_t>(v >> (8 * k)));
-}
-
-// A table file: the head, then `body`.
-inline std::vector<uint8_t> TableFile(const std::vector<uint8_t>& body, uint32_t resnum, uint32_t tag = RES_FILE_TAG) {
-    std::vector<uint8_t> file;
-    PutU32(file, tag);
-    PutU32(file, static_cast<uint32_t>(body.size()));
-    PutU32(file, 1);
-    PutU32(file, resnum);
-    PutU32(file, 0);
-    file.insert(file.end(), body.begin(), body.end());
-    return file;
-}
+using ProtoBase::testing::FolderBinAssetLoader;
+using ProtoBase::testing::MemoryBinAssetLoader;
+using ProtoBase::testing::PutU32;
+using ProtoBase::testing::TableFile;
 
 // The bytes of a row as the table writer writes it.
 template <class T>
@@ -85,12 +40,7 @@ std::vector<uint8_t> RowBytes(const T& row) {
 // A table file of these rows.
 template <class T>
 std::vector<uint8_t> TableOf(const std::vector<const T*>& rows) {
-    std::vector<uint8_t> body;
-    for (const T* row : rows) {
-        std::vector<uint8_t> bytes = RowBytes(*row);
-        body.insert(body.end(), bytes.begin(), bytes.end());
-    }
-    return TableFile(body, static_cast<uint32_t>(rows.size()));
+    return ProtoBase::testing::TableOfRows(rows, [](const T& row) { return RowBytes(row); });
 }
 
 }  // namespace BattleCore::testing

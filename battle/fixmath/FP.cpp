@@ -16,31 +16,42 @@ const std::vector<int64_t>& Table(const std::vector<int64_t>& lut) {
 }
 
 // The angle folded into the first quarter turn, with the mirrors that map the
-// quarter's sine back to the whole turn.
+// quarter's sine back to the whole turn as masks (all ones when mirrored).
 struct QuarterAngle {
     int64_t cQuarter;
-    bool flipHorizontal;
-    bool flipVertical;
+    int64_t flipHorizontal;
+    int64_t flipVertical;
 };
 
+// Without branches: random angles would mispredict each mirror.
 QuarterAngle ReduceAngle(int64_t raw) {
-    int64_t c2 = raw % FP::L_PI_TIMES_2;
-    if (raw < 0) c2 += FP::L_PI_TIMES_2;
-    const bool flipVertical = c2 >= FP::L_PI;
-    int64_t cPi = c2;
-    while (cPi >= FP::L_PI) cPi -= FP::L_PI;
-    const bool flipHorizontal = cPi >= FP::L_PI_OVER_2;
-    const int64_t cQuarter = flipHorizontal ? cPi - FP::L_PI_OVER_2 : cPi;
-    return {cQuarter, flipHorizontal, flipVertical};
+    // c2 in [0, 2π]: the remainder takes the dividend's sign, and a negative
+    // angle moves up one turn (exactly 2π when the remainder is 0).
+    const int64_t c2 = raw % FP::L_PI_TIMES_2 + (FP::L_PI_TIMES_2 & (raw >> 63));
+    // 2π is four quarter turns and one raw unit, so the quarter k is 0 to 4;
+    // the last unit or two of the turn (k = 4) fold like k = 2.
+    const uint64_t k = static_cast<uint64_t>(c2) / static_cast<uint64_t>(FP::L_PI_OVER_2);
+    return {c2 - static_cast<int64_t>(k) * FP::L_PI_OVER_2, -static_cast<int64_t>(k & 1),
+            -static_cast<int64_t>(k >= 2)};
 }
 
 FP LookUpSine(const std::vector<int64_t>& lut, const QuarterAngle& q, int32_t index) {
-    if (q.flipHorizontal) index = static_cast<int32_t>(lut.size()) - 1 - index;
-    const int64_t v = lut[static_cast<size_t>(index)];
-    return FP::FromRaw(q.flipVertical ? WrapNeg(v) : v);
+    // Table() has checked that the table holds LUT_SIZE entries.
+    const int64_t mirrored = FP::LUT_SIZE - 1 - index;
+    // Selects by mask: the compiler would turn a conditional into a branch.
+    const int64_t at = index ^ ((index ^ mirrored) & q.flipHorizontal);
+    const int64_t v = lut[static_cast<size_t>(at)];
+    // v ^ m - m is v, or -v when m is all ones.
+    return FP::FromRaw(WrapSub(v ^ q.flipVertical, q.flipVertical));
 }
 
 constexpr int64_t kCosOffsetPositive = -(FP::L_PI + FP::L_PI_OVER_2);
+
+// The angle whose sine is the cosine; the offset is chosen by mask, not by a branch.
+int64_t CosAngle(int64_t raw) {
+    const int64_t offset = FP::L_PI_OVER_2 ^ ((FP::L_PI_OVER_2 ^ kCosOffsetPositive) & -static_cast<int64_t>(raw > 0));
+    return WrapAdd(raw, offset);
+}
 
 }  // namespace
 
@@ -52,8 +63,9 @@ const std::vector<int64_t>& FP::TanLut() { return Fix64LutData::TanLut(); }
 FP FP::Sin(FP a) {
     const auto& lut = Table(Fix64LutData::SinLut());
     const QuarterAngle q = ReduceAngle(a._serializedValue);
-    const FP rawIndex = FromRaw(q.cQuarter) * LutInterval;
-    const int32_t index = static_cast<int32_t>(Round(rawIndex)._serializedValue >> 32);
+    const int64_t rawIndex = (FromRaw(q.cQuarter) * LutInterval)._serializedValue;
+    // Round(rawIndex) for its non-negative values, halves to the even integer, without branches.
+    const int32_t index = static_cast<int32_t>((rawIndex + 0x7FFFFFFF + ((rawIndex >> 32) & 1)) >> 32);
     return LookUpSine(lut, q, index);
 }
 
@@ -66,13 +78,11 @@ FP FP::FastSin(FP a) {
 }
 
 FP FP::Cos(FP a) {
-    const int64_t raw = a._serializedValue;
-    return Sin(FromRaw(WrapAdd(raw, raw > 0 ? kCosOffsetPositive : L_PI_OVER_2)));
+    return Sin(FromRaw(CosAngle(a._serializedValue)));
 }
 
 FP FP::FastCos(FP a) {
-    const int64_t raw = a._serializedValue;
-    return FastSin(FromRaw(WrapAdd(raw, raw > 0 ? kCosOffsetPositive : L_PI_OVER_2)));
+    return FastSin(FromRaw(CosAngle(a._serializedValue)));
 }
 
 FP FP::Tan(FP a) {

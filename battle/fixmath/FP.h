@@ -111,6 +111,23 @@ constexpr int64_t DivBitLoop(int64_t a, int64_t b) {
     return result;
 }
 
+#ifdef BATTLE_FIXMATH_INT128
+// (hi·2^64 + lo) / d and its remainder, for hi < d (the quotient fits 64 bits).
+// On x86-64 one divide instruction; the library's 128-bit division otherwise,
+// and in constant expressions.
+constexpr void DivWide(uint64_t hi, uint64_t lo, uint64_t d, uint64_t& q, uint64_t& r) {
+#if defined(__x86_64__) && (defined(__GNUC__) || defined(__clang__))
+    if (!std::is_constant_evaluated()) {
+        asm("divq %[d]" : "=a"(q), "=d"(r) : [d] "rm"(d), "a"(lo), "d"(hi) : "cc");
+        return;
+    }
+#endif
+    const unsigned __int128 n = (static_cast<unsigned __int128>(hi) << 64) | lo;
+    q = static_cast<uint64_t>(n / d);
+    r = static_cast<uint64_t>(n % d);
+}
+#endif
+
 // |a|·2^32/|b| rounded half away from zero, signed; saturates when the rounded
 // magnitude does not fit below 2^63 (the guard bit of the long division then
 // overflows). A quotient in [2^63 - 1/2, 2^63) cannot occur for integer inputs.
@@ -121,9 +138,9 @@ constexpr int64_t DivRaw(int64_t a, int64_t b) {
     const uint64_t ub = Magnitude(b);
     if (ua == 0) return 0;
     if ((ua >> 32) >= ub) return DivSaturated(a, b);
-    const unsigned __int128 n = static_cast<unsigned __int128>(ua) << 32;
-    uint64_t q = static_cast<uint64_t>(n / ub);
-    const uint64_t r = static_cast<uint64_t>(n % ub);
+    uint64_t q = 0;
+    uint64_t r = 0;
+    DivWide(ua >> 32, ua << 32, ub, q, r);
     if (q >= (1ull << 63)) return DivSaturated(a, b);
     if (r >= ub - r) ++q;
     if (q >= (1ull << 63)) return DivSaturated(a, b);
@@ -167,60 +184,14 @@ constexpr int64_t SqrtBitLoop(int64_t raw) {
     return static_cast<int64_t>(result);
 }
 
-#ifdef BATTLE_FIXMATH_INT128
-constexpr uint64_t IsqrtU128(unsigned __int128 n) {
-    unsigned __int128 r = 0;
-    unsigned __int128 bit = static_cast<unsigned __int128>(1) << 126;
-    while (bit > n) bit >>= 2;
-    while (bit != 0) {
-        if (n >= r + bit) {
-            n -= r + bit;
-            r = (r >> 1) + bit;
-        } else {
-            r >>= 1;
-        }
-        bit >>= 2;
-    }
-    return static_cast<uint64_t>(r);
-}
-
-// 1/sqrt(a) in Q2.62 at a = j/256 for j in [64, 256]: sqrt(2^132 / j).
-constexpr std::array<uint64_t, 193> MakeRsqrtKnots() {
-    std::array<uint64_t, 193> t{};
-    for (uint64_t j = 64; j <= 256; ++j) {
-        t[j - 64] = IsqrtU128((static_cast<unsigned __int128>(1) << 127) / j * 32);
-    }
-    return t;
-}
-inline constexpr std::array<uint64_t, 193> kRsqrtKnots = MakeRsqrtKnots();
-#endif
-
 constexpr int64_t SqrtRaw(int64_t raw) {
 #ifdef BATTLE_FIXMATH_INT128
     using u128 = unsigned __int128;
-    if (raw == 0) return 0;
-    // m = raw · 4^k in [2^62, 2^64); a = m / 2^64 in [1/4, 1).
-    const int s = std::countl_zero(static_cast<uint64_t>(raw)) & ~1;
-    const uint64_t m = static_cast<uint64_t>(raw) << s;
-    // r ≈ 1/sqrt(a) in Q2.62 from a chord between knots (about 15 bits).
-    const size_t j = static_cast<size_t>(m >> 56) - 64;
-    const uint64_t f = (m >> 24) & 0xFFFFFFFFu;
-    const uint64_t r =
-        kRsqrtKnots[j] - static_cast<uint64_t>((static_cast<u128>(kRsqrtKnots[j] - kRsqrtKnots[j + 1]) * f) >> 32);
-    // Two coupled steps (Goldschmidt): g → sqrt(a) and h → 1/(2 sqrt(a)), both
-    // Q1.63, with res = 1/2 - g·h; about 60 bits. h in Q1.63 is r in Q2.62.
-    uint64_t g = static_cast<uint64_t>((static_cast<u128>(m) * r) >> 63);
-    uint64_t h = r;
-    for (int i = 0; i < 2; ++i) {
-        const uint64_t gh = static_cast<uint64_t>((static_cast<u128>(g) * h) >> 62);  // Q0.64, about 2^63
-        const __int128 res = static_cast<int64_t>((1ull << 63) - gh);
-        g += static_cast<uint64_t>(static_cast<int64_t>((static_cast<__int128>(g) * res) >> 64));
-        if (i == 0) h += static_cast<uint64_t>(static_cast<int64_t>((static_cast<__int128>(h) * res) >> 64));
-    }
-    // u = floor(sqrt(raw · 2^34)) = floor(2 sqrt(raw · 2^32)) = sqrt(a)·2^64 / 2^(15 + s/2);
-    // the estimate is within a few units of 2^-63, so u is off by at most one
-    // and the exact corrections below settle it.
-    uint64_t u = g >> (14 + s / 2);
+    if (raw <= 0 || std::is_constant_evaluated()) return SqrtBitLoop(raw);
+    // u = floor(sqrt(raw · 2^34)) = floor(2 sqrt(raw · 2^32)), first guessed in
+    // double precision: below 2^49, within one or two of the exact value. The
+    // guess only saves steps; the exact integer corrections below decide u.
+    uint64_t u = static_cast<uint64_t>(__builtin_sqrt(static_cast<double>(raw)) * 131072.0);
     const u128 n4 = static_cast<u128>(static_cast<uint64_t>(raw)) << 34;
     u128 sq = static_cast<u128>(u) * u;
     while (sq > n4) {

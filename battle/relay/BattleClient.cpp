@@ -470,8 +470,10 @@ void BattleClient::ProcessFrameData(CSRelayBroadcastFrameData& cast) {
     for (size_t i = 0; i < count; ++i) {
         CSRelaySyncOneFrameData& frame = cast.FrameList[i];
         const uint32_t svrFrameId = frame.FrameID;
-        // Frames the store drops are not acknowledged, so the server sends them again.
-        if (m_frameDataSet->ProcessFrameData(frame)) AddToRelayFrameId(svrFrameId);
+        // The set only makes the next flush go out; what the server learns is the store's highest frame
+        // held in order, which a frame the store drops does not raise, so such a frame comes again.
+        AddToRelayFrameId(svrFrameId);
+        m_frameDataSet->ProcessFrameData(frame);
     }
     m_frameDataSet->SvrFrameId = cast.SvrFrameId;
 }

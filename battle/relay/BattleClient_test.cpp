@@ -232,6 +232,14 @@ TEST_F(BattleClientTest, BroadcastsFillTheStoreAndAreAcknowledged) {
     EXPECT_EQ(relay.socket->CountSent(kSync), 1u);
     At(10.04f);
     EXPECT_EQ(relay.socket->CountSent(kSync), 2u);
+
+    // A frame the store cannot take makes a flush go out but is not reported as received.
+    relay.Receive(Broadcast(kRoom, kSeq, 3000, {3000}));
+    EXPECT_EQ(relay.client.ToRelayFrameSize(), 1);
+    At(10.06f);
+    ASSERT_EQ(relay.socket->CountSent(kSync), 3u);
+    EXPECT_EQ(relay.socket->LastSent(kSync)->Body.RelaySyncFrameDataReq()->RevClientFrameID, 3u);
+    EXPECT_EQ(relay.store.WaitCount(), 0);
 }
 
 TEST_F(BattleClientTest, ABroadcastForAnotherRoomIsIgnored) {

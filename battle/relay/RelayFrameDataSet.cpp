@@ -56,6 +56,11 @@ bool RelayFrameDataSet::ProcessFrameData(CSRelaySyncOneFrameData& frame) {
         BLogger::Warning("relay frame {0} dropped: frames up to {1} held", svrFrameId, RecvedRunSvrFrameId());
         return false;
     }
+    const uint64_t ran = static_cast<uint64_t>(m_currFrameId) - m_listToRunFrame.size();
+    if (last > ran + kMaxFramesQueued) {
+        BLogger::Warning("relay frame {0} dropped: {1} frames wait to run", svrFrameId, FrameCountInQueue());
+        return false;
+    }
 
     frame.FrameID = static_cast<uint32_t>(first);
     PushOrPark(frame);

@@ -21,6 +21,9 @@ public:
     // How far beyond the frames held in order a received frame may lie (client frames); frames
     // further out are dropped, which bounds the frames kept waiting.
     static constexpr uint32_t kMaxFramesAhead = 1024;
+    // How many client frames may wait to be run while the battle does not step (minutes of play);
+    // frames past that are dropped, unacknowledged, until the battle catches up.
+    static constexpr uint32_t kMaxFramesQueued = 16384;
 
     explicit RelayFrameDataSet(int32_t clientFps);
     ~RelayFrameDataSet();

@@ -130,6 +130,23 @@ TEST_F(RelayFrameDataSetTest, FrameZeroAndFramesFarAheadAreDropped) {
     EXPECT_EQ(store.FrameCountInQueue(), 0);
 }
 
+TEST_F(RelayFrameDataSetTest, ABattleThatDoesNotStepHoldsABoundedQueue) {
+    const uint32_t perServerFrame = static_cast<uint32_t>(store.ClientFrameBuffCount());
+    const uint32_t fit = RelayFrameDataSet::kMaxFramesQueued / perServerFrame;
+    for (uint32_t s = 1; s <= fit; ++s) ASSERT_TRUE(Receive(s)) << s;
+    EXPECT_FALSE(Receive(fit + 1));
+    EXPECT_TRUE(Logged("frames wait to run"));
+    EXPECT_EQ(store.FrameCountInQueue(), static_cast<int32_t>(RelayFrameDataSet::kMaxFramesQueued));
+    EXPECT_EQ(store.RecvedRunSvrFrameId(), fit) << "what was refused is not reported received";
+    // Once the battle runs a server frame's worth, the next one is taken.
+    for (uint32_t i = 1; i <= perServerFrame; ++i) {
+        store.GetFrameData(i);
+        store.EndFrame(i);
+    }
+    EXPECT_TRUE(Receive(fit + 1));
+    EXPECT_EQ(store.RecvedRunSvrFrameId(), fit + 1);
+}
+
 TEST_F(RelayFrameDataSetTest, WithoutAServerRateOnlyTheFirstFrameQueues) {
     RelayFrameDataSet bare(30);
     EXPECT_EQ(bare.ClientFrameBuffCount(), 0);

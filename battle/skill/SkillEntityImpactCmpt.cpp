@@ -8,11 +8,31 @@
 #include "battle/buff/BuffManger.h"
 #include "battle/frame/BattleContext.h"
 #include "battle/level/BattleLevelLogic.h"
+#include "battle/player/BattlePlayer.h"
 #include "battle/skill/DamageInfo.h"
+#include "battle/skill/SkillCaster.h"
+#include "battle/skilldisp/SkillDispElems.h"
+#include "core/app/BLogger.h"
+#include "core/util/StringFormat.h"
+
+#include <exception>
 
 namespace BattleCore {
 
 void SkillEntityImpactCmpt::Awake() { AddEventListener(ActorEntityEventType::SkillImpacted, &SkillEntityImpactCmpt::OnSkillImpact); }
+
+void SkillEntityImpactCmpt::OnVisualReady() {
+    constexpr auto kId = static_cast<int32_t>(EntityVisualEvent::ACTOR_BIND_SKILLIMPACT);
+    auto* param = Context().EventParamCache().CreateEventParam<EntityBindSkillImpactParam>(kId);
+    param->visualInter = m_visualInter.get();
+    m_actor->SendVisualEvent(kId, param, false, true);
+}
+
+void SkillEntityImpactCmpt::SendKillEventToCaster(ActorEntity* caster, ActorEntity* /*target*/, uint32_t /*skillId*/,
+                                                  int32_t /*shootId*/) {
+    if (ActorEntityHelper::IsDied(caster) || !caster->GetSkillCaster()) return;
+    // The caster's repeat elements raise their kill event here once the repeat manager exists.
+}
 
 void SkillEntityImpactCmpt::OnSkillImpact(ActorEntity* caster, DamageInfo* damage, SkillImpactData* impactData,
                                           SkillImpactSource* source) {
@@ -29,9 +49,28 @@ void SkillEntityImpactCmpt::OnSkillImpact(ActorEntity* caster, DamageInfo* damag
     } else {
         ProcessDamage(caster, *damage, impactData, source);
     }
-    if (damage->isDead && !ActorEntity::IsNullLike(caster)) {
-        caster->Event->SendEvent(EventId(ActorEntityEventType::KillEntity), a);
-        a->Event->SendEvent(EventId(ActorEntityEventType::BeKill), caster);
+    if (m_visualInter->OnSkillImpact) {
+        try {
+            m_visualInter->OnSkillImpact(ActorEntity::IsNullLike(caster) ? 0u : caster->ActorID, damage, impactData, source);
+        } catch (const std::exception& e) {
+            const std::string title = KyvGame::StringFormat::Format("[Exception]SkillEntityImpactVisualInter.OnSkillImpact. skillId:{0}.",
+                                                                    source ? source->m_skillId : 0u);
+            Context().Driver().ReportException(title, e.what());
+            WukGame::BLogger::Warning("{0}||{1}", title, std::string(e.what()));
+        }
+    }
+    if (damage->isDead) {
+        if (!ActorEntity::IsNullLike(caster)) {
+            if (ActorEntityHelper::IsHeroAactor(caster) && caster->OwnPlayer) {
+                caster->OwnPlayer->m_taskEventData.AddKillEntityNum();
+                if (ActorEntityHelper::IsBossMonsterActor(a)) caster->OwnPlayer->m_taskEventData.AddKillBossNum();
+            }
+            caster->Event->SendEvent(EventId(ActorEntityEventType::KillEntity), a);
+            a->Event->SendEvent(EventId(ActorEntityEventType::BeKill), caster);
+        }
+        if (source && source->m_skillId != 0) {
+            SendKillEventToCaster(caster, a, source->m_skillId, impactData ? impactData->m_shootId : 0);
+        }
     }
     if (damage->sourceType != DamageSourceType::SourceBuffer) {
         a->Event->SendEvent(EventId(ActorEntityEventType::BeAttack), caster);

@@ -12,7 +12,8 @@
 //   record            an object; null for none where the field may be absent
 //   array             an array; null for none
 // Reading stops at the first value of the wrong kind with an error naming its path
-// ("m_allElemBullet[0].m_bulletData.m_initMoveSpeed: ...").
+// ("m_allElemBullet[0].m_bulletData.m_initMoveSpeed: ..."), and once the records made pass
+// kMaxRecordBytes: a short document of many empty records would otherwise cost gigabytes.
 
 #include <cstdint>
 #include <memory>
@@ -31,6 +32,10 @@ namespace BattleCore {
 
 class SkillDispJsonReader {
 public:
+    // Far above any real display tree.
+    static constexpr size_t kMaxRecordBytes = size_t(16) << 20;
+    void SetRecordBudget(size_t bytes) { m_budget = bytes; }
+
     // The first error, with the path of the value at fault.
     const std::string& Error() const { return m_error; }
 
@@ -152,12 +157,18 @@ private:
         return ReadRecord(j, out);
     }
 
+    bool Spend(size_t bytes) {
+        m_spent += bytes;
+        return m_spent <= m_budget || Fail("the records pass " + std::to_string(m_budget) + " bytes");
+    }
+
     template <class R>
     bool Read(const nlohmann::json& j, std::unique_ptr<R>& out) {
         if (j.is_null()) {
             out.reset();
             return true;
         }
+        if (!Spend(sizeof(R))) return false;
         auto record = std::make_unique<R>();
         if (!ReadRecord(j, *record)) return false;
         out = std::move(record);
@@ -170,6 +181,7 @@ private:
             out.reset();
             return true;
         }
+        if (!Spend(sizeof(R))) return false;
         auto record = std::make_shared<R>();
         if (!ReadRecord(j, *record)) return false;
         out = std::move(record);
@@ -190,6 +202,7 @@ private:
             m_path += '[';
             m_path += std::to_string(i);
             m_path += ']';
+            if (!Spend(sizeof(E))) return false;
             items.emplace_back();
             const bool ok = Read(j[i], items.back());
             m_path.resize(mark);
@@ -201,6 +214,8 @@ private:
 
     std::string m_path;
     std::string m_error;
+    size_t m_spent = 0;
+    size_t m_budget = kMaxRecordBytes;
 };
 
 }  // namespace BattleCore

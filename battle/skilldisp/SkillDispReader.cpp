@@ -35,11 +35,26 @@ std::optional<SkillDispScriptObject> SkillDispReader::Read(const nlohmann::json&
 }
 
 std::optional<SkillDispScriptObject> SkillDispReader::Parse(std::string_view text, std::string& error) {
+    // Nesting is bounded while parsing, and the error names the place, never the text.
+    constexpr int kMaxDepth = 128;
+    bool tooDeep = false;
+    nlohmann::json::parser_callback_t depthCheck = [&tooDeep](int depth, nlohmann::json::parse_event_t event, nlohmann::json&) {
+        if (tooDeep) return false;
+        if ((event == nlohmann::json::parse_event_t::object_start || event == nlohmann::json::parse_event_t::array_start) &&
+            depth >= kMaxDepth)
+            tooDeep = true;
+        return !tooDeep;
+    };
     nlohmann::json document;
     try {
-        document = nlohmann::json::parse(text);
+        document = nlohmann::json::parse(text, depthCheck);
     } catch (const nlohmann::json::parse_error& e) {
-        error = e.what();
+        error = tooDeep ? "document: nested deeper than " + std::to_string(kMaxDepth) + " levels"
+                        : "document: not valid JSON at byte " + std::to_string(e.byte);
+        return std::nullopt;
+    }
+    if (tooDeep) {
+        error = "document: nested deeper than " + std::to_string(kMaxDepth) + " levels";
         return std::nullopt;
     }
     return Read(document, error);

@@ -6,6 +6,8 @@
 
 #include <string>
 
+#include "battle/skilldisp/SkillDispJson.h"
+
 namespace BattleCore {
 namespace {
 
@@ -125,17 +127,33 @@ TEST(SkillDispReader, DeepNestingAndLongArraysFailCleanly) {
     std::string error;
     const std::string deep = std::string(100000, '[') + std::string(100000, ']');
     EXPECT_FALSE(SkillDispReader::Parse(Doc(deep), error));
+    EXPECT_EQ(error, "document: nested deeper than 128 levels");
+    EXPECT_FALSE(SkillDispReader::Parse(R"({"$type": ")" + std::string(100000, 'x'), error));
+    EXPECT_LT(error.size(), 100u) << "the text is not quoted";
 
-    // Keys that name no field are skipped without being walked, however deep they go.
+    // Keys that name no field are skipped without being walked; nesting past the bound fails anyway.
     std::string nested = "1";
-    for (int i = 0; i < 2000; ++i) nested = "{\"m_bulletData\": " + nested + "}";
+    for (int i = 0; i < 100; ++i) nested = "{\"m_bulletData\": " + nested + "}";
     EXPECT_TRUE(SkillDispReader::Parse(Doc("{\"m_allElemBullet\": [" + nested + "]}"), error)) << error;
+    for (int i = 0; i < 1900; ++i) nested = "{\"m_bulletData\": " + nested + "}";
+    EXPECT_FALSE(SkillDispReader::Parse(Doc("{\"m_allElemBullet\": [" + nested + "]}"), error));
+    EXPECT_EQ(error, "document: nested deeper than 128 levels");
 
     std::string longArray = "[";
     for (int i = 0; i < 100000; ++i) longArray += i ? ",7" : "{}";
     longArray += "]";
     EXPECT_FALSE(SkillDispReader::Parse(Doc("{\"m_allElemBullet\": " + longArray + "}"), error));
     EXPECT_EQ(error, "m_skillDispData.m_allElemBullet[1]: expected an object");
+
+    // Empty records cost their full size: enough of them stop the read instead of filling memory.
+    nlohmann::json empties = nlohmann::json::array();
+    for (int i = 0; i < 1000; ++i) empties.push_back(nlohmann::json::object());
+    SkillDispJsonReader reader;
+    reader.SetRecordBudget(100 * sizeof(SkillElemBullet));
+    SkillDispData tree;
+    EXPECT_FALSE(reader.ReadAt(nlohmann::json{{"m_allElemBullet", empties}}, tree, "m_skillDispData"));
+    EXPECT_EQ(reader.Error(), "m_skillDispData.m_allElemBullet[100]: the records pass " +
+                                  std::to_string(100 * sizeof(SkillElemBullet)) + " bytes");
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 
 #include "core/app/BLogger.h"
 #include "engine/Application.h"
+#include "engine/EngineGeneration.h"
 #include "engine/SceneObject.h"
 
 namespace WukGame {
@@ -23,13 +24,19 @@ private:
 // The framework's singleton over an engine behaviour component T (class T : public
 // BBehaviourSingleton<T>), on its own child "_" + T's full type name under the root. T states that name
 // as `static constexpr std::string_view kFullTypeName = "Namespace.Class"`. Once the engine has
-// destroyed the instance it is not created again: Instance() then answers null.
+// destroyed the instance it is not created again: Instance() then answers null, until a new engine
+// starts (tests start one each), which begins afresh.
 template <class T>
 class BBehaviourSingleton : public Engine::Behaviour {
     ENGINE_OBJECT(BBehaviourSingleton, Engine::Behaviour)
 public:
     // Null outside play mode, and after the instance was destroyed.
     static T* Instance() {
+        if (sGeneration != Engine::Generation()) {
+            sGeneration = Engine::Generation();
+            sHaveInstanced = false;
+            sInstance = nullptr;
+        }
         if (sInstance == nullptr && !sHaveInstanced) {
             if (!Engine::Application::isPlaying()) return nullptr;
             Engine::Transform* root = UBehhaviourRoot::GetRootGo();
@@ -57,12 +64,18 @@ public:
     }
 
     static bool HasInstance() { return sInstance != nullptr; }
+    // Lets the next engine of a test program create the instance again.
+    static void ResetForTests() {
+        sInstance = nullptr;
+        sHaveInstanced = false;
+    }
 
 protected:
     BBehaviourSingleton() = default;
 
 private:
     static inline bool sHaveInstanced = false;
+    static inline uint64_t sGeneration = 0;
     static inline Engine::Ref<T> sInstance;
 };
 

@@ -267,7 +267,7 @@ void GameTimerMgr::RunTimeList(GameTimerList& list, float now) {
             action();
         } catch (...) {
             FinishTimeCall(list, node, action, now);
-            Relink(list, next);
+            RelinkSorted(list, next);
             throw;
         }
         FinishTimeCall(list, node, action, now);
@@ -354,6 +354,23 @@ void GameTimerMgr::Relink(GameTimerList& list, GameTimer* rest) {
         list.m_tail = kept.m_tail;
     }
     list.m_head = kept.m_head;
+}
+
+void GameTimerMgr::RelinkSorted(GameTimerList& list, GameTimer* rest) {
+    std::vector<GameTimer*> kept;
+    for (GameTimer* t = rest; t != nullptr;) {
+        GameTimer* next = t->m_next;
+        t->m_next = t->m_prev = nullptr;
+        if (t->m_destroyed) {
+            Free(t);
+        } else {
+            t->m_inExeQueue = false;
+            kept.push_back(t);
+        }
+        t = next;
+    }
+    // Last first: each lands before the first timer not due earlier, so equal times keep their order.
+    for (auto it = kept.rbegin(); it != kept.rend(); ++it) list.AddSorted(*it, (*it)->m_triggerTime);
 }
 
 // ---- ScopedGameTimer ----

@@ -131,6 +131,8 @@ private:
     void RunOnceFrameList();
     // Puts the rest of a cut-off chain back at the head of `list`, in order.
     void Relink(GameTimerList& list, GameTimer* rest);
+    // The same for a time list: each goes back at its own time, ahead of timers due at the same time.
+    void RelinkSorted(GameTimerList& list, GameTimer* rest);
 
     GameTimerList m_runningList;
     GameTimerList m_frameUpdateList;

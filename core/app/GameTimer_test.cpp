@@ -201,6 +201,22 @@ TEST_F(GameTimerTest, ACallbackThatRaisesLeavesTheRestOfItsBatchForTheNextPass) 
     EXPECT_EQ(mgr.GetLiveTimerCount(), 0u);
 }
 
+TEST_F(GameTimerTest, TimersPutBackAfterARaiseKeepTheListInTimeOrder) {
+    mgr.CreateOnceTimer("d", 0.3f, Rec("d"));
+    mgr.CreateOnceTimer("c", 0.3f, Rec("c"));
+    mgr.CreateOnceTimer("b", 0.2f, [] { throw std::runtime_error("boom"); });
+    // A timer made by the batch that is due before the ones left over.
+    mgr.CreateOnceTimer("a", 0.1f, [this] {
+        fired.push_back("a");
+        mgr.CreateOnceTimer("early", -0.4f, Rec("early"));
+    });
+    GameTime::time += 0.5f;
+    EXPECT_THROW(mgr.Update(), std::runtime_error);
+    mgr.Update();
+    EXPECT_EQ(fired, (Fired{"a", "early", "c", "d"}));
+    EXPECT_EQ(mgr.GetLiveTimerCount(), 0u);
+}
+
 TEST_F(GameTimerTest, NotANumberDelayNeverFiresAndBlocksNothing) {
     float nan = std::numeric_limits<float>::quiet_NaN();
     GameTimerHandle bad = mgr.CreateOnceTimer("bad", nan, Rec("bad"));

@@ -126,6 +126,18 @@ public:
             return decode<T>(at);
     }
 
+    // Decodes a big-endian value at `at`: `load` of a buffer whose IsNetEndian
+    // is set, without reading the buffer (generated runs check the flag once).
+    template <detail::Scalar T>
+    static T loadNet(const uint8_t* at) {
+        if constexpr (std::is_same_v<T, float>)
+            return std::bit_cast<float>(detail::LoadBig<int32_t>(at));
+        else if constexpr (std::is_same_v<T, double>)
+            return std::bit_cast<double>(detail::LoadBig<int64_t>(at));
+        else
+            return detail::LoadBig<T>(at);
+    }
+
     // true (the default, restored by every constructor, set and reset):
     // multi-byte values are big-endian.
     bool IsNetEndian = true;

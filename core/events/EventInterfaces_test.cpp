@@ -142,6 +142,7 @@ TEST(EventInterfaces, EachGroupRegistersOnlyItsOwnInterfacesAndOnlyOnce) {
 }
 
 TEST(EventInterfaces, GameEventFindsEverySenderAfterInit) {
+    GameEvent::ResetForTests();
     EXPECT_EQ(GameEvent::Get<ILoginUI>(), nullptr);
     GameEvent::Init();
     for (const InterfaceRow& row : Interfaces()) EXPECT_TRUE(row.registered(GameEvent::Mgr())) << row.name;

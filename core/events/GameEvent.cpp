@@ -1,12 +1,23 @@
 #include "core/events/GameEvent.h"
 
+#include <memory>
+
 #include "core/events/RegisterEventInterfaces.h"
 
 namespace KyvGame {
 
-DEventMgr& GameEvent::Mgr() {
-    static DEventMgr mgr;
+DEventMgr*& GameEvent::Slot() {
+    // Never destroyed: listener sets in static storage (singletons) remove themselves at exit, after
+    // any function-local bus would be gone.
+    static DEventMgr* mgr = new DEventMgr();
     return mgr;
+}
+
+DEventMgr& GameEvent::Mgr() { return *Slot(); }
+
+void GameEvent::ResetForTests() {
+    std::unique_ptr<DEventMgr> old(Slot());
+    Slot() = new DEventMgr();
 }
 
 void GameEvent::Init() {

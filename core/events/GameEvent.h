@@ -61,6 +61,11 @@ public:
 
     // Created on first use, so listeners may be added before Init.
     static DEventMgr& Mgr();
+    // For tests, which all run in one process: a fresh bus with nothing registered or listening.
+    static void ResetForTests();
+
+private:
+    static DEventMgr*& Slot();
 };
 
 }  // namespace KyvGame

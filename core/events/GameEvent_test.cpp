@@ -453,6 +453,7 @@ TEST(EventSet, RecordsItsListenersAndClearsThemAtOnce) {
 }
 
 TEST(GameEvent, InitRegistersTheGeneratedGroups) {
+    GameEvent::ResetForTests();
     EXPECT_NO_THROW(GameEvent::Init());
 }
 

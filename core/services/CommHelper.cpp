@@ -2,7 +2,11 @@
 
 #include <algorithm>
 
+#include "engine/Clock.h"
+#include "engine/Engine.h"
 #include "engine/Random.h"
+#include "engine/Scene.h"
+#include "engine/media/Camera.h"
 
 namespace WukGame {
 
@@ -48,6 +52,22 @@ std::string CommHelper::FormatResourcePath(std::string_view strFileName) {
 
 std::string CommHelper::NormalResFilePathToFullPath(std::string_view path) {
     return "Assets/Resource/" + NormalFilePath(path);
+}
+
+uint32_t CommHelper::GetTimeStampNow() {
+    const int64_t epoch = Engine::DateTime{1970, 1, 1, 0, 0, 0, 0}.ToTicks();
+    int64_t ms = (Engine::GetClock().LocalTicks() - epoch) / 10000;
+    return static_cast<uint32_t>(static_cast<uint64_t>(ms));
+}
+
+Engine::Camera* CommHelper::GetCamera() {
+    if (Engine::Camera* main = Engine::Camera::main()) return main;
+    for (Engine::Scene* scene : {Engine::SceneManager::GetActiveScene(), Engine::SceneManager::dontDestroyOnLoadScene()}) {
+        if (scene == nullptr) continue;
+        for (Engine::SceneObject* root : scene->GetRootObjects())
+            if (auto* cam = root->GetComponentInChildren<Engine::Camera>()) return cam;
+    }
+    return nullptr;
 }
 
 }  // namespace WukGame

@@ -5,6 +5,10 @@
 #include <string_view>
 #include <vector>
 
+namespace Engine {
+class Camera;
+}
+
 namespace WukGame {
 
 // Resource paths, ids and odds.
@@ -29,6 +33,10 @@ public:
     static std::string FormatResourcePath(std::string_view strFileName);
     static std::string NormalFilePath(std::string_view path) { return FormatResourcePath(path); }
     static std::string NormalResFilePathToFullPath(std::string_view path);
+    // Milliseconds from 1970-01-01 00:00:00 to now, both local time, cut to the low 32 bits.
+    static uint32_t GetTimeStampNow();
+    // The main camera, else the first active camera in the loaded scenes, else null.
+    static Engine::Camera* GetCamera();
 
 private:
     static inline uint32_t ms_uiGOID = 268435456;

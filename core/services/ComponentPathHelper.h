@@ -8,6 +8,11 @@
 
 namespace KyvGame {
 
+// Editor markers of inspector fields: the name to show, and a field holding a transform path. Nothing
+// in the game reads them.
+struct DragNameAttribute {};
+struct DragTransFormPathAttribute {};
+
 // Paths of components below a root transform, "a/b/c" without the root's own name.
 class ComponentPathHelper {
 public:

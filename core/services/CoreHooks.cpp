@@ -16,6 +16,7 @@ void CoreHooks::ResetAll() {
     DestroyStartupGo = nullptr;
     DestroyObject = nullptr;
     CollectGC = nullptr;
+    LoadResourceAsset = nullptr;
     ShowTipMsg = nullptr;
     GetText = nullptr;
     DebugNotchScreen = nullptr;

@@ -38,6 +38,9 @@ struct CoreHooks {
     // garbage collection.
     static inline std::function<void(Engine::Object* obj, float delay)> DestroyObject;
     static inline std::function<void()> CollectGC;
+    // Resource facade: loads the asset at a resource path synchronously; when empty, the engine's
+    // built-in resources answer.
+    static inline std::function<Engine::Object*(const std::string& path)> LoadResourceAsset;
     // UI: a short tip.
     static inline std::function<void(const std::string& text)> ShowTipMsg;
     // Text table: the text of an id.

@@ -12,6 +12,10 @@
 #include "engine/Application.h"
 #include "engine/Random.h"
 #include "engine/Template.h"
+#include "engine/media/Animation.h"
+#include "engine/media/Audio.h"
+#include "engine/media/ParticleSystem.h"
+#include "engine/media/Renderer.h"
 
 namespace WukGame {
 
@@ -137,6 +141,98 @@ std::string DEngineUtil::GetGuidString() {
                   static_cast<unsigned>((hi >> 16) & 0xFFFF), static_cast<unsigned>(hi & 0xFFFF),
                   static_cast<unsigned>(lo >> 48), static_cast<unsigned long long>(lo & 0xFFFFFFFFFFFFull));
     return text;
+}
+
+std::vector<Engine::Object*> DEngineUtil::CreateEngineArray(const Engine::TypeInfo&, int length) {
+    return CreateEngineArray<Engine::Object>(length);
+}
+
+Engine::AudioMixerGroup* DEngineUtil::AudioMixerFindMatchingGroups(const Engine::AudioMixer* mixer, std::string_view path) {
+    std::vector<Engine::AudioMixerGroup*> groups;
+    if (mixer != nullptr) groups = mixer->FindMatchingGroups(path);
+    if (groups.size() == 1) return groups[0];
+    if (groups.empty()) BLogger::Warning("get audio mix failed, found no group: {0}", path);
+    else BLogger::Warning("get audio mix failed, found many group: {0}", path);
+    return nullptr;
+}
+
+void DEngineUtil::SetMaterialVector3(Engine::Material* mat, int nameId, Engine::Vector3 val) {
+    if (mat != nullptr) mat->SetVector(nameId, {val.x, val.y, val.z, 0});
+}
+
+void DEngineUtil::SetMaterialVector4(Engine::Material* mat, int nameId, Engine::Vector4 val) {
+    if (mat != nullptr) mat->SetVector(nameId, val);
+}
+
+bool DEngineUtil::GetTouchByFingerId(int fingerId, Engine::Touch& findTouch) {
+    for (int i = 0; i < Engine::Input::touchCount(); ++i) {
+        Engine::Touch t = Engine::Input::GetTouch(i);
+        if (t.fingerId == fingerId) {
+            findTouch = t;
+            return true;
+        }
+    }
+    findTouch = Engine::Touch{};
+    return false;
+}
+
+bool DEngineUtil::SetAnimatorController(Engine::SceneObject* go, const std::string& resPath) {
+    Engine::Object* asset = KyvGame::CoreHooks::LoadResourceAsset
+                                ? KyvGame::CoreHooks::LoadResourceAsset(resPath)
+                                : Engine::Resources::Load(resPath, Engine::TypeOf<Engine::AnimatorController>());
+    auto* controller = dynamic_cast<Engine::AnimatorController*>(asset);
+    if (controller == nullptr) {
+        BLogger::EditorWarning("GetAnimator failed path:{0}", resPath);
+        return false;
+    }
+    if (go == nullptr) return false;
+    Engine::Animator* animator = go->GetComponentInChildren<Engine::Animator>(false);
+    if (animator == nullptr) animator = go->GetComponentInChildren<Engine::Animator>(true);
+    if (animator == nullptr) return false;
+    animator->SetRuntimeAnimatorController(controller);
+    return true;
+}
+
+void DEngineUtil::SetRendererOrder(Engine::SceneObject* go, std::string_view sortingLayerName, int sortingOrder,
+                                   int rendererQueue) {
+    if (go == nullptr) return;
+    for (Engine::Renderer* r : go->GetComponentsInChildren<Engine::Renderer>(true)) {
+        if (rendererQueue != 0)
+            for (Engine::Material* m : r->materials())
+                if (m != nullptr) m->SetRenderQueue(rendererQueue);
+        r->SetSortingLayerName(sortingLayerName);
+        r->SetSortingOrder(sortingOrder);
+    }
+}
+
+void DEngineUtil::UnscaleUpdate(Engine::SceneObject* go, float delataTime) {
+    UnscaleUpdateAnimator(go, delataTime);
+    UnscaleUpdateParticle(go, delataTime);
+}
+
+void DEngineUtil::UnscaleUpdateAnimator(Engine::SceneObject* go, float deltaTime) {
+    if (go == nullptr) return;
+    for (Engine::Animator* a : go->GetComponentsInChildren<Engine::Animator>(false)) UnscaleUpdateAnimator(a, deltaTime);
+}
+
+void DEngineUtil::UnscaleUpdateAnimator(Engine::Animator* animator, float deltaTime) {
+    if (animator != nullptr && animator->isActiveAndEnabled()) animator->Update(deltaTime);
+}
+
+void DEngineUtil::UnscaleUpdateParticle(Engine::SceneObject* go, float deltaTime) {
+    if (go == nullptr) return;
+    for (Engine::ParticleSystem* p : go->GetComponentsInChildren<Engine::ParticleSystem>(false))
+        UnscaleUpdateParticle(p, deltaTime);
+}
+
+void DEngineUtil::UnscaleUpdateParticle(Engine::ParticleSystem* particleSys, float deltaTime) {
+    if (particleSys != nullptr && particleSys->sceneObject()->activeInHierarchy()) particleSys->Simulate(deltaTime, true, false);
+}
+
+void DEngineUtil::SetSpriteRendererColor(Engine::SceneObject* goRoot, uint32_t color) {
+    if (goRoot == nullptr) return;
+    Engine::Color c(((color >> 16) & 0xFF) / 255.0f, ((color >> 8) & 0xFF) / 255.0f, (color & 0xFF) / 255.0f, 1);
+    for (Engine::SpriteRenderer* r : goRoot->GetComponentsInChildren<Engine::SpriteRenderer>(true)) r->SetColor(c);
 }
 
 }  // namespace WukGame

@@ -8,6 +8,15 @@
 
 #include "engine/Math.h"
 #include "engine/SceneObject.h"
+#include "engine/media/Input.h"
+
+namespace Engine {
+class Animator;
+class AudioMixer;
+class AudioMixerGroup;
+class Material;
+class ParticleSystem;
+}  // namespace Engine
 
 namespace WukGame {
 
@@ -58,6 +67,37 @@ public:
     static Engine::Vector2 RandomInsideCircle(float radius);
     // Length `radius`; (0, 0) when the drawn point lies within 1e-5 of the centre.
     static Engine::Vector2 RandomOnCircle(float radius);
+
+    // `length` empty (null) elements; none for a negative length.
+    template <class T>
+    static std::vector<T*> CreateEngineArray(int length) {
+        return std::vector<T*>(length > 0 ? static_cast<size_t>(length) : 0, nullptr);
+    }
+    static std::vector<Engine::Object*> CreateEngineArray(const Engine::TypeInfo& type, int length);
+
+    // The one group whose path matches; none or several log a warning and give null.
+    static Engine::AudioMixerGroup* AudioMixerFindMatchingGroups(const Engine::AudioMixer* mixer, std::string_view path);
+    static void SetMaterialVector3(Engine::Material* mat, int nameId, Engine::Vector3 val);
+    static void SetMaterialVector4(Engine::Material* mat, int nameId, Engine::Vector4 val);
+    // The first current touch with that finger id; false and an all-zero touch without one.
+    static bool GetTouchByFingerId(int fingerId, Engine::Touch& findTouch);
+    // Gives the first animator of the object or its active descendants (else of any descendant) the
+    // controller at `resPath`; false, with a warning for a missing controller.
+    static bool SetAnimatorController(Engine::SceneObject* go, const std::string& resPath);
+    // Every renderer of the object and its descendants, inactive ones included: a non-zero queue on
+    // the renderer's own material instances, then the sorting layer and order.
+    static void SetRendererOrder(Engine::SceneObject* go, std::string_view sortingLayerName, int sortingOrder,
+                                 int rendererQueue);
+    // Moves the animators and particle systems of the object and its active descendants on by hand,
+    // for effects that play while game time is frozen.
+    static void UnscaleUpdate(Engine::SceneObject* go, float delataTime);
+    static void UnscaleUpdateAnimator(Engine::SceneObject* go, float deltaTime);
+    static void UnscaleUpdateAnimator(Engine::Animator* animator, float deltaTime);
+    static void UnscaleUpdateParticle(Engine::SceneObject* go, float deltaTime);
+    static void UnscaleUpdateParticle(Engine::ParticleSystem* particleSys, float deltaTime);
+    // 0xRRGGBB on every sprite renderer of the object and its descendants (inactive ones included),
+    // alpha 1.
+    static void SetSpriteRendererColor(Engine::SceneObject* goRoot, uint32_t color);
 
     // A copy of the object; null for none.
     static Engine::SceneObject* Instantiate(const Engine::SceneObject* go);

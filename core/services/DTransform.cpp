@@ -2,6 +2,10 @@
 
 #include <cmath>
 
+#include "core/services/DPhysics.h"
+#include "engine/media/Camera.h"
+#include "engine/media/Renderer.h"
+
 namespace WukGame {
 
 namespace {
@@ -91,6 +95,41 @@ void DTransform::BindTransform(Engine::Transform* tranActorBind, const Engine::T
     root->SetPosition(transHorseBind->position() - tranActorBind->localPosition());
     root->SetRotation(transHorseBind->rotation());
     root->Rotate({90, 0, 0});
+}
+
+void DTransform::UpdateVertexScale(Engine::Mesh* mesh, float scale) {
+    if (mesh == nullptr) return;
+    std::vector<Engine::Vector3> v = mesh->vertices();
+    for (Engine::Vector3& p : v) {
+        p.x /= scale;
+        p.z /= scale;
+    }
+    mesh->SetVertices(std::move(v));
+}
+
+float DTransform::CalUIScale(const Engine::Camera* camera, const Engine::Transform* cameraTrans,
+                             const Engine::Transform* rectTrans, float minScale) {
+    if (camera == nullptr || cameraTrans == nullptr || rectTrans == nullptr) return minScale;
+    float e = static_cast<float>(camera->pixelHeight()) / 540.0f * 100.0f * 0.5f;
+    Engine::Vector3 elem = rectTrans->position();
+    float f = Engine::Vector3::Dot(NormalizedOrZero(cameraTrans->forward()), elem - cameraTrans->position());
+    Engine::Vector3 s = camera->WorldToScreenPoint(elem);
+    Engine::Vector3 a = camera->ScreenToWorldPoint({s.x - e, s.y, f});
+    Engine::Vector3 b = camera->ScreenToWorldPoint({s.x + e, s.y, f});
+    float g = (b - a).magnitude() / 100.0f;
+    return g >= minScale ? minScale : g;
+}
+
+void DTransform::UpdateVertexOnGround(Engine::Mesh* mesh, const Engine::Transform* rootTrans, int groundLayer) {
+    if (mesh == nullptr || rootTrans == nullptr) return;
+    Engine::Vector3 p = rootTrans->position();
+    std::vector<Engine::Vector3> v = mesh->vertices();
+    for (Engine::Vector3& vert : v) {
+        Engine::Vector3 hit;
+        if (!DPhysics::CastPositionOntoGround(p + vert, hit, groundLayer)) hit.y = p.y;
+        vert = {vert.x, hit.y - p.y + 0.12f, vert.z};
+    }
+    mesh->SetVertices(std::move(v));
 }
 
 }  // namespace WukGame

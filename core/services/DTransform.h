@@ -3,6 +3,11 @@
 #include "engine/Math.h"
 #include "engine/SceneObject.h"
 
+namespace Engine {
+class Camera;
+class Mesh;
+}  // namespace Engine
+
 namespace WukGame {
 
 // Transform shortcuts. Missing transforms make the setters do nothing.
@@ -35,6 +40,15 @@ public:
     // True when the directions' dot product is below the cosine of `degree`, which is taken as radians.
     static bool CompareVectorDegree(Engine::Vector3 a, Engine::Vector3 b, float degree);
     static void SetGoEnable(Engine::Transform* trans, bool active);
+    // Divides the x and z of every vertex by `scale`.
+    static void UpdateVertexScale(Engine::Mesh* mesh, float scale);
+    // The world scale a world-space UI element needs to keep a fixed size on the screen, capped at
+    // `minScale`.
+    static float CalUIScale(const Engine::Camera* camera, const Engine::Transform* cameraTrans,
+                            const Engine::Transform* rectTrans, float minScale);
+    // Lays a flat mesh on the ground below its root, 0.12 above it; without ground the root's height
+    // counts as the ground.
+    static void UpdateVertexOnGround(Engine::Mesh* mesh, const Engine::Transform* rootTrans, int groundLayer);
     // Seats an actor on a mount by moving the actor's root, the bind point's parent.
     static void BindTransform(Engine::Transform* tranActorBind, const Engine::Transform* transHorseBind);
 };

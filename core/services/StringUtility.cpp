@@ -106,4 +106,9 @@ std::string StringUtility::RemoveUtf8Bom(std::string_view str) {
     return std::string(str);
 }
 
+std::optional<std::string> StringUtility::AutoCJK936_UTF8BytesToString(const std::vector<uint8_t>* str) {
+    if (str == nullptr) return std::nullopt;
+    return UTF8BytesToString(std::span<const uint8_t>(*str));
+}
+
 }  // namespace WukGame

@@ -20,6 +20,11 @@ public:
     // the start of `buffer` as far as it goes; its last element is then set to 0. Needs one element.
     static void StringToUTF8Bytes(std::string_view str, std::span<uint8_t> buffer);
     static std::vector<uint8_t> GetUtf8BytesFromString(std::string_view str);
+    // The bytes before the first zero, decoded as UTF-8; none for an absent array.
+    static std::optional<std::string> AutoCJK936_UTF8BytesToString(const std::vector<uint8_t>* str);
+    // Texts are UTF-8 already: both give `str` as it is.
+    static std::string UTF8BytesToString(const std::string& str) { return str; }
+    static std::string StringToUTF8Bytes(const std::string& str) { return str; }
     // Either absent: true only when both are. Otherwise compares the shorter length, so an array
     // equals every longer one that starts with it.
     static bool strcmp(const std::vector<uint8_t>* srcbuf1, const std::vector<uint8_t>* srcbuf2);

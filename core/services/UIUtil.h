@@ -8,6 +8,8 @@
 
 namespace Engine {
 class Component;
+class MaterialPropertyBlock;
+class Renderer;
 class SceneObject;
 class Transform;
 }  // namespace Engine
@@ -60,6 +62,18 @@ public:
     static void SetMeshTextColor(Engine::Component* tmp, Engine::Color c) {
         if (m_imp != nullptr) m_imp->SetMeshTextColor(tmp, c);
     }
+
+    // These work on the engine's UI directly, with or without a service.
+    // Enables the element's standard outline effect (adding one when missing) with that colour.
+    static void SetOutlineColor(Engine::Transform* rectTran, Engine::Color effectColor);
+    // Disables the element's standard outline effect when it has one; none is added.
+    static void DisableOutlineColor(Engine::Transform* rectTran);
+    // Writes "_OutlineColor" (or "_OutlineWidth") into the text renderer's property block, keeping what
+    // the block held; `m_mpbText` is the caller's scratch block and holds the result afterwards.
+    static void SetMeshTextOutLineColor(Engine::Renderer* TextRenderer, Engine::MaterialPropertyBlock& m_mpbText,
+                                        Engine::Color color);
+    static void SetMeshTextOutLineWidth(Engine::Renderer* TextRenderer, Engine::MaterialPropertyBlock& m_mpbText,
+                                        float value);
 };
 
 }  // namespace WukGame

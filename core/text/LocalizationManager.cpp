@@ -10,6 +10,7 @@
 #include "core/app/DLogger.h"
 #include "core/util/StringFormat.h"
 #include "engine/Prefs.h"
+#include "engine/WebAddress.h"
 #include "engine/WebRequest.h"
 
 namespace KyvGame {
@@ -40,23 +41,13 @@ std::string AreaName(LocalAreaType area) {
 
 std::string HookText(const std::function<std::string()>& hook) { return hook ? hook() : std::string(); }
 
-// The subscription key travels in a header: only over https, or plain http to this machine (tests and
-// the local stand-in servers).
-bool IsSafeAddress(std::string_view address) {
-    if (address.starts_with("https://")) return true;
-    constexpr std::string_view kHttp = "http://";
-    if (!address.starts_with(kHttp)) return false;
-    std::string_view rest = address.substr(kHttp.size());
-    std::string_view host = rest.starts_with('[') ? rest.substr(0, rest.find(']') + 1)
-                                                  : rest.substr(0, rest.find_first_of(":/?"));
-    return host == "127.0.0.1" || host == "localhost" || host == "[::1]";
-}
-
 Engine::Routine SendTranslation(std::string url, std::string body, std::string key, std::string traceId,
                                 std::function<void(const std::string&)> callback) {
     auto request = Engine::WebRequest::Post(std::move(url), Engine::Bytes(body.begin(), body.end()), "application/json");
     request->SetRequestHeader("Ocp-Apim-Subscription-Key", std::move(key));
     request->SetRequestHeader("X-ClientTraceId", std::move(traceId));
+    // A silent service ends the routine the way a failed request does: without a call.
+    request->SetTimeout(LocalizationManager::kTranslateTimeoutSeconds);
     request->SendWebRequest();
     co_await *request;
     // The status is not looked at: a failed request leaves a body that holds no translation.
@@ -162,7 +153,8 @@ std::string LocalizationManager::GetTranslateKey() {
 
 Engine::Routine LocalizationManager::Translate(std::string text, std::function<void(const std::string&)> callback) const {
     const std::string& address = Settings().translateAddress;
-    if (!IsSafeAddress(address)) {
+    // The subscription key travels in a header: only over https, or plain http to this machine.
+    if (!Engine::IsSecretSafeUrl(address)) {
         DLogger::Error("translation address is not https, nothing is sent");
         return Nothing();
     }

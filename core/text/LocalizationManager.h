@@ -85,6 +85,9 @@ public:
     // Takes the language of the release area in BaseConfigInfo and stores it in the preferences.
     LocalizationManager();
 
+    // A translation not answered within this ends like a failed one.
+    static constexpr int kTranslateTimeoutSeconds = 15;
+
     static void SetSettings(LocalizationSettings settings);
 
     ResLanguageType CurrentLanguageType() const { return m_currentLanguageType; }

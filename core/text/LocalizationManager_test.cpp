@@ -255,6 +255,20 @@ TEST_F(LocalizationTest, AnOwnerGoneBeforeTheAnswerIsNeverCalledBack) {
     EXPECT_EQ(web()->pendingCount(), 0u);
 }
 
+TEST_F(LocalizationTest, ASilentServiceEndsTheRoutineWithoutACall) {
+    LocalizationManager loc;
+    Answer never = Reply(200, "");
+    never.never = true;
+    web()->Script(std::string(kAddress) + "*", never);
+    bool called = false;
+    RoutineMgr::Instance().StartGlobalRoutine("translate", loc.Translate("x", [&](const std::string&) { called = true; }));
+    RunFrames(LocalizationManager::kTranslateTimeoutSeconds * 60 - 5);
+    EXPECT_EQ(web()->pendingCount(), 1u);
+    RunFrames(10);
+    EXPECT_EQ(web()->pendingCount(), 0u);  // the request was given up
+    EXPECT_FALSE(called);
+}
+
 TEST_F(LocalizationTest, ThePlainHttpAddressOfAnotherHostIsRefused) {
     LocalizationSettings settings;
     settings.translateAddress = "http://translate.test/translate?api-version=3.0";
@@ -265,6 +279,12 @@ TEST_F(LocalizationTest, ThePlainHttpAddressOfAnotherHostIsRefused) {
     EXPECT_TRUE(web()->requests().empty());
     ASSERT_EQ(m_sink->events.size(), 1u);
     EXPECT_EQ(m_sink->events[0].Message.find("secret-key"), std::string::npos);
+
+    // A user part naming this machine does not make another host safe.
+    settings.translateAddress = "http://127.0.0.1:80@translate.test/translate?api-version=3.0";
+    LocalizationManager::SetSettings(settings);
+    EXPECT_EQ(RunTranslation("x", loc), std::nullopt);
+    EXPECT_TRUE(web()->requests().empty());
 
     settings.translateAddress = "http://127.0.0.1:8080/translate?api-version=3.0";
     LocalizationManager::SetSettings(settings);

@@ -20,6 +20,9 @@ public:
     RectTransformInspector() = default;
 };
 
+// Registers the two inspectors under their document names, so templates may carry them.
+void RegisterGameUtilTypes();
+
 // The head of a config file; the file format and its reader belong to the config tables.
 struct ResFileHead {
     static constexpr uint32_t RES_FILE_TAG = 11759;

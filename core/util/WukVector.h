@@ -2,6 +2,8 @@
 
 #include <string>
 
+#include "engine/Math.h"
+
 namespace KyvGame {
 
 // Mutable 2D vector with in-place arithmetic. Magnitudes and distances are computed in double and
@@ -20,6 +22,11 @@ public:
         x = _x;
         y = _y;
     }
+    void Set(Engine::Vector2 val) {
+        x = val.x;
+        y = val.y;
+    }
+    Engine::Vector2 ToEngine() const { return {x, y}; }
     // x² + y² (in double, as float) at most 1e-7.
     bool IsZero() const;
     static WukVector2 zero() { return {0, 0}; }
@@ -62,6 +69,12 @@ public:
         z = _z;
     }
     void Set(const WukVector3& val) { *this = val; }
+    void Set(Engine::Vector3 val) {
+        x = val.x;
+        y = val.y;
+        z = val.z;
+    }
+    Engine::Vector3 ToEngine() const { return {x, y, z}; }
     static WukVector3 zero() { return {0, 0, 0}; }
     static WukVector3 one() { return {1, 1, 1}; }
     std::string ToString() const;

@@ -84,6 +84,7 @@ void NetClient::ResetSocketParam() {
     m_lastDisconnReason = GameClientDisconnReason::ReasonUnknown;
     m_encSeq = 0;
     m_ping = -1;
+    m_closePending = false;
     ++m_streamGeneration;
 }
 
@@ -188,15 +189,21 @@ void NetClient::OnProtocolError() {
 
 void NetClient::Update() {
     if (!m_socket) return;
+    m_inSocketUpdate = true;
     m_socket->Update();
-    if (!m_socket->IsConnected() || m_eConnState != GameClientConnState::StatusConnected || m_iPeekMsgCntPerFrame < 1) {
-        return;
-    }
+    m_inSocketUpdate = false;
+    if (m_eConnState != GameClientConnState::StatusConnected || m_iPeekMsgCntPerFrame < 1) return;
+    if (!m_closePending && !m_socket->IsConnected()) return;
+    // What arrived before a close goes out first; the close follows once nothing whole is left.
+    if (PumpPackets() == PumpEnd::NeedMore && m_closePending) OnDisconnect(GameClientDisconnReason::ReasonSvrClose);
+}
+
+NetClient::PumpEnd NetClient::PumpPackets() {
     const int32_t bufferLen = static_cast<int32_t>(m_recvBuff.size());
     for (int32_t round = 0; round < m_iPeekMsgCntPerFrame; ++round) {
         const int32_t got = m_socket->Recv(m_recvBuff.data(), m_iRecvBuffTail, bufferLen - m_iRecvBuffTail);
         m_iRecvBuffTail += std::max(got, 0);
-        if (m_iRecvBuffTail < kMinPacketLen) return;
+        if (m_iRecvBuffTail < kMinPacketLen) return PumpEnd::NeedMore;
 
         m_secHeadBuff.set(m_recvBuff.data(), m_iRecvBuffTail);
         const int32_t headRet = m_secHead.unpack(m_secHeadBuff, 0, m_pbStack);
@@ -208,15 +215,15 @@ void NetClient::Update() {
             if (pkgLen < static_cast<uint32_t>(kMinPacketLen) || pkgLen >= static_cast<uint32_t>(bufferLen)) {
                 OnProtocolError();
                 BLogger::Error("invalid pkg buff len: {0}", pkgLen);
-                return;
+                return PumpEnd::Stopped;
             }
-            if (pkgLen > static_cast<uint32_t>(m_iRecvBuffTail)) return;  // the rest comes later
+            if (pkgLen > static_cast<uint32_t>(m_iRecvBuffTail)) return PumpEnd::NeedMore;  // the rest comes later
             const int32_t bodyLen = static_cast<int32_t>(pkgLen) - SecHeadLen;
             if (magic == kMiniMagic) {
                 if (bodyLen < 1 || bodyLen % 4 != 0) {
                     OnProtocolError();
                     BLogger::Error("invalid pkg enc body len: {0}", bodyLen);
-                    return;
+                    return PumpEnd::Stopped;
                 }
                 DecSimpleBuff(m_recvBuff.data(), SecHeadLen, bodyLen);
             } else {
@@ -226,7 +233,7 @@ void NetClient::Update() {
             OnProtocolError();
             BLogger::Error("invalid pkg magic: {0}, server host:{1}, port:{2}, recv tail: {3}, last Cmd: {4}", magic,
                            m_serevrHost, m_serverPort, m_iRecvBuffTail, m_lastPrevCmdId);
-            return;
+            return PumpEnd::Stopped;
         }
 
         const int32_t packetLen = static_cast<int32_t>(pkgLen);
@@ -252,7 +259,7 @@ void NetClient::Update() {
             BLogger::Error(magic == kMiniMagic ? "Simple Pkg Crc not match: {0}, {1}, bodyLen[{2}] Cmd[{3}] LastCmd[{4}]"
                                                : "Complex Pkg Crc not match: {0}, {1}, bodyLen[{2}] Cmd[{3}] LastCmd[{4}]",
                            storedCrc, check, packetLen - SecHeadLen, cmd, m_lastPrevCmdId);
-            return;
+            return PumpEnd::Stopped;
         }
         if (!contentOk) {
             // The framing still holds: the packet is passed over and the stream goes on.
@@ -271,10 +278,11 @@ void NetClient::Update() {
             throw;
         }
         // A handler that closed or reconnected has emptied the stream; what it held is gone.
-        if (generation != m_streamGeneration) return;
+        if (generation != m_streamGeneration) return PumpEnd::Stopped;
         RemovePacket(packetLen);
-        if (m_eConnState != GameClientConnState::StatusConnected) return;
+        if (m_eConnState != GameClientConnState::StatusConnected) return PumpEnd::Stopped;
     }
+    return PumpEnd::FrameLimit;
 }
 
 void NetClient::OnSocketEvent(ClientSocketEventType type) {
@@ -291,7 +299,17 @@ void NetClient::OnSocketEvent(ClientSocketEventType type) {
             OnConnectFailed(GameClientDisconnReason::ReasonSocketErr);
             break;
         case ClientSocketEventType::EventDisconnected:
-            OnDisconnect(GameClientDisconnReason::ReasonSvrClose);
+            // Received packets are handed on before the close (the next pump reports it).
+            if (m_eConnState == GameClientConnState::StatusConnected) {
+                m_closePending = true;
+                // A close raised outside the pump drains what it can now and is reported when nothing
+                // whole is left.
+                if (!m_inSocketUpdate && (m_iPeekMsgCntPerFrame < 1 || PumpPackets() == PumpEnd::NeedMore) &&
+                    m_closePending)
+                    OnDisconnect(GameClientDisconnReason::ReasonSvrClose);
+            } else {
+                OnDisconnect(GameClientDisconnReason::ReasonSvrClose);
+            }
             break;
     }
 }
@@ -314,6 +332,7 @@ void NetClient::OnDisconnect(GameClientDisconnReason reason) {
     // A connection already reported closed is not reported again (over TCP the shut-down socket
     // raises its own disconnected event after a protocol error).
     if (m_eConnState == GameClientConnState::StatusClosed) return;
+    m_closePending = false;
     BLogger::Warning("Connect server disconnect");
     m_lastDisconnReason = reason;
     if (m_eConnState == GameClientConnState::StatusConnect) {

@@ -57,7 +57,9 @@ public:
 // multiple of 4, an unknown magic, a CRC that does not match) is a protocol error: the transport is
 // shut down, the connection reported closed with ReasonInvalidPkg and an error line written; the
 // rest of the stream is not read. A packet whose CRC checks but whose package claims more bytes than
-// the packet holds is dropped with an error line and the stream goes on. Main thread only.
+// the packet holds is dropped with an error line and the stream goes on. When the server closes, the
+// packets received before the close are still handed on, in order, and the close is reported once
+// they are all out. Main thread only.
 class NetClient {
 public:
     static constexpr int32_t SecHeadLen = 6;
@@ -123,6 +125,8 @@ private:
     // Shut down, report closed with ReasonInvalidPkg; the caller writes the error line.
     void OnProtocolError();
     void RemovePacket(int32_t pkgLen);
+    enum class PumpEnd { NeedMore, FrameLimit, Stopped };
+    PumpEnd PumpPackets();
 
     std::string m_serevrHost;
     int32_t m_serverPort = 0;
@@ -153,6 +157,10 @@ private:
     // Counts resets of the receive stream, so a handler that reconnects or closes from inside the pump
     // ends it.
     uint32_t m_streamGeneration = 0;
+    // The transport reported the server's close; reported upwards once the received bytes are out.
+    bool m_closePending = false;
+    // Inside the transport's update, where a close waits for the pump that follows.
+    bool m_inSocketUpdate = false;
 };
 
 }  // namespace WukGame

@@ -237,6 +237,14 @@ void GameClient::OnUpdate() {
         }
     }
 
+    // A server that accepts and never answers the login would hold the client here for good: it gets as
+    // long as the heartbeat allows an entered connection, then the connection ends as closed.
+    if (m_status == GameClientStatus::StatusLogin && now > m_loginSince + LoginTimeout()) {
+        DLogger::Error("login answer timeout");
+        Shutdown();
+        OnEventClosed(static_cast<int32_t>(WukGame::GameClientDisconnReason::ReasonOther), "no login answer");
+    }
+
     if (m_heatBeatTimeoutNum >= m_heatBeatTimeoutMaxCount) {
         Shutdown();
         m_heatBeatTimeoutNum = 0;
@@ -280,6 +288,7 @@ void GameClient::OnEventConnected() {
     m_hooks->FinWaitUI(WaitUISeq::LOGINWORLD_SEQID);
     const GameClientStatus previous = m_status;
     m_status = GameClientStatus::StatusLogin;
+    m_loginSince = NowTime();
     m_hooks->StartEnterServer(m_hooks->AccountUin());
     m_hooks->OnServerConnected(previous == GameClientStatus::StatusReconnect);
 }

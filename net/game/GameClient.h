@@ -1,5 +1,7 @@
 #pragma once
 
+#include <algorithm>
+
 #include <cstdint>
 #include <memory>
 #include <optional>
@@ -123,6 +125,8 @@ public:
     WukGame::DClientConnection* Connection() const { return m_connect.get(); }
     float HeartBeatDurTime() const { return m_heartBeatDurTime; }
     int32_t HeatBeatTimeoutMaxCount() const { return m_heatBeatTimeoutMaxCount; }
+    // How long a connection may stay in StatusLogin: the answer time-out for each allowed heartbeat miss.
+    float LoginTimeout() const { return m_dispatcher.Timeout() * static_cast<float>(std::max(m_heatBeatTimeoutMaxCount, 1)); }
     int32_t HeatBeatTimeoutNum() const { return m_heatBeatTimeoutNum; }
     float MsgTimeout() const { return m_dispatcher.Timeout(); }
     const std::string& LastHost() const { return m_lastHost; }
@@ -144,6 +148,7 @@ private:
     std::optional<float> m_lastLogDisconnectErrTime;
     int32_t m_lastNetErrCode = 0;
     float m_lastHbTime = 0;
+    float m_loginSince = 0;
     float m_heartBeatDurTime = 5;
     int32_t m_heatBeatTimeoutMaxCount = 2;
     int32_t m_heatBeatTimeoutNum = 0;

@@ -39,10 +39,11 @@ protected:
         m_server.reset();
         NetFixture::TearDown();
     }
-    void Start(GameServerStandIn::Transport transport) {
+    void Start(GameServerStandIn::Transport transport, bool answerLogin = true) {
         m_client.reset();
         GameServerStandIn::Options options;
         options.transport = transport;
+        options.answerLogin = answerLogin;
         options.encKey = kKey;
         options.simpleEncKey = kSimpleKey;
         m_server = std::make_unique<GameServerStandIn>(options);
@@ -275,6 +276,76 @@ TEST_F(GameClientLoopbackTest, AtMostOneHundredPacketsAreHandledInAFrame) {
     }
     EXPECT_EQ(handled, 150);
     EXPECT_LE(most, 100);
+}
+
+TEST_F(GameClientLoopbackTest, AServerThatNeverAnswersTheLoginEndsAsClosed) {
+    for (auto transport : {GameServerStandIn::Transport::Tcp, GameServerStandIn::Transport::WebSocket}) {
+        SCOPED_TRACE(transport == GameServerStandIn::Transport::Tcp ? "tcp" : "websocket");
+        Start(transport, false);
+        m_hooks.tips.clear();
+        ASSERT_TRUE(m_client->Connect(transport == GameServerStandIn::Transport::Tcp ? "127.0.0.1" : "ws://127.0.0.1",
+                                      m_server->Port(), false));
+        ASSERT_TRUE(PumpUntil([&] { return m_client->Status() == GameClientStatus::StatusLogin; }));
+        const float since = GameTime::unscaledTime;
+        ASSERT_TRUE(PumpUntil([&] { return m_client->Status() == GameClientStatus::StatusClose; }, 400, 0.25f));
+        EXPECT_GE(GameTime::unscaledTime - since + 0.01f, m_client->LoginTimeout());
+        EXPECT_EQ(m_hooks.CountTips(NetTest::TextOf(TextDefine::ID_TIPS_CONNECTED_CLOSE)), 1u);
+        EXPECT_TRUE(LogHas("login answer timeout"));
+        ASSERT_TRUE(PumpUntil([&] { return m_server->OpenConnectionCount() == 0; }));
+    }
+}
+
+// Packages of one command whose declared length grows by one byte each, so their order shows.
+std::vector<std::vector<uint8_t>> GrowingPackets(int count, size_t padding) {
+    auto pkg = std::make_unique<net::CSPkg>();
+    pkg->create(netMacros::CS_CMD_BUY_GOLD_RES);
+    const std::vector<uint8_t> base = GameServerStandIn::Pack(*pkg);
+    std::vector<std::vector<uint8_t>> packets;
+    for (int i = 0; i < count; ++i) {
+        std::vector<uint8_t> bytes = base;
+        bytes.resize(base.size() + padding + static_cast<size_t>(i), 0);
+        ProtoBase::detail::StoreBig(bytes.data() + 4, static_cast<uint32_t>(bytes.size()));
+        packets.push_back(StandIn::FrameFull(bytes, static_cast<uint16_t>(i), kKey));
+    }
+    return packets;
+}
+
+TEST_F(GameClientLoopbackTest, EverythingSentBeforeACloseIsHandledInOrderBeforeTheClose) {
+    struct Case {
+        GameServerStandIn::Transport transport;
+        const char* host;
+        int count;
+        size_t padding;  // over WebSocket the burst is larger than the receive ring
+    } cases[] = {
+        {GameServerStandIn::Transport::Tcp, "127.0.0.1", 300, 0},
+        {GameServerStandIn::Transport::Tcp, "127.0.0.1", 40, 90000},
+        {GameServerStandIn::Transport::WebSocket, "ws://127.0.0.1", 300, 0},
+        {GameServerStandIn::Transport::WebSocket, "ws://127.0.0.1", 40, 90000},
+    };
+    for (const Case& c : cases) {
+        Start(c.transport);
+        m_hooks.tips.clear();
+        ASSERT_TRUE(m_client->Connect(c.host, m_server->Port(), false));
+        ASSERT_TRUE(PumpUntil([&] { return m_client->IsEntered(); }));
+        m_client->SetWatchReconnect(false);
+        std::vector<uint32_t> lengths;
+        bool closedFirst = false;
+        m_client->RegCmdHandle(netMacros::CS_CMD_BUY_GOLD_RES,
+                               CSMsgDelegate::Callable(this, [&](CSMsgResult, const net::CSPkg* pkg) {
+                                   if (m_client->Status() != GameClientStatus::StatusEnter) closedFirst = true;
+                                   if (pkg) lengths.push_back(pkg->Head.PkgLen);
+                               }));
+        std::vector<std::vector<uint8_t>> packets = GrowingPackets(c.count, c.padding);
+        for (auto& p : packets) ASSERT_TRUE(m_server->SendRaw(p));
+        m_server->CloseConnectionAfterSends();
+        ASSERT_TRUE(PumpUntil([&] { return m_client->Status() == GameClientStatus::StatusClose; }, 2000))
+            << c.host << " " << c.padding << " got " << lengths.size();
+        ASSERT_EQ(lengths.size(), static_cast<size_t>(c.count)) << c.host << " " << c.padding;
+        for (size_t i = 1; i < lengths.size(); ++i) EXPECT_EQ(lengths[i], lengths[0] + i) << c.host;
+        EXPECT_FALSE(closedFirst);
+        EXPECT_EQ(m_hooks.CountTips(NetTest::TextOf(TextDefine::ID_TIPS_CONNECTED_CLOSE)), 1u) << c.host;
+        EXPECT_EQ(m_client->LastNetErrCode(), static_cast<int32_t>(WukGame::GameClientDisconnReason::ReasonSvrClose));
+    }
 }
 
 TEST_F(GameClientLoopbackTest, TheSameRoadRunsOverWebSocket) {

@@ -1,6 +1,7 @@
 #include "net/transport/ClientTcpSocket.h"
 
 #include "core/app/BLogger.h"
+#include "net/transport/ClientSocketEvents.h"
 
 namespace WukGame {
 
@@ -14,14 +15,6 @@ bool ClientTcpSocket::SendUdpTypeData(const uint8_t* /*bytes*/, int32_t /*offset
     return false;
 }
 
-void ClientTcpSocket::OnSocketEvent(const CSocketEventParam& param) {
-    const auto value = static_cast<int32_t>(param.type);
-    if (value < 0 || value > 2) return;
-    const auto type = static_cast<ClientSocketEventType>(value);
-    const size_t count = m_eventHandle.size();
-    for (size_t i = 0; i < count && i < m_eventHandle.size(); ++i) {
-        if (m_eventHandle[i]) m_eventHandle[i](type);
-    }
-}
+void ClientTcpSocket::OnSocketEvent(const CSocketEventParam& param) { NotifyClientSocketEvent(m_eventHandle, param); }
 
 }  // namespace WukGame

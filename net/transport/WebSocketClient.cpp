@@ -1,5 +1,6 @@
 #include "net/transport/WebSocketClient.h"
 
+#include <algorithm>
 #include <deque>
 #include <exception>
 #include <optional>
@@ -96,6 +97,11 @@ struct WebSocketClient::Impl : std::enable_shared_from_this<Impl> {
     beast::flat_buffer readBuffer;
     std::deque<std::vector<uint8_t>> writeQueue;
     bool writing = false;
+    bool reading = false;
+    bool readPaused = false;
+    size_t readAhead = 0;
+    size_t queuedBytes = 0;  // of messages waiting for delivery
+    size_t maxMessage = 0;
     bool ended = false;  // the one ending event has been queued
     // Set when the owner has gone: nothing more is queued or delivered.
     bool detached = false;
@@ -189,6 +195,7 @@ struct WebSocketClient::Impl : std::enable_shared_from_this<Impl> {
             beast::get_lowest_layer(ws).expires_never();
             ws.set_option(websocket::stream_base::timeout::suggested(beast::role_type::client));
             ws.binary(true);
+            if (maxMessage > 0) ws.read_message_max(maxMessage);
             ws.async_handshake(url->host + ":" + url->port, url->target, [self](const beast::error_code& ec) {
                 if (ec) return self->Fail("handshake: " + ec.message());
                 self->state = ReadyState::Open;
@@ -199,7 +206,13 @@ struct WebSocketClient::Impl : std::enable_shared_from_this<Impl> {
         });
     }
 
+    bool CanRead() const {
+        return state == ReadyState::Open && !ended && !reading && !readPaused && (readAhead == 0 || queuedBytes < readAhead);
+    }
+
     void Read() {
+        if (!CanRead()) return;
+        reading = true;
         auto self = shared_from_this();
         WithStream([&](auto& ws) {
             ws.async_read(readBuffer, [self](const beast::error_code& ec, size_t) { self->OnRead(ec); });
@@ -207,6 +220,7 @@ struct WebSocketClient::Impl : std::enable_shared_from_this<Impl> {
     }
 
     void OnRead(const beast::error_code& ec) {
+        reading = false;
         if (ec == websocket::error::closed) {
             int32_t code = 0;
             std::string reason;
@@ -222,6 +236,7 @@ struct WebSocketClient::Impl : std::enable_shared_from_this<Impl> {
         }
         const auto bytes = readBuffer.cdata();
         const auto* begin = static_cast<const uint8_t*>(bytes.data());
+        if (!detached) queuedBytes += bytes.size();
         Queue({Event::Message, std::vector<uint8_t>(begin, begin + bytes.size()), 0, {}});
         readBuffer.consume(readBuffer.size());
         Read();
@@ -307,6 +322,7 @@ void WebSocketClient::DispatchMessageQueue() {
                 if (OnOpen) OnOpen();
                 break;
             case Impl::Event::Message:
+                impl->queuedBytes -= std::min(impl->queuedBytes, e.data.size());
                 if (OnMessage) OnMessage(e.data.data(), e.data.size());
                 break;
             case Impl::Event::Close:
@@ -317,6 +333,16 @@ void WebSocketClient::DispatchMessageQueue() {
                 break;
         }
     }
+    if (!impl->detached) impl->Read();
+}
+
+void WebSocketClient::SetMaxMessageSize(size_t bytes) { m_impl->maxMessage = bytes; }
+
+void WebSocketClient::SetReadAhead(size_t bytes) { m_impl->readAhead = bytes; }
+
+void WebSocketClient::PauseReading(bool paused) {
+    m_impl->readPaused = paused;
+    if (!paused) m_impl->Read();
 }
 
 }  // namespace WukGame

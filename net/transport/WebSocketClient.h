@@ -40,6 +40,12 @@ public:
     ReadyState State() const;
     // Polls the I/O context and delivers the events that are due.
     void DispatchMessageQueue();
+    // The largest message taken; a longer one breaks the connection (Error). 0: the stream's default.
+    void SetMaxMessageSize(size_t bytes);
+    // No new message is read while this many bytes of messages wait for delivery, or while reading is
+    // paused by the owner (0: no limit). So a peer sending faster than the owner consumes fills no memory.
+    void SetReadAhead(size_t bytes);
+    void PauseReading(bool paused);
 
     const std::string& Url() const { return m_url; }
 

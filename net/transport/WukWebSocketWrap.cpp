@@ -2,6 +2,7 @@
 
 #include "core/app/BLogger.h"
 #include "engine/Time.h"
+#include "net/transport/NetIo.h"
 
 namespace WukGame {
 
@@ -44,6 +45,8 @@ void WukWebSocketWrap::TryConnect() {
     m_socket->OnMessage = [this](const uint8_t* data, size_t length) { OnMessage(data, length); };
     m_socket->OnClose = [this](int32_t code, const std::string& reason) { OnClose(code, reason); };
     m_socket->OnError = [this](const std::string& message) { OnError(message); };
+    m_socket->SetMaxMessageSize(static_cast<size_t>(m_appRecvBuff.GetCapacity()));
+    m_socket->SetReadAhead(static_cast<size_t>(m_appRecvBuff.GetCapacity()));
     m_socket->ConnectAsync();
 }
 
@@ -61,6 +64,8 @@ void WukWebSocketWrap::Close() {
     m_eState = SocketState::StateInit;
     DropClient();
     m_appRecvBuff.Clear();
+    m_waiting.clear();
+    m_waitingBytes = 0;
     LastSockError = 0;
     LastErrDesc.clear();
 }
@@ -71,7 +76,11 @@ bool WukWebSocketWrap::Send(const uint8_t* bytes, int32_t offset, int32_t length
 }
 
 void WukWebSocketWrap::Update() {
-    if (!m_socket) return;
+    if (!m_socket) {
+        // A client dropped with a close under way finishes its handshake on the shared context.
+        NetIo::Poll();
+        return;
+    }
     const float now = Engine::Time::realtimeSinceStartup();
     if (m_eState == SocketState::StateConnecting && now > m_lastConnectTime + static_cast<float>(m_connnecTimeout)) {
         const bool needRetry = m_currConnectNum < m_connectRetryMaxNum;
@@ -90,9 +99,31 @@ void WukWebSocketWrap::Update() {
     if (m_socket) m_socket->DispatchMessageQueue();
     if (m_eState == SocketState::StateSocketError) {
         BLogger::Info("socket error: {0}", LastErrDesc);
-        Close();
+        // The bytes received before the end stay for the reader.
+        m_eState = SocketState::StateInit;
+        DropClient();
         ClearSocketErrorCode();
     }
+}
+
+int32_t WukWebSocketWrap::Recv(uint8_t* buffer, int32_t offset, int32_t max) {
+    int32_t got = m_appRecvBuff.FetchData(buffer, offset, max);
+    Refill();
+    if (got < max) {
+        got += m_appRecvBuff.FetchData(buffer, offset + got, max - got);
+        Refill();
+    }
+    return got;
+}
+
+void WukWebSocketWrap::Refill() {
+    while (!m_waiting.empty()) {
+        const std::vector<uint8_t>& next = m_waiting.front();
+        if (!m_appRecvBuff.PushData(next.data(), static_cast<int32_t>(next.size()))) break;
+        m_waitingBytes -= next.size();
+        m_waiting.pop_front();
+    }
+    if (m_socket) m_socket->PauseReading(m_waitingBytes >= static_cast<size_t>(m_appRecvBuff.GetCapacity()));
 }
 
 void WukWebSocketWrap::OnOpen() {
@@ -104,7 +135,15 @@ void WukWebSocketWrap::OnOpen() {
 
 void WukWebSocketWrap::OnMessage(const uint8_t* data, size_t length) {
     if (m_eState == SocketState::StateSocketError) return;
-    if (length > static_cast<size_t>(INT32_MAX) || !m_appRecvBuff.PushData(data, static_cast<int32_t>(length))) {
+    const size_t capacity = static_cast<size_t>(m_appRecvBuff.GetCapacity());
+    if (length <= capacity && (!m_waiting.empty() || !m_appRecvBuff.PushData(data, static_cast<int32_t>(length)))) {
+        // Behind what waits already, so the stream keeps its order.
+        m_waiting.emplace_back(data, data + length);
+        m_waitingBytes += length;
+        if (m_waitingBytes >= capacity && m_socket) m_socket->PauseReading(true);
+        return;
+    }
+    if (length > capacity) {
         // Dropping bytes would cut the packet stream at an unknown place.
         SetErrorState(static_cast<int32_t>(SocketError::NoBufferSpaceAvailable), "recv buffer overflow");
         CSocketEventParam param;

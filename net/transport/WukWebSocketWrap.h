@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <deque>
 #include <memory>
 #include <optional>
 #include <string>
@@ -14,8 +15,10 @@ namespace WukGame {
 
 // The socket of the WebSocket transport: one WebSocket client at a time, with a connect time-out and
 // retries, and the bytes of received messages queued in a ring. Main thread only: the client's events
-// arrive inside Update. A message that does not fit the ring breaks the stream: the connection is
-// closed as broken.
+// arrive inside Update. Messages that do not fit the ring wait whole behind it and move in as it is
+// read, and no more is read from the peer while a ring's worth waits; only a single message larger
+// than the ring breaks the stream. After the peer closes, what was received stays readable until the
+// next Close or connect.
 class WukWebSocketWrap {
 public:
     explicit WukWebSocketWrap(int32_t recvSize);
@@ -30,7 +33,7 @@ public:
     // StateInit; an existing client is closed without events and dropped; the ring emptied.
     void Close();
     bool Send(const uint8_t* bytes, int32_t offset, int32_t length);
-    int32_t Recv(uint8_t* buffer, int32_t offset, int32_t max) { return m_appRecvBuff.FetchData(buffer, offset, max); }
+    int32_t Recv(uint8_t* buffer, int32_t offset, int32_t max);
     void Update();
     void LateUpdate() {}
     void SetErrorState(int32_t code, const std::string& text);
@@ -49,6 +52,8 @@ public:
 private:
     void TryConnect();
     void DropClient();
+    // Moves waiting messages into the ring while they fit, and lets the client read again.
+    void Refill();
     void OnOpen();
     void OnMessage(const uint8_t* data, size_t length);
     void OnClose(int32_t code, const std::string& reason);
@@ -57,6 +62,8 @@ private:
     std::unique_ptr<WebSocketClient> m_socket;
     std::vector<SockEventDelegate> m_eventHandler;
     RingBuffer m_appRecvBuff;
+    std::deque<std::vector<uint8_t>> m_waiting;
+    size_t m_waitingBytes = 0;
     SocketState m_eState = SocketState::StateInit;
     int32_t m_connectRetryMaxNum = 1;
     int32_t m_connnecTimeout = 0;

@@ -4,6 +4,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 
 #include "core/services/BaseClsTemplate.h"
 #include "platform/bridge/CallbackList.h"
@@ -148,6 +149,70 @@ public:
     }
     // Only the bottom edge of the menu button; 0 without a host.
     static void GetWXMenuButtonBoundingClientRect(int32_t& bottom);
+
+    // The other operations of the host, forwarded as they are.
+    static void Vibrate() { Lib().Vibrate(); }
+    static void SetClipboardData(const std::string& str, Action success, Action fail) { Lib().SetClipboardData(str, std::move(success), std::move(fail)); }
+    static std::string GetOpenID() { return Lib().GetOpenID(); }
+    static std::string GetAppID() { return Lib().GetAppID(); }
+    static std::string GetWXSDKVersion() { return Lib().GetWXSDKVersion(); }
+    static void CreateAudio(const std::string& src, uint32_t audioGID, bool loop, float volume, Action canplayCB, Action playCB, Action pauseCB, Action endedCB, Action errorCB) { Lib().CreateAudio(src, audioGID, loop, volume, std::move(canplayCB), std::move(playCB), std::move(pauseCB), std::move(endedCB), std::move(errorCB)); }
+    static bool GetIsPlayingByGID(uint32_t gid) { return Lib().GetIsPlayingByGID(gid); }
+    static void PlayAudioByGID(uint32_t gid) { Lib().PlayAudioByGID(gid); }
+    static bool HasAudio(uint32_t gid) { return Lib().HasAudio(gid); }
+    static void StopAllAudio() { Lib().StopAllAudio(); }
+    static void StopAudioByGID(uint32_t gid) { Lib().StopAudioByGID(gid); }
+    static void SetAudioVolumeByGID(uint32_t gid, float volume) { Lib().SetAudioVolumeByGID(gid, volume); }
+    static void DestroyAudioByGID(uint32_t gid) { Lib().DestroyAudioByGID(gid); }
+    static void SetFloatStorageSync(const std::string& key, float data) { Lib().SetFloatStorageSync(key, data); }
+    static void RemoveStorageSync(const std::string& key) { Lib().RemoveStorageSync(key); }
+    static float GetFloatStorageSync(const std::string& key) { return Lib().GetFloatStorageSync(key); }
+    static void ClearStorageSync() { Lib().ClearStorageSync(); }
+    static void RealtimeLog(const std::string& msg) { Lib().RealtimeLog(msg); }
+    static void RealtimeWarn(const std::string& msg) { Lib().RealtimeWarn(msg); }
+    static void CreateVideo(const std::string& name, const std::string& src, float x1, float y1, float x2, float y2, bool loop, bool autoplay, bool controls, bool showProgress, bool showProgressInControlMode, bool showCenterPlayBtn, bool enableProgressGesture, const std::string& objectFill) { Lib().CreateVideo(name, src, x1, y1, x2, y2, loop, autoplay, controls, showProgress, showProgressInControlMode, showCenterPlayBtn, enableProgressGesture, objectFill); }
+    static void DestroyVideo(const std::string& name) { Lib().DestroyVideo(name); }
+    static void ShareToWXList(const std::string& title, const std::string& imageUrl, const std::string& imageUrlId, const std::string& query, bool toCurrentGroup) { Lib().ShareToWXList(title, imageUrl, imageUrlId, query, toCurrentGroup); }
+    static int32_t GetAxisHorizontal() { return Lib().GetAxisHorizontal(); }
+    static int32_t GetAxisVertical() { return Lib().GetAxisVertical(); }
+    static void AuthorizeUserInfo(IMiniGameLib::AuthCallback cb) { Lib().AuthorizeUserInfo(std::move(cb)); }
+    static void AuthorizeWxFriendInteraction(IMiniGameLib::AuthCallback cb, bool authorizeAgain) { Lib().AuthorizeWxFriendInteraction(std::move(cb), authorizeAgain); }
+    static void Authorize(const std::string& scope, IMiniGameLib::AuthCallback cb, bool authorizeAgain) { Lib().Authorize(scope, std::move(cb), authorizeAgain); }
+    static void GetUserInfoSetting(IMiniGameLib::AuthCallback cb) { Lib().GetUserInfoSetting(std::move(cb)); }
+    static void GetAuthorizeSetting(const std::string& scope, IMiniGameLib::AuthCallback cb) { Lib().GetAuthorizeSetting(scope, std::move(cb)); }
+    static void GetPrivacySetting(std::function<void(int32_t)> cb) { Lib().GetPrivacySetting(std::move(cb)); }
+    static void RequirePrivacyAuthorize(std::function<void(bool)> cb) { Lib().RequirePrivacyAuthorize(std::move(cb)); }
+    static void OpenPrivacyContract(std::function<void(bool, const std::string&)> cb) { Lib().OpenPrivacyContract(std::move(cb)); }
+    static void OpenSetting(std::function<void(bool)> cb, bool withSubscriptions) { Lib().OpenSetting(std::move(cb), withSubscriptions); }
+    static void GetUserInfo(std::function<void(const std::string&, const std::string&)> cb) { Lib().GetUserInfo(std::move(cb)); }
+    static void CreateUserInfoButton(std::function<void(bool, const std::string&, const std::string&)> onTapCallBack, int32_t left, int32_t top, int32_t width, int32_t height, const std::string& lang, bool withCredentials) { Lib().CreateUserInfoButton(std::move(onTapCallBack), left, top, width, height, lang, withCredentials); }
+    static void ShowUserInfoButton() { Lib().ShowUserInfoButton(); }
+    static void HideUserInfoButton() { Lib().HideUserInfoButton(); }
+    static void DestroyUserInfoButton() { Lib().DestroyUserInfoButton(); }
+    static void CreateGameClubButton(float ratioX, float ratioY) { Lib().CreateGameClubButton(ratioX, ratioY); }
+    static void HideGameClubButton() { Lib().HideGameClubButton(); }
+    static void GetFriendCloudAuth(std::function<void(int32_t)> cb) { Lib().GetFriendCloudAuth(std::move(cb)); }
+    static void GetFriendCloudAuthGuid(std::function<void(int32_t)> cb) { Lib().GetFriendCloudAuthGuid(std::move(cb)); }
+    static void ShowOpenData(Engine::Object* texture, float ratioX1, float ratioY1, float ratioX2, float ratioY2) { Lib().ShowOpenData(texture, ratioX1, ratioY1, ratioX2, ratioY2); }
+    static void HideOpenData() { Lib().HideOpenData(); }
+    static void PostMessage(const std::string& typeStr) { Lib().PostMessage(typeStr); }
+    static void RequestSubscribeMessage(const std::vector<std::string>& tmplIds, std::function<void(const std::string&, const TextMap&)> cb) { Lib().RequestSubscribeMessage(tmplIds, std::move(cb)); }
+    static void GetSubscribeSetting(std::function<void(bool)> cb) { Lib().GetSubscribeSetting(std::move(cb)); }
+    static void OnTouchSubscribe(std::function<void(int64_t, int32_t)> cb, int32_t subscribeType) { Lib().OnTouchSubscribe(std::move(cb), subscribeType); }
+    static void OffTouchSubscribe(std::function<void(int64_t, int32_t)> cb) { Lib().OffTouchSubscribe(std::move(cb)); }
+    static void WxJump(const std::string& appId) { Lib().WxJump(appId); }
+    static bool IsQQGame() { return Lib().IsQQGame(); }
+    static void ExitAppGame() { Lib().ExitAppGame(); }
+    static void DoWXOpenPage(const std::string& openLink) { Lib().DoWXOpenPage(openLink); }
+    static void GetWXGameClubData(const std::vector<int32_t>& typeLst, const std::vector<std::string>& subKeyLst, std::function<void(const std::string&, const std::string&, const std::string&)> cb) { Lib().GetWXGameClubData(typeLst, subKeyLst, std::move(cb)); }
+    static void ShareImageToGameCenter(const std::string& url, const std::string& loadingTip, const std::string& errTip, const std::string& shareTitle, const std::string& shareContent) { Lib().ShareImageToGameCenter(url, loadingTip, errTip, shareTitle, shareContent); }
+    static void ShareCanvasToGameCenter(int32_t x, int32_t y, int32_t width, int32_t height, int32_t destWidth, int32_t destHeight, const std::string& shareErrTip, const std::string& deriveErrTip, const std::string& shareTitle, const std::string& shareContent) { Lib().ShareCanvasToGameCenter(x, y, width, height, destWidth, destHeight, shareErrTip, deriveErrTip, shareTitle, shareContent); }
+    static void NavigateToMiniProgram(const std::string& appId, const std::string& path, const TextMap& extraData) { Lib().NavigateToMiniProgram(appId, path, extraData); }
+    static void OpenCustomerService() { Lib().OpenCustomerService(); }
+    static void DYStartRecord(std::function<void(int32_t, const std::string&, const std::string&)> cb) { Lib().DYStartRecord(std::move(cb)); }
+    static void DYStopRecord(std::function<void(int32_t, const std::string&, const std::string&)> cb) { Lib().DYStopRecord(std::move(cb)); }
+    static void DYShareRecordVideo(std::function<void(const std::string&, const nlohmann::json&)> cb) { Lib().DYShareRecordVideo(std::move(cb)); }
+    static int32_t GetRecordDuration() { return Lib().GetRecordDuration(); }
 
     // Exact comparisons: "iOS" is not "ios".
     static bool IsIosPlatform() { return GetPlatform() == m_iosPlatformName; }

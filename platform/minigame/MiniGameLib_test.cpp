@@ -30,6 +30,66 @@ TEST_F(MiniGameTest, WithoutAHostEveryCallAnswersItsDefault) {
     EXPECT_FALSE(MiniGameLib::IsIosPlatform());
 }
 
+TEST_F(MiniGameTest, EveryFacadeOperationAnswersItsDefaultWithoutAHost) {
+    bool called = false;
+    auto never = [&] { called = true; };
+    EXPECT_EQ(MiniGameLib::GetOpenID(), "");
+    EXPECT_EQ(MiniGameLib::GetAppID(), "");
+    EXPECT_EQ(MiniGameLib::GetWXSDKVersion(), "");
+    EXPECT_FALSE(MiniGameLib::GetIsPlayingByGID(1));
+    EXPECT_FALSE(MiniGameLib::HasAudio(1));
+    EXPECT_EQ(MiniGameLib::GetFloatStorageSync("k"), 0);
+    EXPECT_EQ(MiniGameLib::GetAxisHorizontal(), 0);
+    EXPECT_EQ(MiniGameLib::GetAxisVertical(), 0);
+    EXPECT_FALSE(MiniGameLib::IsQQGame());
+    EXPECT_EQ(MiniGameLib::GetRecordDuration(), 0);
+    MiniGameLib::Vibrate();
+    MiniGameLib::SetClipboardData("x", never, never);
+    MiniGameLib::CreateAudio("a.mp3", 1, true, 1, never, never, never, never, never);
+    MiniGameLib::PlayAudioByGID(1);
+    MiniGameLib::StopAllAudio();
+    MiniGameLib::SetFloatStorageSync("k", 1);
+    MiniGameLib::RemoveStorageSync("k");
+    MiniGameLib::ClearStorageSync();
+    MiniGameLib::RealtimeLog("l");
+    MiniGameLib::RealtimeWarn("w");
+    MiniGameLib::CreateVideo("v", "src", 0, 0, 1, 1, false, true, false, false, false, false, false, "contain");
+    MiniGameLib::DestroyVideo("v");
+    MiniGameLib::ShareToWXList("t", "u", "id", "q", false);
+    MiniGameLib::AuthorizeUserInfo([&](bool, bool) { called = true; });
+    MiniGameLib::Authorize("scope.userInfo", [&](bool, bool) { called = true; }, true);
+    MiniGameLib::GetPrivacySetting([&](int32_t) { called = true; });
+    MiniGameLib::OpenPrivacyContract([&](bool, const std::string&) { called = true; });
+    MiniGameLib::GetUserInfo([&](const std::string&, const std::string&) { called = true; });
+    MiniGameLib::CreateUserInfoButton([&](bool, const std::string&, const std::string&) { called = true; }, 0, 0, 1, 1, "zh_CN",
+                                      false);
+    MiniGameLib::CreateGameClubButton(0.5f, 0.5f);
+    MiniGameLib::ShowOpenData(nullptr, 0, 0, 1, 1);
+    MiniGameLib::PostMessage("rank");
+    MiniGameLib::RequestSubscribeMessage({"tmpl"}, [&](const std::string&, const TextMap&) { called = true; });
+    MiniGameLib::OnTouchSubscribe([&](int64_t, int32_t) { called = true; }, 1);
+    MiniGameLib::GetWXGameClubData({1}, {"k"}, [&](const std::string&, const std::string&, const std::string&) { called = true; });
+    MiniGameLib::ShareCanvasToGameCenter(0, 0, 1, 1, 1, 1, "e", "d", "t", "c");
+    MiniGameLib::NavigateToMiniProgram("app", "/", {{"k", "v"}});
+    MiniGameLib::DYStartRecord([&](int32_t, const std::string&, const std::string&) { called = true; });
+    MiniGameLib::DYShareRecordVideo([&](const std::string&, const nlohmann::json&) { called = true; });
+    MiniGameLib::ExitAppGame();
+    EXPECT_FALSE(called);
+}
+
+TEST_F(MiniGameTest, FacadeOperationsReachTheHost) {
+    auto made = std::make_unique<StandinMiniGameHost>();
+    StandinMiniGameHost* host = made.get();
+    MiniGameLib::RegistImp(std::move(made));
+    MiniGameLib::Vibrate();
+    MiniGameLib::ShareToWXList("title", "img", "id", "q=1", true);
+    MiniGameLib::SetFloatStorageSync("f", 1.5f);
+    EXPECT_EQ(host->vibrateCount, 1);
+    ASSERT_EQ(host->shares.size(), 1u);
+    EXPECT_EQ(host->shares[0].query, "q=1");
+    EXPECT_FLOAT_EQ(MiniGameLib::GetFloatStorageSync("f"), 1.5f);
+}
+
 TEST_F(MiniGameTest, TheHostServesStorageScreenAndPlatform) {
     auto made = std::make_unique<StandinMiniGameHost>();
     StandinMiniGameHost* host = made.get();

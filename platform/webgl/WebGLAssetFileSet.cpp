@@ -1,6 +1,7 @@
 #include "platform/webgl/WebGLAssetFileSet.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <utility>
 
 #include <nlohmann/json.hpp>
@@ -9,6 +10,7 @@
 #include "core/app/GameCoreConfig.h"
 #include "core/util/StringFormat.h"
 #include "engine/AssetBundle.h"
+#include "engine/JsonParse.h"
 #include "engine/WebRequest.h"
 #include "platform/webgl/WebGLHooks.h"
 
@@ -30,10 +32,12 @@ int HexDigit(char c) {
 int64_t ReadListInteger(const nlohmann::json& entry, const char* key) {
     auto it = entry.find(key);
     if (it == entry.end() || it->is_null()) return 0;
-    if (it->is_number_integer()) return it->get<int64_t>();
-    if (it->is_number_unsigned()) return static_cast<int64_t>(it->get<uint64_t>());
     if (it->is_number_float()) return 0;
-    throw std::runtime_error(std::string("\"") + key + "\" is not a number");
+    if (!it->is_number_integer()) throw std::runtime_error(std::string("\"") + key + "\" is not a number");
+    // A 32-bit value, written signed or unsigned.
+    const bool fits = it->is_number_unsigned() ? it->get<uint64_t>() <= UINT32_MAX : it->get<int64_t>() >= INT32_MIN;
+    if (!fits) throw std::runtime_error(std::string("\"") + key + "\" is out of range");
+    return it->get<int64_t>();
 }
 
 WebGLAssetFileInfo ReadEntry(const nlohmann::json& entry) {
@@ -99,27 +103,30 @@ std::optional<std::vector<WebGLAssetFileInfo>> WebGLAssetFileSet::ParseAssetList
                                                                                  const std::string& content,
                                                                                  std::string& error) {
     error.clear();
-    nlohmann::json root = nlohmann::json::parse(content, nullptr, false);
-    if (root.is_discarded()) {
-        error = StringFormat::Format("parse md5 root file failed[{0}] Content[{1}]", url, content);
+    // The content is described, never quoted: a list can be megabytes.
+    std::string jsonError;
+    std::optional<nlohmann::json> parsed = Engine::ParseJson(content, jsonError);
+    if (!parsed) {
+        error = StringFormat::Format("parse md5 root file failed[{0}] Content[{1} bytes, {2}]", url, content.size(), jsonError);
         return std::nullopt;
     }
+    const nlohmann::json& root = *parsed;
     auto list = root.is_object() ? root.find("list") : root.end();
     if (!root.is_object() || list == root.end() || !list->is_array()) {
-        error = StringFormat::Format("parse md5 file failed[{0}] Content[{1}]", url, content);
+        error = StringFormat::Format("parse md5 file failed[{0}] Content[{1} bytes, {2}]", url, content.size(),
+                                     root.is_object() ? "no \"list\" array" : "not an object");
         return std::nullopt;
     }
     std::vector<WebGLAssetFileInfo> out;
     out.reserve(std::min<size_t>(list->size(), 1 << 16));
     std::map<std::string, bool> seen;
-    for (const nlohmann::json& entry : *list) {
+    for (size_t i = 0; i < list->size(); ++i) {
         try {
-            WebGLAssetFileInfo info = ReadEntry(entry);
+            WebGLAssetFileInfo info = ReadEntry((*list)[i]);
             if (!seen.emplace(info.m_assetPath, true).second) throw std::runtime_error("the path is listed twice");
             out.push_back(std::move(info));
         } catch (const std::exception& e) {
-            error = StringFormat::Format("parse list error, url[{0}] content[{1}] err[{2}]", url,
-                                         entry.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace), e.what());
+            error = StringFormat::Format("parse list error, url[{0}] content[list[{1}]] err[{2}]", url, i, e.what());
             return std::nullopt;
         }
     }

@@ -1,11 +1,13 @@
 #include "platform/webgl/WebGLHelper.h"
 
+#include <cstdint>
 #include <utility>
 
 #include <nlohmann/json.hpp>
 
 #include "engine/Application.h"
 #include "engine/Files.h"
+#include "engine/JsonParse.h"
 #include "engine/Random.h"
 
 namespace WebGLMiniGame {
@@ -171,8 +173,10 @@ std::optional<std::vector<PreloadItemPtr>> EngineResourceWebGLHelpSimCaller::Loa
 }
 
 std::optional<std::vector<PreloadItemPtr>> EngineResourceWebGLHelpSimCaller::ParseStartupPreload(const std::string& text) {
-    nlohmann::json root = nlohmann::json::parse(text, nullptr, false);
-    if (root.is_discarded() || !root.is_object()) return std::nullopt;
+    std::string error;
+    std::optional<nlohmann::json> parsed = Engine::ParseJson(text, error);
+    if (!parsed || !parsed->is_object()) return std::nullopt;
+    const nlohmann::json& root = *parsed;
     auto list = root.find("list");
     if (list == root.end() || !list->is_array()) return std::nullopt;
     std::vector<PreloadItemPtr> out;
@@ -180,15 +184,22 @@ std::optional<std::vector<PreloadItemPtr>> EngineResourceWebGLHelpSimCaller::Par
         if (!entry.is_object()) return std::nullopt;
         auto asset = entry.find("asset");
         if (asset == entry.end() || !asset->is_string() || asset->get_ref<const std::string&>().empty()) return std::nullopt;
-        auto integer = [&entry](const char* key) -> int32_t {
+        bool inRange = true;
+        auto integer = [&entry, &inRange](const char* key) -> int32_t {
             auto it = entry.find(key);
             if (it == entry.end() || !it->is_number_integer()) return 0;
+            if (it->is_number_unsigned() ? it->get<uint64_t>() > uint64_t(INT32_MAX)
+                                         : it->get<int64_t>() < INT32_MIN || it->get<int64_t>() > INT32_MAX) {
+                inRange = false;
+                return 0;
+            }
             return static_cast<int32_t>(it->get<int64_t>());
         };
         int32_t from = integer("from");
-        if (from != 0 && from != 1) return std::nullopt;
+        int32_t useCount = integer("use_count");
+        if ((from != 0 && from != 1) || !inRange) return std::nullopt;
         out.push_back(std::make_shared<AssetPreloadResWebGLItem>(std::string(kStartupGroup), asset->get<std::string>(),
-                                                                 integer("use_count"),
+                                                                 useCount,
                                                                  static_cast<AssetBundleLoadFromType>(from), false));
     }
     return out;

@@ -84,8 +84,12 @@ TEST_F(SimulatorTest, StartUpListIsReadStrictly) {
     EXPECT_FALSE(ok->at(0)->m_needLoadTemplate);
     EXPECT_EQ(ok->at(1)->m_fromType, AssetBundleLoadFromType::FromScene);
     for (const char* bad : {"", "[]", "{}", R"({"list":{}})", R"({"list":[{"asset":""}]})", R"({"list":[{"use_count":1}]})",
-                            R"({"list":[{"asset":"a","from":7}]})", R"({"list":[3]})"})
+                            R"({"list":[{"asset":"a","from":7}]})", R"({"list":[3]})",
+                            R"({"list":[{"asset":"a","use_count":4294967297}]})", R"({"list":[{"asset":"a","from":4294967296}]})"})
         EXPECT_FALSE(EngineResourceWebGLHelpSimCaller::ParseStartupPreload(bad).has_value()) << bad;
+    EXPECT_FALSE(EngineResourceWebGLHelpSimCaller::ParseStartupPreload(
+                     R"({"list":)" + std::string(100000, '[') + std::string(100000, ']') + "}")
+                     .has_value());
     EXPECT_FALSE(caller->PreloadStartupWebGLResList()) << "no editor output here";
 }
 

@@ -164,9 +164,24 @@ def bound_check(f, p, indent):
 def pack_body(d, mode):
     """mode 'pack': the record's pack; 'write': the config table writer (prefix r.)."""
     p = "r." if mode == "write" else "this->"
+    if mode == "write":
+        lines = []
+        for f in d.fields:
+            lines += pack_field(f, p, mode)
+        return lines
+    if fixed_size(d):
+        # The whole record is one run: its own helper writes it.
+        slow = []
+        for f in d.fields:
+            slow += pack_field(f, p, mode)
+        return ["    if (uint8_t* q = destBuf.claim(kPackedSize)) {", "        storeRun(q);", "        return 0;",
+                "    }"] + slow
     lines = []
-    for f in d.fields:
-        lines += pack_field(f, p, mode)
+    for seg in segments(d):
+        if isinstance(seg, list):
+            lines += pack_run(seg)
+        else:
+            lines += pack_field(seg, p, mode)
     return lines
 
 
@@ -179,7 +194,7 @@ def pack_one(t, v, mode, indent):
     return [f"{indent}if ((ret = {write_expr(t, v)}) != 0) return ret;"]
 
 
-def pack_field(f, p, mode):
+def pack_field(f, p, mode, bounds=True):
     ind = "    "
     v = f"{p}{f.name}"
     k = f.type.kind
@@ -207,7 +222,7 @@ def pack_field(f, p, mode):
         out.append(f"{ind}}}")
         return out
     out += pack_one(f.type, v, mode, ind)
-    if f.bound_kind is not None:
+    if bounds and f.bound_kind is not None:
         out += bound_check(f, p, ind)
     return out
 
@@ -219,9 +234,24 @@ def unpack_one(t, v, indent):
 
 
 def unpack_body(d):
+    if fixed_size(d):
+        slow = unpack_fields(d.fields)
+        return ["    if (srcBuf.IsNetEndian) {",
+                "        if (const uint8_t* q = srcBuf.claim(kPackedSize)) {",
+                "            loadRun(q);", "            return 0;", "        }", "    }"] + slow
+    out = []
+    for seg in segments(d):
+        if isinstance(seg, list):
+            out += unpack_run(seg)
+        else:
+            out += unpack_fields([seg])
+    return out
+
+
+def unpack_fields(fields, bounds=True):
     ind = "    "
     out = []
-    for f in d.fields:
+    for f in fields:
         v = "this->" + f.name
         k = f.type.kind
         if f.when_field is not None:
@@ -243,8 +273,208 @@ def unpack_body(d):
             out.append(f"{ind}}}")
         else:
             out += unpack_one(f.type, v, ind)
-            if f.bound_kind is not None:
+            if bounds and f.bound_kind is not None:
                 out += bound_check(f, "this->", ind)
+    return out
+
+
+# ---------------------------------------------------------------------------------------------------
+# Runs of fixed-width fields: the room is claimed once for the run and the fields are stored or loaded
+# without a check each; when the run does not fit, the fields go one by one as before, which gives the
+# same bytes, values and codes. A count ends its run, so that its check still comes right after it.
+
+MAX_RUN = (1 << 31) - 1
+_fixed_sizes = {}
+
+
+def elem_width(t):
+    """Packed width of one element of a fixed width, or None."""
+    k = t.kind
+    if k == "scalar":
+        return SCALARS[t.name][2]
+    if k == "enum":
+        return SCALARS[t.decl.underlying][2]
+    if k == "extern":
+        return SCALARS[t.decl.wire][2] if t.decl.wire else None
+    if k in ("record", "config"):
+        return fixed_size(t.decl)
+    return None
+
+
+def fixed_size(d):
+    """The packed size of a record made only of fixed-width fields (> 0), else None."""
+    key = id(d)
+    if key in _fixed_sizes:
+        return _fixed_sizes[key]
+    _fixed_sizes[key] = None  # containment is checked elsewhere; no cycles reach here
+    total = 0
+    for f in d.fields:
+        if f.when_field is not None or f.counted or f.bound_kind is not None:
+            total = None
+            break
+        w = elem_width(f.type)
+        if not w:
+            total = None
+            break
+        total += w * (f.array_fixed if f.fixed else 1)
+    if total == 0 or (total is not None and total > MAX_RUN):
+        total = None
+    _fixed_sizes[key] = total
+    return total
+
+
+def run_item(f):
+    """The field's width as (static bytes, bytes per counted element), or None when it cannot join a run."""
+    if f.when_field is not None or f.type.kind in ("union", "string"):
+        return None
+    w = elem_width(f.type)
+    if not w:
+        return None
+    if f.counted:
+        return (0, w)
+    return (w * (f.array_fixed if f.fixed else 1), 0)
+
+
+def segments(d):
+    """The fields in order, runs of several fixed-width items as lists."""
+    out = []
+    run = []
+    width = 0
+
+    def close():
+        nonlocal run, width
+        if run:
+            single = len(run) == 1 and run[0].type.kind not in ("record", "config") and run[0].capacity is None
+            if single:
+                out.append(run[0])
+            else:
+                out.append(run)
+        run = []
+        width = 0
+
+    for f in d.fields:
+        item = run_item(f)
+        if item is None:
+            close()
+            out.append(f)
+            continue
+        most = item[0] + item[1] * (f.capacity or 0)
+        if width + most > MAX_RUN:
+            close()
+        run.append(f)
+        width += most
+        if f.bound_kind is not None:
+            close()
+    close()
+    return out
+
+
+def run_size(run):
+    static = 0
+    counted = []
+    for f in run:
+        s, per = run_item(f)
+        static += s
+        if per:
+            counted.append(f"static_cast<size_t>(this->{f.array_count.name}) * {per}")
+    if not counted:
+        return str(static)
+    return f"static_cast<int32_t>({' + '.join(([str(static)] if static else []) + counted)})"
+
+
+def store_stmt(t, v, at):
+    k = t.kind
+    if k in ("record", "config"):
+        return f"{v}.storeRun({at});"
+    if k == "scalar":
+        ctype = SCALARS[t.name][0]
+        return f"{WBUF}::store<{ctype}>({at}, {v});"
+    sc = t.decl.underlying if k == "enum" else t.decl.wire
+    ctype = SCALARS[sc][0]
+    val = v if k == "enum" else t.decl.toraw.replace("{v}", v)
+    return f"{WBUF}::store<{ctype}>({at}, static_cast<{ctype}>({val}));"
+
+
+def load_stmt(t, v, at):
+    k = t.kind
+    if k in ("record", "config"):
+        return f"{v}.loadRun({at});"
+    if k == "scalar":
+        return f"{v} = {RBUF}::loadNet<{SCALARS[t.name][0]}>({at});"
+    sc = t.decl.underlying if k == "enum" else t.decl.wire
+    raw = f"{RBUF}::loadNet<{SCALARS[sc][0]}>({at})"
+    if k == "enum":
+        return f"{v} = static_cast<{t.decl.cpp_name}>({raw});"
+    return f"{v} = {t.decl.fromraw.replace('{raw}', raw)};"
+
+
+def run_stmts(fields, p, op, indent):
+    """The stores (op store_stmt) or loads (op load_stmt) of a run at q; q moves past each array."""
+    out = []
+    off = 0
+
+    def at(extra=""):
+        base = f"q + {off}" if off else "q"
+        return base + extra
+
+    for i, f in enumerate(fields):
+        w = elem_width(f.type)
+        v = p + f.name
+        if f.capacity is None:
+            out.append(f"{indent}{op(f.type, v, at())}")
+            off += w
+            continue
+        n = f"static_cast<size_t>({p}{f.array_count.name})" if f.counted else str(f.array_fixed)
+        out.append(f"{indent}for (size_t i = 0; i < {n}; ++i) {op(f.type, v + '[i]', at(f' + i * {w}'))}")
+        if i + 1 < len(fields):  # nothing reads q after the last field
+            lead = f"{off} + " if off else ""
+            out.append(f"{indent}q += {lead}{n} * {w};")
+            off = 0
+    return out
+
+
+def pack_run(run):
+    ind = "    "
+    out = [f"{ind}if (uint8_t* q = destBuf.claim({run_size(run)})) {{"]
+    out += run_stmts(run, "this->", store_stmt, ind + "    ")
+    out.append(f"{ind}}} else {{")
+    for f in run:
+        out += ["    " + line for line in pack_field(f, "this->", "pack", bounds=False)]
+    out.append(f"{ind}}}")
+    last = run[-1]
+    if last.bound_kind is not None:
+        out += bound_check(last, "this->", ind)
+    return out
+
+
+def unpack_run(run):
+    ind = "    "
+    out = [f"{ind}if (const uint8_t* q = srcBuf.IsNetEndian ? srcBuf.claim({run_size(run)}) : nullptr) {{"]
+    out += run_stmts(run, "this->", load_stmt, ind + "    ")
+    out.append(f"{ind}}} else {{")
+    out += ["    " + line for line in unpack_fields(run, bounds=False)]
+    out.append(f"{ind}}}")
+    last = run[-1]
+    if last.bound_kind is not None:
+        out += bound_check(last, "this->", ind)
+    return out
+
+
+def run_helpers(d):
+    """The inline helpers of a record made only of fixed-width fields, declared in its class."""
+    size = fixed_size(d)
+    if not size:
+        return []
+    out = ["",
+           "    // The packed fields at q, big-endian; pack and unpack use them when the room is there.",
+           f"    static constexpr int32_t kPackedSize = {size};"]
+    if d.kind != "config":  # config records do not pack
+        out.append("    void storeRun(uint8_t* q) const {")
+        out += run_stmts(d.fields, "this->", store_stmt, "        ")
+        out.append("    }")
+    out.append("    void loadRun(const uint8_t* q) {")
+    out += run_stmts(d.fields, "this->", load_stmt, "        ")
+    out.append("    }")
     return out
 
 
@@ -375,6 +605,7 @@ def emit_record_header(d):
         out.append(f"    void CopyTo(std::unique_ptr<{n}>& target) const;")
     out.append(f"    bool operator==(const {n}& other) const;")
     out += visit_pairs_decl(d)
+    out += run_helpers(d)
     out.append("};")
     return out
 
@@ -852,11 +1083,17 @@ def emit_catalogue_source(d):
         "    }",
         "}",
         "",
-        f"std::unique_ptr<{BASE}> {n}::NewMember(int32_t select) {{",
-        "    switch (select) {",
     ]
+    # One small function per member: a switch that constructs every member inline takes the compiler
+    # far longer (its alias analysis grows with the function).
+    out.append("namespace {")
     for r in rows:
-        out.append(f"    case {r.id}: return std::make_unique<{r.type.decl.cpp_name}>();")
+        out.append(f"[[gnu::noinline]] std::unique_ptr<{BASE}> New{n}_{r.member}() {{ "
+                   f"return std::make_unique<{r.type.decl.cpp_name}>(); }}")
+    out += ["}  // namespace", ""]
+    out += [f"std::unique_ptr<{BASE}> {n}::NewMember(int32_t select) {{", "    switch (select) {"]
+    for r in rows:
+        out.append(f"    case {r.id}: return New{n}_{r.member}();")
     out += ["    default:", "        return nullptr;", "    }", "}", ""]
     out += [f"const char* {n}::MemberName(int32_t select) {{", "    switch (select) {"]
     for r in rows:

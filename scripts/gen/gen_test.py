@@ -45,6 +45,7 @@ ERRORS = [
     ("record contains itself", HEAD + "record A {  #!\n    B  B\n}\nrecord B {\n    A  A\n}\n", "contains itself"),
     ("keyword as name", HEAD + "record A {\n    class  i32  #!\n}\n", "C++ keyword"),
     ("operation as name", HEAD + "record A {\n    pack  i32  #!\n}\n", "operation of every record"),
+    ("run helper as name", HEAD + "record A {\n    loadRun  i32  #!\n}\n", "operation of every record"),
     ("field named like its record", HEAD + "record A {\n    A  i32  #!\n}\n", "name of its record"),
     ("no namespace", "record A {  #!\n    X  i32\n}\n", "must start with 'namespace"),
     ("not closed", HEAD + "record A {\n    X  i32  #!\n", "not closed"),

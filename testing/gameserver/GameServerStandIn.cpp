@@ -34,24 +34,7 @@ using ProtoBase::detail::StoreBig;
 
 namespace {
 
-constexpr size_t kHeadLen = 6;
-constexpr size_t kPartLen = 12;
 constexpr size_t kMaxPacket = 512000;
-
-uint32_t Crc(const uint8_t* data, size_t size) {
-    return static_cast<uint32_t>(crc32(0L, data, static_cast<uInt>(size)));
-}
-
-std::vector<uint32_t> KeyWords(const std::string& text) {
-    return WukGame::FastXXTEA::ToUInt32Array(std::span(reinterpret_cast<const uint8_t*>(text.data()), text.size()),
-                                             false);
-}
-
-void Xor(uint8_t* data, size_t size, uint32_t key) {
-    uint8_t k[4];
-    StoreBig(k, key);
-    for (size_t i = 0; i < size; ++i) data[i] ^= k[i % 4];
-}
 
 }  // namespace
 
@@ -65,6 +48,7 @@ struct GameServerStandIn::Impl {
         std::deque<std::vector<uint8_t>> outbox;
         bool writing = false;
         bool open = true;
+        bool closeWhenSent = false;
         uint16_t seq = 0;
 
         explicit Connection(tcp::socket socket) : stream(std::move(socket)) {}
@@ -122,6 +106,7 @@ struct GameServerStandIn::Impl {
                 self->writing = false;
                 if (ec) return self->Close();
                 self->outbox.pop_front();
+                if (self->outbox.empty() && self->closeWhenSent) return self->Close();
                 self->Write();
             };
             if (auto* ws = std::get_if<websocket::stream<beast::tcp_stream>>(&stream)) {
@@ -336,6 +321,13 @@ bool GameServerStandIn::SendRaw(std::vector<uint8_t> bytes) {
 
 void GameServerStandIn::CloseConnection() {
     if (Impl::Connection* c = m_impl->Last()) c->Close();
+}
+
+void GameServerStandIn::CloseConnectionAfterSends() {
+    Impl::Connection* c = m_impl->Last();
+    if (!c) return;
+    if (c->outbox.empty() && !c->writing) return c->Close();
+    c->closeWhenSent = true;
 }
 
 std::vector<uint8_t> GameServerStandIn::FrameFull(const std::vector<uint8_t>& package, uint16_t seq) const {

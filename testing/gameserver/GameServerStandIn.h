@@ -72,6 +72,8 @@ public:
     bool SendRaw(std::vector<uint8_t> bytes);
     // Closes the connection accepted last from the server's side.
     void CloseConnection();
+    // The same once everything sent so far has gone out, as a server that ends a session does.
+    void CloseConnectionAfterSends();
 
     // Packets as the server frames them, for tests that change a byte on purpose.
     std::vector<uint8_t> FrameFull(const std::vector<uint8_t>& package, uint16_t seq) const;

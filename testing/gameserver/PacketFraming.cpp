@@ -9,13 +9,6 @@
 #include "net/crypto/FastXXTEA.h"
 
 namespace StandIn {
-namespace {
-
-using ProtoBase::detail::LoadBig;
-using ProtoBase::detail::StoreBig;
-
-constexpr size_t kHeadLen = 6;
-constexpr size_t kPartLen = 12;
 
 uint32_t Crc(const uint8_t* data, size_t size) {
     return static_cast<uint32_t>(crc32(0L, data, static_cast<uInt>(size)));
@@ -28,9 +21,14 @@ std::vector<uint32_t> KeyWords(const std::string& text) {
 
 void Xor(uint8_t* data, size_t size, uint32_t key) {
     uint8_t k[4];
-    StoreBig(k, key);
+    ProtoBase::detail::StoreBig(k, key);
     for (size_t i = 0; i < size; ++i) data[i] ^= k[i % 4];
 }
+
+namespace {
+
+using ProtoBase::detail::LoadBig;
+using ProtoBase::detail::StoreBig;
 
 std::vector<uint8_t> Frame(const std::vector<uint8_t>& pkg, uint16_t seq, bool mini, const std::string& keyText,
                            uint32_t simpleKey) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -13,6 +14,13 @@ namespace StandIn {
 // key, padded to 4).
 constexpr uint16_t kFullMagic = 12869;
 constexpr uint16_t kMiniMagic = 12870;
+constexpr size_t kHeadLen = 6;
+constexpr size_t kPartLen = 12;
+
+// The pieces of the framing, for the stand-in server's own reading.
+uint32_t Crc(const uint8_t* data, size_t size);
+std::vector<uint32_t> KeyWords(const std::string& text);
+void Xor(uint8_t* data, size_t size, uint32_t key);
 
 std::vector<uint8_t> FrameFull(const std::vector<uint8_t>& package, uint16_t seq, const std::string& keyText);
 std::vector<uint8_t> FrameMini(const std::vector<uint8_t>& package, uint16_t seq, uint32_t simpleKey);

@@ -18,6 +18,7 @@ code 1; nothing is written then.
 import argparse
 import decimal
 import json
+import math
 import os
 import struct
 import sys
@@ -30,6 +31,7 @@ SCALAR_FORMATS = {
     "u8": ">B", "i8": ">b", "u16": ">H", "i16": ">h", "u32": ">I", "i32": ">i",
     "u64": ">Q", "i64": ">q", "f32": ">f", "f64": ">d",
 }
+FLOAT_MAX = {"f32": 3.4028234663852886e38, "f64": sys.float_info.max}
 
 
 class TableError(Exception):
@@ -74,7 +76,13 @@ def encode_number(scalar, value, where):
     if scalar in ("f32", "f64"):
         if not isinstance(value, (int, decimal.Decimal)):
             raise TableError(f"{where}: expected a number")
-        return struct.pack(SCALAR_FORMATS[scalar], float(value))
+        try:
+            number = float(value)
+        except OverflowError:
+            number = math.inf
+        if not math.isfinite(number) or abs(number) > FLOAT_MAX[scalar]:
+            raise TableError(f"{where}: {value} is outside {scalar}")
+        return struct.pack(SCALAR_FORMATS[scalar], number)
     if not isinstance(value, int):
         raise TableError(f"{where}: expected an integer, got {value}")
     low, high = int_range(scalar)
@@ -86,6 +94,9 @@ def encode_number(scalar, value, where):
 def fixed_point_raw(value, where):
     if isinstance(value, bool) or not isinstance(value, (int, decimal.Decimal)):
         raise TableError(f"{where}: expected a number")
+    # Checked before scaling, so that a huge exponent never becomes a huge integer.
+    if isinstance(value, decimal.Decimal) and (not value.is_finite() or value.adjusted() > 20):
+        raise TableError(f"{where}: {value} is outside the fixed-point range")
     with decimal.localcontext() as ctx:
         ctx.prec = 80
         raw = int((decimal.Decimal(value) * FP_ONE).to_integral_value(rounding=decimal.ROUND_HALF_UP))
@@ -103,7 +114,10 @@ def encode_element(t, value, where):
         text = "" if value is None else value
         if not isinstance(text, str):
             raise TableError(f"{where}: expected a text")
-        data = text.encode("utf-8")
+        try:
+            data = text.encode("utf-8")
+        except UnicodeEncodeError:
+            raise TableError(f"{where}: the text holds a lone surrogate, which UTF-8 cannot write")
         length = len(data) + 1
         if length > t.str_max.value:
             raise TableError(f"{where}: {len(data)} bytes of text, at most {t.str_max.value - 1} fit")
@@ -165,13 +179,21 @@ def encode_table(decl, rows, version):
     return head + bytes(body)
 
 
+def reject_constant(name):
+    raise TableError(f"not valid JSON: {name} is no JSON number")
+
+
 def read_json(path):
     try:
         with open(path, encoding="utf-8") as fh:
-            return json.load(fh, parse_float=decimal.Decimal)
+            return json.load(fh, parse_float=decimal.Decimal, parse_constant=reject_constant)
     except OSError as e:
         raise TableError(f"cannot read: {e.strerror}")
     except (json.JSONDecodeError, UnicodeDecodeError) as e:
+        raise TableError(f"not valid JSON: {e}")
+    except RecursionError:
+        raise TableError("not valid JSON: nested too deep")
+    except ValueError as e:  # an integer of more digits than Python converts
         raise TableError(f"not valid JSON: {e}")
 
 

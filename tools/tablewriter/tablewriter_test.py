@@ -27,6 +27,11 @@ config Inner {
     B  FP
 }
 
+config Floats {
+    X  f32
+    Y  f64
+}
+
 config Row {
     Id    u32
     Name  str 8
@@ -114,6 +119,26 @@ class TableWriterTest(unittest.TestCase):
         code, err = self.run_writer("Row", None, text="[{")
         self.assertEqual(code, 1)
         self.assertIn("not valid JSON", err)
+
+    def test_hostile_values_are_errors_not_tracebacks(self):
+        cases = [
+            ("Floats", '[{"X": 1e300}]', "row 1: X: 1E+300 is outside f32"),
+            ("Floats", '[{"Y": 1e999}]', "row 1: Y: 1E+999 is outside f64"),
+            ("Floats", '[{"X": Infinity}]', "not valid JSON: Infinity is no JSON number"),
+            ("Floats", '[{"X": NaN}]', "not valid JSON: NaN is no JSON number"),
+            ("Row", '[{"Name": "\\ud800"}]', "row 1: Name: the text holds a lone surrogate"),
+            ("Inner", '[{"B": 1e999999999}]', "row 1: B: 1E+999999999 is outside the fixed-point range"),
+            ("Inner", '[{"A": 1' + "0" * 5000 + '}]', "not valid JSON"),
+            ("Row", "[" * 100000 + "]" * 100000, "not valid JSON"),
+        ]
+        for table, text, message in cases:
+            code, err = self.run_writer(table, None, text=text)
+            self.assertEqual(code, 1, text[:40])
+            self.assertIn(message, err)
+            self.assertTrue(err.startswith(os.path.join(self.dir.name, table + ".json") + ": "), err[:200])
+            self.assertNotIn("Traceback", err)
+        code, err = self.run_writer("Floats", [{"X": 3.4e38, "Y": -1e308}])
+        self.assertEqual(code, 0, err)
 
 
 if __name__ == "__main__":

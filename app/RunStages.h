@@ -1,0 +1,43 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace KyvGame {
+
+// The stages a run of the client goes through, in order. Each is logged in one line when reached;
+// a run that stops by itself checks that the stages this build can reach were reached.
+class RunStages {
+public:
+    enum Stage {
+        StartUp,       // the start-up scene is running
+        VersionCheck,  // the version server answered
+        Update,        // the assets are up to date (installed now or already)
+        MainScene,     // the main scene handed over to the game logic
+        Login,         // an account is logged in
+        RoleCreation,  // the role exists
+        InGame,        // the role entered the game
+        kCount
+    };
+
+    static std::string_view Name(Stage stage);
+    // Whether this build can reach the stage; the others are logged as not built yet.
+    static bool Built(Stage stage) { return stage <= MainScene; }
+
+    // Marks the stage reached and logs it once with the detail; false when it was reached before.
+    bool Reach(Stage stage, std::string_view detail = {});
+    bool Reached(Stage stage) const { return m_reached[stage]; }
+    // The start-up's analytics events move the stages on.
+    void OnStartupEvent(std::string_view eventName, std::string_view error);
+    // The first built stage not reached, or kCount when every built stage was.
+    Stage FirstMissing() const;
+    // One line per stage that is not built yet, once.
+    void LogNotBuilt();
+
+private:
+    bool m_reached[kCount] = {};
+    bool m_loggedNotBuilt = false;
+};
+
+}  // namespace KyvGame

@@ -1,0 +1,130 @@
+#pragma once
+
+// For buff tests: a battle whose buff tables come from rows the test writes (the other tables are
+// the samples), with the actors of ActorTestUtil.h.
+
+#include <cstdint>
+#include <memory>
+#include <vector>
+
+#include "battle/actor/ActorTestUtil.h"
+#include "battle/buff/BuffManger.h"
+#include "battle/buff/BufferItem.h"
+#include "battle/config/ResBinTestUtil.h"
+
+namespace BattleCore::testing {
+
+// Memory files first, then the sample tables.
+class OverlayBinAssetLoader : public IBinAssetLoader {
+public:
+    explicit OverlayBinAssetLoader(std::string dir) : m_folder(std::move(dir)) {}
+    std::optional<std::vector<uint8_t>> LoadBinAsset(const std::string& fileName) override {
+        auto it = files.find(fileName);
+        if (it != files.end()) return it->second;
+        return m_folder.LoadBinAsset(fileName);
+    }
+    std::map<std::string, std::vector<uint8_t>> files;
+
+private:
+    FolderBinAssetLoader m_folder;
+};
+
+// One buff: its row and one attribute row per stack count.
+// Records do not copy, so stat sets share them.
+struct BuffSpec {
+    std::shared_ptr<BuffConfig> cfg = std::make_shared<BuffConfig>();
+    std::vector<std::shared_ptr<BuffAttrConfig>> attrs;
+};
+
+inline BuffSpec MakeBuff(int32_t id, BuffReplaceType replace = BuffReplaceType::BUFF_REPLACE_INSTEAD, FP dur = FP(5),
+                         int32_t stackMax = 0, int32_t rows = 1) {
+    BuffSpec s;
+    s.cfg->BuffID = id;
+    s.cfg->ReplaceType = static_cast<uint8_t>(replace);
+    s.cfg->BuffType = static_cast<uint8_t>(BattleBuffType::Buff);
+    s.cfg->StackMaxNum = stackMax;
+    for (int32_t n = 1; n <= rows; ++n) {
+        auto a = std::make_shared<BuffAttrConfig>();
+        a->BuffID = id;
+        a->StackNum = n;
+        a->DurTime = dur;
+        s.attrs.push_back(a);
+    }
+    return s;
+}
+
+struct BuffTables {
+    std::vector<BuffSpec> buffs;
+    std::vector<std::shared_ptr<BuffStateForbidRule>> rules;
+    std::vector<std::shared_ptr<BuffGlobalAttrConfig>> globals;
+};
+
+struct BuffBattle {
+    explicit BuffBattle(const BuffTables& t, int32_t seed = 1234, int32_t fps = 30)
+        : loader(GC_BATTLE_TABLE_DIR), tables(std::make_unique<BattleConfigSet>(loader)) {
+        std::vector<const BuffConfig*> cfgs;
+        std::vector<const BuffAttrConfig*> attrs;
+        for (const BuffSpec& b : t.buffs) {
+            cfgs.push_back(b.cfg.get());
+            for (const auto& a : b.attrs) attrs.push_back(a.get());
+        }
+        std::vector<const BuffStateForbidRule*> rules;
+        for (const auto& r : t.rules) rules.push_back(r.get());
+        std::vector<const BuffGlobalAttrConfig*> globals;
+        for (const auto& g : t.globals) globals.push_back(g.get());
+        loader.files["BuffConfig"] = TableOf<BuffConfig>(cfgs);
+        loader.files["BuffAttrConfig"] = TableOf<BuffAttrConfig>(attrs);
+        loader.files["BuffStateForbidRule"] = TableOf<BuffStateForbidRule>(rules);
+        loader.files["BuffGlobalAttrConfig"] = TableOf<BuffGlobalAttrConfig>(globals);
+        mgr.RegDriver(driver);
+        mgr.RegTables(*tables);
+        context = mgr.CreateContext(fps, seed, 0);
+        battle = BattleCoreMgr::CreateBattle(*context);
+        context->actorMgr->SetActorFactory([this](BattleContext& ctx, const ActorEntityCreateData&) -> std::unique_ptr<ActorEntity> {
+            return std::make_unique<TestActor>(ctx, m_next);
+        });
+    }
+    ~BuffBattle() {
+        if (battle) BattleCoreMgr::DestroyBattle(*battle);
+    }
+
+    TestActor* Spawn(TestActorStats stats, ActorEntitySide side) {
+        if (stats.type == ActorEntityType::eHero) stats.heroClass = true;
+        m_next = stats;
+        ActorEntityCreateData* data = context->Pools().GetPool<FMemPool<ActorEntityCreateData>>().Alloc();
+        data->m_actorType = stats.type;
+        data->m_side = side;
+        data->SetBornPos(TSVector::zero, TSVector::forward);
+        return static_cast<TestActor*>(context->actorMgr->CreateActorEntity(data));
+    }
+    TestActor* Monster(ActorEntitySide side = ActorEntitySide::SideDef, TestActorStats stats = {}) {
+        stats.type = ActorEntityType::eMonster;
+        return Spawn(stats, side);
+    }
+    TestActor* Hero(TestActorStats stats = {}) {
+        stats.type = ActorEntityType::eHero;
+        return Spawn(stats, ActorEntitySide::SideAtk);
+    }
+
+    void Step() {
+        ++frame;
+        context->time = context->deltaTime * FP(static_cast<int32_t>(frame));
+        battle->FixedUpdate(frame);
+    }
+    void StepUntil(FP time) {
+        while (context->time < time) Step();
+    }
+
+    FakeBattleDriver driver;
+    OverlayBinAssetLoader loader;
+    std::unique_ptr<BattleConfigSet> tables;
+    BattleCoreMgr mgr;
+    std::unique_ptr<BattleContext> context;
+    std::unique_ptr<Battle> battle;
+    uint32_t frame = 0;
+
+private:
+    TestActorStats m_next;
+};
+
+}  // namespace BattleCore::testing

@@ -1,0 +1,74 @@
+#include <benchmark/benchmark.h>
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "engine/Asset.h"
+#include "engine/Debug.h"
+#include "engine/Engine.h"
+#include "startup/resource/XResCacheMgr.h"
+#include "startup/resource/XResource.h"
+
+namespace {
+
+void StartEngine() {
+    Engine::Debug::SetConsoleOutput(false);
+    Engine::EngineConfig config;
+    config.runRoot = std::filesystem::temp_directory_path() / "bench-resources";
+    config.writeLogFile = false;
+    config.clock = std::make_unique<Engine::ManualClock>();
+    Engine::Initialize(std::move(config));
+}
+
+// 1,000 look-ups of assets the cache holds, as a window full of widgets asks for them.
+void BM_1000CachedAssetLookUps(benchmark::State& state) {
+    StartEngine();
+    WukGame::XResCacheMgr::ResetForTests();
+    auto& cache = WukGame::XResCacheMgr::Instance();
+    cache.RegCacheResPath("UI/", 0, 0, 0, 0);
+    std::vector<std::string> paths;
+    for (int i = 0; i < 100; ++i) {
+        std::string path = "UI/Widget" + std::to_string(i);
+        Engine::Resources::AddFile(path + ".txt", "w");
+        paths.push_back(path);
+        WukGame::XResource::LoadAsset<Engine::TextAsset>(path);
+    }
+    for (auto _ : state) {
+        for (int i = 0; i < 1000; ++i)
+            benchmark::DoNotOptimize(WukGame::XResource::LoadAsset<Engine::TextAsset>(paths[i % paths.size()]));
+    }
+    state.SetItemsProcessed(state.iterations() * 1000);
+    WukGame::XResCacheMgr::ResetForTests();
+    Engine::Shutdown();
+}
+BENCHMARK(BM_1000CachedAssetLookUps)->Unit(benchmark::kMicrosecond);
+
+}  // namespace
+
+namespace {
+
+// One frame that takes 100 pooled objects of a path and frees them again.
+void BM_100PooledObjectsPerFrame(benchmark::State& state) {
+    StartEngine();
+    WukGame::XResCacheMgr::ResetForTests();
+    WukGame::XResource::EnableGoPoolRecycle = true;
+    WukGame::XResCacheMgr::Instance().RegCacheResPath("FX/", 0, 100, 0, 0);
+    Engine::Resources::AddFile("FX/Spark.template.json", R"({"format":"template/1","root":{"name":"Spark"}})");
+    std::vector<Engine::SceneObject*> objects;
+    auto frame = [&objects] {
+        for (int i = 0; i < 100; ++i) objects.push_back(WukGame::XResource::AllocOrNewInstanceGo("FX/Spark", nullptr, true));
+        for (auto* go : objects) WukGame::XResource::FreeSceneObject(go);
+        objects.clear();
+        Engine::Tick(0.25f);  // past the reuse wait
+    };
+    frame();
+    for (auto _ : state) frame();
+    state.SetItemsProcessed(state.iterations() * 100);
+    WukGame::XResource::EnableGoPoolRecycle = false;
+    WukGame::XResCacheMgr::ResetForTests();
+    Engine::Shutdown();
+}
+BENCHMARK(BM_100PooledObjectsPerFrame)->Unit(benchmark::kMicrosecond);
+
+}  // namespace

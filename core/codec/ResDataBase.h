@@ -1,0 +1,72 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <utility>
+
+#include "core/codec/ResBinReader.h"
+
+namespace ProtoBase {
+
+// A table whose rows another table can be built from.
+template <class T>
+class IResRawListInterface {
+public:
+    virtual ~IResRawListInterface() = default;
+    // Every row of the table in file order, loading it first when needed.
+    virtual const ResRowList<T>& RawList() = 0;
+};
+
+// The base of the battle's and the game's tables: rows come from a table file or from another table.
+// A table loads on its first access and keeps the result; a failed load leaves it empty and is not
+// retried until Clear. Rows are shared: a caller may keep one past a Clear. The table that another is
+// built from must outlive it. Each library's base says where files are read from.
+template <class T>
+class ResDataBase : public IResRawListInterface<T> {
+public:
+    const ResRowList<T>& RawList() override {
+        CheckLoad();
+        return m_rawList;
+    }
+
+    // The rows come from the file `fileName` (empty: the record type's name).
+    void InitBase(std::string fileName) {
+        m_fileName = std::move(fileName);
+        m_sourceRawList = nullptr;
+    }
+    void InitBase(IResRawListInterface<T>& sourceList) { m_sourceRawList = &sourceList; }
+
+    // Forgets the rows; the next access loads again, with the same source and keys.
+    void ClearBase() {
+        m_rawList.clear();
+        m_loaded = false;
+    }
+
+protected:
+    virtual std::optional<ResRowList<T>> LoadFromFile(const std::string& /*fileName*/) { return std::nullopt; }
+    virtual std::optional<ResRowList<T>> LoadFromSourceList(IResRawListInterface<T>& /*sourceList*/) {
+        return std::nullopt;
+    }
+    // Whether a table without a source table reads its file.
+    virtual bool CanLoadFile() const { return true; }
+
+    void CheckLoad() {
+        if (m_loaded) return;
+        // Set first: a table attempts its load once.
+        m_loaded = true;
+        std::optional<ResRowList<T>> rows;
+        if (m_sourceRawList) {
+            rows = LoadFromSourceList(*m_sourceRawList);
+        } else if (CanLoadFile()) {
+            rows = LoadFromFile(m_fileName);
+        }
+        m_rawList = rows ? std::move(*rows) : ResRowList<T>();
+    }
+
+    IResRawListInterface<T>* m_sourceRawList = nullptr;
+    std::string m_fileName;
+    ResRowList<T> m_rawList;
+    bool m_loaded = false;
+};
+
+}  // namespace ProtoBase

@@ -1,0 +1,307 @@
+#include "engine/ui/LoopListView.h"
+
+#include <algorithm>
+
+#include "engine/Debug.h"
+#include "engine/Template.h"
+
+namespace Engine {
+
+RectTransform* LoopListView::content() const {
+    ScrollRect* sr = scrollRect();
+    return sr ? sr->content() : nullptr;
+}
+
+bool LoopListView::Vertical() const {
+    return arrangeType == ListItemArrangeType::TopToBottom || arrangeType == ListItemArrangeType::BottomToTop;
+}
+
+float LoopListView::ViewLength() const {
+    ScrollRect* sr = scrollRect();
+    RectTransform* view = sr ? sr->viewRect() : nullptr;
+    if (!view) return 0;
+    Rect r = view->rect();
+    return Vertical() ? r.height : r.width;
+}
+
+// How far the content has moved past the start of the viewport.
+float LoopListView::ScrollOffset() const {
+    ScrollRect* sr = scrollRect();
+    RectTransform* view = sr ? sr->viewRect() : nullptr;
+    RectTransform* c = content();
+    if (!view || !c) return 0;
+    Vector3 corners[4];
+    c->GetWorldCorners(corners);
+    Vector3 topLeft = view->InverseTransformPoint(corners[1]);
+    Rect vr = view->rect();
+    return Vertical() ? topLeft.y - vr.yMax() : vr.xMin() - topLeft.x;
+}
+
+void LoopListView::SetScrollOffset(float offset) {
+    RectTransform* c = content();
+    if (!c) return;
+    float delta = offset - ScrollOffset();
+    Vector2 ap = c->anchoredPosition();
+    if (Vertical()) ap.y += delta;
+    else ap.x -= delta;
+    c->SetAnchoredPosition(ap);
+}
+
+float LoopListView::ItemLength(LoopListViewItem* item) const {
+    RectTransform* rt = item->CachedRectTransform();
+    float len = rt ? (Vertical() ? rt->rect().height : rt->rect().width) : 0;
+    return len + item->Padding + m_params.itemPadding;
+}
+
+float LoopListView::DefaultLength() const {
+    for (auto& name : m_templateOrder) {
+        auto it = m_templates.find(name);
+        if (it == m_templates.end() || !it->second) continue;
+        SceneObject* t = it->second.get();
+        auto* rt = RectTransform::Of(t->transform());
+        float len = rt ? (Vertical() ? rt->rect().height : rt->rect().width) : 0;
+        auto* item = t->GetComponent<LoopListViewItem>();
+        len += (item ? item->Padding : 0) + m_params.itemPadding;
+        if (len > 0) return len;
+    }
+    return 100;
+}
+
+float LoopListView::Start(int index) const {
+    float def = DefaultLength(), pos = 0;
+    for (int i = 0; i < index && i < static_cast<int>(m_lengths.size()); ++i)
+        pos += m_lengths[static_cast<size_t>(i)] > 0 ? m_lengths[static_cast<size_t>(i)] : def;
+    return pos;
+}
+
+float LoopListView::ContentSize() const { return Start(m_count) + m_params.extraContentSize; }
+
+void LoopListView::ApplyContentSize() {
+    RectTransform* c = content();
+    if (!c) return;
+    float size = ContentSize();
+    auto axis = Vertical() ? RectTransform::Axis::Vertical : RectTransform::Axis::Horizontal;
+    Rect r = c->rect();
+    if ((Vertical() ? r.height : r.width) != size) {
+        float offset = ScrollOffset();
+        c->SetSizeWithCurrentAnchors(axis, size);
+        SetScrollOffset(offset);  // resizing around the pivot must not scroll
+    }
+}
+
+void LoopListView::Place(LoopListViewItem* item, int index) {
+    RectTransform* rt = item->CachedRectTransform();
+    RectTransform* c = content();
+    if (!rt || !c) return;
+    float start = Start(index);
+    Vector2 amin = rt->anchorMin(), amax = rt->anchorMax();
+    Rect r = rt->rect();
+    if (Vertical()) {
+        amin.y = amax.y = 1;
+        rt->SetAnchorMin(amin);
+        rt->SetAnchorMax(amax);
+        rt->SetAnchoredPosition({rt->anchoredPosition().x, -start - (1 - rt->pivot().y) * r.height});
+    } else {
+        amin.x = amax.x = 0;
+        rt->SetAnchorMin(amin);
+        rt->SetAnchorMax(amax);
+        rt->SetAnchoredPosition({start + rt->pivot().x * r.width, rt->anchoredPosition().y});
+    }
+}
+
+void LoopListView::Recycle(LoopListViewItem* item) {
+    if (!item) return;
+    item->m_itemIndex = -1;
+    item->sceneObject()->SetActive(false);
+    m_pools[item->m_prefabName].emplace_back(item);
+}
+
+void LoopListView::InitListView(int count, GetItem getItem, LoopListViewInitParam params) {
+    if (m_initialized) {
+        Debug::LogError("LoopListView.InitListView called twice on \"" + sceneObject()->name() + "\"");
+        return;
+    }
+    RectTransform* c = content();
+    if (!c) {
+        Debug::LogError("LoopListView on \"" + sceneObject()->name() + "\" has no scroll view content");
+        return;
+    }
+    for (int i = 0; i < c->childCount(); ++i) {
+        SceneObject* t = c->GetChild(i)->sceneObject();
+        if (!m_templates.count(t->name())) m_templateOrder.push_back(t->name());
+        m_templates[t->name()] = Ref<SceneObject>(t);
+    }
+    for (auto& [name, t] : m_templates) t->SetActive(false);
+    m_getItem = std::move(getItem);
+    m_params = params;
+    m_count = std::max(0, count);
+    m_lengths.assign(static_cast<size_t>(m_count), 0);
+    m_initialized = true;
+    UpdateListView();
+}
+
+LoopListViewItem* LoopListView::NewListViewItem(SceneObject* templateObject) {
+    return templateObject ? NewListViewItem(templateObject->name()) : nullptr;
+}
+
+LoopListViewItem* LoopListView::NewListViewItem(const std::string& name) {
+    auto it = m_templates.find(name);
+    if (it == m_templates.end() || !it->second) {
+        Debug::LogWarning("LoopListView has no item template \"" + name + "\"");
+        return nullptr;
+    }
+    auto& pool = m_pools[name];
+    while (!pool.empty()) {
+        LoopListViewItem* item = pool.back().get();
+        pool.pop_back();
+        if (!item) continue;
+        item->sceneObject()->SetActive(true);
+        return item;
+    }
+    SceneObject* copy = Instantiate(it->second.get(), content(), false);
+    if (!copy) return nullptr;
+    copy->SetName(name);
+    auto* item = copy->GetComponent<LoopListViewItem>();
+    if (!item) item = copy->AddComponent<LoopListViewItem>();
+    item->m_itemId = ++m_nextItemId;
+    item->m_prefabName = name;
+    item->m_view = Ref<LoopListView>(this);
+    copy->SetActive(true);
+    return item;
+}
+
+void LoopListView::UpdateListView() {
+    if (!m_initialized || m_updating || !content()) return;
+    m_updating = true;
+    struct Leave {
+        bool& flag;
+        ~Leave() { flag = false; }
+    } leave{m_updating};
+    ApplyContentSize();
+    float offset = ScrollOffset(), view = ViewLength();
+    float def = DefaultLength();
+    auto length = [&](int i) { return m_lengths[static_cast<size_t>(i)] > 0 ? m_lengths[static_cast<size_t>(i)] : def; };
+    // The first item that reaches into the viewport, by the lengths known so far.
+    int first = m_count;
+    float pos = 0;
+    for (int i = 0; i < m_count; ++i) {
+        if (pos + length(i) > offset) {
+            first = i;
+            break;
+        }
+        pos += length(i);
+    }
+    // And the last by the same estimate (plus one).
+    int estimatedLast = first;
+    for (float p = pos; estimatedLast < m_count && p < offset + view; ++estimatedLast) p += length(estimatedLast);
+    // Items outside go back to their pools first, so the new ones can reuse them.
+    std::vector<Ref<LoopListViewItem>> keep;
+    for (auto& r : m_shown) {
+        LoopListViewItem* item = r.get();
+        if (!item) continue;
+        if (item->m_itemIndex >= first && item->m_itemIndex <= estimatedLast) keep.push_back(r);
+        else Recycle(item);
+    }
+    m_shown = std::move(keep);
+    // Walk on with the measured lengths: every item overlapping the viewport, then one more.
+    int last = first - 1;
+    for (int i = first; i < m_count; ++i) {
+        bool beyond = pos >= offset + view;
+        LoopListViewItem* item = GetShownItemByItemIndex(i);
+        if (!item) {
+            item = m_getItem ? m_getItem(this, i) : nullptr;
+            if (!item) break;  // the list ends here
+            item->m_itemIndex = i;
+            item->m_view = Ref<LoopListView>(this);
+            m_shown.emplace_back(item);
+        }
+        m_lengths[static_cast<size_t>(i)] = ItemLength(item);
+        pos += m_lengths[static_cast<size_t>(i)];
+        last = i;
+        if (beyond) break;
+    }
+    keep.clear();
+    for (auto& r : m_shown) {
+        if (!r) continue;
+        if (r->m_itemIndex <= last) keep.push_back(r);
+        else Recycle(r.get());
+    }
+    m_shown = std::move(keep);
+    std::sort(m_shown.begin(), m_shown.end(),
+              [](const Ref<LoopListViewItem>& a, const Ref<LoopListViewItem>& b) { return a->m_itemIndex < b->m_itemIndex; });
+    ApplyContentSize();
+    for (auto& r : m_shown) Place(r.get(), r->m_itemIndex);
+}
+
+void LoopListView::SetListItemCount(int count, bool resetPosition) {
+    if (!m_initialized) return;
+    m_count = std::max(0, count);
+    m_lengths.resize(static_cast<size_t>(m_count), 0);
+    std::vector<Ref<LoopListViewItem>> keep;
+    for (auto& r : m_shown) {
+        if (!r) continue;
+        if (r->m_itemIndex < m_count) keep.push_back(r);
+        else Recycle(r.get());
+    }
+    m_shown = std::move(keep);
+    if (resetPosition) {
+        if (ScrollRect* sr = scrollRect()) sr->StopMovement();
+        SetScrollOffset(0);
+    }
+    UpdateListView();
+}
+
+void LoopListView::RefreshAllShownItem() {
+    if (!m_initialized) return;
+    for (auto& r : m_shown) Recycle(r.get());
+    m_shown.clear();
+    UpdateListView();
+}
+
+void LoopListView::RefreshAllShownItemWithFirstIndex(int firstIndex) {
+    if (!m_initialized) return;
+    for (auto& r : m_shown) Recycle(r.get());
+    m_shown.clear();
+    SetScrollOffset(Start(std::clamp(firstIndex, 0, std::max(0, m_count - 1))));
+    UpdateListView();
+}
+
+void LoopListView::MovePanelToItemIndex(int index, float offset) {
+    if (!m_initialized || m_count == 0) return;
+    index = std::clamp(index, 0, m_count - 1);
+    ApplyContentSize();
+    float target = Start(index) - offset;
+    float maxOffset = std::max(0.0f, ContentSize() - ViewLength());
+    target = std::clamp(target, 0.0f, maxOffset);
+    if (ScrollRect* sr = scrollRect()) sr->StopMovement();
+    SetScrollOffset(target);
+    UpdateListView();
+}
+
+LoopListViewItem* LoopListView::GetShownItemByItemIndex(int index) const {
+    for (auto& r : m_shown)
+        if (r && r->m_itemIndex == index) return r.get();
+    return nullptr;
+}
+
+std::vector<int> LoopListView::ShownItemIndexes() const {
+    std::vector<int> out;
+    for (auto& r : m_shown)
+        if (r) out.push_back(r->m_itemIndex);
+    return out;
+}
+
+int LoopListView::PoolCount(const std::string& name) const {
+    auto it = m_pools.find(name);
+    if (it == m_pools.end()) return 0;
+    int n = 0;
+    for (auto& r : it->second) n += r ? 1 : 0;
+    return n;
+}
+
+void LoopListView::OnDestroy() {
+    m_shown.clear();
+    m_pools.clear();
+}
+
+}  // namespace Engine

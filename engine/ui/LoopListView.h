@@ -1,0 +1,111 @@
+#pragma once
+
+#include <functional>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "engine/ui/ScrollRect.h"
+
+namespace Engine {
+
+class LoopListView;
+
+// One shown (or pooled) item of a recycling list.
+class LoopListViewItem : public Behaviour {
+    ENGINE_OBJECT(LoopListViewItem, Behaviour)
+public:
+    LoopListViewItem() = default;
+    LoopListViewItem(const LoopListViewItem& other) : Behaviour(other), Padding(other.Padding) {}
+    // Extra space after the item along the list.
+    float Padding = 0;
+    // Stable for the object's whole life.
+    int ItemId() const { return m_itemId; }
+    int ItemIndex() const { return m_itemIndex; }
+    const std::string& ItemPrefabName() const { return m_prefabName; }
+    LoopListView* ParentListView() const { return m_view.get(); }
+    RectTransform* CachedRectTransform() const { return RectTransform::Of(transform()); }
+
+private:
+    friend class LoopListView;
+    friend struct UiRegistration;
+    int m_itemId = 0;
+    int m_itemIndex = -1;
+    std::string m_prefabName;
+    Ref<LoopListView> m_view;
+};
+
+struct LoopListViewInitParam {
+    // Added to the content's length after the last item.
+    float extraContentSize = 0;
+    // Added to every item's length.
+    float itemPadding = 0;
+};
+
+enum class ListItemArrangeType { TopToBottom = 0, BottomToTop = 1, LeftToRight = 2, RightToLeft = 3 };
+
+// A list on a scroll view that shows only the items overlapping the viewport (plus one), taking them
+// from per-template pools and putting the ones that scroll out back. The content's children are the item
+// templates, each named after its object.
+class LoopListView : public Behaviour {
+    ENGINE_OBJECT(LoopListView, Behaviour)
+public:
+    using GetItem = std::function<LoopListViewItem*(LoopListView* view, int index)>;
+
+    LoopListView() = default;
+    LoopListView(const LoopListView& other) : Behaviour(other), arrangeType(other.arrangeType) {}
+    ListItemArrangeType arrangeType = ListItemArrangeType::TopToBottom;
+
+    void InitListView(int count, GetItem getItem, LoopListViewInitParam params = {});
+    bool isInitialized() const { return m_initialized; }
+    void SetListItemCount(int count, bool resetPosition = true);
+    int ItemTotalCount() const { return m_count; }
+    void RefreshAllShownItem();
+    void RefreshAllShownItemWithFirstIndex(int firstIndex);
+    // Brings item index to the start of the viewport, offset further in.
+    void MovePanelToItemIndex(int index, float offset = 0);
+    LoopListViewItem* GetShownItemByItemIndex(int index) const;
+    // An item from that template's pool (made from the template when the pool is empty); none for an
+    // unknown template.
+    LoopListViewItem* NewListViewItem(const std::string& templateName);
+    LoopListViewItem* NewListViewItem(SceneObject* templateObject);
+    // Refreshes which items are shown now (also done every late update).
+    void UpdateListView();
+
+    ScrollRect* scrollRect() const { return GetComponent<ScrollRect>(); }
+    RectTransform* content() const;
+    std::vector<int> ShownItemIndexes() const;
+    int ShownItemCount() const { return static_cast<int>(m_shown.size()); }
+    int PoolCount(const std::string& templateName) const;
+    float ContentSize() const;
+
+protected:
+    void LateUpdate() override { UpdateListView(); }
+    void OnDestroy() override;
+
+private:
+    bool Vertical() const;
+    float ViewLength() const;
+    float ScrollOffset() const;
+    void SetScrollOffset(float offset);
+    float ItemLength(LoopListViewItem* item) const;
+    float DefaultLength() const;
+    float Start(int index) const;
+    void Place(LoopListViewItem* item, int index);
+    void Recycle(LoopListViewItem* item);
+    void ApplyContentSize();
+
+    bool m_initialized = false;
+    int m_count = 0;
+    GetItem m_getItem;
+    LoopListViewInitParam m_params;
+    std::map<std::string, Ref<SceneObject>> m_templates;
+    std::vector<std::string> m_templateOrder;  // the first one's size stands for items not yet measured
+    std::map<std::string, std::vector<Ref<LoopListViewItem>>> m_pools;
+    std::vector<Ref<LoopListViewItem>> m_shown;  // in index order
+    std::vector<float> m_lengths;                // known length per index (0: not yet known)
+    int m_nextItemId = 0;
+    bool m_updating = false;
+};
+
+}  // namespace Engine

@@ -1,0 +1,133 @@
+#include "engine/ui/LoopListView.h"
+
+#include <set>
+
+#include <gtest/gtest.h>
+
+#include "engine/testing/UiFixture.h"
+#include "engine/ui/UI.h"
+
+namespace Engine {
+namespace {
+
+using Testing::CreateUiObject;
+
+class LoopListViewTest : public Testing::UiFixture {
+protected:
+    void SetUp() override {
+        UiFixture::SetUp();
+        canvas = Testing::CreateCanvas();
+        SceneObject* view = CreateUiObject("List", canvas, {300, 250});
+        view->AddComponent<Image>();
+        view->AddComponent<RectMask2D>();
+        scroll = view->AddComponent<ScrollRect>();
+        scroll->horizontal = false;
+        scroll->inertia = false;
+        scroll->movementType = ScrollRect::MovementType::Clamped;
+        SceneObject* c = CreateUiObject("Content", view, {0, 0});
+        content = c->GetComponent<RectTransform>();
+        content->SetAnchorMin({0, 1});
+        content->SetAnchorMax({1, 1});
+        content->SetPivot({0.5f, 1});
+        scroll->SetContent(content);
+        scroll->SetViewport(view->GetComponent<RectTransform>());
+        // Two templates: rows of 40 and headers of 60.
+        SceneObject* row = CreateUiObject("Row", c, {300, 40});
+        row->AddComponent<Text>();
+        CreateUiObject("Header", c, {300, 60});
+        list = view->AddComponent<LoopListView>();
+    }
+    void Init(int count, LoopListViewInitParam params = {}) {
+        list->InitListView(
+            count,
+            [this](LoopListView* v, int i) -> LoopListViewItem* {
+                if (i >= limit) return nullptr;
+                ++built;
+                LoopListViewItem* item = v->NewListViewItem(i % 10 == 0 ? "Header" : "Row");
+                if (auto* t = item->GetComponent<Text>()) t->SetText("row " + std::to_string(i));
+                return item;
+            },
+            params);
+    }
+    SceneObject* canvas = nullptr;
+    ScrollRect* scroll = nullptr;
+    RectTransform* content = nullptr;
+    LoopListView* list = nullptr;
+    int built = 0;
+    int limit = 1 << 30;
+};
+
+TEST_F(LoopListViewTest, ShowsTheItemsOverlappingTheViewportPlusOne) {
+    Init(100, {20, 0});
+    // 60 + 40 x 4 = 220 < 250, the sixth item overlaps, then one more.
+    EXPECT_EQ(list->ShownItemIndexes(), (std::vector<int>{0, 1, 2, 3, 4, 5, 6}));
+    EXPECT_EQ(list->GetShownItemByItemIndex(0)->ItemPrefabName(), "Header");
+    EXPECT_EQ(list->GetShownItemByItemIndex(3)->ItemPrefabName(), "Row");
+    EXPECT_EQ(list->GetShownItemByItemIndex(7), nullptr);
+    // Items not yet shown count as long as the first template; the shown header is measured.
+    EXPECT_FLOAT_EQ(list->ContentSize(), 60 + 99 * 40 + 20);
+    EXPECT_FLOAT_EQ(content->rect().height, list->ContentSize());
+    // Item 2 starts 100 below the top.
+    RectTransform* r2 = list->GetShownItemByItemIndex(2)->CachedRectTransform();
+    EXPECT_FLOAT_EQ(r2->anchoredPosition().y, -100 - 20);
+    // The templates stay hidden.
+    EXPECT_FALSE(content->Find("Row")->sceneObject()->activeSelf());
+}
+
+TEST_F(LoopListViewTest, ScrollingRecyclesItemsThroughTheirPools) {
+    Init(100);
+    int objects = content->childCount();
+    list->MovePanelToItemIndex(20);
+    EXPECT_EQ(list->ShownItemIndexes().front(), 20);
+    EXPECT_EQ(content->childCount(), objects);  // the items scrolled out were reused
+    list->MovePanelToItemIndex(95);
+    EXPECT_EQ(list->ShownItemIndexes().back(), 99);
+    EXPECT_GT(list->PoolCount("Header"), 0);  // no header among 95..99
+    int before = built;
+    // Items already shown are not built again.
+    list->UpdateListView();
+    EXPECT_EQ(built, before);
+    // Pooled objects come back with their ids.
+    list->MovePanelToItemIndex(0);
+    EXPECT_EQ(list->ShownItemIndexes().front(), 0);
+    std::set<int> ids;
+    for (int i : list->ShownItemIndexes()) ids.insert(list->GetShownItemByItemIndex(i)->ItemId());
+    EXPECT_EQ(ids.size(), list->ShownItemIndexes().size());
+    EXPECT_LE(*ids.rbegin(), 9);  // no more than nine objects were ever made
+    // Fewer objects than items: only what is shown plus the pools.
+    int rows = 0;
+    for (int i = 0; i < content->childCount(); ++i) rows += content->GetChild(i)->sceneObject()->name() == "Row" ? 1 : 0;
+    EXPECT_LE(rows, 12);
+    EXPECT_EQ(list->NewListViewItem("Nope"), nullptr);
+}
+
+TEST_F(LoopListViewTest, CountChangesRefreshAndAnEndFromTheBuilder) {
+    Init(100);
+    list->MovePanelToItemIndex(50, 0);
+    list->SetListItemCount(3);
+    EXPECT_EQ(list->ShownItemIndexes(), (std::vector<int>{0, 1, 2}));
+    EXPECT_NEAR(content->anchoredPosition().y, 0, 1e-3f);
+    int before = built;
+    list->RefreshAllShownItem();
+    EXPECT_EQ(built, before + 3);
+    limit = 2;
+    list->SetListItemCount(10);
+    list->RefreshAllShownItem();
+    EXPECT_EQ(list->ShownItemIndexes(), (std::vector<int>{0, 1}));
+    limit = 1 << 30;
+    list->RefreshAllShownItemWithFirstIndex(5);
+    EXPECT_EQ(list->ShownItemIndexes().front(), 5);
+}
+
+TEST_F(LoopListViewTest, DraggingTheListShowsLaterItems) {
+    Init(100);
+    Vector2 at = ScreenCenterOf(list->sceneObject());
+    Drag(at, at + Vector2(0, 200), 4);
+    std::vector<int> shown = list->ShownItemIndexes();
+    ASSERT_FALSE(shown.empty());
+    EXPECT_GE(shown.front(), 3);
+    EXPECT_EQ(list->GetShownItemByItemIndex(shown.front())->ItemIndex(), shown.front());
+}
+
+}  // namespace
+}  // namespace Engine

@@ -1,0 +1,155 @@
+#include "engine/ui/Text.h"
+
+#include <gtest/gtest.h>
+
+#include "engine/testing/EngineFixture.h"
+#include "engine/testing/UiHarness.h"
+
+namespace Engine {
+namespace {
+
+using Testing::CreateCanvas;
+using Testing::CreateUi;
+
+class TextTest : public Testing::EngineFixture {
+protected:
+    void SetUp() override {
+        EngineFixture::SetUp();
+        canvas = CreateCanvas();
+    }
+    Text* MakeText(std::string s, Vector2 size = {200, 100}, int fontSize = 20) {
+        Text* t = CreateUi<Text>("Label", canvas, size);
+        t->SetFontSize(fontSize);
+        t->SetText(s);
+        return t;
+    }
+    std::vector<int> LineStarts(const Text* t) {
+        std::vector<int> out;
+        for (auto& l : t->cachedTextGenerator().lines()) out.push_back(l.startCharIdx);
+        return out;
+    }
+    SceneObject* canvas = nullptr;
+};
+
+TEST_F(TextTest, DefaultFontMetric) {
+    Font* f = Font::GetDefault();
+    struct Case {
+        char32_t ch;
+        int size, advance;
+    } cases[] = {{'A', 20, 10}, {'~', 15, 8}, {' ', 20, 5}, {' ', 14, 4}, {U'中', 20, 20}, {U'é', 13, 13}};
+    for (const Case& c : cases) {
+        CharacterInfo info;
+        ASSERT_TRUE(f->GetCharacterInfo(c.ch, info, c.size));
+        EXPECT_EQ(info.advance, c.advance) << static_cast<int>(c.ch);
+        EXPECT_EQ(info.minX, 0);
+        EXPECT_EQ(info.maxX, c.advance);
+    }
+    EXPECT_EQ(f->LineHeight(20), 24);
+    EXPECT_EQ(f->LineHeight(15), 18);
+}
+
+TEST_F(TextTest, SetterMarksDirtyOnlyForRealChanges) {
+    Text* t = MakeText("");
+    Tick();
+    int builds = t->canvasRenderer()->rebuildCount();
+    t->SetText("");
+    Tick();
+    EXPECT_EQ(t->canvasRenderer()->rebuildCount(), builds);
+    t->SetText("abc");
+    EXPECT_TRUE(t->verticesDirty());
+    Tick();
+    EXPECT_EQ(t->canvasRenderer()->rebuildCount(), builds + 1);
+    t->SetText("abc");
+    EXPECT_FALSE(t->verticesDirty());
+    t->SetText("");
+    EXPECT_TRUE(t->verticesDirty());
+    EXPECT_EQ(t->text(), "");
+}
+
+TEST_F(TextTest, PreferredSizesAreImmediateAndTagsTakeNoWidth) {
+    Text* t = MakeText("ab cd");
+    EXPECT_EQ(t->preferredWidth(), 10 + 10 + 5 + 10 + 10);
+    t->SetText("<color=#ff0000>ab</color> <b>cd</b>");
+    EXPECT_EQ(t->preferredWidth(), 45);
+    t->SetText("a<size=40>b</size>");
+    EXPECT_EQ(t->preferredWidth(), 10 + 20);
+    EXPECT_EQ(t->preferredHeight(), 48);  // round(40 x 1.2)
+    t->SetText("long line\nab");
+    EXPECT_EQ(t->preferredWidth(), 9 * 10 - 5);
+    EXPECT_EQ(t->preferredHeight(), 48);
+    t->SetSupportRichText(false);
+    t->SetText("<b>x</b>");
+    EXPECT_EQ(t->preferredWidth(), 80);
+    t->SetLineSpacing(1.5f);
+    EXPECT_EQ(t->preferredHeight(), 36);
+}
+
+TEST_F(TextTest, LinesBreakAtSpacesInLatinTextAndAnywhereInOtherText) {
+    struct Case {
+        const char* text;
+        float width;
+        std::vector<int> starts;
+    } cases[] = {
+        {"aaaa bbbb cccc", 100, {0, 10}},          // 95 px fit: "aaaa bbbb " then "cccc"
+        {"aaaa bbbb cccc", 60, {0, 5, 10}},        // one word per line
+        {"aaaaaaaaaaaaa", 60, {0, 6, 12}},         // a word longer than the line is cut
+        {"ab\ncd", 200, {0, 3}},                   // line breaks
+        {"中文字符测试", 50, {0, 2, 4}},           // two wide characters per line
+        {"ab中文", 40, {0, 3}},                    // 10 + 10 + 20, then 20
+        {"<b>aaaa</b> bbbb", 60, {0, 12}},         // tags are not width
+    };
+    for (const Case& c : cases) {
+        Text* t = MakeText(c.text, {c.width, 500});
+        Tick();
+        EXPECT_EQ(LineStarts(t), c.starts) << c.text;
+        DestroyImmediate(t->sceneObject());
+    }
+}
+
+TEST_F(TextTest, GlyphMeshHasAQuadPerCodeUnitIncludingTagsAndBreaks) {
+    Text* t = MakeText("<b>ab</b>\nc");
+    EXPECT_EQ(t->cachedTextGenerator().characterCount(), 0);  // filled at mesh build
+    Tick();
+    const TextGenerator& g = t->cachedTextGenerator();
+    EXPECT_EQ(g.characterCount(), 11);
+    EXPECT_EQ(g.characterCountVisible(), 3);
+    EXPECT_EQ(t->canvasRenderer()->vertexCount(), 44);
+    std::vector<UIVertex> stream;
+    t->canvasRenderer()->GetUIVertexStream(stream);
+    EXPECT_EQ(stream.size(), 66u);
+    // Upper-left alignment in a 200 x 100 rectangle around its centre.
+    ASSERT_EQ(g.lineCount(), 2);
+    EXPECT_EQ(g.lines()[0].topY, 50);
+    EXPECT_EQ(g.lines()[0].height, 24);
+    EXPECT_EQ(g.lines()[1].topY, 26);
+    EXPECT_EQ(g.characters()[3].cursorPos, Vector2(-100, 50));  // 'a'
+    EXPECT_EQ(g.characters()[4].cursorPos, Vector2(-90, 50));   // 'b'
+    EXPECT_EQ(g.characters()[4].charWidth, 10);
+    const auto& v = t->canvasRenderer()->vertices();
+    EXPECT_EQ(v[0].position, v[2].position);  // a tag's quad has no size
+    EXPECT_EQ(v[12].position, Vector3(-100, 26, 0));
+    EXPECT_EQ(v[14].position, Vector3(-90, 46, 0));
+}
+
+TEST_F(TextTest, AlignmentColourTagsAndTruncation) {
+    Text* t = MakeText("ab", {100, 30});
+    t->SetAlignment(TextAnchor::LowerRight);
+    t->SetText("ab\n<color=#00ff00>cd</color>");
+    Tick();
+    const TextGenerator& g = t->cachedTextGenerator();
+    // The second line does not fit in 30 px and is dropped.
+    ASSERT_EQ(g.lineCount(), 1);
+    EXPECT_EQ(g.lines()[0].topY, -15 + 24);
+    EXPECT_EQ(g.characters()[0].cursorPos.x, 50 - 20);
+    t->SetVerticalOverflow(VerticalWrapMode::Overflow);
+    t->SetAlignment(TextAnchor::MiddleCenter);
+    Tick();
+    ASSERT_EQ(g.lineCount(), 2);
+    EXPECT_EQ(g.lines()[0].topY, 24);
+    const auto& v = t->canvasRenderer()->vertices();
+    EXPECT_EQ(v[(3 + 15) * 4].color, Color32(0, 255, 0, 255));  // 'c'
+    EXPECT_EQ(v[0].color, Color32(255, 255, 255, 255));
+}
+
+}  // namespace
+}  // namespace Engine

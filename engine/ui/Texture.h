@@ -1,0 +1,72 @@
+#pragma once
+
+#include <memory>
+#include <string>
+
+#include "engine/Asset.h"
+#include "engine/Math.h"
+
+namespace Engine {
+
+// A texture's size and settings; pixels are not kept.
+class Texture2D : public Asset {
+    ENGINE_OBJECT(Texture2D, Asset)
+public:
+    Texture2D() = default;
+    Texture2D(int width, int height) : m_width(width), m_height(height) {}
+    Texture2D(const Texture2D& other) = default;
+
+    int width() const { return m_width; }
+    int height() const { return m_height; }
+    // Reads the size from a PNG header or a JPEG frame header; false (size unchanged) for other bytes.
+    bool LoadImage(const Bytes& bytes);
+    // A valid PNG of this size (transparent black).
+    Bytes EncodeToPNG() const;
+    // Size of PNG or JPEG bytes, or false.
+    static bool ReadImageSize(const Bytes& bytes, int& width, int& height);
+
+    // A shared 4 x 4 white texture owned by the engine.
+    static Texture2D* whiteTexture();
+    // A texture made at run time and handed to the engine's store.
+    static Texture2D* Create(int width, int height, std::string name = {});
+
+private:
+    int m_width = 0;
+    int m_height = 0;
+};
+
+namespace detail {
+// A texture named by a document: in the bundle being read, then the open bundles, then the built-ins.
+Texture2D* FindTexture(const std::string& name, const AssetLoadContext& ctx);
+}  // namespace detail
+
+// A rectangle of a texture. rect and border (left, bottom, right, top) are in pixels, pivot in pixels
+// from the rectangle's bottom-left corner.
+class Sprite : public Asset {
+    ENGINE_OBJECT(Sprite, Asset)
+public:
+    Sprite() = default;
+    Sprite(const Sprite& other) = default;
+
+    Rect rect() const { return m_rect; }
+    Vector2 pivot() const { return m_pivot; }
+    Vector4 border() const { return m_border; }
+    float pixelsPerUnit() const { return m_pixelsPerUnit; }
+    Texture2D* texture() const { return m_texture.get(); }
+    // UV rectangle of the sprite in its texture: (xMin, yMin, xMax, yMax); the whole texture without one.
+    Vector4 outerUV() const;
+
+    // pivot is normalised (0.5, 0.5 is the centre).
+    static Sprite* Create(Texture2D* texture, Rect rect, Vector2 pivot, float pixelsPerUnit = 100,
+                          Vector4 border = {});
+
+private:
+    friend struct SpriteSheetLoader;
+    Rect m_rect;
+    Vector2 m_pivot;
+    Vector4 m_border;
+    float m_pixelsPerUnit = 100;
+    Ref<Texture2D> m_texture;
+};
+
+}  // namespace Engine

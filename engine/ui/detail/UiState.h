@@ -1,0 +1,64 @@
+#pragma once
+
+// State of the UI module for the running engine. Not for game code.
+
+#include <cstdint>
+#include <vector>
+
+#include "engine/Object.h"
+
+namespace Engine {
+class Canvas;
+class Graphic;
+class RectTransform;
+class Texture2D;
+class Font;
+class Material;
+class MaskableGraphic;
+}  // namespace Engine
+
+namespace Engine::detail {
+
+struct UiState {
+    std::vector<Ref<Canvas>> canvases;  // enabled, in enable order
+    std::vector<Ref<Graphic>> dirtyGraphics;
+    std::vector<Ref<RectTransform>> dirtyLayouts;
+    std::vector<Ref<Object>> clippers;  // enabled masks
+    Ref<Texture2D> white;
+    Ref<Font> defaultFont;
+    Ref<Material> defaultMaterial;
+    std::vector<uint64_t> hooks;
+    int canvasUpdates = 0;
+    int enabledGroups = 0;  // canvas groups enabled now; none means no walk up the tree is needed
+    bool inCanvasUpdate = false;
+};
+
+UiState& Ui();
+// Called when the engine starts and stops.
+void ResetUi();
+void ShutdownUi();
+void RegisterUiTypes();
+
+// Frame steps of the UI.
+void RunCanvasUpdate();
+void RunEventSystem();
+void AdvanceTweens();
+void ResetEventSystem();
+void ResetTweens();
+
+template <class T>
+void AddUnique(std::vector<Ref<T>>& list, T* item) {
+    for (auto& r : list)
+        if (r.get() == item) return;
+    list.push_back(Ref<T>(item));
+}
+template <class T>
+void RemoveItem(std::vector<Ref<T>>& list, T* item) {
+    for (size_t i = 0; i < list.size(); ++i)
+        if (list[i].get() == item) {
+            list.erase(list.begin() + static_cast<long>(i));
+            return;
+        }
+}
+
+}  // namespace Engine::detail

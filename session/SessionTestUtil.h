@@ -1,0 +1,97 @@
+#pragma once
+
+// The session's test fixture: a fresh engine per test, the JSON service, the event senders, recorded
+// tips and log lines, and the session's singletons emptied before and after each test. The item,
+// currency, booty, privilege and parameter tables of all session tests are built once per process
+// (config managers read their tables once) by SessionTables.
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "config/mgr/MgrTestUtil.h"
+#include "core/app/DLogger.h"
+#include "core/app/LogTestSinks.h"
+#include "core/events/GameEvent.h"
+#include "core/events/schema/LogicEvents.h"
+#include "core/events/schema/UIEventsAToH.h"
+#include "core/events/schema/UIEventsHToZ.h"
+#include "core/services/CoreHooks.h"
+#include "core/services/DJson.h"
+#include "core/util/RedNoteMgr.h"
+#include "engine/Prefs.h"
+#include "engine/testing/EngineFixture.h"
+#include "net/game/GameClient.h"
+#include "net/game/ProtoUtil.h"
+#include "protocol/package/CSPkg.h"
+#include "protocol/schema/Constants.h"
+#include "protocol/schema/catalogue.h"
+#include "session/datacenter/DataCenterSys.h"
+#include "session/player/BoxNetMgr.h"
+#include "session/player/PlayerData.h"
+#include "session/player/PlayerDataHooks.h"
+#include "session/player/PrivilegeDataMgr.h"
+#include "session/player/RedNodeDataMgr.h"
+#include "session/save/ClientSaveData.h"
+#include "platform/standin/StandinJavaBridge.h"
+
+namespace KyvGame::SessionTest {
+
+// Item ids of the test tables.
+enum TestItem : uint32_t {
+    kPlainItem = 7,        // prop, no function
+    kNormalBox = 8,        // box opened one at a time: shows as new
+    kBoxNeed10 = 9,        // box opened in tens
+    kBadgeGoods = 10,      // goods type 6
+    kHeroBox = 11,         // box of booty 500 (a hero per box), compose need 5
+    kMaterial = 12,        // goods type 5
+    kForShow = 13,         // goods type 3 with a first parameter
+    kDebris = 14,          // goods type 2
+    kItemBox = 15,         // box of booty 501 (not a hero)
+};
+
+void InstallTables(KyvGame::testing::MemoryBinAssetLoader& loader);
+
+class SessionFixture : public Engine::Testing::EngineFixture {
+protected:
+    void SetUp() override;
+    void TearDown() override;
+
+    // Delivers a push: the package goes to every handler of its command.
+    static void Push(const net::CSPkg& pkg) { GameClient::Instance().Dispatcher().NotifyMsg(pkg); }
+    static std::unique_ptr<net::CSPkg> Pkg(int32_t cmd) { return ProtoUtil::BuildCSMsg(cmd); }
+    // Makes the logged-in role.
+    PlayerData& Login(uint64_t roleId);
+
+    int Errors(const std::string& part = {}) const;
+
+    std::vector<std::string> tips;
+    KyvGame::testing::RecordingDLogSink* sink = nullptr;
+
+private:
+    static void ResetSession();
+};
+
+// The headless phone as the Java side for one test: what the game tells the platform SDK.
+class PhoneScope {
+public:
+    PhoneScope();
+    ~PhoneScope();
+    // The (type, text) of every DealMessage call, in order.
+    std::vector<std::pair<int32_t, std::string>> DealMessages() const;
+
+private:
+    WukGame::StandinJavaBridge* m_phone = nullptr;
+};
+
+// Records events as "Name" or "Name:args" in the order heard.
+struct EventLog : EventOwner {
+    std::vector<std::string> lines;
+    void Say(std::string line) { lines.push_back(std::move(line)); }
+    // Listens to the actor events of the player data, the head, bag and privilege events.
+    void ListenAll();
+};
+
+}  // namespace KyvGame::SessionTest

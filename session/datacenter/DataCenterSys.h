@@ -1,0 +1,89 @@
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <string_view>
+#include <vector>
+
+#include "core/app/ILogicSys.h"
+#include "core/util/CSMsgResult.h"
+#include "session/datacenter/DataCenterModule.h"
+#include "session/datacenter/DataCenterRegistry.h"
+#include "session/login/AccountAuthMgr.h"
+
+namespace net {
+class CSPkg;
+class CSRoleData;
+}  // namespace net
+
+namespace KyvGame {
+
+class PlayerData;
+class EventOwner;
+
+// The logic system that holds the session: the logged-in role's player data and the ordered list of
+// data modules. It ticks the game client every frame and the modules while a role is logged in, and
+// clears every module, every logic system and the player data at role logout.
+class DataCenterSys : public BaseLogicSys<DataCenterSys> {
+public:
+    static constexpr std::string_view kSysName = "DataCenterSys";
+
+    // Reads the global registry.
+    DataCenterSys();
+    explicit DataCenterSys(DataCenterRegistry& registry);
+    ~DataCenterSys() override;
+    DataCenterSys(const DataCenterSys&) = delete;
+    DataCenterSys& operator=(const DataCenterSys&) = delete;
+
+    bool OnInit() override;
+    void OnUpdate() override;
+
+    // Runs the module's Init and appends it; a module already in the list is ignored.
+    void InitModule(IDataCenterModule& module);
+    // The registry's module of that name; false (with a log line) when none was entered.
+    bool InitModuleByName(std::string_view name);
+    // The role-logout clearing; ends with the main login window.
+    void CleanClientData();
+
+    PlayerData* CurPlayerData() const { return m_curPlayerData.get(); }
+    // The login answer sets the role's data; the skill-editor start makes one for role 1.
+    void SetCurPlayerData(std::unique_ptr<PlayerData> data);
+    const std::vector<IDataCenterModule*>& Modules() const { return m_listModule; }
+    DataCenterRegistry& Registry() const { return *m_registry; }
+
+    // The login handshake. Its command handlers, once per process (OnInit registers them).
+    void RegisterLoginHandlers();
+    // Connects to the directory's selected world.
+    void StartLoginGame();
+    // The connection stands: the account login 2001 goes out.
+    void OnServerConnected(bool isReconnect);
+    void ReconnectRoleLogin(uint64_t roleId);
+    void ProcessRoleData(const net::CSRoleData& roleData, bool isDirty);
+    void InitOnLoginSuccess();
+    void HandleActLoginRes(CSMsgResult result, const net::CSPkg* pkg);
+    void HandleRoleLoginRes(CSMsgResult result, const net::CSPkg* pkg);
+    void HandleRoleDataDirty(CSMsgResult result, const net::CSPkg* pkg);
+    void HandleActLoginOutRes(CSMsgResult result, const net::CSPkg* pkg);
+    void HandleSvrTime(CSMsgResult result, const net::CSPkg* pkg);
+    void HandleActivityOpenConfig(CSMsgResult result, const net::CSPkg* pkg);
+    void HandleBroadcast(CSMsgResult result, const net::CSPkg* pkg);
+    void HandleCurrencyData(CSMsgResult result, const net::CSPkg* pkg);
+    void HandleNotifyCreateRole(CSMsgResult result, const net::CSPkg* pkg);
+
+    uint32_t SvrOpenTime = 0;
+    bool IsNeedAutoLogin = true;
+    bool IsLogout = false;
+    AccountData CurrAccount;
+
+private:
+    void RegisterModules();
+    void InitOther();
+
+    DataCenterRegistry* m_registry;
+    std::unique_ptr<PlayerData> m_curPlayerData;
+    std::vector<IDataCenterModule*> m_listModule;
+    std::unique_ptr<EventOwner> m_handlerOwner;
+    bool m_loginHandlersRegistered = false;
+};
+
+}  // namespace KyvGame

@@ -1,0 +1,185 @@
+#include <gtest/gtest.h>
+
+#include "session/SessionTestUtil.h"
+#include "session/datacenter/DataCenterRegistry.h"
+#include "session/datacenter/DataCenterSys.h"
+#include "session/datacenter/SessionModules.h"
+#include "session/save/SaveRecords.h"
+
+namespace KyvGame::SessionTest {
+namespace {
+
+// A module that writes what is done to it into a shared log.
+struct StubModule : IDataCenterModule {
+    StubModule(std::string n, std::vector<std::string>* l) : name(std::move(n)), log(l) {}
+    void Init() override { log->push_back("init:" + name); }
+    void OnRoleLogout() override { log->push_back("logout:" + name); }
+    void OnUpdate() override { log->push_back("update:" + name); }
+    void OnMainPlayerMapChange() override {}
+    std::string name;
+    std::vector<std::string>* log;
+};
+
+class DataCenterTest : public SessionFixture {
+protected:
+    StubModule& Stub(const std::string& name) {
+        stubs.push_back(std::make_unique<StubModule>(name, &log));
+        StubModule* raw = stubs.back().get();
+        EXPECT_TRUE(registry.RegisterModule(name, [raw]() -> IDataCenterModule& { return *raw; }));
+        return *raw;
+    }
+    void Step(bool init, const std::string& name) {
+        auto say = [this, name, init] { log.push_back(std::string(init ? "step:" : "clear:") + name); };
+        EXPECT_TRUE(init ? registry.RegisterInitStep(name, say) : registry.RegisterLogoutStep(name, say));
+    }
+
+    std::vector<std::string> log;
+    std::vector<std::unique_ptr<StubModule>> stubs;
+    DataCenterRegistry registry;
+};
+
+TEST_F(DataCenterTest, ModulesInitInTheGameOrderWhateverTheEntryOrder) {
+    Stub("FaBaoNewDataMgr");
+    Stub("HeroNetMgr");
+    Stub("RedNoteMgr");
+    Step(true, "ChargeMgr");
+    Step(true, "ClientGm");
+    DataCenterSys centre(registry);
+    EXPECT_TRUE(centre.OnInit());
+    EXPECT_EQ(log, (std::vector<std::string>{"init:HeroNetMgr", "init:RedNoteMgr", "init:FaBaoNewDataMgr",
+                                             "step:ClientGm", "step:ChargeMgr"}));
+    EXPECT_EQ(centre.Modules().size(), 3u);
+    EXPECT_EQ(centre.CurPlayerData(), nullptr);
+}
+
+TEST_F(DataCenterTest, StartTellsThePlatformLoadingIsDone) {
+    PhoneScope phone;
+    DataCenterSys centre(registry);
+    centre.OnInit();
+    EXPECT_EQ(phone.DealMessages(), (std::vector<std::pair<int32_t, std::string>>{{31, ""}}));
+}
+
+TEST_F(DataCenterTest, RegistryRefusesUnknownAndRepeatedNames) {
+    Stub("HeroNetMgr");
+    EXPECT_FALSE(registry.RegisterModule("HeroNetMgr", [this]() -> IDataCenterModule& { return *stubs[0]; }));
+    EXPECT_FALSE(registry.RegisterModule("NoSuchMgr", [this]() -> IDataCenterModule& { return *stubs[0]; }));
+    EXPECT_FALSE(registry.RegisterInitStep("NoSuchStep", [] {}));
+    EXPECT_FALSE(registry.RegisterLogoutStep("ClientGm", [] {}));
+    EXPECT_EQ(Errors("not one of"), 3);
+    EXPECT_EQ(Errors("twice"), 1);
+}
+
+TEST_F(DataCenterTest, AModuleIsRegisteredOnce) {
+    StubModule& mission = Stub("MissionDataMgr");
+    DataCenterSys centre(registry);
+    centre.OnInit();
+    // Every role login asks again; only the first adds it.
+    EXPECT_TRUE(centre.InitModuleByName(DataCenterRegistry::kLoginModule));
+    centre.InitModule(mission);
+    EXPECT_TRUE(centre.InitModuleByName(DataCenterRegistry::kLoginModule));
+    EXPECT_EQ(log, (std::vector<std::string>{"init:MissionDataMgr"}));
+    EXPECT_EQ(centre.Modules().size(), 1u);
+    EXPECT_FALSE(centre.InitModuleByName("HeroNetMgr"));
+}
+
+TEST_F(DataCenterTest, ModulesTickOnlyWithARole) {
+    Stub("HeroNetMgr");
+    Stub("BoxNetMgr");
+    DataCenterSys centre(registry);
+    centre.OnInit();
+    log.clear();
+    centre.OnUpdate();
+    EXPECT_TRUE(log.empty());
+    centre.SetCurPlayerData(std::make_unique<PlayerData>());
+    centre.OnUpdate();
+    EXPECT_EQ(log, (std::vector<std::string>{"update:HeroNetMgr", "update:BoxNetMgr"}));
+}
+
+TEST_F(DataCenterTest, LogoutClearsInOrderAndShowsTheLogin) {
+    Stub("HeroNetMgr");
+    Stub("ShopDataMgr");
+    Stub("MailDataMgr");
+    Step(false, "GuideDataMgr");
+    Step(false, "ActivityDataMgr");
+    Step(false, "HeroDrawAtlasDataMgr");
+    Step(false, "ZhanLingTimeTypeDataMgr");
+    registry.isBattleRunning = [] { return true; };
+    registry.leaveBattle = [this] { log.push_back("leaveBattle"); };
+    registry.closeAllWindows = [this] { log.push_back("closeAll"); };
+    EventLog events;
+    events.ListenAll();
+    DataCenterSys centre(registry);
+    centre.OnInit();
+    centre.SetCurPlayerData(std::make_unique<PlayerData>());
+    log.clear();
+    centre.CleanClientData();
+    EXPECT_EQ(log, (std::vector<std::string>{"leaveBattle", "closeAll", "logout:HeroNetMgr", "logout:ShopDataMgr",
+                                             "logout:MailDataMgr", "clear:ActivityDataMgr", "logout:ShopDataMgr",
+                                             "logout:MailDataMgr", "clear:HeroDrawAtlasDataMgr",
+                                             "clear:ZhanLingTimeTypeDataMgr", "clear:GuideDataMgr"}));
+    EXPECT_EQ(centre.CurPlayerData(), nullptr);
+    EXPECT_EQ(events.lines, (std::vector<std::string>{"MainLogin"}));
+}
+
+TEST_F(DataCenterTest, LogoutWithoutARoleOnlyLeavesTheBattle) {
+    Stub("HeroNetMgr");
+    registry.isBattleRunning = [] { return true; };
+    registry.leaveBattle = [this] { log.push_back("leaveBattle"); };
+    registry.closeAllWindows = [this] { log.push_back("closeAll"); };
+    EventLog events;
+    events.ListenAll();
+    DataCenterSys centre(registry);
+    centre.OnInit();
+    log.clear();
+    centre.CleanClientData();
+    EXPECT_EQ(log, (std::vector<std::string>{"leaveBattle"}));
+    EXPECT_EQ(events.lines, (std::vector<std::string>{"MainLogin"}));
+}
+
+TEST_F(DataCenterTest, SessionEntriesAreTheSessionsOwnModules) {
+    DataCenterRegistry own;
+    DataCenterRegistry::AddSessionEntries(own);
+    EXPECT_EQ(own.CreateModule("BoxNetMgr"), &BoxNetMgr::Instance());
+    EXPECT_EQ(own.CreateModule("PrivilegeDataMgr"), &PrivilegeDataMgr::Instance());
+    EXPECT_EQ(own.CreateModule("RedNoteMgr"), &RedNoteDataModule::Instance());
+    EXPECT_NE(own.InitStep("RedNodeDataMgr"), nullptr);
+    EXPECT_NE(own.LogoutStep("RedNodeDataMgr"), nullptr);
+}
+
+// A logout then a login as another role leaves nothing of the first role in any registered module.
+TEST_F(DataCenterTest, NothingOfTheFirstRoleSurvivesALogout) {
+    DataCenterSys& centre = DataCenterSys::Instance();
+    ASSERT_FALSE(centre.Modules().empty());
+    Login(1001);
+    // Role 1001's state in every module.
+    RedNoteMgr::Instance().GetRedNoteItem(RedNoteNotify::RedLevelPassAward)->SelfNote(true);
+    auto privilege = Pkg(net::netMacros::CS_CMD_NOTIFY_PRIVILEGE_DATA);
+    privilege->Body->NotifyPrivilegeData()->PrivilegeCnt = 1;
+    privilege->Body->NotifyPrivilegeData()->PrivilegeList[0].PrivilegeType = 17;
+    Push(*privilege);
+    auto levelUp = Pkg(net::netMacros::CS_CMD_BOOTY_NOTIFY_RES);
+    levelUp->Body->BootyNotifyRes()->GetBootyType = 2;
+    levelUp->Body->BootyNotifyRes()->BootyList.AwardItemCnt = 1;
+    Push(*levelUp);
+    auto red = Pkg(net::netMacros::CS_CMD_NOTIFY_RED_NODE_DATA);
+    red->Body->NotifyRedNodeData()->RedNodeCount = 1;
+    red->Body->NotifyRedNodeData()->RedNodeList[0].RedNodeType = 3;
+    Push(*red);
+    int holding = 0;
+    for (IDataCenterModule* module : centre.Modules()) holding += module->HoldsRoleData() ? 1 : 0;
+    EXPECT_EQ(holding, 3);
+    EXPECT_TRUE(RedNodeDataMgr::Instance().HaveRedNode(3));
+    ActorSaveData& first = ClientSaveData::Instance().GetSaveData<ActorSaveData>();
+
+    centre.CleanClientData();
+    Login(2002);
+    for (IDataCenterModule* module : centre.Modules()) EXPECT_FALSE(module->HoldsRoleData());
+    EXPECT_FALSE(RedNodeDataMgr::Instance().HaveRedNode(3));
+    EXPECT_FALSE(PrivilegeDataMgr::Instance().HasPrivilege(17, false));
+    EXPECT_FALSE(BoxNetMgr::Instance().isNeedShowLevelUpUI);
+    EXPECT_NE(&ClientSaveData::Instance().GetSaveData<ActorSaveData>(), &first);
+    EXPECT_EQ(centre.CurPlayerData()->roleid, 2002u);
+}
+
+}  // namespace
+}  // namespace KyvGame::SessionTest

@@ -1,0 +1,23 @@
+#include "session/datacenter/SessionModules.h"
+
+#include "core/util/RedNoteMgr.h"
+#include "session/datacenter/DataCenterRegistry.h"
+#include "session/player/BoxNetMgr.h"
+#include "session/player/PrivilegeDataMgr.h"
+#include "session/player/RedNodeDataMgr.h"
+
+namespace KyvGame {
+
+void RedNoteDataModule::OnRoleLogout() { RedNoteMgr::Instance().OnRoleLogout(); }
+
+bool RedNoteDataModule::HoldsRoleData() const { return RedNoteMgr::Instance().NodeCount() > 0; }
+
+void DataCenterRegistry::AddSessionEntries(DataCenterRegistry& registry) {
+    registry.RegisterModule("BoxNetMgr", []() -> IDataCenterModule& { return BoxNetMgr::Instance(); });
+    registry.RegisterModule("RedNoteMgr", []() -> IDataCenterModule& { return RedNoteDataModule::Instance(); });
+    registry.RegisterModule("PrivilegeDataMgr", []() -> IDataCenterModule& { return PrivilegeDataMgr::Instance(); });
+    registry.RegisterInitStep("RedNodeDataMgr", [] { RedNodeDataMgr::Instance().Init(); });
+    registry.RegisterLogoutStep("RedNodeDataMgr", [] { RedNodeDataMgr::Instance().OnRoleLogout(); });
+}
+
+}  // namespace KyvGame

@@ -1,0 +1,116 @@
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "core/events/schema/UIEventsHToZ.h"
+#include "session/SessionTestUtil.h"
+#include "session/login/AccountAuthMgr.h"
+
+namespace KyvGame::SessionTest {
+namespace {
+
+class AccountAuthTest : public SessionFixture {
+protected:
+    void SetUp() override {
+        SessionFixture::SetUp();
+        GameEvent::AddListener(ILoginUI_Event::OnAuthFailed(), EventListener::Callable(&log, [this]() { log.Say("Failed"); }));
+        GameEvent::AddListener(ILoginUI_Event::OnAuthSuccess(), EventListener::Callable(&log, [this]() { log.Say("Success"); }));
+    }
+    void TearDown() override {
+        AccountAuthMgr::Instance().SetCurrAuthAccount(nullptr);
+        SessionFixture::TearDown();
+    }
+    EventLog log;
+};
+
+const std::string kGood =
+    R"({"ret":0,"info":"ok","uin":4294967297,"authtime":5,"loginkey":"secret-key","channelname":"c","channeltype":3,"accountname":"42"})";
+
+TEST_F(AccountAuthTest, FailedAnswersShowTheirTipAndLeaveNoAuthentication) {
+    struct Case {
+        std::string body;
+        int32_t ret;  // -100: no object
+        std::string tip;
+    };
+    const std::vector<Case> cases = {
+        {"not json", -100, "auth login failed, Ret:-2"},
+        {R"({"ret":0})", -2, "20020027"},
+        {R"({"info":"x"})", -2, "20020027"},
+        {R"({"ret":0,"info":"","authtime":1,"loginkey":"k","channelname":"c","channeltype":1,"accountname":"1"})", -3, "20020027"},
+        {R"({"ret":0,"info":"","uin":1,"authtime":1,"loginkey":"k","channeltype":1,"accountname":"1"})", -4, "20020027"},
+        {R"({"ret":0,"info":"","uin":1,"authtime":1,"loginkey":"k","channelname":"c","accountname":"1"})", -5, "20020027"},
+        {R"({"ret":0,"info":"","uin":1,"authtime":1,"loginkey":"k","channelname":"c","channeltype":1})", -6, "20020027"},
+        {R"({"ret":6,"info":""})", 6, "20020023"},
+        {R"({"ret":7,"info":""})", 7, "20020024"},
+        {R"({"ret":8,"info":""})", 8, "20020025"},
+        {R"({"ret":9,"info":""})", 9, "20020026"},
+        {R"({"ret":10,"info":""})", 10, "20020058"},
+        {R"({"ret":99,"info":""})", 99, "20020027"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.body);
+        tips.clear();
+        log.lines.clear();
+        AccountAuthMgr::Instance().HandleAuthRes(CSMsgResult::NoError, c.body);
+        const auto& obj = AccountAuthMgr::Instance().CurrAuthAccount();
+        if (c.ret == -100) {
+            EXPECT_EQ(obj, nullptr);
+        } else {
+            ASSERT_NE(obj, nullptr);
+            EXPECT_EQ(obj->ret, c.ret);
+        }
+        EXPECT_FALSE(AccountAuthMgr::Instance().IsAuthSuccess());
+        ASSERT_EQ(tips.size(), 1u);
+        EXPECT_NE(tips[0].find(c.tip), std::string::npos) << tips[0];
+        EXPECT_EQ(log.lines, std::vector<std::string>{"Failed"});
+    }
+}
+
+TEST_F(AccountAuthTest, TransportFailureKeepsThePreviousAnswer) {
+    AccountAuthMgr::Instance().HandleAuthRes(CSMsgResult::NoError, kGood);
+    ASSERT_TRUE(AccountAuthMgr::Instance().IsAuthSuccess());
+    tips.clear();
+    AccountAuthMgr::Instance().HandleAuthRes(CSMsgResult::NetworkError, std::nullopt);
+    EXPECT_TRUE(AccountAuthMgr::Instance().IsAuthSuccess());
+    ASSERT_EQ(tips.size(), 1u);
+    EXPECT_NE(tips[0].find("[NetworkError]"), std::string::npos);
+}
+
+TEST_F(AccountAuthTest, GoodAnswerIsReadAndItsKeyNeverLogged) {
+    AccountAuthMgr::Instance().HandleAuthRes(CSMsgResult::NoError, kGood);
+    const auto& obj = AccountAuthMgr::Instance().CurrAuthAccount();
+    ASSERT_NE(obj, nullptr);
+    EXPECT_EQ(obj->uin, 1u);  // kept in 32 bits
+    EXPECT_EQ(obj->loginkey, "secret-key");
+    EXPECT_EQ(obj->accountname, 42u);
+    EXPECT_EQ(obj->thirdpartyuid, "42");
+    EXPECT_EQ(log.lines, std::vector<std::string>{"Success"});
+    for (const auto& e : sink->events) EXPECT_EQ(e.Message.find("secret-key"), std::string::npos) << e.Message;
+
+    auto odd = AccountAuthMgr::ParseAuthResult(
+        R"({"ret":"0","info":"","uin":1,"authtime":1,"loginkey":"k","channelname":"c","channeltype":1,"accountname":"bob","createtime":"x1"})");
+    ASSERT_NE(odd, nullptr);
+    EXPECT_EQ(odd->ret, 0);
+    EXPECT_EQ(odd->accountname, 0u);
+    EXPECT_EQ(odd->thirdpartyuid, "bob");
+    EXPECT_EQ(odd->createtime, 0u);
+}
+
+TEST_F(AccountAuthTest, SecretsTravelOnlyOverHttpsOrToThisMachine) {
+    const std::vector<std::pair<std::string, bool>> cases = {
+        {"https://auth.example/login", true}, {"HTTPS://auth.example", true},   {"http://127.0.0.1:8080/a", true},
+        {"http://localhost/a", true},          {"http://[::1]:80/a", true},     {"http://auth.example/a", false},
+        {"http://127.0.0.1.evil/a", false},    {"ftp://127.0.0.1/a", false},    {"", false},
+    };
+    for (const auto& [url, ok] : cases) EXPECT_EQ(IsSecureOrLoopbackUrl(url), ok) << url;
+}
+
+TEST_F(AccountAuthTest, GuidIsStable) {
+    const std::string a = AccountAuthMgr::GetGuid();
+    EXPECT_EQ(a.size(), 36u);
+    EXPECT_EQ(a, AccountAuthMgr::GetGuid());
+}
+
+}  // namespace
+}  // namespace KyvGame::SessionTest

@@ -1,0 +1,212 @@
+// The handshake as the server drives it: each row pushes the server's packages in order and checks
+// what the client sent, raised and showed.
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "core/events/schema/UIEventsAToH.h"
+#include "core/events/schema/UIEventsHToZ.h"
+#include "net/game/GameClient.h"
+#include "protocol/schema/Constants.h"
+#include "protocol/schema/catalogue.h"
+#include "session/SessionTestUtil.h"
+#include "session/datacenter/DataCenterSys.h"
+#include "session/login/AccountAuthMgr.h"
+#include "session/login/LoginHooks.h"
+#include "session/player/PlayerData.h"
+
+namespace KyvGame::SessionTest {
+namespace {
+
+using net::netMacros;
+
+class LoginHandshakeTest : public SessionFixture {
+protected:
+    void SetUp() override {
+        SessionFixture::SetUp();
+        DataCenterSys::Instance().RegisterLoginHandlers();
+        auto account = std::make_shared<AuthAccountObject>();
+        account->uin = 77;
+        account->authtime = 1000;
+        account->loginkey = "k";
+        account->channelname = "chan";
+        account->accountname = 12;
+        AccountAuthMgr::Instance().SetCurrAuthAccount(account);
+        LoginHooks::SendMsg = [this](net::CSPkg& pkg, int32_t resCmd) {
+            std::string line = std::to_string(pkg.Head.Cmd) + ">" + std::to_string(resCmd);
+            if (pkg.Head.Cmd == netMacros::CS_CMD_ROLE_LOGIN_REQ) line += ":" + std::to_string(pkg.Body->RoleLoginReq()->RoleID);
+            sent.push_back(line);
+            return true;
+        };
+        LoginHooks::ShowConfirm = [this](const std::string&, const std::string& content, const std::string&,
+                                         std::function<void()>) { dialogs.push_back(content); };
+        auto say = [this](int32_t id, std::string name) {
+            GameEvent::AddListener(id, EventListener::Callable(&log, [this, name]() { log.Say(name); }));
+        };
+        say(ILoginUI_Event::OnReconnectSuccess(), "Reconnected");
+        say(ILoginUI_Event::ShowMainLogin(), "MainLogin");
+        GameEvent::AddListener(ILoginUI_Event::OnAccountLoginOK(),
+                               EventListener::Callable(&log, [this](bool haveRole, uint64_t roleId) {
+                                   log.Say("AccountOK:" + std::to_string(haveRole) + "," + std::to_string(roleId));
+                               }));
+        GameEvent::AddListener(ICommUI_Event::ShowLoadingUI(),
+                               EventListener::Callable(&log, [this](const std::function<void()>&) { log.Say("Loading"); }));
+    }
+    void TearDown() override {
+        LoginHooks::ResetAll();
+        AccountAuthMgr::Instance().SetCurrAuthAccount(nullptr);
+        GameClient::Instance().SetStatus(GameClientStatus::StatusInit);
+        SessionFixture::TearDown();
+    }
+
+    std::vector<std::string> sent;
+    std::vector<std::string> dialogs;
+    EventLog log;
+};
+
+struct ServerStep {
+    int32_t cmd;
+    std::function<void(net::CSPkg&)> fill;
+};
+
+struct HandshakeCase {
+    const char* name;
+    bool loggedInBefore;
+    std::vector<ServerStep> steps;
+    std::vector<std::string> sent;
+    std::vector<std::string> events;
+    std::vector<std::string> tips;
+    bool playerAfter;
+    GameClientStatus status;
+};
+
+auto LoginRes(uint8_t reconnect, uint8_t quick, uint8_t haveRole, int32_t ret = 0) {
+    return ServerStep{netMacros::CS_CMD_ACT_LOGIN_RES, [=](net::CSPkg& p) {
+                          auto* r = p.Body->ActLoginRes();
+                          r->Reconnect = reconnect;
+                          r->QuickLogin = quick;
+                          r->IsHaveRole = haveRole;
+                          r->UinInfo.RoleID = 900;
+                          r->SvrOpenTime = 55;
+                          r->Result.Ret = ret;
+                      }};
+}
+
+auto RoleRes(uint32_t lastLogout, int32_t ret = 0) {
+    return ServerStep{netMacros::CS_CMD_ROLE_LOGIN_RES, [=](net::CSPkg& p) {
+                          auto* r = p.Body->RoleLoginRes();
+                          r->Result.Ret = ret;
+                          r->LastLogoutTime = lastLogout;
+                          r->RoleData.HaveBaseData = 1;
+                          r->RoleData.BaseData.RoleID = 900;
+                          r->RoleData.BaseData.RoleName = "hero";
+                      }};
+}
+
+auto Kick(int32_t reason, const char* text = "") {
+    return ServerStep{netMacros::CS_CMD_ACT_LOGOUT_RES, [=](net::CSPkg& p) {
+                          p.Body->ActLogoutRes()->GameReason = reason;
+                          p.Body->ActLogoutRes()->GameReasonStr = text;
+                      }};
+}
+
+const std::string k2005 = "2005>2006";
+constexpr auto Enter = GameClientStatus::StatusEnter;
+constexpr auto Init = GameClientStatus::StatusInit;
+
+TEST_F(LoginHandshakeTest, ServerScriptsDriveTheHandshake) {
+    const std::vector<HandshakeCase> cases = {
+        {"account with role", false, {LoginRes(0, 0, 1)}, {}, {"AccountOK:1,900"}, {}, false, Enter},
+        {"have-role other than 1 counts as none", false, {LoginRes(0, 0, 2)}, {}, {"AccountOK:0,900"}, {}, false, Enter},
+        {"quick login stops after the keys", false, {LoginRes(0, 1, 1)}, {}, {}, {}, false, Enter},
+        {"reconnect keeps the session", true, {LoginRes(1, 0, 1)}, {}, {"Reconnected"}, {"20020001"}, true, Enter},
+        {"relogin under a role sends 2005", true, {LoginRes(0, 0, 1)}, {k2005 + ":900"}, {}, {}, true, Enter},
+        {"failed account login", false, {LoginRes(0, 0, 1, 123)}, {}, {}, {"123"}, false, Init},
+        {"first role login", false, {LoginRes(0, 0, 1), RoleRes(5)}, {}, {"AccountOK:1,900", "Loading"}, {}, true, Enter},
+        {"repeated role login updates in place", true, {LoginRes(0, 0, 1), RoleRes(5)}, {k2005 + ":900"}, {}, {}, true, Enter},
+        {"failed role login", false, {LoginRes(0, 0, 1), RoleRes(5, 321)}, {}, {"AccountOK:1,900"}, {"321"}, false, Enter},
+        {"role data before any login", false, {{netMacros::CS_CMD_NOTIFY_ROLE_DATA_DIRTY, nullptr}}, {}, {}, {}, false, Init},
+        {"kick reason 6 is silent", true, {Kick(6)}, {}, {"MainLogin"}, {}, false, Init},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        sent.clear();
+        tips.clear();
+        log.lines.clear();
+        GameClient::Instance().SetStatus(Init);
+        if (c.loggedInBefore) {
+            Login(900);
+        } else {
+            DataCenterSys::Instance().SetCurPlayerData(nullptr);
+        }
+        PlayerData* before = DataCenterSys::Instance().CurPlayerData();
+        for (const auto& step : c.steps) {
+            auto pkg = Pkg(step.cmd);
+            if (step.fill) step.fill(*pkg);
+            Push(*pkg);
+        }
+        EXPECT_EQ(sent, c.sent);
+        EXPECT_EQ(log.lines, c.events);
+        ASSERT_EQ(tips.size(), c.tips.size());
+        for (size_t i = 0; i < tips.size(); ++i) EXPECT_NE(tips[i].find(c.tips[i]), std::string::npos) << tips[i];
+        EXPECT_EQ(DataCenterSys::Instance().CurPlayerData() != nullptr, c.playerAfter);
+        if (c.loggedInBefore && c.playerAfter) {
+            EXPECT_EQ(DataCenterSys::Instance().CurPlayerData(), before);
+        }
+        EXPECT_EQ(GameClient::Instance().Status(), c.status);
+    }
+}
+
+TEST_F(LoginHandshakeTest, KickReasonsChooseTheDialogText) {
+    const std::vector<std::pair<ServerStep, std::string>> cases = {
+        {Kick(0, "banned"), "banned"},
+        {Kick(0), "20020030"},
+        {Kick(12), "20020042"},
+        {Kick(3), "20020033"},
+    };
+    for (const auto& [step, text] : cases) {
+        SCOPED_TRACE(text);
+        dialogs.clear();
+        Login(900);
+        auto pkg = Pkg(step.cmd);
+        step.fill(*pkg);
+        Push(*pkg);
+        ASSERT_EQ(dialogs.size(), 1u);
+        EXPECT_NE(dialogs[0].find(text), std::string::npos) << dialogs[0];
+        EXPECT_EQ(DataCenterSys::Instance().CurPlayerData(), nullptr);
+        EXPECT_FALSE(AccountAuthMgr::Instance().IsAuthSuccess());
+        AccountAuthMgr::Instance().SetCurrAuthAccount(std::make_shared<AuthAccountObject>());
+    }
+}
+
+TEST_F(LoginHandshakeTest, AccountLoginCarriesTheAccountAndReconnectFlag) {
+    std::vector<std::unique_ptr<net::CSActLoginReq>> copies;
+    LoginHooks::SendMsg = [&](net::CSPkg& pkg, int32_t) {
+        copies.push_back(std::make_unique<net::CSActLoginReq>());
+        pkg.Body->ActLoginReq()->CopyTo(*copies.back());
+        return true;
+    };
+    auto& reqs = copies;
+    DataCenterSys::Instance().OnServerConnected(false);
+    DataCenterSys::Instance().OnServerConnected(true);
+    ASSERT_EQ(reqs.size(), 2u);
+    EXPECT_EQ(reqs[0]->Uin, 77u);
+    EXPECT_EQ(reqs[0]->LoginKey, "k");
+    EXPECT_EQ(reqs[0]->AuthTime, 1000);
+    EXPECT_EQ(reqs[0]->ChannelName, "chan");
+    EXPECT_EQ(reqs[0]->Reconnect, 0);
+    EXPECT_EQ(reqs[1]->Reconnect, 1);
+    EXPECT_EQ(reqs[0]->LoginExtraParam.UserID, 12);
+    EXPECT_EQ(reqs[0]->LoginExtraParam.GameID, 0);
+    EXPECT_TRUE(reqs[0]->Device.empty());
+
+    AccountAuthMgr::Instance().SetCurrAuthAccount(nullptr);
+    DataCenterSys::Instance().OnServerConnected(false);
+    EXPECT_EQ(reqs.size(), 2u);
+}
+
+}  // namespace
+}  // namespace KyvGame::SessionTest

@@ -1,0 +1,57 @@
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <string>
+
+#include "core/util/CSMsgResult.h"
+
+namespace net {
+class CSPkg;
+}
+
+namespace KyvGame {
+
+// What the login road needs of higher layers; an empty hook does nothing. `app/` fills them.
+struct LoginHooks {
+    // The common one-button confirm dialog: title, content and button texts, and the confirm action.
+    static inline std::function<void(const std::string& title, const std::string& content, const std::string& button,
+                                     std::function<void()> onConfirm)>
+        ShowConfirm;
+    // The login completion steps of higher layers (head configs, function-open, friends, shop, atlas).
+    static inline std::function<void()> OnLoginData;
+    // Requests the chapter start of a new role's first guide chapter.
+    static inline std::function<void(int32_t chapterId, int32_t difficulty)> StartChapterReq;
+    // Adds a world broadcast to the chat as a system message.
+    static inline std::function<void(const std::string& text)> AddSystemChat;
+    // Applies fashion data and rechecks the hero red dots.
+    static inline std::function<void()> RecheckHeroRedNotes;
+    static inline std::function<void()> RefreshDanYaoRedNode;
+    static inline std::function<void()> CheckEliteTotalStarCount;
+    static inline std::function<void(const std::string& userId)> SetCrashUserId;
+
+    // The activity list's open configuration 4702.
+    static inline std::function<void(CSMsgResult, const net::CSPkg*)> OnActivityOpenConfig;
+
+    // Sends a request of the login road; empty: the game client. Tests record the requests here.
+    static inline std::function<bool(net::CSPkg& pkg, int32_t resCmd)> SendMsg;
+
+    // A crash report of a handled failure (name, message).
+    static inline std::function<void(const std::string& name, const std::string& message)> ReportException;
+
+    static void ResetAll() {
+        ReportException = nullptr;
+        SendMsg = nullptr;
+        OnActivityOpenConfig = nullptr;
+        ShowConfirm = nullptr;
+        OnLoginData = nullptr;
+        StartChapterReq = nullptr;
+        AddSystemChat = nullptr;
+        RecheckHeroRedNotes = nullptr;
+        RefreshDanYaoRedNode = nullptr;
+        CheckEliteTotalStarCount = nullptr;
+        SetCrashUserId = nullptr;
+    }
+};
+
+}  // namespace KyvGame

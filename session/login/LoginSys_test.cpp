@@ -1,0 +1,90 @@
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "core/events/schema/UIEventsHToZ.h"
+#include "core/services/BaseConfigInfo.h"
+#include "protocol/schema/Constants.h"
+#include "protocol/schema/catalogue.h"
+#include "session/SessionTestUtil.h"
+#include "session/login/LoginHooks.h"
+#include "session/login/LoginSys.h"
+#include "session/player/ActorHelper.h"
+#include "session/save/ClientSaveData.h"
+#include "session/save/SaveRecords.h"
+
+namespace KyvGame::SessionTest {
+namespace {
+
+class LoginSysTest : public SessionFixture {
+protected:
+    void SetUp() override {
+        SessionFixture::SetUp();
+        LoginHooks::SendMsg = [this](net::CSPkg& pkg, int32_t) {
+            sent.push_back(std::to_string(pkg.Head.Cmd));
+            return true;
+        };
+        GameEvent::AddListener(ILoginUI_Event::ShowCreateRoleUI(), EventListener::Callable(&log, [this]() { log.Say("CreateRole"); }));
+        GameEvent::AddListener(ILoginUI_Event::ShowNotifyUI(),
+                               EventListener::Callable(&log, [this](const std::string&) { log.Say("Notify"); }));
+    }
+    void TearDown() override {
+        LoginSys::Instance().StopCheckSvrTimer();
+        LoginHooks::ResetAll();
+        SessionFixture::TearDown();
+    }
+    std::vector<std::string> sent;
+    EventLog log;
+};
+
+TEST_F(LoginSysTest, ConsentFlagsAreStoredAsTheirRecordExpects) {
+    LoginSys& sys = LoginSys::Instance();
+    auto& flags = ClientSaveData::Instance().GetSaveData<CommFlagSaveData>();
+    sys.SetFirstOpenUserPrivacy(false);
+    EXPECT_EQ(flags.Login_IsFirstOpenUserPrivacy, 1);
+    EXPECT_FALSE(sys.IsFirstOpenUserPrivacy());
+    sys.SetFirstOpenUserPrivacy(true);
+    EXPECT_EQ(flags.Login_IsFirstOpenUserPrivacy, 0);
+    sys.SetAgreeUserPrivacy(true);
+    sys.SetIsConsentAgreement(true);
+    EXPECT_TRUE(sys.IsAgreeUserPrivacy());
+    EXPECT_TRUE(sys.IsConsentAgreement());
+    WukGame::BaseConfigInfo::LocalAreaType = WukGame::LocalAreaType::JP;
+    EXPECT_FALSE(sys.CheckNeedUserPrivacy());
+    WukGame::BaseConfigInfo::LocalAreaType = WukGame::LocalAreaType::CN;
+}
+
+TEST_F(LoginSysTest, AccountLoginEndsTheRefreshAndLogsInOrCreates) {
+    LoginSys& sys = LoginSys::Instance();
+    sys.StartCheckSvrTimer();
+    EXPECT_TRUE(sys.IsRefreshing());
+    sys.OnActLoginOK(true, 42);
+    EXPECT_FALSE(sys.IsRefreshing());
+    EXPECT_TRUE(ActorHelper::IsHaveRole);
+    sys.OnActLoginOK(false, 0);
+    EXPECT_FALSE(ActorHelper::IsHaveRole);
+    EXPECT_EQ(sent, std::vector<std::string>{"2005"});
+    EXPECT_EQ(log.lines, std::vector<std::string>{"CreateRole"});
+}
+
+TEST_F(LoginSysTest, NoticesNeedANonEmptyList) {
+    LoginSys& sys = LoginSys::Instance();
+    for (const char* text : {"x", "{}", R"({"list":[]})", R"({"list":[{"title":"t"}]})"}) {
+        sys.LoadNotifyRes(CSMsgResult::NoError, std::string(text));
+    }
+    sys.LoadNotifyRes(CSMsgResult::NetworkError, std::nullopt);
+    EXPECT_EQ(log.lines, std::vector<std::string>{"Notify"});
+}
+
+TEST_F(LoginSysTest, StopReasonTip) {
+    LoginSys& sys = LoginSys::Instance();
+    sys.OnStopReasonRes(CSMsgResult::NoError, std::string(R"({"stop_reason":"maintenance"})"));
+    sys.OnStopReasonRes(CSMsgResult::NetworkError, std::nullopt);
+    ASSERT_EQ(tips.size(), 2u);
+    EXPECT_EQ(tips[0], "maintenance");
+    EXPECT_NE(tips[1].find("20020028"), std::string::npos);
+}
+
+}  // namespace
+}  // namespace KyvGame::SessionTest

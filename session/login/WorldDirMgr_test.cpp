@@ -1,0 +1,112 @@
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "session/SessionTestUtil.h"
+#include "session/login/WorldDirMgr.h"
+#include "session/save/ClientSaveData.h"
+#include "session/save/SaveRecords.h"
+
+namespace KyvGame::SessionTest {
+namespace {
+
+class WorldDirTest : public SessionFixture {
+protected:
+    WorldDirMgr dir;
+    std::vector<int32_t> Ids() const {
+        std::vector<int32_t> out;
+        for (const auto& w : dir.worldList()) out.push_back(w->world_id);
+        return out;
+    }
+};
+
+std::string World(int id, const char* state, int group = 1) {
+    return R"({"world_id":)" + std::to_string(id) + R"(,"world_name":"w)" + std::to_string(id) + R"(","state":")" + state +
+           R"(","conn_ip":"127.0.0.1","conn_port":9000,"group_id":)" + std::to_string(group) + R"(,"group_name":"g"})";
+}
+
+TEST_F(WorldDirTest, StateWordsAreExact) {
+    EXPECT_EQ(WorldDirMgr::ParseState("open|run|new"), 14);
+    EXPECT_EQ(WorldDirMgr::ParseState("Open"), 0);
+    EXPECT_EQ(WorldDirMgr::ParseState("hot|bogus"), 16);
+}
+
+TEST_F(WorldDirTest, WorldsSortRunningThenNewThenId) {
+    ASSERT_TRUE(dir.ParseDirJson(R"({"world_list":[)" + World(5, "open|run") + "," + World(3, "open|run|new") + "," +
+                                 World(9, "open") + "]}"));
+    EXPECT_EQ(Ids(), (std::vector<int32_t>{3, 5, 9}));
+    EXPECT_TRUE(dir.HaveServerDown());
+    int32_t tip = 0;
+    EXPECT_TRUE(dir.GetWorldInfo(5)->CanEnter(tip));
+    EXPECT_FALSE(dir.GetWorldInfo(9)->CanEnter(tip));
+    EXPECT_EQ(tip, 20020017);
+}
+
+TEST_F(WorldDirTest, LastOpenWorldPrefersNewOnes) {
+    ASSERT_TRUE(dir.ParseDirJson(R"({"world_list":[)" + World(3, "run|new") + "," + World(7, "run") + "," +
+                                 World(5, "run|new") + "]}"));
+    EXPECT_EQ(dir.GetLastOpenWorldInfo()->world_id, 5);
+    ASSERT_TRUE(dir.ParseDirJson(R"({"world_list":[)" + World(3, "run") + "," + World(7, "run") + "," + World(5, "run") + "]}"));
+    EXPECT_EQ(dir.GetLastOpenWorldInfo()->world_id, 7);
+    EXPECT_EQ(dir.GetFirstNewWorldId(), 7);
+}
+
+TEST_F(WorldDirTest, RoleWorldsKeepTheHighestLevelAndSkipBadEntries) {
+    ASSERT_TRUE(dir.ParseDirJson(
+        R"({"world_list":[)" + World(2, "run") + "," + World(4, "run") + "," + World(6, "run") +
+        R"(],"role_world_ids":[{"world_id":"4","level":"10"},{"world_id":"4","level":"2"},{"world_id":"x","level":"1"},)"
+        R"({"world_id":"2","level":"30"},{"world_id":"6","level":"1"}],"last_vist_worlds":["x","8","4"]})"));
+    EXPECT_EQ(dir.GetAccoundSvrLoginInfo(4)->m_playerLevel, 10);
+    EXPECT_EQ(dir.GetValidMaxLvRoleWorldId(), 6);
+    EXPECT_EQ(dir.GetLastVisitWorldId(), 4);
+    EXPECT_EQ(dir.GetAllHaveRoleDataSvrInfo().size(), 3u);
+}
+
+TEST_F(WorldDirTest, PagesOfWorldIds) {
+    ASSERT_TRUE(dir.ParseDirJson(R"({"world_list":[)" + World(1, "run") + "," + World(10, "run") + "," + World(11, "run") +
+                                 "," + World(25, "run") + "]}"));
+    EXPECT_EQ(dir.GetWorldIDRange(10), (std::vector<int32_t>{0, 1, 2}));
+    EXPECT_TRUE(dir.GetWorldIDRange(0).empty());
+}
+
+TEST_F(WorldDirTest, AreasGroupWorldsInSortedOrder) {
+    ASSERT_TRUE(dir.ParseDirJson(R"({"world_list":[)" + World(4, "run", 2) + "," + World(1, "run", 1) + "," +
+                                 World(2, "run", 2) + "]}"));
+    auto areas = dir.GetServerAreaList();
+    ASSERT_EQ(areas.size(), 2u);
+    EXPECT_EQ(areas[0]->AreaIdx(), 1);
+    EXPECT_EQ(areas[1]->GetMinSvrId(), 2);
+    EXPECT_EQ(areas[1]->GetMaxSvrId(), 4);
+}
+
+TEST_F(WorldDirTest, BadAnswersAreRefused) {
+    for (const char* text : {"nope", R"({"x":1})", R"({"world_list":{}})"}) EXPECT_FALSE(dir.ParseDirJson(text)) << text;
+}
+
+TEST_F(WorldDirTest, EmptyAnswerKeepsTheWorldsAndStaysLoading) {
+    ASSERT_TRUE(dir.ParseDirJson(R"({"world_list":[)" + World(3, "run") + "]}"));
+    dir.StartLoadDir();
+    ASSERT_EQ(dir.State(), WorldDirMgr::DirState::LOADING);
+    dir.OnDirLoad(CSMsgResult::NoError, std::string());
+    EXPECT_EQ(dir.State(), WorldDirMgr::DirState::LOADING);
+    EXPECT_EQ(Ids(), (std::vector<int32_t>{3}));
+}
+
+TEST_F(WorldDirTest, PreselectionAndAutoLogin) {
+    auto& save = ClientSaveData::Instance().GetSaveData<LoginSaveData>();
+    save.m_lastLoginSvrId = -1;
+    dir.OnDirLoad(CSMsgResult::NoError, R"({"world_list":[)" + World(3, "run") + "," + World(5, "run|new") + "]}");
+    EXPECT_EQ(dir.SelectWorldId(), 5);
+    EXPECT_TRUE(dir.CanAutoLogin());
+
+    WorldDirMgr again;
+    save.m_lastLoginSvrId = 3;
+    again.OnDirLoad(CSMsgResult::NoError, R"({"world_list":[)" + World(3, "run") + "," + World(5, "run|new") +
+                                              R"(],"role_world_ids":[{"world_id":"3","level":"4"}],"last_vist_worlds":["5"]})");
+    EXPECT_EQ(again.SelectWorldId(), 3);
+    EXPECT_FALSE(again.CanAutoLogin());
+}
+
+}  // namespace
+}  // namespace KyvGame::SessionTest

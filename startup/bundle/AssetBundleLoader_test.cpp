@@ -1,0 +1,155 @@
+#include "startup/bundle/AssetBundleLoader.h"
+
+#include "startup/bundle/BundleTestFixture.h"
+
+namespace WukGame::Testing {
+namespace {
+
+class AssetBundleLoaderTest : public BundleFixture {
+protected:
+    // r depends on a and b, a on c, b on c.
+    void WriteDependencyTree() {
+        WriteFile("resources.bytes", R"({"r":["ui_main"],"a":["ui_a"]})");
+        WriteFile("deps.bytes", R"({"r":["a","b"],"a":["c"],"b":["c"]})");
+        WriteFile("shader_path_info.bytes", "{}");
+        WriteBundle("r", {{"main", "main text"}});
+        WriteBundle("a", {{"a", "a text"}});
+        WriteBundle("b", {{"b", "b text"}});
+        WriteBundle("c", {{"c", "c text"}});
+    }
+};
+
+TEST_F(AssetBundleLoaderTest, OpensEachBundleOnceDepthFirst) {
+    WriteDependencyTree();
+    AssetBundleLoader* loader = InitLoader();
+    auto* asset = loader->LoadResource<Engine::TextAsset>("UI/Main", true);
+    ASSERT_NE(asset, nullptr);
+    EXPECT_EQ(asset->text(), "main text");
+    EXPECT_EQ(m_opened, (std::vector<std::string>{"r", "a", "c", "b"}));
+
+    // After the load each dependency is held by its dependents, and only r is unused.
+    AssetBundlePool& pool = *AssetBundlePool::Instance();
+    EXPECT_EQ(pool.FindInfo("r")->RefCnt(), 0);
+    EXPECT_EQ(pool.FindInfo("a")->m_referedBy, (std::vector<std::string>{"r"}));
+    EXPECT_EQ(pool.FindInfo("c")->m_referedBy, (std::vector<std::string>{"a", "b"}));
+    EXPECT_TRUE(pool.IsInUnusedSet("r"));
+    EXPECT_FALSE(pool.IsInUnusedSet("c"));
+
+    // A second load opens nothing.
+    m_opened.clear();
+    EXPECT_NE(loader->LoadResource<Engine::TextAsset>("UI/Main", true), nullptr);
+    EXPECT_TRUE(m_opened.empty());
+    EXPECT_TRUE(loader->IsAllDependAbLoaded("r"));
+}
+
+TEST_F(AssetBundleLoaderTest, MissingDependencyStillLoadsTheAsset) {
+    WriteDependencyTree();
+    std::filesystem::remove(m_dir / "c.ab");
+    AssetBundleLoader* loader = InitLoader();
+    EXPECT_NE(loader->LoadResource<Engine::TextAsset>("UI/Main", true), nullptr);
+    EXPECT_FALSE(loader->IsAllDependAbLoaded("r"));
+}
+
+TEST_F(AssetBundleLoaderTest, FailuresGiveNone) {
+    WriteDependencyTree();
+    std::filesystem::remove(m_dir / "a.ab");
+    AssetBundleLoader* loader = AssetBundleLoader::Instance();
+    EXPECT_EQ(loader->LoadResource("UI/Main", Engine::TypeOf<Engine::Object>(), true), nullptr);  // not initialised
+    InitLoader();
+    EXPECT_EQ(loader->LoadResource("UI/Nobody", Engine::TypeOf<Engine::Object>(), true), nullptr);
+    EXPECT_EQ(loader->LoadResource("UI/A", Engine::TypeOf<Engine::Object>(), true), nullptr);  // its bundle is gone
+    EXPECT_EQ(loader->LoadResource("UI/Main/Other", Engine::TypeOf<Engine::Object>(), true), nullptr);
+    EXPECT_FALSE(loader->IsResourceAbExist("UI/A"));
+    EXPECT_TRUE(loader->IsResourceAbExist("UI/Main"));
+}
+
+TEST_F(AssetBundleLoaderTest, LoadAllResourceFollowsTheNameList) {
+    WriteFile("resources.bytes", R"({"icons":["ui_icons"]})");
+    WriteFile("resources_dir.bytes", R"({"icons":["gold","none","gem"]})");
+    WriteBundle("icons", {{"gold", "G"}, {"gem", "E"}});
+    AssetBundleLoader* loader = InitLoader();
+    auto all = loader->LoadAllResource("UI/Icons", Engine::TypeOf<Engine::TextAsset>());
+    ASSERT_TRUE(all);
+    ASSERT_EQ(all->size(), 3u);
+    EXPECT_NE((*all)[0], nullptr);
+    EXPECT_EQ((*all)[1], nullptr);
+    EXPECT_NE((*all)[2], nullptr);
+}
+
+TEST_F(AssetBundleLoaderTest, ShadersAreCachedIncludingMisses) {
+    WriteFile("shader_path_info.bytes", R"({"glow":"FX/Glow"})");
+    Engine::BundleWriter shaders("xgame_shader");
+    shaders.AddAsset("glow", "Shader", R"({"name":"FX/Glow"})");
+    ASSERT_TRUE(shaders.WriteFile(m_dir / "xgame_shader.ab"));
+    GameCoreConfig::InitWarmupShader = false;
+    AssetBundleLoader* loader = InitLoader();
+    AssetBundlePool& pool = *AssetBundlePool::Instance();
+    ASSERT_NE(pool.FindInfo("xgame_shader"), nullptr);
+    EXPECT_TRUE(pool.FindInfo("xgame_shader")->m_persist);
+    EXPECT_NE(loader->FindShader("FX/Glow"), nullptr);
+    EXPECT_EQ(loader->FindShader("FX/Unknown"), nullptr);
+    // Even with the bundle gone the answers come from the cache.
+    pool.ForceUnloadBinAssetBundle("xgame_shader");
+    EXPECT_NE(loader->FindShader("FX/Glow"), nullptr);
+    EXPECT_EQ(loader->FindShader("FX/Unknown"), nullptr);
+}
+
+TEST_F(AssetBundleLoaderTest, WebGLRefusesSynchronousOpens) {
+    WriteDependencyTree();
+    AssetBundleLoader* loader = InitLoader();
+    GameCoreConfig::SetRunWebGL(true);
+    EXPECT_EQ(loader->LoadResource("UI/Main", Engine::TypeOf<Engine::Object>(), true), nullptr);
+    EXPECT_TRUE(m_opened.empty());
+}
+
+TEST_F(AssetBundleLoaderTest, EncryptedBundleIsDecodedOnlyWhenOpenedAtOnce) {
+    WriteFile("enc_list.bytes", R"(["secret.ab", "", 4])");
+    WriteFile("resources.bytes", R"({"secret":["cfg_secret"]})");
+    WriteBundle("secret", {{"secret", "hidden"}}, /*encrypt=*/true);
+    AssetBundleLoader* loader = InitLoader();
+    EXPECT_TRUE(AssetBundleEncMgr::Instance().IsAbFileEncrypt("secret.ab"));
+
+    AssetBundleWWWLoader opener;
+    opener.Init();
+    std::string url;
+    auto request = opener.StartAsyncLoad("secret", url);
+    ASSERT_NE(request, nullptr);
+    EXPECT_EQ(url, (m_dir / "secret.ab").string());
+    EXPECT_TRUE(RunUntil([&] { return request->isDone(); }, 10));
+    EXPECT_EQ(request->assetBundle(), nullptr);
+    EXPECT_EQ(request->error(), "load assetbundle erorr");
+
+    auto* asset = loader->LoadResource<Engine::TextAsset>("Cfg/Secret", true);
+    ASSERT_NE(asset, nullptr);
+    EXPECT_EQ(asset->text(), "hidden");
+}
+
+TEST_F(AssetBundleLoaderTest, WithoutListsEveryBundleIsPlain) {
+    WriteDependencyTree();
+    InitLoader();
+    EXPECT_FALSE(AssetBundleEncMgr::Instance().IsAbFileEncrypt("r.ab"));
+    AssetBundleWWWLoader opener;
+    opener.Init();
+    std::string url;
+    auto request = opener.StartAsyncLoad("r", url);
+    ASSERT_NE(request, nullptr);
+    EXPECT_TRUE(RunUntil([&] { return request->isDone(); }, 10));
+    EXPECT_NE(request->assetBundle(), nullptr);
+    EXPECT_EQ(request->error(), "");
+    EXPECT_EQ(opener.StartAsyncLoad("nobody", url), nullptr);
+}
+
+TEST_F(AssetBundleLoaderTest, FileManagerAnswersAfterDestroy) {
+    WriteFile("deps.bytes", "{}");
+    ASSERT_TRUE(AssetBundleFileMgr::Instance().Init());
+    std::string error;
+    EXPECT_EQ(AssetBundleFileMgr::Instance().ReadTextFile("deps.bytes", error), "{}");
+    EXPECT_FALSE(AssetBundleFileMgr::Instance().IsAbExist("deps", error));
+    AssetBundleFileMgr::Instance().Destroy();
+    EXPECT_EQ(AssetBundleFileMgr::Instance().ReadNormalFile("deps.bytes", error), std::nullopt);
+    EXPECT_EQ(error, "vfs init failed");
+    EXPECT_FALSE(AssetBundleFileMgr::Instance().IsAbExist("deps", error));
+}
+
+}  // namespace
+}  // namespace WukGame::Testing

@@ -1,0 +1,115 @@
+#include "startup/release/AssetBundleRule.h"
+
+#include "net/crypto/FastXXTEA.h"
+#include "startup/release/AssetBundleUtil.h"
+
+namespace WukGame {
+
+namespace {
+
+std::string& KeyText() {
+    static std::string key = AssetBundleCipher::kDefaultKey;
+    return key;
+}
+
+std::vector<uint32_t>& KeyWords() {
+    static std::vector<uint32_t> words;
+    return words;
+}
+
+}  // namespace
+
+AssetBundleRuleMgr& AssetBundleRuleMgr::Instance() {
+    static AssetBundleRuleMgr mgr;
+    return mgr;
+}
+
+std::optional<std::string> AssetBundleRuleMgr::GetBatBuildAbPath(const std::string& assetPath, bool& isResourceDir) {
+    isResourceDir = false;
+    for (auto& rule : m_listRule) {
+        bool flag = false;
+        auto path = rule->GetBatBuildAbPath(assetPath, flag);
+        if (path && !path->empty()) {
+            isResourceDir = flag;
+            return path;
+        }
+    }
+    return std::nullopt;
+}
+
+std::optional<std::string> AssetBundleRuleMgr::GetBatBuildAbPath(const std::string& assetPath) {
+    bool ignored = false;
+    return GetBatBuildAbPath(assetPath, ignored);
+}
+
+bool AssetBundleRuleMgr::IsBatBuildFile(const std::string& assetPath) { return GetBatBuildAbPath(assetPath).has_value(); }
+
+bool AssetBundleRuleMgr::IsAbNeverExpire(const std::string& assetPath) {
+    for (auto& rule : m_listRule)
+        if (rule->IsAbNeverExpire(assetPath)) return true;
+    return false;
+}
+
+bool AssetBundleRuleMgr::IsNeedShareDependAsset(const std::string& assetPath) {
+    for (auto& rule : m_listRule)
+        if (rule->IsNeedShareDependAsset(assetPath)) return true;
+    return false;
+}
+
+bool AssetBundleRuleMgr::IsAbNeedEnc(const std::string& abFileName) {
+    for (auto& rule : m_listRule)
+        if (rule->IsAbNeedEnc(abFileName)) return true;
+    return false;
+}
+
+bool AssetBundleRuleMgr::IsInnerIgnorFile(const std::string& assetPath) {
+    std::string lower = assetPath;
+    for (char& c : lower) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    return (lower.size() >= 4 && lower.compare(lower.size() - 4, 4, ".dll") == 0) || AssetBundleUtil::IsScriptFile(assetPath);
+}
+
+bool AssetBundleRuleMgr::IsIgnorFile(const std::string& assetPath) {
+    if (IsInnerIgnorFile(assetPath)) return true;
+    for (auto& rule : m_listRule)
+        if (rule->IsIgnorFile(assetPath)) return true;
+    return false;
+}
+
+bool AssetBundleRuleMgr::IsResourceNeedPreloadWebGL(AssetBundleLoadFromType fromType, const std::string& resPath,
+                                                     int& useCount) {
+    for (auto& rule : m_listRule) {
+        int count = 0;
+        if (rule->IsResourceNeedPreloadWebGL(fromType, resPath, count)) {
+            useCount = count;
+            return true;
+        }
+    }
+    useCount = 0;
+    return false;
+}
+
+void AssetBundleCipher::SetKeyText(std::string key) {
+    KeyText() = std::move(key);
+    KeyWords().clear();
+}
+
+const std::vector<uint32_t>& AssetBundleCipher::GetEncodeKey() {
+    if (KeyWords().empty()) {
+        const std::string& text = KeyText();
+        KeyWords() = FastXXTEA::ToUInt32Array(
+            std::span<const uint8_t>(reinterpret_cast<const uint8_t*>(text.data()), text.size()), false);
+    }
+    return KeyWords();
+}
+
+std::vector<uint8_t>& AssetBundleCipher::EncodeAb(std::vector<uint8_t>& data) {
+    FastXXTEA::Doxx(std::span<uint8_t>(data), GetEncodeKey());
+    return data;
+}
+
+std::vector<uint8_t>& AssetBundleCipher::DecodeAb(std::vector<uint8_t>& data) {
+    FastXXTEA::Dexx(std::span<uint8_t>(data), GetEncodeKey());
+    return data;
+}
+
+}  // namespace WukGame

@@ -1,0 +1,53 @@
+#pragma once
+
+#include <functional>
+#include <string>
+#include <string_view>
+
+#include "engine/SceneObject.h"
+
+namespace KyvGame {
+
+// The main scene's behaviour: frame rate, codec mode, services, the fixed-point tables, physics step,
+// asset version and crash reporter, then the game logic through the application behaviour.
+class GameMain : public Engine::Behaviour {
+    ENGINE_OBJECT(GameMain, Engine::Behaviour)
+public:
+    static constexpr std::string_view kTypeName = "KyvGame.GameMain";
+    static constexpr std::string_view kFixLibBundle = "assets_resources_config_fixlibdata_fix64lutdata.bytes.ab";
+
+    // Hands over to the game logic; empty: ScriptApp::InitInGameMode.
+    static inline std::function<void()> InitInGameMode;
+    // The Android back button; the platform bridge's action.
+    static inline std::function<void()> OnBackBtnClick;
+    // Its type name for scene documents.
+    static void RegisterType();
+
+    // Loads the fixed-point tables; a missing or broken table goes to the crash reporter and the
+    // battles stay refused (their table check fails). False then.
+    static bool InitFixedLib(bool reportMissing = true);
+
+protected:
+    void Start() override;
+};
+
+// The skill-editor preview's main scene: services, the fixed-point tables (without the crash report),
+// the asset version, then the game logic in skill-editor mode.
+class GameSkillEditorMain : public Engine::Behaviour {
+    ENGINE_OBJECT(GameSkillEditorMain, Engine::Behaviour)
+public:
+    static inline std::function<void()> InitInSkillEditorMode;
+
+protected:
+    void Start() override;
+};
+
+// The level editor's scene: service registration only.
+class LevelEditorInit : public Engine::Behaviour {
+    ENGINE_OBJECT(LevelEditorInit, Engine::Behaviour)
+
+protected:
+    void Start() override;
+};
+
+}  // namespace KyvGame

@@ -1,0 +1,94 @@
+#include "startup/release/GameMain.h"
+
+#include <gtest/gtest.h>
+
+#include "core/codec/UnsafeBitConvert.h"
+#include "engine/Time.h"
+#include "startup/release/SevenZip.h"
+#include "startup/release/StartupTestFixture.h"
+#include "tools/updatesite/ArchiveWriter.h"
+
+namespace WukGame::Testing {
+namespace {
+
+class GameMainTest : public StartupFixture {
+protected:
+    void TearDown() override {
+        KyvGame::GameMain::InitInGameMode = {};
+        ProtoBase::UnsafeBitConvert::SetBitMode(ProtoBase::ProtoUnsafeBitMode::UnsafeModeNoAlign);
+        StartupFixture::TearDown();
+    }
+};
+
+TEST_F(GameMainTest, PreparesTheProcessThenHandsOver) {
+    std::vector<std::string> reports;
+    KyvGame::CoreHooks::ReportException = [&](std::string_view name, std::string_view message, std::string_view) {
+        reports.push_back(std::string(name) + "|" + std::string(message));
+    };
+    int handedOver = 0;
+    KyvGame::GameMain::InitInGameMode = [&] { ++handedOver; };
+    std::string crashChannel;
+    StartupHooks::InitCrashReport = [&](const std::string& channel, const std::string&) { crashChannel = channel; };
+    InstallPackage({}, "1", "s");
+    Engine::SceneObject::Create("main")->AddComponent<KyvGame::GameMain>();
+    Tick();
+    EXPECT_EQ(handedOver, 1);
+    EXPECT_EQ(Engine::Application::targetFrameRate(), 45);
+    EXPECT_FLOAT_EQ(Engine::Time::fixedDeltaTime(), 1.0f / 60.0f);
+    EXPECT_EQ(ProtoBase::UnsafeBitConvert::BitMode(), ProtoBase::ProtoUnsafeBitMode::UnSafeModeAlign);
+    EXPECT_EQ(crashChannel, "c1");  // the base config was read
+    // No table in this build's built-ins: reported, and battles stay refused.
+    ASSERT_EQ(reports.size(), 1u);
+    EXPECT_EQ(reports[0].rfind("[FixedLib] LoadAsset fixedLib fail.|[sysAb]Exist:False.path:jar:file://", 0), 0u) << reports[0];
+    EXPECT_NE(reports[0].find("assets_resources_config_fixlibdata_fix64lutdata.bytes.ab"), std::string::npos);
+}
+
+TEST_F(GameMainTest, SkillEditorSceneSkipsTheReportAndTheFrameSettings) {
+    int reports = 0, editorStarts = 0;
+    KyvGame::CoreHooks::ReportException = [&](std::string_view, std::string_view, std::string_view) { ++reports; };
+    KyvGame::GameSkillEditorMain::InitInSkillEditorMode = [&] { ++editorStarts; };
+    InstallPackage({}, "1", "s");
+    int frameRate = Engine::Application::targetFrameRate();
+    Engine::SceneObject::Create("editor")->AddComponent<KyvGame::GameSkillEditorMain>();
+    Tick();
+    KyvGame::GameSkillEditorMain::InitInSkillEditorMode = {};
+    EXPECT_EQ(editorStarts, 1);
+    EXPECT_EQ(reports, 0);
+    EXPECT_EQ(Engine::Application::targetFrameRate(), frameRate);
+}
+
+class SevenZipTest : public StartupFixture {
+protected:
+    std::string Write(const Tools::FileMap& entries) {
+        std::string path = DataDir() + "/x.7z";
+        auto bytes = Tools::Write7z(entries);
+        EXPECT_TRUE(bytes);
+        EXPECT_TRUE(Engine::Files::WriteAllBytes(path, *bytes));
+        return path;
+    }
+};
+
+TEST_F(SevenZipTest, ExtractsFlatAndChecksNames) {
+    std::string out = DataDir() + "/out/";
+    struct Case {
+        Tools::FileMap entries;
+        std::string entry;
+        int32_t result;
+    } cases[] = {
+        {{{"dir/a.ab", {'1'}}}, "", SevenZip::kOk},
+        {{{"a.ab", {'2'}}, {"b.ab", {'3'}}}, "a.ab", SevenZip::kOk},
+        {{{"b.ab", {'3'}}}, "a.ab", SevenZip::kEntryMissing},
+        {{{"../a.ab", {'4'}}}, "", SevenZip::kUnsafeEntry},
+        {{{"/abs.ab", {'4'}}}, "", SevenZip::kUnsafeEntry},
+    };
+    for (const Case& c : cases) EXPECT_EQ(SevenZip::Extract(Write(c.entries), out, false, c.entry), c.result);
+    EXPECT_EQ(Engine::Files::ReadAllText(out + "a.ab"), "2");
+    EXPECT_FALSE(Engine::Files::Exists(out + "b.ab"));
+    EXPECT_FALSE(Engine::Files::Exists(DataDir() + "/a.ab"));
+    ASSERT_TRUE(Engine::Files::WriteAllText(DataDir() + "/junk.7z", "not an archive"));
+    EXPECT_EQ(SevenZip::Extract(DataDir() + "/junk.7z", out, false, ""), SevenZip::kDamaged);
+    EXPECT_EQ(SevenZip::Extract(DataDir() + "/none.7z", out, false, ""), SevenZip::kOpenFailed);
+}
+
+}  // namespace
+}  // namespace WukGame::Testing

@@ -1,0 +1,63 @@
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <string>
+
+#include "engine/Routine.h"
+#include "engine/SceneObject.h"
+#include "startup/release/ObbMgr.h"
+#include "startup/release/StartupUI.h"
+
+namespace WukGame {
+
+// The download screen's base: a title, a 0..1 slider, a message box and one control button.
+class DownloadUIBase : public Engine::Behaviour {
+    ENGINE_OBJECT(DownloadUIBase, Engine::Behaviour)
+public:
+    DownloadUIBase();
+    // An empty text hides the message box.
+    void ShowText(const std::string& text);
+    static std::string GetDataSizeDisp(int64_t size);
+    void ShowCtrlBtn(std::string labelText, std::function<void()> onBtnClick);
+    void OnCtrlBtnClick();
+
+    ReleaseConfirmBehaviour& messageBox() { return *m_confirmUI; }
+    const std::string& title() const { return m_title; }
+    float progress() const { return m_process; }
+    const std::string& buttonLabel() const { return m_btnText; }
+    bool buttonShown() const { return m_btnShown; }
+
+protected:
+    std::string m_title;
+    float m_process = 0;
+    std::unique_ptr<ReleaseConfirmBehaviour> m_confirmUI;
+    bool m_btnShown = false;
+    std::string m_btnText;
+    std::function<void()> m_ctrlBtnOnClick;
+};
+
+// The expansion-file download scene: drives the platform's downloader by its state and shows it.
+class ObbDownBehaviour : public DownloadUIBase {
+    ENGINE_OBJECT(ObbDownBehaviour, DownloadUIBase)
+public:
+    // The "complete" button: back to the start-up scene.
+    void OnCompleteClick();
+
+protected:
+    void Start() override;
+
+private:
+    void RestartStatus();
+    Engine::Routine StatusRoutine();
+    void ShowProgress(bool detail);
+    IObbInterface* m_obbImp = nullptr;
+    Engine::RoutineHandle m_status;
+};
+
+// Unpacks every entry of the expansion file into the external bundle folder; entries whose names
+// would leave the folder are skipped with a warning.
+Engine::Routine DecompressAllObb(StartupUI* process);
+
+}  // namespace WukGame

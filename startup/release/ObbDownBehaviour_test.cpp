@@ -1,0 +1,56 @@
+#include "startup/release/ObbDownBehaviour.h"
+
+#include <gtest/gtest.h>
+
+#include "engine/Scene.h"
+#include "startup/release/StartupTestFixture.h"
+#include "tools/updatesite/ArchiveWriter.h"
+
+namespace WukGame::Testing {
+namespace {
+
+class ObbScreenTest : public StartupFixture {};
+
+TEST_F(ObbScreenTest, EmptyDownloaderOffersTheStartButton) {
+    auto* screen = Engine::SceneObject::Create("obb")->AddComponent<ObbDownBehaviour>();
+    RunFrames(4);
+    EXPECT_TRUE(screen->buttonShown());
+    EXPECT_EQ(screen->buttonLabel(), "开始");
+}
+
+TEST_F(ObbScreenTest, SimulatedDownloadRunsToTheStartupScene) {
+    ObbMgr::Instance().SetObbInterface(std::make_unique<EditorObbImp>());
+    Engine::SceneObject* go = Engine::SceneObject::Create("obb");
+    auto* screen = go->AddComponent<ObbDownBehaviour>();
+    RunFrames(4);
+    EXPECT_EQ(screen->buttonLabel(), "暂停");
+    EXPECT_EQ(screen->messageBox().content(), "STATE_CONNECTING");
+    for (int i = 0; i < 60 * 7; ++i) Tick(1.0f / 60.0f);
+    EXPECT_GT(screen->progress(), 0.0f);
+    EXPECT_NE(screen->messageBox().content().find("/9.537M"), std::string::npos) << screen->messageBox().content();
+    for (int i = 0; i < 60 * 5; ++i) Tick(1.0f / 60.0f);
+    EXPECT_EQ(Engine::SceneManager::GetActiveScene()->name(), "SceneRelease");
+}
+
+TEST_F(ObbScreenTest, UnpackWritesSafeEntriesOnly) {
+    struct Fixed : EmptyObbImp {
+        std::string path;
+        std::string GetMainObbFilePath(int) override { return path; }
+    };
+    auto imp = std::make_unique<Fixed>();
+    imp->path = DataDir() + "/main.obb";
+    ObbMgr::Instance().SetObbInterface(std::move(imp));
+    auto zip = Tools::WriteZip({{"assets/ab/x.ab", {'x'}}, {"../evil.ab", {'e'}}, {"sub/y.ab", {'y'}}});
+    ASSERT_TRUE(Engine::Files::WriteAllBytes(DataDir() + "/main.obb", *zip));
+    AssetBundleUtil::SetExternAssetBundleDir(ExternDir());
+    auto* host = Engine::SceneObject::Create("host")->AddComponent<KyvGame::RoutineBehaviour>();
+    Engine::RoutineHandle h = host->StartRoutine(DecompressAllObb(nullptr));
+    ASSERT_TRUE(RunUntil([&] { return !h.IsRunning(); }, 10));
+    EXPECT_EQ(ExternText("x.ab"), "x");
+    EXPECT_EQ(ExternText("sub/y.ab"), "y");
+    EXPECT_FALSE(Engine::Files::Exists(DataDir() + "/StreamingAssets/evil.ab"));
+    EXPECT_TRUE(log().Contains("expansion file entry refused: ../evil.ab"));
+}
+
+}  // namespace
+}  // namespace WukGame::Testing

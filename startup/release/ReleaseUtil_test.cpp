@@ -1,0 +1,114 @@
+#include <gtest/gtest.h>
+
+#include "startup/release/ReleaseUtil.h"
+#include "startup/release/StartupTestFixture.h"
+
+namespace WukGame::Testing {
+namespace {
+
+class ReleaseUtilTest : public StartupFixture {};
+
+TEST_F(ReleaseUtilTest, FoldersLieUnderTheDataFolder) {
+    EXPECT_EQ(ReleaseUtil::GetDataDir(), DataDir());
+    EXPECT_EQ(ReleaseUtil::GetDownTempDir(), DataDir() + "/download/");
+    StartupHooks::GetDataDir = {};
+    EXPECT_EQ(ReleaseUtil::GetDataDir(), "");
+}
+
+TEST_F(ReleaseUtilTest, DeleteFolderKeepsSubfolders) {
+    std::string dir = DataDir() + "/d/";
+    ASSERT_TRUE(Engine::Files::WriteAllText(dir + "a", "1"));
+    ASSERT_TRUE(Engine::Files::WriteAllText(dir + "sub/b", "2"));
+    ReleaseUtil::DeleteFolder(dir);
+    ReleaseUtil::DeleteFolder(DataDir() + "/missing/");
+    EXPECT_FALSE(Engine::Files::Exists(dir + "a"));
+    EXPECT_TRUE(Engine::Files::Exists(dir + "sub/b"));
+}
+
+TEST_F(ReleaseUtilTest, ProgramDownloadByState) {
+    std::vector<std::string> calls;
+    std::string state;
+    StartupHooks::GetDownloadStateData = [&](const std::string&) -> std::optional<std::string> { return state; };
+    StartupHooks::StartDownloadProg = [&](const std::string& url) {
+        calls.push_back("download " + url);
+        return true;
+    };
+    StartupHooks::InstallApk = [&](const std::string& url) {
+        calls.push_back("install " + url);
+        return true;
+    };
+    struct Case {
+        std::string state;
+        bool result;
+        std::string call;
+    } cases[] = {
+        {R"({"Status":0})", true, "download u"},
+        {R"({"Status":16,"StatusReason":"x"})", true, "download u"},
+        {R"({"Status":8})", true, "install u"},
+        {R"({"Status":4,"DownloadedSize":5,"TotalSize":9})", true, ""},
+        {"not json", true, "download u"},
+    };
+    for (const Case& c : cases) {
+        calls.clear();
+        state = c.state;
+        EXPECT_EQ(ReleaseUtil::StartDownLoadProg("u"), c.result) << c.state;
+        EXPECT_EQ(calls.empty() ? "" : calls[0], c.call) << c.state;
+    }
+    calls.clear();
+    EXPECT_FALSE(ReleaseUtil::StartDownLoadProg("market://details?id=x"));
+    EXPECT_TRUE(calls.empty());
+    EXPECT_TRUE(ReleaseUtil::StartManualDownLoadProg("market://details?id=x"));
+    EXPECT_TRUE(Engine::Application::openedUrls().empty());
+    auto paused = ReleaseUtil::ParseJson(R"({"Status":4,"DownloadedSize":5,"TotalSize":9,"StatusReason":"wifi"})");
+    ASSERT_TRUE(paused);
+    EXPECT_EQ(paused->status, ProgDownloadStatus::STATUS_PAUSED);
+    EXPECT_EQ(paused->downloadedSize, 5);
+    EXPECT_EQ(paused->statusReason, "wifi");
+}
+
+TEST_F(ReleaseUtilTest, GrayRecordRoundTrip) {
+    std::string version, url;
+    EXPECT_FALSE(DSmallPackage::GetSmallPkgGrayInfo(version, url));
+    DSmallPackage::RegistImp(std::make_unique<SmallPackageImp>());
+    EXPECT_FALSE(DSmallPackage::GetSmallPkgGrayInfo(version, url));
+    DSmallPackage::RecordSmallPkgGrayInfo("1.2.3.9", "http://h/a");
+    ASSERT_TRUE(DSmallPackage::GetSmallPkgGrayInfo(version, url));
+    EXPECT_EQ(version, "1.2.3.9");
+    EXPECT_EQ(url, "http://h/a");
+    ASSERT_TRUE(Engine::Files::WriteAllText(DataDir() + "/smallpkg/gray_info.bytes", "[oops"));
+    EXPECT_FALSE(DSmallPackage::GetSmallPkgGrayInfo(version, url));
+    EXPECT_EQ(version, "");
+    DSmallPackage::RemoveSmallPkgGrayInfo();
+    EXPECT_FALSE(Engine::Files::Exists(DataDir() + "/smallpkg/gray_info.bytes"));
+}
+
+TEST_F(ReleaseUtilTest, ExpansionFileCheck) {
+    BaseConfigInfo::obbVer = 3;
+    BaseConfigInfo::obbSize = 4;
+    EXPECT_TRUE(ObbMgr::Instance().IsNeedDownloadObb());
+    struct FixedPath : EmptyObbImp {
+        std::string path;
+        std::string GetMainObbFilePath(int) override { return path; }
+    };
+    auto imp = std::make_unique<FixedPath>();
+    imp->path = DataDir() + "/main.3.obb";
+    ObbMgr::Instance().SetObbInterface(std::move(imp));
+    ASSERT_TRUE(Engine::Files::WriteAllText(DataDir() + "/main.3.obb", "12345"));
+    EXPECT_TRUE(ObbMgr::Instance().IsNeedDownloadObb());
+    ASSERT_TRUE(Engine::Files::WriteAllText(DataDir() + "/main.3.obb", "1234"));
+    EXPECT_FALSE(ObbMgr::Instance().IsNeedDownloadObb());
+
+    EditorObbImp editor;
+    EXPECT_EQ(editor.StartDownLoadObb(), 2);
+    EXPECT_EQ(editor.GetState(), ObbDownloadState::STATE_CONNECTING);
+    for (int i = 0; i < 51; ++i) Tick(0.1f);
+    EXPECT_EQ(editor.GetState(), ObbDownloadState::STATE_DOWNLOADING);
+    for (int i = 0; i < 25; ++i) Tick(0.1f);
+    EXPECT_EQ(editor.GetState(), ObbDownloadState::STATE_DOWNLOADING);
+    for (int i = 0; i < 26; ++i) Tick(0.1f);
+    EXPECT_EQ(editor.GetState(), ObbDownloadState::STATE_COMPLETED);
+    EXPECT_EQ(editor.GetProgress()->mOverallProgress, 10000000);
+}
+
+}  // namespace
+}  // namespace WukGame::Testing

@@ -1,0 +1,24 @@
+#include "startup/release/StartupHooks.h"
+
+namespace WukGame {
+
+void StartupHooks::ResetAll() {
+    GetDataDir = {};
+    GetPlatformName = {};
+    LoadStreamAssetFile = {};
+    GetArchName = {};
+    GetStorageFreeSpaceSize = {};
+    StartDownloadProg = {};
+    InstallApk = {};
+    GetDownloadStateData = {};
+    Decompress7zip = {};
+    OnUpgrade = {};
+    OnUpgradeSuc = {};
+    ReportEvent = {};
+    InitCrashReport = {};
+    InitServices = {};
+    InitAssetBundleLoader = {};
+    RegPersistAssetBundlePath = {};
+}
+
+}  // namespace WukGame

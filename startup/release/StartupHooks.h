@@ -1,0 +1,55 @@
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace WukGame {
+
+// What the start-up needs from layers above it (the platform bridge, analytics, the crash reporter) and
+// from the bundle layer that is built later. app/ fills them; an empty hook answers as the platform's
+// facade does without a service (none, 0, false or nothing), except where said.
+struct StartupHooks {
+    // Platform bridge.
+    static inline std::function<std::string()> GetDataDir;
+    static inline std::function<std::string()> GetPlatformName;
+    // A file inside the installed package's streaming assets, by its full address.
+    static inline std::function<std::optional<std::vector<uint8_t>>(const std::string& filePath)> LoadStreamAssetFile;
+    static inline std::function<std::string()> GetArchName;
+    static inline std::function<int64_t()> GetStorageFreeSpaceSize;
+    static inline std::function<bool(const std::string& url)> StartDownloadProg;
+    static inline std::function<bool(const std::string& url)> InstallApk;
+    static inline std::function<std::optional<std::string>(const std::string& url)> GetDownloadStateData;
+    // The 7z extractor; empty: our own (SevenZip::Extract).
+    static inline std::function<int32_t(const std::string& filePath, const std::string& exctractionPath, bool largeFiles,
+                                        bool fullPaths, const std::string& entry)>
+        Decompress7zip;
+    static inline std::function<void()> OnUpgrade;
+    static inline std::function<void()> OnUpgradeSuc;
+
+    // Analytics, each event once per installation; duration is negative when the event has none.
+    static inline std::function<void(const std::string& eventName, float duration, const std::string& error)> ReportEvent;
+    // Crash reporter.
+    static inline std::function<void(const std::string& channelName, const std::string& assetVersion)> InitCrashReport;
+
+    // The platform listener, the native manager and the service registration, once per process.
+    static inline std::function<void()> InitServices;
+
+    // Bundle layer: the file system and the loader's initialisation (empty: ready), the bundles that
+    // stay loaded.
+    static inline std::function<bool()> InitAssetBundleLoader;
+    static inline std::function<void(const std::vector<std::string>& bundleNames)> RegPersistAssetBundlePath;
+
+    // Empties every hook (tests).
+    static void ResetAll();
+
+    // Callers' forms with the defaults above.
+    static std::string DataDir() { return GetDataDir ? GetDataDir() : std::string(); }
+    static void Report(const std::string& eventName, float duration = -1, const std::string& error = {}) {
+        if (ReportEvent) ReportEvent(eventName, duration, error);
+    }
+};
+
+}  // namespace WukGame

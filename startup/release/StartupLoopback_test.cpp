@@ -1,0 +1,281 @@
+// The whole start-up against the stand-in update server on loopback: first-run copy, version check,
+// update and entering the main scene; injected faults end in their dialog with nothing installed, and a
+// retry after the fault is gone succeeds.
+
+#include <gtest/gtest.h>
+
+#include "engine/Scene.h"
+#include "startup/release/StartupTestFixture.h"
+#include "testing/updateserver/UpdateServerStandIn.h"
+
+namespace WukGame::Testing {
+namespace {
+
+using Fault = StandIn::UpdateServerStandIn::Fault;
+
+Tools::FileMap Assets(std::initializer_list<std::pair<const char*, const char*>> items) {
+    Tools::FileMap map;
+    for (auto& [name, text] : items) map[name] = Tools::Bytes(text, text + std::strlen(text));
+    return map;
+}
+
+const Tools::FileMap kV1 = Assets({{"a.ab", "alpha-1"}, {"b.ab", "beta-1"}, {"c.ab", "gamma"}});
+const Tools::FileMap kV2 = Assets({{"a.ab", "alpha-2"}, {"b.ab", "beta-1"}, {"c.ab", "gamma"}, {"d.ab", "delta-2"}});
+
+class StartupLoopbackTest : public StartupFixture {
+protected:
+    void Configure(Engine::EngineConfig& config) override { config.webTransport.reset(); }
+
+    void SetUp() override {
+        StartupFixture::SetUp();
+        ASSERT_TRUE(server.Start());
+        ASSERT_TRUE(server.SetAssets(kV2, "2", "1.2.3"));
+        std::string config = R"({"channel":"c1","verurl":")" + server.versionUrl() + R"(","version":"1.2.3","stage":2})";
+        InstallPackage(kV1, "1", "stamp-1", config);
+        Engine::Resources::AddFile(std::string(XGameStartup::kPersistListPath) + ".bytes", std::string_view("UI/Main\n"));
+        Engine::Application::SetInternetReachability(Engine::NetworkReachability::ReachableViaLocalAreaNetwork);
+        view.autoPress = false;
+    }
+    void TearDown() override {
+        server.Stop();
+        StartupFixture::TearDown();
+    }
+
+    // A start of the client: fresh process state, a new start-up scene object.
+    XGameStartup* StartClient() {
+        AssetVersionMgr::ResetForTests();
+        AssetUpdater::ResetForTests();
+        AssetBundlePrepare::ResetForTests();
+        auto* startup = Engine::SceneObject::Create("XGameStartup")->AddComponent<XGameStartup>();
+        startup->SetView(&view);
+        return startup;
+    }
+    bool InMainScene() const {
+        auto* scene = Engine::SceneManager::GetActiveScene();
+        return scene && scene->name() == "SceneMain";
+    }
+    bool RunToMainScene() {
+        bool ok = Pump([&] { return InMainScene(); });
+        if (!ok) ADD_FAILURE() << "not in the main scene; title: " << view.title() << "\n" << log().Text();
+        return ok;
+    }
+    std::string AssetText(const std::string& name) { return ExternText(name).value_or("<none>"); }
+    size_t AssetRequests() {
+        size_t n = 0;
+        for (const std::string& r : server.Requests())
+            if (r.find(".ab") != std::string::npos) ++n;
+        return n;
+    }
+    void ExpectOnlyVersionOne() {
+        EXPECT_NE(AssetText("root.bytes").find(R"("ver":"1")"), std::string::npos);
+        EXPECT_FALSE(Engine::Files::Exists(ExternDir() + "a.ab"));
+        EXPECT_FALSE(Engine::Files::Exists(ExternDir() + "d.ab"));
+    }
+    void ExpectVersionTwo() {
+        EXPECT_NE(AssetText("root.bytes").find(R"("ver":"2")"), std::string::npos);
+        EXPECT_EQ(AssetText("a.ab"), "alpha-2");
+        EXPECT_EQ(AssetText("d.ab"), "delta-2");
+        EXPECT_FALSE(Engine::Files::Exists(ExternDir() + "b.ab"));  // unchanged: read from the package
+        AssetBundleFileSet set;
+        std::string error;
+        EXPECT_TRUE(set.Load(ExternDir(), error)) << error;
+        EXPECT_EQ(set.GetAllFileInfo().size(), 4u);
+        EXPECT_EQ(AssetVersionMgr::Instance().assetVersion(), "1.2.3.2");
+    }
+    std::map<std::string, std::string> Snapshot() {
+        std::map<std::string, std::string> files;
+        for (const std::string& name : Engine::Files::ListFiles(DataDir(), true))
+            files[name] = Engine::Files::ReadAllText(DataDir() + "/" + name).value_or("");
+        return files;
+    }
+
+    StandIn::UpdateServerStandIn server;
+    HeadlessStartupView view;
+};
+
+TEST_F(StartupLoopbackTest, FreshStartUnpacksUpdatesAndEntersTheMainScene) {
+    StartClient();
+    ASSERT_TRUE(RunToMainScene()) << view.title();
+    EXPECT_EQ(AssetText("asset_time.bytes"), "stamp-1");
+    EXPECT_NE(AssetText("cab_list.bytes").find("a.ab"), std::string::npos);
+    ExpectVersionTwo();
+    for (const char* e : {"event_startup", "event_start_unpack", "event_end_unpack", "event_start_check_ver",
+                          "event_end_check_ver", "event_start_update_ab", "event_end_update_ab", "event_start_enter_game",
+                          "event_preload_config"})
+        EXPECT_NE(std::find(events.begin(), events.end(), e), events.end()) << e;
+    ASSERT_TRUE(Pump([&] { return std::find(events.begin(), events.end(), "event_end_enter_game") != events.end(); }, 20));
+    // Only the changed files were fetched, the root list first.
+    EXPECT_EQ(AssetRequests(), 2u);
+    EXPECT_EQ(server.Requests()[0], "/version");
+    EXPECT_EQ(server.Requests()[1], "/assets/2/root.bytes");
+
+    // A second start with nothing new changes nothing and fetches nothing but the version.
+    auto before = Snapshot();
+    server.ClearRequests();
+    Engine::SceneManager::LoadScene("SceneRelease");
+    Tick();
+    events.clear();
+    StartClient();
+    ASSERT_TRUE(RunToMainScene());
+    ASSERT_TRUE(Pump([&] { return !events.empty() && events.back() == "event_end_enter_game"; }, 20));
+    EXPECT_EQ(std::find(events.begin(), events.end(), "event_start_unpack"), events.end());
+    EXPECT_EQ(server.Requests(), std::vector<std::string>{"/version"});
+    EXPECT_EQ(Snapshot(), before);
+}
+
+struct FaultCase {
+    const char* name;
+    Fault fault;
+    const char* path;
+    const char* errorPart;
+};
+
+class StartupFaultTest : public StartupLoopbackTest, public ::testing::WithParamInterface<FaultCase> {};
+
+TEST_P(StartupFaultTest, FaultEndsInItsDialogAndARetrySucceeds) {
+    const FaultCase& c = GetParam();
+    server.InjectFault(c.fault, c.path);
+    XGameStartup* startup = StartClient();
+    if (c.fault == Fault::Stall) {
+        ASSERT_TRUE(Pump([&] { return server.StalledCount() > 0; }));
+        Tick(29.0f);
+        EXPECT_FALSE(startup->confirmUI().isShown());
+        Tick(2.0f);
+    }
+    ASSERT_TRUE(Pump([&] { return startup->confirmUI().isShown(); })) << view.title();
+    EXPECT_NE(startup->confirmUI().content().find(c.errorPart), std::string::npos) << startup->confirmUI().content();
+    EXPECT_FALSE(InMainScene());
+    ExpectOnlyVersionOne();
+    if (c.fault == Fault::Traversal) {
+        EXPECT_EQ(AssetRequests(), 0u);
+        EXPECT_FALSE(Engine::Files::Exists(DataDir() + "/StreamingAssets/escape.ab"));
+        EXPECT_FALSE(Engine::Files::Exists(DataDir() + "/escape.ab"));
+    }
+
+    server.ClearFaults();
+    startup->confirmUI().OnConfirm();  // retry
+    ASSERT_TRUE(RunToMainScene()) << view.title();
+    ExpectVersionTwo();
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Faults, StartupFaultTest,
+    ::testing::Values(FaultCase{"AssetNotFound", Fault::NotFound, "a.ab", "404"},
+                      FaultCase{"RootNotFound", Fault::NotFound, "root.bytes", "404"},
+                      FaultCase{"AssetStalls", Fault::Stall, "a.ab", "Request stalled"},
+                      FaultCase{"WrongCrc", Fault::WrongCrc, "d.ab", "校验错误"},
+                      FaultCase{"WrongSize", Fault::WrongSize, "a.ab", "the list says"},
+                      FaultCase{"Traversal", Fault::Traversal, "../escape.ab", "unsafe path [../escape.ab]"}),
+    [](const ::testing::TestParamInfo<FaultCase>& info) { return std::string(info.param.name); });
+
+TEST_F(StartupLoopbackTest, CrashBetweenInstallsIsRepairedByTheNextStart) {
+    for (int stopAfter : {1, 2, 3}) {
+        SCOPED_TRACE(stopAfter);
+        // A fresh device each round.
+        Engine::Files::DeleteFolderRecursive(DataDir());
+        server.ClearRequests();
+        XGameStartup* startup = StartClient();
+        AssetVersionMgr::Instance().m_stopInstallAfter = stopAfter;
+        ASSERT_TRUE(Pump([&] { return AssetVersionMgr::Instance().installStopped(); }));
+        EXPECT_NE(AssetText("root.bytes").find(R"("ver":"1")"), std::string::npos);
+        Engine::Destroy(startup->sceneObject());
+        Tick();
+
+        StartClient();
+        ASSERT_TRUE(RunToMainScene()) << view.title();
+        ExpectVersionTwo();
+        Engine::SceneManager::LoadScene("SceneRelease");
+        Tick();
+    }
+}
+
+TEST_F(StartupLoopbackTest, MobileDataAsksWithTheSizeAndCancelQuits) {
+    Engine::Application::SetInternetReachability(Engine::NetworkReachability::ReachableViaCarrierDataNetwork);
+    XGameStartup* startup = StartClient();
+    ASSERT_TRUE(Pump([&] { return startup->confirmUI().isShown(); }));
+    int64_t size = AssetVersionMgr::Instance().GetToUpdateSize();
+    EXPECT_EQ(startup->confirmUI().content(),
+              "需要更新2个文件，共" + XGameStartup::GetDataSize(size) + "，是否更新？");
+    EXPECT_TRUE(startup->confirmUI().cancelShown());
+    startup->confirmUI().OnCancel();
+    EXPECT_EQ(quits, 1);
+    ExpectOnlyVersionOne();
+}
+
+TEST_F(StartupLoopbackTest, ServerKindsWithoutUpdate) {
+    struct Case {
+        std::string reply;
+        std::string title;
+        bool dialog;
+    } cases[] = {
+        {R"({"update":3,"err":"服务器维护中"})", "服务器维护中", false},
+        {R"({"update":4})", "未知的更新类型: UPDATE_REPAIR_CLIENT", false},
+        {R"({"update":2,"err":"请更新程序","prog_url":"https://store/x"})", "", true},
+    };
+    for (const Case& c : cases) {
+        server.SetVersionReply(c.reply);
+        XGameStartup* startup = StartClient();
+        ASSERT_TRUE(Pump([&] { return AssetUpdater::Instance().svrVerInfo().has_value(); })) << c.reply;
+        RunFrames(3);
+        if (c.dialog) {
+            ASSERT_TRUE(startup->confirmUI().isShown());
+            EXPECT_EQ(startup->confirmUI().content(), "请更新程序");
+            startup->confirmUI().OnConfirm();
+            RunFrames(2);
+        } else {
+            EXPECT_EQ(view.title(), c.title);
+        }
+        EXPECT_FALSE(InMainScene());
+        Engine::Destroy(startup->sceneObject());
+        Tick();
+    }
+}
+
+TEST_F(StartupLoopbackTest, AFailedVersionCheckIsRetried) {
+    server.SetVersionReply("{}");
+    XGameStartup* startup = StartClient();
+    ASSERT_TRUE(Pump([&] { return startup->confirmUI().isShown(); }));
+    EXPECT_EQ(startup->confirmUI().content(), "检查版本失败: 版本信息解析失败(1)");
+    EXPECT_NE(std::find(events.begin(), events.end(), "event_fail_check_ver"), events.end());
+    server.SetVersionReply(std::nullopt);
+    startup->confirmUI().OnConfirm();
+    ASSERT_TRUE(RunToMainScene());
+    ExpectVersionTwo();
+}
+
+TEST_F(StartupLoopbackTest, GrayUpdateSkipsTheSizeDialogAndAsksForARestart) {
+    server.SetVersionReply(R"({"update":0})");
+    StartClient();
+    ASSERT_TRUE(RunToMainScene());
+    EXPECT_EQ(AssetVersionMgr::Instance().assetVersion(), "1.2.3.1");
+    server.SetVersionReply(std::nullopt);
+    // The login screen chose a gray update: it sets the parameters and reloads the start-up scene.
+    Engine::SceneManager::LoadScene("SceneRelease");
+    Tick();
+    Engine::Application::SetInternetReachability(Engine::NetworkReachability::ReachableViaCarrierDataNetwork);
+    XGameStartParamData::fromGrayUpdate = true;
+    XGameStartParamData::grayVerInfo.m_updateType = AssetUpdateType::UPDATE_ASSET;
+    XGameStartParamData::grayVerInfo.m_assetUrl = server.assetUrl();
+    // The same process: the asset version manager keeps what the first start read.
+    auto* startup = Engine::SceneObject::Create("XGameStartup")->AddComponent<XGameStartup>();
+    startup->SetView(&view);
+    ASSERT_TRUE(Pump([&] { return startup->confirmUI().isShown(); }));
+    EXPECT_EQ(startup->confirmUI().content(), "资源已更新，\n需要重启游戏");
+    EXPECT_EQ(AssetText("a.ab"), "alpha-2");
+    EXPECT_FALSE(Engine::Files::Exists(ExternDir() + "b.ab"));  // unchanged files were not fetched
+    EXPECT_FALSE(startup->confirmUI().cancelShown());
+    startup->confirmUI().OnConfirm();
+    EXPECT_EQ(restarts, 1);
+}
+
+TEST_F(StartupLoopbackTest, NoDataFolderStopsAtTheFirstScreen) {
+    StartupHooks::GetDataDir = [] { return std::string(); };
+    StartClient();
+    RunFrames(5);
+    EXPECT_EQ(events, (std::vector<std::string>{"event_startup", "event_fail_startup:find sdcard failed"}));
+    EXPECT_EQ(view.title(), "找不到存储卡");
+    EXPECT_TRUE(server.Requests().empty());
+}
+
+}  // namespace
+}  // namespace WukGame::Testing

@@ -1,0 +1,78 @@
+#include "startup/release/StartupText.h"
+
+#include <memory>
+#include <span>
+
+#include "core/app/BLogger.h"
+#include "core/codec/ResBinReader.h"
+#include "core/util/StringFormat.h"
+#include "engine/Asset.h"
+
+namespace WukGame {
+
+namespace {
+
+std::unique_ptr<StartupTextConfigMgr>& Slot() {
+    static std::unique_ptr<StartupTextConfigMgr> instance;
+    return instance;
+}
+
+std::string ReplaceNewlines(std::string text) {
+    for (size_t at = text.find("\\n"); at != std::string::npos; at = text.find("\\n", at + 1)) text.replace(at, 2, "\n");
+    return text;
+}
+
+}  // namespace
+
+StartupTextConfigMgr& StartupTextConfigMgr::Instance() {
+    if (!Slot()) Slot().reset(new StartupTextConfigMgr());
+    return *Slot();
+}
+
+void StartupTextConfigMgr::ResetForTests() { Slot().reset(); }
+
+StartupTextConfigMgr::StartupTextConfigMgr() {
+    auto* asset = Engine::Resources::Load<Engine::TextAsset>(kTablePath);
+    std::string error;
+    auto rows = asset ? ProtoBase::ReadResRows<ScriptTextConfig>(std::span<const uint8_t>(asset->bytes()), kTablePath, error)
+                      : std::nullopt;
+    if (!rows) {
+        BLogger::Warning("read startup text config failed");
+        if (!error.empty()) BLogger::Warning("{0}", error);
+        return;
+    }
+    for (const auto& row : *rows) {
+        TextConfigItem item;
+        item.Text = row->Content;
+        item.ArgNum = row->ArgNum;
+        item.NeedReplace = !item.Text.empty() && item.Text.find("##") != std::string::npos;
+        m_TextConfigs[row->ID] = std::move(item);
+    }
+}
+
+const TextConfigItem* StartupTextConfigMgr::GetTextConfigs(uint32_t strID) const {
+    auto it = m_TextConfigs.find(strID);
+    return it == m_TextConfigs.end() ? nullptr : &it->second;
+}
+
+std::string StartupTextConfigMgr::GetText(int32_t textId) const {
+    const TextConfigItem* item = GetTextConfigs(static_cast<uint32_t>(textId));
+    return item ? item->Text : std::string();
+}
+
+std::string StartupTextConfigMgr::GetText(int32_t textId, const std::vector<std::string>& args) const {
+    const TextConfigItem* item = GetTextConfigs(static_cast<uint32_t>(textId));
+    if (!item || item->Text.empty() || item->ArgNum != static_cast<int16_t>(args.size())) return {};
+    std::string text = item->Text;
+    if (!args.empty()) {
+        std::vector<KyvGame::FormatArg> list(args.begin(), args.end());
+        text = KyvGame::StringFormat::FormatSpan(text, list);
+    }
+    return ReplaceNewlines(std::move(text));
+}
+
+std::string StartupText(StartupTextDefine id, const std::vector<std::string>& args) {
+    return StartupTextConfigMgr::Instance().GetText(id, args);
+}
+
+}  // namespace WukGame

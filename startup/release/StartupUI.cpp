@@ -1,0 +1,121 @@
+#include "startup/release/StartupUI.h"
+
+#include "engine/Debug.h"
+#include <utility>
+
+#include "engine/Time.h"
+#include "startup/release/StartupText.h"
+
+namespace WukGame {
+
+namespace {
+
+void SetIfNotEmpty(std::string& label, StartupTextDefine id) {
+    std::string text = StartupTextConfigMgr::Instance().GetText(id);
+    if (!text.empty()) label = text;
+}
+
+}  // namespace
+
+ReleaseConfirmBehaviour::ReleaseConfirmBehaviour(IStartupScreenView* view) : m_view(view) {
+    SetIfNotEmpty(m_confirmLabel, StartupTextDefine::ID_STARTUP_OK);
+    SetIfNotEmpty(m_cancelLabel, StartupTextDefine::ID_STARTUP_CANCEL);
+    SetIfNotEmpty(m_title, StartupTextDefine::ID_STARTUP_TIPS);
+}
+
+void ReleaseConfirmBehaviour::Changed() {
+    if (m_view) m_view->OnDialogChanged(*this);
+}
+
+void ReleaseConfirmBehaviour::ShowConfirm(std::string content, bool showCancel, Action confirmAction, Action cancelAction) {
+    m_shown = true;
+    ++m_showCount;
+    m_content = std::move(content);
+    m_cancelShown = showCancel;
+    m_confirmAction = std::move(confirmAction);
+    m_cancelAction = std::move(cancelAction);
+    Changed();
+}
+
+void ReleaseConfirmBehaviour::OnConfirm() {
+    if (!m_shown) return;
+    m_shown = false;
+    Changed();
+    Action action = m_confirmAction;
+    if (action) action();
+}
+
+void ReleaseConfirmBehaviour::OnCancel() {
+    if (!m_shown || !m_cancelShown) return;
+    m_shown = false;
+    Changed();
+    Action action = m_cancelAction;
+    if (action) action();
+}
+
+ReleaseConfirmBehaviourIos::ReleaseConfirmBehaviourIos(IStartupScreenView* view) : m_view(view) {
+    SetIfNotEmpty(m_confirmLabel, StartupTextDefine::ID_STARTUP_OK);
+    SetIfNotEmpty(m_helpLabel, StartupTextDefine::ID_STARTUP_HELP);
+    SetIfNotEmpty(m_title, StartupTextDefine::ID_STARTUP_TIPS);
+}
+
+void ReleaseConfirmBehaviourIos::ShowConfirm(std::string content, Action confirmAction, Action helpAction) {
+    m_shown = true;
+    m_content = std::move(content);
+    m_confirmAction = std::move(confirmAction);
+    m_helpAction = std::move(helpAction);
+    if (m_view) m_view->OnDialogChanged(*this);
+}
+
+void ReleaseConfirmBehaviourIos::OnConfirm() {
+    Action action = m_confirmAction;
+    if (m_shown && action) action();
+}
+
+void ReleaseConfirmBehaviourIos::OnHelp() {
+    Action action = m_helpAction;
+    if (m_shown && action) action();
+}
+
+// ---- HeadlessStartupView ----
+
+void HeadlessStartupView::SetTitle(const std::string& text) {
+    if (text == m_title) return;
+    m_title = text;
+}
+
+void HeadlessStartupView::SetProgress(uint32_t value, uint32_t maxValue) {
+    m_value = value;
+    m_max = maxValue;
+    m_progressVisible = true;
+}
+
+void HeadlessStartupView::OnDialogChanged(ReleaseConfirmBehaviour& dialog) {
+    if (!dialog.isShown()) {
+        if (m_pending == &dialog) m_pending = nullptr;
+        return;
+    }
+    Engine::Debug::Log("start-up dialog: " + dialog.content() + " [" + dialog.confirmLabel() +
+                       (dialog.cancelShown() ? "|" + dialog.cancelLabel() : std::string()) + "]");
+    m_pending = &dialog;
+    m_pressAt = Engine::Time::realtimeSinceStartupAsDouble() + pressDelay;
+}
+
+void HeadlessStartupView::OnDialogChanged(ReleaseConfirmBehaviourIos& dialog) {
+    Engine::Debug::Log("start-up dialog: " + dialog.content() + " [OK|" + dialog.helpLabel() + "]");
+    m_pendingIos = &dialog;
+    m_pressAt = Engine::Time::realtimeSinceStartupAsDouble() + pressDelay;
+}
+
+void HeadlessStartupView::Update() {
+    if (!autoPress || Engine::Time::realtimeSinceStartupAsDouble() < m_pressAt) return;
+    if (ReleaseConfirmBehaviour* d = std::exchange(m_pending, nullptr)) {
+        Engine::Debug::Log("start-up dialog: pressing " + d->confirmLabel());
+        d->OnConfirm();
+    } else if (ReleaseConfirmBehaviourIos* i = std::exchange(m_pendingIos, nullptr)) {
+        Engine::Debug::Log("start-up dialog: pressing OK");
+        i->OnConfirm();
+    }
+}
+
+}  // namespace WukGame

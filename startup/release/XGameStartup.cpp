@@ -1,0 +1,464 @@
+#include "startup/release/XGameStartup.h"
+
+#include <cmath>
+#include <cstdio>
+#include <utility>
+
+#include "core/app/BLogger.h"
+#include "core/app/GameCoreConfig.h"
+#include "core/app/RoutineMgr.h"
+#include "core/app/TickWatcher.h"
+#include "core/services/BaseConfigInfo.h"
+#include "core/services/CoreHooks.h"
+#include "engine/Application.h"
+#include "engine/Asset.h"
+#include "engine/Debug.h"
+#include "engine/Files.h"
+#include "engine/Scene.h"
+#include "engine/Time.h"
+#include "startup/release/AssetBundleUtil.h"
+#include "startup/release/AssetBundlePrepare.h"
+#include "startup/release/AssetVersionMgr.h"
+#include "startup/release/EngineSceneLoader.h"
+#include "startup/release/ObbMgr.h"
+#include "startup/release/ReleaseUtil.h"
+#include "startup/release/StartupHooks.h"
+#include "startup/release/StartupText.h"
+#include "startup/vfs/ZipUtil.h"
+
+namespace WukGame {
+
+namespace {
+
+using T = StartupTextDefine;
+
+std::string Fixed(double value, int decimals) {
+    char buffer[64];
+    std::snprintf(buffer, sizeof buffer, "%.*f", decimals, value);
+    return buffer;
+}
+
+void Quit() {
+    if (KyvGame::CoreHooks::DoQuit) KyvGame::CoreHooks::DoQuit();
+    else Engine::Application::Quit();
+}
+
+void Restart() {
+    if (KyvGame::CoreHooks::RestartApp) KyvGame::CoreHooks::RestartApp();
+    else Quit();
+}
+
+// The object that hosts the scene load: it must outlive the start-up scene it replaces.
+KyvGame::RoutineBehaviour* PersistentHost() {
+    static constexpr std::string_view kName = "__startup_scene_loader";
+    Engine::SceneObject* go = Engine::SceneObject::Find(kName);
+    if (!go) {
+        go = Engine::SceneObject::Create(std::string(kName));
+        Engine::DontDestroyOnLoad(go);
+    }
+    auto* host = go->GetComponent<KyvGame::RoutineBehaviour>();
+    return host ? host : go->AddComponent<KyvGame::RoutineBehaviour>();
+}
+
+// The scene phase of entering the game; touches the start-up screen only while it still exists.
+Engine::Routine LoadMainScene(Engine::Ref<XGameStartup> self, std::string scene, BTickWatcher reportWatch) {
+    BTickWatcher stepWatch;
+    const float base = 0.3f;
+    co_await EngineSceneLoader::LoadSceneAsync(
+        scene,
+        [self, base](float progress) {
+            if (!self) return;
+            int32_t percent = XGameStartup::ScenePercent(base, progress);
+            self->ShowText(StartupText(T::ID_STARTUP_GAME_ETNERING) + std::to_string(percent) + "%");
+            self->SetProgress(static_cast<uint32_t>(percent), 100, false);
+        },
+        {});
+    StartupHooks::Report("event_load_scene0", stepWatch.ElapseTime());
+    if (!EngineSceneLoader::LastError().empty()) {
+        BLogger::Warning("enter game failed: {0}", EngineSceneLoader::LastError());
+        if (self)
+            self->ShowConfirm(StartupText(T::ID_STARTUP_ENTER_GAME_FAILED, {EngineSceneLoader::LastError()}), false, Quit, {});
+        co_return;
+    }
+    StartupHooks::Report("event_end_enter_game", reportWatch.ElapseTime());
+    Engine::Debug::Log("start-up: entered " + scene);
+}
+
+}  // namespace
+
+XGameStartup::XGameStartup()
+    : m_confirmUI(std::make_unique<ReleaseConfirmBehaviour>(nullptr)),
+      m_confirmUIIos(std::make_unique<ReleaseConfirmBehaviourIos>(nullptr)) {}
+
+void XGameStartup::SetView(IStartupScreenView* view) {
+    m_view = view;
+    m_confirmUI->SetView(view);
+    m_confirmUIIos->SetView(view);
+}
+XGameStartup::~XGameStartup() = default;
+
+std::string XGameStartup::GetDataSize(int64_t size) { return Fixed(static_cast<double>(size) / 1024.0 / 1024.0, 3) + "M"; }
+
+std::string XGameStartup::GetDownDataSize(int64_t size) {
+    if (size > 1048576) return Fixed(static_cast<double>(size) / 1024.0 / 1024.0, 2) + "M";
+    if (size < 1025) return std::to_string(size) + "B";
+    return Fixed(static_cast<double>(size) / 1024.0, 2) + "KB";
+}
+
+int32_t XGameStartup::ScenePercent(float base, float progress) {
+    return static_cast<int32_t>((base + (1 - base) * progress) * 100);
+}
+
+bool XGameStartup::LoadAbCacheConfig(const std::vector<uint8_t>& data) {
+    std::vector<std::string> names;
+    for (const std::string& line : AssetBundleUtil::ReadTextStringList(std::span<const uint8_t>(data)))
+        names.push_back(AssetBundleUtil::GetPathHash(line));
+    if (StartupHooks::RegPersistAssetBundlePath) StartupHooks::RegPersistAssetBundlePath(names);
+    return true;
+}
+
+std::unique_ptr<VfsSystem> XGameStartup::VfsAndroidCreateAbSystem() {
+    auto vfs = std::make_unique<VfsSystem>();
+    vfs->AddVfsDriver(std::make_unique<VfsLocalFsDriver>(AssetBundleUtil::GetExternAssetBundleDir()));
+    const std::string& package = Engine::Application::dataPath();
+    vfs->AddVfsDriver(std::make_unique<ZipVfsDriver>(package));
+    std::string splitPackPath = package.substr(0, package.rfind('/') + 1) + "split_init_pack.apk";
+    // A missing split package gives a driver without files.
+    if (Engine::Files::Exists(splitPackPath)) vfs->AddVfsDriver(std::make_unique<ZipVfsDriver>(splitPackPath));
+    BLogger::Info("Init driver splitPackPath: {0}", splitPackPath);
+    return vfs;
+}
+
+std::unique_ptr<VfsSystem> XGameStartup::VfsWindowsCreateAbSystem() {
+    auto vfs = std::make_unique<VfsSystem>();
+    vfs->AddVfsDriver(std::make_unique<VfsLocalFsDriver>(AssetBundleUtil::GetExternAssetBundleDir()));
+    vfs->AddVfsDriver(std::make_unique<VfsLocalFsDriver>(Engine::Application::dataPath() + "/../ab_enc/ab/"));
+    return vfs;
+}
+
+std::unique_ptr<VfsSystem> XGameStartup::VfsIphoneCreateAbSystem() {
+    auto vfs = std::make_unique<VfsSystem>();
+    vfs->AddVfsDriver(std::make_unique<VfsLocalFsDriver>(AssetBundleUtil::GetExternAssetBundleDir()));
+    vfs->AddVfsDriver(std::make_unique<VfsLocalFsDriver>(Engine::Application::streamingAssetsPath() + "/ab/"));
+    return vfs;
+}
+
+void XGameStartup::InitCustomAbVfs() { AssetBundleFileMgr::Instance().RegCustomCreateVfs(&VfsAndroidCreateAbSystem); }
+
+// ---- StartupUI ----
+
+void XGameStartup::ShowText(const std::string& text) {
+    if (m_view) m_view->SetTitle(text);
+}
+
+void XGameStartup::SetProgress(uint32_t curValue, uint32_t maxValue, bool) {
+    if (m_view) m_view->SetProgress(curValue, maxValue);
+}
+
+void XGameStartup::ShowProgressBar(bool show) {
+    if (m_view) m_view->SetProgressVisible(show);
+}
+
+void XGameStartup::ShowDownInfo(float downzise, float totalsize, bool show, float speendown, bool init) {
+    if (!show) {
+        m_downTick.reset();
+        m_totaldownSize = m_curspeeddownSize = m_curdownSize = m_downBeginTime = 0;
+        return;
+    }
+    if (init) {
+        m_totaldownSize = totalsize;
+        m_curspeeddownSize = speendown;
+    } else {
+        m_curspeeddownSize += speendown;
+    }
+    m_curdownSize = downzise;
+    SetDonwInfo();
+}
+
+void XGameStartup::BeginDownload() {
+    if (m_downBeginTime > 0 && m_downTick) return;
+    m_downBeginTime = Engine::Time::realtimeSinceStartup();
+    SetDonwInfo();
+    m_downTick.emplace(1.0f, [this] { SetDonwInfo(); });
+}
+
+void XGameStartup::SetDonwInfo() {
+    std::string totalText = GetDataSize(static_cast<int64_t>(m_totaldownSize));
+    std::string currentText = GetDataSize(static_cast<int64_t>(m_curdownSize));
+    float seconds = Engine::Time::realtimeSinceStartup() - m_downBeginTime;
+    float speed = Engine::Application::internetReachability() == Engine::NetworkReachability::NotReachable
+                      ? 0.0f
+                      : m_curspeeddownSize;
+    int64_t perSecond = seconds > 0 ? static_cast<int64_t>(speed / seconds) : 0;
+    int64_t percent = m_totaldownSize > 0 ? static_cast<int64_t>(m_curdownSize / m_totaldownSize * 100) : 0;
+    ShowText(StartupText(T::ID_STARTUP_TXT_DOWNINFO,
+                         {currentText, totalText, std::to_string(percent), GetDownDataSize(perSecond)}));
+}
+
+// ---- dialogs and actions ----
+
+void XGameStartup::ShowConfirm(std::string detail, bool showCancel, std::function<void()> confirmAction,
+                               std::function<void()> cancelAction) {
+    m_confirmUI->ShowConfirm(std::move(detail), showCancel, std::move(confirmAction), std::move(cancelAction));
+}
+
+void XGameStartup::ShowConfirmIos(std::string detail, std::function<void()> confirmAction, std::function<void()> helpAction) {
+    m_confirmUIIos->ShowConfirm(std::move(detail), std::move(confirmAction), std::move(helpAction));
+}
+
+void XGameStartup::StartTickTitle(std::string titlePrefix) {
+    StopTickTitle();
+    m_tickRefreshCort = StartRoutine(TickRefreshTitle(std::move(titlePrefix)));
+}
+
+void XGameStartup::StopTickTitle() {
+    if (m_tickRefreshCort) Engine::detail::StopRoutine(m_tickRefreshCort.id());
+    m_tickRefreshCort = {};
+}
+
+Engine::Routine XGameStartup::TickRefreshTitle(std::string titlePrefix) {
+    int dots = 0;
+    for (;;) {
+        if (AssetVersionMgr::Instance().haveErr()) co_return;
+        ShowText(titlePrefix + std::string(static_cast<size_t>(dots), '.'));
+        co_await Engine::WaitForSeconds{0.5f};
+        dots = dots < 3 ? dots + 1 : 0;
+    }
+}
+
+void XGameStartup::RetryUpdate() {
+    m_mainRoutine = XGameStartParamData::fromGrayUpdate
+                        ? StartRoutine(CrtUpdateFromGrayUpdate(XGameStartParamData::grayVerInfo))
+                        : StartRoutine(GameStartup());
+}
+
+void XGameStartup::OnUpdateConfirmOK() {
+    const std::optional<AssetVerInfo>& info = AssetUpdater::Instance().svrVerInfo();
+    if (!info) return;
+    if (StartupHooks::OnUpgrade) StartupHooks::OnUpgrade();
+    if (info->m_updateType == AssetUpdateType::UPDATE_ASSET || info->m_updateType == AssetUpdateType::UPDATE_REPAIR_CLIENT)
+        m_mainRoutine = StartRoutine(ContinueDownloadAb(*info));
+    else
+        m_mainRoutine = StartRoutine(ContinueDownloadProg(*info));
+}
+
+void XGameStartup::OnUpdateConfirmCancel() { Quit(); }
+
+void XGameStartup::OnManualUpdate(const AssetVerInfo& verInfo) { ReleaseUtil::StartManualDownLoadProg(verInfo.m_progUrl); }
+
+void XGameStartup::StartEnterGameScene() {
+    ShowText(StartupText(T::ID_STARTUP_GAME_ETNERING));
+    ShowProgressBar(false);
+    ReleaseUtil::OnGameEnter();
+    m_mainRoutine = StartRoutine(DelayLoadScene());
+}
+
+// ---- start ----
+
+void XGameStartup::Start() { InitStart(); }
+
+void XGameStartup::Update() {
+    if (m_downTick) m_downTick->OnUpdate();
+    if (m_view) m_view->Update();
+}
+
+void XGameStartup::InitAbStartup() {
+    AssetBundleUtil::SetExternAssetBundleDir(ReleaseUtil::GetDataDir() + "/StreamingAssets/ab/");
+    AssetBundleUtil::m_abHashMd5 = false;
+    AssetBundleUtil::SetFileProtocol("file://");
+}
+
+void XGameStartup::InitStart() {
+    if (!m_view) {
+        m_headless = std::make_unique<HeadlessStartupView>();
+        SetView(m_headless.get());
+    }
+    Engine::Screen::SetSleepTimeout(-1);
+    if (!Engine::SceneObject::Find("backgroundCamera")) Engine::DontDestroyOnLoad(Engine::SceneObject::Create("backgroundCamera"));
+    ShowText(std::string(kPreparingText));
+    ShowProgressBar(false);
+    GameCoreConfig::UseAssetBundle = true;
+    if (StartupHooks::InitServices) StartupHooks::InitServices();
+    AssetVersionMgr::Instance().Init();
+    InitAbStartup();
+    StartupHooks::Report("event_startup");
+    if (ReleaseUtil::GetDataDir().empty()) {
+        StartupHooks::Report("event_fail_startup", -1, "find sdcard failed");
+        ShowText(StartupText(T::ID_STARTUP_FIND_SDCARD_FAILD));
+        return;
+    }
+    if (!XGameStartParamData::fromGrayUpdate) {
+        m_mainRoutine = StartRoutine(GameStartup());
+    } else {
+        m_labelVersion = StartupText(T::ID_STARTUP_VERSION_INFO, {AssetVersionMgr::Instance().assetVersion()});
+        if (m_view) m_view->SetVersion(m_labelVersion);
+        m_mainRoutine = StartRoutine(CrtUpdateFromGrayUpdate(XGameStartParamData::grayVerInfo));
+    }
+}
+
+Engine::Routine XGameStartup::GameStartup() {
+    AssetVersionMgr& mgr = AssetVersionMgr::Instance();
+    AssetBundlePrepare& prepare = AssetBundlePrepare::Instance();
+    ShowProgressBar(false);
+    ShowText(StartupText(T::ID_STARTUP_GAME_ETNERING));
+    m_labelVersion.clear();
+    if (m_view) m_view->SetVersion({});
+    co_await prepare.CheckNeedPrepare();
+
+    ShowText(StartupText(T::ID_STARTUP_GAME_ETNERING));
+    if (BaseConfigInfo::enableObbSplitMode() && ObbMgr::Instance().IsNeedDownloadObb()) {
+        Engine::SceneManager::LoadScene("Scene_obbdownload");
+        co_return;
+    }
+    BTickWatcher watch;
+    bool reportedStart = false;
+    if (!prepare.IsHaveErr() && prepare.NeedPrepare()) {
+        StartupHooks::Report("event_start_unpack");
+        reportedStart = true;
+    }
+    co_await prepare.StartPrepareAb(this);
+
+    if (prepare.IsHaveErr()) {
+        if (reportedStart) StartupHooks::Report("event_fail_unpack", -1, prepare.error());
+        ShowConfirm(StartupText(T::ID_STARTUP_PREPARE_FAILED, {prepare.error()}), false, Quit, {});
+        co_return;
+    }
+    if (reportedStart) StartupHooks::Report("event_end_unpack", watch.ElapseTime());
+    if (!mgr.ReadBaseInfo()) {
+        ShowConfirm(StartupText(T::ID_STARTUP_ASSETVER_INIT_FAILED, {mgr.error()}), false, Quit, {});
+        co_return;
+    }
+    if (StartupHooks::InitCrashReport) StartupHooks::InitCrashReport(BaseConfigInfo::PlatformName, mgr.assetVersion());
+    m_labelVersion = StartupText(T::ID_STARTUP_VERSION_INFO, {mgr.assetVersion()});
+    if (m_view) m_view->SetVersion(m_labelVersion);
+    StartupHooks::Report("event_start_check_ver");
+    StartTickTitle(StartupText(T::ID_STARTUP_CHECK_UPDATE));
+    co_await AssetUpdater::Instance().CheckUpdate(false, this);
+
+    StopTickTitle();
+    StartupHooks::Report("event_end_check_ver");
+    const std::optional<AssetVerInfo>& info = AssetUpdater::Instance().svrVerInfo();
+    if (!info) {
+        StartupHooks::Report("event_fail_check_ver");
+        ShowConfirm(StartupText(T::ID_STARTUP_CHECK_VERSION_FAILED, {mgr.error()}), false, [this] { RetryUpdate(); }, {});
+        co_return;
+    }
+    switch (info->m_updateType) {
+        case AssetUpdateType::UPDATE_NONE:
+            StartEnterGameScene();
+            co_return;
+        case AssetUpdateType::UPDATE_ASSET:
+            break;
+        case AssetUpdateType::UPDATE_PROGRAME:
+            if (info->m_help.empty()) {
+                ShowConfirm(info->m_err, true, [this] { OnUpdateConfirmOK(); }, [this] { OnUpdateConfirmCancel(); });
+            } else {
+                std::string help = info->m_help;
+                ShowConfirmIos(info->m_err, [this] { OnUpdateConfirmOK(); }, [help] { Engine::Application::OpenURL(help); });
+            }
+            co_return;
+        case AssetUpdateType::UPDATE_ERROR:
+            ShowText(info->m_err);
+            co_return;
+        default:
+            ShowText(StartupText(T::ID_STARTUP_CHECK_UPDATE_JSON_DETAIL, {AssetUpdateTypeName(info->m_updateType)}));
+            co_return;
+    }
+    std::string assetUrl = info->m_assetUrl;
+    mgr.LoadLocalAllAssetMd5();
+    StartTickTitle(StartupText(T::ID_STARTUP_CHECK_UPDATE_CONTENT));
+    co_await mgr.DownloadLatestIndex(assetUrl);
+    co_await mgr.BeginUpdateIndex(assetUrl);
+
+    StopTickTitle();
+    if (mgr.haveErr()) {
+        ShowConfirm(StartupText(T::ID_STARTUP_CHECK_UPDATE_CONTENT_FAILED, {mgr.error()}), false, [this] { RetryUpdate(); }, {});
+        co_return;
+    }
+    if (Engine::Application::internetReachability() == Engine::NetworkReachability::ReachableViaLocalAreaNetwork) {
+        OnUpdateConfirmOK();
+    } else {
+        ShowConfirm(StartupText(T::ID_STARTUP_ASSET_UPDATE_INFO,
+                                {std::to_string(mgr.GetUpdateFileCount()), GetDataSize(mgr.GetToUpdateSize())}),
+                    true, [this] { OnUpdateConfirmOK(); }, [this] { OnUpdateConfirmCancel(); });
+    }
+}
+
+Engine::Routine XGameStartup::CrtUpdateFromGrayUpdate(AssetVerInfo verInfo) {
+    co_await Engine::NextFrame{};
+    AssetVersionMgr& mgr = AssetVersionMgr::Instance();
+    if (verInfo.m_updateType != AssetUpdateType::UPDATE_ASSET) {
+        m_mainRoutine = StartRoutine(ContinueDownloadProg(verInfo));
+        co_return;
+    }
+    mgr.LoadLocalAllAssetMd5();
+    StartTickTitle(StartupText(T::ID_STARTUP_CHECK_UPDATE_CONTENT));
+    co_await mgr.DownloadLatestIndex(verInfo.m_assetUrl);
+    if (mgr.haveErr()) {
+        StopTickTitle();
+        StartupHooks::Report("event_fail_update_ab", -1, mgr.error());
+        ShowConfirm(StartupText(T::ID_STARTUP_ASSET_UPDATE_FAILED, {mgr.error()}), true, [this] { RetryUpdate(); }, {});
+        co_return;
+    }
+    co_await mgr.BeginUpdateIndex(verInfo.m_assetUrl);
+    StopTickTitle();
+    m_mainRoutine = StartRoutine(ContinueDownloadAb(verInfo));
+}
+
+Engine::Routine XGameStartup::ContinueDownloadAb(AssetVerInfo svrVerInfo) {
+    AssetVersionMgr& mgr = AssetVersionMgr::Instance();
+    BTickWatcher watch;
+    StartupHooks::Report("event_start_update_ab");
+    ShowText(StartupText(T::ID_STARTUP_ASSET_UPDATE));
+    co_await mgr.BeginUpdateAsset(svrVerInfo.m_assetUrl, this);
+    if (mgr.installStopped()) co_return;
+    if (mgr.haveErr()) {
+        StartupHooks::Report("event_fail_update_ab", -1, mgr.error());
+        ShowConfirm(StartupText(T::ID_STARTUP_ASSET_UPDATE_FAILED, {mgr.error()}), true, [this] { RetryUpdate(); }, {});
+        co_return;
+    }
+    StartupHooks::Report("event_end_update_ab", watch.ElapseTime());
+    if (mgr.scriptUpdated() || XGameStartParamData::fromGrayUpdate) {
+        ShowConfirm(StartupText(T::ID_STARTUP_UPDATE_NEED_RESTART), false, Restart, {});
+    } else {
+        mgr.ReadBaseInfo();
+        m_labelVersion = StartupText(T::ID_STARTUP_VERSION_INFO, {mgr.assetVersion()});
+        if (m_view) m_view->SetVersion(m_labelVersion);
+        StartEnterGameScene();
+    }
+    if (StartupHooks::OnUpgradeSuc) StartupHooks::OnUpgradeSuc();
+}
+
+Engine::Routine XGameStartup::ContinueDownloadProg(AssetVerInfo svrVerInfo) {
+    ReleaseUtil::StartManualDownLoadProg(svrVerInfo.m_progUrl);
+    co_return;
+}
+
+Engine::Routine XGameStartup::DelayLoadScene() {
+    co_await Engine::NextFrame{};
+    BTickWatcher reportWatch;
+    StartupHooks::Report("event_start_enter_game");
+    InitCustomAbVfs();
+    bool loaderReady = !StartupHooks::InitAssetBundleLoader || StartupHooks::InitAssetBundleLoader();
+    if (!loaderReady) {
+        StartupHooks::Report("event_fail_enter_game", -1, "AssetBundleLoader.Init failed");
+        ShowText("进入游戏失败(资源错误)");
+        co_return;
+    }
+    auto request = Engine::Resources::LoadAsync(kPersistListPath, Engine::TypeOf<Engine::TextAsset>());
+    bool loaded = false;
+    if (request) {
+        co_await *request;
+        if (auto* text = dynamic_cast<Engine::TextAsset*>(request->asset())) loaded = LoadAbCacheConfig(text->bytes());
+    }
+    if (!loaded) {
+        ShowText("进入游戏失败(need_persist_assetbundle)");
+        co_return;
+    }
+    ShowProgressBar(false);
+    BTickWatcher stepWatch;
+    StartupHooks::Report("event_preload_config", stepWatch.ElapseTime());
+    PersistentHost()->StartRoutine(LoadMainScene(Engine::Ref<XGameStartup>(this), m_startScene, reportWatch));
+}
+
+}  // namespace WukGame

@@ -1,0 +1,115 @@
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "core/app/BTimerTick.h"
+#include "engine/Routine.h"
+#include "engine/SceneObject.h"
+#include "startup/release/AssetUpdater.h"
+#include "startup/release/StartupUI.h"
+#include "startup/vfs/VfsSystem.h"
+
+namespace WukGame {
+
+// Start parameters that survive a reload of the start-up scene (a gray update chosen on the login
+// screen).
+struct XGameStartParamData {
+    static inline bool fromGrayUpdate = false;
+    static inline AssetVerInfo grayVerInfo;
+    static void Reset() {
+        fromGrayUpdate = false;
+        grayVerInfo = {};
+    }
+};
+
+// The start-up scene's behaviour: prepares the services, the base config and the asset folders, runs
+// the first-run copy, the version check and the update, then loads the main scene. Every failure
+// leaves the player on this screen with a text or a dialog that retries, quits or restarts.
+class XGameStartup : public Engine::Behaviour, public StartupUI {
+    ENGINE_OBJECT(XGameStartup, Engine::Behaviour)
+public:
+    static constexpr std::string_view kPreparingText = "正在准备进入游戏";
+    static constexpr std::string_view kPersistListPath = "Config/AbConfig/need_persist_assetbundle";
+
+    XGameStartup();
+    ~XGameStartup() override;
+
+    // The screen the UI framework gives; a headless view (logging, pressing the default button) when
+    // none is set before Start.
+    void SetView(IStartupScreenView* view);
+    IStartupScreenView* view() const { return m_view; }
+    HeadlessStartupView* headlessView() const { return m_headless.get(); }
+    ReleaseConfirmBehaviour& confirmUI() { return *m_confirmUI; }
+    ReleaseConfirmBehaviourIos& confirmUIIos() { return *m_confirmUIIos; }
+    std::string m_startScene = "SceneMain";
+
+    // StartupUI
+    void ShowText(const std::string& text) override;
+    void SetProgress(uint32_t curValue, uint32_t maxValue, bool isPercentage) override;
+    void ShowProgressBar(bool show) override;
+    void ShowDownInfo(float downzise, float totalsize, bool show, float speendown, bool init) override;
+    void BeginDownload() override;
+
+    void ShowConfirm(std::string detail, bool showCancel, std::function<void()> confirmAction,
+                     std::function<void()> cancelAction);
+    void ShowConfirmIos(std::string detail, std::function<void()> confirmAction, std::function<void()> helpAction);
+    void StartTickTitle(std::string titlePrefix);
+    void StopTickTitle();
+    void RetryUpdate();
+    void OnUpdateConfirmOK();
+    void OnUpdateConfirmCancel();
+    void OnManualUpdate(const AssetVerInfo& verInfo);
+    void ShowManualDownload() {}
+    void StartEnterGameScene();
+    static void DestroyStartupGo() {}
+
+    // "1.500M" for 1572864 bytes.
+    static std::string GetDataSize(int64_t size);
+    // "1024B", "1.00KB", "1024.00KB", "1.50M".
+    static std::string GetDownDataSize(int64_t size);
+    // The scene-load percent for a load progress with the given base.
+    static int32_t ScenePercent(float base, float progress);
+    // The file systems of the bundle code per platform; the Android one serves every platform.
+    static std::unique_ptr<VfsSystem> VfsAndroidCreateAbSystem();
+    static std::unique_ptr<VfsSystem> VfsWindowsCreateAbSystem();
+    static std::unique_ptr<VfsSystem> VfsIphoneCreateAbSystem();
+    static void InitCustomAbVfs();
+    // The bundle names of the persist list, registered as bundles that stay loaded.
+    static bool LoadAbCacheConfig(const std::vector<uint8_t>& data);
+
+    // What the title animation and the tests read.
+    float downloadTotal() const { return m_totaldownSize; }
+    float downloadCurrent() const { return m_curdownSize; }
+    const std::string& version() const { return m_labelVersion; }
+
+protected:
+    void Start() override;
+    void Update() override;
+
+private:
+    void InitStart();
+    void InitAbStartup();
+    void SetDonwInfo();
+    Engine::Routine GameStartup();
+    Engine::Routine CrtUpdateFromGrayUpdate(AssetVerInfo verInfo);
+    Engine::Routine ContinueDownloadAb(AssetVerInfo svrVerInfo);
+    Engine::Routine ContinueDownloadProg(AssetVerInfo svrVerInfo);
+    Engine::Routine DelayLoadScene();
+    Engine::Routine TickRefreshTitle(std::string titlePrefix);
+
+    IStartupScreenView* m_view = nullptr;
+    std::unique_ptr<HeadlessStartupView> m_headless;
+    std::unique_ptr<ReleaseConfirmBehaviour> m_confirmUI;
+    std::unique_ptr<ReleaseConfirmBehaviourIos> m_confirmUIIos;
+    std::string m_labelVersion;
+    Engine::RoutineHandle m_tickRefreshCort;
+    Engine::RoutineHandle m_mainRoutine;
+    float m_totaldownSize = 0, m_curspeeddownSize = 0, m_curdownSize = 0, m_downBeginTime = 0;
+    std::optional<BTimerTick> m_downTick;
+};
+
+}  // namespace WukGame

@@ -1,0 +1,114 @@
+#include "startup/resource/XGoPoolMgr.h"
+
+#include "engine/Asset.h"
+#include "engine/testing/EngineFixture.h"
+#include "startup/resource/XResCacheMgr.h"
+#include "startup/resource/XResource.h"
+
+namespace WukGame {
+namespace {
+
+class XGoPoolMgrTest : public Engine::Testing::EngineFixture {
+protected:
+    void SetUp() override {
+        EngineFixture::SetUp();
+        XResCacheMgr::ResetForTests();
+        XResource::EnableGoPoolRecycle = true;
+        Engine::Resources::AddFile("UI/Win.template.json", R"({"format":"template/1","root":{"name":"Win"}})");
+        Engine::Resources::AddFile("FX/Hit.template.json", R"({"format":"template/1","root":{"name":"Hit"}})");
+        XResCacheMgr::Instance().RegCacheResPath("UI/", 0, 2, 0, 0);
+        XResCacheMgr::Instance().RegCacheResPath("FX/", 0, 0, 0, 0);
+        pool = XGoPoolMgr::Instance();
+        ASSERT_NE(pool, nullptr);
+    }
+    void TearDown() override {
+        XResCacheMgr::ResetForTests();
+        XResource::EnableGoPoolRecycle = false;
+        EngineFixture::TearDown();
+    }
+    Engine::SceneObject* Alloc(const std::string& path) { return XResource::AllocOrNewInstanceGo(path, nullptr, true); }
+    XGoPoolMgr* pool = nullptr;
+};
+
+TEST_F(XGoPoolMgrTest, CapacityLimitsWhatIsKept) {
+    Engine::Ref<Engine::SceneObject> a = Alloc("UI/Win"), b = Alloc("UI/Win"), c = Alloc("UI/Win");
+    ASSERT_TRUE(a && b && c);
+    EXPECT_FALSE(pool->IsNeedAutoFree("UI/Win"));
+    for (auto* go : {a.get(), b.get(), c.get()}) XResource::FreeSceneObject(go);
+    Tick();
+    EXPECT_EQ(pool->TotalPoolObjectCount(), 2);
+    EXPECT_FALSE(c);  // the third was destroyed
+    EXPECT_TRUE(pool->IsNeedAutoFree("UI/Win"));
+    EXPECT_TRUE(pool->IsNeedAutoFree("UI/Never"));
+}
+
+TEST_F(XGoPoolMgrTest, NoCapacityMeansNoRecycling) {
+    Engine::Ref<Engine::SceneObject> hit = Alloc("FX/Hit");
+    XResource::FreeSceneObject(hit.get());
+    Tick();
+    EXPECT_FALSE(hit);
+    EXPECT_EQ(pool->TotalPoolObjectCount(), 0);
+}
+
+TEST_F(XGoPoolMgrTest, FreedObjectWaitsBeforeReuse) {
+    Engine::SceneObject* first = Alloc("UI/Win");
+    first->transform()->SetLocalScale({2, 2, 2});
+    Tick(0.1f);
+    XResource::FreeSceneObject(first);
+    Tick(0.1f);
+    Engine::SceneObject* second = Alloc("UI/Win");
+    EXPECT_NE(second, first);  // too soon: a new instance
+    Tick(0.15f);
+    Tick(0.15f);
+    Engine::SceneObject* third = Alloc("UI/Win");
+    EXPECT_EQ(third, first);
+    EXPECT_TRUE(third->activeSelf());
+    EXPECT_EQ(third->transform()->localScale().x, 1.0f);  // the scale it was made with
+    EXPECT_EQ(pool->TotalPoolObjectCount(), 0);
+}
+
+TEST_F(XGoPoolMgrTest, DelayedFreesDueTogetherEnterInReverseOrder) {
+    Engine::SceneObject* a = Alloc("UI/Win");
+    Engine::SceneObject* b = Alloc("UI/Win");
+    GoProperty pa, pb;
+    ASSERT_TRUE(pool->IsNeedRecycle(a, pa, false));
+    ASSERT_TRUE(pool->IsNeedRecycle(b, pb, false));
+    pool->DelayDestroy(a, pa, 0.5f);
+    pool->DelayDestroy(b, pb, 0.5f);
+    EXPECT_EQ(pool->DelayDestroyCount(), 2);
+    Tick(0.25f);
+    EXPECT_TRUE(a->activeSelf());
+    for (int i = 0; i < 3; ++i) Tick(0.25f);
+    EXPECT_EQ(pool->TotalPoolObjectCount(), 2);
+    EXPECT_EQ(pool->DelayDestroyCount(), 0);
+    EXPECT_EQ(pool->FreedDestroyCount(), 2);
+    EXPECT_EQ(Alloc("UI/Win"), b);  // scheduled last, pooled first
+}
+
+TEST_F(XGoPoolMgrTest, FreeAllForgetsObjectsInUse) {
+    Engine::Ref<Engine::SceneObject> used = Alloc("UI/Win");
+    Engine::Ref<Engine::SceneObject> pooled = Alloc("UI/Win");
+    XResource::FreeSceneObject(pooled.get());
+    pool->FreeAllCacheGo();
+    Tick();
+    EXPECT_FALSE(pooled);
+    XResource::FreeSceneObject(used.get());
+    Tick();
+    EXPECT_FALSE(used);
+}
+
+TEST_F(XGoPoolMgrTest, ExpiredTemplateWaitsForItsObjects) {
+    Engine::Resources::AddFile("Tmp/Win.template.json", R"({"format":"template/1","root":{"name":"Tmp"}})");
+    XResCacheMgr::Instance().RegCacheResPath("Tmp/", 2, 4, 0, 0);
+    Tick();  // the cache's tick starts
+    Engine::Ref<Engine::SceneObject> a = Alloc("Tmp/Win");
+    for (int i = 0; i < 16; ++i) Tick(0.25f);
+    EXPECT_TRUE(XResCacheMgr::Instance().IsResourceCached("Tmp/Win"));  // a is still in use
+    XResource::FreeSceneObject(a.get());
+    for (int i = 0; i < 16; ++i) Tick(0.25f);
+    EXPECT_FALSE(XResCacheMgr::Instance().IsResourceCached("Tmp/Win"));
+    EXPECT_FALSE(a);
+}
+
+}  // namespace
+}  // namespace WukGame

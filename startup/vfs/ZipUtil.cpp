@@ -1,0 +1,257 @@
+#include "startup/vfs/ZipUtil.h"
+
+#include <archive.h>
+#include <archive_entry.h>
+
+#include <algorithm>
+#include <cstring>
+#include <map>
+
+#include "core/app/BLogger.h"
+#include "engine/Application.h"
+#include "engine/Files.h"
+
+namespace WukGame {
+
+namespace {
+
+constexpr uint64_t kMaxEntryBytes = uint64_t(1) << 30;
+
+struct OpenArchive {
+    std::string path;
+    std::vector<uint8_t> memory;  // the archive's bytes
+    std::vector<std::string> names;
+    int current = -1;
+    std::vector<uint8_t> currentData;
+    size_t position = 0;
+};
+
+struct Registry {
+    std::map<int, OpenArchive> archives;
+    int next = 1;
+};
+
+Registry& R() {
+    static Registry registry;
+    return registry;
+}
+
+struct ReadCloser {
+    void operator()(archive* a) const { archive_read_free(a); }
+};
+
+std::unique_ptr<archive, ReadCloser> OpenReaderOver(const std::vector<uint8_t>& bytes) {
+    std::unique_ptr<archive, ReadCloser> a(archive_read_new());
+    archive_read_support_format_zip(a.get());
+    if (archive_read_open_memory(a.get(), bytes.data(), bytes.size()) != ARCHIVE_OK) return nullptr;
+    return a;
+}
+
+int Register(OpenArchive archive) {
+    auto a = OpenReaderOver(archive.memory);
+    if (!a) return -1;
+    archive_entry* e = nullptr;
+    int r;
+    while ((r = archive_read_next_header(a.get(), &e)) == ARCHIVE_OK) {
+        const char* name = archive_entry_pathname(e);
+        archive.names.emplace_back(name ? name : "");
+        if (archive.names.size() > 65536) return -1;
+    }
+    if (r != ARCHIVE_EOF) return -1;
+    int handle = R().next++;
+    R().archives.emplace(handle, std::move(archive));
+    return handle;
+}
+
+OpenArchive* Find(int handle) {
+    auto it = R().archives.find(handle);
+    return it == R().archives.end() ? nullptr : &it->second;
+}
+
+}  // namespace
+
+int ZipUtil::OpenMiniZlib(const std::string& szZipFilePath) {
+    auto bytes = Engine::Files::ReadAllBytes(szZipFilePath);
+    if (!bytes) return -1;
+    OpenArchive archive;
+    archive.path = szZipFilePath;
+    archive.memory = std::move(*bytes);
+    return Register(std::move(archive));
+}
+
+int ZipUtil::OpenMiniZlibFromMemory(const std::string& szFileName, const uint8_t* buff, int iBuffSize) {
+    if (!buff || iBuffSize < 1) return -1;
+    OpenArchive archive;
+    archive.path = szFileName;
+    archive.memory.assign(buff, buff + iBuffSize);
+    return Register(std::move(archive));
+}
+
+int ZipUtil::CloseMiniZlib(int zipHandle) { return R().archives.erase(zipHandle) ? 0 : -1; }
+
+int ZipUtil::GetMiniZlibEntryNum(int zipHandle) {
+    OpenArchive* a = Find(zipHandle);
+    return a ? static_cast<int>(a->names.size()) : 0;
+}
+
+std::optional<std::string> ZipUtil::GetMiniZlibEntryName(int zipHandle, int entryId) {
+    OpenArchive* a = Find(zipHandle);
+    if (!a || entryId < 0 || entryId >= static_cast<int>(a->names.size())) return std::nullopt;
+    // The native library writes at most 255 bytes and a NUL.
+    std::string name = a->names[entryId];
+    if (name.size() > 255) name.resize(255);
+    return name.substr(0, name.find('\0'));
+}
+
+int ZipUtil::SetMiniZlibCurrEntry(int zipHandle, int entry_id) {
+    OpenArchive* a = Find(zipHandle);
+    if (!a || entry_id < 0 || entry_id >= static_cast<int>(a->names.size())) return -1;
+    auto reader = OpenReaderOver(a->memory);
+    if (!reader) return -1;
+    archive_entry* e = nullptr;
+    for (int i = 0; i <= entry_id; ++i)
+        if (archive_read_next_header(reader.get(), &e) != ARCHIVE_OK) return -1;
+    std::vector<uint8_t> data;
+    std::vector<uint8_t> buffer(65536);
+    for (;;) {
+        la_ssize_t n = archive_read_data(reader.get(), buffer.data(), buffer.size());
+        if (n < 0) return -1;
+        if (n == 0) break;
+        if (data.size() + static_cast<size_t>(n) > kMaxEntryBytes) return -1;
+        data.insert(data.end(), buffer.begin(), buffer.begin() + n);
+    }
+    a->current = entry_id;
+    a->currentData = std::move(data);
+    a->position = 0;
+    return 0;
+}
+
+int ZipUtil::ReadMiniZlibCurrEntry(int zipHandle, uint8_t* buff, int iBuffSize) {
+    OpenArchive* a = Find(zipHandle);
+    if (!a || a->current < 0 || !buff || iBuffSize < 0) return -1;
+    size_t n = std::min(static_cast<size_t>(iBuffSize), a->currentData.size() - a->position);
+    if (n) std::memcpy(buff, a->currentData.data() + a->position, n);
+    a->position += n;
+    return static_cast<int>(n);
+}
+
+int ZipUtil::CloseMiniZlibCurrEntry(int zipHandle) {
+    OpenArchive* a = Find(zipHandle);
+    if (!a) return -1;
+    a->current = -1;
+    a->currentData.clear();
+    a->position = 0;
+    return 0;
+}
+
+std::optional<std::vector<uint8_t>> XMiniZipEntry::Read() {
+    if (ZipUtil::SetMiniZlibCurrEntry(m_fileHandle, m_entryId) != 0) {
+        m_lastErr = -1000;
+        return std::nullopt;
+    }
+    constexpr int kBuffer = 1048576;
+    std::vector<uint8_t> buffer(kBuffer);
+    std::vector<uint8_t> collected;
+    for (;;) {
+        int n = ZipUtil::ReadMiniZlibCurrEntry(m_fileHandle, buffer.data(), kBuffer);
+        if (n == 0) {
+            m_lastErr = -10000;
+            break;
+        }
+        if (n < 0) {
+            m_lastErr = n;
+            break;
+        }
+        collected.insert(collected.end(), buffer.begin(), buffer.begin() + n);
+        if (n < kBuffer) break;
+    }
+    ZipUtil::CloseMiniZlibCurrEntry(m_fileHandle);
+    if (collected.empty()) return std::nullopt;
+    return collected;
+}
+
+XMiniZipFile::XMiniZipFile(std::string path) : m_zipFilePath(std::move(path)) {
+    m_zipFileHandle = ZipUtil::OpenMiniZlib(m_zipFilePath);
+    BuildEntryMap();
+}
+
+XMiniZipFile::XMiniZipFile(std::string path, const std::vector<uint8_t>& data) : m_zipFilePath(std::move(path)) {
+    m_zipFileHandle = ZipUtil::OpenMiniZlibFromMemory(m_zipFilePath, data.data(), static_cast<int>(data.size()));
+    BuildEntryMap();
+}
+
+std::string XMiniZipFile::NormalizeFilePath(const std::string& path) {
+    static const std::string prefix = "assets/ab/";
+    return path.rfind(prefix, 0) == 0 ? path.substr(prefix.size()) : path;
+}
+
+void XMiniZipFile::BuildEntryMap() {
+    if (m_zipFileHandle < 1) return;
+    int count = ZipUtil::GetMiniZlibEntryNum(m_zipFileHandle);
+    for (int i = 0; i < count; ++i) {
+        std::optional<std::string> name = ZipUtil::GetMiniZlibEntryName(m_zipFileHandle, i);
+        if (!name) continue;
+        std::string normal = NormalizeFilePath(*name);
+        if (normal.empty()) continue;
+        if (!m_mapEntry.emplace(normal, i).second) BLogger::Warning("zip entry {0} listed twice in {1}", normal, m_zipFilePath);
+    }
+}
+
+int XMiniZipFile::entryCount() const { return m_zipFileHandle > 0 ? ZipUtil::GetMiniZlibEntryNum(m_zipFileHandle) : 0; }
+
+std::string XMiniZipFile::EntryName(int idx) const {
+    if (m_zipFileHandle < 1) return {};
+    return NormalizeFilePath(ZipUtil::GetMiniZlibEntryName(m_zipFileHandle, idx).value_or(""));
+}
+
+std::unique_ptr<XMiniZipEntry> XMiniZipFile::FindFileEntry(const std::string& fileName) const {
+    auto it = m_mapEntry.find(fileName);
+    return it == m_mapEntry.end() ? nullptr : std::make_unique<XMiniZipEntry>(m_zipFileHandle, it->second);
+}
+
+std::unique_ptr<XMiniZipEntry> XMiniZipFile::GetFileEntryByIdx(int idx) const {
+    if (idx < 0 || idx >= entryCount()) return nullptr;
+    return std::make_unique<XMiniZipEntry>(m_zipFileHandle, idx);
+}
+
+void XMiniZipFile::Dispose() {
+    if (m_zipFileHandle > 0) ZipUtil::CloseMiniZlib(m_zipFileHandle);
+    m_zipFileHandle = 0;
+    m_mapEntry.clear();
+}
+
+namespace {
+
+class ZipVfsReader : public IVfsFileReader {
+public:
+    explicit ZipVfsReader(std::unique_ptr<XMiniZipEntry> entry) : m_zipEntry(std::move(entry)) {}
+    int GetErr() override { return m_zipEntry->lastError(); }
+    int GetLen() override {
+        std::string ignored;
+        if (!m_zipData) Read(ignored);
+        return m_zipData ? static_cast<int>(m_zipData->size()) : 0;
+    }
+    std::optional<std::vector<uint8_t>> Read(std::string&) override {
+        if (!m_zipData) m_zipData = m_zipEntry->Read();
+        return m_zipData;
+    }
+
+private:
+    std::unique_ptr<XMiniZipEntry> m_zipEntry;
+    std::optional<std::vector<uint8_t>> m_zipData;
+};
+
+}  // namespace
+
+std::unique_ptr<IVfsFileReader> ZipVfsDriver::OpenReader(const std::string& fileName, std::string&) {
+    auto entry = m_zipFile.FindFileEntry(fileName);
+    if (!entry) return nullptr;
+    return std::make_unique<ZipVfsReader>(std::move(entry));
+}
+
+std::optional<std::string> ZipVfsDriver::GetWWWPath(const std::string& fileName, Hash128& hash) {
+    hash = {0, 0};
+    return "jar:file://" + Engine::Application::dataPath() + "!/assets/ab/" + fileName;
+}
+
+}  // namespace WukGame

@@ -1,0 +1,229 @@
+#include "testing/loginserver/LoginServerStandIn.h"
+#include "testing/LoopbackListener.h"
+
+#include <fstream>
+#include <utility>
+#include <sstream>
+
+#include <boost/asio.hpp>
+#include <boost/beast/core.hpp>
+#include <boost/beast/http.hpp>
+
+#include <nlohmann/json.hpp>
+
+namespace StandIn {
+
+namespace asio = boost::asio;
+namespace beast = boost::beast;
+namespace http = beast::http;
+using tcp = asio::ip::tcp;
+using json = nlohmann::json;
+
+struct LoginServerStandIn::Io {
+    asio::io_context context;
+    std::optional<tcp::acceptor> acceptor;
+    std::mutex socketsMutex;
+    std::set<tcp::socket*> sockets;
+};
+
+namespace {
+
+std::string Decode(const std::string& s) {
+    std::string out;
+    for (size_t i = 0; i < s.size(); ++i) {
+        if (s[i] == '+') {
+            out.push_back(' ');
+        } else if (s[i] == '%' && i + 2 < s.size()) {
+            out.push_back(static_cast<char>(std::stoi(s.substr(i + 1, 2), nullptr, 16)));
+            i += 2;
+        } else {
+            out.push_back(s[i]);
+        }
+    }
+    return out;
+}
+
+std::string Param(const std::vector<std::pair<std::string, std::string>>& params, const std::string& key) {
+    for (const auto& [k, v] : params) {
+        if (k == key) return v;
+    }
+    return {};
+}
+
+}  // namespace
+
+std::vector<std::pair<std::string, std::string>> LoginServerStandIn::ParseQuery(const std::string& query) {
+    std::vector<std::pair<std::string, std::string>> out;
+    size_t start = 0;
+    while (start < query.size()) {
+        size_t end = query.find('&', start);
+        if (end == std::string::npos) end = query.size();
+        std::string pair = query.substr(start, end - start);
+        size_t eq = pair.find('=');
+        try {
+            if (eq == std::string::npos) out.emplace_back(Decode(pair), "");
+            else out.emplace_back(Decode(pair.substr(0, eq)), Decode(pair.substr(eq + 1)));
+        } catch (const std::exception&) {
+            // A broken escape: the pair is dropped.
+        }
+        start = end + 1;
+    }
+    return out;
+}
+
+LoginServerStandIn::LoginServerStandIn() : m_io(std::make_unique<Io>()) {}
+
+LoginServerStandIn::~LoginServerStandIn() { Stop(); }
+
+bool LoginServerStandIn::LoadData(const std::string& jsonText) {
+    json j = json::parse(jsonText, nullptr, false);
+    if (j.is_discarded() || !j.is_object()) return false;
+    std::lock_guard lock(m_mutex);
+    m_dataText = jsonText;
+    return true;
+}
+
+bool LoginServerStandIn::LoadDataFile(const std::string& path) {
+    std::ifstream in(path);
+    if (!in) return false;
+    std::stringstream ss;
+    ss << in.rdbuf();
+    return LoadData(ss.str());
+}
+
+void LoginServerStandIn::ScriptBody(const std::string& path, std::string body) {
+    std::lock_guard lock(m_mutex);
+    m_scripts[path] = Reply{200, std::move(body)};
+}
+
+void LoginServerStandIn::ScriptStatus(const std::string& path, int status) {
+    std::lock_guard lock(m_mutex);
+    m_scripts[path] = Reply{status, ""};
+}
+
+void LoginServerStandIn::ClearScripts() {
+    std::lock_guard lock(m_mutex);
+    m_scripts.clear();
+}
+
+std::vector<LoginServerStandIn::Request> LoginServerStandIn::Requests() const {
+    std::lock_guard lock(m_mutex);
+    return m_requests;
+}
+
+std::string LoginServerStandIn::AnswerAuth(const std::vector<std::pair<std::string, std::string>>& params) const {
+    const json data = json::parse(m_dataText, nullptr, false);
+    const std::string uuid = Param(params, "uuid");
+    const std::string passwd = Param(params, "passwd");
+    if (data.contains("accounts") && data["accounts"].is_array()) {
+        for (const auto& a : data["accounts"]) {
+            if (a.value("uuid", "") != uuid) continue;
+            if (a.value("passwd", "") != passwd) return json{{"ret", 6}, {"info", "wrong password"}}.dump();
+            return json{{"ret", 0},
+                        {"info", "ok"},
+                        {"uin", a.value("uin", 0)},
+                        {"authtime", 1700000000},
+                        {"loginkey", "key-" + uuid},
+                        {"channelname", "standin"},
+                        {"channeltype", 1},
+                        {"accountname", std::to_string(a.value("accountname", 0))},
+                        {"createtime", "1600000000"}}
+                .dump();
+        }
+    }
+    return json{{"ret", 7}, {"info", "no such account"}}.dump();
+}
+
+std::string LoginServerStandIn::AnswerDir(const std::vector<std::pair<std::string, std::string>>& params) const {
+    const json data = json::parse(m_dataText, nullptr, false);
+    json out = json::object();
+    out["world_list"] = data.contains("worlds") ? data["worlds"] : json::array();
+    const std::string uin = Param(params, "uin");
+    json roles = json::array();
+    if (data.contains("role_worlds") && data["role_worlds"].contains(uin)) {
+        for (const auto& r : data["role_worlds"][uin]) {
+            roles.push_back({{"world_id", std::to_string(r.value("world_id", 0))}, {"level", std::to_string(r.value("level", 0))}});
+        }
+    }
+    out["role_world_ids"] = roles;
+    return out.dump();
+}
+
+LoginServerStandIn::Reply LoginServerStandIn::Answer(const std::string& target) {
+    const size_t q = target.find('?');
+    const std::string path = target.substr(0, q);
+    const auto params = ParseQuery(q == std::string::npos ? "" : target.substr(q + 1));
+    std::lock_guard lock(m_mutex);
+    m_requests.push_back({path, params});
+    if (auto it = m_scripts.find(path); it != m_scripts.end()) return it->second;
+    if (path == "/auth") return {200, AnswerAuth(params)};
+    if (path == "/dir") return {200, AnswerDir(params)};
+    const json data = json::parse(m_dataText, nullptr, false);
+    if (path == "/notice") return {200, json{{"list", data.value("notices", json::array())}}.dump()};
+    if (path == "/agreement") return {200, data.value("agreement", json::object()).dump()};
+    if (path == "/stopreason") return {200, json{{"stop_reason", data.value("stop_reason", "")}}.dump()};
+    return {404, ""};
+}
+
+bool LoginServerStandIn::Start(uint16_t port) {
+    const uint16_t bound = ListenOnLoopback(m_io->context, port, m_io->acceptor);
+    if (bound == 0) return false;
+    m_port = bound;
+    m_stopping = false;
+    m_acceptor = std::thread([this] { AcceptLoop(); });
+    return true;
+}
+
+void LoginServerStandIn::Stop() {
+    if (!m_acceptor.joinable()) return;
+    m_stopping = true;
+    boost::system::error_code ec;
+    WakeAccept(m_io->context, m_port);
+    m_acceptor.join();
+    {
+        std::lock_guard lock(m_io->socketsMutex);
+        for (tcp::socket* s : m_io->sockets) s->shutdown(tcp::socket::shutdown_both, ec);
+    }
+    for (std::thread& t : m_connections) t.join();
+    m_connections.clear();
+    m_io->acceptor.reset();
+}
+
+void LoginServerStandIn::AcceptLoop() {
+    while (!m_stopping) {
+        auto socket = std::make_shared<tcp::socket>(m_io->context);
+        boost::system::error_code ec;
+        m_io->acceptor->accept(*socket, ec);
+        if (ec || m_stopping) break;
+        m_connections.emplace_back([this, socket] { Serve(socket); });
+    }
+}
+
+void LoginServerStandIn::Serve(std::shared_ptr<void> raw) {
+    auto socket = std::static_pointer_cast<tcp::socket>(raw);
+    {
+        std::lock_guard lock(m_io->socketsMutex);
+        m_io->sockets.insert(socket.get());
+    }
+    beast::flat_buffer buffer;
+    while (!m_stopping) {
+        http::request<http::string_body> request;
+        boost::system::error_code ec;
+        http::read(*socket, buffer, request, ec);
+        if (ec) break;
+        Reply reply = Answer(std::string(request.target()));
+        http::response<http::string_body> response{static_cast<http::status>(reply.status), request.version()};
+        response.set(http::field::content_type, "application/json");
+        response.keep_alive(request.keep_alive());
+        response.body() = std::move(reply.body);
+        response.prepare_payload();
+        http::write(*socket, response, ec);
+        if (ec || !response.keep_alive()) break;
+    }
+    boost::system::error_code ec;
+    socket->shutdown(tcp::socket::shutdown_both, ec);
+    std::lock_guard lock(m_io->socketsMutex);
+    m_io->sockets.erase(socket.get());
+}
+
+}  // namespace StandIn

@@ -1,0 +1,89 @@
+#pragma once
+
+#include <atomic>
+#include <condition_variable>
+#include <cstdint>
+#include <map>
+#include <memory>
+#include <mutex>
+#include <optional>
+#include <set>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "tools/updatesite/UpdateSite.h"
+
+namespace StandIn {
+
+// A stand-in update server: Boost.Beast HTTP on loopback, on its own threads. It answers the version
+// check ("/version?..."), serves one asset version under "/assets/<version>/" (the lists and a 7z
+// archive per asset, built by the update-site tool) and injects faults on chosen paths.
+class UpdateServerStandIn {
+public:
+    enum class Fault {
+        NotFound,   // the path answers 404
+        Stall,      // the request is held without a byte until the fault is cleared
+        WrongCrc,   // the lists give the asset a CRC its file does not have
+        WrongSize,  // the lists give the asset a size its archive does not have
+        Traversal,  // the asset's index list also names the path given, which leaves the folder
+    };
+
+    UpdateServerStandIn();
+    ~UpdateServerStandIn();
+    UpdateServerStandIn(const UpdateServerStandIn&) = delete;
+
+    // Listens on 127.0.0.1 (port 0: any free port); false when it cannot.
+    bool Start(uint16_t port = 0);
+    void Stop();
+    uint16_t port() const { return m_port; }
+    std::string baseUrl() const;
+    std::string versionUrl() const { return baseUrl() + "/version"; }
+    std::string assetUrl() const;
+
+    // The asset version served. A version check from any client version other than
+    // appVersion + "." + version answers with an asset update.
+    bool SetAssets(const Tools::FileMap& assets, std::string version, std::string appVersion);
+    const Tools::UpdateSite& site() const { return *m_site; }
+    // A fixed reply to the version check in place of the computed one (none: computed).
+    void SetVersionReply(std::optional<std::string> json);
+    void InjectFault(Fault fault, std::string path);
+    void ClearFaults();
+
+    // Paths requested, without the query, in order.
+    std::vector<std::string> Requests() const;
+    void ClearRequests();
+    // Requests being held by a stall.
+    int StalledCount() const { return m_stalled.load(); }
+
+private:
+    struct Reply {
+        int status = 200;
+        std::string body;
+        bool stall = false;
+    };
+    void Rebuild();
+    Reply Answer(const std::string& target);
+    void AcceptLoop();
+    void Serve(std::shared_ptr<void> socket);
+
+    mutable std::mutex m_mutex;
+    std::condition_variable m_released;
+    std::optional<Tools::UpdateSite> m_site;
+    Tools::FileMap m_files;
+    std::string m_version, m_appVersion;
+    std::optional<std::string> m_versionReply;
+    std::vector<std::pair<Fault, std::string>> m_faults;
+    std::vector<std::string> m_requests;
+    std::atomic<int> m_stalled{0};
+    uint64_t m_faultGeneration = 0;
+
+    struct Io;
+    std::unique_ptr<Io> m_io;
+    std::thread m_acceptor;
+    std::vector<std::thread> m_connections;
+    std::atomic<bool> m_stopping{false};
+    uint16_t m_port = 0;
+};
+
+}  // namespace StandIn

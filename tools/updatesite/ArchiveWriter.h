@@ -1,0 +1,18 @@
+#pragma once
+
+#include <cstdint>
+#include <map>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace Tools {
+
+using Bytes = std::vector<uint8_t>;
+using FileMap = std::map<std::string, Bytes>;
+
+// Archives written with libarchive, entries in name order; none with error set on failure.
+std::optional<Bytes> Write7z(const FileMap& entries, std::string* error = nullptr);
+std::optional<Bytes> WriteZip(const FileMap& entries, std::string* error = nullptr);
+
+}  // namespace Tools

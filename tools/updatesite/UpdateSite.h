@@ -1,0 +1,54 @@
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "tools/updatesite/ArchiveWriter.h"
+
+namespace Tools {
+
+// One asset as the lists name it, with the 7z archive that is served for it.
+struct SiteEntry {
+    std::string path;
+    std::string md5;
+    uint32_t crc = 0;       // of the unpacked file
+    int64_t size = 0;       // of the archive: the download's byte count
+    Bytes archive;
+    std::string indexList;  // "index_N.bytes"
+};
+
+// The files of an asset version: the update server's tree (the root list, the index lists and one 7z
+// archive per asset under its list path) and the installed package's copy of the lists.
+class UpdateSite {
+public:
+    // Every asset becomes an entry of the index list its path maps to.
+    static std::optional<UpdateSite> Build(const FileMap& assets, std::string version, std::string* error = nullptr);
+
+    const std::string& version() const { return m_version; }
+    std::vector<SiteEntry>& entries() { return m_entries; }
+    const std::vector<SiteEntry>& entries() const { return m_entries; }
+    SiteEntry* Find(const std::string& path);
+
+    // The served tree: "root.bytes", the index lists and the archives, keyed by list path.
+    FileMap ServerFiles() const;
+    // The lists alone: "root.bytes" and the index lists.
+    FileMap ListFiles() const;
+    // The installed package's asset folder: the lists, "cab_list.bytes", the stamp and the raw assets.
+    FileMap PackageAssetFolder(const FileMap& assets, const std::string& stamp) const;
+
+private:
+    std::string m_version;
+    std::vector<SiteEntry> m_entries;
+};
+
+// An installed package (a zip): "assets/Config.bytes" and "assets/ab/" with the package asset folder.
+std::optional<Bytes> BuildPackage(const FileMap& packageAssetFolder, const std::string& configText,
+                                  std::string* error = nullptr);
+
+// Every file directly in a folder, by name.
+std::optional<FileMap> ReadFolder(const std::filesystem::path& folder, std::string* error = nullptr);
+
+}  // namespace Tools

@@ -1,0 +1,69 @@
+// Builds an update server's asset tree (the lists and one 7z archive per asset) from a folder of asset
+// files, and optionally the installed package that ships the same version.
+//   updatesite --assets DIR --version V --out DIR [--package FILE --config FILE] [--stamp TEXT]
+
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <string>
+
+#include "tools/updatesite/UpdateSite.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+int Usage() {
+    std::fprintf(stderr,
+                 "usage: updatesite --assets DIR --version V --out DIR [--package FILE --config FILE] [--stamp TEXT]\n");
+    return 2;
+}
+
+bool WriteFile(const fs::path& path, const Tools::Bytes& bytes) {
+    std::error_code ec;
+    fs::create_directories(path.parent_path(), ec);
+    std::ofstream out(path, std::ios::binary | std::ios::trunc);
+    out.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+    return out.good();
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    std::string assets, version, out, package, config, stamp;
+    for (int i = 1; i < argc; ++i) {
+        std::string arg = argv[i];
+        if (i + 1 >= argc) return Usage();
+        std::string value = argv[++i];
+        if (arg == "--assets") assets = value;
+        else if (arg == "--version") version = value;
+        else if (arg == "--out") out = value;
+        else if (arg == "--package") package = value;
+        else if (arg == "--config") config = value;
+        else if (arg == "--stamp") stamp = value;
+        else return Usage();
+    }
+    if (assets.empty() || version.empty() || out.empty() || (!package.empty() && config.empty())) return Usage();
+    std::string error;
+    auto files = Tools::ReadFolder(assets, &error);
+    auto site = files ? Tools::UpdateSite::Build(*files, version, &error) : std::nullopt;
+    if (!site) {
+        std::fprintf(stderr, "updatesite: %s\n", error.c_str());
+        return 1;
+    }
+    for (auto& [name, bytes] : site->ServerFiles())
+        if (!WriteFile(fs::path(out) / name, bytes)) {
+            std::fprintf(stderr, "updatesite: cannot write %s\n", name.c_str());
+            return 1;
+        }
+    if (!package.empty()) {
+        std::ifstream in(config, std::ios::binary);
+        std::string configText((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+        auto zip = Tools::BuildPackage(site->PackageAssetFolder(*files, stamp.empty() ? version : stamp), configText, &error);
+        if (!zip || !WriteFile(package, *zip)) {
+            std::fprintf(stderr, "updatesite: cannot build the package: %s\n", error.c_str());
+            return 1;
+        }
+    }
+    return 0;
+}

@@ -1,0 +1,50 @@
+#pragma once
+
+#include <string>
+
+#include "engine/SceneObject.h"
+#include "engine/ui/Selectable.h"
+#include "engine/ui/Text.h"
+#include "startup/release/StartupUI.h"
+
+namespace KyvGame {
+
+// The start-up screen as a real screen: the template "UI/StartupScreen" under its own canvas, before
+// the window manager exists. It draws what the start-up scene reports and turns the dialog's buttons
+// into the dialog's confirm, cancel and help calls.
+class StartupScreenView : public WukGame::IStartupScreenView {
+public:
+    // False (with an error line) when the template is missing; the view then draws nothing.
+    bool Create(Engine::Transform* parent = nullptr);
+    void Destroy();
+    ~StartupScreenView() override { Destroy(); }
+
+    void SetTitle(const std::string& text) override;
+    void SetProgress(uint32_t value, uint32_t maxValue) override;
+    void SetProgressVisible(bool visible) override;
+    void SetVersion(const std::string& text) override;
+    void OnDialogChanged(WukGame::ReleaseConfirmBehaviour& dialog) override;
+    void OnDialogChanged(WukGame::ReleaseConfirmBehaviourIos& dialog) override;
+
+    Engine::SceneObject* gameObject() const { return m_go.get(); }
+
+private:
+    void ShowDialog(bool shown, const std::string& title, const std::string& content, const std::string& confirm,
+                    const std::string& second, bool secondShown);
+
+    Engine::Ref<Engine::SceneObject> m_go;
+    Engine::Ref<Engine::Text> m_textTitle;
+    Engine::Ref<Engine::Slider> m_sliderProgress;
+    Engine::Ref<Engine::Text> m_textVersion;
+    Engine::Ref<Engine::SceneObject> m_goDialog;
+    Engine::Ref<Engine::Text> m_textDialogTitle;
+    Engine::Ref<Engine::Text> m_textContent;
+    Engine::Ref<Engine::Button> m_btnConfirm;
+    Engine::Ref<Engine::Button> m_btnCancel;
+    Engine::Ref<Engine::Text> m_textConfirm;
+    Engine::Ref<Engine::Text> m_textCancel;
+    WukGame::ReleaseConfirmBehaviour* m_dialog = nullptr;
+    WukGame::ReleaseConfirmBehaviourIos* m_dialogIos = nullptr;
+};
+
+}  // namespace KyvGame

@@ -1,0 +1,243 @@
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <map>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "core/app/GameTimer.h"
+#include "core/text/TextConfigMgr.h"
+#include "core/util/CSMsgResult.h"
+#include "engine/ui/Canvas.h"
+#include "ui/framework/UIResources.h"
+#include "ui/framework/UIWindow.h"
+
+namespace KyvGame {
+
+enum class WindowStackIndex { StackNormal = 0, StackTop = 1, StackMax = 2 };
+
+// One of the two window stacks: ids bottom first, top last.
+class UIWindowStack {
+public:
+    WindowStackIndex m_stackIndex = WindowStackIndex::StackNormal;
+    int m_baseOrder = 0;
+    std::vector<uint32_t> m_windowList;
+    Engine::Ref<Engine::Transform> m_parentTrans;
+
+    int FindIndex(uint32_t windowId) const;
+};
+
+// The window manager: one live window per class, two stacks, sorting orders from stack positions and
+// full-screen hiding.
+class UIManager {
+public:
+    UIManager();
+    ~UIManager();
+    UIManager(const UIManager&) = delete;
+    UIManager& operator=(const UIManager&) = delete;
+
+    void Create();
+
+    // Opening.
+    template <class T>
+    void ShowWindowAsync(std::function<void(T*)> onCreated = nullptr, bool bShowWaitUI = false, bool TweenPop = true);
+    template <class T>
+    void ShowFullWindowAsync(std::function<void(T*)> onCreated = nullptr, bool = false, bool = false) {
+        ShowWindowAsync<T>(std::move(onCreated), false, false);
+    }
+    template <class T>
+    void ShowNoTweenWindow(std::function<void(T*)> onCreated = nullptr) {
+        ShowWindowAsync<T>(std::move(onCreated), false, false);
+    }
+    template <class T>
+    T* ShowWindow(bool TweenPop = true);
+    template <class T>
+    T* ShowWindowSync() {
+        return ShowWindow<T>(false);
+    }
+    void ShowWindow(UIWindow* window, int showIndex = -1);
+
+    // Closing.
+    void CloseWindow(UIWindow* window);
+    void CloseWindow(const std::string& typeName);
+    template <class T>
+    void CloseWindow() {
+        CloseWindow(UITypeName<T>());
+    }
+    void CloseAllWindow(bool isLogout);
+    void CloseAllTopWindow();
+    void DestroyWindowObject(UIWindow* window);
+
+    // Queries.
+    template <class T>
+    T* GetWindow() const {
+        return dynamic_cast<T*>(GetUIWindowByType(UITypeName<T>()));
+    }
+    UIWindow* GetUIWindowByType(const std::string& typeName) const;
+    UIWindow* FindWindow(uint32_t windowId) const;
+    UIWindow* GetWindowById(uint32_t windowId) const { return FindWindow(windowId); }
+    static std::string GetWindowTypeName(const UIWindow* window) { return window ? window->TypeName() : std::string(); }
+    template <class T>
+    static std::string GetWindowTypeName() {
+        return UITypeName<T>();
+    }
+    template <class T>
+    void GetWindowAsync(std::function<void(T*)> onLoadingOver);
+    template <class T>
+    bool CheckWindowValid(bool includeLoading = false, bool needActive = false) const;
+    const std::vector<UIWindow*>& GetAllWindowList();
+    const std::vector<UIWindow*>& GetSortWindowList();
+    UIWindow* GetCurTopWindow();
+    std::string GetLogReportWindowName();
+    Engine::Transform* CanvasTrans() const { return m_canvasTrans.get(); }
+    Engine::SceneObject* RootObject() const { return m_uiManagerGo.get(); }
+    const UIWindowStack& GetStack(WindowStackIndex index) const { return m_listWindowStack[static_cast<int>(index)]; }
+
+    // Stack order.
+    void ResortStackUI(UIWindowStack& stack, int startIdx);
+    void ShowTopUI(UIWindowStack& stack);
+    bool ResortLayerToStackTop(UIWindow* window);
+    bool ResortLayerToTargetUIBehind(UIWindow* window, UIWindow* targetUI);
+    void SwitchSpecUIOnlyMode(bool isOpen);
+    void CacheSpecModeUI(uint32_t windowId);
+    bool IsSpecUIOnlyMode() const { return m_specUIOnlyMode; }
+
+    // Template paths by class name.
+    void RegUIResourcePath(const std::string& typeName, const std::string& resPath);
+    std::string GetUIResourcePath(const std::string& typeName);
+
+    // Tips and debugging.
+    void ShowTipMsg(const std::string& text);
+    void ShowTipMsg(int32_t textId);
+    void ShowTipMsg(CSMsgResult result);
+    template <class... A>
+        requires(sizeof...(A) > 0)
+    void ShowTipMsg(int32_t textId, const A&... args) {
+        ShowTipMsg(TextConfigMgr::Instance().GetText(textId, args...));
+    }
+    void ShowErrTips(const std::string& text);
+    void ShowLogUI(const std::string& msg);
+
+    // Per frame.
+    void Update();
+    void OnFixedUpdate();
+    void LateUpdate() {}
+    void OnDestroy() {}
+
+    void OnScreenChange();
+    void CalcCameraRect();
+    Engine::Vector2 GetCanvasRectTransformWidthAndHeight() const;
+    float LeftWidth() const { return m_LeftWidth; }
+
+    // Tests only: the class table is shared by all managers.
+    static void ClearTypeTableForTests() { TypeTable().clear(); }
+
+private:
+    struct WindowEntry {
+        uint32_t id = 0;
+        std::unique_ptr<UIWindow> window;
+    };
+    static std::map<std::string, UIWindow*, std::less<>>& TypeTable();
+
+    UIWindowStack& GetUIWindowStack(const UIWindow* window);
+    UIWindowStack& GetUIWindowStack(UIWindowType windowType);
+    static int GetIndexByWindowType(UIWindowType windowType);
+    void AddWindowEntry(std::unique_ptr<UIWindow> window);
+    std::unique_ptr<UIWindow> TakeWindowEntry(uint32_t id);
+    void PlaceRoot(UIWindow* window, Engine::SceneObject* root, const std::string& typeName);
+    // A failed creation leaves nothing behind: class entry, id and stack slot go with it.
+    void DiscardFailedWindow(UIWindow* window, const std::string& typeName);
+    bool CreateWindowByType(std::unique_ptr<UIWindow> window, const std::string& typeName, bool TweenPop);
+    void CreateWindowByTypeAsync(std::unique_ptr<UIWindow> window, const std::string& typeName, bool bShowWaitUI,
+                                 bool TweenPop, std::function<void(UIWindow*)> onCreated);
+    void MarkSortListDirty() { m_tmpWindowSortListDirty = true; }
+
+    float m_zOffset = 0;
+    Engine::Ref<Engine::RectTransform> m_canvasRect;
+    Engine::Ref<Engine::Transform> m_canvasTrans;
+    Engine::Ref<Engine::Canvas> m_canvas;
+    std::vector<WindowEntry> m_allWindow;  // in table order; a freed place is reused by the next window
+    std::vector<size_t> m_freePlaces;
+    UIWindowStack m_listWindowStack[static_cast<int>(WindowStackIndex::StackMax)];
+    std::map<std::string, std::string, std::less<>> m_uiType2TemplatePath;
+    bool m_specUIOnlyMode = false;
+    std::vector<uint32_t> m_specCacheUI;
+    Engine::Ref<Engine::SceneObject> m_uiManagerGo;
+    Engine::Ref<Engine::CanvasScaler> m_canvasScale;
+    float m_curDesignSceneScale = 0;
+    bool m_DesignSceneChange = false;
+    ScopedGameTimer m_curGameTimer;
+    std::vector<UIWindow*> m_tmpWindowList;
+    bool m_tmpWindowListDirty = true;
+    std::vector<UIWindow*> m_sortWindowList;
+    bool m_tmpWindowSortListDirty = true;
+    float m_LeftWidth = 0;
+};
+
+// Debug access to windows by class name.
+class UIDebugHelper {
+public:
+    static UIWindow* GetWinObj(const std::string& name);
+};
+
+template <class T>
+void UIManager::ShowWindowAsync(std::function<void(T*)> onCreated, bool bShowWaitUI, bool TweenPop) {
+    std::string typeName = UITypeName<T>();
+    if (DUIDepend::IsForceSyncLoad(typeName)) {
+        T* w = ShowWindow<T>(TweenPop);
+        if (onCreated) onCreated(w);
+        return;
+    }
+    T* window = GetWindow<T>();
+    if (window == nullptr) {
+        auto w = std::make_unique<T>();
+        CreateWindowByTypeAsync(std::move(w), typeName, bShowWaitUI, TweenPop, [onCreated](UIWindow* created) {
+            if (onCreated && !created->IsDestroyed()) onCreated(static_cast<T*>(created));
+        });
+    } else if (window->IsInLoading()) {
+        GetWindowAsync<T>(std::move(onCreated));
+    } else {
+        ShowWindow(window, -1);
+        if (onCreated) onCreated(window);
+    }
+}
+
+template <class T>
+T* UIManager::ShowWindow(bool TweenPop) {
+    std::string typeName = UITypeName<T>();
+    T* window = GetWindow<T>();
+    if (window == nullptr) {
+        auto w = std::make_unique<T>();
+        T* p = w.get();
+        if (!CreateWindowByType(std::move(w), typeName, TweenPop)) return nullptr;
+        window = p;
+    }
+    ShowWindow(window, -1);
+    return window;
+}
+
+template <class T>
+void UIManager::GetWindowAsync(std::function<void(T*)> onLoadingOver) {
+    T* window = GetWindow<T>();
+    if (window == nullptr || !window->IsInLoading()) {
+        if (onLoadingOver) onLoadingOver(window);
+        return;
+    }
+    std::weak_ptr<const void> alive = window->LivenessToken();
+    window->AddOnLoadingOverAction([window, alive, onLoadingOver] {
+        if (!alive.expired() && onLoadingOver) onLoadingOver(window);
+    });
+}
+
+template <class T>
+bool UIManager::CheckWindowValid(bool /*includeLoading*/, bool needActive) const {
+    T* window = GetWindow<T>();
+    if (window == nullptr || !window->IsCreated()) return false;
+    if (needActive && (window->gameObject() == nullptr || !window->gameObject()->activeInHierarchy())) return false;
+    return true;
+}
+
+}  // namespace KyvGame

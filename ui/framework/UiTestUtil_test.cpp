@@ -1,0 +1,96 @@
+#include "ui/framework/UiTestUtil.h"
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+#include "core/app/BehaviourSingleton.h"
+#include "core/app/GameTime.h"
+#include "core/events/GameEvent.h"
+#include "engine/Application.h"
+#include "engine/Asset.h"
+#include "engine/testing/TemplateBuilder.h"
+
+namespace KyvGame::UiTest {
+
+namespace {
+void LoadFrameworkTemplates() {
+    const char* src = std::getenv("GC_SOURCE_DIR");
+    std::filesystem::path dir = std::filesystem::path(src ? src : ".") / "data/ui/UI";
+    ASSERT_TRUE(std::filesystem::is_directory(dir)) << dir;
+    for (const auto& entry : std::filesystem::directory_iterator(dir)) {
+        std::ifstream in(entry.path());
+        std::stringstream text;
+        text << in.rdbuf();
+        Engine::Resources::AddFile("UI/" + entry.path().filename().string(), text.str());
+    }
+}
+}  // namespace
+
+void UiFrameworkFixture::SetUp() {
+    UiFixture::SetUp();
+    static const bool eventsReady = [] {
+        GameEvent::Init();
+        return true;
+    }();
+    (void)eventsReady;
+    DLogger::SetLevel(31);
+    sink = testing::InstallDLogSink();
+    LoadFrameworkTemplates();
+}
+
+void UiFrameworkFixture::TearDown() {
+    UISys::Instance().ResetForTests();
+    UIManager::ClearTypeTableForTests();
+    UIGraveyard::Flush();
+    DUIDepend::SetImp(nullptr);
+    UIResources::SetTemplateLoader(nullptr);
+    DLogger::SetLevel(20);
+    UiFixture::TearDown();
+}
+
+void UiFrameworkFixture::StartUISys() {
+    UISys::Instance().ResetForTests();
+    ASSERT_TRUE(UISys::Instance().OnInit());
+    ASSERT_NE(UISys::Mgr()->CanvasTrans(), nullptr);
+}
+
+void UiFrameworkFixture::Frame(float dt) {
+    Tick(dt);
+    GameTime::StartFrame();
+    BehaviourSingleSystem::Instance().OnUpdate();
+    UISys::Instance().OnUpdate();
+    BehaviourSingleSystem::Instance().OnLateUpdate();
+}
+
+void UiFrameworkFixture::Frames(int n, float dt) {
+    for (int i = 0; i < n; ++i) Frame(dt);
+}
+
+int UiFrameworkFixture::LogCount(const std::string& part) const {
+    int n = 0;
+    for (const auto& e : sink->events)
+        if (e.Message.find(part) != std::string::npos) ++n;
+    return n;
+}
+
+void UiFrameworkFixture::AddWindowTemplate(const std::string& name, const std::vector<std::string>& buttons,
+                                           bool canvas) {
+    nlohmann::json full = {{"anchorMin", {0, 0}}, {"anchorMax", {1, 1}}, {"sizeDelta", {0, 0}}};
+    Engine::Testing::TemplateBuilder b(name);
+    b.Set("", "rect", full).Set("", "layer", "UI");
+    if (canvas) b.Component("", "Canvas", {{"overrideSorting", true}}).Component("", "GraphicRaycaster");
+    float x = -300;
+    for (const auto& button : buttons) {
+        b.Object(button)
+            .Set(button, "rect", {{"anchorMin", {0.5, 0.5}}, {"anchorMax", {0.5, 0.5}}, {"sizeDelta", {120, 60}},
+                                  {"anchoredPosition", {x, 0}}})
+            .Component(button, "Image")
+            .Component(button, "Button");
+        x += 150;
+    }
+    b.AddToResources("UI/" + name);
+}
+
+}  // namespace KyvGame::UiTest
