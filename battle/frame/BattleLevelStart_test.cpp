@@ -2,6 +2,7 @@
 
 #include "battle/config/ResBinTestUtil.h"
 #include "battle/frame/FrameTestUtil.h"
+#include "battle/player/UnitVisualParams.h"
 
 namespace BattleCore {
 namespace {
@@ -85,8 +86,15 @@ TEST(BattleLevelStart, GameStartGivesEachPlayerItsStartingSkills) {
     EXPECT_EQ(skillIds(0), (std::vector<uint32_t>{700, 701, 702, 704}))
         << "talents, then the group's buff and debuff, then the tower day's buff";
     EXPECT_EQ(skillIds(1), (std::vector<uint32_t>{701, 702, 704}));
+    uint64_t offeredTo = 0;
+    host.visuals[0]->onEvent = [&](int32_t id) {
+        const auto* info = dynamic_cast<const SelectHeroInfo*>(context->logic->EventParam().GetCurrentParam(id));
+        if (info) offeredTo = info->PlayerID;
+    };
     context->logic->FlushVisualEvent();
-    EXPECT_EQ(host.log, (std::vector<std::string>{"7:1034", "7:1034"})) << "a main-hero offer per player";
+    // Each player's offer is mergeable, so the second replaces the first before the flush.
+    EXPECT_EQ(host.log, (std::vector<std::string>{"7:1034"}));
+    EXPECT_EQ(offeredTo, 2u);
     EXPECT_EQ(context->CurLevelLogicType(), 0);
     EXPECT_FALSE(battle->IsGuide());
 }

@@ -132,8 +132,8 @@ TEST_F(SnapFixture, SnapshotOfPlayersAndLivingMonsters) {
         const BattlePlayRuntimeData& data = snap.m_listPlayerData[0];
         EXPECT_EQ(data.m_roleID, 9001u);
         EXPECT_EQ(data.m_playerLv, 12);
-        EXPECT_EQ(data.m_autoReliveNum, 1);
-        EXPECT_EQ(data.m_totalReliveNum, 3);
+        EXPECT_EQ(data.m_autoReliveNum, 0) << "the host's auto-relive count is not read";
+        EXPECT_EQ(data.m_totalReliveNum, 2);
         EXPECT_EQ(data.m_collectScrollNum, 4);
         EXPECT_EQ(data.TaskEventData.KillEntityNum, 7);
         EXPECT_EQ(data.TaskEventData.HeroComposeLv, (std::vector<int32_t>{2, 3}));

@@ -50,7 +50,8 @@ TEST(StarMissions, BuiltFromTheConfigAndTheSavedProgress) {
         ASSERT_TRUE(b.Start());
         EXPECT_EQ(b.Player().m_starMissionDataMgr->StarMissionList, c.expect);
         b.Step();
-        EXPECT_EQ(b.Count(EntityTypeDefine::BattleLevelLogic, EntityVisualEvent::LEVEL_STAR_MISSION_CHANGE), 1);
+        // The GoInto count changed, then Init tells once more; the event does not merge.
+        EXPECT_EQ(b.Count(EntityTypeDefine::BattleLevelLogic, EntityVisualEvent::LEVEL_STAR_MISSION_CHANGE), 2);
     }
 }
 

@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include "battle/buff/BuffManger.h"
+#include "battle/player/BattleStarMissionMgr.h"
 #include "battle/player/UnitTestUtil.h"
 #include "battle/player/UnitVisualParams.h"
 
@@ -26,6 +28,12 @@ void SetupUnits(UnitBattle& b) {
     for (uint32_t id : {1u, 2u, 3u}) {
         b.tables.Hero(id, id);
         for (uint32_t lv = 1; lv <= 3; ++lv) b.tables.Compose(id, lv, 11001 + (id % 2));
+    }
+    // The main skill id a hero shoots with is the library row's id, so the rows carry the skills' ids.
+    for (uint32_t skill : {11001u, 11002u}) {
+        RandomSkillLibraryConfig& lib = b.tables.Add<RandomSkillLibraryConfig>();
+        lib.ID = skill;
+        lib.SkillID = static_cast<int32_t>(skill);
     }
     b.tables.Param(541, FP(102));
     b.tables.Param(542, FP(1));
@@ -74,12 +82,34 @@ Trace Play() {
 TEST(BattleUnits, HeadlessBattleFromStartToLoss) {
     UnitBattle b;
     SetupUnits(b);
+    // An elite battle, so the star missions run: one hero of profession 2 brought in, full HP, and
+    // fewer than three monsters leaked.
+    b.param.m_levelLogicType = 5;
+    EliteChallengeConfig& elite = b.tables.Add<EliteChallengeConfig>();
+    elite.ChapterID = 101;
+    elite.StarEntryList[0].Type = static_cast<int32_t>(StarMissionType::GoInto);
+    elite.StarEntryList[0].Param = {1, 2};
+    elite.StarEntryList[1].Type = static_cast<int32_t>(StarMissionType::FullHp);
+    elite.StarEntryList[2].Type = static_cast<int32_t>(StarMissionType::LeakyMonster);
+    elite.StarEntryList[2].Param = {3, 0};
+    // Attack speed +1 halves the captain's interval of 0.8 s to 12 frames.
+    b.PlayerParam().heroBaseData[0].heroAttrList.push_back(AttrData{static_cast<int16_t>(ActorAttrDataType::AtkSpeed), 1, FP(1)});
+    b.PlayerParam().heroBaseData[0].AttrCount = 2;
     ASSERT_TRUE(b.Start());
+
     // The start offer is queued at once and delivered in the first step.
     EXPECT_EQ(b.Count(EntityTypeDefine::BattleLevelLogic, EntityVisualEvent::LEVEL_SELECT_MAINHERO), 0);
     b.Step();
     EXPECT_EQ(b.Count(EntityTypeDefine::BattleLevelLogic, EntityVisualEvent::LEVEL_SELECT_MAINHERO), 1);
+    BattleStarMissionMgr& missions = *b.Player().m_starMissionDataMgr;
+    ASSERT_EQ(missions.StarMissionList.size(), 3u);
+    // The captain-to-be stands first in the line-up: counted once per line-up hero.
+    EXPECT_EQ(missions.StarMissionList[0].starParam3, 3);
+    EXPECT_EQ(missions.StarMissionList[0].isFin, 1);
+    const int missionEvents = b.Count(EntityTypeDefine::BattleLevelLogic, EntityVisualEvent::LEVEL_STAR_MISSION_CHANGE);
+    EXPECT_EQ(missionEvents, 2);
 
+    EXPECT_FALSE(b.Logic().GetCurLevelMonsterMgr()->IsSpawning());
     b.input.SendSelectHeroCmd(b.Player(), 2);
     b.Step();
     HeroEntity* captain = b.Heroes().CaptainHero();
@@ -87,17 +117,48 @@ TEST(BattleUnits, HeadlessBattleFromStartToLoss) {
     EXPECT_EQ(captain->ActorConfigId(), 2u);
     EXPECT_EQ(captain->BornIdx, 1) << "slot 0 stays free for profession 1";
     EXPECT_TRUE(b.Logic().GetCurLevelMonsterMgr()->IsSpawning());
+    EXPECT_TRUE(captain->BuffMgr->CheckHasBuffID(102)) << "the captain buff";
     EXPECT_EQ(captain->AttackCmpt()->MainSkillID(), 11001u);
+    HeroSkill& skill = *captain->AttackCmpt()->MainSkill();
+    EXPECT_EQ(skill.MagazinesNum(), 6);
+    EXPECT_EQ(skill.SkillCd(), FP(2) / FP(5));
 
+    std::vector<uint32_t> shots;
+    bool sawReload = false;
+    b.visuals.visuals.back()->onEvent = [&](int32_t id) {
+        if (id == static_cast<int32_t>(EntityVisualEvent::LEVEL_HERO_ATTACK)) shots.push_back(b.step.CurrFrameId());
+    };
     b.input.SendAutoAtkCmd(b.Player(), true);
     b.SpawnMonster(TSVector(0, 0, 5));
     b.step.SetLateStepAction([&](uint32_t) {
         if (captain->CurrState() == ActorStateID::Skill) ActorEntityEventHelper::SendStateEvent(captain, ActorStateEvent::Actor_Finish_Cast);
+        sawReload = sawReload || (captain->CurrState() == ActorStateID::Reload && skill.IsReload());
     });
-    b.Step(30 * 3);
-    EXPECT_GT(b.Count(EntityTypeDefine::EntityHero, EntityVisualEvent::LEVEL_HERO_ATTACK), 2);
+    b.Step(30 * 7);
+    ASSERT_GE(shots.size(), 8u);
+    EXPECT_EQ(shots[0], 2u + 45u) << "placed in frame 2, shooting once the 1.5 s appearance is over";
+    std::vector<uint32_t> gaps;
+    for (size_t i = 1; i < shots.size(); ++i) gaps.push_back(shots[i] - shots[i - 1]);
+    EXPECT_EQ(std::vector<uint32_t>(gaps.begin(), gaps.begin() + 5), std::vector<uint32_t>(5, 12)) << "a magazine of six";
+    // The empty check, the 0.7 s pre-reload with the bullets flying back, then the reload of 1.5 s
+    // from the frame the pre-reload ends (frames are a hair longer than 1/30 s).
+    EXPECT_TRUE(sawReload);
+    EXPECT_EQ(gaps[5], 1u + 21u + 45u);
+    EXPECT_EQ(gaps[6], 12u) << "the magazine is full again";
     EXPECT_GT(b.Count(EntityTypeDefine::BattleLevelLogic, EntityVisualEvent::LEVEL_UPGRADE_HERO), 10)
         << "repeats every step until an upgrade";
+
+    b.input.SendUpgradeHeroCmd(b.Player(), 2);
+    b.Step();
+    EXPECT_EQ(captain->HeroLv, 2);
+    const int offers = b.Count(EntityTypeDefine::BattleLevelLogic, EntityVisualEvent::LEVEL_UPGRADE_HERO);
+    b.Step(30);
+    EXPECT_EQ(b.Count(EntityTypeDefine::BattleLevelLogic, EntityVisualEvent::LEVEL_UPGRADE_HERO), offers)
+        << "the interval starts again at the upgrade";
+
+    b.Player().ChangeHp(5);
+    b.Step();
+    EXPECT_EQ(b.Count(EntityTypeDefine::BattleLevelLogic, EntityVisualEvent::LEVEL_STAR_MISSION_CHANGE), missionEvents + 1);
 
     captain->TriggerDie();
     b.Step();
@@ -107,6 +168,8 @@ TEST(BattleUnits, HeadlessBattleFromStartToLoss) {
     ASSERT_EQ(snap.m_listPlayerData.size(), 1u);
     ASSERT_EQ(snap.m_listPlayerData[0].m_heroRunData.size(), 1u);
     EXPECT_EQ(snap.m_listPlayerData[0].m_heroRunData[0].m_heroID, 2);
+    ASSERT_EQ(snap.m_listPlayerData[0].m_starMissionList.size(), 3u);
+    EXPECT_EQ(snap.m_listPlayerData[0].m_starMissionList[0].isFin, 1);
 }
 
 TEST(BattleUnits, SameTraceEveryTime) {

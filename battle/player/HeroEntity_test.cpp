@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "battle/buff/BuffManger.h"
 #include "battle/player/UnitTestUtil.h"
 
 namespace BattleCore {
@@ -46,9 +47,10 @@ struct Shooter {
         ModelConfig& model = b.tables.Add<ModelConfig>();
         model.ModelID = 900;
         model.AppearTime = FP::Half;
+        b.tables.Param(541, FP::Zero);  // no captain buff: the compose buffs are the only ones
         HeroBaseData hero = LineUpHero(1);
-        hero.AttrCount = static_cast<int32_t>(attrs.size());
-        hero.heroAttrList = attrs;
+        hero.heroAttrList.insert(hero.heroAttrList.end(), attrs.begin(), attrs.end());
+        hero.AttrCount = static_cast<int32_t>(hero.heroAttrList.size());
         b.PlayerParam().heroBaseData = {hero, LineUpHero(2, hero2Level)};
         EXPECT_TRUE(b.Start());
         b.step.SetLateStepAction([this](uint32_t) {
@@ -95,10 +97,11 @@ TEST(HeroAttack, MagazineThenReloadAtTheScaledInterval) {
     const std::vector<int> gaps = s.Gaps();
     EXPECT_EQ(gaps[0], 15);
     EXPECT_EQ(gaps[1], 15);
-    EXPECT_EQ(gaps[2], 1 + 60 + 1);
+    // A frame of 1/30 s is rounded up a hair, so 60 frames are already more than 2 s.
+    EXPECT_EQ(gaps[2], 1 + 60);
     EXPECT_EQ(gaps[3], 15);
     EXPECT_EQ(gaps[4], 15);
-    EXPECT_EQ(gaps[5], 62);
+    EXPECT_EQ(gaps[5], 61);
 }
 
 TEST(HeroAttack, PreReloadWaitsBeforeTheReload) {
@@ -107,8 +110,9 @@ TEST(HeroAttack, PreReloadWaitsBeforeTheReload) {
     ASSERT_GE(s.shots.size(), 5u);
     const std::vector<int> gaps = s.Gaps();
     EXPECT_EQ(gaps[0], 30);
-    // Empty check, 0.7 s pre-reload, then the reload of 1 s.
-    EXPECT_EQ(gaps[1], 1 + 21 + 30 + 1);
+    // Empty check, 0.7 s pre-reload, then the reload of 1 s, which starts in the frame the
+    // pre-reload ends and takes 30 (slightly long) frames.
+    EXPECT_EQ(gaps[1], 1 + 21 + 30);
     EXPECT_EQ(gaps[2], 30);
     EXPECT_EQ(gaps[3], gaps[1]);
 }
@@ -164,6 +168,8 @@ TEST(HeroEntity, UpgradeKeepsEveryLevelsAttributes) {
     EXPECT_EQ(hero.HeroLv, 3);
     EXPECT_EQ(hero.HeroComposeCfg()->Level, 3u);
     EXPECT_EQ(hero.ActorData_().AttrData().Atk, atkAt1 + 20 + 30);
+    EXPECT_FALSE(hero.BuffMgr->CheckHasBuffID(101));
+    EXPECT_FALSE(hero.BuffMgr->CheckHasBuffID(102)) << "only the buffs of the level reached";
     EXPECT_TRUE(hero.IsMaxComposeLv());
     EXPECT_TRUE(hero.IsRipeHero());
 }

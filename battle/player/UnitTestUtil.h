@@ -114,6 +114,9 @@ inline HeroBaseData LineUpHero(uint32_t id, uint32_t level = 1) {
     h.heroNO = id * 10;
     h.heroLevel = level;
     h.heroStar = 1;
+    // The grown hit points the server sends; without them a hero stands dead.
+    h.heroAttrList = {AttrData{static_cast<int16_t>(ActorAttrDataType::MaxHP), 1, FP(1000)}};
+    h.AttrCount = 1;
     return h;
 }
 
@@ -141,11 +144,12 @@ public:
         for (EntityTypeDefine type : {EntityTypeDefine::BattleLevelLogic, EntityTypeDefine::EntityHero}) {
             visuals.Register(*context, static_cast<int32_t>(type));
         }
+        battle = BattleCoreMgr::CreateBattle(*context);
+        // The battle makes the actor manager, so the factory goes in after it.
         context->actorMgr->SetActorFactory([](BattleContext& ctx, const ActorEntityCreateData& d) -> std::unique_ptr<ActorEntity> {
             if (d.m_actorType == ActorEntityType::eHero) return std::make_unique<HeroEntity>(ctx);
             return std::make_unique<StandingMonster>(ctx);
         });
-        battle = BattleCoreMgr::CreateBattle(*context);
         return battle->StartLevel(param, input, step);
     }
 
