@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "battle/buff/BuffManger.h"
 #include "battle/player/BattleStarMissionMgr.h"
 #include "battle/player/UnitTestUtil.h"
@@ -19,6 +21,10 @@ struct Trace {
     std::vector<std::string> events;
     uint64_t draws = 0;
     std::vector<int32_t> heroHp;
+    // The captain's shots left, per frame.
+    std::vector<int32_t> magazine;
+    std::vector<int64_t> damage;
+    std::vector<StarMissionData> stars;
     bool win = false;
     bool finished = false;
     friend bool operator==(const Trace&, const Trace&) = default;
@@ -41,12 +47,27 @@ void SetupUnits(UnitBattle& b) {
     b.PlayerParam().heroBaseData = {LineUpHero(2), LineUpHero(1), LineUpHero(3)};
 }
 
+// An elite battle, so the star missions run: one hero of profession 2 brought in, full HP, and
+// fewer than three monsters leaked.
+void EliteStars(UnitBattle& b) {
+    b.param.m_levelLogicType = 5;
+    EliteChallengeConfig& elite = b.tables.Add<EliteChallengeConfig>();
+    elite.ChapterID = 101;
+    elite.StarEntryList[0].Type = static_cast<int32_t>(StarMissionType::GoInto);
+    elite.StarEntryList[0].Param = {1, 2};
+    elite.StarEntryList[1].Type = static_cast<int32_t>(StarMissionType::FullHp);
+    elite.StarEntryList[2].Type = static_cast<int32_t>(StarMissionType::LeakyMonster);
+    elite.StarEntryList[2].Param = {3, 0};
+}
+
 // Places the captain by command, lets the heroes shoot at monsters, upgrades from the offers, and
 // kills the heroes at frame 200.
 Trace Play() {
     UnitBattle b;
     SetupUnits(b);
+    EliteStars(b);
     EXPECT_TRUE(b.Start());
+    Trace t;
     std::vector<uint32_t> upgradeOffer;
     b.visuals.visuals[0]->onEvent = [&](int32_t id) {
         if (id != static_cast<int32_t>(EntityVisualEvent::LEVEL_UPGRADE_HERO)) return;
@@ -69,29 +90,23 @@ Trace Play() {
             for (HeroEntity* h : b.Heroes().GetHeroList()) h->TriggerDie();
         }
         b.Step();
+        HeroEntity* captain = b.Heroes().CaptainHero();
+        t.magazine.push_back(captain ? captain->AttackCmpt()->MainSkill()->MagazinesNum() : -1);
     }
-    Trace t;
     t.events = b.visuals.log;
     t.draws = b.context->random.DrawCount();
     for (HeroEntity* h : b.Heroes().GetHeroList()) t.heroHp.push_back(h->ActorData_().HP());
     t.win = b.context->IsWin;
     t.finished = b.battle->HasBattleProcessFinish();
+    for (const BattlePlayHeroRunData& run : b.battle->GetCurrSnap().m_listPlayerData[0].m_heroRunData) t.damage.push_back(run.m_totalDamage);
+    t.stars = b.Player().m_starMissionDataMgr->StarMissionList;
     return t;
 }
 
 TEST(BattleUnits, HeadlessBattleFromStartToLoss) {
     UnitBattle b;
     SetupUnits(b);
-    // An elite battle, so the star missions run: one hero of profession 2 brought in, full HP, and
-    // fewer than three monsters leaked.
-    b.param.m_levelLogicType = 5;
-    EliteChallengeConfig& elite = b.tables.Add<EliteChallengeConfig>();
-    elite.ChapterID = 101;
-    elite.StarEntryList[0].Type = static_cast<int32_t>(StarMissionType::GoInto);
-    elite.StarEntryList[0].Param = {1, 2};
-    elite.StarEntryList[1].Type = static_cast<int32_t>(StarMissionType::FullHp);
-    elite.StarEntryList[2].Type = static_cast<int32_t>(StarMissionType::LeakyMonster);
-    elite.StarEntryList[2].Param = {3, 0};
+    EliteStars(b);
     // Attack speed +1 halves the captain's interval of 0.8 s to 12 frames.
     b.PlayerParam().heroBaseData[0].heroAttrList.push_back(AttrData{static_cast<int16_t>(ActorAttrDataType::AtkSpeed), 1, FP(1)});
     b.PlayerParam().heroBaseData[0].AttrCount = 2;
@@ -179,6 +194,17 @@ TEST(BattleUnits, SameTraceEveryTime) {
     EXPECT_GT(first.draws, 20u);
     EXPECT_GT(first.events.size(), 200u);
     EXPECT_EQ(first.heroHp.size(), 2u);
+    EXPECT_EQ(first.stars.size(), 3u);
+    EXPECT_LT(*std::min_element(first.magazine.begin(), first.magazine.end()), 6) << "the captain's shots use its magazine";
+    EXPECT_EQ(Play(), first);
+
+    // Beside another battle on its own context.
+    UnitBattle other;
+    SetupUnits(other);
+    other.param.m_levelLogicType = 5;
+    ASSERT_TRUE(other.Start());
+    other.input.SendSelectHeroCmd(other.Player(), 1);
+    other.Step(20);
     EXPECT_EQ(Play(), first);
 }
 
