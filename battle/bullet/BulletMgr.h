@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "battle/actor/ActorDefine.h"
 #include "battle/frame/BattleSystem.h"
 #include "battle/frame/Entity.h"
 
@@ -30,6 +31,8 @@ public:
         m_listDelayDestroy.clear();
     }
     void OnDestroy() override { ClearBullet(); }
+    // Ends every fly bullet aimed at `side`; there are no fly bullets yet.
+    void ClearFlyBulletBySide(ActorEntitySide /*side*/) {}
 
     std::vector<std::unique_ptr<Bullet>> m_listBullet;
     std::vector<std::unique_ptr<Bullet>> m_listDelayDestroy;

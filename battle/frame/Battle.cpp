@@ -10,6 +10,7 @@
 #include "battle/input/BattleInput.h"
 #include "battle/level/BattleLevelLogic.h"
 #include "battle/skill/SkillDamageHelper.h"
+#include "battle/skill/SkillRepeatMgr.h"
 #include "battle/skill/SkillShootUtil.h"
 #include "core/app/BLogger.h"
 
@@ -150,6 +151,8 @@ void Battle::Destroy() {
     m_destroyed = true;
     if (m_logic) m_logic->Destroy();
     for (const auto& system : m_listSystem) system->Destroy();
+    // Repeat managers still waiting for their bullets go while the timers are there.
+    SkillRepeatMgr::Clear(*m_context);
     m_listSystem.clear();
     m_logic.reset();
     BattleContext& context = *m_context;

@@ -8,6 +8,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "battle/config/BattleConfigSet.h"
 #include "battle/fixmath/EntityVisualEventParam.h"
@@ -30,7 +31,9 @@ class BattleLevelLogic;
 class BulletMgr;
 class FTimerMgr;
 class PlayerManager;
+class ActorEntity;
 class SkillDamageHelper;
+class SkillRepeatMgr;
 class SkillShootUtil;
 class StartLevelParam;
 
@@ -118,6 +121,13 @@ public:
     FProtoUtil protoUtil;
     RandomUtil randomUtil;
     LevelLogicFactory levelLogicFactory;
+    // The target a skill picks when it is cast without one; none when unset (the units fill it).
+    std::function<ActorEntity*(ActorEntity& caster, uint32_t skillId)> skillTargetSelector;
+    // Ids of the skill element handles and of the repeat handles, 1, 2, 3 ... in every battle.
+    uint32_t m_nextHandleGID = 1;
+    uint32_t m_nextRepeatHandleGID = 1;
+    // Repeat managers whose actor is gone, waiting for their bullets.
+    std::vector<SkillRepeatMgr*> repeatMgrWaitFree;
 
 private:
     IBattleCoreDriver* m_driver;

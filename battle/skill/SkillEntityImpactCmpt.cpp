@@ -28,10 +28,10 @@ void SkillEntityImpactCmpt::OnVisualReady() {
     m_actor->SendVisualEvent(kId, param, false, true);
 }
 
-void SkillEntityImpactCmpt::SendKillEventToCaster(ActorEntity* caster, ActorEntity* /*target*/, uint32_t /*skillId*/,
-                                                  int32_t /*shootId*/) {
+void SkillEntityImpactCmpt::SendKillEventToCaster(ActorEntity* caster, ActorEntity* target, uint32_t skillId,
+                                                  int32_t shootId) {
     if (ActorEntityHelper::IsDied(caster) || !caster->GetSkillCaster()) return;
-    // The caster's repeat elements raise their kill event here once the repeat manager exists.
+    if (SkillRepeatMgr* mgr = caster->GetSkillCaster()->RepeatTriggerMgr()) mgr->TriggerKillTargetEvent(skillId, shootId, target);
 }
 
 void SkillEntityImpactCmpt::OnSkillImpact(ActorEntity* caster, DamageInfo* damage, SkillImpactData* impactData,
