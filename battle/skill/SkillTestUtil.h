@@ -1,0 +1,148 @@
+#pragma once
+
+// For casting tests: a battle whose skill and buff rows and skill display trees the test writes in
+// code, with the test actors of ActorTestUtil.h, recording visuals for heroes and monsters, and
+// builders of small element records.
+
+#include <cstdint>
+#include <map>
+#include <memory>
+#include <vector>
+
+#include "battle/actor/ActorTestUtil.h"
+#include "battle/player/UnitTestUtil.h"
+#include "battle/skill/SkillCaster.h"
+#include "battle/skill/SkillElementRepeatHandle.h"
+#include "battle/skill/SkillRepeatMgr.h"
+
+namespace BattleCore::testing {
+
+inline void Trigger(SkillTriggleParam& p, SkillTriggleEvent type, FP time = FP::Zero) {
+    p.m_eventType = type;
+    p.m_eventTime = time;
+}
+
+// The main animation of an active skill: starts at `start`, a clip of `clip` seconds.
+inline SkillElemAnimation MainAnim(FP clip, FP start = FP::Zero) {
+    SkillElemAnimation a;
+    a.m_dispType = SkillDispType::SKILL_ACTIVE;
+    Trigger(a.m_triggleStart, SkillTriggleEvent::TimeEvent, start);
+    auto time = std::make_shared<SkillAnimationTime>();
+    time->m_durTime = clip;
+    a.m_animatorTime = time;
+    return a;
+}
+
+template <class T>
+T Timed(SkillTriggleEvent startType, FP start, SkillTriggleEvent stopType, FP stop) {
+    T e;
+    Trigger(e.m_triggleStart, startType, start);
+    Trigger(e.m_triggleStop, stopType, stop);
+    return e;
+}
+
+template <class T>
+T Repeat(SkillRepeatTriggleEvent event, bool global = false) {
+    T e;
+    e.m_triggerType = global ? SkillElemTriggerType::TriggerGlobalRepeat : SkillElemTriggerType::TriggerTypeRepeat;
+    e.m_triggleRepeat.m_eventType = event;
+    return e;
+}
+
+inline FP Tenths(int32_t n) { return FP(n) * FP::EN1; }
+
+struct CastBattle {
+    explicit CastBattle(int32_t seed = 1234, int32_t fps = 30) : m_seed(seed), m_fps(fps) {}
+    ~CastBattle() {
+        if (battle) BattleCoreMgr::DestroyBattle(*battle);
+    }
+
+    // A skill row with display id = skill id and its display tree; before Start.
+    SkillBaseConfg& Skill(uint32_t id, SkillType type, SkillDispData tree, FP attackCD = FP::Half) {
+        SkillBaseConfg& s = tables.Add<SkillBaseConfg>();
+        s.SkillID = id;
+        s.SkillType = static_cast<uint8_t>(type);
+        s.SkillDispID = id;
+        s.skillAttackCD = attackCD;
+        trees[static_cast<int32_t>(id)] = std::make_shared<const SkillDispData>(std::move(tree));
+        return s;
+    }
+    // A buff with one attribute row; before Start.
+    void Buff(int32_t id, FP dur = FP(10)) {
+        BuffConfig& b = tables.Add<BuffConfig>();
+        b.BuffID = id;
+        b.ReplaceType = static_cast<uint8_t>(BuffReplaceType::BUFF_REPLACE_INSTEAD);
+        b.BuffType = static_cast<uint8_t>(BattleBuffType::Buff);
+        BuffAttrConfig& a = tables.Add<BuffAttrConfig>();
+        a.BuffID = id;
+        a.StackNum = 1;
+        a.DurTime = dur;
+    }
+
+    void Start() {
+        configSet = std::make_unique<BattleConfigSet>(tables);
+        for (const auto& [id, tree] : trees) configSet->SkillDisp().UpdateSkillDispDataFromEditor(id, tree);
+        mgr.RegDriver(driver);
+        mgr.RegTables(*configSet);
+        context = mgr.CreateContext(m_fps, m_seed, 0);
+        visuals.Register(*context, 1);
+        visuals.Register(*context, 2);
+        battle = BattleCoreMgr::CreateBattle(*context);
+        context->actorMgr->SetActorFactory([this](BattleContext& ctx, const ActorEntityCreateData&) -> std::unique_ptr<ActorEntity> {
+            return std::make_unique<TestActor>(ctx, m_next);
+        });
+    }
+
+    TestActor* Spawn(TestActorStats stats, ActorEntitySide side, TSVector pos = TSVector::zero) {
+        if (stats.type == ActorEntityType::eHero) stats.heroClass = true;
+        m_next = stats;
+        ActorEntityCreateData* data = context->Pools().GetPool<FMemPool<ActorEntityCreateData>>().Alloc();
+        data->m_actorType = stats.type;
+        data->m_side = side;
+        data->SetBornPos(pos, TSVector::forward);
+        return static_cast<TestActor*>(context->actorMgr->CreateActorEntity(data));
+    }
+    TestActor* Hero(TSVector pos = TSVector::zero) {
+        TestActorStats s;
+        s.type = ActorEntityType::eHero;
+        return Spawn(s, ActorEntitySide::SideAtk, pos);
+    }
+    TestActor* Monster(ActorEntitySide side = ActorEntitySide::SideDef, TSVector pos = TSVector::zero) {
+        return Spawn(TestActorStats{}, side, pos);
+    }
+
+    void Step() {
+        ++frame;
+        context->time = context->deltaTime * FP(static_cast<int32_t>(frame));
+        battle->FixedUpdate(frame);
+    }
+    // Steps until the battle time has reached `time`.
+    void StepUntil(FP time) {
+        while (context->time < time) Step();
+    }
+    int Count(int32_t typeId, EntityVisualEvent id) const {
+        const std::string key = std::to_string(typeId) + ":" + std::to_string(static_cast<int32_t>(id));
+        int n = 0;
+        for (const std::string& line : visuals.log) n += line == key ? 1 : 0;
+        return n;
+    }
+
+    UnitTables tables;
+    std::map<int32_t, std::shared_ptr<const SkillDispData>> trees;
+    FakeBattleDriver driver;
+    std::unique_ptr<BattleConfigSet> configSet;
+    BattleCoreMgr mgr;
+    std::unique_ptr<BattleContext> context;
+    RecordingVisualHost visuals;
+    std::unique_ptr<Battle> battle;
+    uint32_t frame = 0;
+
+private:
+    int32_t m_seed;
+    int32_t m_fps;
+    TestActorStats m_next;
+};
+
+inline SkillCaster& CasterOf(ActorEntity* actor) { return *actor->GetSkillCaster(); }
+
+}  // namespace BattleCore::testing
