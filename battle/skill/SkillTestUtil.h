@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "battle/actor/ActorTestUtil.h"
+#include "battle/fixmath/FixTestTables.h"
 #include "battle/player/UnitTestUtil.h"
 #include "battle/skill/SkillCaster.h"
 #include "battle/skill/SkillElementRepeatHandle.h"
@@ -52,7 +53,9 @@ T Repeat(SkillRepeatTriggleEvent event, bool global = false) {
 inline FP Tenths(int32_t n) { return FP(n) * FP::EN1; }
 
 struct CastBattle {
-    explicit CastBattle(int32_t seed = 1234, int32_t fps = 30) : m_seed(seed), m_fps(fps) {}
+    explicit CastBattle(int32_t seed = 1234, int32_t fps = 30) : m_seed(seed), m_fps(fps) {
+        Testing::LoadGeneratedTables();
+    }
     ~CastBattle() {
         if (battle) BattleCoreMgr::DestroyBattle(*battle);
     }
@@ -67,10 +70,11 @@ struct CastBattle {
         trees[static_cast<int32_t>(id)] = std::make_shared<const SkillDispData>(std::move(tree));
         return s;
     }
-    // A buff with one attribute row; before Start.
-    void Buff(int32_t id, FP dur = FP(10)) {
+    // A buff with one attribute row, putting `state` on its holder; before Start.
+    void Buff(int32_t id, uint16_t state = 0, FP dur = FP(10)) {
         BuffConfig& b = tables.Add<BuffConfig>();
         b.BuffID = id;
+        b.State.StateID = state;
         b.ReplaceType = static_cast<uint8_t>(BuffReplaceType::BUFF_REPLACE_INSTEAD);
         b.BuffType = static_cast<uint8_t>(BattleBuffType::Buff);
         BuffAttrConfig& a = tables.Add<BuffAttrConfig>();
@@ -88,8 +92,14 @@ struct CastBattle {
         visuals.Register(*context, 1);
         visuals.Register(*context, 2);
         battle = BattleCoreMgr::CreateBattle(*context);
-        context->actorMgr->SetActorFactory([this](BattleContext& ctx, const ActorEntityCreateData&) -> std::unique_ptr<ActorEntity> {
-            return std::make_unique<TestActor>(ctx, m_next);
+        context->actorMgr->SetActorFactory([this](BattleContext& ctx, const ActorEntityCreateData& data) -> std::unique_ptr<ActorEntity> {
+            // Summoned actors take the record's type.
+            TestActorStats stats = m_next;
+            stats.type = data.m_actorType == ActorEntityType::eHero ? ActorEntityType::eHero : ActorEntityType::eMonster;
+            stats.heroClass = stats.type == ActorEntityType::eHero;
+            m_next = TestActorStats{};
+            if (makeActor) return makeActor(ctx, stats);
+            return std::make_unique<TestActor>(ctx, stats);
         });
     }
 
@@ -129,6 +139,8 @@ struct CastBattle {
 
     UnitTables tables;
     std::map<int32_t, std::shared_ptr<const SkillDispData>> trees;
+    // Makes the actors in place of plain test actors when set.
+    std::function<std::unique_ptr<ActorEntity>(BattleContext&, const TestActorStats&)> makeActor;
     FakeBattleDriver driver;
     std::unique_ptr<BattleConfigSet> configSet;
     BattleCoreMgr mgr;
