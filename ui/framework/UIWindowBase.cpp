@@ -279,6 +279,15 @@ std::optional<GameRoutine> UIWindowBase::StartRoutine(std::string_view name, Eng
 
 void UIWindowBase::StopRoutine(GameRoutine& handle) { RoutineMgr::Instance().StopRoutine(handle); }
 
+std::shared_ptr<IUIRoutine> UIWindowBase::StartUIRoutine(UIStepRoutine routine, bool immediately) {
+    UIRoutineRunner* runner = UIRoutineRunner::Current();
+    if (runner == nullptr) {
+        DLogger::Warning("StartUIRoutine without a ui system: {0}", name());
+        return nullptr;
+    }
+    return runner->StartUIRoutine(this, std::move(routine), immediately);
+}
+
 Engine::Transform* UIWindowBase::FindChild(std::string_view path) const { return FindChild(transform(), path); }
 
 Engine::Transform* UIWindowBase::FindChild(const Engine::Transform* trans, std::string_view path) {

@@ -19,6 +19,7 @@
 #include "engine/Object.h"
 #include "engine/SceneObject.h"
 #include "engine/ui/RectTransform.h"
+#include "ui/framework/UIRoutine.h"
 
 namespace KyvGame {
 
@@ -151,6 +152,9 @@ public:
 
     std::optional<GameRoutine> StartRoutine(std::string_view name, Engine::Routine routine);
     void StopRoutine(GameRoutine& handle);
+    // A stepped routine that runs while this object lives; with immediately its first step runs now.
+    // Null when no UI system runs.
+    std::shared_ptr<IUIRoutine> StartUIRoutine(UIStepRoutine routine, bool immediately);
 
     // Child lookup below the root (or another transform); null when missing.
     Engine::Transform* FindChild(std::string_view path) const;
