@@ -170,6 +170,10 @@ public:
     // Marks the resources every window registered as hot in the resource cache.
     void MarkAllUIResourceHot();
 
+    // Roots of the battle's health bars and dialog bubbles; the battle presentation sets and destroys them.
+    Engine::Ref<Engine::Transform> HpRootTransform;
+    Engine::Ref<Engine::Transform> DialogRootTransform;
+
     // Tests only: the class table is shared by all managers.
     static void ClearTypeTableForTests() { TypeTable().clear(); }
 

@@ -113,6 +113,9 @@ public:
     static void SetWorldCameraSource(WorldCameraSource source);
     static Engine::Camera* WorldCamera();
 
+    // A slot for the battle's health-bar root.
+    Engine::Ref<Engine::Transform> HpRootTransform;
+
     // The runner of window-bound stepped routines.
     UIRoutineRunner& RoutineRunner() { return m_routineRunner; }
 

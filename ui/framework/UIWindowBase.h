@@ -98,6 +98,13 @@ protected:
 
 enum class UIWindowBaseType { None = 0, Window = 1, Widget = 2 };
 
+// What a window or widget knows of the effects created through it: they are destroyed with it.
+class UIEffectHandle {
+public:
+    virtual ~UIEffectHandle() = default;
+    virtual void Destroy() = 0;
+};
+
 class UIWindowBase : public UIBase {
 public:
     UIWindowBase() = default;
@@ -149,6 +156,11 @@ public:
     std::string GetPreloadKey() const { return TypeName(); }
     void ClearPreloadResource();
     void AddRegistResourcePath(const std::string& path);
+    // Effect handles destroyed with this object, in registration order.
+    void RegEffectGo(const std::shared_ptr<UIEffectHandle>& handle);
+    void UnRegEffectGo(const std::shared_ptr<UIEffectHandle>& handle);
+    void DestroyEffect();
+    size_t EffectCount() const { return m_listEffectGo.size(); }
 
     std::optional<GameRoutine> StartRoutine(std::string_view name, Engine::Routine routine);
     void StopRoutine(GameRoutine& handle);
@@ -221,6 +233,7 @@ protected:
     bool m_sortingDirty = false;
     UIManager* m_ownUIManager = nullptr;
     bool m_hasOverrideUpdate = true;
+    std::vector<std::shared_ptr<UIEffectHandle>> m_listEffectGo;
     std::vector<std::string> m_preloadList;
 };
 
