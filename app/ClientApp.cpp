@@ -59,6 +59,7 @@
 #include "startup/release/AssetVersionMgr.h"
 #include "startup/release/EngineSceneLoader.h"
 #include "startup/release/XGameStartup.h"
+#include "ui/framework/StartupScreenView.h"
 #include "ui/framework/UISys.h"
 
 namespace KyvGame {
@@ -67,6 +68,7 @@ namespace {
 
 std::atomic<bool> g_interrupted{false};
 RunStages* g_stages = nullptr;
+std::unique_ptr<ClientStartupScreen> g_startupScreen;
 
 // The factory behaviour of the running engine, looked up on each call: every engine has its own.
 class EngineGameClientFactory final : public WukGame::IGameClientFactory {
@@ -339,7 +341,9 @@ void ClientApp::StartStartupScene(const Options& options, RunStages& stages) {
     if (!options.versionUrl.empty()) WukGame::BaseConfigInfo::VerCheckUrl = options.versionUrl;
     Engine::Debug::Log("version check at " + WukGame::BaseConfigInfo::VerCheckUrl);
     g_stages = &stages;
-    Engine::SceneObject::Create("XGameStartup")->AddComponent<WukGame::XGameStartup>();
+    auto* startup = Engine::SceneObject::Create("XGameStartup")->AddComponent<WukGame::XGameStartup>();
+    g_startupScreen = std::make_unique<ClientStartupScreen>();
+    startup->SetView(&g_startupScreen->Create());
 }
 
 void ClientApp::StartMainScene() {
@@ -403,6 +407,7 @@ int ClientApp::Run(const Options& options) {
     }
     g_stages = nullptr;
     GameMain::InitInGameMode = {};
+    g_startupScreen.reset();
     Engine::Shutdown();
     UnwireClock();
     return code;

@@ -47,4 +47,64 @@ private:
     WukGame::ReleaseConfirmBehaviourIos* m_dialogIos = nullptr;
 };
 
+// Passes what the start-up scene reports to two views: the screen and, in a program nobody watches,
+// the headless view that logs and presses the dialogs' default button.
+class StartupScreenTee : public WukGame::IStartupScreenView {
+public:
+    StartupScreenTee(WukGame::IStartupScreenView& first, WukGame::IStartupScreenView& second)
+        : m_first(first), m_second(second) {}
+
+    void SetTitle(const std::string& text) override {
+        m_first.SetTitle(text);
+        m_second.SetTitle(text);
+    }
+    void SetProgress(uint32_t value, uint32_t maxValue) override {
+        m_first.SetProgress(value, maxValue);
+        m_second.SetProgress(value, maxValue);
+    }
+    void SetProgressVisible(bool visible) override {
+        m_first.SetProgressVisible(visible);
+        m_second.SetProgressVisible(visible);
+    }
+    void SetVersion(const std::string& text) override {
+        m_first.SetVersion(text);
+        m_second.SetVersion(text);
+    }
+    void OnDialogChanged(WukGame::ReleaseConfirmBehaviour& dialog) override {
+        m_first.OnDialogChanged(dialog);
+        m_second.OnDialogChanged(dialog);
+    }
+    void OnDialogChanged(WukGame::ReleaseConfirmBehaviourIos& dialog) override {
+        m_first.OnDialogChanged(dialog);
+        m_second.OnDialogChanged(dialog);
+    }
+    void Update() override {
+        m_first.Update();
+        m_second.Update();
+    }
+
+private:
+    WukGame::IStartupScreenView& m_first;
+    WukGame::IStartupScreenView& m_second;
+};
+
+// The start-up screen of the client program: the screen drawn from its template, with the headless view
+// answering its dialogs since nobody presses them.
+class ClientStartupScreen {
+public:
+    ClientStartupScreen() : m_tee(m_screen, m_headless) {}
+    // The view to give the start-up scene; the headless view alone when the template is missing.
+    WukGame::IStartupScreenView& Create() {
+        if (m_screen.Create()) return m_tee;
+        return m_headless;
+    }
+    StartupScreenView& screen() { return m_screen; }
+    WukGame::HeadlessStartupView& headless() { return m_headless; }
+
+private:
+    StartupScreenView m_screen;
+    WukGame::HeadlessStartupView m_headless;
+    StartupScreenTee m_tee;
+};
+
 }  // namespace KyvGame

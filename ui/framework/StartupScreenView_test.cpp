@@ -54,5 +54,29 @@ TEST_F(StartupScreenViewTest, MissingTemplateDrawsNothing) {
     EXPECT_EQ(LogCount("load ui prefab failed: UI/StartupScreen"), 1);
 }
 
+TEST_F(StartupScreenViewTest, TheClientsScreenDrawsWhileTheHeadlessViewAnswers) {
+    ClientStartupScreen client;
+    WukGame::IStartupScreenView& view = client.Create();
+    client.headless().pressDelay = 0.5f;
+    view.SetTitle("Unpacking");
+    EXPECT_EQ(client.headless().title(), "Unpacking");
+    WukGame::ReleaseConfirmBehaviour dialog(&view);
+    int oks = 0;
+    dialog.ShowConfirm("Download 12 MB?", true, [&] { ++oks; }, nullptr);
+    Frame();
+    Engine::SceneObject* box = client.screen().gameObject()->transform()->Find("m_goDialog")->sceneObject();
+    EXPECT_TRUE(box->activeSelf());
+    for (int i = 0; i < 40 && oks == 0; ++i) {
+        Frame();
+        view.Update();
+    }
+    EXPECT_EQ(oks, 1);
+    EXPECT_FALSE(box->activeSelf());
+
+    UIResources::SetTemplateLoader([](std::string_view) { return nullptr; });
+    ClientStartupScreen bare;
+    EXPECT_EQ(&bare.Create(), &bare.headless());
+}
+
 }  // namespace
 }  // namespace KyvGame::UiTest

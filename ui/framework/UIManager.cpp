@@ -9,6 +9,9 @@
 #include <cmath>
 
 #include "engine/Application.h"
+#include "engine/media/Input.h"
+#include "platform/minigame/MiniGameLib.h"
+#include "platform/webgl/WebGLLogReport.h"
 #include "ui/framework/TipUI.h"
 #include "ui/framework/UISys.h"
 
@@ -17,6 +20,27 @@ namespace KyvGame {
 int UIWindowStack::FindIndex(uint32_t windowId) const {
     auto it = std::find(m_windowList.begin(), m_windowList.end(), windowId);
     return it == m_windowList.end() ? -1 : static_cast<int>(it - m_windowList.begin());
+}
+
+namespace {
+std::map<std::string, UIWindowKinds::Check, std::less<>>& KindTable() {
+    static std::map<std::string, UIWindowKinds::Check, std::less<>> table;
+    return table;
+}
+}  // namespace
+
+void UIWindowKinds::Register(std::string_view kind, Check check) { KindTable()[std::string(kind)] = std::move(check); }
+
+void UIWindowKinds::Unregister(std::string_view kind) {
+    auto it = KindTable().find(kind);
+    if (it != KindTable().end()) KindTable().erase(it);
+}
+
+bool UIWindowKinds::Is(const UIWindow* window, std::string_view kind) {
+    if (window == nullptr) return false;
+    auto it = KindTable().find(kind);
+    if (it != KindTable().end() && it->second) return it->second(window);
+    return window->TypeName() == kind;
 }
 
 std::map<std::string, UIWindow*, std::less<>>& UIManager::TypeTable() {
@@ -46,6 +70,8 @@ void UIManager::Create() {
     if (root != nullptr) {
         Engine::DontDestroyOnLoad(root);
         m_uiManagerGo = root;
+        if (Engine::Transform* cam = root->transform()->Find("Camera"))
+            m_uiCamera = cam->sceneObject()->GetComponent<Engine::Camera>();
         if (auto* canvas = root->GetComponentInChildren<Engine::Canvas>(true)) {
             m_canvas = canvas;
             m_canvasTrans = canvas->transform()->Find("m_tfCanvas");
@@ -58,6 +84,10 @@ void UIManager::Create() {
     }
     for (auto& stack : m_listWindowStack) stack.m_parentTrans = m_canvasTrans;
     CalcCameraRect();
+    WebGLMiniGame::DWebGLLogReport::SetGetTopUiNameFunc([] {
+        UIManager* mgr = UISys::Mgr();
+        return mgr ? mgr->GetLogReportWindowName() : std::string();
+    });
 }
 
 UIWindowStack& UIManager::GetUIWindowStack(const UIWindow* window) { return GetUIWindowStack(window->GetWindowType()); }
@@ -314,6 +344,31 @@ void UIManager::CloseAllTopWindow() {
     }
 }
 
+void UIManager::ClearMainUI() {
+    for (UIWindow* w : std::vector<UIWindow*>(GetAllWindowList())) {
+        if (FindWindow(w->WindowId()) != w || !w->IsCreated()) continue;
+        if (UIWindowKinds::Is(w, "GameMainUI") || UIWindowKinds::Is(w, "GuideUI")) continue;
+        CloseWindow(w);
+    }
+}
+
+bool UIManager::CheckWindowType(const UIWindow* window, bool& isMainUI) {
+    bool main = UIWindowKinds::Is(window, "GameMainUI");
+    if (main) isMainUI = true;
+    return main || UIWindowKinds::Is(window, "GameWorldTip") || dynamic_cast<const TipUI*>(window) != nullptr;
+}
+
+bool UIManager::IsOnlyHaveGameMainUI() {
+    const auto& all = GetAllWindowList();
+    if (all.empty()) return false;
+    bool isMainUI = false;
+    for (UIWindow* w : all) {
+        if (!w->IsCreated()) continue;
+        if (!CheckWindowType(w, isMainUI)) return false;
+    }
+    return isMainUI;
+}
+
 const std::vector<UIWindow*>& UIManager::GetAllWindowList() {
     if (m_tmpWindowListDirty) {
         m_tmpWindowList.clear();
@@ -432,6 +487,7 @@ void UIManager::Update() {
             }));
         }
     }
+    if (WukPlatform::IsEditorPlatform() && Engine::Input::GetKeyDown(Engine::KeyCode::Escape)) CloseWindow<LogUI>();
 }
 
 void UIManager::OnFixedUpdate() {
@@ -445,10 +501,19 @@ void UIManager::OnFixedUpdate() {
 void UIManager::OnScreenChange() {
     float inset = 0;
     Engine::RectTransform* rect = m_canvasRect.get();
-    if (WukPlatform::IsIosPlatform() && rect != nullptr) {
-        Engine::Rect safe = Engine::Screen::safeArea();
-        float w = static_cast<float>(Engine::Screen::width());
-        if (w > 0) inset = (w - safe.x - safe.width) / w * rect->rect().width;
+    if (rect != nullptr) {
+        // The full width, without the insets applied last time, so that a second call gives the same.
+        float full = rect->rect().width + (rect->offsetMin().x - rect->offsetMax().x);
+        if (WebGLMiniGame::MiniGameLib::IsMiniGame()) {
+            WXSafeAreaRect safe = UISys::GetWXSafeAreaRect();
+            Engine::Vector2 size = UISys::GetWXSafeAreaSize();
+            float w = UISys::GetWXScreenSize().x;
+            if (w > 0) inset = (w - safe.left - size.x) / w * full;
+        } else if (WukPlatform::IsIosPlatform()) {
+            Engine::Rect safe = Engine::Screen::safeArea();
+            float w = static_cast<float>(Engine::Screen::width());
+            if (w > 0) inset = (w - safe.x - safe.width) / w * full;
+        }
     }
     if (rect != nullptr) {
         rect->SetOffsetMin({inset, rect->offsetMin().y});
@@ -472,6 +537,43 @@ void UIManager::CalcCameraRect() {
     float scale = h > 0 && w > 0 ? 1.7786666f / (w / h) : 1.0f;
     m_curDesignSceneScale = scale;
     UISys::DesignSceneScale = scale;
+}
+
+Engine::Camera* UIManager::ConversionCamera() const { return m_canvas ? m_canvas->ConversionCamera() : nullptr; }
+
+Engine::Vector3 UIManager::GetMouseUiPos() const {
+    Engine::Vector3 mouse = Engine::Input::mousePosition();
+    auto* rect = dynamic_cast<Engine::RectTransform*>(m_canvasTrans.get());
+    if (rect == nullptr) return mouse;
+    Engine::Vector2 local;
+    Engine::RectTransformUtility::ScreenPointToLocalPointInRectangle(rect, {mouse.x, mouse.y}, ConversionCamera(), local);
+    return rect->TransformPoint({local.x, local.y, 0});
+}
+
+bool UIManager::GetMouseDownUiPos(Engine::Vector3& pos) const {
+    bool down = WukPlatform::IsPcOrEditorPlatform() ? Engine::Input::GetMouseButton(0) : Engine::Input::touchCount() > 0;
+    pos = GetMouseUiPos();
+    return down;
+}
+
+Engine::Vector3 UIManager::UIPointToScreenPoint(Engine::Vector3 worldPoint) const {
+    Engine::Vector2 screen = Engine::RectTransformUtility::WorldToScreenPoint(ConversionCamera(), worldPoint);
+    Engine::Camera* battle = UISys::WorldCamera();
+    if (battle == nullptr) return {screen.x, screen.y, 0};
+    return battle->ScreenToWorldPoint({screen.x, screen.y, 0});
+}
+
+Engine::Ray UIManager::ScreenPointToRay(Engine::Vector3) { return Engine::Ray(); }
+
+void UIManager::MarkAllUIResourceHot() {
+    for (UIWindow* w : std::vector<UIWindow*>(GetAllWindowList())) {
+        std::string typeName = w->TypeName();
+        if (GetUIResourcePath(typeName).empty()) {
+            DLogger::Warning("GetUIResourcePath failed, typeName:{0}, cant find respath", typeName);
+            return;
+        }
+        for (const std::string& path : w->LoadedEffectPath()) UIResources::MarkResourceHotUnload(path);
+    }
 }
 
 Engine::Vector2 UIManager::GetCanvasRectTransformWidthAndHeight() const {

@@ -11,6 +11,7 @@
 #include "core/app/GameTimer.h"
 #include "core/text/TextConfigMgr.h"
 #include "core/util/CSMsgResult.h"
+#include "engine/media/Camera.h"
 #include "engine/ui/Canvas.h"
 #include "ui/framework/UIResources.h"
 #include "ui/framework/UIWindow.h"
@@ -18,6 +19,17 @@
 namespace KyvGame {
 
 enum class WindowStackIndex { StackNormal = 0, StackTop = 1, StackMax = 2 };
+
+// Window kinds of the features above the framework (the main screen "GameMainUI", the guide "GuideUI",
+// the world tip "GameWorldTip"). A feature enters a check that also accepts the classes derived from
+// its window; without one a window is of the kind when its class name equals it.
+class UIWindowKinds {
+public:
+    using Check = std::function<bool(const UIWindow*)>;
+    static void Register(std::string_view kind, Check check);
+    static void Unregister(std::string_view kind);
+    static bool Is(const UIWindow* window, std::string_view kind);
+};
 
 // One of the two window stacks: ids bottom first, top last.
 class UIWindowStack {
@@ -69,6 +81,8 @@ public:
     }
     void CloseAllWindow(bool isLogout);
     void CloseAllTopWindow();
+    // Closes every created window but the main screen and the guide.
+    void ClearMainUI();
     void DestroyWindowObject(UIWindow* window);
 
     // Queries.
@@ -91,8 +105,17 @@ public:
     const std::vector<UIWindow*>& GetAllWindowList();
     const std::vector<UIWindow*>& GetSortWindowList();
     UIWindow* GetCurTopWindow();
+    // True when every created window is the main screen, the world tip or a tip, the main screen among
+    // them.
+    bool IsOnlyHaveGameMainUI();
+    // The guide's window check: main screen, world tip or tip; a main screen sets isMainUI.
+    static bool CheckWindowType(const UIWindow* window, bool& isMainUI);
     std::string GetLogReportWindowName();
     Engine::Transform* CanvasTrans() const { return m_canvasTrans.get(); }
+    Engine::Camera* Camera() const { return m_uiCamera.get(); }
+    // The camera through which screen points reach the root canvas (none for an overlay canvas).
+    Engine::Camera* ConversionCamera() const;
+    Engine::Canvas* RootCanvas() const { return m_canvas.get(); }
     Engine::SceneObject* RootObject() const { return m_uiManagerGo.get(); }
     const UIWindowStack& GetStack(WindowStackIndex index) const { return m_listWindowStack[static_cast<int>(index)]; }
 
@@ -113,6 +136,12 @@ public:
     void ShowTipMsg(const std::string& text);
     void ShowTipMsg(int32_t textId);
     void ShowTipMsg(CSMsgResult result);
+    // A server answer's result: its text with its parameters (nothing for success).
+    template <TextResultRecord R>
+    void ShowTipMsg(const R& result) {
+        std::string text = TextConfigMgr::Instance().GetText(result);
+        if (!text.empty()) ShowTipMsg(text);
+    }
     template <class... A>
         requires(sizeof...(A) > 0)
     void ShowTipMsg(int32_t textId, const A&... args) {
@@ -131,6 +160,19 @@ public:
     void CalcCameraRect();
     Engine::Vector2 GetCanvasRectTransformWidthAndHeight() const;
     float LeftWidth() const { return m_LeftWidth; }
+
+    // Pointer and camera conversions.
+    Engine::Vector3 GetMouseUiPos() const;
+    bool GetMouseDownUiPos(Engine::Vector3& pos) const;
+    Engine::Vector3 UIPointToScreenPoint(Engine::Vector3 worldPoint) const;
+    static Engine::Ray ScreenPointToRay(Engine::Vector3 point);
+
+    // Marks the resources every window registered as hot in the resource cache.
+    void MarkAllUIResourceHot();
+
+    // Roots of the battle's health bars and dialog bubbles; the battle presentation sets and destroys them.
+    Engine::Ref<Engine::Transform> HpRootTransform;
+    Engine::Ref<Engine::Transform> DialogRootTransform;
 
     // Tests only: the class table is shared by all managers.
     static void ClearTypeTableForTests() { TypeTable().clear(); }
@@ -166,6 +208,7 @@ private:
     bool m_specUIOnlyMode = false;
     std::vector<uint32_t> m_specCacheUI;
     Engine::Ref<Engine::SceneObject> m_uiManagerGo;
+    Engine::Ref<Engine::Camera> m_uiCamera;
     Engine::Ref<Engine::CanvasScaler> m_canvasScale;
     float m_curDesignSceneScale = 0;
     bool m_DesignSceneChange = false;

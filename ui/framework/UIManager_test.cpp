@@ -6,6 +6,8 @@
 #include "core/events/schema/LogicEvents.h"
 #include "core/events/schema/UIEventsAToH.h"
 #include "engine/Application.h"
+#include "protocol/schema/Result.h"
+#include "ui/framework/TipUI.h"
 #include "ui/framework/UiTestUtil.h"
 #include "ui/framework/WaitingUI.h"
 
@@ -370,6 +372,99 @@ TEST_F(UIManagerTest, DelayedCloseClosesOnceAfterTheLastCall) {
     EXPECT_TRUE(Delayed::HasInstance());
     Frames(40);
     EXPECT_FALSE(Delayed::HasInstance());
+}
+
+// Stand-ins for the feature windows the manager knows by kind.
+class GameMainUI : public UIWindow {};
+class GameMainUIEx : public GameMainUI {};
+class GuideUI : public UIWindow {
+public:
+    UIWindowType GetWindowType() const override { return UIWindowType::WindowTop; }
+};
+class GameWorldTip : public UIWindow {};
+
+class UIManagerKindsTest : public UIManagerTest {
+protected:
+    void SetUp() override {
+        UIManagerTest::SetUp();
+        for (const char* n : {"GameMainUI", "GameMainUIEx", "GuideUI", "GameWorldTip"}) AddWindowTemplate(n);
+        UIWindowKinds::Register("GameMainUI", [](const UIWindow* w) { return dynamic_cast<const GameMainUI*>(w) != nullptr; });
+    }
+    void TearDown() override {
+        UIWindowKinds::Unregister("GameMainUI");
+        UIManagerTest::TearDown();
+    }
+};
+
+TEST_F(UIManagerKindsTest, ClearMainUIKeepsTheMainScreenAndTheGuide) {
+    Open<GameMainUIEx>();
+    Open<WinA>();
+    Open<GuideUI>();
+    Open<WinC>();
+    Mgr().ShowWindowSync<TopTip>();
+    Mgr().ClearMainUI();
+    std::vector<std::string> left;
+    for (UIWindow* w : Mgr().GetAllWindowList()) left.push_back(w->TypeName());
+    EXPECT_EQ(left, (std::vector<std::string>{"GameMainUIEx", "GuideUI"}));
+    EXPECT_TRUE(Mgr().GetWindow<GameMainUIEx>()->Visible());
+}
+
+TEST_F(UIManagerKindsTest, OnlyTheMainScreenWithTipsCountsAsOnlyTheMainScreen) {
+    struct Case {
+        std::vector<std::string> open;
+        bool only;
+    };
+    const Case cases[] = {
+        {{}, false},
+        {{"GameMainUIEx"}, true},
+        {{"TipUI", "GameMainUI", "GameWorldTip"}, true},
+        {{"GameWorldTip", "TipUI"}, false},
+        {{"GameMainUI", "WinA"}, false},
+        {{"WinA", "GameMainUI"}, false},
+    };
+    for (const Case& c : cases) {
+        for (const std::string& n : c.open) {
+            if (n == "GameMainUI") Open<GameMainUI>();
+            if (n == "GameMainUIEx") Open<GameMainUIEx>();
+            if (n == "GameWorldTip") Open<GameWorldTip>();
+            if (n == "WinA") Open<WinA>();
+            if (n == "TipUI") Mgr().ShowTipMsg(std::string("tip"));
+        }
+        EXPECT_EQ(Mgr().IsOnlyHaveGameMainUI(), c.only) << ::testing::PrintToString(c.open);
+        Mgr().CloseAllWindow(true);
+        Frame();
+    }
+}
+
+TEST_F(UIManagerTest, MarkAllUIResourceHotMarksEveryRegisteredPathOnce) {
+    std::vector<std::string> marked;
+    UIResources::SetHotMarker([&marked](const std::string& path) { marked.push_back(path); });
+    WinA* a = Open<WinA>();
+    WinC* c = Open<WinC>();
+    a->AddRegistResourcePath("Effect/a1");
+    a->AddRegistResourcePath("Effect/a1");
+    a->AddRegistResourcePath("Effect/a2");
+    c->AddRegistResourcePath("Effect/c1");
+    Mgr().MarkAllUIResourceHot();
+    EXPECT_EQ(marked, (std::vector<std::string>{"Effect/a1", "Effect/a2", "Effect/c1"}));
+    UIResources::SetHotMarker(nullptr);
+}
+
+TEST_F(UIManagerTest, AServerResultShowsItsTextAndSuccessShowsNothing) {
+    auto result = std::make_unique<net::ProtoResult>();
+    result->Ret = 20020055;
+    result->ParamCnt = 1;
+    result->Params[0] = "7";
+    Mgr().ShowTipMsg(*result);
+    TipUI* tip = Mgr().GetWindow<TipUI>();
+    ASSERT_NE(tip, nullptr);
+    std::string want = TextConfigMgr::Instance().GetText(*result);
+    EXPECT_FALSE(want.empty());
+    EXPECT_EQ(tip->m_textTip->text(), want);
+    Mgr().CloseWindow<TipUI>();
+    result->Ret = 0;
+    Mgr().ShowTipMsg(*result);
+    EXPECT_EQ(Mgr().GetWindow<TipUI>(), nullptr);
 }
 
 }  // namespace

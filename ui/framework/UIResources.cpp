@@ -41,6 +41,19 @@ void UIResources::SafeDestroy(Engine::SceneObject* go) {
     }
 }
 
+namespace {
+UIResources::HotMarker& HotMarkerSlot() {
+    static UIResources::HotMarker marker;
+    return marker;
+}
+}  // namespace
+
+void UIResources::SetHotMarker(HotMarker marker) { HotMarkerSlot() = std::move(marker); }
+
+void UIResources::MarkResourceHotUnload(const std::string& path) {
+    if (HotMarkerSlot()) HotMarkerSlot()(path);
+}
+
 void DUIDepend::SetImp(IUIDepend* imp) { DependImp() = imp; }
 IUIDepend* DUIDepend::GetImp() { return DependImp(); }
 

@@ -26,6 +26,11 @@ public:
     static Engine::SceneObject* AllocSceneObject(std::string_view path, Engine::Transform* parent);
     // Destroys an instance through the facade's hook when there is one.
     static void SafeDestroy(Engine::SceneObject* go);
+
+    // Marks a resource to be unloaded soon after use; the resource cache installs the marker.
+    using HotMarker = std::function<void(const std::string& path)>;
+    static void SetHotMarker(HotMarker marker);
+    static void MarkResourceHotUnload(const std::string& path);
 };
 
 // A batch of dependencies being preloaded for one window.

@@ -2,7 +2,9 @@
 
 #include <algorithm>
 
+#include "core/app/GameTime.h"
 #include "engine/Application.h"
+#include "platform/minigame/MiniGameLib.h"
 #include "ui/framework/WaittingUIController.h"
 
 namespace KyvGame {
@@ -59,16 +61,23 @@ bool UISys::OnInit() {
                            ? 1.7786666f / (static_cast<float>(ScreenWidth) / static_cast<float>(ScreenHeight))
                            : 1.0f;
     UpdateWXSafeArea();
+    UIRoutineRunner::SetCurrent(&m_routineRunner);
+    m_lastRoutineTime = GameTime::unscaledTime;
     m_mgr = std::make_unique<UIManager>();
     m_mgr->Create();
     ChangeScreenOrientation();
     RegistAllController();
+    if (WebGLMiniGame::MiniGameLib::IsMiniGame()) UpdateWXMuneButtonInfo();
     return true;
 }
 
 void UISys::OnUpdate() {
     if (m_mgr) m_mgr->Update();
     ChangeScreenOrientation();
+    float now = GameTime::unscaledTime;
+    float realDelta = now - m_lastRoutineTime;
+    m_lastRoutineTime = now;
+    m_routineRunner.Update(realDelta > 0 ? realDelta : 0);
 }
 
 void UISys::OnLateUpdate() {
@@ -112,13 +121,57 @@ void UISys::ChangeScreenOrientation() {
 }
 
 void UISys::UpdateWXSafeArea() {
-    // Outside the mini-game build the safe area is all zeros.
-    ms_wxSafeAreaRect = {};
-    ms_wxSafeAreaSize = {};
-    ms_wxScreenSize = {};
+    // Outside the mini-game build the host answers zeros.
+    int32_t left = 0, right = 0, top = 0, bottom = 0, width = 0, height = 0, screenWidth = 0, screenHeight = 0;
+    WebGLMiniGame::MiniGameLib::GetWXSafeArea(left, right, top, bottom, width, height, screenWidth, screenHeight);
+    ms_wxSafeAreaRect = {static_cast<float>(left), static_cast<float>(right), static_cast<float>(top),
+                         static_cast<float>(bottom)};
+    ms_wxSafeAreaSize = {static_cast<float>(width), static_cast<float>(height)};
+    ms_wxScreenSize = {static_cast<float>(screenWidth), static_cast<float>(screenHeight)};
+}
+
+void UISys::UpdateWXMuneButtonInfo() {
+    if (!WebGLMiniGame::MiniGameLib::IsMiniGame()) return;
+    int32_t bottom = 0;
+    WebGLMiniGame::MiniGameLib::GetWXMenuButtonBoundingClientRect(bottom);
+    m_miniGameScreenOffset = bottom;
+}
+
+void UISys::SetWorldCameraSource(WorldCameraSource source) { ms_worldCamera = std::move(source); }
+
+Engine::Camera* UISys::WorldCamera() {
+    if (ms_worldCamera) return ms_worldCamera();
+    return Engine::Camera::main();
+}
+
+Engine::Vector3 UISys::ConvertToScreenPoint(Engine::Vector3 worldPos) {
+    Engine::Camera* cam = WorldCamera();
+    return cam ? cam->WorldToScreenPoint(worldPos) : worldPos;
+}
+
+Engine::Vector3 UISys::ConvertToUISpace(Engine::Vector3 worldPos) {
+    Engine::Vector3 screen = ConvertToScreenPoint(worldPos);
+    UIManager* mgr = Mgr();
+    Engine::Camera* ui = mgr ? mgr->ConversionCamera() : nullptr;
+    // An overlay canvas has screen pixels for world units.
+    if (ui == nullptr) return {screen.x, screen.y, 0};
+    float plane = mgr->RootCanvas() ? mgr->RootCanvas()->planeDistance() : 0;
+    return ui->ScreenToWorldPoint({screen.x, screen.y, plane});
+}
+
+Engine::Vector2 UISys::ScreenPointToLocalPointInRectangle(Engine::RectTransform* rect, Engine::Vector2 screenPos) {
+    Engine::Vector2 local;
+    if (rect == nullptr) return local;
+    UIManager* mgr = Mgr();
+    Engine::RectTransformUtility::ScreenPointToLocalPointInRectangle(rect, screenPos,
+                                                                     mgr ? mgr->ConversionCamera() : nullptr, local);
+    return local;
 }
 
 void UISys::ResetForTests() {
+    m_routineRunner.Clear();
+    if (UIRoutineRunner::Current() == &m_routineRunner) UIRoutineRunner::SetCurrent(nullptr);
+    ms_worldCamera = nullptr;
     m_mgr.reset();
     UIGraveyard::Flush();
     m_listController.clear();

@@ -11,6 +11,7 @@
 #include "core/app/ILogicSys.h"
 #include "engine/Math.h"
 #include "ui/framework/UIManager.h"
+#include "ui/framework/UIRoutine.h"
 
 namespace KyvGame {
 
@@ -57,6 +58,12 @@ private:
     std::vector<Entry> m_entries;
 };
 
+// The mini-game's safe area, by its edges.
+struct WXSafeAreaRect {
+    float left = 0, right = 0, top = 0, bottom = 0;
+    bool operator==(const WXSafeAreaRect&) const = default;
+};
+
 // The UI's logic system: the window manager, the controllers and the screen's design scale.
 class UISys : public BaseLogicSys<UISys> {
 public:
@@ -89,10 +96,28 @@ public:
 
     static void ChangeScreenOrientation();
     static void UpdateWXSafeArea();
+    void UpdateWXMuneButtonInfo();
     int MiniGameScreenOffset() const { return m_miniGameScreenOffset; }
-    static Engine::Rect GetWXSafeAreaRect() { return ms_wxSafeAreaRect; }
+    static WXSafeAreaRect GetWXSafeAreaRect() { return ms_wxSafeAreaRect; }
     static Engine::Vector2 GetWXSafeAreaSize() { return ms_wxSafeAreaSize; }
     static Engine::Vector2 GetWXScreenSize() { return ms_wxScreenSize; }
+
+    // Conversions for HUD elements over the battle: world points through the world camera (the battle's,
+    // or the skill editor's) to the screen, and screen points through the UI camera.
+    static Engine::Vector3 ConvertToUISpace(Engine::Vector3 worldPos);
+    static Engine::Vector3 ConvertToScreenPoint(Engine::Vector3 worldPos);
+    static Engine::Vector2 ScreenPointToLocalPointInRectangle(Engine::RectTransform* rect, Engine::Vector2 screenPos);
+    // Where the world camera comes from; the battle presentation installs it. Without a source the main
+    // camera serves; without any camera world points are taken as screen points.
+    using WorldCameraSource = std::function<Engine::Camera*()>;
+    static void SetWorldCameraSource(WorldCameraSource source);
+    static Engine::Camera* WorldCamera();
+
+    // A slot for the battle's health-bar root.
+    Engine::Ref<Engine::Transform> HpRootTransform;
+
+    // The runner of window-bound stepped routines.
+    UIRoutineRunner& RoutineRunner() { return m_routineRunner; }
 
     // The registry RegistAllController reads; null is the global one.
     void SetControllerRegistry(const UIControllerRegistry* registry) { m_registry = registry; }
@@ -105,7 +130,10 @@ private:
     std::vector<std::string> m_controllerNames;
     int m_miniGameScreenOffset = 100;
     const UIControllerRegistry* m_registry = nullptr;
-    static inline Engine::Rect ms_wxSafeAreaRect;
+    UIRoutineRunner m_routineRunner;
+    float m_lastRoutineTime = 0;
+    static inline WorldCameraSource ms_worldCamera;
+    static inline WXSafeAreaRect ms_wxSafeAreaRect;
     static inline Engine::Vector2 ms_wxSafeAreaSize;
     static inline Engine::Vector2 ms_wxScreenSize;
 };

@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/media/Camera.h"
+#include "engine/media/Input.h"
+#include "platform/minigame/MiniGameLib.h"
 #include "ui/framework/UiTestUtil.h"
 
 namespace KyvGame::UiTest {
@@ -105,6 +108,102 @@ TEST_F(UISysTest, ThreeWindowsFromTemplatesAndAButtonThatClosesTheTopOne) {
     EXPECT_TRUE(first->gameObject()->activeInHierarchy());
     EXPECT_EQ(Mgr().GetStack(WindowStackIndex::StackNormal).m_windowList, (std::vector<uint32_t>{first->WindowId()}));
     EXPECT_EQ(log().ExceptionCount(), 0u);
+}
+
+// An orthographic world camera 10 units behind the origin: half the screen height is 5 units, so at
+// 1334 x 750 one unit is 75 pixels.
+class ConversionTest : public UiFrameworkFixture {
+protected:
+    void SetUp() override {
+        UiFrameworkFixture::SetUp();
+        Engine::Screen::SetResolution(1334, 750);
+        Engine::SceneObject* go = Engine::SceneObject::Create("BattleCamera");
+        go->transform()->SetPosition({0, 0, -10});
+        cam = go->AddComponent<Engine::Camera>();
+        cam->SetOrthographic(true);
+        cam->SetOrthographicSize(5);
+        StartUISys();
+        UISys::SetWorldCameraSource([this] { return cam.get(); });
+    }
+    Engine::Ref<Engine::Camera> cam;
+};
+
+TEST_F(ConversionTest, WorldScreenAndUiPointsGoThroughTheTwoCameras) {
+    struct Case {
+        Engine::Vector3 world;
+        Engine::Vector2 screen;
+    };
+    for (const Case& c : {Case{{0, 0, 0}, {667, 375}}, Case{{1, 0, 0}, {742, 375}}, Case{{-2, 1, 4}, {517, 450}}}) {
+        Engine::Vector3 s = UISys::ConvertToScreenPoint(c.world);
+        EXPECT_NEAR(s.x, c.screen.x, 1e-3);
+        EXPECT_NEAR(s.y, c.screen.y, 1e-3);
+        // The root canvas is an overlay: its world units are screen pixels.
+        Engine::Vector3 ui = UISys::ConvertToUISpace(c.world);
+        EXPECT_NEAR(ui.x, c.screen.x, 1e-3);
+        EXPECT_NEAR(ui.y, c.screen.y, 1e-3);
+        // Back to the battle camera at depth 0: its own plane.
+        Engine::Vector3 back = Mgr().UIPointToScreenPoint(ui);
+        EXPECT_NEAR(back.x, c.world.x, 1e-3);
+        EXPECT_NEAR(back.y, c.world.y, 1e-3);
+        EXPECT_NEAR(back.z, -10, 1e-3);
+    }
+    auto* rect = dynamic_cast<Engine::RectTransform*>(Mgr().CanvasTrans());
+    ASSERT_NE(rect, nullptr);
+    Engine::Vector2 local = UISys::ScreenPointToLocalPointInRectangle(rect, {767, 325});
+    EXPECT_NEAR(local.x, 100, 1e-3);
+    EXPECT_NEAR(local.y, -50, 1e-3);
+    Engine::Ray ray = UIManager::ScreenPointToRay({1, 2, 3});
+    EXPECT_EQ(ray.origin, Engine::Vector3());
+    EXPECT_EQ(ray.direction, Engine::Vector3());
+    ASSERT_NE(Mgr().Camera(), nullptr);
+}
+
+TEST_F(ConversionTest, PointerPositionOnTheCanvasAndWhetherItIsDown) {
+    Engine::Vector3 pos;
+    EXPECT_FALSE(Mgr().GetMouseDownUiPos(pos));
+    Engine::InputSimulator::MouseMove({100, 200});
+    Engine::InputSimulator::Press(0, {100, 200});
+    Frame();
+    Engine::Vector3 ui = Mgr().GetMouseUiPos();
+    EXPECT_NEAR(ui.x, 100, 1e-3);
+    EXPECT_NEAR(ui.y, 200, 1e-3);
+    // Outside PC builds a touch counts as down.
+    EXPECT_TRUE(Mgr().GetMouseDownUiPos(pos));
+    EXPECT_NEAR(pos.x, 100, 1e-3);
+    Engine::InputSimulator::Release(0);
+    Frames(2);  // the ended touch lasts one frame
+    EXPECT_FALSE(Mgr().GetMouseDownUiPos(pos));
+}
+
+class SafeAreaHost : public WebGLMiniGame::BaseMiniGameImp {
+public:
+    void GetWXSafeArea(int32_t& left, int32_t& right, int32_t& top, int32_t& bottom, int32_t& width, int32_t& height,
+                       int32_t& screenWidth, int32_t& screenHeight) override {
+        left = 40, right = 800, top = 10, bottom = 370, width = 760, height = 360, screenWidth = 834, screenHeight = 375;
+    }
+    void GetWXMenuButtonBoundingClientRect(int32_t& width, int32_t& height, int32_t& left, int32_t& right, int32_t& top,
+                                           int32_t& bottom) override {
+        width = 80, height = 30, left = 700, right = 780, top = 20, bottom = 50;
+    }
+};
+
+TEST_F(UISysTest, TheMiniGameSafeAreaCutsTheRightStripFromBothSides) {
+    Engine::Screen::SetResolution(1334, 750);
+    WebGLMiniGame::MiniGameLib::RegistImp(std::make_unique<SafeAreaHost>());
+    StartUISys();
+    EXPECT_EQ(UISys::GetWXSafeAreaRect(), (WXSafeAreaRect{40, 800, 10, 370}));
+    EXPECT_EQ(UISys::GetWXSafeAreaSize(), (Engine::Vector2{760, 360}));
+    EXPECT_EQ(UISys::GetWXScreenSize(), (Engine::Vector2{834, 375}));
+    EXPECT_EQ(UISys::Instance().MiniGameScreenOffset(), 50);
+    // (834 - 40 - 760) / 834 of the canvas width 1334.
+    float inset = 34.0f / 834.0f * 1334.0f;
+    EXPECT_NEAR(Mgr().LeftWidth(), inset, 1e-2);
+    auto* rect = dynamic_cast<Engine::RectTransform*>(Mgr().CanvasTrans());
+    EXPECT_NEAR(rect->offsetMin().x, inset, 1e-2);
+    EXPECT_NEAR(rect->offsetMax().x, -inset, 1e-2);
+    WebGLMiniGame::MiniGameLib::Unregist();
+    UISys::UpdateWXSafeArea();
+    EXPECT_EQ(UISys::GetWXSafeAreaRect(), WXSafeAreaRect{});
 }
 
 }  // namespace

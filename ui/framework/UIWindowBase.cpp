@@ -6,6 +6,8 @@
 #include "core/events/schema/LogicEvents.h"
 #include "core/events/schema/UIEventsAToH.h"
 #include "core/services/DEngineUtil.h"
+#include "core/services/DPlatform.h"
+#include "core/services/UIUtil.h"
 #include "engine/Template.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Tween.h"
@@ -145,7 +147,7 @@ void UIWindowBase::Destroy() {
     if (auto* guide = GameEvent::Get<IGuideLogic>()) guide->OnCloseWindow(name());
     ClearAllRegistEvent();
     OnDestroy();
-    m_listEffectPath.clear();
+    DestroyEffect();
     for (size_t i = 0; i < m_listChild.size(); ++i) m_listChild[i]->Destroy();
     for (auto& c : m_listChild) UIGraveyard::Bury(std::move(c));
     m_listChild.clear();
@@ -161,6 +163,22 @@ void UIWindowBase::Destroy() {
     }
     m_go.Reset();
     m_transform.Reset();
+}
+
+void UIWindowBase::RegEffectGo(const std::shared_ptr<UIEffectHandle>& handle) {
+    if (!handle) return;
+    if (std::find(m_listEffectGo.begin(), m_listEffectGo.end(), handle) == m_listEffectGo.end())
+        m_listEffectGo.push_back(handle);
+}
+
+void UIWindowBase::UnRegEffectGo(const std::shared_ptr<UIEffectHandle>& handle) { std::erase(m_listEffectGo, handle); }
+
+void UIWindowBase::DestroyEffect() {
+    m_listEffectPath.clear();
+    // A handle's teardown may unregister others: walk a copy.
+    std::vector<std::shared_ptr<UIEffectHandle>> effects = std::move(m_listEffectGo);
+    m_listEffectGo.clear();
+    for (auto& e : effects) e->Destroy();
 }
 
 UIManager* UIWindowBase::UIMgr() const {
@@ -205,6 +223,7 @@ bool UIWindowBase::CreateBase(Engine::SceneObject* root, bool /*bindGo*/) {
     m_go = root;
     m_destroyed = false;
     m_transform = dynamic_cast<Engine::RectTransform*>(root->transform());
+    if (WukGame::DPlatform::IsWebGLPlatform()) WukGame::DUIUitl::RegWebGlInput(root);
     return true;
 }
 
@@ -278,6 +297,15 @@ std::optional<GameRoutine> UIWindowBase::StartRoutine(std::string_view name, Eng
 }
 
 void UIWindowBase::StopRoutine(GameRoutine& handle) { RoutineMgr::Instance().StopRoutine(handle); }
+
+std::shared_ptr<IUIRoutine> UIWindowBase::StartUIRoutine(UIStepRoutine routine, bool immediately) {
+    UIRoutineRunner* runner = UIRoutineRunner::Current();
+    if (runner == nullptr) {
+        DLogger::Warning("StartUIRoutine without a ui system: {0}", name());
+        return nullptr;
+    }
+    return runner->StartUIRoutine(this, std::move(routine), immediately);
+}
 
 Engine::Transform* UIWindowBase::FindChild(std::string_view path) const { return FindChild(transform(), path); }
 

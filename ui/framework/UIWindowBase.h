@@ -19,6 +19,7 @@
 #include "engine/Object.h"
 #include "engine/SceneObject.h"
 #include "engine/ui/RectTransform.h"
+#include "ui/framework/UIRoutine.h"
 
 namespace KyvGame {
 
@@ -97,6 +98,13 @@ protected:
 
 enum class UIWindowBaseType { None = 0, Window = 1, Widget = 2 };
 
+// What a window or widget knows of the effects created through it: they are destroyed with it.
+class UIEffectHandle {
+public:
+    virtual ~UIEffectHandle() = default;
+    virtual void Destroy() = 0;
+};
+
 class UIWindowBase : public UIBase {
 public:
     UIWindowBase() = default;
@@ -148,9 +156,17 @@ public:
     std::string GetPreloadKey() const { return TypeName(); }
     void ClearPreloadResource();
     void AddRegistResourcePath(const std::string& path);
+    // Effect handles destroyed with this object, in registration order.
+    void RegEffectGo(const std::shared_ptr<UIEffectHandle>& handle);
+    void UnRegEffectGo(const std::shared_ptr<UIEffectHandle>& handle);
+    void DestroyEffect();
+    size_t EffectCount() const { return m_listEffectGo.size(); }
 
     std::optional<GameRoutine> StartRoutine(std::string_view name, Engine::Routine routine);
     void StopRoutine(GameRoutine& handle);
+    // A stepped routine that runs while this object lives; with immediately its first step runs now.
+    // Null when no UI system runs.
+    std::shared_ptr<IUIRoutine> StartUIRoutine(UIStepRoutine routine, bool immediately);
 
     // Child lookup below the root (or another transform); null when missing.
     Engine::Transform* FindChild(std::string_view path) const;
@@ -217,6 +233,7 @@ protected:
     bool m_sortingDirty = false;
     UIManager* m_ownUIManager = nullptr;
     bool m_hasOverrideUpdate = true;
+    std::vector<std::shared_ptr<UIEffectHandle>> m_listEffectGo;
     std::vector<std::string> m_preloadList;
 };
 

@@ -43,6 +43,13 @@ public:
 };
 class Item : public UIWindowWidget {};
 
+class SayEffect : public UIEffectHandle {
+public:
+    explicit SayEffect(std::string n) : name(std::move(n)) {}
+    void Destroy() override { Say(name); }
+    std::string name;
+};
+
 class UIWindowBaseTest : public UiFrameworkFixture {
 protected:
     void SetUp() override {
@@ -136,9 +143,21 @@ TEST_F(UIWindowBaseTest, DestroyTearsDownInOrderAndOnlyOnce) {
     item->Destroy();
     EXPECT_EQ(host->ChildCount(), 1u);
     item->Destroy();
+    auto e1 = std::make_shared<SayEffect>("effect 1");
+    auto e2 = std::make_shared<SayEffect>("effect 2");
+    auto e3 = std::make_shared<SayEffect>("effect 3");
+    host->RegEffectGo(e1);
+    host->RegEffectGo(e2);
+    host->RegEffectGo(e1);
+    host->RegEffectGo(e3);
+    host->UnRegEffectGo(e3);
+    EXPECT_EQ(host->EffectCount(), 2u);
+    host->AddRegistResourcePath("Effect/glow");
     log_.clear();
     host->Close();
-    EXPECT_EQ(log_, (std::vector<std::string>{"host destroy", "plain destroy"}));
+    // Effects go after the window's own OnDestroy and before its widgets.
+    EXPECT_EQ(log_, (std::vector<std::string>{"host destroy", "effect 1", "effect 2", "plain destroy"}));
+    EXPECT_TRUE(host->LoadedEffectPath().empty());
     EXPECT_TRUE(host->IsFreed());
 }
 

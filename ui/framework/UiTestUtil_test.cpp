@@ -11,6 +11,7 @@
 #include "engine/Application.h"
 #include "engine/Asset.h"
 #include "engine/testing/TemplateBuilder.h"
+#include "ui/framework/ProgressBarAnime.h"
 
 namespace KyvGame::UiTest {
 
@@ -35,12 +36,15 @@ void UiFrameworkFixture::SetUp() {
         return true;
     }();
     (void)eventsReady;
+    // The game's clock starts from the fresh engine's, not from where the last test left it.
+    GameTime::StartFrame();
     DLogger::SetLevel(31);
     sink = testing::InstallDLogSink();
     LoadFrameworkTemplates();
 }
 
 void UiFrameworkFixture::TearDown() {
+    ProgressBarAnime::Instance().ResetForTests();
     UISys::Instance().ResetForTests();
     UIManager::ClearTypeTableForTests();
     UIGraveyard::Flush();
