@@ -1,0 +1,37 @@
+#include "ui/framework/kit/KitTypes.h"
+
+#include "engine/Fields.h"
+#include "ui/framework/kit/RichTextItem.h"
+#include "ui/framework/kit/WukText.h"
+
+namespace WukGame {
+
+struct KitTypes {
+    static void Register() {
+        Engine::RegisterType<WukText>("WukGame.WukText")
+            .Field("TextId", &WukText::TextId)
+            .Field("GameTextType", &WukText::GameTextType);
+        Engine::RegisterType<WukLinkText>("WukGame.WukLinkText");
+        Engine::RegisterType<WukHyperlinkText>("WukGame.WukHyperlinkText");
+        Engine::RegisterType<WukImage>("WukGame.WukImage").Field("m_adjustSlice", &WukImage::m_adjustSlice);
+        Engine::RegisterType<RichTextItem>("WukGame.RichTextItem")
+            .Field("m_font", &RichTextItem::m_font)
+            .Field("m_fontSize", &RichTextItem::m_fontSize)
+            .Field("m_richText", &RichTextItem::m_richText)
+            .Field("m_fontColor", &RichTextItem::m_fontColor)
+            .Field("m_iconSize", &RichTextItem::m_iconSize)
+            .Field("m_textPivotType", &RichTextItem::m_textPivotType)
+            .Field("m_textSpaceY", &RichTextItem::m_textSpaceY)
+            .Field("m_oneLineWidth", &RichTextItem::m_oneLineWidth)
+            .Field("m_shadowEffect", &RichTextItem::m_shadowEffect)
+            .Field("m_outlineEffect", &RichTextItem::m_outlineEffect)
+            .Field("m_effDistance", &RichTextItem::m_effDistance)
+            .Field("m_effColor", &RichTextItem::m_effColor)
+            .Field("IconOffset", &RichTextItem::IconOffset)
+            .Field("EXPRESSION_FRAME_STRIDE_TIME", &RichTextItem::EXPRESSION_FRAME_STRIDE_TIME);
+    }
+};
+
+void RegisterKitTypes() { KitTypes::Register(); }
+
+}  // namespace WukGame
