@@ -1,6 +1,7 @@
 #include "ui/framework/kit/KitGlobals.h"
 
 #include "ui/framework/kit/RichTextItem.h"
+#include "ui/framework/kit/UIButton.h"
 #include "ui/framework/kit/WukText.h"
 
 namespace WukGame {
@@ -8,6 +9,8 @@ namespace WukGame {
 void ResetKitGlobals() {
     RichTextCfgHelper::Reset();
     WukText::ResetTables();
+    UIButton::ClearPlaySoundActions();
+    UIButtonSound::ClearPlaySoundActions();
 }
 
 }  // namespace WukGame

@@ -2,6 +2,7 @@
 
 #include "engine/Fields.h"
 #include "ui/framework/kit/RichTextItem.h"
+#include "ui/framework/kit/UIButton.h"
 #include "ui/framework/kit/WukText.h"
 
 namespace WukGame {
@@ -29,6 +30,29 @@ struct KitTypes {
             .Field("m_effColor", &RichTextItem::m_effColor)
             .Field("IconOffset", &RichTextItem::IconOffset)
             .Field("EXPRESSION_FRAME_STRIDE_TIME", &RichTextItem::EXPRESSION_FRAME_STRIDE_TIME);
+        Engine::RegisterType<UIButton>("WukGame.UIButton")
+            .Field("ClickScale", &UIButton::ClickScale)
+            .Field("SpringScale", &UIButton::SpringScale)
+            .Field("ScaleSize", &UIButton::ScaleSize)
+            .Field("ScaleTime", &UIButton::ScaleTime)
+            .Field("RecoverTime", &UIButton::RecoverTime)
+            .Field("ChlidObj", &UIButton::ChlidObj)
+            .Field("protect_Click", &UIButton::protect_Click)
+            .Field("protectTime", &UIButton::protectTime)
+            .Field("isClickSound", &UIButton::isClickSound)
+            .Field("clickSoundName", &UIButton::clickSoundName)
+            .Field("DisableEff", &UIButton::DisableEff)
+            .Field("NoClickObj", &UIButton::NoClickObj)
+            .Field("_IsGray", &UIButton::_IsGray);
+        Engine::RegisterType<WukButton>("WukGame.WukButton")
+            .Field("durationThreshold", &WukButton::durationThreshold)
+            .Field("m_enableCombo", &WukButton::m_enableCombo)
+            .Field("startPoint", &WukButton::startPoint)
+            .Field("m_interval", &WukButton::m_interval);
+        Engine::RegisterType<UIDragListener>("WukGame.UIDragListener");
+        Engine::RegisterType<PassEventToScrollRect>("WukGame.PassEventToScrollRect")
+            .Field("isNeedPassEvent", &PassEventToScrollRect::isNeedPassEvent);
+        Engine::RegisterType<UIButtonSound>("UIButtonSound").Field("m_clickSound", &UIButtonSound::m_clickSound);
     }
 };
 
