@@ -2,7 +2,9 @@
 
 #include "engine/Fields.h"
 #include "ui/framework/kit/RichTextItem.h"
+#include "ui/framework/kit/TextEffects.h"
 #include "ui/framework/kit/UIButton.h"
+#include "ui/framework/kit/UIUtilImp.h"
 #include "ui/framework/kit/WukText.h"
 
 namespace WukGame {
@@ -52,6 +54,22 @@ struct KitTypes {
         Engine::RegisterType<UIDragListener>("WukGame.UIDragListener");
         Engine::RegisterType<PassEventToScrollRect>("WukGame.PassEventToScrollRect")
             .Field("isNeedPassEvent", &PassEventToScrollRect::isNeedPassEvent);
+        Engine::RegisterType<GradientColor>("WukGame.GradientColor")
+            .Field("m_colorTop", &GradientColor::m_colorTop)
+            .Field("m_colorBottom", &GradientColor::m_colorBottom)
+            .Field("m_colorLeft", &GradientColor::m_colorLeft)
+            .Field("m_colorRight", &GradientColor::m_colorRight)
+            .Field("m_gradientOffsetVertical", &GradientColor::m_gradientOffsetVertical)
+            .Field("m_gradientOffsetHorizontal", &GradientColor::m_gradientOffsetHorizontal)
+            .Field("m_splitTextGradient", &GradientColor::m_splitTextGradient);
+        Engine::RegisterType<VerticalText>("VerticalText")
+            .Field("textSpacing", &VerticalText::textSpacing)
+            .Field("hAlign", &VerticalText::hAlign)
+            .Field("vAlign", &VerticalText::vAlign);
+        Engine::RegisterType<WukTextOutline>("WukTextOutline")
+            .Field("m_OutlineColor", &WukTextOutline::m_OutlineColor)
+            .Field("m_OutlineWidth", &WukTextOutline::m_OutlineWidth);
+        Engine::RegisterType<TextSpacing>("TextSpacing").Field("Spacing", &TextSpacing::Spacing);
         Engine::RegisterType<UIButtonSound>("UIButtonSound").Field("m_clickSound", &UIButtonSound::m_clickSound);
     }
 };
