@@ -2,6 +2,8 @@
 
 #include "ui/framework/kit/RichTextItem.h"
 #include "ui/framework/kit/UIButton.h"
+#include "ui/framework/kit/UIImageEffect.h"
+#include "ui/framework/kit/UISpriteHelper.h"
 #include "ui/framework/kit/WukText.h"
 
 namespace WukGame {
@@ -11,6 +13,8 @@ void ResetKitGlobals() {
     WukText::ResetTables();
     UIButton::ClearPlaySoundActions();
     UIButtonSound::ClearPlaySoundActions();
+    UISpriteHelper::Reset();
+    UIImageEffect::ResetMats();
 }
 
 }  // namespace WukGame

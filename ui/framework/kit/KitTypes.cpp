@@ -4,6 +4,8 @@
 #include "ui/framework/kit/RichTextItem.h"
 #include "ui/framework/kit/TextEffects.h"
 #include "ui/framework/kit/UIButton.h"
+#include "ui/framework/kit/UIImageEffect.h"
+#include "ui/framework/kit/UISpriteHelper.h"
 #include "ui/framework/kit/UIUtilImp.h"
 #include "ui/framework/kit/WukText.h"
 
@@ -70,6 +72,15 @@ struct KitTypes {
             .Field("m_OutlineColor", &WukTextOutline::m_OutlineColor)
             .Field("m_OutlineWidth", &WukTextOutline::m_OutlineWidth);
         Engine::RegisterType<TextSpacing>("TextSpacing").Field("Spacing", &TextSpacing::Spacing);
+        Engine::RegisterType<SpriteSaveInfo>("WukGame.SpriteSaveInfo").Field("Sprites", &SpriteSaveInfo::Sprites);
+        Engine::RegisterType<UIImageEffect>("WukGame.UIImageEffect")
+            .Field("m_debugRefresh", &UIImageEffect::m_debugRefresh)
+            .Field("m_gray", &UIImageEffect::m_gray)
+            .Field("m_circle", &UIImageEffect::m_circle);
+        Engine::RegisterType<UIImageGray>("WukGame.UIImageGray").Field("m_gray", &UIImageGray::m_gray);
+        Engine::RegisterType<UIEffectSortingLayer>("WukGame.UIEffectSortingLayer")
+            .Field("m_sortOrder", &UIEffectSortingLayer::m_sortOrder);
+        Engine::RegisterType<UISimpleSorting>("WukGame.UISimpleSorting").Field("m_Horizontal", &UISimpleSorting::m_Horizontal);
         Engine::RegisterType<UIButtonSound>("UIButtonSound").Field("m_clickSound", &UIButtonSound::m_clickSound);
     }
 };
