@@ -2,6 +2,8 @@
 
 #include "ui/framework/kit/RichTextItem.h"
 #include "ui/framework/kit/UIButton.h"
+#include "ui/framework/kit/UIClipEffectMgr.h"
+#include "ui/framework/kit/UIEffectGo.h"
 #include "ui/framework/kit/UIImageEffect.h"
 #include "ui/framework/kit/UISpriteHelper.h"
 #include "ui/framework/kit/WukText.h"
@@ -15,6 +17,9 @@ void ResetKitGlobals() {
     UIButtonSound::ClearPlaySoundActions();
     UISpriteHelper::Reset();
     UIImageEffect::ResetMats();
+    UIClipEffectMgr::Reset();
+    UIEffectHelper::Reset();
+    UIEffectHooks::Reset();
 }
 
 }  // namespace WukGame
