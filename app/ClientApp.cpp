@@ -61,6 +61,8 @@
 #include "startup/release/XGameStartup.h"
 #include "ui/framework/StartupScreenView.h"
 #include "ui/framework/UISys.h"
+#include "ui/framework/kit/KitTypes.h"
+#include "ui/framework/kit/UIUtilImp.h"
 
 namespace KyvGame {
 
@@ -147,11 +149,13 @@ void ClientApp::InstallServices() {
     WukGame::DHttpRequest::RegistImp(std::make_unique<WukGame::HttpRequestImp>());
     WukGame::DGameClientFactory::RegistImp(std::make_unique<EngineGameClientFactory>());
     WukGame::DPlatform::RegistImp(std::make_unique<WukGame::PlatformImp>());
+    WukGame::DUIUitl::RegistImp(std::make_unique<WukGame::UIUtilImp>());
     WukGame::DScriptBehaviour::RegistImp(std::make_unique<WukGame::ScriptBehaviourImp>());
     WukGame::DFileUtil::RegistImp(std::make_unique<WukGame::FileUtilImp>());
     WukGame::DSmallPackage::RegistImp(std::make_unique<WukGame::SmallPackageImp>());
     DLogger::SetPcOrEditorCheck([] { return WukGame::DPlatform::IsPcOrEditorPlatform(); });
     RegisterGameUtilTypes();
+    WukGame::RegisterKitTypes();
     InstallTableReaders();
     InstallPlatform();
     InstallSessionConfigHooks();

@@ -11,6 +11,7 @@
 #include "engine/ui/Layout.h"
 #include "engine/ui/LoopListView.h"
 #include "engine/ui/Mask.h"
+#include "engine/ui/MeshText.h"
 #include "engine/ui/Material.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/ScrollRect.h"

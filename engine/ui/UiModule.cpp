@@ -208,6 +208,10 @@ void UiRegistration::Graphics() {
         .Field("effectDistance", &Shadow::m_effectDistance)
         .Field("useGraphicAlpha", &Shadow::m_useGraphicAlpha);
     RegisterType<Outline>("Outline");
+    RegisterType<MeshText>("MeshText")
+        .Field("text", &MeshText::text)
+        .Field("color", &MeshText::color)
+        .Field("enableVertexGradient", &MeshText::enableVertexGradient);
 }
 
 void UiRegistration::Layouts() {

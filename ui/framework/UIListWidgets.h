@@ -11,6 +11,7 @@
 #include "engine/ui/LoopListView.h"
 #include "engine/ui/Selectable.h"
 #include "ui/framework/UIWindowBase.h"
+#include "ui/framework/kit/UIButton.h"
 
 namespace KyvGame {
 
@@ -43,11 +44,48 @@ public:
         SetEventParam(std::move(p1), std::move(p2), std::move(p3));
         if (!first || !gameObject()) return;
         Engine::Button* button = gameObject()->template GetComponent<Engine::Button>();
-        if (button == nullptr) button = gameObject()->template AddComponent<Engine::Button>();
+        if (button == nullptr) button = gameObject()->template AddComponent<WukGame::UIButton>();
+        if (&button->GetType() == &Engine::TypeOf<WukGame::UIButton>()) {
+            auto* kit = static_cast<WukGame::UIButton*>(button);
+            kit->isClickSound = IsClickSound;
+            kit->clickSoundName = ClickSoundName;
+        }
         button->SetTransition(Engine::Selectable::Transition::None);
         std::weak_ptr<const void> alive = this->LivenessToken();
         button->onClick.AddListener([this, alive] {
             if (!alive.expired() && m_clickAction) m_clickAction(Self());
+        });
+    }
+
+    // Clicks through the kit's light pointer button: no sound settings, no transition change.
+    void BindClickEventEx(ClickAction action, std::any p1 = {}, std::any p2 = {}, std::any p3 = {}) {
+        bool first = !m_clickAction;
+        m_clickAction = std::move(action);
+        SetEventParam(std::move(p1), std::move(p2), std::move(p3));
+        if (!first) return;
+        WukGame::WukButton* button = PointerButton();
+        if (button == nullptr) return;
+        std::weak_ptr<const void> alive = this->LivenessToken();
+        button->onClick().AddListener([this, alive] {
+            if (!alive.expired() && m_clickAction) m_clickAction(Self());
+        });
+    }
+
+    // Long press through the kit's light pointer button: true when it fires, false when it is cancelled.
+    void BindPressEventEx(PressAction action, std::any p1, std::any p2, std::any p3, float durationThreshold) {
+        bool first = !m_pressAction;
+        m_pressAction = std::move(action);
+        SetEventParam(std::move(p1), std::move(p2), std::move(p3));
+        if (!first) return;
+        WukGame::WukButton* button = PointerButton();
+        if (button == nullptr) return;
+        button->durationThreshold = durationThreshold;
+        std::weak_ptr<const void> alive = this->LivenessToken();
+        button->onLongPress().AddListener([this, alive] {
+            if (!alive.expired() && m_pressAction) m_pressAction(Self(), true);
+        });
+        button->onLongPressCancel().AddListener([this, alive] {
+            if (!alive.expired() && m_pressAction) m_pressAction(Self(), false);
         });
     }
 
@@ -80,6 +118,12 @@ public:
 
 private:
     T* Self() { return static_cast<T*>(this); }
+
+    WukGame::WukButton* PointerButton() {
+        if (!gameObject()) return nullptr;
+        auto* button = gameObject()->template GetComponent<WukGame::WukButton>();
+        return button ? button : gameObject()->template AddComponent<WukGame::WukButton>();
+    }
 
     void AddTrigger(Engine::EventTriggerType kind, std::function<void(Engine::BaseEventData&)> fn) {
         if (!gameObject()) return;

@@ -86,6 +86,42 @@ TEST_F(UIListWidgetsTest, PressReportsDownThenUp) {
     EXPECT_EQ(presses, (std::vector<bool>{true, false}));
 }
 
+TEST_F(UIListWidgetsTest, ClickAddsTheKitButtonWithTheItemsSoundSettings) {
+    Card* card = page->CreateWidget<Card>("m_goCard");
+    card->IsClickSound = false;
+    card->ClickSoundName = 4;
+    card->BindClickEvent([](Card*) {});
+    auto* kit = card->gameObject()->GetComponent<WukGame::UIButton>();
+    ASSERT_NE(kit, nullptr);
+    EXPECT_FALSE(kit->isClickSound);
+    EXPECT_EQ(kit->clickSoundName, 4);
+}
+
+TEST_F(UIListWidgetsTest, PointerButtonBindsClickAndLongPress) {
+    Card* card = page->CreateWidget<Card>("m_goCard");
+    int clicks = 0;
+    std::vector<bool> presses;
+    card->BindClickEventEx([&](Card*) { ++clicks; });
+    card->BindPressEventEx([&](Card*, bool fired) { presses.push_back(fired); }, {}, {}, {}, 0.5f);
+    auto* button = card->gameObject()->GetComponent<WukGame::WukButton>();
+    ASSERT_NE(button, nullptr);
+    EXPECT_EQ(card->gameObject()->GetComponents<WukGame::WukButton>().size(), 1u);
+    EXPECT_FLOAT_EQ(button->durationThreshold, 0.5f);
+    EXPECT_EQ(card->gameObject()->GetComponent<Engine::Button>(), nullptr);
+    Frame();
+    // The mouse: a released touch also leaves the object, which cancels once more.
+    ASSERT_TRUE(Click(card->gameObject(), Engine::PointerEventData::kMouseId));
+    EXPECT_EQ(clicks, 1);
+    EXPECT_EQ(presses, std::vector<bool>{false});  // released before the threshold
+    Engine::Vector2 at = ScreenCenterOf(card->gameObject());
+    Engine::UIInput::Press(at, Engine::PointerEventData::kMouseId);
+    Frames(40);
+    Engine::UIInput::Release(at, Engine::PointerEventData::kMouseId);
+    Frame();
+    EXPECT_EQ(presses, (std::vector<bool>{false, true, false}));
+    EXPECT_EQ(clicks, 1);  // a long press swallows its click
+}
+
 TEST_F(UIListWidgetsTest, RecycledItemObjectsKeepTheirWidget) {
     auto* list = page->CreateWidget<UIRecycleListViewWidget<Row>>("List");
     ASSERT_NE(list, nullptr);

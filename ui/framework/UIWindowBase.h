@@ -21,6 +21,11 @@
 #include "engine/ui/RectTransform.h"
 #include "ui/framework/UIRoutine.h"
 
+namespace WukGame {
+class UIEffectGo;
+class UIEffectSortingLayer;
+}  // namespace WukGame
+
 namespace KyvGame {
 
 class UIManager;
@@ -137,6 +142,23 @@ public:
     UIManager* UIMgr() const;
     UIWindowBase* Parent() const { return m_parent; }
     const std::vector<std::string>& LoadedEffectPath() const { return m_listEffectPath; }
+
+    // UI effects created through these die with this object, after its OnDestroy and before its child
+    // widgets. Null where the creator gives none.
+    using UIEffectPtr = std::shared_ptr<WukGame::UIEffectGo>;
+    UIEffectPtr CreateUIEffect(uint32_t effectId, Engine::Transform* parent,
+                               WukGame::UIEffectSortingLayer* bindSortingLayer, bool forceSync = false,
+                               std::function<void(bool, WukGame::UIEffectGo*)> onCreated = {});
+    UIEffectPtr CreateUIEffect(const std::string& path, Engine::Transform* parent,
+                               WukGame::UIEffectSortingLayer* bindSortingLayer, bool forceSync = false);
+    UIEffectPtr CreateUIEffectAsync(const std::string& path, Engine::Transform* parent,
+                                    std::function<void(WukGame::UIEffectGo*)> onDone,
+                                    WukGame::UIEffectSortingLayer* bindSortingLayer = nullptr);
+    UIEffectPtr CreateUIEffectWrapParent(const std::string& path, Engine::Transform* parent,
+                                         WukGame::UIEffectSortingLayer* bindSortingLayer = nullptr);
+    UIEffectPtr CreateUIEffect(Engine::SceneObject* effect, WukGame::UIEffectSortingLayer* bindSortingLayer);
+    void DestroyUIEffect(const UIEffectPtr& effect);
+    size_t UIEffectCount() const { return m_listEffect.size(); }
     size_t ChildCount() const { return m_listChild.size(); }
     UIWindowBase* ChildAt(size_t i) const { return i < m_listChild.size() ? m_listChild[i].get() : nullptr; }
 
@@ -230,6 +252,7 @@ protected:
     bool m_visibleInLoading = true;
     bool m_refreshOrderOnVisible = false;
     std::vector<std::string> m_listEffectPath;
+    std::vector<UIEffectPtr> m_listEffect;
     bool m_sortingDirty = false;
     UIManager* m_ownUIManager = nullptr;
     bool m_hasOverrideUpdate = true;

@@ -1,0 +1,25 @@
+#include "ui/framework/kit/KitGlobals.h"
+
+#include "ui/framework/kit/RichTextItem.h"
+#include "ui/framework/kit/UIButton.h"
+#include "ui/framework/kit/UIClipEffectMgr.h"
+#include "ui/framework/kit/UIEffectGo.h"
+#include "ui/framework/kit/UIImageEffect.h"
+#include "ui/framework/kit/UISpriteHelper.h"
+#include "ui/framework/kit/WukText.h"
+
+namespace WukGame {
+
+void ResetKitGlobals() {
+    RichTextCfgHelper::Reset();
+    WukText::ResetTables();
+    UIButton::ClearPlaySoundActions();
+    UIButtonSound::ClearPlaySoundActions();
+    UISpriteHelper::Reset();
+    UIImageEffect::ResetMats();
+    UIClipEffectMgr::Reset();
+    UIEffectHelper::Reset();
+    UIEffectHooks::Reset();
+}
+
+}  // namespace WukGame
