@@ -119,5 +119,19 @@ TEST(BAsyncOperTest, OnlyTheCurrentOperationCounts) {
     EXPECT_FALSE(oper.IsCurrOperValid(id));
 }
 
+TEST(BAsyncOperTest, WatchSeesCancelAndAnOwnerThatWentAway) {
+    WukGame::BAsyncOperWatch none;
+    EXPECT_TRUE(none.IsValid());
+    auto oper = std::make_unique<WukGame::BAsyncOper>();
+    WukGame::BAsyncOperWatch watch(oper.get());
+    EXPECT_TRUE(watch.Given());
+    EXPECT_TRUE(watch.IsValid());
+    oper->Cancel();
+    EXPECT_FALSE(watch.IsValid());
+    WukGame::BAsyncOperWatch later(oper.get());
+    oper.reset();
+    EXPECT_FALSE(later.IsValid());
+}
+
 }  // namespace
 }  // namespace KyvGame

@@ -25,9 +25,9 @@ Engine::Routine AssetBundleLoader::Init(bool traceMd5, IWebRequestABHandle* cust
         AssetBundleLoader* loader = AssetBundleLoader::Instance();
         return loader ? loader->MapMd5Name(name) : name;
     };
-    // The shader bundle stays open for the run; a build without one still starts.
-    if (!GameCoreConfig::RunWebGLMode())
-        SyncLoadAllDependAsset(AssetBundleUtil::GetShaderBundlePath(), AbLoadFromType::FromResource, "", true);
+    // The shader bundle stays open for the run (the pool keeps it); a build without one still starts.
+    Engine::Routine shaderLoad = LoadAssetBundleAsync(AssetBundleUtil::GetShaderBundlePath(), {}, {}, 0, {}, true);
+    co_await std::move(shaderLoad);
     if (GameCoreConfig::InitWarmupShader && !GameCoreConfig::DisableWarmupShader && !GameCoreConfig::RunWebGLMode())
         WarmupAllShaders();
     if (traceMd5) LoadMd5Map();

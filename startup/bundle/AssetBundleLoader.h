@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <list>
 #include <map>
 #include <memory>
@@ -8,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "core/app/BAsyncOper.h"
 #include "core/app/BBehaviourSingleton.h"
 #include "engine/Asset.h"
 #include "engine/AssetBundle.h"
@@ -29,6 +31,67 @@ public:
 struct AsyncLoadResourceTask {
     std::string m_resPath;
 };
+
+enum class AsyncLoadNodeState {
+    StateInit = 0,
+    StateAsyncLoad = 1,
+    StateWaitConfirmRetry = 2,
+    StateCancelRetry = 3,
+    StateConfirmRetry = 4,
+    StateDestroy = 5,
+};
+
+enum class AssetBundleFailOperStatus { StatuInit = 0, StatuWaitConfirm = 1, StatusConfrimRetry = 2, StatusConfirmCancel = 3 };
+
+// The question, shared by the bundles of one preload, whether to retry the downloads that kept failing.
+class AssetBunderLoaderFailOper {
+public:
+    AssetBunderLoaderFailOper();
+    AssetBundleFailOperStatus Status() const { return m_stauts; }
+    void SetStatus(AssetBundleFailOperStatus status);
+    float StatusTime() const { return m_statusTime; }
+    // Answers the question; ignored unless it is being asked.
+    void ConfirmRetry(bool retry);
+
+private:
+    float m_statusTime = 0;
+    AssetBundleFailOperStatus m_stauts = AssetBundleFailOperStatus::StatuInit;
+};
+
+// One bundle one load routine waits for. A follower waits for the master that really opens the bundle,
+// and is done once its master is destroyed.
+class AsyncLoadNode {
+public:
+    explicit AsyncLoadNode(std::string abPath) : m_abPath(std::move(abPath)) {}
+    explicit AsyncLoadNode(std::shared_ptr<AsyncLoadNode> master)
+        : m_masterNode(std::move(master)), m_abPath(m_masterNode->m_abPath) {}
+    ~AsyncLoadNode() { Dispose(); }
+    AssetBundleAsyncLoadRequest* CreateRequest() const { return m_createRequest.get(); }
+    bool IsDestory() const { return m_state == AsyncLoadNodeState::StateDestroy; }
+    void SetCreateRequest(std::unique_ptr<AssetBundleAsyncLoadRequest> request);
+    // Drops the request; a bundle it opened that never reached the pool is closed again.
+    void Dispose();
+
+    std::shared_ptr<AsyncLoadNode> m_masterNode;
+    std::string m_abPath;
+    float m_startTime = 0;
+    std::string m_debugFrom;
+    bool m_persist = false;
+    AsyncLoadNodeState m_state = AsyncLoadNodeState::StateInit;
+    std::string m_wwwUrl;
+    int m_retryCount = 0;
+    bool m_bound = false;
+
+private:
+    std::unique_ptr<AssetBundleAsyncLoadRequest> m_createRequest;
+};
+
+using AsyncLoadNodePtr = std::shared_ptr<AsyncLoadNode>;
+using AbLoadProgress = std::function<void(float)>;
+using AbLoadedAction = std::function<void(const std::string& abPath, Engine::AssetBundle* bundle)>;
+using AbAssetLoadedAction = std::function<void(Engine::Object* asset)>;
+using AbLoadFailedAction =
+    std::function<void(const std::shared_ptr<AssetBunderLoaderFailOper>& question, const std::string& abPath)>;
 
 // Resource path to loaded asset through the bundle index, the pool and the bundle opener.
 class AssetBundleLoader : public BBehaviourSingleton<AssetBundleLoader> {
@@ -64,6 +127,29 @@ public:
     bool LoadMd5Map();
     bool IsHaveLoadingTask() const { return !m_listResourceLoadingQueue.empty(); }
     int GetAsyncLoadingResourceCount() const { return static_cast<int>(m_listResourceLoadingQueue.size()); }
+    static int ResourceMaxAsyncLoadNum();
+
+    // Asynchronous loads: routines on the loader's object that advance once per frame.
+    Engine::RoutineHandle StartLoadResourceAsync(std::string resPath, const Engine::TypeInfo& type,
+                                                 AbLoadProgress progress, AbAssetLoadedAction loadedAction,
+                                                 const BAsyncOper* oper);
+    Engine::RoutineHandle StartLoadAssetBundleAsync(std::string abPath, AbLoadProgress progress,
+                                                    AbLoadedAction loadedAction, std::string debugFrom, bool loadAsFast);
+    Engine::Routine LoadAssetBundleAsync(std::string abPath, AbLoadProgress progress, AbLoadedAction loadedAction,
+                                         float intervalDur, std::string debugFrom, bool loadAsFast);
+    void CheckLoadingQueue(AssetBundleLoadStackItem& stack, std::vector<AsyncLoadNodePtr>& queue, float maxInterval,
+                           std::set<std::string>& newAddAbSet, bool loadAsFast, int maxCheckLoadingCount,
+                           const std::shared_ptr<AssetBunderLoaderFailOper>& failOper,
+                           const AbLoadFailedAction& onLoadFailed);
+    int CheckLoadNode(AssetBundleLoadStackItem& stack, AsyncLoadNode& node, std::set<std::string>& newAddAbSet,
+                      const std::shared_ptr<AssetBunderLoaderFailOper>& failOper, const AbLoadFailedAction& onLoadFailed);
+    AsyncLoadNodePtr AllocLoadingNode(const std::string& abPath);
+    void FreeLoadingNode(const AsyncLoadNodePtr& node);
+    void NotifyConfirmRetry(const std::string& abPath, const std::shared_ptr<AssetBunderLoaderFailOper>& failOper,
+                            const AbLoadFailedAction& onLoadFailed);
+    void AddResourceLoadingList(const std::string& resPath);
+    void RemoveResourceLoadingList(const std::string& resPath);
+    bool IsMasterLoading(const std::string& abPath) const { return m_masterLoadingNode.count(abPath) > 0; }
     IWebRequestABHandle* CustomHandler() const { return m_customHandler; }
     void SetCustomHandler(IWebRequestABHandle* handler);
     const std::string& lastError() const { return m_lastErr; }
@@ -71,6 +157,8 @@ public:
     void ResetErr() { m_lastErr.clear(); }
 
 private:
+    Engine::Routine LoadResoruceAsync(std::string resPath, const Engine::TypeInfo* type, AbLoadProgress progress,
+                                      AbAssetLoadedAction loadedAction, BAsyncOperWatch oper);
     bool SyncLoadStep(const std::string& bundle, const std::string& from, bool persist,
                       AssetBundleLoadStackItem& stack);
 
@@ -84,6 +172,7 @@ private:
     std::list<AsyncLoadResourceTask> m_listResourceLoadingQueue;
     std::set<std::string> m_resourceLoadingMap;
     IWebRequestABHandle* m_customHandler = nullptr;
+    std::map<std::string, AsyncLoadNodePtr> m_masterLoadingNode;
 };
 
 }  // namespace WukGame

@@ -16,6 +16,7 @@
 #include "engine/Files.h"
 #include "engine/Scene.h"
 #include "engine/Time.h"
+#include "startup/release/AssetBundleConfig.h"
 #include "startup/release/AssetBundleUtil.h"
 #include "startup/release/AssetBundlePrepare.h"
 #include "startup/release/AssetVersionMgr.h"
@@ -263,6 +264,7 @@ void XGameStartup::Update() {
 }
 
 void XGameStartup::InitAbStartup() {
+    AssetBundleConfig::InitConfig(true, GameCoreConfig::RunWebGLMode());
     AssetBundleUtil::SetExternAssetBundleDir(ReleaseUtil::GetDataDir() + "/StreamingAssets/ab/");
     AssetBundleUtil::m_abHashMd5 = false;
     AssetBundleUtil::SetFileProtocol("file://");

@@ -2,7 +2,9 @@
 
 #include "core/app/BLogger.h"
 #include "core/app/GameCoreConfig.h"
+#include "core/services/DPlatform.h"
 #include "engine/Application.h"
+#include "engine/Template.h"
 #include "startup/bundle/AssetBundleLoader.h"
 #include "startup/bundle/AssetBundlePool.h"
 #include "startup/release/AssetBundleUtil.h"
@@ -19,6 +21,31 @@ std::optional<std::string> TextUpToZero(const std::optional<std::vector<uint8_t>
     return text.substr(0, text.find('\0'));
 }
 }  // namespace
+
+bool DResources::IsCanSyncLoad(const std::string& resPath) {
+    if (!DPlatform::IsEditorPlatform() || !DPlatform::IsWebGLMode() || GameCoreConfig::UseAssetBundle) return true;
+    return IsCurrInPreload && IsCurrInPreload(resPath);
+}
+
+void DResources::LoadResourceAssetAsync(const std::string& path, const Engine::TypeInfo& type, ResAssetLoaded onLoaded,
+                                        const BAsyncOper* oper) {
+    if (m_imp) {
+        m_imp->LoadResourceAssetAsync(path, &type, std::move(onLoaded), oper);
+    } else if (onLoaded) {
+        onLoaded(nullptr);
+    }
+}
+
+void DResources::PreloadResourceAssetAsync(const std::string& path, std::function<void()> onLoaded,
+                                           const BAsyncOper* oper) {
+    if (m_imp) {
+        m_imp->PreloadResourceAssetAsync(path, std::move(onLoaded), oper);
+    } else if (onLoaded) {
+        onLoaded();
+    }
+}
+
+void DResources::SetPersistPoolMaxCount(int count) { GameCoreConfig::PersistCachePoolCount = count; }
 
 std::optional<std::string> DResources::LoadTextResource(const std::string& path) {
     auto* text = LoadResourceAsset<Engine::TextAsset>(path);
@@ -42,6 +69,14 @@ void ResourcesImp::DestroyObject(Engine::Object* obj) {
     Engine::Destroy(obj);
 }
 
+void ResourcesImp::DestroyObject(Engine::Object* obj, float delayTime) {
+    if (auto* go = dynamic_cast<Engine::SceneObject*>(obj)) {
+        XResource::FreeSceneObject(go, delayTime, false);
+        return;
+    }
+    Engine::Destroy(obj, delayTime);
+}
+
 Engine::Shader* ResourcesImp::FindShader(const std::string& shaderName) { return XResource::FindShader(shaderName); }
 
 Engine::SceneObject* ResourcesImp::AllocSceneObject(const std::string& resPath, Engine::Transform* parent,
@@ -49,12 +84,34 @@ Engine::SceneObject* ResourcesImp::AllocSceneObject(const std::string& resPath, 
     return XResource::AllocOrNewInstanceGo(resPath, parent, initEnable);
 }
 
-std::optional<std::vector<uint8_t>> ResourcesImp::LoadStreamAsset(const std::string& path) {
+Engine::SceneObject* ResourcesImp::AllocSceneObject(const std::string& resPath, Engine::Transform* parent,
+                                                    Engine::Vector3 localPos, Engine::Quaternion localRot,
+                                                    bool initEnable) {
+    return XResource::AllocOrNewInstanceGo(resPath, parent, true, localPos, localRot, initEnable);
+}
+
+void ResourcesImp::AllocSceneObjectAsync(const std::string& resPath, ResSceneObjectLoaded onLoaded,
+                                         Engine::Transform* parent, bool initEnable, const BAsyncOper* oper) {
+    XResource::AllocOrNewInstanceGoAsync(resPath, std::move(onLoaded), parent, oper, initEnable);
+}
+
+void ResourcesImp::AllocSceneObjectAsync(const std::string& resPath, ResSceneObjectLoaded onLoaded,
+                                         Engine::Transform* parent, Engine::Vector3 localPos,
+                                         Engine::Quaternion localRot, bool initEnable, const BAsyncOper* oper) {
+    XResource::AllocOrNewInstanceGoAsync(resPath, std::move(onLoaded), parent, true, localPos, localRot, oper,
+                                         initEnable);
+}
+
+namespace {
+std::optional<std::vector<uint8_t>> ReadStreamFile(const std::string& path) {
     std::string full = Engine::Application::streamingAssetsPath() + "/" + path;
     if (full.find("://") != std::string::npos)
         return StartupHooks::LoadStreamAssetFile ? StartupHooks::LoadStreamAssetFile(full) : std::nullopt;
     return AssetBundleUtil::ReadFile(full);
 }
+}  // namespace
+
+std::optional<std::vector<uint8_t>> ResourcesImp::LoadStreamAsset(const std::string& path) { return ReadStreamFile(path); }
 
 Engine::Object* ResourcesImp::LoadResourceAsset(const std::string& path, const Engine::TypeInfo* type,
                                                 bool logNotFound) {
@@ -64,6 +121,21 @@ Engine::Object* ResourcesImp::LoadResourceAsset(const std::string& path, const E
     }
     LoadFromType from;
     return XResource::LoadAsset(path, *type, from, logNotFound);
+}
+
+void ResourcesImp::LoadResourceAssetAsync(const std::string& path, const Engine::TypeInfo* type,
+                                          ResAssetLoaded onLoaded, const BAsyncOper* oper) {
+    XResource::LoadAsync(path, type ? *type : Engine::TypeOf<Engine::Object>(), std::move(onLoaded), oper);
+}
+
+void ResourcesImp::PreloadResourceAssetAsync(const std::string& path, std::function<void()> onLoaded,
+                                             const BAsyncOper* oper) {
+    XResource::LoadAsync(
+        path, Engine::TypeOf<Engine::Object>(),
+        [onLoaded = std::move(onLoaded)](Engine::Object*) {
+            if (onLoaded) onLoaded();
+        },
+        oper);
 }
 
 void ResourcesImp::PreloadResourceAsset(const std::string& path) {
@@ -93,20 +165,20 @@ void ResourcesImp::UnloadBinResource(const std::string& resPath) {
     XResource::UnloadBinAssetBundle(resPath);
 }
 
+void ResourcesImp::SetMaxResourceLoadNum(int maxLoadNum) { XResource::SetMaxResourceAsyncLoadNum(maxLoadNum); }
+int ResourcesImp::GetMaxResourceLoadNum() { return GameCoreConfig::ResourceMaxAsyncLoadNum; }
 void ResourcesImp::SetGoPoolEnable(bool enable) { XResource::EnableGoPoolRecycle = enable; }
+void ResourcesImp::SetPoolFullLog(bool enable) {
+    if (XGoPoolMgr* pool = XGoPoolMgr::Instance()) pool->LogWhenPoolFull = enable;
+}
+int ResourcesImp::GetGoPoolObjectCount() { return XResource::GetGoPoolObjectCount(); }
+int ResourcesImp::GetDelayFreeObjectCount() { return XResource::GetDelayDestroyCount(); }
+int ResourcesImp::GetFreedDelayCount() { return XResource::GetFreedDelayCount(); }
+void ResourcesImp::ClearAllDelayDestroy() { XResource::ClearAllDelayDestroy(); }
 bool ResourcesImp::IsGoPoolEnable() { return XResource::EnableGoPoolRecycle; }
-void ResourcesImp::PauseAllCache() {
-    XResCacheMgr::Instance().SetPauseCache(true);
-    if (XGoPoolMgr* pool = XGoPoolMgr::Instance()) pool->SetPauseGoPool(true);
-}
-void ResourcesImp::ResumeAllCache() {
-    XResCacheMgr::Instance().SetPauseCache(false);
-    if (XGoPoolMgr* pool = XGoPoolMgr::Instance()) pool->SetPauseGoPool(false);
-}
-void ResourcesImp::FreeCacheAndPool() {
-    if (XGoPoolMgr* pool = XGoPoolMgr::Instance()) pool->FreeAllCacheGo();
-    XResCacheMgr::Instance().RemoveAllCache();
-}
+void ResourcesImp::PauseAllCache() { XResource::PauseAllCache(); }
+void ResourcesImp::ResumeAllCache() { XResource::ResumeAllCache(); }
+void ResourcesImp::FreeCacheAndPool() { XResource::FreeAllCacheAndGo(); }
 
 void ResourcesImp::StopAssetBundleAutoExpire() {
     if (!GameCoreConfig::UseAssetBundle) return;
@@ -136,5 +208,32 @@ void ResourcesImp::SeeAllAssetBundle() {
     if (!GameCoreConfig::UseAssetBundle) return;
     if (AssetBundlePool* pool = AssetBundlePool::Instance()) BLogger::Warning("{0}", pool->GetAllAssetBundleDebugInfo());
 }
+
+void EditorNotRunResourcesImp::DestroyObject(Engine::Object* obj) { Engine::Destroy(obj); }
+void EditorNotRunResourcesImp::DestroyObject(Engine::Object* obj, float delayTime) { Engine::Destroy(obj, delayTime); }
+Engine::Shader* EditorNotRunResourcesImp::FindShader(const std::string& shaderName) {
+    return Engine::Shader::Find(shaderName);
+}
+
+Engine::SceneObject* EditorNotRunResourcesImp::AllocSceneObject(const std::string& resPath, Engine::Transform* parent,
+                                                                bool) {
+    auto* tpl = Engine::Resources::Load<Engine::SceneObjectTemplate>(resPath);
+    return tpl ? Engine::Instantiate(tpl, parent, false) : nullptr;
+}
+
+std::optional<std::vector<uint8_t>> EditorNotRunResourcesImp::LoadStreamAsset(const std::string& path) {
+    return ReadStreamFile(path);
+}
+
+Engine::Object* EditorNotRunResourcesImp::LoadResourceAsset(const std::string& path, const Engine::TypeInfo* type,
+                                                            bool) {
+    if (type == nullptr) {
+        BLogger::Fatal("Invalid asset type");
+        return nullptr;
+    }
+    return Engine::Resources::Load(path, *type);
+}
+
+void EditorNotRunResourcesImp::UnloadUnusedAssets() { Engine::Resources::UnloadUnusedAssets(); }
 
 }  // namespace WukGame

@@ -5,6 +5,7 @@
 #include "startup/release/StartupHooks.h"
 #include "startup/resource/ResBinFacadeResources.h"
 #include "startup/resource/XResource.h"
+#include "engine/Scene.h"
 
 namespace WukGame::Testing {
 namespace {
@@ -100,8 +101,88 @@ TEST_F(DResourcesTest, ConfigTablesReadThroughTheFacade) {
     EXPECT_EQ(AssetBundlePool::Instance()->FindInfo("cfg_resbin"), nullptr);  // released once read
 }
 
+TEST_F(DResourcesTest, AsynchronousWindowsFromBundles) {
+    WriteUiBundles();
+    GameCoreConfig::UseAssetBundle = true;
+    InitLoader();
+    DResources::InitCacheConfig();
+    m_opened.clear();
+    Engine::SceneObject* parent = Engine::SceneObject::Create("Parent");
+    parent->transform()->SetPosition({1, 2, 3});
+    Engine::SceneObject* login = nullptr;
+    DResources::AllocSceneObjectAsync("UI/LoginWindow", [&](Engine::SceneObject* go) { login = go; }, parent->transform());
+    EXPECT_EQ(login, nullptr);
+    ASSERT_TRUE(RunUntil([&] { return login != nullptr; }, 30));
+    EXPECT_EQ(login->name(), "LoginWindow");
+    EXPECT_EQ(login->transform()->parent(), parent->transform());
+    EXPECT_EQ(login->transform()->position(), (Engine::Vector3{1, 2, 3}));  // the parent's origin
+    EXPECT_EQ(m_opened, (std::vector<std::string>{"ui_login", "ui_common"}));
+
+    // Cached now: the load answers before the call returns.
+    Engine::Object* cached = nullptr;
+    DResources::LoadResourceAssetAsync("UI/LoginWindow", Engine::TypeOf<Engine::SceneObjectTemplate>(),
+                                       [&](Engine::Object* asset) { cached = asset; });
+    EXPECT_NE(cached, nullptr);
+
+    // A parent destroyed before the template arrives gets no instance and no callback.
+    bool called = false;
+    Engine::SceneObject* doomed = Engine::SceneObject::Create("Doomed");
+    DResources::AllocSceneObjectAsync("UI/ShopWindow", [&](Engine::SceneObject*) { called = true; }, doomed->transform());
+    Engine::Destroy(doomed);
+    RunFrames(20);
+    EXPECT_FALSE(called);
+    EXPECT_EQ(Engine::SceneObject::Find("ShopWindow"), nullptr);
+
+    // A cancelled bundle load still fills the cache but does not call back.
+    DResources::UnloadBinResource("UI/ShopWindow");
+    BAsyncOper oper;
+    oper.Begin();
+    called = false;
+    DResources::LoadResourceAssetAsync("UI/ShopWindow", Engine::TypeOf<Engine::SceneObjectTemplate>(),
+                                       [&](Engine::Object*) { called = true; }, &oper);
+    RunFrames(1);
+    oper.Cancel();
+    RunFrames(20);
+    EXPECT_FALSE(called);
+    EXPECT_TRUE(XResCacheMgr::Instance().IsResourceCached("UI/ShopWindow"));
+}
+
+TEST_F(DResourcesTest, BuiltInAsynchronousLoadsRunTheLimitPlusOne) {
+    for (int i = 0; i < 7; ++i) Engine::Resources::AddFile("Cfg/T" + std::to_string(i) + ".txt", "t");
+    XResCacheMgr::Instance().RegCacheResPath("Cfg/", 0, 0, 0, 0);
+    int done = 0;
+    for (int i = 0; i < 7; ++i)
+        DResources::LoadResourceAssetAsync("Cfg/T" + std::to_string(i), Engine::TypeOf<Engine::TextAsset>(),
+                                           [&](Engine::Object* asset) { done += asset != nullptr; });
+    Tick();
+    EXPECT_EQ(ResourceInst::Instance()->LoadingCount(), 6);
+    ASSERT_TRUE(RunUntil([&] { return done == 7; }, 20));
+    EXPECT_EQ(DResources::GetCacheResourceCount(), 7);
+
+    // A cancelled load is not cached and not called back.
+    Engine::Resources::AddFile("Cfg/Late.txt", "l");
+    BAsyncOper oper;
+    oper.Begin();
+    bool called = false;
+    DResources::LoadResourceAssetAsync("Cfg/Late", Engine::TypeOf<Engine::TextAsset>(),
+                                       [&](Engine::Object*) { called = true; }, &oper);
+    oper.Cancel();
+    RunFrames(10);
+    EXPECT_FALSE(called);
+    EXPECT_FALSE(XResCacheMgr::Instance().IsResourceCached("Cfg/Late"));
+}
+
 TEST_F(DResourcesTest, NeutralAnswersWithoutAnImplementation) {
     DResources::Unregist();
+    bool loaded = false, preloaded = false, created = false;
+    DResources::LoadResourceAssetAsync("UI/LoginWindow", Engine::TypeOf<Engine::Object>(),
+                                       [&](Engine::Object* asset) { loaded = asset == nullptr; });
+    DResources::PreloadResourceAssetAsync("UI/LoginWindow", [&] { preloaded = true; });
+    DResources::AllocSceneObjectAsync("UI/LoginWindow", [&](Engine::SceneObject*) { created = true; });
+    EXPECT_TRUE(loaded);
+    EXPECT_TRUE(preloaded);
+    RunFrames(3);
+    EXPECT_FALSE(created);
     EXPECT_EQ(DResources::AllocSceneObject("UI/LoginWindow", nullptr), nullptr);
     EXPECT_EQ(DResources::LoadTextResource("Cfg/A"), std::nullopt);
     EXPECT_EQ(DResources::GetCacheResourceCount(), 0);
@@ -115,6 +196,23 @@ TEST_F(DResourcesTest, BuiltInResourcesOutsideBundleMode) {
     DResources::PreloadResourceAsset("");
     EXPECT_FALSE(DResources::IsUseAssetBundle());
     EXPECT_EQ(DResources::GetAllAssetBundleCount(), 0);
+}
+
+TEST_F(DResourcesTest, EditorToolsLoadBuiltInsWithoutCacheOrPool) {
+    DResources::RegistImp(std::make_unique<EditorNotRunResourcesImp>());
+    Engine::Resources::AddFile("UI/Tool.template.json", Template("Tool"));
+    Engine::SceneObject* parent = Engine::SceneObject::Create("Parent");
+    Engine::SceneObject* tool = DResources::AllocSceneObject("UI/Tool", parent->transform());
+    ASSERT_NE(tool, nullptr);
+    EXPECT_EQ(tool->transform()->parent(), parent->transform());
+    bool preloaded = false, loaded = false;
+    DResources::PreloadResourceAssetAsync("UI/Tool", [&] { preloaded = true; });
+    DResources::LoadResourceAssetAsync("UI/Tool", Engine::TypeOf<Engine::Object>(),
+                                       [&](Engine::Object* asset) { loaded = asset == nullptr; });
+    RunFrames(2);
+    EXPECT_FALSE(preloaded);
+    EXPECT_TRUE(loaded);
+    EXPECT_EQ(DResources::GetCacheResourceCount(), 0);
 }
 
 TEST_F(DResourcesTest, StreamTextStopsAtTheFirstZeroByte) {

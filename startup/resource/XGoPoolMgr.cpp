@@ -193,9 +193,15 @@ void XGoPoolMgr::DropPooled(GoPoolNode& node) {
 void XGoPoolMgr::FreeGoByResPath(const std::string& resPath) {
     auto it = m_cacheGo.find(resPath);
     if (it == m_cacheGo.end()) return;
-    BLogger::Assert(static_cast<int>(it->second.m_listGo.size()) >= it->second.m_goRefCnt);
-    DropPooled(it->second);
-    m_cacheGo.erase(resPath);
+    GoPoolNode& node = it->second;
+    if (static_cast<int>(node.m_listGo.size()) < node.m_goRefCnt) {
+        // Objects of the path are still in use: the pooled ones go, the node keeps counting the live ones.
+        BLogger::Error("FreeGoByResPath while objects are in use: {0}", resPath);
+        DropPooled(node);
+        return;
+    }
+    DropPooled(node);
+    m_cacheGo.erase(it);
 }
 
 void XGoPoolMgr::FreeAllCacheGo() {
