@@ -7,6 +7,7 @@
 #include "core/events/schema/UIEventsAToH.h"
 #include "core/events/schema/UIEventsHToZ.h"
 #include "core/services/BaseConfigInfo.h"
+#include "core/services/CoreHooks.h"
 #include "core/services/DPlatform.h"
 #include "core/text/TextConfigMgr.h"
 #include "core/util/WukPlatform.h"
@@ -36,8 +37,8 @@ namespace {
 // The waiting overlay of the directory load (the UI framework's DIR_WAIT_SEQID).
 constexpr uint32_t kDirWaitSeq = 1000000;
 
-void ShowTip(int32_t textId) {
-    if (UIManager* mgr = UISys::Mgr()) mgr->ShowTipMsg(textId);
+void ShowTip(const std::string& text) {
+    if (CoreHooks::ShowTipMsg) CoreHooks::ShowTipMsg(text);
 }
 
 void SetActive(Engine::Component* c, bool active) {
@@ -186,7 +187,7 @@ void MainLoginUI::DoClickLogin(bool fromAuto) {
         DoLogin(fromAuto);
         return;
     }
-    ShowTip(kNeedConsentText);
+    ShowTip(G::R(kNeedConsentText));
 }
 
 void MainLoginUI::DoLogin(bool fromAuto) {
@@ -281,7 +282,7 @@ void MainLoginUI::ShowUpdateConfirm(const GrayVerInfo& verInfo, bool upVersion) 
             break;
         }
         case 3:
-            if (UIManager* mgr = UISys::Mgr()) mgr->ShowTipMsg(verInfo.err);
+            ShowTip(verInfo.err);
             break;
         default:
             DLogger::Warning("invalid update type: {0}", verInfo.update);
