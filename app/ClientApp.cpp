@@ -56,6 +56,7 @@
 #include "engine/Scene.h"
 #include "net/client/GameClientFactory.h"
 #include "net/http/HttpConnection.h"
+#include "net/game/GameClient.h"
 #include "startup/release/AssetVersionMgr.h"
 #include "startup/release/EngineSceneLoader.h"
 #include "startup/release/XGameStartup.h"
@@ -63,6 +64,10 @@
 #include "ui/framework/UISys.h"
 #include "ui/framework/kit/KitTypes.h"
 #include "ui/framework/kit/UIUtilImp.h"
+#include "ui/login/LoginScreenHooks.h"
+#include "app/HeadlessPlayer.h"
+#include "app/LoginWiring.h"
+#include "session/login/LoginHooks.h"
 
 namespace KyvGame {
 
@@ -105,7 +110,7 @@ bool ClientApp::ParseArguments(int argc, const char* const* argv, Options& optio
     for (int i = 1; i < argc; ++i) {
         std::string_view arg = argv[i];
         bool takesValue = arg == "--frames" || arg == "--run-root" || arg == "--package" || arg == "--resources" ||
-                          arg == "--version-url";
+                          arg == "--version-url" || arg == "--login-url" || arg == "--account-file";
         if (takesValue && i + 1 >= argc) {
             error = std::string(arg) + " needs a value";
             return false;
@@ -127,6 +132,10 @@ bool ClientApp::ParseArguments(int argc, const char* const* argv, Options& optio
             options.resources = argv[++i];
         } else if (arg == "--version-url") {
             options.versionUrl = argv[++i];
+        } else if (arg == "--login-url") {
+            options.loginUrl = argv[++i];
+        } else if (arg == "--account-file") {
+            options.accountFile = argv[++i];
         } else if (arg == "--verbose") {
             options.verbose = true;
         } else {
@@ -143,6 +152,8 @@ void ClientApp::InstallServices() {
     installed = true;
     WukGame::BLogger::SetLogHandler(std::make_unique<WukGame::EngineLogHandler>());
     WukGame::BLogger::SetLevel(31);
+    // Before anything makes the game client, which keeps the hooks it finds.
+    LoginWiring::InstallGameClientHooks();
     // The services this build has, in the locator's registration order; the resource facade and the
     // UI services come with their layers.
     WukGame::DJson::RegistImp(std::make_unique<WukGame::JsonImp>());
@@ -277,6 +288,7 @@ void ClientApp::RegisterLogicSystems(LogicSysRegistry& registry) {
         registry.Register("DataCenterSys", []() -> ILogicSys& { return DataCenterSys::Instance(); });
     }
     // The feature controllers go into UIControllerRegistry::Global() as their layers are built.
+    LoginWiring::RegisterScreens();
     DataCenterRegistry::Global().closeAllWindows = [] {
         if (UIManager* mgr = UISys::Mgr()) mgr->CloseAllWindow(true);
     };
@@ -318,9 +330,14 @@ std::vector<std::string> ClientApp::DefaultHooks() {
     GC_HOOK(PlayerDataHooks, GetLevelCfg) GC_HOOK(PlayerDataHooks, GetChapterType)
     GC_HOOK(PlayerDataHooks, GetChapterCfg)
     GC_HOOK(WukGame::EngineSceneLoader, SceneBundleLoaderAsync) GC_HOOK(WukGame::EngineSceneLoader, SceneBundleLoader)
+    GC_HOOK(LoginHooks, ShowConfirm) GC_HOOK(LoginHooks, OnLoginData) GC_HOOK(LoginHooks, StartChapterReq)
+    GC_HOOK(LoginHooks, AddSystemChat) GC_HOOK(LoginHooks, RecheckHeroRedNotes) GC_HOOK(LoginHooks, RefreshDanYaoRedNode)
+    GC_HOOK(LoginHooks, CheckEliteTotalStarCount) GC_HOOK(LoginHooks, SetCrashUserId)
+    GC_HOOK(LoginHooks, OnActivityOpenConfig) GC_HOOK(LoginHooks, ReportException)
+    GC_HOOK(LoginScreenHooks, SetSprite)
 #undef GC_HOOK
-    // The connection's hooks: the defaults answer through core until the UI and session install theirs.
-    names.push_back("GameClientHooks (the connection's default hooks)");
+    // Dialogs have no windows yet: the confirm hook and the connection's dialogs only log them.
+    names.push_back("LoginHooks::ShowConfirm and the connection's dialogs (logged only)");
     return names;
 }
 
@@ -329,11 +346,21 @@ RunStages* ClientApp::Stages() { return g_stages; }
 void ClientApp::StartStartupScene(const Options& options, RunStages& stages) {
     GameMain::RegisterType();
     Engine::SceneManager::RegisterSceneDocument("SceneMain", MainSceneDocument());
-    GameMain::InitInGameMode = [] {
+    std::optional<HeadlessPlayer::Account> account;
+    if (!options.accountFile.empty()) {
+        HeadlessPlayer::Account read;
+        std::string error;
+        if (HeadlessPlayer::ReadAccount(options.accountFile, read, error)) {
+            account = std::move(read);
+        } else {
+            Engine::Debug::LogError(error);
+        }
+    }
+    GameMain::InitInGameMode = [account] {
         StartGameLogic();
+        if (account) HeadlessPlayer::Start(*account);
         if (g_stages) {
             g_stages->Reach(RunStages::MainScene, StringFormat::Format("{0} logic systems", GameApp::Instance().GetLogicSysList().size()));
-            g_stages->LogNotBuilt();
         }
     };
     InstallServices();
@@ -343,6 +370,10 @@ void ClientApp::StartStartupScene(const Options& options, RunStages& stages) {
     if (!versions.Init())
         Engine::Debug::LogError("the base config could not be read from the package: " + versions.error());
     if (!options.versionUrl.empty()) WukGame::BaseConfigInfo::VerCheckUrl = options.versionUrl;
+    if (!options.loginUrl.empty()) {
+        LoginWiring::UseLoginServices(options.loginUrl);
+        Engine::Debug::Log("login services at " + options.loginUrl);
+    }
     Engine::Debug::Log("version check at " + WukGame::BaseConfigInfo::VerCheckUrl);
     g_stages = &stages;
     auto* startup = Engine::SceneObject::Create("XGameStartup")->AddComponent<WukGame::XGameStartup>();
@@ -399,6 +430,10 @@ int ClientApp::Run(const Options& options) {
     StartStartupScene(options, stages);
     int code = Engine::RunMainLoop();
     Engine::RemoveFrameHook(hook);
+    // The connection goes while the network's I/O context, made after the game client, still exists.
+    GameClient::Instance().Shutdown();
+    // The windows go while the engine holding their objects still runs.
+    UISys::Instance().ResetForTests();
     Engine::Debug::Log(StringFormat::Format("stopped after {0} frames", frames));
     if (code == 0 && options.frames > 0 && !g_interrupted) {
         RunStages::Stage missing = stages.FirstMissing();
@@ -406,10 +441,11 @@ int ClientApp::Run(const Options& options) {
             Engine::Debug::LogError("stage not reached: " + std::string(RunStages::Name(missing)));
             code = 1;
         } else {
-            Engine::Debug::Log("every stage of this build was reached");
+            Engine::Debug::Log("every stage was reached");
         }
     }
     g_stages = nullptr;
+    HeadlessPlayer::Stop();
     GameMain::InitInGameMode = {};
     g_startupScreen.reset();
     Engine::Shutdown();

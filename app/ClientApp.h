@@ -24,12 +24,18 @@ public:
         std::filesystem::path resources;
         // Replaces the package's version-check address (the update server to use).
         std::string versionUrl;
+        // The base address of the login services (authentication, directory, notices); replaces the
+        // origin of every service path of the platform info.
+        std::string loginUrl;
+        // An account file ({"uuid", "passwd"}): a headless player logs in with it and plays the login
+        // screens.
+        std::string accountFile;
         // Prints the hooks still at their default once at start.
         bool verbose = false;
     };
 
-    // Reads "--frames N", "--run-root DIR", "--package FILE", "--resources DIR", "--version-url URL" and
-    // "--verbose"; false with a message for anything else.
+    // Reads "--frames N", "--run-root DIR", "--package FILE", "--resources DIR", "--version-url URL",
+    // "--login-url URL", "--account-file FILE" and "--verbose"; false with a message for anything else.
     static bool ParseArguments(int argc, const char* const* argv, Options& options, std::string& error);
 
     // The framework logger's engine sink at level 31, then the service implementations, once per process.

@@ -98,15 +98,9 @@ TEST_F(RunStagesTest, StartupEventsMoveTheStagesOnAndEachIsLoggedOnce) {
     EXPECT_FALSE(stages.Reached(RunStages::StartUp));
     EXPECT_TRUE(log().Contains("start-up failed: event_fail_startup: find sdcard failed")) << log().Text();
     for (RunStages::Stage s : {RunStages::StartUp, RunStages::VersionCheck, RunStages::Update}) stages.Reach(s);
+    EXPECT_EQ(stages.FirstMissing(), RunStages::Login);
+    for (RunStages::Stage s : {RunStages::Login, RunStages::RoleCreation, RunStages::InGame}) stages.Reach(s);
     EXPECT_EQ(stages.FirstMissing(), RunStages::kCount);
-    stages.LogNotBuilt();
-    stages.LogNotBuilt();
-    std::string text = log().Text();
-    std::string_view once = "stage login: not built yet";
-    size_t first = text.find(once);
-    ASSERT_NE(first, std::string::npos) << text;
-    EXPECT_EQ(text.find(once, first + 1), std::string::npos) << text;
-    EXPECT_TRUE(log().Contains("stage in game: not built yet"));
 }
 
 // The client's start-up on the test engine: once per process.

@@ -58,18 +58,9 @@ void RunStages::OnStartupEvent(std::string_view eventName, std::string_view erro
 RunStages::Stage RunStages::FirstMissing() const {
     for (int i = 0; i < kCount; ++i) {
         auto stage = static_cast<Stage>(i);
-        if (Built(stage) && !m_reached[stage]) return stage;
+        if (!m_reached[stage]) return stage;
     }
     return kCount;
-}
-
-void RunStages::LogNotBuilt() {
-    if (m_loggedNotBuilt) return;
-    m_loggedNotBuilt = true;
-    for (int i = 0; i < kCount; ++i) {
-        auto stage = static_cast<Stage>(i);
-        if (!Built(stage)) Engine::Debug::Log("stage " + std::string(Name(stage)) + ": not built yet");
-    }
 }
 
 }  // namespace KyvGame

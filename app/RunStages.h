@@ -7,7 +7,7 @@
 namespace KyvGame {
 
 // The stages a run of the client goes through, in order. Each is logged in one line when reached;
-// a run that stops by itself checks that the stages this build can reach were reached.
+// a run that stops by itself checks that every stage was reached.
 class RunStages {
 public:
     enum Stage {
@@ -22,22 +22,17 @@ public:
     };
 
     static std::string_view Name(Stage stage);
-    // Whether this build can reach the stage; the others are logged as not built yet.
-    static bool Built(Stage stage) { return stage <= MainScene; }
 
     // Marks the stage reached and logs it once with the detail; false when it was reached before.
     bool Reach(Stage stage, std::string_view detail = {});
     bool Reached(Stage stage) const { return m_reached[stage]; }
     // The start-up's analytics events move the stages on.
     void OnStartupEvent(std::string_view eventName, std::string_view error);
-    // The first built stage not reached, or kCount when every built stage was.
+    // The first stage not reached, or kCount when every stage was.
     Stage FirstMissing() const;
-    // One line per stage that is not built yet, once.
-    void LogNotBuilt();
 
 private:
     bool m_reached[kCount] = {};
-    bool m_loggedNotBuilt = false;
 };
 
 }  // namespace KyvGame

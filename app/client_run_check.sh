@@ -1,8 +1,10 @@
 #!/usr/bin/env bash
-# Runs the client against the stand-in servers for a number of frames, on a fresh run folder, and
-# checks the stages reached:  client_run_check.sh STANDINS GAMECLIENT ASSETS DATA FRAMES
+# Runs the client against the stand-in servers twice on a fresh run folder and checks the stages:
+# the first run updates, logs in with the sample account, creates its role and enters the game; the
+# second finds the role and enters the main screen.
+#   client_run_check.sh STANDINS GAMECLIENT ASSETS DATA TESTDATA FRAMES
 set -euo pipefail
-standins=$1 client=$2 assets=$3 data=$4 frames=$5
+standins=$1 client=$2 assets=$3 data=$4 testdata=$5 frames=$6
 work=$(mktemp -d)
 pid=
 cleanup() {
@@ -11,23 +13,41 @@ cleanup() {
 }
 trap cleanup EXIT
 
-"$standins" --assets "$assets" --version 2 --app-version 1.2.3 --ports-file "$work/ports" >/dev/null &
+"$standins" --assets "$assets" --version 2 --app-version 1.2.3 --login-data "$testdata/loginserver.json" \
+  --roles-file "$work/roles.json" --ports-file "$work/ports" >/dev/null &
 pid=$!
 for _ in $(seq 100); do [[ -s $work/ports ]] && break; sleep 0.05; done
 url=$(sed -n 's/^update //p' "$work/ports")
-[[ -n $url ]] || { echo "the stand-in servers did not start"; exit 1; }
+login=$(sed -n 's/^login //p' "$work/ports")
+[[ -n $url && -n $login ]] || { echo "the stand-in servers did not start"; exit 1; }
 
-status=0
-"$client" --frames "$frames" --run-root "$work/run" --package "$data/update/base.apk" \
-  --resources "$data/resources" --version-url "$url" >"$work/out" 2>&1 || status=$?
-cat "$work/out"
-[[ $status -eq 0 ]] || { echo "the client exited with $status"; exit 1; }
-for line in "stage start-up: reached" "stage version check: reached" \
-            "stage update: reached (new assets installed)" "stage main scene: reached" \
-            "stage login: not built yet"; do
-  grep -qF "$line" "$work/out" || { echo "missing: $line"; exit 1; }
-done
+run() {
+  local out=$1 status=0
+  "$client" --frames "$frames" --run-root "$work/run" --package "$data/update/base.apk" \
+    --resources "$data/resources" --version-url "$url" --login-url "$login" \
+    --account-file "$testdata/run_account.json" >"$out" 2>&1 || status=$?
+  cat "$out"
+  [[ $status -eq 0 ]] || { echo "the client exited with $status"; exit 1; }
+}
+expect() {
+  local out=$1; shift
+  for line in "$@"; do
+    grep -qF "$line" "$out" || { echo "missing: $line"; exit 1; }
+  done
+}
+
+run "$work/out1"
+expect "$work/out1" "stage start-up: reached" "stage version check: reached" \
+  "stage update: reached (new assets installed)" "stage main scene: reached" \
+  "stage login: reached (account 10002 on world 2)" "stage role creation: reached (created role 110002" \
+  "stage in game: reached (new role, first guide chapter 1)" "every stage was reached"
 # The update server's version 2 was installed.
 grep -q '"ver":"2"' "$work/run/"*/StreamingAssets/ab/root.bytes 2>/dev/null ||
   grep -rqs '"ver":"2"' "$work/run" || { echo "version 2 was not installed"; exit 1; }
+# The password is never written to the client's output.
+if grep -qF '"pw2"' "$work/out1"; then echo "the password reached the log"; exit 1; fi
+
+run "$work/out2"
+expect "$work/out2" "stage update: reached (nothing new)" "stage role creation: reached (role 110002 exists)" \
+  "stage in game: reached (main screen, role 110002 \"Hero1\" level 1)"
 echo "ok"

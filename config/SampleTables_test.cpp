@@ -76,11 +76,13 @@ TEST_F(SampleTablesTest, EveryTableIsTheWritersBytes) {
     ExpectWriterBytes<WorldBossProgressAwardCfg>(loader);
     ExpectWriterBytes<EquipDecomposeFilterConfig>(loader);
     ExpectWriterBytes<TextConfig>(loader);
+    ExpectWriterBytes<FuncParamConfig>(loader);
+    ExpectWriterBytes<BattleParamConfig>(loader);
     size_t files = 0;
     for (const auto& entry : std::filesystem::directory_iterator(kTableDir)) {
         if (entry.path().extension() == ".bytes") ++files;
     }
-    EXPECT_EQ(files, 9u);
+    EXPECT_EQ(files, 11u);
     EXPECT_TRUE(sink->events.empty());
 }
 

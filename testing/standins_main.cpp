@@ -1,18 +1,27 @@
 // The stand-in servers a local run of the client talks to, in one program: the update server (serving
-// a folder of assets as one asset version) and the game server, each on a loopback port chosen at start.
-//   standins --assets DIR --version V --app-version A [--ports-file FILE]
-// Prints "update <version-check address>" and "game 127.0.0.1:<port>", one line each (also into the
-// ports file, written whole once both listen), then serves until SIGINT or SIGTERM.
+// a folder of assets as one asset version), the login services and the game server, each on a loopback
+// port chosen at start.
+//   standins --assets DIR --version V --app-version A [--login-data FILE] [--roles-file FILE]
+//            [--ports-file FILE]
+// With login data (accounts, worlds and the session key, see LoginServerStandIn) the login services run
+// and the game server plays the login service, keeping its roles in the roles file when one is given.
+// Prints "update <version-check address>", "login <base address>" (with login data) and
+// "game 127.0.0.1:<port>", one line each (also into the ports file, written whole once all listen),
+// then serves until SIGINT or SIGTERM.
 
 #include <chrono>
 #include <csignal>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
+#include <sstream>
 #include <string>
 #include <thread>
 
+#include <nlohmann/json.hpp>
+
 #include "testing/gameserver/GameServerStandIn.h"
+#include "testing/loginserver/LoginServerStandIn.h"
 #include "testing/updateserver/UpdateServerStandIn.h"
 
 namespace {
@@ -21,7 +30,9 @@ volatile std::sig_atomic_t g_stop = 0;
 extern "C" void OnSignal(int) { g_stop = 1; }
 
 int Usage() {
-    std::fprintf(stderr, "usage: standins --assets DIR --version V --app-version A [--ports-file FILE]\n");
+    std::fprintf(stderr,
+                 "usage: standins --assets DIR --version V --app-version A [--login-data FILE] [--roles-file FILE] "
+                 "[--ports-file FILE]\n");
     return 2;
 }
 
@@ -41,7 +52,7 @@ bool WritePorts(const std::string& path, const std::string& text) {
 }  // namespace
 
 int main(int argc, char** argv) {
-    std::string assets, version, appVersion, portsFile;
+    std::string assets, version, appVersion, portsFile, loginData, rolesFile;
     for (int i = 1; i < argc; ++i) {
         std::string arg = argv[i];
         if (i + 1 >= argc) return Usage();
@@ -50,6 +61,8 @@ int main(int argc, char** argv) {
         else if (arg == "--version") version = value;
         else if (arg == "--app-version") appVersion = value;
         else if (arg == "--ports-file") portsFile = value;
+        else if (arg == "--login-data") loginData = value;
+        else if (arg == "--roles-file") rolesFile = value;
         else return Usage();
     }
     if (assets.empty() || version.empty() || appVersion.empty()) return Usage();
@@ -61,8 +74,26 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "standins: the update server cannot start: %s\n", error.c_str());
         return 1;
     }
-    StandIn::GameServerStandIn game(StandIn::GameServerStandIn::Options{});
-    std::string text = "update " + update.versionUrl() + "\ngame 127.0.0.1:" + std::to_string(game.Port()) + "\n";
+    StandIn::GameServerStandIn::Options gameOptions;
+    StandIn::LoginServerStandIn login;
+    if (!loginData.empty()) {
+        std::ifstream in(loginData);
+        std::stringstream data;
+        data << in.rdbuf();
+        const nlohmann::json j = nlohmann::json::parse(data.str(), nullptr, false);
+        if (!in || !j.is_object() || !login.LoadData(data.str()) || !login.Start(0)) {
+            std::fprintf(stderr, "standins: the login services cannot start with %s\n", loginData.c_str());
+            return 1;
+        }
+        gameOptions.encKey = j.value("enc_key", std::string());
+        gameOptions.answerRoles = true;
+        gameOptions.rolesFile = rolesFile;
+    }
+    StandIn::GameServerStandIn game(gameOptions);
+    login.SetGamePort(game.Port());
+    std::string text = "update " + update.versionUrl() + "\n";
+    if (!loginData.empty()) text += "login " + login.BaseUrl() + "\n";
+    text += "game 127.0.0.1:" + std::to_string(game.Port()) + "\n";
     std::fputs(text.c_str(), stdout);
     std::fflush(stdout);
     if (!portsFile.empty() && !WritePorts(portsFile, text)) {
@@ -76,6 +107,7 @@ int main(int argc, char** argv) {
         game.Poll();
         std::this_thread::sleep_for(std::chrono::milliseconds(5));
     }
+    login.Stop();
     update.Stop();
     return 0;
 }

@@ -128,6 +128,9 @@ void DataCenterSys::StartLoginGame() {
     }
     GameClient& client = GameClient::Instance();
     client.SetEncryptKey(key);
+    // A new game login starts from the zero mini key, as a fresh process does; only a reconnect keeps
+    // the key of the session it resumes.
+    client.SetSimpleEncKey(0);
     ClientConnectWatcher::CheckClientVersion();
     if (client.IsEntered()) {
         DLogger::Error("client is logined");

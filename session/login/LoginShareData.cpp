@@ -6,6 +6,7 @@
 #include "core/events/schema/UIEventsHToZ.h"
 #include "core/services/BaseConfigInfo.h"
 #include "core/services/CoreHooks.h"
+#include "core/text/LocalizationManager.h"
 #include "core/text/TextConfigMgr.h"
 #include "core/util/FormatArg.h"
 #include "core/util/WukUtil.h"
@@ -126,6 +127,11 @@ bool LoginShareData::CheckRoleName(const std::string& name, bool showTips) {
         return false;
     };
     if (name.empty()) return fail(G::R(20020011));
+    using Lang = LocalizationManager::ResLanguageType;
+    if (LocalizationManager::Instance().CurrentLanguageType() == Lang::RES_LANGUAGE_TYPE_VN &&
+        name.find(' ') != std::string::npos) {
+        return fail(G::R(20020056));
+    }
     const int32_t maxLen = ParamConfigMgr::Instance().GetIntParam(kRoleNameMaxLenParam);
     if (GetStringLength(name) <= maxLen) return true;
     const int32_t shown = WukGame::BaseConfigInfo::LocalAreaType == WukGame::LocalAreaType::CN ? maxLen / 2 : maxLen;

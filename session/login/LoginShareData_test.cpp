@@ -8,6 +8,7 @@
 #include "session/SessionTestUtil.h"
 #include "session/login/LoginHooks.h"
 #include "session/login/LoginShareData.h"
+#include "core/text/LocalizationManager.h"
 
 namespace KyvGame::SessionTest {
 namespace {
@@ -27,6 +28,18 @@ TEST_F(LoginShareDataTest, NameLengthCountsWideCharactersAndQuestionMarksTwice) 
         {"", 0}, {"abc", 3}, {"a?b", 4}, {"\xe4\xb8\xad\xe6\x96\x87", 4}, {"\xf0\x9f\x98\x80", 2}, {"\xc3\xa9x", 3},
     };
     for (const auto& [text, len] : cases) EXPECT_EQ(LoginShareData::GetStringLength(text), len) << text;
+}
+
+TEST_F(LoginShareDataTest, NamesWithASpaceFailOnlyInVietnamese) {
+    using Lang = LocalizationManager::ResLanguageType;
+    LocalizationManager& loc = LocalizationManager::Instance();
+    const Lang before = loc.CurrentLanguageType();
+    loc.CurrentLanguageType(Lang::RES_LANGUAGE_TYPE_VN);
+    EXPECT_FALSE(LoginShareData::CheckRoleName("a b", true));
+    loc.CurrentLanguageType(Lang::RES_LANGUAGE_TYPE_CH);
+    EXPECT_FALSE(LoginShareData::CheckRoleName("", true));
+    loc.CurrentLanguageType(before);
+    EXPECT_EQ(tips, (std::vector<std::string>{"id:20020056", "id:20020011"}));
 }
 
 TEST_F(LoginShareDataTest, CreateSendsBodyTypeAsSexAndTheAnswerLogsTheRoleIn) {

@@ -6,12 +6,14 @@
 
 #include <nlohmann/json.hpp>
 
+#include "core/app/BLogger.h"
 #include "core/app/DLogger.h"
 #include "core/events/GameEvent.h"
 #include "core/events/schema/UIEventsAToH.h"
 #include "core/events/schema/UIEventsHToZ.h"
 #include "core/services/BaseConfigInfo.h"
 #include "core/text/TextConfigMgr.h"
+#include "core/util/WukPlatform.h"
 #include "engine/JsonParse.h"
 #include "net/http/DHttpRequest.h"
 #include "net/http/HttpRequestUrl.h"
@@ -143,7 +145,15 @@ void WorldDirMgr::StartLoadDir() {
     WukGame::HttpRequestUrl url(dirPath);
     url.AddParam("channelname", PlatformConfigMgr::Instance().DirChannelName().value_or(""));
     if (AccountAuthMgr::Instance().CurrAuthAccount()) url.AddParam("uin", std::to_string(AccountUin()));
-    url.AddParam("IOS", "0");
+    if (WukGame::DWukLib::IsSDKVersion()) {
+        url.AddParam("pid", std::to_string(WukGame::DWukLib::GetPackageID()));
+        url.AddParam("statics_name", WukGame::DWukLib::GetStatisticsName());
+    }
+    url.AddParam("IOS", WukPlatform::IsIosPlatform() ? "1" : "0");
+    if (WukPlatform::IsUseAssetBundle()) {
+        url.AddParam("ver", WukGame::BaseConfigInfo::AppVer);
+        url.AddParam("haveHotProgram", WukGame::DWukLib::HaveHotProgram() ? "1" : "0");
+    }
     WukGame::DHttpRequest::Request(url.UrlFullPath(), [](int32_t result, const std::optional<std::string>& text) {
         WorldDirMgr::Instance().OnDirLoad(static_cast<CSMsgResult>(result), text);
     });
@@ -420,6 +430,14 @@ std::vector<int32_t> WorldDirMgr::GetWorldIDRange(int32_t pageNum) const {
         if (std::find(out.begin(), out.end(), page) == out.end()) out.push_back(page);
     }
     return out;
+}
+
+GrayVerInfo WorldDirMgr::GetCurrGrayDownVerInfo() const {
+    GrayVerInfo info;
+    info.asseturl = m_grayVerInfo.asseturl;
+    info.update = 1;
+    WukGame::BLogger::Warning("start update down version: {0}", info.asseturl);
+    return info;
 }
 
 const GrayVerInfo* WorldDirMgr::CheckNeedGrayUpdate(int32_t worldId) const {

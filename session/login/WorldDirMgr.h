@@ -112,6 +112,8 @@ public:
     const GrayVerInfo* CheckNeedGrayUpdate(int32_t worldId) const;
     bool IsHaveGrayWorld() const { return !m_listGrayWorld.empty(); }
     bool IsForbidEnterOtherWorld() const { return m_grayBanEnterOtherWorld; }
+    // The way back from a gray version: its asset address with the asset update kind.
+    GrayVerInfo GetCurrGrayDownVerInfo() const;
     bool HaveServerDown() const;
     bool CheckCanAutoLogin() const;
 

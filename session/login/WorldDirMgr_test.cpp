@@ -7,6 +7,10 @@
 #include "session/login/WorldDirMgr.h"
 #include "session/save/ClientSaveData.h"
 #include "session/save/SaveRecords.h"
+#include "core/app/GameCoreConfig.h"
+#include "core/services/BaseConfigInfo.h"
+#include "core/util/WukPlatform.h"
+#include "net/http/DHttpRequest.h"
 
 namespace KyvGame::SessionTest {
 namespace {
@@ -106,6 +110,36 @@ TEST_F(WorldDirTest, PreselectionAndAutoLogin) {
                                               R"(],"role_world_ids":[{"world_id":"3","level":"4"}],"last_vist_worlds":["5"]})");
     EXPECT_EQ(again.SelectWorldId(), 3);
     EXPECT_FALSE(again.CanAutoLogin());
+}
+
+// The directory request's query; the version keys only when asset bundles are in use.
+TEST_F(WorldDirTest, RequestCarriesTheBuildKeys) {
+    struct Recorder : WukGame::IHttpRequest {
+        std::vector<std::string> urls;
+        void Request(const std::string& url, const Engine::WebForm*, WukGame::HttpCallBack, int32_t, bool) override {
+            urls.push_back(url);
+        }
+    };
+    auto recorder = std::make_unique<Recorder>();
+    Recorder* rec = recorder.get();
+    WukGame::DHttpRequest::RegistImp(std::move(recorder));
+    WukGame::BaseConfigInfo::AppVer = "1.2.3";
+    for (bool bundles : {false, true}) {
+        WukGame::GameCoreConfig::UseAssetBundle = bundles;
+        WukPlatform::Init();
+        WorldDirMgr fresh;
+        fresh.StartLoadDir();
+    }
+    WukGame::GameCoreConfig::UseAssetBundle = false;
+    WukPlatform::Init();
+    const std::vector<std::string> urls = rec->urls;
+    WukGame::DHttpRequest::Unregist();
+    ASSERT_EQ(urls.size(), 2u);
+    EXPECT_EQ(urls[0].find("ver="), std::string::npos) << urls[0];
+    EXPECT_NE(urls[0].find("IOS=0"), std::string::npos) << urls[0];
+    EXPECT_NE(urls[1].find("IOS=0&ver=1.2.3&haveHotProgram=0"), std::string::npos) << urls[1];
+    // Without the platform SDK no package id or statistics name goes out.
+    EXPECT_EQ(urls[1].find("pid="), std::string::npos) << urls[1];
 }
 
 }  // namespace

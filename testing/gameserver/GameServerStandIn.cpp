@@ -1,8 +1,14 @@
 #include "testing/gameserver/GameServerStandIn.h"
 
 #include <cstring>
+#include <ctime>
 #include <deque>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
 #include <variant>
+
+#include <nlohmann/json.hpp>
 
 #include <zlib.h>
 
@@ -50,6 +56,9 @@ struct GameServerStandIn::Impl {
         bool open = true;
         bool closeWhenSent = false;
         uint16_t seq = 0;
+        // The account of the 2001 and the role logged in on this connection.
+        uint32_t uin = 0;
+        uint64_t roleId = 0;
 
         explicit Connection(tcp::socket socket) : stream(std::move(socket)) {}
 
@@ -119,6 +128,7 @@ struct GameServerStandIn::Impl {
         void Close() {
             if (!open) return;
             open = false;
+            server->OnLeave(*this);
             boost::system::error_code ignored;
             if (auto* ws = std::get_if<websocket::stream<beast::tcp_stream>>(&stream)) {
                 auto self = shared_from_this();
@@ -143,6 +153,149 @@ struct GameServerStandIn::Impl {
     // The 4-byte key: zero until a login answer hands one out, then kept for later connections, as
     // the client keeps it.
     uint32_t simpleKey = 0;
+    std::map<uint32_t, Role> roles;
+    uint32_t serverTime = 0;
+    uint32_t randomNames = 0;
+
+    uint32_t Now() const { return serverTime != 0 ? serverTime : static_cast<uint32_t>(std::time(nullptr)); }
+
+    void LoadRoles() {
+        if (options.rolesFile.empty()) return;
+        std::ifstream in(options.rolesFile);
+        if (!in) return;
+        std::stringstream text;
+        text << in.rdbuf();
+        const nlohmann::json j = nlohmann::json::parse(text.str(), nullptr, false);
+        if (!j.is_object()) {
+            errors.push_back("unreadable roles file " + options.rolesFile);
+            return;
+        }
+        for (const auto& [key, r] : j.items()) {
+            if (!r.is_object()) continue;
+            Role role;
+            role.roleId = r.value("role_id", uint64_t{0});
+            role.name = r.value("name", std::string());
+            role.createTime = r.value("create_time", 0u);
+            role.lastLogoutTime = r.value("last_logout", 0u);
+            role.level = static_cast<uint16_t>(r.value("level", 1u));
+            try {
+                if (role.roleId != 0) roles[static_cast<uint32_t>(std::stoul(key))] = role;
+            } catch (const std::exception&) {
+            }
+        }
+    }
+
+    void SaveRoles() {
+        if (options.rolesFile.empty()) return;
+        nlohmann::json j = nlohmann::json::object();
+        for (const auto& [uin, r] : roles) {
+            j[std::to_string(uin)] = {{"role_id", r.roleId}, {"name", r.name}, {"create_time", r.createTime},
+                                      {"last_logout", r.lastLogoutTime}, {"level", r.level}};
+        }
+        const std::string temp = options.rolesFile + ".tmp";
+        {
+            std::ofstream out(temp, std::ios::trunc);
+            out << j.dump(1);
+            if (!out.good()) return;
+        }
+        std::error_code ec;
+        std::filesystem::rename(temp, options.rolesFile, ec);
+    }
+
+    // A role that leaves (logout or a dropped connection) has logged in before from now on.
+    void OnLeave(Connection& c) {
+        if (c.roleId == 0) return;
+        for (auto& [uin, r] : roles) {
+            if (r.roleId == c.roleId) r.lastLogoutTime = Now();
+        }
+        c.roleId = 0;
+        SaveRoles();
+    }
+
+    Role* RoleOf(uint32_t uin) {
+        auto it = roles.find(uin);
+        return it == roles.end() ? nullptr : &it->second;
+    }
+
+    // A full answer under the request's echo.
+    template <class Fill>
+    void Reply(Connection& c, int32_t cmd, uint32_t echo, Fill fill) {
+        auto res = std::make_unique<net::CSPkg>();
+        res->create(cmd);
+        res->Head.Echo = echo;
+        fill(*res->Body);
+        c.Send(Frame(Pack(*res), c.seq++, false, 0));
+    }
+
+    void AnswerRoles(Connection& c, const Received& r, const net::CSPkg& pkg) {
+        using net::netMacros;
+        const uint32_t echo = pkg.Head.Echo;
+        switch (r.cmd) {
+            case netMacros::CS_CMD_QUERY_RAND_NAME_REQ:
+                Reply(c, netMacros::CS_CMD_QUERY_RAND_NAME_RES, echo, [&](net::CSPkgBody& body) {
+                    body.QueryRandNameRes()->Name = "Hero" + std::to_string(++randomNames);
+                });
+                break;
+            case netMacros::CS_CMD_ROLE_CREATE_REQ: {
+                const std::string name = pkg.Body->RoleCreateReq()->RoleName;
+                bool taken = false;
+                for (const auto& [uin, role] : roles) taken = taken || role.name == name;
+                const int32_t refused = name.empty() ? kNameEmpty : taken ? kNameTaken : 0;
+                Role role;
+                if (refused == 0 && RoleOf(c.uin) == nullptr) {
+                    role.roleId = 100000 + c.uin;
+                    role.name = name;
+                    role.createTime = Now();
+                    roles[c.uin] = role;
+                    SaveRoles();
+                } else if (Role* existing = RoleOf(c.uin); refused == 0 && existing) {
+                    role = *existing;
+                }
+                Reply(c, netMacros::CS_CMD_ROLE_CREATE_RES, echo, [&](net::CSPkgBody& body) {
+                    net::CSRoleCreateRes& res = *body.RoleCreateRes();
+                    res.Result.Ret = refused;
+                    res.RoleID = role.roleId;
+                    res.CreateTime = role.createTime;
+                    res.RoleName = role.name;
+                });
+                break;
+            }
+            case netMacros::CS_CMD_ROLE_LOGIN_REQ: {
+                Role* role = RoleOf(c.uin);
+                const bool ok = role && role->roleId == pkg.Body->RoleLoginReq()->RoleID;
+                Reply(c, netMacros::CS_CMD_ROLE_LOGIN_RES, echo, [&](net::CSPkgBody& body) {
+                    net::CSRoleLoginRes& res = *body.RoleLoginRes();
+                    if (!ok) {
+                        res.Result.Ret = kNameEmpty + 1;
+                        return;
+                    }
+                    res.UinInfo.Uin = c.uin;
+                    res.UinInfo.RoleID = role->roleId;
+                    res.LastLogoutTime = role->lastLogoutTime;
+                    res.RoleData.HaveBaseData = 1;
+                    net::CSRoleBaseData& base = res.RoleData.BaseData;
+                    base.RoleID = role->roleId;
+                    base.RoleName = role->name;
+                    base.Level = role->level;
+                    base.CreateTime = role->createTime;
+                    base.Gold = 1000;
+                    base.Diamond = 100;
+                });
+                if (!ok) break;
+                c.roleId = role->roleId;
+                Reply(c, netMacros::CS_CMD_NOTIFY_SVR_TIME, 0,
+                      [&](net::CSPkgBody& body) { body.NotifySvrTime()->SvrTime = Now(); });
+                break;
+            }
+            case netMacros::CS_CMD_ACT_LOGOUT_REQ:
+                Reply(c, netMacros::CS_CMD_ACT_LOGOUT_RES, echo,
+                      [&](net::CSPkgBody& body) { body.ActLogoutRes()->GameReason = 6; });
+                OnLeave(c);
+                break;
+            default:
+                break;
+        }
+    }
 
     void Accept() {
         acceptor.async_accept([this](const boost::system::error_code& ec, tcp::socket socket) {
@@ -226,7 +379,19 @@ struct GameServerStandIn::Impl {
             net::CSActLoginRes* body = res->Body->ActLoginRes();
             body->Reconnect = pkg->Body->ActLoginReq()->Reconnect;
             body->SimpleEncKey = options.simpleEncKey;
-            c.Send(Frame(Pack(*res), c.seq++, true, simpleKey));
+            if (options.answerRoles) {
+                c.uin = pkg->Body->ActLoginReq()->Uin;
+                body->SvrTime = Now();
+                body->UinInfo.Uin = c.uin;
+                if (const Role* role = RoleOf(c.uin)) {
+                    body->IsHaveRole = 1;
+                    body->UinInfo.RoleID = role->roleId;
+                }
+            }
+            // As the login service, a fresh login comes with the zero key and a reconnect with the
+            // key it was given.
+            const uint32_t frameKey = options.answerRoles && body->Reconnect == 0 ? 0 : simpleKey;
+            c.Send(Frame(Pack(*res), c.seq++, true, frameKey));
             simpleKey = options.simpleEncKey;
         } else if (r.cmd == net::netMacros::CS_CMD_HEATBEAT_REQ && options.answerHeartbeat) {
             auto res = std::make_unique<net::CSPkg>();
@@ -234,6 +399,8 @@ struct GameServerStandIn::Impl {
             res->Head.Echo = pkg->Head.Echo;
             res->Body->HeatBeatRes()->HeatEchoTime = pkg->Body->HeatBeatReq()->HeatEchoTime;
             c.Send(Frame(Pack(*res), c.seq++, false, 0));
+        } else if (options.answerRoles) {
+            AnswerRoles(c, r, *pkg);
         }
     }
 };
@@ -241,6 +408,7 @@ struct GameServerStandIn::Impl {
 GameServerStandIn::GameServerStandIn(Options options) : m_impl(std::make_unique<Impl>()) {
     m_impl->options = std::move(options);
     m_impl->key = KeyWords(m_impl->options.encKey);
+    m_impl->LoadRoles();
     tcp::endpoint endpoint(asio::ip::make_address("127.0.0.1"), 0);
     m_impl->acceptor.open(endpoint.protocol());
     m_impl->acceptor.set_option(tcp::acceptor::reuse_address(true));
@@ -318,6 +486,29 @@ bool GameServerStandIn::SendRaw(std::vector<uint8_t> bytes) {
     c->Send(std::move(bytes));
     return true;
 }
+
+std::optional<GameServerStandIn::Role> GameServerStandIn::RoleOf(uint32_t uin) const {
+    auto it = m_impl->roles.find(uin);
+    if (it == m_impl->roles.end()) return std::nullopt;
+    return it->second;
+}
+
+void GameServerStandIn::SetRole(uint32_t uin, Role role) {
+    m_impl->roles[uin] = std::move(role);
+    m_impl->SaveRoles();
+}
+
+bool GameServerStandIn::Kick(int32_t reason, const std::string& reasonText) {
+    Impl::Connection* c = m_impl->Last();
+    if (!c) return false;
+    m_impl->Reply(*c, net::netMacros::CS_CMD_ACT_LOGOUT_RES, 0, [&](net::CSPkgBody& body) {
+        body.ActLogoutRes()->GameReason = reason;
+        body.ActLogoutRes()->GameReasonStr = reasonText;
+    });
+    return true;
+}
+
+void GameServerStandIn::SetServerTime(uint32_t seconds) { m_impl->serverTime = seconds; }
 
 void GameServerStandIn::CloseConnection() {
     if (Impl::Connection* c = m_impl->Last()) c->Close();

@@ -2,7 +2,9 @@
 
 #include <cstdint>
 #include <functional>
+#include <map>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -22,6 +24,13 @@ namespace StandIn {
 // too (the client keeps its keys across connects), and it echoes every
 // heartbeat 2009 with a 2010 under the request's echo. Every packet it receives is recorded; one that
 // breaks the framing is recorded as an error and closes that connection.
+//
+// With `answerRoles` it also plays the login service: the 2002 of a fresh login (not a reconnect) is
+// framed under the zero key, as the client starts every game login with it; the 2002 says whether the account (the uin of the
+// 2001) has a role on this server, and it answers the random name 2014 with 2015, the role creation
+// 2003 with 2004 (an empty or taken name is refused), the role login 2005 with 2006 carrying the role's
+// data and then the server time 2028, and the logout 2007 with 2008. Roles are kept per uin, and in a
+// JSON file when one is given, so that a later run finds the role created before.
 class GameServerStandIn {
 public:
     enum class Transport { Tcp, WebSocket };
@@ -34,7 +43,22 @@ public:
         uint32_t simpleEncKey = 0x5A17C3E1u;
         bool answerLogin = true;
         bool answerHeartbeat = true;
+        bool answerRoles = false;
+        // Where the roles are kept between runs; none when empty.
+        std::string rolesFile;
     };
+
+    struct Role {
+        uint64_t roleId = 0;
+        std::string name;
+        uint32_t createTime = 0;
+        // 0 until the role has logged in once and left.
+        uint32_t lastLogoutTime = 0;
+        uint16_t level = 1;
+    };
+    // Result codes of refused role creations.
+    static constexpr int32_t kNameEmpty = 20020011;
+    static constexpr int32_t kNameTaken = 20020013;
 
     struct Received {
         bool mini = false;
@@ -70,6 +94,14 @@ public:
     bool SendPkg(net::CSPkg& pkg);
     bool SendMiniPkg(net::CSMiniPkg& pkg);
     bool SendRaw(std::vector<uint8_t> bytes);
+    // The role of an account; none when it has none.
+    std::optional<Role> RoleOf(uint32_t uin) const;
+    void SetRole(uint32_t uin, Role role);
+    // Ends the session of the connection accepted last with an unasked 2008.
+    bool Kick(int32_t reason, const std::string& reasonText = {});
+    // The server clock the answers carry (seconds since 1970).
+    void SetServerTime(uint32_t seconds);
+
     // Closes the connection accepted last from the server's side.
     void CloseConnection();
     // The same once everything sent so far has gone out, as a server that ends a session does.

@@ -91,6 +91,11 @@ bool LoginServerStandIn::LoadDataFile(const std::string& path) {
     return LoadData(ss.str());
 }
 
+void LoginServerStandIn::SetGamePort(uint16_t port) {
+    std::lock_guard lock(m_mutex);
+    m_gamePort = port;
+}
+
 void LoginServerStandIn::ScriptBody(const std::string& path, std::string body) {
     std::lock_guard lock(m_mutex);
     m_scripts[path] = Reply{200, std::move(body)};
@@ -137,7 +142,10 @@ std::string LoginServerStandIn::AnswerAuth(const std::vector<std::pair<std::stri
 std::string LoginServerStandIn::AnswerDir(const std::vector<std::pair<std::string, std::string>>& params) const {
     const json data = json::parse(m_dataText, nullptr, false);
     json out = json::object();
-    out["world_list"] = data.contains("worlds") ? data["worlds"] : json::array();
+    out["world_list"] = data.contains("worlds") && data["worlds"].is_array() ? data["worlds"] : json::array();
+    for (auto& world : out["world_list"]) {
+        if (m_gamePort != 0 && world.is_object() && world.value("conn_port", 0) == 0) world["conn_port"] = m_gamePort;
+    }
     const std::string uin = Param(params, "uin");
     json roles = json::array();
     if (data.contains("role_worlds") && data["role_worlds"].contains(uin)) {

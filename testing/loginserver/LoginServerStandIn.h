@@ -36,6 +36,9 @@ public:
     uint16_t port() const { return m_port; }
     std::string BaseUrl() const { return "http://127.0.0.1:" + std::to_string(m_port); }
 
+    // The game server's port, given to every world whose "conn_port" is 0.
+    void SetGamePort(uint16_t port);
+
     // The next answers on that path ("/auth", ...) are this body, or this status with an empty body.
     void ScriptBody(const std::string& path, std::string body);
     void ScriptStatus(const std::string& path, int status);
@@ -71,6 +74,7 @@ private:
     std::vector<std::thread> m_connections;
     std::atomic<bool> m_stopping{false};
     uint16_t m_port = 0;
+    uint16_t m_gamePort = 0;
 };
 
 }  // namespace StandIn

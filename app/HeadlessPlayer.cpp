@@ -1,0 +1,128 @@
+#include "app/HeadlessPlayer.h"
+
+#include <fstream>
+#include <optional>
+#include <sstream>
+
+#include "core/app/GameTime.h"
+#include "engine/Debug.h"
+#include "engine/JsonParse.h"
+#include "net/game/GameClient.h"
+#include "session/login/AccountAuthMgr.h"
+#include "session/login/LoginSys.h"
+#include "ui/framework/UIManager.h"
+#include "ui/framework/UISys.h"
+#include "ui/login/InputRoleNameUI.h"
+#include "ui/login/MainLoginUI.h"
+
+namespace KyvGame {
+
+namespace {
+
+struct State {
+    std::optional<HeadlessPlayer::Account> account;
+    GameTimerHandle timer;
+    float lastForm = -1000, lastStart = -1000, lastCommit = -1000;
+};
+
+State& S() {
+    static State state;
+    return state;
+}
+
+bool Due(float& last) {
+    const float now = GameTime::unscaledTime;
+    if (now - last < HeadlessPlayer::kRepeatAfter) return false;
+    last = now;
+    return true;
+}
+
+bool Active(const Engine::Component* c) { return c && c->sceneObject() && c->sceneObject()->activeInHierarchy(); }
+
+void Press(Engine::Button* button, const char* what) {
+    if (!Active(button)) return;
+    Engine::Debug::Log(std::string("player: ") + what);
+    button->onClick.Invoke();
+}
+
+}  // namespace
+
+bool HeadlessPlayer::ReadAccount(const std::string& path, Account& account, std::string& error) {
+    std::ifstream in(path);
+    if (!in) {
+        error = "cannot read the account file " + path;
+        return false;
+    }
+    std::stringstream text;
+    text << in.rdbuf();
+    std::string parseError;
+    auto json = Engine::ParseJson(text.str(), parseError);
+    if (!json || !json->is_object()) {
+        error = "the account file is not a JSON object: " + parseError;
+        return false;
+    }
+    auto str = [&](const char* key) -> std::optional<std::string> {
+        auto it = json->find(key);
+        if (it == json->end() || !it->is_string()) return std::nullopt;
+        return it->get<std::string>();
+    };
+    auto uuid = str("uuid");
+    auto passwd = str("passwd");
+    if (!uuid || uuid->empty() || !passwd) {
+        error = "the account file needs the texts \"uuid\" and \"passwd\"";
+        return false;
+    }
+    account.uuid = *uuid;
+    account.passwd = *passwd;
+    return true;
+}
+
+void HeadlessPlayer::Start(Account account) {
+    Stop();
+    State& s = S();
+    s = State{};
+    s.account = std::move(account);
+    s.timer = GameTimerMgr::Instance().CreateUnscaleLoopTimer("headless player", kLookInterval, [] { Step(); });
+}
+
+void HeadlessPlayer::Stop() {
+    State& s = S();
+    if (!GameTimer::IsNull(s.timer)) GameTimerMgr::Instance().DestroyTimer(s.timer);
+    s = State{};
+}
+
+bool HeadlessPlayer::Running() { return S().account.has_value(); }
+
+void HeadlessPlayer::OnDisconnectDialog() {
+    if (!Running()) return;
+    Engine::Debug::Log("player: reconnect");
+    GameClient::Instance().Reconnect();
+}
+
+void HeadlessPlayer::Step() {
+    State& s = S();
+    UIManager* mgr = UISys::Mgr();
+    if (!s.account || mgr == nullptr) return;
+    if (auto* role = mgr->GetWindow<InputRoleNameUI>(); role && role->IsCreated()) {
+        if (role->m_inputName && !role->m_inputName->text().empty() && Due(s.lastCommit)) {
+            Press(role->m_btnCommit.get(), "create the role");
+        }
+        return;
+    }
+    auto* login = mgr->GetWindow<MainLoginUI>();
+    if (login == nullptr || !login->IsCreated() || GameClient::Instance().IsEntered()) return;
+    AccountLoginWidget* form = login->m_accountLogin;
+    if (form && form->Visible() && form->m_user && form->m_pwd) {
+        if (!Due(s.lastForm)) return;
+        form->m_user->SetText(s.account->uuid);
+        form->m_pwd->SetText(s.account->passwd);
+        Press(form->m_btnLogin.get(), "log in with the account form");
+        return;
+    }
+    if (!AccountAuthMgr::Instance().IsAuthSuccess() || !Active(login->m_btnSelectSrv.get())) return;
+    if (GameClient::Instance().Status() == GameClientStatus::StatusLogin || !Due(s.lastStart)) return;
+    if (MainLoginUI::NeedConsent() && !login->AgreedUserPrivacy() && login->m_toggle) login->m_toggle->SetIsOn(true);
+    Press(login->m_btnStart.get(), "start");
+}
+
+}  // namespace KyvGame

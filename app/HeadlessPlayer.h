@@ -1,0 +1,38 @@
+#pragma once
+
+#include <string>
+
+#include "core/app/GameTimer.h"
+
+namespace KyvGame {
+
+// Plays the login screens of a client that has no one in front of it: fills the account form with a
+// given account, consents, presses start once the directory is in, commits the role name offered and
+// answers the disconnect dialog with a reconnect. It presses the screens' own controls, so the road
+// it takes is the player's.
+class HeadlessPlayer {
+public:
+    static constexpr float kLookInterval = 0.25f;
+    // A press is repeated at most this often while its screen stays.
+    static constexpr float kRepeatAfter = 3.0f;
+
+    struct Account {
+        std::string uuid;
+        std::string passwd;
+    };
+
+    // Reads {"uuid", "passwd"} from a JSON file; false with a message.
+    static bool ReadAccount(const std::string& path, Account& account, std::string& error);
+
+    // Starts looking at the screens every kLookInterval seconds (unscaled) and pressing.
+    static void Start(Account account);
+    static void Stop();
+    static bool Running();
+    // The disconnect dialog's answer.
+    static void OnDisconnectDialog();
+
+    // One look at the screens (the timer's step).
+    static void Step();
+};
+
+}  // namespace KyvGame

@@ -1,0 +1,297 @@
+// The login road end to end over loopback: the client authenticates over HTTP at the login stand-in,
+// takes the directory, connects to the game-server stand-in, handshakes, creates a role when it has
+// none and enters the game, through the login screens. The game logic starts once per process, so
+// each scenario runs in a fresh process: this program again, with the scenario's name in the
+// environment.
+
+#include <unistd.h>
+
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "app/ClientApp.h"
+#include "app/GameMainStandIn.h"
+#include "app/LoginWiring.h"
+#include "core/app/LogicSysRegistry.h"
+#include "core/services/BaseConfigInfo.h"
+#include "engine/testing/EngineFixture.h"
+#include "core/codec/PbReadBuf.h"
+#include "core/events/EventOwner.h"
+#include "core/events/GameEvent.h"
+#include "core/events/schema/UIEventsHToZ.h"
+#include "core/codec/PbStack.h"
+#include "net/game/GameClient.h"
+#include "protocol/package/CSPkg.h"
+#include "protocol/schema/Constants.h"
+#include "protocol/schema/catalogue.h"
+#include "session/datacenter/DataCenterSys.h"
+#include "session/login/AccountAuthMgr.h"
+#include "session/player/PlayerData.h"
+#include "session/save/ClientSaveData.h"
+#include "session/save/SaveRecords.h"
+#include "testing/gameserver/GameServerStandIn.h"
+#include "testing/loginserver/LoginServerStandIn.h"
+#include "ui/framework/UIManager.h"
+#include "ui/framework/UISys.h"
+#include "ui/login/InputRoleNameUI.h"
+#include "ui/login/LoadingUI.h"
+#include "ui/login/MainLoginUI.h"
+
+namespace KyvGame {
+namespace {
+
+using net::netMacros;
+
+constexpr const char* kScenarioEnv = "GC_LOGIN_ROAD_SCENARIO";
+constexpr uint32_t kPlayerUin = 10001;
+constexpr uint32_t kNewbieUin = 10002;
+
+class LoginRoadScenario : public Engine::Testing::EngineFixture {
+protected:
+    void Configure(Engine::EngineConfig& config) override {
+        config.resourcesFolder = GC_CLIENT_RESOURCES;
+        // Real HTTP to the login stand-in.
+        config.webTransport.reset();
+    }
+
+    void TearDown() override {
+        // As the program ends: the connection and the windows go while the engine still runs.
+        GameClient::Instance().Shutdown();
+        UISys::Instance().ResetForTests();
+        EngineFixture::TearDown();
+    }
+
+    void StartServers() {
+        ASSERT_TRUE(login.LoadDataFile(std::string(GC_TESTING_DATA) + "/loginserver.json"));
+        ASSERT_TRUE(login.Start());
+        login.SetGamePort(game->Port());
+    }
+
+    // The client as the program starts it, without the start-up scene and the update.
+    void StartClient(const std::function<void()>& beforeStart = {}) {
+        WukGame::BaseConfigInfo::PlatformName = "c1";
+        WukGame::BaseConfigInfo::AppVer = "1.2.3";
+        ClientApp::WireClock();
+        ClientApp::InstallServices();
+        ClientApp::RegisterLogicSystems(LogicSysRegistry::Global());
+        LoginWiring::UseLoginServices(login.BaseUrl());
+        if (beforeStart) beforeStart();
+        ClientApp::StartMainScene();
+    }
+
+    // Frames with the game server polled, until pred holds; a little real time per frame lets the
+    // HTTP and socket work finish.
+    bool Until(const std::function<bool()>& pred, int maxFrames = 1200) {
+        for (int i = 0; i < maxFrames; ++i) {
+            if (pred()) return true;
+            game->Poll();
+            Tick();
+            std::this_thread::sleep_for(std::chrono::microseconds(500));
+        }
+        return pred();
+    }
+    void Frames(int n) {
+        Until([] { return false; }, n);
+    }
+
+    static UIManager& Mgr() { return *UISys::Mgr(); }
+    template <class T>
+    static T* Window() {
+        T* w = UISys::Mgr() ? UISys::Mgr()->GetWindow<T>() : nullptr;
+        return w && w->IsCreated() ? w : nullptr;
+    }
+    static bool Active(const Engine::Component* c) { return c && c->sceneObject()->activeInHierarchy(); }
+    static void Press(Engine::Button* b) {
+        ASSERT_TRUE(Active(b));
+        b->onClick.Invoke();
+    }
+
+    std::vector<uint16_t> Commands() const {
+        std::vector<uint16_t> cmds;
+        for (const auto& p : game->Packets()) {
+            if (p.cmd != netMacros::CS_CMD_HEATBEAT_REQ) cmds.push_back(p.cmd);
+        }
+        return cmds;
+    }
+
+    static bool InGame() {
+        const PlayerData* player = DataCenterSys::Instance().CurPlayerData();
+        return player && Window<GameMainStandInUI>() && !Window<LoadingUI>() && !Window<MainLoginUI>();
+    }
+
+    // The remembered account logs in by itself; the player presses start once the directory is in.
+    void LogInReturningPlayer() {
+        GameServerStandIn::Role role;
+        role.roleId = 555;
+        role.name = "Ann";
+        role.level = 12;
+        role.createTime = 1600000000;
+        role.lastLogoutTime = 1700000000;
+        game->SetRole(kPlayerUin, role);
+        StartClient([] {
+            auto& quick = ClientSaveData::Instance().GetSaveData<QuickAuthSaveData>();
+            quick.m_uuid = "player1";
+            quick.m_pwd = "pw1";
+            quick.Save();
+        });
+        ASSERT_TRUE(Until([] { return Window<MainLoginUI>() != nullptr; }));
+        MainLoginUI* main = Window<MainLoginUI>();
+        ASSERT_TRUE(Until([main] { return Active(main->m_btnSelectSrv.get()); }));
+        EXPECT_TRUE(AccountAuthMgr::Instance().IsAuthSuccess());
+        EXPECT_FALSE(main->m_accountLogin->Visible());
+        // The directory preselects the world of the account's role.
+        EXPECT_EQ(main->m_textSrvName->text(), "First");
+        Press(main->m_btnStart.get());
+        ASSERT_TRUE(Until(InGame)) << log().Text();
+        EXPECT_EQ(DataCenterSys::Instance().CurPlayerData()->roleName, "Ann");
+        EXPECT_EQ(DataCenterSys::Instance().CurPlayerData()->Level(), 12u);
+        EXPECT_TRUE(GameClient::Instance().IsEntered());
+        // Authentication first, then the notices and the directory.
+        std::vector<std::string> paths;
+        for (const auto& r : login.Requests()) paths.push_back(r.path);
+        EXPECT_EQ(paths, (std::vector<std::string>{"/auth", "/notice", "/dir"}));
+        EXPECT_EQ(Commands(), (std::vector<uint16_t>{netMacros::CS_CMD_ACT_LOGIN_REQ, netMacros::CS_CMD_ROLE_LOGIN_REQ}));
+    }
+
+    using GameServerStandIn = StandIn::GameServerStandIn;
+    StandIn::LoginServerStandIn login;
+    std::unique_ptr<GameServerStandIn> game = std::make_unique<GameServerStandIn>([] {
+        GameServerStandIn::Options o;
+        o.encKey = "standin-session-key-1";
+        o.answerRoles = true;
+        return o;
+    }());
+};
+
+TEST_F(LoginRoadScenario, Run) {
+    const char* scenario = std::getenv(kScenarioEnv);
+    if (!scenario) GTEST_SKIP() << "run by LoginRoadTest in a fresh process";
+    const std::string name = scenario;
+    StartServers();
+
+    if (name == "returning") {
+        LogInReturningPlayer();
+        return;
+    }
+
+    if (name == "new-account") {
+        StartClient();
+        ASSERT_TRUE(Until([] { return Window<MainLoginUI>() != nullptr; }));
+        MainLoginUI* main = Window<MainLoginUI>();
+        // Nothing remembered: the account form opens after the automatic attempt.
+        ASSERT_TRUE(Until([main] { return main->m_accountLogin && main->m_accountLogin->Visible(); }));
+        main->m_accountLogin->m_user->SetText("newbie");
+        main->m_accountLogin->m_pwd->SetText("pw2");
+        Press(main->m_accountLogin->m_btnLogin.get());
+        ASSERT_TRUE(Until([main] { return Active(main->m_btnSelectSrv.get()); }));
+        EXPECT_FALSE(main->m_accountLogin->Visible());
+        EXPECT_EQ(ClientSaveData::Instance().GetSaveData<QuickAuthSaveData>().m_uuid.value_or(""), "newbie");
+        Press(main->m_btnStart.get());
+        // No role: the creation window asks for a random name for the male body.
+        ASSERT_TRUE(Until([] {
+            auto* role = Window<InputRoleNameUI>();
+            return role && !role->m_inputName->text().empty();
+        }));
+        InputRoleNameUI* role = Window<InputRoleNameUI>();
+        EXPECT_EQ(role->m_inputName->text(), "Hero1");
+        EXPECT_EQ(role->SelectBodyType(), InputRoleNameUI::ROLE_BODY_MALE);
+        role->m_inputName->SetText("Newbie");
+        Press(role->m_btnCommit.get());
+        ASSERT_TRUE(Until([] { return DataCenterSys::Instance().CurPlayerData() && !Window<InputRoleNameUI>(); })) << log().Text();
+        EXPECT_EQ(DataCenterSys::Instance().CurPlayerData()->roleName, "Newbie");
+        // A new role: the loading screen stays at 10 of 100 and the first guide chapter is asked for.
+        ASSERT_TRUE(Until([] { return Window<LoadingUI>() && Window<LoadingUI>()->ProgressShown(); }));
+        EXPECT_FALSE(Window<MainLoginUI>());
+        EXPECT_EQ(Window<LoadingUI>()->m_sliderProgress->value(), 10.0f);
+        EXPECT_TRUE(log().Contains("first guide chapter 1")) << log().Text();
+        EXPECT_EQ(Commands(), (std::vector<uint16_t>{netMacros::CS_CMD_ACT_LOGIN_REQ, netMacros::CS_CMD_QUERY_RAND_NAME_REQ,
+                                                     netMacros::CS_CMD_ROLE_CREATE_REQ, netMacros::CS_CMD_ROLE_LOGIN_REQ}));
+        ASSERT_TRUE(game->RoleOf(kNewbieUin));
+        EXPECT_EQ(game->RoleOf(kNewbieUin)->name, "Newbie");
+        return;
+    }
+
+    if (name.rfind("kick-", 0) == 0) {
+        LogInReturningPlayer();
+        const int reason = std::stoi(name.substr(5));
+        ASSERT_TRUE(game->Kick(reason, reason == 0 ? "server maintenance" : ""));
+        // Back at the main login window with the player data gone.
+        ASSERT_TRUE(Until([] { return !DataCenterSys::Instance().CurPlayerData() && Window<MainLoginUI>(); })) << log().Text();
+        EXPECT_FALSE(Window<GameMainStandInUI>());
+        const bool dialog = log().Contains("dialog: ");
+        if (reason == 0) {
+            EXPECT_TRUE(log().Contains("| server maintenance")) << log().Text();
+        } else if (reason == 6) {
+            EXPECT_FALSE(dialog) << log().Text();
+        } else if (reason == 12) {
+            EXPECT_TRUE(log().Contains("| id:20020042")) << log().Text();
+        }
+        return;
+    }
+
+    if (name == "reconnect") {
+        LogInReturningPlayer();
+        EventOwner owner;
+        int resumed = 0;
+        GameEvent::AddListener(ILoginUI_Event::OnReconnectSuccess(), EventListener::Callable(&owner, [&resumed] { ++resumed; }));
+        const size_t before = game->PacketsOf(netMacros::CS_CMD_ACT_LOGIN_REQ).size();
+        game->CloseConnection();
+        // The watcher reconnects by itself and the server resumes the session.
+        ASSERT_TRUE(Until([&] { return game->PacketsOf(netMacros::CS_CMD_ACT_LOGIN_REQ).size() > before; }, 2400)) << log().Text();
+        ASSERT_TRUE(Until([] { return GameClient::Instance().IsEntered(); }));
+        Frames(30);
+        const auto logins = game->PacketsOf(netMacros::CS_CMD_ACT_LOGIN_REQ);
+        EXPECT_EQ(game->AcceptedCount(), 2u);
+        auto second = std::make_unique<net::CSPkg>();
+        ProtoBase::PbReadBuf reader(logins.back().package.data(), static_cast<int32_t>(logins.back().package.size()));
+        ProtoBase::PbStack stack;
+        ASSERT_EQ(second->unpack(reader, 0, stack), 0);
+        EXPECT_EQ(second->Body->ActLoginReq()->Reconnect, 1);
+        EXPECT_EQ(second->Body->ActLoginReq()->Uin, kPlayerUin);
+        EXPECT_EQ(resumed, 1);
+        EXPECT_TRUE(InGame());
+        EXPECT_EQ(DataCenterSys::Instance().CurPlayerData()->roleName, "Ann");
+        // No second role login: the session came back as it was.
+        EXPECT_EQ(game->PacketsOf(netMacros::CS_CMD_ROLE_LOGIN_REQ).size(), 1u);
+        EXPECT_TRUE(game->Errors().empty());
+        return;
+    }
+    FAIL() << "unknown scenario " << name;
+}
+
+class LoginRoadTest : public ::testing::TestWithParam<const char*> {};
+
+TEST_P(LoginRoadTest, ScenarioPassesInAFreshProcess) {
+    if (std::getenv(kScenarioEnv)) GTEST_SKIP();
+    char self[4096] = {};
+    ASSERT_GT(readlink("/proc/self/exe", self, sizeof(self) - 1), 0);
+    const std::string command = std::string(kScenarioEnv) + "=" + GetParam() + " '" + self +
+                                "' --gtest_filter=LoginRoadScenario.Run 2>&1";
+    FILE* pipe = popen(command.c_str(), "r");
+    ASSERT_NE(pipe, nullptr);
+    std::string output;
+    char buffer[4096];
+    while (size_t n = fread(buffer, 1, sizeof(buffer), pipe)) output.append(buffer, n);
+    const int status = pclose(pipe);
+    EXPECT_EQ(status, 0) << output;
+    EXPECT_NE(output.find("[  PASSED  ] 1 test"), std::string::npos) << output;
+}
+
+INSTANTIATE_TEST_SUITE_P(Scenarios, LoginRoadTest,
+                         ::testing::Values("returning", "new-account", "kick-0", "kick-6", "kick-12", "reconnect"),
+                         [](const ::testing::TestParamInfo<const char*>& info) {
+                             std::string n = info.param;
+                             for (char& c : n) {
+                                 if (c == '-') c = '_';
+                             }
+                             return n;
+                         });
+
+}  // namespace
+}  // namespace KyvGame

@@ -1,0 +1,84 @@
+#include "ui/login/LoadingUI.h"
+
+#include "core/events/schema/UIEventsAToH.h"
+#include "platform/EventLogReport.h"
+#include "session/login/AccountAuthMgr.h"
+
+namespace KyvGame {
+
+namespace {
+
+uint32_t Uin() {
+    const auto& account = AccountAuthMgr::Instance().CurrAuthAccount();
+    return account ? account->uin : 0;
+}
+
+}  // namespace
+
+void LoadingUI::ScriptGenerator() {
+    m_imgLoading = FindChildComponent<Engine::Image>("m_imgLoading");
+    m_textTips = FindChildComponent<Engine::Text>("m_textTips");
+    m_sliderProgress = FindChildComponent<Engine::Slider>("m_sliderProgress");
+    m_tfEffect = FindChild("m_sliderProgress/Handle Slide Area/Handle/m_tfEffect");
+}
+
+void LoadingUI::RegisterEvent() {
+    AddUIEvent(ICommUI_Event::UpdateLoadingUIProgress(), this, &LoadingUI::SetProgress);
+    AddUIEvent(ICommUI_Event::UpdateLoadingUITips(), this, &LoadingUI::SetTips);
+}
+
+void LoadingUI::OnCreate() {
+    if (m_sliderProgress && m_tfEffect) {
+        m_goProgress = m_sliderProgress->sceneObject();
+        m_goProgress->SetActive(false);
+    }
+}
+
+void LoadingUI::OnDestroy() {
+    m_loadTimer.Reset();
+    m_closeTimer.Reset();
+    UIWindowTpl<LoadingUI>::OnDestroy();
+    WukGame::DEventLogReport::EndLoadingUi(Uin());
+}
+
+void LoadingUI::Init(std::function<void()> action) {
+    m_loadAction = std::move(action);
+    if (!m_loadAction) return;
+    auto& timers = GameTimerMgr::Instance();
+    std::weak_ptr<const void> alive = LivenessToken();
+    m_loadTimer = ScopedGameTimer(timers, timers.CreateUnscaleOnceTimer("start load", kStartDelay, [this, alive] {
+        if (alive.expired() || IsDestroyed()) return;
+        StartDoLoad();
+    }));
+}
+
+void LoadingUI::StartDoLoad() {
+    WukGame::DEventLogReport::StartLoadingUi(Uin());
+    m_loadTimer.Reset();
+    // The action may close this window: run a copy.
+    std::function<void()> action = m_loadAction;
+    if (action) action();
+}
+
+void LoadingUI::FinishLoad() {
+    auto& timers = GameTimerMgr::Instance();
+    std::weak_ptr<const void> alive = LivenessToken();
+    m_closeTimer = ScopedGameTimer(timers, timers.CreateUnscaleOnceTimer("load finish", kCloseDelay, [this, alive] {
+        if (alive.expired() || IsDestroyed()) return;
+        Close();
+    }));
+}
+
+void LoadingUI::SetProgress(int32_t curValue, int32_t maxValue) {
+    if (!m_goProgress) return;
+    m_sliderProgress->SetMinValue(0);
+    m_sliderProgress->SetMaxValue(static_cast<float>(maxValue));
+    m_sliderProgress->SetValue(static_cast<float>(curValue));
+    m_goProgress->SetActive(true);
+}
+
+void LoadingUI::SetTips(std::string tips) {
+    if (m_textTips) m_textTips->SetText(tips);
+}
+
+}  // namespace KyvGame

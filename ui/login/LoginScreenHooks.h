@@ -1,0 +1,29 @@
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <string>
+
+namespace Engine {
+class Image;
+}
+
+namespace KyvGame {
+
+// What the login screens need of layers and settings beyond them; an empty hook does nothing.
+struct LoginScreenHooks {
+    // Sets an image to a sprite of the sprite table by name.
+    static inline std::function<void(Engine::Image& image, const std::string& spriteName)> SetSprite;
+    // The device clock in seconds since 1970 (the new-server notice); empty: the system clock.
+    static inline std::function<int64_t()> NowSeconds;
+    // The platform name of the one channel that shows its own bottom note; none when empty.
+    static inline std::string OwnNoteChannel;
+
+    static void ResetAll() {
+        SetSprite = nullptr;
+        NowSeconds = nullptr;
+        OwnNoteChannel.clear();
+    }
+};
+
+}  // namespace KyvGame

@@ -1,0 +1,292 @@
+// The login screens over their templates: the start checks of the main login window, the server
+// selector, role creation and the loading screen.
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "core/events/GameEvent.h"
+#include "core/events/schema/UIEventsAToH.h"
+#include "core/events/schema/UIEventsHToZ.h"
+#include "core/services/BaseConfigInfo.h"
+#include "core/services/CoreHooks.h"
+#include "core/services/DJson.h"
+#include "net/game/GameClientHooks.h"
+#include "protocol/package/CSPkg.h"
+#include "protocol/schema/Constants.h"
+#include "protocol/schema/catalogue.h"
+#include "session/login/AccountAuthMgr.h"
+#include "session/login/LoginHooks.h"
+#include "session/login/WorldDirMgr.h"
+#include "session/save/ClientSaveData.h"
+#include "session/save/SaveRecords.h"
+#include "ui/framework/UiTestUtil.h"
+#include "ui/login/InputRoleNameUI.h"
+#include "ui/login/LoadingUI.h"
+#include "ui/login/LoginScreenHooks.h"
+#include "ui/login/LoginUIController.h"
+#include "ui/login/MainLoginUI.h"
+#include "ui/login/ServerSelectorUI.h"
+
+namespace KyvGame::UiTest {
+namespace {
+
+using net::netMacros;
+
+// The connection's two-button dialog, recorded.
+class DialogHooks final : public IGameClientHooks {
+public:
+    void ShowCommonButtonTip(const NetButtonTipParam& param) override { dialogs.push_back(param); }
+    std::vector<NetButtonTipParam> dialogs;
+};
+
+class LoginScreensTest : public UiFrameworkFixture {
+protected:
+    void SetUp() override {
+        UiFrameworkFixture::SetUp();
+        if (!WukGame::DJson::GetImp()) WukGame::DJson::RegistImp(std::make_unique<WukGame::JsonImp>());
+        ClientSaveData::Instance().Clear();
+        WorldDirMgr::Instance() = WorldDirMgr();
+        auto hooks = std::make_unique<DialogHooks>();
+        dialogHooks = hooks.get();
+        GameClientHooks::Install(std::move(hooks));
+        CoreHooks::ShowTipMsg = [this](const std::string& text) { tips.push_back(text); };
+        LoginHooks::SendMsg = [this](net::CSPkg& pkg, int32_t) {
+            std::string line = std::to_string(pkg.Head.Cmd);
+            if (auto* r = pkg.Body->QueryRandNameReq()) line += ":" + std::to_string(r->BodyType);
+            if (auto* c = pkg.Body->RoleCreateReq()) line += ":" + c->RoleName + "," + std::to_string(c->BodyType);
+            sent.push_back(line);
+            return true;
+        };
+        StartUISys();
+        login = std::make_unique<LoginUIController>();
+        loading = std::make_unique<LoadingUIController>();
+        login->RegUIMessage();
+        loading->RegUIMessage();
+    }
+    void TearDown() override {
+        login.reset();
+        loading.reset();
+        LoginHooks::ResetAll();
+        LoginScreenHooks::ResetAll();
+        CoreHooks::ShowTipMsg = nullptr;
+        GameClientHooks::Install(nullptr);
+        AccountAuthMgr::Instance().SetCurrAuthAccount(nullptr);
+        WorldDirMgr::Instance() = WorldDirMgr();
+        ClientSaveData::Instance().Clear();
+        UiFrameworkFixture::TearDown();
+    }
+
+    static void Authenticate(uint32_t uin) {
+        auto account = std::make_shared<AuthAccountObject>();
+        account->uin = uin;
+        AccountAuthMgr::Instance().SetCurrAuthAccount(account);
+    }
+    static void Directory(const std::string& json) { WorldDirMgr::Instance().OnDirLoad(CSMsgResult::NoError, json); }
+
+    MainLoginUI* OpenMainLogin() {
+        // The game clock of this engine, as every frame of the game stamps it.
+        Frame();
+        if (auto* e = GameEvent::Get<ILoginUI>()) e->ShowMainLogin();
+        Frames(2);
+        return Mgr().GetWindow<MainLoginUI>();
+    }
+    // The data centre's game login stops without the session key: its error line says it started.
+    int LoginsStarted() const { return LogCount("no session key in the platform info"); }
+
+    std::unique_ptr<LoginUIController> login;
+    std::unique_ptr<LoadingUIController> loading;
+    DialogHooks* dialogHooks = nullptr;
+    std::vector<std::string> tips;
+    std::vector<std::string> sent;
+};
+
+constexpr const char* kWorlds = R"({"world_list":[
+  {"world_id":1,"world_name":"One","state":"open|run","conn_ip":"127.0.0.1","conn_port":1,"group_id":1,"group_name":"A"},
+  {"world_id":3,"world_name":"Three","state":"open|run|new","conn_ip":"127.0.0.1","conn_port":1,"group_id":1,"group_name":"A"},
+  {"world_id":2,"world_name":"Two","state":"open","conn_ip":"127.0.0.1","conn_port":1,"group_id":2,"group_name":"B"},
+  {"world_id":7,"world_name":"Seven","state":"open|run","conn_ip":"127.0.0.1","conn_port":1,"group_id":1,"group_name":"A",
+   "uin_open_time":100,"enter_svr_notice":"welcome"}],
+ "role_world_ids":[{"world_id":"1","level":"12"}]})";
+
+TEST_F(LoginScreensTest, StartChecksTheWorldBeforeTheGameLogin) {
+    struct Case {
+        const char* name;
+        int32_t world;
+        bool fromAuto;
+        int logins;
+        size_t dialogs;
+    } cases[] = {
+        {"running world", 1, false, 1, 0},
+        {"stopped world asks for its stop reason", 2, false, 0, 0},
+        {"new-server notice for an account without a role there", 7, false, 0, 1},
+        // The directory lets automatic logins through only for the world last logged into.
+        {"automatic attempt the directory does not allow", 1, true, 0, 0},
+    };
+    Authenticate(55);
+    Directory(kWorlds);
+    MainLoginUI* main = OpenMainLogin();
+    ASSERT_NE(main, nullptr);
+    ASSERT_FALSE(WorldDirMgr::Instance().CanAutoLogin());
+    for (const Case& c : cases) {
+        sink->events.clear();
+        dialogHooks->dialogs.clear();
+        WorldDirMgr::Instance().SetSelectWorldId(c.world);
+        main->DoLogin(c.fromAuto);
+        EXPECT_EQ(LoginsStarted(), c.logins) << c.name;
+        EXPECT_EQ(dialogHooks->dialogs.size(), c.dialogs) << c.name;
+    }
+    // The notice's blue button picks the newest world marked new, without connecting.
+    WorldDirMgr::Instance().SetSelectWorldId(7);
+    main->DoLogin(false);
+    ASSERT_EQ(dialogHooks->dialogs.size(), 1u);
+    EXPECT_EQ(dialogHooks->dialogs[0].Content, "welcome");
+    dialogHooks->dialogs[0].BtnAction[1]();
+    EXPECT_EQ(WorldDirMgr::Instance().SelectWorldId(), 3);
+    EXPECT_EQ(main->m_textSrvName->text(), "Three");
+}
+
+TEST_F(LoginScreensTest, ServerButtonShowsWithTheDirectoryAndOpensTheSelectorOnlyForSeveralWorlds) {
+    MainLoginUI* main = OpenMainLogin();
+    ASSERT_NE(main, nullptr);
+    EXPECT_FALSE(main->m_btnSelectSrv->sceneObject()->activeSelf());
+    Directory(R"({"world_list":[{"world_id":1,"world_name":"One","state":"open|run","conn_ip":"h","conn_port":1}]})");
+    EXPECT_TRUE(main->m_btnSelectSrv->sceneObject()->activeSelf());
+    EXPECT_EQ(main->m_textSrvName->text(), "One");
+    main->m_btnSelectSrv->onClick.Invoke();
+    Frames(2);
+    EXPECT_EQ(Mgr().GetWindow<ServerSelectorUI>(), nullptr);
+    Directory(kWorlds);
+    main->m_btnSelectSrv->onClick.Invoke();
+    Frames(2);
+    EXPECT_NE(Mgr().GetWindow<ServerSelectorUI>(), nullptr);
+}
+
+TEST_F(LoginScreensTest, UnauthenticatedStartWithoutARememberedAccountShowsTheForm) {
+    MainLoginUI* main = OpenMainLogin();
+    ASSERT_NE(main, nullptr);
+    EXPECT_TRUE(main->AutoLoginPending());
+    EXPECT_FALSE(main->m_accountLogin->Visible());
+    // The automatic attempt 0.2 s after opening.
+    Frames(15);
+    EXPECT_FALSE(main->AutoLoginPending());
+    EXPECT_TRUE(main->m_accountLogin->Visible());
+    EXPECT_EQ(LoginsStarted(), 0);
+}
+
+TEST_F(LoginScreensTest, GrayVersionOfKindNoneLetsTheLoginContinue) {
+    Authenticate(55);
+    Directory(R"({"world_list":[{"world_id":1,"world_name":"One","state":"open|run","conn_ip":"h","conn_port":1}],
+                 "gray_world":[1],"gray_update":{"name":"g","asseturl":"http://a","version":"9","update":0}})");
+    std::vector<std::string> confirms;
+    LoginHooks::ShowConfirm = [&](const std::string&, const std::string& content, const std::string&,
+                                  std::function<void()>) { confirms.push_back(content); };
+    MainLoginUI* main = OpenMainLogin();
+    main->DoLogin(false);
+    EXPECT_EQ(LoginsStarted(), 1);
+    EXPECT_TRUE(confirms.empty());
+    Directory(R"({"world_list":[{"world_id":1,"world_name":"One","state":"open|run","conn_ip":"h","conn_port":1}],
+                 "gray_world":[1],"gray_update":{"name":"g","asseturl":"http://a","version":"9","update":1}})");
+    main->DoLogin(false);
+    EXPECT_EQ(LoginsStarted(), 1);
+    EXPECT_EQ(confirms, (std::vector<std::string>{"id:20020029"}));
+}
+
+TEST_F(LoginScreensTest, SelectorListsRoleWorldsFirstAndAreasInWorldIdOrder) {
+    Authenticate(55);
+    Directory(kWorlds);
+    Mgr().ShowWindowAsync<ServerSelectorUI>(nullptr, false, false);
+    Frames(2);
+    ServerSelectorUI* selector = Mgr().GetWindow<ServerSelectorUI>();
+    ASSERT_NE(selector, nullptr);
+    // The recommended tab and one per area.
+    ASSERT_EQ(selector->Tabs().size(), 3u);
+    ASSERT_EQ(selector->Items().size(), 1u);
+    EXPECT_EQ(selector->Items()[0]->WorldId, 1);
+    EXPECT_EQ(selector->Items()[0]->m_textHeroLv->text(), "12");
+    selector->OnClickAreaBtn(selector->Tabs()[1]);
+    std::vector<int32_t> ids;
+    for (auto* item : selector->Items()) ids.push_back(item->WorldId);
+    EXPECT_EQ(ids, (std::vector<int32_t>{1, 3, 7}));
+    EXPECT_FALSE(selector->Items()[1]->m_rectLevelLayout->sceneObject()->activeSelf());
+    // An area the directory no longer has empties the list.
+    selector->Tabs()[2]->SetEventParam(99);
+    selector->OnClickAreaBtn(selector->Tabs()[2]);
+    EXPECT_TRUE(selector->Items().empty());
+    // A pick from the login screen selects and closes; nothing is stored.
+    selector->OnClickRecommond();
+    selector->Items()[0]->gameObject()->GetComponent<Engine::Button>()->onClick.Invoke();
+    Frames(2);
+    EXPECT_EQ(Mgr().GetWindow<ServerSelectorUI>(), nullptr);
+    EXPECT_EQ(ClientSaveData::Instance().GetSaveData<LoginSaveData>().m_switchLoginSvrId, -1);
+}
+
+// A name that passes is created and logged in by the loopback road test of the app.
+TEST_F(LoginScreensTest, RoleCreationAsksForNamesAndChecksTheNameBeforeCreating) {
+    if (auto* e = GameEvent::Get<ILoginUI>()) e->ShowCreateRoleUI();
+    Frames(2);
+    InputRoleNameUI* role = Mgr().GetWindow<InputRoleNameUI>();
+    ASSERT_NE(role, nullptr);
+    EXPECT_NE(Mgr().GetWindow<MainLoginUI>(), nullptr);
+    EXPECT_EQ(sent, (std::vector<std::string>{"2014:1"}));
+    if (auto* e = GameEvent::Get<ILoginUI>()) e->UpdateRandomName("Rnd");
+    EXPECT_EQ(role->m_inputName->text(), "Rnd");
+    // Switching to female asks again; the off notice of the male toggle changes nothing.
+    role->m_toggleFemale->SetIsOn(true);
+    role->OnToggleManChange(false);
+    EXPECT_EQ(role->SelectBodyType(), InputRoleNameUI::ROLE_BODY_FEMALE);
+    EXPECT_TRUE(role->m_toggleFemale->isOn());
+    EXPECT_FALSE(role->m_toggleMan->isOn());
+    role->m_inputName->SetText("");
+    role->m_btnCommit->onClick.Invoke();
+    EXPECT_EQ(tips, (std::vector<std::string>{"id:20020011"}));
+    EXPECT_EQ(sent, (std::vector<std::string>{"2014:1", "2014:2"}));
+    if (auto* e = GameEvent::Get<ILoginUI>()) e->CloseCreateRoleUI();
+    Frames(2);
+    EXPECT_EQ(Mgr().GetWindow<InputRoleNameUI>(), nullptr);
+}
+
+TEST_F(LoginScreensTest, LoadingScreenRunsItsActionAfterItAppearedAndClosesAfterTheEnd) {
+    int ran = 0;
+    auto* comm = GameEvent::Get<ICommUI>();
+    ASSERT_NE(comm, nullptr);
+    comm->ShowLoadingUI([&ran] { ++ran; });
+    Frames(2);
+    LoadingUI* ui = Mgr().GetWindow<LoadingUI>();
+    ASSERT_NE(ui, nullptr);
+    EXPECT_TRUE(ui->LoadPending());
+    EXPECT_FALSE(ui->ProgressShown());
+    Frames(15);
+    EXPECT_EQ(ran, 1);
+    comm->UpdateLoadingUIProgress(10, 100);
+    EXPECT_TRUE(ui->ProgressShown());
+    EXPECT_EQ(ui->m_sliderProgress->value(), 10.0f);
+    // Closing the other windows leaves it.
+    Mgr().CloseAllWindow(false);
+    Frames(1);
+    EXPECT_NE(Mgr().GetWindow<LoadingUI>(), nullptr);
+    comm->OnLoadFinish();
+    Frames(3);
+    EXPECT_NE(Mgr().GetWindow<LoadingUI>(), nullptr);
+    Frames(6);
+    EXPECT_EQ(Mgr().GetWindow<LoadingUI>(), nullptr);
+
+    // Without an action it shows and runs nothing; a finish without a screen opens and closes one.
+    comm->ShowLoadingUI(nullptr);
+    Frames(2);
+    ASSERT_NE(Mgr().GetWindow<LoadingUI>(), nullptr);
+    EXPECT_FALSE(Mgr().GetWindow<LoadingUI>()->LoadPending());
+    comm->CloseLoadingUI();
+    Frames(1);
+    EXPECT_EQ(Mgr().GetWindow<LoadingUI>(), nullptr);
+    comm->OnLoadFinish();
+    Frames(2);
+    EXPECT_NE(Mgr().GetWindow<LoadingUI>(), nullptr);
+    Frames(8);
+    EXPECT_EQ(Mgr().GetWindow<LoadingUI>(), nullptr);
+}
+
+}  // namespace
+}  // namespace KyvGame::UiTest
