@@ -49,6 +49,17 @@ Engine::Routine AssetBundleDepend::Init(Engine::Behaviour& behaviour) {
     optional.insert("never_expire.bytes");
     co_await m_fileSet->StartLoad(files, optional);
     if (!m_fileSet->error().empty()) co_return;
+    // Without the required files every later load would fail far from the cause.
+    for (const std::string& name : files) {
+        if (optional.count(name)) continue;
+        auto content = m_fileSet->GetFileContent(name);
+        Json root = content ? AssetBundleUtil::ParseJson(*content) : Json(nullptr);
+        if (root.is_discarded() || !root.is_object()) {
+            SetInitError("bundle index file missing or damaged: " + name);
+            BLogger::Error("bundle index file missing or damaged: {0}", name);
+            co_return;
+        }
+    }
     ParseIndex([this](const std::string& name) { return m_fileSet->GetFileContent(name); });
     if (AssetBundleUtil::traceAssetBundleDebug) PrintShaderDebug();
     m_inited = true;

@@ -34,6 +34,15 @@ Engine::Routine AssetBundleLoader::Init(bool traceMd5, IWebRequestABHandle* cust
     m_bInited = true;
 }
 
+Engine::Routine AssetBundleLoader::StartupInit(std::shared_ptr<bool> inited) {
+    AssetBundleLoader* loader = Instance();
+    if (loader == nullptr) co_return;
+    Engine::RoutineHandle handle = loader->StartRoutine(loader->Init(true, nullptr));
+    if (handle) co_await handle;
+    loader = Instance();
+    *inited = loader != nullptr && loader->IsInited();
+}
+
 void AssetBundleLoader::OnDestroy() { AssetBundleFileMgr::Instance().Destroy(); }
 
 void AssetBundleLoader::SetCustomHandler(IWebRequestABHandle* handler) {

@@ -100,6 +100,9 @@ public:
     static constexpr std::string_view kFullTypeName = "WukGame.AssetBundleLoader";
 
     Engine::Routine Init(bool traceMd5, IWebRequestABHandle* customHandler);
+    // The start-up's step: runs Init (with the debug names, no handler) on the loader's object, waits for
+    // it, and sets *inited to whether the loader is ready.
+    static Engine::Routine StartupInit(std::shared_ptr<bool> inited);
     bool IsInited() const { return m_bInited; }
     void OnDestroy() override;
 
