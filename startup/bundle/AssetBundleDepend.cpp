@@ -147,9 +147,13 @@ void AssetBundleDepend::ParsePreloadWebGL(const std::string& text) {
         if (!entry.is_object()) break;
         std::string asset = AssetBundleUtil::ReadJsonKey<std::string>(entry, "asset");
         if (asset.empty()) break;
-        m_listPreloadWebGLItem.push_back({AssetBundleUtil::GetStartupPreloadWebGLGroupName(), asset,
-                                          AssetBundleUtil::ReadJsonKey<int>(entry, "use_count"),
-                                          AssetBundleUtil::ReadJsonKey<int>(entry, "from")});
+        AssetPreloadResWebGLItem item;
+        item.m_groupKey = AssetBundleUtil::GetStartupPreloadWebGLGroupName();
+        item.m_asset = asset;
+        item.m_useCount = AssetBundleUtil::ReadJsonKey<int>(entry, "use_count");
+        item.m_from = AssetBundleUtil::ReadJsonKey<int>(entry, "from");
+        item.m_ownGroupKey = {item.m_groupKey};
+        m_listPreloadWebGLItem.push_back(std::move(item));
     }
 }
 

@@ -95,8 +95,10 @@ bool AssetBundleLoader::SyncLoadAllDependAsset(const std::string& bundle, AbLoad
     if (pool == nullptr) return false;
     if (GameCoreConfig::RunWebGLMode()) {
         if (pool->TryGetAssetBundle(bundle)) return true;
-        // Preload sets of the web build are not kept yet: nothing else can be opened at once there.
-        (void)fromType;
+        if (IsWebGLPreloaded(fromType, fromSource)) {
+            CheckClearLoadedPreload(fromType, fromSource);
+            return true;
+        }
         BLogger::EditorFatal("WebGL not support sync load assetbundle:{0}, from:{1}", bundle, fromSource);
         return false;
     }
