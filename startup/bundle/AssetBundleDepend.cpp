@@ -49,6 +49,17 @@ Engine::Routine AssetBundleDepend::Init(Engine::Behaviour& behaviour) {
     optional.insert("never_expire.bytes");
     co_await m_fileSet->StartLoad(files, optional);
     if (!m_fileSet->error().empty()) co_return;
+    // Without the required files every later load would fail far from the cause.
+    for (const std::string& name : files) {
+        if (optional.count(name)) continue;
+        auto content = m_fileSet->GetFileContent(name);
+        Json root = content ? AssetBundleUtil::ParseJson(*content) : Json(nullptr);
+        if (root.is_discarded() || !root.is_object()) {
+            SetInitError("bundle index file missing or damaged: " + name);
+            BLogger::Error("bundle index file missing or damaged: {0}", name);
+            co_return;
+        }
+    }
     ParseIndex([this](const std::string& name) { return m_fileSet->GetFileContent(name); });
     if (AssetBundleUtil::traceAssetBundleDebug) PrintShaderDebug();
     m_inited = true;
@@ -136,9 +147,13 @@ void AssetBundleDepend::ParsePreloadWebGL(const std::string& text) {
         if (!entry.is_object()) break;
         std::string asset = AssetBundleUtil::ReadJsonKey<std::string>(entry, "asset");
         if (asset.empty()) break;
-        m_listPreloadWebGLItem.push_back({AssetBundleUtil::GetStartupPreloadWebGLGroupName(), asset,
-                                          AssetBundleUtil::ReadJsonKey<int>(entry, "use_count"),
-                                          AssetBundleUtil::ReadJsonKey<int>(entry, "from")});
+        AssetPreloadResWebGLItem item;
+        item.m_groupKey = AssetBundleUtil::GetStartupPreloadWebGLGroupName();
+        item.m_asset = asset;
+        item.m_useCount = AssetBundleUtil::ReadJsonKey<int>(entry, "use_count");
+        item.m_from = AssetBundleUtil::ReadJsonKey<int>(entry, "from");
+        item.m_ownGroupKey = {item.m_groupKey};
+        m_listPreloadWebGLItem.push_back(std::move(item));
     }
 }
 

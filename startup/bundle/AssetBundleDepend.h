@@ -14,12 +14,16 @@
 
 namespace WukGame {
 
-// A resource the web build opens at start-up, with how many loads may use it.
+// A resource or scene whose bundles the web build opens in advance: how many synchronous loads may use
+// it (-1: until its groups release it), the groups that own it, and whether its asset goes into the
+// resource cache too.
 struct AssetPreloadResWebGLItem {
     std::string m_groupKey;
-    std::string m_asset;
+    std::string m_asset;  // resource path or scene name
     int m_useCount = 0;
     int m_from = 0;  // 0 resource, 1 scene
+    std::vector<std::string> m_ownGroupKey;
+    bool m_needLoadTemplate = false;
 };
 
 // The index the bundle build writes beside the bundles: owners of resources, dependencies, asset-name

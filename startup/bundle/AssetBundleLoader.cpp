@@ -34,6 +34,15 @@ Engine::Routine AssetBundleLoader::Init(bool traceMd5, IWebRequestABHandle* cust
     m_bInited = true;
 }
 
+Engine::Routine AssetBundleLoader::StartupInit(std::shared_ptr<bool> inited) {
+    AssetBundleLoader* loader = Instance();
+    if (loader == nullptr) co_return;
+    Engine::RoutineHandle handle = loader->StartRoutine(loader->Init(true, nullptr));
+    if (handle) co_await handle;
+    loader = Instance();
+    *inited = loader != nullptr && loader->IsInited();
+}
+
 void AssetBundleLoader::OnDestroy() { AssetBundleFileMgr::Instance().Destroy(); }
 
 void AssetBundleLoader::SetCustomHandler(IWebRequestABHandle* handler) {
@@ -86,8 +95,10 @@ bool AssetBundleLoader::SyncLoadAllDependAsset(const std::string& bundle, AbLoad
     if (pool == nullptr) return false;
     if (GameCoreConfig::RunWebGLMode()) {
         if (pool->TryGetAssetBundle(bundle)) return true;
-        // Preload sets of the web build are not kept yet: nothing else can be opened at once there.
-        (void)fromType;
+        if (IsWebGLPreloaded(fromType, fromSource)) {
+            CheckClearLoadedPreload(fromType, fromSource);
+            return true;
+        }
         BLogger::EditorFatal("WebGL not support sync load assetbundle:{0}, from:{1}", bundle, fromSource);
         return false;
     }

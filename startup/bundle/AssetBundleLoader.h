@@ -13,6 +13,7 @@
 #include "core/app/BBehaviourSingleton.h"
 #include "engine/Asset.h"
 #include "engine/AssetBundle.h"
+#include "startup/bundle/AssetBundleDepend.h"
 #include "startup/bundle/AssetBundlePool.h"
 #include "startup/bundle/AssetBundleWWWLoader.h"
 
@@ -100,6 +101,9 @@ public:
     static constexpr std::string_view kFullTypeName = "WukGame.AssetBundleLoader";
 
     Engine::Routine Init(bool traceMd5, IWebRequestABHandle* customHandler);
+    // The start-up's step: runs Init (with the debug names, no handler) on the loader's object, waits for
+    // it, and sets *inited to whether the loader is ready.
+    static Engine::Routine StartupInit(std::shared_ptr<bool> inited);
     bool IsInited() const { return m_bInited; }
     void OnDestroy() override;
 
@@ -156,7 +160,26 @@ public:
     bool haveError() const { return !m_lastErr.empty(); }
     void ResetErr() { m_lastErr.clear(); }
 
+    // The web build's preload sets: bundles opened in advance for loads that must be synchronous.
+    using PreloadItemPtr = std::shared_ptr<AssetPreloadResWebGLItem>;
+    using PreloadProgress = std::function<void(int done, int total)>;
+    Engine::Routine PreloadWebGLResList(std::vector<PreloadItemPtr> items, int maxPreloadCountOnce,
+                                        PreloadProgress progress, AbLoadFailedAction onLoadFailed);
+    Engine::Routine PreloadStartupWebGLResList(PreloadProgress progress, int maxPreloadCountOnce);
+    void AddLoadedPreloadResource(const PreloadItemPtr& item);
+    void CheckClearLoadedPreload(AbLoadFromType kind, const std::string& source);
+    void ClearWebGLPreload(const std::string& groupKey);
+    bool IsWebGLPreloaded(AbLoadFromType kind, const std::string& source);
+    bool IsCurrInPreload(const std::string& resPath) const { return m_dictCurrPreloadResource.count(resPath) > 0; }
+    PreloadItemPtr FindPreloadingItem(const AssetPreloadResWebGLItem& item);
+    int GetPreloadResourceCount() const {
+        return static_cast<int>(m_dictCurrPreloadResource.size() + m_dictCurrPreloadScene.size());
+    }
+    std::string GetAllPreloadDebugInfo(AbLoadFromType kind);
+    std::optional<std::string> GetPreloadAssetBundleName(const AssetPreloadResWebGLItem& item) const;
+
 private:
+    std::map<std::string, PreloadItemPtr>* GetCurrPreloadDict(AbLoadFromType kind);
     Engine::Routine LoadResoruceAsync(std::string resPath, const Engine::TypeInfo* type, AbLoadProgress progress,
                                       AbAssetLoadedAction loadedAction, BAsyncOperWatch oper);
     bool SyncLoadStep(const std::string& bundle, const std::string& from, bool persist,
@@ -173,6 +196,8 @@ private:
     std::set<std::string> m_resourceLoadingMap;
     IWebRequestABHandle* m_customHandler = nullptr;
     std::map<std::string, AsyncLoadNodePtr> m_masterLoadingNode;
+    std::map<std::string, PreloadItemPtr> m_dictCurrPreloadResource;
+    std::map<std::string, PreloadItemPtr> m_dictCurrPreloadScene;
 };
 
 }  // namespace WukGame

@@ -102,7 +102,7 @@ TEST_F(AssetBundleLoaderTest, WebGLRefusesSynchronousOpens) {
     EXPECT_TRUE(m_opened.empty());
 }
 
-TEST_F(AssetBundleLoaderTest, EncryptedBundleIsDecodedOnlyWhenOpenedAtOnce) {
+TEST_F(AssetBundleLoaderTest, EncryptedBundleIsDecodedOnBothOpenPaths) {
     WriteFile("enc_list.bytes", R"(["secret.ab", "", 4])");
     WriteFile("resources.bytes", R"({"secret":["cfg_secret"]})");
     WriteBundle("secret", {{"secret", "hidden"}}, /*encrypt=*/true);
@@ -116,8 +116,10 @@ TEST_F(AssetBundleLoaderTest, EncryptedBundleIsDecodedOnlyWhenOpenedAtOnce) {
     ASSERT_NE(request, nullptr);
     EXPECT_EQ(url, (m_dir / "secret.ab").string());
     EXPECT_TRUE(RunUntil([&] { return request->isDone(); }, 10));
-    EXPECT_EQ(request->assetBundle(), nullptr);
-    EXPECT_EQ(request->error(), "load assetbundle erorr");
+    ASSERT_NE(request->assetBundle(), nullptr);
+    EXPECT_TRUE(request->assetBundle()->Contains("secret"));
+    EXPECT_EQ(request->error(), "");
+    request->assetBundle()->Unload(false);
 
     auto* asset = loader->LoadResource<Engine::TextAsset>("Cfg/Secret", true);
     ASSERT_NE(asset, nullptr);

@@ -71,6 +71,14 @@ std::unique_ptr<AssetBundleAsyncLoadRequest> AssetBundleWWWLoader::StartAsyncLoa
     auto path = m_vfsSystem ? m_vfsSystem->GetWWWPath(file, hash) : std::nullopt;
     if (!path) return nullptr;
     url = *path;
+    // Encrypted files are decoded on this path too, as when they are opened at once.
+    if (AssetBundleEncMgr::Instance().IsAbFileEncrypt(file)) {
+        std::string error;
+        auto bytes = AssetBundleFileMgr::Instance().ReadNormalFile(file, error);
+        if (!bytes || bytes->empty()) return nullptr;
+        AssetBundleCipher::DecodeAb(*bytes);
+        return std::make_unique<AssetBundleAsyncLoadFsRequest>(Engine::AssetBundle::LoadFromMemoryAsync(std::move(*bytes)));
+    }
     // The web build's download transport is not part of this client yet; its files open like local ones.
     return std::make_unique<AssetBundleAsyncLoadFsRequest>(Engine::AssetBundle::LoadFromFileAsync(*path));
 }

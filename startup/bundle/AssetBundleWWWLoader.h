@@ -54,7 +54,7 @@ public:
     void Init();
     Engine::AssetBundle* StartSyncLoad(const std::string& bundleName);
     Engine::AssetBundle* LoadEncAssetBudnle(const std::string& fileName);
-    // Encrypted files are handed over as they lie: only synchronous opens decode.
+    // Encrypted files are decoded first, as by the synchronous open.
     std::unique_ptr<AssetBundleAsyncLoadRequest> StartAsyncLoad(const std::string& bundleName, std::string& url);
 
 private:

@@ -58,6 +58,8 @@ protected:
         ResetBundleState();
         m_dir = runRoot() / "ab";
         std::filesystem::create_directories(m_dir);
+        // The index files the loader requires; tests write their own over them.
+        for (const char* name : {"resources.bytes", "deps.bytes", "shader_path_info.bytes"}) WriteFile(name, "{}");
         std::string folder = m_dir.string() + "/";
         AssetBundleFileMgr::Instance().RegCustomCreateVfs([this, folder] {
             auto vfs = std::make_unique<VfsSystem>();

@@ -142,9 +142,11 @@ std::optional<std::string> AssetBunldeEffectCommRule::GetBatBuildAbPath(const st
         if (StartsWith(assetPath, rule.m_assetDir)) return ParseBatBuildPath(rule, assetPath);
     for (const auto& prefix : m_listPack2DirNumExt) {
         if (!StartsWith(assetPath, prefix)) continue;
+        // Without the extension, which for the engine's documents has two parts (".texture.json").
         std::string stem = assetPath;
-        size_t dot = stem.rfind('.');
-        if (dot != std::string::npos && dot > stem.rfind('/')) stem.erase(dot);
+        size_t nameStart = stem.rfind('/');
+        size_t dot = stem.find('.', nameStart == std::string::npos ? 0 : nameStart);
+        if (dot != std::string::npos) stem.erase(dot);
         size_t keep = stem.size();
         while (keep > 0 && (std::isdigit(static_cast<unsigned char>(stem[keep - 1])) || stem[keep - 1] == '_')) --keep;
         if (keep < stem.size() && keep > 0) return stem.substr(0, keep);

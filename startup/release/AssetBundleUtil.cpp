@@ -48,6 +48,7 @@ void AssetBundleUtil::ResetSettings() {
     m_externAssetBundleDir.clear();
     m_fileProtocol = "file://";
     traceAssetBundleDebug = false;
+    RecordLoadFileFunc = nullptr;
 }
 
 std::string AssetBundleUtil::GetPathHash(std::string_view path) {

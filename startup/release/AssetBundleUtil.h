@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <cstdint>
 #include <optional>
 #include <span>
@@ -37,6 +38,8 @@ public:
     static inline std::string m_externAssetBundleDir;
     static inline std::string m_fileProtocol = "file://";
     static inline bool traceAssetBundleDebug = false;
+    // Sees every path the loaders are asked for; installed by nobody in the game.
+    static inline std::function<void(const std::string& path)> RecordLoadFileFunc;
     // Back to the initial values (tests).
     static void ResetSettings();
 

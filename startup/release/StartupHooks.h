@@ -2,9 +2,12 @@
 
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
+
+#include "engine/Routine.h"
 
 namespace WukGame {
 
@@ -37,9 +40,10 @@ struct StartupHooks {
     // The platform listener, the native manager and the service registration, once per process.
     static inline std::function<void()> InitServices;
 
-    // Bundle layer: the file system and the loader's initialisation (empty: ready), the bundles that
-    // stay loaded.
-    static inline std::function<bool()> InitAssetBundleLoader;
+    // Bundle layer: the loader's start-up routine, which the start-up waits for and which sets *inited
+    // when the loader is ready (empty: ready; the bundle layer's is AssetBundleLoader::StartupInit), and
+    // the bundles that stay loaded.
+    static inline std::function<Engine::Routine(std::shared_ptr<bool> inited)> InitAssetBundleLoader;
     static inline std::function<void(const std::vector<std::string>& bundleNames)> RegPersistAssetBundlePath;
 
     // Empties every hook (tests).

@@ -5,6 +5,10 @@
 #include <gtest/gtest.h>
 
 #include "engine/Scene.h"
+#include "startup/bundle/AssetBundleDepend.h"
+#include "startup/bundle/AssetBundleLoader.h"
+#include "startup/bundle/AssetBundlePool.h"
+#include "startup/bundle/AssetBundleWWWLoader.h"
 #include "startup/release/StartupTestFixture.h"
 #include "testing/updateserver/UpdateServerStandIn.h"
 
@@ -121,6 +125,36 @@ TEST_F(StartupLoopbackTest, FreshStartUnpacksUpdatesAndEntersTheMainScene) {
     EXPECT_EQ(std::find(events.begin(), events.end(), "event_start_unpack"), events.end());
     EXPECT_EQ(server.Requests(), std::vector<std::string>{"/version"});
     EXPECT_EQ(Snapshot(), before);
+}
+
+// The scene is entered only once the bundle loader's start-up routine has finished with an index.
+TEST_F(StartupLoopbackTest, MainSceneWaitsForTheBundleLoader) {
+    struct Reset {
+        Reset() { Clear(); }
+        ~Reset() { Clear(); }
+        static void Clear() {
+            AssetBundleDepend::ResetForTests();
+            AssetBundleEncMgr::ResetForTests();
+            AssetBundleLoader::ResetForTests();
+            AssetBundlePool::ResetForTests();
+        }
+    } reset;
+    StartupHooks::InitAssetBundleLoader = &AssetBundleLoader::StartupInit;
+    StartClient();
+    ASSERT_TRUE(Pump([&] { return view.title() == "进入游戏失败(资源错误)"; })) << view.title();
+    EXPECT_FALSE(InMainScene());
+
+    // With the build's index beside the bundles the next start goes through.
+    for (const char* name : {"resources.bytes", "deps.bytes", "shader_path_info.bytes"})
+        ASSERT_TRUE(Engine::Files::WriteAllText(ExternDir() + name, "{}"));
+    Engine::SceneManager::LoadScene("SceneRelease");
+    Tick();
+    Reset::Clear();
+    AssetBundleFileMgr::ResetForTests();
+    StartClient();
+    ASSERT_TRUE(RunToMainScene());
+    ASSERT_NE(AssetBundleLoader::Instance(), nullptr);
+    EXPECT_TRUE(AssetBundleLoader::Instance()->IsInited());
 }
 
 struct FaultCase {

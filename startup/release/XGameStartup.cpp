@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <cstdio>
+#include <memory>
 #include <utility>
 
 #include "core/app/BLogger.h"
@@ -441,7 +442,13 @@ Engine::Routine XGameStartup::DelayLoadScene() {
     BTickWatcher reportWatch;
     StartupHooks::Report("event_start_enter_game");
     InitCustomAbVfs();
-    bool loaderReady = !StartupHooks::InitAssetBundleLoader || StartupHooks::InitAssetBundleLoader();
+    bool loaderReady = true;
+    if (StartupHooks::InitAssetBundleLoader) {
+        auto inited = std::make_shared<bool>(false);
+        Engine::Routine loaderInit = StartupHooks::InitAssetBundleLoader(inited);
+        co_await std::move(loaderInit);
+        loaderReady = *inited;
+    }
     if (!loaderReady) {
         StartupHooks::Report("event_fail_enter_game", -1, "AssetBundleLoader.Init failed");
         ShowText("进入游戏失败(资源错误)");

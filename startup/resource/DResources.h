@@ -11,6 +11,7 @@
 #include "engine/Asset.h"
 #include "engine/Math.h"
 #include "engine/SceneObject.h"
+#include "engine/media/Audio.h"
 
 namespace WukGame {
 
@@ -198,6 +199,9 @@ public:
         return dynamic_cast<T*>(LoadResourceAsset(path, Engine::TypeOf<T>()));
     }
     static std::optional<std::string> LoadTextResource(const std::string& path);
+    static Engine::AudioMixer* LoadAudioMixer(const std::string& path) {
+        return LoadResourceAsset<Engine::AudioMixer>(path);
+    }
     static void LoadResourceAssetAsync(const std::string& path, const Engine::TypeInfo& type, ResAssetLoaded onLoaded,
                                        const BAsyncOper* oper = nullptr);
     template <class T>

@@ -193,6 +193,9 @@ TEST_F(DResourcesTest, BuiltInResourcesOutsideBundleMode) {
     Engine::Resources::AddFile("Cfg/Text.txt", "hello");
     EXPECT_EQ(DResources::LoadTextResource("Cfg/Text"), "hello");
     EXPECT_EQ(DResources::LoadResourceAsset<Engine::SceneObjectTemplate>("Cfg/Text"), nullptr);
+    Engine::Resources::AddFile("Media/Mixer.mixer.json", std::string_view(R"({"root":{"name":"Master"}})"));
+    EXPECT_NE(DResources::LoadAudioMixer("Media/Mixer"), nullptr);
+    EXPECT_EQ(DResources::LoadAudioMixer("Cfg/Text"), nullptr);
     DResources::PreloadResourceAsset("");
     EXPECT_FALSE(DResources::IsUseAssetBundle());
     EXPECT_EQ(DResources::GetAllAssetBundleCount(), 0);

@@ -87,7 +87,7 @@ Engine::Object* XResource::LoadAsset(const std::string& path, const Engine::Type
         BLogger::Warning("load resource path is null");
         return nullptr;
     }
-    if (RecordLoadFileFunc) RecordLoadFileFunc(path);
+    if (AssetBundleUtil::RecordLoadFileFunc) AssetBundleUtil::RecordLoadFileFunc(path);
     XResCacheMgr& cache = XResCacheMgr::Instance();
     if (Engine::Object* cached = cache.GetCacheData(path, loadFromType)) return cached;
     Engine::Object* asset = nullptr;
@@ -130,7 +130,7 @@ std::optional<std::vector<uint8_t>> XResource::LoadBin(const std::string& path, 
 Engine::RoutineHandle XResource::LoadAsync(const std::string& resPath, const Engine::TypeInfo& type,
                                            XResLoaded loadedAction, const BAsyncOper* oper) {
     std::string normal = CommHelper::NormalFilePath(resPath);
-    if (RecordLoadFileFunc) RecordLoadFileFunc(normal);
+    if (AssetBundleUtil::RecordLoadFileFunc) AssetBundleUtil::RecordLoadFileFunc(normal);
     LoadFromType from = LoadFromType::FROM_INVALD;
     if (Engine::Object* cached = XResCacheMgr::Instance().GetCacheData(normal, from)) {
         if (loadedAction) loadedAction(cached);

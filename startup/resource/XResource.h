@@ -44,8 +44,6 @@ class XResource {
 public:
     static inline bool EnableGoPoolRecycle = false;
     static inline int s_poolWaitFrameCount = 10;
-    // Installed by nobody in the game; sees every requested path first.
-    static inline std::function<void(const std::string& path)> RecordLoadFileFunc;
 
     static Engine::Object* LoadAsset(const std::string& path, const Engine::TypeInfo& type, LoadFromType& loadFromType,
                                      bool logNotFound);

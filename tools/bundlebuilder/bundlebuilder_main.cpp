@@ -1,6 +1,8 @@
 // Builds a bundle archive from a folder: every file becomes an asset named by its path without the
 // extension, typed by its extension; files under "scenes/" become scenes.
 //   bundlebuilder <folder> <out.ab> [--name NAME] [--dep BUNDLE]... [--store]
+// Or packs a whole project ("Assets/...") by the packing rule, with the index files beside the bundles:
+//   bundlebuilder --project <folder> --out <folder> [--webgl]
 
 #include <algorithm>
 #include <cstdio>
@@ -11,19 +13,45 @@
 
 #include "engine/Asset.h"
 #include "engine/BundleWriter.h"
+#include "tools/bundlepack/BundlePacker.h"
 
 namespace fs = std::filesystem;
 
 namespace {
 
 int Usage() {
-    std::fprintf(stderr, "usage: bundlebuilder <folder> <out.ab> [--name NAME] [--dep BUNDLE]... [--store]\n");
+    std::fprintf(stderr,
+                 "usage: bundlebuilder <folder> <out.ab> [--name NAME] [--dep BUNDLE]... [--store]\n"
+                 "       bundlebuilder --project <folder> --out <folder> [--webgl]\n");
     return 2;
+}
+
+int PackProject(int argc, char** argv) {
+    Tools::BundlePacker::Options options;
+    for (int i = 1; i < argc; ++i) {
+        std::string a = argv[i];
+        if (a == "--project" && i + 1 < argc) options.project = argv[++i];
+        else if (a == "--out" && i + 1 < argc) options.out = argv[++i];
+        else if (a == "--webgl") options.webgl = true;
+        else return Usage();
+    }
+    if (options.project.empty() || options.out.empty()) return Usage();
+    std::vector<std::string> warnings;
+    std::string error;
+    auto bundles = Tools::BundlePacker::Pack(options, warnings, &error);
+    for (const auto& w : warnings) std::fprintf(stderr, "bundlebuilder: %s\n", w.c_str());
+    if (!bundles) {
+        std::fprintf(stderr, "bundlebuilder: %s\n", error.c_str());
+        return 1;
+    }
+    std::printf("bundlebuilder: %zu bundles in %s\n", bundles->size(), options.out.c_str());
+    return 0;
 }
 
 }  // namespace
 
 int main(int argc, char** argv) {
+    if (argc > 1 && std::string(argv[1]) == "--project") return PackProject(argc, argv);
     if (argc < 3) return Usage();
     fs::path folder = argv[1];
     fs::path out = argv[2];

@@ -1,0 +1,71 @@
+#include "startup/resource/UIWidgetDependMgr.h"
+
+#include <gtest/gtest.h>
+
+#include "engine/testing/EngineFixture.h"
+#include "startup/resource/DResources.h"
+#include "startup/resource/XResCacheMgr.h"
+
+namespace WukGame {
+namespace {
+
+class UIWidgetDependMgrTest : public Engine::Testing::EngineFixture {
+protected:
+    void SetUp() override {
+        EngineFixture::SetUp();
+        UIWidgetDependMgr::ResetForTests();
+        DResources::RegistImp(std::make_unique<ResourcesImp>());
+    }
+    void TearDown() override {
+        DResources::Unregist();
+        UIWidgetDependMgr::ResetForTests();
+        XResCacheMgr::ResetForTests();
+        EngineFixture::TearDown();
+    }
+};
+
+constexpr const char* kTable = R"({"$type":"UIDependDataSciptObject","m_allDependData":[
+  {"m_className":"A","m_dependClassNames":["B","C"]},
+  {"m_className":"B","m_dependClassNames":["C"]},
+  {"m_className":"W","m_parentName":"P","m_onlyUseDependClassNames":["U"]},
+  {"m_className":"P","m_dependClassNames":["D"]},
+  {"m_className":"U","m_dependClassNames":["E"]},
+  {"m_className":"S","m_dependClassNames":["S","T"]},
+  {"m_className":"T","m_dependClassNames":["S"]},
+  {"m_className":"A","m_dependClassNames":["Z"]}]})";
+
+TEST_F(UIWidgetDependMgrTest, DependenciesAreCollectedOnceInFirstSeenOrder) {
+    UIWidgetDependMgr& mgr = UIWidgetDependMgr::Instance();
+    ASSERT_TRUE(mgr.AddDependData(nlohmann::json::parse(kTable)));
+    struct Case {
+        const char* cls;
+        std::vector<std::string> depend;
+    };
+    for (const Case& c : {Case{"A", {"B", "C"}},   // C once; the repeated record of A is not used
+                          Case{"W", {"D", "E"}},   // the parent's and the only-used class's, not themselves
+                          Case{"S", {"T"}},        // itself and the cycle back add nothing
+                          Case{"T", {"S"}},
+                          Case{"Nobody", {}}})
+        EXPECT_EQ(mgr.GetUIDepend(c.cls), c.depend) << c.cls;
+    EXPECT_EQ(mgr.PreloadPaths("A", "UI/A", nullptr), (std::vector<std::string>{"UI/A", "UI/B", "UI/C"}));
+    std::vector<std::string> extra{"UI/Extra"};
+    EXPECT_EQ(mgr.PreloadPaths("W", "", &extra), (std::vector<std::string>{"UI/Extra", "UI/D", "UI/E"}));
+}
+
+TEST_F(UIWidgetDependMgrTest, LoadsBothFilesThroughTheFacade) {
+    UIWidgetDependMgr& mgr = UIWidgetDependMgr::Instance();
+    EXPECT_FALSE(mgr.Load());
+    Engine::Resources::AddFile(std::string(UIWidgetDependMgr::ConfigPath) + ".asset.json", std::string_view(kTable));
+    EXPECT_FALSE(mgr.Load());  // the force-sync list is still missing
+    Engine::Resources::AddFile(std::string(UIWidgetDependMgr::ForceSyncListPath) + ".txt",
+                               std::string_view("  A \n\n\tB\r\n"));
+    ASSERT_TRUE(mgr.Load());
+    EXPECT_EQ(mgr.ForceSyncLoadUIList(), (std::vector<std::string>{"A", "B"}));
+    EXPECT_TRUE(mgr.IsUIWindowNeedForceSyncLoad("B"));
+    EXPECT_FALSE(mgr.IsUIWindowNeedForceSyncLoad("W"));
+    // A and B share C: its template is in the batch once.
+    EXPECT_EQ(mgr.SyncLoadUIPaths(), (std::vector<std::string>{"UI/A", "UI/B", "UI/C"}));
+}
+
+}  // namespace
+}  // namespace WukGame

@@ -1,0 +1,115 @@
+#include "tools/bundlepack/BundlePacker.h"
+
+#include <algorithm>
+#include <cstdlib>
+
+#include "engine/Scene.h"
+#include "engine/ui/Image.h"
+#include "startup/bundle/BundleTestFixture.h"
+#include "startup/bundle/SceneAssetLoader.h"
+#include "startup/resource/DResources.h"
+#include "startup/resource/XResCacheMgr.h"
+
+namespace WukGame::Testing {
+namespace {
+
+// The sample project in data/bundles, packed by the tool into the bundle folder of the test.
+class BundlePackerTest : public BundleFixture {
+protected:
+    void SetUp() override {
+        BundleFixture::SetUp();
+        XResCacheMgr::ResetForTests();
+        SceneAssetLoader::ResetForTests();
+        const char* source = std::getenv("GC_SOURCE_DIR");
+        ASSERT_NE(source, nullptr);
+        auto packed = Tools::BundlePacker::Pack({std::filesystem::path(source) / "data" / "bundles", m_dir, false},
+                                                m_warnings, &m_error);
+        ASSERT_TRUE(packed) << m_error;
+        m_bundles = *packed;
+    }
+    void TearDown() override {
+        AssetBundleRuleMgr::Instance().Reset();
+        DResources::Unregist();
+        XResCacheMgr::ResetForTests();
+        SceneAssetLoader::ResetForTests();
+        GameCoreConfig::UseAssetBundle = false;
+        BundleFixture::TearDown();
+    }
+    const Tools::PackedBundle* Find(const std::string& name) const {
+        for (const auto& b : m_bundles)
+            if (b.name == name) return &b;
+        return nullptr;
+    }
+    std::string Index(const std::string& file) const {
+        return AssetBundleUtil::ReadTextFile((m_dir / file).string()).value_or("");
+    }
+
+    std::vector<Tools::PackedBundle> m_bundles;
+    std::vector<std::string> m_warnings;
+    std::string m_error;
+};
+
+TEST_F(BundlePackerTest, RulesDecideBundlesAndReferencesDependencies) {
+    struct Case {
+        const char* bundle;
+        std::vector<std::string> deps;
+        size_t assets;
+    };
+    for (const Case& c : {Case{"ui_loginwindow", {"ui_common", "assets_res_atlas"}, 1},
+                          Case{"ui_shopwindow", {"ui_common", "assets_res_icons_icon"}, 1},
+                          Case{"ui_common", {"assets_res_atlas"}, 1},
+                          Case{"assets_res_atlas", {}, 2},
+                          Case{"assets_res_icons_icon", {}, 2},  // icon_01 and icon_02 by name stem
+                          Case{"config_cacheconfig", {}, 2},
+                          Case{"xgame_shader", {}, 1},
+                          Case{"assets_scenes_scenebattle.scene", {"ui_loginwindow"}, 1}}) {
+        const Tools::PackedBundle* bundle = Find(c.bundle);
+        ASSERT_NE(bundle, nullptr) << c.bundle;
+        EXPECT_EQ(bundle->deps, c.deps) << c.bundle;
+        EXPECT_EQ(bundle->assets.size(), c.assets) << c.bundle;
+        EXPECT_TRUE(std::filesystem::exists(m_dir / (std::string(c.bundle) + ".ab"))) << c.bundle;
+    }
+    EXPECT_EQ(m_bundles.size(), 8u);  // the rule settings are left out
+    EXPECT_TRUE(Find("assets_res_atlas")->neverExpire);
+    EXPECT_EQ(Index("never_expire.bytes"), "assets_res_atlas\n");
+    EXPECT_NE(Index("shader_path_info.bytes").find(R"("UIDefault": "UI/Default")"), std::string::npos);
+    EXPECT_NE(Index("resources_dir.bytes").find("need_persist_list"), std::string::npos);
+    EXPECT_NE(Index("resources.bytes").find(R"("ui_common": [)"), std::string::npos);
+    EXPECT_EQ(Index("enc_list.bytes"), "[]");
+    EXPECT_TRUE(m_warnings.empty()) << m_warnings.front();
+}
+
+TEST_F(BundlePackerTest, SceneAndWindowsLoadThroughTheFacadeOpeningEachBundleOnce) {
+    GameCoreConfig::UseAssetBundle = true;
+    InitLoader();
+    DResources::RegistImp(std::make_unique<ResourcesImp>());
+    DResources::InitCacheConfig();
+    EXPECT_EQ(m_opened, (std::vector<std::string>{"config_cacheconfig"}));
+
+    ASSERT_TRUE(SceneAssetLoader::Instance().LoadSceneAssetBundle("SceneBattle", false));
+    ASSERT_TRUE(Engine::SceneManager::LoadScene("SceneBattle"));
+    Tick();
+    Engine::SceneObject* root = Engine::SceneObject::Find("BattleRoot");
+    ASSERT_NE(root, nullptr);
+    Engine::Transform* goldTrans = root->transform()->Find("LoginWindow/TitleBar/m_imgGold");
+    ASSERT_NE(goldTrans, nullptr);
+    Engine::SceneObject* gold = goldTrans->sceneObject();
+    auto* image = gold->GetComponent<Engine::Image>();
+    ASSERT_NE(image, nullptr);
+    EXPECT_NE(image->sprite(), nullptr);  // from the atlas bundle
+
+    Engine::SceneObject* shop = DResources::AllocSceneObject("UI/ShopWindow", nullptr);
+    ASSERT_NE(shop, nullptr);
+    EXPECT_EQ(shop->name(), "ShopWindow");
+    EXPECT_NE(shop->transform()->Find("TitleBar"), nullptr);
+
+    std::vector<std::string> expected{"config_cacheconfig", "assets_scenes_scenebattle.scene", "ui_loginwindow",
+                                      "ui_common", "assets_res_atlas", "ui_shopwindow", "assets_res_icons_icon"};
+    EXPECT_EQ(m_opened, expected);
+    // The atlas never expires; the cache rules hold the window templates.
+    EXPECT_TRUE(AssetBundlePool::Instance()->FindInfo("assets_res_atlas")->RefCnt() > 0);
+    EXPECT_TRUE(XResCacheMgr::Instance().IsResourceCached("UI/ShopWindow"));
+}
+
+}  // namespace
+}  // namespace WukGame::Testing
