@@ -134,5 +134,18 @@ TEST_F(ButtonConfirmTest, APreloadFailureIsAnsweredOnceAndANewOneAnswersTheOldWi
     GameEvent::RemoveListener(ICommUI_Event::ShowTipTitleConfirmUI(), &heard, &ConfirmAsked::OnShow);
 }
 
+class Preloaded : public UIWindow {};
+
+TEST_F(ButtonConfirmTest, AWindowsFailedPreloadAsksThePlayer) {
+    UiTest::ManualPreloader& preloader = UsePreloader();
+    AddWindowTemplate("Preloaded");
+    StartUISys();
+    Mgr().ShowWindowAsync<Preloaded>();
+    ASSERT_TRUE(preloader.lastFail);
+    auto oper = std::make_shared<WebGLMiniGame::WebGLPreloadFailOper>("UI/Preloaded", [](bool) {});
+    preloader.lastFail(oper);
+    EXPECT_EQ(UIPreloadFailConfirmMgr::Instance().Current(), oper);
+}
+
 }  // namespace
 }  // namespace KyvGame
