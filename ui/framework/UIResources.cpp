@@ -62,7 +62,7 @@ bool DUIDepend::IsForceSyncLoad(std::string_view typeName) {
 }
 
 std::shared_ptr<UIPreloadBatch> DUIDepend::PreloadUIDepend(const std::string& key, const std::vector<std::string>& paths,
-                                                           int maxLoading, std::function<void()> onFailed) {
+                                                           int maxLoading, IUIDepend::FailCallback onFailed) {
     if (DependImp() == nullptr) return nullptr;
     return DependImp()->PreloadUIDepend(key, paths, maxLoading, std::move(onFailed));
 }

@@ -12,6 +12,10 @@ class SceneObjectTemplate;
 class Transform;
 }  // namespace Engine
 
+namespace WebGLMiniGame {
+class WebGLPreloadFailOper;
+}
+
 namespace KyvGame {
 
 // Where window and widget templates come from. The resource facade installs its loader here; until then
@@ -43,11 +47,13 @@ public:
 // The UI dependency preloader. Native builds install none, so windows create in the same call.
 class IUIDepend {
 public:
+    // Told of a load that failed, to ask the player whether to retry it.
+    using FailCallback = std::function<void(std::shared_ptr<WebGLMiniGame::WebGLPreloadFailOper>)>;
     virtual ~IUIDepend() = default;
     virtual bool IsForceSyncLoad(std::string_view typeName) = 0;
     // Null when there is nothing to wait for.
     virtual std::shared_ptr<UIPreloadBatch> PreloadUIDepend(const std::string& key, const std::vector<std::string>& paths,
-                                                             int maxLoading, std::function<void()> onFailed) = 0;
+                                                             int maxLoading, FailCallback onFailed) = 0;
     virtual void ClearPreloadAsset(const std::string& key) = 0;
 };
 
@@ -58,7 +64,7 @@ public:
     static IUIDepend* GetImp();
     static bool IsForceSyncLoad(std::string_view typeName);
     static std::shared_ptr<UIPreloadBatch> PreloadUIDepend(const std::string& key, const std::vector<std::string>& paths,
-                                                            int maxLoading, std::function<void()> onFailed);
+                                                            int maxLoading, IUIDepend::FailCallback onFailed);
     static void ClearPreloadAsset(const std::string& key);
 };
 

@@ -11,6 +11,7 @@
 #include "engine/Template.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Tween.h"
+#include "ui/common/ButtonConfirmUIMgr.h"
 #include "ui/framework/UIResources.h"
 #include "ui/framework/UIWindow.h"
 #include "ui/framework/kit/UIEffectGo.h"
@@ -255,8 +256,9 @@ void UIWindowBase::CreateUIAsync(const std::string& resPath, Engine::Transform* 
     std::vector<std::string> paths{resPath};
     paths.insert(paths.end(), m_preloadList.begin(), m_preloadList.end());
     paths.insert(paths.end(), m_preloadResList.begin(), m_preloadResList.end());
-    // The retry dialog of a failed preload belongs to the common popups; nothing is retried here.
-    auto batch = DUIDepend::PreloadUIDepend(GetPreloadKey(), paths, 10, [] {});
+    auto batch = DUIDepend::PreloadUIDepend(GetPreloadKey(), paths, 10, [](std::shared_ptr<WebGLMiniGame::WebGLPreloadFailOper> oper) {
+        UIPreloadFailConfirmMgr::Instance().OnLoadFailed(std::move(oper));
+    });
     uint32_t operId = m_loadUIOper.CurrOperId();
     Engine::Ref<Engine::Transform> parentRef(parent);
     auto continuation = [this, operId, resPath, parentRef, onCreated = std::move(onCreated)] {

@@ -27,7 +27,8 @@ public:
     };
     bool IsForceSyncLoad(std::string_view) override { return false; }
     std::shared_ptr<UIPreloadBatch> PreloadUIDepend(const std::string& key, const std::vector<std::string>& paths,
-                                                    int, std::function<void()>) override {
+                                                    int, FailCallback onFailed) override {
+        lastFail = std::move(onFailed);
         if (std::find(instant.begin(), instant.end(), key) != instant.end()) return nullptr;
         keys.push_back(key);
         lastPaths = paths;
@@ -43,6 +44,7 @@ public:
     std::vector<std::string> instant;
     std::vector<std::string> keys, cleared, lastPaths;
     std::vector<std::shared_ptr<Batch>> batches;
+    FailCallback lastFail;
 };
 
 class UiFrameworkFixture : public Engine::Testing::UiFixture {
