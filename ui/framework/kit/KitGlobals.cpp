@@ -1,5 +1,6 @@
 #include "ui/framework/kit/KitGlobals.h"
 
+#include "ui/framework/kit/MouseEffectInputMgr.h"
 #include "ui/framework/kit/RichTextItem.h"
 #include "ui/framework/kit/UIButton.h"
 #include "ui/framework/kit/UIClipEffectMgr.h"
@@ -20,6 +21,7 @@ void ResetKitGlobals() {
     UIClipEffectMgr::Reset();
     UIEffectHelper::Reset();
     UIEffectHooks::Reset();
+    KyvGame::MouseEffectInputMgr::Reset();
 }
 
 }  // namespace WukGame
