@@ -2,6 +2,7 @@
 
 #include "ui/framework/kit/MouseEffectInputMgr.h"
 #include "ui/framework/kit/RichTextItem.h"
+#include "ui/framework/kit/ScriptTextConfigMgr.h"
 #include "ui/framework/kit/UIButton.h"
 #include "ui/framework/kit/UIClipEffectMgr.h"
 #include "ui/framework/kit/UIEffectGo.h"
@@ -22,6 +23,7 @@ void ResetKitGlobals() {
     UIEffectHelper::Reset();
     UIEffectHooks::Reset();
     KyvGame::MouseEffectInputMgr::Reset();
+    KyvGame::ScriptTextConfigMgr::Reset();
 }
 
 }  // namespace WukGame

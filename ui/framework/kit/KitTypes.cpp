@@ -3,6 +3,7 @@
 #include "engine/Fields.h"
 #include "ui/framework/kit/RichTextItem.h"
 #include "ui/framework/kit/ScreenFit.h"
+#include "ui/framework/kit/ScriptTextConfigMgr.h"
 #include "ui/framework/kit/TextEffects.h"
 #include "ui/framework/kit/UIButton.h"
 #include "ui/framework/kit/UIImageEffect.h"
@@ -97,6 +98,9 @@ struct KitTypes {
             .Field("m_oldColor", &UIBreathingLight::m_oldColor);
         Engine::RegisterType<AnimCurveObject>("WukGame.AnimCurveObject");
         Engine::RegisterType<keyboardClass>("keyboardClass");
+        Engine::RegisterType<KyvGame::UITextIDBinder>("KyvGame.UITextIDBinder")
+            .Field("m_labelBind", &KyvGame::UITextIDBinder::m_labelBind)
+            .Field("m_textID", &KyvGame::UITextIDBinder::m_textID);
         Engine::RegisterType<UIButtonSound>("UIButtonSound").Field("m_clickSound", &UIButtonSound::m_clickSound);
     }
 };
