@@ -14,6 +14,7 @@ MouseEffectInputMgr::~MouseEffectInputMgr() {
 void MouseEffectInputMgr::Reset() {
     m_curRootTra = nullptr;
     m_enableModule = false;
+    IsBattleRunning = nullptr;
 }
 
 void MouseEffectInputMgr::Load(const char* path, Engine::Transform* parent,

@@ -14,6 +14,8 @@ public:
     static constexpr const char* m_uiPath = "UI/MouseTopRoot";
     static constexpr const char* m_cursorPath = "Effect/ui/dianji/eff_ui_dianji";
     static constexpr int kSortingOrder = 9999;
+    // Whether a battle runs now; the battle presentation fills it.
+    static inline std::function<bool()> IsBattleRunning;
 
     MouseEffectInputMgr() = default;
     MouseEffectInputMgr(const MouseEffectInputMgr&) = delete;
