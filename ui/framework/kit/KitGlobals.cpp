@@ -6,6 +6,7 @@
 #include "ui/framework/kit/UIButton.h"
 #include "ui/framework/kit/UIClipEffectMgr.h"
 #include "ui/framework/kit/UIEffectGo.h"
+#include "ui/framework/kit/UiEffectPool.h"
 #include "ui/framework/kit/UIImageEffect.h"
 #include "ui/framework/kit/UISpriteHelper.h"
 #include "ui/framework/kit/WukText.h"
@@ -24,6 +25,7 @@ void ResetKitGlobals() {
     UIEffectHooks::Reset();
     KyvGame::MouseEffectInputMgr::Reset();
     KyvGame::ScriptTextConfigMgr::Reset();
+    UiEffectListPool<Engine::UIVertex>::Pool().Clear();
 }
 
 }  // namespace WukGame
