@@ -82,6 +82,7 @@ void UIManager::Create() {
     } else {
         DLogger::Error("load ui root failed: {0}", "UI/UIRoot");
     }
+    if (m_canvasTrans) m_mouseEffect.Init(m_canvasTrans.get());
     for (auto& stack : m_listWindowStack) stack.m_parentTrans = m_canvasTrans;
     CalcCameraRect();
     WebGLMiniGame::DWebGLLogReport::SetGetTopUiNameFunc([] {
@@ -472,6 +473,7 @@ void UIManager::ShowLogUI(const std::string& msg) {
 
 void UIManager::Update() {
     UIGraveyard::Flush();
+    if (!MouseEffectInputMgr::IsBattleRunning || !MouseEffectInputMgr::IsBattleRunning()) m_mouseEffect.Update();
     CalcCameraRect();
     std::vector<std::pair<UIWindow*, std::weak_ptr<const void>>> walk;
     for (UIWindow* w : GetAllWindowList()) walk.emplace_back(w, w->LivenessToken());

@@ -15,6 +15,7 @@
 #include "engine/ui/Canvas.h"
 #include "ui/framework/UIResources.h"
 #include "ui/framework/UIWindow.h"
+#include "ui/framework/kit/MouseEffectInputMgr.h"
 
 namespace KyvGame {
 
@@ -218,6 +219,8 @@ private:
     std::vector<UIWindow*> m_sortWindowList;
     bool m_tmpWindowSortListDirty = true;
     float m_LeftWidth = 0;
+    // The touch effect; its step is skipped while a battle runs.
+    MouseEffectInputMgr m_mouseEffect;
 };
 
 // Debug access to windows by class name.

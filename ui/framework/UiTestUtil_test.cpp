@@ -1,4 +1,5 @@
 #include "ui/framework/UiTestUtil.h"
+#include "ui/framework/kit/KitGlobals.h"
 
 #include <cstdlib>
 #include <filesystem>
@@ -51,6 +52,7 @@ void UiFrameworkFixture::TearDown() {
     DUIDepend::SetImp(nullptr);
     UIResources::SetTemplateLoader(nullptr);
     DLogger::SetLevel(20);
+    WukGame::ResetKitGlobals();
     UiFixture::TearDown();
 }
 

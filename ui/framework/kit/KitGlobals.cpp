@@ -1,9 +1,12 @@
 #include "ui/framework/kit/KitGlobals.h"
 
+#include "ui/framework/kit/MouseEffectInputMgr.h"
 #include "ui/framework/kit/RichTextItem.h"
+#include "ui/framework/kit/ScriptTextConfigMgr.h"
 #include "ui/framework/kit/UIButton.h"
 #include "ui/framework/kit/UIClipEffectMgr.h"
 #include "ui/framework/kit/UIEffectGo.h"
+#include "ui/framework/kit/UiEffectPool.h"
 #include "ui/framework/kit/UIImageEffect.h"
 #include "ui/framework/kit/UISpriteHelper.h"
 #include "ui/framework/kit/WukText.h"
@@ -20,6 +23,9 @@ void ResetKitGlobals() {
     UIClipEffectMgr::Reset();
     UIEffectHelper::Reset();
     UIEffectHooks::Reset();
+    KyvGame::MouseEffectInputMgr::Reset();
+    KyvGame::ScriptTextConfigMgr::Reset();
+    UiEffectListPool<Engine::UIVertex>::Pool().Clear();
 }
 
 }  // namespace WukGame

@@ -2,6 +2,8 @@
 
 #include "engine/Fields.h"
 #include "ui/framework/kit/RichTextItem.h"
+#include "ui/framework/kit/ScreenFit.h"
+#include "ui/framework/kit/ScriptTextConfigMgr.h"
 #include "ui/framework/kit/TextEffects.h"
 #include "ui/framework/kit/UIButton.h"
 #include "ui/framework/kit/UIImageEffect.h"
@@ -81,6 +83,24 @@ struct KitTypes {
         Engine::RegisterType<UIEffectSortingLayer>("WukGame.UIEffectSortingLayer")
             .Field("m_sortOrder", &UIEffectSortingLayer::m_sortOrder);
         Engine::RegisterType<UISimpleSorting>("WukGame.UISimpleSorting").Field("m_Horizontal", &UISimpleSorting::m_Horizontal);
+        Engine::RegisterType<UIBackgroundImageStretch>("UIBackgroundImageStretch");
+        Engine::RegisterType<UIBackgroundImageStretchEx>("UIBackgroundImageStretchEx")
+            .Field("m_defaultAspect", &UIBackgroundImageStretchEx::m_defaultAspect);
+        Engine::RegisterType<CircleLayoutGroup>("WukGame.CircleLayoutGroup")
+            .Field("m_radius", &CircleLayoutGroup::m_radius)
+            .Field("m_rotate", &CircleLayoutGroup::m_rotate)
+            .Field("m_direction", &CircleLayoutGroup::m_direction);
+        Engine::RegisterType<UIBreathingLight>("UIBreathingLight")
+            .Field("m_wukText", &UIBreathingLight::m_wukText)
+            .Field("m_startAlpha", &UIBreathingLight::m_startAlpha)
+            .Field("m_endAlpha", &UIBreathingLight::m_endAlpha)
+            .Field("m_animTime", &UIBreathingLight::m_animTime)
+            .Field("m_oldColor", &UIBreathingLight::m_oldColor);
+        Engine::RegisterType<AnimCurveObject>("WukGame.AnimCurveObject");
+        Engine::RegisterType<keyboardClass>("keyboardClass");
+        Engine::RegisterType<KyvGame::UITextIDBinder>("KyvGame.UITextIDBinder")
+            .Field("m_labelBind", &KyvGame::UITextIDBinder::m_labelBind)
+            .Field("m_textID", &KyvGame::UITextIDBinder::m_textID);
         Engine::RegisterType<UIButtonSound>("UIButtonSound").Field("m_clickSound", &UIButtonSound::m_clickSound);
     }
 };

@@ -156,10 +156,6 @@ protected:
         b.AddToResources("UI/FxHost");
         StartUISys();
     }
-    void TearDown() override {
-        WukGame::ResetKitGlobals();
-        UiFrameworkFixture::TearDown();
-    }
 };
 
 TEST_F(EffectWindowTest, EffectsDieWithTheirWindowAfterItsOnDestroy) {

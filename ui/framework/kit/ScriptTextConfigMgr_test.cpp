@@ -1,0 +1,91 @@
+// The kit's own text and colour tables, and labels bound to them by id.
+
+#include "ui/framework/kit/ScriptTextConfigMgr.h"
+
+#include <gtest/gtest.h>
+
+#include "config/ResBinUtil.h"
+#include "core/codec/ResBinTestUtil.h"
+#include "ui/framework/kit/KitTestUtil.h"
+
+namespace KyvGame {
+namespace {
+
+void PutStr(std::vector<uint8_t>& out, const std::string& s) {
+    ProtoBase::testing::PutU32(out, static_cast<uint32_t>(s.size() + 1));
+    out.insert(out.end(), s.begin(), s.end());
+    out.push_back(0);
+}
+
+class ScriptTextTest : public WukGame::KitTest::KitFixture {
+protected:
+    void SetUp() override {
+        KitFixture::SetUp();
+        std::vector<uint8_t> texts;
+        auto text = [&](uint32_t id, const std::string& content) {
+            ProtoBase::testing::PutU32(texts, id);
+            texts.push_back(0);
+            texts.push_back(0);  // ArgNum
+            PutStr(texts, content);
+        };
+        text(1, "a <cid=5>red</cid> and <cid=9>plain</cid>!");
+        text(2, "<cid=>x</cid>");
+        text(3, "first");
+        text(3, "later");
+        loader.files["ScriptTextConfig"] = ProtoBase::testing::TableFile(texts, 4);
+        std::vector<uint8_t> colors;
+        ProtoBase::testing::PutU32(colors, 5);
+        PutStr(colors, "ff0000");
+        loader.files["ScriptColorConfig"] = ProtoBase::testing::TableFile(colors, 1);
+        ResBinUtil::SetLoader(&loader);
+    }
+    void TearDown() override {
+        ScriptTextConfigMgr::Reset();
+        ResBinUtil::SetLoader(nullptr);
+        KitFixture::TearDown();
+    }
+    ProtoBase::testing::MemoryBinAssetLoader loader;
+};
+
+TEST_F(ScriptTextTest, ColourIdTagsBecomeColourTagsOrLoseTheirTags) {
+    auto& mgr = ScriptTextConfigMgr::Instance();
+    EXPECT_EQ(mgr.GetText(1), std::optional<std::string>("a <color=#ff0000>red</color> and plain!"));
+    EXPECT_EQ(mgr.GetText(2), std::optional<std::string>("x"));
+    EXPECT_EQ(mgr.GetText(3), std::optional<std::string>("later"));  // a later record replaces an earlier one
+    EXPECT_EQ(mgr.GetText(4), std::nullopt);
+    EXPECT_EQ(mgr.DoFormatColor("no tags <cid=5"), "no tags <cid=5");
+    EXPECT_EQ(mgr.DoFormatColor("<cid=5>a\nb</cid>"), "<cid=5>a\nb</cid>");
+    std::string define = "x";
+    EXPECT_FALSE(ScriptTextConfigMgr::GetTextDefineString("a", define));
+    EXPECT_TRUE(define.empty());
+}
+
+TEST_F(ScriptTextTest, BinderFillsItsLabelOrShowsTheId) {
+    struct Case {
+        int id;
+        bool withLabel;
+        int status;
+        std::string text;
+    } cases[] = {{3, true, 0, "later"}, {0, true, 3, "keep"}, {77, true, 2, "id:77"}, {3, false, 1, ""}};
+    for (const Case& c : cases) {
+        Engine::SceneObject* go = Engine::Testing::CreateUiObject("Label", canvas);
+        Engine::Text* label = c.withLabel ? go->AddComponent<Engine::Text>() : nullptr;
+        if (label) label->SetText("keep");
+        auto* binder = go->AddComponent<UITextIDBinder>();
+        binder->m_textID = c.id;
+        EXPECT_EQ(binder->UpdateBindLabel(), c.status) << c.id;
+        if (label) {
+            EXPECT_EQ(label->text(), c.text) << c.id;
+        }
+    }
+}
+
+TEST_F(ScriptTextTest, MissingTablesLeaveEveryLookupEmpty) {
+    ResBinUtil::SetLoader(nullptr);
+    ScriptTextConfigMgr::Reset();
+    EXPECT_EQ(ScriptTextConfigMgr::Instance().GetText(1), std::nullopt);
+    EXPECT_EQ(ScriptTextConfigMgr::Instance().TextCount(), 0u);
+}
+
+}  // namespace
+}  // namespace KyvGame
