@@ -327,7 +327,7 @@ std::vector<std::string> ClientApp::DefaultHooks() {
     GC_HOOK(LoginHooks, ShowConfirm) GC_HOOK(LoginHooks, OnLoginData) GC_HOOK(LoginHooks, StartChapterReq)
     GC_HOOK(LoginHooks, AddSystemChat) GC_HOOK(LoginHooks, RecheckHeroRedNotes) GC_HOOK(LoginHooks, RefreshDanYaoRedNode)
     GC_HOOK(LoginHooks, CheckEliteTotalStarCount) GC_HOOK(LoginHooks, SetCrashUserId)
-    GC_HOOK(LoginHooks, OnActivityOpenConfig) GC_HOOK(LoginHooks, ReportException)
+    GC_HOOK(LoginHooks, OnActivityOpenConfig) GC_HOOK(LoginHooks, ReportException) GC_HOOK(LoginHooks, CloseCurTopUIWindow)
     GC_HOOK(LoginScreenHooks, SetSprite)
 #undef GC_HOOK
     // Dialogs have no windows yet: the confirm hook and the connection's dialogs only log them.

@@ -20,6 +20,8 @@
 #include "net/game/GameClient.h"
 #include "net/game/GameClientHooks.h"
 #include "platform/CrashReport.h"
+#include "platform/DWukLib.h"
+#include "ui/framework/UIManager.h"
 #include "platform/EventLogReport.h"
 #include "protocol/package/CSPkg.h"
 #include "protocol/schema/Constants.h"
@@ -87,6 +89,18 @@ void LoginWiring::RegisterScreens() {
                                  std::function<void()>) { Engine::Debug::Log("dialog: " + title + " | " + content); };
     LoginHooks::ReportException = [](const std::string& name, const std::string& message) {
         WukGame::DCrashReport::ReportException(name, message, "");
+    };
+    // The back key closes the top window unless it is fixed; the main screen stays (its fight page
+    // comes with the main-screen layer).
+    LoginHooks::CloseCurTopUIWindow = [] {
+        UIManager* mgr = UISys::Mgr();
+        UIWindow* top = mgr ? mgr->GetCurTopWindow() : nullptr;
+        if (top == nullptr) return false;
+        if (dynamic_cast<GameMainStandInUI*>(top) != nullptr) return true;
+        if (top->IsFixedUI()) return false;
+        WukGame::DWebView::CloseWebView();
+        top->Close();
+        return true;
     };
     LoginHooks::SetCrashUserId = [](const std::string& userId) { WukGame::DCrashReport::SetUserID(userId); };
     // The battle screens are not built: a new role's first chapter ends the road here.
