@@ -34,7 +34,10 @@
 #include "session/platforminfo/PlatformConfigMgr.h"
 #include "session/player/PlayerData.h"
 #include "ui/framework/UISys.h"
+#include "ui/login/ChangeNameUI.h"
 #include "ui/login/LoginUIController.h"
+#include "ui/login/UserPrivacyUI.h"
+#include "core/events/schema/UIEventsAToH.h"
 
 namespace KyvGame {
 
@@ -84,6 +87,7 @@ void LoginWiring::RegisterScreens() {
         controllers.Register("LoginUIController", [] { return std::make_unique<LoginUIController>(); });
         controllers.Register("LoadingUIController", [] { return std::make_unique<LoadingUIController>(); });
         controllers.Register("GameMainUIController", [] { return std::make_unique<GameMainStandInController>(); });
+        controllers.Register("UserPrivacyUIController", [] { return std::make_unique<UserPrivacyUIController>(); });
     }
     LoginHooks::ShowConfirm = [](const std::string& title, const std::string& content, const std::string&,
                                  std::function<void()>) { Engine::Debug::Log("dialog: " + title + " | " + content); };
@@ -137,6 +141,13 @@ void LoginWiring::ShowMainLogin(RunStages* stages) {
                                             Reach(RunStages::RoleCreation,
                                                   StringFormat::Format("created role {0} \"{1}\"", res->RoleID, std::string(res->RoleName)));
                                         }));
+    // The rename window belongs to the common UI controller, which is not built yet.
+    GameEvent::AddListener(ICommUI_Event::ShowChangeNameUI(), EventListener::Callable(owner, [] {
+                               if (UIManager* mgr = UISys::Mgr()) mgr->ShowWindowAsync<ChangeNameUI>(nullptr, false, true);
+                           }));
+    GameEvent::AddListener(ICommUI_Event::CloseChangeNameUI(), EventListener::Callable(owner, [] {
+                               if (UIManager* mgr = UISys::Mgr()) mgr->CloseWindow<ChangeNameUI>();
+                           }));
     if (auto* login = GameEvent::Get<ILoginUI>()) login->ShowMainLogin();
 }
 
