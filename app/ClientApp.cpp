@@ -49,6 +49,7 @@
 #include "session/datacenter/DataCenterRegistry.h"
 #include "session/datacenter/DataCenterSys.h"
 #include "session/datacenter/SessionConfigHooks.h"
+#include "session/wechat/WXShare.h"
 #include "session/player/PlayerDataHooks.h"
 #include "config/mgr/ConfigHooks.h"
 #include "core/text/TextConfigMgr.h"
@@ -280,6 +281,9 @@ void ClientApp::RegisterLogicSystems(LogicSysRegistry& registry) {
     }
     if (!registry.Contains("DataCenterSys")) {
         registry.Register("DataCenterSys", []() -> ILogicSys& { return DataCenterSys::Instance(); });
+    }
+    if (!registry.Contains("WXShareMgr")) {
+        registry.Register("WXShareMgr", []() -> ILogicSys& { return WXShareMgr::Instance(); });
     }
     // The feature controllers go into UIControllerRegistry::Global() as their layers are built.
     LoginWiring::RegisterScreens();
