@@ -94,7 +94,7 @@ protected:
             if (pred()) return true;
             game->Poll();
             Tick();
-            std::this_thread::sleep_for(std::chrono::microseconds(500));
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
         }
         return pred();
     }
