@@ -332,7 +332,8 @@ std::vector<std::string> ClientApp::DefaultHooks() {
     GC_HOOK(LoginHooks, AddSystemChat) GC_HOOK(LoginHooks, RecheckHeroRedNotes) GC_HOOK(LoginHooks, RefreshDanYaoRedNode)
     GC_HOOK(LoginHooks, CheckEliteTotalStarCount) GC_HOOK(LoginHooks, SetCrashUserId)
     GC_HOOK(LoginHooks, OnActivityOpenConfig) GC_HOOK(LoginHooks, ReportException) GC_HOOK(LoginHooks, CloseCurTopUIWindow)
-    GC_HOOK(LoginScreenHooks, SetSprite)
+    GC_HOOK(LoginScreenHooks, SetSprite) GC_HOOK(LoginScreenHooks, CurrencyIconName)
+    GC_HOOK(WXShareHooks, IsActivityOpen) GC_HOOK(WXShareHooks, IsBattleLoaded) GC_HOOK(WXShareHooks, BattleItemBelowLimit)
 #undef GC_HOOK
     // Dialogs have no windows yet: the confirm hook and the connection's dialogs only log them.
     names.push_back("LoginHooks::ShowConfirm and the connection's dialogs (logged only)");
