@@ -8,49 +8,84 @@ namespace BattleCore {
 
 namespace {
 
-const std::vector<int64_t>& Table(const std::vector<int64_t>& lut) {
-    if (lut.size() != static_cast<size_t>(FP::LUT_SIZE)) {
-        throw FPTablesNotLoaded("fixed-point lookup tables are not loaded");
-    }
-    return lut;
-}
+// The angle in [0, 2π]: the remainder takes the dividend's sign, and a negative
+// angle moves up one turn (exactly 2π when the remainder is 0).
+int64_t TurnAngle(int64_t raw) { return raw % FP::L_PI_TIMES_2 + (FP::L_PI_TIMES_2 & (raw >> 63)); }
 
-// The angle folded into the first quarter turn, with the mirrors that map the
-// quarter's sine back to the whole turn as masks (all ones when mirrored).
-struct QuarterAngle {
-    int64_t cQuarter;
+// A quarter of the turn: where it starts, and the mirrors that map the first
+// quarter's sine onto it as masks (all ones when mirrored). Looked up, not
+// branched on: random angles would mispredict each mirror.
+struct QuarterTurn {
+    int64_t start;
     int64_t flipHorizontal;
+    int64_t mirrorOffset;  // LUT_SIZE when mirrored: (i ^ -1) + LUT_SIZE = LUT_SIZE - 1 - i
     int64_t flipVertical;
 };
 
-// Without branches: random angles would mispredict each mirror.
-QuarterAngle ReduceAngle(int64_t raw) {
-    // c2 in [0, 2π]: the remainder takes the dividend's sign, and a negative
-    // angle moves up one turn (exactly 2π when the remainder is 0).
-    const int64_t c2 = raw % FP::L_PI_TIMES_2 + (FP::L_PI_TIMES_2 & (raw >> 63));
-    // 2π is four quarter turns and one raw unit, so the quarter k is 0 to 4;
-    // the last unit or two of the turn (k = 4) fold like k = 2.
-    const uint64_t k = static_cast<uint64_t>(c2) / static_cast<uint64_t>(FP::L_PI_OVER_2);
-    return {c2 - static_cast<int64_t>(k) * FP::L_PI_OVER_2, -static_cast<int64_t>(k & 1),
-            -static_cast<int64_t>(k >= 2)};
+// 2π is four quarter turns and one raw unit, so the quarter is 0 to 4; the last
+// unit or two of the turn (quarter 4) fold like the third quarter.
+constexpr int64_t kQuarter = FP::L_PI_OVER_2;
+alignas(64) constexpr QuarterTurn kQuarterTurns[5] = {{0, 0, 0, 0},
+                                                      {kQuarter, -1, FP::LUT_SIZE, 0},
+                                                      {2 * kQuarter, 0, 0, -1},
+                                                      {3 * kQuarter, -1, FP::LUT_SIZE, -1},
+                                                      {4 * kQuarter, 0, 0, -1}};
+
+const QuarterTurn& QuarterOf(int64_t turnAngle) {
+    return kQuarterTurns[static_cast<uint64_t>(turnAngle) / static_cast<uint64_t>(kQuarter)];
 }
 
-FP LookUpSine(const std::vector<int64_t>& lut, const QuarterAngle& q, int32_t index) {
-    // Table() has checked that the table holds LUT_SIZE entries.
-    const int64_t mirrored = FP::LUT_SIZE - 1 - index;
-    // Selects by mask: the compiler would turn a conditional into a branch.
-    const int64_t at = index ^ ((index ^ mirrored) & q.flipHorizontal);
-    const int64_t v = lut[static_cast<size_t>(at)];
+// Out of line, so that the callers need no stack frame of their own.
+[[noreturn, gnu::noinline, gnu::cold]] void ThrowTablesNotLoaded() {
+    throw FPTablesNotLoaded("fixed-point lookup tables are not loaded");
+}
+
+const std::vector<int64_t>& Table(const std::vector<int64_t>& lut) {
+    if (lut.size() != static_cast<size_t>(FP::LUT_SIZE)) ThrowTablesNotLoaded();
+    return lut;
+}
+
+const int64_t* SineTable() {
+    const int64_t* table = Fix64LutData::SinTable();
+    if (table == nullptr) ThrowTablesNotLoaded();
+    return table;
+}
+
+FP LookUpSine(const int64_t* table, const QuarterTurn& q, int64_t index) {
+    const int64_t v = table[(index ^ q.flipHorizontal) + q.mirrorOffset];
     // v ^ m - m is v, or -v when m is all ones.
     return FP::FromRaw(WrapSub(v ^ q.flipVertical, q.flipVertical));
 }
 
-constexpr int64_t kCosOffsetPositive = -(FP::L_PI + FP::L_PI_OVER_2);
+// 2(i+1)/(2i+3), the factor that takes the first ratio of the arctangent series to the i-th.
+constexpr std::array<double, 28> kAtanSeriesFactors = [] {
+    std::array<double, 28> f{};
+    for (int i = 0; i < 28; ++i) f[static_cast<size_t>(i)] = (2.0 * (i + 1)) / (2.0 * i + 3.0);
+    return f;
+}();
 
-// The angle whose sine is the cosine; the offset is chosen by mask, not by a branch.
-int64_t CosAngle(int64_t raw) {
-    const int64_t offset = FP::L_PI_OVER_2 ^ ((FP::L_PI_OVER_2 ^ kCosOffsetPositive) & -static_cast<int64_t>(raw > 0));
-    return WrapAdd(raw, offset);
+// The offsets that turn an angle into the one whose sine is its cosine, for
+// angles up to 0 and above 0; looked up, not branched on.
+constexpr int64_t kCosOffsets[2] = {FP::L_PI_OVER_2, -(FP::L_PI + FP::L_PI_OVER_2)};
+
+int64_t CosAngle(int64_t raw) { return WrapAdd(raw, kCosOffsets[raw > 0]); }
+
+// The sine by the nearest table entry (Sin) and by the entry at or below (FastSin);
+// inline, so that the cosines run them without a call.
+inline FP NearestSine(int64_t raw) {
+    const int64_t* table = SineTable();
+    const int64_t c2 = TurnAngle(raw);
+    const QuarterTurn& q = QuarterOf(c2);
+    return LookUpSine(table, q, detail::NearestSineIndex(static_cast<uint64_t>(c2 - q.start)));
+}
+
+inline FP LowerSine(int64_t raw) {
+    const int64_t* table = SineTable();
+    const int64_t c2 = TurnAngle(raw);
+    const QuarterTurn& q = QuarterOf(c2);
+    int64_t index = (c2 - q.start) >> 15;
+    if (index > FP::LUT_SIZE - 1) index = FP::LUT_SIZE - 1;
+    return LookUpSine(table, q, index);
 }
 
 }  // namespace
@@ -60,30 +95,13 @@ void FP::ThrowNegativeSqrt() { throw FPArgumentOutOfRange("Negative value passed
 const std::vector<int64_t>& FP::SinLut() { return Fix64LutData::SinLut(); }
 const std::vector<int64_t>& FP::TanLut() { return Fix64LutData::TanLut(); }
 
-FP FP::Sin(FP a) {
-    const auto& lut = Table(Fix64LutData::SinLut());
-    const QuarterAngle q = ReduceAngle(a._serializedValue);
-    const int64_t rawIndex = (FromRaw(q.cQuarter) * LutInterval)._serializedValue;
-    // Round(rawIndex) for its non-negative values, halves to the even integer, without branches.
-    const int32_t index = static_cast<int32_t>((rawIndex + 0x7FFFFFFF + ((rawIndex >> 32) & 1)) >> 32);
-    return LookUpSine(lut, q, index);
-}
+FP FP::Sin(FP a) { return NearestSine(a._serializedValue); }
 
-FP FP::FastSin(FP a) {
-    const auto& lut = Table(Fix64LutData::SinLut());
-    const QuarterAngle q = ReduceAngle(a._serializedValue);
-    uint32_t index = static_cast<uint32_t>(q.cQuarter >> 15);
-    if (index > static_cast<uint32_t>(LUT_SIZE - 1)) index = LUT_SIZE - 1;
-    return LookUpSine(lut, q, static_cast<int32_t>(index));
-}
+FP FP::FastSin(FP a) { return LowerSine(a._serializedValue); }
 
-FP FP::Cos(FP a) {
-    return Sin(FromRaw(CosAngle(a._serializedValue)));
-}
+FP FP::Cos(FP a) { return NearestSine(CosAngle(a._serializedValue)); }
 
-FP FP::FastCos(FP a) {
-    return FastSin(FromRaw(CosAngle(a._serializedValue)));
-}
+FP FP::FastCos(FP a) { return LowerSine(CosAngle(a._serializedValue)); }
 
 FP FP::Tan(FP a) {
     const auto& lut = Table(Fix64LutData::TanLut());
@@ -127,8 +145,16 @@ FP FP::Atan(FP z) {
     const FP zSq12 = zSqPlusOne * FP(2);
     FP dividend = zSq2;
     FP divisor = zSqPlusOne * FP(3);
+    // The series' ratios dividend / divisor, i.e. 2(i+1)·z² / ((2i+3)(z² + 1)), are guessed in double
+    // precision from one division and settled exactly (SettleSeriesQuotient), instead of 28 long divisions.
+    const double base = static_cast<double>(zSq._serializedValue) * 4294967296.0 /
+                        static_cast<double>(zSqPlusOne._serializedValue);
     for (int i = 0; i < 28; ++i) {
-        term = term * (dividend / divisor);
+        const uint64_t q = detail::SettleSeriesQuotient(static_cast<uint64_t>(dividend._serializedValue),
+                                                        static_cast<uint64_t>(divisor._serializedValue),
+                                                        base * kAtanSeriesFactors[i]);
+        // term ≤ 1 and q < 1/2 (raw 2^32 and 2^31): the product fits 64 bits, so this is term * q exactly.
+        term = FromRaw(static_cast<int64_t>((static_cast<uint64_t>(term._serializedValue) * q) >> 32));
         result = result + term;
         if (term._serializedValue == 0) break;
         dividend = dividend + zSq2;

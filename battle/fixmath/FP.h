@@ -208,6 +208,42 @@ constexpr int64_t SqrtRaw(int64_t raw) {
 #endif
 }
 
+// n·2^32/d rounded half up, as DivRaw(n, d) gives it for 0 ≤ n < d < 2^40, settled from a guess
+// of the quotient. The remainder is exact in wrapping 64-bit arithmetic and alone decides the
+// result, so every guess within 2^22 of the quotient gives the same bits; a guess within one unit
+// (a double-precision estimate) takes at most one correction step.
+constexpr uint64_t SettleSeriesQuotient(uint64_t n, uint64_t d, double guess) {
+    // Quotients stay below 2^32: the signed conversion is exact and cheaper.
+    uint64_t q = static_cast<uint64_t>(static_cast<int64_t>(guess));
+    int64_t r = static_cast<int64_t>((n << 32) - q * d);
+    while (r < 0) {
+        --q;
+        r += static_cast<int64_t>(d);
+    }
+    while (r >= static_cast<int64_t>(d)) {
+        ++q;
+        r -= static_cast<int64_t>(d);
+    }
+    if (static_cast<uint64_t>(r) >= d - static_cast<uint64_t>(r)) ++q;
+    return q;
+}
+
+// The entry of the sine table nearest to an angle c in [0, π/2) (raw), i.e.
+// Round(FromRaw(c) * LutInterval): the product truncated to 32 fraction bits, then
+// rounded with halves to even. No angle of the quarter makes that an exact half
+// (the property test checks every step of the table), so the rounding is the top
+// bit of the exact product's low word.
+constexpr int64_t kLutIntervalRaw = 0x1FFFF19349798LL;
+constexpr int64_t NearestSineIndex(uint64_t c) {
+#ifdef BATTLE_FIXMATH_INT128
+    const unsigned __int128 x = static_cast<unsigned __int128>(c) * static_cast<uint64_t>(kLutIntervalRaw);
+    return static_cast<int64_t>(static_cast<uint64_t>(x >> 64) + (static_cast<uint64_t>(x) >> 63));
+#else
+    const int64_t rawIndex = MulPortable(static_cast<int64_t>(c), kLutIntervalRaw);
+    return (rawIndex + 0x7FFFFFFF + ((rawIndex >> 32) & 1)) >> 32;
+#endif
+}
+
 }  // namespace detail
 
 struct FP {
@@ -392,6 +428,7 @@ inline constexpr FP FP::Log2Min = FP::FromRaw(FP::L_LOG2MIN);
 inline constexpr FP FP::Ln2 = FP::FromRaw(FP::L_LN2);
 
 static_assert(sizeof(FP) == 8 && std::is_trivially_copyable_v<FP>);
+static_assert(FP::LutInterval.RawValue() == detail::kLutIntervalRaw);
 
 }  // namespace BattleCore
 

@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cinttypes>
 #include <cstdio>
 
@@ -147,6 +148,157 @@ TEST(FPProperty, MulDivSqrtMatchExactArithmeticBitForBit) {
     }
     EXPECT_EQ(mismatches, 0);
     EXPECT_EQ(hash.h, kPinnedArithmeticHash) << "hash 0x" << std::hex << hash.h;
+}
+
+// The arctangent series with one long division per ratio, as the fast series replaces it.
+FP AtanByDivisions(FP z) {
+    if (z == FP::Zero) return FP::Zero;
+    const bool neg = z < FP::Zero;
+    if (neg) z = -z;
+    const bool invert = z > FP::One;
+    if (invert) z = FP::One / z;
+    FP result = FP::One;
+    FP term = FP::One;
+    const FP zSq = z * z;
+    const FP zSq2 = zSq * FP(2);
+    const FP zSqPlusOne = zSq + FP::One;
+    const FP zSq12 = zSqPlusOne * FP(2);
+    FP dividend = zSq2;
+    FP divisor = zSqPlusOne * FP(3);
+    for (int i = 0; i < 28; ++i) {
+        term = term * (dividend / divisor);
+        result = result + term;
+        if (term == FP::Zero) break;
+        dividend = dividend + zSq2;
+        divisor = divisor + zSq12;
+    }
+    result = (result * z) / zSqPlusOne;
+    if (invert) result = FP::PiOver2 - result;
+    return neg ? -result : result;
+}
+
+TEST(FPProperty, SeriesQuotientMatchesDivisionForEveryGuessNearIt) {
+    SplitMix64 rng{31337};
+    auto check = [](uint64_t n, uint64_t d) {
+        const int64_t want = ExactDiv(static_cast<int64_t>(n), static_cast<int64_t>(d));
+        const double estimate = static_cast<double>(n) * 4294967296.0 / static_cast<double>(d);
+        for (double offset : {0.0, -1.0, 1.0, -0.5, 0.5, -3.0, 7.0}) {
+            const double guess = estimate + offset < 0 ? 0 : estimate + offset;
+            ASSERT_EQ(detail::SettleSeriesQuotient(n, d, guess), static_cast<uint64_t>(want))
+                << n << " / " << d << " guess " << guess;
+        }
+    };
+    for (int i = 0; i < 200000; ++i) {
+        const uint64_t d = 1 + rng.Next() % ((uint64_t{1} << (1 + rng.Next() % 40)) - 1);
+        check(rng.Next() % d, d);
+        // Quotients of exactly m + 1/2: d = 2^33·j, n = (2m + 1)·j.
+        const uint64_t j = 1 + rng.Next() % 127;
+        check((2 * (rng.Next() % (uint64_t{1} << 32)) + 1) * j, (uint64_t{1} << 33) * j);
+    }
+    const uint64_t maxD = (uint64_t{1} << 40) - 1;
+    for (uint64_t d : {uint64_t{1}, uint64_t{2}, uint64_t{3}, uint64_t{1} << 32, (uint64_t{1} << 32) + 1, maxD}) {
+        for (uint64_t n : {uint64_t{0}, uint64_t{1}, d / 2, d - 1}) {
+            if (n < d) check(n, d);
+        }
+    }
+}
+
+// Every arctangent passes through the series with z in [0, 1]; the sweep covers that range with a
+// fine stride, random points of every magnitude, and the neighbourhood of 0 and 1, and the inverse
+// functions built on it.
+TEST(FPProperty, ArctangentSeriesMatchesTheLongDivisionForm) {
+    int mismatches = 0;
+    auto check = [&](int64_t raw) {
+        const FP z = FP::FromRaw(raw);
+        const FP got = FP::Atan(z), want = AtanByDivisions(z);
+        if (got != want && ++mismatches <= 10) {
+            ADD_FAILURE() << "Atan(" << raw << ") = " << got.RawValue() << ", by divisions " << want.RawValue();
+        }
+    };
+    for (int64_t raw = 0; raw <= FP::L_ONE; raw += 40009) check(raw);
+    for (int64_t raw = 0; raw < 5000; ++raw) {
+        check(raw);
+        check(FP::L_ONE - raw);
+        check(FP::L_ONE + raw);
+        check(-raw);
+    }
+    SplitMix64 rng{4242};
+    for (int i = 0; i < 100000; ++i) check(rng.Operand());
+    for (int64_t raw : {INT64_MAX, INT64_MIN, INT64_MIN + 1, INT64_MAX - 1}) check(raw);
+    for (int i = 0; i < 20000; ++i) {
+        const FP x = FP::FromRaw(static_cast<int64_t>(rng.Next() % (uint64_t{1} << 33)) - FP::L_ONE);
+        FP want = FP::PiOver2;
+        if (x != FP::Zero) {
+            want = AtanByDivisions(FP::Sqrt(FP::One - x * x) / x);
+            if (x < FP::Zero) want = want + FP::Pi;
+        }
+        EXPECT_EQ(FP::Acos(x), want) << x.RawValue();
+    }
+    EXPECT_EQ(mismatches, 0);
+}
+
+// The sine's fold and lookup one step at a time, as the branch-free forms replace them.
+FP SineStepByStep(FP a, bool fast) {
+    const std::vector<int64_t>& lut = FP::SinLut();
+    int64_t c2 = a.RawValue() % FP::L_PI_TIMES_2;
+    if (a.RawValue() < 0) c2 += FP::L_PI_TIMES_2;
+    const bool flipVertical = c2 >= FP::L_PI;
+    int64_t cPi = c2;
+    while (cPi >= FP::L_PI) cPi -= FP::L_PI;
+    const bool flipHorizontal = cPi >= FP::L_PI_OVER_2;
+    const int64_t cQuarter = flipHorizontal ? cPi - FP::L_PI_OVER_2 : cPi;
+    int64_t index = 0;
+    if (fast) {
+        index = std::min<int64_t>(cQuarter >> 15, FP::LUT_SIZE - 1);
+    } else {
+        index = FP::Round(FP::FromRaw(cQuarter) * FP::LutInterval).AsLong();
+    }
+    if (flipHorizontal) index = FP::LUT_SIZE - 1 - index;
+    const int64_t v = lut[static_cast<size_t>(index)];
+    return FP::FromRaw(flipVertical ? -v : v);
+}
+
+// Round(c · LutInterval) rounds an exact half nowhere in the quarter turn, so the
+// nearest index is the rounded exact product. Checked at the first angle past
+// every half-way point between entries (the only angle that could be a half).
+TEST(FPProperty, NearestSineIndexMatchesRoundingAtEveryStep) {
+    const unsigned __int128 interval = static_cast<uint64_t>(FP::LutInterval.RawValue());
+    for (int64_t j = 0; j < FP::LUT_SIZE; ++j) {
+        const unsigned __int128 half = (static_cast<unsigned __int128>(j) << 64) + (static_cast<unsigned __int128>(1) << 63);
+        const int64_t c = static_cast<int64_t>((half + interval - 1) / interval);
+        if (c >= FP::L_PI_OVER_2) break;
+        for (int64_t at : {c - 1, c, c + 1}) {
+            const FP rawIndex = FP::FromRaw(at) * FP::LutInterval;
+            ASSERT_NE(rawIndex.RawValue() & 0xFFFFFFFFLL, 0x80000000LL) << at;
+            ASSERT_EQ(detail::NearestSineIndex(static_cast<uint64_t>(at)), FP::Round(rawIndex).AsLong()) << at;
+        }
+    }
+    EXPECT_EQ(detail::NearestSineIndex(0), 0);
+    EXPECT_EQ(detail::NearestSineIndex(FP::L_PI_OVER_2 - 1), FP::LUT_SIZE - 1);
+}
+
+TEST(FPProperty, SineAndCosineMatchTheStepByStepFold) {
+    Testing::LoadGeneratedTables();
+    int mismatches = 0;
+    auto check = [&](int64_t raw) {
+        const FP a = FP::FromRaw(raw);
+        const bool sinOk = FP::Sin(a) == SineStepByStep(a, false) && FP::FastSin(a) == SineStepByStep(a, true);
+        const FP c = FP::FromRaw(WrapAdd(raw, raw > 0 ? -(FP::L_PI + FP::L_PI_OVER_2) : FP::L_PI_OVER_2));
+        const bool cosOk = FP::Cos(a) == SineStepByStep(c, false) && FP::FastCos(a) == SineStepByStep(c, true);
+        if (!(sinOk && cosOk) && ++mismatches <= 10) ADD_FAILURE() << "angle " << raw;
+    };
+    // Both sides of every quarter and turn boundary, for several turns either way.
+    for (int64_t turn = -3; turn <= 3; ++turn) {
+        for (int64_t quarter = 0; quarter <= 4; ++quarter) {
+            const int64_t at = turn * FP::L_PI_TIMES_2 + quarter * FP::L_PI_OVER_2;
+            for (int64_t d = -3; d <= 3; ++d) check(at + d);
+        }
+    }
+    for (int64_t raw = -2 * FP::L_PI_TIMES_2; raw <= 2 * FP::L_PI_TIMES_2; raw += 77773) check(raw);
+    SplitMix64 rng{2718};
+    for (int i = 0; i < 200000; ++i) check(rng.Operand());
+    for (int64_t raw : {INT64_MAX, INT64_MIN, INT64_MIN + 1, INT64_MAX - 1}) check(raw);
+    EXPECT_EQ(mismatches, 0);
 }
 
 // The table-driven and composite operations over seeded operands, hashed and

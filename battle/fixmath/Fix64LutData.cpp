@@ -52,7 +52,9 @@ bool Fix64LutData::LoadLutData(std::span<const uint8_t> data, std::vector<int64_
 }
 
 bool Fix64LutData::LoadLut(std::span<const uint8_t> data, std::string* error) {
-    return LoadLutData(data, s_sinLut, s_tanLut, error);
+    const bool loaded = LoadLutData(data, s_sinLut, s_tanLut, error);
+    s_sinTable = s_sinLut.size() == static_cast<size_t>(FP::LUT_SIZE) ? s_sinLut.data() : nullptr;
+    return loaded;
 }
 
 bool Fix64LutData::LoadBigLut(std::span<const uint8_t> data, std::string* error) {

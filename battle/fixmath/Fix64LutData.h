@@ -38,12 +38,15 @@ public:
                                   std::string* error = nullptr);
 
     static const std::vector<int64_t>& SinLut() { return s_sinLut; }
+    // The sine entries when the table holds the LUT_SIZE entries the sine indexes, else null.
+    static const int64_t* SinTable() { return s_sinTable; }
     static const std::vector<int64_t>& TanLut() { return s_tanLut; }
     static const std::vector<int64_t>& BigSinLut() { return s_bigSinLut; }
     static const std::vector<int64_t>& BigTanLut() { return s_bigTanLut; }
 
 private:
     static inline std::vector<int64_t> s_sinLut;
+    static inline const int64_t* s_sinTable = nullptr;
     static inline std::vector<int64_t> s_tanLut;
     static inline std::vector<int64_t> s_bigSinLut;
     static inline std::vector<int64_t> s_bigTanLut;

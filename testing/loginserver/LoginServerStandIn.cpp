@@ -1,30 +1,14 @@
 #include "testing/loginserver/LoginServerStandIn.h"
-#include "testing/LoopbackListener.h"
 
 #include <fstream>
-#include <utility>
 #include <sstream>
-
-#include <boost/asio.hpp>
-#include <boost/beast/core.hpp>
-#include <boost/beast/http.hpp>
+#include <utility>
 
 #include <nlohmann/json.hpp>
 
 namespace StandIn {
 
-namespace asio = boost::asio;
-namespace beast = boost::beast;
-namespace http = beast::http;
-using tcp = asio::ip::tcp;
 using json = nlohmann::json;
-
-struct LoginServerStandIn::Io {
-    asio::io_context context;
-    std::optional<tcp::acceptor> acceptor;
-    std::mutex socketsMutex;
-    std::set<tcp::socket*> sockets;
-};
 
 namespace {
 
@@ -71,7 +55,7 @@ std::vector<std::pair<std::string, std::string>> LoginServerStandIn::ParseQuery(
     return out;
 }
 
-LoginServerStandIn::LoginServerStandIn() : m_io(std::make_unique<Io>()) {}
+LoginServerStandIn::LoginServerStandIn() : LoopbackHttpServer("", "application/json") {}
 
 LoginServerStandIn::~LoginServerStandIn() { Stop(); }
 
@@ -98,12 +82,12 @@ void LoginServerStandIn::SetGamePort(uint16_t port) {
 
 void LoginServerStandIn::ScriptBody(const std::string& path, std::string body) {
     std::lock_guard lock(m_mutex);
-    m_scripts[path] = Reply{200, std::move(body)};
+    m_scripts[path] = HttpReply{200, std::move(body)};
 }
 
 void LoginServerStandIn::ScriptStatus(const std::string& path, int status) {
     std::lock_guard lock(m_mutex);
-    m_scripts[path] = Reply{status, ""};
+    m_scripts[path] = HttpReply{status, ""};
 }
 
 void LoginServerStandIn::ClearScripts() {
@@ -157,7 +141,7 @@ std::string LoginServerStandIn::AnswerDir(const std::vector<std::pair<std::strin
     return out.dump();
 }
 
-LoginServerStandIn::Reply LoginServerStandIn::Answer(const std::string& target) {
+LoginServerStandIn::HttpReply LoginServerStandIn::Handle(const std::string& target) {
     const size_t q = target.find('?');
     const std::string path = target.substr(0, q);
     const auto params = ParseQuery(q == std::string::npos ? "" : target.substr(q + 1));
@@ -171,67 +155,6 @@ LoginServerStandIn::Reply LoginServerStandIn::Answer(const std::string& target) 
     if (path == "/agreement") return {200, data.value("agreement", json::object()).dump()};
     if (path == "/stopreason") return {200, json{{"stop_reason", data.value("stop_reason", "")}}.dump()};
     return {404, ""};
-}
-
-bool LoginServerStandIn::Start(uint16_t port) {
-    const uint16_t bound = ListenOnLoopback(m_io->context, port, m_io->acceptor);
-    if (bound == 0) return false;
-    m_port = bound;
-    m_stopping = false;
-    m_acceptor = std::thread([this] { AcceptLoop(); });
-    return true;
-}
-
-void LoginServerStandIn::Stop() {
-    if (!m_acceptor.joinable()) return;
-    m_stopping = true;
-    boost::system::error_code ec;
-    WakeAccept(m_io->context, m_port);
-    m_acceptor.join();
-    {
-        std::lock_guard lock(m_io->socketsMutex);
-        for (tcp::socket* s : m_io->sockets) s->shutdown(tcp::socket::shutdown_both, ec);
-    }
-    for (std::thread& t : m_connections) t.join();
-    m_connections.clear();
-    m_io->acceptor.reset();
-}
-
-void LoginServerStandIn::AcceptLoop() {
-    while (!m_stopping) {
-        auto socket = std::make_shared<tcp::socket>(m_io->context);
-        boost::system::error_code ec;
-        m_io->acceptor->accept(*socket, ec);
-        if (ec || m_stopping) break;
-        m_connections.emplace_back([this, socket] { Serve(socket); });
-    }
-}
-
-void LoginServerStandIn::Serve(std::shared_ptr<void> raw) {
-    auto socket = std::static_pointer_cast<tcp::socket>(raw);
-    {
-        std::lock_guard lock(m_io->socketsMutex);
-        m_io->sockets.insert(socket.get());
-    }
-    beast::flat_buffer buffer;
-    while (!m_stopping) {
-        http::request<http::string_body> request;
-        boost::system::error_code ec;
-        http::read(*socket, buffer, request, ec);
-        if (ec) break;
-        Reply reply = Answer(std::string(request.target()));
-        http::response<http::string_body> response{static_cast<http::status>(reply.status), request.version()};
-        response.set(http::field::content_type, "application/json");
-        response.keep_alive(request.keep_alive());
-        response.body() = std::move(reply.body);
-        response.prepare_payload();
-        http::write(*socket, response, ec);
-        if (ec || !response.keep_alive()) break;
-    }
-    boost::system::error_code ec;
-    socket->shutdown(tcp::socket::shutdown_both, ec);
-    std::lock_guard lock(m_io->socketsMutex);
-    m_io->sockets.erase(socket.get());
 }
 
 }  // namespace StandIn

@@ -1,27 +1,10 @@
 #include "testing/updateserver/UpdateServerStandIn.h"
-#include "testing/LoopbackListener.h"
 
 #include <utility>
-
-#include <boost/asio.hpp>
-#include <boost/beast/core.hpp>
-#include <boost/beast/http.hpp>
 
 #include <nlohmann/json.hpp>
 
 namespace StandIn {
-
-namespace asio = boost::asio;
-namespace beast = boost::beast;
-namespace http = beast::http;
-using tcp = asio::ip::tcp;
-
-struct UpdateServerStandIn::Io {
-    asio::io_context context;
-    std::optional<tcp::acceptor> acceptor;
-    std::mutex socketsMutex;
-    std::set<tcp::socket*> sockets;
-};
 
 namespace {
 
@@ -40,86 +23,31 @@ std::string QueryValue(const std::string& query, const std::string& key) {
 
 }  // namespace
 
-UpdateServerStandIn::UpdateServerStandIn() : m_io(std::make_unique<Io>()) {}
+UpdateServerStandIn::UpdateServerStandIn() : LoopbackHttpServer("update-stand-in", "application/octet-stream") {}
 
 UpdateServerStandIn::~UpdateServerStandIn() { Stop(); }
-
-std::string UpdateServerStandIn::baseUrl() const { return "http://127.0.0.1:" + std::to_string(m_port); }
 
 std::string UpdateServerStandIn::assetUrl() const {
     std::lock_guard lock(m_mutex);
     return baseUrl() + "/assets/" + m_version;
 }
 
-bool UpdateServerStandIn::Start(uint16_t port) {
-    const uint16_t bound = ListenOnLoopback(m_io->context, port, m_io->acceptor);
-    if (bound == 0) return false;
-    m_port = bound;
-    m_stopping = false;
-    m_acceptor = std::thread([this] { AcceptLoop(); });
-    return true;
+UpdateServerStandIn::HttpReply UpdateServerStandIn::Handle(const std::string& target) {
+    Reply reply = Answer(target);
+    if (!reply.stall) return {reply.status, std::move(reply.body)};
+    // Held without a byte until the faults are cleared or the server stops, then dropped.
+    std::unique_lock lock(m_mutex);
+    const uint64_t generation = m_faultGeneration;
+    ++m_stalled;
+    m_released.wait(lock, [&] { return Stopping() || m_faultGeneration != generation; });
+    --m_stalled;
+    return {0, "", true};
 }
 
-void UpdateServerStandIn::Stop() {
-    if (!m_acceptor.joinable()) return;
-    m_stopping = true;
-    boost::system::error_code ec;
-    WakeAccept(m_io->context, m_port);
-    m_acceptor.join();
-    {
-        std::lock_guard lock(m_io->socketsMutex);
-        for (tcp::socket* s : m_io->sockets) s->shutdown(tcp::socket::shutdown_both, ec);
-    }
+void UpdateServerStandIn::OnStopping() {
+    // Under the lock, so that a stall between its check and its wait cannot miss the wake-up.
+    { std::lock_guard lock(m_mutex); }
     m_released.notify_all();
-    for (std::thread& t : m_connections) t.join();
-    m_connections.clear();
-    m_io->acceptor.reset();
-}
-
-void UpdateServerStandIn::AcceptLoop() {
-    while (!m_stopping) {
-        auto socket = std::make_shared<tcp::socket>(m_io->context);
-        boost::system::error_code ec;
-        m_io->acceptor->accept(*socket, ec);
-        if (ec || m_stopping) break;
-        m_connections.emplace_back([this, socket] { Serve(socket); });
-    }
-}
-
-void UpdateServerStandIn::Serve(std::shared_ptr<void> raw) {
-    auto socket = std::static_pointer_cast<tcp::socket>(raw);
-    {
-        std::lock_guard lock(m_io->socketsMutex);
-        m_io->sockets.insert(socket.get());
-    }
-    beast::flat_buffer buffer;
-    while (!m_stopping) {
-        http::request<http::string_body> request;
-        boost::system::error_code ec;
-        http::read(*socket, buffer, request, ec);
-        if (ec) break;
-        Reply reply = Answer(std::string(request.target()));
-        if (reply.stall) {
-            std::unique_lock lock(m_mutex);
-            uint64_t generation = m_faultGeneration;
-            ++m_stalled;
-            m_released.wait(lock, [&] { return m_stopping || m_faultGeneration != generation; });
-            --m_stalled;
-            break;
-        }
-        http::response<http::string_body> response{static_cast<http::status>(reply.status), request.version()};
-        response.set(http::field::server, "update-stand-in");
-        response.set(http::field::content_type, "application/octet-stream");
-        response.keep_alive(request.keep_alive());
-        response.body() = std::move(reply.body);
-        response.prepare_payload();
-        http::write(*socket, response, ec);
-        if (ec || !response.keep_alive()) break;
-    }
-    boost::system::error_code ec;
-    socket->shutdown(tcp::socket::shutdown_both, ec);
-    std::lock_guard lock(m_io->socketsMutex);
-    m_io->sockets.erase(socket.get());
 }
 
 bool UpdateServerStandIn::SetAssets(const Tools::FileMap& assets, std::string version, std::string appVersion) {

@@ -3,23 +3,22 @@
 #include <atomic>
 #include <condition_variable>
 #include <cstdint>
-#include <map>
-#include <memory>
 #include <mutex>
 #include <optional>
-#include <set>
 #include <string>
-#include <thread>
+#include <utility>
 #include <vector>
 
+#include "testing/LoopbackHttpServer.h"
 #include "tools/updatesite/UpdateSite.h"
 
 namespace StandIn {
 
 // A stand-in update server: Boost.Beast HTTP on loopback, on its own threads. It answers the version
 // check ("/version?..."), serves one asset version under "/assets/<version>/" (the lists and a 7z
-// archive per asset, built by the update-site tool) and injects faults on chosen paths.
-class UpdateServerStandIn {
+// archive per asset, built by the update-site tool) and injects faults on chosen paths. Listens
+// through LoopbackHttpServer (Start, Stop, port).
+class UpdateServerStandIn : public LoopbackHttpServer {
 public:
     enum class Fault {
         NotFound,   // the path answers 404
@@ -30,14 +29,9 @@ public:
     };
 
     UpdateServerStandIn();
-    ~UpdateServerStandIn();
-    UpdateServerStandIn(const UpdateServerStandIn&) = delete;
+    ~UpdateServerStandIn() override;
 
-    // Listens on 127.0.0.1 (port 0: any free port); false when it cannot.
-    bool Start(uint16_t port = 0);
-    void Stop();
-    uint16_t port() const { return m_port; }
-    std::string baseUrl() const;
+    std::string baseUrl() const { return BaseUrl(); }
     std::string versionUrl() const { return baseUrl() + "/version"; }
     std::string assetUrl() const;
 
@@ -64,8 +58,8 @@ private:
     };
     void Rebuild();
     Reply Answer(const std::string& target);
-    void AcceptLoop();
-    void Serve(std::shared_ptr<void> socket);
+    HttpReply Handle(const std::string& target) override;
+    void OnStopping() override;
 
     mutable std::mutex m_mutex;
     std::condition_variable m_released;
@@ -77,13 +71,6 @@ private:
     std::vector<std::string> m_requests;
     std::atomic<int> m_stalled{0};
     uint64_t m_faultGeneration = 0;
-
-    struct Io;
-    std::unique_ptr<Io> m_io;
-    std::thread m_acceptor;
-    std::vector<std::thread> m_connections;
-    std::atomic<bool> m_stopping{false};
-    uint16_t m_port = 0;
 };
 
 }  // namespace StandIn

@@ -1,0 +1,98 @@
+#include "testing/LoopbackHttpServer.h"
+
+#include <mutex>
+#include <optional>
+#include <set>
+#include <utility>
+
+#include <boost/asio.hpp>
+#include <boost/beast/core.hpp>
+#include <boost/beast/http.hpp>
+
+#include "testing/LoopbackListener.h"
+
+namespace StandIn {
+
+namespace asio = boost::asio;
+namespace beast = boost::beast;
+namespace http = beast::http;
+using tcp = asio::ip::tcp;
+
+struct LoopbackHttpServer::Io {
+    asio::io_context context;
+    std::optional<tcp::acceptor> acceptor;
+    std::mutex socketsMutex;
+    std::set<tcp::socket*> sockets;
+};
+
+LoopbackHttpServer::LoopbackHttpServer(std::string serverName, std::string contentType)
+    : m_io(std::make_unique<Io>()), m_serverName(std::move(serverName)), m_contentType(std::move(contentType)) {}
+
+LoopbackHttpServer::~LoopbackHttpServer() { Stop(); }
+
+bool LoopbackHttpServer::Start(uint16_t port) {
+    if (m_acceptor.joinable()) return false;
+    const uint16_t bound = ListenOnLoopback(m_io->context, port, m_io->acceptor);
+    if (bound == 0) return false;
+    m_port = bound;
+    m_stopping = false;
+    m_acceptor = std::thread([this] { AcceptLoop(); });
+    return true;
+}
+
+void LoopbackHttpServer::Stop() {
+    if (!m_acceptor.joinable()) return;
+    m_stopping = true;
+    WakeAccept(m_io->context, m_port);
+    m_acceptor.join();
+    {
+        boost::system::error_code ec;
+        std::lock_guard lock(m_io->socketsMutex);
+        for (tcp::socket* s : m_io->sockets) s->shutdown(tcp::socket::shutdown_both, ec);
+    }
+    OnStopping();
+    for (std::thread& t : m_connections) t.join();
+    m_connections.clear();
+    m_io->acceptor.reset();
+}
+
+void LoopbackHttpServer::AcceptLoop() {
+    while (!m_stopping) {
+        auto socket = std::make_shared<tcp::socket>(m_io->context);
+        boost::system::error_code ec;
+        m_io->acceptor->accept(*socket, ec);
+        if (ec || m_stopping) break;
+        m_connections.emplace_back([this, socket] { Serve(socket); });
+    }
+}
+
+void LoopbackHttpServer::Serve(std::shared_ptr<void> raw) {
+    auto socket = std::static_pointer_cast<tcp::socket>(raw);
+    {
+        std::lock_guard lock(m_io->socketsMutex);
+        m_io->sockets.insert(socket.get());
+    }
+    beast::flat_buffer buffer;
+    while (!m_stopping) {
+        http::request<http::string_body> request;
+        boost::system::error_code ec;
+        http::read(*socket, buffer, request, ec);
+        if (ec) break;
+        HttpReply reply = Handle(std::string(request.target()));
+        if (reply.dropConnection) break;
+        http::response<http::string_body> response{static_cast<http::status>(reply.status), request.version()};
+        if (!m_serverName.empty()) response.set(http::field::server, m_serverName);
+        response.set(http::field::content_type, m_contentType);
+        response.keep_alive(request.keep_alive());
+        response.body() = std::move(reply.body);
+        response.prepare_payload();
+        http::write(*socket, response, ec);
+        if (ec || !response.keep_alive()) break;
+    }
+    boost::system::error_code ec;
+    socket->shutdown(tcp::socket::shutdown_both, ec);
+    std::lock_guard lock(m_io->socketsMutex);
+    m_io->sockets.erase(socket.get());
+}
+
+}  // namespace StandIn

@@ -1,0 +1,58 @@
+#pragma once
+
+#include <atomic>
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <thread>
+#include <vector>
+
+namespace StandIn {
+
+// The accept and connection loops of the stand-in HTTP servers: a listener on 127.0.0.1 with its own
+// thread, one thread per connection reading requests (Boost.Beast) and writing the derived server's
+// answers, keep-alive honoured. Stop shuts every connection and joins every thread. A derived server
+// must call Stop in its own destructor, since the connection threads call into it.
+class LoopbackHttpServer {
+public:
+    LoopbackHttpServer(const LoopbackHttpServer&) = delete;
+    LoopbackHttpServer& operator=(const LoopbackHttpServer&) = delete;
+
+    // Listens on 127.0.0.1 (port 0: any free port); false when it cannot.
+    bool Start(uint16_t port = 0);
+    void Stop();
+    uint16_t port() const { return m_port; }
+    std::string BaseUrl() const { return "http://127.0.0.1:" + std::to_string(m_port); }
+
+protected:
+    struct HttpReply {
+        int status = 200;
+        std::string body;
+        bool dropConnection = false;  // closes the connection without an answer
+    };
+
+    // serverName: the Server header (none when empty); contentType: that of every answer.
+    LoopbackHttpServer(std::string serverName, std::string contentType);
+    virtual ~LoopbackHttpServer();
+
+    // The answer to a request target (path and query), on the connection's thread.
+    virtual HttpReply Handle(const std::string& target) = 0;
+    // Called once Stop has begun and every connection is shut, before the connection threads are
+    // joined: wakes answers that are waiting.
+    virtual void OnStopping() {}
+    bool Stopping() const { return m_stopping; }
+
+private:
+    void AcceptLoop();
+    void Serve(std::shared_ptr<void> socket);
+
+    struct Io;
+    std::unique_ptr<Io> m_io;
+    std::string m_serverName, m_contentType;
+    std::thread m_acceptor;
+    std::vector<std::thread> m_connections;
+    std::atomic<bool> m_stopping{false};
+    uint16_t m_port = 0;
+};
+
+}  // namespace StandIn
