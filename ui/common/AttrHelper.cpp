@@ -3,100 +3,131 @@
 #include <array>
 #include <cmath>
 
-#include "battle/actor/ActorAttrData.h"
-#include "config/mgr/AttrDataConfigMgr.h"
-#include "config/mgr/ParamConfigMgr.h"
-#include "config/schema/ResCommon.h"
+#include "config/schema/Param.h"
 #include "core/util/StringFormat.h"
 #include "core/util/WukMath.h"
+#include "ui/common/CommonUiHooks.h"
+#include "ui/framework/kit/UISpriteHelper.h"
 
 namespace KyvGame {
 
 namespace {
-constexpr int32_t kInitialCritAtkRatioParam = 228;
 
-float ParamCritBase() { return ParamConfigMgr::Instance().GetFloatParam(kInitialCritAtkRatioParam); }
+using BattleCore::ActorAttrAddType;
+using BattleCore::ActorAttrDataType;
+using BattleCore::ActorAttrImpactData;
+
+const std::array<const char*, AttrHelper::kIconListSize>& IconList() {
+    static const std::array<const char*, AttrHelper::kIconListSize> list = [] {
+        std::array<const char*, AttrHelper::kIconListSize> l{};
+        l.fill("");
+        l[1] = "yx_icon_gongji";
+        l[2] = "yx_icon_shengming";
+        l[3] = "yx_icon_fangyu";
+        l[4] = "common_sx_guang";
+        l[5] = "yx_icon_gongjisd";
+        l[7] = "common_yxsx_mzl";
+        l[8] = "common_yxsx_sb";
+        l[12] = "yx_icon_baojilv";
+        l[13] = "common_yxsx_bs";
+        return l;
+    }();
+    return list;
+}
+
+const ResDef::AttrDataConfig* AttrConfig(int32_t type) {
+    return CommonUiHooks::attrConfig ? CommonUiHooks::attrConfig(type) : nullptr;
+}
+
 }  // namespace
 
-std::string AttrHelper::FormatAttrVal(int32_t dataType, float value, int32_t addType, bool showPercent, bool isPureCfg,
-                                      float initialCritAtkRatio) {
-    if (addType == kAbsoluteVal && !showPercent) return StringFormat::Format("{0:0.#}", std::floor(value));
-    if (dataType == kCritAtkMulti && !isPureCfg) value += initialCritAtkRatio + 1;
-    float shown = WukMath::NormalizeFloat(value * 100);
-    return StringFormat::Format("{0}%", StringFormat::Format("{0:0.#}", shown));
+std::optional<std::string> AttrHelper::GetAttrValString(int32_t dataType, float value, int32_t addType,
+                                                        bool isPureCfg) {
+    const ResDef::AttrDataConfig* cfg = AttrConfig(dataType);
+    if (!cfg) return std::nullopt;
+    if (addType == static_cast<int32_t>(ActorAttrAddType::ABSOLUTE_VAL) && cfg->IsShowPercent != 1) {
+        return StringFormat::Format("{0:0.#}", std::floor(value));
+    }
+    if (dataType == static_cast<int32_t>(ActorAttrDataType::CritAtkMulti) && !isPureCfg) {
+        float initial = CommonUiHooks::floatParam
+                            ? CommonUiHooks::floatParam(static_cast<int32_t>(ResDef::FuncIdDef::InitialCritAtkRatio))
+                            : 0.0f;
+        value += initial + 1.0f;
+    }
+    float percent = WukMath::NormalizeFloat(value * 100.0f);
+    return StringFormat::Format("{0}%", StringFormat::Format("{0:0.#}", percent));
 }
 
-std::optional<std::string> AttrHelper::GetAttrValString(int32_t dataType, float value, int32_t addType, bool isPureCfg) {
-    const ResDef::AttrDataConfig* cfg = AttrDataConfigMgr::Instance().GetAttrDataConfigByAttrID(dataType);
-    if (cfg == nullptr) return std::nullopt;
-    bool percent = cfg->IsShowPercent == 1;
-    float base = dataType == kCritAtkMulti && !isPureCfg ? ParamCritBase() : 0;
-    return FormatAttrVal(dataType, value, addType, percent, isPureCfg, base);
-}
-
-std::string AttrHelper::GetAttrValString(const BattleCore::ActorAttrImpactData* data, bool isPureCfg) {
-    if (data == nullptr) return {};
+std::string AttrHelper::GetAttrValString(const ActorAttrImpactData* data, bool isPureCfg) {
+    if (!data) return std::string();
     return GetAttrValString(static_cast<int32_t>(data->m_dataType), data->m_value.AsFloat(),
                             static_cast<int32_t>(data->m_addType), isPureCfg)
         .value_or(std::string());
 }
 
-std::optional<AttrDisplayInfo> AttrHelper::GetAttrDisplayInfo(int32_t dataType, float value, int32_t addType,
-                                                              bool isPureCfg) {
-    const ResDef::AttrDataConfig* cfg = AttrDataConfigMgr::Instance().GetAttrDataConfigByAttrID(dataType);
-    if (cfg == nullptr) return std::nullopt;
-    return AttrDisplayInfo{std::string(cfg->Icon), std::string(cfg->AttrName),
-                           GetAttrValString(dataType, value, addType, isPureCfg).value_or(std::string())};
+std::unique_ptr<AttrDisplayInfo> AttrHelper::GetAttrDisplayInfo(int32_t dataType, float value, int32_t addType,
+                                                                 bool isPureCfg) {
+    const ResDef::AttrDataConfig* cfg = AttrConfig(dataType);
+    if (!cfg) return nullptr;
+    auto info = std::make_unique<AttrDisplayInfo>();
+    info->iconName = cfg->Icon;
+    info->attrName = cfg->AttrName;
+    info->strVal = GetAttrValString(dataType, value, addType, isPureCfg).value_or(std::string());
+    return info;
 }
 
-std::optional<AttrDisplayInfo> AttrHelper::GetAttrDisplayInfo(const BattleCore::ActorAttrImpactData* data, bool isPureCfg) {
-    if (data == nullptr) return std::nullopt;
-    int32_t type = static_cast<int32_t>(data->m_dataType);
-    const ResDef::AttrDataConfig* cfg = AttrDataConfigMgr::Instance().GetAttrDataConfigByAttrID(type);
-    if (cfg == nullptr) return std::nullopt;
-    return AttrDisplayInfo{GetAttrIconName(type), std::string(cfg->AttrName), GetAttrValString(data, isPureCfg)};
+std::unique_ptr<AttrDisplayInfo> AttrHelper::GetAttrDisplayInfo(const ActorAttrImpactData* data, bool isPureCfg) {
+    if (!data) return nullptr;
+    const ResDef::AttrDataConfig* cfg = AttrConfig(static_cast<int32_t>(data->m_dataType));
+    if (!cfg) return nullptr;
+    auto info = std::make_unique<AttrDisplayInfo>();
+    info->iconName = GetAttrIconName(static_cast<int32_t>(data->m_dataType));
+    info->attrName = cfg->AttrName;
+    info->strVal = GetAttrValString(data, isPureCfg);
+    return info;
 }
 
-std::optional<AttrDisplayInfo> AttrHelper::GetAttrDisplayInfo(const ResDef::ResAttrImpactData* data, bool isPureCfg) {
-    if (data == nullptr) return std::nullopt;
-    BattleCore::ActorAttrImpactData copy;
-    copy.m_addType = static_cast<BattleCore::ActorAttrAddType>(data->AddType);
-    copy.m_dataType = static_cast<BattleCore::ActorAttrDataType>(data->DataType);
-    copy.m_value = BattleCore::FP::FromFloat(data->Value);
-    return GetAttrDisplayInfo(&copy, isPureCfg);
+std::unique_ptr<AttrDisplayInfo> AttrHelper::GetAttrDisplayInfo(const ResDef::ResAttrImpactData* data,
+                                                                 bool isPureCfg) {
+    if (!data) return nullptr;
+    std::unique_ptr<ActorAttrImpactData> copy;
+    CopyAttrImpactData(data, copy);
+    return GetAttrDisplayInfo(copy.get(), isPureCfg);
 }
 
 std::string AttrHelper::GetAttrIconName(int32_t type) {
-    static const std::array<std::string_view, 40> kIcons = [] {
-        std::array<std::string_view, 40> a{};
-        a[1] = "yx_icon_gongji";
-        a[2] = "yx_icon_shengming";
-        a[3] = "yx_icon_fangyu";
-        a[4] = "common_sx_guang";
-        a[5] = "yx_icon_gongjisd";
-        a[7] = "common_yxsx_mzl";
-        a[8] = "common_yxsx_sb";
-        a[12] = "yx_icon_baojilv";
-        a[13] = "common_yxsx_bs";
-        return a;
-    }();
-    if (type < 0) return {};
-    return std::string(kIcons[static_cast<size_t>(std::min(type, 39))]);
+    // Negative types never come from the tables; they read as the empty first entry.
+    if (type < 0) type = 0;
+    if (type > kIconListSize - 1) type = kIconListSize - 1;
+    return IconList()[static_cast<size_t>(type)];
 }
 
 std::string AttrHelper::GetAttributeNameByAttrId(int32_t attrId) {
-    const ResDef::AttrDataConfig* cfg = AttrDataConfigMgr::Instance().GetAttrDataConfigByAttrID(attrId);
-    return cfg ? std::string(cfg->AttrName) : std::string();
+    const ResDef::AttrDataConfig* cfg = AttrConfig(attrId);
+    return cfg ? cfg->AttrName : std::string();
 }
 
-float AttrHelper::CalAddVal(float baseVal, const BattleCore::ActorAttrImpactData* speedData) {
-    if (speedData == nullptr) return baseVal;
-    float v = speedData->m_value.AsFloat();
-    switch (static_cast<int32_t>(speedData->m_addType)) {
-        case kSumPercentVal:
-        case kMulPercentVal: return baseVal + v * baseVal;
-        case kAbsoluteVal: return baseVal + v;
-        default: return baseVal;
+ActorAttrImpactData* AttrHelper::CopyAttrImpactData(const ResDef::ResAttrImpactData* origin,
+                                                    std::unique_ptr<ActorAttrImpactData>& target) {
+    if (!origin) return nullptr;
+    if (!target) target = std::make_unique<ActorAttrImpactData>();
+    target->m_addType = static_cast<ActorAttrAddType>(origin->AddType);
+    target->m_dataType = static_cast<ActorAttrDataType>(origin->DataType);
+    target->m_value = BattleCore::FP::FromFloat(origin->Value);
+    return target.get();
+}
+
+float AttrHelper::CalAddVal(float baseVal, const ActorAttrImpactData* speedData) {
+    if (!speedData) return baseVal;
+    float value = speedData->m_value.AsFloat();
+    switch (speedData->m_addType) {
+        case ActorAttrAddType::SUM_PERCENT_VAL:
+        case ActorAttrAddType::MUL_PERCENT_VAL:
+            return baseVal + value * baseVal;
+        case ActorAttrAddType::ABSOLUTE_VAL:
+            return baseVal + value;
+        default:
+            return baseVal;
     }
 }
 
@@ -106,21 +137,21 @@ void CommonAttrItem::ScriptGenerator() {
     m_textAttrVal = FindChildComponent<Engine::Text>("m_textAttrVal");
 }
 
-void CommonAttrItem::UpdateItem(const BattleCore::ActorAttrImpactData& data) {
-    std::optional<AttrDisplayInfo> info = AttrHelper::GetAttrDisplayInfo(&data, false);
+void CommonAttrItem::UpdateItem(const ActorAttrImpactData* data) {
+    std::unique_ptr<AttrDisplayInfo> info = AttrHelper::GetAttrDisplayInfo(data, false);
     if (!info) return;
     if (m_textAttrName) m_textAttrName->SetText(info->attrName);
-    if (m_textAttrVal) m_textAttrVal->SetText("+" + info->strVal);
-    if (m_imgAttrIcon) m_iconName = info->iconName;
+    if (m_textAttrVal) m_textAttrVal->SetText(StringFormat::Format("+{0}", info->strVal));
+    if (m_imgAttrIcon) WukGame::UISpriteHelper::Instance().SetSprite(m_imgAttrIcon, info->iconName, false);
 }
 
 void CommonAttrItem::UpdateItem(const std::string& name, const std::string& val, const std::string& iconName) {
     if (m_textAttrName) m_textAttrName->SetText(name);
-    if (m_textAttrVal) m_textAttrVal->SetText("+" + val);
-    if (m_imgAttrIcon && !iconName.empty()) m_iconName = iconName;
+    if (m_textAttrVal) m_textAttrVal->SetText(StringFormat::Format("+{0}", val));
+    if (m_imgAttrIcon && !iconName.empty()) WukGame::UISpriteHelper::Instance().SetSprite(m_imgAttrIcon, iconName, false);
 }
 
-void CommonAttrItem::UpdateItem(const std::optional<AttrDisplayInfo>& info) {
+void CommonAttrItem::UpdateItem(const AttrDisplayInfo* info) {
     if (!info) {
         Show(false);
         return;
@@ -129,8 +160,9 @@ void CommonAttrItem::UpdateItem(const std::optional<AttrDisplayInfo>& info) {
     UpdateItem(info->attrName, info->strVal, info->iconName);
 }
 
-void CommonAttrItem::UpdateItem(const ResDef::ResAttrImpactData& data) {
-    UpdateItem(AttrHelper::GetAttrDisplayInfo(&data, false));
+void CommonAttrItem::UpdateItem(const ResDef::ResAttrImpactData* data) {
+    std::unique_ptr<AttrDisplayInfo> info = AttrHelper::GetAttrDisplayInfo(data, false);
+    UpdateItem(info.get());
 }
 
 }  // namespace KyvGame

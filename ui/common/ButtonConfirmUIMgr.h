@@ -1,45 +1,45 @@
 #pragma once
 
+// The parameters of the shared confirm dialog, the questions the player chose not to be asked again,
+// and the question whether a failed preload is retried.
+
 #include <array>
 #include <cstdint>
 #include <functional>
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 
-namespace WebGLMiniGame {
-class WebGLPreloadFailOper;
-}
+#include "platform/webgl/WebGLHelper.h"
+#include "ui/framework/kit/RichTextItem.h"
 
 namespace KyvGame {
 
-enum class TextPivotType { None = 0, Left = 1, Right = 2, Center = 3 };
+using WebGLMiniGame::WebGLPreloadFailOper;
 
-// What a feature asks with the common confirm dialog: title, body, up to three buttons with label,
-// sprite, price line and action, and an optional "do not ask again" toggle keyed by m_showOnceTag.
 class ButtonTipTitleConfirmUIParam {
 public:
+    static constexpr int kMaxButtons = 3;
     using Action = std::function<void()>;
 
+    // Cancel and confirm.
     ButtonTipTitleConfirmUIParam();
-    // A single confirm button.
+    // One confirm button.
     ButtonTipTitleConfirmUIParam(const std::string& content, const std::string& title);
 
     void SetButtonInfo(int btnIdx, const std::string& btnName, const std::string& btnTip, const std::string& btnIcon,
                        Action clickAction);
     void SetButtonInfo(int btnIdx, const std::string& btnName, const std::string& btnIcon, Action clickAction);
     void SetClickAction(int btnIndex, Action clickAction);
-    void UseOpenClose(float duration, int btnIdx) {
-        m_autoCloseDuration = duration;
-        m_autoCloseBtnIdx = btnIdx;
-    }
+    void UseOpenClose(float duration, int btnIdx);
 
-    std::array<std::string, 3> m_arrBtnName;
-    std::array<std::string, 3> m_arrBtnIcon;
-    std::array<std::string, 3> m_arrBtnCostIcon;
-    std::array<std::string, 3> m_arrBtnTip;
-    std::array<bool, 3> m_clickNoClose{};
-    std::array<Action, 3> m_arrBtnAction;
+    std::array<std::string, kMaxButtons> m_arrBtnName;
+    std::array<std::string, kMaxButtons> m_arrBtnIcon;
+    std::array<std::string, kMaxButtons> m_arrBtnCostIcon;
+    std::array<std::string, kMaxButtons> m_arrBtnTip;
+    std::array<bool, kMaxButtons> m_clickNoClose{};
+    std::array<Action, kMaxButtons> m_arrBtnAction;
     std::string m_content;
     std::string m_title;
     bool m_showCloseButton = true;
@@ -53,7 +53,7 @@ public:
     float m_autoCloseDuration = 0;
     int m_autoConfirmBtnIdx = 0;
     float m_autoConfirmDuration = 0;
-    TextPivotType m_pivotType = TextPivotType::None;
+    WukGame::TextPivotType m_pivotType = WukGame::TextPivotType::None;
     bool m_verticalCenter = true;
     std::string m_showOnceTag;
     std::string m_showOnceText;
@@ -62,38 +62,37 @@ public:
     bool m_checkIsSkipOnClose = false;
 };
 
-// The questions the player chose not to see again in this run, with the answer to give instead.
+// Show-once keys the player chose to skip, for the life of the process. A key answered by a button
+// keeps that button's index, so the skipped question is answered as the player answered it; a key
+// recorded without a button (the close button, or the dialog destroyed) replays the last shown button.
 class ButtonConfirmUIMgr {
 public:
     static ButtonConfirmUIMgr& Instance();
 
-    // True, after running the remembered answer, when the question is skipped.
+    // True when the question is skipped; its remembered answer has run.
     bool CheckSkip(const ButtonTipTitleConfirmUIParam& param);
-    // A key recorded without a pressed button (the close button, or the dialog destroyed) is answered
-    // by the last shown button.
-    void AddSkip(const std::string& tag);
-    // A key recorded by the button pressed, which is the answer replayed.
-    void AddSkip(const std::string& tag, int pressedIndex);
+    void AddSkip(const std::string& tag, std::optional<int> btnIdx = std::nullopt);
     void RemoveSkip(const std::string& tag);
+    bool IsSkipped(const std::string& tag) const { return m_skipList.count(tag) != 0; }
     void DeInit() { m_skipList.clear(); }
-    bool Contains(const std::string& tag) const { return m_skipList.count(tag) != 0; }
 
 private:
-    static constexpr int kLastShown = -1;
-    std::map<std::string, int, std::less<>> m_skipList;
+    std::map<std::string, std::optional<int>> m_skipList;
 };
 
-// Asks whether a failed preload of the mini-game build is to be retried, one failure at a time.
+// Asks whether a failed preload of the mini-game build is retried; one failure at a time.
 class UIPreloadFailConfirmMgr {
 public:
     static UIPreloadFailConfirmMgr& Instance();
-    void OnLoadFailed(std::shared_ptr<WebGLMiniGame::WebGLPreloadFailOper> failOper);
-    const std::shared_ptr<WebGLMiniGame::WebGLPreloadFailOper>& Current() const { return m_currOper; }
-    void ResetForTests() { m_currOper.reset(); }
+
+    void OnLoadFailed(std::shared_ptr<WebGLPreloadFailOper> failOper);
+    const std::shared_ptr<WebGLPreloadFailOper>& CurrentOper() const { return m_currOper; }
+    void Reset() { m_currOper.reset(); }
 
 private:
-    void Answer(const std::shared_ptr<WebGLMiniGame::WebGLPreloadFailOper>& oper, bool retry);
-    std::shared_ptr<WebGLMiniGame::WebGLPreloadFailOper> m_currOper;
+    void Answer(const std::shared_ptr<WebGLPreloadFailOper>& oper, bool retry);
+
+    std::shared_ptr<WebGLPreloadFailOper> m_currOper;
 };
 
 }  // namespace KyvGame

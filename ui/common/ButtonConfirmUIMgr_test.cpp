@@ -25,7 +25,7 @@ protected:
     }
     void TearDown() override {
         ButtonConfirmUIMgr::Instance().DeInit();
-        UIPreloadFailConfirmMgr::Instance().ResetForTests();
+        UIPreloadFailConfirmMgr::Instance().Reset();
         UiFrameworkFixture::TearDown();
     }
 };

@@ -1,5 +1,8 @@
 #pragma once
 
+// Small widgets: one of two objects shown, children cycled on a timer, and a value bar that can
+// animate its fill.
+
 #include <functional>
 
 #include "core/app/GameTimer.h"
@@ -9,17 +12,16 @@
 
 namespace KyvGame {
 
-// Shows one of its two children "Activate" and "DeActivate".
 class UISwitchObjects : public UIWindowWidget {
 public:
-    void BindMemberProperty() override;
+    void ScriptGenerator() override;
     void SetObjsState(bool isActivate);
-    static void SetOneObjsState(Engine::Transform* t, bool isActivate);
+    static void SetOneObjsState(Engine::Transform* transform, bool isActivate);
 
-    Engine::Ref<Engine::Transform> m_activate, m_deActivate;
+    Engine::Transform* m_activate = nullptr;
+    Engine::Transform* m_deActivate = nullptr;
 };
 
-// Cycles through its children on a 0.15 s timer once `state` is set; until then it stays on the last.
 class XUISpriteSwitchLoop : public UIWindowWidget {
 public:
     void OnCreate() override;
@@ -27,36 +29,35 @@ public:
     void OnDestroy() override;
     void Init();
     void SwitchSprite();
-    int CurIndex() const { return m_curIndex; }
 
+    // False keeps the widget on its last child; true lets it cycle.
     bool state = false;
+    float m_switchTime = 0.15f;
 
 private:
-    float m_switchTime = 0.15f;
     int m_curIndex = -1;
-    ScopedGameTimer m_timerTick;
+    GameTimerHandle m_timerTick;
 };
 
-// A filled image and a text showing a value against a maximum, with an animated fill change. Binds
-// the image "m_sprite" and the text "m_showText".
 class CommonProcessBar : public UIWindowWidget {
 public:
     void ScriptGenerator() override;
     void OnUpdate() override;
     void InitPorcess(uint32_t curValue, uint32_t maxValue, bool isPercentage);
+    // Adds `process` to the fill over m_sliderTime; a running change is finished first.
     void SetAutoSlider(float process, std::function<void()> finish);
     float Fill() const { return m_fill; }
 
-    Engine::Ref<Engine::Image> m_sprite;
-    Engine::Ref<Engine::Text> m_showText;
+    Engine::Image* m_sprite = nullptr;
+    Engine::Text* m_showText = nullptr;
+    float m_sliderTime = 0.25f;
 
 private:
-    void SetFill(float fill);
+    void ApplyFill();
 
-    float m_sliderTime = 0.25f;
+    float m_fill = 0;
     float m_lastProcess = 0;
     float m_speed = 0;
-    float m_fill = 0;
     std::function<void()> m_actionFinSlider;
 };
 
