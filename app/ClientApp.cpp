@@ -61,6 +61,7 @@
 #include "startup/release/AssetVersionMgr.h"
 #include "startup/release/EngineSceneLoader.h"
 #include "startup/release/XGameStartup.h"
+#include "ui/common/CommonUIController.h"
 #include "ui/framework/StartupScreenView.h"
 #include "ui/framework/UISys.h"
 #include "ui/framework/kit/KitTypes.h"
@@ -293,6 +294,9 @@ void ClientApp::RegisterLogicSystems(LogicSysRegistry& registry) {
     }
     // The feature controllers go into UIControllerRegistry::Global() as their layers are built.
     LoginWiring::RegisterScreens();
+    if (!UIControllerRegistry::Global().Contains("CommonUIController")) {
+        RegisterCommonUIControllers(UIControllerRegistry::Global());
+    }
     DataCenterRegistry::Global().closeAllWindows = [] {
         if (UIManager* mgr = UISys::Mgr()) mgr->CloseAllWindow(true);
     };

@@ -121,7 +121,7 @@ TEST_F(ButtonConfirmTest, APreloadFailureIsAnsweredOnceAndANewOneAnswersTheOldWi
     EXPECT_EQ(p.m_content, TextConfigMgr::Instance().GetText(20010081, std::string("ab/a.ab")));
     EXPECT_EQ(p.m_btnNum, 2);
     EXPECT_FALSE(p.m_showCloseButton);
-    EXPECT_EQ(p.m_pivotType, TextPivotType::Left);
+    EXPECT_EQ(p.m_pivotType, WukGame::TextPivotType::Left);
     EXPECT_EQ(p.m_arrBtnIcon, (std::array<std::string, 3>{"cm_btn_mid_blue", "cm_btn_mid_red", ""}));
 
     UIPreloadFailConfirmMgr::Instance().OnLoadFailed(second);
@@ -130,7 +130,7 @@ TEST_F(ButtonConfirmTest, APreloadFailureIsAnsweredOnceAndANewOneAnswersTheOldWi
     heard.asked[1]->m_arrBtnAction[1]();
     heard.asked[1]->m_arrBtnAction[0]();
     EXPECT_EQ(answers, (std::vector<std::string>{"ab/a.ab cancel", "ab/b.ab retry"}));
-    EXPECT_EQ(UIPreloadFailConfirmMgr::Instance().Current(), nullptr);
+    EXPECT_EQ(UIPreloadFailConfirmMgr::Instance().CurrentOper(), nullptr);
     GameEvent::RemoveListener(ICommUI_Event::ShowTipTitleConfirmUI(), &heard, &ConfirmAsked::OnShow);
 }
 
@@ -144,7 +144,7 @@ TEST_F(ButtonConfirmTest, AWindowsFailedPreloadAsksThePlayer) {
     ASSERT_TRUE(preloader.lastFail);
     auto oper = std::make_shared<WebGLMiniGame::WebGLPreloadFailOper>("UI/Preloaded", [](bool) {});
     preloader.lastFail(oper);
-    EXPECT_EQ(UIPreloadFailConfirmMgr::Instance().Current(), oper);
+    EXPECT_EQ(UIPreloadFailConfirmMgr::Instance().CurrentOper(), oper);
 }
 
 }  // namespace
