@@ -9,6 +9,7 @@
 #include "startup/bundle/AssetBundleDepend.h"
 #include "startup/bundle/AssetBundleLoader.h"
 #include "startup/bundle/AssetBundlePool.h"
+#include "startup/bundle/AsyncLoadScope.h"
 #include "startup/release/AssetBundleUtil.h"
 #include "startup/resource/XResCacheMgr.h"
 
@@ -17,25 +18,6 @@ namespace WukGame {
 namespace {
 constexpr const char* kFromLoadResource = "__from_load_resource";
 
-// Keeps a routine's load stack and nodes balanced when the routine is stopped before its end (its host
-// destroyed): the stack is closed and the nodes are freed, so other routines waiting on a shared open
-// do not wait forever.
-struct AsyncLoadScope {
-    Engine::Ref<AssetBundleLoader> loader;
-    std::shared_ptr<AssetBundleLoadStackItem> stack;
-    std::vector<AsyncLoadNodePtr> queue;
-    bool closed = false;
-
-    void Close() {
-        if (closed) return;
-        closed = true;
-        if (AssetBundleLoader* owner = loader.get())
-            for (const auto& node : queue) owner->FreeLoadingNode(node);
-        queue.clear();
-        if (AssetBundlePool* pool = AssetBundlePool::Instance(); pool && stack) pool->PopAbStatck(stack);
-    }
-    ~AsyncLoadScope() { Close(); }
-};
 
 struct ResourceLoadingScope {
     Engine::Ref<AssetBundleLoader> loader;

@@ -9,6 +9,7 @@
 #include "startup/bundle/AssetBundleDepend.h"
 #include "startup/bundle/AssetBundleLoader.h"
 #include "startup/bundle/AssetBundlePool.h"
+#include "startup/bundle/AsyncLoadScope.h"
 #include "startup/release/AssetBundleUtil.h"
 #include "startup/resource/XResCacheMgr.h"
 
@@ -21,22 +22,6 @@ AbLoadFromType KindOf(const AssetPreloadResWebGLItem& item) {
     return item.m_from == 1 ? AbLoadFromType::FromScene : AbLoadFromType::FromResource;
 }
 
-// Closes the batch's stack and frees its nodes on every way out.
-struct PreloadScope {
-    Engine::Ref<AssetBundleLoader> loader;
-    std::shared_ptr<AssetBundleLoadStackItem> stack;
-    std::vector<AsyncLoadNodePtr> queue;
-    bool closed = false;
-    void Close() {
-        if (closed) return;
-        closed = true;
-        if (AssetBundleLoader* owner = loader.get())
-            for (const auto& node : queue) owner->FreeLoadingNode(node);
-        queue.clear();
-        if (AssetBundlePool* pool = AssetBundlePool::Instance(); pool && stack) pool->PopAbStatck(stack);
-    }
-    ~PreloadScope() { Close(); }
-};
 }  // namespace
 
 std::map<std::string, AssetBundleLoader::PreloadItemPtr>* AssetBundleLoader::GetCurrPreloadDict(AbLoadFromType kind) {
@@ -137,7 +122,7 @@ Engine::Routine AssetBundleLoader::PreloadWebGLResList(std::vector<PreloadItemPt
     if (!GameCoreConfig::UseAssetBundle) co_return;
     AssetBundlePool* pool = AssetBundlePool::Instance();
     if (pool == nullptr) co_return;
-    PreloadScope scope;
+    AsyncLoadScope scope;
     scope.loader = this;
     scope.stack = std::make_shared<AssetBundleLoadStackItem>();
     pool->PushAbStack(scope.stack);

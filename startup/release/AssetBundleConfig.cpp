@@ -16,6 +16,25 @@ bool EndsWith(const std::string& text, const std::string& suffix) {
     return text.size() >= suffix.size() && text.compare(text.size() - suffix.size(), suffix.size(), suffix) == 0;
 }
 std::string SettingPath(const std::string& name) { return std::string(AssetBunldeEffectCommRule::abEditorConfigPath) + "/" + name; }
+
+// Calls `onEntry` for every object of the JSON array in `text`; false (with a warning) for anything else.
+template <class OnEntry>
+bool ReadObjectArray(const std::string& text, const std::string& name, const char* what, OnEntry&& onEntry) {
+    try {
+        auto root = AssetBundleUtil::ParseJson(text);
+        if (root.is_discarded() || !root.is_array()) {
+            BLogger::Warning("parse depends json error: {0}", SettingPath(name));
+            return false;
+        }
+        for (const auto& entry : root) {
+            if (entry.is_object()) onEntry(entry);
+        }
+        return true;
+    } catch (const std::exception& e) {
+        BLogger::Warning("{0} failed: {1}", what, e.what());
+        return false;
+    }
+}
 }  // namespace
 
 std::optional<std::string> AssetBunldeEffectCommRule::LoadText(const std::string& name) {
@@ -36,27 +55,16 @@ bool AssetBunldeEffectCommRule::ReadPackToDirRule(const std::string& name) {
     m_listPack2Dir.clear();
     auto text = LoadText(name);
     if (!text) return true;
-    try {
-        auto root = AssetBundleUtil::ParseJson(*text);
-        if (root.is_discarded() || !root.is_array()) {
-            BLogger::Warning("parse depends json error: {0}", SettingPath(name));
-            return false;
-        }
-        for (const auto& entry : root) {
-            if (!entry.is_object()) continue;
-            EditorAbDirPackConfigItem item;
-            item.m_assetDir = AssetBundleUtil::ReadJsonKey<std::string>(entry, "asset");
-            item.m_priority = AssetBundleUtil::ReadJsonKey<int>(entry, "priority");
-            item.m_deep = AssetBundleUtil::ReadJsonKey<int>(entry, "deep");
-            m_listPack2Dir.push_back(std::move(item));
-        }
-        std::stable_sort(m_listPack2Dir.begin(), m_listPack2Dir.end(),
-                         [](const auto& a, const auto& b) { return a.m_priority < b.m_priority; });
-        return true;
-    } catch (const std::exception& e) {
-        BLogger::Warning("PackToDirRule failed: {0}", e.what());
-        return false;
-    }
+    const bool ok = ReadObjectArray(*text, name, "PackToDirRule", [this](const auto& entry) {
+        EditorAbDirPackConfigItem item;
+        item.m_assetDir = AssetBundleUtil::ReadJsonKey<std::string>(entry, "asset");
+        item.m_priority = AssetBundleUtil::ReadJsonKey<int>(entry, "priority");
+        item.m_deep = AssetBundleUtil::ReadJsonKey<int>(entry, "deep");
+        m_listPack2Dir.push_back(std::move(item));
+    });
+    std::stable_sort(m_listPack2Dir.begin(), m_listPack2Dir.end(),
+                     [](const auto& a, const auto& b) { return a.m_priority < b.m_priority; });
+    return ok;
 }
 
 bool AssetBunldeEffectCommRule::ReadPreloadWebGLConfig(const std::string& name,
@@ -64,22 +72,10 @@ bool AssetBunldeEffectCommRule::ReadPreloadWebGLConfig(const std::string& name,
     list.clear();
     auto text = LoadText(name);
     if (!text) return false;
-    try {
-        auto root = AssetBundleUtil::ParseJson(*text);
-        if (root.is_discarded() || !root.is_array()) {
-            BLogger::Warning("parse depends json error: {0}", SettingPath(name));
-            return false;
-        }
-        for (const auto& entry : root) {
-            if (!entry.is_object()) continue;
-            list.push_back({AssetBundleUtil::ReadJsonKey<std::string>(entry, "asset"),
-                            AssetBundleUtil::ReadJsonKey<int>(entry, "use_count")});
-        }
-        return true;
-    } catch (const std::exception& e) {
-        BLogger::Warning("ReadPreloadWebGLConfig failed: {0}", e.what());
-        return false;
-    }
+    return ReadObjectArray(*text, name, "ReadPreloadWebGLConfig", [&list](const auto& entry) {
+        list.push_back({AssetBundleUtil::ReadJsonKey<std::string>(entry, "asset"),
+                        AssetBundleUtil::ReadJsonKey<int>(entry, "use_count")});
+    });
 }
 
 bool AssetBunldeEffectCommRule::Init(bool runtime, bool webgl) {
