@@ -49,6 +49,7 @@
 #include "session/datacenter/DataCenterRegistry.h"
 #include "session/datacenter/DataCenterSys.h"
 #include "session/datacenter/SessionConfigHooks.h"
+#include "session/wechat/WXShare.h"
 #include "session/player/PlayerDataHooks.h"
 #include "config/mgr/ConfigHooks.h"
 #include "core/text/TextConfigMgr.h"
@@ -287,6 +288,9 @@ void ClientApp::RegisterLogicSystems(LogicSysRegistry& registry) {
     if (!registry.Contains("DataCenterSys")) {
         registry.Register("DataCenterSys", []() -> ILogicSys& { return DataCenterSys::Instance(); });
     }
+    if (!registry.Contains("WXShareMgr")) {
+        registry.Register("WXShareMgr", []() -> ILogicSys& { return WXShareMgr::Instance(); });
+    }
     // The feature controllers go into UIControllerRegistry::Global() as their layers are built.
     LoginWiring::RegisterScreens();
     DataCenterRegistry::Global().closeAllWindows = [] {
@@ -333,8 +337,9 @@ std::vector<std::string> ClientApp::DefaultHooks() {
     GC_HOOK(LoginHooks, ShowConfirm) GC_HOOK(LoginHooks, OnLoginData) GC_HOOK(LoginHooks, StartChapterReq)
     GC_HOOK(LoginHooks, AddSystemChat) GC_HOOK(LoginHooks, RecheckHeroRedNotes) GC_HOOK(LoginHooks, RefreshDanYaoRedNode)
     GC_HOOK(LoginHooks, CheckEliteTotalStarCount) GC_HOOK(LoginHooks, SetCrashUserId)
-    GC_HOOK(LoginHooks, OnActivityOpenConfig) GC_HOOK(LoginHooks, ReportException)
-    GC_HOOK(LoginScreenHooks, SetSprite)
+    GC_HOOK(LoginHooks, OnActivityOpenConfig) GC_HOOK(LoginHooks, ReportException) GC_HOOK(LoginHooks, CloseCurTopUIWindow)
+    GC_HOOK(LoginScreenHooks, SetSprite) GC_HOOK(LoginScreenHooks, CurrencyIconName)
+    GC_HOOK(WXShareHooks, IsActivityOpen) GC_HOOK(WXShareHooks, IsBattleLoaded) GC_HOOK(WXShareHooks, BattleItemBelowLimit)
 #undef GC_HOOK
     // Dialogs have no windows yet: the confirm hook and the connection's dialogs only log them.
     names.push_back("LoginHooks::ShowConfirm and the connection's dialogs (logged only)");

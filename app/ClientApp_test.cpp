@@ -1,4 +1,7 @@
 #include "app/ClientApp.h"
+#include "app/LoginWiring.h"
+
+#include <nlohmann/json.hpp>
 
 #include <gtest/gtest.h>
 
@@ -39,6 +42,8 @@ TEST(ClientAppArgumentsTest, FramesAndRunRoot) {
         {{"gameclient", "--package", "/p/base.apk", "--resources", "/p/res"}, true, 0},
         {{"gameclient", "--version-url"}, false, 0},
         {{"gameclient", "--package"}, false, 0},
+        {{"gameclient", "--login-url", "http://127.0.0.1:9", "--account-file", "/a.json"}, true, 0},
+        {{"gameclient", "--account-file"}, false, 0},
     };
     for (const Case& c : cases) {
         ClientApp::Options options;
@@ -63,6 +68,23 @@ TEST(ClientAppArgumentsTest, PathsAndAddressesAreKept) {
     EXPECT_EQ(options.resources, "/p/res");
     EXPECT_EQ(options.versionUrl, "http://127.0.0.1:9/version");
     EXPECT_TRUE(options.verbose);
+}
+
+TEST(LoginWiringTest, ServicePathsMoveOntoTheLoginServices) {
+    const std::string info = R"({"EncKey":"k","Platform":[{"Name":"c1","AuthPath":"https://login.example.invalid/a/auth.php?x=1",
+        "DirPath":"https://login.example.invalid/dir","DirChannelName":"chan","PayPath":"not an address"}]})";
+    std::string error;
+    auto moved = LoginWiring::RebaseServicePaths(info, "http://127.0.0.1:4321/ignored", error);
+    ASSERT_TRUE(moved) << error;
+    auto json = nlohmann::json::parse(*moved);
+    const auto& entry = json["Platform"][0];
+    EXPECT_EQ(entry["AuthPath"], "http://127.0.0.1:4321/a/auth.php?x=1");
+    EXPECT_EQ(entry["DirPath"], "http://127.0.0.1:4321/dir");
+    EXPECT_EQ(entry["DirChannelName"], "chan");
+    EXPECT_EQ(entry["PayPath"], "not an address");
+    EXPECT_EQ(json["EncKey"], "k");
+    EXPECT_FALSE(LoginWiring::RebaseServicePaths(info, "ftp://h/", error));
+    EXPECT_FALSE(LoginWiring::RebaseServicePaths("[]", "http://127.0.0.1:1", error));
 }
 
 class RunStagesTest : public Engine::Testing::EngineFixture {};

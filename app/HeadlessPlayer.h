@@ -12,7 +12,7 @@ namespace KyvGame {
 // it takes is the player's.
 class HeadlessPlayer {
 public:
-    static constexpr float kLookInterval = 0.25f;
+    static constexpr float kLookInterval = 0.05f;
     // A press is repeated at most this often while its screen stays.
     static constexpr float kRepeatAfter = 3.0f;
 

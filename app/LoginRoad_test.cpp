@@ -39,7 +39,9 @@
 #include "testing/loginserver/LoginServerStandIn.h"
 #include "ui/framework/UIManager.h"
 #include "ui/framework/UISys.h"
+#include "ui/login/ChangeNameUI.h"
 #include "ui/login/InputRoleNameUI.h"
+#include "core/events/schema/UIEventsAToH.h"
 #include "ui/login/LoadingUI.h"
 #include "ui/login/MainLoginUI.h"
 
@@ -92,7 +94,7 @@ protected:
             if (pred()) return true;
             game->Poll();
             Tick();
-            std::this_thread::sleep_for(std::chrono::microseconds(500));
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
         }
         return pred();
     }
@@ -262,6 +264,22 @@ TEST_F(LoginRoadScenario, Run) {
         EXPECT_TRUE(game->Errors().empty());
         return;
     }
+    if (name == "rename") {
+        LogInReturningPlayer();
+        if (auto* comm = GameEvent::Get<ICommUI>()) comm->ShowChangeNameUI();
+        ASSERT_TRUE(Until([] { return Window<ChangeNameUI>() != nullptr; }));
+        ChangeNameUI* rename = Window<ChangeNameUI>();
+        EXPECT_EQ(rename->m_inputNode->text(), "Ann");
+        // Never renamed: free.
+        EXPECT_TRUE(Active(rename->m_textDisplay.get()));
+        EXPECT_FALSE(Active(rename->m_textCost.get()));
+        rename->m_inputNode->SetText("Annie");
+        Press(rename->m_btnOK.get());
+        ASSERT_TRUE(Until([] { return Window<ChangeNameUI>() == nullptr; })) << log().Text();
+        EXPECT_EQ(game->RoleOf(kPlayerUin)->name, "Annie");
+        EXPECT_EQ(game->PacketsOf(netMacros::CS_CMD_CHANGE_INFO_REQ).size(), 1u);
+        return;
+    }
     FAIL() << "unknown scenario " << name;
 }
 
@@ -284,7 +302,7 @@ TEST_P(LoginRoadTest, ScenarioPassesInAFreshProcess) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Scenarios, LoginRoadTest,
-                         ::testing::Values("returning", "new-account", "kick-0", "kick-6", "kick-12", "reconnect"),
+                         ::testing::Values("returning", "new-account", "kick-0", "kick-6", "kick-12", "reconnect", "rename"),
                          [](const ::testing::TestParamInfo<const char*>& info) {
                              std::string n = info.param;
                              for (char& c : n) {

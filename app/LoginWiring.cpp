@@ -20,6 +20,8 @@
 #include "net/game/GameClient.h"
 #include "net/game/GameClientHooks.h"
 #include "platform/CrashReport.h"
+#include "platform/DWukLib.h"
+#include "ui/framework/UIManager.h"
 #include "platform/EventLogReport.h"
 #include "protocol/package/CSPkg.h"
 #include "protocol/schema/Constants.h"
@@ -32,7 +34,10 @@
 #include "session/platforminfo/PlatformConfigMgr.h"
 #include "session/player/PlayerData.h"
 #include "ui/framework/UISys.h"
+#include "ui/login/ChangeNameUI.h"
 #include "ui/login/LoginUIController.h"
+#include "ui/login/UserPrivacyUI.h"
+#include "core/events/schema/UIEventsAToH.h"
 
 namespace KyvGame {
 
@@ -82,11 +87,24 @@ void LoginWiring::RegisterScreens() {
         controllers.Register("LoginUIController", [] { return std::make_unique<LoginUIController>(); });
         controllers.Register("LoadingUIController", [] { return std::make_unique<LoadingUIController>(); });
         controllers.Register("GameMainUIController", [] { return std::make_unique<GameMainStandInController>(); });
+        controllers.Register("UserPrivacyUIController", [] { return std::make_unique<UserPrivacyUIController>(); });
     }
     LoginHooks::ShowConfirm = [](const std::string& title, const std::string& content, const std::string&,
                                  std::function<void()>) { Engine::Debug::Log("dialog: " + title + " | " + content); };
     LoginHooks::ReportException = [](const std::string& name, const std::string& message) {
         WukGame::DCrashReport::ReportException(name, message, "");
+    };
+    // The back key closes the top window unless it is fixed; the main screen stays (its fight page
+    // comes with the main-screen layer).
+    LoginHooks::CloseCurTopUIWindow = [] {
+        UIManager* mgr = UISys::Mgr();
+        UIWindow* top = mgr ? mgr->GetCurTopWindow() : nullptr;
+        if (top == nullptr) return false;
+        if (dynamic_cast<GameMainStandInUI*>(top) != nullptr) return true;
+        if (top->IsFixedUI()) return false;
+        WukGame::DWebView::CloseWebView();
+        top->Close();
+        return true;
     };
     LoginHooks::SetCrashUserId = [](const std::string& userId) { WukGame::DCrashReport::SetUserID(userId); };
     // The battle screens are not built: a new role's first chapter ends the road here.
@@ -123,6 +141,13 @@ void LoginWiring::ShowMainLogin(RunStages* stages) {
                                             Reach(RunStages::RoleCreation,
                                                   StringFormat::Format("created role {0} \"{1}\"", res->RoleID, std::string(res->RoleName)));
                                         }));
+    // The rename window belongs to the common UI controller, which is not built yet.
+    GameEvent::AddListener(ICommUI_Event::ShowChangeNameUI(), EventListener::Callable(owner, [] {
+                               if (UIManager* mgr = UISys::Mgr()) mgr->ShowWindowAsync<ChangeNameUI>(nullptr, false, true);
+                           }));
+    GameEvent::AddListener(ICommUI_Event::CloseChangeNameUI(), EventListener::Callable(owner, [] {
+                               if (UIManager* mgr = UISys::Mgr()) mgr->CloseWindow<ChangeNameUI>();
+                           }));
     if (auto* login = GameEvent::Get<ILoginUI>()) login->ShowMainLogin();
 }
 

@@ -107,6 +107,11 @@ int main(int argc, char** argv) {
         game.Poll();
         std::this_thread::sleep_for(std::chrono::milliseconds(5));
     }
+    // A client that has just gone may still be closing: its role's leave is recorded before the end.
+    for (int i = 0; i < 20; ++i) {
+        game.Poll();
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    }
     login.Stop();
     update.Stop();
     return 0;

@@ -5,6 +5,8 @@
 #include "session/player/BoxNetMgr.h"
 #include "session/player/PrivilegeDataMgr.h"
 #include "session/player/RedNodeDataMgr.h"
+#include "session/wechat/WXShare.h"
+#include "session/wechat/WXSubscribe.h"
 
 namespace KyvGame {
 
@@ -16,6 +18,8 @@ void DataCenterRegistry::AddSessionEntries(DataCenterRegistry& registry) {
     registry.RegisterModule("BoxNetMgr", []() -> IDataCenterModule& { return BoxNetMgr::Instance(); });
     registry.RegisterModule("RedNoteMgr", []() -> IDataCenterModule& { return RedNoteDataModule::Instance(); });
     registry.RegisterModule("PrivilegeDataMgr", []() -> IDataCenterModule& { return PrivilegeDataMgr::Instance(); });
+    registry.RegisterModule("WXShareNetMgr", []() -> IDataCenterModule& { return WXShareNetMgr::Instance(); });
+    registry.RegisterModule("WXSubscribeNetMgr", []() -> IDataCenterModule& { return WXSubscribeNetMgr::Instance(); });
     registry.RegisterInitStep("RedNodeDataMgr", [] { RedNodeDataMgr::Instance().Init(); });
     registry.RegisterLogoutStep("RedNodeDataMgr", [] { RedNodeDataMgr::Instance().OnRoleLogout(); });
 }

@@ -36,11 +36,16 @@ struct LoginHooks {
     // Sends a request of the login road; empty: the game client. Tests record the requests here.
     static inline std::function<bool(net::CSPkg& pkg, int32_t resCmd)> SendMsg;
 
+    // The back key's close of the top window (the UI layer); true when something was closed or
+    // switched. Empty: nothing is closed.
+    static inline std::function<bool()> CloseCurTopUIWindow;
+
     // A crash report of a handled failure (name, message).
     static inline std::function<void(const std::string& name, const std::string& message)> ReportException;
 
     static void ResetAll() {
         ReportException = nullptr;
+        CloseCurTopUIWindow = nullptr;
         SendMsg = nullptr;
         OnActivityOpenConfig = nullptr;
         ShowConfirm = nullptr;

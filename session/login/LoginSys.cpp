@@ -18,7 +18,10 @@
 #include "net/http/DHttpRequest.h"
 #include "net/http/HttpRequestUrl.h"
 #include "platform/DWukLib.h"
+#include "platform/SDKCallback.h"
 #include "platform/SDKLib.h"
+#include "platform/minigame/MiniGameLib.h"
+#include "core/util/WukPlatform.h"
 #include "protocol/package/CSPkg.h"
 #include "protocol/schema/Constants.h"
 #include "session/login/AccountAuthMgr.h"
@@ -64,7 +67,30 @@ void LoginSys::Init() {
     GameEvent::AddListener(ILoginUI_Event::OnAuthLogout(), EventListener::Callable(owner, [this]() { OnAuthLogout(); }));
     GameEvent::AddListener(ILoginUI_Event::OnAccountLoginOK(),
                            EventListener::Callable(owner, [this](bool haveRole, uint64_t roleId) { OnActLoginOK(haveRole, roleId); }));
+    AddSdkCallbacks();
 }
+
+void LoginSys::AddSdkCallbacks() {
+    if (!m_sdkTokens.empty()) return;
+    using WukGame::SDKCallback;
+    m_sdkTokens.push_back(SDKCallback::LoginSuccessAction.Add([this](const std::string& m) { OnSDKLoginSuccess(m); }));
+    m_sdkTokens.push_back(SDKCallback::LoginCancelAction.Add([this](const std::string& m) { OnSDKLoginCancel(m); }));
+    m_sdkTokens.push_back(SDKCallback::GameLogoutAction.Add([this] { OnGameLogout(); }));
+    m_sdkTokens.push_back(SDKCallback::ExitAction.Add([this](bool show) { OnExit(show); }));
+    m_sdkTokens.push_back(SDKCallback::BackBtnClickAction.Add([this] { BackBtnOnClick(); }));
+    m_sdkTokens.push_back(SDKCallback::UpgradeAction.Add([this] { OnUpgrade(); }));
+}
+
+void LoginSys::BackBtnOnClick() {
+    if (CheckCloseCurTopUIWindow()) return;
+    if (WukGame::DWukLib::IsSDKVersion()) {
+        WukGame::DWukLib::ExitGame();
+        return;
+    }
+    OnExit(true);
+}
+
+bool LoginSys::CheckCloseCurTopUIWindow() { return LoginHooks::CloseCurTopUIWindow && LoginHooks::CloseCurTopUIWindow(); }
 
 void LoginSys::OnSDKLoginSuccess(const std::string& msg) {
     NeedLogout = false;
@@ -127,7 +153,7 @@ void LoginSys::OnUpgrade() { WukGame::DWukLib::DealMessage(static_cast<int32_t>(
 void LoginSys::OnAuthSuccess() {
     if (IsFirstOpenUserPrivacy() && CheckNeedUserPrivacy()) {
         LoadUserPrivacy("user");
-    } else if (!WukGame::BaseConfigInfo::IsH5 && m_isNeedShowNotfiy) {
+    } else if (!WukGame::BaseConfigInfo::IsH5 && !WukPlatform::IsPcOrEditorPlatform() && m_isNeedShowNotfiy) {
         m_isNeedShowNotfiy = false;
         LoadNotify();
     }
@@ -163,6 +189,7 @@ bool LoginSys::CheckNeedUserPrivacy() const {
     using WukGame::LocalAreaType;
     const LocalAreaType area = WukGame::BaseConfigInfo::LocalAreaType;
     if (area == LocalAreaType::TW || area == LocalAreaType::JP || area == LocalAreaType::VN) return false;
+    if (WukPlatform::IsIosPlatform() || WukPlatform::IsPcOrEditorPlatform()) return true;
     return WukGame::DWukLib::IsSDKVersion();
 }
 
@@ -267,5 +294,18 @@ void LoginSys::StopCheckSvrTimer() {
 }
 
 void LoginSys::RefreshSvr() { WorldDirMgr::Instance().LoadDir(false); }
+
+void MiniGameNested::CreateVideo(const std::string& name, bool loop, bool autoplay, bool controls, bool showProgress,
+                                 bool showProgressInControlMode, bool showCenterPlayBtn, float x1, float y1, float x2, float y2,
+                                 bool enableProgressGesture, const std::string& objectFill) {
+    const std::string& base = WukGame::BaseConfigInfo::VideoUrl;
+    if (name.empty() || base.empty()) return;
+    WebGLMiniGame::MiniGameLib::CreateVideo(name, base + name + ".mp4", x1, y1, x2, y2, loop, autoplay, controls, showProgress,
+                                            showProgressInControlMode, showCenterPlayBtn, enableProgressGesture, objectFill);
+}
+
+void MiniGameNested::DestroyVideo(const std::string& name) {
+    if (!name.empty()) WebGLMiniGame::MiniGameLib::DestroyVideo(name);
+}
 
 }  // namespace KyvGame

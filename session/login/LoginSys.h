@@ -4,6 +4,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "core/app/GameTimer.h"
 #include "core/app/Singleton.h"
@@ -28,13 +29,17 @@ public:
     LoginSys();
     ~LoginSys();
 
-    // Subscribes to the authentication and account-login events (again after the bus was reset).
+    // Subscribes to the authentication and account-login events (again after the bus was reset) and
+    // to the platform SDK's callbacks (once).
     void Init();
 
     void OnSDKLoginSuccess(const std::string& msg);
     void OnSDKLoginCancel(const std::string& msg);
     void OnGameLogout();
     void OnExit(bool showGameExit);
+    // The back key: closes the top window, else hands the exit to the platform or asks to quit.
+    void BackBtnOnClick();
+    bool CheckCloseCurTopUIWindow();
     void DoQuit();
     void OnUpgrade();
     void HandleLogoutRes(CSMsgResult result, const net::CSPkg* pkg);
@@ -67,9 +72,22 @@ public:
     bool NeedLogout = false;
 
 private:
+    void AddSdkCallbacks();
+
+    std::vector<uint64_t> m_sdkTokens;
     bool m_isNeedShowNotfiy = true;
     GameTimerHandle m_refreshSvrTimer;
     std::unique_ptr<EventOwner> m_owner;
+};
+
+// The mini-game host's video players.
+class MiniGameNested : public Singleton<MiniGameNested> {
+public:
+    // Nothing without a name or without the build's video address.
+    void CreateVideo(const std::string& name, bool loop, bool autoplay, bool controls, bool showProgress,
+                     bool showProgressInControlMode, bool showCenterPlayBtn, float x1, float y1, float x2, float y2,
+                     bool enableProgressGesture, const std::string& objectFill);
+    void DestroyVideo(const std::string& name);
 };
 
 }  // namespace KyvGame

@@ -10,6 +10,7 @@
 #include "session/SessionTestUtil.h"
 #include "session/login/LoginHooks.h"
 #include "session/login/LoginSys.h"
+#include "platform/SDKCallback.h"
 #include "session/player/ActorHelper.h"
 #include "session/save/ClientSaveData.h"
 #include "session/save/SaveRecords.h"
@@ -84,6 +85,30 @@ TEST_F(LoginSysTest, StopReasonTip) {
     ASSERT_EQ(tips.size(), 2u);
     EXPECT_EQ(tips[0], "maintenance");
     EXPECT_NE(tips[1].find("20020028"), std::string::npos);
+}
+
+// The back key through the platform's callback: a closed window ends it, otherwise the quit dialog.
+TEST_F(LoginSysTest, BackKeyClosesTheTopWindowOrAsksToQuit) {
+    LoginSys::Instance().Init();
+    std::vector<std::string> dialogs;
+    LoginHooks::ShowConfirm = [&](const std::string&, const std::string& content, const std::string&,
+                                  std::function<void()>) { dialogs.push_back(content); };
+    bool closes = true;
+    int asked = 0;
+    LoginHooks::CloseCurTopUIWindow = [&] {
+        ++asked;
+        return closes;
+    };
+    WukGame::SDKCallback::OnBackBtnClick();
+    EXPECT_TRUE(dialogs.empty());
+    closes = false;
+    WukGame::SDKCallback::OnBackBtnClick();
+    EXPECT_EQ(asked, 2);
+    EXPECT_EQ(dialogs, (std::vector<std::string>{"id:20020022"}));
+    // A second Init adds no second set of callbacks.
+    LoginSys::Instance().Init();
+    WukGame::SDKCallback::OnBackBtnClick();
+    EXPECT_EQ(asked, 3);
 }
 
 }  // namespace

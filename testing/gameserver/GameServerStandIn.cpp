@@ -287,6 +287,20 @@ struct GameServerStandIn::Impl {
                       [&](net::CSPkgBody& body) { body.NotifySvrTime()->SvrTime = Now(); });
                 break;
             }
+            case netMacros::CS_CMD_CHANGE_INFO_REQ: {
+                const std::string name = pkg.Body->ChangeInfoReq()->RoleName;
+                bool taken = false;
+                for (const auto& [uin, role] : roles) taken = taken || (role.name == name && uin != c.uin);
+                Role* role = RoleOf(c.uin);
+                const int32_t refused = name.empty() ? kNameEmpty : taken ? kNameTaken : role == nullptr ? kNameEmpty + 1 : 0;
+                if (refused == 0) {
+                    role->name = name;
+                    SaveRoles();
+                }
+                Reply(c, netMacros::CS_CMD_CHANGE_INFO_RES, echo,
+                      [&](net::CSPkgBody& body) { body.ChangeInfoRes()->Result.Ret = refused; });
+                break;
+            }
             case netMacros::CS_CMD_ACT_LOGOUT_REQ:
                 Reply(c, netMacros::CS_CMD_ACT_LOGOUT_RES, echo,
                       [&](net::CSPkgBody& body) { body.ActLogoutRes()->GameReason = 6; });

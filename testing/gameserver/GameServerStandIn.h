@@ -29,7 +29,8 @@ namespace StandIn {
 // framed under the zero key, as the client starts every game login with it; the 2002 says whether the account (the uin of the
 // 2001) has a role on this server, and it answers the random name 2014 with 2015, the role creation
 // 2003 with 2004 (an empty or taken name is refused), the role login 2005 with 2006 carrying the role's
-// data and then the server time 2028, and the logout 2007 with 2008. Roles are kept per uin, and in a
+// data and then the server time 2028, the rename 2033 with 2034, and the logout 2007 with 2008.
+// Roles are kept per uin, and in a
 // JSON file when one is given, so that a later run finds the role created before.
 class GameServerStandIn {
 public:

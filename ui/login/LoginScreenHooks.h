@@ -14,6 +14,8 @@ namespace KyvGame {
 struct LoginScreenHooks {
     // Sets an image to a sprite of the sprite table by name.
     static inline std::function<void(Engine::Image& image, const std::string& spriteName)> SetSprite;
+    // The sprite name of a currency's icon (the common UI configuration).
+    static inline std::function<std::string(int32_t currencyType)> CurrencyIconName;
     // The device clock in seconds since 1970 (the new-server notice); empty: the system clock.
     static inline std::function<int64_t()> NowSeconds;
     // The platform name of the one channel that shows its own bottom note; none when empty.
@@ -21,6 +23,7 @@ struct LoginScreenHooks {
 
     static void ResetAll() {
         SetSprite = nullptr;
+        CurrencyIconName = nullptr;
         NowSeconds = nullptr;
         OwnNoteChannel.clear();
     }

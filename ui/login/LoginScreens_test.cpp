@@ -29,6 +29,10 @@
 #include "ui/login/LoginUIController.h"
 #include "ui/login/MainLoginUI.h"
 #include "ui/login/ServerSelectorUI.h"
+#include "ui/login/UserPrivacyUI.h"
+#include "session/login/LoginSys.h"
+#include "core/events/EventOwner.h"
+#include <algorithm>
 
 namespace KyvGame::UiTest {
 namespace {
@@ -286,6 +290,49 @@ TEST_F(LoginScreensTest, LoadingScreenRunsItsActionAfterItAppearedAndClosesAfter
     EXPECT_NE(Mgr().GetWindow<LoadingUI>(), nullptr);
     Frames(8);
     EXPECT_EQ(Mgr().GetWindow<LoadingUI>(), nullptr);
+}
+
+TEST_F(LoginScreensTest, PrivacyTextGoesInBlocksOfFifteenLines) {
+    auto lines = [](int n) {
+        std::string text;
+        for (int i = 0; i < n; ++i) text += (i ? "\n" : "") + std::to_string(i);
+        return text;
+    };
+    struct Case {
+        int lines;
+        std::vector<size_t> blockLines;
+    } cases[] = {{14, {14}}, {15, {15, 0}}, {31, {15, 15, 1}}};
+    for (const Case& c : cases) {
+        const std::vector<std::string> blocks = UserPrivacyUI::SplitBlocks(lines(c.lines));
+        std::vector<size_t> counts;
+        for (const auto& b : blocks) counts.push_back(static_cast<size_t>(std::count(b.begin(), b.end(), '\n')));
+        EXPECT_EQ(counts, c.blockLines) << c.lines;
+    }
+    EXPECT_EQ(UserPrivacyUI::SplitBlocks(lines(31))[2], "30\n");
+}
+
+TEST_F(LoginScreensTest, PrivacyWindowShowsThePageAndMarksItShownOnClose) {
+    UserPrivacyUIController controller;
+    controller.RegUIMessage();
+    if (auto* e = GameEvent::Get<ILoginUI>()) e->ShowUserPrivacyUI("Terms", "https://example.invalid/terms");
+    Frames(2);
+    UserPrivacyUI* ui = Mgr().GetWindow<UserPrivacyUI>();
+    ASSERT_NE(ui, nullptr);
+    EXPECT_EQ(ui->m_textTitle->text(), "Terms");
+    // Outside the mini-game the page opens in the web view over the content area.
+    EXPECT_TRUE(ui->m_textContent->sceneObject()->activeSelf());
+    EXPECT_FALSE(ui->m_tfContentScrollView->sceneObject()->activeSelf());
+    EXPECT_EQ(ui->m_textContent->text(), "");
+    EXPECT_TRUE(LoginSys::Instance().IsFirstOpenUserPrivacy());
+    bool agreed = false;
+    EventOwner owner;
+    GameEvent::AddListener(ILoginUI_Event::SetAgreeUserPrivacy(), EventListener::Callable(&owner, [&agreed](bool a) { agreed = a; }));
+    ui->OnClickAgreeBtn();
+    Frames(2);
+    EXPECT_EQ(Mgr().GetWindow<UserPrivacyUI>(), nullptr);
+    EXPECT_FALSE(LoginSys::Instance().IsFirstOpenUserPrivacy());
+    EXPECT_TRUE(LoginSys::Instance().IsAgreeUserPrivacy());
+    EXPECT_TRUE(agreed);
 }
 
 }  // namespace

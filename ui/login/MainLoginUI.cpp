@@ -228,7 +228,13 @@ void MainLoginUI::DoLogin(bool fromAuto) {
             GameClientHooks::Get().ShowCommonButtonTip(param);
             return;
         }
-        if (dir.CanAutoLogin() || !fromAuto) DataCenterSys::Instance().StartLoginGame();
+        if (!dir.CanAutoLogin() && fromAuto) return;
+        // No game login without consent where it applies, the automatic one included.
+        if (NeedConsent() && !m_agreedUserPrivcy) {
+            ShowTip(G::R(kNeedConsentText));
+            return;
+        }
+        DataCenterSys::Instance().StartLoginGame();
         return;
     }
     if (WukPlatform::IsSDKVersion()) {
