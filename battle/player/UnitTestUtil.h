@@ -14,6 +14,7 @@
 #include "battle/actor/ActorEntityMgr.h"
 #include "battle/config/ResBinTestUtil.h"
 #include "battle/frame/FrameTestUtil.h"
+#include "battle/monster/MonsterEntity.h"
 #include "battle/player/BattlePlayer.h"
 #include "battle/player/HeroEntity.h"
 #include "core/app/LogTestSinks.h"
@@ -146,8 +147,10 @@ public:
         }
         battle = BattleCoreMgr::CreateBattle(*context);
         // The battle makes the actor manager, so the factory goes in after it.
+        // Waves spawn real monsters; SpawnMonster places a standing target.
         context->actorMgr->SetActorFactory([](BattleContext& ctx, const ActorEntityCreateData& d) -> std::unique_ptr<ActorEntity> {
             if (d.m_actorType == ActorEntityType::eHero) return std::make_unique<HeroEntity>(ctx);
+            if (d.m_monsterParam) return std::make_unique<MonsterEntity>(ctx);
             return std::make_unique<StandingMonster>(ctx);
         });
         return battle->StartLevel(param, input, step);
