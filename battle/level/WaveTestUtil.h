@@ -5,6 +5,7 @@
 #include "battle/config/BattleConfigMgrs.h"
 #include "battle/fixmath/FixTestTables.h"
 #include "battle/level/LevelMonsterMgr.h"
+#include "battle/monster/MonsterEntity.h"
 #include "battle/player/UnitTestUtil.h"
 
 namespace BattleCore::testing {
@@ -56,6 +57,20 @@ struct WaveBattle {
         if (!b.Start()) return false;
         b.Logic().OnStartSpawn();
         return true;
+    }
+    // Makes monster `id` as the spawner does, with the spawn's add rates and inherited values.
+    MonsterEntity* Spawn(uint32_t id, FP hpAddRate = FP::Zero, FP atkAddRate = FP::Zero, FP inheritHp = FP::Zero,
+                         FP inheritAtk = FP::Zero, const TSVector& pos = TSVector(0, 0, 5)) {
+        BattleContext& context = *b.context;
+        MonsterCreateParam* p = ActorEntityCreateData::AllocMonsterParam(context);
+        p->m_monsterID = id;
+        p->m_hpAddRate = hpAddRate;
+        p->m_atkAddRate = atkAddRate;
+        p->m_inheritCasterHp = inheritHp;
+        p->m_inheritCasterAtk = inheritAtk;
+        ActorEntityCreateData* d = ActorEntityCreateData::CreateMonsterCreateData(context, p, ActorEntitySide::SideDef);
+        d->SetBornPos(pos, TSVector(-1, 0, 0));
+        return dynamic_cast<MonsterEntity*>(context.actorMgr->CreateActorEntity(d));
     }
     LevelMonsterMgr& Mgr() { return *b.Logic().GetCurLevelMonsterMgr(); }
     const std::vector<ActorEntity*>& Monsters() { return Mgr().GetMonsterList(); }

@@ -1,5 +1,7 @@
 #include "battle/monster/MonsterEntity.h"
 
+#include "battle/monster/ActorMoveCmpt.h"
+
 #include "battle/actor/ActorData.h"
 #include "battle/actor/ActorEntityMgr.h"
 #include "battle/actor/ActorReliveCmpt.h"
@@ -108,6 +110,9 @@ void MonsterEntity::InitModelAttr() {
 }
 
 bool MonsterEntity::OnEnterMap() {
+    // Added first: at each update the walk comes before the AI decides.
+    MoveCmpt = AddCmpt<ActorMoveCmpt>();
+    if (MoveCmpt && CreateData) MoveCmpt->SetEndTargetPos(CreateData->GetEndTargetPos());
     AddSkillCaster();
     if (ConfigData->AppearAnimaTime > FP::Zero) ActorEntityEventHelper::SendStateEvent(this, ActorStateEvent::Actor_EnterAppear);
     return true;

@@ -11,20 +11,6 @@ namespace {
 
 using testing::WaveBattle;
 
-// Makes monster `id` as the spawner does, with the spawn's add rates and inherited values.
-MonsterEntity* Spawn(WaveBattle& w, uint32_t id, FP hpAddRate, FP atkAddRate, FP inheritHp = FP::Zero, FP inheritAtk = FP::Zero) {
-    BattleContext& context = *w.b.context;
-    MonsterCreateParam* p = ActorEntityCreateData::AllocMonsterParam(context);
-    p->m_monsterID = id;
-    p->m_hpAddRate = hpAddRate;
-    p->m_atkAddRate = atkAddRate;
-    p->m_inheritCasterHp = inheritHp;
-    p->m_inheritCasterAtk = inheritAtk;
-    ActorEntityCreateData* d = ActorEntityCreateData::CreateMonsterCreateData(context, p, ActorEntitySide::SideDef);
-    d->SetBornPos(TSVector(0, 0, 5), TSVector(-1, 0, 0));
-    return dynamic_cast<MonsterEntity*>(context.actorMgr->CreateActorEntity(d));
-}
-
 TEST(MonsterEntity, AttributesFromTheConfigTheLevelAndTheSpawn) {
     struct Case {
         FP levelHp, levelAtk;  // the level's add rates
@@ -48,7 +34,7 @@ TEST(MonsterEntity, AttributesFromTheConfigTheLevelAndTheSpawn) {
         level.HpAddRate = c.levelHp;
         level.AttackAddRate = c.levelAtk;
         ASSERT_TRUE(w.b.Start());
-        MonsterEntity* m = Spawn(w, 2001, c.hpAdd, c.atkAdd, c.inheritHp, c.inheritAtk);
+        MonsterEntity* m = w.Spawn(2001, c.hpAdd, c.atkAdd, c.inheritHp, c.inheritAtk);
         ASSERT_NE(m, nullptr);
         EXPECT_EQ(m->ActorData_().BaseData().MaxHP, c.maxHp);
         EXPECT_EQ(m->ActorData_().BaseData().Atk, c.atk);
@@ -71,8 +57,8 @@ TEST(MonsterEntity, ConfigQueriesAndStartingBuffs) {
     w.Monster(2001, 0).CanBeBackoff = 0;
     ASSERT_TRUE(w.b.Start());
     w.Mgr().AddGlobalSkillToSpecMonster(1, 7777);  // no library row: granted but does nothing
-    MonsterEntity* elite = Spawn(w, 2005, FP::Zero, FP::Zero);
-    MonsterEntity* normal = Spawn(w, 2001, FP::Zero, FP::Zero);
+    MonsterEntity* elite = w.Spawn(2005, FP::Zero, FP::Zero);
+    MonsterEntity* normal = w.Spawn(2001, FP::Zero, FP::Zero);
     ASSERT_NE(elite, nullptr);
     ASSERT_NE(normal, nullptr);
     EXPECT_FALSE(elite->CanBeBackOff());
@@ -91,7 +77,7 @@ TEST(MonsterEntity, ConfigQueriesAndStartingBuffs) {
     ASSERT_NE(w.Mgr().GlobalSkillsOf(1), nullptr);
     EXPECT_EQ(*w.Mgr().GlobalSkillsOf(1), (std::vector<uint32_t>{7777}));
 
-    EXPECT_EQ(Spawn(w, 4040, FP::Zero, FP::Zero), nullptr) << "no config, no monster";
+    EXPECT_EQ(w.Spawn(4040, FP::Zero, FP::Zero), nullptr) << "no config, no monster";
 }
 
 TEST(MonsterEntity, WorldBossScaling) {
@@ -101,7 +87,7 @@ TEST(MonsterEntity, WorldBossScaling) {
     BattleContext& context = *w.b.context;
     // The ratio applies only in a world-boss level; elsewhere the boss keeps its HP.
     context.worldbossHpRatio = FP::Half;
-    MonsterEntity* boss = Spawn(w, 2003, FP::Zero, FP::Zero);
+    MonsterEntity* boss = w.Spawn(2003, FP::Zero, FP::Zero);
     ASSERT_NE(boss, nullptr);
     EXPECT_EQ(boss->ActorData_().BaseData().MaxHP, 1500) << "the sample level's HP rate of 0.5 only";
 }
