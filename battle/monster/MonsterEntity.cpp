@@ -1,6 +1,8 @@
 #include "battle/monster/MonsterEntity.h"
 
+#include "battle/monster/AIBaseTask.h"
 #include "battle/monster/ActorMoveCmpt.h"
+#include "battle/monster/MonsterMoreAnimStateCmpt.h"
 
 #include "battle/actor/ActorData.h"
 #include "battle/actor/ActorEntityMgr.h"
@@ -35,6 +37,11 @@ int32_t MonsterEntity::GetCurPlaySkillIndex() const {
         if (m_cfg->Skills[i] == playing) return static_cast<int32_t>(i);
     }
     return -1;
+}
+
+void MonsterEntity::ChangeToNextAnimState() {
+    if (!m_cfg || m_cfg->IsMoreAnimMonster != 1) return;
+    if (auto* stages = GetCmpt<MonsterMoreAnimStateCmpt>()) stages->ChangeToNextAnimState();
 }
 
 bool MonsterEntity::OnCreate(ActorEntityCreateData& createData) {
@@ -114,7 +121,9 @@ bool MonsterEntity::OnEnterMap() {
     MoveCmpt = AddCmpt<ActorMoveCmpt>();
     if (MoveCmpt && CreateData) MoveCmpt->SetEndTargetPos(CreateData->GetEndTargetPos());
     AddSkillCaster();
+    if ((!Context().IsSkillEditor || IsNpc) && GetAITaskID() != 0) AddCmpt<AICmpt>();
     if (ConfigData->AppearAnimaTime > FP::Zero) ActorEntityEventHelper::SendStateEvent(this, ActorStateEvent::Actor_EnterAppear);
+    if (m_cfg->IsMoreAnimMonster == 1) AddCmpt<MonsterMoreAnimStateCmpt>();
     return true;
 }
 

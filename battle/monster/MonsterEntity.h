@@ -32,6 +32,8 @@ public:
     bool IsNormalMonster() const { return m_cfg && m_cfg->MonsterType == static_cast<uint8_t>(MonsterType::Normal); }
     // The first skill slot holding the skill being played (0 when none plays), or -1.
     int32_t GetCurPlaySkillIndex() const;
+    // Moves a monster with animation stages on to its next stage.
+    void ChangeToNextAnimState();
 
     bool OnCreate(ActorEntityCreateData& createData) override;
     bool OnInitActorAttr() override;
