@@ -60,7 +60,7 @@ struct WaveBattle {
     }
     // Makes monster `id` as the spawner does, with the spawn's add rates and inherited values.
     MonsterEntity* Spawn(uint32_t id, FP hpAddRate = FP::Zero, FP atkAddRate = FP::Zero, FP inheritHp = FP::Zero,
-                         FP inheritAtk = FP::Zero, const TSVector& pos = TSVector(0, 0, 5)) {
+                         FP inheritAtk = FP::Zero, const TSVector& pos = TSVector(0, 0, 5), ActorEntity* summoner = nullptr) {
         BattleContext& context = *b.context;
         MonsterCreateParam* p = ActorEntityCreateData::AllocMonsterParam(context);
         p->m_monsterID = id;
@@ -70,6 +70,7 @@ struct WaveBattle {
         p->m_inheritCasterAtk = inheritAtk;
         ActorEntityCreateData* d = ActorEntityCreateData::CreateMonsterCreateData(context, p, ActorEntitySide::SideDef);
         d->SetBornPos(pos, TSVector(-1, 0, 0));
+        d->m_summoner = summoner;
         return dynamic_cast<MonsterEntity*>(context.actorMgr->CreateActorEntity(d));
     }
     LevelMonsterMgr& Mgr() { return *b.Logic().GetCurLevelMonsterMgr(); }

@@ -3,6 +3,7 @@
 #include "battle/actor/ActorData.h"
 #include "battle/level/WaveTestUtil.h"
 #include "battle/monster/AITasks.h"
+#include "battle/skill/SkillCaster.h"
 
 namespace BattleCore {
 namespace {
@@ -203,6 +204,87 @@ TEST(AITasks, MoveRequests) {
     axis->Exit();
     axis->Enter(0);
     EXPECT_TRUE(move.MovePath().empty()) << "sent once per monster life";
+}
+
+TEST(AITasks, ApproachTheNearestHero) {
+    struct Case {
+        FP heroZ;  // the monster stands at (0, 0, 5)
+        uint64_t draws;
+        FP minStop, maxStop;
+    };
+    // With 2 and 4: a hero 10 away gives a stop distance drawn in [2, 4], one 3 away in [2, 3],
+    // one closer than 2 the monster's own position without a draw.
+    for (const Case& c : {Case{FP(-5), 1, FP(2), FP(4)}, Case{FP(2), 1, FP(2), FP(3)}, Case{FP(4), 0, FP(1), FP(1)}}) {
+        AIBattle a;
+        a.w.b.tables.Hero(1, 1, 999);
+        a.w.b.tables.Compose(1, 1, 0);
+        a.w.b.PlayerParam().heroBaseData = {testing::LineUpHero(1)};
+        a.Task(1, AITaskType::WaitType);
+        a.Task(10, AITaskType::ToMiniPosMoveType, {}, {FP(2), FP(4)});
+        ASSERT_TRUE(a.Start(1));
+        a.w.b.Heroes().OnSelectHero(1);
+        HeroEntity* hero = a.w.b.Heroes().CaptainHero();
+        ASSERT_NE(hero, nullptr);
+        hero->SetPosition(TSVector(0, 0, c.heroZ));
+        auto* task = dynamic_cast<AIToMiniPosMoveType*>(a.Build(10));
+        const uint64_t before = a.w.b.context->random.DrawCount();
+        task->Enter(0);
+        EXPECT_EQ(a.w.b.context->random.DrawCount() - before, c.draws);
+        EXPECT_EQ(a.monster->Target(), hero);
+        EXPECT_EQ(task->m_tarGetHero, hero);
+        EXPECT_GE(task->m_dis, c.minStop);
+        EXPECT_LE(task->m_dis, c.maxStop);
+        ASSERT_EQ(a.monster->MoveCmpt->MovePath().size(), 1u);
+        const TSVector stop = a.monster->MoveCmpt->MovePath()[0];
+        EXPECT_EQ(stop.x, FP::Zero);
+        EXPECT_LT(FP::Abs(FP::Abs(stop.z - c.heroZ) - task->m_dis), FP::EN4) << "on the line, the distance short";
+        EXPECT_FALSE(a.monster->IsNeedSkipFrame);
+
+        // A hero's revival sends the task back to its parent's choice.
+        a.monster->Event->SendEvent(EventId(ActorEntityEventType::AIOnHeroRelive));
+        EXPECT_FALSE(task->IsRunningStatus());
+        EXPECT_EQ(task->m_dis, FP(-1));
+    }
+}
+
+TEST(AITasks, FollowTheSummonersCasts) {
+    for (const FP delay : {FP::Zero, FP::Half}) {
+        AIBattle a;
+        MonsterCfg& follower = a.w.Monster(2051, 0);
+        follower.Skills[0] = 12001;
+        follower.Skills[1] = 12002;
+        a.Task(1, AITaskType::WaitType, {}, {FP(100), FP(100)});
+        a.Task(20, AITaskType::FollowMasterPlaySkill, {}, {delay});
+        MonsterCfg& master = a.w.Monster(2052, 0);
+        master.Skills[0] = 500;
+        master.Skills[1] = 501;
+        ASSERT_TRUE(a.Start(1));
+        MonsterEntity* summoner = a.w.Spawn(2052);
+        MonsterEntity* minion = a.w.Spawn(2051, FP::Zero, FP::Zero, FP::Zero, FP::Zero, TSVector(1, 0, 5), summoner);
+        ASSERT_NE(minion, nullptr);
+        AICmpt* ai = minion->GetCmpt<AICmpt>();
+        AIBaseTask* task = AIBaseTask::CreateAIProcesser(a.w.b.context->Config<MonsterConfigMgr>().GetAITaskConfig(20), minion, ai);
+        task->Enter(0);
+        ASSERT_TRUE(task->IsRunningStatus());
+        std::vector<uint32_t> casts;
+        auto alive = std::make_shared<bool>(true);
+        minion->Event->AddEventListener(EventId(ActorEntityEventType::PlaySkill),
+                                        EventCallback::Bind<>(minion, 1, [&casts, minion, alive] {
+                                            if (*alive) casts.push_back(minion->GetSkillCaster()->CurSkillId());
+                                        }),
+                                        nullptr);
+        summoner->GetSkillCaster()->PlaySkill(500, nullptr, false, false);
+        summoner->GetSkillCaster()->PlaySkill(501, nullptr, false, false);
+        if (delay == FP::Zero) {
+            EXPECT_EQ(casts, (std::vector<uint32_t>{12001, 12002})) << "each at once, from the matching slot";
+        } else {
+            EXPECT_TRUE(casts.empty());
+            a.w.b.Step(20);
+            EXPECT_EQ(casts, (std::vector<uint32_t>{12002})) << "two casts within the delay: one, for the later slot";
+        }
+        *alive = false;
+        task->Exit();
+    }
 }
 
 }  // namespace
