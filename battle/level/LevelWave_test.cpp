@@ -243,6 +243,8 @@ TEST(WaveRefresh, BrokenConfigsSpawnNothingAndGoOn) {
     EXPECT_TRUE(log.Contains("born area 77 has no config"));
     EXPECT_TRUE(log.Contains("drop 4242 has no config"));
     ASSERT_EQ(w.Monsters().size(), 1u) << "the next wave still comes";
+    EXPECT_EQ(w.b.Count(EntityTypeDefine::BattleLevelLogic, EntityVisualEvent::LEVEL_BOSS_ENTER_SHOW_HP_BAR), 0)
+        << "no monster row, no boss bar";
     EXPECT_EQ(w.Monsters()[0]->Position(), TSVector::zero);
 }
 

@@ -3,7 +3,6 @@
 // A level whose waves, monsters and born areas the test writes row by row, on the units' battle.
 
 #include "battle/config/BattleConfigMgrs.h"
-#include "battle/fixmath/FixTestTables.h"
 #include "battle/level/LevelMonsterMgr.h"
 #include "battle/monster/MonsterEntity.h"
 #include "battle/player/UnitTestUtil.h"
@@ -16,7 +15,6 @@ struct WaveBattle {
     static constexpr int32_t kExtraFeather = 3203;
 
     WaveBattle() {
-        Testing::LoadGeneratedTables();  // circles need the trigonometry tables
         b.tables.Param(543, FP(100));
         b.tables.Param(547, FP(kEgg));
         b.tables.Param(548, FP(kFeather));

@@ -13,6 +13,7 @@
 #include "battle/actor/ActorData.h"
 #include "battle/actor/ActorEntityMgr.h"
 #include "battle/config/ResBinTestUtil.h"
+#include "battle/fixmath/FixTestTables.h"
 #include "battle/frame/FrameTestUtil.h"
 #include "battle/monster/MonsterEntity.h"
 #include "battle/player/BattlePlayer.h"
@@ -124,6 +125,7 @@ inline HeroBaseData LineUpHero(uint32_t id, uint32_t level = 1) {
 class UnitBattle {
 public:
     UnitBattle() {
+        Testing::LoadGeneratedTables();  // born circles and eggshell rings need the trigonometry tables
         mgr.RegDriver(driver);
         param.m_levelID = 10101;
         param.m_mapID = 1;
