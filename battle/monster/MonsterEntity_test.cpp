@@ -2,6 +2,7 @@
 
 #include "battle/actor/ActorData.h"
 #include "battle/actor/ActorEntityMgr.h"
+#include "battle/actor/ActorReliveCmpt.h"
 #include "battle/buff/BuffManger.h"
 #include "battle/level/WaveTestUtil.h"
 #include "battle/monster/MonsterEntity.h"
@@ -90,6 +91,23 @@ TEST(MonsterEntity, WorldBossScaling) {
     MonsterEntity* boss = w.Spawn(2003, FP::Zero, FP::Zero);
     ASSERT_NE(boss, nullptr);
     EXPECT_EQ(boss->ActorData_().BaseData().MaxHP, 1500) << "the sample level's HP rate of 0.5 only";
+}
+
+TEST(MonsterEntity, DiesWithItsSummoner) {
+    WaveBattle w;
+    ASSERT_TRUE(w.b.Start());
+    MonsterEntity* summoner = w.Spawn(2001);
+    MonsterEntity* minion = w.Spawn(2001, FP::Zero, FP::Zero, FP::Zero, FP::Zero, TSVector(1, 0, 5), summoner);
+    ASSERT_NE(minion, nullptr);
+    minion->IsDieBySummoner = true;
+    w.b.Step(4);
+    EXPECT_FALSE(minion->IsDied());
+    w.b.context->actorMgr->OnActorDied(summoner);
+    summoner->m_currState = ActorStateID::Die;
+    w.b.Step(4);  // monsters may be updated only every few frames
+    EXPECT_EQ(minion->GetCmpt<ActorReliveCmpt>(), nullptr) << "it cannot come back";
+    EXPECT_TRUE(minion->IsDestroyed) << "reported dead, and gone with nothing to relive it";
+    EXPECT_TRUE(w.Monsters().empty());
 }
 
 }  // namespace
