@@ -7,6 +7,7 @@
 #include "battle/frame/EntityVisualEvent.h"
 #include "battle/frame/EntityVisualParams.h"
 #include "battle/level/BattleLevelLogic.h"
+#include "battle/monster/EntitySelectTargetHelper.h"
 #include "battle/player/HeroEntity.h"
 #include "core/app/BLogger.h"
 
@@ -118,7 +119,14 @@ void SkillCaster::PlaySkill(uint32_t skillId, ActorEntity* targetActor, bool nee
     BLogger::EditorAssert(skillId != 0, "ActorName: {0}", m_actor->GetActorName());
     BattleContext& context = Context();
     if (ActorEntity::IsNullLike(targetActor)) {
-        targetActor = context.skillTargetSelector ? context.skillTargetSelector(*m_actor, skillId) : nullptr;
+        if (context.skillTargetSelector) {
+            targetActor = context.skillTargetSelector(*m_actor, skillId);
+        } else {
+            // The skill's own rule picks a target; the caster does not use the rule's extra answers.
+            bool needTarget = false;
+            bool needRecordTarget = false;
+            targetActor = EntitySelectTargetHelper::FindTarget(m_actor, skillId, needTarget, needRecordTarget);
+        }
     }
     const SkillBaseConfg* cfg = context.Config<SkillConfigMgr>().GetSkillBaseConfig(skillId);
     if (!cfg) return;
