@@ -8,6 +8,7 @@
 #include "battle/frame/EntityVisualParams.h"
 #include "battle/level/BattleLevelLogic.h"
 #include "battle/player/HeroEntity.h"
+#include "battle/skill/SkillChooseTargetHandle.h"
 #include "core/app/BLogger.h"
 
 namespace BattleCore {
@@ -316,8 +317,9 @@ void SkillCaster::BuildSkillElemHandle(SkillPlayData& playData, std::span<const 
             }
         }
     }
-    // Rule events, target choices, shoot points, bullets, translations and light chains come with
-    // their elements' own handles.
+    // Rule events, shoot points, bullets, translations and light chains come with their elements'
+    // own handles.
+    AddHandles<SkillChooseTargetHandle>(*this, playData, disp.m_allChooseTargetEvent);
     AddHandles<SkillBuffHandle>(*this, playData, disp.m_allElemBuff);
     AddHandles<SkillSummonNpcHandle>(*this, playData, disp.m_allElemSummonNpc);
     AddHandles<SkillEffectHandle>(*this, playData, disp.m_allElemEffect);
