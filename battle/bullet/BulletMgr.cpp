@@ -3,6 +3,9 @@
 #include <algorithm>
 
 #include "battle/actor/ActorEntity.h"
+#include "battle/actor/EntityDummyPoint.h"
+#include "battle/bullet/ShootPointBullet.h"
+#include "battle/player/HeroEntity.h"
 #include "battle/level/BattleLevelLogic.h"
 #include "battle/skill/SkillCaster.h"
 #include "battle/skill/SkillRepeatMgr.h"
@@ -64,6 +67,55 @@ bool BulletMgr::HasRepeatMgr(const CreateBulletBaseParam& base) const {
     if (mgr && !mgr->m_destroy) return true;
     WukGame::BLogger::EditorWarning("SkillId[{0}] repeat mgr is destroy", base.skillId);
     return false;
+}
+
+ShootPointBullet* BulletMgr::CreateShootPointBullet(const CreateBulletBaseParam& base, const SkillElemShootPoint& elem,
+                                                    ActorEntity* target, SkillShootPointNumLimit* shareLimit, FP damageRatio,
+                                                    bool isMustProfoundMeaning) {
+    return DoCreateShootPointBullet(
+        base, CreateShootPointBulletParam::CreateParam(elem, target, shareLimit, isMustProfoundMeaning), damageRatio);
+}
+
+ShootPointBullet* BulletMgr::CreateShootPointBullet(const CreateBulletBaseParam& base, const SkillElemShootPoint& elem,
+                                                    const TSVector& initPos, const TSVector& initForward,
+                                                    SkillShootPointNumLimit* shareLimit, bool isMustProfoundMeaning) {
+    return DoCreateShootPointBullet(
+        base, CreateShootPointBulletParam::CreateParam(elem, initPos, initForward, shareLimit, isMustProfoundMeaning), FP(1));
+}
+
+ShootPointBullet* BulletMgr::DoCreateShootPointBullet(const CreateBulletBaseParam& base, CreateShootPointBulletParam param,
+                                                      FP damageRatio) {
+    if (!HasRepeatMgr(base)) return nullptr;
+    const SkillShootPointPosition& pos = param.elemData->m_position;
+    ActorEntity* caster = ActorEntity::IsNullLike(base.caster) ? nullptr : base.caster;
+    if (pos.m_type == SkillElemPositionType::FireToPos) {
+        if (const auto* hero = dynamic_cast<const HeroEntity*>(caster)) param.initPos = hero->LastClickPos();
+    }
+    if (!caster || pos.m_type != SkillElemPositionType::FromCaster) {
+        param.initPos = param.initPos + pos.m_posOffset;
+    } else if (caster->DmPoint) {
+        param.initPos =
+            caster->DmPoint->GetDummyPosition(static_cast<DummyPoint>(pos.m_shootPoint), pos.m_posOffset, pos.m_isGlobalPos, false);
+    } else {
+        param.initPos = caster->Position() + pos.m_posOffset;
+    }
+    if (pos.m_type == SkillElemPositionType::WorldPoint) param.initPos = pos.m_worldPos;
+
+    FMemPool<ShootPointBullet>& pool = Context().Pools().GetPool<FMemPool<ShootPointBullet>>();
+    ShootPointBullet* bullet = pool.Alloc();
+    bullet->m_memPool = &pool;
+    bullet->InitEntity(Context());
+    bullet->SetDamageRatio(damageRatio);
+    if (!bullet->Create(base, param)) {
+        bullet->SelfDestroy();
+        return nullptr;
+    }
+    m_listBullet.push_back(bullet);
+    return bullet;
+}
+
+void BulletMgr::DestroyBindShootPointBullet(ShootPointBullet* bullet, uint32_t bindSeq) {
+    if (bullet && bullet->m_sessSeq == bindSeq) bullet->m_waitFree = true;
 }
 
 void BulletMgr::EndBullet(Bullet* bullet) {

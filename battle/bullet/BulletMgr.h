@@ -18,6 +18,8 @@
 namespace BattleCore {
 
 class ActorEntity;
+class ShootPointBullet;
+struct CreateShootPointBulletParam;
 
 struct ForceDestroySkillBulletData {
     uint32_t ActorId = 0;
@@ -58,6 +60,16 @@ public:
     template <class T, class P>
     T* CreateBullet(const CreateBulletBaseParam& base, const P& param);
 
+    // An emitter bound to `target`, with the given damage ratio.
+    ShootPointBullet* CreateShootPointBullet(const CreateBulletBaseParam& base, const SkillElemShootPoint& elem,
+                                             ActorEntity* target, SkillShootPointNumLimit* shareLimit, FP damageRatio,
+                                             bool isMustProfoundMeaning);
+    // An unbound emitter at a position, damage ratio 1.
+    ShootPointBullet* CreateShootPointBullet(const CreateBulletBaseParam& base, const SkillElemShootPoint& elem,
+                                             const TSVector& initPos, const TSVector& initForward,
+                                             SkillShootPointNumLimit* shareLimit, bool isMustProfoundMeaning);
+    // Ends the emitter only while `bindSeq` is still its creation number.
+    void DestroyBindShootPointBullet(ShootPointBullet* bullet, uint32_t bindSeq);
     void DestoryBindNormalBullet(Bullet& bullet) { bullet.m_waitFree = true; }
     // Removes a live bullet at once: the last live bullet takes its slot.
     void DestroyBullet(Bullet* bullet);
@@ -83,6 +95,8 @@ public:
 
 private:
     bool HasRepeatMgr(const CreateBulletBaseParam& base) const;
+    ShootPointBullet* DoCreateShootPointBullet(const CreateBulletBaseParam& base, CreateShootPointBulletParam param,
+                                               FP damageRatio);
     // With a delay the bullet waits in the delayed list; otherwise it goes back to its pool.
     void EndBullet(Bullet* bullet);
 };

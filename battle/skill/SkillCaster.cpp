@@ -9,6 +9,7 @@
 #include "battle/level/BattleLevelLogic.h"
 #include "battle/player/HeroEntity.h"
 #include "battle/skill/SkillChooseTargetHandle.h"
+#include "battle/skill/SkillShootPointHandle.h"
 #include "core/app/BLogger.h"
 
 namespace BattleCore {
@@ -317,9 +318,9 @@ void SkillCaster::BuildSkillElemHandle(SkillPlayData& playData, std::span<const 
             }
         }
     }
-    // Rule events, shoot points, bullets, translations and light chains come with their elements'
-    // own handles.
+    // Rule events, bullets, translations and light chains come with their elements' own handles.
     AddHandles<SkillChooseTargetHandle>(*this, playData, disp.m_allChooseTargetEvent);
+    AddHandles<SkillShootPointHandle>(*this, playData, disp.m_allElemShootPoint);
     AddHandles<SkillBuffHandle>(*this, playData, disp.m_allElemBuff);
     AddHandles<SkillSummonNpcHandle>(*this, playData, disp.m_allElemSummonNpc);
     AddHandles<SkillEffectHandle>(*this, playData, disp.m_allElemEffect);
