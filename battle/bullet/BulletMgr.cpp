@@ -4,6 +4,7 @@
 
 #include "battle/actor/ActorEntity.h"
 #include "battle/actor/EntityDummyPoint.h"
+#include "battle/bullet/LightChainBullet.h"
 #include "battle/bullet/ShootPointBullet.h"
 #include "battle/player/HeroEntity.h"
 #include "battle/level/BattleLevelLogic.h"
@@ -112,6 +113,10 @@ ShootPointBullet* BulletMgr::DoCreateShootPointBullet(const CreateBulletBasePara
     }
     m_listBullet.push_back(bullet);
     return bullet;
+}
+
+LightChainBullet* BulletMgr::CreateLightChainBullet(const CreateBulletBaseParam& base, const CreatLightChainBulletParam& param) {
+    return CreateBullet<LightChainBullet>(base, param);
 }
 
 void BulletMgr::DestroyBindShootPointBullet(ShootPointBullet* bullet, uint32_t bindSeq) {

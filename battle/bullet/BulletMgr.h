@@ -18,7 +18,9 @@
 namespace BattleCore {
 
 class ActorEntity;
+class LightChainBullet;
 class ShootPointBullet;
+struct CreatLightChainBulletParam;
 struct CreateShootPointBulletParam;
 
 struct ForceDestroySkillBulletData {
@@ -68,6 +70,7 @@ public:
     ShootPointBullet* CreateShootPointBullet(const CreateBulletBaseParam& base, const SkillElemShootPoint& elem,
                                              const TSVector& initPos, const TSVector& initForward,
                                              SkillShootPointNumLimit* shareLimit, bool isMustProfoundMeaning);
+    LightChainBullet* CreateLightChainBullet(const CreateBulletBaseParam& base, const CreatLightChainBulletParam& param);
     // Ends the emitter only while `bindSeq` is still its creation number.
     void DestroyBindShootPointBullet(ShootPointBullet* bullet, uint32_t bindSeq);
     void DestoryBindNormalBullet(Bullet& bullet) { bullet.m_waitFree = true; }
