@@ -9,6 +9,9 @@
 #include "battle/level/BattleLevelLogic.h"
 #include "battle/monster/EntitySelectTargetHelper.h"
 #include "battle/player/HeroEntity.h"
+#include "battle/skill/SkillChooseTargetHandle.h"
+#include "battle/skill/SkillLightChainHandle.h"
+#include "battle/skill/SkillShootPointHandle.h"
 #include "core/app/BLogger.h"
 
 namespace BattleCore {
@@ -324,10 +327,12 @@ void SkillCaster::BuildSkillElemHandle(SkillPlayData& playData, std::span<const 
             }
         }
     }
-    // Rule events, target choices, shoot points, bullets, translations and light chains come with
-    // their elements' own handles.
+    // Rule events, bullets and translations come with their elements' own handles.
+    AddHandles<SkillChooseTargetHandle>(*this, playData, disp.m_allChooseTargetEvent);
+    AddHandles<SkillShootPointHandle>(*this, playData, disp.m_allElemShootPoint);
     AddHandles<SkillBuffHandle>(*this, playData, disp.m_allElemBuff);
     AddHandles<SkillSummonNpcHandle>(*this, playData, disp.m_allElemSummonNpc);
+    AddHandles<SkillLightChainHandle>(*this, playData, disp.m_allElemLightChain);
     AddHandles<SkillEffectHandle>(*this, playData, disp.m_allElemEffect);
     AddHandles<SkillLineEffectHandle>(*this, playData, disp.m_allElemLineEffect);
     AddHandles<SkillSoundHandle>(*this, playData, disp.m_allElemSound);
