@@ -270,7 +270,7 @@ TEST(AITasks, FollowTheSummonersCasts) {
         auto alive = std::make_shared<bool>(true);
         minion->Event->AddEventListener(EventId(ActorEntityEventType::PlaySkill),
                                         EventCallback::Bind<>(minion, 1, [&casts, minion, alive] {
-                                            if (*alive) casts.push_back(minion->GetSkillCaster()->CurSkillId());
+                                            if (*alive) casts.push_back(minion->GetSkillCaster()->CurrSkillId());
                                         }),
                                         nullptr);
         summoner->GetSkillCaster()->PlaySkill(500, nullptr, false, false);

@@ -286,7 +286,7 @@ void AIFollowMasterPlaySkillTask::OnPlaySkill() {
     if (!m_owner || m_owner->IsDestroyed || ActorEntityHelper::IsDied(m_summoner)) return;
     auto* summoner = dynamic_cast<MonsterEntity*>(m_summoner);
     if (!summoner || !summoner->Cfg()) return;
-    const uint32_t playing = summoner->GetSkillCaster() ? summoner->GetSkillCaster()->CurSkillId() : 0;
+    const uint32_t playing = summoner->GetSkillCaster() ? summoner->GetSkillCaster()->CurrSkillId() : 0;
     const auto& skills = summoner->Cfg()->Skills;
     for (size_t i = 0; i < skills.size(); ++i) {
         if (skills[i] == playing) {

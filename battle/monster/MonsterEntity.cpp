@@ -32,7 +32,7 @@ uint32_t MonsterEntity::GetSkillByIdx(uint32_t idx) const {
 
 int32_t MonsterEntity::GetCurPlaySkillIndex() const {
     if (!m_cfg) return -1;
-    const uint32_t playing = m_skillCaster ? m_skillCaster->CurSkillId() : 0;
+    const uint32_t playing = m_skillCaster ? m_skillCaster->CurrSkillId() : 0;
     for (size_t i = 0; i < m_cfg->Skills.size(); ++i) {
         if (m_cfg->Skills[i] == playing) return static_cast<int32_t>(i);
     }
