@@ -4,6 +4,7 @@
 #include "battle/level/WaveTestUtil.h"
 #include "battle/monster/AITasks.h"
 #include "battle/skill/SkillCaster.h"
+#include "battle/skill/SkillTestUtil.h"
 
 namespace BattleCore {
 namespace {
@@ -248,8 +249,17 @@ TEST(AITasks, ApproachTheNearestHero) {
 }
 
 TEST(AITasks, FollowTheSummonersCasts) {
+    // Active skills of 0.2 s: the summoner's second request waits for its first cast to end, and the
+    // follower hears of it only when it starts.
+    const uint32_t skillIds[] = {500, 501, 12001, 12002};
     for (const FP delay : {FP::Zero, FP::Half}) {
         AIBattle a;
+        for (uint32_t id : skillIds) {
+            SkillBaseConfg& s = a.w.b.tables.Add<SkillBaseConfg>();
+            s.SkillID = id;
+            s.SkillType = static_cast<uint8_t>(SkillType::ACTIVE_SKILL);
+            s.SkillDispID = id;
+        }
         MonsterCfg& follower = a.w.Monster(2051, 0);
         follower.Skills[0] = 12001;
         follower.Skills[1] = 12002;
@@ -259,6 +269,13 @@ TEST(AITasks, FollowTheSummonersCasts) {
         master.Skills[0] = 500;
         master.Skills[1] = 501;
         ASSERT_TRUE(a.Start(1));
+        for (uint32_t id : skillIds) {
+            SkillDispData tree;
+            tree.m_allElemAnimation.emplace();
+            tree.m_allElemAnimation->push_back(testing::MainAnim(testing::Tenths(2)));
+            a.w.b.configSet->SkillDisp().UpdateSkillDispDataFromEditor(static_cast<int32_t>(id),
+                                                                       std::make_shared<const SkillDispData>(std::move(tree)));
+        }
         MonsterEntity* summoner = a.w.Spawn(2052);
         MonsterEntity* minion = a.w.Spawn(2051, FP::Zero, FP::Zero, FP::Zero, FP::Zero, TSVector(1, 0, 5), summoner);
         ASSERT_NE(minion, nullptr);
@@ -276,10 +293,13 @@ TEST(AITasks, FollowTheSummonersCasts) {
         summoner->GetSkillCaster()->PlaySkill(500, nullptr, false, false);
         summoner->GetSkillCaster()->PlaySkill(501, nullptr, false, false);
         if (delay == FP::Zero) {
-            EXPECT_EQ(casts, (std::vector<uint32_t>{12001, 12002})) << "each at once, from the matching slot";
+            EXPECT_EQ(casts, (std::vector<uint32_t>{12001})) << "at once, from the matching slot; 501 only waits";
+            a.w.b.Step(30);
+            EXPECT_EQ(casts, (std::vector<uint32_t>{12001, 12002})) << "the second follows when 501 starts";
         } else {
-            EXPECT_TRUE(casts.empty());
-            a.w.b.Step(20);
+            a.w.b.Step(12);
+            EXPECT_TRUE(casts.empty()) << "501 started within the delay and replaced the pending cast";
+            a.w.b.Step(30);
             EXPECT_EQ(casts, (std::vector<uint32_t>{12002})) << "two casts within the delay: one, for the later slot";
         }
         *alive = false;
