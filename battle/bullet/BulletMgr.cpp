@@ -4,10 +4,12 @@
 
 #include "battle/actor/ActorEntity.h"
 #include "battle/actor/EntityDummyPoint.h"
+#include "battle/bullet/FlyBullet.h"
 #include "battle/bullet/LightChainBullet.h"
 #include "battle/bullet/ShootPointBullet.h"
 #include "battle/player/HeroEntity.h"
 #include "battle/level/BattleLevelLogic.h"
+#include "battle/monster/MonsterEntity.h"
 #include "battle/skill/SkillCaster.h"
 #include "battle/skill/SkillRepeatMgr.h"
 #include "core/app/BLogger.h"
@@ -113,6 +115,35 @@ ShootPointBullet* BulletMgr::DoCreateShootPointBullet(const CreateBulletBasePara
     }
     m_listBullet.push_back(bullet);
     return bullet;
+}
+
+FlyBullet* BulletMgr::CreateFlyBullet(const CreateBulletBaseParam& base, const CreatFlyBulletParam& param,
+                                      const CreateBulletCallBack& callback) {
+    FlyBullet* bullet = CreateBullet<FlyBullet>(base, param);
+    if (bullet && callback) callback(SkillBulletType::FlyBullet, bullet);
+    return bullet;
+}
+
+void BulletMgr::ClearFlyBulletBySide(ActorEntitySide side) {
+    for (Bullet* b : m_listBullet) {
+        auto* fly = dynamic_cast<FlyBullet*>(b);
+        if (fly && fly->m_battleSide.IsMatch(side)) fly->MarkWaitDestroy();
+    }
+}
+
+std::vector<FlyBullet*> BulletMgr::GetFlyBulletListBySide(ActorEntitySide side, bool containsBossBullet) const {
+    std::vector<FlyBullet*> result;
+    result.reserve(m_listBullet.size());
+    for (Bullet* b : m_listBullet) {
+        auto* fly = dynamic_cast<FlyBullet*>(b);
+        if (!fly || !fly->m_battleSide.IsMatch(side)) continue;
+        if (!containsBossBullet) {
+            const auto* monster = dynamic_cast<const MonsterEntity*>(fly->m_caster);
+            if (monster && monster->IsBoss()) continue;
+        }
+        result.push_back(fly);
+    }
+    return result;
 }
 
 LightChainBullet* BulletMgr::CreateLightChainBullet(const CreateBulletBaseParam& base, const CreatLightChainBulletParam& param) {

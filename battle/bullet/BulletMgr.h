@@ -4,6 +4,7 @@
 // per frame from the last to the first, ended at once or after a delay, and given back to their pools.
 
 #include <cstdint>
+#include <functional>
 #include <map>
 #include <memory>
 #include <span>
@@ -14,12 +15,15 @@
 #include "battle/bullet/Bullet.h"
 #include "battle/frame/BattleContext.h"
 #include "battle/frame/BattleSystem.h"
+#include "battle/schema/SkillDisp.h"
 
 namespace BattleCore {
 
 class ActorEntity;
+class FlyBullet;
 class LightChainBullet;
 class ShootPointBullet;
+struct CreatFlyBulletParam;
 struct CreatLightChainBulletParam;
 struct CreateShootPointBulletParam;
 
@@ -53,6 +57,9 @@ private:
 
 class BulletMgr : public BattleSystem {
 public:
+    // Told of each fly or ray bullet right after it joined the live list.
+    using CreateBulletCallBack = std::function<void(SkillBulletType, Bullet*)>;
+
     CreateBulletBaseParam CreateBaseParam(ActorEntity* caster, uint32_t skillId,
                                           std::span<const SkillAttrDamageData> damageAttr);
 
@@ -70,6 +77,8 @@ public:
     ShootPointBullet* CreateShootPointBullet(const CreateBulletBaseParam& base, const SkillElemShootPoint& elem,
                                              const TSVector& initPos, const TSVector& initForward,
                                              SkillShootPointNumLimit* shareLimit, bool isMustProfoundMeaning);
+    FlyBullet* CreateFlyBullet(const CreateBulletBaseParam& base, const CreatFlyBulletParam& param,
+                               const CreateBulletCallBack& callback = nullptr);
     LightChainBullet* CreateLightChainBullet(const CreateBulletBaseParam& base, const CreatLightChainBulletParam& param);
     // Ends the emitter only while `bindSeq` is still its creation number.
     void DestroyBindShootPointBullet(ShootPointBullet* bullet, uint32_t bindSeq);
@@ -78,8 +87,10 @@ public:
     void DestroyBullet(Bullet* bullet);
     // Pools every live and every waiting bullet.
     void ClearBullet();
-    // Ends every fly bullet aimed at `side`; there are no fly bullets yet.
-    void ClearFlyBulletBySide(ActorEntitySide /*side*/) {}
+    // Ends every fly bullet aimed at `side` at its next update.
+    void ClearFlyBulletBySide(ActorEntitySide side);
+    // The live fly bullets aimed at `side`, in live order; boss monsters' ones only when asked.
+    std::vector<FlyBullet*> GetFlyBulletListBySide(ActorEntitySide side, bool containsBossBullet) const;
     void ForceDestroySkillBullet(uint32_t actorId, uint32_t skillId) { m_destroySkillBulletDataMgr.AddData(actorId, skillId); }
     void RemoveForceDestroySkillBullet(uint32_t actorId, uint32_t skillId) {
         m_destroySkillBulletDataMgr.RemoveData(actorId, skillId);
