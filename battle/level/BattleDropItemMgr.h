@@ -8,7 +8,9 @@
 #include <memory>
 #include <vector>
 
+#include "battle/fixmath/TSVector.h"
 #include "battle/player/PlayerCreateParam.h"
+#include "battle/schema/Monster.h"
 
 namespace BattleCore {
 
@@ -30,6 +32,16 @@ public:
     bool HasPendingClickItem() const { return !m_clickItems.empty(); }
     void ClickDropItem() {}
     void ClearAllScrollWhenMax() {}
+    // Places a click item of `cfg` on the field; the drop units make the entity. Recorded so far.
+    void InstanceDropClickItemEntity(const BattleDropItemCfg* cfg, const TSVector& pos, FP delay) {
+        (void)delay;
+        m_placedItems.push_back({cfg ? cfg->ItemId : 0, pos});
+    }
+    struct PlacedItem {
+        uint32_t itemId = 0;
+        TSVector pos = TSVector::zero;
+    };
+    std::vector<PlacedItem> m_placedItems;
 
     int32_t m_collectScrollNum = 0;
     std::vector<uint32_t> m_clickItems;

@@ -13,6 +13,7 @@
 namespace BattleCore {
 
 class BattlePlayer;
+class MonsterEntity;
 
 // One learned gameplay skill.
 class GamePlaySkillLogic {
@@ -57,6 +58,9 @@ public:
     std::vector<uint32_t> GetAllSelectedSkillCnt() const;
     // Raises the captain to the level the learned skills give; none so far.
     void SetCaptionInitLv() {}
+    // Hooks of the monsters' birth and a boss's death; the learned skills act on them.
+    void OnBossBornOrDeadLearn(bool /*isBorn*/) {}
+    void OnMonsterBornAddBuff(MonsterEntity& /*monster*/) {}
     void Destroy();
 
     std::vector<std::unique_ptr<GamePlaySkillLogic>> m_allSkillLogic;
