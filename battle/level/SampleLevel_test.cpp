@@ -1,8 +1,6 @@
 // The sample level 10102 played headless from its start to its win: six waves on the wave clock,
 // kill-all waves holding it, a wave sweeping the field before the boss; about a hundred monsters
-// at the peak walking and casting by their AI trees. The skill runtime is not part of these units,
-// so the test stands in for it: every cast lands at once on the target the cast picked, with the
-// weapon formula of the skill's first damage row.
+// at the peak walking and casting by their AI trees, every cast landing at once on its target.
 
 #include <gtest/gtest.h>
 
@@ -11,14 +9,11 @@
 #include <set>
 #include <vector>
 
-#include "battle/config/BattleConfigMgrs.h"
 #include "battle/level/LevelMonsterMgr.h"
+#include "battle/level/SampleLevelPlay.h"
 #include "battle/monster/MonsterMoreAnimStateCmpt.h"
 #include "battle/player/UnitTestUtil.h"
-#include "battle/skill/DamageInfo.h"
 #include "battle/skill/SkillCaster.h"
-#include "battle/skill/SkillDamageHelper.h"
-#include "battle/skilldisp/SkillDispElems.h"
 
 namespace BattleCore {
 namespace {
@@ -59,40 +54,13 @@ struct LevelRun {
     friend bool operator==(const LevelRun&, const LevelRun&) = default;
 };
 
-HeroBaseData StrongHero(uint32_t id) {
-    HeroBaseData h = testing::LineUpHero(id);
-    h.heroAttrList = {AttrData{static_cast<int16_t>(ActorAttrDataType::MaxHP), 1, FP(100000)},
-                      AttrData{static_cast<int16_t>(ActorAttrDataType::Atk), 1, FP(400)},
-                      AttrData{static_cast<int16_t>(ActorAttrDataType::AtkSpeed), 1, FP(4)}};
-    h.AttrCount = static_cast<int32_t>(h.heroAttrList.size());
-    return h;
-}
-
-// Lands a cast on the target it picked and ends the cast, as the skill runtime and the animation would.
-void LandCast(BattleContext& context, ActorEntity* caster) {
-    SkillCaster* sc = caster->GetSkillCaster();
-    if (!sc) return;
-    ActorEntity* target = sc->LastTarget();
-    const SkillBaseConfg* cfg = context.Config<SkillConfigMgr>().GetSkillBaseConfig(sc->CurSkillId());
-    if (cfg && !cfg->AttrDamageData.empty() && !ActorEntity::IsNullLike(target) && !target->IsDied()) {
-        HitInfo hit;
-        hit.skillID = cfg->SkillID;
-        hit.sourceActor = caster;
-        hit.targetActor = target;
-        DamageInfo damage;
-        context.damageHelper->CalWeaponDamage(hit, damage, FP::One, cfg->AttrDamageData[0], false, nullptr);
-        SkillImpactData data;
-        SkillImpactSource source;
-        source.m_skillId = cfg->SkillID;
-        ActorEntityEventHelper::SendSkillImpacted(target, caster, &damage, &data, &source);
-    }
-    ActorEntityEventHelper::SendStateEvent(caster, ActorStateEvent::Actor_Finish_Cast);
-}
+using SampleLevelPlay::LandCast;
+using SampleLevelPlay::StrongHero;
 
 LevelRun Play(int maxFrames = 30 * 120) {
     UnitBattle b;
-    b.param.m_levelID = 10102;
-    b.PlayerParam().heroBaseData = {StrongHero(1011), StrongHero(1012)};
+    b.param.m_levelID = SampleLevelPlay::kLevelId;
+    b.PlayerParam().heroBaseData = {StrongHero(SampleLevelPlay::kCaptainId), StrongHero(SampleLevelPlay::kSecondHeroId)};
     EXPECT_TRUE(b.Start());
     LevelRun r;
     LevelMonsterMgr* mgr = nullptr;
@@ -118,9 +86,9 @@ LevelRun Play(int maxFrames = 30 * 120) {
         }
     });
     for (int frame = 1; frame <= maxFrames && !b.battle->HasBattleProcessFinish(); ++frame) {
-        if (frame == 2) b.input.SendSelectHeroCmd(b.Player(), 1011);
+        if (frame == 2) b.input.SendSelectHeroCmd(b.Player(), SampleLevelPlay::kCaptainId);
         if (frame == 3) b.input.SendAutoAtkCmd(b.Player(), true);
-        if (frame == 4) b.input.SendSelectHeroCmd(b.Player(), 1012);
+        if (frame == 4) b.input.SendSelectHeroCmd(b.Player(), SampleLevelPlay::kSecondHeroId);
         const size_t wavesBefore = mgr ? mgr->LevelWaves().size() : 0;
         b.Step();
         mgr = b.Logic().GetCurLevelMonsterMgr();
