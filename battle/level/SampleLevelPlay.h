@@ -1,0 +1,81 @@
+#pragma once
+
+// Playing the sample level 10102 without a host, for its test and its benchmark: the line-up strong
+// enough to win it, and a stand-in for the skill runtime that lands every cast at once on the
+// target the cast picked (the weapon formula of the skill's first damage row) and ends the cast, as
+// the animation would.
+
+#include <vector>
+
+#include "battle/config/BattleConfigMgrs.h"
+#include "battle/frame/BattleContext.h"
+#include "battle/frame/PlayerManager.h"
+#include "battle/level/BattleLevelLogic.h"
+#include "battle/level/LevelMonsterMgr.h"
+#include "battle/player/BattlePlayer.h"
+#include "battle/player/HeroEntity.h"
+#include "battle/player/PlayerCreateParam.h"
+#include "battle/skill/DamageInfo.h"
+#include "battle/skill/SkillCaster.h"
+#include "battle/skill/SkillDamageHelper.h"
+#include "battle/skilldisp/SkillDispElems.h"
+
+namespace BattleCore::SampleLevelPlay {
+
+constexpr uint32_t kLevelId = 10102;
+constexpr uint32_t kCaptainId = 1011;
+constexpr uint32_t kSecondHeroId = 1012;
+
+// The grown values the server would send: plenty of hit points, attack and attack speed.
+inline HeroBaseData StrongHero(uint32_t id) {
+    HeroBaseData h;
+    h.heroID = id;
+    h.heroNO = id * 10;
+    h.heroLevel = 1;
+    h.heroStar = 1;
+    h.heroAttrList = {AttrData{static_cast<int16_t>(ActorAttrDataType::MaxHP), 1, FP(100000)},
+                      AttrData{static_cast<int16_t>(ActorAttrDataType::Atk), 1, FP(400)},
+                      AttrData{static_cast<int16_t>(ActorAttrDataType::AtkSpeed), 1, FP(4)}};
+    h.AttrCount = static_cast<int32_t>(h.heroAttrList.size());
+    return h;
+}
+
+inline void LandCast(BattleContext& context, ActorEntity* caster) {
+    SkillCaster* sc = caster->GetSkillCaster();
+    if (!sc) return;
+    ActorEntity* target = sc->LastTarget();
+    const SkillBaseConfg* cfg = context.Config<SkillConfigMgr>().GetSkillBaseConfig(sc->CurSkillId());
+    if (cfg && !cfg->AttrDamageData.empty() && !ActorEntity::IsNullLike(target) && !target->IsDied() && context.damageHelper) {
+        HitInfo hit;
+        hit.skillID = cfg->SkillID;
+        hit.sourceActor = caster;
+        hit.targetActor = target;
+        DamageInfo damage;
+        context.damageHelper->CalWeaponDamage(hit, damage, FP::One, cfg->AttrDamageData[0], false, nullptr);
+        SkillImpactData data;
+        SkillImpactSource source;
+        source.m_skillId = cfg->SkillID;
+        ActorEntityEventHelper::SendSkillImpacted(target, caster, &damage, &data, &source);
+    }
+    ActorEntityEventHelper::SendStateEvent(caster, ActorStateEvent::Actor_Finish_Cast);
+}
+
+// Lands the casts of every hero and monster in the skill state; `scratch` keeps the monster list
+// steady while kills change it.
+inline void LandCasts(BattleContext& context, std::vector<ActorEntity*>& scratch) {
+    BattlePlayer* player = context.playerMgr ? context.playerMgr->GetPlayerByIdx(0) : nullptr;
+    if (player && player->m_heroMgr) {
+        for (HeroEntity* h : player->m_heroMgr->GetHeroList()) {
+            if (h->CurrState() == ActorStateID::Skill) LandCast(context, h);
+        }
+    }
+    auto* logic = dynamic_cast<NormalLevelLogic*>(context.logic);
+    LevelMonsterMgr* mgr = logic ? logic->GetCurLevelMonsterMgr() : nullptr;
+    if (!mgr) return;
+    scratch.assign(mgr->GetMonsterList().begin(), mgr->GetMonsterList().end());
+    for (ActorEntity* m : scratch) {
+        if (!ActorEntity::IsNullLike(m) && m->CurrState() == ActorStateID::Skill) LandCast(context, m);
+    }
+}
+
+}  // namespace BattleCore::SampleLevelPlay
