@@ -40,11 +40,19 @@ inline HeroBaseData StrongHero(uint32_t id) {
     return h;
 }
 
+// The target the running cast locked, else the actor's own target.
+inline ActorEntity* CastTarget(ActorEntity* caster) {
+    SkillCaster* sc = caster->GetSkillCaster();
+    SkillPlayData* play = sc ? sc->CurrPlayData() : nullptr;
+    if (play && play->m_targetActor) return play->m_targetActor;
+    return caster->Target();
+}
+
 inline void LandCast(BattleContext& context, ActorEntity* caster) {
     SkillCaster* sc = caster->GetSkillCaster();
     if (!sc) return;
-    ActorEntity* target = sc->LastTarget();
-    const SkillBaseConfg* cfg = context.Config<SkillConfigMgr>().GetSkillBaseConfig(sc->CurSkillId());
+    ActorEntity* target = CastTarget(caster);
+    const SkillBaseConfg* cfg = context.Config<SkillConfigMgr>().GetSkillBaseConfig(sc->CurrSkillId());
     if (cfg && !cfg->AttrDamageData.empty() && !ActorEntity::IsNullLike(target) && !target->IsDied() && context.damageHelper) {
         HitInfo hit;
         hit.skillID = cfg->SkillID;

@@ -70,7 +70,7 @@ LevelRun Play(int maxFrames = 30 * 120) {
         for (HeroEntity* h : b.Heroes().GetHeroList()) {
             if (h->CurrState() == ActorStateID::Skill) {
                 ++r.heroCasts;
-                ActorEntity* t = h->GetSkillCaster()->LastTarget();
+                ActorEntity* t = SampleLevelPlay::CastTarget(h);
                 r.heroTargetsAreMonsters = r.heroTargetsAreMonsters && t && t->ActorType() == ActorEntityType::eMonster;
                 LandCast(*b.context, h);
             }
@@ -79,7 +79,7 @@ LevelRun Play(int maxFrames = 30 * 120) {
         for (ActorEntity* m : std::vector<ActorEntity*>(mgr->GetMonsterList())) {
             if (m->CurrState() == ActorStateID::Skill) {
                 ++r.monsterCasts;
-                ActorEntity* t = m->GetSkillCaster()->LastTarget();
+                ActorEntity* t = SampleLevelPlay::CastTarget(m);
                 r.monsterTargetsAreHeroes = r.monsterTargetsAreHeroes && t && t->ActorType() == ActorEntityType::eHero;
                 LandCast(*b.context, m);
             }
