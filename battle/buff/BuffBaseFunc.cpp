@@ -6,6 +6,7 @@
 #include "battle/actor/ActorData.h"
 #include "battle/actor/ActorEntity.h"
 #include "battle/actor/ActorEntityMgr.h"
+#include "battle/buff/BuffFuncLink.h"
 #include "battle/buff/BuffFuncRevise.h"
 #include "battle/buff/BuffFuncTrigger.h"
 #include "battle/buff/BuffManger.h"

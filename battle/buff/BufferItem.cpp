@@ -190,7 +190,11 @@ void BufferItem::ReplaceAdd(bool& needRefreshAttr, int32_t stackNum, ActorEntity
         BuffStackNum = count;
         CheckBuffStackNum();
         needRefreshAttr = BuffStackNum != old;
+        BuffManger* mgr = m_buffMgr;
+        const int32_t id = BuffID;
         OnStackChanged();
+        // A listener of the stack event may have removed this buff.
+        if (mgr->GetBuffItem(id) != this) return;
         if (m_baseConfig->TimeType == 0) SetDurtime(fullDuration());
     }
     if (caster != m_caster) {
