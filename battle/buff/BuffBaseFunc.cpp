@@ -8,6 +8,7 @@
 #include "battle/actor/ActorEntityMgr.h"
 #include "battle/buff/BuffFuncLink.h"
 #include "battle/buff/BuffFuncRevise.h"
+#include "battle/buff/BuffFuncSkill.h"
 #include "battle/buff/BuffFuncTrigger.h"
 #include "battle/buff/BuffManger.h"
 #include "battle/buff/BufferItem.h"

@@ -163,20 +163,7 @@ public:
 #define GC_BUFF_FUNC_KIND(Name) \
     class Name : public BuffBaseFunc {};
 GC_BUFF_FUNC_KIND(HaloBuff)
-GC_BUFF_FUNC_KIND(BuffFuncTriggerShootEventOnDie)
-GC_BUFF_FUNC_KIND(BuffFuncReloadEndReplaceSkill)
-GC_BUFF_FUNC_KIND(BuffFuncBeAttackTriggerSkill)
-GC_BUFF_FUNC_KIND(BuffFuncAttackingDontConsumeBullets)
-GC_BUFF_FUNC_KIND(BuffFuncImmediatelyAddBullets)
-GC_BUFF_FUNC_KIND(BuffFuncHeroLevelReplaceSkill)
-GC_BUFF_FUNC_KIND(BuffRelive)
 GC_BUFF_FUNC_KIND(DamageLinkBuff)
-GC_BUFF_FUNC_KIND(BuffFuncAddHeroSecondSkillBuff)
-GC_BUFF_FUNC_KIND(BuffFuncDie)
-GC_BUFF_FUNC_KIND(BuffFuncAddShieldByTreatBuff)
-GC_BUFF_FUNC_KIND(BuffForAttrExtraAddAttrFunc)
-GC_BUFF_FUNC_KIND(BuffFuncNoDeath)
-GC_BUFF_FUNC_KIND(BuffFuncGetBuffPlaySkill)
 #undef GC_BUFF_FUNC_KIND
 
 // Never made by the factory.

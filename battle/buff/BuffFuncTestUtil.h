@@ -38,6 +38,7 @@ public:
     bool OnCreate(ActorEntityCreateData&) override { return true; }
     bool OnEnterMap() override {
         AddSkillCaster();
+        m_heroAttackCmpt = AddCmpt<HeroAttackCmpt>();
         return true;
     }
     bool OnInitActorAttr() override {

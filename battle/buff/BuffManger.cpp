@@ -85,6 +85,10 @@ void BuffManger::OnVisualReady() {
     m_actor->SendVisualEvent(kId, param, false, true);
 }
 
+void BuffManger::FixedUpdate(FP /*deltaTime*/) { m_destroyedFuncs.clear(); }
+
+void BuffManger::KeepDestroyedFunc(std::unique_ptr<BuffBaseFunc> func) { m_destroyedFuncs.push_back(std::move(func)); }
+
 void BuffManger::OnDestroy() {
     if (m_actor->ActorDataCmpt()) m_actor->ActorData_().UnRegAttrImpact(&m_impactMgr);
     ClearAllBuff(true);

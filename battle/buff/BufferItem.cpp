@@ -257,7 +257,11 @@ void BufferItem::Destroy() {
     m_dot->Destroy();
     if (m_buffFunc) {
         m_buffFunc->Destroy();
-        m_buffFunc.reset();
+        if (m_buffMgr) {
+            m_buffMgr->KeepDestroyedFunc(std::move(m_buffFunc));
+        } else {
+            m_buffFunc.reset();
+        }
     }
     if (m_buffItemList) {
         // Taken out first: a copy's own destruction must not see the list.
