@@ -6,6 +6,7 @@
 #include "battle/actor/ActorData.h"
 #include "battle/actor/ActorEntity.h"
 #include "battle/actor/ActorEntityMgr.h"
+#include "battle/buff/BuffFuncHalo.h"
 #include "battle/buff/BuffFuncLink.h"
 #include "battle/buff/BuffFuncRevise.h"
 #include "battle/buff/BuffFuncSkill.h"
@@ -13,6 +14,8 @@
 #include "battle/buff/BuffManger.h"
 #include "battle/buff/BufferItem.h"
 #include "battle/frame/BattleContext.h"
+#include "battle/player/BattlePlayer.h"
+#include "battle/player/HeroEntity.h"
 
 namespace BattleCore {
 
@@ -193,7 +196,9 @@ void BuffFuncHelper::TriggerBuff(BuffTriggerTargetType type, const std::vector<i
         Give(buffOwner->Context().actorMgr->GetCaptainHeroEntity(), buffOwner, buffIds);
         break;
     case BuffTriggerTargetType::ShieldLow:
-        // Needs the player's hero list; comes with the battle players.
+        if (buffOwner->OwnPlayer && buffOwner->OwnPlayer->HeroMgr()) {
+            Give(buffOwner->OwnPlayer->HeroMgr()->GetLowestShieldHero(), buffOwner, buffIds);
+        }
         break;
     case BuffTriggerTargetType::RandomTwoTriends:
     case BuffTriggerTargetType::IncludeAndRandomTwoFriends: {

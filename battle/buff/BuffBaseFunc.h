@@ -159,13 +159,6 @@ public:
     int32_t m_sortIdx = 0;
 };
 
-// The kinds. Each family fills its own behaviour; until then a kind behaves as the base.
-#define GC_BUFF_FUNC_KIND(Name) \
-    class Name : public BuffBaseFunc {};
-GC_BUFF_FUNC_KIND(HaloBuff)
-GC_BUFF_FUNC_KIND(DamageLinkBuff)
-#undef GC_BUFF_FUNC_KIND
-
 // Never made by the factory.
 class BuffFuncAddShield : public BuffBaseFunc {
 public:

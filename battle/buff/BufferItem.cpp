@@ -7,6 +7,7 @@
 #include "battle/buff/BuffBaseFunc.h"
 #include "battle/buff/BuffManger.h"
 #include "battle/frame/BattleContext.h"
+#include "battle/player/HeroEntity.h"
 
 namespace BattleCore {
 
@@ -19,9 +20,11 @@ FMemPool<BufferItem>& PoolOf(const ActorEntity* holder) {
     return holder->Context().Pools().GetPool<FMemPool<BufferItem>>();
 }
 
-// Hero levels come with the hero units; until then every hero counts as level 0, so a re-add never
-// moves the ticks and the function to the new caster.
-int32_t HeroLvOf(const ActorEntity* /*hero*/) { return 0; }
+// The compose level of a hero; 0 for an actor of another class.
+int32_t HeroLvOf(const ActorEntity* hero) {
+    const auto* h = dynamic_cast<const HeroEntity*>(hero);
+    return h ? h->HeroLv : 0;
+}
 }  // namespace
 
 BufferItem::BufferItem() : m_dot(std::make_unique<BuffDot>()) {}
