@@ -185,3 +185,44 @@ TEST(BuffFuncSkill, HeroWeaponSkills) {
 
 }  // namespace
 }  // namespace BattleCore
+
+namespace BattleCore {
+namespace {
+
+TEST(BuffFuncSkill, CastsByArrivalHitAndLevel) {
+    BuffTables t;
+    t.buffs = {FuncBuff(1, K::GetBuffPlaySkill, {701}), FuncBuff(2, K::AttackedTriggerAttachSkill, {10000, 702, 0}),
+               FuncBuff(3, K::HeroLevelReplaceSkill, {711, 712, 713, 714, 715})};
+    BuffBattle b(t);
+    std::vector<uint32_t> casts;
+    b.context->skillTargetSelector = [&casts](ActorEntity&, uint32_t skillId) -> ActorEntity* {
+        casts.push_back(skillId);
+        return nullptr;
+    };
+    TestHero* hero = SpawnTestHero(b, 2);
+    TestActor* enemy = b.Monster();
+    BuffManger& m = *hero->BuffMgr;
+    m.AddBuff(1, hero, 0, 0, 0);
+    EXPECT_EQ(casts, (std::vector<uint32_t>{701}));
+    m.AddBuff(2, hero, 0, 0, 0);
+    b.StepUntil(FP::Half);
+    DamageInfo d;
+    d.damage = 1;
+    ActorEntityEventHelper::SendSkillImpacted(hero, enemy, &d, nullptr, nullptr);
+    EXPECT_EQ(casts.back(), 702u);
+    m.RmvBuff(2);
+    casts.clear();
+    m.AddBuff(3, hero, 0, 0, 0);
+    hero->SetLevel(7);
+    hero->SetLevel(0);
+    EXPECT_EQ(casts, (std::vector<uint32_t>{712, 715}));
+    // A non-hero holder casts nothing by level.
+    casts.clear();
+    TestActor* plain = b.Hero();
+    plain->BuffMgr->AddBuff(3, plain, 0, 0, 0);
+    EXPECT_TRUE(casts.empty());
+    b.context->skillTargetSelector = nullptr;
+}
+
+}  // namespace
+}  // namespace BattleCore
