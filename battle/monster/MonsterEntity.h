@@ -9,11 +9,12 @@
 
 #include "battle/actor/ActorAttrImpactMgr.h"
 #include "battle/actor/ActorEntity.h"
+#include "battle/buff/BuffFuncRevise.h"
 #include "battle/schema/Monster.h"
 
 namespace BattleCore {
 
-class MonsterEntity : public ActorEntity {
+class MonsterEntity : public ActorEntity, public IBuffMonsterInfo {
 public:
     explicit MonsterEntity(BattleContext& context) : ActorEntity(context) {}
 
@@ -30,6 +31,8 @@ public:
     uint32_t GetAITaskID() const override { return m_cfg ? m_cfg->AIID : 0; }
     bool IsBoss() const override { return m_cfg && m_cfg->MonsterType == static_cast<uint8_t>(MonsterType::Boss); }
     bool IsNormalMonster() const { return m_cfg && m_cfg->MonsterType == static_cast<uint8_t>(MonsterType::Normal); }
+    // Without a config row the monster is of no type, so no type-bound buff applies to it.
+    int32_t BuffMonsterType() const override { return m_cfg ? static_cast<int32_t>(m_cfg->MonsterType) : -1; }
     // The first skill slot holding the skill being played (0 when none plays), or -1.
     int32_t GetCurPlaySkillIndex() const;
     // Moves a monster with animation stages on to its next stage.

@@ -67,6 +67,10 @@ TEST(MonsterEntity, ConfigQueriesAndStartingBuffs) {
     EXPECT_FALSE(elite->IsNormalMonster());
     EXPECT_FALSE(elite->IsBoss());
     EXPECT_TRUE(normal->IsNormalMonster());
+    // The buff functions see the config's type through their own interface.
+    const IBuffMonsterInfo* eliteInfo = elite;
+    EXPECT_EQ(eliteInfo->BuffMonsterType(), 1);
+    EXPECT_EQ(static_cast<const IBuffMonsterInfo*>(normal)->BuffMonsterType(), 0);
     EXPECT_EQ(elite->GetSkillByIdx(1), 12001u);
     EXPECT_EQ(elite->GetSkillByIdx(10), 0u);
     EXPECT_EQ(elite->GetCurPlaySkillIndex(), 0) << "nothing plays: the first empty slot matches";
