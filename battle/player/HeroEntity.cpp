@@ -176,7 +176,7 @@ bool HeroEntity::OnEnterMap() {
 
 void HeroEntity::AfterCreated() {
     if (OwnPlayer && OwnPlayer->GPSkillCtrl) {
-        for (const HeroBornLearnData& learn : OwnPlayer->GPSkillCtrl->HeroBornLearn) {
+        for (const HeroBornLearnData& learn : OwnPlayer->GPSkillCtrl->HeroBornLearn()) {
             const bool applies = learn.ProfessionType == m_attrID || learn.ProfessionType == 0 ||
                                  (learn.ProfessionType == 7 && m_isCaptain);
             if (!applies) continue;
