@@ -91,6 +91,14 @@ TEST(GamePlaySkill, TagsBuffHeroesThatKnowThemAndCountTheOthers) {
     b.Step();
     EXPECT_EQ(gp.GongFaTag().at(3), 0) << "the key stays";
     EXPECT_FALSE(Has(h1, 503));
+
+    // A tag buff registered after its tag was learned is added at once.
+    gp.SelectSkill({2, 30, 0});
+    HeroEntity* h3 = b.Heroes().GetHeroEntityByHeroID(3);
+    h3->AddTagBuff(3, 503);
+    EXPECT_TRUE(Has(h3, 503));
+    h3->AddTagBuff(3, 506);
+    EXPECT_FALSE(Has(h3, 506)) << "the first buff of a tag wins";
 }
 
 TEST(GamePlaySkill, RandomProfessionBuffsOneOfAllButTheLastHero) {
