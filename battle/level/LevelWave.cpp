@@ -441,7 +441,7 @@ void WaveRefresh::Stop() {
     for (int64_t i = 0; i < count; ++i) {
         TSVector pos = TSVector::zero;
         m_bornHelp->GetBronVector(pos, false);
-        player->m_dropItemMgr->InstanceDropClickItemEntity(egg, pos, FP::Zero);
+        player->m_dropItemMgr->InstanceDropClickItemEntity(*egg, pos, FP::Zero);
     }
 }
 
