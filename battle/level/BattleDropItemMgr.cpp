@@ -6,6 +6,8 @@
 #include "battle/config/BattleConfigMgrs.h"
 #include "battle/frame/BattleContext.h"
 #include "battle/level/BattleLevelLogic.h"
+#include "battle/level/LevelMonsterMgr.h"
+#include "battle/level/LevelWave.h"
 #include "battle/player/BattlePlayer.h"
 #include "battle/player/HeroEntity.h"
 #include "battle/player/RandomSkillCtrl.h"
@@ -95,8 +97,12 @@ void DropItemEntity::OnNormalDropEntityFinishCollect() {
     if (FuncType != kGPSkillChest) OnFinishCollectDropCallBack();
 }
 
-// The monster manager's wait for collected drops is cleared here once it keeps one.
-void DropItemEntity::OnFinishCollectDropCallBack() {}
+// A level that holds its win for the drops may end once one is collected.
+void DropItemEntity::OnFinishCollectDropCallBack() {
+    auto* logic = dynamic_cast<NormalLevelLogic*>(Context().logic);
+    LevelMonsterMgr* mgr = logic ? logic->GetCurLevelMonsterMgr() : nullptr;
+    if (mgr) mgr->WaitToCollectDrop(false);
+}
 
 void DropGPSkillBoxEntity::SetVisualTime() {
     ParamConfigMgr& params = Context().Config<ParamConfigMgr>();
@@ -267,7 +273,8 @@ void BattleDropItemMgr::Init(const PlayerCreateParam& /*param*/) {
     });
     m_dropFeatherMaxCnt = 32;
     m_curChapterType = 0;
-    const BattleLevelLogic* logic = Context().logic;
+    BattleLevelLogic* logic = Context().logic;
+    m_bronHelp = logic ? std::make_unique<LevelBronHelp>(*logic) : nullptr;
     if (logic && logic->GetLevelBaseCfg() &&
         logic->GetLevelBaseCfg()->LogicType == static_cast<uint8_t>(ChapterType::CHAPTER_TYPE_CLIMB_TOWER)) {
         m_curChapterType = static_cast<int32_t>(ChapterType::CHAPTER_TYPE_CLIMB_TOWER);
@@ -336,11 +343,13 @@ void BattleDropItemMgr::CreateDropItemByMonsterDie(ActorEntity& fromTag, uint32_
 
 std::vector<TSVector> BattleDropItemMgr::SpreadInBox(const TSVector& center, int32_t n) {
     std::vector<TSVector> positions;
-    const FP half = FP::One / FP(2);
+    if (!m_bronHelp || n <= 0) return std::vector<TSVector>(static_cast<size_t>(std::max(n, 0)), center);
+    m_bronHelp->Init(center, FP(n), BornAreaTyte::BORN_POS_BOX, FP::One, FP::One);
+    positions.reserve(static_cast<size_t>(n));
     for (int32_t i = 0; i < n; ++i) {
-        const FP dx = Context().random.Next(-half, half);
-        const FP dz = Context().random.Next(-half, half);
-        positions.emplace_back(center.x + dx, FP::Zero, center.z + dz);
+        TSVector p = center;
+        m_bronHelp->GetBronVector(p, true);
+        positions.push_back(p);
     }
     return positions;
 }

@@ -22,6 +22,7 @@ class ActorEntity;
 class BattleDropItemCfg;
 class BattleDropLibCfg;
 class BattleLevelLogic;
+class LevelBronHelp;
 class BattlePlayer;
 class BattleDropItemMgr;
 class BootyConfig;
@@ -204,8 +205,11 @@ public:
     std::function<void(ActorEntity*)> onActorDie;
 
 private:
-    // A box of both radii 1 around the centre: n positions, each drawn x then z within +-0.5.
+    // n positions from the manager's born-position box of both radii 1 around the centre (x then z
+    // drawn within +-0.5 each); all at the centre when the battle has no level logic.
     std::vector<TSVector> SpreadInBox(const TSVector& center, int32_t n);
+
+    std::unique_ptr<LevelBronHelp> m_bronHelp;
 
     BattlePlayer* m_ownPlayer;
     std::vector<std::unique_ptr<DropItemEntity>> m_dropItemList;

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "battle/level/LevelMonsterMgr.h"
 #include "battle/player/GamePlaySkillCtrl.h"
 #include "battle/player/OfferTestUtil.h"
 
@@ -271,6 +272,31 @@ TEST(BattleDrops, BootyFliesToThePlayerAndLeaves) {
     EXPECT_EQ(drops.DropItemList().size(), 1u);
     b.Step(20);
     EXPECT_TRUE(drops.DropItemList().empty());
+}
+
+TEST(BattleDrops, ACollectedDropReleasesTheWinButAGamePlayChestDoesNot) {
+    OfferBattle b;
+    ClickItems(b);
+    BootyConfig& c = b.tables.Add<BootyConfig>();
+    c.BootyID = 6001;
+    c.BootyType = 1;
+    c.AwardCnt = 1;
+    c.RandParam = 10000;
+    c.ItemType = 2;
+    c.ItemCnt = 5;
+    ASSERT_TRUE(b.StartRecording());
+    LevelMonsterMgr* mgr = b.Logic().GetCurLevelMonsterMgr();
+    ASSERT_NE(mgr, nullptr);
+    BattleDropItemMgr& drops = *b.Player().m_dropItemMgr;
+    mgr->WaitToCollectDrop(true);
+    drops.InstanceDropItemEntity(Cfg(b, kChest), TSVector::zero, FP::Zero, nullptr);
+    drops.DropItemList().back()->OnNormalDropEntityFinishCollect();
+    EXPECT_TRUE(mgr->m_waitToCollectDrop) << "a chest keeps the wait";
+    ActorEntity* monster = b.SpawnMonster(TSVector(FP(2), FP::Zero, FP(5)));
+    drops.CreateDropItemEntity(Cfg(b, 3201), *monster, TSVector::zero);
+    ASSERT_EQ(drops.DropItemList().size(), 2u);
+    b.Step(40);
+    EXPECT_FALSE(mgr->m_waitToCollectDrop) << "the booty was collected";
 }
 
 TEST(BattleDrops, DestroyAllEmptiesBothListsAndStopsListening) {

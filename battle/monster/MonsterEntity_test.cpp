@@ -6,6 +6,8 @@
 #include "battle/buff/BuffManger.h"
 #include "battle/level/WaveTestUtil.h"
 #include "battle/monster/MonsterEntity.h"
+#include "battle/player/BattlePlayer.h"
+#include "battle/player/GamePlaySkillCtrl.h"
 
 namespace BattleCore {
 namespace {
@@ -83,6 +85,23 @@ TEST(MonsterEntity, ConfigQueriesAndStartingBuffs) {
     EXPECT_EQ(*w.Mgr().GlobalSkillsOf(1), (std::vector<uint32_t>{7777}));
 
     EXPECT_EQ(w.Spawn(4040, FP::Zero, FP::Zero), nullptr) << "no config, no monster";
+}
+
+TEST(MonsterEntity, BirthAddsTheGamePlaySkillMonsterBuffsByKind) {
+    WaveBattle w;
+    w.Monster(2001, 0);
+    w.Monster(2009, static_cast<uint8_t>(MonsterType::Boss));
+    ASSERT_TRUE(w.b.Start());
+    GamePlaySkillCtrl& gp = *w.b.Player().GPSkillCtrl;
+    gp.m_MonsterAddBuffData = {MonsterAddBuffData{1, 102}, MonsterAddBuffData{2, 101}};
+    MonsterEntity* normal = w.Spawn(2001, FP::Zero, FP::Zero);
+    MonsterEntity* boss = w.Spawn(2009, FP::Zero, FP::Zero);
+    ASSERT_NE(normal, nullptr);
+    ASSERT_NE(boss, nullptr);
+    EXPECT_TRUE(normal->BuffMgr->CheckHasBuffID(102));
+    EXPECT_FALSE(normal->BuffMgr->CheckHasBuffID(101));
+    EXPECT_TRUE(boss->BuffMgr->CheckHasBuffID(101));
+    EXPECT_FALSE(boss->BuffMgr->CheckHasBuffID(102));
 }
 
 TEST(MonsterEntity, WorldBossScaling) {
