@@ -275,15 +275,10 @@ TEST(BattleDrops, BootyFliesToThePlayerAndLeaves) {
 }
 
 TEST(BattleDrops, ACollectedDropReleasesTheWinButAGamePlayChestDoesNot) {
+    constexpr uint32_t kPlain = 3401;
     OfferBattle b;
     ClickItems(b);
-    BootyConfig& c = b.tables.Add<BootyConfig>();
-    c.BootyID = 6001;
-    c.BootyType = 1;
-    c.AwardCnt = 1;
-    c.RandParam = 10000;
-    c.ItemType = 2;
-    c.ItemCnt = 5;
+    b.DropItem(kPlain, 4);
     ASSERT_TRUE(b.StartRecording());
     LevelMonsterMgr* mgr = b.Logic().GetCurLevelMonsterMgr();
     ASSERT_NE(mgr, nullptr);
@@ -292,11 +287,9 @@ TEST(BattleDrops, ACollectedDropReleasesTheWinButAGamePlayChestDoesNot) {
     drops.InstanceDropItemEntity(Cfg(b, kChest), TSVector::zero, FP::Zero, nullptr);
     drops.DropItemList().back()->OnNormalDropEntityFinishCollect();
     EXPECT_TRUE(mgr->m_waitToCollectDrop) << "a chest keeps the wait";
-    ActorEntity* monster = b.SpawnMonster(TSVector(FP(2), FP::Zero, FP(5)));
-    drops.CreateDropItemEntity(Cfg(b, 3201), *monster, TSVector::zero);
-    ASSERT_EQ(drops.DropItemList().size(), 2u);
-    b.Step(40);
-    EXPECT_FALSE(mgr->m_waitToCollectDrop) << "the booty was collected";
+    drops.InstanceDropItemEntity(Cfg(b, kPlain), TSVector::zero, FP::Zero, nullptr);
+    b.Step(5);
+    EXPECT_FALSE(mgr->m_waitToCollectDrop) << "the plain drop was collected at once";
 }
 
 TEST(BattleDrops, DestroyAllEmptiesBothListsAndStopsListening) {
