@@ -6,6 +6,7 @@
 #include "battle/actor/EntityDummyPoint.h"
 #include "battle/bullet/FlyBullet.h"
 #include "battle/bullet/LightChainBullet.h"
+#include "battle/bullet/RayBullet.h"
 #include "battle/bullet/ShootPointBullet.h"
 #include "battle/player/HeroEntity.h"
 #include "battle/level/BattleLevelLogic.h"
@@ -121,6 +122,13 @@ FlyBullet* BulletMgr::CreateFlyBullet(const CreateBulletBaseParam& base, const C
                                       const CreateBulletCallBack& callback) {
     FlyBullet* bullet = CreateBullet<FlyBullet>(base, param);
     if (bullet && callback) callback(SkillBulletType::FlyBullet, bullet);
+    return bullet;
+}
+
+RayBullet* BulletMgr::CreateRayBullet(const CreateBulletBaseParam& base, const CreateRayBulletParam& param,
+                                      const CreateBulletCallBack& callback) {
+    RayBullet* bullet = CreateBullet<RayBullet>(base, param);
+    if (bullet && callback) callback(SkillBulletType::RayBullet, bullet);
     return bullet;
 }
 

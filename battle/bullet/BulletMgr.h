@@ -22,9 +22,11 @@ namespace BattleCore {
 class ActorEntity;
 class FlyBullet;
 class LightChainBullet;
+class RayBullet;
 class ShootPointBullet;
 struct CreatFlyBulletParam;
 struct CreatLightChainBulletParam;
+struct CreateRayBulletParam;
 struct CreateShootPointBulletParam;
 
 struct ForceDestroySkillBulletData {
@@ -78,6 +80,8 @@ public:
                                              const TSVector& initPos, const TSVector& initForward,
                                              SkillShootPointNumLimit* shareLimit, bool isMustProfoundMeaning);
     FlyBullet* CreateFlyBullet(const CreateBulletBaseParam& base, const CreatFlyBulletParam& param,
+                               const CreateBulletCallBack& callback = nullptr);
+    RayBullet* CreateRayBullet(const CreateBulletBaseParam& base, const CreateRayBulletParam& param,
                                const CreateBulletCallBack& callback = nullptr);
     LightChainBullet* CreateLightChainBullet(const CreateBulletBaseParam& base, const CreatLightChainBulletParam& param);
     // Ends the emitter only while `bindSeq` is still its creation number.

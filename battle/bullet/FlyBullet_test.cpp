@@ -143,6 +143,38 @@ TEST_F(FlyFixture, HitsByTheHitType) {
     }
 }
 
+TEST_F(FlyFixture, ReflectsToAnOverlappingEnemyWithoutACast) {
+    struct Case {
+        int32_t ratioCount;
+        FP ratioAfterFirst;
+    };
+    // m1's centre lies within its own radius of m0's: the bullet keeps its course and hits m1 next.
+    int lane = 0;
+    for (const Case& c : {Case{0, FP(1)}, Case{2, FP(8) * FP::EN1}}) {
+        elem.m_bulletData.m_hitActorType = SkillBulletHitActorType::HitReflect;
+        elem.m_bulletData.m_reflectEnemyCount = 1;
+        elem.m_bulletData.m_reflectEnemyDistance = FP::Zero;
+        elem.m_bulletData.m_hitActorDamageRatio = FP(8) * FP::EN1;
+        elem.m_bulletData.m_hitActorReflectCnt = c.ratioCount;
+        lane += 10;
+        TestActor* m0 = b.Monster(ActorEntitySide::SideDef, At(lane, 3));
+        testing::TestActorStats big;
+        big.radius = FP(1);
+        TestActor* m1 = b.Spawn(big, ActorEntitySide::SideDef, TSVector(FP(lane) + FP(9) * FP::EN1, FP::Zero, FP(3)));
+        hits.clear();
+        FlyBullet* f = Fire(TSVector(FP(lane) - FP(45) * FP::EN2, FP::Zero, FP::Zero));
+        while (hits.empty() && Live(f)) b.Step();
+        ASSERT_EQ(hits.size(), 1u);
+        EXPECT_EQ(hits[0], m0);
+        EXPECT_EQ(f->m_damageRatio, c.ratioAfterFirst) << c.ratioCount;
+        EXPECT_EQ(f->m_nextReflectHitActor, m1);
+        Steps(3);
+        EXPECT_FALSE(Live(f)) << "the second reflecting hit is past the count";
+        ASSERT_EQ(hits.size(), 2u);
+        EXPECT_EQ(hits[1], m1);
+    }
+}
+
 TEST_F(FlyFixture, FlyBackAndClearBySide) {
     elem.m_bulletData.m_shootRange = FP(2);
     elem.m_bulletData.m_flyBack = true;
