@@ -12,6 +12,8 @@
 #include "battle/frame/PlayerManager.h"
 #include "battle/level/BattleLevelLogic.h"
 #include "battle/level/LevelMonsterMgr.h"
+#include "battle/monster/EntitySelectTargetHelper.h"
+#include "battle/monster/MonsterEntity.h"
 #include "battle/player/BattlePlayer.h"
 #include "battle/player/HeroEntity.h"
 #include "battle/player/PlayerCreateParam.h"
@@ -40,19 +42,36 @@ inline HeroBaseData StrongHero(uint32_t id) {
     return h;
 }
 
-// The target the running cast locked, else the actor's own target.
+// The skill of the running cast, else the actor's own attack skill: the sample skills carry no
+// display trees, so the caster refuses to run them and only the skill state is left to see.
+inline uint32_t CastSkillId(ActorEntity* caster) {
+    SkillCaster* sc = caster->GetSkillCaster();
+    if (sc && sc->CurrSkillId() != 0) return sc->CurrSkillId();
+    if (const auto* attack = caster->GetCmpt<HeroAttackCmpt>()) return attack->MainSkillID();
+    if (auto* monster = dynamic_cast<MonsterEntity*>(caster); monster && monster->Cfg()) {
+        for (uint32_t id : monster->Cfg()->Skills) {
+            if (id != 0) return id;
+        }
+    }
+    return 0;
+}
+
+// The target the running cast locked, else the actor's own target, else the one its skill's rule picks.
 inline ActorEntity* CastTarget(ActorEntity* caster) {
     SkillCaster* sc = caster->GetSkillCaster();
     SkillPlayData* play = sc ? sc->CurrPlayData() : nullptr;
     if (play && play->m_targetActor) return play->m_targetActor;
-    return caster->Target();
+    if (!ActorEntity::IsNullLike(caster->Target())) return caster->Target();
+    bool needTarget = false;
+    bool needRecordTarget = false;
+    return EntitySelectTargetHelper::FindTarget(caster, CastSkillId(caster), needTarget, needRecordTarget);
 }
 
 inline void LandCast(BattleContext& context, ActorEntity* caster) {
     SkillCaster* sc = caster->GetSkillCaster();
     if (!sc) return;
     ActorEntity* target = CastTarget(caster);
-    const SkillBaseConfg* cfg = context.Config<SkillConfigMgr>().GetSkillBaseConfig(sc->CurrSkillId());
+    const SkillBaseConfg* cfg = context.Config<SkillConfigMgr>().GetSkillBaseConfig(CastSkillId(caster));
     if (cfg && !cfg->AttrDamageData.empty() && !ActorEntity::IsNullLike(target) && !target->IsDied() && context.damageHelper) {
         HitInfo hit;
         hit.skillID = cfg->SkillID;

@@ -170,7 +170,7 @@ TEST(SampleLevel, PlaysFromStartToWin) {
     EXPECT_GE(r.finishedAt - r.winDecidedAt, FP(3));
     EXPECT_LT(r.finishedAt - r.winDecidedAt, FP(3) + FP(1) / FP(15));
     EXPECT_EQ(r.finishFrame, static_cast<uint32_t>(r.draws.counts.size()));
-    EXPECT_EQ(r.draws.counts.back(), 697u);
+    EXPECT_EQ(r.draws.counts.back(), 708u);
 }
 
 TEST(SampleLevel, SameDrawsEveryTime) {
