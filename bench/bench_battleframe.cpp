@@ -1,6 +1,10 @@
 #include <benchmark/benchmark.h>
 
+#include <atomic>
+#include <cstdlib>
 #include <fstream>
+#include <new>
+#include <stdexcept>
 #include <iterator>
 #include <memory>
 #include <optional>
@@ -11,7 +15,27 @@
 #include "battle/frame/BattleStep.h"
 #include "battle/frame/StartLevelParam.h"
 #include "battle/frame/FTimerMgr.h"
+#include "battle/fixmath/Fix64LutData.h"
 #include "battle/input/BattleInput.h"
+#include "battle/level/SampleLevelPlay.h"
+#include "tools/fixlut/FixLutGen.h"
+
+// Heap allocations of the whole program, counted by the replaced global operators below.
+namespace {
+std::atomic<int64_t> g_heapAllocs{0};
+}  // namespace
+
+// None is inlined: the compiler would otherwise pair malloc and free with new and delete at a call site.
+[[gnu::noinline]] void* operator new(std::size_t size) {
+    g_heapAllocs.fetch_add(1, std::memory_order_relaxed);
+    if (void* p = std::malloc(size ? size : 1)) return p;
+    throw std::bad_alloc();
+}
+[[gnu::noinline]] void* operator new[](std::size_t size) { return ::operator new(size); }
+[[gnu::noinline]] void operator delete(void* p) noexcept { std::free(p); }
+[[gnu::noinline]] void operator delete[](void* p) noexcept { std::free(p); }
+[[gnu::noinline]] void operator delete(void* p, std::size_t) noexcept { std::free(p); }
+[[gnu::noinline]] void operator delete[](void* p, std::size_t) noexcept { std::free(p); }
 
 namespace {
 
@@ -119,5 +143,139 @@ void BM_MovingEntitiesFrame(benchmark::State& state) {
     state.SetItemsProcessed(state.iterations());
 }
 BENCHMARK(BM_MovingEntitiesFrame);
+
+
+// The sample level 10102 with its two heroes, the captain placed and auto-fire on in the first frames.
+struct SampleLevel {
+    SampleLevel() : tables(loader) {
+        static const bool lut = [] {
+            std::string error;
+            if (!Fix64LutData::LoadLut(Tools::FixLut::BuildLutAsset(), &error)) throw std::runtime_error(error);
+            return true;
+        }();
+        (void)lut;
+        mgr.RegDriver(driver);
+        mgr.RegTables(tables);
+        param.m_levelID = SampleLevelPlay::kLevelId;
+        param.m_mapID = 1;
+        param.m_mapWidth = 6;
+        param.m_mapHeight = 8;
+        PlayerCreateParam player;
+        player.roleId = 1;
+        player.playerLv = 12;
+        player.heroBaseData = {SampleLevelPlay::StrongHero(SampleLevelPlay::kCaptainId),
+                               SampleLevelPlay::StrongHero(SampleLevelPlay::kSecondHeroId)};
+        param.AddPlayerCreateParam(player);
+        context = mgr.CreateContext(30, 7, 0);
+        for (EntityTypeDefine type : {EntityTypeDefine::BattleLevelLogic, EntityTypeDefine::EntityHero, EntityTypeDefine::EntityMonster}) {
+            context->visualFactory->RegVisualFactory(
+                static_cast<int32_t>(type), [this](int32_t, Entity&) -> IEntityVisual* { return &visual; },
+                [](int32_t, IEntityVisual*) {});
+        }
+        battle = BattleCoreMgr::CreateBattle(*context);
+        started = battle && battle->StartLevel(param, input, step);
+        if (!started) return;
+        step.SetLateStepAction([this](uint32_t) { SampleLevelPlay::LandCasts(*context, scratch); });
+    }
+    ~SampleLevel() {
+        if (battle) BattleCoreMgr::DestroyBattle(*battle);
+    }
+    bool Finished() const { return battle->HasBattleProcessFinish(); }
+    size_t LiveMonsters() const {
+        auto* logic = dynamic_cast<NormalLevelLogic*>(context->logic);
+        return logic && logic->GetCurLevelMonsterMgr() ? logic->GetCurLevelMonsterMgr()->GetMonsterList().size() : 0;
+    }
+    void Frame() {
+        BattlePlayer& player = *context->playerMgr->GetPlayerByIdx(0);
+        ++frame;
+        if (frame == 2) input.SendSelectHeroCmd(player, SampleLevelPlay::kCaptainId);
+        if (frame == 3) input.SendAutoAtkCmd(player, true);
+        if (frame == 4) input.SendSelectHeroCmd(player, SampleLevelPlay::kSecondHeroId);
+        step.StepNext();
+    }
+
+    BenchDriver driver;
+    FolderLoader loader;
+    BattleConfigSet tables;
+    BattleCoreMgr mgr;
+    StartLevelParam param;
+    NullVisual visual;
+    std::unique_ptr<BattleContext> context;
+    std::unique_ptr<Battle> battle;
+    BattleRuntimeInput input;
+    BattleStep step;
+    std::vector<ActorEntity*> scratch;
+    int frame = 0;
+    bool started = false;
+};
+
+// Frames of the sample level from its start to its win, again and again: waves, spawns, walking,
+// AI, targeting, kills and the sweep.
+void BM_SampleLevelFrame(benchmark::State& state) {
+    auto level = std::make_unique<SampleLevel>();
+    if (!level->started) {
+        state.SkipWithError("the sample level does not start");
+        return;
+    }
+    int64_t frames = 0;
+    int64_t allocs = 0;
+    int64_t levels = 0;
+    for (auto _ : state) {
+        if (level->Finished()) {
+            state.PauseTiming();
+            level.reset();
+            level = std::make_unique<SampleLevel>();
+            ++levels;
+            state.ResumeTiming();
+        }
+        const int64_t before = g_heapAllocs.load(std::memory_order_relaxed);
+        level->Frame();
+        allocs += g_heapAllocs.load(std::memory_order_relaxed) - before;
+        ++frames;
+    }
+    state.SetItemsProcessed(frames);
+    state.counters["allocs_per_frame"] = benchmark::Counter(static_cast<double>(allocs) / static_cast<double>(frames));
+    state.counters["levels_won"] = static_cast<double>(levels);
+    state.SetLabel("items = frames");
+}
+BENCHMARK(BM_SampleLevelFrame)->Unit(benchmark::kMicrosecond);
+
+// Steady frames at the peak: about a hundred monsters on the field, no wave starting, heroes
+// shooting and monsters walking and casting (frames 100 to 400 of the level).
+void BM_SampleLevelPeakFrame(benchmark::State& state) {
+    constexpr int kFirst = 100;
+    constexpr int kLast = 400;
+    auto fresh = [&] {
+        auto level = std::make_unique<SampleLevel>();
+        while (level->started && level->frame < kFirst) level->Frame();
+        return level;
+    };
+    auto level = fresh();
+    if (!level->started) {
+        state.SkipWithError("the sample level does not start");
+        return;
+    }
+    int64_t frames = 0;
+    int64_t allocs = 0;
+    int64_t live = 0;
+    for (auto _ : state) {
+        if (level->frame >= kLast || level->Finished()) {
+            state.PauseTiming();
+            level.reset();
+            level = fresh();
+            state.ResumeTiming();
+        }
+        const int64_t before = g_heapAllocs.load(std::memory_order_relaxed);
+        level->Frame();
+        allocs += g_heapAllocs.load(std::memory_order_relaxed) - before;
+        live += static_cast<int64_t>(level->LiveMonsters());
+        ++frames;
+    }
+    state.SetItemsProcessed(frames);
+    state.counters["allocs_per_frame"] = benchmark::Counter(static_cast<double>(allocs) / static_cast<double>(frames));
+    state.counters["live_monsters"] = benchmark::Counter(static_cast<double>(live) / static_cast<double>(frames));
+    state.SetLabel("items = frames");
+}
+BENCHMARK(BM_SampleLevelPeakFrame)->Unit(benchmark::kMicrosecond);
 
 }  // namespace

@@ -6,9 +6,16 @@
 #include "battle/actor/ActorData.h"
 #include "battle/actor/ActorEntity.h"
 #include "battle/actor/ActorEntityMgr.h"
+#include "battle/buff/BuffFuncHalo.h"
+#include "battle/buff/BuffFuncLink.h"
+#include "battle/buff/BuffFuncRevise.h"
+#include "battle/buff/BuffFuncSkill.h"
+#include "battle/buff/BuffFuncTrigger.h"
 #include "battle/buff/BuffManger.h"
 #include "battle/buff/BufferItem.h"
 #include "battle/frame/BattleContext.h"
+#include "battle/player/BattlePlayer.h"
+#include "battle/player/HeroEntity.h"
 
 namespace BattleCore {
 
@@ -24,6 +31,32 @@ void BuffBaseFunc::Create(BufferItem* item, ActorEntity* ownActor, ActorEntity* 
 }
 
 uint32_t BuffBaseFunc::FromSkillId() const { return m_buffItem ? m_buffItem->m_fromSkillId : 0; }
+
+FP BuffBaseFunc::Param(size_t i) const {
+    if (!m_config || i >= m_config->FuncParam.size()) return FP::Zero;
+    return m_config->FuncParam[i];
+}
+int32_t BuffBaseFunc::ParamInt(size_t i) const { return Param(i).AsInt(); }
+FP BuffBaseFunc::ParamRate(size_t i) const { return Param(i) / FP(10000); }
+int32_t BuffBaseFunc::OwnBuffId() const { return m_buffItem ? m_buffItem->BuffID : 0; }
+
+std::vector<int32_t> BuffBaseFunc::ParamBuffIds(size_t from, size_t to) const {
+    std::vector<int32_t> ids;
+    ids.reserve(to > from ? to - from : 0);
+    for (size_t i = from; i < to; ++i) {
+        const int32_t id = ParamInt(i);
+        if (id > 0) ids.push_back(id);
+    }
+    return ids;
+}
+
+FTimerMgr& BuffBaseFunc::Timers() const { return *Context().timerMgr; }
+FP BuffBaseFunc::Now() const { return Context().time; }
+
+bool BuffBaseFunc::AddOwnBuff(int32_t buffId) {
+    if (ActorEntity::IsNullLike(m_owner) || !m_owner->BuffMgr) return false;
+    return m_owner->BuffMgr->AddBuff(buffId, m_owner, 0, 0, 0);
+}
 
 std::unique_ptr<BuffBaseFunc> BuffFuncFactory::CreateFunc(int32_t funcType) {
     switch (static_cast<BuffFuncType>(funcType)) {
@@ -163,7 +196,9 @@ void BuffFuncHelper::TriggerBuff(BuffTriggerTargetType type, const std::vector<i
         Give(buffOwner->Context().actorMgr->GetCaptainHeroEntity(), buffOwner, buffIds);
         break;
     case BuffTriggerTargetType::ShieldLow:
-        // Needs the player's hero list; comes with the battle players.
+        if (buffOwner->OwnPlayer && buffOwner->OwnPlayer->HeroMgr()) {
+            Give(buffOwner->OwnPlayer->HeroMgr()->GetLowestShieldHero(), buffOwner, buffIds);
+        }
         break;
     case BuffTriggerTargetType::RandomTwoTriends:
     case BuffTriggerTargetType::IncludeAndRandomTwoFriends: {

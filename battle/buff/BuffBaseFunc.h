@@ -7,6 +7,7 @@
 #include <memory>
 #include <vector>
 
+#include "battle/actor/ActorEntity.h"
 #include "battle/fixmath/FP.h"
 #include "battle/frame/Entity.h"
 #include "battle/frame/FTimerMgr.h"
@@ -128,58 +129,35 @@ public:
     virtual bool IsCanDontConsumeBullets() { return false; }
     virtual bool CanDied() { return true; }
 
+    // Parameter i of the current function data: its integer part, its value / 10000, or as it is.
+    int32_t ParamInt(size_t i) const;
+    FP ParamRate(size_t i) const;
+    FP Param(size_t i) const;
+    // The buff id of the instance the function belongs to.
+    int32_t OwnBuffId() const;
+    // Buff ids of parameters [from, to), those above 0 in order.
+    std::vector<int32_t> ParamBuffIds(size_t from, size_t to) const;
+
+    // Listeners on the holder's bus, with the function as target and owner.
+    template <class T, class... A>
+    void Listen(ActorEntityEventType type, void (T::*method)(A...)) {
+        m_owner->Event->AddEventListener(EventId(type), static_cast<T*>(this), method, this);
+    }
+    template <class T, class... A>
+    void Unlisten(ActorEntityEventType type, void (T::*method)(A...)) {
+        if (m_owner && m_owner->Event) m_owner->Event->RemoveEventListener(EventId(type), static_cast<T*>(this), method);
+    }
+    FTimerMgr& Timers() const;
+    FP Now() const;
+    // Adds to the holder with the holder as caster.
+    bool AddOwnBuff(int32_t buffId);
+
     BufferItem* m_buffItem = nullptr;
     const BuffFuncData* m_config = nullptr;
     ActorEntity* m_owner = nullptr;
     ActorEntity* m_caster = nullptr;
     int32_t m_sortIdx = 0;
 };
-
-// The kinds. Each family fills its own behaviour; until then a kind behaves as the base.
-#define GC_BUFF_FUNC_KIND(Name) \
-    class Name : public BuffBaseFunc {};
-GC_BUFF_FUNC_KIND(HaloBuff)
-GC_BUFF_FUNC_KIND(BuffFuncTriggerShootEventOnDie)
-GC_BUFF_FUNC_KIND(BuffFuncBuffStateAddBuff)
-GC_BUFF_FUNC_KIND(BuffFuncBuffStateReviseDamage)
-GC_BUFF_FUNC_KIND(BuffFuncBehaviorAddBuff)
-GC_BUFF_FUNC_KIND(BuffFuncAttackTimesAddBuff)
-GC_BUFF_FUNC_KIND(BuffFuncTimeAddBuff)
-GC_BUFF_FUNC_KIND(BuffFuncDamageTypeReviseDamage)
-GC_BUFF_FUNC_KIND(BuffFuncRandomReviseDamage)
-GC_BUFF_FUNC_KIND(BuffFuncHPChangeAddBuff)
-GC_BUFF_FUNC_KIND(BuffFuncContinuousDamage)
-GC_BUFF_FUNC_KIND(BuffSkillLabelAddBuff)
-GC_BUFF_FUNC_KIND(BuffFuncReloadEndReplaceSkill)
-GC_BUFF_FUNC_KIND(BuffFuncBeAttackTriggerSkill)
-GC_BUFF_FUNC_KIND(BuffFuncAttackingDontConsumeBullets)
-GC_BUFF_FUNC_KIND(BuffFuncImmediatelyAddBullets)
-GC_BUFF_FUNC_KIND(BuffFuncHeroUpLevelAddBuff)
-GC_BUFF_FUNC_KIND(BuffFuncHeroArriveLevelAddBuff)
-GC_BUFF_FUNC_KIND(BuffFuncHeroLevelReplaceSkill)
-GC_BUFF_FUNC_KIND(BuffRelive)
-GC_BUFF_FUNC_KIND(BuffFuncAddBuffByOtherBuff)
-GC_BUFF_FUNC_KIND(DamageLinkBuff)
-GC_BUFF_FUNC_KIND(BuffFuncIntervalChangeBuff)
-GC_BUFF_FUNC_KIND(HeroLevelReplaceBuff)
-GC_BUFF_FUNC_KIND(BuffFuncAddHeroSecondSkillBuff)
-GC_BUFF_FUNC_KIND(BuffFuncBeAttackMaybeReviseDamage)
-GC_BUFF_FUNC_KIND(BuffFuncLoseHpAddBuff)
-GC_BUFF_FUNC_KIND(BuffFuncActiveBuffByHpPercent)
-GC_BUFF_FUNC_KIND(BuffFuncFixAttrValue)
-GC_BUFF_FUNC_KIND(BuffFuncReviseMonsterDamage)
-GC_BUFF_FUNC_KIND(BuffFuncReviseTargetDotEffect)
-GC_BUFF_FUNC_KIND(BuffFuncDie)
-GC_BUFF_FUNC_KIND(BuffFuncRandomAddBuff)
-GC_BUFF_FUNC_KIND(BuffFuncAddBuffStackBuff)
-GC_BUFF_FUNC_KIND(BuffFuncAddShieldByTreatBuff)
-GC_BUFF_FUNC_KIND(BuffFuncCombineBuff)
-GC_BUFF_FUNC_KIND(BuffForAttrExtraAddAttrFunc)
-GC_BUFF_FUNC_KIND(BuffFuncNoDeath)
-GC_BUFF_FUNC_KIND(BuffFuncGetBuffPlaySkill)
-GC_BUFF_FUNC_KIND(BuffFuncABuffRemoveAddBuff)
-GC_BUFF_FUNC_KIND(BuffFuncActorMoveAddBuff)
-#undef GC_BUFF_FUNC_KIND
 
 // Never made by the factory.
 class BuffFuncAddShield : public BuffBaseFunc {

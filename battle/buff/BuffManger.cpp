@@ -85,6 +85,10 @@ void BuffManger::OnVisualReady() {
     m_actor->SendVisualEvent(kId, param, false, true);
 }
 
+void BuffManger::FixedUpdate(FP /*deltaTime*/) { m_destroyedFuncs.clear(); }
+
+void BuffManger::KeepDestroyedFunc(std::unique_ptr<BuffBaseFunc> func) { m_destroyedFuncs.push_back(std::move(func)); }
+
 void BuffManger::OnDestroy() {
     if (m_actor->ActorDataCmpt()) m_actor->ActorData_().UnRegAttrImpact(&m_impactMgr);
     ClearAllBuff(true);
@@ -210,13 +214,16 @@ void BuffManger::AddBuffLeftTime(int32_t stateType, FP addTime) {
 
 void BuffManger::ClearAllBuff(bool fromDestroy) {
     FMemPool<BufferItem>& pool = ItemPool(Context());
-    for (size_t i = 0; i < m_listBuff.size(); ++i) {
-        BufferItem* item = m_listBuff[i];
+    // Taken out first: a function that removes buffs while it is destroyed must not reach an
+    // instance this walk frees.
+    std::vector<BufferItem*> items;
+    items.swap(m_listBuff);
+    m_allBuff.Clear();
+    for (size_t i = 0; i < items.size(); ++i) {
+        BufferItem* item = items[i];
         if (!fromDestroy) ActorEntityEventHelper::SendActorBuffRmv(m_actor, item->BuffID);
         pool.Free(item);
     }
-    m_allBuff.Clear();
-    m_listBuff.clear();
     if (!fromDestroy) UpdateBuffState();
 }
 

@@ -67,7 +67,12 @@ public:
     void Awake() override;
     void Start() override;
     void OnVisualReady() override;
+    void FixedUpdate(FP deltaTime) override;
     void OnDestroy() override;
+
+    // A destroyed function may still be called by the dispatch that destroyed it, so it is kept
+    // until this component's next update.
+    void KeepDestroyedFunc(std::unique_ptr<BuffBaseFunc> func);
 
     // Adding and removing.
     bool AddBuff(int32_t buffId, ActorEntity* caster, uint32_t fromSkillId, int32_t stackNum, int32_t stackAddNum);
@@ -188,6 +193,7 @@ private:
     BuffStateMgr m_stateMgr;
     std::map<int32_t, int32_t> m_buffIncreaseStackDic;
     ActorAttrImpactMgr m_impactMgr{"BuffMgr"};
+    std::vector<std::unique_ptr<BuffBaseFunc>> m_destroyedFuncs;
 };
 
 }  // namespace BattleCore

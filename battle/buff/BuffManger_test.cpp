@@ -3,6 +3,9 @@
 #include <gtest/gtest.h>
 
 #include "battle/buff/BuffBaseFunc.h"
+#include "battle/buff/BuffFuncHalo.h"
+#include "battle/buff/BuffFuncSkill.h"
+#include "battle/buff/BuffFuncTrigger.h"
 #include "battle/buff/BuffTestUtil.h"
 
 namespace BattleCore {

@@ -4,6 +4,7 @@
 // the samples), with the actors of ActorTestUtil.h.
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -81,6 +82,11 @@ struct BuffBattle {
         context = mgr.CreateContext(fps, seed, 0);
         battle = BattleCoreMgr::CreateBattle(*context);
         context->actorMgr->SetActorFactory([this](BattleContext& ctx, const ActorEntityCreateData&) -> std::unique_ptr<ActorEntity> {
+            if (makeNext) {
+                auto make = std::move(makeNext);
+                makeNext = nullptr;
+                return make(ctx);
+            }
             return std::make_unique<TestActor>(ctx, m_next);
         });
     }
@@ -115,6 +121,8 @@ struct BuffBattle {
         while (context->time < time) Step();
     }
 
+    // Makes the next actor instead of a test actor, once.
+    std::function<std::unique_ptr<ActorEntity>(BattleContext&)> makeNext;
     FakeBattleDriver driver;
     OverlayBinAssetLoader loader;
     std::unique_ptr<BattleConfigSet> tables;

@@ -7,6 +7,7 @@
 #include "battle/buff/BuffBaseFunc.h"
 #include "battle/buff/BuffManger.h"
 #include "battle/frame/BattleContext.h"
+#include "battle/player/HeroEntity.h"
 
 namespace BattleCore {
 
@@ -19,9 +20,11 @@ FMemPool<BufferItem>& PoolOf(const ActorEntity* holder) {
     return holder->Context().Pools().GetPool<FMemPool<BufferItem>>();
 }
 
-// Hero levels come with the hero units; until then every hero counts as level 0, so a re-add never
-// moves the ticks and the function to the new caster.
-int32_t HeroLvOf(const ActorEntity* /*hero*/) { return 0; }
+// The compose level of a hero; 0 for an actor of another class.
+int32_t HeroLvOf(const ActorEntity* hero) {
+    const auto* h = dynamic_cast<const HeroEntity*>(hero);
+    return h ? h->HeroLv : 0;
+}
 }  // namespace
 
 BufferItem::BufferItem() : m_dot(std::make_unique<BuffDot>()) {}
@@ -190,7 +193,11 @@ void BufferItem::ReplaceAdd(bool& needRefreshAttr, int32_t stackNum, ActorEntity
         BuffStackNum = count;
         CheckBuffStackNum();
         needRefreshAttr = BuffStackNum != old;
+        BuffManger* mgr = m_buffMgr;
+        const int32_t id = BuffID;
         OnStackChanged();
+        // A listener of the stack event may have removed this buff.
+        if (mgr->GetBuffItem(id) != this) return;
         if (m_baseConfig->TimeType == 0) SetDurtime(fullDuration());
     }
     if (caster != m_caster) {
@@ -253,7 +260,11 @@ void BufferItem::Destroy() {
     m_dot->Destroy();
     if (m_buffFunc) {
         m_buffFunc->Destroy();
-        m_buffFunc.reset();
+        if (m_buffMgr) {
+            m_buffMgr->KeepDestroyedFunc(std::move(m_buffFunc));
+        } else {
+            m_buffFunc.reset();
+        }
     }
     if (m_buffItemList) {
         // Taken out first: a copy's own destruction must not see the list.

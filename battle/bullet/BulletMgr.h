@@ -1,41 +1,137 @@
 #pragma once
 
-// The battle's live bullets.
+// The battle's live bullets: created on request of skill elements and repeat handles, updated once
+// per frame from the last to the first, ended at once or after a delay, and given back to their pools.
 
 #include <cstdint>
+#include <functional>
+#include <map>
 #include <memory>
+#include <span>
 #include <string>
 #include <vector>
 
 #include "battle/actor/ActorDefine.h"
+#include "battle/bullet/Bullet.h"
+#include "battle/frame/BattleContext.h"
 #include "battle/frame/BattleSystem.h"
-#include "battle/frame/Entity.h"
+#include "battle/schema/SkillDisp.h"
 
 namespace BattleCore {
 
-class Bullet : public Entity {
-public:
-    explicit Bullet(BattleContext& context) : Entity(context) {}
-    std::string name() const override { return m_name; }
-    int32_t GetTypeId() const override { return static_cast<int32_t>(EntityTypeDefine::EntityFlyBullet); }
+class ActorEntity;
+class FlyBullet;
+class LightChainBullet;
+class RayBullet;
+class ShootPointBullet;
+struct CreatFlyBulletParam;
+struct CreatLightChainBulletParam;
+struct CreateRayBulletParam;
+struct CreateShootPointBulletParam;
 
-    uint32_t m_skillId = 0;
-    std::string m_name;
+struct ForceDestroySkillBulletData {
+    uint32_t ActorId = 0;
+    uint32_t SkillId = 0;
+    bool CanClear = false;
+};
+
+// The (caster, skill) pairs whose bullets are removed on the next update.
+class ForceDestroySkillBulletDataMgr {
+public:
+    void AddData(uint32_t actorId, uint32_t skillId);
+    bool CheckDataExist(uint32_t actorId, uint32_t skillId) const { return m_dictData.count(Key(actorId, skillId)) != 0; }
+    void SetDataStateToClear(uint32_t actorId, uint32_t skillId);
+    void ClearNeedClearData();
+    void RemoveData(uint32_t actorId, uint32_t skillId);
+    void Destroy() {
+        m_dictData.clear();
+        m_dataList.clear();
+    }
+    size_t Count() const { return m_dataList.size(); }
+
+private:
+    static uint64_t Key(uint32_t actorId, uint32_t skillId) {
+        return (static_cast<uint64_t>(actorId) << 32) | skillId;
+    }
+    std::map<uint64_t, std::shared_ptr<ForceDestroySkillBulletData>> m_dictData;
+    std::vector<std::shared_ptr<ForceDestroySkillBulletData>> m_dataList;
 };
 
 class BulletMgr : public BattleSystem {
 public:
-    // Destroys every live bullet and every bullet waiting for a delayed destroy.
-    void ClearBullet() {
-        m_listBullet.clear();
-        m_listDelayDestroy.clear();
-    }
-    void OnDestroy() override { ClearBullet(); }
-    // Ends every fly bullet aimed at `side`; there are no fly bullets yet.
-    void ClearFlyBulletBySide(ActorEntitySide /*side*/) {}
+    // Told of each fly or ray bullet right after it joined the live list.
+    using CreateBulletCallBack = std::function<void(SkillBulletType, Bullet*)>;
 
-    std::vector<std::unique_ptr<Bullet>> m_listBullet;
-    std::vector<std::unique_ptr<Bullet>> m_listDelayDestroy;
+    CreateBulletBaseParam CreateBaseParam(ActorEntity* caster, uint32_t skillId,
+                                          std::span<const SkillAttrDamageData> damageAttr);
+
+    // The creation flow every kind shares: the caster's repeat manager must be there; then a bullet
+    // of kind T from the battle's pool, made by its Create; live on success, back to the pool on
+    // failure.
+    template <class T, class P>
+    T* CreateBullet(const CreateBulletBaseParam& base, const P& param);
+
+    // An emitter bound to `target`, with the given damage ratio.
+    ShootPointBullet* CreateShootPointBullet(const CreateBulletBaseParam& base, const SkillElemShootPoint& elem,
+                                             ActorEntity* target, SkillShootPointNumLimit* shareLimit, FP damageRatio,
+                                             bool isMustProfoundMeaning);
+    // An unbound emitter at a position, damage ratio 1.
+    ShootPointBullet* CreateShootPointBullet(const CreateBulletBaseParam& base, const SkillElemShootPoint& elem,
+                                             const TSVector& initPos, const TSVector& initForward,
+                                             SkillShootPointNumLimit* shareLimit, bool isMustProfoundMeaning);
+    FlyBullet* CreateFlyBullet(const CreateBulletBaseParam& base, const CreatFlyBulletParam& param,
+                               const CreateBulletCallBack& callback = nullptr);
+    RayBullet* CreateRayBullet(const CreateBulletBaseParam& base, const CreateRayBulletParam& param,
+                               const CreateBulletCallBack& callback = nullptr);
+    LightChainBullet* CreateLightChainBullet(const CreateBulletBaseParam& base, const CreatLightChainBulletParam& param);
+    // Ends the emitter only while `bindSeq` is still its creation number.
+    void DestroyBindShootPointBullet(ShootPointBullet* bullet, uint32_t bindSeq);
+    void DestoryBindNormalBullet(Bullet& bullet) { bullet.m_waitFree = true; }
+    // Removes a live bullet at once: the last live bullet takes its slot.
+    void DestroyBullet(Bullet* bullet);
+    // Pools every live and every waiting bullet.
+    void ClearBullet();
+    // Ends every fly bullet aimed at `side` at its next update.
+    void ClearFlyBulletBySide(ActorEntitySide side);
+    // The live fly bullets aimed at `side`, in live order; boss monsters' ones only when asked.
+    std::vector<FlyBullet*> GetFlyBulletListBySide(ActorEntitySide side, bool containsBossBullet) const;
+    void ForceDestroySkillBullet(uint32_t actorId, uint32_t skillId) { m_destroySkillBulletDataMgr.AddData(actorId, skillId); }
+    void RemoveForceDestroySkillBullet(uint32_t actorId, uint32_t skillId) {
+        m_destroySkillBulletDataMgr.RemoveData(actorId, skillId);
+    }
+    const std::vector<Bullet*>& GetBulletsForDebug() const { return m_listBullet; }
+    // A bullet's delay timer fired.
+    void OnDelayDestroy(Bullet* bullet);
+
+    void FixedUpdate() override;
+    void OnDestroy() override;
+    void OnDrawGizmos() override;
+
+    std::vector<Bullet*> m_listBullet;
+    std::vector<Bullet*> m_listDelayDestroy;
+    ForceDestroySkillBulletDataMgr m_destroySkillBulletDataMgr;
+
+private:
+    bool HasRepeatMgr(const CreateBulletBaseParam& base) const;
+    ShootPointBullet* DoCreateShootPointBullet(const CreateBulletBaseParam& base, CreateShootPointBulletParam param,
+                                               FP damageRatio);
+    // With a delay the bullet waits in the delayed list; otherwise it goes back to its pool.
+    void EndBullet(Bullet* bullet);
 };
+
+template <class T, class P>
+T* BulletMgr::CreateBullet(const CreateBulletBaseParam& base, const P& param) {
+    if (!HasRepeatMgr(base)) return nullptr;
+    FMemPool<T>& pool = Context().Pools().template GetPool<FMemPool<T>>();
+    T* bullet = pool.Alloc();
+    bullet->m_memPool = &pool;
+    bullet->InitEntity(Context());
+    if (!bullet->Create(base, param)) {
+        bullet->SelfDestroy();
+        return nullptr;
+    }
+    m_listBullet.push_back(bullet);
+    return bullet;
+}
 
 }  // namespace BattleCore

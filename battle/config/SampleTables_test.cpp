@@ -126,8 +126,8 @@ TEST_F(SampleTablesTest, HeroesMonstersAndTheirData) {
     ResDictionary<uint32_t, RandomSkillLibraryConfig> library;
     library.Init(loader, [](const RandomSkillLibraryConfig& r) { return r.ID; });
 
-    EXPECT_EQ(heroes.Data().Count(), 2u);
-    EXPECT_EQ(monsters.Data().Count(), 3u);
+    EXPECT_EQ(heroes.Data().Count(), 4u);
+    EXPECT_EQ(monsters.Data().Count(), 6u);
     for (const auto& [id, hero] : heroes.Data()) {
         const ModelConfig* model = nullptr;
         EXPECT_TRUE(models.TryGetValue(hero->ModelID, model)) << id;

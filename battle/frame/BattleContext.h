@@ -24,6 +24,7 @@
 
 namespace BattleCore {
 
+class ActorEntity;
 class ActorEntityMgr;
 class Battle;
 class BattleInput;
@@ -31,7 +32,6 @@ class BattleLevelLogic;
 class BulletMgr;
 class FTimerMgr;
 class PlayerManager;
-class ActorEntity;
 class SkillDamageHelper;
 class SkillRepeatMgr;
 class SkillShootUtil;

@@ -79,8 +79,8 @@ Result BattleDebugerCheck::CheckBulletMgr(const BulletMgr& mgr1, const BulletMgr
         return Result::BulletCnt;
     }
     for (size_t i = 0; i < mgr1.m_listBullet.size(); ++i) {
-        const Bullet* b1 = mgr1.m_listBullet[i].get();
-        const Bullet* b2 = mgr2.m_listBullet[i].get();
+        const Bullet* b1 = mgr1.m_listBullet[i];
+        const Bullet* b2 = mgr2.m_listBullet[i];
         const Result r = CheckBullet(b1, b2);
         if (r != Result::CheckOK) {
             BLogger::Warning("actor {0} vs {1} not match ret:{2}", b1 ? b1->name() : "", b2 ? b2->name() : "",

@@ -13,6 +13,15 @@ namespace BattleCore {
 namespace {
 
 using Result = BattleDebugerCheckResult;
+
+// A bullet with nothing of its own, bound to a context.
+class PlainBullet : public Bullet {
+public:
+    explicit PlainBullet(BattleContext& context) { InitEntity(context); }
+    std::string name() const override { return "PlainBullet"; }
+    int32_t GetTypeId() const override { return 3; }
+    void SelfDestroy() override {}
+};
 using testing::ScriptedLevelLogic;
 
 struct DebugBattle {
@@ -160,14 +169,16 @@ TEST(BattleStepDebug, BulletAndPlayerChecks) {
     auto context = f.mgr.CreateContext(30, 1, 0);
     BulletMgr one;
     BulletMgr two;
-    one.m_listBullet.push_back(std::make_unique<Bullet>(*context));
+    PlainBullet first(*context);
+    PlainBullet second(*context);
+    one.m_listBullet.push_back(&first);
     EXPECT_EQ(BattleDebugerCheck::CheckBulletMgr(one, two), Result::BulletCnt);
     two.m_listBullet.push_back(nullptr);
     EXPECT_EQ(BattleDebugerCheck::CheckBulletMgr(one, two), Result::BulletIsNull);
-    two.m_listBullet[0] = std::make_unique<Bullet>(*context);
+    two.m_listBullet[0] = &second;
     EXPECT_EQ(BattleDebugerCheck::CheckBulletMgr(one, two), Result::CheckOK);
     two.m_listBullet[0]->m_skillId = 5;
-    EXPECT_EQ(BattleDebugerCheck::CheckBullet(one.m_listBullet[0].get(), two.m_listBullet[0].get()), Result::BulletSkill);
+    EXPECT_EQ(BattleDebugerCheck::CheckBullet(one.m_listBullet[0], two.m_listBullet[0]), Result::BulletSkill);
     two.m_listBullet[0]->m_skillId = 0;
     two.m_listBullet[0]->transform->SetPosition(TSVector::one);
     EXPECT_EQ(BattleDebugerCheck::CheckBulletMgr(one, two), Result::BulletPos);

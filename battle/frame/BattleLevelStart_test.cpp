@@ -46,7 +46,12 @@ TEST(BattleLevelStart, GameStartGivesEachPlayerItsStartingSkills) {
     ClimbTowerFaceDifficultCfg& tower = t.Add<ClimbTowerFaceDifficultCfg>();
     tower.OpenDay = 1;
     for (int i = 0; i < 3; ++i) tower.AddParamLst[static_cast<size_t>(i)].BuffID = 703 + i;
-    for (uint32_t id : {700u, 701u, 702u, 703u, 704u, 705u}) t.Add<GamePlaySkillCfg>().SkillId = id;
+    for (uint32_t id : {700u, 701u, 702u, 703u, 704u, 705u}) {
+        GamePlaySkillCfg& skill = t.Add<GamePlaySkillCfg>();
+        skill.SkillId = id;
+        // A captain-level skill of level 0: a kind that changes nothing here.
+        skill.FuncType = static_cast<int32_t>(GamePlaySkillFuncType::GPSF_ChangeCaptainLevel);
+    }
     t.Write();
 
     testing::FakeBattleDriver driver;

@@ -95,7 +95,7 @@ TEST_F(SnapFixture, SnapshotOfPlayersAndLivingMonsters) {
     player.m_taskEventData.HeroComposeCount = {5, 6};
     player.m_taskEventData.HeroMergeLvDataList = {{1001, 4}};
     player.m_starMissionDataMgr->StarMissionList = {{1, 2, 3, 4, 1}};
-    player.GPSkillCtrl->m_selectSkills = {{2, 31, 0}};
+    player.GPSkillCtrl->m_selectedSkill = {{2, 31, 0}};
     player.GPSkillTriggerToGetPropItem(11, 1, 2);
     player.GPSkillTriggerToGetPropItem(11, 1, 3);
     player.m_heroMgr->HeroRunDataOf(1001) = HeroRunData{.heroID = 1001, .damage = 12345678901LL, .hp = 80, .shield = 5, .ReliveCnt = 1};

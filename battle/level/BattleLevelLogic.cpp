@@ -7,6 +7,7 @@
 #include "battle/frame/PlayerManager.h"
 #include "battle/frame/StartLevelParam.h"
 #include "battle/player/GamePlaySkillCtrl.h"
+#include "battle/monster/MonsterEntity.h"
 #include "battle/player/HeroEntity.h"
 #include "battle/schema/Param.h"
 #include "core/app/BLogger.h"
@@ -17,9 +18,9 @@ using WukGame::BLogger;
 
 namespace {
 
-// Heroes are made here; monsters come with their own units.
 std::unique_ptr<ActorEntity> MakeUnitActor(BattleContext& context, const ActorEntityCreateData& data) {
     if (data.m_actorType == ActorEntityType::eHero) return std::make_unique<HeroEntity>(context);
+    if (data.m_actorType == ActorEntityType::eMonster) return std::make_unique<MonsterEntity>(context);
     return nullptr;
 }
 
@@ -272,7 +273,7 @@ void NormalLevelLogic::OnStartSpawn() {
 
 FP NormalLevelLogic::GetRefreshMonsterTime() const { return m_monsterMgr ? m_monsterMgr->GetRunTime() : FP::Zero; }
 int32_t NormalLevelLogic::GetKillMonsterNumber() const { return m_monsterMgr ? m_monsterMgr->GetKillMonsterNumber() : 0; }
-int32_t NormalLevelLogic::GetKillBossNumber() const { return m_monsterMgr ? m_monsterMgr->KillBossCount() : 0; }
+int32_t NormalLevelLogic::GetKillBossNumber() const { return m_monsterMgr ? m_monsterMgr->KillBossCount : 0; }
 
 void NormalLevelLogic::TriggerSkillEvent(ActorEntity* actor, uint32_t skill) {
     if (m_monsterMgr) m_monsterMgr->TriggerSkillEvent(actor, skill);

@@ -200,6 +200,9 @@ public:
         m_levelLogicType = BattleLevelLogicType::WorldBossLevelType;
     }
     WorldBossDamageMgr m_worldBossDamageMgr;
+    // The heroes' base attack and HP, which the minions are measured in.
+    FP m_worldBossMonsterAtkRatio = FP::Zero;
+    FP m_worldBossMonsterHpRatio = FP::Zero;
 };
 
 class BattleSkillEditorLogic : public BattleLevelLogic {

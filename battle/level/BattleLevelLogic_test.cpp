@@ -95,12 +95,15 @@ TEST(LevelLogic, DeathHandlersRunInRegistrationOrder) {
     b.PlayerParam().heroBaseData = {testing::LineUpHero(1001)};
     ASSERT_TRUE(b.Start());
     b.Heroes().OnSelectHero(1001);
-    ASSERT_EQ(b.Logic().GetCurLevelMonsterMgr()->WaveRefreshes().size(), 1u);
+    b.Step();  // the first wave starts and spawns
+    ASSERT_EQ(b.Logic().GetCurLevelMonsterMgr()->LevelWaves().size(), 1u);
+    WaveRefresh* refresh = b.Logic().GetCurLevelMonsterMgr()->LevelWaves()[0]->Refresh();
+    ASSERT_NE(refresh, nullptr);
 
     std::vector<std::string> order;
     b.Logic().onActorDie = [&](ActorEntity*) { order.push_back("level"); };
     b.Player().m_dropItemMgr->onActorDie = [&](ActorEntity*) { order.push_back("drops"); };
-    b.Logic().GetCurLevelMonsterMgr()->WaveRefreshes()[0]->onActorDie = [&](ActorEntity*) { order.push_back("wave"); };
+    refresh->onActorDie = [&](ActorEntity*) { order.push_back("wave"); };
     ActorEntity* monster = b.SpawnMonster(TSVector(0, 0, 5));
     b.context->actorMgr->OnActorDied(monster);
     EXPECT_EQ(order, (std::vector<std::string>{"level", "drops", "wave"}));
@@ -116,12 +119,25 @@ TEST(LevelLogic, WinIsDelayedAndLossFinishesAtOnce) {
         UnitBattle b;
         b.tables.Param(523, c.delay);
         b.tables.Param(525, FP::Half);
+        b.tables.Param(543, FP(100));  // monsters per spawn at most
+        // One wave of one monster that wins the level once it has spawned.
+        LevelWaveConfig& wave = b.tables.Add<LevelWaveConfig>();
+        wave.LevelID = 10101;
+        wave.WaveID = 1;
+        wave.TriggerType = 1;
+        wave.EndType = 1;
+        wave.EndWin = 1;
+        wave.MonsterID = 2001;
+        wave.MonsterNum = 1;
+        wave.SingleNum = 1;
         ASSERT_TRUE(b.Start());
         b.Heroes().OnSelectHero(0);
-        ActorEntity* monster = b.SpawnMonster(TSVector(0, 0, 5));
-        b.Step();
+        b.Step(2);
+        const std::vector<ActorEntity*>& monsters = *b.Logic().GetMonsterList();
+        ASSERT_EQ(monsters.size(), 1u);
+        EXPECT_TRUE(b.Logic().GetCurLevelMonsterMgr()->isFinish());
         EXPECT_FALSE(b.context->IsWin);
-        b.context->actorMgr->OnActorDied(monster);
+        b.context->actorMgr->OnActorDied(monsters[0]);
         b.Step();
         const FP decidedAt = b.context->time;
         EXPECT_TRUE(b.context->IsWin) << "the win is known before it is declared";

@@ -1,79 +1,117 @@
 #pragma once
 
-// The level's monster manager. This body loads the wave list, keeps the wave clock's start, the
-// live monsters and the kill counts, and opens a wave refresh per started wave; the waves' spawning
-// rules come with the wave units.
+// The level's monster manager: the wave list and the wave clock that starts the waves one after
+// another, the live monsters, the kill counts, the boss-entry sweep, the pools of drops that swept
+// or unfinished waves leave for later ones, the boss HP bar and the all-killed check.
 
 #include <cstdint>
-#include <functional>
+#include <map>
 #include <memory>
 #include <vector>
 
 #include "battle/fixmath/FP.h"
+#include "battle/frame/EntityVisualParams.h"
+#include "battle/level/LevelWave.h"
 #include "battle/schema/Level.h"
+#include "battle/schema/Monster.h"
 
 namespace BattleCore {
 
 class ActorEntity;
-class NormalLevelLogic;
-
-// One started wave. It hears deaths after the level logic and the players' drop managers.
-class WaveRefresh {
-public:
-    explicit WaveRefresh(NormalLevelLogic& logic);
-    ~WaveRefresh();
-    WaveRefresh(const WaveRefresh&) = delete;
-    WaveRefresh& operator=(const WaveRefresh&) = delete;
-
-    void OnActorDie(ActorEntity* actor);
-    void Destroy();
-
-    // Called for each death this wave sees; tests watch the order of the handlers with it.
-    std::function<void(ActorEntity*)> onActorDie;
-
-private:
-    std::shared_ptr<bool> m_listening;
-};
+class BattleContext;
+class BattleLevelLogic;
 
 class LevelMonsterMgr {
 public:
-    explicit LevelMonsterMgr(NormalLevelLogic& logic) : m_logic(&logic) {}
+    explicit LevelMonsterMgr(BattleLevelLogic& logic);
+    ~LevelMonsterMgr();
+    LevelMonsterMgr(const LevelMonsterMgr&) = delete;
+    LevelMonsterMgr& operator=(const LevelMonsterMgr&) = delete;
 
     void Init(uint32_t levelID);
-    void OnUpdate();
     void StartSpawn(int32_t startWave);
-    void SummonSpawn(uint32_t /*waveID*/) {}
-    void KillAllMonster() {}
-    void JumpToAppointWave(int32_t /*index*/) {}
-    void TriggerSkillEvent(ActorEntity* /*actor*/, uint32_t /*skill*/) {}
-    void DestroyAll();
-    // True once every wave has come and every enemy is dead; never for a level
-    // without waves.
-    bool CehckCurLevelMonsterAllKill(uint32_t levelID, bool ignoreWaitDrop) const;
-
+    void DoStartSpawn(int32_t startWave);
+    void OnUpdate();
+    LevelWave* CreateWave(const LevelWaveConfig* cfg);
+    void FreeWave(LevelWave* wave);
+    void FreeFrontWaves();
+    void FreeFrontMonsters();
+    void KillAllMonster();
     void OnActorCreate(ActorEntity* actor);
     void OnActorDie(ActorEntity* actor);
     void OnActorKill(ActorEntity* killer, ActorEntity* victim);
-
-    FP GetRunTime() const { return m_runTime; }
-    int32_t GetKillMonsterNumber() const { return m_killMonsterNubmer; }
-    int32_t KillBossCount() const { return m_killBossCount; }
+    bool CehckCurLevelMonsterAllKill(uint32_t levelid, bool ignoreWaitDrop) const;
+    void WaitToCollectDrop(bool isWait) { m_waitToCollectDrop = isWait; }
+    void AddGlobalSkillToSpecMonster(uint32_t monsterType, uint32_t skillId);
+    void RmvGlobalSkillWithSpecMonster(uint32_t monsterType, uint32_t skillId);
+    void CheckShowBossHpBar();
+    bool TryGetBossConfig(int32_t waveIndex, const MonsterCfg*& monsterConfig) const;
+    void ShowMonsterIntroduce(uint32_t MonsterID);
     uint32_t GetCurIntroduceMonsterID() const { return m_curIntroduceMonsterID; }
-    const std::vector<ActorEntity*>& GetMonsterList() const { return m_monsterList; }
-    bool IsSpawning() const { return m_startRuning; }
-    const std::vector<std::unique_ptr<WaveRefresh>>& WaveRefreshes() const { return m_waveRefreshes; }
+    void JumpToAppointWave(int32_t index);
+    void TriggerWaveEvent(FP time, uint32_t waveType);
+    void TriggerSkillEvent(ActorEntity* actror, uint32_t skill);
+    void SummonSpawn(uint32_t /*summonWaveID*/) {}
+    void DestroyAll();
+    void GetHeroBaseAtk();
+
+    // The global skills of a monster type, or none.
+    const std::vector<uint32_t>* GlobalSkillsOf(uint8_t monsterType) const;
+    ActorEntity* LevelBoss() const { return m_bossEntity; }
+    int32_t m_StopReplenishMonsterCnt() const { return m_stopReplenishMonsterCnt; }
+    bool isFinish() const { return m_isFnish; }
+    void SetIsFinish(bool value) { m_isFnish = value; }
+    FP GetRunTime() const { return m_runTime; }
+    int32_t GetKillMonsterNumber() const { return static_cast<int32_t>(m_killMonsterNubmer); }
+    int32_t PaintedEggshellDropItemID() const { return m_paintedEggshellDropItemID; }
+    int32_t FeatherDropItemID() const { return m_featherDropItemID; }
+    int32_t ExtraFeatherDropItemID() const { return m_ExtraFeatherDropItemID; }
+    const std::vector<ActorEntity*>& GetMonsterList() const { return m_monsters; }
+    bool IsSpawning() const { return m_startSpawn; }
+    const std::vector<LevelWave*>& LevelWaves() const { return m_levelWaves; }
+    BattleContext& Context() const;
+
+    int32_t KillBossCount = 0;
+    // The compensation pools: drops due but never handed out, taken over by later waves.
+    uint32_t m_needCompensatoryFeatherCnt = 0;
+    int32_t m_needCompensatoryExtraFeatherCnt = 0;
+    uint32_t m_needCompensatoryEggCnt = 0;
+    std::vector<const BattleDropCfg*> m_needCompensatoryDropItems;
+    FP m_HeroBaseAtk = FP::Zero;
+    FP m_HeroBaseHp = FP::Zero;
+    bool m_waitToCollectDrop = false;
 
 private:
-    NormalLevelLogic* m_logic;
-    const std::vector<const LevelWaveConfig*>* m_waves = nullptr;
-    bool m_startRuning = false;
-    bool m_hadMonster = false;
+    void SweepClickItems(const std::vector<int32_t>& items);
+
+    BattleLevelLogic* m_ownLogic;
+    std::vector<ActorEntity*> m_monsters;
+    std::vector<const LevelWaveConfig*> m_levelWaveConfigs;
+    std::map<uint8_t, std::vector<uint32_t>> m_GlobalSkillIdDic;
+    std::vector<LevelWave*> m_levelWaves;
+    ActorEntity* m_bossEntity = nullptr;
+    bool m_startSpawn = false;
+    LevelWave* m_curWave = nullptr;
+    int32_t m_curStartIndex = 0;
+    uint32_t m_curWaveNum = 0;
     FP m_runTime = FP::Zero;
-    int32_t m_killMonsterNubmer = 0;
-    int32_t m_killBossCount = 0;
+    uint32_t m_killMonsterNubmer = 0;
+    bool m_isFnish = false;
+    bool m_isFirstCreatMoster = false;
+    int32_t m_waveTirgerCount = 0;
+    int32_t m_stopReplenishMonsterCnt = 0;
+    uint32_t m_levelID = 0;
+    int32_t m_paintedEggshellDropItemID = 0;
+    int32_t m_featherDropItemID = 0;
+    int32_t m_ExtraFeatherDropItemID = 0;
+    std::unique_ptr<WaveFuncCtr> m_waveFuncCtr;
+    bool m_curLevelIsIntr = false;
     uint32_t m_curIntroduceMonsterID = 0;
-    std::vector<ActorEntity*> m_monsterList;
-    std::vector<std::unique_ptr<WaveRefresh>> m_waveRefreshes;
+    int32_t m_bossCount = 0;
+    int32_t m_killAllMonsterAddBuff = 0;
+    FP m_killAllMonsterDelayTime = FP::Zero;
+    FP m_killAllMonsterTime = FP::MaxValue;
+    LevelBossEnterShowHpData m_bossHpData;
 };
 
 }  // namespace BattleCore

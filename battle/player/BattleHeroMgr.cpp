@@ -184,6 +184,11 @@ HeroEntity* BattleHeroMgr::CreateHero(uint32_t heroId, int32_t /*mergeLv*/, Acto
         bornIdx = CalcHeroBornIdx(heroId);
         if (bornIdx < 0) return nullptr;
     }
+    if (bornIdx >= map->GetTotalGridCnt()) {
+        // Five heroes without one of profession 1 count past the last slot; the map has none there.
+        BLogger::Error("hero {0} goes to grid slot {1}, which map {2} lacks; it stands at the origin", heroId, bornIdx,
+                       map->m_cfg ? map->m_cfg->MapID : 0);
+    }
     HeroCreateParam param;
     param.heroID = heroId;
     param.heroLv = data->heroLevel;

@@ -63,6 +63,21 @@ TEST(HeroGrid, SlotZeroIsKeptForProfessionOne) {
     EXPECT_EQ(grid.GetHeroRunData(4)->Lv, 1);
 }
 
+TEST(HeroGrid, AFifthHeroWithoutProfessionOneHasNoSlot) {
+    UnitBattle b;
+    AddHeroes(b);
+    for (uint32_t id = 2; id <= 6; ++id) b.PlayerParam().heroBaseData.push_back(LineUpHero(id));
+    ASSERT_TRUE(b.Start());
+    testing::LogWatch log;
+    for (uint32_t id = 2; id <= 6; ++id) b.Heroes().OnSelectHero(id);
+    HeroEntity* fifth = b.Heroes().GetHeroEntityByHeroID(6);
+    ASSERT_NE(fifth, nullptr);
+    EXPECT_EQ(fifth->BornIdx, 5);
+    EXPECT_EQ(fifth->Position(), TSVector::zero);
+    EXPECT_TRUE(log.Contains("grid slot 5"));
+    EXPECT_EQ(b.Logic().GetMapInfo()->GridIdxToWorldPos(-1), TSVector::zero);
+}
+
 TEST(HeroGrid, OneHeroPerProfession) {
     UnitBattle b;
     AddHeroes(b);

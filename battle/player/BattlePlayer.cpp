@@ -228,7 +228,7 @@ void BattlePlayer::ChangeHp(int32_t value) {
 }
 
 void BattlePlayer::CheckAndSelectSkill(uint32_t gid, uint8_t skillIdx, uint8_t type) {
-    std::unique_ptr<RandomSkillOffer> offer = m_randomSkillCtrl ? m_randomSkillCtrl->CheckAndRmvSkill(gid, skillIdx) : nullptr;
+    std::unique_ptr<RandomSkillData> offer = m_randomSkillCtrl ? m_randomSkillCtrl->CheckAndRmvSkill(gid, skillIdx) : nullptr;
     if (offer) {
         const BattleSkillData& entry = offer->SkillList[skillIdx];
         // The command's type decides, not the entry's.

@@ -18,6 +18,7 @@
 #include "battle/player/BattleStarMissionMgr.h"
 #include "battle/player/GamePlaySkillCtrl.h"
 #include "battle/player/PlayerCreateParam.h"
+#include "battle/player/RandomSkillCtrl.h"
 
 namespace BattleCore {
 
@@ -82,8 +83,12 @@ public:
     void CheckAndSelectSkill(uint32_t gid, uint8_t skillIdx, uint8_t type) override;
     void CheckAndLearnAllSkill(uint32_t /*gid*/) override {}
     void GPSkillTriggerToGetPropItem(uint32_t itemId, uint8_t itemType, uint32_t itemCnt) override;
-    void RequestReRandSkill(uint8_t /*reRandomType*/, uint32_t /*gid*/) override {}
-    void AutoRandomSelectHero() override {}
+    void RequestReRandSkill(uint8_t reRandomType, uint32_t gid) override {
+        if (m_randomSkillCtrl) m_randomSkillCtrl->RequestReRandSkill(static_cast<ReRandSkillType>(reRandomType), gid);
+    }
+    void AutoRandomSelectHero() override {
+        if (m_randomSkillCtrl) m_randomSkillCtrl->AutoRandomSelectHero();
+    }
     void AddCollectScrollNum() override { m_dropItemMgr->AddCollectScrollNum(); }
     void ClickDropItem() override { m_dropItemMgr->ClickDropItem(); }
     bool CanCaptainTakeTouch(uint32_t captainActorId) const override;

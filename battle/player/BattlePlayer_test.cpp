@@ -18,6 +18,8 @@ TEST(BattlePlayer, InitTakesTheStartData) {
     p.MaxReRandSkillCnt = 3;
     p.MaxNormalChapterId = 101;
     p.SelectSkillList = {{2, 31, 0}, {1, 1001, 0}};
+    // A choice counts only with its group row.
+    for (uint32_t id : {31u, 1001u}) b.tables.Add<GamePlayGongFaCfg>().GongFaID = id;
     p.DropItemDataList = {{1, 11, 2, false, 0, 0}, {2, 12, 1, false, 0, 0}, {1, 11, 5, false, 0, 0}};
     ASSERT_TRUE(b.Start());
     BattlePlayer& player = b.Player();

@@ -195,6 +195,8 @@ TEST(BattleUnits, SameTraceEveryTime) {
     EXPECT_GT(first.events.size(), 200u);
     EXPECT_EQ(first.heroHp.size(), 2u);
     EXPECT_EQ(first.stars.size(), 3u);
+    EXPECT_NE(std::find(first.events.begin(), first.events.end(), "7:1027"), first.events.end()) << "the level's waves came";
+    EXPECT_NE(std::find(first.events.begin(), first.events.end(), "7:1028"), first.events.end()) << "with their monsters";
     EXPECT_LT(*std::min_element(first.magazine.begin(), first.magazine.end()), 6) << "the captain's shots use its magazine";
     EXPECT_EQ(Play(), first);
 

@@ -176,7 +176,7 @@ bool HeroEntity::OnEnterMap() {
 
 void HeroEntity::AfterCreated() {
     if (OwnPlayer && OwnPlayer->GPSkillCtrl) {
-        for (const HeroBornLearnData& learn : OwnPlayer->GPSkillCtrl->HeroBornLearn) {
+        for (const HeroBornLearnData& learn : OwnPlayer->GPSkillCtrl->HeroBornLearn()) {
             const bool applies = learn.ProfessionType == m_attrID || learn.ProfessionType == 0 ||
                                  (learn.ProfessionType == 7 && m_isCaptain);
             if (!applies) continue;
@@ -243,7 +243,14 @@ void HeroEntity::Relive() {
     if (m_heroReliveCmpt) m_heroReliveCmpt->CreateRelive(ReliveData{FP(10000)});
 }
 
-void HeroEntity::AddTagBuff(uint8_t tag, int32_t buffID) { m_tagBuffDic.try_emplace(tag, buffID); }
+void HeroEntity::AddTagBuff(uint8_t tag, int32_t buffID) {
+    if (!m_tagBuffDic.try_emplace(tag, buffID).second) return;
+    if (!OwnPlayer || !OwnPlayer->GPSkillCtrl || !BuffMgr) return;
+    // Tags learned before the buff came count at once; tag 6 answers every tag.
+    for (const auto& [learned, count] : OwnPlayer->GPSkillCtrl->GongFaTag()) {
+        if (tag == 6 || learned == tag) BuffMgr->AddBuff(buffID, this, 0, 1, count);
+    }
+}
 
 void HeroEntity::DoLearnAllChooseSkill() {
     if (m_composeCfg && m_composeCfg->MainSkill != 0 && m_skillCaster) {

@@ -13,7 +13,9 @@
 #include "battle/actor/ActorData.h"
 #include "battle/actor/ActorEntityMgr.h"
 #include "battle/config/ResBinTestUtil.h"
+#include "battle/fixmath/FixTestTables.h"
 #include "battle/frame/FrameTestUtil.h"
+#include "battle/monster/MonsterEntity.h"
 #include "battle/player/BattlePlayer.h"
 #include "battle/player/HeroEntity.h"
 #include "core/app/LogTestSinks.h"
@@ -123,6 +125,7 @@ inline HeroBaseData LineUpHero(uint32_t id, uint32_t level = 1) {
 class UnitBattle {
 public:
     UnitBattle() {
+        Testing::LoadGeneratedTables();  // born circles and eggshell rings need the trigonometry tables
         mgr.RegDriver(driver);
         param.m_levelID = 10101;
         param.m_mapID = 1;
@@ -146,8 +149,10 @@ public:
         }
         battle = BattleCoreMgr::CreateBattle(*context);
         // The battle makes the actor manager, so the factory goes in after it.
+        // Waves spawn real monsters; SpawnMonster places a standing target.
         context->actorMgr->SetActorFactory([](BattleContext& ctx, const ActorEntityCreateData& d) -> std::unique_ptr<ActorEntity> {
             if (d.m_actorType == ActorEntityType::eHero) return std::make_unique<HeroEntity>(ctx);
+            if (d.m_monsterParam) return std::make_unique<MonsterEntity>(ctx);
             return std::make_unique<StandingMonster>(ctx);
         });
         return battle->StartLevel(param, input, step);

@@ -7,7 +7,11 @@
 #include "battle/frame/EntityVisualEvent.h"
 #include "battle/frame/EntityVisualParams.h"
 #include "battle/level/BattleLevelLogic.h"
+#include "battle/monster/EntitySelectTargetHelper.h"
 #include "battle/player/HeroEntity.h"
+#include "battle/skill/SkillChooseTargetHandle.h"
+#include "battle/skill/SkillLightChainHandle.h"
+#include "battle/skill/SkillShootPointHandle.h"
 #include "core/app/BLogger.h"
 
 namespace BattleCore {
@@ -118,7 +122,14 @@ void SkillCaster::PlaySkill(uint32_t skillId, ActorEntity* targetActor, bool nee
     BLogger::EditorAssert(skillId != 0, "ActorName: {0}", m_actor->GetActorName());
     BattleContext& context = Context();
     if (ActorEntity::IsNullLike(targetActor)) {
-        targetActor = context.skillTargetSelector ? context.skillTargetSelector(*m_actor, skillId) : nullptr;
+        if (context.skillTargetSelector) {
+            targetActor = context.skillTargetSelector(*m_actor, skillId);
+        } else {
+            // The skill's own rule picks a target; the caster does not use the rule's extra answers.
+            bool needTarget = false;
+            bool needRecordTarget = false;
+            targetActor = EntitySelectTargetHelper::FindTarget(m_actor, skillId, needTarget, needRecordTarget);
+        }
     }
     const SkillBaseConfg* cfg = context.Config<SkillConfigMgr>().GetSkillBaseConfig(skillId);
     if (!cfg) return;
@@ -316,10 +327,12 @@ void SkillCaster::BuildSkillElemHandle(SkillPlayData& playData, std::span<const 
             }
         }
     }
-    // Rule events, target choices, shoot points, bullets, translations and light chains come with
-    // their elements' own handles.
+    // Rule events, bullets and translations come with their elements' own handles.
+    AddHandles<SkillChooseTargetHandle>(*this, playData, disp.m_allChooseTargetEvent);
+    AddHandles<SkillShootPointHandle>(*this, playData, disp.m_allElemShootPoint);
     AddHandles<SkillBuffHandle>(*this, playData, disp.m_allElemBuff);
     AddHandles<SkillSummonNpcHandle>(*this, playData, disp.m_allElemSummonNpc);
+    AddHandles<SkillLightChainHandle>(*this, playData, disp.m_allElemLightChain);
     AddHandles<SkillEffectHandle>(*this, playData, disp.m_allElemEffect);
     AddHandles<SkillLineEffectHandle>(*this, playData, disp.m_allElemLineEffect);
     AddHandles<SkillSoundHandle>(*this, playData, disp.m_allElemSound);

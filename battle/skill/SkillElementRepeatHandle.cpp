@@ -13,13 +13,6 @@
 
 namespace BattleCore {
 
-bool CanTriggerTarget(const SkillRepeatTriggleParam& param, const SkillShootTargetData& targetData) {
-    if (ActorEntity::IsNullLike(targetData.m_target)) return false;
-    if (targetData.m_isMiss && !param.m_isMissTriggle) return false;
-    if (targetData.m_isDead && !param.m_isDeadTriggle) return false;
-    return true;
-}
-
 // ---- base -------------------------------------------------------------------------------------
 
 void SkillElementRepeatHandle::Init(BattleContext& context, SkillRepeatPlayData& playData, const SkillBaseConfg* baseConfig) {

@@ -15,6 +15,7 @@
 #include "battle/frame/FTimerMgr.h"
 #include "battle/skill/SkillElementHandle.h"
 #include "battle/skill/SkillRepeatMgr.h"
+#include "battle/skill/SkillShootUtil.h"
 
 namespace BattleCore {
 
@@ -223,9 +224,6 @@ void SkillElementRepeatHandle::CallVisual(const char* callback, F&& call) const 
     }
 }
 
-// True for a target that is there, and not a miss or dead unless the param lets those through.
-bool CanTriggerTarget(const SkillRepeatTriggleParam& param, const SkillShootTargetData& targetData);
-
 template <class T>
 void SkillRepeatVisualProxyHandle<T>::OnShootTarget(ActorEntity*, SkillTriggleShootData& shootData) {
     const auto& fn = this->m_repeatMgr->VisualInter->OnShootTarget;
@@ -233,7 +231,7 @@ void SkillRepeatVisualProxyHandle<T>::OnShootTarget(ActorEntity*, SkillTriggleSh
     const SkillRepeatTriggleParam& param = *this->GetRepeatTriggleParam();
     for (size_t i = 0; i < shootData.m_listTarget.size(); ++i) {
         const SkillShootTargetData target = shootData.m_listTarget[i];
-        if (!CanTriggerTarget(param, target)) continue;
+        if (!SkillShootUtil::CanTriggerTarget(param, target)) continue;
         this->CallVisual("OnShootTarget", [&] { fn(this->m_handleGID, this->m_skillId, target); });
     }
 }

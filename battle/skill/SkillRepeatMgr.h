@@ -18,6 +18,8 @@
 #include "battle/frame/FTimerMgr.h"
 #include "battle/schema/Skill.h"
 #include "battle/skill/SkillElementHandle.h"
+#include "battle/skill/SkillShootPointNumLimit.h"
+#include "battle/skill/SkillShootTargetData.h"
 #include "battle/skilldisp/SkillDispData.h"
 
 namespace BattleCore {
@@ -26,17 +28,6 @@ class ActorEntity;
 class DamageInfo;
 class SkillElementRepeatHandle;
 class SkillPlayData;
-
-// One target of a shoot event.
-struct SkillShootTargetData {
-    SkillShootTargetData(ActorEntity* target, bool isMiss, bool isDead, const TSVector& inDir, FP damageRatio)
-        : m_inDir(inDir), m_target(target), m_isMiss(isMiss), m_isDead(isDead), m_damageRatio(damageRatio) {}
-    TSVector m_inDir;
-    ActorEntity* m_target;
-    bool m_isMiss;
-    bool m_isDead;
-    FP m_damageRatio;
-};
 
 // The payload of a shoot event.
 class SkillTriggleShootData {
@@ -80,12 +71,6 @@ public:
     std::function<void(uint32_t, uint32_t, const HitScreenEdgeTriggerData&)> OnScreenEdgeTrigger;
 
     void Clear() { *this = SkillRepeatVisualInterface(); }
-};
-
-// The shared fire-rate record of a skill's repeat bullets and shoot points.
-class SkillShootPointNumLimit {
-public:
-    FP m_hitDurTime = FP::Zero;
 };
 
 class SkillRepeatMgr;

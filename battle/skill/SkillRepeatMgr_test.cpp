@@ -212,6 +212,17 @@ TEST_F(RepeatFixture, EveryDispatchRow) {
     EXPECT_TRUE(mgr->m_listGlobaOnShootHandle.empty());
 }
 
+TEST_F(RepeatFixture, AKillByASkillReachesItsKillHandles) {
+    AddAll();
+    SkillEntityImpactCmpt::SendKillEventToCaster(owner, target, 1, 5);
+    EXPECT_EQ(log, (Log{"kill5:kill", "killAny:kill", "g-kill:kill"}));
+    log.clear();
+    owner->m_currState = ActorStateID::Die;  // a dead caster raises nothing
+    SkillEntityImpactCmpt::SendKillEventToCaster(owner, target, 1, 5);
+    EXPECT_TRUE(log.empty());
+    owner->m_currState = ActorStateID::Idle;
+}
+
 TEST_F(RepeatFixture, BattleStartFiresPerStackAndStaggersBySkill) {
     auto delay = [](SkillRepeatTriggleParam& p) {
         p.m_startBattleDelayTime = FP::Half;

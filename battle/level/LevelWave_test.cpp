@@ -1,0 +1,252 @@
+#include <gtest/gtest.h>
+
+#include "battle/actor/ActorData.h"
+#include "battle/level/WaveTestUtil.h"
+
+namespace BattleCore {
+namespace {
+
+using testing::WaveBattle;
+
+// Monsters spawned so far, per step.
+std::vector<size_t> SpawnCounts(WaveBattle& w, int steps) {
+    std::vector<size_t> counts;
+    for (int i = 0; i < steps; ++i) {
+        w.b.Step();
+        counts.push_back(w.Monsters().size());
+    }
+    return counts;
+}
+
+TEST(WaveRefresh, SpawnsAFewAtATimeAtTheSpawnInterval) {
+    WaveBattle w;
+    LevelWaveConfig& wave = w.Wave(1, FP::Zero);
+    wave.MonsterNum = 5;
+    wave.SingleNum = 2;
+    wave.SpawnTime = FP(1);
+    ASSERT_TRUE(w.Start());
+    const std::vector<size_t> counts = SpawnCounts(w, 70);
+    // 2 in the starting step, 2 once the step lengths add up to 1 s again (30 frames of a hair
+    // over 1/30 s), the last at the next tick.
+    EXPECT_EQ(counts[0], 2u);
+    EXPECT_EQ(counts[29], 2u);
+    EXPECT_EQ(counts[30], 4u);
+    EXPECT_EQ(counts[59], 4u);
+    EXPECT_EQ(counts[60], 5u);
+    EXPECT_EQ(counts[69], 5u);
+    EXPECT_EQ(w.b.Count(EntityTypeDefine::BattleLevelLogic, EntityVisualEvent::LEVEL_SHOW_MONSTER_WAVE), 1);
+    EXPECT_EQ(w.b.Count(EntityTypeDefine::BattleLevelLogic, EntityVisualEvent::LEVEL_FIRST_CREATE_MONSTER), 1);
+}
+
+TEST(WaveRefresh, BornAreas) {
+    struct Case {
+        uint8_t type;
+        FP radiusX, radiusY;
+        FP maxDx, maxDz;
+        uint64_t draws;  // for four monsters
+    };
+    const Case cases[] = {
+        {1, FP(4), FP(2), FP::Zero, FP::Zero, 0},
+        // A box draws within half its extent: x then z for every position at the first spawn.
+        {2, FP(4), FP(2), FP(2), FP(1), 8},
+        // A circle draws a radius in [-r, r] and a whole angle below 180 degrees.
+        {3, FP(3), FP::Zero, FP(3), FP(3), 8},
+    };
+    for (const Case& c : cases) {
+        WaveBattle w;
+        LevelWaveConfig& wave = w.Wave(1, FP::Zero);
+        wave.MonsterNum = 4;
+        wave.SingleNum = 4;
+        BornAreaConfig& area = w.b.tables.Add<BornAreaConfig>();
+        area.AreaID = 7;
+        area.AreaType = c.type;
+        area.BornPos.X = FP(1);
+        area.BornPos.Y = FP(10);
+        area.Radius.X = c.radiusX;
+        area.Radius.Y = c.radiusY;
+        wave.BornAreaID = 7;
+        ASSERT_TRUE(w.Start());
+        const uint64_t before = w.b.context->random.DrawCount();
+        w.b.Step();
+        EXPECT_EQ(w.b.context->random.DrawCount() - before, c.draws) << int(c.type);
+        ASSERT_EQ(w.Monsters().size(), 4u);
+        for (ActorEntity* m : w.Monsters()) {
+            const TSVector& p = m->Position();
+            EXPECT_LE(FP::Abs(p.x - FP(1)), c.maxDx) << int(c.type);
+            EXPECT_LE(FP::Abs(p.z - FP(10)), c.maxDz) << int(c.type);
+            EXPECT_EQ(p.y, FP::Zero);
+        }
+    }
+}
+
+TEST(WaveRefresh, FeathersAndEggsGoToTheMonsters) {
+    struct Case {
+        uint32_t monsters;
+        int32_t eggs, feathers, extraOrder;
+        std::vector<std::vector<int32_t>> expect;  // click items per monster, in spawn order
+    };
+    constexpr int32_t egg = WaveBattle::kEgg, feather = WaveBattle::kFeather, extra = WaveBattle::kExtraFeather;
+    const Case cases[] = {
+        // More feathers than monsters: the last one takes the rest as a pair.
+        {2, 0, 3, 0, {{feather}, {feather, 2}}},
+        // An extra feather (the player's extra feather number reaches the order) and three feathers.
+        {1, 0, 3, 1, {{extra, 1, feather, 3}}},
+        // As many as monsters: every monster carries one, without a draw.
+        {3, 1, 2, 0, {{egg}, {feather}, {feather}}},
+    };
+    for (const Case& c : cases) {
+        WaveBattle w;
+        LevelWaveConfig& wave = w.Wave(1, FP::Zero);
+        wave.MonsterNum = c.monsters;
+        wave.SingleNum = static_cast<int32_t>(c.monsters);
+        wave.DropEggNum = c.eggs;
+        wave.DropFeatherNum = c.feathers;
+        wave.ExtraDropFeatherOrder = c.extraOrder;
+        w.b.PlayerParam().GlobalAttrCount = 1;
+        w.b.PlayerParam().GlobalAttrList = {AttrData{55, 1, FP(1)}};
+        ASSERT_TRUE(w.Start());
+        const uint64_t before = w.b.context->random.DrawCount();
+        w.b.Step();
+        EXPECT_EQ(w.b.context->random.DrawCount(), before) << "no draw while the drops match the monsters";
+        std::vector<std::vector<int32_t>> items;
+        for (ActorEntity* m : w.Monsters()) {
+            const auto& list = m->CreateData->m_monsterParam->m_dropClickItemID;
+            items.push_back(list ? *list : std::vector<int32_t>{});
+        }
+        EXPECT_EQ(items, c.expect);
+    }
+}
+
+TEST(WaveRefresh, FewerDropsThanMonstersAreDrawn) {
+    WaveBattle w;
+    LevelWaveConfig& wave = w.Wave(1, FP::Zero);
+    wave.MonsterNum = 4;
+    wave.SingleNum = 4;
+    wave.DropFeatherNum = 2;
+    ASSERT_TRUE(w.Start());
+    const uint64_t before = w.b.context->random.DrawCount();
+    w.b.Step();
+    int carried = 0;
+    for (ActorEntity* m : w.Monsters()) carried += m->CreateData->m_monsterParam->m_dropClickItemID ? 1 : 0;
+    EXPECT_EQ(carried, 2) << "every feather is handed out";
+    // A draw per monster until the feathers left are as many as the monsters left.
+    EXPECT_GE(w.b.context->random.DrawCount() - before, 1u);
+    EXPECT_LE(w.b.context->random.DrawCount() - before, 2u);
+}
+
+TEST(WaveRefresh, ReplenishingKeepsTheWaveFullBelowTheLevelLimit) {
+    WaveBattle w;
+    w.b.tables.Param(246, FP(4));  // no replenishing while the level holds 4
+    LevelWaveConfig& wave = w.Wave(1, FP::Zero);
+    wave.MonsterNum = 3;
+    wave.SingleNum = 3;
+    wave.IsReplenishMonster = 1;
+    wave.ReplenishMonsterInterval = FP(1);
+    wave.ReplenishMonsterNum = 1;
+    wave.LifeTime = FP(100);
+    ASSERT_TRUE(w.Start());
+    w.b.Step();
+    ASSERT_EQ(w.Monsters().size(), 3u);
+    w.b.context->actorMgr->OnActorDied(w.Monsters()[0]);
+    w.b.context->actorMgr->OnActorDied(w.Monsters()[0]);
+    EXPECT_EQ(w.Monsters().size(), 1u);
+    w.b.Step(31);
+    EXPECT_EQ(w.Monsters().size(), 2u) << "one per replenish tick";
+    w.b.Step(31);
+    EXPECT_EQ(w.Monsters().size(), 3u);
+    w.b.Step(31);
+    EXPECT_EQ(w.Monsters().size(), 3u) << "never more than the wave's number alive";
+
+    // Four other monsters fill the level: the tick stays due and nothing comes.
+    for (int i = 0; i < 4; ++i) w.b.SpawnMonster(TSVector(0, 0, 5));
+    w.b.context->actorMgr->OnActorDied(w.Monsters()[0]);
+    w.b.Step(60);
+    EXPECT_EQ(w.Monsters().size(), 6u);
+}
+
+TEST(WaveRefresh, EndTypes) {
+    struct Case {
+        uint8_t endType;
+        FP lifeTime;
+        bool endsAfterSpawn;
+    };
+    for (const Case& c : {Case{1, FP::Zero, true}, Case{1, FP(100), false}, Case{3, FP::Zero, false}, Case{2, FP::Zero, false}}) {
+        WaveBattle w;
+        LevelWaveConfig& wave = w.Wave(1, FP::Zero);
+        wave.MonsterNum = 2;
+        wave.SingleNum = 2;
+        wave.EndType = c.endType;
+        wave.LifeTime = c.lifeTime;
+        wave.EndWin = 1;
+        ASSERT_TRUE(w.Start());
+        w.b.Step(3);
+        EXPECT_EQ(w.Mgr().isFinish(), c.endsAfterSpawn) << int(c.endType);
+        EXPECT_EQ(w.Mgr().LevelWaves().empty(), c.endsAfterSpawn);
+        if (c.endType == 2) {
+            for (int i = 0; i < 2; ++i) w.b.context->actorMgr->OnActorDied(w.Monsters()[0]);
+            w.b.Step();
+            EXPECT_TRUE(w.Mgr().isFinish()) << "kill-all ends once every monster died";
+        }
+    }
+}
+
+TEST(WaveRefresh, LeftOverDropConfigsTravelWithThePooledRefresh) {
+    WaveBattle w;
+    LevelWaveConfig& first = w.Wave(1, FP::Zero);
+    first.MonsterNum = 1;
+    first.SingleNum = 1;
+    LevelWaveConfig& second = w.Wave(2, FP(1));
+    second.MonsterNum = 2;
+    second.SingleNum = 2;
+    second.DropID = 3001;
+    second.MonsterDropNum = 1;
+    for (uint32_t id : {3001u, 3002u}) {
+        BattleDropCfg& drop = w.b.tables.Add<BattleDropCfg>();
+        drop.DropId = id;
+        drop.ItemLibId = 3101;
+        drop.DropCnt = 1;
+    }
+    ASSERT_TRUE(w.Start());
+    w.b.Step();
+    WaveRefresh* refresh = w.Mgr().LevelWaves()[0]->Refresh();
+    ASSERT_NE(refresh, nullptr);
+    // A config left in the refresh's list when it goes back to the pool.
+    refresh->m_compensatoryDropItemList = std::make_unique<std::vector<const BattleDropCfg*>>();
+    refresh->m_compensatoryDropItemList->push_back(w.b.context->Config<DropItemConfigMgr>().GetDropCfg(3002));
+    while (w.Monsters().size() < 3 && w.b.context->time < FP(5)) w.b.Step();
+    ASSERT_EQ(w.Monsters().size(), 3u);
+    ASSERT_EQ(w.Mgr().LevelWaves().size(), 1u);
+    EXPECT_EQ(w.Mgr().LevelWaves()[0]->Refresh(), refresh) << "the most recently returned object comes back";
+    // The wave's own drop first, then the one the object carried over.
+    EXPECT_EQ(w.Monsters()[1]->CreateData->m_monsterParam->m_dropID, 3001u);
+    EXPECT_EQ(w.Monsters()[2]->CreateData->m_monsterParam->m_dropID, 3002u);
+    EXPECT_TRUE(refresh->m_compensatoryDropItemList->empty());
+}
+
+TEST(WaveRefresh, BrokenConfigsSpawnNothingAndGoOn) {
+    WaveBattle w;
+    LevelWaveConfig& wave = w.Wave(1, FP::Zero);
+    wave.MonsterID = 9999;  // no monster row
+    wave.BornAreaID = 77;   // no born area
+    wave.MonsterNum = 3;
+    wave.SingleNum = 3;
+    wave.DropID = 4242;  // no drop row
+    wave.MonsterDropNum = 2;
+    LevelWaveConfig& next = w.Wave(2, FP::Half);
+    next.BornAreaID = 77;
+    next.MonsterNum = 1;
+    next.SingleNum = 1;
+    testing::LogWatch log;
+    ASSERT_TRUE(w.Start());
+    w.b.Step(20);
+    EXPECT_TRUE(log.Contains("monster 9999 has no config"));
+    EXPECT_TRUE(log.Contains("born area 77 has no config"));
+    EXPECT_TRUE(log.Contains("drop 4242 has no config"));
+    ASSERT_EQ(w.Monsters().size(), 1u) << "the next wave still comes";
+    EXPECT_EQ(w.b.Count(EntityTypeDefine::BattleLevelLogic, EntityVisualEvent::LEVEL_BOSS_ENTER_SHOW_HP_BAR), 0)
+        << "no monster row, no boss bar";
+    EXPECT_EQ(w.Monsters()[0]->Position(), TSVector::zero);
+}
+
+}  // namespace
+}  // namespace BattleCore

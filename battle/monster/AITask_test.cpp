@@ -1,0 +1,311 @@
+#include <gtest/gtest.h>
+
+#include "battle/actor/ActorData.h"
+#include "battle/level/WaveTestUtil.h"
+#include "battle/monster/AITasks.h"
+#include "battle/skill/SkillCaster.h"
+#include "battle/skill/SkillTestUtil.h"
+
+namespace BattleCore {
+namespace {
+
+using testing::WaveBattle;
+
+// AI task rows written by the test; a monster 2021 whose root task is `root`.
+struct AIBattle {
+    AITaskConfig& Task(uint32_t id, AITaskType type, std::vector<uint32_t> children = {}, std::vector<FP> params = {}) {
+        AITaskConfig& t = w.b.tables.Add<AITaskConfig>();
+        t.ID = id;
+        t.Type = static_cast<uint32_t>(type);
+        for (size_t i = 0; i < children.size() && i < t.SubAIList.size(); ++i) t.SubAIList[i] = children[i];
+        for (size_t i = 0; i < params.size() && i < t.Param.size(); ++i) t.Param[i] = params[i];
+        return t;
+    }
+    AITaskConfig& SetProp(uint32_t id, int32_t index, int32_t value) {
+        return Task(id, AITaskType::SettingCustomProperty, {}, {FP(index), FP(value)});
+    }
+    bool Start(uint32_t root) {
+        w.Monster(2021, 0).AIID = root;
+        if (!w.b.Start()) return false;
+        monster = w.Spawn(2021);
+        ai = monster ? monster->GetCmpt<AICmpt>() : nullptr;
+        return ai != nullptr;
+    }
+    AIBaseTask* Build(uint32_t id) {
+        return AIBaseTask::CreateAIProcesser(w.b.context->Config<MonsterConfigMgr>().GetAITaskConfig(id), monster, ai);
+    }
+    void Update(int n = 1) {
+        for (int i = 0; i < n; ++i) ai->FixedUpdate(w.b.context->deltaTime);
+    }
+
+    WaveBattle w;
+    MonsterEntity* monster = nullptr;
+    AICmpt* ai = nullptr;
+};
+
+TEST(AITree, BrokenTreesAreCutWithAnError) {
+    AIBattle a;
+    // 1 lists 2, itself, an unknown type, 3, a missing row and then 4 (never read).
+    a.Task(1, AITaskType::SequeneceType, {2, 1, 5, 3, 999, 4});
+    a.Task(2, AITaskType::SequeneceType, {1});  // lists its parent
+    a.Task(3, AITaskType::WaitType);
+    a.Task(4, AITaskType::WaitType);
+    a.Task(5, static_cast<AITaskType>(77));
+    // 10 to 14: each lists the next one ten times, which would be 100000 tasks.
+    for (uint32_t id = 10; id < 15; ++id) a.Task(id, AITaskType::SequeneceType, std::vector<uint32_t>(10, id + 1));
+    a.Task(15, AITaskType::WaitType);
+    testing::LogWatch log;
+    ASSERT_TRUE(a.Start(1));
+    AIBaseTask* root = a.ai->Root();
+    ASSERT_NE(root, nullptr);
+    ASSERT_EQ(root->m_taskList.size(), 2u);
+    EXPECT_EQ(root->m_taskList[0]->m_cfg->ID, 2u);
+    EXPECT_TRUE(root->m_taskList[0]->m_taskList.empty());
+    EXPECT_EQ(root->m_taskList[1]->m_cfg->ID, 3u);
+    EXPECT_TRUE(log.Contains("lists its ancestor"));
+
+    AIBaseTask* big = a.Build(10);
+    ASSERT_NE(big, nullptr);
+    EXPECT_LE(a.ai->m_treeTaskCount, AIBaseTask::kMaxTreeTasks + 1);
+    EXPECT_TRUE(log.Contains("the tree passes 10000 tasks"));
+
+    WaveBattle none;
+    none.Monster(2022, 0).AIID = 4242;
+    ASSERT_TRUE(none.b.Start());
+    MonsterEntity* m = none.Spawn(2022);
+    ASSERT_NE(m, nullptr) << "a missing AI row leaves the monster without AI";
+    EXPECT_EQ(m->GetCmpt<AICmpt>()->Root(), nullptr);
+    EXPECT_TRUE(log.Contains("AI:4242"));
+}
+
+TEST(AICondition, Checks) {
+    AIBattle a;
+    a.Task(1, AITaskType::WaitType, {}, {FP(100), FP(100)});
+    ASSERT_TRUE(a.Start(1));
+    a.ai->SetProperty(1, FP(7));
+    a.ai->SetProperty(4, FP(9));
+    EXPECT_EQ(a.ai->GetProperty(4), FP::Zero);
+    EXPECT_EQ(a.ai->GetProperty(-1), FP::Zero);
+    struct Case {
+        int32_t type;
+        std::array<int32_t, 4> params;
+        bool expect;
+    };
+    const Case cases[] = {
+        {0, {0, 0, 0, 0}, true},
+        {2, {1, 1, 7, 0}, true},    // property 1 equals 7
+        {2, {1, 0, 7, 0}, false},   // compare index 0 is never true
+        {2, {1, 6, 7, 0}, false},   // nor is one past the table
+        {2, {1, 4, 6, 0}, true},    // greater than 6
+        {1, {1, 55, 1, 0}, true},   // attribute 55 reads 0
+        {1, {1, 2, 1, 150}, true},  // own MaxHP: 100 and the level's half
+        {1, {3, 2, 1, 150}, false}, // no such target selector
+        {1, {2, 2, 1, 150}, false}, // no target
+        {3, {1, 1, 1, 150}, true},  // own HP
+    };
+    for (const Case& c : cases) {
+        AIConditionConfig cfg;
+        cfg.ConditionType = c.type;
+        for (size_t i = 0; i < 4; ++i) cfg.Params[i] = FP(c.params[i]);
+        std::unique_ptr<AICondition> condition = AIConditionFactory::Create(c.type);
+        ASSERT_NE(condition, nullptr);
+        condition->m_config = &cfg;
+        EXPECT_EQ(condition->Check(AIContext{a.monster, nullptr, a.ai}), c.expect) << c.type << " " << c.params[1];
+    }
+    EXPECT_EQ(AIConditionFactory::Create(4), nullptr) << "an unknown type leaves the slot empty";
+}
+
+TEST(AITasks, SequenceRunsOneChildPerUpdateThenEnds) {
+    AIBattle a;
+    a.Task(1, AITaskType::SequeneceType, {2, 3, 4});
+    a.SetProp(2, 0, 1);
+    a.SetProp(3, 1, 2);
+    a.SetProp(4, 2, 3);
+    ASSERT_TRUE(a.Start(1));
+    AIBaseTask* root = a.ai->Root();
+    ASSERT_TRUE(root->IsRunningStatus());
+    a.Update();
+    EXPECT_EQ(a.ai->GetProperty(0), FP(1));
+    EXPECT_EQ(a.ai->GetProperty(1), FP::Zero);
+    a.Update(2);
+    EXPECT_EQ(a.ai->GetProperty(2), FP(3));
+    EXPECT_TRUE(root->IsRunningStatus());
+    a.Update();
+    EXPECT_FALSE(root->IsRunningStatus()) << "ends in the update after its last child";
+}
+
+TEST(AITasks, RandomSelectByRunningSums) {
+    AIBattle a;
+    a.Task(1, AITaskType::WaitType);
+    a.Task(10, AITaskType::RandomSelectType, {11, 12}, {FP::Zero, FP(5)});
+    a.Task(20, AITaskType::RandomSelectType, {11, 12}, {FP::Zero, FP::Zero});
+    a.SetProp(11, 0, 1);
+    a.SetProp(12, 0, 2);
+    ASSERT_TRUE(a.Start(1));
+    TSRandom& random = a.w.b.context->random;
+    AIBaseTask* weighted = a.Build(10);
+    uint64_t draws = random.DrawCount();
+    weighted->Enter(0);
+    EXPECT_EQ(random.DrawCount(), draws + 1);
+    EXPECT_EQ(a.ai->GetProperty(0), FP(2)) << "a zero weight wins only a draw of exactly 0";
+
+    AIBaseTask* zero = a.Build(20);
+    draws = random.DrawCount();
+    zero->Enter(0);
+    EXPECT_EQ(random.DrawCount(), draws) << "all weights 0: no draw";
+    EXPECT_EQ(a.ai->GetProperty(0), FP(1)) << "and the first child";
+}
+
+TEST(AITasks, DistanceSelectBoundsAndRestarts) {
+    AIBattle a;
+    a.Task(1, AITaskType::WaitType);
+    a.Task(10, AITaskType::BasePlayerDistance, {}, {FP(2), FP(5), FP(1), FP(3)});
+    ASSERT_TRUE(a.Start(1));
+    auto* task = dynamic_cast<AIBasedPlayerDistanceTask*>(a.Build(10));
+    ASSERT_NE(task, nullptr);
+    EXPECT_EQ(task->GetSubSkillIndex(FP(4)), 0) << "exactly 2 away";
+    EXPECT_EQ(task->GetSubSkillIndex(FP(16)), 1);
+    EXPECT_EQ(task->GetSubSkillIndex(FP(25)), 2) << "exactly 5 away";
+    task->m_curExcuteCount = 2;
+    EXPECT_TRUE(task->CanReStar());
+    task->m_curExcuteCount = 3;
+    EXPECT_FALSE(task->CanReStar()) << "three choices at most, the first included";
+    task->Enter(0);
+    EXPECT_FALSE(task->IsRunningStatus()) << "no target: it ends";
+}
+
+TEST(AITasks, MoveRequests) {
+    AIBattle a;
+    a.Task(1, AITaskType::WaitType);
+    a.Task(10, AITaskType::HorizontalMoveType, {}, {FP(3), FP(3)});
+    a.Task(11, AITaskType::PathType, {}, {FP::Zero});
+    a.Task(12, AITaskType::DirMoveType, {}, {FP::Zero, FP::Zero, FP(4)});
+    a.Task(13, AITaskType::JustMoveXorY, {}, {FP(1), FP(9) + FP::Half, FP(1)});
+    ASSERT_TRUE(a.Start(1));
+    ActorMoveCmpt& move = *a.monster->MoveCmpt;
+    AIBaseTask* horizontal = a.Build(10);
+    horizontal->Enter(0);
+    a.monster->SetPosition(TSVector(1, 0, 5));
+    horizontal->Enter(0);
+    // A kept request resends its earlier points before the new one.
+    EXPECT_EQ(move.MovePath(), (std::vector<TSVector>{TSVector(3, 0, 5), TSVector(3, 0, 5)}));
+
+    AIBaseTask* path = a.Build(11);
+    path->Enter(0);
+    EXPECT_TRUE(move.MovePath().empty()) << "an empty path replaces the walk";
+    AIBaseTask* dir = a.Build(12);
+    dir->Enter(0);
+    EXPECT_FALSE(dir->IsRunningStatus()) << "a zero direction ends at once";
+    AIBaseTask* axis = a.Build(13);
+    axis->Enter(0);
+    EXPECT_EQ(move.MovePath(), (std::vector<TSVector>{TSVector(0, 0, 9)})) << "born x, the value's integer part";
+    MoveCmptParam stop;
+    stop.moveType = ActorMoveType::MoveDirect;
+    move.OnStartMoveToPos(&stop);
+    axis->Exit();
+    axis->Enter(0);
+    EXPECT_TRUE(move.MovePath().empty()) << "sent once per monster life";
+}
+
+TEST(AITasks, ApproachTheNearestHero) {
+    struct Case {
+        FP heroZ;  // the monster stands at (0, 0, 5)
+        uint64_t draws;
+        FP minStop, maxStop;
+    };
+    // With 2 and 4: a hero 10 away gives a stop distance drawn in [2, 4], one 3 away in [2, 3],
+    // one closer than 2 the monster's own position without a draw.
+    for (const Case& c : {Case{FP(-5), 1, FP(2), FP(4)}, Case{FP(2), 1, FP(2), FP(3)}, Case{FP(4), 0, FP(1), FP(1)}}) {
+        AIBattle a;
+        a.w.b.tables.Hero(1, 1, 999);
+        a.w.b.tables.Compose(1, 1, 0);
+        a.w.b.PlayerParam().heroBaseData = {testing::LineUpHero(1)};
+        a.Task(1, AITaskType::WaitType);
+        a.Task(10, AITaskType::ToMiniPosMoveType, {}, {FP(2), FP(4)});
+        ASSERT_TRUE(a.Start(1));
+        a.w.b.Heroes().OnSelectHero(1);
+        HeroEntity* hero = a.w.b.Heroes().CaptainHero();
+        ASSERT_NE(hero, nullptr);
+        hero->SetPosition(TSVector(0, 0, c.heroZ));
+        auto* task = dynamic_cast<AIToMiniPosMoveType*>(a.Build(10));
+        const uint64_t before = a.w.b.context->random.DrawCount();
+        task->Enter(0);
+        EXPECT_EQ(a.w.b.context->random.DrawCount() - before, c.draws);
+        EXPECT_EQ(a.monster->Target(), hero);
+        EXPECT_EQ(task->m_tarGetHero, hero);
+        EXPECT_GE(task->m_dis, c.minStop);
+        EXPECT_LE(task->m_dis, c.maxStop);
+        ASSERT_EQ(a.monster->MoveCmpt->MovePath().size(), 1u);
+        const TSVector stop = a.monster->MoveCmpt->MovePath()[0];
+        EXPECT_EQ(stop.x, FP::Zero);
+        EXPECT_LT(FP::Abs(FP::Abs(stop.z - c.heroZ) - task->m_dis), FP::EN4) << "on the line, the distance short";
+        EXPECT_FALSE(a.monster->IsNeedSkipFrame);
+
+        // A hero's revival sends the task back to its parent's choice.
+        a.monster->Event->SendEvent(EventId(ActorEntityEventType::AIOnHeroRelive));
+        EXPECT_FALSE(task->IsRunningStatus());
+        EXPECT_EQ(task->m_dis, FP(-1));
+    }
+}
+
+TEST(AITasks, FollowTheSummonersCasts) {
+    // Active skills of 0.2 s: the summoner's second request waits for its first cast to end, and the
+    // follower hears of it only when it starts.
+    const uint32_t skillIds[] = {500, 501, 12001, 12002};
+    for (const FP delay : {FP::Zero, FP::Half}) {
+        AIBattle a;
+        for (uint32_t id : skillIds) {
+            SkillBaseConfg& s = a.w.b.tables.Add<SkillBaseConfg>();
+            s.SkillID = id;
+            s.SkillType = static_cast<uint8_t>(SkillType::ACTIVE_SKILL);
+            s.SkillDispID = id;
+        }
+        MonsterCfg& follower = a.w.Monster(2051, 0);
+        follower.Skills[0] = 12001;
+        follower.Skills[1] = 12002;
+        a.Task(1, AITaskType::WaitType, {}, {FP(100), FP(100)});
+        a.Task(20, AITaskType::FollowMasterPlaySkill, {}, {delay});
+        MonsterCfg& master = a.w.Monster(2052, 0);
+        master.Skills[0] = 500;
+        master.Skills[1] = 501;
+        ASSERT_TRUE(a.Start(1));
+        for (uint32_t id : skillIds) {
+            SkillDispData tree;
+            tree.m_allElemAnimation.emplace();
+            tree.m_allElemAnimation->push_back(testing::MainAnim(testing::Tenths(2)));
+            a.w.b.configSet->SkillDisp().UpdateSkillDispDataFromEditor(static_cast<int32_t>(id),
+                                                                       std::make_shared<const SkillDispData>(std::move(tree)));
+        }
+        MonsterEntity* summoner = a.w.Spawn(2052);
+        MonsterEntity* minion = a.w.Spawn(2051, FP::Zero, FP::Zero, FP::Zero, FP::Zero, TSVector(1, 0, 5), summoner);
+        ASSERT_NE(minion, nullptr);
+        AICmpt* ai = minion->GetCmpt<AICmpt>();
+        AIBaseTask* task = AIBaseTask::CreateAIProcesser(a.w.b.context->Config<MonsterConfigMgr>().GetAITaskConfig(20), minion, ai);
+        task->Enter(0);
+        ASSERT_TRUE(task->IsRunningStatus());
+        std::vector<uint32_t> casts;
+        auto alive = std::make_shared<bool>(true);
+        minion->Event->AddEventListener(EventId(ActorEntityEventType::PlaySkill),
+                                        EventCallback::Bind<>(minion, 1, [&casts, minion, alive] {
+                                            if (*alive) casts.push_back(minion->GetSkillCaster()->CurrSkillId());
+                                        }),
+                                        nullptr);
+        summoner->GetSkillCaster()->PlaySkill(500, nullptr, false, false);
+        summoner->GetSkillCaster()->PlaySkill(501, nullptr, false, false);
+        if (delay == FP::Zero) {
+            EXPECT_EQ(casts, (std::vector<uint32_t>{12001})) << "at once, from the matching slot; 501 only waits";
+            a.w.b.Step(30);
+            EXPECT_EQ(casts, (std::vector<uint32_t>{12001, 12002})) << "the second follows when 501 starts";
+        } else {
+            a.w.b.Step(12);
+            EXPECT_TRUE(casts.empty()) << "501 started within the delay and replaced the pending cast";
+            a.w.b.Step(30);
+            EXPECT_EQ(casts, (std::vector<uint32_t>{12002})) << "two casts within the delay: one, for the later slot";
+        }
+        *alive = false;
+        task->Exit();
+    }
+}
+
+}  // namespace
+}  // namespace BattleCore

@@ -1,0 +1,35 @@
+#pragma once
+
+// Picks actors inside an area in front of the caster when it starts and raises one shoot event per
+// pick, all at once or one per interval; the repeat elements listening to its shoot id act on them.
+
+#include <vector>
+
+#include "battle/frame/FTimerMgr.h"
+#include "battle/skill/SkillElementHandle.h"
+
+namespace BattleCore {
+
+class SkillChooseTargetHandle : public SkillTemplateHandle<SkillElemChooseTargetEvent> {
+public:
+    using SkillTemplateHandle::SkillTemplateHandle;
+    const char* TypeName() const override { return "SkillChooseTargetHandle"; }
+    void OnStart(SkillPlayData& playData, SkillTriggleEvent eventType) override;
+    void OnStop() override { DestroyFireTimer(); }
+    void OnDestroy() override { DestroyFireTimer(); }
+
+    // The picks, in the order their events are raised: distinct actors drawn while there are fewer
+    // picks than actors in the area, else every actor and drawn repeats.
+    static void ChooseTargets(BattleContext& context, ActorEntity& caster, const SkillElemChooseTargetEvent& elem,
+                              std::vector<ActorEntity*>& picks);
+
+    FTimerHandle m_fireTimer;
+    std::vector<ActorEntity*> m_triggerList;
+    int32_t m_triggerIndex = 0;
+
+private:
+    void Raise(ActorEntity* target);
+    void DestroyFireTimer();
+};
+
+}  // namespace BattleCore

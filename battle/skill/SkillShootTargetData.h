@@ -1,0 +1,21 @@
+#pragma once
+
+#include "battle/fixmath/FP.h"
+#include "battle/fixmath/TSVector.h"
+
+namespace BattleCore {
+
+class ActorEntity;
+
+// One target of a shoot event.
+struct SkillShootTargetData {
+    SkillShootTargetData(ActorEntity* target, bool isMiss, bool isDead, const TSVector& inDir, FP damageRatio)
+        : m_inDir(inDir), m_target(target), m_isMiss(isMiss), m_isDead(isDead), m_damageRatio(damageRatio) {}
+    TSVector m_inDir;
+    ActorEntity* m_target;
+    bool m_isMiss;
+    bool m_isDead;
+    FP m_damageRatio;
+};
+
+}  // namespace BattleCore

@@ -1,0 +1,102 @@
+#include "battle/skill/SkillShootUtil.h"
+
+#include <algorithm>
+
+#include "battle/actor/ActorEntity.h"
+#include "battle/actor/ActorEntityMgr.h"
+#include "battle/fixmath/TSMath.h"
+#include "battle/frame/BattleContext.h"
+#include "battle/skill/SkillShootPointNumLimit.h"
+#include "battle/skilldisp/SkillDispData.h"
+
+namespace BattleCore {
+
+const SkillShootUtil::ActorList* SkillShootUtil::GetShootPointTargetList(ActorEntitySide side, SkillDispTargetType targetType,
+                                                                         const ActorEntity* /*ignoreActor*/) const {
+    ActorEntityMgr& actors = *m_context->actorMgr;
+    if (targetType == SkillDispTargetType::SkillTargetMate) return &actors.GetAllActorsBySide(side, false);
+    if (targetType == SkillDispTargetType::SkillTargetEnemy) return &actors.GetAllEnemyActors(side);
+    return nullptr;
+}
+
+namespace {
+
+TSVector ShiftedCenter(TSVector center, const TSVector& forward, const SkillShootTestParam& param) {
+    const FP dist = param.m_centerParam.m_distance;
+    if (TSMath::Abs(dist) > FP::EN2) center = center + forward.normalized() * dist;
+    return center;
+}
+
+}  // namespace
+
+void SkillShootUtil::CheckShootPointTarget(TSVector center, const TSVector& forward, const SkillShootTestParam& param,
+                                           const ActorList* targetList, ActorList& listResult, FP gain, FP scale) const {
+    center = ShiftedCenter(center, forward, param);
+    const FP g = FP(1) + gain;
+    const ActorPhysics& physics = m_context->actorMgr->Physics();
+    switch (param.m_type) {
+        case SkillShootTestType::SHOOTTEST_RECT:
+        case SkillShootTestType::SHOOTTEST_DYNAMIC_RAY:
+            physics.BoxOverlapActor(center, param.m_rect.m_width * g, param.m_rect.m_length * g, forward, targetList,
+                                    listResult);
+            break;
+        case SkillShootTestType::SHOOTTEST_RANGE:
+            physics.RangeOverlapActor(center, param.m_range.m_radiusOut * g * scale, forward, param.m_range.m_angle,
+                                      targetList, listResult);
+            break;
+        case SkillShootTestType::SHOOTTEST_RADIUS:
+            physics.SphereOverlapActor(center, param.m_range.m_radiusOut * g * scale, targetList, listResult);
+            break;
+        default: break;
+    }
+}
+
+bool SkillShootUtil::CheckHasTargetInShootPoint(TSVector center, const TSVector& forward, const SkillShootTestParam& param,
+                                                ActorEntitySide side, FP gain, FP scale) const {
+    center = ShiftedCenter(center, forward, param);
+    const FP g = FP(1) + gain;
+    const ActorPhysics& physics = m_context->actorMgr->Physics();
+    switch (param.m_type) {
+        case SkillShootTestType::SHOOTTEST_RECT:
+        case SkillShootTestType::SHOOTTEST_DYNAMIC_RAY:
+            return physics.BoxOverlapActor(center, param.m_rect.m_width * g, param.m_rect.m_length * g, forward, side);
+        case SkillShootTestType::SHOOTTEST_RANGE:
+            return physics.RangeOverlapActor(center, param.m_range.m_radiusOut * g * scale, forward, param.m_range.m_angle,
+                                             side);
+        case SkillShootTestType::SHOOTTEST_RADIUS:
+            return physics.SphereOverlapActor(center, param.m_range.m_radiusOut * g * scale, side);
+        default: return false;
+    }
+}
+
+bool SkillShootUtil::CanTriggerTarget(const SkillRepeatTriggleParam& p, const SkillShootTargetData& t) {
+    if (ActorEntity::IsNullLike(t.m_target)) return false;
+    if (t.m_isMiss && !p.m_isMissTriggle) return false;
+    if (t.m_isDead && !p.m_isDeadTriggle) return false;
+    return true;
+}
+
+bool SkillShootUtil::CanTriggerKillTarget(const SkillRepeatTriggleParam& p, const ActorEntity* target) {
+    if (p.m_buffStateIdTrigger == 0 || ActorEntity::IsNullLike(target)) return true;
+    return target->CheckSetBuffStateId(p.m_buffStateIdTrigger);
+}
+
+bool SkillShootPointNumLimit::CheckHitRecord(FP now, ActorEntity* actor) {
+    for (size_t i = 0; i < m_listRecord.size();) {
+        Record& r = m_listRecord[i];
+        if (ActorEntity::IsNullLike(r.m_actor)) {
+            m_listRecord.erase(m_listRecord.begin() + static_cast<std::ptrdiff_t>(i));
+            continue;
+        }
+        if (r.m_actor == actor) {
+            if (r.m_nextCanHitTime > now) return false;
+            r.m_nextCanHitTime = now + m_hitDurTime;
+            return true;
+        }
+        ++i;
+    }
+    m_listRecord.push_back({actor, now + m_hitDurTime});
+    return true;
+}
+
+}  // namespace BattleCore
