@@ -1,0 +1,242 @@
+#include "tools/battlerunner/BattleRunner.h"
+
+#include <cstdio>
+#include <fstream>
+#include <iterator>
+#include <memory>
+
+#include "battle/actor/ActorAttrData.h"
+#include "battle/config/BattleConfigSet.h"
+#include "battle/frame/Battle.h"
+#include "battle/frame/BattleContext.h"
+#include "battle/frame/BattleCoreMgr.h"
+#include "battle/frame/BattleRuntimeCheckSnap.h"
+#include "battle/frame/BattleStep.h"
+#include "battle/frame/EntityVisualEvent.h"
+#include "battle/frame/IBattleCoreDriver.h"
+#include "battle/frame/PlayerManager.h"
+#include "battle/frame/StartLevelParam.h"
+#include "battle/input/BattleInput.h"
+#include "battle/player/BattlePlayer.h"
+#include "protocol/schema/BattleRun.h"
+
+namespace BattleCore::Runner {
+namespace {
+
+// No host clock: the runner steps frames one by one.
+class HeadlessDriver : public IBattleCoreDriver {
+public:
+    float GetHostTime() const override { return 0; }
+    float GetHostRealTime() const override { return 0; }
+    int32_t GetHostFrameCount() const override { return 0; }
+    void ReportException(const std::string& exceptionText, const std::string& message) override {
+        std::fprintf(stderr, "battle: %s %s\n", exceptionText.c_str(), message.c_str());
+    }
+};
+
+class FolderLoader : public IBinAssetLoader {
+public:
+    explicit FolderLoader(std::string dir) : m_dir(std::move(dir)) {}
+    std::optional<std::vector<uint8_t>> LoadBinAsset(const std::string& fileName) override {
+        return ReadFile(m_dir + "/" + fileName + ".bytes");
+    }
+
+private:
+    std::string m_dir;
+};
+
+class EventLog : public IEntityVisual {
+public:
+    explicit EventLog(std::vector<int32_t>& events) : m_events(&events) {}
+    void OnEntityEvent(int32_t eventId) override { m_events->push_back(eventId); }
+
+private:
+    std::vector<int32_t>* m_events;
+};
+
+// Everything one battle needs; nothing is shared between battles.
+struct Session {
+    explicit Session(const RunOptions& options) : loader(options.tableDir), tables(loader) {
+        mgr.RegDriver(driver);
+        mgr.RegTables(tables);
+        param.m_levelID = options.levelId;
+        param.m_mapID = options.mapId;
+        param.m_mapWidth = options.mapWidth;
+        param.m_mapHeight = options.mapHeight;
+        PlayerCreateParam player;
+        player.roleId = options.roleId;
+        player.playerLv = 1;
+        uint32_t no = 1;
+        for (uint32_t id : options.heroes) {
+            HeroBaseData hero;
+            hero.heroNO = no++;
+            hero.heroID = id;
+            hero.heroLevel = 1;
+            hero.heroStar = 1;
+            // The grown attributes the server would send; without hit points a hero stands dead.
+            hero.heroAttrList = {AttrData{static_cast<int16_t>(ActorAttrDataType::MaxHP), 1, FP(options.heroHp)},
+                                 AttrData{static_cast<int16_t>(ActorAttrDataType::Atk), 1, FP(options.heroAtk)}};
+            hero.AttrCount = 2;
+            player.heroBaseData.push_back(hero);
+        }
+        param.AddPlayerCreateParam(player);
+        context = mgr.CreateContext(options.fps, options.seed, 0);
+        if (!context) return;
+        for (int32_t type = static_cast<int32_t>(EntityTypeDefine::EntityHero);
+             type <= static_cast<int32_t>(EntityTypeDefine::EntityDropItem); ++type) {
+            context->visualFactory->RegVisualFactory(
+                type,
+                [this](int32_t, Entity&) -> IEntityVisual* {
+                    visuals.push_back(std::make_unique<EventLog>(result.visualEvents));
+                    return visuals.back().get();
+                },
+                [](int32_t, IEntityVisual*) {});
+        }
+        battle = BattleCoreMgr::CreateBattle(*context);
+    }
+    ~Session() {
+        if (battle) BattleCoreMgr::DestroyBattle(*battle);
+    }
+
+    void Finish() {
+        result.frames = step.CurrFrameId();
+        result.finished = battle->HasBattleProcessFinish();
+        result.win = context->IsWin;
+        result.draws = context->random.DrawCount();
+        result.check = PackCheck(battle->GetCurrSnap(), context->IsWin, param.m_climbTowerBuffDay);
+        result.checkHash = HashBytes(result.check);
+    }
+
+    static std::vector<uint8_t> PackCheck(const BattleRuntimeCheckSnap& snap, bool isWin, int32_t climbTowerBuffDay) {
+        auto check = std::make_unique<net::CSBattleRunCheckData>();
+        check->Level = snap.Level;
+        check->Exp = snap.Exp;
+        check->OnlyBattleTime = snap.OnlyBattleUseTime;
+        check->MonsterCount = static_cast<int32_t>(snap.m_listMonsterData.size());
+        check->PlayerCount = static_cast<int32_t>(std::min<size_t>(snap.m_listPlayerData.size(), 2));
+        for (size_t i = 0; i < static_cast<size_t>(check->PlayerCount); ++i) {
+            const BattlePlayRuntimeData& p = snap.m_listPlayerData[i];
+            net::CSBattlePlayerRunData& out = check->PlayerRunData[i];
+            out.RoleID = p.m_roleID;
+            out.Level = p.m_playerLv;
+            out.IsWin = isWin ? 1 : 0;
+            out.AutoReliveNum = p.m_autoReliveNum;
+            out.TotalReliveNum = p.m_totalReliveNum;
+            out.HeroCount = static_cast<int32_t>(std::min<size_t>(p.m_heroRunData.size(), 5));
+            for (size_t h = 0; h < static_cast<size_t>(out.HeroCount); ++h) {
+                out.HeroList[h].HeroID = p.m_heroRunData[h].m_heroID;
+                out.HeroList[h].Damage = p.m_heroRunData[h].m_totalDamage;
+                out.HeroList[h].HP = p.m_heroRunData[h].m_hp;
+            }
+            out.SkillCount = 0;
+            out.TaskEventData.KillEntityNum = p.TaskEventData.KillEntityNum;
+            out.TaskEventData.KillBossNum = p.TaskEventData.KillBossNum;
+            out.JuanZhouNum = p.m_collectScrollNum;
+            out.ClimbTowerBuffDay = climbTowerBuffDay;
+        }
+        std::vector<uint8_t> bytes(1 << 16);
+        ProtoBase::PbWriteBuf buf(bytes.data(), static_cast<int32_t>(bytes.size()));
+        ProtoBase::PbStack stack;
+        if (check->pack(buf, 0, stack) != 0) return {};
+        bytes.resize(static_cast<size_t>(buf.getUsedSize()));
+        return bytes;
+    }
+
+    HeadlessDriver driver;
+    FolderLoader loader;
+    BattleConfigSet tables;
+    BattleCoreMgr mgr;
+    StartLevelParam param;
+    RunResult result;
+    std::vector<std::unique_ptr<EventLog>> visuals;
+    std::unique_ptr<BattleContext> context;
+    std::unique_ptr<Battle> battle;
+    BattleStep step;
+};
+
+}  // namespace
+
+RunResult PlayLive(const RunOptions& options) {
+    Session s(options);
+    if (!s.battle) {
+        s.result.error = "the battle could not be created";
+        return s.result;
+    }
+    s.param.m_needRecordInputSet = true;
+    BattleRuntimeInput input;
+    if (!s.battle->StartLevel(s.param, input, s.step)) {
+        s.result.error = "the level did not start";
+        return s.result;
+    }
+    s.result.started = true;
+    BattlePlayer* player = s.context->playerMgr->GetPlayerByIdx(0);
+    for (uint32_t frame = 1; frame <= options.maxFrames && !s.battle->HasBattleProcessFinish(); ++frame) {
+        if (player && frame == 1 && !options.heroes.empty()) input.SendSelectHeroCmd(*player, options.heroes.front());
+        if (player && frame % 90 == 0) input.SendAutoAtkCmd(*player, frame % 180 == 0);
+        s.step.StepNext();
+    }
+    s.Finish();
+    InputCmdDataSet& set = s.battle->InputSet();
+    std::vector<uint8_t> record(set.SerilizeSizeBound());
+    ProtoBase::PbWriteBuf buf(record.data(), static_cast<int32_t>(record.size()));
+    if (!set.ToSerilizeData(buf)) {
+        s.result.error = "the input record could not be written";
+        return s.result;
+    }
+    record.resize(static_cast<size_t>(buf.getUsedSize()));
+    s.result.record = std::move(record);
+    return s.result;
+}
+
+RunResult Replay(const RunOptions& options, const std::vector<uint8_t>& record) {
+    Session s(options);
+    if (!s.battle) {
+        s.result.error = "the battle could not be created";
+        return s.result;
+    }
+    InputCmdDataSet set;
+    ProtoBase::PbReadBuf buf(record.data(), static_cast<int32_t>(record.size()));
+    if (!set.FromSerilizeData(buf)) {
+        s.result.error = "the input record does not read";
+        return s.result;
+    }
+    BattleSimulateInput input;
+    input.BindRelayData(set);
+    if (!s.battle->StartLevel(s.param, input, s.step)) {
+        s.result.error = "the level did not start";
+        return s.result;
+    }
+    s.result.started = true;
+    while (s.step.CurrFrameId() < set.TotalRunFrameCount() && !s.battle->HasBattleProcessFinish()) s.step.StepNext();
+    s.Finish();
+    return s.result;
+}
+
+uint64_t HashBytes(const std::vector<uint8_t>& bytes) {
+    uint64_t h = 1469598103934665603ull;
+    for (uint8_t b : bytes) {
+        h ^= b;
+        h *= 1099511628211ull;
+    }
+    return h;
+}
+
+std::string HexHash(uint64_t hash) {
+    char text[17];
+    std::snprintf(text, sizeof(text), "%016llx", static_cast<unsigned long long>(hash));
+    return text;
+}
+
+std::optional<std::vector<uint8_t>> ReadFile(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    if (!in) return std::nullopt;
+    return std::vector<uint8_t>(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+}
+
+bool WriteFile(const std::string& path, const std::vector<uint8_t>& bytes) {
+    std::ofstream out(path, std::ios::binary);
+    out.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+    return static_cast<bool>(out);
+}
+
+}  // namespace BattleCore::Runner

@@ -1,0 +1,60 @@
+#pragma once
+
+// Headless battles on the binary battle tables: a live run with scripted input that records the
+// input stream, and the server's way of checking it, a replay of that record frame by frame.
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace BattleCore::Runner {
+
+struct RunOptions {
+    // Folder of the binary tables (<name>.bytes).
+    std::string tableDir;
+    uint32_t levelId = 10101;
+    uint32_t mapId = 1;
+    int32_t seed = 1;
+    int32_t fps = 30;
+    // Hero ids of the line-up, in order.
+    std::vector<uint32_t> heroes{1001, 1002};
+    int32_t heroHp = 1000;
+    int32_t heroAtk = 50;
+    int32_t mapWidth = 6;
+    int32_t mapHeight = 8;
+    uint64_t roleId = 9001;
+    // A live run stops here when the level has not finished before.
+    uint32_t maxFrames = 600;
+};
+
+struct RunResult {
+    bool started = false;
+    bool finished = false;
+    bool win = false;
+    uint32_t frames = 0;
+    // The packed CSBattleRunCheckData.
+    std::vector<uint8_t> check;
+    uint64_t checkHash = 0;
+    // Draws from the battle's generator: state the check data do not show.
+    uint64_t draws = 0;
+    // Ids of the visual events in delivery order.
+    std::vector<int32_t> visualEvents;
+    // The serialised input record (live runs only).
+    std::vector<uint8_t> record;
+    std::string error;
+};
+
+// Plays the level with scripted input: the first hero selected at the start, auto-attack toggled
+// on a fixed schedule.
+RunResult PlayLive(const RunOptions& options);
+// Replays a serialised input record to its frame count, as the game server verifies a battle.
+RunResult Replay(const RunOptions& options, const std::vector<uint8_t>& record);
+
+uint64_t HashBytes(const std::vector<uint8_t>& bytes);
+std::string HexHash(uint64_t hash);
+
+std::optional<std::vector<uint8_t>> ReadFile(const std::string& path);
+bool WriteFile(const std::string& path, const std::vector<uint8_t>& bytes);
+
+}  // namespace BattleCore::Runner

@@ -1,0 +1,20 @@
+# Runs the same battle in two processes and replays the first one's record in a third.
+file(MAKE_DIRECTORY ${OUT})
+set(args --tables ${TABLES} --seed 424242 --heroes 1001,1002 --frames 400)
+foreach(run a b)
+  execute_process(COMMAND ${RUNNER} ${args} --record ${OUT}/${run}.rec --check ${OUT}/${run}.chk
+                  OUTPUT_VARIABLE out_${run} RESULT_VARIABLE rc)
+  if(NOT rc EQUAL 0)
+    message(FATAL_ERROR "live run ${run} failed (${rc}): ${out_${run}}")
+  endif()
+  string(REGEX MATCH "check [0-9a-f]+" hash_${run} "${out_${run}}")
+endforeach()
+if(NOT hash_a OR NOT hash_a STREQUAL hash_b)
+  message(FATAL_ERROR "hashes differ: '${hash_a}' '${hash_b}'")
+endif()
+execute_process(COMMAND ${RUNNER} ${args} --replay ${OUT}/a.rec --check ${OUT}/b.chk
+                OUTPUT_VARIABLE out_replay RESULT_VARIABLE rc)
+string(REGEX MATCH "check [0-9a-f]+" hash_replay "${out_replay}")
+if(NOT rc EQUAL 0 OR NOT out_replay MATCHES "\nmatch" OR NOT hash_replay STREQUAL hash_a)
+  message(FATAL_ERROR "replay does not match (${rc}): ${out_replay}")
+endif()

@@ -1,0 +1,104 @@
+// battlerunner: plays a level headless and records its input, or replays a record and checks it.
+
+#include <cstdio>
+#include <cstdlib>
+#include <sstream>
+#include <string>
+
+#include "tools/battlerunner/BattleRunner.h"
+
+namespace {
+
+int Usage() {
+    std::fprintf(stderr,
+                 "usage: battlerunner --tables DIR [--level ID] [--map ID] [--seed N] [--heroes ID,ID,...]\n"
+                 "                    [--frames N] (--record FILE [--check FILE] | --replay FILE [--check FILE])\n");
+    return 2;
+}
+
+bool ParseU32(const std::string& text, uint32_t& out) {
+    char* end = nullptr;
+    const unsigned long long v = std::strtoull(text.c_str(), &end, 10);
+    if (text.empty() || *end != '\0' || v > 0xffffffffull) return false;
+    out = static_cast<uint32_t>(v);
+    return true;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    using namespace BattleCore::Runner;
+    RunOptions options;
+    std::string recordPath, replayPath, checkPath;
+    for (int i = 1; i < argc; ++i) {
+        const std::string arg = argv[i];
+        if (i + 1 >= argc) return Usage();
+        const std::string value = argv[++i];
+        uint32_t n = 0;
+        if (arg == "--tables") {
+            options.tableDir = value;
+        } else if (arg == "--level" && ParseU32(value, n)) {
+            options.levelId = n;
+        } else if (arg == "--map" && ParseU32(value, n)) {
+            options.mapId = n;
+        } else if (arg == "--seed" && ParseU32(value, n)) {
+            options.seed = static_cast<int32_t>(n);
+        } else if (arg == "--frames" && ParseU32(value, n)) {
+            options.maxFrames = n;
+        } else if (arg == "--heroes") {
+            options.heroes.clear();
+            std::stringstream list(value);
+            std::string item;
+            while (std::getline(list, item, ',')) {
+                if (!ParseU32(item, n)) return Usage();
+                options.heroes.push_back(n);
+            }
+        } else if (arg == "--record") {
+            recordPath = value;
+        } else if (arg == "--replay") {
+            replayPath = value;
+        } else if (arg == "--check") {
+            checkPath = value;
+        } else {
+            return Usage();
+        }
+    }
+    if (options.tableDir.empty() || recordPath.empty() == replayPath.empty()) return Usage();
+
+    if (!recordPath.empty()) {
+        const RunResult r = PlayLive(options);
+        if (!r.error.empty()) {
+            std::fprintf(stderr, "battlerunner: %s\n", r.error.c_str());
+            return 1;
+        }
+        if (!WriteFile(recordPath, r.record) || (!checkPath.empty() && !WriteFile(checkPath, r.check))) {
+            std::fprintf(stderr, "battlerunner: cannot write the output files\n");
+            return 1;
+        }
+        std::printf("frames %u finished %d win %d events %zu draws %llu\ncheck %s\n", r.frames, r.finished ? 1 : 0,
+                    r.win ? 1 : 0, r.visualEvents.size(), static_cast<unsigned long long>(r.draws), HexHash(r.checkHash).c_str());
+        return 0;
+    }
+
+    const auto record = ReadFile(replayPath);
+    if (!record) {
+        std::fprintf(stderr, "battlerunner: cannot read %s\n", replayPath.c_str());
+        return 1;
+    }
+    const RunResult r = Replay(options, *record);
+    if (!r.error.empty()) {
+        std::fprintf(stderr, "battlerunner: %s\n", r.error.c_str());
+        return 1;
+    }
+    std::printf("frames %u finished %d win %d events %zu draws %llu\ncheck %s\n", r.frames, r.finished ? 1 : 0, r.win ? 1 : 0,
+                r.visualEvents.size(), static_cast<unsigned long long>(r.draws), HexHash(r.checkHash).c_str());
+    if (checkPath.empty()) return 0;
+    const auto expected = ReadFile(checkPath);
+    if (!expected) {
+        std::fprintf(stderr, "battlerunner: cannot read %s\n", checkPath.c_str());
+        return 1;
+    }
+    const bool match = *expected == r.check;
+    std::printf("%s\n", match ? "match" : "mismatch");
+    return match ? 0 : 3;
+}
