@@ -22,18 +22,7 @@ constexpr int32_t kShoot = 3;
 
 struct ChainFixture : ::testing::Test {
     void SetUp() override {
-        // Skill 1 only holds a repeat effect that sees every strike.
-        SkillDispData d;
-        SkillElemEffect seen = Repeat<SkillElemEffect>(SkillRepeatTriggleEvent::ShootEvent);
-        seen.m_triggleRepeat.m_shootId = kShoot;
-        d.m_allElemEffect.emplace().push_back(std::move(seen));
-        b.Skill(1, SkillType::ATTACH_SKILL, std::move(d));
-        b.Start();
-        hero = b.Hero();
-        CasterOf(hero).PlaySkill(1, nullptr, true, false);
-        CasterOf(hero).RepeatTriggerMgr()->VisualInter->OnShootTarget = [this](uint32_t, uint32_t, const SkillShootTargetData& t) {
-            strikes.push_back(t.m_target);
-        };
+        hero = testing::StartShootWatcher(b, kShoot, strikes);
         rows[0].AttrType = static_cast<int32_t>(SkillAttrDamageType::ATTR_TYPE_DMG_NORMAL);
         rows[0].Param1 = FP(1);
         elem.m_impactData.m_shootId = kShoot;

@@ -157,4 +157,21 @@ private:
 
 inline SkillCaster& CasterOf(ActorEntity* actor) { return *actor->GetSkillCaster(); }
 
+// Starts the battle with a hero casting skill 1, whose repeat effect hears every hit of `shootId`
+// and appends its target to `hits`; for bullet tests.
+inline TestActor* StartShootWatcher(CastBattle& b, int32_t shootId, std::vector<ActorEntity*>& hits) {
+    SkillDispData d;
+    SkillElemEffect seen = Repeat<SkillElemEffect>(SkillRepeatTriggleEvent::ShootEvent);
+    seen.m_triggleRepeat.m_shootId = shootId;
+    d.m_allElemEffect.emplace().push_back(std::move(seen));
+    b.Skill(1, SkillType::ATTACH_SKILL, std::move(d));
+    b.Start();
+    TestActor* hero = b.Hero();
+    CasterOf(hero).PlaySkill(1, nullptr, true, false);
+    CasterOf(hero).RepeatTriggerMgr()->VisualInter->OnShootTarget = [&hits](uint32_t, uint32_t, const SkillShootTargetData& t) {
+        hits.push_back(t.m_target);
+    };
+    return hero;
+}
+
 }  // namespace BattleCore::testing
