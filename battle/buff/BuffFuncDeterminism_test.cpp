@@ -133,14 +133,7 @@ std::vector<uint64_t> RunScenario(int32_t seed, int frames) {
             if ((f + static_cast<int>(h->ActorID)) % 4 != 0 || h->IsDied()) continue;
             TestActor* target = monsters[static_cast<size_t>(ctx.random.Next(0, static_cast<int32_t>(monsters.size())))];
             if (target->IsDied()) continue;
-            HitInfo hit;
-            hit.skillID = 9;
-            hit.sourceActor = h;
-            hit.targetActor = target;
-            ctx.damageHelper->CalWeaponDamage(hit, info, FP::One, attr, false, nullptr);
-            info.sourceType = DamageSourceType::SourceBullet;
-            source.m_skillId = 9;
-            ActorEntityEventHelper::SendSkillImpacted(target, h, &info, &impact, &source);
+            testing::WeaponHit(ctx, h, target, attr, info, impact, source);
             ActorEntityEventHelper::SendHeroAttackSuccessEvent(h);
         }
         if (f % 5 == 0) {

@@ -9,6 +9,8 @@
 #include <vector>
 
 #include "battle/actor/ActorTestUtil.h"
+#include "battle/skill/DamageInfo.h"
+#include "battle/skill/SkillDamageHelper.h"
 #include "battle/buff/BuffManger.h"
 #include "battle/buff/BufferItem.h"
 #include "battle/config/ResBinTestUtil.h"
@@ -134,5 +136,19 @@ struct BuffBattle {
 private:
     TestActorStats m_next;
 };
+
+// One weapon hit of skill 9 from `hero` on `target`, delivered as a bullet impact; `info` keeps the
+// computed damage; the caller's impact records are reused from hit to hit.
+inline void WeaponHit(BattleContext& ctx, ActorEntity* hero, ActorEntity* target, const SkillAttrDamageData& attr,
+                      DamageInfo& info, SkillImpactData& impact, SkillImpactSource& source) {
+    HitInfo hit;
+    hit.skillID = 9;
+    hit.sourceActor = hero;
+    hit.targetActor = target;
+    ctx.damageHelper->CalWeaponDamage(hit, info, FP::One, attr, false, nullptr);
+    info.sourceType = DamageSourceType::SourceBullet;
+    source.m_skillId = 9;
+    ActorEntityEventHelper::SendSkillImpacted(target, hero, &info, &impact, &source);
+}
 
 }  // namespace BattleCore::testing

@@ -87,14 +87,7 @@ std::vector<uint64_t> RunScenario(int32_t seed, int frames) {
             if ((f + static_cast<int>(h->ActorID)) % 3 != 0) continue;
             TestActor* target = monsters[static_cast<size_t>(ctx.random.Next(0, static_cast<int32_t>(monsters.size())))];
             if (target->IsDied()) continue;
-            HitInfo hit;
-            hit.skillID = 9;
-            hit.sourceActor = h;
-            hit.targetActor = target;
-            ctx.damageHelper->CalWeaponDamage(hit, info, FP::One, attr, false, nullptr);
-            info.sourceType = DamageSourceType::SourceBullet;
-            source.m_skillId = 9;
-            ActorEntityEventHelper::SendSkillImpacted(target, h, &info, &impact, &source);
+            testing::WeaponHit(ctx, h, target, attr, info, impact, source);
             if (ctx.random.Next(0, 100) < 40) ctx.damageHelper->AddBuff(target, h, 1, 9, 0);
             if (info.isCrit) ctx.damageHelper->AddBuff(target, h, 2, 9, 0);
         }
