@@ -36,7 +36,7 @@ bool FlyBullet::Create(const CreateBulletBaseParam& baseParam, const CreatFlyBul
     base.side = ActorEntityHelper::GetEnemySide(caster);
     base.shootId = elem.m_impactData.m_shootId;
     m_casterQuaternion = caster.transform->rotation();
-    Radius = elem.m_bulletTestParam.m_radius;
+    m_radius = elem.m_bulletTestParam.m_radius;
     if (!BaseCreate(base)) return false;
 
     BattleContext& context = Context();
@@ -620,6 +620,15 @@ bool FlyBullet::ProcessHitActor(FP now, TSVector& flyDir, ActorEntity* actor, TS
         m_damageRatio *= data.m_hitActorDamageRatio;
     }
     return true;
+}
+
+bool FlyBullet::ProcessHitActor(FP now, TSVector& flyDir, const ActorHitRecord& hit, TSVector& currPos, bool& changed,
+                                bool isFlyBacking) {
+    if (ActorEntityHelper::IsDied(hit.m_actor)) {
+        changed = false;
+        return true;
+    }
+    return ProcessHitActor(now, flyDir, hit.m_actor, currPos, changed, isFlyBacking, FP::Zero);
 }
 
 ActorEntity* FlyBullet::FindNextNearEnemyActor(ActorEntity* center, FP maxDist) {
