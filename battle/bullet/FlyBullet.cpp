@@ -713,7 +713,15 @@ void FlyBullet::OnDrawGizmos() {
     if (m_hasShootPointFunc) m_shootPointFunc.OnDrawGizmos();
     IBattleCoreDriver& driver = Context().Driver();
     driver.PushGizmozColor(0, 255, 0);
-    driver.DrawLine(m_debugStartPos, transform->position());
+    const TSVector end = transform->position();
+    if (m_elemData && m_elemData->m_bulletTestParam.m_type == SkillBulletTestType::SphereRay) {
+        // The swept circle: a box along the leg, as wide and high as the circle.
+        const FP d = FP(2) * m_elemData->m_bulletTestParam.m_radius;
+        driver.DrawGizmozCube((m_debugStartPos + end) * FP::Half, TSVector(d, d, TSVector::Distance(m_debugStartPos, end)),
+                              transform->forward());
+    } else {
+        driver.DrawLine(m_debugStartPos, end);
+    }
     driver.PopGizmozColor();
 }
 
