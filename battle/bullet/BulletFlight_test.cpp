@@ -142,6 +142,8 @@ struct Flight {
     // Scenario state its checks read.
     std::vector<BattleCore::Bullet*> watched;
     int32_t seen = 0;
+    std::vector<int> lastHit;
+    std::vector<int32_t> lastHp;
 };
 
 struct Scenario {
@@ -155,6 +157,19 @@ struct Scenario {
     std::function<void(Flight&, int)> afterFrame;
     uint64_t pinned;
 };
+
+// Asserts that no monster lost hit points twice within `frames` frames.
+void HitSpacing(Flight& f, int frame, int frames) {
+    f.lastHit.resize(f.monsters.size(), -1000);
+    f.lastHp.resize(f.monsters.size(), 1000);
+    for (size_t i = 0; i < f.monsters.size(); ++i) {
+        const int32_t hp = f.monsters[i]->ActorData_().HP();
+        if (hp == f.lastHp[i]) continue;
+        EXPECT_GE(frame - f.lastHit[i], frames) << "monster " << i << " at frame " << frame;
+        f.lastHit[i] = frame;
+        f.lastHp[i] = hp;
+    }
+}
 
 void Ring(Flight& f, int count, FP radius, TSVector center = TSVector::zero) {
     for (int i = 0; i < count; ++i) {
@@ -365,6 +380,7 @@ const std::vector<Scenario>& Scenarios() {
                  EXPECT_EQ(s->m_damageFunc.m_currFireCount, 1);
              }
              ASSERT_LE(s->m_damageFunc.m_shootData.m_listTarget.size(), 2u);
+             HitSpacing(f, frame, 15);  // 0.5 s
              if (frame == 120) {
                  int hurt = 0;
                  for (const TestActor* m : f.monsters) hurt += m->ActorData_().HP() < 1000;
@@ -402,6 +418,7 @@ const std::vector<Scenario>& Scenarios() {
                  f.seen = static_cast<int32_t>(s->m_curBacktrackCnt);
                  ASSERT_LE(s->m_damageFunc.m_shootData.m_listTarget.size(), 1u);
              }
+             HitSpacing(f, frame, 12);  // 0.4 s
              if (frame == 120) {
                  EXPECT_GE(f.seen, 2);
                  EXPECT_TRUE(s->m_isDestoryed) << "ended after its 30 fires";
