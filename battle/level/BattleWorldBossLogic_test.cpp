@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "battle/level/SampleLevelPlay.h"
 #include "battle/level/WorldBossTestUtil.h"
 
 namespace BattleCore {
@@ -155,6 +156,107 @@ TEST(WorldBossLogic, TheFightEndsOnceItsTimeIsExceeded) {
     EXPECT_FALSE(w.b.context->IsWin);
     EXPECT_EQ(w.b.Count(EntityTypeDefine::BattleLevelLogic, EntityVisualEvent::WORLD_BOSS_FINISH), 1);
     EXPECT_EQ(w.b.Count(EntityTypeDefine::BattleLevelLogic, EntityVisualEvent::LEVEL_VISUAL_BATLLE_END), 0);
+}
+
+struct FightRun {
+    uint32_t finishFrame = 0;
+    FP fightTime;
+    bool win = true;
+    int64_t totalDamage = 0;
+    int64_t heroDamage = 0;
+    int64_t bossLostHp = 0;
+    int32_t minionMaxHp = 0;
+    FP heroAtk;
+    std::vector<int32_t> bossBuffs;
+    size_t feathers = 0;
+    int addBuffEvents = 0;
+    int finishEvents = 0;
+    uint64_t draws = 0;
+    friend bool operator==(const FightRun&, const FightRun&) = default;
+};
+
+FightRun Fight() {
+    WorldBossBattle w;
+    w.b.PlayerParam().heroBaseData = {SampleLevelPlay::StrongHero(SampleLevelPlay::kCaptainId),
+                                      SampleLevelPlay::StrongHero(SampleLevelPlay::kSecondHeroId)};
+    w.BuffRow(2, 2000, 9101);
+    w.BuffRow(2, 20000, 9102);
+    w.BuffRow(2, 900000000, 9103);
+    w.BuffRow(1, 5, 9201);
+    w.BuffRow(1, 10, 9202);
+    w.FeatherRow(4);
+    w.FeatherRow(12);
+    w.Wave(1, WorldBossBattle::kBoss, 1, FP::Zero);
+    w.Wave(2, WorldBossBattle::kMinion, 8, FP(2));
+    EXPECT_TRUE(w.Start());
+    FightRun r;
+    ActorEntity* boss = nullptr;
+    std::vector<ActorEntity*> scratch;
+    w.b.step.SetLateStepAction([&](uint32_t) {
+        for (HeroEntity* h : w.b.Heroes().GetHeroList()) {
+            if (h->CurrState() == ActorStateID::Skill) SampleLevelPlay::LandCast(*w.b.context, h);
+        }
+        scratch.assign(w.Monsters().GetMonsterList().begin(), w.Monsters().GetMonsterList().end());
+        for (ActorEntity* m : scratch) {
+            if (!ActorEntity::IsNullLike(m) && m->CurrState() == ActorStateID::Skill) SampleLevelPlay::LandCast(*w.b.context, m);
+        }
+    });
+    for (int frame = 1; frame <= 30 * 40 && !w.b.battle->HasBattleProcessFinish(); ++frame) {
+        if (frame == 2) w.b.input.SendSelectHeroCmd(w.b.Player(), SampleLevelPlay::kCaptainId);
+        if (frame == 3) w.b.input.SendAutoAtkCmd(w.b.Player(), true);
+        if (frame == 4) w.b.input.SendSelectHeroCmd(w.b.Player(), SampleLevelPlay::kSecondHeroId);
+        w.b.Step();
+        if (!boss) boss = w.Monsters().LevelBoss();
+        for (ActorEntity* m : w.Monsters().GetMonsterList()) {
+            if (!m->IsBoss() && r.minionMaxHp == 0) r.minionMaxHp = m->ActorData_().MaxHp();
+        }
+    }
+    r.finishFrame = w.b.step.CurrFrameId();
+    r.fightTime = w.Logic().GetBattleFightTime();
+    r.win = w.b.context->IsWin;
+    r.totalDamage = w.Damage().TotalDamage();
+    r.heroDamage = w.b.Heroes().GetAllHeroTotalDamage();
+    r.heroAtk = w.Logic().m_worldBossMonsterAtkRatio();
+    if (boss) {
+        r.bossLostHp = boss->ActorData_().MaxHp() - boss->ActorData_().HP();
+        for (int32_t id : {9101, 9102, 9103, 9201, 9202}) {
+            if (WorldBossBattle::HasBuff(boss, id)) r.bossBuffs.push_back(id);
+        }
+    }
+    r.feathers = w.FeatherPositions().size();
+    r.addBuffEvents = w.b.Count(EntityTypeDefine::EntityMonster, kAddBuff);
+    r.finishEvents = w.b.Count(EntityTypeDefine::BattleLevelLogic, EntityVisualEvent::WORLD_BOSS_FINISH);
+    r.draws = w.b.context->random.DrawCount();
+    return r;
+}
+
+// Two heroes shoot the boss and its minions for 20 s from the captain's pick; every cast lands
+// at once on its target, and only the boss's hits count as the fight's damage.
+TEST(WorldBossLevel, PlaysToItsTimeLimit) {
+    const FightRun r = Fight();
+    EXPECT_GT(r.fightTime, FP(20));
+    EXPECT_LE(r.fightTime, FP(20) + FP::One / FP(30));
+    EXPECT_FALSE(r.win) << "a world-boss fight is scored by its damage";
+    EXPECT_EQ(r.finishEvents, 1);
+
+    EXPECT_GT(r.totalDamage, 20000);
+    EXPECT_EQ(r.totalDamage, r.heroDamage);
+    EXPECT_EQ(r.totalDamage, r.bossLostHp) << "the minions' hits are not counted";
+    // A minion's hit points are its config's count of hero hits.
+    EXPECT_EQ(r.heroAtk, FP(400));
+    EXPECT_EQ(r.minionMaxHp, 400);
+
+    // Damage 2000 and 20000 reached, 900000000 not; both time buffs; the six feathers of the grid
+    // and one for each award second.
+    EXPECT_EQ(r.bossBuffs, (std::vector<int32_t>{9101, 9102, 9201, 9202}));
+    EXPECT_EQ(r.addBuffEvents, 4);
+    EXPECT_EQ(r.feathers, 8u);
+}
+
+TEST(WorldBossLevel, SameFightEveryTime) {
+    const FightRun first = Fight();
+    EXPECT_GT(first.draws, 0u);
+    EXPECT_TRUE(first == Fight());
 }
 
 }  // namespace
