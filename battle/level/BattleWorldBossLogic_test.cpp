@@ -158,6 +158,43 @@ TEST(WorldBossLogic, TheFightEndsOnceItsTimeIsExceeded) {
     EXPECT_EQ(w.b.Count(EntityTypeDefine::BattleLevelLogic, EntityVisualEvent::LEVEL_VISUAL_BATLLE_END), 0);
 }
 
+TEST(WorldBossLogic, ThePlayersHeroesAllDeadEndTheFight) {
+    WorldBossBattle w;
+    w.b.PlayerParam().heroBaseData = {SampleLevelPlay::StrongHero(SampleLevelPlay::kCaptainId)};
+    ASSERT_TRUE(w.Start());
+    w.b.Step();
+    w.b.Heroes().OnSelectHero(SampleLevelPlay::kCaptainId);
+    w.b.Step(3);
+    ASSERT_FALSE(w.b.context->IsBattleFinish);
+    w.b.Heroes().GetHeroList().at(0)->ActorData_().SetHP(0);
+    w.b.Step();
+    EXPECT_TRUE(w.b.context->IsBattleFinish);
+    EXPECT_FALSE(w.b.context->IsWin);
+    EXPECT_LT(w.Logic().GetBattleFightTime(), FP(1));
+}
+
+// Nothing in the fight calls it; when asked, it heals each player from its gameplay-skill data.
+TEST(WorldBossLogic, TheWinHookHealsFromTheGameplaySkillData) {
+    struct Case {
+        bool hurtToday;
+        int32_t withoutHurt, ignoreOther;
+        int heals;
+    };
+    for (Case c : {Case{false, 5, 0, 1}, Case{true, 5, 0, 0}, Case{true, 0, 3, 1}, Case{false, 0, 0, 0}}) {
+        WorldBossBattle w;
+        ASSERT_TRUE(w.Start());
+        w.b.Step();
+        GPSkillTempData& data = *w.b.Player().m_GPSkillTempData;
+        data.m_GPSkillIsHurtToday = c.hurtToday;
+        data.m_GPSkillRecoverHPWithoutHurt = c.withoutHurt;
+        data.m_GPSkillRecoverHPIgnoreOther = c.ignoreOther;
+        w.Logic().OnBeforeBattleWin();
+        w.b.Step();
+        EXPECT_EQ(w.b.Count(EntityTypeDefine::BattleLevelLogic, EntityVisualEvent::LEVEL_PLAYER_CHANGE_HP), c.heals) << c.hurtToday;
+        EXPECT_FALSE(w.b.context->IsWin);
+    }
+}
+
 struct FightRun {
     uint32_t finishFrame = 0;
     FP fightTime;
