@@ -101,6 +101,11 @@ TEST(SkillEditorLogic, MonsterAiIsSwitchedOnAndOff) {
     EXPECT_EQ(monster->Components().size(), components);
     logic.EditorAddAICmpt(monster, false);
     EXPECT_EQ(monster->GetCmpt<AICmpt>(), nullptr);
+    // Only an editor battle lets the editor switch AI.
+    e.b.context->IsSkillEditor = false;
+    logic.EditorAddAICmpt(monster, true);
+    EXPECT_EQ(monster->GetCmpt<AICmpt>(), nullptr);
+    e.b.context->IsSkillEditor = true;
     e.b.Step(5);
 
     EXPECT_NE(logic.EditorCreateMonster(ActorEntitySide::SideDef, 2011, TSVector(0, 0, 6), true)->GetCmpt<AICmpt>(), nullptr);

@@ -1,7 +1,5 @@
 #include "battle/level/BattleWorldBossLogic.h"
 
-#include <algorithm>
-
 #include "battle/actor/ActorEntity.h"
 #include "battle/actor/ActorEntityMgr.h"
 #include "battle/buff/BuffManger.h"
