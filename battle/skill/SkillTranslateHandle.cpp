@@ -38,13 +38,7 @@ void SkillTranslateHandle::OnStart(SkillPlayData& playData, SkillTriggleEvent) {
                 return;
             }
             if (!TryGetJumpTime(time)) return;
-            // The start speed is taken before the element's gravity is stored, so it is 0 and the
-            // jump stays on the ground; replays of recorded battles depend on this.
-            m_upInitSpeed = time * m_gravity / FP(2);
-            m_gravity = p.m_gravity;
-            m_startTransTime = Context().time;
-            m_startPos = CasterActor->Position();
-            m_startPos.y = MoveUtil::GroundHeight;
+            PrepareJump(time);
             m_targetPos = dest;
             if (p.m_range > FP::Zero) {
                 const TSVector2 v = Context().random.RandomInsideCircle(p.m_range);
@@ -56,11 +50,7 @@ void SkillTranslateHandle::OnStart(SkillPlayData& playData, SkillTriggleEvent) {
         }
         case D::SKILL_MOVE_SELF_RANDE:
             if (!TryGetJumpTime(time)) return;
-            m_upInitSpeed = time * m_gravity / FP(2);  // 0, as for the jump to a point
-            m_gravity = p.m_gravity;
-            m_startTransTime = Context().time;
-            m_startPos = CasterActor->Position();
-            m_startPos.y = MoveUtil::GroundHeight;
+            PrepareJump(time);
             m_targetPos = CasterActor->Position();
             StartJump(time);
             break;
@@ -89,6 +79,16 @@ bool SkillTranslateHandle::TryGetJumpTime(FP& time) const {
     }
     time = e.m_triggleStop.m_eventTime - e.m_triggleStart.m_eventTime;
     return time > FP::EN3;
+}
+
+void SkillTranslateHandle::PrepareJump(FP time) {
+    // The start speed is taken before the element's gravity is stored, so it is 0 and the jump
+    // stays on the ground; replays of recorded battles depend on this.
+    m_upInitSpeed = time * m_gravity / FP(2);
+    m_gravity = ElemData().m_transParam.m_gravity;
+    m_startTransTime = Context().time;
+    m_startPos = CasterActor->Position();
+    m_startPos.y = MoveUtil::GroundHeight;
 }
 
 void SkillTranslateHandle::StartJump(FP time) {

@@ -50,6 +50,8 @@ private:
     void StartSlide(const TSVector& dir);
     // The jump's window (stop time - start time) when both triggers are timed and it is long enough.
     bool TryGetJumpTime(FP& time) const;
+    // Speeds, start time and start point of a jump over `time` seconds.
+    void PrepareJump(FP time);
     void StartJump(FP time);
     void UpdateNormalTranslate();
     void UpdateJumpTranslate();
