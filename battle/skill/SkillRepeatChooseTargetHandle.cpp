@@ -60,7 +60,8 @@ void SkillRepeatChooseTargetHandle::ChooseTarget(ActorEntity* caster, ActorEntit
         return;
     }
     m_triggerList = results;
-    for (int32_t k = 0; k < n - c; ++k) m_triggerList.push_back(results[static_cast<size_t>(context.random.Next(0, c))]);
+    for (int32_t k = 0; k < n - c; ++k)
+        m_triggerList.push_back(results[static_cast<size_t>(context.random.Next(0, c))]);
 }
 
 void SkillRepeatChooseTargetHandle::TriggerAllActor() {

@@ -13,8 +13,8 @@ using testing::At;
 using testing::CastBattle;
 using testing::CasterOf;
 using testing::Repeat;
-using testing::TestActor;
 using testing::Tenths;
+using testing::TestActor;
 using R = SkillRepeatTriggleEvent;
 
 constexpr int32_t kHeard = 1;
@@ -133,9 +133,15 @@ TEST(SkillRepeatChooseTargetHandle, OtherEventsPickAroundTheCaster) {
     for (const R event : {R::TriggerSelf, R::HitSceneEvent, R::TranslateFinishEvent}) {
         RepeatChoice c(Choice(event, 1, FP::Zero));
         switch (event) {
-            case R::TriggerSelf: c.mgr->TriggerSelfEvent(1, kHeard); break;
-            case R::HitSceneEvent: c.mgr->TriggerHitSceneEvent(1, kHeard, At(10, 10)); break;
-            default: c.mgr->TriggerTranslateFinEvent(1, kHeard); break;
+            case R::TriggerSelf:
+                c.mgr->TriggerSelfEvent(1, kHeard);
+                break;
+            case R::HitSceneEvent:
+                c.mgr->TriggerHitSceneEvent(1, kHeard, At(10, 10));
+                break;
+            default:
+                c.mgr->TriggerTranslateFinEvent(1, kHeard);
+                break;
         }
         ASSERT_EQ(c.events.size(), 1u);
         EXPECT_EQ(c.events[0].target, c.near);
@@ -176,8 +182,8 @@ TEST(SkillRepeatChooseTargetHandle, AnElementHearingTheIdItRaisesIsNotInstalled)
         int32_t heard;
         bool installed;
     };
-    const Case cases[] = {{R::ShootEvent, 4, false}, {R::KillTarget, 4, false}, {R::ShootEvent, 3, true},
-                          {R::TriggerSelf, 4, true}};
+    const Case cases[] = {
+        {R::ShootEvent, 4, false}, {R::KillTarget, 4, false}, {R::ShootEvent, 3, true}, {R::TriggerSelf, 4, true}};
     for (const Case& k : cases) {
         SkillDispData d;
         SkillElemChooseTargetEvent c = Repeat<SkillElemChooseTargetEvent>(k.event);

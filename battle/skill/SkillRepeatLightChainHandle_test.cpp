@@ -15,8 +15,8 @@ using testing::At;
 using testing::CastBattle;
 using testing::CasterOf;
 using testing::Repeat;
-using testing::TestActor;
 using testing::Tenths;
+using testing::TestActor;
 using P = SkillElemPositionType;
 using R = SkillRepeatTriggleEvent;
 
@@ -87,16 +87,22 @@ TEST(SkillRepeatLightChainHandle, OtherEventsFireOneVolleyFromTheCaster) {
         size_t chains;
     };
     const Case cases[] = {
-        {R::HitSceneEvent, P::FromCaster, 1},     {R::HitSceneEvent, P::FromHitPoint, 1},
-        {R::TriggerSelf, P::FromCaster, 1},       {R::TriggerSelf, P::FromHitPoint, 0},
+        {R::HitSceneEvent, P::FromCaster, 1},        {R::HitSceneEvent, P::FromHitPoint, 1},
+        {R::TriggerSelf, P::FromCaster, 1},          {R::TriggerSelf, P::FromHitPoint, 0},
         {R::TranslateFinishEvent, P::FromCaster, 1}, {R::TranslateFinishEvent, P::FromTarget, 0},
     };
     for (const Case& k : cases) {
         RepeatChain c(Chain(k.event, k.type));
         switch (k.event) {
-            case R::HitSceneEvent: c.mgr->TriggerHitSceneEvent(1, kHeard, At(3, 3)); break;
-            case R::TriggerSelf: c.mgr->TriggerSelfEvent(1, kHeard); break;
-            default: c.mgr->TriggerTranslateFinEvent(1, kHeard); break;
+            case R::HitSceneEvent:
+                c.mgr->TriggerHitSceneEvent(1, kHeard, At(3, 3));
+                break;
+            case R::TriggerSelf:
+                c.mgr->TriggerSelfEvent(1, kHeard);
+                break;
+            default:
+                c.mgr->TriggerTranslateFinEvent(1, kHeard);
+                break;
         }
         EXPECT_EQ(c.Chains().size(), k.chains);
         // The scene hit's point is not passed on.

@@ -42,8 +42,8 @@ void SkillRepeatShootPointHandle::OnShootTarget(ActorEntity* caster, SkillTriggl
         return;
     }
     if (type == P::WorldPoint) {
-        bullets.CreateShootPointBullet(base, elem, elem.m_position.m_worldPos, TSVector::right, GetShareShootPointLimit(),
-                                       m_isMustProfoundMeaning);
+        bullets.CreateShootPointBullet(base, elem, elem.m_position.m_worldPos, TSVector::right,
+                                       GetShareShootPointLimit(), m_isMustProfoundMeaning);
         return;
     }
     // From the caster or the target, and a clicked point without a hero: one emitter per hit actor.
@@ -67,7 +67,8 @@ void SkillRepeatShootPointHandle::OnHitScene(ActorEntity* caster, const HitWallT
     BulletMgr& bullets = *Context().bulletMgr;
     const CreateBulletBaseParam base = bullets.CreateBaseParam(caster, m_skillId, m_damageAttr);
     const TSVector pos(data.hitPos.x, data.hitPos.y + FP::EN2, data.hitPos.z);
-    bullets.CreateShootPointBullet(base, elem, pos, TSVector::forward, GetShareShootPointLimit(), m_isMustProfoundMeaning);
+    bullets.CreateShootPointBullet(base, elem, pos, TSVector::forward, GetShareShootPointLimit(),
+                                   m_isMustProfoundMeaning);
 }
 
 void SkillRepeatShootPointHandle::OnSelfTrigger(ActorEntity* caster) {

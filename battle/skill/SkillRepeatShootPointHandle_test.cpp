@@ -129,7 +129,7 @@ TEST(SkillRepeatShootPointHandle, SceneHitsAndSelfEventsByPositionType) {
         bool onScene, onSelf;
     };
     const Case cases[] = {
-        {P::FromHitPoint, true, false}, {P::FireToPos, true, true}, {P::FromCaster, false, true},
+        {P::FromHitPoint, true, false}, {P::FireToPos, true, true},    {P::FromCaster, false, true},
         {P::WorldPoint, false, true},   {P::FromTarget, false, false},
     };
     for (const Case& k : cases) {

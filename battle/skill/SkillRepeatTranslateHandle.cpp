@@ -40,7 +40,9 @@ void SkillRepeatTranslateHandle::Release(MoveData* entry) {
     Pool().Free(entry);
 }
 
-static FP FinalControlReduce(const ActorEntity& actor) { return actor.ActorData_().AttrData().ControlReduceRate; }
+static FP FinalControlReduce(const ActorEntity& actor) {
+    return actor.ActorData_().AttrData().ControlReduceRate;
+}
 
 void SkillRepeatTranslateHandle::OnShootTarget(ActorEntity* caster, SkillTriggleShootData& shootData) {
     // A destroyed caster still pushes with the bullets it left behind.

@@ -86,7 +86,9 @@ struct RepeatTranslate {
         }
         return out;
     }
-    size_t FreeEntries() { return b.context->Pools().GetPool<FMemPool<SkillRepeatTranslateHandle::MoveData>>().FreeCount(); }
+    size_t FreeEntries() {
+        return b.context->Pools().GetPool<FMemPool<SkillRepeatTranslateHandle::MoveData>>().FreeCount();
+    }
 
     std::vector<HeardFinish> finishes;
     CastBattle b;
@@ -103,8 +105,8 @@ TEST(SkillRepeatTranslateHandle, PushesStepByTheSpeedUpToTheReducedLimit) {
     const Case cases[] = {
         {FP(8), FP::Zero, FP(3), FP::Zero, {FP(1), FP(1), FP(1)}},
         {FP(8), FP::Zero, FP(3), FP::Half, {FP(1), FP::Half}},
-        {FP(4), FP(-64), FP(3), FP::Zero, {FP::Half}},  // the next speed is -4: one move
-        {FP(8), FP::Zero, FP::Zero, FP::Zero, {FP(1)}},   // no distance: 1
+        {FP(4), FP(-64), FP(3), FP::Zero, {FP::Half}},   // the next speed is -4: one move
+        {FP(8), FP::Zero, FP::Zero, FP::Zero, {FP(1)}},  // no distance: 1
         {FP(16), FP::Zero, FP(-2), FP::Zero, {FP(1)}},
     };
     for (const Case& k : cases) {
@@ -126,21 +128,28 @@ TEST(SkillRepeatTranslateHandle, SkipsWhoCannotBePushed) {
         Why why;
         FP moved;
     };
-    for (const Case& k : {Case{Why::None, FP(3)}, Case{Why::Dead, FP::Zero}, Case{Why::NoKnockBack, FP::Zero},
-                          Case{Why::ControlCD, FP::Zero}, Case{Why::FullReduce, FP::Zero},
-                          Case{Why::AlreadyPushed, FP(3)}}) {
+    for (const Case& k :
+         {Case{Why::None, FP(3)}, Case{Why::Dead, FP::Zero}, Case{Why::NoKnockBack, FP::Zero},
+          Case{Why::ControlCD, FP::Zero}, Case{Why::FullReduce, FP::Zero}, Case{Why::AlreadyPushed, FP(3)}}) {
         RepeatTranslate t(Push(D::SKILL_MOVE_DEST_FORWARD, FP(8), FP::Zero, FP(3)));
         TestActor* m = t.b.Monster(ActorEntitySide::SideDef, At(0, 5));
         t.b.Step();
         switch (k.why) {
-            case Why::Dead: m->TriggerDie(); break;
-            case Why::NoKnockBack: Movable(m)->backOff = false; break;
+            case Why::Dead:
+                m->TriggerDie();
+                break;
+            case Why::NoKnockBack:
+                Movable(m)->backOff = false;
+                break;
             case Why::ControlCD:
                 m->BuffMgr->m_beControlCD = FP(5);
                 m->BuffMgr->RecordControlTime();
                 break;
-            case Why::FullReduce: RepeatTranslate::Reduce(m, FP(1)); break;
-            default: break;
+            case Why::FullReduce:
+                RepeatTranslate::Reduce(m, FP(1));
+                break;
+            default:
+                break;
         }
         t.Hit({m});
         if (k.why == Why::AlreadyPushed) {

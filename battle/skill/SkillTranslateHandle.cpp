@@ -29,8 +29,12 @@ void SkillTranslateHandle::OnStart(SkillPlayData& playData, SkillTriggleEvent) {
     const SkillTranslateParam& p = ElemData().m_transParam;
     FP time = FP::Zero;
     switch (m_destType) {
-        case D::SKILL_MOVE_DEST_FORWARD: StartSlide(TSVector::left); break;
-        case D::SKILL_MOVE_DEST_BACK: StartSlide(TSVector::right); break;
+        case D::SKILL_MOVE_DEST_FORWARD:
+            StartSlide(TSVector::left);
+            break;
+        case D::SKILL_MOVE_DEST_BACK:
+            StartSlide(TSVector::right);
+            break;
         case D::SKILL_JUMP_TO_POS: {
             TSVector dest;
             if (!playData.TryGetDestPosition(dest)) {
@@ -54,8 +58,11 @@ void SkillTranslateHandle::OnStart(SkillPlayData& playData, SkillTriggleEvent) {
             m_targetPos = CasterActor->Position();
             StartJump(time);
             break;
-        case D::SKILL_FLASH_FORWARD: OnStartFlashForward(CasterActor, p); break;
-        default: break;
+        case D::SKILL_FLASH_FORWARD:
+            OnStartFlashForward(CasterActor, p);
+            break;
+        default:
+            break;
     }
 }
 
@@ -131,7 +138,8 @@ void SkillTranslateHandle::StopTranslate(bool /*fromMoveFinish*/) {
     if ((m_destType == D::SKILL_JUMP_TO_POS || m_destType == D::SKILL_MOVE_SELF_RANDE) && CasterActor->BuffMgr) {
         CasterActor->BuffMgr->SetTranslateState(false);
     }
-    if (SkillRepeatMgr* mgr = GetRepeatTrigger()) mgr->TriggerTranslateFinEvent(m_skillId, ElemData().m_transParam.m_translateId);
+    if (SkillRepeatMgr* mgr = GetRepeatTrigger())
+        mgr->TriggerTranslateFinEvent(m_skillId, ElemData().m_transParam.m_translateId);
 }
 
 void SkillTranslateHandle::OnStartFlashForward(ActorEntity* caster, const SkillTranslateParam& param) {

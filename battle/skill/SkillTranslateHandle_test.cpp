@@ -13,8 +13,8 @@ using testing::CastBattle;
 using testing::CasterOf;
 using testing::HeardFinish;
 using testing::MainAnim;
-using testing::TestActor;
 using testing::Tenths;
+using testing::TestActor;
 using testing::Timed;
 using D = SkillMoveDestType;
 using E = SkillTriggleEvent;
@@ -45,7 +45,8 @@ struct TranslateCast {
     void Cast(ActorEntity* target) {
         CasterOf(hero).PlaySkill(1, target, true, false);
         SkillPlayData* p = CasterOf(hero).RunningPlays().empty() ? nullptr : CasterOf(hero).RunningPlays()[0];
-        handle = p && !p->m_handleList.empty() ? dynamic_cast<SkillTranslateHandle*>(p->m_handleList.back().get()) : nullptr;
+        handle =
+            p && !p->m_handleList.empty() ? dynamic_cast<SkillTranslateHandle*>(p->m_handleList.back().get()) : nullptr;
     }
     // Steps to `until`, recording the hero's position after each frame.
     void Run(FP until) {
@@ -65,7 +66,9 @@ struct TranslateCast {
     std::vector<bool> translating;
 };
 
-bool Near(FP a, FP b, FP tol = FP::EN3) { return TSMath::Abs(a - b) <= tol; }
+bool Near(FP a, FP b, FP tol = FP::EN3) {
+    return TSMath::Abs(a - b) <= tol;
+}
 
 TEST(SkillTranslateHandle, JumpsLandWhenTheElementsWindowEnds) {
     struct Case {
@@ -168,10 +171,8 @@ TEST(SkillTranslateHandle, ASlideNeedsASpeedOrAnAcceleration) {
         bool refused;
     };
     const Case cases[] = {
-        {D::SKILL_MOVE_DEST_FORWARD, FP::Zero, FP::Zero, true},
-        {D::SKILL_MOVE_DEST_BACK, FP(-1), FP::Zero, true},
-        {D::SKILL_MOVE_DEST_FORWARD, FP::Zero, FP(1), false},
-        {D::SKILL_MOVE_DEST_BACK, FP(1), FP::Zero, false},
+        {D::SKILL_MOVE_DEST_FORWARD, FP::Zero, FP::Zero, true}, {D::SKILL_MOVE_DEST_BACK, FP(-1), FP::Zero, true},
+        {D::SKILL_MOVE_DEST_FORWARD, FP::Zero, FP(1), false},   {D::SKILL_MOVE_DEST_BACK, FP(1), FP::Zero, false},
         {D::SKILL_JUMP_TO_POS, FP::Zero, FP::Zero, false},
     };
     for (const Case& k : cases) {

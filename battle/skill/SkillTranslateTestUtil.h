@@ -28,7 +28,9 @@ inline void UseMovableActors(CastBattle& b) {
     b.makeActor = [](BattleContext& ctx, const TestActorStats& s) { return std::make_unique<MovableActor>(ctx, s); };
 }
 
-inline MovableActor* Movable(TestActor* a) { return static_cast<MovableActor*>(a); }
+inline MovableActor* Movable(TestActor* a) {
+    return static_cast<MovableActor*>(a);
+}
 
 // A repeat effect of the skill that hears the ends of translation `translateId`.
 inline SkillElemEffect FinishWatcher(int32_t translateId) {

@@ -13,8 +13,8 @@ using testing::CastBattle;
 using testing::CasterOf;
 using testing::MainAnim;
 using testing::Repeat;
-using testing::TestActor;
 using testing::Tenths;
+using testing::TestActor;
 using testing::Timed;
 using A = SkillMoveActorType;
 using D = SkillMoveDestType;
@@ -155,7 +155,8 @@ Outcome RunScenario(int32_t seed, int frames) {
                 if (!m->IsDied()) alive.push_back(m);
             }
             if (!alive.empty()) {
-                j.PlaySkill(1, alive[static_cast<size_t>(ctx.random.Next(0, static_cast<int32_t>(alive.size())))], true, false);
+                j.PlaySkill(1, alive[static_cast<size_t>(ctx.random.Next(0, static_cast<int32_t>(alive.size())))], true,
+                            false);
             }
         }
         SkillCaster& s = CasterOf(slider);
@@ -180,7 +181,8 @@ Outcome RunScenario(int32_t seed, int frames) {
             h.Add(static_cast<uint64_t>(bullet->GetTypeId()));
             h.Add(bullet->transform->position().x);
             h.Add(bullet->transform->position().z);
-            if (auto* chain = dynamic_cast<LightChainBullet*>(bullet)) h.Add(static_cast<uint64_t>(chain->m_listChain.size()));
+            if (auto* chain = dynamic_cast<LightChainBullet*>(bullet))
+                h.Add(static_cast<uint64_t>(chain->m_listChain.size()));
         }
         out.bulletFrames += ctx.bulletMgr->m_listBullet.empty() ? 0 : 1;
         out.trace.push_back(h.h);
