@@ -11,6 +11,7 @@
 #include "battle/skill/DamageInfo.h"
 #include "battle/skill/SkillElementRepeatHandle.h"
 #include "battle/skill/SkillPlayData.h"
+#include "battle/skill/SkillRepeatRuleEventHandle.h"
 #include "core/app/BLogger.h"
 
 namespace BattleCore {
@@ -152,6 +153,13 @@ void AddRepeatHandles(SkillRepeatPlayData& playData, const std::optional<std::ve
 void SkillRepeatMgr::BuildElemHandle(SkillRepeatPlayData& playData, const SkillDispData& disp) {
     // Rule events, target choices, shoot points, bullets, translations and light chains come with
     // their elements' own repeat handles.
+    if (disp.m_allRuleEvent) {
+        for (const SkillElemRuleEvent& elem : *disp.m_allRuleEvent) {
+            if (!CheckElementCondition(elem)) continue;
+            auto handle = std::make_unique<SkillRepeatRuleEventHandle>(elem, playData.m_skillId);
+            if (handle->CheckRuleIsLegal()) playData.AddElementHandle(std::move(handle));
+        }
+    }
     AddRepeatHandles<SkillRepeatAnimationHandle>(playData, disp.m_allElemAnimation);
     AddRepeatHandles<SkillRepeatBuffHandle>(playData, disp.m_allElemBuff);
     AddRepeatHandles<SkillRepeatSoundHandle>(playData, disp.m_allElemSound);
