@@ -77,10 +77,10 @@ struct RuleBattle {
         watched = actor;
         SkillRepeatVisualInterface& v = *CasterOf(actor).RepeatTriggerMgr()->VisualInter;
         v.OnShootTarget = [this](uint32_t gid, uint32_t, const SkillShootTargetData& t) {
-            raw.push_back({SkillRepeatTriggleEvent::ShootEvent, static_cast<int32_t>(gid), b.frame, t.m_target, t.m_inDir});
+            raw.push_back({SkillRepeatTriggleEvent::ShootEvent, WatcherId(gid), b.frame, t.m_target, t.m_inDir});
         };
         v.OnSelfTrigger = [this](uint32_t gid, uint32_t) {
-            raw.push_back({SkillRepeatTriggleEvent::TriggerSelf, static_cast<int32_t>(gid), b.frame, nullptr, TSVector::zero});
+            raw.push_back({SkillRepeatTriggleEvent::TriggerSelf, WatcherId(gid), b.frame, nullptr, TSVector::zero});
         };
         v.OnHitScene = [this](uint32_t, uint32_t, const HitWallTriggerData& d) {
             raw.push_back({SkillRepeatTriggleEvent::HitSceneEvent, d.shootId, b.frame, nullptr, d.hitPos});
@@ -95,13 +95,11 @@ struct RuleBattle {
         while (b.frame < frame) b.Step();
     }
 
-    // The events seen so far of one kind (and id, unless 0), watcher ids resolved.
+    // The events seen so far of one kind (and id, unless 0).
     std::vector<SeenEvent> Seen(SkillRepeatTriggleEvent kind, int32_t id = 0) const {
         std::vector<SeenEvent> out;
-        for (SeenEvent e : raw) {
-            if (e.kind != kind) continue;
-            if (kind != SkillRepeatTriggleEvent::HitSceneEvent) e.id = WatcherId(static_cast<uint32_t>(e.id));
-            if (id == 0 || e.id == id) out.push_back(e);
+        for (const SeenEvent& e : raw) {
+            if (e.kind == kind && (id == 0 || e.id == id)) out.push_back(e);
         }
         return out;
     }
@@ -143,6 +141,7 @@ struct RuleBattle {
     std::vector<SeenEvent> raw;
 
 private:
+    // The id a watcher listens to, found while its skill is installed.
     int32_t WatcherId(uint32_t gid) const {
         for (const auto& p : CasterOf(watched).RepeatTriggerMgr()->m_listRepeat) {
             for (const auto& h : p->m_listHandle) {
