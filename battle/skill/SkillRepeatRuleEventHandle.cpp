@@ -27,7 +27,9 @@ FP AddRuleProbability(const ActorEntity* caster, int32_t triggerId, ActorEntity*
     return caster->ActorData_().GlobalAttrData().GetAddRuleProbability(triggerId, target);
 }
 
-bool IsGone(const ActorEntity* actor) { return ActorEntity::IsNullLike(actor); }
+bool IsGone(const ActorEntity* actor) {
+    return ActorEntity::IsNullLike(actor);
+}
 
 }  // namespace
 
@@ -101,10 +103,15 @@ void SkillRepeatRuleEventHandle::OnShootTarget(ActorEntity* caster, SkillTriggle
     }
     if (!holds) return;
     switch (ElemData().m_eventType) {
-        case SkillRuleEventType::RuleHitRandomTriggerHit: OnHitRandomHitEvent(caster, shootData); break;
+        case SkillRuleEventType::RuleHitRandomTriggerHit:
+            OnHitRandomHitEvent(caster, shootData);
+            break;
         case SkillRuleEventType::RuleSelectRandomEnemy:
-        case SkillRuleEventType::RuleSelfTrigger: m_comm->Trigger(caster, nullptr, ElemData()); break;
-        default: break;
+        case SkillRuleEventType::RuleSelfTrigger:
+            m_comm->Trigger(caster, nullptr, ElemData());
+            break;
+        default:
+            break;
     }
 }
 
@@ -125,8 +132,10 @@ bool SkillRepeatRuleEventHandle::OnHitRandomHitEvent(ActorEntity* caster, SkillT
             // An entry without an actor has no hit points to test.
             if (!actor || !actor->ActorDataCmpt()) continue;
             const FP hp = actor->ActorData_().HpPercent();
-            if (r.m_hpType == SkillElemRuleHPTriggerType::Below && r.m_triggerHP > FP::Zero && hp > r.m_triggerHP) continue;
-            if (r.m_hpType == SkillElemRuleHPTriggerType::Above && r.m_triggerHP < FP::One && hp < r.m_triggerHP) continue;
+            if (r.m_hpType == SkillElemRuleHPTriggerType::Below && r.m_triggerHP > FP::Zero && hp > r.m_triggerHP)
+                continue;
+            if (r.m_hpType == SkillElemRuleHPTriggerType::Above && r.m_triggerHP < FP::One && hp < r.m_triggerHP)
+                continue;
         }
         const FP added = AddRuleProbability(caster, r.m_shootId, actor);
         if (Context().random.Next01() <= r.m_random + added) out.m_listTarget.push_back(target);
@@ -153,10 +162,15 @@ void SkillRepeatRuleEventHandle::OnKillTarget(ActorEntity* caster, ActorEntity* 
     if (!CheckCondition(target)) return;
     if (!SkillShootUtil::CanTriggerKillTarget(ElemData().m_triggleRepeat, target)) return;
     switch (ElemData().m_eventType) {
-        case SkillRuleEventType::RuleHitRandomTriggerHit: OnHitRandomHitEvent(caster, target); break;
+        case SkillRuleEventType::RuleHitRandomTriggerHit:
+            OnHitRandomHitEvent(caster, target);
+            break;
         case SkillRuleEventType::RuleSelectRandomEnemy:
-        case SkillRuleEventType::RuleSelfTrigger: m_comm->Trigger(caster, nullptr, ElemData()); break;
-        default: break;
+        case SkillRuleEventType::RuleSelfTrigger:
+            m_comm->Trigger(caster, nullptr, ElemData());
+            break;
+        default:
+            break;
     }
 }
 

@@ -19,7 +19,8 @@ class SkillRepeatRuleEventHandle : public SkillTemplateRepeatHandle<SkillElemRul
 public:
     // The skill id is known before Init so that the configuration check can name it.
     SkillRepeatRuleEventHandle(const SkillElemRuleEvent& elem, uint32_t skillId)
-        : SkillTemplateRepeatHandle(elem), m_comm(std::make_shared<SkillRuleEventHandleComm>()),
+        : SkillTemplateRepeatHandle(elem),
+          m_comm(std::make_shared<SkillRuleEventHandleComm>()),
           m_shootData(std::make_unique<SkillTriggleShootData>()) {
         m_skillId = skillId;
     }

@@ -44,7 +44,8 @@ SkillElemRuleEvent RepeatRule(Kind kind, R event, bool global = false) {
 // Skill 1 holds `rule` and a repeat buff on the caster for every shoot event of id 8, which marks
 // that one was raised even without targets. Skill 2 is a short active skill.
 struct RepeatRuleBattle {
-    explicit RepeatRuleBattle(SkillElemRuleEvent rule, int32_t seed = 1234) : rb(Tree(std::move(rule)), SkillType::ATTACH_SKILL, seed) {
+    explicit RepeatRuleBattle(SkillElemRuleEvent rule, int32_t seed = 1234)
+        : rb(Tree(std::move(rule)), SkillType::ATTACH_SKILL, seed) {
         rb.b.Buff(kMarkBuff);
         rb.b.Buff(kStateBuff, kState);
         SkillDispData other;
@@ -109,9 +110,23 @@ TEST(SkillRepeatRuleEventHandle, RandomHitOnAShootEvent) {
     };
     const Case cases[] = {
         {"0.3: each of three draws decides", H::None, FP::Zero, Tenths(3), {1000, 1000, 1000}, nullptr, 3, {}, true},
-        {"all draws above: raised with no target", H::None, FP::Zero, Tenths(3), {1000, 1000, 1000},
-         [](FP d) { return d > FP::Half; }, 3, {}, false},
-        {"below 0.5: 0.6 is skipped without a draw, 0.5 tested", H::Below, FP::Half, FP(1), {600, 500}, nullptr, 1, {1},
+        {"all draws above: raised with no target",
+         H::None,
+         FP::Zero,
+         Tenths(3),
+         {1000, 1000, 1000},
+         [](FP d) { return d > FP::Half; },
+         3,
+         {},
+         false},
+        {"below 0.5: 0.6 is skipped without a draw, 0.5 tested",
+         H::Below,
+         FP::Half,
+         FP(1),
+         {600, 500},
+         nullptr,
+         1,
+         {1},
          false},
         {"above 1: nobody is skipped", H::Above, FP(1), FP(1), {200, 600}, nullptr, 2, {0, 1}, false},
         {"above 0.5", H::Above, FP::Half, FP(1), {400, 900}, nullptr, 1, {1}, false},
@@ -201,8 +216,8 @@ TEST(SkillRepeatRuleEventHandle, RandomHitOnAKill) {
         TSVector dir;
     };
     const Case cases[] = {
-        {"raised at once despite the delay, flat direction", H::None, FP::Zero, 1000, TSVector{FP(3), FP(2), FP(4)}, true,
-         At(3, 4)},
+        {"raised at once despite the delay, flat direction", H::None, FP::Zero, 1000, TSVector{FP(3), FP(2), FP(4)},
+         true, At(3, 4)},
         {"a target on the caster's spot: forward", H::None, FP::Zero, 1000, TSVector::zero, true, TSVector::forward},
         {"above the hit-point limit, whatever the type", H::None, FP::Half, 600, At(1, 1), false, {}},
         {"at the limit", H::Above, FP::Half, 500, At(1, 1), true, At(1, 1)},
@@ -269,7 +284,8 @@ TEST(SkillRepeatRuleEventHandle, EventsTriggerTheRule) {
         {"kill", R::KillTarget, false, [](auto& t) { t.mgr->TriggerKillTargetEvent(1, 5, t.targets[0]); }, 1},
         {"self event", R::TriggerSelf, false, [](auto& t) { t.mgr->TriggerSelfEvent(1, 3); }, 1},
         {"translation end", R::TranslateFinishEvent, false, [](auto& t) { t.mgr->TriggerTranslateFinEvent(1, 2); }, 1},
-        {"scene hit: not heard", R::HitSceneEvent, false, [](auto& t) { t.mgr->TriggerHitSceneEvent(1, 5, At(1, 1)); }, 0},
+        {"scene hit: not heard", R::HitSceneEvent, false, [](auto& t) { t.mgr->TriggerHitSceneEvent(1, 5, At(1, 1)); },
+         0},
         {"battle start", R::TriggerStartBattle, false,
          [](auto& t) {
              int32_t count = 0;
@@ -290,8 +306,9 @@ TEST(SkillRepeatRuleEventHandle, EventsTriggerTheRule) {
         c.fire(t);
         EXPECT_EQ(t.rb.SelfIds().size(), c.fires);
         // A second cast of the skill does not start the rule again.
-        CasterOf(t.rb.caster).RepeatTriggerMgr()->TriggerSkillStartEvent(t.rb.caster,
-                                                                         *CasterOf(t.rb.caster).FindAttachPlayData(1));
+        CasterOf(t.rb.caster)
+            .RepeatTriggerMgr()
+            ->TriggerSkillStartEvent(t.rb.caster, *CasterOf(t.rb.caster).FindAttachPlayData(1));
         EXPECT_EQ(t.rb.SelfIds().size(), c.fires);
     }
 }

@@ -121,7 +121,8 @@ void SkillRuleEventHandleComm::TriggerStartEvent(ActorEntity* caster, SkillPlayD
     }
 }
 
-bool SkillRuleEventHandleComm::Trigger(ActorEntity* caster, SkillPlayData* playData, const SkillElemRuleEvent& elemData) {
+bool SkillRuleEventHandleComm::Trigger(ActorEntity* caster, SkillPlayData* playData,
+                                       const SkillElemRuleEvent& elemData) {
     if (ActorEntity::IsNullLike(caster)) return false;
     const int32_t limit = elemData.m_triggleRepeat.m_triggersNumber;
     if (limit >= 1 && m_RuleTriggerCnt >= limit) return false;
@@ -132,13 +133,20 @@ bool SkillRuleEventHandleComm::Trigger(ActorEntity* caster, SkillPlayData* playD
     {
         DepthScope depth(m_triggerDepth);
         switch (elemData.m_eventType) {
-            case SkillRuleEventType::RuleLockTargetHitEvent: LockTargetHit(caster, playData, elemData); break;
-            case SkillRuleEventType::RuleSelectRandomEnemy: SelectEnemies(caster, elemData); break;
+            case SkillRuleEventType::RuleLockTargetHitEvent:
+                LockTargetHit(caster, playData, elemData);
+                break;
+            case SkillRuleEventType::RuleSelectRandomEnemy:
+                SelectEnemies(caster, elemData);
+                break;
             case SkillRuleEventType::RuleSelfTrigger:
                 if (!SelfEvent(caster, elemData)) return false;
                 break;
-            case SkillRuleEventType::RuleHitGroundEvent: GroundHits(caster, playData, elemData); break;
-            default: return false;
+            case SkillRuleEventType::RuleHitGroundEvent:
+                GroundHits(caster, playData, elemData);
+                break;
+            default:
+                return false;
         }
     }
     if (limit > 0) ++m_RuleTriggerCnt;
@@ -208,7 +216,8 @@ bool SkillRuleEventHandleComm::SelfEvent(ActorEntity* caster, const SkillElemRul
             if (count > 0) entry = &(*list)[static_cast<size_t>(index % count)];
         } else {
             uint32_t total = 0;
-            for (int32_t i = 0; i < count; ++i) total += static_cast<uint32_t>((*list)[static_cast<size_t>(i)].m_triggerProbability);
+            for (int32_t i = 0; i < count; ++i)
+                total += static_cast<uint32_t>((*list)[static_cast<size_t>(i)].m_triggerProbability);
             const int32_t ball = Context().random.Next(0, static_cast<int32_t>(total));
             uint32_t run = 0;
             for (int32_t i = 0; i < count; ++i) {
@@ -256,15 +265,19 @@ void SkillRuleEventHandleComm::GroundHits(ActorEntity* caster, SkillPlayData* pl
     const SkillRuleEventTriggerHitScene& g = elemData.m_triggerHitScene;
     TSVector centre;
     switch (g.m_type) {
-        case SkillElemRulePositionType::WorldPos: centre = g.m_posOffset; break;
+        case SkillElemRulePositionType::WorldPos:
+            centre = g.m_posOffset;
+            break;
         case SkillElemRulePositionType::FromLockTargetPos:
             if (!playData || ActorEntityHelper::IsDied(playData->m_targetActor)) return;
             centre = playData->m_targetActor->Position();
             break;
         case SkillElemRulePositionType::FromCaster:
-            centre = g.m_isfollowDir ? caster->transform->TransformPoint(g.m_posOffset) : caster->Position() + g.m_posOffset;
+            centre =
+                g.m_isfollowDir ? caster->transform->TransformPoint(g.m_posOffset) : caster->Position() + g.m_posOffset;
             break;
-        default: return;
+        default:
+            return;
     }
     centre.y = FP::Zero;  // the ground height
     SkillRepeatMgr* mgr = RepeatMgrOf(caster);
@@ -281,7 +294,8 @@ void SkillRuleEventHandleComm::GroundHits(ActorEntity* caster, SkillPlayData* pl
         }
         const TSVector2 v = Context().random.RandomInsideCircle(g.m_range);
         TSVector point(centre.x + v.x, centre.y, centre.z + v.y);
-        if (TSVector::Distance(point, centre) >= FP::EN3 && level && !level->IsBulletInView(TSVector2(point.x, point.z))) {
+        if (TSVector::Distance(point, centre) >= FP::EN3 && level &&
+            !level->IsBulletInView(TSVector2(point.x, point.z))) {
             point = centre;
         }
         if (mgr) mgr->TriggerHitSceneEvent(m_skillId, g.m_shootId, point);
@@ -297,7 +311,8 @@ void SkillRuleEventHandleComm::StartLoopSelfTrigger() {
     m_currInternalTime = s.m_intervalTime;
     if (s.m_miniIntervalTime != kNoLimit) m_miniInternalTime = s.m_miniIntervalTime;
     if (s.m_tickCount >= 0 && m_triggerCount >= s.m_tickCount) return;
-    Context().timerMgr->CreateLoopFrameTimer(m_timer, "RuleTimerTick", [self = shared_from_this()] { self->SelfTrigger(); });
+    Context().timerMgr->CreateLoopFrameTimer(m_timer, "RuleTimerTick",
+                                             [self = shared_from_this()] { self->SelfTrigger(); });
 }
 
 void SkillRuleEventHandleComm::SelfTrigger() {

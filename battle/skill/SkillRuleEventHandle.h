@@ -23,7 +23,8 @@ class SkillPlayData;
 
 // The rule logic, shared by the cast element and the repeating one. Its timers hold it alive: a
 // loop started by a repeating element keeps running after that element is gone.
-class SkillRuleEventHandleComm : public IBattleContextHost, public std::enable_shared_from_this<SkillRuleEventHandleComm> {
+class SkillRuleEventHandleComm : public IBattleContextHost,
+                                 public std::enable_shared_from_this<SkillRuleEventHandleComm> {
 public:
     BattleContext& Context() const override { return *m_context; }
 

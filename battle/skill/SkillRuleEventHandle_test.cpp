@@ -44,29 +44,52 @@ TEST(SkillRuleEventHandle, SelfTriggerTimings) {
         {"once fires at the start", [](auto& s, auto&) { s.m_loopType = Loop::Once; }, FP::Zero, 40, {10}},
         {"a loop fires on its first frame, then every interval", [](auto&, auto&) {}, FP::Zero, 35, {11, 21, 31}},
         {"the interval is multiplied by the speed rate",
-         [](auto& s, auto&) { s.m_intervalTime = FP(2); }, FP::Half, 75, {11, 41, 71}},
+         [](auto& s, auto&) { s.m_intervalTime = FP(2); },
+         FP::Half,
+         75,
+         {11, 41, 71}},
         {"ignoring speed keeps the interval",
          [](auto& s, auto&) {
              s.m_intervalTime = FP(2);
              s.m_ignoreSpeedAdditive = true;
          },
-         FP::Half, 55, {11, 31, 51}},
+         FP::Half,
+         55,
+         {11, 31, 51}},
         {"tick count 3 with run-when-trigger: start, first frame, one interval later",
          [](auto& s, auto&) {
              s.m_tickCount = 3;
              s.m_runWhenTrigger = true;
          },
-         FP::Zero, 60, {10, 11, 21}},
-        {"a counter of 2 lets every third attempt fire", [](auto& s, auto&) { s.m_counterNeedTriggerCnt = 2; }, FP::Zero, 65,
+         FP::Zero,
+         60,
+         {10, 11, 21}},
+        {"a counter of 2 lets every third attempt fire",
+         [](auto& s, auto&) { s.m_counterNeedTriggerCnt = 2; },
+         FP::Zero,
+         65,
          {31, 61}},
         // The cool-down runs from battle time 0 until the first event.
-        {"the cool-down lets one attempt in five through", [](auto& s, auto&) { s.m_coolTime = FP(5); }, FP::Zero, 105,
+        {"the cool-down lets one attempt in five through",
+         [](auto& s, auto&) { s.m_coolTime = FP(5); },
+         FP::Zero,
+         105,
          {51, 101}},
         {"a delayed start is divided by the speed rate, the interval multiplied",
-         [](auto& s, auto&) { s.m_delayStartTime = FP(2); }, FP(1), 65, {20, 40, 60}},
+         [](auto& s, auto&) { s.m_delayStartTime = FP(2); },
+         FP(1),
+         65,
+         {20, 40, 60}},
         {"a minimum interval raises a shorter one",
-         [](auto& s, auto&) { s.m_miniIntervalTime = FP(2); }, FP::Zero, 55, {11, 31, 51}},
-        {"the config's attack interval", [](auto& s, auto&) { s.m_loadCfgAttackCD = true; }, FP::Zero, 22, {11, 16, 21}},
+         [](auto& s, auto&) { s.m_miniIntervalTime = FP(2); },
+         FP::Zero,
+         55,
+         {11, 31, 51}},
+        {"the config's attack interval",
+         [](auto& s, auto&) { s.m_loadCfgAttackCD = true; },
+         FP::Zero,
+         22,
+         {11, 16, 21}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -297,20 +320,23 @@ TEST(SkillRuleEventHandle, SelectEnemyLoops) {
              e.m_outerLayerCallCnt = 3;
              e.m_outerLayerDurTime = FP(1);
          },
-         FP::Zero, {10, 20, 30}},
+         FP::Zero,
+         {10, 20, 30}},
         {"single layer: the interval is divided by the speed rate",
          [](auto& e) {
              e.m_outerLayerCallCnt = 3;
              e.m_outerLayerDurTime = FP(1);
          },
-         FP(1), {10, 15, 20}},
+         FP(1),
+         {10, 15, 20}},
         {"single layer: raised to the minimum",
          [](auto& e) {
              e.m_outerLayerCallCnt = 3;
              e.m_outerLayerDurTime = FP(1);
              e.m_outerLayerMinDurTime = Tenths(8);
          },
-         FP(1), {10, 18, 26}},
+         FP(1),
+         {10, 18, 26}},
         {"double layer: bursts of 3 calls 0.2 s apart, 1 s between bursts",
          [](auto& e) {
              e.m_loopType = L::DoubleLayer;
@@ -320,7 +346,8 @@ TEST(SkillRuleEventHandle, SelectEnemyLoops) {
              e.m_outerLayerDurTime = FP(1);
              e.m_outerLayerMinDurTime = FP(-1);
          },
-         FP::Zero, {11, 13, 15, 25, 27, 29}},
+         FP::Zero,
+         {11, 13, 15, 25, 27, 29}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -406,8 +433,7 @@ TEST(SkillRuleEventHandle, LockTargetHit) {
     EXPECT_TRUE(d.rb.Seen(R::ShootEvent).empty());
 }
 
-SkillElemRuleEvent GroundRule(SkillElemRulePositionType type, TSVector offset, FP range = FP::Zero,
-                              FP count = FP(1)) {
+SkillElemRuleEvent GroundRule(SkillElemRulePositionType type, TSVector offset, FP range = FP::Zero, FP count = FP(1)) {
     SkillElemRuleEvent r = SelfRule();
     r.m_eventType = SkillRuleEventType::RuleHitGroundEvent;
     r.m_triggerHitScene.m_shootId = RuleBattle::kSceneId;
@@ -451,8 +477,8 @@ TEST(SkillRuleEventHandle, GroundHitCentres) {
         ASSERT_EQ(seen.size(), c.points.size());
         for (size_t i = 0; i < seen.size(); ++i) {
             EXPECT_EQ(seen[i].pos.y, FP::Zero);
-            EXPECT_LT(TSVector::Distance(seen[i].pos, c.points[i]), FP::EN3) << seen[i].pos.x.AsFloat() << ","
-                                                                           << seen[i].pos.z.AsFloat();
+            EXPECT_LT(TSVector::Distance(seen[i].pos, c.points[i]), FP::EN3)
+                << seen[i].pos.x.AsFloat() << "," << seen[i].pos.z.AsFloat();
         }
     }
 }

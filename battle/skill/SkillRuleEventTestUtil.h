@@ -22,8 +22,8 @@ struct SeenEvent {
 };
 
 inline SkillElemRuleEvent SelfRule(int32_t selfId = 11) {
-    SkillElemRuleEvent r = Timed<SkillElemRuleEvent>(SkillTriggleEvent::TimeEvent, FP::Zero, SkillTriggleEvent::NoneEvent,
-                                                     FP::Zero);
+    SkillElemRuleEvent r =
+        Timed<SkillElemRuleEvent>(SkillTriggleEvent::TimeEvent, FP::Zero, SkillTriggleEvent::NoneEvent, FP::Zero);
     r.m_eventType = SkillRuleEventType::RuleSelfTrigger;
     r.m_selfTriggerEvent.m_triggerSelfId = selfId;
     return r;
@@ -147,7 +147,8 @@ private:
             for (const auto& h : p->m_listHandle) {
                 if (h->m_handleGID != gid) continue;
                 const SkillRepeatTriggleParam& param = *h->GetRepeatTriggleParam();
-                return param.m_eventType == SkillRepeatTriggleEvent::TriggerSelf ? param.m_triggerSelfId : param.m_shootId;
+                return param.m_eventType == SkillRepeatTriggleEvent::TriggerSelf ? param.m_triggerSelfId
+                                                                                 : param.m_shootId;
             }
         }
         return -1;
