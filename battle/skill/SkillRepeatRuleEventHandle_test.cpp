@@ -423,5 +423,20 @@ TEST(SkillRepeatRuleEventHandle, TimersThatOutliveTheElementKeepTriggering) {
     EXPECT_EQ(rb.Frames(R::TriggerSelf, 12), (std::vector<uint32_t>{34}));
 }
 
+TEST(SkillRepeatRuleEventHandle, RulesThatReachThemselvesAreCutOff) {
+    LogLevelScope logs;
+    // Picks an enemy on every hit of 7 and raises 7 there.
+    SkillElemRuleEvent pick = RepeatRule(Kind::RuleSelectRandomEnemy, R::ShootEvent);
+    pick.m_triggleRepeat.m_shootId = 7;
+    pick.m_selectRandomEnemy.m_shootId = 7;
+    pick.m_selectRandomEnemy.m_distance = FP(-1);
+    RepeatRuleBattle t(std::move(pick));
+    SkillTriggleShootData shot = t.Shot({t.targets[0]}, 7);
+    t.mgr->TriggerShootEvent(1, shot);
+    EXPECT_EQ(logs.Count("rule event of skill 1 reaches itself without end; trigger dropped"), 1);
+    // The first hit and one drawn enemy per nested trigger.
+    EXPECT_EQ(t.rb.Seen(R::ShootEvent, 7).size(), 1u + 64u);
+}
+
 }  // namespace
 }  // namespace BattleCore
