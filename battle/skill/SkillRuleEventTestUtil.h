@@ -6,6 +6,7 @@
 // 11 to 13 and scene hits of id 9, each with the frame it arrived in.
 
 #include <cstdint>
+#include <stdexcept>
 #include <vector>
 
 #include "battle/skill/SkillRuleEventHandle.h"
