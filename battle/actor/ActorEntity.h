@@ -40,8 +40,29 @@ struct HeroRunData;
 struct SkillImpactData;
 struct SkillImpactSource;
 
-// The ordered-trigger data of an actor's skill elements; filled by the skill elements.
-struct SkillOrderTriggerData {};
+struct SkillOrderTriggerInfo {
+    int32_t Index = 0;
+    int32_t OrderTriggerCount = 0;
+};
+
+// The ordered-trigger data of an actor's skill elements: one cursor per key, which takes turns
+// through a count of entries fixed by the key's first use.
+struct SkillOrderTriggerData {
+    // 0 on the first call for a key; then the next index, back to 0 at the stored count.
+    int32_t GetIndex(uint32_t key, int32_t orderTriggerCount) {
+        auto it = m_dict.find(key);
+        if (it == m_dict.end()) {
+            m_dict.emplace(key, SkillOrderTriggerInfo{0, orderTriggerCount});
+            return 0;
+        }
+        SkillOrderTriggerInfo& info = it->second;
+        const int32_t next = info.Index + 1;
+        info.Index = next < info.OrderTriggerCount ? next : 0;
+        return info.Index;
+    }
+
+    std::map<uint32_t, SkillOrderTriggerInfo> m_dict;
+};
 
 // The base of every actor component.
 class ActorEntityCmpt : public IBattleContextHost {

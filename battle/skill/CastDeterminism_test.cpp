@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "battle/skill/SkillTestUtil.h"
 
 namespace BattleCore {
@@ -129,6 +131,133 @@ std::vector<uint64_t> RunScenario(int32_t seed, int frames) {
     for (TestActor* m : monsters) dead += m->IsDied() ? 1 : 0;
     EXPECT_GT(dead, 0);
     return trace;
+}
+
+// Skill 5, attached to the hero: a timed pick of two enemies (shoot id 7) and a looping self event
+// by chance (id 22). Its repeat elements chain on: hits of 7 pass on by chance as 8, which adds a buff
+// and kills by chance; kills raise 21 or 22 by weighted lot (2 : 1) and pass the killed on as 6; 21 summons a
+// monster, 22 scatters scene hits around the hero, which buff the hero.
+void AddRuleSkill(CastBattle& b) {
+    using Kind = SkillRuleEventType;
+    b.Buff(503, 0, FP(1));
+    SkillDispData d;
+    auto& rules = d.m_allRuleEvent.emplace();
+    SkillElemRuleEvent pick = Timed<SkillElemRuleEvent>(E::TimeEvent, FP::Zero, E::NoneEvent, FP::Zero);
+    pick.m_eventType = Kind::RuleSelectRandomEnemy;
+    pick.m_selectRandomEnemy.m_outerLayerCallCnt = 0;
+    pick.m_selectRandomEnemy.m_outerLayerDurTime = Tenths(4);
+    pick.m_selectRandomEnemy.m_shootId = 7;
+    pick.m_selectRandomEnemy.m_shootCnt = 2;
+    rules.push_back(std::move(pick));
+    SkillElemRuleEvent tick = Timed<SkillElemRuleEvent>(E::TimeEvent, FP::Zero, E::NoneEvent, FP::Zero);
+    tick.m_eventType = Kind::RuleSelfTrigger;
+    tick.m_selfTriggerEvent.m_loopType = SkillSelfTriggerLoopType::Loop;
+    tick.m_selfTriggerEvent.m_intervalTime = Tenths(7);
+    tick.m_selfTriggerEvent.m_randomRate = FP::Half;
+    tick.m_selfTriggerEvent.m_triggerSelfId = 22;
+    rules.push_back(std::move(tick));
+    SkillElemRuleEvent pass = Repeat<SkillElemRuleEvent>(R::ShootEvent);
+    pass.m_triggleRepeat.m_shootId = 7;
+    pass.m_eventType = Kind::RuleHitRandomTriggerHit;
+    pass.m_hitRandomTriggerHit.m_hpType = SkillElemRuleHPTriggerType::None;
+    pass.m_hitRandomTriggerHit.m_random = Tenths(6);
+    pass.m_hitRandomTriggerHit.m_shootId = 8;
+    rules.push_back(std::move(pass));
+    SkillElemRuleEvent onKill = Repeat<SkillElemRuleEvent>(R::KillTarget);
+    onKill.m_triggleRepeat.m_shootId = -1;
+    onKill.m_eventType = Kind::RuleSelfTrigger;
+    onKill.m_selfTriggerEvent.m_rollType = SkillElemRuleRollType::MoreChooseOne;
+    auto& lot = onKill.m_selfTriggerEvent.m_skillTriggerDataList.emplace();
+    for (auto [weight, id] : {std::pair{2, 21}, std::pair{1, 22}}) {
+        SkillTriggerData& e = lot.emplace_back();
+        e.m_triggerProbability = weight;
+        e.m_triggerId = id;
+    }
+    rules.push_back(std::move(onKill));
+    SkillElemRuleEvent passKilled = Repeat<SkillElemRuleEvent>(R::KillTarget);
+    passKilled.m_triggleRepeat.m_shootId = -1;
+    passKilled.m_eventType = Kind::RuleHitRandomTriggerHit;
+    passKilled.m_hitRandomTriggerHit.m_random = FP::Half;
+    passKilled.m_hitRandomTriggerHit.m_shootId = 6;
+    passKilled.m_hitRandomTriggerHit.m_triggerHP = FP::Zero;
+    rules.push_back(std::move(passKilled));
+    SkillElemRuleEvent ground = Repeat<SkillElemRuleEvent>(R::TriggerSelf);
+    ground.m_triggleRepeat.m_triggerSelfId = 22;
+    ground.m_eventType = Kind::RuleHitGroundEvent;
+    ground.m_triggerHitScene.m_shootId = 9;
+    ground.m_triggerHitScene.m_range = FP(2);
+    ground.m_triggerHitScene.m_triggerCount = FP(2);
+    rules.push_back(std::move(ground));
+
+    SkillElemBuff mark = Repeat<SkillElemBuff>(R::ShootEvent);
+    mark.m_triggleRepeat.m_shootId = 8;
+    mark.m_objectType = SkillBufferObjetType::SKILL_BUFF_OBJECT_TARGET;
+    mark.m_buffId = 502;
+    SkillElemBuff scene = Repeat<SkillElemBuff>(R::HitSceneEvent);
+    scene.m_triggleRepeat.m_shootId = 9;
+    scene.m_buffId = 503;
+    auto& buffs = d.m_allElemBuff.emplace();
+    buffs.push_back(std::move(mark));
+    buffs.push_back(std::move(scene));
+    SkillElemSeckill kill = Repeat<SkillElemSeckill>(R::ShootEvent);
+    kill.m_triggleRepeat.m_shootId = 8;
+    kill.m_randomRate = Tenths(4);
+    kill.m_triggerNeedTargeHpPercent = FP::Zero;
+    d.m_allElemSeckill.emplace().push_back(std::move(kill));
+    SkillElemSummonNpc summon = Repeat<SkillElemSummonNpc>(R::TriggerSelf);
+    summon.m_triggleRepeat.m_triggerSelfId = 21;
+    summon.m_summonNpcCount = 1;
+    summon.m_randomRange = FP(3);
+    d.m_allElemSummonNpc.emplace().push_back(std::move(summon));
+    b.Skill(5, SkillType::ATTACH_SKILL, std::move(d));
+}
+
+std::vector<uint64_t> RunRuleScenario(int32_t seed, int frames) {
+    CastBattle b(seed, 30);
+    b.Buff(502, 0, Tenths(15));
+    AddRuleSkill(b);
+    b.Start();
+    TestActor* hero = b.Hero();
+    hero->SetIsAICanAttackState(true);
+    for (int i = 0; i < 8; ++i) b.Monster(ActorEntitySide::SideDef, testing::At(i - 4, 5));
+    CasterOf(hero).PlaySkill(5, nullptr, true, false);
+    std::vector<uint64_t> trace;
+    uint32_t lastId = 0;
+    for (ActorEntity* a : b.context->actorMgr->m_listActor) lastId = std::max(lastId, a->ActorID);
+    const uint32_t firstSummonId = lastId + 1;
+    for (int f = 0; f < frames; ++f) {
+        BattleContext& ctx = *b.context;
+        b.Step();
+        for (ActorEntity* a : ctx.actorMgr->m_listActor) lastId = std::max(lastId, a->ActorID);
+        Fnv h;
+        h.Add(static_cast<uint64_t>(b.frame));
+        h.Add(ctx.random.DrawCount());
+        h.Add(static_cast<uint64_t>(ctx.actorMgr->m_listActor.size()));
+        for (ActorEntity* a : ctx.actorMgr->m_listActor) {
+            h.Add(a->Position().x);
+            h.Add(a->Position().z);
+            h.Add(static_cast<uint64_t>(a->ActorData_().HP()));
+            h.Add(static_cast<uint64_t>(a->CurrState()));
+            for (int32_t id : {502, 503}) h.Add(static_cast<uint64_t>(a->BuffMgr->GetBuffStackCount(id)));
+        }
+        trace.push_back(h.h);
+    }
+    // The chain ran: monsters were killed and summoned.
+    const int summoned = static_cast<int>(lastId + 1 - firstSummonId);
+    int alive = 0;
+    for (ActorEntity* a : b.context->actorMgr->m_listActor) alive += a->IsDied() ? 0 : 1;
+    EXPECT_GT(summoned, 0);
+    EXPECT_GT(9 + summoned - alive, summoned);
+    EXPECT_GT(b.context->random.DrawCount(), 100u);
+    return trace;
+}
+
+TEST(CastDeterminism, ChainedRuleEventsGiveTheSameTrace) {
+    const auto first = RunRuleScenario(21, 300);
+    EXPECT_EQ(RunRuleScenario(21, 300), first);
+    RunScenario(11, 240);  // another kind of battle in between
+    EXPECT_NE(RunRuleScenario(22, 300), first);
+    EXPECT_EQ(RunRuleScenario(21, 300), first);
 }
 
 TEST(CastDeterminism, CastsChargesAndRepeatElementsGiveTheSameTrace) {

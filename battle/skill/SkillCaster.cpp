@@ -11,6 +11,7 @@
 #include "battle/player/HeroEntity.h"
 #include "battle/skill/SkillChooseTargetHandle.h"
 #include "battle/skill/SkillLightChainHandle.h"
+#include "battle/skill/SkillRuleEventHandle.h"
 #include "battle/skill/SkillShootPointHandle.h"
 #include "battle/skill/SkillTranslateHandle.h"
 #include "core/app/BLogger.h"
@@ -329,6 +330,7 @@ void SkillCaster::BuildSkillElemHandle(SkillPlayData& playData, std::span<const 
         }
     }
     // Rule events, bullets and translations come with their elements' own handles.
+    AddHandles<SkillRuleEventHandle>(*this, playData, disp.m_allRuleEvent);
     AddHandles<SkillChooseTargetHandle>(*this, playData, disp.m_allChooseTargetEvent);
     AddHandles<SkillShootPointHandle>(*this, playData, disp.m_allElemShootPoint);
     AddHandles<SkillTranslateHandle>(*this, playData, disp.m_allElemTranslate);

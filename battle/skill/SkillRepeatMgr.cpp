@@ -13,6 +13,7 @@
 #include "battle/skill/SkillPlayData.h"
 #include "battle/skill/SkillRepeatChooseTargetHandle.h"
 #include "battle/skill/SkillRepeatLightChainHandle.h"
+#include "battle/skill/SkillRepeatRuleEventHandle.h"
 #include "battle/skill/SkillRepeatShootPointHandle.h"
 #include "battle/skill/SkillRepeatTranslateHandle.h"
 #include "core/app/BLogger.h"
@@ -156,6 +157,13 @@ void AddRepeatHandles(SkillRepeatPlayData& playData, const std::optional<std::ve
 void SkillRepeatMgr::BuildElemHandle(SkillRepeatPlayData& playData, const SkillDispData& disp) {
     // Rule events, target choices, shoot points, bullets, translations and light chains come with
     // their elements' own repeat handles.
+    if (disp.m_allRuleEvent) {
+        for (const SkillElemRuleEvent& elem : *disp.m_allRuleEvent) {
+            if (!CheckElementCondition(elem)) continue;
+            auto handle = std::make_unique<SkillRepeatRuleEventHandle>(elem, playData.m_skillId);
+            if (handle->CheckRuleIsLegal()) playData.AddElementHandle(std::move(handle));
+        }
+    }
     AddRepeatHandles<SkillRepeatChooseTargetHandle>(playData, disp.m_allChooseTargetEvent);
     AddRepeatHandles<SkillRepeatShootPointHandle>(playData, disp.m_allElemShootPoint);
     AddRepeatHandles<SkillRepeatAnimationHandle>(playData, disp.m_allElemAnimation);
