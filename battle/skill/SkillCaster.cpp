@@ -9,6 +9,7 @@
 #include "battle/level/BattleLevelLogic.h"
 #include "battle/monster/EntitySelectTargetHelper.h"
 #include "battle/player/HeroEntity.h"
+#include "battle/skill/SkillBulletHandle.h"
 #include "battle/skill/SkillChooseTargetHandle.h"
 #include "battle/skill/SkillLightChainHandle.h"
 #include "battle/skill/SkillShootPointHandle.h"
@@ -330,6 +331,7 @@ void SkillCaster::BuildSkillElemHandle(SkillPlayData& playData, std::span<const 
     // Rule events, bullets and translations come with their elements' own handles.
     AddHandles<SkillChooseTargetHandle>(*this, playData, disp.m_allChooseTargetEvent);
     AddHandles<SkillShootPointHandle>(*this, playData, disp.m_allElemShootPoint);
+    AddHandles<SkillBulletHandle>(*this, playData, disp.m_allElemBullet);
     AddHandles<SkillBuffHandle>(*this, playData, disp.m_allElemBuff);
     AddHandles<SkillSummonNpcHandle>(*this, playData, disp.m_allElemSummonNpc);
     AddHandles<SkillLightChainHandle>(*this, playData, disp.m_allElemLightChain);

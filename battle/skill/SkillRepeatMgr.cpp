@@ -11,6 +11,7 @@
 #include "battle/skill/DamageInfo.h"
 #include "battle/skill/SkillElementRepeatHandle.h"
 #include "battle/skill/SkillPlayData.h"
+#include "battle/skill/SkillRepeatBulletHandle.h"
 #include "core/app/BLogger.h"
 
 namespace BattleCore {
@@ -153,6 +154,7 @@ void SkillRepeatMgr::BuildElemHandle(SkillRepeatPlayData& playData, const SkillD
     // Rule events, target choices, shoot points, bullets, translations and light chains come with
     // their elements' own repeat handles.
     AddRepeatHandles<SkillRepeatAnimationHandle>(playData, disp.m_allElemAnimation);
+    AddRepeatHandles<SkillRepeatBulletHandle>(playData, disp.m_allElemBullet);
     AddRepeatHandles<SkillRepeatBuffHandle>(playData, disp.m_allElemBuff);
     AddRepeatHandles<SkillRepeatSoundHandle>(playData, disp.m_allElemSound);
     AddRepeatHandles<SkillRepeatEffectHandle>(playData, disp.m_allElemEffect);

@@ -191,6 +191,8 @@ public:
     uint32_t m_mainSkillId = 0;
     HitWallTriggerData m_hitWallTriggerData;
     HitScreenEdgeTriggerData m_screenEdgeTriggerData;
+    // Working element copies of destroyed repeat handles, which their live bullets still read.
+    std::vector<std::shared_ptr<const SkillElemBullet>> m_retiredElemData;
 
 private:
     static void RemoveFirst(HandleList& list, SkillElementRepeatHandle* h);
