@@ -28,12 +28,14 @@ FP RandomDelta(BattleContext& context, const SkillBulletGroup& group) {
 }
 
 // The first of `count` offsets `spacing` apart, centred on zero.
-FP FirstLateral(int32_t count, FP spacing) { return FP(-(count - 1)) / FP(2) * spacing; }
+FP FirstLateral(int32_t count, FP spacing) {
+    return FP(-(count - 1)) / FP(2) * spacing;
+}
 
 TSVector DummyPos(const ActorEntity& actor, const SkillBulletPosition& pos, bool mirror) {
     if (!actor.DmPoint) return actor.Position() + pos.m_posOffset;
-    return actor.DmPoint->GetDummyPosition(static_cast<DummyPoint>(pos.m_shootPoint), pos.m_posOffset, pos.m_isGlobalPos,
-                                           mirror);
+    return actor.DmPoint->GetDummyPosition(static_cast<DummyPoint>(pos.m_shootPoint), pos.m_posOffset,
+                                           pos.m_isGlobalPos, mirror);
 }
 
 }  // namespace
@@ -59,7 +61,8 @@ void SkillBulletHandle::OnStart(SkillPlayData& playData, SkillTriggleEvent) {
         Context().timerMgr->CreateLoopTimer(m_fireSeqTimer, "Bullet", data.m_seqTimeBulletInterval, [this] {
             CreateBulletInst(*m_playData, m_damageAttr, 0);
             ++m_seqFireIndex;
-            if (m_seqFireIndex >= ElemData().m_bulletData.m_seqTimeBulletNum) Context().timerMgr->DestroyTimer(m_fireSeqTimer);
+            if (m_seqFireIndex >= ElemData().m_bulletData.m_seqTimeBulletNum)
+                Context().timerMgr->DestroyTimer(m_fireSeqTimer);
         });
     }
 }
@@ -77,9 +80,9 @@ void SkillBulletHandle::OnCreateBullet(SkillBulletType bulletType, Bullet* bulle
     if (bulletType == SkillBulletType::RayBullet) m_listBindBullet.push_back(bullet);
 }
 
-ActorEntity* SkillBulletHandle::FindNearEnemyDir(BattleContext& context, const ActorEntity& caster, const TSVector& center,
-                                                 FP maxDistance, const ActorEntity* ignore, TSVector& dir,
-                                                 SkillElemBulletSearchTargetType searchType) {
+ActorEntity* SkillBulletHandle::FindNearEnemyDir(BattleContext& context, const ActorEntity& caster,
+                                                 const TSVector& center, FP maxDistance, const ActorEntity* ignore,
+                                                 TSVector& dir, SkillElemBulletSearchTargetType searchType) {
     const ActorEntityMgr::ActorList found = context.actorMgr->FindNearActorBySide(
         center, ActorEntityHelper::GetEnemySide(caster), maxDistance, 1, ignore, static_cast<int32_t>(searchType));
     if (found.empty()) {
@@ -135,7 +138,8 @@ int32_t SkillBulletHandle::CreateBulletInst(SkillPlayData& playData, std::span<c
                 forward = Flat(caster.Forward());
             }
             break;
-        default: break;
+        default:
+            break;
     }
 
     TSVector destPos;
@@ -150,9 +154,9 @@ int32_t SkillBulletHandle::CreateBulletInst(SkillPlayData& playData, std::span<c
     flyParam.destPos = destPos;
     flyParam.rangeRatio = m_distanceRatio;
     flyParam.fromCastBullet = true;
-    const int32_t r = CreateBullet(baseParam, flyParam,
-                                   [this](SkillBulletType type, Bullet* bullet) { OnCreateBullet(type, bullet); },
-                                   bulletIndex);
+    const int32_t r = CreateBullet(
+        baseParam, flyParam, [this](SkillBulletType type, Bullet* bullet) { OnCreateBullet(type, bullet); },
+        bulletIndex);
     m_distanceRatio = m_distanceRatio * elem.m_bulletData.m_seqDistanceRatio;
     return r;
 }
@@ -208,7 +212,8 @@ int32_t SkillBulletHandle::CreateBullet(const CreateBulletBaseParam& baseParam, 
         case SkillBulletFireGroupType::DirFixed: {
             const std::vector<int32_t> none;
             const std::vector<int32_t>& dirs = group.m_fixedDir ? *group.m_fixedDir : none;
-            const std::vector<int32_t>& parallel = group.m_fixDirParallelBulletNum ? *group.m_fixDirParallelBulletNum : none;
+            const std::vector<int32_t>& parallel =
+                group.m_fixDirParallelBulletNum ? *group.m_fixDirParallelBulletNum : none;
             const FP random = RandomDelta(context, group);
             const int32_t left = window(static_cast<int32_t>(dirs.size()));
             for (int32_t i = currBulletIndex; i < last; ++i) {
@@ -251,7 +256,8 @@ int32_t SkillBulletHandle::CreateBullet(const CreateBulletBaseParam& baseParam, 
             flyParam.initForward = TSQuaternion::Euler(FP::Zero, group.m_singleFixDirDegree, FP::Zero) * baseFwd;
             CreateBulletByType(baseParam, flyParam, callback);
             return 0;
-        default: return 0;
+        default:
+            return 0;
     }
 }
 
@@ -262,8 +268,11 @@ void SkillBulletHandle::CreateBulletByType(const CreateBulletBaseParam& basePara
         case SkillBulletType::RayBullet:
             bullets.CreateRayBullet(baseParam, CreateRayBulletParam::CreateParam(flyParam), callback);
             break;
-        case SkillBulletType::FlyBullet: bullets.CreateFlyBullet(baseParam, flyParam, callback); break;
-        default: break;
+        case SkillBulletType::FlyBullet:
+            bullets.CreateFlyBullet(baseParam, flyParam, callback);
+            break;
+        default:
+            break;
     }
 }
 

@@ -17,8 +17,8 @@ using testing::At;
 using testing::CastBattle;
 using testing::CasterOf;
 using testing::MainAnim;
-using testing::TestActor;
 using testing::Tenths;
+using testing::TestActor;
 using testing::Timed;
 using E = SkillTriggleEvent;
 using G = SkillBulletFireGroupType;
@@ -29,7 +29,9 @@ struct Shot {
     int typeId = 3;
 };
 
-double DegOf(const TSVector& v) { return std::atan2(v.x.AsDouble(), v.z.AsDouble()) * 180.0 / 3.14159265358979323846; }
+double DegOf(const TSVector& v) {
+    return std::atan2(v.x.AsDouble(), v.z.AsDouble()) * 180.0 / 3.14159265358979323846;
+}
 
 TSVector DirOf(Bullet* b) {
     if (auto* fly = dynamic_cast<FlyBullet*>(b)) return fly->m_currFlyVel;
@@ -50,7 +52,9 @@ void ExpectShots(const std::vector<Bullet*>& got, const std::vector<Shot>& want,
     }
 }
 
-std::vector<int32_t> Ints(std::initializer_list<int32_t> v) { return v; }
+std::vector<int32_t> Ints(std::initializer_list<int32_t> v) {
+    return v;
+}
 
 // The spread on its own: one aimed shot from (1, 0, 2), bullets of speed 1 so that a fly bullet's
 // velocity is its direction.
@@ -67,8 +71,9 @@ struct SkillBulletSpread : ::testing::Test {
         p.initPos = TSVector(FP(1), FP::Zero, FP(2));
         p.initForward = forward;
         std::vector<Bullet*> made;
-        left = SkillBulletHandle::CreateBullet(mgr.CreateBaseParam(hero, 1, rows), p,
-                                               [&made](SkillBulletType, Bullet* bullet) { made.push_back(bullet); }, index);
+        left = SkillBulletHandle::CreateBullet(
+            mgr.CreateBaseParam(hero, 1, rows), p, [&made](SkillBulletType, Bullet* bullet) { made.push_back(bullet); },
+            index);
         return made;
     }
 
@@ -95,62 +100,95 @@ TEST_F(SkillBulletSpread, DirectionsRowsAndSequences) {
              e.m_bulletData.m_fireGroup.m_autoDegreeCount = 3;
              e.m_bulletData.m_fireGroup.m_autoDegreeDelta = FP(30);
          },
-         TSVector::forward, 0, {{1, 2, -30}, {1, 2, 0}, {1, 2, 30}}, 0},
+         TSVector::forward,
+         0,
+         {{1, 2, -30}, {1, 2, 0}, {1, 2, 30}},
+         0},
         {"auto: a base along +x turns the same way",
          [](SkillElemBullet& e) {
              e.m_bulletData.m_fireGroup.m_autoDegreeCount = 2;
              e.m_bulletData.m_fireGroup.m_autoDegreeDelta = FP(90);
          },
-         TSVector::right, 0, {{1, 2, 45}, {1, 2, 135}}, 0},
+         TSVector::right,
+         0,
+         {{1, 2, 45}, {1, 2, 135}},
+         0},
         {"auto: a row of two across the direction (yaw 90 for +z)",
          [](SkillElemBullet& e) { e.m_bulletData.m_fireGroup.m_autoParallelBulletCount = 2; },
-         TSVector::forward, 0, {{1, 2.25, 0}, {1, 1.75, 0}}, 0},
+         TSVector::forward,
+         0,
+         {{1, 2.25, 0}, {1, 1.75, 0}},
+         0},
         {"auto: a fire offset makes a row of one",
          [](SkillElemBullet& e) { e.m_bulletData.m_fireGroup.m_fireOffset = FP(1); },
-         TSVector::forward, 0, {{2, 2, 0}}, 0},
+         TSVector::forward,
+         0,
+         {{2, 2, 0}},
+         0},
         {"auto: the fixed +z base ignores the aimed forward",
          [](SkillElemBullet& e) { e.m_bulletData.m_fireGroup.m_initForwardType = BulletFireInitForward::DirForward; },
-         TSVector::right, 0, {{1, 2, 0}}, 0},
+         TSVector::right,
+         0,
+         {{1, 2, 0}},
+         0},
         {"auto, sequential: the first of four, three left",
          [](SkillElemBullet& e) {
              e.m_bulletData.m_fireGroup.m_autoDegreeCount = 4;
              e.m_bulletData.m_fireGroup.m_autoDegreeDelta = FP(10);
              e.m_bulletData.m_fireGroup.m_needSeqFire = true;
          },
-         TSVector::forward, 0, {{1, 2, -15}}, 3},
+         TSVector::forward,
+         0,
+         {{1, 2, -15}},
+         3},
         {"auto, sequential: the last of four",
          [](SkillElemBullet& e) {
              e.m_bulletData.m_fireGroup.m_autoDegreeCount = 4;
              e.m_bulletData.m_fireGroup.m_autoDegreeDelta = FP(10);
              e.m_bulletData.m_fireGroup.m_needSeqFire = true;
          },
-         TSVector::forward, 3, {{1, 2, 15}}, 0},
+         TSVector::forward,
+         3,
+         {{1, 2, 15}},
+         0},
         {"auto, sequential: past the last, nothing",
          [](SkillElemBullet& e) {
              e.m_bulletData.m_fireGroup.m_autoDegreeCount = 4;
              e.m_bulletData.m_fireGroup.m_needSeqFire = true;
          },
-         TSVector::forward, 4, {}, 0},
+         TSVector::forward,
+         4,
+         {},
+         0},
         {"fixed: a row of three along 0, then 20 from where the row ended",
          [](SkillElemBullet& e) {
              e.m_bulletData.m_fireGroup.m_groupType = G::DirFixed;
              e.m_bulletData.m_fireGroup.m_fixedDir = Ints({0, 20});
              e.m_bulletData.m_fireGroup.m_fixDirParallelBulletNum = Ints({3, 1});
          },
-         TSVector::forward, 0, {{1, 2.5, 0}, {1, 2, 0}, {1, 1.5, 0}, {1, 1.5, 20}}, 0},
+         TSVector::forward,
+         0,
+         {{1, 2.5, 0}, {1, 2, 0}, {1, 1.5, 0}, {1, 1.5, 20}},
+         0},
         {"fixed: a missing parallel count is one",
          [](SkillElemBullet& e) {
              e.m_bulletData.m_fireGroup.m_groupType = G::DirFixed;
              e.m_bulletData.m_fireGroup.m_fixedDir = Ints({-10, 10});
          },
-         TSVector::forward, 0, {{1, 2, -10}, {1, 2, 10}}, 0},
+         TSVector::forward,
+         0,
+         {{1, 2, -10}, {1, 2, 10}},
+         0},
         {"fixed: a count of 0 without offset still fires one",
          [](SkillElemBullet& e) {
              e.m_bulletData.m_fireGroup.m_groupType = G::DirFixed;
              e.m_bulletData.m_fireGroup.m_fixedDir = Ints({0});
              e.m_bulletData.m_fireGroup.m_fixDirParallelBulletNum = Ints({0});
          },
-         TSVector::forward, 0, {{1, 2, 0}}, 0},
+         TSVector::forward,
+         0,
+         {{1, 2, 0}},
+         0},
         {"fixed: a count of 0 with an offset fires none",
          [](SkillElemBullet& e) {
              e.m_bulletData.m_fireGroup.m_groupType = G::DirFixed;
@@ -158,14 +196,20 @@ TEST_F(SkillBulletSpread, DirectionsRowsAndSequences) {
              e.m_bulletData.m_fireGroup.m_fixDirParallelBulletNum = Ints({0});
              e.m_bulletData.m_fireGroup.m_fireOffset = FP(1);
          },
-         TSVector::forward, 0, {}, 0},
+         TSVector::forward,
+         0,
+         {},
+         0},
         {"fixed, sequential: only the direction asked for",
          [](SkillElemBullet& e) {
              e.m_bulletData.m_fireGroup.m_groupType = G::DirFixed;
              e.m_bulletData.m_fireGroup.m_fixedDir = Ints({0, 20, 40});
              e.m_bulletData.m_fireGroup.m_needSeqFire = true;
          },
-         TSVector::forward, 1, {{1, 2, 20}}, 1},
+         TSVector::forward,
+         1,
+         {{1, 2, 20}},
+         1},
         {"none: side by side across +z",
          [](SkillElemBullet& e) {
              e.m_bulletData.m_fireGroup.m_groupType = G::DirNone;
@@ -173,40 +217,61 @@ TEST_F(SkillBulletSpread, DirectionsRowsAndSequences) {
              e.m_bulletData.m_fireGroup.m_internalDis = FP(1);
              e.m_bulletData.m_fireGroup.m_needSeqFire = true;
          },
-         TSVector::forward, 0, {{0, 2, 0}, {1, 2, 0}, {2, 2, 0}}, 0},
+         TSVector::forward,
+         0,
+         {{0, 2, 0}, {1, 2, 0}, {2, 2, 0}},
+         0},
         {"none: along z across +x",
          [](SkillElemBullet& e) {
              e.m_bulletData.m_fireGroup.m_groupType = G::DirNone;
              e.m_bulletData.m_fireGroup.m_NoneNum = 3;
              e.m_bulletData.m_fireGroup.m_internalDis = FP(1);
          },
-         TSVector::right, 0, {{1, 1, 90}, {1, 2, 90}, {1, 3, 90}}, 0},
+         TSVector::right,
+         0,
+         {{1, 1, 90}, {1, 2, 90}, {1, 3, 90}},
+         0},
         {"none: a diagonal takes (u.x, 0, -u.z) steps",
          [](SkillElemBullet& e) {
              e.m_bulletData.m_fireGroup.m_groupType = G::DirNone;
              e.m_bulletData.m_fireGroup.m_NoneNum = 3;
              e.m_bulletData.m_fireGroup.m_internalDis = FP(1);
          },
-         diagonal, 0, {{1 - h, 2 + h, 45}, {1, 2, 45}, {1 + h, 2 - h, 45}}, 0},
+         diagonal,
+         0,
+         {{1 - h, 2 + h, 45}, {1, 2, 45}, {1 + h, 2 - h, 45}},
+         0},
         {"single: one bullet turned by its degree",
          [](SkillElemBullet& e) {
              e.m_bulletData.m_fireGroup.m_groupType = G::DirFixed_Single;
              e.m_bulletData.m_fireGroup.m_singleFixDirDegree = FP(90);
          },
-         TSVector::forward, 0, {{1, 2, 90}}, 0},
+         TSVector::forward,
+         0,
+         {{1, 2, 90}},
+         0},
         {"ray bullets follow the same layout",
          [](SkillElemBullet& e) {
              e.m_bulletData.m_bulletType = SkillBulletType::RayBullet;
              e.m_bulletData.m_fireGroup.m_autoDegreeCount = 2;
              e.m_bulletData.m_fireGroup.m_autoDegreeDelta = FP(20);
          },
-         TSVector::forward, 0, {{1, 2, -10, 5}, {1, 2, 10, 5}}, 0},
+         TSVector::forward,
+         0,
+         {{1, 2, -10, 5}, {1, 2, 10, 5}},
+         0},
         {"an unknown group type fires nothing",
-         [](SkillElemBullet& e) { e.m_bulletData.m_fireGroup.m_groupType = static_cast<G>(7); }, TSVector::forward, 0,
-         {}, 0},
+         [](SkillElemBullet& e) { e.m_bulletData.m_fireGroup.m_groupType = static_cast<G>(7); },
+         TSVector::forward,
+         0,
+         {},
+         0},
         {"an unknown bullet type fires nothing",
-         [](SkillElemBullet& e) { e.m_bulletData.m_bulletType = static_cast<SkillBulletType>(5); }, TSVector::forward, 0,
-         {}, 0},
+         [](SkillElemBullet& e) { e.m_bulletData.m_bulletType = static_cast<SkillBulletType>(5); },
+         TSVector::forward,
+         0,
+         {},
+         0},
     };
     for (const Case& c : cases) {
         elem = SkillElemBullet();
@@ -329,7 +394,9 @@ TEST_F(SkillBulletCast, VolleysAndSequentialDirectionsKeepTheirTimes) {
              d.m_fireGroup.m_autoDegreeDelta = FP(20);
              d.m_seqTimeBulletNum = 2;
          },
-         {0, 0, 2, 2, 4, 4}, {8, 8, 4, 4, 2, 2}, {-10, 10, -10, 10, -10, 10}},
+         {0, 0, 2, 2, 4, 4},
+         {8, 8, 4, 4, 2, 2},
+         {-10, 10, -10, 10, -10, 10}},
         {"four directions one after another",
          [](SkillBulletData& d) {
              d.m_fireGroup.m_autoDegreeCount = 4;
@@ -337,14 +404,18 @@ TEST_F(SkillBulletCast, VolleysAndSequentialDirectionsKeepTheirTimes) {
              d.m_fireGroup.m_needSeqFire = true;
              d.m_seqTimeBulletNum = 5;  // not used while the directions run in sequence
          },
-         {0, 2, 4, 6}, {8, 4, 2, 1}, {-15, -5, 5, 15}},
+         {0, 2, 4, 6},
+         {8, 4, 2, 1},
+         {-15, -5, 5, 15}},
         {"fixed directions one after another",
          [](SkillBulletData& d) {
              d.m_fireGroup.m_groupType = G::DirFixed;
              d.m_fireGroup.m_fixedDir = Ints({0, 30});
              d.m_fireGroup.m_needSeqFire = true;
          },
-         {0, 2}, {8, 4}, {0, 30}},
+         {0, 2},
+         {8, 4},
+         {0, 30}},
         {"a single volley", [](SkillBulletData&) {}, {0}, {8}, {0}},
     };
     for (const Case& c : cases) {
@@ -435,7 +506,8 @@ TEST_F(SkillBulletCast, AimFollowsTheFireDirection) {
         ASSERT_EQ(made.size(), 1u);
         auto* fly = static_cast<FlyBullet*>(made[0].bullet);
         EXPECT_LT((fly->m_currFlyVel - c.expected).magnitude(), FP::EN3)
-            << fly->m_currFlyVel.x.AsFloat() << "," << fly->m_currFlyVel.y.AsFloat() << "," << fly->m_currFlyVel.z.AsFloat();
+            << fly->m_currFlyVel.x.AsFloat() << "," << fly->m_currFlyVel.y.AsFloat() << ","
+            << fly->m_currFlyVel.z.AsFloat();
         EXPECT_EQ(fly->m_lockTarget == monster, c.locksMonster);
     }
 }

@@ -21,8 +21,8 @@ namespace {
 // An actor's dummy position for the element's position fields; never mirrored.
 TSVector DummyPos(const ActorEntity& actor, const SkillBulletPosition& pos) {
     if (!actor.DmPoint) return actor.Position() + pos.m_posOffset;
-    return actor.DmPoint->GetDummyPosition(static_cast<DummyPoint>(pos.m_shootPoint), pos.m_posOffset, pos.m_isGlobalPos,
-                                           false);
+    return actor.DmPoint->GetDummyPosition(static_cast<DummyPoint>(pos.m_shootPoint), pos.m_posOffset,
+                                           pos.m_isGlobalPos, false);
 }
 
 }  // namespace
@@ -37,7 +37,8 @@ SkillRepeatBulletHandle::SkillRepeatBulletHandle(const SkillElemBullet& elem)
 std::string SkillRepeatBulletHandle::CheckElementConfig(std::string& /*errField*/) {
     const SkillElemBullet& elem = ElemData();
     const SkillRepeatTriggleEvent event = elem.m_triggleRepeat.m_eventType;
-    const bool hitEvent = event == SkillRepeatTriggleEvent::ShootEvent || event == SkillRepeatTriggleEvent::HitSceneEvent ||
+    const bool hitEvent = event == SkillRepeatTriggleEvent::ShootEvent ||
+                          event == SkillRepeatTriggleEvent::HitSceneEvent ||
                           event == SkillRepeatTriggleEvent::KillTarget;
     if (hitEvent && elem.m_triggleRepeat.m_shootId == elem.m_impactData.m_shootId) {
         return "无效的shootid, 触发的shootid和产生的shootid不能一样";
@@ -47,8 +48,8 @@ std::string SkillRepeatBulletHandle::CheckElementConfig(std::string& /*errField*
 
 void SkillRepeatBulletHandle::OnDestroy() {
     DestroySeqTimer();
-    // Bullets already fired keep reading the working copy.
-    if (m_repeatMgr && m_trueElemData.use_count() == 1) m_repeatMgr->m_retiredElemData.push_back(m_trueElemData);
+    // Bullets already fired keep reading the working copy (parked once).
+    if (m_repeatMgr && m_trueElemData.use_count() == 1) m_repeatMgr->m_retiredBulletData.push_back(m_trueElemData);
 }
 
 void SkillRepeatBulletHandle::DestroySeqTimer() {
@@ -79,11 +80,11 @@ CreatFlyBulletParam SkillRepeatBulletHandle::CreateFlyParam() {
     return CreatFlyBulletParam::CreateParam(TrueElemData(), GetShareBulletFireLimit());
 }
 
-ActorEntity* SkillRepeatBulletHandle::FindNearEnemyDir(const ActorEntity& caster, const TSVector& center, FP maxDistance,
-                                                       const ActorEntity* ignore, TSVector& forward) {
-    const ActorEntityMgr::ActorList found = Context().actorMgr->FindNearActorBySide(
-        center, ActorEntityHelper::GetEnemySide(caster), maxDistance, 1, ignore,
-        static_cast<int32_t>(SkillElemBulletSearchTargetType::None));
+ActorEntity* SkillRepeatBulletHandle::FindNearEnemyDir(const ActorEntity& caster, const TSVector& center,
+                                                       FP maxDistance, const ActorEntity* ignore, TSVector& forward) {
+    const ActorEntityMgr::ActorList found =
+        Context().actorMgr->FindNearActorBySide(center, ActorEntityHelper::GetEnemySide(caster), maxDistance, 1, ignore,
+                                                static_cast<int32_t>(SkillElemBulletSearchTargetType::None));
     if (found.empty()) {
         forward = TSVector::forward;
         return nullptr;
@@ -138,14 +139,16 @@ void SkillRepeatBulletHandle::OnShootTarget(ActorEntity* caster, SkillTriggleSho
                     fly.target = enemy;
                 }
                 // A shot from a hit point takes the element's own ratio, not the changed one.
-                fly.damageRatio = fromTarget ? data.m_hitActorDamageRatio : ElemData().m_bulletData.m_hitActorDamageRatio;
+                fly.damageRatio =
+                    fromTarget ? data.m_hitActorDamageRatio : ElemData().m_bulletData.m_hitActorDamageRatio;
                 fly.firstIgnorActor = t.m_target;
                 fly.fromCastBullet = false;
                 CreateBulletInst(caster, fly);
             }
             return;
         }
-        default: return;
+        default:
+            return;
     }
 }
 
@@ -159,17 +162,26 @@ void SkillRepeatBulletHandle::OnHitScene(ActorEntity* caster, const HitWallTrigg
             fly.initPos = DummyPos(*caster, pos);
             fly.fromCastBullet = true;
             break;
-        case SkillElemPositionType::FromHitPoint: fly.initPos = data.hitPos + data.hitNormal * pos.m_posOffsetNormal; break;
-        case SkillElemPositionType::WorldPoint: fly.initPos = data.hitPos; break;
+        case SkillElemPositionType::FromHitPoint:
+            fly.initPos = data.hitPos + data.hitNormal * pos.m_posOffsetNormal;
+            break;
+        case SkillElemPositionType::WorldPoint:
+            fly.initPos = data.hitPos;
+            break;
         default:
-            BLogger::EditorFatal("Invalid skill fire type: {0}, SkillId[{1}]", std::string(EnumName(pos.m_type)), m_skillId);
+            BLogger::EditorFatal("Invalid skill fire type: {0}, SkillId[{1}]", std::string(EnumName(pos.m_type)),
+                                 m_skillId);
             return;
     }
     fly.initForward = data.hitNormal;
     ActorEntity* enemy = nullptr;
     switch (pos.m_fireDir) {
-        case SkillBulletFireDir::FireAsCasterForward: fly.initForward = caster->Forward(); break;
-        case SkillBulletFireDir::FireAsReflect: fly.initForward = TSVector::Reflect(data.hitInDir, data.hitNormal); break;
+        case SkillBulletFireDir::FireAsCasterForward:
+            fly.initForward = caster->Forward();
+            break;
+        case SkillBulletFireDir::FireAsReflect:
+            fly.initForward = TSVector::Reflect(data.hitInDir, data.hitNormal);
+            break;
         case SkillBulletFireDir::FireFromCasterToPoint:
             fly.destPos = TSVector(data.hitPos.x, MoveUtil::GroundHeight, data.hitPos.z);
             fly.hasDestPos = true;
@@ -179,9 +191,11 @@ void SkillRepeatBulletHandle::OnHitScene(ActorEntity* caster, const HitWallTrigg
             enemy = FindNearEnemyDir(*caster, fly.initPos, m_rangeEnemy, nullptr, fly.initForward);
             if (!enemy) return;
             break;
-        default: break;
+        default:
+            break;
     }
-    if (pos.m_type == SkillElemPositionType::FromHitPoint && work.m_bulletTestParam.m_type == SkillBulletTestType::SphereRay) {
+    if (pos.m_type == SkillElemPositionType::FromHitPoint &&
+        work.m_bulletTestParam.m_type == SkillBulletTestType::SphereRay) {
         fly.initPos = fly.initPos + fly.initForward.normalized() * work.m_bulletTestParam.m_radius * FP(2);
     }
     if (work.m_bulletData.m_lockTarget && enemy) fly.target = enemy;
@@ -205,7 +219,8 @@ void SkillRepeatBulletHandle::OnScreenEdgeTrigger(ActorEntity* caster, const Hit
             pushOut = true;
             break;
         default:
-            BLogger::EditorFatal("Invalid skill fire type: {0}, SkillId[{1}]", std::string(EnumName(pos.m_type)), m_skillId);
+            BLogger::EditorFatal("Invalid skill fire type: {0}, SkillId[{1}]", std::string(EnumName(pos.m_type)),
+                                 m_skillId);
             return;
     }
     fly.initForward = data.hitNormal;
@@ -220,8 +235,11 @@ void SkillRepeatBulletHandle::OnScreenEdgeTrigger(ActorEntity* caster, const Hit
             fly.hasDestPos = true;
             fly.initForward = data.hitPos - fly.initPos;
             break;
-        case SkillBulletFireDir::FireAsReflect: fly.initForward = TSVector::Reflect(data.hitInDir, data.hitNormal); break;
-        default: break;
+        case SkillBulletFireDir::FireAsReflect:
+            fly.initForward = TSVector::Reflect(data.hitInDir, data.hitNormal);
+            break;
+        default:
+            break;
     }
     if (pushOut && elem.m_bulletTestParam.m_type == SkillBulletTestType::SphereRay) {
         fly.initPos = fly.initPos + fly.initForward.normalized() * elem.m_bulletTestParam.m_radius * FP(2);
@@ -238,7 +256,8 @@ void SkillRepeatBulletHandle::OnSelfTrigger(ActorEntity* caster) {
     const auto* hero = dynamic_cast<const HeroEntity*>(caster);
     if (pos.m_fireDir == SkillBulletFireDir::FireToPos && hero) {
         forward = hero->LastClickPos() + pos.m_fireDirOffset - start;
-    } else if (pos.m_fireDir == SkillBulletFireDir::FireToPos || pos.m_fireDir == SkillBulletFireDir::FireAsCasterForward) {
+    } else if (pos.m_fireDir == SkillBulletFireDir::FireToPos ||
+               pos.m_fireDir == SkillBulletFireDir::FireAsCasterForward) {
         forward = caster->Forward();
     }
     if (pos.m_fireDirRotate != FP::Zero) forward = TSQuaternionUtil::RotateYAxis(forward, pos.m_fireDirRotate);
@@ -282,7 +301,8 @@ void SkillRepeatBulletHandle::CreateBulletInst(ActorEntity* caster, CreatFlyBull
 
 void SkillRepeatBulletHandle::MoveKeptShotToCaster() {
     ActorEntity* caster = m_baseParam.caster;
-    if (!ActorEntity::IsNullLike(caster)) m_flyParam.initPos = DummyPos(*caster, TrueElemData().m_bulletData.m_position);
+    if (!ActorEntity::IsNullLike(caster))
+        m_flyParam.initPos = DummyPos(*caster, TrueElemData().m_bulletData.m_position);
 }
 
 void SkillRepeatBulletHandle::FireForFullSeq() {

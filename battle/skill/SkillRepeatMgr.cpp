@@ -100,6 +100,8 @@ SkillShootPointNumLimit& SkillRepeatPlayData::TryGetOrCreateShareLimit(FP durTim
 
 void SkillRepeatPlayData::Destroy() {
     m_stackCount = 0;
+    // Bullets of the skill still in flight may hold the shared limit.
+    if (m_shareShootlimit) m_repeatMgr->m_retiredBulletData.emplace_back(std::move(m_shareShootlimit));
     using E = SkillRepeatTriggleEvent;
     for (size_t i = 0; i < m_listHandle.size(); ++i) {
         SkillElementRepeatHandle* h = m_listHandle[i].get();
