@@ -525,3 +525,128 @@ TEST_F(SkillBulletCast, MirroredOffsetFollowsTheCastersFacing) {
 
 }  // namespace
 }  // namespace BattleCore
+
+namespace BattleCore {
+namespace {
+
+struct Fnv {
+    uint64_t h = 1469598103934665603ull;
+    void Add(uint64_t v) {
+        for (int i = 0; i < 8; ++i) {
+            h ^= (v >> (8 * i)) & 0xFF;
+            h *= 1099511628211ull;
+        }
+    }
+    void Add(FP v) { Add(static_cast<uint64_t>(v.RawValue())); }
+};
+
+// An attack whose cast fires a fan of five drawn directions in rows of two as three volleys with a
+// shrinking range, then three fixed directions one after another (a row of three in the middle),
+// and a pair of rays that follow the caster until the element stops.
+SkillDispData Volleys() {
+    SkillDispData d;
+    d.m_allElemAnimation.emplace().push_back(MainAnim(Tenths(8)));
+    SkillElemBullet fan = Timed<SkillElemBullet>(E::TimeEvent, Tenths(1), E::TimeEvent, FP(2));
+    SkillBulletData& a = fan.m_bulletData;
+    a.m_initMoveSpeed = FP(8);
+    a.m_shootRange = FP(12);
+    a.m_parallelBulletDist = Tenths(3);
+    a.m_fireGroup.m_autoDegreeCount = 5;
+    a.m_fireGroup.m_autoDegreeDelta = FP(15);
+    a.m_fireGroup.m_autoParallelBulletCount = 2;
+    a.m_fireGroup.m_degreeRandomDeltaMin = FP(-5);
+    a.m_fireGroup.m_degreeRandomDeltaMax = FP(5);
+    a.m_seqTimeBulletNum = 2;
+    a.m_seqTimeBulletInterval = Tenths(2);
+    a.m_seqDistanceRatio = Tenths(8);
+    fan.m_impactData.m_shootId = 1;
+    fan.m_bulletTestParam.m_type = SkillBulletTestType::SphereRay;
+    fan.m_bulletTestParam.m_radius = Tenths(2);
+    d.m_allElemBullet.emplace().push_back(std::move(fan));
+
+    SkillElemBullet fixed = Timed<SkillElemBullet>(E::TimeEvent, Tenths(3), E::TimeEvent, FP(2));
+    SkillBulletData& f = fixed.m_bulletData;
+    f.m_initMoveSpeed = FP(6);
+    f.m_shootRange = FP(10);
+    f.m_fireGroup.m_groupType = G::DirFixed;
+    f.m_fireGroup.m_fixedDir = Ints({-40, 0, 40});
+    f.m_fireGroup.m_fixDirParallelBulletNum = Ints({1, 3, 1});
+    f.m_fireGroup.m_needSeqFire = true;
+    f.m_fireGroup.m_degreeRandomDeltaMax = FP(10);
+    f.m_seqTimeBulletInterval = Tenths(1);
+    fixed.m_impactData.m_shootId = 2;
+    fixed.m_bulletTestParam.m_type = SkillBulletTestType::LineRay;
+    d.m_allElemBullet->push_back(std::move(fixed));
+
+    SkillElemBullet ray = Timed<SkillElemBullet>(E::TimeEvent, FP::Zero, E::TimeEvent, Tenths(6));
+    ray.m_bulletData.m_bulletType = SkillBulletType::RayBullet;
+    ray.m_bulletData.m_rayBulletSourcePosMoveType = RayBulletSourcePosMoveType::MoveTypeFollowActor;
+    ray.m_bulletData.m_initMoveSpeed = FP(5);
+    ray.m_bulletData.m_fireGroup.m_groupType = G::DirNone;
+    ray.m_bulletData.m_fireGroup.m_NoneNum = 2;
+    ray.m_bulletData.m_fireGroup.m_internalDis = FP(1);
+    d.m_allElemBullet->push_back(std::move(ray));
+    return d;
+}
+
+std::vector<uint64_t> RunVolleys(int32_t seed, int frames) {
+    CastBattle b(seed, 30);
+    SkillBaseConfg& skill = b.Skill(1, SkillType::ACTIVE_SKILL, Volleys(), Tenths(8));
+    skill.AttrDamageData[0].AttrType = static_cast<int32_t>(SkillAttrDamageType::ATTR_TYPE_DMG_NORMAL);
+    skill.AttrDamageData[0].Param1 = FP(1);
+    b.Start();
+    TestActor* hero = b.Hero();
+    hero->ActorData_().AttrData().Atk = 40;
+    std::vector<TestActor*> monsters;
+    for (int i = 0; i < 8; ++i) monsters.push_back(b.Monster(ActorEntitySide::SideDef, At(i - 4, 5 + i % 3)));
+    std::vector<uint64_t> trace;
+    int rays = 0;
+    for (int f = 0; f < frames; ++f) {
+        BattleContext& ctx = *b.context;
+        SkillCaster& c = CasterOf(hero);
+        if (c.CurrSkillId() == 0 && c.CanPlaySkill(1)) c.PlaySkill(1, nullptr, true, false);
+        for (TestActor* m : monsters) {
+            if (m->IsDied()) continue;
+            const TSVector2 step = ctx.random.RandomInsideCircle(Tenths(1));
+            m->SetPosition(m->Position() + TSVector(step.x, FP::Zero, step.y));
+        }
+        if (f % 40 == 20) hero->SetForward(TSVector(FP(f % 3 - 1), FP::Zero, FP(1)));
+        b.Step();
+        Fnv h;
+        h.Add(static_cast<uint64_t>(b.frame));
+        h.Add(ctx.random.DrawCount());
+        for (TestActor* m : monsters) {
+            h.Add(m->Position().x);
+            h.Add(m->Position().z);
+            h.Add(static_cast<uint64_t>(m->ActorData_().HP()));
+        }
+        for (Bullet* bullet : ctx.bulletMgr->m_listBullet) {
+            h.Add(static_cast<uint64_t>(bullet->GetTypeId()));
+            h.Add(bullet->transform->position().x);
+            h.Add(bullet->transform->position().z);
+            rays += bullet->GetTypeId() == 5 ? 1 : 0;
+        }
+        trace.push_back(h.h);
+    }
+    // The scenario did what it is for: hits, rays, several casts.
+    int hurt = 0;
+    for (TestActor* m : monsters) hurt += m->ActorData_().HP() < 1000 ? 1 : 0;
+    EXPECT_GT(hurt, 3);
+    EXPECT_GT(rays, 0);
+    EXPECT_GT(b.Count(1, EntityVisualEvent::ACTOR_SKILL_PLAY), 3);
+    return trace;
+}
+
+TEST(SkillBulletDeterminism, SpreadVolleysGiveTheSameTrace) {
+    const auto first = RunVolleys(31, 240);
+    // Pinned: a change of any direction, row, volley time, hit or draw shows here.
+    EXPECT_EQ(first[60], 0x91dc6c908edd875eull);
+    EXPECT_EQ(first[120], 0xf7555a2ba36e1403ull);
+    EXPECT_EQ(first.back(), 0xe023cbac9a483706ull);
+    EXPECT_EQ(RunVolleys(31, 240), first);
+    EXPECT_NE(RunVolleys(32, 240), first);
+    EXPECT_EQ(RunVolleys(31, 240), first) << "after another battle";
+}
+
+}  // namespace
+}  // namespace BattleCore

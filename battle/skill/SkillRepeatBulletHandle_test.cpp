@@ -442,3 +442,140 @@ TEST_F(SkillBulletRepeat, SharedFireLimitAndBulletsOutlivingTheirHandle) {
 
 }  // namespace
 }  // namespace BattleCore
+
+namespace BattleCore {
+namespace {
+
+using testing::MainAnim;
+using testing::Timed;
+
+struct Fnv {
+    uint64_t h = 1469598103934665603ull;
+    void Add(uint64_t v) {
+        for (int i = 0; i < 8; ++i) {
+            h ^= (v >> (8 * i)) & 0xFF;
+            h *= 1099511628211ull;
+        }
+    }
+    void Add(FP v) { Add(static_cast<uint64_t>(v.RawValue())); }
+};
+
+SkillElemBullet Shot(int32_t ownShootId, FP speed, FP range) {
+    SkillElemBullet e;
+    e.m_impactData.m_shootId = ownShootId;
+    e.m_bulletData.m_initMoveSpeed = speed;
+    e.m_bulletData.m_shootRange = range;
+    e.m_bulletTestParam.m_type = SkillBulletTestType::LineRay;
+    return e;
+}
+
+// A cast fan (shoot id 1) whose hits jump on to the nearest other enemy (2), whose jumps make the
+// caster fire timed volleys of a drawn pair (3), and whose misses at the end of their range bounce
+// back as a fixed pair (4).
+SkillDispData Chain() {
+    SkillDispData d;
+    d.m_allElemAnimation.emplace().push_back(MainAnim(Tenths(6)));
+    SkillElemBullet fan = Shot(1, FP(10), FP(7));
+    testing::Trigger(fan.m_triggleStart, SkillTriggleEvent::TimeEvent, Tenths(1));
+    testing::Trigger(fan.m_triggleStop, SkillTriggleEvent::TimeEvent, FP(2));
+    fan.m_bulletData.m_fireGroup.m_autoDegreeCount = 3;
+    fan.m_bulletData.m_fireGroup.m_autoDegreeDelta = FP(25);
+    fan.m_bulletData.m_outRangeAction = SkillBulletOutRangeAction::ActionHitScene;
+    d.m_allElemBullet.emplace().push_back(std::move(fan));
+
+    SkillElemBullet jump = Shot(2, FP(8), FP(6));
+    jump.m_triggerType = SkillElemTriggerType::TriggerTypeRepeat;
+    jump.m_triggleRepeat.m_eventType = R::ShootEvent;
+    jump.m_triggleRepeat.m_shootId = 1;
+    jump.m_bulletData.m_position.m_type = P::FromTarget;
+    jump.m_bulletData.m_position.m_fireDir = D::FireAsNearEnemy;
+    jump.m_bulletData.m_position.m_distanceEnemy = FP(6);
+    jump.m_bulletData.m_lockTarget = true;
+    jump.m_bulletData.m_lockTargetDegreeSpeed = FP(360);
+    jump.m_bulletData.m_hitActorDamageRatio = FP::Half;
+    d.m_allElemBullet->push_back(std::move(jump));
+
+    SkillElemBullet volley = Shot(3, FP(9), FP(9));
+    volley.m_triggerType = SkillElemTriggerType::TriggerTypeRepeat;
+    volley.m_triggleRepeat.m_eventType = R::ShootEvent;
+    volley.m_triggleRepeat.m_shootId = 2;
+    volley.m_bulletData.m_seqTimeBulletNum = 2;
+    volley.m_bulletData.m_seqTimeBulletInterval = Tenths(3);
+    volley.m_bulletData.m_fireGroup.m_autoDegreeCount = 2;
+    volley.m_bulletData.m_fireGroup.m_autoDegreeDelta = FP(10);
+    volley.m_bulletData.m_fireGroup.m_degreeRandomDeltaMin = FP(-5);
+    volley.m_bulletData.m_fireGroup.m_degreeRandomDeltaMax = FP(5);
+    d.m_allElemBullet->push_back(std::move(volley));
+
+    SkillElemBullet bounce = Shot(4, FP(7), FP(4));
+    bounce.m_triggerType = SkillElemTriggerType::TriggerTypeRepeat;
+    bounce.m_triggleRepeat.m_eventType = R::HitSceneEvent;
+    bounce.m_triggleRepeat.m_shootId = 1;
+    bounce.m_bulletData.m_position.m_type = P::FromHitPoint;
+    bounce.m_bulletData.m_position.m_fireDir = D::FireAsReflect;
+    bounce.m_bulletData.m_fireGroup.m_groupType = SkillBulletFireGroupType::DirFixed;
+    bounce.m_bulletData.m_fireGroup.m_fixedDir = std::vector<int32_t>{-20, 20};
+    d.m_allElemBullet->push_back(std::move(bounce));
+    return d;
+}
+
+std::vector<uint64_t> RunChain(int32_t seed, int frames) {
+    CastBattle b(seed, 30);
+    SkillBaseConfg& skill = b.Skill(1, SkillType::ACTIVE_SKILL, Chain(), Tenths(6));
+    skill.AttrDamageData[0].AttrType = static_cast<int32_t>(SkillAttrDamageType::ATTR_TYPE_DMG_NORMAL);
+    skill.AttrDamageData[0].Param1 = FP(1);
+    b.Start();
+    TestActor* hero = b.Hero();
+    hero->ActorData_().AttrData().Atk = 30;
+    std::vector<TestActor*> monsters;
+    for (int i = 0; i < 7; ++i) monsters.push_back(b.Monster(ActorEntitySide::SideDef, At(2 * i - 6, 4 + i % 3)));
+    std::vector<uint64_t> trace;
+    std::set<int32_t> shootIds;
+    for (int f = 0; f < frames; ++f) {
+        BattleContext& ctx = *b.context;
+        SkillCaster& c = CasterOf(hero);
+        if (c.CurrSkillId() == 0 && c.CanPlaySkill(1)) c.PlaySkill(1, nullptr, true, false);
+        for (TestActor* m : monsters) {
+            if (m->IsDied()) continue;
+            const TSVector2 step = ctx.random.RandomInsideCircle(Tenths(1));
+            m->SetPosition(m->Position() + TSVector(step.x, FP::Zero, step.y));
+        }
+        b.Step();
+        Fnv h;
+        h.Add(static_cast<uint64_t>(b.frame));
+        h.Add(ctx.random.DrawCount());
+        for (TestActor* m : monsters) {
+            h.Add(m->Position().x);
+            h.Add(m->Position().z);
+            h.Add(static_cast<uint64_t>(m->ActorData_().HP()));
+        }
+        h.Add(hero->Forward().x);
+        for (Bullet* bullet : ctx.bulletMgr->m_listBullet) {
+            h.Add(static_cast<uint64_t>(bullet->m_shootId));
+            h.Add(bullet->transform->position().x);
+            h.Add(bullet->transform->position().z);
+            shootIds.insert(bullet->m_shootId);
+        }
+        trace.push_back(h.h);
+    }
+    // Every repeat element fired.
+    EXPECT_EQ(shootIds, (std::set<int32_t>{1, 2, 3, 4}));
+    int hurt = 0;
+    for (TestActor* m : monsters) hurt += m->ActorData_().HP() < 1000 ? 1 : 0;
+    EXPECT_GT(hurt, 3);
+    return trace;
+}
+
+TEST(SkillBulletDeterminism, RepeatBulletsGiveTheSameTrace) {
+    const auto first = RunChain(41, 240);
+    // Pinned: a change of any start, direction, sequence time, refusal or draw shows here.
+    EXPECT_EQ(first[60], 0x43a5a6aa0744cd89ull);
+    EXPECT_EQ(first[120], 0xb84b598f9a234b8dull);
+    EXPECT_EQ(first.back(), 0xb20f0f1001f0dacbull);
+    EXPECT_EQ(RunChain(41, 240), first);
+    EXPECT_NE(RunChain(42, 240), first);
+    EXPECT_EQ(RunChain(41, 240), first) << "after another battle";
+}
+
+}  // namespace
+}  // namespace BattleCore
