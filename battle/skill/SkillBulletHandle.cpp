@@ -27,10 +27,14 @@ FP RandomDelta(BattleContext& context, const SkillBulletGroup& group) {
     return context.random.Next(group.m_degreeRandomDeltaMin, group.m_degreeRandomDeltaMax);
 }
 
-// The first of `count` offsets `spacing` apart, centred on zero.
+// The first of `count` (at least 1) offsets `spacing` apart, centred on zero.
 FP FirstLateral(int32_t count, FP spacing) {
     return FP(-(count - 1)) / FP(2) * spacing;
 }
+
+// Design data asks for a few dozen directions and bullets; broken data asking for millions would
+// stall the battle, so one spread call takes at most this many steps.
+constexpr int32_t kMaxSpreadSteps = 4096;
 
 TSVector DummyPos(const ActorEntity& actor, const SkillBulletPosition& pos, bool mirror) {
     if (!actor.DmPoint) return actor.Position() + pos.m_posOffset;
@@ -173,6 +177,8 @@ int32_t SkillBulletHandle::CreateBullet(const CreateBulletBaseParam& baseParam, 
         group.m_initForwardType == BulletFireInitForward::DirForward ? TSVector::forward : flyParam.initForward;
     const FP yaw = TSQuaternionUtil::DirToYAxisDegree(baseFwd);
 
+    int32_t budget = kMaxSpreadSteps;
+    auto spend = [&budget] { return budget-- > 0; };
     // Which directions this call fires, and how many are left after it.
     int32_t last = 0;
     auto window = [&](int32_t count) {
@@ -181,8 +187,9 @@ int32_t SkillBulletHandle::CreateBullet(const CreateBulletBaseParam& baseParam, 
     };
     // A row of p bullets across direction d; the fire position is left at the row's last bullet.
     auto fireRow = [&](int32_t p, FP d) {
+        if (p < 1) return;
         FP lateral = FirstLateral(p, spacing);
-        for (int32_t j = 0; j < p; ++j) {
+        for (int32_t j = 0; j < p && spend(); ++j) {
             flyParam.initPos = start + TSQuaternionUtil::RotateYAxis(TSVector(lateral, FP::Zero, fireOffset), d + yaw);
             flyParam.initForward = TSQuaternionUtil::RotateYAxis(baseFwd, d);
             CreateBulletByType(baseParam, flyParam, callback);
@@ -195,9 +202,9 @@ int32_t SkillBulletHandle::CreateBullet(const CreateBulletBaseParam& baseParam, 
             const int32_t k = group.m_autoDegreeCount;
             const FP delta = group.m_autoDegreeDelta;
             const int32_t p = group.m_autoParallelBulletCount;
-            const FP first = delta * FP(-1) * FP(k - 1) / FP(2);
+            const FP first = k >= 1 ? delta * FP(-1) * FP(k - 1) / FP(2) : FP::Zero;
             const int32_t left = window(k);
-            for (int32_t i = currBulletIndex; i < last; ++i) {
+            for (int32_t i = currBulletIndex; i < last && spend(); ++i) {
                 const FP d = first + delta * FP(i) + RandomDelta(context, group);
                 if (p > 1 || fireOffset > FP::EN2) {
                     fireRow(p, d);
@@ -216,7 +223,7 @@ int32_t SkillBulletHandle::CreateBullet(const CreateBulletBaseParam& baseParam, 
                 group.m_fixDirParallelBulletNum ? *group.m_fixDirParallelBulletNum : none;
             const FP random = RandomDelta(context, group);
             const int32_t left = window(static_cast<int32_t>(dirs.size()));
-            for (int32_t i = currBulletIndex; i < last; ++i) {
+            for (int32_t i = currBulletIndex; i < last && spend(); ++i) {
                 const auto at = static_cast<size_t>(i);
                 const FP d = FP(dirs[at]) + random;
                 const int32_t p = at < parallel.size() ? parallel[at] : 1;
@@ -232,10 +239,11 @@ int32_t SkillBulletHandle::CreateBullet(const CreateBulletBaseParam& baseParam, 
         }
         case SkillBulletFireGroupType::DirNone: {
             const int32_t n = group.m_NoneNum;
+            if (n < 1) return 0;
             const TSVector fwd = flyParam.initForward;
             const TSVector u = fwd.normalized();
             FP l = FirstLateral(n, group.m_internalDis);
-            for (int32_t j = 0; j < n; ++j) {
+            for (int32_t j = 0; j < n && spend(); ++j) {
                 TSVector offset;
                 if (u == TSVector::forward || u == TSVector::back || FP::Abs(u.x) <= FP::EN2) {
                     offset = TSVector(l, FP::Zero, fireOffset);

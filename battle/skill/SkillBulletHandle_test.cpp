@@ -321,6 +321,43 @@ TEST_F(SkillBulletSpread, RandomTurnDrawsPerDirectionOrPerCall) {
     }
 }
 
+TEST_F(SkillBulletSpread, BrokenCountsStayBounded) {
+    struct Case {
+        const char* name;
+        std::function<void(SkillBulletGroup&)> setup;
+        size_t most;
+    };
+    const std::vector<Case> cases = {
+        {"a million directions", [](SkillBulletGroup& g) { g.m_autoDegreeCount = 1000000; }, 4096},
+        {"a million bullets a row",
+         [](SkillBulletGroup& g) {
+             g.m_autoDegreeCount = 3;
+             g.m_autoParallelBulletCount = 1000000;
+         },
+         4096},
+        {"the lowest direction count", [](SkillBulletGroup& g) { g.m_autoDegreeCount = INT32_MIN; }, 0},
+        {"the lowest row count with an offset",
+         [](SkillBulletGroup& g) {
+             g.m_autoParallelBulletCount = INT32_MIN;
+             g.m_fireOffset = FP(1);
+         },
+         0},
+        {"a negative side-by-side count",
+         [](SkillBulletGroup& g) {
+             g.m_groupType = G::DirNone;
+             g.m_NoneNum = -5;
+         },
+         0},
+    };
+    for (const Case& c : cases) {
+        elem = SkillElemBullet();
+        c.setup(elem.m_bulletData.m_fireGroup);
+        int32_t left = -1;
+        EXPECT_LE(Fire(TSVector::forward, 0, left).size(), c.most) << c.name;
+        EXPECT_EQ(left, 0) << c.name;
+    }
+}
+
 // The element in a cast.
 struct SkillBulletCast : ::testing::Test {
     static constexpr int32_t kFps = 10;
@@ -522,12 +559,6 @@ TEST_F(SkillBulletCast, MirroredOffsetFollowsTheCastersFacing) {
     ASSERT_EQ(made.size(), 1u);
     EXPECT_EQ(made[0].bullet->transform->position(), TSVector(FP(-1), FP::Zero, FP(2)));
 }
-
-}  // namespace
-}  // namespace BattleCore
-
-namespace BattleCore {
-namespace {
 
 struct Fnv {
     uint64_t h = 1469598103934665603ull;

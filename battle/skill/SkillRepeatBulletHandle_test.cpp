@@ -15,6 +15,7 @@ namespace {
 using testing::At;
 using testing::CastBattle;
 using testing::CasterOf;
+using testing::MainAnim;
 using testing::Repeat;
 using testing::Tenths;
 using testing::TestActor;
@@ -439,15 +440,6 @@ TEST_F(SkillBulletRepeat, SharedFireLimitAndBulletsOutlivingTheirHandle) {
     EXPECT_TRUE(std::find(cb->context->bulletMgr->m_listBullet.begin(), cb->context->bulletMgr->m_listBullet.end(),
                           made[0].bullet) == cb->context->bulletMgr->m_listBullet.end());
 }
-
-}  // namespace
-}  // namespace BattleCore
-
-namespace BattleCore {
-namespace {
-
-using testing::MainAnim;
-using testing::Timed;
 
 struct Fnv {
     uint64_t h = 1469598103934665603ull;
