@@ -168,6 +168,7 @@ TEST_F(SkillBulletRepeat, ShootEventsStartFromCasterTargetOrHitPoint) {
          true,
          {{At(0, 5), TSVector::right, 1, 2}}},
         {"no other enemy in range: the shot is skipped", P::FromTarget, D::FireAsNearEnemy, FP(3), true, {}},
+        {"from the hit point: none for an empty list", P::FromHitPoint, D::FireAsInDir, FP(-1), false, {}},
         {"from the hit point along the bullet's forward",
          P::FromHitPoint,
          D::FireAsInDir,
