@@ -9,6 +9,7 @@
 #include "battle/level/BattleLevelLogic.h"
 #include "battle/monster/EntitySelectTargetHelper.h"
 #include "battle/player/HeroEntity.h"
+#include "battle/skill/SkillBulletHandle.h"
 #include "battle/skill/SkillChooseTargetHandle.h"
 #include "battle/skill/SkillLightChainHandle.h"
 #include "battle/skill/SkillRuleEventHandle.h"
@@ -329,10 +330,10 @@ void SkillCaster::BuildSkillElemHandle(SkillPlayData& playData, std::span<const 
             }
         }
     }
-    // Rule events, bullets and translations come with their elements' own handles.
     AddHandles<SkillRuleEventHandle>(*this, playData, disp.m_allRuleEvent);
     AddHandles<SkillChooseTargetHandle>(*this, playData, disp.m_allChooseTargetEvent);
     AddHandles<SkillShootPointHandle>(*this, playData, disp.m_allElemShootPoint);
+    AddHandles<SkillBulletHandle>(*this, playData, disp.m_allElemBullet);
     AddHandles<SkillTranslateHandle>(*this, playData, disp.m_allElemTranslate);
     AddHandles<SkillBuffHandle>(*this, playData, disp.m_allElemBuff);
     AddHandles<SkillSummonNpcHandle>(*this, playData, disp.m_allElemSummonNpc);

@@ -11,6 +11,7 @@
 #include "battle/skill/DamageInfo.h"
 #include "battle/skill/SkillElementRepeatHandle.h"
 #include "battle/skill/SkillPlayData.h"
+#include "battle/skill/SkillRepeatBulletHandle.h"
 #include "battle/skill/SkillRepeatChooseTargetHandle.h"
 #include "battle/skill/SkillRepeatLightChainHandle.h"
 #include "battle/skill/SkillRepeatRuleEventHandle.h"
@@ -104,6 +105,8 @@ SkillShootPointNumLimit& SkillRepeatPlayData::TryGetOrCreateShareLimit(FP durTim
 
 void SkillRepeatPlayData::Destroy() {
     m_stackCount = 0;
+    // Bullets of the skill still in flight may hold the shared limit.
+    if (m_shareShootlimit) m_repeatMgr->m_retiredBulletData.emplace_back(std::move(m_shareShootlimit));
     using E = SkillRepeatTriggleEvent;
     for (size_t i = 0; i < m_listHandle.size(); ++i) {
         SkillElementRepeatHandle* h = m_listHandle[i].get();
@@ -155,8 +158,6 @@ void AddRepeatHandles(SkillRepeatPlayData& playData, const std::optional<std::ve
 }  // namespace
 
 void SkillRepeatMgr::BuildElemHandle(SkillRepeatPlayData& playData, const SkillDispData& disp) {
-    // Rule events, target choices, shoot points, bullets, translations and light chains come with
-    // their elements' own repeat handles.
     if (disp.m_allRuleEvent) {
         for (const SkillElemRuleEvent& elem : *disp.m_allRuleEvent) {
             if (!CheckElementCondition(elem)) continue;
@@ -167,6 +168,7 @@ void SkillRepeatMgr::BuildElemHandle(SkillRepeatPlayData& playData, const SkillD
     AddRepeatHandles<SkillRepeatChooseTargetHandle>(playData, disp.m_allChooseTargetEvent);
     AddRepeatHandles<SkillRepeatShootPointHandle>(playData, disp.m_allElemShootPoint);
     AddRepeatHandles<SkillRepeatAnimationHandle>(playData, disp.m_allElemAnimation);
+    AddRepeatHandles<SkillRepeatBulletHandle>(playData, disp.m_allElemBullet);
     AddRepeatHandles<SkillRepeatTranslateHandle>(playData, disp.m_allElemTranslate);
     AddRepeatHandles<SkillRepeatBuffHandle>(playData, disp.m_allElemBuff);
     AddRepeatHandles<SkillRepeatSoundHandle>(playData, disp.m_allElemSound);

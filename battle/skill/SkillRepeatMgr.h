@@ -191,6 +191,9 @@ public:
     uint32_t m_mainSkillId = 0;
     HitWallTriggerData m_hitWallTriggerData;
     HitScreenEdgeTriggerData m_screenEdgeTriggerData;
+    // What destroyed repeat handles and play data leave to their live bullets: element copies and
+    // shared hit limits; kept until the manager goes.
+    std::vector<std::shared_ptr<const void>> m_retiredBulletData;
 
 private:
     static void RemoveFirst(HandleList& list, SkillElementRepeatHandle* h);
