@@ -1,6 +1,6 @@
 # Runs the same battle in two processes and replays the first one's record in a third.
 file(MAKE_DIRECTORY ${OUT})
-set(args --tables ${TABLES} --seed 424242 --heroes 1001,1002 --frames 400)
+set(args --tables ${TABLES} --seed 424242 --heroes 1011,1012 --frames 400)
 foreach(run a b)
   execute_process(COMMAND ${RUNNER} ${args} --record ${OUT}/${run}.rec --check ${OUT}/${run}.chk
                   OUTPUT_VARIABLE out_${run} RESULT_VARIABLE rc)

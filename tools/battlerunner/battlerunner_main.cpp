@@ -4,6 +4,7 @@
 #include <cstdlib>
 #include <sstream>
 #include <string>
+#include <vector>
 
 #include "tools/battlerunner/BattleRunner.h"
 
@@ -11,7 +12,8 @@ namespace {
 
 int Usage() {
     std::fprintf(stderr,
-                 "usage: battlerunner --tables DIR [--level ID] [--map ID] [--seed N] [--heroes ID,ID,...]\n"
+                 "usage: battlerunner --tables DIR [--level ID] [--logic-type N] [--map ID] [--seed N]\n"
+                 "                    [--heroes ID,ID,...] [--gongfa ID,ID,...]\n"
                  "                    [--frames N] (--record FILE [--check FILE] | --replay FILE [--check FILE])\n");
     return 2;
 }
@@ -21,6 +23,18 @@ bool ParseU32(const std::string& text, uint32_t& out) {
     const unsigned long long v = std::strtoull(text.c_str(), &end, 10);
     if (text.empty() || *end != '\0' || v > 0xffffffffull) return false;
     out = static_cast<uint32_t>(v);
+    return true;
+}
+
+bool ParseList(const std::string& text, std::vector<uint32_t>& out) {
+    out.clear();
+    std::stringstream list(text);
+    std::string item;
+    uint32_t n = 0;
+    while (std::getline(list, item, ',')) {
+        if (!ParseU32(item, n)) return false;
+        out.push_back(n);
+    }
     return true;
 }
 
@@ -45,14 +59,12 @@ int main(int argc, char** argv) {
             options.seed = static_cast<int32_t>(n);
         } else if (arg == "--frames" && ParseU32(value, n)) {
             options.maxFrames = n;
+        } else if (arg == "--logic-type" && ParseU32(value, n)) {
+            options.levelLogicType = static_cast<int32_t>(n);
         } else if (arg == "--heroes") {
-            options.heroes.clear();
-            std::stringstream list(value);
-            std::string item;
-            while (std::getline(list, item, ',')) {
-                if (!ParseU32(item, n)) return Usage();
-                options.heroes.push_back(n);
-            }
+            if (!ParseList(value, options.heroes)) return Usage();
+        } else if (arg == "--gongfa") {
+            if (!ParseList(value, options.gongFaIds)) return Usage();
         } else if (arg == "--record") {
             recordPath = value;
         } else if (arg == "--replay") {
