@@ -13,7 +13,7 @@ namespace {
 int Usage() {
     std::fprintf(stderr,
                  "usage: battlerunner --tables DIR [--level ID] [--logic-type N] [--map ID] [--seed N]\n"
-                 "                    [--heroes ID,ID,...] [--gongfa ID,ID,...]\n"
+                 "                    [--heroes ID,ID,...] [--hero-hp N] [--hero-atk N] [--gongfa ID,ID,...]\n"
                  "                    [--frames N] (--record FILE [--check FILE] | --replay FILE [--check FILE])\n");
     return 2;
 }
@@ -59,6 +59,10 @@ int main(int argc, char** argv) {
             options.seed = static_cast<int32_t>(n);
         } else if (arg == "--frames" && ParseU32(value, n)) {
             options.maxFrames = n;
+        } else if (arg == "--hero-hp" && ParseU32(value, n) && n <= 0x7fffffffu) {
+            options.heroHp = static_cast<int32_t>(n);
+        } else if (arg == "--hero-atk" && ParseU32(value, n) && n <= 0x7fffffffu) {
+            options.heroAtk = static_cast<int32_t>(n);
         } else if (arg == "--logic-type" && ParseU32(value, n)) {
             options.levelLogicType = static_cast<int32_t>(n);
         } else if (arg == "--heroes") {
