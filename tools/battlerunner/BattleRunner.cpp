@@ -131,7 +131,8 @@ struct Session {
              type <= static_cast<int32_t>(EntityTypeDefine::EntityDropItem); ++type) {
             context->visualFactory->RegVisualFactory(
                 type,
-                [this](int32_t, Entity&) -> IEntityVisual* {
+                [this, type](int32_t, Entity&) -> IEntityVisual* {
+                    ++result.visualsByType[type];
                     visuals.push_back(std::make_unique<EventLog>(result.visualEvents));
                     return visuals.back().get();
                 },

@@ -4,6 +4,7 @@
 // input stream, and the server's way of checking it, a replay of that record frame by frame.
 
 #include <cstdint>
+#include <map>
 #include <optional>
 #include <string>
 #include <vector>
@@ -46,6 +47,8 @@ struct RunResult {
     uint64_t draws = 0;
     // Ids of the visual events in delivery order.
     std::vector<int32_t> visualEvents;
+    // Visuals made, by entity type (EntityTypeDefine): heroes, monsters, each kind of bullet, drops.
+    std::map<int32_t, uint32_t> visualsByType;
     // The serialised input record (live runs only).
     std::vector<uint8_t> record;
     std::string error;

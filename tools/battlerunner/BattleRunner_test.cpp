@@ -6,6 +6,7 @@
 #include <memory>
 #include <thread>
 
+#include "battle/frame/EntityVisualEvent.h"
 #include "protocol/schema/BattleRun.h"
 #include "tools/battlerunner/BattleRunner.h"
 
@@ -86,6 +87,36 @@ TEST(BattleRunner, CheckDataHoldsSkillsPropsStarMissionsAndBooty) {
     EXPECT_EQ(replay.check, live.check);
     EXPECT_EQ(replay.visualEvents, live.visualEvents);
     EXPECT_EQ(replay.draws, live.draws);
+}
+
+// The sample level won by its heroes' own casts: light chains and emitters from the skill display
+// documents, the monsters' emitters and the boss's aura.
+TEST(BattleRunner, SampleLevelIsWonByRealCasts) {
+    RunOptions o = Options();
+    o.maxFrames = 9000;
+    const RunResult live = PlayLive(o);
+    ASSERT_TRUE(live.error.empty()) << live.error;
+    EXPECT_TRUE(live.finished);
+    EXPECT_TRUE(live.win);
+    EXPECT_GT(live.visualsByType.at(static_cast<int32_t>(EntityTypeDefine::EntityLightChainBullet)), 50u);
+    EXPECT_GT(live.visualsByType.at(static_cast<int32_t>(EntityTypeDefine::EntityShootPointBullet)), 100u);
+    EXPECT_EQ(live.visualsByType.at(static_cast<int32_t>(EntityTypeDefine::EntityHero)), 2u);
+    EXPECT_EQ(live.visualsByType.at(static_cast<int32_t>(EntityTypeDefine::EntityMonster)), 141u);
+    const auto check = Unpack(live.check);
+    const net::CSBattlePlayerRunData& p = check->PlayerRunData[0];
+    EXPECT_EQ(p.IsWin, 1);
+    // The sweep before the boss takes the rest of the field without kills.
+    EXPECT_EQ(p.TaskEventData.KillEntityNum, 111);
+    EXPECT_EQ(p.TaskEventData.KillBossNum, 1);
+    ASSERT_EQ(p.HeroCount, 2);
+    EXPECT_GT(p.HeroList[0].Damage, 0);
+    EXPECT_GT(p.HeroList[1].Damage, 0);
+    EXPECT_LT(p.HeroList[0].HP, 1000) << "the monsters' casts land too";
+
+    const RunResult replay = Replay(o, live.record);
+    EXPECT_EQ(replay.frames, live.frames);
+    EXPECT_EQ(replay.check, live.check);
+    EXPECT_EQ(replay.visualsByType, live.visualsByType);
 }
 
 TEST(BattleRunner, BrokenRecordIsRefused) {
