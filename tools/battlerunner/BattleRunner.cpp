@@ -250,6 +250,16 @@ uint64_t HashBytes(const std::vector<uint8_t>& bytes) {
     return h;
 }
 
+uint64_t HashEvents(const std::vector<int32_t>& events) {
+    std::vector<uint8_t> bytes;
+    bytes.reserve(events.size() * 4);
+    for (int32_t id : events) {
+        const auto v = static_cast<uint32_t>(id);
+        for (int k = 0; k < 4; ++k) bytes.push_back(static_cast<uint8_t>(v >> (8 * k)));
+    }
+    return HashBytes(bytes);
+}
+
 std::string HexHash(uint64_t hash) {
     char text[17];
     std::snprintf(text, sizeof(text), "%016llx", static_cast<unsigned long long>(hash));

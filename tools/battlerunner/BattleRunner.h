@@ -61,6 +61,8 @@ RunResult PlayLive(const RunOptions& options);
 RunResult Replay(const RunOptions& options, const std::vector<uint8_t>& record);
 
 uint64_t HashBytes(const std::vector<uint8_t>& bytes);
+// FNV-1a over the ids' little-endian bytes.
+uint64_t HashEvents(const std::vector<int32_t>& events);
 std::string HexHash(uint64_t hash);
 
 std::optional<std::vector<uint8_t>> ReadFile(const std::string& path);

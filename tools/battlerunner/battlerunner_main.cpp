@@ -38,6 +38,13 @@ bool ParseList(const std::string& text, std::vector<uint32_t>& out) {
     return true;
 }
 
+void PrintResult(const BattleCore::Runner::RunResult& r) {
+    using namespace BattleCore::Runner;
+    std::printf("frames %u finished %d win %d events %zu draws %llu\ncheck %s\nvisual %s\n", r.frames, r.finished ? 1 : 0,
+                r.win ? 1 : 0, r.visualEvents.size(), static_cast<unsigned long long>(r.draws), HexHash(r.checkHash).c_str(),
+                HexHash(HashEvents(r.visualEvents)).c_str());
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -91,8 +98,7 @@ int main(int argc, char** argv) {
             std::fprintf(stderr, "battlerunner: cannot write the output files\n");
             return 1;
         }
-        std::printf("frames %u finished %d win %d events %zu draws %llu\ncheck %s\n", r.frames, r.finished ? 1 : 0,
-                    r.win ? 1 : 0, r.visualEvents.size(), static_cast<unsigned long long>(r.draws), HexHash(r.checkHash).c_str());
+        PrintResult(r);
         return 0;
     }
 
@@ -106,8 +112,7 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "battlerunner: %s\n", r.error.c_str());
         return 1;
     }
-    std::printf("frames %u finished %d win %d events %zu draws %llu\ncheck %s\n", r.frames, r.finished ? 1 : 0, r.win ? 1 : 0,
-                r.visualEvents.size(), static_cast<unsigned long long>(r.draws), HexHash(r.checkHash).c_str());
+    PrintResult(r);
     if (checkPath.empty()) return 0;
     const auto expected = ReadFile(checkPath);
     if (!expected) {
