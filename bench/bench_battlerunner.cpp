@@ -1,8 +1,19 @@
-// Headless battles: replaying a long input record on one core, and N battles on N threads.
+// Headless battles of the sample level 10102: replaying a 36,000-frame input record (20 minutes at
+// 30 frames per second) on one core, and N such replays on N threads against N times one alone.
+//
+// Two records, both lasting the full 36,000 frames because the heroes have 10^9 hit points:
+//   /0 "stall": the captain 1011 (attack 1) casts its light chain and 1001 stands by; the waves are
+//      fought down and the level stalls at its boss, which the heroes cannot kill.
+//   /1 "siege": heroes 1001 and 1002, which have no attack skill; about a hundred monsters walk and
+//      cast at them for the whole record (the sample level's peak, held).
 
 #include <benchmark/benchmark.h>
 
+#include <chrono>
+#include <map>
+#include <mutex>
 #include <thread>
+#include <time.h>
 #include <vector>
 
 #include "tools/battlerunner/BattleRunner.h"
@@ -11,44 +22,115 @@ namespace {
 
 using namespace BattleCore::Runner;
 
-RunOptions LongRun() {
+constexpr uint32_t kFrames = 36000;
+
+RunOptions LongRun(int64_t kind) {
     RunOptions o;
     o.tableDir = GC_BATTLE_TABLE_DIR;
+    o.levelId = 10102;
     o.seed = 77;
-    o.maxFrames = 9000;  // five minutes at 30 frames per second
+    o.maxFrames = kFrames;
+    o.heroHp = 1000000000;
+    o.heroAtk = 1;
+    o.heroes = kind == 0 ? std::vector<uint32_t>{1011, 1001} : std::vector<uint32_t>{1001, 1002};
     return o;
 }
 
+// The live run's record, made once per kind.
+const std::vector<uint8_t>& Record(int64_t kind) {
+    static std::mutex mutex;
+    static std::map<int64_t, std::vector<uint8_t>> records;
+    std::lock_guard<std::mutex> lock(mutex);
+    auto it = records.find(kind);
+    if (it == records.end()) it = records.emplace(kind, PlayLive(LongRun(kind)).record).first;
+    return it->second;
+}
+
 void BM_ReplayLongRecord(benchmark::State& state) {
-    const RunResult live = PlayLive(LongRun());
-    if (!live.error.empty()) {
-        state.SkipWithError(live.error.c_str());
-        return;
-    }
+    const int64_t kind = state.range(0);
+    const std::vector<uint8_t>& record = Record(kind);
     uint64_t frames = 0;
+    size_t events = 0;
     for (auto _ : state) {
-        const RunResult r = Replay(LongRun(), live.record);
+        const RunResult r = Replay(LongRun(kind), record);
+        if (!r.error.empty() || r.frames != kFrames) {
+            state.SkipWithError(r.error.empty() ? "the record is shorter than expected" : r.error.c_str());
+            return;
+        }
         benchmark::DoNotOptimize(r.checkHash);
         frames += r.frames;
+        events = r.visualEvents.size();
     }
     state.counters["frames_per_s"] = benchmark::Counter(static_cast<double>(frames), benchmark::Counter::kIsRate);
+    state.counters["visual_events"] = static_cast<double>(events);
 }
-BENCHMARK(BM_ReplayLongRecord)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_ReplayLongRecord)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(2.0);
 
-void BM_BattlesOnThreads(benchmark::State& state) {
-    const auto n = static_cast<size_t>(state.range(0));
-    RunOptions o = LongRun();
-    o.maxFrames = 3000;
+// Frames per second of one replay alone, measured once per kind for the efficiency counter.
+double SingleRate(int64_t kind) {
+    static std::mutex mutex;
+    static std::map<int64_t, double> rates;
+    std::lock_guard<std::mutex> lock(mutex);
+    auto it = rates.find(kind);
+    if (it != rates.end()) return it->second;
+    const RunOptions o = LongRun(kind);
+    Replay(o, Record(kind));  // warm
+    const auto start = std::chrono::steady_clock::now();
     uint64_t frames = 0;
+    for (int i = 0; i < 3; ++i) frames += Replay(o, Record(kind)).frames;
+    const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    return rates.emplace(kind, static_cast<double>(frames) / seconds).first->second;
+}
+
+// CPU time of the calling thread.
+double ThreadCpuSeconds() {
+    timespec t{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+    return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_nsec) * 1e-9;
+}
+
+// N replays of the stall record on N threads. `efficiency` is the rate over N times one replay's
+// alone; `cpu_per_frame_ratio` is the threads' CPU time per frame over one replay's alone, so a
+// loss of efficiency with a ratio near 1 means the threads waited for a core (other processes),
+// not for each other or for memory.
+void BM_ReplaysOnThreads(benchmark::State& state) {
+    const auto n = static_cast<size_t>(state.range(0));
+    const int64_t kind = 0;
+    const std::vector<uint8_t>& record = Record(kind);
+    const double single = SingleRate(kind);
+    uint64_t frames = 0;
+    double cpu = 0;
     for (auto _ : state) {
-        std::vector<RunResult> results(n);
+        std::vector<uint32_t> done(n);
+        std::vector<double> used(n);
         std::vector<std::thread> threads;
-        for (size_t i = 0; i < n; ++i) threads.emplace_back([&, i] { results[i] = PlayLive(o); });
+        for (size_t i = 0; i < n; ++i) {
+            threads.emplace_back([&, i] {
+                const double start = ThreadCpuSeconds();
+                done[i] = Replay(LongRun(kind), record).frames;
+                used[i] = ThreadCpuSeconds() - start;
+            });
+        }
         for (std::thread& t : threads) t.join();
-        for (const RunResult& r : results) frames += r.frames;
+        for (size_t i = 0; i < n; ++i) {
+            frames += done[i];
+            cpu += used[i];
+        }
     }
     state.counters["frames_per_s"] = benchmark::Counter(static_cast<double>(frames), benchmark::Counter::kIsRate);
+    state.counters["efficiency"] =
+        benchmark::Counter(static_cast<double>(frames) / (single * static_cast<double>(n)), benchmark::Counter::kIsRate);
+    state.counters["cpu_per_frame_ratio"] = frames > 0 ? cpu / static_cast<double>(frames) * single : 0;
 }
-BENCHMARK(BM_BattlesOnThreads)->Arg(1)->Arg(2)->Arg(4)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_ReplaysOnThreads)
+    ->Arg(1)
+    ->Arg(2)
+    ->Arg(4)
+    ->Arg(8)
+    ->Arg(12)
+    ->Arg(15)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime()
+    ->MinTime(1.0);
 
 }  // namespace

@@ -58,7 +58,10 @@ void Prefs::Reload() {
                         (moved ? "; the file is kept as " + aside : std::string()));
         return;
     }
-    for (auto& [key, v] : (*parsed)["values"].items()) {
+    for (auto& item : (*parsed)["values"].items()) {
+        // Named, not bound: clang 14 cannot capture a structured binding in a lambda.
+        const std::string& key = item.key();
+        auto& v = item.value();
         auto skip = [&key](const char* why) { Debug::LogError("Stored setting values." + key + ": " + why + "; left out"); };
         if (!v.is_object() || v.size() != 1) {
             skip("must be an object with one of \"s\", \"i\", \"f\"");

@@ -38,7 +38,7 @@ private:
     uint64_t m_id = 0;
 };
 
-// Waits, used as `co_await Engine::WaitForSeconds(1);`.
+// Waits, used as `co_await Engine::WaitForSeconds{1};`.
 struct NextFrame {};
 struct WaitForSeconds {
     float seconds;
@@ -56,7 +56,7 @@ struct WaitWhile {
 };
 
 // A routine: a coroutine that the engine resumes once per frame on its host behaviour.
-//   Engine::Routine Blink(Light& l) { for (;;) { l.Toggle(); co_await Engine::WaitForSeconds(0.5f); } }
+//   Engine::Routine Blink(Light& l) { for (;;) { l.Toggle(); co_await Engine::WaitForSeconds{0.5f}; } }
 // A routine may also wait for an operation or web request (co_await op), another routine's handle, or a
 // nested routine (co_await Child()), which runs on the same host.
 class Routine {

@@ -67,7 +67,8 @@ TEST(SampleTables, WriterAndToolAgree) {
                          HeroCompositeInfoCfg, ModelConfig, MonsterCfg, AITaskConfig, SkillBaseConfg,
                          RandomSkillLibraryConfig, SkillRandomConfig, BuffConfig, BuffAttrConfig,
                          BuffGlobalAttrConfig, BuffStateForbidRule, BattleDropCfg, BattleDropLibCfg,
-                         BattleDropItemCfg, BootyConfig, GoodsConfig, FuncParamConfig>();
+                         BattleDropItemCfg, BootyConfig, GoodsConfig, FuncParamConfig, EliteChallengeConfig,
+                         GamePlayGongFaCfg>();
 }
 
 class SampleTablesTest : public ::testing::Test {

@@ -52,6 +52,8 @@ class ReadOnly {};
 class ArrayLenLimit {
 public:
     ArrayLenLimit(int32_t minLen, int32_t maxLen) : m_minLen(minLen), m_maxLen(maxLen) {}
+    int32_t minLen() const { return m_minLen; }
+    int32_t maxLen() const { return m_maxLen; }
 
 private:
     int32_t m_minLen;
@@ -85,6 +87,8 @@ public:
     // `filter` names a type implementing IUIEnumFilter.
     ShowEnumSelect(std::string selectProerty, const std::type_info& filter)
         : m_selectProperty(std::move(selectProerty)), m_filterType(&filter) {}
+    const std::string& selectPropertyName() const { return m_selectProperty; }
+    const std::type_info& filterType() const { return *m_filterType; }
 
 private:
     std::string m_selectProperty;

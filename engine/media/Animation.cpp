@@ -165,10 +165,11 @@ bool AnimationEvents::Fire(SceneObject* target, const AnimationEvent& e) {
     for (auto& r : list)
         if (r.function == e.functionName && r.receiver->sceneObject() == target) calls.emplace_back(r.receiver, r.handler);
     bool any = false;
-    for (auto& [who, fn] : calls) {
-        Behaviour* b = who.get();
+    for (auto& call : calls) {
+        Behaviour* b = call.first.get();
         if (!b || !b->isActiveAndEnabled()) continue;
         any = true;
+        Handler& fn = call.second;
         detail::Guard(b, e.functionName.c_str(), [&] { fn(e); });
     }
     return any;

@@ -210,6 +210,8 @@ public:
     void Play(std::string_view stateName, int layer = -1, float normalizedTime = -1);
     void Play(int stateHash, int layer = -1, float normalizedTime = -1);
     bool HasState(int layer, int stateHash) const;
+    // Steps the animator by hand; the frame hook of the base stays reachable beside it.
+    using MediaBehaviour::Update;
     void Update(float deltaTime);
     AnimatorStateInfo GetCurrentAnimatorStateInfo(int layer) const;
 

@@ -67,14 +67,14 @@ float LoopListView::DefaultLength() const {
     return 100;
 }
 
-float LoopListView::Start(int index) const {
+float LoopListView::StartOf(int index) const {
     float def = DefaultLength(), pos = 0;
     for (int i = 0; i < index && i < static_cast<int>(m_lengths.size()); ++i)
         pos += m_lengths[static_cast<size_t>(i)] > 0 ? m_lengths[static_cast<size_t>(i)] : def;
     return pos;
 }
 
-float LoopListView::ContentSize() const { return Start(m_count) + m_params.extraContentSize; }
+float LoopListView::ContentSize() const { return StartOf(m_count) + m_params.extraContentSize; }
 
 void LoopListView::ApplyContentSize() {
     RectTransform* c = content();
@@ -93,7 +93,7 @@ void LoopListView::Place(LoopListViewItem* item, int index) {
     RectTransform* rt = item->CachedRectTransform();
     RectTransform* c = content();
     if (!rt || !c) return;
-    float start = Start(index);
+    float start = StartOf(index);
     Vector2 amin = rt->anchorMin(), amax = rt->anchorMax();
     Rect r = rt->rect();
     if (Vertical()) {
@@ -262,7 +262,7 @@ void LoopListView::RefreshAllShownItemWithFirstIndex(int firstIndex) {
     if (!m_initialized) return;
     for (auto& r : m_shown) Recycle(r.get());
     m_shown.clear();
-    SetScrollOffset(Start(std::clamp(firstIndex, 0, std::max(0, m_count - 1))));
+    SetScrollOffset(StartOf(std::clamp(firstIndex, 0, std::max(0, m_count - 1))));
     UpdateListView();
 }
 
@@ -270,7 +270,7 @@ void LoopListView::MovePanelToItemIndex(int index, float offset) {
     if (!m_initialized || m_count == 0) return;
     index = std::clamp(index, 0, m_count - 1);
     ApplyContentSize();
-    float target = Start(index) - offset;
+    float target = StartOf(index) - offset;
     float maxOffset = std::max(0.0f, ContentSize() - ViewLength());
     target = std::clamp(target, 0.0f, maxOffset);
     if (ScrollRect* sr = scrollRect()) sr->StopMovement();

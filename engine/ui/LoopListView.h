@@ -90,7 +90,7 @@ private:
     void SetScrollOffset(float offset);
     float ItemLength(LoopListViewItem* item) const;
     float DefaultLength() const;
-    float Start(int index) const;
+    float StartOf(int index) const;
     void Place(LoopListViewItem* item, int index);
     void Recycle(LoopListViewItem* item);
     void ApplyContentSize();

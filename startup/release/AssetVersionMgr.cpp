@@ -341,7 +341,6 @@ Engine::Routine AssetVersionMgr::BeginUpdateAsset(std::string urlPath, StartupUI
     co_await Engine::NextFrame{};
     const std::string temp = downTempDir();
     const std::string compress = GetDownloadCompressDir();
-    float count = 0;
     float size = 0;
     const float total = static_cast<float>(std::max<int64_t>(1, GetToUpdateSize()));
     std::vector<std::string> finished;
@@ -357,7 +356,6 @@ Engine::Routine AssetVersionMgr::BeginUpdateAsset(std::string urlPath, StartupUI
         if (entry.m_crc != 0 && AssetBundleUtil::IsFileExist(temp + path) && CheckFileCrc(temp + path, entry.m_crc)) {
             finished.push_back(path);
             entry.m_downLoad = true;
-            count += 1;
             size += static_cast<float>(entry.m_contentSize);
             if (ui) {
                 ui->SetProgress(static_cast<uint32_t>(size), static_cast<uint32_t>(total), false);
@@ -397,7 +395,6 @@ Engine::Routine AssetVersionMgr::BeginUpdateAsset(std::string urlPath, StartupUI
         entry.m_downLoad = true;
         size += static_cast<float>(body.size());
         if (ui) ui->SetProgress(static_cast<uint32_t>(size), static_cast<uint32_t>(total), false);
-        count += 1;
         if (ui) ui->ShowDownInfo(size, total, true, static_cast<float>(body.size()), false);
     }
     if (ui) ui->ShowDownInfo(0, 0, false, 0, false);

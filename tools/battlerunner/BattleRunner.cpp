@@ -1,5 +1,6 @@
 #include "tools/battlerunner/BattleRunner.h"
 
+#include <array>
 #include <cstdio>
 #include <fstream>
 #include <iterator>
@@ -18,10 +19,16 @@
 #include "battle/frame/StartLevelParam.h"
 #include "battle/input/BattleInput.h"
 #include "battle/player/BattlePlayer.h"
+#include "battle/skilldisp/SkillDispReader.h"
+#include "core/app/BLogger.h"
 #include "protocol/schema/BattleRun.h"
+#include "tools/battlerunner/CheckData.h"
 
 namespace BattleCore::Runner {
 namespace {
+
+// The prop the script picks up.
+constexpr uint32_t kPropItemId = 7001;
 
 // No host clock: the runner steps frames one by one.
 class HeadlessDriver : public IBattleCoreDriver {
@@ -45,6 +52,39 @@ private:
     std::string m_dir;
 };
 
+// The display documents <dir>/<id>.asset.json for the paths "SkillDisp/<id>".
+class FolderSkillDispLoader : public ISkillDispDataLoader {
+public:
+    explicit FolderSkillDispLoader(std::string dir) : m_dir(std::move(dir)) {}
+    std::shared_ptr<const SkillDispData> LoadSkillDispData(const std::string& path) override {
+        const std::string prefix = "SkillDisp/";
+        if (path.rfind(prefix, 0) != 0 || path.find('/', prefix.size()) != std::string::npos) return nullptr;
+        const std::string file = m_dir + "/" + path.substr(prefix.size()) + ".asset.json";
+        std::ifstream in(file, std::ios::binary);
+        if (!in) return nullptr;
+        std::string text;
+        std::array<char, 4096> chunk;
+        while (in.read(chunk.data(), chunk.size()) || in.gcount() > 0) {
+            text.append(chunk.data(), static_cast<size_t>(in.gcount()));
+            if (text.size() > kMaxDocumentBytes) {
+                WukGame::BLogger::Error("skill display {0} is larger than {1} bytes", file, kMaxDocumentBytes);
+                return nullptr;
+            }
+        }
+        std::string error;
+        std::optional<SkillDispScriptObject> asset = SkillDispReader::Parse(text, error);
+        if (!asset) {
+            WukGame::BLogger::Error("skill display {0} unreadable: {1}", file, error);
+            return nullptr;
+        }
+        return asset->m_skillDispData;
+    }
+
+private:
+    static constexpr size_t kMaxDocumentBytes = 16u << 20;
+    std::string m_dir;
+};
+
 class EventLog : public IEntityVisual {
 public:
     explicit EventLog(std::vector<int32_t>& events) : m_events(&events) {}
@@ -56,16 +96,21 @@ private:
 
 // Everything one battle needs; nothing is shared between battles.
 struct Session {
-    explicit Session(const RunOptions& options) : loader(options.tableDir), tables(loader) {
+    explicit Session(const RunOptions& options)
+        : loader(options.tableDir),
+          dispLoader(options.skillDispDir.empty() ? options.tableDir + "/skilldisp" : options.skillDispDir),
+          tables(loader, &dispLoader) {
         mgr.RegDriver(driver);
         mgr.RegTables(tables);
         param.m_levelID = options.levelId;
         param.m_mapID = options.mapId;
+        param.m_levelLogicType = options.levelLogicType;
         param.m_mapWidth = options.mapWidth;
         param.m_mapHeight = options.mapHeight;
         PlayerCreateParam player;
         player.roleId = options.roleId;
         player.playerLv = 1;
+        for (uint32_t id : options.gongFaIds) player.SelectSkillList.push_back(BattleSkillData{2, id, 0});
         uint32_t no = 1;
         for (uint32_t id : options.heroes) {
             HeroBaseData hero;
@@ -86,7 +131,8 @@ struct Session {
              type <= static_cast<int32_t>(EntityTypeDefine::EntityDropItem); ++type) {
             context->visualFactory->RegVisualFactory(
                 type,
-                [this](int32_t, Entity&) -> IEntityVisual* {
+                [this, type](int32_t, Entity&) -> IEntityVisual* {
+                    ++result.visualsByType[type];
                     visuals.push_back(std::make_unique<EventLog>(result.visualEvents));
                     return visuals.back().get();
                 },
@@ -109,29 +155,10 @@ struct Session {
 
     static std::vector<uint8_t> PackCheck(const BattleRuntimeCheckSnap& snap, bool isWin, int32_t climbTowerBuffDay) {
         auto check = std::make_unique<net::CSBattleRunCheckData>();
-        check->Level = snap.Level;
-        check->Exp = snap.Exp;
-        check->OnlyBattleTime = snap.OnlyBattleUseTime;
-        check->MonsterCount = static_cast<int32_t>(snap.m_listMonsterData.size());
-        check->PlayerCount = static_cast<int32_t>(std::min<size_t>(snap.m_listPlayerData.size(), 2));
-        for (size_t i = 0; i < static_cast<size_t>(check->PlayerCount); ++i) {
-            const BattlePlayRuntimeData& p = snap.m_listPlayerData[i];
-            net::CSBattlePlayerRunData& out = check->PlayerRunData[i];
-            out.RoleID = p.m_roleID;
-            out.Level = p.m_playerLv;
+        ConvSnap2Cs(snap, *check);
+        // A won battle marks every entry, whatever the player count.
+        for (net::CSBattlePlayerRunData& out : check->PlayerRunData) {
             out.IsWin = isWin ? 1 : 0;
-            out.AutoReliveNum = p.m_autoReliveNum;
-            out.TotalReliveNum = p.m_totalReliveNum;
-            out.HeroCount = static_cast<int32_t>(std::min<size_t>(p.m_heroRunData.size(), 5));
-            for (size_t h = 0; h < static_cast<size_t>(out.HeroCount); ++h) {
-                out.HeroList[h].HeroID = p.m_heroRunData[h].m_heroID;
-                out.HeroList[h].Damage = p.m_heroRunData[h].m_totalDamage;
-                out.HeroList[h].HP = p.m_heroRunData[h].m_hp;
-            }
-            out.SkillCount = 0;
-            out.TaskEventData.KillEntityNum = p.TaskEventData.KillEntityNum;
-            out.TaskEventData.KillBossNum = p.TaskEventData.KillBossNum;
-            out.JuanZhouNum = p.m_collectScrollNum;
             out.ClimbTowerBuffDay = climbTowerBuffDay;
         }
         std::vector<uint8_t> bytes(1 << 16);
@@ -144,6 +171,7 @@ struct Session {
 
     HeadlessDriver driver;
     FolderLoader loader;
+    FolderSkillDispLoader dispLoader;
     BattleConfigSet tables;
     BattleCoreMgr mgr;
     StartLevelParam param;
@@ -171,8 +199,9 @@ RunResult PlayLive(const RunOptions& options) {
     s.result.started = true;
     BattlePlayer* player = s.context->playerMgr->GetPlayerByIdx(0);
     for (uint32_t frame = 1; frame <= options.maxFrames && !s.battle->HasBattleProcessFinish(); ++frame) {
-        if (player && frame == 1 && !options.heroes.empty()) input.SendSelectHeroCmd(*player, options.heroes.front());
+        if (player && frame <= options.heroes.size()) input.SendSelectHeroCmd(*player, options.heroes[frame - 1]);
         if (player && frame % 90 == 0) input.SendAutoAtkCmd(*player, frame % 180 == 0);
+        if (player && frame == 60) input.SendGetBattlePropCmd(*player, kPropItemId, 1, 1);
         s.step.StepNext();
     }
     s.Finish();
@@ -219,6 +248,16 @@ uint64_t HashBytes(const std::vector<uint8_t>& bytes) {
         h *= 1099511628211ull;
     }
     return h;
+}
+
+uint64_t HashEvents(const std::vector<int32_t>& events) {
+    std::vector<uint8_t> bytes;
+    bytes.reserve(events.size() * 4);
+    for (int32_t id : events) {
+        const auto v = static_cast<uint32_t>(id);
+        for (int k = 0; k < 4; ++k) bytes.push_back(static_cast<uint8_t>(v >> (8 * k)));
+    }
+    return HashBytes(bytes);
 }
 
 std::string HexHash(uint64_t hash) {

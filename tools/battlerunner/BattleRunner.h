@@ -4,6 +4,7 @@
 // input stream, and the server's way of checking it, a replay of that record frame by frame.
 
 #include <cstdint>
+#include <map>
 #include <optional>
 #include <string>
 #include <vector>
@@ -13,17 +14,23 @@ namespace BattleCore::Runner {
 struct RunOptions {
     // Folder of the binary tables (<name>.bytes).
     std::string tableDir;
-    uint32_t levelId = 10101;
+    // Folder of the skill display documents (<id>.asset.json); empty for <tableDir>/skilldisp.
+    std::string skillDispDir;
+    uint32_t levelId = 10102;
     uint32_t mapId = 1;
+    // The start parameters' logic type: 5 is an elite battle, whose players have star missions.
+    int32_t levelLogicType = 1;
     int32_t seed = 1;
     int32_t fps = 30;
     // Hero ids of the line-up, in order.
-    std::vector<uint32_t> heroes{1001, 1002};
+    std::vector<uint32_t> heroes{1011, 1012};
     int32_t heroHp = 1000;
     int32_t heroAtk = 50;
     int32_t mapWidth = 6;
     int32_t mapHeight = 8;
     uint64_t roleId = 9001;
+    // Gameplay skill groups the player chose in the chapter's earlier stages.
+    std::vector<uint32_t> gongFaIds;
     // A live run stops here when the level has not finished before.
     uint32_t maxFrames = 600;
 };
@@ -40,18 +47,22 @@ struct RunResult {
     uint64_t draws = 0;
     // Ids of the visual events in delivery order.
     std::vector<int32_t> visualEvents;
+    // Visuals made, by entity type (EntityTypeDefine): heroes, monsters, each kind of bullet, drops.
+    std::map<int32_t, uint32_t> visualsByType;
     // The serialised input record (live runs only).
     std::vector<uint8_t> record;
     std::string error;
 };
 
-// Plays the level with scripted input: the first hero selected at the start, auto-attack toggled
-// on a fixed schedule.
+// Plays the level with scripted input: the line-up's heroes selected one a frame, auto-attack toggled
+// on a fixed schedule, a battle prop picked up at frame 60.
 RunResult PlayLive(const RunOptions& options);
 // Replays a serialised input record to its frame count, as the game server verifies a battle.
 RunResult Replay(const RunOptions& options, const std::vector<uint8_t>& record);
 
 uint64_t HashBytes(const std::vector<uint8_t>& bytes);
+// FNV-1a over the ids' little-endian bytes.
+uint64_t HashEvents(const std::vector<int32_t>& events);
 std::string HexHash(uint64_t hash);
 
 std::optional<std::vector<uint8_t>> ReadFile(const std::string& path);

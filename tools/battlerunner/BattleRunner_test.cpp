@@ -3,8 +3,11 @@
 
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <thread>
 
+#include "battle/frame/EntityVisualEvent.h"
+#include "protocol/schema/BattleRun.h"
 #include "tools/battlerunner/BattleRunner.h"
 
 namespace BattleCore::Runner {
@@ -34,6 +37,86 @@ TEST(BattleRunner, ReplayOfTheRecordGivesTheSameCheckDataAndEvents) {
     EXPECT_EQ(replay.checkHash, live.checkHash);
     EXPECT_EQ(replay.visualEvents, live.visualEvents);
     EXPECT_EQ(replay.draws, live.draws);
+}
+
+std::unique_ptr<net::CSBattleRunCheckData> Unpack(const std::vector<uint8_t>& bytes) {
+    auto check = std::make_unique<net::CSBattleRunCheckData>();
+    ProtoBase::PbReadBuf buf(bytes.data(), static_cast<int32_t>(bytes.size()));
+    ProtoBase::PbStack stack;
+    EXPECT_EQ(check->unpack(buf, 0, stack), 0);
+    return check;
+}
+
+// An elite stage of a chapter whose earlier stage chose a gameplay skill group: the record holds the
+// group, the prop picked up, the star missions and the booty dropped, and a replay gives it again.
+TEST(BattleRunner, CheckDataHoldsSkillsPropsStarMissionsAndBooty) {
+    RunOptions o = Options();
+    o.levelId = 10101;
+    o.levelLogicType = 5;
+    o.gongFaIds = {9001};
+    o.maxFrames = 900;
+    const RunResult live = PlayLive(o);
+    ASSERT_TRUE(live.error.empty()) << live.error;
+    const auto check = Unpack(live.check);
+    ASSERT_EQ(check->PlayerCount, 1);
+    const net::CSBattlePlayerRunData& p = check->PlayerRunData[0];
+    ASSERT_EQ(p.SkillCount, 1);
+    EXPECT_EQ(p.SkillList[0].RandomType, 2);
+    EXPECT_EQ(p.SkillList[0].BindID, 9001u);
+    ASSERT_EQ(p.BattleItemCnt, 1);
+    EXPECT_EQ(p.BattleItemList[0].ItemID, 7001);
+    EXPECT_EQ(p.BattleItemList[0].ItemType, 1);
+    EXPECT_EQ(p.BattleItemList[0].ItemCnt, 1);
+    // Every star slot of the chapter is a mission; the first, one hero of profession 1 taken in, is
+    // counted once per line-up entry.
+    ASSERT_EQ(p.StarMissionCnt, 3);
+    EXPECT_EQ(p.StarMissionList[0].StarType, 4);
+    EXPECT_EQ(p.StarMissionList[0].StarParam3, 2);
+    EXPECT_EQ(p.StarMissionList[0].IsFin, 1);
+    EXPECT_EQ(p.StarMissionList[1].StarType, 2);
+    EXPECT_EQ(p.StarMissionList[1].IsFin, 0);
+    ASSERT_GE(p.BootyAwardList.AwardItemCnt, 1);
+    EXPECT_EQ(p.BootyAwardList.AwardItem[0].AwardItemType, 2);
+    EXPECT_EQ(p.BootyAwardList.AwardItem[0].AwardItemCnt, 50);
+    EXPECT_EQ(p.HeroCount, 2);
+    EXPECT_GT(p.HeroList[1].Damage, 0);
+    EXPECT_GT(p.TaskEventData.KillEntityNum, 0);
+
+    const RunResult replay = Replay(o, live.record);
+    ASSERT_TRUE(replay.error.empty()) << replay.error;
+    EXPECT_EQ(replay.check, live.check);
+    EXPECT_EQ(replay.visualEvents, live.visualEvents);
+    EXPECT_EQ(replay.draws, live.draws);
+}
+
+// The sample level won by its heroes' own casts: light chains and emitters from the skill display
+// documents, the monsters' emitters and the boss's aura.
+TEST(BattleRunner, SampleLevelIsWonByRealCasts) {
+    RunOptions o = Options();
+    o.maxFrames = 9000;
+    const RunResult live = PlayLive(o);
+    ASSERT_TRUE(live.error.empty()) << live.error;
+    EXPECT_TRUE(live.finished);
+    EXPECT_TRUE(live.win);
+    EXPECT_GT(live.visualsByType.at(static_cast<int32_t>(EntityTypeDefine::EntityLightChainBullet)), 50u);
+    EXPECT_GT(live.visualsByType.at(static_cast<int32_t>(EntityTypeDefine::EntityShootPointBullet)), 100u);
+    EXPECT_EQ(live.visualsByType.at(static_cast<int32_t>(EntityTypeDefine::EntityHero)), 2u);
+    EXPECT_EQ(live.visualsByType.at(static_cast<int32_t>(EntityTypeDefine::EntityMonster)), 141u);
+    const auto check = Unpack(live.check);
+    const net::CSBattlePlayerRunData& p = check->PlayerRunData[0];
+    EXPECT_EQ(p.IsWin, 1);
+    // The sweep before the boss takes the rest of the field without kills.
+    EXPECT_EQ(p.TaskEventData.KillEntityNum, 111);
+    EXPECT_EQ(p.TaskEventData.KillBossNum, 1);
+    ASSERT_EQ(p.HeroCount, 2);
+    EXPECT_GT(p.HeroList[0].Damage, 0);
+    EXPECT_GT(p.HeroList[1].Damage, 0);
+    EXPECT_LT(p.HeroList[0].HP, 1000) << "the monsters' casts land too";
+
+    const RunResult replay = Replay(o, live.record);
+    EXPECT_EQ(replay.frames, live.frames);
+    EXPECT_EQ(replay.check, live.check);
+    EXPECT_EQ(replay.visualsByType, live.visualsByType);
 }
 
 TEST(BattleRunner, BrokenRecordIsRefused) {

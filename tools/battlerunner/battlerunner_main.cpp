@@ -4,6 +4,7 @@
 #include <cstdlib>
 #include <sstream>
 #include <string>
+#include <vector>
 
 #include "tools/battlerunner/BattleRunner.h"
 
@@ -11,7 +12,8 @@ namespace {
 
 int Usage() {
     std::fprintf(stderr,
-                 "usage: battlerunner --tables DIR [--level ID] [--map ID] [--seed N] [--heroes ID,ID,...]\n"
+                 "usage: battlerunner --tables DIR [--level ID] [--logic-type N] [--map ID] [--seed N]\n"
+                 "                    [--heroes ID,ID,...] [--hero-hp N] [--hero-atk N] [--gongfa ID,ID,...]\n"
                  "                    [--frames N] (--record FILE [--check FILE] | --replay FILE [--check FILE])\n");
     return 2;
 }
@@ -22,6 +24,25 @@ bool ParseU32(const std::string& text, uint32_t& out) {
     if (text.empty() || *end != '\0' || v > 0xffffffffull) return false;
     out = static_cast<uint32_t>(v);
     return true;
+}
+
+bool ParseList(const std::string& text, std::vector<uint32_t>& out) {
+    out.clear();
+    std::stringstream list(text);
+    std::string item;
+    uint32_t n = 0;
+    while (std::getline(list, item, ',')) {
+        if (!ParseU32(item, n)) return false;
+        out.push_back(n);
+    }
+    return true;
+}
+
+void PrintResult(const BattleCore::Runner::RunResult& r) {
+    using namespace BattleCore::Runner;
+    std::printf("frames %u finished %d win %d events %zu draws %llu\ncheck %s\nvisual %s\n", r.frames, r.finished ? 1 : 0,
+                r.win ? 1 : 0, r.visualEvents.size(), static_cast<unsigned long long>(r.draws), HexHash(r.checkHash).c_str(),
+                HexHash(HashEvents(r.visualEvents)).c_str());
 }
 
 }  // namespace
@@ -45,14 +66,16 @@ int main(int argc, char** argv) {
             options.seed = static_cast<int32_t>(n);
         } else if (arg == "--frames" && ParseU32(value, n)) {
             options.maxFrames = n;
+        } else if (arg == "--hero-hp" && ParseU32(value, n) && n <= 0x7fffffffu) {
+            options.heroHp = static_cast<int32_t>(n);
+        } else if (arg == "--hero-atk" && ParseU32(value, n) && n <= 0x7fffffffu) {
+            options.heroAtk = static_cast<int32_t>(n);
+        } else if (arg == "--logic-type" && ParseU32(value, n)) {
+            options.levelLogicType = static_cast<int32_t>(n);
         } else if (arg == "--heroes") {
-            options.heroes.clear();
-            std::stringstream list(value);
-            std::string item;
-            while (std::getline(list, item, ',')) {
-                if (!ParseU32(item, n)) return Usage();
-                options.heroes.push_back(n);
-            }
+            if (!ParseList(value, options.heroes)) return Usage();
+        } else if (arg == "--gongfa") {
+            if (!ParseList(value, options.gongFaIds)) return Usage();
         } else if (arg == "--record") {
             recordPath = value;
         } else if (arg == "--replay") {
@@ -75,8 +98,7 @@ int main(int argc, char** argv) {
             std::fprintf(stderr, "battlerunner: cannot write the output files\n");
             return 1;
         }
-        std::printf("frames %u finished %d win %d events %zu draws %llu\ncheck %s\n", r.frames, r.finished ? 1 : 0,
-                    r.win ? 1 : 0, r.visualEvents.size(), static_cast<unsigned long long>(r.draws), HexHash(r.checkHash).c_str());
+        PrintResult(r);
         return 0;
     }
 
@@ -90,8 +112,7 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "battlerunner: %s\n", r.error.c_str());
         return 1;
     }
-    std::printf("frames %u finished %d win %d events %zu draws %llu\ncheck %s\n", r.frames, r.finished ? 1 : 0, r.win ? 1 : 0,
-                r.visualEvents.size(), static_cast<unsigned long long>(r.draws), HexHash(r.checkHash).c_str());
+    PrintResult(r);
     if (checkPath.empty()) return 0;
     const auto expected = ReadFile(checkPath);
     if (!expected) {

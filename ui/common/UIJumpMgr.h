@@ -14,7 +14,7 @@
 #include "ui/framework/UIWindow.h"
 
 namespace ResDef {
-struct GetGoodsWayConfig;
+class GetGoodsWayConfig;
 }
 
 namespace KyvGame {

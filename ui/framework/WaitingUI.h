@@ -56,8 +56,8 @@ private:
     uint32_t m_funcID = 0;
     std::string m_defaultTip;
     std::string m_tip;
-    float m_waitTime = 0;
-    bool m_overrWait = false;
+    [[maybe_unused]] float m_waitTime = 0;
+    [[maybe_unused]] bool m_overrWait = false;
     float m_uiLastShowTime = 0;
 };
 

@@ -11,7 +11,7 @@
 
 namespace KyvGame {
 
-struct WorldInfo;
+class WorldInfo;
 
 // A tab of the selector's left column: the recommended list or one server area.
 class SvrSelectTab : public UIEventItem<SvrSelectTab> {

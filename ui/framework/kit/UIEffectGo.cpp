@@ -427,7 +427,7 @@ void UIEffectHelper::SendEffectMsg(const std::string& path, bool active) {
 
 void UIEffectHelper::SendEffectDelayMsg(const std::string& path, bool active, float delayTime) {
     auto wait = [](std::string p, bool on, float delay) -> Engine::Routine {
-        co_await Engine::WaitForSeconds(delay);
+        co_await Engine::WaitForSeconds{delay};
         if (HelperHolder()) HelperHolder()->SendEffectMsg(p, on);
     };
     KyvGame::RoutineMgr::Instance().StartGlobalRoutine("UIEffectHelper.EffectDelayMsg", wait(path, active, delayTime));
