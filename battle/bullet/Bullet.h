@@ -78,6 +78,9 @@ public:
     const std::vector<ActorEntity*>& ListInHitActor() const { return m_listInHitActor; }
     FP GetDelayDestroyTime() const { return m_needDelayDestroyTime; }
     void SetDelayDestroyTime(FP t) { m_needDelayDestroyTime = t; }
+    // Which taking from the pool this is: the manager numbers every bullet it takes, so a holder
+    // can tell its bullet from a later one in the same object.
+    uint64_t CreateSeq() const { return m_createSeq; }
 
     BulletMgr* m_ownBulletMgr = nullptr;
     bool m_isDestoryed = true;
@@ -100,7 +103,28 @@ public:
     FTimerHandle m_delayTimer;
 
 private:
+    friend class BulletMgr;
     void OnDelayDestroy();
+
+    uint64_t m_createSeq = 0;
+};
+
+// A bullet kept across frames. Ended bullets go back to the pool and come out again as new
+// bullets, so the plain pointer may reach another bullet later; Get gives the bullet only while it
+// is still the one that was taken, and live.
+template <class T = Bullet>
+class BulletRef {
+public:
+    BulletRef() = default;
+    explicit BulletRef(T* bullet) : m_bullet(bullet), m_createSeq(bullet ? bullet->CreateSeq() : 0) {}
+    T* Get() const {
+        if (!m_bullet || m_bullet->m_isDestoryed || m_bullet->CreateSeq() != m_createSeq) return nullptr;
+        return m_bullet;
+    }
+
+private:
+    T* m_bullet = nullptr;
+    uint64_t m_createSeq = 0;
 };
 
 // A bullet kind: it comes from, and goes back to, the battle's pool of T.

@@ -104,10 +104,7 @@ ShootPointBullet* BulletMgr::DoCreateShootPointBullet(const CreateBulletBasePara
     }
     if (pos.m_type == SkillElemPositionType::WorldPoint) param.initPos = pos.m_worldPos;
 
-    FMemPool<ShootPointBullet>& pool = Context().Pools().GetPool<FMemPool<ShootPointBullet>>();
-    ShootPointBullet* bullet = pool.Alloc();
-    bullet->m_memPool = &pool;
-    bullet->InitEntity(Context());
+    ShootPointBullet* bullet = TakeFromPool<ShootPointBullet>();
     bullet->SetDamageRatio(damageRatio);
     if (!bullet->Create(base, param)) {
         bullet->SelfDestroy();

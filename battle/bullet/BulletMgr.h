@@ -112,20 +112,31 @@ public:
     ForceDestroySkillBulletDataMgr m_destroySkillBulletDataMgr;
 
 private:
+    uint64_t m_lastCreateSeq = 0;
     bool HasRepeatMgr(const CreateBulletBaseParam& base) const;
+    // An object of kind T from the battle's pool, bound to the battle and numbered.
+    template <class T>
+    T* TakeFromPool();
     ShootPointBullet* DoCreateShootPointBullet(const CreateBulletBaseParam& base, CreateShootPointBulletParam param,
                                                FP damageRatio);
     // With a delay the bullet waits in the delayed list; otherwise it goes back to its pool.
     void EndBullet(Bullet* bullet);
 };
 
-template <class T, class P>
-T* BulletMgr::CreateBullet(const CreateBulletBaseParam& base, const P& param) {
-    if (!HasRepeatMgr(base)) return nullptr;
+template <class T>
+T* BulletMgr::TakeFromPool() {
     FMemPool<T>& pool = Context().Pools().template GetPool<FMemPool<T>>();
     T* bullet = pool.Alloc();
     bullet->m_memPool = &pool;
+    bullet->m_createSeq = ++m_lastCreateSeq;
     bullet->InitEntity(Context());
+    return bullet;
+}
+
+template <class T, class P>
+T* BulletMgr::CreateBullet(const CreateBulletBaseParam& base, const P& param) {
+    if (!HasRepeatMgr(base)) return nullptr;
+    T* bullet = TakeFromPool<T>();
     if (!bullet->Create(base, param)) {
         bullet->SelfDestroy();
         return nullptr;

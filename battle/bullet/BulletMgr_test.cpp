@@ -110,6 +110,24 @@ TEST_F(BulletFixture, CreationCountsInTheRepeatManagerAndPoolingCountsOut) {
     EXPECT_EQ(Fire("b"), a);
 }
 
+TEST_F(BulletFixture, AKeptReferenceReachesItsBulletOnlyUntilItIsPooled) {
+    TestBullet* a = Fire("a", 1, 7, FP::Half);
+    const BulletRef<TestBullet> ref(a);
+    const uint64_t firstSeq = a->CreateSeq();
+    EXPECT_EQ(ref.Get(), a);
+    b.Step();
+    ASSERT_EQ(mgr->m_listDelayDestroy.size(), 1u);
+    EXPECT_EQ(ref.Get(), a) << "ended, but not pooled while it waits";
+    while (!a->m_isDestoryed) b.Step();
+    EXPECT_EQ(ref.Get(), nullptr);
+    TestBullet* again = Fire("b", 5);
+    ASSERT_EQ(again, a);
+    EXPECT_EQ(ref.Get(), nullptr) << "the same object, another bullet";
+    EXPECT_EQ(BulletRef<TestBullet>(again).Get(), again);
+    EXPECT_GT(again->CreateSeq(), firstSeq);
+    EXPECT_EQ(BulletRef<TestBullet>().Get(), nullptr);
+}
+
 TEST_F(BulletFixture, NoBulletWithoutARepeatManager) {
     CasterOf(caster).RepeatTriggerMgr()->Destroy();
     EXPECT_EQ(Fire("a"), nullptr);

@@ -75,13 +75,15 @@ void SkillBulletHandle::Release() {
     BattleContext& context = Context();
     if (context.timerMgr) context.timerMgr->DestroyTimer(m_fireSeqTimer);
     if (BulletMgr* bullets = context.bulletMgr) {
-        for (size_t i = 0; i < m_listBindBullet.size(); ++i) bullets->DestoryBindNormalBullet(*m_listBindBullet[i]);
+        for (size_t i = 0; i < m_listBindBullet.size(); ++i) {
+            if (Bullet* ray = m_listBindBullet[i].Get()) bullets->DestoryBindNormalBullet(*ray);
+        }
     }
     m_listBindBullet.clear();
 }
 
 void SkillBulletHandle::OnCreateBullet(SkillBulletType bulletType, Bullet* bullet) {
-    if (bulletType == SkillBulletType::RayBullet) m_listBindBullet.push_back(bullet);
+    if (bulletType == SkillBulletType::RayBullet) m_listBindBullet.emplace_back(bullet);
 }
 
 ActorEntity* SkillBulletHandle::FindNearEnemyDir(BattleContext& context, const ActorEntity& caster,

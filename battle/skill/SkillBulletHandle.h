@@ -45,8 +45,8 @@ public:
     int32_t m_seqFireIndex = 0;
     FTimerHandle m_fireSeqTimer;
     FP m_distanceRatio = FP(1);
-    // The rays this handle fired.
-    std::vector<Bullet*> m_listBindBullet;
+    // The rays this handle fired; one that ended before the handle stops may be another's by then.
+    std::vector<BulletRef<>> m_listBindBullet;
 
 private:
     int32_t CreateBulletInst(SkillPlayData& playData, std::span<const SkillAttrDamageData> damageAttr,

@@ -498,6 +498,40 @@ TEST_F(SkillBulletCast, StoppingEndsTheSequenceAndTheBoundRaysOnly) {
     }
 }
 
+// A bound ray that ended by itself goes back to the pool, and the next ray anyone fires may be the
+// same object: the element that first held it must not end that one when it stops.
+TEST_F(SkillBulletCast, StoppingSparesARayThatEndedAndCameBackForAnotherElement) {
+    SkillDispData d;
+    d.m_allElemAnimation.emplace().push_back(MainAnim(FP(40)));
+    // The first ray ends at its 20 s cap, long before its element stops at 25 s; the second element
+    // fires at 22 s and stops at 30 s.
+    d.m_allElemBullet.emplace();
+    for (const auto& [start, stop] : {std::pair{FP::Zero, FP(25)}, std::pair{FP(22), FP(30)}}) {
+        SkillElemBullet& e = d.m_allElemBullet->emplace_back(Timed<SkillElemBullet>(E::TimeEvent, start, E::TimeEvent, stop));
+        e.m_bulletData.m_bulletType = SkillBulletType::RayBullet;
+        e.m_bulletData.m_initMoveSpeed = FP::Zero;
+    }
+    cb->Skill(1, SkillType::ACTIVE_SKILL, std::move(d), FP(1));
+    cb->Start();
+    cb->context->skillTargetSelector = [](ActorEntity&, uint32_t) -> ActorEntity* { return nullptr; };
+    hero = cb->Hero();
+    Cast();
+    ASSERT_EQ(made.size(), 1u);
+    Bullet* ray = made[0].bullet;
+    auto stepTo = [this](int frame) {
+        while (static_cast<int>(cb->frame) < frame) cb->Step();
+    };
+    stepTo(215);  // 21.5 s
+    ASSERT_FALSE(Live(ray)) << "the first ray ends at its cap";
+    stepTo(225);  // 22.5 s
+    ASSERT_TRUE(Live(ray)) << "the pool hands the same object to the second element";
+    stepTo(260);  // the first element stopped at 25 s
+    EXPECT_TRUE(Live(ray)) << "the second element's ray lives on";
+    stepTo(310);
+    EXPECT_FALSE(Live(ray)) << "its own element still ends it";
+    EXPECT_TRUE(cb->context->bulletMgr->m_listBullet.empty());
+}
+
 TEST_F(SkillBulletCast, AimFollowsTheFireDirection) {
     struct Case {
         const char* name;
