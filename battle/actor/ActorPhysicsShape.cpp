@@ -1,5 +1,7 @@
 #include "battle/actor/ActorPhysicsShape.h"
 
+#include <algorithm>
+
 #include "battle/fixmath/TSMath.h"
 #include "battle/fixmath/TSQuaternion.h"
 
@@ -8,6 +10,90 @@ namespace BattleCore {
 namespace {
 
 TSVector2 Ground(const TSVector& v) { return {v.x, v.z}; }
+
+#ifdef BATTLE_FIXMATH_INT128
+using Wide = __int128;
+
+// Segment tests whose points all lie within ±2^45 raw (8192 units) take the fast forms below. There
+// differences stay below 2^46, products below 2^92 and crosses below 2^61, so no FP operation of
+// the exact forms wraps or saturates, and the fast forms decide from the same integers.
+constexpr int64_t kFastLimit = int64_t{1} << 45;
+
+constexpr bool InFastRange(const TSVector2& v) {
+    const int64_t x = v.x.RawValue(), y = v.y.RawValue();
+    return -kFastLimit < x && x < kFastLimit && -kFastLimit < y && y < kFastLimit;
+}
+
+// The FP product of two raw values: the exact product floored to 32 fraction bits.
+constexpr int64_t MulFloor(int64_t a, int64_t b) { return static_cast<int64_t>((static_cast<Wide>(a) * b) >> 32); }
+
+constexpr uint64_t Mag(int64_t v) { return v < 0 ? 0 - static_cast<uint64_t>(v) : static_cast<uint64_t>(v); }
+
+// Whether FP::FromRaw(n) / FP::FromRaw(d) lies in [0, 1], for d != 0 and |n|, |d| < 2^62, without
+// dividing. The division rounds |n|·2^32/|d| half up to q (and saturates above 2^64, which fails
+// either way): with equal signs q ≤ 2^32 ⇔ 2^33·|n| < (2^33 + 1)·|d|; with opposite signs only
+// q = 0 passes, ⇔ 2^33·|n| < |d|.
+constexpr bool QuotientInUnit(int64_t n, int64_t d) {
+    if (n == 0) return true;
+    const Wide un = Mag(n), ud = Mag(d);
+    if ((n ^ d) >= 0) return (un << 33) < (ud << 33) + ud;
+    return (un << 33) < ud;
+}
+
+// IsLineIntersection for points in the fast range: the same crosses, the quotients compared exactly.
+bool LineIntersectionFast(const TSVector2& a1, const TSVector2& a2, const TSVector2& b1, const TSVector2& b2) {
+    const int64_t rx = a2.x.RawValue() - a1.x.RawValue(), ry = a2.y.RawValue() - a1.y.RawValue();
+    const int64_t sx = b2.x.RawValue() - b1.x.RawValue(), sy = b2.y.RawValue() - b1.y.RawValue();
+    const int64_t den = MulFloor(rx, sy) - MulFloor(ry, sx);
+    if (den == 0) return false;
+    const int64_t qx = b1.x.RawValue() - a1.x.RawValue(), qy = b1.y.RawValue() - a1.y.RawValue();
+    return QuotientInUnit(MulFloor(qx, sy) - MulFloor(qy, sx), den) &&
+           QuotientInUnit(MulFloor(qx, ry) - MulFloor(qy, rx), den);
+}
+
+// Whether the exact test of the segment p against one diagonal of the box can be skipped, given
+// den, the floored cross of the segment and that diagonal, g > 0, the gap between the segment's and
+// the box's ranges along one axis, and S, the sum of their extents along it.
+//
+// Why no hit is lost: den = 0 returns false. Otherwise let the floored crosses be
+// den = X(r,s)/2^32 + e0, nt = X(q,s)/2^32 + e1, nu = X(q,r)/2^32 + e2 with |e| < 1 (X exact), and
+// τ = nt/den, υ = nu/den. A hit needs both rounded quotients in [0, 1], so τ, υ ∈ (-2^-33, 1 + 2^-33):
+// P = p1 + τr and B = b1 + υs lie within 2^-33·|r| and 2^-33·|s| of the two segments along each axis.
+// For w = P - B, X(w,s) = 2^32(e1 - τ·e0) and X(w,r) = 2^32(e2 - υ·e0), both below 2^32(2 + 2^-33);
+// with |den| ≥ 2, |X(r,s)| > 2^32(|den| - 1) ≥ 2^32, and writing w = αr + βs gives
+// |w| < (2 + 2^-33)·S/(|den| - 1) along the axis. A hit thus needs g < (2 + 2^-33)·S/(|den| - 1) + 2^-33·S,
+// which g·(|den| - 1) ≥ 3S and g·2^31 ≥ S rule out (the right side is then below 0.92·g). Near-parallel
+// segments with |den| = 1 can give a hit however far apart they are, so they are never skipped.
+constexpr bool DiagonalSkippable(int64_t den, int64_t g, int64_t s) {
+    if (den == 0) return true;
+    const uint64_t m = Mag(den);
+    return m >= 2 && g > 0 && static_cast<Wide>(g) * static_cast<Wide>(m - 1) >= Wide{3} * s &&
+           (static_cast<Wide>(g) << 31) >= s;
+}
+
+// CheckLineOverlapAABBBox for points in the fast range, given the box's min and max as it computes them.
+bool LineOverlapBoxFast(const TSVector2& p1, const TSVector2& p2, const TSVector2& min, const TSVector2& max) {
+    if (PhysPrimitives::IsPosInAABBBox(p1, min, max) || PhysPrimitives::IsPosInAABBBox(p2, min, max)) return true;
+    const TSVector2 anti1{min.x, max.y}, anti2{max.x, min.y};
+    const int64_t p1x = p1.x.RawValue(), p1y = p1.y.RawValue(), p2x = p2.x.RawValue(), p2y = p2.y.RawValue();
+    const int64_t b1x = min.x.RawValue(), b1y = min.y.RawValue(), b2x = max.x.RawValue(), b2y = max.y.RawValue();
+    // A negative size swaps min and max; both diagonals still span the same rectangle.
+    const int64_t gapX = std::max(std::min(b1x, b2x) - std::max(p1x, p2x), std::min(p1x, p2x) - std::max(b1x, b2x));
+    const int64_t gapY = std::max(std::min(b1y, b2y) - std::max(p1y, p2y), std::min(p1y, p2y) - std::max(b1y, b2y));
+    if (gapX <= 0 && gapY <= 0) return LineIntersectionFast(p1, p2, min, max) || LineIntersectionFast(p1, p2, anti1, anti2);
+    const int64_t rx = p2x - p1x, ry = p2y - p1y, sx = b2x - b1x, sy = b2y - b1y;
+    const int64_t extentX = static_cast<int64_t>(Mag(rx) + Mag(sx)), extentY = static_cast<int64_t>(Mag(ry) + Mag(sy));
+    // The diagonal min → max runs along (sx, sy), the other along (sx, -sy).
+    const Wide a = static_cast<Wide>(rx) * sy, b = static_cast<Wide>(ry) * sx;
+    const int64_t den1 = static_cast<int64_t>(a >> 32) - static_cast<int64_t>(b >> 32);
+    const int64_t den2 = static_cast<int64_t>((-a) >> 32) - static_cast<int64_t>(b >> 32);
+    auto skip = [&](int64_t den) {
+        return DiagonalSkippable(den, gapX, extentX) || DiagonalSkippable(den, gapY, extentY);
+    };
+    return (!skip(den1) && LineIntersectionFast(p1, p2, min, max)) ||
+           (!skip(den2) && LineIntersectionFast(p1, p2, anti1, anti2));
+}
+#endif
 
 }  // namespace
 
@@ -85,6 +171,11 @@ bool PhysPrimitives::IsPosInBox(const TSVector2& pos, const BoxVer& box) {
 
 bool PhysPrimitives::IsLineIntersection(const TSVector2& a1, const TSVector2& a2, const TSVector2& b1,
                                         const TSVector2& b2) {
+#ifdef BATTLE_FIXMATH_INT128
+    if (InFastRange(a1) && InFastRange(a2) && InFastRange(b1) && InFastRange(b2)) {
+        return LineIntersectionFast(a1, a2, b1, b2);
+    }
+#endif
     const TSVector2 r = a2 - a1;
     const TSVector2 s = b2 - b1;
     const FP den = Cross(r, s);
@@ -114,6 +205,11 @@ bool PhysPrimitives::CheckLineOverlapAABBBox(const TSVector2& p1, const TSVector
                                              const TSVector2& size) {
     const TSVector2 min = center - size * FP::Half;
     const TSVector2 max = center + size * FP::Half;
+#ifdef BATTLE_FIXMATH_INT128
+    if (InFastRange(p1) && InFastRange(p2) && InFastRange(min) && InFastRange(max)) {
+        return LineOverlapBoxFast(p1, p2, min, max);
+    }
+#endif
     if (IsPosInAABBBox(p1, min, max) || IsPosInAABBBox(p2, min, max)) return true;
     if (IsLineIntersection(p1, p2, min, max)) return true;
     return IsLineIntersection(p1, p2, TSVector2{min.x, max.y}, TSVector2{max.x, min.y});
