@@ -10,7 +10,6 @@
 #include "battle/bullet/ShootPointBullet.h"
 #include "battle/player/HeroEntity.h"
 #include "battle/level/BattleLevelLogic.h"
-#include "battle/monster/MonsterEntity.h"
 #include "battle/skill/SkillCaster.h"
 #include "battle/skill/SkillRepeatMgr.h"
 #include "core/app/BLogger.h"
@@ -145,10 +144,9 @@ std::vector<FlyBullet*> BulletMgr::GetFlyBulletListBySide(ActorEntitySide side, 
     for (Bullet* b : m_listBullet) {
         auto* fly = dynamic_cast<FlyBullet*>(b);
         if (!fly || !fly->m_battleSide.IsMatch(side)) continue;
-        if (!containsBossBullet) {
-            const auto* monster = dynamic_cast<const MonsterEntity*>(fly->m_caster);
-            if (monster && monster->IsBoss()) continue;
-        }
+        // A boss stays a boss once destroyed: the caster is not tested for being there.
+        const ActorEntity* caster = fly->m_caster;
+        if (!containsBossBullet && caster && caster->ActorType() == ActorEntityType::eMonster && caster->IsBoss()) continue;
         result.push_back(fly);
     }
     return result;

@@ -36,7 +36,7 @@ bool FlyBullet::Create(const CreateBulletBaseParam& baseParam, const CreatFlyBul
     base.side = ActorEntityHelper::GetEnemySide(caster);
     base.shootId = elem.m_impactData.m_shootId;
     m_casterQuaternion = caster.transform->rotation();
-    Radius = elem.m_bulletTestParam.m_radius;
+    m_radius = elem.m_bulletTestParam.m_radius;
     if (!BaseCreate(base)) return false;
 
     BattleContext& context = Context();
@@ -622,6 +622,15 @@ bool FlyBullet::ProcessHitActor(FP now, TSVector& flyDir, ActorEntity* actor, TS
     return true;
 }
 
+bool FlyBullet::ProcessHitActor(FP now, TSVector& flyDir, const ActorHitRecord& hit, TSVector& currPos, bool& changed,
+                                bool isFlyBacking) {
+    if (ActorEntityHelper::IsDied(hit.m_actor)) {
+        changed = false;
+        return true;
+    }
+    return ProcessHitActor(now, flyDir, hit.m_actor, currPos, changed, isFlyBacking, FP::Zero);
+}
+
 ActorEntity* FlyBullet::FindNextNearEnemyActor(ActorEntity* center, FP maxDist) {
     if (ActorEntity::IsNullLike(center)) return nullptr;
     const auto& candidates = Context().actorMgr->GetAllActorsBySide(center->ActorEntitySide_, false);
@@ -704,7 +713,15 @@ void FlyBullet::OnDrawGizmos() {
     if (m_hasShootPointFunc) m_shootPointFunc.OnDrawGizmos();
     IBattleCoreDriver& driver = Context().Driver();
     driver.PushGizmozColor(0, 255, 0);
-    driver.DrawLine(m_debugStartPos, transform->position());
+    const TSVector end = transform->position();
+    if (m_elemData && m_elemData->m_bulletTestParam.m_type == SkillBulletTestType::SphereRay) {
+        // The swept circle: a box along the leg, as wide and high as the circle.
+        const FP d = FP(2) * m_elemData->m_bulletTestParam.m_radius;
+        driver.DrawGizmozCube((m_debugStartPos + end) * FP::Half, TSVector(d, d, TSVector::Distance(m_debugStartPos, end)),
+                              transform->forward());
+    } else {
+        driver.DrawLine(m_debugStartPos, end);
+    }
     driver.PopGizmozColor();
 }
 

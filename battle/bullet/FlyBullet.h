@@ -38,6 +38,11 @@ struct CreatFlyBulletParam {
     bool IsMustProfoundMeaning = false;
 };
 
+// One actor a hit query met.
+struct ActorHitRecord {
+    ActorEntity* m_actor = nullptr;
+};
+
 class FlyBullet : public BulletKind<FlyBullet>, public IReloadFlyBackBullet {
 public:
     std::string name() const override { return "FlyBullet"; }
@@ -53,6 +58,9 @@ public:
     virtual void OnHitTarget(const TSVector& flyDir, ActorEntity* actor, FP bulletRadius);
     bool ProcessHitActor(FP now, TSVector& flyDir, ActorEntity* actor, TSVector& currPos, bool& currPosChanged,
                          bool isFlyBacking, FP bulletRadius);
+    // A dead actor leaves the bullet as it is; any other is met with radius 0.
+    bool ProcessHitActor(FP now, TSVector& flyDir, const ActorHitRecord& hit, TSVector& currPos, bool& currPosChanged,
+                         bool isFlyBacking);
     ActorEntity* FindNextNearEnemyActor(ActorEntity* centerActor, FP maxDist);
 
     void SetPosition(const TSVector& pos);
@@ -115,7 +123,9 @@ public:
     int32_t m_viewCount = 0;
     TSVector2 m_viewLastPos2D = TSVector2::zeroVector;
     bool m_isMustProfoundMeaning = false;
-    FP Radius = FP::Zero;
+    // The collision radius emitter shields test the bullet with.
+    FP Radius() const { return m_radius; }
+    FP m_radius = FP::Zero;
     FP m_hitThroughStartTime = FP::Zero;
     FP m_bulletReduceSpeed = FP::Zero;
     bool m_needReduceSpeed = false;

@@ -165,6 +165,28 @@ TEST_F(FlyFixture, ReflectsToAnOverlappingEnemyWithoutACast) {
     }
 }
 
+TEST_F(FlyFixture, AHitRecordOfADeadActorLeavesTheBulletAsItIs) {
+    TestActor* m = b.Monster(ActorEntitySide::SideDef, At(0, 3));
+    FlyBullet* f = Fire(At(0, 0));
+    ASSERT_NE(f, nullptr);
+    TSVector dir = TSVector::forward;
+    TSVector pos = f->transform->position();
+    const TSVector start = pos;
+    bool changed = true;
+    m->m_currState = ActorStateID::Die;
+    EXPECT_TRUE(f->ProcessHitActor(b.context->time, dir, ActorHitRecord{m}, pos, changed, false));
+    EXPECT_FALSE(changed);
+    EXPECT_TRUE(hits.empty());
+    EXPECT_EQ(f->m_hitActorCount, 0);
+    EXPECT_EQ(f->m_lastHitActor, nullptr);
+    m->m_currState = ActorStateID::Idle;
+    EXPECT_FALSE(f->ProcessHitActor(b.context->time, dir, ActorHitRecord{m}, pos, changed, false)) << "a normal bullet is spent";
+    ASSERT_EQ(hits.size(), 1u);
+    EXPECT_EQ(hits[0], m);
+    EXPECT_EQ(f->m_hitActorCount, 1);
+    EXPECT_EQ(pos, start);
+}
+
 TEST_F(FlyFixture, FlyBackAndClearBySide) {
     elem.m_bulletData.m_shootRange = FP(2);
     elem.m_bulletData.m_flyBack = true;

@@ -61,8 +61,8 @@ bool ShootPointBullet::Create(const CreateBulletBaseParam& baseParam, const Crea
     m_lifeTime = life.m_lifeTime / m_skillSpeedRatio;
 
     if (elem.m_disableImpact) {
-        // The shield function comes with the fly bullets it destroys; without it the emitter ends.
-        m_func = nullptr;
+        m_shiledFunc.Init(Context(), m_skillId, elem, m_caster);
+        m_func = &m_shiledFunc;
     } else {
         const FP rate = elem.m_shootFireCount.m_ignoreSpeedAdditive ? FP(1) : m_skillSpeedRatio;
         m_damageFunc.SetIsMustProfoundMeaning(m_isMustProfoundMeaning);

@@ -91,6 +91,7 @@ public:
     FP m_lifeTime = FP::Zero;
     FP m_damageRatio = FP(1);
     uint32_t m_sessSeq = 0;
+    ShootPointShieldFunc m_shiledFunc;
     ShootPointDamageFunc m_damageFunc;
     IShootPointFunc* m_func = nullptr;
     FP m_skillSpeedRatio = FP(1);

@@ -102,7 +102,9 @@ bool Battle::StartLevel(const StartLevelParam& startParam, BattleInput& input, B
         context.logic = nullptr;
         return false;
     }
-    if (auto* worldBoss = dynamic_cast<BattleWorldBossLogic*>(m_logic.get())) worldBoss->m_worldBossDamageMgr.LoadPlayer();
+    if (auto* worldBoss = dynamic_cast<BattleWorldBossLogic*>(m_logic.get()); worldBoss && worldBoss->m_worldBossDamageMgr) {
+        worldBoss->m_worldBossDamageMgr->LoadPlayer();
+    }
     m_logic->AfterCreateBattlePlayer();
     m_logic->GameStart();
     return true;

@@ -97,6 +97,8 @@ TEST(Battle, StartLevelPicksTheLogicByType) {
         b.context->levelLogicFactory = nullptr;
         b.param.m_levelLogicType = c.type;
         b.param.m_worldBossHpRatio = FP::Half.RawValue();
+        // The editor's level starts only with the editor's parameters.
+        if (c.editor) b.param.SkillEditorParam = SkillEditorRunParam{};
         ASSERT_TRUE(b.Start()) << c.type;
         EXPECT_EQ(b.context->IsSkillEditor, c.editor);
         EXPECT_EQ(b.battle->EditorGetLogic() != nullptr, c.editor);

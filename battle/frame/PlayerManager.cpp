@@ -33,6 +33,13 @@ BattlePlayer* PlayerManager::GetPlayerByRoleID(uint64_t roleId) const {
     return player ? *player : nullptr;
 }
 
+BattlePlayer* PlayerManager::GetPlayerBySide(ActorEntitySide side) const {
+    for (const auto& player : m_listBattlePlayer) {
+        if (player->m_side == side) return player.get();
+    }
+    return nullptr;
+}
+
 BattlePlayer* PlayerManager::GetPlayerByIdx(int32_t idx) const {
     if (idx < 0 || idx >= GetPlayerCnt()) {
         WukGame::BLogger::EditorAssert(false, "战斗玩家索引异常:{0}", idx);

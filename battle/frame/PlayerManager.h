@@ -25,6 +25,8 @@ public:
     BattlePlayer* GetPlayerByRoleID(uint64_t roleId) const;
     // Null, after the editor assertion, outside the list.
     BattlePlayer* GetPlayerByIdx(int32_t idx) const;
+    // The first player, in index order, on that side; null when none is.
+    BattlePlayer* GetPlayerBySide(ActorEntitySide side) const;
     int32_t GetPlayerCnt() const { return static_cast<int32_t>(m_listBattlePlayer.size()); }
     // 1-based; 0 when the role is not a player.
     uint32_t GetPlayerID(uint64_t roleId) const;

@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <vector>
 
 #include "battle/player/PlayerCreateParam.h"
@@ -72,7 +73,8 @@ public:
     int32_t m_svrOpenTimeDay = 0;
     std::vector<PlayerCreateParam> m_playerCreateParam;
     std::vector<BattleFreqLimitCfg> m_freqLimitCfgList;
-    SkillEditorRunParam SkillEditorParam;
+    // Only skill-editor battles carry it; without it their level does not start.
+    std::optional<SkillEditorRunParam> SkillEditorParam;
 
     // The fields in declaration order, for the step debugger's comparison of rebuilt parameters.
     template <class A, class B, class V>

@@ -318,9 +318,4 @@ void NormalLevelLogic::OnActorKill(ActorEntity* killer, ActorEntity* victim) {
     if (m_monsterMgr) m_monsterMgr->OnActorKill(killer, victim);
 }
 
-void WorldBossDamageMgr::LoadPlayer() {
-    PlayerManager* players = m_context->playerMgr;
-    m_player = players && players->GetPlayerCnt() > 0 ? players->GetPlayerByIdx(0) : nullptr;
-}
-
 }  // namespace BattleCore

@@ -182,32 +182,8 @@ private:
     std::shared_ptr<bool> m_listening;
 };
 
-class WorldBossDamageMgr {
-public:
-    explicit WorldBossDamageMgr(BattleContext& context) : m_context(&context) {}
-    // Takes the first battle player as the damage dealer.
-    void LoadPlayer();
-    BattlePlayer* Player() const { return m_player; }
-
-private:
-    BattleContext* m_context;
-    BattlePlayer* m_player = nullptr;
-};
-
-class BattleWorldBossLogic : public BattleLevelLogic {
-public:
-    explicit BattleWorldBossLogic(BattleContext& context) : BattleLevelLogic(context), m_worldBossDamageMgr(context) {
-        m_levelLogicType = BattleLevelLogicType::WorldBossLevelType;
-    }
-    WorldBossDamageMgr m_worldBossDamageMgr;
-    // The heroes' base attack and HP, which the minions are measured in.
-    FP m_worldBossMonsterAtkRatio = FP::Zero;
-    FP m_worldBossMonsterHpRatio = FP::Zero;
-};
-
-class BattleSkillEditorLogic : public BattleLevelLogic {
-public:
-    explicit BattleSkillEditorLogic(BattleContext& context) : BattleLevelLogic(context) {}
-};
-
 }  // namespace BattleCore
+
+// The other kinds, for the callers that ask which kind a battle runs.
+#include "battle/level/BattleSkillEditorLogic.h"
+#include "battle/level/BattleWorldBossLogic.h"

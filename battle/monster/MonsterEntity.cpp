@@ -97,8 +97,8 @@ bool MonsterEntity::OnInitActorAttr() {
 
     if (const auto* worldBoss = dynamic_cast<const BattleWorldBossLogic*>(context.logic); worldBoss && !IsBoss()) {
         // The config reads as hits: the minion takes MaxHp hero hits and a hero takes Atk minion hits.
-        const int32_t heroAtk = worldBoss->m_worldBossMonsterAtkRatio.AsInt();
-        const int32_t heroHp = worldBoss->m_worldBossMonsterHpRatio.AsInt();
+        const int32_t heroAtk = worldBoss->m_worldBossMonsterAtkRatio().AsInt();
+        const int32_t heroHp = worldBoss->m_worldBossMonsterHpRatio().AsInt();
         base.MaxHP = static_cast<int32_t>(static_cast<uint32_t>(m_cfg->MaxHp) * static_cast<uint32_t>(heroAtk));
         base.Atk = m_cfg->Atk == 0 ? 0 : static_cast<int32_t>(static_cast<int64_t>(heroHp) / m_cfg->Atk);
     }

@@ -2,6 +2,9 @@
 
 #include "battle/actor/ActorData.h"
 #include "battle/actor/ActorEntity.h"
+#include "battle/actor/ActorEntityMgr.h"
+#include "battle/bullet/BulletMgr.h"
+#include "battle/bullet/FlyBullet.h"
 #include "battle/frame/BattleContext.h"
 #include "battle/player/HeroEntity.h"
 #include "battle/skill/SkillShootUtil.h"
@@ -187,6 +190,57 @@ void ShootPointDamageFunc::OnDrawGizmos() {
         driver.DrawGizmozCube(m_center, TSVector(m_testParam->m_rect.m_width, FP::Zero, m_testParam->m_rect.m_length), m_forward);
     } else {
         driver.DrawGizmozSphere(m_center, m_testParam->m_range.m_radiusOut * m_scaleNum);
+    }
+    driver.PopGizmozColor();
+}
+
+// ---- shield -----------------------------------------------------------------------------------
+
+void ShootPointShieldFunc::Init(BattleContext& context, uint32_t skillId, const SkillElemShootPoint& elemData,
+                                ActorEntity* caster) {
+    m_context = &context;
+    m_skillId = skillId;
+    m_elemData = &elemData;
+    m_testParam = &elemData.m_shootTestParam;
+    m_caster = caster;
+    m_listResult.clear();
+    // A pooled emitter's shield starts counting afresh.
+    m_impactBulletCount = 0;
+}
+
+bool ShootPointShieldFunc::TryFire(FP /*now*/, int32_t /*shootId*/, ActorEntitySideFilter /*side*/) {
+    const int32_t most = m_elemData->m_disableImpactBulletCount;
+    if (most > 0 && m_impactBulletCount >= most) return false;
+    BattleContext& ctx = *m_context;
+    const ActorEntitySide side = m_caster ? m_caster->ActorEntitySide_ : ActorEntitySide::SideNone;
+    const std::vector<FlyBullet*> list = ctx.shootUtil->GetAllEnemyFlyBulletList(side, false);
+    const ActorPhysics& physics = ctx.actorMgr->Physics();
+    // Neither the range enhancement, the scale nor the centre distance widens a shield.
+    switch (m_testParam->m_type) {
+        case SkillShootTestType::SHOOTTEST_RADIUS:
+        case SkillShootTestType::SHOOTTEST_RANGE:
+            physics.SphereOverlapFlyBullet(m_center, m_testParam->m_range.m_radiusOut, &list, m_listResult);
+            break;
+        case SkillShootTestType::SHOOTTEST_RECT:
+            physics.BoxOverlapFlyBullet(m_center, m_testParam->m_rect.m_width, m_testParam->m_rect.m_length, m_forward, &list,
+                                        m_listResult);
+            break;
+        default: return false;
+    }
+    for (size_t i = 0; i < m_listResult.size(); ++i) ctx.bulletMgr->DestroyBullet(m_listResult[i]);
+    m_impactBulletCount += static_cast<int32_t>(m_listResult.size());
+    m_listResult.clear();
+    return true;
+}
+
+void ShootPointShieldFunc::OnDrawGizmos() {
+    if (!m_context || !m_testParam) return;
+    IBattleCoreDriver& driver = m_context->Driver();
+    driver.PushGizmozColor(0, 0, 0);
+    if (m_testParam->m_type == SkillShootTestType::SHOOTTEST_RECT) {
+        driver.DrawGizmozCube(m_center, TSVector(m_testParam->m_rect.m_width, FP::Zero, m_testParam->m_rect.m_length), m_forward);
+    } else {
+        driver.DrawGizmozSphere(m_center, m_testParam->m_range.m_radiusOut);
     }
     driver.PopGizmozColor();
 }

@@ -2,7 +2,7 @@
 
 // What an emitter (and a bullet with a shoot test) does at its fire interval: test an area, damage
 // the actors in it through the damage formula, raise one shoot event for them and deliver the
-// impacts, within per-actor hit limits.
+// impacts, within per-actor hit limits; or, as a shield, destroy the enemy fly bullets in the area.
 
 #include <cstdint>
 #include <span>
@@ -20,6 +20,8 @@
 #include "battle/skilldisp/SkillDispData.h"
 
 namespace BattleCore {
+
+class FlyBullet;
 
 class IShootPointFunc {
 public:
@@ -94,6 +96,38 @@ public:
 private:
     bool Fire(FP now, int32_t shootId, ActorEntitySideFilter side);
     void TriggerFire(int32_t shootId);
+};
+
+// A shield: every frame it destroys the enemy fly bullets inside its area (no boss bullets), until
+// it has destroyed the element's most bullets.
+class ShootPointShieldFunc : public IShootPointFunc, public IBattleContextHost {
+public:
+    void Init(BattleContext& context, uint32_t skillId, const SkillElemShootPoint& elemData, ActorEntity* caster);
+    BattleContext& Context() const override { return *m_context; }
+
+    void SetPosition(const TSVector& c) override { m_center = c; }
+    void SetForward(const TSVector& f) override { m_forward = f.normalized(); }
+    void SetScale(FP s) override { m_scaleNum = s; }
+    void SetTargetType(SkillDispTargetType t) override { m_type = t; }
+    void SetMateLevel(int32_t /*level*/) override {}
+    void CheckFirstFireOnFree(FP /*now*/, int32_t /*shootId*/, ActorEntitySideFilter /*side*/) override {}
+    // Every frame; false once the most bullets are destroyed, or for an area it cannot test.
+    bool TryFire(FP now, int32_t shootId, ActorEntitySideFilter side) override;
+    void Destroy() override { m_skillId = 0; }
+    void OnDrawGizmos() override;
+
+    BattleContext* m_context = nullptr;
+    uint32_t m_skillId = 0;
+    const SkillShootTestParam* m_testParam = nullptr;
+    TSVector m_center = TSVector::zero;
+    TSVector m_forward = TSVector::zero;
+    // Kept for the interface: the shield's area neither scales nor picks targets.
+    FP m_scaleNum = FP(1);
+    SkillDispTargetType m_type = SkillDispTargetType::SkillTargetEnemy;
+    ActorEntity* m_caster = nullptr;
+    std::vector<FlyBullet*> m_listResult;
+    int32_t m_impactBulletCount = 0;
+    const SkillElemShootPoint* m_elemData = nullptr;
 };
 
 }  // namespace BattleCore

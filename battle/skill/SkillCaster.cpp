@@ -12,6 +12,7 @@
 #include "battle/skill/SkillChooseTargetHandle.h"
 #include "battle/skill/SkillLightChainHandle.h"
 #include "battle/skill/SkillShootPointHandle.h"
+#include "battle/skill/SkillTranslateHandle.h"
 #include "core/app/BLogger.h"
 
 namespace BattleCore {
@@ -330,6 +331,7 @@ void SkillCaster::BuildSkillElemHandle(SkillPlayData& playData, std::span<const 
     // Rule events, bullets and translations come with their elements' own handles.
     AddHandles<SkillChooseTargetHandle>(*this, playData, disp.m_allChooseTargetEvent);
     AddHandles<SkillShootPointHandle>(*this, playData, disp.m_allElemShootPoint);
+    AddHandles<SkillTranslateHandle>(*this, playData, disp.m_allElemTranslate);
     AddHandles<SkillBuffHandle>(*this, playData, disp.m_allElemBuff);
     AddHandles<SkillSummonNpcHandle>(*this, playData, disp.m_allElemSummonNpc);
     AddHandles<SkillLightChainHandle>(*this, playData, disp.m_allElemLightChain);

@@ -11,6 +11,10 @@
 #include "battle/skill/DamageInfo.h"
 #include "battle/skill/SkillElementRepeatHandle.h"
 #include "battle/skill/SkillPlayData.h"
+#include "battle/skill/SkillRepeatChooseTargetHandle.h"
+#include "battle/skill/SkillRepeatLightChainHandle.h"
+#include "battle/skill/SkillRepeatShootPointHandle.h"
+#include "battle/skill/SkillRepeatTranslateHandle.h"
 #include "core/app/BLogger.h"
 
 namespace BattleCore {
@@ -152,11 +156,15 @@ void AddRepeatHandles(SkillRepeatPlayData& playData, const std::optional<std::ve
 void SkillRepeatMgr::BuildElemHandle(SkillRepeatPlayData& playData, const SkillDispData& disp) {
     // Rule events, target choices, shoot points, bullets, translations and light chains come with
     // their elements' own repeat handles.
+    AddRepeatHandles<SkillRepeatChooseTargetHandle>(playData, disp.m_allChooseTargetEvent);
+    AddRepeatHandles<SkillRepeatShootPointHandle>(playData, disp.m_allElemShootPoint);
     AddRepeatHandles<SkillRepeatAnimationHandle>(playData, disp.m_allElemAnimation);
+    AddRepeatHandles<SkillRepeatTranslateHandle>(playData, disp.m_allElemTranslate);
     AddRepeatHandles<SkillRepeatBuffHandle>(playData, disp.m_allElemBuff);
     AddRepeatHandles<SkillRepeatSoundHandle>(playData, disp.m_allElemSound);
     AddRepeatHandles<SkillRepeatEffectHandle>(playData, disp.m_allElemEffect);
     AddRepeatHandles<SkillRepeatSummonNpcHandle>(playData, disp.m_allElemSummonNpc);
+    AddRepeatHandles<SkillRepeatLightChainHandle>(playData, disp.m_allElemLightChain);
     AddRepeatHandles<SkillRepeatClearHandle>(playData, disp.m_allElemClear);
     AddRepeatHandles<SkillRepeatHideObjHandle>(playData, disp.m_AllElemHideObj);
     if (disp.m_allElemSeckill) {

@@ -4,6 +4,8 @@
 
 #include "battle/actor/ActorEntity.h"
 #include "battle/actor/ActorEntityMgr.h"
+#include "battle/bullet/BulletMgr.h"
+#include "battle/bullet/FlyBullet.h"
 #include "battle/fixmath/TSMath.h"
 #include "battle/frame/BattleContext.h"
 #include "battle/skill/SkillShootPointNumLimit.h"
@@ -67,6 +69,11 @@ bool SkillShootUtil::CheckHasTargetInShootPoint(TSVector center, const TSVector&
             return physics.SphereOverlapActor(center, param.m_range.m_radiusOut * g * scale, side);
         default: return false;
     }
+}
+
+std::vector<FlyBullet*> SkillShootUtil::GetAllEnemyFlyBulletList(ActorEntitySide side, bool containsBossBullet) const {
+    if (!m_context->bulletMgr) return {};
+    return m_context->bulletMgr->GetFlyBulletListBySide(side, containsBossBullet);
 }
 
 bool SkillShootUtil::CanTriggerTarget(const SkillRepeatTriggleParam& p, const SkillShootTargetData& t) {

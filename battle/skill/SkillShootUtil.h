@@ -16,6 +16,7 @@ namespace BattleCore {
 
 class ActorEntity;
 class BattleContext;
+class FlyBullet;
 struct SkillRepeatTriggleParam;
 struct SkillShootTestParam;
 
@@ -36,6 +37,9 @@ public:
     // Whether an actor of the side opposite to `side` stands inside the area.
     bool CheckHasTargetInShootPoint(TSVector center, const TSVector& forward, const SkillShootTestParam& param,
                                     ActorEntitySide side, FP gain, FP scale) const;
+
+    // The live fly bullets aimed at `side`, in live order; boss monsters' ones only when asked.
+    std::vector<FlyBullet*> GetAllEnemyFlyBulletList(ActorEntitySide side, bool containsBossBullet) const;
 
     // A target that is there, and not a miss or dead unless the param lets those through.
     static bool CanTriggerTarget(const SkillRepeatTriggleParam& p, const SkillShootTargetData& t);

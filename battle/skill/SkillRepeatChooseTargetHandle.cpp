@@ -1,0 +1,96 @@
+#include "battle/skill/SkillRepeatChooseTargetHandle.h"
+
+#include "battle/actor/ActorEntity.h"
+#include "battle/frame/BattleContext.h"
+#include "battle/skill/SkillCaster.h"
+#include "battle/skill/SkillRepeatMgr.h"
+#include "battle/skill/SkillShootUtil.h"
+#include "core/app/BLogger.h"
+
+namespace BattleCore {
+
+using WukGame::BLogger;
+
+std::string SkillRepeatChooseTargetHandle::CheckElementConfig(std::string& /*errField*/) {
+    if (ListensToOwnShootId(ElemData().m_triggleRepeat, ElemData().m_shootId)) return kSameShootIdError;
+    return {};
+}
+
+void SkillRepeatChooseTargetHandle::OnShootTarget(ActorEntity* caster, SkillTriggleShootData& shootData) {
+    if (!shootData.IsHaveTargetData()) return;
+    TriggerChooseTarget(caster, shootData.m_listTarget[0].m_target);
+}
+
+void SkillRepeatChooseTargetHandle::TriggerChooseTarget(ActorEntity* caster, ActorEntity* target) {
+    m_triggerList.clear();
+    m_triggerIndex = 0;
+    m_caster = caster;
+    if (ActorEntityHelper::IsDied(caster) || ActorEntityHelper::IsDied(target)) return;
+    BLogger::Warning("===========================================");
+    ChooseTarget(caster, target);
+    if (m_triggerList.empty()) return;
+    if (ElemData().m_seqInterval <= FP::Zero) {
+        TriggerAllActor();
+        return;
+    }
+    DestroyTimer();
+    Context().timerMgr->CreateLoopTimer(m_fireTimer, "SkillChooseTargetHandle", ElemData().m_seqInterval,
+                                        [this] { UpdateTriggerTimer(); });
+}
+
+void SkillRepeatChooseTargetHandle::ChooseTarget(ActorEntity* caster, ActorEntity* target) {
+    const SkillElemChooseTargetEvent& elem = ElemData();
+    BattleContext& context = Context();
+    const SkillShootUtil::ActorList* candidates =
+        context.shootUtil->GetShootPointTargetList(caster->Side(), elem.m_targetType);
+    std::vector<ActorEntity*> results;
+    context.shootUtil->CheckShootPointTarget(target->Position(), target->Forward(), elem.m_shootTestParam, candidates,
+                                             results, FP::Zero, FP(1));
+    BLogger::Warning("===========================================listHit.Count :{0}", results.size());
+    const int32_t n = elem.m_shootCnt;
+    const int32_t c = static_cast<int32_t>(results.size());
+    if (n == 0 || c == 0) return;
+    if (n < c) {
+        if (n < 1) return;
+        for (int32_t k = 0; k < n; ++k) {
+            const int32_t i = context.random.Next(0, static_cast<int32_t>(results.size()));
+            m_triggerList.push_back(results[static_cast<size_t>(i)]);
+            results.erase(results.begin() + i);
+        }
+        return;
+    }
+    m_triggerList = results;
+    for (int32_t k = 0; k < n - c; ++k)
+        m_triggerList.push_back(results[static_cast<size_t>(context.random.Next(0, c))]);
+}
+
+void SkillRepeatChooseTargetHandle::TriggerAllActor() {
+    // The raised events may start a new choice, which refills the list.
+    const std::vector<ActorEntity*> picks = m_triggerList;
+    ActorEntity* actor = m_caster;
+    for (ActorEntity* pick : picks) TriggerShootEvent(actor, pick);
+}
+
+void SkillRepeatChooseTargetHandle::UpdateTriggerTimer() {
+    if (static_cast<size_t>(m_triggerIndex) >= m_triggerList.size()) {
+        DestroyTimer();
+        return;
+    }
+    ActorEntity* pick = m_triggerList[static_cast<size_t>(m_triggerIndex)];
+    ++m_triggerIndex;
+    TriggerShootEvent(m_caster, pick);
+}
+
+void SkillRepeatChooseTargetHandle::TriggerShootEvent(ActorEntity* actor, ActorEntity* target) {
+    SkillCaster* skillCaster = actor ? actor->GetSkillCaster() : nullptr;
+    if (!skillCaster || !skillCaster->RepeatTriggerMgr()) return;
+    SkillTriggleShootData data;
+    data.Set(target, ElemData().m_shootId, target->Position() - actor->Position(), nullptr);
+    skillCaster->RepeatTriggerMgr()->TriggerShootEvent(m_skillId, data);
+}
+
+void SkillRepeatChooseTargetHandle::DestroyTimer() {
+    if (Context().timerMgr) Context().timerMgr->DestroyTimer(m_fireTimer);
+}
+
+}  // namespace BattleCore
