@@ -336,12 +336,18 @@ bool BoundsApart(const SegmentBoxCase& c) {
 Tally CompareSegmentTests(uint64_t seed, int64_t count) {
     SegmentBoxCases gen(seed);
     Tally t;
+    SegmentBoxCase last = gen.Next();
     for (; t.cases < count; ++t.cases) {
         const SegmentBoxCase c = gen.Next();
         const bool want = RefLineOverlapAABBBox(c.p1, c.p2, c.center, c.size);
         t.hits += want;
         t.apartHits += want && BoundsApart(c);
         bool same = P::CheckLineOverlapAABBBox(c.p1, c.p2, c.center, c.size) == want;
+        // One segment set up once, against this box and the last one.
+        const SegmentBoxTest segment(c.p1, c.p2);
+        same = same && segment.Overlaps(c.center, c.size) == want &&
+               segment.Overlaps(last.center, last.size) == RefLineOverlapAABBBox(c.p1, c.p2, last.center, last.size);
+        last = c;
         // The bare segment test, against a diagonal and against an edge of the box.
         const TSVector2 min = c.center - c.size * FP::Half, max = c.center + c.size * FP::Half;
         same = same && P::IsLineIntersection(c.p1, c.p2, min, max) == RefLineIntersection(c.p1, c.p2, min, max);
