@@ -46,8 +46,17 @@ const ActorPhysics::ActorList* ActorPhysics::SideList(ActorEntitySide side, int3
     return &m_ownMgr->GetAllActorsBySide(s, false);
 }
 
+namespace {
+
+// Both tests are pure: the shape goes first, as it rejects nearly every candidate.
+bool HitsSegment(const SegmentBoxTest& segment, const ActorEntity& actor) {
+    return segment.Overlaps(Center(actor), ActorPhysics::ActorBoxSize(actor)) && Hittable(actor);
+}
+
+}  // namespace
+
 bool ActorPhysics::CheckOverlap(const ActorRaycastInput& in, const ActorEntity& actor) {
-    return Hittable(actor) && CheckLineOverlapAABBBox(in.m_pos1, in.m_pos2, Center(actor), ActorBoxSize(actor));
+    return HitsSegment(SegmentBoxTest(in.m_pos1, in.m_pos2), actor);
 }
 
 bool ActorPhysics::CheckOverlap(const ActorSpherecastInput& in, const ActorEntity& actor) {
@@ -88,14 +97,16 @@ void ActorPhysics::RaycastActor(const TSVector& startPos, const TSVector& dir, F
                                 ActorEntitySide side, int32_t targetType, const ActorEntity* caster) const {
     ActorRaycastInput in;
     in.Set(startPos, dir, dist);
-    Collect(SideList(side, targetType), listResult, true, caster, [&](const ActorEntity& a) { return CheckOverlap(in, a); });
+    const SegmentBoxTest segment(in.m_pos1, in.m_pos2);
+    Collect(SideList(side, targetType), listResult, true, caster, [&](const ActorEntity& a) { return HitsSegment(segment, a); });
 }
 
 void ActorPhysics::RaycastActor(const TSVector& startPos, const TSVector& endPos, ActorList& listResult,
                                 ActorEntitySide side) const {
     ActorRaycastInput in;
     in.Set(startPos, endPos);
-    Collect(OppositeList(side), listResult, true, nullptr, [&](const ActorEntity& a) { return CheckOverlap(in, a); });
+    const SegmentBoxTest segment(in.m_pos1, in.m_pos2);
+    Collect(OppositeList(side), listResult, true, nullptr, [&](const ActorEntity& a) { return HitsSegment(segment, a); });
 }
 
 bool ActorPhysics::SphereCastActor(const TSVector& startPos, FP radius, const TSVector& dir, FP dist,

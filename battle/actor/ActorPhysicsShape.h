@@ -54,6 +54,20 @@ struct ActorSpherecastInput {
     void Set(const TSVector& start, FP radius, const TSVector& dir, FP distance, bool isSimpleWorld);
 };
 
+// CheckLineOverlapAABBBox of one segment against many boxes, with what depends on the segment
+// alone worked out once; the same results.
+class SegmentBoxTest {
+public:
+    SegmentBoxTest(const TSVector2& p1, const TSVector2& p2);
+    bool Overlaps(const TSVector2& center, const TSVector2& size) const;
+
+private:
+    TSVector2 m_p1, m_p2;
+    int64_t m_rx = 0, m_ry = 0;
+    int64_t m_loX = 0, m_hiX = 0, m_loY = 0, m_hiY = 0;
+    bool m_fast = false;
+};
+
 // The exact primitives; ActorPhysics (the actor queries) inherits them.
 class PhysPrimitives {
 public:
@@ -65,6 +79,7 @@ public:
     static TSVector2 GetClosestPointOnLine(const TSVector2& p1, const TSVector2& p2, const TSVector2& point);
     static TSVector2 GetFarthestPointOnLine(const TSVector2& p1, const TSVector2& p2, const TSVector2& point);
     static bool CheckLineOverlapCircle(const TSVector2& p1, const TSVector2& p2, const TSVector2& center, FP radius);
+    // The segment against the box's two diagonals, or an end point strictly inside.
     static bool CheckLineOverlapAABBBox(const TSVector2& p1, const TSVector2& p2, const TSVector2& center,
                                         const TSVector2& size);
     static bool CheckBoxOverlapCircle(const BoxVer& v, const TSVector2& c, FP r);
