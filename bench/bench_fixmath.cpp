@@ -1,6 +1,7 @@
 // Fixed-point operations beside the same operations on double, in one run.
 // Each iteration is one operation on operands taken in turn from a table of
-// seeded values, so the time per iteration is the time per operation.
+// seeded values, so the time per iteration is the time per operation. Both sides run the same loop of
+// independent operations (throughput, not a dependent chain).
 
 #include <benchmark/benchmark.h>
 

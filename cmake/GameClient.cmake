@@ -1,5 +1,8 @@
 set(GC_TEST_DEBUG_OPT "-Og" CACHE STRING
     "Optimization of the test programs' own sources in Debug builds (empty: the build's own)")
+option(GC_TEST_PCH "Precompile GoogleTest and the common standard headers once per test program" ON)
+include(CheckLinkerFlag)
+check_linker_flag(CXX "-no-pie" GC_HAVE_NO_PIE)
 
 # gc_library(<name> [DEPS <targets>...] [TEST_DEPS <targets>...] [EXCLUDE <subfolders>...])
 #
@@ -52,6 +55,15 @@ function(gc_library name)
     # they build at GC_TEST_DEBUG_OPT, the libraries they test keep the build's level.
     if(GC_TEST_DEBUG_OPT)
       target_compile_options(${name}_tests PRIVATE $<$<CONFIG:Debug>:${GC_TEST_DEBUG_OPT}>)
+    endif()
+    # CTest starts every test in a process of its own, a few thousand in all: a program that is not
+    # position independent has no relocations to apply at start and starts in two thirds of the time.
+    if(GC_HAVE_NO_PIE)
+      target_link_options(${name}_tests PRIVATE -no-pie)
+    endif()
+    # Every test source parses the same GoogleTest headers: once per program instead.
+    if(GC_TEST_PCH)
+      target_precompile_headers(${name}_tests PRIVATE <gtest/gtest.h> <functional> <map> <memory> <string> <vector>)
     endif()
     gtest_discover_tests(${name}_tests
       DISCOVERY_MODE PRE_TEST

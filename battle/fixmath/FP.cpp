@@ -6,55 +6,17 @@
 
 namespace BattleCore {
 
+namespace detail {
+
+void ThrowTablesNotLoaded() { throw FPTablesNotLoaded("fixed-point lookup tables are not loaded"); }
+
+}  // namespace detail
+
 namespace {
 
-// The angle in [0, 2π]: the remainder takes the dividend's sign, and a negative
-// angle moves up one turn (exactly 2π when the remainder is 0).
-int64_t TurnAngle(int64_t raw) { return raw % FP::L_PI_TIMES_2 + (FP::L_PI_TIMES_2 & (raw >> 63)); }
-
-// A quarter of the turn: where it starts, and the mirrors that map the first
-// quarter's sine onto it as masks (all ones when mirrored). Looked up, not
-// branched on: random angles would mispredict each mirror.
-struct QuarterTurn {
-    int64_t start;
-    int64_t flipHorizontal;
-    int64_t mirrorOffset;  // LUT_SIZE when mirrored: (i ^ -1) + LUT_SIZE = LUT_SIZE - 1 - i
-    int64_t flipVertical;
-};
-
-// 2π is four quarter turns and one raw unit, so the quarter is 0 to 4; the last
-// unit or two of the turn (quarter 4) fold like the third quarter.
-constexpr int64_t kQuarter = FP::L_PI_OVER_2;
-alignas(64) constexpr QuarterTurn kQuarterTurns[5] = {{0, 0, 0, 0},
-                                                      {kQuarter, -1, FP::LUT_SIZE, 0},
-                                                      {2 * kQuarter, 0, 0, -1},
-                                                      {3 * kQuarter, -1, FP::LUT_SIZE, -1},
-                                                      {4 * kQuarter, 0, 0, -1}};
-
-const QuarterTurn& QuarterOf(int64_t turnAngle) {
-    return kQuarterTurns[static_cast<uint64_t>(turnAngle) / static_cast<uint64_t>(kQuarter)];
-}
-
-// Out of line, so that the callers need no stack frame of their own.
-[[noreturn, gnu::noinline, gnu::cold]] void ThrowTablesNotLoaded() {
-    throw FPTablesNotLoaded("fixed-point lookup tables are not loaded");
-}
-
 const std::vector<int64_t>& Table(const std::vector<int64_t>& lut) {
-    if (lut.size() != static_cast<size_t>(FP::LUT_SIZE)) ThrowTablesNotLoaded();
+    if (lut.size() != static_cast<size_t>(FP::LUT_SIZE)) detail::ThrowTablesNotLoaded();
     return lut;
-}
-
-const int64_t* SineTable() {
-    const int64_t* table = Fix64LutData::SinTable();
-    if (table == nullptr) ThrowTablesNotLoaded();
-    return table;
-}
-
-FP LookUpSine(const int64_t* table, const QuarterTurn& q, int64_t index) {
-    const int64_t v = table[(index ^ q.flipHorizontal) + q.mirrorOffset];
-    // v ^ m - m is v, or -v when m is all ones.
-    return FP::FromRaw(WrapSub(v ^ q.flipVertical, q.flipVertical));
 }
 
 // 2(i+1)/(2i+3), the factor that takes the first ratio of the arctangent series to the i-th.
@@ -64,44 +26,12 @@ constexpr std::array<double, 28> kAtanSeriesFactors = [] {
     return f;
 }();
 
-// The offsets that turn an angle into the one whose sine is its cosine, for
-// angles up to 0 and above 0; looked up, not branched on.
-constexpr int64_t kCosOffsets[2] = {FP::L_PI_OVER_2, -(FP::L_PI + FP::L_PI_OVER_2)};
-
-int64_t CosAngle(int64_t raw) { return WrapAdd(raw, kCosOffsets[raw > 0]); }
-
-// The sine by the nearest table entry (Sin) and by the entry at or below (FastSin);
-// inline, so that the cosines run them without a call.
-inline FP NearestSine(int64_t raw) {
-    const int64_t* table = SineTable();
-    const int64_t c2 = TurnAngle(raw);
-    const QuarterTurn& q = QuarterOf(c2);
-    return LookUpSine(table, q, detail::NearestSineIndex(static_cast<uint64_t>(c2 - q.start)));
-}
-
-inline FP LowerSine(int64_t raw) {
-    const int64_t* table = SineTable();
-    const int64_t c2 = TurnAngle(raw);
-    const QuarterTurn& q = QuarterOf(c2);
-    int64_t index = (c2 - q.start) >> 15;
-    if (index > FP::LUT_SIZE - 1) index = FP::LUT_SIZE - 1;
-    return LookUpSine(table, q, index);
-}
-
 }  // namespace
 
 void FP::ThrowNegativeSqrt() { throw FPArgumentOutOfRange("Negative value passed to Sqrt", "x"); }
 
 const std::vector<int64_t>& FP::SinLut() { return Fix64LutData::SinLut(); }
 const std::vector<int64_t>& FP::TanLut() { return Fix64LutData::TanLut(); }
-
-FP FP::Sin(FP a) { return NearestSine(a._serializedValue); }
-
-FP FP::FastSin(FP a) { return LowerSine(a._serializedValue); }
-
-FP FP::Cos(FP a) { return NearestSine(CosAngle(a._serializedValue)); }
-
-FP FP::FastCos(FP a) { return LowerSine(CosAngle(a._serializedValue)); }
 
 FP FP::Tan(FP a) {
     const auto& lut = Table(Fix64LutData::TanLut());

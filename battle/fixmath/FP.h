@@ -16,6 +16,7 @@
 #include <type_traits>
 #include <vector>
 
+#include "battle/fixmath/Fix64LutData.h"
 #include "battle/fixmath/FixWrap.h"
 #include "core/util/NumericCast.h"
 
@@ -342,6 +343,7 @@ struct FP {
         return FromRaw(detail::SqrtRaw(a._serializedValue));
     }
 
+    // Inline (below): the battle calls them in its inner loops.
     static FP Sin(FP a);
     static FP FastSin(FP a);
     static FP Cos(FP a);
@@ -429,6 +431,148 @@ inline constexpr FP FP::Ln2 = FP::FromRaw(FP::L_LN2);
 
 static_assert(sizeof(FP) == 8 && std::is_trivially_copyable_v<FP>);
 static_assert(FP::LutInterval.RawValue() == detail::kLutIntervalRaw);
+
+namespace detail {
+
+[[noreturn, gnu::noinline, gnu::cold]] void ThrowTablesNotLoaded();
+
+#ifdef BATTLE_FIXMATH_INT128
+// M = ceil(2^97 / 2π). M·2π exceeds 2^97 by less than 2^34, so for every int64 raw
+// floor(raw·M / 2^97) is floor(raw / 2π) when raw ≥ 0 and ceil(raw / 2π) - 1 below 0.
+constexpr unsigned __int128 kTurnMagic = ((static_cast<unsigned __int128>(1) << 97) / FP::L_PI_TIMES_2) + 1;
+static_assert(kTurnMagic < (static_cast<unsigned __int128>(1) << 63));
+static_assert(kTurnMagic * FP::L_PI_TIMES_2 - (static_cast<unsigned __int128>(1) << 97) < (1ull << 34));
+#endif
+
+// The angle in [0, 2π]: the remainder takes the dividend's sign, and a negative
+// angle moves up one turn (exactly 2π when the remainder is 0).
+inline int64_t TurnAngle(int64_t raw) {
+#ifdef BATTLE_FIXMATH_INT128
+    // The turns below the angle by one multiply: for a negative exact multiple that is one turn
+    // too many, which leaves exactly 2π.
+    const int64_t turns = static_cast<int64_t>((static_cast<__int128>(raw) * static_cast<int64_t>(kTurnMagic)) >> 97);
+    return static_cast<int64_t>(static_cast<uint64_t>(raw) -
+                                static_cast<uint64_t>(turns) * static_cast<uint64_t>(FP::L_PI_TIMES_2));
+#else
+    return raw % FP::L_PI_TIMES_2 + (FP::L_PI_TIMES_2 & (raw >> 63));
+#endif
+}
+
+// A quarter of the turn, as the two sines fold it onto the first quarter's table. Looked up, not
+// branched on: random angles would mispredict each mirror. One row per cache line.
+struct alignas(64) QuarterTurn {
+    // The nearest entry is the high word of c·nearestScale + nearestBias (128 bits, low word first)
+    // for the angle c into the turn: ±LutInterval and the quarter's start, the mirror and the
+    // rounding folded in.
+    int64_t nearestScale;
+    uint64_t nearestBiasLo;
+    int64_t nearestBiasHi;
+    int64_t sign;  // -1 where the sine is negative
+    // The entry at or below: i = (c - start) >> 15, mirrored as (i ^ flipHorizontal) + mirrorOffset.
+    int64_t start;
+    int64_t flipHorizontal;  // all ones when mirrored
+    int64_t mirrorOffset;    // LUT_SIZE when mirrored: (i ^ -1) + LUT_SIZE = LUT_SIZE - 1 - i
+};
+
+// Nearest entry i = floor(((c - start)·LutInterval + 2^63) / 2^64); mirrored LUT_SIZE - 1 - i, which
+// is floor((LUT_SIZE·2^64 - 2^63 - 1 - (c - start)·LutInterval) / 2^64).
+constexpr QuarterTurn MakeQuarterTurn(int64_t start, bool mirrored, bool negative) {
+    QuarterTurn q{mirrored ? -kLutIntervalRaw : kLutIntervalRaw, 0, 0, negative ? -1 : 1,
+                  start, mirrored ? -1 : 0, mirrored ? FP::LUT_SIZE : 0};
+#ifdef BATTLE_FIXMATH_INT128
+    using u128 = unsigned __int128;
+    const u128 startProduct = static_cast<u128>(start) * static_cast<uint64_t>(kLutIntervalRaw);
+    const u128 bias = mirrored ? startProduct + (static_cast<u128>(FP::LUT_SIZE) << 64) - (u128{1} << 63) - 1
+                               : (u128{1} << 63) - startProduct;
+    q.nearestBiasLo = static_cast<uint64_t>(bias);
+    q.nearestBiasHi = static_cast<int64_t>(static_cast<uint64_t>(bias >> 64));
+#endif
+    return q;
+}
+
+// 2π is four quarter turns and one raw unit, so the quarter is 0 to 4; the last
+// unit or two of the turn (quarter 4) fold like the third quarter.
+constexpr int64_t kQuarter = FP::L_PI_OVER_2;
+static_assert(FP::L_PI_TIMES_2 == 4 * kQuarter + 1);
+
+// Row r belongs to quarter r / 2: the quarter of c in [0, 2π] is floor(c·m / 2^65) with
+// m = floor(2^65 / quarter) + 1, so the row is the high word of the product, without a shift.
+#ifdef BATTLE_FIXMATH_INT128
+constexpr uint64_t kQuarterRowMagic = static_cast<uint64_t>((static_cast<unsigned __int128>(1) << 65) / kQuarter) + 1;
+#endif
+constexpr uint64_t QuarterRowOf(uint64_t turnAngle) {
+#ifdef BATTLE_FIXMATH_INT128
+    return static_cast<uint64_t>((static_cast<unsigned __int128>(turnAngle) * kQuarterRowMagic) >> 64);
+#else
+    return 2 * (turnAngle / static_cast<uint64_t>(kQuarter));
+#endif
+}
+// The row never decreases with the angle, so being right on both sides of every boundary makes it
+// right everywhere.
+static_assert([] {
+    for (uint64_t i = 1; i <= 4; ++i) {
+        const uint64_t at = i * static_cast<uint64_t>(kQuarter);
+        if (QuarterRowOf(at - 1) / 2 != i - 1 || QuarterRowOf(at) / 2 != i) return false;
+    }
+    return QuarterRowOf(0) == 0 && QuarterRowOf(FP::L_PI_TIMES_2) / 2 == 4;
+}());
+
+inline constexpr QuarterTurn kQuarterTurns[10] = {
+    MakeQuarterTurn(0, false, false),           MakeQuarterTurn(0, false, false),
+    MakeQuarterTurn(kQuarter, true, false),     MakeQuarterTurn(kQuarter, true, false),
+    MakeQuarterTurn(2 * kQuarter, false, true), MakeQuarterTurn(2 * kQuarter, false, true),
+    MakeQuarterTurn(3 * kQuarter, true, true),  MakeQuarterTurn(3 * kQuarter, true, true),
+    MakeQuarterTurn(4 * kQuarter, false, true), MakeQuarterTurn(4 * kQuarter, false, true)};
+
+inline const int64_t* SineTable() {
+    const int64_t* table = Fix64LutData::SinTable();
+    if (table == nullptr) [[unlikely]] ThrowTablesNotLoaded();
+    return table;
+}
+
+// The entry with the quarter's sign (a wrapping negation).
+inline FP SignedEntry(const int64_t* table, const QuarterTurn& q, int64_t index) {
+    return FP::FromRaw(static_cast<int64_t>(static_cast<uint64_t>(table[index]) * static_cast<uint64_t>(q.sign)));
+}
+
+// The sine by the nearest table entry, Round(c · LutInterval) of the angle c into its quarter.
+inline FP NearestSine(int64_t raw) {
+    const int64_t* table = SineTable();
+    const int64_t c2 = TurnAngle(raw);
+    const QuarterTurn& q = kQuarterTurns[QuarterRowOf(static_cast<uint64_t>(c2))];
+#ifdef BATTLE_FIXMATH_INT128
+    using u128 = unsigned __int128;
+    const u128 x = static_cast<u128>(static_cast<__int128>(c2) * q.nearestScale) +
+                   ((static_cast<u128>(static_cast<uint64_t>(q.nearestBiasHi)) << 64) | q.nearestBiasLo);
+    const int64_t index = static_cast<int64_t>(static_cast<uint64_t>(x >> 64));
+#else
+    const int64_t index = (NearestSineIndex(static_cast<uint64_t>(c2 - q.start)) ^ q.flipHorizontal) + q.mirrorOffset;
+#endif
+    return SignedEntry(table, q, index);
+}
+
+// The sine by the entry at or below the angle.
+inline FP LowerSine(int64_t raw) {
+    const int64_t* table = SineTable();
+    const int64_t c2 = TurnAngle(raw);
+    const QuarterTurn& q = kQuarterTurns[QuarterRowOf(static_cast<uint64_t>(c2))];
+    int64_t index = (c2 - q.start) >> 15;
+    if (index > FP::LUT_SIZE - 1) index = FP::LUT_SIZE - 1;
+    return SignedEntry(table, q, (index ^ q.flipHorizontal) + q.mirrorOffset);
+}
+
+// The angle whose sine is the cosine: up a quarter turn for angles up to 0, down three quarters
+// above 0 (neither can wrap).
+inline int64_t CosAngle(int64_t raw) {
+    return WrapAdd(raw, raw > 0 ? -(FP::L_PI + FP::L_PI_OVER_2) : FP::L_PI_OVER_2);
+}
+
+}  // namespace detail
+
+inline FP FP::Sin(FP a) { return detail::NearestSine(a._serializedValue); }
+inline FP FP::FastSin(FP a) { return detail::LowerSine(a._serializedValue); }
+inline FP FP::Cos(FP a) { return detail::NearestSine(detail::CosAngle(a._serializedValue)); }
+inline FP FP::FastCos(FP a) { return detail::LowerSine(detail::CosAngle(a._serializedValue)); }
 
 }  // namespace BattleCore
 

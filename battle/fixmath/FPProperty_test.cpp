@@ -301,6 +301,30 @@ TEST(FPProperty, SineAndCosineMatchTheStepByStepFold) {
     EXPECT_EQ(mismatches, 0);
 }
 
+// The sine folds the rounding and the mirror into one product per quarter: checked on both sides of
+// every half-way point between entries, in every quarter, one turn up and one turn down.
+TEST(FPProperty, SineMatchesTheFoldAtEveryStepOfEveryQuarter) {
+    Testing::LoadGeneratedTables();
+    const unsigned __int128 interval = static_cast<uint64_t>(FP::LutInterval.RawValue());
+    int mismatches = 0;
+    for (int64_t j = 0; j < FP::LUT_SIZE; ++j) {
+        const unsigned __int128 half = (static_cast<unsigned __int128>(j) << 64) + (static_cast<unsigned __int128>(1) << 63);
+        const int64_t c = static_cast<int64_t>((half + interval - 1) / interval);
+        if (c >= FP::L_PI_OVER_2) break;
+        for (int64_t start : {int64_t{0}, FP::L_PI_OVER_2, FP::L_PI, FP::L_PI + FP::L_PI_OVER_2}) {
+            for (int64_t turn : {FP::L_PI_TIMES_2, -FP::L_PI_TIMES_2}) {
+                for (int64_t at : {c - 1, c}) {
+                    const FP a = FP::FromRaw(turn + start + at);
+                    if (FP::Sin(a) != SineStepByStep(a, false) && ++mismatches <= 10) {
+                        ADD_FAILURE() << "angle " << a.RawValue();
+                    }
+                }
+            }
+        }
+    }
+    EXPECT_EQ(mismatches, 0);
+}
+
 // The table-driven and composite operations over seeded operands, hashed and
 // pinned the same way (with the generated tables).
 constexpr uint64_t kPinnedCompositeHash = 0x30327b8000577493ull;
