@@ -72,6 +72,7 @@ bool FlyBullet::Create(const CreateBulletBaseParam& baseParam, const CreatFlyBul
         m_reflectActorCount = 1;
     }
 
+    m_reloadListHero = nullptr;
     if (data.m_reloadBack && caster.ActorType() == ActorEntityType::eHero) {
         m_flyBackDelayTime = FP(999);
         if (auto* hero = dynamic_cast<HeroEntity*>(&caster); hero && hero->AttackCmpt()) {
@@ -82,7 +83,10 @@ bool FlyBullet::Create(const CreateBulletBaseParam& baseParam, const CreatFlyBul
             } else if (m_skillId == attack.SecondSkillID()) {
                 skill = attack.SecondSkill();
             }
-            if (skill) skill->ReloadFlyBackBulletList().push_back(this);
+            if (skill) {
+                skill->AddReloadFlyBackBullet(*this);
+                m_reloadListHero = hero;
+            }
         }
     }
 

@@ -67,6 +67,8 @@ public:
     void SetForward(const TSVector& dir);
     void FlyBackImmediately() override { m_flyBackDelayTime = FP::Zero; }
     bool IsDestoryed() const override { return m_isDestoryed; }
+    uint64_t FlyBackCreateSeq() const override { return CreateSeq(); }
+    const HeroEntity* ListedReloadHero() const override { return m_isDestoryed ? nullptr : m_reloadListHero; }
     bool GetIsFlyingBack() const { return m_isFlyBacking; }
     void MarkWaitDestroy();
 
@@ -136,6 +138,8 @@ public:
     DamageInfo m_damageInfo;
     TSVector m_initPos = TSVector::zero;
     FlyBackType m_flyBackType = FlyBackType::None;
+    // The hero whose reload list took this bullet at its creation.
+    HeroEntity* m_reloadListHero = nullptr;
 
 private:
     void OnStartFly();

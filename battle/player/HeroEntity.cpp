@@ -368,10 +368,19 @@ void HeroSkill::SetMagazinesNum(int32_t value) {
     if (m_baseMagazinesNum > 0) m_agazinesNum = std::min(FullMagazines(), value);
 }
 
+bool HeroSkill::IsEntryLive(const ReloadFlyBackEntry& entry) const {
+    // Pooled bullets come back as new ones. One that came back as a reload bullet of this hero is
+    // listed again and keeps this entry acting too, as replays rely on; anything else the object
+    // has become is not ours to call back or wait for.
+    const IReloadFlyBackBullet& bullet = *entry.bullet;
+    if (bullet.FlyBackCreateSeq() == entry.createSeq) return !bullet.IsDestoryed();
+    return bullet.ListedReloadHero() == m_ownHeroEntity && !bullet.IsDestoryed();
+}
+
 bool HeroSkill::ProcessBulletFlyBack() {
     // A removal moves the next bullet into the hole, and the walk goes on past it.
     for (size_t i = 0; i < m_reloadFlyBackBulletList.size(); ++i) {
-        if (m_reloadFlyBackBulletList[i]->IsDestoryed()) {
+        if (!IsEntryLive(m_reloadFlyBackBulletList[i])) {
             m_reloadFlyBackBulletList.erase(m_reloadFlyBackBulletList.begin() + static_cast<std::ptrdiff_t>(i));
         }
     }
@@ -464,11 +473,12 @@ bool HeroSkill::IsSkillEnd() const {
 
 void HeroSkill::EnterPreReloadState() {
     HeroEntity* hero = m_ownHeroEntity;
-    std::vector<IReloadFlyBackBullet*>* bullets = &m_reloadFlyBackBulletList;
-    m_flyBackTimer = m_context->timerMgr->CreateOnceTimer("EnterPreReloadState", FP(7) / FP(10), [hero, bullets] {
+    m_flyBackTimer = m_context->timerMgr->CreateOnceTimer("EnterPreReloadState", FP(7) / FP(10), [this, hero] {
         if (hero->IsDestroyed) return;
         ActorEntityEventHelper::SendStateEvent(hero, ActorStateEvent::Actor_PreReload);
-        for (IReloadFlyBackBullet* bullet : *bullets) bullet->FlyBackImmediately();
+        for (const ReloadFlyBackEntry& entry : m_reloadFlyBackBulletList) {
+            if (IsEntryLive(entry)) entry.bullet->FlyBackImmediately();
+        }
     });
 }
 

@@ -30,6 +30,16 @@ public:
     virtual ~IReloadFlyBackBullet() = default;
     virtual void FlyBackImmediately() = 0;
     virtual bool IsDestoryed() const = 0;
+    // Which taking from the bullet pool this is.
+    virtual uint64_t FlyBackCreateSeq() const = 0;
+    // The hero whose reload lists the bullet now; null when it is not listed or has ended.
+    virtual const HeroEntity* ListedReloadHero() const = 0;
+};
+
+// A listed reload bullet and the taking from the pool it was listed for.
+struct ReloadFlyBackEntry {
+    IReloadFlyBackBullet* bullet = nullptr;
+    uint64_t createSeq = 0;
 };
 
 // One shooting skill of a hero: its magazine, reload and attack interval.
@@ -65,12 +75,16 @@ public:
     void SetMagazinesNum(int32_t value);
     bool IsReload() const { return m_isReload; }
     FP StartReloadTime() const { return m_startReloadTime; }
-    std::vector<IReloadFlyBackBullet*>& ReloadFlyBackBulletList() { return m_reloadFlyBackBulletList; }
+    void AddReloadFlyBackBullet(IReloadFlyBackBullet& bullet) {
+        m_reloadFlyBackBulletList.push_back({&bullet, bullet.FlyBackCreateSeq()});
+    }
+    const std::vector<ReloadFlyBackEntry>& ReloadFlyBackBulletList() const { return m_reloadFlyBackBulletList; }
 
     bool CanChangeMagazinesNum = true;
 
 private:
     bool ProcessBulletFlyBack();
+    bool IsEntryLive(const ReloadFlyBackEntry& entry) const;
     int32_t FullMagazines() const;
 
     HeroEntity* m_ownHeroEntity;
@@ -83,7 +97,7 @@ private:
     bool m_isHaveReloadAction = false;
     bool m_isWaitingEnterPreReload = false;
     FTimerHandle m_flyBackTimer;
-    std::vector<IReloadFlyBackBullet*> m_reloadFlyBackBulletList;
+    std::vector<ReloadFlyBackEntry> m_reloadFlyBackBulletList;
     FP m_reloadTime = FP::Zero;
     bool m_isReload = false;
     FP m_startReloadTime = FP::Zero;

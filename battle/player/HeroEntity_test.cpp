@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include "battle/buff/BuffManger.h"
+#include "battle/bullet/BulletMgr.h"
+#include "battle/bullet/FlyBullet.h"
 #include "battle/player/UnitTestUtil.h"
 
 namespace BattleCore {
@@ -115,6 +117,46 @@ TEST(HeroAttack, PreReloadWaitsBeforeTheReload) {
     EXPECT_EQ(gaps[1], 1 + 21 + 30);
     EXPECT_EQ(gaps[2], 30);
     EXPECT_EQ(gaps[3], gaps[1]);
+}
+
+// A reload bullet that ended early goes back to the pool; another fly bullet taking the same
+// object must neither be called back at the pre-reload nor hold up the reload.
+TEST(HeroAttack, AReusedReloadBulletIsNoLongerWaitedFor) {
+    Shooter s(kPreReload);
+    s.b.Heroes().OnSelectHero(2);
+    HeroEntity* hero2 = s.b.Heroes().GetHeroEntityByHeroID(2);
+    ASSERT_NE(hero2, nullptr);
+    BulletMgr& mgr = *s.b.context->bulletMgr;
+    SkillElemBullet reload;
+    reload.m_bulletData.m_initMoveSpeed = FP(1);
+    reload.m_bulletData.m_flyBack = true;
+    reload.m_bulletData.m_reloadBack = true;
+    SkillElemBullet other;
+    other.m_bulletData.m_initMoveSpeed = FP(1);
+    other.m_bulletData.m_flyBack = true;
+    other.m_bulletData.m_flyBackDelay = FP(100);
+    auto fire = [&](HeroEntity* caster, const SkillElemBullet& elem) {
+        CreatFlyBulletParam p = CreatFlyBulletParam::CreateParam(elem, nullptr);
+        p.initPos = caster->Position();
+        p.initForward = TSVector::back;
+        return mgr.CreateFlyBullet(mgr.CreateBaseParam(caster, kPreReload, {}), p);
+    };
+    HeroSkill& skill = *s.hero1->AttackCmpt()->MainSkill();
+    FlyBullet* early = fire(s.hero1, reload);
+    ASSERT_NE(early, nullptr);
+    EXPECT_EQ(skill.ReloadFlyBackBulletList().size(), 1u);
+    mgr.DestroyBullet(early);
+    FlyBullet* reused = fire(hero2, other);
+    ASSERT_EQ(reused, early) << "the pool hands out the ended bullet again";
+
+    bool reloaded = false;
+    for (int i = 0; i < 90 && !reloaded; ++i) {
+        s.b.Step();
+        reloaded = skill.IsReload();
+    }
+    EXPECT_TRUE(reloaded) << "the reload does not wait for another hero's bullet";
+    EXPECT_EQ(reused->m_flyBackDelayTime, FP(100)) << "not called back";
+    EXPECT_FALSE(reused->IsDestoryed());
 }
 
 TEST(HeroAttack, NoMagazineFiresForEver) {
