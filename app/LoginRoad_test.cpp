@@ -4,6 +4,7 @@
 // each scenario runs in a fresh process: this program again, with the scenario's name in the
 // environment.
 
+#include <algorithm>
 #include <unistd.h>
 
 #include <chrono>
@@ -154,10 +155,13 @@ protected:
         EXPECT_EQ(DataCenterSys::Instance().CurPlayerData()->roleName, "Ann");
         EXPECT_EQ(DataCenterSys::Instance().CurPlayerData()->Level(), 12u);
         EXPECT_TRUE(GameClient::Instance().IsEntered());
-        // Authentication first, then the notices and the directory.
+        // Authentication first; the notices and the directory are asked at once, so either may arrive first.
         std::vector<std::string> paths;
         for (const auto& r : login.Requests()) paths.push_back(r.path);
-        EXPECT_EQ(paths, (std::vector<std::string>{"/auth", "/notice", "/dir"}));
+        ASSERT_FALSE(paths.empty());
+        EXPECT_EQ(paths.front(), "/auth");
+        std::sort(paths.begin() + 1, paths.end());
+        EXPECT_EQ(paths, (std::vector<std::string>{"/auth", "/dir", "/notice"}));
         EXPECT_EQ(Commands(), (std::vector<uint16_t>{netMacros::CS_CMD_ACT_LOGIN_REQ, netMacros::CS_CMD_ROLE_LOGIN_REQ}));
     }
 
