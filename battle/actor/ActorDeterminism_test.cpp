@@ -2,26 +2,18 @@
 
 #include "battle/actor/ActorTestUtil.h"
 #include "battle/fixmath/FixTestTables.h"
+#include "battle/fixmath/TraceHash.h"
 
 namespace BattleCore {
 namespace {
 
 using testing::ActorBattle;
 using testing::At;
+using testing::Fnv;
 using testing::ProbeCmpt;
 using testing::TestActor;
 using testing::TestActorStats;
 using Side = ActorEntitySide;
-
-struct Fnv {
-    uint64_t h = 1469598103934665603ull;
-    void Add(uint64_t v) {
-        for (int i = 0; i < 8; ++i) {
-            h ^= (v >> (8 * i)) & 0xFF;
-            h *= 1099511628211ull;
-        }
-    }
-};
 
 // Heroes shoot at thinned, randomly drawn targets; monsters walk at the heroes, some revive, some
 // linger after death. Every random choice draws from the battle's generator.

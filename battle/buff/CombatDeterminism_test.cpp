@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "battle/buff/BuffTestUtil.h"
+#include "battle/fixmath/TraceHash.h"
 #include "battle/skill/DamageInfo.h"
 #include "battle/skill/SkillDamageHelper.h"
 
@@ -10,21 +11,12 @@ namespace {
 using testing::BuffBattle;
 using testing::BuffSpec;
 using testing::BuffTables;
+using testing::Fnv;
 using testing::MakeBuff;
 using testing::ProbeCmpt;
 using testing::TestActor;
 using testing::TestActorStats;
 using Side = ActorEntitySide;
-
-struct Fnv {
-    uint64_t h = 1469598103934665603ull;
-    void Add(uint64_t v) {
-        for (int i = 0; i < 8; ++i) {
-            h ^= (v >> (8 * i)) & 0xFF;
-            h *= 1099511628211ull;
-        }
-    }
-};
 
 BuffTables Tables() {
     BuffTables t;

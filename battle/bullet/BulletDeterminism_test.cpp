@@ -3,6 +3,7 @@
 #include "battle/bullet/BulletMgr.h"
 #include "battle/bullet/LightChainBullet.h"
 #include "battle/bullet/ShootPointBullet.h"
+#include "battle/fixmath/TraceHash.h"
 #include "battle/skill/SkillTestUtil.h"
 
 namespace BattleCore {
@@ -10,23 +11,16 @@ namespace {
 
 using testing::At;
 using testing::CastBattle;
-using testing::CasterOf;
+using testing::CastWhenIdle;
+using testing::Fnv;
+using testing::HurtCount;
 using testing::MainAnim;
+using testing::MonsterFrameHash;
 using testing::TestActor;
 using testing::Tenths;
 using testing::Timed;
+using testing::WanderMonsters;
 using E = SkillTriggleEvent;
-
-struct Fnv {
-    uint64_t h = 1469598103934665603ull;
-    void Add(uint64_t v) {
-        for (int i = 0; i < 8; ++i) {
-            h ^= (v >> (8 * i)) & 0xFF;
-            h *= 1099511628211ull;
-        }
-    }
-    void Add(FP v) { Add(static_cast<uint64_t>(v.RawValue())); }
-};
 
 // An attack whose cast places an orbiting emitter with a moving distance and a scaling area, a
 // choice of targets and a series of chain volleys at random enemies.
@@ -75,22 +69,10 @@ std::vector<uint64_t> RunScenario(int32_t seed, int frames) {
     std::vector<uint64_t> trace;
     for (int f = 0; f < frames; ++f) {
         BattleContext& ctx = *b.context;
-        SkillCaster& c = CasterOf(hero);
-        if (c.CurrSkillId() == 0 && c.CanPlaySkill(1)) c.PlaySkill(1, nullptr, true, false);
-        for (TestActor* m : monsters) {
-            if (m->IsDied()) continue;
-            const TSVector2 step = ctx.random.RandomInsideCircle(Tenths(1));
-            m->SetPosition(m->Position() + TSVector(step.x, FP::Zero, step.y));
-        }
+        CastWhenIdle(hero, 1);
+        WanderMonsters(ctx, monsters);
         b.Step();
-        Fnv h;
-        h.Add(static_cast<uint64_t>(b.frame));
-        h.Add(ctx.random.DrawCount());
-        for (TestActor* m : monsters) {
-            h.Add(m->Position().x);
-            h.Add(m->Position().z);
-            h.Add(static_cast<uint64_t>(m->ActorData_().HP()));
-        }
+        Fnv h = MonsterFrameHash(b, monsters);
         for (Bullet* bullet : ctx.bulletMgr->m_listBullet) {
             h.Add(static_cast<uint64_t>(bullet->GetTypeId()));
             h.Add(bullet->transform->position().x);
@@ -99,9 +81,7 @@ std::vector<uint64_t> RunScenario(int32_t seed, int frames) {
         }
         trace.push_back(h.h);
     }
-    int hurt = 0;
-    for (TestActor* m : monsters) hurt += m->ActorData_().HP() < 1000 ? 1 : 0;
-    EXPECT_GT(hurt, 2);
+    EXPECT_GT(HurtCount(monsters), 2);
     return trace;
 }
 

@@ -11,6 +11,7 @@
 #include "battle/bullet/BulletMgr.h"
 #include "battle/bullet/FlyBullet.h"
 #include "battle/bullet/ShootPointBullet.h"
+#include "battle/fixmath/TraceHash.h"
 #include "battle/frame/BattleUtil.h"
 #include "battle/level/BattleLevelLogic.h"
 #include "battle/skill/SkillTestUtil.h"
@@ -20,24 +21,9 @@ namespace {
 
 using testing::At;
 using testing::CastBattle;
+using testing::Fnv;
 using testing::TestActor;
 using testing::Tenths;
-
-struct Fnv {
-    uint64_t h = 1469598103934665603ull;
-    void Add(uint64_t v) {
-        for (int i = 0; i < 8; ++i) {
-            h ^= (v >> (8 * i)) & 0xFF;
-            h *= 1099511628211ull;
-        }
-    }
-    void Add(FP v) { Add(static_cast<uint64_t>(v.RawValue())); }
-    void Add(const TSVector& v) {
-        Add(v.x);
-        Add(v.y);
-        Add(v.z);
-    }
-};
 
 TSVector Dir(int32_t x, int32_t z) { return TSVector(FP(x), FP::Zero, FP(z)).normalized(); }
 

@@ -15,12 +15,16 @@
 #include "battle/fixmath/TSQuaternion.h"
 #include "battle/fixmath/TSRandom.h"
 #include "battle/fixmath/TSVector.h"
+#include "battle/fixmath/TraceHash.h"
 
 namespace BattleCore {
 namespace {
 
 using u128 = unsigned __int128;
 using i128 = __int128;
+using testing::Fnv;
+// These hashes were pinned with the standard 64-bit FNV offset basis.
+constexpr uint64_t kFnv64Offset = 0xCBF29CE484222325ull;
 
 struct SplitMix64 {
     uint64_t state;
@@ -36,22 +40,6 @@ struct SplitMix64 {
         const unsigned width = static_cast<unsigned>(Next() % 64);
         const int64_t mag = static_cast<int64_t>(bits >> (63 - width) >> 1);
         return (Next() & 1) ? -mag : mag;
-    }
-};
-
-struct Fnv64 {
-    uint64_t h = 0xCBF29CE484222325ull;
-    void Add(int64_t v) {
-        for (int i = 0; i < 8; ++i) {
-            h ^= static_cast<uint8_t>(static_cast<uint64_t>(v) >> (8 * i));
-            h *= 0x100000001B3ull;
-        }
-    }
-    void Add(FP v) { Add(v.RawValue()); }
-    void Add(const TSVector& v) {
-        Add(v.x);
-        Add(v.y);
-        Add(v.z);
     }
 };
 
@@ -100,7 +88,7 @@ constexpr uint64_t kPinnedArithmeticHash = 0xdffd463fc7c970e8ull;
 
 TEST(FPProperty, MulDivSqrtMatchExactArithmeticBitForBit) {
     SplitMix64 rng{20240601};
-    Fnv64 hash;
+    Fnv hash{kFnv64Offset};
     int mismatches = 0;
     auto check = [&](const char* op, int64_t a, int64_t b, int64_t got, int64_t want) {
         hash.Add(got);
@@ -332,7 +320,7 @@ constexpr uint64_t kPinnedCompositeHash = 0x30327b8000577493ull;
 TEST(FPProperty, CompositeResultsArePinned) {
     Testing::LoadGeneratedTables();
     SplitMix64 rng{77};
-    Fnv64 hash;
+    Fnv hash{kFnv64Offset};
     auto angle = [&] { return FP::FromRaw(static_cast<int64_t>(rng.Next() % (1ull << 38)) - (int64_t{1} << 37)); };
     auto unit = [&] { return FP::FromRaw(static_cast<int64_t>(rng.Next() % (1ull << 34)) - (int64_t{1} << 33)); };
     auto coord = [&] { return FP::FromRaw(static_cast<int64_t>(rng.Next() % (1ull << 44)) - (int64_t{1} << 43)); };

@@ -1,7 +1,9 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <initializer_list>
 
+#include "battle/fixmath/TraceHash.h"
 #include "battle/skill/SkillTestUtil.h"
 
 namespace BattleCore {
@@ -9,6 +11,7 @@ namespace {
 
 using testing::CastBattle;
 using testing::CasterOf;
+using testing::Fnv;
 using testing::MainAnim;
 using testing::Repeat;
 using testing::TestActor;
@@ -17,16 +20,23 @@ using testing::Timed;
 using E = SkillTriggleEvent;
 using R = SkillRepeatTriggleEvent;
 
-struct Fnv {
-    uint64_t h = 1469598103934665603ull;
-    void Add(uint64_t v) {
-        for (int i = 0; i < 8; ++i) {
-            h ^= (v >> (8 * i)) & 0xFF;
-            h *= 1099511628211ull;
-        }
+// A frame's trace so far: the frame, the draws, the actor count, and each actor's place, HP,
+// state and stacks of `buffs`.
+Fnv ActorFrameHash(const CastBattle& b, std::initializer_list<int32_t> buffs) {
+    const BattleContext& ctx = *b.context;
+    Fnv h;
+    h.Add(static_cast<uint64_t>(b.frame));
+    h.Add(ctx.random.DrawCount());
+    h.Add(static_cast<uint64_t>(ctx.actorMgr->m_listActor.size()));
+    for (ActorEntity* a : ctx.actorMgr->m_listActor) {
+        h.Add(a->Position().x);
+        h.Add(a->Position().z);
+        h.Add(static_cast<uint64_t>(a->ActorData_().HP()));
+        h.Add(static_cast<uint64_t>(a->CurrState()));
+        for (int32_t id : buffs) h.Add(static_cast<uint64_t>(a->BuffMgr->GetBuffStackCount(id)));
     }
-    void Add(FP v) { Add(static_cast<uint64_t>(v.RawValue())); }
-};
+    return h;
+}
 
 // Skill 1: an attack with two drawn start clips, a self buff and a summon at a drawn spot.
 // Skill 2: an attached charge that casts skill 3 or 4 on release. Skill 3 and 4: short attacks
@@ -104,17 +114,7 @@ std::vector<uint64_t> RunScenario(int32_t seed, int frames) {
             for (uint32_t id : {3u, 4u}) CasterOf(heroes[1]).RepeatTriggerMgr()->TriggerShootEvent(id, shot);
         }
         b.Step();
-        Fnv h;
-        h.Add(static_cast<uint64_t>(b.frame));
-        h.Add(ctx.random.DrawCount());
-        h.Add(static_cast<uint64_t>(ctx.actorMgr->m_listActor.size()));
-        for (ActorEntity* a : ctx.actorMgr->m_listActor) {
-            h.Add(a->Position().x);
-            h.Add(a->Position().z);
-            h.Add(static_cast<uint64_t>(a->ActorData_().HP()));
-            h.Add(static_cast<uint64_t>(a->CurrState()));
-            for (int32_t id : {501, 502}) h.Add(static_cast<uint64_t>(a->BuffMgr->GetBuffStackCount(id)));
-        }
+        Fnv h = ActorFrameHash(b, {501, 502});
         for (TestActor* hero : heroes) {
             SkillCaster& c = CasterOf(hero);
             h.Add(static_cast<uint64_t>(c.CurrSkillId()));
@@ -229,17 +229,7 @@ std::vector<uint64_t> RunRuleScenario(int32_t seed, int frames) {
         BattleContext& ctx = *b.context;
         b.Step();
         for (ActorEntity* a : ctx.actorMgr->m_listActor) lastId = std::max(lastId, a->ActorID);
-        Fnv h;
-        h.Add(static_cast<uint64_t>(b.frame));
-        h.Add(ctx.random.DrawCount());
-        h.Add(static_cast<uint64_t>(ctx.actorMgr->m_listActor.size()));
-        for (ActorEntity* a : ctx.actorMgr->m_listActor) {
-            h.Add(a->Position().x);
-            h.Add(a->Position().z);
-            h.Add(static_cast<uint64_t>(a->ActorData_().HP()));
-            h.Add(static_cast<uint64_t>(a->CurrState()));
-            for (int32_t id : {502, 503}) h.Add(static_cast<uint64_t>(a->BuffMgr->GetBuffStackCount(id)));
-        }
+        Fnv h = ActorFrameHash(b, {502, 503});
         trace.push_back(h.h);
     }
     // The chain ran: monsters were killed and summoned.

@@ -8,6 +8,7 @@
 
 #include "battle/bullet/RayBullet.h"
 #include "battle/fixmath/TSMath.h"
+#include "battle/fixmath/TraceHash.h"
 #include "battle/skill/SkillTestUtil.h"
 
 namespace BattleCore {
@@ -15,11 +16,16 @@ namespace {
 
 using testing::At;
 using testing::CastBattle;
+using testing::CastWhenIdle;
 using testing::CasterOf;
+using testing::Fnv;
+using testing::HurtCount;
 using testing::MainAnim;
+using testing::MonsterFrameHash;
 using testing::Tenths;
 using testing::TestActor;
 using testing::Timed;
+using testing::WanderMonsters;
 using E = SkillTriggleEvent;
 using G = SkillBulletFireGroupType;
 
@@ -594,17 +600,6 @@ TEST_F(SkillBulletCast, MirroredOffsetFollowsTheCastersFacing) {
     EXPECT_EQ(made[0].bullet->transform->position(), TSVector(FP(-1), FP::Zero, FP(2)));
 }
 
-struct Fnv {
-    uint64_t h = 1469598103934665603ull;
-    void Add(uint64_t v) {
-        for (int i = 0; i < 8; ++i) {
-            h ^= (v >> (8 * i)) & 0xFF;
-            h *= 1099511628211ull;
-        }
-    }
-    void Add(FP v) { Add(static_cast<uint64_t>(v.RawValue())); }
-};
-
 // An attack whose cast fires a fan of five drawn directions in rows of two as three volleys with a
 // shrinking range, then three fixed directions one after another (a row of three in the middle),
 // and a pair of rays that follow the caster until the element stops.
@@ -668,23 +663,11 @@ std::vector<uint64_t> RunVolleys(int32_t seed, int frames) {
     int rays = 0;
     for (int f = 0; f < frames; ++f) {
         BattleContext& ctx = *b.context;
-        SkillCaster& c = CasterOf(hero);
-        if (c.CurrSkillId() == 0 && c.CanPlaySkill(1)) c.PlaySkill(1, nullptr, true, false);
-        for (TestActor* m : monsters) {
-            if (m->IsDied()) continue;
-            const TSVector2 step = ctx.random.RandomInsideCircle(Tenths(1));
-            m->SetPosition(m->Position() + TSVector(step.x, FP::Zero, step.y));
-        }
+        CastWhenIdle(hero, 1);
+        WanderMonsters(ctx, monsters);
         if (f % 40 == 20) hero->SetForward(TSVector(FP(f % 3 - 1), FP::Zero, FP(1)));
         b.Step();
-        Fnv h;
-        h.Add(static_cast<uint64_t>(b.frame));
-        h.Add(ctx.random.DrawCount());
-        for (TestActor* m : monsters) {
-            h.Add(m->Position().x);
-            h.Add(m->Position().z);
-            h.Add(static_cast<uint64_t>(m->ActorData_().HP()));
-        }
+        Fnv h = MonsterFrameHash(b, monsters);
         for (Bullet* bullet : ctx.bulletMgr->m_listBullet) {
             h.Add(static_cast<uint64_t>(bullet->GetTypeId()));
             h.Add(bullet->transform->position().x);
@@ -694,9 +677,7 @@ std::vector<uint64_t> RunVolleys(int32_t seed, int frames) {
         trace.push_back(h.h);
     }
     // The scenario did what it is for: hits, rays, several casts.
-    int hurt = 0;
-    for (TestActor* m : monsters) hurt += m->ActorData_().HP() < 1000 ? 1 : 0;
-    EXPECT_GT(hurt, 3);
+    EXPECT_GT(HurtCount(monsters), 3);
     EXPECT_GT(rays, 0);
     EXPECT_GT(b.Count(1, EntityVisualEvent::ACTOR_SKILL_PLAY), 3);
     return trace;

@@ -1,5 +1,7 @@
 #include "battle/skill/SkillChooseTargetHandle.h"
 
+#include <utility>
+
 #include "battle/actor/ActorEntity.h"
 #include "battle/frame/BattleContext.h"
 #include "battle/skill/SkillRepeatMgr.h"
@@ -14,20 +16,25 @@ void SkillChooseTargetHandle::ChooseTargets(BattleContext& context, ActorEntity&
     std::vector<ActorEntity*> results;
     context.shootUtil->CheckShootPointTarget(caster.Position(), caster.Forward(), elem.m_shootTestParam, candidates, results,
                                              FP::Zero, FP(1));
-    const int32_t n = elem.m_shootCnt;
-    const int32_t c = static_cast<int32_t>(results.size());
+    DrawPicks(context, elem.m_shootCnt, std::move(results), picks);
+}
+
+void SkillChooseTargetHandle::DrawPicks(BattleContext& context, int32_t count, std::vector<ActorEntity*> inArea,
+                                        std::vector<ActorEntity*>& picks) {
+    const int32_t n = count;
+    const int32_t c = static_cast<int32_t>(inArea.size());
     if (n == 0 || c == 0) return;
     if (n < c) {
         if (n < 1) return;
         for (int32_t k = 0; k < n; ++k) {
-            const int32_t i = context.random.Next(0, static_cast<int32_t>(results.size()));
-            picks.push_back(results[static_cast<size_t>(i)]);
-            results.erase(results.begin() + i);
+            const int32_t i = context.random.Next(0, static_cast<int32_t>(inArea.size()));
+            picks.push_back(inArea[static_cast<size_t>(i)]);
+            inArea.erase(inArea.begin() + i);
         }
         return;
     }
-    picks = results;
-    for (int32_t k = 0; k < n - c; ++k) picks.push_back(results[static_cast<size_t>(context.random.Next(0, c))]);
+    picks = inArea;
+    for (int32_t k = 0; k < n - c; ++k) picks.push_back(inArea[static_cast<size_t>(context.random.Next(0, c))]);
 }
 
 void SkillChooseTargetHandle::OnStart(SkillPlayData&, SkillTriggleEvent) {

@@ -22,6 +22,10 @@ public:
     // picks than actors in the area, else every actor and drawn repeats.
     static void ChooseTargets(BattleContext& context, ActorEntity& caster, const SkillElemChooseTargetEvent& elem,
                               std::vector<ActorEntity*>& picks);
+    // Draws `count` of `inArea`: while fewer than the area holds, distinct actors appended to
+    // `picks`; else `picks` becomes every actor followed by drawn repeats.
+    static void DrawPicks(BattleContext& context, int32_t count, std::vector<ActorEntity*> inArea,
+                          std::vector<ActorEntity*>& picks);
 
     FTimerHandle m_fireTimer;
     std::vector<ActorEntity*> m_triggerList;

@@ -6,6 +6,7 @@
 #include <set>
 
 #include "battle/bullet/BulletMgr.h"
+#include "battle/fixmath/TraceHash.h"
 #include "battle/skill/SkillTestUtil.h"
 #include "core/app/LogTestSinks.h"
 
@@ -14,11 +15,16 @@ namespace {
 
 using testing::At;
 using testing::CastBattle;
+using testing::CastWhenIdle;
 using testing::CasterOf;
+using testing::Fnv;
+using testing::HurtCount;
 using testing::MainAnim;
+using testing::MonsterFrameHash;
 using testing::Repeat;
 using testing::Tenths;
 using testing::TestActor;
+using testing::WanderMonsters;
 using P = SkillElemPositionType;
 using D = SkillBulletFireDir;
 using R = SkillRepeatTriggleEvent;
@@ -442,17 +448,6 @@ TEST_F(SkillBulletRepeat, SharedFireLimitAndBulletsOutlivingTheirHandle) {
                           made[0].bullet) == cb->context->bulletMgr->m_listBullet.end());
 }
 
-struct Fnv {
-    uint64_t h = 1469598103934665603ull;
-    void Add(uint64_t v) {
-        for (int i = 0; i < 8; ++i) {
-            h ^= (v >> (8 * i)) & 0xFF;
-            h *= 1099511628211ull;
-        }
-    }
-    void Add(FP v) { Add(static_cast<uint64_t>(v.RawValue())); }
-};
-
 SkillElemBullet Shot(int32_t ownShootId, FP speed, FP range) {
     SkillElemBullet e;
     e.m_impactData.m_shootId = ownShootId;
@@ -526,22 +521,10 @@ std::vector<uint64_t> RunChain(int32_t seed, int frames) {
     std::set<int32_t> shootIds;
     for (int f = 0; f < frames; ++f) {
         BattleContext& ctx = *b.context;
-        SkillCaster& c = CasterOf(hero);
-        if (c.CurrSkillId() == 0 && c.CanPlaySkill(1)) c.PlaySkill(1, nullptr, true, false);
-        for (TestActor* m : monsters) {
-            if (m->IsDied()) continue;
-            const TSVector2 step = ctx.random.RandomInsideCircle(Tenths(1));
-            m->SetPosition(m->Position() + TSVector(step.x, FP::Zero, step.y));
-        }
+        CastWhenIdle(hero, 1);
+        WanderMonsters(ctx, monsters);
         b.Step();
-        Fnv h;
-        h.Add(static_cast<uint64_t>(b.frame));
-        h.Add(ctx.random.DrawCount());
-        for (TestActor* m : monsters) {
-            h.Add(m->Position().x);
-            h.Add(m->Position().z);
-            h.Add(static_cast<uint64_t>(m->ActorData_().HP()));
-        }
+        Fnv h = MonsterFrameHash(b, monsters);
         h.Add(hero->Forward().x);
         for (Bullet* bullet : ctx.bulletMgr->m_listBullet) {
             h.Add(static_cast<uint64_t>(bullet->m_shootId));
@@ -553,9 +536,7 @@ std::vector<uint64_t> RunChain(int32_t seed, int frames) {
     }
     // Every repeat element fired.
     EXPECT_EQ(shootIds, (std::set<int32_t>{1, 2, 3, 4}));
-    int hurt = 0;
-    for (TestActor* m : monsters) hurt += m->ActorData_().HP() < 1000 ? 1 : 0;
-    EXPECT_GT(hurt, 3);
+    EXPECT_GT(HurtCount(monsters), 3);
     return trace;
 }
 

@@ -1,8 +1,11 @@
 #include "battle/skill/SkillRepeatChooseTargetHandle.h"
 
+#include <utility>
+
 #include "battle/actor/ActorEntity.h"
 #include "battle/frame/BattleContext.h"
 #include "battle/skill/SkillCaster.h"
+#include "battle/skill/SkillChooseTargetHandle.h"
 #include "battle/skill/SkillRepeatMgr.h"
 #include "battle/skill/SkillShootUtil.h"
 #include "core/app/BLogger.h"
@@ -47,21 +50,7 @@ void SkillRepeatChooseTargetHandle::ChooseTarget(ActorEntity* caster, ActorEntit
     context.shootUtil->CheckShootPointTarget(target->Position(), target->Forward(), elem.m_shootTestParam, candidates,
                                              results, FP::Zero, FP(1));
     BLogger::Warning("===========================================listHit.Count :{0}", results.size());
-    const int32_t n = elem.m_shootCnt;
-    const int32_t c = static_cast<int32_t>(results.size());
-    if (n == 0 || c == 0) return;
-    if (n < c) {
-        if (n < 1) return;
-        for (int32_t k = 0; k < n; ++k) {
-            const int32_t i = context.random.Next(0, static_cast<int32_t>(results.size()));
-            m_triggerList.push_back(results[static_cast<size_t>(i)]);
-            results.erase(results.begin() + i);
-        }
-        return;
-    }
-    m_triggerList = results;
-    for (int32_t k = 0; k < n - c; ++k)
-        m_triggerList.push_back(results[static_cast<size_t>(context.random.Next(0, c))]);
+    SkillChooseTargetHandle::DrawPicks(context, elem.m_shootCnt, std::move(results), m_triggerList);
 }
 
 void SkillRepeatChooseTargetHandle::TriggerAllActor() {

@@ -11,6 +11,7 @@
 
 #include "battle/actor/ActorTestUtil.h"
 #include "battle/fixmath/FixTestTables.h"
+#include "battle/fixmath/TraceHash.h"
 #include "battle/player/UnitTestUtil.h"
 #include "battle/skill/SkillCaster.h"
 #include "battle/skill/SkillElementRepeatHandle.h"
@@ -156,6 +157,41 @@ private:
 };
 
 inline SkillCaster& CasterOf(ActorEntity* actor) { return *actor->GetSkillCaster(); }
+
+// For the determinism soaks: casts `skillId` whenever the caster is idle and may.
+inline void CastWhenIdle(ActorEntity* hero, uint32_t skillId) {
+    SkillCaster& c = CasterOf(hero);
+    if (c.CurrSkillId() == 0 && c.CanPlaySkill(skillId)) c.PlaySkill(skillId, nullptr, true, false);
+}
+
+// Every living monster takes a step of up to a tenth, drawn from the battle's random.
+inline void WanderMonsters(BattleContext& ctx, const std::vector<TestActor*>& monsters) {
+    for (TestActor* m : monsters) {
+        if (m->IsDied()) continue;
+        const TSVector2 step = ctx.random.RandomInsideCircle(Tenths(1));
+        m->SetPosition(m->Position() + TSVector(step.x, FP::Zero, step.y));
+    }
+}
+
+// A frame's trace so far: the frame, the draws, and each monster's place and HP.
+inline Fnv MonsterFrameHash(const CastBattle& b, const std::vector<TestActor*>& monsters) {
+    Fnv h;
+    h.Add(static_cast<uint64_t>(b.frame));
+    h.Add(b.context->random.DrawCount());
+    for (TestActor* m : monsters) {
+        h.Add(m->Position().x);
+        h.Add(m->Position().z);
+        h.Add(static_cast<uint64_t>(m->ActorData_().HP()));
+    }
+    return h;
+}
+
+// Monsters below their starting HP of 1000.
+inline int HurtCount(const std::vector<TestActor*>& monsters) {
+    int hurt = 0;
+    for (const TestActor* m : monsters) hurt += m->ActorData_().HP() < 1000 ? 1 : 0;
+    return hurt;
+}
 
 // Starts the battle with a hero casting skill 1, whose repeat effect hears every hit of `shootId`
 // and appends its target to `hits`; for bullet tests.

@@ -3,6 +3,7 @@
 #include "battle/actor/ActorData.h"
 #include "battle/bullet/BulletMgr.h"
 #include "battle/bullet/LightChainBullet.h"
+#include "battle/fixmath/TraceHash.h"
 #include "battle/skill/SkillTranslateTestUtil.h"
 
 namespace BattleCore {
@@ -11,6 +12,7 @@ namespace {
 using testing::At;
 using testing::CastBattle;
 using testing::CasterOf;
+using testing::Fnv;
 using testing::MainAnim;
 using testing::Repeat;
 using testing::Tenths;
@@ -20,17 +22,6 @@ using A = SkillMoveActorType;
 using D = SkillMoveDestType;
 using E = SkillTriggleEvent;
 using R = SkillRepeatTriggleEvent;
-
-struct Fnv {
-    uint64_t h = 1469598103934665603ull;
-    void Add(uint64_t v) {
-        for (int i = 0; i < 8; ++i) {
-            h ^= (v >> (8 * i)) & 0xFF;
-            h *= 1099511628211ull;
-        }
-    }
-    void Add(FP v) { Add(static_cast<uint64_t>(v.RawValue())); }
-};
 
 constexpr uint8_t kPicked = 5;
 
