@@ -1,6 +1,8 @@
 set(GC_TEST_DEBUG_OPT "-Og" CACHE STRING
     "Optimization of the test programs' own sources in Debug builds (empty: the build's own)")
 option(GC_TEST_PCH "Precompile GoogleTest and the common standard headers once per test program" ON)
+set(GC_TEST_UNITY_BATCH 4 CACHE STRING
+    "Test sources compiled together per unit (0: each alone); their shared inline code dominates the build")
 include(CheckLinkerFlag)
 check_linker_flag(CXX "-no-pie" GC_HAVE_NO_PIE)
 
@@ -64,6 +66,14 @@ function(gc_library name)
     # Every test source parses the same GoogleTest headers: once per program instead.
     if(GC_TEST_PCH)
       target_precompile_headers(${name}_tests PRIVATE <gtest/gtest.h> <functional> <map> <memory> <string> <vector>)
+    endif()
+    # Test sources share most of their inline code (GoogleTest, the library's headers), so a few at a
+    # time halve their compile time. GCC warns about anonymous-namespace types in any file but the main
+    # one, which in a batch is every test source.
+    if(GC_TEST_UNITY_BATCH GREATER 0)
+      set_target_properties(${name}_tests PROPERTIES UNITY_BUILD ON UNITY_BUILD_MODE BATCH
+                            UNITY_BUILD_BATCH_SIZE ${GC_TEST_UNITY_BATCH})
+      target_compile_options(${name}_tests PRIVATE -Wno-subobject-linkage)
     endif()
     gtest_discover_tests(${name}_tests
       DISCOVERY_MODE PRE_TEST

@@ -108,5 +108,8 @@ function(gc_generate library)
   set_property(GLOBAL PROPERTY GC_LAYOUT_SOURCES_${library} ${layout_source})
   if(ARG_LAYOUT AND TARGET ${library}_tests)
     target_sources(${library}_tests PRIVATE ${layout_source})
+    # One of the largest units of the build alone.
+    set_source_files_properties(${layout_source} TARGET_DIRECTORY ${library}_tests
+                                PROPERTIES SKIP_UNITY_BUILD_INCLUSION ON)
   endif()
 endfunction()

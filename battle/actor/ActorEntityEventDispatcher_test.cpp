@@ -27,7 +27,7 @@ struct Listener {
     void Remove(int32_t id) { bus->RemoveEventListener(id, this, &Listener::OnEvent); }
 };
 
-class DispatcherTest : public testing::Test {
+class DispatcherTest : public ::testing::Test {
 protected:
     Listener& Make(const std::string& name) {
         listeners.push_back(std::make_unique<Listener>(Listener{name, &trace, &bus, {}}));

@@ -18,51 +18,51 @@ using testing::TestHero;
 using K = BuffFuncType;
 using RT = BuffReplaceType;
 
-BuffSpec Stacking(int32_t id, int32_t cap = 20, FP dur = FP(1000)) { return MakeBuff(id, RT::BUFF_REPLACE_ADD_ATTR, dur, cap, 20); }
+BuffSpec StackingBuff(int32_t id, int32_t cap = 20, FP dur = FP(1000)) { return MakeBuff(id, RT::BUFF_REPLACE_ADD_ATTR, dur, cap, 20); }
 
-int32_t Stacks(ActorEntity* a, int32_t id) { return a->BuffMgr->GetBuffStackCount(id); }
+int32_t StackCount(ActorEntity* a, int32_t id) { return a->BuffMgr->GetBuffStackCount(id); }
 
 TEST(BuffFuncLink, MirroredStacks) {
     BuffTables t;
-    t.buffs = {FuncBuff(1, K::AddBuffByOtherBuff, {5, 6, 7}), Stacking(5), Stacking(6), Stacking(7)};
+    t.buffs = {FuncBuff(1, K::AddBuffByOtherBuff, {5, 6, 7}), StackingBuff(5), StackingBuff(6), StackingBuff(7)};
     BuffBattle b(t);
     TestActor* h = b.Monster();
     BuffManger& m = *h->BuffMgr;
     m.AddBuff(1, h, 0, 0, 0);
     for (int i = 0; i < 3; ++i) m.AddBuff(5, h, 0, 0, 0);
-    EXPECT_EQ(Stacks(h, 6), 3);
-    EXPECT_EQ(Stacks(h, 7), 3);
+    EXPECT_EQ(StackCount(h, 6), 3);
+    EXPECT_EQ(StackCount(h, 7), 3);
     // A extra stack of one B is kept above A's loss.
     m.AddBuff(7, h, 0, 0, 0);
     m.RmvBuffStack(5, 2);
-    EXPECT_EQ(Stacks(h, 6), 1);
-    EXPECT_EQ(Stacks(h, 7), 2);
+    EXPECT_EQ(StackCount(h, 6), 1);
+    EXPECT_EQ(StackCount(h, 7), 2);
     m.RmvBuff(5);
-    EXPECT_EQ(Stacks(h, 6), 0);
-    EXPECT_EQ(Stacks(h, 7), 1);
+    EXPECT_EQ(StackCount(h, 6), 0);
+    EXPECT_EQ(StackCount(h, 7), 1);
     // Created while A has 2 stacks: every B twice at once; the Bs stay after the removal.
     TestActor* g = b.Monster();
     g->BuffMgr->AddBuff(5, g, 0, 2, 0);
     g->BuffMgr->AddBuff(1, g, 0, 0, 0);
-    EXPECT_EQ(Stacks(g, 6), 2);
+    EXPECT_EQ(StackCount(g, 6), 2);
     g->BuffMgr->RmvBuff(1);
     g->BuffMgr->RmvBuff(5);
-    EXPECT_EQ(Stacks(g, 6), 2);
+    EXPECT_EQ(StackCount(g, 6), 2);
 }
 
 TEST(BuffFuncLink, ARemovedAddsBuffs) {
     BuffTables t;
-    t.buffs = {FuncBuff(1, K::ABuffRemoveAddBuff, {5, 6, 7}), Stacking(5, 20, FP(1)), Stacking(6), Stacking(7)};
+    t.buffs = {FuncBuff(1, K::ABuffRemoveAddBuff, {5, 6, 7}), StackingBuff(5, 20, FP(1)), StackingBuff(6), StackingBuff(7)};
     BuffBattle b(t);
     TestActor* h = b.Monster();
     h->BuffMgr->AddBuff(1, h, 0, 0, 0);
     h->BuffMgr->AddBuff(5, h, 0, 2, 0);
     h->BuffMgr->RmvBuffStack(5, 1);
-    EXPECT_EQ(Stacks(h, 6), 0);
+    EXPECT_EQ(StackCount(h, 6), 0);
     b.StepUntil(FP(2));
-    EXPECT_EQ(Stacks(h, 5), 0);
-    EXPECT_EQ(Stacks(h, 6), 1);
-    EXPECT_EQ(Stacks(h, 7), 1);
+    EXPECT_EQ(StackCount(h, 5), 0);
+    EXPECT_EQ(StackCount(h, 6), 1);
+    EXPECT_EQ(StackCount(h, 7), 1);
 }
 
 TEST(BuffFuncLink, CombineTable) {
@@ -88,28 +88,28 @@ TEST(BuffFuncLink, CombineTable) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         BuffTables t;
-        t.buffs = {FuncBuff(1, K::CombineBuff, c.params), Stacking(5), Stacking(6), Stacking(8)};
+        t.buffs = {FuncBuff(1, K::CombineBuff, c.params), StackingBuff(5), StackingBuff(6), StackingBuff(8)};
         BuffBattle b(t);
         TestActor* h = b.Monster();
         BuffManger& m = *h->BuffMgr;
         m.AddBuff(1, h, 0, 0, 0);
         if (c.bStacks > 0) m.AddBuff(6, h, 0, c.bStacks, 0);
         for (int32_t i = 0; i < c.aAdds; ++i) m.AddBuff(5, h, 0, c.aStackNum, 0);
-        EXPECT_EQ(Stacks(h, 8), c.c);
-        EXPECT_EQ(Stacks(h, 5), c.aLeft);
-        EXPECT_EQ(Stacks(h, 6), c.bLeft);
+        EXPECT_EQ(StackCount(h, 8), c.c);
+        EXPECT_EQ(StackCount(h, 5), c.aLeft);
+        EXPECT_EQ(StackCount(h, 6), c.bLeft);
     }
 }
 
 TEST(BuffFuncLink, RaisedStackCapacityStays) {
     BuffTables t;
-    t.buffs = {FuncBuff(1, K::AddBuffStackBuff, {5, 2}), Stacking(5, 3)};
+    t.buffs = {FuncBuff(1, K::AddBuffStackBuff, {5, 2}), StackingBuff(5, 3)};
     BuffBattle b(t);
     TestActor* h = b.Monster();
     h->BuffMgr->AddBuff(1, h, 0, 0, 0);
     h->BuffMgr->RmvBuff(1);
     for (int i = 0; i < 8; ++i) h->BuffMgr->AddBuff(5, h, 0, 0, 0);
-    EXPECT_EQ(Stacks(h, 5), 5);
+    EXPECT_EQ(StackCount(h, 5), 5);
 }
 
 TEST(BuffFuncLink, IntervalCycles) {
@@ -140,45 +140,45 @@ TEST(BuffFuncLink, HeroLevels) {
     BuffTables t;
     t.buffs = {FuncBuff(1, K::HeroUpLevelAddBuff, {5}), FuncBuff(2, K::HeroArriveLevelAddBuff, {3, 6}),
                FuncBuff(3, K::HeroLevelReplaceBuff, {11, 12, 13, 14, 15, 16}), FuncBuff(4, K::AddSkillLabelAddBuff, {2, 5}),
-               Stacking(5), Stacking(6)};
-    for (int32_t id = 11; id <= 16; ++id) t.buffs.push_back(Stacking(id));
+               StackingBuff(5), StackingBuff(6)};
+    for (int32_t id = 11; id <= 16; ++id) t.buffs.push_back(StackingBuff(id));
     BuffBattle b(t);
     TestHero* hero = SpawnTestHero(b, 1);
     ASSERT_NE(hero, nullptr);
     BuffManger& m = *hero->BuffMgr;
     for (int32_t id = 1; id <= 4; ++id) m.AddBuff(id, hero, 0, 0, 0);
     EXPECT_EQ(hero->m_tagBuffDic.at(2), 5);
-    EXPECT_EQ(Stacks(hero, 11), 1);
-    EXPECT_EQ(Stacks(hero, 6), 0);
+    EXPECT_EQ(StackCount(hero, 11), 1);
+    EXPECT_EQ(StackCount(hero, 6), 0);
     hero->SetLevel(2);
-    EXPECT_EQ(Stacks(hero, 5), 1);
-    EXPECT_EQ(Stacks(hero, 6), 0);
-    EXPECT_EQ(Stacks(hero, 11), 0);
-    EXPECT_EQ(Stacks(hero, 12), 1);
+    EXPECT_EQ(StackCount(hero, 5), 1);
+    EXPECT_EQ(StackCount(hero, 6), 0);
+    EXPECT_EQ(StackCount(hero, 11), 0);
+    EXPECT_EQ(StackCount(hero, 12), 1);
     hero->SetLevel(3);
-    EXPECT_EQ(Stacks(hero, 5), 2);
-    EXPECT_EQ(Stacks(hero, 6), 1);
+    EXPECT_EQ(StackCount(hero, 5), 2);
+    EXPECT_EQ(StackCount(hero, 6), 1);
     hero->SetLevel(8);
-    EXPECT_EQ(Stacks(hero, 6), 1);
-    EXPECT_EQ(Stacks(hero, 13), 0);
-    EXPECT_EQ(Stacks(hero, 16), 1);
+    EXPECT_EQ(StackCount(hero, 6), 1);
+    EXPECT_EQ(StackCount(hero, 13), 0);
+    EXPECT_EQ(StackCount(hero, 16), 1);
     m.RmvBuff(3);
-    EXPECT_EQ(Stacks(hero, 16), 0);
+    EXPECT_EQ(StackCount(hero, 16), 0);
 
     // Reaching the level at creation; a non-hero holder does nothing.
     TestHero* high = SpawnTestHero(b, 8);
     high->BuffMgr->AddBuff(2, high, 0, 0, 0);
     high->BuffMgr->AddBuff(3, high, 0, 0, 0);
-    EXPECT_EQ(Stacks(high, 6), 1);
-    EXPECT_EQ(Stacks(high, 16), 1);
+    EXPECT_EQ(StackCount(high, 6), 1);
+    EXPECT_EQ(StackCount(high, 16), 1);
     TestActor* plain = b.Hero();
     const size_t before = plain->Event->ListenerCount(EventId(ActorEntityEventType::HeroLevelChange));
     plain->BuffMgr->AddBuff(2, plain, 0, 0, 0);
     plain->BuffMgr->AddBuff(3, plain, 0, 0, 0);
     EXPECT_EQ(plain->Event->ListenerCount(EventId(ActorEntityEventType::HeroLevelChange)), before);
     ActorEntityEventHelper::SendHeroLevelChangeEvent(plain, 3);
-    EXPECT_EQ(Stacks(plain, 6), 0);
-    EXPECT_EQ(Stacks(plain, 13), 0);
+    EXPECT_EQ(StackCount(plain, 6), 0);
+    EXPECT_EQ(StackCount(plain, 13), 0);
 }
 
 }  // namespace

@@ -16,18 +16,18 @@ using testing::Repeat;
 using testing::TestActor;
 using testing::Tenths;
 
-constexpr int32_t kShoot = 5;
+constexpr int32_t kRayShoot = 5;
 
 // A hero casting skill 1, whose repeat effect sees every hit of shoot id 5, at 10 frames a second;
 // a beam along +z at 10 units a second with a rectangle test firing once.
 struct RayFixture : ::testing::Test {
     void SetUp() override {
-        hero = testing::StartShootWatcher(b, kShoot, hits);
+        hero = testing::StartShootWatcher(b, kRayShoot, hits);
         rows[0].AttrType = static_cast<int32_t>(SkillAttrDamageType::ATTR_TYPE_DMG_NORMAL);
         rows[0].Param1 = FP(1);
         elem.m_bulletData.m_bulletType = SkillBulletType::RayBullet;
         elem.m_bulletData.m_initMoveSpeed = FP(10);
-        elem.m_impactData.m_shootId = kShoot;
+        elem.m_impactData.m_shootId = kRayShoot;
         SkillBulletTestParam& test = elem.m_bulletTestParam;
         test.m_hasShootPoint = true;
         test.m_shootTestParam.m_type = SkillShootTestType::SHOOTTEST_RECT;

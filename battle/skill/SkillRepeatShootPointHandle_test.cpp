@@ -17,13 +17,13 @@ using testing::TestActor;
 using P = SkillElemPositionType;
 using R = SkillRepeatTriggleEvent;
 
-constexpr int32_t kHeard = 1;
+constexpr int32_t kPointHeard = 1;
 
 SkillElemShootPoint Point(R event, P type, FP shareInterval = FP::Zero) {
     SkillElemShootPoint e = Repeat<SkillElemShootPoint>(event);
-    e.m_triggleRepeat.m_shootId = kHeard;
-    e.m_triggleRepeat.m_triggerSelfId = kHeard;
-    e.m_triggleRepeat.m_translateId = kHeard;
+    e.m_triggleRepeat.m_shootId = kPointHeard;
+    e.m_triggleRepeat.m_triggerSelfId = kPointHeard;
+    e.m_triggleRepeat.m_translateId = kPointHeard;
     e.m_triggleRepeat.m_isMissTriggle = false;
     e.m_position.m_type = type;
     e.m_position.m_worldPos = At(5, 5);
@@ -56,7 +56,7 @@ struct RepeatPoints {
     // t1 and t2 hit with ratios 0.5 and 2, t3 missed.
     SkillTriggleShootData Shot(bool fromFly, const TSVector& hitPos) {
         SkillTriggleShootData d;
-        d.Reset(kHeard);
+        d.Reset(kPointHeard);
         d.AddTarget(t1, false, false, TSVector::forward, FP::Half);
         d.AddTarget(t3, true, false, TSVector::forward, FP(1));
         d.AddTarget(t2, false, false, TSVector::forward, FP(2));
@@ -134,7 +134,7 @@ TEST(SkillRepeatShootPointHandle, SceneHitsAndSelfEventsByPositionType) {
     };
     for (const Case& k : cases) {
         RepeatPoints scene(Point(R::HitSceneEvent, k.type));
-        scene.mgr->TriggerHitSceneEvent(1, kHeard, At(1, 2));
+        scene.mgr->TriggerHitSceneEvent(1, kPointHeard, At(1, 2));
         ASSERT_EQ(scene.Emitters().size(), k.onScene ? 1u : 0u);
         // Placed a little above the hit, facing forward.
         if (k.onScene && k.type == P::FromHitPoint) {
@@ -143,9 +143,9 @@ TEST(SkillRepeatShootPointHandle, SceneHitsAndSelfEventsByPositionType) {
         for (const R event : {R::TriggerSelf, R::TranslateFinishEvent}) {
             RepeatPoints self(Point(event, k.type));
             if (event == R::TriggerSelf) {
-                self.mgr->TriggerSelfEvent(1, kHeard);
+                self.mgr->TriggerSelfEvent(1, kPointHeard);
             } else {
-                self.mgr->TriggerTranslateFinEvent(1, kHeard);
+                self.mgr->TriggerTranslateFinEvent(1, kPointHeard);
             }
             ASSERT_EQ(self.Emitters().size(), k.onSelf ? 1u : 0u);
             if (k.onSelf) {

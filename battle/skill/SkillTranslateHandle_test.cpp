@@ -19,12 +19,12 @@ using testing::Timed;
 using D = SkillMoveDestType;
 using E = SkillTriggleEvent;
 
-constexpr int32_t kTransId = 7;
+constexpr int32_t kJumpTransId = 7;
 
 SkillElemTranslate Translate(D dest, E startType, FP start, E stopType, FP stop) {
     SkillElemTranslate t = Timed<SkillElemTranslate>(startType, start, stopType, stop);
     t.m_transParam.m_destType = dest;
-    t.m_transParam.m_translateId = kTransId;
+    t.m_transParam.m_translateId = kJumpTransId;
     return t;
 }
 
@@ -34,7 +34,7 @@ struct TranslateCast {
         SkillDispData d;
         d.m_allElemAnimation.emplace().push_back(MainAnim(FP(2)));
         d.m_allElemTranslate.emplace().push_back(std::move(elem));
-        d.m_allElemEffect.emplace().push_back(testing::FinishWatcher(kTransId));
+        d.m_allElemEffect.emplace().push_back(testing::FinishWatcher(kJumpTransId));
         b.Skill(1, SkillType::ACTIVE_SKILL, std::move(d), FP(2));
         testing::UseMovableActors(b);
         b.Start();

@@ -22,7 +22,7 @@ using net::netMacros;
 using NetTest::TextOf;
 using WukGame::ClientSocketEventType;
 
-constexpr const char* kKey = "platform-key";
+constexpr const char* kPlatformKey = "platform-key";
 
 class GameClientTest : public NetTest::NetFixture {
 protected:
@@ -31,7 +31,7 @@ protected:
         m_hooks.params = {{502, 5.0f}, {503, 2.0f}, {504, 2.0f}, {505, 5.0f}};
         WukGame::DGameClientFactory::RegistImp(&m_factory);
         m_client = std::make_unique<GameClient>(m_hooks);
-        m_client->SetEncryptKey(kKey);
+        m_client->SetEncryptKey(kPlatformKey);
         m_socket = m_factory.sockets.back();
     }
     void TearDown() override {
@@ -53,12 +53,12 @@ protected:
         Connected();
         m_client->SetStatus(GameClientStatus::StatusEnter);
     }
-    void Deliver(const std::vector<uint8_t>& package) { m_socket->Deliver(StandIn::FrameFull(package, 0, kKey)); }
+    void Deliver(const std::vector<uint8_t>& package) { m_socket->Deliver(StandIn::FrameFull(package, 0, kPlatformKey)); }
     // The packages the client sent, in order.
     std::vector<std::vector<uint8_t>> Sent() const {
         std::vector<std::vector<uint8_t>> out;
         for (const auto& packet : m_socket->sent) {
-            auto read = StandIn::Unframe(packet, kKey, m_simpleKey);
+            auto read = StandIn::Unframe(packet, kPlatformKey, m_simpleKey);
             out.push_back(read ? read->package : std::vector<uint8_t>());
         }
         return out;
@@ -234,7 +234,7 @@ TEST_F(GameClientTest, UnknownCommandsAreSkippedAndTheConnectionGoesOn) {
 
 TEST_F(GameClientTest, AProtocolErrorClosesTheConnectionOnceWithReasonThree) {
     Entered();
-    std::vector<uint8_t> packet = StandIn::FrameFull(NetTest::PackedPkg(netMacros::CS_CMD_BUY_GOLD_RES, 0), 0, kKey);
+    std::vector<uint8_t> packet = StandIn::FrameFull(NetTest::PackedPkg(netMacros::CS_CMD_BUY_GOLD_RES, 0), 0, kPlatformKey);
     packet[1] = 0x47;  // a magic no packet has
     m_socket->Deliver(packet);
     Frame(0);
@@ -306,7 +306,7 @@ TEST_F(GameClientTest, MiniPackagesTravelUnderTheFourByteKey) {
     ASSERT_TRUE(m_client->SendCSMsg(*mini));
     const std::vector<uint8_t>& packet = m_socket->sent.back();
     EXPECT_EQ(packet[1], 0x46);
-    auto read = StandIn::Unframe(packet, kKey, m_simpleKey);
+    auto read = StandIn::Unframe(packet, kPlatformKey, m_simpleKey);
     ASSERT_TRUE(read);
     EXPECT_TRUE(read->crcOk);
     EXPECT_EQ(read->package, StandIn::GameServerStandIn::Pack(*mini));

@@ -19,9 +19,9 @@ using pkgtest::Unpack;
 using Bytes = std::vector<uint8_t>;
 
 constexpr int32_t kGodGiftAwardReq = 10412;  // one u8
-constexpr int32_t kBuyGoldReq = 4316;        // one i32
+constexpr int32_t kBuyGoldReqId = 4316;        // one i32
 constexpr int32_t kActLoginReq = 2001;       // strings
-constexpr int32_t kNotifyText = 2011;        // a constant without a member
+constexpr int32_t kNotifyTextId = 2011;        // a constant without a member
 
 TEST(PackageHeads, FieldsAtTheirOffsets) {
     CSPkgHead head;
@@ -75,7 +75,7 @@ TEST(CSPkg, FirstRequestOfTheProcessPacksToItsBytes) {
 
 TEST(CSPkg, PackAppendsAtTheWritePosition) {
     CSPkg pkg;
-    ASSERT_EQ(pkg.create(kBuyGoldReq), 0);
+    ASSERT_EQ(pkg.create(kBuyGoldReqId), 0);
     pkg.Body->BuyGoldReq()->GoldID = 0x01020304;
     Bytes buf(64, 0xEE);
     ProtoBase::PbWriteBuf wb(buf.data(), static_cast<int32_t>(buf.size()));
@@ -84,12 +84,12 @@ TEST(CSPkg, PackAppendsAtTheWritePosition) {
     ASSERT_EQ(pkg.pack(wb, 0, stack), 0);
     EXPECT_EQ(wb.getUsedSize(), 1 + 22);
     EXPECT_EQ(Bytes(buf.begin() + 1, buf.begin() + 23),
-              PackageBytes({.cmd = static_cast<uint16_t>(kBuyGoldReq)}, {1, 2, 3, 4}));
+              PackageBytes({.cmd = static_cast<uint16_t>(kBuyGoldReqId)}, {1, 2, 3, 4}));
 }
 
 TEST(CSMiniPkg, PacksTenByteHeadAndMember) {
     CSMiniPkg pkg;
-    ASSERT_EQ(pkg.create(kBuyGoldReq), 0);
+    ASSERT_EQ(pkg.create(kBuyGoldReqId), 0);
     pkg.Body->BuyGoldReq()->GoldID = 9;
     auto p = Pack(pkg);
     ASSERT_EQ(p.code, 0);
@@ -98,13 +98,13 @@ TEST(CSMiniPkg, PacksTenByteHeadAndMember) {
 
 TEST(CSPkg, HeadOnlyCommandPacksTheHeadAlone) {
     CSPkg pkg;
-    ASSERT_EQ(pkg.create(kNotifyText), 0);
+    ASSERT_EQ(pkg.create(kNotifyTextId), 0);
     auto p = Pack(pkg);
     ASSERT_EQ(p.code, 0);
-    EXPECT_EQ(p.bytes, PackageBytes({.cmd = kNotifyText}, {}));
+    EXPECT_EQ(p.bytes, PackageBytes({.cmd = kNotifyTextId}, {}));
     CSMiniPkg mini;
-    ASSERT_EQ(mini.create(kNotifyText), 0);
-    EXPECT_EQ(Pack(mini).bytes, PackageBytes({.magic = 12868, .cmd = kNotifyText, .mini = true}, {}));
+    ASSERT_EQ(mini.create(kNotifyTextId), 0);
+    EXPECT_EQ(Pack(mini).bytes, PackageBytes({.magic = 12868, .cmd = kNotifyTextId, .mini = true}, {}));
 }
 
 TEST(CSPkg, PackFailures) {
@@ -119,46 +119,46 @@ TEST(CSPkg, PackFailures) {
     // A member never created: the head stays written, unpatched.
     CSPkg absent;
     absent.create();
-    absent.Head.Cmd = kBuyGoldReq;
+    absent.Head.Cmd = kBuyGoldReqId;
     p = Pack(absent);
     EXPECT_EQ(p.code, ProtoBase::PbError::PB_ERR_ARG_IS_NULL);
-    EXPECT_EQ(p.bytes, Bytes(PackageBytes({.cmd = kBuyGoldReq, .pkgLen = 0, .ver = 0}, {})));
+    EXPECT_EQ(p.bytes, Bytes(PackageBytes({.cmd = kBuyGoldReqId, .pkgLen = 0, .ver = 0}, {})));
 
     // No body at all behaves as a body without the member.
     absent.Body.reset();
     EXPECT_EQ(Pack(absent).code, ProtoBase::PbError::PB_ERR_ARG_IS_NULL);
-    absent.Head.Cmd = kNotifyText;
-    EXPECT_EQ(Pack(absent).bytes, PackageBytes({.cmd = kNotifyText}, {}));
+    absent.Head.Cmd = kNotifyTextId;
+    EXPECT_EQ(Pack(absent).bytes, PackageBytes({.cmd = kNotifyTextId}, {}));
 
     // A full buffer: -1, and length and version are not patched.
     CSPkg full;
-    ASSERT_EQ(full.create(kBuyGoldReq), 0);
+    ASSERT_EQ(full.create(kBuyGoldReqId), 0);
     p = Pack(full, 20);
     EXPECT_EQ(p.code, ProtoBase::PbError::PB_ERR_WRITE_BUFF_INSUFFIX);
-    EXPECT_EQ(p.bytes, Bytes(PackageBytes({.cmd = kBuyGoldReq, .pkgLen = 0, .ver = 0}, {})));
+    EXPECT_EQ(p.bytes, Bytes(PackageBytes({.cmd = kBuyGoldReqId, .pkgLen = 0, .ver = 0}, {})));
 }
 
 TEST(CSPkg, CreateByCommandId) {
     CSPkg pkg;
-    ASSERT_EQ(pkg.create(kBuyGoldReq), 0);
+    ASSERT_EQ(pkg.create(kBuyGoldReqId), 0);
     EXPECT_EQ(pkg.Head.Magic, 12867);
-    EXPECT_EQ(pkg.Head.Cmd, kBuyGoldReq);
+    EXPECT_EQ(pkg.Head.Cmd, kBuyGoldReqId);
     ASSERT_NE(pkg.Body->BuyGoldReq(), nullptr);
 
     // Ids no constant defines change nothing.
     for (int32_t id : {0, 2017, 65535, 65536, -1}) {
         EXPECT_EQ(pkg.create(id), PKG_ERR_CMD_UNDEFINED) << id;
-        EXPECT_EQ(pkg.Head.Cmd, kBuyGoldReq);
+        EXPECT_EQ(pkg.Head.Cmd, kBuyGoldReqId);
     }
     // A constant without a member sets the id and creates nothing.
     CSPkg headOnly;
-    ASSERT_EQ(headOnly.create(kNotifyText), 0);
-    EXPECT_EQ(headOnly.Head.Cmd, kNotifyText);
-    EXPECT_EQ(headOnly.Body->Member(kNotifyText), nullptr);
+    ASSERT_EQ(headOnly.create(kNotifyTextId), 0);
+    EXPECT_EQ(headOnly.Head.Cmd, kNotifyTextId);
+    EXPECT_EQ(headOnly.Body->Member(kNotifyTextId), nullptr);
 
     // The plain create builds the member of the id already in the head and keeps its values.
     CSPkg plain;
-    plain.Head.Cmd = kBuyGoldReq;
+    plain.Head.Cmd = kBuyGoldReqId;
     plain.create();
     ASSERT_NE(plain.Body->BuyGoldReq(), nullptr);
     plain.Body->BuyGoldReq()->GoldID = 5;
@@ -173,7 +173,7 @@ TEST(CSPkg, RoundTripAndCopyByCommand) {
     source.Head.SvrTime = 1234;
     source.Body->ActLoginReq()->Uin = 42;
     source.Body->ActLoginReq()->ChannelName = "official";
-    source.Body->create(kBuyGoldReq);  // a second member, not part of the package
+    source.Body->create(kBuyGoldReqId);  // a second member, not part of the package
     auto p = Pack(source);
     ASSERT_EQ(p.code, 0);
 
@@ -204,7 +204,7 @@ TEST(CSPkg, RoundTripAndCopyByCommand) {
 
 TEST(CSMiniPkg, RoundTripAndCopy) {
     CSMiniPkg source;
-    ASSERT_EQ(source.create(kBuyGoldReq), 0);
+    ASSERT_EQ(source.create(kBuyGoldReqId), 0);
     source.Body->BuyGoldReq()->GoldID = -3;
     auto p = Pack(source);
     ASSERT_EQ(p.code, 0);
@@ -222,7 +222,7 @@ TEST(CSMiniPkg, RoundTripAndCopy) {
 
 // Checks that fail before anything is read leave position and object as they were.
 TEST(CSPkg, UnpackRefusesBadFramesWithoutReading) {
-    const Bytes good = PackageBytes({.cmd = kBuyGoldReq}, {0, 0, 0, 7});
+    const Bytes good = PackageBytes({.cmd = kBuyGoldReqId}, {0, 0, 0, 7});
     struct Case {
         const char* what;
         Bytes bytes;
@@ -231,21 +231,21 @@ TEST(CSPkg, UnpackRefusesBadFramesWithoutReading) {
     const Case cases[] = {
         {"shorter than a head", Bytes(good.begin(), good.begin() + 17), PKG_ERR_HEAD_TRUNCATED},
         {"length past the data", Bytes(good.begin(), good.end() - 1), PKG_ERR_LEN_TOO_BIG},
-        {"length above the data", PackageBytes({.cmd = kBuyGoldReq, .pkgLen = 1000}, {0, 0, 0, 7}),
+        {"length above the data", PackageBytes({.cmd = kBuyGoldReqId, .pkgLen = 1000}, {0, 0, 0, 7}),
          PKG_ERR_LEN_TOO_BIG},
-        {"length below the head", PackageBytes({.cmd = kBuyGoldReq, .pkgLen = 17}, {0, 0, 0, 7}),
+        {"length below the head", PackageBytes({.cmd = kBuyGoldReqId, .pkgLen = 17}, {0, 0, 0, 7}),
          PKG_ERR_LEN_TOO_SMALL},
-        {"length 0", PackageBytes({.cmd = kBuyGoldReq, .pkgLen = 0}, {0, 0, 0, 7}), PKG_ERR_LEN_TOO_SMALL},
-        {"version 2", PackageBytes({.cmd = kBuyGoldReq, .ver = 2}, {0, 0, 0, 7}),
+        {"length 0", PackageBytes({.cmd = kBuyGoldReqId, .pkgLen = 0}, {0, 0, 0, 7}), PKG_ERR_LEN_TOO_SMALL},
+        {"version 2", PackageBytes({.cmd = kBuyGoldReqId, .ver = 2}, {0, 0, 0, 7}),
          ProtoBase::PbError::PB_ERR_NET_CUTVER_INVALID},
-        {"version 0", PackageBytes({.cmd = kBuyGoldReq, .ver = 0}, {0, 0, 0, 7}),
+        {"version 0", PackageBytes({.cmd = kBuyGoldReqId, .ver = 0}, {0, 0, 0, 7}),
          ProtoBase::PbError::PB_ERR_NET_CUTVER_INVALID},
         {"undefined id", PackageBytes({.cmd = 2017}, {0, 0, 0, 7}), PKG_ERR_CMD_UNDEFINED},
         {"id 0", PackageBytes({.cmd = 0}, {}), PKG_ERR_CMD_UNDEFINED},
     };
     for (const Case& c : cases) {
         CSPkg pkg;
-        ASSERT_EQ(pkg.create(kBuyGoldReq), 0);
+        ASSERT_EQ(pkg.create(kBuyGoldReqId), 0);
         pkg.Head.Echo = 5;
         pkg.Body->BuyGoldReq()->GoldID = 99;
         auto u = Unpack(pkg, c.bytes);
@@ -263,17 +263,17 @@ TEST(CSPkg, UnpackRefusesBadFramesWithoutReading) {
 
 TEST(CSMiniPkg, UnpackChecksAgainstTheMiniHead) {
     CSMiniPkg pkg;
-    EXPECT_EQ(Unpack(pkg, PackageBytes({.cmd = kBuyGoldReq, .pkgLen = 9, .mini = true}, {})).code,
+    EXPECT_EQ(Unpack(pkg, PackageBytes({.cmd = kBuyGoldReqId, .pkgLen = 9, .mini = true}, {})).code,
               PKG_ERR_LEN_TOO_SMALL);
     EXPECT_EQ(Unpack(pkg, Bytes(9, 0)).code, PKG_ERR_HEAD_TRUNCATED);
-    auto u = Unpack(pkg, PackageBytes({.cmd = kNotifyText, .mini = true}, {}));
+    auto u = Unpack(pkg, PackageBytes({.cmd = kNotifyTextId, .mini = true}, {}));
     EXPECT_EQ(u.code, 0);
     EXPECT_EQ(u.used, 10);
 }
 
 TEST(CSPkg, UnpackIgnoresTheMagic) {
     CSPkg pkg;
-    auto u = Unpack(pkg, PackageBytes({.magic = 0xBEEF, .cmd = kBuyGoldReq}, {0, 0, 0, 7}));
+    auto u = Unpack(pkg, PackageBytes({.magic = 0xBEEF, .cmd = kBuyGoldReqId}, {0, 0, 0, 7}));
     EXPECT_EQ(u.code, 0);
     EXPECT_EQ(pkg.Head.Magic, 0xBEEF);
     EXPECT_EQ(pkg.Body->BuyGoldReq()->GoldID, 7);
@@ -281,7 +281,7 @@ TEST(CSPkg, UnpackIgnoresTheMagic) {
 
 TEST(CSPkg, TrailingBytesInsideTheLengthStayUnread) {
     CSPkg pkg;
-    auto u = Unpack(pkg, PackageBytes({.cmd = kBuyGoldReq}, {0, 0, 0, 7, 0xAA, 0xBB}));
+    auto u = Unpack(pkg, PackageBytes({.cmd = kBuyGoldReqId}, {0, 0, 0, 7, 0xAA, 0xBB}));
     EXPECT_EQ(u.code, 0);
     EXPECT_EQ(u.used, 22);
     EXPECT_EQ(pkg.Head.PkgLen, 24u);
@@ -289,11 +289,11 @@ TEST(CSPkg, TrailingBytesInsideTheLengthStayUnread) {
 
 TEST(CSPkg, HeadOnlyIdReadsTheHeadAlone) {
     CSPkg pkg;
-    auto u = Unpack(pkg, PackageBytes({.cmd = kNotifyText, .echo = 3}, {1, 2, 3}));
+    auto u = Unpack(pkg, PackageBytes({.cmd = kNotifyTextId, .echo = 3}, {1, 2, 3}));
     EXPECT_EQ(u.code, 0);
     EXPECT_EQ(u.used, 18);
     EXPECT_EQ(pkg.Head.Echo, 3u);
-    EXPECT_EQ(pkg.Body->Member(kNotifyText), nullptr);
+    EXPECT_EQ(pkg.Body->Member(kNotifyTextId), nullptr);
 }
 
 // The member reads only the bytes of its package: what lies behind the length is never taken.
@@ -316,9 +316,9 @@ TEST(CSPkg, MemberReadsStopAtThePackageLength) {
     // A trailing number missing from a shorter body reads 0, as older servers rely on; the bytes that
     // follow the package are not it.
     CSPkg gold;
-    ASSERT_EQ(gold.create(kBuyGoldReq), 0);
+    ASSERT_EQ(gold.create(kBuyGoldReqId), 0);
     gold.Body->BuyGoldReq()->GoldID = 99;
-    Bytes shortBody = PackageBytes({.cmd = kBuyGoldReq, .pkgLen = 18}, {0, 0, 0, 7});
+    Bytes shortBody = PackageBytes({.cmd = kBuyGoldReqId, .pkgLen = 18}, {0, 0, 0, 7});
     u = Unpack(gold, shortBody);
     EXPECT_EQ(u.code, 0);
     EXPECT_EQ(u.used, 18);
@@ -342,7 +342,7 @@ TEST(CSPkg, LittleEndianBufferReadsTheWholePackageSo) {
     ProtoBase::PbStack stack;
     CSPkg pkg;
     ASSERT_EQ(pkg.unpack(buf, 0, stack), 0);
-    EXPECT_EQ(pkg.Head.Cmd, kBuyGoldReq);
+    EXPECT_EQ(pkg.Head.Cmd, kBuyGoldReqId);
     EXPECT_EQ(pkg.Body->BuyGoldReq()->GoldID, 7);
 }
 

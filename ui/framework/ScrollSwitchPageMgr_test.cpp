@@ -10,13 +10,13 @@
 namespace KyvGame::UiTest {
 namespace {
 
-std::vector<std::string>* g_log = nullptr;
+std::vector<std::string>* g_swipeLog = nullptr;
 
 template <int N>
 class SwipePage : public ScrollChildPageBase {
 public:
     void OnPageShowed(int o, int n) override {
-        if (g_log) g_log->push_back(std::to_string(N) + " showed " + std::to_string(o) + ">" + std::to_string(n));
+        if (g_swipeLog) g_swipeLog->push_back(std::to_string(N) + " showed " + std::to_string(o) + ">" + std::to_string(n));
     }
 };
 class SwipeTab : public ScrollSwitchTabItem {};
@@ -74,10 +74,10 @@ protected:
         StartUISys();
         host = Mgr().ShowWindow<SwipeHost>(false);
         ASSERT_NE(host, nullptr);
-        g_log = &log_;
+        g_swipeLog = &log_;
     }
     void TearDown() override {
-        g_log = nullptr;
+        g_swipeLog = nullptr;
         if (host) host->pager = nullptr;
         pager.reset();
         UiFrameworkFixture::TearDown();

@@ -10,20 +10,20 @@
 namespace KyvGame::UiTest {
 namespace {
 
-std::vector<std::string>* g_log = nullptr;
-void Say(const std::string& s) {
-    if (g_log) g_log->push_back(s);
+std::vector<std::string>* g_pageLog = nullptr;
+void SayPage(const std::string& s) {
+    if (g_pageLog) g_pageLog->push_back(s);
 }
 
 template <int N>
 class RecPage : public ChildPageBase {
 public:
     std::string Name() const { return TypeName(); }
-    void OnCreate() override { Say(Name() + " create" + (ShareData1().has_value() ? " shared" : "")); }
-    void OnVisible() override { Say(Name() + " visible"); }
-    void OnHidden() override { Say(Name() + " hidden"); }
-    void OnPageShowed(int o, int n) override { Say(Name() + " showed " + std::to_string(o) + ">" + std::to_string(n)); }
-    void RefreshCurrentChildPage() override { Say(Name() + " refresh"); }
+    void OnCreate() override { SayPage(Name() + " create" + (ShareData1().has_value() ? " shared" : "")); }
+    void OnVisible() override { SayPage(Name() + " visible"); }
+    void OnHidden() override { SayPage(Name() + " hidden"); }
+    void OnPageShowed(int o, int n) override { SayPage(Name() + " showed " + std::to_string(o) + ">" + std::to_string(n)); }
+    void RefreshCurrentChildPage() override { SayPage(Name() + " refresh"); }
 };
 using PageA = RecPage<1>;
 using PageB = RecPage<2>;
@@ -56,11 +56,11 @@ protected:
         host = Mgr().ShowWindow<TabHost>(false);
         ASSERT_NE(host, nullptr);
         mgr = std::make_unique<SwitchPageMgr>(host->transform(), host->transform(), host);
-        g_log = &log_;
-        mgr->AddSwitchAction([](int o, int n) { Say("switch " + std::to_string(o) + ">" + std::to_string(n)); });
+        g_pageLog = &log_;
+        mgr->AddSwitchAction([](int o, int n) { SayPage("switch " + std::to_string(o) + ">" + std::to_string(n)); });
     }
     void TearDown() override {
-        g_log = nullptr;
+        g_pageLog = nullptr;
         mgr.reset();
         UiFrameworkFixture::TearDown();
     }

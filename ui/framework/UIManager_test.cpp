@@ -15,25 +15,25 @@ namespace KyvGame::UiTest {
 namespace {
 
 std::vector<std::string>* g_calls = nullptr;
-void Say(const std::string& s) {
+void SayCall(const std::string& s) {
     if (g_calls) g_calls->push_back(s);
 }
 
 // Records every callback of the creation and show path.
 class RecWindow : public UIWindow {
 public:
-    void CustomAddPreloadResource() override { Say("CustomAddPreloadResource"); }
-    void ScriptGenerator() override { Say("ScriptGenerator"); }
-    void BindMemberProperty() override { Say("BindMemberProperty"); }
-    void RegisterEvent() override { Say("RegisterEvent"); }
-    void OnCreate() override { Say("OnCreate"); }
-    void OnScreenChange(float) override { Say("OnScreenChange"); }
-    void OnFirstVisible() override { Say("OnFirstVisible"); }
-    void OnSortingOrderChg() override { Say("OnSortingOrderChg"); }
-    void OnVisible() override { Say("OnVisible"); }
-    void OnHidden() override { Say("OnHidden"); }
-    void OnDestroy() override { Say("OnDestroy"); }
-    void OnLoadingDestroy() override { Say("OnLoadingDestroy"); }
+    void CustomAddPreloadResource() override { SayCall("CustomAddPreloadResource"); }
+    void ScriptGenerator() override { SayCall("ScriptGenerator"); }
+    void BindMemberProperty() override { SayCall("BindMemberProperty"); }
+    void RegisterEvent() override { SayCall("RegisterEvent"); }
+    void OnCreate() override { SayCall("OnCreate"); }
+    void OnScreenChange(float) override { SayCall("OnScreenChange"); }
+    void OnFirstVisible() override { SayCall("OnFirstVisible"); }
+    void OnSortingOrderChg() override { SayCall("OnSortingOrderChg"); }
+    void OnVisible() override { SayCall("OnVisible"); }
+    void OnHidden() override { SayCall("OnHidden"); }
+    void OnDestroy() override { SayCall("OnDestroy"); }
+    void OnLoadingDestroy() override { SayCall("OnLoadingDestroy"); }
 };
 class WinA : public RecWindow {};
 class WinB : public RecWindow {
@@ -74,7 +74,7 @@ protected:
 };
 
 TEST_F(UIManagerTest, CallbackOrderOfAnAsynchronousAndASynchronousOpen) {
-    Mgr().ShowWindowAsync<WinA>([this](WinA*) { Say("opener"); }, false, false);
+    Mgr().ShowWindowAsync<WinA>([this](WinA*) { SayCall("opener"); }, false, false);
     EXPECT_EQ(calls, (std::vector<std::string>{"CustomAddPreloadResource", "ScriptGenerator", "BindMemberProperty",
                                                "RegisterEvent", "OnCreate", "OnScreenChange", "opener",
                                                "OnFirstVisible", "OnSortingOrderChg", "OnVisible"}));
@@ -136,8 +136,8 @@ TEST_F(UIManagerTest, OpeningAnOpenWindowMovesItToTheTop) {
 
 TEST_F(UIManagerTest, OpeningTwiceWhileLoadingMakesOneWindowAndRunsBothCallbacksInOrder) {
     ManualPreloader& preloader = UsePreloader();
-    Mgr().ShowWindowAsync<WinA>([this](WinA*) { Say("first"); }, false, false);
-    Mgr().ShowWindowAsync<WinA>([this](WinA*) { Say("second"); }, false, false);
+    Mgr().ShowWindowAsync<WinA>([this](WinA*) { SayCall("first"); }, false, false);
+    Mgr().ShowWindowAsync<WinA>([this](WinA*) { SayCall("second"); }, false, false);
     EXPECT_EQ(preloader.keys, (std::vector<std::string>{"WinA"}));
     EXPECT_EQ(preloader.lastPaths, (std::vector<std::string>{"UI/WinA"}));
     WinA* a = Mgr().GetWindow<WinA>();
@@ -170,7 +170,7 @@ TEST_F(UIManagerTest, ClosingAWindowWhileItLoadsCancelsTheLoad) {
     ear.out = &removed;
     GameEvent::AddListener(ICommUI_Event::RemoveAsyncWaitRecord(), &ear, &Ear::Removed);
 
-    Mgr().ShowWindowAsync<WinA>([this](WinA*) { Say("opener"); }, false, false);
+    Mgr().ShowWindowAsync<WinA>([this](WinA*) { SayCall("opener"); }, false, false);
     WinA* a = Mgr().GetWindow<WinA>();
     ASSERT_NE(a, nullptr);
     a->Close();  // a window still loading has no manager yet

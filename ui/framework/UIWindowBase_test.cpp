@@ -8,9 +8,9 @@
 namespace KyvGame::UiTest {
 namespace {
 
-std::vector<std::string>* g_log = nullptr;
-void Say(const std::string& s) {
-    if (g_log) g_log->push_back(s);
+std::vector<std::string>* g_windowLog = nullptr;
+void SayWindow(const std::string& s) {
+    if (g_windowLog) g_windowLog->push_back(s);
 }
 
 // A widget that keeps the base OnUpdate.
@@ -18,9 +18,9 @@ class PlainWidget : public UIWindowWidget {
 public:
     int visibleCount = 0;
     void OnVisible() override { ++visibleCount; }
-    void OnFirstVisible() override { Say("first"); }
-    void OnSortingOrderChg() override { Say("plain sorting"); }
-    void OnDestroy() override { Say("plain destroy"); }
+    void OnFirstVisible() override { SayWindow("first"); }
+    void OnSortingOrderChg() override { SayWindow("plain sorting"); }
+    void OnDestroy() override { SayWindow("plain destroy"); }
 };
 // A widget that updates every frame.
 class TickWidget : public UIWindowWidget {
@@ -35,18 +35,18 @@ public:
     TickWidget* ticking = nullptr;
     void OnUpdate() override {
         ++updates;
-        Say("host update");
+        SayWindow("host update");
     }
-    void OnSortingOrderChg() override { Say("host sorting"); }
-    void OnVisible() override { Say("host visible"); }
-    void OnDestroy() override { Say("host destroy"); }
+    void OnSortingOrderChg() override { SayWindow("host sorting"); }
+    void OnVisible() override { SayWindow("host visible"); }
+    void OnDestroy() override { SayWindow("host destroy"); }
 };
 class Item : public UIWindowWidget {};
 
 class SayEffect : public UIEffectHandle {
 public:
     explicit SayEffect(std::string n) : name(std::move(n)) {}
-    void Destroy() override { Say(name); }
+    void Destroy() override { SayWindow(name); }
     std::string name;
 };
 
@@ -67,12 +67,12 @@ protected:
         b.AddToResources("UI/Host");
         Engine::Testing::TemplateBuilder("Item").Object("Label").AddToResources("UI/Item");
         StartUISys();
-        g_log = &log_;
+        g_windowLog = &log_;
         host = Mgr().ShowWindow<Host>(false);
         ASSERT_NE(host, nullptr);
     }
     void TearDown() override {
-        g_log = nullptr;
+        g_windowLog = nullptr;
         UiFrameworkFixture::TearDown();
     }
     Host* host = nullptr;
