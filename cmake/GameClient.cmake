@@ -1,6 +1,8 @@
 set(GC_TEST_DEBUG_OPT "-Og" CACHE STRING
     "Optimization of the test programs' own sources in Debug builds (empty: the build's own)")
 option(GC_TEST_PCH "Precompile GoogleTest and the common standard headers once per test program" ON)
+set(GC_LIB_UNITY_BATCH 0 CACHE STRING
+    "Hand-written library sources compiled together per unit (0: each alone); scripts/test sets 4")
 set(GC_TEST_UNITY_BATCH 4 CACHE STRING
     "Test sources compiled together per unit (0: each alone); their shared inline code dominates the build")
 include(CheckLinkerFlag)
@@ -47,6 +49,21 @@ function(gc_library name)
   endif()
   add_library(${name} STATIC ${lib_sources})
   target_link_libraries(${name} PUBLIC gc_options ${ARG_DEPS})
+  # Neighbouring sources (sorted by path, so mostly of one folder) share their headers' inline code;
+  # a few at a time compile in about two thirds of the time. A source can stay alone with
+  # SKIP_UNITY_BUILD_INCLUSION; generated sources are grouped by gc_generate().
+  if(GC_LIB_UNITY_BATCH GREATER 0)
+    set_target_properties(${name} PROPERTIES UNITY_BUILD ON UNITY_BUILD_MODE GROUP)
+    # GCC takes every source of a group but the first for a header and warns about its coroutine
+    # frames; a build with each source alone keeps the check.
+    target_compile_options(${name} PRIVATE -Wno-subobject-linkage)
+    set(index 0)
+    foreach(src IN LISTS lib_sources)
+      math(EXPR group "${index} / ${GC_LIB_UNITY_BATCH}")
+      set_source_files_properties(${src} TARGET_DIRECTORY ${name} PROPERTIES UNITY_GROUP "src${group}")
+      math(EXPR index "${index} + 1")
+    endforeach()
+  endif()
   set_property(GLOBAL APPEND PROPERTY GC_LIBRARIES ${name})
 
   if(GC_BUILD_TESTS AND test_sources)

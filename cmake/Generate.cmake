@@ -87,16 +87,15 @@ function(gc_generate library)
 
   target_sources(${library} PRIVATE ${sources} ${headers})
   if(GC_GENERATED_UNITY_BATCH GREATER 0)
-    # Generated sources share their headers, so they are compiled a batch at a time; hand-written
-    # sources of the library stay units of their own.
-    get_target_property(all_sources ${library} SOURCES)
-    foreach(src IN LISTS all_sources)
-      if(NOT src IN_LIST sources)
-        set_source_files_properties(${src} TARGET_DIRECTORY ${library} PROPERTIES SKIP_UNITY_BUILD_INCLUSION ON)
-      endif()
+    # Generated sources share their headers, so they are compiled a batch at a time, apart from the
+    # library's hand-written sources (grouped or alone, as gc_library() decided).
+    set_target_properties(${library} PROPERTIES UNITY_BUILD ON UNITY_BUILD_MODE GROUP)
+    set(index 0)
+    foreach(src IN LISTS sources)
+      math(EXPR group "${index} / ${GC_GENERATED_UNITY_BATCH}")
+      set_source_files_properties(${src} TARGET_DIRECTORY ${library} PROPERTIES UNITY_GROUP "gen${group}")
+      math(EXPR index "${index} + 1")
     endforeach()
-    set_target_properties(${library} PROPERTIES UNITY_BUILD ON UNITY_BUILD_MODE BATCH
-                          UNITY_BUILD_BATCH_SIZE ${GC_GENERATED_UNITY_BATCH})
   endif()
   target_include_directories(${library} PUBLIC ${GC_GENERATED_DIR})
   add_dependencies(${library} ${library}_generate)

@@ -12,10 +12,6 @@ namespace BattleCore {
 
 using WukGame::BLogger;
 
-namespace {
-const FP kTargetSearchDistance = FP(1000);
-}  // namespace
-
 // ---- conditions -------------------------------------------------------------------------------
 
 bool AICondition::Compare(int32_t index, FP a, FP b) {
@@ -136,7 +132,7 @@ void AIBaseTask::Exit() {
 
 bool AIBaseTask::CheckCondition() {
     if (ActorEntity::IsNullLike(m_owner->Target())) {
-        m_owner->SetTarget(Context().actorMgr->GetNearestTarget(m_owner, kTargetSearchDistance));
+        m_owner->SetTarget(Context().actorMgr->GetNearestTarget(m_owner, kAITargetSearchDistance));
     }
     const AIContext context{m_owner, m_owner->Target(), m_ai};
     for (const auto& condition : m_conditionList) {

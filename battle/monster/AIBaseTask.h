@@ -66,6 +66,9 @@ public:
     static std::unique_ptr<AICondition> Create(int32_t conditionType);
 };
 
+// How far a task without a target looks for the nearest one.
+inline const FP kAITargetSearchDistance = FP(1000);
+
 class AIBaseTask : public FMemPoolObject {
 public:
     // Broken design data could list a task among its own ancestors or grow without end.

@@ -19,8 +19,6 @@ using WukGame::BLogger;
 
 namespace {
 
-const FP kTargetSearchDistance = FP(1000);
-
 template <class T>
 AIBaseTask* Pooled(BattleContext& context) {
     return context.Pools().GetPool<FMemPool<T>>().Alloc();
@@ -176,7 +174,7 @@ FP AIBasedPlayerDistanceTask::ElapsedTime() const { return Context().time - m_st
 
 void AIBasedPlayerDistanceTask::ReStarSubAI() {
     if (ActorEntity::IsNullLike(m_owner->Target())) {
-        m_owner->SetTarget(Context().actorMgr->GetNearestTarget(m_owner, kTargetSearchDistance));
+        m_owner->SetTarget(Context().actorMgr->GetNearestTarget(m_owner, kAITargetSearchDistance));
     }
     ActorEntity* target = m_owner->Target();
     if (ActorEntity::IsNullLike(target)) {

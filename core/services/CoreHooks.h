@@ -43,6 +43,9 @@ struct CoreHooks {
     static inline std::function<Engine::Object*(const std::string& path)> LoadResourceAsset;
     // UI: a short tip.
     static inline std::function<void(const std::string& text)> ShowTipMsg;
+    static void ShowTip(const std::string& text) {
+        if (ShowTipMsg) ShowTipMsg(text);
+    }
     // Text table: the text of an id.
     static inline std::function<std::string(int32_t textId)> GetText;
     // GM switches.

@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <string_view>
 
+#include "core/codec/ResBinReader.h"
 #include "engine/SceneObject.h"
 
 namespace KyvGame {
@@ -23,15 +24,9 @@ public:
 // Registers the two inspectors under their document names, so templates may carry them.
 void RegisterGameUtilTypes();
 
-// The head of a config file; the file format and its reader belong to the config tables.
-struct ResFileHead {
-    static constexpr uint32_t RES_FILE_TAG = 11759;
-    uint32_t tag = 0;
-    uint32_t len = 0;
-    uint32_t version = 0;
-    uint32_t resnum = 0;
-    uint32_t crc32 = 0;
-};
+// The head of a config file, one type with the table reader's (two types of one name clashed where
+// both headers met).
+using ProtoBase::ResFileHead;
 
 // The group under which the web build preloads a level's assets.
 struct WebGLPreloadGroupKey {

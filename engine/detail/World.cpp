@@ -10,7 +10,7 @@ namespace Engine::detail {
 void DestroyAssetObject(Object* object, bool immediate);
 
 namespace {
-std::unique_ptr<World>& Slot() {
+std::unique_ptr<World>& WorldSlot() {
     static std::unique_ptr<World> world;
     return world;
 }
@@ -25,16 +25,16 @@ std::string Demangle(const char* name) {
 }  // namespace
 
 World& W() {
-    if (!Slot()) Slot() = std::make_unique<World>();
-    return *Slot();
+    if (!WorldSlot()) WorldSlot() = std::make_unique<World>();
+    return *WorldSlot();
 }
-bool HasWorld() { return Slot() != nullptr; }
-void CreateWorld() { Slot() = std::make_unique<World>(); }
+bool HasWorld() { return WorldSlot() != nullptr; }
+void CreateWorld() { WorldSlot() = std::make_unique<World>(); }
 void DestroyWorld() {
-    if (!Slot()) return;
+    if (!WorldSlot()) return;
     // Torn down while still reachable: callbacks during teardown may call into the engine.
-    Slot()->Teardown();
-    Slot().reset();
+    WorldSlot()->Teardown();
+    WorldSlot().reset();
 }
 
 World::World() : clock(std::make_unique<SteadyClock>()) {

@@ -9,7 +9,7 @@ struct BridgeSlot {
     uint64_t generation = 0;
 };
 
-BridgeSlot& Slot() {
+BridgeSlot& JavaBridgeSlot() {
     static BridgeSlot slot;
     return slot;
 }
@@ -17,16 +17,16 @@ BridgeSlot& Slot() {
 }  // namespace
 
 void JavaBridge::Install(std::unique_ptr<IJavaBridge> bridge) {
-    Slot().bridge = std::move(bridge);
-    ++Slot().generation;
+    JavaBridgeSlot().bridge = std::move(bridge);
+    ++JavaBridgeSlot().generation;
 }
 
 IJavaBridge* JavaBridge::Get() {
-    return Slot().bridge.get();
+    return JavaBridgeSlot().bridge.get();
 }
 
 uint64_t JavaBridge::Generation() {
-    return Slot().generation;
+    return JavaBridgeSlot().generation;
 }
 
 }  // namespace WukGame

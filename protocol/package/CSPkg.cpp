@@ -15,9 +15,7 @@ using ProtoBase::PbWriteBuf;
 // Both package kinds share one procedure over their own head. `cutVer` 1 goes to head and body, as every
 // contained record gets it.
 constexpr uint32_t kInnerCutVer = 1;
-constexpr int32_t kLenOffset = 4;
 constexpr int32_t kVerOffset = 8;
-constexpr int32_t kCmdOffset = 2;
 constexpr uint16_t kPackedVer = 1;
 
 template <class Head>
@@ -49,7 +47,7 @@ int32_t PackPkg(Head& head, CSPkgBody* body, PbWriteBuf& destBuf, PbStack& stack
     }
     if (ret != 0) return ret;
     if ((ret = destBuf.writeUInt16(kPackedVer, start + kVerOffset)) != 0) return ret;
-    return destBuf.writeUInt32(static_cast<uint32_t>(destBuf.getUsedSize() - start), start + kLenOffset);
+    return destBuf.writeUInt32(static_cast<uint32_t>(destBuf.getUsedSize() - start), start + kPkgHeadLenOffset);
 }
 
 template <class Head, int32_t kHeadSize>
@@ -63,9 +61,9 @@ int32_t UnpackPkg(Head& head, std::unique_ptr<CSPkgBody>& body, PbReadBuf& srcBu
     uint32_t len = 0;
     uint16_t ver = 0;
     uint16_t cmd = 0;
-    srcBuf.readUInt32(len, start + kLenOffset);
+    srcBuf.readUInt32(len, start + kPkgHeadLenOffset);
     srcBuf.readUInt16(ver, start + kVerOffset);
-    srcBuf.readUInt16(cmd, start + kCmdOffset);
+    srcBuf.readUInt16(cmd, start + kPkgHeadCmdOffset);
     if (len < static_cast<uint32_t>(kHeadSize)) return PKG_ERR_LEN_TOO_SMALL;
     if (len > static_cast<uint32_t>(left)) return PKG_ERR_LEN_TOO_BIG;
     if (ver != kPackedVer) return PbError::PB_ERR_NET_CUTVER_INVALID;

@@ -10,6 +10,10 @@ namespace net {
 
 class CSPkgBody;
 
+// Where both package heads keep their command id and their length.
+inline constexpr int32_t kPkgHeadCmdOffset = 2;
+inline constexpr int32_t kPkgHeadLenOffset = 4;
+
 // A full package: the 18-byte head, then the body member of the head's command id. The client builds
 // and sends only these.
 //

@@ -16,8 +16,6 @@ using KyvGame::DLogger;
 using ProtoBase::PbError;
 using ProtoBase::PbReadBuf;
 
-constexpr int32_t kCmdOffset = 2;
-constexpr int32_t kLenOffset = 4;
 
 void SkipTo(PbReadBuf& srcBuf, int64_t pos) {
     if (pos > srcBuf.getUsedSize()) srcBuf.claim(static_cast<int32_t>(pos - srcBuf.getUsedSize()));
@@ -89,8 +87,8 @@ CSPkgReceiver::Result CSPkgReceiver::Receive(PbReadBuf& srcBuf, const Handler& h
     }
     uint16_t magic = 0;
     srcBuf.readUInt16(magic, start);
-    srcBuf.readUInt16(r.cmd, start + kCmdOffset);
-    srcBuf.readUInt32(r.pkgLen, start + kLenOffset);
+    srcBuf.readUInt16(r.cmd, start + kPkgHeadCmdOffset);
+    srcBuf.readUInt32(r.pkgLen, start + kPkgHeadLenOffset);
     r.mini = magic == netMacros::PROTOCOL_MINI_MAGIC;
     if (!r.mini && magic != netMacros::PROTOCOL_MAGIC) {
         DLogger::Error("unpack proto failed, invalid magic {0}", magic);

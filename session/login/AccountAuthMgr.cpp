@@ -24,21 +24,16 @@
 #include "platform/SDKLib.h"
 #include "protocol/schema/Constants.h"
 #include "session/datacenter/DataCenterSys.h"
+#include "session/login/LoginNotify.h"
 #include "session/platforminfo/PlatformConfigMgr.h"
 
 namespace KyvGame {
 
 namespace {
 
+using LoginNotify::Deal;
+
 constexpr std::string_view kGuidKey = "event_guid";
-
-void ShowTip(const std::string& text) {
-    if (CoreHooks::ShowTipMsg) CoreHooks::ShowTipMsg(text);
-}
-
-void Deal(WukGame::PLATFORM_DEAL_TYPE type, const std::string& text) {
-    WukGame::DWukLib::DealMessage(static_cast<int32_t>(type), text);
-}
 
 std::string ResultName(CSMsgResult result) {
     switch (result) {
@@ -179,7 +174,7 @@ void AccountAuthMgr::HandleAuthRes(CSMsgResult result, const std::optional<std::
             login->OnAuthFailed();
         }
         Deal(WukGame::PLATFORM_DEAL_TYPE::PDTAuthFailed, "");
-        ShowTip(G::R(20020016) + "[" + ResultName(result) + "]");
+        CoreHooks::ShowTip(G::R(20020016) + "[" + ResultName(result) + "]");
         return;
     }
     m_currObj = ParseAuthResult(text.value_or(""));
@@ -242,17 +237,17 @@ std::shared_ptr<AuthAccountObject> AccountAuthMgr::ParseAuthResult(const std::st
 
 void AccountAuthMgr::ShowAuthResultError(const AuthAccountObject* account) {
     if (account == nullptr) {
-        ShowTip("auth login failed, Ret:-2");
+        CoreHooks::ShowTip("auth login failed, Ret:-2");
         return;
     }
     switch (account->ret) {
         case 0: return;
-        case 6: ShowTip(G::R(20020023)); return;
-        case 7: ShowTip(G::R(20020024)); return;
-        case 8: ShowTip(G::R(20020025)); return;
-        case 9: ShowTip(G::R(20020026)); return;
-        case 10: ShowTip(G::R(20020058)); return;
-        default: ShowTip(G::R(20020027, account->ret)); return;
+        case 6: CoreHooks::ShowTip(G::R(20020023)); return;
+        case 7: CoreHooks::ShowTip(G::R(20020024)); return;
+        case 8: CoreHooks::ShowTip(G::R(20020025)); return;
+        case 9: CoreHooks::ShowTip(G::R(20020026)); return;
+        case 10: CoreHooks::ShowTip(G::R(20020058)); return;
+        default: CoreHooks::ShowTip(G::R(20020027, account->ret)); return;
     }
 }
 

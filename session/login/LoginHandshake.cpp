@@ -34,6 +34,7 @@
 #include "session/datacenter/DataCenterSys.h"
 #include "session/login/AccountAuthMgr.h"
 #include "session/login/LoginHooks.h"
+#include "session/login/LoginNotify.h"
 #include "session/login/WorldDirMgr.h"
 #include "session/platforminfo/PlatformConfigMgr.h"
 #include "session/player/PlayerData.h"
@@ -44,27 +45,13 @@ namespace KyvGame {
 
 namespace {
 
+using LoginNotify::Deal;
+using LoginNotify::ShowResultError;
+
 using net::netMacros;
 using WukGame::PLATFORM_DEAL_TYPE;
 
 constexpr int32_t kFirstGuideLevelParam = 85;
-
-void Deal(PLATFORM_DEAL_TYPE type, const std::string& text) {
-    WukGame::DWukLib::DealMessage(static_cast<int32_t>(type), text);
-}
-
-void ShowTip(const std::string& text) {
-    if (CoreHooks::ShowTipMsg) CoreHooks::ShowTipMsg(text);
-}
-
-// The result's text with its parameters; true when the answer failed.
-bool ShowResultError(const net::ProtoResult& result) {
-    if (result.Ret == 0) return false;
-    std::vector<FormatArg> args;
-    for (size_t i = 0; i < result.ParamCnt && i < result.Params.size(); ++i) args.emplace_back(result.Params[i]);
-    ShowTip(G::R(result.Ret, std::span<const FormatArg>(args)));
-    return true;
-}
 
 void Send(net::CSPkg& pkg, int32_t resCmd) {
     if (LoginHooks::SendMsg) {
@@ -114,7 +101,7 @@ void DataCenterSys::StartLoginGame() {
     }
     int32_t tip = 0;
     if (!world->CanEnter(tip)) {
-        ShowTip(G::R(tip));
+        CoreHooks::ShowTip(G::R(tip));
         return;
     }
     auto& save = ClientSaveData::Instance().GetSaveData<LoginSaveData>();
@@ -194,7 +181,7 @@ void DataCenterSys::HandleActLoginRes(CSMsgResult result, const net::CSPkg* pkg)
     }
     client.SetSimpleEncKey(res->SimpleEncKey);
     if (res->Reconnect == 1) {
-        ShowTip(G::R(20020001));
+        CoreHooks::ShowTip(G::R(20020001));
         if (auto* login = GameEvent::Get<ILoginUI>()) login->OnReconnectSuccess();
         if (WukGame::BaseConfigInfo::LocalAreaType == WukGame::LocalAreaType::TW) {
             Deal(PLATFORM_DEAL_TYPE::PDTCustomData, nlohmann::json{{"CustomDataType", "reconnect"}}.dump());

@@ -20,27 +20,18 @@
 #include "protocol/schema/catalogue.h"
 #include "session/login/AccountAuthMgr.h"
 #include "session/login/LoginHooks.h"
+#include "session/login/LoginNotify.h"
 
 namespace KyvGame {
 
 namespace {
 
+using LoginNotify::ShowResultError;
+
 using net::netMacros;
 using WukGame::PLATFORM_DEAL_TYPE;
 
 constexpr int32_t kRoleNameMaxLenParam = 11;
-
-void ShowTip(const std::string& text) {
-    if (CoreHooks::ShowTipMsg) CoreHooks::ShowTipMsg(text);
-}
-
-bool ShowResultError(const net::ProtoResult& result) {
-    if (result.Ret == 0) return false;
-    std::vector<FormatArg> args;
-    for (size_t i = 0; i < result.ParamCnt && i < result.Params.size(); ++i) args.emplace_back(result.Params[i]);
-    ShowTip(G::R(result.Ret, std::span<const FormatArg>(args)));
-    return true;
-}
 
 uint32_t Uin() {
     const auto& acc = AccountAuthMgr::Instance().CurrAuthAccount();
@@ -123,7 +114,7 @@ int32_t LoginShareData::GetStringLength(const std::string& utf8) {
 
 bool LoginShareData::CheckRoleName(const std::string& name, bool showTips) {
     auto fail = [&](const std::string& text) {
-        if (showTips) ShowTip(text);
+        if (showTips) CoreHooks::ShowTip(text);
         return false;
     };
     if (name.empty()) return fail(G::R(20020011));

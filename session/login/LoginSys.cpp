@@ -37,10 +37,6 @@ namespace KyvGame {
 
 namespace {
 
-void ShowTip(const std::string& text) {
-    if (CoreHooks::ShowTipMsg) CoreHooks::ShowTipMsg(text);
-}
-
 CommFlagSaveData& Flags() { return ClientSaveData::Instance().GetSaveData<CommFlagSaveData>(); }
 
 std::string DirChannel() { return PlatformConfigMgr::Instance().DirChannelName().value_or(""); }
@@ -109,7 +105,7 @@ void LoginSys::OnSDKLoginCancel(const std::string& msg) {
     if (WukGame::BaseConfigInfo::IsH5) {
         if (auto* comm = GameEvent::Get<ICommUI>()) comm->RemoveAsyncWaitRecord("account success");
     }
-    ShowTip(G::R(20020021, msg));
+    CoreHooks::ShowTip(G::R(20020021, msg));
     StopCheckSvrTimer();
 }
 
@@ -276,11 +272,11 @@ void LoginSys::OnStopReasonRes(CSMsgResult result, const std::optional<std::stri
     std::string error;
     auto json = result == CSMsgResult::NoError ? Engine::ParseJson(text.value_or(""), error) : std::nullopt;
     if (!json || !json->is_object()) {
-        ShowTip(G::R(20020028));
+        CoreHooks::ShowTip(G::R(20020028));
         return;
     }
     auto it = json->find("stop_reason");
-    ShowTip(it != json->end() && it->is_string() ? it->get<std::string>() : std::string());
+    CoreHooks::ShowTip(it != json->end() && it->is_string() ? it->get<std::string>() : std::string());
 }
 
 void LoginSys::StartCheckSvrTimer() {

@@ -22,6 +22,7 @@
 #include "platform/SDKLib.h"
 #include "session/login/AccountAuthMgr.h"
 #include "session/login/LoginHooks.h"
+#include "session/login/LoginNotify.h"
 #include "session/platforminfo/PlatformConfigMgr.h"
 #include "session/save/ClientSaveData.h"
 #include "session/save/SaveRecords.h"
@@ -30,9 +31,7 @@ namespace KyvGame {
 
 namespace {
 
-void Deal(WukGame::PLATFORM_DEAL_TYPE type, const std::string& text) {
-    WukGame::DWukLib::DealMessage(static_cast<int32_t>(type), text);
-}
+using LoginNotify::Deal;
 
 uint32_t AccountUin() {
     const auto& acc = AccountAuthMgr::Instance().CurrAuthAccount();

@@ -43,10 +43,6 @@ void Call(const std::function<void()>& hook) {
     if (hook) hook();
 }
 
-void ShowTip(const std::string& text) {
-    if (CoreHooks::ShowTipMsg) CoreHooks::ShowTipMsg(text);
-}
-
 const ResDef::GoodsConfig* GoodsOf(const GoodsInfo& info) {
     return info.ConfigData() != nullptr ? info.ConfigData()->GoodsConfig() : nullptr;
 }
@@ -486,7 +482,7 @@ bool PlayerData::CheckCurrencyEnough(int32_t currencyType, uint32_t need, bool s
             if (cur == nullptr) break;
             const int32_t limit = ParamConfigMgr::Instance().GetIntParam(ResDef::FuncIdDef::DailyBuyStmaNum);
             if (limit - cur->DailyBuyStmaCount < 1) {
-                ShowTip(G::R(21041004));
+                CoreHooks::ShowTip(G::R(21041004));
             } else if (auto* shop = GameEvent::Get<IShopUI>()) {
                 shop->ShowBuyPowerUI();
             }
@@ -499,7 +495,7 @@ bool PlayerData::CheckCurrencyEnough(int32_t currencyType, uint32_t need, bool s
         default: {
             const ResDef::CurrencyTypeConfig* cfg = ItemConfigMgr::Instance().GetCurrencyTypeCfg(currencyType);
             if (cfg == nullptr) break;
-            ShowTip(cfg->NotEnoughTip);
+            CoreHooks::ShowTip(cfg->NotEnoughTip);
             if ((currencyType == 17 || currencyType == 18 || currencyType == 19) && PlayerDataHooks::OpenGetItemTips) {
                 PlayerDataHooks::OpenGetItemTips(cfg->ItemId, GetMoney(currencyType), nullptr);
             }

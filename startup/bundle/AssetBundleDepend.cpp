@@ -9,7 +9,7 @@
 namespace WukGame {
 
 namespace {
-std::unique_ptr<AssetBundleDepend>& Slot() {
+std::unique_ptr<AssetBundleDepend>& AssetBundleDependSlot() {
     static std::unique_ptr<AssetBundleDepend> instance;
     return instance;
 }
@@ -29,12 +29,12 @@ constexpr const char* kPreloadFile = "preload_webgl.bytes";
 }  // namespace
 
 AssetBundleDepend& AssetBundleDepend::Instance() {
-    if (!Slot()) Slot().reset(new AssetBundleDepend());
-    return *Slot();
+    if (!AssetBundleDependSlot()) AssetBundleDependSlot().reset(new AssetBundleDepend());
+    return *AssetBundleDependSlot();
 }
 
 void AssetBundleDepend::ResetForTests() {
-    Slot().reset();
+    AssetBundleDependSlot().reset();
     CheckFileExist = nullptr;
 }
 

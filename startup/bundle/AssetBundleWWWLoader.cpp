@@ -9,7 +9,7 @@
 namespace WukGame {
 
 namespace {
-std::unique_ptr<AssetBundleEncMgr>& Slot() {
+std::unique_ptr<AssetBundleEncMgr>& AssetBundleWWWLoaderSlot() {
     static std::unique_ptr<AssetBundleEncMgr> instance;
     return instance;
 }
@@ -31,11 +31,11 @@ AssetBundleEncMgr::AssetBundleEncMgr() {
 }
 
 AssetBundleEncMgr& AssetBundleEncMgr::Instance() {
-    if (!Slot()) Slot().reset(new AssetBundleEncMgr());
-    return *Slot();
+    if (!AssetBundleWWWLoaderSlot()) AssetBundleWWWLoaderSlot().reset(new AssetBundleEncMgr());
+    return *AssetBundleWWWLoaderSlot();
 }
 
-void AssetBundleEncMgr::ResetForTests() { Slot().reset(); }
+void AssetBundleEncMgr::ResetForTests() { AssetBundleWWWLoaderSlot().reset(); }
 
 void AssetBundleWWWLoader::Init() { m_vfsSystem = AssetBundleFileMgr::Instance().GetVfsSystem(); }
 

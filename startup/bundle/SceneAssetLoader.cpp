@@ -11,18 +11,18 @@
 namespace WukGame {
 
 namespace {
-std::unique_ptr<SceneAssetLoader>& Slot() {
+std::unique_ptr<SceneAssetLoader>& SceneAssetLoaderSlot() {
     static std::unique_ptr<SceneAssetLoader> instance;
     return instance;
 }
 }  // namespace
 
 SceneAssetLoader& SceneAssetLoader::Instance() {
-    if (!Slot()) Slot() = std::make_unique<SceneAssetLoader>();
-    return *Slot();
+    if (!SceneAssetLoaderSlot()) SceneAssetLoaderSlot() = std::make_unique<SceneAssetLoader>();
+    return *SceneAssetLoaderSlot();
 }
 
-void SceneAssetLoader::ResetForTests() { Slot().reset(); }
+void SceneAssetLoader::ResetForTests() { SceneAssetLoaderSlot().reset(); }
 
 bool SceneAssetLoader::LoadSceneAssetBundle(const std::string& sceneName, bool persist) {
     m_errInfo.clear();

@@ -15,7 +15,7 @@ namespace WukGame {
 
 namespace {
 
-std::unique_ptr<AssetBundlePrepare>& Slot() {
+std::unique_ptr<AssetBundlePrepare>& AssetBundlePrepareSlot() {
     static std::unique_ptr<AssetBundlePrepare> instance;
     return instance;
 }
@@ -25,11 +25,11 @@ std::string ExternFile(std::string_view name) { return AssetBundlePrepare::destA
 }  // namespace
 
 AssetBundlePrepare& AssetBundlePrepare::Instance() {
-    if (!Slot()) Slot().reset(new AssetBundlePrepare());
-    return *Slot();
+    if (!AssetBundlePrepareSlot()) AssetBundlePrepareSlot().reset(new AssetBundlePrepare());
+    return *AssetBundlePrepareSlot();
 }
 
-void AssetBundlePrepare::ResetForTests() { Slot().reset(); }
+void AssetBundlePrepare::ResetForTests() { AssetBundlePrepareSlot().reset(); }
 
 std::string AssetBundlePrepare::systemAbDir() {
     if (DPlatform::IsPcOrEditorPlatform()) return "file:///" + Engine::Application::dataPath() + "/../ab_enc/ab/";

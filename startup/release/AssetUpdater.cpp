@@ -16,7 +16,7 @@ namespace WukGame {
 
 namespace {
 
-std::unique_ptr<AssetUpdater>& Slot() {
+std::unique_ptr<AssetUpdater>& AssetUpdaterSlot() {
     static std::unique_ptr<AssetUpdater> instance;
     return instance;
 }
@@ -35,11 +35,11 @@ std::string AssetUpdateTypeName(AssetUpdateType type) {
 }
 
 AssetUpdater& AssetUpdater::Instance() {
-    if (!Slot()) Slot().reset(new AssetUpdater());
-    return *Slot();
+    if (!AssetUpdaterSlot()) AssetUpdaterSlot().reset(new AssetUpdater());
+    return *AssetUpdaterSlot();
 }
 
-void AssetUpdater::ResetForTests() { Slot().reset(); }
+void AssetUpdater::ResetForTests() { AssetUpdaterSlot().reset(); }
 
 template <class Json>
 AssetVerInfo AssetUpdater::ParseVerInfo(const Json& verJson) {

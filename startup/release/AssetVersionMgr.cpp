@@ -20,7 +20,7 @@ namespace WukGame {
 
 namespace {
 
-std::unique_ptr<AssetVersionMgr>& Slot() {
+std::unique_ptr<AssetVersionMgr>& AssetVersionMgrSlot() {
     static std::unique_ptr<AssetVersionMgr> instance;
     return instance;
 }
@@ -74,11 +74,11 @@ std::optional<std::vector<uint8_t>> LoadStreamAsset(const std::string& name) {
 }  // namespace
 
 AssetVersionMgr& AssetVersionMgr::Instance() {
-    if (!Slot()) Slot().reset(new AssetVersionMgr());
-    return *Slot();
+    if (!AssetVersionMgrSlot()) AssetVersionMgrSlot().reset(new AssetVersionMgr());
+    return *AssetVersionMgrSlot();
 }
 
-void AssetVersionMgr::ResetForTests() { Slot().reset(); }
+void AssetVersionMgr::ResetForTests() { AssetVersionMgrSlot().reset(); }
 
 std::string AssetVersionMgr::ExternDir() { return AssetBundleUtil::GetExternAssetBundleDir(); }
 std::string AssetVersionMgr::downTempDir() { return ReleaseUtil::GetDownTempDir(); }

@@ -8,7 +8,7 @@ namespace WukGame {
 
 namespace {
 
-std::unique_ptr<ObbMgr>& Slot() {
+std::unique_ptr<ObbMgr>& ObbMgrSlot() {
     static std::unique_ptr<ObbMgr> instance;
     return instance;
 }
@@ -74,11 +74,11 @@ ObbDownloadState EditorObbImp::GetState() {
 }
 
 ObbMgr& ObbMgr::Instance() {
-    if (!Slot()) Slot().reset(new ObbMgr());
-    return *Slot();
+    if (!ObbMgrSlot()) ObbMgrSlot().reset(new ObbMgr());
+    return *ObbMgrSlot();
 }
 
-void ObbMgr::ResetForTests() { Slot().reset(); }
+void ObbMgr::ResetForTests() { ObbMgrSlot().reset(); }
 
 ObbMgr::ObbMgr() : m_obbImp(std::make_unique<EmptyObbImp>()) {}
 

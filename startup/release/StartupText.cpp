@@ -12,7 +12,7 @@ namespace WukGame {
 
 namespace {
 
-std::unique_ptr<StartupTextConfigMgr>& Slot() {
+std::unique_ptr<StartupTextConfigMgr>& StartupTextSlot() {
     static std::unique_ptr<StartupTextConfigMgr> instance;
     return instance;
 }
@@ -25,11 +25,11 @@ std::string ReplaceNewlines(std::string text) {
 }  // namespace
 
 StartupTextConfigMgr& StartupTextConfigMgr::Instance() {
-    if (!Slot()) Slot().reset(new StartupTextConfigMgr());
-    return *Slot();
+    if (!StartupTextSlot()) StartupTextSlot().reset(new StartupTextConfigMgr());
+    return *StartupTextSlot();
 }
 
-void StartupTextConfigMgr::ResetForTests() { Slot().reset(); }
+void StartupTextConfigMgr::ResetForTests() { StartupTextSlot().reset(); }
 
 StartupTextConfigMgr::StartupTextConfigMgr() {
     auto* asset = Engine::Resources::Load<Engine::TextAsset>(kTablePath);

@@ -9,7 +9,7 @@
 namespace WukGame {
 
 namespace {
-std::unique_ptr<UIWidgetDependMgr>& Slot() {
+std::unique_ptr<UIWidgetDependMgr>& UIWidgetDependMgrSlot() {
     static std::unique_ptr<UIWidgetDependMgr> instance;
     return instance;
 }
@@ -43,11 +43,11 @@ void UIDependData::AddOnlyUseDepend(const std::string& className) {
 }
 
 UIWidgetDependMgr& UIWidgetDependMgr::Instance() {
-    if (!Slot()) Slot() = std::make_unique<UIWidgetDependMgr>();
-    return *Slot();
+    if (!UIWidgetDependMgrSlot()) UIWidgetDependMgrSlot() = std::make_unique<UIWidgetDependMgr>();
+    return *UIWidgetDependMgrSlot();
 }
 
-void UIWidgetDependMgr::ResetForTests() { Slot().reset(); }
+void UIWidgetDependMgr::ResetForTests() { UIWidgetDependMgrSlot().reset(); }
 
 bool UIWidgetDependMgr::AddDependData(const nlohmann::json& document) {
     if (!document.is_object() || !document.contains("m_allDependData") || !document["m_allDependData"].is_array())

@@ -5,18 +5,18 @@
 namespace WukGame {
 
 namespace {
-std::unique_ptr<UObjectPool>& Slot() {
+std::unique_ptr<UObjectPool>& UObjectPoolSlot() {
     static std::unique_ptr<UObjectPool> instance;
     return instance;
 }
 }  // namespace
 
 UObjectPool& UObjectPool::Instance() {
-    if (!Slot()) Slot() = std::make_unique<UObjectPool>();
-    return *Slot();
+    if (!UObjectPoolSlot()) UObjectPoolSlot() = std::make_unique<UObjectPool>();
+    return *UObjectPoolSlot();
 }
 
-void UObjectPool::ResetForTests() { Slot().reset(); }
+void UObjectPool::ResetForTests() { UObjectPoolSlot().reset(); }
 
 void UObjectPool::Free(std::unique_ptr<BasePoolObject>& obj) {
     if (!obj) {

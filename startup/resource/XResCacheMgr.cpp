@@ -11,22 +11,22 @@
 namespace WukGame {
 
 namespace {
-std::unique_ptr<XResCacheMgr>& Slot() {
+std::unique_ptr<XResCacheMgr>& XResCacheMgrSlot() {
     static std::unique_ptr<XResCacheMgr> instance;
     return instance;
 }
 }  // namespace
 
 XResCacheMgr& XResCacheMgr::Instance() {
-    if (!Slot()) {
-        Slot().reset(new XResCacheMgr());
+    if (!XResCacheMgrSlot()) {
+        XResCacheMgrSlot().reset(new XResCacheMgr());
         if (Engine::Application::isPlaying()) XResCacheBehaveCaller::Instance();
     }
-    return *Slot();
+    return *XResCacheMgrSlot();
 }
 
 void XResCacheMgr::ResetForTests() {
-    Slot().reset();
+    XResCacheMgrSlot().reset();
     XResCacheBehaveCaller::ResetForTests();
     XGoPoolMgr::ResetForTests();
 }

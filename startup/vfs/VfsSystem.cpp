@@ -29,7 +29,7 @@ private:
     int64_t m_length;
 };
 
-std::unique_ptr<AssetBundleFileMgr>& Slot() {
+std::unique_ptr<AssetBundleFileMgr>& VfsSystemSlot() {
     static std::unique_ptr<AssetBundleFileMgr> instance;
     return instance;
 }
@@ -102,11 +102,11 @@ std::optional<std::string> VfsLocalFsDriver::GetWWWPath(const std::string& fileN
 }
 
 AssetBundleFileMgr& AssetBundleFileMgr::Instance() {
-    if (!Slot()) Slot().reset(new AssetBundleFileMgr());
-    return *Slot();
+    if (!VfsSystemSlot()) VfsSystemSlot().reset(new AssetBundleFileMgr());
+    return *VfsSystemSlot();
 }
 
-void AssetBundleFileMgr::ResetForTests() { Slot().reset(); }
+void AssetBundleFileMgr::ResetForTests() { VfsSystemSlot().reset(); }
 
 bool AssetBundleFileMgr::Init() {
     if (!m_abVfs && m_customCreateSystem) m_abVfs = m_customCreateSystem();

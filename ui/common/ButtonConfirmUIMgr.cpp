@@ -9,15 +9,9 @@
 
 namespace KyvGame {
 
-namespace {
-std::string Text(TextDefine id) {
-    return CommonUiHooks::text ? CommonUiHooks::text(static_cast<int32_t>(id)) : std::string();
-}
-}  // namespace
-
 ButtonTipTitleConfirmUIParam::ButtonTipTitleConfirmUIParam() {
-    m_arrBtnName[0] = Text(TextDefine::ID_LABEL_COMM_CANCEL);
-    m_arrBtnName[1] = Text(TextDefine::ID_LABEL_COMM_CONFIRM);
+    m_arrBtnName[0] = CommonUiHooks::Text(TextDefine::ID_LABEL_COMM_CANCEL);
+    m_arrBtnName[1] = CommonUiHooks::Text(TextDefine::ID_LABEL_COMM_CONFIRM);
 }
 
 ButtonTipTitleConfirmUIParam::ButtonTipTitleConfirmUIParam(const std::string& content, const std::string& title)
@@ -25,7 +19,7 @@ ButtonTipTitleConfirmUIParam::ButtonTipTitleConfirmUIParam(const std::string& co
     m_btnNum = 1;
     m_title = title;
     m_content = content;
-    m_arrBtnName[0] = Text(TextDefine::ID_LABEL_COMM_CONFIRM);
+    m_arrBtnName[0] = CommonUiHooks::Text(TextDefine::ID_LABEL_COMM_CONFIRM);
 }
 
 void ButtonTipTitleConfirmUIParam::SetButtonInfo(int btnIdx, const std::string& btnName, const std::string& btnTip,
@@ -111,10 +105,10 @@ void UIPreloadFailConfirmMgr::OnLoadFailed(std::shared_ptr<WebGLPreloadFailOper>
     param->m_pivotType = WukGame::TextPivotType::Left;
     std::weak_ptr<WebGLPreloadFailOper> weak = failOper;
     param->m_arrBtnIcon[0] = "cm_btn_mid_blue";
-    param->m_arrBtnName[0] = Text(TextDefine::ID_LABEL_COMM_CANCEL);
+    param->m_arrBtnName[0] = CommonUiHooks::Text(TextDefine::ID_LABEL_COMM_CANCEL);
     param->m_arrBtnAction[0] = [this, weak] { Answer(weak.lock(), false); };
     param->m_arrBtnIcon[1] = "cm_btn_mid_red";
-    param->m_arrBtnName[1] = Text(TextDefine::ID_LABEL_COMM_CONFIRM);
+    param->m_arrBtnName[1] = CommonUiHooks::Text(TextDefine::ID_LABEL_COMM_CONFIRM);
     param->m_arrBtnAction[1] = [this, weak] { Answer(weak.lock(), true); };
     param->m_btnNum = 2;
     param->m_showCloseButton = false;

@@ -12,9 +12,6 @@ namespace KyvGame {
 std::function<void(ButtonTipTitleConfirmUI&, bool)> ButtonTipTitleConfirmUI::showCurrency;
 
 namespace {
-std::string Text(TextDefine id) {
-    return CommonUiHooks::text ? CommonUiHooks::text(static_cast<int32_t>(id)) : std::string();
-}
 void SetActive(Engine::Component* c, bool active) {
     if (c && c->sceneObject()) c->sceneObject()->SetActive(active);
 }
@@ -64,11 +61,11 @@ void ButtonTipTitleConfirmUI::Init(std::shared_ptr<ButtonTipTitleConfirmUIParam>
     if (!uiParam) return;
     m_uiParam = std::move(uiParam);
     ButtonTipTitleConfirmUIParam& p = *m_uiParam;
-    if (p.m_arrBtnName[0].empty()) p.m_arrBtnName[0] = Text(TextDefine::ID_LABEL_COMM_CANCEL);
-    if (p.m_arrBtnName[1].empty()) p.m_arrBtnName[1] = Text(TextDefine::ID_LABEL_COMM_CONFIRM);
-    if (p.m_arrBtnName[2].empty()) p.m_arrBtnName[2] = Text(TextDefine::ID_LABEL_COMM_CANCEL);
+    if (p.m_arrBtnName[0].empty()) p.m_arrBtnName[0] = CommonUiHooks::Text(TextDefine::ID_LABEL_COMM_CANCEL);
+    if (p.m_arrBtnName[1].empty()) p.m_arrBtnName[1] = CommonUiHooks::Text(TextDefine::ID_LABEL_COMM_CONFIRM);
+    if (p.m_arrBtnName[2].empty()) p.m_arrBtnName[2] = CommonUiHooks::Text(TextDefine::ID_LABEL_COMM_CANCEL);
 
-    if (m_textTitle) m_textTitle->SetText(p.m_title.empty() ? Text(TextDefine::ID_LABEL_COMM_TIP) : p.m_title);
+    if (m_textTitle) m_textTitle->SetText(p.m_title.empty() ? CommonUiHooks::Text(TextDefine::ID_LABEL_COMM_TIP) : p.m_title);
 
     if (m_richTextContent) {
         if (!p.m_content.empty()) {
@@ -95,7 +92,7 @@ void ButtonTipTitleConfirmUI::Init(std::shared_ptr<ButtonTipTitleConfirmUIParam>
     if (m_goSkipNode) m_goSkipNode->SetActive(hasSkip);
     SetActive(m_skipLabel, hasSkip);
     if (m_skipLabel && hasSkip) {
-        m_skipLabel->SetText(p.m_showOnceText.empty() ? Text(TextDefine::ID_COLOR_COMM_CONFIRM_SHOW_ONCE)
+        m_skipLabel->SetText(p.m_showOnceText.empty() ? CommonUiHooks::Text(TextDefine::ID_COLOR_COMM_CONFIRM_SHOW_ONCE)
                                                       : p.m_showOnceText);
     }
     if (m_skipToggle) m_skipToggle->SetIsOnWithoutNotify(p.m_defaultIsOn);

@@ -36,6 +36,11 @@ struct CommonUiHooks {
     // The current player's amount of a currency; 0 without player data.
     static std::function<uint32_t(int32_t currencyType)> playerMoney;
     static std::function<std::string(int32_t textId)> text;
+    // The text of an id of the text table (a TextDefine or a plain number); empty without the hook.
+    template <class Id>
+    static std::string Text(Id id) {
+        return text ? text(static_cast<int32_t>(id)) : std::string();
+    }
     // The quality frame sprite of the common UI configuration.
     static std::function<std::string(int32_t quality)> qualityImgName;
 

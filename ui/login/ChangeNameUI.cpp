@@ -31,10 +31,6 @@ void SetActive(Engine::Component* c, bool active) {
     if (c && c->sceneObject()) c->sceneObject()->SetActive(active);
 }
 
-void ShowTip(const std::string& text) {
-    if (CoreHooks::ShowTipMsg) CoreHooks::ShowTipMsg(text);
-}
-
 int32_t Param(int32_t id) { return ParamConfigMgr::Instance().GetIntParam(id); }
 
 }  // namespace
@@ -171,11 +167,11 @@ void ChangeNameUI::RoleRenameRes(CSMsgResult result, const net::CSPkg* pkg) {
     if (res->Result.Ret != 0) {
         std::vector<FormatArg> args;
         for (size_t i = 0; i < res->Result.ParamCnt && i < res->Result.Params.size(); ++i) args.emplace_back(res->Result.Params[i]);
-        ShowTip(G::R(res->Result.Ret, std::span<const FormatArg>(args)));
+        CoreHooks::ShowTip(G::R(res->Result.Ret, std::span<const FormatArg>(args)));
         return;
     }
     Close();
-    ShowTip(G::R(20330002));
+    CoreHooks::ShowTip(G::R(20330002));
 }
 
 }  // namespace KyvGame

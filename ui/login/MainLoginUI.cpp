@@ -37,10 +37,6 @@ namespace {
 // The waiting overlay of the directory load (the UI framework's DIR_WAIT_SEQID).
 constexpr uint32_t kDirWaitSeq = 1000000;
 
-void ShowTip(const std::string& text) {
-    if (CoreHooks::ShowTipMsg) CoreHooks::ShowTipMsg(text);
-}
-
 void SetActive(Engine::Component* c, bool active) {
     if (c && c->sceneObject()) c->sceneObject()->SetActive(active);
 }
@@ -187,7 +183,7 @@ void MainLoginUI::DoClickLogin(bool fromAuto) {
         DoLogin(fromAuto);
         return;
     }
-    ShowTip(G::R(kNeedConsentText));
+    CoreHooks::ShowTip(G::R(kNeedConsentText));
 }
 
 void MainLoginUI::DoLogin(bool fromAuto) {
@@ -231,7 +227,7 @@ void MainLoginUI::DoLogin(bool fromAuto) {
         if (!dir.CanAutoLogin() && fromAuto) return;
         // No game login without consent where it applies, the automatic one included.
         if (NeedConsent() && !m_agreedUserPrivcy) {
-            ShowTip(G::R(kNeedConsentText));
+            CoreHooks::ShowTip(G::R(kNeedConsentText));
             return;
         }
         DataCenterSys::Instance().StartLoginGame();
@@ -288,7 +284,7 @@ void MainLoginUI::ShowUpdateConfirm(const GrayVerInfo& verInfo, bool upVersion) 
             break;
         }
         case 3:
-            ShowTip(verInfo.err);
+            CoreHooks::ShowTip(verInfo.err);
             break;
         default:
             DLogger::Warning("invalid update type: {0}", verInfo.update);

@@ -14,7 +14,7 @@ namespace KyvGame {
 
 namespace {
 
-std::unique_ptr<ScriptTextConfigMgr>& Slot() {
+std::unique_ptr<ScriptTextConfigMgr>& ScriptTextConfigMgrSlot() {
     static std::unique_ptr<ScriptTextConfigMgr> instance;
     return instance;
 }
@@ -22,11 +22,11 @@ std::unique_ptr<ScriptTextConfigMgr>& Slot() {
 }  // namespace
 
 ScriptTextConfigMgr& ScriptTextConfigMgr::Instance() {
-    if (!Slot()) Slot().reset(new ScriptTextConfigMgr());
-    return *Slot();
+    if (!ScriptTextConfigMgrSlot()) ScriptTextConfigMgrSlot().reset(new ScriptTextConfigMgr());
+    return *ScriptTextConfigMgrSlot();
 }
 
-void ScriptTextConfigMgr::Reset() { Slot().reset(); }
+void ScriptTextConfigMgr::Reset() { ScriptTextConfigMgrSlot().reset(); }
 
 void ScriptTextConfigMgr::LoadConfig() {
     m_TextConfigs.clear();
