@@ -66,8 +66,18 @@ constexpr std::string_view ResTypeName() {
 // name it.
 template <class T>
 std::string ResTypeFullName() {
-    std::string name(detail::PrettyTypeName<T>());
-    for (size_t at = name.find("::"); at != std::string::npos; at = name.find("::", at + 1)) name.replace(at, 2, ".");
+    // Built by appending: GCC 12 warns falsely (-Wrestrict) on an inlined replace.
+    const std::string_view pretty = detail::PrettyTypeName<T>();
+    std::string name;
+    name.reserve(pretty.size());
+    for (size_t i = 0; i < pretty.size(); ++i) {
+        if (pretty[i] == ':' && i + 1 < pretty.size() && pretty[i + 1] == ':') {
+            name += '.';
+            ++i;
+        } else {
+            name += pretty[i];
+        }
+    }
     return name;
 }
 

@@ -17,9 +17,20 @@ std::unique_ptr<StartupTextConfigMgr>& StartupTextSlot() {
     return instance;
 }
 
-std::string ReplaceNewlines(std::string text) {
-    for (size_t at = text.find("\\n"); at != std::string::npos; at = text.find("\\n", at + 1)) text.replace(at, 2, "\n");
-    return text;
+// A written backslash and n becomes a line break. Built by appending: GCC 12 warns falsely (-Wrestrict)
+// on an inlined replace.
+std::string ReplaceNewlines(const std::string& text) {
+    std::string out;
+    out.reserve(text.size());
+    for (size_t i = 0; i < text.size(); ++i) {
+        if (text[i] == '\\' && i + 1 < text.size() && text[i + 1] == 'n') {
+            out += '\n';
+            ++i;
+        } else {
+            out += text[i];
+        }
+    }
+    return out;
 }
 
 }  // namespace
