@@ -187,23 +187,18 @@ bool BattleLevelLogic::GetIntersectionPoint(const TSVector2& pointOne, const TSV
 
 // ---- normal level -----------------------------------------------------------------------------
 
-NormalLevelLogic::NormalLevelLogic(BattleContext& context) : BattleLevelLogic(context) {
-    m_levelLogicType = BattleLevelLogicType::NormalLevelType;
-}
-
-NormalLevelLogic::~NormalLevelLogic() {
+WaveLevelLogic::~WaveLevelLogic() {
     if (m_listening) *m_listening = false;
 }
 
-bool NormalLevelLogic::IsTimeOver() const { return Context().time >= GetBattleMaxTime(); }
+bool WaveLevelLogic::IsTimeOver() const { return Context().time >= GetBattleMaxTime(); }
 
-bool NormalLevelLogic::OnStart() {
+void WaveLevelLogic::StartWaves() {
     m_monsterMgr = std::make_unique<LevelMonsterMgr>(*this);
     m_centerPos = TSVector::zero;
     m_monsterMgr->Init(m_startParam->m_levelID);
     LevelMapWidth = FP(m_startParam->m_mapWidth);
     LevelMapHigh = FP(m_startParam->m_mapHeight);
-    // Registered first, so the logic hears every notification before the drops and the waves.
     m_listening = std::make_shared<bool>(true);
     std::shared_ptr<bool> alive = m_listening;
     ActorEntityMgr& actors = *Context().actorMgr;
@@ -218,6 +213,72 @@ bool NormalLevelLogic::OnStart() {
     });
     m_finishBossDelayLearnSkill = Context().Config<ParamConfigMgr>().GetFloatParam(FuncIdDef::FinishBossDelayLearnSkill);
     m_battleFinishWinDelayTime = FP::Zero;
+}
+
+void WaveLevelLogic::StopWaves() {
+    if (m_listening) *m_listening = false;
+    m_battleLogicData.Reset();
+    if (m_monsterMgr) m_monsterMgr->DestroyAll();
+}
+
+void WaveLevelLogic::FinishWhenHeroesAreDead() {
+    BattleContext& context = Context();
+    PlayerManager* players = context.playerMgr;
+    for (int32_t i = 0; players && i < players->GetPlayerCnt(); ++i) {
+        BattlePlayer* player = players->GetPlayerByIdx(i);
+        if (player && player->m_heroMgr && player->m_heroMgr->AllHeroIsDead()) context.IsBattleFinish = true;
+    }
+}
+
+void WaveLevelLogic::SummonWave(uint32_t waveID) {
+    if (m_monsterMgr) m_monsterMgr->SummonSpawn(waveID);
+}
+
+void WaveLevelLogic::OnStartSpawn() {
+    if (m_monsterMgr) m_monsterMgr->StartSpawn(1);
+}
+
+FP WaveLevelLogic::GetRefreshMonsterTime() const { return m_monsterMgr ? m_monsterMgr->GetRunTime() : FP::Zero; }
+
+void WaveLevelLogic::TriggerSkillEvent(ActorEntity* actor, uint32_t skill) {
+    if (m_monsterMgr) m_monsterMgr->TriggerSkillEvent(actor, skill);
+}
+
+void WaveLevelLogic::JumpWave(int32_t index) {
+    if (m_monsterMgr) m_monsterMgr->JumpToAppointWave(index);
+}
+
+const std::vector<ActorEntity*>* WaveLevelLogic::GetMonsterList() const {
+    return m_monsterMgr ? &m_monsterMgr->GetMonsterList() : nullptr;
+}
+
+uint32_t WaveLevelLogic::GetCurIntroduceMonsterID() const {
+    return m_monsterMgr ? m_monsterMgr->GetCurIntroduceMonsterID() : 0;
+}
+
+bool WaveLevelLogic::IsAllEnemyKilledToWin(bool ignoreWaitDrop) const {
+    return m_monsterMgr && m_curLevelBaseCfg && m_monsterMgr->CehckCurLevelMonsterAllKill(m_curLevelBaseCfg->LevelID, ignoreWaitDrop);
+}
+
+void WaveLevelLogic::OnActorCreate(ActorEntity* actor) {
+    if (m_monsterMgr) m_monsterMgr->OnActorCreate(actor);
+}
+
+void WaveLevelLogic::OnActorDie(ActorEntity* actor) {
+    if (onActorDie) onActorDie(actor);
+    if (m_monsterMgr) m_monsterMgr->OnActorDie(actor);
+}
+
+void WaveLevelLogic::OnActorKill(ActorEntity* killer, ActorEntity* victim) {
+    if (m_monsterMgr) m_monsterMgr->OnActorKill(killer, victim);
+}
+
+NormalLevelLogic::NormalLevelLogic(BattleContext& context) : WaveLevelLogic(context) {
+    m_levelLogicType = BattleLevelLogicType::NormalLevelType;
+}
+
+bool NormalLevelLogic::OnStart() {
+    StartWaves();
     return true;
 }
 
@@ -225,9 +286,7 @@ void NormalLevelLogic::OnDestroy() {
     if (!IsNull(m_finishBossDelayLearnSkillTimer) && Context().timerMgr) {
         Context().timerMgr->DestroyTimer(m_finishBossDelayLearnSkillTimer);
     }
-    if (m_listening) *m_listening = false;
-    m_battleLogicData.Reset();
-    if (m_monsterMgr) m_monsterMgr->DestroyAll();
+    StopWaves();
 }
 
 void NormalLevelLogic::OnUpdate() {
@@ -237,12 +296,7 @@ void NormalLevelLogic::OnUpdate() {
         if (context.time >= m_battleFinishWinDelayTime) BattleFinish(false);
         return;
     }
-    if (PlayerManager* players = context.playerMgr) {
-        for (int32_t i = 0; i < players->GetPlayerCnt(); ++i) {
-            BattlePlayer* player = players->GetPlayerByIdx(i);
-            if (player && player->m_heroMgr && player->m_heroMgr->AllHeroIsDead()) context.IsBattleFinish = true;
-        }
-    }
+    FinishWhenHeroesAreDead();
     if (IsAllEnemyKilledToWin(false)) {
         OnBeforeBattleWin();
         CreateBattleFinishDelayTime();
@@ -263,59 +317,17 @@ void NormalLevelLogic::BattleFinish(bool /*isReVive*/) {
     Context().IsWin = true;
 }
 
-void NormalLevelLogic::SummonWave(uint32_t waveID) {
-    if (m_monsterMgr) m_monsterMgr->SummonSpawn(waveID);
-}
-
-void NormalLevelLogic::OnStartSpawn() {
-    if (m_monsterMgr) m_monsterMgr->StartSpawn(1);
-}
-
-FP NormalLevelLogic::GetRefreshMonsterTime() const { return m_monsterMgr ? m_monsterMgr->GetRunTime() : FP::Zero; }
 int32_t NormalLevelLogic::GetKillMonsterNumber() const { return m_monsterMgr ? m_monsterMgr->GetKillMonsterNumber() : 0; }
 int32_t NormalLevelLogic::GetKillBossNumber() const { return m_monsterMgr ? m_monsterMgr->KillBossCount : 0; }
 
-void NormalLevelLogic::TriggerSkillEvent(ActorEntity* actor, uint32_t skill) {
-    if (m_monsterMgr) m_monsterMgr->TriggerSkillEvent(actor, skill);
-}
-
-void NormalLevelLogic::JumpWave(int32_t index) {
-    if (m_monsterMgr) m_monsterMgr->JumpToAppointWave(index);
-}
-
-const std::vector<ActorEntity*>* NormalLevelLogic::GetMonsterList() const {
-    return m_monsterMgr ? &m_monsterMgr->GetMonsterList() : nullptr;
-}
-
-uint32_t NormalLevelLogic::GetCurIntroduceMonsterID() const {
-    return m_monsterMgr ? m_monsterMgr->GetCurIntroduceMonsterID() : 0;
-}
-
 void NormalLevelLogic::KillAllMonster() {
     if (m_monsterMgr) m_monsterMgr->KillAllMonster();
-}
-
-bool NormalLevelLogic::IsAllEnemyKilledToWin(bool ignoreWaitDrop) const {
-    return m_monsterMgr && m_curLevelBaseCfg && m_monsterMgr->CehckCurLevelMonsterAllKill(m_curLevelBaseCfg->LevelID, ignoreWaitDrop);
 }
 
 void NormalLevelLogic::CreateBattleFinishDelayTime() {
     FP d = Context().Config<ParamConfigMgr>().GetFloatParam(FuncIdDef::BossFinishDelayTime);
     if (d <= FP::Zero) d = FP::One;
     m_battleFinishWinDelayTime = d + m_finishBossDelayLearnSkill + Context().time;
-}
-
-void NormalLevelLogic::OnActorCreate(ActorEntity* actor) {
-    if (m_monsterMgr) m_monsterMgr->OnActorCreate(actor);
-}
-
-void NormalLevelLogic::OnActorDie(ActorEntity* actor) {
-    if (onActorDie) onActorDie(actor);
-    if (m_monsterMgr) m_monsterMgr->OnActorDie(actor);
-}
-
-void NormalLevelLogic::OnActorKill(ActorEntity* killer, ActorEntity* victim) {
-    if (m_monsterMgr) m_monsterMgr->OnActorKill(killer, victim);
 }
 
 }  // namespace BattleCore

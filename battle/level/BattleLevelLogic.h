@@ -138,33 +138,25 @@ protected:
     Battle* m_battle = nullptr;
 };
 
-class NormalLevelLogic : public BattleLevelLogic {
+// A level whose waves a monster manager runs (the normal and the world-boss levels): it owns the
+// manager, forwards the wave calls and the registry's actor notifications to it, and stops hearing
+// the registry when the level is destroyed.
+class WaveLevelLogic : public BattleLevelLogic {
 public:
-    explicit NormalLevelLogic(BattleContext& context);
-    ~NormalLevelLogic() override;
+    explicit WaveLevelLogic(BattleContext& context) : BattleLevelLogic(context) {}
+    ~WaveLevelLogic() override;
 
     bool IsTimeOver() const override;
-    bool OnStart() override;
-    void OnDestroy() override;
-    void OnUpdate() override;
-    void OnBeforeBattleWin() override;
-    void ProcessBattleFin() override;
-    void BattleFinish(bool isReVive) override;
     void SummonWave(uint32_t waveID) override;
     void OnStartSpawn() override;
     FP GetRefreshMonsterTime() const override;
-    int32_t GetKillMonsterNumber() const override;
-    int32_t GetKillBossNumber() const override;
     void TriggerSkillEvent(ActorEntity* actor, uint32_t skill) override;
     void JumpWave(int32_t index) override;
     const std::vector<ActorEntity*>* GetMonsterList() const override;
     uint32_t GetCurIntroduceMonsterID() const override;
-    FP GetTotalExp() const override { return FP(m_battleLogicData.TotalExp); }
-    void KillAllMonster() override;
 
     LevelMonsterMgr* GetCurLevelMonsterMgr() const { return m_monsterMgr.get(); }
     bool IsAllEnemyKilledToWin(bool ignoreWaitDrop) const;
-    void CreateBattleFinishDelayTime();
     void OnActorCreate(ActorEntity* actor);
     void OnActorDie(ActorEntity* actor);
     void OnActorKill(ActorEntity* killer, ActorEntity* victim);
@@ -173,13 +165,42 @@ public:
     TSVector m_centerPos = TSVector::zero;
     FP m_battleFinishWinDelayTime = FP::Zero;
     FP m_finishBossDelayLearnSkill = FP::Zero;
-    FTimerHandle m_finishBossDelayLearnSkillTimer;
     // Called for each death the logic sees; tests watch the order of the handlers with it.
     std::function<void(ActorEntity*)> onActorDie;
 
+protected:
+    // The start both kinds share: the monster manager of the level, the map's size, the registry's
+    // notifications (registered first, so the logic hears each before the drops and the waves) and
+    // the boss's skill-learning delay.
+    void StartWaves();
+    // Stops hearing the registry, clears the logic's data and removes the level's monsters.
+    void StopWaves();
+    // Marks the battle finished when any player's heroes are all dead.
+    void FinishWhenHeroesAreDead();
+
 private:
-    // Cleared by OnDestroy: the registry's notifications then no longer reach the logic.
+    // Cleared by StopWaves: the registry's notifications then no longer reach the logic.
     std::shared_ptr<bool> m_listening;
+};
+
+class NormalLevelLogic : public WaveLevelLogic {
+public:
+    explicit NormalLevelLogic(BattleContext& context);
+
+    bool OnStart() override;
+    void OnDestroy() override;
+    void OnUpdate() override;
+    void OnBeforeBattleWin() override;
+    void ProcessBattleFin() override;
+    void BattleFinish(bool isReVive) override;
+    int32_t GetKillMonsterNumber() const override;
+    int32_t GetKillBossNumber() const override;
+    FP GetTotalExp() const override { return FP(m_battleLogicData.TotalExp); }
+    void KillAllMonster() override;
+
+    void CreateBattleFinishDelayTime();
+
+    FTimerHandle m_finishBossDelayLearnSkillTimer;
 };
 
 }  // namespace BattleCore

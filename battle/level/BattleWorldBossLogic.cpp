@@ -158,50 +158,24 @@ void WorldBossDamageMgr::PlaceFeather(const TSVector& pos) {
 
 // ---- level logic ------------------------------------------------------------------------------
 
-BattleWorldBossLogic::BattleWorldBossLogic(BattleContext& context) : BattleLevelLogic(context) {
+BattleWorldBossLogic::BattleWorldBossLogic(BattleContext& context) : WaveLevelLogic(context) {
     m_levelLogicType = BattleLevelLogicType::WorldBossLevelType;
 }
 
-BattleWorldBossLogic::~BattleWorldBossLogic() {
-    if (m_listening) *m_listening = false;
-}
-
-bool BattleWorldBossLogic::IsTimeOver() const { return Context().time >= GetBattleMaxTime(); }
+BattleWorldBossLogic::~BattleWorldBossLogic() = default;
 
 bool BattleWorldBossLogic::OnStart() {
-    BattleContext& context = Context();
-    m_monsterMgr = std::make_unique<LevelMonsterMgr>(*this);
-    m_monsterMgr->Init(m_startParam->m_levelID);
-    m_centerPos = TSVector::zero;
+    StartWaves();
     m_worldBossDamageMgr = std::make_unique<WorldBossDamageMgr>(*this);
     m_worldBossDamageMgr->Init(m_startParam->m_levelID);
-    LevelMapWidth = FP(m_startParam->m_mapWidth);
-    LevelMapHigh = FP(m_startParam->m_mapHeight);
-    // Registered first, so the logic hears every notification before the drops and the waves.
-    m_listening = std::make_shared<bool>(true);
-    std::shared_ptr<bool> alive = m_listening;
-    ActorEntityMgr& actors = *context.actorMgr;
-    actors.OnActorCreate.push_back([this, alive](ActorEntity* a) {
-        if (*alive) OnActorCreate(a);
-    });
-    actors.OnActorDieAction.push_back([this, alive](ActorEntity* a) {
-        if (*alive) OnActorDie(a);
-    });
-    actors.OnActorKillAction.push_back([this, alive](ActorEntity* killer, ActorEntity* victim) {
-        if (*alive) OnActorKill(killer, victim);
-    });
-    m_finishBossDelayLearnSkill = context.Config<ParamConfigMgr>().GetFloatParam(FuncIdDef::FinishBossDelayLearnSkill);
-    m_battleFinishWinDelayTime = FP::Zero;
     m_lastOnlyBattleTime = FP(m_startParam->m_lastOnlyBattleTime);
     return true;
 }
 
 void BattleWorldBossLogic::OnDestroy() {
-    if (m_listening) *m_listening = false;
     // The timer calls into the damage manager, which goes with the logic.
     if (m_worldBossDamageMgr) m_worldBossDamageMgr->Destroy();
-    m_battleLogicData.Reset();
-    if (m_monsterMgr) m_monsterMgr->DestroyAll();
+    StopWaves();
 }
 
 void BattleWorldBossLogic::OnUpdate() {
@@ -215,12 +189,7 @@ void BattleWorldBossLogic::OnUpdate() {
         if (context.time >= m_battleFinishWinDelayTime) context.IsBattleFinish = true;
         return;
     }
-    if (PlayerManager* players = context.playerMgr) {
-        for (int32_t i = 0; i < players->GetPlayerCnt(); ++i) {
-            BattlePlayer* player = players->GetPlayerByIdx(i);
-            if (player && player->m_heroMgr && player->m_heroMgr->AllHeroIsDead()) context.IsBattleFinish = true;
-        }
-    }
+    FinishWhenHeroesAreDead();
     if (m_monsterMgr) m_monsterMgr->OnUpdate();
 }
 
@@ -240,31 +209,9 @@ void BattleWorldBossLogic::ProcessBattleFin() {
     FlushVisualEvent();
 }
 
-void BattleWorldBossLogic::SummonWave(uint32_t waveID) {
-    if (m_monsterMgr) m_monsterMgr->SummonSpawn(waveID);
-}
-
 void BattleWorldBossLogic::OnStartSpawn() {
-    if (m_monsterMgr) m_monsterMgr->StartSpawn(1);
+    WaveLevelLogic::OnStartSpawn();
     m_startFightTime = Context().time;
-}
-
-FP BattleWorldBossLogic::GetRefreshMonsterTime() const { return m_monsterMgr ? m_monsterMgr->GetRunTime() : FP::Zero; }
-
-void BattleWorldBossLogic::TriggerSkillEvent(ActorEntity* actor, uint32_t skill) {
-    if (m_monsterMgr) m_monsterMgr->TriggerSkillEvent(actor, skill);
-}
-
-void BattleWorldBossLogic::JumpWave(int32_t index) {
-    if (m_monsterMgr) m_monsterMgr->JumpToAppointWave(index);
-}
-
-const std::vector<ActorEntity*>* BattleWorldBossLogic::GetMonsterList() const {
-    return m_monsterMgr ? &m_monsterMgr->GetMonsterList() : nullptr;
-}
-
-uint32_t BattleWorldBossLogic::GetCurIntroduceMonsterID() const {
-    return m_monsterMgr ? m_monsterMgr->GetCurIntroduceMonsterID() : 0;
 }
 
 FP BattleWorldBossLogic::GetBattleFightTime() const {
@@ -301,22 +248,6 @@ void BattleWorldBossLogic::DropInit(const WorldBossConfig& cfg) {
         const TSVector pos(FP(i / 4 - 1), FP::Zero, FP(i % 4 - 2));
         player->m_dropItemMgr->InstanceDropClickItemEntity(*itemCfg, pos, FP::Zero);
     }
-}
-
-bool BattleWorldBossLogic::IsAllEnemyKilledToWin() const {
-    return m_monsterMgr && m_curLevelBaseCfg && m_monsterMgr->CehckCurLevelMonsterAllKill(m_curLevelBaseCfg->LevelID, false);
-}
-
-void BattleWorldBossLogic::OnActorCreate(ActorEntity* actor) {
-    if (m_monsterMgr) m_monsterMgr->OnActorCreate(actor);
-}
-
-void BattleWorldBossLogic::OnActorDie(ActorEntity* actor) {
-    if (m_monsterMgr) m_monsterMgr->OnActorDie(actor);
-}
-
-void BattleWorldBossLogic::OnActorKill(ActorEntity* killer, ActorEntity* victim) {
-    if (m_monsterMgr) m_monsterMgr->OnActorKill(killer, victim);
 }
 
 }  // namespace BattleCore

@@ -73,12 +73,11 @@ private:
     int32_t m_targetAddBuffTime = kNoTargetTime;
 };
 
-class BattleWorldBossLogic : public BattleLevelLogic {
+class BattleWorldBossLogic : public WaveLevelLogic {
 public:
     explicit BattleWorldBossLogic(BattleContext& context);
     ~BattleWorldBossLogic() override;
 
-    bool IsTimeOver() const override;
     bool OnStart() override;
     void OnAfterCreateBattlePlayer() override {}
     bool OnInit() override { return true; }
@@ -89,42 +88,26 @@ public:
     void OnCmdSwitchHero() override {}
     void SetCutWaitMatchStage(int32_t /*stage*/) override {}
     void StartRandomSkillOperate() override {}
-    void SummonWave(uint32_t waveID) override;
     void OnStartSpawn() override;
-    FP GetRefreshMonsterTime() const override;
-    void TriggerSkillEvent(ActorEntity* actor, uint32_t skill) override;
-    void JumpWave(int32_t index) override;
-    const std::vector<ActorEntity*>* GetMonsterList() const override;
     bool IsWaitMatchStage() const override { return false; }
-    uint32_t GetCurIntroduceMonsterID() const override;
     FP GetBattleFightTime() const override;
     int32_t SetHpExtraFunc(int32_t /*hp*/) override { return 0; }
     void OnGameStart() override;
 
     // Lays the config's feathers out in rows of four along z, the rows at x = -1, 0, 1 ...
     void DropInit(const WorldBossConfig& cfg);
-    LevelMonsterMgr* GetCurLevelMonsterMgr() const { return m_monsterMgr.get(); }
     WorldBossDamageMgr* GetWorldBossDamageMgr() const { return m_worldBossDamageMgr.get(); }
-    bool IsAllEnemyKilledToWin() const;
-    void OnActorCreate(ActorEntity* actor);
-    void OnActorDie(ActorEntity* actor);
-    void OnActorKill(ActorEntity* killer, ActorEntity* victim);
+    using WaveLevelLogic::IsAllEnemyKilledToWin;
+    bool IsAllEnemyKilledToWin() const { return IsAllEnemyKilledToWin(false); }
 
     // The heroes' average base attack and HP, taken when spawning starts; minions are measured in them.
     FP m_worldBossMonsterAtkRatio() const { return m_monsterMgr ? m_monsterMgr->m_HeroBaseAtk : FP::Zero; }
     FP m_worldBossMonsterHpRatio() const { return m_monsterMgr ? m_monsterMgr->m_HeroBaseHp : FP::Zero; }
 
-    std::unique_ptr<LevelMonsterMgr> m_monsterMgr;
     std::unique_ptr<WorldBossDamageMgr> m_worldBossDamageMgr;
-    TSVector m_centerPos = TSVector::zero;
-    FP m_battleFinishWinDelayTime = FP::Zero;
-    FP m_finishBossDelayLearnSkill = FP::Zero;
     FP m_startFightTime = FP::Zero;
     FP m_lastOnlyBattleTime = FP::Zero;
 
-private:
-    // Cleared by OnDestroy: the registry's notifications then no longer reach the logic.
-    std::shared_ptr<bool> m_listening;
 };
 
 }  // namespace BattleCore

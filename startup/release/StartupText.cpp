@@ -5,6 +5,7 @@
 
 #include "core/app/BLogger.h"
 #include "core/codec/ResBinReader.h"
+#include "core/text/TextConfigMgr.h"
 #include "core/util/StringFormat.h"
 #include "engine/Asset.h"
 
@@ -15,22 +16,6 @@ namespace {
 std::unique_ptr<StartupTextConfigMgr>& StartupTextSlot() {
     static std::unique_ptr<StartupTextConfigMgr> instance;
     return instance;
-}
-
-// A written backslash and n becomes a line break. Built by appending: GCC 12 warns falsely (-Wrestrict)
-// on an inlined replace.
-std::string ReplaceNewlines(const std::string& text) {
-    std::string out;
-    out.reserve(text.size());
-    for (size_t i = 0; i < text.size(); ++i) {
-        if (text[i] == '\\' && i + 1 < text.size() && text[i + 1] == 'n') {
-            out += '\n';
-            ++i;
-        } else {
-            out += text[i];
-        }
-    }
-    return out;
 }
 
 }  // namespace
@@ -79,7 +64,7 @@ std::string StartupTextConfigMgr::GetText(int32_t textId, const std::vector<std:
         std::vector<KyvGame::FormatArg> list(args.begin(), args.end());
         text = KyvGame::StringFormat::FormatSpan(text, list);
     }
-    return ReplaceNewlines(std::move(text));
+    return KyvGame::TextConfigMgr::DoTextTranslate(text);
 }
 
 std::string StartupText(StartupTextDefine id, const std::vector<std::string>& args) {
