@@ -2,6 +2,7 @@
 
 #include <charconv>
 #include <cstdint>
+#include <utility>
 
 #include "engine/JsonParse.h"
 
@@ -40,6 +41,14 @@ int64_t RequireInteger(const nlohmann::ordered_json& object, std::string_view ke
         throw PayloadError("\"" + std::string(key) + "\" is out of range");
     if (it->is_number_integer()) return it->get<int64_t>();
     throw PayloadError("\"" + std::string(key) + "\" is not an integer");
+}
+
+PluginAnswer ParsePluginAnswer(std::string_view text) {
+    std::optional<nlohmann::ordered_json> json = ParseJsonObject(text);
+    if (!json) throw PayloadError("not a JSON object");
+    std::optional<int32_t> ret = ParseInt32(RequireString(*json, "ret"));
+    if (!ret) throw PayloadError("\"ret\" is not a 32-bit integer");
+    return {std::move(*json), *ret};
 }
 
 }  // namespace WukGame

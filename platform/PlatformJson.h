@@ -28,4 +28,12 @@ std::string RequireString(const nlohmann::ordered_json& object, std::string_view
 // The integer under the key; PayloadError when it is missing or not an integer.
 int64_t RequireInteger(const nlohmann::ordered_json& object, std::string_view key);
 
+// A plug-in's answer: a JSON object whose "ret" is a 32-bit integer written as a text.
+struct PluginAnswer {
+    nlohmann::ordered_json json;
+    int32_t ret = 0;
+};
+// PayloadError when the text is not such an object.
+PluginAnswer ParsePluginAnswer(std::string_view text);
+
 }  // namespace WukGame

@@ -20,17 +20,8 @@ void WukADLib::Init(ADCallbackInterface* _callback) {
 }
 
 void WukADLib::InitAndroid() {
-    JavaObject activity = WukLib::GetActivity();
-    IJavaBridge* b = JavaBridge::Get();
-    if (!activity || b == nullptr) return;
-    try {
-        m_adJo = JavaAs<JavaObject>(b->CallStatic(kAdHelperClass, "getInstance", {}));
-        if (m_adJo) {
-            b->Call(m_adJo, "Init", {activity, sceneObject()->name()});
-            m_haveAdLib = true;
-        }
-    } catch (const JavaException&) {
-    }
+    m_adJo = WukLib::InitPluginHelper(kAdHelperClass, sceneObject()->name());
+    m_haveAdLib = static_cast<bool>(m_adJo);
 }
 
 void WukADLib::ShowVideoAD(const std::string& param) {
@@ -51,17 +42,15 @@ void WukADLib::PrepareGameLoadAd(const std::string& prepareParams, const std::st
 
 void WukADLib::OnMessage(const std::string& msg) {
     try {
-        std::optional<nlohmann::ordered_json> json = ParseJsonObject(msg);
-        if (!json) throw PayloadError("not a JSON object");
-        std::optional<int32_t> errCode = ParseInt32(RequireString(*json, "ret"));
-        if (!errCode) throw PayloadError("\"ret\" is not a 32-bit integer");
+        const PluginAnswer answer = ParsePluginAnswer(msg);
+        const int32_t errCode = answer.ret;
         if (callback == nullptr) return;
-        if (*errCode == -6) {
+        if (errCode == -6) {
             callback->OnCloseAd();
-        } else if (*errCode == -5) {
+        } else if (errCode == -5) {
             callback->OnClickAd();
-        } else if (*errCode != 0) {
-            callback->OnError(*errCode, RequireString(*json, "msg"));
+        } else if (errCode != 0) {
+            callback->OnError(errCode, RequireString(answer.json, "msg"));
         } else {
             callback->OnSuccess(msg);
         }

@@ -123,6 +123,19 @@ JavaObject WukLib::GetActivity() {
     return s.activity;
 }
 
+JavaObject WukLib::InitPluginHelper(std::string_view helperClass, const std::string& receiverName) {
+    JavaObject activity = GetActivity();
+    IJavaBridge* b = JavaBridge::Get();
+    if (!activity || b == nullptr) return {};
+    try {
+        JavaObject helper = JavaAs<JavaObject>(b->CallStatic(helperClass, "getInstance", {}));
+        if (helper) b->Call(helper, "Init", {activity, receiverName});
+        return helper;
+    } catch (const JavaException&) {
+        return {};
+    }
+}
+
 JavaObject WukLib::GetLibObject() {
     WukLibState& s = State();
     if (!s.libObject) {

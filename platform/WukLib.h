@@ -103,6 +103,9 @@ public:
 
     // Handles, made on first use and kept (the device object is fetched on every call).
     static JavaObject GetActivity();
+    // A plug-in helper's instance ("getInstance" of its class), initialised with the activity and the
+    // name of the object that receives its messages; null without activity, bridge or helper.
+    static JavaObject InitPluginHelper(std::string_view helperClass, const std::string& receiverName);
     static JavaObject GetLibObject();
     static JavaObject GetDeviceObject();
     static JavaObject GetPlatformObject();

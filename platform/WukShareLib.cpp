@@ -20,17 +20,8 @@ void WukShareLib::Init(ShareCallbackInterface* _callback) {
 }
 
 void WukShareLib::InitAndroid() {
-    JavaObject activity = WukLib::GetActivity();
-    IJavaBridge* b = JavaBridge::Get();
-    if (!activity || b == nullptr) return;
-    try {
-        m_ShareJo = JavaAs<JavaObject>(b->CallStatic(kShareHelperClass, "getInstance", {}));
-        if (m_ShareJo) {
-            b->Call(m_ShareJo, "Init", {activity, sceneObject()->name()});
-            m_haveShareLib = true;
-        }
-    } catch (const JavaException&) {
-    }
+    m_ShareJo = WukLib::InitPluginHelper(kShareHelperClass, sceneObject()->name());
+    m_haveShareLib = static_cast<bool>(m_ShareJo);
 }
 
 void WukShareLib::ShowShare(const std::string& param) {
@@ -39,13 +30,11 @@ void WukShareLib::ShowShare(const std::string& param) {
 
 void WukShareLib::OnMessage(const std::string& msg) {
     try {
-        std::optional<nlohmann::ordered_json> json = ParseJsonObject(msg);
-        if (!json) throw PayloadError("not a JSON object");
-        std::optional<int32_t> errCode = ParseInt32(RequireString(*json, "ret"));
-        if (!errCode) throw PayloadError("\"ret\" is not a 32-bit integer");
+        const PluginAnswer answer = ParsePluginAnswer(msg);
+        const int32_t errCode = answer.ret;
         if (callback == nullptr) return;
-        if (*errCode != 0) {
-            callback->OnError(*errCode, RequireString(*json, "msg"));
+        if (errCode != 0) {
+            callback->OnError(errCode, RequireString(answer.json, "msg"));
         } else {
             callback->OnSuccess();
         }

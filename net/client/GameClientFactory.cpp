@@ -126,21 +126,11 @@ size_t GameClientFactoryImp::ClientCount() const {
                                              [](const GameClientImp* c) { return c != nullptr; }));
 }
 
-void GameClientFactoryImp::Update() {
-    m_pumping = true;
-    struct Done {
-        GameClientFactoryImp& self;
-        ~Done() {
-            self.m_pumping = false;
-            std::erase(self.m_listClient, nullptr);
-        }
-    } done{*this};
-    for (size_t i = 0; i < m_listClient.size(); ++i) {
-        if (m_listClient[i] != nullptr) m_listClient[i]->Update();
-    }
-}
+void GameClientFactoryImp::Update() { Pump(&GameClientImp::Update); }
 
-void GameClientFactoryImp::LateUpdate() {
+void GameClientFactoryImp::LateUpdate() { Pump(&GameClientImp::LateUpdate); }
+
+void GameClientFactoryImp::Pump(void (GameClientImp::*step)()) {
     m_pumping = true;
     struct Done {
         GameClientFactoryImp& self;
@@ -150,7 +140,7 @@ void GameClientFactoryImp::LateUpdate() {
         }
     } done{*this};
     for (size_t i = 0; i < m_listClient.size(); ++i) {
-        if (m_listClient[i] != nullptr) m_listClient[i]->LateUpdate();
+        if (m_listClient[i] != nullptr) (m_listClient[i]->*step)();
     }
 }
 

@@ -148,6 +148,9 @@ protected:
     void OnDestroy() override;
 
 private:
+    // Runs one step of every client; clients freed meanwhile leave their slot empty until it ends.
+    void Pump(void (GameClientImp::*step)());
+
     // Not owned: each client belongs to its connection, which frees it from here before it goes.
     std::vector<GameClientImp*> m_listClient;
     bool m_pumping = false;
