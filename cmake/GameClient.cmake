@@ -56,7 +56,7 @@ function(gc_library name)
     set_target_properties(${name} PROPERTIES UNITY_BUILD ON UNITY_BUILD_MODE GROUP)
     # GCC takes every source of a group but the first for a header and warns about its coroutine
     # frames; a build with each source alone keeps the check.
-    target_compile_options(${name} PRIVATE -Wno-subobject-linkage)
+    target_compile_options(${name} PRIVATE $<$<CXX_COMPILER_ID:GNU>:-Wno-subobject-linkage>)
     set(index 0)
     foreach(src IN LISTS lib_sources)
       math(EXPR group "${index} / ${GC_LIB_UNITY_BATCH}")
@@ -90,7 +90,7 @@ function(gc_library name)
     if(GC_TEST_UNITY_BATCH GREATER 0)
       set_target_properties(${name}_tests PROPERTIES UNITY_BUILD ON UNITY_BUILD_MODE BATCH
                             UNITY_BUILD_BATCH_SIZE ${GC_TEST_UNITY_BATCH})
-      target_compile_options(${name}_tests PRIVATE -Wno-subobject-linkage)
+      target_compile_options(${name}_tests PRIVATE $<$<CXX_COMPILER_ID:GNU>:-Wno-subobject-linkage>)
     endif()
     gtest_discover_tests(${name}_tests
       DISCOVERY_MODE PRE_TEST

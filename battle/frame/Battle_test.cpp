@@ -44,11 +44,15 @@ TEST(Battle, CreatesItsSystemsInUpdateOrder) {
     ASSERT_TRUE(b.battle);
     const auto& systems = b.battle->Systems();
     ASSERT_EQ(systems.size(), 5u);
-    EXPECT_EQ(typeid(*systems[0]), typeid(FTimerMgr));
-    EXPECT_EQ(typeid(*systems[1]), typeid(ActorEntityMgr));
-    EXPECT_EQ(typeid(*systems[2]), typeid(PlayerManager));
-    EXPECT_EQ(typeid(*systems[3]), typeid(BulletMgr));
-    EXPECT_EQ(typeid(*systems[4]), typeid(BattleGmSystem));
+    auto typeOf = [&](size_t i) -> const std::type_info& {
+        const auto& system = *systems[i];
+        return typeid(system);
+    };
+    EXPECT_EQ(typeOf(0), typeid(FTimerMgr));
+    EXPECT_EQ(typeOf(1), typeid(ActorEntityMgr));
+    EXPECT_EQ(typeOf(2), typeid(PlayerManager));
+    EXPECT_EQ(typeOf(3), typeid(BulletMgr));
+    EXPECT_EQ(typeOf(4), typeid(BattleGmSystem));
     EXPECT_EQ(b.context->timerMgr, systems[0].get());
     EXPECT_EQ(b.context->battle, b.battle.get());
     EXPECT_NE(b.context->damageHelper, nullptr);

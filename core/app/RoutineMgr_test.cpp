@@ -63,7 +63,7 @@ TEST_F(RoutineMgrTest, RoutineOnAnObjectEndsWithItsObject) {
     ASSERT_TRUE(r.has_value());
     RoutineBehaviour* host = go->GetComponent<RoutineBehaviour>();
     ASSERT_NE(host, nullptr);
-    EXPECT_EQ(r->m_bindBehaviour, host);
+    EXPECT_EQ(r->m_bindBehaviour.get(), host);
     // A second routine on the same object reuses its host.
     int m = 0;
     auto r2 = mgr.StartRoutine("window2", CountFrames(m), go);

@@ -74,7 +74,7 @@ protected:
 };
 
 TEST_F(UIManagerTest, CallbackOrderOfAnAsynchronousAndASynchronousOpen) {
-    Mgr().ShowWindowAsync<WinA>([this](WinA*) { SayCall("opener"); }, false, false);
+    Mgr().ShowWindowAsync<WinA>([](WinA*) { SayCall("opener"); }, false, false);
     EXPECT_EQ(calls, (std::vector<std::string>{"CustomAddPreloadResource", "ScriptGenerator", "BindMemberProperty",
                                                "RegisterEvent", "OnCreate", "OnScreenChange", "opener",
                                                "OnFirstVisible", "OnSortingOrderChg", "OnVisible"}));
@@ -136,8 +136,8 @@ TEST_F(UIManagerTest, OpeningAnOpenWindowMovesItToTheTop) {
 
 TEST_F(UIManagerTest, OpeningTwiceWhileLoadingMakesOneWindowAndRunsBothCallbacksInOrder) {
     ManualPreloader& preloader = UsePreloader();
-    Mgr().ShowWindowAsync<WinA>([this](WinA*) { SayCall("first"); }, false, false);
-    Mgr().ShowWindowAsync<WinA>([this](WinA*) { SayCall("second"); }, false, false);
+    Mgr().ShowWindowAsync<WinA>([](WinA*) { SayCall("first"); }, false, false);
+    Mgr().ShowWindowAsync<WinA>([](WinA*) { SayCall("second"); }, false, false);
     EXPECT_EQ(preloader.keys, (std::vector<std::string>{"WinA"}));
     EXPECT_EQ(preloader.lastPaths, (std::vector<std::string>{"UI/WinA"}));
     WinA* a = Mgr().GetWindow<WinA>();
@@ -170,7 +170,7 @@ TEST_F(UIManagerTest, ClosingAWindowWhileItLoadsCancelsTheLoad) {
     ear.out = &removed;
     GameEvent::AddListener(ICommUI_Event::RemoveAsyncWaitRecord(), &ear, &Ear::Removed);
 
-    Mgr().ShowWindowAsync<WinA>([this](WinA*) { SayCall("opener"); }, false, false);
+    Mgr().ShowWindowAsync<WinA>([](WinA*) { SayCall("opener"); }, false, false);
     WinA* a = Mgr().GetWindow<WinA>();
     ASSERT_NE(a, nullptr);
     a->Close();  // a window still loading has no manager yet

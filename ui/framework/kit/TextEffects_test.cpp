@@ -55,6 +55,7 @@ TEST_F(TextEffectsTest, OutlineGrowsEveryGlyphAndPassesItsTextureRectangle) {
             EXPECT_FLOAT_EQ(std::fabs(dx), 2) << k;
             EXPECT_FLOAT_EQ(std::fabs(dy), 2) << k;
             EXPECT_EQ(dx > 0, plain[k].position.x > cx) << k;  // outwards
+            EXPECT_EQ(dy > 0, plain[k].position.y > cy) << k;
             EXPECT_FLOAT_EQ(out[k].uv1.x, 0);
             EXPECT_FLOAT_EQ(out[k].uv1.y, 0);
             EXPECT_FLOAT_EQ(out[k].uv2.x, 1);
