@@ -2,8 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "battle/bullet/BulletMgr.h"
-#include "battle/skill/SkillTestUtil.h"
+#include "battle/bullet/BulletTestUtil.h"
 
 namespace BattleCore {
 namespace {
@@ -18,12 +17,9 @@ using testing::Tenths;
 constexpr int32_t kShoot = 4;
 
 // A hero casting skill 1, whose repeat effect sees every hit of shoot id 4, at 10 frames a second.
-struct FlyFixture : ::testing::Test {
+struct FlyFixture : testing::ShootFixture<SkillElemBullet> {
     void SetUp() override {
-        hero = testing::StartShootWatcher(b, kShoot, hits);
-        rows[0].AttrType = static_cast<int32_t>(SkillAttrDamageType::ATTR_TYPE_DMG_NORMAL);
-        rows[0].Param1 = FP(1);
-        elem.m_impactData.m_shootId = kShoot;
+        Watch(kShoot);
         elem.m_impactData.m_impcatMinInteravl = FP::Zero;
         elem.m_bulletTestParam.m_type = SkillBulletTestType::LineRay;
         elem.m_bulletData.m_initMoveSpeed = FP(10);
@@ -36,21 +32,8 @@ struct FlyFixture : ::testing::Test {
         p.initForward = forward;
         return mgr.CreateFlyBullet(mgr.CreateBaseParam(hero, 1, rows), p);
     }
-    bool Live(const FlyBullet* f) const {
-        const auto& list = b.context->bulletMgr->m_listBullet;
-        return std::find(list.begin(), list.end(), f) != list.end();
-    }
     // Frame times are sums of a rounded delta.
     static bool Near(const TSVector& a, const TSVector& e) { return (a - e).magnitude() < FP::EN3; }
-    void Steps(int n) {
-        for (int i = 0; i < n; ++i) b.Step();
-    }
-
-    std::array<SkillAttrDamageData, 1> rows{};
-    SkillElemBullet elem;
-    std::vector<ActorEntity*> hits;
-    CastBattle b{1234, 10};
-    TestActor* hero = nullptr;
 };
 
 TEST_F(FlyFixture, StartDelayAndHeight) {

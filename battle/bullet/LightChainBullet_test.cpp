@@ -2,9 +2,8 @@
 
 #include <gtest/gtest.h>
 
-#include "battle/bullet/BulletMgr.h"
+#include "battle/bullet/BulletTestUtil.h"
 #include "battle/skill/SkillLightChainHandle.h"
-#include "battle/skill/SkillTestUtil.h"
 
 namespace BattleCore {
 namespace {
@@ -20,12 +19,9 @@ using Fire = SkillLightChainFireTarget;
 
 constexpr int32_t kShoot = 3;
 
-struct ChainFixture : ::testing::Test {
+struct ChainFixture : testing::ShootFixture<SkillElemLightChain> {
     void SetUp() override {
-        hero = testing::StartShootWatcher(b, kShoot, strikes);
-        rows[0].AttrType = static_cast<int32_t>(SkillAttrDamageType::ATTR_TYPE_DMG_NORMAL);
-        rows[0].Param1 = FP(1);
-        elem.m_impactData.m_shootId = kShoot;
+        Watch(kShoot);
         elem.m_impactData.m_impcatMinInteravl = FP::Zero;
         elem.m_chainData.m_moveNodeTime = FP::Zero;
         elem.m_chainData.m_lifeTime = Tenths(3);
@@ -37,15 +33,6 @@ struct ChainFixture : ::testing::Test {
         p.target = target;
         return mgr.CreateLightChainBullet(mgr.CreateBaseParam(hero, 1, rows), p);
     }
-    void Steps(int n) {
-        for (int i = 0; i < n; ++i) b.Step();
-    }
-
-    std::array<SkillAttrDamageData, 1> rows{};
-    SkillElemLightChain elem;
-    std::vector<ActorEntity*> strikes;
-    CastBattle b{1234, 10};
-    TestActor* hero = nullptr;
 };
 
 TEST_F(ChainFixture, LinksFollowTheReflectCount) {
@@ -57,15 +44,15 @@ TEST_F(ChainFixture, LinksFollowTheReflectCount) {
         elem.m_chainData.m_reflectCount = k.count;
         std::vector<TestActor*> ms;
         for (int i = 0; i < 4; ++i) ms.push_back(b.Monster(ActorEntitySide::SideDef, At(i, 3)));
-        strikes.clear();
+        hits.clear();
         LightChainBullet* c = Chain(ms[0]);
         ASSERT_NE(c, nullptr);
         Steps(6);
-        EXPECT_EQ(strikes.size(), k.links) << k.count.AsFloat();
-        EXPECT_EQ(strikes[0], ms[0]);
+        EXPECT_EQ(hits.size(), k.links) << k.count.AsFloat();
+        EXPECT_EQ(hits[0], ms[0]);
         if (k.links == 3) {
-            EXPECT_EQ(strikes[1], ms[1]);  // the nearest fresh enemy each time
-            EXPECT_EQ(strikes[2], ms[2]);
+            EXPECT_EQ(hits[1], ms[1]);  // the nearest fresh enemy each time
+            EXPECT_EQ(hits[2], ms[2]);
         }
         for (TestActor* m : ms) m->Destroy();
         Steps(6);
@@ -81,11 +68,11 @@ TEST_F(ChainFixture, OneStrikePerFrameAndBackToALinkedActor) {
     std::vector<size_t> perFrame;
     for (int i = 0; i < 6; ++i) {
         b.Step();
-        perFrame.push_back(strikes.size());
+        perFrame.push_back(hits.size());
     }
-    // Frame 1 starts the first link; each later frame strikes once.
+    // Frame 1 starts the first link; each later frame hits once.
     EXPECT_EQ(perFrame, (std::vector<size_t>{0, 1, 2, 3, 4, 4}));
-    EXPECT_EQ(strikes, (std::vector<ActorEntity*>{a, c, a, c}));
+    EXPECT_EQ(hits, (std::vector<ActorEntity*>{a, c, a, c}));
     EXPECT_LT(a->ActorData_().HP(), hp);
 }
 
@@ -95,7 +82,7 @@ TEST_F(ChainFixture, AnActorAloneInReachEndsTheChain) {
     LightChainBullet* c = Chain(a);
     Steps(3);
     // The struck actor is never its own next link.
-    EXPECT_EQ(strikes, (std::vector<ActorEntity*>{a}));
+    EXPECT_EQ(hits, (std::vector<ActorEntity*>{a}));
     EXPECT_EQ(c->m_listChain.size(), 1u);
     EXPECT_EQ(c->Status(), ChainBulletStatus::FlyReached);
 }
@@ -107,7 +94,7 @@ TEST_F(ChainFixture, ImpactNoneRaisesShootEventsOnly) {
     const int32_t hp = a->ActorData_().HP();
     Chain(a);
     Steps(3);
-    EXPECT_EQ(strikes.size(), 1u);
+    EXPECT_EQ(hits.size(), 1u);
     EXPECT_EQ(a->ActorData_().HP(), hp);
 }
 
@@ -132,7 +119,7 @@ TEST_F(ChainFixture, ALockedChainWithoutALiveTargetEnds) {
     a->TriggerDie();
     b.Step();
     EXPECT_EQ(c->Status(), ChainBulletStatus::FlyDestroy);
-    EXPECT_TRUE(strikes.empty());
+    EXPECT_TRUE(hits.empty());
 }
 
 TEST_F(ChainFixture, ParallelRandomVolleyStartsOneChainPerEnemy) {

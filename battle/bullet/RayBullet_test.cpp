@@ -2,9 +2,8 @@
 
 #include <gtest/gtest.h>
 
-#include "battle/bullet/BulletMgr.h"
+#include "battle/bullet/BulletTestUtil.h"
 #include "battle/fixmath/TSMath.h"
-#include "battle/skill/SkillTestUtil.h"
 
 namespace BattleCore {
 namespace {
@@ -20,14 +19,11 @@ constexpr int32_t kRayShoot = 5;
 
 // A hero casting skill 1, whose repeat effect sees every hit of shoot id 5, at 10 frames a second;
 // a beam along +z at 10 units a second with a rectangle test firing once.
-struct RayFixture : ::testing::Test {
+struct RayFixture : testing::ShootFixture<SkillElemBullet> {
     void SetUp() override {
-        hero = testing::StartShootWatcher(b, kRayShoot, hits);
-        rows[0].AttrType = static_cast<int32_t>(SkillAttrDamageType::ATTR_TYPE_DMG_NORMAL);
-        rows[0].Param1 = FP(1);
+        Watch(kRayShoot);
         elem.m_bulletData.m_bulletType = SkillBulletType::RayBullet;
         elem.m_bulletData.m_initMoveSpeed = FP(10);
-        elem.m_impactData.m_shootId = kRayShoot;
         SkillBulletTestParam& test = elem.m_bulletTestParam;
         test.m_hasShootPoint = true;
         test.m_shootTestParam.m_type = SkillShootTestType::SHOOTTEST_RECT;
@@ -41,20 +37,7 @@ struct RayFixture : ::testing::Test {
         p.initForward = TSVector::forward;
         return mgr.CreateRayBullet(mgr.CreateBaseParam(hero, 1, rows), p);
     }
-    bool Live(const Bullet* r) const {
-        const auto& list = b.context->bulletMgr->m_listBullet;
-        return std::find(list.begin(), list.end(), r) != list.end();
-    }
     static bool Near(FP a, FP e) { return TSMath::Abs(a - e) < FP::EN3; }
-    void Steps(int n) {
-        for (int i = 0; i < n; ++i) b.Step();
-    }
-
-    std::array<SkillAttrDamageData, 1> rows{};
-    SkillElemBullet elem;
-    std::vector<ActorEntity*> hits;
-    CastBattle b{1234, 10};
-    TestActor* hero = nullptr;
 };
 
 TEST_F(RayFixture, GrowsFromItsSourceWithItsOwnRectangle) {
