@@ -8,6 +8,24 @@ set(GC_TEST_UNITY_BATCH 4 CACHE STRING
 include(CheckLinkerFlag)
 check_linker_flag(CXX "-no-pie" GC_HAVE_NO_PIE)
 
+# gc_unity_groups(<target> <prefix> <size> <sources>...): compiles the sources of the target <size> at a
+# time, in their order, as unity groups named <prefix><n>; sources without a group stay alone.
+function(gc_unity_groups target prefix size)
+  set_target_properties(${target} PROPERTIES UNITY_BUILD ON UNITY_BUILD_MODE GROUP)
+  set(index 0)
+  foreach(src IN LISTS ARGN)
+    math(EXPR group "${index} / ${size}")
+    set_source_files_properties(${src} TARGET_DIRECTORY ${target} PROPERTIES UNITY_GROUP "${prefix}${group}")
+    math(EXPR index "${index} + 1")
+  endforeach()
+endfunction()
+
+# GCC takes every source of a batch but the first for a header and warns falsely about its coroutine
+# frames and anonymous-namespace types; a build with each source alone keeps the check.
+function(gc_no_batch_linkage_warning target)
+  target_compile_options(${target} PRIVATE $<$<CXX_COMPILER_ID:GNU>:-Wno-subobject-linkage>)
+endfunction()
+
 # gc_library(<name> [DEPS <targets>...] [TEST_DEPS <targets>...] [EXCLUDE <subfolders>...])
 #
 # One static library per top folder: every .cpp below the folder that is not a
@@ -50,19 +68,11 @@ function(gc_library name)
   add_library(${name} STATIC ${lib_sources})
   target_link_libraries(${name} PUBLIC gc_options ${ARG_DEPS})
   # Neighbouring sources (sorted by path, so mostly of one folder) share their headers' inline code;
-  # a few at a time compile in about two thirds of the time. A source can stay alone with
+  # a few at a time compile in about four fifths of the time. A source can stay alone with
   # SKIP_UNITY_BUILD_INCLUSION; generated sources are grouped by gc_generate().
   if(GC_LIB_UNITY_BATCH GREATER 0)
-    set_target_properties(${name} PROPERTIES UNITY_BUILD ON UNITY_BUILD_MODE GROUP)
-    # GCC takes every source of a group but the first for a header and warns about its coroutine
-    # frames; a build with each source alone keeps the check.
-    target_compile_options(${name} PRIVATE $<$<CXX_COMPILER_ID:GNU>:-Wno-subobject-linkage>)
-    set(index 0)
-    foreach(src IN LISTS lib_sources)
-      math(EXPR group "${index} / ${GC_LIB_UNITY_BATCH}")
-      set_source_files_properties(${src} TARGET_DIRECTORY ${name} PROPERTIES UNITY_GROUP "src${group}")
-      math(EXPR index "${index} + 1")
-    endforeach()
+    gc_unity_groups(${name} src ${GC_LIB_UNITY_BATCH} ${lib_sources})
+    gc_no_batch_linkage_warning(${name})
   endif()
   set_property(GLOBAL APPEND PROPERTY GC_LIBRARIES ${name})
 
@@ -85,12 +95,11 @@ function(gc_library name)
       target_precompile_headers(${name}_tests PRIVATE <gtest/gtest.h> <functional> <map> <memory> <string> <vector>)
     endif()
     # Test sources share most of their inline code (GoogleTest, the library's headers), so a few at a
-    # time halve their compile time. GCC warns about anonymous-namespace types in any file but the main
-    # one, which in a batch is every test source.
+    # time halve their compile time.
     if(GC_TEST_UNITY_BATCH GREATER 0)
       set_target_properties(${name}_tests PROPERTIES UNITY_BUILD ON UNITY_BUILD_MODE BATCH
                             UNITY_BUILD_BATCH_SIZE ${GC_TEST_UNITY_BATCH})
-      target_compile_options(${name}_tests PRIVATE $<$<CXX_COMPILER_ID:GNU>:-Wno-subobject-linkage>)
+      gc_no_batch_linkage_warning(${name}_tests)
     endif()
     gtest_discover_tests(${name}_tests
       DISCOVERY_MODE PRE_TEST
