@@ -7,6 +7,7 @@
 #include <optional>
 #include <vector>
 
+#include "bench/BattleBenchFakes.h"
 #include "battle/actor/ActorData.h"
 #include "battle/actor/ActorEntityMgr.h"
 #include "battle/actor/ActorPhysicsShape.h"
@@ -18,6 +19,8 @@
 namespace {
 
 using namespace BattleCore;
+using BattleBench::NoTables;
+using BattleBench::BenchDriver;
 
 constexpr int kBoxCircleQueries = 20000;
 
@@ -45,18 +48,6 @@ void BM_BoxCircle20000(benchmark::State& state) {
     state.counters["per_query"] = PerQuery(kBoxCircleQueries);
 }
 BENCHMARK(BM_BoxCircle20000);
-
-class NoTables : public IBinAssetLoader {
-public:
-    std::optional<std::vector<uint8_t>> LoadBinAsset(const std::string&) override { return std::nullopt; }
-};
-
-class BenchDriver : public IBattleCoreDriver {
-public:
-    float GetHostTime() const override { return 0; }
-    float GetHostRealTime() const override { return 0; }
-    int32_t GetHostFrameCount() const override { return 0; }
-};
 
 class BenchActor : public ActorEntity {
 public:

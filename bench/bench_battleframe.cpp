@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "bench/BattleBenchFakes.h"
 #include "battle/frame/BattleCoreMgr.h"
 #include "battle/frame/BattleStep.h"
 #include "battle/frame/StartLevelParam.h"
@@ -40,13 +41,7 @@ std::atomic<int64_t> g_heapAllocs{0};
 namespace {
 
 using namespace BattleCore;
-
-class BenchDriver : public IBattleCoreDriver {
-public:
-    float GetHostTime() const override { return 0; }
-    float GetHostRealTime() const override { return 0; }
-    int32_t GetHostFrameCount() const override { return 0; }
-};
+using BattleBench::BenchDriver;
 
 class FolderLoader : public IBinAssetLoader {
 public:

@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "bench/BattleBenchFakes.h"
 #include "battle/actor/ActorData.h"
 #include "battle/actor/ActorEntityMgr.h"
 #include "battle/bullet/BulletMgr.h"
@@ -26,23 +27,13 @@
 namespace {
 
 using namespace BattleCore;
+using BattleBench::NoTables;
+using BattleBench::BenchDriver;
 
 constexpr size_t kBullets = 200;
 constexpr int kHeroes = 5;
 constexpr int kMonsters = 45;
 constexpr int kWarmUpFrames = 900;
-
-class NoTables : public IBinAssetLoader {
-public:
-    std::optional<std::vector<uint8_t>> LoadBinAsset(const std::string&) override { return std::nullopt; }
-};
-
-class BenchDriver : public IBattleCoreDriver {
-public:
-    float GetHostTime() const override { return 0; }
-    float GetHostRealTime() const override { return 0; }
-    int32_t GetHostFrameCount() const override { return 0; }
-};
 
 class BenchActor : public ActorEntity {
 public:

@@ -1,0 +1,28 @@
+#pragma once
+
+// The host side of a headless battle in the benchmarks: no table files and a driver whose clocks
+// stand still.
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "battle/config/IBinAssetLoader.h"
+#include "battle/frame/IBattleCoreDriver.h"
+
+namespace BattleBench {
+
+class NoTables : public BattleCore::IBinAssetLoader {
+public:
+    std::optional<std::vector<uint8_t>> LoadBinAsset(const std::string&) override { return std::nullopt; }
+};
+
+class BenchDriver : public BattleCore::IBattleCoreDriver {
+public:
+    float GetHostTime() const override { return 0; }
+    float GetHostRealTime() const override { return 0; }
+    int32_t GetHostFrameCount() const override { return 0; }
+};
+
+}  // namespace BattleBench
