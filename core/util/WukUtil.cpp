@@ -16,7 +16,7 @@ namespace {
 
 void ShowNetworkErrorTip(std::string_view typeName) {
     std::string text = CoreHooks::GetText ? CoreHooks::GetText(WukUtil::ID_LABEL_NETWORK_ERROR) : std::string();
-    if (CoreHooks::ShowTipMsg) CoreHooks::ShowTipMsg(StringFormat::Format("{0}{1}", text, typeName));
+    CoreHooks::ShowTip(StringFormat::Format("{0}{1}", text, typeName));
 }
 
 void DestroyThroughFacade(Engine::Object* obj, float delay) {

@@ -30,7 +30,7 @@ std::string IGameClientHooks::GetText(TextDefine id) {
 }
 
 void IGameClientHooks::ShowTipMsg(const std::string& text) {
-    if (CoreHooks::ShowTipMsg) CoreHooks::ShowTipMsg(text);
+    CoreHooks::ShowTip(text);
 }
 
 void IGameClientHooks::ShowWaitUI(uint32_t id) {

@@ -35,6 +35,7 @@
 #include "session/login/AccountAuthMgr.h"
 #include "session/login/LoginHooks.h"
 #include "session/login/LoginNotify.h"
+#include "session/player/SessionNetUtil.h"
 #include "session/login/WorldDirMgr.h"
 #include "session/platforminfo/PlatformConfigMgr.h"
 #include "session/player/PlayerData.h"
@@ -46,7 +47,6 @@ namespace KyvGame {
 namespace {
 
 using LoginNotify::Deal;
-using LoginNotify::ShowResultError;
 
 using net::netMacros;
 using WukGame::PLATFORM_DEAL_TYPE;
@@ -160,7 +160,7 @@ void DataCenterSys::OnServerConnected(bool isReconnect) {
 void DataCenterSys::HandleActLoginRes(CSMsgResult result, const net::CSPkg* pkg) {
     if (WukUtil::CheckHaveError(result, pkg, "CSActLoginRes")) return;
     const net::CSActLoginRes* res = pkg->Body ? pkg->Body->ActLoginRes() : nullptr;
-    if (res == nullptr || ShowResultError(res->Result)) return;
+    if (res == nullptr || ShowResultTip(res->Result)) return;
     GameClient& client = GameClient::Instance();
     client.SetStatus(GameClientStatus::StatusEnter);
     client.SetWatchReconnect(true);
@@ -206,7 +206,7 @@ void DataCenterSys::HandleRoleLoginRes(CSMsgResult result, const net::CSPkg* pkg
     const auto start = std::chrono::steady_clock::now();
     if (WukUtil::CheckHaveError(result, pkg, "CSRoleLoginRes")) return;
     const net::CSRoleLoginRes* res = pkg->Body ? pkg->Body->RoleLoginRes() : nullptr;
-    if (res == nullptr || ShowResultError(res->Result)) return;
+    if (res == nullptr || ShowResultTip(res->Result)) return;
     const bool created = !m_curPlayerData;
     if (created) m_curPlayerData = std::make_unique<PlayerData>();
     ProcessRoleData(res->RoleData, false);

@@ -21,12 +21,13 @@
 #include "session/login/AccountAuthMgr.h"
 #include "session/login/LoginHooks.h"
 #include "session/login/LoginNotify.h"
+#include "session/player/SessionNetUtil.h"
 
 namespace KyvGame {
 
 namespace {
 
-using LoginNotify::ShowResultError;
+using LoginNotify::Deal;
 
 using net::netMacros;
 using WukGame::PLATFORM_DEAL_TYPE;
@@ -83,19 +84,18 @@ void LoginShareData::ReqRoleLogin(uint64_t roleID) {
 void LoginShareData::HandleRandomNameRes(CSMsgResult result, const net::CSPkg* pkg) {
     if (WukUtil::CheckHaveError(result, pkg, "CSQueryRandNameRes")) return;
     const net::CSQueryRandNameRes* res = pkg->Body ? pkg->Body->QueryRandNameRes() : nullptr;
-    if (res == nullptr || ShowResultError(res->Result)) return;
+    if (res == nullptr || ShowResultTip(res->Result)) return;
     if (auto* login = GameEvent::Get<ILoginUI>()) login->UpdateRandomName(res->Name);
 }
 
 void LoginShareData::HandleRoleCreateRes(CSMsgResult result, const net::CSPkg* pkg) {
     if (WukUtil::CheckHaveError(result, pkg, "CSRoleCreateRes")) return;
     const net::CSRoleCreateRes* res = pkg->Body ? pkg->Body->RoleCreateRes() : nullptr;
-    if (res == nullptr || ShowResultError(res->Result)) return;
-    auto deal = [](PLATFORM_DEAL_TYPE t, const std::string& s) { WukGame::DWukLib::DealMessage(static_cast<int32_t>(t), s); };
-    deal(PLATFORM_DEAL_TYPE::PDTSetRoleName, res->RoleName);
-    deal(PLATFORM_DEAL_TYPE::PDTSetRoleCreateTime, std::to_string(res->CreateTime));
-    deal(PLATFORM_DEAL_TYPE::PDTSetRoleID, std::to_string(res->RoleID));
-    deal(PLATFORM_DEAL_TYPE::PDTCreateRole, "");
+    if (res == nullptr || ShowResultTip(res->Result)) return;
+    Deal(PLATFORM_DEAL_TYPE::PDTSetRoleName, res->RoleName);
+    Deal(PLATFORM_DEAL_TYPE::PDTSetRoleCreateTime, std::to_string(res->CreateTime));
+    Deal(PLATFORM_DEAL_TYPE::PDTSetRoleID, std::to_string(res->RoleID));
+    Deal(PLATFORM_DEAL_TYPE::PDTCreateRole, "");
     WukGame::DEventLogReport::EndCreateRole(Uin());
     ReqRoleLogin(res->RoleID);
 }

@@ -74,7 +74,7 @@ bool ActorHelper::CheckCanChangeName(bool showTips) {
     const int32_t limit = ParamConfigMgr::Instance().GetIntParam(ResDef::FuncIdDef::ChangeInfoDailyUseNum);
     PlayerData* player = Player();
     if (player != nullptr && player->DailyRoleRenameCount < limit) return true;
-    if (showTips) ShowTextTip(G::R(20330001, limit));
+    if (showTips) CoreHooks::ShowTip(G::R(20330001, limit));
     return false;
 }
 

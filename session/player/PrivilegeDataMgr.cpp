@@ -32,7 +32,7 @@ bool PrivilegeDataMgr::HasPrivilege(int32_t pType, bool showTips) const {
     if (GetPrivilegeData(pType) != nullptr) return true;
     if (showTips) {
         if (const ResDef::PowerConfig* cfg = PowerConfigMgr::Instance().GetPowerConfig(static_cast<uint32_t>(pType))) {
-            ShowTextTip(cfg->LockTips);
+            CoreHooks::ShowTip(cfg->LockTips);
         }
     }
     return false;

@@ -17,12 +17,8 @@ inline bool ShowResultTip(const net::ProtoResult& result) {
     std::vector<FormatArg> args;
     const size_t count = std::min<size_t>(result.ParamCnt, result.Params.size());
     for (size_t i = 0; i < count; ++i) args.emplace_back(std::string_view(result.Params[i]));
-    if (CoreHooks::ShowTipMsg) CoreHooks::ShowTipMsg(G::R(result.Ret, std::span<const FormatArg>(args)));
+    CoreHooks::ShowTip(G::R(result.Ret, std::span<const FormatArg>(args)));
     return true;
-}
-
-inline void ShowTextTip(const std::string& text) {
-    if (CoreHooks::ShowTipMsg) CoreHooks::ShowTipMsg(text);
 }
 
 }  // namespace KyvGame

@@ -8,7 +8,6 @@
 #include "core/services/BaseConfigInfo.h"
 #include "core/services/CoreHooks.h"
 #include "core/text/TextConfigMgr.h"
-#include "core/util/FormatArg.h"
 #include "core/util/WukUtil.h"
 #include "net/game/GameClient.h"
 #include "net/game/ProtoUtil.h"
@@ -20,6 +19,7 @@
 #include "session/login/LoginShareData.h"
 #include "session/player/ActorHelper.h"
 #include "session/player/PlayerData.h"
+#include "session/player/SessionNetUtil.h"
 #include "ui/login/InputRoleNameUI.h"
 #include "ui/login/LoginScreenHooks.h"
 
@@ -164,12 +164,7 @@ void ChangeNameUI::RoleRenameRes(CSMsgResult result, const net::CSPkg* pkg) {
     if (WukUtil::CheckHaveError(result, pkg, "CSChangeInfoRes")) return;
     const net::CSChangeInfoRes* res = pkg->Body ? pkg->Body->ChangeInfoRes() : nullptr;
     if (res == nullptr) return;
-    if (res->Result.Ret != 0) {
-        std::vector<FormatArg> args;
-        for (size_t i = 0; i < res->Result.ParamCnt && i < res->Result.Params.size(); ++i) args.emplace_back(res->Result.Params[i]);
-        CoreHooks::ShowTip(G::R(res->Result.Ret, std::span<const FormatArg>(args)));
-        return;
-    }
+    if (ShowResultTip(res->Result)) return;
     Close();
     CoreHooks::ShowTip(G::R(20330002));
 }
