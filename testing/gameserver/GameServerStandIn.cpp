@@ -347,8 +347,6 @@ struct GameServerStandIn::Impl {
             }
             if (!mini && inner >= net::CSPkg::kHeadSize) r.echo = LoadBig<uint32_t>(r.package.data() + 10);
             packets.push_back(r);
-            // The connection stays alive through its handler even when the handler closes it.
-            std::shared_ptr<Connection> keep = c.shared_from_this();
             Dispatch(c, packets.back());
             if (onPacket) onPacket(packets.back());
         }

@@ -2,8 +2,10 @@
 
 #include <algorithm>
 #include <cstddef>
+#include <limits>
 
 #include "protocol/schema/HeroData.h"
+#include "protocol/schema/Result.h"
 #include "protocol/schema/Role.h"
 #include "protocol/schema/RoleProfile.h"
 #include "testing/gameserver/PlayerModel.h"
@@ -16,6 +18,11 @@ namespace {
 template <class Array, class Container>
 size_t CappedCount(const Array& array, const Container& source) {
     return std::min(array.size(), source.size());
+}
+
+uint32_t AddCapped(uint32_t a, int32_t b) {
+    const uint64_t sum = static_cast<uint64_t>(a) + static_cast<uint32_t>(b);
+    return static_cast<uint32_t>(std::min<uint64_t>(sum, std::numeric_limits<uint32_t>::max()));
 }
 
 void FillItem(const BagItem& item, uint32_t count, net::CSItemData& e) {
@@ -127,6 +134,36 @@ void FillHeroData(const PlayerModel& p, net::CSHeroData& out) {
         e.HeroID = p.heroes[i].heroId;
         e.Level = p.heroes[i].level;
         e.Star = p.heroes[i].star;
+    }
+}
+
+uint32_t GrantAward(PlayerModel& p, net::CSBootyAwardItem& award, uint32_t now) {
+    const int32_t n = award.AwardItemCnt;
+    if (n < 1) return 0;
+    switch (static_cast<net::BootyItemType>(award.AwardItemType)) {
+        case net::BootyItemType::BOOTY_ITEM_TYPE_GOODS:
+            award.AwardItemParam[0] = static_cast<int32_t>(p.AddItem(static_cast<uint32_t>(award.AwardItemID), static_cast<uint32_t>(n), now));
+            return ModelPart::kBag;
+        case net::BootyItemType::BOOTY_ITEM_TYPE_GOLD:
+            p.gold = AddCapped(p.gold, n);
+            return ModelPart::kBase;
+        case net::BootyItemType::BOOTY_ITEM_TYPE_DIAMOND:
+            p.diamond = AddCapped(p.diamond, n);
+            return ModelPart::kBase;
+        case net::BootyItemType::BOOTY_ITEM_TYPE_EXP:
+            p.exp = AddCapped(p.exp, n);
+            return ModelPart::kBase;
+        case net::BootyItemType::BOOTY_ITEM_TYPE_HERO:
+            for (int32_t i = 0; i < n; ++i) {
+                const uint32_t heroNo = p.AddHero(static_cast<uint32_t>(award.AwardItemID));
+                if (i == 0) award.AwardItemParam[0] = static_cast<int32_t>(heroNo);
+            }
+            return ModelPart::kHeroes;
+        case net::BootyItemType::BOOTY_ITEM_TYPE_STMA:
+            p.stamina = AddCapped(p.stamina, n);
+            return ModelPart::kBase;
+        default:
+            return 0;
     }
 }
 

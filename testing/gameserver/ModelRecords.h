@@ -5,6 +5,7 @@
 
 namespace net {
 class CSBagData;
+class CSBootyAwardItem;
 class CSHeroData;
 class CSNotifyCurrencyData;
 class CSRoleData;
@@ -29,5 +30,11 @@ bool FillBagChanges(const PlayerModel& player, const std::map<uint32_t, BagItem>
 void FillCurrencyData(const PlayerModel& player, net::CSNotifyCurrencyData& out);
 // The whole list.
 void FillHeroData(const PlayerModel& player, net::CSHeroData& out);
+
+// Adds one awarded thing to the model: goods (1) to the bag, gold (2), diamond (3), experience (4),
+// a hero (5) and stamina (7); element 0 of the award's parameters takes the GID of a created stack or
+// hero. Returns the ModelPart bits it changed, 0 for a kind the model does not keep (left to the
+// feature) or a count below 1.
+uint32_t GrantAward(PlayerModel& player, net::CSBootyAwardItem& award, uint32_t now);
 
 }  // namespace StandIn

@@ -3,7 +3,10 @@
 #include <string>
 #include <vector>
 
+#include "protocol/schema/Result.h"
+#include "testing/gameserver/ModelRecords.h"
 #include "testing/gameserver/PlayerModel.h"
+#include "testing/gameserver/ServerHandlers.h"
 #include "testing/gameserver/StandInTables.h"
 
 namespace StandIn {
@@ -40,6 +43,37 @@ TEST(PlayerModelTest, ItemsStackAndHeroesShareTheRolesGlobalIds) {
     EXPECT_EQ(m.ItemByGid(potion), nullptr);
     ASSERT_NE(m.HeroByNo(hero), nullptr);
     EXPECT_EQ(m.HeroByNo(hero)->heroId, 1002u);
+}
+
+TEST(PlayerModelTest, AwardsGoIntoTheModelWithTheGidsTheyCreate) {
+    struct Case {
+        int32_t type;
+        int32_t id;
+        int32_t count;
+        uint32_t parts;
+    };
+    const Case cases[] = {
+        {1, 1001, 3, ModelPart::kBag}, {2, 0, 50, ModelPart::kBase}, {3, 0, 5, ModelPart::kBase},
+        {4, 0, 70, ModelPart::kBase},  {5, 1002, 1, ModelPart::kHeroes}, {7, 0, 6, ModelPart::kBase},
+        {9, 77, 1, 0},                 {1, 1001, 0, 0},
+    };
+    PlayerModel m;
+    for (const Case& c : cases) {
+        net::CSBootyAwardItem award;
+        award.AwardItemType = c.type;
+        award.AwardItemID = c.id;
+        award.AwardItemCnt = c.count;
+        EXPECT_EQ(GrantAward(m, award, 9), c.parts) << c.type;
+        if (c.type == 1 && c.count > 0) {
+            EXPECT_EQ(award.AwardItemParam[0], 1);
+        }
+        if (c.type == 5) {
+            EXPECT_EQ(award.AwardItemParam[0], 2);
+        }
+    }
+    EXPECT_EQ(m.CountOf(1001), 3u);
+    EXPECT_EQ((std::vector<uint32_t>{m.gold, m.diamond, m.exp, m.stamina}), (std::vector<uint32_t>{50, 5, 70, 6}));
+    ASSERT_EQ(m.heroes.size(), 1u);
 }
 
 TEST(PlayerModelTest, EveryPartSurvivesItsJson) {
