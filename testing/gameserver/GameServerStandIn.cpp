@@ -150,7 +150,6 @@ struct GameServerStandIn::Impl {
         }
     };
 
-
     class RequestImpl;
 
     struct Delayed {
@@ -229,10 +228,13 @@ struct GameServerStandIn::Impl {
 
     void FlushDelayed() {
         const SteadyClock::time_point now = SteadyClock::now();
-        while (!delayed.empty() && delayed.front().due <= now) {
-            Delayed d = std::move(delayed.front());
-            delayed.pop_front();
-            if (auto c = d.connection.lock()) c->Send(std::move(d.bytes));
+        for (auto it = delayed.begin(); it != delayed.end();) {
+            if (it->due > now) {
+                ++it;
+                continue;
+            }
+            if (auto c = it->connection.lock()) c->Send(std::move(it->bytes));
+            it = delayed.erase(it);
         }
     }
 
