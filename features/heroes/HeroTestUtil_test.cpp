@@ -1,6 +1,8 @@
 #include "features/heroes/HeroTestUtil.h"
 
+#include <chrono>
 #include <memory>
+#include <thread>
 
 #include "config/ConfigTestUtil.h"
 #include "config/ConfigTextTable.h"
@@ -8,11 +10,24 @@
 #include "core/services/CoreHooks.h"
 #include "core/services/DJson.h"
 #include "core/util/RedNoteMgr.h"
+#include "core/app/GameTime.h"
+#include "core/codec/PbReadBuf.h"
+#include "core/codec/PbStack.h"
 #include "features/heroes/data/HeroHooks.h"
+#include "features/heroes/data/HeroNetMgr.h"
+#include "net/NetTestUtil.h"
+#include "net/client/GameClientFactory.h"
+#include "engine/Time.h"
+#include "net/game/GameClient.h"
+#include "net/game/ProtoUtil.h"
+#include "protocol/package/CSPkg.h"
+#include "protocol/schema/Constants.h"
+#include "protocol/schema/catalogue.h"
 #include "features/heroes/data/HeroRoleData.h"
 #include "features/heroes/data/HeroSessionHooks.h"
 #include "protocol/schema/HeroData.h"
 #include "protocol/schema/Item.h"
+#include "protocol/schema/Role.h"
 #include "session/datacenter/DataCenterSys.h"
 #include "session/datacenter/SessionConfigHooks.h"
 #include "session/login/LoginHooks.h"
@@ -40,6 +55,81 @@ private:
 
 [[maybe_unused]] ::testing::Environment* const kHeroTables = ::testing::AddGlobalTestEnvironment(new HeroSampleTables);
 
+using net::netMacros;
+
+constexpr const char* kSessionKey = "hero-loopback-key";
+
+// Connections pumped by the tests themselves, whatever engine runs: the game client is made once per
+// process with the connection of the factory registered first.
+class HeroLoopbackFactory final : public WukGame::IGameClientFactory {
+public:
+    std::unique_ptr<WukGame::IGameClient> CreateTcpClient(const WukGame::NetClientConfig& config) override {
+        auto client = std::make_unique<WukGame::GameClientImp>();
+        client->Create(config);
+        m_clients.push_back(client.get());
+        return client;
+    }
+    std::unique_ptr<WukGame::IGameClient> CreateKcpClient(const WukGame::NetClientConfig&) override { return nullptr; }
+    void FreeClient(WukGame::IGameClient* client) override { std::erase(m_clients, client); }
+    void Update() {
+        for (WukGame::GameClientImp* c : m_clients) c->Update();
+    }
+    void LateUpdate() {
+        for (WukGame::GameClientImp* c : m_clients) c->LateUpdate();
+    }
+
+private:
+    std::vector<WukGame::GameClientImp*> m_clients;
+};
+
+HeroLoopbackFactory* g_heroFactory = nullptr;
+NetTest::RecordingHooks* g_heroClientHooks = nullptr;
+
+// Before anything makes the game client: its factory, its hooks, the account login's answer and the
+// hero module's pushes.
+void StartHeroProcessOnce() {
+    static const bool ready = [] {
+        auto hooks = std::make_unique<NetTest::RecordingHooks>();
+        g_heroClientHooks = hooks.get();
+        hooks->params = {{502, 5.0f}, {503, 2.0f}, {504, 1.0f}, {505, 5.0f}};
+        GameClientHooks::Install(std::move(hooks));
+        auto factory = std::make_unique<HeroLoopbackFactory>();
+        g_heroFactory = factory.get();
+        WukGame::DGameClientFactory::RegistImp(std::move(factory));
+        GameClient& client = GameClient::Instance();
+        client.RegCmdHandle(netMacros::CS_CMD_ACT_LOGIN_RES,
+                            CSMsgDelegate::Function([](CSMsgResult result, const net::CSPkg* pkg) {
+                                if (result != CSMsgResult::NoError || !pkg) return;
+                                GameClient::Instance().SetStatus(GameClientStatus::StatusEnter);
+                                GameClient::Instance().SetSimpleEncKey(pkg->Body->ActLoginRes()->SimpleEncKey);
+                            }));
+        g_heroClientHooks->onServerConnected = [](bool reconnect) {
+            auto req = ProtoUtil::BuildCSMsg(netMacros::CS_CMD_ACT_LOGIN_REQ);
+            req->Body->ActLoginReq()->Uin = HeroTest::HeroLoopbackFixture::kUin;
+            req->Body->ActLoginReq()->Reconnect = reconnect ? 1 : 0;
+            GameClient::Instance().SendCSMsg(*req, netMacros::CS_CMD_ACT_LOGIN_RES, CSMsgDelegate(), true);
+        };
+        // What the session does with the role's data pushes.
+        client.RegCmdHandle(netMacros::CS_CMD_NOTIFY_ROLE_DATA_DIRTY,
+                            CSMsgDelegate::Function([](CSMsgResult result, const net::CSPkg* pkg) {
+                                PlayerData* player = DataCenterSys::Instance().CurPlayerData();
+                                if (result != CSMsgResult::NoError || !pkg || !player) return;
+                                const net::CSRoleData& data = pkg->Body->NotifyRoleDataDirty()->RoleData;
+                                if (data.HaveBaseData) player->UpdateRoleBaseData(data.BaseData, true);
+                                if (data.HaveBagData) player->UpdateRoleBagData(data.BagData);
+                            }));
+        client.RegCmdHandle(netMacros::CS_CMD_NOTIFY_CURRENCY_DATA,
+                            CSMsgDelegate::Function([](CSMsgResult result, const net::CSPkg* pkg) {
+                                PlayerData* player = DataCenterSys::Instance().CurPlayerData();
+                                if (result == CSMsgResult::NoError && pkg && player)
+                                    player->UpdateRoleOtherCurrencyData(pkg->Body->NotifyCurrencyData());
+                            }));
+        HeroNetMgr::Instance().Init();
+        return true;
+    }();
+    (void)ready;
+}
+
 void ResetHeroState() {
     DataCenterSys::Instance().SetCurPlayerData(nullptr);
     HeroRoleData::Instance().Clear();
@@ -56,6 +146,7 @@ void ResetHeroState() {
 
 void HeroFixture::SetUp() {
     UiFrameworkFixture::SetUp();
+    StartHeroProcessOnce();
     if (WukGame::DJson::GetImp() == nullptr) WukGame::DJson::RegistImp(std::make_unique<WukGame::JsonImp>());
     ResetHeroState();
     InstallSessionConfigHooks();
@@ -141,6 +232,86 @@ bool HeroFixture::Dot(RedNoteNotify id) { return RedNoteMgr::Instance().GetRedNo
 
 bool HeroFixture::Dot(RedNoteNotify id, uint64_t key) {
     return RedNoteMgr::Instance().GetRedNoteItem(id)->GetDynamicChild(key, "RedNoteDynamicItem")->Note();
+}
+
+void HeroLoopbackFixture::Prepare(StandIn::PlayerModel&) {}
+
+void HeroLoopbackFixture::SetUp() {
+    HeroFixture::SetUp();
+    StandIn::GameServerStandIn::Options options;
+    options.encKey = kSessionKey;
+    options.answerRoles = true;
+    options.newRole.heroIds = {};
+    options.newRole.items = {};
+    server = std::make_unique<StandIn::GameServerStandIn>(options);
+    StandIn::GameServerStandIn::Role role;
+    role.roleId = kRoleId;
+    role.name = "Heroic";
+    server->SetRole(kUin, role);
+    ASSERT_TRUE(server->UpdatePlayer(kUin, [this](StandIn::PlayerModel& m) { Prepare(m); }));
+    Login(0, 0);
+    GameClient& client = GameClient::Instance();
+    client.Shutdown();
+    client.SetEncryptKey(kSessionKey);
+    client.SetSimpleEncKey(0);
+    ASSERT_TRUE(client.Connect("127.0.0.1", server->Port(), false));
+    ASSERT_TRUE(PumpUntil([&] { return client.IsEntered(); }));
+    bool roleIn = false;
+    auto login = ProtoUtil::BuildCSMsg(netMacros::CS_CMD_ROLE_LOGIN_REQ);
+    login->Body->RoleLoginReq()->RoleID = kRoleId;
+    client.SendCSMsg(*login, netMacros::CS_CMD_ROLE_LOGIN_RES,
+                     CSMsgDelegate::Callable(nullptr, [this, &roleIn](CSMsgResult result, const net::CSPkg* pkg) {
+                         if (result != CSMsgResult::NoError || !pkg) return;
+                         const net::CSRoleLoginRes& res = *pkg->Body->RoleLoginRes();
+                         roleIn = res.Result.Ret == 0;
+                         // What the session's role login does with the record the test needs.
+                         Player().UpdateRoleBaseData(res.RoleData.BaseData, false);
+                         Player().UpdateRoleBagData(res.RoleData.BagData);
+                     }),
+                     false);
+    ASSERT_TRUE(PumpUntil([&] { return roleIn; }));
+    // The hero record, the plan and the line-up claims follow the answer.
+    ASSERT_TRUE(PumpUntil([&] { return !server->PacketsOf(netMacros::CS_CMD_ROLE_LOGIN_REQ).empty() && Roster().IsSelfData(); }));
+    PumpUntil([] { return false; }, 5);
+}
+
+void HeroLoopbackFixture::TearDown() {
+    GameClient::Instance().Shutdown();
+    server.reset();
+    HeroFixture::TearDown();
+}
+
+bool HeroLoopbackFixture::PumpUntil(const std::function<bool()>& done, int maxFrames) {
+    for (int i = 0; i < maxFrames; ++i) {
+        if (done()) return true;
+        server->Poll();
+        g_heroFactory->Update();
+        Frame();
+        GameTime::unscaledTime = Engine::Time::unscaledTime();
+        GameClient::Instance().OnUpdate();
+        g_heroFactory->LateUpdate();
+        server->Poll();
+        // A little real time lets the socket work finish.
+        std::this_thread::sleep_for(std::chrono::microseconds(200));
+    }
+    return done();
+}
+
+std::vector<uint16_t> HeroLoopbackFixture::Commands() const {
+    std::vector<uint16_t> cmds;
+    for (const auto& p : server->Packets())
+        if (p.cmd != netMacros::CS_CMD_HEATBEAT_REQ) cmds.push_back(p.cmd);
+    return cmds;
+}
+
+std::unique_ptr<net::CSPkg> HeroLoopbackFixture::LastRequest(uint16_t cmd) const {
+    const auto packets = server->PacketsOf(cmd);
+    if (packets.empty()) return nullptr;
+    auto pkg = std::make_unique<net::CSPkg>();
+    ProtoBase::PbReadBuf reader(packets.back().package.data(), static_cast<int32_t>(packets.back().package.size()));
+    ProtoBase::PbStack stack;
+    if (pkg->unpack(reader, 0, stack) != 0) return nullptr;
+    return pkg;
 }
 
 }  // namespace KyvGame::HeroTest

@@ -173,7 +173,8 @@ TEST_F(GameServerTest, ANewRoleLogsInWithItsModelThenTheTimeCurrenciesAndHeroes)
     std::vector<uint16_t> pushes;
     for (const WireClient::Package& p : client->Drain()) pushes.push_back(p.cmd);
     EXPECT_EQ(pushes, (std::vector<uint16_t>{netMacros::CS_CMD_NOTIFY_SVR_TIME, netMacros::CS_CMD_NOTIFY_CURRENCY_DATA,
-                                             netMacros::CS_CMD_HERO_DATA}));
+                                             netMacros::CS_CMD_HERO_DATA, netMacros::CS_CMD_FIGHT_PLAN_DATA,
+                                             netMacros::CS_CMD_NOTIFY_HERO_ZHENRONG_BOOTY_RECORD}));
 
     server->SetServerTime(1700000500);
     ASSERT_TRUE(server->PushServerTime());
