@@ -70,6 +70,7 @@
 #include "ui/framework/kit/UIUtilImp.h"
 #include "ui/login/LoginScreenHooks.h"
 #include "app/HeadlessPlayer.h"
+#include "app/HeroWiring.h"
 #include "app/LoginWiring.h"
 #include "session/login/LoginHooks.h"
 
@@ -317,6 +318,7 @@ void ClientApp::RegisterLogicSystems(LogicSysRegistry& registry) {
     if (!UIControllerRegistry::Global().Contains("CommonUIController")) {
         RegisterCommonUIControllers(UIControllerRegistry::Global());
     }
+    HeroWiring::Install(DataCenterRegistry::Global(), UIControllerRegistry::Global());
     DataCenterRegistry::Global().closeAllWindows = [] {
         if (UIManager* mgr = UISys::Mgr()) mgr->CloseAllWindow(true);
     };

@@ -3,6 +3,7 @@
 #include "core/events/GameEvent.h"
 #include "core/events/schema/UIEventsHToZ.h"
 #include "features/heroes/HeroTestUtil.h"
+#include "features/heroes/data/HeroNetMgr.h"
 #include "features/heroes/data/HeroRoleData.h"
 #include "net/game/ProtoUtil.h"
 #include "protocol/package/CSPkg.h"
@@ -178,9 +179,11 @@ TEST_F(HeroRosterTest, LogoutDropsTheRolesRosterAndAttributes) {
     EXPECT_EQ(HeroRoleData::Instance().AttrData().Atk, 42);
     ASSERT_EQ(HeroRoleData::Instance().AttrImpactMgr().listEffect().size(), 1u);
     EXPECT_FLOAT_EQ(HeroRoleData::Instance().AttrImpactMgr().listEffect()[0].m_value, 43.0f);
-    EXPECT_TRUE(HeroRoleData::Instance().HoldsRoleData());
+    EXPECT_TRUE(HeroNetMgr::Instance().HoldsRoleData());
 
-    HeroRoleData::Instance().Clear();
+    // The data centre's logout: the module drops the role's state.
+    HeroNetMgr::Instance().OnRoleLogout();
+    EXPECT_FALSE(HeroNetMgr::Instance().HoldsRoleData());
     Login();
     EXPECT_EQ(Roster().GetHeroAllCnt(), 0u);
     EXPECT_EQ(HeroRoleData::Instance().AttrData().Atk, 0);

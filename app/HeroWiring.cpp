@@ -1,0 +1,24 @@
+#include "app/HeroWiring.h"
+
+#include "features/heroes/data/HeroDataMgr.h"
+#include "features/heroes/data/HeroNetMgr.h"
+#include "features/heroes/data/HeroRoleData.h"
+#include "features/heroes/data/HeroSessionHooks.h"
+#include "session/datacenter/DataCenterRegistry.h"
+#include "ui/common/CommonUIController.h"
+#include "ui/framework/UISys.h"
+
+namespace KyvGame {
+
+void HeroWiring::Install(DataCenterRegistry& modules, UIControllerRegistry& controllers) {
+    (void)controllers;
+    InstallHeroSessionHooks();
+    if (!modules.ContainsModule("HeroNetMgr"))
+        modules.RegisterModule("HeroNetMgr", []() -> IDataCenterModule& { return HeroNetMgr::Instance(); });
+    CommonUIController::heroOwned = [](uint32_t heroId) {
+        HeroDataMgr* roster = HeroRoleData::MainRoster();
+        return roster != nullptr && roster->HaveOwnerHero(heroId);
+    };
+}
+
+}  // namespace KyvGame
