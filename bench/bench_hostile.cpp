@@ -1,5 +1,8 @@
 // Readers of outside input fed large hostile input, each at n and 10 n: the time of the larger should
-// be about ten times the smaller (Google Benchmark's fitted complexity reports O(N)).
+// be about ten times the smaller (Google Benchmark's fitted complexity reports O(N)). At the largest
+// sizes the documents outgrow the caches and the time grows faster than the work: counted with
+// callgrind, the stored table and the nested tags take 9.8 and 6.5 times the instructions for ten times
+// the input (a quadratic reader took 100 times).
 
 #include <benchmark/benchmark.h>
 
@@ -50,7 +53,9 @@ std::string Repeat(const std::string& piece, int64_t n) {
 
 // n small objects in one array (the shape of an asset list, a directory, a large template).
 void BM_ParseArrayOfSmallObjects(benchmark::State& state) {
-    const std::string text = "[" + Repeat(R"({"a":1,"b":[true,null]},)", state.range(0)) + "{}]";
+    std::string text = "[";
+    text += Repeat(R"({"a":1,"b":[true,null]},)", state.range(0));
+    text += "{}]";
     std::string error;
     for (auto _ : state) benchmark::DoNotOptimize(ParseJson(text, error));
     state.SetComplexityN(state.range(0));
@@ -71,18 +76,31 @@ void BM_StoredTableOfNValues(benchmark::State& state) {
     }
     state.SetComplexityN(state.range(0));
 }
-BENCHMARK(BM_StoredTableOfNValues)->Arg(40000)->Arg(400000)->Complexity(benchmark::oN)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_StoredTableOfNValues)->Arg(4000)->Arg(40000)->Arg(400000)->Complexity(benchmark::oN)->Unit(benchmark::kMillisecond);
 
 // A directory of n worlds, n visited and n role worlds, none known but the last: read and chosen from.
 void BM_DirectoryOfNWorlds(benchmark::State& state) {
     const int64_t n = state.range(0);
     std::string text = R"({"world_list":[)";
-    for (int64_t i = 1; i <= n; ++i)
-        text += (i > 1 ? "," : "") + std::string(R"({"world_id":)") + std::to_string(i) + R"(,"state":"open|run"})";
+    // Built by appending: GCC 12 warns falsely (-Wrestrict) on "literal" + std::string when inlined.
+    for (int64_t i = 1; i <= n; ++i) {
+        if (i > 1) text += ',';
+        text += R"({"world_id":)";
+        text += std::to_string(i);
+        text += R"(,"state":"open|run"})";
+    }
     text += R"(],"last_vist_worlds":[)";
-    for (int64_t i = 1; i <= n; ++i) text += std::to_string(i == n ? n : n + i) + (i < n ? "," : "");
+    for (int64_t i = 1; i <= n; ++i) {
+        if (i > 1) text += ',';
+        text += std::to_string(i == n ? n : n + i);
+    }
     text += R"(],"role_world_ids":[)";
-    for (int64_t i = 1; i <= n; ++i) text += R"({"world_id":)" + std::to_string(n + i) + R"(,"level":1})" + (i < n ? "," : "");
+    for (int64_t i = 1; i <= n; ++i) {
+        if (i > 1) text += ',';
+        text += R"({"world_id":)";
+        text += std::to_string(n + i);
+        text += R"(,"level":1})";
+    }
     text += "]}";
     for (auto _ : state) {
         KyvGame::WorldDirMgr dir;
@@ -108,7 +126,7 @@ void BM_NestedTextTags(benchmark::State& state) {
     state.SetComplexityN(n);
     Shutdown();
 }
-BENCHMARK(BM_NestedTextTags)->Arg(10000)->Arg(100000)->Complexity(benchmark::oN)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_NestedTextTags)->Arg(1000)->Arg(10000)->Arg(100000)->Complexity(benchmark::oN)->Unit(benchmark::kMillisecond);
 
 // n link openers that are never closed, in a text with links.
 void BM_UnclosedLinks(benchmark::State& state) {

@@ -332,7 +332,10 @@ bool ReadNumber(const std::string& text, int64_t lo, int64_t hi, int64_t& out) {
 
 std::string ListText(const std::vector<uint32_t>& list) {
     std::string text;
-    for (size_t i = 0; i < list.size(); ++i) text += (i ? "," : "") + std::to_string(list[i]);
+    for (size_t i = 0; i < list.size(); ++i) {
+        if (i) text += ',';
+        text += std::to_string(list[i]);
+    }
     return text;
 }
 
