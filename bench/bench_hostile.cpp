@@ -2,7 +2,7 @@
 // be about ten times the smaller (Google Benchmark's fitted complexity reports O(N)). At the largest
 // sizes the documents outgrow the caches and the time grows faster than the work: counted with
 // callgrind, the stored table and the nested tags take 9.8 and 6.5 times the instructions for ten times
-// the input (a quadratic reader took 100 times).
+// the input.
 
 #include <benchmark/benchmark.h>
 
