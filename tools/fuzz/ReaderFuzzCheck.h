@@ -26,11 +26,7 @@
 
 namespace Tools::Fuzz {
 
-inline void Require(bool ok, const char* rule) {
-    if (ok) return;
-    std::fprintf(stderr, "reader rule broken: %s\n", rule);
-    std::abort();
-}
+using WukGame::JsonFuzz::Require;
 
 // Every value of a stored-data tree read through the getters, which may refuse a kind but never fail.
 inline void WalkStoredTree(const WukGame::DJsonData& node, int depth) {
