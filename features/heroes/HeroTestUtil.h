@@ -47,6 +47,8 @@ protected:
     void Plan(const std::vector<uint32_t>& heroNos);
     // Bag items, one stack each (GIDs from 1).
     void Bag(const std::vector<std::pair<uint32_t, uint32_t>>& items);
+    // The sprite table knows these names (one collection), so images show what they were given.
+    static void UseSprites(const std::vector<std::string>& names);
     // Whether the red-dot node (or its dynamic child) is on.
     static bool Dot(RedNoteNotify id);
     static bool Dot(RedNoteNotify id, uint64_t key);

@@ -18,6 +18,13 @@
 #include "net/NetTestUtil.h"
 #include "net/client/GameClientFactory.h"
 #include "engine/Time.h"
+#include "engine/testing/TemplateBuilder.h"
+#include "engine/ui/Texture.h"
+#include "startup/resource/DResources.h"
+#include "startup/resource/XResCacheMgr.h"
+#include "startup/resource/XResource.h"
+#include "ui/framework/kit/KitTypes.h"
+#include "ui/framework/kit/UISpriteHelper.h"
 #include "net/game/GameClient.h"
 #include "net/game/ProtoUtil.h"
 #include "protocol/package/CSPkg.h"
@@ -146,6 +153,11 @@ void ResetHeroState() {
 
 void HeroFixture::SetUp() {
     UiFrameworkFixture::SetUp();
+    WukGame::RegisterKitTypes();
+    // The resource facade over the built-in resources, as the client's start-up installs it.
+    WukGame::XResCacheMgr::ResetForTests();
+    WukGame::XResource::EnableGoPoolRecycle = false;
+    WukGame::DResources::RegistImp(std::make_unique<WukGame::ResourcesImp>());
     StartHeroProcessOnce();
     if (WukGame::DJson::GetImp() == nullptr) WukGame::DJson::RegistImp(std::make_unique<WukGame::JsonImp>());
     ResetHeroState();
@@ -163,6 +175,8 @@ void HeroFixture::TearDown() {
     ResetHeroState();
     CoreHooks::ResetAll();
     UiFrameworkFixture::TearDown();
+    WukGame::DResources::Unregist();
+    WukGame::XResCacheMgr::ResetForTests();
 }
 
 PlayerData& HeroFixture::Login(uint32_t gold, uint32_t heroExp) {
@@ -226,6 +240,27 @@ void HeroFixture::Bag(const std::vector<std::pair<uint32_t, uint32_t>>& items) {
         e.Detail.create(1);
     }
     Player().UpdateRoleBagData(*bag);
+}
+
+void HeroFixture::UseSprites(const std::vector<std::string>& names) {
+    nlohmann::json table = nlohmann::json::object();
+    for (const std::string& n : names) table[n] = "herosprites";
+    Engine::Resources::AddFile(std::string(WukGame::UISpriteHelper::ConfigPath) + ".txt", std::string_view(table.dump()));
+    Engine::SceneObjectTemplate* t = Engine::Testing::TemplateBuilder("herosprites")
+                                         .Component("", "WukGame.SpriteSaveInfo")
+                                         .AddToResources(std::string(WukGame::UISpriteHelper::SpriteInfoPath) + "herosprites");
+    auto* info = t->root()->GetComponent<WukGame::SpriteSaveInfo>();
+    Engine::Texture2D* tex = Engine::Texture2D::Create(64, 64, "heroatlas");
+    for (const std::string& n : names) {
+        Engine::Sprite* sp = Engine::Sprite::Create(tex, {0, 0, 8, 8}, {0.5f, 0.5f});
+        sp->SetName(n);
+        info->Sprites.emplace_back(sp);
+    }
+    WukGame::UISpriteHelper::Reset();
+    WukGame::UISpriteHelper::SetCollectionLoader(
+        [](const std::string& path, std::function<void(const Engine::SceneObjectTemplate*)> done) {
+            done(Engine::Resources::Load<Engine::SceneObjectTemplate>(path));
+        });
 }
 
 bool HeroFixture::Dot(RedNoteNotify id) { return RedNoteMgr::Instance().GetRedNoteItem(id)->Note(); }
