@@ -15,6 +15,7 @@
 #include "core/services/UIUtil.h"
 #include "core/text/LocalizationManager.h"
 #include "features/heroes/data/HeroHooks.h"
+#include "features/heroes/screens/HeroScreenHooks.h"
 #include "net/client/GameClientFactory.h"
 #include "net/http/DHttpRequest.h"
 #include "platform/CrashReport.h"
@@ -150,6 +151,9 @@ std::vector<std::string> ClientApp::DefaultHooks() {
     GC_HOOK(HeroHooks, BadgeAttr) GC_HOOK(HeroHooks, FaBaoEntries) GC_HOOK(HeroHooks, FaBaoSuitIds)
     GC_HOOK(HeroHooks, TuJianMaxStar) GC_HOOK(HeroHooks, UpdatePictureBook) GC_HOOK(HeroHooks, IsInBattle)
     GC_HOOK(HeroHooks, PlayUISound)
+    GC_HOOK(HeroScreenHooks, OpenDecomposeUI) GC_HOOK(HeroScreenHooks, OpenOneClickStarUpUI)
+    GC_HOOK(HeroScreenHooks, OpenHeroUpLvUI) GC_HOOK(HeroScreenHooks, OpenHeroCallUI)
+    GC_HOOK(HeroScreenHooks, OpenOneKeyCongratUI) GC_HOOK(HeroScreenHooks, ShowSpGeniusTips)
 
     GC_SERVICE(WukGame::DJson) GC_SERVICE(WukGame::DHttpRequest) GC_SERVICE(WukGame::DGameClientFactory)
     GC_SERVICE(WukGame::DPlatform) GC_SERVICE(WukGame::DUIUitl) GC_SERVICE(WukGame::DScriptBehaviour)
