@@ -18,6 +18,13 @@ namespace KyvGame {
 
 namespace {
 
+// A hero whose id the tables lack stays out of the roster.
+bool KnownHeroId(uint32_t heroId, uint32_t heroNo) {
+    if (HeroConfigMgr::Instance().GetHeroBaseConfig(heroId) != nullptr) return true;
+    DLogger::Warning("hero {0}: no hero row {1}, left out", heroNo, heroId);
+    return false;
+}
+
 constexpr int32_t kPrivilegeHeroBag = 17;
 
 uint32_t GradingOf(const HeroDataEntry& e) {
@@ -143,6 +150,7 @@ void HeroDataMgr::UpdateHeroData(const net::CSHeroData* data, bool isSelfData) {
     const size_t heroCount = std::min<size_t>(data->HeroNum, data->HeroList.size());
     for (size_t i = 0; i < heroCount; ++i) {
         const net::CSHeroEntry& rec = data->HeroList[i];
+        if (!KnownHeroId(rec.HeroID, rec.HeroNO)) continue;
         HeroDataEntryPtr known = GetDataEntry(rec.HeroNO);
         if (known) {
             const uint32_t oldLevel = known->HeroLv;
@@ -171,6 +179,7 @@ void HeroDataMgr::UpdateHeroData(std::span<const net::CSPublicHeroEntry> data, b
     m_heroGongMingDataList.clear();
     m_otherPlayerHeroAttrData.clear();
     for (const net::CSPublicHeroEntry& pub : data) {
+        if (!KnownHeroId(pub.HeroEntry.HeroID, pub.HeroEntry.HeroNO)) continue;
         auto attr = std::make_unique<net::CSPublicHeroAttrData>();
         pub.HeroAttrData.CopyTo(*attr);
         m_otherPlayerHeroAttrData.push_back(std::move(attr));

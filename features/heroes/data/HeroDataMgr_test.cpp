@@ -40,9 +40,13 @@ TEST_F(HeroRosterTest, LevelUpPopupOnlyForKnownHeroesOfAPartialRecord) {
     ListenUpLv();
     Feed({{.no = 1, .id = 1001, .level = 10, .star = 2}, {.no = 2, .id = 1002, .level = 5, .star = 2}});
     EXPECT_TRUE(upLv.empty());
-    Feed({{.no = 1, .id = 1001, .level = 12, .star = 2}, {.no = 3, .id = 2001, .level = 4, .star = 1}}, false);
+    // Hero 4 has an id the tables lack: logged and left out.
+    Feed({{.no = 1, .id = 1001, .level = 12, .star = 2}, {.no = 3, .id = 2001, .level = 4, .star = 1},
+          {.no = 4, .id = 4444, .level = 4, .star = 1}},
+         false);
     EXPECT_EQ(upLv, std::vector<uint32_t>{1});
     EXPECT_EQ(Roster().GetHeroAllCnt(), 3u);
+    EXPECT_EQ(Roster().GetDataEntry(4), nullptr);
     // A whole roster empties first: no popup even though hero 1 rose again.
     Feed({{.no = 1, .id = 1001, .level = 15, .star = 2}});
     EXPECT_EQ(upLv, std::vector<uint32_t>{1});

@@ -92,6 +92,9 @@ bool FillGroups(Groups& groups, uint32_t& groupCnt, size_t maxGroups, const std:
 }  // namespace
 
 void HeroNetMgr::Init() {
+    // Once per process: the data centre may list the module again after a test registered it.
+    if (m_handlersIn) return;
+    m_handlersIn = true;
     GameClient& client = GameClient::Instance();
     client.RegCmdHandle(netMacros::CS_CMD_FIGHT_PLAN_DATA, CSMsgDelegate::Method(this, &HeroNetMgr::HandleFightPlanData));
     client.RegCmdHandle(netMacros::CS_CMD_HERO_DATA, CSMsgDelegate::Method(this, &HeroNetMgr::HandleHeroData));

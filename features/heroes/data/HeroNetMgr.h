@@ -70,6 +70,9 @@ public:
     // The list the one-key answer shows: its awards, then one hero per starred hero id (cut at the
     // record's capacity, with a log line).
     static std::shared_ptr<net::CSBootyAwardList> OneKeyShownAwards(const net::CSHeroOneKeyStarUpRes& res);
+
+private:
+    bool m_handlersIn = false;
 };
 
 }  // namespace KyvGame

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include "config/schema/Param.h"
 #include "core/events/GameEvent.h"
 #include "core/events/schema/UIEventsAToH.h"
 #include "core/events/schema/UIEventsHToZ.h"
@@ -12,10 +13,12 @@
 #include "features/heroes/HeroTestUtil.h"
 #include "features/heroes/data/HeroHooks.h"
 #include "features/heroes/data/HeroNetMgr.h"
+#include "features/heroes/data/HeroRoleData.h"
 #include "protocol/package/CSPkg.h"
 #include "protocol/schema/Constants.h"
 #include "protocol/schema/HeroGrowth.h"
 #include "protocol/schema/catalogue.h"
+#include "session/datacenter/DataCenterSys.h"
 #include "testing/gameserver/HeroModel.h"
 
 namespace KyvGame {
@@ -88,13 +91,30 @@ protected:
     std::shared_ptr<net::CSBootyAwardList> lastAwards;
 };
 
-TEST_F(HeroNetTest, LoginPushesFillTheRosterAndThePlan) {
+TEST_F(HeroNetTest, LoginPushesFillTheRosterAndTheDataCentresLogoutDropsIt) {
     EXPECT_EQ(Roster().GetHeroAllCnt(), 8u);
     EXPECT_EQ(Roster().GetFightPlanID(), (std::vector<uint32_t>{h.zhao, h.sp}));
     EXPECT_TRUE(Roster().GetDataEntry(h.zhao)->IsFight);
     EXPECT_EQ(Roster().BagSize(), 100);
     // The resonance heroes are the server's five highest.
     EXPECT_EQ(Roster().GetHeroGongMingList().size(), 5u);
+    ASSERT_TRUE(HeroNetMgr::Instance().ReqHeroZhenRongBooty(7001));
+    ASSERT_TRUE(PumpUntil([&] { return Roster().IsGainZhenRongPrize(7001); }));
+
+    // The data centre's logout, then another role: nothing of the first remains.
+    DataCenterSys::Instance().InitModule(HeroNetMgr::Instance());
+    DataCenterSys::Instance().CleanClientData();
+    EXPECT_FALSE(HeroNetMgr::Instance().HoldsRoleData());
+    EXPECT_EQ(HeroRoleData::MainRoster(), nullptr);
+    Login(0, 0).roleid = 4343;
+    EXPECT_EQ(Roster().GetHeroAllCnt(), 0u);
+    EXPECT_FALSE(Roster().IsSelfData());
+    EXPECT_TRUE(Roster().GetFightPlanID().empty());
+    EXPECT_TRUE(Roster().GetHeroGongMingList().empty());
+    EXPECT_FALSE(Roster().IsGainZhenRongPrize(7001));
+    EXPECT_EQ(HeroRoleData::Instance().AttrData().Atk, 0);
+    EXPECT_TRUE(HeroRoleData::Instance().GlobalAttrMgr().listEffect().empty());
+    EXPECT_EQ(HeroRoleData::Instance().FashionData().FashionCount, 0);
 }
 
 TEST_F(HeroNetTest, LevelUpReachesTheRosterAndAWrongHeroShowsTheRefusal) {
@@ -253,8 +273,13 @@ TEST_F(HeroNetTest, LinkAndUnlinkAnSpHero) {
 }
 
 TEST_F(HeroNetTest, ResonanceBagLineUpPlanAndSkillBook) {
+    // The lowest of the five (level 10) meets level 1's need; level 2 asks 15.
+    openFuncs = {static_cast<int32_t>(ResDef::FuncType::FUNC_TYPE_HERO_GONGMING)};
+    Roster().CheckHeroRedNoteState();
+    EXPECT_TRUE(Dot(RedNoteNotify::RedHeroGongMing));
     ASSERT_TRUE(HeroNetMgr::Instance().ReqHeroGongMingActive());
     ASSERT_TRUE(PumpUntil([&] { return Roster().GongMingData().GongMingLv == 1; }));
+    EXPECT_FALSE(Dot(RedNoteNotify::RedHeroGongMing));
 
     ASSERT_TRUE(HeroNetMgr::Instance().SendHeroBuyBagLimit());
     ASSERT_TRUE(PumpUntil([&] { return Roster().BagSize() == 105; }));
