@@ -1,5 +1,7 @@
 #include "app/ClientApp.h"
 
+#include "app/MainScreenWiring.h"
+
 #include <atomic>
 #include <charconv>
 #include <csignal>
@@ -345,6 +347,7 @@ std::vector<std::string> ClientApp::DefaultHooks() {
     GC_HOOK(LoginScreenHooks, SetSprite) GC_HOOK(LoginScreenHooks, CurrencyIconName)
     GC_HOOK(WXShareHooks, IsActivityOpen) GC_HOOK(WXShareHooks, IsBattleLoaded) GC_HOOK(WXShareHooks, BattleItemBelowLimit)
 #undef GC_HOOK
+    for (std::string& name : MainScreenWiring::DefaultHooks()) names.push_back(std::move(name));
     // Dialogs have no windows yet: the confirm hook and the connection's dialogs only log them.
     names.push_back("LoginHooks::ShowConfirm and the connection's dialogs (logged only)");
     return names;

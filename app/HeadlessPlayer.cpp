@@ -1,5 +1,7 @@
 #include "app/HeadlessPlayer.h"
 
+#include "app/MainScreenTour.h"
+
 #include <fstream>
 #include <optional>
 #include <sstream>
@@ -82,6 +84,7 @@ void HeadlessPlayer::Start(Account account) {
     State& s = S();
     s = State{};
     s.account = std::move(account);
+    MainScreenTour::Reset();
     s.timer = GameTimerMgr::Instance().CreateUnscaleLoopTimer("headless player", kLookInterval, [] { Step(); });
 }
 
@@ -103,6 +106,7 @@ void HeadlessPlayer::Step() {
     State& s = S();
     UIManager* mgr = UISys::Mgr();
     if (!s.account || mgr == nullptr) return;
+    if (GameClient::Instance().IsEntered() && MainScreenTour::Step()) return;
     if (auto* role = mgr->GetWindow<InputRoleNameUI>(); role && role->IsCreated()) {
         if (role->m_inputName && !role->m_inputName->text().empty() && Due(s.lastCommit)) {
             Press(role->m_btnCommit.get(), "create the role");
