@@ -12,10 +12,7 @@
 #include "features/main/MainUiUtil.h"
 #include "ui/framework/UIWindow.h"
 
-namespace net {
-class CSChallengeActivityEntry;
-class CSNotifyChallengeActTimeEntry;
-}  // namespace net
+#include "protocol/schema/ChallengeTower.h"
 
 namespace ResDef {
 class ChallengeStyleCfg;

@@ -9,10 +9,7 @@
 #include <vector>
 
 #include "features/main/MainLevelPageBtn.h"
-
-namespace net {
-class CSTargetGiftEntry;
-}
+#include "protocol/schema/QuickBuy.h"
 
 namespace KyvGame {
 

@@ -6,6 +6,7 @@
 #include <sstream>
 
 #include "config/ConfigTestUtil.h"
+#include "config/ConfigTextTable.h"
 #include "config/mgr/ConfigHooks.h"
 #include "core/events/GameEvent.h"
 #include "core/events/schema/UIEventsAToH.h"
@@ -27,7 +28,10 @@ namespace {
 // The sample tables of data/config, which the config managers read once per process.
 class MainSampleTables : public ::testing::Environment {
 public:
-    void SetUp() override { m_scoped = std::make_unique<KyvGame::testing::ScopedResBinLoader>(m_loader); }
+    void SetUp() override {
+        m_scoped = std::make_unique<KyvGame::testing::ScopedResBinLoader>(m_loader);
+        TextConfigMgr::SetTableReader(ConfigTextTableReader());
+    }
     void TearDown() override { m_scoped.reset(); }
 
 private:
