@@ -144,6 +144,7 @@ const std::vector<std::string> kUnanswered = {
     "MainScreenHooks::GetPlayerAttrValue",
     "MainScreenHooks::HasGlobalAttrMgr",
     "MainScreenHooks::GetGlobalAttr",
+    "MainScreenHooks::AddFuncTransform",
     "MainScreenHooks::SetWelfareClick",
     "MainScreenHooks::GetWelfareIsClick",
     "MainScreenHooks::GetFace",

@@ -179,6 +179,17 @@ void GameMainUI::BindMemberProperty() {
         m_badges[TabIndex(GameMainButton::BtnShop)].Bind(RedNoteNotify::RedShop, MainRedDot::Kind::All);
     }
     // The currency bar belongs to the common widgets, which are not built yet.
+    if (MainScreenHooks::AddFuncTransform) {
+        // The assist tab receives the fly-in of the play modes (5), not of its own gate.
+        const std::pair<FuncType, GameMainButton> flyIns[] = {
+            {FuncType::FUNC_TYPE_MAIN_SHOP, GameMainButton::BtnShop}, {FuncType::FUNC_TYPE_HERO, GameMainButton::BtnHero},
+            {FuncType::FUNC_TYPE_MAIN_ACTIVITY, GameMainButton::BtnZhuJue}, {FuncType::FUNC_TYPE_TASK, GameMainButton::Task},
+            {FuncType::FUNC_TYPE_BAG_SYSTEM, GameMainButton::Bag}};
+        for (const auto& [func, tab] : flyIns) {
+            const Tab& entry = m_tabs[TabIndex(tab)];
+            if (entry.hasEntry && entry.button) MainScreenHooks::AddFuncTransform(static_cast<int32_t>(func), entry.button->transform());
+        }
+    }
     ChangeBtnStyle();
 
     m_showHeroItemList.clear();

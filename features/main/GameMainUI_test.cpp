@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <map>
+
 #include "core/app/GameTime.h"
 #include "core/events/GameEvent.h"
 #include "core/events/schema/LogicEvents.h"
@@ -131,11 +133,16 @@ TEST_F(GameMainUITest, ChallengeRoutingOpensTheModeWindowBehindItsGate) {
 }
 
 TEST_F(GameMainUITest, TheAssistTabIsGatedBySevenButReceivesTheFlyInOfFive) {
-    // The fly-in registry is the gate's; here the tab's own gate is checked.
+    std::map<int32_t, Engine::Transform*> flyIns;
+    MainScreenHooks::AddFuncTransform = [&](int32_t func, Engine::Transform* t) { flyIns[func] = t; };
     allFuncsOpen = false;
     openFuncs = {static_cast<int32_t>(FuncType::FUNC_TYPE_MAIN_ACTIVITY)};
     GameMainUI* hud = OpenHud();
     ASSERT_NE(hud, nullptr);
+    EXPECT_EQ(flyIns.size(), 5u);
+    EXPECT_EQ(flyIns[static_cast<int32_t>(FuncType::FUNC_TYPE_MAIN_ACTIVITY)], hud->TabOf(GameMainButton::BtnZhuJue).button->transform());
+    EXPECT_FALSE(flyIns.contains(static_cast<int32_t>(FuncType::FUNC_TYPE_ZHUJUE)));
+    EXPECT_FALSE(flyIns.contains(static_cast<int32_t>(FuncType::FUNC_TYPE_FABAO)));
     Press(hud->TabOf(GameMainButton::BtnZhuJue).button.get());
     EXPECT_EQ(Window<AssistFightPage>(), nullptr);
     EXPECT_EQ(tipAsks, std::vector<int32_t>{static_cast<int32_t>(FuncType::FUNC_TYPE_ZHUJUE)});

@@ -18,6 +18,7 @@
 #include "protocol/schema/QuickBuy.h"
 #include "session/datacenter/DataCenterSys.h"
 #include "session/player/PlayerData.h"
+#include "ui/common/UICommonCfg.h"
 
 namespace KyvGame {
 
@@ -520,6 +521,107 @@ void MainLvPageStoreReviewsActBtn::CheckFuncOpen() {
     SetVisible(show);
 }
 void MainLvPageStoreReviewsActBtn::OnClick(MainLevelPageBtnBase*) { MainUi::OpenFeature("StoreReviewsActPage"); }
+
+// ---- kinds no screen places
+
+void FunctionPreviewBtn::RegisterEvent() {
+    AddUIEvent(IFuncOpenLogic_Event::OnFuncOpenDataChange(), [this](const std::shared_ptr<FuncOpenTypeList>&) { CheckFuncOpen(); });
+}
+void FunctionPreviewBtn::OnCreate() { Init(FuncType::FUNC_TYPE_FUNC_YUGAO); }
+void FunctionPreviewBtn::InitRedPoint() { InitBadge(RedNoteNotify::FunctionPreview); }
+void FunctionPreviewBtn::CheckFuncOpen() {
+    const bool show = FuncOpen(FType(), false) && !FuncOpenCfgMgr::Instance().CloseFuncPrevivwBtn();
+    SetVisible(show);
+    if (show) RefreshRedPoint();
+}
+void FunctionPreviewBtn::RefreshRedPoint() { RunAction(MainAction::RefreshFuncPreviewRedNode); }
+void FunctionPreviewBtn::OnClick(MainLevelPageBtnBase*) { MainUi::OpenFeature("FunctionPreviewUI"); }
+
+void MainLvMoreBtn::RegisterEvent() {
+    AddUIEvent(IMailUI_Event::UpdateMail(), this, &MainLvMoreBtn::RefreshRedPoint);
+    AddUIEvent(IActorLogicEvent_Event::OnMainPlayerLevelChange(), this, &MainLvMoreBtn::RefreshRedPoint);
+}
+void MainLvMoreBtn::OnCreate() { Init(FuncType::FUNC_TYPE_MORE); }
+void MainLvMoreBtn::CheckFuncOpen() {
+    SetVisible(FuncOpen(FType(), false));
+    RefreshRedPoint();
+}
+void MainLvMoreBtn::RefreshRedPoint() { SetRedPoint(MainUi::Count(MainCount::UnReadMail) > 0); }
+void MainLvMoreBtn::OnClick(MainLevelPageBtnBase*) {
+    if (auto* e = Bus<ICommUI>()) e->ShowMoreUI(true);
+}
+
+void MainLvNotifyBtn::OnCreate() { Init(FuncType::FUNC_TYPE_NOTIFY); }
+void MainLvNotifyBtn::CheckFuncOpen() { SetVisible(FuncOpen(FType(), false)); }
+void MainLvNotifyBtn::OnClick(MainLevelPageBtnBase*) { RunAction(MainAction::LoadNotify); }
+
+void MainLvPageBindPhoneBtn::RegisterEvent() {
+    AddUIEvent(IBindPhoneUI_Event::UpdateBindPhoneData(), this, &MainLvPageBindPhoneBtn::RefreshRedPoint);
+}
+void MainLvPageBindPhoneBtn::OnCreate() { Init(FuncType::FUNC_TYPE_BIND_PHONE); }
+void MainLvPageBindPhoneBtn::CheckFuncOpen() {
+    const bool show = FuncOpen(FType(), false) && ActOpen(MainAct::BIND_PHONE);
+    SetVisible(show);
+    if (show) RefreshRedPoint();
+}
+void MainLvPageBindPhoneBtn::RefreshRedPoint() { SetRedPoint(Check(MainCheck::BindPhoneRed)); }
+void MainLvPageBindPhoneBtn::OnClick(MainLevelPageBtnBase*) { MainUi::OpenFeature("BindPhoneUI"); }
+
+void MainLvPageDrawCardBtn::ScriptGenerator() {
+    m_imgIcon = FindChildComponent<Engine::Image>("m_imgIcon");
+    m_tfRedPoint = FindChild("m_tfRedPoint");
+}
+void MainLvPageDrawCardBtn::BindMemberProperty() {
+    if (m_tfRedPoint) m_goRedPoint = m_tfRedPoint->sceneObject();
+    SetRedPoint(false);
+}
+void MainLvPageDrawCardBtn::RegisterEvent() {
+    AddUIEvent(IShopLogicEvent_Event::OnBuyBoxSrvDataChange(), [this] {
+        InitIcon();
+        RefreshRedPoint();
+    });
+    AddUIEvent(IActorLogicEvent_Event::OnMainPlayerBagDataChange(), this, &MainLvPageDrawCardBtn::RefreshRedPoint);
+}
+void MainLvPageDrawCardBtn::OnCreate() { Init(FuncType::FUNC_TYPE_DRAW_CARD); }
+void MainLvPageDrawCardBtn::InitIcon() { MainUi::SetSprite(m_imgIcon.get(), "home_img_zh", true); }
+void MainLvPageDrawCardBtn::InitRedPoint() {
+    if (m_tfRedPoint) m_redPointEffect = CreateUIEffect(kRedPointEffect, m_tfRedPoint.get(), nullptr);
+}
+void MainLvPageDrawCardBtn::CheckFuncOpen() {
+    const bool show = FuncOpen(FType(), false);
+    SetVisible(show);
+    if (!show) return;
+    InitIcon();
+    RefreshRedPoint();
+}
+void MainLvPageDrawCardBtn::OnClick(MainLevelPageBtnBase*) { MainUi::OpenFeature("DrawCardMainUI"); }
+
+void MainLvPageHeroRecruitActBtn::RegisterEvent() {
+    AddUIEvent(IWelfareUI_Event::OnHeroRecruitActDataChange(), this, &MainLvPageHeroRecruitActBtn::RefreshRedPoint);
+}
+void MainLvPageHeroRecruitActBtn::OnCreate() { Init(FuncType::FUNC_TYPE_HERO_RECRUIT_ACT); }
+void MainLvPageHeroRecruitActBtn::CheckFuncOpen() {
+    const bool show = FuncOpen(FType(), false) && ActOpen(MainAct::HERO_RECRUIT_ACT);
+    SetVisible(show);
+    if (show) RefreshRedPoint();
+}
+void MainLvPageHeroRecruitActBtn::RefreshRedPoint() { SetRedPoint(Check(MainCheck::HeroRecruitRed)); }
+
+void MainLvTourBtn::RegisterEvent() { AddUIEvent(ITourUI_Event::OnRefreshTourInfo(), this, &MainLvTourBtn::RefreshRedPoint); }
+void MainLvTourBtn::OnCreate() { Init(FuncType::FUNC_TYPE_YOULI); }
+void MainLvTourBtn::InitIcon() {
+    MainLevelPageBtnBase::InitIcon();
+    MainUi::SetScale(m_imgIcon ? m_imgIcon->transform() : nullptr, 1);
+    MainUi::SetActive(m_imgBg.get(), false);
+    if (m_textName) m_textName->SetColor(UICommonCfg::ParseColor("ffffff"));
+}
+void MainLvTourBtn::CheckFuncOpen() {
+    const bool show = FuncOpen(FType(), false);
+    SetVisible(show);
+    if (show) RefreshRedPoint();
+}
+void MainLvTourBtn::RefreshRedPoint() { SetRedPoint(Check(MainCheck::TourAward)); }
+void MainLvTourBtn::OnClick(MainLevelPageBtnBase*) { MainUi::OpenFeature("MainTourUI"); }
 
 // ---- target-gift rules
 

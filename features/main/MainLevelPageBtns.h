@@ -228,6 +228,76 @@ public:
     void OnClick(MainLevelPageBtnBase*) override;
 };
 
+// ---- kinds no screen places (they behave so when a host creates them)
+
+class FunctionPreviewBtn : public MainLevelPageBtnBase {
+public:
+    void RegisterEvent() override;
+    void OnCreate() override;
+    void InitRedPoint() override;
+    void CheckFuncOpen() override;
+    void RefreshRedPoint() override;
+    void OnClick(MainLevelPageBtnBase*) override;
+};
+
+class MainLvMoreBtn : public MainLevelPageBtnBase {
+public:
+    void RegisterEvent() override;
+    void OnCreate() override;
+    void CheckFuncOpen() override;
+    void RefreshRedPoint() override;
+    void OnClick(MainLevelPageBtnBase*) override;
+};
+
+class MainLvNotifyBtn : public MainLevelPageBtnBase {
+public:
+    void OnCreate() override;
+    void InitRedPoint() override {}
+    void CheckFuncOpen() override;
+    void OnClick(MainLevelPageBtnBase*) override;
+};
+
+class MainLvPageBindPhoneBtn : public MainLevelPageBtnBase {
+public:
+    void RegisterEvent() override;
+    void OnCreate() override;
+    void CheckFuncOpen() override;
+    void RefreshRedPoint() override;
+    void OnClick(MainLevelPageBtnBase*) override;
+};
+
+class MainLvPageDrawCardBtn : public MainLevelPageBtnBase {
+public:
+    void ScriptGenerator() override;
+    void BindMemberProperty() override;
+    void RegisterEvent() override;
+    void OnCreate() override;
+    void InitIcon() override;
+    void InitName() override {}
+    void InitRedPoint() override;
+    void CheckFuncOpen() override;
+    void RefreshRedPoint() override {}
+    void OnClick(MainLevelPageBtnBase*) override;
+};
+
+class MainLvPageHeroRecruitActBtn : public MainLevelPageBtnBase {
+public:
+    void RegisterEvent() override;
+    void OnCreate() override;
+    void CheckFuncOpen() override;
+    void RefreshRedPoint() override;
+};
+
+class MainLvTourBtn : public MainLevelPageBtnBase {
+public:
+    void RegisterEvent() override;
+    void OnCreate() override;
+    void InitIcon() override;
+    void CheckFuncOpen() override;
+    void RefreshRedPoint() override;
+    void OnClick(MainLevelPageBtnBase*) override;
+};
+
 // ---- the target-gift entry
 
 // Never shown itself: makes the target-gift button when a gift to show on the main screen exists.

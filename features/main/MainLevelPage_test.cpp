@@ -15,6 +15,7 @@
 #include "features/main/SelectChapterPage.h"
 #include "config/schema/Head.h"
 #include "features/main/MainLvPageTaskStrips.h"
+#include "protocol/schema/CarnivalGuideTask.h"
 #include "protocol/schema/FashionRankGuide.h"
 #include "session/datacenter/FuncOpenTypeList.h"
 
@@ -445,6 +446,35 @@ TEST_F(MainLevelPageTest, OfficerStripStaysHiddenBelowItsOpenLevel) {
     ASSERT_NE(strip, nullptr);
     strip->CheckFunOpen();  // level 0 is below the sample open level 5
     EXPECT_FALSE(strip->Visible());
+}
+
+TEST_F(MainLevelPageTest, BeginnerTaskDoneButNotTakenShowsTheFinishedMarkAndTheRedPoint) {
+    net::CSNotifyNewGuidTaskData task;
+    task.TaskID = 3;
+    task.CurProgress = 2;
+    task.CompleteTime = 0;
+    net::CSNewGuidTaskCfgEntry cfg;
+    cfg.TaskID = 3;
+    cfg.TaskName = "beat a level";
+    cfg.ProgressMax = 5;
+    MainScreenHooks::GetCurGuideTask = [&] { return &task; };
+    MainScreenHooks::GetGuideTaskCfg = [&](uint32_t id) { return id == 3 ? &cfg : nullptr; };
+    MainLevelPage* page = Page();
+    ASSERT_NE(page, nullptr);
+    auto* strip = page->CreateWidget<MainLvPageGuideTaskBtn>("m_tfRoot/TopLayer/m_itemGuideTask");
+    ASSERT_NE(strip, nullptr);
+    strip->RefreshTaskInfo();
+    EXPECT_TRUE(ShownSelf(strip->gameObject()));
+    EXPECT_EQ(TextOf(strip->m_textTaskProgress.get()), "<color=#ff815a>2</color>/5");
+    task.CompleteTime = 100;
+    SetCheck(MainCheck::GuideTaskAward, true);
+    if (auto* e = GameEvent::Get<IGuideTaskUI>()) e->RefreshGuideTaskData();
+    EXPECT_TRUE(ShownSelf(strip->m_textFinish->sceneObject()));
+    EXPECT_FALSE(ShownSelf(strip->m_textTaskProgress->sceneObject()));
+    EXPECT_TRUE(ShownSelf(strip->m_itemGuideTaskRedNode.get()));
+    MainScreenHooks::GetGuideTaskCfg = [](uint32_t) -> const net::CSNewGuidTaskCfgEntry* { return nullptr; };
+    strip->RefreshTaskInfo();
+    EXPECT_FALSE(ShownSelf(strip->gameObject()));
 }
 
 }  // namespace

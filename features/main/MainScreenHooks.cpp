@@ -125,8 +125,9 @@ std::vector<std::string> MainScreenHooks::DefaultHookNames() {
     GC_MAIN_HOOK(GetChallengeTimeDataByID) GC_MAIN_HOOK(GetTargetGiftList) GC_MAIN_HOOK(GetCurGuideTask) GC_MAIN_HOOK(GetGuideTaskCfg)
     GC_MAIN_HOOK(GetCurTaskingEntryList) GC_MAIN_HOOK(GetGuanZhiTaskConfigList) GC_MAIN_HOOK(GetGuanZhiTaskConfig) GC_MAIN_HOOK(GetGuanZhiConfig)
     GC_MAIN_HOOK(GetMoneyTreeData) GC_MAIN_HOOK(IsCanWatchAD) GC_MAIN_HOOK(GetFightHeroByProfession) GC_MAIN_HOOK(GetPlayerAttrValue)
-    GC_MAIN_HOOK(HasGlobalAttrMgr) GC_MAIN_HOOK(GetGlobalAttr) GC_MAIN_HOOK(SetWelfareClick) GC_MAIN_HOOK(GetWelfareIsClick)
-    GC_MAIN_HOOK(GetFace) GC_MAIN_HOOK(Run) GC_MAIN_HOOK(GetOpenRankNoteItem) GC_MAIN_HOOK(GetStoreCommentCfg)
+    GC_MAIN_HOOK(HasGlobalAttrMgr) GC_MAIN_HOOK(GetGlobalAttr) GC_MAIN_HOOK(AddFuncTransform) GC_MAIN_HOOK(SetWelfareClick)
+    GC_MAIN_HOOK(GetWelfareIsClick) GC_MAIN_HOOK(GetFace) GC_MAIN_HOOK(Run) GC_MAIN_HOOK(GetOpenRankNoteItem)
+    GC_MAIN_HOOK(GetStoreCommentCfg)
 #undef GC_MAIN_HOOK
     for (std::string_view name : kCheckNames)
         if (!Checks().contains(name)) names.push_back("MainScreenHooks::Check(" + std::string(name) + ")");
@@ -170,6 +171,7 @@ void MainScreenHooks::ResetAll() {
     GetPlayerAttrValue = nullptr;
     HasGlobalAttrMgr = nullptr;
     GetGlobalAttr = nullptr;
+    AddFuncTransform = nullptr;
     SetWelfareClick = nullptr;
     GetWelfareIsClick = nullptr;
     GetFace = nullptr;

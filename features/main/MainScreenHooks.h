@@ -29,6 +29,10 @@ class CSNotifyNewGuidTaskData;
 class CSNewGuidTaskCfgEntry;
 }  // namespace net
 
+namespace Engine {
+class Transform;
+}
+
 namespace KyvGame {
 
 class RedNoteBaseItem;
@@ -114,6 +118,8 @@ struct MainScreenHooks {
     };
     static inline std::function<bool()> HasGlobalAttrMgr;
     static inline std::function<std::optional<GlobalAttr>(int32_t attrType)> GetGlobalAttr;
+    // The gate's registry of the entry transforms the function-unlocked notice flies to.
+    static inline std::function<void(int32_t funcType, Engine::Transform* transform)> AddFuncTransform;
     // The welfare click flags.
     static inline std::function<void(int32_t clickType)> SetWelfareClick;
     static inline std::function<bool(int32_t clickType)> GetWelfareIsClick;
