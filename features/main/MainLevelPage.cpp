@@ -468,17 +468,16 @@ void MainInviteTipUI::BindMemberProperty() {
 void MainInviteTipUI::Init() {
     SetActive(m_btnInvite.get(), MainScreenHooks::IsInTeam && MainScreenHooks::IsInTeam());
     SetActive(m_btnShouInvite.get(), MainScreenHooks::IsShouDaoYaoQing && MainScreenHooks::IsShouDaoYaoQing());
-    for (UIEffectPtr* slot : {&m_shouInviteGo, &m_inviteGo}) {
-        if (*slot) DestroyUIEffect(*slot);
-        slot->reset();
-    }
+    DestroyInviteEffects();
     for (Engine::Transform* anchor : {m_tfShouInviteEff.get(), m_tfInviteEff.get()}) {
         if (auto* layer = anchor ? anchor->sceneObject()->GetComponent<WukGame::UIEffectSortingLayer>() : nullptr)
             layer->ResetLayer();
     }
 }
 
-void MainInviteTipUI::OnDestroy() {
+void MainInviteTipUI::OnDestroy() { DestroyInviteEffects(); }
+
+void MainInviteTipUI::DestroyInviteEffects() {
     for (UIEffectPtr* slot : {&m_shouInviteGo, &m_inviteGo}) {
         if (*slot) DestroyUIEffect(*slot);
         slot->reset();

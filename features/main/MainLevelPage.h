@@ -157,6 +157,9 @@ public:
     Engine::Ref<Engine::Transform> m_tfInviteEff;
     UIEffectPtr m_shouInviteGo;
     UIEffectPtr m_inviteGo;
+
+private:
+    void DestroyInviteEffects();
 };
 
 }  // namespace KyvGame

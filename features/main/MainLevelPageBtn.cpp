@@ -134,6 +134,10 @@ void MainLevelPageBtnBase::StopTimer() {
 
 void MainLevelPageBtnBase::OnDestroy() {
     StopTimer();
+    FreeEffects();
+}
+
+void MainLevelPageBtnBase::FreeEffects() {
     for (UIEffectPtr* slot : {&m_lowerEffect, &m_upperEffect, &m_redPointEffect}) {
         if (*slot) DestroyUIEffect(*slot);
         slot->reset();

@@ -79,6 +79,8 @@ protected:
     // Pattern 3: the badge's dot always on; the red point's visibility decides.
     void InitPlainBadge();
     void StopTimer();
+    // Frees the three effect slots (the destroy steps of the members that replace the base's).
+    void FreeEffects();
 
     ResDef::FuncType m_fType = ResDef::FuncType::FUNC_TYPE_NONE;
     const ResDef::FuncOpenConfig* m_cfg = nullptr;

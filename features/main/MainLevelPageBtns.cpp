@@ -138,10 +138,7 @@ void MainLvPageNewServerRevelryBtn::OnCreate() { Init(FuncType::FUNC_TYPE_NEW_SE
 void MainLvPageNewServerRevelryBtn::OnDestroy() {
     GameTimerMgr::Instance().DestroyTimer(m_endTimer);
     m_endTimer = {};
-    for (UIEffectPtr* slot : {&m_lowerEffect, &m_upperEffect, &m_redPointEffect}) {
-        if (*slot) DestroyUIEffect(*slot);
-        slot->reset();
-    }
+    FreeEffects();
 }
 void MainLvPageNewServerRevelryBtn::CheckFuncOpen() {
     const bool show = FuncOpen(FType(), false) && ActOpenAndDelay(MainAct::NEW_SERVER_REVELRY);
@@ -217,10 +214,7 @@ void MainLvPageSevenDayBtn::OnCreate() { Init(FuncType::FUNC_TYPE_CUSTOM_SEVEN_D
 void MainLvPageSevenDayBtn::OnDestroy() {
     GameTimerMgr::Instance().DestroyTimer(m_sevenDayTimer);
     m_sevenDayTimer = {};
-    for (UIEffectPtr* slot : {&m_lowerEffect, &m_upperEffect, &m_redPointEffect}) {
-        if (*slot) DestroyUIEffect(*slot);
-        slot->reset();
-    }
+    FreeEffects();
 }
 void MainLvPageSevenDayBtn::InitRedPoint() { InitBadge(RedNoteNotify::RedSeven); }
 bool MainLvPageSevenDayBtn::FirstEvent() const {
