@@ -603,9 +603,9 @@ void GameMainUIController::CloseGameMainUI() {
 }
 
 void GameMainUIController::ShowLevelUpUI(uint32_t oldLvl, uint32_t newLvl) {
-    // The level-up popup is a common widget not built yet: its stand-in names the levels.
-    DLogger::Info("level up {0} -> {1}", oldLvl, newLvl);
-    MainUi::OpenFeature("LevelUpUI");
+    // The popup takes the two levels as its opener's parameters.
+    const std::array<uint32_t, 3> levels = {0, oldLvl, newLvl};
+    MainUi::OpenFeature("LevelUpUI", levels);
 }
 
 void GameMainUIController::ShowKeepSkillUI() { MainUi::OpenFeature("KeepSkillUI"); }

@@ -148,6 +148,19 @@ TEST_F(GameMainUITest, TheAssistTabIsGatedBySevenButReceivesTheFlyInOfFive) {
     EXPECT_EQ(tipAsks, std::vector<int32_t>{static_cast<int32_t>(FuncType::FUNC_TYPE_ZHUJUE)});
 }
 
+TEST_F(GameMainUITest, LogoutClosesTheMainScreenAndTheNextShowBuildsAFreshOne) {
+    GameMainUI* hud = OpenHud();
+    ASSERT_NE(hud, nullptr);
+    hud->m_delayTime = 0;
+    Mgr().CloseAllWindow(true);
+    Frame();
+    EXPECT_EQ(Window<GameMainUI>(), nullptr);
+    GameMainUI* fresh = OpenHud();
+    ASSERT_NE(fresh, nullptr);
+    EXPECT_FLOAT_EQ(fresh->m_delayTime, 2.0f);
+    ASSERT_NE(fresh->LevelPage(), nullptr);
+}
+
 // ---- money tree and showcase
 
 class MoneyTreeTest : public MainUiTest::MainFixture {

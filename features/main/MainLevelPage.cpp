@@ -306,7 +306,9 @@ void MainLevelPage::OnCreate() {
     UpdateDeductText();
 }
 
-void MainLevelPage::OnVisible() {
+void MainLevelPage::OnVisible() { RefreshDrawCardRed(); }
+
+void MainLevelPage::RefreshDrawCardRed() {
     if (m_redDrawCardItem)
         m_redDrawCardItem->SelfNote(FuncOpen(FuncType::FUNC_TYPE_HERO_RECRUIT_ACT, false) && MainUi::Check(MainCheck::DrawCardRed));
 }
@@ -389,8 +391,7 @@ void MainLevelPage::UpdateDeductText() {
 }
 
 void MainLevelPage::RefreshZhaoMu() {
-    if (m_redDrawCardItem)
-        m_redDrawCardItem->SelfNote(FuncOpen(FuncType::FUNC_TYPE_HERO_RECRUIT_ACT, false) && MainUi::Check(MainCheck::DrawCardRed));
+    RefreshDrawCardRed();
     Engine::Image* image = m_btnZhaoMu ? m_btnZhaoMu->sceneObject()->GetComponent<Engine::Image>() : nullptr;
     if (FuncOpen(FuncType::FUNC_TYPE_DRAW_CARD, false) && MainUi::Check(MainCheck::UpPoolOpen)) {
         std::optional<std::string> enter =

@@ -65,6 +65,8 @@ public:
     void RefreshSystemBtnInfo();
     void UpdateDeductText();
     void RefreshZhaoMu();
+    // The summon button's red note (the first step of RefreshZhaoMu).
+    void RefreshDrawCardRed();
     void ShowMoreUI(bool show);
     void RefreshChapterNum();
     void OnSelectChapter(uint32_t id);
