@@ -121,7 +121,6 @@ const std::vector<std::string> kUnanswered = {
     "MainScreenHooks::LastMaxLevelID",
     "MainScreenHooks::IsCanGetReward",
     "MainScreenHooks::StartChapterReq",
-    "MainScreenHooks::TeamChangeSelectChapterReq",
     "MainScreenHooks::PlayUISound",
     "MainScreenHooks::PlayUiBgm",
     "MainScreenHooks::MuteAllBgm",

@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "features/main/AssistFightPage.h"
+#include "features/main/ChapterStartRequests.h"
 #include "features/main/ChallengePage.h"
 #include "features/main/GameMainUI.h"
 #include "features/main/MainScreenHooks.h"
@@ -33,6 +34,8 @@ void MainScreenWiring::Register() {
     UIControllerRegistry& controllers = UIControllerRegistry::Global();
     if (controllers.Contains("GameMainUIController")) return;
     controllers.Register("GameMainUIController", [] { return std::make_unique<GameMainUIController>(); });
+    // The party's request module is not built: the chapter select's party choice goes out from here.
+    MainScreenHooks::TeamChangeSelectChapterReq = &MainChapterRequests::TeamChangeSelectChapterReq;
     // A jump to a main tab names the tab as its first parameter.
     UIJumpTargets::Register("GameMainUI.JumpPage", [](std::span<const uint32_t> params, std::function<void()> onOpened) {
         UIManager* mgr = UISys::Mgr();

@@ -16,6 +16,10 @@
 #include "session/player/PlayerData.h"
 #include "ui/framework/UiTestUtil.h"
 
+namespace KyvGame {
+class GameMainUI;
+}
+
 namespace KyvGame::MainUiTest {
 
 class MainFixture : public UiTest::UiFrameworkFixture {
@@ -45,7 +49,7 @@ protected:
         return Window<T>();
     }
     // The main screen as the login flow raises it.
-    class GameMainUI* OpenHud();
+    GameMainUI* OpenHud();
     // The target the jump stand-in shows, "" without one; closes it.
     std::string TakeStandIn();
     // Every tip shown so far (the tip window's queue and its text).

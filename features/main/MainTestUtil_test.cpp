@@ -9,6 +9,7 @@
 #include "config/ConfigTextTable.h"
 #include "config/mgr/ConfigHooks.h"
 #include "core/events/GameEvent.h"
+#include "core/services/CoreHooks.h"
 #include "core/events/schema/UIEventsAToH.h"
 #include "core/services/DJson.h"
 #include "core/util/RedNoteMgr.h"
@@ -103,6 +104,10 @@ void MainFixture::SetUp() {
             return it != counts.end() ? it->second : int64_t{0};
         });
     }
+    // As the client routes the session's tips.
+    CoreHooks::ShowTipMsg = [](const std::string& text) {
+        if (UIManager* mgr = UISys::Mgr()) mgr->ShowTipMsg(text);
+    };
     StartUISys();
     auto player = std::make_unique<PlayerData>();
     player->roleid = 4242;
@@ -120,6 +125,7 @@ void MainFixture::TearDown() {
     RedNoteMgr::Instance().OnRoleLogout();
     MainScreenHooks::ResetAll();
     ConfigHooks::ResetAll();
+    CoreHooks::ShowTipMsg = nullptr;
     UiFrameworkFixture::TearDown();
 }
 
