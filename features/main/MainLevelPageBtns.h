@@ -45,7 +45,6 @@ public:
 class MainLvSkillsBookBtn : public MainLevelPageBtnBase {
 public:
     void OnCreate() override;
-    void InitRedPoint() override {}
     void CheckFuncOpen() override;
     void OnClick(MainLevelPageBtnBase*) override;
 };
@@ -206,7 +205,6 @@ public:
 class MainLvPageSevenOptionalGiftBtn : public MainLevelPageBtnBase {
 public:
     void OnCreate() override;
-    void InitRedPoint() override {}
     void CheckFuncOpen() override;
     void OnClick(MainLevelPageBtnBase*) override;
 };
@@ -252,7 +250,6 @@ public:
 class MainLvNotifyBtn : public MainLevelPageBtnBase {
 public:
     void OnCreate() override;
-    void InitRedPoint() override {}
     void CheckFuncOpen() override;
     void OnClick(MainLevelPageBtnBase*) override;
 };
@@ -306,7 +303,6 @@ class MainLvPageTargetGiftBtnMgr : public MainLevelPageBtnBase {
 public:
     void RegisterEvent() override;
     void OnCreate() override;
-    void InitRedPoint() override {}
     void CheckFuncOpen() override;
     void OnClick(MainLevelPageBtnBase*) override;
     void OnTargetGiftDataChange();
