@@ -95,13 +95,6 @@ public:
     }
 };
 
-// The main scene as a document: one root carrying the game's entry behaviour.
-nlohmann::json MainSceneDocument() {
-    return nlohmann::json{{"format", "scene/1"},
-                          {"roots", nlohmann::json::array({{{"name", "GameMain"},
-                                                            {"components", nlohmann::json::array({{{"type", std::string(GameMain::kTypeName)}}})}}})}};
-}
-
 extern "C" void OnInterrupt(int) {
     g_interrupted = true;
 }
@@ -140,6 +133,8 @@ bool ClientApp::ParseArguments(int argc, const char* const* argv, Options& optio
             options.accountFile = argv[++i];
         } else if (arg == "--verbose") {
             options.verbose = true;
+        } else if (arg == "--auto-confirm") {
+            options.autoConfirm = true;
         } else {
             error = "unknown argument \"" + std::string(arg) + "\"";
             return false;
@@ -156,8 +151,8 @@ void ClientApp::InstallServices() {
     WukGame::BLogger::SetLevel(31);
     // Before anything makes the game client, which keeps the hooks it finds.
     LoginWiring::InstallGameClientHooks();
-    // The services this build has, in the locator's registration order; the resource facade and the
-    // UI services come with their layers.
+    // The services this build has, in the locator's registration order.
+    InstallResources();
     WukGame::DJson::RegistImp(std::make_unique<WukGame::JsonImp>());
     WukGame::DHttpRequest::RegistImp(std::make_unique<WukGame::HttpRequestImp>());
     WukGame::DGameClientFactory::RegistImp(std::make_unique<EngineGameClientFactory>());
@@ -323,7 +318,7 @@ std::vector<std::string> ClientApp::DefaultHooks() {
     GC_HOOK(ConfigHooks, GetOtherPlayerFaBaoNewData) GC_HOOK(ConfigHooks, GetFaBaoNewSuitStar)
     GC_HOOK(ConfigHooks, CanActiveFaBao) GC_HOOK(ConfigHooks, CanLvUpFaBao) GC_HOOK(ConfigHooks, CanStarUpFaBao)
     GC_HOOK(ConfigHooks, IsBootyPoolOpen) GC_HOOK(ConfigHooks, GetSkinModelID) GC_HOOK(ConfigHooks, LoadAudioEntity)
-    GC_HOOK(WukGame::StartupHooks, InitAssetBundleLoader) GC_HOOK(WukGame::StartupHooks, RegPersistAssetBundlePath)
+    GC_HOOK(WukGame::StartupHooks, InitAssetBundleLoader)
     GC_HOOK(GameMain, OnBackBtnClick)
     GC_HOOK(PlayerDataHooks, TalentPoint) GC_HOOK(PlayerDataHooks, RefreshTalentRedDot)
     GC_HOOK(PlayerDataHooks, UpdateDailyChallengeRedDot) GC_HOOK(PlayerDataHooks, UpdateHeroDataUpLvState)
@@ -353,8 +348,9 @@ std::vector<std::string> ClientApp::DefaultHooks() {
 RunStages* ClientApp::Stages() { return g_stages; }
 
 void ClientApp::StartStartupScene(const Options& options, RunStages& stages) {
+    // The start-up scenes are built in; the main scene comes from its bundle.
     GameMain::RegisterType();
-    Engine::SceneManager::RegisterSceneDocument("SceneMain", MainSceneDocument());
+    WukGame::XGameStartup::RegisterScenes();
     std::optional<HeadlessPlayer::Account> account;
     if (!options.accountFile.empty()) {
         HeadlessPlayer::Account read;
@@ -385,9 +381,15 @@ void ClientApp::StartStartupScene(const Options& options, RunStages& stages) {
     }
     Engine::Debug::Log("version check at " + WukGame::BaseConfigInfo::VerCheckUrl);
     g_stages = &stages;
-    auto* startup = Engine::SceneObject::Create("XGameStartup")->AddComponent<WukGame::XGameStartup>();
-    g_startupScreen = std::make_unique<ClientStartupScreen>();
-    startup->SetView(&g_startupScreen->Create());
+    // A new screen each time the start-up scene starts (a gray update enters it again). Its dialogs
+    // press themselves only when the headless player drives the run or the program is told to.
+    const bool autoConfirm = options.autoConfirm || account.has_value();
+    WukGame::XGameStartup::CreateView = [autoConfirm]() -> WukGame::IStartupScreenView* {
+        g_startupScreen = std::make_unique<ClientStartupScreen>();
+        g_startupScreen->headless().autoPress = autoConfirm;
+        return &g_startupScreen->Create();
+    };
+    Engine::SceneManager::LoadScene("SceneRelease");
 }
 
 void ClientApp::StartMainScene() {
@@ -417,6 +419,7 @@ int ClientApp::Run(const Options& options) {
     config.dataPath = options.package;
     config.resourcesFolder = options.resources;
     Engine::Initialize(std::move(config));
+    WatchBuiltinFallbacks();
     WireClock();
     RunStages stages;
     g_stages = &stages;
@@ -443,6 +446,7 @@ int ClientApp::Run(const Options& options) {
     GameClient::Instance().Shutdown();
     // The windows go while the engine holding their objects still runs.
     UISys::Instance().ResetForTests();
+    Engine::Debug::Log(ResourceSummary());
     Engine::Debug::Log(StringFormat::Format("stopped after {0} frames", frames));
     if (code == 0 && options.frames > 0 && !g_interrupted) {
         RunStages::Stage missing = stages.FirstMissing();
@@ -456,6 +460,7 @@ int ClientApp::Run(const Options& options) {
     g_stages = nullptr;
     HeadlessPlayer::Stop();
     GameMain::InitInGameMode = {};
+    WukGame::XGameStartup::CreateView = {};
     g_startupScreen.reset();
     Engine::Shutdown();
     UnwireClock();

@@ -17,6 +17,7 @@
 #include "engine/testing/EngineFixture.h"
 #include "platform/DWukLib.h"
 #include "platform/standin/StandinJavaBridge.h"
+#include "startup/resource/DResources.h"
 #include "net/client/GameClientFactory.h"
 #include "net/http/DHttpRequest.h"
 
@@ -165,7 +166,12 @@ TEST_F(ClientAppRunTest, StartsTheGameLogicAndRunsItsSystemsEveryFrame) {
     EXPECT_FALSE(listed("CoreHooks::GetText"));
     EXPECT_FALSE(listed("CoreHooks::IsSDKVersion"));
     EXPECT_FALSE(listed("CoreHooks::ShowTipMsg"));  // the UI framework shows tips
-    EXPECT_TRUE(listed("WukGame::StartupHooks::InitAssetBundleLoader"));
+    // The resource facade and the bundle layer's steps are in.
+    EXPECT_NE(WukGame::DResources::GetImp(), nullptr);
+    for (const char* name : {"WukGame::StartupHooks::InitAssetBundleLoader",
+                             "WukGame::EngineSceneLoader::SceneBundleLoaderAsync", "WukGame::EngineSceneLoader::SceneBundleLoader",
+                             "CoreHooks::LoadResourceAsset", "CoreHooks::DestroyObject", "GameMain::OnBackBtnClick"})
+        EXPECT_FALSE(listed(name)) << name;
     ClientApp::UnwireClock();
 }
 

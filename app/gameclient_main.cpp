@@ -22,7 +22,8 @@ int main(int argc, char** argv) {
     if (!KyvGame::ClientApp::ParseArguments(argc, argv, options, error)) {
         std::fprintf(stderr,
                      "gameclient: %s\nusage: gameclient [--frames N] [--run-root DIR] [--package FILE] "
-                     "[--resources DIR] [--version-url URL] [--verbose]\n",
+                     "[--resources DIR] [--version-url URL] [--login-url URL] [--account-file FILE] "
+                     "[--auto-confirm] [--verbose]\n",
                      error.c_str());
         return 2;
     }

@@ -93,6 +93,7 @@ void AssetBundlePool::BindAssetsToPool(AssetBundleLoadStackItem& stack, const st
     } else {
         info = std::make_shared<AssetBundleInfo>(name, bundle, from);
         m_allAssetBundle[name] = info;
+        ++m_openedCount;
         BindAbToStack(stack, name);
         if (AssetBundleDepend::Instance().IsNeverExpireAb(name)) {
             AddRefInfo(*info, kFromNeverExpire);

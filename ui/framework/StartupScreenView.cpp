@@ -71,6 +71,11 @@ void StartupScreenView::SetProgress(uint32_t value, uint32_t maxValue) {
     m_sliderProgress->SetMinValue(0);
     m_sliderProgress->SetMaxValue(static_cast<float>(maxValue));
     m_sliderProgress->SetValueWithoutNotify(static_cast<float>(value));
+    m_sliderProgress->sceneObject()->SetActive(true);
+}
+
+Engine::Image* StartupScreenView::FindImage(std::string_view childName) {
+    return m_go ? Bind<Engine::Image>(m_go.get(), childName) : nullptr;
 }
 
 void StartupScreenView::SetProgressVisible(bool visible) {
