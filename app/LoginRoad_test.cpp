@@ -17,6 +17,7 @@
 #include <gtest/gtest.h>
 
 #include "app/ClientApp.h"
+#include "core/app/RoutineMgr.h"
 #include "app/GameMainStandIn.h"
 #include "app/LoginWiring.h"
 #include "core/app/LogicSysRegistry.h"
@@ -59,11 +60,14 @@ class LoginRoadScenario : public Engine::Testing::EngineFixture {
 protected:
     void Configure(Engine::EngineConfig& config) override {
         config.resourcesFolder = GC_CLIENT_RESOURCES;
+        config.dataPath = GC_CLIENT_PACKAGE;
         // Real HTTP to the login stand-in.
         config.webTransport.reset();
     }
 
     void TearDown() override {
+        // Every table and template came from the package's bundles.
+        EXPECT_EQ(ClientApp::BuiltinFallbackCount(), 0) << log().Text();
         // As the program ends: the connection and the windows go while the engine still runs.
         GameClient::Instance().Shutdown();
         UISys::Instance().ResetForTests();
@@ -76,12 +80,17 @@ protected:
         login.SetGamePort(game->Port());
     }
 
-    // The client as the program starts it, without the start-up scene and the update.
+    // The client as the program starts it, in bundle mode over the package, without the start-up scene
+    // and the update.
     void StartClient(const std::function<void()>& beforeStart = {}) {
         WukGame::BaseConfigInfo::PlatformName = "c1";
         WukGame::BaseConfigInfo::AppVer = "1.2.3";
         ClientApp::WireClock();
         ClientApp::InstallServices();
+        ClientApp::WatchBuiltinFallbacks();
+        auto bundles = std::make_shared<bool>(false);
+        RoutineMgr::Instance().StartGlobalRoutine("bundles", ClientApp::EnterBundleMode(bundles));
+        ASSERT_TRUE(Until([bundles] { return *bundles; }, 60)) << log().Text();
         ClientApp::RegisterLogicSystems(LogicSysRegistry::Global());
         LoginWiring::UseLoginServices(login.BaseUrl());
         if (beforeStart) beforeStart();
