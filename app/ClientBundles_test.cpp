@@ -24,6 +24,7 @@
 #include "engine/Template.h"
 #include "engine/WebRequest.h"
 #include "engine/media/Input.h"
+#include "engine/ui/Image.h"
 #include "engine/testing/EngineFixture.h"
 #include "net/game/GameClient.h"
 #include "session/login/LoginHooks.h"
@@ -217,6 +218,17 @@ protected:
 
 TEST_F(ClientUpdateTest, AnUpdateThatShipsAChangedBundleIsReadAtTheNextStart) {
     Start();
+    // The start-up screen shows the package's release pictures.
+    Tick();
+    Tick();
+    Engine::SceneObject* screen = Engine::SceneObject::Find("StartupScreen(Clone)");
+    ASSERT_NE(screen, nullptr) << log().Text();
+    for (const char* child : {"Logo", "Background1"}) {
+        Engine::Transform* t = screen->transform()->Find(child);
+        auto* image = t ? t->sceneObject()->GetComponent<Engine::Image>() : nullptr;
+        ASSERT_NE(image, nullptr) << child;
+        EXPECT_NE(image->sprite(), nullptr) << child;
+    }
     ASSERT_TRUE(Until([&] { return stages.Reached(RunStages::MainScene); })) << log().Text();
     // Only the changed bundle came down, into the external folder, and its text is the one read.
     const std::string external = WukGame::AssetBundleUtil::GetExternAssetBundleDir();
