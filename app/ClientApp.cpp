@@ -45,6 +45,7 @@
 #include "platform/standin/StandinPlugins.h"
 #include "platform/SDKCallback.h"
 #include "startup/release/GameMain.h"
+#include "startup/release/ObbMgr.h"
 #include "startup/release/SevenZip.h"
 #include "startup/release/SmallPackage.h"
 #include "startup/release/StartupHooks.h"
@@ -69,6 +70,7 @@
 #include "ui/framework/kit/KitTypes.h"
 #include "ui/framework/kit/UIUtilImp.h"
 #include "ui/login/LoginScreenHooks.h"
+#include "app/AndroidObbImp.h"
 #include "app/HeadlessPlayer.h"
 #include "app/LoginWiring.h"
 #include "session/login/LoginHooks.h"
@@ -196,6 +198,7 @@ void ClientApp::InstallPlatform() {
     JavaBridge::Install(StandinJavaBridge::HeadlessPhone());
     WukSdkListener::Init();
     WukNativeMgr::Init();
+    ObbMgr::Instance().SetObbInterface(std::make_unique<AndroidObbImp>());
     DCrashReport::RegistImp(std::make_unique<CrashReportImp>(std::make_unique<StandinCrashReportAgent>()));
     DVoiceIm::RegistImp(std::make_unique<VoiceImImp>(std::make_unique<StandinVoiceImSdk>()));
     DEventLogReport::RegistImp(std::make_unique<EventLogReportImp>());
