@@ -7,7 +7,10 @@
 
 #include "engine/media/Camera.h"
 #include "engine/ui/Image.h"
+#include "engine/Template.h"
+#include "engine/testing/TemplateBuilder.h"
 #include "startup/release/StartupTestFixture.h"
+#include "startup/release/StartupUITextIDBinder.h"
 #include "startup/resource/DResources.h"
 #include "startup/release/StartupUI.h"
 
@@ -186,6 +189,39 @@ TEST_F(StartupScreenTest, TheScreenShowsItsPicturesCameraProgressAndTitleDots) {
     }
     EXPECT_EQ(titles, (std::vector<std::string>{"check.", "check..", "check...", "check", "check."}));
     startup->StopTickTitle();
+}
+
+TEST_F(StartupTextTest, TextBinderSetsItsLabelWhenCreated) {
+    StartupUITextIDBinder::RegisterType();
+    struct Case {
+        int32_t id;
+        bool newline;
+        int result;
+        std::string label;
+    } cases[] = {
+        {static_cast<int32_t>(T::ID_STARTUP_TIPS), false, 0, "提示"},
+        {static_cast<int32_t>(T::ID_STARTUP_UPDATE_NEED_RESTART), true, 0, "资源已更新，\n需要重启游戏"},
+        {static_cast<int32_t>(T::ID_STARTUP_UPDATE_NEED_RESTART), false, 0, "资源已更新，\\n需要重启游戏"},
+        {999, false, 2, ""},
+    };
+    int n = 0;
+    for (const Case& c : cases) {
+        auto* tpl = Engine::Testing::TemplateBuilder("Label")
+                        .Component("", "Text", {{"text", "layout"}})
+                        .Component("", std::string(StartupUITextIDBinder::kTypeName),
+                                   {{"m_textID", c.id}, {"m_needNewline", c.newline}})
+                        .AddToResources("Bind/Label" + std::to_string(++n));
+        ASSERT_NE(tpl, nullptr);
+        Engine::SceneObject* go = Engine::Instantiate(tpl);
+        ASSERT_NE(go, nullptr);
+        EXPECT_EQ(go->GetComponent<Engine::Text>()->text(), c.label) << c.id;
+        EXPECT_EQ(go->GetComponent<StartupUITextIDBinder>()->UpdateBindLabel(), c.result) << c.id;
+        Engine::Destroy(go);
+        Tick();
+    }
+    // Without a text beside it nothing is set.
+    auto* bare = Engine::SceneObject::Create("bare")->AddComponent<StartupUITextIDBinder>();
+    EXPECT_EQ(bare->UpdateBindLabel(), 1);
 }
 
 }  // namespace

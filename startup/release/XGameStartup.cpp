@@ -33,6 +33,7 @@
 #include "startup/release/ReleaseUtil.h"
 #include "startup/release/StartupHooks.h"
 #include "startup/release/StartupText.h"
+#include "startup/release/StartupUITextIDBinder.h"
 #include "startup/resource/ReleaseSpriteLoader.h"
 #include "startup/resource/XResource.h"
 #include "startup/vfs/ZipUtil.h"
@@ -309,6 +310,7 @@ void XGameStartup::InitAbStartup() {
 void XGameStartup::RegisterScenes() {
     Engine::RegisterType<XGameStartup>(std::string(kTypeName));
     Engine::RegisterType<ObbDownBehaviour>(std::string(ObbDownBehaviour::kTypeName));
+    StartupUITextIDBinder::RegisterType();
     auto scene = [](std::string_view root, std::string_view type) {
         return nlohmann::json{{"format", "scene/1"},
                               {"roots", nlohmann::json::array({{{"name", std::string(root)},

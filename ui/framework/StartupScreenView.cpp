@@ -1,6 +1,7 @@
 #include "ui/framework/StartupScreenView.h"
 
 #include "core/app/DLogger.h"
+#include "startup/release/StartupUITextIDBinder.h"
 #include "ui/framework/UIResources.h"
 #include "ui/framework/UIWindowBase.h"
 
@@ -15,6 +16,8 @@ T* Bind(Engine::SceneObject* root, std::string_view path) {
 
 bool StartupScreenView::Create(Engine::Transform* parent) {
     if (m_go) return true;
+    // Its static texts bind themselves to start-up texts.
+    WukGame::StartupUITextIDBinder::RegisterType();
     Engine::SceneObject* root = UIResources::AllocSceneObject("UI/StartupScreen", parent);
     if (root == nullptr) {
         DLogger::Error("load ui prefab failed: {0}", "UI/StartupScreen");
