@@ -72,7 +72,10 @@ std::unique_ptr<AssetBundleAsyncLoadRequest> AssetBundleWWWLoader::StartAsyncLoa
     auto path = m_vfsSystem ? m_vfsSystem->GetWWWPath(file, hash) : std::nullopt;
     if (!path) return nullptr;
     url = *path;
-    if (GameCoreConfig::RunWebGLMode()) {
+    // The web build downloads what its file system places on a web server; a file it holds locally (a
+    // cache of the host) opens as it would elsewhere.
+    const bool webAddress = url.rfind("http://", 0) == 0 || url.rfind("https://", 0) == 0;
+    if (GameCoreConfig::RunWebGLMode() && webAddress) {
         std::unique_ptr<Engine::WebRequest> request = m_handler ? m_handler->GetEngineWebRequest(url) : nullptr;
         if (!request) request = Engine::WebRequest::Get(url);
         request->SetTimeout(GameCoreConfig::WebGLAssetBundleLoadTimeout);
