@@ -1,6 +1,7 @@
 // The resource facade and the bundle layer in the client: every load by resource path goes through
 // ResourcesImp, which takes it from the bundles once the start-up has opened them.
 #include "app/ClientApp.h"
+#include "app/UIDependImp.h"
 
 #include <memory>
 #include <set>
@@ -100,6 +101,10 @@ void ClientApp::InstallResources() {
 
     // The platform info through the facade too (the login services' address may replace its origins).
     PlatformConfigMgr::SetTextLoader([](std::string_view path) { return DResources::LoadTextResource(std::string(path)); });
+
+    // The UI dependency preloader serves the web build only; native windows create in the same call.
+    static UIDependImp uiDepend;
+    if (GameCoreConfig::RunWebGLMode()) DUIDepend::SetImp(&uiDepend);
 
     WebGLMiniGame::WebGLStartupHooks::AddTextureUrl = [](const std::string& texName, const std::string& url) {
         UIReleaseTextureHelper::AddTextureUrl(texName, url);
