@@ -71,6 +71,7 @@
 #include "ui/framework/kit/UIUtilImp.h"
 #include "ui/login/LoginScreenHooks.h"
 #include "app/AndroidObbImp.h"
+#include "app/BaseLibMgr.h"
 #include "app/HeadlessPlayer.h"
 #include "app/LoginWiring.h"
 #include "session/login/LoginHooks.h"
@@ -281,7 +282,7 @@ void ClientApp::InstallStartupHooks() {
     StartupHooks::InitCrashReport = [](const std::string& channelName, const std::string& assetVersion) {
         DCrashReport::Init(channelName, assetVersion);
     };
-    StartupHooks::InitServices = [] { ClientApp::InstallServices(); };
+    StartupHooks::InitServices = [] { BaseLibMgr::InitLib(); };
     KyvGame::GameMain::OnBackBtnClick = [] { SDKCallback::OnBackBtnClick(); };
 }
 
