@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "app/ClientApp.h"
+#include "app/ClientTestFixture.h"
 #include "app/RunStages.h"
 #include "core/app/GameCoreConfig.h"
 #include "core/app/LogicSysRegistry.h"
@@ -64,17 +65,10 @@ std::vector<std::string> Stems(const fs::path& folder, const std::string& extens
     return stems;
 }
 
-class ClientBundleTest : public Engine::Testing::EngineFixture {
+class ClientBundleTest : public Testing::ClientPackageFixture {
 protected:
-    void Configure(Engine::EngineConfig& config) override {
-        config.resourcesFolder = GC_CLIENT_RESOURCES;
-        config.dataPath = GC_CLIENT_PACKAGE;
-        // Real HTTP for the loopback update server.
-        config.webTransport.reset();
-    }
-
     void SetUp() override {
-        EngineFixture::SetUp();
+        ClientPackageFixture::SetUp();
         ClientApp::WireClock();
         ClientApp::InstallServices();
         ClientApp::WatchBuiltinFallbacks();
@@ -84,15 +78,7 @@ protected:
         UISys::Instance().ResetForTests();
         WukGame::XGameStartup::CreateView = {};
         ClientApp::UnwireClock();
-        EngineFixture::TearDown();
-    }
-
-    // Bundle mode as the start-up leaves it: the loader over the package and the persistent bundles.
-    void EnterBundleMode() {
-        auto ready = std::make_shared<bool>(false);
-        RoutineMgr::Instance().StartGlobalRoutine("bundles", ClientApp::EnterBundleMode(ready));
-        for (int i = 0; i < 60 && !*ready; ++i) Tick();
-        ASSERT_TRUE(*ready) << log().Text();
+        ClientPackageFixture::TearDown();
     }
 
     // Frames with a little real time for the network, until pred holds.

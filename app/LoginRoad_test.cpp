@@ -17,7 +17,7 @@
 #include <gtest/gtest.h>
 
 #include "app/ClientApp.h"
-#include "core/app/RoutineMgr.h"
+#include "app/ClientTestFixture.h"
 #include "app/GameMainStandIn.h"
 #include "app/LoginWiring.h"
 #include "core/app/LogicSysRegistry.h"
@@ -56,22 +56,15 @@ constexpr const char* kScenarioEnv = "GC_LOGIN_ROAD_SCENARIO";
 constexpr uint32_t kPlayerUin = 10001;
 constexpr uint32_t kNewbieUin = 10002;
 
-class LoginRoadScenario : public Engine::Testing::EngineFixture {
+class LoginRoadScenario : public Testing::ClientPackageFixture {
 protected:
-    void Configure(Engine::EngineConfig& config) override {
-        config.resourcesFolder = GC_CLIENT_RESOURCES;
-        config.dataPath = GC_CLIENT_PACKAGE;
-        // Real HTTP to the login stand-in.
-        config.webTransport.reset();
-    }
-
     void TearDown() override {
         // Every table and template came from the package's bundles.
         EXPECT_EQ(ClientApp::BuiltinFallbackCount(), 0) << log().Text();
         // As the program ends: the connection and the windows go while the engine still runs.
         GameClient::Instance().Shutdown();
         UISys::Instance().ResetForTests();
-        EngineFixture::TearDown();
+        ClientPackageFixture::TearDown();
     }
 
     void StartServers() {
@@ -86,11 +79,7 @@ protected:
         WukGame::BaseConfigInfo::PlatformName = "c1";
         WukGame::BaseConfigInfo::AppVer = "1.2.3";
         ClientApp::WireClock();
-        ClientApp::InstallServices();
-        ClientApp::WatchBuiltinFallbacks();
-        auto bundles = std::make_shared<bool>(false);
-        RoutineMgr::Instance().StartGlobalRoutine("bundles", ClientApp::EnterBundleMode(bundles));
-        ASSERT_TRUE(Until([bundles] { return *bundles; }, 60)) << log().Text();
+        EnterBundleMode();
         ClientApp::RegisterLogicSystems(LogicSysRegistry::Global());
         LoginWiring::UseLoginServices(login.BaseUrl());
         if (beforeStart) beforeStart();
