@@ -6,6 +6,7 @@
 
 #define STANDIN_FEATURE_AREAS(X) \
     X(Login)                     \
+    X(MainScreen)                \
     X(Hero)
 
 namespace StandIn {
