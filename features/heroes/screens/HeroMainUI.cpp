@@ -16,6 +16,7 @@
 #include "features/heroes/screens/HeroPlanPage.h"
 #include "features/heroes/screens/HeroScreenHooks.h"
 #include "session/datacenter/DataCenterSys.h"
+#include "session/datacenter/FuncOpenTypeList.h"
 #include "ui/framework/UIManager.h"
 
 namespace KyvGame {
@@ -168,7 +169,11 @@ void HeroMainUI::BindMemberProperty() {
     if (m_btnClose) m_btnClose->onClick.AddListener([this] { OnClickCloseBtn(); });
 }
 
-void HeroMainUI::RegisterEvent() {}
+void HeroMainUI::RegisterEvent() {
+    AddUIEvent(IFuncOpenLogic_Event::OnFuncOpenDataChange(), [this](const std::shared_ptr<FuncOpenTypeList>& list) {
+        if (list && list->ContainsKey(static_cast<int32_t>(FuncType::FUNC_TYPE_HERO_TUJIAN))) RefreshOtherTabs();
+    });
+}
 
 void HeroMainUI::OnCreate() {
     m_switchPageMgr = std::make_unique<SwitchPageMgr>(m_rectTab.get(), m_tfPageNode.get(), this);

@@ -93,8 +93,7 @@ public:
     void OnClickDecomposeBtn();
     void OnClickOneKeyStarUpBtn();
     void OnClickCloseBtn();
-    // The picture-book tab appears when its function opens (the window listens to the gate's changes
-    // once that list is built).
+    // The picture-book page is bound when its function opens (at creation and on the gate's change).
     void RefreshOtherTabs();
 
     HeroSubType CurPageType() const { return m_curPageType; }

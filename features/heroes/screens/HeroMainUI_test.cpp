@@ -6,6 +6,7 @@
 
 #include "config/schema/Param.h"
 #include "core/events/GameEvent.h"
+#include "core/events/schema/LogicEvents.h"
 #include "core/events/schema/UIEventsHToZ.h"
 #include "core/text/TextConfigMgr.h"
 #include "features/heroes/HeroTestUtil.h"
@@ -16,6 +17,8 @@
 #include "features/heroes/screens/HeroPlanPage.h"
 #include "features/heroes/screens/HeroScreenHooks.h"
 #include "features/heroes/screens/HeroStarRow.h"
+#include "protocol/schema/FashionRankGuide.h"
+#include "session/datacenter/FuncOpenTypeList.h"
 #include "ui/framework/UIManager.h"
 
 namespace KyvGame {
@@ -57,6 +60,15 @@ TEST_F(HeroMainWindowTest, TabsFollowThePictureBooksGate) {
     closed->OnJumpMainShop(static_cast<int32_t>(HeroSubType::Illustratedbook), 4005);
     EXPECT_EQ(tipAsks, std::vector<int32_t>{kTuJian});
     EXPECT_EQ(closed->CurPageType(), HeroSubType::Hero);
+    // The gate opens it: the page is bound without a tab of its own.
+    openFuncs = {kTuJian};
+    net::CSFuncOpenEntry entry;
+    entry.FuncOpenID = kTuJian;
+    if (auto* gate = GameEvent::Get<IFuncOpenLogic>())
+        gate->OnFuncOpenDataChange(std::make_shared<FuncOpenTypeList>(std::vector<const net::CSFuncOpenEntry*>{&entry}));
+    EXPECT_EQ(closed->OpenPageTypes(), (std::vector<HeroSubType>{HeroSubType::Hero, HeroSubType::Illustratedbook}));
+    EXPECT_EQ(closed->SwitchMgr()->TabCount(), 1);
+    openFuncs.clear();
     closed->Close();
     Frame();
 
