@@ -5,11 +5,14 @@
 
 #include "config/mgr/ModelConfigMgr.h"
 #include "config/schema/Hero.h"
+#include "core/util/StringFormat.h"
+#include "engine/Debug.h"
 #include "features/heroes/data/HeroDataMgr.h"
 #include "features/heroes/data/HeroNetMgr.h"
 #include "features/heroes/data/HeroRoleData.h"
 #include "features/heroes/data/HeroSessionHooks.h"
 #include "features/heroes/screens/HeroMainUI.h"
+#include "features/heroes/screens/HeroPlanPage.h"
 #include "features/main/MainScreenHooks.h"
 #include "session/datacenter/DataCenterRegistry.h"
 #include "session/datacenter/DataCenterSys.h"
@@ -72,6 +75,28 @@ void HeroWiring::Install(DataCenterRegistry& modules, UIControllerRegistry& cont
         });
     });
     AnswerMainScreen();
+}
+
+void HeroWiring::Tour(UIWindow* opened) {
+    auto* heroes = dynamic_cast<HeroMainUI*>(opened);
+    if (heroes == nullptr) return;
+    HeroMainUI& window = *heroes;
+    HeroDataMgr* roster = HeroRoleData::MainRoster();
+    Engine::Debug::Log(StringFormat::Format("tour: hero window with {0} tabs, {1} heroes, {2} in the plan",
+                                            window.OpenPageTypes().size(), roster ? roster->GetHeroAllCnt() : 0,
+                                            roster ? roster->GetFightPlanID().size() : 0));
+    HeroPage* page = window.Page();
+    HeroPlanPage* plan = page ? page->PlanPage() : nullptr;
+    UIManager* mgr = UISys::Mgr();
+    if (plan == nullptr || !plan->m_btnGongMing || mgr == nullptr) return;
+    plan->m_btnGongMing->onClick.Invoke();
+    UIWindow* resonance = mgr->GetCurTopWindow();
+    if (resonance == nullptr || resonance == &window) {
+        Engine::Debug::Log("tour: hero resonance opened no window");
+        return;
+    }
+    Engine::Debug::Log("tour: hero resonance opened " + resonance->TypeName());
+    resonance->Close();
 }
 
 }  // namespace KyvGame

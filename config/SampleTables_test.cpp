@@ -90,7 +90,7 @@ TEST_F(SampleTablesTest, EveryTableIsTheWritersBytes) {
     for (const auto& entry : std::filesystem::directory_iterator(kTableDir)) {
         if (entry.path().extension() == ".bytes") ++files;
     }
-    EXPECT_EQ(files, 27u);
+    EXPECT_EQ(files, 28u);
     EXPECT_TRUE(sink->events.empty());
 }
 

@@ -13,6 +13,10 @@
 #include "ui/framework/UISys.h"
 #include "ui/framework/UIWindow.h"
 
+namespace net {
+class CSHeroOneKeyStarUpRes;
+}
+
 namespace KyvGame {
 
 class HeroDetailAreaItemCurrency;
