@@ -15,6 +15,7 @@
 #include "core/text/TextConfigMgr.h"
 #include "core/util/WukPlatform.h"
 #include "engine/JsonParse.h"
+#include "engine/WebAddress.h"
 #include "net/http/DHttpRequest.h"
 #include "net/http/HttpRequestUrl.h"
 #include "platform/DWukLib.h"
@@ -140,7 +141,7 @@ void WorldDirMgr::StartLoadDir() {
     m_eDirState = DirState::LOADING;
     const std::string dirPath = PlatformConfigMgr::Instance().DirUrlPath().value_or("");
     // The answer's addresses carry the login key's destination: worth a warning when not protected.
-    if (!dirPath.empty() && !IsSecureOrLoopbackUrl(dirPath)) DLogger::Warning("directory path is not https");
+    if (!dirPath.empty() && !Engine::IsSecretSafeUrl(dirPath)) DLogger::Warning("directory path is not https");
     WukGame::HttpRequestUrl url(dirPath);
     url.AddParam("channelname", PlatformConfigMgr::Instance().DirChannelName().value_or(""));
     if (AccountAuthMgr::Instance().CurrAuthAccount()) url.AddParam("uin", std::to_string(AccountUin()));
@@ -290,8 +291,10 @@ void WorldDirMgr::HandleDirLoad(CSMsgResult result) {
     if (m_needRefreshSelect) {
         auto& save = ClientSaveData::Instance().GetSaveData<LoginSaveData>();
         int32_t choice = -1;
-        const bool sdkBuild = WukGame::BaseConfigInfo::IsH5;
-        if (sdkBuild && save.m_switchLoginSvrId >= 1 && GetWorldInfo(save.m_switchLoginSvrId)) {
+        // The mini-game build, builds with the platform SDK, and PC or editor builds.
+        const bool switchBuild =
+            WukGame::BaseConfigInfo::IsH5 || WukPlatform::IsSDKVersion() || WukPlatform::IsPcOrEditorPlatform();
+        if (switchBuild && save.m_switchLoginSvrId >= 1 && GetWorldInfo(save.m_switchLoginSvrId)) {
             choice = save.m_switchLoginSvrId;
             save.m_switchLoginSvrId = -1;
             save.Save();

@@ -112,6 +112,39 @@ TEST_F(WorldDirTest, PreselectionAndAutoLogin) {
     EXPECT_FALSE(again.CanAutoLogin());
 }
 
+// A server picked with an action on the selector is preselected once, in the builds that store it.
+TEST_F(WorldDirTest, TheSwitchServerIsConsumedInSdkAndMiniGameBuilds) {
+    struct Case {
+        const char* name;
+        bool sdk;
+        bool h5;
+        int32_t selected;
+        int32_t switchAfter;
+    };
+    const std::vector<Case> cases = {
+        {"plain build ignores it", false, false, 5, 3},
+        {"sdk build", true, false, 3, -1},
+        {"mini-game build", false, true, 3, -1},
+    };
+    const std::string answer = R"({"world_list":[)" + World(3, "run") + "," + World(5, "run|new") + "]}";
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        CoreHooks::IsSDKVersion = [sdk = c.sdk] { return sdk; };
+        WukPlatform::Init();
+        WukGame::BaseConfigInfo::IsH5 = c.h5;
+        auto& save = ClientSaveData::Instance().GetSaveData<LoginSaveData>();
+        save.m_lastLoginSvrId = -1;
+        save.m_switchLoginSvrId = 3;
+        WorldDirMgr fresh;
+        fresh.OnDirLoad(CSMsgResult::NoError, answer);
+        EXPECT_EQ(fresh.SelectWorldId(), c.selected);
+        EXPECT_EQ(save.m_switchLoginSvrId, c.switchAfter);
+    }
+    WukGame::BaseConfigInfo::IsH5 = false;
+    CoreHooks::IsSDKVersion = nullptr;
+    WukPlatform::Init();
+}
+
 // The directory request's query; the version keys only when asset bundles are in use.
 TEST_F(WorldDirTest, RequestCarriesTheBuildKeys) {
     struct Recorder : WukGame::IHttpRequest {
