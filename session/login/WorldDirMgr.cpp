@@ -21,6 +21,7 @@
 #include "platform/DWukLib.h"
 #include "platform/EventLogReport.h"
 #include "platform/SDKLib.h"
+#include "platform/minigame/MiniGameLib.h"
 #include "session/login/AccountAuthMgr.h"
 #include "session/login/LoginHooks.h"
 #include "session/login/LoginNotify.h"
@@ -87,6 +88,15 @@ int32_t WorldInfo::StateText() const {
 std::string WorldInfo::StateIconName() const {
     if (!IsOpen() && !IsRun()) return "dl_fuwuqi_statu";
     return IsHot() ? "dl_fuwuqi_statu1" : "dl_fuwuqi_statu3";
+}
+
+bool WorldInfo::IsIosPingShen() const { return ispingshen == 1 && WukPlatform::IsIosPlatform(); }
+
+bool WorldInfo::IsWebGLPingShen() const { return ispingshen == 1 && WukGame::BaseConfigInfo::IsH5; }
+
+bool WorldInfo::IsNotCanShowShop() const {
+    if (ispingshen != 1) return false;
+    return WukPlatform::IsIosPlatform() || (WukGame::BaseConfigInfo::IsH5 && WebGLMiniGame::MiniGameLib::IsIosPlatform());
 }
 
 bool ServerAreaData::IsWorldInArea(int32_t worldId) const {

@@ -35,6 +35,11 @@ public:
     bool CanEnter(int32_t& tipsText) const;
     int32_t StateText() const;
     std::string StateIconName() const;
+    // Review mode (ispingshen 1) on iOS, in the WebGL build, and the shop hidden: review mode on iOS or
+    // in the WebGL build running on iOS.
+    bool IsIosPingShen() const;
+    bool IsWebGLPingShen() const;
+    bool IsNotCanShowShop() const;
 };
 
 // A world on which the account has a role, with that role's level.
@@ -98,6 +103,8 @@ public:
     const WorldInfo* GetWorldInfo(int32_t worldId) const;
     const WorldInfo* GetSelectWorldInfo() const;
     const std::vector<std::unique_ptr<WorldInfo>>& worldList() const { return m_listWorld; }
+    // Nothing fills it.
+    const std::vector<int32_t>& HistoryWorldIDs() const { return m_historyDirIDs; }
     int32_t GetLastVisitWorldId() const;
     int32_t GetValidMaxLvRoleWorldId() const;
     int32_t GetFirstNewWorldId() const;
@@ -134,6 +141,7 @@ private:
     bool m_grayBanEnterOtherWorld = false;
     // In insertion order.
     std::vector<AccoundLoginInfo> m_dicLoginInfo;
+    std::vector<int32_t> m_historyDirIDs;
     int32_t m_selectWorldID = 0;
     int32_t m_loginWorld = 0;
     bool m_needRefreshSelect = true;

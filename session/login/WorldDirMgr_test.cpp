@@ -10,6 +10,9 @@
 #include "core/app/GameCoreConfig.h"
 #include "core/services/BaseConfigInfo.h"
 #include "core/util/WukPlatform.h"
+#include "core/services/CoreHooks.h"
+#include "platform/minigame/MiniGameLib.h"
+#include "platform/standin/StandinMiniGameHost.h"
 #include "net/http/DHttpRequest.h"
 
 namespace KyvGame::SessionTest {
@@ -110,6 +113,37 @@ TEST_F(WorldDirTest, PreselectionAndAutoLogin) {
                                               R"(],"role_world_ids":[{"world_id":"3","level":"4"}],"last_vist_worlds":["5"]})");
     EXPECT_EQ(again.SelectWorldId(), 3);
     EXPECT_FALSE(again.CanAutoLogin());
+}
+
+TEST_F(WorldDirTest, ReviewWorldsHideTheShopOnIosAndInTheWebBuildOnIos) {
+    struct Case {
+        const char* name;
+        uint32_t pingshen;
+        bool h5;
+        const char* hostPlatform;
+        bool webgl, shopHidden;
+    };
+    const std::vector<Case> cases = {
+        {"not a review world", 0, true, "ios", false, false},
+        {"review world on android", 1, false, "", false, false},
+        {"review world in the web build on android", 1, true, "android", true, false},
+        {"review world in the web build on ios", 1, true, "ios", true, true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        auto host = std::make_unique<WebGLMiniGame::StandinMiniGameHost>();
+        host->platform = c.hostPlatform;
+        WebGLMiniGame::MiniGameLib::RegistImp(std::move(host));
+        WukGame::BaseConfigInfo::IsH5 = c.h5;
+        WorldInfo w;
+        w.ispingshen = c.pingshen;
+        EXPECT_FALSE(w.IsIosPingShen()) << "this build never runs on iOS";
+        EXPECT_EQ(w.IsWebGLPingShen(), c.webgl);
+        EXPECT_EQ(w.IsNotCanShowShop(), c.shopHidden);
+    }
+    WukGame::BaseConfigInfo::IsH5 = false;
+    WebGLMiniGame::MiniGameLib::Unregist();
+    EXPECT_TRUE(dir.HistoryWorldIDs().empty());
 }
 
 // A server picked with an action on the selector is preselected once, in the builds that store it.

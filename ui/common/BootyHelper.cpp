@@ -88,8 +88,9 @@ void FillEquip(BootyBaseShowData& d, int32_t id) {
     d.Des = e->EquipDesc;
 }
 
-void Open(BootyClickWindow window, const BootyBaseShowData* info, const GoodsInfo* goods, float yOffset) {
-    if (BootyClickHooks::open) BootyClickHooks::open(BootyClick{window, info, goods, yOffset});
+void Open(BootyClickWindow window, const BootyBaseShowData* info, std::shared_ptr<const GoodsInfo> goods,
+          float yOffset) {
+    if (BootyClickHooks::open) BootyClickHooks::open(BootyClick{window, info, std::move(goods), yOffset});
 }
 
 }  // namespace
@@ -269,14 +270,14 @@ void BootyHelper::CommonClickFunc(const BootyBaseShowData* info, float yOffset) 
     }
 }
 
-void BootyHelper::CommonClickFunc(const GoodsInfo* goodsInfo, int32_t bootyType, float yOffset) {
+void BootyHelper::CommonClickFunc(std::shared_ptr<const GoodsInfo> goodsInfo, int32_t bootyType, float yOffset) {
     if (!goodsInfo) return;
-    CommonClickFuncByItem(goodsInfo->ItemID(), goodsInfo->ItemNum(), goodsInfo->ItemGID(), bootyType, yOffset,
-                          goodsInfo);
+    const uint32_t itemId = goodsInfo->ItemID(), num = goodsInfo->ItemNum(), gid = goodsInfo->ItemGID();
+    CommonClickFuncByItem(itemId, num, gid, bootyType, yOffset, std::move(goodsInfo));
 }
 
 void BootyHelper::CommonClickFuncByItem(uint32_t itemId, uint32_t num, uint32_t itemGID, int32_t bootyType,
-                                        float yOffset, const GoodsInfo* goodsInfo) {
+                                        float yOffset, std::shared_ptr<const GoodsInfo> goodsInfo) {
     std::unique_ptr<BootyBaseShowData> d =
         GetBaseShowData(static_cast<int32_t>(itemId), static_cast<int32_t>(std::min<uint32_t>(num, INT32_MAX)),
                         bootyType);
