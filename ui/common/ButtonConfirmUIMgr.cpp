@@ -73,7 +73,10 @@ bool ButtonConfirmUIMgr::CheckSkip(const ButtonTipTitleConfirmUIParam& param) {
 
 void ButtonConfirmUIMgr::AddSkip(const std::string& tag, std::optional<int> btnIdx) {
     if (tag.empty()) return;
-    m_skipList.emplace(tag, btnIdx);
+    // A key is added once, except that a pressed button replaces a record without one: a dialog that
+    // records on destroy is destroyed by its own close, before the button's record.
+    auto [it, added] = m_skipList.emplace(tag, btnIdx);
+    if (!added && !it->second && btnIdx) it->second = btnIdx;
 }
 
 void ButtonConfirmUIMgr::RemoveSkip(const std::string& tag) { m_skipList.erase(tag); }

@@ -64,18 +64,10 @@ ScrollSwitchPageMgr::ScrollSwitchPageMgr(Engine::ScrollRect* scrollRect, Engine:
     };
     m_pageLayoutGroup = grid(m_pageContent.get());
     m_tabLayoutGroup = grid(tabParent);
-    Engine::SceneObject* go = scrollRect->sceneObject();
-    auto* trigger = go->GetComponent<Engine::EventTrigger>();
-    if (trigger == nullptr) trigger = go->AddComponent<Engine::EventTrigger>();
-    auto add = [trigger](Engine::EventTriggerType kind, std::function<void(Engine::BaseEventData&)> fn) {
-        Engine::EventTrigger::Entry entry;
-        entry.eventID = kind;
-        entry.callback.AddListener(std::move(fn));
-        trigger->triggers.push_back(std::move(entry));
-    };
-    add(Engine::EventTriggerType::BeginDrag, [this](Engine::BaseEventData& d) { OnBeginDrag(d); });
-    add(Engine::EventTriggerType::Drag, [this](Engine::BaseEventData& d) { OnDrag(d); });
-    add(Engine::EventTriggerType::EndDrag, [this](Engine::BaseEventData& d) { OnEndDrag(d); });
+    m_eventTrigger.Attach(scrollRect->sceneObject());
+    m_eventTrigger.Add(Engine::EventTriggerType::BeginDrag, [this](Engine::BaseEventData& d) { OnBeginDrag(d); });
+    m_eventTrigger.Add(Engine::EventTriggerType::Drag, [this](Engine::BaseEventData& d) { OnDrag(d); });
+    m_eventTrigger.Add(Engine::EventTriggerType::EndDrag, [this](Engine::BaseEventData& d) { OnEndDrag(d); });
 }
 
 void ScrollSwitchPageMgr::BindName(int childID, const std::string& name, std::unique_ptr<ScrollChildPageBase> page,

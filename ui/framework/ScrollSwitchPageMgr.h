@@ -13,6 +13,7 @@
 #include "engine/ui/Layout.h"
 #include "engine/ui/ScrollRect.h"
 #include "engine/ui/Text.h"
+#include "ui/framework/EventTriggerBinding.h"
 #include "ui/framework/UIListWidgets.h"
 
 namespace KyvGame {
@@ -151,6 +152,8 @@ private:
     std::map<int, ScrollSwitchTabItemStyle> m_tabStyleDic;
     int m_currentChildID = -100;
     int m_targetChildID = -100;
+    // Its entries hold this manager: they go when it does.
+    EventTriggerBinding m_eventTrigger;
     bool m_isMoving = false;
     Engine::Vector2 m_velocity;
     ScrollSwitchPageMgrOptions m_options;

@@ -121,6 +121,21 @@ protected:
     std::vector<std::string> log_;
 };
 
+// The scroll view outlives a pager its owner drops: the pager's entries leave the view's trigger.
+TEST_F(ScrollSwitchPageMgrTest, ADroppedPagerLeavesTheScrollViewsTrigger) {
+    MakePager();
+    auto* trigger = host->FindChildComponent<Engine::EventTrigger>("Scroll");
+    ASSERT_NE(trigger, nullptr);
+    EXPECT_EQ(trigger->triggers.size(), 3u);
+    host->pager = nullptr;
+    pager.reset();
+    EXPECT_TRUE(trigger->triggers.empty());
+    Engine::PointerEventData data;
+    trigger->OnBeginDrag(data);
+    trigger->OnDrag(data);
+    trigger->OnEndDrag(data);
+}
+
 TEST_F(ScrollSwitchPageMgrTest, DragsPastTheThresholdMoveOnePageShorterOnesSpringBack) {
     struct Case {
         const char* what;
