@@ -1,5 +1,7 @@
 #include "app/ClientApp.h"
 
+#include "app/CommonUiWiring.h"
+
 #include <atomic>
 #include <charconv>
 #include <csignal>
@@ -297,6 +299,7 @@ void ClientApp::RegisterLogicSystems(LogicSysRegistry& registry) {
     if (!UIControllerRegistry::Global().Contains("CommonUIController")) {
         RegisterCommonUIControllers(UIControllerRegistry::Global());
     }
+    CommonUiWiring::Install();
     DataCenterRegistry::Global().closeAllWindows = [] {
         if (UIManager* mgr = UISys::Mgr()) mgr->CloseAllWindow(true);
     };

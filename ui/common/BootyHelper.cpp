@@ -5,6 +5,10 @@
 #include "config/schema/Item.h"
 #include "session/player/GoodsInfo.h"
 #include "ui/common/CommonUiHooks.h"
+#include "ui/common/GetRewardUI.h"
+#include "ui/common/UIJumpMgr.h"
+#include "ui/framework/UIManager.h"
+#include "ui/framework/UISys.h"
 
 namespace KyvGame {
 
@@ -20,6 +24,31 @@ void BootyClickHooks::ResetAll() {
     heroFeatureOpen = nullptr;
     guideRunning = nullptr;
     closeRewardUI = nullptr;
+}
+
+std::string_view BootyClickHooks::WindowName(BootyClickWindow window) {
+    switch (window) {
+        case BootyClickWindow::BadgeTips: return "BadgeTipsUI";
+        case BootyClickWindow::HeroAtlas: return "HeroMainUI";
+        case BootyClickWindow::TreasureInfo: return "FaBaoMiJiUI";
+        case BootyClickWindow::ItemTips: return "ItemTipsUI";
+        case BootyClickWindow::BagItemTips: return "ItemTipsUI";
+        case BootyClickWindow::BoxItemTips: return "BoxItemTipsUI";
+    }
+    return "ItemTipsUI";
+}
+
+void BootyClickHooks::InstallDefaults() {
+    open = [](const BootyClick& click) {
+        const BootyBaseShowData* d = click.info;
+        const uint32_t params[] = {static_cast<uint32_t>(click.window), d ? static_cast<uint32_t>(d->type) : 0u,
+                                   d ? static_cast<uint32_t>(d->ItemId) : 0u, d ? static_cast<uint32_t>(std::max(d->Num, 0)) : 0u,
+                                   d ? d->GID : 0u};
+        UIJumpTargets::Open(WindowName(click.window), params);
+    };
+    closeRewardUI = [] {
+        if (UIManager* mgr = UISys::Mgr()) mgr->CloseWindow<GetRewardUI>();
+    };
 }
 
 namespace {

@@ -6,6 +6,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "config/schema/Booty.h"
@@ -70,6 +71,11 @@ struct BootyClickHooks {
     static std::function<bool()> guideRunning;
     static std::function<void()> closeRewardUI;
     static void ResetAll();
+    // The window of each click, opened by name through the jump targets the features enter
+    // ([window, booty type, item id, count, GID]; a window not built yet opens the stand-in), and the
+    // reward popup closed through the window manager.
+    static void InstallDefaults();
+    static std::string_view WindowName(BootyClickWindow window);
 };
 
 class BootyHelper {

@@ -89,6 +89,16 @@ TEST_F(BootyHelperTest, GoldAwardShowsTheCurrencyWithTheAwardCount) {
     EXPECT_EQ(byType->Num, 0);
 }
 
+// Without a replacement the frame is the common UI configuration's item frame of the quality.
+TEST_F(BootyHelperTest, TheDefaultFrameIsTheItemQualityFrame) {
+    CommonUiHooks::qualityImgName = nullptr;
+    CommonUiHooks::ResetAll();
+    CommonUiHooks::currencyByBootyType = [this](int32_t) { return &currencies[2]; };
+    net::CSBootyAwardItem gold;
+    Award(gold, 2, 9002, 500);
+    EXPECT_EQ(BootyHelper::GetBaseShowData(gold)->QualityIconName, "com_board_daojukuang3");
+}
+
 TEST_F(BootyHelperTest, LookUpByType) {
     auto goodsRec = BootyHelper::GetShowDataByBootyItemType(1, 501);
     EXPECT_EQ(goodsRec->ItemName, "Potion");

@@ -6,6 +6,7 @@
 #include "core/text/schema/TextDefine.h"
 #include "core/util/StringFormat.h"
 #include "ui/common/CommonUiHooks.h"
+#include "ui/common/UICommonCfg.h"
 
 namespace KyvGame {
 
@@ -52,6 +53,31 @@ void ButtonTipTitleConfirmUIParam::SetClickAction(int btnIndex, Action clickActi
 void ButtonTipTitleConfirmUIParam::UseOpenClose(float duration, int btnIdx) {
     m_autoCloseDuration = duration;
     m_autoCloseBtnIdx = btnIdx;
+}
+
+std::shared_ptr<ButtonTipTitleConfirmUIParam> CostCurrencyConfirmParam(int32_t currencyType, uint32_t num,
+                                                                      std::function<void()> confirmAction) {
+    auto param = std::make_shared<ButtonTipTitleConfirmUIParam>();
+    param->m_title = CommonUiHooks::Text(TextDefine::ID_LABEL_CONFIRM_TITLE_COST_DIAMOND);
+    param->m_content = StringFormat::Format(CommonUiHooks::Text(TextDefine::ID_LABEL_CONFIRM_CONTENT_COST_DIAMOND), num,
+                                            UICommonCfg::GetCurrencyName(currencyType));
+    param->m_pivotType = WukGame::TextPivotType::Center;
+    param->m_arrBtnIcon[0] = "ty_btn01_orange";
+    param->m_arrBtnName[0] = CommonUiHooks::Text(TextDefine::ID_LABEL_COMM_CANCEL);
+    param->m_arrBtnIcon[1] = "button_erji_lv";
+    param->m_arrBtnName[1] = CommonUiHooks::Text(TextDefine::ID_LABEL_COMM_CONFIRM);
+    param->m_arrBtnAction[1] = [confirm = std::move(confirmAction)] {
+        if (confirm) confirm();
+    };
+    param->m_showOnceTag = CommonUiHooks::Text(TextDefine::ID_COLOR_COMM_CONFIRM_SHOW_ONCE);
+    param->m_showOnceText = param->m_showOnceTag;
+    param->m_defaultIsOn = false;
+    return param;
+}
+
+void ShowCostCurrencyConfirm(int32_t currencyType, uint32_t num, std::function<void()> confirmAction) {
+    auto param = CostCurrencyConfirmParam(currencyType, num, std::move(confirmAction));
+    if (ICommUI* ui = GameEvent::Get<ICommUI>()) ui->ShowTipTitleConfirmUI(param);
 }
 
 ButtonConfirmUIMgr& ButtonConfirmUIMgr::Instance() {

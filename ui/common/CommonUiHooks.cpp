@@ -9,6 +9,7 @@
 #include "core/text/TextConfigMgr.h"
 #include "session/datacenter/DataCenterSys.h"
 #include "session/player/PlayerData.h"
+#include "ui/common/UICommonCfg.h"
 
 namespace KyvGame {
 
@@ -50,8 +51,7 @@ void CommonUiHooks::ResetAll() {
         return player ? player->GetMoney(currencyType) : 0u;
     };
     text = [](int32_t id) { return TextConfigMgr::Instance().GetText(id); };
-    // Until the common UI configuration is merged: no frame sprite.
-    qualityImgName = [](int32_t) { return std::string(); };
+    qualityImgName = [](int32_t quality) { return UICommonCfg::GetItemQualityImgName(quality); };
 }
 
 namespace {

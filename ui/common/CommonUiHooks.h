@@ -41,7 +41,7 @@ struct CommonUiHooks {
     static std::string Text(Id id) {
         return text ? text(static_cast<int32_t>(id)) : std::string();
     }
-    // The quality frame sprite of the common UI configuration.
+    // The quality frame sprite (the common UI configuration's item frames).
     static std::function<std::string(int32_t quality)> qualityImgName;
 
     static void ResetAll();
