@@ -37,8 +37,8 @@ void CommonUiHooks::ResetAll() {
     goodsConfig = [](uint32_t id) { return ItemConfigMgr::Instance().GetGoodsConfig(id); };
     heroBaseConfig = [](uint32_t id) { return HeroConfigMgr::Instance().GetHeroBaseConfig(id); };
     modelConfig = [](uint32_t id) { return ModelConfigMgr::Instance().GetModelCfg(id); };
-    emojiConfig = [](uint32_t) -> const ResDef::EmojiConfig* { return nullptr; };
-    equipBaseConfig = [](uint32_t) -> const ResDef::EquipBaseConfig* { return nullptr; };
+    emojiConfig = &NoEmojiConfig;
+    equipBaseConfig = &NoEquipBaseConfig;
     // The head of sex 0 (the male row), as the reward display asks.
     dynamicHeadFrameNum = [](int32_t headId) -> uint32_t {
         const ResDef::HeadConfig* cfg =
@@ -53,6 +53,9 @@ void CommonUiHooks::ResetAll() {
     text = [](int32_t id) { return TextConfigMgr::Instance().GetText(id); };
     qualityImgName = [](int32_t quality) { return UICommonCfg::GetItemQualityImgName(quality); };
 }
+
+const ResDef::EmojiConfig* CommonUiHooks::NoEmojiConfig(uint32_t) { return nullptr; }
+const ResDef::EquipBaseConfig* CommonUiHooks::NoEquipBaseConfig(uint32_t) { return nullptr; }
 
 namespace {
 const bool kDefaultsSet = (CommonUiHooks::ResetAll(), true);

@@ -44,6 +44,10 @@ struct CommonUiHooks {
     // The quality frame sprite (the common UI configuration's item frames).
     static std::function<std::string(int32_t quality)> qualityImgName;
 
+    // Defaults of the hooks whose owners are not built yet; a hook still at one counts as unanswered.
+    static const ResDef::EmojiConfig* NoEmojiConfig(uint32_t emojiId);
+    static const ResDef::EquipBaseConfig* NoEquipBaseConfig(uint32_t equipId);
+
     static void ResetAll();
 };
 
