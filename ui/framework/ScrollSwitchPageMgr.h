@@ -56,6 +56,8 @@ struct ScrollSwitchTabItemStyle {
 
 class ScrollSwitchTabItem : public UIEventItem<ScrollSwitchTabItem> {
 public:
+    static constexpr uint32_t kRedNoteEffectId = 4;
+
     void ScriptGenerator() override;
     void BindMemberProperty() override;
     virtual void SetState(bool select);
@@ -63,6 +65,9 @@ public:
     void SetRedNote(bool show);
     bool IsImmediately() const { return m_style && m_style->IsImmediately; }
     bool IsSelect() const { return m_isSelect; }
+    Engine::SceneObject* GetSelectImg() const;
+    Engine::SceneObject* GetNoSelectImg() const;
+    void CreateDefaultRedNote();
 
     Engine::Ref<Engine::SceneObject> m_goNoSelectNode;
     Engine::Ref<Engine::Image> m_imgNoSelectBg;
