@@ -29,6 +29,14 @@ protected:
         AccountAuthMgr::Instance().SetCurrAuthAccount(nullptr);
         SessionFixture::TearDown();
     }
+    // Requests go to a recorder; they leave from the waiting tip's start action, run at once here.
+    SessionHttpRecorder* RecordRequests() {
+        GameEvent::AddListener(ICommUI_Event::ShowWaitUITip(),
+                               EventListener::Callable(&log, [](uint32_t, const std::string&, const std::function<void()>& start) {
+                                   if (start) start();
+                               }));
+        return SessionHttpRecorder::Install();
+    }
     EventLog log;
 };
 
@@ -108,20 +116,7 @@ TEST_F(AccountAuthTest, GoodAnswerIsReadAndItsKeyNeverLogged) {
 // The account form's request under each auth path: the password leaves only for https, or plain http
 // to this machine as the host the transfer really connects to.
 TEST_F(AccountAuthTest, SecretsTravelOnlyOverHttpsOrToThisMachine) {
-    struct Recorder : WukGame::IHttpRequest {
-        std::vector<std::string> urls;
-        void Request(const std::string& url, const Engine::WebForm*, WukGame::HttpCallBack, int32_t, bool) override {
-            urls.push_back(url);
-        }
-    };
-    auto owned = std::make_unique<Recorder>();
-    Recorder* rec = owned.get();
-    WukGame::DHttpRequest::RegistImp(std::move(owned));
-    // The request leaves from the waiting tip's start action.
-    GameEvent::AddListener(ICommUI_Event::ShowWaitUITip(),
-                           EventListener::Callable(&log, [](uint32_t, const std::string&, const std::function<void()>& start) {
-                               if (start) start();
-                           }));
+    SessionHttpRecorder* rec = RecordRequests();
     const std::vector<std::pair<std::string, bool>> cases = {
         {"https://auth.example/login", true},
         {"HTTPS://auth.example", true},
@@ -179,19 +174,7 @@ TEST_F(AccountAuthTest, TheMiniGameKeepsTheEventIdInTheHostsStorage) {
 // The SDK login's query: its own keys first, then the fixed ones; the mini-game build adds the inviter
 // of a shared link, and a good answer there replaces the inviter with the server's.
 TEST_F(AccountAuthTest, SdkLoginCarriesTheBuildsKeysAndTheMiniGameInviter) {
-    struct Recorder : WukGame::IHttpRequest {
-        std::vector<std::string> urls;
-        void Request(const std::string& url, const Engine::WebForm*, WukGame::HttpCallBack, int32_t, bool) override {
-            urls.push_back(url);
-        }
-    };
-    auto owned = std::make_unique<Recorder>();
-    Recorder* rec = owned.get();
-    WukGame::DHttpRequest::RegistImp(std::move(owned));
-    GameEvent::AddListener(ICommUI_Event::ShowWaitUITip(),
-                           EventListener::Callable(&log, [](uint32_t, const std::string&, const std::function<void()>& start) {
-                               if (start) start();
-                           }));
+    SessionHttpRecorder* rec = RecordRequests();
     const std::string info = R"({"EncKey":"k","Platform":[{"Name":"cn","AuthPath":"https://auth.example/a"}]})";
     PlatformConfigMgr::Instance().Reload([&info](std::string_view) { return std::optional<std::string>(info); }, "cn");
     using WebGLMiniGame::MiniGameShareInfo;

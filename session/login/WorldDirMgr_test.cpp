@@ -181,15 +181,7 @@ TEST_F(WorldDirTest, TheSwitchServerIsConsumedInSdkAndMiniGameBuilds) {
 
 // The directory request's query; the version keys only when asset bundles are in use.
 TEST_F(WorldDirTest, RequestCarriesTheBuildKeys) {
-    struct Recorder : WukGame::IHttpRequest {
-        std::vector<std::string> urls;
-        void Request(const std::string& url, const Engine::WebForm*, WukGame::HttpCallBack, int32_t, bool) override {
-            urls.push_back(url);
-        }
-    };
-    auto recorder = std::make_unique<Recorder>();
-    Recorder* rec = recorder.get();
-    WukGame::DHttpRequest::RegistImp(std::move(recorder));
+    SessionHttpRecorder* rec = SessionHttpRecorder::Install();
     WukGame::BaseConfigInfo::AppVer = "1.2.3";
     for (bool bundles : {false, true}) {
         WukGame::GameCoreConfig::UseAssetBundle = bundles;
