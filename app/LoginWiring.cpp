@@ -34,6 +34,7 @@
 #include "session/platforminfo/PlatformConfigMgr.h"
 #include "session/player/PlayerData.h"
 #include "ui/framework/UISys.h"
+#include "ui/login/ChangeNameUI.h"
 #include "ui/login/LoginUIController.h"
 #include "ui/login/UserPrivacyUI.h"
 #include "core/events/schema/UIEventsAToH.h"
