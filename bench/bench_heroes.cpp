@@ -41,32 +41,62 @@ std::unique_ptr<net::CSHeroData> FullRoster(uint32_t count) {
     return data;
 }
 
+// The logged-in role over the sample tables, with the hero feature's player data hooks.
+class BenchRole {
+public:
+    BenchRole() : m_before(ResBinUtil::Loader()) {
+        Engine::Debug::SetConsoleOutput(false);
+        ResBinUtil::SetLoader(&m_loader);
+        InstallSessionConfigHooks();
+        InstallHeroSessionHooks();
+        auto player = std::make_unique<PlayerData>();
+        player->roleid = 5151;
+        player->Gold = 1000000;
+        player->HeroExp = 100000;
+        m_player = player.get();
+        DataCenterSys::Instance().SetCurPlayerData(std::move(player));
+    }
+    ~BenchRole() {
+        DataCenterSys::Instance().SetCurPlayerData(nullptr);
+        HeroRoleData::Instance().Clear();
+        ResBinUtil::SetLoader(m_before);
+    }
+    BenchRole(const BenchRole&) = delete;
+    BenchRole& operator=(const BenchRole&) = delete;
+    PlayerData& Player() { return *m_player; }
+
+private:
+    ProtoBase::testing::FolderBinAssetLoader m_loader{GC_CONFIG_TABLE_DIR};
+    IBinAssetLoader* m_before;
+    PlayerData* m_player = nullptr;
+};
+
 // The role's whole roster refreshed: every hero's five attribute sets, the sort orders, the growth
 // checks with their red dots and the one-key star-up plans, over a full bag of 512 heroes.
 void BM_HeroRosterRefreshOf512(benchmark::State& state) {
-    Engine::Debug::SetConsoleOutput(false);
-    ProtoBase::testing::FolderBinAssetLoader loader{GC_CONFIG_TABLE_DIR};
-    IBinAssetLoader* before = ResBinUtil::Loader();
-    ResBinUtil::SetLoader(&loader);
-    InstallSessionConfigHooks();
-    InstallHeroSessionHooks();
-    auto player = std::make_unique<PlayerData>();
-    player->roleid = 5151;
-    player->Gold = 1000000;
-    player->HeroExp = 100000;
-    PlayerData& role = *player;
-    DataCenterSys::Instance().SetCurPlayerData(std::move(player));
+    BenchRole role;
     const std::unique_ptr<net::CSHeroData> roster = FullRoster(512);
     for (auto _ : state) {
-        role.UpdateHeroData(roster.get());
+        role.Player().UpdateHeroData(roster.get());
         benchmark::DoNotOptimize(HeroRoleData::MainRoster());
     }
     HeroDataMgr* mgr = HeroRoleData::MainRoster();
     state.counters["heroes"] = mgr ? static_cast<double>(mgr->GetHeroAllCnt()) : 0.0;
-    DataCenterSys::Instance().SetCurPlayerData(nullptr);
-    HeroRoleData::Instance().Clear();
-    ResBinUtil::SetLoader(before);
 }
 BENCHMARK(BM_HeroRosterRefreshOf512)->Unit(benchmark::kMillisecond);
+
+// The red-dot pass the login reruns over a roster of 512 heroes (every hero's growth checks).
+void BM_HeroRedDotPassOf512(benchmark::State& state) {
+    BenchRole role;
+    const std::unique_ptr<net::CSHeroData> roster = FullRoster(512);
+    role.Player().UpdateHeroData(roster.get());
+    HeroDataMgr* mgr = HeroRoleData::MainRoster();
+    if (mgr == nullptr) {
+        state.SkipWithError("no roster");
+        return;
+    }
+    for (auto _ : state) mgr->CheckHeroRedNoteState();
+}
+BENCHMARK(BM_HeroRedDotPassOf512)->Unit(benchmark::kMillisecond);
 
 }  // namespace
