@@ -3,6 +3,10 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <string>
+#include <vector>
+
 #include "core/events/GameEvent.h"
 #include "core/events/schema/UIEventsHToZ.h"
 #include "core/text/TextConfigMgr.h"
@@ -53,6 +57,11 @@ protected:
         return Mgr().GetWindow<T>();
     }
     size_t Sent(uint16_t cmd) const { return server->PacketsOf(cmd).size(); }
+    // Whether a player sees the text in the window.
+    static bool Shows(UIWindow* window, const std::string& text) {
+        const std::vector<std::string> texts = VisibleTexts(window->gameObject());
+        return std::find(texts.begin(), texts.end(), text) != texts.end();
+    }
 
     HeroUIControll controller;
 };
@@ -95,6 +104,7 @@ TEST_F(HeroGongMingLoopTest, TheLowestHeroDecidesAndTheServerRaisesTheLevel) {
     ASSERT_TRUE(PumpUntil([w] { return w->GongMingAllLevel() == 12; }));
     EXPECT_EQ(Sent(netMacros::CS_CMD_HERO_UP_GONGMING_LV_REQ), 1u);
     EXPECT_EQ(w->m_textNum->text(), "12级");
+    EXPECT_TRUE(Shows(w, "12级"));
 
     // At the top level the button does nothing.
     server->UpdatePlayer(kUin, [](StandIn::PlayerModel& m) {
@@ -250,6 +260,7 @@ TEST_F(HeroSpPageLoopTest, UpgradeSendsTheSlotsAndThePopupShowsTheNewStage) {
     EXPECT_EQ(SpriteName(popup->m_imgLastSkillIcon.get()), "yxlj_jm1_tianjing");
     EXPECT_EQ(SpriteName(popup->m_imgNowSkillIcon.get()), "yxlj_jm2_yangchi");
     EXPECT_EQ(popup->m_textDesc->text(), "攻击提升两成");
+    EXPECT_TRUE(Shows(popup, "攻击提升两成"));
     EXPECT_FALSE(popup->SkillItem()->TipsOn());
     // The page shows stage 2: lines 01 and 03 lit, 06 and 08 not.
     ASSERT_TRUE(PumpUntil([page] { return page->Hero()->HeroSpSkillLv == 2; }));
@@ -257,6 +268,28 @@ TEST_F(HeroSpPageLoopTest, UpgradeSendsTheSlotsAndThePopupShowsTheNewStage) {
     EXPECT_EQ(SpriteName(page->Lines()[2]), "yxlj_ljx_06");
     EXPECT_EQ(SpriteName(page->Lines()[3]), "yxlj_ljx_08");
     EXPECT_EQ(Roster().GetDataEntry(copy), nullptr);
+}
+
+// The server no longer holds the items the client still shows: its refusal shows as a tip, no popup
+// opens and the hero, its material and the page stay as they were.
+TEST_F(HeroSpPageLoopTest, ARefusedUpgradeShowsTheServersTipAndChangesNothing) {
+    HeroSpUpdatePage* page = ShowSpPage();
+    ASSERT_NE(page, nullptr);
+    server->UpdatePlayer(kUin, [](StandIn::PlayerModel& m) { m.TakeItem(3301, 4); });
+    page->Grids()[0].HeroNoList = {copy};
+    page->Grids()[1].ItemIdList = {3301, 3301};
+    page->m_btnConfirm->onClick.Invoke();
+    ASSERT_TRUE(PumpUntil([this] { return !tips.empty(); }));
+    EXPECT_EQ(tips, std::vector<std::string>{"消耗不足"});
+    EXPECT_EQ(Sent(netMacros::CS_CMD_SP_HERO_UP_JIEJI_REQ), 1u);
+    PumpUntil([] { return false; }, 10);
+    EXPECT_EQ(Mgr().GetWindow<HeroSpUpdateSucUI>(), nullptr);
+    EXPECT_FALSE(page->PopupDue());
+    EXPECT_EQ(Roster().GetDataEntry(sp)->HeroSpSkillLv, 1u);
+    EXPECT_NE(Roster().GetDataEntry(copy), nullptr);
+    EXPECT_EQ(ServerRole().HeroByNo(sp)->spJieJi, 1u);
+    EXPECT_EQ(ServerRole().CountOf(3301), 1u);
+    EXPECT_EQ(SpriteName(page->Badges()[1]->m_imgIcon.get()), "yxlj_jm2_yangchi1");
 }
 
 TEST_F(HeroSpPageLoopTest, TheSuccessBeforeTheRecordWaitsForTheRosterChange) {
