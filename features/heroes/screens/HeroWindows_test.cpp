@@ -203,6 +203,23 @@ TEST_F(HeroLinkLoopTest, PickConfirmLinkAndCancel) {
     EXPECT_EQ(tips.back(), G::R(21042851));
 }
 
+// The server finds the partner fallen below the stars a link needs: its refusal shows as a tip, the
+// confirm window stays for another try and neither hero is linked.
+TEST_F(HeroLinkLoopTest, ARefusedLinkShowsTheServersTipAndLinksNothing) {
+    HeroSureLinkUI* sure = Open<HeroSureLinkUI>();
+    ASSERT_NE(sure, nullptr);
+    sure->Init(Roster().GetDataEntry(sp), Roster().GetDataEntry(partners[0]));
+    server->UpdatePlayer(kUin, [this](StandIn::PlayerModel& m) { StandIn::FindHero(m, partners[0])->star = 4; });
+    sure->m_btnConfirm->onClick.Invoke();
+    ASSERT_TRUE(PumpUntil([this] { return !tips.empty(); }));
+    EXPECT_EQ(tips, std::vector<std::string>{"条件未满足"});
+    PumpUntil([] { return false; }, 10);
+    EXPECT_EQ(Mgr().GetWindow<HeroLinkResultUI>(), nullptr);
+    EXPECT_EQ(Mgr().GetWindow<HeroSureLinkUI>(), sure);
+    EXPECT_EQ(Roster().GetDataEntry(sp)->SpLinkHeroNo, 0u);
+    EXPECT_EQ(ServerRole().HeroByNo(sp)->linkHeroNo, 0u);
+}
+
 class HeroSpPageLoopTest : public HeroWindowLoopTest {
 protected:
     void Prepare(StandIn::PlayerModel& role) override {
