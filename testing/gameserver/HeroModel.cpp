@@ -15,7 +15,11 @@ constexpr const char* kFeature = "heroes";
 HeroRoleState HeroRoleState::Read(const PlayerModel& player) {
     HeroRoleState s;
     const nlohmann::json* j = player.FindFeature(kFeature);
-    if (j == nullptr || !j->is_object()) return s;
+    // A role the hero feature never changed (a new one) fights with its first hero.
+    if (j == nullptr || !j->is_object() || j->empty()) {
+        if (!player.heroes.empty()) s.plan[0] = player.heroes.front().heroNo;
+        return s;
+    }
     // The state is the stand-in's own file: a wrong type reads as the default.
     auto num = [j](const char* key, auto& out) {
         auto it = j->find(key);

@@ -18,7 +18,7 @@ struct HeroEntry;
 struct HeroRoleState {
     static constexpr int32_t kFirstBagSize = 100;
 
-    // Five slots of hero numbers, 0 for empty.
+    // Five slots of hero numbers, 0 for empty; a role without hero state has its first hero in slot 0.
     std::array<uint32_t, 5> plan{};
     int32_t bagSize = kFirstBagSize;
     int32_t buyBagCnt = 0;

@@ -4,6 +4,9 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
+#include <vector>
+
 #include "config/schema/Param.h"
 #include "core/events/GameEvent.h"
 #include "core/events/schema/UIEventsAToH.h"
@@ -301,6 +304,36 @@ TEST_F(HeroNetTest, ResonanceBagLineUpPlanAndSkillBook) {
     ASSERT_TRUE(HeroNetMgr::Instance().SeeHeroSkills());
     ASSERT_TRUE(PumpUntil([&] { return LastRequest(netMacros::CS_CMD_HERO_SEE_SKILL_REQ) != nullptr; }));
     EXPECT_EQ(LastRequest(netMacros::CS_CMD_HERO_SEE_SKILL_REQ)->Body->HeroSeeSkillReq()->IsBattle, 1);
+}
+
+// A role the hero requests never touched fights with its first hero, and its plan's attributes are
+// the roster's computed ones; the first plan change is kept with it.
+class HeroNewRoleTest : public HeroTest::HeroLoopbackFixture {
+protected:
+    void Prepare(StandIn::PlayerModel& role) override {
+        first = role.AddHero(1001, 10, 2);
+        second = role.AddHero(1011, 1, 1);
+    }
+    uint32_t first = 0, second = 0;
+};
+
+TEST_F(HeroNewRoleTest, TheFirstHeroFightsAndThePlanCarriesItsAttributes) {
+    EXPECT_EQ(Roster().GetFightPlanID(), std::vector<uint32_t>{first});
+    ASSERT_TRUE(Roster().GetDataEntry(first));
+    EXPECT_TRUE(Roster().GetDataEntry(first)->IsFight);
+    const auto attrs = Roster().GetFightPlanAttrs();
+    ASSERT_EQ(attrs.size(), 5u);
+    ASSERT_TRUE(attrs[0]);
+    EXPECT_EQ(attrs[0]->HeroId, 1001u);
+    EXPECT_EQ(attrs[0]->HeroLv, 10u);
+    EXPECT_GT(attrs[0]->Attr.Atk, 0);
+    EXPECT_EQ(attrs[0]->Attr.Atk, Roster().GetDataEntry(first)->BaseAttrData().Atk);
+    for (size_t i = 1; i < attrs.size(); ++i) EXPECT_FALSE(attrs[i]) << i;
+
+    ASSERT_TRUE(HeroNetMgr::Instance().ReqHeroPlanEnter(0, second));
+    ASSERT_TRUE(PumpUntil([&] { return Roster().CheckHeroIsInFightPlan(second); }));
+    EXPECT_EQ(Roster().GetFightPlanID(), (std::vector<uint32_t>{first, second}));
+    EXPECT_EQ(StandIn::HeroRoleState::Read(ServerRole()).plan, (std::array<uint32_t, 5>{first, second, 0, 0, 0}));
 }
 
 }  // namespace
