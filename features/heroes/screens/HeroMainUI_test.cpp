@@ -12,6 +12,7 @@
 #include "features/heroes/HeroTestUtil.h"
 #include "features/heroes/screens/HeroChessboardPage.h"
 #include "features/heroes/screens/HeroDetailAreaPage.h"
+#include "features/heroes/screens/HeroGongMingPage.h"
 #include "features/heroes/screens/HeroLinkUI.h"
 #include "features/heroes/screens/HeroMainUI.h"
 #include "features/heroes/screens/HeroPlanPage.h"
@@ -181,6 +182,21 @@ TEST_F(HeroMainWindowTest, ButtonsOpenTheirWindowsAndTheControllerItsPopups) {
                               &HeroUIControll::ShowHeroOneKeyStarUpCongratUI);
     GameEvent::RemoveListener(IHeroUI_Event::OnShowHeroLinkResult(), &controller, &HeroUIControll::OnShowHeroLinkResult);
     HeroScreenHooks::Reset();
+}
+
+// With two resonance heroes the page shows two places, and the lowest is the last one there is.
+TEST_F(HeroMainWindowTest, ResonanceWithFewerThanFiveHeroesShowsThoseThereAre) {
+    Feed({{.no = 1, .id = 1001, .level = 30, .star = 2}, {.no = 2, .id = 5001, .level = 1, .star = 3},
+          {.no = 3, .id = 1002, .level = 20, .star = 2}},
+         true, 11, {1, 3});
+    HeroGongMingPage* w = Open<HeroGongMingPage>();
+    ASSERT_NE(w, nullptr);
+    ASSERT_EQ(w->Places().size(), 5u);
+    for (size_t i = 0; i < w->Places().size(); ++i) EXPECT_EQ(w->Places()[i]->Visible(), i < 2) << i;
+    EXPECT_EQ(w->GongMingLevel(), 20u);
+    EXPECT_EQ(w->m_textLevel->text(), "20级");
+    w->m_btnReceive->onClick.Invoke();
+    EXPECT_EQ(tips, std::vector<std::string>{"未达到指定共鸣等级"});
 }
 
 class HeroChessboardHostUI : public UIWindow {};

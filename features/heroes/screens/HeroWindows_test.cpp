@@ -105,6 +105,9 @@ TEST_F(HeroGongMingLoopTest, TheLowestHeroDecidesAndTheServerRaisesTheLevel) {
     EXPECT_EQ(Sent(netMacros::CS_CMD_HERO_UP_GONGMING_LV_REQ), 1u);
     EXPECT_EQ(w->m_textNum->text(), "12级");
     EXPECT_TRUE(Shows(w, "12级"));
+    // Level 12's bonus list holds an entry of data type 0 before health 2400: only health shows.
+    ASSERT_EQ(w->AttrItems().size(), 1u);
+    EXPECT_EQ(w->AttrItems()[0]->m_textValue->text(), "2400");
 
     // At the top level the button does nothing.
     server->UpdatePlayer(kUin, [](StandIn::PlayerModel& m) {
