@@ -61,6 +61,8 @@ protected:
         ASSERT_NE(host, nullptr);
     }
     void TearDown() override {
+        // Templates that do not load, missing controls and the like show here.
+        EXPECT_EQ(log().ErrorCount() + log().ExceptionCount(), 0u) << log().Text();
         host = nullptr;
         WukGame::UIEffectHelper::FindEffect = nullptr;
         CommonUiHooks::ResetAll();

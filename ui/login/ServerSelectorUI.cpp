@@ -15,27 +15,13 @@
 #include "session/login/WorldDirMgr.h"
 #include "session/save/ClientSaveData.h"
 #include "session/save/SaveRecords.h"
+#include "ui/common/WidgetUtil.h"
 #include "ui/login/LoginScreenHooks.h"
 
 namespace KyvGame {
 
-namespace {
-
-uint32_t Uin() {
-    const auto& account = AccountAuthMgr::Instance().CurrAuthAccount();
-    return account ? account->uin : 0;
-}
-
-Engine::SceneObject* ObjectAt(const UIWindowBase& w, std::string_view path) {
-    Engine::Transform* t = w.FindChild(path);
-    return t ? t->sceneObject() : nullptr;
-}
-
-void SetActive(Engine::SceneObject* go, bool active) {
-    if (go) go->SetActive(active);
-}
-
-}  // namespace
+using WidgetUtil::ObjectAt;
+using WidgetUtil::SetActive;
 
 void SvrSelectTab::ScriptGenerator() {
     m_goSelectNode = ObjectAt(*this, "m_selectNode");
@@ -121,7 +107,7 @@ void ServerSelectorUI::OnCreate() {
     if (m_textNormalTips) m_textNormalTips->SetText(G::R(20020008));
     if (m_textHotTips) m_textHotTips->SetText(G::R(20020009));
     if (m_textStopTips) m_textStopTips->SetText(G::R(20020006));
-    WukGame::DEventLogReport::StartSelectServer(Uin());
+    WukGame::DEventLogReport::StartSelectServer(AccountAuthMgr::Instance().CurrUin());
     if (auto* head = GameEvent::Get<IHeadSettingUI>()) head->ShowGameClubButton(false);
     SetActive(m_goAllSvrNode.get(), true);
     RefreshAllNode();
