@@ -62,6 +62,7 @@
 #include "startup/release/EngineSceneLoader.h"
 #include "startup/release/XGameStartup.h"
 #include "ui/common/CommonUIController.h"
+#include "ui/common/CommonWidgetHooks.h"
 #include "ui/framework/StartupScreenView.h"
 #include "ui/framework/UISys.h"
 #include "ui/framework/kit/KitTypes.h"
@@ -344,9 +345,8 @@ std::vector<std::string> ClientApp::DefaultHooks() {
     GC_HOOK(LoginHooks, OnActivityOpenConfig) GC_HOOK(LoginHooks, ReportException) GC_HOOK(LoginHooks, CloseCurTopUIWindow)
     GC_HOOK(LoginScreenHooks, SetSprite) GC_HOOK(LoginScreenHooks, CurrencyIconName)
     GC_HOOK(WXShareHooks, IsActivityOpen) GC_HOOK(WXShareHooks, IsBattleLoaded) GC_HOOK(WXShareHooks, BattleItemBelowLimit)
+    GC_HOOK(CommonWidgetHooks, playUISound)
 #undef GC_HOOK
-    // Dialogs have no windows yet: the confirm hook and the connection's dialogs only log them.
-    names.push_back("LoginHooks::ShowConfirm and the connection's dialogs (logged only)");
     return names;
 }
 

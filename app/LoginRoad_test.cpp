@@ -38,6 +38,8 @@
 #include "session/save/SaveRecords.h"
 #include "testing/gameserver/GameServerStandIn.h"
 #include "testing/loginserver/LoginServerStandIn.h"
+#include "engine/testing/UiFixture.h"
+#include "ui/common/CommonDialogs.h"
 #include "ui/framework/UIManager.h"
 #include "ui/framework/UISys.h"
 #include "ui/login/ChangeNameUI.h"
@@ -50,6 +52,11 @@ namespace KyvGame {
 namespace {
 
 using net::netMacros;
+
+// What a player would read in a window, from the UI harness.
+struct WindowTexts : Engine::Testing::UiFixture {
+    using UiFixture::VisibleTexts;
+};
 
 constexpr const char* kScenarioEnv = "GC_LOGIN_ROAD_SCENARIO";
 constexpr uint32_t kPlayerUin = 10001;
@@ -230,13 +237,21 @@ TEST_F(LoginRoadScenario, Run) {
         // Back at the main login window with the player data gone.
         ASSERT_TRUE(Until([] { return !DataCenterSys::Instance().CurPlayerData() && Window<MainLoginUI>(); })) << log().Text();
         EXPECT_FALSE(Window<GameMainStandInUI>());
-        const bool dialog = log().Contains("dialog: ");
+        // The kick's reason shows in the confirm dialog (reason 6 is silent).
+        Frames(5);
+        NotEnoughConfirmUI* dialog = Window<NotEnoughConfirmUI>();
+        const std::vector<std::string> texts =
+            dialog ? WindowTexts::VisibleTexts(dialog->gameObject()) : std::vector<std::string>();
+        const auto shows = [&texts](const std::string& text) {
+            return std::find(texts.begin(), texts.end(), text) != texts.end();
+        };
         if (reason == 0) {
-            EXPECT_TRUE(log().Contains("| server maintenance")) << log().Text();
+            EXPECT_TRUE(shows("server maintenance")) << log().Text();
         } else if (reason == 6) {
-            EXPECT_FALSE(dialog) << log().Text();
+            EXPECT_EQ(dialog, nullptr) << log().Text();
+            EXPECT_FALSE(log().Contains("dialog: ")) << log().Text();
         } else if (reason == 12) {
-            EXPECT_TRUE(log().Contains("| id:20020042")) << log().Text();
+            EXPECT_TRUE(shows("id:20020042")) << log().Text();
         }
         return;
     }

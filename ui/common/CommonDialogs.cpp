@@ -2,7 +2,10 @@
 
 #include <algorithm>
 
+#include "core/events/GameEvent.h"
+#include "core/events/schema/UIEventsAToH.h"
 #include "core/services/CoreHooks.h"
+#include "net/game/GameClientHooks.h"
 #include "engine/ui/Layout.h"
 #include "session/save/ClientSaveData.h"
 #include "ui/common/CommonUiHooks.h"
@@ -296,6 +299,33 @@ void CommonChooseUI::Save() {
     record.LastChooseIndexs = m_chooseList;
     record.ChooseType = m_param->m_ChooseType;
     record.Save();
+}
+
+// ---- dialogs of lower layers
+
+void ShowNetButtonTip(const NetButtonTipParam& param) {
+    auto p = std::make_shared<CommonButtonTipUIParam>();
+    p->Content = param.Content;
+    p->Title = param.Title;
+    p->BtnName = param.BtnName;
+    for (size_t i = 0; i < p->BtnColor.size(); ++i) {
+        const int32_t c = param.BtnColor[i];
+        p->BtnColor[i] = c >= 0 && c <= static_cast<int32_t>(CommonButtonColor::ORANGE) ? static_cast<CommonButtonColor>(c)
+                                                                                         : CommonButtonColor::BLUE;
+    }
+    p->BtnAction = param.BtnAction;
+    p->HaveCloseBtn = param.HaveCloseBtn;
+    if (auto* comm = GameEvent::Get<ICommUI>()) comm->ShowCommonButtonTipUI(p);
+}
+
+void ShowConfirmDialog(const std::string& title, const std::string& content, const std::string& btnText,
+                       std::function<void()> onConfirm) {
+    auto p = std::make_shared<NotEnoughConfirmParam>();
+    p->m_title = title;
+    p->m_content = content;
+    p->BtnText = btnText;
+    p->m_confirmCallback = std::move(onConfirm);
+    if (auto* comm = GameEvent::Get<ICommUI>()) comm->ShowNotEnoughConfirmUI(p);
 }
 
 }  // namespace KyvGame

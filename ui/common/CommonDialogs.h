@@ -29,6 +29,8 @@
 
 namespace KyvGame {
 
+struct NetButtonTipParam;
+
 // The two-button tip dialog's parameters; an empty label hides its button.
 class CommonButtonTipUIParam {
 public:
@@ -214,5 +216,11 @@ private:
     std::vector<int32_t> m_chooseList;
     std::vector<ChooseItem*> m_itemList;
 };
+
+// The dialogs lower layers ask for through their hooks (the connection's two-button tip, the login
+// road's confirm question), raised as the common dialogs' events.
+void ShowNetButtonTip(const NetButtonTipParam& param);
+void ShowConfirmDialog(const std::string& title, const std::string& content, const std::string& btnText,
+                       std::function<void()> onConfirm);
 
 }  // namespace KyvGame

@@ -210,6 +210,35 @@ TEST_F(CommonDialogsTest, ChoicesNeedOneAndAreRememberedForTheirKind) {
     EXPECT_TRUE(Closed<CommonChooseUI>());
 }
 
+TEST_F(CommonDialogsTest, LowerLayersDialogsBecomeTheCommonOnes) {
+    NetButtonTipParam net;
+    net.Title = "Notice";
+    net.Content = "new server";
+    net.BtnName = {"Later", "Go"};
+    net.BtnColor = {NetButtonTipParam::BLUE, 99};
+    int went = 0;
+    net.BtnAction = {nullptr, [&] { ++went; }};
+    net.HaveCloseBtn = false;
+    ShowNetButtonTip(net);
+    CommonButtonTipUI* tip = Open<CommonButtonTipUI>();
+    ASSERT_NE(tip, nullptr);
+    EXPECT_EQ(Engine::Testing::UiFixture::VisibleTexts(tip->gameObject()),
+              (std::vector<std::string>{"Notice", "new server", "Later", "Go"}));
+    // A colour the dialog does not know is blue.
+    EXPECT_EQ(tip->Param()->BtnColor[1], CommonButtonColor::BLUE);
+    tip->m_buttons[1].button->onClick.Invoke();
+    EXPECT_EQ(went, 1);
+
+    int quit = 0;
+    ShowConfirmDialog("Tip", "kicked", "OK", [&] { ++quit; });
+    NotEnoughConfirmUI* confirm = Open<NotEnoughConfirmUI>();
+    ASSERT_NE(confirm, nullptr);
+    EXPECT_EQ(confirm->m_textContent->text(), "kicked");
+    EXPECT_EQ(confirm->m_textConfirm->text(), "OK");
+    confirm->m_btnComfirm->onClick.Invoke();
+    EXPECT_EQ(quit, 1);
+}
+
 // The connection's tips, recorded.
 class TipHooks final : public IGameClientHooks {
 public:
