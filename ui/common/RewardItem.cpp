@@ -68,6 +68,13 @@ std::unique_ptr<IRewardItemFace> RewardItemFaces::Create(int32_t bootyType) {
 
 void RewardItemFaces::ResetAll() { FaceTable().clear(); }
 
+RewardItem* RewardItem::AttachedTo(UIWindowBase& owner) {
+    for (size_t i = 0; i < owner.ChildCount(); ++i) {
+        if (auto* icon = dynamic_cast<RewardItem*>(owner.ChildAt(i)); icon && !icon->IsDestroyed()) return icon;
+    }
+    return owner.transform() ? owner.CreateWidgetByType<RewardItem>(owner.transform()) : nullptr;
+}
+
 // ---- binding
 
 void RewardItem::ScriptGenerator() {

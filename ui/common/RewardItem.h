@@ -97,6 +97,10 @@ public:
 
     RewardItem() { SetIndex(-1); }
 
+    // The item icon that is a direct child widget of `owner`, made under its root on first use; null
+    // when it cannot be made.
+    static RewardItem* AttachedTo(UIWindowBase& owner);
+
     void ScriptGenerator() override;
     void BindMemberProperty() override;
     void OnDestroy() override;

@@ -1,0 +1,27 @@
+#include "app/WidgetWiring.h"
+
+#include "ui/common/GetRewardUI.h"
+#include "ui/common/RewardItem.h"
+
+namespace KyvGame {
+
+void WidgetWiring::Install() {
+    // Each reward of the popup is an item icon under the popup's entry.
+    GetRewardItem::initItem = [](GetRewardItem& entry, const BootyBaseShowData& data, const GetRewardItem::InitArgs& a) {
+        RewardItem* icon = RewardItem::AttachedTo(entry);
+        if (icon == nullptr) return;
+        RewardItemArgs args;
+        args.bindClickEvent = a.bindClickEvent;
+        args.showQualityBoxEffect = a.showQualityBoxEffect;
+        args.showEquipBoxEffect = a.showEquipBoxEffect;
+        args.isUpHeroStar = a.isUpHeroStar;
+        args.isShowEquipData = a.isShowEquipData;
+        args.isSeven = a.isSeven;
+        args.isFirstRefresh = a.isFirstRefresh;
+        args.showBadgeRefreshEffect = a.showBadgeRefreshEffect;
+        args.skillCount = a.skillCount;
+        icon->InitItem(&data, args);
+    };
+}
+
+}  // namespace KyvGame
