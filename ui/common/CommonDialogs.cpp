@@ -15,8 +15,6 @@
 
 namespace KyvGame {
 
-using WidgetUtil::SetActive;
-
 // ---- CommonButtonTipUIParam
 
 CommonButtonTipUIParam::CommonButtonTipUIParam(std::string content, std::string title, std::function<void()> action)
@@ -60,23 +58,23 @@ void CommonButtonTipUI::BindMemberProperty() {
 void CommonButtonTipUI::RefreshParam(std::shared_ptr<CommonButtonTipUIParam> param) {
     m_param = std::move(param);
     if (!m_param) {
-        for (ButtonNodes& n : m_buttons) SetActive(n.button, false);
+        for (ButtonNodes& n : m_buttons) WidgetUtil::SetActive(n.button, false);
         if (m_textTitle) m_textTitle->SetText("");
         if (m_textContent) m_textContent->SetText("");
         return;
     }
     const CommonButtonTipUIParam& p = *m_param;
     m_isFixedUI = p.IsFixedUI;
-    SetActive(m_btnClose, p.HaveCloseBtn);
+    WidgetUtil::SetActive(m_btnClose, p.HaveCloseBtn);
     if (m_textTitle) m_textTitle->SetText(p.Title);
     if (m_textContent) m_textContent->SetText(p.Content);
     for (size_t i = 0; i < m_buttons.size(); ++i) {
         ButtonNodes& n = m_buttons[i];
         if (p.BtnName[i].empty()) {
-            SetActive(n.button, false);
+            WidgetUtil::SetActive(n.button, false);
             continue;
         }
-        SetActive(n.button, true);
+        WidgetUtil::SetActive(n.button, true);
         if (n.button) {
             n.button->onClick.RemoveAllListeners();
             std::weak_ptr<const void> alive = LivenessToken();
@@ -152,18 +150,18 @@ void NotEnoughConfirmUI::Init(std::shared_ptr<NotEnoughConfirmParam> param) {
     }
     if (m_rectBg && p.m_bgSize.x * p.m_bgSize.x + p.m_bgSize.y * p.m_bgSize.y >= 1e-10f) m_rectBg->SetSizeDelta(p.m_bgSize);
     if (p.BtnText.empty()) {
-        SetActive(m_imgCost, true);
-        SetActive(m_textCost, true);
-        SetActive(m_textConfirm, false);
+        WidgetUtil::SetActive(m_imgCost, true);
+        WidgetUtil::SetActive(m_textCost, true);
+        WidgetUtil::SetActive(m_textConfirm, false);
         if (m_textCost) m_textCost->SetText("x" + std::to_string(p.m_cost));
         const ResDef::CurrencyTypeConfig* currency =
             CommonUiHooks::currencyByType ? CommonUiHooks::currencyByType(p.m_currencyType) : nullptr;
         CommonWidgetHooks::SetSprite(m_imgCost, currency ? std::string(currency->Icon) : std::string(), false);
         if (m_btnComfirm) Engine::LayoutRebuilder::ForceRebuildLayoutImmediate(Engine::RectTransform::Of(m_btnComfirm->transform()));
     } else {
-        SetActive(m_imgCost, false);
-        SetActive(m_textCost, false);
-        SetActive(m_textConfirm, true);
+        WidgetUtil::SetActive(m_imgCost, false);
+        WidgetUtil::SetActive(m_textCost, false);
+        WidgetUtil::SetActive(m_textConfirm, true);
         if (m_textCost) m_textCost->SetText("");
     }
     if (m_textConfirm) m_textConfirm->SetText(p.BtnText);
@@ -208,7 +206,7 @@ void ChooseItem::Init(const std::string& name, const std::string& color, int32_t
 
 void ChooseItem::RefreshChoose(bool chosen) {
     m_curChooseState = chosen;
-    SetActive(m_imgGou, chosen);
+    WidgetUtil::SetActive(m_imgGou, chosen);
 }
 
 void ChooseItem::OnClick() {

@@ -239,18 +239,8 @@ TEST_F(CommonDialogsTest, LowerLayersDialogsBecomeTheCommonOnes) {
     EXPECT_EQ(quit, 1);
 }
 
-// The connection's tips, recorded.
-class TipHooks final : public IGameClientHooks {
-public:
-    explicit TipHooks(std::vector<std::string>* tips) : m_tips(tips) {}
-    void ShowTipMsg(const std::string& text) override { m_tips->push_back(text); }
-
-private:
-    std::vector<std::string>* m_tips;
-};
-
 TEST_F(CommonDialogsTest, DisconnectDialogReconnectsOrLogsOut) {
-    GameClientHooks::Install(std::make_unique<TipHooks>(&tips));
+    // The game client keeps the hooks it was made with; their tips reach the fixture's tip hook.
     Tip_NetDisconn* w = Mgr().ShowWindow<Tip_NetDisconn>(false);
     ASSERT_NE(w, nullptr);
     w->SetErrCode(3);
@@ -271,7 +261,6 @@ TEST_F(CommonDialogsTest, DisconnectDialogReconnectsOrLogsOut) {
     Frames(50, 0.02f);
     EXPECT_EQ(AccountAuthMgr::Instance().CurrAuthAccount(), nullptr);
     GameClient::Instance().Shutdown();
-    GameClientHooks::Install(nullptr);
 }
 
 TEST_F(CommonDialogsTest, DisconnectMessageHidesBehindALoadingScreen) {

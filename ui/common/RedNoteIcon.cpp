@@ -7,9 +7,6 @@
 
 namespace KyvGame {
 
-using WidgetUtil::ObjectAt;
-using WidgetUtil::SetActive;
-
 namespace {
 
 void EnableDrawnPart(Engine::Behaviour* b, bool enabled) {
@@ -19,11 +16,11 @@ void EnableDrawnPart(Engine::Behaviour* b, bool enabled) {
 }  // namespace
 
 void RedNoteIcon::ScriptGenerator() {
-    m_goNoteIcon = ObjectAt(*this, "m_goNoteIcon");
+    m_goNoteIcon = WidgetUtil::ObjectAt(*this, "m_goNoteIcon");
     m_imgRetNote = FindChildComponent<Engine::Image>("m_goNoteIcon/eff_RedPoint/eff_RedPoint_01_1/m_goShopRedPoint");
-    m_goCountIcon = ObjectAt(*this, "m_goCountIcon");
+    m_goCountIcon = WidgetUtil::ObjectAt(*this, "m_goCountIcon");
     m_textCount = FindChildComponent<Engine::Text>("m_goCountIcon/m_textCount");
-    m_goLabelIcon = ObjectAt(*this, "m_goLabelIcon");
+    m_goLabelIcon = WidgetUtil::ObjectAt(*this, "m_goLabelIcon");
     m_textLabel = FindChildComponent<Engine::Text>("m_goLabelIcon/m_textLabel");
 }
 
@@ -107,12 +104,12 @@ void RedNoteIcon::SetState(const RedNoteBaseItem* item, bool dot, int32_t count)
         const uint32_t level = CommonWidgetHooks::playerLevel ? CommonWidgetHooks::playerLevel() : 0u;
         if (changeLevel == 0 || static_cast<int64_t>(level) <= changeLevel) {
             SetDrawn(false);
-            SetActive(m_goLabelIcon, true);
+            WidgetUtil::SetActive(m_goLabelIcon, true);
             if (m_textLabel) m_textLabel->SetText(item->TempLabel());
             return;
         }
     }
-    SetActive(m_goLabelIcon, false);
+    WidgetUtil::SetActive(m_goLabelIcon, false);
     SetDrawn(dot);
     if (m_textCount) m_textCount->SetText(count > kMaxShownCount ? std::string("99+") : std::to_string(count));
 }
@@ -133,13 +130,13 @@ bool RedNoteIcon::ShowCount() const { return m_textCount && m_textCount->sceneOb
 void RedNoteIcon::SetShowCount(bool show) {
     if (show == ShowCount()) return;
     if (m_textCount) m_textCount->sceneObject()->SetActive(show);
-    SetActive(m_goCountIcon, show);
-    SetActive(m_goNoteIcon, !show);
-    SetActive(m_goLabelIcon, false);
+    WidgetUtil::SetActive(m_goCountIcon, show);
+    WidgetUtil::SetActive(m_goNoteIcon, !show);
+    WidgetUtil::SetActive(m_goLabelIcon, false);
 }
 
 void RedNoteIcon::ShowRedNode(bool state) {
-    SetActive(m_goLabelIcon, false);
+    WidgetUtil::SetActive(m_goLabelIcon, false);
     EnableDrawnPart(m_imgRetNote, state);
     EnableDrawnPart(m_imgRetCountNote, false);
     EnableDrawnPart(m_textCount, false);

@@ -2,7 +2,10 @@
 
 #include <map>
 
+#include <algorithm>
+
 #include "config/schema/Item.h"
+#include "core/app/DLogger.h"
 #include "core/util/StringFormat.h"
 #include "session/player/GoodsInfo.h"
 #include "ui/common/CommonUiHooks.h"
@@ -16,9 +19,6 @@
 #include "ui/framework/kit/UISpriteHelper.h"
 
 namespace KyvGame {
-
-using WidgetUtil::ObjectAt;
-using WidgetUtil::SetActive;
 
 using ResDef::BootyItemType;
 using ResDef::GoodsFuncType;
@@ -68,6 +68,22 @@ std::unique_ptr<IRewardItemFace> RewardItemFaces::Create(int32_t bootyType) {
 
 void RewardItemFaces::ResetAll() { FaceTable().clear(); }
 
+std::vector<std::unique_ptr<BootyBaseShowData>> RewardItem::KnownRewards(const net::CSBootyAwardList& list,
+                                                                         std::string_view where) {
+    std::vector<std::unique_ptr<BootyBaseShowData>> out;
+    const int32_t count = std::clamp<int32_t>(list.AwardItemCnt, 0, static_cast<int32_t>(list.AwardItem.size()));
+    for (int32_t i = 0; i < count; ++i) {
+        const net::CSBootyAwardItem& item = list.AwardItem[static_cast<size_t>(i)];
+        std::unique_ptr<BootyBaseShowData> d = BootyHelper::GetBaseShowData(item);
+        if (d->ItemName.empty() && d->Icon.empty()) {
+            DLogger::Warning("{0}: reward {1}:{2} has no config row; not shown", where, item.AwardItemType, item.AwardItemID);
+            continue;
+        }
+        out.push_back(std::move(d));
+    }
+    return out;
+}
+
 RewardItem* RewardItem::AttachedTo(UIWindowBase& owner) {
     for (size_t i = 0; i < owner.ChildCount(); ++i) {
         if (auto* icon = dynamic_cast<RewardItem*>(owner.ChildAt(i)); icon && !icon->IsDestroyed()) return icon;
@@ -78,40 +94,40 @@ RewardItem* RewardItem::AttachedTo(UIWindowBase& owner) {
 // ---- binding
 
 void RewardItem::ScriptGenerator() {
-    m_goComm = ObjectAt(*this, "animeNode/m_goComm");
+    m_goComm = WidgetUtil::ObjectAt(*this, "animeNode/m_goComm");
     m_imgQuality = FindChildComponent<Engine::Image>("animeNode/m_goComm/m_imgQuality");
     m_imgIcon = FindChildComponent<Engine::Image>("animeNode/m_goComm/m_imgIcon");
     m_tfHeroRoot = FindChild("animeNode/m_tfHeroRoot");
     m_goHeroRoot = m_tfHeroRoot ? m_tfHeroRoot->sceneObject() : nullptr;
     m_textNum = FindChildComponent<Engine::Text>("animeNode/m_textNum");
-    m_goGot = ObjectAt(*this, "animeNode/m_goGot");
-    m_goGotStyle[0] = ObjectAt(*this, "animeNode/m_goGot/m_goGotStyle1");
-    m_goGotStyle[1] = ObjectAt(*this, "animeNode/m_goGot/m_goGotStyle2");
-    m_goSQQuality = ObjectAt(*this, "animeNode/m_goSQQuality");
+    m_goGot = WidgetUtil::ObjectAt(*this, "animeNode/m_goGot");
+    m_goGotStyle[0] = WidgetUtil::ObjectAt(*this, "animeNode/m_goGot/m_goGotStyle1");
+    m_goGotStyle[1] = WidgetUtil::ObjectAt(*this, "animeNode/m_goGot/m_goGotStyle2");
+    m_goSQQuality = WidgetUtil::ObjectAt(*this, "animeNode/m_goSQQuality");
     m_textGrade = FindChildComponent<Engine::Text>("animeNode/m_goSQQuality/m_textGrade");
 }
 
 void RewardItem::BindMemberProperty() {
-    m_goHeadIconFrame = ObjectAt(*this, "animeNode/m_goComm/m_goHeadIconFrame");
+    m_goHeadIconFrame = WidgetUtil::ObjectAt(*this, "animeNode/m_goComm/m_goHeadIconFrame");
     m_tfEquipRoot = FindChild("animeNode/m_tfEquipRoot");
     m_tfBadgeRoot = FindChild("animeNode/m_tfBadgeRoot");
     m_tfFaBaoRoot = FindChild("animeNode/m_tfFaBaoRoot");
     m_textName = FindChildComponent<Engine::Text>("animeNode/m_textName");
     if (m_textName) m_textNameOutline = m_textName->sceneObject()->GetComponent<Engine::Outline>();
-    m_goGotStyle[2] = ObjectAt(*this, "animeNode/m_goGot/m_goGotStyle3");
+    m_goGotStyle[2] = WidgetUtil::ObjectAt(*this, "animeNode/m_goGot/m_goGotStyle3");
     m_imgFirstFlag = FindChildComponent<Engine::Image>("animeNode/m_imgFirstFlag");
     m_tfEffectRoot = FindChild("animeNode/m_tfEffectRoot");
     m_effectRootSortingLayer = SortingLayerOf(m_tfEffectRoot);
-    m_goPart = ObjectAt(*this, "animeNode/m_goPart");
-    m_goHeroPart = ObjectAt(*this, "animeNode/m_goPart/m_goHeroPart");
-    m_goHeroSkinPart = ObjectAt(*this, "animeNode/m_goPart/m_goHeroSkinPart");
-    m_goTimeTag = ObjectAt(*this, "animeNode/m_goTimeTag");
+    m_goPart = WidgetUtil::ObjectAt(*this, "animeNode/m_goPart");
+    m_goHeroPart = WidgetUtil::ObjectAt(*this, "animeNode/m_goPart/m_goHeroPart");
+    m_goHeroSkinPart = WidgetUtil::ObjectAt(*this, "animeNode/m_goPart/m_goHeroSkinPart");
+    m_goTimeTag = WidgetUtil::ObjectAt(*this, "animeNode/m_goTimeTag");
     m_textTimeTag = FindChildComponent<Engine::Text>("animeNode/m_goTimeTag/m_textTimeTag");
-    m_goHeroDecomposeStar = ObjectAt(*this, "animeNode/m_goHeroDecomposeStar");
+    m_goHeroDecomposeStar = WidgetUtil::ObjectAt(*this, "animeNode/m_goHeroDecomposeStar");
     m_tfDecomposeStar = FindChild("animeNode/m_goHeroDecomposeStar/m_tfDecomposeStar");
     m_imgCareerIcon = FindChildComponent<Engine::Image>("animeNode/m_goHeroDecomposeStar/m_imgCareerIcon");
     if (m_tfDecomposeStar) m_starGroup = CreateWidgetByType<StarItemGroup>(m_tfDecomposeStar);
-    m_goProgressSlider = ObjectAt(*this, "animeNode/m_goProgressSlider");
+    m_goProgressSlider = WidgetUtil::ObjectAt(*this, "animeNode/m_goProgressSlider");
     m_sliderProgress = FindChildComponent<Engine::Slider>("animeNode/m_goProgressSlider/m_sliderProgress");
     m_textProgress = FindChildComponent<Engine::Text>("animeNode/m_goProgressSlider/m_sliderProgress/m_textProgress");
     m_animator = FindChildComponent<Engine::Animator>("animeNode");
@@ -179,8 +195,8 @@ void RewardItem::InitItem(const BootyBaseShowData* showData, const RewardItemArg
     m_data = *showData;
     BootyBaseShowData& data = m_data;
     SetIconScale(1);
-    SetActive(m_goHeadIconFrame, false);
-    SetActive(m_textNum, true);
+    WidgetUtil::SetActive(m_goHeadIconFrame, false);
+    WidgetUtil::SetActive(m_textNum, true);
     if (m_textNum) m_NumPos = m_textNum->transform()->localPosition();
     ResetFaces();
 
@@ -209,14 +225,14 @@ void RewardItem::InitItem(const BootyBaseShowData* showData, const RewardItemArg
 }
 
 void RewardItem::ResetFaces() {
-    SetActive(m_goComm, false);
-    SetActive(m_tfHeroRoot, false);
-    SetActive(m_tfEquipRoot, false);
-    SetActive(m_tfBadgeRoot, false);
-    SetActive(m_tfFaBaoRoot, false);
-    SetActive(m_goPart, false);
-    SetActive(m_goTimeTag, false);
-    SetActive(m_goHeroDecomposeStar, false);
+    WidgetUtil::SetActive(m_goComm, false);
+    WidgetUtil::SetActive(m_tfHeroRoot, false);
+    WidgetUtil::SetActive(m_tfEquipRoot, false);
+    WidgetUtil::SetActive(m_tfBadgeRoot, false);
+    WidgetUtil::SetActive(m_tfFaBaoRoot, false);
+    WidgetUtil::SetActive(m_goPart, false);
+    WidgetUtil::SetActive(m_goTimeTag, false);
+    WidgetUtil::SetActive(m_goHeroDecomposeStar, false);
     StopIconAnimation();
 }
 
@@ -242,9 +258,9 @@ void RewardItem::FillFace(int32_t type, BootyBaseShowData& data, const RewardIte
         auto& face = m_faces[static_cast<size_t>(slot)];
         if (!face) face = RewardItemFaces::Create(type);
         if (face) {
-            SetActive(root, true);
+            WidgetUtil::SetActive(root, true);
             // Heroes, equipment, badges and treasures carry their count on their own icon.
-            SetActive(m_textNum, false);
+            WidgetUtil::SetActive(m_textNum, false);
             face->Fill(*this, root, data, args);
             return;
         }
@@ -253,10 +269,10 @@ void RewardItem::FillFace(int32_t type, BootyBaseShowData& data, const RewardIte
 }
 
 void RewardItem::FillCommonFace(BootyBaseShowData& data) {
-    SetActive(m_textNum, true);
-    SetActive(m_goComm, true);
+    WidgetUtil::SetActive(m_textNum, true);
+    WidgetUtil::SetActive(m_goComm, true);
     SetIconScale(data.IsDynamics ? 0.7f : 1.0f);
-    SetActive(m_goHeadIconFrame, data.IsDynamics);
+    WidgetUtil::SetActive(m_goHeadIconFrame, data.IsDynamics);
     if (data.IsDynamics && data.DynamicsIconMaxNum > 0) {
         m_frameIconName = data.Icon;
         m_frameMaxNum = data.DynamicsIconMaxNum;
@@ -298,7 +314,7 @@ void RewardItem::FillOverlays(const BootyBaseShowData& data) {
         switch (static_cast<GoodsFuncType>(goods->Func.FuncValue)) {
             case GoodsFuncType::GOODS_FUNCTYPE_NORMAL_BOX:
             case GoodsFuncType::GOODS_FUNCTYPE_ITEM_MULTI_CHOICE:
-                SetActive(m_imgCareerIcon, false);
+                WidgetUtil::SetActive(m_imgCareerIcon, false);
                 star.ShowStar = static_cast<uint32_t>(std::max(params[2], 0));
                 showStars = star.ShowStar > 0;
                 break;
@@ -308,7 +324,7 @@ void RewardItem::FillOverlays(const BootyBaseShowData& data) {
             case GoodsFuncType::GOODS_FUNCTYPE_HERO_DECOMPOSE_MATERIAL:
                 star.ShowStar = static_cast<uint32_t>(std::max(params[1], 0));
                 showStars = true;
-                SetActive(m_imgCareerIcon, params[0] > 0);
+                WidgetUtil::SetActive(m_imgCareerIcon, params[0] > 0);
                 if (params[0] > 0) {
                     CommonWidgetHooks::SetSprite(m_imgCareerIcon,
                                                  UICommonCfg::GetHeroProfessionIcon(static_cast<uint32_t>(params[0])), false);
@@ -318,30 +334,30 @@ void RewardItem::FillOverlays(const BootyBaseShowData& data) {
                 break;
         }
         if (showStars && m_goHeroDecomposeStar) {
-            SetActive(m_goHeroDecomposeStar, true);
+            WidgetUtil::SetActive(m_goHeroDecomposeStar, true);
             if (m_starGroup) m_starGroup->UpdateInfo(star, 0, 0);
         }
     }
     if (m_goTimeTag) {
-        SetActive(m_goTimeTag, !timeTag.empty());
+        WidgetUtil::SetActive(m_goTimeTag, !timeTag.empty());
         if (m_textTimeTag) m_textTimeTag->SetText(timeTag);
     }
     if (m_goPart == nullptr) return;
     if (goods == nullptr || data.IsDynamics) {
-        SetActive(m_goPart, false);
+        WidgetUtil::SetActive(m_goPart, false);
         return;
     }
     if (goods->Func.FuncValue == static_cast<uint8_t>(GoodsFuncType::GOODS_FUNCTYPE_HERO_SKIIN)) {
-        SetActive(m_goPart, true);
-        SetActive(m_goHeroSkinPart, true);
-        SetActive(m_goHeroPart, false);
+        WidgetUtil::SetActive(m_goPart, true);
+        WidgetUtil::SetActive(m_goHeroSkinPart, true);
+        WidgetUtil::SetActive(m_goHeroPart, false);
         SetIconScale(1);
         return;
     }
-    SetActive(m_goHeroPart, true);
-    SetActive(m_goHeroSkinPart, false);
+    WidgetUtil::SetActive(m_goHeroPart, true);
+    WidgetUtil::SetActive(m_goHeroSkinPart, false);
     const bool debris = goods->ItemType == static_cast<uint8_t>(ResDef::GoodsTypeDefine::GOODS_TYPE_DEBRIS);
-    SetActive(m_goPart, debris);
+    WidgetUtil::SetActive(m_goPart, debris);
     if (debris) SetIconScale(0.85f);
 }
 
@@ -402,7 +418,7 @@ void RewardItem::InitNestedItem(const BootyBaseShowData* data, float yOffset) {
 
 // ---- small setters
 
-void RewardItem::ActiveNum(bool active) { SetActive(m_textNum, active); }
+void RewardItem::ActiveNum(bool active) { WidgetUtil::SetActive(m_textNum, active); }
 
 void RewardItem::SetNumStr(const std::string& text) {
     if (m_textNum) m_textNum->SetText(text);
@@ -431,11 +447,11 @@ void RewardItem::SetCaiSeNameColor(int32_t quality) {
 }
 
 void RewardItem::SetGot(bool isGot, int32_t style) {
-    SetActive(m_goGot, isGot);
-    for (size_t i = 0; i < m_goGotStyle.size(); ++i) SetActive(m_goGotStyle[i], static_cast<int32_t>(i) + 1 == style);
+    WidgetUtil::SetActive(m_goGot, isGot);
+    for (size_t i = 0; i < m_goGotStyle.size(); ++i) WidgetUtil::SetActive(m_goGotStyle[i], static_cast<int32_t>(i) + 1 == style);
 }
 
-void RewardItem::SetIsShowFirstFlag(bool show) { SetActive(m_imgFirstFlag, show); }
+void RewardItem::SetIsShowFirstFlag(bool show) { WidgetUtil::SetActive(m_imgFirstFlag, show); }
 
 void RewardItem::SetIconGray(bool gray) {
     WukGame::UISpriteHelper::SetGray(m_imgIcon, gray);
@@ -464,12 +480,12 @@ void RewardItem::SetEffectRootScale(float s) {
     if (m_tfEffectRoot) m_tfEffectRoot->SetLocalScale({s, s, s});
 }
 
-void RewardItem::SetActiveEffectRoot(bool active) { SetActive(m_tfEffectRoot, active); }
+void RewardItem::SetActiveEffectRoot(bool active) { WidgetUtil::SetActive(m_tfEffectRoot, active); }
 
 bool RewardItem::GetEffectRootState() const { return m_tfEffectRoot && m_tfEffectRoot->sceneObject()->activeSelf(); }
 
 void RewardItem::SetShowSliderProgress(bool isShow, float num1, float num2) {
-    SetActive(m_goProgressSlider, isShow);
+    WidgetUtil::SetActive(m_goProgressSlider, isShow);
     if (!isShow) return;
     if (m_textProgress) m_textProgress->SetText(StringFormat::Format("{0}/{1}", num1, num2));
     if (m_sliderProgress) m_sliderProgress->SetValue(num1 == 0 || num2 == 0 ? 0.0f : num1 / num2);
@@ -507,7 +523,7 @@ RewardItem::UIEffectPtr RewardItem::CreateRootEffect(uint32_t effectId,
 
 void RewardItemEx::BindMemberProperty() {
     RewardItem::BindMemberProperty();
-    m_goSelect = ObjectAt(*this, "goSelect");
+    m_goSelect = WidgetUtil::ObjectAt(*this, "goSelect");
     if (gameObject() == nullptr) return;
     m_btnSelf = gameObject()->GetComponent<Engine::Button>();
     if (m_btnSelf == nullptr) m_btnSelf = gameObject()->AddComponent<Engine::Button>();
@@ -518,7 +534,7 @@ void RewardItemEx::BindMemberProperty() {
     });
 }
 
-void RewardItemEx::ShowHideSelect(bool show) { SetActive(m_goSelect, show); }
+void RewardItemEx::ShowHideSelect(bool show) { WidgetUtil::SetActive(m_goSelect, show); }
 
 void RewardItemEx::SetInteractable(bool interactable) {
     if (m_btnSelf) m_btnSelf->SetInteractable(interactable);

@@ -19,6 +19,8 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <string_view>
+#include <vector>
 
 #include "config/schema/Booty.h"
 #include "core/app/GameTimer.h"
@@ -96,6 +98,11 @@ public:
     static constexpr int32_t kIdleTimeText = 21041497;
 
     RewardItem() { SetIndex(-1); }
+
+    // The display data of an award list's items that the tables know; an item without a config row is
+    // logged (with `where`) and left out.
+    static std::vector<std::unique_ptr<BootyBaseShowData>> KnownRewards(const net::CSBootyAwardList& list,
+                                                                        std::string_view where);
 
     // The item icon that is a direct child widget of `owner`, made under its root on first use; null
     // when it cannot be made.

@@ -13,8 +13,6 @@
 
 namespace KyvGame {
 
-using WidgetUtil::SetActive;
-
 void SkillVideoPlayUI::ScriptGenerator() {
     m_goVideo = WidgetUtil::ObjectAt(*this, "VideoNode/m_goVideo");
     m_textNoVideo = FindChildComponent<Engine::Text>("VideoNode/m_textNoVideo");
@@ -66,9 +64,9 @@ void SkillVideoPlayUI::TryPlayVideo(const std::string& videoPath) {
 }
 
 void SkillVideoPlayUI::ShowDefaultUI() {
-    SetActive(m_goVideo, false);
-    SetActive(m_textLoding, false);
-    SetActive(m_textNoVideo, true);
+    WidgetUtil::SetActive(m_goVideo, false);
+    WidgetUtil::SetActive(m_textLoding, false);
+    WidgetUtil::SetActive(m_textNoVideo, true);
 }
 
 void SkillVideoPlayUI::PlayVideo() {
@@ -94,7 +92,7 @@ void SkillVideoPlayUI::PlayOnMiniGame(const std::string& path) {
 void SkillVideoPlayUI::PlayFromAsset(const std::string& path) {
     m_videoStr = path;
     isLoading = true;
-    SetActive(m_textLoding, true);
+    WidgetUtil::SetActive(m_textLoding, true);
     m_loadOper.Begin();
     const uint32_t oper = m_loadOper.CurrOperId();
     std::weak_ptr<const void> alive = LivenessToken();
@@ -122,9 +120,9 @@ void SkillVideoPlayUI::OnVideoAsset(const std::string& path, const Engine::TextA
     }
     m_videoPlayer->SetUrl(folder + "/" + name);
     m_videoPlayer->SetIsLooping(true);
-    SetActive(m_goVideo, true);
-    SetActive(m_textNoVideo, false);
-    SetActive(m_textLoding, false);
+    WidgetUtil::SetActive(m_goVideo, true);
+    WidgetUtil::SetActive(m_textNoVideo, false);
+    WidgetUtil::SetActive(m_textLoding, false);
     PlayVideo();
 }
 

@@ -9,9 +9,6 @@
 
 namespace KyvGame {
 
-using WidgetUtil::ObjectAt;
-using WidgetUtil::SetActive;
-
 namespace {
 
 Engine::Routine StarEffectSteps(std::weak_ptr<const void> alive, StarItemGroup* group, uint32_t effectId, float time) {
@@ -53,14 +50,14 @@ void StarItem::UpdateItem(const ResDef::StarQualityConfig* cfg, int32_t index, b
     if (cfg == nullptr) return;
     m_curStarCfg = cfg;
     const bool effect = cfg->IsShowEffect == 1;
-    SetActive(m_tfEffect, effect);
+    WidgetUtil::SetActive(m_tfEffect, effect);
     if (effect) {
-        SetActive(m_imgIcon, cfg->IsHideIcon != 1);
+        WidgetUtil::SetActive(m_imgIcon, cfg->IsHideIcon != 1);
         if (WukGame::UIEffectGo::IsNull(m_goStarStatic) && m_tfEffect) {
             m_goStarStatic = CreateUIEffect(cfg->EffectId, m_tfEffect, nullptr);
         }
     } else {
-        SetActive(m_imgIcon, true);
+        WidgetUtil::SetActive(m_imgIcon, true);
     }
     CommonWidgetHooks::SetSprite(m_imgIcon, cfg->StarIcon, true);
     if (!shoAnim) {
@@ -84,7 +81,7 @@ void StarItem::UpdateItem(const ResDef::StarQualityConfig* cfg, int32_t index, b
 
 void StarItem::SetEffectActive(bool active) {
     if (m_animator) m_animator->SetEnabled(active);
-    SetActive(m_tfEffect, active);
+    WidgetUtil::SetActive(m_tfEffect, active);
 }
 
 // ---- StarItemGroup
@@ -122,12 +119,12 @@ void StarItemGroup::UpdateInfo(const StarItemShowParam& showParam, uint32_t effe
     m_starCfg = CommonWidgetHooks::StarCfg(showParam.ShowStar);
     if (m_tfStarNode == nullptr) return;
     if (m_starCfg == nullptr) {
-        SetActive(m_tfStarNode, false);
+        WidgetUtil::SetActive(m_tfStarNode, false);
         if (m_goSpecial) m_goSpecial->SetActive(false);
         return;
     }
     const bool special = m_starCfg->IsSpecialShow == 1;
-    SetActive(m_tfStarNode, !special);
+    WidgetUtil::SetActive(m_tfStarNode, !special);
     if (m_goSpecial) m_goSpecial->SetActive(special);
     if (special) {
         SpecialRefresh();
@@ -155,9 +152,9 @@ void StarItemGroup::SpecialRefresh() {
     CommonWidgetHooks::SetSprite(m_imgStar, m_starCfg->StarIcon, false);
     if (m_textStar) m_textStar->SetText(std::to_string(m_starCfg->ShowNum));
     const bool effect = m_starCfg->IsShowEffect == 1;
-    SetActive(m_tfStarEffect1, effect);
-    SetActive(m_tfStarEffect2, effect);
-    SetActive(m_imgStar, !(effect && m_starCfg->IsHideIcon == 1));
+    WidgetUtil::SetActive(m_tfStarEffect1, effect);
+    WidgetUtil::SetActive(m_tfStarEffect2, effect);
+    WidgetUtil::SetActive(m_imgStar, !(effect && m_starCfg->IsHideIcon == 1));
     if (WukGame::UIEffectGo::IsNull(m_goStarStatic1) && m_tfStarEffect1) {
         m_goStarStatic1 = CreateUIEffect(kSpecialEffect1, m_tfStarEffect1, nullptr);
     }
