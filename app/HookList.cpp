@@ -24,6 +24,7 @@
 #include "platform/VoiceIm.h"
 #include "session/login/AccountAuthMgr.h"
 #include "session/login/LoginHooks.h"
+#include "session/player/OtherPlayerData.h"
 #include "session/player/PlayerDataHooks.h"
 #include "session/player/RedNodeDataMgr.h"
 #include "session/wechat/WXShare.h"
@@ -39,6 +40,7 @@
 #include "ui/common/CommonUiHooks.h"
 #include "ui/common/CommonWidgetHooks.h"
 #include "ui/common/GetRewardUI.h"
+#include "ui/common/PlayerDetailUI.h"
 #include "ui/common/RewardItem.h"
 #include "ui/common/UIActorWidget.h"
 #include "ui/common/UIJumpMgr.h"
@@ -137,6 +139,12 @@ std::vector<std::string> ClientApp::DefaultHooks() {
     add(AtFunction(CommonUiHooks::equipBaseConfig, &CommonUiHooks::NoEquipBaseConfig), "CommonUiHooks::equipBaseConfig");
     add(AtFunction(CommonUiHooks::qualityImgName, &CommonUiHooks::NoQualityImgName), "CommonUiHooks::qualityImgName");
     GC_HOOK(CommonWidgetHooks, playUISound)
+    GC_HOOK(ProfileHooks, isFriend) GC_HOOK(ProfileHooks, isBlack) GC_HOOK(ProfileHooks, friendAddReq)
+    GC_HOOK(ProfileHooks, friendDelReq) GC_HOOK(ProfileHooks, setFriendBlackReq) GC_HOOK(ProfileHooks, friendDelBlackReq)
+    GC_HOOK(ProfileHooks, hasUnreadPrivateChat) GC_HOOK(ProfileHooks, openReport) GC_HOOK(ProfileHooks, officerName)
+    GC_HOOK(ProfileHooks, showHead) GC_HOOK(ProfileHooks, emojiConfigCount) GC_HOOK(ProfileHooks, openHeroDetail)
+    GC_HOOK(OtherPlayerDataHooks, UpdateHeroData) GC_HOOK(OtherPlayerDataHooks, UpdateEquipData)
+    GC_HOOK(OtherPlayerDataHooks, UpdateHuiZhangData) GC_HOOK(OtherPlayerDataHooks, UpdateFaBaoData)
     for (const auto& [type, name] : {std::pair{5, "hero"}, {16, "equipment"}, {26, "badge"}, {27, "treasure"}}) {
         if (!RewardItemFaces::Has(type)) names.push_back(std::string("RewardItemFaces ") + name);
     }

@@ -8,6 +8,7 @@
 #include "app/GameMainStandIn.h"
 #include "app/HeadlessPlayer.h"
 #include "app/RunStages.h"
+#include "app/WidgetWiring.h"
 #include "core/app/GameLogicMain.h"
 #include "core/events/EventOwner.h"
 #include "core/events/GameEvent.h"
@@ -158,6 +159,7 @@ void LoginWiring::ShowMainLogin(RunStages* stages) {
     GameEvent::AddListener(ICommUI_Event::CloseChangeNameUI(), EventListener::Callable(owner, [] {
                                if (UIManager* mgr = UISys::Mgr()) mgr->CloseWindow<ChangeNameUI>();
                            }));
+    WidgetWiring::AddListeners(owner);
     if (auto* login = GameEvent::Get<ILoginUI>()) login->ShowMainLogin();
 }
 

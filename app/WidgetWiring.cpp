@@ -1,6 +1,11 @@
 #include "app/WidgetWiring.h"
 
+#include "core/events/EventOwner.h"
+#include "core/events/GameEvent.h"
+#include "core/events/schema/UIEventsAToH.h"
+#include "session/player/OtherPlayerData.h"
 #include "ui/common/GetRewardUI.h"
+#include "ui/common/PlayerDetailUI.h"
 #include "ui/common/RewardItem.h"
 
 namespace KyvGame {
@@ -22,6 +27,12 @@ void WidgetWiring::Install() {
         args.skillCount = a.skillCount;
         icon->InitItem(&data, args);
     };
+}
+
+void WidgetWiring::AddListeners(EventOwner* owner) {
+    GameEvent::AddListener(IChatUI_Event::ShowPlayerDetail(),
+                           EventListener::Callable(owner, [](uint64_t roleId, std::string) { ShowPlayerDetail(roleId); }));
+    GameEvent::AddListener(IChatUI_Event::OnClosePlayerDetail(), EventListener::Callable(owner, [] { RoleDetailNet::ClearCurrent(); }));
 }
 
 }  // namespace KyvGame
