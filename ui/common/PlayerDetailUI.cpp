@@ -4,6 +4,7 @@
 #include "config/schema/Chapter.h"
 #include "config/schema/Item.h"
 #include "config/schema/Param.h"
+#include "core/app/DLogger.h"
 #include "core/events/GameEvent.h"
 #include "core/events/schema/UIEventsAToH.h"
 #include "session/datacenter/DataCenterSys.h"
@@ -12,6 +13,7 @@
 #include "session/player/PlayerDataHooks.h"
 #include "ui/common/ChatBaseData.h"
 #include "ui/common/CommonDialogs.h"
+#include "ui/common/CommonUiHooks.h"
 #include "ui/common/CommonWidgetHooks.h"
 #include "ui/common/RewardItem.h"
 #include "ui/common/WidgetUtil.h"
@@ -160,11 +162,21 @@ void PlayerDetailUI::RefreshChatRedNode() {
 }
 
 void PlayerDetailUI::RefreshHeroes() {
+    // A hero the tables lack is logged and left out.
+    std::vector<size_t> shown;
     const std::vector<OtherPlayerHero>& heroes = m_playerData->Heroes();
-    AdjustIconNum<RewardItem>(&m_heroItemList, static_cast<int>(heroes.size()), m_tfHeroItemContent);
-    for (size_t i = 0; i < m_heroItemList.size() && i < heroes.size(); ++i) {
-        RewardItem* icon = m_heroItemList[i];
+    for (size_t i = 0; i < heroes.size(); ++i) {
+        if (CommonUiHooks::heroBaseConfig && CommonUiHooks::heroBaseConfig(heroes[i].HeroID)) {
+            shown.push_back(i);
+        } else {
+            DLogger::Warning("PlayerDetailUI: hero {0} has no config row; not shown", heroes[i].HeroID);
+        }
+    }
+    AdjustIconNum<RewardItem>(&m_heroItemList, static_cast<int>(shown.size()), m_tfHeroItemContent);
+    for (size_t k = 0; k < m_heroItemList.size() && k < shown.size(); ++k) {
+        RewardItem* icon = m_heroItemList[k];
         if (icon == nullptr) continue;
+        const size_t i = shown[k];
         icon->InitItem(heroes[i].HeroID, static_cast<int32_t>(heroes[i].Level),
                        static_cast<int32_t>(ResDef::BootyItemType::BOOTY_ITEM_TYPE_HERO));
         std::weak_ptr<OtherPlayerData> player = m_playerData;
