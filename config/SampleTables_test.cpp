@@ -15,6 +15,10 @@
 #include "config/ResDictionary2.h"
 #include "config/ResDictionaryList.h"
 #include "config/ResList.h"
+#include "config/schema/Hero.h"
+#include "config/schema/Item.h"
+#include "config/schema/Model.h"
+#include "config/schema/SoundText.h"
 #include "core/app/LogTestSinks.h"
 
 namespace KyvGame {
@@ -78,11 +82,16 @@ TEST_F(SampleTablesTest, EveryTableIsTheWritersBytes) {
     ExpectWriterBytes<TextConfig>(loader);
     ExpectWriterBytes<FuncParamConfig>(loader);
     ExpectWriterBytes<BattleParamConfig>(loader);
+    ExpectWriterBytes<StarQualityConfig>(loader);
+    ExpectWriterBytes<VideoConfig>(loader);
+    ExpectWriterBytes<HeroBaseConfig>(loader);
+    ExpectWriterBytes<ModelConfig>(loader);
+    ExpectWriterBytes<CurrencyTypeConfig>(loader);
     size_t files = 0;
     for (const auto& entry : std::filesystem::directory_iterator(kTableDir)) {
         if (entry.path().extension() == ".bytes") ++files;
     }
-    EXPECT_EQ(files, 11u);
+    EXPECT_EQ(files, 16u);
     EXPECT_TRUE(sink->events.empty());
 }
 
@@ -170,7 +179,7 @@ TEST_F(SampleTablesTest, ListAndSortedTables) {
 
 TEST_F(SampleTablesTest, TheTextTableReadsThroughTheConfigReader) {
     TextConfigMgr texts(ConfigTextTableReader());
-    EXPECT_EQ(texts.Count(), 3u);
+    EXPECT_EQ(texts.Count(), 25u);
     EXPECT_EQ(texts.GetText(TextDefine::ID_LABEL_COMM_CONFIRM), "确定");
     EXPECT_EQ(texts.GetText(20010070, FormatArg(std::string("金币"))), "金币不足");
     EXPECT_EQ(texts.GetText(5), "id:5");
