@@ -159,6 +159,8 @@ void LoginWiring::ShowMainLogin(RunStages* stages) {
     GameEvent::AddListener(ICommUI_Event::CloseChangeNameUI(), EventListener::Callable(owner, [] {
                                if (UIManager* mgr = UISys::Mgr()) mgr->CloseWindow<ChangeNameUI>();
                            }));
+    GameEvent::AddListener(ILoginUI_Event::OnReconnectSuccess(),
+                           EventListener::Callable(owner, [] { Engine::Debug::Log("reconnected to the game server"); }));
     WidgetWiring::AddListeners(owner);
     if (auto* login = GameEvent::Get<ILoginUI>()) login->ShowMainLogin();
 }
