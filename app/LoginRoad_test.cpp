@@ -287,6 +287,9 @@ TEST_F(LoginRoadScenario, Run) {
             EXPECT_FALSE(log().Contains("dialog: ")) << log().Text();
         } else if (reason == 12) {
             EXPECT_TRUE(shows("id:20020042")) << log().Text();
+        } else if (reason == INT32_MAX) {
+            // The reason's text id wraps rather than overflows.
+            EXPECT_TRUE(shows("id:-2127463619")) << log().Text();
         }
         return;
     }
@@ -480,8 +483,8 @@ TEST_P(LoginRoadTest, ScenarioPassesInAFreshProcess) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Scenarios, LoginRoadTest,
-                         ::testing::Values("returning", "new-account", "kick-0", "kick-6", "kick-12", "reconnect", "rename",
-                                           "disconnect", "player-detail", "bind-account", "bind-phone"),
+                         ::testing::Values("returning", "new-account", "kick-0", "kick-6", "kick-12", "kick-2147483647", "reconnect",
+                                           "rename", "disconnect", "player-detail", "bind-account", "bind-phone"),
                          [](const ::testing::TestParamInfo<const char*>& info) {
                              std::string n = info.param;
                              for (char& c : n) {
