@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "app/ClientApp.h"
+#include "app/MainScreenWiring.h"
 #include "config/mgr/ConfigHooks.h"
 #include "core/services/CoreHooks.h"
 #include "core/services/DEngineUtil.h"
@@ -161,6 +162,7 @@ std::vector<std::string> ClientApp::DefaultHooks() {
     add(DUIDepend::GetImp() == nullptr, "DUIDepend (service)");
 #undef GC_HOOK
 #undef GC_SERVICE
+    for (std::string& name : MainScreenWiring::DefaultHooks()) names.push_back(std::move(name));
     return names;
 }
 

@@ -18,7 +18,7 @@
 
 #include "app/ClientApp.h"
 #include "app/ClientTestFixture.h"
-#include "app/GameMainStandIn.h"
+#include "features/main/GameMainUI.h"
 #include "app/LoginWiring.h"
 #include "core/app/LogicSysRegistry.h"
 #include "core/services/BaseConfigInfo.h"
@@ -165,7 +165,7 @@ protected:
 
     static bool InGame() {
         const PlayerData* player = DataCenterSys::Instance().CurPlayerData();
-        return player && Window<GameMainStandInUI>() && !Window<LoadingUI>() && !Window<MainLoginUI>();
+        return player && Window<GameMainUI>() && !Window<LoadingUI>() && !Window<MainLoginUI>();
     }
 
     // The remembered account logs in by itself; the player presses start once the directory is in.
@@ -269,7 +269,7 @@ TEST_F(LoginRoadScenario, Run) {
         ASSERT_TRUE(game->Kick(reason, reason == 0 ? "server maintenance" : ""));
         // Back at the main login window with the player data gone.
         ASSERT_TRUE(Until([] { return !DataCenterSys::Instance().CurPlayerData() && Window<MainLoginUI>(); })) << log().Text();
-        EXPECT_FALSE(Window<GameMainStandInUI>());
+        EXPECT_FALSE(Window<GameMainUI>());
         // The kick's reason shows in the confirm dialog (reason 6 is silent).
         Frames(5);
         NotEnoughConfirmUI* dialog = Window<NotEnoughConfirmUI>();
