@@ -1,6 +1,7 @@
 #include "app/HeadlessPlayer.h"
 
 #include "app/MainScreenTour.h"
+#include "app/WidgetsTour.h"
 
 #include <fstream>
 #include <optional>
@@ -102,6 +103,7 @@ void HeadlessPlayer::Start(Account account) {
     s = State{};
     s.account = std::move(account);
     MainScreenTour::Reset();
+    WidgetsTour::Reset();
     s.timer = GameTimerMgr::Instance().CreateUnscaleLoopTimer("headless player", kLookInterval, [] { Step(); });
 }
 
@@ -123,7 +125,7 @@ void HeadlessPlayer::Step() {
         Press(lost->m_btnReconnect, "reconnect");
         return;
     }
-    if (GameClient::Instance().IsEntered() && MainScreenTour::Step()) return;
+    if (GameClient::Instance().IsEntered() && (WidgetsTour::Step() || MainScreenTour::Step())) return;
     if (auto* role = mgr->GetWindow<InputRoleNameUI>(); role && role->IsCreated()) {
         if (role->m_inputName && !role->m_inputName->text().empty() && Due(s.lastCommit) &&
             Try(s.commits, "the role was not created")) {

@@ -196,7 +196,6 @@ const std::vector<std::string> kUnanswered = {
     "MainScreenHooks::Check(WelfareDataMgr::CheckStoreCommentFuncOpen)",
     "MainScreenHooks::Check(WelfareDataMgr::HaveStoreCommentAwardToGet)",
     "MainScreenHooks::Check(WelfareDataMgr::CheckTargetGiftRedPoint)",
-    "MainScreenHooks::Check(BindPhoneDataMgr::CheckRedPoint)",
     "MainScreenHooks::Check(TourDataMgr::m_awardItemData)",
     "MainScreenHooks::Check(DrawCardDataMgr::IsDrawCardRed)",
     "MainScreenHooks::Check(DrawCardDataMgr::isUpPoolOpen)",
