@@ -5,9 +5,10 @@
 #include "testing/gameserver/ServerHandlers.h"
 
 #define STANDIN_FEATURE_AREAS(X) \
-    X(Login)                     \
-    X(MainScreen)                \
-    X(Hero)
+    X(Login)         \
+    X(MainScreen)    \
+    X(Hero)          \
+    X(CommonWidgets)
 
 namespace StandIn {
 

@@ -536,9 +536,19 @@ void AnswerCancelLink(Request& req) {
     req.ReplyResult(0);
 }
 
+// After the role login's hero list: the fight plan and the claimed line-ups.
+void PushPlanAtEnter(Request& req) {
+    PlayerModel* p = req.Player();
+    if (p == nullptr) return;
+    req.Push(netMacros::CS_CMD_FIGHT_PLAN_DATA, [p](net::CSPkgBody& body) { FillFightPlanData(*p, *body.FightPlanData()); });
+    req.Push(netMacros::CS_CMD_NOTIFY_HERO_ZHENRONG_BOOTY_RECORD,
+             [p](net::CSPkgBody& body) { FillZhenRongRecord(*p, *body.NotifyHeroZhenRongBootyRecord()); });
+}
+
 }  // namespace
 
 void RegisterHeroHandlers(HandlerRegistry& r) {
+    r.AddRoleEnterPush(PushPlanAtEnter);
     r.Add(netMacros::CS_CMD_HERO_LV_UP_REQ, AnswerLevelUp);
     r.Add(netMacros::CS_CMD_FIGHT_PLAN_ENTER_REQ, AnswerPlanEnter);
     r.Add(netMacros::CS_CMD_HERO_STAR_UP_REQ, AnswerStarUp);
