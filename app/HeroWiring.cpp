@@ -5,6 +5,7 @@
 
 #include "config/mgr/ModelConfigMgr.h"
 #include "config/schema/Hero.h"
+#include "config/schema/Item.h"
 #include "core/util/StringFormat.h"
 #include "engine/Debug.h"
 #include "features/heroes/data/HeroDataMgr.h"
@@ -13,10 +14,12 @@
 #include "features/heroes/data/HeroSessionHooks.h"
 #include "features/heroes/screens/HeroMainUI.h"
 #include "features/heroes/screens/HeroPlanPage.h"
+#include "features/heroes/screens/HeroRewardFace.h"
 #include "features/main/MainScreenHooks.h"
 #include "session/datacenter/DataCenterRegistry.h"
 #include "session/datacenter/DataCenterSys.h"
 #include "ui/common/CommonUIController.h"
+#include "ui/common/RewardItem.h"
 #include "ui/common/UIJumpMgr.h"
 #include "ui/framework/UIManager.h"
 #include "ui/framework/UISys.h"
@@ -74,6 +77,9 @@ void HeroWiring::Install(DataCenterRegistry& modules, UIControllerRegistry& cont
             if (onOpened) onOpened();
         });
     });
+    // Rewards of booty type hero show the hero icon.
+    RewardItemFaces::Register(static_cast<int32_t>(ResDef::BootyItemType::BOOTY_ITEM_TYPE_HERO),
+                              [] { return std::make_unique<HeroRewardFace>(); });
     AnswerMainScreen();
 }
 

@@ -99,7 +99,6 @@ const std::vector<std::string> kUnanswered = {
     "OtherPlayerDataHooks::UpdateEquipData",
     "OtherPlayerDataHooks::UpdateHuiZhangData",
     "OtherPlayerDataHooks::UpdateFaBaoData",
-    "RewardItemFaces hero",
     "RewardItemFaces equipment",
     "RewardItemFaces badge",
     "RewardItemFaces treasure",

@@ -3,13 +3,17 @@
 
 #include <gtest/gtest.h>
 
+#include <memory>
+
 #include "features/heroes/HeroTestUtil.h"
 #include "config/schema/HeroSkill.h"
 #include "features/heroes/data/HeroHooks.h"
 #include "features/heroes/screens/HeroItem.h"
+#include "features/heroes/screens/HeroRewardFace.h"
 #include "features/heroes/screens/HeroScreenHooks.h"
 #include "features/heroes/screens/HeroSpSkillIconItem.h"
 #include "features/heroes/screens/HeroStarRow.h"
+#include "ui/common/RewardItem.h"
 #include "ui/framework/UIManager.h"
 #include "ui/framework/UIWindow.h"
 
@@ -189,6 +193,35 @@ TEST_F(HeroIconTest, StageBadgeColoursByTheHerosOwnStage) {
     icon->RefreshData(5001, false, true, false, false, 0);
     EXPECT_TRUE(IsActive(icon->m_tfSpSkillIcon.get()));
     EXPECT_EQ(SpriteName(icon->SpBadge()->m_imgIcon.get()), "yxlj_jm1_tianjing1");
+}
+
+// A reward of booty type hero shows the hero icon in the reward icon: the hero's head, grading and
+// first stars (one more for a star-up reward), the reward's own count text hidden.
+TEST_F(HeroIconTest, HeroRewardsShowTheHeroIconInTheRewardIcon) {
+    RewardItemFaces::Register(5, [] { return std::make_unique<HeroRewardFace>(); });
+    RewardItem* reward = Make<RewardItem>();
+    ASSERT_NE(reward, nullptr);
+    BootyBaseShowData data;
+    data.type = 5;
+    data.ItemId = 1001;
+    data.Num = 1;
+    struct Case {
+        bool upStar;
+        uint32_t stars;  // grading 3 starts at two stars
+    };
+    for (const Case& c : {Case{false, 2}, Case{true, 3}}) {
+        RewardItemArgs args;
+        args.isUpHeroStar = c.upStar;
+        reward->InitItem(&data, args);
+        auto* face = dynamic_cast<HeroRewardFace*>(reward->Face(5));
+        ASSERT_NE(face, nullptr);
+        ASSERT_NE(face->Hero(), nullptr);
+        EXPECT_EQ(face->Hero()->HeroID(), 1001u);
+        EXPECT_EQ(SpriteName(face->Hero()->m_imgIccn.get()), "yx_head_101");
+        EXPECT_EQ(face->Hero()->StarRow()->ShownStar(), c.stars) << c.upStar;
+        EXPECT_FALSE(IsActive(reward->m_textNum));
+    }
+    RewardItemFaces::ResetAll();
 }
 
 }  // namespace
