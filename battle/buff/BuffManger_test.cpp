@@ -5,6 +5,7 @@
 #include "battle/buff/BuffBaseFunc.h"
 #include "battle/buff/BuffFuncHalo.h"
 #include "battle/buff/BuffFuncSkill.h"
+#include "battle/buff/BuffFuncTestUtil.h"
 #include "battle/buff/BuffFuncTrigger.h"
 #include "battle/buff/BuffTestUtil.h"
 
@@ -366,15 +367,64 @@ TEST(BuffManger, VisualCallbacksFailSafely) {
     BuffManger& m = *a->BuffMgr;
     m.VisualInter->OnBuffAdd = [](BufferItem*) { throw std::runtime_error("add failed"); };
     std::vector<int32_t> removed;
-    m.VisualInter->OnBuffRmv = [&](int32_t id) { removed.push_back(id); };
+    // Not a standard exception: caught and reported all the same.
+    m.VisualInter->OnBuffRmv = [&](int32_t id) {
+        removed.push_back(id);
+        throw 7;
+    };
     EXPECT_TRUE(m.AddBuff(1, a, 0, 0, 0));
     ASSERT_EQ(b.driver.reports.size(), 1u);
     EXPECT_EQ(b.driver.reports[0], "[Exception]BuffMangerVisualInter.OnBuffAdd. buffId:1.|add failed");
     m.RmvBuff(1);
     EXPECT_EQ(removed, (std::vector<int32_t>{1}));
+    EXPECT_FALSE(m.CheckHasBuffID(1));
+    ASSERT_EQ(b.driver.reports.size(), 2u);
+    EXPECT_EQ(b.driver.reports[1], "[Exception]BuffMangerVisualInter.OnBuffRmv. buffId:1.|unknown exception");
+    m.VisualInter->OnBuffRmv = nullptr;
     std::ostringstream sb;
     m.AddBuff(1, a, 0, 0, 0);
     EXPECT_EQ(m.GetAllBuff(sb), "1BuffStackNum: 1\n");
+}
+
+// Broken data: functions that add their own buff while it is being created (a timed add to the
+// holder, a random add of itself) would recurse; the nested add is refused and the id stays single.
+TEST(BuffManger, OwnIdAddedDuringCreationIsRefused) {
+    using K = BuffFuncType;
+    const std::vector<testing::BuffSpec> kinds = {testing::FuncBuff(1, K::TimeAddBuff, {1, 1, 10000, 1}),
+                                                  testing::FuncBuff(1, K::RandomAddBuff, {10000, 1})};
+    for (const testing::BuffSpec& spec : kinds) {
+        BuffTables t;
+        t.buffs = {spec};
+        BuffBattle b(t);
+        TestActor* a = b.Monster();
+        BuffManger& m = *a->BuffMgr;
+        EXPECT_TRUE(m.AddBuff(1, a, 0, 0, 0));
+        ASSERT_EQ(m.GetAllBuffItem().size(), 1u);
+        EXPECT_EQ(m.GetBuffItem(1), m.GetAllBuffItem()[0]);
+        m.RmvBuff(1);
+        EXPECT_TRUE(m.GetAllBuffItem().empty());
+        EXPECT_FALSE(m.CheckHasBuffID(1));
+    }
+}
+
+// Broken data: an interval buff whose list holds its own id removes itself again while its
+// removal destroys it; the instance goes back to the pool once.
+TEST(BuffManger, OwnIdRemovedDuringRemovalIsFreedOnce) {
+    BuffTables t;
+    t.buffs = {testing::FuncBuff(1, BuffFuncType::IntervalChangeBuff, {1, 0, 5}), MakeBuff(2), MakeBuff(3)};
+    BuffBattle b(t);
+    TestActor* a = b.Monster();
+    BuffManger& m = *a->BuffMgr;
+    std::vector<int32_t> removed;
+    m.VisualInter->OnBuffRmv = [&](int32_t id) { removed.push_back(id); };
+    ASSERT_TRUE(m.AddBuff(1, a, 0, 0, 0));
+    m.RmvBuff(1);
+    EXPECT_EQ(removed, (std::vector<int32_t>{1}));
+    EXPECT_TRUE(m.GetAllBuffItem().empty());
+    ASSERT_TRUE(m.AddBuff(2, a, 0, 0, 0));
+    ASSERT_TRUE(m.AddBuff(3, a, 0, 0, 0));
+    EXPECT_NE(m.GetBuffItem(2), m.GetBuffItem(3));
+    EXPECT_EQ(m.GetBuffItem(2)->BuffID, 2);
 }
 
 TEST(BuffFuncFactory, MakesEveryKindButShields) {

@@ -1,32 +1,11 @@
 #include "battle/frame/Entity.h"
 
-#include <exception>
-
 #include "battle/frame/BattleContext.h"
+#include "battle/frame/HostFailure.h"
 #include "core/app/BLogger.h"
 #include "core/util/StringFormat.h"
 
 namespace BattleCore {
-namespace {
-
-// What a caught exception says about itself.
-std::string ExceptionText(const std::exception_ptr& error) {
-    try {
-        std::rethrow_exception(error);
-    } catch (const std::exception& e) {
-        return e.what();
-    } catch (...) {
-        return "unknown exception";
-    }
-}
-
-void ReportVisualException(BattleContext& context, const std::string& text, const std::exception_ptr& error) {
-    const std::string message = ExceptionText(error);
-    context.Driver().ReportException(text, message);
-    WukGame::BLogger::Warning("{0}||{1}", text, message);
-}
-
-}  // namespace
 
 void EntityTransform::SendChange() {
     entity->SendVisualEvent(EntityVisualEvent::BASE_TRANSFROM_CHANGE, nullptr, true, false);
@@ -129,9 +108,9 @@ void EntityVisualEventCache::Flush() {
         try {
             m_ownEntity->visual->OnEntityEvent(node->eventId);
         } catch (...) {
-            ReportVisualException(m_ownEntity->Context(),
-                                  KyvGame::StringFormat::Format("[Exception]sendVisualEvent error!eventId:{0}.", node->eventId),
-                                  std::current_exception());
+            ReportVisualFailure(m_ownEntity->Context(),
+                                KyvGame::StringFormat::Format("[Exception]sendVisualEvent error!eventId:{0}.", node->eventId),
+                                CurrentExceptionText());
         }
         holder.EndDispatchEvent();
         ReleaseNode(node);
@@ -163,9 +142,8 @@ IEntityVisual* EntityVisualFactory::CreateVisual(Entity& entity) {
     try {
         return it->second(type, entity);
     } catch (...) {
-        ReportVisualException(*m_context,
-                              KyvGame::StringFormat::Format("[Exception]EntityVisualFactory.CreateVisual. typeId:{0}.", type),
-                              std::current_exception());
+        ReportVisualFailure(*m_context, KyvGame::StringFormat::Format("[Exception]EntityVisualFactory.CreateVisual. typeId:{0}.", type),
+                            CurrentExceptionText());
         return nullptr;
     }
 }
@@ -178,9 +156,8 @@ void EntityVisualFactory::FreeVisual(Entity& entity) {
     try {
         it->second(type, entity.visual);
     } catch (...) {
-        ReportVisualException(*m_context,
-                              KyvGame::StringFormat::Format("[Exception]EntityVisualFactory.FreeVisual. typeId:{0}.", type),
-                              std::current_exception());
+        ReportVisualFailure(*m_context, KyvGame::StringFormat::Format("[Exception]EntityVisualFactory.FreeVisual. typeId:{0}.", type),
+                            CurrentExceptionText());
     }
     entity.visual = nullptr;
 }

@@ -16,11 +16,6 @@
 
 namespace BattleCore {
 
-void ReportVisualFailure(BattleContext& context, const std::string& title, const std::string& what) {
-    context.Driver().ReportException(title, what);
-    WukGame::BLogger::Warning("{0}||{1}", title, what);
-}
-
 // ---- base -------------------------------------------------------------------------------------
 
 BattleContext& SkillElementHandle::Context() const { return CasterActor->Context(); }

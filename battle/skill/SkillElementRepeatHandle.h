@@ -13,6 +13,7 @@
 #include "battle/fixmath/FP.h"
 #include "battle/frame/Entity.h"
 #include "battle/frame/FTimerMgr.h"
+#include "battle/frame/HostFailure.h"
 #include "battle/skill/SkillElementHandle.h"
 #include "battle/skill/SkillRepeatMgr.h"
 #include "battle/skill/SkillShootUtil.h"
@@ -216,11 +217,11 @@ template <class F>
 void SkillElementRepeatHandle::CallVisual(const char* callback, F&& call) const {
     try {
         call();
-    } catch (const std::exception& e) {
+    } catch (...) {
         ReportVisualFailure(Context(),
                             std::string("[Exception]SkillRepeatVisualInterface.") + callback + ". skillId:" +
                                 std::to_string(m_skillId) + ".",
-                            e.what());
+                            CurrentExceptionText());
     }
 }
 

@@ -221,7 +221,10 @@ TEST(SkillRepeatVisualProxyHandle, AFailingCallbackStillReachesTheNextTarget) {
         seen.push_back(t.m_target);
         if (seen.size() == 2) throw std::runtime_error("bad target");
     };
-    v.OnSelfTrigger = [&](uint32_t, uint32_t) { ++selfTriggers; };
+    v.OnSelfTrigger = [&](uint32_t, uint32_t) {
+        ++selfTriggers;
+        throw 3;
+    };
     TestActor* t3 = rb.b.Monster();
     SkillTriggleShootData shot = rb.Shot({rb.t1, rb.t2, t3});
     shot.AddTarget(rb.t1, false, true, TSVector::forward, FP(1));  // dead: filtered out
@@ -231,6 +234,8 @@ TEST(SkillRepeatVisualProxyHandle, AFailingCallbackStillReachesTheNextTarget) {
     EXPECT_EQ(rb.b.driver.reports[0], "[Exception]SkillRepeatVisualInterface.OnShootTarget. skillId:1.|bad target");
     rb.mgr->TriggerSelfEvent(1, 0);
     EXPECT_EQ(selfTriggers, 1);
+    ASSERT_EQ(rb.b.driver.reports.size(), 2u);
+    EXPECT_EQ(rb.b.driver.reports[1], "[Exception]SkillRepeatVisualInterface.OnSelfTrigger. skillId:1.|unknown exception");
 }
 
 TEST(SkillRepeatAnimationHandle, TranslationEndSetsTheIndexAndSelfTriggersPlay) {

@@ -8,6 +8,7 @@
 #include "battle/frame/BattleContext.h"
 #include "battle/frame/EntityVisualEvent.h"
 #include "battle/frame/EntityVisualParams.h"
+#include "battle/frame/HostFailure.h"
 #include "battle/skill/DamageInfo.h"
 #include "battle/skill/SkillElementRepeatHandle.h"
 #include "battle/skill/SkillPlayData.h"
@@ -495,9 +496,10 @@ void SkillRepeatMgr::SendDestroyVisualEvent() {
     if (VisualInter->OnSelfDestroy) {
         try {
             VisualInter->OnSelfDestroy();
-        } catch (const std::exception& e) {
-            Context().Driver().ReportException("[Exception]SkillRepeatVisualInterface.OnSelfDestroy", e.what());
-            BLogger::Warning("[Exception]SkillRepeatVisualInterface.OnSelfDestroy:{0}", std::string(e.what()));
+        } catch (...) {
+            const std::string what = CurrentExceptionText();
+            Context().Driver().ReportException("[Exception]SkillRepeatVisualInterface.OnSelfDestroy", what);
+            BLogger::Warning("[Exception]SkillRepeatVisualInterface.OnSelfDestroy:{0}", what);
         }
     }
     VisualInter->Clear();

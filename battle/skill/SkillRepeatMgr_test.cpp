@@ -308,7 +308,10 @@ TEST(SkillRepeatInstall, ManagerWaitsForItsBulletsOrTheBattlesEnd) {
         TestActor* hero = b.Hero();
         SkillRepeatMgr* mgr = CasterOf(hero).RepeatTriggerMgr();
         bool selfDestroyed = false;
-        mgr->VisualInter->OnSelfDestroy = [&] { selfDestroyed = true; };
+        mgr->VisualInter->OnSelfDestroy = [&] {
+            selfDestroyed = true;
+            throw 1;
+        };
         mgr->AddBulletCnt();
         mgr->AddBulletCnt();
         hero->Destroy();
@@ -331,6 +334,8 @@ TEST(SkillRepeatInstall, ManagerWaitsForItsBulletsOrTheBattlesEnd) {
         EXPECT_TRUE(selfDestroyed);
         EXPECT_TRUE(b.context->repeatMgrWaitFree.empty());
         EXPECT_FALSE(mgr->VisualInter->OnSelfDestroy);
+        ASSERT_FALSE(b.driver.reports.empty());
+        EXPECT_EQ(b.driver.reports.back(), "[Exception]SkillRepeatVisualInterface.OnSelfDestroy|unknown exception");
     }
 }
 

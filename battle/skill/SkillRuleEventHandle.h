@@ -23,6 +23,15 @@ class SkillPlayData;
 
 // The rule logic, shared by the cast element and the repeating one. Its timers hold it alive: a
 // loop started by a repeating element keeps running after that element is gone.
+// Counts one level of nested rule triggers for the life of the scope.
+struct SkillRuleDepthScope {
+    explicit SkillRuleDepthScope(int32_t& depth) : m_depth(depth) { ++m_depth; }
+    ~SkillRuleDepthScope() { --m_depth; }
+    SkillRuleDepthScope(const SkillRuleDepthScope&) = delete;
+    SkillRuleDepthScope& operator=(const SkillRuleDepthScope&) = delete;
+    int32_t& m_depth;
+};
+
 class SkillRuleEventHandleComm : public IBattleContextHost,
                                  public std::enable_shared_from_this<SkillRuleEventHandleComm> {
 public:
