@@ -74,9 +74,13 @@ ActorEntityCreateData* ActorEntityCreateData::CreateMonsterCreateData(BattleCont
     d->m_actorType = ActorEntityType::eMonster;
     d->m_side = side;
     d->m_monsterID = param->m_monsterID;
-    d->m_monsterParam = param;
-    d->m_monsterParamPool = &context.Pools().GetPool<FMemPool<MonsterCreateParam>>();
+    d->SetMonsterParam(context, param);
     return d;
+}
+
+void ActorEntityCreateData::SetMonsterParam(BattleContext& context, MonsterCreateParam* param) {
+    m_monsterParam = param;
+    m_monsterParamPool = &context.Pools().GetPool<FMemPool<MonsterCreateParam>>();
 }
 
 MonsterCreateParam* ActorEntityCreateData::AllocMonsterParam(BattleContext& context) {
@@ -113,14 +117,14 @@ ActorEntity* ActorEntityMgr::CreateActorEntity(ActorEntityCreateData* createData
         DestroyActor(actor);
         return nullptr;
     }
-    for (size_t i = 0; i < OnActorCreate.size(); ++i) OnActorCreate[i](actor);
+    OnActorCreate(actor);
     return actor;
 }
 
 bool ActorEntityMgr::DestroyActor(ActorEntity* actor) {
     if (ActorEntity::IsNullLike(actor)) return false;
     std::erase(m_listSide[static_cast<size_t>(actor->ActorEntitySide_)], actor);
-    for (size_t i = 0; i < OnActorDestroy.size(); ++i) OnActorDestroy[i](actor);
+    OnActorDestroy(actor);
     actor->Destroy();
     m_actorDic.erase(actor->ActorID);
     std::erase(m_listActor, actor);
@@ -131,13 +135,13 @@ void ActorEntityMgr::OnActorDied(ActorEntity* actor) {
     if (std::find(m_listDiedActor.begin(), m_listDiedActor.end(), actor) == m_listDiedActor.end()) {
         m_listDiedActor.push_back(actor);
     }
-    for (size_t i = 0; i < OnActorDieAction.size(); ++i) OnActorDieAction[i](actor);
+    OnActorDieAction(actor);
 }
 
 void ActorEntityMgr::OnActorRelive(ActorEntity* actor) { std::erase(m_listDiedActor, actor); }
 
 void ActorEntityMgr::OnActorKill(ActorEntity* killer, ActorEntity* victim) {
-    for (size_t i = 0; i < OnActorKillAction.size(); ++i) OnActorKillAction[i](killer, victim);
+    OnActorKillAction(killer, victim);
 }
 
 ActorEntity* ActorEntityMgr::GetActorByID(uint32_t actorID) const {

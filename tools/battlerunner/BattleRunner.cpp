@@ -85,6 +85,11 @@ private:
     std::string m_dir;
 };
 
+class SilentVisual : public IEntityVisual {
+public:
+    void OnEntityEvent(int32_t) override {}
+};
+
 class EventLog : public IEntityVisual {
 public:
     explicit EventLog(std::vector<int32_t>& events) : m_events(&events) {}
@@ -127,12 +132,14 @@ struct Session {
         param.AddPlayerCreateParam(player);
         context = mgr.CreateContext(options.fps, options.seed, 0);
         if (!context) return;
+        const bool keepLog = options.keepEventLog;
         for (int32_t type = static_cast<int32_t>(EntityTypeDefine::EntityHero);
              type <= static_cast<int32_t>(EntityTypeDefine::EntityDropItem); ++type) {
             context->visualFactory->RegVisualFactory(
                 type,
-                [this, type](int32_t, Entity&) -> IEntityVisual* {
+                [this, type, keepLog](int32_t, Entity&) -> IEntityVisual* {
                     ++result.visualsByType[type];
+                    if (!keepLog) return &silentVisual;
                     visuals.push_back(std::make_unique<EventLog>(result.visualEvents));
                     return visuals.back().get();
                 },
@@ -176,6 +183,7 @@ struct Session {
     BattleCoreMgr mgr;
     StartLevelParam param;
     RunResult result;
+    SilentVisual silentVisual;
     std::vector<std::unique_ptr<EventLog>> visuals;
     std::unique_ptr<BattleContext> context;
     std::unique_ptr<Battle> battle;
@@ -203,6 +211,7 @@ RunResult PlayLive(const RunOptions& options) {
         if (player && frame % 90 == 0) input.SendAutoAtkCmd(*player, frame % 180 == 0);
         if (player && frame == 60) input.SendGetBattlePropCmd(*player, kPropItemId, 1, 1);
         s.step.StepNext();
+        if (options.onFrame) options.onFrame(s.step.CurrFrameId());
     }
     s.Finish();
     InputCmdDataSet& set = s.battle->InputSet();
@@ -236,7 +245,10 @@ RunResult Replay(const RunOptions& options, const std::vector<uint8_t>& record) 
         return s.result;
     }
     s.result.started = true;
-    while (s.step.CurrFrameId() < set.TotalRunFrameCount() && !s.battle->HasBattleProcessFinish()) s.step.StepNext();
+    while (s.step.CurrFrameId() < set.TotalRunFrameCount() && !s.battle->HasBattleProcessFinish()) {
+        s.step.StepNext();
+        if (options.onFrame) options.onFrame(s.step.CurrFrameId());
+    }
     s.Finish();
     return s.result;
 }

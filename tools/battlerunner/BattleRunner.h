@@ -4,6 +4,7 @@
 // input stream, and the server's way of checking it, a replay of that record frame by frame.
 
 #include <cstdint>
+#include <functional>
 #include <map>
 #include <optional>
 #include <string>
@@ -33,6 +34,11 @@ struct RunOptions {
     std::vector<uint32_t> gongFaIds;
     // A live run stops here when the level has not finished before.
     uint32_t maxFrames = 600;
+    // Off: visuals keep no event log and no object per entity (visualEvents stays empty), so the
+    // runner's own memory does not grow with the battle.
+    bool keepEventLog = true;
+    // Called after every frame with the frame id.
+    std::function<void(uint32_t)> onFrame;
 };
 
 struct RunResult {
