@@ -301,6 +301,27 @@ TEST(SkillRepeatInstall, OncePerSkillAndAgainAfterItIsDestroyed) {
     EXPECT_EQ(pd->m_listHandle[0]->m_handleGID, 3u);
 }
 
+// The skill editor replaces a display tree while handles built from it stay installed after their
+// cast: they go on reading the tree they were built from.
+TEST(SkillRepeatInstall, HandlesOutliveTheirTreeBeingReplacedByTheEditor) {
+    CastBattle b;
+    b.Buff(501);
+    b.Skill(1, SkillType::ATTACH_SKILL, RepeatBuffSkill());
+    b.Start();
+    TestActor* hero = b.Hero();
+    SkillCaster& c = CasterOf(hero);
+    c.PlaySkill(1, nullptr, true, false);
+    c.StopAttachSkill(1);
+    b.Step();
+    ASSERT_NE(c.RepeatTriggerMgr()->FindRepeatPlayData(1), nullptr);
+    std::weak_ptr<const SkillDispData> built = b.trees[1];
+    b.trees.erase(1);
+    b.configSet->SkillDisp().UpdateSkillDispDataFromEditor(1, std::make_shared<const SkillDispData>());
+    EXPECT_FALSE(built.expired());
+    c.RepeatTriggerMgr()->TriggerSelfEvent(1, 1);
+    EXPECT_TRUE(hero->BuffMgr->CheckHasBuffID(501));
+}
+
 TEST(SkillRepeatInstall, ManagerWaitsForItsBulletsOrTheBattlesEnd) {
     for (const bool endBattle : {false, true}) {
         CastBattle b;
