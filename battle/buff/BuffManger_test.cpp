@@ -8,6 +8,7 @@
 #include "battle/buff/BuffFuncTestUtil.h"
 #include "battle/buff/BuffFuncTrigger.h"
 #include "battle/buff/BuffTestUtil.h"
+#include "battle/frame/PlatformListSort.h"
 
 namespace BattleCore {
 namespace {
@@ -466,6 +467,40 @@ TEST(BuffFuncHelper, TriggerDrawsAndOrders) {
     EXPECT_EQ(BuffFuncHelper::CompareActorHp(owner, friend1), 1);
     friend1->SetCurrState(ActorStateID::Die);
     EXPECT_EQ(BuffFuncHelper::CompareActorHp(owner, friend1), -1);
+}
+
+// All friends: the side's own list is sorted in place by the platform's sort with the kind
+// comparison. Above 16 actors of the owner's kind it partitions; a pivot of another kind makes the
+// platform give up, as the recorded battles did, and nobody gets the buff.
+TEST(BuffFuncHelper, AllFriendsAboveSixteenSortLikeThePlatform) {
+    for (const int32_t n : {17, 40}) {
+        BuffTables t;
+        t.buffs = {MakeBuff(1)};
+        BuffBattle b(t);
+        std::vector<TestActor*> made;
+        for (int32_t i = 0; i < n; ++i) {
+            TestActorStats stats;
+            stats.configId = n == 40 && i > 0 ? 2 : 1;
+            made.push_back(b.Monster(Side::SideDef, stats));
+        }
+        TestActor* owner = made[0];
+        auto indexOf = [&](const ActorEntity* a) {
+            return static_cast<int32_t>(std::find(made.begin(), made.end(), a) - made.begin());
+        };
+        const auto& side = b.context->actorMgr->GetAllActorsBySide(Side::SideDef, false);
+        if (n == 17) {
+            BuffFuncHelper::TriggerBuff(BuffTriggerTargetType::AllFriends, {1}, owner, nullptr);
+            std::vector<int32_t> order;
+            for (const ActorEntity* a : side) order.push_back(indexOf(a));
+            EXPECT_EQ(order, (std::vector<int32_t>{16, 14, 13, 12, 11, 10, 9, 15, 8, 6, 5, 4, 3, 2, 1, 7, 0}));
+            for (TestActor* a : made) EXPECT_TRUE(a->BuffMgr->CheckHasBuffID(1));
+        } else {
+            EXPECT_THROW(BuffFuncHelper::TriggerBuff(BuffTriggerTargetType::AllFriends, {1}, owner, nullptr), PlatformSortError);
+            EXPECT_EQ(indexOf(side[0]), 19);
+            EXPECT_EQ(indexOf(side[39]), 0);
+            for (TestActor* a : made) EXPECT_FALSE(a->BuffMgr->CheckHasBuffID(1));
+        }
+    }
 }
 
 }  // namespace

@@ -13,6 +13,7 @@ namespace {
 
 using testing::CastBattle;
 using testing::CasterOf;
+using testing::OwnedActor;
 using testing::TestActor;
 using testing::TestActorStats;
 using testing::Tenths;
@@ -25,13 +26,6 @@ constexpr int32_t kStateBuff = 502;
 constexpr int32_t kState = 18;
 
 // An actor whose owner is another actor.
-class OwnedActor : public TestActor {
-public:
-    using TestActor::TestActor;
-    ActorEntity* GetOwnerEntity() override { return owner ? owner : this; }
-    ActorEntity* owner = nullptr;
-};
-
 TEST(SkillBuffHandle, ReceiversByObjectTypeAndCondition) {
     struct Case {
         O object;

@@ -158,6 +158,14 @@ private:
 
 inline SkillCaster& CasterOf(ActorEntity* actor) { return *actor->GetSkillCaster(); }
 
+// A test actor whose owner entity can be another actor.
+class OwnedActor : public TestActor {
+public:
+    using TestActor::TestActor;
+    ActorEntity* GetOwnerEntity() override { return owner ? owner : this; }
+    ActorEntity* owner = nullptr;
+};
+
 // For the determinism soaks: casts `skillId` whenever the caster is idle and may.
 inline void CastWhenIdle(ActorEntity* hero, uint32_t skillId) {
     SkillCaster& c = CasterOf(hero);
