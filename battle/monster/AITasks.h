@@ -129,6 +129,8 @@ public:
     void OnInit() override { InitData(); }
     void OnChangeAIData() override { InitData(); }
     void OnUpdate() override;
+    // Skill-editor actors only: the area through the battle driver.
+    void OnDrawGizmos() override;
     virtual void InitData() = 0;
 
     FP m_checkGap = FP::EN1;
@@ -137,6 +139,8 @@ public:
 
 protected:
     virtual bool Overlaps(const TSVector& centre) const = 0;
+    virtual void DrawArea(const TSVector& centre) const = 0;
+    TSVector Centre() const;
 };
 
 class AIGuardCircle : public AIGuardTask {
@@ -146,6 +150,7 @@ public:
 
 protected:
     bool Overlaps(const TSVector& centre) const override;
+    void DrawArea(const TSVector& centre) const override;
 };
 
 class AIGuardRect : public AIGuardTask {
@@ -156,6 +161,7 @@ public:
 
 protected:
     bool Overlaps(const TSVector& centre) const override;
+    void DrawArea(const TSVector& centre) const override;
 };
 
 // ---- moves ------------------------------------------------------------------------------------
