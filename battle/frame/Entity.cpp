@@ -63,7 +63,12 @@ void EntityVisualEventNode::UpdateEventParam(EntityVisualParamObject* newParam) 
 }
 
 void EntityVisualEventCache::SendEvent(int32_t eventId, EntityVisualParamObject* param, bool canMerge) {
-    if (!m_ownEntity->visual) return;
+    BattleContext& context = m_ownEntity->Context();
+    if (!m_ownEntity->visual) {
+        // Nobody will see it: the parameter goes back at once.
+        context.EventParamCache().FreeEventParam(eventId, param);
+        return;
+    }
     if (canMerge) {
         for (auto it = m_listEvent.begin(); it != m_listEvent.end(); ++it) {
             EntityVisualEventNode* node = *it;
@@ -76,7 +81,6 @@ void EntityVisualEventCache::SendEvent(int32_t eventId, EntityVisualParamObject*
             return;
         }
     }
-    BattleContext& context = m_ownEntity->Context();
     EntityVisualEventNode* node = context.EventNodePool().Alloc();
     node->eventId = eventId;
     node->eventParam = param;
@@ -180,7 +184,11 @@ void Entity::CreateVisual() {
 void Entity::DestoryVisual() { m_context->visualFactory->FreeVisual(*this); }
 
 void Entity::SendVisualEvent(int32_t eventId, EntityVisualParamObject* param, bool canMerged, bool syncSend) {
-    if (!visual || !m_visualEventCache) return;
+    if (!visual || !m_visualEventCache) {
+        // Entity types the host shows no visual for would otherwise keep every parameter made for them.
+        if (m_context) m_context->EventParamCache().FreeEventParam(eventId, param);
+        return;
+    }
     m_visualEventCache->SendEvent(eventId, param, canMerged);
     if (syncSend) m_visualEventCache->Flush();
 }
