@@ -128,7 +128,29 @@ bool ActorEntityMgr::DestroyActor(ActorEntity* actor) {
     actor->Destroy();
     m_actorDic.erase(actor->ActorID);
     std::erase(m_listActor, actor);
+    m_destroyedActors.push_back(actor);
     return true;
+}
+
+void ActorEntityMgr::ReclaimDestroyed() {
+    if (m_destroyedActors.empty()) return;
+    for (ActorEntity* actor : m_destroyedActors) actor->ReleaseAfterDestroy();
+    // Freeing one may release the last hold on another: those go at the next update.
+    std::vector<ActorEntity*> kept;
+    for (ActorEntity* actor : m_destroyedActors) {
+        if (actor->HoldCount() != 0) {
+            kept.push_back(actor);
+            continue;
+        }
+        auto it = std::find_if(m_ownedActors.begin(), m_ownedActors.end(),
+                               [actor](const std::unique_ptr<ActorEntity>& a) { return a.get() == actor; });
+        if (it == m_ownedActors.end()) continue;
+        std::unique_ptr<ActorEntity> freed = std::move(*it);
+        *it = std::move(m_ownedActors.back());
+        m_ownedActors.pop_back();
+        freed.reset();
+    }
+    m_destroyedActors = std::move(kept);
 }
 
 void ActorEntityMgr::OnActorDied(ActorEntity* actor) {
@@ -192,6 +214,7 @@ bool ActorEntityMgr::IsNeedSkipFrame(const ActorEntity& entity, uint32_t frameId
 }
 
 void ActorEntityMgr::FixedUpdate() {
+    ReclaimDestroyed();
     BattleContext& ctx = Context();
     const uint32_t frameId = ctx.battle ? ctx.battle->m_currFrameId : 0;
     for (size_t i = 0; i < m_listActor.size(); ++i) {
@@ -238,6 +261,8 @@ void ActorEntityMgr::CheckDiedActor() {
 
 void ActorEntityMgr::OnDestroy() {
     for (size_t i = 0; i < m_listActor.size(); ++i) m_listActor[i]->Destroy();
+    // The actors stay allocated until the registry goes: the battle's teardown still reaches them.
+    m_destroyedActors.clear();
     m_listActor.clear();
     m_actorDic.clear();
     m_listDiedActor.clear();

@@ -193,8 +193,15 @@ private:
     FMultiList<ActorEntity*> m_listResult;
     TSVector m_tempPos = TSVector::zero;
     ActorFactory m_actorFactory;
-    // Every actor ever made by this registry; destroyed ones included.
+    // The actors this registry made and has not freed: the living, and the destroyed that are still
+    // held by a reference (or wait for the next update to be freed).
     std::vector<std::unique_ptr<ActorEntity>> m_ownedActors;
+    std::vector<ActorEntity*> m_destroyedActors;
+
+public:
+    // Frees the destroyed actors no reference holds; at the start of every update.
+    void ReclaimDestroyed();
+    size_t OwnedActorCount() const { return m_ownedActors.size(); }
 };
 
 }  // namespace BattleCore

@@ -8,6 +8,7 @@
 
 #include "battle/buff/BuffBaseFunc.h"
 #include "battle/fixmath/EntityVisualEventParam.h"
+#include "battle/actor/ActorRef.h"
 
 namespace BattleCore {
 
@@ -42,7 +43,7 @@ public:
     void OnCreate() override;
     void OnDestroy() override;
 
-    std::vector<ActorEntity*> m_targets;
+    std::vector<ActorRef> m_targets;
     FP m_damageRate = FP::Zero;
     int32_t m_targetNum = 0;
 

@@ -99,7 +99,9 @@ void BuffManger::OnVisualReady() {
     m_actor->SendVisualEvent(kId, param, false, true);
 }
 
-void BuffManger::FixedUpdate(FP /*deltaTime*/) { m_destroyedFuncs.clear(); }
+void BuffManger::FixedUpdate(FP /*deltaTime*/) { DropDestroyedFuncs(); }
+
+void BuffManger::DropDestroyedFuncs() { m_destroyedFuncs.clear(); }
 
 void BuffManger::KeepDestroyedFunc(std::unique_ptr<BuffBaseFunc> func) { m_destroyedFuncs.push_back(std::move(func)); }
 

@@ -73,6 +73,7 @@ public:
     // A destroyed function may still be called by the dispatch that destroyed it, so it is kept
     // until this component's next update.
     void KeepDestroyedFunc(std::unique_ptr<BuffBaseFunc> func);
+    void DropDestroyedFuncs();
 
     // Adding and removing.
     bool AddBuff(int32_t buffId, ActorEntity* caster, uint32_t fromSkillId, int32_t stackNum, int32_t stackAddNum);

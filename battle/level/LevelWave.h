@@ -14,6 +14,7 @@
 #include "battle/fixmath/TSVector.h"
 #include "battle/schema/Level.h"
 #include "battle/schema/Monster.h"
+#include "battle/actor/ActorRef.h"
 
 namespace BattleCore {
 

@@ -282,7 +282,7 @@ void AIFollowMasterPlaySkillTask::OnExit() {
 void AIFollowMasterPlaySkillTask::OnPlaySkill() {
     // A destroyed follower no longer casts; a dead one still does.
     if (!m_owner || m_owner->IsDestroyed || ActorEntityHelper::IsDied(m_summoner)) return;
-    auto* summoner = dynamic_cast<MonsterEntity*>(m_summoner);
+    auto* summoner = dynamic_cast<MonsterEntity*>(m_summoner.get());
     if (!summoner || !summoner->Cfg()) return;
     const uint32_t playing = summoner->GetSkillCaster() ? summoner->GetSkillCaster()->CurrSkillId() : 0;
     const auto& skills = summoner->Cfg()->Skills;

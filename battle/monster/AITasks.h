@@ -10,6 +10,7 @@
 #include "battle/frame/FTimerMgr.h"
 #include "battle/monster/AIBaseTask.h"
 #include "battle/monster/ActorMoveCmpt.h"
+#include "battle/actor/ActorRef.h"
 
 namespace BattleCore {
 
@@ -109,7 +110,7 @@ public:
     void PlaySkill();
 
     FP m_delayTime = FP::Zero;
-    ActorEntity* m_summoner = nullptr;
+    ActorRef m_summoner;
     int32_t m_playSkillIndex = 0;
     FTimerHandle m_playSkillTimer;
 };

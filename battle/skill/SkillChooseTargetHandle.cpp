@@ -50,9 +50,11 @@ void SkillChooseTargetHandle::DrawPicks(BattleContext& context, int32_t count, s
 }
 
 void SkillChooseTargetHandle::OnStart(SkillPlayData&, SkillTriggleEvent) {
-    m_triggerList.clear();
     m_triggerIndex = 0;
-    ChooseTargets(Context(), *CasterActor, ElemData(), m_triggerList);
+    std::vector<ActorEntity*> picks;
+    ChooseTargets(Context(), *CasterActor, ElemData(), picks);
+    // The timed sequence raises them in later frames.
+    m_triggerList.assign(picks.begin(), picks.end());
     if (m_triggerList.empty()) return;
     if (ElemData().m_seqInterval > FP::Zero) {
         Context().timerMgr->CreateLoopTimer(m_fireTimer, "SkillChooseTargetHandle", ElemData().m_seqInterval, [this] {

@@ -17,6 +17,7 @@
 #include "battle/skill/SkillElementHandle.h"
 #include "battle/skill/SkillRepeatMgr.h"
 #include "battle/skill/SkillShootUtil.h"
+#include "battle/actor/ActorRef.h"
 
 namespace BattleCore {
 
@@ -198,7 +199,7 @@ public:
     void OnTransferBuff(SkillTriggleShootData& shootData) override;
     void TransferBuff(ActorEntity* receiver);
 
-    ActorEntity* m_hasBuffTarget = nullptr;
+    ActorRef m_hasBuffTarget;
 };
 
 class SkillRepeatSeckillHandle : public SkillTemplateRepeatHandle<SkillElemSeckill> {

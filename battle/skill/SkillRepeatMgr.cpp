@@ -455,6 +455,7 @@ void SkillRepeatMgr::DestoryFromActor() {
     }
     Context().timerMgr->CreateLoopFrameTimer(m_checkDestoryTimer, "RepeatMgr", [this] { CheckCanDestroy(); });
     Context().repeatMgrWaitFree.push_back(this);
+    m_waitHold = m_ownActor;
 }
 
 void SkillRepeatMgr::CheckCanDestroy() {
@@ -464,6 +465,8 @@ void SkillRepeatMgr::CheckCanDestroy() {
     auto it = std::find(waiting.begin(), waiting.end(), this);
     if (it != waiting.end()) waiting.erase(it);
     Destroy();
+    // Last: the actor, and this manager with it, may be freed once nothing else holds it.
+    m_waitHold = nullptr;
 }
 
 void SkillRepeatMgr::Destroy() {

@@ -15,6 +15,7 @@
 #include "battle/frame/FTimerMgr.h"
 #include "battle/skill/SkillElementHandle.h"
 #include "battle/skill/SkillRepeatMgr.h"
+#include "battle/actor/ActorRef.h"
 
 namespace BattleCore {
 
@@ -66,7 +67,7 @@ public:
     bool m_isReload = false;
     bool CanTrigger = false;
     const SkillElemRuleEvent* ElemData = nullptr;
-    ActorEntity* CasterActor = nullptr;
+    ActorRef CasterActor;
     SkillPlayData* m_playData = nullptr;
     std::vector<ActorEntity*> m_listTmpResult;
     std::unique_ptr<SkillTriggleShootData> m_selectShootData;

@@ -111,7 +111,10 @@ struct CastBattle {
         data->m_actorType = stats.type;
         data->m_side = side;
         data->SetBornPos(pos, TSVector::forward);
-        return static_cast<TestActor*>(context->actorMgr->CreateActorEntity(data));
+        // The test reads its actors after their destruction, so they are never freed while it runs.
+        ActorEntity* made = context->actorMgr->CreateActorEntity(data);
+        held.emplace_back(made);
+        return static_cast<TestActor*>(made);
     }
     TestActor* Hero(TSVector pos = TSVector::zero) {
         TestActorStats s;
@@ -149,6 +152,7 @@ struct CastBattle {
     RecordingVisualHost visuals;
     std::unique_ptr<Battle> battle;
     uint32_t frame = 0;
+    std::vector<ActorRef> held;
 
 private:
     int32_t m_seed;
