@@ -31,9 +31,9 @@ public:
     std::vector<ActorEntity*> m_targetList;
 };
 
-// The links of a damage link, for the presentation.
+// The links of a damage link, for the presentation; delivered frames later, so held.
 struct EntityBuffLinkParam : EntityVisualParamObject {
-    std::vector<ActorEntity*> targets;
+    std::vector<ActorRef> targets;
 };
 
 class DamageLinkBuff : public BuffBaseFunc {
