@@ -14,6 +14,7 @@
 #include "battle/frame/BattleRuntimeCheckSnap.h"
 #include "battle/frame/BattleStep.h"
 #include "battle/frame/EntityVisualEvent.h"
+#include "battle/frame/HostFailure.h"
 #include "battle/frame/IBattleCoreDriver.h"
 #include "battle/frame/PlayerManager.h"
 #include "battle/frame/StartLevelParam.h"
@@ -190,6 +191,16 @@ struct Session {
     BattleStep step;
 };
 
+// One frame inside the boundary the engine gives every callback: a battle error ends the frame where
+// it happens, is reported, and the next frame runs on the state as it was left.
+void StepFrame(Session& s) {
+    try {
+        s.step.StepNext();
+    } catch (...) {
+        s.driver.ReportException("[Exception]battle step", BattleCore::CurrentExceptionText());
+    }
+}
+
 }  // namespace
 
 RunResult PlayLive(const RunOptions& options) {
@@ -210,7 +221,7 @@ RunResult PlayLive(const RunOptions& options) {
         if (player && frame <= options.heroes.size()) input.SendSelectHeroCmd(*player, options.heroes[frame - 1]);
         if (player && frame % 90 == 0) input.SendAutoAtkCmd(*player, frame % 180 == 0);
         if (player && frame == 60) input.SendGetBattlePropCmd(*player, kPropItemId, 1, 1);
-        s.step.StepNext();
+        StepFrame(s);
         if (options.onFrame) options.onFrame(s.step.CurrFrameId());
     }
     s.Finish();
@@ -246,7 +257,7 @@ RunResult Replay(const RunOptions& options, const std::vector<uint8_t>& record) 
     }
     s.result.started = true;
     while (s.step.CurrFrameId() < set.TotalRunFrameCount() && !s.battle->HasBattleProcessFinish()) {
-        s.step.StepNext();
+        StepFrame(s);
         if (options.onFrame) options.onFrame(s.step.CurrFrameId());
     }
     s.Finish();
