@@ -269,16 +269,22 @@ SkillDispData RepeatBuffSkill() {
     return d;
 }
 
-TEST(SkillRepeatInstall, OncePerSkillAndAgainAfterItIsDestroyed) {
-    CastBattle b;
+// Skill 1 of RepeatBuffSkill cast once by a new hero and stopped: its repeat handles stay installed.
+TestActor* CastRepeatBuffSkillOnce(CastBattle& b) {
     b.Buff(501);
     b.Skill(1, SkillType::ATTACH_SKILL, RepeatBuffSkill());
     b.Start();
     TestActor* hero = b.Hero();
-    SkillCaster& c = CasterOf(hero);
-    c.PlaySkill(1, nullptr, true, false);
-    c.StopAttachSkill(1);
+    CasterOf(hero).PlaySkill(1, nullptr, true, false);
+    CasterOf(hero).StopAttachSkill(1);
     b.Step();
+    return hero;
+}
+
+TEST(SkillRepeatInstall, OncePerSkillAndAgainAfterItIsDestroyed) {
+    CastBattle b;
+    TestActor* hero = CastRepeatBuffSkillOnce(b);
+    SkillCaster& c = CasterOf(hero);
     c.PlaySkill(1, nullptr, true, false);
     SkillRepeatPlayData* pd = c.RepeatTriggerMgr()->FindRepeatPlayData(1);
     ASSERT_NE(pd, nullptr);
@@ -305,14 +311,8 @@ TEST(SkillRepeatInstall, OncePerSkillAndAgainAfterItIsDestroyed) {
 // cast: they go on reading the tree they were built from.
 TEST(SkillRepeatInstall, HandlesOutliveTheirTreeBeingReplacedByTheEditor) {
     CastBattle b;
-    b.Buff(501);
-    b.Skill(1, SkillType::ATTACH_SKILL, RepeatBuffSkill());
-    b.Start();
-    TestActor* hero = b.Hero();
+    TestActor* hero = CastRepeatBuffSkillOnce(b);
     SkillCaster& c = CasterOf(hero);
-    c.PlaySkill(1, nullptr, true, false);
-    c.StopAttachSkill(1);
-    b.Step();
     ASSERT_NE(c.RepeatTriggerMgr()->FindRepeatPlayData(1), nullptr);
     std::weak_ptr<const SkillDispData> built = b.trees[1];
     b.trees.erase(1);
