@@ -17,7 +17,8 @@
 #include <gtest/gtest.h>
 
 #include "app/ClientApp.h"
-#include "app/GameMainStandIn.h"
+#include "app/ClientTestFixture.h"
+#include "features/main/GameMainUI.h"
 #include "app/LoginWiring.h"
 #include "core/app/LogicSysRegistry.h"
 #include "core/services/BaseConfigInfo.h"
@@ -55,19 +56,15 @@ constexpr const char* kScenarioEnv = "GC_LOGIN_ROAD_SCENARIO";
 constexpr uint32_t kPlayerUin = 10001;
 constexpr uint32_t kNewbieUin = 10002;
 
-class LoginRoadScenario : public Engine::Testing::EngineFixture {
+class LoginRoadScenario : public Testing::ClientPackageFixture {
 protected:
-    void Configure(Engine::EngineConfig& config) override {
-        config.resourcesFolder = GC_CLIENT_RESOURCES;
-        // Real HTTP to the login stand-in.
-        config.webTransport.reset();
-    }
-
     void TearDown() override {
+        // Every table and template came from the package's bundles.
+        EXPECT_EQ(ClientApp::BuiltinFallbackCount(), 0) << log().Text();
         // As the program ends: the connection and the windows go while the engine still runs.
         GameClient::Instance().Shutdown();
         UISys::Instance().ResetForTests();
-        EngineFixture::TearDown();
+        ClientPackageFixture::TearDown();
     }
 
     void StartServers() {
@@ -76,12 +73,13 @@ protected:
         login.SetGamePort(game->Port());
     }
 
-    // The client as the program starts it, without the start-up scene and the update.
+    // The client as the program starts it, in bundle mode over the package, without the start-up scene
+    // and the update.
     void StartClient(const std::function<void()>& beforeStart = {}) {
         WukGame::BaseConfigInfo::PlatformName = "c1";
         WukGame::BaseConfigInfo::AppVer = "1.2.3";
         ClientApp::WireClock();
-        ClientApp::InstallServices();
+        EnterBundleMode();
         ClientApp::RegisterLogicSystems(LogicSysRegistry::Global());
         LoginWiring::UseLoginServices(login.BaseUrl());
         if (beforeStart) beforeStart();
@@ -125,7 +123,7 @@ protected:
 
     static bool InGame() {
         const PlayerData* player = DataCenterSys::Instance().CurPlayerData();
-        return player && Window<GameMainStandInUI>() && !Window<LoadingUI>() && !Window<MainLoginUI>();
+        return player && Window<GameMainUI>() && !Window<LoadingUI>() && !Window<MainLoginUI>();
     }
 
     // The remembered account logs in by itself; the player presses start once the directory is in.
@@ -229,7 +227,7 @@ TEST_F(LoginRoadScenario, Run) {
         ASSERT_TRUE(game->Kick(reason, reason == 0 ? "server maintenance" : ""));
         // Back at the main login window with the player data gone.
         ASSERT_TRUE(Until([] { return !DataCenterSys::Instance().CurPlayerData() && Window<MainLoginUI>(); })) << log().Text();
-        EXPECT_FALSE(Window<GameMainStandInUI>());
+        EXPECT_FALSE(Window<GameMainUI>());
         const bool dialog = log().Contains("dialog: ");
         if (reason == 0) {
             EXPECT_TRUE(log().Contains("| server maintenance")) << log().Text();
@@ -237,6 +235,9 @@ TEST_F(LoginRoadScenario, Run) {
             EXPECT_FALSE(dialog) << log().Text();
         } else if (reason == 12) {
             EXPECT_TRUE(log().Contains("| id:20020042")) << log().Text();
+        } else if (reason == INT32_MAX) {
+            // The reason's text id wraps rather than overflows.
+            EXPECT_TRUE(log().Contains("| id:-2127463619")) << log().Text();
         }
         return;
     }
@@ -306,7 +307,8 @@ TEST_P(LoginRoadTest, ScenarioPassesInAFreshProcess) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Scenarios, LoginRoadTest,
-                         ::testing::Values("returning", "new-account", "kick-0", "kick-6", "kick-12", "reconnect", "rename"),
+                         ::testing::Values("returning", "new-account", "kick-0", "kick-6", "kick-12", "kick-2147483647", "reconnect",
+                                           "rename"),
                          [](const ::testing::TestParamInfo<const char*>& info) {
                              std::string n = info.param;
                              for (char& c : n) {

@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Runs the client against the stand-in servers twice on a fresh run folder and checks the stages:
 # the first run updates, logs in with the sample account, creates its role and enters the game; the
-# second finds the role and enters the main screen.
+# second finds the role, enters the main screen, presses its entries and starts a level from the chapter select.
 #   client_run_check.sh STANDINS GAMECLIENT ASSETS DATA TESTDATA FRAMES
 set -euo pipefail
 standins=$1 client=$2 assets=$3 data=$4 testdata=$5 frames=$6
@@ -41,6 +41,9 @@ expect "$work/out1" "stage start-up: reached" "stage version check: reached" \
   "stage update: reached (new assets installed)" "stage main scene: reached" \
   "stage login: reached (account 10002 on world 2)" "stage role creation: reached (created role 110002" \
   "stage in game: reached (new role, first guide chapter 1)" "every stage was reached"
+# Everything came from the bundles: some were opened, nothing fell back to the built-in resources.
+grep -qE "resources: [1-9][0-9]* bundles opened, 0 built-in fallbacks" "$work/out1" ||
+  { echo "the run did not load everything from bundles"; exit 1; }
 # The update server's version 2 was installed.
 grep -q '"ver":"2"' "$work/run/"*/StreamingAssets/ab/root.bytes 2>/dev/null ||
   grep -rqs '"ver":"2"' "$work/run" || { echo "version 2 was not installed"; exit 1; }
@@ -49,5 +52,7 @@ if grep -qF '"pw2"' "$work/out1"; then echo "the password reached the log"; exit
 
 run "$work/out2"
 expect "$work/out2" "stage update: reached (nothing new)" "stage role creation: reached (role 110002 exists)" \
-  "stage in game: reached (main screen, role 110002 \"Hero1\" level 1)"
+  "stage in game: reached (main screen, role 110002 \"Hero1\" level 1)" \
+  "tour: assist tab opened AssistFightPage" "tour: play modes opened ChallengePage" \
+  "tour: shop tab opened the stand-in of ShopPage" "player: open the chapter select"
 echo "ok"

@@ -53,7 +53,12 @@ public:
     DataAsset() = default;
     explicit DataAsset(nlohmann::json data) : m_data(std::move(data)) {}
     const nlohmann::json& data() const { return m_data; }
-    std::string dataType() const { return m_data.is_object() ? m_data.value("$type", "") : ""; }
+    // Empty when "$type" is missing or not a string.
+    std::string dataType() const {
+        if (!m_data.is_object()) return {};
+        auto type = m_data.find("$type");
+        return type != m_data.end() && type->is_string() ? type->get<std::string>() : std::string();
+    }
 
 private:
     nlohmann::json m_data;
@@ -127,6 +132,10 @@ public:
     }
     // Number of assets the engine holds now.
     static size_t LoadedAssetCount();
+    // Told of every load the built-in resources answer (a first load or a cached one), so a build that
+    // takes its assets from bundles can see what still comes from the built-ins. Empty: none.
+    using LoadObserver = std::function<void(std::string_view path, const Object& asset)>;
+    static void SetLoadObserver(LoadObserver observer);
 };
 
 }  // namespace Engine
