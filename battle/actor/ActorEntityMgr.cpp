@@ -133,24 +133,27 @@ bool ActorEntityMgr::DestroyActor(ActorEntity* actor) {
 }
 
 void ActorEntityMgr::ReclaimDestroyed() {
-    if (m_destroyedActors.empty()) return;
-    for (ActorEntity* actor : m_destroyedActors) actor->ReleaseAfterDestroy();
-    // Freeing one may release the last hold on another: those go at the next update.
-    std::vector<ActorEntity*> kept;
-    for (ActorEntity* actor : m_destroyedActors) {
+    // By index: what an actor drops or frees may destroy others, which join the list.
+    for (size_t i = 0; i < m_destroyedActors.size(); ++i) m_destroyedActors[i]->ReleaseAfterDestroy();
+    // Freeing one may release the last hold on another: one not yet passed goes in this pass, the
+    // others at the next update.
+    size_t i = 0;
+    while (i < m_destroyedActors.size()) {
+        ActorEntity* actor = m_destroyedActors[i];
+        actor->ReleaseAfterDestroy();
         if (actor->HoldCount() != 0) {
-            kept.push_back(actor);
+            ++i;
             continue;
         }
+        m_destroyedActors[i] = m_destroyedActors.back();
+        m_destroyedActors.pop_back();
         auto it = std::find_if(m_ownedActors.begin(), m_ownedActors.end(),
                                [actor](const std::unique_ptr<ActorEntity>& a) { return a.get() == actor; });
         if (it == m_ownedActors.end()) continue;
         std::unique_ptr<ActorEntity> freed = std::move(*it);
         *it = std::move(m_ownedActors.back());
         m_ownedActors.pop_back();
-        freed.reset();
     }
-    m_destroyedActors = std::move(kept);
 }
 
 void ActorEntityMgr::OnActorDied(ActorEntity* actor) {
