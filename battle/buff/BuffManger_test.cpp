@@ -388,7 +388,8 @@ TEST(BuffManger, VisualCallbacksFailSafely) {
 }
 
 // Broken data: functions that add their own buff while it is being created (a timed add to the
-// holder, a random add of itself) would recurse; the nested add is refused and the id stays single.
+// holder, a random add of itself, a skill cast on arrival that adds it) would recurse; the nested
+// add is refused and the id stays single.
 TEST(BuffManger, OwnIdAddedDuringCreationIsRefused) {
     using K = BuffFuncType;
     const std::vector<testing::BuffSpec> kinds = {testing::FuncBuff(1, K::TimeAddBuff, {1, 1, 10000, 1}),
@@ -406,6 +407,25 @@ TEST(BuffManger, OwnIdAddedDuringCreationIsRefused) {
         EXPECT_TRUE(m.GetAllBuffItem().empty());
         EXPECT_FALSE(m.CheckHasBuffID(1));
     }
+    // A buff casting on arrival a skill that gives the holder the same buff.
+    BuffTables t;
+    t.buffs = {testing::FuncBuff(1, K::GetBuffPlaySkill, {701})};
+    BuffBattle b(t);
+    testing::TestHero* hero = testing::SpawnTestHero(b, 1);
+    int32_t casts = 0;
+    bool nestedAdded = true;
+    b.context->skillTargetSelector = [&](ActorEntity& caster, uint32_t) -> ActorEntity* {
+        ++casts;
+        nestedAdded = caster.BuffMgr->AddBuff(1, &caster, 0, 0, 0);
+        return nullptr;
+    };
+    EXPECT_TRUE(hero->BuffMgr->AddBuff(1, hero, 0, 0, 0));
+    EXPECT_EQ(casts, 1);
+    EXPECT_FALSE(nestedAdded);
+    EXPECT_EQ(hero->BuffMgr->GetAllBuffItem().size(), 1u);
+    hero->BuffMgr->RmvBuff(1);
+    EXPECT_TRUE(hero->BuffMgr->GetAllBuffItem().empty());
+    b.context->skillTargetSelector = nullptr;
 }
 
 // Broken data: an interval buff whose list holds its own id removes itself again while its
