@@ -2,6 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <numeric>
+#include <vector>
+
 #include "battle/buff/BuffBaseFunc.h"
 #include "battle/buff/BuffFuncHalo.h"
 #include "battle/buff/BuffFuncSkill.h"
@@ -493,7 +497,7 @@ TEST(BuffFuncHelper, TriggerDrawsAndOrders) {
 // comparison. Above 16 actors of the owner's kind it partitions; a pivot of another kind makes the
 // platform give up, as the recorded battles did, and nobody gets the buff.
 TEST(BuffFuncHelper, AllFriendsAboveSixteenSortLikeThePlatform) {
-    for (const int32_t n : {17, 40}) {
+    for (const int32_t n : {17, 40, 100}) {
         BuffTables t;
         t.buffs = {MakeBuff(1)};
         BuffBattle b(t);
@@ -513,6 +517,15 @@ TEST(BuffFuncHelper, AllFriendsAboveSixteenSortLikeThePlatform) {
             std::vector<int32_t> order;
             for (const ActorEntity* a : side) order.push_back(indexOf(a));
             EXPECT_EQ(order, (std::vector<int32_t>{16, 14, 13, 12, 11, 10, 9, 15, 8, 6, 5, 4, 3, 2, 1, 7, 0}));
+            for (TestActor* a : made) EXPECT_TRUE(a->BuffMgr->CheckHasBuffID(1));
+        } else if (n == 100) {
+            // All of the owner's kind: the deeper partitions of the platform's permutation.
+            BuffFuncHelper::TriggerBuff(BuffTriggerTargetType::AllFriends, {1}, owner, nullptr);
+            std::vector<int32_t> order, expect(100);
+            for (const ActorEntity* a : side) order.push_back(indexOf(a));
+            std::iota(expect.begin(), expect.end(), 0);
+            PlatformListSort(expect, [](int32_t, int32_t) { return 1; });
+            EXPECT_EQ(order, expect);
             for (TestActor* a : made) EXPECT_TRUE(a->BuffMgr->CheckHasBuffID(1));
         } else {
             EXPECT_THROW(BuffFuncHelper::TriggerBuff(BuffTriggerTargetType::AllFriends, {1}, owner, nullptr), PlatformSortError);
