@@ -236,7 +236,7 @@ void AddAttachedSkill(UnitBattle& b) {
     }
 }
 
-std::shared_ptr<const SkillDispData> AttachedTree() {
+std::shared_ptr<const SkillDispData> AttachedTree(FP animationTime = FP::Half) {
     auto tree = std::make_shared<SkillDispData>();
     SkillElemEnergyStorage& store = tree->m_allElemEnergyStorage.emplace().emplace_back();
     store.m_energyStorageTime = FP(1);
@@ -245,7 +245,7 @@ std::shared_ptr<const SkillDispData> AttachedTree() {
     tree->m_allRuleEvent.emplace().emplace_back();
     SkillElemAnimation& anim = tree->m_allElemAnimation.emplace().emplace_back();
     auto clip = std::make_shared<SkillAnimationTime>();
-    clip->m_durTime = FP::Half;
+    clip->m_durTime = animationTime;
     anim.m_animatorTime = clip;
     return tree;
 }
@@ -285,6 +285,18 @@ TEST(HeroAttack, AttachedMainSkillFiresThroughItsEnergyStore) {
     const size_t stopped = s.shots.size();
     s.b.Step(90);
     EXPECT_EQ(s.shots.size(), stopped);
+}
+
+// An animation longer than the attack interval holds the reload back by one interval only.
+TEST(HeroAttack, ShotAnimationWaitIsCappedAtTheInterval) {
+    Shooter s(kAttached, {}, 1, AddAttachedSkill, [](UnitBattle& b) {
+        b.configSet->SkillDisp().UpdateSkillDispDataFromEditor(static_cast<int32_t>(kAttached), AttachedTree(FP(3)));
+    });
+    s.b.Step(30 * 6);
+    const std::vector<int> gaps = s.Gaps();
+    ASSERT_GE(gaps.size(), 2u);
+    EXPECT_EQ(gaps[0], 30);
+    EXPECT_EQ(gaps[1], 30 + 60);
 }
 
 TEST(HeroAttack, DisplayValuesOfBothSkills) {
