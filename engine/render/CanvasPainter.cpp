@@ -1,0 +1,258 @@
+#include "engine/render/CanvasPainter.h"
+
+#include <algorithm>
+#include <cmath>
+#include <string>
+#include <unordered_map>
+#include <utility>
+#include <vector>
+
+#include "engine/Application.h"
+#include "engine/Debug.h"
+#include "engine/media/Camera.h"
+#include "engine/render/GlyphRaster.h"
+#include "engine/render/Raster.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Graphic.h"
+#include "engine/ui/Mask.h"
+#include "engine/ui/Text.h"
+#include "engine/ui/detail/UiState.h"
+
+namespace Engine {
+
+namespace {
+
+struct FontState {
+    std::filesystem::path wanted;
+    GlyphRaster raster;
+    bool tried = false;
+};
+
+FontState& Fonts() {
+    static FontState state;
+    return state;
+}
+
+GlyphRaster* DrawingFont() {
+    FontState& f = Fonts();
+    if (!f.tried) {
+        f.tried = true;
+        std::filesystem::path file = f.wanted.empty() ? std::filesystem::path(kDefaultDrawingFont) : f.wanted;
+        std::string error;
+        if (!f.raster.Open(file, error)) Debug::LogWarning("pictures of the screen leave texts out: " + error);
+    }
+    return f.raster.isOpen() ? &f.raster : nullptr;
+}
+
+// Where the canvas's world points land on the picture.
+struct Projection {
+    const Camera* camera = nullptr;
+    float height = 0;
+    bool Apply(Vector3 world, float& x, float& y) const {
+        Vector3 s = world;
+        if (camera) {
+            s = camera->WorldToScreenPoint(world);
+            if (!camera->orthographic() && s.z <= 0) return false;
+        }
+        x = s.x;
+        y = height - s.y;
+        return true;
+    }
+};
+
+struct TextureSampler {
+    const RgbaImage* image;
+    detail::Rgba operator()(float u, float v) const {
+        const RgbaImage& t = *image;
+        float fx = u * static_cast<float>(t.width) - 0.5f, fy = (1 - v) * static_cast<float>(t.height) - 0.5f;
+        float flx = std::floor(fx), fly = std::floor(fy);
+        float tx = fx - flx, ty = fy - fly;
+        auto clampTo = [](float c, int n) { return c < 0 ? 0 : c >= static_cast<float>(n - 1) ? n - 1 : static_cast<int>(c); };
+        int x0 = clampTo(flx, t.width), x1 = clampTo(flx + 1, t.width);
+        int y0 = clampTo(fly, t.height), y1 = clampTo(fly + 1, t.height);
+        const uint8_t* p00 = &t.pixels[(static_cast<size_t>(y0) * static_cast<size_t>(t.width) + static_cast<size_t>(x0)) * 4];
+        const uint8_t* p10 = &t.pixels[(static_cast<size_t>(y0) * static_cast<size_t>(t.width) + static_cast<size_t>(x1)) * 4];
+        const uint8_t* p01 = &t.pixels[(static_cast<size_t>(y1) * static_cast<size_t>(t.width) + static_cast<size_t>(x0)) * 4];
+        const uint8_t* p11 = &t.pixels[(static_cast<size_t>(y1) * static_cast<size_t>(t.width) + static_cast<size_t>(x1)) * 4];
+        float c[4];
+        for (int i = 0; i < 4; ++i) {
+            float top = p00[i] + (p10[i] - p00[i]) * tx, bottom = p01[i] + (p11[i] - p01[i]) * tx;
+            c[i] = (top + (bottom - top) * ty) / 255.0f;
+        }
+        return {c[0], c[1], c[2], c[3]};
+    }
+};
+
+struct GlyphSampler {
+    const GlyphBox* box;
+    detail::Rgba operator()(float u, float v) const {
+        float gx = std::floor(u * static_cast<float>(box->w)), gy = std::floor((1 - v) * static_cast<float>(box->h));
+        if (!(gx >= 0 && gy >= 0 && gx < static_cast<float>(box->w) && gy < static_cast<float>(box->h))) return {1, 1, 1, 0};
+        return {1, 1, 1, box->At(static_cast<int>(gx), static_cast<int>(gy)) / 255.0f};
+    }
+};
+
+struct WhiteSampler {
+    detail::Rgba operator()(float, float) const { return {}; }
+};
+
+detail::PixelBox ClipBoxOf(const CanvasRenderer& renderer, const Canvas& root, const Projection& proj, detail::PixelBox screen) {
+    if (!renderer.hasRectClipping()) return screen;
+    Rect r = renderer.clipRect();
+    Matrix4x4 m = root.transform()->localToWorldMatrix();
+    float x0 = 1e30f, y0 = 1e30f, x1 = -1e30f, y1 = -1e30f;
+    for (Vector3 corner : {Vector3(r.xMin(), r.yMin(), 0), Vector3(r.xMin(), r.yMax(), 0), Vector3(r.xMax(), r.yMax(), 0),
+                           Vector3(r.xMax(), r.yMin(), 0)}) {
+        float x = 0, y = 0;
+        if (!proj.Apply(m.MultiplyPoint3x4(corner), x, y)) return {};
+        x0 = std::min(x0, x), y0 = std::min(y0, y), x1 = std::max(x1, x), y1 = std::max(y1, y);
+    }
+    // A pixel is inside when its centre is.
+    auto first = [](float v) { return static_cast<int>(std::clamp(std::ceil(v - 0.5f), -1.0f, 1e7f)); };
+    detail::PixelBox box{first(x0), first(y0), first(x1), first(y1)};
+    box.x0 = std::max(box.x0, screen.x0), box.y0 = std::max(box.y0, screen.y0);
+    box.x1 = std::min(box.x1, screen.x1), box.y1 = std::min(box.y1, screen.y1);
+    return box;
+}
+
+// The size in pixels of one unit of u and of v across the triangle: the box a glyph is drawn into.
+bool GlyphBoxSize(const detail::PaintVertex& a, const detail::PaintVertex& b, const detail::PaintVertex& c, int& w, int& h) {
+    float du1 = b.u - a.u, dv1 = b.v - a.v, du2 = c.u - a.u, dv2 = c.v - a.v;
+    float det = du1 * dv2 - du2 * dv1;
+    if (std::fabs(det) < 1e-12f) return false;
+    float px1 = b.x - a.x, py1 = b.y - a.y, px2 = c.x - a.x, py2 = c.y - a.y;
+    // Columns of the map from uv to pixels.
+    float ux = (px1 * dv2 - px2 * dv1) / det, uy = (py1 * dv2 - py2 * dv1) / det;
+    float vx = (px2 * du1 - px1 * du2) / det, vy = (py2 * du1 - py1 * du2) / det;
+    float pw = std::sqrt(ux * ux + uy * uy), ph = std::sqrt(vx * vx + vy * vy);
+    if (!(pw >= 0.5f && ph >= 0.5f && pw < 1e5f && ph < 1e5f)) return false;
+    w = static_cast<int>(std::lround(pw));
+    h = static_cast<int>(std::lround(ph));
+    return true;
+}
+
+void DrawGraphic(RgbaImage& target, Graphic& g, CanvasRenderer& renderer, const Canvas& root, const Projection& proj) {
+    const auto& verts = renderer.vertices();
+    const auto& indices = renderer.indices();
+    if (verts.empty() || indices.size() < 3) return;
+    float alpha = renderer.GetAlpha() * renderer.GetInheritedAlpha();
+    if (!(alpha > 0)) return;
+    detail::PixelBox box = ClipBoxOf(renderer, root, proj, {0, 0, target.width, target.height});
+    if (box.empty()) return;
+    Color tint = renderer.GetColor();
+    Matrix4x4 m = g.transform()->localToWorldMatrix();
+    std::vector<detail::PaintVertex> points(verts.size());
+    std::vector<bool> visible(verts.size());
+    for (size_t i = 0; i < verts.size(); ++i) {
+        const UIVertex& v = verts[i];
+        detail::PaintVertex& p = points[i];
+        visible[i] = proj.Apply(m.MultiplyPoint3x4(v.position), p.x, p.y);
+        p.r = v.color.r / 255.0f * tint.r;
+        p.g = v.color.g / 255.0f * tint.g;
+        p.b = v.color.b / 255.0f * tint.b;
+        p.a = v.color.a / 255.0f;
+        p.u = v.uv0.x;
+        p.v = v.uv0.y;
+    }
+    auto* text = dynamic_cast<Text*>(&g);
+    GlyphRaster* font = text ? DrawingFont() : nullptr;
+    if (text && !font) return;
+    const std::vector<char32_t>* codes = text ? &text->cachedTextGenerator().codePoints() : nullptr;
+    const Texture2D* texture = renderer.GetTexture();
+    const RgbaImage* pixels = texture && !text ? texture->pixels() : nullptr;
+    size_t triangles = indices.size() / 3;
+    const GlyphBox* glyph = nullptr;
+    size_t glyphChar = static_cast<size_t>(-1);
+    for (size_t t = 0; t < triangles; ++t) {
+        int i0 = indices[t * 3], i1 = indices[t * 3 + 1], i2 = indices[t * 3 + 2];
+        if (i0 < 0 || i1 < 0 || i2 < 0 || static_cast<size_t>(i0) >= verts.size() || static_cast<size_t>(i1) >= verts.size() ||
+            static_cast<size_t>(i2) >= verts.size())
+            continue;
+        if (!visible[static_cast<size_t>(i0)] || !visible[static_cast<size_t>(i1)] || !visible[static_cast<size_t>(i2)]) continue;
+        const auto &a = points[static_cast<size_t>(i0)], &b = points[static_cast<size_t>(i1)], &c = points[static_cast<size_t>(i2)];
+        if (text) {
+            // Every character is two triangles, whether the mesh holds quads or a triangle stream.
+            size_t ch = t / 2;
+            if (ch >= codes->size() || (*codes)[ch] == 0) continue;
+            if (ch != glyphChar) {
+                glyphChar = ch;
+                int w = 0, h = 0;
+                glyph = GlyphBoxSize(a, b, c, w, h) ? font->Get((*codes)[ch], w, h, text->fontStyle()) : nullptr;
+            }
+            if (glyph) detail::FillTriangle(target, a, b, c, box, alpha, GlyphSampler{glyph});
+        } else if (pixels && !pixels->empty()) {
+            detail::FillTriangle(target, a, b, c, box, alpha, TextureSampler{pixels});
+        } else {
+            detail::FillTriangle(target, a, b, c, box, alpha, WhiteSampler{});
+        }
+    }
+}
+
+}  // namespace
+
+void DrawCanvases(RgbaImage& target) {
+    auto& ui = detail::Ui();
+    struct Item {
+        int layer, order, root, depth;
+        Graphic* graphic;
+        Canvas* rootCanvas;
+    };
+    std::vector<Item> items;
+    std::vector<std::pair<Graphic*, Canvas*>> graphics;
+    std::unordered_map<const Canvas*, std::pair<int, int>> sorting;
+    std::vector<Ref<Canvas>> canvases = ui.canvases;
+    for (size_t k = 0; k < canvases.size(); ++k) {
+        Canvas* root = canvases[k].get();
+        if (!root || !root->isActiveAndEnabled() || !root->isRootCanvas()) continue;
+        RectTransform::SyncTree(root->transform());
+        graphics.clear();
+        detail::CollectGraphics(root->transform(), root, graphics);
+        for (size_t i = 0; i < graphics.size(); ++i) {
+            auto [g, owner] = graphics[i];
+            auto it = sorting.find(owner);
+            if (it == sorting.end())
+                it = sorting.emplace(owner, std::make_pair(SortingLayer::GetLayerValue(owner->sortingLayerID()), owner->sortingOrder())).first;
+            items.push_back({it->second.first, it->second.second, static_cast<int>(k), static_cast<int>(i), g, root});
+        }
+    }
+    std::stable_sort(items.begin(), items.end(), [](const Item& a, const Item& b) {
+        if (a.layer != b.layer) return a.layer < b.layer;
+        if (a.order != b.order) return a.order < b.order;
+        if (a.root != b.root) return a.root < b.root;
+        return a.depth < b.depth;
+    });
+    for (const Item& item : items) {
+        Graphic* g = item.graphic;
+        if (!g->isActiveAndEnabled()) continue;
+        auto* renderer = g->GetComponent<CanvasRenderer>();
+        if (!renderer || renderer->cull()) continue;
+        // A mask that hides its own graphic still clips what lies below it.
+        if (auto* mask = g->GetComponent<Mask>(); mask && mask->isActiveAndEnabled() && !mask->showMaskGraphic()) continue;
+        Projection proj;
+        proj.height = static_cast<float>(target.height);
+        if (item.rootCanvas->renderMode() != RenderMode::ScreenSpaceOverlay) {
+            proj.camera = item.rootCanvas->ConversionCamera();
+            if (!proj.camera && item.rootCanvas->renderMode() == RenderMode::WorldSpace) continue;
+        }
+        DrawGraphic(target, *g, *renderer, *item.rootCanvas, proj);
+    }
+}
+
+RgbaImage CaptureScreen() {
+    RgbaImage picture(Screen::width(), Screen::height(), {0, 0, 0, 255});
+    DrawCanvases(picture);
+    return picture;
+}
+
+namespace detail {
+
+void ResetRender(const std::filesystem::path& fontFile) {
+    FontState& f = Fonts();
+    if (f.wanted == fontFile && f.tried) return;
+    f.wanted = fontFile;
+    f.tried = false;
+}
+
+}  // namespace detail
+
+}  // namespace Engine

@@ -1,0 +1,123 @@
+#pragma once
+
+#include <algorithm>
+#include <cmath>
+#include <cstdint>
+#include <utility>
+
+#include "engine/render/RgbaImage.h"
+
+namespace Engine::detail {
+
+// A corner of a triangle on the picture: x right, y down, in pixels; colour 0..1; uv as the mesh has it.
+struct PaintVertex {
+    float x = 0, y = 0;
+    float r = 1, g = 1, b = 1, a = 1;
+    float u = 0, v = 0;
+};
+
+// The pixels that may change: [x0, x1) x [y0, y1).
+struct PixelBox {
+    int x0 = 0, y0 = 0, x1 = 0, y1 = 0;
+    bool empty() const { return x1 <= x0 || y1 <= y0; }
+};
+
+struct Rgba {
+    float r = 1, g = 1, b = 1, a = 1;
+};
+
+inline uint8_t ToByte(float v) {
+    v = v * 255.0f + 0.5f;
+    return static_cast<uint8_t>(v <= 0 ? 0 : v >= 255 ? 255 : v);
+}
+
+// Source-over of a straight-alpha colour onto one pixel.
+inline void BlendPixel(uint8_t* p, float r, float g, float b, float a) {
+    if (a >= 1.0f) {
+        p[0] = ToByte(r), p[1] = ToByte(g), p[2] = ToByte(b), p[3] = 255;
+        return;
+    }
+    float da = p[3] / 255.0f;
+    float keep = da * (1 - a);
+    float oa = a + keep;
+    if (oa <= 0) return;
+    p[0] = ToByte((r * a + p[0] / 255.0f * keep) / oa);
+    p[1] = ToByte((g * a + p[1] / 255.0f * keep) / oa);
+    p[2] = ToByte((b * a + p[2] / 255.0f * keep) / oa);
+    p[3] = ToByte(oa);
+}
+
+// Fills the pixels whose centres lie inside the triangle (shared edges by the top-left rule, so a quad's
+// two triangles cover each pixel once), with the vertex colour times sample(u, v), times alpha.
+template <class Sample>
+void FillTriangle(RgbaImage& dst, PaintVertex A, PaintVertex B, PaintVertex C, PixelBox box, float alpha, Sample&& sample) {
+    constexpr float kLimit = 1 << 22;  // far outside any picture; keeps the fixed-point sums in range
+    for (const PaintVertex* p : {&A, &B, &C})
+        if (!(std::fabs(p->x) < kLimit && std::fabs(p->y) < kLimit)) return;
+    auto fx = [](float v) { return static_cast<int64_t>(std::llround(v * 256.0f)); };
+    int64_t ax = fx(A.x), ay = fx(A.y), bx = fx(B.x), by = fx(B.y), cx = fx(C.x), cy = fx(C.y);
+    auto orient = [](int64_t px, int64_t py, int64_t qx, int64_t qy, int64_t rx, int64_t ry) {
+        return (qx - px) * (ry - py) - (qy - py) * (rx - px);
+    };
+    int64_t area = orient(ax, ay, bx, by, cx, cy);
+    if (area == 0) return;
+    if (area < 0) {
+        std::swap(B, C);
+        std::swap(bx, cx);
+        std::swap(by, cy);
+        area = -area;
+    }
+    box.x0 = std::max({box.x0, 0, static_cast<int>(std::floor(std::min({A.x, B.x, C.x})))});
+    box.y0 = std::max({box.y0, 0, static_cast<int>(std::floor(std::min({A.y, B.y, C.y})))});
+    box.x1 = std::min({box.x1, dst.width, static_cast<int>(std::ceil(std::max({A.x, B.x, C.x}))) + 1});
+    box.y1 = std::min({box.y1, dst.height, static_cast<int>(std::ceil(std::max({A.y, B.y, C.y}))) + 1});
+    if (box.empty()) return;
+    // Edge i is opposite vertex i; its function is positive inside.
+    struct Edge {
+        int64_t dx, dy, w;
+        int64_t bias;
+    };
+    auto edge = [&](int64_t px, int64_t py, int64_t qx, int64_t qy) {
+        Edge e;
+        e.dx = qx - px;
+        e.dy = qy - py;
+        int64_t sx = static_cast<int64_t>(box.x0) * 256 + 128, sy = static_cast<int64_t>(box.y0) * 256 + 128;
+        e.w = e.dx * (sy - py) - e.dy * (sx - px);
+        bool topLeft = e.dy < 0 || (e.dy == 0 && e.dx > 0);
+        e.bias = topLeft ? 0 : -1;
+        return e;
+    };
+    Edge e0 = edge(bx, by, cx, cy), e1 = edge(cx, cy, ax, ay), e2 = edge(ax, ay, bx, by);
+    const double inv = 1.0 / static_cast<double>(area);
+    const bool flat = A.r == B.r && A.r == C.r && A.g == B.g && A.g == C.g && A.b == B.b && A.b == C.b &&
+                      A.a == B.a && A.a == C.a;
+    for (int y = box.y0; y < box.y1; ++y) {
+        int64_t w0 = e0.w, w1 = e1.w, w2 = e2.w;
+        uint8_t* row = &dst.pixels[(static_cast<size_t>(y) * static_cast<size_t>(dst.width)) * 4];
+        for (int x = box.x0; x < box.x1; ++x) {
+            if (w0 + e0.bias >= 0 && w1 + e1.bias >= 0 && w2 + e2.bias >= 0) {
+                float l1 = static_cast<float>(static_cast<double>(w1) * inv);
+                float l2 = static_cast<float>(static_cast<double>(w2) * inv);
+                float l0 = 1 - l1 - l2;
+                Rgba s = sample(A.u * l0 + B.u * l1 + C.u * l2, A.v * l0 + B.v * l1 + C.v * l2);
+                float r = A.r, g = A.g, b = A.b, a = A.a;
+                if (!flat) {
+                    r = A.r * l0 + B.r * l1 + C.r * l2;
+                    g = A.g * l0 + B.g * l1 + C.g * l2;
+                    b = A.b * l0 + B.b * l1 + C.b * l2;
+                    a = A.a * l0 + B.a * l1 + C.a * l2;
+                }
+                float sa = a * s.a * alpha;
+                if (sa > 0.5f / 255.0f) BlendPixel(row + static_cast<size_t>(x) * 4, r * s.r, g * s.g, b * s.b, sa);
+            }
+            w0 -= e0.dy * 256;
+            w1 -= e1.dy * 256;
+            w2 -= e2.dy * 256;
+        }
+        e0.w += e0.dx * 256;
+        e1.w += e1.dx * 256;
+        e2.w += e2.dx * 256;
+    }
+}
+
+}  // namespace Engine::detail
