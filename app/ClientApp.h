@@ -32,6 +32,11 @@ public:
         // An account file ({"uuid", "passwd"}): a headless player logs in with it and plays the login
         // screens.
         std::string accountFile;
+        // Pictures of the screen go here, one per stage reached and per window the tour opens; none
+        // when empty.
+        std::filesystem::path screenshots;
+        // The font texts are drawn with in those pictures; the installed one when empty.
+        std::filesystem::path font;
         // Prints the hooks still at their default once at start.
         bool verbose = false;
         // Prints the usage and stops.
@@ -39,7 +44,8 @@ public:
     };
 
     // Reads "--frames N", "--run-root DIR", "--package FILE", "--resources DIR", "--version-url URL",
-    // "--login-url URL", "--account-file FILE", "--verbose" and "--help"; false with a message for
+    // "--login-url URL", "--account-file FILE", "--screenshots DIR", "--font FILE", "--verbose" and
+    // "--help"; false with a message for
     // anything else, an option's value missing or another option in its place.
     static bool ParseArguments(int argc, const char* const* argv, Options& options, std::string& error);
     // The options in a few lines, for --help and argument errors.

@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Runs the client against the stand-in servers twice on a fresh run folder and checks the stages:
 # the first run updates, logs in with the sample account, creates its role and enters the game; the
-# second finds the role and enters the main screen.
+# second finds the role and enters the main screen, writing a picture of the screen per stage.
 #   client_run_check.sh STANDINS GAMECLIENT ASSETS DATA TESTDATA FRAMES
 set -euo pipefail
 standins=$1 client=$2 assets=$3 data=$4 testdata=$5 frames=$6
@@ -23,9 +23,10 @@ login=$(sed -n 's/^login //p' "$work/ports")
 
 run() {
   local out=$1 status=0
+  shift
   "$client" --frames "$frames" --run-root "$work/run" --package "$data/update/base.apk" \
     --resources "$data/resources" --version-url "$url" --login-url "$login" \
-    --account-file "$testdata/run_account.json" >"$out" 2>&1 || status=$?
+    --account-file "$testdata/run_account.json" "$@" >"$out" 2>&1 || status=$?
   cat "$out"
   [[ $status -eq 0 ]] || { echo "the client exited with $status"; exit 1; }
 }
@@ -47,7 +48,11 @@ grep -q '"ver":"2"' "$work/run/"*/StreamingAssets/ab/root.bytes 2>/dev/null ||
 # The password is never written to the client's output.
 if grep -qF '"pw2"' "$work/out1"; then echo "the password reached the log"; exit 1; fi
 
-run "$work/out2"
+run "$work/out2" --screenshots "$work/shots"
 expect "$work/out2" "stage update: reached (nothing new)" "stage role creation: reached (role 110002 exists)" \
-  "stage in game: reached (main screen, role 110002 \"Hero1\" level 1)"
+  "stage in game: reached (main screen, role 110002 \"Hero1\" level 1)" "screenshots in $work/shots"
+for stage in start-up version-check update main-scene login role-creation in-game; do
+  shot=$(ls "$work/shots/"*"-stage-$stage.png" 2>/dev/null | head -1)
+  [[ -n $shot && $(head -c 4 "$shot" | tail -c 3) == PNG ]] || { echo "no picture of the stage $stage"; exit 1; }
+done
 echo "ok"

@@ -60,39 +60,44 @@ struct Projection {
     }
 };
 
+// floor() for the coordinates of a picture, without a library call per pixel.
+inline int FloorToInt(float v) {
+    int i = static_cast<int>(v);
+    return v < static_cast<float>(i) ? i - 1 : i;
+}
+
 struct TextureSampler {
     const RgbaImage* image;
     detail::Rgba operator()(float u, float v) const {
         const RgbaImage& t = *image;
         float fx = u * static_cast<float>(t.width) - 0.5f, fy = (1 - v) * static_cast<float>(t.height) - 0.5f;
-        float flx = std::floor(fx), fly = std::floor(fy);
-        float tx = fx - flx, ty = fy - fly;
-        auto clampTo = [](float c, int n) { return c < 0 ? 0 : c >= static_cast<float>(n - 1) ? n - 1 : static_cast<int>(c); };
-        int x0 = clampTo(flx, t.width), x1 = clampTo(flx + 1, t.width);
-        int y0 = clampTo(fly, t.height), y1 = clampTo(fly + 1, t.height);
-        const uint8_t* p00 = &t.pixels[(static_cast<size_t>(y0) * static_cast<size_t>(t.width) + static_cast<size_t>(x0)) * 4];
-        const uint8_t* p10 = &t.pixels[(static_cast<size_t>(y0) * static_cast<size_t>(t.width) + static_cast<size_t>(x1)) * 4];
-        const uint8_t* p01 = &t.pixels[(static_cast<size_t>(y1) * static_cast<size_t>(t.width) + static_cast<size_t>(x0)) * 4];
-        const uint8_t* p11 = &t.pixels[(static_cast<size_t>(y1) * static_cast<size_t>(t.width) + static_cast<size_t>(x1)) * 4];
-        float c[4];
-        for (int i = 0; i < 4; ++i) {
-            float top = p00[i] + (p10[i] - p00[i]) * tx, bottom = p01[i] + (p11[i] - p01[i]) * tx;
-            c[i] = (top + (bottom - top) * ty) / 255.0f;
-        }
-        return {c[0], c[1], c[2], c[3]};
+        if (!(std::fabs(fx) < 1e7f && std::fabs(fy) < 1e7f)) return {1, 1, 1, 0};
+        int ix = FloorToInt(fx), iy = FloorToInt(fy);
+        float tx = fx - static_cast<float>(ix), ty = fy - static_cast<float>(iy);
+        int x0 = std::clamp(ix, 0, t.width - 1), x1 = std::clamp(ix + 1, 0, t.width - 1);
+        int y0 = std::clamp(iy, 0, t.height - 1), y1 = std::clamp(iy + 1, 0, t.height - 1);
+        const size_t w = static_cast<size_t>(t.width);
+        const uint8_t* p00 = &t.pixels[(static_cast<size_t>(y0) * w + static_cast<size_t>(x0)) * 4];
+        const uint8_t* p10 = &t.pixels[(static_cast<size_t>(y0) * w + static_cast<size_t>(x1)) * 4];
+        const uint8_t* p01 = &t.pixels[(static_cast<size_t>(y1) * w + static_cast<size_t>(x0)) * 4];
+        const uint8_t* p11 = &t.pixels[(static_cast<size_t>(y1) * w + static_cast<size_t>(x1)) * 4];
+        float w00 = (1 - tx) * (1 - ty) / 255.0f, w10 = tx * (1 - ty) / 255.0f, w01 = (1 - tx) * ty / 255.0f, w11 = tx * ty / 255.0f;
+        return {p00[0] * w00 + p10[0] * w10 + p01[0] * w01 + p11[0] * w11, p00[1] * w00 + p10[1] * w10 + p01[1] * w01 + p11[1] * w11,
+                p00[2] * w00 + p10[2] * w10 + p01[2] * w01 + p11[2] * w11, p00[3] * w00 + p10[3] * w10 + p01[3] * w01 + p11[3] * w11};
     }
 };
 
 struct GlyphSampler {
     const GlyphBox* box;
     detail::Rgba operator()(float u, float v) const {
-        float gx = std::floor(u * static_cast<float>(box->w)), gy = std::floor((1 - v) * static_cast<float>(box->h));
+        float gx = u * static_cast<float>(box->w), gy = (1 - v) * static_cast<float>(box->h);
         if (!(gx >= 0 && gy >= 0 && gx < static_cast<float>(box->w) && gy < static_cast<float>(box->h))) return {1, 1, 1, 0};
         return {1, 1, 1, box->At(static_cast<int>(gx), static_cast<int>(gy)) / 255.0f};
     }
 };
 
 struct WhiteSampler {
+    static constexpr bool kUniform = true;
     detail::Rgba operator()(float, float) const { return {}; }
 };
 

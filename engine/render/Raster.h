@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <cstring>
 #include <utility>
 
 #include "engine/render/RgbaImage.h"
@@ -35,6 +36,13 @@ inline uint8_t ToByte(float v) {
 inline void BlendPixel(uint8_t* p, float r, float g, float b, float a) {
     if (a >= 1.0f) {
         p[0] = ToByte(r), p[1] = ToByte(g), p[2] = ToByte(b), p[3] = 255;
+        return;
+    }
+    if (p[3] == 255) {
+        float k = 1 - a;
+        p[0] = ToByte(r * a + p[0] / 255.0f * k);
+        p[1] = ToByte(g * a + p[1] / 255.0f * k);
+        p[2] = ToByte(b * a + p[2] / 255.0f * k);
         return;
     }
     float da = p[3] / 255.0f;
@@ -91,28 +99,63 @@ void FillTriangle(RgbaImage& dst, PaintVertex A, PaintVertex B, PaintVertex C, P
     const double inv = 1.0 / static_cast<double>(area);
     const bool flat = A.r == B.r && A.r == C.r && A.g == B.g && A.g == C.g && A.b == B.b && A.b == C.b &&
                       A.a == B.a && A.a == C.a;
+    // One colour over the whole triangle (an untextured image): nothing to interpolate.
+    constexpr bool kUniform = requires { Sample::kUniform; };
+    const float flatAlpha = A.a * alpha;
+    const int span = box.x1 - box.x0;
     for (int y = box.y0; y < box.y1; ++y) {
-        int64_t w0 = e0.w, w1 = e1.w, w2 = e2.w;
-        uint8_t* row = &dst.pixels[(static_cast<size_t>(y) * static_cast<size_t>(dst.width)) * 4];
-        for (int x = box.x0; x < box.x1; ++x) {
-            if (w0 + e0.bias >= 0 && w1 + e1.bias >= 0 && w2 + e2.bias >= 0) {
-                float l1 = static_cast<float>(static_cast<double>(w1) * inv);
-                float l2 = static_cast<float>(static_cast<double>(w2) * inv);
-                float l0 = 1 - l1 - l2;
-                Rgba s = sample(A.u * l0 + B.u * l1 + C.u * l2, A.v * l0 + B.v * l1 + C.v * l2);
-                float r = A.r, g = A.g, b = A.b, a = A.a;
-                if (!flat) {
-                    r = A.r * l0 + B.r * l1 + C.r * l2;
-                    g = A.g * l0 + B.g * l1 + C.g * l2;
-                    b = A.b * l0 + B.b * l1 + C.b * l2;
-                    a = A.a * l0 + B.a * l1 + C.a * l2;
-                }
-                float sa = a * s.a * alpha;
-                if (sa > 0.5f / 255.0f) BlendPixel(row + static_cast<size_t>(x) * 4, r * s.r, g * s.g, b * s.b, sa);
+        // The run of pixels of this row inside all three edges: w - dy * 256 * k + bias >= 0.
+        int k0 = 0, k1 = span;  // [k0, k1)
+        for (const Edge* e : {&e0, &e1, &e2}) {
+            int64_t c = e->w + e->bias, step = e->dy * 256;
+            if (step == 0) {
+                if (c < 0) k1 = 0;
+            } else if (step > 0) {
+                if (c < 0) k1 = 0;
+                else k1 = static_cast<int>(std::min<int64_t>(k1, c / step + 1));
+            } else {
+                int64_t need = c >= 0 ? 0 : (-c + (-step) - 1) / (-step);
+                k0 = static_cast<int>(std::max<int64_t>(k0, std::min<int64_t>(need, span)));
             }
-            w0 -= e0.dy * 256;
-            w1 -= e1.dy * 256;
-            w2 -= e2.dy * 256;
+        }
+        uint8_t* row = &dst.pixels[(static_cast<size_t>(y) * static_cast<size_t>(dst.width) + static_cast<size_t>(box.x0)) * 4];
+        if (kUniform && flat) {
+            if (flatAlpha >= 1.0f) {
+                const uint8_t c[4] = {ToByte(A.r), ToByte(A.g), ToByte(A.b), 255};
+                for (int k = k0; k < k1; ++k) std::memcpy(row + static_cast<size_t>(k) * 4, c, 4);
+            } else if (flatAlpha > 0.5f / 255.0f) {
+                // Over an opaque pixel the sums stay within 0..255.
+                const float keep = 1 - flatAlpha, sr = A.r * flatAlpha * 255 + 0.5f, sg = A.g * flatAlpha * 255 + 0.5f,
+                            sb = A.b * flatAlpha * 255 + 0.5f;
+                for (int k = k0; k < k1; ++k) {
+                    uint8_t* p = row + static_cast<size_t>(k) * 4;
+                    if (p[3] != 255) {
+                        BlendPixel(p, A.r, A.g, A.b, flatAlpha);
+                        continue;
+                    }
+                    p[0] = static_cast<uint8_t>(sr + p[0] * keep);
+                    p[1] = static_cast<uint8_t>(sg + p[1] * keep);
+                    p[2] = static_cast<uint8_t>(sb + p[2] * keep);
+                }
+            }
+        } else if (k0 < k1) {
+            // The weights are linear along the row: start at k0, then step.
+            double l1 = static_cast<double>(e1.w - e1.dy * 256 * k0) * inv, l2 = static_cast<double>(e2.w - e2.dy * 256 * k0) * inv;
+            double d1 = static_cast<double>(-e1.dy * 256) * inv, d2 = static_cast<double>(-e2.dy * 256) * inv;
+            auto at = [&](float a0, float a1, float a2) { return static_cast<float>(a0 + (a1 - a0) * l1 + (a2 - a0) * l2); };
+            auto step = [&](float a0, float a1, float a2) { return static_cast<float>((a1 - a0) * d1 + (a2 - a0) * d2); };
+            float u = at(A.u, B.u, C.u), du = step(A.u, B.u, C.u);
+            float v = at(A.v, B.v, C.v), dv = step(A.v, B.v, C.v);
+            float r = at(A.r, B.r, C.r), dr = step(A.r, B.r, C.r);
+            float g = at(A.g, B.g, C.g), dg = step(A.g, B.g, C.g);
+            float b = at(A.b, B.b, C.b), db = step(A.b, B.b, C.b);
+            float a = at(A.a, B.a, C.a), da = step(A.a, B.a, C.a);
+            for (int k = k0; k < k1; ++k) {
+                Rgba s = sample(u, v);
+                float sa = a * s.a * alpha;
+                if (sa > 0.5f / 255.0f) BlendPixel(row + static_cast<size_t>(k) * 4, r * s.r, g * s.g, b * s.b, sa);
+                u += du, v += dv, r += dr, g += dg, b += db, a += da;
+            }
         }
         e0.w += e0.dx * 256;
         e1.w += e1.dx * 256;
