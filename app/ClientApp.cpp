@@ -45,6 +45,7 @@
 #include "platform/standin/StandinPlugins.h"
 #include "platform/SDKCallback.h"
 #include "startup/release/GameMain.h"
+#include "startup/release/ObbMgr.h"
 #include "startup/release/SevenZip.h"
 #include "startup/release/SmallPackage.h"
 #include "startup/release/StartupHooks.h"
@@ -69,6 +70,8 @@
 #include "ui/framework/kit/KitTypes.h"
 #include "ui/framework/kit/UIUtilImp.h"
 #include "ui/login/LoginScreenHooks.h"
+#include "app/AndroidObbImp.h"
+#include "app/BaseLibMgr.h"
 #include "app/HeadlessPlayer.h"
 #include "app/LoginWiring.h"
 #include "app/Screenshots.h"
@@ -98,13 +101,6 @@ public:
     }
 };
 
-// The main scene as a document: one root carrying the game's entry behaviour.
-nlohmann::json MainSceneDocument() {
-    return nlohmann::json{{"format", "scene/1"},
-                          {"roots", nlohmann::json::array({{{"name", "GameMain"},
-                                                            {"components", nlohmann::json::array({{{"type", std::string(GameMain::kTypeName)}}})}}})}};
-}
-
 extern "C" void OnInterrupt(int signal) {
     g_interrupted = signal;
 }
@@ -113,14 +109,15 @@ extern "C" void OnInterrupt(int signal) {
 
 std::string ClientApp::Usage() {
     return "usage: gameclient [--frames N] [--run-root DIR] [--package FILE] [--resources DIR] [--version-url URL]\n"
-           "                  [--login-url URL] [--account-file FILE] [--screenshots DIR] [--font FILE]\n"
-           "                  [--verbose] [--help]\n"
+           "                  [--login-url URL] [--account-file FILE] [--auto-confirm] [--screenshots DIR]\n"
+           "                  [--font FILE] [--verbose] [--help]\n"
            "  --frames N          stop after N frames; exit 1 naming the first stage not reached\n"
            "  --run-root DIR      folder for everything the client writes\n"
            "  --package FILE      the installed package; --resources DIR the built-in resources\n"
            "  --version-url URL   the update server's version check\n"
            "  --login-url URL     the login services (authentication, directory, notices)\n"
            "  --account-file FILE a headless player logs in with this account and plays\n"
+           "  --auto-confirm      press the start-up dialogs' default button (so does --account-file)\n"
            "  --screenshots DIR   write a PNG picture of the screen per stage and per window opened\n"
            "  --font FILE         the font of the texts in those pictures (default: the installed CJK font)\n"
            "  --verbose           list the hooks still at their default\n"
@@ -169,6 +166,8 @@ bool ClientApp::ParseArguments(int argc, const char* const* argv, Options& optio
             options.font = argv[++i];
         } else if (arg == "--verbose") {
             options.verbose = true;
+        } else if (arg == "--auto-confirm") {
+            options.autoConfirm = true;
         } else {
             error = "unknown argument \"" + std::string(arg) + "\"";
             return false;
@@ -185,8 +184,8 @@ void ClientApp::InstallServices() {
     WukGame::BLogger::SetLevel(31);
     // Before anything makes the game client, which keeps the hooks it finds.
     LoginWiring::InstallGameClientHooks();
-    // The services this build has, in the locator's registration order; the resource facade and the
-    // UI services come with their layers.
+    // The services this build has, in the locator's registration order.
+    InstallResources();
     WukGame::DJson::RegistImp(std::make_unique<WukGame::JsonImp>());
     WukGame::DHttpRequest::RegistImp(std::make_unique<WukGame::HttpRequestImp>());
     WukGame::DGameClientFactory::RegistImp(std::make_unique<EngineGameClientFactory>());
@@ -209,6 +208,7 @@ void ClientApp::InstallPlatform() {
     JavaBridge::Install(StandinJavaBridge::HeadlessPhone());
     WukSdkListener::Init();
     WukNativeMgr::Init();
+    ObbMgr::Instance().SetObbInterface(std::make_unique<AndroidObbImp>());
     DCrashReport::RegistImp(std::make_unique<CrashReportImp>(std::make_unique<StandinCrashReportAgent>()));
     DVoiceIm::RegistImp(std::make_unique<VoiceImImp>(std::make_unique<StandinVoiceImSdk>()));
     DEventLogReport::RegistImp(std::make_unique<EventLogReportImp>());
@@ -291,7 +291,7 @@ void ClientApp::InstallStartupHooks() {
     StartupHooks::InitCrashReport = [](const std::string& channelName, const std::string& assetVersion) {
         DCrashReport::Init(channelName, assetVersion);
     };
-    StartupHooks::InitServices = [] { ClientApp::InstallServices(); };
+    StartupHooks::InitServices = [] { BaseLibMgr::InitLib(); };
     KyvGame::GameMain::OnBackBtnClick = [] { SDKCallback::OnBackBtnClick(); };
 }
 
@@ -338,8 +338,9 @@ RunStages* ClientApp::Stages() { return g_stages; }
 
 void ClientApp::StartStartupScene(const Options& options, RunStages& stages,
                                   std::optional<HeadlessPlayer::Account> account) {
+    // The start-up scenes are built in; the main scene comes from its bundle.
     GameMain::RegisterType();
-    Engine::SceneManager::RegisterSceneDocument("SceneMain", MainSceneDocument());
+    WukGame::XGameStartup::RegisterScenes();
     GameMain::InitInGameMode = [account] {
         StartGameLogic();
         if (account) HeadlessPlayer::Start(*account);
@@ -360,9 +361,15 @@ void ClientApp::StartStartupScene(const Options& options, RunStages& stages,
     }
     Engine::Debug::Log("version check at " + WukGame::BaseConfigInfo::VerCheckUrl);
     g_stages = &stages;
-    auto* startup = Engine::SceneObject::Create("XGameStartup")->AddComponent<WukGame::XGameStartup>();
-    g_startupScreen = std::make_unique<ClientStartupScreen>();
-    startup->SetView(&g_startupScreen->Create());
+    // A new screen each time the start-up scene starts (a gray update enters it again). Its dialogs
+    // press themselves only when the headless player drives the run or the program is told to.
+    const bool autoConfirm = options.autoConfirm || account.has_value();
+    WukGame::XGameStartup::CreateView = [autoConfirm]() -> WukGame::IStartupScreenView* {
+        g_startupScreen = std::make_unique<ClientStartupScreen>();
+        g_startupScreen->headless().autoPress = autoConfirm;
+        return &g_startupScreen->Create();
+    };
+    Engine::SceneManager::LoadScene("SceneRelease");
 }
 
 void ClientApp::StartMainScene() {
@@ -411,6 +418,7 @@ int ClientApp::Run(const Options& options) {
     config.resourcesFolder = options.resources;
     config.fontFile = options.font;
     Engine::Initialize(std::move(config));
+    WatchBuiltinFallbacks();
     WireClock();
     RunStages stages;
     g_stages = &stages;
@@ -440,6 +448,7 @@ int ClientApp::Run(const Options& options) {
     GameClient::Instance().Shutdown();
     // The windows go while the engine holding their objects still runs.
     UISys::Instance().ResetForTests();
+    Engine::Debug::Log(ResourceSummary());
     Engine::Debug::Log(StringFormat::Format("stopped after {0} frames", frames));
     if (code == 0 && (options.frames > 0 || g_interrupted)) {
         RunStages::Stage missing = stages.FirstMissing();
@@ -461,6 +470,7 @@ int ClientApp::Run(const Options& options) {
     g_stages = nullptr;
     HeadlessPlayer::Stop();
     GameMain::InitInGameMode = {};
+    WukGame::XGameStartup::CreateView = {};
     g_startupScreen.reset();
     Engine::Shutdown();
     UnwireClock();
