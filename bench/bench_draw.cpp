@@ -8,19 +8,13 @@
 #include "engine/Engine.h"
 #include "engine/render/CanvasPainter.h"
 #include "engine/ui/UI.h"
+#include "bench/BenchUi.h"
 
 namespace {
 
 using namespace Engine;
 
-SceneObject* DrawnObject(const char* name, SceneObject* parent, Vector2 size, Vector2 pos) {
-    SceneObject* o = SceneObject::Create(name);
-    auto* rt = static_cast<RectTransform*>(o->ReplaceTransform(std::make_unique<RectTransform>()));
-    if (parent) rt->SetParent(parent->transform(), false);
-    rt->SetSizeDelta(size);
-    rt->SetAnchoredPosition(pos);
-    return o;
-}
+using BenchUi::UiObject;
 
 // A picture of one full-screen window at 1334 x 750: a background, a half-transparent panel, a masked
 // list of 30 rows (an icon, a textured frame and a line of Chinese text each) and 8 buttons with labels.
@@ -32,12 +26,12 @@ void BM_DrawFullScreenWindow(benchmark::State& state) {
     config.clock = std::make_unique<ManualClock>();
     Initialize(std::move(config));
     Screen::SetResolution(1334, 750);
-    SceneObject* canvas = DrawnObject("Canvas", nullptr, {100, 100}, {});
+    SceneObject* canvas = UiObject("Canvas", nullptr, {100, 100}, {});
     canvas->AddComponent<Canvas>();
-    DrawnObject("Background", canvas, {1334, 750}, {})->AddComponent<Image>()->SetColor(Color(0.15f, 0.2f, 0.3f));
-    SceneObject* panel = DrawnObject("Panel", canvas, {1100, 640}, {});
+    UiObject("Background", canvas, {1334, 750}, {})->AddComponent<Image>()->SetColor(Color(0.15f, 0.2f, 0.3f));
+    SceneObject* panel = UiObject("Panel", canvas, {1100, 640}, {});
     panel->AddComponent<Image>()->SetColor(Color(0, 0, 0, 0.6f));
-    SceneObject* list = DrawnObject("List", panel, {700, 560}, {-150, 0});
+    SceneObject* list = UiObject("List", panel, {700, 560}, {-150, 0});
     list->AddComponent<RectMask2D>();
     Texture2D* frame = Texture2D::Create(8, 8, "frame");
     std::vector<Color32> texels(64, Color32(200, 170, 90, 255));
@@ -45,19 +39,19 @@ void BM_DrawFullScreenWindow(benchmark::State& state) {
     frame->SetPixels32(texels);
     Sprite* frameSprite = Sprite::Create(frame, {0, 0, 8, 8}, {0.5f, 0.5f}, 100, {2, 2, 2, 2});
     for (int i = 0; i < 30; ++i) {
-        SceneObject* row = DrawnObject("Row", list, {680, 80}, {0, 250 - 90.0f * float(i)});
+        SceneObject* row = UiObject("Row", list, {680, 80}, {0, 250 - 90.0f * float(i)});
         auto* bg = row->AddComponent<Image>();
         bg->SetSprite(frameSprite);
         bg->SetType(Image::Type::Sliced);
-        DrawnObject("Icon", row, {64, 64}, {-300, 0})->AddComponent<Image>()->SetColor(Color(0.9f, 0.5f, 0.2f));
-        Text* t = DrawnObject("Name", row, {520, 40}, {40, 0})->AddComponent<Text>();
+        UiObject("Icon", row, {64, 64}, {-300, 0})->AddComponent<Image>()->SetColor(Color(0.9f, 0.5f, 0.2f));
+        Text* t = UiObject("Name", row, {520, 40}, {40, 0})->AddComponent<Text>();
         t->SetFontSize(26);
         t->SetText("英雄 " + std::to_string(i + 1) + " 等级 <color=#ffcc00>" + std::to_string(30 + i) + "</color> 战力 12345");
     }
     for (int i = 0; i < 8; ++i) {
-        SceneObject* button = DrawnObject("Button", panel, {200, 60}, {400, 240 - 68.0f * float(i)});
+        SceneObject* button = UiObject("Button", panel, {200, 60}, {400, 240 - 68.0f * float(i)});
         button->AddComponent<Image>()->SetColor(Color(0.3f, 0.6f, 0.9f));
-        Text* label = DrawnObject("Label", button, {200, 60}, {})->AddComponent<Text>();
+        Text* label = UiObject("Label", button, {200, 60}, {})->AddComponent<Text>();
         label->SetFontSize(28);
         label->SetAlignment(TextAnchor::MiddleCenter);
         label->SetText("按钮 " + std::to_string(i + 1));

@@ -198,9 +198,12 @@ void DrawGraphic(RgbaImage& target, Graphic& g, CanvasRenderer& renderer, const 
 void DrawCanvases(RgbaImage& target) {
     auto& ui = detail::Ui();
     struct Item {
+        bool overlay;
+        float cameraDepth;
         int layer, order, root, depth;
         Graphic* graphic;
         Canvas* rootCanvas;
+        const Camera* camera;
     };
     std::vector<Item> items;
     std::vector<std::pair<Graphic*, Canvas*>> graphics;
@@ -209,6 +212,9 @@ void DrawCanvases(RgbaImage& target) {
     for (size_t k = 0; k < canvases.size(); ++k) {
         Canvas* root = canvases[k].get();
         if (!root || !root->isActiveAndEnabled() || !root->isRootCanvas()) continue;
+        // Canvases seen through a camera lie under the overlays, in camera order.
+        const Camera* camera = root->renderMode() == RenderMode::ScreenSpaceOverlay ? nullptr : root->ConversionCamera();
+        if (!camera && root->renderMode() == RenderMode::WorldSpace) continue;
         RectTransform::SyncTree(root->transform());
         graphics.clear();
         detail::CollectGraphics(root->transform(), root, graphics);
@@ -217,15 +223,20 @@ void DrawCanvases(RgbaImage& target) {
             auto it = sorting.find(owner);
             if (it == sorting.end())
                 it = sorting.emplace(owner, std::make_pair(SortingLayer::GetLayerValue(owner->sortingLayerID()), owner->sortingOrder())).first;
-            items.push_back({it->second.first, it->second.second, static_cast<int>(k), static_cast<int>(i), g, root});
+            items.push_back({camera == nullptr, camera ? camera->depth() : 0.0f, it->second.first, it->second.second,
+                             static_cast<int>(k), static_cast<int>(i), g, root, camera});
         }
     }
     std::stable_sort(items.begin(), items.end(), [](const Item& a, const Item& b) {
+        if (a.overlay != b.overlay) return b.overlay;
+        if (a.cameraDepth != b.cameraDepth) return a.cameraDepth < b.cameraDepth;
         if (a.layer != b.layer) return a.layer < b.layer;
         if (a.order != b.order) return a.order < b.order;
         if (a.root != b.root) return a.root < b.root;
         return a.depth < b.depth;
     });
+    Projection proj;
+    proj.height = static_cast<float>(target.height);
     for (const Item& item : items) {
         Graphic* g = item.graphic;
         if (!g->isActiveAndEnabled()) continue;
@@ -233,12 +244,7 @@ void DrawCanvases(RgbaImage& target) {
         if (!renderer || renderer->cull()) continue;
         // A mask that hides its own graphic still clips what lies below it.
         if (auto* mask = g->GetComponent<Mask>(); mask && mask->isActiveAndEnabled() && !mask->showMaskGraphic()) continue;
-        Projection proj;
-        proj.height = static_cast<float>(target.height);
-        if (item.rootCanvas->renderMode() != RenderMode::ScreenSpaceOverlay) {
-            proj.camera = item.rootCanvas->ConversionCamera();
-            if (!proj.camera && item.rootCanvas->renderMode() == RenderMode::WorldSpace) continue;
-        }
+        proj.camera = item.camera;
         DrawGraphic(target, *g, *renderer, *item.rootCanvas, proj);
     }
 }

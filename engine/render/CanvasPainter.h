@@ -7,9 +7,10 @@
 namespace Engine {
 
 // Draws what the enabled canvases hold now (each graphic's mesh as last built, its texture, colour,
-// alpha and clip rectangle) onto the picture, whose size is the screen's: canvases by sorting layer,
-// then order, then root canvas, each tree in drawing order. Texts are drawn with the drawing font.
-// Nothing in the scene changes.
+// alpha and clip rectangle) onto the picture, whose size is the screen's: canvases seen through a
+// camera first (by camera depth), then the overlays; within each, by sorting layer, then order, then
+// root canvas, each tree in drawing order. Texts are drawn with the drawing font. Nothing in the scene
+// changes.
 void DrawCanvases(RgbaImage& target);
 // A picture of the screen now: Screen::width() x Screen::height(), black under the canvases.
 RgbaImage CaptureScreen();

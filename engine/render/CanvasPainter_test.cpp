@@ -196,6 +196,14 @@ TEST_F(CanvasPainterTest, CameraCanvasesLandWhereTheirCameraSeesThem) {
     CreateUi<Image>("Img", canvas, {20, 10}, {-2, 3})->SetColor(Color(1, 1, 1));
     RgbaImage p = Draw();
     ExpectBox(p, 20, 16, 40, 26, {255, 255, 255, 255});
+    // An overlay lies over it whatever the orders.
+    c->SetSortingOrder(10);
+    SceneObject* overlay = CreateCanvas("Overlay");
+    overlay->GetComponent<Canvas>()->SetSortingOrder(-5);
+    CreateUi<Image>("Cover", overlay, {4, 4}, {-2, 3})->SetColor(Color(0, 1, 0));
+    p = Draw();
+    EXPECT_EQ(p.At(30, 21), Color32(0, 255, 0, 255));
+    EXPECT_EQ(p.At(21, 17), Color32(255, 255, 255, 255));
 }
 
 TEST(PngTest, PicturesRoundTripAndBadBytesFail) {
