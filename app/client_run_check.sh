@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Runs the client against the stand-in servers twice on a fresh run folder and checks the stages:
 # the first run updates, logs in with the sample account, creates its role and enters the game; the
-# second finds the role and enters the main screen, writing a picture of the screen per stage.
+# second finds the role, enters the main screen, presses its entries and starts a level from the chapter select,
+# writing a picture of the screen per stage and per window the tour opens.
 #   client_run_check.sh STANDINS GAMECLIENT ASSETS DATA TESTDATA FRAMES
 set -euo pipefail
 standins=$1 client=$2 assets=$3 data=$4 testdata=$5 frames=$6
@@ -53,7 +54,9 @@ if grep -qF '"pw2"' "$work/out1"; then echo "the password reached the log"; exit
 
 run "$work/out2" --screenshots "$work/shots"
 expect "$work/out2" "stage update: reached (nothing new)" "stage role creation: reached (role 110002 exists)" \
-  "stage in game: reached (main screen, role 110002 \"Hero1\" level 1)" "screenshots in $work/shots"
+  "stage in game: reached (main screen, role 110002 \"Hero1\" level 1)" \
+  "tour: assist tab opened AssistFightPage" "tour: play modes opened ChallengePage" \
+  "tour: shop tab opened the stand-in of ShopPage" "player: open the chapter select" "screenshots in $work/shots"
 for stage in start-up version-check update main-scene login role-creation in-game; do
   shot=$(ls "$work/shots/"*"-stage-$stage.png" 2>/dev/null | head -1)
   [[ -n $shot && $(head -c 4 "$shot" | tail -c 3) == PNG ]] || { echo "no picture of the stage $stage"; exit 1; }
