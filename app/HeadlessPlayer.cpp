@@ -1,6 +1,7 @@
 #include "app/HeadlessPlayer.h"
 
 #include "app/MainScreenTour.h"
+#include "app/Screenshots.h"
 
 #include <fstream>
 #include <optional>
@@ -123,7 +124,7 @@ void HeadlessPlayer::OnDisconnectDialog() {
 void HeadlessPlayer::Step() {
     State& s = S();
     UIManager* mgr = UISys::Mgr();
-    if (!s.account || mgr == nullptr || s.gaveUp) return;
+    if (!s.account || mgr == nullptr || s.gaveUp || Screenshots::Due()) return;
     if (GameClient::Instance().IsEntered() && MainScreenTour::Step()) return;
     if (auto* role = mgr->GetWindow<InputRoleNameUI>(); role && role->IsCreated()) {
         if (role->m_inputName && !role->m_inputName->text().empty() && Due(s.lastCommit) &&

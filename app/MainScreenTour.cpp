@@ -36,8 +36,8 @@ struct TourState {
     int waited = 0;
 };
 
-// Frames a window may load before its picture is taken all the same.
-constexpr int kPictureWaitFrames = 90;
+// Looks a window may load for before its picture is taken all the same.
+constexpr int kPictureWaitLooks = 20;
 
 TourState& T() {
     static TourState state;
@@ -99,7 +99,7 @@ bool MainScreenTour::Step() {
     UIWindow* top = mgr->GetCurTopWindow();
     if (s.pictured != 0) {
         UIWindow* shown = mgr->FindWindow(s.pictured);
-        if (shown != nullptr && shown->IsInLoading() && ++s.waited < kPictureWaitFrames) return true;
+        if (shown != nullptr && shown->IsInLoading() && ++s.waited < kPictureWaitLooks) return true;
         if (shown != nullptr) {
             Screenshots::TakeWindow(s.picturedName);
             shown->Close();

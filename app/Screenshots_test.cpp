@@ -50,13 +50,32 @@ TEST_F(ScreenshotsTest, PicturesAreNumberedNamedAndShowTheScreenNow) {
     EXPECT_EQ(picture.At(0, 0), Engine::Color32(0, 0, 0, 255));
     // Names cannot leave the folder.
     EXPECT_EQ(Screenshots::Take("../../etc/x y").filename(), "002-.._.._etc_x-y.png");
+}
+
+TEST_F(ScreenshotsTest, StagePicturesWaitForTheScreenToSettle) {
+    std::string error;
+    ASSERT_TRUE(Screenshots::Start(Folder(), error)) << error;
     RunStages stages;
     stages.SetOnReach([](RunStages::Stage s) { Screenshots::TakeStage(RunStages::Name(s)); });
     stages.Reach(RunStages::MainScene);
     stages.Reach(RunStages::MainScene);
-    ASSERT_EQ(Screenshots::Written().size(), 3u);
-    EXPECT_EQ(Screenshots::Written().back().filename(), "003-stage-main-scene.png");
-    EXPECT_EQ(Screenshots::Written().back().parent_path(), Folder());
+    // A window taken meanwhile comes after the stage in the numbering.
+    EXPECT_EQ(Screenshots::TakeWindow("Popup").filename(), "002-window-Popup.png");
+    Engine::SceneObject* canvas = Engine::Testing::CreateCanvas();
+    Engine::Testing::CreateUi<Engine::Image>("Late", canvas, {100, 100})->SetColor(Engine::Color(0, 1, 0));
+    for (int i = 0; i < 4; ++i) Tick(Screenshots::kStageDelay / 5);
+    EXPECT_EQ(Screenshots::Written().size(), 1u);
+    Tick(Screenshots::kStageDelay / 5);
+    Tick(Screenshots::kStageDelay / 5);
+    ASSERT_EQ(Screenshots::Written().size(), 2u);
+    EXPECT_EQ(Screenshots::Written().back(), Folder() / "001-stage-main-scene.png");
+    // What was shown while it waited is in the picture.
+    Engine::RgbaImage picture = ReadPicture(Screenshots::Written().back());
+    EXPECT_EQ(picture.At(Engine::Screen::width() / 2, Engine::Screen::height() / 2), Engine::Color32(0, 255, 0, 255));
+    // Pictures still due are taken when the pictures stop.
+    stages.Reach(RunStages::InGame);
+    Screenshots::Stop();
+    EXPECT_TRUE(std::filesystem::exists(Folder() / "003-stage-in-game.png"));
 }
 
 TEST_F(ScreenshotsTest, AFolderThatCannotBeMadeIsRefused) {
