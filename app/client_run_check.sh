@@ -2,7 +2,7 @@
 # Runs the client against the stand-in servers twice on a fresh run folder and checks the stages:
 # the first run updates, logs in with the sample account, creates its role and enters the game; the
 # second finds the role, enters the main screen, presses its entries and starts a level from the chapter select,
-# writing a picture of the screen per stage and per window the tour opens.
+# each writing a picture of the screen per stage (the second also per window the tour opens).
 #   client_run_check.sh STANDINS GAMECLIENT ASSETS DATA TESTDATA FRAMES
 set -euo pipefail
 standins=$1 client=$2 assets=$3 data=$4 testdata=$5 frames=$6
@@ -38,7 +38,15 @@ expect() {
   done
 }
 
-run "$work/out1"
+pictures() {
+  local dir=$1 name shot; shift
+  for name in "$@"; do
+    shot=$(ls "$dir/"*"-$name.png" 2>/dev/null | head -1)
+    [[ -n $shot && $(head -c 4 "$shot" | tail -c 3) == PNG ]] || { echo "no picture $name in $dir"; exit 1; }
+  done
+}
+
+run "$work/out1" --screenshots "$work/shots1"
 expect "$work/out1" "stage start-up: reached" "stage version check: reached" \
   "stage update: reached (new assets installed)" "stage main scene: reached" \
   "stage login: reached (account 10002 on world 2)" "stage role creation: reached (created role 110002" \
@@ -51,14 +59,14 @@ grep -q '"ver":"2"' "$work/run/"*/StreamingAssets/ab/root.bytes 2>/dev/null ||
   grep -rqs '"ver":"2"' "$work/run" || { echo "version 2 was not installed"; exit 1; }
 # The password is never written to the client's output.
 if grep -qF '"pw2"' "$work/out1"; then echo "the password reached the log"; exit 1; fi
+# A fresh run pictures the stages too, the role creation among them.
+pictures "$work/shots1" stage-start-up stage-login stage-role-creation stage-in-game
 
 run "$work/out2" --screenshots "$work/shots"
 expect "$work/out2" "stage update: reached (nothing new)" "stage role creation: reached (role 110002 exists)" \
   "stage in game: reached (main screen, role 110002 \"Hero1\" level 1)" \
   "tour: assist tab opened AssistFightPage" "tour: play modes opened ChallengePage" \
   "tour: shop tab opened the stand-in of ShopPage" "player: open the chapter select" "screenshots in $work/shots"
-for stage in start-up version-check update main-scene login role-creation in-game; do
-  shot=$(ls "$work/shots/"*"-stage-$stage.png" 2>/dev/null | head -1)
-  [[ -n $shot && $(head -c 4 "$shot" | tail -c 3) == PNG ]] || { echo "no picture of the stage $stage"; exit 1; }
-done
+pictures "$work/shots" stage-{start-up,version-check,update,main-scene,login,role-creation,in-game} \
+  window-AssistFightPage window-SelectChapterPage
 echo "ok"
