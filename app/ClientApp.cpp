@@ -483,8 +483,8 @@ int ClientApp::Run(const Options& options) {
         }
     }
     if (Screenshots::Started()) {
-        Engine::Debug::Log(StringFormat::Format("{0} screenshots in {1}", Screenshots::Written().size(), options.screenshots.string()));
-        Screenshots::Stop();
+        size_t written = Screenshots::Stop();
+        Engine::Debug::Log(StringFormat::Format("{0} screenshots in {1}", written, options.screenshots.string()));
     }
     g_stages = nullptr;
     HeadlessPlayer::Stop();

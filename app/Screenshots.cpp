@@ -83,13 +83,15 @@ bool Screenshots::Start(const std::filesystem::path& dir, std::string& error) {
     return true;
 }
 
-void Screenshots::Stop() {
+size_t Screenshots::Stop() {
     ShotState& s = S();
     std::vector<DuePicture> due = std::move(s.due);
     s.due.clear();
     for (const DuePicture& d : due) Write(d.number, d.name);
     if (s.hook != 0) Engine::RemoveFrameHook(s.hook);
+    size_t written = s.written.size();
     s = ShotState{};
+    return written;
 }
 
 bool Screenshots::Started() { return S().started; }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <filesystem>
 #include <string>
 #include <string_view>
@@ -19,8 +20,8 @@ public:
     // anything else '_'.
     // The path written, or empty when not started or the file could not be written (logged).
     static std::filesystem::path Take(std::string_view name);
-    // Stops after taking the pictures still due.
-    static void Stop();
+    // Stops after taking the pictures still due; how many pictures were written in all.
+    static size_t Stop();
     // The picture of a window the tour opened ("window-<name>"), now.
     static std::filesystem::path TakeWindow(std::string_view windowName);
     // The picture of a stage ("stage-<name>"), kStageDelay seconds of unscaled time after it is reached, at the

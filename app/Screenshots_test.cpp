@@ -74,7 +74,7 @@ TEST_F(ScreenshotsTest, StagePicturesWaitForTheScreenToSettle) {
     EXPECT_EQ(picture.At(Engine::Screen::width() / 2, Engine::Screen::height() / 2), Engine::Color32(0, 255, 0, 255));
     // Pictures still due are taken when the pictures stop.
     stages.Reach(RunStages::InGame);
-    Screenshots::Stop();
+    EXPECT_EQ(Screenshots::Stop(), 3u);
     EXPECT_TRUE(std::filesystem::exists(Folder() / "003-stage-in-game.png"));
 }
 
