@@ -136,6 +136,34 @@ bool GlyphBoxSize(const detail::PaintVertex& a, const detail::PaintVertex& b, co
     return true;
 }
 
+// One drawing of a graphic's mesh: moved by an offset in its own units, in the effect's colour when
+// the pass is a shadow's or an outline's copy.
+struct MeshPass {
+    Vector2 offset;
+    bool recoloured = false;
+    Color colour;
+    bool useGraphicAlpha = true;
+};
+
+// The copies that the graphic's enabled shadows and outlines add under it, in component order (a later
+// effect copies what the earlier ones made), then the graphic itself on top.
+std::vector<MeshPass> MeshPasses(const Graphic& g) {
+    std::vector<MeshPass> passes{MeshPass{}};
+    for (const Shadow* effect : g.sceneObject()->GetComponents<Shadow>()) {
+        if (!effect->isActiveAndEnabled()) continue;
+        Vector2 d = effect->effectDistance();
+        std::vector<Vector2> offsets{d};
+        if (dynamic_cast<const Outline*>(effect)) offsets = {d, {d.x, -d.y}, {-d.x, d.y}, {-d.x, -d.y}};
+        std::vector<MeshPass> next;
+        for (Vector2 o : offsets)
+            for (const MeshPass& p : passes)
+                next.push_back({p.offset + o, true, effect->effectColor(), effect->useGraphicAlpha()});
+        next.insert(next.end(), passes.begin(), passes.end());
+        passes = std::move(next);
+    }
+    return passes;
+}
+
 void DrawGraphic(RgbaImage& target, Graphic& g, CanvasRenderer& renderer, const Canvas& root, const Projection& proj) {
     const auto& verts = renderer.vertices();
     const auto& indices = renderer.indices();
@@ -144,51 +172,60 @@ void DrawGraphic(RgbaImage& target, Graphic& g, CanvasRenderer& renderer, const 
     if (!(alpha > 0)) return;
     detail::PixelBox box = ClipBoxOf(renderer, root, proj, {0, 0, target.width, target.height});
     if (box.empty()) return;
+    auto* text = dynamic_cast<Text*>(&g);
+    GlyphRaster* font = text ? DrawingFont() : nullptr;
+    if (text && !font) return;
+    const Material* material = renderer.GetMaterial();
+    const bool gray = material != nullptr && material->IsKeywordEnabled("GRAY_ON");
+    const std::vector<char32_t>* codes = text ? &text->cachedTextGenerator().codePoints() : nullptr;
+    const Texture2D* texture = renderer.GetTexture();
+    const RgbaImage* pixels = texture && !text ? texture->pixels() : nullptr;
     Color tint = renderer.GetColor();
     Matrix4x4 m = g.transform()->localToWorldMatrix();
     std::vector<detail::PaintVertex> points(verts.size());
     std::vector<bool> visible(verts.size());
-    for (size_t i = 0; i < verts.size(); ++i) {
-        const UIVertex& v = verts[i];
-        detail::PaintVertex& p = points[i];
-        visible[i] = proj.Apply(m.MultiplyPoint3x4(v.position), p.x, p.y);
-        p.r = v.color.r / 255.0f * tint.r;
-        p.g = v.color.g / 255.0f * tint.g;
-        p.b = v.color.b / 255.0f * tint.b;
-        p.a = v.color.a / 255.0f;
-        p.u = v.uv0.x;
-        p.v = v.uv0.y;
-    }
-    auto* text = dynamic_cast<Text*>(&g);
-    GlyphRaster* font = text ? DrawingFont() : nullptr;
-    if (text && !font) return;
-    const std::vector<char32_t>* codes = text ? &text->cachedTextGenerator().codePoints() : nullptr;
-    const Texture2D* texture = renderer.GetTexture();
-    const RgbaImage* pixels = texture && !text ? texture->pixels() : nullptr;
-    size_t triangles = indices.size() / 3;
-    const GlyphBox* glyph = nullptr;
-    size_t glyphChar = static_cast<size_t>(-1);
-    for (size_t t = 0; t < triangles; ++t) {
-        int i0 = indices[t * 3], i1 = indices[t * 3 + 1], i2 = indices[t * 3 + 2];
-        if (i0 < 0 || i1 < 0 || i2 < 0 || static_cast<size_t>(i0) >= verts.size() || static_cast<size_t>(i1) >= verts.size() ||
-            static_cast<size_t>(i2) >= verts.size())
-            continue;
-        if (!visible[static_cast<size_t>(i0)] || !visible[static_cast<size_t>(i1)] || !visible[static_cast<size_t>(i2)]) continue;
-        const auto &a = points[static_cast<size_t>(i0)], &b = points[static_cast<size_t>(i1)], &c = points[static_cast<size_t>(i2)];
-        if (text) {
-            // Every character is two triangles, whether the mesh holds quads or a triangle stream.
-            size_t ch = t / 2;
-            if (ch >= codes->size() || (*codes)[ch] == 0) continue;
-            if (ch != glyphChar) {
-                glyphChar = ch;
-                int w = 0, h = 0;
-                glyph = GlyphBoxSize(a, b, c, w, h) ? font->Get((*codes)[ch], w, h, text->fontStyle()) : nullptr;
+    const size_t triangles = indices.size() / 3;
+    for (const MeshPass& pass : MeshPasses(g)) {
+        for (size_t i = 0; i < verts.size(); ++i) {
+            const UIVertex& v = verts[i];
+            detail::PaintVertex& p = points[i];
+            visible[i] = proj.Apply(m.MultiplyPoint3x4(v.position + Vector3(pass.offset.x, pass.offset.y, 0)), p.x, p.y);
+            float r = v.color.r / 255.0f, gr = v.color.g / 255.0f, b = v.color.b / 255.0f, a = v.color.a / 255.0f;
+            if (pass.recoloured) {
+                r = pass.colour.r, gr = pass.colour.g, b = pass.colour.b;
+                a = pass.colour.a * (pass.useGraphicAlpha ? a : 1.0f);
             }
-            if (glyph) detail::FillTriangle(target, a, b, c, box, alpha, GlyphSampler{glyph});
-        } else if (pixels && !pixels->empty()) {
-            detail::FillTriangle(target, a, b, c, box, alpha, TextureSampler{pixels});
-        } else {
-            detail::FillTriangle(target, a, b, c, box, alpha, WhiteSampler{});
+            p.r = r * tint.r;
+            p.g = gr * tint.g;
+            p.b = b * tint.b;
+            p.a = a;
+            p.u = v.uv0.x;
+            p.v = v.uv0.y;
+        }
+        const GlyphBox* glyph = nullptr;
+        size_t glyphChar = static_cast<size_t>(-1);
+        for (size_t t = 0; t < triangles; ++t) {
+            int i0 = indices[t * 3], i1 = indices[t * 3 + 1], i2 = indices[t * 3 + 2];
+            if (i0 < 0 || i1 < 0 || i2 < 0 || static_cast<size_t>(i0) >= verts.size() || static_cast<size_t>(i1) >= verts.size() ||
+                static_cast<size_t>(i2) >= verts.size())
+                continue;
+            if (!visible[static_cast<size_t>(i0)] || !visible[static_cast<size_t>(i1)] || !visible[static_cast<size_t>(i2)]) continue;
+            const auto &a = points[static_cast<size_t>(i0)], &b = points[static_cast<size_t>(i1)], &c = points[static_cast<size_t>(i2)];
+            if (text) {
+                // Every character is two triangles, whether the mesh holds quads or a triangle stream.
+                size_t ch = t / 2;
+                if (ch >= codes->size() || (*codes)[ch] == 0) continue;
+                if (ch != glyphChar) {
+                    glyphChar = ch;
+                    int w = 0, h = 0;
+                    glyph = GlyphBoxSize(a, b, c, w, h) ? font->Get((*codes)[ch], w, h, text->fontStyle()) : nullptr;
+                }
+                if (glyph) detail::FillTriangle(target, a, b, c, box, alpha, GlyphSampler{glyph}, gray);
+            } else if (pixels && !pixels->empty()) {
+                detail::FillTriangle(target, a, b, c, box, alpha, TextureSampler{pixels}, gray);
+            } else {
+                detail::FillTriangle(target, a, b, c, box, alpha, WhiteSampler{}, gray);
+            }
         }
     }
 }

@@ -159,6 +159,53 @@ TEST_F(CanvasPainterTest, AlphaBlendsOverWhatLiesBelow) {
     EXPECT_EQ(p.At(32, 40), Color32(0, 0, 255, 255));
 }
 
+TEST_F(CanvasPainterTest, GrayMaterialsDrawInTheGreyOfTheSameBrightness) {
+    SceneObject* canvas = CreateCanvas();
+    Material* gray = Material::CreateCopy(Graphic::defaultGraphicMaterial());
+    gray->EnableKeyword("GRAY_ON");
+    Image* flat = CreateUi<Image>("Flat", canvas, {16, 16}, {-16, 0});
+    flat->SetColor(Color(1, 0, 0));
+    flat->SetMaterial(gray);
+    Texture2D* tex = Texture2D::Create(1, 1, "green");
+    ASSERT_TRUE(tex->SetPixels32({{0, 255, 0, 255}}));
+    Image* textured = CreateUi<Image>("Textured", canvas, {16, 16}, {16, 0});
+    textured->SetSprite(Sprite::Create(tex, {0, 0, 1, 1}, {0.5f, 0.5f}));
+    textured->SetMaterial(gray);
+    RgbaImage p = Draw();
+    EXPECT_EQ(p.At(16, 24), Color32(76, 76, 76, 255));
+    EXPECT_EQ(p.At(48, 24), Color32(150, 150, 150, 255));
+    // Without the keyword the colours stay.
+    gray->DisableKeyword("GRAY_ON");
+    EXPECT_EQ(Draw().At(16, 24), Color32(255, 0, 0, 255));
+}
+
+TEST_F(CanvasPainterTest, ShadowsAndOutlinesDrawCopiesUnderTheGraphic) {
+    SceneObject* canvas = CreateCanvas();
+    Image* img = CreateUi<Image>("Shadowed", canvas, {10, 10}, {-16, 0});
+    img->SetColor(Color(1, 1, 1, 0.5f));
+    auto* shadow = img->sceneObject()->AddComponent<Shadow>();
+    shadow->SetEffectColor(Color(0, 0, 1, 1));
+    shadow->SetEffectDistance({3, -3});
+    Image* outlined = CreateUi<Image>("Outlined", canvas, {10, 10}, {16, 0});
+    outlined->SetColor(Color(1, 1, 1));
+    auto* outline = outlined->sceneObject()->AddComponent<Outline>();
+    outline->SetEffectColor(Color(1, 0, 0, 1));
+    outline->SetEffectDistance({2, 2});
+    RgbaImage p = Draw();
+    // The shadow covers columns 14 to 24 and rows 22 to 32, the half-transparent image 11 to 21 and 19 to 29:
+    // the shadow takes the image's alpha, and the image lies over it.
+    EXPECT_EQ(p.At(23, 31), Color32(0, 0, 128, 255));
+    EXPECT_EQ(p.At(12, 20), Color32(128, 128, 128, 255));
+    EXPECT_EQ(p.At(18, 26), Color32(128, 128, 192, 255));
+    // The outline's four copies stand 2 pixels out on every side; the image covers 43 to 53 and 19 to 29.
+    for (auto [x, y] : {std::pair{41, 24}, {54, 24}, {48, 17}, {48, 30}, {41, 17}}) EXPECT_EQ(p.At(x, y), Color32(255, 0, 0, 255)) << x << "," << y;
+    EXPECT_EQ(p.At(48, 24), Color32(255, 255, 255, 255));
+    EXPECT_EQ(p.At(40, 24), kBlack);
+    // A disabled effect draws nothing.
+    shadow->SetEnabled(false);
+    EXPECT_EQ(Draw().At(23, 31), kBlack);
+}
+
 TEST_F(CanvasPainterTest, GlyphPixelsLieInsideTheTextRect) {
     SceneObject* canvas = CreateCanvas();
     Text* text = CreateUi<Text>("Label", canvas, {40, 40}, {0, 0});

@@ -55,10 +55,15 @@ inline void BlendPixel(uint8_t* p, float r, float g, float b, float a) {
     p[3] = ToByte(oa);
 }
 
+// The grey of the same brightness.
+inline float Luminance(float r, float g, float b) { return 0.299f * r + 0.587f * g + 0.114f * b; }
+
 // Fills the pixels whose centres lie inside the triangle (shared edges by the top-left rule, so a quad's
-// two triangles cover each pixel once), with the vertex colour times sample(u, v), times alpha.
+// two triangles cover each pixel once), with the vertex colour times sample(u, v), times alpha; in grey
+// of that brightness when gray.
 template <class Sample>
-void FillTriangle(RgbaImage& dst, PaintVertex A, PaintVertex B, PaintVertex C, PixelBox box, float alpha, Sample&& sample) {
+void FillTriangle(RgbaImage& dst, PaintVertex A, PaintVertex B, PaintVertex C, PixelBox box, float alpha, Sample&& sample,
+                  bool gray = false) {
     constexpr float kLimit = 1 << 22;  // far outside any picture; keeps the fixed-point sums in range
     for (const PaintVertex* p : {&A, &B, &C})
         if (!(std::fabs(p->x) < kLimit && std::fabs(p->y) < kLimit)) return;
@@ -69,6 +74,9 @@ void FillTriangle(RgbaImage& dst, PaintVertex A, PaintVertex B, PaintVertex C, P
     };
     int64_t area = orient(ax, ay, bx, by, cx, cy);
     if (area == 0) return;
+    constexpr bool kUniform = requires { Sample::kUniform; };
+    if (gray && kUniform)
+        for (PaintVertex* p : {&A, &B, &C}) p->r = p->g = p->b = Luminance(p->r, p->g, p->b);
     if (area < 0) {
         std::swap(B, C);
         std::swap(bx, cx);
@@ -100,7 +108,6 @@ void FillTriangle(RgbaImage& dst, PaintVertex A, PaintVertex B, PaintVertex C, P
     const bool flat = A.r == B.r && A.r == C.r && A.g == B.g && A.g == C.g && A.b == B.b && A.b == C.b &&
                       A.a == B.a && A.a == C.a;
     // One colour over the whole triangle (an untextured image): nothing to interpolate.
-    constexpr bool kUniform = requires { Sample::kUniform; };
     const float flatAlpha = A.a * alpha;
     const int span = box.x1 - box.x0;
     for (int y = box.y0; y < box.y1; ++y) {
@@ -153,7 +160,11 @@ void FillTriangle(RgbaImage& dst, PaintVertex A, PaintVertex B, PaintVertex C, P
             for (int k = k0; k < k1; ++k) {
                 Rgba s = sample(u, v);
                 float sa = a * s.a * alpha;
-                if (sa > 0.5f / 255.0f) BlendPixel(row + static_cast<size_t>(k) * 4, r * s.r, g * s.g, b * s.b, sa);
+                if (sa > 0.5f / 255.0f) {
+                    float cr = r * s.r, cg = g * s.g, cb = b * s.b;
+                    if (gray && !kUniform) cr = cg = cb = Luminance(cr, cg, cb);
+                    BlendPixel(row + static_cast<size_t>(k) * 4, cr, cg, cb, sa);
+                }
                 u += du, v += dv, r += dr, g += dg, b += db, a += da;
             }
         }
