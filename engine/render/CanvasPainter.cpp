@@ -87,10 +87,14 @@ struct TextureSampler {
     }
 };
 
+// Nearest coverage of the glyph's box. The shift moves the box onto whole pixels: a box edge on a pixel
+// centre would otherwise put every pixel centre on a row boundary, where rounding drops some rows and
+// doubles others.
 struct GlyphSampler {
     const GlyphBox* box;
+    float shiftX = 0, shiftY = 0;
     detail::Rgba operator()(float u, float v) const {
-        float gx = u * static_cast<float>(box->w), gy = (1 - v) * static_cast<float>(box->h);
+        float gx = u * static_cast<float>(box->w) + shiftX, gy = (1 - v) * static_cast<float>(box->h) + shiftY;
         if (!(gx >= 0 && gy >= 0 && gx < static_cast<float>(box->w) && gy < static_cast<float>(box->h))) return {1, 1, 1, 0};
         return {1, 1, 1, box->At(static_cast<int>(gx), static_cast<int>(gy)) / 255.0f};
     }
@@ -120,8 +124,14 @@ detail::PixelBox ClipBoxOf(const CanvasRenderer& renderer, const Canvas& root, c
     return box;
 }
 
-// The size in pixels of one unit of u and of v across the triangle: the box a glyph is drawn into.
-bool GlyphBoxSize(const detail::PaintVertex& a, const detail::PaintVertex& b, const detail::PaintVertex& c, int& w, int& h) {
+// Where a glyph's box lies on the picture: its size in pixels (one unit of u and of v across the
+// triangle) and its top-left corner (u 0, v 1).
+struct GlyphPlace {
+    int w = 0, h = 0;
+    float left = 0, top = 0;
+};
+
+bool PlaceGlyph(const detail::PaintVertex& a, const detail::PaintVertex& b, const detail::PaintVertex& c, GlyphPlace& place) {
     float du1 = b.u - a.u, dv1 = b.v - a.v, du2 = c.u - a.u, dv2 = c.v - a.v;
     float det = du1 * dv2 - du2 * dv1;
     if (std::fabs(det) < 1e-12f) return false;
@@ -131,8 +141,10 @@ bool GlyphBoxSize(const detail::PaintVertex& a, const detail::PaintVertex& b, co
     float vx = (px2 * du1 - px1 * du2) / det, vy = (py2 * du1 - py1 * du2) / det;
     float pw = std::sqrt(ux * ux + uy * uy), ph = std::sqrt(vx * vx + vy * vy);
     if (!(pw >= 0.5f && ph >= 0.5f && pw < 1e5f && ph < 1e5f)) return false;
-    w = static_cast<int>(std::lround(pw));
-    h = static_cast<int>(std::lround(ph));
+    place.w = static_cast<int>(std::lround(pw));
+    place.h = static_cast<int>(std::lround(ph));
+    place.left = a.x - a.u * ux + (1 - a.v) * vx;
+    place.top = a.y - a.u * uy + (1 - a.v) * vy;
     return true;
 }
 
@@ -202,7 +214,7 @@ void DrawGraphic(RgbaImage& target, Graphic& g, CanvasRenderer& renderer, const 
             p.u = v.uv0.x;
             p.v = v.uv0.y;
         }
-        const GlyphBox* glyph = nullptr;
+        GlyphSampler glyph{nullptr};
         size_t glyphChar = static_cast<size_t>(-1);
         for (size_t t = 0; t < triangles; ++t) {
             int i0 = indices[t * 3], i1 = indices[t * 3 + 1], i2 = indices[t * 3 + 2];
@@ -217,10 +229,12 @@ void DrawGraphic(RgbaImage& target, Graphic& g, CanvasRenderer& renderer, const 
                 if (ch >= codes->size() || (*codes)[ch] == 0) continue;
                 if (ch != glyphChar) {
                     glyphChar = ch;
-                    int w = 0, h = 0;
-                    glyph = GlyphBoxSize(a, b, c, w, h) ? font->Get((*codes)[ch], w, h, text->fontStyle()) : nullptr;
+                    GlyphPlace place;
+                    glyph.box = PlaceGlyph(a, b, c, place) ? font->Get((*codes)[ch], place.w, place.h, text->fontStyle()) : nullptr;
+                    glyph.shiftX = place.left - std::round(place.left);
+                    glyph.shiftY = place.top - std::round(place.top);
                 }
-                if (glyph) detail::FillTriangle(target, a, b, c, box, alpha, GlyphSampler{glyph}, gray);
+                if (glyph.box) detail::FillTriangle(target, a, b, c, box, alpha, glyph, gray);
             } else if (pixels && !pixels->empty()) {
                 detail::FillTriangle(target, a, b, c, box, alpha, TextureSampler{pixels}, gray);
             } else {

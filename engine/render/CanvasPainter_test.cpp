@@ -231,6 +231,34 @@ TEST_F(CanvasPainterTest, GlyphPixelsLieInsideTheTextRect) {
     EXPECT_LT(lit, 40 * 38 / 2);
 }
 
+TEST_F(CanvasPainterTest, AGlyphIsDrawnPixelForPixelWhereverItsQuadFalls) {
+    GlyphRaster raster;
+    std::string error;
+    ASSERT_TRUE(raster.Open(kDefaultDrawingFont, error)) << error;
+    const GlyphBox* glyph = raster.Get(U'日', 14, 14);
+    ASSERT_NE(glyph, nullptr);
+    SceneObject* canvas = CreateCanvas();
+    Text* text = CreateUi<Text>("Label", canvas, {30, 22});
+    text->SetFontSize(14);
+    text->SetAlignment(TextAnchor::MiddleCenter);
+    text->SetText("日");
+    text->SetColor(Color(1, 1, 1));
+    // Quad edges on pixel centres, on pixel edges, and in between: every row and column of the box once.
+    for (Vector2 at : {Vector2(0, 0), Vector2(0.5f, 0.5f), Vector2(0.3f, 0.8f)}) {
+        text->rectTransform()->SetAnchoredPosition(at);
+        RgbaImage p = Draw();
+        bool found = false;
+        for (int oy = 0; oy + glyph->h <= p.height && !found; ++oy)
+            for (int ox = 0; ox + glyph->w <= p.width && !found; ++ox) {
+                bool same = true;
+                for (int y = 0; y < glyph->h && same; ++y)
+                    for (int x = 0; x < glyph->w && same; ++x) same = p.At(ox + x, oy + y).r == glyph->At(x, y);
+                found = same;
+            }
+        EXPECT_TRUE(found) << at.x << "," << at.y;
+    }
+}
+
 TEST_F(CanvasPainterTest, CameraCanvasesLandWhereTheirCameraSeesThem) {
     SceneObject* camObject = SceneObject::Create("UICamera");
     auto* cam = camObject->AddComponent<Camera>();

@@ -85,7 +85,7 @@ GlyphBox GlyphRaster::Draw(char32_t ch, int w, int h, FontStyle style) {
         m_face->sizeSet = size;
     }
     FT_UInt index = FT_Get_Char_Index(face, static_cast<FT_ULong>(ch));
-    if (FT_Load_Glyph(face, index, FT_LOAD_NO_BITMAP | FT_LOAD_NO_HINTING) != 0) return box;
+    if (FT_Load_Glyph(face, index, FT_LOAD_NO_BITMAP | FT_LOAD_TARGET_LIGHT) != 0) return box;
     FT_GlyphSlot slot = face->glyph;
     if (slot->format != FT_GLYPH_FORMAT_OUTLINE) return box;
     bool bold = style == FontStyle::Bold || style == FontStyle::BoldAndItalic;
