@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "app/Screenshots.h"
 #include "core/events/GameEvent.h"
 #include "core/events/schema/UIEventsAToH.h"
 #include "core/util/StringFormat.h"
@@ -145,6 +146,7 @@ bool WidgetsTour::Step() {
     } else {
         Engine::Debug::Log(std::string("tour: ") + stop.what + " opened " + window->TypeName() +
                            (shows.empty() ? std::string() : " (" + shows + ")"));
+        Screenshots::TakeWindow(window->TypeName());
         window->Close();
     }
     s.opening = false;
