@@ -1,0 +1,55 @@
+#include "features/shop/ShopUtil.h"
+
+#include <charconv>
+#include <memory>
+
+#include "core/app/DLogger.h"
+#include "core/events/GameEvent.h"
+#include "core/events/schema/UIEventsAToH.h"
+#include "core/services/CoreHooks.h"
+#include "core/text/LocalizationManager.h"
+#include "net/game/GameClient.h"
+#include "protocol/package/CSPkg.h"
+#include "protocol/schema/Result.h"
+#include "ui/framework/UIManager.h"
+#include "ui/framework/UISys.h"
+
+namespace KyvGame {
+
+std::optional<int32_t> ParseDecimal(std::string_view text) {
+    int32_t value = 0;
+    const char* end = text.data() + text.size();
+    auto [ptr, ec] = std::from_chars(text.data(), end, value, 10);
+    if (text.empty() || ec != std::errc() || ptr != end) return std::nullopt;
+    return value;
+}
+
+bool ShopNet::Send(net::CSPkg& pkg, int32_t resCmd, const EventOwner* owner,
+                   std::function<void(CSMsgResult, const net::CSPkg*)> handler) {
+    return GameClient::Instance().SendCSMsg(pkg, resCmd, CSMsgDelegate::Callable(owner, std::move(handler)), true);
+}
+
+void ShopUi::ShowReward(const net::CSBootyAwardList& list) {
+    auto copy = std::make_shared<net::CSBootyAwardList>();
+    list.CopyTo(*copy);
+    if (auto* ui = GameEvent::Get<ICommUI>()) ui->ShowGetRewardUI(copy, false, true, true);
+}
+
+void ShopUi::ShowTip(const std::string& text) { CoreHooks::ShowTip(text); }
+
+void ShopUi::ShowTwoButtonTip(const std::string& title, const std::string& content, const std::string& label0, int32_t,
+                              std::function<void()>, const std::string& label1, int32_t, std::function<void()>) {
+    DLogger::Info("dialog: {0} | {1} [{2}] [{3}]", title, content, label0, label1);
+}
+
+void ShopUi::CloseQuickBuyUI() {
+    if (UIManager* mgr = UISys::Mgr(); mgr && mgr->GetUIWindowByType("QuickBuyUI")) mgr->CloseWindow(std::string("QuickBuyUI"));
+}
+
+std::string ShopUi::MoneyPriceText(int32_t price, const std::string& showPrice1, const std::string& showPrice2) {
+    std::string text = TextConfigMgr::Instance().GetText(ShopText::kRealMoneyPrice, price);
+    LocalizationManager::GetMoneyShowText(text, showPrice1, showPrice2);
+    return text;
+}
+
+}  // namespace KyvGame
