@@ -3,7 +3,6 @@
 #include <charconv>
 #include <memory>
 
-#include "core/app/DLogger.h"
 #include "core/events/GameEvent.h"
 #include "core/events/schema/UIEventsAToH.h"
 #include "core/services/CoreHooks.h"
@@ -11,6 +10,7 @@
 #include "net/game/GameClient.h"
 #include "protocol/package/CSPkg.h"
 #include "protocol/schema/Result.h"
+#include "ui/common/CommonDialogs.h"
 #include "ui/framework/UIManager.h"
 #include "ui/framework/UISys.h"
 
@@ -37,9 +37,15 @@ void ShopUi::ShowReward(const net::CSBootyAwardList& list) {
 
 void ShopUi::ShowTip(const std::string& text) { CoreHooks::ShowTip(text); }
 
-void ShopUi::ShowTwoButtonTip(const std::string& title, const std::string& content, const std::string& label0, int32_t,
-                              std::function<void()>, const std::string& label1, int32_t, std::function<void()>) {
-    DLogger::Info("dialog: {0} | {1} [{2}] [{3}]", title, content, label0, label1);
+void ShopUi::ShowTwoButtonTip(const std::string& title, const std::string& content, const std::string& label0, int32_t color0,
+                              std::function<void()> action0, const std::string& label1, int32_t color1,
+                              std::function<void()> action1) {
+    auto param = std::make_shared<CommonButtonTipUIParam>(content, title, label0, static_cast<CommonButtonColor>(color0),
+                                                          std::move(action0));
+    param->BtnName[1] = label1;
+    param->BtnColor[1] = static_cast<CommonButtonColor>(color1);
+    param->BtnAction[1] = std::move(action1);
+    if (auto* ui = GameEvent::Get<ICommUI>()) ui->ShowCommonButtonTipUI(param);
 }
 
 void ShopUi::CloseQuickBuyUI() {
