@@ -1,0 +1,47 @@
+#include "app/ShopWiring.h"
+
+#include <cstdint>
+#include <optional>
+
+#include "features/main/MainScreenHooks.h"
+#include "features/shop/ActivityDataMgr.h"
+#include "features/shop/AdDataMgr.h"
+#include "features/shop/ShopHooks.h"
+#include "features/shop/ShopModules.h"
+#include "features/shop/VIPDataMgr.h"
+#include "session/datacenter/DataCenterRegistry.h"
+#include "session/login/LoginHooks.h"
+#include "session/wechat/WXShare.h"
+#include "ui/common/UIJumpMgr.h"
+
+namespace KyvGame {
+
+namespace {
+
+bool ActivityOpen(int32_t type) { return ActivityDataMgr::Instance().IsActivtyOpen(type); }
+
+}  // namespace
+
+void ShopWiring::Install() {
+    DataCenterRegistry& registry = DataCenterRegistry::Global();
+    if (!registry.ContainsModule("ShopNetMgr")) ShopModules::Register(registry);
+
+    LoginHooks::OnActivityOpenConfig = [](CSMsgResult result, const net::CSPkg* pkg) {
+        ActivityDataMgr::Instance().OnActivityOpenConfig(result, pkg);
+    };
+    WXShareHooks::IsActivityOpen = &ActivityOpen;
+    UIJumpHooks::IsActivityOpen = &ActivityOpen;
+    MainScreenHooks::IsActivtyOpen = &ActivityOpen;
+    MainScreenHooks::IsActivtyOpenAndDelay = [](int32_t type) { return ActivityDataMgr::Instance().IsActivtyOpenAndDelay(type); };
+    MainScreenHooks::GetActivityEndTime = [](int32_t type) -> std::optional<int64_t> {
+        const net::CSActivityOpenEntry* entry = ActivityDataMgr::Instance().GetActivityEntry(type);
+        if (entry == nullptr) return std::nullopt;
+        return static_cast<int64_t>(entry->EndTime);
+    };
+    MainScreenHooks::IsCanWatchAD = [](int32_t type, bool checkCoolDown) { return AdDataMgr::Instance().IsCanWatchAD(type, checkCoolDown); };
+    MainScreenHooks::RegisterCount(MainCount::VipLevel, [] { return static_cast<int64_t>(VIPDataMgr::Instance().VipLevel); });
+}
+
+std::vector<std::string> ShopWiring::DefaultHooks() { return ShopHooks::DefaultHookNames(); }
+
+}  // namespace KyvGame
