@@ -81,6 +81,9 @@ protected:
         auto* factory = Engine::SceneObject::Create("factory")->AddComponent<WukGame::GameClientFactoryImp>();
         WukGame::DGameClientFactory::RegistImp(factory);
         GameClient& client = GameClient::Instance();
+        // The client makes its connection once, from the factory present at its first use; CTest runs
+        // each test in a process of its own.
+        if (client.Connection() == nullptr) GTEST_SKIP() << "the client was first used before this test: run it alone";
         client.SetEncryptKey(kShopLoopKey);
         ShopNetMgr::Instance().Init();
         ShopDataMgr::Instance().Init();
