@@ -18,6 +18,7 @@
 #include "engine/SceneObject.h"
 #include "engine/Time.h"
 #include "engine/WebRequest.h"
+#include "features/shop/ActivityDataMgr.h"
 #include "features/shop/AdDataMgr.h"
 #include "features/shop/ChargeMgr.h"
 #include "features/shop/ShopDataMgr.h"
@@ -89,6 +90,10 @@ protected:
         ShopDataMgr::Instance().Init();
         VIPNetMgr::Instance().Init();
         ChargeMgr::Instance().Init();
+        AdDataMgr::Instance().Init();
+        // The data centre forwards the activity table; here it comes straight.
+        client.RegCmdHandle(netMacros::CS_CMD_NOTIFY_ACTIVITY_OPEN_CONFIG,
+                            CSMsgDelegate::Method(&ActivityDataMgr::Instance(), &ActivityDataMgr::OnActivityOpenConfig));
         GameEvent::AddListener(IShopLogicEvent_Event::OnChargeSucc(),
                                EventListener::Callable(this, [this](const std::shared_ptr<net::CSNotifyChargeSucc>& data) {
                                    if (data) chargedGoods.push_back(data->GoodID);
@@ -179,6 +184,18 @@ TEST_F(ShopLoopbackTest, GameCurrencyAndSimulatedRealMoneyPurchases) {
     ASSERT_TRUE(Pump([this] { return server->PacketsOf(netMacros::CS_CMD_BUY_SHOP_ITEM_REQ).size() == 2 && !Tips().empty(); }));
     EXPECT_EQ(rewardCounts.size(), 1u);
     EXPECT_EQ(Model().diamond, 50u);
+
+    // A rewarded advert: on PC the client passes the platform's part itself; the server pays on the
+    // finish that follows the start.
+    ASSERT_TRUE(AdDataMgr::Instance().CanShowAd(5));
+    AdDataMgr::Instance().ShowAd(5, R"({"Extra":"5"})", false);
+    ASSERT_TRUE(Pump([this] { return rewardCounts.size() == 2; }));
+    EXPECT_EQ(rewardCounts.back(), std::vector<uint32_t>{20});
+    EXPECT_EQ(server->PacketsOf(netMacros::CS_CMD_START_WATCH_AD_REQ).size(), 1u);
+    ASSERT_EQ(server->PacketsOf(netMacros::CS_CMD_FIN_WATCH_AD_REQ).size(), 1u);
+    EXPECT_EQ(ShopLoopUnpacked(server->PacketsOf(netMacros::CS_CMD_FIN_WATCH_AD_REQ)[0])->Body->FinWatchAdReq()->AdType, 5);
+    EXPECT_EQ(Model().diamond, 70u);
+    ASSERT_TRUE(Pump([] { return AdDataMgr::Instance().GetADRemainCnt(5) == 0; }));
 
     ShopNetMgr::Instance().QueryGoodsInfoReq();
     ASSERT_TRUE(Pump([] { return ShopDataMgr::Instance().GetGoodInfo(101) != nullptr; }));
