@@ -1,11 +1,13 @@
 #include "app/ShopWiring.h"
 
 #include <cstdint>
+#include <memory>
 #include <optional>
 
 #include "features/main/MainScreenHooks.h"
 #include "features/shop/ActivityDataMgr.h"
 #include "features/shop/AdDataMgr.h"
+#include "features/shop/QuickBuyUI.h"
 #include "features/shop/ShopHooks.h"
 #include "features/shop/ShopModules.h"
 #include "features/shop/VIPDataMgr.h"
@@ -13,6 +15,7 @@
 #include "session/login/LoginHooks.h"
 #include "session/wechat/WXShare.h"
 #include "ui/common/UIJumpMgr.h"
+#include "ui/framework/UISys.h"
 
 namespace KyvGame {
 
@@ -25,6 +28,9 @@ bool ActivityOpen(int32_t type) { return ActivityDataMgr::Instance().IsActivtyOp
 void ShopWiring::Install() {
     DataCenterRegistry& registry = DataCenterRegistry::Global();
     if (!registry.ContainsModule("ShopNetMgr")) ShopModules::Register(registry);
+    UIControllerRegistry& controllers = UIControllerRegistry::Global();
+    if (!controllers.Contains("ShopUIController"))
+        controllers.Register("ShopUIController", [] { return std::make_unique<ShopUIController>(); });
 
     LoginHooks::OnActivityOpenConfig = [](CSMsgResult result, const net::CSPkg* pkg) {
         ActivityDataMgr::Instance().OnActivityOpenConfig(result, pkg);

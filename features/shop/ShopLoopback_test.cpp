@@ -3,6 +3,7 @@
 // pay services and ends with the game server's charge-success push.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
 #include <memory>
 #include <string>
@@ -21,6 +22,7 @@
 #include "features/shop/ActivityDataMgr.h"
 #include "features/shop/AdDataMgr.h"
 #include "features/shop/ChargeMgr.h"
+#include "features/shop/QuickBuyUI.h"
 #include "features/shop/ShopDataMgr.h"
 #include "features/shop/ShopNetMgr.h"
 #include "features/shop/ShopTestUtil.h"
@@ -197,22 +199,38 @@ TEST_F(ShopLoopbackTest, GameCurrencyAndSimulatedRealMoneyPurchases) {
     EXPECT_EQ(Model().diamond, 70u);
     ASSERT_TRUE(Pump([] { return AdDataMgr::Instance().GetADRemainCnt(5) == 0; }));
 
-    ShopNetMgr::Instance().QueryGoodsInfoReq();
-    ASSERT_TRUE(Pump([] { return ShopDataMgr::Instance().GetGoodInfo(101) != nullptr; }));
+    // The diamond quick-buy window asks for the catalogue when it opens; a tap on a pack starts the
+    // purchase: the goods is queried, checked, ordered and paid, and the server grants it doubled.
+    auto openQuickBuy = [this]() -> QuickBuyUI* {
+        ShopUIController::ShowQuickBuyUI();
+        EXPECT_TRUE(Pump([this] { return Window<QuickBuyUI>() != nullptr && !Window<QuickBuyUI>()->Rows().empty(); }));
+        return Window<QuickBuyUI>();
+    };
+    QuickBuyUI* quick = openQuickBuy();
+    ASSERT_NE(quick, nullptr);
+    const std::vector<std::string> texts = Engine::Testing::UiFixture::VisibleTexts(quick->gameObject());
+    EXPECT_NE(std::find(texts.begin(), texts.end(), "60 diamonds"), texts.end());
+    ShopDiamondUIItem* pack = quick->Rows()[0]->Slot(0);
+    ASSERT_NE(pack, nullptr);
+    ASSERT_EQ(pack->GoodsId(), 101u);
     const uint32_t diamonds = Model().diamond;
-    // The first purchase of a pack: the goods is queried, checked, ordered and paid; the server grants it
-    // doubled.
-    ShopNetMgr::Instance().ChargeCheckReq(101);
+    Press(pack->m_btnBuy.get());
     ASSERT_TRUE(Pump([this] { return !chargedGoods.empty(); }, 1200));
     EXPECT_EQ(chargedGoods, std::vector<uint32_t>{101});
     EXPECT_EQ(pay.OrderCount(), 1u);
     EXPECT_EQ(Model().diamond, diamonds + 120);
-    ASSERT_TRUE(Pump([] { return ShopDataMgr::Instance().CheckIsYHaveCharge(101); }));
+    // The charge records that follow close the window.
+    ASSERT_TRUE(Pump([this] { return ShopDataMgr::Instance().CheckIsYHaveCharge(101) && Window<QuickBuyUI>() == nullptr; }));
 
     // Two taps within 2 s: one check, one order, one grant.
     AdvanceReal(3);
-    ShopNetMgr::Instance().ChargeCheckReq(101);
-    ShopNetMgr::Instance().ChargeCheckReq(101);
+    quick = openQuickBuy();
+    ASSERT_NE(quick, nullptr);
+    pack = quick->Rows()[0]->Slot(0);
+    ASSERT_NE(pack, nullptr);
+    EXPECT_FALSE(Shown(pack->m_imgFirstTime.get()));
+    Press(pack->m_btnBuy.get());
+    Press(pack->m_btnBuy.get());
     ASSERT_TRUE(Pump([this] { return chargedGoods.size() == 2; }, 1200));
     Pump([] { return false; }, 30);
     EXPECT_EQ(server->PacketsOf(netMacros::CS_CMD_CHARGE_CHECK_REQ).size(), 2u);

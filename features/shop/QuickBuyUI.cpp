@@ -1,0 +1,171 @@
+#include "features/shop/QuickBuyUI.h"
+
+#include <string>
+
+#include "core/events/GameEvent.h"
+#include "core/events/schema/LogicEvents.h"
+#include "core/events/schema/UIEventsHToZ.h"
+#include "engine/ui/Layout.h"
+#include "features/shop/ShopDataMgr.h"
+#include "features/shop/ShopNetMgr.h"
+#include "features/shop/ShopUtil.h"
+#include "session/login/WorldDirMgr.h"
+#include "ui/common/UICommonCfg.h"
+#include "ui/common/WidgetUtil.h"
+#include "ui/framework/UIManager.h"
+#include "ui/framework/kit/UISpriteHelper.h"
+
+namespace KyvGame {
+
+namespace {
+
+constexpr int32_t kCurrencyDiamond = 3;
+
+void SetText(Engine::Text* text, const std::string& value) {
+    if (text != nullptr) text->SetText(value);
+}
+
+void SetSprite(Engine::Image* image, const std::string& name) {
+    if (image != nullptr && !name.empty()) WukGame::UISpriteHelper::Instance().SetSprite(image, name, false);
+}
+
+void Rebuild(Engine::Transform* t) {
+    if (auto* rect = dynamic_cast<Engine::RectTransform*>(t)) Engine::LayoutRebuilder::ForceRebuildLayoutImmediate(rect);
+}
+
+Engine::SceneObject* ObjectOf(Engine::Transform* t) { return t ? t->sceneObject() : nullptr; }
+
+}  // namespace
+
+// ---- one pack
+
+void ShopDiamondUIItem::ScriptGenerator() {
+    m_textName = FindChildComponent<Engine::Text>("m_textName");
+    m_textNum = FindChildComponent<Engine::Text>("m_rectNum/m_textNum");
+    m_imgMiniIcon = FindChildComponent<Engine::Image>("m_rectNum/m_imgMiniIcon");
+    m_imgIcon = FindChildComponent<Engine::Image>("m_imgIcon");
+    m_imgFirstTime = ObjectOf(FindChild("m_imgFirstTime"));
+    m_textFirstVal = FindChildComponent<Engine::Text>("m_imgFirstTime/m_textFirstVal");
+    m_btnBuy = FindChildComponent<Engine::Button>("m_btnBuy");
+    m_goCostTypeParent = ObjectOf(FindChild("m_btnBuy/m_goCostTypeParent"));
+    m_textPrice = FindChildComponent<Engine::Text>("m_btnBuy/m_textPrice");
+}
+
+void ShopDiamondUIItem::BindMemberProperty() {
+    if (m_btnBuy) m_btnBuy->onClick.AddListener([this] { OnClickBuyBtn(); });
+    BindClickEvent([](ShopDiamondUIItem* self) { self->OnClickBuyBtn(); });
+}
+
+void ShopDiamondUIItem::RegisterEvent() {
+    AddUIEvent(IShopLogicEvent_Event::OnChargeDataChange(), this, &ShopDiamondUIItem::Refresh);
+    AddUIEvent(IADLogic_Event::OnADDataChange(), this, &ShopDiamondUIItem::Refresh);
+}
+
+void ShopDiamondUIItem::UpdateUI(const DiamondGoodsData& data, int index) {
+    m_hasData = true;
+    m_goodsId = data.GoodsID;
+    m_index = index;
+    Refresh();
+}
+
+void ShopDiamondUIItem::Refresh() {
+    if (!m_hasData) return;
+    // The pack is read again: the catalogue may have replaced it since.
+    const DiamondGoodsData* data = nullptr;
+    for (const DiamondGoodsData* d : ShopDataMgr::Instance().GetCurDiamondGoodsDatas())
+        if (d != nullptr && d->GoodsID == m_goodsId) data = d;
+    if (data == nullptr) return;
+    SetText(m_textName.get(), data->Name);
+    SetText(m_textNum.get(), std::to_string(data->DiamondNum));
+    SetSprite(m_imgMiniIcon.get(), UICommonCfg::GetCurrencyIconName(kCurrencyDiamond, false));
+    if (m_textNum) Rebuild(m_textNum->transform()->parent());
+    WidgetUtil::SetActive(m_goCostTypeParent.get(), false);
+    SetText(m_textPrice.get(), ShopUi::MoneyPriceText(data->Price, data->ShowPrice1, data->ShowPrice2));
+    if (m_textPrice) Rebuild(m_textPrice->transform()->parent());
+    SetSprite(m_imgIcon.get(), data->IconName);
+    const bool first = ShopDataMgr::Instance().IsFirstBuy(static_cast<int32_t>(data->GoodsID));
+    WidgetUtil::SetActive(m_imgFirstTime.get(), first);
+    if (first) SetText(m_textFirstVal.get(), std::to_string(data->FirstTimeExtraDiamond));
+}
+
+void ShopDiamondUIItem::OnClickBuyBtn() {
+    if (m_hasData) ShopNetMgr::Instance().ChargeCheckReq(m_goodsId);
+}
+
+// ---- row
+
+void ShopDiamondItemGroupWidget::ScriptGenerator() {
+    m_items.clear();
+    for (int i = 0; i < kSlots; ++i) m_items.push_back(CreateWidget<ShopDiamondUIItem>("m_item" + std::to_string(i)));
+}
+
+// ---- window
+
+void QuickBuyUI::ScriptGenerator() {
+    m_textTitle = FindChildComponent<Engine::Text>("bg/m_textTitle");
+    m_btnClose = FindChildComponent<Engine::Button>("bg/m_btnClose");
+    m_rectShopItemRoot = FindChild("ScrollView/Viewport/m_rectShopItemRoot");
+    m_itemGroup = ObjectOf(FindChild("ScrollView/Viewport/m_rectShopItemRoot/m_itemGroup"));
+}
+
+void QuickBuyUI::BindMemberProperty() {
+    if (m_itemGroup) m_itemGroup->SetActive(false);
+    if (m_btnClose) m_btnClose->onClick.AddListener([this] { Close(); });
+}
+
+void QuickBuyUI::RegisterEvent() {
+    AddUIEvent(IShopLogicEvent_Event::OnShopDataChange(), this, &QuickBuyUI::RefreshDiamond);
+    AddUIEvent(IShopLogicEvent_Event::OnChargeDataChange(), this, &QuickBuyUI::RefreshDiamond);
+}
+
+void QuickBuyUI::OnCreate() {
+    if (auto* e = GameEvent::Get<IShopUI>()) e->OnQuickBuyUIShow();
+    // The rows come with the catalogue's answer.
+    ShopDataMgr::Instance().ReqUpdateGoodsInfoFromSrv();
+}
+
+void QuickBuyUI::OnDestroy() {
+    if (auto* e = GameEvent::Get<IShopUI>()) e->OnQuickBuyUIClose();
+}
+
+void QuickBuyUI::RefreshDiamond() {
+    const std::vector<DiamondGoodsData*> packs = ShopDataMgr::Instance().GetCurDiamondGoodsDatas();
+    if (packs.empty() || !m_itemGroup) return;
+    const int rows = (static_cast<int>(packs.size()) + MAX_CNT_IN_GROUP - 1) / MAX_CNT_IN_GROUP;
+    AdjustIconNum<ShopDiamondItemGroupWidget>(&m_itemList, rows, m_rectShopItemRoot.get(), m_itemGroup.get());
+    for (int r = 0; r < static_cast<int>(m_itemList.size()); ++r) {
+        for (int c = 0; c < MAX_CNT_IN_GROUP; ++c) {
+            ShopDiamondUIItem* item = m_itemList[static_cast<size_t>(r)] ? m_itemList[static_cast<size_t>(r)]->Slot(c) : nullptr;
+            if (item == nullptr) continue;
+            const size_t i = static_cast<size_t>(r * MAX_CNT_IN_GROUP + c);
+            if (i < packs.size() && packs[i] != nullptr) {
+                item->UpdateUI(*packs[i], static_cast<int>(i));
+                item->Show(true);
+            } else {
+                item->Show(false);
+            }
+        }
+    }
+    Rebuild(m_rectShopItemRoot.get());
+}
+
+// ---- controller
+
+void ShopUIController::RegUIMessage() {
+    GameEvent::AddListener(IShopUI_Event::ShowQuickBuyUI(), &ShopUIController::ShowQuickBuyUI);
+    GameEvent::AddListener(IShopUI_Event::ShowShopBuyGoodsUIById(), &ShopUIController::ShowShopBuyGoodsUIById);
+}
+
+void ShopUIController::ShowQuickBuyUI() {
+    const WorldDirMgr& worlds = WorldDirMgr::Instance();
+    if (const WorldInfo* world = worlds.GetWorldInfo(worlds.LoginWorldId()); world != nullptr && world->IsNotCanShowShop()) return;
+    if (UIManager* mgr = UISys::Mgr()) mgr->ShowWindowAsync<QuickBuyUI>(nullptr, false, true);
+}
+
+void ShopUIController::ShowShopBuyGoodsUIById(int32_t itemId, int32_t) {
+    // An item the quick buy sells is bought elsewhere: nothing opens here.
+    if (ShopDataMgr::Instance().GetQuickBuyItemData(static_cast<uint32_t>(itemId)) != nullptr) return;
+    if (UIManager* mgr = UISys::Mgr()) mgr->ShowTipMsg(TextConfigMgr::Instance().GetText(kTextNoQuickBuy));
+}
+
+}  // namespace KyvGame
