@@ -48,7 +48,6 @@ const std::vector<std::string> kUnanswered = {
     "PlayerDataHooks::IsCanGetLevelPassReward",
     "PlayerDataHooks::LastMaxLevelID",
     "PlayerDataHooks::SetEliteUpStarChapterID",
-    "PlayerDataHooks::OpenGoldQuickBuy",
     "PlayerDataHooks::OpenGetItemTips",
     "PlayerDataHooks::GetDiffcultAllLevelCfgs",
     "PlayerDataHooks::GetAllLevelCfgs",

@@ -7,14 +7,17 @@
 #include "features/main/MainScreenHooks.h"
 #include "features/shop/ActivityDataMgr.h"
 #include "features/shop/AdDataMgr.h"
+#include "features/shop/GoldQuickBuyUI.h"
 #include "features/shop/QuickBuyUI.h"
 #include "features/shop/ShopHooks.h"
 #include "features/shop/ShopModules.h"
 #include "features/shop/VIPDataMgr.h"
 #include "session/datacenter/DataCenterRegistry.h"
 #include "session/login/LoginHooks.h"
+#include "session/player/PlayerDataHooks.h"
 #include "session/wechat/WXShare.h"
 #include "ui/common/UIJumpMgr.h"
+#include "ui/framework/UIManager.h"
 #include "ui/framework/UISys.h"
 
 namespace KyvGame {
@@ -32,6 +35,10 @@ void ShopWiring::Install() {
     if (!controllers.Contains("ShopUIController"))
         controllers.Register("ShopUIController", [] { return std::make_unique<ShopUIController>(); });
 
+    // A gold shortage offers the gold quick buy.
+    PlayerDataHooks::OpenGoldQuickBuy = [] {
+        if (UIManager* mgr = UISys::Mgr()) mgr->ShowWindowAsync<GoldQuickBuyUI>(nullptr, false, true);
+    };
     LoginHooks::OnActivityOpenConfig = [](CSMsgResult result, const net::CSPkg* pkg) {
         ActivityDataMgr::Instance().OnActivityOpenConfig(result, pkg);
     };

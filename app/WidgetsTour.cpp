@@ -11,6 +11,7 @@
 #include "core/util/StringFormat.h"
 #include "engine/Debug.h"
 #include "features/main/GameMainUI.h"
+#include "features/shop/GoldQuickBuyUI.h"
 #include "features/shop/QuickBuyUI.h"
 #include "session/datacenter/DataCenterSys.h"
 #include "session/player/OtherPlayerData.h"
@@ -101,6 +102,12 @@ std::vector<Stop> Stops() {
                          auto* w = dynamic_cast<QuickBuyUI*>(Up<QuickBuyUI>(mgr));
                          if (w == nullptr || w->Rows().empty()) return nullptr;
                          shows = StringFormat::Format("{0} rows of packs", w->Rows().size());
+                         return w;
+                     }});
+    stops.push_back({"gold quick buy", [](UIManager& mgr) { mgr.ShowWindowAsync<GoldQuickBuyUI>(); },
+                     [](UIManager& mgr, std::string& shows) -> UIWindow* {
+                         auto* w = dynamic_cast<GoldQuickBuyUI*>(Up<GoldQuickBuyUI>(mgr));
+                         if (w) shows = StringFormat::Format("{0} offers", w->Items().size());
                          return w;
                      }});
     return stops;

@@ -62,5 +62,6 @@ expect "$work/out2" "stage update: reached (nothing new)" "stage role creation: 
   "tour: shop tab opened the stand-in of ShopPage" "player: open the chapter select" \
   "tour: player detail opened PlayerDetailUI (\"Hero1\" level 1" "tour: account binding opened BindAccountActUI" \
   "tour: phone binding opened BindPhoneUI" "tour: skill video opened SkillVideoPlayUI (no video)" \
-  "tour: diamond quick buy opened QuickBuyUI (2 rows of packs)" "tour: 8 shared windows visited"
+  "tour: diamond quick buy opened QuickBuyUI (2 rows of packs)" "tour: gold quick buy opened GoldQuickBuyUI (2 offers)" \
+  "tour: 9 shared windows visited"
 echo "ok"
