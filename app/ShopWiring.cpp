@@ -9,6 +9,7 @@
 #include "features/shop/AdDataMgr.h"
 #include "features/shop/GoldQuickBuyUI.h"
 #include "features/shop/QuickBuyUI.h"
+#include "features/shop/ShopPage.h"
 #include "features/shop/ShopHooks.h"
 #include "features/shop/ShopModules.h"
 #include "features/shop/VIPDataMgr.h"
@@ -35,6 +36,7 @@ void ShopWiring::Install() {
     if (!controllers.Contains("ShopUIController"))
         controllers.Register("ShopUIController", [] { return std::make_unique<ShopUIController>(); });
 
+    UIJumpTargets::RegisterWindow<ShopPage>("ShopPage");
     // A gold shortage offers the gold quick buy.
     PlayerDataHooks::OpenGoldQuickBuy = [] {
         if (UIManager* mgr = UISys::Mgr()) mgr->ShowWindowAsync<GoldQuickBuyUI>(nullptr, false, true);

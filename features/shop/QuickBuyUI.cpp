@@ -2,12 +2,14 @@
 
 #include <string>
 
+#include "config/mgr/ConfigHooks.h"
 #include "core/events/GameEvent.h"
 #include "core/events/schema/LogicEvents.h"
 #include "core/events/schema/UIEventsHToZ.h"
 #include "engine/ui/Layout.h"
 #include "features/shop/ShopDataMgr.h"
 #include "features/shop/ShopNetMgr.h"
+#include "features/shop/ShopPage.h"
 #include "features/shop/ShopUtil.h"
 #include "session/login/WorldDirMgr.h"
 #include "ui/common/UICommonCfg.h"
@@ -20,6 +22,7 @@ namespace KyvGame {
 namespace {
 
 constexpr int32_t kCurrencyDiamond = 3;
+constexpr int32_t kFuncMainShop = 1;
 
 void SetText(Engine::Text* text, const std::string& value) {
     if (text != nullptr) text->SetText(value);
@@ -154,6 +157,22 @@ void QuickBuyUI::RefreshDiamond() {
 void ShopUIController::RegUIMessage() {
     GameEvent::AddListener(IShopUI_Event::ShowQuickBuyUI(), &ShopUIController::ShowQuickBuyUI);
     GameEvent::AddListener(IShopUI_Event::ShowShopBuyGoodsUIById(), &ShopUIController::ShowShopBuyGoodsUIById);
+    GameEvent::AddListener(IShopLogicEvent_Event::JumpMainShop(), &ShopUIController::OnJumpMainShop);
+}
+
+void ShopUIController::OnJumpMainShop(ShopSubPageType type, int32_t groupType) {
+    if (ConfigHooks::CheckFuncOpen && !ConfigHooks::CheckFuncOpen(kFuncMainShop, true)) return;
+    UIManager* mgr = UISys::Mgr();
+    if (mgr == nullptr) return;
+    ShopPage* page = mgr->GetWindow<ShopPage>();
+    if (page == nullptr) {
+        mgr->ShowWindowAsync<ShopPage>([type, groupType](ShopPage* w) {
+            if (w) w->OnJumpMainShop(type, groupType);
+        });
+        return;
+    }
+    // A window still loading, or hidden under another, drops the jump.
+    if (page->IsCreated() && page->gameObject() && page->gameObject()->activeInHierarchy()) page->OnJumpMainShop(type, groupType);
 }
 
 void ShopUIController::ShowQuickBuyUI() {

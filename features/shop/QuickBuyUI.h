@@ -17,6 +17,7 @@
 namespace KyvGame {
 
 class DiamondGoodsData;
+enum class ShopSubPageType : int32_t;
 
 // One diamond pack: name, amount, icon, price and the first-purchase badge. A tap anywhere on it, or on
 // its buy button, starts the purchase.
@@ -88,6 +89,8 @@ public:
     void RegUIMessage() override;
     static void ShowQuickBuyUI();
     static void ShowShopBuyGoodsUIById(int32_t itemId, int32_t itemCnt);
+    // Behind the main-shop gate: opens the shop window (or uses the one shown) on the page.
+    static void OnJumpMainShop(ShopSubPageType type, int32_t groupType);
 };
 
 }  // namespace KyvGame
