@@ -10,7 +10,6 @@
 #include "config/schema/Shop.h"
 #include "core/events/schema/LogicEvents.h"
 #include "core/util/TimeUtil.h"
-#include "engine/ui/Layout.h"
 #include "features/shop/AdDataMgr.h"
 #include "features/shop/ShopDataMgr.h"
 #include "features/shop/ShopHooks.h"
@@ -21,7 +20,6 @@
 #include "session/save/SaveRecords.h"
 #include "ui/common/UICommonCfg.h"
 #include "ui/common/WidgetUtil.h"
-#include "ui/framework/kit/UISpriteHelper.h"
 
 namespace KyvGame {
 
@@ -31,20 +29,6 @@ constexpr int32_t kCurrencyGold = 2;
 constexpr int32_t kBootyItemTypeGold = 2;
 constexpr int32_t kAdTypeGold = 2;
 constexpr int32_t kFuncGold = 334;
-
-void GoldText(Engine::Text* text, const std::string& value) {
-    if (text != nullptr) text->SetText(value);
-}
-
-void GoldSprite(Engine::Image* image, const std::string& name) {
-    if (image != nullptr && !name.empty()) WukGame::UISpriteHelper::Instance().SetSprite(image, name, false);
-}
-
-void GoldRebuild(Engine::Transform* t) {
-    if (auto* rect = dynamic_cast<Engine::RectTransform*>(t)) Engine::LayoutRebuilder::ForceRebuildLayoutImmediate(rect);
-}
-
-Engine::SceneObject* GoldObject(Engine::Transform* t) { return t ? t->sceneObject() : nullptr; }
 
 bool GoldFuncOpen() { return !ConfigHooks::CheckFuncOpen || ConfigHooks::CheckFuncOpen(kFuncGold, false); }
 
@@ -59,7 +43,7 @@ void ShopGoldUIItem::ScriptGenerator() {
     m_textNum = FindChildComponent<Engine::Text>("bkg/m_rectNum/m_textNum");
     m_imgIcon = FindChildComponent<Engine::Image>("bkg/m_imgIconFrame/m_imgIcon");
     m_textLimitTimes = FindChildComponent<Engine::Text>("bkg/m_imgIconFrame/m_textLimitTimes");
-    m_imgFirstTime = GoldObject(FindChild("bkg/m_imgFirstTime"));
+    m_imgFirstTime = ShopUi::ObjectOf(FindChild("bkg/m_imgFirstTime"));
     m_btnBuy = FindChildComponent<Engine::Button>("bkg/m_btnBuy");
     m_imgCostType = FindChildComponent<Engine::Image>("bkg/m_btnBuy/m_rectPriceLayout/m_goCostTypeParent/m_imgCostType");
     m_textPrice = FindChildComponent<Engine::Text>("bkg/m_btnBuy/m_rectPriceLayout/m_textPrice");
@@ -91,15 +75,15 @@ void ShopGoldUIItem::UpdateUI(const ResDef::ShopGoldConfig& data, int index, int
 void ShopGoldUIItem::Refresh() {
     const ResDef::ShopGoldConfig* cfg = m_cfgCache;
     if (cfg == nullptr) return;
-    GoldText(m_textName.get(), cfg->Name);
-    GoldText(m_textNum.get(), std::to_string(cfg->ShopCurrencyNum));
-    GoldSprite(m_imgMiniIcon.get(), UICommonCfg::GetCurrencyIconName(cfg->ShopCurrencyType, false));
-    if (m_textNum) GoldRebuild(m_textNum->transform()->parent());
-    GoldSprite(m_imgCostType.get(), UICommonCfg::GetCurrencyIconName(cfg->CurrencyType, false));
-    GoldText(m_textPrice.get(), std::to_string(cfg->CurrencyNum));
-    GoldText(m_textGrayPrice.get(), std::to_string(cfg->CurrencyNum));
-    if (m_textPrice) GoldRebuild(m_textPrice->transform()->parent());
-    GoldSprite(m_imgIcon.get(), cfg->Icon);
+    ShopUi::SetText(m_textName.get(), cfg->Name);
+    ShopUi::SetText(m_textNum.get(), std::to_string(cfg->ShopCurrencyNum));
+    ShopUi::SetSprite(m_imgMiniIcon.get(), UICommonCfg::GetCurrencyIconName(cfg->ShopCurrencyType, false));
+    if (m_textNum) ShopUi::RebuildLayout(m_textNum->transform()->parent());
+    ShopUi::SetSprite(m_imgCostType.get(), UICommonCfg::GetCurrencyIconName(cfg->CurrencyType, false));
+    ShopUi::SetText(m_textPrice.get(), std::to_string(cfg->CurrencyNum));
+    ShopUi::SetText(m_textGrayPrice.get(), std::to_string(cfg->CurrencyNum));
+    if (m_textPrice) ShopUi::RebuildLayout(m_textPrice->transform()->parent());
+    ShopUi::SetSprite(m_imgIcon.get(), cfg->Icon);
     WidgetUtil::SetActive(m_imgFirstTime.get(), false);
     // The income hint: the item's hours of idle gold, in single precision as the tour's reward is.
     const ResDef::GoodsConfig* goods = cfg->ItemID > 0 ? ItemConfigMgr::Instance().GetGoodsConfig(static_cast<uint32_t>(cfg->ItemID)) : nullptr;
@@ -109,10 +93,10 @@ void ShopGoldUIItem::Refresh() {
             ShopHooks::GetBaseTourBootyValueByAwardItemType ? ShopHooks::GetBaseTourBootyValueByAwardItemType(kBootyItemTypeGold) : 0;
         const float hours = static_cast<float>(goods->Func.ArrFuncParam[0]) / 3600.0f;
         const auto n = static_cast<uint64_t>(std::max(0.0f, std::trunc(hours * static_cast<float>(tourGold))));
-        GoldText(m_textCnt.get(), TextConfigMgr::Instance().GetText(kTextIncome, TextConfigMgr::Instance().Numdispose(n, "{0:0.00}")));
+        ShopUi::SetText(m_textCnt.get(), TextConfigMgr::Instance().GetText(kTextIncome, TextConfigMgr::Instance().Numdispose(n, "{0:0.00}")));
     }
     const bool limited = m_hasRecord;
-    if (limited) GoldText(m_textLimitTimes.get(), TextConfigMgr::Instance().GetText(kTextLimitTimes, m_CanBuyTimes, m_limit));
+    if (limited) ShopUi::SetText(m_textLimitTimes.get(), TextConfigMgr::Instance().GetText(kTextLimitTimes, m_CanBuyTimes, m_limit));
     WidgetUtil::SetActive(m_textLimitTimes.get(), limited);
     WidgetUtil::SetActive(m_btnCloseBuy.get(), limited && m_CanBuyTimes < 1);
     WidgetUtil::SetActive(m_btnBuy.get(), !(limited && m_CanBuyTimes < 1));
@@ -124,7 +108,7 @@ void ShopGoldUIItem::Refresh() {
     WidgetUtil::SetActive(m_btnBuy.get(), !can && !(limited && m_CanBuyTimes < 1));
     if (can) {
         WidgetUtil::SetActive(m_textLimitTimes.get(), false);
-        GoldText(m_textADBuy.get(), TextConfigMgr::Instance().GetText(kTextAdWatches, AdDataMgr::Instance().GetAdCanWatchNum(kAdTypeGold)));
+        ShopUi::SetText(m_textADBuy.get(), TextConfigMgr::Instance().GetText(kTextAdWatches, AdDataMgr::Instance().GetAdCanWatchNum(kAdTypeGold)));
     }
 }
 

@@ -8,7 +8,6 @@
 #include "features/shop/ShopDataMgr.h"
 #include "features/shop/ShopNetMgr.h"
 #include "features/shop/ShopTestUtil.h"
-#include "net/game/GameClient.h"
 #include "protocol/schema/Constants.h"
 #include "protocol/schema/catalogue.h"
 #include "session/save/ClientSaveData.h"
@@ -34,7 +33,7 @@ protected:
         data.ShopItemList[0].GoldID = 1;
         data.ShopItemList[0].DailyBuyCount = bought;
         data.ShopItemList[0].DailyLimitBuyCount = limit;
-        GameClient::Instance().Dispatcher().NotifyMsg(*pkg);
+        Deliver(*pkg);
     }
 };
 

@@ -6,7 +6,6 @@
 #include "core/events/GameEvent.h"
 #include "core/events/schema/LogicEvents.h"
 #include "core/events/schema/UIEventsHToZ.h"
-#include "engine/ui/Layout.h"
 #include "features/shop/ShopDataMgr.h"
 #include "features/shop/ShopNetMgr.h"
 #include "features/shop/ShopPage.h"
@@ -15,7 +14,6 @@
 #include "ui/common/UICommonCfg.h"
 #include "ui/common/WidgetUtil.h"
 #include "ui/framework/UIManager.h"
-#include "ui/framework/kit/UISpriteHelper.h"
 
 namespace KyvGame {
 
@@ -23,20 +21,6 @@ namespace {
 
 constexpr int32_t kCurrencyDiamond = 3;
 constexpr int32_t kFuncMainShop = 1;
-
-void SetText(Engine::Text* text, const std::string& value) {
-    if (text != nullptr) text->SetText(value);
-}
-
-void SetSprite(Engine::Image* image, const std::string& name) {
-    if (image != nullptr && !name.empty()) WukGame::UISpriteHelper::Instance().SetSprite(image, name, false);
-}
-
-void Rebuild(Engine::Transform* t) {
-    if (auto* rect = dynamic_cast<Engine::RectTransform*>(t)) Engine::LayoutRebuilder::ForceRebuildLayoutImmediate(rect);
-}
-
-Engine::SceneObject* ObjectOf(Engine::Transform* t) { return t ? t->sceneObject() : nullptr; }
 
 }  // namespace
 
@@ -47,10 +31,10 @@ void ShopDiamondUIItem::ScriptGenerator() {
     m_textNum = FindChildComponent<Engine::Text>("m_rectNum/m_textNum");
     m_imgMiniIcon = FindChildComponent<Engine::Image>("m_rectNum/m_imgMiniIcon");
     m_imgIcon = FindChildComponent<Engine::Image>("m_imgIcon");
-    m_imgFirstTime = ObjectOf(FindChild("m_imgFirstTime"));
+    m_imgFirstTime = ShopUi::ObjectOf(FindChild("m_imgFirstTime"));
     m_textFirstVal = FindChildComponent<Engine::Text>("m_imgFirstTime/m_textFirstVal");
     m_btnBuy = FindChildComponent<Engine::Button>("m_btnBuy");
-    m_goCostTypeParent = ObjectOf(FindChild("m_btnBuy/m_goCostTypeParent"));
+    m_goCostTypeParent = ShopUi::ObjectOf(FindChild("m_btnBuy/m_goCostTypeParent"));
     m_textPrice = FindChildComponent<Engine::Text>("m_btnBuy/m_textPrice");
 }
 
@@ -78,17 +62,17 @@ void ShopDiamondUIItem::Refresh() {
     for (const DiamondGoodsData* d : ShopDataMgr::Instance().GetCurDiamondGoodsDatas())
         if (d != nullptr && d->GoodsID == m_goodsId) data = d;
     if (data == nullptr) return;
-    SetText(m_textName.get(), data->Name);
-    SetText(m_textNum.get(), std::to_string(data->DiamondNum));
-    SetSprite(m_imgMiniIcon.get(), UICommonCfg::GetCurrencyIconName(kCurrencyDiamond, false));
-    if (m_textNum) Rebuild(m_textNum->transform()->parent());
+    ShopUi::SetText(m_textName.get(), data->Name);
+    ShopUi::SetText(m_textNum.get(), std::to_string(data->DiamondNum));
+    ShopUi::SetSprite(m_imgMiniIcon.get(), UICommonCfg::GetCurrencyIconName(kCurrencyDiamond, false));
+    if (m_textNum) ShopUi::RebuildLayout(m_textNum->transform()->parent());
     WidgetUtil::SetActive(m_goCostTypeParent.get(), false);
-    SetText(m_textPrice.get(), ShopUi::MoneyPriceText(data->Price, data->ShowPrice1, data->ShowPrice2));
-    if (m_textPrice) Rebuild(m_textPrice->transform()->parent());
-    SetSprite(m_imgIcon.get(), data->IconName);
+    ShopUi::SetText(m_textPrice.get(), ShopUi::MoneyPriceText(data->Price, data->ShowPrice1, data->ShowPrice2));
+    if (m_textPrice) ShopUi::RebuildLayout(m_textPrice->transform()->parent());
+    ShopUi::SetSprite(m_imgIcon.get(), data->IconName);
     const bool first = ShopDataMgr::Instance().IsFirstBuy(static_cast<int32_t>(data->GoodsID));
     WidgetUtil::SetActive(m_imgFirstTime.get(), first);
-    if (first) SetText(m_textFirstVal.get(), std::to_string(data->FirstTimeExtraDiamond));
+    if (first) ShopUi::SetText(m_textFirstVal.get(), std::to_string(data->FirstTimeExtraDiamond));
 }
 
 void ShopDiamondUIItem::OnClickBuyBtn() {
@@ -102,13 +86,26 @@ void ShopDiamondItemGroupWidget::ScriptGenerator() {
     for (int i = 0; i < kSlots; ++i) m_items.push_back(CreateWidget<ShopDiamondUIItem>("m_item" + std::to_string(i)));
 }
 
+void ShopDiamondItemGroupWidget::Fill(const std::vector<ShopDiamondItemGroupWidget*>& rows, const std::vector<DiamondGoodsData*>& packs) {
+    for (size_t r = 0; r < rows.size(); ++r) {
+        for (int c = 0; c < kSlots; ++c) {
+            ShopDiamondUIItem* item = rows[r] ? rows[r]->Slot(c) : nullptr;
+            if (item == nullptr) continue;
+            const size_t i = r * kSlots + static_cast<size_t>(c);
+            const bool shown = i < packs.size() && packs[i] != nullptr;
+            if (shown) item->UpdateUI(*packs[i], static_cast<int>(i));
+            item->Show(shown);
+        }
+    }
+}
+
 // ---- window
 
 void QuickBuyUI::ScriptGenerator() {
     m_textTitle = FindChildComponent<Engine::Text>("bg/m_textTitle");
     m_btnClose = FindChildComponent<Engine::Button>("bg/m_btnClose");
     m_rectShopItemRoot = FindChild("ScrollView/Viewport/m_rectShopItemRoot");
-    m_itemGroup = ObjectOf(FindChild("ScrollView/Viewport/m_rectShopItemRoot/m_itemGroup"));
+    m_itemGroup = ShopUi::ObjectOf(FindChild("ScrollView/Viewport/m_rectShopItemRoot/m_itemGroup"));
 }
 
 void QuickBuyUI::BindMemberProperty() {
@@ -134,22 +131,10 @@ void QuickBuyUI::OnDestroy() {
 void QuickBuyUI::RefreshDiamond() {
     const std::vector<DiamondGoodsData*> packs = ShopDataMgr::Instance().GetCurDiamondGoodsDatas();
     if (packs.empty() || !m_itemGroup) return;
-    const int rows = (static_cast<int>(packs.size()) + MAX_CNT_IN_GROUP - 1) / MAX_CNT_IN_GROUP;
-    AdjustIconNum<ShopDiamondItemGroupWidget>(&m_itemList, rows, m_rectShopItemRoot.get(), m_itemGroup.get());
-    for (int r = 0; r < static_cast<int>(m_itemList.size()); ++r) {
-        for (int c = 0; c < MAX_CNT_IN_GROUP; ++c) {
-            ShopDiamondUIItem* item = m_itemList[static_cast<size_t>(r)] ? m_itemList[static_cast<size_t>(r)]->Slot(c) : nullptr;
-            if (item == nullptr) continue;
-            const size_t i = static_cast<size_t>(r * MAX_CNT_IN_GROUP + c);
-            if (i < packs.size() && packs[i] != nullptr) {
-                item->UpdateUI(*packs[i], static_cast<int>(i));
-                item->Show(true);
-            } else {
-                item->Show(false);
-            }
-        }
-    }
-    Rebuild(m_rectShopItemRoot.get());
+    AdjustIconNum<ShopDiamondItemGroupWidget>(&m_itemList, ShopDiamondItemGroupWidget::RowsFor(packs.size()), m_rectShopItemRoot.get(),
+                                              m_itemGroup.get());
+    ShopDiamondItemGroupWidget::Fill(m_itemList, packs);
+    ShopUi::RebuildLayout(m_rectShopItemRoot.get());
 }
 
 // ---- controller

@@ -50,6 +50,10 @@ private:
 class ShopDiamondItemGroupWidget : public UIWindowWidget {
 public:
     static constexpr int kSlots = 3;
+    // Rows for this many packs.
+    static int RowsFor(size_t packs) { return static_cast<int>((packs + kSlots - 1) / kSlots); }
+    // Pack i in slot i % 3 of row i / 3; the slots past the last pack hidden.
+    static void Fill(const std::vector<ShopDiamondItemGroupWidget*>& rows, const std::vector<DiamondGoodsData*>& packs);
     void ScriptGenerator() override;
     ShopDiamondUIItem* Slot(int i) const { return i >= 0 && i < static_cast<int>(m_items.size()) ? m_items[static_cast<size_t>(i)] : nullptr; }
 

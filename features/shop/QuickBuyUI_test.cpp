@@ -9,7 +9,6 @@
 #include "features/shop/ShopDataMgr.h"
 #include "features/shop/ShopNetMgr.h"
 #include "features/shop/ShopTestUtil.h"
-#include "net/game/GameClient.h"
 #include "protocol/schema/Constants.h"
 #include "protocol/schema/catalogue.h"
 
@@ -25,25 +24,6 @@ protected:
         ShopNetMgr::Instance().Init();
         ShopDataMgr::Instance().Init();
     }
-    static void Deliver(const net::CSPkg& pkg) { GameClient::Instance().Dispatcher().NotifyMsg(pkg); }
-    // The whole catalogue: n diamond packs, goods 101.., each `10 * id` diamonds, doubled the first time.
-    static void Catalogue(int n) {
-        auto pkg = Pkg(netMacros::CS_CMD_QUERY_GOODS_INFO_RES);
-        net::CSQueryGoodsInfoRes& res = *pkg->Body->QueryGoodsInfoRes();
-        res.IsAll = 1;
-        res.GoodsCount = static_cast<uint32_t>(n);
-        for (int i = 0; i < n; ++i) {
-            net::CSGoodsInfoEntry& e = res.GoodsList[static_cast<size_t>(i)];
-            e.GoodsID = static_cast<uint32_t>(101 + i);
-            e.SortID = i;
-            e.Name = "pack " + std::to_string(101 + i);
-            e.Price = 6 * (i + 1);
-            e.GoodType = 1;
-            e.Param1 = 10 * (101 + i);
-            e.Param2 = 10 * (101 + i);
-        }
-        Deliver(*pkg);
-    }
     static bool Has(const std::vector<std::string>& texts, const std::string& t) {
         return std::find(texts.begin(), texts.end(), t) != texts.end();
     }
@@ -53,7 +33,7 @@ TEST_F(QuickBuyUITest, SevenPacksMakeThreeRowsAndTheLastRowShowsOnlyItsFirstSlot
     QuickBuyUI* ui = Open<QuickBuyUI>();
     ASSERT_NE(ui, nullptr);
     EXPECT_TRUE(ui->Rows().empty());
-    Catalogue(7);
+    DeliverDiamondCatalogue(7, 101, "pack ");
     Frame();
     ASSERT_EQ(ui->Rows().size(), 3u);
     const ShopDiamondItemGroupWidget* last = ui->Rows()[2];
@@ -79,7 +59,7 @@ TEST_F(QuickBuyUITest, SevenPacksMakeThreeRowsAndTheLastRowShowsOnlyItsFirstSlot
 TEST_F(QuickBuyUITest, AChargeRecordTakesThePacksFirstPurchaseBadgeAndTheChargeDataClosesTheWindow) {
     QuickBuyUI* ui = Open<QuickBuyUI>();
     ASSERT_NE(ui, nullptr);
-    Catalogue(2);
+    DeliverDiamondCatalogue(2, 101, "pack ");
     Frame();
     ShopDiamondUIItem* first = ui->Rows().at(0)->Slot(0);
     ASSERT_NE(first, nullptr);

@@ -13,7 +13,6 @@
 #include "features/shop/ShopModules.h"
 #include "features/shop/ShopTestUtil.h"
 #include "features/shop/VIPDataMgr.h"
-#include "net/game/GameClient.h"
 #include "protocol/schema/Constants.h"
 #include "protocol/schema/catalogue.h"
 #include "session/datacenter/DataCenterRegistry.h"
@@ -24,10 +23,7 @@ namespace {
 
 using net::netMacros;
 
-class ShopLogoutTest : public ShopFixture {
-protected:
-    static void Deliver(const net::CSPkg& pkg) { GameClient::Instance().Dispatcher().NotifyMsg(pkg); }
-};
+class ShopLogoutTest : public ShopFixture {};
 
 TEST_F(ShopLogoutTest, NothingOfTheFirstRolesShopSurvivesALogout) {
     DataCenterRegistry registry;

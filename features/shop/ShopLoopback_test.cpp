@@ -1,4 +1,4 @@
-// Purchases over loopback: the client's shop requests reach the stand-in game server, whose answers and
+// Purchases over loopback: the client's shop windows and requests reach the stand-in game server, whose answers and
 // pushes land in the shop's data; the simulated real-money payment goes through the stand-in order and
 // pay services and ends with the game server's charge-success push.
 #include <gtest/gtest.h>
@@ -22,6 +22,7 @@
 #include "features/shop/ActivityDataMgr.h"
 #include "features/shop/AdDataMgr.h"
 #include "features/shop/ChargeMgr.h"
+#include "features/shop/GoldQuickBuyUI.h"
 #include "features/shop/QuickBuyUI.h"
 #include "features/shop/ShopDataMgr.h"
 #include "features/shop/ShopNetMgr.h"
@@ -35,6 +36,7 @@
 #include "protocol/package/CSPkg.h"
 #include "protocol/schema/Constants.h"
 #include "protocol/schema/catalogue.h"
+#include "session/player/PlayerDataHooks.h"
 #include "session/platforminfo/PlatformConfigMgr.h"
 #include "testing/gameserver/GameServerStandIn.h"
 #include "testing/gameserver/ShopCharge.h"
@@ -198,6 +200,33 @@ TEST_F(ShopLoopbackTest, GameCurrencyAndSimulatedRealMoneyPurchases) {
     EXPECT_EQ(ShopLoopUnpacked(server->PacketsOf(netMacros::CS_CMD_FIN_WATCH_AD_REQ)[0])->Body->FinWatchAdReq()->AdType, 5);
     EXPECT_EQ(Model().diamond, 70u);
     ASSERT_TRUE(Pump([] { return AdDataMgr::Instance().GetADRemainCnt(5) == 0; }));
+
+    // A gold offer of the gold quick buy, bought with diamonds after the cost confirmation (accepted here).
+    Player().Diamond = Model().diamond;
+    std::vector<int32_t> confirmed;
+    PlayerDataHooks::ShowCostConfirm = [&confirmed](int32_t, uint32_t num, std::function<void()> confirm) {
+        confirmed.push_back(static_cast<int32_t>(num));
+        if (confirm) confirm();
+    };
+    GoldQuickBuyUI* gold = Open<GoldQuickBuyUI>();
+    ASSERT_NE(gold, nullptr);
+    ASSERT_EQ(gold->Items().size(), 2u);
+    const uint32_t goldBefore = Model().gold;
+    Press(gold->Items()[1]->m_btnBuy.get());
+    ASSERT_TRUE(Pump([this] { return rewardCounts.size() == 3; }));
+    EXPECT_EQ(confirmed, std::vector<int32_t>{50});
+    EXPECT_EQ(rewardCounts.back(), std::vector<uint32_t>{15000});
+    EXPECT_EQ(ShopLoopUnpacked(server->PacketsOf(netMacros::CS_CMD_BUY_GOLD_REQ).at(0))->Body->BuyGoldReq()->GoldID, 2);
+    EXPECT_EQ(Model().gold, goldBefore + 15000);
+    EXPECT_EQ(Model().diamond, 20u);
+    // The gold shop's push that follows counts the buy.
+    ASSERT_TRUE(Pump([] {
+        const net::CsGoldShopItemData* record = ShopDataMgr::Instance().GetGoldShopItemData(2, 2);
+        return record != nullptr && record->DailyBuyCount == 1;
+    }));
+    PlayerDataHooks::ShowCostConfirm = nullptr;
+    gold->Close();
+    Frame();
 
     // The diamond quick-buy window asks for the catalogue when it opens; a tap on a pack starts the
     // purchase: the goods is queried, checked, ordered and paid, and the server grants it doubled.

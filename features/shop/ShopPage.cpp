@@ -6,17 +6,15 @@
 #include "config/mgr/ShopConfigMgr.h"
 #include "config/schema/Shop.h"
 #include "core/events/schema/LogicEvents.h"
-#include "engine/ui/Layout.h"
 #include "engine/ui/RectTransform.h"
 #include "features/shop/QuickBuyUI.h"
 #include "features/shop/ShopDataMgr.h"
+#include "features/shop/ShopUtil.h"
 #include "ui/common/WidgetUtil.h"
 
 namespace KyvGame {
 
 namespace {
-
-Engine::SceneObject* PageObject(Engine::Transform* t) { return t ? t->sceneObject() : nullptr; }
 
 int32_t ShareInt(const std::any& value) {
     if (const int32_t* v = std::any_cast<int32_t>(&value)) return *v;
@@ -29,7 +27,7 @@ int32_t ShareInt(const std::any& value) {
 
 void ShopRechargeSubPage::ScriptGenerator() {
     m_rectGroupRoot = FindChild("m_rectGroupRoot");
-    m_itemGroup = PageObject(FindChild("m_rectGroupRoot/m_itemGroup"));
+    m_itemGroup = ShopUi::ObjectOf(FindChild("m_rectGroupRoot/m_itemGroup"));
     if (m_itemGroup) m_itemGroup->SetActive(false);
 }
 
@@ -60,34 +58,24 @@ void ShopRechargeSubPage::OnPageShowed(int, int) {
 }
 
 void ShopRechargeSubPage::RefreshDiamond() {
-    const std::vector<DiamondGoodsData*> packs = ShopDataMgr::Instance().GetCurDiamondGoodsDatas();
     if (!m_itemGroup) return;
-    const int slots = ShopDiamondItemGroupWidget::kSlots;
-    const int rows = (static_cast<int>(packs.size()) + slots - 1) / slots;
-    AdjustIconNum<ShopDiamondItemGroupWidget>(&m_rows, rows, m_rectGroupRoot.get(), m_itemGroup.get());
-    for (int r = 0; r < static_cast<int>(m_rows.size()); ++r) {
-        for (int c = 0; c < slots; ++c) {
-            ShopDiamondUIItem* item = m_rows[static_cast<size_t>(r)] ? m_rows[static_cast<size_t>(r)]->Slot(c) : nullptr;
-            if (item == nullptr) continue;
-            const size_t i = static_cast<size_t>(r * slots + c);
-            const bool shown = i < packs.size() && packs[i] != nullptr;
-            if (shown) item->UpdateUI(*packs[i], static_cast<int>(i));
-            item->Show(shown);
-        }
-    }
-    if (auto* rect = dynamic_cast<Engine::RectTransform*>(m_rectGroupRoot.get())) Engine::LayoutRebuilder::ForceRebuildLayoutImmediate(rect);
+    const std::vector<DiamondGoodsData*> packs = ShopDataMgr::Instance().GetCurDiamondGoodsDatas();
+    AdjustIconNum<ShopDiamondItemGroupWidget>(&m_rows, ShopDiamondItemGroupWidget::RowsFor(packs.size()), m_rectGroupRoot.get(),
+                                              m_itemGroup.get());
+    ShopDiamondItemGroupWidget::Fill(m_rows, packs);
+    ShopUi::RebuildLayout(m_rectGroupRoot.get());
 }
 
 // ---- window
 
 void ShopPage::ScriptGenerator() {
-    m_goRightDown = PageObject(FindChild("m_goRightDown"));
-    m_goQiPao = PageObject(FindChild("m_goRightDown/m_goQiPao"));
+    m_goRightDown = ShopUi::ObjectOf(FindChild("m_goRightDown"));
+    m_goQiPao = ShopUi::ObjectOf(FindChild("m_goRightDown/m_goQiPao"));
     m_textShopDesc = FindChildComponent<Engine::Text>("m_goRightDown/m_goQiPao/m_textShopDesc");
     m_tfRoot = FindChild("m_tfRoot");
     m_tfSubPageNode = FindChild("m_tfRoot/m_tfSubPageNode");
     m_tfTabNode = FindChild("m_tfRoot/m_tfTabNode");
-    m_itemTabTemp = PageObject(FindChild("m_tfRoot/m_tfTabNode/m_itemTabTemp"));
+    m_itemTabTemp = ShopUi::ObjectOf(FindChild("m_tfRoot/m_tfTabNode/m_itemTabTemp"));
     m_btnClose = FindChildComponent<Engine::Button>("TopLeft/m_btnClose");
 }
 

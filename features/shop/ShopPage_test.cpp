@@ -11,7 +11,6 @@
 #include "features/shop/ShopDataMgr.h"
 #include "features/shop/ShopNetMgr.h"
 #include "features/shop/ShopTestUtil.h"
-#include "net/game/GameClient.h"
 #include "protocol/schema/Constants.h"
 #include "protocol/schema/catalogue.h"
 
@@ -27,26 +26,11 @@ protected:
         ShopNetMgr::Instance().Init();
         ShopDataMgr::Instance().Init();
     }
-    static void PageCatalogue(int n) {
-        auto pkg = Pkg(netMacros::CS_CMD_QUERY_GOODS_INFO_RES);
-        net::CSQueryGoodsInfoRes& res = *pkg->Body->QueryGoodsInfoRes();
-        res.IsAll = 1;
-        res.GoodsCount = static_cast<uint32_t>(n);
-        for (int i = 0; i < n; ++i) {
-            net::CSGoodsInfoEntry& e = res.GoodsList[static_cast<size_t>(i)];
-            e.GoodsID = static_cast<uint32_t>(201 + i);
-            e.SortID = i;
-            e.Name = "shop pack " + std::to_string(201 + i);
-            e.GoodType = 1;
-            e.Param1 = 100;
-        }
-        GameClient::Instance().Dispatcher().NotifyMsg(*pkg);
-    }
     static int32_t Share(const std::any& v) { return v.has_value() ? std::any_cast<int32_t>(v) : -1; }
 };
 
 TEST_F(ShopPageTest, WithOnlyTheRechargePageTheWindowOpensOnItWithOneTabAndNoBubble) {
-    PageCatalogue(4);
+    DeliverDiamondCatalogue(4, 201, "shop pack ");
     ShopPage* page = Open<ShopPage>();
     ASSERT_NE(page, nullptr);
     Frame();
@@ -66,7 +50,7 @@ TEST_F(ShopPageTest, WithOnlyTheRechargePageTheWindowOpensOnItWithOneTabAndNoBub
 }
 
 TEST_F(ShopPageTest, AJumpSwitchesToABoundPageAndHandsItsGroupOnce) {
-    PageCatalogue(1);
+    DeliverDiamondCatalogue(1, 201, "shop pack ");
     // The jump opens the window, then switches to the page with the group type.
     ShopUIController::OnJumpMainShop(ShopSubPageType::Recharge, -5);
     Frames(3);

@@ -34,6 +34,11 @@ protected:
 
     // A package of the command, its member created.
     static std::unique_ptr<net::CSPkg> Pkg(int32_t cmd);
+    // A push to every handler of its command.
+    static void Deliver(const net::CSPkg& pkg);
+    // The whole real-money catalogue: n diamond packs from goods `firstId` on, in id order, named
+    // prefix + id, pack i priced 6 * (i + 1), with 10 * id diamonds, doubled the first time.
+    static void DeliverDiamondCatalogue(int n, uint32_t firstId, const std::string& prefix);
 
     template <class T>
     T* Window() {

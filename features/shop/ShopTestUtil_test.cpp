@@ -12,6 +12,8 @@
 #include "core/util/RedNoteMgr.h"
 #include "core/util/TimeUtil.h"
 #include "features/shop/ShopModules.h"
+#include "net/game/GameClient.h"
+#include "protocol/schema/Constants.h"
 #include "protocol/schema/Item.h"
 #include "protocol/schema/catalogue.h"
 #include "session/datacenter/DataCenterSys.h"
@@ -109,6 +111,27 @@ std::unique_ptr<net::CSPkg> ShopFixture::Pkg(int32_t cmd) {
     auto pkg = std::make_unique<net::CSPkg>();
     pkg->create(cmd);
     return pkg;
+}
+
+void ShopFixture::Deliver(const net::CSPkg& pkg) { GameClient::Instance().Dispatcher().NotifyMsg(pkg); }
+
+void ShopFixture::DeliverDiamondCatalogue(int n, uint32_t firstId, const std::string& prefix) {
+    auto pkg = Pkg(net::netMacros::CS_CMD_QUERY_GOODS_INFO_RES);
+    net::CSQueryGoodsInfoRes& res = *pkg->Body->QueryGoodsInfoRes();
+    res.IsAll = 1;
+    res.GoodsCount = static_cast<uint32_t>(n);
+    for (int i = 0; i < n; ++i) {
+        net::CSGoodsInfoEntry& e = res.GoodsList[static_cast<size_t>(i)];
+        const uint32_t id = firstId + static_cast<uint32_t>(i);
+        e.GoodsID = id;
+        e.SortID = i;
+        e.Name = prefix + std::to_string(id);
+        e.Price = 6 * (i + 1);
+        e.GoodType = 1;
+        e.Param1 = static_cast<int32_t>(10 * id);
+        e.Param2 = static_cast<int32_t>(10 * id);
+    }
+    Deliver(*pkg);
 }
 
 std::vector<std::string> ShopFixture::Tips() {

@@ -13,6 +13,12 @@
 #include "ui/common/CommonDialogs.h"
 #include "ui/framework/UIManager.h"
 #include "ui/framework/UISys.h"
+#include "ui/framework/kit/UISpriteHelper.h"
+#include "engine/SceneObject.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Layout.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
 
 namespace KyvGame {
 
@@ -47,6 +53,20 @@ void ShopUi::ShowTwoButtonTip(const std::string& title, const std::string& conte
     param->BtnAction[1] = std::move(action1);
     if (auto* ui = GameEvent::Get<ICommUI>()) ui->ShowCommonButtonTipUI(param);
 }
+
+void ShopUi::SetText(Engine::Text* text, const std::string& value) {
+    if (text != nullptr) text->SetText(value);
+}
+
+void ShopUi::SetSprite(Engine::Image* image, const std::string& spriteName) {
+    if (image != nullptr && !spriteName.empty()) WukGame::UISpriteHelper::Instance().SetSprite(image, spriteName, false);
+}
+
+void ShopUi::RebuildLayout(Engine::Transform* t) {
+    if (auto* rect = dynamic_cast<Engine::RectTransform*>(t)) Engine::LayoutRebuilder::ForceRebuildLayoutImmediate(rect);
+}
+
+Engine::SceneObject* ShopUi::ObjectOf(Engine::Transform* t) { return t ? t->sceneObject() : nullptr; }
 
 void ShopUi::CloseQuickBuyUI() {
     if (UIManager* mgr = UISys::Mgr(); mgr && mgr->GetUIWindowByType("QuickBuyUI")) mgr->CloseWindow(std::string("QuickBuyUI"));

@@ -19,6 +19,13 @@ class CSPkg;
 class CSBootyAwardList;
 }  // namespace net
 
+namespace Engine {
+class Image;
+class SceneObject;
+class Text;
+class Transform;
+}  // namespace Engine
+
 namespace KyvGame {
 
 class EventOwner;
@@ -65,6 +72,11 @@ void ShowTipText(int32_t textId, const A&... args) {
 // The two-button tip dialog: title, content, then each button's label, colour and action.
 void ShowTwoButtonTip(const std::string& title, const std::string& content, const std::string& label0, int32_t color0,
                       std::function<void()> action0, const std::string& label1, int32_t color1, std::function<void()> action1);
+// The goods widgets' small steps, each a no-op on a missing control (and on an empty sprite name).
+void SetText(Engine::Text* text, const std::string& value);
+void SetSprite(Engine::Image* image, const std::string& spriteName);
+void RebuildLayout(Engine::Transform* t);
+Engine::SceneObject* ObjectOf(Engine::Transform* t);
 // Closes the diamond quick-buy window when it is open.
 void CloseQuickBuyUI();
 // A real-money price: text 20220007 with the price, replaced outside release area CN by the goods'
