@@ -79,6 +79,7 @@
 #include "app/HeroWiring.h"
 #include "app/LoginWiring.h"
 #include "app/Screenshots.h"
+#include "app/ShopWiring.h"
 #include "app/WidgetWiring.h"
 #include "session/login/LoginHooks.h"
 
@@ -340,6 +341,7 @@ void ClientApp::RegisterLogicSystems(LogicSysRegistry& registry) {
     CommonUiWiring::Install();
     WidgetWiring::Install();
     HeroWiring::Install(DataCenterRegistry::Global(), UIControllerRegistry::Global());
+    ShopWiring::Install();
     DataCenterRegistry::Global().closeAllWindows = [] {
         if (UIManager* mgr = UISys::Mgr()) mgr->CloseAllWindow(true);
     };

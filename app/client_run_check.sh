@@ -71,10 +71,11 @@ run "$work/out2" "$frames" --screenshots "$work/shots"
 expect "$work/out2" "stage update: reached (nothing new)" "stage role creation: reached (role 110002 exists)" \
   "stage in game: reached (main screen, role 110002 \"Hero1\" level 1)" \
   "tour: assist tab opened AssistFightPage" "tour: play modes opened ChallengePage" \
-  "tour: shop tab opened the stand-in of ShopPage" "player: open the chapter select" \
+  "tour: shop tab opened ShopPage" "player: open the chapter select" \
   "tour: player detail opened PlayerDetailUI (\"Hero1\" level 1" "tour: account binding opened BindAccountActUI" \
   "tour: phone binding opened BindPhoneUI" "tour: skill video opened SkillVideoPlayUI (no video)" \
-  "tour: 7 shared windows visited" "screenshots in $work/shots"
+  "tour: diamond quick buy opened QuickBuyUI (2 rows of packs)" "tour: gold quick buy opened GoldQuickBuyUI (2 offers)" \
+  "tour: 9 shared windows visited" "screenshots in $work/shots"
 pictures "$work/shots" stage-{start-up,version-check,update,main-scene,login,role-creation,in-game} \
   window-AssistFightPage window-SelectChapterPage window-PlayerDetailUI
 echo "ok"
