@@ -64,6 +64,7 @@
 #include "startup/release/EngineSceneLoader.h"
 #include "startup/release/XGameStartup.h"
 #include "ui/common/CommonUIController.h"
+#include "ui/common/CommonWidgetHooks.h"
 #include "ui/framework/StartupScreenView.h"
 #include "ui/framework/UISys.h"
 #include "ui/framework/kit/KitTypes.h"
@@ -71,6 +72,7 @@
 #include "ui/login/LoginScreenHooks.h"
 #include "app/HeadlessPlayer.h"
 #include "app/LoginWiring.h"
+#include "app/WidgetWiring.h"
 #include "session/login/LoginHooks.h"
 
 namespace KyvGame {
@@ -317,6 +319,7 @@ void ClientApp::RegisterLogicSystems(LogicSysRegistry& registry) {
     if (!UIControllerRegistry::Global().Contains("CommonUIController")) {
         RegisterCommonUIControllers(UIControllerRegistry::Global());
     }
+    WidgetWiring::Install();
     DataCenterRegistry::Global().closeAllWindows = [] {
         if (UIManager* mgr = UISys::Mgr()) mgr->CloseAllWindow(true);
     };

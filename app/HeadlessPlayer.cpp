@@ -10,6 +10,7 @@
 #include "net/game/GameClient.h"
 #include "session/login/AccountAuthMgr.h"
 #include "session/login/LoginSys.h"
+#include "ui/common/Tip_NetDisconn.h"
 #include "ui/framework/UIManager.h"
 #include "ui/framework/UISys.h"
 #include "ui/login/InputRoleNameUI.h"
@@ -93,16 +94,14 @@ void HeadlessPlayer::Stop() {
 
 bool HeadlessPlayer::Running() { return S().account.has_value(); }
 
-void HeadlessPlayer::OnDisconnectDialog() {
-    if (!Running()) return;
-    Engine::Debug::Log("player: reconnect");
-    GameClient::Instance().Reconnect();
-}
-
 void HeadlessPlayer::Step() {
     State& s = S();
     UIManager* mgr = UISys::Mgr();
     if (!s.account || mgr == nullptr) return;
+    if (auto* lost = mgr->GetWindow<Tip_NetDisconn>(); lost && lost->IsCreated()) {
+        Press(lost->m_btnReconnect, "reconnect");
+        return;
+    }
     if (auto* role = mgr->GetWindow<InputRoleNameUI>(); role && role->IsCreated()) {
         if (role->m_inputName && !role->m_inputName->text().empty() && Due(s.lastCommit)) {
             Press(role->m_btnCommit.get(), "create the role");

@@ -8,8 +8,8 @@ namespace KyvGame {
 
 // Plays the login screens of a client that has no one in front of it: fills the account form with a
 // given account, consents, presses start once the directory is in, commits the role name offered and
-// answers the disconnect dialog with a reconnect. It presses the screens' own controls, so the road
-// it takes is the player's.
+// answers the disconnect dialog with its reconnect button. It presses the screens' own controls, so the
+// road it takes is the player's.
 class HeadlessPlayer {
 public:
     static constexpr float kLookInterval = 0.05f;
@@ -28,8 +28,6 @@ public:
     static void Start(Account account);
     static void Stop();
     static bool Running();
-    // The disconnect dialog's answer.
-    static void OnDisconnectDialog();
 
     // One look at the screens (the timer's step).
     static void Step();

@@ -8,6 +8,7 @@
 #include "app/GameMainStandIn.h"
 #include "app/HeadlessPlayer.h"
 #include "app/RunStages.h"
+#include "app/WidgetWiring.h"
 #include "core/app/GameLogicMain.h"
 #include "core/events/EventOwner.h"
 #include "core/events/GameEvent.h"
@@ -33,6 +34,8 @@
 #include "session/login/WorldDirMgr.h"
 #include "session/platforminfo/PlatformConfigMgr.h"
 #include "session/player/PlayerData.h"
+#include "ui/common/CommonDialogs.h"
+#include "ui/common/Tip_NetDisconn.h"
 #include "ui/framework/UISys.h"
 #include "ui/login/ChangeNameUI.h"
 #include "ui/login/LoginUIController.h"
@@ -43,8 +46,8 @@ namespace KyvGame {
 
 namespace {
 
-// The connection's needs that the session and the platform answer. There are no dialog windows yet:
-// a dialog is logged, and the disconnect dialog is answered by the headless player when one plays.
+// The connection's needs that the session, the platform and the common dialogs answer. Each dialog is
+// also logged, so a run without a screen tells what it shows.
 class ClientGameClientHooks final : public IGameClientHooks {
 public:
     void OnServerConnected(bool isReconnect) override { DataCenterSys::Instance().OnServerConnected(isReconnect); }
@@ -55,10 +58,15 @@ public:
     void StartEnterServer(uint32_t uin) override { WukGame::DEventLogReport::StartEnterServer(uin); }
     void ShowCommonButtonTip(const NetButtonTipParam& param) override {
         Engine::Debug::Log("dialog: " + param.Title + " | " + param.Content);
+        KyvGame::ShowNetButtonTip(param);
     }
     void OpenNetDisconnectDialog(int32_t errCode) override {
         Engine::Debug::Log(StringFormat::Format("dialog: disconnected ({0})", errCode));
-        HeadlessPlayer::OnDisconnectDialog();
+        if (UIManager* mgr = UISys::Mgr()) {
+            mgr->ShowWindowAsync<Tip_NetDisconn>([errCode](Tip_NetDisconn* w) {
+                if (w) w->SetErrCode(errCode);
+            });
+        }
     }
 };
 
@@ -89,8 +97,11 @@ void LoginWiring::RegisterScreens() {
         controllers.Register("GameMainUIController", [] { return std::make_unique<GameMainStandInController>(); });
         controllers.Register("UserPrivacyUIController", [] { return std::make_unique<UserPrivacyUIController>(); });
     }
-    LoginHooks::ShowConfirm = [](const std::string& title, const std::string& content, const std::string&,
-                                 std::function<void()>) { Engine::Debug::Log("dialog: " + title + " | " + content); };
+    LoginHooks::ShowConfirm = [](const std::string& title, const std::string& content, const std::string& btnText,
+                                 std::function<void()> onConfirm) {
+        Engine::Debug::Log("dialog: " + title + " | " + content);
+        ShowConfirmDialog(title, content, btnText, std::move(onConfirm));
+    };
     LoginHooks::ReportException = [](const std::string& name, const std::string& message) {
         WukGame::DCrashReport::ReportException(name, message, "");
     };
@@ -148,6 +159,7 @@ void LoginWiring::ShowMainLogin(RunStages* stages) {
     GameEvent::AddListener(ICommUI_Event::CloseChangeNameUI(), EventListener::Callable(owner, [] {
                                if (UIManager* mgr = UISys::Mgr()) mgr->CloseWindow<ChangeNameUI>();
                            }));
+    WidgetWiring::AddListeners(owner);
     if (auto* login = GameEvent::Get<ILoginUI>()) login->ShowMainLogin();
 }
 

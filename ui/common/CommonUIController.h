@@ -51,12 +51,20 @@ private:
     void OpenGetRewardUI(std::shared_ptr<net::CSBootyAwardList> awardList, bool starUp);
 };
 
-// Opens the confirm dialog unless its question is skipped.
+class CommonButtonTipUIParam;
+class NotEnoughConfirmParam;
+
+// Opens the shared dialogs: the title-confirm dialog unless its question is skipped, the two-button tip
+// and the cost-or-confirm dialog (one window of each kind, refilled by a second request).
 class ConfirmUIContrller : public IUiController, public EventOwner {
 public:
     void RegUIMessage() override;
     void ShowTipTitleConfirmUI(std::shared_ptr<ButtonTipTitleConfirmUIParam> uiParam);
     void CloseTipTitleConfirmUI();
+    void ShowNotEnoughConfirmUI(std::shared_ptr<NotEnoughConfirmParam> param);
+    void CloseNotEnoughConfirmUI();
+    void ShowCommonButtonTipUI(std::shared_ptr<CommonButtonTipUIParam> param);
+    void CloseCommonButtonTipUI();
 };
 
 // Enters both controllers in the registry (from app/).
