@@ -6,6 +6,7 @@
 #include "session/player/BoxNetMgr.h"
 #include "session/player/PrivilegeDataMgr.h"
 #include "session/player/RedNodeDataMgr.h"
+#include "session/player/ShopNetMgr.h"
 #include "session/wechat/WXShare.h"
 #include "session/wechat/WXSubscribe.h"
 
@@ -16,6 +17,8 @@ void RedNoteDataModule::OnRoleLogout() { RedNoteMgr::Instance().OnRoleLogout(); 
 bool RedNoteDataModule::HoldsRoleData() const { return RedNoteMgr::Instance().NodeCount() > 0; }
 
 void DataCenterRegistry::AddSessionEntries(DataCenterRegistry& registry) {
+    registry.RegisterModule("ShopNetMgr", []() -> IDataCenterModule& { return ShopNetMgr::Instance(); });
+    registry.RegisterModule("ShopDataMgr", []() -> IDataCenterModule& { return ShopDataMgr::Instance(); });
     registry.RegisterModule("BoxNetMgr", []() -> IDataCenterModule& { return BoxNetMgr::Instance(); });
     registry.RegisterModule("RedNoteMgr", []() -> IDataCenterModule& { return RedNoteDataModule::Instance(); });
     registry.RegisterModule("PrivilegeDataMgr", []() -> IDataCenterModule& { return PrivilegeDataMgr::Instance(); });
