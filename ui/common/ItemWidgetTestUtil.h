@@ -32,6 +32,9 @@
 #include "ui/common/ItemWidgetHooks.h"
 #include "ui/common/UIJumpMgr.h"
 #include "ui/common/WidgetTestUtil.h"
+#include "ui/framework/kit/KitGlobals.h"
+#include "ui/framework/kit/KitTypes.h"
+#include "ui/framework/kit/UIImageEffect.h"
 
 namespace KyvGame::ItemWidgetTest {
 
@@ -66,6 +69,7 @@ protected:
         growRows.Install(loader);
         spRows.Install(loader);
         WidgetFixture::SetUp();
+        WukGame::RegisterKitTypes();
         // One source of rows: the managers over the tables above.
         auto text = CommonUiHooks::text;
         auto quality = CommonUiHooks::qualityImgName;
@@ -101,6 +105,7 @@ protected:
         ItemWidgetHooks::ResetAll();
         ConfigHooks::ResetAll();
         WidgetFixture::TearDown();
+        WukGame::ResetKitGlobals();
     }
 
     PlayerData& Login(uint32_t level = 10) {
@@ -125,6 +130,13 @@ protected:
             e.ItemType = 1;
         }
         player->UpdateRoleBagData(*bag);
+    }
+
+    // Greyed through the kit's image effect.
+    static bool Grey(Engine::SceneObject* go) {
+        auto* image = go ? go->GetComponent<Engine::Image>() : nullptr;
+        auto* effect = image ? image->sceneObject()->GetComponent<WukGame::UIImageEffect>() : nullptr;
+        return effect && effect->IsGray();
     }
 
     ResDef::GoodsConfig& GoodsRow(uint32_t id, uint8_t quality, uint8_t itemType, uint8_t func,
