@@ -15,6 +15,7 @@
 #include "session/player/PrivilegeDataMgr.h"
 #include "session/save/ClientSaveData.h"
 #include "session/save/SaveRecords.h"
+#include "ui/common/ADBoxWindows.h"
 #include "ui/common/BootyHelper.h"
 #include "ui/common/CommonUiHooks.h"
 #include "ui/common/CommonWidgetHooks.h"
@@ -177,7 +178,7 @@ void CurrencyRedDotItem::CreateRedNote(int32_t notify, int32_t adType, int32_t l
         const auto saved = static_cast<uint32_t>(TimeUtil::UTCToSvrLocalSec(lastOpenTime));
         showRed = TimeUtil::CalcPassTimes(saved, static_cast<uint32_t>(TimeUtil::GetSvrLocalSec()), offset) != 0;
     }
-    const bool canWatch = CurrencyBarHooks::isCanWatchAD && CurrencyBarHooks::isCanWatchAD(adType, false);
+    const bool canWatch = AdvertHooks::isCanWatchAD && AdvertHooks::isCanWatchAD(adType, false);
     if (auto item = RedNoteMgr::Instance().GetRedNoteItem(node)) item->SelfNote(showRed && canWatch);
 }
 

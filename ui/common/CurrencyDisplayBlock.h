@@ -54,13 +54,6 @@ constexpr int32_t TopDisplayMask(int32_t kind) {
 }
 constexpr int32_t TopDisplayMask(TopDisplayItemType kind) { return TopDisplayMask(static_cast<int32_t>(kind)); }
 
-// What the bar needs of the shop and advert features.
-struct CurrencyBarHooks {
-    // The advert type can be watched now (1 stamina, 2 gold); none without the advert module.
-    static inline std::function<bool(int32_t adType, bool checkCd)> isCanWatchAD;
-    static void Reset() { isCanWatchAD = nullptr; }
-};
-
 class CurrencyDisplayBlockItem : public UIWindowWidget {
 public:
     using ClickCallback = std::function<void(TopDisplayItemType)>;
