@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "app/ClientApp.h"
+#include "app/MainScreenWiring.h"
 #include "config/mgr/ConfigHooks.h"
 #include "core/services/CoreHooks.h"
 #include "core/services/DEngineUtil.h"
@@ -95,7 +96,6 @@ std::vector<std::string> ClientApp::DefaultHooks() {
     GC_HOOK(WukGame::StartupHooks, OnUpgrade) GC_HOOK(WukGame::StartupHooks, OnUpgradeSuc)
     GC_HOOK(WukGame::StartupHooks, ReportEvent) GC_HOOK(WukGame::StartupHooks, InitCrashReport)
     GC_HOOK(WukGame::StartupHooks, InitServices) GC_HOOK(WukGame::StartupHooks, InitAssetBundleLoader)
-    GC_HOOK(WukGame::StartupHooks, RegPersistAssetBundlePath)
     GC_HOOK(WukGame::EngineSceneLoader, SceneBundleLoaderAsync) GC_HOOK(WukGame::EngineSceneLoader, SceneBundleLoader)
     GC_HOOK(WukGame::AssetBundlePool, GetTemplateCacheCount) GC_HOOK(WukGame::AssetBundlePool, IsHaveLoadingTask)
     GC_HOOK(WukGame::AssetBundlePool, GetLoadingResourceCount)
@@ -162,6 +162,7 @@ std::vector<std::string> ClientApp::DefaultHooks() {
     add(DUIDepend::GetImp() == nullptr, "DUIDepend (service)");
 #undef GC_HOOK
 #undef GC_SERVICE
+    for (std::string& name : MainScreenWiring::DefaultHooks()) names.push_back(std::move(name));
     return names;
 }
 

@@ -5,7 +5,8 @@
 #include <nlohmann/json.hpp>
 
 #include "app/ClientApp.h"
-#include "app/GameMainStandIn.h"
+#include "app/MainScreenWiring.h"
+#include "features/main/GameMainUI.h"
 #include "app/HeadlessPlayer.h"
 #include "app/RunStages.h"
 #include "app/WidgetWiring.h"
@@ -34,6 +35,7 @@
 #include "session/login/WorldDirMgr.h"
 #include "session/platforminfo/PlatformConfigMgr.h"
 #include "session/player/PlayerData.h"
+#include "startup/resource/DResources.h"
 #include "ui/common/CommonDialogs.h"
 #include "ui/common/Tip_NetDisconn.h"
 #include "ui/framework/UISys.h"
@@ -94,9 +96,9 @@ void LoginWiring::RegisterScreens() {
     if (!controllers.Contains("LoginUIController")) {
         controllers.Register("LoginUIController", [] { return std::make_unique<LoginUIController>(); });
         controllers.Register("LoadingUIController", [] { return std::make_unique<LoadingUIController>(); });
-        controllers.Register("GameMainUIController", [] { return std::make_unique<GameMainStandInController>(); });
         controllers.Register("UserPrivacyUIController", [] { return std::make_unique<UserPrivacyUIController>(); });
     }
+    MainScreenWiring::Register();
     LoginHooks::ShowConfirm = [](const std::string& title, const std::string& content, const std::string& btnText,
                                  std::function<void()> onConfirm) {
         Engine::Debug::Log("dialog: " + title + " | " + content);
@@ -105,13 +107,16 @@ void LoginWiring::RegisterScreens() {
     LoginHooks::ReportException = [](const std::string& name, const std::string& message) {
         WukGame::DCrashReport::ReportException(name, message, "");
     };
-    // The back key closes the top window unless it is fixed; the main screen stays (its fight page
-    // comes with the main-screen layer).
+    // The back key closes the top window unless it is fixed; on the main screen it makes sure the
+    // main level page is there.
     LoginHooks::CloseCurTopUIWindow = [] {
         UIManager* mgr = UISys::Mgr();
         UIWindow* top = mgr ? mgr->GetCurTopWindow() : nullptr;
         if (top == nullptr) return false;
-        if (dynamic_cast<GameMainStandInUI*>(top) != nullptr) return true;
+        if (auto* hud = dynamic_cast<GameMainUI*>(top)) {
+            hud->ShowFightMainUI();
+            return true;
+        }
         if (top->IsFixedUI()) return false;
         WukGame::DWebView::CloseWebView();
         top->Close();
@@ -124,7 +129,7 @@ void LoginWiring::RegisterScreens() {
                                                 chapterId, difficulty));
         Reach(RunStages::InGame, StringFormat::Format("new role, first guide chapter {0}", chapterId));
     };
-    GameMainStandInController::OnShown = [] {
+    GameMainUIController::OnShown = [](GameMainUI*) {
         const PlayerData* player = DataCenterSys::Instance().CurPlayerData();
         Reach(RunStages::InGame, player ? StringFormat::Format("main screen, role {0} \"{1}\" level {2}", player->roleid,
                                                                player->roleName, player->Level())
@@ -159,6 +164,8 @@ void LoginWiring::ShowMainLogin(RunStages* stages) {
     GameEvent::AddListener(ICommUI_Event::CloseChangeNameUI(), EventListener::Callable(owner, [] {
                                if (UIManager* mgr = UISys::Mgr()) mgr->CloseWindow<ChangeNameUI>();
                            }));
+    GameEvent::AddListener(ILoginUI_Event::OnReconnectSuccess(),
+                           EventListener::Callable(owner, [] { Engine::Debug::Log("reconnected to the game server"); }));
     WidgetWiring::AddListeners(owner);
     if (auto* login = GameEvent::Get<ILoginUI>()) login->ShowMainLogin();
 }
@@ -200,10 +207,10 @@ std::optional<std::string> LoginWiring::RebaseServicePaths(const std::string& pl
 
 void LoginWiring::UseLoginServices(const std::string& base) {
     PlatformConfigMgr::SetTextLoader([base](std::string_view path) -> std::optional<std::string> {
-        auto* asset = Engine::Resources::Load<Engine::TextAsset>(path);
-        if (asset == nullptr) return std::nullopt;
+        auto original = WukGame::DResources::LoadTextResource(std::string(path));
+        if (!original) return std::nullopt;
         std::string error;
-        auto text = RebaseServicePaths(asset->text(), base, error);
+        auto text = RebaseServicePaths(*original, base, error);
         if (!text) Engine::Debug::LogError(error);
         return text;
     });

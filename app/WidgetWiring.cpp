@@ -4,13 +4,22 @@
 #include "core/events/GameEvent.h"
 #include "core/events/schema/UIEventsAToH.h"
 #include "session/player/OtherPlayerData.h"
+#include "features/main/MainScreenHooks.h"
+#include "session/player/BindRewardMgrs.h"
+#include "ui/common/BindWindows.h"
 #include "ui/common/GetRewardUI.h"
+#include "ui/common/UIJumpMgr.h"
 #include "ui/common/PlayerDetailUI.h"
 #include "ui/common/RewardItem.h"
 
 namespace KyvGame {
 
 void WidgetWiring::Install() {
+    // The main level page's binding entry opens the binding page; its dot is the phone module's.
+    UIJumpTargets::RegisterWindow<BindPhoneUI>("BindPhoneUI");
+    UIJumpTargets::RegisterWindow<BindPhoneInputUI>("BindPhoneInputUI");
+    UIJumpTargets::RegisterWindow<BindAccountActUI>("BindAccountActUI");
+    MainScreenHooks::RegisterCheck(MainCheck::BindPhoneRed, [] { return BindPhoneDataMgr::Instance().CheckRedPoint(); });
     // Each reward of the popup is an item icon under the popup's entry.
     GetRewardItem::initItem = [](GetRewardItem& entry, const BootyBaseShowData& data, const GetRewardItem::InitArgs& a) {
         RewardItem* icon = RewardItem::AttachedTo(entry);

@@ -11,10 +11,15 @@
 
 #include "config/ConfigTestUtil.h"
 #include "config/ConfigTextTable.h"
+#include "config/schema/EffectFont.h"
 #include "config/ResDictionary.h"
 #include "config/ResDictionary2.h"
 #include "config/ResDictionaryList.h"
 #include "config/ResList.h"
+#include "config/schema/Hero.h"
+#include "config/schema/Item.h"
+#include "config/schema/Model.h"
+#include "config/schema/SoundText.h"
 #include "core/app/LogTestSinks.h"
 
 namespace KyvGame {
@@ -78,11 +83,23 @@ TEST_F(SampleTablesTest, EveryTableIsTheWritersBytes) {
     ExpectWriterBytes<TextConfig>(loader);
     ExpectWriterBytes<FuncParamConfig>(loader);
     ExpectWriterBytes<BattleParamConfig>(loader);
+    ExpectWriterBytes<StarQualityConfig>(loader);
+    ExpectWriterBytes<VideoConfig>(loader);
+    ExpectWriterBytes<HeroBaseConfig>(loader);
+    ExpectWriterBytes<ModelConfig>(loader);
+    ExpectWriterBytes<CurrencyTypeConfig>(loader);
+    ExpectWriterBytes<FuncOpenConfig>(loader);
+    // The effect table's writer is not among those the shared helper sees: its rows load.
+    std::optional<ResRowList<CommonEffectConfig>> effects = ResBinUtil::ReadResBin<CommonEffectConfig>();
+    ASSERT_TRUE(effects);
+    EXPECT_FALSE(effects->empty());
+    ExpectWriterBytes<HeroProfessionConfig>(loader);
+    ExpectWriterBytes<TargetGiftShowLogicConfig>(loader);
     size_t files = 0;
     for (const auto& entry : std::filesystem::directory_iterator(kTableDir)) {
         if (entry.path().extension() == ".bytes") ++files;
     }
-    EXPECT_EQ(files, 11u);
+    EXPECT_EQ(files, 20u);
     EXPECT_TRUE(sink->events.empty());
 }
 
@@ -170,8 +187,9 @@ TEST_F(SampleTablesTest, ListAndSortedTables) {
 
 TEST_F(SampleTablesTest, TheTextTableReadsThroughTheConfigReader) {
     TextConfigMgr texts(ConfigTextTableReader());
-    EXPECT_EQ(texts.Count(), 3u);
+    EXPECT_EQ(texts.Count(), 44u);
     EXPECT_EQ(texts.GetText(TextDefine::ID_LABEL_COMM_CONFIRM), "确定");
+    EXPECT_EQ(texts.GetText(20020027, FormatArg(-2)), "登录失败，错误码：-2");
     EXPECT_EQ(texts.GetText(20010070, FormatArg(std::string("金币"))), "金币不足");
     EXPECT_EQ(texts.GetText(5), "id:5");
 }

@@ -4,6 +4,7 @@
 #include "session/datacenter/DataCenterRegistry.h"
 #include "session/datacenter/DataCenterSys.h"
 #include "session/datacenter/SessionModules.h"
+#include "session/player/BindRewardMgrs.h"
 #include "session/save/SaveRecords.h"
 
 namespace KyvGame::SessionTest {
@@ -142,6 +143,9 @@ TEST_F(DataCenterTest, SessionEntriesAreTheSessionsOwnModules) {
     EXPECT_EQ(own.CreateModule("BoxNetMgr"), &BoxNetMgr::Instance());
     EXPECT_EQ(own.CreateModule("PrivilegeDataMgr"), &PrivilegeDataMgr::Instance());
     EXPECT_EQ(own.CreateModule("RedNoteMgr"), &RedNoteDataModule::Instance());
+    EXPECT_EQ(own.CreateModule("BindAccountActNetMgr"), &BindAccountActNetMgr::Instance());
+    EXPECT_NE(own.InitStep("BindPhoneDataMgr"), nullptr);
+    EXPECT_NE(own.LogoutStep("BindPhoneDataMgr"), nullptr);
     EXPECT_NE(own.InitStep("RedNodeDataMgr"), nullptr);
     EXPECT_NE(own.LogoutStep("RedNodeDataMgr"), nullptr);
 }
@@ -165,9 +169,18 @@ TEST_F(DataCenterTest, NothingOfTheFirstRoleSurvivesALogout) {
     red->Body->NotifyRedNodeData()->RedNodeCount = 1;
     red->Body->NotifyRedNodeData()->RedNodeList[0].RedNodeType = 3;
     Push(*red);
+    auto bindCfg = Pkg(net::netMacros::CS_CMD_NOTIFY_ACCOUNT_BIND_ACT_CFG);
+    bindCfg->Body->NotifyAccountBindActCfg()->IsOpen = 1;
+    bindCfg->Body->NotifyAccountBindActCfg()->BootyLists.AwardItemCnt = 1;
+    Push(*bindCfg);
+    auto phone = Pkg(net::netMacros::CS_CMD_MOBILE_BIND_DATA);
+    phone->Body->MobileBindData()->BindTime = 1700000000;
+    phone->Body->MobileBindData()->IsDraw = 1;
+    Push(*phone);
     int holding = 0;
     for (IDataCenterModule* module : centre.Modules()) holding += module->HoldsRoleData() ? 1 : 0;
-    EXPECT_EQ(holding, 3);
+    EXPECT_EQ(holding, 4);
+    EXPECT_TRUE(BindPhoneDataMgr::Instance().IsReceivedReward);
     EXPECT_TRUE(RedNodeDataMgr::Instance().HaveRedNode(3));
     ActorSaveData& first = ClientSaveData::Instance().GetSaveData<ActorSaveData>();
 
@@ -177,6 +190,11 @@ TEST_F(DataCenterTest, NothingOfTheFirstRoleSurvivesALogout) {
     EXPECT_FALSE(RedNodeDataMgr::Instance().HaveRedNode(3));
     EXPECT_FALSE(PrivilegeDataMgr::Instance().HasPrivilege(17, false));
     EXPECT_FALSE(BoxNetMgr::Instance().isNeedShowLevelUpUI);
+    EXPECT_FALSE(BindAccountActNetMgr::Instance().IsBindActOpen());
+    EXPECT_EQ(BindAccountActNetMgr::Instance().BindActAwardList().AwardItemCnt, 0);
+    EXPECT_EQ(BindPhoneDataMgr::Instance().BindTime, 0u);
+    EXPECT_FALSE(BindPhoneDataMgr::Instance().IsReceivedReward);
+    EXPECT_EQ(BindPhoneDataMgr::Instance().MobileBindCfg(), nullptr);
     EXPECT_NE(&ClientSaveData::Instance().GetSaveData<ActorSaveData>(), &first);
     EXPECT_EQ(centre.CurPlayerData()->roleid, 2002u);
 }

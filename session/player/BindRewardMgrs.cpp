@@ -223,4 +223,12 @@ void BindPhoneNetMgr::HandleMobileBindClickRes(CSMsgResult result, const net::CS
     if (const auto* res = pkg->Body ? pkg->Body->MobileBindClickRes() : nullptr) ShowResultTip(res->Result);
 }
 
+void ResetBindRewardsForTests() {
+    BindAccountActNetMgr::Instance().OnRoleLogout();
+    BindPhoneDataMgr& phone = BindPhoneDataMgr::Instance();
+    phone.OnRoleLogout();
+    phone.StopTimer();
+    phone.RecoverTime = 0;
+}
+
 }  // namespace KyvGame

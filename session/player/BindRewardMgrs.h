@@ -106,4 +106,7 @@ private:
     bool m_registered = false;
 };
 
+// Both rewards back to a fresh process's state, the countdown stopped (tests).
+void ResetBindRewardsForTests();
+
 }  // namespace KyvGame

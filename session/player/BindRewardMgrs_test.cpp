@@ -33,13 +33,7 @@ protected:
         Clean();
         SessionFixture::TearDown();
     }
-    static void Clean() {
-        BindAccountActNetMgr::Instance().OnRoleLogout();
-        BindPhoneDataMgr& phone = BindPhoneDataMgr::Instance();
-        phone.OnRoleLogout();
-        phone.StopTimer();
-        phone.RecoverTime = 0;
-    }
+    static void Clean() { ResetBindRewardsForTests(); }
     static std::unique_ptr<net::CSPkg> PhoneData(uint32_t bindTime, uint8_t isDraw, uint8_t redDot) {
         auto pkg = Pkg(netMacros::CS_CMD_MOBILE_BIND_DATA);
         pkg->Body->MobileBindData()->BindTime = bindTime;

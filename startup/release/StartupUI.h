@@ -3,6 +3,12 @@
 #include <cstdint>
 #include <functional>
 #include <string>
+#include <string_view>
+#include <utility>
+
+namespace Engine {
+class Image;
+}
 
 namespace WukGame {
 
@@ -36,7 +42,16 @@ public:
     virtual void OnDialogChanged(ReleaseConfirmBehaviourIos& dialog) = 0;
     // Once per frame.
     virtual void Update() {}
+    // The screen's image of that name ("Logo", "Background1"), or none.
+    virtual Engine::Image* FindImage(std::string_view childName) {
+        (void)childName;
+        return nullptr;
+    }
 };
+
+// A progress pair for the slider: byte counts as they are up to 4 GiB, above that scaled so that the
+// total fits, never an out-of-range conversion.
+std::pair<uint32_t, uint32_t> ProgressValues(double value, double maxValue);
 
 // The confirm dialog: content, an optional cancel button and two callbacks. Confirm and cancel hide
 // the dialog before their callback runs, so a callback may open it again.
@@ -99,6 +114,10 @@ class HeadlessStartupView : public IStartupScreenView {
 public:
     bool autoPress = true;
     float pressDelay = 1.0f;
+    // With autoPress: the same dialog is pressed at most this often in a row (0: no limit); the next
+    // time it shows, giveUp is called with its text instead, so a run without its server ends.
+    int maxPresses = 0;
+    std::function<void(const std::string& reason)> giveUp;
 
     void SetTitle(const std::string& text) override;
     void SetProgress(uint32_t value, uint32_t maxValue) override;
@@ -118,9 +137,16 @@ private:
     std::string m_title, m_version;
     bool m_progressVisible = false;
     uint32_t m_value = 0, m_max = 0;
+    // A repeated dialog is not pressed again past maxPresses.
+    bool CountPress(const std::string& content);
+
     ReleaseConfirmBehaviour* m_pending = nullptr;
     ReleaseConfirmBehaviourIos* m_pendingIos = nullptr;
     double m_pressAt = 0;
+    std::string m_lastPressed;
+    int m_samePresses = 0;
+    // The last quarter of the progress that was logged, -1 before any.
+    int m_loggedQuarter = -1;
 };
 
 }  // namespace WukGame

@@ -36,13 +36,7 @@ protected:
         CoreHooks::ShowTipMsg = nullptr;
         WidgetFixture::TearDown();
     }
-    static void Clean() {
-        BindAccountActNetMgr::Instance().OnRoleLogout();
-        BindPhoneDataMgr& phone = BindPhoneDataMgr::Instance();
-        phone.OnRoleLogout();
-        phone.StopTimer();
-        phone.RecoverTime = 0;
-    }
+    static void Clean() { ResetBindRewardsForTests(); }
     static void AccountConfig(std::initializer_list<int32_t> items, int32_t awardTime) {
         auto cfg = std::make_unique<net::CSNotifyAccountBindActCfg>();
         cfg->IsOpen = 1;

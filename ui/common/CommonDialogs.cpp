@@ -153,7 +153,9 @@ void NotEnoughConfirmUI::Init(std::shared_ptr<NotEnoughConfirmParam> param) {
         WidgetUtil::SetActive(m_imgCost, true);
         WidgetUtil::SetActive(m_textCost, true);
         WidgetUtil::SetActive(m_textConfirm, false);
-        if (m_textCost) m_textCost->SetText("x" + std::to_string(p.m_cost));
+        std::string cost = "x";
+        cost += std::to_string(p.m_cost);
+        if (m_textCost) m_textCost->SetText(cost);
         const ResDef::CurrencyTypeConfig* currency =
             CommonUiHooks::currencyByType ? CommonUiHooks::currencyByType(p.m_currencyType) : nullptr;
         CommonWidgetHooks::SetSprite(m_imgCost, currency ? std::string(currency->Icon) : std::string(), false);

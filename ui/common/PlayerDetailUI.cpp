@@ -126,7 +126,12 @@ void PlayerDetailUI::RefreshPlayerInfo() {
     if (ProfileHooks::showHead && m_tfHeadIcon) ProfileHooks::showHead(*this, m_tfHeadIcon, p);
     if (m_textplayerName) m_textplayerName->SetText(p.roleName);
     if (m_textOfficer && ProfileHooks::officerName) {
-        if (std::optional<std::string> officer = ProfileHooks::officerName(p.GuanZhiID)) m_textOfficer->SetText("【" + *officer + "】");
+        if (std::optional<std::string> officer = ProfileHooks::officerName(p.GuanZhiID)) {
+            std::string text = "【";
+            text += *officer;
+            text += "】";
+            m_textOfficer->SetText(text);
+        }
     }
     if (m_textFight) m_textFight->SetText(CommonWidgetHooks::Num(p.FightVal));
     if (m_textLv) m_textLv->SetText(std::to_string(p.Level()));

@@ -292,7 +292,9 @@ void PlayerDetailHeroItem::SetValue(uint32_t heroId, uint32_t level) {
         m_heroItem->InitItem(heroId, 1, static_cast<int32_t>(ResDef::BootyItemType::BOOTY_ITEM_TYPE_HERO));
         m_heroItem->ActiveNum(false);
     }
-    if (m_textLv) m_textLv->SetText("Lv." + std::to_string(level));
+    std::string lv = "Lv.";
+    lv += std::to_string(level);
+    if (m_textLv) m_textLv->SetText(lv);
 }
 
 // ---- PlayerDetailGameInfoItem

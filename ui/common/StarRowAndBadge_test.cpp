@@ -149,9 +149,12 @@ protected:
 };
 
 TEST_F(RedNoteIconTest, AFreshBadgeShowsNothing) {
+    const size_t nodes = RedNoteMgr::Instance().NodeCount();
     RedNoteIcon* badge = Badge();
     EXPECT_FALSE(badge->Drawn());
     EXPECT_EQ(badge->Type, RedNoteType::All);
+    // Nothing of a role is made for it.
+    EXPECT_EQ(RedNoteMgr::Instance().NodeCount(), nodes);
 }
 
 TEST_F(RedNoteIconTest, CountsFollowTheNode) {
