@@ -6,7 +6,7 @@
 #include "session/player/BoxNetMgr.h"
 #include "session/player/PrivilegeDataMgr.h"
 #include "session/player/RedNodeDataMgr.h"
-#include "session/player/ShopNetMgr.h"
+#include "session/player/ItemShopNet.h"
 #include "session/wechat/WXShare.h"
 #include "session/wechat/WXSubscribe.h"
 
@@ -17,8 +17,6 @@ void RedNoteDataModule::OnRoleLogout() { RedNoteMgr::Instance().OnRoleLogout(); 
 bool RedNoteDataModule::HoldsRoleData() const { return RedNoteMgr::Instance().NodeCount() > 0; }
 
 void DataCenterRegistry::AddSessionEntries(DataCenterRegistry& registry) {
-    registry.RegisterModule("ShopNetMgr", []() -> IDataCenterModule& { return ShopNetMgr::Instance(); });
-    registry.RegisterModule("ShopDataMgr", []() -> IDataCenterModule& { return ShopDataMgr::Instance(); });
     registry.RegisterModule("BoxNetMgr", []() -> IDataCenterModule& { return BoxNetMgr::Instance(); });
     registry.RegisterModule("RedNoteMgr", []() -> IDataCenterModule& { return RedNoteDataModule::Instance(); });
     registry.RegisterModule("PrivilegeDataMgr", []() -> IDataCenterModule& { return PrivilegeDataMgr::Instance(); });
@@ -27,6 +25,7 @@ void DataCenterRegistry::AddSessionEntries(DataCenterRegistry& registry) {
     registry.RegisterModule("BindAccountActNetMgr", []() -> IDataCenterModule& { return BindAccountActNetMgr::Instance(); });
     registry.RegisterInitStep("BindPhoneDataMgr", [] { BindPhoneDataMgr::Instance().Init(); });
     registry.RegisterLogoutStep("BindPhoneDataMgr", [] { BindPhoneDataMgr::Instance().OnRoleLogout(); });
+    registry.RegisterLogoutStep("ShopDataMgr", [] { ItemShopNet::Instance().ClearSvrBootyCfg(); });
     registry.RegisterInitStep("RedNodeDataMgr", [] { RedNodeDataMgr::Instance().Init(); });
     registry.RegisterLogoutStep("RedNodeDataMgr", [] { RedNodeDataMgr::Instance().OnRoleLogout(); });
 }

@@ -11,7 +11,7 @@
 #include "engine/ui/LoopListView.h"
 #include "engine/ui/Text.h"
 #include "session/player/GoodsInfo.h"
-#include "session/player/ShopNetMgr.h"
+#include "session/player/ItemShopNet.h"
 #include "ui/common/BootyHelper.h"
 #include "ui/common/CommonWidgetHooks.h"
 #include "ui/common/ItemWidgetHooks.h"
@@ -41,9 +41,9 @@ bool TabRed(Tab tab) {
     return player != nullptr && player->CheckRedByTapType(tab);
 }
 
-const GoodsInfo* StackOf(uint32_t gid) {
+GoodsInfoPtr StackOf(uint32_t gid) {
     const PlayerData* player = CurPlayer();
-    return player && gid != 0 ? std::to_address(player->GetItemDataByGID(gid)) : nullptr;
+    return player && gid != 0 ? player->GetItemDataByGID(gid) : nullptr;
 }
 
 }  // namespace
@@ -111,7 +111,7 @@ void BagSystemItem::RegisterEvent() {
     AddUIEvent(IBagSystemUI_Event::OnNewItemStateChange(), [this] { RefreshRedPoint(); });
 }
 
-const GoodsInfo* BagSystemItem::Info() const { return StackOf(m_infoGID); }
+GoodsInfoPtr BagSystemItem::Info() const { return StackOf(m_infoGID); }
 
 void BagSystemItem::CreatItem(BagSystemTapType tapType) {
     if (tapType == Tab::Equip) {
@@ -152,7 +152,7 @@ void BagSystemItem::InitItem(const GoodsInfo* info, BagSystemTapType tapType) {
 }
 
 void BagSystemItem::OnClickRewardItem() {
-    const GoodsInfo* info = Info();
+    GoodsInfoPtr info = Info();
     if (info == nullptr) return;
     const uint32_t gid = info->ItemGID();
     BootyHelper::CommonClickFunc(info, kBootyGoods, 0);
@@ -169,7 +169,7 @@ void BagSystemItem::InitItem(const net::CSEquipEntry& equipEntry, BagSystemTapTy
 bool BagSystemItem::RedShown() const { return WidgetUtil::Shown(m_tfRed); }
 
 void BagSystemItem::RefreshRedPoint() {
-    const GoodsInfo* info = Info();
+    GoodsInfoPtr info = Info();
     WidgetUtil::SetActive(m_tfRed, info != nullptr && info->HasRed());
 }
 
@@ -352,7 +352,7 @@ Engine::LoopListViewItem* BagSystemUI::GetRowByIndex(int32_t index) {
             const auto& equip = m_allEquipInfos[static_cast<size_t>(entry)];
             if (equip) cell->InitItem(*equip, m_curTapType);
         } else {
-            cell->InitItem(StackOf(m_allGoodsGIDs[static_cast<size_t>(entry)]), m_curTapType);
+            cell->InitItem(StackOf(m_allGoodsGIDs[static_cast<size_t>(entry)]).get(), m_curTapType);
         }
         row->ShowItem(c);
     }
@@ -378,7 +378,7 @@ void BagSystemUI::RefreshComposeAllRedNode() { WidgetUtil::SetActive(m_tfCompose
 
 void BagSystemUI::OnClickComposeAll() {
     if (CurPlayer() != nullptr && TabRed(Tab::Debris)) {
-        ShopNetMgr::Instance().OneKeyComposeSuipiamReq();
+        ItemShopNet::Instance().OneKeyComposeSuipiamReq();
         return;
     }
     CoreHooks::ShowTip(CommonWidgetHooks::Text(kNoFragmentTip));

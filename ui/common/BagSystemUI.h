@@ -71,7 +71,7 @@ public:
     Engine::Transform* m_equipRoot = nullptr;
 
 private:
-    const GoodsInfo* Info() const;
+    GoodsInfoPtr Info() const;
 
     RedNoteIcon* m_redNote = nullptr;
     uint32_t m_infoGID = 0;

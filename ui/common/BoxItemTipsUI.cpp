@@ -10,7 +10,7 @@
 #include "core/services/CoreHooks.h"
 #include "engine/ui/Layout.h"
 #include "session/player/GoodsInfo.h"
-#include "session/player/ShopNetMgr.h"
+#include "session/player/ItemShopNet.h"
 #include "ui/common/CommonShortcutUI.h"
 #include "ui/common/CommonUiHooks.h"
 #include "ui/common/CommonWidgetHooks.h"
@@ -179,10 +179,10 @@ void BoxItemTipsUI::Init(const GoodsInfo* info, const BootyBaseShowData& showDat
             if (!entries.empty()) ShowEntries(entries);
         } else {
             m_askedBootyId = static_cast<uint32_t>(bootyId);
-            if (auto cached = ShopDataMgr::Instance().GetSvrBootyCfgEntryList(m_askedBootyId)) {
+            if (auto cached = ItemShopNet::Instance().GetSvrBootyCfgEntryList(m_askedBootyId)) {
                 GetBootyCfgInfo(cached);
             } else {
-                ShopNetMgr::Instance().GetBootyCfgReq(m_askedBootyId);
+                ItemShopNet::Instance().GetBootyCfgReq(m_askedBootyId);
             }
         }
     }
@@ -241,7 +241,7 @@ void BoxItemTipsUI::SetShowBoxScrollHight(int32_t num) {
 void BoxItemTipsUI::UseReward(uint32_t useNum) {
     if (m_curGoodsGID == 0) return;
     const int32_t param[] = {m_useRewardItemID, static_cast<int32_t>(useNum)};
-    ShopNetMgr::Instance().ItemUseReq(m_curGoodsGID, useNum, m_curGoodsItemId, 2, param);
+    ItemShopNet::Instance().ItemUseReq(m_curGoodsGID, useNum, m_curGoodsItemId, 2, param);
     if (!IsDestroyed()) Close();
 }
 
@@ -408,10 +408,10 @@ void BoxCustomUseUI::Init(const GoodsInfo* goodsInfo, const BootyBaseShowData& s
             }
         } else {
             m_askedBootyId = static_cast<uint32_t>(bootyId);
-            if (auto cached = ShopDataMgr::Instance().GetSvrBootyCfgEntryList(m_askedBootyId)) {
+            if (auto cached = ItemShopNet::Instance().GetSvrBootyCfgEntryList(m_askedBootyId)) {
                 GetBootyCfgInfo(cached);
             } else {
-                ShopNetMgr::Instance().GetBootyCfgReq(m_askedBootyId);
+                ItemShopNet::Instance().GetBootyCfgReq(m_askedBootyId);
             }
         }
     }
@@ -470,7 +470,7 @@ void BoxCustomUseUI::OnClickConfirm() {
         param.push_back(static_cast<int32_t>(itemId));
         param.push_back(static_cast<int32_t>(picks));
     });
-    ShopNetMgr::Instance().ItemUseReq(m_goodsGID, GetCurPickItemCnt(), m_goodsItemId, static_cast<uint32_t>(param.size()), param);
+    ItemShopNet::Instance().ItemUseReq(m_goodsGID, GetCurPickItemCnt(), m_goodsItemId, static_cast<uint32_t>(param.size()), param);
     if (!IsDestroyed()) Close();
 }
 

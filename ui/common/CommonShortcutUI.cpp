@@ -8,7 +8,7 @@
 #include "core/events/schema/UIEventsAToH.h"
 #include "engine/ui/Layout.h"
 #include "session/player/ItemHelper.h"
-#include "session/player/ShopNetMgr.h"
+#include "session/player/ItemShopNet.h"
 #include "session/wechat/WXShare.h"
 #include "ui/common/CommonUiHooks.h"
 #include "ui/common/CommonWidgetHooks.h"
@@ -215,7 +215,7 @@ void PropQuickBuyPage::OnClickBuyConfirmBtn() {
     const ResDef::ShopItemConfig* row = ItemWidgetHooks::shopItemByItem ? ItemWidgetHooks::shopItemByItem(m_curItemId, 1) : nullptr;
     if (row == nullptr) return;
     if (!player->CheckCurrencyEnough(m_currencyType, m_curNeedMoneyNum, true)) return;
-    ShopNetMgr::Instance().BuyItemReq(row->ShopID, static_cast<int32_t>(m_curBuyCnt), 1);
+    ItemShopNet::Instance().BuyItemReq(row->ShopID, static_cast<int32_t>(m_curBuyCnt), 1);
 }
 
 void PropQuickBuyPage::OnClickShareBtn() { ShareForProp(m_wxShareID); }
@@ -393,7 +393,7 @@ void ItemQuickUsePage::OnClickUseBtn() {
         return;
     }
     if (m_itemGID == 0 || m_curUseCnt == 0) return;
-    ShopNetMgr::Instance().ItemUseReq(m_itemGID, m_curUseCnt * m_multiCnt, m_itemId, 0, {});
+    ItemShopNet::Instance().ItemUseReq(m_itemGID, m_curUseCnt * m_multiCnt, m_itemId, 0, {});
     if (UIManager* mgr = UISys::Mgr()) mgr->CloseWindow(std::string("ItemTipsUI"));
 }
 

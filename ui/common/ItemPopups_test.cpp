@@ -8,7 +8,7 @@
 #include "engine/Time.h"
 #include "engine/ui/Layout.h"
 #include "session/player/GoodsInfo.h"
-#include "session/player/ShopNetMgr.h"
+#include "session/player/ItemShopNet.h"
 #include "ui/common/BoxItemTipsUI.h"
 #include "ui/common/CommonShortcutUI.h"
 #include "ui/common/ItemTipsUI.h"

@@ -11,7 +11,7 @@
 #include "core/util/WukPlatform.h"
 #include "session/player/GmCommand.h"
 #include "session/player/GoodsInfo.h"
-#include "session/player/ShopNetMgr.h"
+#include "session/player/ItemShopNet.h"
 #include "ui/common/CommonShortcutUI.h"
 #include "ui/common/CommonUiHooks.h"
 #include "ui/common/CommonWidgetHooks.h"
@@ -219,7 +219,7 @@ void ItemTipsUI::FillContents(const ResDef::GoodsConfig& goods) {
         ItemWidgetHooks::bootyConfigs ? ItemWidgetHooks::bootyConfigs(bootyId) : std::nullopt;
     if (!rows) {
         m_askedBootyId = static_cast<uint32_t>(bootyId);
-        ShopNetMgr::Instance().GetBootyCfgReq(m_askedBootyId);
+        ItemShopNet::Instance().GetBootyCfgReq(m_askedBootyId);
         return;
     }
     if (rows->empty()) return;

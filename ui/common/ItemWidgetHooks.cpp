@@ -7,6 +7,7 @@
 #include "config/mgr/ParamConfigMgr.h"
 #include "config/mgr/PlayerExpConfigMgr.h"
 #include "config/mgr/ShopConfigMgr.h"
+#include "session/login/WorldDirMgr.h"
 
 namespace KyvGame {
 
@@ -51,7 +52,10 @@ void ItemWidgetHooks::ResetAll() {
         return out;
     };
     battleParam = [](int32_t id) { return ParamConfigMgr::Instance().GetBattleParam(id); };
-    notCanShowShop = [] { return false; };
+    notCanShowShop = [] {
+        const WorldInfo* world = WorldDirMgr::Instance().GetWorldInfo(WorldDirMgr::Instance().LoginWorldId());
+        return world != nullptr && world->IsNotCanShowShop();
+    };
     isUISoundPlaying = nullptr;
     isInBattle = nullptr;
     addBattleProp = nullptr;

@@ -1,13 +1,12 @@
 #pragma once
 
-// The item requests of the shop: buying a shop item, using a bag item, composing every fragment at
-// once and asking the server for a booty table the client lacks. Answers become reward popups, tips
-// and events; the server's booty tables are kept in ShopDataMgr.
+// The item requests the shared popups send: buying a shop item, using a bag item, composing every
+// fragment at once and asking the server for a booty table the client lacks, as the shop's request
+// module sends them. Answers become reward popups, tips and events; the server's booty tables are
+// kept here until the role logs out.
 //
-//   ShopNetMgr::Instance().BuyItemReq(shopId, count, 1);
-//   ShopNetMgr::Instance().ItemUseReq(gid, count, itemId, 0, {});
-//
-// Only the requests the shared popups send are here; the shop's own requests join this module.
+//   ItemShopNet::Instance().BuyItemReq(shopId, count, 1);
+//   ItemShopNet::Instance().ItemUseReq(gid, count, itemId, 0, {});
 
 #include <cstdint>
 #include <functional>
@@ -17,7 +16,7 @@
 
 #include "core/util/CSMsgResult.h"
 #include "protocol/schema/ItemBooty.h"
-#include "session/datacenter/DataCenterModule.h"
+#include "core/app/Singleton.h"
 
 namespace net {
 class CSPkg;
@@ -26,12 +25,12 @@ class CSPkg;
 namespace KyvGame {
 
 // What the item requests need of the summon feature: its dialog that the hero roster is full.
-struct ShopNetHooks {
+struct ItemShopNetHooks {
     static inline std::function<void()> showHeroFullTips;
     static void Reset() { showHeroFullTips = nullptr; }
 };
 
-class ShopNetMgr : public DataCenterModule<ShopNetMgr> {
+class ItemShopNet : public Singleton<ItemShopNet> {
 public:
     // 4312 with the waiting overlay; the answer shows the reward popup and closes the quick-buy window.
     void BuyItemReq(int32_t shopId, int32_t itemCnt, uint8_t isQuickBuy);
@@ -47,14 +46,9 @@ public:
     void ItemUseRes(CSMsgResult result, const net::CSPkg* pkg);
     void OneKeyComposeSuipianRes(CSMsgResult result, const net::CSPkg* pkg);
     void GetBootyCfgRes(CSMsgResult result, const net::CSPkg* pkg);
-};
 
-// The server's booty tables the client asked for, by booty id; they are the server's, cleared at
-// logout with the rest of the shop data.
-class ShopDataMgr : public DataCenterModule<ShopDataMgr> {
-public:
-    void OnRoleLogout() override { m_svrBootyCfg.clear(); }
-    bool HoldsRoleData() const override { return !m_svrBootyCfg.empty(); }
+    // The server's booty tables, cleared at logout with the rest of the shop data.
+    void ClearSvrBootyCfg() { m_svrBootyCfg.clear(); }
 
     // Kept by the booty id of the answer's first entry; an answer without entries is not kept.
     void UpdateSvrBootyCfgEntry(const std::shared_ptr<net::CSGetBootyCfgRes>& res);

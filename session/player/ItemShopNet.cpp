@@ -1,4 +1,4 @@
-#include "session/player/ShopNetMgr.h"
+#include "session/player/ItemShopNet.h"
 
 #include <algorithm>
 
@@ -29,31 +29,31 @@ void ShowRewardPopup(const net::CSBootyAwardList& list) {
 }
 
 void ShowHeroFull() {
-    if (ShopNetHooks::showHeroFullTips) {
-        ShopNetHooks::showHeroFullTips();
+    if (ItemShopNetHooks::showHeroFullTips) {
+        ItemShopNetHooks::showHeroFullTips();
         return;
     }
     DLogger::Warning("the hero roster is full");
 }
 
 template <class M>
-void Send(net::CSPkg& pkg, int32_t resCmd, ShopNetMgr* self, M method) {
+void Send(net::CSPkg& pkg, int32_t resCmd, ItemShopNet* self, M method) {
     GameClient::Instance().SendCSMsg(pkg, resCmd, CSMsgDelegate::Method(self, method), true);
 }
 
 }  // namespace
 
-void ShopNetMgr::BuyItemReq(int32_t shopId, int32_t itemCnt, uint8_t isQuickBuy) {
+void ItemShopNet::BuyItemReq(int32_t shopId, int32_t itemCnt, uint8_t isQuickBuy) {
     std::unique_ptr<net::CSPkg> pkg = ProtoUtil::BuildCSMsg(netMacros::CS_CMD_BUY_ITEM_REQ);
     if (!pkg) return;
     net::CSBuyItemReq& req = *pkg->Body->BuyItemReq();
     req.ShopID = shopId;
     req.ShopCnt = itemCnt;
     req.IsQuickBuy = isQuickBuy;
-    Send(*pkg, netMacros::CS_CMD_BUY_ITEM_RES, this, &ShopNetMgr::BuyItemRes);
+    Send(*pkg, netMacros::CS_CMD_BUY_ITEM_RES, this, &ItemShopNet::BuyItemRes);
 }
 
-void ShopNetMgr::BuyItemRes(CSMsgResult result, const net::CSPkg* pkg) {
+void ItemShopNet::BuyItemRes(CSMsgResult result, const net::CSPkg* pkg) {
     if (WukUtil::CheckHaveError(result, pkg, "CSBuyItemRes")) return;
     const net::CSBuyItemRes* res = pkg->Body ? pkg->Body->BuyItemRes() : nullptr;
     if (res == nullptr || ShowResultTip(res->Result)) return;
@@ -61,7 +61,7 @@ void ShopNetMgr::BuyItemRes(CSMsgResult result, const net::CSPkg* pkg) {
     if (auto* ui = GameEvent::Get<ICommUI>()) ui->CloseCommonQuickBuyUI();
 }
 
-void ShopNetMgr::ItemUseReq(uint32_t itemGid, uint32_t itemNum, uint32_t itemId, uint32_t paramCnt,
+void ItemShopNet::ItemUseReq(uint32_t itemGid, uint32_t itemNum, uint32_t itemId, uint32_t paramCnt,
                             std::span<const int32_t> param) {
     if (!ItemHelper::CheckOpenBoxDropHeroIsEligible(itemId, itemNum)) {
         ShowHeroFull();
@@ -77,10 +77,10 @@ void ShopNetMgr::ItemUseReq(uint32_t itemGid, uint32_t itemNum, uint32_t itemId,
     const size_t n = std::min({static_cast<size_t>(paramCnt), param.size(), req.Param.size()});
     std::copy_n(param.begin(), n, req.Param.begin());
     req.ParamCnt = static_cast<uint32_t>(n);
-    Send(*pkg, netMacros::CS_CMD_ITEM_USE_RES, this, &ShopNetMgr::ItemUseRes);
+    Send(*pkg, netMacros::CS_CMD_ITEM_USE_RES, this, &ItemShopNet::ItemUseRes);
 }
 
-void ShopNetMgr::ItemUseRes(CSMsgResult result, const net::CSPkg* pkg) {
+void ItemShopNet::ItemUseRes(CSMsgResult result, const net::CSPkg* pkg) {
     if (WukUtil::CheckHaveError(result, pkg, "CSItemUseRes")) return;
     const net::CSItemUseRes* res = pkg->Body ? pkg->Body->ItemUseRes() : nullptr;
     if (res == nullptr) return;
@@ -96,42 +96,42 @@ void ShopNetMgr::ItemUseRes(CSMsgResult result, const net::CSPkg* pkg) {
     ShowRewardPopup(res->BootyAwardList);
 }
 
-void ShopNetMgr::OneKeyComposeSuipiamReq() {
+void ItemShopNet::OneKeyComposeSuipiamReq() {
     std::unique_ptr<net::CSPkg> pkg = ProtoUtil::BuildCSMsg(netMacros::CS_CMD_ONE_KEY_COMPOSE_SUIPIAN_REQ);
     if (!pkg) return;
-    Send(*pkg, netMacros::CS_CMD_ONE_KEY_COMPOSE_SUIPIAN_RES, this, &ShopNetMgr::OneKeyComposeSuipianRes);
+    Send(*pkg, netMacros::CS_CMD_ONE_KEY_COMPOSE_SUIPIAN_RES, this, &ItemShopNet::OneKeyComposeSuipianRes);
 }
 
-void ShopNetMgr::OneKeyComposeSuipianRes(CSMsgResult result, const net::CSPkg* pkg) {
+void ItemShopNet::OneKeyComposeSuipianRes(CSMsgResult result, const net::CSPkg* pkg) {
     if (WukUtil::CheckHaveError(result, pkg, "CSOneKeyComposeSuipianRes")) return;
     const net::CSOneKeyComposeSuipianRes* res = pkg->Body ? pkg->Body->OneKeyComposeSuipianRes() : nullptr;
     if (res == nullptr || ShowResultTip(res->Result)) return;
     ShowRewardPopup(res->BootyAwardList);
 }
 
-void ShopNetMgr::GetBootyCfgReq(uint32_t bootyId) {
+void ItemShopNet::GetBootyCfgReq(uint32_t bootyId) {
     std::unique_ptr<net::CSPkg> pkg = ProtoUtil::BuildCSMsg(netMacros::CS_CMD_GET_BOOTY_CFG_REQ);
     if (!pkg) return;
     pkg->Body->GetBootyCfgReq()->BootyID = bootyId;
-    Send(*pkg, netMacros::CS_CMD_GET_BOOTY_CFG_RES, this, &ShopNetMgr::GetBootyCfgRes);
+    Send(*pkg, netMacros::CS_CMD_GET_BOOTY_CFG_RES, this, &ItemShopNet::GetBootyCfgRes);
 }
 
-void ShopNetMgr::GetBootyCfgRes(CSMsgResult result, const net::CSPkg* pkg) {
+void ItemShopNet::GetBootyCfgRes(CSMsgResult result, const net::CSPkg* pkg) {
     if (WukUtil::CheckHaveError(result, pkg, "CSGetBootyCfgRes")) return;
     const net::CSGetBootyCfgRes* res = pkg->Body ? pkg->Body->GetBootyCfgRes() : nullptr;
     if (res == nullptr || ShowResultTip(res->Result)) return;
     auto copy = std::make_shared<net::CSGetBootyCfgRes>();
     res->CopyTo(*copy);
-    ShopDataMgr::Instance().UpdateSvrBootyCfgEntry(copy);
+    UpdateSvrBootyCfgEntry(copy);
     if (auto* ui = GameEvent::Get<ICommUI>()) ui->GetBootyCfgInfo(copy);
 }
 
-void ShopDataMgr::UpdateSvrBootyCfgEntry(const std::shared_ptr<net::CSGetBootyCfgRes>& res) {
+void ItemShopNet::UpdateSvrBootyCfgEntry(const std::shared_ptr<net::CSGetBootyCfgRes>& res) {
     if (!res || res->BootyCfgCnt == 0) return;
     m_svrBootyCfg[res->BootyConfigList[0].BootyID] = res;
 }
 
-std::shared_ptr<net::CSGetBootyCfgRes> ShopDataMgr::GetSvrBootyCfgEntryList(uint32_t bootyId) const {
+std::shared_ptr<net::CSGetBootyCfgRes> ItemShopNet::GetSvrBootyCfgEntryList(uint32_t bootyId) const {
     auto it = m_svrBootyCfg.find(bootyId);
     return it == m_svrBootyCfg.end() ? nullptr : it->second;
 }
