@@ -77,6 +77,7 @@
 #include "app/BaseLibMgr.h"
 #include "app/HeadlessPlayer.h"
 #include "app/LoginWiring.h"
+#include "app/ItemWidgetWiring.h"
 #include "app/WidgetWiring.h"
 #include "session/login/LoginHooks.h"
 
@@ -329,6 +330,7 @@ void ClientApp::RegisterLogicSystems(LogicSysRegistry& registry) {
     }
     CommonUiWiring::Install();
     WidgetWiring::Install();
+    ItemWidgetWiring::Install();
     DataCenterRegistry::Global().closeAllWindows = [] {
         if (UIManager* mgr = UISys::Mgr()) mgr->CloseAllWindow(true);
     };
