@@ -62,5 +62,6 @@ expect "$work/out2" "stage update: reached (nothing new)" "stage role creation: 
   "tour: shop tab opened the stand-in of ShopPage" "player: open the chapter select" \
   "tour: player detail opened PlayerDetailUI (\"Hero1\" level 1" "tour: account binding opened BindAccountActUI" \
   "tour: phone binding opened BindPhoneUI" "tour: skill video opened SkillVideoPlayUI (no video)" \
-  "tour: 7 shared windows visited"
+  "tour: inventory opened BagSystemUI" "tour: level-up popup opened LevelUpUI" \
+  "tour: power change opened FightChangeUI" "tour: 10 shared windows visited"
 echo "ok"

@@ -7,7 +7,8 @@
 #define STANDIN_FEATURE_AREAS(X) \
     X(Login)         \
     X(MainScreen)    \
-    X(CommonWidgets)
+    X(CommonWidgets) \
+    X(Item)
 
 namespace StandIn {
 
