@@ -1,6 +1,7 @@
-// The bag over loopback: a box used from the inventory goes to the stand-in game server as 4007, whose
-// grant changes the bag and the currency bar and lists in the reward popup; a refusal shows its tip
-// and changes nothing.
+// The bag and the quick buy over loopback: a box used from the inventory goes to the stand-in game
+// server as 4007, whose grant changes the bag and the currency bar and lists in the reward popup; a
+// choice box asks the server for the rewards the client's table lacks (4048) and sends the choice; a
+// quick buy sends 4312. A refusal shows its tip and changes nothing.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -25,7 +26,9 @@
 #include "protocol/schema/catalogue.h"
 #include "testing/gameserver/GameServerStandIn.h"
 #include "testing/gameserver/ServerHandlers.h"
+#include "session/player/ItemShopNet.h"
 #include "ui/common/BagSystemUI.h"
+#include "ui/common/BoxItemTipsUI.h"
 #include "ui/common/CommonShortcutUI.h"
 #include "ui/common/CommonUIController.h"
 #include "ui/common/CurrencyDisplayBlock.h"
@@ -45,6 +48,11 @@ constexpr uint32_t kBagLoopUin = 10123;
 // The sample tables' box (booty 6001: 200 gold and two potions) and its potion.
 constexpr uint32_t kSampleBox = 2001;
 constexpr uint32_t kSamplePotion = 1001;
+// Its choice box (booty 6002, which the client's table lacks), the material it offers, and the battle
+// prop sold for 20 diamonds.
+constexpr uint32_t kSampleChoiceBox = 2003;
+constexpr uint32_t kSampleMaterial = 2002;
+constexpr uint32_t kSampleProp = 3001;
 
 class ItemLoopbackTest : public ItemWidgetTest::ItemWidgetFixture, public EventOwner {
 protected:
@@ -54,6 +62,15 @@ protected:
         GoodsRow(kSampleBox, 4, 5, 2, {6001});
         BootyRow(6001, 2, 0, 200);
         BootyRow(6001, 1, static_cast<int32_t>(kSamplePotion), 2);
+        GoodsRow(kSampleChoiceBox, 5, 1, 8, {6002});
+        GoodsRow(kSampleMaterial, 3, 5, 0, {}, 10);
+        GoodsRow(kSampleProp, 3, 4, 0, {0, 1});
+        ResDef::ShopItemConfig& offer = shopRows.Add();
+        offer.ShopID = 9001;
+        offer.CurrencyType = 3;
+        offer.CurrencyNum = 20;
+        offer.ItemID = static_cast<int32_t>(kSampleProp);
+        offer.ItemNum = 1;
         CurrencyRow(2, 2, 9002);
         CurrencyRow(3, 3, 9003);
         ItemWidgetFixture::SetUp();
@@ -63,6 +80,7 @@ protected:
         bag->RegUIMessage();
         BootyClickHooks::open = [](const BootyClick& c) {
             if (c.window == BootyClickWindow::BagItemTips && c.info) ItemTipsUI::Open(*c.info, c.goods.get(), c.yOffset);
+            if (c.window == BootyClickWindow::BoxItemTips && c.info) BoxItemTipsUI::Open(c.goods.get(), *c.info);
         };
 
         // Each reward of the popup is an item icon, as the client wires it.
@@ -82,7 +100,9 @@ protected:
         ASSERT_TRUE(server->UpdatePlayer(kBagLoopUin, [this](StandIn::PlayerModel& p) {
             p.bag.clear();
             p.gold = 1000;
+            p.diamond = 50;
             boxGid = p.AddItem(kSampleBox, 3, 1);
+            choiceGid = p.AddItem(kSampleChoiceBox, 2, 1);
         }));
         auto* factory = Engine::SceneObject::Create("factory")->AddComponent<WukGame::GameClientFactoryImp>();
         WukGame::DGameClientFactory::RegistImp(factory);
@@ -140,23 +160,50 @@ protected:
         return done();
     }
     PlayerData& Me() { return *DataCenterSys::Instance().CurPlayerData(); }
-    // Opens the inventory and taps the box's cell: the tips of the owned box with its quick use.
-    ItemTipsUI* TapBox() {
+    // Opens the inventory on the tab and taps the stack's cell.
+    void TapCell(BagSystemTapType tab, uint32_t gid) {
         GameEvent::Get<IBagSystemUI>()->ShowBagSystemUI();
         Frames(2);
         BagSystemUI* w = Mgr().GetWindow<BagSystemUI>();
-        if (w == nullptr) return nullptr;
-        w->ShowChooseTapTypeItems(BagSystemTapType::Material);
+        ASSERT_NE(w, nullptr);
+        w->ShowChooseTapTypeItems(tab);
         BagSystemItem* cell = nullptr;
         for (BagSystemItemGroup* group : w->m_recycleListWidget->GetItemList()) {
             for (int c = 0; c < group->Count(); ++c) {
-                if (group->GetItem(c)->InfoGID() == boxGid) cell = group->GetItem(c);
+                if (group->GetItem(c)->InfoGID() == gid) cell = group->GetItem(c);
             }
         }
-        if (cell == nullptr) return nullptr;
+        ASSERT_NE(cell, nullptr);
         cell->OnClickRewardItem();
         Frames(2);
+    }
+    // The tips of the owned box with its quick use.
+    ItemTipsUI* TapBox() {
+        TapCell(BagSystemTapType::Material, boxGid);
         return Mgr().GetWindow<ItemTipsUI>();
+    }
+    // A tap of the control, as the player's.
+    void Press(Engine::Button* b) {
+        ASSERT_TRUE(b && b->sceneObject() && b->sceneObject()->activeInHierarchy() && b->interactable());
+        b->onClick.Invoke();
+        Frame();
+    }
+    // The request the server got last of the command.
+    std::unique_ptr<net::CSPkg> LastSent(uint16_t cmd) {
+        const auto sent = server->PacketsOf(cmd);
+        if (sent.empty()) return nullptr;
+        auto pkg = std::make_unique<net::CSPkg>();
+        ProtoBase::PbReadBuf reader(sent.back().package.data(), static_cast<int32_t>(sent.back().package.size()));
+        ProtoBase::PbStack stack;
+        return pkg->unpack(reader, 0, stack) == 0 ? std::move(pkg) : nullptr;
+    }
+    std::vector<std::pair<int32_t, int32_t>> Listed() {
+        std::vector<std::pair<int32_t, int32_t>> listed;
+        if (GetRewardUI* reward = Mgr().GetWindow<GetRewardUI>()) {
+            for (const auto& shown : reward->List()) listed.emplace_back(shown->ItemId, shown->Num);
+        }
+        std::sort(listed.begin(), listed.end());
+        return listed;
     }
     std::string ServerLog() const {
         std::string all;
@@ -171,6 +218,7 @@ protected:
     std::unique_ptr<CommonUIController> common;
     std::unique_ptr<BagSystemUIController> bag;
     uint32_t boxGid = 0;
+    uint32_t choiceGid = 0;
 };
 
 TEST_F(ItemLoopbackTest, ABoxUsedFromTheInventoryChangesTheBagTheBarAndListsTheGrant) {
@@ -181,7 +229,7 @@ TEST_F(ItemLoopbackTest, ABoxUsedFromTheInventoryChangesTheBagTheBarAndListsTheG
     // The server's bag lost a box the client still shows: the refusal's tip, and nothing changes.
     ASSERT_TRUE(server->UpdatePlayer(kBagLoopUin, [](StandIn::PlayerModel& p) { p.TakeItem(kSampleBox, 1); }));
     refused->QuickUsePage()->RefreshInputCnt(3);
-    refused->QuickUsePage()->OnClickUseBtn();
+    Press(refused->QuickUsePage()->m_btnUse);
     ASSERT_TRUE(Pump([this] { return !tips.empty(); }));
     EXPECT_EQ(tips, std::vector<std::string>{G::R(StandIn::kItemShort)});
     EXPECT_EQ(Me().GetItemCountByItemId(kSampleBox), 3u);
@@ -194,17 +242,14 @@ TEST_F(ItemLoopbackTest, ABoxUsedFromTheInventoryChangesTheBagTheBarAndListsTheG
     ItemQuickUsePage* page = w->QuickUsePage();
     ASSERT_NE(page, nullptr);
     page->RefreshInputCnt(2);
-    page->OnClickUseBtn();
+    Press(page->m_btnUse);
     ASSERT_TRUE(Pump([this] { return Mgr().GetWindow<GetRewardUI>() != nullptr && Me().GetItemCountByItemId(kSampleBox) == 0; }))
         << ServerLog() << log().Text();
     Frames(30);
 
-    const auto sent = server->PacketsOf(netMacros::CS_CMD_ITEM_USE_REQ);
-    ASSERT_EQ(sent.size(), 2u);
-    auto req = std::make_unique<net::CSPkg>();
-    ProtoBase::PbReadBuf reader(sent[1].package.data(), static_cast<int32_t>(sent[1].package.size()));
-    ProtoBase::PbStack stack;
-    ASSERT_EQ(req->unpack(reader, 0, stack), 0);
+    EXPECT_EQ(server->PacketsOf(netMacros::CS_CMD_ITEM_USE_REQ).size(), 2u);
+    std::unique_ptr<net::CSPkg> req = LastSent(netMacros::CS_CMD_ITEM_USE_REQ);
+    ASSERT_NE(req, nullptr);
     EXPECT_EQ(req->Body->ItemUseReq()->ItemGID, boxGid);
     EXPECT_EQ(req->Body->ItemUseReq()->ItemNum, 2u);
     EXPECT_EQ(req->Body->ItemUseReq()->ItemID, kSampleBox);
@@ -213,15 +258,78 @@ TEST_F(ItemLoopbackTest, ABoxUsedFromTheInventoryChangesTheBagTheBarAndListsTheG
     EXPECT_EQ(Me().Gold, 1400u);
     EXPECT_EQ(Me().GetItemCountByItemId(kSamplePotion), 4u);
     EXPECT_EQ(bar->Item(TopDisplayItemType::TOP_DIS_ITEM_TYPE_GOLD)->m_textVal->text(), "1400");
+    EXPECT_EQ(Listed(), (std::vector<std::pair<int32_t, int32_t>>{{0, 400}, {static_cast<int32_t>(kSamplePotion), 4}}));
     GetRewardUI* reward = Mgr().GetWindow<GetRewardUI>();
-    std::vector<std::pair<int32_t, int32_t>> listed;
-    for (const auto& shown : reward->List()) listed.emplace_back(shown->ItemId, shown->Num);
-    std::sort(listed.begin(), listed.end());
-    EXPECT_EQ(listed, (std::vector<std::pair<int32_t, int32_t>>{{0, 400}, {static_cast<int32_t>(kSamplePotion), 4}}));
     const std::vector<std::string> texts = Engine::Testing::UiFixture::VisibleTexts(reward->gameObject());
     EXPECT_TRUE(Lists(texts, "400") && Lists(texts, "4")) << Engine::Testing::UiFixture::DumpWindow(reward->gameObject());
     EXPECT_TRUE(std::any_of(texts.begin(), texts.end(), [](const std::string& t) { return t.find("goods1001") != std::string::npos; }));
     EXPECT_EQ(Mgr().GetWindow<ItemTipsUI>(), nullptr);
+    EXPECT_TRUE(tips.empty());
+}
+
+TEST_F(ItemLoopbackTest, AChoiceBoxOffersTheServersRewardsAndSendsTheChoice) {
+    TapCell(BagSystemTapType::Prop, choiceGid);
+    BoxItemTipsUI* w = Mgr().GetWindow<BoxItemTipsUI>();
+    ASSERT_NE(w, nullptr);
+    // The client's table lacks the box's booty: the server's answer fills the entries.
+    ASSERT_TRUE(Pump([w] { return w->Entries().size() == 3; })) << ServerLog();
+    std::unique_ptr<net::CSPkg> ask = LastSent(netMacros::CS_CMD_GET_BOOTY_CFG_REQ);
+    ASSERT_NE(ask, nullptr);
+    EXPECT_EQ(ask->Body->GetBootyCfgReq()->BootyID, 6002u);
+    EXPECT_NE(ItemShopNet::Instance().GetSvrBootyCfgEntryList(6002), nullptr);
+    w->SetCallBack(1);
+    EXPECT_EQ(w->UseRewardItemID(), static_cast<int32_t>(kSampleMaterial));
+    ASSERT_NE(w->QuickUsePage(), nullptr);
+    w->QuickUsePage()->RefreshInputCnt(2);
+    Press(w->QuickUsePage()->m_btnUse);
+    ASSERT_TRUE(Pump([this] { return Mgr().GetWindow<GetRewardUI>() != nullptr && Me().GetItemCountByItemId(kSampleMaterial) == 10; }))
+        << ServerLog();
+    std::unique_ptr<net::CSPkg> use = LastSent(netMacros::CS_CMD_ITEM_USE_REQ);
+    ASSERT_NE(use, nullptr);
+    const net::CSItemUseReq& in = *use->Body->ItemUseReq();
+    EXPECT_EQ(in.ItemGID, choiceGid);
+    EXPECT_EQ(in.ItemNum, 2u);
+    EXPECT_EQ(in.ParamCnt, 2u);
+    EXPECT_EQ(in.Param[0], static_cast<int32_t>(kSampleMaterial));
+    EXPECT_EQ(in.Param[1], 2);
+    EXPECT_EQ(Me().GetItemCountByItemId(kSampleChoiceBox), 0);
+    EXPECT_EQ(Listed(), (std::vector<std::pair<int32_t, int32_t>>{{static_cast<int32_t>(kSampleMaterial), 10}}));
+    EXPECT_TRUE(tips.empty());
+}
+
+TEST_F(ItemLoopbackTest, AQuickBuyChargesWhatTheServerSays) {
+    CurrencyDisplayBlock* bar = Widget<CurrencyDisplayBlock>();
+    ASSERT_NE(bar, nullptr);
+    CommonShortcutUI::Open(ResDef::GoodsTypeDefine::GOODS_TYPE_BATTLE_CONSUMABLE, kSampleProp, 0);
+    Frames(2);
+    CommonShortcutUI* w = Mgr().GetWindow<CommonShortcutUI>();
+    ASSERT_NE(w, nullptr);
+    auto* page = dynamic_cast<PropQuickBuyPage*>(w->CurChildPage());
+    ASSERT_NE(page, nullptr);
+    // The server holds fewer diamonds than the client shows: its refusal, and nothing changes.
+    ASSERT_TRUE(server->UpdatePlayer(kBagLoopUin, [](StandIn::PlayerModel& p) { p.diamond = 30; }));
+    page->RefreshInputCnt(2);
+    Press(page->m_btnBuyConfirm);
+    ASSERT_TRUE(Pump([this] { return !tips.empty(); })) << ServerLog();
+    EXPECT_EQ(tips, std::vector<std::string>{G::R(StandIn::kCurrencyShort)});
+    EXPECT_EQ(Me().Diamond, 50u);
+    EXPECT_EQ(Me().GetItemCountByItemId(kSampleProp), 0);
+    EXPECT_NE(Mgr().GetWindow<CommonShortcutUI>(), nullptr);
+    tips.clear();
+
+    page->RefreshInputCnt(1);
+    Press(page->m_btnBuyConfirm);
+    ASSERT_TRUE(Pump([this] { return Mgr().GetWindow<GetRewardUI>() != nullptr && Me().Diamond == 10; })) << ServerLog();
+    std::unique_ptr<net::CSPkg> buy = LastSent(netMacros::CS_CMD_BUY_ITEM_REQ);
+    ASSERT_NE(buy, nullptr);
+    EXPECT_EQ(buy->Body->BuyItemReq()->ShopID, 9001);
+    EXPECT_EQ(buy->Body->BuyItemReq()->ShopCnt, 1);
+    EXPECT_EQ(buy->Body->BuyItemReq()->IsQuickBuy, 1);
+    Frames(5);
+    EXPECT_EQ(Me().GetItemCountByItemId(kSampleProp), 1);
+    EXPECT_EQ(bar->Item(TopDisplayItemType::TOP_DIS_ITEM_TYPE_DIAMOND)->m_textVal->text(), "10");
+    EXPECT_EQ(Listed(), (std::vector<std::pair<int32_t, int32_t>>{{static_cast<int32_t>(kSampleProp), 1}}));
+    EXPECT_EQ(Mgr().GetWindow<CommonShortcutUI>(), nullptr);
     EXPECT_TRUE(tips.empty());
 }
 
