@@ -1,9 +1,11 @@
 #include "ui/common/BoxItemTipsUI.h"
 
 #include <algorithm>
+#include <vector>
 
 #include "config/schema/Booty.h"
 #include "config/schema/Item.h"
+#include "core/app/DLogger.h"
 #include "core/app/GameTime.h"
 #include "core/events/GameEvent.h"
 #include "core/events/schema/UIEventsAToH.h"
@@ -50,6 +52,21 @@ bool AnswerFor(const std::shared_ptr<net::CSGetBootyCfgRes>& res, uint32_t asked
 
 size_t EntryCount(const net::CSGetBootyCfgRes& res) {
     return std::min<size_t>(res.BootyCfgCnt, res.BootyConfigList.size());
+}
+
+// The server's entries the client can show: goods without a goods row are logged and left out.
+std::vector<const net::CSBootyConfigEntry*> KnownEntries(const net::CSGetBootyCfgRes& res) {
+    std::vector<const net::CSBootyConfigEntry*> known;
+    for (size_t i = 0; i < EntryCount(res); ++i) {
+        const net::CSBootyConfigEntry& e = res.BootyConfigList[i];
+        const bool goods = e.ItemType == static_cast<int32_t>(ResDef::BootyItemType::BOOTY_ITEM_TYPE_GOODS);
+        if (goods && (!CommonUiHooks::goodsConfig || CommonUiHooks::goodsConfig(static_cast<uint32_t>(e.ItemID)) == nullptr)) {
+            DLogger::Warning("booty {0}: no goods config for item {1}, entry skipped", e.BootyID, e.ItemID);
+            continue;
+        }
+        known.push_back(&e);
+    }
+    return known;
 }
 
 void RaiseRefreshButtons() {
@@ -219,7 +236,7 @@ void BoxItemTipsUI::GetBootyCfgInfo(const std::shared_ptr<net::CSGetBootyCfgRes>
     // Only the answer for this box: a late answer for another one would offer rewards it lacks.
     if (!AnswerFor(resData, m_askedBootyId)) return;
     std::vector<std::unique_ptr<BootyBaseShowData>> entries;
-    for (size_t i = 0; i < EntryCount(*resData); ++i) entries.push_back(BootyHelper::GetBaseShowData(resData->BootyConfigList[i]));
+    for (const net::CSBootyConfigEntry* e : KnownEntries(*resData)) entries.push_back(BootyHelper::GetBaseShowData(*e));
     ShowEntries(entries);
 }
 
@@ -421,10 +438,10 @@ void BoxCustomUseUI::Init(const GoodsInfo* goodsInfo, const BootyBaseShowData& s
 
 void BoxCustomUseUI::GetBootyCfgInfo(const std::shared_ptr<net::CSGetBootyCfgRes>& resData) {
     if (!AnswerFor(resData, m_askedBootyId)) return;
-    const size_t count = EntryCount(*resData);
-    AdjustIconNum(&m_customItems, static_cast<int>(count), m_tfContent, m_itemBoxBooty);
-    for (size_t i = 0; i < count && i < m_customItems.size(); ++i) {
-        if (m_customItems[i]) m_customItems[i]->InitItem(&resData->BootyConfigList[i], this);
+    const std::vector<const net::CSBootyConfigEntry*> known = KnownEntries(*resData);
+    AdjustIconNum(&m_customItems, static_cast<int>(known.size()), m_tfContent, m_itemBoxBooty);
+    for (size_t i = 0; i < known.size() && i < m_customItems.size(); ++i) {
+        if (m_customItems[i]) m_customItems[i]->InitItem(known[i], this);
     }
     RefreshPickNumTxt();
     RaiseRefreshButtons();

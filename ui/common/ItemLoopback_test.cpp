@@ -58,7 +58,7 @@ class ItemLoopbackTest : public ItemWidgetTest::ItemWidgetFixture, public EventO
 protected:
     void SetUp() override {
         // The client's rows of the sample items the server grants from.
-        GoodsRow(kSamplePotion, 2, 1, 1, {100});
+        if (clientKnowsPotion) GoodsRow(kSamplePotion, 2, 1, 1, {100});
         GoodsRow(kSampleBox, 4, 5, 2, {6001});
         BootyRow(6001, 2, 0, 200);
         BootyRow(6001, 1, static_cast<int32_t>(kSamplePotion), 2);
@@ -219,6 +219,13 @@ protected:
     std::unique_ptr<BagSystemUIController> bag;
     uint32_t boxGid = 0;
     uint32_t choiceGid = 0;
+    bool clientKnowsPotion = true;
+};
+
+// A client whose goods table lacks the potion the server offers.
+class ItemLoopbackLackingRowTest : public ItemLoopbackTest {
+protected:
+    ItemLoopbackLackingRowTest() { clientKnowsPotion = false; }
 };
 
 TEST_F(ItemLoopbackTest, ABoxUsedFromTheInventoryChangesTheBagTheBarAndListsTheGrant) {
@@ -295,6 +302,20 @@ TEST_F(ItemLoopbackTest, AChoiceBoxOffersTheServersRewardsAndSendsTheChoice) {
     EXPECT_EQ(Me().GetItemCountByItemId(kSampleChoiceBox), 0);
     EXPECT_EQ(Listed(), (std::vector<std::pair<int32_t, int32_t>>{{static_cast<int32_t>(kSampleMaterial), 10}}));
     EXPECT_TRUE(tips.empty());
+}
+
+TEST_F(ItemLoopbackLackingRowTest, AServerRewardTheClientLacksIsLoggedAndLeftOut) {
+    TapCell(BagSystemTapType::Prop, choiceGid);
+    BoxItemTipsUI* w = Mgr().GetWindow<BoxItemTipsUI>();
+    ASSERT_NE(w, nullptr);
+    ASSERT_TRUE(Pump([this] { return ItemShopNet::Instance().GetSvrBootyCfgEntryList(6002) != nullptr; })) << ServerLog();
+    Frames(2);
+    ASSERT_EQ(w->Entries().size(), 2u);
+    EXPECT_EQ(w->UseRewardItemID(), static_cast<int32_t>(kSampleMaterial));
+    ASSERT_NE(sink, nullptr);
+    EXPECT_TRUE(std::any_of(sink->events.begin(), sink->events.end(), [](const DLogEvent& e) {
+        return e.Message.find("no goods config for item 1001, entry skipped") != std::string::npos;
+    }));
 }
 
 TEST_F(ItemLoopbackTest, AQuickBuyChargesWhatTheServerSays) {
