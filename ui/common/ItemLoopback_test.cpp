@@ -53,6 +53,8 @@ constexpr uint32_t kSamplePotion = 1001;
 constexpr uint32_t kSampleChoiceBox = 2003;
 constexpr uint32_t kSampleMaterial = 2002;
 constexpr uint32_t kSampleProp = 3001;
+// Its box fragment: ten make one box.
+constexpr uint32_t kSampleFragment = 2004;
 
 class ItemLoopbackTest : public ItemWidgetTest::ItemWidgetFixture, public EventOwner {
 protected:
@@ -65,6 +67,7 @@ protected:
         GoodsRow(kSampleChoiceBox, 5, 1, 8, {6002});
         GoodsRow(kSampleMaterial, 3, 5, 0, {}, 10);
         GoodsRow(kSampleProp, 3, 4, 0, {0, 1});
+        GoodsRow(kSampleFragment, 3, 2, 4, {6003}, 10);
         ResDef::ShopItemConfig& offer = shopRows.Add();
         offer.ShopID = 9001;
         offer.CurrencyType = 3;
@@ -103,6 +106,7 @@ protected:
             p.diamond = 50;
             boxGid = p.AddItem(kSampleBox, 3, 1);
             choiceGid = p.AddItem(kSampleChoiceBox, 2, 1);
+            p.AddItem(kSampleFragment, 25, 1);
         }));
         auto* factory = Engine::SceneObject::Create("factory")->AddComponent<WukGame::GameClientFactoryImp>();
         WukGame::DGameClientFactory::RegistImp(factory);
@@ -316,6 +320,36 @@ TEST_F(ItemLoopbackLackingRowTest, AServerRewardTheClientLacksIsLoggedAndLeftOut
     EXPECT_TRUE(std::any_of(sink->events.begin(), sink->events.end(), [](const DLogEvent& e) {
         return e.Message.find("no goods config for item 1001, entry skipped") != std::string::npos;
     }));
+}
+
+TEST_F(ItemLoopbackTest, ComposeAllTurnsTheReadyFragmentsIntoWholes) {
+    GameEvent::Get<IBagSystemUI>()->ShowBagSystemUI();
+    Frames(2);
+    BagSystemUI* w = Mgr().GetWindow<BagSystemUI>();
+    ASSERT_NE(w, nullptr);
+    w->ShowChooseTapTypeItems(BagSystemTapType::Debris);
+    EXPECT_TRUE(w->ComposeAllRed());
+    // The server's bag lost fragments the client still shows: its refusal, and nothing changes.
+    ASSERT_TRUE(server->UpdatePlayer(kBagLoopUin, [](StandIn::PlayerModel& p) { p.TakeItem(kSampleFragment, 20); }));
+    Press(w->m_btnComposeAll);
+    ASSERT_TRUE(Pump([this] { return !tips.empty(); })) << ServerLog();
+    EXPECT_EQ(tips, std::vector<std::string>{G::R(StandIn::kItemShort)});
+    EXPECT_EQ(Me().GetItemCountByItemId(kSampleFragment), 25);
+    tips.clear();
+
+    ASSERT_TRUE(server->UpdatePlayer(kBagLoopUin, [](StandIn::PlayerModel& p) { p.AddItem(kSampleFragment, 20, 2); }));
+    Press(w->m_btnComposeAll);
+    ASSERT_TRUE(Pump([this] { return Mgr().GetWindow<GetRewardUI>() != nullptr && Me().GetItemCountByItemId(kSampleFragment) == 5; }))
+        << ServerLog();
+    EXPECT_EQ(server->PacketsOf(netMacros::CS_CMD_ONE_KEY_COMPOSE_SUIPIAN_REQ).size(), 2u);
+    EXPECT_EQ(Me().GetItemCountByItemId(kSampleBox), 5);
+    EXPECT_EQ(Listed(), (std::vector<std::pair<int32_t, int32_t>>{{static_cast<int32_t>(kSampleBox), 2}}));
+    Frames(2);
+    // Five left: nothing is ready, so the button only tells so.
+    EXPECT_FALSE(w->ComposeAllRed());
+    Press(w->m_btnComposeAll);
+    EXPECT_EQ(tips.size(), 1u);
+    EXPECT_EQ(server->PacketsOf(netMacros::CS_CMD_ONE_KEY_COMPOSE_SUIPIAN_REQ).size(), 2u);
 }
 
 TEST_F(ItemLoopbackTest, AQuickBuyChargesWhatTheServerSays) {
