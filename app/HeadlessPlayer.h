@@ -13,7 +13,7 @@ namespace KyvGame {
 // road it takes is the player's.
 class HeadlessPlayer {
 public:
-    static constexpr float kLookInterval = 0.05f;
+    static constexpr float kLookInterval = 0.02f;
     // A press is repeated at most this often while its screen stays.
     static constexpr float kRepeatAfter = 3.0f;
     // Presses of one control that get nowhere before the player gives up.

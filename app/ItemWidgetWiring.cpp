@@ -49,17 +49,25 @@ void OpenClick(const std::function<void(const BootyClick&)>& others, const Booty
     }
 }
 
+enum class TipsKind { Item, Box, Nested };
+
 // [window, booty type, item id, count, GID], as a click by window name carries it.
-void OpenTipsByName(std::span<const uint32_t> p, bool box) {
+void OpenTipsByName(std::span<const uint32_t> p, TipsKind kind) {
     std::unique_ptr<BootyBaseShowData> data = BootyHelper::GetBaseShowData(
         static_cast<int32_t>(Param(p, 2)), static_cast<int32_t>(Param(p, 3)), static_cast<int32_t>(Param(p, 1)));
     if (data == nullptr) return;
     const PlayerData* player = DataCenterSys::Instance().CurPlayerData();
     GoodsInfoPtr goods = player && Param(p, 4) != 0 ? player->GetItemDataByGID(Param(p, 4)) : nullptr;
-    if (box) {
-        BoxItemTipsUI::Open(goods.get(), *data);
-    } else {
-        ItemTipsUI::Open(*data, goods.get(), 0);
+    switch (kind) {
+        case TipsKind::Box:
+            BoxItemTipsUI::Open(goods.get(), *data);
+            return;
+        case TipsKind::Nested:
+            NestedItemTipsUI::Open(*data, 0);
+            return;
+        case TipsKind::Item:
+            ItemTipsUI::Open(*data, goods.get(), 0);
+            return;
     }
 }
 
@@ -104,8 +112,10 @@ void ItemWidgetWiring::Install() {
     UIJumpTargets::RegisterWindow<KeepSkillUI>("KeepSkillUI");
     UIJumpTargets::RegisterWindow<ADLimitedWelfareUI>("ADLimitedWelfareUI");
     UIJumpTargets::RegisterWindow<BagSystemUI>("BagSystemUI");
-    UIJumpTargets::Register("ItemTipsUI", [](std::span<const uint32_t> p, std::function<void()>) { OpenTipsByName(p, false); });
-    UIJumpTargets::Register("BoxItemTipsUI", [](std::span<const uint32_t> p, std::function<void()>) { OpenTipsByName(p, true); });
+    UIJumpTargets::Register("ItemTipsUI", [](std::span<const uint32_t> p, std::function<void()>) { OpenTipsByName(p, TipsKind::Item); });
+    UIJumpTargets::Register("BoxItemTipsUI", [](std::span<const uint32_t> p, std::function<void()>) { OpenTipsByName(p, TipsKind::Box); });
+    UIJumpTargets::Register("NestedItemTipsUI",
+                            [](std::span<const uint32_t> p, std::function<void()>) { OpenTipsByName(p, TipsKind::Nested); });
 }
 
 }  // namespace KyvGame

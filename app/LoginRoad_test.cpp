@@ -518,7 +518,8 @@ TEST_P(LoginRoadTest, ScenarioPassesInAFreshProcess) {
 
 INSTANTIATE_TEST_SUITE_P(Scenarios, LoginRoadTest,
                          ::testing::Values("returning", "new-account", "kick-0", "kick-6", "kick-12", "kick-2147483647", "reconnect",
-                                           "rename", "reward", "disconnect", "player-detail", "bind-account", "bind-phone"),
+                                           "rename", "reward", "disconnect", "player-detail", "bind-account",
+                                           "bind-phone"),
                          [](const ::testing::TestParamInfo<const char*>& info) {
                              std::string n = info.param;
                              for (char& c : n) {

@@ -195,19 +195,22 @@ TEST_F(DataCenterTest, NothingOfTheFirstRoleSurvivesALogout) {
              Push(*cfg);
          },
          [] { return WXShareDataMgr::Instance().GetCSWeChatShareConfigEntry(4) != nullptr; }},
-        {"BindAccountActNetMgr",
-         [] {
-             auto bindCfg = Pkg(net::netMacros::CS_CMD_NOTIFY_ACCOUNT_BIND_ACT_CFG);
-             bindCfg->Body->NotifyAccountBindActCfg()->IsOpen = 1;
-             bindCfg->Body->NotifyAccountBindActCfg()->BootyLists.AwardItemCnt = 1;
-             Push(*bindCfg);
-         },
-         [] {
-             return BindAccountActNetMgr::Instance().IsBindActOpen() ||
-                    BindAccountActNetMgr::Instance().BindActAwardList().AwardItemCnt > 0;
-         }},
         // The subscription configuration is the server's, not the role's: the next login replaces it.
         {"WXSubscribeNetMgr", [] {}, [] { return false; }},
+        {"BindAccountActNetMgr",
+         [] {
+             auto cfg = Pkg(net::netMacros::CS_CMD_NOTIFY_ACCOUNT_BIND_ACT_CFG);
+             cfg->Body->NotifyAccountBindActCfg()->IsOpen = 1;
+             cfg->Body->NotifyAccountBindActCfg()->BootyLists.AwardItemCnt = 1;
+             Push(*cfg);
+             auto data = Pkg(net::netMacros::CS_CMD_NOTIFY_ACCOUNT_BIND_ACT_DATA);
+             data->Body->NotifyAccountBindActData()->AwardTime = 1700000000;
+             Push(*data);
+         },
+         [] {
+             const BindAccountActNetMgr& m = BindAccountActNetMgr::Instance();
+             return m.IsBindActOpen() || m.IsGetAwasrd() || m.BindActAwardList().AwardItemCnt > 0;
+         }},
     };
     DataCenterSys& centre = DataCenterSys::Instance();
     ASSERT_FALSE(centre.Modules().empty());
@@ -224,13 +227,7 @@ TEST_F(DataCenterTest, NothingOfTheFirstRoleSurvivesALogout) {
     red->Body->NotifyRedNodeData()->RedNodeCount = 1;
     red->Body->NotifyRedNodeData()->RedNodeList[0].RedNodeType = 3;
     Push(*red);
-    for (const Row& row : rows) {
-        row.fill();
-        if (std::string(row.module) != "WXSubscribeNetMgr") {
-            EXPECT_TRUE(row.holds()) << row.module << " was not filled";
-        }
-    }
-    // The phone binding is a session step, not a module.
+    // The phone binding is a logout step, not a registered module.
     auto phone = Pkg(net::netMacros::CS_CMD_MOBILE_BIND_DATA);
     phone->Body->MobileBindData()->BindTime = 1700000000;
     phone->Body->MobileBindData()->IsDraw = 1;
@@ -242,6 +239,12 @@ TEST_F(DataCenterTest, NothingOfTheFirstRoleSurvivesALogout) {
     booty->BootyConfigList[0].BootyID = 950;
     ItemShopNet::Instance().UpdateSvrBootyCfgEntry(booty);
     EXPECT_NE(ItemShopNet::Instance().GetSvrBootyCfgEntryList(950), nullptr);
+    for (const Row& row : rows) {
+        row.fill();
+        if (std::string(row.module) != "WXSubscribeNetMgr") {
+            EXPECT_TRUE(row.holds()) << row.module << " was not filled";
+        }
+    }
     EXPECT_TRUE(RedNodeDataMgr::Instance().HaveRedNode(3));
     ActorSaveData& first = ClientSaveData::Instance().GetSaveData<ActorSaveData>();
 
