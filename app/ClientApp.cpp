@@ -80,6 +80,7 @@
 #include "app/LoginWiring.h"
 #include "app/Screenshots.h"
 #include "app/ShopWiring.h"
+#include "app/ItemWidgetWiring.h"
 #include "app/WidgetWiring.h"
 #include "session/login/LoginHooks.h"
 
@@ -342,6 +343,7 @@ void ClientApp::RegisterLogicSystems(LogicSysRegistry& registry) {
     WidgetWiring::Install();
     HeroWiring::Install(DataCenterRegistry::Global(), UIControllerRegistry::Global());
     ShopWiring::Install();
+    ItemWidgetWiring::Install();
     DataCenterRegistry::Global().closeAllWindows = [] {
         if (UIManager* mgr = UISys::Mgr()) mgr->CloseAllWindow(true);
     };

@@ -38,7 +38,12 @@
 #include "startup/release/SmallPackage.h"
 #include "startup/release/StartupHooks.h"
 #include "startup/resource/DResources.h"
+#include "session/player/GmCommand.h"
+#include "session/player/ItemShopNet.h"
+#include "ui/common/ADBoxWindows.h"
 #include "ui/common/BootyHelper.h"
+#include "ui/common/DescriptionTipsUI.h"
+#include "ui/common/ItemWidgetHooks.h"
 #include "ui/common/ButtonTipTitleConfirmUI.h"
 #include "ui/common/CommonUIController.h"
 #include "ui/common/CommonUiHooks.h"
@@ -155,6 +160,19 @@ std::vector<std::string> ClientApp::DefaultHooks() {
     for (const auto& [type, name] : {std::pair{5, "hero"}, {16, "equipment"}, {26, "badge"}, {27, "treasure"}}) {
         if (!RewardItemFaces::Has(type)) names.push_back(std::string("RewardItemFaces ") + name);
     }
+    GC_HOOK(ItemWidgetHooks, shopItemByItem) GC_HOOK(ItemWidgetHooks, playerExpConfig) GC_HOOK(ItemWidgetHooks, bootyConfigs)
+    GC_HOOK(ItemWidgetHooks, getWayConfig) GC_HOOK(ItemWidgetHooks, intParam) GC_HOOK(ItemWidgetHooks, gongFaConfig)
+    GC_HOOK(ItemWidgetHooks, skillBySkillType) GC_HOOK(ItemWidgetHooks, starGrowUpList) GC_HOOK(ItemWidgetHooks, spSkillCfgs)
+    GC_HOOK(ItemWidgetHooks, battleParam) GC_HOOK(ItemWidgetHooks, notCanShowShop) GC_HOOK(ItemWidgetHooks, isUISoundPlaying)
+    GC_HOOK(ItemWidgetHooks, isInBattle) GC_HOOK(ItemWidgetHooks, addBattleProp) GC_HOOK(ItemWidgetHooks, keepSkillData)
+    GC_HOOK(ItemWidgetHooks, clearKeepSkillData) GC_HOOK(ItemWidgetHooks, equipEntries) GC_HOOK(ItemWidgetHooks, equipBefore)
+    GC_HOOK(ItemWidgetHooks, showEquipItem)
+    GC_HOOK(AdvertHooks, getAdCfg) GC_HOOK(AdvertHooks, getLimitedTimeDataCfg) GC_HOOK(AdvertHooks, isCanWatchAD)
+    GC_HOOK(AdvertHooks, showAd) GC_HOOK(AdvertHooks, supplyGift) GC_HOOK(AdvertHooks, reqBuySupplyBox)
+    GC_HOOK(AdvertHooks, helpBox) GC_HOOK(AdvertHooks, clearHelpBoxData) GC_HOOK(AdvertHooks, reqBuyHelpBox)
+    GC_HOOK(AdvertHooks, reqCancleHelpBox)
+    GC_HOOK(DescriptionTipsHooks, showSpSkillIcon) GC_HOOK(DescriptionTipsHooks, deselectWorldBossSkills)
+    GC_HOOK(ItemShopNetHooks, showHeroFullTips) GC_HOOK(GmCommand, handleClientGm)
     add(!UIActorWidget::hooks.createActor, "UIActorWidget::hooks.createActor");
     add(!UIActorWidget::hooks.modelShowType, "UIActorWidget::hooks.modelShowType");
     add(!UIActorWidget::hooks.modelSoundId, "UIActorWidget::hooks.modelSoundId");

@@ -75,7 +75,8 @@ expect "$work/out2" "stage update: reached (nothing new)" "stage role creation: 
   "tour: player detail opened PlayerDetailUI (\"Hero1\" level 1" "tour: account binding opened BindAccountActUI" \
   "tour: phone binding opened BindPhoneUI" "tour: skill video opened SkillVideoPlayUI (no video)" \
   "tour: diamond quick buy opened QuickBuyUI (2 rows of packs)" "tour: gold quick buy opened GoldQuickBuyUI (2 offers)" \
-  "tour: 9 shared windows visited" "screenshots in $work/shots"
+  "tour: inventory opened BagSystemUI" "tour: level-up popup opened LevelUpUI" \
+  "tour: power change opened FightChangeUI" "tour: 12 shared windows visited" "screenshots in $work/shots"
 pictures "$work/shots" stage-{start-up,version-check,update,main-scene,login,role-creation,in-game} \
   window-AssistFightPage window-SelectChapterPage window-PlayerDetailUI
 echo "ok"

@@ -11,6 +11,7 @@
 
 #include "config/ConfigTestUtil.h"
 #include "config/ConfigTextTable.h"
+#include "config/schema/Booty.h"
 #include "config/schema/EffectFont.h"
 #include "config/ResDictionary.h"
 #include "config/ResDictionary2.h"
@@ -19,6 +20,7 @@
 #include "config/schema/Hero.h"
 #include "config/schema/Item.h"
 #include "config/schema/Model.h"
+#include "config/schema/Shop.h"
 #include "config/schema/SoundText.h"
 #include "core/app/LogTestSinks.h"
 
@@ -95,11 +97,13 @@ TEST_F(SampleTablesTest, EveryTableIsTheWritersBytes) {
     EXPECT_FALSE(effects->empty());
     ExpectWriterBytes<HeroProfessionConfig>(loader);
     ExpectWriterBytes<TargetGiftShowLogicConfig>(loader);
+    ExpectWriterBytes<BootyConfig>(loader);
+    ExpectWriterBytes<ShopItemConfig>(loader);
     size_t files = 0;
     for (const auto& entry : std::filesystem::directory_iterator(kTableDir)) {
         if (entry.path().extension() == ".bytes") ++files;
     }
-    EXPECT_EQ(files, 33u);
+    EXPECT_EQ(files, 34u);
     EXPECT_TRUE(sink->events.empty());
 }
 
@@ -187,7 +191,7 @@ TEST_F(SampleTablesTest, ListAndSortedTables) {
 
 TEST_F(SampleTablesTest, TheTextTableReadsThroughTheConfigReader) {
     TextConfigMgr texts(ConfigTextTableReader());
-    EXPECT_EQ(texts.Count(), 63u);
+    EXPECT_EQ(texts.Count(), 65u);
     EXPECT_EQ(texts.GetText(TextDefine::ID_LABEL_COMM_CONFIRM), "确定");
     EXPECT_EQ(texts.GetText(20020027, FormatArg(-2)), "登录失败，错误码：-2");
     EXPECT_EQ(texts.GetText(20010070, FormatArg(std::string("金币"))), "金币不足");

@@ -9,7 +9,8 @@
     X(MainScreen)    \
     X(Hero)          \
     X(CommonWidgets) \
-    X(Shop)
+    X(Shop)          \
+    X(Item)
 
 namespace StandIn {
 

@@ -63,6 +63,9 @@ inline constexpr int32_t kNotSupported = 20010051;
 inline constexpr int32_t kNameEmpty = 20020011;
 inline constexpr int32_t kNameTaken = 20020013;
 inline constexpr int32_t kNoRole = kNameEmpty + 1;
+// Results of a use or purchase the role cannot afford: too few of the item, too little currency.
+inline constexpr int32_t kItemShort = 20010080;
+inline constexpr int32_t kCurrencyShort = 20010081;
 
 using BodyFill = std::function<void(net::CSPkgBody&)>;
 
