@@ -75,6 +75,7 @@
 #include "app/AndroidObbImp.h"
 #include "app/BaseLibMgr.h"
 #include "app/HeadlessPlayer.h"
+#include "app/GuideWiring.h"
 #include "app/LoginWiring.h"
 #include "session/login/LoginHooks.h"
 
@@ -326,6 +327,7 @@ void ClientApp::RegisterLogicSystems(LogicSysRegistry& registry) {
         RegisterCommonUIControllers(UIControllerRegistry::Global());
     }
     CommonUiWiring::Install();
+    GuideWiring::Register(registry);
     DataCenterRegistry::Global().closeAllWindows = [] {
         if (UIManager* mgr = UISys::Mgr()) mgr->CloseAllWindow(true);
     };

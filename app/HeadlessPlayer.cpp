@@ -1,5 +1,6 @@
 #include "app/HeadlessPlayer.h"
 
+#include "app/GuideWiring.h"
 #include "app/MainScreenTour.h"
 
 #include <fstream>
@@ -124,7 +125,7 @@ void HeadlessPlayer::Step() {
     State& s = S();
     UIManager* mgr = UISys::Mgr();
     if (!s.account || mgr == nullptr || s.gaveUp) return;
-    if (GameClient::Instance().IsEntered() && MainScreenTour::Step()) return;
+    if (GameClient::Instance().IsEntered() && (GuideWiring::PlayStep() || MainScreenTour::Step())) return;
     if (auto* role = mgr->GetWindow<InputRoleNameUI>(); role && role->IsCreated()) {
         if (role->m_inputName && !role->m_inputName->text().empty() && Due(s.lastCommit) &&
             Try(s.commits, "the role was not created")) {

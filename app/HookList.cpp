@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "app/ClientApp.h"
+#include "app/GuideWiring.h"
 #include "app/MainScreenWiring.h"
 #include "config/mgr/ConfigHooks.h"
 #include "core/services/CoreHooks.h"
@@ -45,6 +46,7 @@
 #include "ui/framework/kit/MouseEffectInputMgr.h"
 #include "ui/framework/kit/UIEffectGo.h"
 #include "ui/login/LoginScreenHooks.h"
+#include "ui/login/LoginUIController.h"
 
 namespace KyvGame {
 
@@ -122,6 +124,7 @@ std::vector<std::string> ClientApp::DefaultHooks() {
     GC_HOOK(LoginScreenHooks, PlayUiBgm) GC_HOOK(LoginScreenHooks, StopOrStartAllBgm) GC_HOOK(LoginScreenHooks, InitVolume)
     GC_HOOK(WXShareHooks, IsActivityOpen) GC_HOOK(WXShareHooks, IsBattleLoaded) GC_HOOK(WXShareHooks, BattleItemBelowLimit)
     GC_HOOK(WXShareHooks, RandomIndex)
+    GC_HOOK(LoginUIController, showNotifyUI)
 
     GC_HOOK(WukGame::UIEffectHooks, AddEffectSortingLayer) GC_HOOK(WukGame::UIEffectHooks, RemoveEffectSortingLayer)
     GC_HOOK(WukGame::UIEffectHooks, AddUIParticleMaskBehaviour)
@@ -153,6 +156,7 @@ std::vector<std::string> ClientApp::DefaultHooks() {
 #undef GC_HOOK
 #undef GC_SERVICE
     for (std::string& name : MainScreenWiring::DefaultHooks()) names.push_back(std::move(name));
+    for (std::string& name : GuideWiring::DefaultHooks()) names.push_back(std::move(name));
     // Dialogs have no windows yet: the confirm hook and the connection's dialogs only log them.
     names.emplace_back("LoginHooks::ShowConfirm and the connection's dialogs (logged only)");
     return names;

@@ -6,7 +6,8 @@
 
 #define STANDIN_FEATURE_AREAS(X) \
     X(Login) \
-    X(MainScreen)
+    X(MainScreen) \
+    X(Guide)
 
 namespace StandIn {
 

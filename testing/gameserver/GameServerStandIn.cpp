@@ -489,6 +489,9 @@ void GameServerStandIn::Impl::Dispatch(Connection& c, const Received& r) {
     if (const Handler* handler = registry.Find(r.cmd)) {
         try {
             (*handler)(req);
+            if (r.cmd == net::netMacros::CS_CMD_ROLE_LOGIN_REQ && req.Player() != nullptr) {
+                for (const Handler& push : registry.RoleLoginPushes()) push(req);
+            }
         } catch (const std::exception& e) {
             Error("the handler of " + CommandText(r.cmd) + " failed: " + e.what());
         }

@@ -128,6 +128,9 @@ public:
     bool Add(uint16_t cmd, Handler handler);
     const Handler* Find(uint16_t cmd) const;
     const std::map<uint16_t, Handler>& All() const { return m_handlers; }
+    // The pushes a feature sends after every successful role login's answer, in the order added.
+    void AddRoleLoginPush(Handler push) { m_roleLoginPushes.push_back(std::move(push)); }
+    const std::vector<Handler>& RoleLoginPushes() const { return m_roleLoginPushes; }
     // Commands added twice, for the server's log.
     const std::vector<uint16_t>& Conflicts() const { return m_conflicts; }
 
@@ -140,6 +143,7 @@ public:
 private:
     std::map<uint16_t, Handler> m_handlers;
     std::vector<uint16_t> m_conflicts;
+    std::vector<Handler> m_roleLoginPushes;
 };
 
 // Every feature's handlers (FeatureHandlers.cpp).
