@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "core/app/DLogger.h"
 #include "core/events/GameEvent.h"
 #include "core/events/schema/UIEventsAToH.h"
 #include "core/services/CoreHooks.h"
@@ -57,6 +58,9 @@ void BeginnerGuideDataMgr::UpdateNewGuideTaskCfg(const net::CSNotifyNewGuidTaskC
 
 void BeginnerGuideDataMgr::UpdateNewGuideTaskData(const net::CSNotifyNewGuidTaskData* data) {
     if (data != nullptr) m_csNotifyNewGuidTaskData = CopyOf(*data);
+    // The strip and the window show nothing for a task the configuration lacks.
+    if (data != nullptr && GetTaskInfoById(data->TaskID) == nullptr)
+        DLogger::Warning("beginner task {0} is not in the task configuration; not shown", data->TaskID);
     RaiseGuideTask(&IGuideTaskUI::RefreshGuideTaskData);
 }
 
