@@ -16,6 +16,7 @@
 #include "features/guide/GuideDelayAction.h"
 #include "features/guide/GuideEngine.h"
 #include "features/guide/GuideHooks.h"
+#include "features/guide/GuideModules.h"
 #include "features/guide/GuideTools.h"
 #include "features/guide/GuideUI.h"
 #include "features/guide/GuideWidgets.h"
@@ -35,15 +36,6 @@
 namespace KyvGame {
 
 namespace {
-
-void RegisterModules() {
-    DataCenterRegistry& data = DataCenterRegistry::Global();
-    if (data.ContainsModule("FuncOpenMgr")) return;
-    data.RegisterModule("FuncOpenMgr", []() -> IDataCenterModule& { return FuncOpenMgr::Instance(); });
-    data.RegisterModule("GuideNetMgr", []() -> IDataCenterModule& { return GuideNetMgr::Instance(); });
-    data.RegisterModule("BeginnerGuideNetMgr", []() -> IDataCenterModule& { return BeginnerGuideNetMgr::Instance(); });
-    data.RegisterLogoutStep("GuideDataMgr", [] { GuideDataMgr::Instance().OnRoleLogout(); });
-}
 
 void FillGateHooks() {
     ConfigHooks::CheckFuncOpen = [](int32_t funcType, bool showTips) {
@@ -124,7 +116,7 @@ void GuideWiring::Register(LogicSysRegistry& registry) {
     UIControllerRegistry& controllers = UIControllerRegistry::Global();
     if (controllers.Contains("FuncOpenUIController")) return;
     controllers.Register("FuncOpenUIController", [] { return std::make_unique<FuncOpenUIController>(); });
-    RegisterModules();
+    RegisterGuideModules(DataCenterRegistry::Global());
     // The windows' stepped routines run on the guide's delay runner from now on.
     UIRoutineRunner::Install(&GuideDelayAction::Instance().Routines());
     FillGateHooks();

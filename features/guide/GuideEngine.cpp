@@ -480,6 +480,11 @@ void GuideNetMgr::Init() {
                                         CSMsgDelegate::Method(this, &GuideNetMgr::HandleGuideDataNotify));
 }
 
+bool GuideNetMgr::HoldsRoleData() const {
+    const GuideDataMgr& guides = GuideDataMgr::Instance();
+    return guides.m_isInit || !guides.m_unfinished.empty() || guides.Current != nullptr;
+}
+
 void GuideNetMgr::HandleGuideDataNotify(CSMsgResult result, const net::CSPkg* pkg) {
     if (WukUtil::CheckHaveError(result, pkg, "CSNotifyGuideData")) return;
     const net::CSNotifyGuideData* body = pkg->Body ? pkg->Body->NotifyGuideData() : nullptr;

@@ -167,6 +167,8 @@ private:
 class GuideNetMgr : public DataCenterModule<GuideNetMgr> {
 public:
     void Init() override;
+    // The role's guide state lives in GuideDataMgr, which the data centre clears after the modules.
+    bool HoldsRoleData() const override;
     void HandleGuideDataNotify(CSMsgResult result, const net::CSPkg* pkg);
     void RequestGuideComplete(uint32_t id);
     void HandleGuideCompleteRes(CSMsgResult result, const net::CSPkg* pkg);
