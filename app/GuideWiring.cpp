@@ -6,6 +6,8 @@
 
 #include "config/mgr/ConfigHooks.h"
 #include "core/app/LogicSysRegistry.h"
+#include "core/events/GameEvent.h"
+#include "core/events/schema/UIEventsAToH.h"
 #include "core/util/StringFormat.h"
 #include "engine/Debug.h"
 #include "engine/ui/EventSystem.h"
@@ -21,6 +23,7 @@
 #include "features/guide/GuideUI.h"
 #include "features/guide/GuideWidgets.h"
 #include "features/guide/UnlockUIController.h"
+#include "features/main/GameMainUI.h"
 #include "features/main/MainScreenHooks.h"
 #include "session/datacenter/DataCenterRegistry.h"
 #include "session/login/AccountAuthMgr.h"
@@ -104,6 +107,40 @@ void FillNoticeHooks() {
     };
 }
 
+// The windows of the tour, each with its opener.
+struct GuideTourEntry {
+    const char* what;
+    const char* window;
+    std::function<void()> open;
+};
+
+std::vector<GuideTourEntry> GuideTourEntries() {
+    return {
+        {"beginner tasks", "GuideTaskUI", [] { UIJumpTargets::Open("GuideTaskUI", {}); }},
+        {"notice board", "GameNotifyUI",
+         [] { LoginUIController::showNotifyUI(R"({"list":[{"title":"公告","status":"new","descTxt":"欢迎"}]})"); }},
+        {"function-unlocked notice", "FuncOpenUI",
+         [] {
+             if (auto* ui = GameEvent::Get<IFuncOpenUI>()) ui->ShowFuncOpenUI(ResDef::FuncType::FUNC_TYPE_ZHUJUE);
+         }},
+        {"world tip", "GameWorldTip",
+         [] {
+             auto msg = std::make_shared<net::CSBroadcastNotifyRes>();
+             msg->Msg = "欢迎来到世界";
+             CommonUIWindows::showGameWorldTip(msg);
+         }},
+    };
+}
+
+struct GuideTourState {
+    GameMainUI* hud = nullptr;
+    size_t next = 0;
+    bool opening = false;
+    int waited = 0;
+};
+
+constexpr int kTourWaitFrames = 30;
+
 }  // namespace
 
 void GuideWiring::Register(LogicSysRegistry& registry) {
@@ -140,6 +177,36 @@ bool GuideWiring::PlayStep() {
         Engine::PointerEventData tap;
         Engine::ExecuteEvents::Execute(copy, tap, Engine::EventTriggerType::PointerClick);
         return true;
+    }
+    return true;
+}
+
+bool GuideWiring::TourStep() {
+    static GuideTourState s;
+    UIManager* mgr = UISys::Mgr();
+    GameMainUI* hud = mgr ? mgr->GetWindow<GameMainUI>() : nullptr;
+    if (hud == nullptr || !hud->IsCreated()) return false;
+    if (s.hud != hud) s = GuideTourState{hud};
+    static const std::vector<GuideTourEntry> entries = GuideTourEntries();
+    if (s.next >= entries.size()) return false;
+    const GuideTourEntry& entry = entries[s.next];
+    if (!s.opening) {
+        s.opening = true;
+        s.waited = 0;
+        entry.open();
+        return true;
+    }
+    UIWindow* window = mgr->GetUIWindowByType(entry.window);
+    const bool created = window != nullptr && window->IsCreated();
+    // A window that loads its effects first takes a few frames.
+    if (!created && ++s.waited < kTourWaitFrames) return true;
+    s.opening = false;
+    ++s.next;
+    if (created) {
+        Engine::Debug::Log(StringFormat::Format("tour: {0} opened {1}", entry.what, entry.window));
+        window->Close();
+    } else {
+        Engine::Debug::Log(StringFormat::Format("tour: {0} opened no window", entry.what));
     }
     return true;
 }

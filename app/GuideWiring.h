@@ -17,6 +17,9 @@ public:
     // The headless player's turn while a guide runs: it presses the control the overlay points at.
     // False when no guide runs.
     static bool PlayStep();
+    // The headless player's look at this feature's windows once the main screen is up: each opened,
+    // logged and closed, one per frame. False once done (again with the next main screen).
+    static bool TourStep();
     // The guide's hooks to features not built yet.
     static std::vector<std::string> DefaultHooks();
 };

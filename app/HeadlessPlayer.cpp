@@ -125,7 +125,7 @@ void HeadlessPlayer::Step() {
     State& s = S();
     UIManager* mgr = UISys::Mgr();
     if (!s.account || mgr == nullptr || s.gaveUp) return;
-    if (GameClient::Instance().IsEntered() && (GuideWiring::PlayStep() || MainScreenTour::Step())) return;
+    if (GameClient::Instance().IsEntered() && (GuideWiring::PlayStep() || GuideWiring::TourStep() || MainScreenTour::Step())) return;
     if (auto* role = mgr->GetWindow<InputRoleNameUI>(); role && role->IsCreated()) {
         if (role->m_inputName && !role->m_inputName->text().empty() && Due(s.lastCommit) &&
             Try(s.commits, "the role was not created")) {

@@ -55,7 +55,9 @@ expect "$work/out2" "stage update: reached (nothing new)" "stage role creation: 
   "stage in game: reached (main screen, role 110002 \"Hero1\" level 1)" \
   "tour: assist tab opened AssistFightPage" "tour: play modes opened ChallengePage" \
   "tour: shop tab opened the stand-in of ShopPage" "player: open the chapter select" \
-  "guide 1: the overlay points at m_btnZhuJue; the player presses it"
+  "guide 1: the overlay points at m_btnZhuJue; the player presses it" \
+  "tour: beginner tasks opened GuideTaskUI" "tour: notice board opened GameNotifyUI" \
+  "tour: function-unlocked notice opened FuncOpenUI" "tour: world tip opened GameWorldTip"
 # The finished guide was saved with the role: the next login lists it no more.
 grep -qE '"unfinished": *\[\]' "$work/roles.json" || { echo "the finished guide was not saved"; exit 1; }
 echo "ok"
