@@ -5,8 +5,9 @@
 #include "testing/gameserver/ServerHandlers.h"
 
 #define STANDIN_FEATURE_AREAS(X) \
-    X(Login) \
-    X(MainScreen) \
+    X(Login)         \
+    X(MainScreen)    \
+    X(CommonWidgets) \
     X(Guide)
 
 namespace StandIn {

@@ -426,6 +426,7 @@ public:
     }
     void Kick(int32_t reason, const std::string& reasonText) override { m_server.Kick(m_c, reason, reasonText, m_due); }
     void Log(const std::string& line) override { m_server.Log(line); }
+    void RunRoleEnterPushes() override { m_server.registry.RunRoleEnterPushes(*this); }
 
 private:
     void FlushChanges() {
@@ -489,9 +490,6 @@ void GameServerStandIn::Impl::Dispatch(Connection& c, const Received& r) {
     if (const Handler* handler = registry.Find(r.cmd)) {
         try {
             (*handler)(req);
-            if (r.cmd == net::netMacros::CS_CMD_ROLE_LOGIN_REQ && req.Player() != nullptr) {
-                for (const Handler& push : registry.RoleLoginPushes()) push(req);
-            }
         } catch (const std::exception& e) {
             Error("the handler of " + CommandText(r.cmd) + " failed: " + e.what());
         }

@@ -214,8 +214,8 @@ void RegisterGuideHandlers(HandlerRegistry& registry) {
     registry.Add(netMacros::CS_CMD_GUIDE_TRIGGER_REQ, AnswerGuideTrigger);
     registry.Add(netMacros::CS_CMD_RECV_NEW_GUIDE_TASK_ACT_AWARD_REQ, AnswerTaskAward);
     registry.Add(netMacros::CS_CMD_CLICK_NEW_GUIDE_TASK_ACT_REQ, AnswerTaskClick);
-    registry.AddRoleLoginPush(PushGuideData);
-    registry.AddRoleLoginPush(PushTasks);
+    registry.AddRoleEnterPush(PushGuideData);
+    registry.AddRoleEnterPush(PushTasks);
 }
 
 }  // namespace StandIn

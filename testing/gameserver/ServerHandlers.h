@@ -118,6 +118,8 @@ public:
     // Ends the session with an unasked 2008.
     virtual void Kick(int32_t reason, const std::string& reasonText) = 0;
     virtual void Log(const std::string& line) = 0;
+    // The features' pushes to a role that has just logged in (HandlerRegistry::AddRoleEnterPush).
+    virtual void RunRoleEnterPushes() = 0;
 };
 
 using Handler = std::function<void(Request&)>;
@@ -128,11 +130,15 @@ public:
     bool Add(uint16_t cmd, Handler handler);
     const Handler* Find(uint16_t cmd) const;
     const std::map<uint16_t, Handler>& All() const { return m_handlers; }
-    // The pushes a feature sends after every successful role login's answer, in the order added.
-    void AddRoleLoginPush(Handler push) { m_roleLoginPushes.push_back(std::move(push)); }
-    const std::vector<Handler>& RoleLoginPushes() const { return m_roleLoginPushes; }
     // Commands added twice, for the server's log.
     const std::vector<uint16_t>& Conflicts() const { return m_conflicts; }
+
+    // What a feature pushes to a role that has just logged in (its configuration and state), after the
+    // role login's answer and the login road's own pushes, in the order added.
+    void AddRoleEnterPush(Handler push) { m_enterPushes.push_back(std::move(push)); }
+    void RunRoleEnterPushes(Request& req) const {
+        for (const Handler& push : m_enterPushes) push(req);
+    }
 
     // The answer command of a request ("_REQ" made "_RES"), 0 when the protocol has none.
     static uint16_t AnswerOf(uint16_t request);
@@ -143,7 +149,7 @@ public:
 private:
     std::map<uint16_t, Handler> m_handlers;
     std::vector<uint16_t> m_conflicts;
-    std::vector<Handler> m_roleLoginPushes;
+    std::vector<Handler> m_enterPushes;
 };
 
 // Every feature's handlers (FeatureHandlers.cpp).
