@@ -64,6 +64,21 @@ std::string GuideAction::Upper(const std::string& text) {
     return out;
 }
 
+bool GuideAction::TargetShown(const GuideTarget& target, const std::string& param) {
+    if (!target.found) {
+        BreakCurrent();
+        return false;
+    }
+    std::string message;
+    if (GuideTools::CheckTargetVisible(param, target.windowName, target.path, message)) return true;
+    if (message.empty()) {
+        Finish();
+    } else {
+        BreakCurrent();
+    }
+    return false;
+}
+
 GuideTarget GuideTarget::Of(const ResDef::GuideUITargetConfig* row) {
     GuideTarget t;
     if (row == nullptr) return t;
@@ -198,19 +213,7 @@ GuideClickUIAction::GuideClickUIAction(Config config, const TargetLookup& target
 }
 
 void GuideClickUIAction::OnStart() {
-    if (!m_target.found) {
-        BreakCurrent();
-        return;
-    }
-    std::string message;
-    if (!GuideTools::CheckTargetVisible(m_param, m_target.windowName, m_target.path, message)) {
-        if (message.empty()) {
-            Finish();
-        } else {
-            BreakCurrent();
-        }
-        return;
-    }
+    if (!TargetShown(m_target, m_param)) return;
     GuideInfo* current = Guides().Current;
     GuideUI* ui = GuideTools::GetGuideUI();
     if (ui == nullptr || current == nullptr) {
@@ -277,19 +280,7 @@ GuideBubbleAction::GuideBubbleAction(Config config, const TargetLookup& targets)
 }
 
 void GuideBubbleAction::OnStart() {
-    if (!m_target.found) {
-        BreakCurrent();
-        return;
-    }
-    std::string message;
-    if (!GuideTools::CheckTargetVisible(m_param, m_target.windowName, m_target.path, message)) {
-        if (!message.empty()) {
-            BreakCurrent();
-            return;
-        }
-        Finish();
-        return;
-    }
+    if (!TargetShown(m_target, m_param)) return;
     UIManager* mgr = UISys::Mgr();
     UIWindow* window = mgr ? mgr->GetUIWindowByType(m_target.windowName) : nullptr;
     Engine::Transform* target = window ? window->FindChild(m_target.path) : nullptr;
@@ -349,19 +340,7 @@ GuideFrameAction::GuideFrameAction(Config config, const TargetLookup& targets) :
 }
 
 void GuideFrameAction::OnStart() {
-    if (!m_target.found) {
-        BreakCurrent();
-        return;
-    }
-    std::string message;
-    if (!GuideTools::CheckTargetVisible(m_param, m_target.windowName, m_target.path, message)) {
-        if (message.empty()) {
-            Finish();
-        } else {
-            BreakCurrent();
-        }
-        return;
-    }
+    if (!TargetShown(m_target, m_param)) return;
     GuideUI* ui = GuideTools::GetGuideUI();
     if (ui == nullptr) {
         BreakCurrent();

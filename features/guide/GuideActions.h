@@ -14,6 +14,7 @@
 namespace KyvGame {
 
 class DelayAction;
+struct GuideTarget;
 
 enum class BubbleDirection { Up = 0, Down = 1, Right = 2, Left = 3 };
 
@@ -65,6 +66,9 @@ protected:
     virtual void OnAbort() {}
     // Breaks the running guide when there is one.
     static void BreakCurrent();
+    // True when the step may show itself on its target; otherwise the guide broke (no target, or a
+    // target that must be shown is not) or the step finished (a hidden target it may pass over).
+    bool TargetShown(const GuideTarget& target, const std::string& param);
     // Parses "a,b" (or more parts) numbers; false when the text does not split into `count` parts,
     // a part that does not parse counting as 0.
     bool SplitNumbers(const std::string& text, size_t count, float* out, bool* partFailed = nullptr) const;
