@@ -77,6 +77,7 @@
 #include "app/BaseLibMgr.h"
 #include "app/HeadlessPlayer.h"
 #include "app/GuideWiring.h"
+#include "app/HeroWiring.h"
 #include "app/LoginWiring.h"
 #include "app/WidgetWiring.h"
 #include "session/login/LoginHooks.h"
@@ -330,6 +331,7 @@ void ClientApp::RegisterLogicSystems(LogicSysRegistry& registry) {
     }
     CommonUiWiring::Install();
     WidgetWiring::Install();
+    HeroWiring::Install(DataCenterRegistry::Global(), UIControllerRegistry::Global());
     GuideWiring::Register(registry);
     DataCenterRegistry::Global().closeAllWindows = [] {
         if (UIManager* mgr = UISys::Mgr()) mgr->CloseAllWindow(true);
