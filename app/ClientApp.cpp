@@ -76,6 +76,7 @@
 #include "app/AndroidObbImp.h"
 #include "app/BaseLibMgr.h"
 #include "app/HeadlessPlayer.h"
+#include "app/GuideWiring.h"
 #include "app/HeroWiring.h"
 #include "app/LoginWiring.h"
 #include "app/Screenshots.h"
@@ -344,6 +345,7 @@ void ClientApp::RegisterLogicSystems(LogicSysRegistry& registry) {
     HeroWiring::Install(DataCenterRegistry::Global(), UIControllerRegistry::Global());
     ShopWiring::Install();
     ItemWidgetWiring::Install();
+    GuideWiring::Register(registry);
     DataCenterRegistry::Global().closeAllWindows = [] {
         if (UIManager* mgr = UISys::Mgr()) mgr->CloseAllWindow(true);
     };

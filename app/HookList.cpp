@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "app/ClientApp.h"
+#include "app/GuideWiring.h"
 #include "app/MainScreenWiring.h"
 #include "app/ShopWiring.h"
 #include "config/mgr/ConfigHooks.h"
@@ -57,6 +58,7 @@
 #include "ui/framework/kit/MouseEffectInputMgr.h"
 #include "ui/framework/kit/UIEffectGo.h"
 #include "ui/login/LoginScreenHooks.h"
+#include "ui/login/LoginUIController.h"
 
 namespace KyvGame {
 
@@ -134,6 +136,7 @@ std::vector<std::string> ClientApp::DefaultHooks() {
     GC_HOOK(LoginScreenHooks, PlayUiBgm) GC_HOOK(LoginScreenHooks, StopOrStartAllBgm) GC_HOOK(LoginScreenHooks, InitVolume)
     GC_HOOK(WXShareHooks, IsActivityOpen) GC_HOOK(WXShareHooks, IsBattleLoaded) GC_HOOK(WXShareHooks, BattleItemBelowLimit)
     GC_HOOK(WXShareHooks, RandomIndex)
+    GC_HOOK(LoginUIController, showNotifyUI)
 
     GC_HOOK(WukGame::UIEffectHooks, AddEffectSortingLayer) GC_HOOK(WukGame::UIEffectHooks, RemoveEffectSortingLayer)
     GC_HOOK(WukGame::UIEffectHooks, AddUIParticleMaskBehaviour)
@@ -202,6 +205,7 @@ std::vector<std::string> ClientApp::DefaultHooks() {
 #undef GC_SERVICE
     for (std::string& name : MainScreenWiring::DefaultHooks()) names.push_back(std::move(name));
     for (std::string& name : ShopWiring::DefaultHooks()) names.push_back(std::move(name));
+    for (std::string& name : GuideWiring::DefaultHooks()) names.push_back(std::move(name));
     return names;
 }
 

@@ -76,7 +76,12 @@ expect "$work/out2" "stage update: reached (nothing new)" "stage role creation: 
   "tour: phone binding opened BindPhoneUI" "tour: skill video opened SkillVideoPlayUI (no video)" \
   "tour: diamond quick buy opened QuickBuyUI (2 rows of packs)" "tour: gold quick buy opened GoldQuickBuyUI (2 offers)" \
   "tour: inventory opened BagSystemUI" "tour: level-up popup opened LevelUpUI" \
-  "tour: power change opened FightChangeUI" "tour: 12 shared windows visited" "screenshots in $work/shots"
+  "tour: power change opened FightChangeUI" "tour: 12 shared windows visited" "screenshots in $work/shots" \
+  "guide 1: the overlay points at m_btnZhuJue; the player presses it" \
+  "tour: beginner tasks opened GuideTaskUI" "tour: notice board opened GameNotifyUI" \
+  "tour: function-unlocked notice opened FuncOpenUI" "tour: world tip opened GameWorldTip"
 pictures "$work/shots" stage-{start-up,version-check,update,main-scene,login,role-creation,in-game} \
   window-AssistFightPage window-SelectChapterPage window-PlayerDetailUI
+# The finished guide was saved with the role: the next login lists it no more.
+grep -qE '"unfinished": *\[\]' "$work/roles.json" || { echo "the finished guide was not saved"; exit 1; }
 echo "ok"

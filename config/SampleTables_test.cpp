@@ -13,6 +13,7 @@
 #include "config/ConfigTextTable.h"
 #include "config/schema/Booty.h"
 #include "config/schema/EffectFont.h"
+#include "config/schema/Guide.h"
 #include "config/ResDictionary.h"
 #include "config/ResDictionary2.h"
 #include "config/ResDictionaryList.h"
@@ -99,11 +100,14 @@ TEST_F(SampleTablesTest, EveryTableIsTheWritersBytes) {
     ExpectWriterBytes<TargetGiftShowLogicConfig>(loader);
     ExpectWriterBytes<BootyConfig>(loader);
     ExpectWriterBytes<ShopItemConfig>(loader);
+    ExpectWriterBytes<GuideConfig>(loader);
+    ExpectWriterBytes<GuideNodeConfig>(loader);
+    ExpectWriterBytes<GuideUITargetConfig>(loader);
     size_t files = 0;
     for (const auto& entry : std::filesystem::directory_iterator(kTableDir)) {
         if (entry.path().extension() == ".bytes") ++files;
     }
-    EXPECT_EQ(files, 34u);
+    EXPECT_EQ(files, 37u);
     EXPECT_TRUE(sink->events.empty());
 }
 
@@ -191,7 +195,7 @@ TEST_F(SampleTablesTest, ListAndSortedTables) {
 
 TEST_F(SampleTablesTest, TheTextTableReadsThroughTheConfigReader) {
     TextConfigMgr texts(ConfigTextTableReader());
-    EXPECT_EQ(texts.Count(), 65u);
+    EXPECT_EQ(texts.Count(), 66u);
     EXPECT_EQ(texts.GetText(TextDefine::ID_LABEL_COMM_CONFIRM), "确定");
     EXPECT_EQ(texts.GetText(20020027, FormatArg(-2)), "登录失败，错误码：-2");
     EXPECT_EQ(texts.GetText(20010070, FormatArg(std::string("金币"))), "金币不足");

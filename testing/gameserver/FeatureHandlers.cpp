@@ -10,7 +10,8 @@
     X(Hero)          \
     X(CommonWidgets) \
     X(Shop)          \
-    X(Item)
+    X(Item)          \
+    X(Guide)
 
 namespace StandIn {
 
