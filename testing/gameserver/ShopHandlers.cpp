@@ -408,20 +408,6 @@ void AnswerQuickBuy(Request& req) {
     PushQuickBuy(req, *p, false);
 }
 
-void AnswerBuyItem(Request& req) {
-    PlayerModel* p = req.Player();
-    const net::CSBuyItemReq& in = *req.Pkg().Body->BuyItemReq();
-    const ResDef::ShopItemConfig* row =
-        p ? FindRow(req.Tables().Config<ResDef::ShopItemConfig>(), [&](const ResDef::ShopItemConfig& r) { return r.ShopID == in.ShopID; }) : nullptr;
-    if (row == nullptr || in.ShopCnt < 1) return req.ReplyResult(kUnknownGoods);
-    uint32_t parts = 0;
-    if (!Spend(*p, row->CurrencyType, static_cast<int64_t>(row->CurrencyNum) * in.ShopCnt, parts)) return req.ReplyResult(kNotEnoughMoney);
-    auto list = std::make_unique<net::CSBootyAwardList>();
-    parts |= Award(*p, *list, kBootyGoods, row->ItemID, row->ItemNum * in.ShopCnt, req.Now());
-    req.Changed(parts);
-    req.Reply([&](net::CSPkgBody& body) { list->CopyTo(body.BuyItemRes()->BootyList); });
-}
-
 void AnswerQuickBuyGold(Request& req) {
     PlayerModel* p = req.Player();
     const int32_t diamonds = req.Pkg().Body->QuickBuyGoldReq()->Diamond;
@@ -471,61 +457,6 @@ void AnswerBuyStma(Request& req) {
     const int32_t bought = static_cast<int32_t>(Count(daily, "stma"));
     req.Changed(parts);
     req.Reply([&](net::CSPkgBody& body) { body.BuyStmaRes()->StmaCnt = kStmaPerPurchase * std::min(times, bought); });
-}
-
-void AnswerItemUse(Request& req) {
-    PlayerModel* p = req.Player();
-    const net::CSItemUseReq& in = *req.Pkg().Body->ItemUseReq();
-    if (p == nullptr || in.ItemNum == 0 || !p->TakeItem(in.ItemID, in.ItemNum)) return req.ReplyResult(kNotEnoughMoney);
-    // A box opens into its booty (function parameter 0 of its goods row).
-    auto list = std::make_unique<net::CSBootyAwardList>();
-    uint32_t parts = ModelPart::kBag;
-    const ResDef::GoodsConfig* goods = FindRow(req.Tables().Config<ResDef::GoodsConfig>(),
-                                               [&](const ResDef::GoodsConfig& g) { return g.ItemID == in.ItemID; });
-    if (goods != nullptr && goods->Func.ArrFuncParam.size() > 0)
-        parts |= AwardBooty(req, *p, goods->Func.ArrFuncParam[0], static_cast<int32_t>(in.ItemNum), *list);
-    req.Changed(parts);
-    req.Reply([&](net::CSPkgBody& body) {
-        net::CSItemUseRes& res = *body.ItemUseRes();
-        res.ItemGID = in.ItemGID;
-        res.ItemID = in.ItemID;
-        res.ItemNum = in.ItemNum;
-        list->CopyTo(res.BootyAwardList);
-    });
-}
-
-void AnswerComposeAll(Request& req) {
-    PlayerModel* p = req.Player();
-    if (p == nullptr) return req.ReplyResult(kNotSupported);
-    auto list = std::make_unique<net::CSBootyAwardList>();
-    uint32_t parts = 0;
-    // Every stack of a fragment with a compose count becomes its composed items.
-    for (const auto& goods : req.Tables().Config<ResDef::GoodsConfig>()) {
-        if (goods->UseComposeNeedCnt < 1) continue;
-        const uint32_t have = p->CountOf(goods->ItemID);
-        const uint32_t made = have / static_cast<uint32_t>(goods->UseComposeNeedCnt);
-        if (made == 0 || goods->Func.ArrFuncParam.size() == 0) continue;
-        p->TakeItem(goods->ItemID, made * static_cast<uint32_t>(goods->UseComposeNeedCnt));
-        parts |= ModelPart::kBag | AwardBooty(req, *p, goods->Func.ArrFuncParam[0], static_cast<int32_t>(made), *list);
-    }
-    req.Changed(parts);
-    req.Reply([&](net::CSPkgBody& body) { list->CopyTo(body.OneKeyComposeSuipianRes()->BootyAwardList); });
-}
-
-void AnswerGetBootyCfg(Request& req) {
-    const uint32_t bootyId = req.Pkg().Body->GetBootyCfgReq()->BootyID;
-    req.Reply([&](net::CSPkgBody& body) {
-        net::CSGetBootyCfgRes& res = *body.GetBootyCfgRes();
-        for (const auto& row : req.Tables().Config<ResDef::BootyConfig>()) {
-            if (row->BootyID != bootyId || res.BootyCfgCnt >= res.BootyConfigList.size()) continue;
-            net::CSBootyConfigEntry& e = res.BootyConfigList[res.BootyCfgCnt++];
-            e.BootyID = row->BootyID;
-            e.BootyType = row->BootyType;
-            e.ItemType = row->ItemType;
-            e.ItemID = row->ItemID;
-            e.ItemCnt = row->ItemCnt;
-        }
-    });
 }
 
 // ---- the real-money road
@@ -843,13 +774,9 @@ void RegisterShopHandlers(HandlerRegistry& r) {
     r.Add(netMacros::CS_CMD_SHOP_REFRESH_ITEM_REQ, AnswerRefresh);
     r.Add(netMacros::CS_CMD_BUY_GOLD_REQ, AnswerBuyGold);
     r.Add(netMacros::CS_CMD_QUICK_BUY_REQ, AnswerQuickBuy);
-    r.Add(netMacros::CS_CMD_BUY_ITEM_REQ, AnswerBuyItem);
     r.Add(netMacros::CS_CMD_QUICK_BUY_GOLD_REQ, AnswerQuickBuyGold);
     r.Add(netMacros::CS_CMD_MONEY_EXCHANGE_REQ, AnswerMoneyExchange);
     r.Add(netMacros::CS_CMD_BUY_STMA_REQ, AnswerBuyStma);
-    r.Add(netMacros::CS_CMD_ITEM_USE_REQ, AnswerItemUse);
-    r.Add(netMacros::CS_CMD_ONE_KEY_COMPOSE_SUIPIAN_REQ, AnswerComposeAll);
-    r.Add(netMacros::CS_CMD_GET_BOOTY_CFG_REQ, AnswerGetBootyCfg);
     r.Add(netMacros::CS_CMD_QUERY_GOODS_INFO_REQ, AnswerQueryGoods);
     r.Add(netMacros::CS_CMD_CHARGE_CHECK_REQ, AnswerChargeCheck);
     r.Add(netMacros::CS_CMD_USE_VOUCHER_REQ, AnswerUseVoucher);
