@@ -51,6 +51,7 @@
 #include "session/datacenter/SessionConfigHooks.h"
 #include "session/wechat/WXShare.h"
 #include "session/player/PlayerDataHooks.h"
+#include "battle_client/session/BattleClientHooks.h"
 #include "config/mgr/ConfigHooks.h"
 #include "core/text/TextConfigMgr.h"
 #include "engine/Asset.h"
@@ -292,6 +293,7 @@ void ClientApp::RegisterLogicSystems(LogicSysRegistry& registry) {
     if (!registry.Contains("WXShareMgr")) {
         registry.Register("WXShareMgr", []() -> ILogicSys& { return WXShareMgr::Instance(); });
     }
+    RegisterBattle(registry);
     // The feature controllers go into UIControllerRegistry::Global() as their layers are built.
     LoginWiring::RegisterScreens();
     if (!UIControllerRegistry::Global().Contains("CommonUIController")) {
@@ -336,7 +338,7 @@ std::vector<std::string> ClientApp::DefaultHooks() {
     GC_HOOK(PlayerDataHooks, OpenGetItemTips) GC_HOOK(PlayerDataHooks, ShowCostConfirm)
     GC_HOOK(PlayerDataHooks, GetDiffcultAllLevelCfgs) GC_HOOK(PlayerDataHooks, GetAllLevelCfgs)
     GC_HOOK(PlayerDataHooks, GetLevelCfg) GC_HOOK(PlayerDataHooks, GetChapterType)
-    GC_HOOK(PlayerDataHooks, GetChapterCfg)
+    GC_HOOK(PlayerDataHooks, GetChapterCfg) GC_HOOK(PlayerDataHooks, GetDiffcultAllChapterCfgs)
     GC_HOOK(WukGame::EngineSceneLoader, SceneBundleLoaderAsync) GC_HOOK(WukGame::EngineSceneLoader, SceneBundleLoader)
     GC_HOOK(LoginHooks, ShowConfirm) GC_HOOK(LoginHooks, OnLoginData) GC_HOOK(LoginHooks, StartChapterReq)
     GC_HOOK(LoginHooks, AddSystemChat) GC_HOOK(LoginHooks, RecheckHeroRedNotes) GC_HOOK(LoginHooks, RefreshDanYaoRedNode)
@@ -345,6 +347,7 @@ std::vector<std::string> ClientApp::DefaultHooks() {
     GC_HOOK(LoginScreenHooks, SetSprite) GC_HOOK(LoginScreenHooks, CurrencyIconName)
     GC_HOOK(WXShareHooks, IsActivityOpen) GC_HOOK(WXShareHooks, IsBattleLoaded) GC_HOOK(WXShareHooks, BattleItemBelowLimit)
 #undef GC_HOOK
+    for (std::string& name : BattleClientHooks::DefaultNames()) names.push_back(std::move(name));
     // Dialogs have no windows yet: the confirm hook and the connection's dialogs only log them.
     names.push_back("LoginHooks::ShowConfirm and the connection's dialogs (logged only)");
     return names;

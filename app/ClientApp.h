@@ -51,6 +51,9 @@ public:
     static void UnwireClock();
     // The logic systems of the layers built so far.
     static void RegisterLogicSystems(LogicSysRegistry& registry);
+    // The battle session and driver: their logic systems, the battle requests' module and the hooks
+    // of the lower layers they answer.
+    static void RegisterBattle(LogicSysRegistry& registry);
     // The hooks the lower layers leave for higher ones that are still empty, by name.
     static std::vector<std::string> DefaultHooks();
     // The start-up scene: the scene documents, the version-check address, then XGameStartup, which

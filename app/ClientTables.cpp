@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "battle_client/driver/BattleCoreSys.h"
 #include "config/ConfigTextTable.h"
 #include "config/ResBinResourceLoader.h"
 #include "config/ResBinUtil.h"
@@ -37,6 +38,8 @@ public:
 void ClientApp::InstallTableReaders() {
     static EngineResBinResources resources;
     static ResBinResourceLoader loader(resources);
+    // The battle's tables and skill display documents come the same way.
+    BattleCoreSys::SetResources(&resources);
     ResBinUtil::SetLoader(&loader);
     TextConfigMgr::SetTableReader(ConfigTextTableReader());
     CoreHooks::GetText = [](int32_t textId) { return TextConfigMgr::Instance().GetText(textId); };

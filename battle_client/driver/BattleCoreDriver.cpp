@@ -42,12 +42,15 @@ std::optional<std::vector<uint8_t>> BattleCoreDriver::LoadBinAsset(const std::st
 }
 
 std::shared_ptr<const BattleCore::SkillDispData> BattleCoreDriver::LoadSkillDispData(const std::string& path) {
-    std::optional<std::vector<uint8_t>> bytes = m_resources->LoadResourceAsset(path);
+    std::string assetPath = path;
+    std::optional<std::vector<uint8_t>> bytes = m_resources->LoadResourceAsset(assetPath);
+    // The documents are authored as "<id>.asset.json".
+    if (!bytes) bytes = m_resources->LoadResourceAsset(assetPath = path + ".asset");
     if (!bytes) {
         WukGame::BLogger::Warning("load skill disp failed: {0}", path);
         return nullptr;
     }
-    m_resources->UnloadBinResource(path);
+    m_resources->UnloadBinResource(assetPath);
     if (bytes->size() > kMaxSkillDispBytes) {
         WukGame::BLogger::Error("skill display {0} is larger than {1} bytes", path, kMaxSkillDispBytes);
         return nullptr;

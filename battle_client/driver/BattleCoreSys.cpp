@@ -44,11 +44,6 @@ public:
     void UnloadBinResource(const std::string&) override {}
 };
 
-uint64_t CurRoleId() {
-    const PlayerData* player = DataCenterSys::Instance().CurPlayerData();
-    return player ? player->roleid : 0;
-}
-
 }  // namespace
 
 BattleCoreSys::BattleCoreSys() = default;

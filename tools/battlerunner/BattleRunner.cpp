@@ -22,7 +22,7 @@
 #include "battle/skilldisp/SkillDispReader.h"
 #include "core/app/BLogger.h"
 #include "protocol/schema/BattleRun.h"
-#include "tools/battlerunner/CheckData.h"
+#include "battle_client/driver/BattleHelper.h"
 
 namespace BattleCore::Runner {
 namespace {
@@ -96,36 +96,41 @@ private:
 
 // Everything one battle needs; nothing is shared between battles.
 struct Session {
-    explicit Session(const RunOptions& options)
+    // `start` replaces the line-up the options describe (a stage record's own start parameters).
+    explicit Session(const RunOptions& options, const StartLevelParam* start = nullptr, uint8_t skipFrameMode = 0)
         : loader(options.tableDir),
           dispLoader(options.skillDispDir.empty() ? options.tableDir + "/skilldisp" : options.skillDispDir),
           tables(loader, &dispLoader) {
         mgr.RegDriver(driver);
         mgr.RegTables(tables);
-        param.m_levelID = options.levelId;
-        param.m_mapID = options.mapId;
-        param.m_levelLogicType = options.levelLogicType;
-        param.m_mapWidth = options.mapWidth;
-        param.m_mapHeight = options.mapHeight;
-        PlayerCreateParam player;
-        player.roleId = options.roleId;
-        player.playerLv = 1;
-        for (uint32_t id : options.gongFaIds) player.SelectSkillList.push_back(BattleSkillData{2, id, 0});
-        uint32_t no = 1;
-        for (uint32_t id : options.heroes) {
-            HeroBaseData hero;
-            hero.heroNO = no++;
-            hero.heroID = id;
-            hero.heroLevel = 1;
-            hero.heroStar = 1;
-            // The grown attributes the server would send; without hit points a hero stands dead.
-            hero.heroAttrList = {AttrData{static_cast<int16_t>(ActorAttrDataType::MaxHP), 1, FP(options.heroHp)},
-                                 AttrData{static_cast<int16_t>(ActorAttrDataType::Atk), 1, FP(options.heroAtk)}};
-            hero.AttrCount = 2;
-            player.heroBaseData.push_back(hero);
+        if (start) {
+            param = *start;
+        } else {
+            param.m_levelID = options.levelId;
+            param.m_mapID = options.mapId;
+            param.m_levelLogicType = options.levelLogicType;
+            param.m_mapWidth = options.mapWidth;
+            param.m_mapHeight = options.mapHeight;
+            PlayerCreateParam player;
+            player.roleId = options.roleId;
+            player.playerLv = 1;
+            for (uint32_t id : options.gongFaIds) player.SelectSkillList.push_back(BattleSkillData{2, id, 0});
+            uint32_t no = 1;
+            for (uint32_t id : options.heroes) {
+                HeroBaseData hero;
+                hero.heroNO = no++;
+                hero.heroID = id;
+                hero.heroLevel = 1;
+                hero.heroStar = 1;
+                // The grown attributes the server would send; without hit points a hero stands dead.
+                hero.heroAttrList = {AttrData{static_cast<int16_t>(ActorAttrDataType::MaxHP), 1, FP(options.heroHp)},
+                                     AttrData{static_cast<int16_t>(ActorAttrDataType::Atk), 1, FP(options.heroAtk)}};
+                hero.AttrCount = 2;
+                player.heroBaseData.push_back(hero);
+            }
+            param.AddPlayerCreateParam(player);
         }
-        param.AddPlayerCreateParam(player);
-        context = mgr.CreateContext(options.fps, options.seed, 0);
+        context = mgr.CreateContext(options.fps, options.seed, skipFrameMode);
         if (!context) return;
         for (int32_t type = static_cast<int32_t>(EntityTypeDefine::EntityHero);
              type <= static_cast<int32_t>(EntityTypeDefine::EntityDropItem); ++type) {
@@ -153,13 +158,13 @@ struct Session {
         result.checkHash = HashBytes(result.check);
     }
 
-    static std::vector<uint8_t> PackCheck(const BattleRuntimeCheckSnap& snap, bool isWin, int32_t climbTowerBuffDay) {
+    static std::vector<uint8_t> PackCheck(const BattleRuntimeCheckSnap& snap, bool isWin, int32_t /*climbTowerBuffDay*/) {
         auto check = std::make_unique<net::CSBattleRunCheckData>();
-        ConvSnap2Cs(snap, *check);
+        // Filled as the client fills the stage end, so a replay's check can be compared byte by byte.
+        KyvGame::BattleHelper::ConvSnap2Cs(snap, *check);
         // A won battle marks every entry, whatever the player count.
-        for (net::CSBattlePlayerRunData& out : check->PlayerRunData) {
-            out.IsWin = isWin ? 1 : 0;
-            out.ClimbTowerBuffDay = climbTowerBuffDay;
+        if (isWin) {
+            for (net::CSBattlePlayerRunData& out : check->PlayerRunData) out.IsWin = 1;
         }
         std::vector<uint8_t> bytes(1 << 16);
         ProtoBase::PbWriteBuf buf(bytes.data(), static_cast<int32_t>(bytes.size()));
@@ -219,6 +224,36 @@ RunResult PlayLive(const RunOptions& options) {
 
 RunResult Replay(const RunOptions& options, const std::vector<uint8_t>& record) {
     Session s(options);
+    if (!s.battle) {
+        s.result.error = "the battle could not be created";
+        return s.result;
+    }
+    InputCmdDataSet set;
+    ProtoBase::PbReadBuf buf(record.data(), static_cast<int32_t>(record.size()));
+    if (!set.FromSerilizeData(buf)) {
+        s.result.error = "the input record does not read";
+        return s.result;
+    }
+    BattleSimulateInput input;
+    input.BindRelayData(set);
+    if (!s.battle->StartLevel(s.param, input, s.step)) {
+        s.result.error = "the level did not start";
+        return s.result;
+    }
+    s.result.started = true;
+    while (s.step.CurrFrameId() < set.TotalRunFrameCount() && !s.battle->HasBattleProcessFinish()) s.step.StepNext();
+    s.Finish();
+    return s.result;
+}
+
+RunResult ReplayStage(const std::string& tableDir, const net::CSBattleLevelStartParam& start,
+                      const std::vector<uint8_t>& record) {
+    RunOptions options;
+    options.tableDir = tableDir;
+    options.fps = start.Fps;
+    options.seed = start.RandomSeed;
+    std::unique_ptr<StartLevelParam> param = KyvGame::BattleHelper::CreateBattleParam(start);
+    Session s(options, param.get(), start.SkipFrameMode);
     if (!s.battle) {
         s.result.error = "the battle could not be created";
         return s.result;

@@ -1,0 +1,45 @@
+// The battle session and driver in the running client.
+#include "app/ClientApp.h"
+
+#include "battle_client/driver/BattleCoreSys.h"
+#include "battle_client/session/BattleNetMgr.h"
+#include "battle_client/session/BattleSys.h"
+#include "battle_client/session/LevelCfgMgr.h"
+#include "core/app/LogicSysRegistry.h"
+#include "session/datacenter/DataCenterRegistry.h"
+#include "session/player/PlayerDataHooks.h"
+#include "session/wechat/WXShare.h"
+
+namespace KyvGame {
+
+void ClientApp::RegisterBattle(LogicSysRegistry& registry) {
+    if (!registry.Contains("BattleSys")) {
+        registry.Register("BattleSys", []() -> ILogicSys& { return BattleSys::Instance(); });
+        registry.Register("BattleCoreSys", []() -> ILogicSys& { return BattleCoreSys::Instance(); });
+    }
+    DataCenterRegistry& dataCenter = DataCenterRegistry::Global();
+    if (!dataCenter.InitStep("BattleNetMgr")) {
+        // Made once at start-up: its notifications are handled from then on.
+        dataCenter.RegisterInitStep("BattleNetMgr", [] { BattleNetMgr::Instance(); });
+    }
+    dataCenter.isBattleRunning = [] { return BattleSys::Instance().IsRunningBattle(); };
+    dataCenter.leaveBattle = [] {
+        if (BattleSys::Instance().IsRunningBattle()) BattleSys::Instance().LeaveBattle(false, false, nullptr, 0);
+    };
+
+    PlayerDataHooks::GetDiffcultAllLevelCfgs = [](int32_t difficult) {
+        return LevelCfgMgr::Instance().GetDiffcultAllLevelCfgs(difficult);
+    };
+    PlayerDataHooks::GetAllLevelCfgs = [] { return LevelCfgMgr::Instance().GetAllLevelCfgs(); };
+    PlayerDataHooks::GetLevelCfg = [](uint32_t levelId) { return LevelCfgMgr::Instance().GetLevelBaseCfg(levelId); };
+    PlayerDataHooks::GetChapterType = [](int32_t levelId) {
+        return LevelCfgMgr::Instance().GetChapterType(static_cast<uint32_t>(levelId));
+    };
+    PlayerDataHooks::GetDiffcultAllChapterCfgs = [](int32_t difficult, int32_t chapterType) {
+        return LevelCfgMgr::Instance().GetDiffcultAllChapterCfgs(difficult, chapterType);
+    };
+    PlayerDataHooks::GetChapterCfg = [](int32_t chapterId) { return LevelCfgMgr::Instance().GetChapterCfg(chapterId); };
+    WXShareHooks::IsBattleLoaded = [] { return BattleCoreSys::Instance().CurrentBattle() != nullptr; };
+}
+
+}  // namespace KyvGame

@@ -1,0 +1,274 @@
+// The battle client's fixtures (BattleClientTestUtil.h).
+#include "battle_client/BattleClientTestUtil.h"
+
+#include <chrono>
+#include <fstream>
+#include <iterator>
+#include <thread>
+
+#include "battle/frame/Battle.h"
+#include "battle/player/HeroEntity.h"
+#include "battle/player/RandomSkillCtrl.h"
+#include "battle_client/driver/BattleCoreSys.h"
+#include "battle_client/session/BattleClientHooks.h"
+#include "battle_client/session/BattleNetMgr.h"
+#include "battle_client/session/BattleSys.h"
+#include "config/ConfigTestUtil.h"
+#include "config/ResBinResourceLoader.h"
+#include "core/app/DLogger.h"
+#include "core/app/GameTime.h"
+#include "core/events/GameEvent.h"
+#include "core/events/schema/UIEventsAToH.h"
+#include "core/services/CoreHooks.h"
+#include "core/services/DJson.h"
+#include "engine/Prefs.h"
+#include "engine/SceneObject.h"
+#include "engine/Time.h"
+#include "net/client/GameClientFactory.h"
+#include "net/game/GameClient.h"
+#include "net/game/ProtoUtil.h"
+#include "protocol/package/CSPkg.h"
+#include "protocol/schema/ChapterFlow.h"
+#include "protocol/schema/Constants.h"
+#include "protocol/schema/catalogue.h"
+#include "session/datacenter/DataCenterSys.h"
+#include "session/player/PlayerData.h"
+#include "session/save/ClientSaveData.h"
+
+namespace KyvGame::BattleTest {
+
+using net::netMacros;
+
+namespace {
+
+constexpr const char* kBattleTables = GC_BATTLE_TABLE_DIR;
+constexpr const char* kSessionKey = "battle-loopback-key";
+
+// The battle's tables and display documents from the build's folders, as the client's resources
+// serve them.
+class BattleFolderResources final : public IResBinResources {
+public:
+    std::optional<std::vector<uint8_t>> LoadStreamAsset(const std::string&) override { return std::nullopt; }
+    std::optional<std::vector<uint8_t>> LoadResourceAsset(const std::string& path) override {
+        const std::string tables = "Config/ResBin_fp/";
+        const std::string disp = "SkillDisp/";
+        if (path.rfind(tables, 0) == 0) return ReadAll(std::string(kBattleTables) + "/" + path.substr(tables.size()) + ".bytes");
+        if (path.rfind(disp, 0) == 0) return ReadAll(std::string(kBattleTables) + "/skilldisp/" + path.substr(disp.size()) + ".json");
+        return std::nullopt;
+    }
+    void UnloadBinResource(const std::string&) override {}
+
+private:
+    static std::optional<std::vector<uint8_t>> ReadAll(const std::string& file) {
+        std::ifstream in(file, std::ios::binary);
+        if (!in) return std::nullopt;
+        return std::vector<uint8_t>(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+    }
+};
+
+// The game client lives for the process while each test has its own engine: its connection comes
+// from this factory, which the loopback frames pump themselves.
+class LoopbackClientFactory final : public WukGame::IGameClientFactory {
+public:
+    std::unique_ptr<WukGame::IGameClient> CreateTcpClient(const WukGame::NetClientConfig& config) override {
+        auto client = std::make_unique<WukGame::GameClientImp>();
+        client->Create(config);
+        m_clients.push_back(client.get());
+        return client;
+    }
+    std::unique_ptr<WukGame::IGameClient> CreateKcpClient(const WukGame::NetClientConfig&) override { return nullptr; }
+    void FreeClient(WukGame::IGameClient* client) override { std::erase(m_clients, client); }
+    void Update() {
+        for (WukGame::GameClientImp* c : m_clients) c->Update();
+    }
+    void LateUpdate() {
+        for (WukGame::GameClientImp* c : m_clients) c->LateUpdate();
+    }
+
+private:
+    std::vector<WukGame::GameClientImp*> m_clients;
+};
+
+LoopbackClientFactory* g_clientFactory = nullptr;
+
+// The connection's hooks for the whole process: the game client keeps the ones it was made with.
+NetTest::RecordingHooks& ClientHooks() {
+    static NetTest::RecordingHooks* hooks = [] {
+        auto owned = std::make_unique<NetTest::RecordingHooks>();
+        NetTest::RecordingHooks* raw = owned.get();
+        raw->params = {{502, 5.0f}, {503, 2.0f}, {504, 1.0f}, {505, 5.0f}};
+        GameClientHooks::Install(std::move(owned));
+        return raw;
+    }();
+    return *hooks;
+}
+
+void StartProcessOnce() {
+    static const bool ready = [] {
+        ClientHooks();
+        auto factory = std::make_unique<LoopbackClientFactory>();
+        g_clientFactory = factory.get();
+        WukGame::DGameClientFactory::RegistImp(std::move(factory));
+        GameEvent::Init();
+        static ProtoBase::testing::FolderBinAssetLoader configTables{GC_CONFIG_TABLE_DIR};
+        ResBinUtil::SetLoader(&configTables);
+        static BattleFolderResources battleResources;
+        BattleCoreSys::SetResources(&battleResources);
+        BattleCoreSys::Instance().OnInit();
+        GameClient::Instance().RegCmdHandle(netMacros::CS_CMD_ACT_LOGIN_RES, CSMsgDelegate::Function([](CSMsgResult result,
+                                                                                                        const net::CSPkg* pkg) {
+            if (result != CSMsgResult::NoError || !pkg) return;
+            GameClient::Instance().SetStatus(GameClientStatus::StatusEnter);
+            GameClient::Instance().SetSimpleEncKey(pkg->Body->ActLoginRes()->SimpleEncKey);
+        }));
+        ClientHooks().onServerConnected = [](bool reconnect) {
+            auto req = ProtoUtil::BuildCSMsg(netMacros::CS_CMD_ACT_LOGIN_REQ);
+            req->Body->ActLoginReq()->Reconnect = reconnect ? 1 : 0;
+            GameClient::Instance().SendCSMsg(*req, netMacros::CS_CMD_ACT_LOGIN_RES, CSMsgDelegate(), true);
+        };
+        BattleNetMgr::Instance();
+        return true;
+    }();
+    (void)ready;
+}
+
+}  // namespace
+
+void BattleClientFixture::SetUp() {
+    EngineFixture::SetUp();
+    if (WukGame::DJson::GetImp() == nullptr) WukGame::DJson::RegistImp(std::make_unique<WukGame::JsonImp>());
+    StartProcessOnce();
+    DLogger::SetLevel(31);
+    sink = KyvGame::testing::InstallDLogSink();
+    Engine::Prefs::DeleteAll();
+    ClientSaveData::Instance().Clear();
+    GameTime::unscaledTime = 0;
+    BattleSys::Instance().ResetForTests();
+    BattleSys::Instance().OnInit();
+    BattleCoreSys::Instance().ResetForTests();
+    auto player = std::make_unique<PlayerData>();
+    player->roleid = kRoleId;
+    DataCenterSys::Instance().SetCurPlayerData(std::move(player));
+    CoreHooks::ShowTipMsg = [this](const std::string& text) { tips.push_back(text); };
+    // A loading screen that has loaded as soon as it shows.
+    GameEvent::AddListener(ICommUI_Event::ShowLoadingUI(), EventListener::Callable(this, [this](std::function<void()> onLoaded) {
+                               ++loadingShown;
+                               if (onLoaded) onLoaded();
+                           }));
+    GameEvent::AddListener(ICommUI_Event::OnLoadFinish(), EventListener::Callable(this, [this] { ++loadFinished; }));
+    GameEvent::AddListener(
+        IBattleUI_Event::ShowBattleResultUI(),
+        EventListener::Callable(this, [this](const std::shared_ptr<net::CSNotifyFinChapter>& r) { results.push_back(r); }));
+}
+
+void BattleClientFixture::TearDown() {
+    BattleSys::Instance().ResetForTests();
+    BattleCoreSys::Instance().ResetForTests();
+    BattleClientHooks::ResetAll();
+    DataCenterSys::Instance().SetCurPlayerData(nullptr);
+    CoreHooks::ShowTipMsg = nullptr;
+    Engine::Time::SetTimeScale(1);
+    DLogger::SetLevel(20);
+    EngineFixture::TearDown();
+}
+
+void BattleClientFixture::Frame(float dt) {
+    Tick(dt);
+    GameTime::unscaledTime = Engine::Time::unscaledTime();
+    BattleSys::Instance().OnUpdate();
+    BattleCoreSys::Instance().OnFixedUpdate();
+    BattleCoreSys::Instance().OnLateUpdate();
+}
+
+bool BattleClientFixture::PumpUntil(const std::function<bool()>& done, int maxFrames, float dt) {
+    for (int i = 0; i < maxFrames; ++i) {
+        if (done()) return true;
+        Frame(dt);
+    }
+    return done();
+}
+
+int BattleClientFixture::Errors(const std::string& part) const {
+    int n = 0;
+    for (const auto& e : sink->events) n += e.Level == DLogLevel::ERROR && e.Message.find(part) != std::string::npos;
+    return n;
+}
+
+int BattleClientFixture::Warnings(const std::string& part) const {
+    int n = 0;
+    for (const auto& e : sink->events) n += e.Level == DLogLevel::WARNING && e.Message.find(part) != std::string::npos;
+    return n;
+}
+
+void BattleLoopbackFixture::SetUp() {
+    BattleClientFixture::SetUp();
+    StandIn::GameServerStandIn::Options options;
+    options.encKey = kSessionKey;
+    server = std::make_unique<StandIn::GameServerStandIn>(options);
+    stages = std::make_unique<StandIn::BattleStageServer>(*server, kBattleTables);
+    stages->SetRoleId(kRoleId);
+    server->SetOnPacket([this](const StandIn::GameServerStandIn::Received& received) {
+        if (!tamper) {
+            stages->Handle(received);
+            return;
+        }
+        StandIn::GameServerStandIn::Received changed = received;
+        tamper(changed);
+        stages->Handle(changed);
+    });
+    GameClient& client = GameClient::Instance();
+    client.Shutdown();
+    client.SetEncryptKey(kSessionKey);
+    ASSERT_TRUE(client.Connect("127.0.0.1", server->Port(), false));
+    ASSERT_TRUE(PumpUntil([&] { return client.IsEntered(); }, 600, 1.0f / 60.0f));
+}
+
+void BattleLoopbackFixture::TearDown() {
+    GameClient::Instance().Shutdown();
+    stages.reset();
+    server.reset();
+    BattleClientFixture::TearDown();
+}
+
+void BattleLoopbackFixture::Frame(float dt) {
+    std::vector<std::function<void()>> now;
+    now.swap(taps);
+    for (auto& tap : now) tap();
+    server->Poll();
+    g_clientFactory->Update();
+    BattleClientFixture::Frame(dt);
+    GameClient::Instance().OnUpdate();
+    g_clientFactory->LateUpdate();
+    server->Poll();
+    // A little real time lets the socket work finish.
+    std::this_thread::sleep_for(std::chrono::microseconds(200));
+}
+
+void BattleLoopbackFixture::PlayLikeAPlayer() {
+    // A player taps after seeing the offer, so each choice goes in before the next frame.
+    BattleClientHooks::ShowSelectBattleHero = [this](const std::vector<BattleCore::HeroBaseData>& heroes, bool isMain) {
+        if (heroes.empty()) return;
+        const uint32_t hero = heroes.front().heroID;
+        taps.push_back([hero, isMain] { BattleCoreSys::Instance().SelectHero(hero, isMain); });
+    };
+    BattleClientHooks::ShowUpgradeBattleHero = [this](const std::vector<BattleCore::HeroEntity*>& heroes) {
+        if (heroes.empty() || !heroes.front()) return;
+        const uint32_t hero = heroes.front()->ActorConfigId();
+        taps.push_back([hero] { BattleCoreSys::Instance().UpgradeHero(hero); });
+    };
+    BattleClientHooks::OnLevelSelectRandomSkill = [this](const BattleCore::RandomSkillData& offer, bool) {
+        const uint32_t gid = offer.GID;
+        const uint8_t type = offer.RandomType;
+        taps.push_back([gid, type] { BattleCoreSys::Instance().SelectRandomSkill(gid, 0, type); });
+    };
+}
+
+std::vector<uint16_t> BattleLoopbackFixture::Commands() const {
+    std::vector<uint16_t> cmds;
+    for (const auto& p : server->Packets()) {
+        if (p.cmd != netMacros::CS_CMD_HEATBEAT_REQ) cmds.push_back(p.cmd);
+    }
+    return cmds;
+}
+
+}  // namespace KyvGame::BattleTest

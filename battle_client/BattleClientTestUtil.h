@@ -1,0 +1,68 @@
+#pragma once
+
+// The battle client's test fixture: a fresh engine per test, the sample config and battle tables of
+// the build, a logged-in role, recorded tips and log lines, a loading screen that loads at once, and
+// the session and driver back to their start state around each test. The loopback fixture adds the
+// stand-in game server with its stage road and a game client connected to it.
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "core/app/LogTestSinks.h"
+#include "core/events/EventOwner.h"
+#include "engine/testing/EngineFixture.h"
+#include "net/NetTestUtil.h"
+#include "testing/gameserver/BattleStageServer.h"
+#include "testing/gameserver/GameServerStandIn.h"
+
+namespace net {
+class CSNotifyFinChapter;
+}
+
+namespace KyvGame::BattleTest {
+
+constexpr uint64_t kRoleId = 90001;
+
+class BattleClientFixture : public Engine::Testing::EngineFixture, public EventOwner {
+protected:
+    void SetUp() override;
+    void TearDown() override;
+
+    // One client frame: the engine (routines, timers), the session's update and the driver's steps.
+    virtual void Frame(float dt = 1.0f / 30.0f);
+    bool PumpUntil(const std::function<bool()>& done, int maxFrames = 2000, float dt = 1.0f / 30.0f);
+    int Errors(const std::string& part = {}) const;
+    int Warnings(const std::string& part = {}) const;
+
+    std::vector<std::string> tips;
+    // The chapter-end notifications shown as result windows (none for a client-only end).
+    std::vector<std::shared_ptr<net::CSNotifyFinChapter>> results;
+    int loadingShown = 0;
+    int loadFinished = 0;
+    KyvGame::testing::RecordingDLogSink* sink = nullptr;
+};
+
+// The session against the stand-in game server over loopback TCP, the role logged in.
+class BattleLoopbackFixture : public BattleClientFixture {
+protected:
+    void SetUp() override;
+    void TearDown() override;
+    void Frame(float dt = 1.0f / 30.0f) override;
+
+    // Plays as a player would: every hero offered is placed, every upgrade and skill offer is taken.
+    void PlayLikeAPlayer();
+    std::vector<uint16_t> Commands() const;
+
+    std::unique_ptr<StandIn::GameServerStandIn> server;
+    std::unique_ptr<StandIn::BattleStageServer> stages;
+    // Changes a received package before the stage road sees it (a tampered client); empty: none.
+    std::function<void(StandIn::GameServerStandIn::Received&)> tamper;
+    // The player's taps waiting for the next frame.
+    std::vector<std::function<void()>> taps;
+};
+
+}  // namespace KyvGame::BattleTest
