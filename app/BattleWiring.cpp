@@ -9,6 +9,7 @@
 #include "session/datacenter/DataCenterRegistry.h"
 #include "session/player/PlayerDataHooks.h"
 #include "session/wechat/WXShare.h"
+#include "ui/framework/kit/MouseEffectInputMgr.h"
 
 namespace KyvGame {
 
@@ -40,6 +41,7 @@ void ClientApp::RegisterBattle(LogicSysRegistry& registry) {
     };
     PlayerDataHooks::GetChapterCfg = [](int32_t chapterId) { return LevelCfgMgr::Instance().GetChapterCfg(chapterId); };
     WXShareHooks::IsBattleLoaded = [] { return BattleCoreSys::Instance().CurrentBattle() != nullptr; };
+    MouseEffectInputMgr::IsBattleRunning = [] { return BattleSys::Instance().IsRunningBattle(); };
 }
 
 }  // namespace KyvGame

@@ -1,6 +1,8 @@
 #include "app/ClientApp.h"
 
 #include <atomic>
+#include <cstdio>
+#include <optional>
 #include <charconv>
 #include <csignal>
 #include <filesystem>
@@ -51,7 +53,6 @@
 #include "session/datacenter/SessionConfigHooks.h"
 #include "session/wechat/WXShare.h"
 #include "session/player/PlayerDataHooks.h"
-#include "battle_client/session/BattleClientHooks.h"
 #include "config/mgr/ConfigHooks.h"
 #include "core/text/TextConfigMgr.h"
 #include "engine/Asset.h"
@@ -76,7 +77,7 @@ namespace KyvGame {
 
 namespace {
 
-std::atomic<bool> g_interrupted{false};
+std::atomic<int> g_interrupted{0};
 RunStages* g_stages = nullptr;
 std::unique_ptr<ClientStartupScreen> g_startupScreen;
 
@@ -103,22 +104,40 @@ nlohmann::json MainSceneDocument() {
                                                             {"components", nlohmann::json::array({{{"type", std::string(GameMain::kTypeName)}}})}}})}};
 }
 
-extern "C" void OnInterrupt(int) {
-    g_interrupted = true;
+extern "C" void OnInterrupt(int signal) {
+    g_interrupted = signal;
 }
 
 }  // namespace
+
+std::string ClientApp::Usage() {
+    return "usage: gameclient [--frames N] [--run-root DIR] [--package FILE] [--resources DIR] [--version-url URL]\n"
+           "                  [--login-url URL] [--account-file FILE] [--verbose] [--help]\n"
+           "  --frames N          stop after N frames; exit 1 naming the first stage not reached\n"
+           "  --run-root DIR      folder for everything the client writes\n"
+           "  --package FILE      the installed package; --resources DIR the built-in resources\n"
+           "  --version-url URL   the update server's version check\n"
+           "  --login-url URL     the login services (authentication, directory, notices)\n"
+           "  --account-file FILE a headless player logs in with this account and plays\n"
+           "  --verbose           list the hooks still at their default\n"
+           "The stand-in servers of a local run are started by scripts/run.\n";
+}
 
 bool ClientApp::ParseArguments(int argc, const char* const* argv, Options& options, std::string& error) {
     for (int i = 1; i < argc; ++i) {
         std::string_view arg = argv[i];
         bool takesValue = arg == "--frames" || arg == "--run-root" || arg == "--package" || arg == "--resources" ||
                           arg == "--version-url" || arg == "--login-url" || arg == "--account-file";
-        if (takesValue && i + 1 >= argc) {
-            error = std::string(arg) + " needs a value";
-            return false;
+        if (takesValue) {
+            // "--frames --verbose" is a forgotten value, not a value.
+            if (i + 1 >= argc || std::string_view(argv[i + 1]).starts_with("--")) {
+                error = std::string(arg) + " needs a value";
+                return false;
+            }
         }
-        if (arg == "--frames") {
+        if (arg == "--help" || arg == "-h") {
+            options.help = true;
+        } else if (arg == "--frames") {
             std::string_view value = argv[++i];
             int frames = 0;
             auto [end, ec] = std::from_chars(value.data(), value.data() + value.size(), frames);
@@ -307,67 +326,12 @@ void ClientApp::RegisterLogicSystems(LogicSysRegistry& registry) {
     };
 }
 
-std::vector<std::string> ClientApp::DefaultHooks() {
-    std::vector<std::string> names;
-#define GC_HOOK(owner, name) \
-    if (!owner::name) names.push_back(#owner "::" #name);
-    GC_HOOK(CoreHooks, GetStatisticsName) GC_HOOK(CoreHooks, GetPackageID) GC_HOOK(CoreHooks, HaveHotProgram)
-    GC_HOOK(CoreHooks, IsSDKVersion) GC_HOOK(CoreHooks, IsNotchinScreen) GC_HOOK(CoreHooks, DoQuit)
-    GC_HOOK(CoreHooks, RestartApp) GC_HOOK(CoreHooks, IsMiniGame) GC_HOOK(CoreHooks, ReportException)
-    GC_HOOK(CoreHooks, SetWebGLFrameRate) GC_HOOK(CoreHooks, DestroyStartupGo) GC_HOOK(CoreHooks, DestroyObject)
-    GC_HOOK(CoreHooks, CollectGC) GC_HOOK(CoreHooks, LoadResourceAsset) GC_HOOK(CoreHooks, ShowTipMsg)
-    GC_HOOK(CoreHooks, GetText) GC_HOOK(CoreHooks, DebugNotchScreen) GC_HOOK(CoreHooks, DebugWXScreen)
-    GC_HOOK(LocalizationHooks, GetLocaleLanguage) GC_HOOK(LocalizationHooks, GetSdkCountryInfo)
-    GC_HOOK(ConfigHooks, CurPlayer) GC_HOOK(ConfigHooks, GetMoney) GC_HOOK(ConfigHooks, CheckHeroEntryUnlock)
-    GC_HOOK(ConfigHooks, HasTuJianDataEntry) GC_HOOK(ConfigHooks, GetPrivilegeUIntVal)
-    GC_HOOK(ConfigHooks, CheckFuncOpen) GC_HOOK(ConfigHooks, GetFuncOpenAwardTime)
-    GC_HOOK(ConfigHooks, IsActivityRankOpen) GC_HOOK(ConfigHooks, GetFaBaoNewData)
-    GC_HOOK(ConfigHooks, GetOtherPlayerFaBaoNewData) GC_HOOK(ConfigHooks, GetFaBaoNewSuitStar)
-    GC_HOOK(ConfigHooks, CanActiveFaBao) GC_HOOK(ConfigHooks, CanLvUpFaBao) GC_HOOK(ConfigHooks, CanStarUpFaBao)
-    GC_HOOK(ConfigHooks, IsBootyPoolOpen) GC_HOOK(ConfigHooks, GetSkinModelID) GC_HOOK(ConfigHooks, LoadAudioEntity)
-    GC_HOOK(WukGame::StartupHooks, InitAssetBundleLoader) GC_HOOK(WukGame::StartupHooks, RegPersistAssetBundlePath)
-    GC_HOOK(GameMain, OnBackBtnClick)
-    GC_HOOK(PlayerDataHooks, TalentPoint) GC_HOOK(PlayerDataHooks, RefreshTalentRedDot)
-    GC_HOOK(PlayerDataHooks, UpdateDailyChallengeRedDot) GC_HOOK(PlayerDataHooks, UpdateHeroDataUpLvState)
-    GC_HOOK(PlayerDataHooks, UpdateHeroData) GC_HOOK(PlayerDataHooks, UpdateFightPlan)
-    GC_HOOK(PlayerDataHooks, UpdataZhenRongData) GC_HOOK(PlayerDataHooks, UpdateEmojiData)
-    GC_HOOK(PlayerDataHooks, UpdateUsingEmojiData) GC_HOOK(PlayerDataHooks, HeroBagSize)
-    GC_HOOK(PlayerDataHooks, HeroCount) GC_HOOK(PlayerDataHooks, RefreshBadgeData)
-    GC_HOOK(PlayerDataHooks, IsCanGetLevelPassReward) GC_HOOK(PlayerDataHooks, LastMaxLevelID)
-    GC_HOOK(PlayerDataHooks, SetEliteUpStarChapterID) GC_HOOK(PlayerDataHooks, OpenGoldQuickBuy)
-    GC_HOOK(PlayerDataHooks, OpenGetItemTips) GC_HOOK(PlayerDataHooks, ShowCostConfirm)
-    GC_HOOK(PlayerDataHooks, GetDiffcultAllLevelCfgs) GC_HOOK(PlayerDataHooks, GetAllLevelCfgs)
-    GC_HOOK(PlayerDataHooks, GetLevelCfg) GC_HOOK(PlayerDataHooks, GetChapterType)
-    GC_HOOK(PlayerDataHooks, GetChapterCfg) GC_HOOK(PlayerDataHooks, GetDiffcultAllChapterCfgs)
-    GC_HOOK(WukGame::EngineSceneLoader, SceneBundleLoaderAsync) GC_HOOK(WukGame::EngineSceneLoader, SceneBundleLoader)
-    GC_HOOK(LoginHooks, ShowConfirm) GC_HOOK(LoginHooks, OnLoginData) GC_HOOK(LoginHooks, StartChapterReq)
-    GC_HOOK(LoginHooks, AddSystemChat) GC_HOOK(LoginHooks, RecheckHeroRedNotes) GC_HOOK(LoginHooks, RefreshDanYaoRedNode)
-    GC_HOOK(LoginHooks, CheckEliteTotalStarCount) GC_HOOK(LoginHooks, SetCrashUserId)
-    GC_HOOK(LoginHooks, OnActivityOpenConfig) GC_HOOK(LoginHooks, ReportException) GC_HOOK(LoginHooks, CloseCurTopUIWindow)
-    GC_HOOK(LoginScreenHooks, SetSprite) GC_HOOK(LoginScreenHooks, CurrencyIconName)
-    GC_HOOK(WXShareHooks, IsActivityOpen) GC_HOOK(WXShareHooks, IsBattleLoaded) GC_HOOK(WXShareHooks, BattleItemBelowLimit)
-#undef GC_HOOK
-    for (std::string& name : BattleClientHooks::DefaultNames()) names.push_back(std::move(name));
-    // Dialogs have no windows yet: the confirm hook and the connection's dialogs only log them.
-    names.push_back("LoginHooks::ShowConfirm and the connection's dialogs (logged only)");
-    return names;
-}
-
 RunStages* ClientApp::Stages() { return g_stages; }
 
-void ClientApp::StartStartupScene(const Options& options, RunStages& stages) {
+void ClientApp::StartStartupScene(const Options& options, RunStages& stages,
+                                  std::optional<HeadlessPlayer::Account> account) {
     GameMain::RegisterType();
     Engine::SceneManager::RegisterSceneDocument("SceneMain", MainSceneDocument());
-    std::optional<HeadlessPlayer::Account> account;
-    if (!options.accountFile.empty()) {
-        HeadlessPlayer::Account read;
-        std::string error;
-        if (HeadlessPlayer::ReadAccount(options.accountFile, read, error)) {
-            account = std::move(read);
-        } else {
-            Engine::Debug::LogError(error);
-        }
-    }
     GameMain::InitInGameMode = [account] {
         StartGameLogic();
         if (account) HeadlessPlayer::Start(*account);
@@ -415,6 +379,17 @@ void ClientApp::StartGameLogic() {
 }
 
 int ClientApp::Run(const Options& options) {
+    // A headless run without its account would wait at the login form for ever.
+    std::optional<HeadlessPlayer::Account> account;
+    if (!options.accountFile.empty()) {
+        HeadlessPlayer::Account read;
+        std::string error;
+        if (!HeadlessPlayer::ReadAccount(options.accountFile, read, error)) {
+            std::fprintf(stderr, "gameclient: %s\n", error.c_str());
+            return 2;
+        }
+        account = std::move(read);
+    }
     Engine::EngineConfig config;
     config.runRoot = options.runRoot;
     config.dataPath = options.package;
@@ -426,8 +401,9 @@ int ClientApp::Run(const Options& options) {
     InstallServices();
     RegisterLogicSystems(LogicSysRegistry::Global());
     if (options.verbose) {
-        std::string line = "hooks at their default:";
-        for (const std::string& name : DefaultHooks()) line += " " + name;
+        const std::vector<std::string> defaults = DefaultHooks();
+        std::string line = StringFormat::Format("{0} hooks at their default:", defaults.size());
+        for (const std::string& name : defaults) line += "\n  " + name;
         Engine::Debug::Log(line);
     }
 
@@ -439,7 +415,7 @@ int ClientApp::Run(const Options& options) {
         if (g_interrupted || (options.frames > 0 && frames >= options.frames)) Engine::Application::Quit();
     });
 
-    StartStartupScene(options, stages);
+    StartStartupScene(options, stages, std::move(account));
     int code = Engine::RunMainLoop();
     Engine::RemoveFrameHook(hook);
     // The connection goes while the network's I/O context, made after the game client, still exists.
@@ -447,11 +423,15 @@ int ClientApp::Run(const Options& options) {
     // The windows go while the engine holding their objects still runs.
     UISys::Instance().ResetForTests();
     Engine::Debug::Log(StringFormat::Format("stopped after {0} frames", frames));
-    if (code == 0 && options.frames > 0 && !g_interrupted) {
+    if (code == 0 && (options.frames > 0 || g_interrupted)) {
         RunStages::Stage missing = stages.FirstMissing();
         if (missing != RunStages::kCount) {
-            Engine::Debug::LogError("stage not reached: " + std::string(RunStages::Name(missing)));
-            code = 1;
+            std::string line = "stage not reached: " + std::string(RunStages::Name(missing));
+            if (!stages.LastFailure().empty()) line += " (" + stages.LastFailure() + ")";
+            if (g_interrupted) line += StringFormat::Format(", stopped by signal {0}", g_interrupted.load());
+            Engine::Debug::LogError(line);
+            // A signal's usual exit code, so a caller can tell an interrupted run from a failed one.
+            code = g_interrupted ? 128 + g_interrupted : 1;
         } else {
             Engine::Debug::Log("every stage was reached");
         }

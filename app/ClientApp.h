@@ -1,9 +1,11 @@
 #pragma once
 
 #include <filesystem>
+#include <optional>
 #include <string>
 #include <vector>
 
+#include "app/HeadlessPlayer.h"
 #include "app/RunStages.h"
 
 namespace KyvGame {
@@ -32,11 +34,16 @@ public:
         std::string accountFile;
         // Prints the hooks still at their default once at start.
         bool verbose = false;
+        // Prints the usage and stops.
+        bool help = false;
     };
 
     // Reads "--frames N", "--run-root DIR", "--package FILE", "--resources DIR", "--version-url URL",
-    // "--login-url URL", "--account-file FILE" and "--verbose"; false with a message for anything else.
+    // "--login-url URL", "--account-file FILE", "--verbose" and "--help"; false with a message for
+    // anything else, an option's value missing or another option in its place.
     static bool ParseArguments(int argc, const char* const* argv, Options& options, std::string& error);
+    // The options in a few lines, for --help and argument errors.
+    static std::string Usage();
 
     // The framework logger's engine sink at level 31, then the service implementations, once per process.
     static void InstallServices();
@@ -54,11 +61,14 @@ public:
     // The battle session and driver: their logic systems, the battle requests' module and the hooks
     // of the lower layers they answer.
     static void RegisterBattle(LogicSysRegistry& registry);
-    // The hooks the lower layers leave for higher ones that are still empty, by name.
+    // The hooks and services the lower layers leave for higher ones that are still at their default,
+    // by name, from every hook table.
     static std::vector<std::string> DefaultHooks();
     // The start-up scene: the scene documents, the version-check address, then XGameStartup, which
     // unpacks, checks the version, updates and enters the main scene, whose GameMain starts the logic.
-    static void StartStartupScene(const Options& options, RunStages& stages);
+    // A headless player plays the login screens with the account when one is given.
+    static void StartStartupScene(const Options& options, RunStages& stages,
+                                  std::optional<HeadlessPlayer::Account> account = std::nullopt);
     // The stages of the current run (null outside Run).
     static RunStages* Stages();
 

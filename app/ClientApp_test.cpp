@@ -44,6 +44,10 @@ TEST(ClientAppArgumentsTest, FramesAndRunRoot) {
         {{"gameclient", "--package"}, false, 0},
         {{"gameclient", "--login-url", "http://127.0.0.1:9", "--account-file", "/a.json"}, true, 0},
         {{"gameclient", "--account-file"}, false, 0},
+        // Another option where a value belongs is a forgotten value.
+        {{"gameclient", "--frames", "--verbose"}, false, 0},
+        {{"gameclient", "--account-file", "--frames", "5"}, false, 0},
+        {{"gameclient", "--help"}, true, 0},
     };
     for (const Case& c : cases) {
         ClientApp::Options options;
@@ -68,6 +72,11 @@ TEST(ClientAppArgumentsTest, PathsAndAddressesAreKept) {
     EXPECT_EQ(options.resources, "/p/res");
     EXPECT_EQ(options.versionUrl, "http://127.0.0.1:9/version");
     EXPECT_TRUE(options.verbose);
+    EXPECT_FALSE(options.help);
+    const std::string usage = ClientApp::Usage();
+    for (const char* option : {"--frames", "--login-url", "--account-file", "--verbose", "--help"}) {
+        EXPECT_NE(usage.find(option), std::string::npos) << option;
+    }
 }
 
 TEST(LoginWiringTest, ServicePathsMoveOntoTheLoginServices) {
@@ -96,11 +105,19 @@ TEST_F(RunStagesTest, StartupEventsMoveTheStagesOnAndEachIsLoggedOnce) {
         const char* line;
     } cases[] = {
         {{}, RunStages::StartUp, nullptr},
-        {{"event_startup"}, RunStages::VersionCheck, "stage start-up: reached"},
-        {{"event_startup", "event_end_check_ver"}, RunStages::Update, "stage version check: reached"},
-        {{"event_startup", "event_end_check_ver", "event_start_update_ab", "event_end_update_ab", "event_start_enter_game"},
+        // The start-up counts once its first-run unpack is over.
+        {{"event_startup", "event_start_unpack"}, RunStages::StartUp, nullptr},
+        {{"event_startup", "event_start_unpack", "event_fail_unpack"}, RunStages::StartUp, "start-up failed: event_fail_unpack"},
+        {{"event_startup", "event_start_check_ver"}, RunStages::VersionCheck, "stage start-up: reached"},
+        // The end of a check is reported also when it failed.
+        {{"event_startup", "event_start_check_ver", "event_end_check_ver", "event_fail_check_ver"}, RunStages::VersionCheck,
+         "start-up failed: event_fail_check_ver"},
+        {{"event_startup", "event_start_check_ver", "event_end_check_ver", "event_start_update_ab"}, RunStages::Update,
+         "stage version check: reached"},
+        {{"event_startup", "event_start_check_ver", "event_end_check_ver", "event_start_update_ab", "event_end_update_ab",
+          "event_start_enter_game"},
          RunStages::MainScene, "stage update: reached (new assets installed)"},
-        {{"event_startup", "event_end_check_ver", "event_start_enter_game"}, RunStages::MainScene,
+        {{"event_startup", "event_start_check_ver", "event_end_check_ver", "event_start_enter_game"}, RunStages::MainScene,
          "stage update: reached (nothing new)"},
     };
     for (const Case& c : cases) {
@@ -111,6 +128,9 @@ TEST_F(RunStagesTest, StartupEventsMoveTheStagesOnAndEachIsLoggedOnce) {
         if (c.line) {
             EXPECT_TRUE(log().Contains(c.line)) << log().Text();
         }
+        if (c.missing == RunStages::VersionCheck) {
+            EXPECT_FALSE(log().Contains("stage version check: reached")) << log().Text();
+        }
     }
 
     RunStages stages;
@@ -119,6 +139,7 @@ TEST_F(RunStagesTest, StartupEventsMoveTheStagesOnAndEachIsLoggedOnce) {
     stages.OnStartupEvent("event_fail_startup", "find sdcard failed");
     EXPECT_FALSE(stages.Reached(RunStages::StartUp));
     EXPECT_TRUE(log().Contains("start-up failed: event_fail_startup: find sdcard failed")) << log().Text();
+    EXPECT_EQ(stages.LastFailure(), "event_fail_startup: find sdcard failed");
     for (RunStages::Stage s : {RunStages::StartUp, RunStages::VersionCheck, RunStages::Update}) stages.Reach(s);
     EXPECT_EQ(stages.FirstMissing(), RunStages::Login);
     for (RunStages::Stage s : {RunStages::Login, RunStages::RoleCreation, RunStages::InGame}) stages.Reach(s);
@@ -165,7 +186,6 @@ TEST_F(ClientAppRunTest, StartsTheGameLogicAndRunsItsSystemsEveryFrame) {
     EXPECT_FALSE(listed("CoreHooks::GetText"));
     EXPECT_FALSE(listed("CoreHooks::IsSDKVersion"));
     EXPECT_FALSE(listed("CoreHooks::ShowTipMsg"));  // the UI framework shows tips
-    EXPECT_TRUE(listed("WukGame::StartupHooks::InitAssetBundleLoader"));
     ClientApp::UnwireClock();
 }
 

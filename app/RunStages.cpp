@@ -34,24 +34,27 @@ bool RunStages::Reach(Stage stage, std::string_view detail) {
 }
 
 void RunStages::OnStartupEvent(std::string_view eventName, std::string_view error) {
-    if (eventName == "event_startup" && error.empty()) {
-        Reach(StartUp);
-    } else if (eventName == "event_end_unpack") {
+    const bool failed = !error.empty() || eventName.find("_fail_") != std::string_view::npos;
+    // The end of the check is reported also when it failed: the failure follows at once.
+    if (m_checkEnded && eventName != "event_fail_check_ver") Reach(VersionCheck);
+    m_checkEnded = false;
+    if (eventName == "event_end_unpack") {
         Engine::Debug::Log("stage start-up: first-run copy of the packaged lists done");
+    } else if (eventName == "event_start_check_ver") {
+        Reach(StartUp);
     } else if (eventName == "event_end_check_ver") {
-        Reach(VersionCheck);
+        m_checkEnded = true;
     } else if (eventName == "event_end_update_ab") {
         Reach(Update, "new assets installed");
     } else if (eventName == "event_start_enter_game") {
         Reach(Update, "nothing new");
-    } else if (!error.empty() || eventName.find("_fail_") != std::string_view::npos) {
-        std::string line = "start-up failed: ";
-        line += eventName;
+    } else if (failed) {
+        m_lastFailure = eventName;
         if (!error.empty()) {
-            line += ": ";
-            line += error;
+            m_lastFailure += ": ";
+            m_lastFailure += error;
         }
-        Engine::Debug::LogWarning(line);
+        Engine::Debug::LogWarning("start-up failed: " + m_lastFailure);
     }
 }
 

@@ -11,7 +11,7 @@ namespace KyvGame {
 class RunStages {
 public:
     enum Stage {
-        StartUp,       // the start-up scene is running
+        StartUp,       // the start-up scene runs and its first-run unpack is done
         VersionCheck,  // the version server answered
         Update,        // the assets are up to date (installed now or already)
         MainScene,     // the main scene handed over to the game logic
@@ -30,9 +30,14 @@ public:
     void OnStartupEvent(std::string_view eventName, std::string_view error);
     // The first stage not reached, or kCount when every stage was.
     Stage FirstMissing() const;
+    // The last start-up failure ("event_fail_unpack: ..."), empty without one.
+    const std::string& LastFailure() const { return m_lastFailure; }
 
 private:
     bool m_reached[kCount] = {};
+    // The check ended; it counts as answered unless a failure follows at once.
+    bool m_checkEnded = false;
+    std::string m_lastFailure;
 };
 
 }  // namespace KyvGame

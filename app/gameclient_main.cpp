@@ -20,11 +20,12 @@ int main(int argc, char** argv) {
 
     std::string error;
     if (!KyvGame::ClientApp::ParseArguments(argc, argv, options, error)) {
-        std::fprintf(stderr,
-                     "gameclient: %s\nusage: gameclient [--frames N] [--run-root DIR] [--package FILE] "
-                     "[--resources DIR] [--version-url URL] [--verbose]\n",
-                     error.c_str());
+        std::fprintf(stderr, "gameclient: %s\n%s", error.c_str(), KyvGame::ClientApp::Usage().c_str());
         return 2;
+    }
+    if (options.help) {
+        std::fputs(KyvGame::ClientApp::Usage().c_str(), stdout);
+        return 0;
     }
     return KyvGame::ClientApp::Run(options);
 }

@@ -20,8 +20,9 @@ void GameLogHandler::Log(const DLogEvent& dLogEvent) {
             Engine::Debug::LogError(line);
             break;
         case DLogLevel::WARNING:
+            // Once, as a warning: an error copy of every warning would make every log reader (and the
+            // run's failure check) count it as an error.
             Engine::Debug::LogWarning(line);
-            Engine::Debug::LogError(line);
             break;
         case DLogLevel::FATAL:
             if (m_reportFatal) m_reportFatal(line);

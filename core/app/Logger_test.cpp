@@ -257,7 +257,8 @@ TEST(LogHandlers, MapLevelsToEngineSeverities) {
                             DLogLevel::ERROR, DLogLevel::FATAL}) {
         game.Log(DLogEvent{level, "line", 0});
     }
-    EXPECT_EQ(seen, (std::vector<T>{T::Log, T::Log, T::Error, T::Warning, T::Error, T::Error, T::Error}));
+    // A warning is one warning line, not a warning and an error.
+    EXPECT_EQ(seen, (std::vector<T>{T::Log, T::Log, T::Error, T::Warning, T::Error, T::Error}));
     EXPECT_EQ(reported, std::vector<std::string>{"line"});
 
     seen.clear();

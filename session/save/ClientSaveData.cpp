@@ -130,7 +130,10 @@ std::filesystem::path KeyPath() { return std::filesystem::path(Engine::Applicati
 
 std::optional<std::array<unsigned char, kKeySize>> LoadKey(bool create) {
     std::array<unsigned char, kKeySize> key{};
-    if (std::optional<Engine::Bytes> bytes = Engine::Files::ReadAllBytes(KeyPath())) {
+    // A first run has no key yet: that is not an error.
+    std::optional<Engine::Bytes> bytes;
+    if (Engine::Files::Exists(KeyPath())) bytes = Engine::Files::ReadAllBytes(KeyPath());
+    if (bytes) {
         if (bytes->size() == kKeySize) {
             std::copy(bytes->begin(), bytes->end(), key.begin());
             return key;

@@ -36,8 +36,8 @@ void CommonUiHooks::ResetAll() {
     goodsConfig = [](uint32_t id) { return ItemConfigMgr::Instance().GetGoodsConfig(id); };
     heroBaseConfig = [](uint32_t id) { return HeroConfigMgr::Instance().GetHeroBaseConfig(id); };
     modelConfig = [](uint32_t id) { return ModelConfigMgr::Instance().GetModelCfg(id); };
-    emojiConfig = [](uint32_t) -> const ResDef::EmojiConfig* { return nullptr; };
-    equipBaseConfig = [](uint32_t) -> const ResDef::EquipBaseConfig* { return nullptr; };
+    emojiConfig = &NoEmojiConfig;
+    equipBaseConfig = &NoEquipBaseConfig;
     // The head of sex 0 (the male row), as the reward display asks.
     dynamicHeadFrameNum = [](int32_t headId) -> uint32_t {
         const ResDef::HeadConfig* cfg =
@@ -50,9 +50,13 @@ void CommonUiHooks::ResetAll() {
         return player ? player->GetMoney(currencyType) : 0u;
     };
     text = [](int32_t id) { return TextConfigMgr::Instance().GetText(id); };
-    // Until the common UI configuration is merged: no frame sprite.
-    qualityImgName = [](int32_t) { return std::string(); };
+    qualityImgName = &NoQualityImgName;
 }
+
+const ResDef::EmojiConfig* CommonUiHooks::NoEmojiConfig(uint32_t) { return nullptr; }
+const ResDef::EquipBaseConfig* CommonUiHooks::NoEquipBaseConfig(uint32_t) { return nullptr; }
+// Until the common UI configuration is merged: no frame sprite.
+std::string CommonUiHooks::NoQualityImgName(int32_t) { return std::string(); }
 
 namespace {
 const bool kDefaultsSet = (CommonUiHooks::ResetAll(), true);

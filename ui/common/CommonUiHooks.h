@@ -44,6 +44,11 @@ struct CommonUiHooks {
     // The quality frame sprite of the common UI configuration.
     static std::function<std::string(int32_t quality)> qualityImgName;
 
+    // Defaults of the hooks whose owners are not built yet; a hook still at one counts as unanswered.
+    static const ResDef::EmojiConfig* NoEmojiConfig(uint32_t emojiId);
+    static const ResDef::EquipBaseConfig* NoEquipBaseConfig(uint32_t equipId);
+    static std::string NoQualityImgName(int32_t quality);
+
     static void ResetAll();
 };
 

@@ -1,0 +1,159 @@
+// Every hook and service slot that a lower layer leaves for a higher one, checked for being still at
+// its default. A new hook table gets its lines here; `gameclient --verbose` prints what is left.
+
+#include <string>
+#include <vector>
+
+#include "app/ClientApp.h"
+#include "battle_client/session/BattleClientHooks.h"
+#include "config/mgr/ConfigHooks.h"
+#include "core/services/CoreHooks.h"
+#include "core/services/DEngineUtil.h"
+#include "core/services/DJson.h"
+#include "core/services/DPlatform.h"
+#include "core/services/FileUtil.h"
+#include "core/services/ScriptBehaviour.h"
+#include "core/services/UIUtil.h"
+#include "core/text/LocalizationManager.h"
+#include "net/client/GameClientFactory.h"
+#include "net/http/DHttpRequest.h"
+#include "platform/CrashReport.h"
+#include "platform/DWukLib.h"
+#include "platform/EventLogReport.h"
+#include "platform/GalleryPicker.h"
+#include "platform/Skeleton.h"
+#include "platform/VoiceIm.h"
+#include "session/login/AccountAuthMgr.h"
+#include "session/login/LoginHooks.h"
+#include "session/player/PlayerDataHooks.h"
+#include "session/player/RedNodeDataMgr.h"
+#include "session/wechat/WXShare.h"
+#include "startup/bundle/AssetBundlePool.h"
+#include "startup/release/EngineSceneLoader.h"
+#include "startup/release/GameMain.h"
+#include "startup/release/SmallPackage.h"
+#include "startup/release/StartupHooks.h"
+#include "startup/resource/DResources.h"
+#include "ui/common/BootyHelper.h"
+#include "ui/common/ButtonTipTitleConfirmUI.h"
+#include "ui/common/CommonUIController.h"
+#include "ui/common/CommonUiHooks.h"
+#include "ui/common/GetRewardUI.h"
+#include "ui/common/UIActorWidget.h"
+#include "ui/common/UIJumpMgr.h"
+#include "ui/framework/UIResources.h"
+#include "ui/framework/kit/MouseEffectInputMgr.h"
+#include "ui/framework/kit/UIEffectGo.h"
+#include "ui/login/LoginScreenHooks.h"
+
+namespace KyvGame {
+
+namespace {
+
+// A hook whose default is a named function rather than none.
+template <class R, class... A>
+bool AtFunction(const std::function<R(A...)>& hook, R (*placeholder)(A...)) {
+    if (!hook) return true;
+    auto* const* target = hook.template target<R (*)(A...)>();
+    return target != nullptr && *target == placeholder;
+}
+
+}  // namespace
+
+std::vector<std::string> ClientApp::DefaultHooks() {
+    std::vector<std::string> names;
+    auto add = [&names](bool atDefault, const char* name) {
+        if (atDefault) names.emplace_back(name);
+    };
+#define GC_HOOK(owner, name) add(!owner::name, #owner "::" #name);
+#define GC_SERVICE(facade) add(facade::GetImp() == nullptr, #facade " (service)");
+
+    GC_HOOK(CoreHooks, GetStatisticsName) GC_HOOK(CoreHooks, GetPackageID) GC_HOOK(CoreHooks, HaveHotProgram)
+    GC_HOOK(CoreHooks, IsSDKVersion) GC_HOOK(CoreHooks, IsNotchinScreen) GC_HOOK(CoreHooks, DoQuit)
+    GC_HOOK(CoreHooks, RestartApp) GC_HOOK(CoreHooks, IsMiniGame) GC_HOOK(CoreHooks, ReportException)
+    GC_HOOK(CoreHooks, SetWebGLFrameRate) GC_HOOK(CoreHooks, DestroyStartupGo) GC_HOOK(CoreHooks, DestroyObject)
+    GC_HOOK(CoreHooks, CollectGC) GC_HOOK(CoreHooks, LoadResourceAsset) GC_HOOK(CoreHooks, ShowTipMsg)
+    GC_HOOK(CoreHooks, GetText) GC_HOOK(CoreHooks, DebugNotchScreen) GC_HOOK(CoreHooks, DebugWXScreen)
+
+    GC_HOOK(LocalizationHooks, GetLocaleLanguage) GC_HOOK(LocalizationHooks, GetSdkCountryInfo)
+
+    GC_HOOK(ConfigHooks, CurPlayer) GC_HOOK(ConfigHooks, GetMoney) GC_HOOK(ConfigHooks, CheckHeroEntryUnlock)
+    GC_HOOK(ConfigHooks, HasTuJianDataEntry) GC_HOOK(ConfigHooks, GetPrivilegeUIntVal)
+    GC_HOOK(ConfigHooks, CheckFuncOpen) GC_HOOK(ConfigHooks, GetFuncOpenAwardTime)
+    GC_HOOK(ConfigHooks, IsActivityRankOpen) GC_HOOK(ConfigHooks, GetFaBaoNewData)
+    GC_HOOK(ConfigHooks, GetOtherPlayerFaBaoNewData) GC_HOOK(ConfigHooks, GetFaBaoNewSuitStar)
+    GC_HOOK(ConfigHooks, CanActiveFaBao) GC_HOOK(ConfigHooks, CanLvUpFaBao) GC_HOOK(ConfigHooks, CanStarUpFaBao)
+    GC_HOOK(ConfigHooks, IsBootyPoolOpen) GC_HOOK(ConfigHooks, GetSkinModelID) GC_HOOK(ConfigHooks, LoadAudioEntity)
+
+    GC_HOOK(WukGame::StartupHooks, GetDataDir) GC_HOOK(WukGame::StartupHooks, GetPlatformName)
+    GC_HOOK(WukGame::StartupHooks, LoadStreamAssetFile) GC_HOOK(WukGame::StartupHooks, GetArchName)
+    GC_HOOK(WukGame::StartupHooks, GetStorageFreeSpaceSize) GC_HOOK(WukGame::StartupHooks, StartDownloadProg)
+    GC_HOOK(WukGame::StartupHooks, InstallApk) GC_HOOK(WukGame::StartupHooks, GetDownloadStateData)
+    GC_HOOK(WukGame::StartupHooks, OnUpgrade) GC_HOOK(WukGame::StartupHooks, OnUpgradeSuc)
+    GC_HOOK(WukGame::StartupHooks, ReportEvent) GC_HOOK(WukGame::StartupHooks, InitCrashReport)
+    GC_HOOK(WukGame::StartupHooks, InitServices) GC_HOOK(WukGame::StartupHooks, InitAssetBundleLoader)
+    GC_HOOK(WukGame::StartupHooks, RegPersistAssetBundlePath)
+    GC_HOOK(WukGame::EngineSceneLoader, SceneBundleLoaderAsync) GC_HOOK(WukGame::EngineSceneLoader, SceneBundleLoader)
+    GC_HOOK(WukGame::AssetBundlePool, GetTemplateCacheCount) GC_HOOK(WukGame::AssetBundlePool, IsHaveLoadingTask)
+    GC_HOOK(WukGame::AssetBundlePool, GetLoadingResourceCount)
+    GC_HOOK(GameMain, OnBackBtnClick)
+
+    GC_HOOK(PlayerDataHooks, TalentPoint) GC_HOOK(PlayerDataHooks, RefreshTalentRedDot)
+    GC_HOOK(PlayerDataHooks, UpdateDailyChallengeRedDot) GC_HOOK(PlayerDataHooks, UpdateHeroDataUpLvState)
+    GC_HOOK(PlayerDataHooks, UpdateHeroData) GC_HOOK(PlayerDataHooks, UpdateFightPlan)
+    GC_HOOK(PlayerDataHooks, UpdataZhenRongData) GC_HOOK(PlayerDataHooks, UpdateEmojiData)
+    GC_HOOK(PlayerDataHooks, UpdateUsingEmojiData) GC_HOOK(PlayerDataHooks, HeroBagSize)
+    GC_HOOK(PlayerDataHooks, HeroCount) GC_HOOK(PlayerDataHooks, SetAttrData) GC_HOOK(PlayerDataHooks, UpdateAttrData)
+    GC_HOOK(PlayerDataHooks, UpdateShowAttrData) GC_HOOK(PlayerDataHooks, UpdateFashionData)
+    GC_HOOK(PlayerDataHooks, RefreshBadgeData) GC_HOOK(PlayerDataHooks, IsCanGetLevelPassReward)
+    GC_HOOK(PlayerDataHooks, LastMaxLevelID) GC_HOOK(PlayerDataHooks, SetEliteUpStarChapterID)
+    GC_HOOK(PlayerDataHooks, OpenGoldQuickBuy) GC_HOOK(PlayerDataHooks, OpenGetItemTips)
+    GC_HOOK(PlayerDataHooks, ShowCostConfirm) GC_HOOK(PlayerDataHooks, GetDiffcultAllLevelCfgs)
+    GC_HOOK(PlayerDataHooks, GetAllLevelCfgs) GC_HOOK(PlayerDataHooks, GetLevelCfg)
+    GC_HOOK(PlayerDataHooks, GetChapterType) GC_HOOK(PlayerDataHooks, GetChapterCfg)
+    GC_HOOK(PlayerDataHooks, GetDiffcultAllChapterCfgs)
+    GC_HOOK(RedNodeDataMgr, UpdateServiceRedDot)
+
+    GC_HOOK(LoginHooks, OnLoginData) GC_HOOK(LoginHooks, StartChapterReq) GC_HOOK(LoginHooks, AddSystemChat)
+    GC_HOOK(LoginHooks, RecheckHeroRedNotes) GC_HOOK(LoginHooks, RefreshDanYaoRedNode)
+    GC_HOOK(LoginHooks, CheckEliteTotalStarCount) GC_HOOK(LoginHooks, SetCrashUserId)
+    GC_HOOK(LoginHooks, OnActivityOpenConfig) GC_HOOK(LoginHooks, SendMsg) GC_HOOK(LoginHooks, CloseCurTopUIWindow)
+    GC_HOOK(LoginHooks, ReportException)
+    GC_HOOK(AccountAuthMgr, NeedLogout) GC_HOOK(AccountAuthMgr, BreakGuide)
+    GC_HOOK(LoginScreenHooks, SetSprite) GC_HOOK(LoginScreenHooks, CurrencyIconName) GC_HOOK(LoginScreenHooks, NowSeconds)
+    GC_HOOK(WXShareHooks, IsActivityOpen) GC_HOOK(WXShareHooks, IsBattleLoaded) GC_HOOK(WXShareHooks, BattleItemBelowLimit)
+    GC_HOOK(WXShareHooks, RandomIndex)
+
+    GC_HOOK(WukGame::UIEffectHooks, AddEffectSortingLayer) GC_HOOK(WukGame::UIEffectHooks, RemoveEffectSortingLayer)
+    GC_HOOK(WukGame::UIEffectHooks, AddUIParticleMaskBehaviour)
+    GC_HOOK(MouseEffectInputMgr, IsBattleRunning)
+    GC_HOOK(BootyClickHooks, open) GC_HOOK(BootyClickHooks, heroFeatureOpen) GC_HOOK(BootyClickHooks, guideRunning)
+    GC_HOOK(BootyClickHooks, closeRewardUI)
+    GC_HOOK(UIJumpHooks, CheckFuncOpen) GC_HOOK(UIJumpHooks, IsActivityOpen)
+    GC_HOOK(GetRewardItem, initItem) GC_HOOK(GetRewardUI, colorName) GC_HOOK(GetRewardUI, playUISound)
+    GC_HOOK(CommonUIController, showDrawCardDisplayHero) GC_HOOK(CommonUIController, heroOwned)
+    GC_HOOK(ButtonTipTitleConfirmUI, showCurrency)
+    add(AtFunction(CommonUiHooks::emojiConfig, &CommonUiHooks::NoEmojiConfig), "CommonUiHooks::emojiConfig");
+    add(AtFunction(CommonUiHooks::equipBaseConfig, &CommonUiHooks::NoEquipBaseConfig), "CommonUiHooks::equipBaseConfig");
+    add(AtFunction(CommonUiHooks::qualityImgName, &CommonUiHooks::NoQualityImgName), "CommonUiHooks::qualityImgName");
+    add(!UIActorWidget::hooks.createActor, "UIActorWidget::hooks.createActor");
+    add(!UIActorWidget::hooks.modelShowType, "UIActorWidget::hooks.modelShowType");
+    add(!UIActorWidget::hooks.modelSoundId, "UIActorWidget::hooks.modelSoundId");
+    add(!UIActorWidget::hooks.play2DSound, "UIActorWidget::hooks.play2DSound");
+    add(!UIActorWidget::hooks.stopAudio, "UIActorWidget::hooks.stopAudio");
+
+    GC_SERVICE(WukGame::DJson) GC_SERVICE(WukGame::DHttpRequest) GC_SERVICE(WukGame::DGameClientFactory)
+    GC_SERVICE(WukGame::DPlatform) GC_SERVICE(WukGame::DUIUitl) GC_SERVICE(WukGame::DScriptBehaviour)
+    GC_SERVICE(WukGame::DFileUtil) GC_SERVICE(WukGame::DSmallPackage) GC_SERVICE(WukGame::DResources)
+    GC_SERVICE(WukGame::DCrashReport) GC_SERVICE(WukGame::DVoiceIm) GC_SERVICE(WukGame::DEventLogReport)
+    GC_SERVICE(WukGame::DSkeleton) GC_SERVICE(WukGame::DWukLib) GC_SERVICE(WukGame::DGalleryPicker)
+    add(DUIDepend::GetImp() == nullptr, "DUIDepend (service)");
+    for (std::string& name : BattleClientHooks::DefaultNames()) names.push_back(std::move(name));
+#undef GC_HOOK
+#undef GC_SERVICE
+    // Dialogs have no windows yet: the confirm hook and the connection's dialogs only log them.
+    names.emplace_back("LoginHooks::ShowConfirm and the connection's dialogs (logged only)");
+    return names;
+}
+
+}  // namespace KyvGame
