@@ -219,6 +219,8 @@ void BattleLoopbackFixture::SetUp() {
     GameClient& client = GameClient::Instance();
     client.Shutdown();
     client.SetEncryptKey(kSessionKey);
+    // A new game login starts from the zero mini key, as the fresh server holds it.
+    client.SetSimpleEncKey(0);
     ASSERT_TRUE(client.Connect("127.0.0.1", server->Port(), false));
     ASSERT_TRUE(PumpUntil([&] { return client.IsEntered(); }, 600, 1.0f / 60.0f));
 }

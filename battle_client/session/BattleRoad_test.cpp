@@ -1,19 +1,23 @@
 // The road of a chapter battle over loopback: the chapter start, the server's enter-stage notice,
 // the level played with a player's taps to its end, the stage end replayed by the stand-in server,
-// and the result; a tampered stage end refused; a stage end without an answer re-sent.
+// and the result; a tampered stage end refused; a stage end without an answer re-sent; two battles
+// in a row leave nothing behind.
 
 #include <gtest/gtest.h>
-#include <cstdio>
 
 #include "battle/frame/Battle.h"
 #include "battle_client/BattleClientTestUtil.h"
 #include "battle_client/driver/BattleCoreSys.h"
-#include "battle_client/session/BattleClientHooks.h"
 #include "battle_client/session/BattleNetMgr.h"
 #include "battle_client/session/BattleSys.h"
+#include "core/app/GameTimer.h"
 #include "core/codec/PbReadBuf.h"
 #include "core/codec/PbStack.h"
 #include "core/codec/PbWriteBuf.h"
+#include "core/events/GameEvent.h"
+#include "engine/SceneObject.h"
+#include "engine/Time.h"
+#include "net/game/GameClient.h"
 #include "protocol/package/CSPkg.h"
 #include "protocol/schema/ChapterFlow.h"
 #include "protocol/schema/Constants.h"
@@ -33,22 +37,25 @@ std::unique_ptr<net::CSPkg> Decode(const Received& r) {
     return pkg;
 }
 
+std::vector<uint8_t> Encode(net::CSPkg& pkg) { return StandIn::GameServerStandIn::Pack(pkg); }
+
 class BattleRoadTest : public BattleLoopbackFixture {
 protected:
     BattleSys& Session() { return BattleSys::Instance(); }
     bool InBattle() { return Session().CurBattleState() == ClientBattleState::InBattle; }
-    // Plays until the stage end went out and the server's word came back.
-    bool PlayToStageEnd() {
-        return PumpUntil([&] { return !stages->Verdicts().empty() && Session().CurBattleState() != ClientBattleState::InBattle &&
-                                      Session().WaitReqPkg() == nullptr; },
-                         6000, 0.25f);
+    void StartChapter() {
+        PlayLikeAPlayer();
+        BattleNetMgr::Instance().StartChapterReq(101, 1);
+        ASSERT_TRUE(PumpUntil([&] { return InBattle(); }));
+    }
+    // Plays until the server's word on the chapter came back.
+    bool PlayToResult() {
+        return PumpUntil([&] { return !results.empty() || !Session().IsRunningBattle(); }, 8000, 0.25f);
     }
 };
 
-TEST_F(BattleRoadTest, ChapterStartEntersTheFirstLevelAndItsReplayMatches) {
-    PlayLikeAPlayer();
-    BattleNetMgr::Instance().StartChapterReq(101, 1);
-    ASSERT_TRUE(PumpUntil([&] { return InBattle(); }));
+TEST_F(BattleRoadTest, AChapterPlayedToItsEndReplaysToTheSameCheckAndTheResultArrives) {
+    StartChapter();
     const std::vector<Received> starts = server->PacketsOf(netMacros::CS_CMD_START_CHAPTER_REQ);
     ASSERT_EQ(starts.size(), 1u);
     std::unique_ptr<net::CSPkg> start = Decode(starts[0]);
@@ -65,16 +72,84 @@ TEST_F(BattleRoadTest, ChapterStartEntersTheFirstLevelAndItsReplayMatches) {
     EXPECT_EQ(loadFinished, 1);
     ASSERT_NE(BattleCoreSys::Instance().CurrentBattle(), nullptr);
 
-    ASSERT_TRUE(PlayToStageEnd()) << "state " << static_cast<int>(Session().CurBattleState()) << " frame "
-                                  << BattleCoreSys::Instance().GetFrameID();
+    ASSERT_TRUE(PlayToResult()) << "frame " << BattleCoreSys::Instance().GetFrameID();
+    ASSERT_EQ(stages->Verdicts().size(), 1u);
     const StandIn::BattleStageServer::Verdict& verdict = stages->Verdicts().front();
     EXPECT_EQ(verdict.levelId, 10101u);
     EXPECT_TRUE(verdict.match) << verdict.reason;
+    // The client's check data and the server's replay agree byte for byte.
     EXPECT_EQ(verdict.clientHash, verdict.replayHash);
-    fprintf(stderr, "win %d results %zu level %u\n", verdict.win, results.size(), Session().DataMgr().LevelId());
-    PumpUntil([&] { return !results.empty(); }, 6000, 0.25f);
-    for (auto& v : stages->Verdicts()) fprintf(stderr, "verdict %u match %d win %d %s\n", v.levelId, v.match, v.win, v.reason.c_str());
-    fprintf(stderr, "results %zu awards %d\n", results.size(), results.empty() ? -1 : results[0]->BootyAwardList.AwardItemCnt);
+    ASSERT_EQ(results.size(), 1u);
+    ASSERT_NE(results[0], nullptr);
+    EXPECT_EQ(results[0]->LevelInfo.LevelID, 101);
+    EXPECT_EQ(Session().CurBattleState(), ClientBattleState::EndBattle);
+    EXPECT_EQ(Session().WaitReqPkg(), nullptr);
+    // The server finished the battle: the driver steps no more.
+    const uint32_t frame = BattleCoreSys::Instance().GetFrameID();
+    PumpUntil([] { return false; }, 20, 0.25f);
+    EXPECT_EQ(BattleCoreSys::Instance().GetFrameID(), frame);
+}
+
+TEST_F(BattleRoadTest, AStageEndWhoseCheckDataWereChangedIsRefused) {
+    tamper = [](Received& r) {
+        if (r.cmd != netMacros::CS_CMD_LEVEL_FIN_STAGE_REQ) return;
+        std::unique_ptr<net::CSPkg> pkg = Decode(r);
+        net::CSBattleRunCheckData& check = pkg->Body->LevelFinStageReq()->ClientData.PlayerRunCheckData;
+        check.PlayerRunData[0].TaskEventData.KillEntityNum += 1;
+        r.package = Encode(*pkg);
+    };
+    StartChapter();
+    ASSERT_TRUE(PlayToResult());
+    ASSERT_EQ(stages->Verdicts().size(), 1u);
+    EXPECT_FALSE(stages->Verdicts()[0].match);
+    EXPECT_NE(stages->Verdicts()[0].clientHash, stages->Verdicts()[0].replayHash);
+    // The refusal shows as its tip and the battle is left without a result window.
+    EXPECT_TRUE(results.empty());
+    EXPECT_FALSE(Session().IsRunningBattle());
+    EXPECT_EQ(BattleCoreSys::Instance().CurrentBattle(), nullptr);
+    EXPECT_FALSE(tips.empty());
+}
+
+TEST_F(BattleRoadTest, AStageEndWithoutAnAnswerIsResentUntilTheServerAnswers) {
+    // Three reports get no answer: the client's own answer time-out (5 s) passes in between.
+    stages->SilenceFinStage(3);
+    StartChapter();
+    ASSERT_TRUE(PumpUntil([&] { return Session().CurBattleState() == ClientBattleState::WaitFinStage; }, 8000, 0.25f));
+    ASSERT_NE(Session().WaitReqPkg(), nullptr);
+    const std::vector<uint8_t> first = server->PacketsOf(netMacros::CS_CMD_LEVEL_FIN_STAGE_REQ).at(0).package;
+    // Re-sent every 3 s of unscaled time, also while the game is paused.
+    Engine::Time::SetTimeScale(0);
+    ASSERT_TRUE(PumpUntil([&] { return !results.empty(); }, 200, 0.25f));
+    const std::vector<Received> reports = server->PacketsOf(netMacros::CS_CMD_LEVEL_FIN_STAGE_REQ);
+    ASSERT_EQ(reports.size(), 4u);
+    for (const Received& r : reports) EXPECT_EQ(r.package, first) << "the same report each time";
+    EXPECT_EQ(Warnings("battle fin req timeout 3"), 3);
+    EXPECT_EQ(Session().WaitReqPkg(), nullptr);
+    ASSERT_EQ(stages->Verdicts().size(), 1u);
+    EXPECT_TRUE(stages->Verdicts()[0].match) << stages->Verdicts()[0].reason;
+}
+
+TEST_F(BattleRoadTest, TwoBattlesInARowLeaveNothingBehind) {
+    auto childCount = [] {
+        Engine::Transform* root = BattleSys::Instance().TransBattleRoot();
+        return root ? root->childCount() : -1;
+    };
+    const int rootChildren = childCount();
+    const size_t timers = GameTimerMgr::Instance().GetLiveTimerCount();
+    for (int round = 0; round < 2; ++round) {
+        results.clear();
+        StartChapter();
+        ASSERT_TRUE(PlayToResult());
+        Session().LeaveBattle(true, false, nullptr, 0);
+        PumpUntil([] { return false; }, 3);
+        EXPECT_FALSE(Session().IsRunningBattle());
+        EXPECT_EQ(BattleCoreSys::Instance().CurrentBattle(), nullptr);
+        EXPECT_EQ(Session().LogicVisual().Owner(), nullptr);
+        EXPECT_EQ(childCount(), rootChildren) << round;
+        EXPECT_EQ(GameTimerMgr::Instance().GetLiveTimerCount(), timers) << round;
+        EXPECT_EQ(Engine::Time::timeScale(), 1.0f);
+    }
+    EXPECT_EQ(stages->Verdicts().size(), 2u);
 }
 
 }  // namespace
