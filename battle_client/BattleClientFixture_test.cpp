@@ -7,6 +7,7 @@
 #include <thread>
 
 #include "battle/frame/Battle.h"
+#include "battle/frame/BattleStep.h"
 #include "battle/player/HeroEntity.h"
 #include "battle/player/RandomSkillCtrl.h"
 #include "battle_client/driver/BattleCoreSys.h"
@@ -173,6 +174,9 @@ void BattleClientFixture::TearDown() {
 }
 
 void BattleClientFixture::Frame(float dt) {
+    std::vector<std::function<void()>> now;
+    now.swap(taps);
+    for (auto& tap : now) tap();
     Tick(dt);
     GameTime::unscaledTime = Engine::Time::unscaledTime();
     BattleSys::Instance().OnUpdate();
@@ -186,6 +190,50 @@ bool BattleClientFixture::PumpUntil(const std::function<bool()>& done, int maxFr
         Frame(dt);
     }
     return done();
+}
+
+BattleCore::StartLevelParam SampleStart(uint32_t levelId) {
+    BattleCore::StartLevelParam p;
+    p.m_levelID = levelId;
+    p.m_mapID = 1;
+    p.m_levelLogicType = 1;
+    p.m_difficult = 1;
+    p.m_mapWidth = 12;
+    p.m_mapHeight = 7;
+    p.m_startStage = 1;
+    p.m_gameLevel = 1;
+    BattleCore::PlayerCreateParam player;
+    player.roleId = kRoleId;
+    player.playerLv = 1;
+    uint32_t no = 1;
+    for (uint32_t hero : {1011u, 1012u}) {
+        BattleCore::HeroBaseData base;
+        base.heroNO = no++;
+        base.heroID = hero;
+        base.heroLevel = 1;
+        base.heroStar = 1;
+        base.AttrCount = 2;
+        base.heroAttrList = {BattleCore::AttrData{2, 1, BattleCore::FP(1000)}, BattleCore::AttrData{1, 1, BattleCore::FP(50)}};
+        player.heroBaseData.push_back(base);
+    }
+    p.AddPlayerCreateParam(player);
+    return p;
+}
+
+bool BattleClientFixture::StartLocalBattle(uint32_t levelId, int32_t seed) {
+    PlayLikeAPlayer();
+    return BattleCoreSys::Instance().InitBattle(SampleStart(levelId), BattleParam{seed, 0}, false, nullptr, nullptr, nullptr);
+}
+
+void BattleClientFixture::StepFrames(int count) {
+    BattleCore::Battle* battle = BattleCoreSys::Instance().CurrentBattle();
+    if (!battle || !battle->GetBattleStep()) return;
+    for (int i = 0; i < count; ++i) {
+        std::vector<std::function<void()>> now;
+        now.swap(taps);
+        for (auto& tap : now) tap();
+        battle->GetBattleStep()->StepNext();
+    }
 }
 
 int BattleClientFixture::Errors(const std::string& part) const {
@@ -233,9 +281,6 @@ void BattleLoopbackFixture::TearDown() {
 }
 
 void BattleLoopbackFixture::Frame(float dt) {
-    std::vector<std::function<void()>> now;
-    now.swap(taps);
-    for (auto& tap : now) tap();
     server->Poll();
     g_clientFactory->Update();
     BattleClientFixture::Frame(dt);
@@ -246,7 +291,7 @@ void BattleLoopbackFixture::Frame(float dt) {
     std::this_thread::sleep_for(std::chrono::microseconds(200));
 }
 
-void BattleLoopbackFixture::PlayLikeAPlayer() {
+void BattleClientFixture::PlayLikeAPlayer() {
     // A player taps after seeing the offer, so each choice goes in before the next frame.
     BattleClientHooks::ShowSelectBattleHero = [this](const std::vector<BattleCore::HeroBaseData>& heroes, bool isMain) {
         if (heroes.empty()) return;

@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "battle/frame/StartLevelParam.h"
 #include "core/app/LogTestSinks.h"
 #include "core/events/EventOwner.h"
 #include "engine/testing/EngineFixture.h"
@@ -27,6 +28,9 @@ namespace KyvGame::BattleTest {
 
 constexpr uint64_t kRoleId = 90001;
 
+// The start parameters the stand-in sends for a level: the role and its two sample heroes.
+BattleCore::StartLevelParam SampleStart(uint32_t levelId);
+
 class BattleClientFixture : public Engine::Testing::EngineFixture, public EventOwner {
 protected:
     void SetUp() override;
@@ -38,7 +42,18 @@ protected:
     int Errors(const std::string& part = {}) const;
     int Warnings(const std::string& part = {}) const;
 
+    // Plays as a player would: every hero offered is placed, every upgrade and skill offer is taken,
+    // each tap before the next frame.
+    void PlayLikeAPlayer();
+    // A local battle of a sample level for the logged-in role with the stand-in's line-up; false when
+    // the driver does not start it.
+    bool StartLocalBattle(uint32_t levelId, int32_t seed = 7);
+    // Battle frames one by one (the driver's step).
+    void StepFrames(int count);
+
     std::vector<std::string> tips;
+    // The player's taps waiting for the next frame.
+    std::vector<std::function<void()>> taps;
     // The chapter-end notifications shown as result windows (none for a client-only end).
     std::vector<std::shared_ptr<net::CSNotifyFinChapter>> results;
     int loadingShown = 0;
@@ -53,16 +68,12 @@ protected:
     void TearDown() override;
     void Frame(float dt = 1.0f / 30.0f) override;
 
-    // Plays as a player would: every hero offered is placed, every upgrade and skill offer is taken.
-    void PlayLikeAPlayer();
     std::vector<uint16_t> Commands() const;
 
     std::unique_ptr<StandIn::GameServerStandIn> server;
     std::unique_ptr<StandIn::BattleStageServer> stages;
     // Changes a received package before the stage road sees it (a tampered client); empty: none.
     std::function<void(StandIn::GameServerStandIn::Received&)> tamper;
-    // The player's taps waiting for the next frame.
-    std::vector<std::function<void()>> taps;
 };
 
 }  // namespace KyvGame::BattleTest
