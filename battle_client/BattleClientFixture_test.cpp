@@ -6,6 +6,7 @@
 #include <iterator>
 #include <thread>
 
+#include "battle/fixmath/FixTestTables.h"
 #include "battle/frame/Battle.h"
 #include "battle/frame/BattleStep.h"
 #include "battle/player/HeroEntity.h"
@@ -106,6 +107,7 @@ NetTest::RecordingHooks& ClientHooks() {
 
 void StartProcessOnce() {
     static const bool ready = [] {
+        BattleCore::Testing::LoadGeneratedTables();
         ClientHooks();
         auto factory = std::make_unique<LoopbackClientFactory>();
         g_clientFactory = factory.get();

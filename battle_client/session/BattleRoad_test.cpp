@@ -15,6 +15,7 @@
 #include "core/codec/PbStack.h"
 #include "core/codec/PbWriteBuf.h"
 #include "core/events/GameEvent.h"
+#include "core/text/TextConfigMgr.h"
 #include "engine/SceneObject.h"
 #include "engine/Time.h"
 #include "net/game/GameClient.h"
@@ -43,10 +44,12 @@ class BattleRoadTest : public BattleLoopbackFixture {
 protected:
     BattleSys& Session() { return BattleSys::Instance(); }
     bool InBattle() { return Session().CurBattleState() == ClientBattleState::InBattle; }
+    // Until the level the server names is loaded and running.
     void StartChapter() {
         PlayLikeAPlayer();
+        const int loads = loadingShown;
         BattleNetMgr::Instance().StartChapterReq(101, 1);
-        ASSERT_TRUE(PumpUntil([&] { return InBattle(); }));
+        ASSERT_TRUE(PumpUntil([&] { return loadingShown > loads && Session().IsRunningBattle() && InBattle(); }));
     }
     // Plays until the server's word on the chapter came back.
     bool PlayToResult() {
@@ -150,6 +153,64 @@ TEST_F(BattleRoadTest, TwoBattlesInARowLeaveNothingBehind) {
         EXPECT_EQ(Engine::Time::timeScale(), 1.0f);
     }
     EXPECT_EQ(stages->Verdicts().size(), 2u);
+}
+
+
+// The server's room status against the session's own state, one row per case.
+TEST_F(BattleRoadTest, TheRoomStatusCheckFollowsItsTable) {
+    struct Row {
+        const char* what;
+        ClientBattleState state;
+        int32_t svrStatus;
+        int32_t svrLevel;
+        int32_t tip;  // 0: none
+        bool queries, forcesSame, forcesZero, keepsCopy, leaves;
+    };
+    const Row rows[] = {
+        {"loading: nothing", ClientBattleState::Loading, 4, 10101, 0, false, false, false, true, false},
+        {"ended: nothing", ClientBattleState::EndBattle, 7, 10101, 0, false, false, false, true, false},
+        {"free while waiting: ask", ClientBattleState::WaitFinStage, 7, 10101, 21041312, true, false, false, true, false},
+        {"free in battle: log out", ClientBattleState::InBattle, 7, 10101, 21041314, false, false, false, true, false},
+        {"report arrived", ClientBattleState::WaitFinStage, 5, 10101, 0, false, false, false, false, false},
+        {"in battle: force enter", ClientBattleState::InBattle, 4, 10101, 0, false, true, false, false, false},
+        {"other state: log out", ClientBattleState::WaitGoNext, 4, 10101, 21041317, false, false, false, true, false},
+        {"other level: leave", ClientBattleState::InBattle, 4, 10102, 21041315, false, false, true, false, true},
+    };
+    for (const Row& row : rows) {
+        StartChapter();
+        const uint64_t gid = Session().DataMgr().BattleGID;
+        Session().SetCurBattleState(row.state);
+        // A kept request, as after a stage end.
+        Session().KeepWaitReqForTests(std::make_unique<net::CSPkg>());
+        tips.clear();
+        const size_t queries = server->PacketsOf(netMacros::CS_CMD_QUERY_UNFINISH_LEVEL_REQ).size();
+        const size_t forces = server->PacketsOf(netMacros::CS_CMD_FORCE_ENTER_STAGE_REQ).size();
+        auto notice = std::make_unique<net::CSPkg>();
+        notice->create(netMacros::CS_CMD_NOTIFY_LEVEL_ROOM_STATUS);
+        net::CSNotifyLevelRoomStatus& n = *notice->Body->NotifyLevelRoomStatus();
+        n.LevelInfo.LevelID = row.svrLevel;
+        n.LevelInfo.Difficult = 1;
+        n.LevelID = row.svrLevel;
+        n.BattleStatus = row.svrStatus;
+        server->SendPkg(*notice);
+        PumpUntil([] { return false; }, 10);
+        EXPECT_EQ(tips, row.tip ? std::vector<std::string>{G::R(row.tip)} : std::vector<std::string>{}) << row.what;
+        EXPECT_EQ(server->PacketsOf(netMacros::CS_CMD_QUERY_UNFINISH_LEVEL_REQ).size() - queries, row.queries ? 1u : 0u)
+            << row.what;
+        const std::vector<Received> sent = server->PacketsOf(netMacros::CS_CMD_FORCE_ENTER_STAGE_REQ);
+        ASSERT_EQ(sent.size() - forces, row.forcesSame || row.forcesZero ? 1u : 0u) << row.what;
+        if (row.forcesSame || row.forcesZero) {
+            std::unique_ptr<net::CSPkg> force = Decode(sent.back());
+            const net::CSForceEnterStageReq& req = *force->Body->ForceEnterStageReq();
+            EXPECT_EQ(req.LevelID, row.forcesSame ? 10101 : 0) << row.what;
+            EXPECT_EQ(req.Stage, row.forcesSame ? 1 : 0) << row.what;
+            EXPECT_EQ(req.BattleGID, row.forcesSame ? gid : 0u) << row.what;
+        }
+        EXPECT_EQ(Session().WaitReqPkg() != nullptr, row.keepsCopy) << row.what;
+        EXPECT_EQ(!Session().IsRunningBattle(), row.leaves) << row.what;
+        EXPECT_EQ(Session().IsResendPaused(), row.queries) << row.what;
+        if (Session().IsRunningBattle()) Session().LeaveBattle(true, false, nullptr, 0);
+    }
 }
 
 }  // namespace

@@ -319,6 +319,8 @@ void BattleSys::DropWaitReq() { m_waitReqPkg.reset(); }
 
 void BattleSys::KeepWaitReq(std::unique_ptr<net::CSPkg> pkg) { m_waitReqPkg = std::move(pkg); }
 
+void BattleSys::KeepWaitReqForTests(std::unique_ptr<net::CSPkg> pkg) { KeepWaitReq(std::move(pkg)); }
+
 void BattleSys::ResetForTests() {
     if (m_loadCorout) RoutineMgr::Instance().StopRoutine(*m_loadCorout);
     m_loadCorout.reset();

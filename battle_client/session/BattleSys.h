@@ -156,6 +156,7 @@ public:
 
     // Back to the state after OnInit (tests).
     void ResetForTests();
+    void KeepWaitReqForTests(std::unique_ptr<net::CSPkg> pkg);
 
 private:
     Engine::Routine LevelStartRoutine(std::unique_ptr<BattleCore::StartLevelParam> start, BattleParam battle,
