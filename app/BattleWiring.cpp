@@ -23,10 +23,7 @@ void ClientApp::RegisterBattle(LogicSysRegistry& registry) {
         // Made once at start-up: its notifications are handled from then on.
         dataCenter.RegisterInitStep("BattleNetMgr", [] { BattleNetMgr::Instance(); });
     }
-    dataCenter.isBattleRunning = [] { return BattleSys::Instance().IsRunningBattle(); };
-    dataCenter.leaveBattle = [] {
-        if (BattleSys::Instance().IsRunningBattle()) BattleSys::Instance().LeaveBattle(false, false, nullptr, 0);
-    };
+    BattleSys::InstallDataCenterHooks(dataCenter);
 
     PlayerDataHooks::GetDiffcultAllLevelCfgs = [](int32_t difficult) {
         return LevelCfgMgr::Instance().GetDiffcultAllLevelCfgs(difficult);

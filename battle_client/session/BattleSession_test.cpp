@@ -21,6 +21,7 @@
 #include "battle_client/session/BattleParamHandle.h"
 #include "battle_client/session/BattleSys.h"
 #include "core/events/GameEvent.h"
+#include "session/datacenter/DataCenterRegistry.h"
 #include "core/events/schema/LogicEvents.h"
 #include "core/events/schema/UIEventsAToH.h"
 #include "core/events/schema/UIEventsHToZ.h"
@@ -317,6 +318,27 @@ TEST_F(BattleSessionTest, GmBatchInputCutsCommandsOf59CharactersAtMostTen) {
     EXPECT_EQ(sent[0], "crtnewheroToGrid " + std::string(30, 'a') + ";");
     EXPECT_EQ(Warnings("gm 太长了"), 1);
     BattleSys::HandleClientGM = nullptr;
+}
+
+
+TEST_F(BattleSessionTest, ALogoutLeavesTheBattleAndClearsTheRolesBattleState) {
+    DataCenterRegistry registry;
+    BattleSys::InstallDataCenterHooks(registry);
+    Enter(10101, 5);
+    Session().SetAutoAtkValue(true);
+    Session().PauseGame(true);
+    ASSERT_TRUE(registry.isBattleRunning());
+    registry.leaveBattle();
+    Session().OnRoleLogout();
+    EXPECT_FALSE(Session().IsRunningBattle());
+    EXPECT_EQ(BattleCoreSys::Instance().CurrentBattle(), nullptr);
+    EXPECT_FALSE(Session().AutoAtk());
+    EXPECT_EQ(Engine::Time::timeScale(), 1.0f) << "leaving applies the default speed";
+    EXPECT_EQ(Session().WaitReqPkg(), nullptr);
+    // The next role starts its battle afresh.
+    Enter(10101, 8);
+    EXPECT_EQ(Session().DataMgr().BattleGID, 8u);
+    EXPECT_FALSE(Session().AutoAtk());
 }
 
 }  // namespace

@@ -22,6 +22,7 @@
 #include "protocol/record/BattleRecordFile.h"
 #include "protocol/schema/ChapterFlow.h"
 #include "protocol/schema/LevelVerify.h"
+#include "session/datacenter/DataCenterRegistry.h"
 #include "startup/resource/DResources.h"
 #include "ui/framework/UIManager.h"
 #include "ui/framework/UISys.h"
@@ -318,6 +319,13 @@ void BattleSys::OnUpdate() {
 void BattleSys::DropWaitReq() { m_waitReqPkg.reset(); }
 
 void BattleSys::KeepWaitReq(std::unique_ptr<net::CSPkg> pkg) { m_waitReqPkg = std::move(pkg); }
+
+void BattleSys::InstallDataCenterHooks(DataCenterRegistry& registry) {
+    registry.isBattleRunning = [] { return BattleSys::Instance().IsRunningBattle(); };
+    registry.leaveBattle = [] {
+        if (BattleSys::Instance().IsRunningBattle()) BattleSys::Instance().LeaveBattle(false, false, nullptr, 0);
+    };
+}
 
 void BattleSys::KeepWaitReqForTests(std::unique_ptr<net::CSPkg> pkg) { KeepWaitReq(std::move(pkg)); }
 

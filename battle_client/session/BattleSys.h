@@ -38,6 +38,8 @@ class CSNotifyUnFinishLevelData;
 
 namespace KyvGame {
 
+class DataCenterRegistry;
+
 enum class ClientBattleState : int32_t {
     None = 0,
     Loading = 1,
@@ -153,6 +155,9 @@ public:
     bool IsNeedStepDebug(const VisitStartParam*) const { return false; }
     // Where the GM commands go (the client GM console); empty: nowhere.
     static inline std::function<void(const std::string& command)> HandleClientGM;
+
+    // The data centre's view of the session: whether a battle is open, and leaving it at logout.
+    static void InstallDataCenterHooks(DataCenterRegistry& registry);
 
     // Back to the state after OnInit (tests).
     void ResetForTests();
