@@ -4,7 +4,8 @@
 //   standins --assets DIR --version V --app-version A [--login-data FILE] [--roles-file FILE]
 //            [--ports-file FILE] [--battle-tables DIR]
 // With login data (accounts, worlds and the session key, see LoginServerStandIn) the login services run
-// and the game server plays the login service, keeping its roles in the roles file when one is given.
+// and the game server plays the game server, keeping its roles in the roles file when one is given and
+// reading the sample tables the build wrote; its log lines go to standard error.
 // Prints "update <version-check address>", "login <base address>" (with login data) and
 // "game 127.0.0.1:<port>", one line each (also into the ports file, written whole once all listen),
 // then serves until SIGINT or SIGTERM. The game server plays the stage road with the battle's tables
@@ -78,6 +79,7 @@ int main(int argc, char** argv) {
         return 1;
     }
     StandIn::GameServerStandIn::Options gameOptions;
+    gameOptions.logSink = [](const std::string& line) { std::fprintf(stderr, "standins: game server: %s\n", line.c_str()); };
     StandIn::LoginServerStandIn login;
     if (!loginData.empty()) {
         std::ifstream in(loginData);

@@ -1,16 +1,14 @@
 #include "testing/gameserver/GameServerStandIn.h"
 
+#include <array>
 #include <cstring>
 #include <ctime>
 #include <deque>
-#include <filesystem>
-#include <fstream>
-#include <sstream>
+#include <exception>
+#include <utility>
 #include <variant>
 
 #include <nlohmann/json.hpp>
-
-#include <zlib.h>
 
 #include <boost/asio/executor_work_guard.hpp>
 #include <boost/asio/io_context.hpp>
@@ -25,9 +23,12 @@
 #include "core/codec/PbWriteBuf.h"
 #include "net/crypto/FastXXTEA.h"
 #include "protocol/package/CSPkg.h"
-#include "testing/gameserver/PacketFraming.h"
 #include "protocol/schema/Constants.h"
 #include "protocol/schema/catalogue.h"
+#include "testing/gameserver/ModelRecords.h"
+#include "testing/gameserver/PacketFraming.h"
+#include "testing/gameserver/RoleStore.h"
+#include "testing/gameserver/StandInTables.h"
 
 namespace StandIn {
 
@@ -37,10 +38,16 @@ namespace websocket = beast::websocket;
 using asio::ip::tcp;
 using ProtoBase::detail::LoadBig;
 using ProtoBase::detail::StoreBig;
+using SteadyClock = std::chrono::steady_clock;
 
 namespace {
 
 constexpr size_t kMaxPacket = 512000;
+
+std::string CommandText(uint16_t cmd) {
+    const char* name = net::netMacrosInfo::CommandName(cmd);
+    return std::to_string(cmd) + (name ? std::string(" ") + name : std::string());
+}
 
 }  // namespace
 
@@ -59,6 +66,8 @@ struct GameServerStandIn::Impl {
         // The account of the 2001 and the role logged in on this connection.
         uint32_t uin = 0;
         uint64_t roleId = 0;
+        // The bag as this connection's client last got it, by GID, for the bag's change pushes.
+        std::map<uint32_t, BagItem> sentBag;
 
         explicit Connection(tcp::socket socket) : stream(std::move(socket)) {}
 
@@ -141,6 +150,14 @@ struct GameServerStandIn::Impl {
         }
     };
 
+    class RequestImpl;
+
+    struct Delayed {
+        std::weak_ptr<Connection> connection;
+        SteadyClock::time_point due;
+        std::vector<uint8_t> bytes;
+    };
+
     Options options;
     asio::io_context io;
     asio::executor_work_guard<asio::io_context::executor_type> work{io.get_executor()};
@@ -148,167 +165,116 @@ struct GameServerStandIn::Impl {
     std::vector<std::shared_ptr<Connection>> connections;
     std::vector<Received> packets;
     std::vector<std::string> errors;
+    std::vector<std::string> logLines;
     std::function<void(const Received&)> onPacket;
     std::vector<uint32_t> key;
     // The 4-byte key: zero until a login answer hands one out, then kept for later connections, as
     // the client keeps it.
     uint32_t simpleKey = 0;
-    std::map<uint32_t, Role> roles;
+    RoleStore roles;
+    std::unique_ptr<StandInTables> tables;
+    HandlerRegistry registry;
+    std::map<uint16_t, Scripted> scripts;
+    std::deque<Delayed> delayed;
+    nlohmann::json serverState = nlohmann::json::object();
     uint32_t serverTime = 0;
-    uint32_t randomNames = 0;
 
     uint32_t Now() const { return serverTime != 0 ? serverTime : static_cast<uint32_t>(std::time(nullptr)); }
 
-    void LoadRoles() {
-        if (options.rolesFile.empty()) return;
-        std::ifstream in(options.rolesFile);
-        if (!in) return;
-        std::stringstream text;
-        text << in.rdbuf();
-        const nlohmann::json j = nlohmann::json::parse(text.str(), nullptr, false);
-        if (!j.is_object()) {
-            errors.push_back("unreadable roles file " + options.rolesFile);
-            return;
-        }
-        for (const auto& [key, r] : j.items()) {
-            if (!r.is_object()) continue;
-            Role role;
-            role.roleId = r.value("role_id", uint64_t{0});
-            role.name = r.value("name", std::string());
-            role.createTime = r.value("create_time", 0u);
-            role.lastLogoutTime = r.value("last_logout", 0u);
-            role.level = static_cast<uint16_t>(r.value("level", 1u));
-            try {
-                if (role.roleId != 0) roles[static_cast<uint32_t>(std::stoul(key))] = role;
-            } catch (const std::exception&) {
-            }
-        }
+    void Log(const std::string& line) {
+        logLines.push_back(line);
+        if (options.logSink) options.logSink(line);
+    }
+
+    void Error(const std::string& line) {
+        errors.push_back(line);
+        Log(line);
     }
 
     void SaveRoles() {
-        if (options.rolesFile.empty()) return;
-        nlohmann::json j = nlohmann::json::object();
-        for (const auto& [uin, r] : roles) {
-            j[std::to_string(uin)] = {{"role_id", r.roleId}, {"name", r.name}, {"create_time", r.createTime},
-                                      {"last_logout", r.lastLogoutTime}, {"level", r.level}};
-        }
-        const std::string temp = options.rolesFile + ".tmp";
-        {
-            std::ofstream out(temp, std::ios::trunc);
-            out << j.dump(1);
-            if (!out.good()) return;
-        }
-        std::error_code ec;
-        std::filesystem::rename(temp, options.rolesFile, ec);
+        std::vector<std::string> problems;
+        roles.Save(problems);
+        for (const std::string& p : problems) Error(p);
     }
 
     // A role that leaves (logout or a dropped connection) has logged in before from now on.
     void OnLeave(Connection& c) {
         if (c.roleId == 0) return;
-        for (auto& [uin, r] : roles) {
-            if (r.roleId == c.roleId) r.lastLogoutTime = Now();
-        }
+        if (PlayerModel* p = roles.ByRoleId(c.roleId)) p->lastLogoutTime = Now();
         c.roleId = 0;
+        c.sentBag.clear();
         SaveRoles();
     }
 
-    Role* RoleOf(uint32_t uin) {
-        auto it = roles.find(uin);
-        return it == roles.end() ? nullptr : &it->second;
-    }
-
-    // A full answer under the request's echo.
-    template <class Fill>
-    void Reply(Connection& c, int32_t cmd, uint32_t echo, Fill fill) {
-        auto res = std::make_unique<net::CSPkg>();
-        res->create(cmd);
-        res->Head.Echo = echo;
-        fill(*res->Body);
-        c.Send(Frame(Pack(*res), c.seq++, false, 0));
-    }
-
-    void AnswerRoles(Connection& c, const Received& r, const net::CSPkg& pkg) {
-        using net::netMacros;
-        const uint32_t echo = pkg.Head.Echo;
-        switch (r.cmd) {
-            case netMacros::CS_CMD_QUERY_RAND_NAME_REQ:
-                Reply(c, netMacros::CS_CMD_QUERY_RAND_NAME_RES, echo, [&](net::CSPkgBody& body) {
-                    body.QueryRandNameRes()->Name = "Hero" + std::to_string(++randomNames);
-                });
-                break;
-            case netMacros::CS_CMD_ROLE_CREATE_REQ: {
-                const std::string name = pkg.Body->RoleCreateReq()->RoleName;
-                bool taken = false;
-                for (const auto& [uin, role] : roles) taken = taken || role.name == name;
-                const int32_t refused = name.empty() ? kNameEmpty : taken ? kNameTaken : 0;
-                Role role;
-                if (refused == 0 && RoleOf(c.uin) == nullptr) {
-                    role.roleId = 100000 + c.uin;
-                    role.name = name;
-                    role.createTime = Now();
-                    roles[c.uin] = role;
-                    SaveRoles();
-                } else if (Role* existing = RoleOf(c.uin); refused == 0 && existing) {
-                    role = *existing;
-                }
-                Reply(c, netMacros::CS_CMD_ROLE_CREATE_RES, echo, [&](net::CSPkgBody& body) {
-                    net::CSRoleCreateRes& res = *body.RoleCreateRes();
-                    res.Result.Ret = refused;
-                    res.RoleID = role.roleId;
-                    res.CreateTime = role.createTime;
-                    res.RoleName = role.name;
-                });
-                break;
-            }
-            case netMacros::CS_CMD_ROLE_LOGIN_REQ: {
-                Role* role = RoleOf(c.uin);
-                const bool ok = role && role->roleId == pkg.Body->RoleLoginReq()->RoleID;
-                Reply(c, netMacros::CS_CMD_ROLE_LOGIN_RES, echo, [&](net::CSPkgBody& body) {
-                    net::CSRoleLoginRes& res = *body.RoleLoginRes();
-                    if (!ok) {
-                        res.Result.Ret = kNameEmpty + 1;
-                        return;
-                    }
-                    res.UinInfo.Uin = c.uin;
-                    res.UinInfo.RoleID = role->roleId;
-                    res.LastLogoutTime = role->lastLogoutTime;
-                    res.RoleData.HaveBaseData = 1;
-                    net::CSRoleBaseData& base = res.RoleData.BaseData;
-                    base.RoleID = role->roleId;
-                    base.RoleName = role->name;
-                    base.Level = role->level;
-                    base.CreateTime = role->createTime;
-                    base.Gold = 1000;
-                    base.Diamond = 100;
-                });
-                if (!ok) break;
-                c.roleId = role->roleId;
-                Reply(c, netMacros::CS_CMD_NOTIFY_SVR_TIME, 0,
-                      [&](net::CSPkgBody& body) { body.NotifySvrTime()->SvrTime = Now(); });
-                break;
-            }
-            case netMacros::CS_CMD_CHANGE_INFO_REQ: {
-                const std::string name = pkg.Body->ChangeInfoReq()->RoleName;
-                bool taken = false;
-                for (const auto& [uin, role] : roles) taken = taken || (role.name == name && uin != c.uin);
-                Role* role = RoleOf(c.uin);
-                const int32_t refused = name.empty() ? kNameEmpty : taken ? kNameTaken : role == nullptr ? kNameEmpty + 1 : 0;
-                if (refused == 0) {
-                    role->name = name;
-                    SaveRoles();
-                }
-                Reply(c, netMacros::CS_CMD_CHANGE_INFO_RES, echo,
-                      [&](net::CSPkgBody& body) { body.ChangeInfoRes()->Result.Ret = refused; });
-                break;
-            }
-            case netMacros::CS_CMD_ACT_LOGOUT_REQ:
-                Reply(c, netMacros::CS_CMD_ACT_LOGOUT_RES, echo,
-                      [&](net::CSPkgBody& body) { body.ActLogoutRes()->GameReason = 6; });
-                OnLeave(c);
-                break;
-            default:
-                break;
+    // The package framed for one connection, sent now or when a delay is over.
+    void Send(Connection& c, const std::vector<uint8_t>& package, bool mini, uint32_t miniKey,
+              std::optional<SteadyClock::time_point> due = std::nullopt) {
+        if (package.empty()) return Error("a package of the server does not pack");
+        std::vector<uint8_t> bytes = Frame(package, c.seq++, mini, miniKey);
+        if (due) {
+            delayed.push_back({c.weak_from_this(), *due, std::move(bytes)});
+            return;
         }
+        c.Send(std::move(bytes));
+    }
+
+    std::vector<uint8_t> Package(int32_t cmd, uint32_t echo, const BodyFill& fill) {
+        auto pkg = std::make_unique<net::CSPkg>();
+        pkg->create(cmd);
+        pkg->Head.Echo = echo;
+        if (fill) fill(*pkg->Body);
+        return Pack(*pkg);
+    }
+
+    void FlushDelayed() {
+        const SteadyClock::time_point now = SteadyClock::now();
+        for (auto it = delayed.begin(); it != delayed.end();) {
+            if (it->due > now) {
+                ++it;
+                continue;
+            }
+            if (auto c = it->connection.lock()) c->Send(std::move(it->bytes));
+            it = delayed.erase(it);
+        }
+    }
+
+    // The pushes of the changed parts of a logged-in role to its connection.
+    void PushChanges(Connection& c, uint32_t parts, std::optional<SteadyClock::time_point> due) {
+        PlayerModel* p = c.roleId != 0 ? roles.ByRoleId(c.roleId) : nullptr;
+        if (p == nullptr || parts == 0) return;
+        using namespace ModelPart;
+        const uint32_t roleParts = parts & (kBase | kLevels | kStages);
+        auto dirty = std::make_unique<net::CSPkg>();
+        dirty->create(net::netMacros::CS_CMD_NOTIFY_ROLE_DATA_DIRTY);
+        net::CSRoleData& data = dirty->Body->NotifyRoleDataDirty()->RoleData;
+        FillRoleData(*p, roleParts, data);
+        bool send = roleParts != 0;
+        if (parts & kBag) {
+            if (FillBagChanges(*p, c.sentBag, data.BagData)) {
+                data.HaveBagData = 1;
+                send = true;
+            }
+            c.sentBag = BagSnapshot(*p);
+        }
+        if (send) Send(c, Pack(*dirty), false, 0, due);
+        if (parts & kCurrencies) {
+            Send(c, Package(net::netMacros::CS_CMD_NOTIFY_CURRENCY_DATA, 0,
+                            [&](net::CSPkgBody& b) { FillCurrencyData(*p, *b.NotifyCurrencyData()); }),
+                 false, 0, due);
+        }
+        if (parts & kHeroes) {
+            Send(c, Package(net::netMacros::CS_CMD_HERO_DATA, 0, [&](net::CSPkgBody& b) { FillHeroData(*p, *b.HeroData()); }),
+                 false, 0, due);
+        }
+    }
+
+    void Kick(Connection& c, int32_t reason, const std::string& text, std::optional<SteadyClock::time_point> due) {
+        Send(c, Package(net::netMacros::CS_CMD_ACT_LOGOUT_RES, 0,
+                        [&](net::CSPkgBody& body) {
+                            body.ActLogoutRes()->GameReason = reason;
+                            body.ActLogoutRes()->GameReasonStr = text;
+                        }),
+             false, 0, due);
     }
 
     void Accept() {
@@ -334,6 +300,13 @@ struct GameServerStandIn::Impl {
     Connection* Last() {
         if (connections.empty() || !connections.back()->open) return nullptr;
         return connections.back().get();
+    }
+
+    Connection* ConnectionOf(uint64_t roleId) {
+        for (auto& c : connections) {
+            if (c->open && c->roleId == roleId) return c.get();
+        }
+        return nullptr;
     }
 
     std::vector<uint8_t> Frame(const std::vector<uint8_t>& pkg, uint16_t seq, bool mini, uint32_t miniKey) const {
@@ -376,59 +349,211 @@ struct GameServerStandIn::Impl {
             }
             if (!mini && inner >= net::CSPkg::kHeadSize) r.echo = LoadBig<uint32_t>(r.package.data() + 10);
             packets.push_back(r);
-            Answer(c, packets.back());
+            Dispatch(c, packets.back());
             if (onPacket) onPacket(packets.back());
         }
     }
 
-    void Answer(Connection& c, const Received& r) {
-        if (r.mini) return;
-        auto pkg = std::make_unique<net::CSPkg>();
-        ProtoBase::PbReadBuf reader(r.package.data(), static_cast<int32_t>(r.package.size()));
-        ProtoBase::PbStack stack;
-        if (pkg->unpack(reader, 0, stack) != 0) return;
-        if (r.cmd == net::netMacros::CS_CMD_ACT_LOGIN_REQ && options.answerLogin) {
-            auto res = std::make_unique<net::CSMiniPkg>();
-            res->create(net::netMacros::CS_CMD_ACT_LOGIN_RES);
-            net::CSActLoginRes* body = res->Body->ActLoginRes();
-            body->Reconnect = pkg->Body->ActLoginReq()->Reconnect;
-            body->SimpleEncKey = options.simpleEncKey;
-            if (options.answerRoles) {
-                c.uin = pkg->Body->ActLoginReq()->Uin;
-                body->SvrTime = Now();
-                body->UinInfo.Uin = c.uin;
-                if (const Role* role = RoleOf(c.uin)) {
-                    body->IsHaveRole = 1;
-                    body->UinInfo.RoleID = role->roleId;
-                }
-            }
-            // As the login service, a fresh login comes with the zero key and a reconnect with the
-            // key it was given.
-            const uint32_t frameKey = options.answerRoles && body->Reconnect == 0 ? 0 : simpleKey;
-            c.Send(Frame(Pack(*res), c.seq++, true, frameKey));
-            simpleKey = options.simpleEncKey;
-        } else if (r.cmd == net::netMacros::CS_CMD_HEATBEAT_REQ && options.answerHeartbeat) {
-            auto res = std::make_unique<net::CSPkg>();
-            res->create(net::netMacros::CS_CMD_HEATBEAT_RES);
-            res->Head.Echo = pkg->Head.Echo;
-            res->Body->HeatBeatRes()->HeatEchoTime = pkg->Body->HeatBeatReq()->HeatEchoTime;
-            c.Send(Frame(Pack(*res), c.seq++, false, 0));
-        } else if (options.answerRoles) {
-            AnswerRoles(c, r, *pkg);
-        }
-    }
+    void Dispatch(Connection& c, const Received& r);
 };
 
+// One request on its way through a handler; see Request in ServerHandlers.h.
+class GameServerStandIn::Impl::RequestImpl final : public Request {
+public:
+    RequestImpl(Impl& server, Connection& c, const net::CSPkg& pkg, const Received& r)
+        : m_server(server), m_c(c), m_pkg(pkg), m_r(r) {}
+
+    void DelayBy(std::chrono::milliseconds delay) {
+        if (delay.count() > 0) m_due = SteadyClock::now() + delay;
+    }
+    // The pushes still owed, and the save, once the handler is done.
+    void Finish() { FlushChanges(); }
+
+    const net::CSPkg& Pkg() const override { return m_pkg; }
+    uint16_t Cmd() const override { return m_r.cmd; }
+    uint32_t Echo() const override { return m_r.echo; }
+    uint32_t Uin() const override { return m_c.uin; }
+    void SetUin(uint32_t uin) override { m_c.uin = uin; }
+    PlayerModel* Player() override { return m_c.roleId != 0 ? m_server.roles.ByRoleId(m_c.roleId) : nullptr; }
+    PlayerModel* AccountRole() override { return m_c.uin != 0 ? m_server.roles.ByUin(m_c.uin) : nullptr; }
+    void EnterRole(uint64_t roleId) override {
+        m_c.roleId = roleId;
+        PlayerModel* p = Player();
+        m_c.sentBag = p ? BagSnapshot(*p) : std::map<uint32_t, BagItem>{};
+    }
+    void LeaveRole() override {
+        FlushChanges();
+        m_server.OnLeave(m_c);
+    }
+    RoleStore& Roles() override { return m_server.roles; }
+    const StandInTables& Tables() const override { return *m_server.tables; }
+    const ServerOptions& Options() const override { return m_server.options; }
+    nlohmann::json& ServerState(const std::string& feature) override {
+        nlohmann::json& state = m_server.serverState[feature];
+        if (!state.is_object()) state = nlohmann::json::object();
+        return state;
+    }
+    uint32_t Now() const override { return m_server.Now(); }
+
+    void Reply(const BodyFill& fill) override { Reply(HandlerRegistry::AnswerOf(m_r.cmd), fill); }
+    void Reply(int32_t cmd, const BodyFill& fill) override {
+        if (cmd == 0) return m_server.Error("request " + CommandText(m_r.cmd) + " has no answer command");
+        FlushChanges();
+        m_server.Send(m_c, m_server.Package(cmd, m_r.echo, fill), false, 0, m_due);
+    }
+    void ReplyResult(int32_t ret) override {
+        const uint16_t answer = HandlerRegistry::AnswerOf(m_r.cmd);
+        if (answer == 0) return m_server.Error("request " + CommandText(m_r.cmd) + " has no answer to carry a result");
+        Reply(answer, [&](net::CSPkgBody& body) {
+            if (net::ProtoResult* result = HandlerRegistry::AnswerResult(m_r.cmd, body)) result->Ret = ret;
+        });
+    }
+    void ReplyMini(int32_t cmd, const BodyFill& fill, uint32_t frameKey) override {
+        FlushChanges();
+        auto pkg = std::make_unique<net::CSMiniPkg>();
+        pkg->create(cmd);
+        if (fill) fill(*pkg->Body);
+        m_server.Send(m_c, Pack(*pkg), true, frameKey, m_due);
+    }
+    uint32_t MiniKey() const override { return m_server.simpleKey; }
+    void SetMiniKey(uint32_t key) override { m_server.simpleKey = key; }
+    void Push(int32_t cmd, const BodyFill& fill) override {
+        m_server.Send(m_c, m_server.Package(cmd, 0, fill), false, 0, m_due);
+    }
+    void Changed(uint32_t parts) override {
+        m_changed = true;
+        m_parts |= parts;
+    }
+    void Kick(int32_t reason, const std::string& reasonText) override { m_server.Kick(m_c, reason, reasonText, m_due); }
+    void Log(const std::string& line) override { m_server.Log(line); }
+
+private:
+    void FlushChanges() {
+        if (!m_changed) return;
+        m_changed = false;
+        m_server.SaveRoles();
+        m_server.PushChanges(m_c, std::exchange(m_parts, 0u), m_due);
+    }
+
+    Impl& m_server;
+    Connection& m_c;
+    const net::CSPkg& m_pkg;
+    const Received& m_r;
+    std::optional<SteadyClock::time_point> m_due;
+    bool m_changed = false;
+    uint32_t m_parts = 0;
+};
+
+void GameServerStandIn::Impl::Dispatch(Connection& c, const Received& r) {
+    // Mini packages from the client carry nothing the server answers.
+    if (r.mini) return;
+    auto pkg = std::make_unique<net::CSPkg>();
+    ProtoBase::PbReadBuf reader(r.package.data(), static_cast<int32_t>(r.package.size()));
+    ProtoBase::PbStack stack;
+    if (pkg->unpack(reader, 0, stack) != 0) return Log("request " + CommandText(r.cmd) + " does not unpack; not answered");
+    RequestImpl req(*this, c, *pkg, r);
+
+    Scripted::Action action = Scripted::Action::Handle;
+    if (auto it = scripts.find(r.cmd); it != scripts.end()) {
+        Scripted& script = it->second;
+        action = script.action;
+        req.DelayBy(script.delay);
+        Scripted copy = script;
+        if (script.times > 0 && --script.times == 0) scripts.erase(it);
+        switch (action) {
+            case Scripted::Action::Handle:
+                break;
+            case Scripted::Action::Answer:
+                Log("scripted answer to " + CommandText(r.cmd));
+                if (copy.answerCmd != 0) {
+                    req.Reply(copy.answerCmd, copy.fill);
+                } else {
+                    req.Reply(copy.fill);
+                }
+                return;
+            case Scripted::Action::Error:
+                Log("scripted result " + std::to_string(copy.result) + " to " + CommandText(r.cmd));
+                return req.ReplyResult(copy.result);
+            case Scripted::Action::Silence:
+                Log("scripted silence to " + CommandText(r.cmd));
+                return;
+            case Scripted::Action::Kick:
+                Log("scripted kick on " + CommandText(r.cmd));
+                return req.Kick(copy.result, copy.kickText);
+        }
+    }
+    // Without the game server's part only the transport's own requests are answered.
+    if (!options.answerRoles && r.cmd != net::netMacros::CS_CMD_ACT_LOGIN_REQ && r.cmd != net::netMacros::CS_CMD_HEATBEAT_REQ) {
+        return;
+    }
+    if (const Handler* handler = registry.Find(r.cmd)) {
+        try {
+            (*handler)(req);
+        } catch (const std::exception& e) {
+            Error("the handler of " + CommandText(r.cmd) + " failed: " + e.what());
+        }
+        return req.Finish();
+    }
+    if (HandlerRegistry::AnswerOf(r.cmd) == 0) {
+        return Log("no handler for " + CommandText(r.cmd) + ", which has no answer; nothing sent");
+    }
+    Log("no handler for " + CommandText(r.cmd) + "; answered not supported");
+    req.ReplyResult(kNotSupported);
+}
+
+GameServerStandIn::Scripted GameServerStandIn::Scripted::AnswerWith(BodyFill fill, uint16_t answerCmd) {
+    Scripted s;
+    s.action = Action::Answer;
+    s.fill = std::move(fill);
+    s.answerCmd = answerCmd;
+    return s;
+}
+
+GameServerStandIn::Scripted GameServerStandIn::Scripted::Error(int32_t result) {
+    Scripted s;
+    s.action = Action::Error;
+    s.result = result;
+    return s;
+}
+
+GameServerStandIn::Scripted GameServerStandIn::Scripted::Silence() {
+    Scripted s;
+    s.action = Action::Silence;
+    return s;
+}
+
+GameServerStandIn::Scripted GameServerStandIn::Scripted::Delay(std::chrono::milliseconds delay) {
+    Scripted s;
+    s.delay = delay;
+    return s;
+}
+
+GameServerStandIn::Scripted GameServerStandIn::Scripted::KickWith(int32_t reason, std::string text) {
+    Scripted s;
+    s.action = Action::Kick;
+    s.result = reason;
+    s.kickText = std::move(text);
+    return s;
+}
+
 GameServerStandIn::GameServerStandIn(Options options) : m_impl(std::make_unique<Impl>()) {
-    m_impl->options = std::move(options);
-    m_impl->key = KeyWords(m_impl->options.encKey);
-    m_impl->LoadRoles();
+    Impl& impl = *m_impl;
+    impl.options = std::move(options);
+    impl.key = KeyWords(impl.options.encKey);
+    impl.tables = std::make_unique<StandInTables>(impl.options.tablesDir.empty() ? StandInTables::DefaultDir()
+                                                                                 : impl.options.tablesDir);
+    RegisterAllHandlers(impl.registry);
+    for (uint16_t cmd : impl.registry.Conflicts()) impl.Error("two handlers for " + CommandText(cmd) + "; the first kept");
+    impl.roles = RoleStore(impl.options.rolesFile);
+    std::vector<std::string> problems;
+    impl.roles.Load(problems);
+    for (const std::string& p : problems) impl.Error(p);
     tcp::endpoint endpoint(asio::ip::make_address("127.0.0.1"), 0);
-    m_impl->acceptor.open(endpoint.protocol());
-    m_impl->acceptor.set_option(tcp::acceptor::reuse_address(true));
-    m_impl->acceptor.bind(endpoint);
-    m_impl->acceptor.listen();
-    m_impl->Accept();
+    impl.acceptor.open(endpoint.protocol());
+    impl.acceptor.set_option(tcp::acceptor::reuse_address(true));
+    impl.acceptor.bind(endpoint);
+    impl.acceptor.listen();
+    impl.Accept();
 }
 
 GameServerStandIn::~GameServerStandIn() {
@@ -448,7 +573,10 @@ GameServerStandIn::~GameServerStandIn() {
 
 uint16_t GameServerStandIn::Port() const { return m_impl->acceptor.local_endpoint().port(); }
 
-void GameServerStandIn::Poll() { m_impl->io.poll(); }
+void GameServerStandIn::Poll() {
+    m_impl->FlushDelayed();
+    m_impl->io.poll();
+}
 
 size_t GameServerStandIn::AcceptedCount() const { return m_impl->connections.size(); }
 
@@ -470,15 +598,23 @@ std::vector<GameServerStandIn::Received> GameServerStandIn::PacketsOf(uint16_t c
 
 const std::vector<std::string>& GameServerStandIn::Errors() const { return m_impl->errors; }
 
-uint32_t GameServerStandIn::CurrentSimpleKey() const {
-    return m_impl->simpleKey;
-}
+const std::vector<std::string>& GameServerStandIn::LogLines() const { return m_impl->logLines; }
+
+uint32_t GameServerStandIn::CurrentSimpleKey() const { return m_impl->simpleKey; }
 
 void GameServerStandIn::SetAnswerHeartbeat(bool answer) { m_impl->options.answerHeartbeat = answer; }
 
 void GameServerStandIn::SetOnPacket(std::function<void(const Received&)> handler) {
     m_impl->onPacket = std::move(handler);
 }
+
+HandlerRegistry& GameServerStandIn::Handlers() { return m_impl->registry; }
+
+const StandInTables& GameServerStandIn::Tables() const { return *m_impl->tables; }
+
+void GameServerStandIn::Script(uint16_t cmd, Scripted script) { m_impl->scripts[cmd] = std::move(script); }
+
+void GameServerStandIn::ClearScript(uint16_t cmd) { m_impl->scripts.erase(cmd); }
 
 bool GameServerStandIn::SendPkg(net::CSPkg& pkg) {
     Impl::Connection* c = m_impl->Last();
@@ -502,27 +638,66 @@ bool GameServerStandIn::SendRaw(std::vector<uint8_t> bytes) {
 }
 
 std::optional<GameServerStandIn::Role> GameServerStandIn::RoleOf(uint32_t uin) const {
-    auto it = m_impl->roles.find(uin);
-    if (it == m_impl->roles.end()) return std::nullopt;
-    return it->second;
+    const PlayerModel* p = m_impl->roles.ByUin(uin);
+    if (p == nullptr) return std::nullopt;
+    Role role;
+    role.roleId = p->roleId;
+    role.name = p->name;
+    role.createTime = p->createTime;
+    role.lastLogoutTime = p->lastLogoutTime;
+    role.level = p->level;
+    return role;
 }
 
 void GameServerStandIn::SetRole(uint32_t uin, Role role) {
-    m_impl->roles[uin] = std::move(role);
-    m_impl->SaveRoles();
+    Impl& impl = *m_impl;
+    PlayerModel* p = impl.roles.ByUin(uin);
+    if (p == nullptr) {
+        std::vector<std::string> notes;
+        p = &impl.roles.Put(NewPlayer(uin, role.roleId, role.name, role.createTime, impl.options.newRole, *impl.tables, notes));
+        for (const std::string& note : notes) impl.Log(note);
+    }
+    p->roleId = role.roleId;
+    p->name = role.name;
+    p->createTime = role.createTime;
+    p->lastLogoutTime = role.lastLogoutTime;
+    p->level = role.level;
+    impl.SaveRoles();
+}
+
+const PlayerModel* GameServerStandIn::PlayerOf(uint32_t uin) const { return m_impl->roles.ByUin(uin); }
+
+bool GameServerStandIn::UpdatePlayer(uint32_t uin, const std::function<void(PlayerModel&)>& change, uint32_t pushParts) {
+    Impl& impl = *m_impl;
+    PlayerModel* p = impl.roles.ByUin(uin);
+    if (p == nullptr) return false;
+    change(*p);
+    impl.SaveRoles();
+    if (Impl::Connection* c = impl.ConnectionOf(p->roleId)) impl.PushChanges(*c, pushParts, std::nullopt);
+    return true;
 }
 
 bool GameServerStandIn::Kick(int32_t reason, const std::string& reasonText) {
     Impl::Connection* c = m_impl->Last();
     if (!c) return false;
-    m_impl->Reply(*c, net::netMacros::CS_CMD_ACT_LOGOUT_RES, 0, [&](net::CSPkgBody& body) {
-        body.ActLogoutRes()->GameReason = reason;
-        body.ActLogoutRes()->GameReasonStr = reasonText;
-    });
+    m_impl->Kick(*c, reason, reasonText, std::nullopt);
     return true;
 }
 
 void GameServerStandIn::SetServerTime(uint32_t seconds) { m_impl->serverTime = seconds; }
+
+uint32_t GameServerStandIn::ServerTime() const { return m_impl->Now(); }
+
+bool GameServerStandIn::PushServerTime() {
+    Impl::Connection* c = m_impl->Last();
+    if (!c) return false;
+    const uint32_t now = m_impl->Now();
+    m_impl->Send(*c,
+                 m_impl->Package(net::netMacros::CS_CMD_NOTIFY_SVR_TIME, 0,
+                                 [&](net::CSPkgBody& body) { body.NotifySvrTime()->SvrTime = now; }),
+                 false, 0);
+    return true;
+}
 
 void GameServerStandIn::CloseConnection() {
     if (Impl::Connection* c = m_impl->Last()) c->Close();

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <chrono>
 #include <cstdint>
 #include <functional>
 #include <map>
@@ -8,6 +9,9 @@
 #include <string>
 #include <vector>
 
+#include "testing/gameserver/PlayerModel.h"
+#include "testing/gameserver/ServerHandlers.h"
+
 namespace net {
 class CSPkg;
 class CSMiniPkg;
@@ -15,40 +19,35 @@ class CSMiniPkg;
 
 namespace StandIn {
 
+class StandInTables;
+
 // A loopback game server for tests: listens on 127.0.0.1 at a port the system picks, over TCP or
 // WebSocket, and speaks the transport packet itself (security head, XXTEA and XOR, CRC-32) without the
 // client's framing code. Nothing runs on a thread: the test polls it between client frames.
 //
-// By default it answers the account login 2001 with a 2002 mini package (under the XOR key it holds,
-// zero until then) that carries the new 4-byte key, which it uses from then on, on later connections
-// too (the client keeps its keys across connects), and it echoes every
-// heartbeat 2009 with a 2010 under the request's echo. Every packet it receives is recorded; one that
-// breaks the framing is recorded as an error and closes that connection.
+// Every request goes to the handler registered for its command (ServerHandlers.h; each feature area
+// registers its own in a source file of its own). By default it answers the account login 2001 with a
+// 2002 mini package (under the XOR key it holds, zero until then) that carries the new 4-byte key,
+// which it uses from then on, on later connections too (the client keeps its keys across connects),
+// and it echoes every heartbeat 2009 with a 2010 under the request's echo. Every packet it receives is
+// recorded; one that breaks the framing is recorded as an error and closes that connection.
 //
-// With `answerRoles` it also plays the login service: the 2002 of a fresh login (not a reconnect) is
-// framed under the zero key, as the client starts every game login with it; the 2002 says whether the account (the uin of the
-// 2001) has a role on this server, and it answers the random name 2014 with 2015, the role creation
-// 2003 with 2004 (an empty or taken name is refused), the role login 2005 with 2006 carrying the role's
-// data and then the server time 2028, the rename 2033 with 2034, and the logout 2007 with 2008.
-// Roles are kept per uin, and in a
-// JSON file when one is given, so that a later run finds the role created before.
+// With `answerRoles` it plays the game server: the login road (the 2002 of a fresh login framed
+// under the zero key, whether the account has a role, the random name 2014, the role creation 2003,
+// the role login 2005 with the role's data and then the server time, currencies and heroes, the
+// rename 2033 and the logout 2007), every other registered handler, and for a request no handler
+// takes the not-supported result (kNotSupported) in its answer and a log line. Roles are PlayerModels
+// kept per uin in the roles file when one is given, so that a later run finds them; new roles start
+// from the sample tables.
+//
+// Test controls: per command a scripted answer, an error result, a delay, silence or a kick
+// (Script); the server clock (SetServerTime).
 class GameServerStandIn {
 public:
-    enum class Transport { Tcp, WebSocket };
+    using Transport = ServerTransport;
+    using Options = ServerOptions;
 
-    struct Options {
-        Transport transport = Transport::Tcp;
-        // The key text of full packages.
-        std::string encKey;
-        // The 4-byte key the login answer hands out.
-        uint32_t simpleEncKey = 0x5A17C3E1u;
-        bool answerLogin = true;
-        bool answerHeartbeat = true;
-        bool answerRoles = false;
-        // Where the roles are kept between runs; none when empty.
-        std::string rolesFile;
-    };
-
+    // A role as the login road shows it; the rest of its model stays as it is.
     struct Role {
         uint64_t roleId = 0;
         std::string name;
@@ -58,8 +57,8 @@ public:
         uint16_t level = 1;
     };
     // Result codes of refused role creations.
-    static constexpr int32_t kNameEmpty = 20020011;
-    static constexpr int32_t kNameTaken = 20020013;
+    static constexpr int32_t kNameEmpty = StandIn::kNameEmpty;
+    static constexpr int32_t kNameTaken = StandIn::kNameTaken;
 
     struct Received {
         bool mini = false;
@@ -69,13 +68,39 @@ public:
         std::vector<uint8_t> package;  // the plain package bytes
     };
 
+    // What the server does with a request of one command instead of (or besides) its handler.
+    struct Scripted {
+        enum class Action {
+            Handle,   // the handler answers (with `delay`)
+            Answer,   // `fill` answers, in `answerCmd` (0: the request's own answer)
+            Error,    // the request's own answer with the result `result`
+            Silence,  // nothing is sent
+            Kick,     // an unasked 2008 with `result` as the reason
+        };
+        Action action = Action::Handle;
+        BodyFill fill;
+        uint16_t answerCmd = 0;
+        int32_t result = 0;
+        std::string kickText;
+        // Everything the request sends waits this long (packets of later requests may pass it).
+        std::chrono::milliseconds delay{0};
+        // How many requests it takes before the handler answers again; negative for all.
+        int times = -1;
+
+        static Scripted AnswerWith(BodyFill fill, uint16_t answerCmd = 0);
+        static Scripted Error(int32_t result);
+        static Scripted Silence();
+        static Scripted Delay(std::chrono::milliseconds delay);
+        static Scripted KickWith(int32_t reason, std::string text = {});
+    };
+
     explicit GameServerStandIn(Options options);
     ~GameServerStandIn();
     GameServerStandIn(const GameServerStandIn&) = delete;
     GameServerStandIn& operator=(const GameServerStandIn&) = delete;
 
     uint16_t Port() const;
-    // Runs the server's ready work (accepts, reads, writes) without blocking.
+    // Runs the server's ready work (accepts, reads, writes, delayed answers now due) without blocking.
     void Poll();
 
     size_t AcceptedCount() const;
@@ -84,6 +109,8 @@ public:
     // Packets of one command.
     std::vector<Received> PacketsOf(uint16_t cmd) const;
     const std::vector<std::string>& Errors() const;
+    // Everything the server logged (unhandled requests, scripted actions, notes on new roles, errors).
+    const std::vector<std::string>& LogLines() const;
     // The key the server uses for mini packages now.
     uint32_t CurrentSimpleKey() const;
 
@@ -91,17 +118,34 @@ public:
     // Called for every packet, after the built-in answers.
     void SetOnPacket(std::function<void(const Received&)> handler);
 
+    // The handlers; a test may add its own for a command nobody handles.
+    HandlerRegistry& Handlers();
+    const StandInTables& Tables() const;
+
+    // Replaces what a command's requests get until cleared (or `times` requests have had it).
+    void Script(uint16_t cmd, Scripted script);
+    void ClearScript(uint16_t cmd);
+
     // To the connection accepted last; false when there is none.
     bool SendPkg(net::CSPkg& pkg);
     bool SendMiniPkg(net::CSMiniPkg& pkg);
     bool SendRaw(std::vector<uint8_t> bytes);
     // The role of an account; none when it has none.
     std::optional<Role> RoleOf(uint32_t uin) const;
+    // Makes the account's role (from the tables when it has none) and sets these fields.
     void SetRole(uint32_t uin, Role role);
+    // The whole model of an account's role; null when it has none.
+    const PlayerModel* PlayerOf(uint32_t uin) const;
+    // Changes the account's role and saves it; when the role is logged in, the parts' data pushes go
+    // to its connection. False when the account has no role.
+    bool UpdatePlayer(uint32_t uin, const std::function<void(PlayerModel&)>& change, uint32_t pushParts = 0);
     // Ends the session of the connection accepted last with an unasked 2008.
     bool Kick(int32_t reason, const std::string& reasonText = {});
-    // The server clock the answers carry (seconds since 1970).
+    // The server clock the answers carry (seconds since 1970); 0 goes back to the real clock.
     void SetServerTime(uint32_t seconds);
+    uint32_t ServerTime() const;
+    // Sends the server time 2028 to the connection accepted last.
+    bool PushServerTime();
 
     // Closes the connection accepted last from the server's side.
     void CloseConnection();

@@ -1,0 +1,289 @@
+// The stand-in game server through a bare loopback client: the handler registry and its
+// not-supported answer, the player model and its pushes, the roles file, the test controls.
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <filesystem>
+#include <fstream>
+#include <memory>
+#include <sstream>
+#include <string>
+#include <thread>
+
+#include <unistd.h>
+
+#include "protocol/package/CSPkg.h"
+#include "protocol/schema/Constants.h"
+#include "protocol/schema/catalogue.h"
+#include "testing/gameserver/GameServerStandIn.h"
+#include "testing/gameserver/WireClient.h"
+
+namespace StandIn {
+namespace {
+
+using namespace std::chrono_literals;
+using net::netMacros;
+
+constexpr const char* kStandInKey = "game-server-test-key";
+constexpr uint32_t kAnnUin = 10001;
+
+bool LogHas(const GameServerStandIn& server, const std::string& text) {
+    for (const std::string& line : server.LogLines()) {
+        if (line.find(text) != std::string::npos) return true;
+    }
+    return false;
+}
+
+class GameServerTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
+        dir = std::filesystem::temp_directory_path() /
+              ("standin-" + std::string(info->name()) + "-" + std::to_string(::getpid()));
+        std::filesystem::remove_all(dir);
+        std::filesystem::create_directories(dir);
+        Start();
+    }
+    void TearDown() override {
+        client.reset();
+        server.reset();
+        std::filesystem::remove_all(dir);
+    }
+
+    void Start() {
+        GameServerStandIn::Options o;
+        o.encKey = kStandInKey;
+        o.answerRoles = true;
+        o.rolesFile = (dir / "roles.json").string();
+        server = std::make_unique<GameServerStandIn>(o);
+        client = std::make_unique<WireClient>(*server, kStandInKey);
+    }
+    // The client goes first, as a player who closes the game, then the server's program.
+    void Restart() {
+        client.reset();
+        for (int i = 0; i < 200 && server->OpenConnectionCount() > 0; ++i) {
+            server->Poll();
+            std::this_thread::sleep_for(1ms);
+        }
+        server.reset();
+        Start();
+    }
+    // Ann's role, from the tables, logged in on the client.
+    void LogInAnn() {
+        GameServerStandIn::Role role;
+        role.roleId = 555;
+        role.name = "Ann";
+        role.createTime = 1600000000;
+        server->SetRole(kAnnUin, role);
+        ASSERT_TRUE(client->LogIn(kAnnUin));
+        client->Drain();
+    }
+    // The request's own answer, with its result.
+    int32_t ResultOf(const WireClient::Package& p, uint16_t request) {
+        net::ProtoResult* result = HandlerRegistry::AnswerResult(request, *p.body);
+        return result ? result->Ret : -1;
+    }
+
+    std::filesystem::path dir;
+    std::unique_ptr<GameServerStandIn> server;
+    std::unique_ptr<WireClient> client;
+};
+
+TEST_F(GameServerTest, ARequestNobodyHandlesIsAnsweredNotSupportedAndLogged) {
+    const uint32_t echo = client->Send(netMacros::CS_CMD_BUY_GOLD_REQ);
+    std::optional<WireClient::Package> answer = client->Next();
+    ASSERT_TRUE(answer);
+    EXPECT_EQ(answer->cmd, netMacros::CS_CMD_BUY_GOLD_RES);
+    EXPECT_EQ(answer->echo, echo);
+    EXPECT_EQ(ResultOf(*answer, netMacros::CS_CMD_BUY_GOLD_REQ), kNotSupported);
+    EXPECT_TRUE(LogHas(*server, "no handler for 4316 CS_CMD_BUY_GOLD_REQ; answered not supported"));
+
+    // An answer without a result still comes, so the request is not left waiting.
+    client->Send(netMacros::CS_CMD_MAIL_QUERY_LIST_REQ);
+    answer = client->Next();
+    ASSERT_TRUE(answer);
+    EXPECT_EQ(answer->cmd, netMacros::CS_CMD_MAIL_QUERY_LIST_RES);
+    // A command without an answer gets nothing, and a log line.
+    client->Send(netMacros::CS_CMD_SEND_NETWORK_TYPE_REQ);
+    EXPECT_FALSE(client->Next(150ms));
+    EXPECT_TRUE(LogHas(*server, "no handler for 2016 CS_CMD_SEND_NETWORK_TYPE_REQ, which has no answer"));
+    EXPECT_TRUE(server->Errors().empty());
+}
+
+TEST_F(GameServerTest, AHandlerReachesTheModelAndItsChangesArePushedBeforeTheAnswer) {
+    LogInAnn();
+    server->Handlers().Add(netMacros::CS_CMD_BUY_GOLD_REQ, [](Request& req) {
+        PlayerModel& p = *req.Player();
+        p.gold += 50 + req.Random().Below(10);
+        p.TakeItem(1001, p.CountOf(1001));
+        p.AddItem(2001, 2, req.Now());
+        req.Changed(ModelPart::kBase | ModelPart::kBag);
+        req.Reply([](net::CSPkgBody& b) { b.BuyGoldRes()->Result.Ret = 0; });
+    });
+    const uint32_t goldBefore = server->PlayerOf(kAnnUin)->gold;
+    client->Send(netMacros::CS_CMD_BUY_GOLD_REQ);
+    std::optional<WireClient::Package> dirty = client->Next();
+    std::optional<WireClient::Package> answer = client->Next();
+    ASSERT_TRUE(dirty && answer);
+    ASSERT_EQ(dirty->cmd, netMacros::CS_CMD_NOTIFY_ROLE_DATA_DIRTY);
+    EXPECT_EQ(answer->cmd, netMacros::CS_CMD_BUY_GOLD_RES);
+    const net::CSRoleData& data = dirty->body->NotifyRoleDataDirty()->RoleData;
+    const PlayerModel& ann = *server->PlayerOf(kAnnUin);
+    ASSERT_TRUE(data.HaveBaseData);
+    EXPECT_EQ(data.BaseData.Gold, ann.gold);
+    EXPECT_GE(ann.gold, goldBefore + 50);
+    EXPECT_EQ(ann.Random().Draws(), 1u);
+    // The bag as a change: the new stack, and the old one with a count of 0.
+    ASSERT_TRUE(data.HaveBagData);
+    EXPECT_EQ(data.BagData.IsAll, 0);
+    ASSERT_EQ(data.BagData.ItemCnt, 2);
+    EXPECT_EQ(data.BagData.ItemData[0].ItemID, 2001u);
+    EXPECT_EQ(data.BagData.ItemData[0].StackCnt, 2u);
+    EXPECT_EQ(data.BagData.ItemData[1].ItemID, 1001u);
+    EXPECT_EQ(data.BagData.ItemData[1].StackCnt, 0u);
+    EXPECT_FALSE(server->Handlers().Add(netMacros::CS_CMD_BUY_GOLD_REQ, [](Request&) {}));
+}
+
+TEST_F(GameServerTest, ANewRoleLogsInWithItsModelThenTheTimeCurrenciesAndHeroes) {
+    server->SetServerTime(1700000123);
+    client->Send(netMacros::CS_CMD_ACT_LOGIN_REQ, [](net::CSPkgBody& b) { b.ActLoginReq()->Uin = 10002; });
+    std::optional<WireClient::Package> login = client->Next();
+    ASSERT_TRUE(login);
+    EXPECT_EQ(login->body->ActLoginRes()->SvrTime, 1700000123u);
+    EXPECT_EQ(login->body->ActLoginRes()->IsHaveRole, 0);
+    client->Send(netMacros::CS_CMD_ROLE_CREATE_REQ, [](net::CSPkgBody& b) { b.RoleCreateReq()->RoleName = "Newbie"; });
+    std::optional<WireClient::Package> created = client->Next();
+    ASSERT_TRUE(created);
+    EXPECT_EQ(created->body->RoleCreateRes()->RoleID, 110002u);
+    client->Send(netMacros::CS_CMD_ROLE_LOGIN_REQ, [](net::CSPkgBody& b) { b.RoleLoginReq()->RoleID = 110002; });
+
+    std::optional<WireClient::Package> role = client->Next();
+    ASSERT_TRUE(role);
+    ASSERT_EQ(role->cmd, netMacros::CS_CMD_ROLE_LOGIN_RES);
+    const net::CSRoleData& data = role->body->RoleLoginRes()->RoleData;
+    EXPECT_EQ(data.BaseData.RoleName, "Newbie");
+    EXPECT_EQ(data.BaseData.Level, 1u);
+    EXPECT_EQ(data.BaseData.Stma, 60u);
+    EXPECT_EQ(data.BaseData.Gold, 1000u);
+    ASSERT_EQ(data.BagData.ItemCnt, 1);
+    EXPECT_EQ(data.BagData.IsAll, 1);
+    EXPECT_NE(data.BagData.ItemData[0].ItemGID, 0u);
+    EXPECT_EQ(data.BagData.ItemData[0].ItemID, 1001u);
+    EXPECT_TRUE(data.HaveLevelData);
+    std::vector<uint16_t> pushes;
+    for (const WireClient::Package& p : client->Drain()) pushes.push_back(p.cmd);
+    EXPECT_EQ(pushes, (std::vector<uint16_t>{netMacros::CS_CMD_NOTIFY_SVR_TIME, netMacros::CS_CMD_NOTIFY_CURRENCY_DATA,
+                                             netMacros::CS_CMD_HERO_DATA}));
+
+    server->SetServerTime(1700000500);
+    ASSERT_TRUE(server->PushServerTime());
+    std::optional<WireClient::Package> time = client->Next();
+    ASSERT_TRUE(time);
+    EXPECT_EQ(time->body->NotifySvrTime()->SvrTime, 1700000500u);
+}
+
+TEST_F(GameServerTest, TheModelSurvivesARestartOfTheServer) {
+    LogInAnn();
+    ASSERT_TRUE(server->UpdatePlayer(kAnnUin, [](PlayerModel& p) {
+        p.AddItem(2002, 7, 1);
+        p.AddHero(1002, 5, 2);
+        p.Unlock(1, 10102, 1);
+        p.stages[10101].stars = 3;
+        p.Feature("mail")["read"] = nlohmann::json::array({4, 5});
+        p.Random().Next();
+    }));
+    server->SetServerTime(1700000999);
+    const nlohmann::json before = server->PlayerOf(kAnnUin)->ToJson();
+    RoleRandom expected;
+    expected.Reset(server->PlayerOf(kAnnUin)->Random().Seed(), 1);
+    const uint32_t nextDraw = expected.Next();
+
+    Restart();
+    const PlayerModel* ann = server->PlayerOf(kAnnUin);
+    ASSERT_NE(ann, nullptr);
+    // The client's leave set the logout time; everything else is as it was.
+    EXPECT_EQ(ann->lastLogoutTime, 1700000999u);
+    nlohmann::json after = ann->ToJson();
+    after["last_logout"] = before["last_logout"];
+    EXPECT_EQ(after, before);
+    uint32_t draw = 0;
+    server->UpdatePlayer(kAnnUin, [&](PlayerModel& p) { draw = p.Random().Next(); });
+    EXPECT_EQ(draw, nextDraw);
+    EXPECT_TRUE(client->LogIn(kAnnUin));
+    EXPECT_TRUE(server->Errors().empty());
+}
+
+TEST_F(GameServerTest, ARolesFileThatDoesNotReadIsSetAsideAndNothingIsLost) {
+    client.reset();
+    server.reset();
+    {
+        std::ofstream out(dir / "roles.json");
+        out << R"({"10001": {"role_id": 555, "gold": "lots"}})";
+    }
+    Start();
+    EXPECT_FALSE(server->RoleOf(kAnnUin));
+    EXPECT_FALSE(server->Errors().empty());
+    std::ifstream aside(dir / "roles.json.broken");
+    std::stringstream text;
+    text << aside.rdbuf();
+    EXPECT_EQ(text.str(), R"({"10001": {"role_id": 555, "gold": "lots"}})");
+}
+
+TEST_F(GameServerTest, ScriptedAnswersReplaceTheHandlerPerCommand) {
+    LogInAnn();
+    const auto rename = [this](const std::string& name) {
+        client->Send(netMacros::CS_CMD_CHANGE_INFO_REQ, [&](net::CSPkgBody& b) { b.ChangeInfoReq()->RoleName = name; });
+    };
+
+    GameServerStandIn::Scripted error = GameServerStandIn::Scripted::Error(20020099);
+    error.times = 1;
+    server->Script(netMacros::CS_CMD_CHANGE_INFO_REQ, error);
+    rename("Bea");
+    std::optional<WireClient::Package> answer = client->Next();
+    ASSERT_TRUE(answer);
+    EXPECT_EQ(ResultOf(*answer, netMacros::CS_CMD_CHANGE_INFO_REQ), 20020099);
+    EXPECT_EQ(server->PlayerOf(kAnnUin)->name, "Ann");
+    // Once only: the handler answers the next one.
+    rename("Bea");
+    answer = client->Next();
+    ASSERT_TRUE(answer);
+    EXPECT_EQ(ResultOf(*answer, netMacros::CS_CMD_CHANGE_INFO_REQ), 0);
+    EXPECT_EQ(server->PlayerOf(kAnnUin)->name, "Bea");
+
+    server->Script(netMacros::CS_CMD_CHANGE_INFO_REQ, GameServerStandIn::Scripted::Silence());
+    rename("Cy");
+    EXPECT_FALSE(client->Next(150ms));
+    EXPECT_EQ(server->PlayerOf(kAnnUin)->name, "Bea");
+
+    server->Script(netMacros::CS_CMD_CHANGE_INFO_REQ, GameServerStandIn::Scripted::Delay(300ms));
+    rename("Cy");
+    const auto sent = std::chrono::steady_clock::now();
+    answer = client->Next();
+    ASSERT_TRUE(answer);
+    EXPECT_GE(std::chrono::steady_clock::now() - sent, 290ms);
+    EXPECT_EQ(ResultOf(*answer, netMacros::CS_CMD_CHANGE_INFO_REQ), 0);
+
+    server->Script(netMacros::CS_CMD_CHANGE_INFO_REQ,
+                   GameServerStandIn::Scripted::AnswerWith([](net::CSPkgBody& b) { b.ChangeInfoRes()->Result.Ret = 7; }));
+    rename("Di");
+    answer = client->Next();
+    ASSERT_TRUE(answer);
+    EXPECT_EQ(ResultOf(*answer, netMacros::CS_CMD_CHANGE_INFO_REQ), 7);
+
+    server->Script(netMacros::CS_CMD_CHANGE_INFO_REQ, GameServerStandIn::Scripted::KickWith(12));
+    rename("Di");
+    answer = client->Next();
+    ASSERT_TRUE(answer);
+    EXPECT_EQ(answer->cmd, netMacros::CS_CMD_ACT_LOGOUT_RES);
+    EXPECT_EQ(answer->body->ActLogoutRes()->GameReason, 12);
+
+    server->ClearScript(netMacros::CS_CMD_CHANGE_INFO_REQ);
+    rename("Di");
+    answer = client->Next();
+    ASSERT_TRUE(answer);
+    EXPECT_EQ(server->PlayerOf(kAnnUin)->name, "Di");
+    EXPECT_TRUE(LogHas(*server, "scripted silence to 2033 CS_CMD_CHANGE_INFO_REQ"));
+}
+
+}  // namespace
+}  // namespace StandIn

@@ -1,0 +1,40 @@
+#pragma once
+
+#include <cstdint>
+#include <map>
+
+namespace net {
+class CSBagData;
+class CSBootyAwardItem;
+class CSHeroData;
+class CSNotifyCurrencyData;
+class CSRoleData;
+}  // namespace net
+
+namespace StandIn {
+
+class PlayerModel;
+struct BagItem;
+
+// The protocol records of a role's model, for answers and data pushes. Lists longer than a record
+// holds are cut at its maximum.
+
+// The parts (ModelPart: base, bag, levels, stages) of the role data; the others are left out. The bag
+// goes whole, its items not new.
+void FillRoleData(const PlayerModel& player, uint32_t parts, net::CSRoleData& out);
+// The bag as the client last got it, by GID.
+std::map<uint32_t, BagItem> BagSnapshot(const PlayerModel& player);
+// What changed since `sent`, as the client applies it: new and changed stacks, and a count of 0 for
+// each stack that left. False when nothing changed.
+bool FillBagChanges(const PlayerModel& player, const std::map<uint32_t, BagItem>& sent, net::CSBagData& out);
+void FillCurrencyData(const PlayerModel& player, net::CSNotifyCurrencyData& out);
+// The whole list.
+void FillHeroData(const PlayerModel& player, net::CSHeroData& out);
+
+// Adds one awarded thing to the model: goods (1) to the bag, gold (2), diamond (3), experience (4),
+// a hero (5) and stamina (7); element 0 of the award's parameters takes the GID of a created stack or
+// hero. Returns the ModelPart bits it changed, 0 for a kind the model does not keep (left to the
+// feature) or a count below 1.
+uint32_t GrantAward(PlayerModel& player, net::CSBootyAwardItem& award, uint32_t now);
+
+}  // namespace StandIn

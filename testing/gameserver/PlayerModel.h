@@ -1,0 +1,146 @@
+#pragma once
+
+#include <cstdint>
+#include <map>
+#include <optional>
+#include <random>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include <nlohmann/json.hpp>
+
+namespace StandIn {
+
+class StandInTables;
+
+// A generator of one role: seeded from the role, its draws counted in the model, so that a draw gives
+// the same value whether or not the program was restarted in between.
+class RoleRandom {
+public:
+    RoleRandom() { Reset(0, 0); }
+    void Reset(uint64_t seed, uint64_t draws);
+    uint64_t Seed() const { return m_seed; }
+    uint64_t Draws() const { return m_draws; }
+    // One draw each.
+    uint32_t Next();
+    // 0 .. n-1 (0 when n is 0).
+    uint32_t Below(uint32_t n) { return n == 0 ? 0 : Next() % n; }
+    // An index by weight (one draw while the weights sum to 32 bits); none when every weight is 0.
+    std::optional<size_t> Weighted(const std::vector<uint32_t>& weights);
+
+private:
+    uint64_t m_seed = 0;
+    uint64_t m_draws = 0;
+    std::mt19937 m_engine;
+};
+
+struct BagItem {
+    uint32_t gid = 0;
+    uint32_t itemId = 0;
+    uint32_t count = 0;
+    // An item type of the protocol (1 goods).
+    uint8_t itemType = 1;
+    uint32_t createTime = 0;
+};
+
+struct HeroEntry {
+    // The hero's own number, unique within the role.
+    uint32_t heroNo = 0;
+    uint32_t heroId = 0;
+    uint32_t level = 1;
+    uint32_t star = 1;
+};
+
+// A level the role may play, per chapter kind and difficulty.
+struct UnlockedLevel {
+    int32_t type = 1;
+    int32_t levelId = 0;
+    int32_t difficult = 1;
+};
+
+// The role's results on one level.
+struct StageRecord {
+    int32_t difficult = 1;
+    int32_t stars = 0;
+    int32_t battleCount = 0;
+    int32_t passCount = 0;
+    uint32_t firstPassTime = 0;
+    uint32_t lastBattleTime = 0;
+    int32_t bestTime = 0;
+};
+
+// One role of the stand-in game server, as it keeps it in its roles file.
+class PlayerModel {
+public:
+    uint32_t uin = 0;
+    uint64_t roleId = 0;
+    std::string name;
+    uint32_t createTime = 0;
+    // 0 until the role has logged in once and left.
+    uint32_t lastLogoutTime = 0;
+    uint16_t level = 1;
+    uint32_t exp = 0;
+    uint32_t gold = 0;
+    uint32_t diamond = 0;
+    uint32_t stamina = 0;
+    // The other currencies by their type.
+    std::map<uint32_t, uint32_t> currencies;
+    std::vector<BagItem> bag;
+    std::vector<HeroEntry> heroes;
+    std::vector<UnlockedLevel> unlocked;
+    // By level id.
+    std::map<int32_t, StageRecord> stages;
+    // The last global id handed out, for bag items and heroes alike.
+    uint32_t lastGid = 0;
+
+    // A feature's own state, under the feature's name; kept in the roles file with the rest. Starts as
+    // an empty object.
+    nlohmann::json& Feature(std::string_view feature);
+    const nlohmann::json* FindFeature(std::string_view feature) const;
+
+    RoleRandom& Random() { return m_random; }
+    const RoleRandom& Random() const { return m_random; }
+
+    uint32_t NextGid() { return ++lastGid; }
+    // Adds to the stack of the item (goods stack) or makes one; returns its GID.
+    uint32_t AddItem(uint32_t itemId, uint32_t count, uint32_t now, uint8_t itemType = 1);
+    // False, and nothing taken, when the bag holds fewer. An emptied stack leaves the bag.
+    bool TakeItem(uint32_t itemId, uint32_t count);
+    uint32_t CountOf(uint32_t itemId) const;
+    const BagItem* ItemByGid(uint32_t gid) const;
+    // Returns the hero's number.
+    uint32_t AddHero(uint32_t heroId, uint32_t level = 1, uint32_t star = 1);
+    const HeroEntry* HeroByNo(uint32_t heroNo) const;
+    // Once per level, chapter kind and difficulty.
+    void Unlock(int32_t type, int32_t levelId, int32_t difficult);
+    bool IsUnlocked(int32_t levelId, int32_t difficult) const;
+
+    nlohmann::json ToJson() const;
+    // A role as ToJson wrote it; fields left out keep their defaults. Throws nlohmann::json::exception
+    // on a wrong type.
+    static PlayerModel FromJson(uint32_t uin, const nlohmann::json& j);
+
+private:
+    nlohmann::json m_features = nlohmann::json::object();
+    RoleRandom m_random;
+};
+
+// What a new role starts with beyond what the tables give (its level's stamina, the first chapter's
+// first level). Heroes and items must be rows of the hero and goods tables; others are left out.
+struct NewRoleSpec {
+    uint32_t gold = 1000;
+    uint32_t diamond = 100;
+    std::vector<uint32_t> heroIds = {1001};
+    // Item id and count.
+    std::vector<std::pair<uint32_t, uint32_t>> items = {{1001, 5}};
+};
+
+// A new role from the tables: the lowest level of the player level table with its stamina, the spec's
+// heroes and items where the tables have them (heroes from the game's hero table, or the battle's
+// while the game's sample data has none), and the first level of the first normal chapter of the
+// game's chapter and level tables open. Notes go to `log` (rows the tables lack).
+PlayerModel NewPlayer(uint32_t uin, uint64_t roleId, std::string name, uint32_t now, const NewRoleSpec& spec,
+                      const StandInTables& tables, std::vector<std::string>& log);
+
+}  // namespace StandIn

@@ -1,0 +1,140 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "protocol/schema/Result.h"
+#include "testing/gameserver/ModelRecords.h"
+#include "testing/gameserver/PlayerModel.h"
+#include "testing/gameserver/ServerHandlers.h"
+#include "testing/gameserver/StandInTables.h"
+
+namespace StandIn {
+namespace {
+
+TEST(RoleRandomTest, ASeedAndADrawCountGiveTheSameNextDraws) {
+    RoleRandom a;
+    a.Reset(110002, 0);
+    std::vector<uint32_t> draws;
+    for (int i = 0; i < 5; ++i) draws.push_back(a.Next());
+    RoleRandom b;
+    b.Reset(110002, 3);
+    EXPECT_EQ(b.Next(), draws[3]);
+    EXPECT_EQ(b.Next(), draws[4]);
+    EXPECT_EQ(b.Draws(), 5u);
+    RoleRandom other;
+    other.Reset(110003, 0);
+    EXPECT_NE(other.Next(), draws[0]);
+    EXPECT_EQ(a.Weighted({0, 0}), std::nullopt);
+    EXPECT_EQ(a.Weighted({0, 7, 0}), std::optional<size_t>(1));
+}
+
+TEST(PlayerModelTest, ItemsStackAndHeroesShareTheRolesGlobalIds) {
+    PlayerModel m;
+    const uint32_t potion = m.AddItem(1001, 3, 50);
+    EXPECT_EQ(m.AddItem(1001, 2, 60), potion);
+    const uint32_t hero = m.AddHero(1002);
+    const uint32_t box = m.AddItem(2001, 1, 70);
+    EXPECT_EQ((std::vector<uint32_t>{potion, hero, box}), (std::vector<uint32_t>{1, 2, 3}));
+    EXPECT_EQ(m.CountOf(1001), 5u);
+    EXPECT_FALSE(m.TakeItem(1001, 6));
+    EXPECT_EQ(m.CountOf(1001), 5u);
+    EXPECT_TRUE(m.TakeItem(1001, 5));
+    EXPECT_EQ(m.ItemByGid(potion), nullptr);
+    ASSERT_NE(m.HeroByNo(hero), nullptr);
+    EXPECT_EQ(m.HeroByNo(hero)->heroId, 1002u);
+}
+
+TEST(PlayerModelTest, AwardsGoIntoTheModelWithTheGidsTheyCreate) {
+    struct Case {
+        int32_t type;
+        int32_t id;
+        int32_t count;
+        uint32_t parts;
+    };
+    const Case cases[] = {
+        {1, 1001, 3, ModelPart::kBag}, {2, 0, 50, ModelPart::kBase}, {3, 0, 5, ModelPart::kBase},
+        {4, 0, 70, ModelPart::kBase},  {5, 1002, 1, ModelPart::kHeroes}, {7, 0, 6, ModelPart::kBase},
+        {9, 77, 1, 0},                 {1, 1001, 0, 0},
+    };
+    PlayerModel m;
+    for (const Case& c : cases) {
+        net::CSBootyAwardItem award;
+        award.AwardItemType = c.type;
+        award.AwardItemID = c.id;
+        award.AwardItemCnt = c.count;
+        EXPECT_EQ(GrantAward(m, award, 9), c.parts) << c.type;
+        if (c.type == 1 && c.count > 0) {
+            EXPECT_EQ(award.AwardItemParam[0], 1);
+        }
+        if (c.type == 5) {
+            EXPECT_EQ(award.AwardItemParam[0], 2);
+        }
+    }
+    EXPECT_EQ(m.CountOf(1001), 3u);
+    EXPECT_EQ((std::vector<uint32_t>{m.gold, m.diamond, m.exp, m.stamina}), (std::vector<uint32_t>{50, 5, 70, 6}));
+    ASSERT_EQ(m.heroes.size(), 1u);
+}
+
+TEST(PlayerModelTest, EveryPartSurvivesItsJson) {
+    PlayerModel m;
+    m.uin = 10001;
+    m.roleId = 110001;
+    m.name = "Ann";
+    m.level = 7;
+    m.gold = 1234;
+    m.currencies[5] = 9;
+    m.AddItem(1001, 4, 100);
+    m.AddHero(1001, 3, 2);
+    m.Unlock(1, 10101, 1);
+    m.stages[10101] = StageRecord{1, 3, 4, 2, 100, 200, 55};
+    m.Feature("shop")["bought"] = 2;
+    m.Random().Reset(77, 0);
+    m.Random().Next();
+
+    const PlayerModel back = PlayerModel::FromJson(10001, m.ToJson());
+    EXPECT_EQ(back.ToJson(), m.ToJson());
+    ASSERT_NE(back.FindFeature("shop"), nullptr);
+    EXPECT_EQ((*back.FindFeature("shop"))["bought"], 2);
+    EXPECT_EQ(back.Random().Draws(), 1u);
+    EXPECT_EQ(back.lastGid, 2u);
+}
+
+TEST(PlayerModelTest, AWrongTypeInARoleIsAnError) {
+    EXPECT_THROW(PlayerModel::FromJson(1, nlohmann::json{{"gold", "many"}}), nlohmann::json::exception);
+    EXPECT_THROW(PlayerModel::FromJson(1, nlohmann::json{{"bag", {{"gid", 1}}}}), nlohmann::json::exception);
+    EXPECT_THROW(PlayerModel::FromJson(1, nlohmann::json::array()), nlohmann::json::exception);
+}
+
+TEST(PlayerModelTest, ANewRoleStartsFromTheSampleTables) {
+    StandInTables tables;
+    ASSERT_FALSE(tables.Dir().empty());
+    NewRoleSpec spec;
+    spec.heroIds = {1001, 4242};
+    spec.items = {{1001, 5}, {999999, 1}};
+    std::vector<std::string> log;
+    PlayerModel m = NewPlayer(10002, 110002, "Newbie", 1700000000, spec, tables, log);
+    // The first row of the player level table: level 1 with 60 stamina.
+    EXPECT_EQ(m.level, 1u);
+    EXPECT_EQ(m.stamina, 60u);
+    EXPECT_EQ(m.gold, spec.gold);
+    ASSERT_EQ(m.heroes.size(), 1u);
+    EXPECT_EQ(m.heroes[0].heroId, 1001u);
+    ASSERT_EQ(m.bag.size(), 1u);
+    EXPECT_EQ(m.bag[0].itemId, 1001u);
+    EXPECT_EQ(m.bag[0].count, 5u);
+    EXPECT_EQ(m.bag[0].createTime, 1700000000u);
+    EXPECT_EQ(m.Random().Seed(), 110002u);
+    const auto mentions = [&](const std::string& text) {
+        for (const std::string& line : log) {
+            if (line.find(text) != std::string::npos) return true;
+        }
+        return false;
+    };
+    EXPECT_TRUE(mentions("hero 4242"));
+    EXPECT_TRUE(mentions("item 999999"));
+    EXPECT_TRUE(tables.Errors().empty());
+}
+
+}  // namespace
+}  // namespace StandIn

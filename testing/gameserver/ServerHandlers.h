@@ -1,0 +1,148 @@
+#pragma once
+
+// The stand-in game server's handlers: one per request command, each feature area registering its
+// own from one source file (see FeatureHandlers.cpp and docs/ARCHITECTURE.md, "Server connection").
+
+#include <cstdint>
+#include <functional>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "testing/gameserver/PlayerModel.h"
+
+namespace net {
+class CSPkg;
+class CSPkgBody;
+class ProtoResult;
+}  // namespace net
+
+namespace StandIn {
+
+class RoleStore;
+class StandInTables;
+
+enum class ServerTransport { Tcp, WebSocket };
+
+struct ServerOptions {
+    ServerTransport transport = ServerTransport::Tcp;
+    // The key text of full packages.
+    std::string encKey;
+    // The 4-byte key the login answer hands out.
+    uint32_t simpleEncKey = 0x5A17C3E1u;
+    bool answerLogin = true;
+    bool answerHeartbeat = true;
+    // Plays the game server: the role road and every registered handler, and the not-supported
+    // answer for the rest. Without it only the account login and the heartbeat are answered and the
+    // test answers the rest itself.
+    bool answerRoles = false;
+    // Where the roles are kept between runs; none when empty.
+    std::string rolesFile;
+    // The sample tables the build writes; StandInTables::DefaultDir() when empty.
+    std::string tablesDir;
+    NewRoleSpec newRole;
+    // Every log line of the server; none keeps them in LogLines() only.
+    std::function<void(const std::string&)> logSink;
+};
+
+// The parts of the model a change touched; each has its data push (see Request::Changed).
+namespace ModelPart {
+inline constexpr uint32_t kBase = 1u << 0;        // 2021: level, experience, gold, diamond, stamina
+inline constexpr uint32_t kBag = 1u << 1;         // 2021: the whole bag
+inline constexpr uint32_t kLevels = 1u << 2;      // 2021: the unlocked levels
+inline constexpr uint32_t kStages = 1u << 3;      // 2021: the stage records and their stars
+inline constexpr uint32_t kCurrencies = 1u << 4;  // 2039: the other currencies
+inline constexpr uint32_t kHeroes = 1u << 5;      // 9002: the hero list
+inline constexpr uint32_t kAll = (1u << 6) - 1;
+}  // namespace ModelPart
+
+// The result a request nobody handles is answered with: the "not open" tip.
+inline constexpr int32_t kNotSupported = 20010051;
+// Results of refused role creations, renames and role logins.
+inline constexpr int32_t kNameEmpty = 20020011;
+inline constexpr int32_t kNameTaken = 20020013;
+inline constexpr int32_t kNoRole = kNameEmpty + 1;
+
+using BodyFill = std::function<void(net::CSPkgBody&)>;
+
+// One request as its handler sees it, and all the server a handler may reach. Everything runs on the
+// polling thread, one request at a time.
+class Request {
+public:
+    virtual ~Request() = default;
+
+    virtual const net::CSPkg& Pkg() const = 0;
+    virtual uint16_t Cmd() const = 0;
+    virtual uint32_t Echo() const = 0;
+
+    // The account of the connection (the uin of its account login); 0 before it.
+    virtual uint32_t Uin() const = 0;
+    virtual void SetUin(uint32_t uin) = 0;
+    // The role logged in on this connection; null before its role login.
+    virtual PlayerModel* Player() = 0;
+    // The role of the connection's account, logged in or not; null when the account has none.
+    virtual PlayerModel* AccountRole() = 0;
+    // The role login of the account's role on this connection, and its end (the logout time is kept).
+    virtual void EnterRole(uint64_t roleId) = 0;
+    virtual void LeaveRole() = 0;
+
+    virtual RoleStore& Roles() = 0;
+    virtual const StandInTables& Tables() const = 0;
+    virtual const ServerOptions& Options() const = 0;
+    // State of a feature that belongs to the server rather than a role (counters, rankings), under the
+    // feature's name; it lives as long as the server object.
+    virtual nlohmann::json& ServerState(const std::string& feature) = 0;
+    // The server clock (seconds since 1970): the test's clock when it set one.
+    virtual uint32_t Now() const = 0;
+    // The generator of the logged-in role; draws are counted in its model. Only with Player().
+    RoleRandom& Random() { return Player()->Random(); }
+
+    // The answer under the request's echo: by default the request's own answer command (its "_REQ"
+    // made "_RES"). Pushes of changed parts go out first.
+    virtual void Reply(const BodyFill& fill) = 0;
+    virtual void Reply(int32_t cmd, const BodyFill& fill) = 0;
+    // The request's own answer with only its result set; for answers without a result, the answer
+    // as it is created.
+    virtual void ReplyResult(int32_t ret) = 0;
+    // A mini package, framed under `frameKey`.
+    virtual void ReplyMini(int32_t cmd, const BodyFill& fill, uint32_t frameKey) = 0;
+    // The key of mini packages in both directions, kept across connections as the client keeps it.
+    virtual uint32_t MiniKey() const = 0;
+    virtual void SetMiniKey(uint32_t key) = 0;
+    // An unasked package (echo 0) to this connection.
+    virtual void Push(int32_t cmd, const BodyFill& fill) = 0;
+    // The model of the logged-in role changed in these parts (ModelPart; 0 for a change without a
+    // push): the roles file is saved, and the parts' pushes go out before the next answer or, at the
+    // latest, when the handler returns.
+    virtual void Changed(uint32_t parts) = 0;
+    // Ends the session with an unasked 2008.
+    virtual void Kick(int32_t reason, const std::string& reasonText) = 0;
+    virtual void Log(const std::string& line) = 0;
+};
+
+using Handler = std::function<void(Request&)>;
+
+class HandlerRegistry {
+public:
+    // False, and the first one kept, when the command has a handler already.
+    bool Add(uint16_t cmd, Handler handler);
+    const Handler* Find(uint16_t cmd) const;
+    const std::map<uint16_t, Handler>& All() const { return m_handlers; }
+    // Commands added twice, for the server's log.
+    const std::vector<uint16_t>& Conflicts() const { return m_conflicts; }
+
+    // The answer command of a request ("_REQ" made "_RES"), 0 when the protocol has none.
+    static uint16_t AnswerOf(uint16_t request);
+    // The result field of the request's answer in `body` (created there when absent), null when the
+    // answer has none.
+    static net::ProtoResult* AnswerResult(uint16_t request, net::CSPkgBody& body);
+
+private:
+    std::map<uint16_t, Handler> m_handlers;
+    std::vector<uint16_t> m_conflicts;
+};
+
+// Every feature's handlers (FeatureHandlers.cpp).
+void RegisterAllHandlers(HandlerRegistry& registry);
+
+}  // namespace StandIn
