@@ -126,6 +126,7 @@ void StartProcessOnce() {
         }));
         ClientHooks().onServerConnected = [](bool reconnect) {
             auto req = ProtoUtil::BuildCSMsg(netMacros::CS_CMD_ACT_LOGIN_REQ);
+            req->Body->ActLoginReq()->Uin = kUin;
             req->Body->ActLoginReq()->Reconnect = reconnect ? 1 : 0;
             GameClient::Instance().SendCSMsg(*req, netMacros::CS_CMD_ACT_LOGIN_RES, CSMsgDelegate(), true);
         };
@@ -254,18 +255,13 @@ void BattleLoopbackFixture::SetUp() {
     BattleClientFixture::SetUp();
     StandIn::GameServerStandIn::Options options;
     options.encKey = kSessionKey;
+    options.answerRoles = true;
+    options.newRole.heroIds = {1011, 1012};
     server = std::make_unique<StandIn::GameServerStandIn>(options);
-    stages = std::make_unique<StandIn::BattleStageServer>(*server, kBattleTables);
-    stages->SetRoleId(kRoleId);
-    server->SetOnPacket([this](const StandIn::GameServerStandIn::Received& received) {
-        if (!tamper) {
-            stages->Handle(received);
-            return;
-        }
-        StandIn::GameServerStandIn::Received changed = received;
-        tamper(changed);
-        stages->Handle(changed);
-    });
+    StandIn::GameServerStandIn::Role role;
+    role.roleId = kRoleId;
+    role.name = "Tester";
+    server->SetRole(kUin, role);
     GameClient& client = GameClient::Instance();
     client.Shutdown();
     client.SetEncryptKey(kSessionKey);
@@ -273,11 +269,27 @@ void BattleLoopbackFixture::SetUp() {
     client.SetSimpleEncKey(0);
     ASSERT_TRUE(client.Connect("127.0.0.1", server->Port(), false));
     ASSERT_TRUE(PumpUntil([&] { return client.IsEntered(); }, 600, 1.0f / 60.0f));
+    bool roleIn = false;
+    auto login = ProtoUtil::BuildCSMsg(netMacros::CS_CMD_ROLE_LOGIN_REQ);
+    login->Body->RoleLoginReq()->RoleID = kRoleId;
+    client.SendCSMsg(*login, netMacros::CS_CMD_ROLE_LOGIN_RES,
+                     CSMsgDelegate::Callable(nullptr, [&roleIn](CSMsgResult result, const net::CSPkg* pkg) {
+                         roleIn = result == CSMsgResult::NoError && pkg && pkg->Body->RoleLoginRes()->Result.Ret == 0;
+                     }),
+                     false);
+    ASSERT_TRUE(PumpUntil([&] { return roleIn; }, 600, 1.0f / 60.0f));
+}
+
+std::vector<std::string> BattleLoopbackFixture::Verdicts() const {
+    std::vector<std::string> lines;
+    for (const std::string& line : server->LogLines()) {
+        if (line.rfind("stage ", 0) == 0) lines.push_back(line);
+    }
+    return lines;
 }
 
 void BattleLoopbackFixture::TearDown() {
     GameClient::Instance().Shutdown();
-    stages.reset();
     server.reset();
     BattleClientFixture::TearDown();
 }

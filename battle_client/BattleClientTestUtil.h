@@ -17,7 +17,6 @@
 #include "core/events/EventOwner.h"
 #include "engine/testing/EngineFixture.h"
 #include "net/NetTestUtil.h"
-#include "testing/gameserver/BattleStageServer.h"
 #include "testing/gameserver/GameServerStandIn.h"
 
 namespace net {
@@ -27,6 +26,8 @@ class CSNotifyFinChapter;
 namespace KyvGame::BattleTest {
 
 constexpr uint64_t kRoleId = 90001;
+// The account of the loopback role.
+constexpr uint32_t kUin = 30001;
 
 // The start parameters the stand-in sends for a level: the role and its two sample heroes.
 BattleCore::StartLevelParam SampleStart(uint32_t levelId);
@@ -61,7 +62,8 @@ protected:
     KyvGame::testing::RecordingDLogSink* sink = nullptr;
 };
 
-// The session against the stand-in game server over loopback TCP, the role logged in.
+// The session against the stand-in game server over loopback TCP playing the game server, the role
+// (with the two sample heroes) logged in.
 class BattleLoopbackFixture : public BattleClientFixture {
 protected:
     void SetUp() override;
@@ -69,11 +71,11 @@ protected:
     void Frame(float dt = 1.0f / 30.0f) override;
 
     std::vector<uint16_t> Commands() const;
+    // The server's word on each stage end it replayed, in order ("stage N won, the replay matched
+    // (...)", "stage N refused: ...").
+    std::vector<std::string> Verdicts() const;
 
     std::unique_ptr<StandIn::GameServerStandIn> server;
-    std::unique_ptr<StandIn::BattleStageServer> stages;
-    // Changes a received package before the stage road sees it (a tampered client); empty: none.
-    std::function<void(StandIn::GameServerStandIn::Received&)> tamper;
 };
 
 }  // namespace KyvGame::BattleTest

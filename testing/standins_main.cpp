@@ -2,14 +2,13 @@
 // a folder of assets as one asset version), the login services and the game server, each on a loopback
 // port chosen at start.
 //   standins --assets DIR --version V --app-version A [--login-data FILE] [--roles-file FILE]
-//            [--ports-file FILE] [--battle-tables DIR]
+//            [--ports-file FILE]
 // With login data (accounts, worlds and the session key, see LoginServerStandIn) the login services run
 // and the game server plays the game server, keeping its roles in the roles file when one is given and
 // reading the sample tables the build wrote; its log lines go to standard error.
 // Prints "update <version-check address>", "login <base address>" (with login data) and
 // "game 127.0.0.1:<port>", one line each (also into the ports file, written whole once all listen),
-// then serves until SIGINT or SIGTERM. The game server plays the stage road with the battle's tables
-// (default: the build's "data/battle" beside the program's folder).
+// then serves until SIGINT or SIGTERM.
 
 #include <chrono>
 #include <csignal>
@@ -22,7 +21,6 @@
 
 #include <nlohmann/json.hpp>
 
-#include "testing/gameserver/BattleStageServer.h"
 #include "testing/gameserver/GameServerStandIn.h"
 #include "testing/loginserver/LoginServerStandIn.h"
 #include "testing/updateserver/UpdateServerStandIn.h"
@@ -35,7 +33,7 @@ extern "C" void OnSignal(int) { g_stop = 1; }
 int Usage() {
     std::fprintf(stderr,
                  "usage: standins --assets DIR --version V --app-version A [--login-data FILE] [--roles-file FILE] "
-                 "[--ports-file FILE] [--battle-tables DIR]\n");
+                 "[--ports-file FILE]\n");
     return 2;
 }
 
@@ -55,7 +53,7 @@ bool WritePorts(const std::string& path, const std::string& text) {
 }  // namespace
 
 int main(int argc, char** argv) {
-    std::string assets, version, appVersion, portsFile, loginData, rolesFile, battleTables;
+    std::string assets, version, appVersion, portsFile, loginData, rolesFile;
     for (int i = 1; i < argc; ++i) {
         std::string arg = argv[i];
         if (i + 1 >= argc) return Usage();
@@ -66,7 +64,6 @@ int main(int argc, char** argv) {
         else if (arg == "--ports-file") portsFile = value;
         else if (arg == "--login-data") loginData = value;
         else if (arg == "--roles-file") rolesFile = value;
-        else if (arg == "--battle-tables") battleTables = value;
         else return Usage();
     }
     if (assets.empty() || version.empty() || appVersion.empty()) return Usage();
@@ -95,13 +92,6 @@ int main(int argc, char** argv) {
         gameOptions.rolesFile = rolesFile;
     }
     StandIn::GameServerStandIn game(gameOptions);
-    if (battleTables.empty()) {
-        std::error_code ec;
-        const std::filesystem::path self = std::filesystem::canonical(argv[0], ec);
-        battleTables = (self.parent_path().parent_path() / "data" / "battle").string();
-    }
-    StandIn::BattleStageServer stages(game, battleTables);
-    game.SetOnPacket([&stages](const StandIn::GameServerStandIn::Received& received) { stages.Handle(received); });
     login.SetGamePort(game.Port());
     std::string text = "update " + update.versionUrl() + "\n";
     if (!loginData.empty()) text += "login " + login.BaseUrl() + "\n";

@@ -29,6 +29,7 @@ namespace {
 
 using net::netMacros;
 using Received = StandIn::GameServerStandIn::Received;
+using Scripted = StandIn::GameServerStandIn::Scripted;
 
 std::unique_ptr<net::CSPkg> Decode(const Received& r) {
     auto pkg = std::make_unique<net::CSPkg>();
@@ -37,8 +38,6 @@ std::unique_ptr<net::CSPkg> Decode(const Received& r) {
     if (pkg->unpack(buf, 0, stack) != 0) return nullptr;
     return pkg;
 }
-
-std::vector<uint8_t> Encode(net::CSPkg& pkg) { return StandIn::GameServerStandIn::Pack(pkg); }
 
 class BattleRoadTest : public BattleLoopbackFixture {
 protected:
@@ -76,12 +75,15 @@ TEST_F(BattleRoadTest, AChapterPlayedToItsEndReplaysToTheSameCheckAndTheResultAr
     ASSERT_NE(BattleCoreSys::Instance().CurrentBattle(), nullptr);
 
     ASSERT_TRUE(PlayToResult()) << "frame " << BattleCoreSys::Instance().GetFrameID();
-    ASSERT_EQ(stages->Verdicts().size(), 1u);
-    const StandIn::BattleStageServer::Verdict& verdict = stages->Verdicts().front();
-    EXPECT_EQ(verdict.levelId, 10101u);
-    EXPECT_TRUE(verdict.match) << verdict.reason;
-    // The client's check data and the server's replay agree byte for byte.
-    EXPECT_EQ(verdict.clientHash, verdict.replayHash);
+    // The server's replay of the record came to the same check data byte for byte (and the same
+    // outcome): the sample level is lost.
+    ASSERT_EQ(Verdicts().size(), 1u);
+    EXPECT_EQ(Verdicts()[0].rfind("stage 10101 lost, the replay matched", 0), 0u) << Verdicts()[0];
+    const StandIn::PlayerModel* player = server->PlayerOf(kUin);
+    ASSERT_NE(player, nullptr);
+    ASSERT_EQ(player->stages.count(10101), 1u);
+    EXPECT_EQ(player->stages.at(10101).battleCount, 1u);
+    EXPECT_EQ(player->stages.at(10101).passCount, 0u);
     ASSERT_EQ(results.size(), 1u);
     ASSERT_NE(results[0], nullptr);
     EXPECT_EQ(results[0]->LevelInfo.LevelID, 101);
@@ -94,28 +96,31 @@ TEST_F(BattleRoadTest, AChapterPlayedToItsEndReplaysToTheSameCheckAndTheResultAr
 }
 
 TEST_F(BattleRoadTest, AStageEndWhoseCheckDataWereChangedIsRefused) {
-    tamper = [](Received& r) {
-        if (r.cmd != netMacros::CS_CMD_LEVEL_FIN_STAGE_REQ) return;
-        std::unique_ptr<net::CSPkg> pkg = Decode(r);
-        net::CSBattleRunCheckData& check = pkg->Body->LevelFinStageReq()->ClientData.PlayerRunCheckData;
-        check.PlayerRunData[0].TaskEventData.KillEntityNum += 1;
-        r.package = Encode(*pkg);
-    };
+    // The first report gets no answer; the copy the session re-sends is changed before then.
+    server->Script(netMacros::CS_CMD_LEVEL_FIN_STAGE_REQ, Scripted::Silence());
     StartChapter();
+    ASSERT_TRUE(PumpUntil([&] { return !server->PacketsOf(netMacros::CS_CMD_LEVEL_FIN_STAGE_REQ).empty(); }, 8000, 0.25f));
+    server->ClearScript(netMacros::CS_CMD_LEVEL_FIN_STAGE_REQ);
+    std::unique_ptr<net::CSPkg> pkg = Decode(server->PacketsOf(netMacros::CS_CMD_LEVEL_FIN_STAGE_REQ).at(0));
+    ASSERT_NE(pkg, nullptr);
+    pkg->Body->LevelFinStageReq()->ClientData.PlayerRunCheckData.PlayerRunData[0].TaskEventData.KillEntityNum += 1;
+    Session().KeepWaitReqForTests(std::move(pkg));
     ASSERT_TRUE(PlayToResult());
-    ASSERT_EQ(stages->Verdicts().size(), 1u);
-    EXPECT_FALSE(stages->Verdicts()[0].match);
-    EXPECT_NE(stages->Verdicts()[0].clientHash, stages->Verdicts()[0].replayHash);
+    ASSERT_EQ(Verdicts().size(), 1u);
+    EXPECT_EQ(Verdicts()[0].rfind("stage 10101 refused: the check data differ", 0), 0u) << Verdicts()[0];
     // The refusal shows as its tip and the battle is left without a result window.
     EXPECT_TRUE(results.empty());
     EXPECT_FALSE(Session().IsRunningBattle());
     EXPECT_EQ(BattleCoreSys::Instance().CurrentBattle(), nullptr);
     EXPECT_FALSE(tips.empty());
+    EXPECT_EQ(server->PlayerOf(kUin)->stages.count(10101), 0u);
 }
 
 TEST_F(BattleRoadTest, AStageEndWithoutAnAnswerIsResentUntilTheServerAnswers) {
     // Three reports get no answer: the client's own answer time-out (5 s) passes in between.
-    stages->SilenceFinStage(3);
+    Scripted silence = Scripted::Silence();
+    silence.times = 3;
+    server->Script(netMacros::CS_CMD_LEVEL_FIN_STAGE_REQ, silence);
     StartChapter();
     ASSERT_TRUE(PumpUntil([&] { return Session().CurBattleState() == ClientBattleState::WaitFinStage; }, 8000, 0.25f));
     ASSERT_NE(Session().WaitReqPkg(), nullptr);
@@ -128,8 +133,8 @@ TEST_F(BattleRoadTest, AStageEndWithoutAnAnswerIsResentUntilTheServerAnswers) {
     for (const Received& r : reports) EXPECT_EQ(r.package, first) << "the same report each time";
     EXPECT_EQ(Warnings("battle fin req timeout 3"), 3);
     EXPECT_EQ(Session().WaitReqPkg(), nullptr);
-    ASSERT_EQ(stages->Verdicts().size(), 1u);
-    EXPECT_TRUE(stages->Verdicts()[0].match) << stages->Verdicts()[0].reason;
+    ASSERT_EQ(Verdicts().size(), 1u);
+    EXPECT_NE(Verdicts()[0].find("the replay matched"), std::string::npos) << Verdicts()[0];
 }
 
 TEST_F(BattleRoadTest, TwoBattlesInARowLeaveNothingBehind) {
@@ -152,7 +157,7 @@ TEST_F(BattleRoadTest, TwoBattlesInARowLeaveNothingBehind) {
         EXPECT_EQ(GameTimerMgr::Instance().GetLiveTimerCount(), timers) << round;
         EXPECT_EQ(Engine::Time::timeScale(), 1.0f);
     }
-    EXPECT_EQ(stages->Verdicts().size(), 2u);
+    EXPECT_EQ(Verdicts().size(), 2u);
 }
 
 

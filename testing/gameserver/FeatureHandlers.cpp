@@ -5,7 +5,8 @@
 #include "testing/gameserver/ServerHandlers.h"
 
 #define STANDIN_FEATURE_AREAS(X) \
-    X(Login)
+    X(Login) \
+    X(Battle)
 
 namespace StandIn {
 
