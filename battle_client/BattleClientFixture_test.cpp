@@ -1,16 +1,14 @@
 // The battle client's fixtures (BattleClientTestUtil.h).
 #include "battle_client/BattleClientTestUtil.h"
 
+#include "battle_client/BattleClientSamples.h"
+
 #include <chrono>
-#include <fstream>
-#include <iterator>
 #include <thread>
 
 #include "battle/fixmath/FixTestTables.h"
 #include "battle/frame/Battle.h"
 #include "battle/frame/BattleStep.h"
-#include "battle/player/HeroEntity.h"
-#include "battle/player/RandomSkillCtrl.h"
 #include "battle_client/driver/BattleCoreSys.h"
 #include "battle_client/session/BattleClientHooks.h"
 #include "battle_client/session/BattleNetMgr.h"
@@ -45,28 +43,6 @@ namespace {
 
 constexpr const char* kBattleTables = GC_BATTLE_TABLE_DIR;
 constexpr const char* kSessionKey = "battle-loopback-key";
-
-// The battle's tables and display documents from the build's folders, as the client's resources
-// serve them.
-class BattleFolderResources final : public IResBinResources {
-public:
-    std::optional<std::vector<uint8_t>> LoadStreamAsset(const std::string&) override { return std::nullopt; }
-    std::optional<std::vector<uint8_t>> LoadResourceAsset(const std::string& path) override {
-        const std::string tables = "Config/ResBin_fp/";
-        const std::string disp = "SkillDisp/";
-        if (path.rfind(tables, 0) == 0) return ReadAll(std::string(kBattleTables) + "/" + path.substr(tables.size()) + ".bytes");
-        if (path.rfind(disp, 0) == 0) return ReadAll(std::string(kBattleTables) + "/skilldisp/" + path.substr(disp.size()) + ".json");
-        return std::nullopt;
-    }
-    void UnloadBinResource(const std::string&) override {}
-
-private:
-    static std::optional<std::vector<uint8_t>> ReadAll(const std::string& file) {
-        std::ifstream in(file, std::ios::binary);
-        if (!in) return std::nullopt;
-        return std::vector<uint8_t>(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-    }
-};
 
 // The game client lives for the process while each test has its own engine: its connection comes
 // from this factory, which the loopback frames pump themselves.
@@ -115,7 +91,7 @@ void StartProcessOnce() {
         GameEvent::Init();
         static ProtoBase::testing::FolderBinAssetLoader configTables{GC_CONFIG_TABLE_DIR};
         ResBinUtil::SetLoader(&configTables);
-        static BattleFolderResources battleResources;
+        static BattleSamples::FolderBattleResources battleResources{kBattleTables};
         BattleCoreSys::SetResources(&battleResources);
         BattleCoreSys::Instance().OnInit();
         GameClient::Instance().RegCmdHandle(netMacros::CS_CMD_ACT_LOGIN_RES, CSMsgDelegate::Function([](CSMsgResult result,
@@ -195,33 +171,7 @@ bool BattleClientFixture::PumpUntil(const std::function<bool()>& done, int maxFr
     return done();
 }
 
-BattleCore::StartLevelParam SampleStart(uint32_t levelId) {
-    BattleCore::StartLevelParam p;
-    p.m_levelID = levelId;
-    p.m_mapID = 1;
-    p.m_levelLogicType = 1;
-    p.m_difficult = 1;
-    p.m_mapWidth = 12;
-    p.m_mapHeight = 7;
-    p.m_startStage = 1;
-    p.m_gameLevel = 1;
-    BattleCore::PlayerCreateParam player;
-    player.roleId = kRoleId;
-    player.playerLv = 1;
-    uint32_t no = 1;
-    for (uint32_t hero : {1011u, 1012u}) {
-        BattleCore::HeroBaseData base;
-        base.heroNO = no++;
-        base.heroID = hero;
-        base.heroLevel = 1;
-        base.heroStar = 1;
-        base.AttrCount = 2;
-        base.heroAttrList = {BattleCore::AttrData{2, 1, BattleCore::FP(1000)}, BattleCore::AttrData{1, 1, BattleCore::FP(50)}};
-        player.heroBaseData.push_back(base);
-    }
-    p.AddPlayerCreateParam(player);
-    return p;
-}
+BattleCore::StartLevelParam SampleStart(uint32_t levelId) { return BattleSamples::SampleStart(levelId, kRoleId); }
 
 bool BattleClientFixture::StartLocalBattle(uint32_t levelId, int32_t seed) {
     PlayLikeAPlayer();
@@ -305,24 +255,7 @@ void BattleLoopbackFixture::Frame(float dt) {
     std::this_thread::sleep_for(std::chrono::microseconds(200));
 }
 
-void BattleClientFixture::PlayLikeAPlayer() {
-    // A player taps after seeing the offer, so each choice goes in before the next frame.
-    BattleClientHooks::ShowSelectBattleHero = [this](const std::vector<BattleCore::HeroBaseData>& heroes, bool isMain) {
-        if (heroes.empty()) return;
-        const uint32_t hero = heroes.front().heroID;
-        taps.push_back([hero, isMain] { BattleCoreSys::Instance().SelectHero(hero, isMain); });
-    };
-    BattleClientHooks::ShowUpgradeBattleHero = [this](const std::vector<BattleCore::HeroEntity*>& heroes) {
-        if (heroes.empty() || !heroes.front()) return;
-        const uint32_t hero = heroes.front()->ActorConfigId();
-        taps.push_back([hero] { BattleCoreSys::Instance().UpgradeHero(hero); });
-    };
-    BattleClientHooks::OnLevelSelectRandomSkill = [this](const BattleCore::RandomSkillData& offer, bool) {
-        const uint32_t gid = offer.GID;
-        const uint8_t type = offer.RandomType;
-        taps.push_back([gid, type] { BattleCoreSys::Instance().SelectRandomSkill(gid, 0, type); });
-    };
-}
+void BattleClientFixture::PlayLikeAPlayer() { BattleSamples::TakeEveryOffer(taps); }
 
 std::vector<uint16_t> BattleLoopbackFixture::Commands() const {
     std::vector<uint16_t> cmds;

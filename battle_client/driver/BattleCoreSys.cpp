@@ -23,6 +23,7 @@
 #include "core/events/GameEvent.h"
 #include "core/events/schema/UIEventsAToH.h"
 #include "core/services/CoreHooks.h"
+#include "core/services/DPlatform.h"
 #include "engine/Application.h"
 #include "protocol/schema/LevelVerify.h"
 #include "session/datacenter/DataCenterSys.h"

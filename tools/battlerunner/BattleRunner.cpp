@@ -222,8 +222,10 @@ RunResult PlayLive(const RunOptions& options) {
     return s.result;
 }
 
-RunResult Replay(const RunOptions& options, const std::vector<uint8_t>& record) {
-    Session s(options);
+namespace {
+
+// Steps the session's battle through the record to its frame count, as the server checks it.
+RunResult ReplayIn(Session& s, const std::vector<uint8_t>& record) {
     if (!s.battle) {
         s.result.error = "the battle could not be created";
         return s.result;
@@ -246,6 +248,13 @@ RunResult Replay(const RunOptions& options, const std::vector<uint8_t>& record) 
     return s.result;
 }
 
+}  // namespace
+
+RunResult Replay(const RunOptions& options, const std::vector<uint8_t>& record) {
+    Session s(options);
+    return ReplayIn(s, record);
+}
+
 RunResult ReplayStage(const std::string& tableDir, const net::CSBattleLevelStartParam& start,
                       const std::vector<uint8_t>& record) {
     RunOptions options;
@@ -254,26 +263,7 @@ RunResult ReplayStage(const std::string& tableDir, const net::CSBattleLevelStart
     options.seed = start.RandomSeed;
     std::unique_ptr<StartLevelParam> param = KyvGame::BattleHelper::CreateBattleParam(start);
     Session s(options, param.get(), start.SkipFrameMode);
-    if (!s.battle) {
-        s.result.error = "the battle could not be created";
-        return s.result;
-    }
-    InputCmdDataSet set;
-    ProtoBase::PbReadBuf buf(record.data(), static_cast<int32_t>(record.size()));
-    if (!set.FromSerilizeData(buf)) {
-        s.result.error = "the input record does not read";
-        return s.result;
-    }
-    BattleSimulateInput input;
-    input.BindRelayData(set);
-    if (!s.battle->StartLevel(s.param, input, s.step)) {
-        s.result.error = "the level did not start";
-        return s.result;
-    }
-    s.result.started = true;
-    while (s.step.CurrFrameId() < set.TotalRunFrameCount() && !s.battle->HasBattleProcessFinish()) s.step.StepNext();
-    s.Finish();
-    return s.result;
+    return ReplayIn(s, record);
 }
 
 uint64_t HashBytes(const std::vector<uint8_t>& bytes) {
