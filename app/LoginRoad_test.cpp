@@ -237,6 +237,9 @@ TEST_F(LoginRoadScenario, Run) {
             EXPECT_FALSE(dialog) << log().Text();
         } else if (reason == 12) {
             EXPECT_TRUE(log().Contains("| id:20020042")) << log().Text();
+        } else if (reason == INT32_MAX) {
+            // The reason's text id wraps rather than overflows.
+            EXPECT_TRUE(log().Contains("| id:-2127463619")) << log().Text();
         }
         return;
     }
@@ -306,7 +309,8 @@ TEST_P(LoginRoadTest, ScenarioPassesInAFreshProcess) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Scenarios, LoginRoadTest,
-                         ::testing::Values("returning", "new-account", "kick-0", "kick-6", "kick-12", "reconnect", "rename"),
+                         ::testing::Values("returning", "new-account", "kick-0", "kick-6", "kick-12", "kick-2147483647", "reconnect",
+                                           "rename"),
                          [](const ::testing::TestParamInfo<const char*>& info) {
                              std::string n = info.param;
                              for (char& c : n) {

@@ -1,11 +1,13 @@
 #include "engine/Application.h"
 
 #include <fstream>
+#include <iterator>
 
 #include <nlohmann/json.hpp>
 
 #include "engine/Debug.h"
 #include "engine/Engine.h"
+#include "engine/JsonParse.h"
 
 namespace Engine {
 
@@ -62,11 +64,14 @@ ProjectSettings LoadProjectSettings(const std::filesystem::path& path) {
         Debug::LogError("Project settings not found: " + path.string());
         return s;
     }
-    nlohmann::json j = nlohmann::json::parse(in, nullptr, false);
-    if (j.is_discarded() || !j.is_object()) {
+    const std::string text{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+    std::string error;
+    std::optional<nlohmann::json> parsed = ParseJson(text, error);
+    if (!parsed || !parsed->is_object()) {
         Debug::LogError("Project settings are not a JSON object: " + path.string());
         return s;
     }
+    nlohmann::json& j = *parsed;
     try {
         if (j.contains("layers")) {
             s.layers.clear();

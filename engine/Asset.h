@@ -53,7 +53,12 @@ public:
     DataAsset() = default;
     explicit DataAsset(nlohmann::json data) : m_data(std::move(data)) {}
     const nlohmann::json& data() const { return m_data; }
-    std::string dataType() const { return m_data.is_object() ? m_data.value("$type", "") : ""; }
+    // Empty when "$type" is missing or not a string.
+    std::string dataType() const {
+        if (!m_data.is_object()) return {};
+        auto type = m_data.find("$type");
+        return type != m_data.end() && type->is_string() ? type->get<std::string>() : std::string();
+    }
 
 private:
     nlohmann::json m_data;

@@ -135,7 +135,9 @@ AssetBundle* AssetBundle::Open(Bytes archive, const std::string& source) {
                 return fail("a scene needs a name and a file");
             SceneEntry e;
             e.name = s["name"].get<std::string>();
-            e.path = s.value("path", "Assets/Scenes/" + e.name + ".scene");
+            auto path = s.find("path");
+            if (path != s.end() && !path->is_string()) return fail("a scene's \"path\" must be a string");
+            e.path = path != s.end() ? path->get<std::string>() : "Assets/Scenes/" + e.name + ".scene";
             e.file = s["file"].get<std::string>();
             if (!entries->count(e.file)) return fail("scene file \"" + e.file + "\" is missing");
             bundle->m_scenes.push_back(std::move(e));
@@ -250,11 +252,10 @@ std::optional<nlohmann::json> AssetBundle::LoadSceneDocument(std::string_view sc
     for (const SceneEntry& s : m_scenes) {
         if (s.path != scenePath && s.name != scenePath) continue;
         const Bytes& bytes = m_files.at(s.file);
-        nlohmann::json j = nlohmann::json::parse(bytes.begin(), bytes.end(), nullptr, false);
-        if (j.is_discarded()) {
-            Debug::LogError("Bundle " + name() + ": scene " + s.name + " is not valid JSON");
-            return std::nullopt;
-        }
+        std::string error;
+        std::optional<nlohmann::json> j =
+            ParseJson(std::string_view(reinterpret_cast<const char*>(bytes.data()), bytes.size()), error);
+        if (!j) Debug::LogError("Bundle " + name() + ": scene " + s.name + ": " + error);
         return j;
     }
     return std::nullopt;

@@ -54,6 +54,7 @@ TEST_F(BundleTest, OpensFromFileMemoryAndZipEntry) {
         EXPECT_EQ(b->contentHash().size(), 32u);
         EXPECT_EQ(b->LoadAsset<TextAsset>("HELLO")->text(), "hello bytes");  // case is ignored
         EXPECT_EQ(b->LoadAsset<DataAsset>("Data")->data()["value"], 7);      // by last path component
+        EXPECT_EQ(b->LoadAsset<DataAsset>("Data")->dataType(), "Thing");
         EXPECT_NE(b->LoadAsset<SceneObjectTemplate>("UI/LoginWindow"), nullptr);
         EXPECT_EQ(b->LoadAsset<TextAsset>("LoginWindow"), nullptr);  // the type picks
         EXPECT_EQ(b->LoadAsset("missing"), nullptr);
@@ -82,6 +83,10 @@ TEST_F(BundleTest, BadArchivesAreRefusedWithAClearError) {
          "the manifest: nested deeper than"},
         {"format not a text", MustBuild(BundleWriter("g").SetManifestText(R"({"format":1,"name":"g"})")),
          "not a bundle/1 document"},
+        {"scene path not a text",
+         MustBuild(BundleWriter("h").SetManifestText(
+             R"({"format":"bundle/1","name":"h","scenes":[{"name":"S","file":"bundle.json","path":5}]})")),
+         "a scene's \"path\" must be a string"},
         {"missing file",
          MustBuild(BundleWriter("e").SetManifestText(
              R"({"format":"bundle/1","name":"e","assets":[{"name":"x","type":"TextAsset","file":"a/x.bytes"}]})")),
@@ -95,6 +100,13 @@ TEST_F(BundleTest, BadArchivesAreRefusedWithAClearError) {
     EXPECT_EQ(AssetBundle::LoadFromFile(Application::persistentDataPath() + "/none.ab"), nullptr);
     EXPECT_EQ(AssetBundle::LoadFromFile("/etc/hostname"), nullptr);  // outside the run root
     EXPECT_EQ(log().Count(LogType::Exception), 0u);
+}
+
+TEST_F(BundleTest, ADataTypeThatIsNoTextIsNoType) {
+    for (const char* doc : {R"({"$type":5})", R"({"$type":null})", R"({"$type":["T"]})", R"({"value":1})", "[1]"}) {
+        DataAsset asset{nlohmann::json::parse(doc)};
+        EXPECT_EQ(asset.dataType(), "") << doc;
+    }
 }
 
 TEST_F(BundleTest, AnEntryStopsInflatingAtItsLimit) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -11,12 +12,17 @@ namespace Engine {
 // Nesting no document of ours comes near; deeper text is refused before any reader walks it, so a
 // reader that recurses over a document cannot run out of stack.
 inline constexpr int kMaxJsonDepth = 128;
+// Text longer than this is refused unread (the largest answer a web request takes).
+inline constexpr size_t kMaxJsonBytes = size_t(64) << 20;
 
-// Reads JSON that comes from outside (files, bundles, servers). Malformed text or nesting deeper than
-// maxDepth gives nothing and a short error that quotes none of the text.
-std::optional<nlohmann::json> ParseJson(std::string_view text, std::string& error, int maxDepth = kMaxJsonDepth);
+// Reads JSON that comes from outside (files, bundles, servers) in time and memory proportional to its
+// size. Malformed text, a number out of range, nesting deeper than maxDepth or text longer than
+// maxBytes gives nothing and a short error that quotes none of the text. A key repeated in an object
+// keeps its first place and its last value.
+std::optional<nlohmann::json> ParseJson(std::string_view text, std::string& error, int maxDepth = kMaxJsonDepth,
+                                        size_t maxBytes = kMaxJsonBytes);
 std::optional<nlohmann::ordered_json> ParseOrderedJson(std::string_view text, std::string& error,
-                                                       int maxDepth = kMaxJsonDepth);
+                                                       int maxDepth = kMaxJsonDepth, size_t maxBytes = kMaxJsonBytes);
 
 // A JSON type name for error texts ("string", "number", "object", ...).
 std::string JsonTypeName(const nlohmann::json& value);

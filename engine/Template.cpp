@@ -1,5 +1,6 @@
 #include "engine/Template.h"
 
+#include <algorithm>
 #include <set>
 
 #include "engine/Application.h"
@@ -7,6 +8,7 @@
 #include "engine/Debug.h"
 #include "engine/Fields.h"
 #include "engine/JsonParse.h"
+#include "engine/WorkMeter.h"
 #include "engine/detail/World.h"
 
 namespace Engine {
@@ -30,6 +32,17 @@ struct TemplateAccess {
 };
 
 namespace {
+
+// A document (a template with the templates it nests, or a scene) makes at most this many objects:
+// nested templates multiply, and a few kilobytes of them would otherwise make millions.
+constexpr size_t kMaxDocumentObjects = 100000;
+// Templates loading one another while they are built, at most this deep.
+constexpr size_t kMaxTemplateLoadNesting = 16;
+
+std::vector<std::string>& TemplatesBeingBuilt() {
+    static thread_local std::vector<std::string> paths;
+    return paths;
+}
 
 bool HasFormat(const json& document, std::string_view format) {
     auto it = document.find("format");
@@ -122,6 +135,9 @@ struct DocumentBuilder : LoadContext {
     bool sceneMode = false;
     int errors = 0;
     int depth = 0;
+    // Set once the objects would pass kMaxDocumentObjects: the document is refused whole.
+    bool overBudget = false;
+    std::set<std::string> failedNested;
     std::vector<std::unique_ptr<SceneObject>> objects;
     std::vector<SceneObject*> roots;
     SceneObject* currentRoot = nullptr;
@@ -132,6 +148,11 @@ struct DocumentBuilder : LoadContext {
         SceneObject* root;
     };
     std::vector<Deferred> deferred;
+
+    // What was built but not handed on goes children first, as a template's objects do.
+    ~DocumentBuilder() {
+        while (!objects.empty()) objects.pop_back();
+    }
 
     void Error(const std::string& message) override {
         ++errors;
@@ -209,6 +230,16 @@ struct DocumentBuilder : LoadContext {
         }
     }
 
+    // False, with the error logged once, when `more` objects would pass the document's budget.
+    bool Afford(size_t more) {
+        if (overBudget) return false;
+        WorkMeter::Add(more);
+        if (objects.size() + more <= kMaxDocumentObjects) return true;
+        overBudget = true;
+        Error("more than " + std::to_string(kMaxDocumentObjects) + " objects, nested templates included");
+        return false;
+    }
+
     SceneObject* BuildNested(const json& node, SceneObject* parent) {
         if (!node["$template"].is_string()) {
             Error("\"$template\" must be a resource path");
@@ -219,11 +250,16 @@ struct DocumentBuilder : LoadContext {
             Error("templates nest too deep at \"" + path + "\" (a cycle?)");
             return nullptr;
         }
-        auto* t = dynamic_cast<SceneObjectTemplate*>(FindAsset(path, TypeOf<SceneObjectTemplate>()));
+        // A template that failed is not tried again for its next place in this document: each try
+        // could cost a whole budget.
+        auto* t = failedNested.count(path) ? nullptr
+                                           : dynamic_cast<SceneObjectTemplate*>(FindAsset(path, TypeOf<SceneObjectTemplate>()));
         if (!t || !t->root()) {
+            failedNested.insert(path);
             Error("nested template \"" + path + "\" not found");
             return nullptr;
         }
+        if (!Afford(TemplateAccess::Objects(*t).size())) return nullptr;
         TreeCopier copier;
         copier.prototype = prototype;
         copier.out = &objects;
@@ -244,6 +280,7 @@ struct DocumentBuilder : LoadContext {
             return nullptr;
         }
         if (node.contains("$template")) return BuildNested(node, parent);
+        if (!Afford(1)) return nullptr;
         std::string name = "New Object";
         if (node.contains("name")) {
             if (node["name"].is_string()) name = node["name"].get<std::string>();
@@ -430,11 +467,27 @@ std::unique_ptr<SceneObjectTemplate> SceneObjectTemplate::FromJson(const json& d
         Debug::LogError(ctx.path + ": not a template document (needs \"format\":\"template/1\" and a \"root\")");
         return nullptr;
     }
+    // A nested template loads while its includer is being built; one that is already being built
+    // includes itself, and the chain of loads is bounded, so the stack is too.
+    std::vector<std::string>& building = TemplatesBeingBuilt();
+    if (!ctx.path.empty() && std::find(building.begin(), building.end(), ctx.path) != building.end()) {
+        Debug::LogError(ctx.path + ": the template includes itself");
+        return nullptr;
+    }
+    if (building.size() >= kMaxTemplateLoadNesting) {
+        Debug::LogError(ctx.path + ": templates nest more than " + std::to_string(kMaxTemplateLoadNesting) + " deep");
+        return nullptr;
+    }
+    building.push_back(ctx.path);
+    struct Pop {
+        std::vector<std::string>& stack;
+        ~Pop() { stack.pop_back(); }
+    } pop{building};
     DocumentBuilder b;
     b.asset = ctx;
     b.prototype = true;
     SceneObject* root = b.BuildNode(document["root"], nullptr);
-    if (!root) return nullptr;
+    if (!root || b.overBudget) return nullptr;
     b.ResolveAll();
     ComputeActive(root, true);
     auto t = std::make_unique<SceneObjectTemplate>();
@@ -509,6 +562,7 @@ bool BuildSceneDocument(const json& document, Scene* scene, const AssetLoadConte
         b.currentRoot = nullptr;
         if (SceneObject* r = b.BuildNode(node, nullptr)) b.roots.push_back(r);
     }
+    if (b.overBudget) return false;
     b.ResolveAll();
     World& w = W();
     for (auto& o : b.objects) w.Adopt(std::move(o));

@@ -113,6 +113,56 @@ TEST_F(TemplateTest, NestedTemplatesAreCopiedIn) {
     EXPECT_EQ(icon->sceneObject()->GetComponent<Linker>()->label, "icon");
 }
 
+// Counts the components made, by a template's reading or by a copy.
+class Counted : public Component {
+    ENGINE_OBJECT(Counted, Component)
+public:
+    Counted() { ++made; }
+    Counted(const Counted& other) : Component(other) { ++made; }
+    static inline int made = 0;
+};
+
+TEST_F(TemplateTest, NestedTemplatesThatFanOutStopAtTheObjectBudget) {
+    RegisterType<Counted>("Test.Counted");
+    // Level 0: a root and 9 children; each further level: a root and 10 copies of the level below.
+    std::string leaf = R"({"format":"template/1","root":{"components":[{"type":"Test.Counted"}],"children":[)";
+    for (int i = 0; i < 9; ++i) leaf += std::string(i ? "," : "") + R"({"components":[{"type":"Test.Counted"}]})";
+    Resources::AddFile("Fan/L0.template.json", leaf + "]}}");
+    for (int level = 1; level <= 6; ++level) {
+        std::string doc = R"({"format":"template/1","root":{"children":[)";
+        for (int i = 0; i < 10; ++i)
+            doc += std::string(i ? "," : "") + R"({"$template":"Fan/L)" + std::to_string(level - 1) + "\"}";
+        Resources::AddFile("Fan/L" + std::to_string(level) + ".template.json", doc + "]}}");
+    }
+    Counted::made = 0;
+    SceneObjectTemplate* three = Resources::Load<SceneObjectTemplate>("Fan/L3");
+    ASSERT_NE(three, nullptr);
+    EXPECT_EQ(Counted::made, 10000 + 1000 + 100 + 10);  // each level's own build and its copies
+    Counted::made = 0;
+    SceneObjectTemplate* six = Resources::Load<SceneObjectTemplate>("Fan/L6");
+    // Level 4 would hold 101,111 objects: refused, so the levels above it hold none of it.
+    EXPECT_TRUE(log().Contains(LogType::Error, "more than 100000 objects")) << log().Text();
+    EXPECT_EQ(Resources::Load<SceneObjectTemplate>("Fan/L4"), nullptr);
+    ASSERT_NE(six, nullptr);
+    EXPECT_LT(Counted::made, 200000);
+}
+
+TEST_F(TemplateTest, TemplatesThatIncludeEachOtherAreRefused) {
+    Resources::AddFile("Loop/A.template.json", R"({"format":"template/1","root":{"children":[{"$template":"Loop/B","name":"B"}]}})");
+    Resources::AddFile("Loop/B.template.json", R"({"format":"template/1","root":{"children":[{"$template":"Loop/A"}]}})");
+    Resources::AddFile("Loop/Self.template.json", R"({"format":"template/1","root":{"children":[{"$template":"Loop/Self"}]}})");
+    // A nests B, whose own nesting of A is refused while A is being built.
+    auto* a = Resources::Load<SceneObjectTemplate>("Loop/A");
+    ASSERT_NE(a, nullptr);
+    EXPECT_TRUE(log().Contains(LogType::Error, "includes itself")) << log().Text();
+    ASSERT_NE(a->root()->transform()->Find("B"), nullptr);
+    EXPECT_EQ(a->root()->transform()->Find("B")->childCount(), 0);
+    EXPECT_EQ(Resources::Load<SceneObjectTemplate>("Loop/B")->errorCount(), 1);
+    auto* self = Resources::Load<SceneObjectTemplate>("Loop/Self");
+    ASSERT_NE(self, nullptr);
+    EXPECT_EQ(self->errorCount(), 1);
+}
+
 // A template whose root nests `depth` levels of children (about 14 bytes a level).
 std::string DeepChildren(int depth) {
     std::string text = R"({"format":"template/1","root":)";

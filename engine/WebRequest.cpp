@@ -257,7 +257,8 @@ void WebRequest::Check(double now) {
         m_lastProgressTime = now;
     }
     const char* why = nullptr;
-    if (m_timeout > 0 && now - m_startTime >= m_timeout) why = "Request timeout";
+    const int timeout = m_timeout > 0 ? m_timeout : kDefaultTimeout;
+    if (now - m_startTime >= timeout) why = "Request timeout";
     else if (m_stallTimeout > 0 && now - m_lastProgressTime >= m_stallTimeout) why = "Request stalled";
     if (why) {
         GetWebTransport().Cancel(m_transfer);

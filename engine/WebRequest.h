@@ -93,9 +93,11 @@ public:
     ~WebRequest() override;
 
     void SetRequestHeader(std::string name, std::string value);
-    // Seconds on the engine clock; 0 means none.
+    // The longest a request may take, in seconds on the engine clock; 0 means kDefaultTimeout, so a
+    // slow answer that never stalls still ends.
     void SetTimeout(int seconds) { m_timeout = seconds; }
     int timeout() const { return m_timeout; }
+    static constexpr int kDefaultTimeout = 300;
     // Fails the request when no byte arrives for this long (seconds on the engine clock; 0 means none).
     // Every request starts with kDefaultStallTimeout, so no wait on a silent server lasts for ever.
     void SetStallTimeout(int seconds) { m_stallTimeout = seconds; }

@@ -8,6 +8,7 @@
 #include <unistd.h>
 
 #include <atomic>
+#include <chrono>
 #include <mutex>
 #include <thread>
 
@@ -129,6 +130,13 @@ private:
             ::send(fd, response.data(), response.size(), MSG_NOSIGNAL);
             return Close(fd);
         }
+        if (path == "/drip") {
+            // A byte now and then, never enough silence for a stall, never the end.
+            std::string head = "HTTP/1.1 200 OK\r\nContent-Length: 1000000\r\nConnection: close\r\n\r\n";
+            ::send(fd, head.data(), head.size(), MSG_NOSIGNAL);
+            while (!m_stop && ::send(fd, "x", 1, MSG_NOSIGNAL) == 1) std::this_thread::sleep_for(std::chrono::milliseconds(15));
+            return Close(fd);
+        }
         if (path == "/hang") {
             while (::recv(fd, buf, sizeof buf, 0) > 0) {
             }
@@ -218,6 +226,22 @@ TEST_F(CurlRequestTest, SuccessNotFoundRefusedAndTimeout) {
     ASSERT_TRUE(hang->isDone());
     EXPECT_TRUE(hang->isNetworkError());
     EXPECT_EQ(hang->error(), "Request timeout");
+}
+
+TEST_F(CurlRequestTest, AnAnswerThatDripsWithoutStallingEndsAtTheDefaultTimeout) {
+    auto drip = WebRequest::Get(server.Url("/drip"));
+    drip->SendWebRequest();
+    // Ten seconds of engine time a frame, a few bytes each: never a stall, but the total runs out.
+    int frames = 0;
+    for (; frames < 200 && !drip->isDone(); ++frames) {
+        GetWebTransport().Wait(40);
+        Tick(10.0f);
+    }
+    ASSERT_TRUE(drip->isDone());
+    EXPECT_EQ(drip->error(), "Request timeout");
+    EXPECT_TRUE(drip->isNetworkError());
+    EXPECT_GE(frames, WebRequest::kDefaultTimeout / 10 - 1);
+    EXPECT_LE(frames, WebRequest::kDefaultTimeout / 10 + 2);
 }
 
 TEST_F(CurlRequestTest, PostsFormsUrlEncoded) {

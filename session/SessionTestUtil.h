@@ -7,6 +7,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -14,6 +15,7 @@
 #include "config/mgr/MgrTestUtil.h"
 #include "core/app/DLogger.h"
 #include "core/app/LogTestSinks.h"
+#include "core/events/EventOwner.h"
 #include "core/events/GameEvent.h"
 #include "core/events/schema/LogicEvents.h"
 #include "core/events/schema/UIEventsAToH.h"
@@ -36,6 +38,7 @@
 #include "session/player/RedNodeDataMgr.h"
 #include "session/save/ClientSaveData.h"
 #include "platform/standin/StandinJavaBridge.h"
+#include "testing/loginserver/LoginServerStandIn.h"
 
 namespace KyvGame::SessionTest {
 
@@ -72,6 +75,21 @@ protected:
 
 private:
     static void ResetSession();
+};
+
+// The session against the stand-in login services on loopback, over the real web transport: the
+// platform's authentication and directory paths lead to the server and the HTTP service is installed.
+class LoginLoopbackFixture : public SessionFixture {
+protected:
+    void Configure(Engine::EngineConfig& config) override { config.webTransport.reset(); }
+    void SetUp() override;
+    void TearDown() override;
+    // Frames, waiting for the network between them, until done() holds; false when maxFrames ran out.
+    bool PumpUntil(const std::function<bool()>& done, int maxFrames = 1200);
+
+    StandIn::LoginServerStandIn server;
+    // Stands for the wait screen: what waits behind it runs at once.
+    EventOwner waitScreen;
 };
 
 // The headless phone as the Java side for one test: what the game tells the platform SDK.

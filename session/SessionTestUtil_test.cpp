@@ -6,7 +6,10 @@
 #include "config/schema/Item.h"
 #include "config/schema/Param.h"
 #include "config/schema/PlayerLevel.h"
+#include "net/http/DHttpRequest.h"
+#include "net/http/HttpConnection.h"
 #include "platform/WukLibNative.h"
+#include "session/platforminfo/PlatformConfigMgr.h"
 
 namespace KyvGame::SessionTest {
 
@@ -185,6 +188,36 @@ PlayerData& SessionFixture::Login(uint64_t roleId) {
     PlayerData& ref = *player;
     DataCenterSys::Instance().SetCurPlayerData(std::move(player));
     return ref;
+}
+
+void LoginLoopbackFixture::SetUp() {
+    SessionFixture::SetUp();
+    ASSERT_TRUE(server.Start());
+    const std::string base = server.BaseUrl();
+    const std::string info = R"({"EncKey":"k","Platform":[{"Name":"loop","AuthPath":")" + base + R"(/auth","DirPath":")" +
+                             base + R"(/dir","DirChannelName":"c"}]})";
+    PlatformConfigMgr::Instance() =
+        PlatformConfigMgr([info](std::string_view) { return std::optional<std::string>(info); }, "loop");
+    WukGame::DHttpRequest::RegistImp(std::make_unique<WukGame::HttpRequestImp>());
+    GameEvent::AddListener(ICommUI_Event::ShowWaitUITip(),
+                           EventListener::Callable(&waitScreen, [](uint32_t, const std::string&, std::function<void()> onWaiting) {
+                               if (onWaiting) onWaiting();
+                           }));
+}
+
+void LoginLoopbackFixture::TearDown() {
+    WukGame::DHttpRequest::Unregist();
+    server.Stop();
+    SessionFixture::TearDown();
+}
+
+bool LoginLoopbackFixture::PumpUntil(const std::function<bool()>& done, int maxFrames) {
+    for (int i = 0; i < maxFrames; ++i) {
+        if (done()) return true;
+        Engine::GetWebTransport().Wait(5);
+        Tick();
+    }
+    return done();
 }
 
 int SessionFixture::Errors(const std::string& part) const {

@@ -1,5 +1,6 @@
 #include "testing/LoopbackHttpServer.h"
 
+#include <chrono>
 #include <mutex>
 #include <optional>
 #include <set>
@@ -66,6 +67,18 @@ void LoopbackHttpServer::AcceptLoop() {
     }
 }
 
+void LoopbackHttpServer::Drip(void* raw, const HttpReply& reply) {
+    tcp::socket& socket = *static_cast<tcp::socket*>(raw);
+    std::string head = "HTTP/1.1 " + std::to_string(reply.status) + " Drip\r\nContent-Type: " + m_contentType +
+                       "\r\nContent-Length: " + std::to_string(reply.body.size()) + "\r\nConnection: close\r\n\r\n";
+    boost::system::error_code ec;
+    asio::write(socket, asio::buffer(head), ec);
+    for (size_t i = 0; i < reply.body.size() && !ec && !m_stopping; ++i) {
+        asio::write(socket, asio::buffer(&reply.body[i], 1), ec);
+        std::this_thread::sleep_for(std::chrono::milliseconds(reply.dripMilliseconds));
+    }
+}
+
 void LoopbackHttpServer::Serve(std::shared_ptr<void> raw) {
     auto socket = std::static_pointer_cast<tcp::socket>(raw);
     {
@@ -80,6 +93,10 @@ void LoopbackHttpServer::Serve(std::shared_ptr<void> raw) {
         if (ec) break;
         HttpReply reply = Handle(std::string(request.target()));
         if (reply.dropConnection) break;
+        if (reply.dripMilliseconds > 0) {
+            Drip(socket.get(), reply);
+            break;
+        }
         http::response<http::string_body> response{static_cast<http::status>(reply.status), request.version()};
         if (!m_serverName.empty()) response.set(http::field::server, m_serverName);
         response.set(http::field::content_type, m_contentType);

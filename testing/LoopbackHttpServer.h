@@ -29,6 +29,7 @@ protected:
         int status = 200;
         std::string body;
         bool dropConnection = false;  // closes the connection without an answer
+        int dripMilliseconds = 0;     // above 0: the body goes a byte at a time, this far apart, then the connection closes
     };
 
     // serverName: the Server header (none when empty); contentType: that of every answer.
@@ -45,6 +46,8 @@ protected:
 private:
     void AcceptLoop();
     void Serve(std::shared_ptr<void> socket);
+    // Writes a dripped reply on the connection's socket.
+    void Drip(void* socket, const HttpReply& reply);
 
     struct Io;
     std::unique_ptr<Io> m_io;

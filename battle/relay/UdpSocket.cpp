@@ -110,8 +110,9 @@ std::optional<IPEndPoint> UdpSocket::LocalEndPoint() const {
 }
 
 void UdpSocket::Update() {
+    m_lastUpdateDatagrams = 0;
     try {
-        while (m_socket) {
+        while (m_socket && m_lastUpdateDatagrams < m_datagramBudget) {
             IPEndPoint sender;
             boost::system::error_code ec;
             const size_t len = m_socket->receive_from(boost::asio::buffer(m_recvBuff), sender, 0, ec);
@@ -120,6 +121,7 @@ void UdpSocket::Update() {
                 BLogger::Warning("socket receive failed: {0}, {1}", ec.value(), ec.message());
                 break;
             }
+            ++m_lastUpdateDatagrams;
             if (len < 1) break;
             // The relay has no authentication: only the server's address and port are taken.
             if (sender != server) continue;

@@ -35,6 +35,9 @@ class UdpSocket final : public IBattleSocket {
 public:
     // One datagram; a full relay broadcast with command texts is well above 2 KiB.
     static constexpr size_t kRecvBuffSize = 65536;
+    // Datagrams taken in one Update, those from other senders included: a flood waits in the
+    // system's buffer for the next poll instead of holding the frame.
+    static constexpr int32_t kMaxDatagramsPerUpdate = 256;
 
     UdpSocket();
     ~UdpSocket() override;
@@ -53,6 +56,9 @@ public:
     std::optional<IPEndPoint> LocalEndPoint() const;
     void SetRemoteEndPoint(const IPEndPoint& endPoint) { m_peerEndPoint = endPoint; }
     const IPEndPoint& ServerEndPoint() const { return server; }
+    void SetDatagramBudget(int32_t perUpdate) { m_datagramBudget = perUpdate; }
+    // Datagrams the last Update took (for tests).
+    int32_t LastUpdateDatagrams() const { return m_lastUpdateDatagrams; }
 
 private:
     boost::asio::io_context m_io;
@@ -62,6 +68,8 @@ private:
     IPEndPoint m_peerEndPoint;
     IPEndPoint server;
     int32_t m_bindPort = 0;
+    int32_t m_datagramBudget = kMaxDatagramsPerUpdate;
+    int32_t m_lastUpdateDatagrams = 0;
 };
 
 }  // namespace BattleCore

@@ -117,6 +117,25 @@ TEST_F(UdpSocketTest, DatagramsFromOtherSendersAreDropped) {
     EXPECT_EQ(received[0], mine);
 }
 
+TEST_F(UdpSocketTest, AFloodIsTakenAFewDatagramsAnUpdate) {
+    const udp::endpoint client = Open();
+    socket.SetDatagramBudget(8);
+    udp::socket flood(io, udp::endpoint(make_address("127.0.0.1"), 0));
+    const std::vector<uint8_t> stray = {9};
+    for (int i = 0; i < 40; ++i) flood.send_to(boost::asio::buffer(stray), client);
+    const std::vector<uint8_t> mine = {7};
+    server.send_to(boost::asio::buffer(mine), client);
+    int updates = 0;
+    for (; updates < 100000 && received.empty(); ++updates) {
+        socket.Update();
+        ASSERT_LE(socket.LastUpdateDatagrams(), 8);
+    }
+    ASSERT_EQ(received.size(), 1u);
+    EXPECT_EQ(received[0], mine);
+    // 41 datagrams at 8 an update: the server's comes in the sixth at the earliest.
+    EXPECT_GE(updates, 6);
+}
+
 TEST(NetUtil, IPv6IsPreferredWhereOffered) {
     const std::vector<address> mixed = {make_address("10.0.0.1"), make_address("::2"), make_address("::3")};
     EXPECT_EQ(NetUtil::ChooseAddress(mixed, true), make_address("::2"));

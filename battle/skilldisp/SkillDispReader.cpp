@@ -4,6 +4,7 @@
 #include <nlohmann/json.hpp>
 
 #include "battle/skilldisp/SkillDispJson.h"
+#include "core/util/JsonText.h"
 
 namespace BattleCore {
 
@@ -37,27 +38,13 @@ std::optional<SkillDispScriptObject> SkillDispReader::Read(const nlohmann::json&
 std::optional<SkillDispScriptObject> SkillDispReader::Parse(std::string_view text, std::string& error) {
     // Nesting is bounded while parsing, and the error names the place, never the text.
     constexpr int kMaxDepth = 128;
-    bool tooDeep = false;
-    nlohmann::json::parser_callback_t depthCheck = [&tooDeep](int depth, nlohmann::json::parse_event_t event, nlohmann::json&) {
-        if (tooDeep) return false;
-        if ((event == nlohmann::json::parse_event_t::object_start || event == nlohmann::json::parse_event_t::array_start) &&
-            depth >= kMaxDepth)
-            tooDeep = true;
-        return !tooDeep;
-    };
-    nlohmann::json document;
-    try {
-        document = nlohmann::json::parse(text, depthCheck);
-    } catch (const nlohmann::json::parse_error& e) {
-        error = tooDeep ? "document: nested deeper than " + std::to_string(kMaxDepth) + " levels"
-                        : "document: not valid JSON at byte " + std::to_string(e.byte);
+    std::string parseError;
+    std::optional<nlohmann::json> document = KyvGame::ParseJsonText(text, parseError, kMaxDepth);
+    if (!document) {
+        error = "document: " + parseError;
         return std::nullopt;
     }
-    if (tooDeep) {
-        error = "document: nested deeper than " + std::to_string(kMaxDepth) + " levels";
-        return std::nullopt;
-    }
-    return Read(document, error);
+    return Read(*document, error);
 }
 
 }  // namespace BattleCore

@@ -123,6 +123,16 @@ TEST(SkillDispReader, AMalformedDocumentFailsWithThePathOfTheFault) {
     }
 }
 
+TEST(SkillDispReader, ANumberPastEveryRangeFailsWithoutThrowing) {
+    std::string error;
+    for (const char* number : {"1e400", "-1e400"}) {
+        EXPECT_FALSE(SkillDispReader::Parse(R"({"$type": "SkillDispScriptObject", "m_skillDispId": )" + std::string(number) + "}", error));
+        EXPECT_EQ(error.rfind("document: not valid JSON at byte", 0), 0u) << error;
+    }
+    EXPECT_FALSE(SkillDispReader::Parse(R"({"$type": "SkillDispScriptObject", "m_skillDispId": 1e300})", error));
+    EXPECT_EQ(error.rfind("m_skillDispId: expected", 0), 0u) << error;
+}
+
 TEST(SkillDispReader, DeepNestingAndLongArraysFailCleanly) {
     std::string error;
     const std::string deep = std::string(100000, '[') + std::string(100000, ']');

@@ -6,6 +6,8 @@
 #include <nlohmann/json.hpp>
 
 #include "core/services/StringUtility.h"
+#include "engine/JsonParse.h"
+#include "engine/WorkMeter.h"
 
 namespace WukGame {
 
@@ -108,8 +110,11 @@ Json ToJson(const DJsonData& node) {
         return a;
     }
     if (const auto* dict = node.GetDictData()) {
+        // A node's keys are distinct, so members are appended without the map's search per key.
         Json o = Json::object();
-        for (const auto& [k, v] : *dict) o[k] = ToJson(v);
+        auto& members = static_cast<Json::object_t::Container&>(*o.get_ptr<Json::object_t*>());
+        members.reserve(dict->size());
+        for (const auto& [k, v] : *dict) members.emplace_back(k, ToJson(v));
         return o;
     }
     return nullptr;
@@ -127,11 +132,26 @@ std::optional<std::vector<std::string>> DJsonData::GetDictKeyList() const {
     return keys;
 }
 
+size_t DJsonData::FindEntry(std::string_view key) const {
+    if (!m_dictData) return kNoEntry;
+    const std::vector<DictEntry>& dict = *m_dictData;
+    if (dict.size() <= kScanEntries) {
+        for (size_t i = 0; i < dict.size(); ++i) {
+            Engine::WorkMeter::Add();
+            if (dict[i].first == key) return i;
+        }
+        return kNoEntry;
+    }
+    if (m_dictIndex.empty())
+        for (size_t i = 0; i < dict.size(); ++i) m_dictIndex.emplace(dict[i].first, i);
+    Engine::WorkMeter::Add();
+    auto it = m_dictIndex.find(std::string(key));
+    return it == m_dictIndex.end() ? kNoEntry : it->second;
+}
+
 const DJsonValue* DJsonData::FindKey(std::string_view key) const {
-    if (!m_dictData) return nullptr;
-    for (const auto& e : *m_dictData)
-        if (e.first == key) return &e.second;
-    return nullptr;
+    const size_t at = FindEntry(key);
+    return at == kNoEntry ? nullptr : &(*m_dictData)[at].second;
 }
 
 const DJsonValue* DJsonData::FindIndex(int index) const {
@@ -186,13 +206,12 @@ void DJsonData::AddArrayTempData(DJsonValue value) {
 
 void DJsonData::AddDictTempData(std::string_view key, DJsonValue value) {
     if (!m_dictData) m_dictData.emplace();
-    for (auto& e : *m_dictData) {
-        if (e.first == key) {
-            e.second = std::move(value);
-            return;
-        }
+    if (const size_t at = FindEntry(key); at != kNoEntry) {
+        (*m_dictData)[at].second = std::move(value);
+        return;
     }
     m_dictData->emplace_back(std::string(key), std::move(value));
+    if (!m_dictIndex.empty()) m_dictIndex.emplace(m_dictData->back().first, m_dictData->size() - 1);
 }
 
 // ---- DJson ----
@@ -209,19 +228,11 @@ std::optional<std::string> DJson::Serialize(const DJsonData& jsonData) {
 
 DJsonDataPtr JsonImp::Deserialize(std::string_view json) {
     std::string text = StringUtility::RemoveUtf8Bom(json);
-    bool tooDeep = false;
-    Json::parser_callback_t depthCheck = [&tooDeep](int depth, Json::parse_event_t event, Json&) {
-        if ((event == Json::parse_event_t::object_start || event == Json::parse_event_t::array_start) &&
-            depth >= kMaxDepth) {
-            tooDeep = true;
-            return false;
-        }
-        return !tooDeep;
-    };
-    Json parsed = Json::parse(text, depthCheck, /*allow_exceptions=*/false);
-    if (tooDeep || parsed.is_discarded()) return nullptr;
-    if (!parsed.is_object() && !parsed.is_array()) return nullptr;
-    return NodeFromJson(parsed);
+    std::string error;
+    std::optional<Json> parsed = Engine::ParseOrderedJson(text, error, kMaxDepth);
+    if (!parsed) return nullptr;
+    if (!parsed->is_object() && !parsed->is_array()) return nullptr;
+    return NodeFromJson(*parsed);
 }
 
 std::optional<std::string> JsonImp::Serialize(const DJsonData& jsonData) {

@@ -6,6 +6,7 @@
 #include <stdexcept>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 #include <utility>
 #include <variant>
 #include <vector>
@@ -95,14 +96,26 @@ public:
     const std::vector<DJsonValue>* GetListData() const { return m_listData ? &*m_listData : nullptr; }
     const std::vector<DictEntry>* GetDictData() const { return m_dictData ? &*m_dictData : nullptr; }
     void SetListData(std::vector<DJsonValue> list) { m_listData = std::move(list); }
-    void SetDictData(std::vector<DictEntry> dict) { m_dictData = std::move(dict); }
+    void SetDictData(std::vector<DictEntry> dict) {
+        m_dictData = std::move(dict);
+        m_dictIndex.clear();
+    }
 
 private:
+    // Dictionaries up to this size are searched in order; larger ones get an index, so a reader that
+    // looks up every key of a large stored table is not quadratic.
+    static constexpr size_t kScanEntries = 8;
+
+    static constexpr size_t kNoEntry = static_cast<size_t>(-1);
+    // The place of the key's first entry, kNoEntry when absent.
+    size_t FindEntry(std::string_view key) const;
     const DJsonValue* FindKey(std::string_view key) const;
     const DJsonValue* FindIndex(int index) const;
 
     std::optional<std::vector<DJsonValue>> m_listData;
     std::optional<std::vector<DictEntry>> m_dictData;
+    // Key to the place of its first entry; built on the first search of a large dictionary.
+    mutable std::unordered_map<std::string, size_t> m_dictIndex;
 };
 
 // The JSON service.

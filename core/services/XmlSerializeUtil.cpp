@@ -8,6 +8,7 @@
 #include "core/app/BLogger.h"
 #include "core/services/StringUtility.h"
 #include "core/services/XFileUtil.h"
+#include "engine/WorkMeter.h"
 
 namespace WukGame {
 
@@ -23,13 +24,14 @@ std::map<std::string, XmlSerializeUtil::Factory, std::less<>>& Registry() {
 
 struct Node {
     std::string name;
-    std::vector<std::pair<std::string, std::string>> attrs;
+    // Keyed, so an element of many attributes is read in n log n, repeats found as they come.
+    std::map<std::string, std::string, std::less<>> attrs;
     std::vector<Node> children;
     std::string text;
     const std::string* Attr(std::string_view n) const {
-        for (auto& [k, v] : attrs)
-            if (k == n) return &v;
-        return nullptr;
+        Engine::WorkMeter::Add();
+        auto it = attrs.find(n);
+        return it == attrs.end() ? nullptr : &it->second;
     }
 };
 
@@ -204,8 +206,8 @@ private:
             if (end == std::string_view::npos) Fail("unterminated value");
             std::string_view raw = m_s.substr(m_pos + 1, end - m_pos - 1);
             if (raw.find('<') != std::string_view::npos) Fail("< in a value");
-            if (n.Attr(key)) Fail("repeated attribute " + key);
-            n.attrs.emplace_back(key, Decode(raw));
+            if (!n.attrs.emplace(key, Decode(raw)).second) Fail("repeated attribute " + key);
+            Engine::WorkMeter::Add();
             m_pos = end + 1;
         }
         for (;;) {

@@ -7,6 +7,7 @@
 #include "core/services/StringUtility.h"
 #include "core/services/XFileUtil.h"
 #include "engine/testing/EngineFixture.h"
+#include "engine/testing/WorkCost.h"
 
 namespace WukGame {
 namespace {
@@ -85,6 +86,20 @@ TEST(XmlSerializeUtilTest, MalformedDocumentsThrow) {
     std::string deep;
     for (int i = 0; i < 40; ++i) deep += "<a>";
     EXPECT_THROW(XmlSerializeUtil::DeSerializeFromXml<Settings>("<Settings>" + deep + "</Settings>"), XmlError);
+}
+
+TEST(XmlSerializeUtilTest, ManyAttributesCostInProportionAndARepeatIsFoundLate) {
+    auto many = [](int n) {
+        std::string doc = "<Settings level=\"2\"";
+        for (int i = 0; i < n; ++i) doc += " a" + std::to_string(i) + "=\"v\"";
+        return doc + "/>";
+    };
+    const double growth = Engine::Testing::WorkGrowth(
+        [&](int n) { EXPECT_EQ(XmlSerializeUtil::DeSerializeFromXml<Settings>(many(n)).level, 2); }, 3000);
+    EXPECT_LT(growth, Engine::Testing::kLinearGrowth);
+    std::string repeated = many(5000);
+    repeated.insert(repeated.size() - 2, " a17=\"w\"");
+    EXPECT_THROW(XmlSerializeUtil::DeSerializeFromXml<Settings>(repeated), XmlError);
 }
 
 class XmlFileTest : public Engine::Testing::EngineFixture {

@@ -9,6 +9,7 @@
 
 #include "core/app/DLogger.h"
 #include "core/util/StringFormat.h"
+#include "engine/JsonParse.h"
 #include "engine/Prefs.h"
 #include "engine/WebAddress.h"
 #include "engine/WebRequest.h"
@@ -171,7 +172,10 @@ Engine::Routine LocalizationManager::Translate(std::string text, std::function<v
 }
 
 std::optional<std::string> LocalizationManager::ParseTranslation(std::string_view answer) {
-    nlohmann::json root = nlohmann::json::parse(answer, nullptr, false);
+    std::string error;
+    std::optional<nlohmann::json> parsed = Engine::ParseJson(answer, error);
+    if (!parsed) return std::nullopt;
+    const nlohmann::json& root = *parsed;
     if (!root.is_array() || root.empty()) return std::nullopt;
     const nlohmann::json& first = root.front();
     if (!first.is_object()) return std::nullopt;

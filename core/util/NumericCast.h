@@ -3,6 +3,7 @@
 #include <cmath>
 #include <concepts>
 #include <limits>
+#include <type_traits>
 
 namespace KyvGame {
 
@@ -17,6 +18,14 @@ I TruncToInt(double value) {
     if (value <= lo) return std::numeric_limits<I>::min();
     if (value >= hiExclusive) return std::numeric_limits<I>::max();
     return static_cast<I>(std::trunc(value));
+}
+
+// Addition that wraps in two's complement, as the client's integers do; a plain signed sum that
+// overflows is undefined in C++.
+template <std::integral I>
+constexpr I WrapAdd(I a, I b) {
+    using U = std::make_unsigned_t<I>;
+    return static_cast<I>(static_cast<U>(a) + static_cast<U>(b));
 }
 
 }  // namespace KyvGame

@@ -2,28 +2,20 @@
 
 #include <limits>
 
+#include "engine/JsonParse.h"
+
 namespace Engine::detail {
 
 std::optional<nlohmann::json> ParseMediaDocument(const Bytes& bytes, std::string& error) {
-    if (bytes.size() > kMaxMediaDocumentBytes) {
-        error = "document too large";
+    std::string parseError;
+    std::optional<nlohmann::json> j =
+        ParseJson(std::string_view(reinterpret_cast<const char*>(bytes.data()), bytes.size()), parseError,
+                  kMaxMediaDocumentDepth, kMaxMediaDocumentBytes);
+    if (!j) {
+        error = "document " + parseError;
         return std::nullopt;
     }
-    bool tooDeep = false;
-    nlohmann::json::parser_callback_t cb = [&](int depth, nlohmann::json::parse_event_t, nlohmann::json&) {
-        if (depth > kMaxMediaDocumentDepth) tooDeep = true;
-        return !tooDeep;
-    };
-    nlohmann::json j = nlohmann::json::parse(bytes.begin(), bytes.end(), cb, false);
-    if (tooDeep) {
-        error = "document nested too deeply";
-        return std::nullopt;
-    }
-    if (j.is_discarded()) {
-        error = "not valid JSON";
-        return std::nullopt;
-    }
-    if (!j.is_object()) {
+    if (!j->is_object()) {
         error = "expected an object";
         return std::nullopt;
     }

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/WorkMeter.h"
 #include "engine/ui/detail/UiState.h"
 
 namespace Engine {
@@ -57,7 +58,8 @@ std::string Lower(std::u32string_view s) {
     return out;
 }
 
-// Recognises <b>, <i>, <color=...>, <size=n> and their closing tags.
+// Recognises <b>, <i>, <color=...>, <size=n> and their closing tags. A tag that is not recognised
+// leaves the state as it was, so the stacks are changed in place, never copied per tag.
 struct TagState {
     std::vector<int> sizes;
     std::vector<Color> colors;
@@ -112,10 +114,9 @@ std::vector<Unit> BuildUnits(const std::string& text, const TextGenerationSettin
             size_t close = i + 1;
             while (close < cps.size() && cps[close] != '>' && cps[close] != '<' && cps[close] != '\n') ++close;
             if (close < cps.size() && cps[close] == '>') {
-                std::u32string body(cps.begin() + static_cast<long>(i) + 1, cps.begin() + static_cast<long>(close));
-                TagState trial = st;
-                if (ParseTag(body, trial, s.fontSize, s.color)) {
-                    st = trial;
+                std::u32string_view body(cps.data() + i + 1, close - i - 1);
+                WorkMeter::Add(body.size());
+                if (ParseTag(body, st, s.fontSize, s.color)) {
                     for (size_t k = i; k <= close; ++k) {
                         Unit u;
                         u.cp = cps[k];
@@ -128,6 +129,7 @@ std::vector<Unit> BuildUnits(const std::string& text, const TextGenerationSettin
                 }
             }
         }
+        WorkMeter::Add();
         Unit u;
         u.cp = cp;
         u.size = st.sizes.empty() ? s.fontSize : st.sizes.back();

@@ -4,6 +4,7 @@
 
 #include "engine/testing/EngineFixture.h"
 #include "engine/testing/UiHarness.h"
+#include "engine/testing/WorkCost.h"
 
 namespace Engine {
 namespace {
@@ -149,6 +150,23 @@ TEST_F(TextTest, AlignmentColourTagsAndTruncation) {
     const auto& v = t->canvasRenderer()->vertices();
     EXPECT_EQ(v[(3 + 15) * 4].color, Color32(0, 255, 0, 255));  // 'c'
     EXPECT_EQ(v[0].color, Color32(255, 255, 255, 255));
+}
+
+TEST_F(TextTest, DeeplyNestedTagsCostInProportionAndUnwindInOrder) {
+    auto nested = [](int depth) {
+        std::string text;
+        for (int i = 0; i < depth; ++i) text += i % 2 ? "<size=30>" : "<color=#00ff00>";
+        text += "x";
+        for (int i = depth - 1; i >= 0; --i) text += i % 2 ? "</size>" : "</color>";
+        return text + "y<bogus=1>";
+    };
+    Text* t = MakeText("");
+    const double growth = Testing::WorkGrowth([&](int n) { t->SetText(nested(n)); (void)t->preferredWidth(); }, 3000);
+    EXPECT_LT(growth, Testing::kLinearGrowth);
+    t->SetText(nested(100000));
+    // The innermost size holds for "x"; every tag closed, "y" is back at the base size, and a tag that
+    // is not one shows as text.
+    EXPECT_EQ(t->preferredWidth(), 15 + 10 + 9 * 10);
 }
 
 }  // namespace

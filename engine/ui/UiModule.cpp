@@ -6,6 +6,7 @@
 #include "engine/Debug.h"
 #include "engine/Fields.h"
 #include "engine/FrameHooks.h"
+#include "engine/JsonParse.h"
 #include "engine/ui/UI.h"
 #include "engine/ui/detail/UiState.h"
 
@@ -371,11 +372,13 @@ namespace {
 
 // Reads a JSON asset document; a wrong type names the field.
 bool ParseDoc(const Bytes& b, const AssetLoadContext& ctx, json& out) {
-    out = json::parse(b.begin(), b.end(), nullptr, false);
-    if (out.is_discarded() || !out.is_object()) {
-        Debug::LogError(ctx.path + ": not a JSON object");
+    std::string error;
+    std::optional<json> parsed = ParseJson(std::string_view(reinterpret_cast<const char*>(b.data()), b.size()), error);
+    if (!parsed || !parsed->is_object()) {
+        Debug::LogError(ctx.path + ": not a JSON object" + (parsed ? std::string() : ": " + error));
         return false;
     }
+    out = std::move(*parsed);
     return true;
 }
 

@@ -1,7 +1,11 @@
 #include "session/login/AccountAuthMgr.h"
 
 #include <charconv>
+#include <climits>
+#include <cmath>
+#include <optional>
 #include <random>
+#include <utility>
 
 #include <nlohmann/json.hpp>
 
@@ -13,6 +17,7 @@
 #include "core/services/BaseConfigInfo.h"
 #include "core/services/CoreHooks.h"
 #include "core/text/TextConfigMgr.h"
+#include "core/util/NumericCast.h"
 #include "engine/Application.h"
 #include "engine/JsonParse.h"
 #include "engine/Prefs.h"
@@ -56,11 +61,31 @@ bool ParseDecimal(std::string_view text, T& out) {
 // A number, or a text holding one; anything else reads as 0, as the service's loose typing expects.
 int64_t IntOf(const nlohmann::json& v) {
     if (v.is_number_integer()) return v.get<int64_t>();
-    if (v.is_number_float()) return static_cast<int64_t>(v.get<double>());
+    if (v.is_number_float()) return TruncToInt<int64_t>(v.get<double>());
     if (v.is_boolean()) return v.get<bool>() ? 1 : 0;
     int64_t n = 0;
     if (v.is_string() && ParseDecimal(v.get_ref<const std::string&>(), n)) return n;
     return 0;
+}
+
+// The answer's result code: a whole number in 32 bits, or a text of one. Anything else (another text,
+// 1e300, 2^32) is no code at all, never the 0 of success.
+std::optional<int32_t> RetOf(const nlohmann::json& v) {
+    int64_t n = 0;
+    if (v.is_number_unsigned()) {
+        if (v.get<uint64_t>() > static_cast<uint64_t>(INT32_MAX)) return std::nullopt;
+        n = static_cast<int64_t>(v.get<uint64_t>());
+    } else if (v.is_number_integer()) {
+        n = v.get<int64_t>();
+    } else if (v.is_number_float()) {
+        const double d = v.get<double>();
+        if (!(d >= INT32_MIN && d <= INT32_MAX) || std::trunc(d) != d) return std::nullopt;
+        n = static_cast<int64_t>(d);
+    } else if (!v.is_string() || !ParseDecimal(v.get_ref<const std::string&>(), n)) {
+        return std::nullopt;
+    }
+    if (!std::in_range<int32_t>(n)) return std::nullopt;
+    return static_cast<int32_t>(n);
 }
 
 std::string TextOf(const nlohmann::json& v) {
@@ -211,7 +236,9 @@ std::shared_ptr<AuthAccountObject> AccountAuthMgr::ParseAuthResult(const std::st
         return obj;
     };
     if (!j.contains("ret") || !j.contains("info")) return fail(-2);
-    obj->ret = static_cast<int32_t>(IntOf(j["ret"]));
+    const std::optional<int32_t> ret = RetOf(j["ret"]);
+    if (!ret) return fail(-2);
+    obj->ret = *ret;
     if (obj->ret != 0) {
         DLogger::Error("auth server failed, Ret[{0}] Info[{1}]", obj->ret, TextOf(j["info"]));
         return obj;

@@ -106,6 +106,42 @@ TEST_F(AccountAuthTest, SecretsTravelOnlyOverHttpsOrToThisMachine) {
     for (const auto& [url, ok] : cases) EXPECT_EQ(IsSecureOrLoopbackUrl(url), ok) << url;
 }
 
+class AccountAuthLoopbackTest : public LoginLoopbackFixture {
+protected:
+    void TearDown() override {
+        AccountAuthMgr::Instance().SetCurrAuthAccount(nullptr);
+        LoginLoopbackFixture::TearDown();
+    }
+    // The account the service's answer with this "ret" gives, asked over loopback.
+    std::shared_ptr<AuthAccountObject> AnswerWithRet(const std::string& ret) {
+        server.ScriptBody("/auth", R"({"ret":)" + ret +
+                                       R"(,"info":"","uin":7,"authtime":1,"loginkey":"k","channelname":"c","channeltype":1,"accountname":"7"})");
+        AccountAuthMgr::Instance().SetCurrAuthAccount(nullptr);
+        AccountAuthMgr::Instance().RequestAuth("user", "pw");
+        EXPECT_TRUE(PumpUntil([] { return AccountAuthMgr::Instance().CurrAuthAccount() != nullptr; }));
+        return AccountAuthMgr::Instance().CurrAuthAccount();
+    }
+};
+
+TEST_F(AccountAuthLoopbackTest, ACodeThatIsNotA32BitWholeNumberNeverLogsIn) {
+    for (const char* ret : {R"("no")", R"("")", "1e300", "4294967296", "-4294967297", "0.5", "null", "[0]", "{}"}) {
+        SCOPED_TRACE(ret);
+        auto account = AnswerWithRet(ret);
+        ASSERT_NE(account, nullptr);
+        EXPECT_EQ(account->ret, -2);
+        EXPECT_FALSE(AccountAuthMgr::Instance().IsAuthSuccess());
+    }
+    for (const char* ret : {"0", R"("0")", "0.0"}) {
+        SCOPED_TRACE(ret);
+        auto account = AnswerWithRet(ret);
+        ASSERT_NE(account, nullptr);
+        EXPECT_EQ(account->ret, 0);
+        EXPECT_TRUE(AccountAuthMgr::Instance().IsAuthSuccess());
+        EXPECT_EQ(account->uin, 7u);
+    }
+    EXPECT_EQ(AnswerWithRet("-2147483648")->ret, INT32_MIN);
+}
+
 TEST_F(AccountAuthTest, GuidIsStable) {
     const std::string a = AccountAuthMgr::GetGuid();
     EXPECT_EQ(a.size(), 36u);

@@ -18,6 +18,7 @@
 #include "core/services/CoreHooks.h"
 #include "core/text/TextConfigMgr.h"
 #include "core/util/FormatArg.h"
+#include "core/util/NumericCast.h"
 #include "core/util/RedNoteMgr.h"
 #include "core/util/TimeUtil.h"
 #include "core/util/WukUtil.h"
@@ -139,7 +140,7 @@ void DataCenterSys::OnServerConnected(bool isReconnect) {
     req.ChannelName = account->channelname;
     req.Reconnect = isReconnect ? 1 : 0;
     req.BirthSvrID = WorldDirMgr::Instance().LoginWorldId();
-    req.BattleVersion = static_cast<int32_t>(ParamConfigMgr::Instance().GetFloatParam(500));
+    req.BattleVersion = ParamConfigMgr::Instance().GetIntParam(500);
     req.NetworkType = static_cast<uint8_t>(GameClient::GetNetworkType());
     req.PhoneModel = WukGame::DWukLib::GetSystemModel();
     req.PhoneOS = WukGame::DWukLib::GetSystemVersion();
@@ -241,7 +242,7 @@ void DataCenterSys::HandleRoleLoginRes(CSMsgResult result, const net::CSPkg* pkg
                 return;
             }
             ui->UpdateLoadingUIProgress(10, 100);
-            const auto chapter = static_cast<int32_t>(ParamConfigMgr::Instance().GetFloatParam(kFirstGuideLevelParam));
+            const auto chapter = ParamConfigMgr::Instance().GetIntParam(kFirstGuideLevelParam);
             if (chapter != 0 && LoginHooks::StartChapterReq) LoginHooks::StartChapterReq(chapter, 1);
         });
     }
@@ -297,7 +298,8 @@ void DataCenterSys::HandleActLoginOutRes(CSMsgResult /*result*/, const net::CSPk
     } else if (reason == 0) {
         content = reasonStr.empty() ? G::R(20020030) : reasonStr;
     } else {
-        content = G::R(20020030 + reason);
+        // The reason comes from the server: its text id wraps rather than overflows.
+        content = G::R(WrapAdd(20020030, reason));
     }
     if (LoginHooks::ShowConfirm) {
         LoginHooks::ShowConfirm(G::R(20010029), content, G::R(20010001), [] { GameClientHooks::Get().QuitGame(); });

@@ -166,6 +166,8 @@ TEST_F(LoginHandshakeTest, KickReasonsChooseTheDialogText) {
         {Kick(0), "20020030"},
         {Kick(12), "20020042"},
         {Kick(3), "20020033"},
+        // A reason near the end of the range: the text id wraps, nothing overflows.
+        {Kick(INT32_MAX), "-2127463619"},
     };
     for (const auto& [step, text] : cases) {
         SCOPED_TRACE(text);

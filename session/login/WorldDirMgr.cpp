@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <charconv>
 #include <cmath>
+#include <unordered_set>
 
 #include <nlohmann/json.hpp>
 
@@ -13,8 +14,10 @@
 #include "core/events/schema/UIEventsHToZ.h"
 #include "core/services/BaseConfigInfo.h"
 #include "core/text/TextConfigMgr.h"
+#include "core/util/NumericCast.h"
 #include "core/util/WukPlatform.h"
 #include "engine/JsonParse.h"
+#include "engine/WorkMeter.h"
 #include "net/http/DHttpRequest.h"
 #include "net/http/HttpRequestUrl.h"
 #include "platform/DWukLib.h"
@@ -53,6 +56,8 @@ template <class T>
 T Num(const nlohmann::json& obj, const char* key) {
     auto it = obj.find(key);
     if (it == obj.end() || !it->is_number()) return T{};
+    // A fraction from the server truncates and clamps; a plain conversion is undefined past the range.
+    if (it->is_number_float()) return TruncToInt<T>(it->get<double>());
     return it->get<T>();
 }
 
@@ -198,6 +203,7 @@ bool WorldDirMgr::ParseDirJson(const std::string& text) {
         return false;
     }
     m_listWorld.clear();
+    m_worldIndex.clear();
     m_dicSvrArea.clear();
     for (size_t i = 0; i < list->size(); ++i) {
         const nlohmann::json& e = (*list)[i];
@@ -223,7 +229,10 @@ bool WorldDirMgr::ParseDirJson(const std::string& text) {
         if (a->IsNew() != b->IsNew()) return a->IsNew();
         return a->world_id < b->world_id;
     });
-    if (auto it = j.find("test_flag"); it != j.end() && it->is_number()) IsWhiteFlag = it->get<int64_t>() == 1;
+    // A world id listed twice finds the first in this order, as a search of the list would.
+    m_worldIndex.clear();
+    for (const auto& w : m_listWorld) m_worldIndex.try_emplace(w->world_id, w.get());
+    if (auto it = j.find("test_flag"); it != j.end() && it->is_number()) IsWhiteFlag = Num<int64_t>(j, "test_flag") == 1;
     LastVisitWorldIdList.clear();
     if (auto it = j.find("last_vist_worlds"); it != j.end() && it->is_array()) {
         for (const auto& v : *it) {
@@ -233,6 +242,7 @@ bool WorldDirMgr::ParseDirJson(const std::string& text) {
     }
     if (auto it = j.find("role_world_ids"); it != j.end()) {
         m_dicLoginInfo.clear();
+        m_loginInfoIndex.clear();
         if (it->is_array()) {
             for (const auto& v : *it) {
                 int32_t world = 0;
@@ -241,10 +251,9 @@ bool WorldDirMgr::ParseDirJson(const std::string& text) {
                     !ParseInt(v["level"], level)) {
                     continue;
                 }
-                auto found = std::find_if(m_dicLoginInfo.begin(), m_dicLoginInfo.end(),
-                                          [&](const AccoundLoginInfo& e) { return e.m_worldID == world; });
-                if (found == m_dicLoginInfo.end()) m_dicLoginInfo.push_back({world, level});
-                else if (found->m_playerLevel < level) found->m_playerLevel = level;
+                auto [found, added] = m_loginInfoIndex.try_emplace(world, m_dicLoginInfo.size());
+                if (added) m_dicLoginInfo.push_back({world, level});
+                else if (m_dicLoginInfo[found->second].m_playerLevel < level) m_dicLoginInfo[found->second].m_playerLevel = level;
             }
         }
     }
@@ -336,10 +345,9 @@ void WorldDirMgr::SetLoginWorldId(int32_t id) {
 }
 
 const WorldInfo* WorldDirMgr::GetWorldInfo(int32_t worldId) const {
-    for (const auto& w : m_listWorld) {
-        if (w->world_id == worldId) return w.get();
-    }
-    return nullptr;
+    Engine::WorkMeter::Add();
+    auto it = m_worldIndex.find(worldId);
+    return it == m_worldIndex.end() ? nullptr : it->second;
 }
 
 const WorldInfo* WorldDirMgr::GetSelectWorldInfo() const {
@@ -384,10 +392,9 @@ const WorldInfo* WorldDirMgr::GetLastOpenWorldInfo() const {
 }
 
 const AccoundLoginInfo* WorldDirMgr::GetAccoundSvrLoginInfo(int32_t worldId) const {
-    for (const auto& e : m_dicLoginInfo) {
-        if (e.m_worldID == worldId) return &e;
-    }
-    return nullptr;
+    Engine::WorkMeter::Add();
+    auto it = m_loginInfoIndex.find(worldId);
+    return it == m_loginInfoIndex.end() ? nullptr : &m_dicLoginInfo[it->second];
 }
 
 std::vector<const WorldInfo*> WorldDirMgr::DisplayOrder(bool (*keep)(const WorldDirMgr&, const WorldInfo&)) const {
@@ -424,9 +431,10 @@ const ServerAreaData* WorldDirMgr::GetSvrAreaData(int32_t areaIdx) const {
 std::vector<int32_t> WorldDirMgr::GetWorldIDRange(int32_t pageNum) const {
     std::vector<int32_t> out;
     if (pageNum < 1) return out;
+    std::unordered_set<int32_t> seen;
     for (const auto& w : m_listWorld) {
         const auto page = static_cast<int32_t>(std::floor((w->world_id - 0.5) / pageNum));
-        if (std::find(out.begin(), out.end(), page) == out.end()) out.push_back(page);
+        if (seen.insert(page).second) out.push_back(page);
     }
     return out;
 }

@@ -5,6 +5,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 #include "core/app/Singleton.h"
@@ -132,8 +133,12 @@ private:
     std::vector<int32_t> m_listGrayWorld;
     GrayVerInfo m_grayVerInfo;
     bool m_grayBanEnterOtherWorld = false;
+    // The first world of each id in list order, so a look-up does not walk a long directory.
+    std::unordered_map<int32_t, const WorldInfo*> m_worldIndex;
     // In insertion order.
     std::vector<AccoundLoginInfo> m_dicLoginInfo;
+    // World id to its place in m_dicLoginInfo.
+    std::unordered_map<int32_t, size_t> m_loginInfoIndex;
     int32_t m_selectWorldID = 0;
     int32_t m_loginWorld = 0;
     bool m_needRefreshSelect = true;

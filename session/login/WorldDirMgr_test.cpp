@@ -10,6 +10,7 @@
 #include "core/app/GameCoreConfig.h"
 #include "core/services/BaseConfigInfo.h"
 #include "core/util/WukPlatform.h"
+#include "engine/testing/WorkCost.h"
 #include "net/http/DHttpRequest.h"
 
 namespace KyvGame::SessionTest {
@@ -110,6 +111,40 @@ TEST_F(WorldDirTest, PreselectionAndAutoLogin) {
                                               R"(],"role_world_ids":[{"world_id":"3","level":"4"}],"last_vist_worlds":["5"]})");
     EXPECT_EQ(again.SelectWorldId(), 3);
     EXPECT_FALSE(again.CanAutoLogin());
+}
+
+class WorldDirLoopbackTest : public LoginLoopbackFixture {};
+
+// A directory of n worlds that lists n visited worlds and n role worlds, none of them known but the last.
+std::string LongDirectory(int n) {
+    std::string text = R"({"world_list":[)";
+    for (int i = 1; i <= n; ++i) text += (i > 1 ? "," : "") + World(i, "open|run");
+    text += R"(],"last_vist_worlds":[)";
+    for (int i = 1; i <= n; ++i) text += std::to_string(i == n ? n : n + i) + (i < n ? "," : "");
+    text += R"(],"role_world_ids":[)";
+    for (int i = 1; i <= n; ++i)
+        text += R"({"world_id":)" + std::to_string(n + i) + R"(,"level":)" + std::to_string(i) + (i < n ? "}," : "}");
+    return text + "]}";
+}
+
+TEST_F(WorldDirLoopbackTest, ALongDirectoryIsReadAndChosenFromInProportionToItsSize) {
+    auto& save = ClientSaveData::Instance().GetSaveData<LoginSaveData>();
+    save.m_lastLoginSvrId = -1;
+    const double growth = Engine::Testing::WorkGrowth(
+        [&](int n) {
+            server.ScriptBody("/dir", LongDirectory(n));
+            // The one the wait screen's callback reaches.
+            WorldDirMgr& dir = WorldDirMgr::Instance();
+            dir.ResetDirState();
+            dir.LoadDir(true);
+            ASSERT_TRUE(PumpUntil([&] { return dir.State() == WorldDirMgr::DirState::LOADED; }));
+            EXPECT_EQ(dir.SelectWorldId(), n);
+            EXPECT_EQ(dir.worldList().size(), static_cast<size_t>(n));
+            EXPECT_TRUE(dir.GetAllHaveRoleDataSvrInfo().empty());
+            EXPECT_EQ(dir.GetWorldIDRange(10).size(), static_cast<size_t>(n / 10));
+        },
+        1000);
+    EXPECT_LT(growth, Engine::Testing::kLinearGrowth);
 }
 
 // The directory request's query; the version keys only when asset bundles are in use.

@@ -7,6 +7,7 @@
 #include "config/mgr/BootyConfigMgr.h"
 #include "config/mgr/ItemConfigMgr.h"
 #include "core/app/DLogger.h"
+#include "core/util/NumericCast.h"
 #include "protocol/schema/Constants.h"
 #include "session/datacenter/DataCenterSys.h"
 #include "session/player/GoodsInfo.h"
@@ -68,7 +69,8 @@ void MergeInto(const net::CSBootyAwardList& source, net::CSBootyAwardList& resul
         const std::string key = MergeKey(item);
         auto it = index.find(key);
         if (it != index.end()) {
-            result.AwardItem[it->second].AwardItemCnt += item.AwardItemCnt;
+            int32_t& count = result.AwardItem[it->second].AwardItemCnt;
+            count = WrapAdd(count, item.AwardItemCnt);
             continue;
         }
         if (result.AwardItemCnt >= kMaxAwards) {
@@ -112,8 +114,8 @@ ItemHelper::MergedBootyRows ItemHelper::GetMergeBootyConfigDic(int32_t bootyID) 
             CopyBootyRow(*row, *copy);
             merged.emplace_back(key, std::move(copy));
         } else {
-            it->second->AwardCnt += row->AwardCnt;
-            it->second->ItemCnt += row->ItemCnt;
+            it->second->AwardCnt = WrapAdd(it->second->AwardCnt, row->AwardCnt);
+            it->second->ItemCnt = WrapAdd(it->second->ItemCnt, row->ItemCnt);
         }
     }
     return merged;

@@ -46,6 +46,8 @@ TEST(ItemHelperMerge, AwardListsMergeByKey) {
         // Parts are separated, so these are two items.
         {Awards({{1, 7, 1, 1, 10, 0}, {1, 7, 1, 11, 0, 0}}), "1/7x1(1,10,0) 1/7x1(11,0,0) "},
         {Awards({}), ""},
+        // Counts from the server sum as the client's integers do: past the top they wrap.
+        {Awards({{1, 7, 2147483647, 0, 0, 0}, {1, 7, 2, 0, 0, 0}}), "1/7x-2147483647(0,0,0) "},
     };
     for (const Case& c : cases) EXPECT_EQ(Text(*ItemHelper::MergeBootyList(*c.list)), c.merged);
 }

@@ -2,6 +2,7 @@
 
 #include "engine/Application.h"
 #include "engine/Prefs.h"
+#include "engine/testing/WorkCost.h"
 #include "platform/minigame/MiniGameLib.h"
 #include "session/SessionTestUtil.h"
 #include "session/save/ClientSaveData.h"
@@ -190,6 +191,50 @@ TEST_F(ClientSaveDataTest, DrawCardPoolsAreDecimalNames) {
     DrawCardSaveData& read = Reload<DrawCardSaveData>();
     EXPECT_EQ(read.DrawCard_NoRed, 1);
     EXPECT_EQ(read.DrawCard_SelectablePoolDic, (std::map<int32_t, int32_t>{{-3, 9}, {5, 2}}));
+}
+
+TEST_F(ClientSaveDataTest, NumbersBeyondTheirFieldMakeTheRecordUnreadable) {
+    const std::string key = *ClientSaveData::Instance().GetDataKey<LoginSaveData>();
+    const char* stored[] = {
+        R"({"uin":10000000000,"last_login_svr":7})",
+        R"({"uin":-1,"last_login_svr":7})",
+        R"({"uin":1,"last_login_svr":2147483648})",
+        R"({"uin":1,"last_login_time":-2147483649})",
+    };
+    for (const char* text : stored) {
+        Engine::Prefs::SetString(key, text);
+        LoginSaveData& record = Reload<LoginSaveData>();
+        EXPECT_EQ(record.m_uin, 0u) << text;
+        EXPECT_EQ(record.m_lastLoginSvrId, -1) << text;
+    }
+    EXPECT_EQ(Errors("out of range"), 4);
+    Engine::Prefs::SetString(key, R"({"uin":4294967295,"last_login_svr":-2147483648})");
+    EXPECT_EQ(Reload<LoginSaveData>().m_uin, 4294967295u);
+    EXPECT_EQ(Reload<LoginSaveData>().m_lastLoginSvrId, INT32_MIN);
+
+    Login(5);
+    const std::string guide = *ClientSaveData::Instance().GetDataKey<GuideSysSaveData>();
+    Engine::Prefs::SetString(guide, "[1,4294967297,3]");
+    EXPECT_TRUE(Reload<GuideSysSaveData>().m_guideTriggerCntDic.empty());
+    Engine::Prefs::SetString(guide, "[1,4101,65536]");
+    EXPECT_TRUE(Reload<GuideSysSaveData>().m_guideTriggerCntDic.empty());
+}
+
+TEST_F(ClientSaveDataTest, ALargeStoredTableReadsInProportionToItsSize) {
+    Login(5);
+    const std::string key = *ClientSaveData::Instance().GetDataKey<DrawCardSaveData>();
+    auto table = [](int n) {
+        std::string text = R"({"DrawCard_NoRed":1)";
+        for (int i = 0; i < n; ++i) text += ",\"" + std::to_string(i) + "\":" + std::to_string(i % 7);
+        return text + "}";
+    };
+    const double growth = Engine::Testing::WorkGrowth(
+        [&](int n) {
+            Engine::Prefs::SetString(key, table(n));
+            ASSERT_EQ(Reload<DrawCardSaveData>().DrawCard_SelectablePoolDic.size(), static_cast<size_t>(n));
+        },
+        2000);
+    EXPECT_LT(growth, Engine::Testing::kLinearGrowth);
 }
 
 TEST_F(ClientSaveDataTest, IdListsSkipBadEntriesAndKeepOrder) {

@@ -1,5 +1,6 @@
 #include "session/save/SaveRecords.h"
 
+#include <algorithm>
 #include <charconv>
 #include <limits>
 
@@ -53,7 +54,7 @@ void SaveReader::DecimalMap(std::map<int32_t, int32_t>& map) {
     for (const auto& entry : *dict) {
         std::optional<int32_t> key = SaveListText::ParseOne<int32_t>(entry.first);
         if (!key) continue;
-        map[*key] = m_node.GetIntDataByKey(entry.first);
+        map[*key] = FitStoredNumber<int32_t>(m_node.GetInt64DataByKey(entry.first), entry.first);
     }
 }
 
@@ -146,13 +147,13 @@ void GuideSysSaveData::Serialize(WukGame::DJsonData& node) {
 
 void GuideSysSaveData::Deserialize(const WukGame::DJsonData& node) {
     m_guideTriggerCntDic.clear();
-    const int32_t count = node.GetIntDataByIndex(0);
+    const int64_t count = node.GetInt64DataByIndex(0);
     // Never more pairs than the array holds.
-    const int32_t pairs = std::min(count, (node.ArrayCount() - 1) / 2);
+    const auto pairs = static_cast<int32_t>(std::min<int64_t>(count, (node.ArrayCount() - 1) / 2));
     for (int32_t i = 0; i < pairs; ++i) {
-        const int64_t id = node.GetInt64DataByIndex(1 + 2 * i);
-        const int64_t cnt = node.GetInt64DataByIndex(2 + 2 * i);
-        m_guideTriggerCntDic[static_cast<uint32_t>(id)] = static_cast<uint16_t>(cnt);
+        const auto id = FitStoredNumber<uint32_t>(node.GetInt64DataByIndex(1 + 2 * i), "guide id");
+        const auto cnt = FitStoredNumber<uint16_t>(node.GetInt64DataByIndex(2 + 2 * i), "guide count");
+        m_guideTriggerCntDic[id] = cnt;
     }
 }
 

@@ -5,6 +5,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "core/services/DJson.h"
@@ -50,13 +51,24 @@ private:
     WukGame::DJsonData& m_node;
 };
 
+// A stored number outside its field's range makes the record unreadable, as a value of the wrong kind
+// does: cut to the field's bits it would read as another number (a uin of 10^10 as 1410065408).
+template <class I>
+I FitStoredNumber(int64_t value, std::string_view name) {
+    if (!std::in_range<I>(value))
+        throw WukGame::DJsonTypeError("json value of key \"" + std::string(name) + "\" is out of range");
+    return static_cast<I>(value);
+}
+
 class SaveReader {
 public:
     explicit SaveReader(const WukGame::DJsonData& node) : m_node(node) {}
     // A missing number reads 0 and replaces the default.
-    void Int(std::string_view name, int32_t& value) { value = m_node.GetIntDataByKey(name); }
+    void Int(std::string_view name, int32_t& value) {
+        value = FitStoredNumber<int32_t>(m_node.GetInt64DataByKey(name), name);
+    }
     void UInt(std::string_view name, uint32_t& value) {
-        value = static_cast<uint32_t>(m_node.GetInt64DataByKey(name));
+        value = FitStoredNumber<uint32_t>(m_node.GetInt64DataByKey(name), name);
     }
     void Int64(std::string_view name, int64_t& value) { value = m_node.GetInt64DataByKey(name); }
     void String(std::string_view name, std::optional<std::string>& value) { value = m_node.GetStringDataByKey(name); }

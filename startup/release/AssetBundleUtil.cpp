@@ -9,6 +9,7 @@
 #include "core/app/GameCoreConfig.h"
 #include "engine/Debug.h"
 #include "engine/Files.h"
+#include "engine/JsonParse.h"
 
 namespace WukGame {
 
@@ -229,20 +230,13 @@ std::vector<std::string> AssetBundleUtil::ReadTextStringList(std::span<const uin
 }
 
 AssetBundleUtil::Json AssetBundleUtil::ParseJson(std::string_view text) {
-    if (static_cast<int64_t>(text.size()) > kMaxListBytes) return Json(Json::value_t::discarded);
     if (text.size() >= 3 && static_cast<unsigned char>(text[0]) == 0xEF && static_cast<unsigned char>(text[1]) == 0xBB &&
         static_cast<unsigned char>(text[2]) == 0xBF)
         text.remove_prefix(3);
-    bool tooDeep = false;
-    Json::parser_callback_t depthCheck = [&tooDeep](int depth, Json::parse_event_t event, Json&) {
-        if ((event == Json::parse_event_t::object_start || event == Json::parse_event_t::array_start) &&
-            depth >= kMaxJsonDepth)
-            tooDeep = true;
-        return !tooDeep;
-    };
-    Json parsed = Json::parse(text.begin(), text.end(), depthCheck, /*allow_exceptions=*/false);
-    if (tooDeep) return Json(Json::value_t::discarded);
-    return parsed;
+    std::string error;
+    std::optional<Json> parsed =
+        Engine::ParseOrderedJson(text, error, kMaxJsonDepth, static_cast<size_t>(kMaxListBytes));
+    return parsed ? std::move(*parsed) : Json(Json::value_t::discarded);
 }
 
 namespace {
@@ -252,10 +246,13 @@ AssetMd5FileInfo ReadEntry(const AssetBundleUtil::Json& e) {
     if (!e.is_object()) throw std::runtime_error("an entry is not an object");
     auto size = e.find("size");
     if (size == e.end() || !size->is_number_integer()) throw std::runtime_error("\"size\" is missing or not a whole number");
+    // All 64 bits count: a size cut to fewer would let a list pass a file of another size.
+    if (size->is_number_unsigned() ? size->get<uint64_t>() > uint64_t(INT64_MAX) : size->get<int64_t>() < 0)
+        throw std::runtime_error("\"size\" is out of range");
     AssetMd5FileInfo info;
     info.m_md5FilePath = AssetBundleUtil::ReadJsonKey<std::string>(e, "path");
     info.m_md5Content = AssetBundleUtil::ReadJsonKey<std::string>(e, "md5");
-    info.m_contentSize = AssetBundleUtil::ReadJsonKey<int32_t>(e, "size");
+    info.m_contentSize = AssetBundleUtil::ReadJsonKey<int64_t>(e, "size");
     info.m_compress = AssetBundleUtil::ReadJsonKey<int64_t>(e, "com") != 0;
     auto down = e.find("down");
     if (down != e.end()) {

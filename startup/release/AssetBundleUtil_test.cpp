@@ -107,6 +107,8 @@ TEST(AssetBundleUtilJson, Md5Lists) {
         {R"({"list":[{"path":"a"}]})", false, "parse list error, url[u]"},
         {R"({"list":[{"path":"a","size":1,"down":"1"}]})", false, "parse list error, url[u]"},
         {R"({"list":[3]})", false, "parse list error, url[u]"},
+        {R"({"list":[{"path":"a","size":-1}]})", false, "parse list error, url[u]"},
+        {R"({"list":[{"path":"a","size":9223372036854775808}]})", false, "parse list error, url[u]"},
     };
     for (const Case& c : cases) {
         std::string error;
@@ -123,10 +125,12 @@ TEST(AssetBundleUtilJson, Md5Lists) {
     auto list = AssetBundleUtil::ParseAssetMd5List(
         "u",
         std::string(R"({"list":[{"path":"a","md5":"m","size":3,"com":1,"down":1,"crc":4294967295,"md5_ex":"e"},)"
-                    R"({"path":"b","size":0,"down":2,"crc":-1}]})"),
+                    R"({"path":"b","size":0,"down":2,"crc":-1},{"path":"c","size":4294967299}]})"),
         error);
     ASSERT_TRUE(list) << error;
-    ASSERT_EQ(list->size(), 2u);
+    ASSERT_EQ(list->size(), 3u);
+    // All 64 bits of a size count: 2^32 + 3 is not 3.
+    EXPECT_EQ((*list)[2].m_contentSize, 4294967299);
     EXPECT_EQ((*list)[0].m_md5FilePath, "a");
     EXPECT_EQ((*list)[0].m_contentSize, 3);
     EXPECT_TRUE((*list)[0].m_compress);

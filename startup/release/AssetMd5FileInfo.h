@@ -11,7 +11,7 @@ namespace WukGame {
 struct AssetMd5FileInfo {
     std::string m_md5FilePath;   // "path", relative to the asset folder
     std::string m_md5Content;    // "md5"
-    int32_t m_contentSize = 0;   // "size": bytes of the download
+    int64_t m_contentSize = 0;   // "size": bytes of the download, never negative
     bool m_compress = false;     // "com" != 0
     bool m_downLoad = false;     // "down" == 1, or fetched by the updater
     uint32_t m_crc = 0;          // "crc" of the file as written; 0: not compared

@@ -1,10 +1,14 @@
 #include "startup/release/AssetVersionMgr.h"
 
+#include <algorithm>
+#include <climits>
 #include <memory>
+#include <unordered_set>
 
 #include "core/app/BLogger.h"
 #include "core/services/BaseConfigInfo.h"
 #include "core/services/DPlatform.h"
+#include "core/util/NumericCast.h"
 #include "engine/Application.h"
 #include "engine/Files.h"
 #include "engine/WebRequest.h"
@@ -47,9 +51,17 @@ std::string FolderOf(const std::string& path) {
     return slash == std::string::npos ? std::string() : path.substr(0, slash + 1);
 }
 
-std::unique_ptr<Engine::WebRequest> SendGet(const std::string& url, int stallTimeout) {
+// A GET that fails after stallTimeout seconds without a byte; with a listed size (not negative) it
+// also fails past that size and past its time-out.
+std::unique_ptr<Engine::WebRequest> SendGet(const std::string& url, int stallTimeout, int64_t listedSize = -1,
+                                            int baseSeconds = 0, int64_t minBytesPerSecond = 1) {
     auto request = Engine::WebRequest::Get(url);
     request->SetStallTimeout(stallTimeout);
+    if (listedSize >= 0) {
+        request->SetMaxBytes(static_cast<uint64_t>(std::max<int64_t>(listedSize, 1)));
+        const int64_t seconds = baseSeconds + listedSize / std::max<int64_t>(minBytesPerSecond, 1);
+        request->SetTimeout(static_cast<int>(std::min<int64_t>(seconds, INT32_MAX)));
+    }
     request->SendWebRequest();
     return request;
 }
@@ -210,10 +222,28 @@ bool AssetVersionMgr::ExtractAndWriteDownFile(const std::string& compressDir, co
     }
     // Only the file named like the list path's last step is taken, into the folder of its list path.
     std::string outDir = destDir + FolderOf(fileName);
-    int32_t result = StartupHooks::Decompress7zip
-                         ? StartupHooks::Decompress7zip(archivePath, outDir, false, false, LastComponent(fileName))
-                         : SevenZip::Extract(archivePath, outDir, false, LastComponent(fileName));
+    const std::string entry = LastComponent(fileName);
+    // What the archive says it holds must fit what is left of the update's budget before a byte is
+    // unpacked; what it did unpack counts against the budget after.
+    const uint64_t left = m_unpackBudget > m_unpackedBytes ? m_unpackBudget - m_unpackedBytes : 0;
+    std::optional<uint64_t> declared = SevenZip::DeclaredSize(archivePath, entry, left);
+    int32_t result = SevenZip::kTooLarge;
+    if (declared && *declared <= left) {
+        result = StartupHooks::Decompress7zip ? StartupHooks::Decompress7zip(archivePath, outDir, false, false, entry)
+                                              : SevenZip::Extract(archivePath, outDir, false, entry);
+    } else if (!declared) {
+        result = SevenZip::kDamaged;
+    }
     AssetBundleUtil::DeleteFile(archivePath);
+    if (result == 1) {
+        const int64_t written = AssetBundleUtil::ReadFileLen(outDir + entry);
+        m_unpackedBytes += written > 0 ? static_cast<uint64_t>(written) : 0;
+        if (m_unpackedBytes > m_unpackBudget) {
+            AssetBundleUtil::DeleteFile(outDir + entry);
+            result = SevenZip::kTooLarge;
+        }
+    }
+    if (result == SevenZip::kTooLarge) BLogger::Warning("{0} unpacks past the update's budget of {1} bytes", fileName, m_unpackBudget);
     if (result != 1) {
         m_error = StartupText(StartupTextDefine::ID_STARTUP_UPDATE_EXTRACT_DOWNFILE_FAILED, {fileName, std::to_string(result)});
         if (m_error.empty()) m_error = "extract " + fileName + " failed: " + std::to_string(result);
@@ -260,17 +290,16 @@ Engine::Routine AssetVersionMgr::DownloadLatestIndex(std::string urlPath) {
         if (m_error.empty()) m_error = "write " + rootPath + " failed";
         co_return;
     }
-    std::vector<std::string> seenIndex;
+    std::unordered_set<std::string> seenIndex;
     for (AssetMd5FileInfo& index : *root) {
         if (!IsNeedUpdate(index)) continue;
-        if (std::find(seenIndex.begin(), seenIndex.end(), index.m_md5FilePath) != seenIndex.end()) {
+        if (!seenIndex.insert(index.m_md5FilePath).second) {
             m_error = "repeated path " + index.m_md5FilePath + " in " + rootUrl;
             co_return;
         }
-        seenIndex.push_back(index.m_md5FilePath);
         m_downIndexList.push_back(index.m_md5FilePath);
         const std::string url = urlPath + "/" + index.m_md5FilePath;
-        auto indexRequest = SendGet(url, m_stallTimeout);
+        auto indexRequest = SendGet(url, m_stallTimeout, index.m_contentSize, m_downloadBaseSeconds, m_minBytesPerSecond);
         co_await *indexRequest;
         if (!indexRequest->error().empty()) {
             BLogger::Warning("update [{0}] failed[{1}]", url, indexRequest->error());
@@ -341,6 +370,7 @@ Engine::Routine AssetVersionMgr::BeginUpdateAsset(std::string urlPath, StartupUI
     co_await Engine::NextFrame{};
     const std::string temp = downTempDir();
     const std::string compress = GetDownloadCompressDir();
+    m_unpackedBytes = 0;
     float size = 0;
     const float total = static_cast<float>(std::max<int64_t>(1, GetToUpdateSize()));
     std::vector<std::string> finished;
@@ -358,14 +388,15 @@ Engine::Routine AssetVersionMgr::BeginUpdateAsset(std::string urlPath, StartupUI
             entry.m_downLoad = true;
             size += static_cast<float>(entry.m_contentSize);
             if (ui) {
-                ui->SetProgress(static_cast<uint32_t>(size), static_cast<uint32_t>(total), false);
+                ui->SetProgress(KyvGame::TruncToInt<uint32_t>(size), KyvGame::TruncToInt<uint32_t>(total), false);
                 ui->ShowDownInfo(size, total, true, 0, false);
             }
             co_await Engine::NextFrame{};
             continue;
         }
         if (ui) ui->BeginDownload();
-        auto request = SendGet(urlPath + "/" + path, m_stallTimeout);
+        auto request = SendGet(urlPath + "/" + path, m_stallTimeout, entry.m_contentSize, m_downloadBaseSeconds,
+                               m_minBytesPerSecond);
         co_await *request;
         if (!request->error().empty()) {
             m_error = StartupText(StartupTextDefine::ID_STARTUP_UPDATE_ASSET_DOWNLOAD_FAILED, {RequestError(*request), path});
@@ -394,7 +425,7 @@ Engine::Routine AssetVersionMgr::BeginUpdateAsset(std::string urlPath, StartupUI
         finished.push_back(path);
         entry.m_downLoad = true;
         size += static_cast<float>(body.size());
-        if (ui) ui->SetProgress(static_cast<uint32_t>(size), static_cast<uint32_t>(total), false);
+        if (ui) ui->SetProgress(KyvGame::TruncToInt<uint32_t>(size), KyvGame::TruncToInt<uint32_t>(total), false);
         if (ui) ui->ShowDownInfo(size, total, true, static_cast<float>(body.size()), false);
     }
     if (ui) ui->ShowDownInfo(0, 0, false, 0, false);

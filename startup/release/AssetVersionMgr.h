@@ -22,7 +22,8 @@ class StartupUI;
 // CRC-32, before anything is installed; installs write a temporary file and rename it, asset files
 // first, then the changed index lists, then "root.bytes". Program files (".dll.bytes",
 // "libprogram.so") are never fetched. A list or asset request that gets no bytes for
-// m_stallTimeout seconds fails.
+// m_stallTimeout seconds fails, and one that passes its own time-out (m_downloadBaseSeconds plus its
+// size at m_minBytesPerSecond) fails too.
 class AssetVersionMgr {
 public:
     using InfoMap = ProtoBase::ResOrderedMap<std::string, AssetMd5FileInfo>;
@@ -69,6 +70,14 @@ public:
 
     // Seconds without a received byte after which a list or asset request fails.
     int m_stallTimeout = 30;
+    // The longest a download of a listed size may take: a base plus its size at the slowest rate
+    // taken, so a server that drips bytes cannot hold the update for ever. A list or asset larger than
+    // its list says fails as soon as it is.
+    int m_downloadBaseSeconds = 60;
+    int64_t m_minBytesPerSecond = int64_t(16) << 10;
+    // Bytes the archives of one update may unpack to disk in all; the next archive that would pass it
+    // is not unpacked and the update fails.
+    uint64_t m_unpackBudget = uint64_t(1) << 30;
     // Test hook: the install stops after this many files, as if the process died there (-1: never).
     int m_stopInstallAfter = -1;
     // The install stopped at m_stopInstallAfter.
@@ -89,6 +98,7 @@ private:
     bool m_inited = false;
     bool m_scriptUpdate = false;
     bool m_installStopped = false;
+    uint64_t m_unpackedBytes = 0;
 };
 
 }  // namespace WukGame

@@ -90,5 +90,22 @@ TEST_F(SevenZipTest, ExtractsFlatAndChecksNames) {
     EXPECT_EQ(SevenZip::Extract(DataDir() + "/none.7z", out, false, ""), SevenZip::kOpenFailed);
 }
 
+TEST_F(SevenZipTest, TheDeclaredSizeIsReadWithoutUnpackingAndBoundsWhatIsWritten) {
+    const std::string path = Write({{"x/a.ab", Tools::Bytes(300000, 'a')}, {"b.ab", Tools::Bytes(5, 'b')}});
+    EXPECT_EQ(SevenZip::DeclaredSize(path, ""), 300005u);
+    EXPECT_EQ(SevenZip::DeclaredSize(path, "a.ab"), 300000u);
+    EXPECT_EQ(SevenZip::DeclaredSize(path, "none.ab"), 0u);
+    // Reading stops once the sum passes the bound given.
+    EXPECT_GT(*SevenZip::DeclaredSize(path, "", 10), 10u);
+    EXPECT_FALSE(SevenZip::DeclaredSize(DataDir() + "/missing.7z", ""));
+    ASSERT_TRUE(Engine::Files::WriteAllText(DataDir() + "/junk.7z", "not an archive"));
+    EXPECT_FALSE(SevenZip::DeclaredSize(DataDir() + "/junk.7z", ""));
+
+    const std::string out = DataDir() + "/out";
+    EXPECT_EQ(SevenZip::Extract(path, out, false, "a.ab"), SevenZip::kOk);
+    EXPECT_EQ(Engine::Files::ReadAllBytes(out + "/a.ab")->size(), 300000u);
+    EXPECT_FALSE(Engine::Files::Exists(out + "/b.ab"));
+}
+
 }  // namespace
 }  // namespace WukGame::Testing

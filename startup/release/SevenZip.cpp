@@ -55,7 +55,8 @@ int32_t SevenZip::Extract(const std::string& filePath, const std::string& exctra
             BLogger::Warning("7z entry skipped: {0} in {1}", name, filePath);
             continue;
         }
-        int64_t size = archive_entry_size_is_set(e) ? archive_entry_size(e) : 0;
+        const bool sized = archive_entry_size_is_set(e);
+        int64_t size = sized ? archive_entry_size(e) : 0;
         if (size < 0 || total + static_cast<uint64_t>(size) > kMaxTotalBytes) return kTooLarge;
         std::vector<uint8_t> bytes;
         bytes.reserve(static_cast<size_t>(size));
@@ -65,6 +66,8 @@ int32_t SevenZip::Extract(const std::string& filePath, const std::string& exctra
             if (n == 0) break;
             total += static_cast<uint64_t>(n);
             if (total > kMaxTotalBytes) return kTooLarge;
+            // More than the header gave: the archive lies about its size.
+            if (sized && bytes.size() + static_cast<size_t>(n) > static_cast<uint64_t>(size)) return kDamaged;
             bytes.insert(bytes.end(), buffer.begin(), buffer.begin() + n);
         }
         if (!Engine::Files::WriteAtomic(outDir + outName, bytes.data(), bytes.size())) return kWriteFailed;
@@ -72,6 +75,29 @@ int32_t SevenZip::Extract(const std::string& filePath, const std::string& exctra
     }
     if (!entry.empty() && !found) return kEntryMissing;
     return kOk;
+}
+
+std::optional<uint64_t> SevenZip::DeclaredSize(const std::string& filePath, const std::string& entry,
+                                               uint64_t stopAbove) {
+    std::optional<std::vector<uint8_t>> data = Engine::Files::ReadAllBytes(filePath);
+    if (!data) return std::nullopt;
+    std::unique_ptr<archive, ArchiveCloser> a(archive_read_new());
+    archive_read_support_format_7zip(a.get());
+    if (archive_read_open_memory(a.get(), data->data(), data->size()) != ARCHIVE_OK) return std::nullopt;
+    uint64_t total = 0;
+    archive_entry* e = nullptr;
+    for (;;) {
+        int r = archive_read_next_header(a.get(), &e);
+        if (r == ARCHIVE_EOF) break;
+        if (r != ARCHIVE_OK) return std::nullopt;
+        if (archive_entry_filetype(e) != AE_IFREG) continue;
+        const char* rawName = archive_entry_pathname(e);
+        if (!entry.empty() && LastComponent(rawName ? rawName : "") != entry) continue;
+        if (!archive_entry_size_is_set(e) || archive_entry_size(e) < 0) return std::nullopt;
+        total += static_cast<uint64_t>(archive_entry_size(e));
+        if (total > stopAbove) break;
+    }
+    return total;
 }
 
 }  // namespace WukGame

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <string>
 
 namespace WukGame {
@@ -27,6 +28,12 @@ public:
     // 1 on success, a negative code otherwise.
     static int32_t Extract(const std::string& filePath, const std::string& exctractionPath, bool fullPaths,
                            const std::string& entry);
+    // The bytes the archive's headers give for what Extract would write (with entry given, the files of
+    // that last name component), read without unpacking; none for an archive that cannot be read or
+    // an entry of no given size. Extract fails an entry that unpacks past its given size, so this is a
+    // bound on what it writes. Reading ends once the sum passes stopAbove.
+    static std::optional<uint64_t> DeclaredSize(const std::string& filePath, const std::string& entry,
+                                                uint64_t stopAbove = UINT64_MAX);
 };
 
 }  // namespace WukGame

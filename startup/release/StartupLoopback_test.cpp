@@ -170,6 +170,8 @@ TEST_P(StartupFaultTest, FaultEndsInItsDialogAndARetrySucceeds) {
     const FaultCase& c = GetParam();
     server.InjectFault(c.fault, c.path);
     XGameStartup* startup = StartClient();
+    // A short base, so that the drip passes its time-out in a second of the engine's time.
+    if (c.fault == Fault::Drip) AssetVersionMgr::Instance().m_downloadBaseSeconds = 1;
     if (c.fault == Fault::Stall) {
         ASSERT_TRUE(Pump([&] { return server.StalledCount() > 0; }));
         Tick(29.0f);
@@ -199,8 +201,28 @@ INSTANTIATE_TEST_SUITE_P(
                       FaultCase{"AssetStalls", Fault::Stall, "a.ab", "Request stalled"},
                       FaultCase{"WrongCrc", Fault::WrongCrc, "d.ab", "校验错误"},
                       FaultCase{"WrongSize", Fault::WrongSize, "a.ab", "the list says"},
+                      FaultCase{"SizePast32Bits", Fault::SizePlus4G, "a.ab", "the list says 42949"},
+                      FaultCase{"AssetDrips", Fault::Drip, "a.ab", "Request timeout"},
                       FaultCase{"Traversal", Fault::Traversal, "../escape.ab", "unsafe path [../escape.ab]"}),
     [](const ::testing::TestParamInfo<FaultCase>& info) { return std::string(info.param.name); });
+
+// Archives of a few kilobytes that unpack to 600 KB each, in an update whose budget is 1 MB: the one
+// that would pass it is not unpacked, and the disk never holds more than the budget.
+TEST_F(StartupLoopbackTest, AnUpdateUnpacksNoMoreThanItsBudget) {
+    Tools::FileMap big;
+    for (const char* name : {"a.ab", "d.ab", "e.ab"}) big[name] = Tools::Bytes(600 << 10, static_cast<uint8_t>(name[0]));
+    ASSERT_TRUE(server.SetAssets(big, "2", "1.2.3"));
+    XGameStartup* startup = StartClient();
+    AssetVersionMgr::Instance().m_unpackBudget = 1 << 20;
+    ASSERT_TRUE(Pump([&] { return startup->confirmUI().isShown(); })) << view.title();
+    EXPECT_FALSE(InMainScene());
+    EXPECT_TRUE(log().Contains("past the update's budget of 1048576 bytes")) << log().Text();
+    size_t written = 0;
+    for (const std::string& name : Engine::Files::ListFiles(DataDir(), true))
+        written += Engine::Files::ReadAllBytes(DataDir() + "/" + name).value_or(Engine::Bytes()).size();
+    EXPECT_LE(written, size_t(1) << 20);
+    ExpectOnlyVersionOne();
+}
 
 TEST_F(StartupLoopbackTest, CrashBetweenInstallsIsRepairedByTheNextStart) {
     for (int stopAfter : {1, 2, 3}) {

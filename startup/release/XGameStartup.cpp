@@ -11,6 +11,7 @@
 #include "core/app/TickWatcher.h"
 #include "core/services/BaseConfigInfo.h"
 #include "core/services/CoreHooks.h"
+#include "core/util/NumericCast.h"
 #include "engine/Application.h"
 #include "engine/Asset.h"
 #include "engine/Debug.h"
@@ -185,14 +186,15 @@ void XGameStartup::BeginDownload() {
 }
 
 void XGameStartup::SetDonwInfo() {
-    std::string totalText = GetDataSize(static_cast<int64_t>(m_totaldownSize));
-    std::string currentText = GetDataSize(static_cast<int64_t>(m_curdownSize));
+    // Sizes come from the server's lists: converted clamped.
+    std::string totalText = GetDataSize(KyvGame::TruncToInt<int64_t>(m_totaldownSize));
+    std::string currentText = GetDataSize(KyvGame::TruncToInt<int64_t>(m_curdownSize));
     float seconds = Engine::Time::realtimeSinceStartup() - m_downBeginTime;
     float speed = Engine::Application::internetReachability() == Engine::NetworkReachability::NotReachable
                       ? 0.0f
                       : m_curspeeddownSize;
-    int64_t perSecond = seconds > 0 ? static_cast<int64_t>(speed / seconds) : 0;
-    int64_t percent = m_totaldownSize > 0 ? static_cast<int64_t>(m_curdownSize / m_totaldownSize * 100) : 0;
+    int64_t perSecond = seconds > 0 ? KyvGame::TruncToInt<int64_t>(speed / seconds) : 0;
+    int64_t percent = m_totaldownSize > 0 ? KyvGame::TruncToInt<int64_t>(m_curdownSize / m_totaldownSize * 100) : 0;
     ShowText(StartupText(T::ID_STARTUP_TXT_DOWNINFO,
                          {currentText, totalText, std::to_string(percent), GetDownDataSize(perSecond)}));
 }

@@ -34,6 +34,7 @@ std::string UpdateServerStandIn::assetUrl() const {
 
 UpdateServerStandIn::HttpReply UpdateServerStandIn::Handle(const std::string& target) {
     Reply reply = Answer(target);
+    if (reply.drip) return {reply.status, std::move(reply.body), false, 20};
     if (!reply.stall) return {reply.status, std::move(reply.body)};
     // Held without a byte until the faults are cleared or the server stops, then dropped.
     std::unique_lock lock(m_mutex);
@@ -99,6 +100,7 @@ void UpdateServerStandIn::Rebuild() {
         Tools::SiteEntry* e = site.Find(path);
         if (fault == Fault::WrongCrc && e) e->crc ^= 1;
         if (fault == Fault::WrongSize && e) e->size += 1;
+        if (fault == Fault::SizePlus4G && e) e->size += int64_t(1) << 32;
         if (fault == Fault::Traversal && !site.entries().empty()) {
             Tools::SiteEntry escape = site.entries().front();
             escape.path = path;
@@ -135,7 +137,9 @@ UpdateServerStandIn::Reply UpdateServerStandIn::Answer(const std::string& target
     }
     auto it = m_files.find(name);
     if (it == m_files.end()) return {404, "not found"};
-    return {200, std::string(it->second.begin(), it->second.end())};
+    Reply reply{200, std::string(it->second.begin(), it->second.end())};
+    for (auto& [fault, faultPath] : m_faults) reply.drip = reply.drip || (fault == Fault::Drip && faultPath == name);
+    return reply;
 }
 
 }  // namespace StandIn

@@ -26,6 +26,8 @@ public:
         WrongCrc,   // the lists give the asset a CRC its file does not have
         WrongSize,  // the lists give the asset a size its archive does not have
         Traversal,  // the asset's index list also names the path given, which leaves the folder
+        SizePlus4G, // the lists give the asset its size plus 2^32
+        Drip,       // the path answers its body a byte every 20 ms
     };
 
     UpdateServerStandIn();
@@ -55,6 +57,7 @@ private:
         int status = 200;
         std::string body;
         bool stall = false;
+        bool drip = false;
     };
     void Rebuild();
     Reply Answer(const std::string& target);

@@ -1,12 +1,19 @@
 #include "tools/battlerunner/BattleRunner.h"
 
+#include <algorithm>
 #include <array>
+#include <charconv>
+#include <climits>
+#include <filesystem>
 #include <cstdio>
 #include <fstream>
 #include <iterator>
+#include <limits>
+#include <type_traits>
 #include <memory>
 
 #include "battle/actor/ActorAttrData.h"
+#include "battle/config/BattleConfigMgrs.h"
 #include "battle/config/BattleConfigSet.h"
 #include "battle/frame/Battle.h"
 #include "battle/frame/BattleContext.h"
@@ -187,14 +194,37 @@ struct Session {
     BattleStep step;
 };
 
+// Empty when the options make a battle the runner can hold: a line-up of known heroes, gameplay
+// groups that exist, attributes within the battle's range.
+std::string CheckOptions(const RunOptions& o, Session& s) {
+    if (o.heroes.empty()) return "the line-up is empty";
+    if (o.heroes.size() > kMaxLineUp) return "more than " + std::to_string(kMaxLineUp) + " heroes in the line-up";
+    if (o.heroHp < 1 || o.heroHp > kMaxHeroAttribute)
+        return "hero hit points must be from 1 to " + std::to_string(kMaxHeroAttribute);
+    if (o.heroAtk < 0 || o.heroAtk > kMaxHeroAttribute)
+        return "hero attack must be from 0 to " + std::to_string(kMaxHeroAttribute);
+    for (uint32_t id : o.heroes)
+        if (!s.tables.Get<HeroConfigMgr>().GetHeroConfig(id)) return "unknown hero " + std::to_string(id);
+    for (uint32_t id : o.gongFaIds)
+        if (!s.tables.Get<GamePlaySkillCfgMgr>().GetGongFaCfg(id)) return "unknown gameplay skill group " + std::to_string(id);
+    return {};
+}
+
+// The session when the options hold and the battle was made; the error in its result otherwise.
+bool Ready(const RunOptions& options, Session& s) {
+    if (!s.battle) {
+        s.result.error = "the battle could not be created";
+        return false;
+    }
+    s.result.error = CheckOptions(options, s);
+    return s.result.error.empty();
+}
+
 }  // namespace
 
 RunResult PlayLive(const RunOptions& options) {
     Session s(options);
-    if (!s.battle) {
-        s.result.error = "the battle could not be created";
-        return s.result;
-    }
+    if (!Ready(options, s)) return s.result;
     s.param.m_needRecordInputSet = true;
     BattleRuntimeInput input;
     if (!s.battle->StartLevel(s.param, input, s.step)) {
@@ -224,16 +254,39 @@ RunResult PlayLive(const RunOptions& options) {
 
 namespace {
 
+constexpr int32_t kMaxStageFps = 240;
+
+// A stage record's own start parameters, as the client sent them: heroes the tables know, attributes
+// within the battle's range. Empty when they hold.
+std::string CheckStart(const StartLevelParam& start, Session& s) {
+    for (const PlayerCreateParam& player : start.m_playerCreateParam) {
+        if (player.heroBaseData.size() > kMaxLineUp) return "more than " + std::to_string(kMaxLineUp) + " heroes in a line-up";
+        for (const HeroBaseData& hero : player.heroBaseData) {
+            if (!s.tables.Get<HeroConfigMgr>().GetHeroConfig(hero.heroID)) return "unknown hero " + std::to_string(hero.heroID);
+            for (const AttrData& attr : hero.heroAttrList) {
+                if (attr.Value > FP(kMaxHeroAttribute) || attr.Value < FP(-kMaxHeroAttribute))
+                    return "a hero attribute beyond " + std::to_string(kMaxHeroAttribute);
+            }
+        }
+    }
+    return {};
+}
+
 // Steps the session's battle through the record to its frame count, as the server checks it.
-RunResult ReplayIn(Session& s, const std::vector<uint8_t>& record) {
-    if (!s.battle) {
-        s.result.error = "the battle could not be created";
+RunResult ReplayIn(Session& s, const std::vector<uint8_t>& record, uint32_t maxReplayFrames) {
+    if (record.size() > kMaxInputFileBytes) {
+        s.result.error = "the input record is too large";
         return s.result;
     }
     InputCmdDataSet set;
     ProtoBase::PbReadBuf buf(record.data(), static_cast<int32_t>(record.size()));
     if (!set.FromSerilizeData(buf)) {
         s.result.error = "the input record does not read";
+        return s.result;
+    }
+    if (set.TotalRunFrameCount() > maxReplayFrames) {
+        s.result.error = "the input record claims " + std::to_string(set.TotalRunFrameCount()) + " frames, more than the " +
+                         std::to_string(maxReplayFrames) + " a replay runs";
         return s.result;
     }
     BattleSimulateInput input;
@@ -252,18 +305,31 @@ RunResult ReplayIn(Session& s, const std::vector<uint8_t>& record) {
 
 RunResult Replay(const RunOptions& options, const std::vector<uint8_t>& record) {
     Session s(options);
-    return ReplayIn(s, record);
+    if (!Ready(options, s)) return s.result;
+    return ReplayIn(s, record, options.maxReplayFrames);
 }
 
 RunResult ReplayStage(const std::string& tableDir, const net::CSBattleLevelStartParam& start,
                       const std::vector<uint8_t>& record) {
     RunOptions options;
+    // The frame rate divides the frame time: a record's own must be one a battle runs at.
+    if (start.Fps < 1 || start.Fps > kMaxStageFps) {
+        RunResult refused;
+        refused.error = "the record's frame rate " + std::to_string(start.Fps) + " is not from 1 to " + std::to_string(kMaxStageFps);
+        return refused;
+    }
     options.tableDir = tableDir;
     options.fps = start.Fps;
     options.seed = start.RandomSeed;
     std::unique_ptr<StartLevelParam> param = KyvGame::BattleHelper::CreateBattleParam(start);
     Session s(options, param.get(), start.SkipFrameMode);
-    return ReplayIn(s, record);
+    if (!s.battle) {
+        s.result.error = "the battle could not be created";
+        return s.result;
+    }
+    s.result.error = CheckStart(s.param, s);
+    if (!s.result.error.empty()) return s.result;
+    return ReplayIn(s, record, options.maxReplayFrames);
 }
 
 uint64_t HashBytes(const std::vector<uint8_t>& bytes) {
@@ -291,10 +357,130 @@ std::string HexHash(uint64_t hash) {
     return text;
 }
 
-std::optional<std::vector<uint8_t>> ReadFile(const std::string& path) {
+std::optional<std::vector<uint8_t>> ReadFile(const std::string& path, uint64_t maxBytes) {
+    std::error_code ec;
+    if (!std::filesystem::is_regular_file(path, ec) || ec) return std::nullopt;
+    const uintmax_t size = std::filesystem::file_size(path, ec);
+    if (ec || size > maxBytes) return std::nullopt;
     std::ifstream in(path, std::ios::binary);
     if (!in) return std::nullopt;
-    return std::vector<uint8_t>(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+    std::vector<uint8_t> bytes(static_cast<size_t>(size));
+    in.read(reinterpret_cast<char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+    // A file that grew while read is refused rather than cut.
+    if (static_cast<uintmax_t>(in.gcount()) != size || in.peek() != std::char_traits<char>::eof()) return std::nullopt;
+    return bytes;
+}
+
+namespace {
+
+// One recorded option: its command-line name, its text and how to read it back.
+struct OptionField {
+    const char* name;
+    std::string (*write)(const RunOptions&);
+    bool (*read)(const std::string&, RunOptions&);
+};
+
+bool ReadNumber(const std::string& text, int64_t lo, int64_t hi, int64_t& out) {
+    auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), out);
+    return !text.empty() && ec == std::errc() && end == text.data() + text.size() && out >= lo && out <= hi;
+}
+
+std::string ListText(const std::vector<uint32_t>& list) {
+    std::string text;
+    for (size_t i = 0; i < list.size(); ++i) {
+        if (i) text += ',';
+        text += std::to_string(list[i]);
+    }
+    return text;
+}
+
+bool ReadList(const std::string& text, std::vector<uint32_t>& out) {
+    out.clear();
+    size_t start = 0;
+    while (start < text.size()) {
+        size_t comma = text.find(',', start);
+        if (comma == std::string::npos) comma = text.size();
+        int64_t n = 0;
+        if (!ReadNumber(text.substr(start, comma - start), 0, UINT32_MAX, n)) return false;
+        out.push_back(static_cast<uint32_t>(n));
+        start = comma + 1;
+    }
+    return true;
+}
+
+// A numeric option within its member's range.
+template <auto Member>
+OptionField NumberField(const char* name) {
+    return {name, [](const RunOptions& o) { return std::to_string(o.*Member); },
+            [](const std::string& t, RunOptions& o) {
+                using T = std::remove_reference_t<decltype(o.*Member)>;
+                constexpr auto hi = static_cast<int64_t>(std::min<uint64_t>(std::numeric_limits<T>::max(), INT64_MAX));
+                int64_t n = 0;
+                if (!ReadNumber(t, std::numeric_limits<T>::min(), hi, n)) return false;
+                o.*Member = static_cast<T>(n);
+                return true;
+            }};
+}
+
+const OptionField kRecordedOptions[] = {
+    NumberField<&RunOptions::levelId>("level"),
+    NumberField<&RunOptions::mapId>("map"),
+    NumberField<&RunOptions::levelLogicType>("logic-type"),
+    NumberField<&RunOptions::seed>("seed"),
+    NumberField<&RunOptions::fps>("fps"),
+    NumberField<&RunOptions::heroHp>("hero-hp"),
+    NumberField<&RunOptions::heroAtk>("hero-atk"),
+    NumberField<&RunOptions::mapWidth>("map-width"),
+    NumberField<&RunOptions::mapHeight>("map-height"),
+    NumberField<&RunOptions::roleId>("role"),
+    OptionField{"heroes", [](const RunOptions& o) { return ListText(o.heroes); },
+                [](const std::string& t, RunOptions& o) { return ReadList(t, o.heroes); }},
+    OptionField{"gongfa", [](const RunOptions& o) { return ListText(o.gongFaIds); },
+                [](const std::string& t, RunOptions& o) { return ReadList(t, o.gongFaIds); }},
+};
+
+}  // namespace
+
+std::string RecordedOptionsText(const RunOptions& options) {
+    std::string text;
+    for (const OptionField& f : kRecordedOptions) text += std::string(f.name) + " " + f.write(options) + "\n";
+    return text;
+}
+
+bool ApplyRecordedOptions(const std::string& text, const std::vector<std::string>& given, RunOptions& options,
+                          std::string& error) {
+    RunOptions recorded = options;
+    std::vector<std::string> seen;
+    size_t start = 0;
+    while (start < text.size()) {
+        size_t end = text.find('\n', start);
+        if (end == std::string::npos) end = text.size();
+        const std::string line = text.substr(start, end - start);
+        start = end + 1;
+        const size_t space = line.find(' ');
+        const std::string name = line.substr(0, space);
+        const OptionField* field = nullptr;
+        for (const OptionField& f : kRecordedOptions)
+            if (name == f.name) field = &f;
+        if (space == std::string::npos || !field || !field->read(line.substr(space + 1), recorded)) {
+            error = "the recorded options do not read at \"" + line.substr(0, 40) + "\"";
+            return false;
+        }
+        seen.push_back(name);
+    }
+    for (const OptionField& f : kRecordedOptions) {
+        if (std::find(seen.begin(), seen.end(), f.name) == seen.end()) {
+            error = std::string("the recorded options lack ") + f.name;
+            return false;
+        }
+        const bool named = std::find(given.begin(), given.end(), f.name) != given.end();
+        if (named && f.write(recorded) != f.write(options)) {
+            error = std::string("the record was made with --") + f.name + " " + f.write(recorded) + ", not " + f.write(options);
+            return false;
+        }
+    }
+    options = recorded;
+    return true;
 }
 
 bool WriteFile(const std::string& path, const std::vector<uint8_t>& bytes) {

@@ -37,7 +37,18 @@ struct RunOptions {
     std::vector<uint32_t> gongFaIds;
     // A live run stops here when the level has not finished before.
     uint32_t maxFrames = 600;
+    // A replay refuses a record that claims more frames: one of a battle that never ends would run
+    // for hours. Two hours at 30 frames a second.
+    uint32_t maxReplayFrames = 216000;
 };
+
+// Hit points and attack above this are refused: the battle scales attributes (a tenth more and
+// beyond), and a value near the top of its fixed-point range would overflow on the first frame.
+inline constexpr int32_t kMaxHeroAttribute = 1 << 30;
+// More heroes than a line-up holds are refused.
+inline constexpr size_t kMaxLineUp = 10;
+// Files read by the runner (records, check data) are refused above this size, and must be plain files.
+inline constexpr uint64_t kMaxInputFileBytes = uint64_t(64) << 20;
 
 struct RunResult {
     bool started = false;
@@ -74,7 +85,17 @@ uint64_t HashBytes(const std::vector<uint8_t>& bytes);
 uint64_t HashEvents(const std::vector<int32_t>& events);
 std::string HexHash(uint64_t hash);
 
-std::optional<std::vector<uint8_t>> ReadFile(const std::string& path);
+// A plain file of at most maxBytes; none for a folder, a device, a missing or unreadable file.
+std::optional<std::vector<uint8_t>> ReadFile(const std::string& path, uint64_t maxBytes = kMaxInputFileBytes);
 bool WriteFile(const std::string& path, const std::vector<uint8_t>& bytes);
+
+// The options that decide a battle, as the text kept beside a record ("<record>.options"): a record
+// holds only the input, so a replay with other options would play another battle.
+std::string RecordedOptionsText(const RunOptions& options);
+// Takes the recorded options into `options`. An option named in `given` (by its command-line name,
+// "seed", "heroes", ...) must agree with the recorded one; false with the reason otherwise, or when
+// the text does not read.
+bool ApplyRecordedOptions(const std::string& text, const std::vector<std::string>& given, RunOptions& options,
+                          std::string& error);
 
 }  // namespace BattleCore::Runner

@@ -3,11 +3,18 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <memory>
 #include <thread>
 
 #include "battle/frame/EntityVisualEvent.h"
+#include "battle/input/InputCmdDataSet.h"
+#include "core/codec/PbReadBuf.h"
+#include "core/codec/PbWriteBuf.h"
+#include "battle_client/BattleClientSamples.h"
+#include "battle_client/driver/BattleHelper.h"
 #include "protocol/schema/BattleRun.h"
+#include "protocol/schema/BattleStart.h"
 #include "tools/battlerunner/BattleRunner.h"
 
 namespace BattleCore::Runner {
@@ -125,6 +132,126 @@ TEST(BattleRunner, BrokenRecordIsRefused) {
     std::vector<uint8_t> cut(live.record.begin(), live.record.begin() + static_cast<long>(live.record.size() / 2));
     EXPECT_FALSE(Replay(Options(), cut).error.empty());
     EXPECT_FALSE(Replay(Options(), {}).error.empty());
+}
+
+TEST(BattleRunner, LineUpsAndAttributesTheBattleCannotHoldAreRefused) {
+    struct Case {
+        const char* name;
+        void (*edit)(RunOptions&);
+        const char* error;
+    } cases[] = {
+        {"empty line-up", [](RunOptions& o) { o.heroes.clear(); }, "the line-up is empty"},
+        {"unknown hero", [](RunOptions& o) { o.heroes = {1011, 999999}; }, "unknown hero 999999"},
+        {"too many heroes", [](RunOptions& o) { o.heroes.assign(kMaxLineUp + 1, 1011); }, "more than 10 heroes"},
+        {"unknown skill group", [](RunOptions& o) { o.gongFaIds = {424242}; }, "unknown gameplay skill group 424242"},
+        {"no hit points", [](RunOptions& o) { o.heroHp = 0; }, "hero hit points must be from 1"},
+        // Past the fixed-point range once the battle scales it.
+        {"hit points near the top", [](RunOptions& o) { o.heroHp = 1952257862; }, "hero hit points must be from 1"},
+        {"negative attack", [](RunOptions& o) { o.heroAtk = -1; }, "hero attack must be from 0"},
+    };
+    const RunResult good = PlayLive(Options());
+    ASSERT_TRUE(good.error.empty()) << good.error;
+    for (const Case& c : cases) {
+        RunOptions o = Options();
+        c.edit(o);
+        const RunResult live = PlayLive(o);
+        EXPECT_NE(live.error.find(c.error), std::string::npos) << c.name << ": " << live.error;
+        EXPECT_FALSE(live.started) << c.name;
+        EXPECT_NE(Replay(o, good.record).error.find(c.error), std::string::npos) << c.name;
+    }
+    RunOptions strong = Options();
+    strong.heroHp = kMaxHeroAttribute;
+    strong.heroAtk = kMaxHeroAttribute;
+    EXPECT_TRUE(PlayLive(strong).error.empty());
+}
+
+TEST(BattleRunner, ARecordClaimingMoreFramesThanAReplayRunsIsRefused) {
+    const RunResult live = PlayLive(Options());
+    ASSERT_TRUE(live.error.empty()) << live.error;
+    InputCmdDataSet set;
+    ProtoBase::PbReadBuf in(live.record.data(), static_cast<int32_t>(live.record.size()));
+    ASSERT_TRUE(set.FromSerilizeData(in));
+    for (uint32_t frames : {UINT32_MAX, Options().maxReplayFrames + 1}) {
+        set.SetTotalRunFrameCount(frames);
+        std::vector<uint8_t> claimed(set.SerilizeSizeBound());
+        ProtoBase::PbWriteBuf out(claimed.data(), static_cast<int32_t>(claimed.size()));
+        ASSERT_TRUE(set.ToSerilizeData(out));
+        claimed.resize(static_cast<size_t>(out.getUsedSize()));
+        const RunResult r = Replay(Options(), claimed);
+        EXPECT_NE(r.error.find("frames, more than the 216000 a replay runs"), std::string::npos) << r.error;
+        EXPECT_EQ(r.frames, 0u);
+    }
+}
+
+// A stage end's start record as the client sends it: refused where the battle could not hold it.
+TEST(BattleRunner, AStageRecordsOwnStartIsReplayedOrRefused) {
+    const RunResult live = PlayLive(Options());
+    ASSERT_TRUE(live.error.empty()) << live.error;
+    struct Row {
+        const char* what;
+        int32_t fps;
+        uint32_t hero;
+        int32_t hp;
+        const char* error;  // empty: it replays
+    };
+    const Row rows[] = {
+        {"as sent", 30, 1011, 1000, ""},
+        {"no frame rate", 0, 1011, 1000, "frame rate 0 is not from 1"},
+        {"unknown hero", 30, 99999, 1000, "unknown hero 99999"},
+        {"attribute out of range", 30, 1011, kMaxHeroAttribute + 1, "a hero attribute beyond"},
+    };
+    for (const Row& row : rows) {
+        StartLevelParam start = KyvGame::BattleSamples::SampleStart(10102, 9001, row.hp);
+        start.m_playerCreateParam[0].heroBaseData[0].heroID = row.hero;
+        auto cs = std::make_unique<net::CSBattleLevelStartParam>();
+        KyvGame::BattleHelper::ConvertInputParamToCsParam(start, {20240611, 0, row.fps}, *cs);
+        const RunResult r = ReplayStage(GC_BATTLE_TABLE_DIR, *cs, live.record);
+        if (*row.error == 0) {
+            EXPECT_TRUE(r.error.empty()) << row.what << ": " << r.error;
+            EXPECT_EQ(r.frames, live.frames) << row.what;
+        } else {
+            EXPECT_NE(r.error.find(row.error), std::string::npos) << row.what << ": " << r.error;
+            EXPECT_FALSE(r.started) << row.what;
+        }
+    }
+}
+
+TEST(BattleRunner, OnlyPlainFilesWithinTheBoundAreRead) {
+    const std::string dir = ::testing::TempDir() + "runner-files";
+    std::filesystem::create_directories(dir);
+    const std::string file = dir + "/a.rec";
+    ASSERT_TRUE(WriteFile(file, {1, 2, 3}));
+    EXPECT_EQ(ReadFile(file), (std::vector<uint8_t>{1, 2, 3}));
+    EXPECT_FALSE(ReadFile(file, 2));
+    EXPECT_FALSE(ReadFile(dir));
+    EXPECT_FALSE(ReadFile("/dev/zero"));
+    EXPECT_FALSE(ReadFile(dir + "/missing"));
+}
+
+TEST(BattleRunner, AReplayTakesTheOptionsKeptBesideTheRecordAndRefusesOthers) {
+    RunOptions made = Options(77);
+    made.heroes = {1012};
+    made.gongFaIds = {9001};
+    const std::string kept = RecordedOptionsText(made);
+    std::string error;
+    RunOptions plain = Options();
+    ASSERT_TRUE(ApplyRecordedOptions(kept, {"tables"}, plain, error)) << error;
+    EXPECT_EQ(plain.seed, 77);
+    EXPECT_EQ(plain.heroes, made.heroes);
+    EXPECT_EQ(plain.gongFaIds, made.gongFaIds);
+    EXPECT_EQ(plain.tableDir, std::string(GC_BATTLE_TABLE_DIR));
+
+    RunOptions same = made;
+    EXPECT_TRUE(ApplyRecordedOptions(kept, {"seed", "heroes"}, same, error)) << error;
+    RunOptions other = Options(78);
+    EXPECT_FALSE(ApplyRecordedOptions(kept, {"seed"}, other, error));
+    EXPECT_EQ(error, "the record was made with --seed 77, not 78");
+    for (const std::string& broken : {std::string("seed x\n"), std::string("seed 1\n"), std::string("colour 3\n") + kept,
+                                      std::string("seed 99999999999\n") + kept}) {
+        RunOptions o = Options();
+        EXPECT_FALSE(ApplyRecordedOptions(broken, {}, o, error)) << broken;
+        EXPECT_EQ(o.seed, Options().seed) << "nothing is taken from text that does not read";
+    }
 }
 
 TEST(BattleRunner, MissingTablesAreAnError) {

@@ -20,3 +20,26 @@ string(REGEX MATCH "visual [0-9a-f]+" visual_replay "${out_replay}")
 if(NOT rc EQUAL 0 OR NOT out_replay MATCHES "\nmatch" OR NOT hash_replay STREQUAL hash_a OR NOT visual_replay STREQUAL visual_a)
   message(FATAL_ERROR "replay does not match (${rc}): ${out_replay}")
 endif()
+# The record keeps the options it was made with: a replay with another seed is refused, and one
+# naming none takes them.
+execute_process(COMMAND ${RUNNER} --tables ${TABLES} --seed 7 --replay ${OUT}/a.rec
+                OUTPUT_VARIABLE out_other ERROR_VARIABLE err_other RESULT_VARIABLE rc)
+if(NOT rc EQUAL 2 OR NOT err_other MATCHES "made with --seed 424242, not 7")
+  message(FATAL_ERROR "a replay with another seed was not refused (${rc}): ${out_other} ${err_other}")
+endif()
+execute_process(COMMAND ${RUNNER} --tables ${TABLES} --replay ${OUT}/a.rec --check ${OUT}/b.chk
+                OUTPUT_VARIABLE out_bare RESULT_VARIABLE rc)
+if(NOT rc EQUAL 0 OR NOT out_bare MATCHES "\nmatch")
+  message(FATAL_ERROR "a replay without options does not match (${rc}): ${out_bare}")
+endif()
+# Folders and devices are not records.
+foreach(bad ${OUT} /dev/zero)
+  execute_process(COMMAND ${RUNNER} ${args} --replay ${bad} ERROR_VARIABLE err_bad RESULT_VARIABLE rc)
+  if(NOT rc EQUAL 1 OR NOT err_bad MATCHES "cannot read")
+    message(FATAL_ERROR "--replay ${bad} gave ${rc}: ${err_bad}")
+  endif()
+  execute_process(COMMAND ${RUNNER} ${args} --replay ${OUT}/a.rec --check ${bad} ERROR_VARIABLE err_bad RESULT_VARIABLE rc)
+  if(NOT rc EQUAL 1 OR NOT err_bad MATCHES "cannot read")
+    message(FATAL_ERROR "--check ${bad} gave ${rc}: ${err_bad}")
+  endif()
+endforeach()

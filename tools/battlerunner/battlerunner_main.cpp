@@ -51,10 +51,13 @@ int main(int argc, char** argv) {
     using namespace BattleCore::Runner;
     RunOptions options;
     std::string recordPath, replayPath, checkPath;
+    // The battle's options named on the command line, which a replay's recorded ones must agree with.
+    std::vector<std::string> given;
     for (int i = 1; i < argc; ++i) {
         const std::string arg = argv[i];
         if (i + 1 >= argc) return Usage();
         const std::string value = argv[++i];
+        if (arg.rfind("--", 0) == 0) given.push_back(arg.substr(2));
         uint32_t n = 0;
         if (arg == "--tables") {
             options.tableDir = value;
@@ -94,7 +97,10 @@ int main(int argc, char** argv) {
             std::fprintf(stderr, "battlerunner: %s\n", r.error.c_str());
             return 1;
         }
-        if (!WriteFile(recordPath, r.record) || (!checkPath.empty() && !WriteFile(checkPath, r.check))) {
+        const std::string optionsText = RecordedOptionsText(options);
+        if (!WriteFile(recordPath, r.record) ||
+            !WriteFile(recordPath + ".options", std::vector<uint8_t>(optionsText.begin(), optionsText.end())) ||
+            (!checkPath.empty() && !WriteFile(checkPath, r.check))) {
             std::fprintf(stderr, "battlerunner: cannot write the output files\n");
             return 1;
         }
@@ -104,8 +110,20 @@ int main(int argc, char** argv) {
 
     const auto record = ReadFile(replayPath);
     if (!record) {
-        std::fprintf(stderr, "battlerunner: cannot read %s\n", replayPath.c_str());
+        std::fprintf(stderr, "battlerunner: cannot read %s (a plain file of at most %llu bytes)\n", replayPath.c_str(),
+                     static_cast<unsigned long long>(kMaxInputFileBytes));
         return 1;
+    }
+    // The battle the record was made in, kept beside it: a replay with other options would play another.
+    if (const auto recorded = ReadFile(replayPath + ".options")) {
+        std::string error;
+        if (!ApplyRecordedOptions(std::string(recorded->begin(), recorded->end()), given, options, error)) {
+            std::fprintf(stderr, "battlerunner: %s\n", error.c_str());
+            return 2;
+        }
+    } else {
+        std::fprintf(stderr, "battlerunner: no %s.options beside the record: replaying with the options given\n",
+                     replayPath.c_str());
     }
     const RunResult r = Replay(options, *record);
     if (!r.error.empty()) {

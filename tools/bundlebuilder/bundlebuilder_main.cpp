@@ -14,6 +14,7 @@
 #include "engine/Asset.h"
 #include "engine/BundleWriter.h"
 #include "tools/bundlepack/BundlePacker.h"
+#include "tools/bundlepack/ProjectFiles.h"
 
 namespace fs = std::filesystem;
 
@@ -73,10 +74,14 @@ int main(int argc, char** argv) {
     Engine::BundleWriter writer(name);
     writer.SetCompression(!store);
     for (const auto& d : deps) writer.AddDependency(d);
-    std::vector<fs::path> files;
-    for (auto it = fs::recursive_directory_iterator(folder, ec); !ec && it != fs::recursive_directory_iterator(); it.increment(ec))
-        if (it->is_regular_file()) files.push_back(it->path());
-    std::sort(files.begin(), files.end());
+    std::vector<std::string> warnings;
+    std::string walkError;
+    std::vector<fs::path> files = Tools::ListProjectFiles(folder, warnings, walkError);
+    for (const auto& w : warnings) std::fprintf(stderr, "bundlebuilder: %s\n", w.c_str());
+    if (!walkError.empty()) {
+        std::fprintf(stderr, "bundlebuilder: %s\n", walkError.c_str());
+        return 1;
+    }
     int assets = 0, scenes = 0;
     for (const fs::path& f : files) {
         std::string rel = f.lexically_relative(folder).generic_string();

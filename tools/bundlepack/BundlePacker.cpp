@@ -13,6 +13,7 @@
 #include "startup/release/AssetBundleConfig.h"
 #include "startup/release/AssetBundleRule.h"
 #include "startup/release/AssetBundleUtil.h"
+#include "tools/bundlepack/ProjectFiles.h"
 
 namespace fs = std::filesystem;
 
@@ -139,12 +140,8 @@ std::optional<std::vector<PackedBundle>> BundlePacker::Pack(const Options& optio
     WukGame::AssetBunldeEffectCommRule::LoadTextAsset = nullptr;
     AssetBundleRuleMgr& rules = AssetBundleRuleMgr::Instance();
 
-    std::vector<fs::path> files;
-    for (auto it = fs::recursive_directory_iterator(options.project / "Assets", ec);
-         !ec && it != fs::recursive_directory_iterator(); it.increment(ec))
-        if (it->is_regular_file()) files.push_back(it->path());
-    if (ec) return fail("cannot walk " + (options.project / "Assets").generic_string());
-    std::sort(files.begin(), files.end());
+    std::vector<fs::path> files = ListProjectFiles(options.project / "Assets", warnings, failure);
+    if (!failure.empty()) return fail(failure);
 
     std::vector<PackedBundle> bundles;
     std::map<std::string, size_t> bundleIndex;

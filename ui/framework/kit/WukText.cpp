@@ -8,6 +8,7 @@
 #include "core/util/Utf16.h"
 #include "engine/Application.h"
 #include "engine/Asset.h"
+#include "engine/WorkMeter.h"
 #include "engine/ui/Mask.h"
 #include "startup/resource/DResources.h"
 
@@ -141,14 +142,26 @@ namespace {
 bool IsHrefChar(char c) { return c != '>' && !std::isspace(static_cast<unsigned char>(c)); }
 
 // The next "<a href=name>shown</a>" at or after `from` (the shortest shown text); false when none.
+// Each character is looked at a bounded number of times: an opener whose name runs to the end, or
+// that no "</a>" follows, means no later opener can match either, and the openers inside a name that
+// ends at a space fail at that same space.
 bool NextHref(const std::string& s, size_t from, size_t& at, size_t& len, std::string& name, std::string& shown) {
     static const std::string open = "<a href=", close = "</a>";
-    for (size_t p = s.find(open, from); p != std::string::npos; p = s.find(open, p + 1)) {
+    size_t p = s.find(open, from);
+    while (p != std::string::npos) {
+        Engine::WorkMeter::Add(p - from);
         size_t q = p + open.size();
         while (q < s.size() && IsHrefChar(s[q])) ++q;
-        if (q == p + open.size() || q >= s.size() || s[q] != '>') continue;
+        Engine::WorkMeter::Add(q - p);
+        if (q >= s.size()) return false;
+        if (q == p + open.size() || s[q] != '>') {
+            from = std::max(p + 1, q + 1 - open.size());
+            p = s.find(open, from);
+            continue;
+        }
         size_t end = s.find(close, q + 1);
-        if (end == std::string::npos) continue;
+        Engine::WorkMeter::Add((end == std::string::npos ? s.size() : end) - q);
+        if (end == std::string::npos) return false;
         at = p;
         len = end + close.size() - p;
         name = s.substr(p + open.size(), q - p - open.size());

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/testing/WorkCost.h"
 #include "engine/ui/Canvas.h"
 #include "ui/framework/kit/KitTestUtil.h"
 
@@ -89,6 +90,43 @@ TEST_F(HyperlinkTest, HrefWithBlankDoesNotMatch) {
     auto* t = Make("<a href=two words>x</a>", {1000, 100});
     EXPECT_EQ(t->OutputText(), "<a href=two words>x</a>");
     EXPECT_TRUE(t->HrefInfos().empty());
+}
+
+TEST_F(HyperlinkTest, EachLinkTakesTheFirstOpenerThatCloses) {
+    struct Case {
+        const char* text;
+        const char* output;
+        std::vector<std::string> names;
+    } cases[] = {
+        {"<a href=x<a href=y>t</a>", "<a href=xt", {"y"}},
+        {"<a href=>e</a><a href=k>v</a>", "<a href=>e</a>v", {"k"}},
+        {"<a href=a>1</a><a href=b>2", "1<a href=b>2", {"a"}},
+        {"<a href=a>1</a> <a href=b>2</a>", "1 2", {"a", "b"}},
+        {"<a href=open", "<a href=open", {}},
+    };
+    for (const Case& c : cases) {
+        auto* t = Make(c.text, {1000, 100});
+        EXPECT_EQ(t->OutputText(), c.output) << c.text;
+        std::vector<std::string> names;
+        for (const auto& info : t->HrefInfos()) names.push_back(info.name);
+        EXPECT_EQ(names, c.names) << c.text;
+    }
+}
+
+TEST_F(HyperlinkTest, OpenersThatNeverCloseCostInProportionToTheText) {
+    auto* t = Engine::Testing::CreateUi<WukHyperlinkText>("Mail", canvas, {1000, 100});
+    auto repeat = [](const char* piece, int n) {
+        std::string text;
+        for (int i = 0; i < n; ++i) text += piece;
+        return text;
+    };
+    for (const char* piece : {"<a href=x>y", "<a href=", "<a href=ab c"}) {
+        const double growth = Engine::Testing::WorkGrowth([&](int n) { t->SetText(repeat(piece, n)); }, 2000);
+        EXPECT_LT(growth, Engine::Testing::kLinearGrowth) << piece;
+    }
+    t->SetText(repeat("<a href=x>y", 3) + "</a>");
+    ASSERT_EQ(t->HrefInfos().size(), 1u);
+    EXPECT_EQ(t->OutputText(), "y<a href=x>y<a href=x>y");
 }
 
 TEST_F(HyperlinkTest, WrappedLinkGetsTwoBoxesEachClickable) {
