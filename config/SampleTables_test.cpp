@@ -78,11 +78,15 @@ TEST_F(SampleTablesTest, EveryTableIsTheWritersBytes) {
     ExpectWriterBytes<TextConfig>(loader);
     ExpectWriterBytes<FuncParamConfig>(loader);
     ExpectWriterBytes<BattleParamConfig>(loader);
+    ExpectWriterBytes<ChapterConfig>(loader);
+    ExpectWriterBytes<LevelBaseConfig>(loader);
+    ExpectWriterBytes<LevelMapConfig>(loader);
+    ExpectWriterBytes<LevelMapGroupConfig>(loader);
     size_t files = 0;
     for (const auto& entry : std::filesystem::directory_iterator(kTableDir)) {
         if (entry.path().extension() == ".bytes") ++files;
     }
-    EXPECT_EQ(files, 11u);
+    EXPECT_EQ(files, 15u);
     EXPECT_TRUE(sink->events.empty());
 }
 
@@ -170,7 +174,7 @@ TEST_F(SampleTablesTest, ListAndSortedTables) {
 
 TEST_F(SampleTablesTest, TheTextTableReadsThroughTheConfigReader) {
     TextConfigMgr texts(ConfigTextTableReader());
-    EXPECT_EQ(texts.Count(), 3u);
+    EXPECT_EQ(texts.Count(), 10u);
     EXPECT_EQ(texts.GetText(TextDefine::ID_LABEL_COMM_CONFIRM), "确定");
     EXPECT_EQ(texts.GetText(20010070, FormatArg(std::string("金币"))), "金币不足");
     EXPECT_EQ(texts.GetText(5), "id:5");
