@@ -45,6 +45,7 @@
 #include "platform/standin/StandinPlugins.h"
 #include "platform/SDKCallback.h"
 #include "startup/release/GameMain.h"
+#include "startup/release/ObbMgr.h"
 #include "startup/release/SevenZip.h"
 #include "startup/release/SmallPackage.h"
 #include "startup/release/StartupHooks.h"
@@ -69,6 +70,8 @@
 #include "ui/framework/kit/KitTypes.h"
 #include "ui/framework/kit/UIUtilImp.h"
 #include "ui/login/LoginScreenHooks.h"
+#include "app/AndroidObbImp.h"
+#include "app/BaseLibMgr.h"
 #include "app/HeadlessPlayer.h"
 #include "app/LoginWiring.h"
 #include "session/login/LoginHooks.h"
@@ -97,13 +100,6 @@ public:
     }
 };
 
-// The main scene as a document: one root carrying the game's entry behaviour.
-nlohmann::json MainSceneDocument() {
-    return nlohmann::json{{"format", "scene/1"},
-                          {"roots", nlohmann::json::array({{{"name", "GameMain"},
-                                                            {"components", nlohmann::json::array({{{"type", std::string(GameMain::kTypeName)}}})}}})}};
-}
-
 extern "C" void OnInterrupt(int signal) {
     g_interrupted = signal;
 }
@@ -112,13 +108,14 @@ extern "C" void OnInterrupt(int signal) {
 
 std::string ClientApp::Usage() {
     return "usage: gameclient [--frames N] [--run-root DIR] [--package FILE] [--resources DIR] [--version-url URL]\n"
-           "                  [--login-url URL] [--account-file FILE] [--verbose] [--help]\n"
+           "                  [--login-url URL] [--account-file FILE] [--auto-confirm] [--verbose] [--help]\n"
            "  --frames N          stop after N frames; exit 1 naming the first stage not reached\n"
            "  --run-root DIR      folder for everything the client writes\n"
            "  --package FILE      the installed package; --resources DIR the built-in resources\n"
            "  --version-url URL   the update server's version check\n"
            "  --login-url URL     the login services (authentication, directory, notices)\n"
            "  --account-file FILE a headless player logs in with this account and plays\n"
+           "  --auto-confirm      press the start-up dialogs' default button (so does --account-file)\n"
            "  --verbose           list the hooks still at their default\n"
            "The stand-in servers of a local run are started by scripts/run.\n";
 }
@@ -160,6 +157,8 @@ bool ClientApp::ParseArguments(int argc, const char* const* argv, Options& optio
             options.accountFile = argv[++i];
         } else if (arg == "--verbose") {
             options.verbose = true;
+        } else if (arg == "--auto-confirm") {
+            options.autoConfirm = true;
         } else {
             error = "unknown argument \"" + std::string(arg) + "\"";
             return false;
@@ -176,8 +175,8 @@ void ClientApp::InstallServices() {
     WukGame::BLogger::SetLevel(31);
     // Before anything makes the game client, which keeps the hooks it finds.
     LoginWiring::InstallGameClientHooks();
-    // The services this build has, in the locator's registration order; the resource facade and the
-    // UI services come with their layers.
+    // The services this build has, in the locator's registration order.
+    InstallResources();
     WukGame::DJson::RegistImp(std::make_unique<WukGame::JsonImp>());
     WukGame::DHttpRequest::RegistImp(std::make_unique<WukGame::HttpRequestImp>());
     WukGame::DGameClientFactory::RegistImp(std::make_unique<EngineGameClientFactory>());
@@ -200,6 +199,7 @@ void ClientApp::InstallPlatform() {
     JavaBridge::Install(StandinJavaBridge::HeadlessPhone());
     WukSdkListener::Init();
     WukNativeMgr::Init();
+    ObbMgr::Instance().SetObbInterface(std::make_unique<AndroidObbImp>());
     DCrashReport::RegistImp(std::make_unique<CrashReportImp>(std::make_unique<StandinCrashReportAgent>()));
     DVoiceIm::RegistImp(std::make_unique<VoiceImImp>(std::make_unique<StandinVoiceImSdk>()));
     DEventLogReport::RegistImp(std::make_unique<EventLogReportImp>());
@@ -282,7 +282,7 @@ void ClientApp::InstallStartupHooks() {
     StartupHooks::InitCrashReport = [](const std::string& channelName, const std::string& assetVersion) {
         DCrashReport::Init(channelName, assetVersion);
     };
-    StartupHooks::InitServices = [] { ClientApp::InstallServices(); };
+    StartupHooks::InitServices = [] { BaseLibMgr::InitLib(); };
     KyvGame::GameMain::OnBackBtnClick = [] { SDKCallback::OnBackBtnClick(); };
 }
 
@@ -330,8 +330,9 @@ RunStages* ClientApp::Stages() { return g_stages; }
 
 void ClientApp::StartStartupScene(const Options& options, RunStages& stages,
                                   std::optional<HeadlessPlayer::Account> account) {
+    // The start-up scenes are built in; the main scene comes from its bundle.
     GameMain::RegisterType();
-    Engine::SceneManager::RegisterSceneDocument("SceneMain", MainSceneDocument());
+    WukGame::XGameStartup::RegisterScenes();
     GameMain::InitInGameMode = [account] {
         StartGameLogic();
         if (account) HeadlessPlayer::Start(*account);
@@ -352,9 +353,15 @@ void ClientApp::StartStartupScene(const Options& options, RunStages& stages,
     }
     Engine::Debug::Log("version check at " + WukGame::BaseConfigInfo::VerCheckUrl);
     g_stages = &stages;
-    auto* startup = Engine::SceneObject::Create("XGameStartup")->AddComponent<WukGame::XGameStartup>();
-    g_startupScreen = std::make_unique<ClientStartupScreen>();
-    startup->SetView(&g_startupScreen->Create());
+    // A new screen each time the start-up scene starts (a gray update enters it again). Its dialogs
+    // press themselves only when the headless player drives the run or the program is told to.
+    const bool autoConfirm = options.autoConfirm || account.has_value();
+    WukGame::XGameStartup::CreateView = [autoConfirm]() -> WukGame::IStartupScreenView* {
+        g_startupScreen = std::make_unique<ClientStartupScreen>();
+        g_startupScreen->headless().autoPress = autoConfirm;
+        return &g_startupScreen->Create();
+    };
+    Engine::SceneManager::LoadScene("SceneRelease");
 }
 
 void ClientApp::StartMainScene() {
@@ -395,6 +402,7 @@ int ClientApp::Run(const Options& options) {
     config.dataPath = options.package;
     config.resourcesFolder = options.resources;
     Engine::Initialize(std::move(config));
+    WatchBuiltinFallbacks();
     WireClock();
     RunStages stages;
     g_stages = &stages;
@@ -422,6 +430,7 @@ int ClientApp::Run(const Options& options) {
     GameClient::Instance().Shutdown();
     // The windows go while the engine holding their objects still runs.
     UISys::Instance().ResetForTests();
+    Engine::Debug::Log(ResourceSummary());
     Engine::Debug::Log(StringFormat::Format("stopped after {0} frames", frames));
     if (code == 0 && (options.frames > 0 || g_interrupted)) {
         RunStages::Stage missing = stages.FirstMissing();
@@ -439,6 +448,7 @@ int ClientApp::Run(const Options& options) {
     g_stages = nullptr;
     HeadlessPlayer::Stop();
     GameMain::InitInGameMode = {};
+    WukGame::XGameStartup::CreateView = {};
     g_startupScreen.reset();
     Engine::Shutdown();
     UnwireClock();

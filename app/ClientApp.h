@@ -1,11 +1,13 @@
 #pragma once
 
 #include <filesystem>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
 
 #include "app/HeadlessPlayer.h"
+#include "engine/Routine.h"
 #include "app/RunStages.h"
 
 namespace KyvGame {
@@ -34,21 +36,37 @@ public:
         std::string accountFile;
         // Prints the hooks still at their default once at start.
         bool verbose = false;
+        // Presses the start-up dialogs' default button by itself (also when an account file is given:
+        // the headless player drives the run); otherwise they wait for a click.
+        bool autoConfirm = false;
         // Prints the usage and stops.
         bool help = false;
     };
 
     // Reads "--frames N", "--run-root DIR", "--package FILE", "--resources DIR", "--version-url URL",
-    // "--login-url URL", "--account-file FILE", "--verbose" and "--help"; false with a message for
-    // anything else, an option's value missing or another option in its place.
+    // "--login-url URL", "--account-file FILE", "--auto-confirm", "--verbose" and "--help"; false with a
+    // message for anything else, an option's value missing or another option in its place.
     static bool ParseArguments(int argc, const char* const* argv, Options& options, std::string& error);
     // The options in a few lines, for --help and argument errors.
     static std::string Usage();
 
     // The framework logger's engine sink at level 31, then the service implementations, once per process.
     static void InstallServices();
-    // The config tables over the engine's built-in resources, the text table and the text hook.
+    // The config tables through the resource facade, the text table and the text hook.
     static void InstallTableReaders();
+    // The resource facade (ResourcesImp) and what the layers below ask of it: the UI's templates, core's
+    // resource hooks, the bundle loader and scene-bundle steps of the start-up, the bundle pool's queries
+    // and the application core's resource setup.
+    static void InstallResources();
+    // Counts, from now on, the loads the built-in resources answer once the bundles are open, each path
+    // logged once as a warning (the engine forgets the watch when it restarts).
+    static void WatchBuiltinFallbacks();
+    static int BuiltinFallbackCount();
+    // "resources: N bundles opened, M built-in fallbacks".
+    static std::string ResourceSummary();
+    // Bundle mode without the start-up scene, as the start-up enters it: the bundle settings, the file
+    // system over the external folder and the package, the loader and the persistent bundles. Sets *ready.
+    static Engine::Routine EnterBundleMode(std::shared_ptr<bool> ready);
     // The platform bridge over its stand-ins, the services behind it and core's platform hooks.
     static void InstallPlatform();
     // The start-up's platform, analytics and crash-reporter hooks, and the platform's 7z extractor.

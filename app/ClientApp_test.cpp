@@ -17,6 +17,7 @@
 #include "engine/testing/EngineFixture.h"
 #include "platform/DWukLib.h"
 #include "platform/standin/StandinJavaBridge.h"
+#include "startup/resource/DResources.h"
 #include "net/client/GameClientFactory.h"
 #include "net/http/DHttpRequest.h"
 
@@ -186,6 +187,8 @@ TEST_F(ClientAppRunTest, StartsTheGameLogicAndRunsItsSystemsEveryFrame) {
     EXPECT_FALSE(listed("CoreHooks::GetText"));
     EXPECT_FALSE(listed("CoreHooks::IsSDKVersion"));
     EXPECT_FALSE(listed("CoreHooks::ShowTipMsg"));  // the UI framework shows tips
+    // The resource facade is in.
+    EXPECT_NE(WukGame::DResources::GetImp(), nullptr);
     ClientApp::UnwireClock();
 }
 

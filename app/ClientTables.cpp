@@ -3,9 +3,6 @@
 #include "app/ClientApp.h"
 
 #include <cstdint>
-#include <optional>
-#include <string>
-#include <vector>
 
 #include "battle_client/driver/BattleCoreSys.h"
 #include "config/ConfigTextTable.h"
@@ -13,30 +10,13 @@
 #include "config/ResBinUtil.h"
 #include "core/services/CoreHooks.h"
 #include "core/text/TextConfigMgr.h"
-#include "engine/Asset.h"
+#include "startup/resource/ResBinFacadeResources.h"
 
 namespace KyvGame {
 
-namespace {
-
-// The config tables from the engine's resources until the bundle facade serves them.
-class EngineResBinResources final : public IResBinResources {
-public:
-    std::optional<std::vector<uint8_t>> LoadStreamAsset(const std::string&) override { return std::nullopt; }
-    std::optional<std::vector<uint8_t>> LoadResourceAsset(const std::string& path) override {
-        Engine::Object* object = CoreHooks::LoadResourceAsset ? CoreHooks::LoadResourceAsset(path)
-                                                              : Engine::Resources::Load<Engine::TextAsset>(path);
-        auto* asset = dynamic_cast<Engine::TextAsset*>(object);
-        if (!asset) return std::nullopt;
-        return asset->bytes();
-    }
-    void UnloadBinResource(const std::string&) override {}
-};
-
-}  // namespace
-
 void ClientApp::InstallTableReaders() {
-    static EngineResBinResources resources;
+    // Through the resource facade: from the bundles once the start-up has opened them.
+    static WukGame::ResBinFacadeResources resources;
     static ResBinResourceLoader loader(resources);
     // The battle's tables and skill display documents come the same way.
     BattleCoreSys::SetResources(&resources);

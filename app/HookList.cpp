@@ -92,7 +92,6 @@ std::vector<std::string> ClientApp::DefaultHooks() {
     GC_HOOK(WukGame::StartupHooks, OnUpgrade) GC_HOOK(WukGame::StartupHooks, OnUpgradeSuc)
     GC_HOOK(WukGame::StartupHooks, ReportEvent) GC_HOOK(WukGame::StartupHooks, InitCrashReport)
     GC_HOOK(WukGame::StartupHooks, InitServices) GC_HOOK(WukGame::StartupHooks, InitAssetBundleLoader)
-    GC_HOOK(WukGame::StartupHooks, RegPersistAssetBundlePath)
     GC_HOOK(WukGame::EngineSceneLoader, SceneBundleLoaderAsync) GC_HOOK(WukGame::EngineSceneLoader, SceneBundleLoader)
     GC_HOOK(WukGame::AssetBundlePool, GetTemplateCacheCount) GC_HOOK(WukGame::AssetBundlePool, IsHaveLoadingTask)
     GC_HOOK(WukGame::AssetBundlePool, GetLoadingResourceCount)

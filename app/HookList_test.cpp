@@ -13,10 +13,6 @@ namespace {
 // The hooks whose answer is not built yet. When a layer lands that answers one, it fills the hook in
 // app/ and takes it off this list; a hook that appears here unasked was left unfilled by mistake.
 const std::vector<std::string> kUnanswered = {
-    "CoreHooks::DestroyStartupGo",
-    "CoreHooks::DestroyObject",
-    "CoreHooks::CollectGC",
-    "CoreHooks::LoadResourceAsset",
     "CoreHooks::DebugNotchScreen",
     "CoreHooks::DebugWXScreen",
     "ConfigHooks::CheckHeroEntryUnlock",
@@ -33,13 +29,6 @@ const std::vector<std::string> kUnanswered = {
     "ConfigHooks::IsBootyPoolOpen",
     "ConfigHooks::GetSkinModelID",
     "ConfigHooks::LoadAudioEntity",
-    "WukGame::StartupHooks::InitAssetBundleLoader",
-    "WukGame::StartupHooks::RegPersistAssetBundlePath",
-    "WukGame::EngineSceneLoader::SceneBundleLoaderAsync",
-    "WukGame::EngineSceneLoader::SceneBundleLoader",
-    "WukGame::AssetBundlePool::GetTemplateCacheCount",
-    "WukGame::AssetBundlePool::IsHaveLoadingTask",
-    "WukGame::AssetBundlePool::GetLoadingResourceCount",
     "PlayerDataHooks::TalentPoint",
     "PlayerDataHooks::RefreshTalentRedDot",
     "PlayerDataHooks::UpdateDailyChallengeRedDot",
@@ -101,7 +90,6 @@ const std::vector<std::string> kUnanswered = {
     "UIActorWidget::hooks.modelSoundId",
     "UIActorWidget::hooks.play2DSound",
     "UIActorWidget::hooks.stopAudio",
-    "WukGame::DResources (service)",
     "DUIDepend (service)",
     "BattleClientHooks::GetMapSize",
     "BattleClientHooks::CameraEnterBattle",

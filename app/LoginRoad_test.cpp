@@ -17,6 +17,7 @@
 #include <gtest/gtest.h>
 
 #include "app/ClientApp.h"
+#include "app/ClientTestFixture.h"
 #include "app/GameMainStandIn.h"
 #include "app/LoginWiring.h"
 #include "core/app/LogicSysRegistry.h"
@@ -55,19 +56,15 @@ constexpr const char* kScenarioEnv = "GC_LOGIN_ROAD_SCENARIO";
 constexpr uint32_t kPlayerUin = 10001;
 constexpr uint32_t kNewbieUin = 10002;
 
-class LoginRoadScenario : public Engine::Testing::EngineFixture {
+class LoginRoadScenario : public Testing::ClientPackageFixture {
 protected:
-    void Configure(Engine::EngineConfig& config) override {
-        config.resourcesFolder = GC_CLIENT_RESOURCES;
-        // Real HTTP to the login stand-in.
-        config.webTransport.reset();
-    }
-
     void TearDown() override {
+        // Every table and template came from the package's bundles.
+        EXPECT_EQ(ClientApp::BuiltinFallbackCount(), 0) << log().Text();
         // As the program ends: the connection and the windows go while the engine still runs.
         GameClient::Instance().Shutdown();
         UISys::Instance().ResetForTests();
-        EngineFixture::TearDown();
+        ClientPackageFixture::TearDown();
     }
 
     void StartServers() {
@@ -76,12 +73,13 @@ protected:
         login.SetGamePort(game->Port());
     }
 
-    // The client as the program starts it, without the start-up scene and the update.
+    // The client as the program starts it, in bundle mode over the package, without the start-up scene
+    // and the update.
     void StartClient(const std::function<void()>& beforeStart = {}) {
         WukGame::BaseConfigInfo::PlatformName = "c1";
         WukGame::BaseConfigInfo::AppVer = "1.2.3";
         ClientApp::WireClock();
-        ClientApp::InstallServices();
+        EnterBundleMode();
         ClientApp::RegisterLogicSystems(LogicSysRegistry::Global());
         LoginWiring::UseLoginServices(login.BaseUrl());
         if (beforeStart) beforeStart();

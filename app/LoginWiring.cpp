@@ -35,6 +35,7 @@
 #include "session/login/WorldDirMgr.h"
 #include "session/platforminfo/PlatformConfigMgr.h"
 #include "session/player/PlayerData.h"
+#include "startup/resource/DResources.h"
 #include "ui/framework/UISys.h"
 #include "ui/login/ChangeNameUI.h"
 #include "ui/login/LoginUIController.h"
@@ -193,10 +194,10 @@ std::optional<std::string> LoginWiring::RebaseServicePaths(const std::string& pl
 
 void LoginWiring::UseLoginServices(const std::string& base) {
     PlatformConfigMgr::SetTextLoader([base](std::string_view path) -> std::optional<std::string> {
-        auto* asset = Engine::Resources::Load<Engine::TextAsset>(path);
-        if (asset == nullptr) return std::nullopt;
+        auto original = WukGame::DResources::LoadTextResource(std::string(path));
+        if (!original) return std::nullopt;
         std::string error;
-        auto text = RebaseServicePaths(asset->text(), base, error);
+        auto text = RebaseServicePaths(*original, base, error);
         if (!text) Engine::Debug::LogError(error);
         return text;
     });

@@ -41,6 +41,9 @@ expect "$work/out1" "stage start-up: reached" "stage version check: reached" \
   "stage update: reached (new assets installed)" "stage main scene: reached" \
   "stage login: reached (account 10002 on world 2)" "stage role creation: reached (created role 110002" \
   "stage in game: reached (new role, first guide chapter 1)" "every stage was reached"
+# Everything came from the bundles: some were opened, nothing fell back to the built-in resources.
+grep -qE "resources: [1-9][0-9]* bundles opened, 0 built-in fallbacks" "$work/out1" ||
+  { echo "the run did not load everything from bundles"; exit 1; }
 # The update server's version 2 was installed.
 grep -q '"ver":"2"' "$work/run/"*/StreamingAssets/ab/root.bytes 2>/dev/null ||
   grep -rqs '"ver":"2"' "$work/run" || { echo "version 2 was not installed"; exit 1; }

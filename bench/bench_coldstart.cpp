@@ -81,7 +81,7 @@ void BM_ColdStartToTheGame(benchmark::State& state) {
         const std::filesystem::path work = std::filesystem::temp_directory_path() / ("coldstart-" + std::to_string(getpid()));
         std::filesystem::remove_all(work);
         std::filesystem::create_directories(work);
-        Child servers = Spawn({GC_STANDINS, "--assets", source + "/data/update/server", "--version", "2", "--app-version", "1.2.3",
+        Child servers = Spawn({GC_STANDINS, "--assets", build + "/data/update/server-ab", "--version", "2", "--app-version", "1.2.3",
                                "--login-data", source + "/data/testing/loginserver.json", "--ports-file", (work / "ports").string()});
         const std::string ports = ReadPorts(work / "ports");
         if (ports.empty()) {

@@ -69,5 +69,20 @@ TEST_F(PcProfileTest, ProjectSettingsAndBuiltInFolderAreRead) {
     EXPECT_EQ(Shader::Find("Missing/Shader"), nullptr);
 }
 
+class ResourceObserverTest : public EngineFixture {};
+
+TEST_F(ResourceObserverTest, EveryBuiltInAnswerIsReported) {
+    Resources::AddFile("Cfg/a.txt", std::string_view("a"));
+    std::vector<std::string> seen;
+    Resources::SetLoadObserver([&](std::string_view path, const Object&) { seen.emplace_back(path); });
+    ASSERT_NE(Resources::Load<TextAsset>("Cfg/a"), nullptr);
+    ASSERT_NE(Resources::Load<TextAsset>("Cfg/a"), nullptr);  // a cached answer is one too
+    EXPECT_EQ(Resources::Load<TextAsset>("Cfg/none"), nullptr);
+    EXPECT_EQ(seen, (std::vector<std::string>{"Cfg/a", "Cfg/a"}));
+    Resources::SetLoadObserver({});
+    ASSERT_NE(Resources::Load<TextAsset>("Cfg/a"), nullptr);
+    EXPECT_EQ(seen.size(), 2u);
+}
+
 }  // namespace
 }  // namespace Engine

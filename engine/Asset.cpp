@@ -238,6 +238,7 @@ void ResetResources(const fs::path& folder) {
     // Dependent assets (templates) go before what they refer to, but order does not matter to weak refs.
     a.store.clear();
     a.folder = folder.empty() ? fs::path() : fs::absolute(folder).lexically_normal();
+    Resources::SetLoadObserver({});
     EnsureLoaders();
 }
 
@@ -260,6 +261,20 @@ std::vector<Asset*> StoredAssets() {
 
 }  // namespace detail
 
+namespace {
+Resources::LoadObserver& Observer() {
+    static Resources::LoadObserver observer;
+    return observer;
+}
+
+Object* Observed(std::string_view path, Object* asset) {
+    if (asset && Observer()) Observer()(path, *asset);
+    return asset;
+}
+}  // namespace
+
+void Resources::SetLoadObserver(LoadObserver observer) { Observer() = std::move(observer); }
+
 Object* Resources::Load(std::string_view path, const TypeInfo& type) {
     if (!IsValidResourcePath(path)) {
         Debug::LogError("Invalid resource path: \"" + std::string(path) + "\"");
@@ -268,12 +283,12 @@ Object* Resources::Load(std::string_view path, const TypeInfo& type) {
     AssetState& a = A();
     std::string key = std::string(path) + "|" + type.name;
     auto hit = a.cache.find(key);
-    if (hit != a.cache.end() && hit->second) return hit->second.get();
+    if (hit != a.cache.end() && hit->second) return Observed(path, hit->second.get());
     for (const Candidate& c : Candidates(path)) {
         if (!c.loader->type->IsA(type)) continue;
         if (Asset* asset = LoadCandidate(c, path)) {
             a.cache[key] = Ref<Asset>(asset);
-            return asset;
+            return Observed(path, asset);
         }
     }
     return nullptr;

@@ -132,6 +132,10 @@ public:
     }
     // Number of assets the engine holds now.
     static size_t LoadedAssetCount();
+    // Told of every load the built-in resources answer (a first load or a cached one), so a build that
+    // takes its assets from bundles can see what still comes from the built-ins. Empty: none.
+    using LoadObserver = std::function<void(std::string_view path, const Object& asset)>;
+    static void SetLoadObserver(LoadObserver observer);
 };
 
 }  // namespace Engine

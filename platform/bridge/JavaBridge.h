@@ -40,6 +40,8 @@ public:
     virtual void SetStaticField(std::string_view className, std::string_view field, const JavaValue& value) = 0;
     virtual JavaValue CallStatic(std::string_view className, std::string_view method, const JavaArgs& args) = 0;
     virtual JavaValue Call(JavaObject target, std::string_view method, const JavaArgs& args) = 0;
+    // An instance field of an object (NoSuchFieldError when it has none).
+    virtual JavaValue GetField(JavaObject target, std::string_view field) = 0;
     // The class name of an object (for static calls on "the object's class").
     virtual std::string ClassOf(JavaObject target) = 0;
     // Whether a static method of that name exists; the signature text may be empty.

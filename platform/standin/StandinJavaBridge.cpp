@@ -79,6 +79,11 @@ JavaValue StandinJavaBridge::Field(std::string_view className, std::string_view 
     return f == c->second.fields.end() ? JavaValue{} : f->second;
 }
 
+void StandinJavaBridge::SetObjectField(JavaObject object, std::string field, JavaValue value) {
+    auto it = m_objects.find(object.id);
+    if (it != m_objects.end()) it->second.fields[std::move(field)] = std::move(value);
+}
+
 void StandinJavaBridge::OnStatic(std::string className, std::string method, Handler handler) {
     m_classes[std::move(className)].methods[std::move(method)] = std::move(handler);
 }
@@ -161,6 +166,15 @@ JavaValue StandinJavaBridge::Call(JavaObject target, std::string_view method, co
     if (m == o->second.methods.end()) throw JavaException("NoSuchMethodError: " + std::string(method));
     Handler handler = m->second;
     return handler(args);
+}
+
+JavaValue StandinJavaBridge::GetField(JavaObject target, std::string_view field) {
+    auto o = m_objects.find(target.id);
+    Record("field", o == m_objects.end() ? std::string() : o->second.className, target, field, {});
+    if (o == m_objects.end()) throw JavaException("NullPointerException");
+    auto f = o->second.fields.find(field);
+    if (f == o->second.fields.end()) throw JavaException("NoSuchFieldError: " + std::string(field));
+    return f->second;
 }
 
 std::string StandinJavaBridge::ClassOf(JavaObject target) {
@@ -278,6 +292,26 @@ std::unique_ptr<StandinJavaBridge> StandinJavaBridge::HeadlessPhone() {
         SendToGame(b.m_shareObjectName, "OnMessage", R"({"ret":"0"})");
         return JavaValue{};
     });
+
+    const std::string obbClass = "com.brakka.obb.ObbMgr";
+    b.AddClass(obbClass);
+    p.obb = b.NewObject(obbClass);
+    b.OnStatic(obbClass, "Instance", Returns(p.obb));
+    b.OnCall(p.obb, "OnCreate", none);
+    for (const char* method : {"GetMainObbFileName", "GetMainObbFilePath"}) {
+        const bool path = std::string_view(method) == "GetMainObbFilePath";
+        b.OnCall(p.obb, method, [path](const JavaArgs& args) {
+            const int32_t* ver = args.empty() ? nullptr : std::get_if<int32_t>(&args[0]);
+            std::string name = "main." + std::to_string(ver ? *ver : 0) + ".com.gameclient.headless.obb";
+            return JavaValue(path ? Engine::Application::persistentDataPath() + "/" + name : name);
+        });
+    }
+    b.OnCall(p.obb, "StartDownLoadObb", Returns(int32_t{0}));
+    b.OnCall(p.obb, "ContinueDownLoadObb", none);
+    b.OnCall(p.obb, "PauseDownload", none);
+    b.OnCall(p.obb, "GetState", Returns(int32_t{1}));
+    b.OnCall(p.obb, "GetStateString", Returns(std::string("STATE_IDLE")));
+    b.OnCall(p.obb, "IsHaveProgress", Returns(false));
     return bridge;
 }
 

@@ -20,7 +20,7 @@ public:
     using Handler = std::function<JavaValue(const JavaArgs&)>;
 
     struct Recorded {
-        std::string kind;    // "load", "get", "set", "static" or "call"
+        std::string kind;    // "load", "get", "set", "static", "call" or "field"
         std::string target;  // class name, or the object's class name for "call"
         JavaObject object;
         std::string method;  // method or field
@@ -29,13 +29,14 @@ public:
 
     // The handles of the headless phone.
     struct Phone {
-        JavaObject activity, lib, device, platform, ad, share;
+        JavaObject activity, lib, device, platform, ad, share, obb;
     };
 
     void AddClass(std::string className);
     void RemoveClass(std::string_view className);
     JavaObject NewObject(std::string className);
     void SetField(std::string className, std::string field, JavaValue value);
+    void SetObjectField(JavaObject object, std::string field, JavaValue value);
     JavaValue Field(std::string_view className, std::string_view field) const;
     // Later scripts of the same method win.
     void OnStatic(std::string className, std::string method, Handler handler);
@@ -54,8 +55,9 @@ public:
     const std::string& ListenerName() const { return m_listenerName; }
 
     // A headless phone: the engine's activity with the library and device objects, the build config,
-    // the platform SDK class of a build without SDK login, vibration, and advert and share modules that
-    // answer every request with success. No voice or gallery plug-in.
+    // the platform SDK class of a build without SDK login, vibration, advert and share modules that
+    // answer every request with success, and an expansion-file manager whose file is never needed
+    // (nothing to download, idle). No voice or gallery plug-in.
     static std::unique_ptr<StandinJavaBridge> HeadlessPhone();
     const Phone& phone() const { return m_phone; }
     const std::string& Clipboard() const { return m_clipboard; }
@@ -66,6 +68,7 @@ public:
     void SetStaticField(std::string_view className, std::string_view field, const JavaValue& value) override;
     JavaValue CallStatic(std::string_view className, std::string_view method, const JavaArgs& args) override;
     JavaValue Call(JavaObject target, std::string_view method, const JavaArgs& args) override;
+    JavaValue GetField(JavaObject target, std::string_view field) override;
     std::string ClassOf(JavaObject target) override;
     bool HasStaticMethod(std::string_view className, std::string_view method, std::string_view signature) override;
 
@@ -77,6 +80,7 @@ private:
     struct ObjectInfo {
         std::string className;
         std::map<std::string, Handler, std::less<>> methods;
+        std::map<std::string, JavaValue, std::less<>> fields;
     };
     void Record(std::string kind, std::string target, JavaObject object, std::string_view method, const JavaArgs& args);
 

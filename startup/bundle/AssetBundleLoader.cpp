@@ -47,6 +47,7 @@ void AssetBundleLoader::OnDestroy() { AssetBundleFileMgr::Instance().Destroy(); 
 
 void AssetBundleLoader::SetCustomHandler(IWebRequestABHandle* handler) {
     m_customHandler = handler;
+    m_wwwLoader.SetCustomHandler(handler);
     BLogger::Info("SetCustomWebRequestHandler:{0}", handler ? handler->TypeName() : std::string("null"));
 }
 

@@ -21,13 +21,6 @@ namespace WukGame {
 
 enum class AbLoadFromType { FromResource = 0, FromScene = 1 };
 
-// A web build's own bundle transport; none is installed, the engine's is used.
-class IWebRequestABHandle {
-public:
-    virtual ~IWebRequestABHandle() = default;
-    virtual void UnloadAssetBundle(Engine::AssetBundle* bundle, bool unloadAllLoadedObjects) = 0;
-    virtual std::string TypeName() const = 0;
-};
 
 struct AsyncLoadResourceTask {
     std::string m_resPath;

@@ -2,6 +2,11 @@
 
 #include "startup/bundle/BundleTestFixture.h"
 
+#include <iterator>
+
+#include "engine/WebRequest.h"
+#include "engine/testing/ScriptedWebTransport.h"
+
 namespace WukGame::Testing {
 namespace {
 
@@ -139,6 +144,89 @@ TEST_F(AssetBundleLoaderTest, WithoutListsEveryBundleIsPlain) {
     EXPECT_NE(request->assetBundle(), nullptr);
     EXPECT_EQ(request->error(), "");
     EXPECT_EQ(opener.StartAsyncLoad("nobody", url), nullptr);
+}
+
+// A web build's transport that fetches with its own marker and counts what it is asked.
+class MarkingHandler final : public IWebRequestABHandle {
+public:
+    std::unique_ptr<Engine::WebRequest> GetEngineWebRequest(const std::string& url) override {
+        ++requests;
+        return Engine::WebRequest::Get(url + "?handler");
+    }
+    Engine::AssetBundle* GetReqAssetBundle(Engine::WebRequest& request) override {
+        ++bundles;
+        return Engine::AssetBundle::LoadFromMemory(request.data());
+    }
+    void UnloadAssetBundle(Engine::AssetBundle* bundle, bool unloadAll) override {
+        ++unloads;
+        bundle->Unload(unloadAll);
+    }
+    std::string TypeName() const override { return "MarkingHandler"; }
+    int requests = 0, bundles = 0, unloads = 0;
+};
+
+// The bundle folder as the web build sees it: every file at an address of the web server.
+class WebAddressDriver final : public VfsLocalFsDriver {
+public:
+    using VfsLocalFsDriver::VfsLocalFsDriver;
+    std::optional<std::string> GetWWWPath(const std::string& fileName, Hash128& hash) override {
+        if (!VfsLocalFsDriver::GetWWWPath(fileName, hash)) return std::nullopt;
+        return "http://cdn/ab/" + fileName;
+    }
+};
+
+TEST_F(AssetBundleLoaderTest, TheWebBuildDownloadsBundlesThroughItsHandler) {
+    WriteBundle("w", {{"w", "web"}});
+    std::ifstream in(m_dir / "w.ab", std::ios::binary);
+    std::string archive((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    std::string folder = m_dir.string() + "/";
+    AssetBundleFileMgr::Instance().RegCustomCreateVfs([folder] {
+        auto vfs = std::make_unique<VfsSystem>();
+        vfs->AddVfsDriver(std::make_unique<WebAddressDriver>(folder));
+        return vfs;
+    });
+    Engine::Testing::ScriptedWebTransport::Answer answer;
+    answer.body = archive;
+    const std::string path = "http://cdn/ab/w.ab";
+    web()->Script(path, answer);
+    web()->Script(path + "?handler", answer);
+    AssetBundleLoader* loader = InitLoader();
+    GameCoreConfig::SetRunWebGL(true);
+
+    // The engine's download, opened from the bytes once.
+    AssetBundleWWWLoader opener;
+    opener.Init();
+    std::string url;
+    auto request = opener.StartAsyncLoad("w", url);
+    ASSERT_NE(request, nullptr);
+    ASSERT_TRUE(RunUntil([&] { return request->isDone(); }, 10));
+    ASSERT_NE(request->assetBundle(), nullptr) << request->error();
+    EXPECT_EQ(request->assetBundle(), request->assetBundle());
+    EXPECT_TRUE(request->assetBundle()->Contains("w"));
+    ASSERT_FALSE(web()->requests().empty());
+    EXPECT_EQ(web()->requests().back().url, path);
+    request->assetBundle()->Unload(false);
+
+    // The handler's request and bundle; the pool unloads through it too.
+    MarkingHandler handler;
+    loader->SetCustomHandler(&handler);
+    Engine::AssetBundle* opened = nullptr;
+    loader->StartLoadAssetBundleAsync("w", {}, [&](const std::string&, Engine::AssetBundle* b) { opened = b; }, "test", true);
+    ASSERT_TRUE(RunUntil([&] { return opened != nullptr; }, 20));
+    EXPECT_EQ(handler.requests, 1);
+    EXPECT_EQ(handler.bundles, 1);
+    EXPECT_EQ(web()->requests().back().url, path + "?handler");
+    AssetBundlePool::Instance()->ForceUnloadBinAssetBundle("w");
+    EXPECT_EQ(handler.unloads, 1);
+    loader->SetCustomHandler(nullptr);
+
+    // A failed download gives no bundle and carries the error.
+    Engine::Testing::ScriptedWebTransport::Answer missing;
+    missing.status = 404;
+    web()->Script(path, missing);
+    auto failed = opener.StartAsyncLoad("w", url);
+    ASSERT_TRUE(RunUntil([&] { return failed->isDone(); }, 10));
+    EXPECT_EQ(failed->assetBundle(), nullptr);
 }
 
 TEST_F(AssetBundleLoaderTest, FileManagerAnswersAfterDestroy) {

@@ -5,6 +5,7 @@
 #include "core/app/BLogger.h"
 #include "engine/Time.h"
 #include "startup/bundle/AssetBundleDepend.h"
+#include "startup/bundle/AssetBundleLoader.h"
 #include "startup/release/AssetBundleUtil.h"
 
 namespace WukGame {
@@ -93,6 +94,7 @@ void AssetBundlePool::BindAssetsToPool(AssetBundleLoadStackItem& stack, const st
     } else {
         info = std::make_shared<AssetBundleInfo>(name, bundle, from);
         m_allAssetBundle[name] = info;
+        ++m_openedCount;
         BindAbToStack(stack, name);
         if (AssetBundleDepend::Instance().IsNeverExpireAb(name)) {
             AddRefInfo(*info, kFromNeverExpire);
@@ -170,7 +172,13 @@ void AssetBundlePool::FreeAssetBundle(const std::shared_ptr<AssetBundleInfo>& in
     auto holder = info;  // the registry entry goes below
     for (const auto& dep : holder->m_listAddRefer) DecRefInfo(*dep, holder->m_assetMd5Path);
     holder->m_listAddRefer.clear();
-    holder->m_assetBundle->Unload(false);
+    // Through the web build's own transport when one is installed; loaded objects stay in both cases.
+    AssetBundleLoader* loader = AssetBundleLoader::Instance();
+    if (IWebRequestABHandle* handler = loader ? loader->CustomHandler() : nullptr) {
+        handler->UnloadAssetBundle(holder->m_assetBundle.get(), false);
+    } else {
+        holder->m_assetBundle->Unload(false);
+    }
     holder->m_assetBundle = nullptr;
     m_persitAssetBundle.erase(holder->m_assetMd5Path);
     m_allAssetBundle.erase(holder->m_assetMd5Path);

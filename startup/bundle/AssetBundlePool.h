@@ -106,6 +106,8 @@ public:
     void MarkAssetBundleUnloadHot(const std::string& name);
     const AssetBundlePoolStat& GetStat();
     int GetAllAssetBundleCount() const { return static_cast<int>(m_allAssetBundle.size()); }
+    // Bundles registered since the pool was made, those freed and opened again included.
+    int OpenedCount() const { return m_openedCount; }
     std::vector<std::string> GetAllPersistAssetBundle() const { return {m_persitAssetBundle.begin(), m_persitAssetBundle.end()}; }
     std::vector<std::string> GetAllNoExpireCacheAssetBundle() const { return m_neverExpireAssetBundleList; }
     std::string GetAllAssetBundleDebugInfo() const;
@@ -135,6 +137,7 @@ private:
     float m_startAutoExpireTime = 0;
     std::vector<std::string> m_waitUnloadAbList;
     int m_unloadWaitLastFrame = -1;
+    int m_openedCount = 0;
 };
 
 }  // namespace WukGame

@@ -4,6 +4,7 @@
 #include "core/app/GameCoreConfig.h"
 #include "startup/release/AssetBundleRule.h"
 #include "startup/release/AssetBundleUtil.h"
+#include "engine/WebRequest.h"
 #include "startup/vfs/VfsSystem.h"
 
 namespace WukGame {
@@ -71,6 +72,16 @@ std::unique_ptr<AssetBundleAsyncLoadRequest> AssetBundleWWWLoader::StartAsyncLoa
     auto path = m_vfsSystem ? m_vfsSystem->GetWWWPath(file, hash) : std::nullopt;
     if (!path) return nullptr;
     url = *path;
+    // The web build downloads what its file system places on a web server; a file it holds locally (a
+    // cache of the host) opens as it would elsewhere.
+    const bool webAddress = url.rfind("http://", 0) == 0 || url.rfind("https://", 0) == 0;
+    if (GameCoreConfig::RunWebGLMode() && webAddress) {
+        std::unique_ptr<Engine::WebRequest> request = m_handler ? m_handler->GetEngineWebRequest(url) : nullptr;
+        if (!request) request = Engine::WebRequest::Get(url);
+        request->SetTimeout(GameCoreConfig::WebGLAssetBundleLoadTimeout);
+        request->SendWebRequest();
+        return std::make_unique<AssetBundleAsyncLoadWebGLRequest>(url, std::move(request), m_handler);
+    }
     // Encrypted files are decoded on this path too, as when they are opened at once.
     if (AssetBundleEncMgr::Instance().IsAbFileEncrypt(file)) {
         std::string error;
@@ -79,8 +90,32 @@ std::unique_ptr<AssetBundleAsyncLoadRequest> AssetBundleWWWLoader::StartAsyncLoa
         AssetBundleCipher::DecodeAb(*bytes);
         return std::make_unique<AssetBundleAsyncLoadFsRequest>(Engine::AssetBundle::LoadFromMemoryAsync(std::move(*bytes)));
     }
-    // The web build's download transport is not part of this client yet; its files open like local ones.
     return std::make_unique<AssetBundleAsyncLoadFsRequest>(Engine::AssetBundle::LoadFromFileAsync(*path));
+}
+
+AssetBundleAsyncLoadWebGLRequest::AssetBundleAsyncLoadWebGLRequest(std::string url,
+                                                                   std::unique_ptr<Engine::WebRequest> request,
+                                                                   IWebRequestABHandle* handler)
+    : m_url(std::move(url)), m_request(std::move(request)), m_handler(handler) {}
+
+AssetBundleAsyncLoadWebGLRequest::~AssetBundleAsyncLoadWebGLRequest() = default;
+
+bool AssetBundleAsyncLoadWebGLRequest::isDone() const { return !m_request || m_request->isDone(); }
+
+std::string AssetBundleAsyncLoadWebGLRequest::error() const { return m_request ? m_request->error() : std::string(); }
+
+Engine::AssetBundle* AssetBundleAsyncLoadWebGLRequest::assetBundle() const {
+    if (!m_request || !m_request->isDone() || m_request->isNetworkError() || m_request->isHttpError()) return nullptr;
+    if (!m_opened) {
+        // Opened once: a second open of the same bundle would be refused.
+        m_opened = true;
+        m_bundle = m_handler ? m_handler->GetReqAssetBundle(*m_request) : Engine::AssetBundle::LoadFromMemory(m_request->data());
+    }
+    return m_bundle.get();
+}
+
+void AssetBundleAsyncLoadWebGLRequest::Dispose() {
+    if (m_request) m_request->Dispose();
 }
 
 }  // namespace WukGame

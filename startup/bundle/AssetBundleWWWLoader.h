@@ -7,9 +7,24 @@
 
 #include "engine/AssetBundle.h"
 
+namespace Engine {
+class WebRequest;
+}
+
 namespace WukGame {
 
 class VfsSystem;
+
+// A web build's own bundle transport: the request for a bundle address, the bundle of a finished
+// request and the unload. None is installed; the engine's are used.
+class IWebRequestABHandle {
+public:
+    virtual ~IWebRequestABHandle() = default;
+    virtual std::unique_ptr<Engine::WebRequest> GetEngineWebRequest(const std::string& url) = 0;
+    virtual Engine::AssetBundle* GetReqAssetBundle(Engine::WebRequest& request) = 0;
+    virtual void UnloadAssetBundle(Engine::AssetBundle* bundle, bool unloadAllLoadedObjects) = 0;
+    virtual std::string TypeName() const = 0;
+};
 
 // A bundle open that completes over later frames.
 class AssetBundleAsyncLoadRequest {
@@ -34,6 +49,27 @@ private:
     std::unique_ptr<Engine::AssetBundleCreateRequest> m_requst;
 };
 
+// A bundle download of the web build: done with its request; no bundle after a network error or an
+// error status, else the handler's bundle of the request or the downloaded bytes opened once.
+class AssetBundleAsyncLoadWebGLRequest : public AssetBundleAsyncLoadRequest {
+public:
+    AssetBundleAsyncLoadWebGLRequest(std::string url, std::unique_ptr<Engine::WebRequest> request,
+                                     IWebRequestABHandle* handler);
+    ~AssetBundleAsyncLoadWebGLRequest() override;
+    bool isDone() const override;
+    std::string error() const override;
+    Engine::AssetBundle* assetBundle() const override;
+    void Dispose() override;
+    const std::string& url() const { return m_url; }
+
+private:
+    std::string m_url;
+    std::unique_ptr<Engine::WebRequest> m_request;
+    IWebRequestABHandle* m_handler;
+    mutable bool m_opened = false;
+    mutable Engine::Ref<Engine::AssetBundle> m_bundle;
+};
+
 // The build's lists of encrypted and compressed-type bundle files, read once at first use.
 class AssetBundleEncMgr {
 public:
@@ -54,11 +90,14 @@ public:
     void Init();
     Engine::AssetBundle* StartSyncLoad(const std::string& bundleName);
     Engine::AssetBundle* LoadEncAssetBudnle(const std::string& fileName);
-    // Encrypted files are decoded first, as by the synchronous open.
+    // Encrypted files are decoded first, as by the synchronous open. In the web build the bundle is
+    // downloaded, through the handler's request when one is set.
     std::unique_ptr<AssetBundleAsyncLoadRequest> StartAsyncLoad(const std::string& bundleName, std::string& url);
+    void SetCustomHandler(IWebRequestABHandle* handler) { m_handler = handler; }
 
 private:
     VfsSystem* m_vfsSystem = nullptr;
+    IWebRequestABHandle* m_handler = nullptr;
 };
 
 }  // namespace WukGame

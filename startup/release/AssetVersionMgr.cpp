@@ -388,7 +388,8 @@ Engine::Routine AssetVersionMgr::BeginUpdateAsset(std::string urlPath, StartupUI
             entry.m_downLoad = true;
             size += static_cast<float>(entry.m_contentSize);
             if (ui) {
-                ui->SetProgress(KyvGame::TruncToInt<uint32_t>(size), KyvGame::TruncToInt<uint32_t>(total), false);
+                auto [value, maxValue] = ProgressValues(size, total);
+                ui->SetProgress(value, maxValue, false);
                 ui->ShowDownInfo(size, total, true, 0, false);
             }
             co_await Engine::NextFrame{};
@@ -425,7 +426,10 @@ Engine::Routine AssetVersionMgr::BeginUpdateAsset(std::string urlPath, StartupUI
         finished.push_back(path);
         entry.m_downLoad = true;
         size += static_cast<float>(body.size());
-        if (ui) ui->SetProgress(KyvGame::TruncToInt<uint32_t>(size), KyvGame::TruncToInt<uint32_t>(total), false);
+        if (ui) {
+            auto [value, maxValue] = ProgressValues(size, total);
+            ui->SetProgress(value, maxValue, false);
+        }
         if (ui) ui->ShowDownInfo(size, total, true, static_cast<float>(body.size()), false);
     }
     if (ui) ui->ShowDownInfo(0, 0, false, 0, false);

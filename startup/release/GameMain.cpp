@@ -14,17 +14,19 @@
 #include "engine/Asset.h"
 #include "engine/Fields.h"
 #include "engine/Time.h"
+#include "engine/media/Input.h"
 #include "startup/release/AssetBundlePrepare.h"
 #include "startup/release/AssetBundleUtil.h"
 #include "startup/release/AssetVersionMgr.h"
 #include "startup/release/StartupHooks.h"
+#include "startup/resource/XResource.h"
 
 namespace KyvGame {
 
 void GameMain::RegisterType() { Engine::RegisterType<GameMain>(std::string(kTypeName)); }
 
 bool GameMain::InitFixedLib(bool reportMissing) {
-    auto* asset = Engine::Resources::Load<Engine::TextAsset>(BattleCore::Fix64LutData::kAssetName);
+    auto* asset = WukGame::XResource::LoadAsset<Engine::TextAsset>(BattleCore::Fix64LutData::kAssetName);
     std::string error;
     if (asset && BattleCore::Fix64LutData::LoadLut(std::span<const uint8_t>(asset->bytes()), &error)) return true;
     std::string sysPath = WukGame::AssetBundlePrepare::systemAbDir() + std::string(kFixLibBundle);
@@ -55,6 +57,10 @@ void GameMain::Start() {
     } else if (ScriptApp* app = ScriptApp::Instance()) {
         app->InitInGameMode();
     }
+}
+
+void GameMain::Update() {
+    if (Engine::Input::GetKeyDown(Engine::KeyCode::Escape) && OnBackBtnClick) OnBackBtnClick();
 }
 
 void GameSkillEditorMain::Start() {

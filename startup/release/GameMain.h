@@ -29,6 +29,8 @@ public:
 
 protected:
     void Start() override;
+    // The escape key (the Android back button) goes to the platform bridge.
+    void Update() override;
 };
 
 // The skill-editor preview's main scene: services, the fixed-point tables (without the crash report),

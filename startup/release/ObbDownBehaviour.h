@@ -4,6 +4,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <string_view>
 
 #include "engine/Routine.h"
 #include "engine/SceneObject.h"
@@ -42,6 +43,7 @@ protected:
 class ObbDownBehaviour : public DownloadUIBase {
     ENGINE_OBJECT(ObbDownBehaviour, DownloadUIBase)
 public:
+    static constexpr std::string_view kTypeName = "WukGame.ObbDownBehaviour";
     // The "complete" button: back to the start-up scene.
     void OnCompleteClick();
 

@@ -18,7 +18,6 @@ void StartupHooks::ResetAll() {
     InitCrashReport = {};
     InitServices = {};
     InitAssetBundleLoader = {};
-    RegPersistAssetBundlePath = {};
 }
 
 }  // namespace WukGame

@@ -41,10 +41,8 @@ struct StartupHooks {
     static inline std::function<void()> InitServices;
 
     // Bundle layer: the loader's start-up routine, which the start-up waits for and which sets *inited
-    // when the loader is ready (empty: ready; the bundle layer's is AssetBundleLoader::StartupInit), and
-    // the bundles that stay loaded.
+    // when the loader is ready (empty: ready; the client's is AssetBundleLoader::StartupInit).
     static inline std::function<Engine::Routine(std::shared_ptr<bool> inited)> InitAssetBundleLoader;
-    static inline std::function<void(const std::vector<std::string>& bundleNames)> RegPersistAssetBundlePath;
 
     // Empties every hook (tests).
     static void ResetAll();

@@ -4,11 +4,14 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/BundleWriter.h"
 #include "engine/Scene.h"
 #include "startup/bundle/AssetBundleDepend.h"
 #include "startup/bundle/AssetBundleLoader.h"
 #include "startup/bundle/AssetBundlePool.h"
 #include "startup/bundle/AssetBundleWWWLoader.h"
+#include "startup/bundle/SceneAssetLoader.h"
+#include "startup/resource/XResCacheMgr.h"
 #include "startup/release/StartupTestFixture.h"
 #include "testing/updateserver/UpdateServerStandIn.h"
 
@@ -23,8 +26,33 @@ Tools::FileMap Assets(std::initializer_list<std::pair<const char*, const char*>>
     return map;
 }
 
-const Tools::FileMap kV1 = Assets({{"a.ab", "alpha-1"}, {"b.ab", "beta-1"}, {"c.ab", "gamma"}});
-const Tools::FileMap kV2 = Assets({{"a.ab", "alpha-2"}, {"b.ab", "beta-1"}, {"c.ab", "gamma"}, {"d.ab", "delta-2"}});
+// The bundle holding the persist list, with the index that names it; the same in both versions.
+Tools::FileMap WithPersistListBundle(Tools::FileMap assets) {
+    const std::string bundle = "config_abconfig_need_persist_assetbundle";
+    auto archive = Engine::BundleWriter(bundle).AddAsset("need_persist_assetbundle", "TextAsset", std::string_view("UI/Main\n")).Build();
+    EXPECT_TRUE(archive);
+    if (archive) assets[bundle + ".ab"] = *archive;
+    assets["resources.bytes"] = Tools::Bytes();
+    std::string index = R"({")" + bundle + R"(":[")" + bundle + R"("]})";
+    assets["resources.bytes"].assign(index.begin(), index.end());
+    for (const char* name : {"deps.bytes", "shader_path_info.bytes"}) assets[name] = Tools::Bytes{'{', '}'};
+    return assets;
+}
+
+Tools::FileMap V1() { return WithPersistListBundle(Assets({{"a.ab", "alpha-1"}, {"b.ab", "beta-1"}, {"c.ab", "gamma"}})); }
+Tools::FileMap V2() {
+    return WithPersistListBundle(Assets({{"a.ab", "alpha-2"}, {"b.ab", "beta-1"}, {"c.ab", "gamma"}, {"d.ab", "delta-2"}}));
+}
+
+void ResetBundleState() {
+    AssetBundleDepend::ResetForTests();
+    AssetBundleEncMgr::ResetForTests();
+    AssetBundleLoader::ResetForTests();
+    AssetBundlePool::ResetForTests();
+    AssetBundleFileMgr::ResetForTests();
+    SceneAssetLoader::ResetForTests();
+    XResCacheMgr::ResetForTests();
+}
 
 class StartupLoopbackTest : public StartupFixture {
 protected:
@@ -33,15 +61,18 @@ protected:
     void SetUp() override {
         StartupFixture::SetUp();
         ASSERT_TRUE(server.Start());
-        ASSERT_TRUE(server.SetAssets(kV2, "2", "1.2.3"));
+        ASSERT_TRUE(server.SetAssets(V2(), "2", "1.2.3"));
         std::string config = R"({"channel":"c1","verurl":")" + server.versionUrl() + R"(","version":"1.2.3","stage":2})";
-        InstallPackage(kV1, "1", "stamp-1", config);
-        Engine::Resources::AddFile(std::string(XGameStartup::kPersistListPath) + ".bytes", std::string_view("UI/Main\n"));
+        InstallPackage(V1(), "1", "stamp-1", config);
+        ResetBundleState();
+        // The persist list comes from its bundle, through the loader the start-up initialises.
+        StartupHooks::InitAssetBundleLoader = &AssetBundleLoader::StartupInit;
         Engine::Application::SetInternetReachability(Engine::NetworkReachability::ReachableViaLocalAreaNetwork);
         view.autoPress = false;
     }
     void TearDown() override {
         server.Stop();
+        ResetBundleState();
         StartupFixture::TearDown();
     }
 
@@ -83,7 +114,7 @@ protected:
         AssetBundleFileSet set;
         std::string error;
         EXPECT_TRUE(set.Load(ExternDir(), error)) << error;
-        EXPECT_EQ(set.GetAllFileInfo().size(), 4u);
+        EXPECT_EQ(set.GetAllFileInfo().size(), 8u);  // with the persist list's bundle and the index
         EXPECT_EQ(AssetVersionMgr::Instance().assetVersion(), "1.2.3.2");
     }
     std::map<std::string, std::string> Snapshot() {
@@ -129,32 +160,36 @@ TEST_F(StartupLoopbackTest, FreshStartUnpacksUpdatesAndEntersTheMainScene) {
 
 // The scene is entered only once the bundle loader's start-up routine has finished with an index.
 TEST_F(StartupLoopbackTest, MainSceneWaitsForTheBundleLoader) {
-    struct Reset {
-        Reset() { Clear(); }
-        ~Reset() { Clear(); }
-        static void Clear() {
-            AssetBundleDepend::ResetForTests();
-            AssetBundleEncMgr::ResetForTests();
-            AssetBundleLoader::ResetForTests();
-            AssetBundlePool::ResetForTests();
-        }
-    } reset;
-    StartupHooks::InitAssetBundleLoader = &AssetBundleLoader::StartupInit;
+    StartupHooks::InitAssetBundleLoader = [](std::shared_ptr<bool> inited) -> Engine::Routine {
+        co_await Engine::NextFrame{};
+        *inited = false;
+    };
     StartClient();
     ASSERT_TRUE(Pump([&] { return view.title() == "进入游戏失败(资源错误)"; })) << view.title();
     EXPECT_FALSE(InMainScene());
 
-    // With the build's index beside the bundles the next start goes through.
-    for (const char* name : {"resources.bytes", "deps.bytes", "shader_path_info.bytes"})
-        ASSERT_TRUE(Engine::Files::WriteAllText(ExternDir() + name, "{}"));
+    // The loader over the package's index: the next start goes through.
     Engine::SceneManager::LoadScene("SceneRelease");
     Tick();
-    Reset::Clear();
-    AssetBundleFileMgr::ResetForTests();
+    StartupHooks::InitAssetBundleLoader = &AssetBundleLoader::StartupInit;
     StartClient();
     ASSERT_TRUE(RunToMainScene());
     ASSERT_NE(AssetBundleLoader::Instance(), nullptr);
     EXPECT_TRUE(AssetBundleLoader::Instance()->IsInited());
+    // The persist list was read from its bundle and registered.
+    EXPECT_TRUE(AssetBundlePool::Instance()->IsNeedPersistAb("ui_main"));
+}
+
+// Without the persist list's bundle the start stops with its text.
+TEST_F(StartupLoopbackTest, AMissingPersistListStopsTheStart) {
+    Tools::FileMap v1 = V1();
+    v1.erase("config_abconfig_need_persist_assetbundle.ab");
+    std::string config = R"({"channel":"c1","verurl":")" + server.versionUrl() + R"(","version":"1.2.3","stage":2})";
+    InstallPackage(v1, "1", "stamp-1", config);
+    server.SetVersionReply(R"({"update":0})");
+    StartClient();
+    ASSERT_TRUE(Pump([&] { return view.title() == "进入游戏失败(need_persist_assetbundle)"; })) << view.title();
+    EXPECT_FALSE(InMainScene());
 }
 
 struct FaultCase {

@@ -1,6 +1,17 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <cstdint>
+#include <string_view>
+#include <utility>
+
+#include "engine/media/Camera.h"
+#include "engine/ui/Image.h"
+#include "engine/Template.h"
+#include "engine/testing/TemplateBuilder.h"
 #include "startup/release/StartupTestFixture.h"
+#include "startup/release/StartupUITextIDBinder.h"
+#include "startup/resource/DResources.h"
 #include "startup/release/StartupUI.h"
 
 namespace WukGame::Testing {
@@ -107,6 +118,110 @@ TEST(StartupSizes, ScenePercent) {
         int32_t percent;
     } cases[] = {{0, 30}, {0.5f, 65}, {1, 100}};
     for (const Case& c : cases) EXPECT_EQ(XGameStartup::ScenePercent(0.3f, c.progress), c.percent) << c.progress;
+}
+
+TEST(StartupSizes, ProgressValuesStayInRangeAbove4GiB) {
+    EXPECT_EQ(ProgressValues(100, 200), std::make_pair(100u, 200u));
+    EXPECT_EQ(ProgressValues(4294967295.0, 4294967295.0), std::make_pair(UINT32_MAX, UINT32_MAX));
+    auto [value, maxValue] = ProgressValues(6e9, 8e9);
+    EXPECT_EQ(maxValue, UINT32_MAX);
+    EXPECT_NEAR(static_cast<double>(value) / maxValue, 0.75, 1e-6);
+    EXPECT_EQ(ProgressValues(std::nan(""), 10), std::make_pair(0u, 10u));
+    EXPECT_EQ(ProgressValues(-5, 10), std::make_pair(0u, 10u));
+}
+
+// A start-up view with the two images of the release pictures.
+class PictureView : public HeadlessStartupView {
+public:
+    PictureView() {
+        for (auto* image : {&logo, &background}) *image = Engine::SceneObject::Create("img")->AddComponent<Engine::Image>();
+        autoPress = false;
+    }
+    Engine::Image* FindImage(std::string_view childName) override {
+        if (childName == XGameStartup::kLogoChild) return logo;
+        if (childName == XGameStartup::kBackgroundChild) return background;
+        return nullptr;
+    }
+    Engine::Image* logo = nullptr;
+    Engine::Image* background = nullptr;
+};
+
+class StartupScreenTest : public StartupFixture {};
+
+TEST_F(StartupScreenTest, TheScreenShowsItsPicturesCameraProgressAndTitleDots) {
+    // A package whose streaming assets hold the logo but not the start picture.
+    Tools::Bytes png = {0x89, 'P', 'N', 'G', 0x0D, 0x0A, 0x1A, 0x0A, 0, 0, 0, 13, 'I', 'H', 'D', 'R', 0, 0, 1, 0, 0, 0, 0, 128};
+    auto zip = Tools::BuildPackage({}, kSampleConfig, nullptr, {{"logo.png", png}});
+    ASSERT_TRUE(zip && Engine::Files::WriteAllBytes(Engine::Application::dataPath(), *zip));
+    StartupHooks::InitServices = [] {};
+    DResources::RegistImp(std::make_unique<ResourcesImp>());
+    struct Unregister {
+        ~Unregister() { DResources::Unregist(); }
+    } unregister;
+    PictureView view;
+    auto* startup = Engine::SceneObject::Create("XGameStartup")->AddComponent<XGameStartup>();
+    startup->SetView(&view);
+    Tick();
+    ASSERT_NE(view.logo->sprite(), nullptr);
+    EXPECT_EQ(view.logo->sprite()->texture()->width(), 256);
+    EXPECT_EQ(view.background->sprite(), nullptr) << "no \"start.png\" in the package";
+
+    Engine::SceneObject* go = Engine::SceneObject::Find("backgroundCamera");
+    ASSERT_NE(go, nullptr);
+    auto* camera = go->GetComponent<Engine::Camera>();
+    ASSERT_NE(camera, nullptr);
+    EXPECT_EQ(camera->clearFlags(), Engine::CameraClearFlags::SolidColor);
+    EXPECT_EQ(camera->cullingMask(), Engine::LayerMask::GetMask({"UI"}));
+    EXPECT_EQ(camera->depth(), -10);
+
+    startup->ShowProgressBar(false);
+    startup->SetProgress(30, 100, false);
+    EXPECT_TRUE(view.progressVisible());
+    EXPECT_EQ(view.progressValue(), 30u);
+
+    startup->StopTickTitle();
+    startup->ShowText("start");
+    startup->StartTickTitle("check");
+    std::vector<std::string> titles;
+    for (int i = 0; i < 5; ++i) {
+        for (int f = 0; f < 5; ++f) Tick(0.1f);
+        titles.push_back(view.title());
+    }
+    EXPECT_EQ(titles, (std::vector<std::string>{"check.", "check..", "check...", "check", "check."}));
+    startup->StopTickTitle();
+}
+
+TEST_F(StartupTextTest, TextBinderSetsItsLabelWhenCreated) {
+    StartupUITextIDBinder::RegisterType();
+    struct Case {
+        int32_t id;
+        bool newline;
+        int result;
+        std::string label;
+    } cases[] = {
+        {static_cast<int32_t>(T::ID_STARTUP_TIPS), false, 0, "提示"},
+        {static_cast<int32_t>(T::ID_STARTUP_UPDATE_NEED_RESTART), true, 0, "资源已更新，\n需要重启游戏"},
+        {static_cast<int32_t>(T::ID_STARTUP_UPDATE_NEED_RESTART), false, 0, "资源已更新，\\n需要重启游戏"},
+        {999, false, 2, ""},
+    };
+    int n = 0;
+    for (const Case& c : cases) {
+        auto* tpl = Engine::Testing::TemplateBuilder("Label")
+                        .Component("", "Text", {{"text", "layout"}})
+                        .Component("", std::string(StartupUITextIDBinder::kTypeName),
+                                   {{"m_textID", c.id}, {"m_needNewline", c.newline}})
+                        .AddToResources("Bind/Label" + std::to_string(++n));
+        ASSERT_NE(tpl, nullptr);
+        Engine::SceneObject* go = Engine::Instantiate(tpl);
+        ASSERT_NE(go, nullptr);
+        EXPECT_EQ(go->GetComponent<Engine::Text>()->text(), c.label) << c.id;
+        EXPECT_EQ(go->GetComponent<StartupUITextIDBinder>()->UpdateBindLabel(), c.result) << c.id;
+        Engine::Destroy(go);
+        Tick();
+    }
+    // Without a text beside it nothing is set.
+    auto* bare = Engine::SceneObject::Create("bare")->AddComponent<StartupUITextIDBinder>();
+    EXPECT_EQ(bare->UpdateBindLabel(), 1);
 }
 
 }  // namespace

@@ -4,10 +4,9 @@
 #include <span>
 
 #include "core/app/BLogger.h"
-#include "core/codec/ResBinReader.h"
 #include "core/text/TextConfigMgr.h"
 #include "core/util/StringFormat.h"
-#include "engine/Asset.h"
+#include "startup/resource/BResBinUtil.h"
 
 namespace WukGame {
 
@@ -28,13 +27,10 @@ StartupTextConfigMgr& StartupTextConfigMgr::Instance() {
 void StartupTextConfigMgr::ResetForTests() { StartupTextSlot().reset(); }
 
 StartupTextConfigMgr::StartupTextConfigMgr() {
-    auto* asset = Engine::Resources::Load<Engine::TextAsset>(kTablePath);
-    std::string error;
-    auto rows = asset ? ProtoBase::ReadResRows<ScriptTextConfig>(std::span<const uint8_t>(asset->bytes()), kTablePath, error)
-                      : std::nullopt;
+    // The built-in copy: the start-up shows its texts before any bundle is open.
+    auto rows = BResBinUtil::ReadResBinFromInternelResource<ScriptTextConfig>(kTablePath);
     if (!rows) {
         BLogger::Warning("read startup text config failed");
-        if (!error.empty()) BLogger::Warning("{0}", error);
         return;
     }
     for (const auto& row : *rows) {

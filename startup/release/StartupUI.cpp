@@ -77,6 +77,20 @@ void ReleaseConfirmBehaviourIos::OnHelp() {
     if (m_shown && action) action();
 }
 
+std::pair<uint32_t, uint32_t> ProgressValues(double value, double maxValue) {
+    constexpr double kLimit = 4294967295.0;
+    auto clamp = [](double v) {
+        if (!(v > 0)) return uint32_t{0};
+        return v >= kLimit ? UINT32_MAX : static_cast<uint32_t>(v);
+    };
+    if (maxValue > kLimit) {
+        const double scale = kLimit / maxValue;
+        value *= scale;
+        maxValue = kLimit;
+    }
+    return {clamp(value), clamp(maxValue)};
+}
+
 // ---- HeadlessStartupView ----
 
 void HeadlessStartupView::SetTitle(const std::string& text) {

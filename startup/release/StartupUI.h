@@ -3,6 +3,12 @@
 #include <cstdint>
 #include <functional>
 #include <string>
+#include <string_view>
+#include <utility>
+
+namespace Engine {
+class Image;
+}
 
 namespace WukGame {
 
@@ -36,7 +42,16 @@ public:
     virtual void OnDialogChanged(ReleaseConfirmBehaviourIos& dialog) = 0;
     // Once per frame.
     virtual void Update() {}
+    // The screen's image of that name ("Logo", "Background1"), or none.
+    virtual Engine::Image* FindImage(std::string_view childName) {
+        (void)childName;
+        return nullptr;
+    }
 };
+
+// A progress pair for the slider: byte counts as they are up to 4 GiB, above that scaled so that the
+// total fits, never an out-of-range conversion.
+std::pair<uint32_t, uint32_t> ProgressValues(double value, double maxValue);
 
 // The confirm dialog: content, an optional cancel button and two callbacks. Confirm and cancel hide
 // the dialog before their callback runs, so a callback may open it again.

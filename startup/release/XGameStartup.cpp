@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <cstdio>
+#include <filesystem>
 #include <memory>
 #include <utility>
 
@@ -15,18 +16,27 @@
 #include "engine/Application.h"
 #include "engine/Asset.h"
 #include "engine/Debug.h"
+#include "engine/Fields.h"
 #include "engine/Files.h"
 #include "engine/Scene.h"
 #include "engine/Time.h"
+#include "engine/media/Camera.h"
+#include "startup/bundle/AssetBundleLoader.h"
+#include "startup/bundle/AssetBundlePool.h"
+#include "startup/bundle/SceneAssetLoader.h"
 #include "startup/release/AssetBundleConfig.h"
 #include "startup/release/AssetBundleUtil.h"
 #include "startup/release/AssetBundlePrepare.h"
 #include "startup/release/AssetVersionMgr.h"
 #include "startup/release/EngineSceneLoader.h"
+#include "startup/release/ObbDownBehaviour.h"
 #include "startup/release/ObbMgr.h"
 #include "startup/release/ReleaseUtil.h"
 #include "startup/release/StartupHooks.h"
 #include "startup/release/StartupText.h"
+#include "startup/release/StartupUITextIDBinder.h"
+#include "startup/resource/ReleaseSpriteLoader.h"
+#include "startup/resource/XResource.h"
 #include "startup/vfs/ZipUtil.h"
 
 namespace WukGame {
@@ -77,10 +87,12 @@ Engine::Routine LoadMainScene(Engine::Ref<XGameStartup> self, std::string scene,
         },
         {});
     StartupHooks::Report("event_load_scene0", stepWatch.ElapseTime());
-    if (!EngineSceneLoader::LastError().empty()) {
-        BLogger::Warning("enter game failed: {0}", EngineSceneLoader::LastError());
-        if (self)
-            self->ShowConfirm(StartupText(T::ID_STARTUP_ENTER_GAME_FAILED, {EngineSceneLoader::LastError()}), false, Quit, {});
+    // The scene-bundle loader's error, or the scene loader's when the scene could not be loaded at all.
+    std::string error = SceneAssetLoader::Instance().haveError() ? SceneAssetLoader::Instance().lastError()
+                                                                 : EngineSceneLoader::LastError();
+    if (!error.empty()) {
+        BLogger::Warning("enter game failed: {0}", error);
+        if (self) self->ShowConfirm(StartupText(T::ID_STARTUP_ENTER_GAME_FAILED, {error}), false, Quit, {});
         co_return;
     }
     StartupHooks::Report("event_end_enter_game", reportWatch.ElapseTime());
@@ -116,7 +128,7 @@ bool XGameStartup::LoadAbCacheConfig(const std::vector<uint8_t>& data) {
     std::vector<std::string> names;
     for (const std::string& line : AssetBundleUtil::ReadTextStringList(std::span<const uint8_t>(data)))
         names.push_back(AssetBundleUtil::GetPathHash(line));
-    if (StartupHooks::RegPersistAssetBundlePath) StartupHooks::RegPersistAssetBundlePath(names);
+    if (AssetBundlePool* pool = AssetBundlePool::Instance()) pool->RegPersistAssetBundlePath(names);
     return true;
 }
 
@@ -126,8 +138,11 @@ std::unique_ptr<VfsSystem> XGameStartup::VfsAndroidCreateAbSystem() {
     const std::string& package = Engine::Application::dataPath();
     vfs->AddVfsDriver(std::make_unique<ZipVfsDriver>(package));
     std::string splitPackPath = package.substr(0, package.rfind('/') + 1) + "split_init_pack.apk";
-    // A missing split package gives a driver without files.
-    if (Engine::Files::Exists(splitPackPath)) vfs->AddVfsDriver(std::make_unique<ZipVfsDriver>(splitPackPath));
+    // A missing split package gives a driver without files. It lies beside the package, which may be
+    // outside the run root, so the check asks the file system itself rather than the run's files.
+    std::error_code ec;
+    if (std::filesystem::is_regular_file(splitPackPath, ec))
+        vfs->AddVfsDriver(std::make_unique<ZipVfsDriver>(splitPackPath));
     BLogger::Info("Init driver splitPackPath: {0}", splitPackPath);
     return vfs;
 }
@@ -155,7 +170,9 @@ void XGameStartup::ShowText(const std::string& text) {
 }
 
 void XGameStartup::SetProgress(uint32_t curValue, uint32_t maxValue, bool) {
-    if (m_view) m_view->SetProgress(curValue, maxValue);
+    if (!m_view) return;
+    m_view->SetProgress(curValue, maxValue);
+    m_view->SetProgressVisible(true);
 }
 
 void XGameStartup::ShowProgressBar(bool show) {
@@ -223,10 +240,10 @@ void XGameStartup::StopTickTitle() {
 Engine::Routine XGameStartup::TickRefreshTitle(std::string titlePrefix) {
     int dots = 0;
     for (;;) {
-        if (AssetVersionMgr::Instance().haveErr()) co_return;
-        ShowText(titlePrefix + std::string(static_cast<size_t>(dots), '.'));
         co_await Engine::WaitForSeconds{0.5f};
+        if (AssetVersionMgr::Instance().haveErr()) co_return;
         dots = dots < 3 ? dots + 1 : 0;
+        ShowText(titlePrefix + std::string(static_cast<size_t>(dots), '.'));
     }
 }
 
@@ -261,6 +278,25 @@ void XGameStartup::StartEnterGameScene() {
 
 void XGameStartup::Start() { InitStart(); }
 
+void XGameStartup::OnDestroy() {
+    UIReleaseTextureHelper::CancelSetTexture(m_imgLogo.get());
+    UIReleaseTextureHelper::CancelSetTexture(m_imgBackground.get());
+}
+
+void XGameStartup::DestroyStartupGo() {}
+
+void XGameStartup::SetReleasePictures() {
+    if (!m_view) return;
+    if (Engine::Image* logo = m_view->FindImage(kLogoChild)) {
+        m_imgLogo = logo;
+        UIReleaseTextureHelper::SetReleaseLogo(logo, UIReleaseTextureHelper::LOGO_TEXTURE_NAME, false, true);
+    }
+    if (Engine::Image* background = m_view->FindImage(kBackgroundChild)) {
+        m_imgBackground = background;
+        UIReleaseTextureHelper::SetReleaseLogo(background, UIReleaseTextureHelper::START_TEXTURE_NAME, false, true);
+    }
+}
+
 void XGameStartup::Update() {
     if (m_downTick) m_downTick->OnUpdate();
     if (m_view) m_view->Update();
@@ -273,13 +309,40 @@ void XGameStartup::InitAbStartup() {
     AssetBundleUtil::SetFileProtocol("file://");
 }
 
+void XGameStartup::RegisterScenes() {
+    Engine::RegisterType<XGameStartup>(std::string(kTypeName));
+    Engine::RegisterType<ObbDownBehaviour>(std::string(ObbDownBehaviour::kTypeName));
+    StartupUITextIDBinder::RegisterType();
+    auto scene = [](std::string_view root, std::string_view type) {
+        return nlohmann::json{{"format", "scene/1"},
+                              {"roots", nlohmann::json::array({{{"name", std::string(root)},
+                                                                {"components", nlohmann::json::array({{{"type", std::string(type)}}})}}})}};
+    };
+    Engine::SceneManager::RegisterSceneDocument("SceneRelease", scene("XGameStartup", kTypeName));
+    Engine::SceneManager::RegisterSceneDocument("Scene_obbdownload", scene("ObbDownload", ObbDownBehaviour::kTypeName));
+}
+
 void XGameStartup::InitStart() {
+    // The view first: its template comes from the built-in resources until the bundles are open.
+    if (!m_view && CreateView) SetView(CreateView());
     if (!m_view) {
         m_headless = std::make_unique<HeadlessStartupView>();
         SetView(m_headless.get());
     }
     Engine::Screen::SetSleepTimeout(-1);
-    if (!Engine::SceneObject::Find("backgroundCamera")) Engine::DontDestroyOnLoad(Engine::SceneObject::Create("backgroundCamera"));
+    if (!Engine::SceneObject::Find("backgroundCamera")) {
+        // Black behind the UI while scenes change; the engine has no occlusion culling or dynamic
+        // resolution to switch off.
+        Engine::SceneObject* go = Engine::SceneObject::Create("backgroundCamera");
+        auto* camera = go->AddComponent<Engine::Camera>();
+        camera->SetClearFlags(Engine::CameraClearFlags::SolidColor);
+        camera->SetBackgroundColor({0, 0, 0, 1});
+        camera->SetCullingMask(Engine::LayerMask::GetMask({"UI"}));
+        camera->SetDepth(-10);
+        camera->SetAllowHDR(false);
+        camera->SetAllowMSAA(false);
+        Engine::DontDestroyOnLoad(go);
+    }
     ShowText(std::string(kPreparingText));
     ShowProgressBar(false);
     GameCoreConfig::UseAssetBundle = true;
@@ -292,6 +355,7 @@ void XGameStartup::InitStart() {
         ShowText(StartupText(T::ID_STARTUP_FIND_SDCARD_FAILD));
         return;
     }
+    SetReleasePictures();
     if (!XGameStartParamData::fromGrayUpdate) {
         m_mainRoutine = StartRoutine(GameStartup());
     } else {
@@ -456,13 +520,15 @@ Engine::Routine XGameStartup::DelayLoadScene() {
         ShowText("进入游戏失败(资源错误)");
         co_return;
     }
-    auto request = Engine::Resources::LoadAsync(kPersistListPath, Engine::TypeOf<Engine::TextAsset>());
-    bool loaded = false;
-    if (request) {
-        co_await *request;
-        if (auto* text = dynamic_cast<Engine::TextAsset*>(request->asset())) loaded = LoadAbCacheConfig(text->bytes());
-    }
-    if (!loaded) {
+    auto loaded = std::make_shared<bool>(false);
+    Engine::RoutineHandle listLoad = XResource::LoadAsync(
+        std::string(kPersistListPath), Engine::TypeOf<Engine::TextAsset>(),
+        [loaded](Engine::Object* asset) {
+            if (auto* text = dynamic_cast<Engine::TextAsset*>(asset)) *loaded = LoadAbCacheConfig(text->bytes());
+        },
+        nullptr);
+    if (listLoad) co_await listLoad;
+    if (!*loaded) {
         ShowText("进入游戏失败(need_persist_assetbundle)");
         co_return;
     }

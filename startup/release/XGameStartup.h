@@ -9,6 +9,7 @@
 #include "core/app/BTimerTick.h"
 #include "engine/Routine.h"
 #include "engine/SceneObject.h"
+#include "engine/ui/Image.h"
 #include "startup/release/AssetUpdater.h"
 #include "startup/release/StartupUI.h"
 #include "startup/vfs/VfsSystem.h"
@@ -34,6 +35,14 @@ class XGameStartup : public Engine::Behaviour, public StartupUI {
 public:
     static constexpr std::string_view kPreparingText = "正在准备进入游戏";
     static constexpr std::string_view kPersistListPath = "Config/AbConfig/need_persist_assetbundle";
+    static constexpr std::string_view kTypeName = "WukGame.XGameStartup";
+
+    // The start-up scenes built into the application: "SceneRelease" (this behaviour) and
+    // "Scene_obbdownload" (the expansion-file download), with their behaviours' type names.
+    static void RegisterScenes();
+    // The view a start-up scene draws on, asked for when the behaviour starts without one; none: the
+    // headless view.
+    static inline std::function<IStartupScreenView*()> CreateView;
 
     XGameStartup();
     ~XGameStartup() override;
@@ -65,7 +74,11 @@ public:
     void OnManualUpdate(const AssetVerInfo& verInfo);
     void ShowManualDownload() {}
     void StartEnterGameScene();
-    static void DestroyStartupGo() {}
+    // Cancels the pending release pictures of the kept start-up root and destroys it; nothing keeps one
+    // in this build, so there is nothing to do unless a host set it (RunByHybrid keeps none either).
+    static void DestroyStartupGo();
+    // The bundle settings of a run: the rule, the external bundle folder, plain names, "file://".
+    static void InitAbStartup();
 
     // "1.500M" for 1572864 bytes.
     static std::string GetDataSize(int64_t size);
@@ -80,6 +93,9 @@ public:
     static void InitCustomAbVfs();
     // The bundle names of the persist list, registered as bundles that stay loaded.
     static bool LoadAbCacheConfig(const std::vector<uint8_t>& data);
+    // The screen's images that show the release pictures "logo" and "start".
+    static constexpr const char* kLogoChild = "Logo";
+    static constexpr const char* kBackgroundChild = "Background1";
 
     // What the title animation and the tests read.
     float downloadTotal() const { return m_totaldownSize; }
@@ -89,10 +105,11 @@ public:
 protected:
     void Start() override;
     void Update() override;
+    void OnDestroy() override;
 
 private:
     void InitStart();
-    void InitAbStartup();
+    void SetReleasePictures();
     void SetDonwInfo();
     Engine::Routine GameStartup();
     Engine::Routine CrtUpdateFromGrayUpdate(AssetVerInfo verInfo);
@@ -110,6 +127,8 @@ private:
     Engine::RoutineHandle m_mainRoutine;
     float m_totaldownSize = 0, m_curspeeddownSize = 0, m_curdownSize = 0, m_downBeginTime = 0;
     std::optional<BTimerTick> m_downTick;
+    // The release pictures this screen asked for, cancelled when it goes.
+    Engine::Ref<Engine::Image> m_imgLogo, m_imgBackground;
 };
 
 }  // namespace WukGame

@@ -1,5 +1,6 @@
 #include "startup/resource/DResources.h"
 
+#include "core/app/AnimCurveAsset.h"
 #include "core/app/BLogger.h"
 #include "core/app/GameCoreConfig.h"
 #include "core/services/DPlatform.h"
@@ -46,6 +47,33 @@ void DResources::PreloadResourceAssetAsync(const std::string& path, std::functio
 }
 
 void DResources::SetPersistPoolMaxCount(int count) { GameCoreConfig::PersistCachePoolCount = count; }
+
+namespace {
+std::unique_ptr<AnimCurveAsset> CurveOf(Engine::Object* asset) {
+    // Another kind of asset is not a curve, without an error line of its own.
+    auto* data = dynamic_cast<Engine::DataAsset*>(asset);
+    return data ? AnimCurveAsset::FromAsset(data) : nullptr;
+}
+}  // namespace
+
+std::optional<Engine::AnimationCurve> DResources::LoadAnimationCurve(const std::string& path) {
+    auto curve = CurveOf(LoadResourceAsset<Engine::DataAsset>(path));
+    if (!curve) return std::nullopt;
+    return std::move(curve->m_curve);
+}
+
+void DResources::LoadAnimationCurveAsync(const std::string& path,
+                                         std::function<void(const Engine::AnimationCurve* curve)> loaded,
+                                         const BAsyncOper* oper) {
+    LoadResourceAssetAsync(
+        path, Engine::TypeOf<Engine::DataAsset>(),
+        [loaded = std::move(loaded)](Engine::Object* asset) {
+            if (!loaded) return;
+            auto curve = CurveOf(asset);
+            loaded(curve ? &curve->m_curve : nullptr);
+        },
+        oper);
+}
 
 std::optional<std::string> DResources::LoadTextResource(const std::string& path) {
     auto* text = LoadResourceAsset<Engine::TextAsset>(path);

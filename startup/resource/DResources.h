@@ -7,10 +7,12 @@
 #include <vector>
 
 #include "core/app/BAsyncOper.h"
+#include "core/app/BBehaviourSingleton.h"
 #include "core/services/BaseClsTemplate.h"
 #include "engine/Asset.h"
 #include "engine/Math.h"
 #include "engine/SceneObject.h"
+#include "engine/media/Animation.h"
 #include "engine/media/Audio.h"
 
 namespace WukGame {
@@ -202,6 +204,11 @@ public:
     static Engine::AudioMixer* LoadAudioMixer(const std::string& path) {
         return LoadResourceAsset<Engine::AudioMixer>(path);
     }
+    // The curve of an "AnimCurveAsset" data asset; none when the asset is missing or another kind.
+    static std::optional<Engine::AnimationCurve> LoadAnimationCurve(const std::string& path);
+    static void LoadAnimationCurveAsync(const std::string& path,
+                                        std::function<void(const Engine::AnimationCurve* curve)> loaded,
+                                        const BAsyncOper* oper = nullptr);
     static void LoadResourceAssetAsync(const std::string& path, const Engine::TypeInfo& type, ResAssetLoaded onLoaded,
                                        const BAsyncOper* oper = nullptr);
     template <class T>
@@ -321,6 +328,15 @@ public:
     static bool IsLuaGcRunning() { return m_imp && m_imp->IsLuaGcRunning(); }
     // Pool capacity of persistent paths.
     static void SetPersistPoolMaxCount(int count);
+    // Reclaims unreferenced memory at once; a native runtime frees as it goes, so there is nothing to ask.
+    static void CollectGC() {}
+};
+
+// The resource layer's behaviour singleton; it has no operations of its own.
+class ResourceBehaviour : public BBehaviourSingleton<ResourceBehaviour> {
+    ENGINE_OBJECT(ResourceBehaviour, BBehaviourSingleton<ResourceBehaviour>)
+public:
+    static constexpr std::string_view kFullTypeName = "WukGame.ResourceBehaviour";
 };
 
 }  // namespace WukGame

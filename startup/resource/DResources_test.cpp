@@ -1,5 +1,8 @@
 #include "startup/resource/DResources.h"
 
+#include <algorithm>
+#include <vector>
+
 #include "startup/bundle/BundleTestFixture.h"
 #include "engine/Template.h"
 #include "startup/release/StartupHooks.h"
@@ -234,6 +237,47 @@ TEST_F(DResourcesTest, StreamTextStopsAtTheFirstZeroByte) {
     ASSERT_EQ(asked.size(), 3u);
     EXPECT_EQ(asked[0], Engine::Application::streamingAssetsPath() + "/a.txt");
     StartupHooks::LoadStreamAssetFile = nullptr;
+}
+
+TEST_F(DResourcesTest, CurvesLoadFromTheirDataAssetsAtOnceOrLater) {
+    Engine::Resources::AddFile("Curve/Jump.asset.json",
+                               std::string_view(R"({"$type":"AnimCurveAsset","m_curve":{"keys":[{"time":0,"value":2},{"time":1,"value":4}]}})"));
+    Engine::Resources::AddFile("Curve/Other.txt", std::string_view("not a curve"));
+    auto curve = DResources::LoadAnimationCurve("Curve/Jump");
+    ASSERT_TRUE(curve);
+    EXPECT_FLOAT_EQ(curve->Evaluate(1), 4);
+    EXPECT_FALSE(DResources::LoadAnimationCurve("Curve/Other"));
+    EXPECT_FALSE(DResources::LoadAnimationCurve("Curve/None"));
+
+    std::vector<float> seen;
+    DResources::LoadAnimationCurveAsync("Curve/Jump", [&](const Engine::AnimationCurve* c) { seen.push_back(c ? c->Evaluate(0) : -1); });
+    DResources::LoadAnimationCurveAsync("Curve/None", [&](const Engine::AnimationCurve* c) { seen.push_back(c ? c->Evaluate(0) : -1); });
+    EXPECT_TRUE(RunUntil([&] { return seen.size() == 2; }, 10));
+    std::sort(seen.begin(), seen.end());
+    EXPECT_EQ(seen, (std::vector<float>{-1, 2}));
+    DResources::Unregist();
+    bool called = false;
+    DResources::LoadAnimationCurveAsync("Curve/Jump", [&](const Engine::AnimationCurve* c) { called = c == nullptr; });
+    EXPECT_TRUE(called) << "without an implementation: null at once";
+}
+
+TEST_F(DResourcesTest, XResourceForwardsToTheCacheAndThePool) {
+    XResource::RegCacheResPath("Fx/", 5, 3, 0, 0);
+    XResource::RegPersistResPath({"Keep/"});
+    int cacheTime = 0;
+    EXPECT_TRUE(XResCacheMgr::Instance().IsNeedCache("Fx/Hit", cacheTime));
+    EXPECT_EQ(cacheTime, 5);
+    EXPECT_EQ(XResCacheMgr::Instance().GetMaxGoPoolCnt("Fx/Hit"), 3);
+    EXPECT_TRUE(XResCacheMgr::Instance().IsNeedCache("Keep/A", cacheTime));
+    const float wait = XGoPoolMgr::PoolWaitReuseTime;
+    XResource::SetPoolWaitReuseTime(1.5f);
+    XResource::SetPoolCacheFreeEnable(true);
+    EXPECT_FLOAT_EQ(XGoPoolMgr::PoolWaitReuseTime, 1.5f);
+    EXPECT_TRUE(XGoPoolMgr::PoolCacheFreeEnable);
+    XResource::SetPoolWaitReuseTime(wait);
+    XResource::SetPoolCacheFreeEnable(false);
+    XResource::SetLogWhenPoolFull(false);
+    EXPECT_FALSE(XResource::LogWhenPoolFull());
 }
 
 }  // namespace

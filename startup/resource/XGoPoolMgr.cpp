@@ -47,6 +47,11 @@ void XGoPoolMgr::AddNewRecycleProperty(Engine::SceneObject* go, const std::strin
     Track(go, {resPath, go->layer(), m_frameID, m_frameTime, initScale});
 }
 
+bool XGoPoolMgr::AddCacheGo(const std::string& resPath, Engine::SceneObject* go) {
+    if (go == nullptr) return false;
+    return AddCacheGo(resPath, go, {resPath, go->layer(), m_frameID, m_frameTime, go->transform()->localScale()});
+}
+
 bool XGoPoolMgr::AddCacheGo(const std::string& resPath, Engine::SceneObject* go, GoProperty property) {
     if (!m_poolRootTrans) {
         Discard(go);

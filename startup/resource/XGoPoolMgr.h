@@ -51,6 +51,8 @@ public:
 
     void AddNewRecycleProperty(Engine::SceneObject* go, const std::string& resPath, Engine::Vector3 initScale);
     bool AddCacheGo(const std::string& resPath, Engine::SceneObject* go, GoProperty property);
+    // With a property made now: the object's layer and current local scale.
+    bool AddCacheGo(const std::string& resPath, Engine::SceneObject* go);
     Engine::SceneObject* AllocCacheGo(const std::string& resPath, Engine::Transform* parentTrans, bool haveLocalPos,
                                       Engine::Vector3 localPos, Engine::Quaternion localRot, bool initEnable);
     void DelayDestroy(Engine::SceneObject* go, const GoProperty& property, float delayTime);

@@ -110,5 +110,20 @@ TEST_F(XGoPoolMgrTest, ExpiredTemplateWaitsForItsObjects) {
     EXPECT_FALSE(a);
 }
 
+TEST_F(XGoPoolMgrTest, AnObjectMadeElsewhereEntersWithItsLayerAndScale) {
+    Engine::SceneObject* go = Engine::SceneObject::Create("made");
+    go->SetLayer(5);
+    go->transform()->SetLocalScale({2, 2, 2});
+    ASSERT_TRUE(pool->AddCacheGo("UI/Win", go));
+    EXPECT_EQ(pool->TotalPoolObjectCount(), 1);
+    EXPECT_FALSE(go->activeSelf());
+    Tick(0.3f);  // past the reuse wait
+    Engine::SceneObject* again = pool->AllocCacheGo("UI/Win", nullptr, false, {}, Engine::Quaternion::identity(), true);
+    ASSERT_EQ(again, go);
+    EXPECT_EQ(again->layer(), 5);
+    EXPECT_EQ(again->transform()->localScale(), Engine::Vector3(2, 2, 2));
+    EXPECT_FALSE(pool->AddCacheGo("UI/Win", nullptr));
+}
+
 }  // namespace
 }  // namespace WukGame

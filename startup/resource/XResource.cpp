@@ -360,4 +360,13 @@ int XResource::GetFreedDelayCount() {
 
 int XResource::GetCacheResourceCount() { return XResCacheMgr::Instance().GetCacheCount(); }
 
+bool XResource::LogWhenPoolFull() {
+    XGoPoolMgr* pool = XGoPoolMgr::Instance();
+    return pool ? pool->LogWhenPoolFull : true;
+}
+
+void XResource::SetLogWhenPoolFull(bool enable) {
+    if (XGoPoolMgr* pool = XGoPoolMgr::Instance()) pool->LogWhenPoolFull = enable;
+}
+
 }  // namespace WukGame

@@ -15,6 +15,7 @@
 #include "engine/Template.h"
 #include "engine/SceneObject.h"
 #include "startup/bundle/AssetBundleLoader.h"
+#include "startup/resource/XGoPoolMgr.h"
 #include "startup/resource/XResCacheMgr.h"
 
 namespace WukGame {
@@ -89,7 +90,23 @@ public:
     static void UnloadBinAssetBundle(const std::string& resPath);
     static void UnloadUnusedAb(bool unloadNeverExpireAb);
     static void StartAssetBundleAutoExpire();
+    static void StartAutoResourceExpire() { StartAssetBundleAutoExpire(); }
     static void StopAutoResourceExpire();
+    static void MarkResourceAbHotUnload(const std::string&) {}
+    // Forwards to the cache and the pool.
+    static void SetCacheLog(bool enable) { XResCacheMgr::Instance().SetLogEnable(enable); }
+    static void SetPoolWaitReuseTime(float time) { XGoPoolMgr::PoolWaitReuseTime = time; }
+    static void SetPoolCacheFreeEnable(bool enable) { XGoPoolMgr::PoolCacheFreeEnable = enable; }
+    static void RegPersistResPath(const std::vector<std::string>& resList) {
+        XResCacheMgr::Instance().RegPersistResPath(resList);
+    }
+    static void RegCacheResPath(std::string resPath, int cacheTime, int maxPoolCnt, int poolGoFreeTime, int minPoolCnt) {
+        XResCacheMgr::Instance().RegCacheResPath(std::move(resPath), cacheTime, maxPoolCnt, poolGoFreeTime, minPoolCnt);
+    }
+    static std::vector<std::string> GetAllPersistCache() { return XResCacheMgr::Instance().GetAllPersistCache(); }
+    // The pool's switch for a log line when a path's pool is full (true without a pool).
+    static bool LogWhenPoolFull();
+    static void SetLogWhenPoolFull(bool enable);
     static void PauseAllCache();
     static void ResumeAllCache();
     static void FreeAllCacheAndGo();

@@ -23,6 +23,9 @@ std::optional<Bytes> Write(const FileMap& entries, bool sevenZip, std::string* e
         if (error) *error = archive_error_string(a.get()) ? archive_error_string(a.get()) : "format not supported";
         return std::nullopt;
     }
+    // Deflate, not LZMA: bundles arrive deflated already (LZMA gains nothing over them at many times the
+    // cost), and the stand-in server packs its tree at every start.
+    if (sevenZip) archive_write_set_options(a.get(), "7zip:compression=deflate");
     // Generous bound on the output; libarchive writes into a fixed buffer.
     size_t capacity = 4096;
     for (auto& [name, bytes] : entries) capacity += bytes.size() + bytes.size() / 8 + name.size() + 1024;

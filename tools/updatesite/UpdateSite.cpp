@@ -79,19 +79,22 @@ FileMap UpdateSite::ServerFiles() const {
 
 FileMap UpdateSite::PackageAssetFolder(const FileMap& assets, const std::string& stamp) const {
     FileMap files = ListFiles();
-    std::string cabList;
+    // The bundle build's own list when it wrote one; the client reads it as a JSON array of file names.
+    Json cabList = Json::array();
     for (auto& [path, bytes] : assets) {
         files[path] = bytes;
-        cabList += path + "\n";
+        cabList.push_back(path);
     }
-    files["cab_list.bytes"] = ToBytes(cabList);
+    if (!assets.count("cab_list.bytes")) files["cab_list.bytes"] = ToBytes(cabList.dump());
     files["asset_time.bytes"] = ToBytes(stamp);
     return files;
 }
 
-std::optional<Bytes> BuildPackage(const FileMap& packageAssetFolder, const std::string& configText, std::string* error) {
+std::optional<Bytes> BuildPackage(const FileMap& packageAssetFolder, const std::string& configText, std::string* error,
+                                  const FileMap& streamingFiles) {
     FileMap zip;
     zip["assets/Config.bytes"] = ToBytes(configText);
+    for (auto& [name, bytes] : streamingFiles) zip["assets/" + name] = bytes;
     for (auto& [name, bytes] : packageAssetFolder) zip["assets/ab/" + name] = bytes;
     return WriteZip(zip, error);
 }

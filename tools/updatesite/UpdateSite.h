@@ -36,7 +36,8 @@ public:
     FileMap ServerFiles() const;
     // The lists alone: "root.bytes" and the index lists.
     FileMap ListFiles() const;
-    // The installed package's asset folder: the lists, "cab_list.bytes", the stamp and the raw assets.
+    // The installed package's asset folder: the lists, "cab_list.bytes" (the assets' own when they hold
+    // one), the stamp and the raw assets.
     FileMap PackageAssetFolder(const FileMap& assets, const std::string& stamp) const;
 
 private:
@@ -44,9 +45,10 @@ private:
     std::vector<SiteEntry> m_entries;
 };
 
-// An installed package (a zip): "assets/Config.bytes" and "assets/ab/" with the package asset folder.
+// An installed package (a zip): "assets/Config.bytes", the streaming files beside it ("assets/<name>") and
+// "assets/ab/" with the package asset folder.
 std::optional<Bytes> BuildPackage(const FileMap& packageAssetFolder, const std::string& configText,
-                                  std::string* error = nullptr);
+                                  std::string* error = nullptr, const FileMap& streamingFiles = {});
 
 // Every file directly in a folder, by name.
 std::optional<FileMap> ReadFolder(const std::filesystem::path& folder, std::string* error = nullptr);

@@ -1,6 +1,7 @@
 // Builds an update server's asset tree (the lists and one 7z archive per asset) from a folder of asset
 // files, and optionally the installed package that ships the same version.
-//   updatesite --assets DIR --version V --out DIR [--package FILE --config FILE] [--stamp TEXT]
+//   updatesite --assets DIR --version V --out DIR [--package FILE --config FILE] [--stamp TEXT] [--stream DIR]
+// --stream puts every file of DIR into the package's streaming assets ("assets/<name>").
 
 #include <cstdio>
 #include <filesystem>
@@ -15,7 +16,8 @@ namespace {
 
 int Usage() {
     std::fprintf(stderr,
-                 "usage: updatesite --assets DIR --version V --out DIR [--package FILE --config FILE] [--stamp TEXT]\n");
+                 "usage: updatesite --assets DIR --version V --out DIR [--package FILE --config FILE] [--stamp TEXT] "
+                 "[--stream DIR]\n");
     return 2;
 }
 
@@ -30,7 +32,7 @@ bool WriteFile(const fs::path& path, const Tools::Bytes& bytes) {
 }  // namespace
 
 int main(int argc, char** argv) {
-    std::string assets, version, out, package, config, stamp;
+    std::string assets, version, out, package, config, stamp, stream;
     for (int i = 1; i < argc; ++i) {
         std::string arg = argv[i];
         if (i + 1 >= argc) return Usage();
@@ -41,6 +43,7 @@ int main(int argc, char** argv) {
         else if (arg == "--package") package = value;
         else if (arg == "--config") config = value;
         else if (arg == "--stamp") stamp = value;
+        else if (arg == "--stream") stream = value;
         else return Usage();
     }
     if (assets.empty() || version.empty() || out.empty() || (!package.empty() && config.empty())) return Usage();
@@ -59,7 +62,11 @@ int main(int argc, char** argv) {
     if (!package.empty()) {
         std::ifstream in(config, std::ios::binary);
         std::string configText((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-        auto zip = Tools::BuildPackage(site->PackageAssetFolder(*files, stamp.empty() ? version : stamp), configText, &error);
+        std::optional<Tools::FileMap> streaming = Tools::FileMap{};
+        if (!stream.empty()) streaming = Tools::ReadFolder(stream, &error);
+        auto zip = streaming ? Tools::BuildPackage(site->PackageAssetFolder(*files, stamp.empty() ? version : stamp),
+                                                   configText, &error, *streaming)
+                             : std::nullopt;
         if (!zip || !WriteFile(package, *zip)) {
             std::fprintf(stderr, "updatesite: cannot build the package: %s\n", error.c_str());
             return 1;

@@ -1,6 +1,7 @@
 #include "ui/framework/StartupScreenView.h"
 
 #include "core/app/DLogger.h"
+#include "startup/release/StartupUITextIDBinder.h"
 #include "ui/framework/UIResources.h"
 #include "ui/framework/UIWindowBase.h"
 
@@ -15,6 +16,8 @@ T* Bind(Engine::SceneObject* root, std::string_view path) {
 
 bool StartupScreenView::Create(Engine::Transform* parent) {
     if (m_go) return true;
+    // Its static texts bind themselves to start-up texts.
+    WukGame::StartupUITextIDBinder::RegisterType();
     Engine::SceneObject* root = UIResources::AllocSceneObject("UI/StartupScreen", parent);
     if (root == nullptr) {
         DLogger::Error("load ui prefab failed: {0}", "UI/StartupScreen");
@@ -71,6 +74,11 @@ void StartupScreenView::SetProgress(uint32_t value, uint32_t maxValue) {
     m_sliderProgress->SetMinValue(0);
     m_sliderProgress->SetMaxValue(static_cast<float>(maxValue));
     m_sliderProgress->SetValueWithoutNotify(static_cast<float>(value));
+    m_sliderProgress->sceneObject()->SetActive(true);
+}
+
+Engine::Image* StartupScreenView::FindImage(std::string_view childName) {
+    return m_go ? Bind<Engine::Image>(m_go.get(), childName) : nullptr;
 }
 
 void StartupScreenView::SetProgressVisible(bool visible) {

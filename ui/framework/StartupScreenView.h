@@ -3,6 +3,7 @@
 #include <string>
 
 #include "engine/SceneObject.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/Selectable.h"
 #include "engine/ui/Text.h"
 #include "startup/release/StartupUI.h"
@@ -25,6 +26,7 @@ public:
     void SetVersion(const std::string& text) override;
     void OnDialogChanged(WukGame::ReleaseConfirmBehaviour& dialog) override;
     void OnDialogChanged(WukGame::ReleaseConfirmBehaviourIos& dialog) override;
+    Engine::Image* FindImage(std::string_view childName) override;
 
     Engine::SceneObject* gameObject() const { return m_go.get(); }
 
@@ -81,6 +83,10 @@ public:
     void Update() override {
         m_first.Update();
         m_second.Update();
+    }
+    Engine::Image* FindImage(std::string_view childName) override {
+        Engine::Image* image = m_first.FindImage(childName);
+        return image ? image : m_second.FindImage(childName);
     }
 
 private:

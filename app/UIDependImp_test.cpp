@@ -1,0 +1,97 @@
+#include "app/UIDependImp.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/Asset.h"
+#include "engine/testing/EngineFixture.h"
+#include "startup/resource/DResources.h"
+#include "startup/resource/UIWidgetDependMgr.h"
+
+namespace KyvGame {
+namespace {
+
+using WebGLMiniGame::AssetBundleLoadFromType;
+
+// Records every preload entry and batch.
+class RecordingWebGLHelper final : public WebGLMiniGame::IWebGLHelper {
+public:
+    struct Entry {
+        std::string group, path;
+        int32_t useCount;
+        bool operator==(const Entry&) const = default;
+    };
+    void BeginPreload() override { entries.clear(); }
+    void AddPreloadAsset(const std::string& groupKey, AssetBundleLoadFromType, const std::string& fromSource,
+                         int32_t useCount, bool) override {
+        entries.push_back({groupKey, fromSource, useCount});
+    }
+    WebGLMiniGame::PreloadOperPtr EndPreload(int32_t maxCountOnce, WebGLMiniGame::PreloadFailCallback) override {
+        lastMaxCount = maxCountOnce;
+        return oper;
+    }
+    void ClearPreloadAsset(const std::string& groupKey) override { cleared.push_back(groupKey); }
+    bool IsCurrInPreload(const std::string&) override { return false; }
+    int32_t GetPreloadResourceCount() override { return 0; }
+
+    std::vector<Entry> entries;
+    std::vector<std::string> cleared;
+    int32_t lastMaxCount = 0;
+    WebGLMiniGame::PreloadOperPtr oper = std::make_shared<WebGLMiniGame::WebGLHelperPreloadAsyncOper>();
+};
+
+class UIDependImpTest : public Engine::Testing::EngineFixture {
+protected:
+    void SetUp() override {
+        EngineFixture::SetUp();
+        WukGame::UIWidgetDependMgr::ResetForTests();
+        WukGame::DResources::RegistImp(std::make_unique<WukGame::EditorNotRunResourcesImp>());
+        auto owned = std::make_unique<RecordingWebGLHelper>();
+        helper = owned.get();
+        WebGLMiniGame::DWebGLHelper::RegistImp(std::move(owned));
+        Engine::Resources::AddFile("Config/CacheConfig/webgl_ui_widget_depend.asset.json", std::string_view(R"(
+            {"$type":"UIDependDataSciptObject","m_allDependData":[
+              {"m_className":"A","m_dependClassNames":["B","C"]},
+              {"m_className":"B","m_dependClassNames":["C"]},
+              {"m_className":"W1","m_dependClassNames":["X"]},
+              {"m_className":"W2","m_dependClassNames":["X"]}]})"));
+        Engine::Resources::AddFile("Config/CacheConfig/webgl_force_sync_load_ui.txt", std::string_view(" W1 \n\nW2\n"));
+    }
+    void TearDown() override {
+        WebGLMiniGame::DWebGLHelper::Unregist();
+        WukGame::DResources::Unregist();
+        WukGame::UIWidgetDependMgr::ResetForTests();
+        EngineFixture::TearDown();
+    }
+    RecordingWebGLHelper* helper = nullptr;
+};
+
+using Entry = RecordingWebGLHelper::Entry;
+
+TEST_F(UIDependImpTest, AWindowsBatchHoldsItsPathsAndItsWidgetTemplates) {
+    UIDependImp depend;
+    auto batch = depend.PreloadUIDepend("A", {"UI/A", "Extra/x"}, 10, {});
+    ASSERT_NE(batch, nullptr);
+    EXPECT_EQ(helper->entries, (std::vector<Entry>{{"A", "UI/A", -1}, {"A", "Extra/x", -1}, {"A", "UI/B", -1}, {"A", "UI/C", -1}}));
+    EXPECT_EQ(helper->lastMaxCount, 10);
+    EXPECT_FALSE(batch->IsDone());
+    helper->oper->fin = true;
+    EXPECT_TRUE(batch->IsDone());
+    depend.ClearPreloadAsset("A");
+    EXPECT_EQ(helper->cleared, std::vector<std::string>{"A"});
+    EXPECT_TRUE(depend.IsForceSyncLoad("W2"));
+    EXPECT_FALSE(depend.IsForceSyncLoad("A"));
+}
+
+TEST_F(UIDependImpTest, TheSyncLoadBatchHoldsEveryForcedWindowAndEachWidgetOnce) {
+    ASSERT_NE(UIDependImp::PreloadSyncLoadUI(), nullptr);
+    const std::string group = UIDependImp::kSyncLoadGroupKey;
+    EXPECT_EQ(helper->entries, (std::vector<Entry>{{group, "UI/W1", 0}, {group, "UI/X", 0}, {group, "UI/W2", 0}}));
+    EXPECT_EQ(helper->lastMaxCount, 10);
+}
+
+}  // namespace
+}  // namespace KyvGame
