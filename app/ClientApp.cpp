@@ -100,6 +100,12 @@ public:
     }
 };
 
+// The run cannot go on: it ends now as failed.
+void GiveUp(const std::string& reason) {
+    if (g_stages) g_stages->Fail(reason);
+    Engine::Application::Quit();
+}
+
 extern "C" void OnInterrupt(int signal) {
     g_interrupted = signal;
 }
@@ -322,6 +328,9 @@ void ClientApp::RegisterLogicSystems(LogicSysRegistry& registry) {
         if (UIManager* mgr = UISys::Mgr()) mgr->CloseAllWindow(true);
     };
     CoreHooks::ShowTipMsg = [](const std::string& text) {
+        // A headless run has no one to read the tips: they go to the log.
+        Engine::Debug::Log("tip: " + text);
+        HeadlessPlayer::NoteTip(text);
         if (UIManager* mgr = UISys::Mgr()) mgr->ShowTipMsg(text);
     };
 }
@@ -359,6 +368,9 @@ void ClientApp::StartStartupScene(const Options& options, RunStages& stages,
     WukGame::XGameStartup::CreateView = [autoConfirm]() -> WukGame::IStartupScreenView* {
         g_startupScreen = std::make_unique<ClientStartupScreen>();
         g_startupScreen->headless().autoPress = autoConfirm;
+        // A server that never answers ends a headless run instead of being asked again for ever.
+        g_startupScreen->headless().maxPresses = HeadlessPlayer::kMaxTries;
+        g_startupScreen->headless().giveUp = [](const std::string& reason) { GiveUp("start-up: " + reason); };
         return &g_startupScreen->Create();
     };
     Engine::SceneManager::LoadScene("SceneRelease");
@@ -424,7 +436,9 @@ int ClientApp::Run(const Options& options) {
     });
 
     StartStartupScene(options, stages, std::move(account));
+    HeadlessPlayer::onGiveUp = [](const std::string& reason) { GiveUp(reason); };
     int code = Engine::RunMainLoop();
+    HeadlessPlayer::onGiveUp = {};
     Engine::RemoveFrameHook(hook);
     // The connection goes while the network's I/O context, made after the game client, still exists.
     GameClient::Instance().Shutdown();
@@ -432,7 +446,9 @@ int ClientApp::Run(const Options& options) {
     UISys::Instance().ResetForTests();
     Engine::Debug::Log(ResourceSummary());
     Engine::Debug::Log(StringFormat::Format("stopped after {0} frames", frames));
-    if (code == 0 && (options.frames > 0 || g_interrupted)) {
+    if (!stages.Failure().empty()) {
+        code = 1;
+    } else if (code == 0 && (options.frames > 0 || g_interrupted)) {
         RunStages::Stage missing = stages.FirstMissing();
         if (missing != RunStages::kCount) {
             std::string line = "stage not reached: " + std::string(RunStages::Name(missing));

@@ -141,6 +141,11 @@ TEST_F(RunStagesTest, StartupEventsMoveTheStagesOnAndEachIsLoggedOnce) {
     EXPECT_FALSE(stages.Reached(RunStages::StartUp));
     EXPECT_TRUE(log().Contains("start-up failed: event_fail_startup: find sdcard failed")) << log().Text();
     EXPECT_EQ(stages.LastFailure(), "event_fail_startup: find sdcard failed");
+    stages.Fail("the version server did not answer");
+    stages.Fail("a second reason");
+    EXPECT_EQ(stages.Failure(), "the version server did not answer");
+    EXPECT_TRUE(log().Contains("run failed: the version server did not answer")) << log().Text();
+    EXPECT_FALSE(log().Contains("a second reason"));
     for (RunStages::Stage s : {RunStages::StartUp, RunStages::VersionCheck, RunStages::Update}) stages.Reach(s);
     EXPECT_EQ(stages.FirstMissing(), RunStages::Login);
     for (RunStages::Stage s : {RunStages::Login, RunStages::RoleCreation, RunStages::InGame}) stages.Reach(s);

@@ -23,6 +23,9 @@ struct State {
     std::optional<HeadlessPlayer::Account> account;
     GameTimerHandle timer;
     float lastForm = -1000, lastStart = -1000, lastCommit = -1000;
+    int forms = 0, starts = 0, commits = 0;
+    std::string lastTip;
+    bool gaveUp = false;
 };
 
 State& S() {
@@ -43,6 +46,19 @@ void Press(Engine::Button* button, const char* what) {
     if (!Active(button)) return;
     Engine::Debug::Log(std::string("player: ") + what);
     button->onClick.Invoke();
+}
+
+// Counts a press; past kMaxTries the player stops and says why instead.
+bool Try(int& count, const char* what) {
+    State& s = S();
+    if (s.gaveUp) return false;
+    if (++count <= HeadlessPlayer::kMaxTries) return true;
+    s.gaveUp = true;
+    std::string reason = std::string(what) + " after " + std::to_string(HeadlessPlayer::kMaxTries) + " tries";
+    if (!s.lastTip.empty()) reason += " (last tip: " + s.lastTip + ")";
+    Engine::Debug::LogError("player: " + reason);
+    if (HeadlessPlayer::onGiveUp) HeadlessPlayer::onGiveUp(reason);
+    return false;
 }
 
 }  // namespace
@@ -93,6 +109,8 @@ void HeadlessPlayer::Stop() {
 
 bool HeadlessPlayer::Running() { return S().account.has_value(); }
 
+void HeadlessPlayer::NoteTip(const std::string& text) { S().lastTip = text; }
+
 void HeadlessPlayer::OnDisconnectDialog() {
     if (!Running()) return;
     Engine::Debug::Log("player: reconnect");
@@ -102,18 +120,21 @@ void HeadlessPlayer::OnDisconnectDialog() {
 void HeadlessPlayer::Step() {
     State& s = S();
     UIManager* mgr = UISys::Mgr();
-    if (!s.account || mgr == nullptr) return;
+    if (!s.account || mgr == nullptr || s.gaveUp) return;
     if (auto* role = mgr->GetWindow<InputRoleNameUI>(); role && role->IsCreated()) {
-        if (role->m_inputName && !role->m_inputName->text().empty() && Due(s.lastCommit)) {
+        if (role->m_inputName && !role->m_inputName->text().empty() && Due(s.lastCommit) &&
+            Try(s.commits, "the role was not created")) {
             Press(role->m_btnCommit.get(), "create the role");
         }
         return;
     }
     auto* login = mgr->GetWindow<MainLoginUI>();
+    if (GameClient::Instance().IsEntered()) s.starts = 0;
     if (login == nullptr || !login->IsCreated() || GameClient::Instance().IsEntered()) return;
     AccountLoginWidget* form = login->m_accountLogin;
+    if (AccountAuthMgr::Instance().IsAuthSuccess()) s.forms = 0;
     if (form && form->Visible() && form->m_user && form->m_pwd) {
-        if (!Due(s.lastForm)) return;
+        if (!Due(s.lastForm) || !Try(s.forms, "the login service did not log the account in")) return;
         form->m_user->SetText(s.account->uuid);
         form->m_pwd->SetText(s.account->passwd);
         Press(form->m_btnLogin.get(), "log in with the account form");
@@ -121,6 +142,7 @@ void HeadlessPlayer::Step() {
     }
     if (!AccountAuthMgr::Instance().IsAuthSuccess() || !Active(login->m_btnSelectSrv.get())) return;
     if (GameClient::Instance().Status() == GameClientStatus::StatusLogin || !Due(s.lastStart)) return;
+    if (!Try(s.starts, "the game server was not entered")) return;
     if (MainLoginUI::NeedConsent() && !login->AgreedUserPrivacy() && login->m_toggle) login->m_toggle->SetIsOn(true);
     Press(login->m_btnStart.get(), "start");
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <string>
 
 #include "core/app/GameTimer.h"
@@ -15,6 +16,10 @@ public:
     static constexpr float kLookInterval = 0.05f;
     // A press is repeated at most this often while its screen stays.
     static constexpr float kRepeatAfter = 3.0f;
+    // Presses of one control that get nowhere before the player gives up.
+    static constexpr int kMaxTries = 3;
+    // Called once when the player gives up, with the reason (the run then ends as failed).
+    static inline std::function<void(const std::string& reason)> onGiveUp;
 
     struct Account {
         std::string uuid;
@@ -30,6 +35,8 @@ public:
     static bool Running();
     // The disconnect dialog's answer.
     static void OnDisconnectDialog();
+    // A tip the screens showed; the last one goes into the reason of giving up.
+    static void NoteTip(const std::string& text);
 
     // One look at the screens (the timer's step).
     static void Step();

@@ -58,6 +58,12 @@ void RunStages::OnStartupEvent(std::string_view eventName, std::string_view erro
     }
 }
 
+void RunStages::Fail(const std::string& reason) {
+    if (!m_failure.empty()) return;
+    m_failure = reason;
+    Engine::Debug::LogError("run failed: " + reason);
+}
+
 RunStages::Stage RunStages::FirstMissing() const {
     for (int i = 0; i < kCount; ++i) {
         auto stage = static_cast<Stage>(i);

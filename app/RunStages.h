@@ -30,6 +30,9 @@ public:
     void OnStartupEvent(std::string_view eventName, std::string_view error);
     // The first stage not reached, or kCount when every stage was.
     Stage FirstMissing() const;
+    // The run cannot go on (a server that never answers a headless run); logged once, as an error.
+    void Fail(const std::string& reason);
+    const std::string& Failure() const { return m_failure; }
     // The last start-up failure ("event_fail_unpack: ..."), empty without one.
     const std::string& LastFailure() const { return m_lastFailure; }
 
@@ -38,6 +41,7 @@ private:
     // The check ended; it counts as answered unless a failure follows at once.
     bool m_checkEnded = false;
     std::string m_lastFailure;
+    std::string m_failure;
 };
 
 }  // namespace KyvGame

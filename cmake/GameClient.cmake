@@ -123,4 +123,9 @@ function(gc_program name source)
   cmake_parse_arguments(ARG "" "" "DEPS" ${ARGN})
   add_executable(${name} ${source})
   target_link_libraries(${name} PRIVATE gc_options ${ARG_DEPS})
+  # As the test programs: a sanitizer build's tools start without relocating themselves (and are far
+  # smaller); release programs keep position independence.
+  if(GC_SANITIZE AND GC_HAVE_NO_PIE)
+    target_link_options(${name} PRIVATE -no-pie)
+  endif()
 endfunction()

@@ -2,6 +2,9 @@
 
 #include <cmath>
 #include <cstdint>
+#include <functional>
+#include <string>
+#include <vector>
 #include <string_view>
 #include <utility>
 
@@ -100,6 +103,52 @@ TEST_F(StartupTextTest, HeadlessViewPressesTheDefaultButtonAfterItsDelay) {
     view.Update();
     EXPECT_EQ(confirms, 1);
     EXPECT_TRUE(log().Contains("start-up dialog: retry?"));
+}
+
+// A run without its server must end: the same dialog is pressed only so often in a row.
+TEST_F(StartupTextTest, HeadlessViewGivesUpOnADialogThatKeepsComingBack) {
+    HeadlessStartupView view;
+    view.pressDelay = 0;
+    view.maxPresses = 2;
+    std::vector<std::string> reasons;
+    view.giveUp = [&](const std::string& reason) { reasons.push_back(reason); };
+    ReleaseConfirmBehaviour dialog(&view);
+    int retries = 0;
+    std::function<void()> retry = [&] {
+        ++retries;
+        dialog.ShowConfirm("check failed", false, retry, {});
+    };
+    dialog.ShowConfirm("check failed", false, retry, {});
+    for (int i = 0; i < 5; ++i) view.Update();
+    EXPECT_EQ(retries, 2);
+    EXPECT_EQ(reasons, std::vector<std::string>{"check failed"});
+    EXPECT_TRUE(log().Contains("not pressed again after 2 tries: check failed")) << log().Text();
+
+    // Another dialog in between starts the count again.
+    HeadlessStartupView other;
+    other.pressDelay = 0;
+    other.maxPresses = 1;
+    ReleaseConfirmBehaviour a(&other);
+    int presses = 0;
+    for (const char* text : {"one", "two", "one"}) {
+        a.ShowConfirm(text, false, [&] { ++presses; }, {});
+        other.Update();
+    }
+    EXPECT_EQ(presses, 3);
+}
+
+TEST_F(StartupTextTest, HeadlessViewLogsTheProgressAtEachQuarter) {
+    HeadlessStartupView view;
+    for (uint32_t v : {0u, 10u, 30u, 49u, 50u, 99u, 100u}) view.SetProgress(v, 100);
+    for (const char* line : {"start-up progress: 0% (0 of 100)", "start-up progress: 30% (30 of 100)",
+                             "start-up progress: 50% (50 of 100)", "start-up progress: 100% (100 of 100)"}) {
+        EXPECT_TRUE(log().Contains(line)) << line << "\n" << log().Text();
+    }
+    EXPECT_FALSE(log().Contains("(10 of 100)"));
+    EXPECT_FALSE(log().Contains("(49 of 100)"));
+    // A new total starts the quarters again.
+    view.SetProgress(1, 4);
+    EXPECT_TRUE(log().Contains("start-up progress: 25% (1 of 4)")) << log().Text();
 }
 
 TEST(StartupSizes, SizeTexts) {

@@ -1,5 +1,7 @@
 #include "startup/release/StartupUI.h"
 
+#include "core/util/StringFormat.h"
+
 #include "engine/Debug.h"
 #include <utility>
 
@@ -99,9 +101,27 @@ void HeadlessStartupView::SetTitle(const std::string& text) {
 }
 
 void HeadlessStartupView::SetProgress(uint32_t value, uint32_t maxValue) {
+    if (maxValue != m_max) m_loggedQuarter = -1;
     m_value = value;
     m_max = maxValue;
     m_progressVisible = true;
+    // A line at each quarter, so a long download shows it is moving without a line per step.
+    if (maxValue == 0) return;
+    const int quarter = static_cast<int>(static_cast<uint64_t>(value) * 4 / maxValue);
+    if (quarter <= m_loggedQuarter) return;
+    m_loggedQuarter = quarter;
+    Engine::Debug::Log(KyvGame::StringFormat::Format("start-up progress: {0}% ({1} of {2})",
+                                                     static_cast<uint64_t>(value) * 100 / maxValue, value, maxValue));
+}
+
+bool HeadlessStartupView::CountPress(const std::string& content) {
+    m_samePresses = content == m_lastPressed ? m_samePresses + 1 : 1;
+    m_lastPressed = content;
+    if (maxPresses <= 0 || m_samePresses <= maxPresses) return true;
+    Engine::Debug::LogError(KyvGame::StringFormat::Format("start-up dialog: not pressed again after {0} tries: {1}",
+                                                          maxPresses, content));
+    if (giveUp) giveUp(content);
+    return false;
 }
 
 void HeadlessStartupView::OnDialogChanged(ReleaseConfirmBehaviour& dialog) {
@@ -124,9 +144,11 @@ void HeadlessStartupView::OnDialogChanged(ReleaseConfirmBehaviourIos& dialog) {
 void HeadlessStartupView::Update() {
     if (!autoPress || Engine::Time::realtimeSinceStartupAsDouble() < m_pressAt) return;
     if (ReleaseConfirmBehaviour* d = std::exchange(m_pending, nullptr)) {
+        if (!CountPress(d->content())) return;
         Engine::Debug::Log("start-up dialog: pressing " + d->confirmLabel());
         d->OnConfirm();
     } else if (ReleaseConfirmBehaviourIos* i = std::exchange(m_pendingIos, nullptr)) {
+        if (!CountPress(i->content())) return;
         Engine::Debug::Log("start-up dialog: pressing OK");
         i->OnConfirm();
     }

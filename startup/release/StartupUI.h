@@ -114,6 +114,10 @@ class HeadlessStartupView : public IStartupScreenView {
 public:
     bool autoPress = true;
     float pressDelay = 1.0f;
+    // With autoPress: the same dialog is pressed at most this often in a row (0: no limit); the next
+    // time it shows, giveUp is called with its text instead, so a run without its server ends.
+    int maxPresses = 0;
+    std::function<void(const std::string& reason)> giveUp;
 
     void SetTitle(const std::string& text) override;
     void SetProgress(uint32_t value, uint32_t maxValue) override;
@@ -133,9 +137,16 @@ private:
     std::string m_title, m_version;
     bool m_progressVisible = false;
     uint32_t m_value = 0, m_max = 0;
+    // A repeated dialog is not pressed again past maxPresses.
+    bool CountPress(const std::string& content);
+
     ReleaseConfirmBehaviour* m_pending = nullptr;
     ReleaseConfirmBehaviourIos* m_pendingIos = nullptr;
     double m_pressAt = 0;
+    std::string m_lastPressed;
+    int m_samePresses = 0;
+    // The last quarter of the progress that was logged, -1 before any.
+    int m_loggedQuarter = -1;
 };
 
 }  // namespace WukGame
