@@ -6,6 +6,7 @@
 #include "battle_client/session/BattleSys.h"
 #include "battle_client/session/LevelCfgMgr.h"
 #include "core/app/LogicSysRegistry.h"
+#include "features/main/MainScreenHooks.h"
 #include "session/datacenter/DataCenterRegistry.h"
 #include "session/player/PlayerDataHooks.h"
 #include "session/wechat/WXShare.h"
@@ -37,6 +38,23 @@ void ClientApp::RegisterBattle(LogicSysRegistry& registry) {
         return LevelCfgMgr::Instance().GetDiffcultAllChapterCfgs(difficult, chapterType);
     };
     PlayerDataHooks::GetChapterCfg = [](int32_t chapterId) { return LevelCfgMgr::Instance().GetChapterCfg(chapterId); };
+    // The chapter select lists the level tables and starts the chosen level through the session.
+    MainScreenHooks::GetChapterCfgsByChapterType = [](int32_t chapterType) {
+        return LevelCfgMgr::Instance().GetChapterCfgsByChapterType(chapterType);
+    };
+    MainScreenHooks::GetLevelCfgs = [](int32_t chapterId) {
+        const ResRowList<ResDef::LevelBaseConfig>* rows = LevelCfgMgr::Instance().GetLevelCfgs(chapterId);
+        std::vector<const ResDef::LevelBaseConfig*> levels;
+        if (rows) {
+            for (const auto& row : *rows) levels.push_back(&*row);
+        }
+        return levels;
+    };
+    MainScreenHooks::GetLevelCfg = [](uint32_t levelId) { return LevelCfgMgr::Instance().GetLevelBaseCfg(levelId); };
+    MainScreenHooks::GetChapterCfg = [](int32_t chapterId) { return LevelCfgMgr::Instance().GetChapterCfg(chapterId); };
+    MainScreenHooks::StartChapterReq = [](int32_t levelId, int32_t difficult) {
+        BattleNetMgr::Instance().StartChapterReq(levelId, difficult);
+    };
     WXShareHooks::IsBattleLoaded = [] { return BattleCoreSys::Instance().CurrentBattle() != nullptr; };
     MouseEffectInputMgr::IsBattleRunning = [] { return BattleSys::Instance().IsRunningBattle(); };
 }

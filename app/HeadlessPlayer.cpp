@@ -1,5 +1,7 @@
 #include "app/HeadlessPlayer.h"
 
+#include "app/MainScreenTour.h"
+
 #include <fstream>
 #include <optional>
 #include <sstream>
@@ -98,6 +100,7 @@ void HeadlessPlayer::Start(Account account) {
     State& s = S();
     s = State{};
     s.account = std::move(account);
+    MainScreenTour::Reset();
     s.timer = GameTimerMgr::Instance().CreateUnscaleLoopTimer("headless player", kLookInterval, [] { Step(); });
 }
 
@@ -121,6 +124,7 @@ void HeadlessPlayer::Step() {
     State& s = S();
     UIManager* mgr = UISys::Mgr();
     if (!s.account || mgr == nullptr || s.gaveUp) return;
+    if (GameClient::Instance().IsEntered() && MainScreenTour::Step()) return;
     if (auto* role = mgr->GetWindow<InputRoleNameUI>(); role && role->IsCreated()) {
         if (role->m_inputName && !role->m_inputName->text().empty() && Due(s.lastCommit) &&
             Try(s.commits, "the role was not created")) {

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "app/ClientApp.h"
+#include "app/MainScreenWiring.h"
 #include "battle_client/session/BattleClientHooks.h"
 #include "config/mgr/ConfigHooks.h"
 #include "core/services/CoreHooks.h"
@@ -150,6 +151,7 @@ std::vector<std::string> ClientApp::DefaultHooks() {
     for (std::string& name : BattleClientHooks::DefaultNames()) names.push_back(std::move(name));
 #undef GC_HOOK
 #undef GC_SERVICE
+    for (std::string& name : MainScreenWiring::DefaultHooks()) names.push_back(std::move(name));
     // Dialogs have no windows yet: the confirm hook and the connection's dialogs only log them.
     names.emplace_back("LoginHooks::ShowConfirm and the connection's dialogs (logged only)");
     return names;

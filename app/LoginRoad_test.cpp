@@ -18,7 +18,7 @@
 
 #include "app/ClientApp.h"
 #include "app/ClientTestFixture.h"
-#include "app/GameMainStandIn.h"
+#include "features/main/GameMainUI.h"
 #include "app/LoginWiring.h"
 #include "core/app/LogicSysRegistry.h"
 #include "core/services/BaseConfigInfo.h"
@@ -123,7 +123,7 @@ protected:
 
     static bool InGame() {
         const PlayerData* player = DataCenterSys::Instance().CurPlayerData();
-        return player && Window<GameMainStandInUI>() && !Window<LoadingUI>() && !Window<MainLoginUI>();
+        return player && Window<GameMainUI>() && !Window<LoadingUI>() && !Window<MainLoginUI>();
     }
 
     // The remembered account logs in by itself; the player presses start once the directory is in.
@@ -227,7 +227,7 @@ TEST_F(LoginRoadScenario, Run) {
         ASSERT_TRUE(game->Kick(reason, reason == 0 ? "server maintenance" : ""));
         // Back at the main login window with the player data gone.
         ASSERT_TRUE(Until([] { return !DataCenterSys::Instance().CurPlayerData() && Window<MainLoginUI>(); })) << log().Text();
-        EXPECT_FALSE(Window<GameMainStandInUI>());
+        EXPECT_FALSE(Window<GameMainUI>());
         const bool dialog = log().Contains("dialog: ");
         if (reason == 0) {
             EXPECT_TRUE(log().Contains("| server maintenance")) << log().Text();

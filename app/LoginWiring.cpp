@@ -5,7 +5,8 @@
 #include <nlohmann/json.hpp>
 
 #include "app/ClientApp.h"
-#include "app/GameMainStandIn.h"
+#include "app/MainScreenWiring.h"
+#include "features/main/GameMainUI.h"
 #include "app/HeadlessPlayer.h"
 #include "app/RunStages.h"
 #include "battle_client/session/BattleNetMgr.h"
@@ -91,21 +92,24 @@ void LoginWiring::RegisterScreens() {
     if (!controllers.Contains("LoginUIController")) {
         controllers.Register("LoginUIController", [] { return std::make_unique<LoginUIController>(); });
         controllers.Register("LoadingUIController", [] { return std::make_unique<LoadingUIController>(); });
-        controllers.Register("GameMainUIController", [] { return std::make_unique<GameMainStandInController>(); });
         controllers.Register("UserPrivacyUIController", [] { return std::make_unique<UserPrivacyUIController>(); });
     }
+    MainScreenWiring::Register();
     LoginHooks::ShowConfirm = [](const std::string& title, const std::string& content, const std::string&,
                                  std::function<void()>) { Engine::Debug::Log("dialog: " + title + " | " + content); };
     LoginHooks::ReportException = [](const std::string& name, const std::string& message) {
         WukGame::DCrashReport::ReportException(name, message, "");
     };
-    // The back key closes the top window unless it is fixed; the main screen stays (its fight page
-    // comes with the main-screen layer).
+    // The back key closes the top window unless it is fixed; on the main screen it makes sure the
+    // main level page is there.
     LoginHooks::CloseCurTopUIWindow = [] {
         UIManager* mgr = UISys::Mgr();
         UIWindow* top = mgr ? mgr->GetCurTopWindow() : nullptr;
         if (top == nullptr) return false;
-        if (dynamic_cast<GameMainStandInUI*>(top) != nullptr) return true;
+        if (auto* hud = dynamic_cast<GameMainUI*>(top)) {
+            hud->ShowFightMainUI();
+            return true;
+        }
         if (top->IsFixedUI()) return false;
         WukGame::DWebView::CloseWebView();
         top->Close();
@@ -119,7 +123,7 @@ void LoginWiring::RegisterScreens() {
         BattleNetMgr::Instance().StartChapterReq(chapterId, difficulty);
         Reach(RunStages::InGame, StringFormat::Format("new role, first guide chapter {0}", chapterId));
     };
-    GameMainStandInController::OnShown = [] {
+    GameMainUIController::OnShown = [](GameMainUI*) {
         const PlayerData* player = DataCenterSys::Instance().CurPlayerData();
         Reach(RunStages::InGame, player ? StringFormat::Format("main screen, role {0} \"{1}\" level {2}", player->roleid,
                                                                player->roleName, player->Level())

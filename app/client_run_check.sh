@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Runs the client against the stand-in servers twice on a fresh run folder and checks the stages:
 # the first run updates, logs in with the sample account, creates its role and enters the game; the
-# second finds the role and enters the main screen.
+# second finds the role, enters the main screen, presses its entries and starts a level from the chapter select.
 #   client_run_check.sh STANDINS GAMECLIENT ASSETS DATA TESTDATA FRAMES
 set -euo pipefail
 standins=$1 client=$2 assets=$3 data=$4 testdata=$5 frames=$6
@@ -52,5 +52,7 @@ if grep -qF '"pw2"' "$work/out1"; then echo "the password reached the log"; exit
 
 run "$work/out2"
 expect "$work/out2" "stage update: reached (nothing new)" "stage role creation: reached (role 110002 exists)" \
-  "stage in game: reached (main screen, role 110002 \"Hero1\" level 1)"
+  "stage in game: reached (main screen, role 110002 \"Hero1\" level 1)" \
+  "tour: assist tab opened AssistFightPage" "tour: play modes opened ChallengePage" \
+  "tour: shop tab opened the stand-in of ShopPage" "player: open the chapter select"
 echo "ok"

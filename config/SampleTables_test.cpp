@@ -11,6 +11,7 @@
 
 #include "config/ConfigTestUtil.h"
 #include "config/ConfigTextTable.h"
+#include "config/schema/EffectFont.h"
 #include "config/ResDictionary.h"
 #include "config/ResDictionary2.h"
 #include "config/ResDictionaryList.h"
@@ -78,6 +79,13 @@ TEST_F(SampleTablesTest, EveryTableIsTheWritersBytes) {
     ExpectWriterBytes<TextConfig>(loader);
     ExpectWriterBytes<FuncParamConfig>(loader);
     ExpectWriterBytes<BattleParamConfig>(loader);
+    ExpectWriterBytes<FuncOpenConfig>(loader);
+    // The effect table's writer is not among those the shared helper sees: its rows load.
+    std::optional<ResRowList<CommonEffectConfig>> effects = ResBinUtil::ReadResBin<CommonEffectConfig>();
+    ASSERT_TRUE(effects);
+    EXPECT_FALSE(effects->empty());
+    ExpectWriterBytes<HeroProfessionConfig>(loader);
+    ExpectWriterBytes<TargetGiftShowLogicConfig>(loader);
     ExpectWriterBytes<ChapterConfig>(loader);
     ExpectWriterBytes<LevelBaseConfig>(loader);
     ExpectWriterBytes<LevelMapConfig>(loader);
@@ -86,7 +94,7 @@ TEST_F(SampleTablesTest, EveryTableIsTheWritersBytes) {
     for (const auto& entry : std::filesystem::directory_iterator(kTableDir)) {
         if (entry.path().extension() == ".bytes") ++files;
     }
-    EXPECT_EQ(files, 15u);
+    EXPECT_EQ(files, 19u);
     EXPECT_TRUE(sink->events.empty());
 }
 
@@ -174,7 +182,7 @@ TEST_F(SampleTablesTest, ListAndSortedTables) {
 
 TEST_F(SampleTablesTest, TheTextTableReadsThroughTheConfigReader) {
     TextConfigMgr texts(ConfigTextTableReader());
-    EXPECT_EQ(texts.Count(), 12u);
+    EXPECT_EQ(texts.Count(), 31u);
     EXPECT_EQ(texts.GetText(TextDefine::ID_LABEL_COMM_CONFIRM), "确定");
     EXPECT_EQ(texts.GetText(20020027, FormatArg(-2)), "登录失败，错误码：-2");
     EXPECT_EQ(texts.GetText(20010070, FormatArg(std::string("金币"))), "金币不足");

@@ -43,11 +43,12 @@ class BattleRoadTest : public BattleLoopbackFixture {
 protected:
     BattleSys& Session() { return BattleSys::Instance(); }
     bool InBattle() { return Session().CurBattleState() == ClientBattleState::InBattle; }
-    // Until the level the server names is loaded and running.
-    void StartChapter() {
+    // Until the level the server names is loaded and running. The start names the chapter, or one
+    // of its levels as the chapter select does.
+    void StartChapter(int32_t chapterOrLevel = 101) {
         PlayLikeAPlayer();
         const int loads = loadingShown;
-        BattleNetMgr::Instance().StartChapterReq(101, 1);
+        BattleNetMgr::Instance().StartChapterReq(chapterOrLevel, 1);
         ASSERT_TRUE(PumpUntil([&] { return loadingShown > loads && Session().IsRunningBattle() && InBattle(); }));
     }
     // Plays until the server's word on the chapter came back.
@@ -146,7 +147,8 @@ TEST_F(BattleRoadTest, TwoBattlesInARowLeaveNothingBehind) {
     const size_t timers = GameTimerMgr::Instance().GetLiveTimerCount();
     for (int round = 0; round < 2; ++round) {
         results.clear();
-        StartChapter();
+        StartChapter(round == 0 ? 101 : 10101);
+        EXPECT_EQ(Session().DataMgr().LevelId(), 10101u) << round;
         ASSERT_TRUE(PlayToResult());
         Session().LeaveBattle(true, false, nullptr, 0);
         PumpUntil([] { return false; }, 3);
@@ -156,6 +158,8 @@ TEST_F(BattleRoadTest, TwoBattlesInARowLeaveNothingBehind) {
         EXPECT_EQ(childCount(), rootChildren) << round;
         EXPECT_EQ(GameTimerMgr::Instance().GetLiveTimerCount(), timers) << round;
         EXPECT_EQ(Engine::Time::timeScale(), 1.0f);
+        ASSERT_EQ(results.size(), 1u) << round;
+        EXPECT_EQ(results[0]->LevelInfo.LevelID, round == 0 ? 101 : 10101) << "the start's own id";
     }
     EXPECT_EQ(Verdicts().size(), 2u);
 }

@@ -1,4 +1,5 @@
 // The stage road: a chapter start answered with the enter-stage notice of the chapter's first level
+// (or of the level named)
 // (start parameters from the role's heroes, the seed from the role's generator); a stage end replayed
 // with the battle library exactly as the battle runner replays a record, its check data compared
 // with the client's. A match goes on to the next stage, or ends the chapter granting the booty the
@@ -121,9 +122,15 @@ void SendEnterStage(Request& req, uint32_t levelId) {
     });
 }
 
+// The start names a chapter (its first stage) or, as the chapter select sends it, one of its levels.
 void StartChapter(Request& req) {
     const net::CSLevelInfo& info = req.Pkg().Body->StartChapterReq()->LevelInfo;
-    const uint32_t level = LevelAt(req, info.LevelID, 1);
+    int32_t chapter = info.LevelID;
+    uint32_t level = LevelAt(req, chapter, 1);
+    if (const BattleCore::LevelBaseConfig* named = FindLevel(req, static_cast<uint32_t>(info.LevelID))) {
+        chapter = named->ChapterID;
+        level = named->LevelID;
+    }
     if (!req.Player() || level == 0) {
         req.Log("chapter " + std::to_string(info.LevelID) + " has no first level");
         req.Reply([&](net::CSPkgBody& body) {
@@ -133,7 +140,9 @@ void StartChapter(Request& req) {
         return;
     }
     nlohmann::json& state = req.Player()->Feature(kFeature);
-    state["chapter"] = info.LevelID;
+    state["chapter"] = chapter;
+    // The chapter's end names what the start named.
+    state["started"] = info.LevelID;
     state["difficult"] = info.Difficult;
     state["width"] = info.MapWidth;
     state["height"] = info.MapHeight;
@@ -148,7 +157,7 @@ void StartChapter(Request& req) {
 void SendFinChapter(Request& req, int32_t result, bool win, const net::CSLevelFinStageReq* fin) {
     PlayerModel* player = req.Player();
     nlohmann::json& state = player->Feature(kFeature);
-    const int32_t chapter = state.value("chapter", 0);
+    const int32_t started = state.value("started", state.value("chapter", 0));
     const int32_t difficult = state.value("difficult", 1);
     auto awards = std::make_unique<net::CSBootyAwardList>();
     uint32_t parts = 0;
@@ -173,7 +182,7 @@ void SendFinChapter(Request& req, int32_t result, bool win, const net::CSLevelFi
     req.Push(netMacros::CS_CMD_NOTIFY_FIN_CHAPTER, [&](net::CSPkgBody& body) {
         net::CSNotifyFinChapter& n = *body.NotifyFinChapter();
         n.Result.Ret = result;
-        n.LevelInfo.LevelID = chapter;
+        n.LevelInfo.LevelID = started;
         n.LevelInfo.Difficult = difficult;
         n.IsFinChapter = win ? 1 : 0;
         awards->CopyTo(n.BootyAwardList);

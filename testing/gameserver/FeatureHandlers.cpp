@@ -6,7 +6,8 @@
 
 #define STANDIN_FEATURE_AREAS(X) \
     X(Login) \
-    X(Battle)
+    X(Battle) \
+    X(MainScreen)
 
 namespace StandIn {
 

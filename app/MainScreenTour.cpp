@@ -1,0 +1,123 @@
+#include "app/MainScreenTour.h"
+
+#include <string>
+#include <vector>
+
+#include "core/util/StringFormat.h"
+#include "engine/Debug.h"
+#include "features/main/GameMainUI.h"
+#include "features/main/MainLevelPage.h"
+#include "features/main/MainLevelPageBtn.h"
+#include "features/main/SelectChapterPage.h"
+#include "ui/common/UIJumpMgr.h"
+#include "ui/framework/UIManager.h"
+#include "ui/framework/UISys.h"
+
+namespace KyvGame {
+
+namespace {
+
+struct TourEntry {
+    std::string name;
+    Engine::Ref<Engine::Button> button;
+};
+
+struct TourState {
+    const GameMainUI* hud = nullptr;
+    std::vector<TourEntry> entries;
+    size_t next = 0;
+    int opened = 0;
+    bool chapterSelectPressed = false;
+    bool started = false;
+};
+
+TourState& T() {
+    static TourState state;
+    return state;
+}
+
+bool Shown(const Engine::Component* c) { return c && c->sceneObject() && c->sceneObject()->activeInHierarchy(); }
+
+std::vector<TourEntry> CollectEntries(GameMainUI& hud) {
+    std::vector<TourEntry> list;
+    static constexpr const char* kTabNames[] = {"shop tab", "heroes tab", "treasures tab", "assist tab", "tasks tab", "bag tab"};
+    for (int i = 0; i < GameMainUI::kTabCount; ++i) {
+        const GameMainUI::Tab& tab = hud.TabOf(static_cast<GameMainButton>(i));
+        if (Shown(tab.button.get())) list.push_back({kTabNames[i], tab.button});
+    }
+    for (auto [name, button] : {std::pair{"money tree", hud.m_btnMoneyTree}, std::pair{"advert welfare", hud.m_btnLimitedWelfareAd},
+                                std::pair{"function preview", hud.m_btnFunctionPreview}})
+        if (Shown(button.get())) list.push_back({name, button});
+    if (MainLevelPage* page = hud.LevelPage()) {
+        for (auto [name, button] : {std::pair{"play modes", page->m_btnWanFa}, std::pair{"tour", page->m_btnYouLi},
+                                    std::pair{"summon", page->m_btnZhaoMu}, std::pair{"official rank", page->m_btnOfficer}})
+            if (Shown(button.get())) list.push_back({name, button});
+        for (const auto& [type, entry] : page->Buttons()) {
+            auto* btn = dynamic_cast<MainLevelPageBtnBase*>(entry);
+            if (btn == nullptr || !btn->IsVisible() || btn->gameObject() == nullptr) continue;
+            if (auto* button = btn->gameObject()->GetComponent<Engine::Button>())
+                list.push_back({StringFormat::Format("entry {0} ({1})", btn->TypeName(), type), Engine::Ref<Engine::Button>(button)});
+        }
+    }
+    return list;
+}
+
+// The window a press opened: its class, or the feature the stand-in stands for.
+std::string Describe(UIWindow* window) {
+    if (auto* standIn = dynamic_cast<UIJumpStandInUI*>(window))
+        return "the stand-in of " + standIn->Target() + " (not built yet)";
+    return window->TypeName();
+}
+
+}  // namespace
+
+void MainScreenTour::Reset() { T() = TourState{}; }
+
+bool MainScreenTour::Step() {
+    UIManager* mgr = UISys::Mgr();
+    GameMainUI* hud = mgr ? mgr->GetWindow<GameMainUI>() : nullptr;
+    if (hud == nullptr || !hud->IsCreated() || hud->LevelPage() == nullptr) return false;
+    TourState& s = T();
+    if (s.hud != hud) {
+        Reset();
+        s.hud = hud;
+        s.entries = CollectEntries(*hud);
+    }
+    UIWindow* top = mgr->GetCurTopWindow();
+    if (s.next < s.entries.size()) {
+        if (top != hud) {
+            if (top != nullptr && !top->IsFixedUI()) top->Close();
+            return true;
+        }
+        TourEntry& entry = s.entries[s.next++];
+        if (!Shown(entry.button.get())) return true;
+        entry.button->onClick.Invoke();
+        UIWindow* opened = mgr->GetCurTopWindow();
+        if (opened != nullptr && opened != hud) {
+            ++s.opened;
+            Engine::Debug::Log("tour: " + entry.name + " opened " + Describe(opened));
+            opened->Close();
+        } else {
+            Engine::Debug::Log("tour: " + entry.name + " opened no window");
+        }
+        if (s.next == s.entries.size())
+            Engine::Debug::Log(StringFormat::Format("tour: {0} main screen entries pressed, {1} opened a window", s.entries.size(), s.opened));
+        return true;
+    }
+    if (s.started) return true;
+    auto* select = mgr->GetWindow<SelectChapterPage>();
+    if (select == nullptr || !select->IsCreated()) {
+        if (s.chapterSelectPressed || top != hud) return true;
+        s.chapterSelectPressed = true;
+        Engine::Debug::Log("player: open the chapter select");
+        if (MainLevelPage* page = hud->LevelPage(); page && Shown(page->m_btnStartLevel.get())) page->m_btnStartLevel->onClick.Invoke();
+        return true;
+    }
+    s.started = true;
+    Engine::Debug::Log(StringFormat::Format("player: start level {0} of chapter {1} ({2} chapters listed)", select->SelectLevelID(),
+                                            select->SelectChapterID(), select->Chapters().size()));
+    if (Shown(select->m_btnStartLevel.get())) select->m_btnStartLevel->onClick.Invoke();
+    return true;
+}
+
+}  // namespace KyvGame

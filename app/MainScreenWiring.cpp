@@ -1,0 +1,56 @@
+#include "app/MainScreenWiring.h"
+
+#include <memory>
+
+#include "features/main/AssistFightPage.h"
+#include "features/main/ChapterStartRequests.h"
+#include "features/main/ChallengePage.h"
+#include "features/main/GameMainUI.h"
+#include "features/main/MainScreenHooks.h"
+#include "features/main/SelectChapterPage.h"
+#include "features/main/ZhuJuePage.h"
+#include "ui/common/UIJumpMgr.h"
+#include "ui/framework/UIManager.h"
+#include "ui/framework/UISys.h"
+
+namespace KyvGame {
+
+namespace {
+
+template <class T>
+void RegisterWindowTarget(const char* name) {
+    UIJumpTargets::Register(name, [](std::span<const uint32_t>, std::function<void()> onOpened) {
+        UIManager* mgr = UISys::Mgr();
+        if (mgr == nullptr) return;
+        mgr->ShowWindowAsync<T>([onOpened](T* window) {
+            if (window != nullptr && onOpened) onOpened();
+        });
+    });
+}
+
+}  // namespace
+
+void MainScreenWiring::Register() {
+    UIControllerRegistry& controllers = UIControllerRegistry::Global();
+    if (controllers.Contains("GameMainUIController")) return;
+    controllers.Register("GameMainUIController", [] { return std::make_unique<GameMainUIController>(); });
+    // The party's request module is not built: the chapter select's party choice goes out from here.
+    MainScreenHooks::TeamChangeSelectChapterReq = &MainChapterRequests::TeamChangeSelectChapterReq;
+    // A jump to a main tab names the tab as its first parameter.
+    UIJumpTargets::Register("GameMainUI.JumpPage", [](std::span<const uint32_t> params, std::function<void()> onOpened) {
+        UIManager* mgr = UISys::Mgr();
+        GameMainUI* hud = mgr ? mgr->GetWindow<GameMainUI>() : nullptr;
+        if (hud == nullptr || !hud->IsCreated()) return;
+        hud->JumpPage(static_cast<GameMainButton>(params.size() > 1 ? params[1] : 0));
+        if (onOpened) onOpened();
+    });
+    RegisterWindowTarget<SelectChapterPage>("SelectChapterPage");
+    RegisterWindowTarget<AssistFightPage>("AssistFightPage");
+    RegisterWindowTarget<ChallengePage>("ChallengePage");
+    RegisterWindowTarget<ZhuJuePage>("ZhuJuePage");
+    RegisterWindowTarget<GoldChallengeUI>("GoldChallengeUI");
+}
+
+std::vector<std::string> MainScreenWiring::DefaultHooks() { return MainScreenHooks::DefaultHookNames(); }
+
+}  // namespace KyvGame

@@ -1,0 +1,252 @@
+#include "features/main/GameMainUI.h"
+
+#include <gtest/gtest.h>
+
+#include <map>
+
+#include "core/app/GameTime.h"
+#include "core/events/GameEvent.h"
+#include "core/events/schema/LogicEvents.h"
+#include "core/events/schema/UIEventsAToH.h"
+#include "core/events/schema/UIEventsHToZ.h"
+#include "features/main/AssistFightPage.h"
+#include "features/main/MainLevelPage.h"
+#include "features/main/MainTestUtil.h"
+#include "session/datacenter/FuncOpenTypeList.h"
+#include "ui/framework/UIManager.h"
+
+namespace KyvGame {
+namespace {
+
+using ResDef::FuncType;
+
+class GameMainUITest : public MainUiTest::MainFixture {};
+
+TEST_F(GameMainUITest, ClosedFunctionsGreyAndLockTheirTabsUntilTheyOpen) {
+    allFuncsOpen = false;
+    GameMainUI* hud = OpenHud();
+    ASSERT_NE(hud, nullptr);
+    ASSERT_NE(hud->LevelPage(), nullptr);
+    for (int i = 0; i < GameMainUI::kTabCount; ++i) {
+        const auto& tab = hud->TabOf(static_cast<GameMainButton>(i));
+        EXPECT_TRUE(ShownSelf(tab.lock.get())) << i;
+    }
+    openFuncs = {static_cast<int32_t>(FuncType::FUNC_TYPE_HERO), static_cast<int32_t>(FuncType::FUNC_TYPE_BAG_SYSTEM)};
+    if (auto* e = GameEvent::Get<IFuncOpenLogic>()) e->OnFuncOpenDataChange(std::make_shared<FuncOpenTypeList>());
+    EXPECT_FALSE(ShownSelf(hud->TabOf(GameMainButton::BtnHero).lock.get()));
+    EXPECT_FALSE(ShownSelf(hud->TabOf(GameMainButton::Bag).lock.get()));
+    EXPECT_TRUE(ShownSelf(hud->TabOf(GameMainButton::BtnShop).lock.get()));
+    EXPECT_TRUE(ShownSelf(hud->TabOf(GameMainButton::BtnZhuJue).lock.get()));
+}
+
+TEST_F(GameMainUITest, EachTabOpensItsFeatureAndAClosedOneAsksTheGateWithItsTip) {
+    struct Case {
+        GameMainButton tab;
+        FuncType func;
+        const char* opens;  // the stand-in's target, or "AssistFightPage"
+    };
+    const Case cases[] = {
+        {GameMainButton::BtnShop, FuncType::FUNC_TYPE_MAIN_SHOP, "ShopPage"},
+        {GameMainButton::BtnHero, FuncType::FUNC_TYPE_HERO, "HeroMainUI"},
+        {GameMainButton::BtnMiJi, FuncType::FUNC_TYPE_FABAO, "FaBaoMainUI"},
+        {GameMainButton::BtnZhuJue, FuncType::FUNC_TYPE_ZHUJUE, "AssistFightPage"},
+        {GameMainButton::Task, FuncType::FUNC_TYPE_TASK, "MissionUI"},
+        {GameMainButton::Bag, FuncType::FUNC_TYPE_BAG_SYSTEM, "BagSystemUI"},
+    };
+    GameMainUI* hud = OpenHud();
+    ASSERT_NE(hud, nullptr);
+    for (const Case& c : cases) {
+        allFuncsOpen = true;
+        Press(hud->TabOf(c.tab).button.get());
+        if (std::string(c.opens) == "AssistFightPage") {
+            auto* page = Window<AssistFightPage>();
+            ASSERT_NE(page, nullptr);
+            page->Close();
+            Frame();
+        } else {
+            EXPECT_EQ(TakeStandIn(), c.opens);
+        }
+        allFuncsOpen = false;
+        tipAsks.clear();
+        Press(hud->TabOf(c.tab).button.get());
+        EXPECT_EQ(TakeStandIn(), "");
+        EXPECT_EQ(Window<AssistFightPage>(), nullptr);
+        EXPECT_EQ(tipAsks, std::vector<int32_t>{static_cast<int32_t>(c.func)});
+    }
+}
+
+TEST_F(GameMainUITest, JumpPageActsAsATapExceptForTheTreasureTab) {
+    GameMainUI* hud = OpenHud();
+    ASSERT_NE(hud, nullptr);
+    if (auto* e = GameEvent::Get<ICommUI>()) e->ShowMainUI(GameMainButton::BtnMiJi);
+    Frame();
+    EXPECT_EQ(TakeStandIn(), "");
+    if (auto* e = GameEvent::Get<ICommUI>()) e->ShowMainUI(GameMainButton::BtnHero);
+    Frame();
+    EXPECT_EQ(TakeStandIn(), "HeroMainUI");
+}
+
+TEST_F(GameMainUITest, EveryShowRaisesMainUIShowedAndKeepsOneWindow) {
+    int showed = 0;
+    EventOwner owner;
+    GameEvent::AddListener(ICommUI_Event::MainUIShowed(), EventListener::Callable(&owner, [&showed] { ++showed; }));
+    GameMainUI* first = OpenHud();
+    GameMainUI* second = OpenHud();
+    EXPECT_EQ(showed, 2);
+    EXPECT_EQ(first, second);
+}
+
+TEST_F(GameMainUITest, ShopRedFollowsTheFirstShopAdvertWithoutItsCoolDown) {
+    std::vector<std::pair<int32_t, bool>> asked;
+    bool canWatch = true;
+    MainScreenHooks::IsCanWatchAD = [&](int32_t type, bool coolDown) {
+        asked.emplace_back(type, coolDown);
+        return type == 5 && canWatch;
+    };
+    GameMainUI* hud = OpenHud();
+    ASSERT_NE(hud, nullptr);
+    EXPECT_TRUE(RedNoteMgr::Instance().GetRedNoteItem(RedNoteNotify::RedShop)->SelfNote());
+    EXPECT_TRUE(hud->TabBadge(GameMainButton::BtnShop).Shown());
+    EXPECT_NE(std::find(asked.begin(), asked.end(), std::make_pair(5, false)), asked.end());
+    canWatch = false;
+    if (auto* e = GameEvent::Get<IActorLogicEvent>()) e->OnMainPlayerBagDataChange();
+    EXPECT_FALSE(hud->TabBadge(GameMainButton::BtnShop).Shown());
+}
+
+TEST_F(GameMainUITest, ChallengeRoutingOpensTheModeWindowBehindItsGate) {
+    using ResDef::ChapterType;
+    const std::pair<ChapterType, const char*> routes[] = {
+        {ChapterType::CHAPTER_TYPE_WORLDBOSS, "WorldBossUI"},   {ChapterType::CHAPTER_TYPE_REPLICA, "ResLevelUI"},
+        {ChapterType::CHAPTER_TYPE_CLIMB_TOWER, "ClimbTowerUI"}, {ChapterType::CHAPTER_TYPE_ELITE, "EliteChallengeUI"},
+        {ChapterType::CHAPTER_TYPE_DAILY, "DailyChallengeUI"},   {ChapterType::CHAPTER_TYPE_NORMAL, ""},
+    };
+    OpenHud();
+    for (const auto& [type, window] : routes) {
+        if (auto* e = GameEvent::Get<ICommUI>()) e->OnShowChallenge(type);
+        Frame();
+        EXPECT_EQ(TakeStandIn(), window) << static_cast<int>(type);
+    }
+    allFuncsOpen = false;
+    if (auto* e = GameEvent::Get<ICommUI>()) e->OnShowChallenge(ChapterType::CHAPTER_TYPE_WORLDBOSS);
+    Frame();
+    EXPECT_EQ(TakeStandIn(), "");
+}
+
+TEST_F(GameMainUITest, TheAssistTabIsGatedBySevenButReceivesTheFlyInOfFive) {
+    std::map<int32_t, Engine::Transform*> flyIns;
+    MainScreenHooks::AddFuncTransform = [&](int32_t func, Engine::Transform* t) { flyIns[func] = t; };
+    allFuncsOpen = false;
+    openFuncs = {static_cast<int32_t>(FuncType::FUNC_TYPE_MAIN_ACTIVITY)};
+    GameMainUI* hud = OpenHud();
+    ASSERT_NE(hud, nullptr);
+    EXPECT_EQ(flyIns.size(), 5u);
+    EXPECT_EQ(flyIns[static_cast<int32_t>(FuncType::FUNC_TYPE_MAIN_ACTIVITY)], hud->TabOf(GameMainButton::BtnZhuJue).button->transform());
+    EXPECT_FALSE(flyIns.contains(static_cast<int32_t>(FuncType::FUNC_TYPE_ZHUJUE)));
+    EXPECT_FALSE(flyIns.contains(static_cast<int32_t>(FuncType::FUNC_TYPE_FABAO)));
+    Press(hud->TabOf(GameMainButton::BtnZhuJue).button.get());
+    EXPECT_EQ(Window<AssistFightPage>(), nullptr);
+    EXPECT_EQ(tipAsks, std::vector<int32_t>{static_cast<int32_t>(FuncType::FUNC_TYPE_ZHUJUE)});
+}
+
+TEST_F(GameMainUITest, LogoutClosesTheMainScreenAndTheNextShowBuildsAFreshOne) {
+    GameMainUI* hud = OpenHud();
+    ASSERT_NE(hud, nullptr);
+    hud->m_delayTime = 0;
+    Mgr().CloseAllWindow(true);
+    Frame();
+    EXPECT_EQ(Window<GameMainUI>(), nullptr);
+    GameMainUI* fresh = OpenHud();
+    ASSERT_NE(fresh, nullptr);
+    EXPECT_FLOAT_EQ(fresh->m_delayTime, 2.0f);
+    ASSERT_NE(fresh->LevelPage(), nullptr);
+}
+
+// ---- money tree and showcase
+
+class MoneyTreeTest : public MainUiTest::MainFixture {
+protected:
+    void SetUp() override {
+        MainFixture::SetUp();
+        openActs = {81};
+        MainScreenHooks::GetMoneyTreeData = [this] { return tree; };
+    }
+    std::string Value(GameMainUI* hud) { return TextOf(hud->m_textMoneyVal.get()); }
+    std::optional<MainScreenHooks::MoneyTreeData> tree;
+};
+
+TEST_F(MoneyTreeTest, AFreshHudCountsUpAfterItsLeadIn) {
+    tree = MainScreenHooks::MoneyTreeData{120, 50, false, false};
+    GameMainUI* hud = OpenHud();
+    ASSERT_NE(hud, nullptr);
+    EXPECT_EQ(Value(hud), "70");
+    EXPECT_TRUE(hud->m_playProgressAnim);
+    Frames(110, 1.0f / 60.0f);  // 1.83 s: still in the lead-in
+    EXPECT_EQ(Value(hud), "70");
+    EXPECT_TRUE(Shown(hud->m_tfMoneyTreeEffect1.get()));
+    Frames(40, 1.0f / 60.0f);  // past 2.0 s and 0.3 s of counting
+    EXPECT_EQ(Value(hud), "120");
+    EXPECT_FALSE(hud->m_playProgressAnim);
+    EXPECT_FALSE(Shown(hud->m_tfMoneyTreeEffect1.get()));
+    // A second rise in the same window shows its value on its first counting frame.
+    tree = MainScreenHooks::MoneyTreeData{150, 30, false, false};
+    if (auto* e = GameEvent::Get<IWelfareUI>()) e->UpdateMoneyTreeDiamondNum();
+    EXPECT_EQ(Value(hud), "120");
+    Frame();
+    EXPECT_EQ(Value(hud), "150");
+}
+
+TEST_F(MoneyTreeTest, AnAddedValueAboveTheProgressCountsFromZeroAndNoneStartsNothing) {
+    tree = MainScreenHooks::MoneyTreeData{120, 200, false, false};
+    GameMainUI* hud = OpenHud();
+    ASSERT_NE(hud, nullptr);
+    EXPECT_EQ(Value(hud), "0");
+    hud->Close();
+    Frame();
+    tree = MainScreenHooks::MoneyTreeData{120, 0, false, false};
+    hud = OpenHud();
+    ASSERT_NE(hud, nullptr);
+    EXPECT_EQ(Value(hud), "120");
+    EXPECT_FALSE(hud->m_playProgressAnim);
+}
+
+TEST_F(MoneyTreeTest, ABoughtTreeAtItsMaximumHidesTheEntry) {
+    const std::pair<MainScreenHooks::MoneyTreeData, bool> cases[] = {
+        {{10, 0, true, true}, false}, {{10, 0, false, true}, true}, {{10, 0, true, false}, true}};
+    for (const auto& [data, shown] : cases) {
+        tree = data;
+        GameMainUI* hud = OpenHud();
+        ASSERT_NE(hud, nullptr);
+        EXPECT_EQ(ShownSelf(hud->m_btnMoneyTree->sceneObject()), shown);
+        hud->Close();
+        Frame();
+    }
+}
+
+TEST_F(GameMainUITest, ShowcaseFillsOneSlotPerProfessionFirstAndLastDrawnAbove) {
+    MainScreenHooks::GetFightHeroByProfession = [](uint32_t profession) -> std::optional<MainScreenHooks::ShowHero> {
+        return MainScreenHooks::ShowHero{1000 + profession, 2000 + profession, true};
+    };
+    GameMainUI* hud = OpenHud();
+    ASSERT_NE(hud, nullptr);
+    ASSERT_EQ(hud->m_showHeroItemList.size(), 4u);  // four slots, three professions in the sample table
+    EXPECT_EQ(hud->m_showHeroItemList[0]->HeroId(), 1001u);
+    EXPECT_EQ(hud->m_showHeroItemList[0]->SortingOrder(), 6);
+    EXPECT_EQ(hud->m_showHeroItemList[1]->SortingOrder(), 5);
+    EXPECT_EQ(hud->m_showHeroItemList[2]->SortingOrder(), 5);
+    EXPECT_EQ(hud->m_showHeroItemList[3]->HeroId(), 0u);
+}
+
+TEST_F(GameMainUITest, TheAdvertEntryReappearsOnTheFirstFrameAfterItsCoolDown) {
+    openActs = {78};
+    bool coolingDown = true;
+    MainScreenHooks::IsCanWatchAD = [&](int32_t type, bool coolDown) { return type == 6 && (!coolDown || !coolingDown); };
+    GameMainUI* hud = OpenHud();
+    ASSERT_NE(hud, nullptr);
+    EXPECT_FALSE(ShownSelf(hud->m_btnLimitedWelfareAd->sceneObject()));
+    coolingDown = false;
+    Frame();
+    EXPECT_TRUE(ShownSelf(hud->m_btnLimitedWelfareAd->sceneObject()));
+}
+
+}  // namespace
+}  // namespace KyvGame

@@ -1,0 +1,141 @@
+#include "features/main/SelectChapterPage.h"
+
+#include <gtest/gtest.h>
+
+#include "core/util/TimeUtil.h"
+#include "features/main/MainTestUtil.h"
+
+namespace KyvGame {
+namespace {
+
+// Three chapters of two levels (101..., 102..., 103...), the player in the middle of chapter 2.
+class SelectChapterPageTest : public MainUiTest::MainFixture {
+protected:
+    void SetUp() override {
+        MainFixture::SetUp();
+        AddChapter(101, 1, 2);
+        AddChapter(102, 2, 2);
+        AddChapter(103, 3, 2);
+        SetUnlockLevel(10201);
+        Player().Stma = 20;
+    }
+    SelectChapterPage* OpenPage(int32_t storedLevel) {
+        MainScreenHooks::CurSelectLevelId = [storedLevel] { return storedLevel; };
+        MainScreenHooks::LastMaxLevelID = [] { return 10201; };
+        return Open<SelectChapterPage>();
+    }
+    std::string BestTimeText(int32_t seconds) {
+        return MainUi::Text(20530004, TimeUtil::GetFormatTime(seconds, FormatTimeType::ChineseMinSecType, " : "));
+    }
+};
+
+TEST_F(SelectChapterPageTest, TheStoredLevelFocusesItsChapterAtOnceWithItsBestTime) {
+    SetBestTime(10201, 95);
+    SelectChapterPage* page = OpenPage(10201);
+    ASSERT_NE(page, nullptr);
+    ASSERT_EQ(page->Chapters().size(), 3u);
+    EXPECT_EQ(page->CurSelectIdx(), 1);
+    EXPECT_FALSE(page->CenterOnChildSnap().GetIsMoving());
+    EXPECT_EQ(page->SelectLevelID(), 10201);
+    int focused = 0;
+    for (ChapterItem* item : page->Chapters()) focused += item->IsSelectSelf();
+    EXPECT_EQ(focused, 1);
+    EXPECT_EQ(TextOf(page->m_textLevelTime.get()), BestTimeText(95));
+}
+
+TEST_F(SelectChapterPageTest, ALockedChapterCanBeFocusedButRefusesTheStart) {
+    SelectChapterPage* page = OpenPage(10201);
+    ASSERT_NE(page, nullptr);
+    ChapterItem* third = page->Chapters()[2];
+    EXPECT_TRUE(third->GetChapterIsLock());
+    sounds.clear();
+    Press(third->m_btnClick.get());
+    EXPECT_EQ(page->CurSelectIdx(), 2);
+    EXPECT_EQ(sounds.front(), SelectChapterPage::kSoundTap);
+    EXPECT_FALSE(ShownSelf(third->m_tfLevelIItemRoot->sceneObject()));
+    EXPECT_EQ(TextOf(page->m_textLevelTime.get()), MainUi::Text(21042663));
+    EXPECT_EQ(page->SelectLevelID(), 10301);  // its first level, beyond the furthest unlocked one
+    Press(page->m_btnStartLevel.get());
+    EXPECT_TRUE(startRequests.empty());
+    EXPECT_EQ(Tips(), std::vector<std::string>{MainUi::Text(21042770)});
+}
+
+TEST_F(SelectChapterPageTest, StaminaEqualToTheCostStartsAndOneLessOpensTheStaminaPurchase) {
+    Level(10201)->StartCostStma = 20;
+    SelectChapterPage* page = OpenPage(10201);
+    ASSERT_NE(page, nullptr);
+    EXPECT_EQ(TextOf(page->m_textTili.get()), "20");
+    EXPECT_EQ(page->m_textTili->color().g, 1);
+    Press(page->m_btnStartLevel.get());
+    EXPECT_EQ(startRequests, (std::vector<std::pair<int32_t, int32_t>>{{10201, 1}}));
+    EXPECT_EQ(teamRequests, (std::vector<std::pair<int32_t, int32_t>>{{10201, 1}}));
+    EXPECT_EQ(TakeStandIn(), "");
+    Player().Stma = 19;
+    page->UpdateDiamond();
+    EXPECT_EQ(page->m_textTili->color().g, 0);
+    Press(page->m_btnStartLevel.get());
+    EXPECT_EQ(startRequests.size(), 1u);
+    EXPECT_EQ(TakeStandIn(), "BuyPowerUI");
+}
+
+TEST_F(SelectChapterPageTest, TheStartCarriesTheChapterDifficultyAndTheChoiceAlwaysNormal) {
+    Level(10201)->Difficult = 1;
+    SelectChapterPage* page = OpenPage(10201);
+    ASSERT_NE(page, nullptr);
+    Press(page->m_btnStartLevel.get());
+    ASSERT_EQ(startRequests.size(), 1u);
+    EXPECT_EQ(startRequests[0].second, page->SelectDifficultType());
+    EXPECT_EQ(teamRequests[0].second, 1);
+}
+
+TEST_F(SelectChapterPageTest, TappingTheFocusedChapterAgainRefocusesAndSendsNothing) {
+    SelectChapterPage* page = OpenPage(10201);
+    ASSERT_NE(page, nullptr);
+    sounds.clear();
+    Press(page->Chapters()[1]->m_btnClick.get());
+    EXPECT_EQ(page->CurSelectIdx(), 1);
+    EXPECT_EQ(sounds, std::vector<uint32_t>{SelectChapterPage::kSoundTap});
+    EXPECT_TRUE(startRequests.empty());
+}
+
+TEST_F(SelectChapterPageTest, OnlyUnlockedLevelsCanBeChosenAndTheBestTimeFollows) {
+    SetUnlockLevel(10102);
+    SetBestTime(10101, 30);
+    SetBestTime(10102, 60);
+    SelectChapterPage* page = OpenPage(10102);
+    ASSERT_NE(page, nullptr);
+    ChapterItem* first = page->Chapters()[0];
+    ASSERT_EQ(first->Levels().size(), 2u);
+    EXPECT_EQ(page->SelectLevelID(), 10102);
+    Press(first->Levels()[0]->m_btnClick.get());
+    EXPECT_EQ(page->SelectLevelID(), 10101);
+    EXPECT_EQ(TextOf(page->m_textLevelTime.get()), BestTimeText(30));
+    // Chapter 2 is locked now: its levels refuse taps.
+    LevelItem* locked = page->Chapters()[1]->Levels()[0];
+    EXPECT_TRUE(locked->IsLock());
+    locked->OnClickClickBtn();
+    EXPECT_EQ(page->SelectLevelID(), 10101);
+}
+
+TEST_F(SelectChapterPageTest, AChapterWithoutLevelsCountsAsLocked) {
+    AddChapter(104, 4, 0);
+    SelectChapterPage* page = OpenPage(10201);
+    ASSERT_NE(page, nullptr);
+    ASSERT_EQ(page->Chapters().size(), 4u);
+    EXPECT_TRUE(page->Chapters()[3]->GetChapterIsLock());
+    Press(page->Chapters()[3]->m_btnClick.get());
+    EXPECT_EQ(page->CurSelectIdx(), 3);
+    EXPECT_EQ(TextOf(page->m_textLevelTime.get()), MainUi::Text(21042663));
+}
+
+TEST_F(SelectChapterPageTest, ADragPlaysItsSoundOnEveryDragEvent) {
+    SelectChapterPage* page = OpenPage(10201);
+    ASSERT_NE(page, nullptr);
+    sounds.clear();
+    page->CenterOnChildSnap().OnDrag();
+    page->CenterOnChildSnap().OnDrag();
+    EXPECT_EQ(sounds, (std::vector<uint32_t>{SelectChapterPage::kSoundDrag, SelectChapterPage::kSoundDrag}));
+}
+
+}  // namespace
+}  // namespace KyvGame
