@@ -1,5 +1,7 @@
 #include "app/ClientApp.h"
 
+#include "app/CommonUiWiring.h"
+
 #include <atomic>
 #include <cstdio>
 #include <optional>
@@ -324,6 +326,7 @@ void ClientApp::RegisterLogicSystems(LogicSysRegistry& registry) {
     if (!UIControllerRegistry::Global().Contains("CommonUIController")) {
         RegisterCommonUIControllers(UIControllerRegistry::Global());
     }
+    CommonUiWiring::Install();
     DataCenterRegistry::Global().closeAllWindows = [] {
         if (UIManager* mgr = UISys::Mgr()) mgr->CloseAllWindow(true);
     };

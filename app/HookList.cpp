@@ -121,6 +121,7 @@ std::vector<std::string> ClientApp::DefaultHooks() {
     GC_HOOK(LoginHooks, ReportException)
     GC_HOOK(AccountAuthMgr, NeedLogout) GC_HOOK(AccountAuthMgr, BreakGuide)
     GC_HOOK(LoginScreenHooks, SetSprite) GC_HOOK(LoginScreenHooks, CurrencyIconName) GC_HOOK(LoginScreenHooks, NowSeconds)
+    GC_HOOK(LoginScreenHooks, PlayUiBgm) GC_HOOK(LoginScreenHooks, StopOrStartAllBgm) GC_HOOK(LoginScreenHooks, InitVolume)
     GC_HOOK(WXShareHooks, IsActivityOpen) GC_HOOK(WXShareHooks, IsBattleLoaded) GC_HOOK(WXShareHooks, BattleItemBelowLimit)
     GC_HOOK(WXShareHooks, RandomIndex)
 
@@ -132,10 +133,13 @@ std::vector<std::string> ClientApp::DefaultHooks() {
     GC_HOOK(UIJumpHooks, CheckFuncOpen) GC_HOOK(UIJumpHooks, IsActivityOpen)
     GC_HOOK(GetRewardItem, initItem) GC_HOOK(GetRewardUI, colorName) GC_HOOK(GetRewardUI, playUISound)
     GC_HOOK(CommonUIController, showDrawCardDisplayHero) GC_HOOK(CommonUIController, heroOwned)
+    GC_HOOK(CommonUIWindows, showHelpBox) GC_HOOK(CommonUIWindows, showGameWorldTip)
+    GC_HOOK(CommonUIWindows, isInStyleFashionPage) GC_HOOK(CommonUIWindows, showFightChange)
+    GC_HOOK(CommonUIWindows, showCommonShortcut) GC_HOOK(CommonUIWindows, showCommQuickBuy)
+    GC_HOOK(CommonUIWindows, showStyleUI) GC_HOOK(CommonUIWindows, refreshHeadIconList)
     GC_HOOK(ButtonTipTitleConfirmUI, showCurrency)
     add(AtFunction(CommonUiHooks::emojiConfig, &CommonUiHooks::NoEmojiConfig), "CommonUiHooks::emojiConfig");
     add(AtFunction(CommonUiHooks::equipBaseConfig, &CommonUiHooks::NoEquipBaseConfig), "CommonUiHooks::equipBaseConfig");
-    add(AtFunction(CommonUiHooks::qualityImgName, &CommonUiHooks::NoQualityImgName), "CommonUiHooks::qualityImgName");
     add(!UIActorWidget::hooks.createActor, "UIActorWidget::hooks.createActor");
     add(!UIActorWidget::hooks.modelShowType, "UIActorWidget::hooks.modelShowType");
     add(!UIActorWidget::hooks.modelSoundId, "UIActorWidget::hooks.modelSoundId");

@@ -42,6 +42,10 @@
 #include "ui/framework/UIManager.h"
 #include "ui/framework/UISys.h"
 #include "ui/login/ChangeNameUI.h"
+#include "session/player/ActorHelper.h"
+#include "ui/common/ButtonTipTitleConfirmUI.h"
+#include "ui/common/GetRewardUI.h"
+#include "net/game/ProtoUtil.h"
 #include "ui/login/InputRoleNameUI.h"
 #include "core/events/schema/UIEventsAToH.h"
 #include "ui/login/LoadingUI.h"
@@ -285,6 +289,38 @@ TEST_F(LoginRoadScenario, Run) {
         EXPECT_EQ(game->PacketsOf(netMacros::CS_CMD_CHANGE_INFO_REQ).size(), 1u);
         return;
     }
+    if (name == "reward") {
+        LogInReturningPlayer();
+        // The server grants a reward: the popup opens with an entry per reward in its quality frame.
+        auto notify = ProtoUtil::BuildCSMsg(netMacros::CS_CMD_BOOTY_NOTIFY_RES);
+        ASSERT_TRUE(notify);
+        net::CSBootyNotifyRes* booty = notify->Body->BootyNotifyRes();
+        booty->GetBootyType = 1;
+        booty->BootyList.AwardItemCnt = 2;
+        booty->BootyList.AwardItem[0].AwardItemType = 2;
+        booty->BootyList.AwardItem[0].AwardItemCnt = 300;
+        booty->BootyList.AwardItem[1].AwardItemType = 1;
+        booty->BootyList.AwardItem[1].AwardItemID = 7;
+        booty->BootyList.AwardItem[1].AwardItemCnt = 2;
+        ASSERT_TRUE(game->SendPkg(*notify));
+        ASSERT_TRUE(Until([] {
+            auto* popup = Window<GetRewardUI>();
+            return popup && popup->Items().size() == 2 && popup->NowAppearIndex() >= 2;
+        })) << log().Text();
+        for (const auto& record : Window<GetRewardUI>()->List()) {
+            EXPECT_EQ(record->QualityIconName.rfind("com_board_daojukuang", 0), 0u) << record->ItemId;
+        }
+        Window<GetRewardUI>()->Close();
+        // A price asks first; the dialog's confirm button spends.
+        int spent = 0;
+        ActorHelper::ShowConfirmUICostDiamond(3, 20, [&spent] { ++spent; }, nullptr);
+        ASSERT_TRUE(Until([] { return Window<ButtonTipTitleConfirmUI>() != nullptr; })) << log().Text();
+        EXPECT_EQ(spent, 0);
+        Press(Window<ButtonTipTitleConfirmUI>()->Buttons()[1].button);
+        EXPECT_EQ(spent, 1);
+        ASSERT_TRUE(Until([] { return Window<ButtonTipTitleConfirmUI>() == nullptr; }));
+        return;
+    }
     FAIL() << "unknown scenario " << name;
 }
 
@@ -308,7 +344,7 @@ TEST_P(LoginRoadTest, ScenarioPassesInAFreshProcess) {
 
 INSTANTIATE_TEST_SUITE_P(Scenarios, LoginRoadTest,
                          ::testing::Values("returning", "new-account", "kick-0", "kick-6", "kick-12", "kick-2147483647", "reconnect",
-                                           "rename"),
+                                           "rename", "reward"),
                          [](const ::testing::TestParamInfo<const char*>& info) {
                              std::string n = info.param;
                              for (char& c : n) {

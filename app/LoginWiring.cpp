@@ -151,13 +151,6 @@ void LoginWiring::ShowMainLogin(RunStages* stages) {
                                             Reach(RunStages::RoleCreation,
                                                   StringFormat::Format("created role {0} \"{1}\"", res->RoleID, std::string(res->RoleName)));
                                         }));
-    // The rename window belongs to the common UI controller, which is not built yet.
-    GameEvent::AddListener(ICommUI_Event::ShowChangeNameUI(), EventListener::Callable(owner, [] {
-                               if (UIManager* mgr = UISys::Mgr()) mgr->ShowWindowAsync<ChangeNameUI>(nullptr, false, true);
-                           }));
-    GameEvent::AddListener(ICommUI_Event::CloseChangeNameUI(), EventListener::Callable(owner, [] {
-                               if (UIManager* mgr = UISys::Mgr()) mgr->CloseWindow<ChangeNameUI>();
-                           }));
     if (auto* login = GameEvent::Get<ILoginUI>()) login->ShowMainLogin();
 }
 

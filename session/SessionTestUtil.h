@@ -27,6 +27,7 @@
 #include "engine/testing/EngineFixture.h"
 #include "net/game/GameClient.h"
 #include "net/game/ProtoUtil.h"
+#include "net/http/DHttpRequest.h"
 #include "protocol/package/CSPkg.h"
 #include "protocol/schema/Constants.h"
 #include "protocol/schema/catalogue.h"
@@ -102,6 +103,21 @@ public:
 
 private:
     WukGame::StandinJavaBridge* m_phone = nullptr;
+};
+
+// Records the URL of every HTTP request (the facade's service for one test; it answers nothing).
+struct SessionHttpRecorder : WukGame::IHttpRequest {
+    std::vector<std::string> urls;
+    void Request(const std::string& url, const Engine::WebForm*, WukGame::HttpCallBack, int32_t, bool) override {
+        urls.push_back(url);
+    }
+    // Registers a new one with the facade; the facade owns it until Unregist.
+    static SessionHttpRecorder* Install() {
+        auto owned = std::make_unique<SessionHttpRecorder>();
+        SessionHttpRecorder* raw = owned.get();
+        WukGame::DHttpRequest::RegistImp(std::move(owned));
+        return raw;
+    }
 };
 
 // Records events as "Name" or "Name:args" in the order heard.

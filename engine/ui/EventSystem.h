@@ -259,6 +259,8 @@ public:
     struct Entry {
         EventTriggerType eventID = EventTriggerType::PointerClick;
         UIEvent<BaseEventData&> callback;
+        // Who added the entry (0: nobody said), so an owner can take its entries out again.
+        uint64_t ownerTag = 0;
     };
     EventTrigger() = default;
     EventTrigger(const EventTrigger& other) : Behaviour(other) {}  // callbacks are set up by code, not copied

@@ -5,6 +5,11 @@
 #include "session/datacenter/DataCenterSys.h"
 #include "session/datacenter/SessionModules.h"
 #include "session/save/SaveRecords.h"
+#include "session/wechat/WXShare.h"
+#include "core/app/GameApp.h"
+
+#include <algorithm>
+#include <functional>
 
 namespace KyvGame::SessionTest {
 namespace {
@@ -147,36 +152,76 @@ TEST_F(DataCenterTest, SessionEntriesAreTheSessionsOwnModules) {
 }
 
 // A logout then a login as another role leaves nothing of the first role in any registered module.
+// Every module the data centre holds has a row here that gives it role data and reads that data back
+// through the module's own queries, so a module that never reports what it holds still gets checked.
 TEST_F(DataCenterTest, NothingOfTheFirstRoleSurvivesALogout) {
+    struct Row {
+        const char* module;
+        std::function<void()> fill;   // role 1001's data, through the module's pushes
+        std::function<bool()> holds;  // read back through the module's own queries
+    };
+    const std::vector<Row> rows = {
+        {"BoxNetMgr",
+         [] {
+             auto levelUp = Pkg(net::netMacros::CS_CMD_BOOTY_NOTIFY_RES);
+             levelUp->Body->BootyNotifyRes()->GetBootyType = 2;
+             levelUp->Body->BootyNotifyRes()->BootyList.AwardItemCnt = 1;
+             Push(*levelUp);
+         },
+         [] { return BoxNetMgr::Instance().isNeedShowLevelUpUI || BoxNetMgr::Instance().LvUpBootyList().AwardItemCnt > 0; }},
+        {"RedNoteMgr",
+         [] { RedNoteMgr::Instance().GetRedNoteItem(RedNoteNotify::RedLevelPassAward)->SelfNote(true); },
+         [] { return RedNoteMgr::Instance().NodeCount() > 0; }},
+        {"PrivilegeDataMgr",
+         [] {
+             auto privilege = Pkg(net::netMacros::CS_CMD_NOTIFY_PRIVILEGE_DATA);
+             privilege->Body->NotifyPrivilegeData()->PrivilegeCnt = 1;
+             privilege->Body->NotifyPrivilegeData()->PrivilegeList[0].PrivilegeType = 17;
+             Push(*privilege);
+         },
+         [] { return PrivilegeDataMgr::Instance().HasPrivilege(17, false); }},
+        // Its configurations go with the share system's logout; the player's entries stay until the
+        // next 12802 replaces them.
+        {"WXShareNetMgr",
+         [] {
+             auto cfg = Pkg(net::netMacros::CS_CMD_NOTIFY_WECHAT_SHARE_CONFIG);
+             cfg->Body->NotifyWeChatShareConfig()->Count = 1;
+             cfg->Body->NotifyWeChatShareConfig()->List[0].ID = 4;
+             Push(*cfg);
+         },
+         [] { return WXShareDataMgr::Instance().GetCSWeChatShareConfigEntry(4) != nullptr; }},
+        // The subscription configuration is the server's, not the role's: the next login replaces it.
+        {"WXSubscribeNetMgr", [] {}, [] { return false; }},
+    };
     DataCenterSys& centre = DataCenterSys::Instance();
     ASSERT_FALSE(centre.Modules().empty());
+    // The logic systems that clear a module's data at logout, as the client registers them.
+    GameApp::Instance().AddLogicSys(WXShareMgr::Instance());
+    for (IDataCenterModule* module : centre.Modules()) {
+        bool covered = std::any_of(rows.begin(), rows.end(), [&](const Row& r) {
+            return DataCenterRegistry::Global().CreateModule(r.module) == module;
+        });
+        EXPECT_TRUE(covered) << "a registered module without a row in this test";
+    }
     Login(1001);
-    // Role 1001's state in every module.
-    RedNoteMgr::Instance().GetRedNoteItem(RedNoteNotify::RedLevelPassAward)->SelfNote(true);
-    auto privilege = Pkg(net::netMacros::CS_CMD_NOTIFY_PRIVILEGE_DATA);
-    privilege->Body->NotifyPrivilegeData()->PrivilegeCnt = 1;
-    privilege->Body->NotifyPrivilegeData()->PrivilegeList[0].PrivilegeType = 17;
-    Push(*privilege);
-    auto levelUp = Pkg(net::netMacros::CS_CMD_BOOTY_NOTIFY_RES);
-    levelUp->Body->BootyNotifyRes()->GetBootyType = 2;
-    levelUp->Body->BootyNotifyRes()->BootyList.AwardItemCnt = 1;
-    Push(*levelUp);
     auto red = Pkg(net::netMacros::CS_CMD_NOTIFY_RED_NODE_DATA);
     red->Body->NotifyRedNodeData()->RedNodeCount = 1;
     red->Body->NotifyRedNodeData()->RedNodeList[0].RedNodeType = 3;
     Push(*red);
-    int holding = 0;
-    for (IDataCenterModule* module : centre.Modules()) holding += module->HoldsRoleData() ? 1 : 0;
-    EXPECT_EQ(holding, 3);
+    for (const Row& row : rows) {
+        row.fill();
+        if (std::string(row.module) != "WXSubscribeNetMgr") {
+            EXPECT_TRUE(row.holds()) << row.module << " was not filled";
+        }
+    }
     EXPECT_TRUE(RedNodeDataMgr::Instance().HaveRedNode(3));
     ActorSaveData& first = ClientSaveData::Instance().GetSaveData<ActorSaveData>();
 
     centre.CleanClientData();
     Login(2002);
+    for (const Row& row : rows) EXPECT_FALSE(row.holds()) << row.module << " kept role 1001's data";
     for (IDataCenterModule* module : centre.Modules()) EXPECT_FALSE(module->HoldsRoleData());
     EXPECT_FALSE(RedNodeDataMgr::Instance().HaveRedNode(3));
-    EXPECT_FALSE(PrivilegeDataMgr::Instance().HasPrivilege(17, false));
-    EXPECT_FALSE(BoxNetMgr::Instance().isNeedShowLevelUpUI);
     EXPECT_NE(&ClientSaveData::Instance().GetSaveData<ActorSaveData>(), &first);
     EXPECT_EQ(centre.CurPlayerData()->roleid, 2002u);
 }

@@ -4,7 +4,6 @@
 #include <climits>
 #include <cmath>
 #include <optional>
-#include <random>
 #include <utility>
 
 #include <nlohmann/json.hpp>
@@ -17,15 +16,18 @@
 #include "core/services/BaseConfigInfo.h"
 #include "core/services/CoreHooks.h"
 #include "core/text/TextConfigMgr.h"
+#include "core/util/WukPlatform.h"
 #include "core/util/NumericCast.h"
 #include "engine/Application.h"
 #include "engine/JsonParse.h"
-#include "engine/Prefs.h"
+#include "engine/WebAddress.h"
 #include "net/game/GameClient.h"
 #include "net/game/ProtoUtil.h"
 #include "net/http/DHttpRequest.h"
 #include "net/http/HttpRequestUrl.h"
 #include "platform/DWukLib.h"
+#include "platform/EventLogReport.h"
+#include "platform/minigame/MiniGameLib.h"
 #include "platform/SDKLib.h"
 #include "protocol/schema/Constants.h"
 #include "session/datacenter/DataCenterSys.h"
@@ -37,8 +39,6 @@ namespace KyvGame {
 namespace {
 
 using LoginNotify::Deal;
-
-constexpr std::string_view kGuidKey = "event_guid";
 
 std::string ResultName(CSMsgResult result) {
     switch (result) {
@@ -113,22 +113,6 @@ void AccountData::Reset() {
     m_actLogined = false;
 }
 
-bool IsSecureOrLoopbackUrl(std::string_view url) {
-    auto lower = [](std::string_view s) {
-        std::string out(s);
-        for (char& c : out) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-        return out;
-    };
-    const std::string u = lower(url);
-    if (u.starts_with("https://")) return true;
-    if (!u.starts_with("http://")) return false;
-    std::string_view host = std::string_view(u).substr(7);
-    host = host.substr(0, host.find_first_of("/?#"));
-    if (host.starts_with("[::1]")) return host.size() == 5 || host[5] == ':';
-    host = host.substr(0, host.find(':'));
-    return host == "localhost" || host == "127.0.0.1";
-}
-
 void AccountAuthMgr::RequestAuth(const std::string& user, const std::string& pwd) {
     WukGame::HttpRequestUrl url(PlatformConfigMgr::Instance().AuthUrl().value_or(""));
     url.AddParam("uuid", user);
@@ -157,14 +141,25 @@ void AccountAuthMgr::RequestAuth(const std::string& sdkJson) {
     std::string pkgName = WukGame::DWukLib::GetSdkCfg("PkgName");
     if (pkgName.empty()) pkgName = PlatformConfigMgr::Instance().DirChannelName().value_or("");
     url.AddParam("pkg_name", pkgName);
-    if (Engine::Application::platform() == Engine::RuntimePlatform::Android) url.AddParam("device_id_type", "imei");
+    if (Engine::Application::platform() == Engine::RuntimePlatform::Android) {
+        url.AddParam("device_id_type", "imei");
+    } else if (WukPlatform::IsIosPlatform()) {
+        url.AddParam("device_id_type", "idfa");
+    }
+    if (WukGame::BaseConfigInfo::IsH5) {
+        using WebGLMiniGame::MiniGameShareInfo;
+        url.AddParam("inviter_svrid", MiniGameShareInfo::m_inviter_svrid);
+        url.AddParam("inviter_roleid", MiniGameShareInfo::m_inviter_roleid);
+        url.AddParam("inviter_type", std::to_string(MiniGameShareInfo::m_inviter_type));
+        url.AddParam("inviter_chapterId", MiniGameShareInfo::m_inviter_chapterId);
+    }
     SendAuth(url.UrlFullPath());
 }
 
 void AccountAuthMgr::SendAuth(const std::string& fullUrl) {
     auto send = [fullUrl] {
         // Secrets leave only over https, or to this machine.
-        if (!IsSecureOrLoopbackUrl(fullUrl)) {
+        if (!Engine::IsSecretSafeUrl(fullUrl)) {
             DLogger::Error("auth path is not https, request not sent");
             AccountAuthMgr::Instance().HandleAuthRes(CSMsgResult::NetworkError, std::nullopt);
             return;
@@ -258,6 +253,15 @@ std::shared_ptr<AuthAccountObject> AccountAuthMgr::ParseAuthResult(const std::st
     if (j.contains("createtime") && !ParseDecimal(TextOf(j["createtime"]), obj->createtime)) obj->createtime = 0;
     if (j.contains("is_bind_guest")) obj->isbind = IntOf(j["is_bind_guest"]) == 1;
     if (j.contains("regionid")) obj->regionid = static_cast<int32_t>(IntOf(j["regionid"]));
+    if (WukGame::BaseConfigInfo::IsH5) {
+        using WebGLMiniGame::MiniGameShareInfo;
+        auto text = [&j](const char* key) { return j.contains(key) ? TextOf(j[key]) : std::string(); };
+        MiniGameShareInfo::m_inviter_svrid = text("inviter_svrid");
+        MiniGameShareInfo::m_inviter_roleid = text("inviter_roleid");
+        MiniGameShareInfo::m_inviter_type = j.contains("inviter_type") ? static_cast<int32_t>(IntOf(j["inviter_type"])) : 0;
+        MiniGameShareInfo::m_inviter_chapterId = text("inviter_chapterId");
+        MiniGameShareInfo::m_invite_time = text("invite_time");
+    }
     DLogger::Error("uin is {0}", obj->uin);
     return obj;
 }
@@ -317,18 +321,7 @@ void AccountAuthMgr::OnLogoutSuccess(bool changeAccount) {
     if (auto* login = GameEvent::Get<ILoginUI>()) login->OnAuthLogout();
 }
 
-std::string AccountAuthMgr::GetGuid() {
-    std::string guid = Engine::Prefs::GetString(kGuidKey);
-    if (!guid.empty()) return guid;
-    std::random_device rd;
-    std::mt19937_64 gen((static_cast<uint64_t>(rd()) << 32) ^ rd());
-    static constexpr char kHex[] = "0123456789abcdef";
-    for (int i = 0; i < 32; ++i) {
-        if (i == 8 || i == 12 || i == 16 || i == 20) guid.push_back('-');
-        guid.push_back(kHex[gen() & 15]);
-    }
-    Engine::Prefs::SetString(kGuidKey, guid);
-    return guid;
-}
+// One id for the device, shared with the event log, which may have made it first.
+std::string AccountAuthMgr::GetGuid() { return WukGame::EventLogReport::GetGuid(); }
 
 }  // namespace KyvGame

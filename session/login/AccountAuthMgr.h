@@ -43,10 +43,6 @@ public:
     bool m_actLogined = false;
 };
 
-// True for an https address, or plain http to this machine: the only places a password or login key
-// may travel to.
-bool IsSecureOrLoopbackUrl(std::string_view url);
-
 // Authenticates the account with the platform's account service and runs the logouts that lead back
 // to the login screen. Main thread only.
 class AccountAuthMgr : public Singleton<AccountAuthMgr> {

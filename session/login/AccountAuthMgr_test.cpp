@@ -6,6 +6,14 @@
 #include "core/events/schema/UIEventsHToZ.h"
 #include "session/SessionTestUtil.h"
 #include "session/login/AccountAuthMgr.h"
+#include "session/platforminfo/PlatformConfigMgr.h"
+#include "net/http/DHttpRequest.h"
+#include "core/events/schema/UIEventsAToH.h"
+#include "core/services/BaseConfigInfo.h"
+#include "engine/Prefs.h"
+#include "platform/EventLogReport.h"
+#include "platform/minigame/MiniGameLib.h"
+#include "platform/standin/StandinMiniGameHost.h"
 
 namespace KyvGame::SessionTest {
 namespace {
@@ -20,6 +28,14 @@ protected:
     void TearDown() override {
         AccountAuthMgr::Instance().SetCurrAuthAccount(nullptr);
         SessionFixture::TearDown();
+    }
+    // Requests go to a recorder; they leave from the waiting tip's start action, run at once here.
+    SessionHttpRecorder* RecordRequests() {
+        GameEvent::AddListener(ICommUI_Event::ShowWaitUITip(),
+                               EventListener::Callable(&log, [](uint32_t, const std::string&, const std::function<void()>& start) {
+                                   if (start) start();
+                               }));
+        return SessionHttpRecorder::Install();
     }
     EventLog log;
 };
@@ -97,13 +113,43 @@ TEST_F(AccountAuthTest, GoodAnswerIsReadAndItsKeyNeverLogged) {
     EXPECT_EQ(odd->createtime, 0u);
 }
 
+// The account form's request under each auth path: the password leaves only for https, or plain http
+// to this machine as the host the transfer really connects to.
 TEST_F(AccountAuthTest, SecretsTravelOnlyOverHttpsOrToThisMachine) {
+    SessionHttpRecorder* rec = RecordRequests();
     const std::vector<std::pair<std::string, bool>> cases = {
-        {"https://auth.example/login", true}, {"HTTPS://auth.example", true},   {"http://127.0.0.1:8080/a", true},
-        {"http://localhost/a", true},          {"http://[::1]:80/a", true},     {"http://auth.example/a", false},
-        {"http://127.0.0.1.evil/a", false},    {"ftp://127.0.0.1/a", false},    {"", false},
+        {"https://auth.example/login", true},
+        {"HTTPS://auth.example", true},
+        {"http://127.0.0.1:8080/a", true},
+        {"http://127.1.2.3/a", true},
+        {"http://localhost/a", true},
+        {"http://[::1]:80/a", true},
+        {"http://auth.example/a", false},
+        {"http://127.0.0.1.evil/a", false},
+        {"http://localhost.evil.example/a", false},
+        {"http://localhost:pw@evil.example/auth", false},
+        {"http://127.0.0.1@evil.example/auth", false},
+        {"http://evil.example:80@127.0.0.1/auth", true},
+        {"http://localhost:99999/a", false},
+        {"http://127.0.0.1:8080:9/a", false},
+        {"http:///a", false},
+        {"ftp://127.0.0.1/a", false},
+        {"", false},
     };
-    for (const auto& [url, ok] : cases) EXPECT_EQ(IsSecureOrLoopbackUrl(url), ok) << url;
+    for (const auto& [auth, ok] : cases) {
+        SCOPED_TRACE(auth);
+        rec->urls.clear();
+        tips.clear();
+        const std::string info = R"({"EncKey":"k","Platform":[{"Name":"cn","AuthPath":")" + auth + R"("}]})";
+        PlatformConfigMgr::Instance().Reload([&info](std::string_view) { return std::optional<std::string>(info); }, "cn");
+        AccountAuthMgr::Instance().RequestAuth("bob", "pw-secret");
+        EXPECT_EQ(rec->urls.size(), ok ? 1u : 0u);
+        if (ok) continue;
+        ASSERT_EQ(tips.size(), 1u);
+        EXPECT_NE(tips[0].find("[NetworkError]"), std::string::npos) << tips[0];
+    }
+    WukGame::DHttpRequest::Unregist();
+    for (const auto& e : sink->events) EXPECT_EQ(e.Message.find("pw-secret"), std::string::npos) << e.Message;
 }
 
 class AccountAuthLoopbackTest : public LoginLoopbackFixture {
@@ -146,6 +192,56 @@ TEST_F(AccountAuthTest, GuidIsStable) {
     const std::string a = AccountAuthMgr::GetGuid();
     EXPECT_EQ(a.size(), 36u);
     EXPECT_EQ(a, AccountAuthMgr::GetGuid());
+    EXPECT_EQ(a, WukGame::EventLogReport::GetGuid());
+}
+
+// In the mini-game build the id lives in the host's storage, where the event log reads it too.
+TEST_F(AccountAuthTest, TheMiniGameKeepsTheEventIdInTheHostsStorage) {
+    auto host = std::make_unique<WebGLMiniGame::StandinMiniGameHost>();
+    WebGLMiniGame::StandinMiniGameHost* h = host.get();
+    WebGLMiniGame::MiniGameLib::RegistImp(std::move(host));
+    const std::string guid = AccountAuthMgr::GetGuid();
+    EXPECT_EQ(h->texts["event_guid"], guid);
+    EXPECT_FALSE(Engine::Prefs::HasKey("event_guid"));
+    EXPECT_EQ(WukGame::EventLogReport::GetGuid(), guid);
+    WebGLMiniGame::MiniGameLib::Unregist();
+}
+
+// The SDK login's query: its own keys first, then the fixed ones; the mini-game build adds the inviter
+// of a shared link, and a good answer there replaces the inviter with the server's.
+TEST_F(AccountAuthTest, SdkLoginCarriesTheBuildsKeysAndTheMiniGameInviter) {
+    SessionHttpRecorder* rec = RecordRequests();
+    const std::string info = R"({"EncKey":"k","Platform":[{"Name":"cn","AuthPath":"https://auth.example/a"}]})";
+    PlatformConfigMgr::Instance().Reload([&info](std::string_view) { return std::optional<std::string>(info); }, "cn");
+    using WebGLMiniGame::MiniGameShareInfo;
+    MiniGameShareInfo::m_inviter_svrid = "3";
+    MiniGameShareInfo::m_inviter_roleid = "900";
+    MiniGameShareInfo::m_inviter_type = 2;
+    MiniGameShareInfo::m_inviter_chapterId = "5";
+    for (bool h5 : {false, true}) {
+        WukGame::BaseConfigInfo::IsH5 = h5;
+        AccountAuthMgr::Instance().RequestAuth(std::string(R"({"open_id":"o1","game":"g"})"));
+    }
+    ASSERT_EQ(rec->urls.size(), 2u);
+    EXPECT_EQ(rec->urls[0].find("inviter_"), std::string::npos) << rec->urls[0];
+    EXPECT_NE(rec->urls[0].find("?open_id=o1&game=g&device_id="), std::string::npos) << rec->urls[0];
+    EXPECT_NE(rec->urls[1].find("&inviter_svrid=3&inviter_roleid=900&inviter_type=2&inviter_chapterId=5"),
+              std::string::npos)
+        << rec->urls[1];
+    EXPECT_EQ(AccountAuthMgr::Instance().ThirdPartyUID, "o1");
+    EXPECT_EQ(AccountAuthMgr::Instance().ChannelExtraParam, "g");
+
+    AccountAuthMgr::Instance().HandleAuthRes(
+        CSMsgResult::NoError,
+        R"({"ret":0,"info":"","uin":1,"authtime":1,"loginkey":"k","channelname":"c","channeltype":1,"accountname":"1",)"
+        R"("inviter_svrid":"8","inviter_roleid":"77","inviter_type":"4","inviter_chapterId":"2","invite_time":"99"})");
+    EXPECT_EQ(MiniGameShareInfo::m_inviter_svrid, "8");
+    EXPECT_EQ(MiniGameShareInfo::m_inviter_roleid, "77");
+    EXPECT_EQ(MiniGameShareInfo::m_inviter_type, 4);
+    EXPECT_EQ(MiniGameShareInfo::m_inviter_chapterId, "2");
+    EXPECT_EQ(MiniGameShareInfo::m_invite_time, "99");
+    WukGame::BaseConfigInfo::IsH5 = false;
+    WukGame::DHttpRequest::Unregist();
 }
 
 }  // namespace

@@ -108,22 +108,23 @@ void DataCenterSys::StartLoginGame() {
     auto& save = ClientSaveData::Instance().GetSaveData<LoginSaveData>();
     save.m_lastLoginSvrId = world->world_id;
     save.Save();
+    GameClient& client = GameClient::Instance();
+    // A second press while entered must not touch the running session's keys.
+    if (client.IsEntered()) {
+        DLogger::Error("client is logined");
+        return;
+    }
     const std::string& key = PlatformConfigMgr::Instance().EncryptKey();
     if (key.empty()) {
         // Without the session key nothing the server sends could be read.
         DLogger::Error("no session key in the platform info, not connecting");
         return;
     }
-    GameClient& client = GameClient::Instance();
     client.SetEncryptKey(key);
     // A new game login starts from the zero mini key, as a fresh process does; only a reconnect keeps
     // the key of the session it resumes.
     client.SetSimpleEncKey(0);
     ClientConnectWatcher::CheckClientVersion();
-    if (client.IsEntered()) {
-        DLogger::Error("client is logined");
-        return;
-    }
     dir.SetLoginWorldId(world->world_id);
     client.Connect(world->host, world->port, false);
 }

@@ -16,6 +16,9 @@
 #include "session/datacenter/DataCenterSys.h"
 #include "session/login/AccountAuthMgr.h"
 #include "session/login/LoginHooks.h"
+#include "session/login/WorldDirMgr.h"
+#include "session/platforminfo/PlatformConfigMgr.h"
+#include "net/client/GameClientFactory.h"
 #include "session/player/PlayerData.h"
 
 namespace KyvGame::SessionTest {
@@ -208,6 +211,70 @@ TEST_F(LoginHandshakeTest, AccountLoginCarriesTheAccountAndReconnectFlag) {
     AccountAuthMgr::Instance().SetCurrAuthAccount(nullptr);
     DataCenterSys::Instance().OnServerConnected(false);
     EXPECT_EQ(reqs.size(), 2u);
+}
+
+// A connection that records the keys it is given.
+class KeyRecordingClient final : public WukGame::IGameClient {
+public:
+    explicit KeyRecordingClient(std::vector<std::string>& out) : m_out(out) {}
+    bool Connect(const std::string& host, int32_t port) override {
+        m_out.push_back("connect:" + host + ":" + std::to_string(port));
+        return true;
+    }
+    void Close() override {}
+    void SetSimpleEncKey(uint32_t key) override { m_out.push_back("mini:" + std::to_string(key)); }
+    void SetEncryptKey(std::string_view key) override { m_out.push_back("key:" + std::string(key)); }
+    bool SendCsMsg(const ProtoBase::PbWriteBuf&, bool) override { return true; }
+    void RegEventConnected(WukGame::GameClientEventHandle::OnConnected) override {}
+    void RegEventConnectFail(WukGame::GameClientEventHandle::OnConnectFail) override {}
+    void RegEventClosed(WukGame::GameClientEventHandle::OnClosed) override {}
+    void RegEventRecvData(WukGame::GameClientEventHandle::OnRecvData) override {}
+
+private:
+    std::vector<std::string>& m_out;
+};
+
+class KeyRecordingFactory final : public WukGame::IGameClientFactory {
+public:
+    std::unique_ptr<WukGame::IGameClient> CreateTcpClient(const WukGame::NetClientConfig&) override {
+        return std::make_unique<KeyRecordingClient>(calls);
+    }
+    std::unique_ptr<WukGame::IGameClient> CreateKcpClient(const WukGame::NetClientConfig&) override { return nullptr; }
+    void FreeClient(WukGame::IGameClient*) override {}
+    std::vector<std::string> calls;
+};
+
+// The game client makes its connection once, when the process first asks for it: the factory must be
+// in place before the fixture starts the data centre.
+class StartLoginGameTest : public LoginHandshakeTest {
+protected:
+    void SetUp() override {
+        auto owned = std::make_unique<KeyRecordingFactory>();
+        factory = owned.get();
+        WukGame::DGameClientFactory::RegistImp(std::move(owned));
+        LoginHandshakeTest::SetUp();
+        const std::string info = R"({"EncKey":"session-key","Platform":[{"Name":"cn","AuthPath":"https://a"}]})";
+        PlatformConfigMgr::Instance().Reload([info](std::string_view) { return std::optional<std::string>(info); }, "cn");
+        ASSERT_TRUE(WorldDirMgr::Instance().ParseDirJson(
+            R"({"world_list":[{"world_id":4,"world_name":"w4","state":"open|run","conn_ip":"127.0.0.1","conn_port":9000}]})"));
+        WorldDirMgr::Instance().SetSelectWorldId(4);
+    }
+    KeyRecordingFactory* factory = nullptr;
+};
+
+TEST_F(StartLoginGameTest, ASecondPressWhileEnteredLeavesTheSessionsKeysAlone) {
+    ASSERT_NE(GameClient::Instance().Connection(), nullptr) << "the game client was made before the factory";
+    GameClient::Instance().SetStatus(GameClientStatus::StatusInit);
+    DataCenterSys::Instance().StartLoginGame();
+    EXPECT_EQ(factory->calls, (std::vector<std::string>{"key:session-key", "mini:0", "connect:127.0.0.1:9000"}));
+
+    // The account login answer gave the session its mini key; Start is pressed again.
+    GameClient::Instance().SetStatus(GameClientStatus::StatusEnter);
+    GameClient::Instance().SetSimpleEncKey(0x1234);
+    factory->calls.clear();
+    DataCenterSys::Instance().StartLoginGame();
+    EXPECT_EQ(factory->calls, std::vector<std::string>{});
+    EXPECT_EQ(Errors("client is logined"), 1);
 }
 
 }  // namespace

@@ -17,12 +17,14 @@
 #include "core/util/NumericCast.h"
 #include "core/util/WukPlatform.h"
 #include "engine/JsonParse.h"
+#include "engine/WebAddress.h"
 #include "engine/WorkMeter.h"
 #include "net/http/DHttpRequest.h"
 #include "net/http/HttpRequestUrl.h"
 #include "platform/DWukLib.h"
 #include "platform/EventLogReport.h"
 #include "platform/SDKLib.h"
+#include "platform/minigame/MiniGameLib.h"
 #include "session/login/AccountAuthMgr.h"
 #include "session/login/LoginHooks.h"
 #include "session/login/LoginNotify.h"
@@ -93,6 +95,15 @@ std::string WorldInfo::StateIconName() const {
     return IsHot() ? "dl_fuwuqi_statu1" : "dl_fuwuqi_statu3";
 }
 
+bool WorldInfo::IsIosPingShen() const { return ispingshen == 1 && WukPlatform::IsIosPlatform(); }
+
+bool WorldInfo::IsWebGLPingShen() const { return ispingshen == 1 && WukGame::BaseConfigInfo::IsH5; }
+
+bool WorldInfo::IsNotCanShowShop() const {
+    if (ispingshen != 1) return false;
+    return WukPlatform::IsIosPlatform() || (WukGame::BaseConfigInfo::IsH5 && WebGLMiniGame::MiniGameLib::IsIosPlatform());
+}
+
 bool ServerAreaData::IsWorldInArea(int32_t worldId) const {
     return std::any_of(m_listServer.begin(), m_listServer.end(), [&](const WorldInfo* w) { return w->world_id == worldId; });
 }
@@ -145,7 +156,7 @@ void WorldDirMgr::StartLoadDir() {
     m_eDirState = DirState::LOADING;
     const std::string dirPath = PlatformConfigMgr::Instance().DirUrlPath().value_or("");
     // The answer's addresses carry the login key's destination: worth a warning when not protected.
-    if (!dirPath.empty() && !IsSecureOrLoopbackUrl(dirPath)) DLogger::Warning("directory path is not https");
+    if (!dirPath.empty() && !Engine::IsSecretSafeUrl(dirPath)) DLogger::Warning("directory path is not https");
     WukGame::HttpRequestUrl url(dirPath);
     url.AddParam("channelname", PlatformConfigMgr::Instance().DirChannelName().value_or(""));
     if (AccountAuthMgr::Instance().CurrAuthAccount()) url.AddParam("uin", std::to_string(AccountUin()));
@@ -299,8 +310,10 @@ void WorldDirMgr::HandleDirLoad(CSMsgResult result) {
     if (m_needRefreshSelect) {
         auto& save = ClientSaveData::Instance().GetSaveData<LoginSaveData>();
         int32_t choice = -1;
-        const bool sdkBuild = WukGame::BaseConfigInfo::IsH5;
-        if (sdkBuild && save.m_switchLoginSvrId >= 1 && GetWorldInfo(save.m_switchLoginSvrId)) {
+        // The mini-game build, builds with the platform SDK, and PC or editor builds.
+        const bool switchBuild =
+            WukGame::BaseConfigInfo::IsH5 || WukPlatform::IsSDKVersion() || WukPlatform::IsPcOrEditorPlatform();
+        if (switchBuild && save.m_switchLoginSvrId >= 1 && GetWorldInfo(save.m_switchLoginSvrId)) {
             choice = save.m_switchLoginSvrId;
             save.m_switchLoginSvrId = -1;
             save.Save();

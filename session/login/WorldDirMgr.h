@@ -36,6 +36,11 @@ public:
     bool CanEnter(int32_t& tipsText) const;
     int32_t StateText() const;
     std::string StateIconName() const;
+    // Review mode (ispingshen 1) on iOS, in the WebGL build, and the shop hidden: review mode on iOS or
+    // in the WebGL build running on iOS.
+    bool IsIosPingShen() const;
+    bool IsWebGLPingShen() const;
+    bool IsNotCanShowShop() const;
 };
 
 // A world on which the account has a role, with that role's level.
@@ -99,6 +104,8 @@ public:
     const WorldInfo* GetWorldInfo(int32_t worldId) const;
     const WorldInfo* GetSelectWorldInfo() const;
     const std::vector<std::unique_ptr<WorldInfo>>& worldList() const { return m_listWorld; }
+    // Nothing fills it.
+    const std::vector<int32_t>& HistoryWorldIDs() const { return m_historyDirIDs; }
     int32_t GetLastVisitWorldId() const;
     int32_t GetValidMaxLvRoleWorldId() const;
     int32_t GetFirstNewWorldId() const;
@@ -137,6 +144,7 @@ private:
     std::unordered_map<int32_t, const WorldInfo*> m_worldIndex;
     // In insertion order.
     std::vector<AccoundLoginInfo> m_dicLoginInfo;
+    std::vector<int32_t> m_historyDirIDs;
     // World id to its place in m_dicLoginInfo.
     std::unordered_map<int32_t, size_t> m_loginInfoIndex;
     int32_t m_selectWorldID = 0;

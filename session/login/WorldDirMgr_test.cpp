@@ -10,6 +10,9 @@
 #include "core/app/GameCoreConfig.h"
 #include "core/services/BaseConfigInfo.h"
 #include "core/util/WukPlatform.h"
+#include "core/services/CoreHooks.h"
+#include "platform/minigame/MiniGameLib.h"
+#include "platform/standin/StandinMiniGameHost.h"
 #include "engine/testing/WorkCost.h"
 #include "net/http/DHttpRequest.h"
 
@@ -113,6 +116,70 @@ TEST_F(WorldDirTest, PreselectionAndAutoLogin) {
     EXPECT_FALSE(again.CanAutoLogin());
 }
 
+TEST_F(WorldDirTest, ReviewWorldsHideTheShopOnIosAndInTheWebBuildOnIos) {
+    struct Case {
+        const char* name;
+        uint32_t pingshen;
+        bool h5;
+        const char* hostPlatform;
+        bool webgl, shopHidden;
+    };
+    const std::vector<Case> cases = {
+        {"not a review world", 0, true, "ios", false, false},
+        {"review world on android", 1, false, "", false, false},
+        {"review world in the web build on android", 1, true, "android", true, false},
+        {"review world in the web build on ios", 1, true, "ios", true, true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        auto host = std::make_unique<WebGLMiniGame::StandinMiniGameHost>();
+        host->platform = c.hostPlatform;
+        WebGLMiniGame::MiniGameLib::RegistImp(std::move(host));
+        WukGame::BaseConfigInfo::IsH5 = c.h5;
+        WorldInfo w;
+        w.ispingshen = c.pingshen;
+        EXPECT_FALSE(w.IsIosPingShen()) << "this build never runs on iOS";
+        EXPECT_EQ(w.IsWebGLPingShen(), c.webgl);
+        EXPECT_EQ(w.IsNotCanShowShop(), c.shopHidden);
+    }
+    WukGame::BaseConfigInfo::IsH5 = false;
+    WebGLMiniGame::MiniGameLib::Unregist();
+    EXPECT_TRUE(dir.HistoryWorldIDs().empty());
+}
+
+// A server picked with an action on the selector is preselected once, in the builds that store it.
+TEST_F(WorldDirTest, TheSwitchServerIsConsumedInSdkAndMiniGameBuilds) {
+    struct Case {
+        const char* name;
+        bool sdk;
+        bool h5;
+        int32_t selected;
+        int32_t switchAfter;
+    };
+    const std::vector<Case> cases = {
+        {"plain build ignores it", false, false, 5, 3},
+        {"sdk build", true, false, 3, -1},
+        {"mini-game build", false, true, 3, -1},
+    };
+    const std::string answer = R"({"world_list":[)" + World(3, "run") + "," + World(5, "run|new") + "]}";
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        CoreHooks::IsSDKVersion = [sdk = c.sdk] { return sdk; };
+        WukPlatform::Init();
+        WukGame::BaseConfigInfo::IsH5 = c.h5;
+        auto& save = ClientSaveData::Instance().GetSaveData<LoginSaveData>();
+        save.m_lastLoginSvrId = -1;
+        save.m_switchLoginSvrId = 3;
+        WorldDirMgr fresh;
+        fresh.OnDirLoad(CSMsgResult::NoError, answer);
+        EXPECT_EQ(fresh.SelectWorldId(), c.selected);
+        EXPECT_EQ(save.m_switchLoginSvrId, c.switchAfter);
+    }
+    WukGame::BaseConfigInfo::IsH5 = false;
+    CoreHooks::IsSDKVersion = nullptr;
+    WukPlatform::Init();
+}
+
 class WorldDirLoopbackTest : public LoginLoopbackFixture {};
 
 // A directory of n worlds that lists n visited worlds and n role worlds, none of them known but the last.
@@ -149,15 +216,7 @@ TEST_F(WorldDirLoopbackTest, ALongDirectoryIsReadAndChosenFromInProportionToItsS
 
 // The directory request's query; the version keys only when asset bundles are in use.
 TEST_F(WorldDirTest, RequestCarriesTheBuildKeys) {
-    struct Recorder : WukGame::IHttpRequest {
-        std::vector<std::string> urls;
-        void Request(const std::string& url, const Engine::WebForm*, WukGame::HttpCallBack, int32_t, bool) override {
-            urls.push_back(url);
-        }
-    };
-    auto recorder = std::make_unique<Recorder>();
-    Recorder* rec = recorder.get();
-    WukGame::DHttpRequest::RegistImp(std::move(recorder));
+    SessionHttpRecorder* rec = SessionHttpRecorder::Install();
     WukGame::BaseConfigInfo::AppVer = "1.2.3";
     for (bool bundles : {false, true}) {
         WukGame::GameCoreConfig::UseAssetBundle = bundles;

@@ -68,6 +68,13 @@ PlatformConfigMgr::PlatformConfigMgr(const TextLoader& loader, std::string_view 
 
 void PlatformConfigMgr::SetTextLoader(TextLoader loader) { InstalledLoader() = std::move(loader); }
 
+void PlatformConfigMgr::Reload(const TextLoader& loader, std::string_view platformName) {
+    m_currPlatInfo = nullptr;
+    m_allPlatform.clear();
+    m_encKey.clear();
+    Load(loader, platformName);
+}
+
 void PlatformConfigMgr::Load(const TextLoader& loader, std::string_view platformName) {
     std::optional<std::string> text = loader ? loader(kPlatformInfoAsset) : std::nullopt;
     if (!text) {

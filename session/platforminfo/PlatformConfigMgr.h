@@ -46,6 +46,8 @@ public:
 
     // Replaces the loader used by the singleton (the resource layer installs its own).
     static void SetTextLoader(TextLoader loader);
+    // Forgets what was read and reads again (tests; a loader installed after the first use).
+    void Reload(const TextLoader& loader, std::string_view platformName);
 
     std::optional<std::string> UploadImageUrlPath() const { return Field(&PlatformInfo::UploadImageUrlPath); }
     std::optional<std::string> DirUrlPath() const { return Field(&PlatformInfo::DirPath); }

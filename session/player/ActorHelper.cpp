@@ -18,8 +18,8 @@ PlayerData* Player() { return DataCenterSys::Instance().CurPlayerData(); }
 
 uint32_t BagTotal(const PlayerData& player, uint32_t itemId) {
     uint64_t total = 0;
-    if (const std::vector<GoodsInfo*>* stacks = player.GetBagItemByItemID(itemId)) {
-        for (const GoodsInfo* info : *stacks) total += info->ItemNum();
+    if (const std::vector<GoodsInfoPtr>* stacks = player.GetBagItemByItemID(itemId)) {
+        for (const GoodsInfoPtr& info : *stacks) total += info->ItemNum();
     }
     return static_cast<uint32_t>(std::min<uint64_t>(total, UINT32_MAX));
 }

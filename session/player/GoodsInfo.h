@@ -61,6 +61,9 @@ private:
     net::CSItemData m_bakUpData;
 };
 
+// The bag shares its items with whoever shows them.
+using GoodsInfoPtr = std::shared_ptr<GoodsInfo>;
+
 // The bag items shown with the new-item dot, saved per device.
 class NewItemSaveDataMgr : public Singleton<NewItemSaveDataMgr> {
 public:

@@ -193,16 +193,15 @@ void PlayerData::UpdateRoleBagData(const net::CSBagData& bagData) {
         auto found = m_dictGidItemMaps.find(entry.ItemGID);
         if (found == m_dictGidItemMaps.end()) {
             if (entry.StackCnt > 0) {
-                auto item = std::make_unique<GoodsInfo>();
+                auto item = std::make_shared<GoodsInfo>();
                 item->UpdateData(entry);
-                GoodsInfo* raw = item.get();
-                m_bagItems.push_back(std::move(item));
-                m_dictGidItemMaps[entry.ItemGID] = raw;
-                m_dictCfgIDItemMaps[entry.ItemID].push_back(raw);
-                if (!isOld) DealNewItemList(*raw, true);
+                m_bagItems.push_back(item);
+                m_dictGidItemMaps[entry.ItemGID] = item;
+                m_dictCfgIDItemMaps[entry.ItemID].push_back(item);
+                if (!isOld) DealNewItemList(*item, true);
             }
         } else if (entry.StackCnt == 0) {
-            GoodsInfo* info = found->second;
+            GoodsInfoPtr info = found->second;
             const uint32_t stackKey = info->ItemCSData().ItemID;
             m_dictGidItemMaps.erase(found);
             auto stacks = m_dictCfgIDItemMaps.find(stackKey);
@@ -213,10 +212,11 @@ void PlayerData::UpdateRoleBagData(const net::CSBagData& bagData) {
             // Off the new-item list under its GID before ClearData zeroes it.
             NewItemSaveDataMgr::Instance().Remove(entry.ItemGID);
             NewItemSaveDataMgr::Instance().Save();
+            // Cleared in place: whoever still holds the item sees it gone.
             info->ClearData();
-            std::erase_if(m_bagItems, [info](const std::unique_ptr<GoodsInfo>& p) { return p.get() == info; });
+            std::erase(m_bagItems, info);
         } else {
-            GoodsInfo* info = found->second;
+            GoodsInfoPtr info = found->second;
             const uint32_t oldKey = info->ItemCSData().ItemID;
             const uint32_t oldNum = info->ItemNum();
             info->UpdateData(entry);
@@ -393,58 +393,58 @@ std::string PlayerData::GetMoneyStr(int32_t currencyType) const {
 }
 
 int32_t PlayerData::GetItemCountByItemId(uint32_t itemId) const {
-    const std::vector<GoodsInfo*>* stacks = GetBagItemByItemID(itemId);
+    const std::vector<GoodsInfoPtr>* stacks = GetBagItemByItemID(itemId);
     if (stacks == nullptr) return 0;
     int64_t total = 0;
-    for (const GoodsInfo* info : *stacks) total += info->ItemNum();
+    for (const GoodsInfoPtr& info : *stacks) total += info->ItemNum();
     return static_cast<int32_t>(std::min<int64_t>(total, INT32_MAX));
 }
 
-const std::vector<GoodsInfo*>* PlayerData::GetBagItemByItemID(uint32_t itemId) const {
+const std::vector<GoodsInfoPtr>* PlayerData::GetBagItemByItemID(uint32_t itemId) const {
     auto it = m_dictCfgIDItemMaps.find(itemId);
     return it == m_dictCfgIDItemMaps.end() ? nullptr : &it->second;
 }
 
-GoodsInfo* PlayerData::GetItemDataByGID(uint32_t itemGID) const {
+GoodsInfoPtr PlayerData::GetItemDataByGID(uint32_t itemGID) const {
     auto it = m_dictGidItemMaps.find(itemGID);
     return it == m_dictGidItemMaps.end() ? nullptr : it->second;
 }
 
-std::vector<GoodsInfo*> PlayerData::GetAllBagItemDatas() const {
-    std::vector<GoodsInfo*> list;
-    for (const auto& item : m_bagItems) list.push_back(item.get());
+std::vector<GoodsInfoPtr> PlayerData::GetAllBagItemDatas() const {
+    std::vector<GoodsInfoPtr> list;
+    for (const auto& item : m_bagItems) list.push_back(item);
     return list;
 }
 
-std::vector<GoodsInfo*> PlayerData::GetItemListByType(net::ItemType type) const {
-    std::vector<GoodsInfo*> list;
+std::vector<GoodsInfoPtr> PlayerData::GetItemListByType(net::ItemType type) const {
+    std::vector<GoodsInfoPtr> list;
     for (const auto& item : m_bagItems) {
-        if (item->ItemType() == type) list.push_back(item.get());
+        if (item->ItemType() == type) list.push_back(item);
     }
     return list;
 }
 
-std::vector<GoodsInfo*> PlayerData::GetItemListByGoodsType(int32_t type) const {
-    std::vector<GoodsInfo*> list;
+std::vector<GoodsInfoPtr> PlayerData::GetItemListByGoodsType(int32_t type) const {
+    std::vector<GoodsInfoPtr> list;
     for (const auto& item : m_bagItems) {
         const ResDef::GoodsConfig* goods = GoodsOf(*item);
-        if (goods != nullptr && goods->ItemType == type) list.push_back(item.get());
+        if (goods != nullptr && goods->ItemType == type) list.push_back(item);
     }
     return list;
 }
 
-std::vector<GoodsInfo*> PlayerData::GetInfosByFuncType(int32_t funcType) const {
-    std::vector<GoodsInfo*> list;
+std::vector<GoodsInfoPtr> PlayerData::GetInfosByFuncType(int32_t funcType) const {
+    std::vector<GoodsInfoPtr> list;
     for (const auto& item : m_bagItems) {
         if (item->ItemType() != net::ItemType::ITEM_GOODS) continue;
         const ResDef::GoodsConfig* goods = GoodsOf(*item);
-        if (goods != nullptr && goods->Func.FuncValue == funcType) list.push_back(item.get());
+        if (goods != nullptr && goods->Func.FuncValue == funcType) list.push_back(item);
     }
     return list;
 }
 
-std::vector<GoodsInfo*> PlayerData::GetGoodDatasByTapType(BagSystemTapType tapType) const {
-    std::vector<GoodsInfo*> list;
+std::vector<GoodsInfoPtr> PlayerData::GetGoodDatasByTapType(BagSystemTapType tapType) const {
+    std::vector<GoodsInfoPtr> list;
     for (const auto& item : m_bagItems) {
         if (item->ItemType() != net::ItemType::ITEM_GOODS) continue;
         const ResDef::GoodsConfig* goods = GoodsOf(*item);
@@ -457,19 +457,19 @@ std::vector<GoodsInfo*> PlayerData::GetGoodDatasByTapType(BagSystemTapType tapTy
             case BagSystemTapType::Material: take = type == 5 || (type == 3 && goods->Func.ArrFuncParam[0] > 0); break;
             default: break;
         }
-        if (take) list.push_back(item.get());
+        if (take) list.push_back(item);
     }
     if (tapType == BagSystemTapType::Badge) {
         for (const auto& item : m_bagItems) {
-            if (item->ItemType() == net::ItemType::ITEM_HUIZHANG) list.push_back(item.get());
+            if (item->ItemType() == net::ItemType::ITEM_HUIZHANG) list.push_back(item);
         }
     }
     return list;
 }
 
 bool PlayerData::CheckRedByTapType(BagSystemTapType tapType) const {
-    const std::vector<GoodsInfo*> list = GetGoodDatasByTapType(tapType);
-    return std::any_of(list.begin(), list.end(), [](const GoodsInfo* info) { return info->HasRed(); });
+    const std::vector<GoodsInfoPtr> list = GetGoodDatasByTapType(tapType);
+    return std::any_of(list.begin(), list.end(), [](const GoodsInfoPtr& info) { return info->HasRed(); });
 }
 
 bool PlayerData::CheckCurrencyEnough(int32_t currencyType, uint32_t need, bool showTip,

@@ -79,15 +79,15 @@ public:
     std::string GetMoneyStr(int32_t currencyType) const;
     int32_t GetItemCountByItemId(uint32_t itemId) const;
     // Null when the player holds none.
-    const std::vector<GoodsInfo*>* GetBagItemByItemID(uint32_t itemId) const;
-    GoodsInfo* GetItemDataByGID(uint32_t itemGID) const;
+    const std::vector<GoodsInfoPtr>* GetBagItemByItemID(uint32_t itemId) const;
+    GoodsInfoPtr GetItemDataByGID(uint32_t itemGID) const;
     bool GetItemIsEquip(uint32_t itemGID) const { return GetItemDataByGID(itemGID) != nullptr; }
-    std::vector<GoodsInfo*> GetAllBagItemDatas() const;
-    std::vector<GoodsInfo*> GetItemListByType(net::ItemType type) const;
-    std::vector<GoodsInfo*> GetItemListByGoodsType(int32_t type) const;
-    std::vector<GoodsInfo*> GetInfosByFuncType(int32_t funcType) const;
-    std::vector<GoodsInfo*> GetGoodDatasByTapType(BagSystemTapType tapType) const;
-    std::vector<GoodsInfo*> GetItemListByTapType(BagSystemTapType tapType) const { return GetGoodDatasByTapType(tapType); }
+    std::vector<GoodsInfoPtr> GetAllBagItemDatas() const;
+    std::vector<GoodsInfoPtr> GetItemListByType(net::ItemType type) const;
+    std::vector<GoodsInfoPtr> GetItemListByGoodsType(int32_t type) const;
+    std::vector<GoodsInfoPtr> GetInfosByFuncType(int32_t funcType) const;
+    std::vector<GoodsInfoPtr> GetGoodDatasByTapType(BagSystemTapType tapType) const;
+    std::vector<GoodsInfoPtr> GetItemListByTapType(BagSystemTapType tapType) const { return GetGoodDatasByTapType(tapType); }
     bool CheckRedByTapType(BagSystemTapType tapType) const;
 
     // The buy-success callback is not used by this check.
@@ -124,7 +124,7 @@ public:
     int32_t SaveDivisionScore() const;
     void SaveDivisionScore(int32_t value);
     // The bag items by GID.
-    const std::unordered_map<uint32_t, GoodsInfo*>& GetRoleBagData() const { return m_dictGidItemMaps; }
+    const std::unordered_map<uint32_t, GoodsInfoPtr>& GetRoleBagData() const { return m_dictGidItemMaps; }
 
     uint32_t roleNo = 0;
     uint64_t roleid = 0;
@@ -176,12 +176,13 @@ private:
     bool m_inited = false;
     std::unique_ptr<PlayerLevelData> m_levelData;
     std::optional<std::map<int32_t, int32_t>> m_chapterType2MaxNoPassChapterID;
-    // The bag, owned in arrival order and indexed twice (by the entry's own GID and item id, so items
-    // without a config do not collide): an item is in the GID map exactly when it is in the stack list
-    // of its item id, and an empty stack list is never kept.
-    std::vector<std::unique_ptr<GoodsInfo>> m_bagItems;
-    std::unordered_map<uint32_t, GoodsInfo*> m_dictGidItemMaps;
-    std::unordered_map<uint32_t, std::vector<GoodsInfo*>> m_dictCfgIDItemMaps;
+    // The bag in arrival order, indexed twice (by the entry's own GID and item id, so items without a
+    // config do not collide): an item is in the GID map exactly when it is in the stack list of its item
+    // id, and an empty stack list is never kept. Items are shared: a tip window or a look-up that holds
+    // one sees it cleared in place when it leaves the bag.
+    std::vector<GoodsInfoPtr> m_bagItems;
+    std::unordered_map<uint32_t, GoodsInfoPtr> m_dictGidItemMaps;
+    std::unordered_map<uint32_t, std::vector<GoodsInfoPtr>> m_dictCfgIDItemMaps;
 };
 
 }  // namespace KyvGame

@@ -58,7 +58,7 @@ protected:
     // The bag invariant: GID map and stack lists hold the same items, and no stack list is empty.
     void ExpectBagConsistent() const {
         size_t stacked = 0;
-        for (GoodsInfo* info : player->GetAllBagItemDatas()) {
+        for (const GoodsInfoPtr& info : player->GetAllBagItemDatas()) {
             EXPECT_EQ(player->GetItemDataByGID(info->ItemCSData().ItemGID), info);
             const auto* stacks = player->GetBagItemByItemID(info->ItemCSData().ItemID);
             ASSERT_NE(stacks, nullptr);
@@ -162,6 +162,26 @@ TEST_F(PlayerDataTest, BagKeepsBothIndexesInStep) {
     EXPECT_EQ(player->GetAllBagItemDatas().size(), 2u);
 }
 
+// A tip window or a list that still holds an item when the server takes it out of the bag sees the
+// item cleared, not freed.
+TEST_F(PlayerDataTest, AnItemLeavingTheBagIsClearedInPlaceForItsHolders) {
+    Bag({{1, kPlainItem, 3}});
+    GoodsInfoPtr held = player->GetItemDataByGID(1);
+    std::vector<GoodsInfoPtr> list = player->GetAllBagItemDatas();
+    ASSERT_NE(held, nullptr);
+    EXPECT_FALSE(GoodsInfo::IsNull(held.get()));
+    Bag({{1, kPlainItem, 0}});
+    EXPECT_EQ(player->GetItemDataByGID(1), nullptr);
+    EXPECT_TRUE(GoodsInfo::IsNull(held.get()));
+    EXPECT_EQ(held->ItemType(), net::ItemType::ITEM_ALL);
+    ASSERT_EQ(list.size(), 1u);
+    EXPECT_EQ(list[0], held);
+    // The same GID arriving again is a new item; the old holder keeps the cleared one.
+    Bag({{1, kPlainItem, 2}});
+    EXPECT_NE(player->GetItemDataByGID(1), held);
+    EXPECT_TRUE(GoodsInfo::IsNull(held.get()));
+}
+
 TEST_F(PlayerDataTest, NewItemMarks) {
     Bag({{1, kNormalBox, 1}}, true);
     EXPECT_FALSE(NewItemSaveDataMgr::Instance().IsNew(1)) << "old items are never new";
@@ -188,9 +208,9 @@ TEST_F(PlayerDataTest, BadgeGoodsRefreshTheirBadgeOnPartialBags) {
 
 TEST_F(PlayerDataTest, BagTabsAndRedDots) {
     Bag({{1, kPlainItem, 1}, {2, kBadgeGoods, 1}, {3, kDebris, 1}, {4, kMaterial, 1}, {5, kForShow, 1}, {6, kBoxNeed10, 9}});
-    auto ids = [](const std::vector<GoodsInfo*>& list) {
+    auto ids = [](const std::vector<GoodsInfoPtr>& list) {
         std::vector<uint32_t> out;
-        for (const GoodsInfo* info : list) out.push_back(info->ItemGID());
+        for (const GoodsInfoPtr& info : list) out.push_back(info->ItemGID());
         return out;
     };
     EXPECT_EQ(ids(player->GetGoodDatasByTapType(BagSystemTapType::Prop)), (std::vector<uint32_t>{1, 2, 6}));

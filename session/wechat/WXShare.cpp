@@ -80,6 +80,10 @@ void WXShareDataMgr::NotifyWeChatShareData(const net::CSNotifyWeChatShareData& r
     }
 }
 
+bool WXShareDataMgr::HoldsConfig() const {
+    return !m_weChatShareConfigEntryDic.empty() || !m_weChatShareShowConfigDic.empty();
+}
+
 void WXShareDataMgr::ClearData() {
     m_weChatShareConfigEntryDic.clear();
     m_weChatShareShowConfigDic.clear();
@@ -174,6 +178,8 @@ void WXShareMgr::ShareByType(uint32_t type) {
     }
     Share(type, entry->Desc, entry->Url, entry->UrlID, false);
 }
+
+bool WXShareNetMgr::HoldsRoleData() const { return WXShareDataMgr::Instance().HoldsConfig(); }
 
 void WXShareNetMgr::Init() {
     GameClient& client = GameClient::Instance();

@@ -57,7 +57,9 @@ public:
     void NotifyWeChatShareConfig(const net::CSNotifyWeChatShareConfig& record);
     void NotifyWeChatShareShowConfig(const net::CSNotifyWeChatShareShowConfig& record);
     void NotifyWeChatShareData(const net::CSNotifyWeChatShareData& record);
+    // The configurations and show lists; the player's entries stay until the next 12802.
     void ClearData();
+    bool HoldsConfig() const;
 
     const net::CSWeChatShareShowConfigEntry* GetRandomWeChatShareCfg(uint32_t type) const;
     const net::CSWeChatShareConfigEntry* GetCSWeChatShareConfigEntry(uint32_t id) const;
@@ -92,6 +94,8 @@ public:
 class WXShareNetMgr : public DataCenterModule<WXShareNetMgr> {
 public:
     void Init() override;
+    // The configurations it received; the share system clears them at logout.
+    bool HoldsRoleData() const override;
     void WeChatShareReq(uint32_t id);
     void WeChatShareRes(CSMsgResult result, const net::CSPkg* pkg);
 

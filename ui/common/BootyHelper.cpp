@@ -5,6 +5,10 @@
 #include "config/schema/Item.h"
 #include "session/player/GoodsInfo.h"
 #include "ui/common/CommonUiHooks.h"
+#include "ui/common/GetRewardUI.h"
+#include "ui/common/UIJumpMgr.h"
+#include "ui/framework/UIManager.h"
+#include "ui/framework/UISys.h"
 
 namespace KyvGame {
 
@@ -20,6 +24,31 @@ void BootyClickHooks::ResetAll() {
     heroFeatureOpen = nullptr;
     guideRunning = nullptr;
     closeRewardUI = nullptr;
+}
+
+std::string_view BootyClickHooks::WindowName(BootyClickWindow window) {
+    switch (window) {
+        case BootyClickWindow::BadgeTips: return "BadgeTipsUI";
+        case BootyClickWindow::HeroAtlas: return "HeroMainUI";
+        case BootyClickWindow::TreasureInfo: return "FaBaoMiJiUI";
+        case BootyClickWindow::ItemTips: return "ItemTipsUI";
+        case BootyClickWindow::BagItemTips: return "ItemTipsUI";
+        case BootyClickWindow::BoxItemTips: return "BoxItemTipsUI";
+    }
+    return "ItemTipsUI";
+}
+
+void BootyClickHooks::InstallDefaults() {
+    open = [](const BootyClick& click) {
+        const BootyBaseShowData* d = click.info;
+        const uint32_t params[] = {static_cast<uint32_t>(click.window), d ? static_cast<uint32_t>(d->type) : 0u,
+                                   d ? static_cast<uint32_t>(d->ItemId) : 0u, d ? static_cast<uint32_t>(std::max(d->Num, 0)) : 0u,
+                                   d ? d->GID : 0u};
+        UIJumpTargets::Open(WindowName(click.window), params);
+    };
+    closeRewardUI = [] {
+        if (UIManager* mgr = UISys::Mgr()) mgr->CloseWindow<GetRewardUI>();
+    };
 }
 
 namespace {
@@ -88,8 +117,9 @@ void FillEquip(BootyBaseShowData& d, int32_t id) {
     d.Des = e->EquipDesc;
 }
 
-void Open(BootyClickWindow window, const BootyBaseShowData* info, const GoodsInfo* goods, float yOffset) {
-    if (BootyClickHooks::open) BootyClickHooks::open(BootyClick{window, info, goods, yOffset});
+void Open(BootyClickWindow window, const BootyBaseShowData* info, std::shared_ptr<const GoodsInfo> goods,
+          float yOffset) {
+    if (BootyClickHooks::open) BootyClickHooks::open(BootyClick{window, info, std::move(goods), yOffset});
 }
 
 }  // namespace
@@ -269,14 +299,14 @@ void BootyHelper::CommonClickFunc(const BootyBaseShowData* info, float yOffset) 
     }
 }
 
-void BootyHelper::CommonClickFunc(const GoodsInfo* goodsInfo, int32_t bootyType, float yOffset) {
+void BootyHelper::CommonClickFunc(std::shared_ptr<const GoodsInfo> goodsInfo, int32_t bootyType, float yOffset) {
     if (!goodsInfo) return;
-    CommonClickFuncByItem(goodsInfo->ItemID(), goodsInfo->ItemNum(), goodsInfo->ItemGID(), bootyType, yOffset,
-                          goodsInfo);
+    const uint32_t itemId = goodsInfo->ItemID(), num = goodsInfo->ItemNum(), gid = goodsInfo->ItemGID();
+    CommonClickFuncByItem(itemId, num, gid, bootyType, yOffset, std::move(goodsInfo));
 }
 
 void BootyHelper::CommonClickFuncByItem(uint32_t itemId, uint32_t num, uint32_t itemGID, int32_t bootyType,
-                                        float yOffset, const GoodsInfo* goodsInfo) {
+                                        float yOffset, std::shared_ptr<const GoodsInfo> goodsInfo) {
     std::unique_ptr<BootyBaseShowData> d =
         GetBaseShowData(static_cast<int32_t>(itemId), static_cast<int32_t>(std::min<uint32_t>(num, INT32_MAX)),
                         bootyType);

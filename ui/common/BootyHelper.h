@@ -6,6 +6,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "config/schema/Booty.h"
@@ -57,7 +58,8 @@ enum class BootyClickWindow {
 struct BootyClick {
     BootyClickWindow window = BootyClickWindow::ItemTips;
     const BootyBaseShowData* info = nullptr;
-    const GoodsInfo* goods = nullptr;
+    // Shared with the bag: a window that keeps it sees it cleared when it leaves the bag.
+    std::shared_ptr<const GoodsInfo> goods;
     float yOffset = 0;
 };
 
@@ -69,6 +71,11 @@ struct BootyClickHooks {
     static std::function<bool()> guideRunning;
     static std::function<void()> closeRewardUI;
     static void ResetAll();
+    // The window of each click, opened by name through the jump targets the features enter
+    // ([window, booty type, item id, count, GID]; a window not built yet opens the stand-in), and the
+    // reward popup closed through the window manager.
+    static void InstallDefaults();
+    static std::string_view WindowName(BootyClickWindow window);
 };
 
 class BootyHelper {
@@ -90,10 +97,10 @@ public:
                               float yOffset);
     static void SimpleClickFunc(int32_t itemId, int32_t bType, float yOffset);
     static void CommonClickFunc(const BootyBaseShowData* info, float yOffset);
-    static void CommonClickFunc(const GoodsInfo* goodsInfo, int32_t bootyType, float yOffset);
+    static void CommonClickFunc(std::shared_ptr<const GoodsInfo> goodsInfo, int32_t bootyType, float yOffset);
     // The bag-item click on the item's id, count and instance id; goodsInfo is handed to the window.
     static void CommonClickFuncByItem(uint32_t itemId, uint32_t num, uint32_t itemGID, int32_t bootyType,
-                                      float yOffset, const GoodsInfo* goodsInfo);
+                                      float yOffset, std::shared_ptr<const GoodsInfo> goodsInfo);
 };
 
 }  // namespace KyvGame

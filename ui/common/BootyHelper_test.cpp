@@ -1,6 +1,10 @@
 #include "ui/common/BootyHelper.h"
 
 #include "ui/common/CommonUiTestUtil.h"
+#include "ui/common/UIJumpMgr.h"
+
+#include <span>
+#include <vector>
 
 namespace KyvGame {
 namespace {
@@ -87,6 +91,30 @@ TEST_F(BootyHelperTest, GoldAwardShowsTheCurrencyWithTheAwardCount) {
     auto byType = BootyHelper::GetCurrencyBaseShowDataByCurrencyType(8);
     EXPECT_EQ(byType->type, 12);
     EXPECT_EQ(byType->Num, 0);
+}
+
+// Without a replacement the frame is the common UI configuration's item frame of the quality.
+TEST_F(BootyHelperTest, TheDefaultFrameIsTheItemQualityFrame) {
+    CommonUiHooks::qualityImgName = nullptr;
+    CommonUiHooks::ResetAll();
+    CommonUiHooks::currencyByBootyType = [this](int32_t) { return &currencies[2]; };
+    net::CSBootyAwardItem gold;
+    Award(gold, 2, 9002, 500);
+    EXPECT_EQ(BootyHelper::GetBaseShowData(gold)->QualityIconName, "com_board_daojukuang3");
+}
+
+// The app's click routing: each window by its name among the jump targets, with the reward's numbers.
+TEST_F(BootyHelperTest, DefaultClicksOpenTheirWindowByName) {
+    BootyClickHooks::InstallDefaults();
+    std::vector<std::vector<uint32_t>> heard;
+    UIJumpTargets::Register("ItemTipsUI", [&heard](std::span<const uint32_t> params, std::function<void()>) {
+        heard.emplace_back(params.begin(), params.end());
+    });
+    BootyHelper::SimpleClickFunc(501, 1, 0);
+    UIJumpTargets::Unregister("ItemTipsUI");
+    ASSERT_EQ(heard.size(), 1u);
+    EXPECT_EQ(heard[0], (std::vector<uint32_t>{static_cast<uint32_t>(BootyClickWindow::ItemTips), 1, 501, 0, 0}));
+    EXPECT_EQ(BootyClickHooks::WindowName(BootyClickWindow::BoxItemTips), "BoxItemTipsUI");
 }
 
 TEST_F(BootyHelperTest, LookUpByType) {

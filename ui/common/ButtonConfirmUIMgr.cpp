@@ -6,6 +6,7 @@
 #include "core/text/schema/TextDefine.h"
 #include "core/util/StringFormat.h"
 #include "ui/common/CommonUiHooks.h"
+#include "ui/common/UICommonCfg.h"
 
 namespace KyvGame {
 
@@ -54,6 +55,31 @@ void ButtonTipTitleConfirmUIParam::UseOpenClose(float duration, int btnIdx) {
     m_autoCloseBtnIdx = btnIdx;
 }
 
+std::shared_ptr<ButtonTipTitleConfirmUIParam> CostCurrencyConfirmParam(int32_t currencyType, uint32_t num,
+                                                                      std::function<void()> confirmAction) {
+    auto param = std::make_shared<ButtonTipTitleConfirmUIParam>();
+    param->m_title = CommonUiHooks::Text(TextDefine::ID_LABEL_CONFIRM_TITLE_COST_DIAMOND);
+    param->m_content = StringFormat::Format(CommonUiHooks::Text(TextDefine::ID_LABEL_CONFIRM_CONTENT_COST_DIAMOND), num,
+                                            UICommonCfg::GetCurrencyName(currencyType));
+    param->m_pivotType = WukGame::TextPivotType::Center;
+    param->m_arrBtnIcon[0] = "ty_btn01_orange";
+    param->m_arrBtnName[0] = CommonUiHooks::Text(TextDefine::ID_LABEL_COMM_CANCEL);
+    param->m_arrBtnIcon[1] = "button_erji_lv";
+    param->m_arrBtnName[1] = CommonUiHooks::Text(TextDefine::ID_LABEL_COMM_CONFIRM);
+    param->m_arrBtnAction[1] = [confirm = std::move(confirmAction)] {
+        if (confirm) confirm();
+    };
+    param->m_showOnceTag = CommonUiHooks::Text(TextDefine::ID_COLOR_COMM_CONFIRM_SHOW_ONCE);
+    param->m_showOnceText = param->m_showOnceTag;
+    param->m_defaultIsOn = false;
+    return param;
+}
+
+void ShowCostCurrencyConfirm(int32_t currencyType, uint32_t num, std::function<void()> confirmAction) {
+    auto param = CostCurrencyConfirmParam(currencyType, num, std::move(confirmAction));
+    if (ICommUI* ui = GameEvent::Get<ICommUI>()) ui->ShowTipTitleConfirmUI(param);
+}
+
 ButtonConfirmUIMgr& ButtonConfirmUIMgr::Instance() {
     static ButtonConfirmUIMgr instance;
     return instance;
@@ -73,7 +99,10 @@ bool ButtonConfirmUIMgr::CheckSkip(const ButtonTipTitleConfirmUIParam& param) {
 
 void ButtonConfirmUIMgr::AddSkip(const std::string& tag, std::optional<int> btnIdx) {
     if (tag.empty()) return;
-    m_skipList.emplace(tag, btnIdx);
+    // A key is added once, except that a pressed button replaces a record without one: a dialog that
+    // records on destroy is destroyed by its own close, before the button's record.
+    auto [it, added] = m_skipList.emplace(tag, btnIdx);
+    if (!added && !it->second && btnIdx) it->second = btnIdx;
 }
 
 void ButtonConfirmUIMgr::RemoveSkip(const std::string& tag) { m_skipList.erase(tag); }

@@ -62,6 +62,13 @@ public:
     bool m_checkIsSkipOnClose = false;
 };
 
+// The question before spending a currency: cancel, then confirm with the action; asked again until
+// the player ticks "do not ask again" (off at first).
+std::shared_ptr<ButtonTipTitleConfirmUIParam> CostCurrencyConfirmParam(int32_t currencyType, uint32_t num,
+                                                                      std::function<void()> confirmAction);
+// Raises it ("ICommUI.ShowTipTitleConfirmUI").
+void ShowCostCurrencyConfirm(int32_t currencyType, uint32_t num, std::function<void()> confirmAction);
+
 // Show-once keys the player chose to skip, for the life of the process. A key answered by a button
 // keeps that button's index, so the skipped question is answered as the player answered it; a key
 // recorded without a button (the close button, or the dialog destroyed) replays the last shown button.

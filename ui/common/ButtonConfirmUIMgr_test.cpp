@@ -9,6 +9,7 @@
 #include "core/events/GameEvent.h"
 #include "core/events/schema/UIEventsAToH.h"
 #include "core/text/TextConfigMgr.h"
+#include "core/util/StringFormat.h"
 #include "platform/webgl/WebGLHelper.h"
 #include "ui/framework/UiTestUtil.h"
 
@@ -98,6 +99,26 @@ TEST_F(ButtonConfirmTest, ASkippedQuestionReplaysThePressedButton) {
     EXPECT_EQ(ran, (std::vector<int>{1}));
     mgr.RemoveSkip("spend");
     EXPECT_FALSE(mgr.CheckSkip(ask("spend", 2)));
+}
+
+TEST_F(ButtonConfirmTest, TheSpendingQuestionAsksUntilTheToggleIsTicked) {
+    int confirmed = 0;
+    auto p = CostCurrencyConfirmParam(3, 50, [&confirmed] { ++confirmed; });
+    EXPECT_EQ(p->m_title, T(20010074));
+    EXPECT_EQ(p->m_content, StringFormat::Format(T(20010073), 50u, T(20010006)));
+    EXPECT_EQ(p->m_pivotType, WukGame::TextPivotType::Center);
+    EXPECT_EQ(p->m_btnNum, 2);
+    EXPECT_EQ(p->m_arrBtnIcon[0], "ty_btn01_orange");
+    EXPECT_EQ(p->m_arrBtnName[0], T(20010002));
+    EXPECT_FALSE(p->m_arrBtnAction[0]);
+    EXPECT_EQ(p->m_arrBtnIcon[1], "button_erji_lv");
+    EXPECT_EQ(p->m_arrBtnName[1], T(20010001));
+    EXPECT_EQ(p->m_showOnceTag, T(20010063));
+    EXPECT_EQ(p->m_showOnceText, T(20010063));
+    EXPECT_FALSE(p->m_defaultIsOn);
+    ASSERT_TRUE(p->m_arrBtnAction[1]);
+    p->m_arrBtnAction[1]();
+    EXPECT_EQ(confirmed, 1);
 }
 
 struct ConfirmAsked : EventOwner {

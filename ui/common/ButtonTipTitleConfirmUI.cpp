@@ -69,14 +69,21 @@ void ButtonTipTitleConfirmUI::Init(std::shared_ptr<ButtonTipTitleConfirmUIParam>
 
     if (m_richTextContent) {
         if (!p.m_content.empty()) {
-            const WukGame::RTIParam& own = m_richTextContent->Param();
+            // The dialog's own settings; colour, row spacing, shadow and outline come from the widget.
+            const WukGame::RichTextItem& own = *m_richTextContent;
             WukGame::RTIParam rt(p.m_content,
                                  p.m_pivotType == WukGame::TextPivotType::None ? WukGame::TextPivotType::Center
                                                                                 : p.m_pivotType,
-                                 26, p.m_iconSize >= 1 ? p.m_iconSize : own.IconSize);
-            rt.OneLineWidth = p.m_oneLineWidth >= 1 ? p.m_oneLineWidth : own.OneLineWidth;
+                                 kBodyFontSize, p.m_iconSize >= 1 ? p.m_iconSize : own.m_iconSize);
+            rt.OneLineWidth = p.m_oneLineWidth >= 1 ? p.m_oneLineWidth : own.m_oneLineWidth;
+            rt.TextColor = own.m_fontColor;
+            rt.TextSpaceY = own.m_textSpaceY;
+            rt.m_shadowEffect = own.m_shadowEffect;
+            rt.m_outlineEffect = own.m_outlineEffect;
+            rt.EffDistance = own.m_effDistance;
+            rt.EffColor = own.m_effColor;
             SetActive(m_richTextContent, true);
-            m_richTextContent->UpdateLabel(rt, true);
+            m_richTextContent->UpdateLabel(rt, false);
         } else {
             SetActive(m_richTextContent, false);
         }

@@ -19,6 +19,8 @@ namespace KyvGame {
 
 class ButtonTipTitleConfirmUI : public UIWindow {
 public:
+    static constexpr int kBodyFontSize = 26;
+
     struct ButtonNodes {
         Engine::Button* button = nullptr;
         Engine::Image* image = nullptr;

@@ -6,6 +6,8 @@
 #include "ui/common/CommonUiHooks.h"
 #include "ui/framework/UIManager.h"
 #include "ui/framework/UiTestUtil.h"
+#include "ui/framework/kit/KitTypes.h"
+#include "ui/framework/kit/RichTextItem.h"
 
 namespace KyvGame {
 namespace {
@@ -16,6 +18,7 @@ class ConfirmDialogTest : public UiTest::UiFrameworkFixture {
 protected:
     void SetUp() override {
         UiFrameworkFixture::SetUp();
+        WukGame::RegisterKitTypes();
         CommonUiHooks::text = [](int32_t id) { return "T" + std::to_string(id); };
         AddDialogTemplate();
         StartUISys();
@@ -37,6 +40,15 @@ protected:
         b.Object("bkg/titleBkg/m_textTitle").Component("bkg/titleBkg/m_textTitle", "Text");
         b.Object("bkg/m_btnClose").Component("bkg/m_btnClose", "Image").Component("bkg/m_btnClose", "Button");
         b.Object("bkg/m_vlayTxtContent").Component("bkg/m_vlayTxtContent", "VerticalLayoutGroup");
+        b.Object("bkg/m_vlayTxtContent/m_richTextContent")
+            .Component("bkg/m_vlayTxtContent/m_richTextContent", "WukGame.RichTextItem",
+                       {{"m_fontSize", 40},
+                        {"m_iconSize", 30},
+                        {"m_textPivotType", 1},
+                        {"m_oneLineWidth", 500},
+                        {"m_textSpaceY", 6},
+                        {"m_outlineEffect", true},
+                        {"m_fontColor", "#008000FF"}});
         b.Object("bkg/m_vlayTxtContent/m_goSkipNode/Text_SkipTip/SelectSkip")
             .Component("bkg/m_vlayTxtContent/m_goSkipNode/Text_SkipTip", "Text")
             .Component("bkg/m_vlayTxtContent/m_goSkipNode/Text_SkipTip/SelectSkip", "Toggle");
@@ -149,6 +161,57 @@ TEST_F(ConfirmDialogTest, CloseWithSkipOnCloseRecordsTheKeyForTheLastButton) {
     EXPECT_FALSE(Open());
     EXPECT_EQ(Ask(ShowOnce("battle", 2)), nullptr);
     EXPECT_EQ(ran, (std::vector<int>{1}));
+}
+
+// Record-on-close: the dialog's close runs its destroy record first; the pressed button still wins.
+TEST_F(ConfirmDialogTest, SkipOnCloseStillReplaysThePressedButton) {
+    auto p = ShowOnce("spend3", 3);
+    p->m_checkIsSkipOnClose = true;
+    ButtonTipTitleConfirmUI* w = Ask(p);
+    ASSERT_NE(w, nullptr);
+    w->Buttons()[1].button->onClick.Invoke();
+    Frame();
+    EXPECT_FALSE(Open());
+    auto again = ShowOnce("spend3", 3);
+    again->m_checkIsSkipOnClose = true;
+    EXPECT_EQ(Ask(again), nullptr);
+    EXPECT_EQ(ran, (std::vector<int>{1, 1}));
+}
+
+// The dialog's body settings outrank the template's: font size 26, the record's alignment, line
+// width and icon size; colour, row spacing and effects stay the widget's.
+TEST_F(ConfirmDialogTest, TheBodyUsesTheDialogsSettings) {
+    struct Case {
+        WukGame::TextPivotType pivot;
+        int lineWidth, iconSize;
+        WukGame::TextPivotType wantPivot;
+        int wantWidth, wantIcon;
+    };
+    const std::vector<Case> cases = {
+        {WukGame::TextPivotType::None, 0, 0, WukGame::TextPivotType::Center, 500, 30},
+        {WukGame::TextPivotType::Left, 320, 40, WukGame::TextPivotType::Left, 320, 40},
+    };
+    for (const auto& c : cases) {
+        auto p = std::make_shared<Param>();
+        p->m_content = "pay 5?";
+        p->m_pivotType = c.pivot;
+        p->m_oneLineWidth = c.lineWidth;
+        p->m_iconSize = c.iconSize;
+        ButtonTipTitleConfirmUI* w = Ask(p);
+        ASSERT_NE(w, nullptr);
+        ASSERT_NE(w->m_richTextContent, nullptr);
+        const WukGame::RTIParam& rt = w->m_richTextContent->Param();
+        EXPECT_EQ(rt.Content, "pay 5?");
+        EXPECT_EQ(rt.FontSize, ButtonTipTitleConfirmUI::kBodyFontSize);
+        EXPECT_EQ(rt.PivotType, c.wantPivot);
+        EXPECT_EQ(rt.OneLineWidth, c.wantWidth);
+        EXPECT_EQ(rt.IconSize, c.wantIcon);
+        EXPECT_EQ(rt.TextSpaceY, 6);
+        EXPECT_TRUE(rt.m_outlineEffect);
+        EXPECT_NEAR(rt.TextColor.g, 128.0f / 255.0f, 1e-4f);
+        w->Close();
+        Frame();
+    }
 }
 
 TEST_F(ConfirmDialogTest, ClickNoCloseKeepsTheDialogOpen) {

@@ -3,11 +3,16 @@
 #include <algorithm>
 
 #include "core/events/GameEvent.h"
+#include "core/app/DLogger.h"
+#include "core/events/schema/LogicEvents.h"
 #include "core/events/schema/UIEventsAToH.h"
+#include "core/events/schema/UIEventsHToZ.h"
 #include "ui/common/BootyHelper.h"
 #include "ui/common/ButtonTipTitleConfirmUI.h"
 #include "ui/common/CommonUiHooks.h"
 #include "ui/common/GetRewardUI.h"
+#include "ui/common/UIJumpMgr.h"
+#include "ui/login/ChangeNameUI.h"
 #include "ui/framework/UIManager.h"
 
 namespace KyvGame {
@@ -20,12 +25,35 @@ void CommonUIController::ResetHooks() {
     heroOwned = nullptr;
 }
 
+void CommonUIWindows::ResetAll() {
+    showHelpBox = nullptr;
+    showGameWorldTip = nullptr;
+    isInStyleFashionPage = nullptr;
+    showFightChange = nullptr;
+    showCommonShortcut = nullptr;
+    showCommQuickBuy = nullptr;
+    showStyleUI = nullptr;
+    refreshHeadIconList = nullptr;
+}
+
 namespace {
 int32_t ItemCount(const net::CSBootyAwardList& list) {
     return std::clamp<int32_t>(list.AwardItemCnt, 0, static_cast<int32_t>(list.AwardItem.size()));
 }
 void AddOnce(std::vector<uint32_t>& list, uint32_t id) {
     if (std::find(list.begin(), list.end(), id) == list.end()) list.push_back(id);
+}
+// Runs a feature's opener, or says that its window is not in this build.
+template <class F, class... A>
+void OpenOf(const F& opener, std::string_view window, A&&... args) {
+    if (opener) {
+        opener(std::forward<A>(args)...);
+        return;
+    }
+    DLogger::Warning("{0} is not in this build", std::string(window));
+}
+void CloseByName(const std::string& typeName) {
+    if (UIManager* mgr = UISys::Mgr()) mgr->CloseWindow(typeName);
 }
 }  // namespace
 
@@ -35,6 +63,72 @@ void CommonUIController::RegUIMessage() {
     GameEvent::AddListener(E::ShowGetRewardUIAfterStarUp(), this, &CommonUIController::ShowGetRewardUIAfterStarUp);
     GameEvent::AddListener(E::ShowCommRuleUITakeTitle(), this, &CommonUIController::ShowCommRuleUITakeTitle);
     GameEvent::AddListener(E::ShowCommRuleUI(), this, &CommonUIController::ShowCommRuleUI);
+    GameEvent::AddListener(E::OnHelpBoxData(), this, &CommonUIController::OnHelpBoxData);
+    GameEvent::AddListener(E::BuyHelpBoxSucc(), this, &CommonUIController::BuyHelpBoxSucc);
+    GameEvent::AddListener(E::ShowGameWorldTip(), this, &CommonUIController::ShowGameWorldTip);
+    GameEvent::AddListener(E::ShowChangeNameUI(), this, &CommonUIController::ShowChangeNameUI);
+    GameEvent::AddListener(E::CloseChangeNameUI(), this, &CommonUIController::CloseChangeNameUI);
+    GameEvent::AddListener(E::ShowCommonQuickBuyUI(), this, &CommonUIController::ShowCommonQuickBuyUI);
+    GameEvent::AddListener(E::CloseCommonQuickBuyUI(), this, &CommonUIController::CloseCommonQuickBuyUI);
+    GameEvent::AddListener(E::ShowCommQuickBuyUI(), this, &CommonUIController::ShowCommQuickBuyUI);
+    GameEvent::AddListener(IActorLogicEvent_Event::OnShowFigthChange(), this, &CommonUIController::OnShowFigthChange);
+    GameEvent::AddListener(IActorLogicEvent_Event::OnCloseHideFightValUI(), this, &CommonUIController::OnCloseHideFightValUI);
+    GameEvent::AddListener(IActorLogicEvent_Event::OnMainPlayerSexDataChange(), this,
+                           &CommonUIController::OnMainPlayerSexDataChange);
+    GameEvent::AddListener(IStyleUI_Event::ShowStyleUI(), this, &CommonUIController::ShowStyleUI);
+}
+
+void CommonUIController::OnHelpBoxData() { OpenOf(CommonUIWindows::showHelpBox, "HelpBoxUI"); }
+
+void CommonUIController::BuyHelpBoxSucc() { CloseByName("HelpBoxUI"); }
+
+void CommonUIController::ShowGameWorldTip(std::shared_ptr<net::CSBroadcastNotifyRes> notify) {
+    if (UIJumpHooks::CheckFuncOpen && !UIJumpHooks::CheckFuncOpen(kFuncTypeBroadcast, false)) return;
+    OpenOf(CommonUIWindows::showGameWorldTip, "GameWorldTip", notify);
+}
+
+void CommonUIController::ShowChangeNameUI() {
+    if (UIManager* mgr = UISys::Mgr()) mgr->ShowWindowAsync<ChangeNameUI>(nullptr, false, true);
+}
+
+void CommonUIController::CloseChangeNameUI() {
+    if (UIManager* mgr = UISys::Mgr()) mgr->CloseWindow<ChangeNameUI>();
+}
+
+void CommonUIController::OnShowFigthChange(uint32_t oldFight, uint32_t newFight) {
+    if (newFight <= oldFight) return;
+    CloseByName("FashionFightChangeUI");
+    if (CommonUIWindows::isInStyleFashionPage && CommonUIWindows::isInStyleFashionPage()) {
+        OpenOf(CommonUIWindows::showFightChange, "FashionFightChangeUI", true, oldFight, newFight);
+        return;
+    }
+    CloseByName("FightChangeUI");
+    OpenOf(CommonUIWindows::showFightChange, "FightChangeUI", false, oldFight, newFight);
+}
+
+void CommonUIController::OnCloseHideFightValUI() {
+    if (m_newFight == 0) return;
+    OpenOf(CommonUIWindows::showFightChange, "FightChangeUI", false, m_oldFight, m_newFight);
+    m_newFight = 0;
+}
+
+void CommonUIController::ShowCommonQuickBuyUI(ResDef::GoodsTypeDefine type, uint32_t itemId, uint32_t wxShareID) {
+    UIManager* mgr = UISys::Mgr();
+    // An open (or opening) shortcut window is left as it is.
+    if (mgr != nullptr && mgr->GetUIWindowByType("CommonShortcutUI") != nullptr) return;
+    OpenOf(CommonUIWindows::showCommonShortcut, "CommonShortcutUI", type, itemId, wxShareID);
+}
+
+void CommonUIController::CloseCommonQuickBuyUI() { CloseByName("CommonShortcutUI"); }
+
+void CommonUIController::ShowCommQuickBuyUI(net::ShopType shopType, ResDef::CurrencyType currencyType) {
+    OpenOf(CommonUIWindows::showCommQuickBuy, "CommQuickBuyUI", shopType, currencyType);
+}
+
+void CommonUIController::ShowStyleUI(StylePageType pageType) { OpenOf(CommonUIWindows::showStyleUI, "StyleUI", pageType); }
+
+void CommonUIController::OnMainPlayerSexDataChange() {
+    if (CommonUIWindows::refreshHeadIconList) CommonUIWindows::refreshHeadIconList();
 }
 
 void CommonUIController::OpenGetRewardUI(std::shared_ptr<net::CSBootyAwardList> awardList, bool starUp) {

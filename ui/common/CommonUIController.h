@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "core/events/EventArgTypes.h"
 #include "core/events/EventOwner.h"
 #include "protocol/schema/Result.h"
 #include "ui/common/ButtonConfirmUIMgr.h"
@@ -27,12 +28,48 @@ struct DrawCardDisplayHeroParam {
     int32_t endType = kEndTypeShowGetAwardUI;
 };
 
+// The windows of other features that the common events open, entered by those features from app/.
+// A window not built yet is logged and nothing opens; closes go to the window manager by class name.
+struct CommonUIWindows {
+    // HelpBoxUI, filled by its InitFrame.
+    static inline std::function<void()> showHelpBox;
+    // GameWorldTip with the message added.
+    static inline std::function<void(const std::shared_ptr<net::CSBroadcastNotifyRes>&)> showGameWorldTip;
+    // The fashion page of the style window is showing (its fight change has a window of its own).
+    static inline std::function<bool()> isInStyleFashionPage;
+    // FashionFightChangeUI (fashion) or FightChangeUI, then ShowFight(old, new).
+    static inline std::function<void(bool fashion, uint32_t oldFight, uint32_t newFight)> showFightChange;
+    // CommonShortcutUI with Init(type, itemId, share id, THEME_01).
+    static inline std::function<void(ResDef::GoodsTypeDefine type, uint32_t itemId, uint32_t wxShareID)> showCommonShortcut;
+    // CommQuickBuyUI with Init(shopType, currencyType).
+    static inline std::function<void(net::ShopType shopType, ResDef::CurrencyType currencyType)> showCommQuickBuy;
+    // StyleUI (full screen) switched to the page.
+    static inline std::function<void(StylePageType pageType)> showStyleUI;
+    // The head data's icon list follows the role's sex.
+    static inline std::function<void()> refreshHeadIconList;
+    static void ResetAll();
+};
+
 class CommonUIController : public IUiController, public EventOwner {
 public:
     // Heroes above this grading are presented with their quality.
     static constexpr uint32_t kQualityGrading = 3;
+    static constexpr uint32_t kFuncTypeBroadcast = 392;
 
     void RegUIMessage() override;
+
+    void OnHelpBoxData();
+    void BuyHelpBoxSucc();
+    void ShowGameWorldTip(std::shared_ptr<net::CSBroadcastNotifyRes> notify);
+    void ShowChangeNameUI();
+    void CloseChangeNameUI();
+    void OnShowFigthChange(uint32_t oldFight, uint32_t newFight);
+    void OnCloseHideFightValUI();
+    void ShowCommonQuickBuyUI(ResDef::GoodsTypeDefine type, uint32_t itemId, uint32_t wxShareID);
+    void CloseCommonQuickBuyUI();
+    void ShowCommQuickBuyUI(net::ShopType shopType, ResDef::CurrencyType currencyType);
+    void ShowStyleUI(StylePageType pageType);
+    void OnMainPlayerSexDataChange();
 
     void ShowGetRewardUI(std::shared_ptr<net::CSBootyAwardList> awardList, bool bShowExp, bool bNeedShowHero,
                          bool bShowHeroGetRewardUI);
@@ -49,6 +86,10 @@ public:
 
 private:
     void OpenGetRewardUI(std::shared_ptr<net::CSBootyAwardList> awardList, bool starUp);
+
+    // A pending fight change for the close of the hidden fight display; nothing records one.
+    uint32_t m_oldFight = 0;
+    uint32_t m_newFight = 0;
 };
 
 // Opens the confirm dialog unless its question is skipped.

@@ -9,6 +9,7 @@
 #include "core/text/TextConfigMgr.h"
 #include "session/datacenter/DataCenterSys.h"
 #include "session/player/PlayerData.h"
+#include "ui/common/UICommonCfg.h"
 
 namespace KyvGame {
 
@@ -50,13 +51,11 @@ void CommonUiHooks::ResetAll() {
         return player ? player->GetMoney(currencyType) : 0u;
     };
     text = [](int32_t id) { return TextConfigMgr::Instance().GetText(id); };
-    qualityImgName = &NoQualityImgName;
+    qualityImgName = [](int32_t quality) { return UICommonCfg::GetItemQualityImgName(quality); };
 }
 
 const ResDef::EmojiConfig* CommonUiHooks::NoEmojiConfig(uint32_t) { return nullptr; }
 const ResDef::EquipBaseConfig* CommonUiHooks::NoEquipBaseConfig(uint32_t) { return nullptr; }
-// Until the common UI configuration is merged: no frame sprite.
-std::string CommonUiHooks::NoQualityImgName(int32_t) { return std::string(); }
 
 namespace {
 const bool kDefaultsSet = (CommonUiHooks::ResetAll(), true);

@@ -41,13 +41,12 @@ struct CommonUiHooks {
     static std::string Text(Id id) {
         return text ? text(static_cast<int32_t>(id)) : std::string();
     }
-    // The quality frame sprite of the common UI configuration.
+    // The quality frame sprite (the common UI configuration's item frames).
     static std::function<std::string(int32_t quality)> qualityImgName;
 
     // Defaults of the hooks whose owners are not built yet; a hook still at one counts as unanswered.
     static const ResDef::EmojiConfig* NoEmojiConfig(uint32_t emojiId);
     static const ResDef::EquipBaseConfig* NoEquipBaseConfig(uint32_t equipId);
-    static std::string NoQualityImgName(int32_t quality);
 
     static void ResetAll();
 };

@@ -6,13 +6,17 @@
 #include "core/events/schema/UIEventsAToH.h"
 #include "core/text/schema/TextDefine.h"
 #include "ui/common/CommonUiHooks.h"
+#include "ui/common/UICommonCfg.h"
 #include "ui/framework/kit/UIImageEffect.h"
 #include "ui/framework/kit/UISpriteHelper.h"
 
 namespace KyvGame {
 
 std::function<void(GetRewardItem&, const BootyBaseShowData&, const GetRewardItem::InitArgs&)> GetRewardItem::initItem;
-std::function<std::string(int32_t, const std::string&)> GetRewardUI::colorName;
+// The name in the hero-box name colour of its quality.
+std::function<std::string(int32_t, const std::string&)> GetRewardUI::colorName = [](int32_t quality, const std::string& name) {
+    return UICommonCfg::GetColorDesc(UICommonCfg::GetHeroBoxHeroNameColorByQuality(quality), name);
+};
 std::function<void(uint32_t)> GetRewardUI::playUISound;
 
 namespace {

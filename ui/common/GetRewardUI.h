@@ -78,7 +78,7 @@ public:
     const std::vector<GetRewardItem*>& Items() const { return m_rewardItem; }
     int NowAppearIndex() const { return m_nowAppearIndex; }
 
-    // The name colouring and the UI sound of the common configuration and the audio layer.
+    // The name colouring (the common configuration's, by default) and the UI sound of the audio layer.
     static std::function<std::string(int32_t quality, const std::string& name)> colorName;
     static std::function<void(uint32_t audioId)> playUISound;
 

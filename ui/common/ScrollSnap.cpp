@@ -35,13 +35,9 @@ void UICenterOnChild::Init(Engine::ScrollRect* scrollRect, float checkTheshold) 
     scrollRect->movementType = Engine::ScrollRect::MovementType::Unrestricted;
     scrollRect->inertia = false;
     Engine::SceneObject* go = scrollRect->sceneObject();
-    m_eventTrigger = go->GetComponent<Engine::EventTrigger>();
-    if (!m_eventTrigger) m_eventTrigger = go->AddComponent<Engine::EventTrigger>();
+    m_eventTrigger.Attach(go);
     auto add = [this](Engine::EventTriggerType type, void (UICenterOnChild::*handler)()) {
-        Engine::EventTrigger::Entry entry;
-        entry.eventID = type;
-        entry.callback.AddListener([this, handler](Engine::BaseEventData&) { (this->*handler)(); });
-        m_eventTrigger->triggers.push_back(std::move(entry));
+        m_eventTrigger.Add(type, [this, handler](Engine::BaseEventData&) { (this->*handler)(); });
     };
     add(Engine::EventTriggerType::Drag, &UICenterOnChild::OnDrag);
     add(Engine::EventTriggerType::EndDrag, &UICenterOnChild::OnEndDrag);

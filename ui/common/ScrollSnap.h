@@ -8,6 +8,7 @@
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/ScrollRect.h"
+#include "ui/framework/EventTriggerBinding.h"
 
 namespace KyvGame {
 
@@ -50,7 +51,8 @@ private:
     float m_Elasticity = 0.1f;
     Engine::ScrollRect* m_scrollRect = nullptr;
     Engine::RectTransform* m_content = nullptr;
-    Engine::EventTrigger* m_eventTrigger = nullptr;
+    // Its entries hold this helper: they go when it does.
+    EventTriggerBinding m_eventTrigger;
     IndexCallback m_callback;
     IndexCallback m_endcallback;
     IndexCallback m_onDragCallback;

@@ -53,6 +53,27 @@ protected:
     std::vector<std::string> calls;
 };
 
+// A snap helper dropped before its scroll view takes its entries out of the view's trigger.
+TEST_F(ScrollSnapTest, ADroppedHelperLeavesTheScrollViewsTrigger) {
+    auto* trigger = scroll->sceneObject()->AddComponent<Engine::EventTrigger>();
+    Engine::EventTrigger::Entry other;
+    other.eventID = Engine::EventTriggerType::Drag;
+    int othersHeard = 0;
+    other.callback.AddListener([&othersHeard](Engine::BaseEventData&) { ++othersHeard; });
+    trigger->triggers.push_back(std::move(other));
+    {
+        auto snap = std::make_unique<UICenterOnChild>();
+        snap->Init(scroll, 30);
+        EXPECT_EQ(trigger->triggers.size(), 4u);
+    }
+    EXPECT_EQ(trigger->triggers.size(), 1u);
+    Engine::PointerEventData data;
+    trigger->OnBeginDrag(data);
+    trigger->OnDrag(data);
+    trigger->OnEndDrag(data);
+    EXPECT_EQ(othersHeard, 1);
+}
+
 TEST_F(ScrollSnapTest, DragThresholdDecidesTheChild) {
     UICenterOnChild snap;
     snap.Init(scroll, 30);

@@ -10,7 +10,11 @@
 #include "core/util/RegexUtil.h"
 #include "core/util/StringFormat.h"
 #include "engine/SceneObject.h"
+#include "engine/ui/Graphic.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "ui/framework/kit/RichTextItem.h"
+#include "ui/framework/kit/UISpriteHelper.h"
 #include "session/datacenter/DataCenterSys.h"
 
 namespace KyvGame {
@@ -28,6 +32,26 @@ std::string ById(int q, int first, std::initializer_list<int32_t> ids, int32_t o
 
 const std::array<std::string_view, 5> UICommonCfg::SP_SKILL_STAGE_ICON = {
     "yxlj_jm1_tianjing", "yxlj_jm2_yangchi", "yxlj_jm3_renmai", "yxlj_jm4_zuyin", "yxlj_jm5_dumai"};
+
+void UICommonCfg::Init() {
+    WukGame::RichTextCfgHelper::SetSpriteTool(&WukGame::UISpriteHelper::Instance());
+    WukGame::RichTextCfgHelper::SetIconPrefix(std::string(kRichIconPrefix));
+}
+
+void UICommonCfg::SetSprite(Engine::Image* image, const std::string& spriteName) {
+    WukGame::UISpriteHelper::Instance().SetSprite(image, spriteName, false);
+}
+
+void UICommonCfg::SetBtnGrayFormat(Engine::SceneObject* btnGo, bool isGray) {
+    if (btnGo == nullptr) return;
+    WukGame::UISpriteHelper::SetGray(btnGo, isGray);
+    Engine::Text* label = btnGo->GetComponentInChildren<Engine::Text>(true);
+    if (label == nullptr || !isGray) return;
+    std::optional<Engine::Color> color = Engine::ParseHtmlColor("#" + GetButtonOutlineColorText(CommonButtonColor::GREY));
+    if (!color) return;
+    WukGame::DUIUitl::SetWukOutlineColor(label->transform(), *color);
+    for (Engine::Shadow* shadow : label->sceneObject()->GetComponents<Engine::Shadow>()) shadow->SetEffectColor(*color);
+}
 
 std::string UICommonCfg::GetRichIconName(std::string_view spriteName) {
     return StringFormat::Format("{0}{1}]", kRichIconPrefix, spriteName);

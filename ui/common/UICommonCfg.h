@@ -9,6 +9,8 @@
 #include "engine/Math.h"
 
 namespace Engine {
+class Image;
+class SceneObject;
 class Transform;
 class Text;
 }  // namespace Engine
@@ -32,8 +34,15 @@ public:
     static const std::array<std::string_view, 5> SP_SKILL_STAGE_ICON;
     static constexpr std::string_view kRichIconPrefix = "[icon_";
 
+    // Once, before any window asks for rich-text icons: the sprite helper becomes the rich text's
+    // sprite tool, with the icon prefix "[icon_".
+    static void Init();
     // Sprites and rich-text icons.
     static std::string GetRichIconName(std::string_view spriteName);
+    static void SetSprite(Engine::Image* image, const std::string& spriteName);
+    // Every image under the button grey or not; greying also gives its first label the grey
+    // button's outline and shadow colour.
+    static void SetBtnGrayFormat(Engine::SceneObject* btnGo, bool isGray);
     static std::string GetRoleBg(bool buyTXZ);
     static std::string GetSexIcon(int32_t bodyType);
 

@@ -9,7 +9,11 @@
 #include "core/services/UIUtil.h"
 #include "core/text/TextConfigMgr.h"
 #include "engine/testing/UiFixture.h"
+#include "engine/ui/Graphic.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "ui/framework/kit/UIImageEffect.h"
+#include "ui/framework/kit/RichTextItem.h"
 
 namespace KyvGame {
 namespace {
@@ -213,7 +217,10 @@ public:
         this->top = top, this->bottom = bottom, this->left = left, this->right = right, this->split = split;
     }
     void DisableGradientColor(Engine::Transform*) override { calls.push_back("no gradient"); }
-    void SetWukOutlineColor(Engine::Transform*, Engine::Color) override {}
+    void SetWukOutlineColor(Engine::Transform*, Engine::Color c) override {
+        calls.push_back("outline");
+        outline = c;
+    }
     void RegEngineUIClickSound(std::function<void(int)>) override {}
     void RegWebGlInput(Engine::SceneObject*) override {}
     void SetMeshTextGradientColor(Engine::Component*, Engine::Color, Engine::Color, Engine::Color, Engine::Color) override {}
@@ -221,6 +228,7 @@ public:
     std::vector<std::string> calls;
     Engine::Color top, bottom, left, right;
     bool split = true;
+    Engine::Color outline;
 };
 
 class UICommonCfgTextTest : public Engine::Testing::UiFixture {
@@ -255,6 +263,45 @@ TEST_F(UICommonCfgTextTest, MultiColourQualityGetsTheGradientOthersLoseIt) {
     C::SetRoleNameTXZColor(text, true);
     EXPECT_EQ(text->color(), C::ParseColor("603F2F"));
     EXPECT_EQ(util.calls.back(), "no gradient");
+}
+
+TEST_F(UICommonCfgTextTest, GreyButtonsGreyTheirImagesAndTheLabelsEffects) {
+    // The grey button's outline colour text (the table is read at its first use, in this process).
+    TextConfigMgr::SetTableReader([](const std::function<void(TextConfigRow&&)>& add) {
+        add(TextConfigRow{20010093, 0, "808080"});
+        return true;
+    });
+    Engine::SceneObject* btn = Engine::SceneObject::Create("Btn");
+    auto* bg = btn->AddComponent<Engine::Image>();
+    Engine::SceneObject* iconGo = Engine::SceneObject::Create("Icon");
+    iconGo->transform()->SetParent(btn->transform());
+    auto* icon = iconGo->AddComponent<Engine::Image>();
+    Engine::SceneObject* labelGo = Engine::SceneObject::Create("Label");
+    labelGo->transform()->SetParent(btn->transform());
+    labelGo->AddComponent<Engine::Text>();
+    auto* shadow = labelGo->AddComponent<Engine::Shadow>();
+    auto gray = [](Engine::Image* i) {
+        auto* e = i->GetComponent<WukGame::UIImageEffect>();
+        return e != nullptr && e->IsGray();
+    };
+    const Engine::Color grey = *Engine::ParseHtmlColor("#" + C::GetButtonOutlineColorText(CommonButtonColor::GREY));
+    C::SetBtnGrayFormat(btn, true);
+    EXPECT_TRUE(gray(bg) && gray(icon));
+    EXPECT_EQ(util.calls, (std::vector<std::string>{"outline"}));
+    EXPECT_EQ(util.outline, grey);
+    EXPECT_EQ(shadow->effectColor(), grey);
+    // Un-greying leaves the label's effects as they are.
+    C::SetBtnGrayFormat(btn, false);
+    EXPECT_FALSE(gray(bg) || gray(icon));
+    EXPECT_EQ(util.calls.size(), 1u);
+    C::SetBtnGrayFormat(nullptr, true);
+}
+
+TEST(UICommonCfgTest, InitInstallsTheSpriteToolAndTheIconPrefix) {
+    C::Init();
+    EXPECT_EQ(WukGame::RichTextCfgHelper::IconPrefix(), "[icon_");
+    EXPECT_EQ(C::GetRichIconName("gold"), "[icon_gold]");
+    WukGame::RichTextCfgHelper::Reset();
 }
 
 }  // namespace

@@ -7,6 +7,7 @@
 #include "core/util/StringFormat.h"
 #include "ui/framework/UIResources.h"
 #include "ui/framework/UISys.h"
+#include "ui/framework/kit/UISpriteHelper.h"
 
 namespace KyvGame {
 
@@ -20,9 +21,21 @@ void ScrollSwitchTabItem::ScriptGenerator() {
     if (Engine::Transform* t = FindChild("m_goRedNote")) m_goRedNote = t->sceneObject();
 }
 
-void ScrollSwitchTabItem::BindMemberProperty() {
-    // The red dot starts hidden; its effect belongs to the UI effects.
-    if (m_goRedNote) m_goRedNote->SetActive(false);
+void ScrollSwitchTabItem::BindMemberProperty() { CreateDefaultRedNote(); }
+
+void ScrollSwitchTabItem::CreateDefaultRedNote() {
+    // The red dot is UI effect 4, hidden until SetRedNote shows it.
+    if (!m_goRedNote) return;
+    CreateUIEffect(kRedNoteEffectId, m_goRedNote->transform(), nullptr);
+    m_goRedNote->SetActive(false);
+}
+
+Engine::SceneObject* ScrollSwitchTabItem::GetSelectImg() const {
+    return m_imgSelectBg ? m_imgSelectBg->sceneObject() : nullptr;
+}
+
+Engine::SceneObject* ScrollSwitchTabItem::GetNoSelectImg() const {
+    return m_imgNoSelectBg ? m_imgNoSelectBg->sceneObject() : nullptr;
 }
 
 void ScrollSwitchTabItem::SetState(bool select) {
@@ -37,6 +50,15 @@ void ScrollSwitchTabItem::SetState(bool select) {
 
 void ScrollSwitchTabItem::UpdateTab(const ScrollSwitchTabItemStyle& style, bool isChangeSize) {
     m_style = style;
+    WukGame::UISpriteHelper& sprites = WukGame::UISpriteHelper::Instance();
+    if (!style.OnSelectImgName.empty() && m_imgSelectBg) sprites.SetSprite(m_imgSelectBg.get(), style.OnSelectImgName, true);
+    if (!style.OnSelectImgName.empty() || !style.OnNoSelectImgName.empty()) {
+        if (m_imgNoSelectBg) {
+            const std::string& name = style.OnNoSelectImgName.empty() ? style.OnSelectImgName : style.OnNoSelectImgName;
+            sprites.SetSprite(m_imgNoSelectBg.get(), name, true);
+            WukGame::UISpriteHelper::SetGray(m_imgNoSelectBg->sceneObject(), style.IsSetGrayImgOnNoSelect);
+        }
+    }
     for (Engine::Text* t : {m_textSelect.get(), m_textNoSelect.get()}) {
         if (t == nullptr) continue;
         t->SetText(style.TabName);
@@ -64,18 +86,10 @@ ScrollSwitchPageMgr::ScrollSwitchPageMgr(Engine::ScrollRect* scrollRect, Engine:
     };
     m_pageLayoutGroup = grid(m_pageContent.get());
     m_tabLayoutGroup = grid(tabParent);
-    Engine::SceneObject* go = scrollRect->sceneObject();
-    auto* trigger = go->GetComponent<Engine::EventTrigger>();
-    if (trigger == nullptr) trigger = go->AddComponent<Engine::EventTrigger>();
-    auto add = [trigger](Engine::EventTriggerType kind, std::function<void(Engine::BaseEventData&)> fn) {
-        Engine::EventTrigger::Entry entry;
-        entry.eventID = kind;
-        entry.callback.AddListener(std::move(fn));
-        trigger->triggers.push_back(std::move(entry));
-    };
-    add(Engine::EventTriggerType::BeginDrag, [this](Engine::BaseEventData& d) { OnBeginDrag(d); });
-    add(Engine::EventTriggerType::Drag, [this](Engine::BaseEventData& d) { OnDrag(d); });
-    add(Engine::EventTriggerType::EndDrag, [this](Engine::BaseEventData& d) { OnEndDrag(d); });
+    m_eventTrigger.Attach(scrollRect->sceneObject());
+    m_eventTrigger.Add(Engine::EventTriggerType::BeginDrag, [this](Engine::BaseEventData& d) { OnBeginDrag(d); });
+    m_eventTrigger.Add(Engine::EventTriggerType::Drag, [this](Engine::BaseEventData& d) { OnDrag(d); });
+    m_eventTrigger.Add(Engine::EventTriggerType::EndDrag, [this](Engine::BaseEventData& d) { OnEndDrag(d); });
 }
 
 void ScrollSwitchPageMgr::BindName(int childID, const std::string& name, std::unique_ptr<ScrollChildPageBase> page,

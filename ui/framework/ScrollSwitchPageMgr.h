@@ -13,6 +13,7 @@
 #include "engine/ui/Layout.h"
 #include "engine/ui/ScrollRect.h"
 #include "engine/ui/Text.h"
+#include "ui/framework/EventTriggerBinding.h"
 #include "ui/framework/UIListWidgets.h"
 
 namespace KyvGame {
@@ -55,6 +56,8 @@ struct ScrollSwitchTabItemStyle {
 
 class ScrollSwitchTabItem : public UIEventItem<ScrollSwitchTabItem> {
 public:
+    static constexpr uint32_t kRedNoteEffectId = 4;
+
     void ScriptGenerator() override;
     void BindMemberProperty() override;
     virtual void SetState(bool select);
@@ -62,6 +65,9 @@ public:
     void SetRedNote(bool show);
     bool IsImmediately() const { return m_style && m_style->IsImmediately; }
     bool IsSelect() const { return m_isSelect; }
+    Engine::SceneObject* GetSelectImg() const;
+    Engine::SceneObject* GetNoSelectImg() const;
+    void CreateDefaultRedNote();
 
     Engine::Ref<Engine::SceneObject> m_goNoSelectNode;
     Engine::Ref<Engine::Image> m_imgNoSelectBg;
@@ -151,6 +157,8 @@ private:
     std::map<int, ScrollSwitchTabItemStyle> m_tabStyleDic;
     int m_currentChildID = -100;
     int m_targetChildID = -100;
+    // Its entries hold this manager: they go when it does.
+    EventTriggerBinding m_eventTrigger;
     bool m_isMoving = false;
     Engine::Vector2 m_velocity;
     ScrollSwitchPageMgrOptions m_options;

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/testing/TemplateBuilder.h"
+#include "ui/framework/kit/UIImageEffect.h"
 #include "ui/framework/UiTestUtil.h"
 
 namespace KyvGame::UiTest {
@@ -69,6 +70,8 @@ protected:
             .Object("m_goNoSelectNode")
             .Object("m_goNoSelectNode/m_textNoSelect")
             .Component("m_goNoSelectNode/m_textNoSelect", "Text")
+            .Object("m_goNoSelectNode/m_imgNoSelectBg")
+            .Component("m_goNoSelectNode/m_imgNoSelectBg", "Image")
             .Object("m_goRedNote");
         tab.AddToResources("UI/SwipeTab");
         StartUISys();
@@ -120,6 +123,21 @@ protected:
     std::unique_ptr<ScrollSwitchPageMgr> pager;
     std::vector<std::string> log_;
 };
+
+// The scroll view outlives a pager its owner drops: the pager's entries leave the view's trigger.
+TEST_F(ScrollSwitchPageMgrTest, ADroppedPagerLeavesTheScrollViewsTrigger) {
+    MakePager();
+    auto* trigger = host->FindChildComponent<Engine::EventTrigger>("Scroll");
+    ASSERT_NE(trigger, nullptr);
+    EXPECT_EQ(trigger->triggers.size(), 3u);
+    host->pager = nullptr;
+    pager.reset();
+    EXPECT_TRUE(trigger->triggers.empty());
+    Engine::PointerEventData data;
+    trigger->OnBeginDrag(data);
+    trigger->OnDrag(data);
+    trigger->OnEndDrag(data);
+}
 
 TEST_F(ScrollSwitchPageMgrTest, DragsPastTheThresholdMoveOnePageShorterOnesSpringBack) {
     struct Case {
@@ -215,8 +233,30 @@ TEST_F(ScrollSwitchPageMgrTest, ImmediateTabsJumpAndAnUnboundStartShowsNothing) 
     EXPECT_FALSE(pager->IsMoving());
     EXPECT_EQ(pager->CurrentChildID(), 1);
     EXPECT_EQ(log_, (std::vector<std::string>{"1 showed 2>1", "centre 2>1"}));
+    EXPECT_FALSE(tab1->m_goRedNote->activeSelf()) << "the red dot starts hidden";
     pager->SetTabRedNode(1, true);
     EXPECT_TRUE(tab1->m_goRedNote->activeSelf());
+}
+
+// A style's unselected background takes the selected sprite when it names none, greyed on request.
+TEST_F(ScrollSwitchPageMgrTest, TabStylesGreyTheUnselectedBackground) {
+    MakePager();
+    ScrollSwitchTabItem* tab = nullptr;
+    ASSERT_TRUE(pager->TryGetSwitchTabItem(2, tab));
+    auto grey = [tab] {
+        auto* e = tab->GetNoSelectImg()->GetComponent<WukGame::UIImageEffect>();
+        return e != nullptr && e->IsGray();
+    };
+    ScrollSwitchTabItemStyle style;
+    style.TabName = "two";
+    style.OnSelectImgName = "tab_on";
+    style.IsSetGrayImgOnNoSelect = true;
+    tab->UpdateTab(style, false);
+    EXPECT_TRUE(grey());
+    style.IsSetGrayImgOnNoSelect = false;
+    tab->UpdateTab(style, false);
+    EXPECT_FALSE(grey());
+    EXPECT_EQ(tab->GetSelectImg(), nullptr) << "this template has no selected background";
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 #include "ui/framework/SwitchPageMgr.h"
 
 #include "ui/common/UICommonCfg.h"
+#include "ui/framework/kit/UISpriteHelper.h"
 
 namespace KyvGame {
 
@@ -36,7 +37,9 @@ void SwitchTabItem::SetState(bool select) {
 }
 
 void SwitchTabItem::SetGray(bool isGray) {
-    // The images' gray effect belongs to the widget kit's sprite helper; the texts switch here.
+    for (Engine::Image* image : {m_selectIcon.get(), m_noSelectIcon.get(), m_noSelectBg.get(), m_selectBg.get()}) {
+        if (image) WukGame::UISpriteHelper::SetGray(image, isGray);
+    }
     if (m_graySelectText) m_graySelectText->sceneObject()->SetActive(isGray);
     if (m_selectText) m_selectText->sceneObject()->SetActive(!isGray);
     if (m_noSelectText) m_noSelectText->sceneObject()->SetActive(!isGray);
@@ -55,6 +58,18 @@ void SwitchTabItem::SetTabTxtColor(const std::string& selectTxtColor, const std:
     if (!selectTxtColor.empty() && m_selectText) m_selectText->SetColor(UICommonCfg::ParseColor(selectTxtColor, 0));
     if (!noSelectTxtColor.empty() && m_noSelectText)
         m_noSelectText->SetColor(UICommonCfg::ParseColor(noSelectTxtColor, 0));
+}
+
+void SwitchTabItem::SetTabIcon(const std::string& selectIconUrl, const std::string& noSelectIconUrl) {
+    WukGame::UISpriteHelper& sprites = WukGame::UISpriteHelper::Instance();
+    if (m_selectIcon) sprites.SetSprite(m_selectIcon.get(), selectIconUrl, true);
+    if (m_noSelectIcon) sprites.SetSprite(m_noSelectIcon.get(), noSelectIconUrl, true);
+}
+
+void SwitchTabItem::SetTabBg(const std::string& selectBg, const std::string& noSelectBg) {
+    WukGame::UISpriteHelper& sprites = WukGame::UISpriteHelper::Instance();
+    if (!selectBg.empty() && m_selectBg) sprites.SetSprite(m_selectBg.get(), selectBg, false);
+    if (!noSelectBg.empty() && m_noSelectBg) sprites.SetSprite(m_noSelectBg.get(), noSelectBg, false);
 }
 
 void SwitchTabItem::SetITabTextFontSize(int fontSize) {
@@ -204,6 +219,14 @@ void SwitchPageMgr::SetTabFontSize(int fontSize) {
 
 void SwitchPageMgr::SetTabTxtColor(const std::string& selectTxtColor, const std::string& noSelectTxtColor) {
     for (auto& [id, tab] : m_tabDic) tab->SetTabTxtColor(selectTxtColor, noSelectTxtColor);
+}
+
+void SwitchPageMgr::SetTabIcon(int tabId, const std::string& selectIconUrl, const std::string& noSelectIconUrl) {
+    if (SwitchTabItem* tab = GetTabById(tabId)) tab->SetTabIcon(selectIconUrl, noSelectIconUrl);
+}
+
+void SwitchPageMgr::SetTabBg(const std::string& selectStr, const std::string& noSelectStr) {
+    for (auto& [id, tab] : m_tabDic) tab->SetTabBg(selectStr, noSelectStr);
 }
 
 void SwitchPageMgr::SortTabs() {

@@ -74,6 +74,9 @@ public:
     void SetIsSelect(bool v) { SetState(v); }
     void SetTabTxtColor(const std::string& selectTxtColor, const std::string& noSelectTxtColor);
     void SetITabTextFontSize(int fontSize);
+    // Sprite names: the icons with their native size, the backgrounds (each when named) without.
+    void SetTabIcon(const std::string& selectIconUrl, const std::string& noSelectIconUrl);
+    void SetTabBg(const std::string& selectBg, const std::string& noSelectBg);
     void CreateDefaultRedNote() {}
 
     Engine::Ref<Engine::Text> m_graySelectText, m_selectText, m_noSelectText;
@@ -170,6 +173,8 @@ public:
     void SetTabOtherData(int tabId, const std::any& obj);
     void SetTabFontSize(int fontSize);
     void SetTabTxtColor(const std::string& selectTxtColor, const std::string& noSelectTxtColor);
+    void SetTabIcon(int tabId, const std::string& selectIconUrl, const std::string& noSelectIconUrl);
+    void SetTabBg(const std::string& selectStr, const std::string& noSelectStr);
     void SortTabs();
 
 private:

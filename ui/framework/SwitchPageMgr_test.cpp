@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/testing/TemplateBuilder.h"
+#include "ui/framework/kit/UIImageEffect.h"
 #include "ui/framework/UiTestUtil.h"
 
 namespace KyvGame::UiTest {
@@ -50,7 +51,13 @@ protected:
             .Component("SelectNode/SelectText", "Text")
             .Object("NoSelectNode")
             .Object("NoSelectNode/NoSelectText")
-            .Component("NoSelectNode/NoSelectText", "Text");
+            .Component("NoSelectNode/NoSelectText", "Text")
+            .Object("SelectNode/icon")
+            .Component("SelectNode/icon", "Image")
+            .Object("NoSelectNode/noSelectBg")
+            .Component("NoSelectNode/noSelectBg", "Image")
+            .Object("GraySelectText")
+            .Component("GraySelectText", "Text");
         tab.AddToResources("UI/TestTab");
         StartUISys();
         host = Mgr().ShowWindow<TabHost>(false);
@@ -129,6 +136,29 @@ TEST_F(SwitchPageMgrTest, TabClicksPassTheirCheckAndTabsFollowTheSelection) {
     mgr->SwichPage(1);
     mgr->SwichPage(2);
     EXPECT_EQ(mgr->GetCurShowType(), 2);
+}
+
+// A grey tab greys the images it has and shows its grey text instead of the others.
+TEST_F(SwitchPageMgrTest, GreyTabsGreyTheirImages) {
+    mgr->BindChildPage<PageA>(1, std::string("one"));
+    mgr->CreatTab<TestTab>(1, nullptr, true, false);
+    SwitchTabItem* tab = mgr->GetTabById(1);
+    ASSERT_NE(tab, nullptr);
+    auto grey = [](Engine::Image* image) {
+        auto* e = image ? image->GetComponent<WukGame::UIImageEffect>() : nullptr;
+        return e != nullptr && e->IsGray();
+    };
+    tab->SetGray(true);
+    EXPECT_TRUE(grey(tab->m_selectIcon.get()));
+    EXPECT_TRUE(grey(tab->m_noSelectBg.get()));
+    EXPECT_TRUE(tab->m_graySelectText->sceneObject()->activeSelf());
+    EXPECT_FALSE(tab->m_selectText->sceneObject()->activeSelf());
+    EXPECT_TRUE(tab->IsSelect()) << "the selection stays";
+    tab->SetGray(false);
+    EXPECT_FALSE(grey(tab->m_selectIcon.get()) || grey(tab->m_noSelectBg.get()));
+    // Tab looks for ids without a tab change nothing.
+    mgr->SetTabIcon(9, "a", "b");
+    mgr->SetTabBg("", "");
 }
 
 TEST_F(SwitchPageMgrTest, SortTabsMovesIdsAndLabelsOntoTheWidgets) {

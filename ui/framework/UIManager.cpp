@@ -228,6 +228,8 @@ void UIManager::CreateWindowByTypeAsync(std::unique_ptr<UIWindow> owned, const s
                               if (root == nullptr) {
                                   DLogger::Warning("CreateWindowByTypeAsync failed, typeName:{0}, load prefab failed: {1}",
                                                    typeName, resPath);
+                                  // Also after a pending preload: a later open must not find it.
+                                  if (FindWindow(window->WindowId()) == window) DiscardFailedWindow(window, typeName);
                                   return;
                               }
                               PlaceRoot(window, root, typeName);
@@ -336,9 +338,12 @@ void UIManager::CloseAllWindow(bool isLogout) {
 void UIManager::CloseAllTopWindow() {
     UIWindowStack& stack = m_listWindowStack[static_cast<int>(WindowStackIndex::StackNormal)];
     while (stack.m_windowList.size() > 1) {
-        UIWindow* w = FindWindow(stack.m_windowList.back());
-        if (w == nullptr) {
-            stack.m_windowList.pop_back();
+        const uint32_t id = stack.m_windowList.back();
+        UIWindow* w = FindWindow(id);
+        // CloseWindow ignores a freed window: take its traces out here, so the walk always ends.
+        if (w != nullptr && w->IsFreed()) DestroyWindowObject(w);
+        if (w == nullptr || w->IsFreed()) {
+            if (!stack.m_windowList.empty() && stack.m_windowList.back() == id) stack.m_windowList.pop_back();
             continue;
         }
         CloseWindow(w);

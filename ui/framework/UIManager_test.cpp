@@ -208,6 +208,33 @@ TEST_F(UIManagerTest, AFailedCreationLeavesNothingBehind) {
     EXPECT_EQ(LogCount("load ui prefab failed: UI/Missing"), 1);
 }
 
+// The template of a window that waited for its preload cannot be made when the preload ends.
+TEST_F(UIManagerTest, AFailedCreationAfterAPendingPreloadLeavesNothingBehind) {
+    class LateMissing : public UIWindow {};
+    WinA* a = Open<WinA>();
+    ASSERT_NE(a, nullptr);
+    ManualPreloader& preloader = UsePreloader();
+    bool called = false;
+    Mgr().ShowWindowAsync<LateMissing>([&](LateMissing*) { called = true; });
+    ASSERT_NE(Mgr().GetWindow<LateMissing>(), nullptr);
+    preloader.FinishAll();
+    Frames(3);
+    EXPECT_FALSE(called);
+    EXPECT_EQ(LogCount("CreateWindowByTypeAsync failed, typeName:LateMissing, load prefab failed: UI/LateMissing"), 1);
+    ASSERT_EQ(Mgr().GetWindow<LateMissing>(), nullptr);
+    EXPECT_EQ(Mgr().GetStack(WindowStackIndex::StackNormal).m_windowList, (std::vector<uint32_t>{a->WindowId()}));
+    EXPECT_EQ(Mgr().GetAllWindowList().size(), 1u);
+    // A second open tries again instead of handing out the freed window.
+    Mgr().ShowWindowAsync<LateMissing>(nullptr);
+    UIWindow* again = Mgr().GetWindow<LateMissing>();
+    ASSERT_NE(again, nullptr);
+    EXPECT_FALSE(again->IsFreed());
+    preloader.FinishAll();
+    Frames(3);
+    Mgr().CloseAllTopWindow();
+    EXPECT_EQ(Mgr().GetStack(WindowStackIndex::StackNormal).m_windowList, (std::vector<uint32_t>{a->WindowId()}));
+}
+
 TEST_F(UIManagerTest, LogoutClosesLoadingWindowsTooButABattleStartKeepsFixedOnes) {
     WinKeep* keep = Open<WinKeep>();
     WinA* a = Open<WinA>();

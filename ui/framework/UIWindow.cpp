@@ -1,6 +1,7 @@
 #include "ui/framework/UIWindow.h"
 
 #include "core/app/DLogger.h"
+#include "engine/media/Camera.h"
 #include "engine/ui/Tween.h"
 #include "ui/framework/UIManager.h"
 #include "ui/framework/UIResources.h"
@@ -52,6 +53,11 @@ void UIWindow::SetSortingOrder(int order) {
     } else {
         m_sortingDirty = true;
     }
+}
+
+Engine::Camera* UIWindow::CanvasCamera() const {
+    Engine::Canvas* c = m_canvas.get();
+    return c ? c->worldCamera() : nullptr;
 }
 
 void UIWindow::AllocWindowId() {

@@ -50,6 +50,8 @@ public:
     int SortingOrder() const;
     void SetSortingOrder(int order);
     Engine::Canvas* canvas() const { return m_canvas.get(); }
+    // The canvas's camera, or null (no canvas, or a canvas without one).
+    Engine::Camera* CanvasCamera() const;
     uint32_t WindowId() const { return m_windowId; }
     bool IgnoreStackTopShow() const { return m_ignoreStackTopShow; }
     void AllocWindowId();

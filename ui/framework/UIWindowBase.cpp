@@ -279,6 +279,8 @@ void UIWindowBase::RunPreloaded(uint32_t operId, const std::string& resPath, Eng
     if (root == nullptr) {
         DLogger::Warning("load ui prefab failed: {0}", resPath);
         Destroy();
+        // The opener hears of the failure too, however late it comes, so it can forget the window.
+        if (onCreated) onCreated(nullptr);
         return;
     }
     m_isInLoading = false;

@@ -219,6 +219,13 @@ public:
     template <class T>
     T* CreateWidgetByType(std::string_view goPath, bool visible = true);
     template <class T>
+    T* CreateWidgetByType(Engine::Transform* trans, std::string_view goPath, bool visible = true);
+    // A literal path must not read as the visible flag of the overload above it.
+    template <class T>
+    T* CreateWidgetByType(Engine::Transform* trans, const char* goPath, bool visible = true) {
+        return CreateWidgetByType<T>(trans, std::string_view(goPath), visible);
+    }
+    template <class T>
     std::vector<T*> CreateWidgets(Engine::Transform* parentTrans);
     template <class T>
     std::vector<T*> CreateWidgets(std::string_view path) {
@@ -272,6 +279,11 @@ public:
                              Engine::Transform* parentTrans, bool visible);
     static bool CreateByTemplate(std::unique_ptr<UIWindowWidget> self, UIWindowBase* parent,
                                  Engine::SceneObject* tmpl, Engine::Transform* parentTrans, bool visible);
+    // CreateByPath with the template "UI/{class}" of T, visible.
+    template <class T>
+    static bool CreateByType(std::unique_ptr<T> self, UIWindowBase* parent, Engine::Transform* parentTrans) {
+        return CreateByPath(std::move(self), "UI/" + UITypeName<T>(), parent, parentTrans, true);
+    }
     // The first window up the parents, or null.
     UIWindow* OwnerWindow() const;
 };
@@ -316,7 +328,12 @@ T* UIWindowBase::CreateWidgetByType(Engine::Transform* parentTrans, bool visible
 
 template <class T>
 T* UIWindowBase::CreateWidgetByType(std::string_view goPath, bool visible) {
-    Engine::Transform* t = FindChild(goPath);
+    return CreateWidgetByType<T>(transform(), goPath, visible);
+}
+
+template <class T>
+T* UIWindowBase::CreateWidgetByType(Engine::Transform* trans, std::string_view goPath, bool visible) {
+    Engine::Transform* t = FindChild(trans, goPath);
     return t ? CreateWidgetByType<T>(t, visible) : nullptr;
 }
 

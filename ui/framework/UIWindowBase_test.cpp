@@ -161,6 +161,24 @@ TEST_F(UIWindowBaseTest, DestroyTearsDownInOrderAndOnlyOnce) {
     EXPECT_TRUE(host->IsFreed());
 }
 
+// Widgets by type under a child path of another transform, and the widget's own by-type creation.
+TEST_F(UIWindowBaseTest, WidgetsByTypeUnderAPathAndByTheirOwnType) {
+    Item* under = host->CreateWidgetByType<Item>(host->FindChild("m_itemCell"), "Inner");
+    ASSERT_NE(under, nullptr);
+    EXPECT_EQ(under->transform()->parent(), host->FindChild("m_itemCell/Inner"));
+    EXPECT_EQ(host->CreateWidgetByType<Item>(host->transform(), "Missing"), nullptr);
+    Item* byPath = host->CreateWidgetByType<Item>("List");
+    ASSERT_NE(byPath, nullptr);
+    EXPECT_EQ(byPath->transform()->parent(), host->FindChild("List"));
+    auto own = std::make_unique<Item>();
+    Item* raw = own.get();
+    ASSERT_TRUE(UIWindowWidget::CreateByType(std::move(own), host, host->FindChild("List")));
+    EXPECT_TRUE(raw->Visible());
+    EXPECT_EQ(host->ChildCount(), 3u);
+    // The host's canvas has no camera of its own.
+    EXPECT_EQ(host->CanvasCamera(), nullptr);
+}
+
 TEST_F(UIWindowBaseTest, CreatingTwiceOnOneObjectIsFatal) {
     Engine::SceneObject* go = host->FindChild("m_goPlain")->sceneObject();
     ASSERT_NE(host->CreateWidget<PlainWidget>(go), nullptr);

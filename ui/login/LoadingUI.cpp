@@ -3,6 +3,9 @@
 #include "core/events/schema/UIEventsAToH.h"
 #include "platform/EventLogReport.h"
 #include "session/login/AccountAuthMgr.h"
+#include "startup/resource/ReleaseSpriteLoader.h"
+#include "ui/framework/kit/UIEffectGo.h"
+#include "ui/framework/kit/UIImageEffect.h"
 
 namespace KyvGame {
 
@@ -31,25 +34,37 @@ void LoadingUI::OnCreate() {
     if (m_sliderProgress && m_tfEffect) {
         m_goProgress = m_sliderProgress->sceneObject();
         m_goProgress->SetActive(false);
+        m_effectSortingLayer = m_tfEffect->sceneObject()->GetComponent<WukGame::UIEffectSortingLayer>();
     }
+    // The handle's effect stays above the window through the sorting component of its node.
+    if (!m_tfEffect) return;
+    m_effect = CreateUIEffect(kHandleEffectId, m_tfEffect.get(), m_effectSortingLayer);
+    if (m_effectSortingLayer) m_effectSortingLayer->ResetLayer();
 }
 
 void LoadingUI::OnDestroy() {
     m_loadTimer.Reset();
     m_closeTimer.Reset();
+    WukGame::UIReleaseTextureHelper::CancelSetTexture(m_imgLoading.get());
     UIWindowTpl<LoadingUI>::OnDestroy();
     WukGame::DEventLogReport::EndLoadingUi(Uin());
 }
 
 void LoadingUI::Init(std::function<void()> action) {
     m_loadAction = std::move(action);
-    if (!m_loadAction) return;
-    auto& timers = GameTimerMgr::Instance();
-    std::weak_ptr<const void> alive = LivenessToken();
-    m_loadTimer = ScopedGameTimer(timers, timers.CreateUnscaleOnceTimer("start load", kStartDelay, [this, alive] {
-        if (alive.expired() || IsDestroyed()) return;
-        StartDoLoad();
-    }));
+    if (m_loadAction) {
+        auto& timers = GameTimerMgr::Instance();
+        std::weak_ptr<const void> alive = LivenessToken();
+        m_loadTimer = ScopedGameTimer(timers, timers.CreateUnscaleOnceTimer("start load", kStartDelay, [this, alive] {
+            if (alive.expired() || IsDestroyed()) return;
+            StartDoLoad();
+        }));
+    }
+    if (m_imgLoading &&
+        WukGame::UIReleaseTextureHelper::SetReleaseLogo(m_imgLoading.get(), WukGame::UIReleaseTextureHelper::LOADING_TEXTURE_NAME,
+                                                        false, true)) {
+        m_imgLoading->sceneObject()->SetActive(true);
+    }
 }
 
 void LoadingUI::StartDoLoad() {

@@ -16,6 +16,7 @@ class LoadingUI : public UIWindowTpl<LoadingUI> {
 public:
     static constexpr float kStartDelay = 0.2f;
     static constexpr float kCloseDelay = 0.1f;
+    static constexpr uint32_t kHandleEffectId = 261;
 
     UIWindowType GetWindowType() const override { return UIWindowType::WindowTop; }
     bool IsFixedUI() const override { return true; }
@@ -42,6 +43,8 @@ public:
     Engine::Ref<Engine::SceneObject> m_goProgress;
 
 private:
+    WukGame::UIEffectSortingLayer* m_effectSortingLayer = nullptr;
+    UIEffectPtr m_effect;
     std::function<void()> m_loadAction;
     ScopedGameTimer m_loadTimer;
     ScopedGameTimer m_closeTimer;

@@ -20,12 +20,20 @@ struct LoginScreenHooks {
     static inline std::function<int64_t()> NowSeconds;
     // The platform name of the one channel that shows its own bottom note; none when empty.
     static inline std::string OwnNoteChannel;
+    // The audio manager: the UI background music of a sound id, muting all background music, and the
+    // stored volumes.
+    static inline std::function<void(int32_t soundId)> PlayUiBgm;
+    static inline std::function<void(bool isStop)> StopOrStartAllBgm;
+    static inline std::function<void()> InitVolume;
 
     static void ResetAll() {
         SetSprite = nullptr;
         CurrencyIconName = nullptr;
         NowSeconds = nullptr;
         OwnNoteChannel.clear();
+        PlayUiBgm = nullptr;
+        StopOrStartAllBgm = nullptr;
+        InitVolume = nullptr;
     }
 };
 

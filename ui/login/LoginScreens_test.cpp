@@ -22,7 +22,9 @@
 #include "session/login/WorldDirMgr.h"
 #include "session/save/ClientSaveData.h"
 #include "session/save/SaveRecords.h"
+#include "engine/testing/TemplateBuilder.h"
 #include "ui/framework/UiTestUtil.h"
+#include "ui/framework/kit/UIEffectGo.h"
 #include "ui/login/InputRoleNameUI.h"
 #include "ui/login/LoadingUI.h"
 #include "ui/login/LoginScreenHooks.h"
@@ -290,6 +292,38 @@ TEST_F(LoginScreensTest, LoadingScreenRunsItsActionAfterItAppearedAndClosesAfter
     EXPECT_NE(Mgr().GetWindow<LoadingUI>(), nullptr);
     Frames(8);
     EXPECT_EQ(Mgr().GetWindow<LoadingUI>(), nullptr);
+}
+
+// The login window's art effects and music, and the loading screen's handle effect, by effect id.
+TEST_F(LoginScreensTest, LoginAndLoadingScreensCreateTheirEffectsAndTheLoginMusicFollowsTheSetting) {
+    Engine::Testing::TemplateBuilder("Glow").AddToResources("Effect/ui/glow");
+    std::vector<uint32_t> asked;
+    WukGame::UIEffectHelper::FindEffect = [&asked](uint32_t id) -> std::optional<WukGame::UIEffectHelper::EffectInfo> {
+        asked.push_back(id);
+        return WukGame::UIEffectHelper::EffectInfo{"Effect/ui/glow", 1.0f};
+    };
+    std::vector<std::string> audio;
+    LoginScreenHooks::PlayUiBgm = [&audio](int32_t id) { audio.push_back("bgm " + std::to_string(id)); };
+    LoginScreenHooks::StopOrStartAllBgm = [&audio](bool stop) { audio.push_back(stop ? "stop" : "start"); };
+    LoginScreenHooks::InitVolume = [&audio] { audio.push_back("volume"); };
+    ClientSaveData::Instance().GetSaveData<SystemSaveData>().Set(SystemSaveData::sType::musicOn, 0);
+    MainLoginUI* main = OpenMainLogin();
+    ASSERT_NE(main, nullptr);
+    EXPECT_EQ(asked, (std::vector<uint32_t>{288, 289}));
+    EXPECT_EQ(main->UIEffectCount(), 2u);
+    EXPECT_TRUE(main->m_tfBgEffect->sceneObject()->activeSelf());
+    EXPECT_EQ(audio, (std::vector<std::string>{"bgm 1", "stop", "volume"}));
+    main->Close();
+    Frames(2);
+
+    asked.clear();
+    if (auto* comm = GameEvent::Get<ICommUI>()) comm->ShowLoadingUI(nullptr);
+    Frames(2);
+    LoadingUI* ui = Mgr().GetWindow<LoadingUI>();
+    ASSERT_NE(ui, nullptr);
+    EXPECT_EQ(asked, (std::vector<uint32_t>{261}));
+    EXPECT_EQ(ui->UIEffectCount(), 1u);
+    WukGame::UIEffectHelper::FindEffect = nullptr;
 }
 
 TEST_F(LoginScreensTest, PrivacyTextGoesInBlocksOfFifteenLines) {

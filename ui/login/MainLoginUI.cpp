@@ -9,6 +9,7 @@
 #include "core/services/BaseConfigInfo.h"
 #include "core/services/CoreHooks.h"
 #include "core/services/DPlatform.h"
+#include "core/text/LocalizationManager.h"
 #include "core/text/TextConfigMgr.h"
 #include "core/util/WukPlatform.h"
 #include "net/game/GameClient.h"
@@ -25,6 +26,7 @@
 #include "startup/release/EngineSceneLoader.h"
 #include "startup/release/SmallPackage.h"
 #include "startup/release/XGameStartup.h"
+#include "startup/resource/ReleaseSpriteLoader.h"
 #include "ui/framework/UIManager.h"
 #include "ui/framework/UISys.h"
 #include "ui/login/LoginScreenHooks.h"
@@ -82,7 +84,11 @@ void AccountLoginWidget::OnClickLogin() {
 // ---- MainLoginUI ----
 
 void MainLoginUI::ScriptGenerator() {
+    m_imgBg = FindChildComponent<Engine::Image>("ImgBg/m_imgBg");
+    m_tfBgEffect = FindChild("ImgBg/m_imgBg/m_tfBgEffect");
     m_rectContainer = FindChildComponent<Engine::RectTransform>("m_rectContainer");
+    m_imgLogo = FindChildComponent<Engine::Image>("ImgBg/m_imgLogo");
+    m_tfLogoEffect = FindChild("ImgBg/m_imgLogo/m_tfLogoEffect");
     m_btnStart = FindChildComponent<Engine::Button>("m_rectContainer/m_btnStart");
     m_btnSelectSrv = FindChildComponent<Engine::Button>("m_rectContainer/m_btnSelectSrv");
     m_textSrvName = FindChildComponent<Engine::Text>("m_rectContainer/m_btnSelectSrv/m_textSrvName");
@@ -132,6 +138,14 @@ void MainLoginUI::OnCreate() {
         box->sceneObject()->SetActive(NeedConsent());
     }
     WukGame::DPlatform::OnGameAppLoaded();
+    if (m_tfBgEffect) {
+        if (!m_bgEffectGo) m_bgEffectGo = CreateUIEffect(kBgEffectId, m_tfBgEffect.get(), nullptr);
+        m_tfBgEffect->sceneObject()->SetActive(true);
+    }
+    if (m_tfLogoEffect) {
+        if (!m_logoEffectGo) m_logoEffectGo = CreateUIEffect(kLogoEffectId, m_tfLogoEffect.get(), nullptr);
+        m_tfLogoEffect->sceneObject()->SetActive(true);
+    }
     RefreshSrvInfo();
     auto& timers = GameTimerMgr::Instance();
     std::weak_ptr<const void> alive = LivenessToken();
@@ -142,6 +156,16 @@ void MainLoginUI::OnCreate() {
     if (m_textVersion) {
         const std::string& version = WukGame::BaseConfigInfo::AppVer;
         m_textVersion->SetText(version.empty() ? "null" : version);
+    }
+    // The downloadable art replaces the template's; each image shows once its texture is set.
+    if (m_imgLogo && WukGame::UIReleaseTextureHelper::SetReleaseLogo(m_imgLogo.get(), WukGame::UIReleaseTextureHelper::LOGO_TEXTURE_NAME, true, true)) {
+        m_imgLogo->sceneObject()->SetActive(true);
+    }
+    if (m_imgBg && WukGame::UIReleaseTextureHelper::SetReleaseLogo(m_imgBg.get(), WukGame::UIReleaseTextureHelper::LOGIN_TEXTURE_NAME, false, false)) {
+        m_imgBg->sceneObject()->SetActive(true);
+    }
+    if (LocalizationManager::Instance().NeedTranslate()) {
+        if (Engine::Transform* bottom = FindChild("imgBottom")) bottom->sceneObject()->SetActive(false);
     }
     SetActive(m_btnAgeTips.get(), true);
     if (m_textBottom) {
@@ -157,8 +181,21 @@ void MainLoginUI::OnCreate() {
     }
 }
 
+void MainLoginUI::OnVisible() {
+    const SystemSaveData& settings = ClientSaveData::Instance().GetSaveData<SystemSaveData>();
+    if (LoginScreenHooks::PlayUiBgm) LoginScreenHooks::PlayUiBgm(kLoginMusicId);
+    if (LoginScreenHooks::StopOrStartAllBgm) {
+        LoginScreenHooks::StopOrStartAllBgm(settings.Get(SystemSaveData::sType::musicOn) != 1);
+    }
+    if (LoginScreenHooks::InitVolume) LoginScreenHooks::InitVolume();
+}
+
 void MainLoginUI::OnDestroy() {
     m_autoLoginTimer.Reset();
+    DestroyUIEffect(m_bgEffectGo);
+    DestroyUIEffect(m_logoEffectGo);
+    m_bgEffectGo.reset();
+    m_logoEffectGo.reset();
     if (UIManager* mgr = UIMgr()) {
         mgr->CloseWindow("UserPrivacyUI");
         mgr->CloseWindow<AgeTipsUI>();

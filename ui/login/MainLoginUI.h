@@ -35,6 +35,9 @@ class MainLoginUI : public UIWindow {
 public:
     static constexpr float kAutoLoginDelay = 0.2f;
     static constexpr int32_t kNeedConsentText = 20020055;
+    static constexpr uint32_t kBgEffectId = 288;
+    static constexpr uint32_t kLogoEffectId = 289;
+    static constexpr int32_t kLoginMusicId = 1;
 
     ModalType GetModalType() const override { return ModalType::NoneType; }
     bool IsFixedUI() const override { return true; }
@@ -43,6 +46,7 @@ public:
     void BindMemberProperty() override;
     void RegisterEvent() override;
     void OnCreate() override;
+    void OnVisible() override;
     void OnDestroy() override;
 
     void RefreshSrvInfo();
@@ -72,7 +76,11 @@ public:
     bool AgreedUserPrivacy() const { return m_agreedUserPrivcy; }
     bool AutoLoginPending() const { return !m_autoLoginTimer.IsNull(); }
 
+    Engine::Ref<Engine::Image> m_imgBg;
+    Engine::Ref<Engine::Transform> m_tfBgEffect;
     Engine::Ref<Engine::RectTransform> m_rectContainer;
+    Engine::Ref<Engine::Image> m_imgLogo;
+    Engine::Ref<Engine::Transform> m_tfLogoEffect;
     Engine::Ref<Engine::Button> m_btnStart;
     Engine::Ref<Engine::Button> m_btnSelectSrv;
     Engine::Ref<Engine::Text> m_textSrvName;
@@ -93,6 +101,8 @@ private:
 
     ScopedGameTimer m_autoLoginTimer;
     bool m_agreedUserPrivcy = false;
+    UIEffectPtr m_bgEffectGo;
+    UIEffectPtr m_logoEffectGo;
 };
 
 // The age-rating notice.

@@ -1,0 +1,28 @@
+#include "app/CommonUiWiring.h"
+
+#include <string>
+
+#include "engine/ui/Image.h"
+#include "session/player/PlayerDataHooks.h"
+#include "ui/common/BootyHelper.h"
+#include "ui/common/ButtonConfirmUIMgr.h"
+#include "ui/common/UICommonCfg.h"
+#include "ui/login/LoginScreenHooks.h"
+
+namespace KyvGame {
+
+void CommonUiWiring::Install() {
+    UICommonCfg::Init();
+    PlayerDataHooks::ShowCostConfirm = [](int32_t currencyType, uint32_t num, std::function<void()> confirm) {
+        ShowCostCurrencyConfirm(currencyType, num, std::move(confirm));
+    };
+    LoginScreenHooks::SetSprite = [](Engine::Image& image, const std::string& spriteName) {
+        UICommonCfg::SetSprite(&image, spriteName);
+    };
+    LoginScreenHooks::CurrencyIconName = [](int32_t currencyType) {
+        return UICommonCfg::GetCurrencyIconName(currencyType, false);
+    };
+    BootyClickHooks::InstallDefaults();
+}
+
+}  // namespace KyvGame
