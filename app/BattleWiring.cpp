@@ -5,6 +5,8 @@
 #include "battle_client/session/BattleNetMgr.h"
 #include "battle_client/session/BattleSys.h"
 #include "battle_client/session/LevelCfgMgr.h"
+#include "battle_client/session/SelectChapterDataMgr.h"
+#include "config/schema/Chapter.h"
 #include "core/app/LogicSysRegistry.h"
 #include "features/main/MainScreenHooks.h"
 #include "session/datacenter/DataCenterRegistry.h"
@@ -25,6 +27,10 @@ void ClientApp::RegisterBattle(LogicSysRegistry& registry) {
         dataCenter.RegisterInitStep("BattleNetMgr", [] { BattleNetMgr::Instance(); });
     }
     BattleSys::InstallDataCenterHooks(dataCenter);
+    if (!dataCenter.ContainsModule("SelectChapterDataMgr")) {
+        dataCenter.RegisterModule("SelectChapterDataMgr",
+                                  []() -> IDataCenterModule& { return SelectChapterDataMgr::Instance(); });
+    }
 
     PlayerDataHooks::GetDiffcultAllLevelCfgs = [](int32_t difficult) {
         return LevelCfgMgr::Instance().GetDiffcultAllLevelCfgs(difficult);
@@ -52,6 +58,16 @@ void ClientApp::RegisterBattle(LogicSysRegistry& registry) {
     };
     MainScreenHooks::GetLevelCfg = [](uint32_t levelId) { return LevelCfgMgr::Instance().GetLevelBaseCfg(levelId); };
     MainScreenHooks::GetChapterCfg = [](int32_t chapterId) { return LevelCfgMgr::Instance().GetChapterCfg(chapterId); };
+    MainScreenHooks::CurSelectLevelId = [] { return SelectChapterDataMgr::Instance().CurSelectLevelId(); };
+    MainScreenHooks::LastMaxLevelID = [] { return SelectChapterDataMgr::Instance().LastMaxLevelID(); };
+    MainScreenHooks::IsCanGetReward = [](uint32_t& levelId, int32_t difficult) {
+        return SelectChapterDataMgr::Instance().IsCanGetReward(levelId, difficult);
+    };
+    PlayerDataHooks::LastMaxLevelID = [] { return SelectChapterDataMgr::Instance().LastMaxLevelID(); };
+    PlayerDataHooks::IsCanGetLevelPassReward = [] {
+        uint32_t levelId = 0;
+        return SelectChapterDataMgr::Instance().IsCanGetReward(levelId, static_cast<int32_t>(ResDef::LevelDifficultType::DifficultNormal));
+    };
     MainScreenHooks::StartChapterReq = [](int32_t levelId, int32_t difficult) {
         BattleNetMgr::Instance().StartChapterReq(levelId, difficult);
     };
