@@ -54,5 +54,8 @@ run "$work/out2"
 expect "$work/out2" "stage update: reached (nothing new)" "stage role creation: reached (role 110002 exists)" \
   "stage in game: reached (main screen, role 110002 \"Hero1\" level 1)" \
   "tour: assist tab opened AssistFightPage" "tour: play modes opened ChallengePage" \
-  "tour: shop tab opened the stand-in of ShopPage" "player: open the chapter select"
+  "tour: shop tab opened the stand-in of ShopPage" "player: open the chapter select" \
+  "Notify enter stage MapID[1] LevelID[10101]" "DoStartLevel. levelId:10101"
+# The chapter select's start enters the battle and stays in it.
+if grep -qF "Leave Battle to home UI" "$work/out2"; then echo "the battle left at once"; exit 1; fi
 echo "ok"
