@@ -70,6 +70,9 @@ void ClientApp::RegisterBattle(LogicSysRegistry& registry) {
     };
     MainScreenHooks::StartChapterReq = [](int32_t levelId, int32_t difficult) {
         BattleNetMgr::Instance().StartChapterReq(levelId, difficult);
+        // The party's chapter choice sent with the start remembers the level; that module is not
+        // built, so the selection is kept here.
+        SelectChapterDataMgr::Instance().ChangeSelectChpater(levelId);
     };
     WXShareHooks::IsBattleLoaded = [] { return BattleCoreSys::Instance().CurrentBattle() != nullptr; };
     MouseEffectInputMgr::IsBattleRunning = [] { return BattleSys::Instance().IsRunningBattle(); };
