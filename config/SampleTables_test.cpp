@@ -11,7 +11,9 @@
 
 #include "config/ConfigTestUtil.h"
 #include "config/ConfigTextTable.h"
+#include "config/schema/DailyEliteChallenge.h"
 #include "config/schema/EffectFont.h"
+#include "config/schema/Monster.h"
 #include "config/ResDictionary.h"
 #include "config/ResDictionary2.h"
 #include "config/ResDictionaryList.h"
@@ -90,11 +92,18 @@ TEST_F(SampleTablesTest, EveryTableIsTheWritersBytes) {
     ExpectWriterBytes<LevelBaseConfig>(loader);
     ExpectWriterBytes<LevelMapConfig>(loader);
     ExpectWriterBytes<LevelMapGroupConfig>(loader);
+    // Neither is among the writers the shared helper sees: their rows load.
+    std::optional<ResRowList<LevelWaveConfig>> waves = ResBinUtil::ReadResBin<LevelWaveConfig>();
+    ASSERT_TRUE(waves);
+    EXPECT_FALSE(waves->empty());
+    std::optional<ResRowList<LevelBoxConfig>> boxes = ResBinUtil::ReadResBin<LevelBoxConfig>();
+    ASSERT_TRUE(boxes);
+    EXPECT_EQ(boxes->size(), 3u);
     size_t files = 0;
     for (const auto& entry : std::filesystem::directory_iterator(kTableDir)) {
         if (entry.path().extension() == ".bytes") ++files;
     }
-    EXPECT_EQ(files, 19u);
+    EXPECT_EQ(files, 21u);
     EXPECT_TRUE(sink->events.empty());
 }
 
