@@ -358,6 +358,23 @@ TEST_F(LoginRoadScenario, Run) {
         EXPECT_TRUE(log().Contains("DoStartLevel. levelId:10101")) << log().Text();
         EXPECT_FALSE(log().Contains("Leave Battle to home UI")) << log().Text();
         EXPECT_TRUE(game->Errors().empty());
+
+        // Sent to the login window mid-battle: the battle and the role's selection go with the role.
+        ASSERT_TRUE(game->Kick(6, ""));
+        ASSERT_TRUE(Until([] { return !DataCenterSys::Instance().CurPlayerData() && Window<MainLoginUI>(); })) << log().Text();
+        EXPECT_FALSE(BattleSys::Instance().IsRunningBattle());
+        EXPECT_EQ(BattleCoreSys::Instance().CurrentBattle(), nullptr);
+        EXPECT_EQ(BattleSys::Instance().WaitReqPkg(), nullptr);
+        EXPECT_EQ(SelectChapterDataMgr::Instance().CurSelectLevelId(), 0);
+        EXPECT_FALSE(SelectChapterDataMgr::Instance().HoldsRoleData());
+        // Back in: the level data sets the selection afresh and no battle is left over.
+        MainLoginUI* main = Window<MainLoginUI>();
+        ASSERT_TRUE(Until([main] { return Active(main->m_btnSelectSrv.get()) && AccountAuthMgr::Instance().IsAuthSuccess(); }))
+            << log().Text();
+        Press(main->m_btnStart.get());
+        ASSERT_TRUE(Until(InGame)) << log().Text();
+        EXPECT_EQ(SelectChapterDataMgr::Instance().CurSelectLevelId(), 10101);
+        EXPECT_FALSE(BattleSys::Instance().IsRunningBattle());
         return;
     }
     FAIL() << "unknown scenario " << name;
