@@ -164,6 +164,28 @@ TEST_F(BattleRoadTest, TwoBattlesInARowLeaveNothingBehind) {
     EXPECT_EQ(Verdicts().size(), 2u);
 }
 
+TEST_F(BattleRoadTest, ARefusedChapterStartShowsItsTipAndStartsNothing) {
+    server->Script(netMacros::CS_CMD_START_CHAPTER_REQ, Scripted::Error(21041318));
+    const int loads = loadingShown;
+    BattleNetMgr::Instance().StartChapterReq(10101, 1);
+    ASSERT_TRUE(PumpUntil([&] { return !tips.empty(); }));
+    EXPECT_EQ(tips, std::vector<std::string>{G::R(21041318)});
+    const auto sent = server->PacketsOf(netMacros::CS_CMD_START_CHAPTER_REQ);
+    ASSERT_EQ(sent.size(), 1u);
+    std::unique_ptr<net::CSPkg> pkg = Decode(sent[0]);
+    ASSERT_NE(pkg, nullptr);
+    const net::CSLevelInfo& info = pkg->Body->StartChapterReq()->LevelInfo;
+    EXPECT_EQ(info.LevelID, 10101);
+    EXPECT_EQ(info.Difficult, 1);
+    EXPECT_EQ(info.MapWidth, 12);
+    EXPECT_EQ(info.MapHeight, 7);
+    PumpUntil([] { return false; }, 10);
+    EXPECT_EQ(loadingShown, loads);
+    EXPECT_FALSE(Session().IsRunningBattle());
+    EXPECT_EQ(BattleCoreSys::Instance().CurrentBattle(), nullptr);
+    EXPECT_EQ(Session().DataMgr().BattleGID, 0u);
+}
+
 
 // The server's room status against the session's own state, one row per case.
 TEST_F(BattleRoadTest, TheRoomStatusCheckFollowsItsTable) {
