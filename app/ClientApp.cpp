@@ -67,6 +67,7 @@
 #include "startup/release/EngineSceneLoader.h"
 #include "startup/release/XGameStartup.h"
 #include "ui/common/CommonUIController.h"
+#include "ui/common/CommonWidgetHooks.h"
 #include "ui/framework/StartupScreenView.h"
 #include "ui/framework/UISys.h"
 #include "ui/framework/kit/KitTypes.h"
@@ -76,6 +77,7 @@
 #include "app/BaseLibMgr.h"
 #include "app/HeadlessPlayer.h"
 #include "app/LoginWiring.h"
+#include "app/WidgetWiring.h"
 #include "session/login/LoginHooks.h"
 
 namespace KyvGame {
@@ -327,6 +329,7 @@ void ClientApp::RegisterLogicSystems(LogicSysRegistry& registry) {
         RegisterCommonUIControllers(UIControllerRegistry::Global());
     }
     CommonUiWiring::Install();
+    WidgetWiring::Install();
     DataCenterRegistry::Global().closeAllWindows = [] {
         if (UIManager* mgr = UISys::Mgr()) mgr->CloseAllWindow(true);
     };

@@ -1,6 +1,7 @@
 #include "app/HeadlessPlayer.h"
 
 #include "app/MainScreenTour.h"
+#include "app/WidgetsTour.h"
 
 #include <fstream>
 #include <optional>
@@ -12,6 +13,7 @@
 #include "net/game/GameClient.h"
 #include "session/login/AccountAuthMgr.h"
 #include "session/login/LoginSys.h"
+#include "ui/common/Tip_NetDisconn.h"
 #include "ui/framework/UIManager.h"
 #include "ui/framework/UISys.h"
 #include "ui/login/InputRoleNameUI.h"
@@ -101,6 +103,7 @@ void HeadlessPlayer::Start(Account account) {
     s = State{};
     s.account = std::move(account);
     MainScreenTour::Reset();
+    WidgetsTour::Reset();
     s.timer = GameTimerMgr::Instance().CreateUnscaleLoopTimer("headless player", kLookInterval, [] { Step(); });
 }
 
@@ -114,17 +117,15 @@ bool HeadlessPlayer::Running() { return S().account.has_value(); }
 
 void HeadlessPlayer::NoteTip(const std::string& text) { S().lastTip = text; }
 
-void HeadlessPlayer::OnDisconnectDialog() {
-    if (!Running()) return;
-    Engine::Debug::Log("player: reconnect");
-    GameClient::Instance().Reconnect();
-}
-
 void HeadlessPlayer::Step() {
     State& s = S();
     UIManager* mgr = UISys::Mgr();
     if (!s.account || mgr == nullptr || s.gaveUp) return;
-    if (GameClient::Instance().IsEntered() && MainScreenTour::Step()) return;
+    if (auto* lost = mgr->GetWindow<Tip_NetDisconn>(); lost && lost->IsCreated()) {
+        Press(lost->m_btnReconnect, "reconnect");
+        return;
+    }
+    if (GameClient::Instance().IsEntered() && (WidgetsTour::Step() || MainScreenTour::Step())) return;
     if (auto* role = mgr->GetWindow<InputRoleNameUI>(); role && role->IsCreated()) {
         if (role->m_inputName && !role->m_inputName->text().empty() && Due(s.lastCommit) &&
             Try(s.commits, "the role was not created")) {

@@ -9,11 +9,11 @@ namespace KyvGame {
 
 // Plays the login screens of a client that has no one in front of it: fills the account form with a
 // given account, consents, presses start once the directory is in, commits the role name offered and
-// answers the disconnect dialog with a reconnect. It presses the screens' own controls, so the road
-// it takes is the player's.
+// answers the disconnect dialog with its reconnect button. It presses the screens' own controls, so the
+// road it takes is the player's.
 class HeadlessPlayer {
 public:
-    static constexpr float kLookInterval = 0.05f;
+    static constexpr float kLookInterval = 0.02f;
     // A press is repeated at most this often while its screen stays.
     static constexpr float kRepeatAfter = 3.0f;
     // Presses of one control that get nowhere before the player gives up.
@@ -33,8 +33,6 @@ public:
     static void Start(Account account);
     static void Stop();
     static bool Running();
-    // The disconnect dialog's answer.
-    static void OnDisconnectDialog();
     // A tip the screens showed; the last one goes into the reason of giving up.
     static void NoteTip(const std::string& text);
 

@@ -26,6 +26,7 @@
 #include "platform/VoiceIm.h"
 #include "session/login/AccountAuthMgr.h"
 #include "session/login/LoginHooks.h"
+#include "session/player/OtherPlayerData.h"
 #include "session/player/PlayerDataHooks.h"
 #include "session/player/RedNodeDataMgr.h"
 #include "session/wechat/WXShare.h"
@@ -39,7 +40,10 @@
 #include "ui/common/ButtonTipTitleConfirmUI.h"
 #include "ui/common/CommonUIController.h"
 #include "ui/common/CommonUiHooks.h"
+#include "ui/common/CommonWidgetHooks.h"
 #include "ui/common/GetRewardUI.h"
+#include "ui/common/PlayerDetailUI.h"
+#include "ui/common/RewardItem.h"
 #include "ui/common/UIActorWidget.h"
 #include "ui/common/UIJumpMgr.h"
 #include "ui/framework/UIResources.h"
@@ -140,6 +144,16 @@ std::vector<std::string> ClientApp::DefaultHooks() {
     GC_HOOK(ButtonTipTitleConfirmUI, showCurrency)
     add(AtFunction(CommonUiHooks::emojiConfig, &CommonUiHooks::NoEmojiConfig), "CommonUiHooks::emojiConfig");
     add(AtFunction(CommonUiHooks::equipBaseConfig, &CommonUiHooks::NoEquipBaseConfig), "CommonUiHooks::equipBaseConfig");
+    GC_HOOK(CommonWidgetHooks, playUISound)
+    GC_HOOK(ProfileHooks, isFriend) GC_HOOK(ProfileHooks, isBlack) GC_HOOK(ProfileHooks, friendAddReq)
+    GC_HOOK(ProfileHooks, friendDelReq) GC_HOOK(ProfileHooks, setFriendBlackReq) GC_HOOK(ProfileHooks, friendDelBlackReq)
+    GC_HOOK(ProfileHooks, hasUnreadPrivateChat) GC_HOOK(ProfileHooks, openReport) GC_HOOK(ProfileHooks, officerName)
+    GC_HOOK(ProfileHooks, showHead) GC_HOOK(ProfileHooks, emojiConfigCount) GC_HOOK(ProfileHooks, openHeroDetail)
+    GC_HOOK(OtherPlayerDataHooks, UpdateHeroData) GC_HOOK(OtherPlayerDataHooks, UpdateEquipData)
+    GC_HOOK(OtherPlayerDataHooks, UpdateHuiZhangData) GC_HOOK(OtherPlayerDataHooks, UpdateFaBaoData)
+    for (const auto& [type, name] : {std::pair{5, "hero"}, {16, "equipment"}, {26, "badge"}, {27, "treasure"}}) {
+        if (!RewardItemFaces::Has(type)) names.push_back(std::string("RewardItemFaces ") + name);
+    }
     add(!UIActorWidget::hooks.createActor, "UIActorWidget::hooks.createActor");
     add(!UIActorWidget::hooks.modelShowType, "UIActorWidget::hooks.modelShowType");
     add(!UIActorWidget::hooks.modelSoundId, "UIActorWidget::hooks.modelSoundId");
@@ -156,8 +170,6 @@ std::vector<std::string> ClientApp::DefaultHooks() {
 #undef GC_HOOK
 #undef GC_SERVICE
     for (std::string& name : MainScreenWiring::DefaultHooks()) names.push_back(std::move(name));
-    // Dialogs have no windows yet: the confirm hook and the connection's dialogs only log them.
-    names.emplace_back("LoginHooks::ShowConfirm and the connection's dialogs (logged only)");
     return names;
 }
 

@@ -44,6 +44,17 @@
 #include "session/save/SaveRecords.h"
 #include "testing/gameserver/GameServerStandIn.h"
 #include "testing/loginserver/LoginServerStandIn.h"
+#include "engine/testing/UiFixture.h"
+#include "core/services/CoreHooks.h"
+#include "platform/SDKCallback.h"
+#include "session/player/BindRewardMgrs.h"
+#include "session/player/OtherPlayerData.h"
+#include "testing/gameserver/PlayerModel.h"
+#include "testing/gameserver/ServerHandlers.h"
+#include "ui/common/BindWindows.h"
+#include "ui/common/CommonDialogs.h"
+#include "ui/common/PlayerDetailUI.h"
+#include "ui/common/Tip_NetDisconn.h"
 #include "ui/framework/UIManager.h"
 #include "ui/framework/UISys.h"
 #include "ui/login/ChangeNameUI.h"
@@ -60,6 +71,11 @@ namespace KyvGame {
 namespace {
 
 using net::netMacros;
+
+// What a player would read in a window, from the UI harness.
+struct WindowTexts : Engine::Testing::UiFixture {
+    using UiFixture::VisibleTexts;
+};
 
 constexpr const char* kScenarioEnv = "GC_LOGIN_ROAD_SCENARIO";
 constexpr uint32_t kPlayerUin = 10001;
@@ -129,6 +145,32 @@ protected:
         }
         return cmds;
     }
+
+    // A request as the server received it.
+    static std::unique_ptr<net::CSPkg> Unpacked(const StandIn::GameServerStandIn::Received& r) {
+        auto pkg = std::make_unique<net::CSPkg>();
+        ProtoBase::PbReadBuf reader(r.package.data(), static_cast<int32_t>(r.package.size()));
+        ProtoBase::PbStack stack;
+        EXPECT_EQ(pkg->unpack(reader, 0, stack), 0);
+        return pkg;
+    }
+    // Tips as the player sees them, recorded on their way to the tip window.
+    void RecordTips() {
+        auto shown = CoreHooks::ShowTipMsg;
+        CoreHooks::ShowTipMsg = [this, shown](const std::string& text) {
+            tips.push_back(text);
+            if (shown) shown(text);
+        };
+    }
+    template <class W>
+    static std::vector<std::string> TextsOf() {
+        W* w = Window<W>();
+        return w ? WindowTexts::VisibleTexts(w->gameObject()) : std::vector<std::string>();
+    }
+    static bool Has(const std::vector<std::string>& texts, const std::string& text) {
+        return std::find(texts.begin(), texts.end(), text) != texts.end();
+    }
+    std::vector<std::string> tips;
 
     static bool InGame() {
         const PlayerData* player = DataCenterSys::Instance().CurPlayerData();
@@ -237,16 +279,24 @@ TEST_F(LoginRoadScenario, Run) {
         // Back at the main login window with the player data gone.
         ASSERT_TRUE(Until([] { return !DataCenterSys::Instance().CurPlayerData() && Window<MainLoginUI>(); })) << log().Text();
         EXPECT_FALSE(Window<GameMainUI>());
-        const bool dialog = log().Contains("dialog: ");
+        // The kick's reason shows in the confirm dialog (reason 6 is silent).
+        Frames(5);
+        NotEnoughConfirmUI* dialog = Window<NotEnoughConfirmUI>();
+        const std::vector<std::string> texts =
+            dialog ? WindowTexts::VisibleTexts(dialog->gameObject()) : std::vector<std::string>();
+        const auto shows = [&texts](const std::string& text) {
+            return std::find(texts.begin(), texts.end(), text) != texts.end();
+        };
         if (reason == 0) {
-            EXPECT_TRUE(log().Contains("| server maintenance")) << log().Text();
+            EXPECT_TRUE(shows("server maintenance")) << log().Text();
         } else if (reason == 6) {
-            EXPECT_FALSE(dialog) << log().Text();
+            EXPECT_EQ(dialog, nullptr) << log().Text();
+            EXPECT_FALSE(log().Contains("dialog: ")) << log().Text();
         } else if (reason == 12) {
-            EXPECT_TRUE(log().Contains("| id:20020042")) << log().Text();
+            EXPECT_TRUE(shows("id:20020042")) << log().Text();
         } else if (reason == INT32_MAX) {
             // The reason's text id wraps rather than overflows.
-            EXPECT_TRUE(log().Contains("| id:-2127463619")) << log().Text();
+            EXPECT_TRUE(shows("id:-2127463619")) << log().Text();
         }
         return;
     }
@@ -276,6 +326,130 @@ TEST_F(LoginRoadScenario, Run) {
         // No second role login: the session came back as it was.
         EXPECT_EQ(game->PacketsOf(netMacros::CS_CMD_ROLE_LOGIN_REQ).size(), 1u);
         EXPECT_TRUE(game->Errors().empty());
+        return;
+    }
+    if (name == "disconnect") {
+        LogInReturningPlayer();
+        // The automatic attempt reaches the server but gets no answer: the watcher gives up on it and
+        // the disconnect dialog asks the player.
+        game->Script(netMacros::CS_CMD_ACT_LOGIN_REQ, [] {
+            auto once = GameServerStandIn::Scripted::Silence();
+            once.times = 1;
+            return once;
+        }());
+        const size_t before = game->PacketsOf(netMacros::CS_CMD_ACT_LOGIN_REQ).size();
+        game->CloseConnection();
+        ASSERT_TRUE(Until([] { return Window<Tip_NetDisconn>() != nullptr; }, 2400)) << log().Text();
+        EXPECT_EQ(game->PacketsOf(netMacros::CS_CMD_ACT_LOGIN_REQ).size(), before + 1);
+        EXPECT_FALSE(TextsOf<Tip_NetDisconn>().empty());
+        Press(Window<Tip_NetDisconn>()->m_btnReconnect);
+        ASSERT_TRUE(Until([] { return GameClient::Instance().IsEntered() && Window<Tip_NetDisconn>() == nullptr; })) << log().Text();
+        const auto logins = game->PacketsOf(netMacros::CS_CMD_ACT_LOGIN_REQ);
+        ASSERT_EQ(logins.size(), before + 2);
+        EXPECT_EQ(Unpacked(logins.back())->Body->ActLoginReq()->Reconnect, 1);
+        Frames(10);
+        EXPECT_TRUE(InGame());
+        EXPECT_EQ(DataCenterSys::Instance().CurPlayerData()->roleName, "Ann");
+        return;
+    }
+    if (name == "player-detail") {
+        GameServerStandIn::Role zed;
+        zed.roleId = 777;
+        zed.name = "Zed";
+        zed.level = 20;
+        game->SetRole(20001, zed);
+        // A hero the client's tables lack.
+        ASSERT_TRUE(game->UpdatePlayer(20001, [](StandIn::PlayerModel& p) { p.AddHero(1011, 5, 2); }));
+        LogInReturningPlayer();
+        RecordTips();
+        GameEvent::Get<IChatUI>()->ShowPlayerDetail(777, "Zed");
+        ASSERT_TRUE(Until([] { return Window<PlayerDetailUI>() != nullptr; })) << log().Text();
+        const auto asked = game->PacketsOf(netMacros::CS_CMD_ROLE_DETAIL_REQ);
+        ASSERT_EQ(asked.size(), 1u);
+        EXPECT_EQ(Unpacked(asked[0])->Body->RoleDetailReq()->RoleID, 777u);
+        Frames(2);
+        const std::vector<std::string> texts = TextsOf<PlayerDetailUI>();
+        EXPECT_TRUE(Has(texts, "Zed")) << ::testing::PrintToString(texts);
+        EXPECT_TRUE(Has(texts, "20")) << ::testing::PrintToString(texts);
+        PlayerDetailUI* detail = Window<PlayerDetailUI>();
+        ASSERT_NE(detail->PlayerData(), nullptr);
+        EXPECT_EQ(detail->PlayerData()->Heroes().size(), 2u);
+        EXPECT_EQ(detail->HeroItems().size(), 1u);
+        EXPECT_TRUE(log().Contains("hero 1011 has no config row")) << log().Text();
+        EXPECT_EQ(RoleDetailNet::Current().get(), detail->PlayerData());
+        // Closing the card drops the profile.
+        Press(detail->m_btnClose);
+        ASSERT_TRUE(Until([] { return Window<PlayerDetailUI>() == nullptr; }));
+        EXPECT_EQ(RoleDetailNet::Current(), nullptr);
+        // A role the server does not know: its refusal as a tip, and no card.
+        GameEvent::Get<IChatUI>()->ShowPlayerDetail(999, "Nobody");
+        ASSERT_TRUE(Until([this] { return !tips.empty(); })) << log().Text();
+        EXPECT_EQ(tips.back(), "id:" + std::to_string(StandIn::kNoRole));
+        Frames(10);
+        EXPECT_EQ(Window<PlayerDetailUI>(), nullptr);
+        return;
+    }
+    if (name == "bind-account") {
+        LogInReturningPlayer();
+        RecordTips();
+        BindAccountActNetMgr& account = BindAccountActNetMgr::Instance();
+        ASSERT_TRUE(Until([&account] { return account.BindActAwardList().AwardItemCnt == 2; }));
+        EXPECT_TRUE(account.CheckBindActOpen());
+        Mgr().ShowWindowAsync<BindAccountActUI>();
+        ASSERT_TRUE(Until([] { return Window<BindAccountActUI>() != nullptr; }));
+        BindAccountActUI* w = Window<BindAccountActUI>();
+        EXPECT_EQ(w->m_awardItem.size(), 2u);
+        EXPECT_TRUE(Active(w->m_btnBind));
+        // The platform reports the binding; the claim goes to the server.
+        WukGame::SDKCallback::OnBindAccountSuccess();
+        Press(w->m_btnGet);
+        const uint32_t gold = DataCenterSys::Instance().CurPlayerData()->Gold;
+        ASSERT_TRUE(Until([&account] { return account.IsGetAwasrd(); })) << log().Text();
+        EXPECT_EQ(game->PacketsOf(netMacros::CS_CMD_GET_ACCOUNT_BIND_ACT_AWARD_REQ).size(), 1u);
+        ASSERT_TRUE(Until([gold] { return DataCenterSys::Instance().CurPlayerData()->Gold == gold + 500; })) << log().Text();
+        EXPECT_EQ(Window<BindAccountActUI>(), nullptr);
+        // A second claim is refused: its tip, and nothing changes.
+        const int32_t claimed = account.GetAwardTime();
+        account.ReqGetBindActAward();
+        ASSERT_TRUE(Until([this] { return !tips.empty(); })) << log().Text();
+        EXPECT_EQ(tips.back(), "id:" + std::to_string(StandIn::kNotSupported));
+        EXPECT_EQ(account.GetAwardTime(), claimed);
+        EXPECT_EQ(DataCenterSys::Instance().CurPlayerData()->Gold, gold + 500);
+        return;
+    }
+    if (name == "bind-phone") {
+        GameServerStandIn::Role ann;
+        ann.roleId = 555;
+        ann.name = "Ann";
+        game->SetRole(kPlayerUin, ann);
+        ASSERT_TRUE(game->UpdatePlayer(kPlayerUin, [](StandIn::PlayerModel& p) {
+            p.Feature("BindPhone") = {{"bindTime", 1700000000}, {"isDraw", 0}, {"redDot", 0}};
+        }));
+        LogInReturningPlayer();
+        RecordTips();
+        BindPhoneDataMgr& phone = BindPhoneDataMgr::Instance();
+        ASSERT_TRUE(Until([&phone] { return phone.IsShowThis && phone.MobileBindCfg() != nullptr; }));
+        EXPECT_TRUE(phone.CheckRedPoint());
+        Mgr().ShowWindowAsync<BindPhoneUI>();
+        ASSERT_TRUE(Until([] { return Window<BindPhoneUI>() != nullptr; }));
+        // Opened with its dot, the page tells the server it was seen.
+        ASSERT_TRUE(Until([this] { return !game->PacketsOf(netMacros::CS_CMD_MOBILE_BIND_CLICK_REQ).empty(); }));
+        ASSERT_TRUE(Until([&phone] { return !phone.IsShowRedDot; }));
+        BindPhoneUI* w = Window<BindPhoneUI>();
+        EXPECT_TRUE(Has(TextsOf<BindPhoneUI>(), "Bind a phone number to the account for a reward."));
+        EXPECT_EQ(w->m_rewardItemList.size(), 2u);
+        EXPECT_TRUE(Active(w->m_btnReceiveAll));
+        const uint32_t diamond = DataCenterSys::Instance().CurPlayerData()->Diamond;
+        Press(w->m_btnReceiveAll);
+        ASSERT_TRUE(Until([&phone] { return phone.IsReceivedReward; })) << log().Text();
+        EXPECT_EQ(game->PacketsOf(netMacros::CS_CMD_MOBILE_BIND_AWARD_REQ).size(), 1u);
+        ASSERT_TRUE(Until([diamond] { return DataCenterSys::Instance().CurPlayerData()->Diamond == diamond + 20; })) << log().Text();
+        EXPECT_FALSE(phone.CheckRedPoint());
+        // Claimed already: refused with its tip.
+        Press(w->m_btnReceiveAll);
+        ASSERT_TRUE(Until([this] { return !tips.empty(); })) << log().Text();
+        EXPECT_EQ(tips.back(), "id:" + std::to_string(StandIn::kNotSupported));
+        EXPECT_EQ(DataCenterSys::Instance().CurPlayerData()->Diamond, diamond + 20);
         return;
     }
     if (name == "rename") {
@@ -400,7 +574,8 @@ TEST_P(LoginRoadTest, ScenarioPassesInAFreshProcess) {
 
 INSTANTIATE_TEST_SUITE_P(Scenarios, LoginRoadTest,
                          ::testing::Values("returning", "new-account", "kick-0", "kick-6", "kick-12", "kick-2147483647", "reconnect",
-                                           "rename", "reward", "chapter-start"),
+                                           "rename", "reward", "disconnect", "player-detail", "bind-account",
+                                           "bind-phone", "chapter-start"),
                          [](const ::testing::TestParamInfo<const char*>& info) {
                              std::string n = info.param;
                              for (char& c : n) {

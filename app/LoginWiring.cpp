@@ -9,6 +9,7 @@
 #include "features/main/GameMainUI.h"
 #include "app/HeadlessPlayer.h"
 #include "app/RunStages.h"
+#include "app/WidgetWiring.h"
 #include "battle_client/session/BattleNetMgr.h"
 #include "battle_client/session/BattleSys.h"
 #include "core/app/GameLogicMain.h"
@@ -37,6 +38,8 @@
 #include "session/platforminfo/PlatformConfigMgr.h"
 #include "session/player/PlayerData.h"
 #include "startup/resource/DResources.h"
+#include "ui/common/CommonDialogs.h"
+#include "ui/common/Tip_NetDisconn.h"
 #include "ui/framework/UISys.h"
 #include "ui/login/ChangeNameUI.h"
 #include "ui/login/LoginUIController.h"
@@ -47,8 +50,8 @@ namespace KyvGame {
 
 namespace {
 
-// The connection's needs that the session and the platform answer. There are no dialog windows yet:
-// a dialog is logged, and the disconnect dialog is answered by the headless player when one plays.
+// The connection's needs that the session, the platform and the common dialogs answer. Each dialog is
+// also logged, so a run without a screen tells what it shows.
 class ClientGameClientHooks final : public IGameClientHooks {
 public:
     void OnServerConnected(bool isReconnect) override { DataCenterSys::Instance().OnServerConnected(isReconnect); }
@@ -59,12 +62,17 @@ public:
     void StartEnterServer(uint32_t uin) override { WukGame::DEventLogReport::StartEnterServer(uin); }
     void ShowCommonButtonTip(const NetButtonTipParam& param) override {
         Engine::Debug::Log("dialog: " + param.Title + " | " + param.Content);
+        KyvGame::ShowNetButtonTip(param);
     }
     bool IsInBattle() override { return BattleSys::Instance().IsInBattle(); }
     void TryShowPauseUI() override { BattleSys::Instance().TryShowPauseUI(); }
     void OpenNetDisconnectDialog(int32_t errCode) override {
         Engine::Debug::Log(StringFormat::Format("dialog: disconnected ({0})", errCode));
-        HeadlessPlayer::OnDisconnectDialog();
+        if (UIManager* mgr = UISys::Mgr()) {
+            mgr->ShowWindowAsync<Tip_NetDisconn>([errCode](Tip_NetDisconn* w) {
+                if (w) w->SetErrCode(errCode);
+            });
+        }
     }
 };
 
@@ -95,8 +103,11 @@ void LoginWiring::RegisterScreens() {
         controllers.Register("UserPrivacyUIController", [] { return std::make_unique<UserPrivacyUIController>(); });
     }
     MainScreenWiring::Register();
-    LoginHooks::ShowConfirm = [](const std::string& title, const std::string& content, const std::string&,
-                                 std::function<void()>) { Engine::Debug::Log("dialog: " + title + " | " + content); };
+    LoginHooks::ShowConfirm = [](const std::string& title, const std::string& content, const std::string& btnText,
+                                 std::function<void()> onConfirm) {
+        Engine::Debug::Log("dialog: " + title + " | " + content);
+        ShowConfirmDialog(title, content, btnText, std::move(onConfirm));
+    };
     LoginHooks::ReportException = [](const std::string& name, const std::string& message) {
         WukGame::DCrashReport::ReportException(name, message, "");
     };
@@ -151,6 +162,9 @@ void LoginWiring::ShowMainLogin(RunStages* stages) {
                                             Reach(RunStages::RoleCreation,
                                                   StringFormat::Format("created role {0} \"{1}\"", res->RoleID, std::string(res->RoleName)));
                                         }));
+    GameEvent::AddListener(ILoginUI_Event::OnReconnectSuccess(),
+                           EventListener::Callable(owner, [] { Engine::Debug::Log("reconnected to the game server"); }));
+    WidgetWiring::AddListeners(owner);
     if (auto* login = GameEvent::Get<ILoginUI>()) login->ShowMainLogin();
 }
 

@@ -15,21 +15,6 @@
 
 namespace KyvGame {
 
-namespace {
-
-template <class T>
-void RegisterWindowTarget(const char* name) {
-    UIJumpTargets::Register(name, [](std::span<const uint32_t>, std::function<void()> onOpened) {
-        UIManager* mgr = UISys::Mgr();
-        if (mgr == nullptr) return;
-        mgr->ShowWindowAsync<T>([onOpened](T* window) {
-            if (window != nullptr && onOpened) onOpened();
-        });
-    });
-}
-
-}  // namespace
-
 void MainScreenWiring::Register() {
     UIControllerRegistry& controllers = UIControllerRegistry::Global();
     if (controllers.Contains("GameMainUIController")) return;
@@ -44,11 +29,11 @@ void MainScreenWiring::Register() {
         hud->JumpPage(static_cast<GameMainButton>(params.size() > 1 ? params[1] : 0));
         if (onOpened) onOpened();
     });
-    RegisterWindowTarget<SelectChapterPage>("SelectChapterPage");
-    RegisterWindowTarget<AssistFightPage>("AssistFightPage");
-    RegisterWindowTarget<ChallengePage>("ChallengePage");
-    RegisterWindowTarget<ZhuJuePage>("ZhuJuePage");
-    RegisterWindowTarget<GoldChallengeUI>("GoldChallengeUI");
+    UIJumpTargets::RegisterWindow<SelectChapterPage>("SelectChapterPage");
+    UIJumpTargets::RegisterWindow<AssistFightPage>("AssistFightPage");
+    UIJumpTargets::RegisterWindow<ChallengePage>("ChallengePage");
+    UIJumpTargets::RegisterWindow<ZhuJuePage>("ZhuJuePage");
+    UIJumpTargets::RegisterWindow<GoldChallengeUI>("GoldChallengeUI");
 }
 
 std::vector<std::string> MainScreenWiring::DefaultHooks() { return MainScreenHooks::DefaultHookNames(); }

@@ -1,7 +1,9 @@
 #!/usr/bin/env bash
 # Runs the client against the stand-in servers twice on a fresh run folder and checks the stages:
-# the first run updates, logs in with the sample account, creates its role and enters the game; the
-# second finds the role, enters the main screen, presses its entries and starts a level from the chapter select.
+# the first run updates, logs in with the sample account, creates its role and enters the game, loses
+# its connection (the stand-in drops it and leaves the automatic reconnection unanswered) and comes
+# back through the disconnect dialog's reconnect button; the second finds the role, enters the main
+# screen, presses its entries and starts a level from the chapter select.
 #   client_run_check.sh STANDINS GAMECLIENT ASSETS DATA TESTDATA FRAMES
 set -euo pipefail
 standins=$1 client=$2 assets=$3 data=$4 testdata=$5 frames=$6
@@ -14,7 +16,7 @@ cleanup() {
 trap cleanup EXIT
 
 "$standins" --assets "$assets" --version 2 --app-version 1.2.3 --login-data "$testdata/loginserver.json" \
-  --roles-file "$work/roles.json" --ports-file "$work/ports" >/dev/null &
+  --roles-file "$work/roles.json" --ports-file "$work/ports" --drop-after-login 1 >/dev/null &
 pid=$!
 for _ in $(seq 100); do [[ -s $work/ports ]] && break; sleep 0.05; done
 url=$(sed -n 's/^update //p' "$work/ports")
@@ -22,8 +24,8 @@ login=$(sed -n 's/^login //p' "$work/ports")
 [[ -n $url && -n $login ]] || { echo "the stand-in servers did not start"; exit 1; }
 
 run() {
-  local out=$1 status=0
-  "$client" --frames "$frames" --run-root "$work/run" --package "$data/update/base.apk" \
+  local out=$1 n=$2 status=0
+  "$client" --frames "$n" --run-root "$work/run" --package "$data/update/base.apk" \
     --resources "$data/resources" --version-url "$url" --login-url "$login" \
     --account-file "$testdata/run_account.json" >"$out" 2>&1 || status=$?
   cat "$out"
@@ -36,11 +38,14 @@ expect() {
   done
 }
 
-run "$work/out1"
+# The drop, the failed automatic attempt (1.2 times the answer time-out) and the reconnect take about
+# ten seconds more.
+run "$work/out1" $((frames + 450))
 expect "$work/out1" "stage start-up: reached" "stage version check: reached" \
   "stage update: reached (new assets installed)" "stage main scene: reached" \
   "stage login: reached (account 10002 on world 2)" "stage role creation: reached (created role 110002" \
-  "stage in game: reached (new role, first guide chapter 1)" "every stage was reached"
+  "stage in game: reached (new role, first guide chapter 1)" "every stage was reached" \
+  "dialog: disconnected" "player: reconnect" "reconnected to the game server"
 # Everything came from the bundles: some were opened, nothing fell back to the built-in resources.
 grep -qE "resources: [1-9][0-9]* bundles opened, 0 built-in fallbacks" "$work/out1" ||
   { echo "the run did not load everything from bundles"; exit 1; }
@@ -50,11 +55,14 @@ grep -q '"ver":"2"' "$work/run/"*/StreamingAssets/ab/root.bytes 2>/dev/null ||
 # The password is never written to the client's output.
 if grep -qF '"pw2"' "$work/out1"; then echo "the password reached the log"; exit 1; fi
 
-run "$work/out2"
+run "$work/out2" "$frames"
 expect "$work/out2" "stage update: reached (nothing new)" "stage role creation: reached (role 110002 exists)" \
   "stage in game: reached (main screen, role 110002 \"Hero1\" level 1)" \
   "tour: assist tab opened AssistFightPage" "tour: play modes opened ChallengePage" \
   "tour: shop tab opened the stand-in of ShopPage" "player: open the chapter select" \
+  "tour: player detail opened PlayerDetailUI (\"Hero1\" level 1" "tour: account binding opened BindAccountActUI" \
+  "tour: phone binding opened BindPhoneUI" "tour: skill video opened SkillVideoPlayUI (no video)" \
+  "tour: 7 shared windows visited" \
   "Notify enter stage MapID[1] LevelID[10101]" "DoStartLevel. levelId:10101"
 # The chapter select's start enters the battle and stays in it.
 if grep -qF "Leave Battle to home UI" "$work/out2"; then echo "the battle left at once"; exit 1; fi

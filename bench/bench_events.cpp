@@ -1,6 +1,11 @@
+// The event bus beside its limit: the same member function called through a plain vector of
+// std::function. Each pair runs with 1, 8 and 100 listeners; the bus's time over the vector's is
+// the figure to watch (goal: at most 1.2).
+
 #include <benchmark/benchmark.h>
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -14,22 +19,44 @@ struct Counter : KyvGame::EventOwner {
     void OnValue(uint32_t v) { sum += v; }
 };
 
-// One event sent to 100 member-function listeners, as a data module notifying its windows.
-void BM_SendToHundredListeners(benchmark::State& state) {
+std::vector<std::unique_ptr<Counter>> MakeCounters(int n) {
+    std::vector<std::unique_ptr<Counter>> list;
+    for (int i = 0; i < n; ++i) list.push_back(std::make_unique<Counter>());
+    return list;
+}
+
+// One event sent to N member-function listeners, as a data module notifying its windows.
+void BM_BusSend(benchmark::State& state) {
+    const int n = static_cast<int>(state.range(0));
     KyvGame::DEventDispatcher dispatcher;
-    int32_t id = KyvGame::StringId::StringToHash("Bench.OnValue");
-    std::vector<std::unique_ptr<Counter>> listeners;
-    for (int i = 0; i < 100; ++i) {
-        listeners.push_back(std::make_unique<Counter>());
-        dispatcher.AddListener(id, KyvGame::EventListener::Method(listeners.back().get(), &Counter::OnValue));
-    }
+    const int32_t id = KyvGame::StringId::StringToHash("Bench.OnValue");
+    // Other events in the table, as in the running client.
+    for (int i = 0; i < 200; ++i)
+        dispatcher.AddListener(KyvGame::StringId::StringToHash("Bench.Other" + std::to_string(i)),
+                               KyvGame::EventListener::Function(+[](uint32_t) {}));
+    auto counters = MakeCounters(n);
+    for (auto& c : counters) dispatcher.AddListener(id, KyvGame::EventListener::Method(c.get(), &Counter::OnValue));
+    uint32_t value = 0;
+    for (auto _ : state) dispatcher.Send<uint32_t>(id, ++value);
+    benchmark::DoNotOptimize(counters.front()->sum);
+    state.SetItemsProcessed(state.iterations() * n);
+}
+BENCHMARK(BM_BusSend)->Arg(1)->Arg(8)->Arg(100);
+
+void BM_StdFunctionVector(benchmark::State& state) {
+    const int n = static_cast<int>(state.range(0));
+    auto counters = MakeCounters(n);
+    std::vector<std::function<void(uint32_t)>> list;
+    for (auto& c : counters) list.emplace_back([p = c.get()](uint32_t v) { p->OnValue(v); });
     uint32_t value = 0;
     for (auto _ : state) {
-        dispatcher.Send<uint32_t>(id, ++value);
+        ++value;
+        for (const auto& f : list) f(value);
+        benchmark::ClobberMemory();
     }
-    benchmark::DoNotOptimize(listeners.front()->sum);
-    state.SetItemsProcessed(state.iterations() * 100);
+    benchmark::DoNotOptimize(counters.front()->sum);
+    state.SetItemsProcessed(state.iterations() * n);
 }
-BENCHMARK(BM_SendToHundredListeners);
+BENCHMARK(BM_StdFunctionVector)->Arg(1)->Arg(8)->Arg(100);
 
 }  // namespace

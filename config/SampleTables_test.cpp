@@ -18,6 +18,10 @@
 #include "config/ResDictionary2.h"
 #include "config/ResDictionaryList.h"
 #include "config/ResList.h"
+#include "config/schema/Hero.h"
+#include "config/schema/Item.h"
+#include "config/schema/Model.h"
+#include "config/schema/SoundText.h"
 #include "core/app/LogTestSinks.h"
 
 namespace KyvGame {
@@ -81,6 +85,11 @@ TEST_F(SampleTablesTest, EveryTableIsTheWritersBytes) {
     ExpectWriterBytes<TextConfig>(loader);
     ExpectWriterBytes<FuncParamConfig>(loader);
     ExpectWriterBytes<BattleParamConfig>(loader);
+    ExpectWriterBytes<StarQualityConfig>(loader);
+    ExpectWriterBytes<VideoConfig>(loader);
+    ExpectWriterBytes<HeroBaseConfig>(loader);
+    ExpectWriterBytes<ModelConfig>(loader);
+    ExpectWriterBytes<CurrencyTypeConfig>(loader);
     ExpectWriterBytes<FuncOpenConfig>(loader);
     // The effect table's writer is not among those the shared helper sees: its rows load.
     std::optional<ResRowList<CommonEffectConfig>> effects = ResBinUtil::ReadResBin<CommonEffectConfig>();
@@ -103,7 +112,7 @@ TEST_F(SampleTablesTest, EveryTableIsTheWritersBytes) {
     for (const auto& entry : std::filesystem::directory_iterator(kTableDir)) {
         if (entry.path().extension() == ".bytes") ++files;
     }
-    EXPECT_EQ(files, 21u);
+    EXPECT_EQ(files, 26u);
     EXPECT_TRUE(sink->events.empty());
 }
 
@@ -191,7 +200,7 @@ TEST_F(SampleTablesTest, ListAndSortedTables) {
 
 TEST_F(SampleTablesTest, TheTextTableReadsThroughTheConfigReader) {
     TextConfigMgr texts(ConfigTextTableReader());
-    EXPECT_EQ(texts.Count(), 31u);
+    EXPECT_EQ(texts.Count(), 51u);
     EXPECT_EQ(texts.GetText(TextDefine::ID_LABEL_COMM_CONFIRM), "确定");
     EXPECT_EQ(texts.GetText(20020027, FormatArg(-2)), "登录失败，错误码：-2");
     EXPECT_EQ(texts.GetText(20010070, FormatArg(std::string("金币"))), "金币不足");

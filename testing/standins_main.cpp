@@ -2,18 +2,22 @@
 // a folder of assets as one asset version), the login services and the game server, each on a loopback
 // port chosen at start.
 //   standins --assets DIR --version V --app-version A [--login-data FILE] [--roles-file FILE]
-//            [--ports-file FILE]
+//            [--ports-file FILE] [--drop-after-login SECONDS]
 // With login data (accounts, worlds and the session key, see LoginServerStandIn) the login services run
 // and the game server plays the game server, keeping its roles in the roles file when one is given and
 // reading the sample tables the build wrote; its log lines go to standard error.
 // Prints "update <version-check address>", "login <base address>" (with login data) and
 // "game 127.0.0.1:<port>", one line each (also into the ports file, written whole once all listen),
-// then serves until SIGINT or SIGTERM.
+// then serves until SIGINT or SIGTERM. With --drop-after-login the game server drops the connection of
+// the program's first role login that many seconds after it, and leaves the next account login
+// unanswered, so the client's automatic attempt fails and its disconnect dialog is put to use.
 
 #include <chrono>
 #include <csignal>
 #include <cstdio>
+#include <cstdlib>
 #include <filesystem>
+#include <optional>
 #include <fstream>
 #include <sstream>
 #include <string>
@@ -21,6 +25,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "protocol/schema/Constants.h"
 #include "testing/gameserver/GameServerStandIn.h"
 #include "testing/loginserver/LoginServerStandIn.h"
 #include "testing/updateserver/UpdateServerStandIn.h"
@@ -33,7 +38,7 @@ extern "C" void OnSignal(int) { g_stop = 1; }
 int Usage() {
     std::fprintf(stderr,
                  "usage: standins --assets DIR --version V --app-version A [--login-data FILE] [--roles-file FILE] "
-                 "[--ports-file FILE]\n");
+                 "[--ports-file FILE] [--drop-after-login SECONDS]\n");
     return 2;
 }
 
@@ -54,6 +59,7 @@ bool WritePorts(const std::string& path, const std::string& text) {
 
 int main(int argc, char** argv) {
     std::string assets, version, appVersion, portsFile, loginData, rolesFile;
+    double dropAfter = -1;
     for (int i = 1; i < argc; ++i) {
         std::string arg = argv[i];
         if (i + 1 >= argc) return Usage();
@@ -64,7 +70,11 @@ int main(int argc, char** argv) {
         else if (arg == "--ports-file") portsFile = value;
         else if (arg == "--login-data") loginData = value;
         else if (arg == "--roles-file") rolesFile = value;
-        else return Usage();
+        else if (arg == "--drop-after-login") {
+            char* end = nullptr;
+            dropAfter = std::strtod(value.c_str(), &end);
+            if (end == value.c_str() || *end != '\0' || !(dropAfter >= 0 && dropAfter <= 3600)) return Usage();
+        } else return Usage();
     }
     if (assets.empty() || version.empty() || appVersion.empty()) return Usage();
 
@@ -104,9 +114,27 @@ int main(int argc, char** argv) {
     }
     std::signal(SIGINT, OnSignal);
     std::signal(SIGTERM, OnSignal);
+    using Clock = std::chrono::steady_clock;
+    std::optional<Clock::time_point> dropAt;
+    bool dropped = false;
+    if (dropAfter >= 0) {
+        game.SetOnPacket([&](const StandIn::GameServerStandIn::Received& r) {
+            if (r.cmd != net::netMacros::CS_CMD_ROLE_LOGIN_REQ || dropAt || dropped) return;
+            dropAt = Clock::now() + std::chrono::milliseconds(static_cast<int64_t>(dropAfter * 1000));
+        });
+    }
     // The game server is polled; the update server runs on its own threads.
     while (!g_stop) {
         game.Poll();
+        if (dropAt && Clock::now() >= *dropAt) {
+            dropAt.reset();
+            dropped = true;
+            auto once = StandIn::GameServerStandIn::Scripted::Silence();
+            once.times = 1;
+            game.Script(net::netMacros::CS_CMD_ACT_LOGIN_REQ, once);
+            game.CloseConnection();
+            std::fputs("standins: game server: dropped the connection of the first role login\n", stderr);
+        }
         std::this_thread::sleep_for(std::chrono::milliseconds(5));
     }
     // A client that has just gone may still be closing: its role's leave is recorded before the end.

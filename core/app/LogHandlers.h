@@ -8,8 +8,8 @@
 
 namespace KyvGame {
 
-// The game's sink: writes each line into the engine log. Info, error and fatal lines are engine
-// errors, debug lines engine info; a warning is written twice, as a warning and then as an error.
+// The game's sink: writes each line into the engine log once, at its level: debug and info lines
+// as plain lines, warnings as warnings, error and fatal lines as errors.
 class GameLogHandler : public IDLogHandler {
 public:
     // In the mini-game build fatal lines are also sent to the log-report service; `reportFatal`
@@ -25,8 +25,7 @@ private:
 
 namespace WukGame {
 
-// The framework's sink: info and error lines as engine errors, warning and fatal lines as engine
-// warnings, debug lines as info.
+// The framework's sink, with the same mapping.
 class EngineLogHandler : public BIDLogHandler {
 public:
     void Log(const BLogEvent& dLogEvent) override;

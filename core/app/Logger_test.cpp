@@ -257,8 +257,8 @@ TEST(LogHandlers, MapLevelsToEngineSeverities) {
                             DLogLevel::ERROR, DLogLevel::FATAL}) {
         game.Log(DLogEvent{level, "line", 0});
     }
-    // A warning is one warning line, not a warning and an error.
-    EXPECT_EQ(seen, (std::vector<T>{T::Log, T::Log, T::Error, T::Warning, T::Error, T::Error}));
+    // Each line once at its level: a warning is not also an error, info is not an error.
+    EXPECT_EQ(seen, (std::vector<T>{T::Log, T::Log, T::Log, T::Warning, T::Error, T::Error}));
     EXPECT_EQ(reported, std::vector<std::string>{"line"});
 
     seen.clear();
@@ -267,7 +267,7 @@ TEST(LogHandlers, MapLevelsToEngineSeverities) {
                             BLogLevel::ERROR, BLogLevel::FATAL}) {
         framework.Log(WukGame::BLogEvent{level, "line", 0});
     }
-    EXPECT_EQ(seen, (std::vector<T>{T::Log, T::Log, T::Error, T::Warning, T::Error, T::Warning}));
+    EXPECT_EQ(seen, (std::vector<T>{T::Log, T::Log, T::Log, T::Warning, T::Error, T::Error}));
     Engine::Debug::RemoveLogListener(token);
     Engine::Debug::SetConsoleOutput(true);
 }

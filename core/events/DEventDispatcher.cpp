@@ -1,6 +1,7 @@
 #include "core/events/DEventDispatcher.h"
 
 #include <algorithm>
+#include <bit>
 
 #include "core/app/DLogger.h"
 #include "core/events/StringId.h"
@@ -9,19 +10,24 @@ namespace KyvGame {
 
 namespace {
 
+// Also on a listener's exception: the retired lists go when the outermost dispatch ends.
+template <class Retired>
 struct DispatchScope {
-    explicit DispatchScope(int& depth) : m_depth(depth) { ++m_depth; }
-    ~DispatchScope() { --m_depth; }
+    DispatchScope(int& depth, Retired& retired) : m_depth(depth), m_retired(retired) { ++m_depth; }
+    ~DispatchScope() {
+        if (--m_depth == 0) m_retired.clear();
+    }
     int& m_depth;
+    Retired& m_retired;
 };
 
 }  // namespace
 
 DEventDelegateData::DEventDelegateData(int32_t evnetType)
-    : m_eventType(evnetType), m_listExist(std::make_shared<const List>()) {}
+    : m_eventType(evnetType), m_listExist(std::make_unique<const List>()) {}
 
-std::shared_ptr<DEventDelegateData::List> DEventDelegateData::LiveCopy() const {
-    auto copy = std::make_shared<List>();
+std::unique_ptr<DEventDelegateData::List> DEventDelegateData::LiveCopy() const {
+    auto copy = std::make_unique<List>();
     copy->reserve(m_listExist->size() + 1);
     for (const EventListener& l : *m_listExist) {
         if (l.IsAlive()) copy->push_back(l);
@@ -29,19 +35,24 @@ std::shared_ptr<DEventDelegateData::List> DEventDelegateData::LiveCopy() const {
     return copy;
 }
 
+void DEventDelegateData::Replace(std::unique_ptr<List> next) {
+    if (m_dispatchDepth > 0) m_retired.push_back(std::move(m_listExist));
+    m_listExist = std::move(next);
+}
+
 bool DEventDelegateData::AddHandler(const EventListener& listener) {
-    std::shared_ptr<List> next = LiveCopy();
+    std::unique_ptr<List> next = LiveCopy();
     if (std::find(next->begin(), next->end(), listener) != next->end()) {
         DLogger::EditorFatal("repeate add handler");
         return false;
     }
     next->push_back(listener);
-    m_listExist = std::move(next);
+    Replace(std::move(next));
     return true;
 }
 
 void DEventDelegateData::RmvHandler(const EventListener& listener) {
-    std::shared_ptr<List> next = LiveCopy();
+    std::unique_ptr<List> next = LiveCopy();
     auto it = std::find(next->begin(), next->end(), listener);
     if (it == next->end()) {
         if (m_dispatchDepth == 0) {
@@ -50,39 +61,52 @@ void DEventDelegateData::RmvHandler(const EventListener& listener) {
         return;
     }
     next->erase(it);
-    m_listExist = std::move(next);
+    Replace(std::move(next));
 }
 
 void DEventDelegateData::CallbackErased(EventSignature signature, const void* const* argv) {
-    std::shared_ptr<const List> snapshot = m_listExist;
+    // The list of this moment: a change during the dispatch replaces m_listExist and retires this one.
+    const List& snapshot = *m_listExist;
+    DispatchScope scope(m_dispatchDepth, m_retired);
     bool sawDead = false;
-    {
-        DispatchScope scope(m_dispatchDepth);
-        for (const EventListener& l : *snapshot) {
-            if (l.Signature() != signature) continue;
-            if (!l.IsAlive()) {
-                sawDead = true;
-                continue;
-            }
-            l.Invoke(argv);
+    for (const EventListener& l : snapshot) {
+        if (l.Signature() != signature) continue;
+        if (!l.IsAlive()) {
+            sawDead = true;
+            continue;
         }
+        l.Invoke(argv);
     }
-    if (sawDead) m_listExist = LiveCopy();
+    if (sawDead) Replace(LiveCopy());
+}
+
+DEventDelegateData& DEventDispatcher::FindOrAdd(int32_t eventType) {
+    if (DEventDelegateData* data = Find(eventType)) return *data;
+    if ((m_eventTable.size() + 1) * 2 > m_slots.size()) {
+        std::vector<Slot> old = std::move(m_slots);
+        m_slots.assign(old.empty() ? 16 : old.size() * 2, Slot{});
+        m_shift = 32 - static_cast<unsigned>(std::countr_zero(m_slots.size()));
+        for (const Slot& slot : old)
+            if (slot.data != nullptr) Place(slot);
+    }
+    m_eventTable.push_back(std::make_unique<DEventDelegateData>(eventType));
+    Place({eventType, m_eventTable.back().get()});
+    return *m_eventTable.back();
+}
+
+void DEventDispatcher::Place(const Slot& entry) {
+    const size_t mask = m_slots.size() - 1;
+    size_t i = SlotOf(entry.eventType);
+    while (m_slots[i].data != nullptr) i = (i + 1) & mask;
+    m_slots[i] = entry;
 }
 
 bool DEventDispatcher::AddListener(int32_t eventType, const EventListener& listener) {
-    auto& slot = m_eventTable[eventType];
-    if (!slot) slot = std::make_unique<DEventDelegateData>(eventType);
-    return slot->AddHandler(listener);
+    return FindOrAdd(eventType).AddHandler(listener);
 }
 
 void DEventDispatcher::RemoveListener(int32_t eventType, const EventListener& listener) {
     if (DEventDelegateData* data = Find(eventType)) data->RmvHandler(listener);
-}
-
-DEventDelegateData* DEventDispatcher::Find(int32_t eventType) {
-    auto it = m_eventTable.find(eventType);
-    return it == m_eventTable.end() ? nullptr : it->second.get();
 }
 
 }  // namespace KyvGame

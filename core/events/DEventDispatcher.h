@@ -3,7 +3,6 @@
 #include <cstdint>
 #include <memory>
 #include <type_traits>
-#include <unordered_map>
 #include <vector>
 
 #include "core/events/EventListener.h"
@@ -42,10 +41,14 @@ private:
 
     void CallbackErased(EventSignature signature, const void* const* argv);
     // A copy of the live list without the listeners whose owner has gone.
-    std::shared_ptr<List> LiveCopy() const;
+    std::unique_ptr<List> LiveCopy() const;
+    // Makes `next` the live list; a list replaced during a dispatch is kept until the outermost
+    // dispatch ends, since the dispatches walk it.
+    void Replace(std::unique_ptr<List> next);
 
     int32_t m_eventType;
-    std::shared_ptr<const List> m_listExist;  // replaced, never changed in place
+    std::unique_ptr<const List> m_listExist;  // replaced, never changed in place
+    std::vector<std::unique_ptr<const List>> m_retired;
     int m_dispatchDepth = 0;
 };
 
@@ -63,10 +66,31 @@ public:
         if (DEventDelegateData* data = Find(eventType)) data->template Callback<Args...>(args...);
     }
 
-    DEventDelegateData* Find(int32_t eventType);
+    DEventDelegateData* Find(int32_t eventType) {
+        if (m_slots.empty()) return nullptr;
+        const size_t mask = m_slots.size() - 1;
+        for (size_t i = SlotOf(eventType);; i = (i + 1) & mask) {
+            const Slot& slot = m_slots[i];
+            if (slot.data == nullptr || slot.eventType == eventType) return slot.data;
+        }
+    }
 
 private:
-    std::unordered_map<int32_t, std::unique_ptr<DEventDelegateData>> m_eventTable;
+    // Every send looks its id up: an open-addressed table (entries are never removed) costs a
+    // multiply and a shift where a node map costs a division and a pointer chase.
+    struct Slot {
+        int32_t eventType = 0;
+        DEventDelegateData* data = nullptr;
+    };
+    size_t SlotOf(int32_t eventType) const {
+        return static_cast<size_t>((static_cast<uint32_t>(eventType) * 0x9E3779B1u) >> m_shift);
+    }
+    DEventDelegateData& FindOrAdd(int32_t eventType);
+    void Place(const Slot& entry);
+
+    std::vector<Slot> m_slots;  // a power of two in size, at most half full
+    unsigned m_shift = 32;
+    std::vector<std::unique_ptr<DEventDelegateData>> m_eventTable;
 };
 
 }  // namespace KyvGame

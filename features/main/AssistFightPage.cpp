@@ -60,8 +60,8 @@ void AssistFightPage::BindRedNode() {
     static constexpr std::array<RedNoteNotify, 3> kNodes = {RedNoteNotify::RedTalent, RedNoteNotify::RedDanYao,
                                                             RedNoteNotify::RedDrawAtlas};
     for (size_t i = 0; i < kNodes.size(); ++i) {
-        m_badges[i].Attach(m_entries[i].redNode.get());
-        m_badges[i].Bind(kNodes[i], MainRedDot::Kind::All);
+        m_badges[i].Attach(*this, m_entries[i].redNode.get());
+        m_badges[i].Bind(kNodes[i]);
     }
 }
 

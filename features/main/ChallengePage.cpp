@@ -11,7 +11,6 @@
 #include "engine/ui/Layout.h"
 #include "features/main/MainScreenHooks.h"
 #include "protocol/schema/ChallengeTower.h"
-#include "ui/common/BootyHelper.h"
 
 namespace KyvGame {
 
@@ -24,18 +23,6 @@ enum CardChapterType : int32_t { kWorldBoss = 2, kReplica = 3, kClimbTower = 4, 
 std::string HourMin(int32_t seconds) { return TimeUtil::GetFormatTime(seconds, FormatTimeType::HourMinType, " : "); }
 
 }  // namespace
-
-// ---- reward icon
-
-void ChallengeRewardIcon::ScriptGenerator() {
-    m_imgIcon = FindChildComponent<Engine::Image>("m_imgIcon");
-    m_textNum = FindChildComponent<Engine::Text>("m_textNum");
-}
-
-void ChallengeRewardIcon::InitItem(int32_t awardType, int32_t awardId) {
-    if (std::unique_ptr<BootyBaseShowData> data = BootyHelper::GetShowDataByBootyItemType(awardType, awardId))
-        MainUi::SetSprite(m_imgIcon.get(), data->Icon);
-}
 
 // ---- card
 
@@ -61,14 +48,12 @@ void ChallengrItem::ScriptGenerator() {
     m_tfRewardContent = FindChild("m_btnClick/m_tfRewardContent");
     m_imgNoOpen = FindChildComponent<Engine::Image>("m_btnClick/m_imgNoOpen");
     m_tfRedNode = FindChild("m_tfRedNode");
-    if (Engine::Transform* t = FindChild("m_itemReward")) m_itemReward = t->sceneObject();
     if (m_btnClick) m_btnClick->onClick.AddListener([this] { OnClickClickBtn(); });
     if (m_btnTips) m_btnTips->onClick.AddListener([this] { OnClickTipsBtn(); });
 }
 
 void ChallengrItem::BindMemberProperty() {
-    SetActive(m_itemReward.get(), false);
-    m_redNote.Attach(m_tfRedNode.get());
+    m_redNote.Attach(*this, m_tfRedNode.get());
     SetRedNodeActive(false);
 }
 
@@ -76,7 +61,7 @@ void ChallengrItem::OnDestroy() { StopTimer(); }
 
 void ChallengrItem::SetRedNodeActive(bool active) { m_redNote.ShowRedNode(active); }
 
-void ChallengrItem::BindRedNoteItem(RedNoteNotify node) { m_redNote.Bind(node, MainRedDot::Kind::Note); }
+void ChallengrItem::BindRedNoteItem(RedNoteNotify node) { m_redNote.Bind(node); }
 
 void ChallengrItem::ChangeTextColor(int32_t chapterType) {
     if (m_cfg && m_styleCfg == nullptr) m_styleCfg = ChallengeConfigMgr::Instance().GetChallengeStyleCfgByType(chapterType);
@@ -105,14 +90,14 @@ void ChallengrItem::SetCfg(const net::CSChallengeActivityEntry* entry) {
     // Rewards: the award counts are zeroed on the card's own copy, so the challenge data keeps them.
     const int32_t awardCnt = std::clamp<int32_t>(m_cfg->BootyList.AwardItemCnt, 0,
                                                  static_cast<int32_t>(m_cfg->BootyList.AwardItem.size()));
-    AdjustIconNum<ChallengeRewardIcon>(&m_itemList, awardCnt, m_tfRewardContent.get(), m_itemReward.get());
+    AdjustIconNum<RewardItem>(&m_itemList, awardCnt, m_tfRewardContent.get(), nullptr);
     for (int32_t i = 0; i < awardCnt && i < static_cast<int32_t>(m_itemList.size()); ++i) {
         net::CSBootyAwardItem& award = m_cfg->BootyList.AwardItem[static_cast<size_t>(i)];
         award.AwardItemCnt = 0;
-        ChallengeRewardIcon* icon = m_itemList[static_cast<size_t>(i)];
+        RewardItem* icon = m_itemList[static_cast<size_t>(i)];
         if (icon == nullptr) continue;
-        icon->InitItem(award.AwardItemType, award.AwardItemID);
-        SetActive(icon->m_textNum.get(), false);
+        icon->InitItem(static_cast<uint32_t>(award.AwardItemID), 0, award.AwardItemType);
+        icon->ActiveNum(false);
         MainUi::SetScale(icon->transform(), 0.55f);
     }
     if (auto* layout = m_tfRewardContent ? m_tfRewardContent->sceneObject()->GetComponent<Engine::HorizontalLayoutGroup>() : nullptr) {

@@ -10,6 +10,7 @@
 #include "engine/ui/Selectable.h"
 #include "engine/ui/Text.h"
 #include "features/main/MainUiUtil.h"
+#include "ui/common/RewardItem.h"
 #include "ui/framework/UIWindow.h"
 
 #include "protocol/schema/ChallengeTower.h"
@@ -19,17 +20,6 @@ class ChallengeStyleCfg;
 }
 
 namespace KyvGame {
-
-// One reward of a challenge card: the award's icon, without its number. (The common reward icon
-// replaces it once the common widgets exist.)
-class ChallengeRewardIcon : public UIWindowWidget {
-public:
-    void ScriptGenerator() override;
-    void InitItem(int32_t awardType, int32_t awardId);
-
-    Engine::Ref<Engine::Image> m_imgIcon;
-    Engine::Ref<Engine::Text> m_textNum;
-};
 
 // A challenge mode's card: art, rewards, daily window, attempts, red point and countdown.
 class ChallengrItem : public UIWindowWidget {
@@ -58,7 +48,7 @@ public:
     bool TimerRunning() const { return !GameTimer::IsNull(m_gameTimer); }
     float RecoverTime() const { return m_recoverTime; }
     const net::CSChallengeActivityEntry* Cfg() const { return m_cfg.get(); }
-    const std::vector<ChallengeRewardIcon*>& Rewards() const { return m_itemList; }
+    const std::vector<RewardItem*>& Rewards() const { return m_itemList; }
     const MainRedDot& RedNote() const { return m_redNote; }
 
     Engine::Ref<Engine::Button> m_btnClick;
@@ -81,7 +71,6 @@ public:
     Engine::Ref<Engine::Transform> m_tfRewardContent;
     Engine::Ref<Engine::Image> m_imgNoOpen;
     Engine::Ref<Engine::Transform> m_tfRedNode;
-    Engine::Ref<Engine::SceneObject> m_itemReward;
 
 private:
     std::string DailyWindowText() const;
@@ -94,7 +83,7 @@ private:
     std::unique_ptr<net::CSChallengeActivityEntry> m_cfg;
     const ResDef::ChallengeStyleCfg* m_styleCfg = nullptr;
     MainRedDot m_redNote;
-    std::vector<ChallengeRewardIcon*> m_itemList;
+    std::vector<RewardItem*> m_itemList;
     bool m_isOpen = false;
 };
 

@@ -143,7 +143,11 @@ void GameMainUI::BindTab(GameMainButton type, const char* buttonName, const char
     tab.name2 = FindChildComponent<Engine::Text>(path + "/m_textActiveName");
     if (Engine::Transform* lock = FindChild(path + "/m_imgLock")) tab.lock = lock->sceneObject();
     tab.red = FindChild(path + "/" + redName);
-    m_badges[TabIndex(type)].Attach(tab.red.get());
+    RedNoteIcon*& badge = m_badges[TabIndex(type)];
+    if (tab.red && badge == nullptr) {
+        badge = CreateWidgetByType<RedNoteIcon>(tab.red.get());
+        if (badge) badge->Normal();
+    }
 }
 
 void GameMainUI::BindMemberProperty() {
@@ -164,11 +168,11 @@ void GameMainUI::BindMemberProperty() {
     BindTab(GameMainButton::BtnHero, "m_btnHero", "m_tfHeroRed");
     BindTab(GameMainButton::BtnMiJi, "m_btnMiJi", "m_tfMiJiRed");
     BindTab(GameMainButton::BtnZhuJue, "m_btnZhuJue", "m_tfZhuJueRed");
-    m_badges[TabIndex(GameMainButton::BtnZhuJue)].Bind(RedNoteNotify::RedMainPageZhuZhan, MainRedDot::Kind::All);
+    BindBadge(GameMainButton::BtnZhuJue, RedNoteNotify::RedMainPageZhuZhan);
     BindTab(GameMainButton::Task, "m_btnTask", "m_tfTaskRed");
-    m_badges[TabIndex(GameMainButton::Task)].Bind(RedNoteNotify::RedTask, MainRedDot::Kind::Note);
+    BindBadge(GameMainButton::Task, RedNoteNotify::RedTask);
     BindTab(GameMainButton::Bag, "m_btnBag", "m_tfBagRed");
-    m_badges[TabIndex(GameMainButton::Bag)].ShowRedNode(true);
+    if (RedNoteIcon* bag = m_badges[TabIndex(GameMainButton::Bag)]) bag->ShowRedNode(true);
 
     m_shopShown = !IsShopHidden();
     const std::string shopPath = std::string(kTabs) + "m_btnShop";
@@ -176,7 +180,7 @@ void GameMainUI::BindMemberProperty() {
         SetActive(FindChild(shopPath), false);
     } else {
         BindTab(GameMainButton::BtnShop, "m_btnShop", "m_tfShopRed");
-        m_badges[TabIndex(GameMainButton::BtnShop)].Bind(RedNoteNotify::RedShop, MainRedDot::Kind::All);
+        BindBadge(GameMainButton::BtnShop, RedNoteNotify::RedShop);
     }
     // The currency bar belongs to the common widgets, which are not built yet.
     if (MainScreenHooks::AddFuncTransform) {
@@ -375,12 +379,16 @@ void GameMainUI::OnClickBagBtn() {
 
 // ---- GameMainUI: red dots
 
+void GameMainUI::BindBadge(GameMainButton type, RedNoteNotify node) {
+    if (RedNoteIcon* badge = m_badges[TabIndex(type)]) badge->Bind(node, RedNoteType::Note);
+}
+
 void GameMainUI::RefreshHeroRedPoint() {
-    m_badges[TabIndex(GameMainButton::BtnHero)].Bind(RedNoteNotify::RedHeroMain, MainRedDot::Kind::All);
+    BindBadge(GameMainButton::BtnHero, RedNoteNotify::RedHeroMain);
 }
 
 void GameMainUI::RefreshMiJiPoint() {
-    m_badges[TabIndex(GameMainButton::BtnMiJi)].Bind(RedNoteNotify::RedFaBao, MainRedDot::Kind::All);
+    BindBadge(GameMainButton::BtnMiJi, RedNoteNotify::RedFaBao);
 }
 
 void GameMainUI::RefreshShopRedPoint() {
@@ -497,9 +505,9 @@ void GameMainUI::InitFunctionPreview() {
         MainUi::SetText(m_textFunctionPreview.get(), cfg->FuncName);
         MainUi::SetSprite(m_imgFunctionPreviewIcon.get(), cfg->FuncIcon);
     }
-    if (m_tfFunctionPreviewRedNode && !m_FunctionPreviewRedIcon.Dot()) {
-        m_FunctionPreviewRedIcon.Attach(m_tfFunctionPreviewRedNode.get());
-        m_FunctionPreviewRedIcon.Bind(RedNoteNotify::FunctionPreview, MainRedDot::Kind::All);
+    if (m_tfFunctionPreviewRedNode && !m_FunctionPreviewRedIcon.Icon()) {
+        m_FunctionPreviewRedIcon.Attach(*this, m_tfFunctionPreviewRedNode.get());
+        m_FunctionPreviewRedIcon.Bind(RedNoteNotify::FunctionPreview);
     }
     RefreshFunctionPreview();
 }

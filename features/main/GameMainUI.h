@@ -9,6 +9,7 @@
 #include "core/events/EventOwner.h"
 #include "engine/ui/Selectable.h"
 #include "features/main/MainUiUtil.h"
+#include "ui/common/RedNoteIcon.h"
 #include "ui/framework/UISys.h"
 #include "ui/framework/UIWindow.h"
 
@@ -114,7 +115,8 @@ public:
         bool hasEntry = false;
     };
     const Tab& TabOf(GameMainButton type) const { return m_tabs[static_cast<size_t>(type)]; }
-    const MainRedDot& TabBadge(GameMainButton type) const { return m_badges[static_cast<size_t>(type)]; }
+    // The tab's red-dot badge; null for a tab without an entry.
+    const RedNoteIcon* TabBadge(GameMainButton type) const { return m_badges[static_cast<size_t>(type)]; }
     bool IsShopShown() const { return m_shopShown; }
 
     Engine::Ref<Engine::Image> m_imgbkg;
@@ -156,12 +158,13 @@ public:
 
 private:
     void BindTab(GameMainButton type, const char* buttonName, const char* redName);
+    void BindBadge(GameMainButton type, RedNoteNotify node);
     void ChangeBtnStyle();
     bool IsAdWelfareLive() const;
     Engine::Routine FlyMoneyToMoneyTreeBtn();
 
     std::array<Tab, kTabCount> m_tabs{};
-    std::array<MainRedDot, kTabCount> m_badges;
+    std::array<RedNoteIcon*, kTabCount> m_badges{};
     bool m_shopShown = true;
     MainLevelPage* m_mainLevelPage = nullptr;
     ActivityPageTipsSaveData* m_activityPageTipsSaveData = nullptr;

@@ -3,16 +3,19 @@
 #include <gtest/gtest.h>
 
 #include <map>
+#include <utility>
 
 #include "core/app/GameTime.h"
 #include "core/events/GameEvent.h"
 #include "core/events/schema/LogicEvents.h"
 #include "core/events/schema/UIEventsAToH.h"
 #include "core/events/schema/UIEventsHToZ.h"
+#include "core/util/RedNoteMgr.h"
 #include "features/main/AssistFightPage.h"
 #include "features/main/MainLevelPage.h"
 #include "features/main/MainTestUtil.h"
 #include "session/datacenter/FuncOpenTypeList.h"
+#include "ui/common/RedNoteIcon.h"
 #include "ui/framework/UIManager.h"
 
 namespace KyvGame {
@@ -106,11 +109,37 @@ TEST_F(GameMainUITest, ShopRedFollowsTheFirstShopAdvertWithoutItsCoolDown) {
     GameMainUI* hud = OpenHud();
     ASSERT_NE(hud, nullptr);
     EXPECT_TRUE(RedNoteMgr::Instance().GetRedNoteItem(RedNoteNotify::RedShop)->SelfNote());
-    EXPECT_TRUE(hud->TabBadge(GameMainButton::BtnShop).Shown());
+    ASSERT_NE(hud->TabBadge(GameMainButton::BtnShop), nullptr);
+    EXPECT_TRUE(hud->TabBadge(GameMainButton::BtnShop)->Drawn());
     EXPECT_NE(std::find(asked.begin(), asked.end(), std::make_pair(5, false)), asked.end());
     canWatch = false;
     if (auto* e = GameEvent::Get<IActorLogicEvent>()) e->OnMainPlayerBagDataChange();
-    EXPECT_FALSE(hud->TabBadge(GameMainButton::BtnShop).Shown());
+    EXPECT_FALSE(hud->TabBadge(GameMainButton::BtnShop)->Drawn());
+}
+
+TEST_F(GameMainUITest, TabBadgesAreRedDotBadgesFollowingTheirNodes) {
+    GameMainUI* hud = OpenHud();
+    ASSERT_NE(hud, nullptr);
+    const std::pair<GameMainButton, RedNoteNotify> tabs[] = {
+        {GameMainButton::BtnHero, RedNoteNotify::RedHeroMain},
+        {GameMainButton::BtnMiJi, RedNoteNotify::RedFaBao},
+        {GameMainButton::BtnZhuJue, RedNoteNotify::RedMainPageZhuZhan},
+        {GameMainButton::Task, RedNoteNotify::RedTask},
+    };
+    for (const auto& [tab, node] : tabs) {
+        SCOPED_TRACE(static_cast<int>(node));
+        const RedNoteIcon* badge = hud->TabBadge(tab);
+        ASSERT_NE(badge, nullptr);
+        EXPECT_EQ(badge->BoundItem(), RedNoteMgr::Instance().GetRedNoteItem(node).get());
+        RedNoteMgr::Instance().GetRedNoteItem(node)->SelfNote(true);
+        EXPECT_TRUE(badge->Drawn());
+        RedNoteMgr::Instance().GetRedNoteItem(node)->SelfNote(false);
+        EXPECT_FALSE(badge->Drawn());
+    }
+    // The bag's dot is set by hand, bound to no node.
+    ASSERT_NE(hud->TabBadge(GameMainButton::Bag), nullptr);
+    EXPECT_TRUE(hud->TabBadge(GameMainButton::Bag)->Drawn());
+    EXPECT_EQ(hud->TabBadge(GameMainButton::Bag)->BoundItem(), nullptr);
 }
 
 TEST_F(GameMainUITest, ChallengeRoutingOpensTheModeWindowBehindItsGate) {

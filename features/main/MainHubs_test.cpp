@@ -73,6 +73,9 @@ TEST_F(ChallengeHubTest, CardsFollowTheSortingIdAndTheirRewardsShrink) {
     ASSERT_EQ(worldBoss->Rewards().size(), 4u);
     EXPECT_FLOAT_EQ(worldBoss->Rewards()[0]->transform()->localScale().x, 0.55f);
     EXPECT_FALSE(ShownSelf(worldBoss->Rewards()[0]->m_textNum->sceneObject()));
+    // Each reward is the common item icon of its award, without a count.
+    EXPECT_EQ(worldBoss->Rewards()[0]->Data().ItemId, 1001);
+    EXPECT_EQ(worldBoss->Rewards()[0]->Data().Num, 0);
     // The card zeroes its own copy; the challenge data keeps the counts.
     EXPECT_EQ(worldBoss->Cfg()->BootyList.AwardItem[0].AwardItemCnt, 0);
     EXPECT_EQ(entries[1]->BootyList.AwardItem[0].AwardItemCnt, 7);

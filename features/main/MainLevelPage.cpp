@@ -283,15 +283,15 @@ void MainLevelPage::RegisterEvent() {
 }
 
 void MainLevelPage::OnCreate() {
-    m_gameRedNote.Attach(m_tfWanFaRed.get());
-    m_gameRedNote.Bind(RedNoteNotify::RedGame, MainRedDot::Kind::Note);
-    m_youliRedNote.Attach(m_tfYouLiRed.get());
-    m_youliRedNote.Bind(RedNoteNotify::RedYouLi, MainRedDot::Kind::Note);
-    m_levelPassAwardRedIcon.Attach(m_tfStartLevelRedNode.get());
-    m_levelPassAwardRedIcon.Bind(RedNoteNotify::RedLevelPassAward, MainRedDot::Kind::All);
+    m_gameRedNote.Attach(*this, m_tfWanFaRed.get());
+    m_gameRedNote.Bind(RedNoteNotify::RedGame);
+    m_youliRedNote.Attach(*this, m_tfYouLiRed.get());
+    m_youliRedNote.Bind(RedNoteNotify::RedYouLi);
+    m_levelPassAwardRedIcon.Attach(*this, m_tfStartLevelRedNode.get());
+    m_levelPassAwardRedIcon.Bind(RedNoteNotify::RedLevelPassAward);
     m_redDrawCardItem = RedNoteMgr::Instance().GetRedNoteItem(RedNoteNotify::RedDrawCardMain);
-    m_drawCardRedNote.Attach(m_tfZhaoMuRed.get());
-    m_drawCardRedNote.Bind(m_redDrawCardItem, MainRedDot::Kind::Note);
+    m_drawCardRedNote.Attach(*this, m_tfZhaoMuRed.get());
+    m_drawCardRedNote.Bind(m_redDrawCardItem);
     // The chat ticker is the social feature's widget; its anchor follows the chat function.
     CheckAllFuncOpen();
     if (m_levelPageRoleInfoUI) m_levelPageRoleInfoUI->UpdateUI();

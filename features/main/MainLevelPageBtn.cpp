@@ -83,13 +83,13 @@ void MainLevelPageBtnBase::InitRedPoint() {
 void MainLevelPageBtnBase::InitBadge(RedNoteNotify node) { InitBadge(RedNoteMgr::Instance().GetRedNoteItem(node)); }
 
 void MainLevelPageBtnBase::InitBadge(const std::shared_ptr<RedNoteBaseItem>& item) {
-    m_badge.Attach(m_tfRedPoint.get());
+    m_badge.Attach(*this, m_tfRedPoint.get());
     MainUi::SetActive(m_tfRedPoint.get(), true);
-    m_badge.Bind(item, MainRedDot::Kind::All);
+    m_badge.Bind(item);
 }
 
 void MainLevelPageBtnBase::InitPlainBadge() {
-    m_badge.Attach(m_tfRedPoint.get());
+    m_badge.Attach(*this, m_tfRedPoint.get());
     m_badge.ShowRedNode(true);
 }
 

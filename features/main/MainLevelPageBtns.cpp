@@ -288,7 +288,7 @@ void MainLvPageActRankBtn::InitRedPoint() {
     if (item) {
         InitBadge(item);
     } else {
-        m_badge.Attach(m_tfRedPoint.get());
+        m_badge.Attach(*this, m_tfRedPoint.get());
     }
 }
 void MainLvPageActRankBtn::CheckFuncOpen() {

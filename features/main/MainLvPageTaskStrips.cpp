@@ -99,7 +99,7 @@ void MainLvPageOfficerTaskBtn::RegisterEvent() {
     AddUIEvent(ICommUI_Event::OnOfficerDataChange(), this, &MainLvPageOfficerTaskBtn::RefreshTaskInfo);
 }
 
-void MainLvPageOfficerTaskBtn::OnCreate() { m_redNoteIcon.Attach(m_tfOfficerTaskRedNode.get()); }
+void MainLvPageOfficerTaskBtn::OnCreate() { m_redNoteIcon.Attach(*this, m_tfOfficerTaskRedNode.get()); }
 
 void MainLvPageOfficerTaskBtn::CheckFunOpen() {
     bool levelReached = true;

@@ -6,6 +6,7 @@
 #include "features/main/MainScreenHooks.h"
 #include "session/player/ActorHelper.h"
 #include "ui/common/UIJumpMgr.h"
+#include "ui/framework/UIWindowBase.h"
 #include "ui/framework/kit/UISpriteHelper.h"
 
 namespace KyvGame {
@@ -79,38 +80,35 @@ void RaiseOrOpen(int32_t eventId, std::string_view windowName, const std::functi
 
 }  // namespace MainUi
 
-void MainRedDot::Attach(Engine::Transform* anchor) {
-    if (anchor == nullptr) return;
-    Engine::Transform* dot = nullptr;
-    for (int i = 0; i < anchor->childCount(); ++i) {
-        Engine::Transform* child = anchor->GetChild(i);
-        if (child && child->sceneObject()->name() == "RedDot") dot = child;
-    }
-    m_dot = (dot ? dot : anchor)->sceneObject();
+void MainRedDot::Attach(UIWindowBase& owner, Engine::Transform* anchor) {
+    if (anchor == nullptr || m_icon != nullptr) return;
+    m_icon = owner.CreateWidgetByType<RedNoteIcon>(anchor);
+    if (m_icon == nullptr) return;
+    m_icon->Normal();
     Apply();
 }
 
-void MainRedDot::Bind(RedNoteNotify node, Kind kind) { Bind(RedNoteMgr::Instance().GetRedNoteItem(node), kind); }
+void MainRedDot::Bind(RedNoteNotify node) { Bind(RedNoteMgr::Instance().GetRedNoteItem(node)); }
 
-void MainRedDot::Bind(const std::shared_ptr<RedNoteBaseItem>& item, Kind kind) {
-    m_sub.Reset();
+void MainRedDot::Bind(const std::shared_ptr<RedNoteBaseItem>& item) {
     m_item = item;
-    m_kind = kind;
-    if (m_item) m_sub = m_item->SubscribeValueChanged([this](RedNoteBaseItem&) { Apply(); });
+    m_byHand = false;
     Apply();
 }
 
 void MainRedDot::ShowRedNode(bool show) {
-    m_sub.Reset();
     m_item.reset();
-    if (m_dot) m_dot->SetActive(show);
+    m_byHand = true;
+    m_shown = show;
+    Apply();
 }
 
-bool MainRedDot::Shown() const { return m_dot && m_dot->activeSelf(); }
+bool MainRedDot::Shown() const { return m_icon && m_icon->Drawn(); }
 
 void MainRedDot::Apply() {
-    if (!m_dot || !m_item) return;
-    m_dot->SetActive(m_kind == Kind::Note ? m_item->SelfNote() : m_item->Note());
+    if (m_icon == nullptr) return;
+    m_icon->Bind(m_item, RedNoteType::Note);
+    if (m_byHand) m_icon->ShowRedNode(m_shown);
 }
 
 }  // namespace KyvGame

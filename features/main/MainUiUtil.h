@@ -5,6 +5,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <span>
 #include <string>
 #include <string_view>
@@ -15,6 +16,7 @@
 #include "engine/SceneObject.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "ui/common/RedNoteIcon.h"
 
 namespace KyvGame {
 
@@ -105,32 +107,32 @@ void RaiseOrOpen(int32_t eventId, std::string_view windowName, const std::functi
 
 }  // namespace MainUi
 
-// A red dot under an anchor, bound to a node of the red-dot tree: the anchor's child "RedDot" shows
-// the node's own note (Note) or the note of its whole subtree (All), or a dot set by hand.
+// The red dot of an anchor: the common red-dot badge made under it by the owning window or widget, bound
+// to a node of the red-dot tree (the note of its whole subtree), or a dot set by hand. Binding before
+// the badge exists is kept and applied when it is attached.
 class MainRedDot {
 public:
-    enum class Kind { Note, All };
-
     MainRedDot() = default;
     MainRedDot(const MainRedDot&) = delete;
     MainRedDot& operator=(const MainRedDot&) = delete;
 
-    // The anchor's "RedDot" child, or the anchor itself without one.
-    void Attach(Engine::Transform* anchor);
-    void Bind(RedNoteNotify node, Kind kind);
-    void Bind(const std::shared_ptr<RedNoteBaseItem>& item, Kind kind);
+    // Makes the badge under `anchor` once; later calls keep the first badge.
+    void Attach(UIWindowBase& owner, Engine::Transform* anchor);
+    void Bind(RedNoteNotify node);
+    void Bind(const std::shared_ptr<RedNoteBaseItem>& item);
     // Unbinds and shows the dot as told.
     void ShowRedNode(bool show);
     bool Shown() const;
-    Engine::SceneObject* Dot() const { return m_dot.get(); }
+    RedNoteIcon* Icon() const { return m_icon; }
 
 private:
     void Apply();
 
-    Engine::Ref<Engine::SceneObject> m_dot;
+    // Owned by the window or widget that also owns this dot.
+    RedNoteIcon* m_icon = nullptr;
     std::shared_ptr<RedNoteBaseItem> m_item;
-    Kind m_kind = Kind::All;
-    RedNoteSubscription m_sub;
+    bool m_byHand = false;
+    bool m_shown = false;
 };
 
 }  // namespace KyvGame

@@ -179,8 +179,8 @@ void SelectChapterPage::OnCreate() {
         m_scrollScale.Init(m_scrollChapter.get(), 1.08f, 0.95f, m_defaultSize.x);
         m_scrollScale.SetCallback([this](Engine::RectTransform* item, float scale) { OnScrollScale(item, scale); });
     }
-    m_levelPassAwardRedIcon.Attach(m_tfRewardRedNode.get());
-    m_levelPassAwardRedIcon.Bind(RedNoteNotify::RedLevelPassAward, MainRedDot::Kind::All);
+    m_levelPassAwardRedIcon.Attach(*this, m_tfRewardRedNode.get());
+    m_levelPassAwardRedIcon.Bind(RedNoteNotify::RedLevelPassAward);
     RefreshChapterItems();
     RefreshRewardIsCanGet();
 }

@@ -38,7 +38,7 @@ bool WaitingCmd::IsWaittingCmd(int32_t resCmd) {
     return resCmd != netMacros::CS_CMD_HEATBEAT_RES;
 }
 
-GameClient::GameClient() : GameClient(GameClientHooks::Get()) {}
+GameClient::GameClient() : GameClient(GameClientHooks::Current()) {}
 
 GameClient::GameClient(IGameClientHooks& hooks)
     : m_hooks(&hooks),

@@ -71,10 +71,38 @@ public:
     virtual void RestartApp();
 };
 
+// Hooks that ask GameClientHooks::Get() at every call: the game client made by default holds these, so
+// hooks installed (or removed) after it was made are the ones it uses, and none it holds can dangle.
+// Every operation of IGameClientHooks is forwarded here.
+class ForwardingGameClientHooks final : public IGameClientHooks {
+public:
+    float GetFloatParam(int32_t id) override;
+    int32_t GetIntParam(int32_t id) override;
+    std::string GetText(TextDefine id) override;
+    void ShowTipMsg(const std::string& text) override;
+    void ShowTipMsg(TextDefine id) override;
+    void ShowWaitUI(uint32_t id) override;
+    void ShowWaitUITip(uint32_t id, const std::string& tip) override;
+    void FinWaitUI(uint32_t id) override;
+    void ShowLogUI(const std::string& message) override;
+    void ShowCommonButtonTip(const NetButtonTipParam& param) override;
+    void OpenNetDisconnectDialog(int32_t errCode) override;
+    bool IsInBattle() override;
+    void TryShowPauseUI() override;
+    void BreakGuide() override;
+    void OnServerConnected(bool isReconnect) override;
+    uint32_t AccountUin() override;
+    void StartEnterServer(uint32_t uin) override;
+    void QuitGame() override;
+    void RestartApp() override;
+};
+
 class GameClientHooks {
 public:
     // The installed hooks, or the defaults.
     static IGameClientHooks& Get();
+    // The hooks that always forward to Get().
+    static IGameClientHooks& Current();
     // Null restores the defaults.
     static void Install(std::unique_ptr<IGameClientHooks> hooks);
 };

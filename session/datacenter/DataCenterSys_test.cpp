@@ -4,6 +4,7 @@
 #include "session/datacenter/DataCenterRegistry.h"
 #include "session/datacenter/DataCenterSys.h"
 #include "session/datacenter/SessionModules.h"
+#include "session/player/BindRewardMgrs.h"
 #include "session/save/SaveRecords.h"
 #include "session/wechat/WXShare.h"
 #include "core/app/GameApp.h"
@@ -147,6 +148,9 @@ TEST_F(DataCenterTest, SessionEntriesAreTheSessionsOwnModules) {
     EXPECT_EQ(own.CreateModule("BoxNetMgr"), &BoxNetMgr::Instance());
     EXPECT_EQ(own.CreateModule("PrivilegeDataMgr"), &PrivilegeDataMgr::Instance());
     EXPECT_EQ(own.CreateModule("RedNoteMgr"), &RedNoteDataModule::Instance());
+    EXPECT_EQ(own.CreateModule("BindAccountActNetMgr"), &BindAccountActNetMgr::Instance());
+    EXPECT_NE(own.InitStep("BindPhoneDataMgr"), nullptr);
+    EXPECT_NE(own.LogoutStep("BindPhoneDataMgr"), nullptr);
     EXPECT_NE(own.InitStep("RedNodeDataMgr"), nullptr);
     EXPECT_NE(own.LogoutStep("RedNodeDataMgr"), nullptr);
 }
@@ -192,6 +196,20 @@ TEST_F(DataCenterTest, NothingOfTheFirstRoleSurvivesALogout) {
          [] { return WXShareDataMgr::Instance().GetCSWeChatShareConfigEntry(4) != nullptr; }},
         // The subscription configuration is the server's, not the role's: the next login replaces it.
         {"WXSubscribeNetMgr", [] {}, [] { return false; }},
+        {"BindAccountActNetMgr",
+         [] {
+             auto cfg = Pkg(net::netMacros::CS_CMD_NOTIFY_ACCOUNT_BIND_ACT_CFG);
+             cfg->Body->NotifyAccountBindActCfg()->IsOpen = 1;
+             cfg->Body->NotifyAccountBindActCfg()->BootyLists.AwardItemCnt = 1;
+             Push(*cfg);
+             auto data = Pkg(net::netMacros::CS_CMD_NOTIFY_ACCOUNT_BIND_ACT_DATA);
+             data->Body->NotifyAccountBindActData()->AwardTime = 1700000000;
+             Push(*data);
+         },
+         [] {
+             const BindAccountActNetMgr& m = BindAccountActNetMgr::Instance();
+             return m.IsBindActOpen() || m.IsGetAwasrd() || m.BindActAwardList().AwardItemCnt > 0;
+         }},
     };
     DataCenterSys& centre = DataCenterSys::Instance();
     ASSERT_FALSE(centre.Modules().empty());
@@ -208,6 +226,12 @@ TEST_F(DataCenterTest, NothingOfTheFirstRoleSurvivesALogout) {
     red->Body->NotifyRedNodeData()->RedNodeCount = 1;
     red->Body->NotifyRedNodeData()->RedNodeList[0].RedNodeType = 3;
     Push(*red);
+    // The phone binding is a logout step, not a registered module.
+    auto phone = Pkg(net::netMacros::CS_CMD_MOBILE_BIND_DATA);
+    phone->Body->MobileBindData()->BindTime = 1700000000;
+    phone->Body->MobileBindData()->IsDraw = 1;
+    Push(*phone);
+    EXPECT_TRUE(BindPhoneDataMgr::Instance().IsReceivedReward);
     for (const Row& row : rows) {
         row.fill();
         if (std::string(row.module) != "WXSubscribeNetMgr") {
@@ -222,6 +246,9 @@ TEST_F(DataCenterTest, NothingOfTheFirstRoleSurvivesALogout) {
     for (const Row& row : rows) EXPECT_FALSE(row.holds()) << row.module << " kept role 1001's data";
     for (IDataCenterModule* module : centre.Modules()) EXPECT_FALSE(module->HoldsRoleData());
     EXPECT_FALSE(RedNodeDataMgr::Instance().HaveRedNode(3));
+    EXPECT_EQ(BindPhoneDataMgr::Instance().BindTime, 0u);
+    EXPECT_FALSE(BindPhoneDataMgr::Instance().IsReceivedReward);
+    EXPECT_EQ(BindPhoneDataMgr::Instance().MobileBindCfg(), nullptr);
     EXPECT_NE(&ClientSaveData::Instance().GetSaveData<ActorSaveData>(), &first);
     EXPECT_EQ(centre.CurPlayerData()->roleid, 2002u);
 }

@@ -2,6 +2,7 @@
 
 #include "core/util/RedNoteMgr.h"
 #include "session/datacenter/DataCenterRegistry.h"
+#include "session/player/BindRewardMgrs.h"
 #include "session/player/BoxNetMgr.h"
 #include "session/player/PrivilegeDataMgr.h"
 #include "session/player/RedNodeDataMgr.h"
@@ -20,6 +21,9 @@ void DataCenterRegistry::AddSessionEntries(DataCenterRegistry& registry) {
     registry.RegisterModule("PrivilegeDataMgr", []() -> IDataCenterModule& { return PrivilegeDataMgr::Instance(); });
     registry.RegisterModule("WXShareNetMgr", []() -> IDataCenterModule& { return WXShareNetMgr::Instance(); });
     registry.RegisterModule("WXSubscribeNetMgr", []() -> IDataCenterModule& { return WXSubscribeNetMgr::Instance(); });
+    registry.RegisterModule("BindAccountActNetMgr", []() -> IDataCenterModule& { return BindAccountActNetMgr::Instance(); });
+    registry.RegisterInitStep("BindPhoneDataMgr", [] { BindPhoneDataMgr::Instance().Init(); });
+    registry.RegisterLogoutStep("BindPhoneDataMgr", [] { BindPhoneDataMgr::Instance().OnRoleLogout(); });
     registry.RegisterInitStep("RedNodeDataMgr", [] { RedNodeDataMgr::Instance().Init(); });
     registry.RegisterLogoutStep("RedNodeDataMgr", [] { RedNodeDataMgr::Instance().OnRoleLogout(); });
 }

@@ -68,6 +68,8 @@ public:
 
     const std::shared_ptr<AuthAccountObject>& CurrAuthAccount() const { return m_currObj; }
     bool IsAuthSuccess() const { return m_currObj && m_currObj->ret == 0; }
+    // The authenticated account's number, 0 without one.
+    uint32_t CurrUin() const { return m_currObj ? m_currObj->uin : 0; }
     // Tests and the skill editor set the answer directly.
     void SetCurrAuthAccount(std::shared_ptr<AuthAccountObject> account) { m_currObj = std::move(account); }
     bool HasAutoLogoutTimer() const { return !GameTimer::IsNull(m_autoTimer); }

@@ -5,9 +5,10 @@
 #include "testing/gameserver/ServerHandlers.h"
 
 #define STANDIN_FEATURE_AREAS(X) \
-    X(Login) \
-    X(Battle) \
-    X(MainScreen)
+    X(Login)         \
+    X(Battle)        \
+    X(MainScreen)    \
+    X(CommonWidgets)
 
 namespace StandIn {
 

@@ -104,6 +104,7 @@ void AnswerRoleLogin(Request& req) {
     req.Push(netMacros::CS_CMD_NOTIFY_SVR_TIME, [&](net::CSPkgBody& body) { body.NotifySvrTime()->SvrTime = now; });
     req.Push(netMacros::CS_CMD_NOTIFY_CURRENCY_DATA, [&](net::CSPkgBody& body) { FillCurrencyData(*role, *body.NotifyCurrencyData()); });
     req.Push(netMacros::CS_CMD_HERO_DATA, [&](net::CSPkgBody& body) { FillHeroData(*role, *body.HeroData()); });
+    req.RunRoleEnterPushes();
 }
 
 void AnswerRename(Request& req) {

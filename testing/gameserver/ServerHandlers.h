@@ -118,6 +118,8 @@ public:
     // Ends the session with an unasked 2008.
     virtual void Kick(int32_t reason, const std::string& reasonText) = 0;
     virtual void Log(const std::string& line) = 0;
+    // The features' pushes to a role that has just logged in (HandlerRegistry::AddRoleEnterPush).
+    virtual void RunRoleEnterPushes() = 0;
 };
 
 using Handler = std::function<void(Request&)>;
@@ -131,6 +133,13 @@ public:
     // Commands added twice, for the server's log.
     const std::vector<uint16_t>& Conflicts() const { return m_conflicts; }
 
+    // What a feature pushes to a role that has just logged in (its configuration and state), after the
+    // role login's answer and the login road's own pushes, in the order added.
+    void AddRoleEnterPush(Handler push) { m_enterPushes.push_back(std::move(push)); }
+    void RunRoleEnterPushes(Request& req) const {
+        for (const Handler& push : m_enterPushes) push(req);
+    }
+
     // The answer command of a request ("_REQ" made "_RES"), 0 when the protocol has none.
     static uint16_t AnswerOf(uint16_t request);
     // The result field of the request's answer in `body` (created there when absent), null when the
@@ -140,6 +149,7 @@ public:
 private:
     std::map<uint16_t, Handler> m_handlers;
     std::vector<uint16_t> m_conflicts;
+    std::vector<Handler> m_enterPushes;
 };
 
 // Every feature's handlers (FeatureHandlers.cpp).

@@ -34,6 +34,8 @@ std::string_view BootyClickHooks::WindowName(BootyClickWindow window) {
         case BootyClickWindow::ItemTips: return "ItemTipsUI";
         case BootyClickWindow::BagItemTips: return "ItemTipsUI";
         case BootyClickWindow::BoxItemTips: return "BoxItemTipsUI";
+        case BootyClickWindow::NestedItemTips: return "NestedItemTipsUI";
+        case BootyClickWindow::TreasureManual: return "FaBaoMiJiUI";
     }
     return "ItemTipsUI";
 }

@@ -53,6 +53,8 @@ enum class BootyClickWindow {
     ItemTips,      // placed at yOffset when not 0, else centred
     BagItemTips,   // the bag item's tip with the record
     BoxItemTips,   // the multiple-choice box tip
+    NestedItemTips,   // a box content's tip over the item tips, at yOffset when not 0, else centred
+    TreasureManual,   // the treasure manual at the treasure, after the item tips were closed
 };
 
 struct BootyClick {

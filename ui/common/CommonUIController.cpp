@@ -9,6 +9,7 @@
 #include "core/events/schema/UIEventsHToZ.h"
 #include "ui/common/BootyHelper.h"
 #include "ui/common/ButtonTipTitleConfirmUI.h"
+#include "ui/common/CommonDialogs.h"
 #include "ui/common/CommonUiHooks.h"
 #include "ui/common/GetRewardUI.h"
 #include "ui/common/UIJumpMgr.h"
@@ -201,6 +202,10 @@ void ConfirmUIContrller::RegUIMessage() {
     using E = ICommUI_Event;
     GameEvent::AddListener(E::ShowTipTitleConfirmUI(), this, &ConfirmUIContrller::ShowTipTitleConfirmUI);
     GameEvent::AddListener(E::CloseTipTitleConfirmUI(), this, &ConfirmUIContrller::CloseTipTitleConfirmUI);
+    GameEvent::AddListener(E::ShowNotEnoughConfirmUI(), this, &ConfirmUIContrller::ShowNotEnoughConfirmUI);
+    GameEvent::AddListener(E::CloseNotEnoughConfirmUI(), this, &ConfirmUIContrller::CloseNotEnoughConfirmUI);
+    GameEvent::AddListener(E::ShowCommonButtonTipUI(), this, &ConfirmUIContrller::ShowCommonButtonTipUI);
+    GameEvent::AddListener(E::CloseCommonButtonTipUI(), this, &ConfirmUIContrller::CloseCommonButtonTipUI);
 }
 
 void ConfirmUIContrller::ShowTipTitleConfirmUI(std::shared_ptr<ButtonTipTitleConfirmUIParam> uiParam) {
@@ -213,6 +218,26 @@ void ConfirmUIContrller::ShowTipTitleConfirmUI(std::shared_ptr<ButtonTipTitleCon
 }
 
 void ConfirmUIContrller::CloseTipTitleConfirmUI() { UISys::Mgr()->CloseWindow<ButtonTipTitleConfirmUI>(); }
+
+void ConfirmUIContrller::ShowNotEnoughConfirmUI(std::shared_ptr<NotEnoughConfirmParam> param) {
+    UISys::Mgr()->ShowWindowAsync<NotEnoughConfirmUI>(
+        [param](NotEnoughConfirmUI* w) {
+            if (w) w->Init(param);
+        },
+        false, true);
+}
+
+void ConfirmUIContrller::CloseNotEnoughConfirmUI() { UISys::Mgr()->CloseWindow<NotEnoughConfirmUI>(); }
+
+void ConfirmUIContrller::ShowCommonButtonTipUI(std::shared_ptr<CommonButtonTipUIParam> param) {
+    UISys::Mgr()->ShowWindowAsync<CommonButtonTipUI>(
+        [param](CommonButtonTipUI* w) {
+            if (w) w->RefreshParam(param);
+        },
+        false, true);
+}
+
+void ConfirmUIContrller::CloseCommonButtonTipUI() { UISys::Mgr()->CloseWindow<CommonButtonTipUI>(); }
 
 void RegisterCommonUIControllers(UIControllerRegistry& registry) {
     registry.Register("CommonUIController", [] { return std::make_unique<CommonUIController>(); });

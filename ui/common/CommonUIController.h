@@ -92,12 +92,20 @@ private:
     uint32_t m_newFight = 0;
 };
 
-// Opens the confirm dialog unless its question is skipped.
+class CommonButtonTipUIParam;
+class NotEnoughConfirmParam;
+
+// Opens the shared dialogs: the title-confirm dialog unless its question is skipped, the two-button tip
+// and the cost-or-confirm dialog (one window of each kind, refilled by a second request).
 class ConfirmUIContrller : public IUiController, public EventOwner {
 public:
     void RegUIMessage() override;
     void ShowTipTitleConfirmUI(std::shared_ptr<ButtonTipTitleConfirmUIParam> uiParam);
     void CloseTipTitleConfirmUI();
+    void ShowNotEnoughConfirmUI(std::shared_ptr<NotEnoughConfirmParam> param);
+    void CloseNotEnoughConfirmUI();
+    void ShowCommonButtonTipUI(std::shared_ptr<CommonButtonTipUIParam> param);
+    void CloseCommonButtonTipUI();
 };
 
 // Enters both controllers in the registry (from app/).

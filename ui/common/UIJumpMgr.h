@@ -11,6 +11,8 @@
 #include "core/app/GameTimer.h"
 #include "engine/ui/Selectable.h"
 #include "engine/ui/Text.h"
+#include "ui/framework/UIManager.h"
+#include "ui/framework/UISys.h"
 #include "ui/framework/UIWindow.h"
 
 namespace ResDef {
@@ -34,7 +36,21 @@ public:
     static bool Contains(std::string_view name);
     // Runs the target's opener; a target not built yet opens the stand-in window named after it.
     static void Open(std::string_view name, std::span<const uint32_t> params, std::function<void()> onOpened = nullptr);
+    // A target that opens the window of type W; the jump's parameters are not used.
+    template <class W>
+    static void RegisterWindow(std::string_view name);
 };
+
+template <class W>
+void UIJumpTargets::RegisterWindow(std::string_view name) {
+    Register(name, [](std::span<const uint32_t>, std::function<void()> onOpened) {
+        UIManager* mgr = UISys::Mgr();
+        if (mgr == nullptr) return;
+        mgr->ShowWindowAsync<W>([onOpened](W* window) {
+            if (window != nullptr && onOpened) onOpened();
+        });
+    });
+}
 
 // What the jumps ask of the unlocks and the activities; app/ installs them. Without them every feature
 // counts as open and no activity as running.

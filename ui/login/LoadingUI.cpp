@@ -9,15 +9,6 @@
 
 namespace KyvGame {
 
-namespace {
-
-uint32_t Uin() {
-    const auto& account = AccountAuthMgr::Instance().CurrAuthAccount();
-    return account ? account->uin : 0;
-}
-
-}  // namespace
-
 void LoadingUI::ScriptGenerator() {
     m_imgLoading = FindChildComponent<Engine::Image>("m_imgLoading");
     m_textTips = FindChildComponent<Engine::Text>("m_textTips");
@@ -47,7 +38,7 @@ void LoadingUI::OnDestroy() {
     m_closeTimer.Reset();
     WukGame::UIReleaseTextureHelper::CancelSetTexture(m_imgLoading.get());
     UIWindowTpl<LoadingUI>::OnDestroy();
-    WukGame::DEventLogReport::EndLoadingUi(Uin());
+    WukGame::DEventLogReport::EndLoadingUi(AccountAuthMgr::Instance().CurrUin());
 }
 
 void LoadingUI::Init(std::function<void()> action) {
@@ -68,7 +59,7 @@ void LoadingUI::Init(std::function<void()> action) {
 }
 
 void LoadingUI::StartDoLoad() {
-    WukGame::DEventLogReport::StartLoadingUi(Uin());
+    WukGame::DEventLogReport::StartLoadingUi(AccountAuthMgr::Instance().CurrUin());
     m_loadTimer.Reset();
     // The action may close this window: run a copy.
     std::function<void()> action = m_loadAction;

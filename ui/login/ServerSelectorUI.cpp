@@ -15,31 +15,14 @@
 #include "session/login/WorldDirMgr.h"
 #include "session/save/ClientSaveData.h"
 #include "session/save/SaveRecords.h"
+#include "ui/common/WidgetUtil.h"
 #include "ui/login/LoginScreenHooks.h"
 
 namespace KyvGame {
 
-namespace {
-
-uint32_t Uin() {
-    const auto& account = AccountAuthMgr::Instance().CurrAuthAccount();
-    return account ? account->uin : 0;
-}
-
-Engine::SceneObject* ObjectAt(const UIWindowBase& w, std::string_view path) {
-    Engine::Transform* t = w.FindChild(path);
-    return t ? t->sceneObject() : nullptr;
-}
-
-void SetActive(Engine::SceneObject* go, bool active) {
-    if (go) go->SetActive(active);
-}
-
-}  // namespace
-
 void SvrSelectTab::ScriptGenerator() {
-    m_goSelectNode = ObjectAt(*this, "m_selectNode");
-    m_goNoSelectNode = ObjectAt(*this, "m_noSelectNode");
+    m_goSelectNode = WidgetUtil::ObjectAt(*this, "m_selectNode");
+    m_goNoSelectNode = WidgetUtil::ObjectAt(*this, "m_noSelectNode");
     m_selectText = FindChildComponent<Engine::Text>("m_selectNode/m_selectText");
     m_noSelectText = FindChildComponent<Engine::Text>("m_noSelectNode/m_noSelectText");
 }
@@ -52,8 +35,8 @@ void SvrSelectTab::SetText(const std::string& text) {
 void SvrSelectTab::UpdateUI(int32_t beginIdx, int32_t endIdx) { SetText(G::R(20020010, beginIdx, endIdx)); }
 
 void SvrSelectTab::SetState(bool selected) {
-    SetActive(m_goSelectNode.get(), selected);
-    SetActive(m_goNoSelectNode.get(), !selected);
+    WidgetUtil::SetActive(m_goSelectNode.get(), selected);
+    WidgetUtil::SetActive(m_goNoSelectNode.get(), !selected);
 }
 
 void SvrSelectItem::ScriptGenerator() {
@@ -61,8 +44,8 @@ void SvrSelectItem::ScriptGenerator() {
     m_imgSvrState = FindChildComponent<Engine::Image>("m_imgSvrState");
     m_rectLevelLayout = FindChildComponent<Engine::RectTransform>("m_rectLevelLayout");
     m_textHeroLv = FindChildComponent<Engine::Text>("m_rectLevelLayout/m_textHeroLv");
-    m_goSelectNode = ObjectAt(*this, "m_selectNode");
-    m_goNoSelectNode = ObjectAt(*this, "m_noSelectNode");
+    m_goSelectNode = WidgetUtil::ObjectAt(*this, "m_selectNode");
+    m_goNoSelectNode = WidgetUtil::ObjectAt(*this, "m_noSelectNode");
 }
 
 void SvrSelectItem::UpdateUI(const WorldInfo& world) {
@@ -71,7 +54,7 @@ void SvrSelectItem::UpdateUI(const WorldInfo& world) {
     if (m_imgSvrState && LoginScreenHooks::SetSprite) LoginScreenHooks::SetSprite(*m_imgSvrState, world.StateIconName());
     const AccoundLoginInfo* info = WorldDirMgr::Instance().GetAccoundSvrLoginInfo(world.world_id);
     Engine::SceneObject* layout = m_rectLevelLayout ? m_rectLevelLayout->sceneObject() : nullptr;
-    SetActive(layout, info != nullptr);
+    WidgetUtil::SetActive(layout, info != nullptr);
     if (info == nullptr) return;
     if (m_textHeroLv) {
         m_textHeroLv->SetText(std::to_string(info->m_playerLevel));
@@ -84,8 +67,8 @@ void SvrSelectItem::UpdateUI(const WorldInfo& world) {
 }
 
 void SvrSelectItem::SetState(bool selected) {
-    SetActive(m_goSelectNode.get(), selected);
-    SetActive(m_goNoSelectNode.get(), !selected);
+    WidgetUtil::SetActive(m_goSelectNode.get(), selected);
+    WidgetUtil::SetActive(m_goNoSelectNode.get(), !selected);
 }
 
 void ServerSelectorUI::ScriptGenerator() {
@@ -96,15 +79,15 @@ void ServerSelectorUI::ScriptGenerator() {
     m_tfTabNode = FindChild("SceneObject/m_tfTabNode");
     m_scrollLeft = FindChildComponent<Engine::ScrollRect>("SceneObject/AllSvrNode/LeftNode/m_scrollLeft");
     m_rectRootLeft = FindChildComponent<Engine::RectTransform>("SceneObject/AllSvrNode/LeftNode/m_scrollLeft/Viewport/m_rectRootLeft");
-    m_itemLeftBtn = ObjectAt(*this, "SceneObject/AllSvrNode/LeftNode/m_scrollLeft/Viewport/m_rectRootLeft/m_itemLeftBtn");
+    m_itemLeftBtn = WidgetUtil::ObjectAt(*this, "SceneObject/AllSvrNode/LeftNode/m_scrollLeft/Viewport/m_rectRootLeft/m_itemLeftBtn");
     m_scrollSvr = FindChildComponent<Engine::ScrollRect>("SceneObject/AllSvrNode/SvrListNode/m_scrollSvr");
     m_rectSvrList = FindChildComponent<Engine::RectTransform>("SceneObject/AllSvrNode/SvrListNode/m_scrollSvr/Viewport/m_rectSvrList");
-    m_itemSvr = ObjectAt(*this, "SceneObject/AllSvrNode/SvrListNode/m_scrollSvr/Viewport/m_rectSvrList/m_itemSvr");
+    m_itemSvr = WidgetUtil::ObjectAt(*this, "SceneObject/AllSvrNode/SvrListNode/m_scrollSvr/Viewport/m_rectSvrList/m_itemSvr");
     m_textLastLogin = FindChildComponent<Engine::Text>("SceneObject/m_textLastLogin");
-    m_goAllSvrNode = ObjectAt(*this, "SceneObject/AllSvrNode");
+    m_goAllSvrNode = WidgetUtil::ObjectAt(*this, "SceneObject/AllSvrNode");
     // The item templates are only copied.
-    SetActive(m_itemLeftBtn.get(), false);
-    SetActive(m_itemSvr.get(), false);
+    WidgetUtil::SetActive(m_itemLeftBtn.get(), false);
+    WidgetUtil::SetActive(m_itemSvr.get(), false);
 }
 
 void ServerSelectorUI::BindMemberProperty() {
@@ -121,9 +104,9 @@ void ServerSelectorUI::OnCreate() {
     if (m_textNormalTips) m_textNormalTips->SetText(G::R(20020008));
     if (m_textHotTips) m_textHotTips->SetText(G::R(20020009));
     if (m_textStopTips) m_textStopTips->SetText(G::R(20020006));
-    WukGame::DEventLogReport::StartSelectServer(Uin());
+    WukGame::DEventLogReport::StartSelectServer(AccountAuthMgr::Instance().CurrUin());
     if (auto* head = GameEvent::Get<IHeadSettingUI>()) head->ShowGameClubButton(false);
-    SetActive(m_goAllSvrNode.get(), true);
+    WidgetUtil::SetActive(m_goAllSvrNode.get(), true);
     RefreshAllNode();
     WorldDirMgr& dir = WorldDirMgr::Instance();
     const WorldInfo* last = dir.GetWorldInfo(dir.GetLastVisitWorldId());

@@ -10,7 +10,7 @@ namespace WukGame {
 
 namespace {
 
-std::unique_ptr<UIClipEffectMgr>& Holder() {
+std::unique_ptr<UIClipEffectMgr>& ClipEffectMgrHolder() {
     static std::unique_ptr<UIClipEffectMgr> instance;
     return instance;
 }
@@ -41,12 +41,12 @@ void UIClip::Disable(const std::vector<Engine::Renderer*>& renderers) {
 void UIClipEffectBufferData::ResetRenderData() { UIClip::Disable(Live(RendererArr)); }
 
 UIClipEffectMgr& UIClipEffectMgr::Instance() {
-    auto& h = Holder();
+    auto& h = ClipEffectMgrHolder();
     if (!h) h.reset(new UIClipEffectMgr());
     return *h;
 }
 
-void UIClipEffectMgr::Reset() { Holder().reset(); }
+void UIClipEffectMgr::Reset() { ClipEffectMgrHolder().reset(); }
 
 UIClipEffectMgr::UIClipEffectMgr() { StartTimer(); }
 

@@ -10,7 +10,7 @@ namespace WukGame {
 
 namespace {
 
-std::unique_ptr<UISpriteHelper>& Holder() {
+std::unique_ptr<UISpriteHelper>& SpriteHelperHolder() {
     static std::unique_ptr<UISpriteHelper> instance;
     return instance;
 }
@@ -50,13 +50,13 @@ Engine::Sprite* SpriteSaveInfo::GetSprite(const std::string& name) const {
 // ---- UISpriteHelper
 
 UISpriteHelper& UISpriteHelper::Instance() {
-    auto& h = Holder();
+    auto& h = SpriteHelperHolder();
     if (!h) h.reset(new UISpriteHelper());
     return *h;
 }
 
 void UISpriteHelper::Reset() {
-    Holder().reset();
+    SpriteHelperHolder().reset();
     Loader() = nullptr;
 }
 

@@ -1,0 +1,155 @@
+#include "app/WidgetsTour.h"
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "core/events/GameEvent.h"
+#include "core/events/schema/UIEventsAToH.h"
+#include "core/util/StringFormat.h"
+#include "engine/Debug.h"
+#include "features/main/GameMainUI.h"
+#include "session/datacenter/DataCenterSys.h"
+#include "session/player/OtherPlayerData.h"
+#include "session/player/PlayerData.h"
+#include "ui/common/BindWindows.h"
+#include "ui/common/CommonDialogs.h"
+#include "ui/common/PlayerDetailUI.h"
+#include "ui/common/SkillVideoPlayUI.h"
+#include "ui/framework/UIManager.h"
+#include "ui/framework/UISys.h"
+
+namespace KyvGame {
+
+namespace {
+
+struct Stop {
+    const char* what;
+    std::function<void(UIManager&)> open;
+    // The window it opens, when it is up; with the line that tells what it shows.
+    std::function<UIWindow*(UIManager&, std::string& shows)> find;
+};
+
+template <class W>
+UIWindow* Up(UIManager& mgr) {
+    W* w = mgr.GetWindow<W>();
+    return w && w->IsCreated() ? w : nullptr;
+}
+
+std::vector<Stop> Stops() {
+    std::vector<Stop> stops;
+    stops.push_back({"player detail",
+                     [](UIManager&) {
+                         const PlayerData* me = DataCenterSys::Instance().CurPlayerData();
+                         if (me) GameEvent::Get<IChatUI>()->ShowPlayerDetail(me->roleid, me->roleName);
+                     },
+                     [](UIManager& mgr, std::string& shows) -> UIWindow* {
+                         auto* w = dynamic_cast<PlayerDetailUI*>(Up<PlayerDetailUI>(mgr));
+                         if (w && w->PlayerData()) {
+                             shows = StringFormat::Format("\"{0}\" level {1}, {2} heroes", w->PlayerData()->roleName,
+                                                          w->PlayerData()->Level(), w->PlayerData()->Heroes().size());
+                         }
+                         return w;
+                     }});
+    stops.push_back({"account binding", [](UIManager& mgr) { mgr.ShowWindowAsync<BindAccountActUI>(); },
+                     [](UIManager& mgr, std::string& shows) -> UIWindow* {
+                         auto* w = dynamic_cast<BindAccountActUI*>(Up<BindAccountActUI>(mgr));
+                         if (w) shows = StringFormat::Format("{0} rewards", w->m_awardItem.size());
+                         return w;
+                     }});
+    stops.push_back({"phone binding", [](UIManager& mgr) { mgr.ShowWindowAsync<BindPhoneUI>(); },
+                     [](UIManager& mgr, std::string& shows) -> UIWindow* {
+                         auto* w = dynamic_cast<BindPhoneUI*>(Up<BindPhoneUI>(mgr));
+                         if (w) shows = StringFormat::Format("{0} rewards", w->m_rewardItemList.size());
+                         return w;
+                     }});
+    stops.push_back({"phone number form", [](UIManager& mgr) { mgr.ShowWindowAsync<BindPhoneInputUI>(); },
+                     [](UIManager& mgr, std::string&) { return Up<BindPhoneInputUI>(mgr); }});
+    stops.push_back({"skill video",
+                     [](UIManager& mgr) {
+                         mgr.ShowWindowAsync<SkillVideoPlayUI>([](SkillVideoPlayUI* w) {
+                             if (w) w->TryPlayVideo(1);
+                         });
+                     },
+                     [](UIManager& mgr, std::string& shows) -> UIWindow* {
+                         auto* w = dynamic_cast<SkillVideoPlayUI*>(Up<SkillVideoPlayUI>(mgr));
+                         if (w == nullptr || w->IsLoading()) return nullptr;
+                         shows = w->m_videoPlayer && !w->m_videoPlayer->url().empty() ? "playing" : "no video";
+                         return w;
+                     }});
+    stops.push_back({"two-button tip",
+                     [](UIManager&) {
+                         GameEvent::Get<ICommUI>()->ShowCommonButtonTipUI(
+                             std::make_shared<CommonButtonTipUIParam>("headless tour", "tip"));
+                     },
+                     [](UIManager& mgr, std::string&) { return Up<CommonButtonTipUI>(mgr); }});
+    stops.push_back({"confirm dialog",
+                     [](UIManager&) {
+                         auto p = std::make_shared<NotEnoughConfirmParam>();
+                         p->m_content = "headless tour";
+                         p->m_cost = 10;
+                         p->m_currencyType = 3;
+                         GameEvent::Get<ICommUI>()->ShowNotEnoughConfirmUI(p);
+                     },
+                     [](UIManager& mgr, std::string&) { return Up<NotEnoughConfirmUI>(mgr); }});
+    return stops;
+}
+
+struct TourState {
+    const GameMainUI* hud = nullptr;
+    std::vector<Stop> stops;
+    size_t next = 0;
+    bool opening = false;
+    int looks = 0;
+    bool done = false;
+};
+
+TourState& T() {
+    static TourState state;
+    return state;
+}
+
+}  // namespace
+
+void WidgetsTour::Reset() { T() = TourState{}; }
+
+bool WidgetsTour::Step() {
+    UIManager* mgr = UISys::Mgr();
+    GameMainUI* hud = mgr ? mgr->GetWindow<GameMainUI>() : nullptr;
+    if (hud == nullptr || !hud->IsCreated()) return false;
+    TourState& s = T();
+    if (s.hud != hud) {
+        Reset();
+        s.hud = hud;
+        s.stops = Stops();
+    }
+    if (s.done) return false;
+    if (s.next >= s.stops.size()) {
+        s.done = true;
+        Engine::Debug::Log(StringFormat::Format("tour: {0} shared windows visited", s.stops.size()));
+        return false;
+    }
+    Stop& stop = s.stops[s.next];
+    if (!s.opening) {
+        s.opening = true;
+        s.looks = 0;
+        stop.open(*mgr);
+        return true;
+    }
+    std::string shows;
+    UIWindow* window = stop.find(*mgr, shows);
+    if (window == nullptr && ++s.looks < kPatience) return true;
+    if (window == nullptr) {
+        Engine::Debug::Log(std::string("tour: ") + stop.what + " opened no window");
+    } else {
+        Engine::Debug::Log(std::string("tour: ") + stop.what + " opened " + window->TypeName() +
+                           (shows.empty() ? std::string() : " (" + shows + ")"));
+        window->Close();
+    }
+    s.opening = false;
+    ++s.next;
+    return true;
+}
+
+}  // namespace KyvGame

@@ -1,0 +1,117 @@
+#pragma once
+
+// Another player's profile as the server's public role record (2030) describes it: base data, head,
+// chapter progress and the heroes of the shown line-up. A fresh object per profile answer.
+//
+//   RoleDetailNet::RequestRoleDetail(roleId, [](std::shared_ptr<OtherPlayerData> other) { ... });
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "core/util/CSMsgResult.h"
+#include "protocol/schema/HeroData.h"
+#include "protocol/schema/RoleProfile.h"
+#include "session/player/PlayerData.h"
+#include "session/player/PlayerLevelData.h"
+
+namespace net {
+class CSPkg;
+}
+
+namespace KyvGame {
+
+class OtherPlayerData;
+
+// What the profile needs of the hero, equipment, badge and treasure modules, which keep the last viewed
+// player's pieces; without them nothing is kept.
+struct OtherPlayerDataHooks {
+    static inline std::function<void(OtherPlayerData&, const net::CSPublicHeroData&)> UpdateHeroData;
+    static inline std::function<void(const net::CSPublicEquipData&)> UpdateEquipData;
+    static inline std::function<void(const net::CSPublicHuiZhangData&)> UpdateHuiZhangData;
+    static inline std::function<void(const net::CSPublicFabaoNewData&)> UpdateFaBaoData;
+    static void Reset();
+};
+
+// One hero of the other player's shown line-up.
+struct OtherPlayerHero {
+    uint32_t HeroID = 0;
+    uint32_t Level = 0;
+    uint32_t Star = 0;
+    uint32_t FightVal = 0;
+    uint32_t CurSkinID = 0;
+};
+
+class OtherPlayerData {
+public:
+    OtherPlayerData();
+    OtherPlayerData(const OtherPlayerData&) = delete;
+    OtherPlayerData& operator=(const OtherPlayerData&) = delete;
+
+    void ProcessRoleData(const net::CSPublicRoleData& roleData);
+    void UpdateRoleBaseData(const net::CSRoleBaseData& base);
+    void UpdataPlayerHeadInfo(const net::CSRoleBaseData& base);
+    void UpdateHeroData(const net::CSPublicHeroData& heroData);
+    void UpdataLevelData(const net::CSLevelData& levelData);
+    // The roster as the hero feature rebuilds it (the public record lists at most its line-up).
+    void SetHeroes(std::vector<OtherPlayerHero> heroes) { m_heroes = std::move(heroes); }
+
+    // The unlocked level of a chapter group, 0 when the group is absent; isNeedDefault changes nothing.
+    int32_t GetCurUnlockLevelID(int32_t difficult, int32_t type, bool isNeedDefault) const;
+    // The best record of a level, 0 when it is absent.
+    int32_t GetMaxPassStage(int32_t difficult, int32_t levelId) const;
+
+    uint32_t Level() const { return m_level; }
+    const PlayerHeadInfo& HeadInfo() const { return m_playerHeadInfo; }
+    // Every hero the record lists, in its order; they are also the shown line-up.
+    const std::vector<OtherPlayerHero>& Heroes() const { return m_heroes; }
+    // The public attribute records of the same heroes, in the same order.
+    const net::CSPublicHeroData& PublicHeroData() const { return *m_publicHeroData; }
+    // The record carries no emojis: empty unless a caller fills it.
+    std::vector<uint32_t> m_hasEmojiList;
+
+    uint32_t roleNo = 0;
+    uint64_t roleid = 0;
+    uint32_t CreateTime = 0;
+    std::string roleName;
+    uint32_t GuanZhiID = 0;
+    uint32_t JingJieLevel = 0;
+    uint32_t TitleID = 0;
+    uint32_t Exp = 0;
+    uint32_t Diamond = 0;
+    uint32_t Gold = 0;
+    int32_t DailyRoleRenameCount = 0;
+    uint32_t FightVal = 0;
+    uint32_t TeamFightVal = 0;
+    std::string Sign;
+    bool IsFinGuide = false;
+    int32_t BodyType = 0;
+    bool HaveBuyYueKa = false;
+    int32_t WorldID = 0;
+    int32_t VIPLevel = 0;
+    uint32_t EliteChallengeStar = 0;
+    bool m_inited = false;
+
+private:
+    uint32_t m_level = 0;
+    PlayerHeadInfo m_playerHeadInfo;
+    std::unique_ptr<PlayerLevelData> m_levelData;
+    std::vector<OtherPlayerHero> m_heroes;
+    std::unique_ptr<net::CSPublicHeroData> m_publicHeroData;
+};
+
+// The role-detail request (2029): a fresh profile per answer, kept as the current other player until the
+// detail window closes.
+class RoleDetailNet {
+public:
+    using Callback = std::function<void(std::shared_ptr<OtherPlayerData>)>;
+    // With the waiting overlay; an error result shows its tip and calls nothing.
+    static void RequestRoleDetail(uint64_t roleId, Callback callback);
+    static void HandleRoleDetailRes(CSMsgResult result, const net::CSPkg* pkg, const Callback& callback);
+    static const std::shared_ptr<OtherPlayerData>& Current();
+    static void ClearCurrent();
+};
+
+}  // namespace KyvGame

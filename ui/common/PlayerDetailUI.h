@@ -1,0 +1,112 @@
+#pragma once
+
+// Another player's card: head, name, official rank, server, level, power, the heroes of the shown
+// line-up, and the social actions on that player (friend, block list, report, private chat). Opened from
+// a name through IChatUI.ShowPlayerDetail:
+//
+//   ShowPlayerDetail(roleId);   // asks the server (2029), then opens the window with the answer
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "engine/ui/Selectable.h"
+#include "engine/ui/Text.h"
+#include "ui/framework/UIWindow.h"
+
+namespace KyvGame {
+
+class OtherPlayerData;
+class RewardItem;
+
+// What the profile displays need of the social, profile and hero features; each does nothing (or
+// answers no) until its feature fills it from app/.
+struct ProfileHooks {
+    // Friends (the friend lists and their requests 13009, 13005, 13039, 13041).
+    static inline std::function<bool(uint64_t roleId)> isFriend;
+    static inline std::function<bool(uint64_t roleId)> isBlack;
+    static inline std::function<void(uint64_t roleId)> friendAddReq;
+    static inline std::function<void(uint64_t roleId)> friendDelReq;
+    static inline std::function<void(uint64_t roleId)> setFriendBlackReq;
+    static inline std::function<void(uint64_t roleId)> friendDelBlackReq;
+    // Chat and reports.
+    static inline std::function<bool(uint64_t roleId)> hasUnreadPrivateChat;
+    static inline std::function<void(uint64_t roleId)> openReport;
+    // The official rank's name; none without a rank row.
+    static inline std::function<std::optional<std::string>(uint32_t guanZhiId)> officerName;
+    // The head widget of a player under `parent` (made on first use by the profile feature).
+    static inline std::function<void(UIWindowBase& owner, Engine::Transform* parent, const OtherPlayerData& player)>
+        showHead;
+    // The number of emoji configs (the profile feature's table).
+    static inline std::function<size_t()> emojiConfigCount;
+    // The read-only detail of one hero of the player's line-up.
+    static inline std::function<void(const OtherPlayerData& player, size_t heroIndex)> openHeroDetail;
+    static void ResetAll();
+};
+
+class PlayerDetailUI : public UIWindow {
+public:
+    static constexpr int32_t kFuncFriend = 304;
+    static constexpr int32_t kFuncRankZhanQu = 716;
+    static constexpr uint32_t kChatDotEffect = 4;
+
+    ModalType GetModalType() const override { return ModalType::NormalHaveClose; }
+    void ScriptGenerator() override;
+    void BindMemberProperty() override;
+    void RegisterEvent() override;
+    void OnCreate() override;
+    void OnDestroy() override;
+
+    void Init(std::shared_ptr<OtherPlayerData> playerData);
+    void RefreshButtons();
+    void RefreshChatRedNode();
+
+    void OnClickReportBtn();
+    void OnClickAddFriendBtn();
+    void OnClickDelFriendBtn();
+    void OnClickAddBlackBtn();
+    void OnClickDelBlackBtn();
+    void OnClickRemoveBlackBtn();
+    void OnClickChatBtn();
+
+    const OtherPlayerData* PlayerData() const { return m_playerData.get(); }
+    const std::vector<RewardItem*>& HeroItems() const { return m_heroItemList; }
+
+    Engine::Transform* m_tfHeadIcon = nullptr;
+    Engine::Text* m_textplayerName = nullptr;
+    Engine::Text* m_textOfficer = nullptr;
+    Engine::Text* m_textServerId = nullptr;
+    Engine::Button* m_btnClose = nullptr;
+    Engine::Transform* m_tfHeroItemContent = nullptr;
+    Engine::Text* m_textLv = nullptr;
+    Engine::Text* m_textFight = nullptr;
+    Engine::Text* m_textMainLevelInfo = nullptr;
+    Engine::Text* m_textBossLevelInfo = nullptr;
+    Engine::Button* m_btnReport = nullptr;
+    Engine::Button* m_btnAddBlack = nullptr;
+    Engine::Button* m_btnDelBlack = nullptr;
+    Engine::Button* m_btnAddFriend = nullptr;
+    Engine::Button* m_btnDelFriend = nullptr;
+    Engine::Button* m_btnChat = nullptr;
+    Engine::SceneObject* m_goChatRedNode = nullptr;
+
+private:
+    void RefreshPlayerInfo();
+    void RefreshHeroes();
+    bool FriendFuncOpen() const;
+
+    uint64_t m_roleID = 0;
+    std::string m_roleName;
+    uint32_t m_level = 0;
+    int32_t m_bodyType = 1;
+    std::shared_ptr<OtherPlayerData> m_playerData;
+    std::vector<RewardItem*> m_heroItemList;
+};
+
+// Asks for a role's profile and opens the detail window with it (no waiting overlay, no pop tween).
+void ShowPlayerDetail(uint64_t roleId);
+
+}  // namespace KyvGame

@@ -1,0 +1,265 @@
+#include "ui/common/PlayerDetailUI.h"
+
+#include "config/mgr/ConfigHooks.h"
+#include "core/events/GameEvent.h"
+#include "core/events/schema/UIEventsAToH.h"
+#include "core/events/schema/UIEventsHToZ.h"
+#include "core/services/CoreHooks.h"
+#include "session/datacenter/DataCenterSys.h"
+#include "session/player/OtherPlayerData.h"
+#include "ui/common/ChatBaseData.h"
+#include "ui/common/CommonDialogs.h"
+#include "ui/common/CommonUIController.h"
+#include "ui/common/PlayerProfilePages.h"
+#include "ui/common/RewardItem.h"
+#include "ui/common/WidgetTestUtil.h"
+
+namespace KyvGame::WidgetTest {
+namespace {
+
+class PlayerDetailTest : public WidgetFixture {
+protected:
+    void SetUp() override {
+        textRows.push_back({20070024, 0, "No sign"});
+        textRows.push_back({21041030, 1, "ID:{0}"});
+        textRows.push_back({21041031, 1, "Lv{0}"});
+        textRows.push_back({21041033, 0, "Heroes:"});
+        textRows.push_back({21042711, 1, "Main {0}"});
+        textRows.push_back({20400022, 1, "Boss {0}"});
+        textRows.push_back({20180008, 1, "L{0}"});
+        WidgetFixture::SetUp();
+        CoreHooks::ShowTipMsg = [this](const std::string& t) { tips.push_back(t); };
+        ProfileHooks::isFriend = [this](uint64_t id) { return friends.count(id) != 0; };
+        ProfileHooks::isBlack = [this](uint64_t id) { return blocked.count(id) != 0; };
+        ProfileHooks::friendAddReq = [this](uint64_t id) { sent.push_back("add:" + std::to_string(id)); };
+        ProfileHooks::friendDelReq = [this](uint64_t id) { sent.push_back("del:" + std::to_string(id)); };
+        ProfileHooks::setFriendBlackReq = [this](uint64_t id) { sent.push_back("block:" + std::to_string(id)); };
+        ProfileHooks::friendDelBlackReq = [this](uint64_t id) { sent.push_back("unblock:" + std::to_string(id)); };
+        ConfigHooks::CheckFuncOpen = [this](int32_t func, bool showTip) {
+            const bool open = closed.count(func) == 0;
+            if (!open && showTip) tips.push_back("closed:" + std::to_string(func));
+            return open;
+        };
+        heroes[301].HeroID = 301;
+        heroes[301].Name = "Ash";
+        heroes[301].Grading = 4;
+        controller.RegUIMessage();
+        GameEvent::AddListener(IChatUI_Event::CreatePrivateChatChannal(), EventListener::Callable(&owner, [this](const ChatBaseData& c) {
+                                   chats.push_back(c.roleName + ":" + std::to_string(c.roleId));
+                               }));
+    }
+    void TearDown() override {
+        ProfileHooks::ResetAll();
+        ConfigHooks::CheckFuncOpen = nullptr;
+        CoreHooks::ShowTipMsg = nullptr;
+        DataCenterSys::Instance().SetCurPlayerData(nullptr);
+        WidgetFixture::TearDown();
+    }
+    static std::shared_ptr<OtherPlayerData> Other(uint64_t roleId, uint32_t fight = 0, int heroCount = 2) {
+        auto record = std::make_unique<net::CSPublicRoleData>();
+        record->BaseData.RoleID = roleId;
+        record->BaseData.RoleName = "Bob";
+        record->BaseData.Level = 33;
+        record->BaseData.FightVal = fight;
+        record->BaseData.WorldID = 12;
+        record->BaseData.Sex = 2;
+        record->HeroData.HeroNum = static_cast<uint32_t>(heroCount);
+        for (int i = 0; i < heroCount; ++i) {
+            record->HeroData.HeroList[static_cast<size_t>(i)].HeroEntry.HeroID = 301;
+            record->HeroData.HeroList[static_cast<size_t>(i)].HeroEntry.Level = 10 + static_cast<uint32_t>(i);
+        }
+        auto other = std::make_shared<OtherPlayerData>();
+        other->ProcessRoleData(*record);
+        return other;
+    }
+    PlayerDetailUI* Open(std::shared_ptr<OtherPlayerData> other) {
+        PlayerDetailUI* w = Mgr().ShowWindow<PlayerDetailUI>(false);
+        EXPECT_NE(w, nullptr);
+        if (w) w->Init(std::move(other));
+        return w;
+    }
+    bool IsOpen() {
+        Frame();
+        PlayerDetailUI* w = Mgr().GetWindow<PlayerDetailUI>();
+        return w && w->IsCreated();
+    }
+
+    std::set<uint64_t> friends, blocked;
+    std::set<int32_t> closed;
+    std::vector<std::string> tips, sent, chats;
+    EventOwner owner;
+    ConfirmUIContrller controller;
+};
+
+TEST_F(PlayerDetailTest, TheCardShowsTheViewedPlayer) {
+    PlayerDetailUI* w = Open(Other(77, 1234567));
+    EXPECT_EQ(w->m_textplayerName->text(), "Bob");
+    EXPECT_EQ(w->m_textLv->text(), "33");
+    EXPECT_EQ(w->m_textFight->text(), "123.45W");
+    EXPECT_EQ(w->m_textServerId->text(), "12服");
+    ASSERT_EQ(w->HeroItems().size(), 2u);
+    EXPECT_EQ(w->HeroItems()[1]->Data().ItemId, 301);
+    // With the zone ranking closed the server text is empty.
+    closed.insert(PlayerDetailUI::kFuncRankZhanQu);
+    w->Init(Other(77));
+    EXPECT_EQ(w->m_textServerId->text(), "");
+}
+
+TEST_F(PlayerDetailTest, ButtonsFollowTheFriendAndBlockLists) {
+    struct Case {
+        bool isFriend, isBlocked;
+        bool add, del, block, unblock, chat;
+    } cases[] = {
+        {false, false, true, false, true, false, false},
+        {true, false, false, true, true, false, true},
+        {false, true, true, false, false, true, false},
+    };
+    PlayerDetailUI* w = Open(Other(77));
+    for (const Case& c : cases) {
+        friends.clear();
+        blocked.clear();
+        if (c.isFriend) friends.insert(77);
+        if (c.isBlocked) blocked.insert(77);
+        GameEvent::Get<IFriendUI>()->UpdateFriendData();
+        EXPECT_EQ(Shown(w->m_btnAddFriend), c.add);
+        EXPECT_EQ(Shown(w->m_btnDelFriend), c.del);
+        EXPECT_EQ(Shown(w->m_btnAddBlack), c.block);
+        EXPECT_EQ(Shown(w->m_btnDelBlack), c.unblock);
+        EXPECT_EQ(Shown(w->m_btnChat), c.chat);
+    }
+}
+
+TEST_F(PlayerDetailTest, DeletingAFriendAsksFirstAndTheServersWordClosesTheCard) {
+    friends.insert(77);
+    PlayerDetailUI* w = Open(Other(77));
+    w->m_btnDelFriend->onClick.Invoke();
+    EXPECT_TRUE(sent.empty());
+    CommonButtonTipUI* ask = Mgr().GetWindow<CommonButtonTipUI>();
+    ASSERT_NE(ask, nullptr);
+    EXPECT_TRUE(Shown(ask->m_buttons[1].button));
+    ask->m_buttons[0].button->onClick.Invoke();
+    EXPECT_EQ(sent, (std::vector<std::string>{"del:77"}));
+    EXPECT_TRUE(IsOpen());
+    GameEvent::Get<IFriendUI>()->FriendDelSuccess();
+    EXPECT_FALSE(IsOpen());
+}
+
+TEST_F(PlayerDetailTest, FriendActionsNeedTheFriendFunction) {
+    closed.insert(PlayerDetailUI::kFuncFriend);
+    PlayerDetailUI* w = Open(Other(77));
+    w->m_btnAddFriend->onClick.Invoke();
+    EXPECT_TRUE(sent.empty());
+    EXPECT_EQ(tips, (std::vector<std::string>{"closed:304"}));
+    closed.clear();
+    w->m_btnAddFriend->onClick.Invoke();
+    blocked.insert(77);
+    w->RefreshButtons();
+    w->m_btnDelBlack->onClick.Invoke();
+    EXPECT_EQ(sent, (std::vector<std::string>{"add:77", "unblock:77"}));
+}
+
+TEST_F(PlayerDetailTest, ChatOpensAPrivateChannelButNotWithOneself) {
+    friends.insert(77);
+    PlayerDetailUI* w = Open(Other(77));
+    w->m_btnChat->onClick.Invoke();
+    EXPECT_EQ(chats, (std::vector<std::string>{"Bob:77"}));
+    auto me = std::make_unique<PlayerData>();
+    me->roleid = 77;
+    DataCenterSys::Instance().SetCurPlayerData(std::move(me));
+    w->m_btnChat->onClick.Invoke();
+    EXPECT_EQ(chats.size(), 1u);
+}
+
+class ProfilePagesTest : public PlayerDetailTest {
+protected:
+    template <class P>
+    P* Page() {
+        P* page = Widget<P>();
+        EXPECT_NE(page, nullptr);
+        return page;
+    }
+    static std::vector<OtherPlayerHero> Roster(int n) {
+        std::vector<OtherPlayerHero> list;
+        for (int i = 0; i < n; ++i) list.push_back(OtherPlayerHero{301, static_cast<uint32_t>(i + 1), 3, 0, 0});
+        return list;
+    }
+};
+
+TEST_F(ProfilePagesTest, TwelveHeroesMakeThreeRowsOfCards) {
+    Star(3, 3);
+    auto other = Other(77, 0, 0);
+    other->SetHeroes(Roster(12));
+    auto* page = Page<PlayerCardInfoPage>();
+    page->Init(other);
+    EXPECT_TRUE(page->Visible());
+    ASSERT_NE(page->List(), nullptr);
+    EXPECT_EQ(page->List()->LoopRectView()->ItemTotalCount(), 3);
+    Frames(2);
+    Engine::LoopListViewItem* last = page->List()->LoopRectView()->GetShownItemByItemIndex(2);
+    ASSERT_NE(last, nullptr);
+    PlayerCardItemGroup* row = page->List()->GetItem(last->ItemId());
+    ASSERT_NE(row, nullptr);
+    ASSERT_EQ(row->Count(), 5);
+    int shown = 0;
+    for (int s = 0; s < 5; ++s) shown += row->GetItem(s)->Visible() ? 1 : 0;
+    EXPECT_EQ(shown, 2);
+    EXPECT_EQ(row->GetItem(1)->m_textLv->text(), "L12");
+    EXPECT_EQ(row->GetItem(1)->Stars().size(), 3u);
+    // The cards of the page ignore clicks.
+    int pages = 0;
+    GameEvent::AddListener(IHeroUI_Event::ResetHeroClickPage(), EventListener::Callable(&owner, [&pages] { ++pages; }));
+    row->GetItem(0)->m_btnHeroInfo->onClick.Invoke();
+    EXPECT_EQ(pages, 0);
+    PlayerCardInfoItem* card = Widget<PlayerCardInfoItem>();
+    card->m_btnHeroInfo->onClick.Invoke();
+    EXPECT_EQ(pages, 1);
+}
+
+TEST_F(ProfilePagesTest, PagesWithNothingToShowHide) {
+    auto empty = Other(77, 0, 0);
+    auto* cards = Page<PlayerCardInfoPage>();
+    cards->Init(empty);
+    EXPECT_FALSE(cards->Visible());
+    auto* emoji = Page<PlayerEmojiInfoPage>();
+    emoji->Init(*empty);
+    EXPECT_FALSE(emoji->Visible());
+    auto* fighting = Page<PlayerHeroFightingInfoPage>();
+    fighting->Init(*empty);
+    EXPECT_FALSE(fighting->Visible());
+    fighting->Init(*Other(77, 0, 3));
+    EXPECT_TRUE(fighting->Visible());
+    EXPECT_EQ(fighting->Cards().size(), 3u);
+}
+
+TEST_F(ProfilePagesTest, BaseInfoShowsTheSignOrItsPlaceholder) {
+    auto* page = Page<PlayerBaseInfoPage>();
+    auto other = Other(77, 5000);
+    page->Init(*other);
+    EXPECT_EQ(page->m_textSign->text(), "No sign");
+    EXPECT_EQ(page->m_textID->text(), "ID:77");
+    EXPECT_EQ(page->m_textLv->text(), "Lv33");
+    EXPECT_EQ(page->m_textHeroProcess->text(), "Heroes:2");
+    EXPECT_EQ(page->m_itemFightUI->text(), "5000");
+    EXPECT_EQ(SpriteOf(page->m_imgSex), UICommonCfg::GetSexIcon(2));
+    other->Sign = "hello";
+    page->Init(*other);
+    EXPECT_EQ(page->m_textSign->text(), "hello");
+}
+
+TEST_F(ProfilePagesTest, HeroIconWithLevel) {
+    auto* item = Page<PlayerDetailHeroItem>();
+    item->SetValue(0, 5);
+    EXPECT_FALSE(item->Visible());
+    item->SetValue(301, 30);
+    EXPECT_TRUE(item->Visible());
+    EXPECT_EQ(item->m_textLv->text(), "Lv.30");
+    ASSERT_NE(item->m_heroItem, nullptr);
+    EXPECT_EQ(item->m_heroItem->transform()->GetSiblingIndex(), 0);
+    EXPECT_FLOAT_EQ(item->m_heroItem->transform()->localScale().x, 0.8f);
+    auto* info = Page<PlayerDetailGameInfoItem>();
+    info->SetData("Heroes", "12");
+    EXPECT_EQ(info->m_textValue->text(), "12");
+}
+
+}  // namespace
+}  // namespace KyvGame::WidgetTest

@@ -1,0 +1,199 @@
+#pragma once
+
+// Page widgets that show one side of a player's profile from an OtherPlayerData: base information, the
+// hero card collection, the emoji collection and the fighting heroes, with their small items. A page with
+// nothing to show hides itself.
+//
+//   auto* page = window->CreateWidget<PlayerCardInfoPage>("Pages/Cards");
+//   page->Init(other);
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/ui/Image.h"
+#include "engine/ui/Selectable.h"
+#include "engine/ui/Text.h"
+#include "ui/framework/UIListWidgets.h"
+
+namespace KyvGame {
+
+class OtherPlayerData;
+class RewardItem;
+class StarItem;
+
+enum class HeroPlanPageItemButtonLogicType : int32_t { HeroPage = 0, WorldBossHeroSettingPage = 1, DrawCardDisplayShowAllUI = 2 };
+
+class PlayerBaseInfoPage : public UIWindowWidget {
+public:
+    void ScriptGenerator() override;
+    void Init(const OtherPlayerData& data);
+
+    Engine::Text* m_textSign = nullptr;
+    Engine::Button* m_btnSignDesc = nullptr;
+    Engine::Transform* m_tfIcon = nullptr;
+    Engine::Text* m_textLv = nullptr;
+    Engine::Image* m_imgSex = nullptr;
+    Engine::Text* m_textName = nullptr;
+    // The power display; its number is the node's text.
+    Engine::Text* m_itemFightUI = nullptr;
+    Engine::SceneObject* m_imgGM = nullptr;
+    Engine::Text* m_textID = nullptr;
+    Engine::Text* m_textLevelProcess = nullptr;
+    Engine::Text* m_textMenPai = nullptr;
+    Engine::Text* m_textHeroProcess = nullptr;
+};
+
+// One hero card.
+class PlayerCardInfoItem : public UILoopItemWidget {
+public:
+    static constexpr int32_t kLevelText = 20180008;
+
+    void ScriptGenerator() override;
+    void BindMemberProperty() override;
+
+    // A hero by its configs alone.
+    void UpdateItem(uint32_t heroid);
+    // With its stars and level (0 shows no level), its name and fight mark.
+    void UpdateItem(uint32_t heroid, uint32_t star, uint32_t level, bool ShowName, bool showFight);
+    void SetLvLabel(const std::string& text);
+    void SetButtonLogicType(HeroPlanPageItemButtonLogicType type) { m_buttonLogicType = type; }
+    void SetFightEffect() {}
+    void SetNoFightEffect() {}
+    void DelEffectObj() {}
+    void CreateEffectObj() {}
+    void ShowItemEffect() {}
+    void ResetChildEffectState() {}
+
+    bool IsItemCanClick = false;
+    uint32_t HeroId() const { return m_heroId; }
+    const std::vector<StarItem*>& Stars() const { return m_starList; }
+
+    Engine::Button* m_btnHeroInfo = nullptr;
+    Engine::Image* m_imgBG = nullptr;
+    Engine::Image* m_imgIcon = nullptr;
+    Engine::Image* m_imgKpkuang = nullptr;
+    Engine::Image* m_imgAttricon = nullptr;
+    Engine::Text* m_textLv = nullptr;
+    Engine::Transform* m_tfStarNode = nullptr;
+    Engine::SceneObject* m_goTeamNode = nullptr;
+    Engine::Text* m_textTeam = nullptr;
+    Engine::SceneObject* m_goRedNote = nullptr;
+    Engine::Transform* m_tfHeroRed = nullptr;
+    Engine::Transform* m_tfFight = nullptr;
+    Engine::Transform* m_tfName = nullptr;
+    Engine::Text* m_textHeroName = nullptr;
+
+private:
+    bool FillFromConfig(uint32_t heroid);
+    void OnClickCard();
+
+    uint32_t m_heroId = 0;
+    HeroPlanPageItemButtonLogicType m_buttonLogicType = HeroPlanPageItemButtonLogicType::HeroPage;
+    std::vector<StarItem*> m_starList;
+};
+
+// A row of five cards in the card list.
+class PlayerCardItemGroup : public UILoopItemWidget {
+public:
+    void BindMemberProperty() override;
+    PlayerCardInfoItem* GetItem(int index) const;
+    void ShowItem(int index);
+    void HideItem(int index);
+    int Count() const { return static_cast<int>(m_items.size()); }
+
+private:
+    std::vector<PlayerCardInfoItem*> m_items;
+};
+
+class PlayerCardInfoPage : public UIWindowWidget {
+public:
+    static constexpr int COUNT_IN_GROUP = 5;
+
+    void ScriptGenerator() override;
+    void BindMemberProperty() override;
+    void Init(std::shared_ptr<OtherPlayerData> data);
+
+    // The rows for n heroes: a last partial row counts as one.
+    static int RowCount(int heroCount) { return (heroCount + COUNT_IN_GROUP - 1) / COUNT_IN_GROUP; }
+    UIRecycleListViewWidget<PlayerCardItemGroup>* List() const { return m_list; }
+
+    Engine::Text* m_textTitle = nullptr;
+    Engine::Transform* m_rectScrollView = nullptr;
+    Engine::Transform* m_tfItemRoot = nullptr;
+    Engine::SceneObject* m_itemGroup = nullptr;
+
+private:
+    Engine::LoopListViewItem* ProvideRow(int row);
+
+    UIRecycleListViewWidget<PlayerCardItemGroup>* m_list = nullptr;
+    std::shared_ptr<OtherPlayerData> m_data;
+};
+
+class PlayerEmojiInfoPage : public UIWindowWidget {
+public:
+    static constexpr int32_t kTitleText = 20070026;
+
+    void ScriptGenerator() override;
+    void Init(const OtherPlayerData& data);
+
+    Engine::Transform* m_rectTitle = nullptr;
+    Engine::Text* m_textTitleNum = nullptr;
+    Engine::Transform* m_tfContent = nullptr;
+    Engine::SceneObject* m_itemEmoji = nullptr;
+
+private:
+    std::vector<RewardItem*> m_items;
+};
+
+class PlayerHeroFightingInfoPage : public UIWindowWidget {
+public:
+    void ScriptGenerator() override;
+    void BindMemberProperty() override;
+    void Init(const OtherPlayerData& data);
+
+    bool IsItemClick = false;
+    bool IsMyHeroDetail = true;
+    const std::vector<PlayerCardInfoItem*>& Cards() const { return m_cards; }
+
+    Engine::Text* m_textTitle = nullptr;
+    Engine::Transform* m_tfContent = nullptr;
+    Engine::SceneObject* m_itemHeroPlanPage = nullptr;
+
+private:
+    std::vector<PlayerCardInfoItem*> m_cards;
+};
+
+// A hero icon with its level.
+class PlayerDetailHeroItem : public UIWindowWidget {
+public:
+    void ScriptGenerator() override;
+    void BindMemberProperty() override;
+    // Hero id 0 hides the item.
+    void SetValue(uint32_t heroId, uint32_t level);
+
+    Engine::Text* m_textLv = nullptr;
+    RewardItem* m_heroItem = nullptr;
+};
+
+// A label and its value.
+class PlayerDetailGameInfoItem : public UIEventItem<PlayerDetailGameInfoItem> {
+public:
+    void ScriptGenerator() override;
+    void SetData(const std::string& title, const std::string& value);
+
+    Engine::Text* m_textTitle = nullptr;
+    Engine::Text* m_textValue = nullptr;
+};
+
+struct PropertySetFunc {
+    static void SceneObjectEnable(Engine::SceneObject* go, bool enable) {
+        if (go) go->SetActive(enable);
+    }
+    static void SetTextText(Engine::Text* text, const std::string& value) {
+        if (text) text->SetText(value);
+    }
+};
+
+}  // namespace KyvGame
