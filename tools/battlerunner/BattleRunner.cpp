@@ -293,7 +293,7 @@ std::string CheckStart(const StartLevelParam& start, Session& s) {
 }
 
 // Steps the session's battle through the record to its frame count, as the server checks it.
-RunResult ReplayIn(Session& s, const std::vector<uint8_t>& record, uint32_t maxReplayFrames) {
+RunResult ReplayIn(Session& s, const std::vector<uint8_t>& record, const RunOptions& options) {
     if (record.size() > kMaxInputFileBytes) {
         s.result.error = "the input record is too large";
         return s.result;
@@ -304,9 +304,9 @@ RunResult ReplayIn(Session& s, const std::vector<uint8_t>& record, uint32_t maxR
         s.result.error = "the input record does not read";
         return s.result;
     }
-    if (set.TotalRunFrameCount() > maxReplayFrames) {
+    if (set.TotalRunFrameCount() > options.maxReplayFrames) {
         s.result.error = "the input record claims " + std::to_string(set.TotalRunFrameCount()) + " frames, more than the " +
-                         std::to_string(maxReplayFrames) + " a replay runs";
+                         std::to_string(options.maxReplayFrames) + " a replay runs";
         return s.result;
     }
     BattleSimulateInput input;
@@ -329,7 +329,7 @@ RunResult ReplayIn(Session& s, const std::vector<uint8_t>& record, uint32_t maxR
 RunResult Replay(const RunOptions& options, const std::vector<uint8_t>& record) {
     Session s(options);
     if (!Ready(options, s)) return s.result;
-    return ReplayIn(s, record, options.maxReplayFrames);
+    return ReplayIn(s, record, options);
 }
 
 RunResult ReplayStage(const std::string& tableDir, const net::CSBattleLevelStartParam& start,
@@ -352,7 +352,7 @@ RunResult ReplayStage(const std::string& tableDir, const net::CSBattleLevelStart
     }
     s.result.error = CheckStart(s.param, s);
     if (!s.result.error.empty()) return s.result;
-    return ReplayIn(s, record, options.maxReplayFrames);
+    return ReplayIn(s, record, options);
 }
 
 uint64_t HashBytes(const std::vector<uint8_t>& bytes) {
