@@ -206,7 +206,7 @@ void BattleLoopbackFixture::SetUp() {
     StandIn::GameServerStandIn::Options options;
     options.encKey = kSessionKey;
     options.answerRoles = true;
-    options.newRole.heroIds = {1011, 1012};
+    options.newRole.heroIds = {1001, 1002};
     server = std::make_unique<StandIn::GameServerStandIn>(options);
     StandIn::GameServerStandIn::Role role;
     role.roleId = kRoleId;

@@ -49,7 +49,7 @@ private:
     std::string m_dir;
 };
 
-// The level for one role with heroes 1011 and 1012 at level 1, as the stand-in game server sends it;
+// The level for one role with heroes 1011 and 1012 at level 1, as a server would send it;
 // the design view's map size.
 inline BattleCore::StartLevelParam SampleStart(uint32_t levelId, uint64_t roleId, int32_t heroHp = 1000,
                                                int32_t heroAtk = 50) {
