@@ -1,6 +1,8 @@
 #include "app/HeadlessPlayer.h"
 
+#include "app/GuideWiring.h"
 #include "app/MainScreenTour.h"
+#include "app/Screenshots.h"
 #include "app/WidgetsTour.h"
 
 #include <fstream>
@@ -120,12 +122,12 @@ void HeadlessPlayer::NoteTip(const std::string& text) { S().lastTip = text; }
 void HeadlessPlayer::Step() {
     State& s = S();
     UIManager* mgr = UISys::Mgr();
-    if (!s.account || mgr == nullptr || s.gaveUp) return;
+    if (!s.account || mgr == nullptr || s.gaveUp || Screenshots::Due()) return;
     if (auto* lost = mgr->GetWindow<Tip_NetDisconn>(); lost && lost->IsCreated()) {
         Press(lost->m_btnReconnect, "reconnect");
         return;
     }
-    if (GameClient::Instance().IsEntered() && (WidgetsTour::Step() || MainScreenTour::Step())) return;
+    if (GameClient::Instance().IsEntered() && (GuideWiring::PlayStep() || GuideWiring::TourStep() || WidgetsTour::Step() || MainScreenTour::Step())) return;
     if (auto* role = mgr->GetWindow<InputRoleNameUI>(); role && role->IsCreated()) {
         if (role->m_inputName && !role->m_inputName->text().empty() && Due(s.lastCommit) &&
             Try(s.commits, "the role was not created")) {

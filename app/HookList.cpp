@@ -5,7 +5,9 @@
 #include <vector>
 
 #include "app/ClientApp.h"
+#include "app/GuideWiring.h"
 #include "app/MainScreenWiring.h"
+#include "app/ShopWiring.h"
 #include "battle_client/session/BattleClientHooks.h"
 #include "config/mgr/ConfigHooks.h"
 #include "core/services/CoreHooks.h"
@@ -16,6 +18,8 @@
 #include "core/services/ScriptBehaviour.h"
 #include "core/services/UIUtil.h"
 #include "core/text/LocalizationManager.h"
+#include "features/heroes/data/HeroHooks.h"
+#include "features/heroes/screens/HeroScreenHooks.h"
 #include "net/client/GameClientFactory.h"
 #include "net/http/DHttpRequest.h"
 #include "platform/CrashReport.h"
@@ -36,7 +40,12 @@
 #include "startup/release/SmallPackage.h"
 #include "startup/release/StartupHooks.h"
 #include "startup/resource/DResources.h"
+#include "session/player/GmCommand.h"
+#include "session/player/ItemShopNet.h"
+#include "ui/common/ADBoxWindows.h"
 #include "ui/common/BootyHelper.h"
+#include "ui/common/DescriptionTipsUI.h"
+#include "ui/common/ItemWidgetHooks.h"
 #include "ui/common/ButtonTipTitleConfirmUI.h"
 #include "ui/common/CommonUIController.h"
 #include "ui/common/CommonUiHooks.h"
@@ -50,6 +59,7 @@
 #include "ui/framework/kit/MouseEffectInputMgr.h"
 #include "ui/framework/kit/UIEffectGo.h"
 #include "ui/login/LoginScreenHooks.h"
+#include "ui/login/LoginUIController.h"
 
 namespace KyvGame {
 
@@ -128,6 +138,7 @@ std::vector<std::string> ClientApp::DefaultHooks() {
     GC_HOOK(LoginScreenHooks, PlayUiBgm) GC_HOOK(LoginScreenHooks, StopOrStartAllBgm) GC_HOOK(LoginScreenHooks, InitVolume)
     GC_HOOK(WXShareHooks, IsActivityOpen) GC_HOOK(WXShareHooks, IsBattleLoaded) GC_HOOK(WXShareHooks, BattleItemBelowLimit)
     GC_HOOK(WXShareHooks, RandomIndex)
+    GC_HOOK(LoginUIController, showNotifyUI)
 
     GC_HOOK(WukGame::UIEffectHooks, AddEffectSortingLayer) GC_HOOK(WukGame::UIEffectHooks, RemoveEffectSortingLayer)
     GC_HOOK(WukGame::UIEffectHooks, AddUIParticleMaskBehaviour)
@@ -154,11 +165,37 @@ std::vector<std::string> ClientApp::DefaultHooks() {
     for (const auto& [type, name] : {std::pair{5, "hero"}, {16, "equipment"}, {26, "badge"}, {27, "treasure"}}) {
         if (!RewardItemFaces::Has(type)) names.push_back(std::string("RewardItemFaces ") + name);
     }
+    GC_HOOK(ItemWidgetHooks, shopItemByItem) GC_HOOK(ItemWidgetHooks, playerExpConfig) GC_HOOK(ItemWidgetHooks, bootyConfigs)
+    GC_HOOK(ItemWidgetHooks, getWayConfig) GC_HOOK(ItemWidgetHooks, intParam) GC_HOOK(ItemWidgetHooks, gongFaConfig)
+    GC_HOOK(ItemWidgetHooks, skillBySkillType) GC_HOOK(ItemWidgetHooks, starGrowUpList) GC_HOOK(ItemWidgetHooks, spSkillCfgs)
+    GC_HOOK(ItemWidgetHooks, battleParam) GC_HOOK(ItemWidgetHooks, notCanShowShop) GC_HOOK(ItemWidgetHooks, isUISoundPlaying)
+    GC_HOOK(ItemWidgetHooks, isInBattle) GC_HOOK(ItemWidgetHooks, addBattleProp) GC_HOOK(ItemWidgetHooks, keepSkillData)
+    GC_HOOK(ItemWidgetHooks, clearKeepSkillData) GC_HOOK(ItemWidgetHooks, equipEntries) GC_HOOK(ItemWidgetHooks, equipBefore)
+    GC_HOOK(ItemWidgetHooks, showEquipItem)
+    GC_HOOK(AdvertHooks, getAdCfg) GC_HOOK(AdvertHooks, getLimitedTimeDataCfg) GC_HOOK(AdvertHooks, isCanWatchAD)
+    GC_HOOK(AdvertHooks, showAd) GC_HOOK(AdvertHooks, supplyGift) GC_HOOK(AdvertHooks, reqBuySupplyBox)
+    GC_HOOK(AdvertHooks, helpBox) GC_HOOK(AdvertHooks, clearHelpBoxData) GC_HOOK(AdvertHooks, reqBuyHelpBox)
+    GC_HOOK(AdvertHooks, reqCancleHelpBox)
+    GC_HOOK(DescriptionTipsHooks, showSpSkillIcon) GC_HOOK(DescriptionTipsHooks, deselectWorldBossSkills)
+    GC_HOOK(ItemShopNetHooks, showHeroFullTips) GC_HOOK(GmCommand, handleClientGm)
     add(!UIActorWidget::hooks.createActor, "UIActorWidget::hooks.createActor");
     add(!UIActorWidget::hooks.modelShowType, "UIActorWidget::hooks.modelShowType");
     add(!UIActorWidget::hooks.modelSoundId, "UIActorWidget::hooks.modelSoundId");
     add(!UIActorWidget::hooks.play2DSound, "UIActorWidget::hooks.play2DSound");
     add(!UIActorWidget::hooks.stopAudio, "UIActorWidget::hooks.stopAudio");
+
+    GC_HOOK(HeroHooks, TalentAttrs) GC_HOOK(HeroHooks, DanYaoAttrs) GC_HOOK(HeroHooks, OfficerAttrs)
+    GC_HOOK(HeroHooks, DrawAtlasAttrs) GC_HOOK(HeroHooks, WearingSkinId) GC_HOOK(HeroHooks, OwnedSkinAttrs)
+    GC_HOOK(HeroHooks, SkinCardPic) GC_HOOK(HeroHooks, SkinHeadPic) GC_HOOK(HeroHooks, EquipSlot)
+    GC_HOOK(HeroHooks, EquipBaseAttr) GC_HOOK(HeroHooks, EquipExtraAttr) GC_HOOK(HeroHooks, EquipPosLevelRatio)
+    GC_HOOK(HeroHooks, EquipCuiLianRatio) GC_HOOK(HeroHooks, EquipMasterLevel) GC_HOOK(HeroHooks, EquipMasterRow)
+    GC_HOOK(HeroHooks, UpdateEquipRedState) GC_HOOK(HeroHooks, UpdateProfessionEquipRed) GC_HOOK(HeroHooks, BadgeAttrIds)
+    GC_HOOK(HeroHooks, BadgeAttr) GC_HOOK(HeroHooks, FaBaoEntries) GC_HOOK(HeroHooks, FaBaoSuitIds)
+    GC_HOOK(HeroHooks, TuJianMaxStar) GC_HOOK(HeroHooks, UpdatePictureBook) GC_HOOK(HeroHooks, IsInBattle)
+    GC_HOOK(HeroHooks, PlayUISound)
+    GC_HOOK(HeroScreenHooks, OpenDecomposeUI) GC_HOOK(HeroScreenHooks, OpenOneClickStarUpUI)
+    GC_HOOK(HeroScreenHooks, OpenHeroUpLvUI) GC_HOOK(HeroScreenHooks, OpenHeroCallUI)
+    GC_HOOK(HeroScreenHooks, OpenOneKeyCongratUI) GC_HOOK(HeroScreenHooks, ShowSpGeniusTips)
 
     GC_SERVICE(WukGame::DJson) GC_SERVICE(WukGame::DHttpRequest) GC_SERVICE(WukGame::DGameClientFactory)
     GC_SERVICE(WukGame::DPlatform) GC_SERVICE(WukGame::DUIUitl) GC_SERVICE(WukGame::DScriptBehaviour)
@@ -170,6 +207,8 @@ std::vector<std::string> ClientApp::DefaultHooks() {
 #undef GC_HOOK
 #undef GC_SERVICE
     for (std::string& name : MainScreenWiring::DefaultHooks()) names.push_back(std::move(name));
+    for (std::string& name : ShopWiring::DefaultHooks()) names.push_back(std::move(name));
+    for (std::string& name : GuideWiring::DefaultHooks()) names.push_back(std::move(name));
     return names;
 }
 

@@ -211,7 +211,9 @@ protected:
         EXPECT_EQ(paths.front(), "/auth");
         std::sort(paths.begin() + 1, paths.end());
         EXPECT_EQ(paths, (std::vector<std::string>{"/auth", "/dir", "/notice"}));
-        EXPECT_EQ(Commands(), (std::vector<uint16_t>{netMacros::CS_CMD_ACT_LOGIN_REQ, netMacros::CS_CMD_ROLE_LOGIN_REQ}));
+        // After the role login: the opened functions, then the first guide starts on the main screen.
+        EXPECT_EQ(Commands(), (std::vector<uint16_t>{netMacros::CS_CMD_ACT_LOGIN_REQ, netMacros::CS_CMD_ROLE_LOGIN_REQ,
+                                                     netMacros::CS_CMD_GUIDE_FUNC_OPENED_REQ, netMacros::CS_CMD_GUIDE_TRIGGER_REQ}));
     }
 
     using GameServerStandIn = StandIn::GameServerStandIn;
@@ -266,7 +268,8 @@ TEST_F(LoginRoadScenario, Run) {
         EXPECT_EQ(Window<LoadingUI>()->m_sliderProgress->value(), 10.0f);
         EXPECT_TRUE(log().Contains("first guide chapter 1")) << log().Text();
         EXPECT_EQ(Commands(), (std::vector<uint16_t>{netMacros::CS_CMD_ACT_LOGIN_REQ, netMacros::CS_CMD_QUERY_RAND_NAME_REQ,
-                                                     netMacros::CS_CMD_ROLE_CREATE_REQ, netMacros::CS_CMD_ROLE_LOGIN_REQ}));
+                                                     netMacros::CS_CMD_ROLE_CREATE_REQ, netMacros::CS_CMD_ROLE_LOGIN_REQ,
+                                                     netMacros::CS_CMD_GUIDE_FUNC_OPENED_REQ}));
         ASSERT_TRUE(game->RoleOf(kNewbieUin));
         EXPECT_EQ(game->RoleOf(kNewbieUin)->name, "Newbie");
         return;
@@ -359,7 +362,7 @@ TEST_F(LoginRoadScenario, Run) {
         zed.level = 20;
         game->SetRole(20001, zed);
         // A hero the client's tables lack.
-        ASSERT_TRUE(game->UpdatePlayer(20001, [](StandIn::PlayerModel& p) { p.AddHero(1011, 5, 2); }));
+        ASSERT_TRUE(game->UpdatePlayer(20001, [](StandIn::PlayerModel& p) { p.AddHero(9911, 5, 2); }));
         LogInReturningPlayer();
         RecordTips();
         GameEvent::Get<IChatUI>()->ShowPlayerDetail(777, "Zed");
@@ -375,7 +378,7 @@ TEST_F(LoginRoadScenario, Run) {
         ASSERT_NE(detail->PlayerData(), nullptr);
         EXPECT_EQ(detail->PlayerData()->Heroes().size(), 2u);
         EXPECT_EQ(detail->HeroItems().size(), 1u);
-        EXPECT_TRUE(log().Contains("hero 1011 has no config row")) << log().Text();
+        EXPECT_TRUE(log().Contains("hero 9911 has no config row")) << log().Text();
         EXPECT_EQ(RoleDetailNet::Current().get(), detail->PlayerData());
         // Closing the card drops the profile.
         Press(detail->m_btnClose);

@@ -5,16 +5,23 @@
 #include <string>
 #include <vector>
 
+#include "app/Screenshots.h"
 #include "core/events/GameEvent.h"
 #include "core/events/schema/UIEventsAToH.h"
+#include "core/events/schema/UIEventsHToZ.h"
 #include "core/util/StringFormat.h"
 #include "engine/Debug.h"
 #include "features/main/GameMainUI.h"
+#include "features/shop/GoldQuickBuyUI.h"
+#include "features/shop/QuickBuyUI.h"
 #include "session/datacenter/DataCenterSys.h"
 #include "session/player/OtherPlayerData.h"
 #include "session/player/PlayerData.h"
 #include "ui/common/BindWindows.h"
+#include "ui/common/BagSystemUI.h"
 #include "ui/common/CommonDialogs.h"
+#include "ui/common/FightChangeUI.h"
+#include "ui/common/LevelUpUI.h"
 #include "ui/common/PlayerDetailUI.h"
 #include "ui/common/SkillVideoPlayUI.h"
 #include "ui/framework/UIManager.h"
@@ -35,6 +42,26 @@ template <class W>
 UIWindow* Up(UIManager& mgr) {
     W* w = mgr.GetWindow<W>();
     return w && w->IsCreated() ? w : nullptr;
+}
+
+// The bag and the popups after a reward, a level or a power change.
+void AddItemWidgetStops(std::vector<Stop>& stops) {
+    stops.push_back({"inventory", [](UIManager&) { GameEvent::Get<IBagSystemUI>()->ShowBagSystemUI(); },
+                     [](UIManager& mgr, std::string& shows) {
+                         BagSystemUI* w = mgr.GetWindow<BagSystemUI>();
+                         if (w == nullptr || !w->IsCreated()) return static_cast<UIWindow*>(nullptr);
+                         shows = w->m_textCount ? w->m_textCount->text() : std::string();
+                         return static_cast<UIWindow*>(w);
+                     }});
+    stops.push_back({"level-up popup",
+                     [](UIManager&) {
+                         const PlayerData* me = DataCenterSys::Instance().CurPlayerData();
+                         const uint32_t level = me ? me->Level() : 1;
+                         LevelUpUI::Open(level, level + 1);
+                     },
+                     [](UIManager& mgr, std::string&) { return Up<LevelUpUI>(mgr); }});
+    stops.push_back({"power change", [](UIManager&) { FightChangeUI::Open(1000, 1200); },
+                     [](UIManager& mgr, std::string&) { return Up<FightChangeUI>(mgr); }});
 }
 
 std::vector<Stop> Stops() {
@@ -93,6 +120,21 @@ std::vector<Stop> Stops() {
                          GameEvent::Get<ICommUI>()->ShowNotEnoughConfirmUI(p);
                      },
                      [](UIManager& mgr, std::string&) { return Up<NotEnoughConfirmUI>(mgr); }});
+    AddItemWidgetStops(stops);
+    // The packs come with the catalogue's answer.
+    stops.push_back({"diamond quick buy", [](UIManager&) { GameEvent::Get<IShopUI>()->ShowQuickBuyUI(); },
+                     [](UIManager& mgr, std::string& shows) -> UIWindow* {
+                         auto* w = dynamic_cast<QuickBuyUI*>(Up<QuickBuyUI>(mgr));
+                         if (w == nullptr || w->Rows().empty()) return nullptr;
+                         shows = StringFormat::Format("{0} rows of packs", w->Rows().size());
+                         return w;
+                     }});
+    stops.push_back({"gold quick buy", [](UIManager& mgr) { mgr.ShowWindowAsync<GoldQuickBuyUI>(); },
+                     [](UIManager& mgr, std::string& shows) -> UIWindow* {
+                         auto* w = dynamic_cast<GoldQuickBuyUI*>(Up<GoldQuickBuyUI>(mgr));
+                         if (w) shows = StringFormat::Format("{0} offers", w->Items().size());
+                         return w;
+                     }});
     return stops;
 }
 
@@ -145,6 +187,7 @@ bool WidgetsTour::Step() {
     } else {
         Engine::Debug::Log(std::string("tour: ") + stop.what + " opened " + window->TypeName() +
                            (shows.empty() ? std::string() : " (" + shows + ")"));
+        Screenshots::TakeWindow(window->TypeName());
         window->Close();
     }
     s.opening = false;

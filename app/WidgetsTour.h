@@ -4,7 +4,8 @@ namespace KyvGame {
 
 // What the headless player does with the shared windows once the main screen is up, before the main
 // screen's own tour: opens each (another player's detail of its own role, the binding windows, the
-// skill video, the two common dialogs), logs the window it sees and closes it. Once per main screen.
+// skill video, the two common dialogs, the inventory, the level-up and power-change popups), logs the
+// window it sees and closes it. Once per main screen.
 class WidgetsTour {
 public:
     static constexpr int kPatience = 60;

@@ -8,6 +8,7 @@
 
 #include "config/ResBinUtil.h"
 #include "config/schema/Badge.writer.h"
+#include "config/schema/Booty.writer.h"
 #include "config/schema/Chapter.writer.h"
 #include "config/schema/Equip.writer.h"
 #include "config/schema/EventActivity.writer.h"

@@ -11,8 +11,10 @@
 
 #include "config/ConfigTestUtil.h"
 #include "config/ConfigTextTable.h"
+#include "config/schema/Booty.h"
 #include "config/schema/DailyEliteChallenge.h"
 #include "config/schema/EffectFont.h"
+#include "config/schema/Guide.h"
 #include "config/schema/Monster.h"
 #include "config/ResDictionary.h"
 #include "config/ResDictionary2.h"
@@ -21,6 +23,7 @@
 #include "config/schema/Hero.h"
 #include "config/schema/Item.h"
 #include "config/schema/Model.h"
+#include "config/schema/Shop.h"
 #include "config/schema/SoundText.h"
 #include "core/app/LogTestSinks.h"
 
@@ -97,6 +100,11 @@ TEST_F(SampleTablesTest, EveryTableIsTheWritersBytes) {
     EXPECT_FALSE(effects->empty());
     ExpectWriterBytes<HeroProfessionConfig>(loader);
     ExpectWriterBytes<TargetGiftShowLogicConfig>(loader);
+    ExpectWriterBytes<BootyConfig>(loader);
+    ExpectWriterBytes<ShopItemConfig>(loader);
+    ExpectWriterBytes<GuideConfig>(loader);
+    ExpectWriterBytes<GuideNodeConfig>(loader);
+    ExpectWriterBytes<GuideUITargetConfig>(loader);
     ExpectWriterBytes<ChapterConfig>(loader);
     ExpectWriterBytes<LevelBaseConfig>(loader);
     ExpectWriterBytes<LevelMapConfig>(loader);
@@ -112,7 +120,7 @@ TEST_F(SampleTablesTest, EveryTableIsTheWritersBytes) {
     for (const auto& entry : std::filesystem::directory_iterator(kTableDir)) {
         if (entry.path().extension() == ".bytes") ++files;
     }
-    EXPECT_EQ(files, 26u);
+    EXPECT_EQ(files, 43u);
     EXPECT_TRUE(sink->events.empty());
 }
 
@@ -181,7 +189,7 @@ TEST_F(SampleTablesTest, ListAndSortedTables) {
     goods.Init([](const GoodsConfig& r) { return r.ItemID; });
     ResDictionaryList<uint32_t, GoodsConfig> goodsByType;
     goodsByType.Init([](const GoodsConfig& r) { return static_cast<uint32_t>(r.ItemType); });
-    ASSERT_EQ(goodsByType.Data().Find(5)->size(), 2u);
+    ASSERT_EQ(goodsByType.Data().Find(5)->size(), 7u);
     const GoodsConfig* box = nullptr;
     ASSERT_TRUE(goods.TryGetValue(2001, box));
     EXPECT_EQ(box->CanotUseTip, "等级不足");
@@ -200,7 +208,7 @@ TEST_F(SampleTablesTest, ListAndSortedTables) {
 
 TEST_F(SampleTablesTest, TheTextTableReadsThroughTheConfigReader) {
     TextConfigMgr texts(ConfigTextTableReader());
-    EXPECT_EQ(texts.Count(), 51u);
+    EXPECT_EQ(texts.Count(), 73u);
     EXPECT_EQ(texts.GetText(TextDefine::ID_LABEL_COMM_CONFIRM), "确定");
     EXPECT_EQ(texts.GetText(20020027, FormatArg(-2)), "登录失败，错误码：-2");
     EXPECT_EQ(texts.GetText(20010070, FormatArg(std::string("金币"))), "金币不足");

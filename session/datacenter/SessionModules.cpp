@@ -6,6 +6,7 @@
 #include "session/player/BoxNetMgr.h"
 #include "session/player/PrivilegeDataMgr.h"
 #include "session/player/RedNodeDataMgr.h"
+#include "session/player/ItemShopNet.h"
 #include "session/wechat/WXShare.h"
 #include "session/wechat/WXSubscribe.h"
 
@@ -24,6 +25,7 @@ void DataCenterRegistry::AddSessionEntries(DataCenterRegistry& registry) {
     registry.RegisterModule("BindAccountActNetMgr", []() -> IDataCenterModule& { return BindAccountActNetMgr::Instance(); });
     registry.RegisterInitStep("BindPhoneDataMgr", [] { BindPhoneDataMgr::Instance().Init(); });
     registry.RegisterLogoutStep("BindPhoneDataMgr", [] { BindPhoneDataMgr::Instance().OnRoleLogout(); });
+    registry.RegisterLogoutStep("ShopDataMgr", [] { ItemShopNet::Instance().ClearSvrBootyCfg(); });
     registry.RegisterInitStep("RedNodeDataMgr", [] { RedNodeDataMgr::Instance().Init(); });
     registry.RegisterLogoutStep("RedNodeDataMgr", [] { RedNodeDataMgr::Instance().OnRoleLogout(); });
 }

@@ -135,15 +135,16 @@ std::optional<int32_t> ItemHelper::FreeHeroSlots() {
 
 bool ItemHelper::CheckOpenBoxDropHeroIsEligible(uint32_t itemId, uint32_t openCount) {
     const ResDef::GoodsConfig* goods = ItemConfigMgr::Instance().GetGoodsConfig(itemId);
-    if (goods == nullptr) return false;
-    std::optional<int32_t> free = FreeHeroSlots();
-    if (!free) return false;
+    if (goods == nullptr || DataCenterSys::Instance().CurPlayerData() == nullptr) return false;
     if (!IsBoxFunc(goods->Func.FuncValue)) return true;
     std::optional<std::vector<const ResDef::BootyConfig*>> rows =
         BootyConfigMgr::Instance().GetBootyConfigByBootyID(goods->Func.ArrFuncParam[0]);
     if (!rows || rows->empty() || rows->front() == nullptr) return true;
     const ResDef::BootyConfig& first = *rows->front();
     if (first.ItemType != kBootyItemTypeHero) return true;
+    // The roster's room matters only for boxes of heroes: without a hero module nothing else is held up.
+    std::optional<int32_t> free = FreeHeroSlots();
+    if (!free) return false;
     const int64_t boxes = goods->UseComposeNeedCnt != 0 ? openCount / goods->UseComposeNeedCnt : openCount;
     return *free >= boxes * first.ItemCnt;
 }

@@ -131,6 +131,9 @@ TEST_F(ItemHelperTest, UsableCountOfAStack) {
 TEST_F(ItemHelperTest, HeroRoomBeforeBoxesAndAwards) {
     EXPECT_FALSE(ItemHelper::CheckOpenBoxDropHeroIsEligible(kHeroBox, 10)) << "no player";
     Login(3);
+    // Without the hero roster's size only boxes of heroes are held up.
+    EXPECT_FALSE(ItemHelper::CheckOpenBoxDropHeroIsEligible(kHeroBox, 10));
+    EXPECT_TRUE(ItemHelper::CheckOpenBoxDropHeroIsEligible(kItemBox, 10));
     int32_t heroes = 8;
     PlayerDataHooks::HeroBagSize = [] { return 10; };
     PlayerDataHooks::HeroCount = [&] { return heroes; };

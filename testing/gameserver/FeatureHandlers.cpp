@@ -8,7 +8,11 @@
     X(Login)         \
     X(Battle)        \
     X(MainScreen)    \
-    X(CommonWidgets)
+    X(Hero)          \
+    X(CommonWidgets) \
+    X(Shop)          \
+    X(Item)          \
+    X(Guide)
 
 namespace StandIn {
 

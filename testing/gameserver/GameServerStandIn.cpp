@@ -266,6 +266,11 @@ struct GameServerStandIn::Impl {
             Send(c, Package(net::netMacros::CS_CMD_HERO_DATA, 0, [&](net::CSPkgBody& b) { FillHeroData(*p, *b.HeroData()); }),
                  false, 0, due);
         }
+        if (parts & kHeroPlan) {
+            Send(c, Package(net::netMacros::CS_CMD_FIGHT_PLAN_DATA, 0,
+                            [&](net::CSPkgBody& b) { FillFightPlanData(*p, *b.FightPlanData()); }),
+                 false, 0, due);
+        }
     }
 
     void Kick(Connection& c, int32_t reason, const std::string& text, std::optional<SteadyClock::time_point> due) {
@@ -675,6 +680,22 @@ bool GameServerStandIn::UpdatePlayer(uint32_t uin, const std::function<void(Play
     change(*p);
     impl.SaveRoles();
     if (Impl::Connection* c = impl.ConnectionOf(p->roleId)) impl.PushChanges(*c, pushParts, std::nullopt);
+    return true;
+}
+
+bool GameServerStandIn::RunForRole(uint64_t roleId, const Handler& work) {
+    Impl& impl = *m_impl;
+    Impl::Connection* c = impl.ConnectionOf(roleId);
+    if (c == nullptr || !work) return false;
+    net::CSPkg none;
+    const Received unasked;
+    Impl::RequestImpl req(impl, *c, none, unasked);
+    try {
+        work(req);
+    } catch (const std::exception& e) {
+        impl.Error(std::string("work for role ") + std::to_string(roleId) + " failed: " + e.what());
+    }
+    req.Finish();
     return true;
 }
 

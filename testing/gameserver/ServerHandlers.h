@@ -53,7 +53,8 @@ inline constexpr uint32_t kLevels = 1u << 2;      // 2021: the unlocked levels
 inline constexpr uint32_t kStages = 1u << 3;      // 2021: the stage records and their stars
 inline constexpr uint32_t kCurrencies = 1u << 4;  // 2039: the other currencies
 inline constexpr uint32_t kHeroes = 1u << 5;      // 9002: the hero list
-inline constexpr uint32_t kAll = (1u << 6) - 1;
+inline constexpr uint32_t kHeroPlan = 1u << 6;    // 9001: the fight plan
+inline constexpr uint32_t kAll = (1u << 7) - 1;
 }  // namespace ModelPart
 
 // The result a request nobody handles is answered with: the "not open" tip.
@@ -62,6 +63,9 @@ inline constexpr int32_t kNotSupported = 20010051;
 inline constexpr int32_t kNameEmpty = 20020011;
 inline constexpr int32_t kNameTaken = 20020013;
 inline constexpr int32_t kNoRole = kNameEmpty + 1;
+// Results of a use or purchase the role cannot afford: too few of the item, too little currency.
+inline constexpr int32_t kItemShort = 20010080;
+inline constexpr int32_t kCurrencyShort = 20010081;
 
 using BodyFill = std::function<void(net::CSPkgBody&)>;
 

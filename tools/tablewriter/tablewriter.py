@@ -17,6 +17,7 @@ code 1; nothing is written then.
 
 import argparse
 import decimal
+import hashlib
 import json
 import math
 import os
@@ -236,7 +237,9 @@ def run(args):
         if name.endswith(".bytes") and path not in seen:
             os.remove(path)
     if args.stamp:
-        write_if_changed(args.stamp, "".join(p + "\n" for p, _ in outputs).encode("utf-8"))
+        # Each table's digest: the packers that depend on the stamp rerun when any table's content changes.
+        lines = "".join(f"{p} {hashlib.sha256(d).hexdigest()[:16]}\n" for p, d in outputs)
+        write_if_changed(args.stamp, lines.encode("utf-8"))
 
 
 def main(argv):

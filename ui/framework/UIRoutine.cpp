@@ -49,10 +49,13 @@ bool UIRoutine::Step(float realDelta) {
 
 namespace {
 UIRoutineRunner* g_current = nullptr;
-}
+UIRoutineRunner* g_installed = nullptr;
+}  // namespace
 
-UIRoutineRunner* UIRoutineRunner::Current() { return g_current; }
+UIRoutineRunner* UIRoutineRunner::Current() { return g_installed ? g_installed : g_current; }
 void UIRoutineRunner::SetCurrent(UIRoutineRunner* runner) { g_current = runner; }
+void UIRoutineRunner::Install(UIRoutineRunner* runner) { g_installed = runner; }
+UIRoutineRunner* UIRoutineRunner::Installed() { return g_installed; }
 
 std::shared_ptr<IUIRoutine> UIRoutineRunner::StartUIRoutine(UIWindowBase* ui, UIStepRoutine routine, bool immediately) {
     auto r = std::make_shared<UIRoutine>(ui, std::move(routine));

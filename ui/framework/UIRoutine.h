@@ -99,7 +99,8 @@ private:
     bool m_pause = false;
 };
 
-// Steps the window-bound routines once per frame; UISys drives it.
+// Steps the window-bound routines once per frame. UISys owns one and steps it; a runner installed by a
+// higher layer (the guide's delay runner) takes the routines started from then on instead.
 class UIRoutineRunner {
 public:
     std::shared_ptr<IUIRoutine> StartUIRoutine(UIWindowBase* ui, UIStepRoutine routine, bool immediately);
@@ -108,9 +109,14 @@ public:
     size_t Count() const { return m_routines.size(); }
     void Clear() { m_routines.clear(); }
 
-    // The runner UIWindowBase::StartUIRoutine uses; null while no UI system runs.
+    // The runner UIWindowBase::StartUIRoutine uses: the installed one, else the UI system's own; null
+    // while neither exists.
     static UIRoutineRunner* Current();
+    // The UI system's own runner.
     static void SetCurrent(UIRoutineRunner* runner);
+    // The runner that replaces the UI system's (null gives the UI system's back).
+    static void Install(UIRoutineRunner* runner);
+    static UIRoutineRunner* Installed();
 
 private:
     std::vector<std::shared_ptr<UIRoutine>> m_routines;

@@ -170,7 +170,7 @@ Engine::Vector2 UISys::ScreenPointToLocalPointInRectangle(Engine::RectTransform*
 
 void UISys::ResetForTests() {
     m_routineRunner.Clear();
-    if (UIRoutineRunner::Current() == &m_routineRunner) UIRoutineRunner::SetCurrent(nullptr);
+    UIRoutineRunner::SetCurrent(nullptr);
     ms_worldCamera = nullptr;
     m_mgr.reset();
     UIGraveyard::Flush();

@@ -46,7 +46,10 @@ void LoginUIController::CloseCreateRoleUI() {
 }
 
 void LoginUIController::ShowNotifyUI(std::string text) {
-    // The notice window belongs to the main screen's layer; until it exists the notices are logged.
+    if (showNotifyUI) {
+        showNotifyUI(text);
+        return;
+    }
     DLogger::Warning("notice window not in this build: {0} bytes of notices", text.size());
 }
 

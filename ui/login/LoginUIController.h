@@ -12,6 +12,8 @@ namespace KyvGame {
 class LoginUIController : public IUiController, public EventOwner {
 public:
     void RegUIMessage() override;
+    // Opens the notice board with the notice document; the feature that owns the board fills it.
+    static inline std::function<void(const std::string& text)> showNotifyUI;
 
 private:
     void ShowMainLogin();

@@ -1,0 +1,216 @@
+#include "app/GuideWiring.h"
+
+#include <memory>
+#include <optional>
+#include <span>
+
+#include "config/mgr/ConfigHooks.h"
+#include "core/app/LogicSysRegistry.h"
+#include "core/events/GameEvent.h"
+#include "core/events/schema/UIEventsAToH.h"
+#include "core/util/StringFormat.h"
+#include "engine/Debug.h"
+#include "engine/ui/EventSystem.h"
+#include "features/guide/BeginnerGuide.h"
+#include "features/guide/FuncOpenMgr.h"
+#include "features/guide/FuncOpenUI.h"
+#include "features/guide/GameNotice.h"
+#include "features/guide/GuideDelayAction.h"
+#include "features/guide/GuideEngine.h"
+#include "features/guide/GuideHooks.h"
+#include "features/guide/GuideModules.h"
+#include "features/guide/GuideTools.h"
+#include "features/guide/GuideUI.h"
+#include "features/guide/GuideWidgets.h"
+#include "features/guide/UnlockUIController.h"
+#include "features/main/GameMainUI.h"
+#include "features/main/MainScreenHooks.h"
+#include "session/datacenter/DataCenterRegistry.h"
+#include "session/login/AccountAuthMgr.h"
+#include "session/login/LoginHooks.h"
+#include "ui/common/BootyHelper.h"
+#include "ui/common/CommonUIController.h"
+#include "ui/common/UIJumpMgr.h"
+#include "ui/framework/UIManager.h"
+#include "ui/framework/UIRoutine.h"
+#include "ui/framework/UISys.h"
+#include "ui/login/LoginUIController.h"
+
+namespace KyvGame {
+
+namespace {
+
+void FillGateHooks() {
+    ConfigHooks::CheckFuncOpen = [](int32_t funcType, bool showTips) {
+        return FuncOpenMgr::Instance().CheckFuncOpen(funcType, showTips);
+    };
+    ConfigHooks::GetFuncOpenAwardTime = [](uint32_t funcType) -> std::optional<uint32_t> {
+        const net::CSFuncOpenEntry* entry = FuncOpenMgr::Instance().GetFuncOpenData(funcType);
+        if (entry == nullptr) return std::nullopt;
+        return entry->AwardTime;
+    };
+    UIJumpHooks::CheckFuncOpen = [](uint32_t funcType, bool showTips) {
+        return FuncOpenMgr::Instance().CheckFuncOpenUint(funcType, showTips);
+    };
+    MainScreenHooks::AddFuncTransform = [](int32_t funcType, Engine::Transform* transform) {
+        FuncOpenMgr::Instance().AddTransform(static_cast<uint32_t>(funcType), transform);
+    };
+    // The function list is one of the login data requests; the ones entered before keep running first.
+    LoginHooks::OnLoginData = [before = LoginHooks::OnLoginData] {
+        if (before) before();
+        FuncOpenMgr::Instance().ReqFuncOpenData();
+    };
+}
+
+void FillGuideHooks() {
+    AccountAuthMgr::BreakGuide = [] { GuideDataMgr::Instance().BreakGuide(); };
+    BootyClickHooks::guideRunning = [] { return GuideDataMgr::Instance().Current != nullptr; };
+}
+
+void FillTaskHooks() {
+    MainScreenHooks::GetCurGuideTask = [] { return BeginnerGuideDataMgr::Instance().GetCurGuideTaskData(); };
+    MainScreenHooks::GetGuideTaskCfg = [](uint32_t taskId) {
+        return BeginnerGuideDataMgr::Instance().GetTaskInfoById(static_cast<int32_t>(taskId));
+    };
+    MainScreenHooks::RegisterCheck(MainCheck::GuideTaskAward, [] { return BeginnerGuideDataMgr::Instance().CheckTaskAwardIsHave(); });
+    MainScreenHooks::RegisterCheck(MainCheck::GuideTaskTodayFirst, [] { return BeginnerGuideDataMgr::Instance().IsTodayFirstClick(); });
+    MainScreenHooks::RegisterCheck(MainCheck::GuideTaskClicked, [] { return BeginnerGuideDataMgr::Instance().Clicked(); });
+    UIJumpTargets::Register("GuideTaskUI", [](std::span<const uint32_t>, std::function<void()> onOpened) {
+        UIManager* mgr = UISys::Mgr();
+        if (mgr == nullptr) return;
+        mgr->ShowWindowAsync<GuideTaskUI>([onOpened](GuideTaskUI* window) {
+            if (window == nullptr) return;
+            window->Init();
+            if (onOpened) onOpened();
+        });
+    });
+}
+
+void FillNoticeHooks() {
+    LoginUIController::showNotifyUI = [](const std::string& text) {
+        UIManager* mgr = UISys::Mgr();
+        if (mgr == nullptr) return;
+        mgr->ShowWindowAsync<GameNotifyUI>([text](GameNotifyUI* window) {
+            if (window != nullptr) window->Init(text);
+        });
+    };
+    CommonUIWindows::showGameWorldTip = [](const std::shared_ptr<net::CSBroadcastNotifyRes>& msg) {
+        UIManager* mgr = UISys::Mgr();
+        if (mgr == nullptr || msg == nullptr) return;
+        if (GameWorldTip* tip = mgr->GetWindow<GameWorldTip>(); tip != nullptr && tip->IsCreated()) {
+            tip->AddMessage(msg);
+            return;
+        }
+        mgr->ShowWindowAsync<GameWorldTip>([msg](GameWorldTip* tip) {
+            if (tip != nullptr) tip->AddMessage(msg);
+        });
+    };
+}
+
+// The windows of the tour, each with its opener.
+struct GuideTourEntry {
+    const char* what;
+    const char* window;
+    std::function<void()> open;
+};
+
+std::vector<GuideTourEntry> GuideTourEntries() {
+    return {
+        {"beginner tasks", "GuideTaskUI", [] { UIJumpTargets::Open("GuideTaskUI", {}); }},
+        {"notice board", "GameNotifyUI",
+         [] { LoginUIController::showNotifyUI(R"({"list":[{"title":"公告","status":"new","descTxt":"欢迎"}]})"); }},
+        {"function-unlocked notice", "FuncOpenUI",
+         [] {
+             if (auto* ui = GameEvent::Get<IFuncOpenUI>()) ui->ShowFuncOpenUI(ResDef::FuncType::FUNC_TYPE_ZHUJUE);
+         }},
+        {"world tip", "GameWorldTip",
+         [] {
+             auto msg = std::make_shared<net::CSBroadcastNotifyRes>();
+             msg->Msg = "欢迎来到世界";
+             CommonUIWindows::showGameWorldTip(msg);
+         }},
+    };
+}
+
+struct GuideTourState {
+    GameMainUI* hud = nullptr;
+    size_t next = 0;
+    bool opening = false;
+    int waited = 0;
+};
+
+constexpr int kTourWaitFrames = 30;
+
+}  // namespace
+
+void GuideWiring::Register(LogicSysRegistry& registry) {
+    if (!registry.Contains("UnlockUIController")) {
+        registry.Register("UnlockUIController", []() -> ILogicSys& { return UnlockUIController::Instance(); });
+    }
+    if (!registry.Contains("BeginnerGuideDataMgr")) {
+        registry.Register("BeginnerGuideDataMgr", []() -> ILogicSys& { return BeginnerGuideDataMgr::Instance(); });
+    }
+    UIControllerRegistry& controllers = UIControllerRegistry::Global();
+    if (controllers.Contains("FuncOpenUIController")) return;
+    controllers.Register("FuncOpenUIController", [] { return std::make_unique<FuncOpenUIController>(); });
+    RegisterGuideModules(DataCenterRegistry::Global());
+    // The windows' stepped routines run on the guide's delay runner from now on.
+    UIRoutineRunner::Install(&GuideDelayAction::Instance().Routines());
+    FillGateHooks();
+    FillGuideHooks();
+    FillTaskHooks();
+    FillNoticeHooks();
+}
+
+bool GuideWiring::PlayStep() {
+    GuideInfo* current = GuideDataMgr::Instance().Current;
+    if (current == nullptr) return false;
+    GuideUI* ui = GuideTools::FindGuideUI();
+    if (ui == nullptr) return true;
+    for (GuideWidget* widget : ui->Widgets()) {
+        auto* replica = dynamic_cast<GuideReplicaWidget*>(widget);
+        Engine::SceneObject* copy = replica ? replica->gameObject() : nullptr;
+        if (copy == nullptr || !replica->m_target) continue;
+        Engine::Debug::Log(StringFormat::Format("guide {0}: the overlay points at {1}; the player presses it", current->m_guideID,
+                                                replica->m_target->sceneObject()->name()));
+        // The tap lands on the copy above the dark layer, which hands it to the real control.
+        Engine::PointerEventData tap;
+        Engine::ExecuteEvents::Execute(copy, tap, Engine::EventTriggerType::PointerClick);
+        return true;
+    }
+    return true;
+}
+
+bool GuideWiring::TourStep() {
+    static GuideTourState s;
+    UIManager* mgr = UISys::Mgr();
+    GameMainUI* hud = mgr ? mgr->GetWindow<GameMainUI>() : nullptr;
+    if (hud == nullptr || !hud->IsCreated()) return false;
+    if (s.hud != hud) s = GuideTourState{hud};
+    static const std::vector<GuideTourEntry> entries = GuideTourEntries();
+    if (s.next >= entries.size()) return false;
+    const GuideTourEntry& entry = entries[s.next];
+    if (!s.opening) {
+        s.opening = true;
+        s.waited = 0;
+        entry.open();
+        return true;
+    }
+    UIWindow* window = mgr->GetUIWindowByType(entry.window);
+    const bool created = window != nullptr && window->IsCreated();
+    // A window that loads its effects first takes a few frames.
+    if (!created && ++s.waited < kTourWaitFrames) return true;
+    s.opening = false;
+    ++s.next;
+    if (created) {
+        Engine::Debug::Log(StringFormat::Format("tour: {0} opened {1}", entry.what, entry.window));
+        window->Close();
+    } else {
+        Engine::Debug::Log(StringFormat::Format("tour: {0} opened no window", entry.what));
+    }
+    return true;
+}
+
+std::vector<std::string> GuideWiring::DefaultHooks() { return GuideHooks::DefaultHookNames(); }
+
+}  // namespace KyvGame

@@ -1,0 +1,108 @@
+#include "features/guide/FuncOpenUI.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "config/ConfigTestUtil.h"
+#include "config/ConfigTextTable.h"
+#include "config/schema/Param.h"
+#include "core/events/EventOwner.h"
+#include "core/events/GameEvent.h"
+#include "core/events/schema/UIEventsAToH.h"
+#include "core/text/TextConfigMgr.h"
+#include "engine/testing/UiHarness.h"
+#include "features/guide/FuncOpenMgr.h"
+#include "ui/framework/UIManager.h"
+#include "ui/framework/UiTestUtil.h"
+
+namespace KyvGame {
+namespace {
+
+// The sample tables of data/config, which the config managers read once per process.
+class GuideSampleTables : public ::testing::Environment {
+public:
+    void SetUp() override {
+        m_scoped = std::make_unique<KyvGame::testing::ScopedResBinLoader>(m_loader);
+        TextConfigMgr::SetTableReader(ConfigTextTableReader());
+    }
+    void TearDown() override { m_scoped.reset(); }
+
+private:
+    KyvGame::testing::FolderBinAssetLoader m_loader{GC_CONFIG_TABLE_DIR};
+    std::unique_ptr<KyvGame::testing::ScopedResBinLoader> m_scoped;
+};
+
+[[maybe_unused]] ::testing::Environment* const kGuideTables = ::testing::AddGlobalTestEnvironment(new GuideSampleTables);
+
+// The protagonist function of the sample table: a stay of 2 s, a flight of 0.5 s to its parent's entry.
+constexpr ResDef::FuncType kNoticeFunc = ResDef::FuncType::FUNC_TYPE_ZHUJUE;
+
+class FuncOpenNoticeTest : public UiTest::UiFrameworkFixture, public EventOwner {
+protected:
+    void SetUp() override {
+        UiFrameworkFixture::SetUp();
+        StartUISys();
+        FuncOpenMgr::Instance().OnRoleLogout();
+        GameEvent::AddListener(IFuncOpenUI_Event::OnFuncOpenUIClose(), EventListener::Callable(this, [this] { ++closes; }));
+    }
+    void TearDown() override {
+        FuncOpenMgr::Instance().OnRoleLogout();
+        UISys::Instance().ResetForTests();
+        UiFrameworkFixture::TearDown();
+    }
+    FuncOpenUI* Open() {
+        FuncOpenUIController controller;
+        Mgr().ShowWindowAsync<FuncOpenUI>([](FuncOpenUI* w) {
+            if (w != nullptr) w->InitUI(static_cast<int32_t>(kNoticeFunc));
+        }, false, false);
+        Frame();
+        return Notice();
+    }
+    FuncOpenUI* Notice() {
+        FuncOpenUI* w = Mgr().GetWindow<FuncOpenUI>();
+        return w && w->IsCreated() ? w : nullptr;
+    }
+
+    int closes = 0;
+};
+
+TEST_F(FuncOpenNoticeTest, WithoutItsEntryTheNoticeClosesWhenTheStayEnds) {
+    FuncOpenUI* notice = Open();
+    ASSERT_NE(notice, nullptr);
+    const std::vector<std::string> texts = VisibleTexts(notice->gameObject());
+    EXPECT_NE(std::find(texts.begin(), texts.end(), "主角"), texts.end());
+    Frames(60, 1.0f / 60.0f);
+    EXPECT_NE(Notice(), nullptr) << "still staying after 1 s";
+    Frames(70, 1.0f / 60.0f);
+    EXPECT_EQ(Notice(), nullptr);
+    EXPECT_EQ(closes, 1);
+}
+
+TEST_F(FuncOpenNoticeTest, ATapFliesTheIconToTheEntryAndClosesOnce) {
+    Engine::SceneObject* entry = Engine::Testing::CreateUiObject("Entry", Engine::Testing::CreateCanvas("Hud"), {80, 80}, {300, -500});
+    FuncOpenMgr::Instance().AddTransform(0, entry->transform());
+    FuncOpenUI* notice = Open();
+    ASSERT_NE(notice, nullptr);
+    notice->m_btnBkg->onClick.Invoke();
+    Frames(6, 1.0f / 60.0f);
+    EXPECT_NE(Notice(), nullptr) << "flying";
+    Frames(40, 1.0f / 60.0f);
+    EXPECT_EQ(Notice(), nullptr);
+    EXPECT_EQ(closes, 1);
+}
+
+TEST_F(FuncOpenNoticeTest, ClosedFromOutsideItStillSaysSoOnce) {
+    FuncOpenUI* notice = Open();
+    ASSERT_NE(notice, nullptr);
+    notice->Close();
+    Frames(5);
+    EXPECT_EQ(Notice(), nullptr);
+    EXPECT_EQ(closes, 1);
+}
+
+}  // namespace
+}  // namespace KyvGame

@@ -1,0 +1,200 @@
+#include "features/guide/GuideEngine.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <vector>
+
+#include "config/schema/Guide.h"
+#include "core/events/EventOwner.h"
+#include "core/events/GameEvent.h"
+#include "core/events/schema/LogicEvents.h"
+#include "features/guide/FuncOpenMgr.h"
+#include "features/guide/GuideDelayAction.h"
+#include "session/datacenter/DataCenterSys.h"
+#include "session/player/PlayerData.h"
+#include "session/save/ClientSaveData.h"
+#include "session/save/SaveRecords.h"
+
+namespace KyvGame {
+namespace {
+
+// A guide's first row; the others of a guide add their previous guides and conditions.
+struct GuideRow {
+    uint32_t id;
+    uint8_t condition = 7;
+    uint32_t param = 0;
+    uint32_t previous = 0;
+    uint32_t level = 0;
+    uint32_t shieldLevel = 0;
+    bool popup = false;
+    uint32_t finishNode = 0;
+    uint32_t maxTrigger = 0;
+    uint32_t againTrigger = 0;
+};
+
+class GuideEngineTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        GameEvent::ResetForTests();
+        GameEvent::Init();
+        auto player = std::make_unique<PlayerData>();
+        player->roleid = 77;
+        m_player = player.get();
+        DataCenterSys::Instance().SetCurPlayerData(std::move(player));
+        GuideDelayAction::Instance().Clear();
+    }
+    void TearDown() override {
+        GuideDataMgr::Instance().Rebuild({});
+        GuideDelayAction::Instance().Clear();
+        DataCenterSys::Instance().SetCurPlayerData(nullptr);
+        ClientSaveData::Instance().Clear();
+        GameEvent::ResetForTests();
+    }
+
+    // Builds the guides; each gets nodes id*100+1 ... id*100+nodes (kind 0: steps on at once).
+    void Build(const std::vector<GuideRow>& rows, int nodes = 1) {
+        GuideTables t;
+        for (const GuideRow& r : rows) {
+            auto row = std::make_shared<ResDef::GuideConfig>();
+            row->GuideID = r.id;
+            row->Condition = r.condition;
+            row->Param = r.param;
+            row->Previous = r.previous;
+            row->Level = r.level;
+            row->ShieldLevel = r.shieldLevel;
+            row->IsPopupManagement = r.popup ? 1 : 0;
+            row->FinishNode = r.finishNode;
+            row->MaxTriggerCnt = r.maxTrigger;
+            row->AgainTriggerGuideID = r.againTrigger;
+            auto at = std::find_if(t.guides.begin(), t.guides.end(), [&](const auto& g) { return g.first == r.id; });
+            if (at == t.guides.end()) {
+                t.guides.emplace_back(r.id, GuideTables::GuideRows{row});
+                for (int n = 1; n <= nodes; ++n) {
+                    auto node = std::make_shared<ResDef::GuideNodeConfig>();
+                    node->NodeID = r.id * 100 + static_cast<uint32_t>(n);
+                    t.nodes.push_back(node);
+                }
+            } else {
+                at->second.push_back(row);
+            }
+        }
+        GuideDataMgr::Instance().Rebuild(t);
+    }
+    static void Unfinished(const std::vector<uint16_t>& ids) {
+        GuideDataMgr::Instance().UpdataData(ids.data(), static_cast<uint32_t>(ids.size()));
+    }
+    static void RunFrames(int n) {
+        for (int i = 0; i < n; ++i) GuideDelayAction::Instance().Update();
+    }
+
+    PlayerData* m_player = nullptr;
+};
+
+TEST_F(GuideEngineTest, PerformChecksRunInOrder) {
+    struct Case {
+        const char* name;
+        std::vector<GuideRow> rows;
+        uint32_t playerLevel;
+        std::vector<uint16_t> unfinished;
+        uint32_t perform;
+        bool started;
+        uint32_t popupAfter;
+    };
+    const std::vector<Case> cases = {
+        {"no checks", {{1}}, 1, {1}, 1, true, 0},
+        {"at exactly the shield level it is blocked", {{.id = 1, .shieldLevel = 5}}, 5, {1}, 1, false, 0},
+        {"below the shield level it runs", {{.id = 1, .shieldLevel = 5}}, 4, {1}, 1, true, 0},
+        {"at exactly the level it runs", {{.id = 1, .level = 5}}, 5, {1}, 1, true, 0},
+        {"below the level it is blocked", {{.id = 1, .level = 5}}, 4, {1}, 1, false, 0},
+        {"either previous guide complete is enough",
+         {{.id = 1}, {.id = 2}, {.id = 3, .previous = 1}, {.id = 3, .previous = 2}}, 1, {2, 3}, 3, true, 0},
+        {"no previous guide complete", {{.id = 1}, {.id = 3, .previous = 1}}, 1, {1, 3}, 3, false, 0},
+        {"a previous guide that does not exist", {{.id = 3, .previous = 9}}, 1, {3}, 3, false, 0},
+        {"a popup guide waits for the queue", {{.id = 1, .popup = true}}, 1, {1}, 1, false, 1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Build(c.rows);
+        m_player->Level(c.playerLevel);
+        Unfinished(c.unfinished);
+        GuideDataMgr& mgr = GuideDataMgr::Instance();
+        EXPECT_EQ(mgr.TryPerformGuide(c.perform), c.started);
+        EXPECT_EQ(mgr.Current != nullptr, c.started);
+        EXPECT_EQ(mgr.m_popupGuideID, c.popupAfter);
+    }
+}
+
+TEST_F(GuideEngineTest, WhileAPopupGuideWaitsOnlyItMayStart) {
+    Build({{.id = 1, .popup = true}, {.id = 2}});
+    m_player->Level(1);
+    Unfinished({1, 2});
+    GuideDataMgr& mgr = GuideDataMgr::Instance();
+    EXPECT_FALSE(mgr.TryPerformGuide(1));
+    EXPECT_FALSE(mgr.TryPerformGuide(2));
+    EXPECT_TRUE(mgr.TryPerformGuide(1));
+    EXPECT_EQ(mgr.Current, mgr.Find(1));
+}
+
+TEST_F(GuideEngineTest, AGuideEndedWithItsEventStartsTheChainedOneInTheSameCall) {
+    Build({{.id = 1}, {.id = 2, .condition = 7, .param = 1}});
+    m_player->Level(1);
+    Unfinished({1, 2});
+    GuideDataMgr& mgr = GuideDataMgr::Instance();
+    ASSERT_TRUE(mgr.TryPerformGuide(1));
+    // The node's pass-through action starts one or two frames later and ends the guide.
+    int frames = 0;
+    while (!mgr.IsGuideFinished(1) && frames < 5) {
+        RunFrames(1);
+        ++frames;
+    }
+    EXPECT_EQ(frames, 2);
+    EXPECT_EQ(mgr.Current, mgr.Find(2));
+}
+
+TEST_F(GuideEngineTest, ABreakAtTheMaximumStartCountGivesTheGuideUpWithoutItsEndEvent) {
+    Build({{.id = 1, .maxTrigger = 2}, {.id = 2, .condition = 7, .param = 1}});
+    m_player->Level(1);
+    Unfinished({1, 2});
+    GuideDataMgr& mgr = GuideDataMgr::Instance();
+    ASSERT_TRUE(mgr.TryPerformGuide(1));
+    mgr.Current->Break();
+    EXPECT_FALSE(mgr.IsGuideFinished(1));
+    ASSERT_TRUE(mgr.TryPerformGuide(1));
+    EXPECT_EQ(ClientSaveData::Instance().GetSaveData<GuideSysSaveData>().GetSomeGuideTriggerCnt(1), 2u);
+    mgr.Current->Break();
+    EXPECT_TRUE(mgr.IsGuideFinished(1));
+    // No end event: the chained guide stays waiting.
+    EXPECT_EQ(mgr.Current, nullptr);
+}
+
+TEST_F(GuideEngineTest, TheAgainRuleArmsAGuideOnlyOnTheFirstListAfterLogin) {
+    Build({{.id = 1, .againTrigger = 2}, {.id = 2}});
+    Unfinished({2});
+    GuideDataMgr& mgr = GuideDataMgr::Instance();
+    EXPECT_FALSE(mgr.IsGuideFinished(1));
+    Unfinished({2});
+    EXPECT_TRUE(mgr.IsGuideFinished(1));
+    mgr.OnRoleLogout();
+    Unfinished({2});
+    EXPECT_FALSE(mgr.IsGuideFinished(1));
+    EXPECT_TRUE(mgr.IsGuideFinished(0));
+}
+
+TEST_F(GuideEngineTest, AListDuringARunningGuideKeepsItRunningAndTheTriggersSilent) {
+    Build({{.id = 1}, {.id = 2}});
+    m_player->Level(1);
+    Unfinished({1, 2});
+    GuideDataMgr& mgr = GuideDataMgr::Instance();
+    ASSERT_TRUE(mgr.TryPerformGuide(1));
+    Unfinished({1, 2});
+    EXPECT_EQ(mgr.Current, mgr.Find(1));
+    EXPECT_FALSE(mgr.Find(1)->m_Complete);
+    EXPECT_FALSE(mgr.Find(2)->m_isActive);
+    mgr.Current->Break();
+    EXPECT_TRUE(mgr.Find(2)->m_isActive);
+    EXPECT_TRUE(mgr.Find(1)->m_isActive);
+}
+
+}  // namespace
+}  // namespace KyvGame
