@@ -335,6 +335,7 @@ void ClientApp::RegisterLogicSystems(LogicSysRegistry& registry) {
     if (!registry.Contains("WXShareMgr")) {
         registry.Register("WXShareMgr", []() -> ILogicSys& { return WXShareMgr::Instance(); });
     }
+    RegisterBattle(registry);
     // The feature controllers go into UIControllerRegistry::Global() as their layers are built.
     LoginWiring::RegisterScreens();
     if (!UIControllerRegistry::Global().Contains("CommonUIController")) {

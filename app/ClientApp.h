@@ -82,6 +82,9 @@ public:
     static void UnwireClock();
     // The logic systems of the layers built so far.
     static void RegisterLogicSystems(LogicSysRegistry& registry);
+    // The battle session and driver: their logic systems, the battle requests' module and the hooks
+    // of the lower layers they answer.
+    static void RegisterBattle(LogicSysRegistry& registry);
     // The hooks and services the lower layers leave for higher ones that are still at their default,
     // by name, from every hook table.
     static std::vector<std::string> DefaultHooks();

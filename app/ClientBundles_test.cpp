@@ -112,6 +112,13 @@ TEST_F(ClientBundleTest, TablesTemplatesAndSkillDisplaysComeFromTheBundles) {
         auto* text = WukGame::DResources::LoadResourceAsset<Engine::TextAsset>("Config/ResBin/" + table);
         EXPECT_TRUE(FromBundle(text)) << table;
     }
+    // The battle's own tables, which the driver reads.
+    std::vector<std::string> battleTables = Stems(data / "battle", ".json");
+    ASSERT_GT(battleTables.size(), 5u);
+    for (const std::string& table : battleTables) {
+        auto* text = WukGame::DResources::LoadResourceAsset<Engine::TextAsset>("Config/ResBin_fp/" + table);
+        EXPECT_TRUE(FromBundle(text)) << table;
+    }
     std::vector<std::string> templates = Stems(data / "ui", ".template.json", true);
     ASSERT_GT(templates.size(), 10u);
     for (const std::string& path : templates)

@@ -4,6 +4,7 @@
 
 #include <cstdint>
 
+#include "battle_client/driver/BattleCoreSys.h"
 #include "config/ConfigTextTable.h"
 #include "config/ResBinResourceLoader.h"
 #include "config/ResBinUtil.h"
@@ -17,6 +18,8 @@ void ClientApp::InstallTableReaders() {
     // Through the resource facade: from the bundles once the start-up has opened them.
     static WukGame::ResBinFacadeResources resources;
     static ResBinResourceLoader loader(resources);
+    // The battle's tables and skill display documents come the same way.
+    BattleCoreSys::SetResources(&resources);
     ResBinUtil::SetLoader(&loader);
     TextConfigMgr::SetTableReader(ConfigTextTableReader());
     CoreHooks::GetText = [](int32_t textId) { return TextConfigMgr::Instance().GetText(textId); };

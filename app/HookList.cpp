@@ -8,6 +8,7 @@
 #include "app/GuideWiring.h"
 #include "app/MainScreenWiring.h"
 #include "app/ShopWiring.h"
+#include "battle_client/session/BattleClientHooks.h"
 #include "config/mgr/ConfigHooks.h"
 #include "core/services/CoreHooks.h"
 #include "core/services/DEngineUtil.h"
@@ -124,6 +125,7 @@ std::vector<std::string> ClientApp::DefaultHooks() {
     GC_HOOK(PlayerDataHooks, ShowCostConfirm) GC_HOOK(PlayerDataHooks, GetDiffcultAllLevelCfgs)
     GC_HOOK(PlayerDataHooks, GetAllLevelCfgs) GC_HOOK(PlayerDataHooks, GetLevelCfg)
     GC_HOOK(PlayerDataHooks, GetChapterType) GC_HOOK(PlayerDataHooks, GetChapterCfg)
+    GC_HOOK(PlayerDataHooks, GetDiffcultAllChapterCfgs)
     GC_HOOK(RedNodeDataMgr, UpdateServiceRedDot)
 
     GC_HOOK(LoginHooks, OnLoginData) GC_HOOK(LoginHooks, StartChapterReq) GC_HOOK(LoginHooks, AddSystemChat)
@@ -201,6 +203,7 @@ std::vector<std::string> ClientApp::DefaultHooks() {
     GC_SERVICE(WukGame::DCrashReport) GC_SERVICE(WukGame::DVoiceIm) GC_SERVICE(WukGame::DEventLogReport)
     GC_SERVICE(WukGame::DSkeleton) GC_SERVICE(WukGame::DWukLib) GC_SERVICE(WukGame::DGalleryPicker)
     add(DUIDepend::GetImp() == nullptr, "DUIDepend (service)");
+    for (std::string& name : BattleClientHooks::DefaultNames()) names.push_back(std::move(name));
 #undef GC_HOOK
 #undef GC_SERVICE
     for (std::string& name : MainScreenWiring::DefaultHooks()) names.push_back(std::move(name));

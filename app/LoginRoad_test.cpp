@@ -18,7 +18,12 @@
 
 #include "app/ClientApp.h"
 #include "app/ClientTestFixture.h"
+#include "battle_client/driver/BattleCoreSys.h"
+#include "battle_client/session/BattleSys.h"
+#include "battle_client/session/SelectChapterDataMgr.h"
 #include "features/main/GameMainUI.h"
+#include "features/main/MainLevelPage.h"
+#include "features/main/SelectChapterPage.h"
 #include "app/LoginWiring.h"
 #include "core/app/LogicSysRegistry.h"
 #include "core/services/BaseConfigInfo.h"
@@ -498,6 +503,57 @@ TEST_F(LoginRoadScenario, Run) {
         ASSERT_TRUE(Until([] { return Window<ButtonTipTitleConfirmUI>() == nullptr; }));
         return;
     }
+    if (name == "chapter-start") {
+        LogInReturningPlayer();
+        // The main screen's start opens the chapter select on the unlocked level; its start enters the battle.
+        MainLevelPage* page = Window<GameMainUI>()->LevelPage();
+        ASSERT_NE(page, nullptr);
+        ASSERT_TRUE(Until([page] { return Active(page->m_btnStartLevel.get()); }));
+        Press(page->m_btnStartLevel.get());
+        ASSERT_TRUE(Until([] { return Window<SelectChapterPage>() != nullptr; })) << log().Text();
+        SelectChapterPage* select = Window<SelectChapterPage>();
+        EXPECT_EQ(select->SelectLevelID(), 10101);
+        EXPECT_EQ(SelectChapterDataMgr::Instance().LastMaxLevelID(), 10101);
+        Press(select->m_btnStartLevel.get());
+        ASSERT_TRUE(Until([] { return BattleCoreSys::Instance().CurrentBattle() != nullptr; })) << log().Text();
+        const auto starts = game->PacketsOf(netMacros::CS_CMD_START_CHAPTER_REQ);
+        ASSERT_EQ(starts.size(), 1u);
+        auto start = std::make_unique<net::CSPkg>();
+        ProtoBase::PbReadBuf reader(starts[0].package.data(), static_cast<int32_t>(starts[0].package.size()));
+        ProtoBase::PbStack stack;
+        ASSERT_EQ(start->unpack(reader, 0, stack), 0);
+        const net::CSLevelInfo& level = start->Body->StartChapterReq()->LevelInfo;
+        EXPECT_EQ(level.LevelID, 10101);
+        EXPECT_EQ(level.Difficult, 1);
+        EXPECT_EQ(level.MapWidth, 12);
+        EXPECT_EQ(level.MapHeight, 7);
+        EXPECT_EQ(SelectChapterDataMgr::Instance().CurSelectLevelId(), 10101);
+        // The battle runs on: nothing sends it home.
+        Frames(90);
+        EXPECT_TRUE(BattleSys::Instance().IsRunningBattle());
+        EXPECT_NE(BattleCoreSys::Instance().CurrentBattle(), nullptr);
+        EXPECT_TRUE(log().Contains("DoStartLevel. levelId:10101")) << log().Text();
+        EXPECT_FALSE(log().Contains("Leave Battle to home UI")) << log().Text();
+        EXPECT_TRUE(game->Errors().empty());
+
+        // Sent to the login window mid-battle: the battle and the role's selection go with the role.
+        ASSERT_TRUE(game->Kick(6, ""));
+        ASSERT_TRUE(Until([] { return !DataCenterSys::Instance().CurPlayerData() && Window<MainLoginUI>(); })) << log().Text();
+        EXPECT_FALSE(BattleSys::Instance().IsRunningBattle());
+        EXPECT_EQ(BattleCoreSys::Instance().CurrentBattle(), nullptr);
+        EXPECT_EQ(BattleSys::Instance().WaitReqPkg(), nullptr);
+        EXPECT_EQ(SelectChapterDataMgr::Instance().CurSelectLevelId(), 0);
+        EXPECT_FALSE(SelectChapterDataMgr::Instance().HoldsRoleData());
+        // Back in: the level data sets the selection afresh and no battle is left over.
+        MainLoginUI* main = Window<MainLoginUI>();
+        ASSERT_TRUE(Until([main] { return Active(main->m_btnSelectSrv.get()) && AccountAuthMgr::Instance().IsAuthSuccess(); }))
+            << log().Text();
+        Press(main->m_btnStart.get());
+        ASSERT_TRUE(Until(InGame)) << log().Text();
+        EXPECT_EQ(SelectChapterDataMgr::Instance().CurSelectLevelId(), 10101);
+        EXPECT_FALSE(BattleSys::Instance().IsRunningBattle());
+        return;
+    }
     FAIL() << "unknown scenario " << name;
 }
 
@@ -522,7 +578,7 @@ TEST_P(LoginRoadTest, ScenarioPassesInAFreshProcess) {
 INSTANTIATE_TEST_SUITE_P(Scenarios, LoginRoadTest,
                          ::testing::Values("returning", "new-account", "kick-0", "kick-6", "kick-12", "kick-2147483647", "reconnect",
                                            "rename", "reward", "disconnect", "player-detail", "bind-account",
-                                           "bind-phone"),
+                                           "bind-phone", "chapter-start"),
                          [](const ::testing::TestParamInfo<const char*>& info) {
                              std::string n = info.param;
                              for (char& c : n) {

@@ -10,6 +10,8 @@
 #include "app/HeadlessPlayer.h"
 #include "app/RunStages.h"
 #include "app/WidgetWiring.h"
+#include "battle_client/session/BattleNetMgr.h"
+#include "battle_client/session/BattleSys.h"
 #include "core/app/GameLogicMain.h"
 #include "core/events/EventOwner.h"
 #include "core/events/GameEvent.h"
@@ -62,6 +64,8 @@ public:
         Engine::Debug::Log("dialog: " + param.Title + " | " + param.Content);
         KyvGame::ShowNetButtonTip(param);
     }
+    bool IsInBattle() override { return BattleSys::Instance().IsInBattle(); }
+    void TryShowPauseUI() override { BattleSys::Instance().TryShowPauseUI(); }
     void OpenNetDisconnectDialog(int32_t errCode) override {
         Engine::Debug::Log(StringFormat::Format("dialog: disconnected ({0})", errCode));
         if (UIManager* mgr = UISys::Mgr()) {
@@ -123,10 +127,11 @@ void LoginWiring::RegisterScreens() {
         return true;
     };
     LoginHooks::SetCrashUserId = [](const std::string& userId) { WukGame::DCrashReport::SetUserID(userId); };
-    // The battle screens are not built: a new role's first chapter ends the road here.
+    // A new role's first guide chapter starts through the battle session; the battle screens are
+    // not built, so the road's stage is reached here.
     LoginHooks::StartChapterReq = [](int32_t chapterId, int32_t difficulty) {
-        Engine::Debug::Log(StringFormat::Format("first guide chapter {0} (difficulty {1}): the battle screens are not built yet",
-                                                chapterId, difficulty));
+        Engine::Debug::Log(StringFormat::Format("first guide chapter {0} (difficulty {1})", chapterId, difficulty));
+        BattleNetMgr::Instance().StartChapterReq(chapterId, difficulty);
         Reach(RunStages::InGame, StringFormat::Format("new role, first guide chapter {0}", chapterId));
     };
     GameMainUIController::OnShown = [](GameMainUI*) {

@@ -79,9 +79,12 @@ expect "$work/out2" "stage update: reached (nothing new)" "stage role creation: 
   "tour: power change opened FightChangeUI" "tour: 12 shared windows visited" "screenshots in $work/shots" \
   "guide 1: the overlay points at m_btnZhuJue; the player presses it" \
   "tour: beginner tasks opened GuideTaskUI" "tour: notice board opened GameNotifyUI" \
-  "tour: function-unlocked notice opened FuncOpenUI" "tour: world tip opened GameWorldTip"
+  "tour: function-unlocked notice opened FuncOpenUI" "tour: world tip opened GameWorldTip" \
+  "Notify enter stage MapID[1] LevelID[10101]" "DoStartLevel. levelId:10101"
 pictures "$work/shots" stage-{start-up,version-check,update,main-scene,login,role-creation,in-game} \
   window-AssistFightPage window-SelectChapterPage window-PlayerDetailUI
 # The finished guide was saved with the role: the next login lists it no more.
 grep -qE '"unfinished": *\[\]' "$work/roles.json" || { echo "the finished guide was not saved"; exit 1; }
+# The chapter select's start enters the battle and stays in it.
+if grep -qF "Leave Battle to home UI" "$work/out2"; then echo "the battle left at once"; exit 1; fi
 echo "ok"

@@ -25,17 +25,20 @@ public:
 };
 
 // The table files of the game through the resource facade. On a PC build outside the editor the
-// stream file "ResBin/<name>.bytes" comes first, and any bytes it gives (even none at all) are the
-// file; otherwise, or when there is no stream file, the asset "Config/ResBin/<name>", released as
-// soon as its bytes are copied. A file found in neither place is a warning "加载配置失败: {0}".
+// stream file "<folder>/<name>.bytes" comes first, and any bytes it gives (even none at all) are the
+// file; otherwise, or when there is no stream file, the asset "Config/<folder>/<name>", released as
+// soon as its bytes are copied. A file found in neither place is a warning "加载配置失败: {0}". The
+// game's tables live in "ResBin", the battle's in "ResBin_fp".
 class ResBinResourceLoader final : public ProtoBase::IBinAssetLoader {
 public:
-    explicit ResBinResourceLoader(IResBinResources& resources) : m_resources(&resources) {}
+    explicit ResBinResourceLoader(IResBinResources& resources, std::string folder = "ResBin")
+        : m_resources(&resources), m_folder(std::move(folder)) {}
 
     std::optional<std::vector<uint8_t>> LoadBinAsset(const std::string& fileName) override;
 
 private:
     IResBinResources* m_resources;
+    std::string m_folder;
 };
 
 }  // namespace KyvGame

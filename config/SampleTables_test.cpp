@@ -12,8 +12,10 @@
 #include "config/ConfigTestUtil.h"
 #include "config/ConfigTextTable.h"
 #include "config/schema/Booty.h"
+#include "config/schema/DailyEliteChallenge.h"
 #include "config/schema/EffectFont.h"
 #include "config/schema/Guide.h"
+#include "config/schema/Monster.h"
 #include "config/ResDictionary.h"
 #include "config/ResDictionary2.h"
 #include "config/ResDictionaryList.h"
@@ -103,11 +105,22 @@ TEST_F(SampleTablesTest, EveryTableIsTheWritersBytes) {
     ExpectWriterBytes<GuideConfig>(loader);
     ExpectWriterBytes<GuideNodeConfig>(loader);
     ExpectWriterBytes<GuideUITargetConfig>(loader);
+    ExpectWriterBytes<ChapterConfig>(loader);
+    ExpectWriterBytes<LevelBaseConfig>(loader);
+    ExpectWriterBytes<LevelMapConfig>(loader);
+    ExpectWriterBytes<LevelMapGroupConfig>(loader);
+    // Neither is among the writers the shared helper sees: their rows load.
+    std::optional<ResRowList<LevelWaveConfig>> waves = ResBinUtil::ReadResBin<LevelWaveConfig>();
+    ASSERT_TRUE(waves);
+    EXPECT_FALSE(waves->empty());
+    std::optional<ResRowList<LevelBoxConfig>> boxes = ResBinUtil::ReadResBin<LevelBoxConfig>();
+    ASSERT_TRUE(boxes);
+    EXPECT_EQ(boxes->size(), 3u);
     size_t files = 0;
     for (const auto& entry : std::filesystem::directory_iterator(kTableDir)) {
         if (entry.path().extension() == ".bytes") ++files;
     }
-    EXPECT_EQ(files, 37u);
+    EXPECT_EQ(files, 43u);
     EXPECT_TRUE(sink->events.empty());
 }
 
@@ -195,7 +208,7 @@ TEST_F(SampleTablesTest, ListAndSortedTables) {
 
 TEST_F(SampleTablesTest, TheTextTableReadsThroughTheConfigReader) {
     TextConfigMgr texts(ConfigTextTableReader());
-    EXPECT_EQ(texts.Count(), 66u);
+    EXPECT_EQ(texts.Count(), 73u);
     EXPECT_EQ(texts.GetText(TextDefine::ID_LABEL_COMM_CONFIRM), "确定");
     EXPECT_EQ(texts.GetText(20020027, FormatArg(-2)), "登录失败，错误码：-2");
     EXPECT_EQ(texts.GetText(20010070, FormatArg(std::string("金币"))), "金币不足");

@@ -6,6 +6,7 @@
 
 #define STANDIN_FEATURE_AREAS(X) \
     X(Login)         \
+    X(Battle)        \
     X(MainScreen)    \
     X(Hero)          \
     X(CommonWidgets) \

@@ -30,7 +30,7 @@
 #include "battle/skilldisp/SkillDispReader.h"
 #include "core/app/BLogger.h"
 #include "protocol/schema/BattleRun.h"
-#include "tools/battlerunner/CheckData.h"
+#include "battle_client/driver/BattleHelper.h"
 
 namespace BattleCore::Runner {
 namespace {
@@ -109,36 +109,41 @@ private:
 
 // Everything one battle needs; nothing is shared between battles.
 struct Session {
-    explicit Session(const RunOptions& options)
+    // `start` replaces the line-up the options describe (a stage record's own start parameters).
+    explicit Session(const RunOptions& options, const StartLevelParam* start = nullptr, uint8_t skipFrameMode = 0)
         : loader(options.tableDir),
           dispLoader(options.skillDispDir.empty() ? options.tableDir + "/skilldisp" : options.skillDispDir),
           tables(loader, &dispLoader) {
         mgr.RegDriver(driver);
         mgr.RegTables(tables);
-        param.m_levelID = options.levelId;
-        param.m_mapID = options.mapId;
-        param.m_levelLogicType = options.levelLogicType;
-        param.m_mapWidth = options.mapWidth;
-        param.m_mapHeight = options.mapHeight;
-        PlayerCreateParam player;
-        player.roleId = options.roleId;
-        player.playerLv = 1;
-        for (uint32_t id : options.gongFaIds) player.SelectSkillList.push_back(BattleSkillData{2, id, 0});
-        uint32_t no = 1;
-        for (uint32_t id : options.heroes) {
-            HeroBaseData hero;
-            hero.heroNO = no++;
-            hero.heroID = id;
-            hero.heroLevel = 1;
-            hero.heroStar = 1;
-            // The grown attributes the server would send; without hit points a hero stands dead.
-            hero.heroAttrList = {AttrData{static_cast<int16_t>(ActorAttrDataType::MaxHP), 1, FP(options.heroHp)},
-                                 AttrData{static_cast<int16_t>(ActorAttrDataType::Atk), 1, FP(options.heroAtk)}};
-            hero.AttrCount = 2;
-            player.heroBaseData.push_back(hero);
+        if (start) {
+            param = *start;
+        } else {
+            param.m_levelID = options.levelId;
+            param.m_mapID = options.mapId;
+            param.m_levelLogicType = options.levelLogicType;
+            param.m_mapWidth = options.mapWidth;
+            param.m_mapHeight = options.mapHeight;
+            PlayerCreateParam player;
+            player.roleId = options.roleId;
+            player.playerLv = 1;
+            for (uint32_t id : options.gongFaIds) player.SelectSkillList.push_back(BattleSkillData{2, id, 0});
+            uint32_t no = 1;
+            for (uint32_t id : options.heroes) {
+                HeroBaseData hero;
+                hero.heroNO = no++;
+                hero.heroID = id;
+                hero.heroLevel = 1;
+                hero.heroStar = 1;
+                // The grown attributes the server would send; without hit points a hero stands dead.
+                hero.heroAttrList = {AttrData{static_cast<int16_t>(ActorAttrDataType::MaxHP), 1, FP(options.heroHp)},
+                                     AttrData{static_cast<int16_t>(ActorAttrDataType::Atk), 1, FP(options.heroAtk)}};
+                hero.AttrCount = 2;
+                player.heroBaseData.push_back(hero);
+            }
+            param.AddPlayerCreateParam(player);
         }
-        param.AddPlayerCreateParam(player);
-        context = mgr.CreateContext(options.fps, options.seed, 0);
+        context = mgr.CreateContext(options.fps, options.seed, skipFrameMode);
         if (!context) return;
         const bool keepLog = options.keepEventLog;
         for (int32_t type = static_cast<int32_t>(EntityTypeDefine::EntityHero);
@@ -168,13 +173,13 @@ struct Session {
         result.checkHash = HashBytes(result.check);
     }
 
-    static std::vector<uint8_t> PackCheck(const BattleRuntimeCheckSnap& snap, bool isWin, int32_t climbTowerBuffDay) {
+    static std::vector<uint8_t> PackCheck(const BattleRuntimeCheckSnap& snap, bool isWin, int32_t /*climbTowerBuffDay*/) {
         auto check = std::make_unique<net::CSBattleRunCheckData>();
-        ConvSnap2Cs(snap, *check);
+        // Filled as the client fills the stage end, so a replay's check can be compared byte by byte.
+        KyvGame::BattleHelper::ConvSnap2Cs(snap, *check);
         // A won battle marks every entry, whatever the player count.
-        for (net::CSBattlePlayerRunData& out : check->PlayerRunData) {
-            out.IsWin = isWin ? 1 : 0;
-            out.ClimbTowerBuffDay = climbTowerBuffDay;
+        if (isWin) {
+            for (net::CSBattlePlayerRunData& out : check->PlayerRunData) out.IsWin = 1;
         }
         std::vector<uint8_t> bytes(1 << 16);
         ProtoBase::PbWriteBuf buf(bytes.data(), static_cast<int32_t>(bytes.size()));
@@ -267,9 +272,28 @@ RunResult PlayLive(const RunOptions& options) {
     return s.result;
 }
 
-RunResult Replay(const RunOptions& options, const std::vector<uint8_t>& record) {
-    Session s(options);
-    if (!Ready(options, s)) return s.result;
+namespace {
+
+constexpr int32_t kMaxStageFps = 240;
+
+// A stage record's own start parameters, as the client sent them: heroes the tables know, attributes
+// within the battle's range. Empty when they hold.
+std::string CheckStart(const StartLevelParam& start, Session& s) {
+    for (const PlayerCreateParam& player : start.m_playerCreateParam) {
+        if (player.heroBaseData.size() > kMaxLineUp) return "more than " + std::to_string(kMaxLineUp) + " heroes in a line-up";
+        for (const HeroBaseData& hero : player.heroBaseData) {
+            if (!s.tables.Get<HeroConfigMgr>().GetHeroConfig(hero.heroID)) return "unknown hero " + std::to_string(hero.heroID);
+            for (const AttrData& attr : hero.heroAttrList) {
+                if (attr.Value > FP(kMaxHeroAttribute) || attr.Value < FP(-kMaxHeroAttribute))
+                    return "a hero attribute beyond " + std::to_string(kMaxHeroAttribute);
+            }
+        }
+    }
+    return {};
+}
+
+// Steps the session's battle through the record to its frame count, as the server checks it.
+RunResult ReplayIn(Session& s, const std::vector<uint8_t>& record, const RunOptions& options) {
     if (record.size() > kMaxInputFileBytes) {
         s.result.error = "the input record is too large";
         return s.result;
@@ -298,6 +322,37 @@ RunResult Replay(const RunOptions& options, const std::vector<uint8_t>& record) 
     }
     s.Finish();
     return s.result;
+}
+
+}  // namespace
+
+RunResult Replay(const RunOptions& options, const std::vector<uint8_t>& record) {
+    Session s(options);
+    if (!Ready(options, s)) return s.result;
+    return ReplayIn(s, record, options);
+}
+
+RunResult ReplayStage(const std::string& tableDir, const net::CSBattleLevelStartParam& start,
+                      const std::vector<uint8_t>& record) {
+    RunOptions options;
+    // The frame rate divides the frame time: a record's own must be one a battle runs at.
+    if (start.Fps < 1 || start.Fps > kMaxStageFps) {
+        RunResult refused;
+        refused.error = "the record's frame rate " + std::to_string(start.Fps) + " is not from 1 to " + std::to_string(kMaxStageFps);
+        return refused;
+    }
+    options.tableDir = tableDir;
+    options.fps = start.Fps;
+    options.seed = start.RandomSeed;
+    std::unique_ptr<StartLevelParam> param = KyvGame::BattleHelper::CreateBattleParam(start);
+    Session s(options, param.get(), start.SkipFrameMode);
+    if (!s.battle) {
+        s.result.error = "the battle could not be created";
+        return s.result;
+    }
+    s.result.error = CheckStart(s.param, s);
+    if (!s.result.error.empty()) return s.result;
+    return ReplayIn(s, record, options);
 }
 
 uint64_t HashBytes(const std::vector<uint8_t>& bytes) {

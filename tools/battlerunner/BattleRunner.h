@@ -10,6 +10,10 @@
 #include <string>
 #include <vector>
 
+namespace net {
+class CSBattleLevelStartParam;
+}
+
 namespace BattleCore::Runner {
 
 struct RunOptions {
@@ -76,6 +80,11 @@ struct RunResult {
 RunResult PlayLive(const RunOptions& options);
 // Replays a serialised input record to its frame count, as the game server verifies a battle.
 RunResult Replay(const RunOptions& options, const std::vector<uint8_t>& record);
+
+// Replays a stage's verification record as the game server checks it: the record's start parameters,
+// seed, frame rate and skip mode, its input record stepped to its frame count.
+RunResult ReplayStage(const std::string& tableDir, const net::CSBattleLevelStartParam& start,
+                      const std::vector<uint8_t>& record);
 
 uint64_t HashBytes(const std::vector<uint8_t>& bytes);
 // FNV-1a over the ids' little-endian bytes.

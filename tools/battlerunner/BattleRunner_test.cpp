@@ -11,7 +11,10 @@
 #include "battle/input/InputCmdDataSet.h"
 #include "core/codec/PbReadBuf.h"
 #include "core/codec/PbWriteBuf.h"
+#include "battle_client/BattleClientSamples.h"
+#include "battle_client/driver/BattleHelper.h"
 #include "protocol/schema/BattleRun.h"
+#include "protocol/schema/BattleStart.h"
 #include "tools/battlerunner/BattleRunner.h"
 
 namespace BattleCore::Runner {
@@ -179,6 +182,39 @@ TEST(BattleRunner, ARecordClaimingMoreFramesThanAReplayRunsIsRefused) {
         const RunResult r = Replay(Options(), claimed);
         EXPECT_NE(r.error.find("frames, more than the 216000 a replay runs"), std::string::npos) << r.error;
         EXPECT_EQ(r.frames, 0u);
+    }
+}
+
+// A stage end's start record as the client sends it: refused where the battle could not hold it.
+TEST(BattleRunner, AStageRecordsOwnStartIsReplayedOrRefused) {
+    const RunResult live = PlayLive(Options());
+    ASSERT_TRUE(live.error.empty()) << live.error;
+    struct Row {
+        const char* what;
+        int32_t fps;
+        uint32_t hero;
+        int32_t hp;
+        const char* error;  // empty: it replays
+    };
+    const Row rows[] = {
+        {"as sent", 30, 1011, 1000, ""},
+        {"no frame rate", 0, 1011, 1000, "frame rate 0 is not from 1"},
+        {"unknown hero", 30, 99999, 1000, "unknown hero 99999"},
+        {"attribute out of range", 30, 1011, kMaxHeroAttribute + 1, "a hero attribute beyond"},
+    };
+    for (const Row& row : rows) {
+        StartLevelParam start = KyvGame::BattleSamples::SampleStart(10102, 9001, row.hp);
+        start.m_playerCreateParam[0].heroBaseData[0].heroID = row.hero;
+        auto cs = std::make_unique<net::CSBattleLevelStartParam>();
+        KyvGame::BattleHelper::ConvertInputParamToCsParam(start, {20240611, 0, row.fps}, *cs);
+        const RunResult r = ReplayStage(GC_BATTLE_TABLE_DIR, *cs, live.record);
+        if (*row.error == 0) {
+            EXPECT_TRUE(r.error.empty()) << row.what << ": " << r.error;
+            EXPECT_EQ(r.frames, live.frames) << row.what;
+        } else {
+            EXPECT_NE(r.error.find(row.error), std::string::npos) << row.what << ": " << r.error;
+            EXPECT_FALSE(r.started) << row.what;
+        }
     }
 }
 

@@ -5,10 +5,12 @@
 
 #include <memory>
 
-#include "tools/battlerunner/CheckData.h"
+#include "battle_client/driver/BattleHelper.h"
 
-namespace BattleCore::Runner {
+namespace KyvGame {
 namespace {
+
+using namespace BattleCore;
 
 BattleRuntimeCheckSnap Snapshot(size_t props, size_t booty, size_t skills) {
     BattleRuntimeCheckSnap snap;
@@ -40,7 +42,7 @@ struct Case {
     int32_t itemCnt, awardCnt, skillCnt;
 };
 
-TEST(CheckData, CopiesTheListsThatFit) {
+TEST(BattleHelperCheckData, CopiesTheListsThatFit) {
     const Case cases[] = {
         {0, 0, 0, 0, 0, 0},
         {20, 32, 200, 20, 32, 200},
@@ -48,7 +50,7 @@ TEST(CheckData, CopiesTheListsThatFit) {
     };
     for (const Case& c : cases) {
         auto check = std::make_unique<net::CSBattleRunCheckData>();
-        ConvSnap2Cs(Snapshot(c.props, c.booty, c.skills), *check);
+        BattleHelper::ConvSnap2Cs(Snapshot(c.props, c.booty, c.skills), *check);
         ASSERT_EQ(check->PlayerCount, 1);
         EXPECT_EQ(check->Level, 3);
         EXPECT_EQ(check->MonsterCount, 4);
@@ -71,4 +73,4 @@ TEST(CheckData, CopiesTheListsThatFit) {
 }
 
 }  // namespace
-}  // namespace BattleCore::Runner
+}  // namespace KyvGame

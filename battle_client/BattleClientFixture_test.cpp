@@ -1,0 +1,268 @@
+// The battle client's fixtures (BattleClientTestUtil.h).
+#include "battle_client/BattleClientTestUtil.h"
+
+#include "battle_client/BattleClientSamples.h"
+
+#include <chrono>
+#include <thread>
+
+#include "battle/fixmath/FixTestTables.h"
+#include "battle/frame/Battle.h"
+#include "battle/frame/BattleStep.h"
+#include "battle_client/driver/BattleCoreSys.h"
+#include "battle_client/session/BattleClientHooks.h"
+#include "battle_client/session/BattleNetMgr.h"
+#include "battle_client/session/BattleSys.h"
+#include "config/ConfigTestUtil.h"
+#include "config/ResBinResourceLoader.h"
+#include "core/app/DLogger.h"
+#include "core/app/GameTime.h"
+#include "core/events/GameEvent.h"
+#include "core/events/schema/UIEventsAToH.h"
+#include "core/services/CoreHooks.h"
+#include "core/services/DJson.h"
+#include "engine/Prefs.h"
+#include "engine/SceneObject.h"
+#include "engine/Time.h"
+#include "net/client/GameClientFactory.h"
+#include "net/game/GameClient.h"
+#include "net/game/ProtoUtil.h"
+#include "protocol/package/CSPkg.h"
+#include "protocol/schema/ChapterFlow.h"
+#include "protocol/schema/Constants.h"
+#include "protocol/schema/catalogue.h"
+#include "session/datacenter/DataCenterSys.h"
+#include "session/player/PlayerData.h"
+#include "session/save/ClientSaveData.h"
+
+namespace KyvGame::BattleTest {
+
+using net::netMacros;
+
+namespace {
+
+constexpr const char* kBattleTables = GC_BATTLE_TABLE_DIR;
+constexpr const char* kSessionKey = "battle-loopback-key";
+
+// The game client lives for the process while each test has its own engine: its connection comes
+// from this factory, which the loopback frames pump themselves.
+class LoopbackClientFactory final : public WukGame::IGameClientFactory {
+public:
+    std::unique_ptr<WukGame::IGameClient> CreateTcpClient(const WukGame::NetClientConfig& config) override {
+        auto client = std::make_unique<WukGame::GameClientImp>();
+        client->Create(config);
+        m_clients.push_back(client.get());
+        return client;
+    }
+    std::unique_ptr<WukGame::IGameClient> CreateKcpClient(const WukGame::NetClientConfig&) override { return nullptr; }
+    void FreeClient(WukGame::IGameClient* client) override { std::erase(m_clients, client); }
+    void Update() {
+        for (WukGame::GameClientImp* c : m_clients) c->Update();
+    }
+    void LateUpdate() {
+        for (WukGame::GameClientImp* c : m_clients) c->LateUpdate();
+    }
+
+private:
+    std::vector<WukGame::GameClientImp*> m_clients;
+};
+
+LoopbackClientFactory* g_clientFactory = nullptr;
+
+// The connection's hooks for the whole process: the game client keeps the ones it was made with.
+NetTest::RecordingHooks& ClientHooks() {
+    static NetTest::RecordingHooks* hooks = [] {
+        auto owned = std::make_unique<NetTest::RecordingHooks>();
+        NetTest::RecordingHooks* raw = owned.get();
+        raw->params = {{502, 5.0f}, {503, 2.0f}, {504, 1.0f}, {505, 5.0f}};
+        GameClientHooks::Install(std::move(owned));
+        return raw;
+    }();
+    return *hooks;
+}
+
+void StartProcessOnce() {
+    static const bool ready = [] {
+        BattleCore::Testing::LoadGeneratedTables();
+        ClientHooks();
+        auto factory = std::make_unique<LoopbackClientFactory>();
+        g_clientFactory = factory.get();
+        WukGame::DGameClientFactory::RegistImp(std::move(factory));
+        GameEvent::Init();
+        static ProtoBase::testing::FolderBinAssetLoader configTables{GC_CONFIG_TABLE_DIR};
+        ResBinUtil::SetLoader(&configTables);
+        static BattleSamples::FolderBattleResources battleResources{kBattleTables};
+        BattleCoreSys::SetResources(&battleResources);
+        BattleCoreSys::Instance().OnInit();
+        GameClient::Instance().RegCmdHandle(netMacros::CS_CMD_ACT_LOGIN_RES, CSMsgDelegate::Function([](CSMsgResult result,
+                                                                                                        const net::CSPkg* pkg) {
+            if (result != CSMsgResult::NoError || !pkg) return;
+            GameClient::Instance().SetStatus(GameClientStatus::StatusEnter);
+            GameClient::Instance().SetSimpleEncKey(pkg->Body->ActLoginRes()->SimpleEncKey);
+        }));
+        ClientHooks().onServerConnected = [](bool reconnect) {
+            auto req = ProtoUtil::BuildCSMsg(netMacros::CS_CMD_ACT_LOGIN_REQ);
+            req->Body->ActLoginReq()->Uin = kUin;
+            req->Body->ActLoginReq()->Reconnect = reconnect ? 1 : 0;
+            GameClient::Instance().SendCSMsg(*req, netMacros::CS_CMD_ACT_LOGIN_RES, CSMsgDelegate(), true);
+        };
+        BattleNetMgr::Instance();
+        return true;
+    }();
+    (void)ready;
+}
+
+}  // namespace
+
+void BattleClientFixture::SetUp() {
+    EngineFixture::SetUp();
+    if (WukGame::DJson::GetImp() == nullptr) WukGame::DJson::RegistImp(std::make_unique<WukGame::JsonImp>());
+    StartProcessOnce();
+    DLogger::SetLevel(31);
+    sink = KyvGame::testing::InstallDLogSink();
+    Engine::Prefs::DeleteAll();
+    ClientSaveData::Instance().Clear();
+    GameTime::unscaledTime = 0;
+    BattleSys::Instance().ResetForTests();
+    BattleSys::Instance().OnInit();
+    BattleCoreSys::Instance().ResetForTests();
+    auto player = std::make_unique<PlayerData>();
+    player->roleid = kRoleId;
+    DataCenterSys::Instance().SetCurPlayerData(std::move(player));
+    CoreHooks::ShowTipMsg = [this](const std::string& text) { tips.push_back(text); };
+    // A loading screen that has loaded as soon as it shows.
+    GameEvent::AddListener(ICommUI_Event::ShowLoadingUI(), EventListener::Callable(this, [this](std::function<void()> onLoaded) {
+                               ++loadingShown;
+                               if (onLoaded) onLoaded();
+                           }));
+    GameEvent::AddListener(ICommUI_Event::OnLoadFinish(), EventListener::Callable(this, [this] { ++loadFinished; }));
+    GameEvent::AddListener(
+        IBattleUI_Event::ShowBattleResultUI(),
+        EventListener::Callable(this, [this](const std::shared_ptr<net::CSNotifyFinChapter>& r) { results.push_back(r); }));
+}
+
+void BattleClientFixture::TearDown() {
+    BattleSys::Instance().ResetForTests();
+    BattleCoreSys::Instance().ResetForTests();
+    BattleClientHooks::ResetAll();
+    DataCenterSys::Instance().SetCurPlayerData(nullptr);
+    CoreHooks::ShowTipMsg = nullptr;
+    Engine::Time::SetTimeScale(1);
+    DLogger::SetLevel(20);
+    EngineFixture::TearDown();
+}
+
+void BattleClientFixture::Frame(float dt) {
+    std::vector<std::function<void()>> now;
+    now.swap(taps);
+    for (auto& tap : now) tap();
+    Tick(dt);
+    GameTime::unscaledTime = Engine::Time::unscaledTime();
+    BattleSys::Instance().OnUpdate();
+    BattleCoreSys::Instance().OnFixedUpdate();
+    BattleCoreSys::Instance().OnLateUpdate();
+}
+
+bool BattleClientFixture::PumpUntil(const std::function<bool()>& done, int maxFrames, float dt) {
+    for (int i = 0; i < maxFrames; ++i) {
+        if (done()) return true;
+        Frame(dt);
+    }
+    return done();
+}
+
+BattleCore::StartLevelParam SampleStart(uint32_t levelId) { return BattleSamples::SampleStart(levelId, kRoleId); }
+
+bool BattleClientFixture::StartLocalBattle(uint32_t levelId, int32_t seed) {
+    PlayLikeAPlayer();
+    return BattleCoreSys::Instance().InitBattle(SampleStart(levelId), BattleParam{seed, 0}, false, nullptr, nullptr, nullptr);
+}
+
+void BattleClientFixture::StepFrames(int count) {
+    BattleCore::Battle* battle = BattleCoreSys::Instance().CurrentBattle();
+    if (!battle || !battle->GetBattleStep()) return;
+    for (int i = 0; i < count; ++i) {
+        std::vector<std::function<void()>> now;
+        now.swap(taps);
+        for (auto& tap : now) tap();
+        battle->GetBattleStep()->StepNext();
+    }
+}
+
+int BattleClientFixture::Errors(const std::string& part) const {
+    int n = 0;
+    for (const auto& e : sink->events) n += e.Level == DLogLevel::ERROR && e.Message.find(part) != std::string::npos;
+    return n;
+}
+
+int BattleClientFixture::Warnings(const std::string& part) const {
+    int n = 0;
+    for (const auto& e : sink->events) n += e.Level == DLogLevel::WARNING && e.Message.find(part) != std::string::npos;
+    return n;
+}
+
+void BattleLoopbackFixture::SetUp() {
+    BattleClientFixture::SetUp();
+    StandIn::GameServerStandIn::Options options;
+    options.encKey = kSessionKey;
+    options.answerRoles = true;
+    options.newRole.heroIds = {1001, 1002};
+    server = std::make_unique<StandIn::GameServerStandIn>(options);
+    StandIn::GameServerStandIn::Role role;
+    role.roleId = kRoleId;
+    role.name = "Tester";
+    server->SetRole(kUin, role);
+    GameClient& client = GameClient::Instance();
+    client.Shutdown();
+    client.SetEncryptKey(kSessionKey);
+    // A new game login starts from the zero mini key, as the fresh server holds it.
+    client.SetSimpleEncKey(0);
+    ASSERT_TRUE(client.Connect("127.0.0.1", server->Port(), false));
+    ASSERT_TRUE(PumpUntil([&] { return client.IsEntered(); }, 600, 1.0f / 60.0f));
+    bool roleIn = false;
+    auto login = ProtoUtil::BuildCSMsg(netMacros::CS_CMD_ROLE_LOGIN_REQ);
+    login->Body->RoleLoginReq()->RoleID = kRoleId;
+    client.SendCSMsg(*login, netMacros::CS_CMD_ROLE_LOGIN_RES,
+                     CSMsgDelegate::Callable(nullptr, [&roleIn](CSMsgResult result, const net::CSPkg* pkg) {
+                         roleIn = result == CSMsgResult::NoError && pkg && pkg->Body->RoleLoginRes()->Result.Ret == 0;
+                     }),
+                     false);
+    ASSERT_TRUE(PumpUntil([&] { return roleIn; }, 600, 1.0f / 60.0f));
+}
+
+std::vector<std::string> BattleLoopbackFixture::Verdicts() const {
+    std::vector<std::string> lines;
+    for (const std::string& line : server->LogLines()) {
+        if (line.rfind("stage ", 0) == 0) lines.push_back(line);
+    }
+    return lines;
+}
+
+void BattleLoopbackFixture::TearDown() {
+    GameClient::Instance().Shutdown();
+    server.reset();
+    BattleClientFixture::TearDown();
+}
+
+void BattleLoopbackFixture::Frame(float dt) {
+    server->Poll();
+    g_clientFactory->Update();
+    BattleClientFixture::Frame(dt);
+    GameClient::Instance().OnUpdate();
+    g_clientFactory->LateUpdate();
+    server->Poll();
+    // A little real time lets the socket work finish.
+    std::this_thread::sleep_for(std::chrono::microseconds(200));
+}
+
+void BattleClientFixture::PlayLikeAPlayer() { BattleSamples::TakeEveryOffer(taps); }
+
+std::vector<uint16_t> BattleLoopbackFixture::Commands() const {
+    std::vector<uint16_t> cmds;
+    for (const auto& p : server->Packets()) {
+        if (p.cmd != netMacros::CS_CMD_HEATBEAT_REQ) cmds.push_back(p.cmd);
+    }
+    return cmds;
+}
+
+}  // namespace KyvGame::BattleTest

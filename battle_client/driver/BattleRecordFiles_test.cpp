@@ -1,0 +1,75 @@
+// Battle record files: a finished battle saved, read back and replayed in the client, the replay
+// checked the way the server checks it; unreadable and foreign files refused.
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <memory>
+#include <optional>
+#include <string>
+
+#include "battle/frame/Battle.h"
+#include "battle_client/BattleClientTestUtil.h"
+#include "battle_client/driver/BattleCoreSys.h"
+#include "battle_client/session/BattleSys.h"
+#include "config/mgr/ParamConfigMgr.h"
+#include "protocol/schema/ChapterFlow.h"
+#include "protocol/schema/LevelVerify.h"
+
+namespace KyvGame::BattleTest {
+namespace {
+
+class BattleRecordFilesTest : public BattleClientFixture {
+protected:
+    // Plays the sample level (to its end by default) and saves it as a record file.
+    std::string SaveBattle(int32_t battleVersion, int frames = 4000) {
+        EXPECT_TRUE(StartLocalBattle(10101));
+        BattleCoreSys& driver = BattleCoreSys::Instance();
+        for (int i = 0; i < frames && !driver.CurrentBattle()->HasBattleProcessFinish(); ++i) StepFrames(1);
+        auto data = std::make_unique<net::CSLevelFinStageClientData>();
+        EXPECT_TRUE(driver.FillCSLevelStartParam(data->StartParam, data->InputData, data->PlayerRunCheckData, false));
+        data->BattleVersion = battleVersion;
+        std::optional<std::string> path = driver.SaveRecordFile(*data);
+        EXPECT_TRUE(path.has_value());
+        driver.DestroyBattle();
+        return path.value_or(std::string());
+    }
+};
+
+TEST_F(BattleRecordFilesTest, ASavedBattleReplaysInTheClientAndPassesTheCheck) {
+    // Stopped before its end: the replay runs to the recorded frame count, neither won nor finished.
+    const std::string path = SaveBattle(BattleCoreSys::Instance().GetBattleVersion(), 300);
+    const std::filesystem::path file(path);
+    EXPECT_EQ(file.parent_path().filename(), "BattleLog");
+    // The name holds the level id and the role, the record's level info the chapter.
+    EXPECT_EQ(file.filename().string().rfind("10101_90001_", 0), 0u) << file;
+    ASSERT_EQ(BattleSys::Instance().StartVisitLevel(path), 0);
+    EXPECT_TRUE(BattleSys::Instance().IsVisitBattle());
+    ASSERT_TRUE(PumpUntil([] { return BattleCoreSys::Instance().VisitCheckResult().has_value(); }, 2000, 0.5f));
+    EXPECT_EQ(*BattleCoreSys::Instance().VisitCheckResult(), 0);
+    EXPECT_TRUE(BattleCoreSys::Instance().IsVisitMode());
+    EXPECT_EQ(Warnings("check result ret: 0"), 1);
+}
+
+TEST_F(BattleRecordFilesTest, AFinishedButLostReplayFailsTheFinishStep) {
+    // The check compares the replay's win flag with whether it finished, as the check tool does.
+    const std::string path = SaveBattle(BattleCoreSys::Instance().GetBattleVersion());
+    ASSERT_EQ(BattleSys::Instance().StartVisitLevel(path), 0);
+    ASSERT_TRUE(PumpUntil([] { return BattleCoreSys::Instance().VisitCheckResult().has_value(); }, 2000, 0.5f));
+    ASSERT_FALSE(BattleCoreSys::Instance().IsWin());
+    EXPECT_EQ(*BattleCoreSys::Instance().VisitCheckResult(),
+              static_cast<int32_t>(net::CSBattleCheckResult::CS_BATTLE_CHECK_BATTLE_NOT_FIN));
+}
+
+TEST_F(BattleRecordFilesTest, UnreadableAndForeignRecordsStartNoReplay) {
+    EXPECT_NE(BattleSys::Instance().StartVisitLevel((std::filesystem::temp_directory_path() / "missing.bin").string()), 0);
+    EXPECT_EQ(Errors("read log file failed"), 1);
+    const std::string path = SaveBattle(BattleCoreSys::Instance().GetBattleVersion() + 1, 60);
+    EXPECT_EQ(BattleSys::Instance().StartVisitLevel(path),
+              static_cast<int32_t>(net::CSBattleCheckResult::CS_BATTLE_CHECK_BATTLE_VERSION_FAIL));
+    EXPECT_EQ(Warnings("PrepareVisitLevel failed: 32"), 1);
+    EXPECT_FALSE(BattleSys::Instance().IsRunningBattle());
+}
+
+}  // namespace
+}  // namespace KyvGame::BattleTest

@@ -1,0 +1,248 @@
+// The road of a chapter battle over loopback: the chapter start, the server's enter-stage notice,
+// the level played with a player's taps to its end, the stage end replayed by the stand-in server,
+// and the result; a tampered stage end refused; a stage end without an answer re-sent; two battles
+// in a row leave nothing behind.
+
+#include <gtest/gtest.h>
+
+#include "battle/frame/Battle.h"
+#include "battle_client/BattleClientTestUtil.h"
+#include "battle_client/driver/BattleCoreSys.h"
+#include "battle_client/session/BattleNetMgr.h"
+#include "battle_client/session/BattleSys.h"
+#include "core/app/GameTimer.h"
+#include "core/codec/PbReadBuf.h"
+#include "core/codec/PbStack.h"
+#include "core/codec/PbWriteBuf.h"
+#include "core/events/GameEvent.h"
+#include "core/text/TextConfigMgr.h"
+#include "engine/SceneObject.h"
+#include "engine/Time.h"
+#include "net/game/GameClient.h"
+#include "protocol/package/CSPkg.h"
+#include "protocol/schema/ChapterFlow.h"
+#include "protocol/schema/Constants.h"
+#include "protocol/schema/catalogue.h"
+
+namespace KyvGame::BattleTest {
+namespace {
+
+using net::netMacros;
+using Received = StandIn::GameServerStandIn::Received;
+using Scripted = StandIn::GameServerStandIn::Scripted;
+
+std::unique_ptr<net::CSPkg> Decode(const Received& r) {
+    auto pkg = std::make_unique<net::CSPkg>();
+    ProtoBase::PbReadBuf buf(r.package.data(), static_cast<int32_t>(r.package.size()));
+    ProtoBase::PbStack stack;
+    if (pkg->unpack(buf, 0, stack) != 0) return nullptr;
+    return pkg;
+}
+
+class BattleRoadTest : public BattleLoopbackFixture {
+protected:
+    BattleSys& Session() { return BattleSys::Instance(); }
+    bool InBattle() { return Session().CurBattleState() == ClientBattleState::InBattle; }
+    // Until the level the server names is loaded and running. The start names the chapter, or one
+    // of its levels as the chapter select does.
+    void StartChapter(int32_t chapterOrLevel = 101) {
+        PlayLikeAPlayer();
+        const int loads = loadingShown;
+        BattleNetMgr::Instance().StartChapterReq(chapterOrLevel, 1);
+        ASSERT_TRUE(PumpUntil([&] { return loadingShown > loads && Session().IsRunningBattle() && InBattle(); }));
+    }
+    // Plays until the server's word on the chapter came back.
+    bool PlayToResult() {
+        return PumpUntil([&] { return !results.empty() || !Session().IsRunningBattle(); }, 8000, 0.25f);
+    }
+};
+
+TEST_F(BattleRoadTest, AChapterPlayedToItsEndReplaysToTheSameCheckAndTheResultArrives) {
+    StartChapter();
+    const std::vector<Received> starts = server->PacketsOf(netMacros::CS_CMD_START_CHAPTER_REQ);
+    ASSERT_EQ(starts.size(), 1u);
+    std::unique_ptr<net::CSPkg> start = Decode(starts[0]);
+    ASSERT_NE(start, nullptr);
+    const net::CSLevelInfo& info = start->Body->StartChapterReq()->LevelInfo;
+    EXPECT_EQ(info.LevelID, 101);
+    EXPECT_EQ(info.Difficult, 1);
+    // The design view, 12 wide; the fixed height 7.5 truncated.
+    EXPECT_EQ(info.MapWidth, 12);
+    EXPECT_EQ(info.MapHeight, 7);
+    EXPECT_EQ(Session().DataMgr().LevelId(), 10101u);
+    EXPECT_EQ(Session().DataMgr().ChapterType(), 1);
+    EXPECT_EQ(loadingShown, 1);
+    EXPECT_EQ(loadFinished, 1);
+    ASSERT_NE(BattleCoreSys::Instance().CurrentBattle(), nullptr);
+
+    ASSERT_TRUE(PlayToResult()) << "frame " << BattleCoreSys::Instance().GetFrameID();
+    // The server's replay of the record came to the same check data byte for byte (and the same
+    // outcome): the sample level is lost.
+    ASSERT_EQ(Verdicts().size(), 1u);
+    EXPECT_EQ(Verdicts()[0].rfind("stage 10101 lost, the replay matched", 0), 0u) << Verdicts()[0];
+    const StandIn::PlayerModel* player = server->PlayerOf(kUin);
+    ASSERT_NE(player, nullptr);
+    ASSERT_EQ(player->stages.count(10101), 1u);
+    EXPECT_EQ(player->stages.at(10101).battleCount, 1u);
+    EXPECT_EQ(player->stages.at(10101).passCount, 0u);
+    ASSERT_EQ(results.size(), 1u);
+    ASSERT_NE(results[0], nullptr);
+    EXPECT_EQ(results[0]->LevelInfo.LevelID, 101);
+    EXPECT_EQ(Session().CurBattleState(), ClientBattleState::EndBattle);
+    EXPECT_EQ(Session().WaitReqPkg(), nullptr);
+    // The server finished the battle: the driver steps no more.
+    const uint32_t frame = BattleCoreSys::Instance().GetFrameID();
+    PumpUntil([] { return false; }, 20, 0.25f);
+    EXPECT_EQ(BattleCoreSys::Instance().GetFrameID(), frame);
+}
+
+TEST_F(BattleRoadTest, AStageEndWhoseCheckDataWereChangedIsRefused) {
+    // The first report gets no answer; the copy the session re-sends is changed before then.
+    server->Script(netMacros::CS_CMD_LEVEL_FIN_STAGE_REQ, Scripted::Silence());
+    StartChapter();
+    ASSERT_TRUE(PumpUntil([&] { return !server->PacketsOf(netMacros::CS_CMD_LEVEL_FIN_STAGE_REQ).empty(); }, 8000, 0.25f));
+    server->ClearScript(netMacros::CS_CMD_LEVEL_FIN_STAGE_REQ);
+    std::unique_ptr<net::CSPkg> pkg = Decode(server->PacketsOf(netMacros::CS_CMD_LEVEL_FIN_STAGE_REQ).at(0));
+    ASSERT_NE(pkg, nullptr);
+    pkg->Body->LevelFinStageReq()->ClientData.PlayerRunCheckData.PlayerRunData[0].TaskEventData.KillEntityNum += 1;
+    Session().KeepWaitReqForTests(std::move(pkg));
+    ASSERT_TRUE(PlayToResult());
+    ASSERT_EQ(Verdicts().size(), 1u);
+    EXPECT_EQ(Verdicts()[0].rfind("stage 10101 refused: the check data differ", 0), 0u) << Verdicts()[0];
+    // The refusal shows as its tip and the battle is left without a result window.
+    EXPECT_TRUE(results.empty());
+    EXPECT_FALSE(Session().IsRunningBattle());
+    EXPECT_EQ(BattleCoreSys::Instance().CurrentBattle(), nullptr);
+    EXPECT_FALSE(tips.empty());
+    EXPECT_EQ(server->PlayerOf(kUin)->stages.count(10101), 0u);
+}
+
+TEST_F(BattleRoadTest, AStageEndWithoutAnAnswerIsResentUntilTheServerAnswers) {
+    // Three reports get no answer: the client's own answer time-out (5 s) passes in between.
+    Scripted silence = Scripted::Silence();
+    silence.times = 3;
+    server->Script(netMacros::CS_CMD_LEVEL_FIN_STAGE_REQ, silence);
+    StartChapter();
+    ASSERT_TRUE(PumpUntil([&] { return Session().CurBattleState() == ClientBattleState::WaitFinStage; }, 8000, 0.25f));
+    ASSERT_NE(Session().WaitReqPkg(), nullptr);
+    const std::vector<uint8_t> first = server->PacketsOf(netMacros::CS_CMD_LEVEL_FIN_STAGE_REQ).at(0).package;
+    // Re-sent every 3 s of unscaled time, also while the game is paused.
+    Engine::Time::SetTimeScale(0);
+    ASSERT_TRUE(PumpUntil([&] { return !results.empty(); }, 200, 0.25f));
+    const std::vector<Received> reports = server->PacketsOf(netMacros::CS_CMD_LEVEL_FIN_STAGE_REQ);
+    ASSERT_EQ(reports.size(), 4u);
+    for (const Received& r : reports) EXPECT_EQ(r.package, first) << "the same report each time";
+    EXPECT_EQ(Warnings("battle fin req timeout 3"), 3);
+    EXPECT_EQ(Session().WaitReqPkg(), nullptr);
+    ASSERT_EQ(Verdicts().size(), 1u);
+    EXPECT_NE(Verdicts()[0].find("the replay matched"), std::string::npos) << Verdicts()[0];
+}
+
+TEST_F(BattleRoadTest, TwoBattlesInARowLeaveNothingBehind) {
+    auto childCount = [] {
+        Engine::Transform* root = BattleSys::Instance().TransBattleRoot();
+        return root ? root->childCount() : -1;
+    };
+    const int rootChildren = childCount();
+    const size_t timers = GameTimerMgr::Instance().GetLiveTimerCount();
+    for (int round = 0; round < 2; ++round) {
+        results.clear();
+        StartChapter(round == 0 ? 101 : 10101);
+        EXPECT_EQ(Session().DataMgr().LevelId(), 10101u) << round;
+        ASSERT_TRUE(PlayToResult());
+        Session().LeaveBattle(true, false, nullptr, 0);
+        PumpUntil([] { return false; }, 3);
+        EXPECT_FALSE(Session().IsRunningBattle());
+        EXPECT_EQ(BattleCoreSys::Instance().CurrentBattle(), nullptr);
+        EXPECT_EQ(Session().LogicVisual().Owner(), nullptr);
+        EXPECT_EQ(childCount(), rootChildren) << round;
+        EXPECT_EQ(GameTimerMgr::Instance().GetLiveTimerCount(), timers) << round;
+        EXPECT_EQ(Engine::Time::timeScale(), 1.0f);
+        ASSERT_EQ(results.size(), 1u) << round;
+        EXPECT_EQ(results[0]->LevelInfo.LevelID, round == 0 ? 101 : 10101) << "the start's own id";
+    }
+    EXPECT_EQ(Verdicts().size(), 2u);
+}
+
+TEST_F(BattleRoadTest, ARefusedChapterStartShowsItsTipAndStartsNothing) {
+    server->Script(netMacros::CS_CMD_START_CHAPTER_REQ, Scripted::Error(21041318));
+    const int loads = loadingShown;
+    BattleNetMgr::Instance().StartChapterReq(10101, 1);
+    ASSERT_TRUE(PumpUntil([&] { return !tips.empty(); }));
+    EXPECT_EQ(tips, std::vector<std::string>{G::R(21041318)});
+    const auto sent = server->PacketsOf(netMacros::CS_CMD_START_CHAPTER_REQ);
+    ASSERT_EQ(sent.size(), 1u);
+    std::unique_ptr<net::CSPkg> pkg = Decode(sent[0]);
+    ASSERT_NE(pkg, nullptr);
+    const net::CSLevelInfo& info = pkg->Body->StartChapterReq()->LevelInfo;
+    EXPECT_EQ(info.LevelID, 10101);
+    EXPECT_EQ(info.Difficult, 1);
+    EXPECT_EQ(info.MapWidth, 12);
+    EXPECT_EQ(info.MapHeight, 7);
+    PumpUntil([] { return false; }, 10);
+    EXPECT_EQ(loadingShown, loads);
+    EXPECT_FALSE(Session().IsRunningBattle());
+    EXPECT_EQ(BattleCoreSys::Instance().CurrentBattle(), nullptr);
+    EXPECT_EQ(Session().DataMgr().BattleGID, 0u);
+}
+
+
+// The server's room status against the session's own state, one row per case.
+TEST_F(BattleRoadTest, TheRoomStatusCheckFollowsItsTable) {
+    struct Row {
+        const char* what;
+        ClientBattleState state;
+        int32_t svrStatus;
+        int32_t svrLevel;
+        int32_t tip;  // 0: none
+        bool queries, forcesSame, forcesZero, keepsCopy, leaves;
+    };
+    const Row rows[] = {
+        {"loading: nothing", ClientBattleState::Loading, 4, 10101, 0, false, false, false, true, false},
+        {"ended: nothing", ClientBattleState::EndBattle, 7, 10101, 0, false, false, false, true, false},
+        {"free while waiting: ask", ClientBattleState::WaitFinStage, 7, 10101, 21041312, true, false, false, true, false},
+        {"free in battle: log out", ClientBattleState::InBattle, 7, 10101, 21041314, false, false, false, true, false},
+        {"report arrived", ClientBattleState::WaitFinStage, 5, 10101, 0, false, false, false, false, false},
+        {"in battle: force enter", ClientBattleState::InBattle, 4, 10101, 0, false, true, false, false, false},
+        {"other state: log out", ClientBattleState::WaitGoNext, 4, 10101, 21041317, false, false, false, true, false},
+        {"other level: leave", ClientBattleState::InBattle, 4, 10102, 21041315, false, false, true, false, true},
+    };
+    for (const Row& row : rows) {
+        StartChapter();
+        const uint64_t gid = Session().DataMgr().BattleGID;
+        Session().SetCurBattleState(row.state);
+        // A kept request, as after a stage end.
+        Session().KeepWaitReqForTests(std::make_unique<net::CSPkg>());
+        tips.clear();
+        const size_t queries = server->PacketsOf(netMacros::CS_CMD_QUERY_UNFINISH_LEVEL_REQ).size();
+        const size_t forces = server->PacketsOf(netMacros::CS_CMD_FORCE_ENTER_STAGE_REQ).size();
+        auto notice = std::make_unique<net::CSPkg>();
+        notice->create(netMacros::CS_CMD_NOTIFY_LEVEL_ROOM_STATUS);
+        net::CSNotifyLevelRoomStatus& n = *notice->Body->NotifyLevelRoomStatus();
+        n.LevelInfo.LevelID = row.svrLevel;
+        n.LevelInfo.Difficult = 1;
+        n.LevelID = row.svrLevel;
+        n.BattleStatus = row.svrStatus;
+        server->SendPkg(*notice);
+        PumpUntil([] { return false; }, 10);
+        EXPECT_EQ(tips, row.tip ? std::vector<std::string>{G::R(row.tip)} : std::vector<std::string>{}) << row.what;
+        EXPECT_EQ(server->PacketsOf(netMacros::CS_CMD_QUERY_UNFINISH_LEVEL_REQ).size() - queries, row.queries ? 1u : 0u)
+            << row.what;
+        const std::vector<Received> sent = server->PacketsOf(netMacros::CS_CMD_FORCE_ENTER_STAGE_REQ);
+        ASSERT_EQ(sent.size() - forces, row.forcesSame || row.forcesZero ? 1u : 0u) << row.what;
+        if (row.forcesSame || row.forcesZero) {
+            std::unique_ptr<net::CSPkg> force = Decode(sent.back());
+            const net::CSForceEnterStageReq& req = *force->Body->ForceEnterStageReq();
+            EXPECT_EQ(req.LevelID, row.forcesSame ? 10101 : 0) << row.what;
+            EXPECT_EQ(req.Stage, row.forcesSame ? 1 : 0) << row.what;
+            EXPECT_EQ(req.BattleGID, row.forcesSame ? gid : 0u) << row.what;
+        }
+        EXPECT_EQ(Session().WaitReqPkg() != nullptr, row.keepsCopy) << row.what;
+        EXPECT_EQ(!Session().IsRunningBattle(), row.leaves) << row.what;
+        EXPECT_EQ(Session().IsResendPaused(), row.queries) << row.what;
+        if (Session().IsRunningBattle()) Session().LeaveBattle(true, false, nullptr, 0);
+    }
+}
+
+}  // namespace
+}  // namespace KyvGame::BattleTest

@@ -1,0 +1,345 @@
+// The battle session without a server: parameter handles, battle data, the level-logic visual's
+// events, the start of levels, speed and pause, and the GM batch input.
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "battle/frame/Battle.h"
+#include "battle/frame/EntityVisualEvent.h"
+#include "battle/frame/EntityVisualParams.h"
+#include "battle/level/BattleLevelLogic.h"
+#include "battle/player/UnitVisualParams.h"
+#include "battle_client/BattleClientTestUtil.h"
+#include "battle/player/RandomSkillCtrl.h"
+#include "battle_client/driver/BattleCoreSys.h"
+#include "battle_client/driver/BattleHelper.h"
+#include "battle_client/session/BattleClientHooks.h"
+#include "battle_client/session/BattleDataMgr.h"
+#include "battle_client/session/BattleParamHandle.h"
+#include "battle_client/session/BattleSys.h"
+#include "core/events/GameEvent.h"
+#include "session/datacenter/DataCenterRegistry.h"
+#include "core/events/schema/LogicEvents.h"
+#include "core/events/schema/UIEventsAToH.h"
+#include "core/events/schema/UIEventsHToZ.h"
+#include "engine/Time.h"
+#include "protocol/schema/ChapterFlow.h"
+#include "protocol/schema/LevelVerify.h"
+
+namespace KyvGame::BattleTest {
+namespace {
+
+using namespace BattleCore;
+using E = EntityVisualEvent;
+
+// An enter-stage notice as the server sends it.
+std::unique_ptr<net::CSLevelNotifyEnterStage> Notice(int32_t levelId, uint64_t gid, int32_t players = 1) {
+    auto n = std::make_unique<net::CSLevelNotifyEnterStage>();
+    n->LevelInfo.LevelID = levelId;
+    n->LevelInfo.Difficult = 1;
+    n->LevelInfo.MapWidth = 12;
+    n->LevelInfo.MapHeight = 7;
+    n->MapID = 1;
+    n->RandSeed = 11;
+    n->BattleGID = gid;
+    n->PlayerCnt = players;
+    auto cs = std::make_unique<net::CSBattleLevelStartParam>();
+    BattleHelper::ConvertInputParamToCsParam(SampleStart(static_cast<uint32_t>(levelId)), {}, *cs);
+    cs->PlayerData[0].CopyTo(n->PlayerData[0].PlayerBattleData);
+    n->LevelConfig.FreqLimitCfgCnt = 2;
+    n->LevelConfig.FreqLimitCfgList[0].Key = 5;
+    n->LevelConfig.FreqLimitCfgList[0].MaxValue = 1;
+    n->LevelConfig.FreqLimitCfgList[1].Key = 5;
+    n->LevelConfig.FreqLimitCfgList[1].MaxValue = 2;
+    // Past the count: never read.
+    n->LevelConfig.FreqLimitCfgList[2].Key = 6;
+    return n;
+}
+
+class BattleSessionTest : public BattleClientFixture {
+protected:
+    BattleSys& Session() { return BattleSys::Instance(); }
+    void Enter(int32_t level, uint64_t gid) {
+        Session().StartLevel(*Notice(level, gid));
+        ASSERT_TRUE(PumpUntil([&] { return Session().CurBattleState() == ClientBattleState::InBattle; }, 20));
+    }
+    template <class Event>
+    void Count(int32_t id, int& counter) {
+        (void)sizeof(Event);
+        GameEvent::AddListener(id, EventListener::Callable(this, [&counter] { ++counter; }));
+    }
+};
+
+TEST_F(BattleSessionTest, ServerHandleReadsTheNoticeUntilCleared) {
+    BattleDataMgr data;
+    auto handle = std::make_unique<SvrBattleParamHandle>();
+    handle->Init(*Notice(10101, 3));
+    data.SetHandle(std::move(handle));
+    data.InitBaseInfo(10101, 1);
+    std::unique_ptr<StartLevelParam> start = data.GenStartLevelParam();
+    ASSERT_NE(start, nullptr);
+    EXPECT_EQ(start->m_levelID, 10101u);
+    EXPECT_EQ(start->m_levelLogicType, 1) << "the level config's logic type";
+    EXPECT_EQ(start->GetPlayerCnt(), 1);
+    EXPECT_EQ(data.GenBattleParam()->randSeed, 11);
+    EXPECT_EQ(data.GetPlayerCnt(), 1);
+    // The first of the counted entries with the key.
+    ASSERT_TRUE(data.GetFreqLimitCfg(5).has_value());
+    EXPECT_EQ(data.GetFreqLimitCfg(5)->maxValue, 1);
+    EXPECT_FALSE(data.GetFreqLimitCfg(6).has_value());
+    data.BattleGID = 3;
+    data.Clear();
+    EXPECT_EQ(data.GenStartLevelParam(), nullptr);
+    EXPECT_FALSE(data.GenBattleParam().has_value());
+    EXPECT_EQ(data.GetPlayerCnt(), 0);
+    EXPECT_FALSE(data.GetFreqLimitCfg(5).has_value());
+    EXPECT_EQ(data.BattleGID, 3u) << "Clear keeps the battle's global id";
+    EXPECT_TRUE(data.IsSameLevelID());
+}
+
+TEST_F(BattleSessionTest, WithoutAHandleEveryGeneratorGivesNone) {
+    BattleDataMgr data;
+    EXPECT_EQ(data.GenStartLevelParam(), nullptr);
+    EXPECT_FALSE(data.GenBattleParam().has_value());
+    EXPECT_FALSE(data.GenVisitParam().has_value());
+    EXPECT_FALSE(data.GenRelayParam().has_value());
+    EXPECT_EQ(data.GetPlayerCnt(), 0);
+}
+
+TEST_F(BattleSessionTest, AReplayWhoseInputDoesNotDecodeGivesOneAndNoReplay) {
+    auto record = std::make_unique<net::CSLevelVerifyBattleReq>();
+    record->InputData.DataSize = 4;
+    record->InputData.Data = {};
+    record->InputData.Data[0] = 0xFF;
+    VisitBattleParamHandle handle;
+    EXPECT_EQ(handle.Init(*record), static_cast<int32_t>(net::CSBattleCheckResult::CS_BATTLE_CHECK_INPUT_INVALID));
+    EXPECT_FALSE(handle.GenVisitParam().has_value());
+}
+
+TEST_F(BattleSessionTest, SkillEditorHasTwoPlayersButCountsNone) {
+    SkillEditorBattleParamHandle handle;
+    handle.Init(100101, 100101, SkillEditorRunParam{12, true});
+    std::unique_ptr<StartLevelParam> start = handle.GenStartLevelParam();
+    EXPECT_EQ(handle.GetPlayerCnt(), 0);
+    EXPECT_EQ(start->GetPlayerCnt(), 2);
+    EXPECT_EQ(start->m_levelLogicType, 99);
+    EXPECT_EQ(start->m_mapWidth, 13);
+    EXPECT_EQ(start->m_mapHeight, 7);
+    EXPECT_EQ(start->SkillEditorParam->skillDispId, 12);
+}
+
+TEST_F(BattleSessionTest, ClientOnlyStartTakesTheFightPlanWithTheConvertedAttack) {
+    ClientOnlyBattleParamHandle handle;
+    BattleSeedSource::LocalMillisecond = [] { return 417; };
+    EXPECT_EQ(handle.GenStartLevelParam()->GetPlayerCnt(), 0) << "no plan, no player";
+    BattleClientHooks::CurPlanHeroes = [] { return std::vector<PlanHero>{{1011, 5, 2}}; };
+    std::unique_ptr<StartLevelParam> start = handle.GenStartLevelParam();
+    ASSERT_EQ(start->GetPlayerCnt(), 1);
+    const HeroBaseData& hero = start->GetPlayerParam(0)->heroBaseData.at(0);
+    EXPECT_EQ(hero.heroLevel, 5u);
+    // 145.2f is 145.19999695 in single precision; 720 is exact.
+    EXPECT_EQ(hero.heroAttrList[0].Value.RawValue(), 0x0000009133330000);
+    EXPECT_EQ(hero.heroAttrList[1].Value.RawValue(), 0x000002D000000000);
+    EXPECT_EQ(start->m_mapWidth, 12);
+    EXPECT_EQ(start->m_mapHeight, 7);
+    EXPECT_EQ(handle.GenBattleParam()->randSeed, 417);
+    BattleSeedSource::LocalMillisecond = nullptr;
+}
+
+TEST_F(BattleSessionTest, AnEnterNoticeStartsTheLevelBehindTheLoadingScreen) {
+    int afterStart = 0;
+    Count<IBattleLogicEvent>(IBattleLogicEvent_Event::AfterBattleStart(), afterStart);
+    Session().StartLevel(*Notice(10101, 5));
+    EXPECT_TRUE(Session().IsRunningBattle());
+    EXPECT_EQ(Session().CurBattleState(), ClientBattleState::Loading);
+    // The routine spans two frames before it starts the battle.
+    Frame();
+    EXPECT_EQ(BattleCoreSys::Instance().CurrentBattle(), nullptr);
+    ASSERT_TRUE(PumpUntil([&] { return Session().CurBattleState() == ClientBattleState::InBattle; }, 10));
+    EXPECT_EQ(loadingShown, 1);
+    EXPECT_EQ(loadFinished, 1);
+    EXPECT_EQ(afterStart, 1);
+    EXPECT_EQ(Session().DataMgr().BattleGID, 5u);
+    EXPECT_TRUE(Session().IsSingleMode());
+    EXPECT_NE(Session().LogicVisual().Owner(), nullptr);
+}
+
+TEST_F(BattleSessionTest, TheSameBattleGoingOnReloadsNothing) {
+    int continued = 0;
+    Count<ILevelUI>(ILevelUI_Event::OnContinueLevel(), continued);
+    Enter(10101, 5);
+    Battle* battle = BattleCoreSys::Instance().CurrentBattle();
+    Session().StartLevel(*Notice(10101, 6));
+    PumpUntil([] { return false; }, 5);
+    EXPECT_EQ(continued, 1);
+    EXPECT_EQ(loadingShown, 1);
+    EXPECT_EQ(BattleCoreSys::Instance().CurrentBattle(), battle);
+    EXPECT_EQ(Session().DataMgr().BattleGID, 6u);
+}
+
+TEST_F(BattleSessionTest, AnotherLevelLeavesTheRunningBattleAndLoadsAgain) {
+    int closedForLeave = 0;
+    GameEvent::AddListener(IBattleUI_Event::CloseAllBattleUI(), EventListener::Callable(this, [&](bool leave) {
+                               closedForLeave += leave ? 1 : 0;
+                           }));
+    Enter(10101, 5);
+    Enter(10102, 5);
+    EXPECT_EQ(loadingShown, 2);
+    EXPECT_EQ(closedForLeave, 1);
+    EXPECT_EQ(Session().DataMgr().LevelId(), 10102u);
+    EXPECT_EQ(BattleCoreSys::Instance().GetBattleLevelID(), 10102u);
+}
+
+TEST_F(BattleSessionTest, ALevelWithoutConfigIsAbandonedCleanly) {
+    Session().StartLevel(*Notice(999, 5));
+    PumpUntil([] { return false; }, 5);
+    EXPECT_FALSE(Session().IsRunningBattle());
+    EXPECT_EQ(Session().CurBattleState(), ClientBattleState::None);
+    EXPECT_EQ(BattleCoreSys::Instance().CurrentBattle(), nullptr);
+    EXPECT_EQ(Errors("[EnterBattle] get levelBaseConfig failed. levelId:999"), 1);
+}
+
+TEST_F(BattleSessionTest, LevelEventsReachTheirListenersOnlyForTheOwnPlayerAndWhileTheStageRuns) {
+    Enter(10101, 5);
+    BattleLevelLogic* logic = Session().LogicVisual().Owner();
+    ASSERT_NE(logic, nullptr);
+    int hp = 0, waves = 0, firstMonster = 0, addProp = 0;
+    std::vector<uint32_t> upgrades, changers, offers;
+    Count<IBattleLogicEvent>(IBattleLogicEvent_Event::OnHpChange(), hp);
+    Count<IGuideLogic>(IGuideLogic_Event::FirstCreatMonster(), firstMonster);
+    GameEvent::AddListener(IBattleUI_Event::ShowMonsterWaveInfo(),
+                           EventListener::Callable(this, [&](const LevelMonsterWaveParam*) { ++waves; }));
+    GameEvent::AddListener(IBattleLogicEvent_Event::OnShowAddPropUI(),
+                           EventListener::Callable(this, [&](const BattleDropItemData*) { ++addProp; }));
+    GameEvent::AddListener(IBattleUI_Event::OnHeroUpgrade(), EventListener::Callable(this, [&](uint32_t id) { upgrades.push_back(id); }));
+    GameEvent::AddListener(IBattleUI_Event::OnHeroSkillChanger(),
+                           EventListener::Callable(this, [&](uint32_t id) { changers.push_back(id); }));
+    BattleClientHooks::OnLevelSelectRandomSkill = [&](const RandomSkillData& offer, bool) { offers.push_back(offer.GID); };
+    auto send = [&](E id, EntityVisualParamObject* param) {
+        logic->EventParam().BeginDispatchEvent(static_cast<int>(id), param);
+        Session().LogicVisual().OnEntityEvent(static_cast<int32_t>(id));
+        logic->EventParam().EndDispatchEvent();
+    };
+    BoxedParam<uint64_t> mine, other;
+    mine.value = kRoleId;
+    other.value = kRoleId + 1;
+    send(E::LEVEL_PLAYER_CHANGE_HP, &other);
+    send(E::LEVEL_PLAYER_CHANGE_HP, &mine);
+    RandomSkillData offerData;
+    offerData.GID = 77;
+    LevelSelectRandomSkill otherOffer, myOffer;
+    otherOffer.playerId = kRoleId + 1;
+    otherOffer.randomSkillData = &offerData;
+    myOffer.playerId = kRoleId;
+    myOffer.randomSkillData = &offerData;
+    send(E::LEVEL_SELECT_RANDOM_SKILL, &otherOffer);
+    send(E::LEVEL_SELECT_RANDOM_SKILL, &myOffer);
+    LevelMonsterWaveParam wave;
+    send(E::LEVEL_SHOW_MONSTER_WAVE, &wave);
+    send(E::LEVEL_FIRST_CREATE_MONSTER, nullptr);
+    PropDisplayParam shown, asked;
+    asked.data.isRequest = true;
+    send(E::LEVEL_PLAYER_ADD_PROP_DISPLAY, &shown);
+    send(E::LEVEL_PLAYER_ADD_PROP_DISPLAY, &asked);
+    BoxedParam<uint32_t> zero, hero;
+    hero.value = 1011;
+    send(E::LEVEL_HERO_UPGRADE_DONE, &zero);
+    send(E::LEVEL_HERO_UPGRADE_DONE, &hero);
+    send(E::LEVEL_HERO_SKILLCHANGER, &mine);  // a parameter of another type
+    send(E::LEVEL_HERO_SKILLCHANGER, &hero);
+    EXPECT_EQ(hp, 1);
+    EXPECT_EQ(offers, std::vector<uint32_t>{77});
+    EXPECT_EQ(waves, 1);
+    EXPECT_EQ(firstMonster, 1);
+    EXPECT_EQ(addProp, 1) << "a prop that asks the server shows no window";
+    EXPECT_EQ(upgrades, std::vector<uint32_t>{1011});
+    EXPECT_EQ(changers, (std::vector<uint32_t>{0, 1011}));
+
+    // After the stage end went out, waves and the first monster show nothing.
+    Session().ReqBattleFin(true);
+    send(E::LEVEL_SHOW_MONSTER_WAVE, &wave);
+    send(E::LEVEL_FIRST_CREATE_MONSTER, nullptr);
+    EXPECT_EQ(waves, 1);
+    EXPECT_EQ(firstMonster, 1);
+}
+
+TEST_F(BattleSessionTest, QueriesBetweenBattlesGiveNothing) {
+    LevelLogicVisual& visual = Session().LogicVisual();
+    EXPECT_EQ(visual.Owner(), nullptr);
+    EXPECT_EQ(visual.GetKillMonsterNumber(), 0);
+    EXPECT_EQ(visual.GetBattlePlayer(kRoleId), nullptr);
+    EXPECT_EQ(visual.GetMapInfo(), nullptr);
+    EXPECT_EQ(visual.GetTotalExp(), 0.0f);
+    BattleCoreSys& driver = BattleCoreSys::Instance();
+    EXPECT_TRUE(driver.IsCurrBattleFinish());
+    EXPECT_FALSE(driver.IsWin());
+    EXPECT_EQ(driver.GetBattleTime(), 0.0f);
+    EXPECT_EQ(driver.GetFrameID(), 0u);
+    EXPECT_EQ(driver.BattlePing(), 20);
+    EXPECT_EQ(driver.GetVisitPlayLeftTime(), 0);
+    driver.SelectHero(1011, true);
+    driver.ClickDropItem(3);
+    EXPECT_EQ(driver.GetCurBattlePlayer(), nullptr);
+}
+
+TEST_F(BattleSessionTest, SpeedFollowsThePrivilegesAndPauseStopsTime) {
+    int scaleChanges = 0;
+    Count<IBattleLogicEvent>(IBattleLogicEvent_Event::OnBattleTimeScaleChg(), scaleChanges);
+    BattleSys& s = Session();
+    EXPECT_EQ(s.MaxSpeed(), 1);
+    EXPECT_EQ(s.GameSpeed(), 1) << "unset reads as the default";
+    s.SetGameSpeed(3);
+    EXPECT_EQ(s.GameSpeed(), 1) << "above the maximum gives the default, not the maximum";
+    s.PauseGame(true);
+    EXPECT_EQ(Engine::Time::timeScale(), 0.0f);
+    s.PauseGame(false);
+    EXPECT_EQ(Engine::Time::timeScale(), 1.0f);
+    s.ReCalcuTimeScale(2);
+    EXPECT_FLOAT_EQ(Engine::Time::timeScale(), 1.5f) << "the double-speed factor of the tables";
+    EXPECT_EQ(scaleChanges, 3);
+}
+
+TEST_F(BattleSessionTest, GmBatchInputCutsCommandsOf59CharactersAtMostTen) {
+    Enter(10101, 5);
+    std::vector<std::string> sent;
+    BattleSys::HandleClientGM = [&sent](const std::string& command) { sent.push_back(command); };
+    Session().InputGmStr("a;b\r\n;c");
+    ASSERT_EQ(sent.size(), 1u);
+    EXPECT_EQ(sent[0], "crtnewheroToGrid a;b;c;");
+    sent.clear();
+    // Pieces of 30 characters: one per command; ten commands, then the rest is dropped.
+    std::string text;
+    for (int i = 0; i < 14; ++i) text += std::string(30, static_cast<char>('a' + i)) + ";";
+    Session().InputGmStr(text);
+    EXPECT_EQ(sent.size(), 10u);
+    EXPECT_EQ(sent[0], "crtnewheroToGrid " + std::string(30, 'a') + ";");
+    EXPECT_EQ(Warnings("gm 太长了"), 1);
+    BattleSys::HandleClientGM = nullptr;
+}
+
+
+TEST_F(BattleSessionTest, ALogoutLeavesTheBattleAndClearsTheRolesBattleState) {
+    DataCenterRegistry registry;
+    BattleSys::InstallDataCenterHooks(registry);
+    Enter(10101, 5);
+    Session().SetAutoAtkValue(true);
+    Session().PauseGame(true);
+    ASSERT_TRUE(registry.isBattleRunning());
+    registry.leaveBattle();
+    Session().OnRoleLogout();
+    EXPECT_FALSE(Session().IsRunningBattle());
+    EXPECT_EQ(BattleCoreSys::Instance().CurrentBattle(), nullptr);
+    EXPECT_FALSE(Session().AutoAtk());
+    EXPECT_EQ(Engine::Time::timeScale(), 1.0f) << "leaving applies the default speed";
+    EXPECT_EQ(Session().WaitReqPkg(), nullptr);
+    // The next role starts its battle afresh.
+    Enter(10101, 8);
+    EXPECT_EQ(Session().DataMgr().BattleGID, 8u);
+    EXPECT_FALSE(Session().AutoAtk());
+}
+
+}  // namespace
+}  // namespace KyvGame::BattleTest
