@@ -1,11 +1,6 @@
 // Headless battles of the sample level 10102: replaying a 36,000-frame input record (20 minutes at
 // 30 frames per second) on one core, and N such replays on N threads against N times one alone.
-//
-// Two records, both lasting the full 36,000 frames because the heroes have 10^9 hit points:
-//   /0 "stall": the captain 1011 (attack 1) casts its light chain and 1001 stands by; the waves are
-//      fought down and the level stalls at its boss, which the heroes cannot kill.
-//   /1 "siege": heroes 1001 and 1002, which have no attack skill; about a hundred monsters walk and
-//      cast at them for the whole record (the sample level's peak, held).
+// The records are those of bench/LongReplayRecords.h: /0 "stall" and /1 "siege".
 
 #include <benchmark/benchmark.h>
 
@@ -16,35 +11,17 @@
 #include <time.h>
 #include <vector>
 
+#include "bench/LongReplayRecords.h"
 #include "tools/battlerunner/BattleRunner.h"
 
 namespace {
 
 using namespace BattleCore::Runner;
+using BattleBench::LongRun;
 
-constexpr uint32_t kFrames = 36000;
+constexpr uint32_t kFrames = BattleBench::kLongReplayFrames;
 
-RunOptions LongRun(int64_t kind) {
-    RunOptions o;
-    o.tableDir = GC_BATTLE_TABLE_DIR;
-    o.levelId = 10102;
-    o.seed = 77;
-    o.maxFrames = kFrames;
-    o.heroHp = 1000000000;
-    o.heroAtk = 1;
-    o.heroes = kind == 0 ? std::vector<uint32_t>{1011, 1001} : std::vector<uint32_t>{1001, 1002};
-    return o;
-}
-
-// The live run's record, made once per kind.
-const std::vector<uint8_t>& Record(int64_t kind) {
-    static std::mutex mutex;
-    static std::map<int64_t, std::vector<uint8_t>> records;
-    std::lock_guard<std::mutex> lock(mutex);
-    auto it = records.find(kind);
-    if (it == records.end()) it = records.emplace(kind, PlayLive(LongRun(kind)).record).first;
-    return it->second;
-}
+const std::vector<uint8_t>& Record(int64_t kind) { return BattleBench::LongRecord(kind); }
 
 void BM_ReplayLongRecord(benchmark::State& state) {
     const int64_t kind = state.range(0);

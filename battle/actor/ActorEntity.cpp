@@ -67,9 +67,30 @@ ActorEntity::ActorEntity(BattleContext& context)
     : Entity(context),
       ConfigData(std::make_unique<ActorConfigData>()),
       Event(std::make_unique<ActorEntityEventDispatcher>()),
-      SkillOrderData(std::make_unique<SkillOrderTriggerData>()) {}
+      SkillOrderData(std::make_unique<SkillOrderTriggerData>()),
+      m_hold(std::make_shared<ActorHold>(ActorHold{this})) {}
 
-ActorEntity::~ActorEntity() = default;
+ActorEntity::~ActorEntity() {
+    // Components and members may still hold references to this actor while they go.
+    m_ownedCmpt.clear();
+    m_targetRecord.clear();
+    m_target = nullptr;
+    Summoner = nullptr;
+    m_hold->actor = nullptr;
+}
+
+const std::shared_ptr<ActorHold>& HoldOf(ActorEntity* actor) { return actor->m_hold; }
+
+void ActorEntity::ReleaseAfterDestroy() {
+    if (m_releasedAfterDestroy) return;
+    m_releasedAfterDestroy = true;
+    m_target = nullptr;
+    m_targetRecord.clear();
+    if (BuffMgr) BuffMgr->DropDestroyedFuncs();
+    // Listeners left on a destroyed actor's bus (the revive listener outlives its buff on purpose)
+    // would keep what they reach, this actor included, for ever.
+    Event->DestroyAllEventListener();
+}
 
 void ActorEntity::SetBaseData(uint32_t actorID, ActorEntitySide side, BattlePlayer* ownPlayer, ActorEntity* summoner,
                               bool isDieBySummoner) {

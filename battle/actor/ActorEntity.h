@@ -1,8 +1,8 @@
 #pragma once
 
 // A fighting unit of the battle (a hero or a monster): a container of components that talk through
-// the actor's own event bus. A destroyed actor stays allocated until its battle ends and reads as
-// none everywhere (IsNullLike), so stale references between actors are harmless.
+// the actor's own event bus. A destroyed actor reads as none everywhere (IsNullLike); it stays
+// allocated while any ActorRef holds it, so stale references between actors are harmless.
 
 #include <cstdint>
 #include <map>
@@ -14,6 +14,7 @@
 
 #include "battle/actor/ActorDefine.h"
 #include "battle/actor/ActorEntityEventDispatcher.h"
+#include "battle/actor/ActorRef.h"
 #include "battle/fixmath/FP.h"
 #include "battle/fixmath/TSVector.h"
 #include "battle/frame/Entity.h"
@@ -204,11 +205,16 @@ public:
     bool Create(ActorEntityCreateData* createData);
     void CallFixedUpdate(FP deltaTime);
     void Destroy();
+    // Once destroyed and outside any call into it: drops what it holds of others and nothing reads
+    // after its destruction, so that actors holding each other can all be freed.
+    void ReleaseAfterDestroy();
+    // References holding the actor (the actor's own share of its record aside).
+    uint32_t HoldCount() const { return static_cast<uint32_t>(m_hold.use_count() - 1); }
 
     ActorStateID CurrState() const { return m_currState; }
     void SetCurrState(ActorStateID value);
     bool IsDied() const { return m_currState == ActorStateID::Die; }
-    ActorEntity* Target() const { return m_target; }
+    ActorEntity* Target() const { return m_target.get(); }
     void SetTarget(ActorEntity* value);
     ActorEntity* GetCurTarget(uint32_t skillId) const;
     void RecordTarget(uint32_t skillId, ActorEntity* actor) { m_targetRecord[skillId] = actor; }
@@ -257,7 +263,7 @@ public:
     ActorEntityCreateData* CreateData = nullptr;
     uint32_t ActorID = 0;
     ActorEntitySide ActorEntitySide_ = ActorEntitySide::SideNone;
-    ActorEntity* Summoner = nullptr;
+    ActorRef Summoner;
     bool IsNpc = false;
     bool IsDieBySummoner = false;
     ActorStateID m_currState = ActorStateID::Idle;
@@ -267,11 +273,11 @@ public:
     BuffManger* BuffMgr = nullptr;
     ActorMoveCmpt* MoveCmpt = nullptr;
     EntityDummyPoint* DmPoint = nullptr;
-    std::map<uint32_t, ActorEntity*> m_targetRecord;
+    std::map<uint32_t, ActorRef> m_targetRecord;
     HeroDestroyType CurDestroyType = HeroDestroyType::NodeType;
     ActorBornType BornType = ActorBornType::eNoneType;
     int32_t BornIdx = 0;
-    ActorEntity* m_target = nullptr;
+    ActorRef m_target;
     bool m_isFrozen = false;
     FP m_waitDestroyTime = FP::Zero;
     TSVector MoveForward = TSVector::forward;
@@ -291,6 +297,8 @@ public:
     SkillCaster* m_skillCaster = nullptr;
 
 private:
+    friend const std::shared_ptr<ActorHold>& HoldOf(ActorEntity* actor);
+
     void BaseInit();
     void InitInnerCmpt();
     bool BaseAfterInit();
@@ -303,6 +311,9 @@ private:
     std::unordered_map<std::type_index, ActorEntityCmpt*> m_mapCmpt;
     // Every component ever added: a removed one stays allocated while the actor lives.
     std::vector<std::unique_ptr<ActorEntityCmpt>> m_ownedCmpt;
+    // Outlives the actor while references remain.
+    std::shared_ptr<ActorHold> m_hold;
+    bool m_releasedAfterDestroy = false;
 };
 
 // Static predicates combat asks of actors.

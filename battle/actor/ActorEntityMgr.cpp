@@ -74,9 +74,13 @@ ActorEntityCreateData* ActorEntityCreateData::CreateMonsterCreateData(BattleCont
     d->m_actorType = ActorEntityType::eMonster;
     d->m_side = side;
     d->m_monsterID = param->m_monsterID;
-    d->m_monsterParam = param;
-    d->m_monsterParamPool = &context.Pools().GetPool<FMemPool<MonsterCreateParam>>();
+    d->SetMonsterParam(context, param);
     return d;
+}
+
+void ActorEntityCreateData::SetMonsterParam(BattleContext& context, MonsterCreateParam* param) {
+    m_monsterParam = param;
+    m_monsterParamPool = &context.Pools().GetPool<FMemPool<MonsterCreateParam>>();
 }
 
 MonsterCreateParam* ActorEntityCreateData::AllocMonsterParam(BattleContext& context) {
@@ -113,31 +117,56 @@ ActorEntity* ActorEntityMgr::CreateActorEntity(ActorEntityCreateData* createData
         DestroyActor(actor);
         return nullptr;
     }
-    for (size_t i = 0; i < OnActorCreate.size(); ++i) OnActorCreate[i](actor);
+    OnActorCreate(actor);
     return actor;
 }
 
 bool ActorEntityMgr::DestroyActor(ActorEntity* actor) {
     if (ActorEntity::IsNullLike(actor)) return false;
     std::erase(m_listSide[static_cast<size_t>(actor->ActorEntitySide_)], actor);
-    for (size_t i = 0; i < OnActorDestroy.size(); ++i) OnActorDestroy[i](actor);
+    OnActorDestroy(actor);
     actor->Destroy();
     m_actorDic.erase(actor->ActorID);
     std::erase(m_listActor, actor);
+    m_destroyedActors.push_back(actor);
     return true;
+}
+
+void ActorEntityMgr::ReclaimDestroyed() {
+    // By index: what an actor drops or frees may destroy others, which join the list.
+    for (size_t i = 0; i < m_destroyedActors.size(); ++i) m_destroyedActors[i]->ReleaseAfterDestroy();
+    // Freeing one may release the last hold on another: one not yet passed goes in this pass, the
+    // others at the next update.
+    size_t i = 0;
+    while (i < m_destroyedActors.size()) {
+        ActorEntity* actor = m_destroyedActors[i];
+        actor->ReleaseAfterDestroy();
+        if (actor->HoldCount() != 0) {
+            ++i;
+            continue;
+        }
+        m_destroyedActors[i] = m_destroyedActors.back();
+        m_destroyedActors.pop_back();
+        auto it = std::find_if(m_ownedActors.begin(), m_ownedActors.end(),
+                               [actor](const std::unique_ptr<ActorEntity>& a) { return a.get() == actor; });
+        if (it == m_ownedActors.end()) continue;
+        std::unique_ptr<ActorEntity> freed = std::move(*it);
+        *it = std::move(m_ownedActors.back());
+        m_ownedActors.pop_back();
+    }
 }
 
 void ActorEntityMgr::OnActorDied(ActorEntity* actor) {
     if (std::find(m_listDiedActor.begin(), m_listDiedActor.end(), actor) == m_listDiedActor.end()) {
         m_listDiedActor.push_back(actor);
     }
-    for (size_t i = 0; i < OnActorDieAction.size(); ++i) OnActorDieAction[i](actor);
+    OnActorDieAction(actor);
 }
 
 void ActorEntityMgr::OnActorRelive(ActorEntity* actor) { std::erase(m_listDiedActor, actor); }
 
 void ActorEntityMgr::OnActorKill(ActorEntity* killer, ActorEntity* victim) {
-    for (size_t i = 0; i < OnActorKillAction.size(); ++i) OnActorKillAction[i](killer, victim);
+    OnActorKillAction(killer, victim);
 }
 
 ActorEntity* ActorEntityMgr::GetActorByID(uint32_t actorID) const {
@@ -188,6 +217,7 @@ bool ActorEntityMgr::IsNeedSkipFrame(const ActorEntity& entity, uint32_t frameId
 }
 
 void ActorEntityMgr::FixedUpdate() {
+    ReclaimDestroyed();
     BattleContext& ctx = Context();
     const uint32_t frameId = ctx.battle ? ctx.battle->m_currFrameId : 0;
     for (size_t i = 0; i < m_listActor.size(); ++i) {
@@ -234,6 +264,8 @@ void ActorEntityMgr::CheckDiedActor() {
 
 void ActorEntityMgr::OnDestroy() {
     for (size_t i = 0; i < m_listActor.size(); ++i) m_listActor[i]->Destroy();
+    // The actors stay allocated until the registry goes: the battle's teardown still reaches them.
+    m_destroyedActors.clear();
     m_listActor.clear();
     m_actorDic.clear();
     m_listDiedActor.clear();

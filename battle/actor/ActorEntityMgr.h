@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "battle/actor/ActorEntity.h"
+#include "battle/actor/ActorNotifyList.h"
 #include "battle/actor/ActorPhysics.h"
 #include "battle/fixmath/FMemPool.h"
 #include "battle/fixmath/FMultiList.h"
@@ -83,6 +84,8 @@ public:
     static ActorEntityCreateData* CreateMonsterCreateData(BattleContext& context, MonsterCreateParam* param,
                                                           ActorEntitySide side);
     static MonsterCreateParam* AllocMonsterParam(BattleContext& context);
+    // The record owns the parameter from now on and gives it back to its pool.
+    void SetMonsterParam(BattleContext& context, MonsterCreateParam* param);
 
     void SetBornPos(const TSVector& bornPos, const TSVector& forward) {
         m_bornPos = bornPos;
@@ -169,10 +172,10 @@ public:
                              SkillRuleEventRandomSort sortType);
 
     // Notifications, called in subscription order.
-    std::vector<ActorCallback> OnActorCreate;
-    std::vector<ActorCallback> OnActorDestroy;
-    std::vector<ActorCallback> OnActorDieAction;
-    std::vector<KillCallback> OnActorKillAction;
+    ActorNotifyList<ActorEntity*> OnActorCreate;
+    ActorNotifyList<ActorEntity*> OnActorDestroy;
+    ActorNotifyList<ActorEntity*> OnActorDieAction;
+    ActorNotifyList<ActorEntity*, ActorEntity*> OnActorKillAction;
 
     // All registered actors in creation order (the update order).
     ActorList m_listActor;
@@ -190,8 +193,15 @@ private:
     FMultiList<ActorEntity*> m_listResult;
     TSVector m_tempPos = TSVector::zero;
     ActorFactory m_actorFactory;
-    // Every actor ever made by this registry; destroyed ones included.
+    // The actors this registry made and has not freed: the living, and the destroyed that are still
+    // held by a reference (or wait for the next update to be freed).
     std::vector<std::unique_ptr<ActorEntity>> m_ownedActors;
+    std::vector<ActorEntity*> m_destroyedActors;
+
+public:
+    // Frees the destroyed actors no reference holds; at the start of every update.
+    void ReclaimDestroyed();
+    size_t OwnedActorCount() const { return m_ownedActors.size(); }
 };
 
 }  // namespace BattleCore

@@ -182,6 +182,37 @@ TEST(ActorEntityMgr, DeadAreSweptUnlessTheyCanStillRevive) {
     EXPECT_EQ(dieNotes, 3);
 }
 
+// A destroyed actor is freed at the next update once no reference holds it; dead actors that
+// target each other do not keep each other.
+TEST(ActorEntityMgr, DestroyedActorsAreFreedOnceNothingHoldsThem) {
+    ActorBattle b;
+    ActorEntityMgr& reg = b.Registry();
+    auto unheld = [&](TSVector pos) {
+        ActorEntityCreateData* data = b.context->Pools().GetPool<FMemPool<ActorEntityCreateData>>().Alloc();
+        data->m_actorType = ActorEntityType::eMonster;
+        data->m_side = Side::SideDef;
+        data->SetBornPos(pos, TSVector::forward);
+        return reg.CreateActorEntity(data);
+    };
+    ActorEntity* a = unheld(At(0, 0));
+    ActorEntity* c = unheld(At(1, 0));
+    ActorEntity* kept = unheld(At(2, 0));
+    a->SetTarget(c);
+    c->SetTarget(a);
+    ActorRef holder = kept;
+    const size_t owned = reg.OwnedActorCount();
+    for (ActorEntity* dead : {a, c, kept}) dead->TriggerDie();
+    b.Step();  // destroyed in the sweep at the end of the update
+    EXPECT_TRUE(kept->IsDestroyed);
+    EXPECT_EQ(reg.OwnedActorCount(), owned);
+    b.Step();  // freed at the start of the next one, but for the one still held
+    EXPECT_EQ(reg.OwnedActorCount(), owned - 2);
+    EXPECT_TRUE(ActorEntity::IsNullLike(holder)) << "still readable, and destroyed";
+    holder = nullptr;
+    b.Step();
+    EXPECT_EQ(reg.OwnedActorCount(), owned - 3);
+}
+
 TEST(ActorEntity, DestroyedActorsReadAsNull) {
     ActorBattle b;
     TestActor* a = b.Monster(Side::SideDef);

@@ -40,7 +40,7 @@ void ActorReliveCmpt::HeroRelive() {
     if (SkillCaster* caster = actor->GetSkillCaster()) caster->PlaySkill(reliveSkillId, target, false, true);
     if (HeroRunData* run = actor->FindHeroRunData()) run->ReliveCnt = m_reliveCnt;
     // Not kept: it still fires when the component is gone.
-    Context().timerMgr->CreateOnceTimer("OnReliveTimer", FP(5) * FP::EN1, [actor] { NotifyEnemies(actor); });
+    Context().timerMgr->CreateOnceTimer("OnReliveTimer", FP(5) * FP::EN1, [held = ActorRef(actor)] { NotifyEnemies(held); });
 }
 
 void ActorReliveCmpt::OnRelive() { NotifyEnemies(m_ownerActor); }

@@ -64,7 +64,7 @@ TEST(ActorReliveCmpt, SummonedMonsterWhoseSummonerDiedDiesForGood) {
     b.Registry().SetActorFactory([stats](BattleContext& ctx, const ActorEntityCreateData&) -> std::unique_ptr<ActorEntity> {
         return std::make_unique<TestActor>(ctx, stats);
     });
-    auto* m = static_cast<TestActor*>(b.Registry().CreateActorEntity(data));
+    auto* m = static_cast<TestActor*>(b.Held(b.Registry().CreateActorEntity(data)));
     ASSERT_NE(m, nullptr);
     EXPECT_TRUE(m->IsNpc);
     m->GetCmpt<ActorReliveCmpt>()->CreateRelive({FP(10000)});

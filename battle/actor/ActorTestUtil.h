@@ -125,6 +125,11 @@ struct ActorBattle : FrameFixture {
     }
 
     ActorEntityMgr& Registry() { return *context->actorMgr; }
+    // The test reads its actors after their destruction, so they are never freed while it runs.
+    ActorEntity* Held(ActorEntity* actor) {
+        held.emplace_back(actor);
+        return actor;
+    }
 
     TestActor* Spawn(TestActorStats stats, ActorEntitySide side, TSVector pos = TSVector::zero) {
         if (stats.type == ActorEntityType::eHero) stats.heroClass = true;
@@ -133,7 +138,7 @@ struct ActorBattle : FrameFixture {
         data->m_actorType = stats.type;
         data->m_side = side;
         data->SetBornPos(pos, TSVector::forward);
-        return static_cast<TestActor*>(Registry().CreateActorEntity(data));
+        return static_cast<TestActor*>(Held(Registry().CreateActorEntity(data)));
     }
     TestActor* Monster(ActorEntitySide side, TSVector pos = TSVector::zero, TestActorStats stats = {}) {
         stats.type = ActorEntityType::eMonster;
@@ -157,6 +162,7 @@ struct ActorBattle : FrameFixture {
     std::unique_ptr<BattleContext> context;
     std::unique_ptr<Battle> battle;
     uint32_t frame = 0;
+    std::vector<ActorRef> held;
 
 private:
     TestActorStats m_next;

@@ -14,6 +14,7 @@
 #include "battle/buff/BuffManger.h"
 #include "battle/buff/BufferItem.h"
 #include "battle/frame/BattleContext.h"
+#include "battle/frame/PlatformListSort.h"
 #include "battle/player/BattlePlayer.h"
 #include "battle/player/HeroEntity.h"
 
@@ -120,36 +121,6 @@ void BuffFuncHelper::AddBuffList(ActorEntity* buffOwner, ActorEntity* caster, co
 
 namespace {
 
-// The introsort of the platform list for up to 16 elements, with the inconsistent comparison the
-// friend ordering uses; std::sort must not see that comparison.
-template <class Cmp>
-void SmallIntroSort(std::vector<ActorEntity*>& list, Cmp cmp) {
-    const size_t n = list.size();
-    auto swapIf = [&](size_t i, size_t j) {
-        if (cmp(list[i], list[j]) > 0) std::swap(list[i], list[j]);
-    };
-    if (n < 2) return;
-    if (n == 2) {
-        swapIf(0, 1);
-        return;
-    }
-    if (n == 3) {
-        swapIf(0, 1);
-        swapIf(0, 2);
-        swapIf(1, 2);
-        return;
-    }
-    for (size_t i = 0; i + 1 < n; ++i) {
-        ActorEntity* t = list[i + 1];
-        size_t j = i + 1;
-        while (j > 0 && cmp(t, list[j - 1]) < 0) {
-            list[j] = list[j - 1];
-            --j;
-        }
-        list[j] = t;
-    }
-}
-
 void Give(ActorEntity* recipient, ActorEntity* owner, const std::vector<int32_t>& buffIds) {
     BuffFuncHelper::AddBuffList(recipient, owner, buffIds, false);
 }
@@ -168,7 +139,8 @@ void BuffFuncHelper::TriggerBuff(BuffTriggerTargetType type, const std::vector<i
         // The registry's own list (or its scratch list) is reordered in place, as the battle relies on.
         auto& list = const_cast<ActorEntityMgr::ActorList&>(reg.GetAllActorsBySide(buffOwner->ActorEntitySide_, false));
         const uint32_t ownId = buffOwner->ActorConfigId();
-        SmallIntroSort(list, [ownId](const ActorEntity* a, const ActorEntity*) { return a->ActorConfigId() == ownId ? 1 : -1; });
+        // The comparison is no order, so only the platform's own sort gives the recorded order.
+        PlatformListSort(list, [ownId](const ActorEntity* a, const ActorEntity*) { return a->ActorConfigId() == ownId ? 1 : -1; });
         for (size_t i = 0; i < list.size(); ++i) Give(list[i], buffOwner, buffIds);
         break;
     }

@@ -12,6 +12,7 @@
 #include "battle/frame/Entity.h"
 #include "battle/frame/FTimerMgr.h"
 #include "battle/schema/Buff.h"
+#include "battle/actor/ActorRef.h"
 
 namespace BattleCore {
 
@@ -154,8 +155,8 @@ public:
 
     BufferItem* m_buffItem = nullptr;
     const BuffFuncData* m_config = nullptr;
-    ActorEntity* m_owner = nullptr;
-    ActorEntity* m_caster = nullptr;
+    ActorRef m_owner;
+    ActorRef m_caster;
     int32_t m_sortIdx = 0;
 };
 

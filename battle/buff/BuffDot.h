@@ -13,6 +13,7 @@
 #include "battle/schema/Skill.h"
 #include "battle/skill/DamageInfo.h"
 #include "battle/skilldisp/SkillDispElems.h"
+#include "battle/actor/ActorRef.h"
 
 namespace BattleCore {
 
@@ -41,8 +42,8 @@ public:
     int32_t m_attrType = 0;
     int32_t m_buffState = 0;
     FTimerHandle m_dotTimer;
-    ActorEntity* m_caster = nullptr;
-    ActorEntity* m_target = nullptr;
+    ActorRef m_caster;
+    ActorRef m_target;
     std::unique_ptr<DamageInfo> m_damageInfo;
     std::unique_ptr<SkillImpactData> m_impactData;
     std::unique_ptr<SkillImpactSource> m_source;

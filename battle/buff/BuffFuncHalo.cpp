@@ -76,7 +76,7 @@ void DamageLinkBuff::OnCreate() {
     if (!m_targets.empty()) {
         constexpr auto kId = static_cast<int32_t>(EntityVisualEvent::ACTOR_BUFF_LINK_ACTIVE);
         auto* param = Context().EventParamCache().CreateEventParam<EntityBuffLinkParam>(kId);
-        param->targets = m_targets;
+        param->targets.assign(m_targets.begin(), m_targets.end());
         m_owner->SendVisualEvent(kId, param, true, false);
     }
 }
@@ -97,7 +97,7 @@ void DamageLinkBuff::OnSkillImpacted(ActorEntity* caster, DamageInfo* damage, Sk
     record.m_hitShield = share(damage->m_hitShield);
     record.shieldVal = share(damage->shieldVal);
     m_forwarding = true;
-    const std::vector<ActorEntity*> links = m_targets;
+    const std::vector<ActorRef> links = m_targets;
     for (size_t i = 0; i < links.size(); ++i) {
         ActorEntity* link = links[i];
         // A destroyed link has no bus to hear it; a dead one ignores the impact itself.

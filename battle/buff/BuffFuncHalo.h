@@ -8,6 +8,7 @@
 
 #include "battle/buff/BuffBaseFunc.h"
 #include "battle/fixmath/EntityVisualEventParam.h"
+#include "battle/actor/ActorRef.h"
 
 namespace BattleCore {
 
@@ -30,9 +31,9 @@ public:
     std::vector<ActorEntity*> m_targetList;
 };
 
-// The links of a damage link, for the presentation.
+// The links of a damage link, for the presentation; delivered frames later, so held.
 struct EntityBuffLinkParam : EntityVisualParamObject {
-    std::vector<ActorEntity*> targets;
+    std::vector<ActorRef> targets;
 };
 
 class DamageLinkBuff : public BuffBaseFunc {
@@ -42,7 +43,7 @@ public:
     void OnCreate() override;
     void OnDestroy() override;
 
-    std::vector<ActorEntity*> m_targets;
+    std::vector<ActorRef> m_targets;
     FP m_damageRate = FP::Zero;
     int32_t m_targetNum = 0;
 

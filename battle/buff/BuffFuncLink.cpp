@@ -139,7 +139,7 @@ void BuffFuncIntervalChangeBuff::Step() {
 
 void BuffSkillLabelAddBuff::OnCreate() {
     // The hero registers the first buff per tag and stacks it by the player's tag counts.
-    if (auto* hero = dynamic_cast<HeroEntity*>(m_owner)) hero->AddTagBuff(static_cast<uint8_t>(ParamInt(0)), ParamInt(1));
+    if (auto* hero = dynamic_cast<HeroEntity*>(m_owner.get())) hero->AddTagBuff(static_cast<uint8_t>(ParamInt(0)), ParamInt(1));
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -160,7 +160,7 @@ void BuffFuncHeroUpLevelAddBuff::OnHeroLevelChange(int32_t /*level*/) { AddOwnBu
 void BuffFuncHeroArriveLevelAddBuff::OnCreate() {
     m_arriveLevel = ParamInt(0);
     m_buffId = ParamInt(1);
-    m_heroEntity = dynamic_cast<HeroEntity*>(m_owner);
+    m_heroEntity = dynamic_cast<HeroEntity*>(m_owner.get());
     if (!m_heroEntity) return;
     if (m_heroEntity->HeroLv >= m_arriveLevel) AddOwnBuff(m_buffId);
     Listen(ActorEntityEventType::HeroLevelChange, &BuffFuncHeroArriveLevelAddBuff::OnHeroLevelChange);
@@ -185,7 +185,7 @@ void HeroLevelReplaceBuff::OnCreate() {
     m_level6OrUpBuffId = ParamInt(5);
     m_buffIdList = {m_level1BuffId, m_level2BuffId, m_level3BuffId, m_level4BuffId, m_level5BuffId, m_level6OrUpBuffId};
     m_buffCount = static_cast<int32_t>(m_buffIdList.size());
-    m_heroEntity = dynamic_cast<HeroEntity*>(m_owner);
+    m_heroEntity = dynamic_cast<HeroEntity*>(m_owner.get());
     if (!m_heroEntity) return;
     Apply();
     Listen(ActorEntityEventType::HeroLevelChange, &HeroLevelReplaceBuff::OnHeroLevelChange);

@@ -167,33 +167,16 @@ void BuffFuncRandomReviseDamage::ProcessDamage(ActorEntity* /*target*/, DamageIn
 
 // ---------------------------------------------------------------------------------------------
 
-namespace {
-
-// The registry's death notification of one function, found again by its target at removal.
-struct ContinuousDamageDieHook {
-    BuffFuncContinuousDamage* func;
-    void (BuffFuncContinuousDamage::*method)(ActorEntity*);
-    void operator()(ActorEntity* a) const { (func->*method)(a); }
-};
-
-}  // namespace
-
 void BuffFuncContinuousDamage::OnCreate() {
     m_targetIsBoss = ParamInt(0) == 2;
     m_revisePer = ParamInt(1);
     m_maxRevisePer = ParamInt(2);
-    Context().actorMgr->OnActorDieAction.push_back(ContinuousDamageDieHook{this, &BuffFuncContinuousDamage::OnActorDie});
+    m_dieToken = Context().actorMgr->OnActorDieAction.Add([this](ActorEntity* a) { OnActorDie(a); });
 }
 
 void BuffFuncContinuousDamage::OnDestroy() {
-    auto& hooks = Context().actorMgr->OnActorDieAction;
-    for (size_t i = 0; i < hooks.size(); ++i) {
-        const auto* h = hooks[i].target<ContinuousDamageDieHook>();
-        if (h && h->func == this) {
-            hooks.erase(hooks.begin() + static_cast<std::ptrdiff_t>(i));
-            break;
-        }
-    }
+    Context().actorMgr->OnActorDieAction.Remove(m_dieToken);
+    m_dieToken = 0;
     m_damageRecordDic.clear();
 }
 

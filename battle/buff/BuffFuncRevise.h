@@ -101,6 +101,8 @@ public:
 
 private:
     void OnActorDie(ActorEntity* actor);
+
+    uint64_t m_dieToken = 0;
 };
 
 class BuffFuncBeAttackMaybeReviseDamage : public BuffBaseFunc {

@@ -85,7 +85,7 @@ void BuffFuncTriggerShootEventOnDie::OnDied() {
 void BuffFuncReloadEndReplaceSkill::OnCreate() {
     m_skillIdList = ParamBuffIds(0, 3);
     m_attackCount = ParamInt(3);
-    m_heroEntity = dynamic_cast<HeroEntity*>(m_owner);
+    m_heroEntity = dynamic_cast<HeroEntity*>(m_owner.get());
     m_heroAttackCmpt = m_heroEntity ? m_heroEntity->AttackCmpt() : m_owner->GetCmpt<HeroAttackCmpt>();
     Listen(ActorEntityEventType::ReloadEnd, &BuffFuncReloadEndReplaceSkill::OnReloadEnd);
     Listen(ActorEntityEventType::PlaySkill, &BuffFuncReloadEndReplaceSkill::OnPlaySkill);
@@ -157,7 +157,7 @@ bool BuffFuncAttackingDontConsumeBullets::IsCanDontConsumeBullets() {
 // ---------------------------------------------------------------------------------------------
 
 void BuffFuncImmediatelyAddBullets::OnCreate() {
-    auto* hero = dynamic_cast<HeroEntity*>(m_owner);
+    auto* hero = dynamic_cast<HeroEntity*>(m_owner.get());
     HeroSkill* weapon = hero ? MainWeapon(hero->AttackCmpt()) : nullptr;
     if (weapon && !weapon->IsReload()) weapon->ActiveAddMagazines(ParamInt(0));
 }
@@ -172,7 +172,7 @@ void BuffFuncHeroLevelReplaceSkill::OnCreate() {
     m_level5OrUpSkillId = static_cast<uint32_t>(ParamInt(4));
     m_skillIdList = {m_level1SkillId, m_level2SkillId, m_level3SkillId, m_level4SkillId, m_level5OrUpSkillId};
     m_skillCount = static_cast<int32_t>(m_skillIdList.size());
-    m_heroEntity = dynamic_cast<HeroEntity*>(m_owner);
+    m_heroEntity = dynamic_cast<HeroEntity*>(m_owner.get());
     if (!m_heroEntity) return;
     Apply();
     Listen(ActorEntityEventType::HeroLevelChange, &BuffFuncHeroLevelReplaceSkill::OnHeroLevelChange);
@@ -212,7 +212,7 @@ void BuffRelive::OnCreate() {
 
 void BuffFuncAddHeroSecondSkillBuff::OnCreate() {
     skillIDList = ParamBuffIds(0, 8);
-    heroEntity = dynamic_cast<HeroEntity*>(m_owner);
+    heroEntity = dynamic_cast<HeroEntity*>(m_owner.get());
     if (!heroEntity) return;
     Apply(heroEntity->HeroLv);
     Listen(ActorEntityEventType::HeroLevelChange, &BuffFuncAddHeroSecondSkillBuff::OnHeroLevelChange);

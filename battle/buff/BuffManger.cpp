@@ -1,12 +1,13 @@
 #include "battle/buff/BuffManger.h"
 
-#include <exception>
+#include <algorithm>
 
 #include "battle/actor/ActorData.h"
 #include "battle/buff/BuffBaseFunc.h"
 #include "battle/buff/BufferItem.h"
 #include "battle/config/BattleConfigMgrs.h"
 #include "battle/frame/BattleContext.h"
+#include "battle/frame/HostFailure.h"
 #include "core/app/BLogger.h"
 #include "core/util/StringFormat.h"
 
@@ -17,6 +18,19 @@ namespace {
 constexpr int32_t kDebuff = static_cast<int32_t>(BattleBuffType::Debuff);
 
 FMemPool<BufferItem>& ItemPool(BattleContext& ctx) { return ctx.Pools().GetPool<FMemPool<BufferItem>>(); }
+
+// Marks a value in a list for the life of the scope, also when the scope is left by an exception.
+template <class T>
+class ScopedMark {
+public:
+    ScopedMark(std::vector<T>& list, T value) : m_list(&list) { list.push_back(value); }
+    ~ScopedMark() { m_list->pop_back(); }
+    ScopedMark(const ScopedMark&) = delete;
+    ScopedMark& operator=(const ScopedMark&) = delete;
+
+private:
+    std::vector<T>* m_list;
+};
 
 }  // namespace
 
@@ -85,7 +99,9 @@ void BuffManger::OnVisualReady() {
     m_actor->SendVisualEvent(kId, param, false, true);
 }
 
-void BuffManger::FixedUpdate(FP /*deltaTime*/) { m_destroyedFuncs.clear(); }
+void BuffManger::FixedUpdate(FP /*deltaTime*/) { DropDestroyedFuncs(); }
+
+void BuffManger::DropDestroyedFuncs() { m_destroyedFuncs.clear(); }
 
 void BuffManger::KeepDestroyedFunc(std::unique_ptr<BuffBaseFunc> func) { m_destroyedFuncs.push_back(std::move(func)); }
 
@@ -93,11 +109,6 @@ void BuffManger::OnDestroy() {
     if (m_actor->ActorDataCmpt()) m_actor->ActorData_().UnRegAttrImpact(&m_impactMgr);
     ClearAllBuff(true);
     m_stateMgr.Destroy();
-}
-
-void BuffManger::ReportCallbackFailure(const std::string& title, const std::string& text) {
-    Context().Driver().ReportException(title, text);
-    WukGame::BLogger::Warning("{0}||{1}", title, text);
 }
 
 FP BuffManger::HolderControlReduce() const { return m_actor->ActorData_().AttrData().ControlReduceRate; }
@@ -113,8 +124,18 @@ bool BuffManger::AddBuff(int32_t buffId, ActorEntity* caster, uint32_t fromSkill
     const BuffConfig& cfg = *config->buffConfig;
     if (cfg.BuffType == kDebuff && m_banedDebuff) return false;
     if (!CheckAddControlBuff(&cfg)) return false;
+    // Broken data: a buff whose creation adds its own id again would recurse, or leave a second
+    // instance of the id that the map no longer finds.
+    if (std::find(m_creatingIds.begin(), m_creatingIds.end(), buffId) != m_creatingIds.end()) {
+        WukGame::BLogger::Error("buff {0} adds itself while it is being created; the add is refused", buffId);
+        return false;
+    }
 
     if (BufferItem* live = GetBuffItem(buffId)) {
+        if (IsBeingRemoved(live)) {
+            WukGame::BLogger::Error("buff {0} is added while it is being removed; the add is refused", buffId);
+            return false;
+        }
         if (cfg.ReplaceType == static_cast<int32_t>(BuffReplaceType::BUFF_REPLACE_FORBIT)) return false;
         if (cfg.ClearType == static_cast<int32_t>(BuffClearType::BuffClearTypeTimes)) {
             const int32_t n = stackNum > 0 ? stackNum : live->BuffStackNum + 1;
@@ -134,7 +155,10 @@ bool BuffManger::AddBuff(int32_t buffId, ActorEntity* caster, uint32_t fromSkill
         // Slowing is weakened, never shortened.
         if (cfg.State.StateID == static_cast<int32_t>(BuffStateID::BUFF_STATE_DOWN_SPEED)) reduce = FP::Zero;
         BufferItem* item = ItemPool(Context()).Alloc();
-        item->Create(m_actor, caster, this, buffId, fromSkillId, config, stackNum, reduce, false);
+        {
+            ScopedMark<int32_t> creating(m_creatingIds, buffId);
+            item->Create(m_actor, caster, this, buffId, fromSkillId, config, stackNum, reduce, false);
+        }
         m_allBuff.Add(buffId, item);
         m_listBuff.push_back(item);
         RefreshAttr();
@@ -144,8 +168,9 @@ bool BuffManger::AddBuff(int32_t buffId, ActorEntity* caster, uint32_t fromSkill
         if (VisualInter->OnBuffAdd) {
             try {
                 VisualInter->OnBuffAdd(item);
-            } catch (const std::exception& e) {
-                ReportCallbackFailure(KyvGame::StringFormat::Format("[Exception]BuffMangerVisualInter.OnBuffAdd. buffId:{0}.", buffId), e.what());
+            } catch (...) {
+                ReportVisualFailure(Context(), KyvGame::StringFormat::Format("[Exception]BuffMangerVisualInter.OnBuffAdd. buffId:{0}.", buffId),
+                                    CurrentExceptionText());
             }
         }
     }
@@ -153,9 +178,25 @@ bool BuffManger::AddBuff(int32_t buffId, ActorEntity* caster, uint32_t fromSkill
     return true;
 }
 
+bool BuffManger::IsBeingRemoved(const BufferItem* item) const {
+    return std::find(m_removingItems.begin(), m_removingItems.end(), item) != m_removingItems.end();
+}
+
+bool BuffManger::RefuseRemovalInRemoval(BufferItem* item) const {
+    if (!IsBeingRemoved(item)) return false;
+    WukGame::BLogger::Error("buff {0} is removed again while it is being removed; the second removal is ignored", item->BuffID);
+    return true;
+}
+
 void BuffManger::RawRemove(BufferItem* item) {
+    if (RefuseRemovalInRemoval(item)) return;
     const int32_t id = item->BuffID;
-    ItemPool(Context()).Free(item);
+    {
+        // The instance's function may remove buffs while it is destroyed; this one it must not
+        // free a second time.
+        ScopedMark<BufferItem*> removing(m_removingItems, item);
+        ItemPool(Context()).Free(item);
+    }
     m_allBuff.Remove(id);
     std::erase(m_listBuff, item);
     ActorEntityEventHelper::SendActorBuffStackNumChangeEvent(m_actor, id);
@@ -163,17 +204,18 @@ void BuffManger::RawRemove(BufferItem* item) {
 
 void BuffManger::RmvBuff(int32_t buffId) {
     BufferItem* item = GetBuffItem(buffId);
-    if (!item) return;
+    if (!item || RefuseRemovalInRemoval(item)) return;
     if (VisualInter->OnBuffRmv) {
         try {
             VisualInter->OnBuffRmv(buffId);
-        } catch (const std::exception& e) {
-            ReportCallbackFailure(KyvGame::StringFormat::Format("[Exception]BuffMangerVisualInter.OnBuffRmv. buffId:{0}.", buffId), e.what());
+        } catch (...) {
+            ReportVisualFailure(Context(), KyvGame::StringFormat::Format("[Exception]BuffMangerVisualInter.OnBuffRmv. buffId:{0}.", buffId),
+                                CurrentExceptionText());
         }
     }
     // The callback may have removed it already.
     item = GetBuffItem(buffId);
-    if (!item) return;
+    if (!item || RefuseRemovalInRemoval(item)) return;
     RawRemove(item);
     RefreshAttr();
     RefreshGlobalAttr();
@@ -183,7 +225,7 @@ void BuffManger::RmvBuff(int32_t buffId) {
 
 void BuffManger::RmvBuffStack(int32_t buffId, int32_t removeCount) {
     BufferItem* item = GetBuffItem(buffId);
-    if (!item) return;
+    if (!item || RefuseRemovalInRemoval(item)) return;
     if (removeCount < item->BuffStackNum) {
         item->BuffStackNum -= removeCount;
         item->OnStackChanged();
@@ -195,7 +237,7 @@ void BuffManger::RmvBuffStack(int32_t buffId, int32_t removeCount) {
 
 void BuffManger::LoseBuff(int32_t buffId) {
     BufferItem* item = GetBuffItem(buffId);
-    if (!item) return;
+    if (!item || RefuseRemovalInRemoval(item)) return;
     const int32_t count = item->BuffStackNum;
     const uint32_t skill = item->m_fromSkillId;
     RmvBuff(buffId);

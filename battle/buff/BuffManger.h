@@ -73,6 +73,7 @@ public:
     // A destroyed function may still be called by the dispatch that destroyed it, so it is kept
     // until this component's next update.
     void KeepDestroyedFunc(std::unique_ptr<BuffBaseFunc> func);
+    void DropDestroyedFuncs();
 
     // Adding and removing.
     bool AddBuff(int32_t buffId, ActorEntity* caster, uint32_t fromSkillId, int32_t stackNum, int32_t stackAddNum);
@@ -177,6 +178,9 @@ private:
     template <class F>
     void ForEachFunc(F&& f);
     void RawRemove(BufferItem* item);
+    bool IsBeingRemoved(const BufferItem* item) const;
+    // True, with an error line, for an instance whose removal is under way.
+    bool RefuseRemovalInRemoval(BufferItem* item) const;
     void RefreshAttr();
     void RefreshGlobalAttr();
     void AddItemAttr(const BufferItem& item, FP reduce);
@@ -185,7 +189,6 @@ private:
     void OnActorStateChanged(ActorStateID oldState, ActorStateID newState);
     void OnReloadEnd();
     void OnAttackTarget(ActorEntity* target, DamageInfo* damage);
-    void ReportCallbackFailure(const std::string& title, const std::string& text);
     FP HolderControlReduce() const;
 
     BuffSlotMap m_allBuff;
@@ -194,6 +197,9 @@ private:
     std::map<int32_t, int32_t> m_buffIncreaseStackDic;
     ActorAttrImpactMgr m_impactMgr{"BuffMgr"};
     std::vector<std::unique_ptr<BuffBaseFunc>> m_destroyedFuncs;
+    // Ids whose instances are being created, and instances being removed, innermost last.
+    std::vector<int32_t> m_creatingIds;
+    std::vector<BufferItem*> m_removingItems;
 };
 
 }  // namespace BattleCore

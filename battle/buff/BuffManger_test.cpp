@@ -2,11 +2,17 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <numeric>
+#include <vector>
+
 #include "battle/buff/BuffBaseFunc.h"
 #include "battle/buff/BuffFuncHalo.h"
 #include "battle/buff/BuffFuncSkill.h"
+#include "battle/buff/BuffFuncTestUtil.h"
 #include "battle/buff/BuffFuncTrigger.h"
 #include "battle/buff/BuffTestUtil.h"
+#include "battle/frame/PlatformListSort.h"
 
 namespace BattleCore {
 namespace {
@@ -366,15 +372,84 @@ TEST(BuffManger, VisualCallbacksFailSafely) {
     BuffManger& m = *a->BuffMgr;
     m.VisualInter->OnBuffAdd = [](BufferItem*) { throw std::runtime_error("add failed"); };
     std::vector<int32_t> removed;
-    m.VisualInter->OnBuffRmv = [&](int32_t id) { removed.push_back(id); };
+    // Not a standard exception: caught and reported all the same.
+    m.VisualInter->OnBuffRmv = [&](int32_t id) {
+        removed.push_back(id);
+        throw 7;
+    };
     EXPECT_TRUE(m.AddBuff(1, a, 0, 0, 0));
     ASSERT_EQ(b.driver.reports.size(), 1u);
     EXPECT_EQ(b.driver.reports[0], "[Exception]BuffMangerVisualInter.OnBuffAdd. buffId:1.|add failed");
     m.RmvBuff(1);
     EXPECT_EQ(removed, (std::vector<int32_t>{1}));
+    EXPECT_FALSE(m.CheckHasBuffID(1));
+    ASSERT_EQ(b.driver.reports.size(), 2u);
+    EXPECT_EQ(b.driver.reports[1], "[Exception]BuffMangerVisualInter.OnBuffRmv. buffId:1.|unknown exception");
+    m.VisualInter->OnBuffRmv = nullptr;
     std::ostringstream sb;
     m.AddBuff(1, a, 0, 0, 0);
     EXPECT_EQ(m.GetAllBuff(sb), "1BuffStackNum: 1\n");
+}
+
+// Broken data: functions that add their own buff while it is being created (a timed add to the
+// holder, a random add of itself, a skill cast on arrival that adds it) would recurse; the nested
+// add is refused and the id stays single.
+TEST(BuffManger, OwnIdAddedDuringCreationIsRefused) {
+    using K = BuffFuncType;
+    const std::vector<testing::BuffSpec> kinds = {testing::FuncBuff(1, K::TimeAddBuff, {1, 1, 10000, 1}),
+                                                  testing::FuncBuff(1, K::RandomAddBuff, {10000, 1})};
+    for (const testing::BuffSpec& spec : kinds) {
+        BuffTables t;
+        t.buffs = {spec};
+        BuffBattle b(t);
+        TestActor* a = b.Monster();
+        BuffManger& m = *a->BuffMgr;
+        EXPECT_TRUE(m.AddBuff(1, a, 0, 0, 0));
+        ASSERT_EQ(m.GetAllBuffItem().size(), 1u);
+        EXPECT_EQ(m.GetBuffItem(1), m.GetAllBuffItem()[0]);
+        m.RmvBuff(1);
+        EXPECT_TRUE(m.GetAllBuffItem().empty());
+        EXPECT_FALSE(m.CheckHasBuffID(1));
+    }
+    // A buff casting on arrival a skill that gives the holder the same buff.
+    BuffTables t;
+    t.buffs = {testing::FuncBuff(1, K::GetBuffPlaySkill, {701})};
+    BuffBattle b(t);
+    testing::TestHero* hero = testing::SpawnTestHero(b, 1);
+    int32_t casts = 0;
+    bool nestedAdded = true;
+    b.context->skillTargetSelector = [&](ActorEntity& caster, uint32_t) -> ActorEntity* {
+        ++casts;
+        nestedAdded = caster.BuffMgr->AddBuff(1, &caster, 0, 0, 0);
+        return nullptr;
+    };
+    EXPECT_TRUE(hero->BuffMgr->AddBuff(1, hero, 0, 0, 0));
+    EXPECT_EQ(casts, 1);
+    EXPECT_FALSE(nestedAdded);
+    EXPECT_EQ(hero->BuffMgr->GetAllBuffItem().size(), 1u);
+    hero->BuffMgr->RmvBuff(1);
+    EXPECT_TRUE(hero->BuffMgr->GetAllBuffItem().empty());
+    b.context->skillTargetSelector = nullptr;
+}
+
+// Broken data: an interval buff whose list holds its own id removes itself again while its
+// removal destroys it; the instance goes back to the pool once.
+TEST(BuffManger, OwnIdRemovedDuringRemovalIsFreedOnce) {
+    BuffTables t;
+    t.buffs = {testing::FuncBuff(1, BuffFuncType::IntervalChangeBuff, {1, 0, 5}), MakeBuff(2), MakeBuff(3)};
+    BuffBattle b(t);
+    TestActor* a = b.Monster();
+    BuffManger& m = *a->BuffMgr;
+    std::vector<int32_t> removed;
+    m.VisualInter->OnBuffRmv = [&](int32_t id) { removed.push_back(id); };
+    ASSERT_TRUE(m.AddBuff(1, a, 0, 0, 0));
+    m.RmvBuff(1);
+    EXPECT_EQ(removed, (std::vector<int32_t>{1}));
+    EXPECT_TRUE(m.GetAllBuffItem().empty());
+    ASSERT_TRUE(m.AddBuff(2, a, 0, 0, 0));
+    ASSERT_TRUE(m.AddBuff(3, a, 0, 0, 0));
+    EXPECT_NE(m.GetBuffItem(2), m.GetBuffItem(3));
+    EXPECT_EQ(m.GetBuffItem(2)->BuffID, 2);
 }
 
 TEST(BuffFuncFactory, MakesEveryKindButShields) {
@@ -416,6 +491,49 @@ TEST(BuffFuncHelper, TriggerDrawsAndOrders) {
     EXPECT_EQ(BuffFuncHelper::CompareActorHp(owner, friend1), 1);
     friend1->SetCurrState(ActorStateID::Die);
     EXPECT_EQ(BuffFuncHelper::CompareActorHp(owner, friend1), -1);
+}
+
+// All friends: the side's own list is sorted in place by the platform's sort with the kind
+// comparison. Above 16 actors of the owner's kind it partitions; a pivot of another kind makes the
+// platform give up, as the recorded battles did, and nobody gets the buff.
+TEST(BuffFuncHelper, AllFriendsAboveSixteenSortLikeThePlatform) {
+    for (const int32_t n : {17, 40, 100}) {
+        BuffTables t;
+        t.buffs = {MakeBuff(1)};
+        BuffBattle b(t);
+        std::vector<TestActor*> made;
+        for (int32_t i = 0; i < n; ++i) {
+            TestActorStats stats;
+            stats.configId = n == 40 && i > 0 ? 2 : 1;
+            made.push_back(b.Monster(Side::SideDef, stats));
+        }
+        TestActor* owner = made[0];
+        auto indexOf = [&](const ActorEntity* a) {
+            return static_cast<int32_t>(std::find(made.begin(), made.end(), a) - made.begin());
+        };
+        const auto& side = b.context->actorMgr->GetAllActorsBySide(Side::SideDef, false);
+        if (n == 17) {
+            BuffFuncHelper::TriggerBuff(BuffTriggerTargetType::AllFriends, {1}, owner, nullptr);
+            std::vector<int32_t> order;
+            for (const ActorEntity* a : side) order.push_back(indexOf(a));
+            EXPECT_EQ(order, (std::vector<int32_t>{16, 14, 13, 12, 11, 10, 9, 15, 8, 6, 5, 4, 3, 2, 1, 7, 0}));
+            for (TestActor* a : made) EXPECT_TRUE(a->BuffMgr->CheckHasBuffID(1));
+        } else if (n == 100) {
+            // All of the owner's kind: the deeper partitions of the platform's permutation.
+            BuffFuncHelper::TriggerBuff(BuffTriggerTargetType::AllFriends, {1}, owner, nullptr);
+            std::vector<int32_t> order, expect(100);
+            for (const ActorEntity* a : side) order.push_back(indexOf(a));
+            std::iota(expect.begin(), expect.end(), 0);
+            PlatformListSort(expect, [](int32_t, int32_t) { return 1; });
+            EXPECT_EQ(order, expect);
+            for (TestActor* a : made) EXPECT_TRUE(a->BuffMgr->CheckHasBuffID(1));
+        } else {
+            EXPECT_THROW(BuffFuncHelper::TriggerBuff(BuffTriggerTargetType::AllFriends, {1}, owner, nullptr), PlatformSortError);
+            EXPECT_EQ(indexOf(side[0]), 19);
+            EXPECT_EQ(indexOf(side[39]), 0);
+            for (TestActor* a : made) EXPECT_FALSE(a->BuffMgr->CheckHasBuffID(1));
+        }
+    }
 }
 
 }  // namespace

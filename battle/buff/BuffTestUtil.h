@@ -103,7 +103,10 @@ struct BuffBattle {
         data->m_actorType = stats.type;
         data->m_side = side;
         data->SetBornPos(TSVector::zero, TSVector::forward);
-        return static_cast<TestActor*>(context->actorMgr->CreateActorEntity(data));
+        // The test reads its actors after their destruction, so they are never freed while it runs.
+        ActorEntity* made = context->actorMgr->CreateActorEntity(data);
+        held.emplace_back(made);
+        return static_cast<TestActor*>(made);
     }
     TestActor* Monster(ActorEntitySide side = ActorEntitySide::SideDef, TestActorStats stats = {}) {
         stats.type = ActorEntityType::eMonster;
@@ -132,6 +135,7 @@ struct BuffBattle {
     std::unique_ptr<BattleContext> context;
     std::unique_ptr<Battle> battle;
     uint32_t frame = 0;
+    std::vector<ActorRef> held;
 
 private:
     TestActorStats m_next;

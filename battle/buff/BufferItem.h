@@ -15,6 +15,7 @@
 #include "battle/frame/Entity.h"
 #include "battle/frame/FTimerMgr.h"
 #include "battle/schema/Buff.h"
+#include "battle/actor/ActorRef.h"
 
 namespace BattleCore {
 
@@ -74,8 +75,8 @@ public:
     BuffManger* m_buffMgr = nullptr;
     std::unique_ptr<BuffDot> m_dot;
     FP m_decSpeed = FP::Zero;
-    ActorEntity* m_caster = nullptr;
-    ActorEntity* m_targetEntity = nullptr;
+    ActorRef m_caster;
+    ActorRef m_targetEntity;
     bool m_isCoexist = false;
     FP m_reduceRatio = FP::Zero;
     std::unique_ptr<BuffBaseFunc> m_buffFunc;

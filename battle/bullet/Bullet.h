@@ -17,6 +17,7 @@
 #include "battle/frame/FTimerMgr.h"
 #include "battle/schema/Skill.h"
 #include "battle/skill/DamageInfo.h"
+#include "battle/actor/ActorRef.h"
 
 namespace BattleCore {
 
@@ -75,7 +76,7 @@ public:
     void AbortDelayDestroy();
     ActorEntity* GetCaster() const { return m_caster; }
     const ActorEntitySideFilter& TargetSide() const { return m_battleSide; }
-    const std::vector<ActorEntity*>& ListInHitActor() const { return m_listInHitActor; }
+    const std::vector<ActorRef>& ListInHitActor() const { return m_listInHitActor; }
     FP GetDelayDestroyTime() const { return m_needDelayDestroyTime; }
     void SetDelayDestroyTime(FP t) { m_needDelayDestroyTime = t; }
     // Which taking from the pool this is: the manager numbers every bullet it takes, so a holder
@@ -88,8 +89,8 @@ public:
     int32_t m_shootId = 0;
     ActorEntitySide m_casterSide = ActorEntitySide::SideNone;
     ActorEntitySideFilter m_battleSide;
-    ActorEntity* m_caster = nullptr;
-    ActorEntity* m_lockTarget = nullptr;
+    ActorRef m_caster;
+    ActorRef m_lockTarget;
     uint32_t m_casterActorId = 0;
     bool m_addRepeatMgrBulletCnt = false;
     SkillRepeatMgr* m_repeatMgr = nullptr;
@@ -98,7 +99,7 @@ public:
     FP m_pvpBulletDisapperTime = FP::Zero;
     FP m_needDelayDestroyTime = FP::Zero;
     bool m_waitFree = false;
-    std::vector<ActorEntity*> m_listInHitActor;
+    std::vector<ActorRef> m_listInHitActor;
     int32_t m_oneFrameHitCount = kOneFrameHitCount;
     FTimerHandle m_delayTimer;
 

@@ -13,6 +13,7 @@
 #include "battle/skill/SkillDamageHelper.h"
 #include "battle/skill/SkillShootPointNumLimit.h"
 #include "battle/skilldisp/SkillDispData.h"
+#include "battle/actor/ActorRef.h"
 
 namespace BattleCore {
 
@@ -79,9 +80,9 @@ public:
     int32_t m_hitActorCount = 0;
     FP m_shootRange = FP::Zero;
     FP m_shootFlyTime = FP::Zero;
-    ActorEntity* m_firstIgnorActor = nullptr;
+    ActorRef m_firstIgnorActor;
     bool m_maskActor = false;
-    ActorEntity* m_lastHitActor = nullptr;
+    ActorRef m_lastHitActor;
     FP m_lastHitActorTime = FP::Zero;
     FP m_impcatMinInteravl = FP::Zero;
     SkillShootPointNumLimit* m_shareLimit = nullptr;
@@ -107,7 +108,7 @@ public:
     bool m_isFlyDirChanged = false;
     bool m_isFlying = false;
     FP m_startFlyTime = FP::Zero;
-    ActorEntity* m_nextReflectHitActor = nullptr;
+    ActorRef m_nextReflectHitActor;
     bool m_hitSceneDestroy = false;
     bool m_needCheckSceneBeforeActor = true;
     FP m_gainAddReflectCount = FP::Zero;
@@ -133,7 +134,7 @@ public:
     bool m_needReduceSpeed = false;
     bool m_needWaitAddSpeed = false;
     FP m_initSpeed = FP::Zero;
-    std::vector<ActorEntity*> m_reflectedList;
+    std::vector<ActorRef> m_reflectedList;
     HitInfo m_hitInfo;
     DamageInfo m_damageInfo;
     TSVector m_initPos = TSVector::zero;
@@ -155,6 +156,7 @@ private:
     void StartFlyBack();
     // Steps 8 to 10 of the update: the emitter function and the map edge.
     bool FinishUpdate(FP now, FP delta, TSVector& p, TSVector& dir, const TSVector& v);
+    // Filled and read within one frame.
     std::vector<ActorEntity*> m_castList;
 };
 

@@ -7,6 +7,7 @@
 #include "battle/actor/ActorEntityMgr.h"
 #include "battle/actor/EntityDummyPoint.h"
 #include "battle/frame/BattleContext.h"
+#include "battle/frame/HostFailure.h"
 #include "battle/skill/SkillElementHandle.h"
 #include "battle/skill/SkillRepeatMgr.h"
 
@@ -24,8 +25,8 @@ template <class F>
 void LightChainBullet::CallVisual(const std::string& title, F&& call) {
     try {
         call();
-    } catch (const std::exception& e) {
-        ReportVisualFailure(Context(), title, e.what());
+    } catch (...) {
+        ReportVisualFailure(Context(), title, CurrentExceptionText());
     }
 }
 

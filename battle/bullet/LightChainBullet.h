@@ -11,6 +11,7 @@
 #include "battle/bullet/Bullet.h"
 #include "battle/skill/SkillDamageHelper.h"
 #include "battle/skilldisp/SkillDispData.h"
+#include "battle/actor/ActorRef.h"
 
 namespace BattleCore {
 
@@ -50,7 +51,7 @@ public:
     FP m_createTime = FP::Zero;
     TSVector m_startPos = TSVector::zero;
     TSVector m_endPos = TSVector::zero;
-    ActorEntity* m_target = nullptr;
+    ActorRef m_target;
 };
 
 enum class ChainBulletStatus : int32_t { WaitFly = 0, Flying = 1, FlyReached = 2, FlyDestroy = 3 };
@@ -75,19 +76,19 @@ public:
     const SkillElemLightChain* m_elemData = nullptr;
     const SkillLightChainData* m_bulletData = nullptr;
     int32_t m_hitActorCount = 0;
-    ActorEntity* m_lastHitActor = nullptr;
+    ActorRef m_lastHitActor;
     FP m_lastHitActorTime = FP::Zero;
     FP m_impcatMinInteravl = FP::Zero;
     FP m_createTime = FP::Zero;
     FP m_startFlyTime = FP::Zero;
     TSVector m_startPos = TSVector::zero;
     std::vector<LightChainNode*> m_listChain;
-    ActorEntity* m_bindActor = nullptr;
-    ActorEntity* m_firstSelectActor = nullptr;
+    ActorRef m_bindActor;
+    ActorRef m_firstSelectActor;
     ChainBulletStatus m_status = ChainBulletStatus::WaitFly;
     FP m_statusTime = FP::Zero;
     FP m_damageRatio = FP(1);
-    std::vector<ActorEntity*> m_reflectedList;
+    std::vector<ActorRef> m_reflectedList;
     HitInfo m_hitInfo;
     DamageInfo m_damageInfo;
 

@@ -155,7 +155,7 @@ TSVector ShootPointBullet::GetAtkDir() const {
         TSVector dest;
         if (p->TryGetDestPosition(dest)) return dest - m_caster->Position();
     }
-    const auto* hero = dynamic_cast<const HeroEntity*>(m_caster);
+    const auto* hero = dynamic_cast<const HeroEntity*>(m_caster.get());
     if (!hero) return m_caster->Forward();
     return hero->LastClickPos() - m_caster->Position();
 }

@@ -10,6 +10,7 @@
 #include "battle/bullet/Bullet.h"
 #include "battle/skill/ShootPointFunc.h"
 #include "battle/skilldisp/SkillDispData.h"
+#include "battle/actor/ActorRef.h"
 
 namespace BattleCore {
 
@@ -65,7 +66,7 @@ public:
 
     bool m_isMustProfoundMeaning = false;
     const SkillElemShootPoint* m_elemData = nullptr;
-    ActorEntity* m_bindActor = nullptr;
+    ActorRef m_bindActor;
     ShootPointMoveUpdate m_updateMove = nullptr;
     FP m_rotateDegree = FP::Zero;
     bool m_needUpdateDis = true;

@@ -39,6 +39,8 @@ public:
         auto it = m_dictPoolCache.find(eventId);
         if (param && it != m_dictPoolCache.end()) it->second.push_back(param);
     }
+    // Parameters made so far, in use or given back.
+    size_t MadeCount() const { return m_all.size(); }
 
 private:
     std::map<int, std::vector<EntityVisualParamObject*>> m_dictPoolCache;

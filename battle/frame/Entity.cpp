@@ -1,32 +1,11 @@
 #include "battle/frame/Entity.h"
 
-#include <exception>
-
 #include "battle/frame/BattleContext.h"
+#include "battle/frame/HostFailure.h"
 #include "core/app/BLogger.h"
 #include "core/util/StringFormat.h"
 
 namespace BattleCore {
-namespace {
-
-// What a caught exception says about itself.
-std::string ExceptionText(const std::exception_ptr& error) {
-    try {
-        std::rethrow_exception(error);
-    } catch (const std::exception& e) {
-        return e.what();
-    } catch (...) {
-        return "unknown exception";
-    }
-}
-
-void ReportVisualException(BattleContext& context, const std::string& text, const std::exception_ptr& error) {
-    const std::string message = ExceptionText(error);
-    context.Driver().ReportException(text, message);
-    WukGame::BLogger::Warning("{0}||{1}", text, message);
-}
-
-}  // namespace
 
 void EntityTransform::SendChange() {
     entity->SendVisualEvent(EntityVisualEvent::BASE_TRANSFROM_CHANGE, nullptr, true, false);
@@ -84,7 +63,12 @@ void EntityVisualEventNode::UpdateEventParam(EntityVisualParamObject* newParam) 
 }
 
 void EntityVisualEventCache::SendEvent(int32_t eventId, EntityVisualParamObject* param, bool canMerge) {
-    if (!m_ownEntity->visual) return;
+    BattleContext& context = m_ownEntity->Context();
+    if (!m_ownEntity->visual) {
+        // Nobody will see it: the parameter goes back at once.
+        context.EventParamCache().FreeEventParam(eventId, param);
+        return;
+    }
     if (canMerge) {
         for (auto it = m_listEvent.begin(); it != m_listEvent.end(); ++it) {
             EntityVisualEventNode* node = *it;
@@ -97,7 +81,6 @@ void EntityVisualEventCache::SendEvent(int32_t eventId, EntityVisualParamObject*
             return;
         }
     }
-    BattleContext& context = m_ownEntity->Context();
     EntityVisualEventNode* node = context.EventNodePool().Alloc();
     node->eventId = eventId;
     node->eventParam = param;
@@ -129,9 +112,9 @@ void EntityVisualEventCache::Flush() {
         try {
             m_ownEntity->visual->OnEntityEvent(node->eventId);
         } catch (...) {
-            ReportVisualException(m_ownEntity->Context(),
-                                  KyvGame::StringFormat::Format("[Exception]sendVisualEvent error!eventId:{0}.", node->eventId),
-                                  std::current_exception());
+            ReportVisualFailure(m_ownEntity->Context(),
+                                KyvGame::StringFormat::Format("[Exception]sendVisualEvent error!eventId:{0}.", node->eventId),
+                                CurrentExceptionText());
         }
         holder.EndDispatchEvent();
         ReleaseNode(node);
@@ -163,9 +146,8 @@ IEntityVisual* EntityVisualFactory::CreateVisual(Entity& entity) {
     try {
         return it->second(type, entity);
     } catch (...) {
-        ReportVisualException(*m_context,
-                              KyvGame::StringFormat::Format("[Exception]EntityVisualFactory.CreateVisual. typeId:{0}.", type),
-                              std::current_exception());
+        ReportVisualFailure(*m_context, KyvGame::StringFormat::Format("[Exception]EntityVisualFactory.CreateVisual. typeId:{0}.", type),
+                            CurrentExceptionText());
         return nullptr;
     }
 }
@@ -178,9 +160,8 @@ void EntityVisualFactory::FreeVisual(Entity& entity) {
     try {
         it->second(type, entity.visual);
     } catch (...) {
-        ReportVisualException(*m_context,
-                              KyvGame::StringFormat::Format("[Exception]EntityVisualFactory.FreeVisual. typeId:{0}.", type),
-                              std::current_exception());
+        ReportVisualFailure(*m_context, KyvGame::StringFormat::Format("[Exception]EntityVisualFactory.FreeVisual. typeId:{0}.", type),
+                            CurrentExceptionText());
     }
     entity.visual = nullptr;
 }
@@ -203,7 +184,11 @@ void Entity::CreateVisual() {
 void Entity::DestoryVisual() { m_context->visualFactory->FreeVisual(*this); }
 
 void Entity::SendVisualEvent(int32_t eventId, EntityVisualParamObject* param, bool canMerged, bool syncSend) {
-    if (!visual || !m_visualEventCache) return;
+    if (!visual || !m_visualEventCache) {
+        // Entity types the host shows no visual for would otherwise keep every parameter made for them.
+        if (m_context) m_context->EventParamCache().FreeEventParam(eventId, param);
+        return;
+    }
     m_visualEventCache->SendEvent(eventId, param, canMerged);
     if (syncSend) m_visualEventCache->Flush();
 }

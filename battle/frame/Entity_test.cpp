@@ -106,6 +106,19 @@ TEST_F(EntityFixture, WithoutAVisualNothingIsQueued) {
     EXPECT_TRUE(host.log.empty()) << "events before the visual are lost";
 }
 
+// An entity type the host shows no visual for gives every parameter back at once, so the cache
+// makes no new one per event.
+TEST_F(EntityFixture, WithoutAVisualParametersGoBack) {
+    TestEntity bare(*context, 5);
+    EntityVisualEventParamCache& cache = context->EventParamCache();
+    for (int i = 0; i < 100; ++i) {
+        auto* param = cache.CreateEventParam<HpParam>(118);
+        param->hp = i;
+        bare.SendVisualEvent(118, param, i % 2 == 0, false);
+    }
+    EXPECT_EQ(cache.MadeCount(), 1u);
+}
+
 TEST_F(EntityFixture, AThrowingVisualIsReportedAndGetsTheRestOfTheFlush) {
     host.visuals[0]->throwOn = {118};
     entity->SendVisualEvent(118, nullptr, false, false);

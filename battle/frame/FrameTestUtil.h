@@ -37,6 +37,15 @@ public:
     void BeginProfile(const std::string& name) override { profile.push_back("begin " + name); }
     void EndProfile() override { profile.push_back("end"); }
     int64_t GetHostTick() const override { return tick; }
+    void DrawGizmozSphere(const TSVector& center, FP radius) override { gizmos.push_back({center, TSVector(radius, radius, radius), false}); }
+    void DrawGizmozCube(const TSVector& center, const TSVector& size) override { gizmos.push_back({center, size, true}); }
+
+    // Editor drawing: a sphere's size holds its radius three times.
+    struct Gizmo {
+        TSVector center;
+        TSVector size;
+        bool cube;
+    };
 
     float hostTime = 0;
     float realTime = 0;
@@ -45,6 +54,7 @@ public:
     std::vector<std::string> gmTexts;
     std::vector<std::string> reports;
     std::vector<std::string> profile;
+    std::vector<Gizmo> gizmos;
 };
 
 // Writes "<entity type>:<event id>" per delivered event; throws on the ids in `throwOn`.

@@ -14,6 +14,7 @@
 #include "battle/level/LevelWave.h"
 #include "battle/schema/Level.h"
 #include "battle/schema/Monster.h"
+#include "battle/actor/ActorRef.h"
 
 namespace BattleCore {
 
@@ -85,11 +86,12 @@ private:
     void SweepClickItems(const std::vector<int32_t>& items);
 
     BattleLevelLogic* m_ownLogic;
+    // Only living monsters: a death takes them out.
     std::vector<ActorEntity*> m_monsters;
     std::vector<const LevelWaveConfig*> m_levelWaveConfigs;
     std::map<uint8_t, std::vector<uint32_t>> m_GlobalSkillIdDic;
     std::vector<LevelWave*> m_levelWaves;
-    ActorEntity* m_bossEntity = nullptr;
+    ActorRef m_bossEntity;
     bool m_startSpawn = false;
     LevelWave* m_curWave = nullptr;
     int32_t m_curStartIndex = 0;

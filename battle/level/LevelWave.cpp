@@ -165,11 +165,16 @@ void LevelBronHelp::Destroy() {
 
 WaveRefresh::WaveRefresh() = default;
 
-WaveRefresh::~WaveRefresh() {
-    if (m_listening) *m_listening = false;
+WaveRefresh::~WaveRefresh() { LeaveDeathNotification(); }
+
+void WaveRefresh::LeaveDeathNotification() {
+    if (m_dieToken == 0) return;
+    if (m_ownLogic && m_ownLogic->Context().actorMgr) m_ownLogic->Context().actorMgr->OnActorDieAction.Remove(m_dieToken);
+    m_dieToken = 0;
 }
 
 void WaveRefresh::InitFromPool() {
+    m_updating = false;
     m_startTime = m_interval = m_lifeTime = m_refreshMonsterTime = FP::Zero;
     m_isReplenishMonster = false;
     m_startRuning = false;
@@ -191,8 +196,7 @@ void WaveRefresh::Destroy() {
     if (m_bornHelp) m_bornHelp->Destroy();
     m_bornHelp.reset();
     m_curMonsterIndex = 0;
-    if (m_listening) *m_listening = false;
-    m_listening.reset();
+    LeaveDeathNotification();
     m_dieMonsterCount = 0;
 }
 
@@ -201,11 +205,8 @@ void WaveRefresh::Create(BattleLevelLogic& logic, LevelMonsterMgr& mgr) {
     m_monsterMgr = &mgr;
     m_bornHelp = std::make_unique<LevelBronHelp>(logic);
     // After every earlier registration: the level logic and the players' drops hear a death first.
-    m_listening = std::make_shared<bool>(true);
-    std::shared_ptr<bool> alive = m_listening;
-    logic.Context().actorMgr->OnActorDieAction.push_back([this, alive](ActorEntity* a) {
-        if (*alive) OnActorDie(a);
-    });
+    LeaveDeathNotification();
+    m_dieToken = logic.Context().actorMgr->OnActorDieAction.Add([this](ActorEntity* a) { OnActorDie(a); });
 }
 
 bool WaveRefresh::Init(const LevelWaveConfig* cfg, int32_t triggerType) {
@@ -326,7 +327,11 @@ void WaveRefresh::OnUpdate() {
         n = alive >= M ? 0 : M - alive;
     }
     const int32_t count = TSMath::Min(m_oneFrameCreateNum, FP(n)).AsInt();
-    for (int32_t i = 0; i < count; ++i) SpawnMonster();
+    m_updating = true;
+    // A spawned monster whose skill restarts the wave stops (and frees) this refresh: no more
+    // monsters come from it.
+    for (int32_t i = 0; i < count && m_startRuning; ++i) SpawnMonster();
+    m_updating = false;
     m_refreshMonsterTime = FP::Zero;
 }
 
@@ -520,6 +525,9 @@ void LevelWave::OnUpdate(FP time) {
 void LevelWave::TriggerSkillEvent(ActorEntity* actror, uint32_t skill) {
     if (!m_waveFunc || !m_waveFunc->TriggerSkillEvent(actror, skill)) return;
     // A matching skill restarts the spawning with a fresh refresh in the next update.
+    if (m_wave && m_wave->IsUpdating()) {
+        BLogger::Error("level wave {0}: a monster it spawns restarts it; its refresh stops spawning", GetWaveId());
+    }
     if (m_wave) {
         m_wave->Stop();
         FreeRefresh();

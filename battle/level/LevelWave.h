@@ -14,6 +14,7 @@
 #include "battle/fixmath/TSVector.h"
 #include "battle/schema/Level.h"
 #include "battle/schema/Monster.h"
+#include "battle/actor/ActorRef.h"
 
 namespace BattleCore {
 
@@ -109,6 +110,8 @@ public:
     void Create(BattleLevelLogic& logic, LevelMonsterMgr& mgr);
     bool Init(const LevelWaveConfig* curWaveBaseConfig, int32_t triggerType);
     bool Start(FP time);
+    // True while OnUpdate runs, which may create monsters whose skills restart the wave.
+    bool IsUpdating() const { return m_updating; }
     bool Finish(FP time) const;
     bool TimeOver(FP time) const { return time - m_startTime >= m_lifeTime; }
     void Stop();
@@ -159,9 +162,10 @@ public:
 
 private:
     int32_t RemainingToSpawn() const;
+    void LeaveDeathNotification();
 
-    // Cleared when the refresh leaves the death notifications.
-    std::shared_ptr<bool> m_listening;
+    uint64_t m_dieToken = 0;
+    bool m_updating = false;
 };
 
 class LevelWave : public FMemPoolObject {

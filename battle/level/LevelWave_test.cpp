@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "battle/actor/ActorData.h"
+#include "battle/config/BattleConfigSet.h"
 #include "battle/level/WaveTestUtil.h"
 
 namespace BattleCore {
@@ -246,6 +247,44 @@ TEST(WaveRefresh, BrokenConfigsSpawnNothingAndGoOn) {
     EXPECT_EQ(w.b.Count(EntityTypeDefine::BattleLevelLogic, EntityVisualEvent::LEVEL_BOSS_ENTER_SHOW_HP_BAR), 0)
         << "no monster row, no boss bar";
     EXPECT_EQ(w.Monsters()[0]->Position(), TSVector::zero);
+}
+
+// Every refresh leaves the registry's death notification when it goes back to its pool.
+TEST(WaveRefresh, LeavesTheDeathNotificationWhenFreed) {
+    WaveBattle w;
+    for (uint32_t id = 1; id <= 5; ++id) w.Wave(id, FP(static_cast<int32_t>(id - 1)) / FP(10));
+    ASSERT_TRUE(w.Start());
+    const size_t listeners = w.b.context->actorMgr->OnActorDieAction.size();
+    w.b.Step(30);
+    ASSERT_EQ(w.Monsters().size(), 5u);
+    EXPECT_TRUE(w.Mgr().LevelWaves().empty());
+    EXPECT_EQ(w.b.context->actorMgr->OnActorDieAction.size(), listeners);
+}
+
+// Broken data: a wave started by its own monster's attached skill. Each of its monsters restarts it
+// while it spawns; the stopped refresh spawns no more and the battle goes on.
+TEST(WaveRefresh, WaveRestartedByItsOwnSpawnStopsSpawning) {
+    WaveBattle w;
+    constexpr uint32_t kAttached = 12002;  // a sample attached skill
+    MonsterCfg& self = w.Monster(2002, 0);
+    self.AttachSkill = kAttached;
+    LevelWaveConfig& wave = w.Wave(1, FP::Zero);
+    wave.MonsterID = 2002;
+    wave.TriggerType = static_cast<uint8_t>(WaveEventFuncType::WAVE_MONSTER_PLAY_SKILL);
+    wave.TriggerParams[0] = 2002;
+    wave.TriggerParams[1] = static_cast<int32_t>(kAttached);
+    wave.MonsterNum = 3;
+    wave.SingleNum = 3;
+    testing::LogWatch log;
+    ASSERT_TRUE(w.Start());
+    w.b.configSet->SkillDisp().UpdateSkillDispDataFromEditor(12102, std::make_shared<SkillDispData>());
+    w.b.Step();
+    ASSERT_NE(w.Spawn(2002), nullptr);  // its cast starts the wave
+    w.b.Step();
+    EXPECT_EQ(w.Monsters().size(), 2u);
+    EXPECT_TRUE(log.Contains("level wave 1: a monster it spawns restarts it"));
+    w.b.Step(3);
+    EXPECT_EQ(w.Monsters().size(), 5u) << "one more each step, never more than one";
 }
 
 }  // namespace

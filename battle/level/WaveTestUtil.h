@@ -69,7 +69,7 @@ struct WaveBattle {
         ActorEntityCreateData* d = ActorEntityCreateData::CreateMonsterCreateData(context, p, ActorEntitySide::SideDef);
         d->SetBornPos(pos, TSVector(-1, 0, 0));
         d->m_summoner = summoner;
-        return dynamic_cast<MonsterEntity*>(context.actorMgr->CreateActorEntity(d));
+        return dynamic_cast<MonsterEntity*>(b.Held(context.actorMgr->CreateActorEntity(d)));
     }
     LevelMonsterMgr& Mgr() { return *b.Logic().GetCurLevelMonsterMgr(); }
     const std::vector<ActorEntity*>& Monsters() { return Mgr().GetMonsterList(); }

@@ -119,7 +119,7 @@ struct WorldBossBattle {
         p->m_monsterID = kBoss;
         ActorEntityCreateData* d = ActorEntityCreateData::CreateMonsterCreateData(context, p, ActorEntitySide::SideDef);
         d->SetBornPos(TSVector(0, 0, 12), TSVector(-1, 0, 0));
-        return context.actorMgr->CreateActorEntity(d);
+        return b.Held(context.actorMgr->CreateActorEntity(d));
     }
     static bool HasBuff(ActorEntity* actor, int32_t buffId) { return actor->BuffMgr && actor->BuffMgr->GetBuffItem(buffId); }
     std::vector<TSVector> FeatherPositions() const {

@@ -43,6 +43,28 @@ struct AIBattle {
     AICmpt* ai = nullptr;
 };
 
+// The guards show their areas only for skill-editor actors, through the battle driver.
+TEST(AIGuard, EditorDrawsTheAreas) {
+    AIBattle a;
+    a.Task(1, AITaskType::SequeneceType, {2, 3});
+    a.Task(2, AITaskType::GuardCircleType, {}, {FP(1), FP(2), FP(3)});
+    a.Task(3, AITaskType::GuardRectType, {}, {FP::Zero, FP(-1), FP(4), FP(5)});
+    ASSERT_TRUE(a.Start(1));
+    std::vector<testing::FakeBattleDriver::Gizmo>& drawn = a.w.b.driver.gizmos;
+    a.ai->OnDrawGizmos();
+    EXPECT_TRUE(drawn.empty()) << "not an editor actor";
+    a.monster->IsSkillEditorActor = true;
+    a.ai->OnDrawGizmos();
+    ASSERT_EQ(drawn.size(), 2u);
+    const TSVector at = a.monster->Position();
+    EXPECT_FALSE(drawn[0].cube);
+    EXPECT_EQ(drawn[0].center, at + TSVector(FP(1), FP::Zero, FP(2)));
+    EXPECT_EQ(drawn[0].size.x, FP(3));
+    EXPECT_TRUE(drawn[1].cube);
+    EXPECT_EQ(drawn[1].center, at + TSVector(FP::Zero, FP::Zero, FP(-1)));
+    EXPECT_EQ(drawn[1].size, TSVector(FP(4), FP(2) / FP(10), FP(5)));
+}
+
 TEST(AITree, BrokenTreesAreCutWithAnError) {
     AIBattle a;
     // 1 lists 2, itself, an unknown type, 3, a missing row and then 4 (never read).

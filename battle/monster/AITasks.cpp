@@ -282,7 +282,7 @@ void AIFollowMasterPlaySkillTask::OnExit() {
 void AIFollowMasterPlaySkillTask::OnPlaySkill() {
     // A destroyed follower no longer casts; a dead one still does.
     if (!m_owner || m_owner->IsDestroyed || ActorEntityHelper::IsDied(m_summoner)) return;
-    auto* summoner = dynamic_cast<MonsterEntity*>(m_summoner);
+    auto* summoner = dynamic_cast<MonsterEntity*>(m_summoner.get());
     if (!summoner || !summoner->Cfg()) return;
     const uint32_t playing = summoner->GetSkillCaster() ? summoner->GetSkillCaster()->CurrSkillId() : 0;
     const auto& skills = summoner->Cfg()->Skills;
@@ -329,8 +329,14 @@ void AIGuardTask::OnUpdate() {
         return;
     }
     m_lastCheckTime = now;
-    m_owner->SetIsAICanAttackState(Overlaps(m_owner->Position() + m_startPosOffset));
+    m_owner->SetIsAICanAttackState(Overlaps(Centre()));
     Exit();
+}
+
+TSVector AIGuardTask::Centre() const { return m_owner->Position() + m_startPosOffset; }
+
+void AIGuardTask::OnDrawGizmos() {
+    if (m_owner && m_owner->IsSkillEditorActor) DrawArea(Centre());
 }
 
 namespace {
@@ -366,6 +372,12 @@ void AIGuardRect::InitData() {
             m_height = e.Param[2];
         }
     });
+}
+
+void AIGuardCircle::DrawArea(const TSVector& centre) const { Context().Driver().DrawGizmozSphere(centre, m_radius); }
+
+void AIGuardRect::DrawArea(const TSVector& centre) const {
+    Context().Driver().DrawGizmozCube(centre, TSVector(m_width, FP(2) / FP(10), m_height));
 }
 
 bool AIGuardRect::Overlaps(const TSVector& centre) const {

@@ -10,6 +10,7 @@
 #include "battle/frame/FTimerMgr.h"
 #include "battle/monster/AIBaseTask.h"
 #include "battle/monster/ActorMoveCmpt.h"
+#include "battle/actor/ActorRef.h"
 
 namespace BattleCore {
 
@@ -109,7 +110,7 @@ public:
     void PlaySkill();
 
     FP m_delayTime = FP::Zero;
-    ActorEntity* m_summoner = nullptr;
+    ActorRef m_summoner;
     int32_t m_playSkillIndex = 0;
     FTimerHandle m_playSkillTimer;
 };
@@ -129,6 +130,8 @@ public:
     void OnInit() override { InitData(); }
     void OnChangeAIData() override { InitData(); }
     void OnUpdate() override;
+    // Skill-editor actors only: the area through the battle driver.
+    void OnDrawGizmos() override;
     virtual void InitData() = 0;
 
     FP m_checkGap = FP::EN1;
@@ -137,6 +140,8 @@ public:
 
 protected:
     virtual bool Overlaps(const TSVector& centre) const = 0;
+    virtual void DrawArea(const TSVector& centre) const = 0;
+    TSVector Centre() const;
 };
 
 class AIGuardCircle : public AIGuardTask {
@@ -146,6 +151,7 @@ public:
 
 protected:
     bool Overlaps(const TSVector& centre) const override;
+    void DrawArea(const TSVector& centre) const override;
 };
 
 class AIGuardRect : public AIGuardTask {
@@ -156,6 +162,7 @@ public:
 
 protected:
     bool Overlaps(const TSVector& centre) const override;
+    void DrawArea(const TSVector& centre) const override;
 };
 
 // ---- moves ------------------------------------------------------------------------------------

@@ -156,7 +156,7 @@ void MonsterMoreAnimStateCmpt::CheckDisTargetNearly() {
 
 void MonsterMoreAnimStateCmpt::OnSummonPlaySkill() {
     if (m_actor->IsDestroyed || !CanChange() || ActorEntityHelper::IsDied(m_summoner)) return;
-    auto* summoner = dynamic_cast<MonsterEntity*>(m_summoner);
+    auto* summoner = dynamic_cast<MonsterEntity*>(m_summoner.get());
     if (!summoner) return;
     const MonsterAnimationChangeType* rule = CurRule();
     const auto type = static_cast<MonsterAnimChangeEnum>(rule->AnimationType);

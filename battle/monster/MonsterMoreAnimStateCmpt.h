@@ -11,6 +11,7 @@
 #include "battle/fixmath/EntityVisualEventParam.h"
 #include "battle/frame/FTimerMgr.h"
 #include "battle/schema/Monster.h"
+#include "battle/actor/ActorRef.h"
 
 namespace BattleCore {
 
@@ -60,7 +61,7 @@ private:
     MonsterAnimChangeData m_animChangeData;
     const MonsterCfg* m_cfg = nullptr;
     FTimerHandle m_changeTimer;
-    ActorEntity* m_summoner = nullptr;
+    ActorRef m_summoner;
     bool m_hasSummonerCounts = false;
     std::array<int32_t, kSummonerSlots> m_summonerSkillIndexCountArr{};
 };

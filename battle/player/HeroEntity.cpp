@@ -16,6 +16,9 @@
 #include "battle/player/GamePlaySkillCtrl.h"
 #include "battle/player/UnitVisualParams.h"
 #include "battle/skill/SkillCaster.h"
+#include "battle/skill/SkillPlayData.h"
+#include "battle/skill/SkillRuleEventHandle.h"
+#include "battle/skilldisp/SkillDispData.h"
 #include "core/app/BLogger.h"
 
 namespace BattleCore {
@@ -274,13 +277,39 @@ uint32_t HeroEntity::GetSkillByIdx(uint32_t idx) const { return idx == 0 && m_co
 
 bool HeroEntity::CanTrigger() const { return m_heroAttackCmpt && m_heroAttackCmpt->CanAttack(); }
 
-bool HeroEntity::IsReload() const { return m_heroAttackCmpt && m_heroAttackCmpt->MainSkill()->IsReload(); }
-float HeroEntity::ReloadTime() const {
-    return m_heroAttackCmpt ? m_heroAttackCmpt->MainSkill()->ReloadTime().AsFloat() : 0.0f;
+SkillRuleEventHandle* HeroEntity::GetMainHeroRuleEventHandle() const {
+    if (!m_composeCfg || !m_skillCaster) return nullptr;
+    const SkillPlayData* play = m_skillCaster->FindAttachPlayData(m_composeCfg->MainSkill);
+    if (!play) return nullptr;
+    for (const auto& handle : play->m_handleList) {
+        if (auto* rule = dynamic_cast<SkillRuleEventHandle*>(handle.get())) return rule;
+    }
+    return nullptr;
 }
-int32_t HeroEntity::MagazinesNum() const { return m_heroAttackCmpt ? m_heroAttackCmpt->MainSkill()->MagazinesNum() : 0; }
-float HeroEntity::LeftCd() const { return m_heroAttackCmpt ? m_heroAttackCmpt->MainSkill()->LeftCd().AsFloat() : 0.0f; }
-float HeroEntity::SkillCd() const { return m_heroAttackCmpt ? m_heroAttackCmpt->MainSkill()->SkillCd().AsFloat() : 0.0f; }
+
+namespace {
+
+bool IsReloadOf(const HeroSkill* s) { return s && s->IsReload(); }
+float ReloadTimeOf(const HeroSkill* s) { return s ? s->ReloadTime().AsFloat() : 0.0f; }
+float StartReloadTimeOf(const HeroSkill* s) { return s ? s->StartReloadTime().AsFloat() : 0.0f; }
+int32_t MagazinesOf(const HeroSkill* s) { return s ? s->MagazinesNum() : 0; }
+float LeftCdOf(const HeroSkill* s) { return s ? s->LeftCd().AsFloat() : 0.0f; }
+float SkillCdOf(const HeroSkill* s) { return s ? s->SkillCd().AsFloat() : 0.0f; }
+
+}  // namespace
+
+bool HeroEntity::IsReload() const { return IsReloadOf(MainHeroSkill()); }
+float HeroEntity::ReloadTime() const { return ReloadTimeOf(MainHeroSkill()); }
+float HeroEntity::StartReloadTime() const { return StartReloadTimeOf(MainHeroSkill()); }
+int32_t HeroEntity::MagazinesNum() const { return MagazinesOf(MainHeroSkill()); }
+float HeroEntity::LeftCd() const { return LeftCdOf(MainHeroSkill()); }
+float HeroEntity::SkillCd() const { return SkillCdOf(MainHeroSkill()); }
+bool HeroEntity::SecondIsReload() const { return IsReloadOf(SecondHeroSkill()); }
+float HeroEntity::SecondReloadTime() const { return ReloadTimeOf(SecondHeroSkill()); }
+float HeroEntity::SecondStartReloadTime() const { return StartReloadTimeOf(SecondHeroSkill()); }
+int32_t HeroEntity::SecondMagazinesNum() const { return MagazinesOf(SecondHeroSkill()); }
+float HeroEntity::SecondLeftCd() const { return LeftCdOf(SecondHeroSkill()); }
+float HeroEntity::SecondSkillCd() const { return SkillCdOf(SecondHeroSkill()); }
 uint32_t HeroEntity::GetSecondHeroSkill() const { return m_heroAttackCmpt ? m_heroAttackCmpt->SecondSkillID() : 0; }
 
 // ---- attack component -------------------------------------------------------------------------
@@ -317,6 +346,8 @@ void HeroAttackCmpt::SetSecondSkillID(uint32_t id) {
     SendSkillChange();
 }
 
+bool HeroAttackCmpt::IsBanFire() const { return m_ownHeroEntity && m_ownHeroEntity->IsFrozen(); }
+
 bool HeroAttackCmpt::CanAttack() {
     if (!m_ownHeroEntity || m_ownHeroEntity->IsFrozen()) return false;
     if (m_mainSkill && m_mainSkill->CanAttack(true)) return true;
@@ -339,9 +370,41 @@ void HeroSkill::OnSkillChange() {
     m_reloadTime = cfg->SkillReloadTime;
     m_skillAttackCD = cfg->skillAttackCD;
     CalcSpeedAtk(true);
-    // An attached skill fires through its energy-storage element, which the skill system supplies.
     m_isAttachSkill = cfg->SkillType == 1;
+    m_energyStorageHandle = nullptr;
+    m_energyStoragePlayData = nullptr;
+    m_energyStoragePlayGID = 0;
+    if (m_isAttachSkill) FindEnergyStorageHandle();
     m_isHaveReloadAction = cfg->HaveReloadAction != 0;
+}
+
+const SkillPlayData* HeroSkill::AttachPlayData() const {
+    const SkillCaster* caster = m_ownHeroEntity->GetSkillCaster();
+    return caster ? caster->FindAttachPlayData(m_skillID) : nullptr;
+}
+
+void HeroSkill::FindEnergyStorageHandle() {
+    const SkillPlayData* play = AttachPlayData();
+    if (!play) return;
+    for (const auto& handle : play->m_handleList) {
+        if (auto* storage = dynamic_cast<SkillEnergyStorageHandle*>(handle.get())) {
+            m_energyStorageHandle = storage;
+            m_energyStoragePlayData = play;
+            m_energyStoragePlayGID = play->m_skillGID;
+            return;
+        }
+    }
+}
+
+SkillEnergyStorageHandle* HeroSkill::EnergyStorageHandle() const {
+    if (!m_energyStorageHandle) return nullptr;
+    // The cast may have ended (its handles gone) or its pooled record serve another cast since.
+    const SkillPlayData* play = m_energyStoragePlayData;
+    if (play->m_skillGID != m_energyStoragePlayGID) return nullptr;
+    for (const auto& handle : play->m_handleList) {
+        if (handle.get() == m_energyStorageHandle) return m_energyStorageHandle;
+    }
+    return nullptr;
 }
 
 void HeroSkill::CalcSpeedAtk(bool forceUpdate) {
@@ -400,28 +463,37 @@ void HeroSkill::SkillAttack() {
     if (fired) OnFinishFire();
 }
 
-bool HeroSkill::SkillManualAttack() {
-    if (m_ownHeroEntity->m_atkDir == TSVector::zero) return false;
-    m_ownHeroEntity->SetForward(m_ownHeroEntity->m_atkDir);
-    if (m_isAttachSkill) return false;
-    SkillCaster* caster = m_ownHeroEntity->GetSkillCaster();
-    if (caster) caster->PlaySkill(m_skillID, nullptr, true, false);
-    return true;
-}
-
-bool HeroSkill::SkillAutoAttack() {
-    if (m_isAttachSkill) return false;
-    ActorEntity* target = m_context->actorMgr->GetNearestTarget(m_ownHeroEntity, kAutoFireRange);
-    if (!target) return false;
-    m_ownHeroEntity->m_lastClickPos = target->Position();
-    m_ownHeroEntity->SetForward(target->Position() - m_ownHeroEntity->Position());
+bool HeroSkill::Fire(ActorEntity* target) {
+    if (m_isAttachSkill) {
+        SkillEnergyStorageHandle* storage = EnergyStorageHandle();
+        if (!storage) return false;
+        storage->HandlePlaySkill(target);
+        return true;
+    }
     SkillCaster* caster = m_ownHeroEntity->GetSkillCaster();
     if (caster) caster->PlaySkill(m_skillID, target, true, false);
     return true;
 }
 
+bool HeroSkill::SkillManualAttack() {
+    if (m_ownHeroEntity->m_atkDir == TSVector::zero) return false;
+    m_ownHeroEntity->SetForward(m_ownHeroEntity->m_atkDir);
+    return Fire(nullptr);
+}
+
+bool HeroSkill::SkillAutoAttack() {
+    if (m_isAttachSkill && !EnergyStorageHandle()) return false;
+    ActorEntity* target = m_context->actorMgr->GetNearestTarget(m_ownHeroEntity, kAutoFireRange);
+    if (!target) return false;
+    m_ownHeroEntity->m_lastClickPos = target->Position();
+    m_ownHeroEntity->SetForward(target->Position() - m_ownHeroEntity->Position());
+    return Fire(target);
+}
+
 void HeroSkill::OnFinishFire() {
-    const bool keepBullets = m_ownHeroEntity->IsDontConsumeBullets();
+    // The buff's answer draws, so it is asked only when the hero's own state does not decide.
+    const bool keepBullets = m_ownHeroEntity->IsDontConsumeBullets() ||
+                             (m_ownHeroEntity->BuffMgr && m_ownHeroEntity->BuffMgr->IsCanDontConsumeBullets());
     if (!keepBullets) SetMagazinesNum(m_agazinesNum - 1);
     m_lastAttackTime = m_context->time;
     ActorEntityEventHelper::SendHeroAttackSuccessEvent(m_ownHeroEntity);
@@ -466,9 +538,14 @@ bool HeroSkill::ProcessReload(bool onlyCheckStatus) {
 }
 
 bool HeroSkill::IsSkillEnd() const {
-    // The skill system supplies the attached play data with its element animations; without them
-    // a shot ends at once.
-    return true;
+    const SkillPlayData* play = AttachPlayData();
+    if (!play || !play->m_dispData || !play->m_dispData->m_allElemAnimation || play->m_dispData->m_allElemAnimation->empty()) {
+        return true;
+    }
+    const SkillElemAnimation& anim = play->m_dispData->m_allElemAnimation->front();
+    FP d = anim.m_animatorTime ? anim.m_animatorTime->m_durTime : FP::Zero;
+    if (d / m_currInternalTime > FP::One) d = m_currInternalTime;
+    return m_context->time - m_lastAttackTime >= d;
 }
 
 void HeroSkill::EnterPreReloadState() {

@@ -22,6 +22,9 @@ class ActorReliveCmpt;
 class BattlePlayer;
 class HeroAttackCmpt;
 class HeroEntity;
+class SkillEnergyStorageHandle;
+class SkillPlayData;
+class SkillRuleEventHandle;
 struct TaskEventData;
 
 // A bullet that flies back to its hero at reload; the bullets implement it.
@@ -75,6 +78,10 @@ public:
     void SetMagazinesNum(int32_t value);
     bool IsReload() const { return m_isReload; }
     FP StartReloadTime() const { return m_startReloadTime; }
+    bool IsAttachSkill() const { return m_isAttachSkill; }
+    // The element an attached skill fires through: none without one, or once the cast it belongs
+    // to has ended.
+    SkillEnergyStorageHandle* EnergyStorageHandle() const;
     void AddReloadFlyBackBullet(IReloadFlyBackBullet& bullet) {
         m_reloadFlyBackBulletList.push_back({&bullet, bullet.FlyBackCreateSeq()});
     }
@@ -86,6 +93,10 @@ private:
     bool ProcessBulletFlyBack();
     bool IsEntryLive(const ReloadFlyBackEntry& entry) const;
     int32_t FullMagazines() const;
+    const SkillPlayData* AttachPlayData() const;
+    void FindEnergyStorageHandle();
+    // Fires an attached skill through its element, or any other skill through the caster.
+    bool Fire(ActorEntity* target);
 
     HeroEntity* m_ownHeroEntity;
     BattleContext* m_context;
@@ -94,6 +105,10 @@ private:
     FP m_currInternalTime = FP::Zero;
     FP m_lastAttackTime = FP::Zero;
     bool m_isAttachSkill = false;
+    // The element lives in its cast's handle list; the cast is known by its id.
+    SkillEnergyStorageHandle* m_energyStorageHandle = nullptr;
+    const SkillPlayData* m_energyStoragePlayData = nullptr;
+    uint32_t m_energyStoragePlayGID = 0;
     bool m_isHaveReloadAction = false;
     bool m_isWaitingEnterPreReload = false;
     FTimerHandle m_flyBackTimer;
@@ -117,6 +132,7 @@ public:
     uint32_t SecondSkillID() const { return m_2ndSkill ? m_2ndSkill->SkillID() : 0; }
     void SetSecondSkillID(uint32_t id);
     bool CanAttack();
+    bool IsBanFire() const;
     HeroSkill* MainSkill() const { return m_mainSkill.get(); }
     HeroSkill* SecondSkill() const { return m_2ndSkill.get(); }
 
@@ -172,12 +188,22 @@ public:
     const HeroCompositeInfoCfg* HeroComposeCfg() const { return m_composeCfg; }
     const HeroStarGrowUpConfig* HeroStarGrowUpcfg() const { return m_heroStarGrowUpcfg; }
 
-    // Display values of the skills.
+    // The first rule-event element of the main skill's attached cast; none without one.
+    SkillRuleEventHandle* GetMainHeroRuleEventHandle() const;
+
+    // Display values of the skills: false or 0 without the attack component or the second skill.
     bool IsReload() const;
     float ReloadTime() const;
+    float StartReloadTime() const;
     int32_t MagazinesNum() const;
     float LeftCd() const;
     float SkillCd() const;
+    bool SecondIsReload() const;
+    float SecondReloadTime() const;
+    float SecondStartReloadTime() const;
+    int32_t SecondMagazinesNum() const;
+    float SecondLeftCd() const;
+    float SecondSkillCd() const;
     uint32_t GetSecondHeroSkill() const;
 
     HeroAttackCmpt* m_heroAttackCmpt = nullptr;
@@ -201,6 +227,9 @@ public:
     TSVector m_atkDir = TSVector::zero;
 
 private:
+    const HeroSkill* MainHeroSkill() const { return m_heroAttackCmpt ? m_heroAttackCmpt->MainSkill() : nullptr; }
+    const HeroSkill* SecondHeroSkill() const { return m_heroAttackCmpt ? m_heroAttackCmpt->SecondSkill() : nullptr; }
+
     std::unique_ptr<ActorAttrImpactMgr> m_heroAttrImpactMgr;
     std::unique_ptr<ActorAttrImpactMgr> m_composeAttrImpactMgr;
     // The other layers, registered with the actor data.

@@ -1,9 +1,13 @@
 #include <gtest/gtest.h>
 
+#include "battle/buff/BuffBaseFunc.h"
 #include "battle/buff/BuffManger.h"
 #include "battle/bullet/BulletMgr.h"
 #include "battle/bullet/FlyBullet.h"
+#include "battle/config/BattleConfigSet.h"
 #include "battle/player/UnitTestUtil.h"
+#include "battle/skill/SkillCaster.h"
+#include "battle/skill/SkillRuleEventHandle.h"
 
 namespace BattleCore {
 namespace {
@@ -31,7 +35,10 @@ void AddSkill(UnitBattle& b, uint32_t id, uint32_t magazine, FP reload, bool rel
 // One hero of profession 1 whose main skill is `skill`, appearing in half a second, and a monster
 // in range; the skill's cast ends in the frame it starts.
 struct Shooter {
-    explicit Shooter(uint32_t skill, std::vector<AttrData> attrs = {}, uint32_t hero2Level = 1) {
+    // `addRows` writes table rows before the start; `started` runs after it, before the heroes come.
+    explicit Shooter(uint32_t skill, std::vector<AttrData> attrs = {}, uint32_t hero2Level = 1,
+                     const std::function<void(UnitBattle&)>& addRows = {},
+                     const std::function<void(UnitBattle&)>& started = {}) {
         AddSkill(b, kReloadAtOnce, 3, FP(2), false);
         AddSkill(b, kPreReload, 2, FP(1), true);
         AddSkill(b, kNoMagazine, 0, FP(1), false);
@@ -54,7 +61,9 @@ struct Shooter {
         hero.heroAttrList.insert(hero.heroAttrList.end(), attrs.begin(), attrs.end());
         hero.AttrCount = static_cast<int32_t>(hero.heroAttrList.size());
         b.PlayerParam().heroBaseData = {hero, LineUpHero(2, hero2Level)};
+        if (addRows) addRows(b);
         EXPECT_TRUE(b.Start());
+        if (started) started(b);
         b.step.SetLateStepAction([this](uint32_t) {
             for (HeroEntity* h : b.Heroes().GetHeroList()) {
                 if (h->CurrState() == ActorStateID::Skill) {
@@ -198,6 +207,148 @@ TEST(HeroAttack, IntervalAndReloadClamps) {
         HeroSkill& skill = *s.hero1->AttackCmpt()->MainSkill();
         EXPECT_EQ(skill.SkillCd(), c.interval);
         EXPECT_EQ(skill.ReloadTime(), c.reload);
+    }
+}
+
+constexpr uint32_t kAttached = 7004;  // attached: interval 1, 2 shots, reload 2, through its energy store
+constexpr uint32_t kCharged = 7005;   // what the store casts once charged
+constexpr uint32_t kUncharged = 7006;
+
+// The attached main skill's tree: an energy store charging for 1 s, a rule event, and an animation
+// of half a second, which the empty magazine waits for before it reloads.
+void AddAttachedSkill(UnitBattle& b) {
+    SkillBaseConfg& s = b.tables.Add<SkillBaseConfg>();
+    s.SkillID = kAttached;
+    s.SkillType = 1;
+    s.SkillDispID = kAttached;
+    s.skillAttackCD = FP(1);
+    s.SkillMagazinesNum = 2;
+    s.SkillReloadTime = FP(2);
+    // Library type 1: learning it plays the attached skill and makes it the main one.
+    RandomSkillLibraryConfig& lib = b.tables.Add<RandomSkillLibraryConfig>();
+    lib.ID = kAttached;
+    lib.Type = 1;
+    lib.SkillID = static_cast<int32_t>(kAttached);
+    for (uint32_t id : {kCharged, kUncharged}) {
+        SkillBaseConfg& cast = b.tables.Add<SkillBaseConfg>();
+        cast.SkillID = id;
+        cast.skillAttackCD = FP(1);
+    }
+}
+
+std::shared_ptr<const SkillDispData> AttachedTree(FP animationTime = FP::Half) {
+    auto tree = std::make_shared<SkillDispData>();
+    SkillElemEnergyStorage& store = tree->m_allElemEnergyStorage.emplace().emplace_back();
+    store.m_energyStorageTime = FP(1);
+    store.m_completePowerSkillInfo.m_realSkillID = kCharged;
+    store.m_incompleteSkillInfo.m_realSkillID = kUncharged;
+    tree->m_allRuleEvent.emplace().emplace_back();
+    SkillElemAnimation& anim = tree->m_allElemAnimation.emplace().emplace_back();
+    auto clip = std::make_shared<SkillAnimationTime>();
+    clip->m_durTime = animationTime;
+    anim.m_animatorTime = clip;
+    return tree;
+}
+
+TEST(HeroAttack, AttachedMainSkillFiresThroughItsEnergyStore) {
+    Shooter s(
+        kAttached, {}, 1,
+        AddAttachedSkill,
+        [](UnitBattle& b) { b.configSet->SkillDisp().UpdateSkillDispDataFromEditor(static_cast<int32_t>(kAttached), AttachedTree()); });
+    HeroSkill& skill = *s.hero1->AttackCmpt()->MainSkill();
+    ASSERT_TRUE(skill.IsAttachSkill());
+    SkillEnergyStorageHandle* store = skill.EnergyStorageHandle();
+    ASSERT_NE(store, nullptr);
+    EXPECT_NE(s.hero1->GetMainHeroRuleEventHandle(), nullptr);
+    s.b.Step(30 * 6);
+    // Two shots at the interval; the empty magazine waits for the half-second animation (15
+    // frames), then reloads for 2 s (60 frames, the last one a hair over).
+    const std::vector<int> gaps = s.Gaps();
+    ASSERT_GE(gaps.size(), 3u);
+    EXPECT_EQ(gaps[0], 30);
+    EXPECT_EQ(gaps[1], 15 + 60);
+    EXPECT_EQ(gaps[2], 30);
+
+    // The captain aiming by hand fires through the store too, with no target.
+    s.b.Heroes().SetAutoAtkState(false);
+    const size_t before = s.shots.size();
+    s.b.Step(45);
+    EXPECT_EQ(s.shots.size(), before);
+    s.b.Heroes().OnTouchScreen(TSVector(0, 0, 4));
+    s.b.Step(90);
+    EXPECT_GT(s.shots.size(), before);
+
+    // Once its cast has ended, the store no longer fires.
+    s.hero1->GetSkillCaster()->StopAttachSkill(kAttached);
+    s.b.Step();
+    EXPECT_EQ(skill.EnergyStorageHandle(), nullptr);
+    const size_t stopped = s.shots.size();
+    s.b.Step(90);
+    EXPECT_EQ(s.shots.size(), stopped);
+}
+
+// An animation longer than the attack interval holds the reload back by one interval only.
+TEST(HeroAttack, ShotAnimationWaitIsCappedAtTheInterval) {
+    Shooter s(kAttached, {}, 1, AddAttachedSkill, [](UnitBattle& b) {
+        b.configSet->SkillDisp().UpdateSkillDispDataFromEditor(static_cast<int32_t>(kAttached), AttachedTree(FP(3)));
+    });
+    s.b.Step(30 * 6);
+    const std::vector<int> gaps = s.Gaps();
+    ASSERT_GE(gaps.size(), 2u);
+    EXPECT_EQ(gaps[0], 30);
+    EXPECT_EQ(gaps[1], 30 + 60);
+}
+
+TEST(HeroAttack, DisplayValuesOfBothSkills) {
+    Shooter s(kReloadAtOnce);
+    HeroEntity& hero = *s.hero1;
+    EXPECT_EQ(hero.GetMainHeroRuleEventHandle(), nullptr) << "an active skill has no attached cast";
+    EXPECT_FALSE(hero.SecondIsReload());
+    EXPECT_EQ(hero.SecondMagazinesNum(), 0);
+    EXPECT_EQ(hero.SecondSkillCd(), 0.0f);
+    hero.AttackCmpt()->SetSecondSkillID(kNoMagazine);
+    EXPECT_EQ(hero.GetSecondHeroSkill(), kNoMagazine);
+    EXPECT_EQ(hero.SecondSkillCd(), 1.0f);
+    s.b.Step(30 * 4);
+    EXPECT_TRUE(hero.IsReload());
+    EXPECT_GT(hero.StartReloadTime(), 0.0f);
+    EXPECT_EQ(hero.ReloadTime(), 2.0f);
+    EXPECT_FALSE(hero.SecondIsReload()) << "no magazine, no reload";
+    EXPECT_FALSE(hero.AttackCmpt()->IsBanFire());
+    hero.BuffMgr->SetBuffState(static_cast<int32_t>(BuffStateID::BUFF_STATE_HERO_FROST), true);
+    EXPECT_TRUE(hero.AttackCmpt()->IsBanFire());
+}
+
+// A buff that may spare the shot's ammunition is asked, with its draw, after every shot.
+TEST(HeroAttack, SparingBuffIsAskedAfterEveryShot) {
+    struct Case {
+        int32_t chance;  // parts per 10 000
+        bool reloads;
+    };
+    for (const Case& c : {Case{9999, false}, Case{0, true}}) {
+        Shooter s(kReloadAtOnce, {}, 1, [&](UnitBattle& b) {
+            BuffConfig& cfg = b.tables.Add<BuffConfig>();
+            cfg.BuffID = 700;
+            cfg.BuffType = static_cast<uint8_t>(BattleBuffType::Buff);
+            cfg.ReplaceType = static_cast<uint8_t>(BuffReplaceType::BUFF_REPLACE_INSTEAD);
+            BuffAttrConfig& row = b.tables.Add<BuffAttrConfig>();
+            row.BuffID = 700;
+            row.StackNum = 1;
+            row.DurTime = FP(1000);
+            row.FuncData.FuncId = static_cast<int32_t>(BuffFuncType::AttackingDontConsumeBullets);
+            row.FuncData.FuncParam[0] = FP(c.chance);
+        });
+        ASSERT_TRUE(s.hero1->BuffMgr->AddBuff(700, s.hero1, 0, 0, 0));
+        const uint64_t draws = s.b.context->random.DrawCount();
+        s.b.Step(30 * 6);
+        ASSERT_GE(s.shots.size(), 4u);
+        EXPECT_EQ(s.b.context->random.DrawCount() - draws, s.shots.size()) << c.chance;
+        if (!c.reloads) {
+            EXPECT_EQ(s.hero1->AttackCmpt()->MainSkill()->MagazinesNum(), 3);
+        }
+        bool longGap = false;
+        for (int gap : s.Gaps()) longGap = longGap || gap > 30;
+        EXPECT_EQ(longGap, c.reloads) << c.chance;
     }
 }
 

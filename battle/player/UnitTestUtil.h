@@ -169,7 +169,12 @@ public:
         ActorEntityCreateData* d =
             ActorEntityCreateData::CreateMonsterCreateData(*context, 2001, ActorEntitySide::SideDef, nullptr, nullptr, false);
         d->SetBornPos(pos, TSVector::back);
-        return context->actorMgr->CreateActorEntity(d);
+        return Held(context->actorMgr->CreateActorEntity(d));
+    }
+    // The test reads the actors it makes after their destruction, so they are never freed while it runs.
+    ActorEntity* Held(ActorEntity* actor) {
+        held.emplace_back(actor);
+        return actor;
     }
     // Delivered events "<entity type>:<event id>" with this id.
     int Count(EntityTypeDefine type, EntityVisualEvent id) const {
@@ -189,6 +194,7 @@ public:
     std::unique_ptr<Battle> battle;
     BattleRuntimeInput input;
     BattleStep step;
+    std::vector<ActorRef> held;
 };
 
 }  // namespace BattleCore::testing

@@ -18,6 +18,7 @@
 #include "battle/skill/SkillRepeatMgr.h"
 #include "battle/skill/SkillShootPointNumLimit.h"
 #include "battle/skilldisp/SkillDispData.h"
+#include "battle/actor/ActorRef.h"
 
 namespace BattleCore {
 
@@ -40,7 +41,7 @@ public:
 
 struct ShootPointTargetData {
     DamageInfo m_damageInfo;
-    ActorEntity* m_target = nullptr;
+    ActorRef m_target;
 };
 
 class ShootPointDamageFunc : public IShootPointFunc, public IBattleContextHost {
@@ -63,6 +64,7 @@ public:
     void OnDrawGizmos() override;
 
     BattleContext* m_context = nullptr;
+    // Filled and read within one call.
     std::vector<ActorEntity*> m_listHit;
     SkillTriggleShootData m_shootData;
     const SkillShootTestParam* m_testParam = nullptr;
@@ -124,7 +126,7 @@ public:
     // Kept for the interface: the shield's area neither scales nor picks targets.
     FP m_scaleNum = FP(1);
     SkillDispTargetType m_type = SkillDispTargetType::SkillTargetEnemy;
-    ActorEntity* m_caster = nullptr;
+    ActorRef m_caster;
     std::vector<FlyBullet*> m_listResult;
     int32_t m_impactBulletCount = 0;
     const SkillElemShootPoint* m_elemData = nullptr;

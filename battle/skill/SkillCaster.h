@@ -16,6 +16,7 @@
 #include "battle/skill/SkillElementHandle.h"
 #include "battle/skill/SkillPlayData.h"
 #include "battle/skill/SkillRepeatMgr.h"
+#include "battle/actor/ActorRef.h"
 
 namespace BattleCore {
 
@@ -33,7 +34,7 @@ struct SkillPlayCmdData {
         m_needSkillState = true;
     }
     uint32_t m_skillId = 0;
-    ActorEntity* m_target = nullptr;
+    ActorRef m_target;
     TSVector m_skillForward = TSVector::zero;
     bool m_needSkillState = true;
 };

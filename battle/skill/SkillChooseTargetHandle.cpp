@@ -6,8 +6,16 @@
 #include "battle/frame/BattleContext.h"
 #include "battle/skill/SkillRepeatMgr.h"
 #include "battle/skill/SkillShootUtil.h"
+#include "core/app/BLogger.h"
 
 namespace BattleCore {
+
+namespace {
+
+// More picks than any skill asks for; a larger count is broken data.
+constexpr int32_t kMaxPicks = 1024;
+
+}  // namespace
 
 void SkillChooseTargetHandle::ChooseTargets(BattleContext& context, ActorEntity& caster,
                                             const SkillElemChooseTargetEvent& elem, std::vector<ActorEntity*>& picks) {
@@ -21,9 +29,13 @@ void SkillChooseTargetHandle::ChooseTargets(BattleContext& context, ActorEntity&
 
 void SkillChooseTargetHandle::DrawPicks(BattleContext& context, int32_t count, std::vector<ActorEntity*> inArea,
                                         std::vector<ActorEntity*>& picks) {
-    const int32_t n = count;
+    int32_t n = count;
     const int32_t c = static_cast<int32_t>(inArea.size());
     if (n == 0 || c == 0) return;
+    if (n > kMaxPicks) {
+        WukGame::BLogger::Error("target choice: {0} picks asked, {1} made", n, kMaxPicks);
+        n = kMaxPicks;
+    }
     if (n < c) {
         if (n < 1) return;
         for (int32_t k = 0; k < n; ++k) {
@@ -38,9 +50,11 @@ void SkillChooseTargetHandle::DrawPicks(BattleContext& context, int32_t count, s
 }
 
 void SkillChooseTargetHandle::OnStart(SkillPlayData&, SkillTriggleEvent) {
-    m_triggerList.clear();
     m_triggerIndex = 0;
-    ChooseTargets(Context(), *CasterActor, ElemData(), m_triggerList);
+    std::vector<ActorEntity*> picks;
+    ChooseTargets(Context(), *CasterActor, ElemData(), picks);
+    // The timed sequence raises them in later frames.
+    m_triggerList.assign(picks.begin(), picks.end());
     if (m_triggerList.empty()) return;
     if (ElemData().m_seqInterval > FP::Zero) {
         Context().timerMgr->CreateLoopTimer(m_fireTimer, "SkillChooseTargetHandle", ElemData().m_seqInterval, [this] {

@@ -7,6 +7,7 @@
 
 #include "battle/frame/FTimerMgr.h"
 #include "battle/skill/SkillElementHandle.h"
+#include "battle/actor/ActorRef.h"
 
 namespace BattleCore {
 
@@ -28,7 +29,7 @@ public:
                           std::vector<ActorEntity*>& picks);
 
     FTimerHandle m_fireTimer;
-    std::vector<ActorEntity*> m_triggerList;
+    std::vector<ActorRef> m_triggerList;
     int32_t m_triggerIndex = 0;
 
 private:

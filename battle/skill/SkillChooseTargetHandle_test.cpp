@@ -87,6 +87,15 @@ TEST(SkillChooseTargetHandle, MorePicksThanActorsRepeatDrawnActors) {
     EXPECT_EQ(c.b.context->random.DrawCount(), predict.DrawCount());
 }
 
+// Broken data: a count far beyond any skill's is cut, with its draws.
+TEST(SkillChooseTargetHandle, HugePickCountsAreCut) {
+    Choice c(2000000000, FP::Zero, 2);
+    const uint64_t draws = c.b.context->random.DrawCount();
+    c.Cast();
+    EXPECT_EQ(c.events.size(), 1024u);
+    EXPECT_EQ(c.b.context->random.DrawCount(), draws + 1022);
+}
+
 TEST(SkillChooseTargetHandle, NothingForNoCountOrNoCandidates) {
     struct Case {
         int32_t count;

@@ -16,11 +16,6 @@
 
 namespace BattleCore {
 
-void ReportVisualFailure(BattleContext& context, const std::string& title, const std::string& what) {
-    context.Driver().ReportException(title, what);
-    WukGame::BLogger::Warning("{0}||{1}", title, what);
-}
-
 // ---- base -------------------------------------------------------------------------------------
 
 BattleContext& SkillElementHandle::Context() const { return CasterActor->Context(); }
@@ -259,14 +254,21 @@ void SkillSummonNpcHandle::OnStart(SkillPlayData& playData, SkillTriggleEvent) {
 
 void SkillSummonNpcHandle::SummonNpc(BattleContext& context, const SkillElemSummonNpc& elem, ActorEntity* caster,
                                      bool isDieBySummoner) {
+    // More monsters than any summon asks for at once; a larger count is broken data.
+    constexpr int32_t kMaxSummons = 1024;
     if (ActorEntity::IsNullLike(caster) || elem.m_summonNpcCount < 1) return;
+    int32_t count = elem.m_summonNpcCount;
+    if (count > kMaxSummons) {
+        WukGame::BLogger::Error("summon of monster {0}: {1} asked, {2} made", elem.m_npcResID, count, kMaxSummons);
+        count = kMaxSummons;
+    }
     const bool inheritHp = elem.m_inheritCasterHp > FP::Zero;
     const bool inheritAtk = elem.m_inheritCasterAtk > FP::Zero;
     FP hp = FP::Zero;
     FP atk = FP::Zero;
     if (inheritHp) hp = std::max(FP(1), elem.m_inheritCasterHp * FP(caster->ActorData_().MaxHp()));
     if (inheritAtk) atk = std::max(FP(1), elem.m_inheritCasterAtk * FP(caster->ActorData_().AttrData().Atk));
-    for (int32_t i = 0; i < elem.m_summonNpcCount; ++i) {
+    for (int32_t i = 0; i < count; ++i) {
         // Each monster owns its own creation record.
         ActorEntityCreateData* data = ActorEntityCreateData::CreateMonsterCreateData(
             context, elem.m_npcResID, caster->Side(), caster->OwnPlayer, caster, isDieBySummoner);
@@ -275,7 +277,7 @@ void SkillSummonNpcHandle::SummonNpc(BattleContext& context, const SkillElemSumm
             param->m_monsterID = elem.m_npcResID;
             if (inheritHp) param->m_inheritCasterHp = hp;
             if (inheritAtk) param->m_inheritCasterAtk = atk;
-            data->m_monsterParam = param;
+            data->SetMonsterParam(context, param);
         }
         const TSVector& p = caster->Position();
         TSVector pos;

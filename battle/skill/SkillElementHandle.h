@@ -14,6 +14,7 @@
 #include "battle/fixmath/TSVector.h"
 #include "battle/frame/Entity.h"
 #include "battle/frame/FTimerMgr.h"
+#include "battle/frame/HostFailure.h"
 #include "battle/schema/Skill.h"
 #include "battle/skill/SkillPlayData.h"
 #include "battle/skilldisp/SkillDispData.h"
@@ -219,19 +220,15 @@ public:
 // the index is outside it or there is no config).
 int32_t SkillBuffIdOf(BattleContext& context, const SkillElemBuff& elem, uint32_t skillId);
 
-// Reports a failure of a presentation callback: the driver's ReportException and the warning
-// "{0}||{1}".
-void ReportVisualFailure(BattleContext& context, const std::string& title, const std::string& what);
-
 template <class F>
 void SkillElementHandle::CallVisual(const char* action, F&& call) const {
     try {
         call();
-    } catch (const std::exception& e) {
+    } catch (...) {
         ReportVisualFailure(Context(),
                             std::string("[Exception]SkillPlayVisualInterface.") + action + ". skillId:" +
                                 std::to_string(m_skillId) + ".",
-                            e.what());
+                            CurrentExceptionText());
     }
 }
 

@@ -13,6 +13,7 @@ namespace {
 
 using testing::CastBattle;
 using testing::CasterOf;
+using testing::OwnedActor;
 using testing::TestActor;
 using testing::TestActorStats;
 using testing::Tenths;
@@ -25,13 +26,6 @@ constexpr int32_t kStateBuff = 502;
 constexpr int32_t kState = 18;
 
 // An actor whose owner is another actor.
-class OwnedActor : public TestActor {
-public:
-    using TestActor::TestActor;
-    ActorEntity* GetOwnerEntity() override { return owner ? owner : this; }
-    ActorEntity* owner = nullptr;
-};
-
 TEST(SkillBuffHandle, ReceiversByObjectTypeAndCondition) {
     struct Case {
         O object;
@@ -115,6 +109,33 @@ TEST(SkillSummonNpcHandle, PlacesMonstersAroundTheCaster) {
         EXPECT_TRUE(npc->IsDieBySummoner);
         ASSERT_NE(npc->CreateData->m_monsterParam, nullptr);
         EXPECT_EQ(npc->CreateData->m_monsterParam->m_inheritCasterHp, FP(500));
+    }
+}
+
+// Inherited values travel in a pooled parameter that the summoned monster gives back; a count
+// far beyond any summon's is cut.
+TEST(SkillSummonNpcHandle, InheritedParametersGoBackAndHugeCountsAreCut) {
+    for (const int32_t count : {2, 100000}) {
+        CastBattle b;
+        SkillDispData d;
+        SkillElemSummonNpc s = Timed<SkillElemSummonNpc>(E::TimeEvent, FP::Zero, E::TimeEvent, FP(1));
+        s.m_npcResID = 3001;
+        s.m_summonNpcCount = count;
+        s.m_inheritCasterAtk = FP::Half;
+        d.m_allElemSummonNpc.emplace().push_back(std::move(s));
+        b.Skill(1, SkillType::ATTACH_SKILL, std::move(d));
+        b.Start();
+        TestActor* caster = b.Monster(ActorEntitySide::SideDef, testing::At(0, 0));
+        ActorEntityMgr& actors = *b.context->actorMgr;
+        const size_t before = actors.m_listActor.size();
+        CasterOf(caster).PlaySkill(1, nullptr, true, false);
+        const size_t made = actors.m_listActor.size() - before;
+        ASSERT_EQ(made, count == 2 ? 2u : 1024u);
+        auto& params = b.context->Pools().GetPool<FMemPool<MonsterCreateParam>>();
+        const size_t freeBefore = params.FreeCount();
+        const std::vector<ActorEntity*> npcs(actors.m_listActor.begin() + static_cast<std::ptrdiff_t>(before), actors.m_listActor.end());
+        for (ActorEntity* npc : npcs) actors.DestroyActor(npc);
+        EXPECT_EQ(params.FreeCount(), freeBefore + made);
     }
 }
 

@@ -13,9 +13,11 @@
 #include "battle/fixmath/FP.h"
 #include "battle/frame/Entity.h"
 #include "battle/frame/FTimerMgr.h"
+#include "battle/frame/HostFailure.h"
 #include "battle/skill/SkillElementHandle.h"
 #include "battle/skill/SkillRepeatMgr.h"
 #include "battle/skill/SkillShootUtil.h"
+#include "battle/actor/ActorRef.h"
 
 namespace BattleCore {
 
@@ -197,7 +199,7 @@ public:
     void OnTransferBuff(SkillTriggleShootData& shootData) override;
     void TransferBuff(ActorEntity* receiver);
 
-    ActorEntity* m_hasBuffTarget = nullptr;
+    ActorRef m_hasBuffTarget;
 };
 
 class SkillRepeatSeckillHandle : public SkillTemplateRepeatHandle<SkillElemSeckill> {
@@ -216,11 +218,11 @@ template <class F>
 void SkillElementRepeatHandle::CallVisual(const char* callback, F&& call) const {
     try {
         call();
-    } catch (const std::exception& e) {
+    } catch (...) {
         ReportVisualFailure(Context(),
                             std::string("[Exception]SkillRepeatVisualInterface.") + callback + ". skillId:" +
                                 std::to_string(m_skillId) + ".",
-                            e.what());
+                            CurrentExceptionText());
     }
 }
 

@@ -12,25 +12,19 @@ namespace {
 using testing::CastBattle;
 using testing::CasterOf;
 using testing::Repeat;
+using testing::OwnedActor;
 using testing::TestActor;
 using testing::TestActorStats;
 using R = SkillRepeatTriggleEvent;
 using O = SkillBufferObjetType;
 
-constexpr int32_t kBuff = 501;
-
-class OwnedActor : public TestActor {
-public:
-    using TestActor::TestActor;
-    ActorEntity* GetOwnerEntity() override { return owner ? owner : this; }
-    ActorEntity* owner = nullptr;
-};
+constexpr int32_t kRepeatBuff = 501;
 
 // A battle with skill 1 holding the given repeat elements, installed on a hero whose owner is
 // another hero, and two monsters to hit.
 struct RepeatBattle {
     explicit RepeatBattle(SkillDispData tree, int32_t seed = 1234) : b(seed) {
-        b.Buff(kBuff);
+        b.Buff(kRepeatBuff);
         b.Buff(502, 19);
         b.Skill(1, SkillType::ATTACH_SKILL, std::move(tree));
         b.makeActor = [](BattleContext& ctx, const TestActorStats& s) { return std::make_unique<OwnedActor>(ctx, s); };
@@ -74,7 +68,7 @@ TEST(SkillRepeatBuffHandle, ReceiversByObjectTypeAndEvent) {
         SkillDispData d;
         SkillElemBuff e = Repeat<SkillElemBuff>(k.shoot ? R::ShootEvent : R::TriggerSelf);
         e.m_objectType = k.object;
-        e.m_buffId = kBuff;
+        e.m_buffId = kRepeatBuff;
         d.m_allElemBuff.emplace().push_back(std::move(e));
         RepeatBattle rb(std::move(d));
         rb.t2->TriggerDie();  // dead targets get nothing
@@ -85,10 +79,10 @@ TEST(SkillRepeatBuffHandle, ReceiversByObjectTypeAndEvent) {
             rb.mgr->TriggerSelfEvent(1, 0);
         }
         SCOPED_TRACE(static_cast<int>(k.object) * 10 + k.shoot);
-        EXPECT_EQ(rb.caster->BuffMgr->CheckHasBuffID(kBuff), k.caster);
-        EXPECT_EQ(rb.owner->BuffMgr->CheckHasBuffID(kBuff), k.owner);
-        EXPECT_EQ(rb.t1->BuffMgr->CheckHasBuffID(kBuff), k.target);
-        EXPECT_FALSE(rb.t2->BuffMgr->CheckHasBuffID(kBuff));
+        EXPECT_EQ(rb.caster->BuffMgr->CheckHasBuffID(kRepeatBuff), k.caster);
+        EXPECT_EQ(rb.owner->BuffMgr->CheckHasBuffID(kRepeatBuff), k.owner);
+        EXPECT_EQ(rb.t1->BuffMgr->CheckHasBuffID(kRepeatBuff), k.target);
+        EXPECT_FALSE(rb.t2->BuffMgr->CheckHasBuffID(kRepeatBuff));
     }
 }
 
@@ -96,7 +90,7 @@ TEST(SkillRepeatBuffHandle, ConditionIsTestedOnEachReceiver) {
     SkillDispData d;
     SkillElemBuff e = Repeat<SkillElemBuff>(R::ShootEvent);
     e.m_objectType = O::SKILL_BUFF_OBJECT_TARGET;
-    e.m_buffId = kBuff;
+    e.m_buffId = kRepeatBuff;
     e.m_conditionParam = std::make_unique<SkillTriggerConditionParam>();
     e.m_conditionParam->m_isUseTriggerCondition = true;
     e.m_conditionParam->m_triggerConditionType = SkillTriggerConditionType::NeedHasBuff;
@@ -106,8 +100,8 @@ TEST(SkillRepeatBuffHandle, ConditionIsTestedOnEachReceiver) {
     rb.t2->BuffMgr->AddBuff(502, rb.t2, 0, 0, 0);
     SkillTriggleShootData shot = rb.Shot({rb.t1, rb.t2});
     rb.mgr->TriggerShootEvent(1, shot);
-    EXPECT_FALSE(rb.t1->BuffMgr->CheckHasBuffID(kBuff));
-    EXPECT_TRUE(rb.t2->BuffMgr->CheckHasBuffID(kBuff));
+    EXPECT_FALSE(rb.t1->BuffMgr->CheckHasBuffID(kRepeatBuff));
+    EXPECT_TRUE(rb.t2->BuffMgr->CheckHasBuffID(kRepeatBuff));
 }
 
 TEST(SkillRepeatSummonNpcHandle, SummonsOncePerTarget) {
@@ -135,7 +129,7 @@ TEST(SkillRepeatTransferBuffHandle, CopiesTheSourcesStateBuffsOnce) {
     d.m_allElemTransferBuff.emplace().push_back(std::move(t));
     RepeatBattle rb(std::move(d));
     rb.t1->BuffMgr->AddBuff(502, rb.caster, 0, 0, 0);
-    rb.t1->BuffMgr->AddBuff(kBuff, rb.caster, 0, 0, 0);  // no state 19: not copied
+    rb.t1->BuffMgr->AddBuff(kRepeatBuff, rb.caster, 0, 0, 0);  // no state 19: not copied
     auto* h = static_cast<SkillRepeatTransferBuffHandle*>(rb.mgr->FindRepeatPlayData(1)->m_listHandle[0].get());
 
     SkillTriggleShootData empty = rb.Shot({}, 7);
@@ -150,7 +144,7 @@ TEST(SkillRepeatTransferBuffHandle, CopiesTheSourcesStateBuffsOnce) {
     EXPECT_EQ(h->m_hasBuffTarget, rb.t1);
     rb.mgr->TriggerShootEvent(1, receive);
     EXPECT_TRUE(rb.t2->BuffMgr->CheckHasBuffID(502));
-    EXPECT_FALSE(rb.t2->BuffMgr->CheckHasBuffID(kBuff));
+    EXPECT_FALSE(rb.t2->BuffMgr->CheckHasBuffID(kRepeatBuff));
     EXPECT_TRUE(rb.t1->BuffMgr->CheckHasBuffID(502));
     EXPECT_EQ(h->m_hasBuffTarget, nullptr);  // forgotten after the copy
 }
@@ -221,7 +215,10 @@ TEST(SkillRepeatVisualProxyHandle, AFailingCallbackStillReachesTheNextTarget) {
         seen.push_back(t.m_target);
         if (seen.size() == 2) throw std::runtime_error("bad target");
     };
-    v.OnSelfTrigger = [&](uint32_t, uint32_t) { ++selfTriggers; };
+    v.OnSelfTrigger = [&](uint32_t, uint32_t) {
+        ++selfTriggers;
+        throw 3;
+    };
     TestActor* t3 = rb.b.Monster();
     SkillTriggleShootData shot = rb.Shot({rb.t1, rb.t2, t3});
     shot.AddTarget(rb.t1, false, true, TSVector::forward, FP(1));  // dead: filtered out
@@ -231,6 +228,8 @@ TEST(SkillRepeatVisualProxyHandle, AFailingCallbackStillReachesTheNextTarget) {
     EXPECT_EQ(rb.b.driver.reports[0], "[Exception]SkillRepeatVisualInterface.OnShootTarget. skillId:1.|bad target");
     rb.mgr->TriggerSelfEvent(1, 0);
     EXPECT_EQ(selfTriggers, 1);
+    ASSERT_EQ(rb.b.driver.reports.size(), 2u);
+    EXPECT_EQ(rb.b.driver.reports[1], "[Exception]SkillRepeatVisualInterface.OnSelfTrigger. skillId:1.|unknown exception");
 }
 
 TEST(SkillRepeatAnimationHandle, TranslationEndSetsTheIndexAndSelfTriggersPlay) {

@@ -7,6 +7,7 @@
 #include "battle/actor/ActorEntityMgr.h"
 #include "battle/buff/BuffManger.h"
 #include "battle/frame/BattleContext.h"
+#include "battle/frame/HostFailure.h"
 #include "battle/level/BattleLevelLogic.h"
 #include "battle/player/BattlePlayer.h"
 #include "battle/skill/DamageInfo.h"
@@ -14,8 +15,6 @@
 #include "battle/skilldisp/SkillDispElems.h"
 #include "core/app/BLogger.h"
 #include "core/util/StringFormat.h"
-
-#include <exception>
 
 namespace BattleCore {
 
@@ -52,11 +51,11 @@ void SkillEntityImpactCmpt::OnSkillImpact(ActorEntity* caster, DamageInfo* damag
     if (m_visualInter->OnSkillImpact) {
         try {
             m_visualInter->OnSkillImpact(ActorEntity::IsNullLike(caster) ? 0u : caster->ActorID, damage, impactData, source);
-        } catch (const std::exception& e) {
-            const std::string title = KyvGame::StringFormat::Format("[Exception]SkillEntityImpactVisualInter.OnSkillImpact. skillId:{0}.",
-                                                                    source ? source->m_skillId : 0u);
-            Context().Driver().ReportException(title, e.what());
-            WukGame::BLogger::Warning("{0}||{1}", title, std::string(e.what()));
+        } catch (...) {
+            ReportVisualFailure(Context(),
+                                KyvGame::StringFormat::Format("[Exception]SkillEntityImpactVisualInter.OnSkillImpact. skillId:{0}.",
+                                                              source ? source->m_skillId : 0u),
+                                CurrentExceptionText());
         }
     }
     if (damage->isDead) {

@@ -42,6 +42,7 @@ TEST(SkillEntityImpactCmpt, PresentationKillEventsAndOrder) {
     impact->m_visualInter->OnSkillImpact = [&](uint32_t casterId, DamageInfo* d, SkillImpactData*, SkillImpactSource*) {
         seen.push_back(casterId);
         if (d->damage == 7) throw std::runtime_error("visual failed");
+        if (d->damage == 500) throw "not a standard exception";
     };
     DamageInfo dmg;
     SkillImpactData data;
@@ -60,6 +61,8 @@ TEST(SkillEntityImpactCmpt, PresentationKillEventsAndOrder) {
     dmg.sourceType = DamageSourceType::SourceBuffer;
     ActorEntityEventHelper::SendSkillImpacted(a, caster, &dmg, &data, &source);
     EXPECT_TRUE(dmg.isDead);
+    ASSERT_EQ(b.driver.reports.size(), 2u);
+    EXPECT_EQ(b.driver.reports[1], "[Exception]SkillEntityImpactVisualInter.OnSkillImpact. skillId:42.|unknown exception");
     EXPECT_EQ(casterRec->kills, (std::vector<ActorEntity*>{a}));
     EXPECT_EQ(victimRec->killers, (std::vector<ActorEntity*>{caster}));
     EXPECT_EQ(victimRec->beAttacks, 1);

@@ -16,6 +16,7 @@
 #include "battle/frame/Entity.h"
 #include "battle/schema/Skill.h"
 #include "battle/skilldisp/SkillDispData.h"
+#include "battle/actor/ActorRef.h"
 
 namespace BattleCore {
 
@@ -94,7 +95,7 @@ public:
     uint32_t m_skillId = 0;
     int32_t m_skillDispId = 0;
     uint32_t m_skillLevel = 1;
-    ActorEntity* m_targetActor = nullptr;
+    ActorRef m_targetActor;
     SkillType m_skillType = SkillType::ACTIVE_SKILL;
     SkillPlayStatus m_status = SkillPlayStatus::PlayInit;
     bool m_hasVisualPlayData = false;
@@ -105,7 +106,7 @@ public:
     SkillAnimationHandle* m_animHandle = nullptr;
     std::vector<std::unique_ptr<SkillElementHandle>> m_handleList;
     int32_t m_killNum = 0;
-    ActorEntity* m_casterActor = nullptr;
+    ActorRef m_casterActor;
     SkillCaster* m_skillCaster = nullptr;
     bool m_haveLockTargetPos = false;
     TSVector m_lockTargetPos = TSVector::zero;

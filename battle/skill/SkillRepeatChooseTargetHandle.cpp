@@ -50,12 +50,14 @@ void SkillRepeatChooseTargetHandle::ChooseTarget(ActorEntity* caster, ActorEntit
     context.shootUtil->CheckShootPointTarget(target->Position(), target->Forward(), elem.m_shootTestParam, candidates,
                                              results, FP::Zero, FP(1));
     BLogger::Warning("===========================================listHit.Count :{0}", results.size());
-    SkillChooseTargetHandle::DrawPicks(context, elem.m_shootCnt, std::move(results), m_triggerList);
+    std::vector<ActorEntity*> picks;
+    SkillChooseTargetHandle::DrawPicks(context, elem.m_shootCnt, std::move(results), picks);
+    m_triggerList.assign(picks.begin(), picks.end());
 }
 
 void SkillRepeatChooseTargetHandle::TriggerAllActor() {
     // The raised events may start a new choice, which refills the list.
-    const std::vector<ActorEntity*> picks = m_triggerList;
+    const std::vector<ActorRef> picks = m_triggerList;
     ActorEntity* actor = m_caster;
     for (ActorEntity* pick : picks) TriggerShootEvent(actor, pick);
 }

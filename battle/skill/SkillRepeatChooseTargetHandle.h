@@ -11,6 +11,7 @@
 #include "battle/frame/FTimerMgr.h"
 #include "battle/skill/SkillElementRepeatHandle.h"
 #include "battle/skill/SkillRepeatShootIdCheck.h"
+#include "battle/actor/ActorRef.h"
 
 namespace BattleCore {
 
@@ -35,7 +36,7 @@ public:
     void DestroyTimer();
 
     FTimerHandle m_fireTimer;
-    std::vector<ActorEntity*> m_triggerList;
+    std::vector<ActorRef> m_triggerList;
     int32_t m_triggerIndex = 0;
     ActorEntity* m_caster = nullptr;
 };

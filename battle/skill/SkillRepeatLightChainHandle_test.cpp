@@ -20,13 +20,13 @@ using testing::TestActor;
 using P = SkillElemPositionType;
 using R = SkillRepeatTriggleEvent;
 
-constexpr int32_t kHeard = 1;
+constexpr int32_t kChainHeard = 1;
 
 SkillElemLightChain Chain(R event, P type) {
     SkillElemLightChain e = Repeat<SkillElemLightChain>(event);
-    e.m_triggleRepeat.m_shootId = kHeard;
-    e.m_triggleRepeat.m_triggerSelfId = kHeard;
-    e.m_triggleRepeat.m_translateId = kHeard;
+    e.m_triggleRepeat.m_shootId = kChainHeard;
+    e.m_triggleRepeat.m_triggerSelfId = kChainHeard;
+    e.m_triggleRepeat.m_translateId = kChainHeard;
     e.m_impactData.m_shootId = 9;
     e.m_chainData.m_position.m_type = type;
     e.m_chainData.m_position.m_targetType = SkillLightChainFireTarget::SkillLockTarget;
@@ -65,7 +65,7 @@ TEST(SkillRepeatLightChainHandle, AShootEventStartsOneVolleyPerAcceptedTarget) {
         e.m_triggleRepeat.m_isMissTriggle = missTriggers;
         RepeatChain c(std::move(e));
         SkillTriggleShootData shot;
-        shot.Reset(kHeard);
+        shot.Reset(kChainHeard);
         shot.AddTarget(c.targets[0], false, false, TSVector::forward, FP(1));
         shot.AddTarget(c.targets[1], true, false, TSVector::forward, FP(1));  // a miss
         shot.AddTarget(c.targets[2], false, false, TSVector::forward, FP(1));
@@ -95,13 +95,13 @@ TEST(SkillRepeatLightChainHandle, OtherEventsFireOneVolleyFromTheCaster) {
         RepeatChain c(Chain(k.event, k.type));
         switch (k.event) {
             case R::HitSceneEvent:
-                c.mgr->TriggerHitSceneEvent(1, kHeard, At(3, 3));
+                c.mgr->TriggerHitSceneEvent(1, kChainHeard, At(3, 3));
                 break;
             case R::TriggerSelf:
-                c.mgr->TriggerSelfEvent(1, kHeard);
+                c.mgr->TriggerSelfEvent(1, kChainHeard);
                 break;
             default:
-                c.mgr->TriggerTranslateFinEvent(1, kHeard);
+                c.mgr->TriggerTranslateFinEvent(1, kChainHeard);
                 break;
         }
         EXPECT_EQ(c.Chains().size(), k.chains);
@@ -116,7 +116,7 @@ TEST(SkillRepeatLightChainHandle, TheMustProfoundSwitchReachesTheNextVolleys) {
     RepeatChain c(Chain(R::TriggerSelf, P::FromCaster));
     for (const bool must : {true, false}) {
         c.mgr->OnTriggerMustProfoundMeaning(1, must);
-        c.mgr->TriggerSelfEvent(1, kHeard);
+        c.mgr->TriggerSelfEvent(1, kChainHeard);
         ASSERT_FALSE(c.Chains().empty());
         EXPECT_EQ(c.Chains().back()->m_isMustProfoundMeaning, must);
     }

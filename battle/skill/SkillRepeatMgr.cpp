@@ -8,6 +8,7 @@
 #include "battle/frame/BattleContext.h"
 #include "battle/frame/EntityVisualEvent.h"
 #include "battle/frame/EntityVisualParams.h"
+#include "battle/frame/HostFailure.h"
 #include "battle/skill/DamageInfo.h"
 #include "battle/skill/SkillElementRepeatHandle.h"
 #include "battle/skill/SkillPlayData.h"
@@ -454,6 +455,7 @@ void SkillRepeatMgr::DestoryFromActor() {
     }
     Context().timerMgr->CreateLoopFrameTimer(m_checkDestoryTimer, "RepeatMgr", [this] { CheckCanDestroy(); });
     Context().repeatMgrWaitFree.push_back(this);
+    m_waitHold = m_ownActor;
 }
 
 void SkillRepeatMgr::CheckCanDestroy() {
@@ -463,6 +465,8 @@ void SkillRepeatMgr::CheckCanDestroy() {
     auto it = std::find(waiting.begin(), waiting.end(), this);
     if (it != waiting.end()) waiting.erase(it);
     Destroy();
+    // Last: the actor, and this manager with it, may be freed once nothing else holds it.
+    m_waitHold = nullptr;
 }
 
 void SkillRepeatMgr::Destroy() {
@@ -495,9 +499,10 @@ void SkillRepeatMgr::SendDestroyVisualEvent() {
     if (VisualInter->OnSelfDestroy) {
         try {
             VisualInter->OnSelfDestroy();
-        } catch (const std::exception& e) {
-            Context().Driver().ReportException("[Exception]SkillRepeatVisualInterface.OnSelfDestroy", e.what());
-            BLogger::Warning("[Exception]SkillRepeatVisualInterface.OnSelfDestroy:{0}", std::string(e.what()));
+        } catch (...) {
+            const std::string what = CurrentExceptionText();
+            Context().Driver().ReportException("[Exception]SkillRepeatVisualInterface.OnSelfDestroy", what);
+            BLogger::Warning("[Exception]SkillRepeatVisualInterface.OnSelfDestroy:{0}", what);
         }
     }
     VisualInter->Clear();

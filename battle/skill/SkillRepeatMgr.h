@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "battle/actor/ActorRef.h"
 #include "battle/fixmath/FP.h"
 #include "battle/fixmath/TSVector.h"
 #include "battle/frame/Entity.h"
@@ -176,7 +177,10 @@ public:
     void SendDestroyVisualEvent();
 
     std::vector<std::unique_ptr<SkillRepeatPlayData>> m_listRepeat;
+    // The actor owns the manager; only while the manager waits for bullets after the actor's
+    // destruction does it hold the actor (m_waitHold).
     ActorEntity* m_ownActor;
+    ActorRef m_waitHold;
     std::unique_ptr<SkillRepeatVisualInterface> VisualInter;
     bool m_hasCreateVisual = false;
     bool m_destroy = false;

@@ -269,16 +269,22 @@ SkillDispData RepeatBuffSkill() {
     return d;
 }
 
-TEST(SkillRepeatInstall, OncePerSkillAndAgainAfterItIsDestroyed) {
-    CastBattle b;
+// Skill 1 of RepeatBuffSkill cast once by a new hero and stopped: its repeat handles stay installed.
+TestActor* CastRepeatBuffSkillOnce(CastBattle& b) {
     b.Buff(501);
     b.Skill(1, SkillType::ATTACH_SKILL, RepeatBuffSkill());
     b.Start();
     TestActor* hero = b.Hero();
-    SkillCaster& c = CasterOf(hero);
-    c.PlaySkill(1, nullptr, true, false);
-    c.StopAttachSkill(1);
+    CasterOf(hero).PlaySkill(1, nullptr, true, false);
+    CasterOf(hero).StopAttachSkill(1);
     b.Step();
+    return hero;
+}
+
+TEST(SkillRepeatInstall, OncePerSkillAndAgainAfterItIsDestroyed) {
+    CastBattle b;
+    TestActor* hero = CastRepeatBuffSkillOnce(b);
+    SkillCaster& c = CasterOf(hero);
     c.PlaySkill(1, nullptr, true, false);
     SkillRepeatPlayData* pd = c.RepeatTriggerMgr()->FindRepeatPlayData(1);
     ASSERT_NE(pd, nullptr);
@@ -301,6 +307,21 @@ TEST(SkillRepeatInstall, OncePerSkillAndAgainAfterItIsDestroyed) {
     EXPECT_EQ(pd->m_listHandle[0]->m_handleGID, 3u);
 }
 
+// The skill editor replaces a display tree while handles built from it stay installed after their
+// cast: they go on reading the tree they were built from.
+TEST(SkillRepeatInstall, HandlesOutliveTheirTreeBeingReplacedByTheEditor) {
+    CastBattle b;
+    TestActor* hero = CastRepeatBuffSkillOnce(b);
+    SkillCaster& c = CasterOf(hero);
+    ASSERT_NE(c.RepeatTriggerMgr()->FindRepeatPlayData(1), nullptr);
+    std::weak_ptr<const SkillDispData> built = b.trees[1];
+    b.trees.erase(1);
+    b.configSet->SkillDisp().UpdateSkillDispDataFromEditor(1, std::make_shared<const SkillDispData>());
+    EXPECT_FALSE(built.expired());
+    c.RepeatTriggerMgr()->TriggerSelfEvent(1, 1);
+    EXPECT_TRUE(hero->BuffMgr->CheckHasBuffID(501));
+}
+
 TEST(SkillRepeatInstall, ManagerWaitsForItsBulletsOrTheBattlesEnd) {
     for (const bool endBattle : {false, true}) {
         CastBattle b;
@@ -308,7 +329,10 @@ TEST(SkillRepeatInstall, ManagerWaitsForItsBulletsOrTheBattlesEnd) {
         TestActor* hero = b.Hero();
         SkillRepeatMgr* mgr = CasterOf(hero).RepeatTriggerMgr();
         bool selfDestroyed = false;
-        mgr->VisualInter->OnSelfDestroy = [&] { selfDestroyed = true; };
+        mgr->VisualInter->OnSelfDestroy = [&] {
+            selfDestroyed = true;
+            throw 1;
+        };
         mgr->AddBulletCnt();
         mgr->AddBulletCnt();
         hero->Destroy();
@@ -331,6 +355,8 @@ TEST(SkillRepeatInstall, ManagerWaitsForItsBulletsOrTheBattlesEnd) {
         EXPECT_TRUE(selfDestroyed);
         EXPECT_TRUE(b.context->repeatMgrWaitFree.empty());
         EXPECT_FALSE(mgr->VisualInter->OnSelfDestroy);
+        ASSERT_FALSE(b.driver.reports.empty());
+        EXPECT_EQ(b.driver.reports.back(), "[Exception]SkillRepeatVisualInterface.OnSelfDestroy|unknown exception");
     }
 }
 

@@ -14,15 +14,7 @@ namespace {
 
 constexpr int32_t kMaxHitDepth = 64;
 
-struct DepthScope {
-    explicit DepthScope(int32_t& depth) : m_depth(depth) { ++m_depth; }
-    ~DepthScope() { --m_depth; }
-    DepthScope(const DepthScope&) = delete;
-    DepthScope& operator=(const DepthScope&) = delete;
-    int32_t& m_depth;
-};
-
-FP AddRuleProbability(const ActorEntity* caster, int32_t triggerId, ActorEntity* target) {
+FP RepeatRuleProbability(const ActorEntity* caster, int32_t triggerId, ActorEntity* target) {
     if (ActorEntity::IsNullLike(caster) || !caster->ActorDataCmpt()) return FP::Zero;
     return caster->ActorData_().GlobalAttrData().GetAddRuleProbability(triggerId, target);
 }
@@ -137,11 +129,11 @@ bool SkillRepeatRuleEventHandle::OnHitRandomHitEvent(ActorEntity* caster, SkillT
             if (r.m_hpType == SkillElemRuleHPTriggerType::Above && r.m_triggerHP < FP::One && hp < r.m_triggerHP)
                 continue;
         }
-        const FP added = AddRuleProbability(caster, r.m_shootId, actor);
+        const FP added = RepeatRuleProbability(caster, r.m_shootId, actor);
         if (Context().random.Next01() <= r.m_random + added) out.m_listTarget.push_back(target);
     }
     if (ElemData().m_delayTime == FP::Zero) {
-        DepthScope depth(m_hitDepth);
+        SkillRuleDepthScope depth(m_hitDepth);
         m_repeatMgr->TriggerShootEvent(m_skillId, out);
         return true;
     }
@@ -179,7 +171,7 @@ bool SkillRepeatRuleEventHandle::OnHitRandomHitEvent(ActorEntity* caster, ActorE
     const SkillRuleEventHitRandomTriggerHit& r = ElemData().m_hitRandomTriggerHit;
     // Only the upper bound counts here, whatever the hit-point type says.
     if (r.m_triggerHP > FP::Zero && target->ActorData_().HpPercent() > r.m_triggerHP) return false;
-    const FP added = AddRuleProbability(caster, r.m_shootId, target);
+    const FP added = RepeatRuleProbability(caster, r.m_shootId, target);
     if (Context().random.Next01() > r.m_random + added) return false;
     if (m_hitDepth >= kMaxHitDepth) {
         BLogger::Error("random hit rule of skill {0} reaches itself without end; hit dropped", m_skillId);
@@ -192,7 +184,7 @@ bool SkillRepeatRuleEventHandle::OnHitRandomHitEvent(ActorEntity* caster, ActorE
     out.m_shootId = r.m_shootId;
     out.m_listTarget.clear();
     out.AddTarget(target, false, false, dir, FP::One);
-    DepthScope depth(m_hitDepth);
+    SkillRuleDepthScope depth(m_hitDepth);
     m_repeatMgr->TriggerShootEvent(m_skillId, out);
     return true;
 }

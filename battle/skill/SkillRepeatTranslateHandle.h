@@ -13,6 +13,7 @@
 #include "battle/fixmath/TSVector.h"
 #include "battle/frame/FTimerMgr.h"
 #include "battle/skill/SkillElementRepeatHandle.h"
+#include "battle/actor/ActorRef.h"
 
 namespace BattleCore {
 
@@ -26,7 +27,7 @@ public:
         void InitFromPool() override { Reset(); }
         void Destroy() override { Reset(); }
 
-        ActorEntity* Target = nullptr;
+        ActorRef Target;
         ActorMoveCmpt* MoveCmpt = nullptr;
         FP CurSpeed = FP::Zero;
         TSVector Dir = TSVector::zero;

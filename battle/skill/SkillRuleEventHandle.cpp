@@ -24,14 +24,6 @@ constexpr int32_t kMaxGroundHits = 1024;
 
 const FP kNoLimit = FP(-1);
 
-struct DepthScope {
-    explicit DepthScope(int32_t& depth) : m_depth(depth) { ++m_depth; }
-    ~DepthScope() { --m_depth; }
-    DepthScope(const DepthScope&) = delete;
-    DepthScope& operator=(const DepthScope&) = delete;
-    int32_t& m_depth;
-};
-
 FP AddRuleProbability(const ActorEntity* caster, int32_t triggerId, ActorEntity* target) {
     if (!caster || !caster->ActorDataCmpt()) return FP::Zero;
     return caster->ActorData_().GlobalAttrData().GetAddRuleProbability(triggerId, target);
@@ -131,7 +123,7 @@ bool SkillRuleEventHandleComm::Trigger(ActorEntity* caster, SkillPlayData* playD
         return false;
     }
     {
-        DepthScope depth(m_triggerDepth);
+        SkillRuleDepthScope depth(m_triggerDepth);
         switch (elemData.m_eventType) {
             case SkillRuleEventType::RuleLockTargetHitEvent:
                 LockTargetHit(caster, playData, elemData);

@@ -15,6 +15,7 @@
 #include "battle/frame/FTimerMgr.h"
 #include "battle/skill/SkillElementHandle.h"
 #include "battle/skill/SkillRepeatMgr.h"
+#include "battle/actor/ActorRef.h"
 
 namespace BattleCore {
 
@@ -23,6 +24,15 @@ class SkillPlayData;
 
 // The rule logic, shared by the cast element and the repeating one. Its timers hold it alive: a
 // loop started by a repeating element keeps running after that element is gone.
+// Counts one level of nested rule triggers for the life of the scope.
+struct SkillRuleDepthScope {
+    explicit SkillRuleDepthScope(int32_t& depth) : m_depth(depth) { ++m_depth; }
+    ~SkillRuleDepthScope() { --m_depth; }
+    SkillRuleDepthScope(const SkillRuleDepthScope&) = delete;
+    SkillRuleDepthScope& operator=(const SkillRuleDepthScope&) = delete;
+    int32_t& m_depth;
+};
+
 class SkillRuleEventHandleComm : public IBattleContextHost,
                                  public std::enable_shared_from_this<SkillRuleEventHandleComm> {
 public:
@@ -57,7 +67,7 @@ public:
     bool m_isReload = false;
     bool CanTrigger = false;
     const SkillElemRuleEvent* ElemData = nullptr;
-    ActorEntity* CasterActor = nullptr;
+    ActorRef CasterActor;
     SkillPlayData* m_playData = nullptr;
     std::vector<ActorEntity*> m_listTmpResult;
     std::unique_ptr<SkillTriggleShootData> m_selectShootData;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <vector>
 
 #include "battle/fixmath/FP.h"
@@ -12,8 +13,10 @@ class ActorEntity;
 // bullets of one repeat record.
 class SkillShootPointNumLimit {
 public:
+    // The actor by its id, which no other actor of the battle takes: a record must not keep a
+    // destroyed actor allocated.
     struct Record {
-        ActorEntity* m_actor = nullptr;
+        uint32_t m_actorId = 0;
         FP m_nextCanHitTime = FP::Zero;
     };
 

@@ -89,20 +89,22 @@ bool SkillShootUtil::CanTriggerKillTarget(const SkillRepeatTriggleParam& p, cons
 }
 
 bool SkillShootPointNumLimit::CheckHitRecord(FP now, ActorEntity* actor) {
+    const ActorEntityMgr* actors = actor->Context().actorMgr;
     for (size_t i = 0; i < m_listRecord.size();) {
         Record& r = m_listRecord[i];
-        if (ActorEntity::IsNullLike(r.m_actor)) {
+        const ActorEntity* known = actors->GetActorByID(r.m_actorId);
+        if (ActorEntity::IsNullLike(known)) {
             m_listRecord.erase(m_listRecord.begin() + static_cast<std::ptrdiff_t>(i));
             continue;
         }
-        if (r.m_actor == actor) {
+        if (r.m_actorId == actor->ActorID) {
             if (r.m_nextCanHitTime > now) return false;
             r.m_nextCanHitTime = now + m_hitDurTime;
             return true;
         }
         ++i;
     }
-    m_listRecord.push_back({actor, now + m_hitDurTime});
+    m_listRecord.push_back({actor->ActorID, now + m_hitDurTime});
     return true;
 }
 

@@ -111,7 +111,10 @@ struct CastBattle {
         data->m_actorType = stats.type;
         data->m_side = side;
         data->SetBornPos(pos, TSVector::forward);
-        return static_cast<TestActor*>(context->actorMgr->CreateActorEntity(data));
+        // The test reads its actors after their destruction, so they are never freed while it runs.
+        ActorEntity* made = context->actorMgr->CreateActorEntity(data);
+        held.emplace_back(made);
+        return static_cast<TestActor*>(made);
     }
     TestActor* Hero(TSVector pos = TSVector::zero) {
         TestActorStats s;
@@ -149,6 +152,7 @@ struct CastBattle {
     RecordingVisualHost visuals;
     std::unique_ptr<Battle> battle;
     uint32_t frame = 0;
+    std::vector<ActorRef> held;
 
 private:
     int32_t m_seed;
@@ -157,6 +161,14 @@ private:
 };
 
 inline SkillCaster& CasterOf(ActorEntity* actor) { return *actor->GetSkillCaster(); }
+
+// A test actor whose owner entity can be another actor.
+class OwnedActor : public TestActor {
+public:
+    using TestActor::TestActor;
+    ActorEntity* GetOwnerEntity() override { return owner ? owner : this; }
+    ActorEntity* owner = nullptr;
+};
 
 // For the determinism soaks: casts `skillId` whenever the caster is idle and may.
 inline void CastWhenIdle(ActorEntity* hero, uint32_t skillId) {

@@ -19,7 +19,9 @@ std::shared_ptr<const SkillDispData> SkillDispConfigMgr::LoadSkillDispData(int32
 
 void SkillDispConfigMgr::UpdateSkillDispDataFromEditor(int32_t skillDispId,
                                                        std::shared_ptr<const SkillDispData> dispData) {
-    m_allSkillDispData[skillDispId] = std::move(dispData);
+    std::shared_ptr<const SkillDispData>& slot = m_allSkillDispData[skillDispId];
+    if (slot && slot != dispData) m_replacedSkillDispData.push_back(std::move(slot));
+    slot = std::move(dispData);
 }
 
 }  // namespace BattleCore

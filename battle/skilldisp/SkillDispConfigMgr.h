@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <memory>
 #include <unordered_map>
+#include <vector>
 
 #include "battle/skilldisp/ISkillDispDataLoader.h"
 #include "battle/skilldisp/SkillDispData.h"
@@ -21,12 +22,14 @@ public:
     // The tree from the loader at "SkillDisp/{id}", leaving the cache alone.
     std::shared_ptr<const SkillDispData> LoadSkillDispData(int32_t skillDispId);
     // Stores `dispData` under the id in place of any cached tree (the skill editor's preview runs the
-    // tree being edited). Even none is kept and returned from then on.
+    // tree being edited). Even none is kept and returned from then on. The replaced tree stays
+    // alive with the manager: installed handles, their timers and flying bullets still read it.
     void UpdateSkillDispDataFromEditor(int32_t skillDispId, std::shared_ptr<const SkillDispData> dispData);
 
 private:
     ISkillDispDataLoader* m_loader;
     std::unordered_map<int32_t, std::shared_ptr<const SkillDispData>> m_allSkillDispData;
+    std::vector<std::shared_ptr<const SkillDispData>> m_replacedSkillDispData;
 };
 
 // The battle client's way to the trees, to collect the assets a skill needs before a battle.

@@ -21,6 +21,7 @@
 #include "battle/frame/BattleRuntimeCheckSnap.h"
 #include "battle/frame/BattleStep.h"
 #include "battle/frame/EntityVisualEvent.h"
+#include "battle/frame/HostFailure.h"
 #include "battle/frame/IBattleCoreDriver.h"
 #include "battle/frame/PlayerManager.h"
 #include "battle/frame/StartLevelParam.h"
@@ -92,6 +93,11 @@ private:
     std::string m_dir;
 };
 
+class SilentVisual : public IEntityVisual {
+public:
+    void OnEntityEvent(int32_t) override {}
+};
+
 class EventLog : public IEntityVisual {
 public:
     explicit EventLog(std::vector<int32_t>& events) : m_events(&events) {}
@@ -134,12 +140,14 @@ struct Session {
         param.AddPlayerCreateParam(player);
         context = mgr.CreateContext(options.fps, options.seed, 0);
         if (!context) return;
+        const bool keepLog = options.keepEventLog;
         for (int32_t type = static_cast<int32_t>(EntityTypeDefine::EntityHero);
              type <= static_cast<int32_t>(EntityTypeDefine::EntityDropItem); ++type) {
             context->visualFactory->RegVisualFactory(
                 type,
-                [this, type](int32_t, Entity&) -> IEntityVisual* {
+                [this, type, keepLog](int32_t, Entity&) -> IEntityVisual* {
                     ++result.visualsByType[type];
+                    if (!keepLog) return &silentVisual;
                     visuals.push_back(std::make_unique<EventLog>(result.visualEvents));
                     return visuals.back().get();
                 },
@@ -183,11 +191,22 @@ struct Session {
     BattleCoreMgr mgr;
     StartLevelParam param;
     RunResult result;
+    SilentVisual silentVisual;
     std::vector<std::unique_ptr<EventLog>> visuals;
     std::unique_ptr<BattleContext> context;
     std::unique_ptr<Battle> battle;
     BattleStep step;
 };
+
+// One frame inside the boundary the engine gives every callback: a battle error ends the frame where
+// it happens, is reported, and the next frame runs on the state as it was left.
+void StepFrame(Session& s) {
+    try {
+        s.step.StepNext();
+    } catch (...) {
+        s.driver.ReportException("[Exception]battle step", BattleCore::CurrentExceptionText());
+    }
+}
 
 // Empty when the options make a battle the runner can hold: a line-up of known heroes, gameplay
 // groups that exist, attributes within the battle's range.
@@ -232,7 +251,8 @@ RunResult PlayLive(const RunOptions& options) {
         if (player && frame <= options.heroes.size()) input.SendSelectHeroCmd(*player, options.heroes[frame - 1]);
         if (player && frame % 90 == 0) input.SendAutoAtkCmd(*player, frame % 180 == 0);
         if (player && frame == 60) input.SendGetBattlePropCmd(*player, kPropItemId, 1, 1);
-        s.step.StepNext();
+        StepFrame(s);
+        if (options.onFrame) options.onFrame(s.step.CurrFrameId());
     }
     s.Finish();
     InputCmdDataSet& set = s.battle->InputSet();
@@ -272,7 +292,10 @@ RunResult Replay(const RunOptions& options, const std::vector<uint8_t>& record) 
         return s.result;
     }
     s.result.started = true;
-    while (s.step.CurrFrameId() < set.TotalRunFrameCount() && !s.battle->HasBattleProcessFinish()) s.step.StepNext();
+    while (s.step.CurrFrameId() < set.TotalRunFrameCount() && !s.battle->HasBattleProcessFinish()) {
+        StepFrame(s);
+        if (options.onFrame) options.onFrame(s.step.CurrFrameId());
+    }
     s.Finish();
     return s.result;
 }

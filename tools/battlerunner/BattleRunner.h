@@ -4,6 +4,7 @@
 // input stream, and the server's way of checking it, a replay of that record frame by frame.
 
 #include <cstdint>
+#include <functional>
 #include <map>
 #include <optional>
 #include <string>
@@ -36,6 +37,11 @@ struct RunOptions {
     // A replay refuses a record that claims more frames: one of a battle that never ends would run
     // for hours. Two hours at 30 frames a second.
     uint32_t maxReplayFrames = 216000;
+    // Off: visuals keep no event log and no object per entity (visualEvents stays empty), so the
+    // runner's own memory does not grow with the battle.
+    bool keepEventLog = true;
+    // Called after every frame with the frame id.
+    std::function<void(uint32_t)> onFrame;
 };
 
 // Hit points and attack above this are refused: the battle scales attributes (a tenth more and

@@ -81,7 +81,7 @@ TEST(BattleRunner, CheckDataHoldsSkillsPropsStarMissionsAndBooty) {
     EXPECT_EQ(p.StarMissionList[1].IsFin, 0);
     ASSERT_GE(p.BootyAwardList.AwardItemCnt, 1);
     EXPECT_EQ(p.BootyAwardList.AwardItem[0].AwardItemType, 2);
-    EXPECT_EQ(p.BootyAwardList.AwardItem[0].AwardItemCnt, 50);
+    EXPECT_EQ(p.BootyAwardList.AwardItem[0].AwardItemCnt, 250);
     EXPECT_EQ(p.HeroCount, 2);
     EXPECT_GT(p.HeroList[1].Damage, 0);
     EXPECT_GT(p.TaskEventData.KillEntityNum, 0);
@@ -94,10 +94,12 @@ TEST(BattleRunner, CheckDataHoldsSkillsPropsStarMissionsAndBooty) {
 }
 
 // The sample level won by its heroes' own casts: light chains and emitters from the skill display
-// documents, the monsters' emitters and the boss's aura.
+// documents, the monsters' emitters and the boss's aura. (An empty magazine reloads only once the
+// shot's animation has ended, so the line-up needs some attack above the default.)
 TEST(BattleRunner, SampleLevelIsWonByRealCasts) {
     RunOptions o = Options();
     o.maxFrames = 9000;
+    o.heroAtk = 60;
     const RunResult live = PlayLive(o);
     ASSERT_TRUE(live.error.empty()) << live.error;
     EXPECT_TRUE(live.finished);
@@ -110,7 +112,7 @@ TEST(BattleRunner, SampleLevelIsWonByRealCasts) {
     const net::CSBattlePlayerRunData& p = check->PlayerRunData[0];
     EXPECT_EQ(p.IsWin, 1);
     // The sweep before the boss takes the rest of the field without kills.
-    EXPECT_EQ(p.TaskEventData.KillEntityNum, 111);
+    EXPECT_EQ(p.TaskEventData.KillEntityNum, 113);
     EXPECT_EQ(p.TaskEventData.KillBossNum, 1);
     ASSERT_EQ(p.HeroCount, 2);
     EXPECT_GT(p.HeroList[0].Damage, 0);

@@ -1,6 +1,9 @@
 #include "ui/common/RedNoteIcon.h"
 #include "ui/common/StarItemGroup.h"
 #include "ui/common/WidgetTestUtil.h"
+#include "ui/framework/SwitchPageMgr.h"
+
+#include "engine/testing/TemplateBuilder.h"
 
 namespace KyvGame::WidgetTest {
 namespace {
@@ -239,6 +242,58 @@ TEST_F(RedNoteIconTest, NormalCoversItsParent) {
     EXPECT_FLOAT_EQ(s.x, 2);
     EXPECT_FLOAT_EQ(s.y, 1);
     EXPECT_FLOAT_EQ(s.z, 1);
+}
+
+}  // namespace
+}  // namespace KyvGame::WidgetTest
+
+namespace KyvGame::WidgetTest {
+namespace {
+
+class BadgeTabPage : public ChildPageBase {};
+class BadgeTab : public SwitchTabItem {};
+class PlainTab : public SwitchTabItem {};
+
+// Tabs carry their badge under "m_goRedNote": made on first use, then shown by hand or bound to a node.
+TEST_F(RedNoteIconTest, TabsMakeTheirBadgeOnFirstUse) {
+    Engine::Testing::TemplateBuilder("BadgeTabPage").AddToResources("UI/BadgeTabPage");
+    Engine::Testing::TemplateBuilder badgeTab("BadgeTab");
+    badgeTab.Object("SelectNode").Object("NoSelectNode").Object("m_goRedNote");
+    badgeTab.AddToResources("UI/BadgeTab");
+    Engine::Testing::TemplateBuilder("PlainTab").Object("SelectNode").AddToResources("UI/PlainTab");
+    SwitchPageMgr tabs(host->transform(), host->transform(), host);
+    tabs.BindChildPage<BadgeTabPage>(1, std::string("one"));
+    tabs.BindChildPage<BadgeTabPage>(2, std::string("two"));
+    tabs.CreatTab<BadgeTab>(1, nullptr, true, false);
+    SwitchTabItem* tab = tabs.GetTabById(1);
+    ASSERT_NE(tab, nullptr);
+    EXPECT_EQ(tab->RedIcon(), nullptr) << "no badge before it is asked for";
+
+    tabs.SetTabRedNode(1, true);
+    ASSERT_NE(tab->RedIcon(), nullptr);
+    EXPECT_EQ(tab->RedIcon()->transform()->parent(), tab->m_tfRedNote.get());
+    EXPECT_TRUE(tab->RedIcon()->Drawn());
+    tabs.SetTabRedNode(1, false);
+    EXPECT_FALSE(tab->RedIcon()->Drawn());
+
+    auto node = Node(RedNoteNotify::RedLevelPassAward);
+    tabs.SetTabNofityType(1, RedNoteNotify::RedLevelPassAward, true);
+    node->Number(3);
+    EXPECT_TRUE(tab->RedIcon()->Drawn());
+    EXPECT_EQ(tab->RedIcon()->m_textCount->text(), "3");
+    node->Number(0);
+    EXPECT_FALSE(tab->RedIcon()->Drawn());
+    const RedNoteIcon* first = tab->RedIcon();
+    tabs.SetTabNofityType(1, Node(RedNoteNotify::RedMail));
+    EXPECT_EQ(tab->RedIcon(), first) << "one badge per tab";
+    EXPECT_EQ(first->BoundItem(), Node(RedNoteNotify::RedMail).get());
+
+    SwitchPageMgr plain(host->transform(), host->transform(), host);
+    plain.BindChildPage<BadgeTabPage>(1, std::string("one"));
+    plain.CreatTab<PlainTab>(1, nullptr, true, false);
+    ASSERT_NE(plain.GetTabById(1), nullptr);
+    plain.SetTabRedNode(1, true);
+    EXPECT_FALSE(plain.GetTabById(1)->CheckRedNoteIcon()) << "a tab without a badge root has none";
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 #include "ui/framework/SwitchPageMgr.h"
 
+#include "ui/common/RedNoteIcon.h"
 #include "ui/common/UICommonCfg.h"
 #include "ui/framework/kit/UISpriteHelper.h"
 
@@ -28,6 +29,25 @@ void SwitchTabItem::BindMemberProperty() {
     m_graySelectText = FindChildComponent<Engine::Text>("GraySelectText");
     m_tfRedNote = FindChild("m_goRedNote");
     if (m_tfRedNote) m_tfRedNote->sceneObject()->SetActive(true);
+}
+
+bool SwitchTabItem::CheckRedNoteIcon() {
+    if (m_redIcon == nullptr && m_tfRedNote) m_redIcon = CreateWidgetByType<RedNoteIcon>(m_tfRedNote.get(), true);
+    return m_redIcon != nullptr;
+}
+
+void SwitchTabItem::SetRedNote(bool show) {
+    if (CheckRedNoteIcon()) m_redIcon->ShowRedNode(show);
+}
+
+void SwitchTabItem::SetNofityType(RedNoteNotify notifyType, bool showCount) {
+    if (!CheckRedNoteIcon()) return;
+    m_redIcon->Bind(notifyType, RedNoteType::All);
+    m_redIcon->SetShowCount(showCount);
+}
+
+void SwitchTabItem::SetRedNoteItem(std::shared_ptr<RedNoteBaseItem> item) {
+    if (CheckRedNoteIcon()) m_redIcon->Bind(std::move(item), RedNoteType::All);
 }
 
 void SwitchTabItem::SetState(bool select) {
@@ -206,6 +226,14 @@ void SwitchPageMgr::RefreshCurrentChildPage(int childID) {
 
 void SwitchPageMgr::SetTabRedNode(int tabId, bool isShow) {
     if (SwitchTabItem* tab = GetTabById(tabId)) tab->SetRedNote(isShow);
+}
+
+void SwitchPageMgr::SetTabNofityType(int childID, RedNoteNotify redNote, bool showCount) {
+    if (SwitchTabItem* tab = GetTabById(childID)) tab->SetNofityType(redNote, showCount);
+}
+
+void SwitchPageMgr::SetTabNofityType(int childID, std::shared_ptr<RedNoteBaseItem> item) {
+    if (SwitchTabItem* tab = GetTabById(childID)) tab->SetRedNoteItem(std::move(item));
 }
 
 void SwitchPageMgr::SetTabOtherData(int tabId, const std::any& obj) {

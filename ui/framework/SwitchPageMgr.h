@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "core/app/DLogger.h"
+#include "core/util/RedNoteMgr.h"
 #include "core/text/TextConfigMgr.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
@@ -19,6 +20,7 @@
 namespace KyvGame {
 
 class SwitchPageMgr;
+class RedNoteIcon;
 
 // The three slots a switcher's owner hands to all its pages.
 class ChildPageSharData {
@@ -64,7 +66,8 @@ private:
 class SwitchTabItem : public UIEventItem<SwitchTabItem> {
 public:
     void BindMemberProperty() override;
-    virtual void SetRedNote(bool /*show*/) {}
+    // Shows or hides the badge's plain dot (when the tab has a badge).
+    virtual void SetRedNote(bool show);
     virtual void SetState(bool select);
     virtual void SetOther(const std::any& /*obj*/) {}
     virtual void SetGray(bool isGray);
@@ -78,6 +81,12 @@ public:
     void SetTabIcon(const std::string& selectIconUrl, const std::string& noSelectIconUrl);
     void SetTabBg(const std::string& selectBg, const std::string& noSelectBg);
     void CreateDefaultRedNote() {}
+    // Makes the badge under "m_goRedNote" on first use; false when the tab has none.
+    bool CheckRedNoteIcon();
+    // Binds the badge to a notify id's node (display All), with or without its count.
+    void SetNofityType(RedNoteNotify notifyType, bool showCount);
+    void SetRedNoteItem(std::shared_ptr<RedNoteBaseItem> item);
+    RedNoteIcon* RedIcon() const { return m_redIcon; }
 
     Engine::Ref<Engine::Text> m_graySelectText, m_selectText, m_noSelectText;
     Engine::Ref<Engine::Transform> m_selectNode, m_noSelectNode;
@@ -85,6 +94,7 @@ public:
     Engine::Ref<Engine::Transform> m_tfRedNote;
 
 protected:
+    RedNoteIcon* m_redIcon = nullptr;  // a child widget of the tab
     bool m_isSelect = false;
 };
 
@@ -170,6 +180,8 @@ public:
     const std::any& ShareData3() const { return m_shareData.Param3(); }
 
     void SetTabRedNode(int tabId, bool isShow);
+    void SetTabNofityType(int childID, RedNoteNotify redNote, bool showCount);
+    void SetTabNofityType(int childID, std::shared_ptr<RedNoteBaseItem> item);
     void SetTabOtherData(int tabId, const std::any& obj);
     void SetTabFontSize(int fontSize);
     void SetTabTxtColor(const std::string& selectTxtColor, const std::string& noSelectTxtColor);
