@@ -6,13 +6,13 @@
 
 #include <cstdio>
 #include <cstring>
-#include <map>
 #include <memory>
 #include <stdexcept>
 #include <string>
 #include <vector>
 
 #include "ProtoTwin.h"
+#include "bench/TimeKeepingReporter.h"
 #include "core/codec/PbReadBuf.h"
 #include "core/codec/PbStack.h"
 #include "core/codec/PbWriteBuf.h"
@@ -124,42 +124,18 @@ void Register(const std::string& name) {
     benchmark::RegisterBenchmark((name + "/Memcpy").c_str(), Memcpy<R, P>);
 }
 
-// Prints as usual and keeps the time per iteration of each benchmark (the median when repeated).
-class RatioReporter : public benchmark::ConsoleReporter {
-public:
-    void ReportRuns(const std::vector<Run>& runs) override {
-        ConsoleReporter::ReportRuns(runs);
-        for (const Run& r : runs) {
-            if (r.error_occurred) continue;
-            const std::string name = r.run_name.function_name;
-            if (r.run_type == Run::RT_Aggregate) {
-                if (r.aggregate_name == "median") m_median[name] = r.GetAdjustedCPUTime();
-            } else {
-                m_single[name] = r.GetAdjustedCPUTime();
-            }
-        }
+// Prints the ratios of the kept times (higher is ours faster).
+void PrintRatios(const benchutil::TimeKeepingReporter& times, const std::vector<std::string>& messages) {
+    std::printf("\nSpeed ratios (higher is ours faster; from the median when repeated):\n");
+    for (const auto& m : messages) {
+        const double pack = times.Time(m + "/OurPack"), ser = times.Time(m + "/ProtobufSerialize");
+        const double unpack = times.Time(m + "/OurUnpack"), parse = times.Time(m + "/ProtobufParse");
+        const double copy = times.Time(m + "/Memcpy");
+        if (pack <= 0 || ser <= 0 || unpack <= 0 || parse <= 0 || copy <= 0) continue;
+        std::printf("%-10s pack/serialize %.2fx  unpack/parse %.2fx  pack/memcpy %.3f  unpack/memcpy %.3f\n",
+                    m.c_str(), ser / pack, parse / unpack, copy / pack, copy / unpack);
     }
-
-    void PrintRatios(const std::vector<std::string>& messages) const {
-        std::printf("\nSpeed ratios (higher is ours faster; from the median when repeated):\n");
-        for (const auto& m : messages) {
-            const double pack = Time(m + "/OurPack"), ser = Time(m + "/ProtobufSerialize");
-            const double unpack = Time(m + "/OurUnpack"), parse = Time(m + "/ProtobufParse");
-            const double copy = Time(m + "/Memcpy");
-            if (pack <= 0 || ser <= 0 || unpack <= 0 || parse <= 0 || copy <= 0) continue;
-            std::printf("%-10s pack/serialize %.2fx  unpack/parse %.2fx  pack/memcpy %.3f  unpack/memcpy %.3f\n",
-                        m.c_str(), ser / pack, parse / unpack, copy / pack, copy / unpack);
-        }
-    }
-
-private:
-    double Time(const std::string& name) const {
-        if (auto it = m_median.find(name); it != m_median.end()) return it->second;
-        if (auto it = m_single.find(name); it != m_single.end()) return it->second;
-        return 0;
-    }
-    std::map<std::string, double> m_median, m_single;
-};
+}
 
 }  // namespace
 
@@ -170,9 +146,9 @@ int main(int argc, char** argv) {
     Register<net::CSRoleData, benchpb::CSRoleData>("Role");
     Register<net::CSMailQueryListRes, benchpb::CSMailQueryListRes>("MailList");
     Register<net::CSActLoginReq, benchpb::CSActLoginReq>("Login");
-    RatioReporter reporter;
+    benchutil::TimeKeepingReporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);
-    reporter.PrintRatios({"Role", "MailList", "Login"});
+    PrintRatios(reporter, {"Role", "MailList", "Login"});
     benchmark::Shutdown();
     return 0;
 }

@@ -6,14 +6,17 @@
 #include <benchmark/benchmark.h>
 
 #include <cmath>
+#include <cstdio>
 #include <cstdint>
 #include <stdexcept>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "battle/fixmath/FP.h"
 #include "battle/fixmath/Fix64LutData.h"
 #include "battle/fixmath/TSVector.h"
+#include "bench/TimeKeepingReporter.h"
 #include "tools/fixlut/FixLutGen.h"
 
 namespace {
@@ -134,3 +137,23 @@ BENCHMARK(TSVector_Normalize);
 BENCHMARK(Double_Normalize);
 
 }  // namespace
+
+int main(int argc, char** argv) {
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
+    benchutil::TimeKeepingReporter reporter;
+    benchmark::RunSpecifiedBenchmarks(&reporter);
+    std::printf("\nTime ratios, fixed point over double (from the median when repeated):\n");
+    const std::pair<const char*, const char*> pairs[] = {
+        {"FP_Add", "Double_Add"},   {"FP_Mul", "Double_Mul"},     {"FP_Div", "Double_Div"},
+        {"FP_Sqrt", "Double_Sqrt"}, {"FP_Sin", "Double_Sin"},     {"FP_FastSin", "Double_Sin"},
+        {"FP_Cos", "Double_Cos"},   {"FP_Acos", "Double_Acos"},   {"FP_Atan2", "Double_Atan2"},
+        {"TSVector_Normalize", "Double_Normalize"},
+    };
+    for (const auto& [fixed, dbl] : pairs) {
+        const double a = reporter.Time(fixed), b = reporter.Time(dbl);
+        if (a > 0 && b > 0) std::printf("%-20s %.2fx\n", fixed, a / b);
+    }
+    benchmark::Shutdown();
+    return 0;
+}

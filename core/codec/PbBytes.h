@@ -5,6 +5,7 @@
 
 #include <bit>
 #include <concepts>
+#include <cstddef>
 #include <cstdint>
 #include <cstring>
 #include <type_traits>
@@ -53,6 +54,42 @@ inline T LoadLittle(const uint8_t* src) {
     std::memcpy(&v, src, sizeof(T));
     if constexpr (std::endian::native == std::endian::big) v = ByteSwap(v);
     return v;
+}
+
+// memcpy, out of line: kept apart from the short copies it follows (and from the compiler's view of
+// callers' sizes).
+void CopyLongBytes(uint8_t* dest, const uint8_t* src, size_t n);
+
+// Copies n bytes without a library call for the short texts records carry: two overlapping moves of
+// the widest size that fits. Reads and writes only [src, src + n) and [dest, dest + n).
+inline void CopyBytes(uint8_t* dest, const void* src, size_t n) {
+    const auto* s = static_cast<const uint8_t*>(src);
+    auto pair = [&](auto tag) {
+        using W = decltype(tag);
+        W a, b;
+        std::memcpy(&a, s, sizeof(W));
+        std::memcpy(&b, s + n - sizeof(W), sizeof(W));
+        std::memcpy(dest, &a, sizeof(W));
+        std::memcpy(dest + n - sizeof(W), &b, sizeof(W));
+    };
+    struct Bytes16 {
+        uint64_t w[2];
+    };
+    struct Bytes32 {
+        uint64_t w[4];
+    };
+    if (n >= 8) {
+        if (n <= 16) return pair(uint64_t{});
+        if (n <= 32) return pair(Bytes16{});
+        if (n <= 64) return pair(Bytes32{});
+        CopyLongBytes(dest, s, n);
+    } else if (n >= 4) {
+        pair(uint32_t{});
+    } else if (n != 0) {
+        dest[0] = s[0];
+        dest[n / 2] = s[n / 2];
+        dest[n - 1] = s[n - 1];
+    }
 }
 
 }  // namespace ProtoBase::detail

@@ -30,7 +30,7 @@ void PbReadBuf::reset() {
     set(nullptr, 0);
 }
 
-int32_t PbReadBuf::readString(std::string& dest, int32_t maxStrSize) {
+int32_t PbReadBuf::readStringChecked(std::string& dest, int32_t maxStrSize) {
     int32_t n = 0;
     int32_t ret = readInt32(n);
     if (ret != PbError::PB_NO_ERROR) {

@@ -89,7 +89,17 @@ public:
     // required (-4 below, -3 above), and the n bytes must lie inside the data
     // (-3 otherwise). On failure `dest` is empty and the position stays after
     // the length field.
-    int32_t readString(std::string& dest, int32_t maxStrSize);
+    int32_t readString(std::string& dest, int32_t maxStrSize) {
+        if (length - position >= 4) {
+            const int32_t n = decode<int32_t>(beginPtr + position);
+            if (n >= 1 && n <= maxStrSize && n <= length - position - 4) {
+                dest.assign(reinterpret_cast<const char*>(beginPtr + position + 4), static_cast<size_t>(n - 1));
+                position += 4 + n;
+                return PbError::PB_NO_ERROR;
+            }
+        }
+        return readStringChecked(dest, maxStrSize);
+    }
 
     // Reverses the 4 bytes at `pos` in place; throws std::invalid_argument
     // ("pos") when they are not all inside `ptr`.
@@ -143,6 +153,9 @@ public:
     bool IsNetEndian = true;
 
 private:
+    // Every case the inline path leaves: a short or bad length, no array.
+    int32_t readStringChecked(std::string& dest, int32_t maxStrSize);
+
     template <typename T>
     T decode(const uint8_t* src) const {
         return IsNetEndian ? detail::LoadBig<T>(src) : detail::LoadLittle<T>(src);

@@ -4,6 +4,8 @@
 
 namespace ProtoBase {
 
+void detail::CopyLongBytes(uint8_t* dest, const uint8_t* src, size_t n) { std::memcpy(dest, src, n); }
+
 PbWriteBuf::PbWriteBuf(int32_t len) {
     if (len < 0) len = 0;
     m_owned = std::make_unique<uint8_t[]>(static_cast<size_t>(len));
@@ -46,7 +48,7 @@ int32_t PbWriteBuf::reserve(int32_t gap) {
     return PbError::PB_NO_ERROR;
 }
 
-int32_t PbWriteBuf::writeString(std::string_view src, int32_t maxStrSize) {
+int32_t PbWriteBuf::writeStringChecked(std::string_view src, int32_t maxStrSize) {
     if (src.empty()) {
         int32_t ret = writeInt32(1);
         if (ret != PbError::PB_NO_ERROR) return ret;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <bit>
+#include <cstddef>
 #include <cstdint>
 #include <memory>
 #include <span>
@@ -76,7 +77,16 @@ public:
     // text that already ends in a 0 byte gets no second one. `maxStrSize`
     // counts the terminator; the empty text is written as 00 00 00 01 00
     // whatever the maximum.
-    int32_t writeString(std::string_view src, int32_t maxStrSize);
+    int32_t writeString(std::string_view src, int32_t maxStrSize) {
+        const size_t n = textLength(src);
+        if ((static_cast<int64_t>(n) <= maxStrSize || src.empty()) &&
+            static_cast<int64_t>(length) - position >= static_cast<int64_t>(n) + 4) {
+            storeText(beginPtr + position, src, n);
+            position += static_cast<int32_t>(n) + 4;
+            return PbError::PB_NO_ERROR;
+        }
+        return writeStringChecked(src, maxStrSize);
+    }
     // A null text is written as the empty one.
     int32_t writeString(const char* src, int32_t maxStrSize) {
         return writeString(src ? std::string_view(src) : std::string_view(), maxStrSize);
@@ -106,7 +116,20 @@ public:
             detail::StoreBig(at, src);
     }
 
+    // The length field's value for `src`: its bytes plus a terminator unless it already ends in one.
+    static size_t textLength(std::string_view src) { return src.size() + (src.empty() || src.back() != '\0'); }
+    // Stores `src` as writeString would, with n = textLength(src), at `at`; returns the byte after it.
+    static uint8_t* storeText(uint8_t* at, std::string_view src, size_t n) {
+        detail::StoreBig(at, static_cast<int32_t>(n));
+        detail::CopyBytes(at + 4, src.data(), src.size());
+        at[3 + n] = 0;
+        return at + 4 + n;
+    }
+
 private:
+    // Every case the inline path leaves: a text over its maximum, too little room, no array.
+    int32_t writeStringChecked(std::string_view src, int32_t maxStrSize);
+
     template <typename T>
     int32_t put(T src) {
         constexpr int32_t w = sizeof(T);

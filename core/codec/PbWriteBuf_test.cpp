@@ -4,6 +4,8 @@
 
 #include <functional>
 #include <limits>
+#include <string>
+#include <vector>
 
 #include "core/codec/CodecTestUtil.h"
 #include "core/codec/UnsafeBitConvert.h"
@@ -175,6 +177,31 @@ TEST(PbWriteBuf, WriteStringWithoutRoom) {
     {
         PbWriteBuf buf(storage, 4);
         EXPECT_EQ(buf.writeString("", 10), PbError::PB_ERR_WRITE_BUFF_INSUFFIX);
+    }
+}
+
+// Texts of every length up to past the widest short copy, at an odd position, with and without a
+// terminator of their own: exactly the length, the bytes and one terminator, nothing else touched.
+TEST(PbWriteBuf, WriteStringOfEveryShortLengthTouchesOnlyItsBytes) {
+    for (size_t len = 0; len <= 80; ++len) {
+        for (bool terminated : {false, true}) {
+            if (terminated && len == 0) continue;
+            SCOPED_TRACE(std::to_string(len) + (terminated ? " terminated" : ""));
+            std::string text(len, 'a');
+            for (size_t i = 0; i < len; ++i) text[i] = static_cast<char>('a' + i % 26);
+            if (terminated) text.back() = '\0';
+            const size_t n = len + (terminated ? 0 : 1);
+            std::vector<uint8_t> storage(n + 4 + 6, 0xEE);
+            PbWriteBuf buf(storage.data(), static_cast<int32_t>(n + 4 + 3));
+            ASSERT_EQ(buf.writeUInt8(0x11), 0);
+            ASSERT_EQ(buf.writeString(text, 200), 0);
+            EXPECT_EQ(buf.getUsedSize(), static_cast<int32_t>(n + 5));
+            std::vector<uint8_t> want = {0x11, 0, 0, 0, static_cast<uint8_t>(n)};
+            want.insert(want.end(), text.begin(), text.end());
+            if (!terminated) want.push_back(0);
+            want.resize(storage.size(), 0xEE);
+            EXPECT_EQ(storage, want);
+        }
     }
 }
 

@@ -177,8 +177,10 @@ def pack_body(d, mode):
         return ["    if (uint8_t* q = destBuf.claim(kPackedSize)) {", "        storeRun(q);", "        return 0;",
                 "    }"] + slow
     lines = []
-    for seg in segments(d):
-        if isinstance(seg, list):
+    for seg in pack_segments(d):
+        if isinstance(seg, tuple):
+            lines += pack_text_run(seg[1])
+        elif isinstance(seg, list):
             lines += pack_run(seg)
         else:
             lines += pack_field(seg, p, mode)
@@ -380,6 +382,88 @@ def run_size(run):
     if not counted:
         return str(static)
     return f"static_cast<int32_t>({' + '.join(([str(static)] if static else []) + counted)})"
+
+
+# Runs of texts and fixed-width fields (no counts) in pack: the texts' lengths are taken first, and
+# when every text is within its maximum and the whole run fits, its room is claimed once and it is
+# written without a check per field; otherwise the fields go one by one, with the same bytes and codes.
+
+
+def plain_text(f):
+    return f.type.kind == "string" and f.capacity is None and f.when_field is None
+
+
+def text_run_item(seg):
+    if isinstance(seg, list):
+        return all(run_item(f)[1] == 0 and f.bound_kind is None for f in seg)
+    if plain_text(seg):
+        return True
+    item = run_item(seg)
+    return item is not None and item[1] == 0 and seg.bound_kind is None
+
+
+def pack_segments(d):
+    """segments(d), with neighbouring texts and fixed-width runs joined as ("text", fields)."""
+    out = []
+    group = []
+
+    def close():
+        nonlocal group
+        fields = [f for seg in group for f in (seg if isinstance(seg, list) else [seg])]
+        texts = [f for f in fields if plain_text(f)]
+        most = sum(4 + f.type.str_max.value if plain_text(f) else run_item(f)[0] for f in fields)
+        if len(group) > 1 and texts and most <= MAX_RUN and all(f.type.str_max.value >= 1 for f in texts):
+            out.append(("text", fields))
+        else:
+            out.extend(group)
+        group = []
+
+    for seg in segments(d):
+        if text_run_item(seg):
+            group.append(seg)
+        else:
+            close()
+            out.append(seg)
+    close()
+    return out
+
+
+def pack_text_run(fields):
+    ind = "    "
+    texts = [f for f in fields if plain_text(f)]
+    name = {id(f): f"t{i}" for i, f in enumerate(texts)}
+    static = sum(4 if plain_text(f) else run_item(f)[0] for f in fields)
+    out = [f"{ind}{{"]
+    for f in texts:
+        out.append(f"{ind}    const size_t {name[id(f)]} = {WBUF}::textLength(this->{f.name});")
+    fits = " && ".join(f"{name[id(f)]} <= {f.type.str_max.value}" for f in texts)
+    total = " + ".join([str(static)] + [name[id(f)] for f in texts])
+    out.append(f"{ind}    uint8_t* q = {fits} ? destBuf.claim(static_cast<int32_t>({total})) : nullptr;")
+    out.append(f"{ind}    if (q != nullptr) {{")
+    off = 0
+    body = ind + "        "
+    for f in fields:
+        v = "this->" + f.name
+        if plain_text(f):
+            at = f"q + {off}" if off else "q"
+            out.append(f"{body}q = {WBUF}::storeText({at}, {v}, {name[id(f)]});")
+            off = 0
+            continue
+        w = elem_width(f.type)
+        at = f"q + {off}" if off else "q"
+        if f.capacity is None:
+            out.append(f"{body}{store_stmt(f.type, v, at)}")
+            off += w
+        else:
+            out.append(f"{body}for (size_t i = 0; i < {f.array_fixed}; ++i) "
+                       f"{store_stmt(f.type, v + '[i]', at + f' + i * {w}')}")
+            off += w * f.array_fixed
+    out.append(f"{ind}    }} else {{")
+    for f in fields:
+        out += ["        " + line for line in pack_field(f, "this->", "pack")]
+    out.append(f"{ind}    }}")
+    out.append(f"{ind}}}")
+    return out
 
 
 def store_stmt(t, v, at):
