@@ -43,6 +43,19 @@ void BM_ReplayLongRecord(benchmark::State& state) {
 }
 BENCHMARK(BM_ReplayLongRecord)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(2.0);
 
+// The same replay on a thread of its own, one at a time: beside BM_ReplayLongRecord it shows what a
+// battle pays for not running on the main thread.
+void BM_ReplayLongRecordOnNewThread(benchmark::State& state) {
+    const int64_t kind = state.range(0);
+    const std::vector<uint8_t>& record = Record(kind);
+    uint64_t frames = 0;
+    for (auto _ : state) {
+        std::thread([&] { frames += Replay(LongRun(kind), record).frames; }).join();
+    }
+    state.counters["frames_per_s"] = benchmark::Counter(static_cast<double>(frames), benchmark::Counter::kIsRate);
+}
+BENCHMARK(BM_ReplayLongRecordOnNewThread)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(2.0);
+
 // Frames per second of one replay alone, measured once per kind for the efficiency counter.
 double SingleRate(int64_t kind) {
     static std::mutex mutex;

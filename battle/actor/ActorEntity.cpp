@@ -107,13 +107,19 @@ void ActorEntity::ReportDestroyedAdd(const std::type_info& type) const {
                          m_isDestroyAlling ? "True" : "False");
 }
 
-void ActorEntity::AddCmpt_Imp(std::type_index key, std::unique_ptr<ActorEntityCmpt> cmpt) {
+void ActorEntity::AddCmpt_Imp(size_t key, std::unique_ptr<ActorEntityCmpt> cmpt, bool updates) {
     ActorEntityCmpt* raw = cmpt.get();
     m_ownedCmpt.push_back(std::move(cmpt));
     // Awake runs before the component is listed, so it cannot find itself.
     raw->BeforeAddToActor(this);
     m_listCmpt.push_back(raw);
-    m_mapCmpt[key] = raw;
+    m_cmptIdle.push_back(updates ? CmptIdle::Updates : CmptIdle::NotStarted);
+    auto filed = std::find_if(m_mapCmpt.begin(), m_mapCmpt.end(), [key](const auto& e) { return e.first == key; });
+    if (filed != m_mapCmpt.end()) {
+        filed->second = raw;
+    } else {
+        m_mapCmpt.emplace_back(key, raw);
+    }
     if (visual) raw->OnVisualReady();
 }
 
@@ -163,7 +169,15 @@ void ActorEntity::CallFixedUpdate(FP deltaTime) {
     if (IsDestroyed || m_isDestroyAlling) return;
     if (m_currState != ActorStateID::Die) {
         // Re-read the count: a component added during the pass is updated in it.
-        for (size_t i = 0; i < m_listCmpt.size(); ++i) m_listCmpt[i]->CallFixedUpdate(deltaTime);
+        for (size_t i = 0; i < m_listCmpt.size(); ++i) {
+            if (m_cmptIdle[i] == CmptIdle::Started) continue;
+            ActorEntityCmpt* c = m_listCmpt[i];
+            c->CallFixedUpdate(deltaTime);
+            // The update may have changed the list: mark the component only where it still is.
+            if (i < m_listCmpt.size() && m_listCmpt[i] == c && m_cmptIdle[i] == CmptIdle::NotStarted && c->m_callStart) {
+                m_cmptIdle[i] = CmptIdle::Started;
+            }
+        }
         OnUpdate();
         return;
     }
@@ -201,6 +215,7 @@ void ActorEntity::BeforeDestroyAllCmpt() {
 void ActorEntity::DestroyAllCmpt() {
     for (size_t i = m_listCmpt.size(); i-- > 0;) m_listCmpt[i]->m_destroy = true;
     m_listCmpt.clear();
+    m_cmptIdle.clear();
     m_mapCmpt.clear();
 }
 

@@ -4,10 +4,13 @@
 // the actor's own event bus. A destroyed actor reads as none everywhere (IsNullLike); it stays
 // allocated while any ActorRef holds it, so stale references between actors are harmless.
 
+#include <algorithm>
+#include <cstddef>
 #include <cstdint>
 #include <map>
 #include <memory>
 #include <string>
+#include <type_traits>
 #include <typeindex>
 #include <unordered_map>
 #include <vector>
@@ -16,6 +19,7 @@
 #include "battle/actor/ActorEntityEventDispatcher.h"
 #include "battle/actor/ActorRef.h"
 #include "battle/fixmath/FP.h"
+#include "battle/fixmath/FTypeSlot.h"
 #include "battle/fixmath/TSVector.h"
 #include "battle/frame/Entity.h"
 #include "battle/schema/Monster.h"
@@ -304,11 +308,27 @@ private:
     bool BaseAfterInit();
     void BeforeDestroyAllCmpt();
     void DestroyAllCmpt();
-    void AddCmpt_Imp(std::type_index key, std::unique_ptr<ActorEntityCmpt> cmpt);
+    void AddCmpt_Imp(size_t key, std::unique_ptr<ActorEntityCmpt> cmpt, bool updates);
     void ReportDestroyedAdd(const std::type_info& type) const;
+    struct CmptFamily;
+    template <class T>
+    static size_t CmptSlot() {
+        return FTypeSlot<CmptFamily>::Of<T>();
+    }
+    // An actor has a dozen components at most: a short list beats a hash of the type's name.
+    ActorEntityCmpt* FindCmpt(size_t key) const {
+        for (const auto& [slot, cmpt] : m_mapCmpt) {
+            if (slot == key) return cmpt;
+        }
+        return nullptr;
+    }
 
     std::vector<ActorEntityCmpt*> m_listCmpt;
-    std::unordered_map<std::type_index, ActorEntityCmpt*> m_mapCmpt;
+    // Beside each listed component: whether the update pass can pass it by without touching it
+    // (its type has no update of its own and it has started).
+    enum class CmptIdle : uint8_t { Updates, NotStarted, Started };
+    std::vector<CmptIdle> m_cmptIdle;
+    std::vector<std::pair<size_t, ActorEntityCmpt*>> m_mapCmpt;
     // Every component ever added: a removed one stays allocated while the actor lives.
     std::vector<std::unique_ptr<ActorEntityCmpt>> m_ownedCmpt;
     // Outlives the actor while references remain.
@@ -388,31 +408,36 @@ T* ActorEntity::AddCmpt() {
         ReportDestroyedAdd(typeid(T));
         return nullptr;
     }
-    const std::type_index key(typeid(T));
-    auto it = m_mapCmpt.find(key);
-    if (it != m_mapCmpt.end()) return static_cast<T*>(it->second);
+    const size_t key = CmptSlot<T>();
+    if (ActorEntityCmpt* found = FindCmpt(key)) return static_cast<T*>(found);
     auto cmpt = std::make_unique<T>();
     T* raw = cmpt.get();
-    AddCmpt_Imp(key, std::move(cmpt));
+    constexpr bool updates = !std::is_same_v<decltype(&T::FixedUpdate), void (ActorEntityCmpt::*)(FP)>;
+    AddCmpt_Imp(key, std::move(cmpt), updates);
     return raw;
 }
 
 template <class T>
 T* ActorEntity::GetCmpt() const {
-    auto it = m_mapCmpt.find(std::type_index(typeid(T)));
-    return it == m_mapCmpt.end() ? nullptr : dynamic_cast<T*>(it->second);
+    // Only AddCmpt<T> files a component under T's slot, and it made a T.
+    return static_cast<T*>(FindCmpt(CmptSlot<T>()));
 }
 
 template <class T>
 void ActorEntity::RemoveCmpt() {
     if (m_isDestroyAlling) return;
-    auto it = m_mapCmpt.find(std::type_index(typeid(T)));
+    const size_t key = CmptSlot<T>();
+    auto it = std::find_if(m_mapCmpt.begin(), m_mapCmpt.end(), [key](const auto& e) { return e.first == key; });
     if (it == m_mapCmpt.end()) return;
     ActorEntityCmpt* cmpt = it->second;
     cmpt->Destroy();
     Event->RemoveAllListenerByOwner(cmpt);
     m_mapCmpt.erase(it);
-    std::erase(m_listCmpt, cmpt);
+    for (size_t i = m_listCmpt.size(); i-- > 0;) {
+        if (m_listCmpt[i] != cmpt) continue;
+        m_listCmpt.erase(m_listCmpt.begin() + static_cast<std::ptrdiff_t>(i));
+        m_cmptIdle.erase(m_cmptIdle.begin() + static_cast<std::ptrdiff_t>(i));
+    }
     cmpt->m_destroy = true;
 }
 
