@@ -107,13 +107,12 @@ void ActorEntity::ReportDestroyedAdd(const std::type_info& type) const {
                          m_isDestroyAlling ? "True" : "False");
 }
 
-void ActorEntity::AddCmpt_Imp(size_t key, std::unique_ptr<ActorEntityCmpt> cmpt, bool updates) {
+void ActorEntity::AddCmpt_Imp(size_t key, std::unique_ptr<ActorEntityCmpt> cmpt) {
     ActorEntityCmpt* raw = cmpt.get();
     m_ownedCmpt.push_back(std::move(cmpt));
     // Awake runs before the component is listed, so it cannot find itself.
     raw->BeforeAddToActor(this);
     m_listCmpt.push_back(raw);
-    m_cmptIdle.push_back(updates ? CmptIdle::Updates : CmptIdle::NotStarted);
     auto filed = std::find_if(m_mapCmpt.begin(), m_mapCmpt.end(), [key](const auto& e) { return e.first == key; });
     if (filed != m_mapCmpt.end()) {
         filed->second = raw;
@@ -169,15 +168,7 @@ void ActorEntity::CallFixedUpdate(FP deltaTime) {
     if (IsDestroyed || m_isDestroyAlling) return;
     if (m_currState != ActorStateID::Die) {
         // Re-read the count: a component added during the pass is updated in it.
-        for (size_t i = 0; i < m_listCmpt.size(); ++i) {
-            if (m_cmptIdle[i] == CmptIdle::Started) continue;
-            ActorEntityCmpt* c = m_listCmpt[i];
-            c->CallFixedUpdate(deltaTime);
-            // The update may have changed the list: mark the component only where it still is.
-            if (i < m_listCmpt.size() && m_listCmpt[i] == c && m_cmptIdle[i] == CmptIdle::NotStarted && c->m_callStart) {
-                m_cmptIdle[i] = CmptIdle::Started;
-            }
-        }
+        for (size_t i = 0; i < m_listCmpt.size(); ++i) m_listCmpt[i]->CallFixedUpdate(deltaTime);
         OnUpdate();
         return;
     }
@@ -215,7 +206,6 @@ void ActorEntity::BeforeDestroyAllCmpt() {
 void ActorEntity::DestroyAllCmpt() {
     for (size_t i = m_listCmpt.size(); i-- > 0;) m_listCmpt[i]->m_destroy = true;
     m_listCmpt.clear();
-    m_cmptIdle.clear();
     m_mapCmpt.clear();
 }
 

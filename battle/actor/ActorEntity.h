@@ -5,12 +5,10 @@
 // allocated while any ActorRef holds it, so stale references between actors are harmless.
 
 #include <algorithm>
-#include <cstddef>
 #include <cstdint>
 #include <map>
 #include <memory>
 #include <string>
-#include <type_traits>
 #include <typeindex>
 #include <unordered_map>
 #include <vector>
@@ -308,7 +306,7 @@ private:
     bool BaseAfterInit();
     void BeforeDestroyAllCmpt();
     void DestroyAllCmpt();
-    void AddCmpt_Imp(size_t key, std::unique_ptr<ActorEntityCmpt> cmpt, bool updates);
+    void AddCmpt_Imp(size_t key, std::unique_ptr<ActorEntityCmpt> cmpt);
     void ReportDestroyedAdd(const std::type_info& type) const;
     struct CmptFamily;
     template <class T>
@@ -324,10 +322,6 @@ private:
     }
 
     std::vector<ActorEntityCmpt*> m_listCmpt;
-    // Beside each listed component: whether the update pass can pass it by without touching it
-    // (its type has no update of its own and it has started).
-    enum class CmptIdle : uint8_t { Updates, NotStarted, Started };
-    std::vector<CmptIdle> m_cmptIdle;
     std::vector<std::pair<size_t, ActorEntityCmpt*>> m_mapCmpt;
     // Every component ever added: a removed one stays allocated while the actor lives.
     std::vector<std::unique_ptr<ActorEntityCmpt>> m_ownedCmpt;
@@ -412,8 +406,7 @@ T* ActorEntity::AddCmpt() {
     if (ActorEntityCmpt* found = FindCmpt(key)) return static_cast<T*>(found);
     auto cmpt = std::make_unique<T>();
     T* raw = cmpt.get();
-    constexpr bool updates = !std::is_same_v<decltype(&T::FixedUpdate), void (ActorEntityCmpt::*)(FP)>;
-    AddCmpt_Imp(key, std::move(cmpt), updates);
+    AddCmpt_Imp(key, std::move(cmpt));
     return raw;
 }
 
@@ -433,11 +426,7 @@ void ActorEntity::RemoveCmpt() {
     cmpt->Destroy();
     Event->RemoveAllListenerByOwner(cmpt);
     m_mapCmpt.erase(it);
-    for (size_t i = m_listCmpt.size(); i-- > 0;) {
-        if (m_listCmpt[i] != cmpt) continue;
-        m_listCmpt.erase(m_listCmpt.begin() + static_cast<std::ptrdiff_t>(i));
-        m_cmptIdle.erase(m_cmptIdle.begin() + static_cast<std::ptrdiff_t>(i));
-    }
+    std::erase(m_listCmpt, cmpt);
     cmpt->m_destroy = true;
 }
 

@@ -2,8 +2,6 @@
 
 #include <gtest/gtest.h>
 
-#include <algorithm>
-
 #include "battle/actor/ActorTestUtil.h"
 
 namespace BattleCore {
@@ -131,38 +129,6 @@ TEST(ActorEntityMgr, ComponentAddedDuringTheUpdateIsUpdatedInThatPass) {
     ASSERT_EQ(late->steps.size(), 1u);
     EXPECT_EQ(late->steps[0].frame, 1u);
     EXPECT_EQ(late->starts, 1);
-}
-
-// Components without an update of their own: the pass only starts them.
-class StartOnlyCmpt : public ActorEntityCmpt {
-public:
-    void Start() override { ++starts; }
-    int32_t starts = 0;
-};
-class OtherStartOnlyCmpt : public StartOnlyCmpt {};
-
-TEST(ActorEntityMgr, ComponentWithoutUpdateStartsOnceAndItsPlaceGoesToTheNextOne) {
-    ActorBattle b;
-    TestActor* hero = b.Hero();
-    auto* probe = hero->AddCmpt<ProbeCmpt>();
-    auto* first = hero->AddCmpt<StartOnlyCmpt>();
-    b.Step();
-    b.Step();
-    EXPECT_EQ(first->starts, 1);
-    // Removed during the pass and followed by a new one in its place: the new one still starts.
-    probe->onUpdate = [](ProbeCmpt& p) {
-        if (!p.OwnActor()->GetCmpt<StartOnlyCmpt>()) return;
-        p.OwnActor()->RemoveCmpt<StartOnlyCmpt>();
-        p.OwnActor()->AddCmpt<OtherStartOnlyCmpt>();
-    };
-    b.Step();
-    auto* second = hero->GetCmpt<OtherStartOnlyCmpt>();
-    ASSERT_NE(second, nullptr);
-    EXPECT_EQ(second->starts, 1);
-    EXPECT_EQ(first->starts, 1);
-    const auto& list = hero->Components();
-    EXPECT_EQ(std::count(list.begin(), list.end(), first), 0);
-    EXPECT_EQ(std::count(list.begin(), list.end(), second), 1);
 }
 
 TEST(ActorEntityMgr, InDieOnlyTheReviveComponentRuns) {
