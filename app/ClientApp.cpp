@@ -76,6 +76,7 @@
 #include "app/AndroidObbImp.h"
 #include "app/BaseLibMgr.h"
 #include "app/HeadlessPlayer.h"
+#include "app/HeroWiring.h"
 #include "app/LoginWiring.h"
 #include "app/WidgetWiring.h"
 #include "session/login/LoginHooks.h"
@@ -329,6 +330,7 @@ void ClientApp::RegisterLogicSystems(LogicSysRegistry& registry) {
     }
     CommonUiWiring::Install();
     WidgetWiring::Install();
+    HeroWiring::Install(DataCenterRegistry::Global(), UIControllerRegistry::Global());
     DataCenterRegistry::Global().closeAllWindows = [] {
         if (UIManager* mgr = UISys::Mgr()) mgr->CloseAllWindow(true);
     };

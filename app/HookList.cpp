@@ -15,6 +15,8 @@
 #include "core/services/ScriptBehaviour.h"
 #include "core/services/UIUtil.h"
 #include "core/text/LocalizationManager.h"
+#include "features/heroes/data/HeroHooks.h"
+#include "features/heroes/screens/HeroScreenHooks.h"
 #include "net/client/GameClientFactory.h"
 #include "net/http/DHttpRequest.h"
 #include "platform/CrashReport.h"
@@ -157,6 +159,19 @@ std::vector<std::string> ClientApp::DefaultHooks() {
     add(!UIActorWidget::hooks.modelSoundId, "UIActorWidget::hooks.modelSoundId");
     add(!UIActorWidget::hooks.play2DSound, "UIActorWidget::hooks.play2DSound");
     add(!UIActorWidget::hooks.stopAudio, "UIActorWidget::hooks.stopAudio");
+
+    GC_HOOK(HeroHooks, TalentAttrs) GC_HOOK(HeroHooks, DanYaoAttrs) GC_HOOK(HeroHooks, OfficerAttrs)
+    GC_HOOK(HeroHooks, DrawAtlasAttrs) GC_HOOK(HeroHooks, WearingSkinId) GC_HOOK(HeroHooks, OwnedSkinAttrs)
+    GC_HOOK(HeroHooks, SkinCardPic) GC_HOOK(HeroHooks, SkinHeadPic) GC_HOOK(HeroHooks, EquipSlot)
+    GC_HOOK(HeroHooks, EquipBaseAttr) GC_HOOK(HeroHooks, EquipExtraAttr) GC_HOOK(HeroHooks, EquipPosLevelRatio)
+    GC_HOOK(HeroHooks, EquipCuiLianRatio) GC_HOOK(HeroHooks, EquipMasterLevel) GC_HOOK(HeroHooks, EquipMasterRow)
+    GC_HOOK(HeroHooks, UpdateEquipRedState) GC_HOOK(HeroHooks, UpdateProfessionEquipRed) GC_HOOK(HeroHooks, BadgeAttrIds)
+    GC_HOOK(HeroHooks, BadgeAttr) GC_HOOK(HeroHooks, FaBaoEntries) GC_HOOK(HeroHooks, FaBaoSuitIds)
+    GC_HOOK(HeroHooks, TuJianMaxStar) GC_HOOK(HeroHooks, UpdatePictureBook) GC_HOOK(HeroHooks, IsInBattle)
+    GC_HOOK(HeroHooks, PlayUISound)
+    GC_HOOK(HeroScreenHooks, OpenDecomposeUI) GC_HOOK(HeroScreenHooks, OpenOneClickStarUpUI)
+    GC_HOOK(HeroScreenHooks, OpenHeroUpLvUI) GC_HOOK(HeroScreenHooks, OpenHeroCallUI)
+    GC_HOOK(HeroScreenHooks, OpenOneKeyCongratUI) GC_HOOK(HeroScreenHooks, ShowSpGeniusTips)
 
     GC_SERVICE(WukGame::DJson) GC_SERVICE(WukGame::DHttpRequest) GC_SERVICE(WukGame::DGameClientFactory)
     GC_SERVICE(WukGame::DPlatform) GC_SERVICE(WukGame::DUIUitl) GC_SERVICE(WukGame::DScriptBehaviour)

@@ -354,7 +354,7 @@ TEST_F(LoginRoadScenario, Run) {
         zed.level = 20;
         game->SetRole(20001, zed);
         // A hero the client's tables lack.
-        ASSERT_TRUE(game->UpdatePlayer(20001, [](StandIn::PlayerModel& p) { p.AddHero(1011, 5, 2); }));
+        ASSERT_TRUE(game->UpdatePlayer(20001, [](StandIn::PlayerModel& p) { p.AddHero(9911, 5, 2); }));
         LogInReturningPlayer();
         RecordTips();
         GameEvent::Get<IChatUI>()->ShowPlayerDetail(777, "Zed");
@@ -370,7 +370,7 @@ TEST_F(LoginRoadScenario, Run) {
         ASSERT_NE(detail->PlayerData(), nullptr);
         EXPECT_EQ(detail->PlayerData()->Heroes().size(), 2u);
         EXPECT_EQ(detail->HeroItems().size(), 1u);
-        EXPECT_TRUE(log().Contains("hero 1011 has no config row")) << log().Text();
+        EXPECT_TRUE(log().Contains("hero 9911 has no config row")) << log().Text();
         EXPECT_EQ(RoleDetailNet::Current().get(), detail->PlayerData());
         // Closing the card drops the profile.
         Press(detail->m_btnClose);

@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "app/HeroWiring.h"
 #include "core/util/StringFormat.h"
 #include "engine/Debug.h"
 #include "features/main/GameMainUI.h"
@@ -96,6 +97,7 @@ bool MainScreenTour::Step() {
         if (opened != nullptr && opened != hud) {
             ++s.opened;
             Engine::Debug::Log("tour: " + entry.name + " opened " + Describe(opened));
+            HeroWiring::Tour(opened);
             opened->Close();
         } else {
             Engine::Debug::Log("tour: " + entry.name + " opened no window");

@@ -99,7 +99,7 @@ TEST_F(SampleTablesTest, EveryTableIsTheWritersBytes) {
     for (const auto& entry : std::filesystem::directory_iterator(kTableDir)) {
         if (entry.path().extension() == ".bytes") ++files;
     }
-    EXPECT_EQ(files, 20u);
+    EXPECT_EQ(files, 29u);
     EXPECT_TRUE(sink->events.empty());
 }
 
@@ -168,7 +168,7 @@ TEST_F(SampleTablesTest, ListAndSortedTables) {
     goods.Init([](const GoodsConfig& r) { return r.ItemID; });
     ResDictionaryList<uint32_t, GoodsConfig> goodsByType;
     goodsByType.Init([](const GoodsConfig& r) { return static_cast<uint32_t>(r.ItemType); });
-    ASSERT_EQ(goodsByType.Data().Find(5)->size(), 2u);
+    ASSERT_EQ(goodsByType.Data().Find(5)->size(), 7u);
     const GoodsConfig* box = nullptr;
     ASSERT_TRUE(goods.TryGetValue(2001, box));
     EXPECT_EQ(box->CanotUseTip, "等级不足");
@@ -187,7 +187,7 @@ TEST_F(SampleTablesTest, ListAndSortedTables) {
 
 TEST_F(SampleTablesTest, TheTextTableReadsThroughTheConfigReader) {
     TextConfigMgr texts(ConfigTextTableReader());
-    EXPECT_EQ(texts.Count(), 44u);
+    EXPECT_EQ(texts.Count(), 63u);
     EXPECT_EQ(texts.GetText(TextDefine::ID_LABEL_COMM_CONFIRM), "确定");
     EXPECT_EQ(texts.GetText(20020027, FormatArg(-2)), "登录失败，错误码：-2");
     EXPECT_EQ(texts.GetText(20010070, FormatArg(std::string("金币"))), "金币不足");

@@ -1,7 +1,10 @@
 #include "config/mgr/HeroConfigMgr.h"
 
 #include <algorithm>
+#include <array>
+#include <cstddef>
 #include <map>
+#include <string>
 
 #include "config/ResBinUtil.h"
 #include "config/mgr/ConfigHooks.h"
@@ -40,6 +43,23 @@ std::string ProfessionText(int32_t professionId, int32_t firstTextId) {
     }
     return TextConfigMgr::Instance().GetText(firstTextId + professionId - 1);
 }
+
+// The readers of a cost list disagree on an empty entry (Type 0) before a filled one: some skip it,
+// others stop at it. Such a row is named when its table loads; it stays in the table.
+template <size_t N>
+bool CheckCostEntriesFirst(const char* table, uint32_t heroId, uint32_t step,
+                           const std::array<HeroStarUpCostEntryCfg, N>& costs) {
+    bool ended = false;
+    for (const HeroStarUpCostEntryCfg& cost : costs) {
+        if (cost.Type == 0) {
+            ended = true;
+        } else if (ended) {
+            DLogger::Error("{0} of hero {1} at {2}: a cost entry follows an empty one", table, heroId, step);
+            break;
+        }
+    }
+    return true;
+}
 }  // namespace
 
 HeroConfigMgr::HeroConfigMgr(ParamConfigMgr* params) : m_params(params) {
@@ -50,14 +70,20 @@ HeroConfigMgr::HeroConfigMgr(ParamConfigMgr* params) : m_params(params) {
     m_dicSkillLvUpConfig.Init([](const SkillLvUpConfig& r) { return r.HeroID; });
     m_starQualityConfig.Init([](const StarQualityConfig& r) { return r.StarLevel; });
     m_LevelUpConsumedCfg.Init([](const LevelUpConsumedConfig& r) { return r.Level; });
-    m_dicHeroStarGrowUpConfig.Init([](const HeroStarGrowUpConfig& r) { return r.HeroID; });
+    m_dicHeroStarGrowUpConfig.Init(std::string(), [](const HeroStarGrowUpConfig& r) { return r.HeroID; },
+                                   [](const HeroStarGrowUpConfig& r) {
+                                       return CheckCostEntriesFirst("HeroStarGrowUpConfig", r.HeroID, r.StarLevel,
+                                                                    r.HeroStarUpCostList);
+                                   });
     m_dicHeroRollBackConfig.Init([](const HeroStarRollbackConfig& r) { return r.HeroID; });
     m_dicHeroTuJianCfgList.Init([](const HeroTuJianConfig& r) { return r.HeroID; });
     m_dicHeroProfessionCfg.Init([](const HeroProfessionConfig& r) { return r.ProfessionID; });
     m_dicHeroGradingCfgList.Init([](const HeroGradingConfig& r) { return r.Grading; });
     m_dicHeroGongMingCfgList.Init([](const HeroGongMingConfig& r) { return r.GongMingLv; });
     m_dicHeroZhenRongCfg.Init([](const HeroZhenRongConfig& r) { return r.ZhenRongID; });
-    m_dicSpHeroCfgList.Init([](const SPHeroConfig& r) { return r.HeroID; });
+    m_dicSpHeroCfgList.Init(std::string(), [](const SPHeroConfig& r) { return r.HeroID; }, [](const SPHeroConfig& r) {
+        return CheckCostEntriesFirst("SPHeroConfig", r.HeroID, r.HeroJieJi, r.CostHero);
+    });
 }
 
 const HeroBaseConfig* HeroConfigMgr::GetHeroBaseConfig(uint32_t heroID) {

@@ -224,6 +224,36 @@ TEST_F(HeroConfigMgrTest, KeyedLookUpsUseTheirCompositeKeys) {
     EXPECT_EQ(mgr.GetHeroLvByHeroGongMingLv(2)->UpNeedHeroLv, 60u);
 }
 
+// Cost lists whose filled entries do not all come first are named at load and still read.
+TEST_F(HeroConfigMgrTest, ACostEntryAfterAnEmptyOneIsNamedAtLoad) {
+    struct Case {
+        std::vector<uint32_t> types;  // the cost entries' Type, in order
+        int errors;
+    };
+    const std::vector<Case> cases = {{{1, 2, 0, 0}, 0}, {{0, 0, 0, 0}, 0}, {{1, 0, 3, 0}, 1}, {{0, 1, 0, 0}, 1}};
+    for (const Case& c : cases) {
+        Put<HeroStarGrowUpConfig>({[&](auto& r) {
+            r.HeroID = 7;
+            r.StarLevel = 3;
+            for (size_t i = 0; i < c.types.size(); ++i) r.HeroStarUpCostList[i].Type = c.types[i];
+        }});
+        Put<SPHeroConfig>({[&](auto& r) {
+            r.HeroID = 8;
+            r.HeroJieJi = 1;
+            r.CostHero[0].Type = c.types[0];
+            r.CostHero[1].Type = c.types[1];
+        }});
+        HeroConfigMgr mgr;
+        ASSERT_NE(mgr.GetHeroStarGrowUpCfgs(7, 3), std::nullopt);
+        ASSERT_NE(mgr.GetHeroSpSkillCfgByStage(8, 1), nullptr);
+        EXPECT_EQ(Errors("HeroStarGrowUpConfig of hero 7 at 3: a cost entry follows an empty one"), c.errors);
+        // Two Sp entries: only an empty first one before a filled second counts.
+        EXPECT_EQ(Errors("SPHeroConfig of hero 8 at 1: a cost entry follows an empty one"),
+                  c.types[0] == 0 && c.types[1] != 0 ? 1 : 0);
+        ClearLog();
+    }
+}
+
 TEST_F(HeroConfigMgrTest, ChapterAndProfessionFiltersAreNewLists) {
     Heroes({{1, 3, 1, 0, 2}, {2, 3, 2, 0, 2}, {3, 4, 1, 0, -1}, {4, 4, 1, 0, 5}});
     HeroConfigMgr mgr;

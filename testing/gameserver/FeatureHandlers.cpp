@@ -7,6 +7,7 @@
 #define STANDIN_FEATURE_AREAS(X) \
     X(Login)         \
     X(MainScreen)    \
+    X(Hero)          \
     X(CommonWidgets)
 
 namespace StandIn {

@@ -266,6 +266,11 @@ struct GameServerStandIn::Impl {
             Send(c, Package(net::netMacros::CS_CMD_HERO_DATA, 0, [&](net::CSPkgBody& b) { FillHeroData(*p, *b.HeroData()); }),
                  false, 0, due);
         }
+        if (parts & kHeroPlan) {
+            Send(c, Package(net::netMacros::CS_CMD_FIGHT_PLAN_DATA, 0,
+                            [&](net::CSPkgBody& b) { FillFightPlanData(*p, *b.FightPlanData()); }),
+                 false, 0, due);
+        }
     }
 
     void Kick(Connection& c, int32_t reason, const std::string& text, std::optional<SteadyClock::time_point> due) {

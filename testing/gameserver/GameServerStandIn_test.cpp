@@ -172,10 +172,12 @@ TEST_F(GameServerTest, ANewRoleLogsInWithItsModelThenTheTimeCurrenciesAndHeroes)
     EXPECT_TRUE(data.HaveLevelData);
     std::vector<uint16_t> pushes;
     for (const WireClient::Package& p : client->Drain()) pushes.push_back(p.cmd);
-    // The login road's pushes, then the features' at role login (the binding rewards' configuration
-    // and state).
+    // The login road's pushes, then the features' at role login (the fight plan and the claimed
+    // line-ups; the binding rewards' configuration and state).
     EXPECT_EQ(pushes, (std::vector<uint16_t>{netMacros::CS_CMD_NOTIFY_SVR_TIME, netMacros::CS_CMD_NOTIFY_CURRENCY_DATA,
-                                             netMacros::CS_CMD_HERO_DATA, netMacros::CS_CMD_NOTIFY_ACCOUNT_BIND_ACT_CFG,
+                                             netMacros::CS_CMD_HERO_DATA, netMacros::CS_CMD_FIGHT_PLAN_DATA,
+                                             netMacros::CS_CMD_NOTIFY_HERO_ZHENRONG_BOOTY_RECORD,
+                                             netMacros::CS_CMD_NOTIFY_ACCOUNT_BIND_ACT_CFG,
                                              netMacros::CS_CMD_NOTIFY_ACCOUNT_BIND_ACT_DATA,
                                              netMacros::CS_CMD_MOBILE_BIND_CFG, netMacros::CS_CMD_MOBILE_BIND_DATA}));
 

@@ -3,11 +3,14 @@
 #include <algorithm>
 #include <cstddef>
 #include <limits>
+#include <map>
 
 #include "protocol/schema/HeroData.h"
+#include "protocol/schema/HeroGrowth.h"
 #include "protocol/schema/Result.h"
 #include "protocol/schema/Role.h"
 #include "protocol/schema/RoleProfile.h"
+#include "testing/gameserver/HeroModel.h"
 #include "testing/gameserver/PlayerModel.h"
 #include "testing/gameserver/ServerHandlers.h"
 
@@ -19,6 +22,9 @@ template <class Array, class Container>
 size_t CappedCount(const Array& array, const Container& source) {
     return std::min(array.size(), source.size());
 }
+
+// The hero experience pool, a currency of its own.
+constexpr uint32_t kCurrencyHeroExp = 10;
 
 uint32_t AddCapped(uint32_t a, int32_t b) {
     const uint64_t sum = static_cast<uint64_t>(a) + static_cast<uint32_t>(b);
@@ -126,15 +132,43 @@ void FillCurrencyData(const PlayerModel& p, net::CSNotifyCurrencyData& out) {
 
 void FillHeroData(const PlayerModel& p, net::CSHeroData& out) {
     out.IsAll = 1;
+    const HeroRoleState state = HeroRoleState::Read(p);
+    out.BagSize = state.bagSize;
+    out.BuyBagSizeCnt = state.buyBagCnt;
+    out.RebornCnt = state.rebornCnt;
+    auto exp = p.currencies.find(kCurrencyHeroExp);
+    out.HeroExp = exp == p.currencies.end() ? 0 : exp->second;
     const size_t n = CappedCount(out.HeroList, p.heroes);
     out.HeroNum = static_cast<uint32_t>(n);
+    // The picture book: the highest star each hero id reached (here: its copies' highest now).
+    std::map<uint32_t, uint32_t> collected;
     for (size_t i = 0; i < n; ++i) {
+        const HeroEntry& h = p.heroes[i];
         net::CSHeroEntry& e = out.HeroList[i];
-        e.HeroNO = p.heroes[i].heroNo;
-        e.HeroID = p.heroes[i].heroId;
-        e.Level = p.heroes[i].level;
-        e.Star = p.heroes[i].star;
+        e.HeroNO = h.heroNo;
+        e.HeroID = h.heroId;
+        e.Level = h.level;
+        e.Star = h.star;
+        e.LinkHeroNO = h.linkHeroNo;
+        e.SpJieJi = h.spJieJi;
+        e.MinStarCnt = static_cast<uint32_t>(std::min(h.minStars.size(), e.MinStarList.size()));
+        for (size_t k = 0; k < e.MinStarCnt; ++k) e.MinStarList[k] = h.minStars[k];
+        e.FightVal = HeroFightVal(h);
+        e.LastFightVal = e.FightVal;
+        collected[h.heroId] = std::max(collected[h.heroId], h.star);
     }
+    const std::vector<uint32_t> gongMing = GongMingHeroes(p);
+    out.GongMingData.GongMingLv = state.gongMingLv;
+    out.GongMingData.HeroNum = static_cast<uint32_t>(std::min(gongMing.size(), out.GongMingData.HeroList.size()));
+    for (size_t i = 0; i < out.GongMingData.HeroNum; ++i) out.GongMingData.HeroList[i] = gongMing[i];
+    size_t t = 0;
+    for (const auto& [heroId, star] : collected) {
+        if (t == out.TuJianList.size()) break;
+        out.TuJianList[t].HeroID = heroId;
+        out.TuJianList[t].MaxStar = star;
+        ++t;
+    }
+    out.TuJianNum = static_cast<uint32_t>(t);
 }
 
 uint32_t GrantAward(PlayerModel& p, net::CSBootyAwardItem& award, uint32_t now) {

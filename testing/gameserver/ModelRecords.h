@@ -6,8 +6,10 @@
 namespace net {
 class CSBagData;
 class CSBootyAwardItem;
+class CSFightPlanData;
 class CSHeroData;
 class CSNotifyCurrencyData;
+class CSNotifyHeroZhenRongBootyRecord;
 class CSRoleData;
 }  // namespace net
 
@@ -28,8 +30,11 @@ std::map<uint32_t, BagItem> BagSnapshot(const PlayerModel& player);
 // each stack that left. False when nothing changed.
 bool FillBagChanges(const PlayerModel& player, const std::map<uint32_t, BagItem>& sent, net::CSBagData& out);
 void FillCurrencyData(const PlayerModel& player, net::CSNotifyCurrencyData& out);
-// The whole list.
+// The whole list with the bag size, the resonance heroes and the picture book.
 void FillHeroData(const PlayerModel& player, net::CSHeroData& out);
+// The fight plan and the claimed line-ups (HeroModel.h).
+void FillFightPlanData(const PlayerModel& player, net::CSFightPlanData& out);
+void FillZhenRongRecord(const PlayerModel& player, net::CSNotifyHeroZhenRongBootyRecord& out);
 
 // Adds one awarded thing to the model: goods (1) to the bag, gold (2), diamond (3), experience (4),
 // a hero (5) and stamina (7); element 0 of the award's parameters takes the GID of a created stack or

@@ -6,6 +6,7 @@
 #include "battle/schema/Hero.h"
 #include "config/schema/Chapter.h"
 #include "config/schema/Hero.h"
+#include "config/schema/HeroSkill.h"
 #include "config/schema/Item.h"
 #include "config/schema/PlayerLevel.h"
 #include "testing/gameserver/StandInTables.h"
@@ -143,7 +144,8 @@ nlohmann::json PlayerModel::ToJson() const {
     j["bag"] = items;
     nlohmann::json hs = nlohmann::json::array();
     for (const HeroEntry& h : heroes) {
-        hs.push_back({{"hero_no", h.heroNo}, {"hero_id", h.heroId}, {"level", h.level}, {"star", h.star}});
+        hs.push_back({{"hero_no", h.heroNo}, {"hero_id", h.heroId}, {"level", h.level}, {"star", h.star},
+                      {"link", h.linkHeroNo}, {"sp_stage", h.spJieJi}, {"min_stars", h.minStars}});
     }
     j["heroes"] = hs;
     nlohmann::json us = nlohmann::json::array();
@@ -232,6 +234,11 @@ PlayerModel PlayerModel::FromJson(uint32_t uin, const nlohmann::json& j) {
         ReadRoleField(h, "hero_id", hero.heroId);
         ReadRoleField(h, "level", hero.level);
         ReadRoleField(h, "star", hero.star);
+        ReadRoleField(h, "link", hero.linkHeroNo);
+        ReadRoleField(h, "sp_stage", hero.spJieJi);
+        ReadRoleField(h, "min_stars", hero.minStars);
+        // A hero has at most four stages between two stars.
+        if (hero.minStars.size() > 4) throw nlohmann::json::other_error::create(501, "min_stars out of range", &h);
         m.heroes.push_back(hero);
     }
     for (const nlohmann::json& u : RoleSection(j, "unlocked", nlohmann::json::value_t::array)) {
@@ -255,6 +262,20 @@ PlayerModel PlayerModel::FromJson(uint32_t uin, const nlohmann::json& j) {
     m.m_features = RoleSection(j, "features", nlohmann::json::value_t::object);
     return m;
 }
+
+namespace {
+
+// The star a new hero starts at: its grading's initial star in the game's tables, else 1.
+uint32_t InitialStar(const StandInTables& tables, uint32_t heroId) {
+    for (const auto& hero : tables.Config<ResDef::HeroBaseConfig>()) {
+        if (hero->HeroID != heroId) continue;
+        for (const auto& grading : tables.Config<ResDef::HeroGradingConfig>())
+            if (grading->Grading == hero->Grading && grading->InitStar > 0) return grading->InitStar;
+    }
+    return 1;
+}
+
+}  // namespace
 
 PlayerModel NewPlayer(uint32_t uin, uint64_t roleId, std::string name, uint32_t now, const NewRoleSpec& spec,
                       const StandInTables& tables, std::vector<std::string>& log) {
@@ -287,7 +308,7 @@ PlayerModel NewPlayer(uint32_t uin, uint64_t roleId, std::string name, uint32_t 
     }
     for (uint32_t heroId : spec.heroIds) {
         if (std::find(heroTable.begin(), heroTable.end(), heroId) != heroTable.end()) {
-            m.AddHero(heroId);
+            m.AddHero(heroId, 1, InitialStar(tables, heroId));
         } else {
             log.push_back("new role: hero " + std::to_string(heroId) + " is not in the hero table");
         }

@@ -50,6 +50,12 @@ struct HeroEntry {
     uint32_t heroId = 0;
     uint32_t level = 1;
     uint32_t star = 1;
+    // The partner's number (both sides of a link), 0 for none.
+    uint32_t linkHeroNo = 0;
+    // An Sp hero's special-skill stage.
+    uint32_t spJieJi = 0;
+    // The stages of the current star already activated (1 to 4).
+    std::vector<uint32_t> minStars;
 };
 
 // A level the role may play, per chapter kind and difficulty.

@@ -1,0 +1,108 @@
+#include "app/HeroWiring.h"
+
+#include <memory>
+#include <optional>
+
+#include "config/mgr/ModelConfigMgr.h"
+#include "config/schema/Hero.h"
+#include "config/schema/Item.h"
+#include "core/util/StringFormat.h"
+#include "engine/Debug.h"
+#include "features/heroes/data/HeroDataMgr.h"
+#include "features/heroes/data/HeroNetMgr.h"
+#include "features/heroes/data/HeroRoleData.h"
+#include "features/heroes/data/HeroSessionHooks.h"
+#include "features/heroes/screens/HeroMainUI.h"
+#include "features/heroes/screens/HeroPlanPage.h"
+#include "features/heroes/screens/HeroRewardFace.h"
+#include "features/main/MainScreenHooks.h"
+#include "session/datacenter/DataCenterRegistry.h"
+#include "session/datacenter/DataCenterSys.h"
+#include "ui/common/CommonUIController.h"
+#include "ui/common/RewardItem.h"
+#include "ui/common/UIJumpMgr.h"
+#include "ui/framework/UIManager.h"
+#include "ui/framework/UISys.h"
+
+namespace KyvGame {
+
+namespace {
+
+bool RoleLoggedIn() { return DataCenterSys::Instance().CurPlayerData() != nullptr; }
+
+// What the main screen shows of the heroes: the line-up's hero of each profession, the role's own
+// attributes and the global bonuses.
+void AnswerMainScreen() {
+    MainScreenHooks::GetFightHeroByProfession = [](uint32_t professionId) -> std::optional<MainScreenHooks::ShowHero> {
+        HeroDataMgr* roster = HeroRoleData::MainRoster();
+        HeroDataEntryPtr hero = roster ? roster->GetFightHeroDataByProfession(professionId) : nullptr;
+        const ResDef::HeroBaseConfig* base = hero ? hero->BaseCfg() : nullptr;
+        if (base == nullptr) return std::nullopt;
+        return MainScreenHooks::ShowHero{base->HeroID, base->ModelID, ModelConfigMgr::Instance().GetModelCfg(base->ModelID) != nullptr};
+    };
+    MainScreenHooks::GetPlayerAttrValue = [](int32_t attrType) {
+        return RoleLoggedIn() ? HeroRoleData::Instance().AttrData().GetValueByKey(attrType) : 0.0f;
+    };
+    MainScreenHooks::HasGlobalAttrMgr = [] { return RoleLoggedIn(); };
+    MainScreenHooks::GetGlobalAttr = [](int32_t attrType) -> std::optional<MainScreenHooks::GlobalAttr> {
+        if (!RoleLoggedIn()) return std::nullopt;
+        const ActorAttrImpactData* data =
+            HeroRoleData::Instance().GlobalAttrMgr().GetOneTypeData(static_cast<ActorAttrDataType>(attrType));
+        if (data == nullptr) return std::nullopt;
+        return MainScreenHooks::GlobalAttr{data->m_value, static_cast<int32_t>(data->m_addType)};
+    };
+}
+
+}  // namespace
+
+void HeroWiring::Install(DataCenterRegistry& modules, UIControllerRegistry& controllers) {
+    InstallHeroSessionHooks();
+    if (!controllers.Contains("HeroUIControll"))
+        controllers.Register("HeroUIControll", [] { return std::make_unique<HeroUIControll>(); });
+    if (!modules.ContainsModule("HeroNetMgr"))
+        modules.RegisterModule("HeroNetMgr", []() -> IDataCenterModule& { return HeroNetMgr::Instance(); });
+    CommonUIController::heroOwned = [](uint32_t heroId) {
+        HeroDataMgr* roster = HeroRoleData::MainRoster();
+        return roster != nullptr && roster->HaveOwnerHero(heroId);
+    };
+    // A jump to the hero window may name its tab and a hero after the jump's own id.
+    UIJumpTargets::Register("HeroMainUI", [](std::span<const uint32_t> params, std::function<void()> onOpened) {
+        UIManager* mgr = UISys::Mgr();
+        if (mgr == nullptr) return;
+        const int32_t tab = params.size() > 1 ? static_cast<int32_t>(params[1]) : 0;
+        const uint32_t heroId = params.size() > 2 ? params[2] : 0;
+        mgr->ShowWindowAsync<HeroMainUI>([tab, heroId, onOpened](HeroMainUI* window) {
+            if (window == nullptr) return;
+            window->OnJumpMainShop(tab, heroId);
+            if (onOpened) onOpened();
+        });
+    });
+    // Rewards of booty type hero show the hero icon.
+    RewardItemFaces::Register(static_cast<int32_t>(ResDef::BootyItemType::BOOTY_ITEM_TYPE_HERO),
+                              [] { return std::make_unique<HeroRewardFace>(); });
+    AnswerMainScreen();
+}
+
+void HeroWiring::Tour(UIWindow* opened) {
+    auto* heroes = dynamic_cast<HeroMainUI*>(opened);
+    if (heroes == nullptr) return;
+    HeroMainUI& window = *heroes;
+    HeroDataMgr* roster = HeroRoleData::MainRoster();
+    Engine::Debug::Log(StringFormat::Format("tour: hero window with {0} tabs, {1} heroes, {2} in the plan",
+                                            window.OpenPageTypes().size(), roster ? roster->GetHeroAllCnt() : 0,
+                                            roster ? roster->GetFightPlanID().size() : 0));
+    HeroPage* page = window.Page();
+    HeroPlanPage* plan = page ? page->PlanPage() : nullptr;
+    UIManager* mgr = UISys::Mgr();
+    if (plan == nullptr || !plan->m_btnGongMing || mgr == nullptr) return;
+    plan->m_btnGongMing->onClick.Invoke();
+    UIWindow* resonance = mgr->GetCurTopWindow();
+    if (resonance == nullptr || resonance == &window) {
+        Engine::Debug::Log("tour: hero resonance opened no window");
+        return;
+    }
+    Engine::Debug::Log("tour: hero resonance opened " + resonance->TypeName());
+    resonance->Close();
+}
+
+}  // namespace KyvGame

@@ -1,0 +1,89 @@
+#pragma once
+
+// The hero feature's test fixture: the UI framework with the client's templates, the sample config
+// tables of data/config (which the stand-in game server reads too), a logged-in role whose hero
+// records the test writes, the function gate answered from a set, and the tips recorded.
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "core/util/schema/RedNoteNotify.h"
+#include "features/heroes/data/HeroDataMgr.h"
+#include "session/player/PlayerData.h"
+#include "testing/gameserver/GameServerStandIn.h"
+#include "ui/framework/UiTestUtil.h"
+
+namespace KyvGame::HeroTest {
+
+// One hero record as the server sends it.
+struct HeroRec {
+    uint32_t no = 0;
+    uint32_t id = 0;
+    uint32_t level = 1;
+    uint32_t star = 1;
+    uint32_t fight = 0;
+    uint32_t link = 0;
+    uint32_t spStage = 0;
+    std::vector<uint32_t> minStars = {};
+};
+
+class HeroFixture : public UiTest::UiFrameworkFixture {
+protected:
+    void SetUp() override;
+    void TearDown() override;
+
+    // The logged-in role with currencies (gold 2, hero experience 10).
+    PlayerData& Login(uint32_t gold = 100000, uint32_t heroExp = 100000);
+    PlayerData& Player() { return *m_player; }
+    HeroDataMgr& Roster();
+    // A hero record through the player data, as the 9002 handler delivers it. `all`: the whole roster.
+    void Feed(const std::vector<HeroRec>& heroes, bool all = true, uint32_t gongMingLv = 0,
+              const std::vector<uint32_t>& gongMingHeroes = {});
+    // A fight plan record (five slots, 0 for empty).
+    void Plan(const std::vector<uint32_t>& heroNos);
+    // Bag items, one stack each (GIDs from 1).
+    void Bag(const std::vector<std::pair<uint32_t, uint32_t>>& items);
+    // The sprite table knows these names (one collection), so images show what they were given.
+    static void UseSprites(const std::vector<std::string>& names);
+    // Whether the red-dot node (or its dynamic child) is on.
+    static bool Dot(RedNoteNotify id);
+    static bool Dot(RedNoteNotify id, uint64_t key);
+
+    std::set<int32_t> openFuncs;
+    std::vector<int32_t> tipAsks;
+    std::vector<std::string> tips;
+
+private:
+    PlayerData* m_player = nullptr;
+};
+
+// The hero requests against the stand-in game server over loopback TCP: the role logged in with the
+// heroes, items and currencies the test gives it before SetUp ends (Prepare), its hero records and
+// plan pushed into the client's roster.
+class HeroLoopbackFixture : public HeroFixture {
+public:
+    static constexpr uint32_t kUin = 30001;
+
+protected:
+    static constexpr uint64_t kRoleId = 777001;
+
+    void SetUp() override;
+    void TearDown() override;
+    // Changes the role before it logs in (called by SetUp).
+    virtual void Prepare(StandIn::PlayerModel& role);
+    // Frames (server, connection, client, UI) until the condition holds.
+    bool PumpUntil(const std::function<bool()>& done, int maxFrames = 600);
+    // Every request command the server got, the heartbeat left out.
+    std::vector<uint16_t> Commands() const;
+    // The last request of a command as the server received it; null when none came.
+    std::unique_ptr<net::CSPkg> LastRequest(uint16_t cmd) const;
+    const StandIn::PlayerModel& ServerRole() const { return *server->PlayerOf(kUin); }
+
+    std::unique_ptr<StandIn::GameServerStandIn> server;
+};
+
+}  // namespace KyvGame::HeroTest

@@ -1,0 +1,352 @@
+#include "features/heroes/HeroTestUtil.h"
+
+#include <chrono>
+#include <memory>
+#include <thread>
+
+#include "config/ConfigTestUtil.h"
+#include "config/ConfigTextTable.h"
+#include "config/mgr/ConfigHooks.h"
+#include "core/services/CoreHooks.h"
+#include "core/services/DJson.h"
+#include "core/util/RedNoteMgr.h"
+#include "core/app/GameTime.h"
+#include "core/codec/PbReadBuf.h"
+#include "core/codec/PbStack.h"
+#include "features/heroes/data/HeroHooks.h"
+#include "features/heroes/data/HeroNetMgr.h"
+#include "net/NetTestUtil.h"
+#include "net/client/GameClientFactory.h"
+#include "engine/Time.h"
+#include "engine/testing/TemplateBuilder.h"
+#include "engine/ui/Texture.h"
+#include "startup/resource/DResources.h"
+#include "startup/resource/XResCacheMgr.h"
+#include "startup/resource/XResource.h"
+#include "ui/framework/kit/KitTypes.h"
+#include "ui/framework/kit/UISpriteHelper.h"
+#include "net/game/GameClient.h"
+#include "net/game/ProtoUtil.h"
+#include "protocol/package/CSPkg.h"
+#include "protocol/schema/Constants.h"
+#include "protocol/schema/catalogue.h"
+#include "features/heroes/data/HeroRoleData.h"
+#include "features/heroes/data/HeroSessionHooks.h"
+#include "protocol/schema/HeroData.h"
+#include "protocol/schema/Item.h"
+#include "protocol/schema/Role.h"
+#include "session/datacenter/DataCenterSys.h"
+#include "session/datacenter/SessionConfigHooks.h"
+#include "session/login/LoginHooks.h"
+#include "session/player/PlayerDataHooks.h"
+#include "session/player/PrivilegeDataMgr.h"
+#include "session/save/ClientSaveData.h"
+
+namespace KyvGame::HeroTest {
+
+namespace {
+
+// The sample tables of data/config, which the config managers read once per process.
+class HeroSampleTables : public ::testing::Environment {
+public:
+    void SetUp() override {
+        m_scoped = std::make_unique<KyvGame::testing::ScopedResBinLoader>(m_loader);
+        TextConfigMgr::SetTableReader(ConfigTextTableReader());
+    }
+    void TearDown() override { m_scoped.reset(); }
+
+private:
+    KyvGame::testing::FolderBinAssetLoader m_loader{GC_CONFIG_TABLE_DIR};
+    std::unique_ptr<KyvGame::testing::ScopedResBinLoader> m_scoped;
+};
+
+[[maybe_unused]] ::testing::Environment* const kHeroTables = ::testing::AddGlobalTestEnvironment(new HeroSampleTables);
+
+using net::netMacros;
+
+constexpr const char* kSessionKey = "hero-loopback-key";
+
+// Connections pumped by the tests themselves, whatever engine runs: the game client is made once per
+// process with the connection of the factory registered first.
+class HeroLoopbackFactory final : public WukGame::IGameClientFactory {
+public:
+    std::unique_ptr<WukGame::IGameClient> CreateTcpClient(const WukGame::NetClientConfig& config) override {
+        auto client = std::make_unique<WukGame::GameClientImp>();
+        client->Create(config);
+        m_clients.push_back(client.get());
+        return client;
+    }
+    std::unique_ptr<WukGame::IGameClient> CreateKcpClient(const WukGame::NetClientConfig&) override { return nullptr; }
+    void FreeClient(WukGame::IGameClient* client) override { std::erase(m_clients, client); }
+    void Update() {
+        for (WukGame::GameClientImp* c : m_clients) c->Update();
+    }
+    void LateUpdate() {
+        for (WukGame::GameClientImp* c : m_clients) c->LateUpdate();
+    }
+
+private:
+    std::vector<WukGame::GameClientImp*> m_clients;
+};
+
+HeroLoopbackFactory* g_heroFactory = nullptr;
+NetTest::RecordingHooks* g_heroClientHooks = nullptr;
+
+// Before anything makes the game client: its factory, its hooks, the account login's answer and the
+// hero module's pushes.
+void StartHeroProcessOnce() {
+    static const bool ready = [] {
+        auto hooks = std::make_unique<NetTest::RecordingHooks>();
+        g_heroClientHooks = hooks.get();
+        hooks->params = {{502, 5.0f}, {503, 2.0f}, {504, 1.0f}, {505, 5.0f}};
+        GameClientHooks::Install(std::move(hooks));
+        auto factory = std::make_unique<HeroLoopbackFactory>();
+        g_heroFactory = factory.get();
+        WukGame::DGameClientFactory::RegistImp(std::move(factory));
+        GameClient& client = GameClient::Instance();
+        client.RegCmdHandle(netMacros::CS_CMD_ACT_LOGIN_RES,
+                            CSMsgDelegate::Function([](CSMsgResult result, const net::CSPkg* pkg) {
+                                if (result != CSMsgResult::NoError || !pkg) return;
+                                GameClient::Instance().SetStatus(GameClientStatus::StatusEnter);
+                                GameClient::Instance().SetSimpleEncKey(pkg->Body->ActLoginRes()->SimpleEncKey);
+                            }));
+        g_heroClientHooks->onServerConnected = [](bool reconnect) {
+            auto req = ProtoUtil::BuildCSMsg(netMacros::CS_CMD_ACT_LOGIN_REQ);
+            req->Body->ActLoginReq()->Uin = HeroTest::HeroLoopbackFixture::kUin;
+            req->Body->ActLoginReq()->Reconnect = reconnect ? 1 : 0;
+            GameClient::Instance().SendCSMsg(*req, netMacros::CS_CMD_ACT_LOGIN_RES, CSMsgDelegate(), true);
+        };
+        // What the session does with the role's data pushes.
+        client.RegCmdHandle(netMacros::CS_CMD_NOTIFY_ROLE_DATA_DIRTY,
+                            CSMsgDelegate::Function([](CSMsgResult result, const net::CSPkg* pkg) {
+                                PlayerData* player = DataCenterSys::Instance().CurPlayerData();
+                                if (result != CSMsgResult::NoError || !pkg || !player) return;
+                                const net::CSRoleData& data = pkg->Body->NotifyRoleDataDirty()->RoleData;
+                                if (data.HaveBaseData) player->UpdateRoleBaseData(data.BaseData, true);
+                                if (data.HaveBagData) player->UpdateRoleBagData(data.BagData);
+                            }));
+        client.RegCmdHandle(netMacros::CS_CMD_NOTIFY_CURRENCY_DATA,
+                            CSMsgDelegate::Function([](CSMsgResult result, const net::CSPkg* pkg) {
+                                PlayerData* player = DataCenterSys::Instance().CurPlayerData();
+                                if (result == CSMsgResult::NoError && pkg && player)
+                                    player->UpdateRoleOtherCurrencyData(pkg->Body->NotifyCurrencyData());
+                            }));
+        HeroNetMgr::Instance().Init();
+        return true;
+    }();
+    (void)ready;
+}
+
+void ResetHeroState() {
+    DataCenterSys::Instance().SetCurPlayerData(nullptr);
+    HeroRoleData::Instance().Clear();
+    RedNoteMgr::Instance().OnRoleLogout();
+    PrivilegeDataMgr::Instance().ClearData();
+    ClientSaveData::Instance().Clear();
+    HeroHooks::Reset();
+    PlayerDataHooks::Reset();
+    LoginHooks::ResetAll();
+    ConfigHooks::ResetAll();
+}
+
+}  // namespace
+
+void HeroFixture::SetUp() {
+    UiFrameworkFixture::SetUp();
+    WukGame::RegisterKitTypes();
+    // The resource facade over the built-in resources, as the client's start-up installs it.
+    WukGame::XResCacheMgr::ResetForTests();
+    WukGame::XResource::EnableGoPoolRecycle = false;
+    WukGame::DResources::RegistImp(std::make_unique<WukGame::ResourcesImp>());
+    StartHeroProcessOnce();
+    if (WukGame::DJson::GetImp() == nullptr) WukGame::DJson::RegistImp(std::make_unique<WukGame::JsonImp>());
+    ResetHeroState();
+    InstallSessionConfigHooks();
+    InstallHeroSessionHooks();
+    ConfigHooks::CheckFuncOpen = [this](int32_t type, bool tip) {
+        const bool open = openFuncs.contains(type);
+        if (!open && tip) tipAsks.push_back(type);
+        return open;
+    };
+    CoreHooks::ShowTipMsg = [this](const std::string& text) { tips.push_back(text); };
+}
+
+void HeroFixture::TearDown() {
+    ResetHeroState();
+    CoreHooks::ResetAll();
+    UiFrameworkFixture::TearDown();
+    WukGame::DResources::Unregist();
+    WukGame::XResCacheMgr::ResetForTests();
+}
+
+PlayerData& HeroFixture::Login(uint32_t gold, uint32_t heroExp) {
+    auto player = std::make_unique<PlayerData>();
+    player->roleid = 4242;
+    player->Gold = gold;
+    player->HeroExp = heroExp;
+    m_player = player.get();
+    DataCenterSys::Instance().SetCurPlayerData(std::move(player));
+    return *m_player;
+}
+
+HeroDataMgr& HeroFixture::Roster() { return HeroRoleData::RosterOrEmpty(); }
+
+void HeroFixture::Feed(const std::vector<HeroRec>& heroes, bool all, uint32_t gongMingLv,
+                       const std::vector<uint32_t>& gongMingHeroes) {
+    auto data = std::make_unique<net::CSHeroData>();
+    data->IsAll = all ? 1 : 0;
+    data->BagSize = 100;
+    // The record carries the hero experience the player holds.
+    data->HeroExp = Player().HeroExp;
+    data->HeroNum = static_cast<uint32_t>(heroes.size());
+    for (size_t i = 0; i < heroes.size(); ++i) {
+        const HeroRec& h = heroes[i];
+        net::CSHeroEntry& e = data->HeroList[i];
+        e.HeroNO = h.no;
+        e.HeroID = h.id;
+        e.Level = h.level;
+        e.Star = h.star;
+        e.FightVal = h.fight;
+        e.LastFightVal = h.fight;
+        e.LinkHeroNO = h.link;
+        e.SpJieJi = h.spStage;
+        e.MinStarCnt = static_cast<uint32_t>(h.minStars.size());
+        for (size_t k = 0; k < h.minStars.size(); ++k) e.MinStarList[k] = h.minStars[k];
+    }
+    data->GongMingData.GongMingLv = gongMingLv;
+    data->GongMingData.HeroNum = static_cast<uint32_t>(gongMingHeroes.size());
+    for (size_t i = 0; i < gongMingHeroes.size(); ++i) data->GongMingData.HeroList[i] = gongMingHeroes[i];
+    Player().UpdateHeroData(data.get());
+}
+
+void HeroFixture::Plan(const std::vector<uint32_t>& heroNos) {
+    auto data = std::make_unique<net::CSFightPlanData>();
+    data->HeroNum = static_cast<uint32_t>(heroNos.size());
+    for (size_t i = 0; i < heroNos.size(); ++i) data->HeroList[i] = heroNos[i];
+    Player().UpdateFightPlan(*data);
+}
+
+void HeroFixture::Bag(const std::vector<std::pair<uint32_t, uint32_t>>& items) {
+    auto bag = std::make_unique<net::CSBagData>();
+    bag->IsAll = 1;
+    bag->IsOld = 1;
+    bag->ItemCnt = static_cast<int32_t>(items.size());
+    for (size_t i = 0; i < items.size(); ++i) {
+        net::CSItemData& e = bag->ItemData[i];
+        e.ItemGID = static_cast<uint32_t>(i + 1);
+        e.ItemID = items[i].first;
+        e.StackCnt = items[i].second;
+        e.ItemType = 1;
+        e.Detail.create(1);
+    }
+    Player().UpdateRoleBagData(*bag);
+}
+
+void HeroFixture::UseSprites(const std::vector<std::string>& names) {
+    nlohmann::json table = nlohmann::json::object();
+    for (const std::string& n : names) table[n] = "herosprites";
+    Engine::Resources::AddFile(std::string(WukGame::UISpriteHelper::ConfigPath) + ".txt", std::string_view(table.dump()));
+    Engine::SceneObjectTemplate* t = Engine::Testing::TemplateBuilder("herosprites")
+                                         .Component("", "WukGame.SpriteSaveInfo")
+                                         .AddToResources(std::string(WukGame::UISpriteHelper::SpriteInfoPath) + "herosprites");
+    auto* info = t->root()->GetComponent<WukGame::SpriteSaveInfo>();
+    Engine::Texture2D* tex = Engine::Texture2D::Create(64, 64, "heroatlas");
+    for (const std::string& n : names) {
+        Engine::Sprite* sp = Engine::Sprite::Create(tex, {0, 0, 8, 8}, {0.5f, 0.5f});
+        sp->SetName(n);
+        info->Sprites.emplace_back(sp);
+    }
+    WukGame::UISpriteHelper::Reset();
+    WukGame::UISpriteHelper::SetCollectionLoader(
+        [](const std::string& path, std::function<void(const Engine::SceneObjectTemplate*)> done) {
+            done(Engine::Resources::Load<Engine::SceneObjectTemplate>(path));
+        });
+}
+
+bool HeroFixture::Dot(RedNoteNotify id) { return RedNoteMgr::Instance().GetRedNoteItem(id)->Note(); }
+
+bool HeroFixture::Dot(RedNoteNotify id, uint64_t key) {
+    return RedNoteMgr::Instance().GetRedNoteItem(id)->GetDynamicChild(key, "RedNoteDynamicItem")->Note();
+}
+
+void HeroLoopbackFixture::Prepare(StandIn::PlayerModel&) {}
+
+void HeroLoopbackFixture::SetUp() {
+    HeroFixture::SetUp();
+    StandIn::GameServerStandIn::Options options;
+    options.encKey = kSessionKey;
+    options.answerRoles = true;
+    options.newRole.heroIds = {};
+    options.newRole.items = {};
+    server = std::make_unique<StandIn::GameServerStandIn>(options);
+    StandIn::GameServerStandIn::Role role;
+    role.roleId = kRoleId;
+    role.name = "Heroic";
+    server->SetRole(kUin, role);
+    ASSERT_TRUE(server->UpdatePlayer(kUin, [this](StandIn::PlayerModel& m) { Prepare(m); }));
+    Login(0, 0);
+    GameClient& client = GameClient::Instance();
+    client.Shutdown();
+    client.SetEncryptKey(kSessionKey);
+    client.SetSimpleEncKey(0);
+    ASSERT_TRUE(client.Connect("127.0.0.1", server->Port(), false));
+    ASSERT_TRUE(PumpUntil([&] { return client.IsEntered(); }));
+    bool roleIn = false;
+    auto login = ProtoUtil::BuildCSMsg(netMacros::CS_CMD_ROLE_LOGIN_REQ);
+    login->Body->RoleLoginReq()->RoleID = kRoleId;
+    client.SendCSMsg(*login, netMacros::CS_CMD_ROLE_LOGIN_RES,
+                     CSMsgDelegate::Callable(nullptr, [this, &roleIn](CSMsgResult result, const net::CSPkg* pkg) {
+                         if (result != CSMsgResult::NoError || !pkg) return;
+                         const net::CSRoleLoginRes& res = *pkg->Body->RoleLoginRes();
+                         roleIn = res.Result.Ret == 0;
+                         // What the session's role login does with the record the test needs.
+                         Player().UpdateRoleBaseData(res.RoleData.BaseData, false);
+                         Player().UpdateRoleBagData(res.RoleData.BagData);
+                     }),
+                     false);
+    ASSERT_TRUE(PumpUntil([&] { return roleIn; }));
+    // The hero record, the plan and the line-up claims follow the answer.
+    ASSERT_TRUE(PumpUntil([&] { return !server->PacketsOf(netMacros::CS_CMD_ROLE_LOGIN_REQ).empty() && Roster().IsSelfData(); }));
+    PumpUntil([] { return false; }, 5);
+}
+
+void HeroLoopbackFixture::TearDown() {
+    GameClient::Instance().Shutdown();
+    server.reset();
+    HeroFixture::TearDown();
+}
+
+bool HeroLoopbackFixture::PumpUntil(const std::function<bool()>& done, int maxFrames) {
+    for (int i = 0; i < maxFrames; ++i) {
+        if (done()) return true;
+        server->Poll();
+        g_heroFactory->Update();
+        Frame();
+        GameTime::unscaledTime = Engine::Time::unscaledTime();
+        GameClient::Instance().OnUpdate();
+        g_heroFactory->LateUpdate();
+        server->Poll();
+        // A little real time lets the socket work finish.
+        std::this_thread::sleep_for(std::chrono::microseconds(200));
+    }
+    return done();
+}
+
+std::vector<uint16_t> HeroLoopbackFixture::Commands() const {
+    std::vector<uint16_t> cmds;
+    for (const auto& p : server->Packets())
+        if (p.cmd != netMacros::CS_CMD_HEATBEAT_REQ) cmds.push_back(p.cmd);
+    return cmds;
+}
+
+std::unique_ptr<net::CSPkg> HeroLoopbackFixture::LastRequest(uint16_t cmd) const {
+    const auto packets = server->PacketsOf(cmd);
+    if (packets.empty()) return nullptr;
+    auto pkg = std::make_unique<net::CSPkg>();
+    ProtoBase::PbReadBuf reader(packets.back().package.data(), static_cast<int32_t>(packets.back().package.size()));
+    ProtoBase::PbStack stack;
+    if (pkg->unpack(reader, 0, stack) != 0) return nullptr;
+    return pkg;
+}
+
+}  // namespace KyvGame::HeroTest

@@ -1,0 +1,198 @@
+#include <gtest/gtest.h>
+
+#include "core/events/GameEvent.h"
+#include "core/events/schema/UIEventsHToZ.h"
+#include "features/heroes/HeroTestUtil.h"
+#include "features/heroes/data/HeroNetMgr.h"
+#include "features/heroes/data/HeroRoleData.h"
+#include "net/game/ProtoUtil.h"
+#include "protocol/package/CSPkg.h"
+#include "protocol/schema/BattleStart.h"
+#include "protocol/schema/Constants.h"
+#include "protocol/schema/HeroGrowth.h"
+#include "protocol/schema/RoleProfile.h"
+#include "protocol/schema/catalogue.h"
+#include "session/player/PlayerDataHooks.h"
+#include "session/player/PrivilegeDataMgr.h"
+
+namespace KyvGame {
+namespace {
+
+using HeroTest::HeroFixture;
+using HeroTest::HeroRec;
+
+class HeroRosterTest : public HeroFixture, public EventOwner {
+protected:
+    void ListenUpLv() {
+        GameEvent::AddListener(IHeroUI_Event::ShowHeroUpLvUI(),
+                               EventListener::Callable(this, [this](uint32_t no) { upLv.push_back(no); }));
+    }
+    static std::vector<uint32_t> Numbers(const std::vector<HeroDataEntryPtr>& list) {
+        std::vector<uint32_t> out;
+        for (const auto& e : list) out.push_back(e ? e->HeroNO : 0);
+        return out;
+    }
+    std::vector<uint32_t> upLv;
+};
+
+TEST_F(HeroRosterTest, LevelUpPopupOnlyForKnownHeroesOfAPartialRecord) {
+    Login();
+    ListenUpLv();
+    Feed({{.no = 1, .id = 1001, .level = 10, .star = 2}, {.no = 2, .id = 1002, .level = 5, .star = 2}});
+    EXPECT_TRUE(upLv.empty());
+    // Hero 4 has an id the tables lack: logged and left out.
+    Feed({{.no = 1, .id = 1001, .level = 12, .star = 2}, {.no = 3, .id = 2001, .level = 4, .star = 1},
+          {.no = 4, .id = 4444, .level = 4, .star = 1}},
+         false);
+    EXPECT_EQ(upLv, std::vector<uint32_t>{1});
+    EXPECT_EQ(Roster().GetHeroAllCnt(), 3u);
+    EXPECT_EQ(Roster().GetDataEntry(4), nullptr);
+    // A whole roster empties first: no popup even though hero 1 rose again.
+    Feed({{.no = 1, .id = 1001, .level = 15, .star = 2}});
+    EXPECT_EQ(upLv, std::vector<uint32_t>{1});
+    EXPECT_EQ(Roster().GetHeroAllCnt(), 1u);
+}
+
+TEST_F(HeroRosterTest, RecordWithoutHeroesKeepsTheCountAndRefreshes) {
+    Login();
+    Feed({{.no = 1, .id = 1001, .level = 3, .star = 2}, {.no = 2, .id = 1002, .level = 3, .star = 2}});
+    Plan({1});
+    EXPECT_EQ(Roster().HeroNum(), 2u);
+    Feed({}, false);
+    EXPECT_EQ(Roster().HeroNum(), 2u);
+    EXPECT_EQ(Roster().GetHeroAllCnt(), 2u);
+    EXPECT_TRUE(Roster().GetDataEntry(1)->IsFight);
+    EXPECT_EQ(Roster().GetDataEntry(1)->BaseAttrData().Atk, 150);
+}
+
+TEST_F(HeroRosterTest, BagSizeAddsTheHeroBagPrivilege) {
+    Login();
+    Feed({{.no = 1, .id = 1001}});
+    EXPECT_EQ(PlayerDataHooks::HeroBagSize(), 100);
+    EXPECT_EQ(PlayerDataHooks::HeroCount(), 1);
+    auto pkg = ProtoUtil::BuildCSMsg(net::netMacros::CS_CMD_NOTIFY_PRIVILEGE_DATA);
+    net::CSNotifyPrivilegeData& data = *pkg->Body->NotifyPrivilegeData();
+    data.PrivilegeCnt = 1;
+    data.PrivilegeList[0].PrivilegeType = 17;
+    data.PrivilegeList[0].Val = 20.0f;
+    PrivilegeDataMgr::Instance().OnNotifyPrivilegeData(CSMsgResult::NoError, pkg.get());
+    EXPECT_EQ(PlayerDataHooks::HeroBagSize(), 120);
+}
+
+TEST_F(HeroRosterTest, LookUpsByHeroId) {
+    Login();
+    Feed({{.no = 1, .id = 1001, .level = 3, .star = 2, .fight = 0}, {.no = 2, .id = 1001, .level = 5, .star = 3, .fight = 0},
+          {.no = 3, .id = 1002, .level = 2, .star = 2, .fight = 50}, {.no = 4, .id = 1002, .level = 2, .star = 2, .fight = 50}});
+    EXPECT_FALSE(Roster().GetHeroListByHeroID(2001).has_value());
+    ASSERT_TRUE(Roster().GetHeroListByHeroID(1001).has_value());
+    EXPECT_EQ(Roster().GetHeroListByHeroID(1001)->size(), 2u);
+    // Every copy at fight value 0: a blank entry, not one of them.
+    HeroDataEntryPtr blank = Roster().GetMaxDataEntryByID(1001);
+    ASSERT_TRUE(blank);
+    EXPECT_EQ(blank->HeroNO, 0u);
+    EXPECT_EQ(Roster().GetMaxDataEntryByID(1002)->HeroNO, 3u);  // the first of equals wins
+    EXPECT_EQ(Roster().GetMaxStarDataEntryByID(1001)->HeroNO, 2u);
+    EXPECT_EQ(Roster().GetMaxDataEntryByID(2001), nullptr);
+    EXPECT_EQ(Roster().GetDataEntryForID(1001)->HeroNO, 1u);
+    EXPECT_EQ(Roster().GetHeroEntryUnlockStar(1001), 2u);
+}
+
+TEST_F(HeroRosterTest, ResonanceLevelBaseOfTheTopNonSpHeroes) {
+    Login();
+    Feed({{.no = 1, .id = 1001, .level = 80}, {.no = 2, .id = 1001, .level = 75}, {.no = 3, .id = 1001, .level = 70},
+          {.no = 4, .id = 1001, .level = 70}, {.no = 5, .id = 1001, .level = 60}, {.no = 6, .id = 1001, .level = 50},
+          {.no = 7, .id = 5001, .level = 99}});
+    struct Case {
+        uint32_t heroNo;
+        uint32_t base;
+    };
+    for (const Case& c : std::vector<Case>{{2, 60}, {5, 70}, {6, 70}, {1, 60}})
+        EXPECT_EQ(Roster().GetMinLvFormGongMingListExpect(c.heroNo), c.base) << "hero " << c.heroNo;
+    // The fifth in level order counts Sp heroes: 99, 80, 75, 70, 70.
+    EXPECT_EQ(Roster().GetGongMingLv(), 70u);
+    EXPECT_EQ(Roster().GetHeroMaxLv(), 99u);
+
+    // Fewer than five: the lowest of those there are, and no fifth hero.
+    Feed({{.no = 1, .id = 1001, .level = 40}});
+    EXPECT_EQ(Roster().GetMinLvFormGongMingListExpect(1), 40u);
+    EXPECT_EQ(Roster().GetGongMingLv(), 0u);
+}
+
+TEST_F(HeroRosterTest, SortOrdersWithTiesKeptInRecordOrder) {
+    Login();
+    Feed({{.no = 1, .id = 2001, .level = 9, .star = 1}, {.no = 2, .id = 1002, .level = 5, .star = 2},
+          {.no = 3, .id = 1001, .level = 5, .star = 2}, {.no = 4, .id = 1011, .level = 1, .star = 3},
+          {.no = 5, .id = 1001, .level = 5, .star = 2}, {.no = 6, .id = 5001, .level = 1, .star = 3, .spStage = 2}});
+    Plan({2});
+    // Roster order: fighting, grading, star, level, hero id.
+    EXPECT_EQ(Numbers(Roster().GetAllHeroList(false)), (std::vector<uint32_t>{2, 6, 4, 3, 5, 1}));
+    // List order: fighting, star, grading, level, Sp stage, hero id.
+    EXPECT_EQ(Numbers(Roster().GetAllHeroList(true)), (std::vector<uint32_t>{2, 6, 4, 3, 5, 1}));
+    EXPECT_EQ(Numbers(Roster().GetAllHeroMaterialList()), (std::vector<uint32_t>{3, 5, 2, 4, 1, 6}));
+    EXPECT_EQ(Numbers(Roster().GetCurFightPlanList()), (std::vector<uint32_t>{2, 0, 0, 0, 0}));
+    EXPECT_EQ(Roster().GetFightHeroDataByProfession(2)->HeroNO, 2u);
+    EXPECT_EQ(Roster().GetFightHeroDataByProfession(1), nullptr);
+}
+
+TEST_F(HeroRosterTest, FullRecordReplacesEntriesWhileHoldersKeepTheirs) {
+    Login();
+    Feed({{.no = 1, .id = 1001, .level = 3, .star = 2}});
+    Plan({1});
+    HeroDataEntryPtr held = Roster().GetDataEntry(1);
+    Feed({{.no = 1, .id = 1001, .level = 4, .star = 2}});
+    // A window's entry outlives the rebuild; the plan slot points at the new entry.
+    EXPECT_EQ(held->HeroLv, 3u);
+    EXPECT_NE(Roster().GetDataEntry(1), held);
+    EXPECT_EQ(Roster().GetCurFightPlanList()[0], Roster().GetDataEntry(1));
+    EXPECT_EQ(Roster().GetFightPlanID(), std::vector<uint32_t>{1});
+}
+
+TEST_F(HeroRosterTest, GlobalAttributesAreTheRecordsFixedPointValuesWithAttackSpeedNegated) {
+    Login();
+    auto data = std::make_unique<net::CSHeroData>();
+    data->GlobalAttrData.AttrCount = 3;
+    data->GlobalAttrData.AttrList[0].DataType = 5;
+    data->GlobalAttrData.AttrList[0].AddType = 1;
+    data->GlobalAttrData.AttrList[0].Value = int64_t{1} << 31;  // 0.5
+    data->GlobalAttrData.AttrList[1].DataType = 1;
+    data->GlobalAttrData.AttrList[1].AddType = 2;
+    data->GlobalAttrData.AttrList[1].Value = int64_t{1} << 30;  // 0.25
+    data->GlobalAttrData.AttrList[2].DataType = 2;
+    data->GlobalAttrData.AttrList[2].AddType = 1;
+    data->GlobalAttrData.AttrList[2].Value = 1000;  // below 0.001
+    data->HeroExp = 77;
+    Player().UpdateHeroData(data.get());
+    const ActorAttrImpactMgr& global = HeroRoleData::Instance().GlobalAttrMgr();
+    ASSERT_EQ(global.listEffect().size(), 2u);
+    EXPECT_FLOAT_EQ(global.listEffect()[0].m_value, -0.5f);
+    EXPECT_FLOAT_EQ(global.listEffect()[1].m_value, 0.25f);
+    EXPECT_EQ(Player().HeroExp, 77u);
+}
+
+TEST_F(HeroRosterTest, LogoutDropsTheRolesRosterAndAttributes) {
+    Login();
+    Feed({{.no = 1, .id = 1001}});
+    auto kv = std::make_unique<net::CSActorAttrKvData>();
+    kv->AttrItemNum = 1;
+    kv->AttrItem[0].AttrID = 1;
+    kv->AttrItem[0].Value = 42;
+    Player().UpdateAttrData(*kv);
+    Player().UpdateShowAttrData(*kv);
+    kv->AttrItem[0].Value = 43;
+    Player().UpdateShowAttrData(*kv);
+    EXPECT_EQ(HeroRoleData::Instance().AttrData().Atk, 42);
+    ASSERT_EQ(HeroRoleData::Instance().AttrImpactMgr().listEffect().size(), 1u);
+    EXPECT_FLOAT_EQ(HeroRoleData::Instance().AttrImpactMgr().listEffect()[0].m_value, 43.0f);
+    EXPECT_TRUE(HeroNetMgr::Instance().HoldsRoleData());
+
+    // The data centre's logout: the module drops the role's state.
+    HeroNetMgr::Instance().OnRoleLogout();
+    EXPECT_FALSE(HeroNetMgr::Instance().HoldsRoleData());
+    Login();
+    EXPECT_EQ(Roster().GetHeroAllCnt(), 0u);
+    EXPECT_EQ(HeroRoleData::Instance().AttrData().Atk, 0);
+    EXPECT_TRUE(HeroRoleData::Instance().AttrImpactMgr().listEffect().empty());
+}
+
+}  // namespace
+}  // namespace KyvGame

@@ -1,0 +1,105 @@
+#include "features/heroes/screens/HeroDetailAreaPage.h"
+
+#include "config/mgr/ItemConfigMgr.h"
+#include "config/schema/Item.h"
+#include "core/events/schema/LogicEvents.h"
+#include "core/events/schema/UIEventsHToZ.h"
+#include "core/text/TextConfigMgr.h"
+#include "features/heroes/data/HeroDataMgr.h"
+#include "features/heroes/screens/HeroSpUpdatePage.h"
+#include "features/heroes/screens/HeroUiUtil.h"
+#include "session/datacenter/DataCenterSys.h"
+#include "session/player/PlayerData.h"
+#include "ui/common/UICommonCfg.h"
+
+namespace KyvGame {
+
+namespace {
+constexpr int32_t kSpTabText = 21042829;
+}
+
+void HeroDetailAreaPage::ScriptGenerator() {
+    m_rectTab = FindChild("HeroButtonDeta/m_rectTab");
+    m_rectPage = FindChild("m_rectPage");
+    Engine::Transform* tab = FindChild("HeroButtonDeta/m_rectTab/m_itemSwitchTab");
+    m_itemSwitchTab = tab ? tab->sceneObject() : nullptr;
+    HeroUi::SetActive(m_itemSwitchTab.get(), false);
+    m_textName = FindChildComponent<Engine::Text>("m_textName");
+}
+
+void HeroDetailAreaPage::RegisterEvent() {
+    AddUIEvent(IHeroUI_Event::OnHeroPlanPageHeroChange(), [this](HeroDataEntry* entry) {
+        if (entry == nullptr) return;
+        HeroDataEntryPtr hero = entry->HeroDataMgrOf().GetDataEntry(entry->HeroNO);
+        if (hero) ShowHero(std::make_shared<HeroDetailUIParam>(hero, true));
+    });
+}
+
+void HeroDetailAreaPage::ShowHero(const HeroDetailUIParamPtr& param) {
+    m_param = param;
+    if (!param) return;
+    const HeroDataEntryPtr hero = param->HeroData();
+    HeroUi::SetText(m_textName.get(), hero->Name);
+    if (!m_switchPageMgr) {
+        BuildTabs();
+        m_switchPageMgr->SetShareParam(0, param);
+        if (hero->IsSp()) m_curPageType = HeroDetailPageType::HEROPAGE_SPSKILL;
+        m_switchPageMgr->SwichPage(static_cast<int>(m_curPageType));
+    } else {
+        m_switchPageMgr->SetShareParam(0, param);
+        if (hero->IsSp() && !m_switchPageMgr->ContainsChildPage(static_cast<int>(m_curPageType)))
+            m_curPageType = HeroDetailPageType::HEROPAGE_SPSKILL;
+        m_switchPageMgr->SwichPage(static_cast<int>(m_curPageType));
+        m_switchPageMgr->RefreshCurrentChildPage();
+    }
+    if (SwitchTabItem* sp = m_switchPageMgr->GetTabById(static_cast<int>(HeroDetailPageType::HEROPAGE_SPSKILL)))
+        sp->Show(hero->IsSp());
+}
+
+void HeroDetailAreaPage::BuildTabs() {
+    m_switchPageMgr = std::make_unique<SwitchPageMgr>(m_rectTab.get(), m_rectPage.get(), this);
+    m_switchPageMgr->AddSwitchAction([this](int, int newId) {
+        m_curPageType = static_cast<HeroDetailPageType>(newId);
+        if (auto* ui = GameEvent::Get<IHeroUI>()) ui->OnChangeHeroDetailTab(newId);
+    });
+    m_switchPageMgr->BindChildPage<HeroSpUpdatePage>(static_cast<int>(HeroDetailPageType::HEROPAGE_SPSKILL), kSpTabText);
+    m_switchPageMgr->CreatTab<SwitchTabItem>(static_cast<int>(m_curPageType), m_itemSwitchTab.get(), false, true);
+}
+
+void HeroDetailAreaPage::JumpToPage(int32_t pageType) {
+    if (m_switchPageMgr) m_switchPageMgr->SwichPage(pageType);
+}
+
+void HeroDetailAreaItemCurrency::ScriptGenerator() {
+    m_imgIcon = FindChildComponent<Engine::Image>("m_imgIcon");
+    m_textNum = FindChildComponent<Engine::Text>("m_textNum");
+}
+
+void HeroDetailAreaItemCurrency::RefreshData(uint32_t itemId, int32_t moneyType) {
+    m_itemId = itemId;
+    m_moneyType = moneyType;
+    if (moneyType > 0) {
+        HeroUi::SetSprite(m_imgIcon.get(), UICommonCfg::GetCurrencyIconName(moneyType, false));
+    } else if (const ResDef::GoodsConfig* goods = ItemConfigMgr::Instance().GetGoodsConfig(itemId)) {
+        HeroUi::SetSprite(m_imgIcon.get(), goods->IconName_Man);
+    }
+    RefreshNum();
+}
+
+void HeroDetailAreaItemCurrency::RefreshNum() {
+    const PlayerData* player = DataCenterSys::Instance().CurPlayerData();
+    int64_t count = 0;
+    if (player != nullptr) count = m_moneyType > 0 ? player->GetMoney(m_moneyType) : player->GetItemCountByItemId(m_itemId);
+    HeroUi::SetText(m_textNum.get(), TextConfigMgr::Instance().Numdispose(static_cast<uint64_t>(std::max<int64_t>(count, 0)), "{0:0.00}", false));
+}
+
+void HeroIllustratedBookPage::OnPageShowed(int, int) {
+    const auto* type = std::any_cast<int32_t>(&ShareData1());
+    const auto* heroId = std::any_cast<uint32_t>(&ShareData2());
+    if (type == nullptr || heroId == nullptr) return;
+    m_jumpedHeroId = *heroId;
+    SetShareData1({});
+    SetShareData2({});
+}
+
+}  // namespace KyvGame

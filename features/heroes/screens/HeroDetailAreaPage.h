@@ -1,0 +1,71 @@
+#pragma once
+
+#include <cstdint>
+#include <memory>
+
+#include "engine/ui/Text.h"
+#include "features/heroes/screens/HeroDetailUIParam.h"
+#include "ui/framework/SwitchPageMgr.h"
+
+namespace KyvGame {
+
+// The detail area beside the hero list: the hero shown and its tab strip. Of the tabs, the Sp skill
+// page is built here; the detail, star-up, equipment and skin pages bind as their owners build them.
+class HeroDetailAreaPage : public ChildPageBase {
+public:
+    void ScriptGenerator() override;
+    void RegisterEvent() override;
+
+    void ShowHero(const HeroDetailUIParamPtr& param);
+    void JumpToPage(int32_t pageType);
+    void EnterPanel() { m_inPanel = true; }
+    void ExitPanel() { m_inPanel = false; }
+    bool InPanel() const { return m_inPanel; }
+
+    const HeroDetailUIParamPtr& Param() const { return m_param; }
+    SwitchPageMgr* CurSwitchPageMgr() const { return m_switchPageMgr.get(); }
+    HeroDetailPageType CurPageType() const { return m_curPageType; }
+
+    Engine::Ref<Engine::Transform> m_rectTab;
+    Engine::Ref<Engine::Transform> m_rectPage;
+    Engine::Ref<Engine::SceneObject> m_itemSwitchTab;
+    Engine::Ref<Engine::Text> m_textName;
+
+private:
+    void BuildTabs();
+
+    HeroDetailUIParamPtr m_param;
+    std::unique_ptr<SwitchPageMgr> m_switchPageMgr;
+    HeroDetailPageType m_curPageType = HeroDetailPageType::HEROPAGE_DETAIL;
+    bool m_inPanel = false;
+};
+
+// One currency or bag count of the hero page: its item's icon and the owned amount in short numbers.
+class HeroDetailAreaItemCurrency : public UIWindowWidget {
+public:
+    void ScriptGenerator() override;
+    // A money type above 0 counts that currency, 0 the item in the bag.
+    void RefreshData(uint32_t itemId, int32_t moneyType);
+    void RefreshNum();
+    uint32_t ItemId() const { return m_itemId; }
+    int32_t MoneyType() const { return m_moneyType; }
+
+    Engine::Ref<Engine::Image> m_imgIcon;
+    Engine::Ref<Engine::Text> m_textNum;
+
+private:
+    uint32_t m_itemId = 0;
+    int32_t m_moneyType = 0;
+};
+
+// The picture-book tab of the main window; it reads the jump's page type and hero id once shown.
+class HeroIllustratedBookPage : public ChildPageBase {
+public:
+    void OnPageShowed(int oldShowType, int newShowType) override;
+    uint32_t JumpedHeroId() const { return m_jumpedHeroId; }
+
+private:
+    uint32_t m_jumpedHeroId = 0;
+};
+
+}  // namespace KyvGame

@@ -1,0 +1,221 @@
+// The hero main window over its templates: tabs by the picture book's gate, the detail area sliding
+// in and out, the currency slots per detail page, jumps, the buttons' windows, the controller's
+// popups, and the chessboard page's help.
+
+#include <gtest/gtest.h>
+
+#include "config/schema/Param.h"
+#include "core/events/GameEvent.h"
+#include "core/events/schema/LogicEvents.h"
+#include "core/events/schema/UIEventsHToZ.h"
+#include "core/text/TextConfigMgr.h"
+#include "features/heroes/HeroTestUtil.h"
+#include "features/heroes/screens/HeroChessboardPage.h"
+#include "features/heroes/screens/HeroDetailAreaPage.h"
+#include "features/heroes/screens/HeroGongMingPage.h"
+#include "features/heroes/screens/HeroLinkUI.h"
+#include "features/heroes/screens/HeroMainUI.h"
+#include "features/heroes/screens/HeroPlanPage.h"
+#include "features/heroes/screens/HeroScreenHooks.h"
+#include "features/heroes/screens/HeroStarRow.h"
+#include "protocol/schema/FashionRankGuide.h"
+#include "session/datacenter/FuncOpenTypeList.h"
+#include "ui/framework/UIManager.h"
+
+namespace KyvGame {
+namespace {
+
+using HeroTest::HeroFixture;
+using HeroUi::IsActive;
+
+constexpr int32_t kTuJian = static_cast<int32_t>(ResDef::FuncType::FUNC_TYPE_HERO_TUJIAN);
+constexpr int32_t kOneKey = static_cast<int32_t>(ResDef::FuncType::FUNC_TYPE_ONE_CLICK_STAR_UP);
+
+class HeroMainWindowTest : public HeroFixture {
+protected:
+    void SetUp() override {
+        HeroFixture::SetUp();
+        StartUISys();
+        Login();
+        Feed({{.no = 1, .id = 1001, .level = 5, .star = 2}, {.no = 2, .id = 5001, .level = 1, .star = 3, .spStage = 1},
+              {.no = 3, .id = 1002, .level = 5, .star = 2}});
+    }
+    template <class T>
+    T* Open() {
+        Mgr().ShowWindowAsync<T>(nullptr, false, false);
+        Frame();
+        T* w = Mgr().GetWindow<T>();
+        return w && w->IsCreated() ? w : nullptr;
+    }
+};
+
+TEST_F(HeroMainWindowTest, TabsFollowThePictureBooksGate) {
+    HeroMainUI* closed = Open<HeroMainUI>();
+    ASSERT_NE(closed, nullptr);
+    EXPECT_EQ(closed->SwitchMgr()->TabCount(), 1);
+    EXPECT_EQ(closed->OpenPageTypes(), std::vector<HeroSubType>{HeroSubType::Hero});
+    EXPECT_FALSE(IsActive(closed->m_btnOneKeyStarUp.get()));
+    ASSERT_NE(closed->Page(), nullptr);
+    EXPECT_TRUE(closed->Page()->IsCreated());
+    // A jump to the closed picture book shows the function's tip and stays on the hero tab.
+    closed->OnJumpMainShop(static_cast<int32_t>(HeroSubType::Illustratedbook), 4005);
+    EXPECT_EQ(tipAsks, std::vector<int32_t>{kTuJian});
+    EXPECT_EQ(closed->CurPageType(), HeroSubType::Hero);
+    // The gate opens it: the page is bound without a tab of its own.
+    openFuncs = {kTuJian};
+    net::CSFuncOpenEntry entry;
+    entry.FuncOpenID = kTuJian;
+    if (auto* gate = GameEvent::Get<IFuncOpenLogic>())
+        gate->OnFuncOpenDataChange(std::make_shared<FuncOpenTypeList>(std::vector<const net::CSFuncOpenEntry*>{&entry}));
+    EXPECT_EQ(closed->OpenPageTypes(), (std::vector<HeroSubType>{HeroSubType::Hero, HeroSubType::Illustratedbook}));
+    EXPECT_EQ(closed->SwitchMgr()->TabCount(), 1);
+    openFuncs.clear();
+    closed->Close();
+    Frame();
+
+    openFuncs = {kTuJian, kOneKey};
+    HeroMainUI* open = Open<HeroMainUI>();
+    ASSERT_NE(open, nullptr);
+    EXPECT_EQ(open->SwitchMgr()->TabCount(), 2);
+    EXPECT_EQ(open->SwitchMgr()->IdList(), (std::vector<int>{1, 2}));
+    EXPECT_TRUE(IsActive(open->m_btnOneKeyStarUp.get()));
+    open->OnJumpMainShop(static_cast<int32_t>(HeroSubType::Illustratedbook), 1002);
+    EXPECT_EQ(open->CurPageType(), HeroSubType::Illustratedbook);
+    EXPECT_FALSE(IsActive(open->m_goHeroBtn.get()));
+    auto* book = open->SwitchMgr()->GetChildPage<HeroIllustratedBookPage>();
+    ASSERT_NE(book, nullptr);
+    EXPECT_EQ(book->JumpedHeroId(), 1002u);
+    EXPECT_FALSE(open->SwitchMgr()->ShareData1().has_value());
+    // Back on the hero tab the buttons show again.
+    open->OnJumpMainShop(static_cast<int32_t>(HeroSubType::Hero), 0);
+    EXPECT_TRUE(IsActive(open->m_goHeroBtn.get()));
+}
+
+TEST_F(HeroMainWindowTest, CloseFirstLeavesTheDetailThenCloses) {
+    HeroMainUI* w = Open<HeroMainUI>();
+    ASSERT_NE(w, nullptr);
+    HeroPage* page = w->Page();
+    ASSERT_NE(page, nullptr);
+    EXPECT_FALSE(page->IsShowDetail());
+    // The detail area holds the first hero of the sorted roster from the start.
+    ASSERT_NE(page->DetailPage(), nullptr);
+    ASSERT_TRUE(page->DetailPage()->Param());
+    EXPECT_EQ(page->DetailPage()->Param()->HeroData()->HeroNO, 2u);
+    page->m_btnShowDetail->onClick.Invoke();
+    EXPECT_TRUE(page->IsShowDetail());
+    EXPECT_EQ(page->m_rectRoot->anchoredPosition().x, -667.0f);
+    EXPECT_FALSE(IsActive(w->m_rectTabBG.get()));
+    EXPECT_FALSE(IsActive(page->m_btnShowDetail.get()));
+    EXPECT_TRUE(page->DetailPage()->InPanel());
+    w->m_btnClose->onClick.Invoke();
+    EXPECT_FALSE(page->IsShowDetail());
+    EXPECT_TRUE(IsActive(w->m_rectTabBG.get()));
+    EXPECT_NE(Mgr().GetWindow<HeroMainUI>(), nullptr);
+    w->m_btnClose->onClick.Invoke();
+    Frame();
+    EXPECT_EQ(Mgr().GetWindow<HeroMainUI>(), nullptr);
+}
+
+TEST_F(HeroMainWindowTest, CurrenciesPerDetailPageAndTheHerosBackground) {
+    UseSprites({"yx_bg_2", "yx_bg_4"});
+    HeroMainUI* w = Open<HeroMainUI>();
+    HeroPage* page = w->Page();
+    auto shown = [page] {
+        std::vector<std::pair<uint32_t, int32_t>> out;
+        for (HeroDetailAreaItemCurrency* c : page->CurrencyItems())
+            if (c != nullptr && c->Visible()) out.emplace_back(c->ItemId(), c->MoneyType());
+        return out;
+    };
+    EXPECT_EQ(shown(), (std::vector<std::pair<uint32_t, int32_t>>{{21001, 0}, {99008, 10}}));
+    if (auto* ui = GameEvent::Get<IHeroUI>()) ui->OnChangeHeroDetailTab(2);
+    EXPECT_EQ(shown(), (std::vector<std::pair<uint32_t, int32_t>>{{99015, 17}, {99016, 18}, {99017, 19}}));
+    EXPECT_EQ(page->CurrencyItems()[1]->m_textNum->text(), "0");
+    if (auto* ui = GameEvent::Get<IHeroUI>()) ui->OnChangeHeroDetailTab(1);
+    EXPECT_EQ(shown().size(), 2u);
+    EXPECT_EQ(page->CurrencyItems()[1]->m_textNum->text(), TextConfigMgr::Instance().Numdispose(uint64_t{100000}, "{0:0.00}", false));
+
+    EXPECT_EQ(page->HeroBgName(), "yx_bg_1");
+    page->PlanPage()->SelectHero(Roster().GetDataEntry(1));
+    EXPECT_EQ(page->HeroBgName(), "yx_bg_2");
+    EXPECT_EQ(HeroUi::SpriteName(page->m_imgHeroBg.get()), "yx_bg_2");
+    EXPECT_TRUE(page->IsShowDetail());
+    EXPECT_EQ(page->DetailPage()->Param()->HeroData()->HeroNO, 1u);
+}
+
+TEST_F(HeroMainWindowTest, ButtonsOpenTheirWindowsAndTheControllerItsPopups) {
+    int decompose = 0, oneKey = 0;
+    std::vector<uint32_t> upLv;
+    HeroScreenHooks::OpenDecomposeUI = [&decompose] { ++decompose; };
+    HeroScreenHooks::OpenOneClickStarUpUI = [&oneKey] { ++oneKey; };
+    HeroScreenHooks::OpenHeroUpLvUI = [&upLv](uint32_t no) { upLv.push_back(no); };
+    HeroMainUI* w = Open<HeroMainUI>();
+    w->m_btnDecompose->onClick.Invoke();
+    w->ShowDecomposePage();
+    w->m_btnOneKeyStarUp->onClick.Invoke();
+    EXPECT_EQ(decompose, 2);
+    EXPECT_EQ(oneKey, 1);
+
+    HeroUIControll controller;
+    controller.RegUIMessage();
+    // A partial record that raises a level opens the level-up popup.
+    Feed({{.no = 1, .id = 1001, .level = 6, .star = 2}}, false);
+    EXPECT_EQ(upLv, std::vector<uint32_t>{1});
+
+    // The link result: unlinked level 1 and the grading's initial star, then the partner's.
+    Feed({{.no = 1, .id = 1001, .level = 30, .star = 5, .link = 2}, {.no = 2, .id = 5001, .level = 1, .star = 3, .link = 1}});
+    if (auto* ui = GameEvent::Get<IHeroUI>()) ui->OnShowHeroLinkResult(2, 1, false);
+    Frame();
+    HeroLinkResultUI* result = Mgr().GetWindow<HeroLinkResultUI>();
+    ASSERT_NE(result, nullptr);
+    const auto& rows = result->Rows();
+    ASSERT_EQ(rows.size(), 5u);  // stars, level and the three basic attributes
+    EXPECT_EQ(rows[0]->NowStars()->ShownStar(), 3u);
+    EXPECT_EQ(rows[0]->NewStars()->ShownStar(), 5u);
+    EXPECT_EQ(rows[1]->m_textNowValue->text(), "1");
+    EXPECT_EQ(rows[1]->m_textNewValue->text(), "30");
+    EXPECT_EQ(rows[2]->m_textName->text(), "攻击");
+    EXPECT_TRUE(IsActive(rows[2]->m_goBg.get()));
+    EXPECT_FALSE(IsActive(rows[3]->m_goBg.get()));
+    GameEvent::RemoveListener(IHeroUI_Event::ShowHeroUpLvUI(), &controller, &HeroUIControll::ShowHeroUpLvUI);
+    GameEvent::RemoveListener(IHeroUI_Event::ShowHeroCallUI(), &controller, &HeroUIControll::ShowHeroCallUI);
+    GameEvent::RemoveListener(IHeroUI_Event::ShowHeroOneKeyStarUpCongratUI(), &controller,
+                              &HeroUIControll::ShowHeroOneKeyStarUpCongratUI);
+    GameEvent::RemoveListener(IHeroUI_Event::OnShowHeroLinkResult(), &controller, &HeroUIControll::OnShowHeroLinkResult);
+    HeroScreenHooks::Reset();
+}
+
+// With two resonance heroes the page shows two places, and the lowest is the last one there is.
+TEST_F(HeroMainWindowTest, ResonanceWithFewerThanFiveHeroesShowsThoseThereAre) {
+    Feed({{.no = 1, .id = 1001, .level = 30, .star = 2}, {.no = 2, .id = 5001, .level = 1, .star = 3},
+          {.no = 3, .id = 1002, .level = 20, .star = 2}},
+         true, 11, {1, 3});
+    HeroGongMingPage* w = Open<HeroGongMingPage>();
+    ASSERT_NE(w, nullptr);
+    ASSERT_EQ(w->Places().size(), 5u);
+    for (size_t i = 0; i < w->Places().size(); ++i) EXPECT_EQ(w->Places()[i]->Visible(), i < 2) << i;
+    EXPECT_EQ(w->GongMingLevel(), 20u);
+    EXPECT_EQ(w->m_textLevel->text(), "20级");
+    w->m_btnReceive->onClick.Invoke();
+    EXPECT_EQ(tips, std::vector<std::string>{"未达到指定共鸣等级"});
+}
+
+class HeroChessboardHostUI : public UIWindow {};
+
+TEST_F(HeroMainWindowTest, ChessboardHelpShowsUntilTheListIsPressed) {
+    AddWindowTemplate("HeroChessboardHostUI");
+    HeroChessboardHostUI* host = Open<HeroChessboardHostUI>();
+    ASSERT_NE(host, nullptr);
+    auto* page = host->CreateWidgetByType<HeroChessboardPage>(host->transform());
+    ASSERT_NE(page, nullptr);
+    ASSERT_NE(page->UseItem(), nullptr);
+    EXPECT_EQ(page->UseItem()->GrayColorText(), "808080");
+    EXPECT_FALSE(IsActive(page->m_goChessboardTip.get()));
+    page->m_btnHelp->onClick.Invoke();
+    EXPECT_TRUE(IsActive(page->m_goChessboardTip.get()));
+    Frame();
+    ASSERT_TRUE(Click(page->m_scrollRect->sceneObject()));
+    EXPECT_FALSE(IsActive(page->m_goChessboardTip.get()));
+}
+
+}  // namespace
+}  // namespace KyvGame

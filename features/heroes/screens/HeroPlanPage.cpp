@@ -1,0 +1,78 @@
+#include "features/heroes/screens/HeroPlanPage.h"
+
+#include "core/events/GameEvent.h"
+#include "core/events/schema/LogicEvents.h"
+#include "core/events/schema/UIEventsHToZ.h"
+#include "features/heroes/data/HeroDataMgr.h"
+#include "features/heroes/data/HeroRoleData.h"
+#include "features/heroes/screens/HeroGongMingPage.h"
+#include "features/heroes/screens/HeroItem.h"
+#include "features/heroes/screens/HeroMainUI.h"
+#include "ui/framework/UIManager.h"
+
+namespace KyvGame {
+
+void HeroPlanPage::ScriptGenerator() {
+    m_tfContent = FindChild("m_tfContent");
+    m_btnGongMing = FindChildComponent<Engine::Button>("m_tfPageBtn/m_btnGongMing");
+    m_tfPageBtn = FindChild("m_tfPageBtn");
+}
+
+void HeroPlanPage::BindMemberProperty() {
+    if (m_btnGongMing) m_btnGongMing->onClick.AddListener([this] { OnClickGongMingBtn(); });
+}
+
+void HeroPlanPage::RegisterEvent() {
+    AddUIEvent(IActorLogicEvent_Event::OnMainPlayerHeroChange(), [this] { RefreshList(); });
+    AddUIEvent(IHeroUI_Event::OnHeroPlanPageItemClicked(), [this](HeroDataEntry* entry) {
+        if (entry != nullptr) m_dataEntry = HeroRoleData::RosterOrEmpty().GetDataEntry(entry->HeroNO);
+    });
+}
+
+void HeroPlanPage::OnCreate() { RefreshList(); }
+
+void HeroPlanPage::RefreshList() {
+    m_heroes = HeroRoleData::RosterOrEmpty().GetAllHeroList(true);
+    const int rows = static_cast<int>((m_heroes.size() + HeroItemGroup::m_groupMaxItemCnt - 1) / HeroItemGroup::m_groupMaxItemCnt);
+    AdjustIconNum(&m_rows, rows, m_tfContent ? m_tfContent.get() : transform());
+    for (int r = 0; r < static_cast<int>(m_rows.size()); ++r) {
+        HeroItemGroup* row = m_rows[static_cast<size_t>(r)];
+        if (row == nullptr) continue;
+        row->FillRow(m_heroes, r);
+        for (HeroItem* icon : row->m_heroItemList) {
+            if (icon == nullptr) continue;
+            icon->SetOnFightTipsShow(icon->HeroData() && icon->HeroData()->IsFight);
+            icon->SetCallBack([this](HeroItem* item) { OnHeroClicked(item->HeroData().get()); });
+        }
+    }
+    // A selected hero that left the roster is dropped; the entry of the same number replaces it.
+    if (m_dataEntry) m_dataEntry = HeroRoleData::RosterOrEmpty().GetDataEntry(m_dataEntry->HeroNO);
+}
+
+void HeroPlanPage::ShowOrHidePageBtn(bool isShow) { HeroUi::SetActive(m_tfPageBtn.get(), !isShow); }
+
+void HeroPlanPage::JumpToHero(uint32_t heroId) {
+    for (const HeroDataEntryPtr& e : m_heroes) {
+        if (e->HeroId != heroId) continue;
+        SelectHero(e);
+        return;
+    }
+}
+
+void HeroPlanPage::OnHeroClicked(HeroDataEntry* entry) {
+    if (entry == nullptr) return;
+    if (HeroDataEntryPtr hero = HeroRoleData::RosterOrEmpty().GetDataEntry(entry->HeroNO)) SelectHero(hero);
+}
+
+void HeroPlanPage::SelectHero(const HeroDataEntryPtr& hero) {
+    if (!hero) return;
+    m_dataEntry = hero;
+    if (auto* ui = GameEvent::Get<IHeroUI>()) ui->OnHeroPlanPageHeroChange(hero.get());
+    if (auto* page = dynamic_cast<HeroPage*>(Parent())) page->ShowHeroDetailPage(std::make_shared<HeroDetailUIParam>(hero, true), hero);
+}
+
+void HeroPlanPage::OnClickGongMingBtn() {
+    if (UIManager* mgr = UISys::Mgr()) mgr->ShowWindowAsync<HeroGongMingPage>(nullptr, false, true);
+}
+
+}  // namespace KyvGame

@@ -1,0 +1,14 @@
+#include "features/heroes/screens/HeroScreenHooks.h"
+
+namespace KyvGame {
+
+void HeroScreenHooks::Reset() {
+    OpenDecomposeUI = nullptr;
+    OpenOneClickStarUpUI = nullptr;
+    OpenHeroUpLvUI = nullptr;
+    OpenHeroCallUI = nullptr;
+    OpenOneKeyCongratUI = nullptr;
+    ShowSpGeniusTips = nullptr;
+}
+
+}  // namespace KyvGame

@@ -1,0 +1,40 @@
+#pragma once
+
+// The windows the hero screens open that other parts of the hero feature or other features build:
+// the decomposition and one-key star-up windows, the level-up popup, the call window, the one-key
+// congratulation window and the special-skill tips. Until one is built its hook is empty and the
+// opening is logged.
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+
+#include "engine/Math.h"
+
+namespace net {
+class CSHeroOneKeyStarUpRes;
+}
+namespace ResDef {
+class SkillLvUpConfig;
+}
+
+namespace KyvGame {
+
+class HeroDataEntry;
+
+struct HeroScreenHooks {
+    static inline std::function<void()> OpenDecomposeUI;
+    static inline std::function<void()> OpenOneClickStarUpUI;
+    // Closes an open level-up popup first.
+    static inline std::function<void(uint32_t heroNo)> OpenHeroUpLvUI;
+    static inline std::function<void(uint32_t heroNo)> OpenHeroCallUI;
+    static inline std::function<void(const std::shared_ptr<net::CSHeroOneKeyStarUpRes>& res)> OpenOneKeyCongratUI;
+    // The special-skill tips at a world position for one stage (0: every stage after the first).
+    static inline std::function<void(HeroDataEntry* hero, Engine::Vector3 pos, const ResDef::SkillLvUpConfig* skill,
+                                     uint32_t stage)>
+        ShowSpGeniusTips;
+
+    static void Reset();
+};
+
+}  // namespace KyvGame

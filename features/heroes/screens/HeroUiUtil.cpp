@@ -1,0 +1,79 @@
+#include "features/heroes/screens/HeroUiUtil.h"
+
+#include "engine/ui/Texture.h"
+#include "features/heroes/data/HeroHooks.h"
+#include "ui/framework/kit/UISpriteHelper.h"
+
+namespace KyvGame {
+
+namespace HeroUi {
+
+void SetActive(Engine::Component* c, bool active) {
+    if (c != nullptr && c->sceneObject() != nullptr) c->sceneObject()->SetActive(active);
+}
+
+void SetActive(Engine::SceneObject* go, bool active) {
+    if (go != nullptr) go->SetActive(active);
+}
+
+void SetActive(Engine::Transform* t, bool active) {
+    if (t != nullptr) SetActive(t->sceneObject(), active);
+}
+
+bool IsActive(const Engine::Component* c) {
+    return c != nullptr && c->sceneObject() != nullptr && c->sceneObject()->activeInHierarchy();
+}
+
+bool IsActive(const Engine::SceneObject* go) { return go != nullptr && go->activeInHierarchy(); }
+
+bool IsActive(const Engine::Transform* t) {
+    return t != nullptr && t->sceneObject() != nullptr && t->sceneObject()->activeInHierarchy();
+}
+
+void SetText(Engine::Text* text, const std::string& value) {
+    if (text != nullptr) text->SetText(value);
+}
+
+void SetSprite(Engine::Image* image, const std::string& spriteName, bool nativeSize) {
+    if (image != nullptr && !spriteName.empty()) WukGame::UISpriteHelper::Instance().SetSprite(image, spriteName, nativeSize);
+}
+
+std::string SpriteName(const Engine::Image* image) {
+    return image != nullptr && image->sprite() != nullptr ? image->sprite()->name() : std::string();
+}
+
+void SetScale(Engine::Transform* t, float scale) {
+    if (t != nullptr) t->SetLocalScale(Engine::Vector3{scale, scale, scale});
+}
+
+void PlaySound(uint32_t soundId) {
+    if (HeroHooks::PlayUISound) HeroHooks::PlayUISound(soundId);
+}
+
+}  // namespace HeroUi
+
+void HeroRedDot::Bind(RedNoteNotify node, Kind kind) { Bind(RedNoteMgr::Instance().GetRedNoteItem(node), kind); }
+
+void HeroRedDot::Bind(const std::shared_ptr<RedNoteBaseItem>& node, Kind kind) {
+    m_sub.Reset();
+    m_node = node;
+    m_kind = kind;
+    if (node) m_sub = node->SubscribeValueChanged([this](RedNoteBaseItem&) { Apply(); });
+    Apply();
+}
+
+void HeroRedDot::ShowRedNode(bool show) {
+    m_sub.Reset();
+    m_node.reset();
+    HeroUi::SetActive(m_dot.get(), show);
+}
+
+bool HeroRedDot::Shown() const { return m_dot && m_dot->activeSelf(); }
+
+void HeroRedDot::Apply() {
+    std::shared_ptr<RedNoteBaseItem> node = m_node.lock();
+    const bool on = node && (m_kind == Kind::All ? node->Note() : node->SelfNote());
+    HeroUi::SetActive(m_dot.get(), on);
+}
+
+}  // namespace KyvGame

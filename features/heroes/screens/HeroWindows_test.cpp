@@ -1,0 +1,332 @@
+// The resonance, link and Sp upgrade windows against the stand-in game server: their controls send
+// the requests, the server's change comes back through the hero record, and the windows show it.
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "core/events/GameEvent.h"
+#include "core/events/schema/UIEventsHToZ.h"
+#include "core/text/TextConfigMgr.h"
+#include "features/heroes/HeroTestUtil.h"
+#include "features/heroes/screens/HeroDetailAreaPage.h"
+#include "features/heroes/screens/HeroGongMingPage.h"
+#include "features/heroes/screens/HeroLinkUI.h"
+#include "features/heroes/screens/HeroMainUI.h"
+#include "features/heroes/screens/HeroSpSkillIconItem.h"
+#include "features/heroes/screens/HeroSpUpdatePage.h"
+#include "protocol/package/CSPkg.h"
+#include "protocol/schema/Constants.h"
+#include "protocol/schema/HeroGrowth.h"
+#include "protocol/schema/catalogue.h"
+#include "testing/gameserver/HeroModel.h"
+#include "ui/common/UICommonCfg.h"
+#include "ui/framework/UIManager.h"
+
+namespace KyvGame {
+namespace {
+
+using HeroUi::IsActive;
+using HeroUi::SpriteName;
+using net::netMacros;
+
+class HeroWindowLoopTest : public HeroTest::HeroLoopbackFixture {
+protected:
+    void SetUp() override {
+        HeroLoopbackFixture::SetUp();
+        UseSprites({"yxlj_jm1_tianjing", "yxlj_jm1_tianjing1", "yxlj_jm2_yangchi", "yxlj_jm2_yangchi1", "yxlj_jm3_renmai1",
+                    "yxlj_jm4_zuyin1", "yxlj_jm5_dumai1", "yxlj_ljx_01", "yxlj_ljx_02", "yxlj_ljx_03", "yxlj_ljx_04",
+                    "yxlj_ljx_05", "yxlj_ljx_06", "yxlj_ljx_07", "yxlj_ljx_08"});
+        StartUISys();
+        controller.RegUIMessage();
+    }
+    void TearDown() override {
+        GameEvent::RemoveListener(IHeroUI_Event::OnShowHeroLinkResult(), &controller, &HeroUIControll::OnShowHeroLinkResult);
+        GameEvent::RemoveListener(IHeroUI_Event::ShowHeroUpLvUI(), &controller, &HeroUIControll::ShowHeroUpLvUI);
+        GameEvent::RemoveListener(IHeroUI_Event::ShowHeroCallUI(), &controller, &HeroUIControll::ShowHeroCallUI);
+        GameEvent::RemoveListener(IHeroUI_Event::ShowHeroOneKeyStarUpCongratUI(), &controller,
+                                  &HeroUIControll::ShowHeroOneKeyStarUpCongratUI);
+        HeroLoopbackFixture::TearDown();
+    }
+    template <class T>
+    T* Open() {
+        Mgr().ShowWindowAsync<T>(nullptr, false, false);
+        PumpUntil([this] { return Mgr().GetWindow<T>() != nullptr; });
+        return Mgr().GetWindow<T>();
+    }
+    size_t Sent(uint16_t cmd) const { return server->PacketsOf(cmd).size(); }
+    // Whether a player sees the text in the window.
+    static bool Shows(UIWindow* window, const std::string& text) {
+        const std::vector<std::string> texts = VisibleTexts(window->gameObject());
+        return std::find(texts.begin(), texts.end(), text) != texts.end();
+    }
+
+    HeroUIControll controller;
+};
+
+class HeroGongMingLoopTest : public HeroWindowLoopTest {
+protected:
+    void Prepare(StandIn::PlayerModel& role) override {
+        for (uint32_t level : {80u, 75u, 75u, 70u, 62u}) nos.push_back(role.AddHero(1001, level, 4));
+        StandIn::HeroRoleState state;
+        state.gongMingLv = 11;  // level 11 needs 65
+        state.Write(role);
+    }
+    std::vector<uint32_t> nos;
+};
+
+TEST_F(HeroGongMingLoopTest, TheLowestHeroDecidesAndTheServerRaisesTheLevel) {
+    HeroGongMingPage* w = Open<HeroGongMingPage>();
+    ASSERT_NE(w, nullptr);
+    ASSERT_EQ(w->Places().size(), 5u);
+    EXPECT_EQ(w->GongMingLevel(), 62u);
+    EXPECT_EQ(w->NeedHeroLv(), 65u);
+    HeroGongMingItem* lowest = w->Places()[4];
+    EXPECT_EQ(lowest->m_textLevel->text(), "62级");
+    EXPECT_EQ(lowest->m_textLevel->color(), UICommonCfg::ParseColor("8cee8c"));
+    EXPECT_NE(w->Places()[0]->m_textLevel->color(), UICommonCfg::ParseColor("8cee8c"));
+    EXPECT_EQ(w->m_textNum->text(), "11级");
+    EXPECT_EQ(w->m_textActive->text(), G::R(21042628, 65u, 11u));
+    // Level 11's bonus: attack 220 and health 2200.
+    ASSERT_EQ(w->AttrItems().size(), 2u);
+    EXPECT_EQ(w->AttrItems()[0]->m_textValue->text(), "220");
+    w->m_btnReceive->onClick.Invoke();
+    EXPECT_EQ(tips, std::vector<std::string>{"未达到指定共鸣等级"});
+    EXPECT_EQ(Sent(netMacros::CS_CMD_HERO_UP_GONGMING_LV_REQ), 0u);
+
+    // The lowest hero reaches 65: the window follows the hero record and the button sends.
+    server->UpdatePlayer(kUin, [this](StandIn::PlayerModel& m) { StandIn::FindHero(m, nos[4])->level = 65; },
+                         StandIn::ModelPart::kHeroes);
+    ASSERT_TRUE(PumpUntil([w] { return w->GongMingLevel() == 65; }));
+    w->m_btnReceive->onClick.Invoke();
+    ASSERT_TRUE(PumpUntil([w] { return w->GongMingAllLevel() == 12; }));
+    EXPECT_EQ(Sent(netMacros::CS_CMD_HERO_UP_GONGMING_LV_REQ), 1u);
+    EXPECT_EQ(w->m_textNum->text(), "12级");
+    EXPECT_TRUE(Shows(w, "12级"));
+    // Level 12's bonus list holds an entry of data type 0 before health 2400: only health shows.
+    ASSERT_EQ(w->AttrItems().size(), 1u);
+    EXPECT_EQ(w->AttrItems()[0]->m_textValue->text(), "2400");
+
+    // At the top level the button does nothing.
+    server->UpdatePlayer(kUin, [](StandIn::PlayerModel& m) {
+        StandIn::HeroRoleState s = StandIn::HeroRoleState::Read(m);
+        s.gongMingLv = 40;
+        s.Write(m);
+        for (auto& h : m.heroes) h.level = 300;
+    }, StandIn::ModelPart::kHeroes);
+    ASSERT_TRUE(PumpUntil([w] { return w->GongMingAllLevel() == 40; }));
+    w->m_btnReceive->onClick.Invoke();
+    PumpUntil([] { return false; }, 20);
+    EXPECT_EQ(Sent(netMacros::CS_CMD_HERO_UP_GONGMING_LV_REQ), 1u);
+
+    // With the hero function closed a place's press shows the function's tip and the window stays.
+    w->OnClickClickIconBtn(w->Places()[0]);
+    EXPECT_EQ(tipAsks, std::vector<int32_t>{2});
+    EXPECT_NE(Mgr().GetWindow<HeroGongMingPage>(), nullptr);
+    openFuncs = {2};
+    w->OnClickClickIconBtn(w->Places()[0]);
+    ASSERT_TRUE(PumpUntil([this] { return Mgr().GetWindow<HeroGongMingPage>() == nullptr; }));
+    ASSERT_TRUE(PumpUntil([this] { return Mgr().GetWindow<HeroMainUI>() != nullptr; }));
+    HeroMainUI* main = Mgr().GetWindow<HeroMainUI>();
+    ASSERT_TRUE(PumpUntil([main] { return main->Page() && main->Page()->IsShowDetail(); }));
+}
+
+class HeroLinkLoopTest : public HeroWindowLoopTest {
+protected:
+    void Prepare(StandIn::PlayerModel& role) override {
+        sp = role.AddHero(5001, 1, 3);
+        for (int i = 0; i < 11; ++i) partners.push_back(role.AddHero(1001, 20 + i, 5));
+        low = role.AddHero(1001, 20, 4);
+        StandIn::HeroRoleState state;
+        state.plan = {sp, 0, 0, 0, 0};
+        state.Write(role);
+    }
+    uint32_t sp = 0, low = 0;
+    std::vector<uint32_t> partners;
+};
+
+TEST_F(HeroLinkLoopTest, PickConfirmLinkAndCancel) {
+    HeroLinkUI* pick = Open<HeroLinkUI>();
+    ASSERT_NE(pick, nullptr);
+    uint32_t handed = 99;
+    pick->Init(Roster().GetDataEntry(sp), [&handed](uint32_t no) { handed = no; });
+    EXPECT_EQ(pick->Candidates().size(), 11u);
+    PumpUntil([] { return false; }, 3);
+    // Eleven candidates in rows of four: the third row shows three and hides one.
+    HeroLinkHeroGroup* third = nullptr;
+    for (HeroLinkHeroGroup* g : pick->List()->GetItemList())
+        if (g->Index() == 2) third = g;
+    ASSERT_NE(third, nullptr);
+    EXPECT_TRUE(third->GetItem(2)->Visible());
+    EXPECT_FALSE(third->GetItem(3)->Visible());
+    EXPECT_EQ(pick->List()->LoopRectView()->ShownItemCount(), 3);
+    pick->OnPick(partners[3]);
+    pick->OnPick(partners[3]);
+    EXPECT_EQ(pick->Picked(), partners[3]);
+    pick->m_btnConfirm->onClick.Invoke();
+    EXPECT_EQ(handed, partners[3]);
+    EXPECT_EQ(tips, std::vector<std::string>{G::R(21042862)});
+    ASSERT_TRUE(PumpUntil([this] { return Mgr().GetWindow<HeroLinkUI>() == nullptr; }));
+
+    // Nothing picked hands back 0.
+    HeroLinkUI* again = Open<HeroLinkUI>();
+    again->Init(Roster().GetDataEntry(sp), [&handed](uint32_t no) { handed = no; });
+    again->OnClickConfirm();
+    EXPECT_EQ(handed, 0u);
+    EXPECT_EQ(tips.back(), G::R(21042863));
+
+    HeroSureLinkUI* sure = Open<HeroSureLinkUI>();
+    ASSERT_NE(sure, nullptr);
+    sure->Init(Roster().GetDataEntry(sp), Roster().GetDataEntry(partners[3]));
+    ASSERT_EQ(sure->Rows().size(), 5u);
+    EXPECT_EQ(sure->Rows()[1]->m_textNewValue->text(), "23");
+    EXPECT_TRUE(IsActive(sure->Rows()[0]->m_goBg.get()));
+    EXPECT_FALSE(IsActive(sure->Rows()[1]->m_goBg.get()));
+    EXPECT_TRUE(IsActive(sure->Rows()[4]->m_goBg.get()));
+    sure->m_btnConfirm->onClick.Invoke();
+    // The result window opens on the success; the confirm window goes.
+    ASSERT_TRUE(PumpUntil([this] { return Mgr().GetWindow<HeroLinkResultUI>() != nullptr; }));
+    EXPECT_EQ(Mgr().GetWindow<HeroSureLinkUI>(), nullptr);
+    auto req = LastRequest(netMacros::CS_CMD_HERO_LINK_REQ);
+    ASSERT_TRUE(req);
+    EXPECT_EQ(req->Body->HeroLinkReq()->SPHeroNo, sp);
+    EXPECT_EQ(req->Body->HeroLinkReq()->HeroNo, partners[3]);
+    ASSERT_TRUE(PumpUntil([this] { return Roster().GetDataEntry(sp)->SpLinkHeroNo == partners[3]; }));
+    // A linked partner is no candidate any more.
+    EXPECT_EQ(Roster().GetAllCanBeLinkHeroList(1).size(), 10u);
+
+    HeroTryCancelLinkUI* cancel = Open<HeroTryCancelLinkUI>();
+    cancel->Init(Roster().GetDataEntry(sp));
+    EXPECT_EQ(cancel->m_textContent->text(), G::R(21042836, std::string("赵云")));
+    cancel->m_btnConfirm->onClick.Invoke();
+    ASSERT_TRUE(PumpUntil([this] { return Roster().GetDataEntry(sp)->SpLinkHeroNo == 0; }));
+    PumpUntil([this] { return tips.back() == G::R(21042851); });
+    EXPECT_EQ(tips.back(), G::R(21042851));
+}
+
+// The server finds the partner fallen below the stars a link needs: its refusal shows as a tip, the
+// confirm window stays for another try and neither hero is linked.
+TEST_F(HeroLinkLoopTest, ARefusedLinkShowsTheServersTipAndLinksNothing) {
+    HeroSureLinkUI* sure = Open<HeroSureLinkUI>();
+    ASSERT_NE(sure, nullptr);
+    sure->Init(Roster().GetDataEntry(sp), Roster().GetDataEntry(partners[0]));
+    server->UpdatePlayer(kUin, [this](StandIn::PlayerModel& m) { StandIn::FindHero(m, partners[0])->star = 4; });
+    sure->m_btnConfirm->onClick.Invoke();
+    ASSERT_TRUE(PumpUntil([this] { return !tips.empty(); }));
+    EXPECT_EQ(tips, std::vector<std::string>{"条件未满足"});
+    PumpUntil([] { return false; }, 10);
+    EXPECT_EQ(Mgr().GetWindow<HeroLinkResultUI>(), nullptr);
+    EXPECT_EQ(Mgr().GetWindow<HeroSureLinkUI>(), sure);
+    EXPECT_EQ(Roster().GetDataEntry(sp)->SpLinkHeroNo, 0u);
+    EXPECT_EQ(ServerRole().HeroByNo(sp)->linkHeroNo, 0u);
+}
+
+class HeroSpPageLoopTest : public HeroWindowLoopTest {
+protected:
+    void Prepare(StandIn::PlayerModel& role) override {
+        sp = role.AddHero(5001, 1, 3);
+        copy = role.AddHero(5001, 1, 3);
+        StandIn::FindHero(role, sp)->spJieJi = 1;
+        role.AddItem(3301, 5, 0);
+    }
+    HeroSpUpdatePage* ShowSpPage() {
+        HeroMainUI* main = Open<HeroMainUI>();
+        if (main == nullptr) return nullptr;
+        HeroDataEntryPtr hero = Roster().GetDataEntry(sp);
+        main->ShowHeroDetailPage(std::make_shared<HeroDetailUIParam>(hero, true), hero);
+        PumpUntil([] { return false; }, 2);
+        HeroDetailAreaPage* detail = main->Page() ? main->Page()->DetailPage() : nullptr;
+        return detail && detail->CurSwitchPageMgr() ? detail->CurSwitchPageMgr()->GetChildPage<HeroSpUpdatePage>() : nullptr;
+    }
+    uint32_t sp = 0, copy = 0;
+};
+
+TEST_F(HeroSpPageLoopTest, UpgradeSendsTheSlotsAndThePopupShowsTheNewStage) {
+    HeroSpUpdatePage* page = ShowSpPage();
+    ASSERT_NE(page, nullptr);
+    ASSERT_TRUE(page->Hero());
+    EXPECT_EQ(page->Hero()->HeroNO, sp);
+    // Stage 1: badge 1 coloured, the others grey; line 0 lit.
+    ASSERT_EQ(page->Badges().size(), 5u);
+    EXPECT_EQ(SpriteName(page->Badges()[1]->m_imgIcon.get()), "yxlj_jm2_yangchi1");
+    EXPECT_EQ(SpriteName(page->Lines()[0]), "yxlj_ljx_01");
+    EXPECT_EQ(SpriteName(page->Lines()[1]), "yxlj_ljx_04");
+    EXPECT_FLOAT_EQ(page->Badges()[2]->transform()->localScale().x, 1.1f);
+    // The stage-1 row asks one copy of the hero and two units of item 3301.
+    ASSERT_EQ(page->Grids().size(), 2u);
+    EXPECT_FALSE(IsActive(page->m_goMaxLv.get()));
+    page->OnClickConfirmBtn();
+    PumpUntil([] { return false; }, 5);
+    EXPECT_EQ(Sent(netMacros::CS_CMD_SP_HERO_UP_JIEJI_REQ), 0u);
+
+    page->Grids()[0].HeroNoList = {copy};
+    page->Grids()[1].ItemIdList = {3301, 3301};
+    EXPECT_EQ(page->GetCurTypeNeedFilterItemId(0), (std::map<uint32_t, uint32_t>{{3301, 2}}));
+    EXPECT_TRUE(page->GetCurTypeNeedFilterItemId(1).empty());
+    EXPECT_EQ(page->GetCurTypeNeedFilterHeroMts(1), std::vector<uint32_t>{copy});
+    page->m_btnConfirm->onClick.Invoke();
+    ASSERT_TRUE(PumpUntil([this] { return Mgr().GetWindow<HeroSpUpdateSucUI>() != nullptr; }));
+    auto req = LastRequest(netMacros::CS_CMD_SP_HERO_UP_JIEJI_REQ);
+    ASSERT_TRUE(req);
+    const net::CSSpHeroUpJieJiReq& in = *req->Body->SpHeroUpJieJiReq();
+    EXPECT_EQ(in.HeroNo, sp);
+    ASSERT_EQ(in.CostHeroGroupCnt, 2u);
+    EXPECT_EQ(in.CostHeroGroupList[0].CostHeroNoList[0], static_cast<int32_t>(copy));
+    EXPECT_EQ(in.CostHeroGroupList[1].CostItemCnt, 1);
+    EXPECT_EQ(in.CostHeroGroupList[1].CostItemList[0].ItemCnt, 2);
+    HeroSpUpdateSucUI* popup = Mgr().GetWindow<HeroSpUpdateSucUI>();
+    EXPECT_EQ(SpriteName(popup->m_imgLastSkillIcon.get()), "yxlj_jm1_tianjing");
+    EXPECT_EQ(SpriteName(popup->m_imgNowSkillIcon.get()), "yxlj_jm2_yangchi");
+    EXPECT_EQ(popup->m_textDesc->text(), "攻击提升两成");
+    EXPECT_TRUE(Shows(popup, "攻击提升两成"));
+    EXPECT_FALSE(popup->SkillItem()->TipsOn());
+    // The page shows stage 2: lines 01 and 03 lit, 06 and 08 not.
+    ASSERT_TRUE(PumpUntil([page] { return page->Hero()->HeroSpSkillLv == 2; }));
+    EXPECT_EQ(SpriteName(page->Lines()[1]), "yxlj_ljx_03");
+    EXPECT_EQ(SpriteName(page->Lines()[2]), "yxlj_ljx_06");
+    EXPECT_EQ(SpriteName(page->Lines()[3]), "yxlj_ljx_08");
+    EXPECT_EQ(Roster().GetDataEntry(copy), nullptr);
+}
+
+// The server no longer holds the items the client still shows: its refusal shows as a tip, no popup
+// opens and the hero, its material and the page stay as they were.
+TEST_F(HeroSpPageLoopTest, ARefusedUpgradeShowsTheServersTipAndChangesNothing) {
+    HeroSpUpdatePage* page = ShowSpPage();
+    ASSERT_NE(page, nullptr);
+    server->UpdatePlayer(kUin, [](StandIn::PlayerModel& m) { m.TakeItem(3301, 4); });
+    page->Grids()[0].HeroNoList = {copy};
+    page->Grids()[1].ItemIdList = {3301, 3301};
+    page->m_btnConfirm->onClick.Invoke();
+    ASSERT_TRUE(PumpUntil([this] { return !tips.empty(); }));
+    EXPECT_EQ(tips, std::vector<std::string>{"消耗不足"});
+    EXPECT_EQ(Sent(netMacros::CS_CMD_SP_HERO_UP_JIEJI_REQ), 1u);
+    PumpUntil([] { return false; }, 10);
+    EXPECT_EQ(Mgr().GetWindow<HeroSpUpdateSucUI>(), nullptr);
+    EXPECT_FALSE(page->PopupDue());
+    EXPECT_EQ(Roster().GetDataEntry(sp)->HeroSpSkillLv, 1u);
+    EXPECT_NE(Roster().GetDataEntry(copy), nullptr);
+    EXPECT_EQ(ServerRole().HeroByNo(sp)->spJieJi, 1u);
+    EXPECT_EQ(ServerRole().CountOf(3301), 1u);
+    EXPECT_EQ(SpriteName(page->Badges()[1]->m_imgIcon.get()), "yxlj_jm2_yangchi1");
+}
+
+TEST_F(HeroSpPageLoopTest, TheSuccessBeforeTheRecordWaitsForTheRosterChange) {
+    HeroSpUpdatePage* page = ShowSpPage();
+    ASSERT_NE(page, nullptr);
+    if (auto* ui = GameEvent::Get<IHeroUI>()) ui->OnSpHeroUpdateSkillSuc();
+    EXPECT_TRUE(page->PopupDue());
+    PumpUntil([] { return false; }, 3);
+    EXPECT_EQ(Mgr().GetWindow<HeroSpUpdateSucUI>(), nullptr);
+    server->UpdatePlayer(kUin, [this](StandIn::PlayerModel& m) { StandIn::FindHero(m, sp)->spJieJi = 5; },
+                         StandIn::ModelPart::kHeroes);
+    ASSERT_TRUE(PumpUntil([this] { return Mgr().GetWindow<HeroSpUpdateSucUI>() != nullptr; }));
+    EXPECT_FALSE(page->PopupDue());
+    // Stage 5 is the top: the mark shows, the button and slots hide.
+    EXPECT_TRUE(IsActive(page->m_goMaxLv.get()));
+    EXPECT_FALSE(IsActive(page->m_btnConfirm.get()));
+}
+
+}  // namespace
+}  // namespace KyvGame
