@@ -78,6 +78,8 @@
 #include "app/HeadlessPlayer.h"
 #include "app/HeroWiring.h"
 #include "app/LoginWiring.h"
+#include "app/Screenshots.h"
+#include "app/ShopWiring.h"
 #include "app/WidgetWiring.h"
 #include "session/login/LoginHooks.h"
 
@@ -119,7 +121,8 @@ extern "C" void OnInterrupt(int signal) {
 
 std::string ClientApp::Usage() {
     return "usage: gameclient [--frames N] [--run-root DIR] [--package FILE] [--resources DIR] [--version-url URL]\n"
-           "                  [--login-url URL] [--account-file FILE] [--auto-confirm] [--verbose] [--help]\n"
+           "                  [--login-url URL] [--account-file FILE] [--auto-confirm] [--screenshots DIR]\n"
+           "                  [--font FILE] [--verbose] [--help]\n"
            "  --frames N          stop after N frames; exit 1 naming the first stage not reached\n"
            "  --run-root DIR      folder for everything the client writes\n"
            "  --package FILE      the installed package; --resources DIR the built-in resources\n"
@@ -127,6 +130,8 @@ std::string ClientApp::Usage() {
            "  --login-url URL     the login services (authentication, directory, notices)\n"
            "  --account-file FILE a headless player logs in with this account and plays\n"
            "  --auto-confirm      press the start-up dialogs' default button (so does --account-file)\n"
+           "  --screenshots DIR   write a PNG picture of the screen per stage and per window opened\n"
+           "  --font FILE         the font of the texts in those pictures (default: the installed CJK font)\n"
            "  --verbose           list the hooks still at their default\n"
            "The stand-in servers of a local run are started by scripts/run.\n";
 }
@@ -135,7 +140,8 @@ bool ClientApp::ParseArguments(int argc, const char* const* argv, Options& optio
     for (int i = 1; i < argc; ++i) {
         std::string_view arg = argv[i];
         bool takesValue = arg == "--frames" || arg == "--run-root" || arg == "--package" || arg == "--resources" ||
-                          arg == "--version-url" || arg == "--login-url" || arg == "--account-file";
+                          arg == "--version-url" || arg == "--login-url" || arg == "--account-file" ||
+                          arg == "--screenshots" || arg == "--font";
         if (takesValue) {
             // "--frames --verbose" is a forgotten value, not a value.
             if (i + 1 >= argc || std::string_view(argv[i + 1]).starts_with("--")) {
@@ -166,6 +172,10 @@ bool ClientApp::ParseArguments(int argc, const char* const* argv, Options& optio
             options.loginUrl = argv[++i];
         } else if (arg == "--account-file") {
             options.accountFile = argv[++i];
+        } else if (arg == "--screenshots") {
+            options.screenshots = argv[++i];
+        } else if (arg == "--font") {
+            options.font = argv[++i];
         } else if (arg == "--verbose") {
             options.verbose = true;
         } else if (arg == "--auto-confirm") {
@@ -331,6 +341,7 @@ void ClientApp::RegisterLogicSystems(LogicSysRegistry& registry) {
     CommonUiWiring::Install();
     WidgetWiring::Install();
     HeroWiring::Install(DataCenterRegistry::Global(), UIControllerRegistry::Global());
+    ShopWiring::Install();
     DataCenterRegistry::Global().closeAllWindows = [] {
         if (UIManager* mgr = UISys::Mgr()) mgr->CloseAllWindow(true);
     };
@@ -416,15 +427,25 @@ int ClientApp::Run(const Options& options) {
         }
         account = std::move(read);
     }
+    if (!options.screenshots.empty()) {
+        std::string error;
+        if (!Screenshots::Start(options.screenshots, error)) {
+            std::fprintf(stderr, "gameclient: %s\n", error.c_str());
+            return 2;
+        }
+    }
     Engine::EngineConfig config;
     config.runRoot = options.runRoot;
     config.dataPath = options.package;
     config.resourcesFolder = options.resources;
+    config.fontFile = options.font;
     Engine::Initialize(std::move(config));
     WatchBuiltinFallbacks();
     WireClock();
     RunStages stages;
     g_stages = &stages;
+    if (Screenshots::Started())
+        stages.SetOnReach([](RunStages::Stage stage) { Screenshots::TakeStage(RunStages::Name(stage)); });
     InstallServices();
     RegisterLogicSystems(LogicSysRegistry::Global());
     if (options.verbose) {
@@ -467,6 +488,10 @@ int ClientApp::Run(const Options& options) {
         } else {
             Engine::Debug::Log("every stage was reached");
         }
+    }
+    if (Screenshots::Started()) {
+        size_t written = Screenshots::Stop();
+        Engine::Debug::Log(StringFormat::Format("{0} screenshots in {1}", written, options.screenshots.string()));
     }
     g_stages = nullptr;
     HeadlessPlayer::Stop();

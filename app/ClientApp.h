@@ -34,6 +34,11 @@ public:
         // An account file ({"uuid", "passwd"}): a headless player logs in with it and plays the login
         // screens.
         std::string accountFile;
+        // Pictures of the screen go here, one per stage reached and per window the tour opens; none
+        // when empty.
+        std::filesystem::path screenshots;
+        // The font texts are drawn with in those pictures; the installed one when empty.
+        std::filesystem::path font;
         // Prints the hooks still at their default once at start.
         bool verbose = false;
         // Presses the start-up dialogs' default button by itself (also when an account file is given:
@@ -44,8 +49,9 @@ public:
     };
 
     // Reads "--frames N", "--run-root DIR", "--package FILE", "--resources DIR", "--version-url URL",
-    // "--login-url URL", "--account-file FILE", "--auto-confirm", "--verbose" and "--help"; false with a
-    // message for anything else, an option's value missing or another option in its place.
+    // "--login-url URL", "--account-file FILE", "--auto-confirm", "--screenshots DIR", "--font FILE",
+    // "--verbose" and "--help"; false with a message for anything else, an option's value missing or
+    // another option in its place.
     static bool ParseArguments(int argc, const char* const* argv, Options& options, std::string& error);
     // The options in a few lines, for --help and argument errors.
     static std::string Usage();

@@ -49,6 +49,9 @@ TEST(ClientAppArgumentsTest, FramesAndRunRoot) {
         {{"gameclient", "--frames", "--verbose"}, false, 0},
         {{"gameclient", "--account-file", "--frames", "5"}, false, 0},
         {{"gameclient", "--help"}, true, 0},
+        {{"gameclient", "--screenshots", "/tmp/shots", "--font", "/f.ttc", "--frames", "7"}, true, 7},
+        {{"gameclient", "--screenshots"}, false, 0},
+        {{"gameclient", "--screenshots", "--font", "/f.ttc"}, false, 0},
     };
     for (const Case& c : cases) {
         ClientApp::Options options;
@@ -65,17 +68,18 @@ TEST(ClientAppArgumentsTest, FramesAndRunRoot) {
 
 TEST(ClientAppArgumentsTest, PathsAndAddressesAreKept) {
     const char* args[] = {"gameclient", "--package", "/p/base.apk", "--resources", "/p/res",
-                          "--version-url", "http://127.0.0.1:9/version", "--verbose"};
+                          "--version-url", "http://127.0.0.1:9/version", "--verbose", "--screenshots", "/tmp/shots"};
     ClientApp::Options options;
     std::string error;
-    ASSERT_TRUE(ClientApp::ParseArguments(8, args, options, error)) << error;
+    ASSERT_TRUE(ClientApp::ParseArguments(10, args, options, error)) << error;
+    EXPECT_EQ(options.screenshots, "/tmp/shots");
     EXPECT_EQ(options.package, "/p/base.apk");
     EXPECT_EQ(options.resources, "/p/res");
     EXPECT_EQ(options.versionUrl, "http://127.0.0.1:9/version");
     EXPECT_TRUE(options.verbose);
     EXPECT_FALSE(options.help);
     const std::string usage = ClientApp::Usage();
-    for (const char* option : {"--frames", "--login-url", "--account-file", "--verbose", "--help"}) {
+    for (const char* option : {"--frames", "--login-url", "--account-file", "--screenshots", "--font", "--verbose", "--help"}) {
         EXPECT_NE(usage.find(option), std::string::npos) << option;
     }
 }

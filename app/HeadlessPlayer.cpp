@@ -1,6 +1,7 @@
 #include "app/HeadlessPlayer.h"
 
 #include "app/MainScreenTour.h"
+#include "app/Screenshots.h"
 #include "app/WidgetsTour.h"
 
 #include <fstream>
@@ -120,7 +121,7 @@ void HeadlessPlayer::NoteTip(const std::string& text) { S().lastTip = text; }
 void HeadlessPlayer::Step() {
     State& s = S();
     UIManager* mgr = UISys::Mgr();
-    if (!s.account || mgr == nullptr || s.gaveUp) return;
+    if (!s.account || mgr == nullptr || s.gaveUp || Screenshots::Due()) return;
     if (auto* lost = mgr->GetWindow<Tip_NetDisconn>(); lost && lost->IsCreated()) {
         Press(lost->m_btnReconnect, "reconnect");
         return;

@@ -6,6 +6,7 @@
 
 #include "app/ClientApp.h"
 #include "app/MainScreenWiring.h"
+#include "app/ShopWiring.h"
 #include "config/mgr/ConfigHooks.h"
 #include "core/services/CoreHooks.h"
 #include "core/services/DEngineUtil.h"
@@ -182,6 +183,7 @@ std::vector<std::string> ClientApp::DefaultHooks() {
 #undef GC_HOOK
 #undef GC_SERVICE
     for (std::string& name : MainScreenWiring::DefaultHooks()) names.push_back(std::move(name));
+    for (std::string& name : ShopWiring::DefaultHooks()) names.push_back(std::move(name));
     return names;
 }
 

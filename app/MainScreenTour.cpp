@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "app/HeroWiring.h"
+#include "app/Screenshots.h"
 #include "core/util/StringFormat.h"
 #include "engine/Debug.h"
 #include "features/main/GameMainUI.h"
@@ -30,7 +31,14 @@ struct TourState {
     int opened = 0;
     bool chapterSelectPressed = false;
     bool started = false;
+    // With screenshots, the window a press opened stays until its picture is taken.
+    uint32_t pictured = 0;
+    std::string picturedName;
+    int waited = 0;
 };
+
+// Looks a window may load for before its picture is taken all the same.
+constexpr int kPictureWaitLooks = 20;
 
 TourState& T() {
     static TourState state;
@@ -70,6 +78,11 @@ std::string Describe(UIWindow* window) {
     return window->TypeName();
 }
 
+std::string PictureName(UIWindow* window) {
+    if (auto* standIn = dynamic_cast<UIJumpStandInUI*>(window)) return "stand-in-of-" + standIn->Target();
+    return window->TypeName();
+}
+
 }  // namespace
 
 void MainScreenTour::Reset() { T() = TourState{}; }
@@ -85,6 +98,17 @@ bool MainScreenTour::Step() {
         s.entries = CollectEntries(*hud);
     }
     UIWindow* top = mgr->GetCurTopWindow();
+    if (s.pictured != 0) {
+        UIWindow* shown = mgr->FindWindow(s.pictured);
+        if (shown != nullptr && shown->IsInLoading() && ++s.waited < kPictureWaitLooks) return true;
+        if (shown != nullptr) {
+            Screenshots::TakeWindow(s.picturedName);
+            shown->Close();
+        }
+        s.pictured = 0;
+        s.waited = 0;
+        return true;
+    }
     if (s.next < s.entries.size()) {
         if (top != hud) {
             if (top != nullptr && !top->IsFixedUI()) top->Close();
@@ -98,7 +122,12 @@ bool MainScreenTour::Step() {
             ++s.opened;
             Engine::Debug::Log("tour: " + entry.name + " opened " + Describe(opened));
             HeroWiring::Tour(opened);
-            opened->Close();
+            if (Screenshots::Started()) {
+                s.pictured = opened->WindowId();
+                s.picturedName = PictureName(opened);
+            } else {
+                opened->Close();
+            }
         } else {
             Engine::Debug::Log("tour: " + entry.name + " opened no window");
         }
@@ -116,6 +145,7 @@ bool MainScreenTour::Step() {
         return true;
     }
     s.started = true;
+    Screenshots::TakeWindow(select->TypeName());
     Engine::Debug::Log(StringFormat::Format("player: start level {0} of chapter {1} ({2} chapters listed)", select->SelectLevelID(),
                                             select->SelectChapterID(), select->Chapters().size()));
     if (Shown(select->m_btnStartLevel.get())) select->m_btnStartLevel->onClick.Invoke();

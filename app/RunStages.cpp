@@ -30,6 +30,7 @@ bool RunStages::Reach(Stage stage, std::string_view detail) {
         line += ")";
     }
     Engine::Debug::Log(line);
+    if (m_onReach) m_onReach(stage);
     return true;
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -25,6 +26,8 @@ public:
 
     // Marks the stage reached and logs it once with the detail; false when it was reached before.
     bool Reach(Stage stage, std::string_view detail = {});
+    // Called once per stage, right after it is reached (the screenshots of the run).
+    void SetOnReach(std::function<void(Stage)> onReach) { m_onReach = std::move(onReach); }
     bool Reached(Stage stage) const { return m_reached[stage]; }
     // The start-up's analytics events move the stages on.
     void OnStartupEvent(std::string_view eventName, std::string_view error);
@@ -42,6 +45,7 @@ private:
     bool m_checkEnded = false;
     std::string m_lastFailure;
     std::string m_failure;
+    std::function<void(Stage)> m_onReach;
 };
 
 }  // namespace KyvGame

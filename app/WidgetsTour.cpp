@@ -5,11 +5,15 @@
 #include <string>
 #include <vector>
 
+#include "app/Screenshots.h"
 #include "core/events/GameEvent.h"
 #include "core/events/schema/UIEventsAToH.h"
+#include "core/events/schema/UIEventsHToZ.h"
 #include "core/util/StringFormat.h"
 #include "engine/Debug.h"
 #include "features/main/GameMainUI.h"
+#include "features/shop/GoldQuickBuyUI.h"
+#include "features/shop/QuickBuyUI.h"
 #include "session/datacenter/DataCenterSys.h"
 #include "session/player/OtherPlayerData.h"
 #include "session/player/PlayerData.h"
@@ -93,6 +97,20 @@ std::vector<Stop> Stops() {
                          GameEvent::Get<ICommUI>()->ShowNotEnoughConfirmUI(p);
                      },
                      [](UIManager& mgr, std::string&) { return Up<NotEnoughConfirmUI>(mgr); }});
+    // The packs come with the catalogue's answer.
+    stops.push_back({"diamond quick buy", [](UIManager&) { GameEvent::Get<IShopUI>()->ShowQuickBuyUI(); },
+                     [](UIManager& mgr, std::string& shows) -> UIWindow* {
+                         auto* w = dynamic_cast<QuickBuyUI*>(Up<QuickBuyUI>(mgr));
+                         if (w == nullptr || w->Rows().empty()) return nullptr;
+                         shows = StringFormat::Format("{0} rows of packs", w->Rows().size());
+                         return w;
+                     }});
+    stops.push_back({"gold quick buy", [](UIManager& mgr) { mgr.ShowWindowAsync<GoldQuickBuyUI>(); },
+                     [](UIManager& mgr, std::string& shows) -> UIWindow* {
+                         auto* w = dynamic_cast<GoldQuickBuyUI*>(Up<GoldQuickBuyUI>(mgr));
+                         if (w) shows = StringFormat::Format("{0} offers", w->Items().size());
+                         return w;
+                     }});
     return stops;
 }
 
@@ -145,6 +163,7 @@ bool WidgetsTour::Step() {
     } else {
         Engine::Debug::Log(std::string("tour: ") + stop.what + " opened " + window->TypeName() +
                            (shows.empty() ? std::string() : " (" + shows + ")"));
+        Screenshots::TakeWindow(window->TypeName());
         window->Close();
     }
     s.opening = false;

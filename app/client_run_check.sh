@@ -3,7 +3,8 @@
 # the first run updates, logs in with the sample account, creates its role and enters the game, loses
 # its connection (the stand-in drops it and leaves the automatic reconnection unanswered) and comes
 # back through the disconnect dialog's reconnect button; the second finds the role, enters the main
-# screen, presses its entries and starts a level from the chapter select.
+# screen, presses its entries and starts a level from the chapter select. Each writes a picture of the
+# screen per stage (the second also per window the tour opens).
 #   client_run_check.sh STANDINS GAMECLIENT ASSETS DATA TESTDATA FRAMES
 set -euo pipefail
 standins=$1 client=$2 assets=$3 data=$4 testdata=$5 frames=$6
@@ -25,9 +26,10 @@ login=$(sed -n 's/^login //p' "$work/ports")
 
 run() {
   local out=$1 n=$2 status=0
+  shift 2
   "$client" --frames "$n" --run-root "$work/run" --package "$data/update/base.apk" \
     --resources "$data/resources" --version-url "$url" --login-url "$login" \
-    --account-file "$testdata/run_account.json" >"$out" 2>&1 || status=$?
+    --account-file "$testdata/run_account.json" "$@" >"$out" 2>&1 || status=$?
   cat "$out"
   [[ $status -eq 0 ]] || { echo "the client exited with $status"; exit 1; }
 }
@@ -38,9 +40,17 @@ expect() {
   done
 }
 
+pictures() {
+  local dir=$1 name shot; shift
+  for name in "$@"; do
+    shot=$(ls "$dir/"*"-$name.png" 2>/dev/null | head -1)
+    [[ -n $shot && $(head -c 4 "$shot" | tail -c 3) == PNG ]] || { echo "no picture $name in $dir"; exit 1; }
+  done
+}
+
 # The drop, the failed automatic attempt (1.2 times the answer time-out) and the reconnect take about
 # ten seconds more.
-run "$work/out1" $((frames + 450))
+run "$work/out1" $((frames + 450)) --screenshots "$work/shots1"
 expect "$work/out1" "stage start-up: reached" "stage version check: reached" \
   "stage update: reached (new assets installed)" "stage main scene: reached" \
   "stage login: reached (account 10002 on world 2)" "stage role creation: reached (created role 110002" \
@@ -54,13 +64,18 @@ grep -q '"ver":"2"' "$work/run/"*/StreamingAssets/ab/root.bytes 2>/dev/null ||
   grep -rqs '"ver":"2"' "$work/run" || { echo "version 2 was not installed"; exit 1; }
 # The password is never written to the client's output.
 if grep -qF '"pw2"' "$work/out1"; then echo "the password reached the log"; exit 1; fi
+# A fresh run pictures the stages too, the role creation among them.
+pictures "$work/shots1" stage-start-up stage-login stage-role-creation stage-in-game
 
-run "$work/out2" "$frames"
+run "$work/out2" "$frames" --screenshots "$work/shots"
 expect "$work/out2" "stage update: reached (nothing new)" "stage role creation: reached (role 110002 exists)" \
   "stage in game: reached (main screen, role 110002 \"Hero1\" level 1)" \
   "tour: assist tab opened AssistFightPage" "tour: play modes opened ChallengePage" \
-  "tour: shop tab opened the stand-in of ShopPage" "player: open the chapter select" \
+  "tour: shop tab opened ShopPage" "player: open the chapter select" \
   "tour: player detail opened PlayerDetailUI (\"Hero1\" level 1" "tour: account binding opened BindAccountActUI" \
   "tour: phone binding opened BindPhoneUI" "tour: skill video opened SkillVideoPlayUI (no video)" \
-  "tour: 7 shared windows visited"
+  "tour: diamond quick buy opened QuickBuyUI (2 rows of packs)" "tour: gold quick buy opened GoldQuickBuyUI (2 offers)" \
+  "tour: 9 shared windows visited" "screenshots in $work/shots"
+pictures "$work/shots" stage-{start-up,version-check,update,main-scene,login,role-creation,in-game} \
+  window-AssistFightPage window-SelectChapterPage window-PlayerDetailUI
 echo "ok"

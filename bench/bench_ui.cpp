@@ -6,19 +6,13 @@
 #include "engine/Debug.h"
 #include "engine/Engine.h"
 #include "engine/ui/UI.h"
+#include "bench/BenchUi.h"
 
 namespace {
 
 using namespace Engine;
 
-SceneObject* UiObject(const char* name, SceneObject* parent, Vector2 size, Vector2 pos) {
-    SceneObject* o = SceneObject::Create(name);
-    auto* rt = static_cast<RectTransform*>(o->ReplaceTransform(std::make_unique<RectTransform>()));
-    if (parent) rt->SetParent(parent->transform(), false);
-    rt->SetSizeDelta(size);
-    rt->SetAnchoredPosition(pos);
-    return o;
-}
+using BenchUi::UiObject;
 
 SceneObject* StartWithCanvas() {
     Debug::SetConsoleOutput(false);

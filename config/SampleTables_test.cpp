@@ -99,7 +99,7 @@ TEST_F(SampleTablesTest, EveryTableIsTheWritersBytes) {
     for (const auto& entry : std::filesystem::directory_iterator(kTableDir)) {
         if (entry.path().extension() == ".bytes") ++files;
     }
-    EXPECT_EQ(files, 29u);
+    EXPECT_EQ(files, 33u);
     EXPECT_TRUE(sink->events.empty());
 }
 

@@ -30,6 +30,7 @@ void ResetMedia();
 void ClearMedia();
 void ResetUi();
 void ShutdownUi();
+void ResetRender(const std::filesystem::path& fontFile);
 }  // namespace detail
 
 using detail::Access;
@@ -131,6 +132,7 @@ void Initialize(EngineConfig config) {
     // Media first: its input latch feeds the UI's event system within the same input stage.
     detail::ResetMedia();
     detail::ResetUi();
+    detail::ResetRender(config.fontFile);
     g_initialized = true;
     ++g_generation;
 }

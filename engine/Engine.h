@@ -31,6 +31,8 @@ struct EngineConfig {
     std::unique_ptr<IWebTransport> webTransport;
     // Extra certificate authorities for https.
     std::string caFile;
+    // The font texts are drawn with in pictures of the screen; the installed one when empty.
+    std::filesystem::path fontFile;
     uint32_t randomSeed = 0;  // 0: the project settings' seed
     std::string version = "1.0.0";
     std::string systemLanguage = "ChineseSimplified";

@@ -5,7 +5,8 @@
 //            [--ports-file FILE] [--drop-after-login SECONDS]
 // With login data (accounts, worlds and the session key, see LoginServerStandIn) the login services run
 // and the game server plays the game server, keeping its roles in the roles file when one is given and
-// reading the sample tables the build wrote; its log lines go to standard error.
+// reading the sample tables the build wrote; its log lines go to standard error. The login services also
+// take the order and simulated-payment requests; a paid order is granted by the game server.
 // Prints "update <version-check address>", "login <base address>" (with login data) and
 // "game 127.0.0.1:<port>", one line each (also into the ports file, written whole once all listen),
 // then serves until SIGINT or SIGTERM. With --drop-after-login the game server drops the connection of
@@ -27,7 +28,9 @@
 
 #include "protocol/schema/Constants.h"
 #include "testing/gameserver/GameServerStandIn.h"
+#include "testing/gameserver/ShopCharge.h"
 #include "testing/loginserver/LoginServerStandIn.h"
+#include "testing/loginserver/PayServiceStandIn.h"
 #include "testing/updateserver/UpdateServerStandIn.h"
 
 namespace {
@@ -88,6 +91,8 @@ int main(int argc, char** argv) {
     StandIn::GameServerStandIn::Options gameOptions;
     gameOptions.logSink = [](const std::string& line) { std::fprintf(stderr, "standins: game server: %s\n", line.c_str()); };
     StandIn::LoginServerStandIn login;
+    StandIn::PayServiceStandIn pay;
+    login.SetPayService(&pay);
     if (!loginData.empty()) {
         std::ifstream in(loginData);
         std::stringstream data;
@@ -126,6 +131,11 @@ int main(int argc, char** argv) {
     // The game server is polled; the update server runs on its own threads.
     while (!g_stop) {
         game.Poll();
+        // Paid orders are granted on the game server's thread, like every answer.
+        for (const StandIn::PayServiceStandIn::Order& o : pay.TakePaid()) {
+            if (!StandIn::ConfirmCharge(game, {o.roleId, o.goodId, o.orderNo, o.orderId}))
+                std::fprintf(stderr, "standins: game server: paid order %s waits for no logged-in role\n", o.orderId.c_str());
+        }
         if (dropAt && Clock::now() >= *dropAt) {
             dropAt.reset();
             dropped = true;

@@ -262,6 +262,26 @@ int SortingLayer::GetLayerValue(int id) {
 
 namespace detail {
 
+void CollectGraphics(Transform* t, Canvas* owner, std::vector<std::pair<Graphic*, Canvas*>>& out) {
+    SceneObject* o = t->sceneObject();
+    if (!o->activeInHierarchy()) return;
+    size_t n = o->componentCount();
+    static const TypeInfo& canvasType = TypeOf<Canvas>();
+    static const TypeInfo& graphicType = TypeOf<Graphic>();
+    for (size_t i = 1; i < n; ++i) {
+        Component* c = o->GetComponentAt(i);
+        if (c->GetType().IsA(canvasType) && static_cast<Canvas*>(c)->enabled()) {
+            owner = static_cast<Canvas*>(c);
+            break;
+        }
+    }
+    for (size_t i = 1; i < n; ++i) {
+        Component* c = o->GetComponentAt(i);
+        if (c->GetType().IsA(graphicType)) out.emplace_back(static_cast<Graphic*>(c), owner);
+    }
+    for (int i = 0; i < t->childCount(); ++i) CollectGraphics(t->GetChild(i), owner, out);
+}
+
 void RunCanvasUpdate() {
     UiState& ui = Ui();
     if (ui.inCanvasUpdate) return;

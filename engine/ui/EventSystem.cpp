@@ -137,27 +137,6 @@ const Camera* GraphicRaycaster::eventCamera() const {
 
 namespace {
 
-// Graphics of the root canvas's tree in drawing order, each with the canvas it belongs to.
-void Collect(Transform* t, Canvas* owner, std::vector<std::pair<Graphic*, Canvas*>>& out) {
-    SceneObject* o = t->sceneObject();
-    if (!o->activeInHierarchy()) return;
-    size_t n = o->componentCount();
-    static const TypeInfo& canvasType = TypeOf<Canvas>();
-    static const TypeInfo& graphicType = TypeOf<Graphic>();
-    for (size_t i = 1; i < n; ++i) {
-        Component* c = o->GetComponentAt(i);
-        if (c->GetType().IsA(canvasType) && static_cast<Canvas*>(c)->enabled()) {
-            owner = static_cast<Canvas*>(c);
-            break;
-        }
-    }
-    for (size_t i = 1; i < n; ++i) {
-        Component* c = o->GetComponentAt(i);
-        if (c->GetType().IsA(graphicType)) out.emplace_back(static_cast<Graphic*>(c), owner);
-    }
-    for (int i = 0; i < t->childCount(); ++i) Collect(t->GetChild(i), owner, out);
-}
-
 bool InsideClip(Graphic* g, Canvas* root, Vector3 world) {
     auto* m = dynamic_cast<MaskableGraphic*>(g);
     Rect clip;
@@ -175,7 +154,7 @@ void GraphicRaycaster::Raycast(const PointerEventData& data, std::vector<Raycast
     RectTransform::SyncTree(root->transform());
     std::vector<std::pair<Graphic*, Canvas*>> graphics;
     graphics.reserve(256);
-    Collect(root->transform(), root, graphics);
+    detail::CollectGraphics(root->transform(), root, graphics);
     int layer = mine->sortingLayerID(), order = mine->sortingOrder();
     const Camera* cam = eventCamera();
     // Graphics turned away from the viewer are skipped: the viewer looks along +z, or along the camera.

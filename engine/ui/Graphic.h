@@ -212,7 +212,8 @@ protected:
     void OnDisable() override;
 };
 
-// Shadow and outline keep their settings; their meshes are not drawn.
+// Shadow and outline keep their settings and leave the mesh as it is; pictures of the screen draw their
+// copies under the graphic.
 class Shadow : public BaseMeshEffect {
     ENGINE_OBJECT(Shadow, BaseMeshEffect)
 public:

@@ -227,6 +227,7 @@ void TextGenerator::Invalidate() {
     m_lines.clear();
     m_chars.clear();
     m_verts.clear();
+    m_codes.clear();
     m_visible = 0;
 }
 
@@ -265,6 +266,7 @@ bool TextGenerator::Populate(const std::string& text, const TextGenerationSettin
         for (size_t i = l.start; i < l.end; ++i) {
             const Unit& c = u[i];
             m_chars.push_back({{x, top}, c.advance});
+            m_codes.push_back(c.advance > 0 ? c.cp : 0);
             float w = c.advance, gh = c.advance > 0 ? static_cast<float>(c.size) : 0;
             Color32 col(c.color);
             UIVertex v;

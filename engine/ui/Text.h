@@ -56,6 +56,8 @@ public:
     int characterCountVisible() const { return m_visible; }
     int lineCount() const { return static_cast<int>(m_lines.size()); }
     int vertexCount() const { return static_cast<int>(m_verts.size()); }
+    // The character of each quad, 0 for those drawn empty (tags, line breaks, low surrogates).
+    const std::vector<char32_t>& codePoints() const { return m_codes; }
     Rect rectExtents() const { return m_extents; }
     void Invalidate();
 
@@ -63,6 +65,7 @@ private:
     std::vector<UILineInfo> m_lines;
     std::vector<UICharInfo> m_chars;
     std::vector<UIVertex> m_verts;
+    std::vector<char32_t> m_codes;
     int m_visible = 0;
     Rect m_extents;
 };

@@ -1,7 +1,8 @@
 #include "engine/ui/Texture.h"
 
-#include <zlib.h>
-
+#include "engine/Debug.h"
+#include "engine/render/Png.h"
+#include "engine/render/RgbaImage.h"
 #include "engine/ui/detail/UiState.h"
 
 namespace Engine {
@@ -9,19 +10,6 @@ namespace Engine {
 namespace {
 uint32_t Be32(const Bytes& b, size_t i) {
     return (uint32_t(b[i]) << 24) | (uint32_t(b[i + 1]) << 16) | (uint32_t(b[i + 2]) << 8) | uint32_t(b[i + 3]);
-}
-
-void Put32(Bytes& out, uint32_t v) {
-    for (int s = 24; s >= 0; s -= 8) out.push_back(static_cast<uint8_t>(v >> s));
-}
-
-void Chunk(Bytes& out, const char* type, const Bytes& data) {
-    Put32(out, static_cast<uint32_t>(data.size()));
-    size_t start = out.size();
-    out.insert(out.end(), type, type + 4);
-    out.insert(out.end(), data.begin(), data.end());
-    uLong crc = crc32(0, out.data() + start, static_cast<uInt>(out.size() - start));
-    Put32(out, static_cast<uint32_t>(crc));
 }
 }  // namespace
 
@@ -72,25 +60,44 @@ bool Texture2D::LoadImage(const Bytes& bytes) {
     if (!ReadImageSize(bytes, w, h)) return false;
     m_width = w;
     m_height = h;
+    m_encoded = std::make_shared<const Bytes>(bytes);
+    m_pixels.reset();
+    m_decodeTried = false;
     return true;
 }
 
+bool Texture2D::SetPixels32(const std::vector<Color32>& colors) {
+    if (m_width <= 0 || m_height <= 0 || colors.size() != static_cast<size_t>(m_width) * static_cast<size_t>(m_height))
+        return false;
+    auto image = std::make_shared<RgbaImage>(m_width, m_height);
+    for (int y = 0; y < m_height; ++y)
+        for (int x = 0; x < m_width; ++x)
+            image->Set(x, m_height - 1 - y, colors[static_cast<size_t>(y) * static_cast<size_t>(m_width) + static_cast<size_t>(x)]);
+    m_pixels = std::move(image);
+    m_encoded.reset();
+    m_decodeTried = true;
+    return true;
+}
+
+const RgbaImage* Texture2D::pixels() const {
+    if (!m_decodeTried) {
+        m_decodeTried = true;
+        auto image = std::make_shared<RgbaImage>();
+        std::string error;
+        // A JPEG keeps its size only; a PNG that does not decode is drawn as a placeholder.
+        if (m_encoded && !m_encoded->empty() && (*m_encoded)[0] == 0x89) {
+            if (DecodePng(*m_encoded, *image, &error) && image->width == m_width && image->height == m_height)
+                m_pixels = std::move(image);
+            else
+                Debug::LogWarning("texture \"" + name() + "\" is drawn flat: " + (error.empty() ? "its size changed" : error));
+        }
+    }
+    return m_pixels.get();
+}
+
 Bytes Texture2D::EncodeToPNG() const {
-    int w = m_width > 0 ? m_width : 1, h = m_height > 0 ? m_height : 1;
-    Bytes out = {0x89, 'P', 'N', 'G', 0x0D, 0x0A, 0x1A, 0x0A};
-    Bytes ihdr;
-    Put32(ihdr, static_cast<uint32_t>(w));
-    Put32(ihdr, static_cast<uint32_t>(h));
-    ihdr.insert(ihdr.end(), {8, 6, 0, 0, 0});  // 8-bit RGBA
-    Chunk(out, "IHDR", ihdr);
-    Bytes raw(static_cast<size_t>(h) * (1 + static_cast<size_t>(w) * 4), 0);
-    uLongf size = compressBound(static_cast<uLong>(raw.size()));
-    Bytes packed(size);
-    compress2(packed.data(), &size, raw.data(), static_cast<uLong>(raw.size()), 9);
-    packed.resize(size);
-    Chunk(out, "IDAT", packed);
-    Chunk(out, "IEND", {});
-    return out;
+    if (const RgbaImage* p = pixels()) return EncodePng(*p);
+    return EncodePng(RgbaImage(m_width > 0 ? m_width : 1, m_height > 0 ? m_height : 1));
 }
 
 Texture2D* Texture2D::Create(int width, int height, std::string name) {

@@ -2,13 +2,18 @@
 
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "engine/Asset.h"
 #include "engine/Math.h"
 
 namespace Engine {
 
-// A texture's size and settings; pixels are not kept.
+struct RgbaImage;
+
+// A texture's size and settings. Its pixels are what it was loaded from (PNG bytes, decoded only when
+// a picture of the screen is drawn) or what was set; a texture without them is a placeholder, drawn
+// in the flat colour of its vertices.
 class Texture2D : public Asset {
     ENGINE_OBJECT(Texture2D, Asset)
 public:
@@ -18,10 +23,16 @@ public:
 
     int width() const { return m_width; }
     int height() const { return m_height; }
-    // Reads the size from a PNG header or a JPEG frame header; false (size unchanged) for other bytes.
+    // Reads the size from a PNG header or a JPEG frame header and keeps the bytes; false (size and
+    // pixels unchanged) for other bytes.
     bool LoadImage(const Bytes& bytes);
-    // A valid PNG of this size (transparent black).
+    // Its pixels as a PNG of this size; transparent black for a placeholder.
     Bytes EncodeToPNG() const;
+    // width x height colours, rows from the bottom up; false (nothing changed) for another count.
+    bool SetPixels32(const std::vector<Color32>& colors);
+    // The pixels (rows from the top down), decoded from the loaded PNG on first use; null for a
+    // placeholder and for bytes that do not decode (JPEG among them).
+    const RgbaImage* pixels() const;
     // Size of PNG or JPEG bytes, or false.
     static bool ReadImageSize(const Bytes& bytes, int& width, int& height);
 
@@ -33,6 +44,9 @@ public:
 private:
     int m_width = 0;
     int m_height = 0;
+    std::shared_ptr<const Bytes> m_encoded;
+    mutable std::shared_ptr<const RgbaImage> m_pixels;
+    mutable bool m_decodeTried = false;
 };
 
 namespace detail {

@@ -23,7 +23,10 @@ Engine::Sprite* SpriteOver(Engine::Texture2D* texture, Engine::Vector2 pivot, fl
 Engine::Texture2D* TextureOf(const Engine::Bytes& bytes) {
     int width = 0, height = 0;
     if (!Engine::Texture2D::ReadImageSize(bytes, width, height)) return nullptr;
-    return Engine::Texture2D::Create(width, height);
+    Engine::Texture2D* texture = Engine::Texture2D::Create(width, height);
+    // The bytes stay with the texture: pictures of the screen draw its pixels.
+    texture->LoadImage(bytes);
+    return texture;
 }
 
 void Show(Engine::Image* img, Engine::Sprite* sprite, bool makePixelPerfect) {

@@ -8,7 +8,8 @@
     X(Login)         \
     X(MainScreen)    \
     X(Hero)          \
-    X(CommonWidgets)
+    X(CommonWidgets) \
+    X(Shop)
 
 namespace StandIn {
 

@@ -683,6 +683,22 @@ bool GameServerStandIn::UpdatePlayer(uint32_t uin, const std::function<void(Play
     return true;
 }
 
+bool GameServerStandIn::RunForRole(uint64_t roleId, const Handler& work) {
+    Impl& impl = *m_impl;
+    Impl::Connection* c = impl.ConnectionOf(roleId);
+    if (c == nullptr || !work) return false;
+    net::CSPkg none;
+    const Received unasked;
+    Impl::RequestImpl req(impl, *c, none, unasked);
+    try {
+        work(req);
+    } catch (const std::exception& e) {
+        impl.Error(std::string("work for role ") + std::to_string(roleId) + " failed: " + e.what());
+    }
+    req.Finish();
+    return true;
+}
+
 bool GameServerStandIn::Kick(int32_t reason, const std::string& reasonText) {
     Impl::Connection* c = m_impl->Last();
     if (!c) return false;

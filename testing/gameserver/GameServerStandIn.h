@@ -139,6 +139,9 @@ public:
     // Changes the account's role and saves it; when the role is logged in, the parts' data pushes go
     // to its connection. False when the account has no role.
     bool UpdatePlayer(uint32_t uin, const std::function<void(PlayerModel&)>& change, uint32_t pushParts = 0);
+    // Runs server-side work for a logged-in role as a handler would (its pushes and saves go to that
+    // role's connection; it has no request to answer). False when the role is not logged in.
+    bool RunForRole(uint64_t roleId, const Handler& work);
     // Ends the session of the connection accepted last with an unasked 2008.
     bool Kick(int32_t reason, const std::string& reasonText = {});
     // The server clock the answers carry (seconds since 1970); 0 goes back to the real clock.

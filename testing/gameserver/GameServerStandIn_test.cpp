@@ -90,13 +90,13 @@ protected:
 };
 
 TEST_F(GameServerTest, ARequestNobodyHandlesIsAnsweredNotSupportedAndLogged) {
-    const uint32_t echo = client->Send(netMacros::CS_CMD_BUY_GOLD_REQ);
+    const uint32_t echo = client->Send(netMacros::CS_CMD_BUY_HELP_BOX_REQ);
     std::optional<WireClient::Package> answer = client->Next();
     ASSERT_TRUE(answer);
-    EXPECT_EQ(answer->cmd, netMacros::CS_CMD_BUY_GOLD_RES);
+    EXPECT_EQ(answer->cmd, netMacros::CS_CMD_BUY_HELP_BOX_RES);
     EXPECT_EQ(answer->echo, echo);
-    EXPECT_EQ(ResultOf(*answer, netMacros::CS_CMD_BUY_GOLD_REQ), kNotSupported);
-    EXPECT_TRUE(LogHas(*server, "no handler for 4316 CS_CMD_BUY_GOLD_REQ; answered not supported"));
+    EXPECT_EQ(ResultOf(*answer, netMacros::CS_CMD_BUY_HELP_BOX_REQ), kNotSupported);
+    EXPECT_TRUE(LogHas(*server, "no handler for 12703 CS_CMD_BUY_HELP_BOX_REQ; answered not supported"));
 
     // An answer without a result still comes, so the request is not left waiting.
     client->Send(netMacros::CS_CMD_MAIL_QUERY_LIST_REQ);
@@ -112,21 +112,21 @@ TEST_F(GameServerTest, ARequestNobodyHandlesIsAnsweredNotSupportedAndLogged) {
 
 TEST_F(GameServerTest, AHandlerReachesTheModelAndItsChangesArePushedBeforeTheAnswer) {
     LogInAnn();
-    server->Handlers().Add(netMacros::CS_CMD_BUY_GOLD_REQ, [](Request& req) {
+    server->Handlers().Add(netMacros::CS_CMD_BUY_HELP_BOX_REQ, [](Request& req) {
         PlayerModel& p = *req.Player();
         p.gold += 50 + req.Random().Below(10);
         p.TakeItem(1001, p.CountOf(1001));
         p.AddItem(2001, 2, req.Now());
         req.Changed(ModelPart::kBase | ModelPart::kBag);
-        req.Reply([](net::CSPkgBody& b) { b.BuyGoldRes()->Result.Ret = 0; });
+        req.Reply([](net::CSPkgBody& b) { b.BuyHelpBoxRes()->Result.Ret = 0; });
     });
     const uint32_t goldBefore = server->PlayerOf(kAnnUin)->gold;
-    client->Send(netMacros::CS_CMD_BUY_GOLD_REQ);
+    client->Send(netMacros::CS_CMD_BUY_HELP_BOX_REQ);
     std::optional<WireClient::Package> dirty = client->Next();
     std::optional<WireClient::Package> answer = client->Next();
     ASSERT_TRUE(dirty && answer);
     ASSERT_EQ(dirty->cmd, netMacros::CS_CMD_NOTIFY_ROLE_DATA_DIRTY);
-    EXPECT_EQ(answer->cmd, netMacros::CS_CMD_BUY_GOLD_RES);
+    EXPECT_EQ(answer->cmd, netMacros::CS_CMD_BUY_HELP_BOX_RES);
     const net::CSRoleData& data = dirty->body->NotifyRoleDataDirty()->RoleData;
     const PlayerModel& ann = *server->PlayerOf(kAnnUin);
     ASSERT_TRUE(data.HaveBaseData);
@@ -141,7 +141,7 @@ TEST_F(GameServerTest, AHandlerReachesTheModelAndItsChangesArePushedBeforeTheAns
     EXPECT_EQ(data.BagData.ItemData[0].StackCnt, 2u);
     EXPECT_EQ(data.BagData.ItemData[1].ItemID, 1001u);
     EXPECT_EQ(data.BagData.ItemData[1].StackCnt, 0u);
-    EXPECT_FALSE(server->Handlers().Add(netMacros::CS_CMD_BUY_GOLD_REQ, [](Request&) {}));
+    EXPECT_FALSE(server->Handlers().Add(netMacros::CS_CMD_BUY_HELP_BOX_REQ, [](Request&) {}));
 }
 
 TEST_F(GameServerTest, ANewRoleLogsInWithItsModelThenTheTimeCurrenciesAndHeroes) {
@@ -173,13 +173,19 @@ TEST_F(GameServerTest, ANewRoleLogsInWithItsModelThenTheTimeCurrenciesAndHeroes)
     std::vector<uint16_t> pushes;
     for (const WireClient::Package& p : client->Drain()) pushes.push_back(p.cmd);
     // The login road's pushes, then the features' at role login (the fight plan and the claimed
-    // line-ups; the binding rewards' configuration and state).
-    EXPECT_EQ(pushes, (std::vector<uint16_t>{netMacros::CS_CMD_NOTIFY_SVR_TIME, netMacros::CS_CMD_NOTIFY_CURRENCY_DATA,
-                                             netMacros::CS_CMD_HERO_DATA, netMacros::CS_CMD_FIGHT_PLAN_DATA,
-                                             netMacros::CS_CMD_NOTIFY_HERO_ZHENRONG_BOOTY_RECORD,
-                                             netMacros::CS_CMD_NOTIFY_ACCOUNT_BIND_ACT_CFG,
-                                             netMacros::CS_CMD_NOTIFY_ACCOUNT_BIND_ACT_DATA,
-                                             netMacros::CS_CMD_MOBILE_BIND_CFG, netMacros::CS_CMD_MOBILE_BIND_DATA}));
+    // line-ups; the binding rewards' configuration and state; the shop's activity table, adverts, VIP,
+    // quick buys, gold shop, charge records, ladder prices and the refresh counters of its two shops).
+    EXPECT_EQ(pushes, (std::vector<uint16_t>{
+                          netMacros::CS_CMD_NOTIFY_SVR_TIME, netMacros::CS_CMD_NOTIFY_CURRENCY_DATA, netMacros::CS_CMD_HERO_DATA,
+                          netMacros::CS_CMD_FIGHT_PLAN_DATA, netMacros::CS_CMD_NOTIFY_HERO_ZHENRONG_BOOTY_RECORD,
+                          netMacros::CS_CMD_NOTIFY_ACCOUNT_BIND_ACT_CFG, netMacros::CS_CMD_NOTIFY_ACCOUNT_BIND_ACT_DATA,
+                          netMacros::CS_CMD_MOBILE_BIND_CFG, netMacros::CS_CMD_MOBILE_BIND_DATA,
+                          netMacros::CS_CMD_NOTIFY_ACTIVITY_OPEN_CONFIG, netMacros::CS_CMD_NOTIFY_AD_CONFIG_DATA,
+                          netMacros::CS_CMD_NOTIFY_AD_DATA, netMacros::CS_CMD_NOTIFY_VIP_CFG, netMacros::CS_CMD_NOTIFY_VIP_DATA,
+                          netMacros::CS_CMD_QUICK_BUY_CONFIG_NOTIFY, netMacros::CS_CMD_QUICK_BUY_DATA,
+                          netMacros::CS_CMD_NOTIFY_GOLD_SHOP_DATA, netMacros::CS_CMD_CHARGE_DATA_RES,
+                          netMacros::CS_CMD_NOTIFY_LADDER_PRICE_CONFIG, netMacros::CS_CMD_SHOP_REFRESH_ITEM_NUM_NOTIFY,
+                          netMacros::CS_CMD_SHOP_REFRESH_ITEM_NUM_NOTIFY}));
 
     server->SetServerTime(1700000500);
     ASSERT_TRUE(server->PushServerTime());

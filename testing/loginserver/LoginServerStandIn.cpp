@@ -1,5 +1,7 @@
 #include "testing/loginserver/LoginServerStandIn.h"
 
+#include "testing/loginserver/PayServiceStandIn.h"
+
 #include <fstream>
 #include <sstream>
 #include <utility>
@@ -141,6 +143,11 @@ std::string LoginServerStandIn::AnswerDir(const std::vector<std::pair<std::strin
     return out.dump();
 }
 
+void LoginServerStandIn::SetPayService(PayServiceStandIn* pay) {
+    std::lock_guard lock(m_mutex);
+    m_pay = pay;
+}
+
 LoginServerStandIn::HttpReply LoginServerStandIn::Handle(const std::string& target) {
     const size_t q = target.find('?');
     const std::string path = target.substr(0, q);
@@ -149,6 +156,7 @@ LoginServerStandIn::HttpReply LoginServerStandIn::Handle(const std::string& targ
     m_requests.push_back({path, params});
     if (auto it = m_scripts.find(path); it != m_scripts.end()) return it->second;
     if (path == "/auth") return {200, AnswerAuth(params)};
+    if (std::string body; m_pay != nullptr && m_pay->Handle(path, params, body)) return {200, std::move(body)};
     if (path == "/dir") return {200, AnswerDir(params)};
     const json data = json::parse(m_dataText, nullptr, false);
     if (path == "/notice") return {200, json{{"list", data.value("notices", json::array())}}.dump()};

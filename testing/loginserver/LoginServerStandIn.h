@@ -11,6 +11,8 @@
 
 namespace StandIn {
 
+class PayServiceStandIn;
+
 // Stand-in login services on loopback (Boost.Beast HTTP, own threads): authentication ("/auth"),
 // server directory ("/dir"), notices ("/notice"), user agreement ("/agreement") and stop reason
 // ("/stopreason"). Accounts and worlds come from a JSON file:
@@ -29,6 +31,8 @@ public:
     bool LoadDataFile(const std::string& path);
     // The game server's port, given to every world whose "conn_port" is 0.
     void SetGamePort(uint16_t port);
+    // Order and pay requests go to this service (not owned); none answers them 404.
+    void SetPayService(PayServiceStandIn* pay);
 
     // The next answers on that path ("/auth", ...) are this body, or this status with an empty body.
     void ScriptBody(const std::string& path, std::string body);
@@ -53,6 +57,7 @@ private:
     std::map<std::string, HttpReply> m_scripts;
     std::vector<Request> m_requests;
     uint16_t m_gamePort = 0;
+    PayServiceStandIn* m_pay = nullptr;
 };
 
 }  // namespace StandIn

@@ -3,6 +3,7 @@
 // State of the UI module for the running engine. Not for game code.
 
 #include <cstdint>
+#include <utility>
 #include <vector>
 
 #include "engine/Object.h"
@@ -15,6 +16,7 @@ class Texture2D;
 class Font;
 class Material;
 class MaskableGraphic;
+class Transform;
 }  // namespace Engine
 
 namespace Engine::detail {
@@ -38,6 +40,10 @@ UiState& Ui();
 void ResetUi();
 void ShutdownUi();
 void RegisterUiTypes();
+
+// The graphics of an active tree in drawing order, each with the canvas it belongs to (owner, or the
+// first enabled canvas on the way down).
+void CollectGraphics(Transform* t, Canvas* owner, std::vector<std::pair<Graphic*, Canvas*>>& out);
 
 // Frame steps of the UI.
 void RunCanvasUpdate();

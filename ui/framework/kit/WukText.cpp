@@ -286,7 +286,10 @@ bool WukImage::IsRaycastLocationValid(Engine::Vector2 screenPoint, const Engine:
 
 Engine::Texture2D* WukImage::TransparentTexture() {
     static Engine::Ref<Engine::Texture2D> s_TransparentTexture;
-    if (!s_TransparentTexture) s_TransparentTexture = Engine::Texture2D::Create(1, 1, "WukImageTransparent");
+    if (!s_TransparentTexture) {
+        s_TransparentTexture = Engine::Texture2D::Create(1, 1, "WukImageTransparent");
+        s_TransparentTexture->SetPixels32({Engine::Color32(0, 0, 0, 0)});
+    }
     return s_TransparentTexture.get();
 }
 

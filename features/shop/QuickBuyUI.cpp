@@ -1,0 +1,175 @@
+#include "features/shop/QuickBuyUI.h"
+
+#include <string>
+
+#include "config/mgr/ConfigHooks.h"
+#include "core/events/GameEvent.h"
+#include "core/events/schema/LogicEvents.h"
+#include "core/events/schema/UIEventsHToZ.h"
+#include "features/shop/ShopDataMgr.h"
+#include "features/shop/ShopNetMgr.h"
+#include "features/shop/ShopPage.h"
+#include "features/shop/ShopUtil.h"
+#include "session/login/WorldDirMgr.h"
+#include "ui/common/UICommonCfg.h"
+#include "ui/common/WidgetUtil.h"
+#include "ui/framework/UIManager.h"
+
+namespace KyvGame {
+
+namespace {
+
+constexpr int32_t kCurrencyDiamond = 3;
+constexpr int32_t kFuncMainShop = 1;
+
+}  // namespace
+
+// ---- one pack
+
+void ShopDiamondUIItem::ScriptGenerator() {
+    m_textName = FindChildComponent<Engine::Text>("m_textName");
+    m_textNum = FindChildComponent<Engine::Text>("m_rectNum/m_textNum");
+    m_imgMiniIcon = FindChildComponent<Engine::Image>("m_rectNum/m_imgMiniIcon");
+    m_imgIcon = FindChildComponent<Engine::Image>("m_imgIcon");
+    m_imgFirstTime = ShopUi::ObjectOf(FindChild("m_imgFirstTime"));
+    m_textFirstVal = FindChildComponent<Engine::Text>("m_imgFirstTime/m_textFirstVal");
+    m_btnBuy = FindChildComponent<Engine::Button>("m_btnBuy");
+    m_goCostTypeParent = ShopUi::ObjectOf(FindChild("m_btnBuy/m_goCostTypeParent"));
+    m_textPrice = FindChildComponent<Engine::Text>("m_btnBuy/m_textPrice");
+}
+
+void ShopDiamondUIItem::BindMemberProperty() {
+    if (m_btnBuy) m_btnBuy->onClick.AddListener([this] { OnClickBuyBtn(); });
+    BindClickEvent([](ShopDiamondUIItem* self) { self->OnClickBuyBtn(); });
+}
+
+void ShopDiamondUIItem::RegisterEvent() {
+    AddUIEvent(IShopLogicEvent_Event::OnChargeDataChange(), this, &ShopDiamondUIItem::Refresh);
+    AddUIEvent(IADLogic_Event::OnADDataChange(), this, &ShopDiamondUIItem::Refresh);
+}
+
+void ShopDiamondUIItem::UpdateUI(const DiamondGoodsData& data, int index) {
+    m_hasData = true;
+    m_goodsId = data.GoodsID;
+    m_index = index;
+    Refresh();
+}
+
+void ShopDiamondUIItem::Refresh() {
+    if (!m_hasData) return;
+    // The pack is read again: the catalogue may have replaced it since.
+    const DiamondGoodsData* data = nullptr;
+    for (const DiamondGoodsData* d : ShopDataMgr::Instance().GetCurDiamondGoodsDatas())
+        if (d != nullptr && d->GoodsID == m_goodsId) data = d;
+    if (data == nullptr) return;
+    ShopUi::SetText(m_textName.get(), data->Name);
+    ShopUi::SetText(m_textNum.get(), std::to_string(data->DiamondNum));
+    ShopUi::SetSprite(m_imgMiniIcon.get(), UICommonCfg::GetCurrencyIconName(kCurrencyDiamond, false));
+    if (m_textNum) ShopUi::RebuildLayout(m_textNum->transform()->parent());
+    WidgetUtil::SetActive(m_goCostTypeParent.get(), false);
+    ShopUi::SetText(m_textPrice.get(), ShopUi::MoneyPriceText(data->Price, data->ShowPrice1, data->ShowPrice2));
+    if (m_textPrice) ShopUi::RebuildLayout(m_textPrice->transform()->parent());
+    ShopUi::SetSprite(m_imgIcon.get(), data->IconName);
+    const bool first = ShopDataMgr::Instance().IsFirstBuy(static_cast<int32_t>(data->GoodsID));
+    WidgetUtil::SetActive(m_imgFirstTime.get(), first);
+    if (first) ShopUi::SetText(m_textFirstVal.get(), std::to_string(data->FirstTimeExtraDiamond));
+}
+
+void ShopDiamondUIItem::OnClickBuyBtn() {
+    if (m_hasData) ShopNetMgr::Instance().ChargeCheckReq(m_goodsId);
+}
+
+// ---- row
+
+void ShopDiamondItemGroupWidget::ScriptGenerator() {
+    m_items.clear();
+    for (int i = 0; i < kSlots; ++i) m_items.push_back(CreateWidget<ShopDiamondUIItem>("m_item" + std::to_string(i)));
+}
+
+void ShopDiamondItemGroupWidget::Fill(const std::vector<ShopDiamondItemGroupWidget*>& rows, const std::vector<DiamondGoodsData*>& packs) {
+    for (size_t r = 0; r < rows.size(); ++r) {
+        for (int c = 0; c < kSlots; ++c) {
+            ShopDiamondUIItem* item = rows[r] ? rows[r]->Slot(c) : nullptr;
+            if (item == nullptr) continue;
+            const size_t i = r * kSlots + static_cast<size_t>(c);
+            const bool shown = i < packs.size() && packs[i] != nullptr;
+            if (shown) item->UpdateUI(*packs[i], static_cast<int>(i));
+            item->Show(shown);
+        }
+    }
+}
+
+// ---- window
+
+void QuickBuyUI::ScriptGenerator() {
+    m_textTitle = FindChildComponent<Engine::Text>("bg/m_textTitle");
+    m_btnClose = FindChildComponent<Engine::Button>("bg/m_btnClose");
+    m_rectShopItemRoot = FindChild("ScrollView/Viewport/m_rectShopItemRoot");
+    m_itemGroup = ShopUi::ObjectOf(FindChild("ScrollView/Viewport/m_rectShopItemRoot/m_itemGroup"));
+}
+
+void QuickBuyUI::BindMemberProperty() {
+    if (m_itemGroup) m_itemGroup->SetActive(false);
+    if (m_btnClose) m_btnClose->onClick.AddListener([this] { Close(); });
+}
+
+void QuickBuyUI::RegisterEvent() {
+    AddUIEvent(IShopLogicEvent_Event::OnShopDataChange(), this, &QuickBuyUI::RefreshDiamond);
+    AddUIEvent(IShopLogicEvent_Event::OnChargeDataChange(), this, &QuickBuyUI::RefreshDiamond);
+}
+
+void QuickBuyUI::OnCreate() {
+    if (auto* e = GameEvent::Get<IShopUI>()) e->OnQuickBuyUIShow();
+    // The rows come with the catalogue's answer.
+    ShopDataMgr::Instance().ReqUpdateGoodsInfoFromSrv();
+}
+
+void QuickBuyUI::OnDestroy() {
+    if (auto* e = GameEvent::Get<IShopUI>()) e->OnQuickBuyUIClose();
+}
+
+void QuickBuyUI::RefreshDiamond() {
+    const std::vector<DiamondGoodsData*> packs = ShopDataMgr::Instance().GetCurDiamondGoodsDatas();
+    if (packs.empty() || !m_itemGroup) return;
+    AdjustIconNum<ShopDiamondItemGroupWidget>(&m_itemList, ShopDiamondItemGroupWidget::RowsFor(packs.size()), m_rectShopItemRoot.get(),
+                                              m_itemGroup.get());
+    ShopDiamondItemGroupWidget::Fill(m_itemList, packs);
+    ShopUi::RebuildLayout(m_rectShopItemRoot.get());
+}
+
+// ---- controller
+
+void ShopUIController::RegUIMessage() {
+    GameEvent::AddListener(IShopUI_Event::ShowQuickBuyUI(), &ShopUIController::ShowQuickBuyUI);
+    GameEvent::AddListener(IShopUI_Event::ShowShopBuyGoodsUIById(), &ShopUIController::ShowShopBuyGoodsUIById);
+    GameEvent::AddListener(IShopLogicEvent_Event::JumpMainShop(), &ShopUIController::OnJumpMainShop);
+}
+
+void ShopUIController::OnJumpMainShop(ShopSubPageType type, int32_t groupType) {
+    if (ConfigHooks::CheckFuncOpen && !ConfigHooks::CheckFuncOpen(kFuncMainShop, true)) return;
+    UIManager* mgr = UISys::Mgr();
+    if (mgr == nullptr) return;
+    ShopPage* page = mgr->GetWindow<ShopPage>();
+    if (page == nullptr) {
+        mgr->ShowWindowAsync<ShopPage>([type, groupType](ShopPage* w) {
+            if (w) w->OnJumpMainShop(type, groupType);
+        });
+        return;
+    }
+    // A window still loading, or hidden under another, drops the jump.
+    if (page->IsCreated() && page->gameObject() && page->gameObject()->activeInHierarchy()) page->OnJumpMainShop(type, groupType);
+}
+
+void ShopUIController::ShowQuickBuyUI() {
+    const WorldDirMgr& worlds = WorldDirMgr::Instance();
+    if (const WorldInfo* world = worlds.GetWorldInfo(worlds.LoginWorldId()); world != nullptr && world->IsNotCanShowShop()) return;
+    if (UIManager* mgr = UISys::Mgr()) mgr->ShowWindowAsync<QuickBuyUI>(nullptr, false, true);
+}
+
+void ShopUIController::ShowShopBuyGoodsUIById(int32_t itemId, int32_t) {
+    // An item the quick buy sells is bought elsewhere: nothing opens here.
+    if (ShopDataMgr::Instance().GetQuickBuyItemData(static_cast<uint32_t>(itemId)) != nullptr) return;
+    if (UIManager* mgr = UISys::Mgr()) mgr->ShowTipMsg(TextConfigMgr::Instance().GetText(kTextNoQuickBuy));
+}
+
+}  // namespace KyvGame

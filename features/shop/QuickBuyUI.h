@@ -1,0 +1,100 @@
+#pragma once
+
+// The diamond quick-buy window: the real-money diamond packs, three to a row, each bought through the
+// real-money road; and the shop's window controller, which opens it.
+
+#include <cstdint>
+#include <vector>
+
+#include "core/events/EventOwner.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Selectable.h"
+#include "engine/ui/Text.h"
+#include "ui/framework/UIListWidgets.h"
+#include "ui/framework/UISys.h"
+#include "ui/framework/UIWindow.h"
+
+namespace KyvGame {
+
+class DiamondGoodsData;
+enum class ShopSubPageType : int32_t;
+
+// One diamond pack: name, amount, icon, price and the first-purchase badge. A tap anywhere on it, or on
+// its buy button, starts the purchase.
+class ShopDiamondUIItem : public UIEventItem<ShopDiamondUIItem> {
+public:
+    void ScriptGenerator() override;
+    void BindMemberProperty() override;
+    void RegisterEvent() override;
+
+    // Keeps a copy of the pack and its place, then redraws.
+    void UpdateUI(const DiamondGoodsData& data, int index);
+    void Refresh();
+    void OnClickBuyBtn();
+    void OnClickADBuyBtn() {}
+    uint32_t GoodsId() const { return m_hasData ? m_goodsId : 0; }
+    int Index() const { return m_index; }
+
+    Engine::Ref<Engine::Text> m_textName, m_textNum, m_textPrice, m_textFirstVal;
+    Engine::Ref<Engine::Image> m_imgMiniIcon, m_imgIcon;
+    Engine::Ref<Engine::SceneObject> m_goCostTypeParent, m_imgFirstTime;
+    Engine::Ref<Engine::Button> m_btnBuy;
+
+private:
+    bool m_hasData = false;
+    uint32_t m_goodsId = 0;
+    int m_index = 0;
+};
+
+// A row of three packs.
+class ShopDiamondItemGroupWidget : public UIWindowWidget {
+public:
+    static constexpr int kSlots = 3;
+    // Rows for this many packs.
+    static int RowsFor(size_t packs) { return static_cast<int>((packs + kSlots - 1) / kSlots); }
+    // Pack i in slot i % 3 of row i / 3; the slots past the last pack hidden.
+    static void Fill(const std::vector<ShopDiamondItemGroupWidget*>& rows, const std::vector<DiamondGoodsData*>& packs);
+    void ScriptGenerator() override;
+    ShopDiamondUIItem* Slot(int i) const { return i >= 0 && i < static_cast<int>(m_items.size()) ? m_items[static_cast<size_t>(i)] : nullptr; }
+
+private:
+    std::vector<ShopDiamondUIItem*> m_items;
+};
+
+class QuickBuyUI : public UIWindow {
+public:
+    static constexpr int MAX_CNT_IN_GROUP = ShopDiamondItemGroupWidget::kSlots;
+
+    void ScriptGenerator() override;
+    void BindMemberProperty() override;
+    void RegisterEvent() override;
+    void OnCreate() override;
+    void OnDestroy() override;
+    ModalType GetModalType() const override { return ModalType::NormalHaveClose; }
+
+    void RefreshDiamond();
+    const std::vector<ShopDiamondItemGroupWidget*>& Rows() const { return m_itemList; }
+
+    Engine::Ref<Engine::Text> m_textTitle;
+    Engine::Ref<Engine::Button> m_btnClose;
+    Engine::Ref<Engine::Transform> m_rectShopItemRoot;
+    Engine::Ref<Engine::SceneObject> m_itemGroup;
+
+private:
+    std::vector<ShopDiamondItemGroupWidget*> m_itemList;
+};
+
+// The shop's controller: the diamond quick-buy window on its event (not on a world that hides the shop),
+// and the tip of an item the quick buy does not sell.
+class ShopUIController : public IUiController, public EventOwner {
+public:
+    static constexpr int32_t kTextNoQuickBuy = 21042569;
+
+    void RegUIMessage() override;
+    static void ShowQuickBuyUI();
+    static void ShowShopBuyGoodsUIById(int32_t itemId, int32_t itemCnt);
+    // Behind the main-shop gate: opens the shop window (or uses the one shown) on the page.
+    static void OnJumpMainShop(ShopSubPageType type, int32_t groupType);
+};
+
+}  // namespace KyvGame

@@ -1,0 +1,60 @@
+#pragma once
+
+// What the shop asks of features not built yet: the welfare data (target gifts, daily buys, privilege
+// cards, click flags), the summon's hero-full dialog, the idle tour's base reward, the hero roster and
+// skins, the hero window, UI sounds and the currency bar. app/ fills each when its owner exists; an
+// empty hook answers as if that feature had nothing: no target gift, no hero, no skin, nothing opens.
+
+#include <cstdint>
+#include <functional>
+#include <string>
+#include <vector>
+
+namespace net {
+class CSGoodsInfoEntry;
+class CSNotifyDailyBuyActData;
+class CSTargetGiftEntry;
+}  // namespace net
+
+namespace Engine {
+class Transform;
+}
+
+namespace KyvGame {
+
+struct ShopHooks {
+    // Welfare: privilege-card goods of the catalogue, the daily-buy notification, the newest reach
+    // time of the target gifts (0 without any), the notified target gifts (empty before the first
+    // notification), the validity test of one at a server second, the main-shop gift types, and the
+    // welfare page click flags.
+    static inline std::function<void(const net::CSGoodsInfoEntry& entry)> HandPrivilegeCardShopData;
+    static inline std::function<void(const net::CSNotifyDailyBuyActData& data)> UpdateDailyBuyData;
+    static inline std::function<uint32_t()> GetMaxReachTime;
+    static inline std::function<std::vector<const net::CSTargetGiftEntry*>()> GetTargetGiftEntries;
+    static inline std::function<bool(const net::CSTargetGiftEntry& entry, int64_t serverSeconds)> CheckTargetGiftValid;
+    static inline std::function<bool(uint32_t giftType)> IsMainShopTargetGiftType;
+    static inline std::function<bool(int32_t clickType)> GetWelfareIsClick;
+    // Summon: the dialog that tells the hero bag is full.
+    static inline std::function<void()> ShowHeroFullTips;
+    // Idle tour: the count of the first award of a type in the player's base tour reward.
+    static inline std::function<int32_t(int32_t awardItemType)> GetBaseTourBootyValueByAwardItemType;
+    // Heroes and skins: whether a roster exists, whether the player owns a hero or a skin, and the hero
+    // window on a hero's skin page.
+    static inline std::function<bool()> HasHeroRoster;
+    static inline std::function<bool(uint32_t heroId)> HaveOwnerHero;
+    static inline std::function<bool(uint32_t heroId, uint32_t skinId)> HaveOwnerSkin;
+    static inline std::function<void(uint32_t heroId)> OpenHeroSkinPage;
+    // The month card of the gift page.
+    static inline std::function<bool()> IsYueKaOpen;
+    static inline std::function<bool()> HaveBuyYueKa;
+    // A UI sound.
+    static inline std::function<void(uint32_t soundId)> PlayUISound;
+    // A currency bar under the anchor showing the currencies of the display mask.
+    static inline std::function<void(Engine::Transform* anchor, uint32_t displayMask)> CreateCurrencyBar;
+
+    // The hooks at their default, for --verbose.
+    static std::vector<std::string> DefaultHookNames();
+    static void ResetAll();
+};
+
+}  // namespace KyvGame

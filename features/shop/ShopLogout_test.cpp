@@ -1,0 +1,103 @@
+// The data centre's role logout with the shop's modules: nothing of the first role's shop, charge,
+// advert, VIP or activity data is seen by the next role.
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "features/shop/ActivityDataMgr.h"
+#include "features/shop/AdDataMgr.h"
+#include "features/shop/ShopDataMgr.h"
+#include "features/shop/ShopModules.h"
+#include "features/shop/ShopTestUtil.h"
+#include "features/shop/VIPDataMgr.h"
+#include "protocol/schema/Constants.h"
+#include "protocol/schema/catalogue.h"
+#include "session/datacenter/DataCenterRegistry.h"
+#include "session/datacenter/DataCenterSys.h"
+
+namespace KyvGame::ShopTest {
+namespace {
+
+using net::netMacros;
+
+class ShopLogoutTest : public ShopFixture {};
+
+TEST_F(ShopLogoutTest, NothingOfTheFirstRolesShopSurvivesALogout) {
+    DataCenterRegistry registry;
+    ShopModules::Register(registry);
+    DataCenterSys centre(registry);
+    ASSERT_TRUE(centre.OnInit());
+    auto role = std::make_unique<PlayerData>();
+    role->roleid = 1001;
+    centre.SetCurPlayerData(std::move(role));
+
+    struct Row {
+        const char* module;
+        std::function<void()> fill;   // role 1001's data, through the module's pushes
+        std::function<bool()> holds;  // read back through the module's own queries
+    };
+    const std::vector<Row> rows = {
+        {"ShopDataMgr",
+         [] {
+             auto charge = Pkg(netMacros::CS_CMD_CHARGE_DATA_RES);
+             charge->Body->ChargeDataRes()->DataNum = 1;
+             charge->Body->ChargeDataRes()->ChargeData[0].GoodID = 101;
+             charge->Body->ChargeDataRes()->ChargeData[0].BuyNum = 1;
+             Deliver(*charge);
+             auto refresh = Pkg(netMacros::CS_CMD_SHOP_REFRESH_ITEM_NUM_NOTIFY);
+             refresh->Body->ShopRefreshItemNumNotify()->ShopType = 1;
+             refresh->Body->ShopRefreshItemNumNotify()->Count = 2;
+             Deliver(*refresh);
+         },
+         [] {
+             const ShopDataMgr& m = ShopDataMgr::Instance();
+             return m.CheckIsYHaveCharge(101) || m.GetRefreshItemNum(1) != nullptr || m.HoldsRoleData();
+         }},
+        {"VIPDataMgr",
+         [] {
+             auto vip = Pkg(netMacros::CS_CMD_NOTIFY_VIP_DATA);
+             vip->Body->NotifyVipData()->VipLevel = 2;
+             vip->Body->NotifyVipData()->VipScore = 300;
+             vip->Body->NotifyVipData()->IsRecvDaily = 0;
+             Deliver(*vip);
+         },
+         [] {
+             const VIPDataMgr& m = VIPDataMgr::Instance();
+             return m.VipLevel != 0 || m.VipScore != 0 || !m.IsGetDailyGift() || m.HoldsRoleData();
+         }},
+        {"AdDataMgr",
+         [] {
+             auto ads = Pkg(netMacros::CS_CMD_NOTIFY_AD_DATA);
+             ads->Body->NotifyAdData()->AdTypeCount = 1;
+             ads->Body->NotifyAdData()->AdTypeDataList[0].AdType = 5;
+             ads->Body->NotifyAdData()->AdTypeDataList[0].WatchNum = 1;
+             Deliver(*ads);
+         },
+         [] { return AdDataMgr::Instance().GetAdData(5) != nullptr || AdDataMgr::Instance().IsPlayAdSuc(); }},
+        {"ActivityDataMgr",
+         [] {
+             auto acts = Pkg(netMacros::CS_CMD_NOTIFY_ACTIVITY_OPEN_CONFIG);
+             acts->Body->NotifyActivityOpenConfig()->ActivityCount = 1;
+             acts->Body->NotifyActivityOpenConfig()->ActivityList[0].ActivityType = 44;
+             ActivityDataMgr::Instance().OnActivityOpenConfig(CSMsgResult::NoError, acts.get());
+         },
+         [] { return ActivityDataMgr::Instance().IsActivtyOpen(44); }},
+    };
+    for (const Row& row : rows) {
+        row.fill();
+        EXPECT_TRUE(row.holds()) << row.module << " was not filled";
+    }
+
+    centre.CleanClientData();
+    auto next = std::make_unique<PlayerData>();
+    next->roleid = 2002;
+    centre.SetCurPlayerData(std::move(next));
+    for (const Row& row : rows) EXPECT_FALSE(row.holds()) << row.module << " kept role 1001's data";
+    for (IDataCenterModule* module : centre.Modules()) EXPECT_FALSE(module->HoldsRoleData());
+}
+
+}  // namespace
+}  // namespace KyvGame::ShopTest

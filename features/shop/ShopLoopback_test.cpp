@@ -1,0 +1,272 @@
+// Purchases over loopback: the client's shop windows and requests reach the stand-in game server, whose answers and
+// pushes land in the shop's data; the simulated real-money payment goes through the stand-in order and
+// pay services and ends with the game server's charge-success push.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <chrono>
+#include <memory>
+#include <string>
+#include <thread>
+
+#include "core/app/GameTime.h"
+#include "core/codec/PbReadBuf.h"
+#include "core/codec/PbStack.h"
+#include "core/events/GameEvent.h"
+#include "core/events/schema/LogicEvents.h"
+#include "core/services/DPlatform.h"
+#include "engine/Engine.h"
+#include "engine/SceneObject.h"
+#include "engine/Time.h"
+#include "engine/WebRequest.h"
+#include "features/shop/ActivityDataMgr.h"
+#include "features/shop/AdDataMgr.h"
+#include "features/shop/ChargeMgr.h"
+#include "features/shop/GoldQuickBuyUI.h"
+#include "features/shop/QuickBuyUI.h"
+#include "features/shop/ShopDataMgr.h"
+#include "features/shop/ShopNetMgr.h"
+#include "features/shop/ShopTestUtil.h"
+#include "features/shop/VIPDataMgr.h"
+#include "net/client/GameClientFactory.h"
+#include "net/game/GameClient.h"
+#include "net/game/ProtoUtil.h"
+#include "net/http/DHttpRequest.h"
+#include "net/http/HttpConnection.h"
+#include "protocol/package/CSPkg.h"
+#include "protocol/schema/Constants.h"
+#include "protocol/schema/catalogue.h"
+#include "session/player/PlayerDataHooks.h"
+#include "session/platforminfo/PlatformConfigMgr.h"
+#include "testing/gameserver/GameServerStandIn.h"
+#include "testing/gameserver/ShopCharge.h"
+#include "testing/loginserver/LoginServerStandIn.h"
+#include "testing/loginserver/PayServiceStandIn.h"
+
+namespace KyvGame::ShopTest {
+namespace {
+
+using net::netMacros;
+using StandIn::GameServerStandIn;
+
+constexpr const char* kShopLoopKey = "shop-loopback-key";
+constexpr uint32_t kShopLoopUin = 20065;
+
+class ShopLoopbackTest : public ShopFixture {
+protected:
+    void Configure(Engine::EngineConfig& config) override {
+        // The real web transport, and the PC profile that alone pays by simulation.
+        config.webTransport.reset();
+        config.profile = "pc";
+    }
+    void SetUp() override {
+        ShopFixture::SetUp();
+        GameServerStandIn::Options options;
+        options.encKey = kShopLoopKey;
+        options.answerRoles = true;
+        server = std::make_unique<GameServerStandIn>(options);
+        GameServerStandIn::Role role;
+        role.roleId = Player().roleid;
+        role.name = "Tester";
+        role.createTime = 1600000000;
+        server->SetRole(kShopLoopUin, role);
+        ASSERT_TRUE(server->UpdatePlayer(kShopLoopUin, [](StandIn::PlayerModel& p) {
+            p.gold = 1200;
+            p.diamond = 50;
+        }));
+        login.SetPayService(&pay);
+        ASSERT_TRUE(login.Start());
+        const std::string base = login.BaseUrl();
+        const std::string info = R"({"EncKey":"k","Platform":[{"Name":"loop","CreateOrderPath":")" + base +
+                                 R"(/createorder","PayPath":")" + base + R"(/pay"}]})";
+        PlatformConfigMgr::Instance() = PlatformConfigMgr([info](std::string_view) { return std::optional<std::string>(info); }, "loop");
+        WukGame::DHttpRequest::RegistImp(std::make_unique<WukGame::HttpRequestImp>());
+        WukGame::DPlatform::RegistImp(std::make_unique<WukGame::PlatformImp>());
+
+        auto* factory = Engine::SceneObject::Create("factory")->AddComponent<WukGame::GameClientFactoryImp>();
+        WukGame::DGameClientFactory::RegistImp(factory);
+        GameClient& client = GameClient::Instance();
+        // The client makes its connection once, from the factory present at its first use; CTest runs
+        // each test in a process of its own.
+        if (client.Connection() == nullptr) GTEST_SKIP() << "the client was first used before this test: run it alone";
+        client.SetEncryptKey(kShopLoopKey);
+        ShopNetMgr::Instance().Init();
+        ShopDataMgr::Instance().Init();
+        VIPNetMgr::Instance().Init();
+        ChargeMgr::Instance().Init();
+        AdDataMgr::Instance().Init();
+        // The data centre forwards the activity table; here it comes straight.
+        client.RegCmdHandle(netMacros::CS_CMD_NOTIFY_ACTIVITY_OPEN_CONFIG,
+                            CSMsgDelegate::Method(&ActivityDataMgr::Instance(), &ActivityDataMgr::OnActivityOpenConfig));
+        GameEvent::AddListener(IShopLogicEvent_Event::OnChargeSucc(),
+                               EventListener::Callable(this, [this](const std::shared_ptr<net::CSNotifyChargeSucc>& data) {
+                                   if (data) chargedGoods.push_back(data->GoodID);
+                               }));
+        ASSERT_TRUE(client.Connect("127.0.0.1", server->Port(), false));
+        ASSERT_TRUE(Pump([] { return GameClient::Instance().Status() == GameClientStatus::StatusLogin; }));
+        client.RegCmdHandle(netMacros::CS_CMD_ACT_LOGIN_RES, CSMsgDelegate::Callable(this, [](CSMsgResult r, const net::CSPkg* pkg) {
+                                if (r != CSMsgResult::NoError || pkg == nullptr) return;
+                                GameClient::Instance().SetSimpleEncKey(pkg->Body->ActLoginRes()->SimpleEncKey);
+                                GameClient::Instance().SetStatus(GameClientStatus::StatusEnter);
+                            }));
+        auto act = ProtoUtil::BuildCSMsg(netMacros::CS_CMD_ACT_LOGIN_REQ);
+        act->Body->ActLoginReq()->Uin = kShopLoopUin;
+        bool entered = false;
+        client.SendCSMsg(*act, netMacros::CS_CMD_ACT_LOGIN_RES, CSMsgDelegate(), false);
+        ASSERT_TRUE(Pump([] { return GameClient::Instance().IsEntered(); }));
+        auto role2 = ProtoUtil::BuildCSMsg(netMacros::CS_CMD_ROLE_LOGIN_REQ);
+        role2->Body->RoleLoginReq()->RoleID = Player().roleid;
+        client.SendCSMsg(*role2, netMacros::CS_CMD_ROLE_LOGIN_RES,
+                         CSMsgDelegate::Callable(this, [&entered](CSMsgResult r, const net::CSPkg*) { entered = r == CSMsgResult::NoError; }),
+                         false);
+        ASSERT_TRUE(Pump([&] { return entered; }));
+        Pump([] { return false; }, 20);
+        // Purchases within 2 s of the start are dropped.
+        AdvanceReal(3);
+    }
+    void TearDown() override {
+        GameClient::Instance().Shutdown();
+        server.reset();
+        WukGame::DGameClientFactory::Unregist();
+        WukGame::DHttpRequest::Unregist();
+        WukGame::DPlatform::Unregist();
+        login.Stop();
+        ShopFixture::TearDown();
+    }
+    // Frames with the servers polled between them; paid orders are granted as the stand-ins' program does.
+    bool Pump(const std::function<bool()>& done, int frames = 600) {
+        for (int i = 0; i < frames; ++i) {
+            if (done()) return true;
+            server->Poll();
+            Engine::GetWebTransport().Wait(1);
+            Frame();
+            GameTime::unscaledTime = Engine::Time::unscaledTime();
+            GameClient::Instance().OnUpdate();
+            server->Poll();
+            for (const auto& o : pay.TakePaid()) StandIn::ConfirmCharge(*server, {o.roleId, o.goodId, o.orderNo, o.orderId});
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        }
+        return done();
+    }
+    const StandIn::PlayerModel& Model() const { return *server->PlayerOf(kShopLoopUin); }
+
+    std::unique_ptr<GameServerStandIn> server;
+    StandIn::LoginServerStandIn login;
+    StandIn::PayServiceStandIn pay;
+    std::vector<uint32_t> chargedGoods;
+};
+
+std::unique_ptr<net::CSPkg> ShopLoopUnpacked(const GameServerStandIn::Received& r) {
+    auto pkg = std::make_unique<net::CSPkg>();
+    ProtoBase::PbReadBuf reader(r.package.data(), static_cast<int32_t>(r.package.size()));
+    ProtoBase::PbStack stack;
+    EXPECT_EQ(pkg->unpack(reader, 0, stack), 0);
+    return pkg;
+}
+
+// One connection per test program: the client's connection is made once, with the first engine.
+TEST_F(ShopLoopbackTest, GameCurrencyAndSimulatedRealMoneyPurchases) {
+    // The login's pushes fill the modules.
+    EXPECT_TRUE(VIPDataMgr::Instance().HoldsRoleData());
+    EXPECT_NE(VIPDataMgr::Instance().GetVipCfgByLevel(1), nullptr);
+    EXPECT_NE(ShopDataMgr::Instance().GetLadderPriceCfg(201, 1), nullptr);
+
+    // A game-currency buy shows the server's grant; a refusal changes nothing.
+    ShopNetMgr::Instance().BuyShopItemReq(1101);
+    ASSERT_TRUE(Pump([this] { return !rewardCounts.empty(); }));
+    ASSERT_EQ(server->PacketsOf(netMacros::CS_CMD_BUY_SHOP_ITEM_REQ).size(), 1u);
+    EXPECT_EQ(ShopLoopUnpacked(server->PacketsOf(netMacros::CS_CMD_BUY_SHOP_ITEM_REQ)[0])->Body->BuyShopItemReq()->ShopID, 1101);
+    EXPECT_EQ(rewardCounts, (std::vector<std::vector<uint32_t>>{{5}}));
+    // The list the server pushed after the buy.
+    ASSERT_TRUE(Pump([] {
+        const auto list = ShopDataMgr::Instance().GetShopItemDataByShoptype(1);
+        return list != nullptr && list->ShopItemCount > 0 && list->ShopItemList[0].LeftBuyCnt == 2;
+    }));
+    EXPECT_EQ(Model().gold, 700u);
+
+    ShopNetMgr::Instance().BuyShopItemReq(1102);  // 60 diamonds asked, 50 held
+    ASSERT_TRUE(Pump([this] { return server->PacketsOf(netMacros::CS_CMD_BUY_SHOP_ITEM_REQ).size() == 2 && !Tips().empty(); }));
+    EXPECT_EQ(rewardCounts.size(), 1u);
+    EXPECT_EQ(Model().diamond, 50u);
+
+    // A rewarded advert: on PC the client passes the platform's part itself; the server pays on the
+    // finish that follows the start.
+    ASSERT_TRUE(AdDataMgr::Instance().CanShowAd(5));
+    AdDataMgr::Instance().ShowAd(5, R"({"Extra":"5"})", false);
+    ASSERT_TRUE(Pump([this] { return rewardCounts.size() == 2; }));
+    EXPECT_EQ(rewardCounts.back(), std::vector<uint32_t>{20});
+    EXPECT_EQ(server->PacketsOf(netMacros::CS_CMD_START_WATCH_AD_REQ).size(), 1u);
+    ASSERT_EQ(server->PacketsOf(netMacros::CS_CMD_FIN_WATCH_AD_REQ).size(), 1u);
+    EXPECT_EQ(ShopLoopUnpacked(server->PacketsOf(netMacros::CS_CMD_FIN_WATCH_AD_REQ)[0])->Body->FinWatchAdReq()->AdType, 5);
+    EXPECT_EQ(Model().diamond, 70u);
+    ASSERT_TRUE(Pump([] { return AdDataMgr::Instance().GetADRemainCnt(5) == 0; }));
+
+    // A gold offer of the gold quick buy, bought with diamonds after the cost confirmation (accepted here).
+    Player().Diamond = Model().diamond;
+    std::vector<int32_t> confirmed;
+    PlayerDataHooks::ShowCostConfirm = [&confirmed](int32_t, uint32_t num, std::function<void()> confirm) {
+        confirmed.push_back(static_cast<int32_t>(num));
+        if (confirm) confirm();
+    };
+    GoldQuickBuyUI* gold = Open<GoldQuickBuyUI>();
+    ASSERT_NE(gold, nullptr);
+    ASSERT_EQ(gold->Items().size(), 2u);
+    const uint32_t goldBefore = Model().gold;
+    Press(gold->Items()[1]->m_btnBuy.get());
+    ASSERT_TRUE(Pump([this] { return rewardCounts.size() == 3; }));
+    EXPECT_EQ(confirmed, std::vector<int32_t>{50});
+    EXPECT_EQ(rewardCounts.back(), std::vector<uint32_t>{15000});
+    EXPECT_EQ(ShopLoopUnpacked(server->PacketsOf(netMacros::CS_CMD_BUY_GOLD_REQ).at(0))->Body->BuyGoldReq()->GoldID, 2);
+    EXPECT_EQ(Model().gold, goldBefore + 15000);
+    EXPECT_EQ(Model().diamond, 20u);
+    // The gold shop's push that follows counts the buy.
+    ASSERT_TRUE(Pump([] {
+        const net::CsGoldShopItemData* record = ShopDataMgr::Instance().GetGoldShopItemData(2, 2);
+        return record != nullptr && record->DailyBuyCount == 1;
+    }));
+    PlayerDataHooks::ShowCostConfirm = nullptr;
+    gold->Close();
+    Frame();
+
+    // The diamond quick-buy window asks for the catalogue when it opens; a tap on a pack starts the
+    // purchase: the goods is queried, checked, ordered and paid, and the server grants it doubled.
+    auto openQuickBuy = [this]() -> QuickBuyUI* {
+        ShopUIController::ShowQuickBuyUI();
+        EXPECT_TRUE(Pump([this] { return Window<QuickBuyUI>() != nullptr && !Window<QuickBuyUI>()->Rows().empty(); }));
+        return Window<QuickBuyUI>();
+    };
+    QuickBuyUI* quick = openQuickBuy();
+    ASSERT_NE(quick, nullptr);
+    const std::vector<std::string> texts = Engine::Testing::UiFixture::VisibleTexts(quick->gameObject());
+    EXPECT_NE(std::find(texts.begin(), texts.end(), "60 diamonds"), texts.end());
+    ShopDiamondUIItem* pack = quick->Rows()[0]->Slot(0);
+    ASSERT_NE(pack, nullptr);
+    ASSERT_EQ(pack->GoodsId(), 101u);
+    const uint32_t diamonds = Model().diamond;
+    Press(pack->m_btnBuy.get());
+    ASSERT_TRUE(Pump([this] { return !chargedGoods.empty(); }, 1200));
+    EXPECT_EQ(chargedGoods, std::vector<uint32_t>{101});
+    EXPECT_EQ(pay.OrderCount(), 1u);
+    EXPECT_EQ(Model().diamond, diamonds + 120);
+    // The charge records that follow close the window.
+    ASSERT_TRUE(Pump([this] { return ShopDataMgr::Instance().CheckIsYHaveCharge(101) && Window<QuickBuyUI>() == nullptr; }));
+
+    // Two taps within 2 s: one check, one order, one grant.
+    AdvanceReal(3);
+    quick = openQuickBuy();
+    ASSERT_NE(quick, nullptr);
+    pack = quick->Rows()[0]->Slot(0);
+    ASSERT_NE(pack, nullptr);
+    EXPECT_FALSE(Shown(pack->m_imgFirstTime.get()));
+    Press(pack->m_btnBuy.get());
+    Press(pack->m_btnBuy.get());
+    ASSERT_TRUE(Pump([this] { return chargedGoods.size() == 2; }, 1200));
+    Pump([] { return false; }, 30);
+    EXPECT_EQ(server->PacketsOf(netMacros::CS_CMD_CHARGE_CHECK_REQ).size(), 2u);
+    EXPECT_EQ(pay.OrderCount(), 2u);
+    EXPECT_EQ(chargedGoods.size(), 2u);
+    EXPECT_EQ(Model().diamond, diamonds + 180);
+}
+
+}  // namespace
+}  // namespace KyvGame::ShopTest

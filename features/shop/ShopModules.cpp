@@ -1,0 +1,36 @@
+#include "features/shop/ShopModules.h"
+
+#include "features/shop/ActivityDataMgr.h"
+#include "features/shop/AdDataMgr.h"
+#include "features/shop/ChargeMgr.h"
+#include "features/shop/ShopDataMgr.h"
+#include "features/shop/ShopNetMgr.h"
+#include "features/shop/VIPDataMgr.h"
+#include "session/datacenter/DataCenterRegistry.h"
+
+namespace KyvGame {
+
+void ShopModules::Register(DataCenterRegistry& registry) {
+    registry.RegisterModule("ShopNetMgr", []() -> IDataCenterModule& { return ShopNetMgr::Instance(); });
+    registry.RegisterModule("ShopDataMgr", []() -> IDataCenterModule& { return ShopDataMgr::Instance(); });
+    registry.RegisterModule("VIPNetMgr", []() -> IDataCenterModule& { return VIPNetMgr::Instance(); });
+    registry.RegisterModule("VIPDataMgr", []() -> IDataCenterModule& { return VIPDataMgr::Instance(); });
+    registry.RegisterInitStep("AdDataMgr", [] { AdDataMgr::Instance().Init(); });
+    registry.RegisterInitStep("ChargeMgr", [] { ChargeMgr::Instance().Init(); });
+    registry.RegisterLogoutStep("ActivityDataMgr", [] { ActivityDataMgr::Instance().OnRoleLogout(); });
+    registry.RegisterLogoutStep("AdDataMgr", [] { AdDataMgr::Instance().OnRoleLogout(); });
+}
+
+void ShopModules::ResetForTests() {
+    ActivityDataMgr::Instance().OnRoleLogout();
+    AdDataMgr::Instance().ResetForTests();
+    ShopDataMgr::Instance().ResetForTests();
+    VIPDataMgr::Instance().OnRoleLogout();
+    ShopNetMgr& net = ShopNetMgr::Instance();
+    net.m_lastRequestTime = 0;
+    net.m_goodsHasDiamond.clear();
+    net.m_targetGiftGoodsID = 0;
+    net.m_IstargetGiftReqProcessing = false;
+}
+
+}  // namespace KyvGame

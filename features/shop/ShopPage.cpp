@@ -1,0 +1,148 @@
+#include "features/shop/ShopPage.h"
+
+#include <algorithm>
+#include <string>
+
+#include "config/mgr/ShopConfigMgr.h"
+#include "config/schema/Shop.h"
+#include "core/events/schema/LogicEvents.h"
+#include "engine/ui/RectTransform.h"
+#include "features/shop/QuickBuyUI.h"
+#include "features/shop/ShopDataMgr.h"
+#include "features/shop/ShopUtil.h"
+#include "ui/common/WidgetUtil.h"
+
+namespace KyvGame {
+
+namespace {
+
+int32_t ShareInt(const std::any& value) {
+    if (const int32_t* v = std::any_cast<int32_t>(&value)) return *v;
+    return 0;
+}
+
+}  // namespace
+
+// ---- recharge page
+
+void ShopRechargeSubPage::ScriptGenerator() {
+    m_rectGroupRoot = FindChild("m_rectGroupRoot");
+    m_itemGroup = ShopUi::ObjectOf(FindChild("m_rectGroupRoot/m_itemGroup"));
+    if (m_itemGroup) m_itemGroup->SetActive(false);
+}
+
+void ShopRechargeSubPage::RegisterEvent() {
+    AddUIEvent(IShopLogicEvent_Event::OnShopDataChange(), [this] {
+        RefreshDiamond();
+        m_targetGroupType = 0;
+    });
+    AddUIEvent(IShopLogicEvent_Event::OnChargeDataChange(), this, &ShopRechargeSubPage::RefreshDiamond);
+}
+
+void ShopRechargeSubPage::OnPageShowed(int, int) {
+    // A jump onto this page hands a group type, once.
+    const int32_t jumpPage = ShareInt(ShareData1());
+    const int32_t jumpGroup = ShareInt(ShareData2());
+    if (jumpPage == static_cast<int32_t>(ShopSubPageType::Recharge) && jumpGroup != 0) {
+        m_targetGroupType = jumpGroup;
+        SetShareData1(int32_t{0});
+        SetShareData2(int32_t{0});
+    }
+    ShopDataMgr& data = ShopDataMgr::Instance();
+    if (!data.CheckGoodsData()) {
+        data.ReqUpdateGoodsInfoFromSrv();
+        return;
+    }
+    RefreshDiamond();
+    m_targetGroupType = 0;
+}
+
+void ShopRechargeSubPage::RefreshDiamond() {
+    if (!m_itemGroup) return;
+    const std::vector<DiamondGoodsData*> packs = ShopDataMgr::Instance().GetCurDiamondGoodsDatas();
+    AdjustIconNum<ShopDiamondItemGroupWidget>(&m_rows, ShopDiamondItemGroupWidget::RowsFor(packs.size()), m_rectGroupRoot.get(),
+                                              m_itemGroup.get());
+    ShopDiamondItemGroupWidget::Fill(m_rows, packs);
+    ShopUi::RebuildLayout(m_rectGroupRoot.get());
+}
+
+// ---- window
+
+void ShopPage::ScriptGenerator() {
+    m_goRightDown = ShopUi::ObjectOf(FindChild("m_goRightDown"));
+    m_goQiPao = ShopUi::ObjectOf(FindChild("m_goRightDown/m_goQiPao"));
+    m_textShopDesc = FindChildComponent<Engine::Text>("m_goRightDown/m_goQiPao/m_textShopDesc");
+    m_tfRoot = FindChild("m_tfRoot");
+    m_tfSubPageNode = FindChild("m_tfRoot/m_tfSubPageNode");
+    m_tfTabNode = FindChild("m_tfRoot/m_tfTabNode");
+    m_itemTabTemp = ShopUi::ObjectOf(FindChild("m_tfRoot/m_tfTabNode/m_itemTabTemp"));
+    m_btnClose = FindChildComponent<Engine::Button>("TopLeft/m_btnClose");
+}
+
+void ShopPage::BindMemberProperty() {
+    if (m_btnClose) m_btnClose->onClick.AddListener([this] { OnClickCloseBtn(); });
+    if (!m_tfTabNode || !m_tfSubPageNode) return;
+    m_switchPageMgr = std::make_unique<SwitchPageMgr>(m_tfTabNode.get(), m_tfSubPageNode.get(), this);
+    m_switchPageMgr->AddSwitchAction([this](int oldId, int newId) { OnSwitchAction(oldId, newId); });
+    m_switchPageMgr->BindChildPage<ShopRechargeSubPage>(static_cast<int>(ShopSubPageType::Recharge), kTextRechargeTab);
+    m_openPageType.push_back(ShopSubPageType::Recharge);
+    RefreshOtherTabs();
+    // On a wider window the bubble moves left, at most 80 units.
+    if (auto* root = dynamic_cast<Engine::RectTransform*>(transform()); root != nullptr && m_goRightDown) {
+        if (auto* corner = dynamic_cast<Engine::RectTransform*>(m_goRightDown->transform())) {
+            const float shift = std::min(root->rect().width - kDesignWidth, 80.0f);
+            Engine::Vector2 at = corner->anchoredPosition();
+            at.x -= shift;
+            corner->SetAnchoredPosition(at);
+        }
+    }
+    const bool hasShop = std::find(m_openPageType.begin(), m_openPageType.end(), ShopSubPageType::Shop) != m_openPageType.end();
+    m_curPageType = hasShop ? ShopSubPageType::Shop : ShopSubPageType::Recharge;
+    if (m_itemTabTemp) m_switchPageMgr->CreatTab<SwitchTabItem>(static_cast<int>(m_curPageType), m_itemTabTemp.get(), true, true);
+    m_switchPageMgr->SortTabs();
+    OnSwitchCurPageType();
+    RefreshRed();
+}
+
+void ShopPage::RefreshOtherTabs() {
+    // The daily, score and skin pages are not built: their gates add no tab.
+}
+
+void ShopPage::OnSwitchAction(int, int newId) {
+    if (newId == static_cast<int>(m_curPageType)) return;
+    m_curPageType = static_cast<ShopSubPageType>(newId);
+    OnSwitchCurPageType();
+}
+
+void ShopPage::OnSwitchCurPageType() {
+    if (m_switchPageMgr) m_switchPageMgr->SwichPage(static_cast<int>(m_curPageType));
+    const ResDef::ShopTypeConfig* cfg = ShopConfigMgr::Instance().GetShopTypeConfig(static_cast<int32_t>(m_curPageType));
+    const bool bubble = cfg != nullptr && !std::string(cfg->ShopDesc).empty();
+    WidgetUtil::SetActive(m_goQiPao.get(), bubble);
+    if (bubble && m_textShopDesc) m_textShopDesc->SetText(cfg->ShopDesc);
+}
+
+void ShopPage::OnJumpMainShop(ShopSubPageType pageType, int32_t shopGroupType) {
+    if (pageType == ShopSubPageType::None ||
+        std::find(m_openPageType.begin(), m_openPageType.end(), pageType) == m_openPageType.end())
+        return;
+    if (m_switchPageMgr) {
+        m_switchPageMgr->SetShareParam(0, static_cast<int32_t>(pageType));
+        m_switchPageMgr->SetShareParam(1, std::max(shopGroupType, 0));
+    }
+    m_curPageType = pageType;
+    OnSwitchCurPageType();
+}
+
+void ShopPage::OpenTab(int32_t tabType) {
+    if (m_switchPageMgr && m_switchPageMgr->ContainsChildPage(tabType)) m_switchPageMgr->SwichPage(tabType);
+}
+
+void ShopPage::RefreshRed() {
+    // The shop window never shows a tab red dot.
+    if (!m_switchPageMgr) return;
+    m_switchPageMgr->SetTabRedNode(static_cast<int>(ShopSubPageType::Recharge), false);
+    m_switchPageMgr->SetTabRedNode(static_cast<int>(ShopSubPageType::Shop), false);
+}
+
+}  // namespace KyvGame

@@ -1,0 +1,74 @@
+#pragma once
+
+// The shop window: a strip of tabs over the shop's pages, a bubble that describes the current shop,
+// and the jump entry other screens open it through. Of its pages the diamond recharge page is built.
+
+#include <cstdint>
+#include <memory>
+#include <vector>
+
+#include "engine/ui/Selectable.h"
+#include "engine/ui/Text.h"
+#include "ui/framework/SwitchPageMgr.h"
+#include "ui/framework/UIWindow.h"
+
+namespace KyvGame {
+
+class ShopDiamondItemGroupWidget;
+
+enum class ShopSubPageType : int32_t { None = 0, Shop = 1, Score = 2, BossScore = 3, Skin = 4, DrawCardScore = 5, Recharge = 6 };
+
+// The diamond packs for real money, three to a row; a tap on a pack starts its purchase.
+class ShopRechargeSubPage : public ChildPageBase {
+public:
+    void ScriptGenerator() override;
+    void RegisterEvent() override;
+    void OnPageShowed(int oldShowType, int newShowType) override;
+
+    void RefreshDiamond();
+    const std::vector<ShopDiamondItemGroupWidget*>& Rows() const { return m_rows; }
+    int32_t TargetGroupType() const { return m_targetGroupType; }
+
+    Engine::Ref<Engine::Transform> m_rectGroupRoot;
+    Engine::Ref<Engine::SceneObject> m_itemGroup;
+
+private:
+    std::vector<ShopDiamondItemGroupWidget*> m_rows;
+    int32_t m_targetGroupType = 0;
+};
+
+class ShopPage : public UIWindow {
+public:
+    static constexpr int32_t kTextRechargeTab = 20220033;
+    // The window's design width: a wider one moves the bubble left, by at most 80.
+    static constexpr float kDesignWidth = 1334.0f;
+
+    void ScriptGenerator() override;
+    void BindMemberProperty() override;
+    bool IsFullScreen() const override { return true; }
+
+    void OnJumpMainShop(ShopSubPageType pageType, int32_t shopGroupType);
+    void OpenTab(int32_t tabType);
+    void OnClickCloseBtn() { Close(); }
+
+    ShopSubPageType CurPageType() const { return m_curPageType; }
+    SwitchPageMgr* Switcher() const { return m_switchPageMgr.get(); }
+    const std::vector<ShopSubPageType>& OpenPageTypes() const { return m_openPageType; }
+
+    Engine::Ref<Engine::SceneObject> m_goRightDown, m_goQiPao, m_itemTabTemp;
+    Engine::Ref<Engine::Text> m_textShopDesc;
+    Engine::Ref<Engine::Transform> m_tfRoot, m_tfSubPageNode, m_tfTabNode;
+    Engine::Ref<Engine::Button> m_btnClose;
+
+private:
+    void RefreshOtherTabs();
+    void OnSwitchAction(int oldId, int newId);
+    void OnSwitchCurPageType();
+    void RefreshRed();
+
+    ShopSubPageType m_curPageType = ShopSubPageType::None;
+    std::unique_ptr<SwitchPageMgr> m_switchPageMgr;
+    std::vector<ShopSubPageType> m_openPageType;
+};
+
+}  // namespace KyvGame

@@ -1,0 +1,152 @@
+#include "features/shop/ShopTestUtil.h"
+
+#include "config/ConfigTestUtil.h"
+#include "config/ConfigTextTable.h"
+#include "config/mgr/ConfigHooks.h"
+#include "core/app/CoreClock.h"
+#include "core/events/GameEvent.h"
+#include "core/events/schema/LogicEvents.h"
+#include "core/events/schema/UIEventsAToH.h"
+#include "core/services/CoreHooks.h"
+#include "core/services/DJson.h"
+#include "core/util/RedNoteMgr.h"
+#include "core/util/TimeUtil.h"
+#include "features/shop/ShopModules.h"
+#include "net/game/GameClient.h"
+#include "protocol/schema/Constants.h"
+#include "protocol/schema/Item.h"
+#include "protocol/schema/catalogue.h"
+#include "session/datacenter/DataCenterSys.h"
+#include "session/save/ClientSaveData.h"
+#include "ui/framework/TipUI.h"
+
+namespace KyvGame::ShopTest {
+
+namespace {
+
+class ShopSampleTables : public ::testing::Environment {
+public:
+    void SetUp() override {
+        m_scoped = std::make_unique<KyvGame::testing::ScopedResBinLoader>(m_loader);
+        TextConfigMgr::SetTableReader(ConfigTextTableReader());
+    }
+    void TearDown() override { m_scoped.reset(); }
+
+private:
+    KyvGame::testing::FolderBinAssetLoader m_loader{GC_CONFIG_TABLE_DIR};
+    std::unique_ptr<KyvGame::testing::ScopedResBinLoader> m_scoped;
+};
+
+[[maybe_unused]] ::testing::Environment* const kShopTables = ::testing::AddGlobalTestEnvironment(new ShopSampleTables);
+
+}  // namespace
+
+void ShopFixture::SetUp() {
+    UiFrameworkFixture::SetUp();
+    if (WukGame::DJson::GetImp() == nullptr) WukGame::DJson::RegistImp(std::make_unique<WukGame::JsonImp>());
+    ConfigHooks::CheckFuncOpen = [this](int32_t type, bool tip) {
+        const bool open = !closedFuncs.contains(type);
+        if (!open && tip) tipAsks.push_back(type);
+        return open;
+    };
+    CoreHooks::ShowTipMsg = [](const std::string& text) {
+        if (UIManager* mgr = UISys::Mgr()) mgr->ShowTipMsg(text);
+    };
+    SetServerNow(1700000000);
+    GameEvent::AddListener(ICommUI_Event::ShowGetRewardUI(),
+                           EventListener::Callable(this, [this](const std::shared_ptr<net::CSBootyAwardList>& list, bool, bool, bool) {
+                               std::vector<uint32_t> counts;
+                               if (list)
+                                   for (int32_t i = 0; i < list->AwardItemCnt; ++i)
+                                       counts.push_back(list->AwardItem[static_cast<size_t>(i)].AwardItemCnt);
+                               rewardCounts.push_back(std::move(counts));
+                           }));
+    GameEvent::AddListener(IShopLogicEvent_Event::OnShopDataChange(), EventListener::Callable(this, [this] { ++shopDataChanges; }));
+    GameEvent::AddListener(IShopLogicEvent_Event::OnChargeDataChange(), EventListener::Callable(this, [this] { ++chargeDataChanges; }));
+    StartUISys();
+    auto player = std::make_unique<PlayerData>();
+    player->roleid = 4242;
+    player->roleName = "Tester";
+    m_player = player.get();
+    DataCenterSys::Instance().SetCurPlayerData(std::move(player));
+}
+
+void ShopFixture::TearDown() {
+    ShopModules::ResetForTests();
+    UISys::Instance().ResetForTests();
+    DataCenterSys::Instance().SetCurPlayerData(nullptr);
+    m_player = nullptr;
+    ClientSaveData::Instance().Clear();
+    RedNoteMgr::Instance().OnRoleLogout();
+    ConfigHooks::ResetAll();
+    CoreHooks::ShowTipMsg = nullptr;
+    TimeUtil::ServerTime = 0;
+    TimeUtil::lastUpdateSeverTime = 0;
+    UiFrameworkFixture::TearDown();
+}
+
+void ShopFixture::SetServerNow(int64_t now) {
+    TimeUtil::ServerTime = now;
+    TimeUtil::lastUpdateSeverTime = CoreClock::RealtimeSinceStartup();
+}
+
+void ShopFixture::AdvanceReal(double seconds) {
+    clock().Advance(seconds);
+    Frame(0);
+}
+
+void ShopFixture::GiveItem(uint32_t itemId, uint32_t count) {
+    static uint32_t nextGid = 900000;
+    auto bag = std::make_unique<net::CSBagData>();
+    bag->IsAll = 0;
+    bag->IsOld = 1;
+    bag->ItemCnt = 1;
+    bag->ItemData[0].ItemGID = ++nextGid;
+    bag->ItemData[0].ItemID = itemId;
+    bag->ItemData[0].StackCnt = count;
+    m_player->UpdateRoleBagData(*bag);
+}
+
+std::unique_ptr<net::CSPkg> ShopFixture::Pkg(int32_t cmd) {
+    auto pkg = std::make_unique<net::CSPkg>();
+    pkg->create(cmd);
+    return pkg;
+}
+
+void ShopFixture::Deliver(const net::CSPkg& pkg) { GameClient::Instance().Dispatcher().NotifyMsg(pkg); }
+
+void ShopFixture::DeliverDiamondCatalogue(int n, uint32_t firstId, const std::string& prefix) {
+    auto pkg = Pkg(net::netMacros::CS_CMD_QUERY_GOODS_INFO_RES);
+    net::CSQueryGoodsInfoRes& res = *pkg->Body->QueryGoodsInfoRes();
+    res.IsAll = 1;
+    res.GoodsCount = static_cast<uint32_t>(n);
+    for (int i = 0; i < n; ++i) {
+        net::CSGoodsInfoEntry& e = res.GoodsList[static_cast<size_t>(i)];
+        const uint32_t id = firstId + static_cast<uint32_t>(i);
+        e.GoodsID = id;
+        e.SortID = i;
+        e.Name = prefix + std::to_string(id);
+        e.Price = 6 * (i + 1);
+        e.GoodType = 1;
+        e.Param1 = static_cast<int32_t>(10 * id);
+        e.Param2 = static_cast<int32_t>(10 * id);
+    }
+    Deliver(*pkg);
+}
+
+std::vector<std::string> ShopFixture::Tips() {
+    std::vector<std::string> tips;
+    auto* tip = Window<TipUI>();
+    if (tip == nullptr) return tips;
+    if (tip->m_textTip && !tip->m_textTip->text().empty()) tips.push_back(tip->m_textTip->text());
+    for (const std::string& t : tip->WaitTips()) tips.push_back(t);
+    return tips;
+}
+
+void ShopFixture::Press(Engine::Button* b) {
+    ASSERT_TRUE(Shown(b));
+    b->onClick.Invoke();
+    Frame();
+}
+
+}  // namespace KyvGame::ShopTest

@@ -1,0 +1,22 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+namespace StandIn {
+
+class GameServerStandIn;
+
+// A paid real-money order, as the pay service hands it over.
+struct PaidCharge {
+    uint64_t roleId = 0;
+    uint32_t goodId = 0;
+    uint64_t orderNo = 0;
+    std::string orderId;
+};
+
+// Grants a paid order to its role and pushes the charge success 4309, then the charge records 4304
+// and the changed data. False (nothing granted) while the role is not logged in.
+bool ConfirmCharge(GameServerStandIn& server, const PaidCharge& charge);
+
+}  // namespace StandIn

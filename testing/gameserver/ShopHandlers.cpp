@@ -1,0 +1,865 @@
+// The shop's requests: shop lists, purchases for game currencies, refreshes, quick buys, stamina, item
+// use, the real-money road (catalogue, charge check, vouchers, target gifts, the charge success of a
+// paid order), rewarded adverts and VIP; and what a role gets pushed at login: the activity table, the
+// advert configuration and counts, VIP, quick-buy offers, the gold shop, the charge records, the ladder
+// prices and the daily shop's refresh counters. A role's shop state is kept in its model under "shop".
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "config/schema/Booty.h"
+#include "config/schema/Item.h"
+#include "config/schema/Misc.h"
+#include "config/schema/Shop.h"
+#include "protocol/package/CSPkg.h"
+#include "protocol/schema/Constants.h"
+#include "protocol/schema/catalogue.h"
+#include "testing/gameserver/GameServerStandIn.h"
+#include "testing/gameserver/ModelRecords.h"
+#include "testing/gameserver/ServerHandlers.h"
+#include "testing/gameserver/ShopCharge.h"
+#include "testing/gameserver/StandInTables.h"
+
+namespace StandIn {
+
+using net::netMacros;
+
+namespace {
+
+// Results of refused purchases, as the client has their texts.
+constexpr int32_t kNotEnoughMoney = 20010070;
+constexpr int32_t kSoldOut = 21042916;
+constexpr int32_t kUnknownGoods = 20030005;
+constexpr int32_t kNoAdLeft = 20320003;
+constexpr int32_t kAlreadyTaken = 21042569;
+
+constexpr int32_t kCurrencyStma = 1;
+constexpr int32_t kCurrencyGold = 2;
+constexpr int32_t kCurrencyDiamond = 3;
+constexpr int32_t kBootyGoods = 1;
+constexpr int32_t kBootyGold = 2;
+constexpr int32_t kBootyDiamond = 3;
+constexpr int32_t kBootyStma = 7;
+constexpr int32_t kStmaPriceLadder = 109;
+constexpr int32_t kStmaPerPurchase = 60;
+// Days of the shop turn at 05:00 in UTC+8.
+constexpr int64_t kDayOffset = 8 * 3600 - 5 * 3600;
+
+// The real-money goods: the server's own table.
+struct SampleGoods {
+    uint32_t id;
+    uint8_t type;
+    int32_t price;
+    int32_t diamonds;
+    int32_t firstExtra;
+    int32_t sort;
+    const char* name;
+    const char* icon;
+};
+const SampleGoods kGoods[] = {
+    {101, 1, 6, 60, 60, 1, "60 diamonds", "sc_icon_zuanshi1"},
+    {102, 1, 30, 300, 300, 2, "300 diamonds", "sc_icon_zuanshi2"},
+    {103, 1, 68, 680, 680, 3, "680 diamonds", "sc_icon_zuanshi3"},
+    {104, 1, 128, 1280, 1280, 4, "1280 diamonds", "sc_icon_zuanshi4"},
+    {105, 1, 328, 3280, 3280, 5, "3280 diamonds", "sc_icon_zuanshi5"},
+    {106, 1, 648, 6480, 6480, 6, "6480 diamonds", "sc_icon_zuanshi6"},
+    {201, 3, 25, 300, 0, 10, "Month card", "sc_icon_yueka"},
+};
+
+// The rewarded adverts: per type the watches a day and the reward of one watch.
+struct SampleAd {
+    int32_t type;
+    int32_t maxWatch;
+    int32_t rewardType;
+    int32_t rewardCount;
+};
+const SampleAd kAds[] = {{1, 3, kBootyStma, 30}, {2, 3, kBootyGold, 1000}, {5, 1, kBootyDiamond, 20}, {16, 2, 0, 0}};
+
+// VIP levels: score needed, the daily gift, and the level's gift sold for diamonds.
+struct SampleVip {
+    uint32_t level;
+    uint32_t needScore;
+    int32_t dailyGold;
+    uint32_t giftId;
+    uint32_t giftPrice;
+    int32_t giftDiamonds;
+};
+const SampleVip kVip[] = {{0, 0, 500, 1000, 10, 30}, {1, 60, 1000, 1001, 60, 200}, {2, 300, 2000, 1002, 150, 500}, {3, 1000, 5000, 1003, 300, 1200}};
+
+const SampleGoods* FindGoods(uint32_t id) {
+    for (const SampleGoods& g : kGoods)
+        if (g.id == id) return &g;
+    return nullptr;
+}
+
+const SampleAd* FindAd(int32_t type) {
+    for (const SampleAd& a : kAds)
+        if (a.type == type) return &a;
+    return nullptr;
+}
+
+template <class T, class F>
+const T* FindRow(const ProtoBase::ResRowList<T>& rows, F match) {
+    for (const auto& row : rows)
+        if (match(*row)) return row.get();
+    return nullptr;
+}
+
+int64_t Day(uint32_t now) { return (static_cast<int64_t>(now) + kDayOffset) / 86400; }
+
+nlohmann::json& Shop(PlayerModel& p) { return p.Feature("shop"); }
+
+// The role's counters of today, emptied when the day turns.
+nlohmann::json& Daily(PlayerModel& p, uint32_t now) {
+    nlohmann::json& shop = Shop(p);
+    if (!shop.contains("day") || shop["day"] != Day(now) || !shop["daily"].is_object()) {
+        shop["day"] = Day(now);
+        shop["daily"] = nlohmann::json::object();
+    }
+    return shop["daily"];
+}
+
+int64_t Count(const nlohmann::json& obj, const std::string& key) {
+    auto it = obj.find(key);
+    return it != obj.end() && it->is_number_integer() ? it->get<int64_t>() : 0;
+}
+
+void AddCount(nlohmann::json& obj, const std::string& key, int64_t n) { obj[key] = Count(obj, key) + n; }
+
+uint32_t Money(const PlayerModel& p, int32_t currency) {
+    switch (currency) {
+        case kCurrencyStma: return p.stamina;
+        case kCurrencyGold: return p.gold;
+        case kCurrencyDiamond: return p.diamond;
+        default: {
+            auto it = p.currencies.find(static_cast<uint32_t>(currency));
+            return it == p.currencies.end() ? 0 : it->second;
+        }
+    }
+}
+
+// Spends and returns the changed parts; false (nothing spent) when the role has less.
+bool Spend(PlayerModel& p, int32_t currency, int64_t n, uint32_t& parts) {
+    if (n < 0 || Money(p, currency) < n) return false;
+    const uint32_t amount = static_cast<uint32_t>(n);
+    switch (currency) {
+        case kCurrencyStma: p.stamina -= amount; parts |= ModelPart::kBase; break;
+        case kCurrencyGold: p.gold -= amount; parts |= ModelPart::kBase; break;
+        case kCurrencyDiamond: p.diamond -= amount; parts |= ModelPart::kBase; break;
+        default: p.currencies[static_cast<uint32_t>(currency)] -= amount; parts |= ModelPart::kCurrencies; break;
+    }
+    return true;
+}
+
+// One award into the list and the model.
+uint32_t Award(PlayerModel& p, net::CSBootyAwardList& list, int32_t type, int32_t id, int32_t count, uint32_t now) {
+    if (count < 1 || list.AwardItemCnt >= static_cast<int32_t>(list.AwardItem.size())) return 0;
+    net::CSBootyAwardItem& item = list.AwardItem[static_cast<size_t>(list.AwardItemCnt++)];
+    item.AwardItemType = type;
+    item.AwardItemID = id;
+    item.AwardItemCnt = count;
+    return GrantAward(p, item, now);
+}
+
+// The rows of a booty id, each once.
+uint32_t AwardBooty(Request& req, PlayerModel& p, int32_t bootyId, int32_t times, net::CSBootyAwardList& list) {
+    uint32_t parts = 0;
+    for (const auto& row : req.Tables().Config<ResDef::BootyConfig>())
+        if (static_cast<int32_t>(row->BootyID) == bootyId)
+            parts |= Award(p, list, row->ItemType, row->ItemID, row->ItemCnt * std::max(times, 1), req.Now());
+    return parts;
+}
+
+void FillBootyItem(Request& req, int32_t bootyId, net::CSBootyAwardItem& out) {
+    const ResDef::BootyConfig* row = FindRow(req.Tables().Config<ResDef::BootyConfig>(),
+                                             [&](const ResDef::BootyConfig& r) { return static_cast<int32_t>(r.BootyID) == bootyId; });
+    if (row == nullptr) return;
+    out.AwardItemType = row->ItemType;
+    out.AwardItemID = row->ItemID;
+    out.AwardItemCnt = row->ItemCnt;
+}
+
+// ---- shop lists
+
+void FillShopList(Request& req, PlayerModel& p, int32_t shopType, net::CSGetShopItemRes& res) {
+    res.ShopType = static_cast<uint8_t>(shopType);
+    const nlohmann::json& daily = Daily(p, req.Now());
+    for (const auto& row : req.Tables().Config<ResDef::ShopConfig>()) {
+        if (row->ShopType != shopType || row->IsHide != 0 || res.ShopItemCount >= static_cast<int32_t>(res.ShopItemList.size()))
+            continue;
+        net::CSOneShopItemData& item = res.ShopItemList[static_cast<size_t>(res.ShopItemCount++)];
+        item.ShopID = static_cast<uint32_t>(row->ShopID);
+        item.BootyID = row->BootyID;
+        FillBootyItem(req, row->BootyID, item.BootyItem);
+        item.CurrencyType = row->CurrencyType;
+        item.CurrencyNum = row->CurrencyNum;
+        item.Discount = row->Discount;
+        item.HeroProfession = row->HeroProfession;
+        const int64_t bought = Count(daily, "item" + std::to_string(row->ShopID));
+        item.LeftBuyCnt = row->limitCnt > 0 ? static_cast<int32_t>(std::max<int64_t>(row->limitCnt - bought, 0)) : -1;
+        item.IsBuy = row->limitCnt > 0 && item.LeftBuyCnt == 0 ? 1 : 0;
+    }
+    res.RefreshTime = static_cast<uint32_t>((Day(req.Now()) + 1) * 86400 - kDayOffset);
+}
+
+void PushShopList(Request& req, PlayerModel& p, int32_t shopType) {
+    req.Push(netMacros::CS_CMD_GET_SHOP_ITEM_RES, [&](net::CSPkgBody& body) { FillShopList(req, p, shopType, *body.GetShopItemRes()); });
+}
+
+void PushRefreshCounters(Request& req, PlayerModel& p, int32_t shopType) {
+    const ResDef::ShopTypeConfig* cfg = FindRow(req.Tables().Config<ResDef::ShopTypeConfig>(),
+                                                [&](const ResDef::ShopTypeConfig& r) { return r.ShopType == shopType; });
+    if (cfg == nullptr) return;
+    const nlohmann::json& daily = Daily(p, req.Now());
+    const nlohmann::json& shop = Shop(p);
+    const int64_t used = Count(daily, "refresh" + std::to_string(shopType));
+    const ResDef::LadderPriceConfig* next = nullptr;
+    for (const auto& row : req.Tables().Config<ResDef::LadderPriceConfig>())
+        if (row->PriceID == cfg->RefreshLadderID && row->Num <= used + 1 && (next == nullptr || row->Num > next->Num)) next = row.get();
+    req.Push(netMacros::CS_CMD_SHOP_REFRESH_ITEM_NUM_NOTIFY, [&](net::CSPkgBody& body) {
+        net::CSShopRefreshItemNumNotify& n = *body.ShopRefreshItemNumNotify();
+        n.ShopType = static_cast<uint8_t>(shopType);
+        n.Count = static_cast<uint32_t>(used);
+        n.CfgDailyRefreshCnt = static_cast<uint32_t>(std::max(cfg->DailyRefreshCnt, 0));
+        n.NextMoneyType = next ? static_cast<uint32_t>(next->CurrencyType) : static_cast<uint32_t>(kCurrencyDiamond);
+        n.NextMoney = next ? static_cast<uint32_t>(next->CurrencyNum) : 0u;
+        n.TodayUseFreeRefreshCnt = static_cast<int32_t>(Count(daily, "free" + std::to_string(shopType)));
+        n.LastFreeRefreshTime = static_cast<int32_t>(Count(shop, "lastFree" + std::to_string(shopType)));
+        n.CfgDailyFreeRefreshCnt = cfg->DailyFreeRefreshCnt;
+        n.CfgFreeRefreshInterval = cfg->FreeRefreshInterval;
+    });
+}
+
+void AnswerGetShopItem(Request& req) {
+    PlayerModel* p = req.Player();
+    const int32_t shopType = req.Pkg().Body->GetShopItemReq()->ShopType;
+    const bool known = FindRow(req.Tables().Config<ResDef::ShopTypeConfig>(),
+                               [&](const ResDef::ShopTypeConfig& r) { return r.ShopType == shopType; }) != nullptr;
+    if (p == nullptr || !known) return req.ReplyResult(kNotSupported);
+    req.Reply([&](net::CSPkgBody& body) { FillShopList(req, *p, shopType, *body.GetShopItemRes()); });
+}
+
+const ResDef::ShopConfig* ShopRow(Request& req, int32_t shopId) {
+    return FindRow(req.Tables().Config<ResDef::ShopConfig>(), [&](const ResDef::ShopConfig& r) { return r.ShopID == shopId; });
+}
+
+// One shop item bought: checked, spent, granted into `list`; 0 or the refusal.
+int32_t BuyOne(Request& req, PlayerModel& p, const ResDef::ShopConfig& row, net::CSBootyAwardList& list, uint32_t& parts) {
+    nlohmann::json& daily = Daily(p, req.Now());
+    const std::string key = "item" + std::to_string(row.ShopID);
+    if (row.limitCnt > 0 && Count(daily, key) >= row.limitCnt) return kSoldOut;
+    if (!Spend(p, row.CurrencyType, row.CurrencyNum, parts)) return kNotEnoughMoney;
+    AddCount(daily, key, 1);
+    parts |= AwardBooty(req, p, row.BootyID, 1, list);
+    return 0;
+}
+
+void AnswerBuyShopItem(Request& req) {
+    PlayerModel* p = req.Player();
+    const ResDef::ShopConfig* row = p ? ShopRow(req, req.Pkg().Body->BuyShopItemReq()->ShopID) : nullptr;
+    if (row == nullptr) return req.ReplyResult(kUnknownGoods);
+    auto list = std::make_unique<net::CSBootyAwardList>();
+    uint32_t parts = 0;
+    if (const int32_t refused = BuyOne(req, *p, *row, *list, parts); refused != 0) return req.ReplyResult(refused);
+    req.Changed(parts);
+    req.Reply([&](net::CSPkgBody& body) { list->CopyTo(body.BuyShopItemRes()->BootyList); });
+    PushShopList(req, *p, row->ShopType);
+}
+
+void AnswerOneKeyBuy(Request& req) {
+    PlayerModel* p = req.Player();
+    const int32_t shopType = req.Pkg().Body->OneKeyBuyShopItemReq()->ShopType;
+    if (p == nullptr) return req.ReplyResult(kNotSupported);
+    auto list = std::make_unique<net::CSBootyAwardList>();
+    uint32_t parts = 0;
+    for (const auto& row : req.Tables().Config<ResDef::ShopConfig>())
+        if (row->ShopType == shopType && row->IsHide == 0) BuyOne(req, *p, *row, *list, parts);
+    if (list->AwardItemCnt == 0) return req.ReplyResult(kNotEnoughMoney);
+    req.Changed(parts);
+    req.Reply([&](net::CSPkgBody& body) { list->CopyTo(body.OneKeyBuyShopItemRes()->BootyList); });
+    PushShopList(req, *p, shopType);
+}
+
+void AnswerRefresh(Request& req) {
+    PlayerModel* p = req.Player();
+    const int32_t shopType = req.Pkg().Body->ShopRefreshItemReq()->ShopType;
+    const ResDef::ShopTypeConfig* cfg = FindRow(req.Tables().Config<ResDef::ShopTypeConfig>(),
+                                                [&](const ResDef::ShopTypeConfig& r) { return r.ShopType == shopType; });
+    if (p == nullptr || cfg == nullptr) return req.ReplyResult(kNotSupported);
+    nlohmann::json& daily = Daily(*p, req.Now());
+    nlohmann::json& shop = Shop(*p);
+    const std::string freeKey = "free" + std::to_string(shopType), lastKey = "lastFree" + std::to_string(shopType);
+    uint32_t parts = 0;
+    if (Count(daily, freeKey) < cfg->DailyFreeRefreshCnt && req.Now() - Count(shop, lastKey) >= cfg->FreeRefreshInterval) {
+        AddCount(daily, freeKey, 1);
+        shop[lastKey] = req.Now();
+    } else {
+        const int64_t used = Count(daily, "refresh" + std::to_string(shopType));
+        if (used >= cfg->DailyRefreshCnt) return req.ReplyResult(kSoldOut);
+        const ResDef::LadderPriceConfig* price = nullptr;
+        for (const auto& row : req.Tables().Config<ResDef::LadderPriceConfig>())
+            if (row->PriceID == cfg->RefreshLadderID && row->Num <= used + 1 && (price == nullptr || row->Num > price->Num)) price = row.get();
+        if (price != nullptr && !Spend(*p, price->CurrencyType, price->CurrencyNum, parts)) return req.ReplyResult(kNotEnoughMoney);
+        AddCount(daily, "refresh" + std::to_string(shopType), 1);
+    }
+    // A refresh makes the day's items buyable again.
+    for (const auto& row : req.Tables().Config<ResDef::ShopConfig>())
+        if (row->ShopType == shopType) daily.erase("item" + std::to_string(row->ShopID));
+    req.Changed(parts);
+    req.ReplyResult(0);
+    PushShopList(req, *p, shopType);
+    PushRefreshCounters(req, *p, shopType);
+}
+
+// ---- gold shop, quick buy, stamina, items
+
+void PushGoldShop(Request& req, PlayerModel& p) {
+    const nlohmann::json& daily = Daily(p, req.Now());
+    const nlohmann::json& shop = Shop(p);
+    req.Push(netMacros::CS_CMD_NOTIFY_GOLD_SHOP_DATA, [&](net::CSPkgBody& body) {
+        net::CSNotifyGoldShopData& data = *body.NotifyGoldShopData();
+        data.NextRefreshTime = static_cast<uint32_t>((Day(req.Now()) + 1) * 86400 - kDayOffset);
+        for (const auto& row : req.Tables().Config<ResDef::ShopGoldConfig>()) {
+            if (data.ShopItemCount >= static_cast<int32_t>(data.ShopItemList.size())) break;
+            net::CsGoldShopItemData& item = data.ShopItemList[static_cast<size_t>(data.ShopItemCount++)];
+            item.GoldID = static_cast<uint32_t>(row->GoldID);
+            item.BuyCount = static_cast<uint16_t>(Count(shop, "goldAll" + std::to_string(row->GoldID)));
+            item.DailyBuyCount = static_cast<uint16_t>(Count(daily, "gold" + std::to_string(row->GoldID)));
+            item.DailyLimitBuyCount = static_cast<uint16_t>(std::max(row->LimitNum, 0));
+        }
+    });
+}
+
+int32_t BootyTypeOfCurrency(int32_t currency) {
+    switch (currency) {
+        case kCurrencyStma: return kBootyStma;
+        case kCurrencyGold: return kBootyGold;
+        case kCurrencyDiamond: return kBootyDiamond;
+        default: return 0;
+    }
+}
+
+void AnswerBuyGold(Request& req) {
+    PlayerModel* p = req.Player();
+    const int32_t goldId = req.Pkg().Body->BuyGoldReq()->GoldID;
+    const ResDef::ShopGoldConfig* row =
+        p ? FindRow(req.Tables().Config<ResDef::ShopGoldConfig>(), [&](const ResDef::ShopGoldConfig& r) { return r.GoldID == goldId; }) : nullptr;
+    if (row == nullptr) return req.ReplyResult(kUnknownGoods);
+    nlohmann::json& daily = Daily(*p, req.Now());
+    const std::string key = "gold" + std::to_string(goldId);
+    if (row->LimitNum > 0 && Count(daily, key) >= row->LimitNum) return req.ReplyResult(kSoldOut);
+    uint32_t parts = 0;
+    if (!Spend(*p, row->CurrencyType, row->CurrencyNum, parts)) return req.ReplyResult(kNotEnoughMoney);
+    AddCount(daily, key, 1);
+    AddCount(Shop(*p), "goldAll" + std::to_string(goldId), 1);
+    auto list = std::make_unique<net::CSBootyAwardList>();
+    parts |= Award(*p, *list, BootyTypeOfCurrency(row->ShopCurrencyType), 0, row->ShopCurrencyNum, req.Now());
+    req.Changed(parts);
+    req.Reply([&](net::CSPkgBody& body) { list->CopyTo(body.BuyGoldRes()->BootyList); });
+    PushGoldShop(req, *p);
+}
+
+void PushQuickBuy(Request& req, PlayerModel& p, bool withConfig) {
+    const nlohmann::json& daily = Daily(p, req.Now());
+    const auto& rows = req.Tables().Config<ResDef::QuickBuyConfig>();
+    if (withConfig)
+        req.Push(netMacros::CS_CMD_QUICK_BUY_CONFIG_NOTIFY, [&](net::CSPkgBody& body) {
+            net::CSQuickBuyConfigNotify& cfg = *body.QuickBuyConfigNotify();
+            for (const auto& row : rows) {
+                if (cfg.CfgNum >= cfg.ConfigList.size()) break;
+                net::CSQuickBuyConfigEntry& e = cfg.ConfigList[cfg.CfgNum++];
+                e.ItemID = static_cast<uint32_t>(row->ItemID);
+                e.limitCnt = static_cast<uint32_t>(std::max(row->limitCnt, 0));
+                e.RequiredLevel = row->RequiredLevel;
+                e.RequiredDifficult = row->RequiredDifficult;
+                e.RequiredChapter = row->RequiredChapter;
+                e.CurrencyType = row->CurrencyType;
+                e.CurrencyNum = row->CurrencyNum;
+            }
+        });
+    req.Push(netMacros::CS_CMD_QUICK_BUY_DATA, [&](net::CSPkgBody& body) {
+        net::CSQuickBuyData& data = *body.QuickBuyData();
+        for (const auto& row : rows) {
+            const int64_t bought = Count(daily, "quick" + std::to_string(row->ItemID));
+            if (bought == 0 || data.Num >= data.BuyedItemList.size()) continue;
+            data.BuyedItemList[data.Num].ItemID = static_cast<uint32_t>(row->ItemID);
+            data.BuyedItemList[data.Num++].BuyedCnt = static_cast<uint32_t>(bought);
+        }
+    });
+}
+
+void AnswerQuickBuy(Request& req) {
+    PlayerModel* p = req.Player();
+    const net::CSQuickBuyReq& in = *req.Pkg().Body->QuickBuyReq();
+    const ResDef::QuickBuyConfig* row = p ? FindRow(req.Tables().Config<ResDef::QuickBuyConfig>(),
+                                                    [&](const ResDef::QuickBuyConfig& r) { return static_cast<uint32_t>(r.ItemID) == in.ItemID; })
+                                          : nullptr;
+    if (row == nullptr || in.Cnt == 0) return req.ReplyResult(kUnknownGoods);
+    nlohmann::json& daily = Daily(*p, req.Now());
+    const std::string key = "quick" + std::to_string(row->ItemID);
+    if (row->limitCnt > 0 && Count(daily, key) + in.Cnt > row->limitCnt) return req.ReplyResult(kSoldOut);
+    uint32_t parts = 0;
+    if (!Spend(*p, row->CurrencyType, static_cast<int64_t>(row->CurrencyNum) * in.Cnt, parts)) return req.ReplyResult(kNotEnoughMoney);
+    AddCount(daily, key, in.Cnt);
+    auto list = std::make_unique<net::CSBootyAwardList>();
+    parts |= Award(*p, *list, kBootyGoods, row->ItemID, static_cast<int32_t>(in.Cnt), req.Now());
+    req.Changed(parts);
+    req.Reply([&](net::CSPkgBody& body) { list->CopyTo(body.QuickBuyRes()->BootyList); });
+    PushQuickBuy(req, *p, false);
+}
+
+void AnswerBuyItem(Request& req) {
+    PlayerModel* p = req.Player();
+    const net::CSBuyItemReq& in = *req.Pkg().Body->BuyItemReq();
+    const ResDef::ShopItemConfig* row =
+        p ? FindRow(req.Tables().Config<ResDef::ShopItemConfig>(), [&](const ResDef::ShopItemConfig& r) { return r.ShopID == in.ShopID; }) : nullptr;
+    if (row == nullptr || in.ShopCnt < 1) return req.ReplyResult(kUnknownGoods);
+    uint32_t parts = 0;
+    if (!Spend(*p, row->CurrencyType, static_cast<int64_t>(row->CurrencyNum) * in.ShopCnt, parts)) return req.ReplyResult(kNotEnoughMoney);
+    auto list = std::make_unique<net::CSBootyAwardList>();
+    parts |= Award(*p, *list, kBootyGoods, row->ItemID, row->ItemNum * in.ShopCnt, req.Now());
+    req.Changed(parts);
+    req.Reply([&](net::CSPkgBody& body) { list->CopyTo(body.BuyItemRes()->BootyList); });
+}
+
+void AnswerQuickBuyGold(Request& req) {
+    PlayerModel* p = req.Player();
+    const int32_t diamonds = req.Pkg().Body->QuickBuyGoldReq()->Diamond;
+    uint32_t parts = 0;
+    if (p == nullptr || diamonds < 1 || !Spend(*p, kCurrencyDiamond, diamonds, parts)) return req.ReplyResult(kNotEnoughMoney);
+    auto list = std::make_unique<net::CSBootyAwardList>();
+    parts |= Award(*p, *list, kBootyGold, 0, diamonds * 100, req.Now());
+    req.Changed(parts);
+    req.Reply([&](net::CSPkgBody& body) {
+        body.QuickBuyGoldRes()->Gold = diamonds * 100;
+    });
+}
+
+void AnswerMoneyExchange(Request& req) {
+    PlayerModel* p = req.Player();
+    const net::CSMoneyExchangeReq& in = *req.Pkg().Body->MoneyExchangeReq();
+    uint32_t parts = 0;
+    // One diamond buys 100 of anything else.
+    const int64_t cost = (static_cast<int64_t>(in.GetMoneyCnt) + 99) / 100;
+    if (p == nullptr || in.GetMoneyCnt == 0 || !Spend(*p, static_cast<int32_t>(in.CostMoneyType), cost, parts))
+        return req.ReplyResult(kNotEnoughMoney);
+    auto list = std::make_unique<net::CSBootyAwardList>();
+    parts |= Award(*p, *list, BootyTypeOfCurrency(static_cast<int32_t>(in.GetMoneyType)), 0, static_cast<int32_t>(in.GetMoneyCnt), req.Now());
+    req.Changed(parts);
+    req.Reply([&](net::CSPkgBody& body) { list->CopyTo(body.MoneyExchangeRes()->BootyAwardList); });
+}
+
+void AnswerBuyStma(Request& req) {
+    PlayerModel* p = req.Player();
+    if (p == nullptr) return req.ReplyResult(kNotSupported);
+    const int32_t times = std::max(req.Pkg().Body->BuyStmaReq()->BuyCnt, 1);
+    nlohmann::json& daily = Daily(*p, req.Now());
+    uint32_t parts = 0;
+    for (int32_t i = 0; i < times; ++i) {
+        const int64_t n = Count(daily, "stma") + 1;
+        const ResDef::LadderPriceConfig* price = nullptr;
+        for (const auto& row : req.Tables().Config<ResDef::LadderPriceConfig>())
+            if (row->PriceID == kStmaPriceLadder && row->Num <= n && (price == nullptr || row->Num > price->Num)) price = row.get();
+        if (price == nullptr || !Spend(*p, price->CurrencyType, price->CurrencyNum, parts)) {
+            if (i == 0) return req.ReplyResult(kNotEnoughMoney);
+            break;
+        }
+        AddCount(daily, "stma", 1);
+        p->stamina += kStmaPerPurchase;
+        parts |= ModelPart::kBase;
+    }
+    const int32_t bought = static_cast<int32_t>(Count(daily, "stma"));
+    req.Changed(parts);
+    req.Reply([&](net::CSPkgBody& body) { body.BuyStmaRes()->StmaCnt = kStmaPerPurchase * std::min(times, bought); });
+}
+
+void AnswerItemUse(Request& req) {
+    PlayerModel* p = req.Player();
+    const net::CSItemUseReq& in = *req.Pkg().Body->ItemUseReq();
+    if (p == nullptr || in.ItemNum == 0 || !p->TakeItem(in.ItemID, in.ItemNum)) return req.ReplyResult(kNotEnoughMoney);
+    // A box opens into its booty (function parameter 0 of its goods row).
+    auto list = std::make_unique<net::CSBootyAwardList>();
+    uint32_t parts = ModelPart::kBag;
+    const ResDef::GoodsConfig* goods = FindRow(req.Tables().Config<ResDef::GoodsConfig>(),
+                                               [&](const ResDef::GoodsConfig& g) { return g.ItemID == in.ItemID; });
+    if (goods != nullptr && goods->Func.ArrFuncParam.size() > 0)
+        parts |= AwardBooty(req, *p, goods->Func.ArrFuncParam[0], static_cast<int32_t>(in.ItemNum), *list);
+    req.Changed(parts);
+    req.Reply([&](net::CSPkgBody& body) {
+        net::CSItemUseRes& res = *body.ItemUseRes();
+        res.ItemGID = in.ItemGID;
+        res.ItemID = in.ItemID;
+        res.ItemNum = in.ItemNum;
+        list->CopyTo(res.BootyAwardList);
+    });
+}
+
+void AnswerComposeAll(Request& req) {
+    PlayerModel* p = req.Player();
+    if (p == nullptr) return req.ReplyResult(kNotSupported);
+    auto list = std::make_unique<net::CSBootyAwardList>();
+    uint32_t parts = 0;
+    // Every stack of a fragment with a compose count becomes its composed items.
+    for (const auto& goods : req.Tables().Config<ResDef::GoodsConfig>()) {
+        if (goods->UseComposeNeedCnt < 1) continue;
+        const uint32_t have = p->CountOf(goods->ItemID);
+        const uint32_t made = have / static_cast<uint32_t>(goods->UseComposeNeedCnt);
+        if (made == 0 || goods->Func.ArrFuncParam.size() == 0) continue;
+        p->TakeItem(goods->ItemID, made * static_cast<uint32_t>(goods->UseComposeNeedCnt));
+        parts |= ModelPart::kBag | AwardBooty(req, *p, goods->Func.ArrFuncParam[0], static_cast<int32_t>(made), *list);
+    }
+    req.Changed(parts);
+    req.Reply([&](net::CSPkgBody& body) { list->CopyTo(body.OneKeyComposeSuipianRes()->BootyAwardList); });
+}
+
+void AnswerGetBootyCfg(Request& req) {
+    const uint32_t bootyId = req.Pkg().Body->GetBootyCfgReq()->BootyID;
+    req.Reply([&](net::CSPkgBody& body) {
+        net::CSGetBootyCfgRes& res = *body.GetBootyCfgRes();
+        for (const auto& row : req.Tables().Config<ResDef::BootyConfig>()) {
+            if (row->BootyID != bootyId || res.BootyCfgCnt >= res.BootyConfigList.size()) continue;
+            net::CSBootyConfigEntry& e = res.BootyConfigList[res.BootyCfgCnt++];
+            e.BootyID = row->BootyID;
+            e.BootyType = row->BootyType;
+            e.ItemType = row->ItemType;
+            e.ItemID = row->ItemID;
+            e.ItemCnt = row->ItemCnt;
+        }
+    });
+}
+
+// ---- the real-money road
+
+void FillGoods(const SampleGoods& g, net::CSGoodsInfoEntry& e) {
+    e.GoodsID = g.id;
+    e.SDKGoodsID = g.id + 9000;
+    for (std::string& platformId : e.PlatformID) platformId = "com.standin.goods" + std::to_string(g.id);
+    e.SortID = g.sort;
+    e.Name = g.name;
+    e.Desc = g.name;
+    e.Icon = g.icon;
+    e.Price = g.price;
+    e.GoodType = g.type;
+    e.Param1 = g.diamonds;
+    e.Param2 = g.firstExtra;
+    e.FirstTimeDesc = g.firstExtra > 0 ? "first purchase doubles" : "";
+    e.ShowPrice1 = "$" + std::to_string(g.price);
+    e.ShowPrice2 = std::to_string(g.price) + " CNY";
+    if (g.diamonds > 0) {
+        e.BootyList.AwardItemCnt = 1;
+        e.BootyList.AwardItem[0].AwardItemType = kBootyDiamond;
+        e.BootyList.AwardItem[0].AwardItemCnt = g.diamonds;
+    }
+}
+
+void AnswerQueryGoods(Request& req) {
+    const uint32_t id = req.Pkg().Body->QueryGoodsInfoReq()->GoodsID;
+    const SampleGoods* one = id == 0 ? nullptr : FindGoods(id);
+    if (id != 0 && one == nullptr) return req.ReplyResult(kUnknownGoods);
+    req.Reply([&](net::CSPkgBody& body) {
+        net::CSQueryGoodsInfoRes& res = *body.QueryGoodsInfoRes();
+        res.GoodsID = id;
+        res.IsAll = id == 0 ? 1 : 0;
+        for (const SampleGoods& g : kGoods)
+            if (id == 0 || g.id == id) FillGoods(g, res.GoodsList[res.GoodsCount++]);
+    });
+}
+
+void AnswerChargeCheck(Request& req) {
+    const uint32_t id = req.Pkg().Body->ChargeCheckReq()->GoodId;
+    const SampleGoods* goods = FindGoods(id);
+    if (req.Player() == nullptr || goods == nullptr) return req.ReplyResult(kUnknownGoods);
+    req.Reply([&](net::CSPkgBody& body) {
+        body.ChargeCheckRes()->GoodId = id;
+        body.ChargeCheckRes()->SDKGoodId = id + 9000;
+    });
+}
+
+void PushChargeData(Request& req, PlayerModel& p) {
+    const nlohmann::json& shop = Shop(p);
+    const nlohmann::json& daily = Daily(p, req.Now());
+    req.Push(netMacros::CS_CMD_CHARGE_DATA_RES, [&](net::CSPkgBody& body) {
+        net::CSChargeDataRes& res = *body.ChargeDataRes();
+        res.Rmb = static_cast<int32_t>(Count(shop, "rmb"));
+        for (const SampleGoods& g : kGoods) {
+            const int64_t bought = Count(shop, "charge" + std::to_string(g.id));
+            if (bought == 0 || res.DataNum >= static_cast<int16_t>(res.ChargeData.size())) continue;
+            net::CSChargeDataEntry& e = res.ChargeData[static_cast<size_t>(res.DataNum++)];
+            e.GoodID = static_cast<int32_t>(g.id);
+            e.GoodType = g.type;
+            e.BuyNum = static_cast<int32_t>(bought);
+            e.TodayBuyNum = static_cast<int32_t>(Count(daily, "charge" + std::to_string(g.id)));
+            e.LastBuyTime = static_cast<int32_t>(Count(shop, "chargeTime" + std::to_string(g.id)));
+        }
+    });
+}
+
+const SampleVip& VipOf(uint32_t score) {
+    const SampleVip* best = &kVip[0];
+    for (const SampleVip& v : kVip)
+        if (score >= v.needScore) best = &v;
+    return *best;
+}
+
+void PushVipData(Request& req, PlayerModel& p) {
+    const nlohmann::json& shop = Shop(p);
+    const nlohmann::json& daily = Daily(p, req.Now());
+    const uint32_t score = static_cast<uint32_t>(Count(shop, "vipScore"));
+    req.Push(netMacros::CS_CMD_NOTIFY_VIP_DATA, [&](net::CSPkgBody& body) {
+        net::CSNotifyVipData& data = *body.NotifyVipData();
+        data.VipLevel = VipOf(score).level;
+        data.VipScore = score;
+        data.IsRecvDaily = Count(daily, "vipDaily") > 0 ? 1 : 0;
+        for (const SampleVip& v : kVip)
+            if (Count(shop, "vipGift" + std::to_string(v.giftId)) > 0 && data.GiftCnt < data.GiftList.size()) data.GiftList[data.GiftCnt++] = v.giftId;
+    });
+}
+
+// Diamonds of the pack (doubled the first time), the charge record, the VIP score.
+void GrantCharge(Request& req, PlayerModel& p, const SampleGoods& goods, uint64_t orderNo, const std::string& orderId) {
+    nlohmann::json& shop = Shop(p);
+    const std::string key = "charge" + std::to_string(goods.id);
+    const bool first = Count(shop, key) == 0;
+    const int32_t extra = first ? goods.firstExtra : 0;
+    p.diamond += static_cast<uint32_t>(goods.diamonds + extra);
+    AddCount(shop, key, 1);
+    AddCount(Daily(p, req.Now()), key, 1);
+    shop["chargeTime" + std::to_string(goods.id)] = req.Now();
+    AddCount(shop, "rmb", goods.price);
+    AddCount(shop, "vipScore", goods.price * 10);
+    req.Changed(ModelPart::kBase);
+    req.Push(netMacros::CS_CMD_NOTIFY_CHARGE_SUCC, [&](net::CSPkgBody& body) {
+        net::CSNotifyChargeSucc& n = *body.NotifyChargeSucc();
+        n.GoodID = goods.id;
+        n.OrderID = orderId;
+        n.AddDiamond = goods.diamonds;
+        n.AddExtraDiamond = extra;
+        n.Money = goods.price;
+        n.GoodName = goods.name;
+        n.CurrencyType = "CNY";
+        n.OrderNo = orderNo;
+        n.PayType = 1;
+    });
+    PushChargeData(req, p);
+    PushVipData(req, p);
+    req.Log("charge of goods " + std::to_string(goods.id) + " granted to role " + std::to_string(p.roleId));
+}
+
+void AnswerUseVoucher(Request& req) {
+    PlayerModel* p = req.Player();
+    const net::CSUseVoucherReq& in = *req.Pkg().Body->UseVoucherReq();
+    const SampleGoods* goods = FindGoods(in.GoodID);
+    const ResDef::VoucherConfig* voucher = FindRow(req.Tables().Config<ResDef::VoucherConfig>(),
+                                                   [&](const ResDef::VoucherConfig& v) { return v.ItemID == in.VoucherID; });
+    if (p == nullptr || goods == nullptr || voucher == nullptr) return req.ReplyResult(kUnknownGoods);
+    if (static_cast<int64_t>(in.VoucherCnt) * voucher->FaceValue < goods->price || !p->TakeItem(in.VoucherID, in.VoucherCnt))
+        return req.ReplyResult(kNotEnoughMoney);
+    req.Changed(ModelPart::kBag);
+    const uint32_t left = p->CountOf(in.VoucherID);
+    req.Reply([&](net::CSPkgBody& body) {
+        body.UseVoucherRes()->CostCnt = static_cast<int32_t>(in.VoucherCnt);
+        body.UseVoucherRes()->LeftCnt = left;
+    });
+    GrantCharge(req, *p, *goods, 0, "voucher");
+}
+
+void AnswerSetTargetGift(Request& req) {
+    // The stand-in keeps no target gifts: any gift is accepted for the purchase that follows.
+    if (req.Player() == nullptr) return req.ReplyResult(kNotSupported);
+    req.Player()->Feature("shop")["targetGift"] = req.Pkg().Body->SetTargetGiftReq()->GiftID;
+    req.Changed(0);
+    req.ReplyResult(0);
+}
+
+// ---- adverts
+
+int32_t AdWatched(PlayerModel& p, uint32_t now, int32_t type) { return static_cast<int32_t>(Count(Daily(p, now), "ad" + std::to_string(type))); }
+
+void PushAdData(Request& req, PlayerModel& p) {
+    const nlohmann::json& shop = Shop(p);
+    req.Push(netMacros::CS_CMD_NOTIFY_AD_DATA, [&](net::CSPkgBody& body) {
+        net::CSNotifyAdData& data = *body.NotifyAdData();
+        for (const SampleAd& ad : kAds) {
+            net::CSAdTypeDataEntry& e = data.AdTypeDataList[static_cast<size_t>(data.AdTypeCount++)];
+            e.AdType = ad.type;
+            e.WatchNum = AdWatched(p, req.Now(), ad.type);
+            e.TotalWatchNum = static_cast<int32_t>(Count(shop, "adTotal" + std::to_string(ad.type)));
+            e.LastWatchTime = static_cast<uint32_t>(Count(shop, "adLast" + std::to_string(ad.type)));
+        }
+    });
+}
+
+void AnswerStartWatchAd(Request& req) {
+    PlayerModel* p = req.Player();
+    if (p == nullptr) return;
+    Shop(*p)["adStart" + std::to_string(req.Pkg().Body->StartWatchAdReq()->AdType)] = req.Now();
+    req.Changed(0);
+    req.Reply([](net::CSPkgBody&) {});
+}
+
+void AnswerFinWatchAd(Request& req) {
+    PlayerModel* p = req.Player();
+    const int32_t type = req.Pkg().Body->FinWatchAdReq()->AdType;
+    const SampleAd* ad = FindAd(type);
+    if (p == nullptr || ad == nullptr) return req.ReplyResult(kNotSupported);
+    nlohmann::json& shop = Shop(*p);
+    // A finish without its start, or past the day's watches, pays nothing.
+    if (!shop.contains("adStart" + std::to_string(type)) || AdWatched(*p, req.Now(), type) >= ad->maxWatch)
+        return req.ReplyResult(kNoAdLeft);
+    shop.erase("adStart" + std::to_string(type));
+    AddCount(Daily(*p, req.Now()), "ad" + std::to_string(type), 1);
+    AddCount(shop, "adTotal" + std::to_string(type), 1);
+    shop["adLast" + std::to_string(type)] = req.Now();
+    auto list = std::make_unique<net::CSBootyAwardList>();
+    const uint32_t parts = ad->rewardType != 0 ? Award(*p, *list, ad->rewardType, 0, ad->rewardCount, req.Now()) : 0;
+    req.Changed(parts);
+    req.Reply([&](net::CSPkgBody& body) { body.FinWatchAdRes()->AdType = type; });
+    req.Push(netMacros::CS_CMD_NOTIFY_WATCH_AD, [&](net::CSPkgBody& body) {
+        body.NotifyWatchAd()->AdType = type;
+        list->CopyTo(body.NotifyWatchAd()->BootyList);
+    });
+    PushAdData(req, *p);
+}
+
+void AnswerWatchAdLog(Request& req) {
+    if (PlayerModel* p = req.Player()) {
+        AddCount(Shop(*p), "adLog" + std::to_string(req.Pkg().Body->WatchAdLogReq()->ActionType), 1);
+        req.Changed(0);
+    }
+}
+
+// ---- VIP
+
+void AnswerVipBuyGift(Request& req) {
+    PlayerModel* p = req.Player();
+    const uint32_t giftId = req.Pkg().Body->VipBuyGiftReq()->GiftID;
+    const SampleVip* gift = nullptr;
+    for (const SampleVip& v : kVip)
+        if (v.giftId == giftId) gift = &v;
+    if (p == nullptr || gift == nullptr) return req.ReplyResult(kUnknownGoods);
+    nlohmann::json& shop = Shop(*p);
+    if (VipOf(static_cast<uint32_t>(Count(shop, "vipScore"))).level < gift->level) return req.ReplyResult(kNotSupported);
+    if (Count(shop, "vipGift" + std::to_string(giftId)) > 0) return req.ReplyResult(kAlreadyTaken);
+    uint32_t parts = 0;
+    if (!Spend(*p, kCurrencyDiamond, gift->giftPrice, parts)) return req.ReplyResult(kNotEnoughMoney);
+    AddCount(shop, "vipGift" + std::to_string(giftId), 1);
+    auto list = std::make_unique<net::CSBootyAwardList>();
+    parts |= Award(*p, *list, kBootyDiamond, 0, gift->giftDiamonds, req.Now());
+    req.Changed(parts);
+    req.Reply([&](net::CSPkgBody& body) { list->CopyTo(body.VipBuyGiftRes()->BootyAwardList); });
+    PushVipData(req, *p);
+}
+
+void AnswerVipDaily(Request& req) {
+    PlayerModel* p = req.Player();
+    if (p == nullptr) return req.ReplyResult(kNotSupported);
+    nlohmann::json& daily = Daily(*p, req.Now());
+    if (Count(daily, "vipDaily") > 0) return req.ReplyResult(kAlreadyTaken);
+    daily["vipDaily"] = 1;
+    auto list = std::make_unique<net::CSBootyAwardList>();
+    const uint32_t parts = Award(*p, *list, kBootyGold, 0, VipOf(static_cast<uint32_t>(Count(Shop(*p), "vipScore"))).dailyGold, req.Now());
+    req.Changed(parts);
+    req.Reply([&](net::CSPkgBody& body) { list->CopyTo(body.VipDailyRes()->BootyAwardList); });
+    PushVipData(req, *p);
+}
+
+// ---- at role login
+
+void PushShopAtEnter(Request& req) {
+    PlayerModel* p = req.Player();
+    if (p == nullptr) return;
+    req.Push(netMacros::CS_CMD_NOTIFY_ACTIVITY_OPEN_CONFIG, [](net::CSPkgBody& body) {
+        net::CSNotifyActivityOpenConfig& acts = *body.NotifyActivityOpenConfig();
+        // Adverts and VIP run without end.
+        for (int32_t type : {3, 44}) {
+            net::CSActivityOpenEntry& e = acts.ActivityList[static_cast<size_t>(acts.ActivityCount++)];
+            e.ActivityID = 9000 + type;
+            e.ActivityType = type;
+        }
+    });
+    req.Push(netMacros::CS_CMD_NOTIFY_AD_CONFIG_DATA, [](net::CSPkgBody& body) {
+        net::CSNotifyAdConfigData& cfg = *body.NotifyAdConfigData();
+        for (const SampleAd& ad : kAds) {
+            net::CSAdConfigDataEntry& e = cfg.AdTypeConfigDataList[static_cast<size_t>(cfg.AdTypeCount++)];
+            e.AdType = ad.type;
+            e.MaxWatchNum = ad.maxWatch;
+        }
+    });
+    PushAdData(req, *p);
+    req.Push(netMacros::CS_CMD_NOTIFY_VIP_CFG, [](net::CSPkgBody& body) {
+        net::CSNotifyVipCfg& cfg = *body.NotifyVipCfg();
+        for (const SampleVip& v : kVip) {
+            net::CSVipLevelCfgEntry& level = cfg.LevelCfgList[cfg.LevelCfgCnt++];
+            level.VipLevel = v.level;
+            level.NeedScore = v.needScore;
+            level.BootyList.AwardItemCnt = 1;
+            level.BootyList.AwardItem[0].AwardItemType = kBootyGold;
+            level.BootyList.AwardItem[0].AwardItemCnt = v.dailyGold;
+            net::CSVipGiftCfgEntry& gift = cfg.GiftCfgList[cfg.GiftCfgCnt++];
+            gift.GiftID = v.giftId;
+            gift.VipLevel = v.level;
+            gift.CurrencyType = kCurrencyDiamond;
+            gift.OriginalPrice = v.giftPrice * 2;
+            gift.CurrencyCnt = v.giftPrice;
+            gift.Discount = 5;
+            gift.BootyList.AwardItemCnt = 1;
+            gift.BootyList.AwardItem[0].AwardItemType = kBootyDiamond;
+            gift.BootyList.AwardItem[0].AwardItemCnt = v.giftDiamonds;
+        }
+    });
+    PushVipData(req, *p);
+    PushQuickBuy(req, *p, true);
+    PushGoldShop(req, *p);
+    PushChargeData(req, *p);
+    req.Push(netMacros::CS_CMD_NOTIFY_LADDER_PRICE_CONFIG, [&](net::CSPkgBody& body) {
+        net::CSNotifyLadderPriceConfig& msg = *body.NotifyLadderPriceConfig();
+        for (const auto& row : req.Tables().Config<ResDef::LadderPriceConfig>()) {
+            if (msg.Cnt >= msg.List.size()) break;
+            net::CSLadderPriceCfgEntry& e = msg.List[msg.Cnt++];
+            e.PriceID = row->PriceID;
+            e.Num = row->Num;
+            e.CurrencyType = row->CurrencyType;
+            e.CurrencyNum = row->CurrencyNum;
+        }
+    });
+    for (const auto& row : req.Tables().Config<ResDef::ShopTypeConfig>()) PushRefreshCounters(req, *p, row->ShopType);
+}
+
+}  // namespace
+
+bool ConfirmCharge(GameServerStandIn& server, const PaidCharge& charge) {
+    return server.RunForRole(charge.roleId, [&](Request& req) {
+        const SampleGoods* goods = FindGoods(charge.goodId);
+        PlayerModel* p = req.Player();
+        if (goods == nullptr || p == nullptr) return req.Log("paid order " + charge.orderId + " names no goods of the catalogue");
+        GrantCharge(req, *p, *goods, charge.orderNo, charge.orderId);
+    });
+}
+
+void RegisterShopHandlers(HandlerRegistry& r) {
+    r.Add(netMacros::CS_CMD_GET_SHOP_ITEM_REQ, AnswerGetShopItem);
+    r.Add(netMacros::CS_CMD_BUY_SHOP_ITEM_REQ, AnswerBuyShopItem);
+    r.Add(netMacros::CS_CMD_ONE_KEY_BUY_SHOP_ITEM_REQ, AnswerOneKeyBuy);
+    r.Add(netMacros::CS_CMD_SHOP_REFRESH_ITEM_REQ, AnswerRefresh);
+    r.Add(netMacros::CS_CMD_BUY_GOLD_REQ, AnswerBuyGold);
+    r.Add(netMacros::CS_CMD_QUICK_BUY_REQ, AnswerQuickBuy);
+    r.Add(netMacros::CS_CMD_BUY_ITEM_REQ, AnswerBuyItem);
+    r.Add(netMacros::CS_CMD_QUICK_BUY_GOLD_REQ, AnswerQuickBuyGold);
+    r.Add(netMacros::CS_CMD_MONEY_EXCHANGE_REQ, AnswerMoneyExchange);
+    r.Add(netMacros::CS_CMD_BUY_STMA_REQ, AnswerBuyStma);
+    r.Add(netMacros::CS_CMD_ITEM_USE_REQ, AnswerItemUse);
+    r.Add(netMacros::CS_CMD_ONE_KEY_COMPOSE_SUIPIAN_REQ, AnswerComposeAll);
+    r.Add(netMacros::CS_CMD_GET_BOOTY_CFG_REQ, AnswerGetBootyCfg);
+    r.Add(netMacros::CS_CMD_QUERY_GOODS_INFO_REQ, AnswerQueryGoods);
+    r.Add(netMacros::CS_CMD_CHARGE_CHECK_REQ, AnswerChargeCheck);
+    r.Add(netMacros::CS_CMD_USE_VOUCHER_REQ, AnswerUseVoucher);
+    r.Add(netMacros::CS_CMD_SET_TARGET_GIFT_REQ, AnswerSetTargetGift);
+    r.Add(netMacros::CS_CMD_START_WATCH_AD_REQ, AnswerStartWatchAd);
+    r.Add(netMacros::CS_CMD_FIN_WATCH_AD_REQ, AnswerFinWatchAd);
+    r.Add(netMacros::CS_CMD_WATCH_AD_LOG_REQ, AnswerWatchAdLog);
+    r.Add(netMacros::CS_CMD_VIP_BUY_GIFT_REQ, AnswerVipBuyGift);
+    r.Add(netMacros::CS_CMD_VIP_DAILY_REQ, AnswerVipDaily);
+    r.AddRoleEnterPush(PushShopAtEnter);
+}
+
+}  // namespace StandIn

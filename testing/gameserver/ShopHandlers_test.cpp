@@ -1,0 +1,189 @@
+// The shop's requests at the stand-in game server: game-currency buys, adverts, VIP and the grant of a
+// paid real-money order.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include <nlohmann/json.hpp>
+
+#include "protocol/package/CSPkg.h"
+#include "protocol/schema/Constants.h"
+#include "protocol/schema/catalogue.h"
+#include "testing/gameserver/GameServerStandIn.h"
+#include "testing/gameserver/ShopCharge.h"
+#include "testing/gameserver/WireClient.h"
+#include "testing/loginserver/PayServiceStandIn.h"
+
+namespace StandIn {
+namespace {
+
+using net::netMacros;
+
+constexpr const char* kShopServerKey = "shop-handlers-test-key";
+constexpr uint32_t kShopUin = 10065;
+constexpr uint64_t kShopRoleId = 6501;
+
+class ShopHandlersTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        GameServerStandIn::Options o;
+        o.encKey = kShopServerKey;
+        o.answerRoles = true;
+        server = std::make_unique<GameServerStandIn>(o);
+        client = std::make_unique<WireClient>(*server, kShopServerKey);
+        GameServerStandIn::Role role;
+        role.roleId = kShopRoleId;
+        role.name = "Shopper";
+        role.createTime = 1600000000;
+        server->SetRole(kShopUin, role);
+        ASSERT_TRUE(server->UpdatePlayer(kShopUin, [](PlayerModel& p) {
+            p.gold = 1200;
+            p.diamond = 50;
+        }));
+        ASSERT_TRUE(client->LogIn(kShopUin));
+        for (const auto& pkg : client->Drain()) atLogin.push_back(pkg.cmd);
+    }
+    const PlayerModel& Model() const { return *server->PlayerOf(kShopUin); }
+    // The result of the answer to a buy of one shop item.
+    int32_t Buy(int32_t shopId, net::CSBootyAwardList* booty = nullptr) {
+        client->Send(netMacros::CS_CMD_BUY_SHOP_ITEM_REQ, [&](net::CSPkgBody& body) { body.BuyShopItemReq()->ShopID = shopId; });
+        auto answer = client->NextOf(netMacros::CS_CMD_BUY_SHOP_ITEM_RES);
+        EXPECT_TRUE(answer);
+        if (!answer) return -1;
+        if (booty != nullptr) answer->body->BuyShopItemRes()->BootyList.CopyTo(*booty);
+        return answer->body->BuyShopItemRes()->Result.Ret;
+    }
+
+    std::unique_ptr<GameServerStandIn> server;
+    std::unique_ptr<WireClient> client;
+    std::vector<uint16_t> atLogin;
+};
+
+TEST_F(ShopHandlersTest, TheLoginPushesTheShopsTables) {
+    const std::vector<uint16_t>& cmds = atLogin;
+    for (uint16_t cmd : {netMacros::CS_CMD_NOTIFY_ACTIVITY_OPEN_CONFIG, netMacros::CS_CMD_NOTIFY_AD_CONFIG_DATA, netMacros::CS_CMD_NOTIFY_AD_DATA,
+                         netMacros::CS_CMD_NOTIFY_VIP_CFG, netMacros::CS_CMD_NOTIFY_VIP_DATA, netMacros::CS_CMD_CHARGE_DATA_RES,
+                         netMacros::CS_CMD_SHOP_REFRESH_ITEM_NUM_NOTIFY}) {
+        EXPECT_NE(std::find(cmds.begin(), cmds.end(), cmd), cmds.end()) << cmd;
+    }
+}
+
+TEST_F(ShopHandlersTest, AGameCurrencyBuySpendsGrantsAndCountsItsDailyLimit) {
+    const uint32_t potions = Model().CountOf(1001), materials = Model().CountOf(2002);
+    net::CSBootyAwardList booty;
+    ASSERT_EQ(Buy(1101, &booty), 0);
+    ASSERT_EQ(booty.AwardItemCnt, 1);
+    EXPECT_EQ(booty.AwardItem[0].AwardItemID, 1001);
+    EXPECT_EQ(booty.AwardItem[0].AwardItemCnt, 5);
+    EXPECT_EQ(Model().gold, 700u);
+    EXPECT_EQ(Model().CountOf(1001), potions + 5);
+    auto list = client->NextOf(netMacros::CS_CMD_GET_SHOP_ITEM_RES);
+    ASSERT_TRUE(list);
+    const net::CSGetShopItemRes& shop = *list->body->GetShopItemRes();
+    ASSERT_GE(shop.ShopItemCount, 1);
+    EXPECT_EQ(shop.ShopItemList[0].ShopID, 1101u);
+    EXPECT_EQ(shop.ShopItemList[0].LeftBuyCnt, 2);
+
+    struct Case {
+        int32_t shopId;
+        int32_t result;
+        uint32_t goldAfter;
+        uint32_t diamondAfter;
+    } cases[] = {
+        {1101, 0, 200, 50},          // the second of three
+        {1101, 20010070, 200, 50},   // 500 gold asked, 200 held: nothing spent
+        {1102, 20010070, 200, 50},   // 60 diamonds asked, 50 held
+        {9999, 20030005, 200, 50},   // no such goods
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(Buy(c.shopId), c.result) << c.shopId;
+        EXPECT_EQ(Model().gold, c.goldAfter) << c.shopId;
+        EXPECT_EQ(Model().diamond, c.diamondAfter) << c.shopId;
+    }
+    ASSERT_TRUE(server->UpdatePlayer(kShopUin, [](PlayerModel& p) { p.diamond = 200; }));
+    EXPECT_EQ(Buy(1102), 0);
+    EXPECT_EQ(Buy(1102), 21042916);  // one a day
+    EXPECT_EQ(Model().diamond, 140u);
+    EXPECT_EQ(Model().CountOf(2002), materials + 10);
+    EXPECT_TRUE(server->Errors().empty());
+}
+
+TEST_F(ShopHandlersTest, AnAdvertPaysOnlyAfterItsStartAndWithinItsWatches) {
+    auto finish = [&](int32_t type) {
+        client->Send(netMacros::CS_CMD_FIN_WATCH_AD_REQ, [&](net::CSPkgBody& body) { body.FinWatchAdReq()->AdType = type; });
+        auto answer = client->NextOf(netMacros::CS_CMD_FIN_WATCH_AD_RES);
+        return answer ? answer->body->FinWatchAdRes()->Result.Ret : -1;
+    };
+    auto start = [&](int32_t type) {
+        client->Send(netMacros::CS_CMD_START_WATCH_AD_REQ, [&](net::CSPkgBody& body) { body.StartWatchAdReq()->AdType = type; });
+        client->Drain();
+    };
+    const uint32_t diamonds = Model().diamond;
+    EXPECT_EQ(finish(5), 20320003);
+    start(5);
+    EXPECT_EQ(finish(5), 0);
+    auto reward = client->NextOf(netMacros::CS_CMD_NOTIFY_WATCH_AD);
+    ASSERT_TRUE(reward);
+    ASSERT_EQ(reward->body->NotifyWatchAd()->BootyList.AwardItemCnt, 1);
+    EXPECT_EQ(reward->body->NotifyWatchAd()->BootyList.AwardItem[0].AwardItemCnt, 20);
+    auto counts = client->NextOf(netMacros::CS_CMD_NOTIFY_AD_DATA);
+    ASSERT_TRUE(counts);
+    EXPECT_EQ(Model().diamond, diamonds + 20);
+    // Type 5 is watched once a day.
+    start(5);
+    EXPECT_EQ(finish(5), 20320003);
+    EXPECT_EQ(Model().diamond, diamonds + 20);
+}
+
+TEST_F(ShopHandlersTest, TheVipDailyGiftIsTakenOnceADay) {
+    auto daily = [&] {
+        client->Send(netMacros::CS_CMD_VIP_DAILY_REQ);
+        auto answer = client->NextOf(netMacros::CS_CMD_VIP_DAILY_RES);
+        return answer ? answer->body->VipDailyRes()->Result.Ret : -1;
+    };
+    EXPECT_EQ(daily(), 0);
+    EXPECT_EQ(Model().gold, 1700u);
+    EXPECT_EQ(daily(), 21042569);
+    EXPECT_EQ(Model().gold, 1700u);
+}
+
+TEST_F(ShopHandlersTest, APaidOrderIsGrantedOnceWithTheChargeSuccessThenTheRecords) {
+    PayServiceStandIn pay;
+    std::string body;
+    ASSERT_TRUE(pay.Handle("/createorder", {{"uin", std::to_string(kShopUin)}, {"roleid", std::to_string(kShopRoleId)}, {"goodid", "101"}}, body));
+    const nlohmann::json order = nlohmann::json::parse(body);
+    ASSERT_EQ(order.value("ret", -1), 0);
+    const std::string orderId = order.value("OrderID", "");
+    ASSERT_FALSE(orderId.empty());
+    EXPECT_TRUE(pay.TakePaid().empty());
+    for (int i = 0; i < 2; ++i) {
+        ASSERT_TRUE(pay.Handle("/pay", {{"order_id", "pay-1"}, {"app_order_id", orderId}, {"amount", "6"}}, body));
+        EXPECT_EQ(nlohmann::json::parse(body).value("ret", -1), 0);
+    }
+    ASSERT_TRUE(pay.Handle("/pay", {{"order_id", "pay-2"}, {"app_order_id", "SO1"}, {"amount", "6"}}, body));
+    EXPECT_NE(nlohmann::json::parse(body).value("ret", 0), 0);
+    const std::vector<PayServiceStandIn::Order> paid = pay.TakePaid();
+    ASSERT_EQ(paid.size(), 1u);
+
+    const uint32_t diamonds = Model().diamond;
+    ASSERT_TRUE(ConfirmCharge(*server, {paid[0].roleId, paid[0].goodId, paid[0].orderNo, paid[0].orderId}));
+    std::vector<WireClient::Package> pushes = client->Drain();
+    ASSERT_GE(pushes.size(), 2u);
+    EXPECT_EQ(pushes[0].cmd, netMacros::CS_CMD_NOTIFY_CHARGE_SUCC);
+    const net::CSNotifyChargeSucc& succ = *pushes[0].body->NotifyChargeSucc();
+    EXPECT_EQ(succ.GoodID, 101u);
+    EXPECT_EQ(succ.OrderID, orderId);
+    EXPECT_EQ(succ.OrderNo, paid[0].orderNo);
+    EXPECT_EQ(succ.AddDiamond, 60);
+    EXPECT_EQ(succ.AddExtraDiamond, 60);  // doubled the first time
+    EXPECT_EQ(pushes[1].cmd, netMacros::CS_CMD_CHARGE_DATA_RES);
+    EXPECT_EQ(pushes[1].body->ChargeDataRes()->DataNum, 1);
+    EXPECT_EQ(Model().diamond, diamonds + 120);
+    // A role that is not logged in gets nothing.
+    EXPECT_FALSE(ConfirmCharge(*server, {kShopRoleId + 1, 101, 1, "SO-other"}));
+}
+
+}  // namespace
+}  // namespace StandIn
