@@ -7,6 +7,8 @@
 #include <chrono>
 #include <map>
 #include <mutex>
+#include <pthread.h>
+#include <sched.h>
 #include <thread>
 #include <time.h>
 #include <vector>
@@ -43,6 +45,57 @@ void BM_ReplayLongRecord(benchmark::State& state) {
 }
 BENCHMARK(BM_ReplayLongRecord)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(2.0);
 
+// The processors this process may run on, in order.
+const std::vector<int>& AllowedProcessors() {
+    static const std::vector<int> list = [] {
+        std::vector<int> cpus;
+        cpu_set_t set;
+        CPU_ZERO(&set);
+        if (sched_getaffinity(0, sizeof set, &set) == 0) {
+            for (int c = 0; c < CPU_SETSIZE; ++c) {
+                if (CPU_ISSET(c, &set)) cpus.push_back(c);
+            }
+        }
+        return cpus;
+    }();
+    return list;
+}
+
+// Keeps the calling thread on the i-th allowed processor (round robin).
+void PinToProcessor(size_t i) {
+    const std::vector<int>& cpus = AllowedProcessors();
+    if (cpus.empty()) return;
+    cpu_set_t one;
+    CPU_ZERO(&one);
+    CPU_SET(cpus[i % cpus.size()], &one);
+    pthread_setaffinity_np(pthread_self(), sizeof one, &one);
+}
+
+// The same replay on a thread of its own, one at a time, left to the scheduler (/0) or kept on one
+// processor (/1): beside BM_ReplayLongRecord it shows what a battle pays for not running on the
+// main thread. A new thread, left alone, is moved between processors and lands on ones with cold
+// caches or busy siblings; kept on one it runs as fast as the main thread.
+void BM_ReplayLongRecordOnNewThread(benchmark::State& state) {
+    const int64_t kind = state.range(0);
+    const bool pin = state.range(1) != 0;
+    const std::vector<uint8_t>& record = Record(kind);
+    uint64_t frames = 0;
+    for (auto _ : state) {
+        std::thread([&] {
+            if (pin) PinToProcessor(0);
+            frames += Replay(LongRun(kind), record).frames;
+        }).join();
+    }
+    state.counters["frames_per_s"] = benchmark::Counter(static_cast<double>(frames), benchmark::Counter::kIsRate);
+}
+BENCHMARK(BM_ReplayLongRecordOnNewThread)
+    ->Args({0, 0})
+    ->Args({1, 0})
+    ->Args({1, 1})
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime()
+    ->MinTime(2.0);
+
 // Frames per second of one replay alone, measured once per kind for the efficiency counter.
 double SingleRate(int64_t kind) {
     static std::mutex mutex;
@@ -69,9 +122,10 @@ double ThreadCpuSeconds() {
 // N replays of the stall record on N threads. `efficiency` is the rate over N times one replay's
 // alone; `cpu_per_frame_ratio` is the threads' CPU time per frame over one replay's alone, so a
 // loss of efficiency with a ratio near 1 means the threads waited for a core (other processes),
-// not for each other or for memory.
+// not for each other or for memory. A second argument of 1 keeps thread i on the i-th processor.
 void BM_ReplaysOnThreads(benchmark::State& state) {
     const auto n = static_cast<size_t>(state.range(0));
+    const bool pin = state.range(1) != 0;
     const int64_t kind = 0;
     const std::vector<uint8_t>& record = Record(kind);
     const double single = SingleRate(kind);
@@ -83,6 +137,7 @@ void BM_ReplaysOnThreads(benchmark::State& state) {
         std::vector<std::thread> threads;
         for (size_t i = 0; i < n; ++i) {
             threads.emplace_back([&, i] {
+                if (pin) PinToProcessor(i);
                 const double start = ThreadCpuSeconds();
                 done[i] = Replay(LongRun(kind), record).frames;
                 used[i] = ThreadCpuSeconds() - start;
@@ -99,13 +154,9 @@ void BM_ReplaysOnThreads(benchmark::State& state) {
         benchmark::Counter(static_cast<double>(frames) / (single * static_cast<double>(n)), benchmark::Counter::kIsRate);
     state.counters["cpu_per_frame_ratio"] = frames > 0 ? cpu / static_cast<double>(frames) * single : 0;
 }
+// /N/0 leaves the threads to the scheduler, /N/1 keeps thread i on the i-th processor.
 BENCHMARK(BM_ReplaysOnThreads)
-    ->Arg(1)
-    ->Arg(2)
-    ->Arg(4)
-    ->Arg(8)
-    ->Arg(12)
-    ->Arg(15)
+    ->ArgsProduct({{1, 2, 4, 8, 12, 15}, {0, 1}})
     ->Unit(benchmark::kMillisecond)
     ->UseRealTime()
     ->MinTime(1.0);

@@ -107,13 +107,18 @@ void ActorEntity::ReportDestroyedAdd(const std::type_info& type) const {
                          m_isDestroyAlling ? "True" : "False");
 }
 
-void ActorEntity::AddCmpt_Imp(std::type_index key, std::unique_ptr<ActorEntityCmpt> cmpt) {
+void ActorEntity::AddCmpt_Imp(size_t key, std::unique_ptr<ActorEntityCmpt> cmpt) {
     ActorEntityCmpt* raw = cmpt.get();
     m_ownedCmpt.push_back(std::move(cmpt));
     // Awake runs before the component is listed, so it cannot find itself.
     raw->BeforeAddToActor(this);
     m_listCmpt.push_back(raw);
-    m_mapCmpt[key] = raw;
+    auto filed = std::find_if(m_mapCmpt.begin(), m_mapCmpt.end(), [key](const auto& e) { return e.first == key; });
+    if (filed != m_mapCmpt.end()) {
+        filed->second = raw;
+    } else {
+        m_mapCmpt.emplace_back(key, raw);
+    }
     if (visual) raw->OnVisualReady();
 }
 

@@ -4,6 +4,7 @@
 // the actor's own event bus. A destroyed actor reads as none everywhere (IsNullLike); it stays
 // allocated while any ActorRef holds it, so stale references between actors are harmless.
 
+#include <algorithm>
 #include <cstdint>
 #include <map>
 #include <memory>
@@ -16,6 +17,7 @@
 #include "battle/actor/ActorEntityEventDispatcher.h"
 #include "battle/actor/ActorRef.h"
 #include "battle/fixmath/FP.h"
+#include "battle/fixmath/FTypeSlot.h"
 #include "battle/fixmath/TSVector.h"
 #include "battle/frame/Entity.h"
 #include "battle/schema/Monster.h"
@@ -304,11 +306,23 @@ private:
     bool BaseAfterInit();
     void BeforeDestroyAllCmpt();
     void DestroyAllCmpt();
-    void AddCmpt_Imp(std::type_index key, std::unique_ptr<ActorEntityCmpt> cmpt);
+    void AddCmpt_Imp(size_t key, std::unique_ptr<ActorEntityCmpt> cmpt);
     void ReportDestroyedAdd(const std::type_info& type) const;
+    struct CmptFamily;
+    template <class T>
+    static size_t CmptSlot() {
+        return FTypeSlot<CmptFamily>::Of<T>();
+    }
+    // An actor has a dozen components at most: a short list beats a hash of the type's name.
+    ActorEntityCmpt* FindCmpt(size_t key) const {
+        for (const auto& [slot, cmpt] : m_mapCmpt) {
+            if (slot == key) return cmpt;
+        }
+        return nullptr;
+    }
 
     std::vector<ActorEntityCmpt*> m_listCmpt;
-    std::unordered_map<std::type_index, ActorEntityCmpt*> m_mapCmpt;
+    std::vector<std::pair<size_t, ActorEntityCmpt*>> m_mapCmpt;
     // Every component ever added: a removed one stays allocated while the actor lives.
     std::vector<std::unique_ptr<ActorEntityCmpt>> m_ownedCmpt;
     // Outlives the actor while references remain.
@@ -388,9 +402,8 @@ T* ActorEntity::AddCmpt() {
         ReportDestroyedAdd(typeid(T));
         return nullptr;
     }
-    const std::type_index key(typeid(T));
-    auto it = m_mapCmpt.find(key);
-    if (it != m_mapCmpt.end()) return static_cast<T*>(it->second);
+    const size_t key = CmptSlot<T>();
+    if (ActorEntityCmpt* found = FindCmpt(key)) return static_cast<T*>(found);
     auto cmpt = std::make_unique<T>();
     T* raw = cmpt.get();
     AddCmpt_Imp(key, std::move(cmpt));
@@ -399,14 +412,15 @@ T* ActorEntity::AddCmpt() {
 
 template <class T>
 T* ActorEntity::GetCmpt() const {
-    auto it = m_mapCmpt.find(std::type_index(typeid(T)));
-    return it == m_mapCmpt.end() ? nullptr : dynamic_cast<T*>(it->second);
+    // Only AddCmpt<T> files a component under T's slot, and it made a T.
+    return static_cast<T*>(FindCmpt(CmptSlot<T>()));
 }
 
 template <class T>
 void ActorEntity::RemoveCmpt() {
     if (m_isDestroyAlling) return;
-    auto it = m_mapCmpt.find(std::type_index(typeid(T)));
+    const size_t key = CmptSlot<T>();
+    auto it = std::find_if(m_mapCmpt.begin(), m_mapCmpt.end(), [key](const auto& e) { return e.first == key; });
     if (it == m_mapCmpt.end()) return;
     ActorEntityCmpt* cmpt = it->second;
     cmpt->Destroy();

@@ -390,18 +390,21 @@ ActorEntityMgr::ActorList ActorEntityMgr::FindNearActorBySide(const TSVector& ce
 }
 
 ActorEntity* ActorEntityMgr::GetNearestTarget(const ActorEntity* ownActor, FP maxDistance) {
-    ActorEntityMgr& reg = *Context().actorMgr;
-    reg.GetAllActorsBySide(ActorEntityHelper::GetEnemySide(*ownActor), m_listResult);
-    if (m_listResult.IsEmpty()) return nullptr;
+    const ActorEntityMgr& reg = *Context().actorMgr;
+    const ActorEntitySideFilter side = ActorEntityHelper::GetEnemySide(*ownActor);
     maxDistance = SquareReach(maxDistance);
+    const TSVector& own = ownActor->Position();
     ActorEntity* best = nullptr;
-    m_listResult.First();
-    while (m_listResult.MoveNext()) {
-        ActorEntity* a = m_listResult.Current();
-        if (!ActorEntityHelper::CanBeSelectAsTarget(a)) continue;
-        const FP d = TSVector::DistanceSquare(a->Position(), ownActor->Position());
-        const FP r = a->ConfigData->RuntimeCapusRadius;
-        if (d - r * r < maxDistance) {
+    for (size_t s = 0; s < reg.m_listSide.size(); ++s) {
+        if (!side.IsMatch(static_cast<ActorEntitySide>(s))) continue;
+        for (ActorEntity* a : reg.m_listSide[s]) {
+            // CanBeSelectAsTarget split so that the buff manager is read only for one in reach.
+            if (ActorEntity::IsNullLike(a) || a->IsDied() || a->CurrState() == ActorStateID::Appear || a->IsLeaveMap) {
+                continue;
+            }
+            const FP d = TSVector::DistanceSquare(a->Position(), own);
+            const FP r = a->ConfigData->RuntimeCapusRadius;
+            if (!(d - r * r < maxDistance) || a->IsNotToBeSelected()) continue;
             best = a;
             maxDistance = d;  // the plain squared centre distance
         }

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <random>
+
 #include "battle/actor/ActorTestUtil.h"
 
 namespace BattleCore {
@@ -127,6 +129,71 @@ TEST(ActorSearch, DistanceTargetIsNullOnlyWithoutCandidates) {
     EXPECT_EQ(*one, (List{m}));
     // Every side, the owner included.
     EXPECT_EQ(b.Registry().GetAllTarget(hero, FP(30)), (List{hero, m}));
+}
+
+// The plain scan the registry's nearest-target search must agree with: every enemy in the
+// registry's order, the limit becoming the plain squared distance of each one taken.
+ActorEntity* ScanNearestTarget(ActorEntityMgr& reg, const ActorEntity* own, FP maxDistance) {
+    List candidates;
+    reg.GetAllActorsBySide(ActorEntityHelper::GetEnemySide(*own), candidates);
+    FP limit = maxDistance;
+    if (maxDistance >= FP::Zero && maxDistance < FP::MaxValue / FP(2)) limit = maxDistance * maxDistance;
+    ActorEntity* best = nullptr;
+    for (ActorEntity* a : candidates) {
+        if (!ActorEntityHelper::CanBeSelectAsTarget(a)) continue;
+        const FP d = TSVector::DistanceSquare(a->Position(), own->Position());
+        const FP r = a->ConfigData->RuntimeCapusRadius;
+        if (d - r * r < limit) {
+            best = a;
+            limit = d;
+        }
+    }
+    return best;
+}
+
+TEST(ActorSearch, NearestTargetAgreesWithThePlainScanOverRandomScenes) {
+    std::mt19937 rng(20261228);
+    auto pick = [&rng](int32_t n) { return static_cast<int32_t>(rng() % static_cast<uint32_t>(n)); };
+    const Side sides[] = {Side::SideDef, Side::SideDef, Side::SideAtk, Side::SideNone};
+    const FP radii[] = {FP::Zero, FP::Half, FP(1), FP(2), FP(37) / FP(10)};
+    const FP reaches[] = {FP(1), FP(5), FP(99), FP::MaxValue, FP(-3), FP::Zero};
+    int32_t found = 0, queries = 0;
+    for (int32_t scene = 0; scene < 150; ++scene) {
+        ActorBattle b;
+        // Half the scenes on a coarse grid, where equal distances are common.
+        const bool grid = scene % 2 == 0;
+        auto place = [&] {
+            if (grid) return At(pick(9) - 4, pick(9) - 4);
+            return TSVector{FP(pick(4001) - 2000) / FP(100), FP::Zero, FP(pick(4001) - 2000) / FP(100)};
+        };
+        List all;
+        const int32_t count = 1 + pick(40);
+        for (int32_t i = 0; i < count; ++i) {
+            TestActorStats stats;
+            stats.radius = radii[pick(5)];
+            TestActor* a = pick(6) == 0 ? b.Hero(place(), stats) : b.Monster(sides[pick(4)], place(), stats);
+            switch (pick(12)) {
+                case 0: a->TriggerDie(); break;
+                case 1: a->SM->PerformTransition(static_cast<int32_t>(ActorStateEvent::Actor_EnterAppear), nullptr); break;
+                case 2: a->IsLeaveMap = true; break;
+                case 3: a->BuffMgr->m_notToBeSelected = true; break;
+                case 4: b.Registry().DestroyActor(a); break;
+                default: break;
+            }
+            all.push_back(a);
+        }
+        for (ActorEntity* own : all) {
+            if (ActorEntity::IsNullLike(own)) continue;
+            const FP reach = reaches[pick(6)];
+            ActorEntity* expected = ScanNearestTarget(b.Registry(), own, reach);
+            EXPECT_EQ(b.Registry().GetNearestTarget(own, reach), expected) << "scene " << scene;
+            ++queries;
+            found += expected != nullptr;
+        }
+    }
+    // The scenes reach both outcomes often.
+    EXPECT_GT(found, queries / 4);
+    EXPECT_LT(found, queries);
 }
 
 }  // namespace

@@ -5,10 +5,9 @@
 // tables never change, so battles may share a set.
 
 #include <memory>
-#include <typeindex>
-#include <unordered_map>
 
 #include "battle/config/IBinAssetLoader.h"
+#include "battle/fixmath/FTypeSlot.h"
 #include "battle/skilldisp/ISkillDispDataLoader.h"
 #include "battle/skilldisp/SkillDispConfigMgr.h"
 
@@ -36,18 +35,16 @@ public:
     // The set's manager of type T, made on first use.
     template <class T>
     T& Get() {
-        auto it = m_managers.find(std::type_index(typeid(T)));
-        if (it == m_managers.end()) {
-            it = m_managers.emplace(std::type_index(typeid(T)), std::make_unique<T>(*this)).first;
-        }
-        return static_cast<T&>(*it->second);
+        if (IBattleConfigMgr* mgr = m_managers.Find<T>()) return static_cast<T&>(*mgr);
+        return static_cast<T&>(m_managers.Put<T>(std::make_unique<T>(*this)));
     }
 
 private:
     IBinAssetLoader* m_loader;
     std::unique_ptr<ISkillDispDataLoader> m_noDispLoader;
     std::unique_ptr<SkillDispConfigMgr> m_skillDisp;
-    std::unordered_map<std::type_index, std::unique_ptr<IBattleConfigMgr>> m_managers;
+    struct ManagerFamily;
+    FTypeSlotTable<ManagerFamily, IBattleConfigMgr> m_managers;
 };
 
 }  // namespace BattleCore

@@ -11,14 +11,14 @@
 #include <cassert>
 #include <concepts>
 #include <memory>
-#include <typeindex>
-#include <unordered_map>
+#include <typeinfo>
 #include <vector>
 #ifndef NDEBUG
 #include <unordered_set>
 #endif
 
 #include "core/app/BLogger.h"
+#include "battle/fixmath/FTypeSlot.h"
 #include "core/app/MemPool.h"
 
 namespace BattleCore {
@@ -71,16 +71,14 @@ public:
     // The battle's pool of T, made and registered on first use.
     template <typename Pool>
     Pool& GetPool() {
-        auto it = m_owned.find(std::type_index(typeid(Pool)));
-        if (it == m_owned.end()) {
-            it = m_owned.emplace(std::type_index(typeid(Pool)), std::make_unique<Pool>(*this)).first;
-        }
-        return static_cast<Pool&>(*it->second);
+        if (FMemPoolBase* pool = m_owned.Find<Pool>()) return static_cast<Pool&>(*pool);
+        return static_cast<Pool&>(m_owned.Put<Pool>(std::make_unique<Pool>(*this)));
     }
 
 private:
     std::vector<FMemPoolBase*> m_listPool;
-    std::unordered_map<std::type_index, std::unique_ptr<FMemPoolBase>> m_owned;
+    struct PoolFamily;
+    FTypeSlotTable<PoolFamily, FMemPoolBase> m_owned;
 };
 
 // Objects that need InitFromPool/Destroy around each use.

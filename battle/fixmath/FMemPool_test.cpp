@@ -2,12 +2,14 @@
 
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "battle/fixmath/EntityVisualEventParam.h"
 #include "battle/fixmath/FLinkList.h"
 #include "battle/fixmath/FMultiList.h"
+#include "battle/fixmath/FTypeSlot.h"
 #include "core/app/LogTestSinks.h"
 
 namespace BattleCore {
@@ -218,6 +220,36 @@ TEST(EntityVisualEventParam, ParametersComeBackPerEventId) {
 
     cache.FreeEventParam(118, p);
     EXPECT_THROW(cache.CreateEventParam<DieParam>(118), std::bad_cast);
+}
+
+struct SlotFamilyA;
+struct SlotFamilyB;
+struct SlotItem {
+    virtual ~SlotItem() = default;
+    int value = 0;
+};
+struct SlotItemOne : SlotItem {};
+struct SlotItemTwo : SlotItem {};
+
+TEST(FTypeSlot, EachTypeKeepsOneNumberAndFamiliesCountApart) {
+    const size_t one = FTypeSlot<SlotFamilyA>::Of<SlotItemOne>();
+    const size_t two = FTypeSlot<SlotFamilyA>::Of<SlotItemTwo>();
+    EXPECT_NE(one, two);
+    EXPECT_EQ(FTypeSlot<SlotFamilyA>::Of<SlotItemOne>(), one);
+    // A family of its own numbers from 0.
+    EXPECT_EQ(FTypeSlot<SlotFamilyB>::Of<SlotItemTwo>(), 0u);
+    EXPECT_EQ(FTypeSlot<SlotFamilyB>::Of<SlotItemOne>(), 1u);
+}
+
+TEST(FTypeSlot, TableFindsOnlyWhatWasPutUnderTheType) {
+    FTypeSlotTable<SlotFamilyA, SlotItem> table;
+    EXPECT_EQ(table.Find<SlotItemTwo>(), nullptr);
+    auto item = std::make_unique<SlotItemTwo>();
+    item->value = 7;
+    SlotItem& put = table.Put<SlotItemTwo>(std::move(item));
+    EXPECT_EQ(table.Find<SlotItemTwo>(), &put);
+    EXPECT_EQ(table.Find<SlotItemTwo>()->value, 7);
+    EXPECT_EQ(table.Find<SlotItemOne>(), nullptr);
 }
 
 }  // namespace

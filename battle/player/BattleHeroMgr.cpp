@@ -106,7 +106,8 @@ void BattleHeroMgr::SelectHero() {
 
 void BattleHeroMgr::UpgradeHero() {
     if (m_heroEntities.empty()) return;
-    std::vector<HeroEntity*> candidates;
+    std::vector<HeroEntity*>& candidates = m_tmpUpgradeCandidates;
+    candidates.clear();
     for (HeroEntity* hero : m_heroEntities) {
         if (hero->IsDied() || hero->IsDestroyed || hero->ActorData_().HP() <= 0 || hero->IsMaxComposeLv()) continue;
         candidates.push_back(hero);

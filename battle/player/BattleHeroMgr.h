@@ -125,6 +125,7 @@ private:
     bool m_isAutoAtk = false;
     FTimerHandle m_waitCreatePrevHeroTime;
     std::vector<HeroEntity*> m_tmpRndHeroResult;
+    std::vector<HeroEntity*> m_tmpUpgradeCandidates;
     std::vector<HeroEntity*> m_tmpDeleteRndHeroResult;
     std::vector<HeroEntity*> m_tmpFreezeRndHeroResult;
     // Cleared by Destroy: the registry's notifications then no longer reach this manager.

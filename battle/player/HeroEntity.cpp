@@ -270,7 +270,14 @@ void HeroEntity::RecordDamage(int64_t damage) {
 }
 
 bool HeroEntity::IsMaxComposeLv() const {
-    return Context().Config<HeroConfigMgr>().IsMaxComposeLv(ActorConfigId(), HeroLv, HeroStar);
+    // Asked every frame; the tables never change in a battle.
+    const uint32_t heroId = ActorConfigId();
+    if (m_maxComposeLv == 0 || m_maxComposeLvHero != heroId || m_maxComposeLvStar != HeroStar) {
+        m_maxComposeLv = Context().Config<HeroConfigMgr>().GetMaxComposeLv(heroId, HeroStar);
+        m_maxComposeLvHero = heroId;
+        m_maxComposeLvStar = HeroStar;
+    }
+    return static_cast<int64_t>(HeroLv) >= static_cast<int64_t>(m_maxComposeLv);
 }
 
 uint32_t HeroEntity::GetSkillByIdx(uint32_t idx) const { return idx == 0 && m_composeCfg ? m_composeCfg->MainSkill : 0; }

@@ -227,6 +227,11 @@ public:
     TSVector m_atkDir = TSVector::zero;
 
 private:
+    // The highest compose level of the config and star it was looked up for.
+    mutable uint32_t m_maxComposeLv = 0;
+    mutable uint32_t m_maxComposeLvHero = 0;
+    mutable uint32_t m_maxComposeLvStar = 0;
+
     const HeroSkill* MainHeroSkill() const { return m_heroAttackCmpt ? m_heroAttackCmpt->MainSkill() : nullptr; }
     const HeroSkill* SecondHeroSkill() const { return m_heroAttackCmpt ? m_heroAttackCmpt->SecondSkill() : nullptr; }
 

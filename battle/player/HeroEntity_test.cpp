@@ -356,7 +356,9 @@ TEST(HeroEntity, UpgradeKeepsEveryLevelsAttributes) {
     Shooter s(kNoMagazine);
     HeroEntity& hero = *s.hero1;
     const int32_t atkAt1 = hero.ActorData_().AttrData().Atk;
+    EXPECT_FALSE(hero.IsMaxComposeLv());
     hero.Upgrade();
+    EXPECT_FALSE(hero.IsMaxComposeLv());
     hero.Upgrade();
     EXPECT_EQ(hero.HeroLv, 3);
     EXPECT_EQ(hero.HeroComposeCfg()->Level, 3u);
