@@ -2,7 +2,9 @@
 
 #include <memory>
 #include <optional>
+#include <vector>
 
+#include "battle_client/session/BattleClientHooks.h"
 #include "config/mgr/ModelConfigMgr.h"
 #include "config/schema/Hero.h"
 #include "config/schema/Item.h"
@@ -57,6 +59,15 @@ void AnswerMainScreen() {
 
 void HeroWiring::Install(DataCenterRegistry& modules, UIControllerRegistry& controllers) {
     InstallHeroSessionHooks();
+    // A battle the client starts on its own fights with the role's plan, in slot order.
+    BattleClientHooks::CurPlanHeroes = [] {
+        std::vector<PlanHero> plan;
+        if (HeroDataMgr* roster = HeroRoleData::MainRoster()) {
+            for (const auto& slot : roster->GetFightPlanAttrs())
+                if (slot) plan.push_back(PlanHero{slot->HeroId, slot->HeroLv, slot->Star});
+        }
+        return plan;
+    };
     if (!controllers.Contains("HeroUIControll"))
         controllers.Register("HeroUIControll", [] { return std::make_unique<HeroUIControll>(); });
     if (!modules.ContainsModule("HeroNetMgr"))

@@ -171,7 +171,6 @@ const std::vector<std::string> kUnanswered = {
     "BattleClientHooks::SaveBattleRecord",
     "BattleClientHooks::ShowGmText",
     "BattleClientHooks::UploadBattleLog",
-    "BattleClientHooks::CurPlanHeroes",
     "BattleClientHooks::ShowSelectBattleHero",
     "BattleClientHooks::ShowUpgradeBattleHero",
     "BattleClientHooks::GetSkillBaseConfig",
