@@ -320,13 +320,22 @@ void HelpBoxHeroItem::Init(const net::CSHelpGiftHeroEntry* entry) {
     const ResDef::HeroBaseConfig* hero = CommonUiHooks::heroBaseConfig ? CommonUiHooks::heroBaseConfig(entry->HeroID) : nullptr;
     const std::string name = hero ? hero->Name : std::string();
     const int quality = hero ? static_cast<int>(hero->Grading) : 0;
-    // A line break before the first "-" past the name's start.
-    std::string shown = name;
-    if (const size_t dash = shown.find('-'); dash != std::string::npos && dash > 0) shown.insert(dash, "\n");
+    // A line break before the first "-" past the name's start, built by appending (GCC 12 warns
+    // falsely, -Wrestrict, about an insert into the copy).
+    std::string shown;
+    if (const size_t dash = name.find('-'); dash != std::string::npos && dash > 0) {
+        shown.append(name, 0, dash);
+        shown += '\n';
+        shown.append(name, dash, std::string::npos);
+    } else {
+        shown = name;
+    }
     SetText(m_textName, UICommonCfg::GetColorDesc(UICommonCfg::GetHeroBoxHeroNameColorByQuality(quality), shown));
     SetNameOutLine(UICommonCfg::ParseColor(UICommonCfg::GetQualityOutlineColorText(quality)));
     if (quality == kRainbow && m_textName) UICommonCfg::SetCaiSeQualityColor(m_textName->transform(), quality);
-    SetText(m_textNum, "x" + std::to_string(entry->HeroNum));
+    std::string count = "x";
+    count += std::to_string(entry->HeroNum);
+    SetText(m_textNum, count);
 }
 
 void HelpBoxHeroItem::SetNameOutLine(Engine::Color colour) {

@@ -13,6 +13,7 @@
 #include "session/player/GoodsInfo.h"
 #include "session/player/ItemShopNet.h"
 #include "ui/common/BootyHelper.h"
+#include "ui/common/CommonUiHooks.h"
 #include "ui/common/CommonWidgetHooks.h"
 #include "ui/common/ItemWidgetHooks.h"
 #include "ui/common/ItemWidgetUtil.h"

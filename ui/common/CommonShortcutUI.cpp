@@ -170,7 +170,11 @@ void PropQuickBuyPage::RefreshInputCnt(uint32_t inputCnt) {
     } else if (inputCnt <= MAX_BUY_CNT) {
         m_curBuyCnt = inputCnt;
     }
-    if (m_inputBuyCnt) m_inputBuyCnt->SetTextWithoutNotify("x" + std::to_string(m_curBuyCnt));
+    if (m_inputBuyCnt) {
+        std::string count = "x";
+        count += std::to_string(m_curBuyCnt);
+        m_inputBuyCnt->SetTextWithoutNotify(count);
+    }
     SetGray(m_goBtnMinusCnt, m_curBuyCnt < 2);
     SetGray(m_goBtnAddCnt, m_curBuyCnt > MAX_BUY_CNT - 1);
     RefreshCurrencyCnt();
@@ -188,7 +192,9 @@ void PropQuickBuyPage::RefreshCurrencyCnt() {
         m_currencyType = 0;
         m_curNeedMoneyNum = 1;
     }
-    SetText(m_textCoinNum, "x" + std::to_string(m_curNeedMoneyNum));
+    std::string count = "x";
+    count += std::to_string(m_curNeedMoneyNum);
+    SetText(m_textCoinNum, count);
 }
 
 void PropQuickBuyPage::OnEndEdit(const std::string& val) {
