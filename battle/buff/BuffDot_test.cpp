@@ -8,7 +8,7 @@ namespace BattleCore {
 namespace {
 
 using testing::BuffBattle;
-using testing::BuffSpec;
+using testing::BuffRows;
 using testing::BuffTables;
 using testing::MakeBuff;
 using testing::TestActor;
@@ -17,8 +17,8 @@ using Side = ActorEntitySide;
 
 FP Raw(double v) { return FP::FromRaw(static_cast<int64_t>(v * 4294967296.0 + 0.5)); }
 
-BuffSpec Dot(int32_t id, SkillAttrDamageType kind, FP p1, FP p2, bool tickWhenAdd = false) {
-    BuffSpec s = MakeBuff(id, BuffReplaceType::BUFF_REPLACE_INSTEAD, FP(10));
+BuffRows Dot(int32_t id, SkillAttrDamageType kind, FP p1, FP p2, bool tickWhenAdd = false) {
+    BuffRows s = MakeBuff(id, BuffReplaceType::BUFF_REPLACE_INSTEAD, FP(10));
     BuffAttrConfig& a = *s.attrs[0];
     a.DotDamageData.AttrType = static_cast<int32_t>(kind);
     a.DotDamageData.Param1 = p1;
@@ -122,9 +122,9 @@ TEST(BuffDot, TickTimesAndSkips) {
 
 TEST(BuffDot, GlobalBonusesOfCasterAndHolder) {
     BuffTables t;
-    BuffSpec casterBonus = MakeBuff(10, BuffReplaceType::BUFF_REPLACE_INSTEAD, FP(60));
+    BuffRows casterBonus = MakeBuff(10, BuffReplaceType::BUFF_REPLACE_INSTEAD, FP(60));
     casterBonus.attrs[0]->GlobalAttrID[0] = 1;
-    BuffSpec holderBonus = MakeBuff(11, BuffReplaceType::BUFF_REPLACE_INSTEAD, FP(60));
+    BuffRows holderBonus = MakeBuff(11, BuffReplaceType::BUFF_REPLACE_INSTEAD, FP(60));
     holderBonus.attrs[0]->GlobalAttrID[0] = 2;
     t.buffs = {casterBonus, holderBonus, Dot(20, SkillAttrDamageType::ATTR_TYPE_DMG_NO_DEFEND, FP::Zero, FP(99), true)};
     auto dotVal = std::make_shared<BuffGlobalAttrConfig>();

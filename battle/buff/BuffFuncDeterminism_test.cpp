@@ -9,7 +9,7 @@ namespace BattleCore {
 namespace {
 
 using testing::BuffBattle;
-using testing::BuffSpec;
+using testing::BuffRows;
 using testing::BuffTables;
 using testing::Fnv;
 using testing::FuncBuff;
@@ -71,10 +71,10 @@ BuffTables EveryKind() {
         {1, 9, 10000, 1},            // 42 movement
     };
     BuffTables t;
-    BuffSpec stacking = MakeBuff(1, RT::BUFF_REPLACE_ADD_ATTR, FP(3), 3, 3);
-    BuffSpec debuff = MakeBuff(2, RT::BUFF_REPLACE_INSTEAD, FP(2));
+    BuffRows stacking = MakeBuff(1, RT::BUFF_REPLACE_ADD_ATTR, FP(3), 3, 3);
+    BuffRows debuff = MakeBuff(2, RT::BUFF_REPLACE_INSTEAD, FP(2));
     debuff.cfg->BuffType = static_cast<uint8_t>(BattleBuffType::Debuff);
-    BuffSpec stunned = MakeBuff(3, RT::BUFF_REPLACE_INSTEAD, FP::One);
+    BuffRows stunned = MakeBuff(3, RT::BUFF_REPLACE_INSTEAD, FP::One);
     stunned.cfg->State.StateID = static_cast<uint16_t>(stun);
     t.buffs = {stacking, debuff, stunned};
     size_t p = 1;

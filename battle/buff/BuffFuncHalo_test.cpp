@@ -10,14 +10,14 @@ namespace BattleCore {
 namespace {
 
 using testing::BuffBattle;
-using testing::BuffSpec;
+using testing::BuffRows;
 using testing::BuffTables;
 using testing::FuncBuff;
 using testing::MakeBuff;
 using testing::TestActor;
 using K = BuffFuncType;
 
-BuffSpec Stacking(int32_t id) { return MakeBuff(id, BuffReplaceType::BUFF_REPLACE_ADD_ATTR, FP(1000), 20, 20); }
+BuffRows Stacking(int32_t id) { return MakeBuff(id, BuffReplaceType::BUFF_REPLACE_ADD_ATTR, FP(1000), 20, 20); }
 
 int32_t Stacks(ActorEntity* a, int32_t id) { return a->BuffMgr->GetBuffStackCount(id); }
 

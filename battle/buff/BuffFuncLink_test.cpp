@@ -8,7 +8,7 @@ namespace BattleCore {
 namespace {
 
 using testing::BuffBattle;
-using testing::BuffSpec;
+using testing::BuffRows;
 using testing::BuffTables;
 using testing::FuncBuff;
 using testing::MakeBuff;
@@ -18,7 +18,7 @@ using testing::TestHero;
 using K = BuffFuncType;
 using RT = BuffReplaceType;
 
-BuffSpec StackingBuff(int32_t id, int32_t cap = 20, FP dur = FP(1000)) { return MakeBuff(id, RT::BUFF_REPLACE_ADD_ATTR, dur, cap, 20); }
+BuffRows StackingBuff(int32_t id, int32_t cap = 20, FP dur = FP(1000)) { return MakeBuff(id, RT::BUFF_REPLACE_ADD_ATTR, dur, cap, 20); }
 
 int32_t StackCount(ActorEntity* a, int32_t id) { return a->BuffMgr->GetBuffStackCount(id); }
 

@@ -10,7 +10,7 @@ namespace BattleCore {
 namespace {
 
 using testing::BuffBattle;
-using testing::BuffSpec;
+using testing::BuffRows;
 using testing::BuffTables;
 using testing::FuncBuff;
 using testing::MakeBuff;

@@ -12,10 +12,10 @@
 namespace BattleCore::testing {
 
 // Every row of the buff gets the function; parameters are whole numbers as the tables hold them.
-inline BuffSpec FuncBuff(int32_t id, BuffFuncType kind, const std::vector<int32_t>& params,
+inline BuffRows FuncBuff(int32_t id, BuffFuncType kind, const std::vector<int32_t>& params,
                          BuffReplaceType replace = BuffReplaceType::BUFF_REPLACE_INSTEAD, FP dur = FP(100),
                          int32_t stackMax = 0, int32_t rows = 1) {
-    BuffSpec s = MakeBuff(id, replace, dur, stackMax, rows);
+    BuffRows s = MakeBuff(id, replace, dur, stackMax, rows);
     for (auto& a : s.attrs) {
         a->FuncData.FuncId = static_cast<int32_t>(kind);
         size_t i = 0;
@@ -24,8 +24,8 @@ inline BuffSpec FuncBuff(int32_t id, BuffFuncType kind, const std::vector<int32_
     return s;
 }
 
-inline BuffSpec Debuff(int32_t id, FP dur = FP(100)) {
-    BuffSpec s = MakeBuff(id, BuffReplaceType::BUFF_REPLACE_INSTEAD, dur);
+inline BuffRows Debuff(int32_t id, FP dur = FP(100)) {
+    BuffRows s = MakeBuff(id, BuffReplaceType::BUFF_REPLACE_INSTEAD, dur);
     s.cfg->BuffType = static_cast<uint8_t>(BattleBuffType::Debuff);
     return s;
 }

@@ -9,7 +9,7 @@ namespace BattleCore {
 namespace {
 
 using testing::BuffBattle;
-using testing::BuffSpec;
+using testing::BuffRows;
 using testing::BuffTables;
 using testing::FuncBuff;
 using testing::MakeBuff;
@@ -18,7 +18,7 @@ using K = BuffFuncType;
 using RT = BuffReplaceType;
 
 // A buff that stacks up to 20 and lasts long.
-BuffSpec Stacking(int32_t id) { return MakeBuff(id, RT::BUFF_REPLACE_ADD_ATTR, FP(1000), 20, 20); }
+BuffRows Stacking(int32_t id) { return MakeBuff(id, RT::BUFF_REPLACE_ADD_ATTR, FP(1000), 20, 20); }
 
 int32_t Stacks(TestActor* a, int32_t id) { return a->BuffMgr->GetBuffStackCount(id); }
 
@@ -98,7 +98,7 @@ TEST(BuffFuncTrigger, MoveAddsEveryIntervalOfContinuousMovement) {
 
 TEST(BuffFuncTrigger, BuffStateFollowsTheControlState) {
     BuffTables t;
-    BuffSpec stun = MakeBuff(2);
+    BuffRows stun = MakeBuff(2);
     stun.cfg->State.StateID = static_cast<uint16_t>(BuffStateID::BUFF_STATE_STUN);
     const int32_t s = static_cast<int32_t>(BuffStateID::BUFF_STATE_STUN);
     t.buffs = {FuncBuff(1, K::BuffStateAddBuff, {s, 5}), stun, Stacking(5)};

@@ -18,7 +18,7 @@ namespace BattleCore {
 namespace {
 
 using testing::BuffBattle;
-using testing::BuffSpec;
+using testing::BuffRows;
 using testing::BuffTables;
 using testing::MakeBuff;
 using testing::TestActor;
@@ -56,13 +56,13 @@ FP LeftTime(BuffManger& m, int32_t id) {
     return left;
 }
 
-BuffSpec WithState(BuffSpec s, BuffStateID state, FP param = FP::Zero) {
+BuffRows WithState(BuffRows s, BuffStateID state, FP param = FP::Zero) {
     s.cfg->State.StateID = static_cast<uint16_t>(state);
     s.cfg->State.StateParam = param;
     return s;
 }
 
-BuffSpec WithClear(BuffSpec s, BuffClearType clear, int32_t param = 0) {
+BuffRows WithClear(BuffRows s, BuffClearType clear, int32_t param = 0) {
     s.cfg->ClearType = static_cast<uint8_t>(clear);
     s.cfg->ClearTypeParam = param;
     return s;
@@ -308,7 +308,7 @@ TEST(BuffManger, ControlStatesAndFlags) {
 
 TEST(BuffManger, ControlReductionAndCooldown) {
     BuffTables t;
-    BuffSpec slow = WithState(MakeBuff(1, RT::BUFF_REPLACE_INSTEAD, FP(4)), BuffStateID::BUFF_STATE_DOWN_SPEED);
+    BuffRows slow = WithState(MakeBuff(1, RT::BUFF_REPLACE_INSTEAD, FP(4)), BuffStateID::BUFF_STATE_DOWN_SPEED);
     slow.attrs[0]->AttrData[0].DataType = static_cast<int16_t>(ActorAttrDataType::MoveSpeedAdditiveRate);
     slow.attrs[0]->AttrData[0].AddType = 1;
     slow.attrs[0]->AttrData[0].Value = -Raw(0.2);
@@ -396,11 +396,11 @@ TEST(BuffManger, VisualCallbacksFailSafely) {
 // add is refused and the id stays single.
 TEST(BuffManger, OwnIdAddedDuringCreationIsRefused) {
     using K = BuffFuncType;
-    const std::vector<testing::BuffSpec> kinds = {testing::FuncBuff(1, K::TimeAddBuff, {1, 1, 10000, 1}),
+    const std::vector<testing::BuffRows> kinds = {testing::FuncBuff(1, K::TimeAddBuff, {1, 1, 10000, 1}),
                                                   testing::FuncBuff(1, K::RandomAddBuff, {10000, 1})};
-    for (const testing::BuffSpec& spec : kinds) {
+    for (const testing::BuffRows& kind : kinds) {
         BuffTables t;
-        t.buffs = {spec};
+        t.buffs = {kind};
         BuffBattle b(t);
         TestActor* a = b.Monster();
         BuffManger& m = *a->BuffMgr;

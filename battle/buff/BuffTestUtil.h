@@ -34,14 +34,14 @@ private:
 
 // One buff: its row and one attribute row per stack count.
 // Records do not copy, so stat sets share them.
-struct BuffSpec {
+struct BuffRows {
     std::shared_ptr<BuffConfig> cfg = std::make_shared<BuffConfig>();
     std::vector<std::shared_ptr<BuffAttrConfig>> attrs;
 };
 
-inline BuffSpec MakeBuff(int32_t id, BuffReplaceType replace = BuffReplaceType::BUFF_REPLACE_INSTEAD, FP dur = FP(5),
+inline BuffRows MakeBuff(int32_t id, BuffReplaceType replace = BuffReplaceType::BUFF_REPLACE_INSTEAD, FP dur = FP(5),
                          int32_t stackMax = 0, int32_t rows = 1) {
-    BuffSpec s;
+    BuffRows s;
     s.cfg->BuffID = id;
     s.cfg->ReplaceType = static_cast<uint8_t>(replace);
     s.cfg->BuffType = static_cast<uint8_t>(BattleBuffType::Buff);
@@ -57,7 +57,7 @@ inline BuffSpec MakeBuff(int32_t id, BuffReplaceType replace = BuffReplaceType::
 }
 
 struct BuffTables {
-    std::vector<BuffSpec> buffs;
+    std::vector<BuffRows> buffs;
     std::vector<std::shared_ptr<BuffStateForbidRule>> rules;
     std::vector<std::shared_ptr<BuffGlobalAttrConfig>> globals;
 };
@@ -67,7 +67,7 @@ struct BuffBattle {
         : loader(GC_BATTLE_TABLE_DIR), tables(std::make_unique<BattleConfigSet>(loader)) {
         std::vector<const BuffConfig*> cfgs;
         std::vector<const BuffAttrConfig*> attrs;
-        for (const BuffSpec& b : t.buffs) {
+        for (const BuffRows& b : t.buffs) {
             cfgs.push_back(b.cfg.get());
             for (const auto& a : b.attrs) attrs.push_back(a.get());
         }

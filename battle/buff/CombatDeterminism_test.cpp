@@ -9,7 +9,7 @@ namespace BattleCore {
 namespace {
 
 using testing::BuffBattle;
-using testing::BuffSpec;
+using testing::BuffRows;
 using testing::BuffTables;
 using testing::Fnv;
 using testing::MakeBuff;
@@ -21,15 +21,15 @@ using Side = ActorEntitySide;
 BuffTables Tables() {
     BuffTables t;
     // A stacking poison, a stun, and a shield over time that goes at the next critical hit.
-    BuffSpec poison = MakeBuff(1, BuffReplaceType::BUFF_REPLACE_ADD_ATTR, FP(3), 5, 5);
+    BuffRows poison = MakeBuff(1, BuffReplaceType::BUFF_REPLACE_ADD_ATTR, FP(3), 5, 5);
     for (auto& a : poison.attrs) {
         a->DotDamageData.AttrType = static_cast<int32_t>(SkillAttrDamageType::ATTR_TYPE_DMG_NO_DEFEND);
         a->DotDamageData.Param1 = FP(a->StackNum) / FP(10);
         a->DotTickConfig.TickTime = FP::Half;
     }
-    BuffSpec stun = MakeBuff(2, BuffReplaceType::BUFF_REPLACE_INSTEAD, FP::One);
+    BuffRows stun = MakeBuff(2, BuffReplaceType::BUFF_REPLACE_INSTEAD, FP::One);
     stun.cfg->State.StateID = static_cast<uint16_t>(BuffStateID::BUFF_STATE_STUN);
-    BuffSpec guard = MakeBuff(3, BuffReplaceType::BUFF_REPLACE_COEXIST, FP(2), 3);
+    BuffRows guard = MakeBuff(3, BuffReplaceType::BUFF_REPLACE_COEXIST, FP(2), 3);
     guard.cfg->ClearType = static_cast<uint8_t>(BuffClearType::BuffClearTypeCritical);
     guard.attrs[0]->DotDamageData.AttrType = static_cast<int32_t>(SkillAttrDamageType::ATTR_SHIELD);
     guard.attrs[0]->DotDamageData.Param1 = FP::EN1;

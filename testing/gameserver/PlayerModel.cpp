@@ -277,15 +277,15 @@ uint32_t InitialStar(const StandInTables& tables, uint32_t heroId) {
 
 }  // namespace
 
-PlayerModel NewPlayer(uint32_t uin, uint64_t roleId, std::string name, uint32_t now, const NewRoleSpec& spec,
+PlayerModel NewPlayer(uint32_t uin, uint64_t roleId, std::string name, uint32_t now, const NewRoleStart& start,
                       const StandInTables& tables, std::vector<std::string>& log) {
     PlayerModel m;
     m.uin = uin;
     m.roleId = roleId;
     m.name = std::move(name);
     m.createTime = now;
-    m.gold = spec.gold;
-    m.diamond = spec.diamond;
+    m.gold = start.gold;
+    m.diamond = start.diamond;
     m.Random().Reset(roleId, 0);
 
     const auto& levels = tables.Config<ResDef::PlayerExpConfig>();
@@ -306,7 +306,7 @@ PlayerModel NewPlayer(uint32_t uin, uint64_t roleId, std::string name, uint32_t 
     if (heroTable.empty()) {
         for (const auto& r : tables.Battle<BattleCore::HeroBaseConfig>()) heroTable.push_back(r->HeroID);
     }
-    for (uint32_t heroId : spec.heroIds) {
+    for (uint32_t heroId : start.heroIds) {
         if (std::find(heroTable.begin(), heroTable.end(), heroId) != heroTable.end()) {
             m.AddHero(heroId, 1, InitialStar(tables, heroId));
         } else {
@@ -314,7 +314,7 @@ PlayerModel NewPlayer(uint32_t uin, uint64_t roleId, std::string name, uint32_t 
         }
     }
     const auto& goods = tables.Config<ResDef::GoodsConfig>();
-    for (const auto& [itemId, count] : spec.items) {
+    for (const auto& [itemId, count] : start.items) {
         const bool known = std::any_of(goods.begin(), goods.end(), [&](const auto& r) { return r->ItemID == itemId; });
         if (known && count > 0) {
             m.AddItem(itemId, count, now);

@@ -134,7 +134,7 @@ private:
 
 // What a new role starts with beyond what the tables give (its level's stamina, the first chapter's
 // first level). Heroes and items must be rows of the hero and goods tables; others are left out.
-struct NewRoleSpec {
+struct NewRoleStart {
     uint32_t gold = 1000;
     uint32_t diamond = 100;
     std::vector<uint32_t> heroIds = {1001};
@@ -142,11 +142,11 @@ struct NewRoleSpec {
     std::vector<std::pair<uint32_t, uint32_t>> items = {{1001, 5}};
 };
 
-// A new role from the tables: the lowest level of the player level table with its stamina, the spec's
+// A new role from the tables: the lowest level of the player level table with its stamina, the start's
 // heroes and items where the tables have them (heroes from the game's hero table, or the battle's
 // while the game's sample data has none), and the first level of the first normal chapter of the
 // game's chapter and level tables open. Notes go to `log` (rows the tables lack).
-PlayerModel NewPlayer(uint32_t uin, uint64_t roleId, std::string name, uint32_t now, const NewRoleSpec& spec,
+PlayerModel NewPlayer(uint32_t uin, uint64_t roleId, std::string name, uint32_t now, const NewRoleStart& start,
                       const StandInTables& tables, std::vector<std::string>& log);
 
 }  // namespace StandIn

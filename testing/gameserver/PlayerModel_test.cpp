@@ -109,15 +109,15 @@ TEST(PlayerModelTest, AWrongTypeInARoleIsAnError) {
 TEST(PlayerModelTest, ANewRoleStartsFromTheSampleTables) {
     StandInTables tables;
     ASSERT_FALSE(tables.Dir().empty());
-    NewRoleSpec spec;
-    spec.heroIds = {1001, 4242};
-    spec.items = {{1001, 5}, {999999, 1}};
+    NewRoleStart start;
+    start.heroIds = {1001, 4242};
+    start.items = {{1001, 5}, {999999, 1}};
     std::vector<std::string> log;
-    PlayerModel m = NewPlayer(10002, 110002, "Newbie", 1700000000, spec, tables, log);
+    PlayerModel m = NewPlayer(10002, 110002, "Newbie", 1700000000, start, tables, log);
     // The first row of the player level table: level 1 with 60 stamina.
     EXPECT_EQ(m.level, 1u);
     EXPECT_EQ(m.stamina, 60u);
-    EXPECT_EQ(m.gold, spec.gold);
+    EXPECT_EQ(m.gold, start.gold);
     ASSERT_EQ(m.heroes.size(), 1u);
     EXPECT_EQ(m.heroes[0].heroId, 1001u);
     ASSERT_EQ(m.bag.size(), 1u);

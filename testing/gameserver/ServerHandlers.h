@@ -40,7 +40,7 @@ struct ServerOptions {
     std::string rolesFile;
     // The sample tables the build writes; StandInTables::DefaultDir() when empty.
     std::string tablesDir;
-    NewRoleSpec newRole;
+    NewRoleStart newRole;
     // Every log line of the server; none keeps them in LogLines() only.
     std::function<void(const std::string&)> logSink;
 };
