@@ -24,6 +24,8 @@ void ResetBundles();
 void ResetWeb(std::unique_ptr<IWebTransport> transport, std::string caFile);
 void ShutdownWeb();
 void PumpWeb();
+// Spends up to the given time moving web transfers on; false when none is under way.
+bool IdleWeb(int maxMilliseconds);
 void ResetPrefs();
 void ResetScenes();
 void ResetMedia();
@@ -237,7 +239,18 @@ int RunMainLoop() {
         int fps = Application::targetFrameRate();
         double frame = 1.0 / (fps > 0 ? fps : 60);
         double wait = last + frame - clock.Now();
-        if (wait > 0) std::this_thread::sleep_for(std::chrono::duration<double>(wait));
+        if (wait <= 0) continue;
+        // The frame's spare time reads answers as they come: a request on loopback then takes a
+        // frame or two, not one frame per step of its exchange. It still completes at a frame.
+        const auto until = std::chrono::steady_clock::now() + std::chrono::duration<double>(wait);
+        for (;;) {
+            const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(until - std::chrono::steady_clock::now());
+            if (left.count() <= 0) break;
+            if (!detail::IdleWeb(static_cast<int>(left.count()))) {
+                std::this_thread::sleep_until(until);
+                break;
+            }
+        }
     }
     return 0;
 }

@@ -62,6 +62,14 @@ void ShutdownWeb() {
 
 void PumpWeb() { WebAccess::Pump(); }
 
+bool IdleWeb(int maxMilliseconds) {
+    WebState& s = S();
+    if (!s.transport || s.active.empty() || maxMilliseconds <= 0) return false;
+    if (!s.transport->Wait(maxMilliseconds)) return false;
+    s.transport->Pump();
+    return true;
+}
+
 }  // namespace detail
 
 std::string EscapeURL(std::string_view text) {
@@ -447,8 +455,10 @@ public:
         }
     }
 
-    void Wait(int maxMilliseconds) override {
-        if (!m_transfers.empty()) curl_multi_poll(m_multi, nullptr, 0, maxMilliseconds, nullptr);
+    bool Wait(int maxMilliseconds) override {
+        if (m_transfers.empty()) return false;
+        curl_multi_poll(m_multi, nullptr, 0, maxMilliseconds, nullptr);
+        return true;
     }
 
 private:

@@ -69,8 +69,8 @@ public:
     virtual void Cancel(WebTransfer& transfer) = 0;
     // Moves transfers on without blocking and marks the finished ones done.
     virtual void Pump() = 0;
-    // Waits up to the given time for network activity (tests pumping a real server use it).
-    virtual void Wait(int /*maxMilliseconds*/) {}
+    // Waits up to the given time for network activity; false at once when nothing is under way.
+    virtual bool Wait(int /*maxMilliseconds*/) { return false; }
 };
 
 std::unique_ptr<IWebTransport> MakeCurlTransport(std::string caFile = {});

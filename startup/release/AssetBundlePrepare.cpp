@@ -1,6 +1,8 @@
 #include "startup/release/AssetBundlePrepare.h"
 
 #include <memory>
+#include <string>
+#include <vector>
 
 #include "core/app/BLogger.h"
 #include "core/services/DPlatform.h"
@@ -85,7 +87,9 @@ Engine::Routine AssetBundlePrepare::PrepareIndexFile() {
         m_error = "ParseAssetMd5List " + rootPath + " failed";
         co_return;
     }
-    for (const AssetMd5FileInfo& index : *root) co_await CopyFile(index.m_md5FilePath, dest);
+    std::vector<std::string> indexFiles;
+    for (const AssetMd5FileInfo& index : *root) indexFiles.push_back(index.m_md5FilePath);
+    co_await CopyFiles(std::move(indexFiles), dest);
     if (IsHaveErr()) co_return;
     m_abFileList.clear();
     for (const AssetMd5FileInfo& index : *root) {
@@ -100,21 +104,37 @@ Engine::Routine AssetBundlePrepare::PrepareIndexFile() {
 }
 
 Engine::Routine AssetBundlePrepare::CopyFile(std::string fileName, std::string destDir) {
-    if (!AssetBundleUtil::IsSafeRelativePath(fileName)) {
-        m_error = "unsafe path in the package lists: " + fileName;
-        co_return;
+    std::vector<std::string> one;
+    one.push_back(std::move(fileName));
+    co_await CopyFiles(std::move(one), std::move(destDir));
+}
+
+// The reads are all sent at once: each completes at a frame boundary, and a first run copies many.
+Engine::Routine AssetBundlePrepare::CopyFiles(std::vector<std::string> fileNames, std::string destDir) {
+    for (const std::string& fileName : fileNames) {
+        if (!AssetBundleUtil::IsSafeRelativePath(fileName)) {
+            m_error = "unsafe path in the package lists: " + fileName;
+            co_return;
+        }
     }
-    const std::string url = systemAbDir() + fileName;
-    auto request = Engine::WebRequest::Get(url);
-    request->SendWebRequest();
-    co_await *request;
-    if (request->error().empty() && request->isDone()) {
-        const auto& data = request->data();
-        if (!AssetBundleUtil::WriteToFile(destDir, fileName, std::span<const uint8_t>(data.data(), data.size())))
-            m_error = "write " + destDir + "/" + fileName + " error";
-    } else {
-        m_error = request->error().empty() ? std::string("read failed") : request->error();
-        BLogger::Warning("read {0} error: {1}", url, request->error());
+    std::vector<std::unique_ptr<Engine::WebRequest>> requests;
+    requests.reserve(fileNames.size());
+    for (const std::string& fileName : fileNames) {
+        requests.push_back(Engine::WebRequest::Get(systemAbDir() + fileName));
+        requests.back()->SendWebRequest();
+    }
+    for (size_t i = 0; i < requests.size(); ++i) {
+        Engine::WebRequest& request = *requests[i];
+        co_await request;
+        if (IsHaveErr()) continue;  // the first failure is the one reported
+        if (request.error().empty() && request.isDone()) {
+            const auto& data = request.data();
+            if (!AssetBundleUtil::WriteToFile(destDir, fileNames[i], std::span<const uint8_t>(data.data(), data.size())))
+                m_error = "write " + destDir + "/" + fileNames[i] + " error";
+        } else {
+            m_error = request.error().empty() ? std::string("read failed") : request.error();
+            BLogger::Warning("read {0} error: {1}", request.url(), request.error());
+        }
     }
 }
 

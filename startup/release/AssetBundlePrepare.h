@@ -31,6 +31,7 @@ public:
     Engine::Routine StartPrepareAb(StartupUI* process);
     Engine::Routine PrepareIndexFile();
     Engine::Routine CopyFile(std::string fileName, std::string destDir);
+    Engine::Routine CopyFiles(std::vector<std::string> fileNames, std::string destDir);
     Engine::Routine CheckNeedUpdateProgramSo(std::string webProgramMd5);
     Engine::Routine SaveProgramFile(std::string fileName, std::string content);
     void RmvAssetTimeForSmallPkgProgram();
