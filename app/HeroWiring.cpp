@@ -14,9 +14,13 @@
 #include "features/heroes/data/HeroNetMgr.h"
 #include "features/heroes/data/HeroRoleData.h"
 #include "features/heroes/data/HeroSessionHooks.h"
+#include "features/heroes/screens/HeroDecomposeUI.h"
+#include "features/heroes/screens/HeroDetailAreaPage.h"
 #include "features/heroes/screens/HeroMainUI.h"
 #include "features/heroes/screens/HeroPlanPage.h"
 #include "features/heroes/screens/HeroRewardFace.h"
+#include "features/heroes/screens/HeroScreenHooks.h"
+#include "features/heroes/screens/HeroStarUpPage.h"
 #include "features/main/MainScreenHooks.h"
 #include "session/datacenter/DataCenterRegistry.h"
 #include "session/datacenter/DataCenterSys.h"
@@ -92,6 +96,9 @@ void HeroWiring::Install(DataCenterRegistry& modules, UIControllerRegistry& cont
     RewardItemFaces::Register(static_cast<int32_t>(ResDef::BootyItemType::BOOTY_ITEM_TYPE_HERO),
                               [] { return std::make_unique<HeroRewardFace>(); });
     AnswerMainScreen();
+    HeroScreenHooks::OpenDecomposeUI = [] {
+        if (UIManager* mgr = UISys::Mgr()) mgr->ShowWindowAsync<HeroDecomposeUI>(nullptr, false, true);
+    };
 }
 
 void HeroWiring::Tour(UIWindow* opened) {
@@ -105,15 +112,34 @@ void HeroWiring::Tour(UIWindow* opened) {
     HeroPage* page = window.Page();
     HeroPlanPage* plan = page ? page->PlanPage() : nullptr;
     UIManager* mgr = UISys::Mgr();
-    if (plan == nullptr || !plan->m_btnGongMing || mgr == nullptr) return;
-    plan->m_btnGongMing->onClick.Invoke();
-    UIWindow* resonance = mgr->GetCurTopWindow();
-    if (resonance == nullptr || resonance == &window) {
-        Engine::Debug::Log("tour: hero resonance opened no window");
+    if (mgr == nullptr) return;
+    // Presses a control of the hero window and logs the window it opened.
+    auto press = [&window, mgr](Engine::Button* button, const std::string& what) {
+        if (button == nullptr) return;
+        button->onClick.Invoke();
+        UIWindow* opened = mgr->GetCurTopWindow();
+        if (opened == nullptr || opened == &window) {
+            Engine::Debug::Log("tour: " + what + " opened no window");
+            return;
+        }
+        Engine::Debug::Log("tour: " + what + " opened " + opened->TypeName());
+        opened->Close();
+    };
+    if (plan != nullptr) press(plan->m_btnGongMing.get(), "hero resonance");
+    press(window.m_btnDecompose.get(), "hero decomposition");
+    HeroDetailAreaPage* detail = page ? page->DetailPage() : nullptr;
+    HeroDataEntryPtr first = roster && roster->GetHeroAllCnt() > 0 ? roster->GetAllHeroList(true).front() : nullptr;
+    if (detail == nullptr || !first) return;
+    detail->ShowHero(std::make_shared<HeroDetailUIParam>(first, true));
+    detail->JumpToPage(static_cast<int32_t>(HeroDetailPageType::HEROPAGE_STARUP));
+    SwitchPageMgr* tabs = detail->CurSwitchPageMgr();
+    HeroStarUpPage* starUp = tabs ? tabs->GetChildPage<HeroStarUpPage>() : nullptr;
+    if (starUp == nullptr || !starUp->Hero()) {
+        Engine::Debug::Log("tour: hero star-up tab not shown");
         return;
     }
-    Engine::Debug::Log("tour: hero resonance opened " + resonance->TypeName());
-    resonance->Close();
+    Engine::Debug::Log(StringFormat::Format("tour: hero star-up tab shows hero {0} at star {1} with {2} material slots",
+                                            starUp->Hero()->HeroId, starUp->Hero()->Star, starUp->Slots().size()));
 }
 
 }  // namespace KyvGame

@@ -130,7 +130,6 @@ const std::vector<std::string> kUnanswered = {
     "HeroHooks::UpdatePictureBook",
     "HeroHooks::IsInBattle",
     "HeroHooks::PlayUISound",
-    "HeroScreenHooks::OpenDecomposeUI",
     "HeroScreenHooks::OpenOneClickStarUpUI",
     "HeroScreenHooks::OpenHeroUpLvUI",
     "HeroScreenHooks::OpenHeroCallUI",

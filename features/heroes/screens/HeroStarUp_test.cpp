@@ -308,7 +308,9 @@ TEST_F(HeroPickWindowTest, ListsByTheSlotsKind) {
         ASSERT_NE(w, nullptr);
         EXPECT_EQ(w->ItemUnits().size(), c.itemCells);
         EXPECT_EQ(w->Candidates().size(), c.heroes);
-        if (c.heroes > 0) EXPECT_EQ(w->Candidates()[0]->HeroNO, 2u);  // by hero id
+        if (c.heroes > 0) {
+            EXPECT_EQ(w->Candidates()[0]->HeroNO, 2u);  // by hero id
+        }
         HeroPickMtItem* first = w->CellAt(0);
         ASSERT_NE(first, nullptr);
         EXPECT_EQ(first->ShowsHero(), c.itemCells == 0);
