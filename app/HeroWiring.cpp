@@ -17,6 +17,7 @@
 #include "features/heroes/screens/HeroDecomposeUI.h"
 #include "features/heroes/screens/HeroDetailAreaPage.h"
 #include "features/heroes/screens/HeroMainUI.h"
+#include "features/heroes/screens/HeroOneClickStarUpUI.h"
 #include "features/heroes/screens/HeroPlanPage.h"
 #include "features/heroes/screens/HeroRewardFace.h"
 #include "features/heroes/screens/HeroScreenHooks.h"
@@ -98,6 +99,15 @@ void HeroWiring::Install(DataCenterRegistry& modules, UIControllerRegistry& cont
     AnswerMainScreen();
     HeroScreenHooks::OpenDecomposeUI = [] {
         if (UIManager* mgr = UISys::Mgr()) mgr->ShowWindowAsync<HeroDecomposeUI>(nullptr, false, true);
+    };
+    HeroScreenHooks::OpenOneClickStarUpUI = [] {
+        if (UIManager* mgr = UISys::Mgr()) mgr->ShowWindowAsync<HeroOneClickStarUpUI>(nullptr, false, true);
+    };
+    HeroScreenHooks::OpenOneKeyCongratUI = [](const std::shared_ptr<net::CSHeroOneKeyStarUpRes>& res) {
+        if (UIManager* mgr = UISys::Mgr())
+            mgr->ShowWindowAsync<OneClickStarUpCongratUI>([res](OneClickStarUpCongratUI* w) {
+                if (w) w->Init(res);
+            }, false, true);
     };
 }
 
