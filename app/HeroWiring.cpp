@@ -22,6 +22,7 @@
 #include "features/heroes/screens/HeroRewardFace.h"
 #include "features/heroes/screens/HeroScreenHooks.h"
 #include "features/heroes/screens/HeroStarUpPage.h"
+#include "features/heroes/screens/HeroUpLvUI.h"
 #include "features/main/MainScreenHooks.h"
 #include "session/datacenter/DataCenterRegistry.h"
 #include "session/datacenter/DataCenterSys.h"
@@ -102,6 +103,21 @@ void HeroWiring::Install(DataCenterRegistry& modules, UIControllerRegistry& cont
     };
     HeroScreenHooks::OpenOneClickStarUpUI = [] {
         if (UIManager* mgr = UISys::Mgr()) mgr->ShowWindowAsync<HeroOneClickStarUpUI>(nullptr, false, true);
+    };
+    HeroScreenHooks::OpenHeroUpLvUI = [](uint32_t heroNo) {
+        UIManager* mgr = UISys::Mgr();
+        if (mgr == nullptr) return;
+        // One popup at a time: an open one goes first.
+        if (HeroUpLvUI* open = mgr->GetWindow<HeroUpLvUI>()) open->Close();
+        mgr->ShowWindowAsync<HeroUpLvUI>([heroNo](HeroUpLvUI* w) {
+            if (w) w->UpdateUI(heroNo);
+        }, false, true);
+    };
+    HeroScreenHooks::OpenHeroCallUI = [](uint32_t heroNo) {
+        if (UIManager* mgr = UISys::Mgr())
+            mgr->ShowWindowAsync<HeroCallUI>([heroNo](HeroCallUI* w) {
+                if (w) w->UpdateUI(heroNo);
+            }, false, true);
     };
     HeroScreenHooks::OpenOneKeyCongratUI = [](const std::shared_ptr<net::CSHeroOneKeyStarUpRes>& res) {
         if (UIManager* mgr = UISys::Mgr())

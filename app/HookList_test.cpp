@@ -130,8 +130,6 @@ const std::vector<std::string> kUnanswered = {
     "HeroHooks::UpdatePictureBook",
     "HeroHooks::IsInBattle",
     "HeroHooks::PlayUISound",
-    "HeroScreenHooks::OpenHeroUpLvUI",
-    "HeroScreenHooks::OpenHeroCallUI",
     "HeroScreenHooks::ShowSpGeniusTips",
     "DUIDepend (service)",
     "BattleClientHooks::GetMapSize",
