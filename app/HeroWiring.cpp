@@ -27,6 +27,7 @@
 #include "session/datacenter/DataCenterRegistry.h"
 #include "session/datacenter/DataCenterSys.h"
 #include "ui/common/CommonUIController.h"
+#include "ui/common/DescriptionTipsUI.h"
 #include "ui/common/RewardItem.h"
 #include "ui/common/UIJumpMgr.h"
 #include "ui/framework/UIManager.h"
@@ -118,6 +119,17 @@ void HeroWiring::Install(DataCenterRegistry& modules, UIControllerRegistry& cont
             mgr->ShowWindowAsync<HeroCallUI>([heroNo](HeroCallUI* w) {
                 if (w) w->UpdateUI(heroNo);
             }, false, true);
+    };
+    HeroScreenHooks::ShowSpGeniusTips = [](HeroDataEntry* hero, Engine::Vector3 pos, const ResDef::SkillLvUpConfig* skill,
+                                           uint32_t stage) {
+        UIManager* mgr = UISys::Mgr();
+        if (hero == nullptr || mgr == nullptr) return;
+        const ResDef::HeroBaseConfig* base = hero->BaseCfg();
+        const SkillTipHero tipHero{hero->HeroId, hero->HeroLv, hero->Star, hero->HeroSpSkillLv,
+                                   base ? static_cast<int32_t>(base->Grading) : 0};
+        mgr->ShowWindowAsync<DescriptionSpGeniusTipsUI>([tipHero, pos, skill, stage](DescriptionSpGeniusTipsUI* w) {
+            if (w) w->RefreshDesc(tipHero, pos, skill, stage);
+        }, false, false);
     };
     HeroScreenHooks::OpenOneKeyCongratUI = [](const std::shared_ptr<net::CSHeroOneKeyStarUpRes>& res) {
         if (UIManager* mgr = UISys::Mgr())

@@ -130,7 +130,6 @@ const std::vector<std::string> kUnanswered = {
     "HeroHooks::UpdatePictureBook",
     "HeroHooks::IsInBattle",
     "HeroHooks::PlayUISound",
-    "HeroScreenHooks::ShowSpGeniusTips",
     "DUIDepend (service)",
     "BattleClientHooks::GetMapSize",
     "BattleClientHooks::CameraEnterBattle",
