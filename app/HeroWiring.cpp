@@ -11,6 +11,7 @@
 #include "core/util/StringFormat.h"
 #include "engine/Debug.h"
 #include "features/heroes/data/HeroDataMgr.h"
+#include "features/heroes/data/HeroFetterDataMgr.h"
 #include "features/heroes/data/HeroNetMgr.h"
 #include "features/heroes/data/HeroRoleData.h"
 #include "features/heroes/data/HeroSessionHooks.h"
@@ -79,6 +80,8 @@ void HeroWiring::Install(DataCenterRegistry& modules, UIControllerRegistry& cont
         controllers.Register("HeroUIControll", [] { return std::make_unique<HeroUIControll>(); });
     if (!modules.ContainsModule("HeroNetMgr"))
         modules.RegisterModule("HeroNetMgr", []() -> IDataCenterModule& { return HeroNetMgr::Instance(); });
+    if (!modules.ContainsModule("HeroFetterDataMgr"))
+        modules.RegisterModule("HeroFetterDataMgr", []() -> IDataCenterModule& { return HeroFetterDataMgr::Instance(); });
     CommonUIController::heroOwned = [](uint32_t heroId) {
         HeroDataMgr* roster = HeroRoleData::MainRoster();
         return roster != nullptr && roster->HaveOwnerHero(heroId);
