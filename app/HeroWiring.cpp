@@ -11,16 +11,24 @@
 #include "core/util/StringFormat.h"
 #include "engine/Debug.h"
 #include "features/heroes/data/HeroDataMgr.h"
+#include "features/heroes/data/HeroFetterDataMgr.h"
 #include "features/heroes/data/HeroNetMgr.h"
 #include "features/heroes/data/HeroRoleData.h"
 #include "features/heroes/data/HeroSessionHooks.h"
+#include "features/heroes/screens/HeroDecomposeUI.h"
+#include "features/heroes/screens/HeroDetailAreaPage.h"
 #include "features/heroes/screens/HeroMainUI.h"
+#include "features/heroes/screens/HeroOneClickStarUpUI.h"
 #include "features/heroes/screens/HeroPlanPage.h"
 #include "features/heroes/screens/HeroRewardFace.h"
+#include "features/heroes/screens/HeroScreenHooks.h"
+#include "features/heroes/screens/HeroStarUpPage.h"
+#include "features/heroes/screens/HeroUpLvUI.h"
 #include "features/main/MainScreenHooks.h"
 #include "session/datacenter/DataCenterRegistry.h"
 #include "session/datacenter/DataCenterSys.h"
 #include "ui/common/CommonUIController.h"
+#include "ui/common/DescriptionTipsUI.h"
 #include "ui/common/RewardItem.h"
 #include "ui/common/UIJumpMgr.h"
 #include "ui/framework/UIManager.h"
@@ -72,6 +80,8 @@ void HeroWiring::Install(DataCenterRegistry& modules, UIControllerRegistry& cont
         controllers.Register("HeroUIControll", [] { return std::make_unique<HeroUIControll>(); });
     if (!modules.ContainsModule("HeroNetMgr"))
         modules.RegisterModule("HeroNetMgr", []() -> IDataCenterModule& { return HeroNetMgr::Instance(); });
+    if (!modules.ContainsModule("HeroFetterDataMgr"))
+        modules.RegisterModule("HeroFetterDataMgr", []() -> IDataCenterModule& { return HeroFetterDataMgr::Instance(); });
     CommonUIController::heroOwned = [](uint32_t heroId) {
         HeroDataMgr* roster = HeroRoleData::MainRoster();
         return roster != nullptr && roster->HaveOwnerHero(heroId);
@@ -92,6 +102,44 @@ void HeroWiring::Install(DataCenterRegistry& modules, UIControllerRegistry& cont
     RewardItemFaces::Register(static_cast<int32_t>(ResDef::BootyItemType::BOOTY_ITEM_TYPE_HERO),
                               [] { return std::make_unique<HeroRewardFace>(); });
     AnswerMainScreen();
+    HeroScreenHooks::OpenDecomposeUI = [] {
+        if (UIManager* mgr = UISys::Mgr()) mgr->ShowWindowAsync<HeroDecomposeUI>(nullptr, false, true);
+    };
+    HeroScreenHooks::OpenOneClickStarUpUI = [] {
+        if (UIManager* mgr = UISys::Mgr()) mgr->ShowWindowAsync<HeroOneClickStarUpUI>(nullptr, false, true);
+    };
+    HeroScreenHooks::OpenHeroUpLvUI = [](uint32_t heroNo) {
+        UIManager* mgr = UISys::Mgr();
+        if (mgr == nullptr) return;
+        // One popup at a time: an open one goes first.
+        if (HeroUpLvUI* open = mgr->GetWindow<HeroUpLvUI>()) open->Close();
+        mgr->ShowWindowAsync<HeroUpLvUI>([heroNo](HeroUpLvUI* w) {
+            if (w) w->UpdateUI(heroNo);
+        }, false, true);
+    };
+    HeroScreenHooks::OpenHeroCallUI = [](uint32_t heroNo) {
+        if (UIManager* mgr = UISys::Mgr())
+            mgr->ShowWindowAsync<HeroCallUI>([heroNo](HeroCallUI* w) {
+                if (w) w->UpdateUI(heroNo);
+            }, false, true);
+    };
+    HeroScreenHooks::ShowSpGeniusTips = [](HeroDataEntry* hero, Engine::Vector3 pos, const ResDef::SkillLvUpConfig* skill,
+                                           uint32_t stage) {
+        UIManager* mgr = UISys::Mgr();
+        if (hero == nullptr || mgr == nullptr) return;
+        const ResDef::HeroBaseConfig* base = hero->BaseCfg();
+        const SkillTipHero tipHero{hero->HeroId, hero->HeroLv, hero->Star, hero->HeroSpSkillLv,
+                                   base ? static_cast<int32_t>(base->Grading) : 0};
+        mgr->ShowWindowAsync<DescriptionSpGeniusTipsUI>([tipHero, pos, skill, stage](DescriptionSpGeniusTipsUI* w) {
+            if (w) w->RefreshDesc(tipHero, pos, skill, stage);
+        }, false, false);
+    };
+    HeroScreenHooks::OpenOneKeyCongratUI = [](const std::shared_ptr<net::CSHeroOneKeyStarUpRes>& res) {
+        if (UIManager* mgr = UISys::Mgr())
+            mgr->ShowWindowAsync<OneClickStarUpCongratUI>([res](OneClickStarUpCongratUI* w) {
+                if (w) w->Init(res);
+            }, false, true);
+    };
 }
 
 void HeroWiring::Tour(UIWindow* opened) {
@@ -105,15 +153,34 @@ void HeroWiring::Tour(UIWindow* opened) {
     HeroPage* page = window.Page();
     HeroPlanPage* plan = page ? page->PlanPage() : nullptr;
     UIManager* mgr = UISys::Mgr();
-    if (plan == nullptr || !plan->m_btnGongMing || mgr == nullptr) return;
-    plan->m_btnGongMing->onClick.Invoke();
-    UIWindow* resonance = mgr->GetCurTopWindow();
-    if (resonance == nullptr || resonance == &window) {
-        Engine::Debug::Log("tour: hero resonance opened no window");
+    if (mgr == nullptr) return;
+    // Presses a control of the hero window and logs the window it opened.
+    auto press = [&window, mgr](Engine::Button* button, const std::string& what) {
+        if (button == nullptr) return;
+        button->onClick.Invoke();
+        UIWindow* opened = mgr->GetCurTopWindow();
+        if (opened == nullptr || opened == &window) {
+            Engine::Debug::Log("tour: " + what + " opened no window");
+            return;
+        }
+        Engine::Debug::Log("tour: " + what + " opened " + opened->TypeName());
+        opened->Close();
+    };
+    if (plan != nullptr) press(plan->m_btnGongMing.get(), "hero resonance");
+    press(window.m_btnDecompose.get(), "hero decomposition");
+    HeroDetailAreaPage* detail = page ? page->DetailPage() : nullptr;
+    HeroDataEntryPtr first = roster && roster->GetHeroAllCnt() > 0 ? roster->GetAllHeroList(true).front() : nullptr;
+    if (detail == nullptr || !first) return;
+    detail->ShowHero(std::make_shared<HeroDetailUIParam>(first, true));
+    detail->JumpToPage(static_cast<int32_t>(HeroDetailPageType::HEROPAGE_STARUP));
+    SwitchPageMgr* tabs = detail->CurSwitchPageMgr();
+    HeroStarUpPage* starUp = tabs ? tabs->GetChildPage<HeroStarUpPage>() : nullptr;
+    if (starUp == nullptr || !starUp->Hero()) {
+        Engine::Debug::Log("tour: hero star-up tab not shown");
         return;
     }
-    Engine::Debug::Log("tour: hero resonance opened " + resonance->TypeName());
-    resonance->Close();
+    Engine::Debug::Log(StringFormat::Format("tour: hero star-up tab shows hero {0} at star {1} with {2} material slots",
+                                            starUp->Hero()->HeroId, starUp->Hero()->Star, starUp->Slots().size()));
 }
 
 }  // namespace KyvGame

@@ -6,7 +6,11 @@
 #include "core/events/schema/UIEventsHToZ.h"
 #include "core/text/TextConfigMgr.h"
 #include "features/heroes/data/HeroDataMgr.h"
+#include "features/heroes/data/HeroRoleData.h"
+#include "config/mgr/HeroConfigMgr.h"
+#include "config/schema/Hero.h"
 #include "features/heroes/screens/HeroSpUpdatePage.h"
+#include "features/heroes/screens/HeroStarUpPage.h"
 #include "features/heroes/screens/HeroUiUtil.h"
 #include "session/datacenter/DataCenterSys.h"
 #include "session/player/PlayerData.h"
@@ -16,7 +20,15 @@ namespace KyvGame {
 
 namespace {
 constexpr int32_t kSpTabText = 21042829;
+
+// The star-up tab is for heroes whose grading grows in stars, Sp heroes apart.
+bool StarUpTabAllowed(const HeroDataEntry& hero) {
+    const ResDef::HeroBaseConfig* base = hero.BaseCfg();
+    const ResDef::HeroGradingConfig* grading = base ? HeroConfigMgr::Instance().GetHeroGradingConfig(base->Grading) : nullptr;
+    return grading != nullptr && grading->InitStar < grading->MaxStar && base->Grading != 5;
 }
+
+}  // namespace
 
 void HeroDetailAreaPage::ScriptGenerator() {
     m_rectTab = FindChild("HeroButtonDeta/m_rectTab");
@@ -33,6 +45,13 @@ void HeroDetailAreaPage::RegisterEvent() {
         HeroDataEntryPtr hero = entry->HeroDataMgrOf().GetDataEntry(entry->HeroNO);
         if (hero) ShowHero(std::make_shared<HeroDetailUIParam>(hero, true));
     });
+    AddUIEvent(IHeroUI_Event::OnMainPlayerHeroStarUplv(), [this] {
+        if (!m_param) return;
+        HeroDataEntryPtr hero = HeroRoleData::RosterOrEmpty().GetDataEntry(m_param->HeroData()->HeroNO);
+        if (hero) ShowHero(std::make_shared<HeroDetailUIParam>(hero, true));
+    });
+    AddUIEvent(IHeroUI_Event::OnHeroDetailAreaChangeToStarPage(),
+               [this] { JumpToPage(static_cast<int32_t>(HeroDetailPageType::HEROPAGE_STARUP)); });
 }
 
 void HeroDetailAreaPage::ShowHero(const HeroDetailUIParamPtr& param) {
@@ -40,20 +59,29 @@ void HeroDetailAreaPage::ShowHero(const HeroDetailUIParamPtr& param) {
     if (!param) return;
     const HeroDataEntryPtr hero = param->HeroData();
     HeroUi::SetText(m_textName.get(), hero->Name);
-    if (!m_switchPageMgr) {
-        BuildTabs();
-        m_switchPageMgr->SetShareParam(0, param);
-        if (hero->IsSp()) m_curPageType = HeroDetailPageType::HEROPAGE_SPSKILL;
-        m_switchPageMgr->SwichPage(static_cast<int>(m_curPageType));
-    } else {
-        m_switchPageMgr->SetShareParam(0, param);
-        if (hero->IsSp() && !m_switchPageMgr->ContainsChildPage(static_cast<int>(m_curPageType)))
+    const bool first = !m_switchPageMgr;
+    if (first) BuildTabs();
+    m_switchPageMgr->SetShareParam(0, param);
+    // A tab the hero cannot use, or one not built, gives way to a tab it can.
+    const bool starUp = StarUpTabAllowed(*hero);
+    const bool curUsable = m_switchPageMgr->ContainsChildPage(static_cast<int>(m_curPageType)) &&
+                           !(m_curPageType == HeroDetailPageType::HEROPAGE_SPSKILL && !hero->IsSp()) &&
+                           !(m_curPageType == HeroDetailPageType::HEROPAGE_STARUP && !starUp);
+    if (!curUsable) {
+        if (hero->IsSp()) {
             m_curPageType = HeroDetailPageType::HEROPAGE_SPSKILL;
-        m_switchPageMgr->SwichPage(static_cast<int>(m_curPageType));
-        m_switchPageMgr->RefreshCurrentChildPage();
+        } else if (starUp) {
+            m_curPageType = HeroDetailPageType::HEROPAGE_STARUP;
+        } else {
+            m_curPageType = HeroDetailPageType::HEROPAGE_DETAIL;
+        }
     }
+    m_switchPageMgr->SwichPage(static_cast<int>(m_curPageType));
+    if (!first) m_switchPageMgr->RefreshCurrentChildPage();
     if (SwitchTabItem* sp = m_switchPageMgr->GetTabById(static_cast<int>(HeroDetailPageType::HEROPAGE_SPSKILL)))
         sp->Show(hero->IsSp());
+    if (SwitchTabItem* star = m_switchPageMgr->GetTabById(static_cast<int>(HeroDetailPageType::HEROPAGE_STARUP)))
+        star->Show(starUp);
 }
 
 void HeroDetailAreaPage::BuildTabs() {
@@ -62,6 +90,7 @@ void HeroDetailAreaPage::BuildTabs() {
         m_curPageType = static_cast<HeroDetailPageType>(newId);
         if (auto* ui = GameEvent::Get<IHeroUI>()) ui->OnChangeHeroDetailTab(newId);
     });
+    m_switchPageMgr->BindChildPage<HeroStarUpPage>(static_cast<int>(HeroDetailPageType::HEROPAGE_STARUP), HeroStarUpPage::kTabText);
     m_switchPageMgr->BindChildPage<HeroSpUpdatePage>(static_cast<int>(HeroDetailPageType::HEROPAGE_SPSKILL), kSpTabText);
     m_switchPageMgr->CreatTab<SwitchTabItem>(static_cast<int>(m_curPageType), m_itemSwitchTab.get(), false, true);
 }

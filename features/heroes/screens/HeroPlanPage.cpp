@@ -1,5 +1,7 @@
 #include "features/heroes/screens/HeroPlanPage.h"
 
+#include <algorithm>
+
 #include "core/events/GameEvent.h"
 #include "core/events/schema/LogicEvents.h"
 #include "core/events/schema/UIEventsHToZ.h"
@@ -8,6 +10,9 @@
 #include "features/heroes/screens/HeroGongMingPage.h"
 #include "features/heroes/screens/HeroItem.h"
 #include "features/heroes/screens/HeroMainUI.h"
+#include "features/heroes/screens/HeroRebirthUI.h"
+#include "features/heroes/screens/HeroUiUtil.h"
+#include "features/heroes/data/HeroDataUtil.h"
 #include "ui/framework/UIManager.h"
 
 namespace KyvGame {
@@ -16,16 +21,19 @@ void HeroPlanPage::ScriptGenerator() {
     m_tfContent = FindChild("m_tfContent");
     m_btnGongMing = FindChildComponent<Engine::Button>("m_tfPageBtn/m_btnGongMing");
     m_tfPageBtn = FindChild("m_tfPageBtn");
+    m_btnDecomposeNew = FindChildComponent<Engine::Button>("m_rectHero/m_btnDecomposeNew");
 }
 
 void HeroPlanPage::BindMemberProperty() {
     if (m_btnGongMing) m_btnGongMing->onClick.AddListener([this] { OnClickGongMingBtn(); });
+    if (m_btnDecomposeNew) m_btnDecomposeNew->onClick.AddListener([this] { OnClickDecomposeNewBtn(); });
 }
 
 void HeroPlanPage::RegisterEvent() {
     AddUIEvent(IActorLogicEvent_Event::OnMainPlayerHeroChange(), [this] { RefreshList(); });
     AddUIEvent(IHeroUI_Event::OnHeroPlanPageItemClicked(), [this](HeroDataEntry* entry) {
         if (entry != nullptr) m_dataEntry = HeroRoleData::RosterOrEmpty().GetDataEntry(entry->HeroNO);
+        RefreshResetBtn();
     });
 }
 
@@ -47,7 +55,10 @@ void HeroPlanPage::RefreshList() {
     }
     // A selected hero that left the roster is dropped; the entry of the same number replaces it.
     if (m_dataEntry) m_dataEntry = HeroRoleData::RosterOrEmpty().GetDataEntry(m_dataEntry->HeroNO);
+    RefreshResetBtn();
 }
+
+void HeroPlanPage::RefreshResetBtn() { HeroUi::SetActive(m_btnDecomposeNew.get(), m_dataEntry && !m_dataEntry->IsSp()); }
 
 void HeroPlanPage::ShowOrHidePageBtn(bool isShow) { HeroUi::SetActive(m_tfPageBtn.get(), !isShow); }
 
@@ -67,12 +78,30 @@ void HeroPlanPage::OnHeroClicked(HeroDataEntry* entry) {
 void HeroPlanPage::SelectHero(const HeroDataEntryPtr& hero) {
     if (!hero) return;
     m_dataEntry = hero;
+    RefreshResetBtn();
     if (auto* ui = GameEvent::Get<IHeroUI>()) ui->OnHeroPlanPageHeroChange(hero.get());
     if (auto* page = dynamic_cast<HeroPage*>(Parent())) page->ShowHeroDetailPage(std::make_shared<HeroDetailUIParam>(hero, true), hero);
 }
 
 void HeroPlanPage::OnClickGongMingBtn() {
     if (UIManager* mgr = UISys::Mgr()) mgr->ShowWindowAsync<HeroGongMingPage>(nullptr, false, true);
+}
+
+bool HeroPlanPage::IsGongMingHero(const HeroDataEntry& hero) const {
+    if (!HeroFuncOpen(ResDef::FuncType::FUNC_TYPE_HERO_GONGMING, false)) return false;
+    const auto& list = HeroRoleData::RosterOrEmpty().GetHeroGongMingList();
+    if (list.size() < 5) return false;
+    return std::any_of(list.begin(), list.begin() + 5, [&hero](const HeroDataEntryPtr& h) { return h && h->HeroNO == hero.HeroNO; });
+}
+
+void HeroPlanPage::OnClickDecomposeNewBtn() {
+    UIManager* mgr = UISys::Mgr();
+    if (!m_dataEntry || mgr == nullptr) return;
+    HeroDataEntryPtr hero = m_dataEntry;
+    const bool gongMing = IsGongMingHero(*hero);
+    mgr->ShowWindowAsync<HeroDecomposeDetialUI>([hero, gongMing](HeroDecomposeDetialUI* w) {
+        if (w) w->SetData(hero, gongMing);
+    }, false, true);
 }
 
 }  // namespace KyvGame

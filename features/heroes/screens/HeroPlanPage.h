@@ -29,6 +29,9 @@ public:
     // Picks the hero: the detail opens and the selection is announced.
     void SelectHero(const HeroDataEntryPtr& hero);
     void OnClickGongMingBtn();
+    // The reset window for the selected hero, with whether it is a resonance hero.
+    void OnClickDecomposeNewBtn();
+    bool IsGongMingHero(const HeroDataEntry& hero) const;
 
     const HeroDataEntryPtr& SelectedHero() const { return m_dataEntry; }
     const std::vector<HeroItemGroup*>& Rows() const { return m_rows; }
@@ -36,9 +39,11 @@ public:
     Engine::Ref<Engine::Transform> m_tfContent;
     Engine::Ref<Engine::Button> m_btnGongMing;
     Engine::Ref<Engine::Transform> m_tfPageBtn;
+    Engine::Ref<Engine::Button> m_btnDecomposeNew;
 
 private:
     void OnHeroClicked(HeroDataEntry* entry);
+    void RefreshResetBtn();
 
     std::vector<HeroItemGroup*> m_rows;
     std::vector<HeroDataEntryPtr> m_heroes;

@@ -7,12 +7,36 @@
 #include "config/schema/Hero.h"
 #include "config/schema/HeroSkill.h"
 #include "config/schema/Item.h"
+#include "core/text/TextConfigMgr.h"
+#include "features/heroes/data/HeroDataMgr.h"
+#include "features/heroes/data/HeroRoleData.h"
 #include "features/heroes/screens/HeroItem.h"
+#include "features/heroes/screens/HeroPickMaterialUI.h"
 #include "features/heroes/screens/HeroSpSkillIconItem.h"
 #include "features/heroes/screens/HeroUiUtil.h"
+#include "session/player/ActorHelper.h"
+#include "ui/common/UICommonCfg.h"
+#include "ui/framework/UIManager.h"
+#include "ui/framework/UISys.h"
 #include "ui/framework/kit/UISpriteHelper.h"
 
 namespace KyvGame {
+
+namespace {
+
+Engine::SceneObject* SlotObjectAt(const UIWindowBase& w, std::string_view path) {
+    Engine::Transform* t = w.FindChild(path);
+    return t ? t->sceneObject() : nullptr;
+}
+
+// Candidates by quality, the hero being starred up left out; ties keep the roster's order.
+void SortCandidates(std::vector<HeroDataEntryPtr>& list, uint32_t selfNo) {
+    std::erase_if(list, [selfNo](const HeroDataEntryPtr& h) { return !h || h->HeroNO == selfNo; });
+    std::stable_sort(list.begin(), list.end(),
+                     [](const HeroDataEntryPtr& a, const HeroDataEntryPtr& b) { return a->Quality < b->Quality; });
+}
+
+}  // namespace
 
 HeroStarUpGridInfo::HeroStarUpGridInfo(int32_t index, const ResDef::HeroStarUpCostEntryCfg& entry)
     : Index(index), Type(static_cast<HeroCostMtType>(entry.Type)), Star(entry.Star), Grading(entry.Grading), CostCnt(entry.CostCnt) {
@@ -25,18 +49,159 @@ uint32_t HeroStarUpGridInfo::LeftCount() const {
     return picked >= CostCnt ? 0 : CostCnt - static_cast<uint32_t>(picked);
 }
 
+bool HeroStarUpGridInfo::AddHeroNo(uint32_t heroNo) {
+    if (LeftCount() == 0) return false;
+    HeroNoList.push_back(heroNo);
+    return true;
+}
+
+bool HeroStarUpGridInfo::AddItem(uint32_t itemId) {
+    if (LeftCount() == 0) return false;
+    ItemIdList.push_back(itemId);
+    return true;
+}
+
+void HeroStarUpGridInfo::RemoveSelectedHero(uint32_t heroNo) {
+    if (auto it = std::find(HeroNoList.begin(), HeroNoList.end(), heroNo); it != HeroNoList.end()) HeroNoList.erase(it);
+}
+
+void HeroStarUpGridInfo::RemoveSelectItem(uint32_t itemId) {
+    if (auto it = std::find(ItemIdList.begin(), ItemIdList.end(), itemId); it != ItemIdList.end()) ItemIdList.erase(it);
+}
+
+bool HeroStarUpGridInfo::IsHeroSelected(uint32_t heroNo) const {
+    return std::find(HeroNoList.begin(), HeroNoList.end(), heroNo) != HeroNoList.end();
+}
+
+bool HeroStarUpGridInfo::IsItemSelected(uint32_t itemId) const {
+    return std::find(ItemIdList.begin(), ItemIdList.end(), itemId) != ItemIdList.end();
+}
+
+std::map<uint32_t, uint32_t> HeroStarUpGridInfo::GetSelectItemIdCount() const {
+    std::map<uint32_t, uint32_t> out;
+    for (uint32_t id : ItemIdList) ++out[id];
+    return out;
+}
+
+void HeroStarUpGridInfo::AddRangeHeroListAndItemList(const std::vector<uint32_t>& heroes, const std::vector<uint32_t>& items) {
+    HeroNoList = heroes;
+    ItemIdList = items;
+}
+
 void HeroStarLvUpMtItem::ScriptGenerator() {
     m_tfHero = FindChild("m_tfHero");
     m_imgItem = FindChildComponent<Engine::Image>("m_imgItem");
     m_textNum = FindChildComponent<Engine::Text>("m_textNum");
     m_btnClick = FindChildComponent<Engine::Button>("m_btnClick");
+    m_imgNoSelect = SlotObjectAt(*this, "m_imgNoSelect");
+    m_goAdd = SlotObjectAt(*this, "m_goAdd");
+    m_textHeroName = FindChildComponent<Engine::Text>("m_rectHeroNameBG/m_textHeroName");
+    m_tfItemRedNode = SlotObjectAt(*this, "m_tfItemRedNode");
 }
 
 void HeroStarLvUpMtItem::BindMemberProperty() {
     if (m_tfHero) m_heroItem = CreateWidgetByType<HeroItem>(m_tfHero.get());
-    if (m_btnClick) m_btnClick->onClick.AddListener([this] {
-        if (m_onClick) m_onClick(m_gridIndex);
-    });
+    if (m_btnClick) m_btnClick->onClick.AddListener([this] { OnItemClick(); });
+}
+
+void HeroStarLvUpMtItem::OnDestroy() { ClearTheList(); }
+
+void HeroStarLvUpMtItem::ClearTheList() {
+    m_curHeroMtList.clear();
+    m_gridInfo.reset();
+}
+
+void HeroStarLvUpMtItem::SetItemScale(float scale) { HeroUi::SetScale(transform(), scale); }
+
+void HeroStarLvUpMtItem::RefreshItem(const HeroDataEntryPtr& hero, const HeroStarUpGridPtr& grid,
+                                     const ResDef::HeroStarGrowUpConfig* growCfg) {
+    if (!grid) return;
+    m_gridInfo = grid;
+    RefreshItem(hero, *grid, growCfg);
+}
+
+void HeroStarLvUpMtItem::OnItemClick() {
+    if (m_onClick) {
+        m_onClick(m_gridIndex);
+        return;
+    }
+    HeroStarUpGridPtr grid = m_gridInfo.lock();
+    UIManager* mgr = UISys::Mgr();
+    if (!grid || !m_curStarUpHeroEntry || mgr == nullptr) return;
+    HeroDataEntryPtr hero = m_curStarUpHeroEntry;
+    std::vector<HeroDataEntryPtr> candidates = m_curHeroMtList;
+    std::map<uint32_t, uint32_t> others = m_selectItemList;
+    std::weak_ptr<HeroStarUpGridInfo> weak = grid;
+    mgr->ShowWindowAsync<HeroPickMaterialUI>([hero, candidates, weak, others](HeroPickMaterialUI* w) {
+        HeroStarUpGridPtr g = weak.lock();
+        if (w == nullptr || !g) return;
+        w->InitUI(g, hero, &candidates, &g->HeroNoList, others);
+        if (hero->IsSp()) w->HideTips();
+    }, false, true);
+}
+
+void HeroStarLvUpMtItem::RefreshBasicInfo(const HeroDataEntryPtr& hero, const HeroStarUpGridInfo& grid) {
+    m_curStarUpHeroEntry = hero;
+    m_curHeroMtList.clear();
+    m_isHaveMtToStarUp = false;
+    if (m_owner == nullptr || !hero || m_heroItem == nullptr) return;
+    const HeroDataMgr& roster = HeroRoleData::RosterOrEmpty();
+    const std::vector<uint32_t> otherHeroes = m_owner->GetCurTypeNeedFilterHeroMts(grid.Index);
+    m_selectItemList = m_owner->GetCurTypeNeedFilterItemId(grid.Index);
+    const bool filterSp = m_owner->FilterSpHeroes();
+    auto excluded = [&](const HeroDataEntryPtr& h, bool dropPlan) {
+        if (!h) return true;
+        if (std::find(otherHeroes.begin(), otherHeroes.end(), h->HeroNO) != otherHeroes.end()) return true;
+        if (filterSp && h->IsSp()) return true;
+        return dropPlan && roster.CheckHeroIsFight(h->HeroNO);
+    };
+    int64_t spare = 0;
+    if (grid.Type != HeroCostMtType::COST_SELF) {
+        for (uint32_t id : grid.ReplaceItemIDList) {
+            if (id == 0) continue;
+            auto used = m_selectItemList.find(id);
+            spare += ActorHelper::GetItemCountByItemId(id) - (used != m_selectItemList.end() ? static_cast<int64_t>(used->second) : 0);
+        }
+    }
+    const ResDef::HeroBaseConfig* base = hero->BaseCfg();
+    switch (grid.Type) {
+        case HeroCostMtType::COST_SELF:
+            m_curHeroMtList = roster.GetEntryByStarLvAndHeroIdAndGrading(hero->HeroId, grid.Star, grid.Grading);
+            std::erase_if(m_curHeroMtList, [&](const HeroDataEntryPtr& h) { return excluded(h, true); });
+            break;
+        case HeroCostMtType::COST_THOMOLOGY:
+            m_curHeroMtList = roster.GetHomologyHeroEntryList(hero->HeroId, grid.Star, grid.Grading);
+            std::erase_if(m_curHeroMtList, [&](const HeroDataEntryPtr& h) { return excluded(h, false); });
+            break;
+        case HeroCostMtType::COST_NOPROFESSION:
+            m_curHeroMtList = roster.GetEntryByStarLvAndGrading(grid.Star, grid.Grading);
+            std::erase_if(m_curHeroMtList, [&](const HeroDataEntryPtr& h) { return excluded(h, false); });
+            break;
+        default: break;
+    }
+    SortCandidates(m_curHeroMtList, hero->HeroNO);
+    const int64_t candidates = static_cast<int64_t>(m_curHeroMtList.size());
+    switch (grid.Type) {
+        case HeroCostMtType::COST_SELF:
+            m_isHaveMtToStarUp = candidates >= grid.CostCnt;
+            HeroUi::SetText(m_textHeroName.get(), G::R(kSelfNameText, grid.Star, hero->Name));
+            break;
+        case HeroCostMtType::COST_THOMOLOGY:
+            m_isHaveMtToStarUp = candidates + spare >= grid.CostCnt;
+            HeroUi::SetText(m_textHeroName.get(),
+                            G::R(kSameProfessionNameText, grid.Star, base ? HeroConfigMgr::Instance().GetHeroProfessionName(static_cast<int32_t>(base->ProfessionID)) : std::string()));
+            break;
+        case HeroCostMtType::COST_NOPROFESSION:
+            m_isHaveMtToStarUp = candidates + spare >= grid.CostCnt;
+            HeroUi::SetText(m_textHeroName.get(), G::R(kAnyHeroNameText, grid.Star));
+            break;
+        case HeroCostMtType::COST_ITEM:
+            m_isHaveMtToStarUp = ActorHelper::GetItemCountByItemId(grid.ReplaceItemIDList[0]) >= static_cast<int64_t>(grid.CostCnt);
+            if (const ResDef::GoodsConfig* goods = ItemConfigMgr::Instance().GetGoodsConfig(grid.ReplaceItemIDList[0]))
+                HeroUi::SetText(m_textHeroName.get(), goods->Name);
+            break;
+        default: break;
+    }
 }
 
 void HeroStarLvUpMtItem::RefreshItem(const HeroDataEntryPtr& hero, const HeroStarUpGridInfo& grid,
@@ -59,6 +224,21 @@ void HeroStarLvUpMtItem::RefreshItem(const HeroDataEntryPtr& hero, const HeroSta
     }
     const size_t picked = grid.HeroNoList.size() + grid.ItemIdList.size();
     HeroUi::SetText(m_textNum.get(), std::to_string(picked) + "/" + std::to_string(grid.CostCnt));
+    if (m_owner == nullptr) return;
+    RefreshBasicInfo(hero, grid);
+    const bool full = picked >= grid.CostCnt;
+    const bool heroKind = grid.Type == HeroCostMtType::COST_SELF || grid.Type == HeroCostMtType::COST_THOMOLOGY ||
+                          grid.Type == HeroCostMtType::COST_NOPROFESSION;
+    if (m_heroItem) {
+        m_heroItem->SetRedNodeActive(heroKind && m_isHaveMtToStarUp && !full);
+        m_heroItem->HideSpState();
+    }
+    HeroUi::SetActive(m_tfItemRedNode.get(), item && m_isHaveMtToStarUp && !full);
+    HeroUi::SetActive(m_goAdd.get(), (grid.Type == HeroCostMtType::COST_THOMOLOGY || grid.Type == HeroCostMtType::COST_NOPROFESSION) && !full);
+    HeroUi::SetActive(m_imgNoSelect.get(), !full);
+    if (m_textNum)
+        m_textNum->SetColor(!full ? Engine::Color(1, 0, 0, 1)
+                                  : m_costTextNumColorisGreen ? UICommonCfg::ParseColor(kGreenColor) : Engine::Color::white());
 }
 
 void DetailSkillItem::ScriptGenerator() {

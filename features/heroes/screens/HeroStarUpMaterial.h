@@ -3,6 +3,8 @@
 #include <array>
 #include <cstdint>
 #include <functional>
+#include <map>
+#include <memory>
 #include <vector>
 
 #include "engine/ui/Image.h"
@@ -39,27 +41,88 @@ struct HeroStarUpGridInfo {
 
     // What is still to pick (0 once complete).
     uint32_t LeftCount() const;
+
+    int32_t GridIndex() const { return Index; }
+    const std::vector<uint32_t>& SelectHeroNoList() const { return HeroNoList; }
+    const std::vector<uint32_t>& SelectItemIDList() const { return ItemIdList; }
+    size_t GetSelectHeroCount() const { return HeroNoList.size(); }
+    size_t GetSelectItemCount() const { return ItemIdList.size(); }
+    uint32_t GetSelectCount() const { return static_cast<uint32_t>(HeroNoList.size() + ItemIdList.size()); }
+    uint32_t GetMaxSelectCount() const { return CostCnt; }
+    uint32_t GetLeftSelectCount() const { return LeftCount(); }
+    bool IsEnough() const { return LeftCount() == 0; }
+    // False when the grid is already complete.
+    bool AddHeroNo(uint32_t heroNo);
+    bool AddItem(uint32_t itemId);
+    void RemoveSelectedHero(uint32_t heroNo);
+    void RemoveSelectItem(uint32_t itemId);
+    bool IsHeroSelected(uint32_t heroNo) const;
+    bool IsItemSelected(uint32_t itemId) const;
+    std::map<uint32_t, uint32_t> GetSelectItemIdCount() const;
+    void AddRangeHeroListAndItemList(const std::vector<uint32_t>& heroes, const std::vector<uint32_t>& items);
 };
 
-// One material slot: the kind's icon (the grown hero, any hero or the item) and picked / needed. The
-// material pick window opens through its owner.
+using HeroStarUpGridPtr = std::shared_ptr<HeroStarUpGridInfo>;
+
+// The page or window whose grids a material slot shows: the choices of its other grids, and whether
+// Sp heroes are kept out of the candidates.
+class HeroMaterialOwner {
+public:
+    virtual ~HeroMaterialOwner() = default;
+    virtual std::vector<uint32_t> GetCurTypeNeedFilterHeroMts(int gridIndex) const = 0;
+    virtual std::map<uint32_t, uint32_t> GetCurTypeNeedFilterItemId(int gridIndex) const = 0;
+    virtual bool FilterSpHeroes() const { return true; }
+};
+
+// One material slot: the kind's icon (the grown hero, any hero or the item) and picked / needed. With
+// an owner it lists the candidates and opens the material pick window on a press.
 class HeroStarLvUpMtItem : public UIWindowWidget {
 public:
+    static constexpr int32_t kSelfNameText = 21041410;
+    static constexpr int32_t kSameProfessionNameText = 21042677;
+    static constexpr int32_t kAnyHeroNameText = 21042676;
+    static constexpr std::string_view kGreenColor = "129434";
+
     void ScriptGenerator() override;
     void BindMemberProperty() override;
+    void OnDestroy() override;
 
     void RefreshItem(const HeroDataEntryPtr& hero, const HeroStarUpGridInfo& grid, const ResDef::HeroStarGrowUpConfig* growCfg);
+    // The owner's grid: candidates against the owner's other grids; a press opens the pick window.
+    void RefreshItem(const HeroDataEntryPtr& hero, const HeroStarUpGridPtr& grid, const ResDef::HeroStarGrowUpConfig* growCfg);
+    void SetItemParentUI(const HeroMaterialOwner* owner) { m_owner = owner; }
+    void SetCostTextNumColorIsGreen(bool green) { m_costTextNumColorisGreen = green; }
+    void SetItemScale(float scale);
     void SetOnClick(std::function<void(int32_t gridIndex)> onClick) { m_onClick = std::move(onClick); }
+    void OnItemClick();
+    void ClearTheList();
+
+    const std::vector<HeroDataEntryPtr>& Candidates() const { return m_curHeroMtList; }
+    bool IsHaveMtToStarUp() const { return m_isHaveMtToStarUp; }
+    HeroItem* Icon() const { return m_heroItem; }
 
     Engine::Ref<Engine::Transform> m_tfHero;
     Engine::Ref<Engine::Image> m_imgItem;
     Engine::Ref<Engine::Text> m_textNum;
     Engine::Ref<Engine::Button> m_btnClick;
+    Engine::Ref<Engine::SceneObject> m_imgNoSelect;
+    Engine::Ref<Engine::SceneObject> m_goAdd;
+    Engine::Ref<Engine::Text> m_textHeroName;
+    Engine::Ref<Engine::SceneObject> m_tfItemRedNode;
 
 private:
+    void RefreshBasicInfo(const HeroDataEntryPtr& hero, const HeroStarUpGridInfo& grid);
+
     HeroItem* m_heroItem = nullptr;
     int32_t m_gridIndex = 0;
     std::function<void(int32_t)> m_onClick;
+    const HeroMaterialOwner* m_owner = nullptr;
+    std::weak_ptr<HeroStarUpGridInfo> m_gridInfo;
+    HeroDataEntryPtr m_curStarUpHeroEntry;
+    std::vector<HeroDataEntryPtr> m_curHeroMtList;
+    std::map<uint32_t, uint32_t> m_selectItemList;
+    bool m_isHaveMtToStarUp = false;
+    bool m_costTextNumColorisGreen = false;
 };
 
 // A skill slot of the detail screens: the skill's icon and name, gray until unlocked, with the Sp

@@ -50,6 +50,18 @@ void PlaySound(uint32_t soundId) {
     if (HeroHooks::PlayUISound) HeroHooks::PlayUISound(soundId);
 }
 
+std::vector<std::string> Split(std::string_view text, char separator) {
+    std::vector<std::string> parts;
+    size_t start = 0;
+    while (true) {
+        const size_t at = text.find(separator, start);
+        parts.emplace_back(text.substr(start, at == std::string_view::npos ? std::string_view::npos : at - start));
+        if (at == std::string_view::npos) break;
+        start = at + 1;
+    }
+    return parts;
+}
+
 }  // namespace HeroUi
 
 void HeroRedDot::Bind(RedNoteNotify node, Kind kind) { Bind(RedNoteMgr::Instance().GetRedNoteItem(node), kind); }

@@ -5,6 +5,8 @@
 
 #include <memory>
 #include <string>
+#include <string_view>
+#include <vector>
 
 #include "core/util/RedNoteMgr.h"
 #include "engine/SceneObject.h"
@@ -25,6 +27,8 @@ void SetSprite(Engine::Image* image, const std::string& spriteName, bool nativeS
 std::string SpriteName(const Engine::Image* image);
 void SetScale(Engine::Transform* t, float scale);
 void PlaySound(uint32_t soundId);
+// The parts between separators, empty ones kept.
+std::vector<std::string> Split(std::string_view text, char separator);
 
 }  // namespace KyvGame::HeroUi
 

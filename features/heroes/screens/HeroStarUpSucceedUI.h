@@ -1,0 +1,104 @@
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <vector>
+
+#include "engine/ui/Image.h"
+#include "engine/ui/Selectable.h"
+#include "engine/ui/Text.h"
+#include "features/heroes/data/HeroDataEntry.h"
+#include "session/player/ClientAttrImpact.h"
+#include "ui/framework/UIListWidgets.h"
+#include "ui/framework/UIWindow.h"
+
+namespace net {
+class CSBootyAwardList;
+}
+namespace ResDef {
+class AttrDataConfig;
+class ResAttrImpactData;
+}  // namespace ResDef
+
+namespace KyvGame {
+
+class StarItemGroup;
+
+// A before-and-after attribute line.
+class HeroBTAttrsItem : public UIWindowWidget {
+public:
+    void ScriptGenerator() override;
+
+    // Hidden without a hero or entry, for a type or add type 0, or without display data.
+    void SetDetailValueData(const HeroDataEntryPtr& hero, const ResDef::ResAttrImpactData* entry, float after, float before,
+                            int index);
+    void ShowOrHideBg(bool show);
+
+    Engine::Ref<Engine::Image> m_imgBg;
+    Engine::Ref<Engine::Image> m_imgIcon;
+    Engine::Ref<Engine::Text> m_textType;
+    Engine::Ref<Engine::Text> m_textValue;
+    Engine::Ref<Engine::Text> m_textNextValue;
+};
+
+// The popup after a star-up: stars before and after, the panel attributes before and after, and the
+// skill the new star brings; the answer's rewards show when it closes.
+class HeroStarUpSucceedUI : public UIWindow {
+public:
+    static constexpr uint32_t kEffectHeroUpStarSuc = 203;
+    static constexpr uint32_t kSysSoundTuPo = 300;
+    static constexpr int32_t kSkillLvText = 21041362;
+
+    ModalType GetModalType() const override { return ModalType::NormalHaveClose; }
+    void ScriptGenerator() override;
+    void BindMemberProperty() override;
+    void RegisterEvent() override;
+    void OnCreate() override;
+    void OnDestroy() override;
+
+    // The hero's current star is the star reached.
+    void InitUI(const HeroDataEntryPtr& hero);
+    // `sentStar` is the star when the request went out: the record may not have arrived yet.
+    void InitUI(const HeroDataEntryPtr& hero, uint32_t sentStar);
+    void RefreshUI();
+    void InitAwardData(const std::shared_ptr<net::CSBootyAwardList>& awardList) { m_awardList = awardList; }
+    void OnClickCloseBtn() { Close(); }
+
+    const std::vector<HeroBTAttrsItem*>& AttrLines() const { return m_attrsItems; }
+    StarItemGroup* CurStars() const { return m_starCurItemGroup; }
+    StarItemGroup* NextStars() const { return m_starNextItemGroup; }
+    bool HoldsAwards() const { return m_awardList != nullptr; }
+
+    Engine::Ref<Engine::Transform> m_tfCurStarLvNode;
+    Engine::Ref<Engine::Transform> m_tfNxtStarLvNode;
+    Engine::Ref<Engine::SceneObject> m_goAttrUpScroll;
+    Engine::Ref<Engine::Transform> m_tfAttrsContent;
+    Engine::Ref<Engine::SceneObject> m_itemAttrs;
+    Engine::Ref<Engine::SceneObject> m_goHeroSkill;
+    Engine::Ref<Engine::Image> m_imgMask;
+    Engine::Ref<Engine::Image> m_imgIcon;
+    Engine::Ref<Engine::Image> m_imgBg;
+    Engine::Ref<Engine::Text> m_textName;
+    Engine::Ref<Engine::Text> m_textSkillDesc;
+    Engine::Ref<Engine::SceneObject> m_goLevelChange;
+    Engine::Ref<Engine::Text> m_textAttrNowLv;
+    Engine::Ref<Engine::Text> m_textAttrNewLv;
+    Engine::Ref<Engine::SceneObject> m_goStarArrowImg;
+    Engine::Ref<Engine::Transform> m_tfEffect;
+    Engine::Ref<Engine::Button> m_btnClose;
+
+private:
+    void InitAttrList(uint32_t beforeStar);
+    void InitUnlockSkill();
+
+    HeroDataEntryPtr m_curHeroData;
+    uint32_t m_reachedStar = 0;
+    std::vector<HeroBTAttrsItem*> m_attrsItems;
+    std::shared_ptr<net::CSBootyAwardList> m_awardList;
+    StarItemGroup* m_starCurItemGroup = nullptr;
+    StarItemGroup* m_starNextItemGroup = nullptr;
+    std::vector<const ResDef::AttrDataConfig*> m_baseAttrList;
+    ActorAttrImpactMgr m_lastStarAttrMgr{"LastStarMaxStage"};
+};
+
+}  // namespace KyvGame

@@ -1,0 +1,386 @@
+// The star-up road against the stand-in game server: the page fills its slots, the pick window fills
+// the rest, the request carries the slots, and the result window shows the star reached; and the
+// page's own checks, in the order a player meets them.
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "core/events/GameEvent.h"
+#include "core/events/schema/UIEventsHToZ.h"
+#include "core/text/TextConfigMgr.h"
+#include "features/heroes/HeroTestUtil.h"
+#include "features/heroes/screens/HeroDetailAreaPage.h"
+#include "features/heroes/screens/HeroMainUI.h"
+#include "features/heroes/screens/HeroPickMaterialUI.h"
+#include "features/heroes/screens/HeroStarUpPage.h"
+#include "features/heroes/screens/HeroStarUpSucceedUI.h"
+#include "protocol/package/CSPkg.h"
+#include "protocol/schema/Constants.h"
+#include "protocol/schema/HeroGrowth.h"
+#include "protocol/schema/catalogue.h"
+#include "testing/gameserver/HeroModel.h"
+#include "ui/common/StarItemGroup.h"
+#include "ui/framework/UIManager.h"
+
+namespace KyvGame {
+namespace {
+
+using HeroUi::IsActive;
+using net::netMacros;
+
+// Hero 1001 from star 2 to 3 asks two copies at star 2 (slot 0), one hero of any kind (slot 1, item
+// 3101 may stand in) and one unit of item 3002.
+class HeroStarUpLoopTest : public HeroTest::HeroLoopbackFixture {
+protected:
+    void SetUp() override {
+        HeroLoopbackFixture::SetUp();
+        StartUISys();
+    }
+    void Prepare(StandIn::PlayerModel& role) override {
+        target = role.AddHero(1001, 30, 2);
+        for (int i = 0; i < 3; ++i) copies.push_back(role.AddHero(1001, 1, 2));
+        other = role.AddHero(1002, 10, 2);
+        role.AddItem(3002, 1, 0);
+        StandIn::HeroRoleState state;
+        state.plan = {target, copies[0], 0, 0, 0};
+        state.Write(role);
+    }
+    HeroStarUpPage* ShowStarUpPage() {
+        Mgr().ShowWindowAsync<HeroMainUI>(nullptr, false, false);
+        PumpUntil([this] { return Mgr().GetWindow<HeroMainUI>() != nullptr; });
+        HeroMainUI* main = Mgr().GetWindow<HeroMainUI>();
+        if (main == nullptr) return nullptr;
+        HeroDataEntryPtr hero = Roster().GetDataEntry(target);
+        main->ShowHeroDetailPage(std::make_shared<HeroDetailUIParam>(hero, true), hero);
+        PumpUntil([] { return false; }, 2);
+        HeroDetailAreaPage* detail = main->Page() ? main->Page()->DetailPage() : nullptr;
+        return detail && detail->CurSwitchPageMgr() ? detail->CurSwitchPageMgr()->GetChildPage<HeroStarUpPage>() : nullptr;
+    }
+    static bool ShowsText(UIWindowBase* w, const std::string& text) {
+        const std::vector<std::string> texts = VisibleTexts(w->gameObject());
+        return std::find(texts.begin(), texts.end(), text) != texts.end();
+    }
+
+    uint32_t target = 0, other = 0;
+    std::vector<uint32_t> copies;
+};
+
+TEST_F(HeroStarUpLoopTest, PickMaterialsStarUpAndSeeTheResult) {
+    HeroStarUpPage* page = ShowStarUpPage();
+    ASSERT_NE(page, nullptr);
+    ASSERT_TRUE(page->Hero());
+    EXPECT_EQ(page->Hero()->HeroNO, target);
+    EXPECT_FALSE(page->IsShowStage());
+    EXPECT_TRUE(IsActive(page->m_goNoMaxStar.get()));
+    ASSERT_EQ(page->Grids().size(), 2u);
+    ASSERT_EQ(page->Slots().size(), 2u);
+    // The copy in the plan is never filled in.
+    EXPECT_EQ(page->Grids()[0]->HeroNoList, (std::vector<uint32_t>{copies[1], copies[2]}));
+    EXPECT_EQ(page->Slots()[0]->m_textNum->text(), "2/2");
+    EXPECT_EQ(page->Slots()[1]->m_textNum->text(), "0/1");
+    EXPECT_EQ(page->Slots()[1]->m_textNum->color(), Engine::Color(1, 0, 0, 1));
+    // Any hero but the target and the first slot's picks, the plan's copy included.
+    std::vector<uint32_t> offered;
+    for (const HeroDataEntryPtr& h : page->Slots()[1]->Candidates()) offered.push_back(h->HeroNO);
+    std::sort(offered.begin(), offered.end());
+    EXPECT_EQ(offered, (std::vector<uint32_t>{copies[0], other}));
+    ASSERT_EQ(page->AttrRows().size(), 8u);
+    EXPECT_TRUE(page->AttrRows()[1]->Visible());
+    EXPECT_EQ(page->AttrRows()[1]->m_textAttrDesc->text(), G::R(HeroStarUpPage::kLevelCapText, 60u));
+
+    // The incomplete slot blocks the request.
+    page->m_btnStarUp->onClick.Invoke();
+    EXPECT_EQ(tips, std::vector<std::string>{G::R(HeroStarUpPage::kMaterialShortTip)});
+
+    // The slot's press opens the pick window over its candidates; the plan's copy only explains.
+    page->Slots()[1]->m_btnClick->onClick.Invoke();
+    ASSERT_TRUE(PumpUntil([this] { return Mgr().GetWindow<HeroPickMaterialUI>() != nullptr; }));
+    HeroPickMaterialUI* pick = Mgr().GetWindow<HeroPickMaterialUI>();
+    PumpUntil([] { return false; }, 2);
+    ASSERT_EQ(pick->Candidates().size(), 2u);
+    EXPECT_EQ(pick->Candidates()[0]->HeroNO, other);
+    EXPECT_EQ(pick->m_textPickNum->text(), "已选择<color=#904444>0</color>/1");
+    HeroPickMtItem* planCell = pick->CellAt(1);
+    ASSERT_NE(planCell, nullptr);
+    EXPECT_EQ(planCell->CurEntry()->HeroNO, copies[0]);
+    EXPECT_TRUE(IsActive(planCell->m_btnInFightPlan.get()));
+    planCell->m_btnCurItem->onClick.Invoke();
+    EXPECT_FALSE(planCell->IsPicked());
+    EXPECT_EQ(tips.back(), G::R(HeroPickMtItem::kInFightPlanText));
+    pick->CellAt(0)->m_btnCurItem->onClick.Invoke();
+    EXPECT_TRUE(pick->CellAt(0)->IsPicked());
+    EXPECT_EQ(pick->m_textPickNum->text(), "已选择<color=#904444>1</color>/1");
+    pick->m_btnConfirm->onClick.Invoke();
+    ASSERT_TRUE(PumpUntil([this] { return Mgr().GetWindow<HeroPickMaterialUI>() == nullptr; }));
+    EXPECT_EQ(page->Grids()[1]->HeroNoList, std::vector<uint32_t>{other});
+    EXPECT_EQ(page->Slots()[1]->m_textNum->text(), "1/1");
+
+    page->m_btnStarUp->onClick.Invoke();
+    ASSERT_TRUE(PumpUntil([this] { return Mgr().GetWindow<HeroStarUpSucceedUI>() != nullptr; }));
+    auto req = LastRequest(netMacros::CS_CMD_HERO_STAR_UP_REQ);
+    ASSERT_TRUE(req);
+    const net::CSHeroStarUpReq& in = *req->Body->HeroStarUpReq();
+    EXPECT_EQ(in.HeroNO, target);
+    EXPECT_EQ(in.MinStar, 0u);
+    ASSERT_EQ(in.CostHeroGroupCnt, 2u);
+    EXPECT_EQ(in.CostHeroGroupList[0].CostHeroCnt, 2u);
+    EXPECT_EQ(in.CostHeroGroupList[0].CostHeroNoList[1], static_cast<int32_t>(copies[2]));
+    EXPECT_EQ(in.CostHeroGroupList[1].CostHeroNoList[0], static_cast<int32_t>(other));
+    EXPECT_EQ(in.CostHeroGroupList[1].CostItemCnt, 0);
+
+    HeroStarUpSucceedUI* result = Mgr().GetWindow<HeroStarUpSucceedUI>();
+    PumpUntil([] { return false; }, 2);
+    ASSERT_NE(result->CurStars(), nullptr);
+    EXPECT_EQ(result->CurStars()->Stars().size(), 2u);
+    EXPECT_EQ(result->NextStars()->Stars().size(), 3u);
+    EXPECT_TRUE(result->HoldsAwards());
+    // Star 3 names no skill type: the area stays hidden, its description written all the same.
+    EXPECT_FALSE(IsActive(result->m_goHeroSkill.get()));
+    EXPECT_EQ(result->m_textSkillDesc->text(), "攻击提升");
+    EXPECT_TRUE(ShowsText(result, result->AttrLines()[0]->m_textNextValue->text()));
+    // The server took exactly what was sent.
+    ASSERT_TRUE(PumpUntil([this] { return Roster().GetDataEntry(target)->Star == 3; }));
+    EXPECT_EQ(Roster().GetDataEntry(copies[1]), nullptr);
+    EXPECT_EQ(Roster().GetDataEntry(copies[2]), nullptr);
+    EXPECT_EQ(Roster().GetDataEntry(other), nullptr);
+    EXPECT_NE(Roster().GetDataEntry(copies[0]), nullptr);
+    EXPECT_EQ(ServerRole().CountOf(3002), 0u);
+    // The page shows the next star from fresh slots.
+    ASSERT_TRUE(PumpUntil([page] { return page->Hero()->Star == 3; }));
+    result->m_btnClose->onClick.Invoke();
+    ASSERT_TRUE(PumpUntil([this] { return Mgr().GetWindow<HeroStarUpSucceedUI>() == nullptr; }));
+}
+
+// The server no longer holds the cost item the client still counts: its refusal shows as a tip, no
+// result window opens, the slots keep their picks and the roster is unchanged.
+TEST_F(HeroStarUpLoopTest, ARefusedStarUpShowsTheServersTipAndChangesNothing) {
+    HeroStarUpPage* page = ShowStarUpPage();
+    ASSERT_NE(page, nullptr);
+    ASSERT_EQ(page->Grids().size(), 2u);
+    server->UpdatePlayer(kUin, [](StandIn::PlayerModel& m) { m.TakeItem(3002, 1); });
+    page->Grids()[1]->HeroNoList = {other};
+    page->m_btnStarUp->onClick.Invoke();
+    ASSERT_TRUE(PumpUntil([this] { return !tips.empty(); }));
+    EXPECT_EQ(tips, std::vector<std::string>{"消耗不足"});
+    PumpUntil([] { return false; }, 10);
+    EXPECT_EQ(Mgr().GetWindow<HeroStarUpSucceedUI>(), nullptr);
+    EXPECT_EQ(page->Grids()[1]->HeroNoList, std::vector<uint32_t>{other});
+    EXPECT_EQ(Roster().GetDataEntry(target)->Star, 2u);
+    EXPECT_NE(Roster().GetDataEntry(other), nullptr);
+    EXPECT_EQ(ServerRole().HeroByNo(target)->star, 2u);
+}
+
+// The page's checks without a server: the order in which they refuse.
+class HeroStarUpCheckTest : public HeroTest::HeroFixture {
+protected:
+    void SetUp() override {
+        HeroFixture::SetUp();
+        StartUISys();
+        Login();
+    }
+    HeroStarUpPage* ShowFor(uint32_t heroNo) {
+        Mgr().ShowWindowAsync<HeroMainUI>(nullptr, false, false);
+        Frame();
+        HeroMainUI* main = Mgr().GetWindow<HeroMainUI>();
+        if (main == nullptr) return nullptr;
+        HeroDataEntryPtr hero = Roster().GetDataEntry(heroNo);
+        main->ShowHeroDetailPage(std::make_shared<HeroDetailUIParam>(hero, true), hero);
+        Frames(2);
+        HeroDetailAreaPage* detail = main->Page() ? main->Page()->DetailPage() : nullptr;
+        return detail && detail->CurSwitchPageMgr() ? detail->CurSwitchPageMgr()->GetChildPage<HeroStarUpPage>() : nullptr;
+    }
+};
+
+TEST_F(HeroStarUpCheckTest, RefusalsComeInTheirOrder) {
+    struct Case {
+        const char* name;
+        uint32_t star;
+        uint32_t costItems;
+        int32_t tip;
+    };
+    const Case cases[] = {
+        // The bag only grows between cases.
+        {"cost item short before the slots", 2, 0, HeroStarUpPage::kCostShortTip},
+        {"at the top star", 6, 1, HeroStarUpPage::kMaxStarTip},
+        {"slots incomplete", 2, 1, HeroStarUpPage::kMaterialShortTip},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        tips.clear();
+        Feed({{.no = 1, .id = 1001, .level = 30, .star = c.star}, {.no = 2, .id = 1001, .star = 2}, {.no = 3, .id = 1001, .star = 2},
+              {.no = 4, .id = 1002, .star = 2}});
+        Plan({1, 0, 0, 0, 0});
+        Bag(c.costItems ? std::vector<std::pair<uint32_t, uint32_t>>{{3002, c.costItems}} : std::vector<std::pair<uint32_t, uint32_t>>{});
+        HeroStarUpPage* page = ShowFor(1);
+        ASSERT_NE(page, nullptr);
+        EXPECT_EQ(page->IsValidBtn(), c.star < 6);
+        EXPECT_EQ(IsActive(page->m_goMaxStar.get()), c.star >= 6);
+        page->OnClickStarUpBtn();
+        ASSERT_FALSE(tips.empty());
+        EXPECT_EQ(tips.back(), G::R(c.tip));
+        if (HeroMainUI* main = Mgr().GetWindow<HeroMainUI>()) main->Close();
+        Frames(2);
+    }
+}
+
+// Hero 1011 (grading 4) enters its stages at star 5: the slots give way to the stage hint until all
+// four stages are active.
+TEST_F(HeroStarUpCheckTest, StageModeStartsAtTheGradingsStar) {
+    struct Case {
+        uint32_t star;
+        std::vector<uint32_t> stages;
+        bool stage;
+        bool button;
+    };
+    const Case cases[] = {{4, {}, false, true}, {5, {}, true, false}, {5, {1, 2, 3, 4}, true, true}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.star);
+        Feed({{.no = 1, .id = 1011, .level = 30, .star = c.star, .minStars = c.stages}});
+        HeroStarUpPage* page = ShowFor(1);
+        ASSERT_NE(page, nullptr);
+        EXPECT_EQ(page->IsShowStage(), c.stage);
+        EXPECT_EQ(IsActive(page->m_goStageHint.get()), c.stage && !c.button);
+        EXPECT_EQ(IsActive(page->m_tfMaterial.get()), !c.stage);
+        EXPECT_EQ(IsActive(page->m_btnStarUp.get()), c.button);
+        if (HeroMainUI* main = Mgr().GetWindow<HeroMainUI>()) main->Close();
+        Frames(2);
+    }
+}
+
+// The pick window over a slot record: what it lists, how it marks and what confirm and cancel leave.
+class HeroPickWindowTest : public HeroTest::HeroFixture {
+protected:
+    void SetUp() override {
+        HeroFixture::SetUp();
+        StartUISys();
+        Login();
+        Feed({{.no = 1, .id = 1001, .level = 30, .star = 2}, {.no = 2, .id = 1002, .star = 2}, {.no = 3, .id = 1021, .star = 2}});
+        Plan({1, 0, 0, 0, 0});
+        Bag({{3101, 3}, {3201, 2}});
+    }
+    static HeroStarUpGridPtr Grid(uint32_t type, uint32_t cost, std::array<uint32_t, 2> items) {
+        ResDef::HeroStarUpCostEntryCfg cfg;
+        cfg.Type = type;
+        cfg.CostCnt = cost;
+        cfg.ReplaceItemIDList = items;
+        return std::make_shared<HeroStarUpGridInfo>(0, cfg);
+    }
+    HeroPickMaterialUI* OpenPick(const HeroStarUpGridPtr& grid, const std::map<uint32_t, uint32_t>& others = {}) {
+        Mgr().ShowWindowAsync<HeroPickMaterialUI>(nullptr, false, false);
+        Frame();
+        HeroPickMaterialUI* w = Mgr().GetWindow<HeroPickMaterialUI>();
+        if (w == nullptr) return nullptr;
+        candidates = {Roster().GetDataEntry(3), Roster().GetDataEntry(2)};
+        w->InitUI(grid, Roster().GetDataEntry(1), &candidates, &grid->HeroNoList, others);
+        Frames(2);
+        return w;
+    }
+    void CloseWindow() {
+        if (HeroPickMaterialUI* w = Mgr().GetWindow<HeroPickMaterialUI>()) w->Close();
+        Frames(2);
+    }
+    std::vector<HeroDataEntryPtr> candidates;
+};
+
+TEST_F(HeroPickWindowTest, ListsByTheSlotsKind) {
+    struct Case {
+        const char* name;
+        uint32_t type;
+        uint32_t cost;
+        std::map<uint32_t, uint32_t> others;
+        size_t itemCells;
+        size_t heroes;
+    };
+    const Case cases[] = {
+        {"an item slot lists items only", 4, 5, {}, 3, 0},
+        {"a same-hero slot lists heroes only", 1, 5, {}, 0, 2},
+        {"any-hero slot: item units first, then heroes", 3, 5, {}, 5, 2},
+        {"no more units than the slot takes", 3, 2, {}, 4, 2},
+        {"units another slot holds are not offered", 3, 5, {{3101, 3}}, 2, 2},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        HeroStarUpGridPtr grid = Grid(c.type, c.cost, c.type == 4 ? std::array<uint32_t, 2>{3101, 0} : std::array<uint32_t, 2>{3101, 3201});
+        HeroPickMaterialUI* w = OpenPick(grid, c.others);
+        ASSERT_NE(w, nullptr);
+        EXPECT_EQ(w->ItemUnits().size(), c.itemCells);
+        EXPECT_EQ(w->Candidates().size(), c.heroes);
+        if (c.heroes > 0) {
+            EXPECT_EQ(w->Candidates()[0]->HeroNO, 2u);  // by hero id
+        }
+        HeroPickMtItem* first = w->CellAt(0);
+        ASSERT_NE(first, nullptr);
+        EXPECT_EQ(first->ShowsHero(), c.itemCells == 0);
+        EXPECT_FALSE(IsActive(w->m_goNoHero.get()));
+        CloseWindow();
+    }
+}
+
+TEST_F(HeroPickWindowTest, MarksUpToTheCountAndConfirmWritesThem) {
+    HeroStarUpGridPtr grid = Grid(3, 3, {3101, 3201});
+    grid->ItemIdList = {3101, 3101, 3201};
+    // Reopening marks the first units of each item the record holds.
+    HeroPickMaterialUI* w = OpenPick(grid);
+    ASSERT_NE(w, nullptr);
+    ASSERT_EQ(w->ItemUnits().size(), 5u);
+    std::vector<bool> marks;
+    for (const auto& u : w->ItemUnits()) marks.push_back(u->IsSelected());
+    EXPECT_EQ(marks, (std::vector<bool>{true, true, false, true, false}));
+    EXPECT_EQ(w->m_textPickNum->text(), "已选择<color=#904444>3</color>/3");
+    // At the limit a hero or a unit more is refused; unmarking frees a place.
+    HeroPickMtItem* hero = w->CellAt(5);
+    ASSERT_NE(hero, nullptr);
+    hero->m_btnCurItem->onClick.Invoke();
+    EXPECT_FALSE(hero->IsPicked());
+    w->CellAt(2)->m_btnCurItem->onClick.Invoke();
+    EXPECT_FALSE(w->ItemUnits()[2]->IsSelected());
+    EXPECT_EQ(tips, (std::vector<std::string>{G::R(HeroPickMaterialUI::kOverLimitText), G::R(HeroPickMaterialUI::kOverLimitText)}));
+    w->CellAt(0)->m_btnCurItem->onClick.Invoke();
+    EXPECT_EQ(w->m_textPickNum->text(), "已选择<color=#904444>2</color>/3");
+    hero->m_btnCurItem->onClick.Invoke();
+    EXPECT_TRUE(hero->IsPicked());
+    // Cancel leaves the record; confirm replaces it.
+    w->m_btnCancel->onClick.Invoke();
+    Frames(2);
+    EXPECT_EQ(grid->ItemIdList, (std::vector<uint32_t>{3101, 3101, 3201}));
+    EXPECT_TRUE(grid->HeroNoList.empty());
+    w = OpenPick(grid);
+    w->CellAt(0)->m_btnCurItem->onClick.Invoke();
+    w->CellAt(5)->m_btnCurItem->onClick.Invoke();
+    w->m_btnConfirm->onClick.Invoke();
+    Frames(2);
+    EXPECT_EQ(grid->ItemIdList, (std::vector<uint32_t>{3101, 3201}));
+    EXPECT_EQ(grid->HeroNoList, std::vector<uint32_t>{2});
+    // Nothing marked: confirm empties the record.
+    w = OpenPick(grid);
+    w->CellAt(0)->m_btnCurItem->onClick.Invoke();
+    w->CellAt(3)->m_btnCurItem->onClick.Invoke();
+    w->CellAt(5)->m_btnCurItem->onClick.Invoke();
+    EXPECT_EQ(w->GetNowSelectNum(), 0u);
+    w->m_btnConfirm->onClick.Invoke();
+    Frames(2);
+    EXPECT_TRUE(grid->ItemIdList.empty());
+    EXPECT_TRUE(grid->HeroNoList.empty());
+}
+
+TEST(HeroStarUpGridTest, AddsWithinTheCount) {
+    ResDef::HeroStarUpCostEntryCfg cfg;
+    cfg.Type = 2;
+    cfg.CostCnt = 2;
+    HeroStarUpGridInfo grid(1, cfg);
+    EXPECT_TRUE(grid.AddHeroNo(7));
+    EXPECT_TRUE(grid.AddItem(3101));
+    EXPECT_FALSE(grid.AddItem(3101));
+    EXPECT_TRUE(grid.IsEnough());
+    EXPECT_EQ(grid.GetSelectItemIdCount(), (std::map<uint32_t, uint32_t>{{3101, 1}}));
+    grid.RemoveSelectedHero(7);
+    EXPECT_EQ(grid.GetLeftSelectCount(), 1u);
+    EXPECT_FALSE(grid.IsHeroSelected(7));
+    EXPECT_TRUE(grid.IsItemSelected(3101));
+}
+
+}  // namespace
+}  // namespace KyvGame
