@@ -60,8 +60,6 @@ void SecondWeekGiftRes(CSMsgResult r, const net::CSPkg* p) {
 }  // namespace
 
 void WelfareNetMgr::Init() {
-    if (m_inited) return;
-    m_inited = true;
     GameClient& c = GameClient::Instance();
     c.RegCmdHandle(netMacros::CS_CMD_NOTIFY_FIRST_CHARGE_ACT_CFG, CSMsgDelegate::Method(this, &WelfareNetMgr::NotifyFirstChargeActCfg));
     c.RegCmdHandle(netMacros::CS_CMD_NOTIFY_FIRST_CHARGE_ACT_DATA, CSMsgDelegate::Method(this, &WelfareNetMgr::NotifyFirstChargeActData));

@@ -46,9 +46,6 @@ public:
     static void HandFirstChargeGiftAwardRes(CSMsgResult result, const net::CSPkg* pkg);
     static void BuyTargetGiftRes(CSMsgResult result, const net::CSPkg* pkg);
     static void ResFreeDailyTeHuiActAward(CSMsgResult result, const net::CSPkg* pkg);
-
-private:
-    bool m_inited = false;
 };
 
 }  // namespace KyvGame

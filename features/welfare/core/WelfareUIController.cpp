@@ -1,0 +1,26 @@
+#include "features/welfare/core/WelfareUIController.h"
+
+#include "core/events/GameEvent.h"
+#include "core/events/schema/UIEventsHToZ.h"
+#include "features/welfare/core/FirstChargeUI.h"
+#include "ui/framework/UIManager.h"
+
+namespace KyvGame {
+
+void WelfareUIController::RegUIMessage() {
+    GameEvent::AddListener(IWelfareUI_Event::ShowFirstChargeUI(), &WelfareUIController::OnShowFirstChargeUI);
+}
+
+// Both kinds open the same window.
+void WelfareUIController::OnShowFirstChargeUI(ResDef::FirstChargeType) { ShowFirstChargeUI(); }
+
+void WelfareUIController::ShowFirstChargeUI() {
+    UIManager* mgr = UISys::Mgr();
+    if (mgr == nullptr) return;
+    // Refreshed on every show, also when already open.
+    mgr->ShowWindowAsync<FirstChargeUI>([](FirstChargeUI* w) {
+        if (w) w->Init();
+    }, false, true);
+}
+
+}  // namespace KyvGame
