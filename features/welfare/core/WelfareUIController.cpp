@@ -3,12 +3,22 @@
 #include "core/events/GameEvent.h"
 #include "core/events/schema/UIEventsHToZ.h"
 #include "features/welfare/core/FirstChargeUI.h"
+#include "features/welfare/gifts/SuperWelfareUI.h"
 #include "ui/framework/UIManager.h"
 
 namespace KyvGame {
 
 void WelfareUIController::RegUIMessage() {
     GameEvent::AddListener(IWelfareUI_Event::ShowFirstChargeUI(), &WelfareUIController::OnShowFirstChargeUI);
+    GameEvent::AddListener(IWelfareUI_Event::ShowSuperWelfareUI(), &WelfareUIController::ShowSuperWelfareUI);
+}
+
+void WelfareUIController::ShowSuperWelfareUI(SuperWelfarePageType type) {
+    UIManager* mgr = UISys::Mgr();
+    if (mgr == nullptr) return;
+    mgr->ShowFullWindowAsync<SuperWelfareUI>([type](SuperWelfareUI* w) {
+        if (w) w->SwitchPage(static_cast<int32_t>(type));
+    });
 }
 
 // Both kinds open the same window.

@@ -15,6 +15,7 @@ public:
     void RegUIMessage() override;
     static void ShowFirstChargeUI();
     static void OnShowFirstChargeUI(ResDef::FirstChargeType type);
+    static void ShowSuperWelfareUI(SuperWelfarePageType type);
 };
 
 }  // namespace KyvGame
