@@ -15,6 +15,7 @@
 #include "features/shop/ShopNetMgr.h"
 #include "features/welfare/WelfareTestUtil.h"
 #include "features/welfare/core/FirstChargeUI.h"
+#include "features/welfare/core/WelfareUI.h"
 #include "features/welfare/core/WelfareUIController.h"
 #include "features/welfare/gifts/SuperWelfareUI.h"
 #include "features/welfare/revelry/NewServerRevelryUI.h"
@@ -29,6 +30,7 @@ protected:
     void SetUp() override {
         WelfareFixture::SetUp();
         ShopNetMgr::Instance().Init();
+        WelfareUIController().RegUIMessage();
         DeliverDiamondCatalogue(3, kWinGoods, "pack ");
         ASSERT_NE(ShopDataMgr::Instance().GetGoodInfo(kWinGoods), nullptr);
         SetActivities({Open(2), Open(28)});
@@ -165,6 +167,17 @@ TEST_F(WelfareWindowsTest, GiftCardsSortSoldOutLastAndShowTheirState) {
     SuperGifts({{{3, 2, 1, 0}, {1, 0, 1, 1}, {2, 2, 2, 0}}}, 8.5f);
     EXPECT_EQ(CardTitles(*page), (std::vector<std::string>{"tier 2", "tier 3", "tier 1"}));
     EXPECT_EQ(TextOf(page->Cards()[0]->m_textDiscount.get()), "15");
+}
+
+TEST_F(WelfareWindowsTest, WelfareWindowWithoutTheFestivalPageHasNoTab) {
+    SetActivities({Open(5)});
+    if (auto* e = GameEvent::Get<IWelfareUI>()) e->ShowWelfareUI(static_cast<WelfareType>(3));
+    Frame();
+    WelfareUI* w = Window<WelfareUI>();
+    ASSERT_NE(w, nullptr);
+    EXPECT_TRUE(w->WelfareTypes().empty());
+    EXPECT_FALSE(w->CheckIsOpen(3));
+    EXPECT_EQ(w->m_tfTabNode->childCount(), 0);
 }
 
 TEST_F(WelfareWindowsTest, RevelryTabsLockLaterDaysAndShiftPastDaySix) {

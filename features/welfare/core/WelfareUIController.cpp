@@ -3,14 +3,24 @@
 #include "core/events/GameEvent.h"
 #include "core/events/schema/UIEventsHToZ.h"
 #include "features/welfare/core/FirstChargeUI.h"
+#include "features/welfare/core/WelfareUI.h"
 #include "features/welfare/gifts/SuperWelfareUI.h"
 #include "ui/framework/UIManager.h"
 
 namespace KyvGame {
 
 void WelfareUIController::RegUIMessage() {
+    GameEvent::AddListener(IWelfareUI_Event::ShowWelfareUI(), &WelfareUIController::ShowWelfareUI);
     GameEvent::AddListener(IWelfareUI_Event::ShowFirstChargeUI(), &WelfareUIController::OnShowFirstChargeUI);
     GameEvent::AddListener(IWelfareUI_Event::ShowSuperWelfareUI(), &WelfareUIController::ShowSuperWelfareUI);
+}
+
+void WelfareUIController::ShowWelfareUI(WelfareType type) {
+    UIManager* mgr = UISys::Mgr();
+    if (mgr == nullptr) return;
+    mgr->ShowWindowAsync<WelfareUI>([type](WelfareUI* w) {
+        if (w) w->Init(static_cast<int32_t>(type));
+    }, false, true);
 }
 
 void WelfareUIController::ShowSuperWelfareUI(SuperWelfarePageType type) {

@@ -16,6 +16,7 @@ public:
     static void ShowFirstChargeUI();
     static void OnShowFirstChargeUI(ResDef::FirstChargeType type);
     static void ShowSuperWelfareUI(SuperWelfarePageType type);
+    static void ShowWelfareUI(WelfareType type);
 };
 
 }  // namespace KyvGame
