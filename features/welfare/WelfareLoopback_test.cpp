@@ -29,6 +29,7 @@
 #include "features/welfare/core/FirstChargeUI.h"
 #include "features/welfare/core/WelfareNetMgr.h"
 #include "features/welfare/core/WelfareUIController.h"
+#include "features/welfare/gifts/SuperWelfareUI.h"
 #include "features/welfare/revelry/NewServerRevelryUI.h"
 #include "net/client/GameClientFactory.h"
 #include "net/game/GameClient.h"
@@ -218,11 +219,29 @@ TEST_F(WelfareLoopbackTest, FirstChargeDailyOfferAndRevelryClaims) {
     Pump([] { return false; }, 20);
     EXPECT_EQ(rewardCounts.size(), 2u);
 
-    // The free super-welfare gift, bought without an answer handler: its answer comes as a push.
-    WelfareNetMgr::Instance().SendLevelLimitGiftBuyReq(28, 1, 4);
+    // The free super-welfare gift card, bought without an answer handler: its answer comes as a push.
+    if (auto* e = GameEvent::Get<IWelfareUI>()) e->ShowSuperWelfareUI(static_cast<SuperWelfarePageType>(1));
+    ScrollChildPageBase* giftPage = nullptr;
+    ASSERT_TRUE(Pump([this, &giftPage] {
+        SuperWelfareUI* w = Window<SuperWelfareUI>();
+        return w && w->PageMgr() && w->PageMgr()->TryGetChildPage(1, giftPage) && giftPage->IsCreated();
+    }));
+    auto* gifts = dynamic_cast<SuperWelfareGiftPage*>(giftPage);
+    ASSERT_NE(gifts, nullptr);
+    ASSERT_EQ(gifts->Cards().size(), 3u);
+    EXPECT_TRUE(HasText(Window<SuperWelfareUI>()->gameObject(), "Free pack"));
+    Press(gifts->Cards()[0]->m_btnBuy.get());
     ASSERT_TRUE(Pump([this] { return rewardCounts.size() == 3; }));
+    const auto buy = Received(netMacros::CS_CMD_LEVEL_LIMIT_GIFT_BUY_REQ, 0);
+    ASSERT_NE(buy, nullptr);
+    EXPECT_EQ(buy->Body->LevelLimitGiftBuyReq()->ActivityType, 28u);
+    EXPECT_EQ(buy->Body->LevelLimitGiftBuyReq()->DangWei, 1u);
     ASSERT_TRUE(Pump([] { return WelfareDataMgr::Instance().GetSuperWelfareGiftBuyCntByDangwei(1) == 1; }));
     EXPECT_FALSE(Data().CheckSuperWelfareDailyGiftRed());
+    // The sold-out card goes last and shows its mark.
+    EXPECT_TRUE(Shown(gifts->Cards()[2]->m_goSoldOut.get()));
+    Window<SuperWelfareUI>()->Close();
+    Frame();
 
     // The revelry window on day 1: the done task is claimed from its row.
     Mgr().ShowFullWindowAsync<NewServerRevelryUI>();
@@ -245,6 +264,34 @@ TEST_F(WelfareLoopbackTest, FirstChargeDailyOfferAndRevelryClaims) {
     EXPECT_TRUE(rev->TaskRows()[1]->IsGet);
     EXPECT_TRUE(Shown(rev->TaskRows()[1]->m_imgGetFlag.get()));
     EXPECT_TRUE(HasText(rev->gameObject(), "1/1"));
+
+    // A gift of the day, bought for gold from its row.
+    rev->OnClickTypeTabItem(rev->GiftTypeTab());
+    Frame();
+    ASSERT_EQ(rev->GiftRows().size(), 1u);
+    EXPECT_TRUE(HasText(rev->gameObject(), "Gold pack"));
+    const uint32_t goldBefore = Model().gold;
+    // The client's copy of the role's gold, which this test's login road does not fill.
+    Player().Gold = goldBefore;
+    Press(rev->GiftRows()[0]->m_btnBuy.get());
+    ASSERT_TRUE(Pump([this] { return rewardCounts.size() == 5; }));
+    EXPECT_EQ(Received(netMacros::CS_CMD_SECOND_WEEK_ACT_GIFT_REQ, 0)->Body->SecondWeekActGiftReq()->GiftID, 1001u);
+    EXPECT_EQ(Model().gold, goldBefore - 100);
+    ASSERT_TRUE(Pump([] {
+        const net::CSSecondWeekActGiftEntry* e = NewServerRevelryDataMgr::Instance().GetTaskDataByGiftId(1001);
+        return e != nullptr && e->BuyCnt == 1;
+    }));
+    EXPECT_TRUE(Data().GetWelfareIsClick(WelfareClick::NEW_SERVER_REVELRY_GIFT));
+    // The day award is not earned yet: its icon opens the item's detail and nothing is sent.
+    ASSERT_NE(rev->DayAward(), nullptr);
+    EXPECT_FALSE(rev->DayAward()->IsComplete());
+    rev->DayAward()->OnClickFreeItem();
+    Pump([] { return false; }, 10);
+    EXPECT_TRUE(server->PacketsOf(netMacros::CS_CMD_SECOND_WEEK_ACT_AWARD_REQ).empty());
+    // The final award refused by the server: its tip, no grant.
+    WelfareNetMgr::Instance().SendSecondWeekActAwardReq(0);
+    ASSERT_TRUE(Pump([this] { return server->PacketsOf(netMacros::CS_CMD_SECOND_WEEK_ACT_AWARD_REQ).size() == 1 && !Tips().empty(); }));
+    EXPECT_EQ(rewardCounts.size(), 5u);
 }
 
 }  // namespace
