@@ -15,6 +15,7 @@
 #include "features/shop/ShopNetMgr.h"
 #include "features/welfare/WelfareTestUtil.h"
 #include "features/welfare/core/FirstChargeUI.h"
+#include "features/welfare/core/WelfareHubUI.h"
 #include "features/welfare/core/WelfareUI.h"
 #include "features/welfare/core/WelfareUIController.h"
 #include "features/welfare/gifts/SuperWelfareUI.h"
@@ -178,6 +179,24 @@ TEST_F(WelfareWindowsTest, WelfareWindowWithoutTheFestivalPageHasNoTab) {
     EXPECT_TRUE(w->WelfareTypes().empty());
     EXPECT_FALSE(w->CheckIsOpen(3));
     EXPECT_EQ(w->m_tfTabNode->childCount(), 0);
+}
+
+TEST_F(WelfareWindowsTest, HubSwitchToATypeWithoutATabIsRememberedAndStillRaisesThePrivilegeEvent) {
+    int privilege = 0;
+    GameEvent::AddListener(IWelfareUI_Event::UpdatePrivilegeCard(), EventListener::Callable(this, [&privilege] { ++privilege; }));
+    if (auto* e = GameEvent::Get<IWelfareUI>()) e->ShowSuperWelfareNewUI(static_cast<SuperWelfareNewPageType>(1));
+    Frame();
+    SuperWelfareNewUI* w = Window<SuperWelfareNewUI>();
+    ASSERT_NE(w, nullptr);
+    EXPECT_EQ(privilege, 1);
+    EXPECT_FALSE(w->HasTab(1));
+    EXPECT_EQ(w->TargetPageType(), 1);
+    if (auto* e = GameEvent::Get<IWelfareUI>()) e->ShowHeroWelfareMainUI(static_cast<HeroWelfarePageType>(2));
+    Frame();
+    HeroWelfareMainUI* hero = Window<HeroWelfareMainUI>();
+    ASSERT_NE(hero, nullptr);
+    EXPECT_TRUE(hero->CurShowTypes().empty());
+    EXPECT_EQ(hero->TargetPageType(), 2);
 }
 
 TEST_F(WelfareWindowsTest, RevelryTabsLockLaterDaysAndShiftPastDaySix) {

@@ -3,6 +3,7 @@
 #include "core/events/GameEvent.h"
 #include "core/events/schema/UIEventsHToZ.h"
 #include "features/welfare/core/FirstChargeUI.h"
+#include "features/welfare/core/WelfareHubUI.h"
 #include "features/welfare/core/WelfareUI.h"
 #include "features/welfare/gifts/SuperWelfareUI.h"
 #include "ui/framework/UIManager.h"
@@ -13,6 +14,8 @@ void WelfareUIController::RegUIMessage() {
     GameEvent::AddListener(IWelfareUI_Event::ShowWelfareUI(), &WelfareUIController::ShowWelfareUI);
     GameEvent::AddListener(IWelfareUI_Event::ShowFirstChargeUI(), &WelfareUIController::OnShowFirstChargeUI);
     GameEvent::AddListener(IWelfareUI_Event::ShowSuperWelfareUI(), &WelfareUIController::ShowSuperWelfareUI);
+    GameEvent::AddListener(IWelfareUI_Event::ShowHeroWelfareMainUI(), &WelfareUIController::ShowHeroWelfareMainUI);
+    GameEvent::AddListener(IWelfareUI_Event::ShowSuperWelfareNewUI(), &WelfareUIController::ShowSuperWelfareNewUI);
 }
 
 void WelfareUIController::ShowWelfareUI(WelfareType type) {
@@ -21,6 +24,20 @@ void WelfareUIController::ShowWelfareUI(WelfareType type) {
     mgr->ShowWindowAsync<WelfareUI>([type](WelfareUI* w) {
         if (w) w->Init(static_cast<int32_t>(type));
     }, false, true);
+}
+
+void WelfareUIController::ShowHeroWelfareMainUI(HeroWelfarePageType type) {
+    if (UIManager* mgr = UISys::Mgr())
+        mgr->ShowWindowAsync<HeroWelfareMainUI>([type](HeroWelfareMainUI* w) {
+            if (w) w->SwitchPage(static_cast<int32_t>(type));
+        }, false, false);
+}
+
+void WelfareUIController::ShowSuperWelfareNewUI(SuperWelfareNewPageType type) {
+    if (UIManager* mgr = UISys::Mgr())
+        mgr->ShowWindowAsync<SuperWelfareNewUI>([type](SuperWelfareNewUI* w) {
+            if (w) w->SwitchPage(static_cast<int32_t>(type));
+        }, false, false);
 }
 
 void WelfareUIController::ShowSuperWelfareUI(SuperWelfarePageType type) {

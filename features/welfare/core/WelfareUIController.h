@@ -17,6 +17,8 @@ public:
     static void OnShowFirstChargeUI(ResDef::FirstChargeType type);
     static void ShowSuperWelfareUI(SuperWelfarePageType type);
     static void ShowWelfareUI(WelfareType type);
+    static void ShowHeroWelfareMainUI(HeroWelfarePageType type);
+    static void ShowSuperWelfareNewUI(SuperWelfareNewPageType type);
 };
 
 }  // namespace KyvGame
