@@ -83,6 +83,7 @@
 #include "app/ShopWiring.h"
 #include "app/ItemWidgetWiring.h"
 #include "app/WidgetWiring.h"
+#include "app/WelfareWiring.h"
 #include "session/login/LoginHooks.h"
 
 namespace KyvGame {
@@ -347,6 +348,7 @@ void ClientApp::RegisterLogicSystems(LogicSysRegistry& registry) {
     ShopWiring::Install();
     ItemWidgetWiring::Install();
     GuideWiring::Register(registry);
+    WelfareWiring::Install(registry);
     DataCenterRegistry::Global().closeAllWindows = [] {
         if (UIManager* mgr = UISys::Mgr()) mgr->CloseAllWindow(true);
     };

@@ -547,6 +547,11 @@ void PushVipData(Request& req, PlayerModel& p) {
 }
 
 // Diamonds of the pack (doubled the first time), the charge record, the VIP score.
+std::vector<ChargeListener>& ChargeListeners() {
+    static std::vector<ChargeListener> listeners;
+    return listeners;
+}
+
 void GrantCharge(Request& req, PlayerModel& p, const SampleGoods& goods, uint64_t orderNo, const std::string& orderId) {
     nlohmann::json& shop = Shop(p);
     const std::string key = "charge" + std::to_string(goods.id);
@@ -574,6 +579,7 @@ void GrantCharge(Request& req, PlayerModel& p, const SampleGoods& goods, uint64_
     PushChargeData(req, p);
     PushVipData(req, p);
     req.Log("charge of goods " + std::to_string(goods.id) + " granted to role " + std::to_string(p.roleId));
+    for (ChargeListener listener : ChargeListeners()) listener(req, p, goods.id);
 }
 
 void AnswerUseVoucher(Request& req) {
@@ -699,14 +705,21 @@ void AnswerVipDaily(Request& req) {
 void PushShopAtEnter(Request& req) {
     PlayerModel* p = req.Player();
     if (p == nullptr) return;
-    req.Push(netMacros::CS_CMD_NOTIFY_ACTIVITY_OPEN_CONFIG, [](net::CSPkgBody& body) {
+    const uint32_t revelryOpen = p->createTime != 0 ? p->createTime : req.Now();
+    req.Push(netMacros::CS_CMD_NOTIFY_ACTIVITY_OPEN_CONFIG, [revelryOpen](net::CSPkgBody& body) {
         net::CSNotifyActivityOpenConfig& acts = *body.NotifyActivityOpenConfig();
-        // Adverts and VIP run without end.
-        for (int32_t type : {3, 44}) {
+        // Adverts, VIP, first charge, the daily offers and the super-welfare gifts run without end.
+        for (int32_t type : {3, 44, 2, 25, 28}) {
             net::CSActivityOpenEntry& e = acts.ActivityList[static_cast<size_t>(acts.ActivityCount++)];
             e.ActivityID = 9000 + type;
             e.ActivityType = type;
         }
+        // The new-server revelry runs for a week from the role's creation.
+        net::CSActivityOpenEntry& revelry = acts.ActivityList[static_cast<size_t>(acts.ActivityCount++)];
+        revelry.ActivityID = 9036;
+        revelry.ActivityType = 36;
+        revelry.OpenTime = revelryOpen;
+        revelry.EndTime = revelryOpen + 7 * 86400;
     });
     req.Push(netMacros::CS_CMD_NOTIFY_AD_CONFIG_DATA, [](net::CSPkgBody& body) {
         net::CSNotifyAdConfigData& cfg = *body.NotifyAdConfigData();
@@ -757,6 +770,11 @@ void PushShopAtEnter(Request& req) {
 }
 
 }  // namespace
+
+void AddChargeListener(ChargeListener listener) {
+    std::vector<ChargeListener>& all = ChargeListeners();
+    if (std::find(all.begin(), all.end(), listener) == all.end()) all.push_back(listener);
+}
 
 bool ConfirmCharge(GameServerStandIn& server, const PaidCharge& charge) {
     return server.RunForRole(charge.roleId, [&](Request& req) {

@@ -1,0 +1,82 @@
+#include "features/welfare/core/WelfareHubUI.h"
+
+#include <algorithm>
+
+#include "config/mgr/ConfigHooks.h"
+#include "config/mgr/FuncOpenCfgMgr.h"
+#include "core/events/GameEvent.h"
+#include "core/events/schema/UIEventsHToZ.h"
+#include "features/shop/ActivityDataMgr.h"
+#include "features/shop/ShopUtil.h"
+#include "platform/minigame/MiniGameLib.h"
+#include "ui/common/CommonWidgetHooks.h"
+#include "ui/common/WidgetUtil.h"
+
+namespace KyvGame {
+
+namespace {
+
+constexpr int32_t kSuperNewPrivilegeCard = 1;
+
+bool HubFuncOpen(int32_t func) { return !ConfigHooks::CheckFuncOpen || ConfigHooks::CheckFuncOpen(func, false); }
+
+}  // namespace
+
+void WelfareHubUI::ScriptGenerator() {
+    m_rectTabContent = FindChild("m_rectContent/m_scrollTab/m_rectTabViewpoint/m_rectTabContent");
+    m_itemTab = ShopUi::ObjectOf(FindChild("m_rectContent/m_itemTab"));
+    m_tfActivityNodeContent = FindChild("m_rectContent/m_tfActivityNodeContent");
+    m_btnClose = FindChildComponent<Engine::Button>("m_rectContent/m_btnClose");
+    if (m_btnClose) m_btnClose->onClick.AddListener([this] { Close(); });
+}
+
+bool WelfareHubUI::HasTab(int32_t type) const { return m_switchPageMgr && m_switchPageMgr->GetTabById(type) != nullptr; }
+
+void WelfareHubUI::OnCreate() {
+    WidgetUtil::SetActive(m_itemTab.get(), false);
+    m_switchPageMgr = std::make_unique<SwitchPageMgr>(m_rectTabContent.get(), m_tfActivityNodeContent.get(), this);
+    for (const Row& row : Rows()) {
+        const bool pass = HubFuncOpen(row.func) && ActivityDataMgr::Instance().IsActivtyOpen(row.activity) &&
+                          (!row.extra || row.extra()) && FuncOpenCfgMgr::Instance().GetFuncOpenCfg(static_cast<uint32_t>(row.func)) != nullptr;
+        if (pass && row.listWithoutPage) m_curShowTypes.push_back(row.type);
+    }
+    if (!m_curShowTypes.empty()) {
+        int32_t start = m_curShowTypes.front();
+        if (m_targetPageType != 0 && HasTab(m_targetPageType)) {
+            start = m_targetPageType;
+            m_targetPageType = 0;
+        }
+        // A start type without a tab has no page: the switch is ignored.
+        if (HasTab(start)) m_switchPageMgr->SwichPage(start);
+    }
+    CommonWidgetHooks::PlayUISound(kSoundHuoDong);
+}
+
+void WelfareHubUI::SwitchPage(int32_t type) {
+    m_targetPageType = type;
+    BeforeSwitch(type);
+    if (!HasTab(type)) return;
+    m_switchPageMgr->SwichPage(type);
+    m_targetPageType = 0;
+}
+
+std::vector<WelfareHubUI::Row> HeroWelfareMainUI::Rows() const {
+    return {{1, 604, 37, nullptr}, {2, 307, 10, nullptr}, {3, 623, 67, nullptr, !WebGLMiniGame::MiniGameLib::IsMiniGame()}};
+}
+
+void SuperWelfareNewUI::ScriptGenerator() {
+    WelfareHubUI::ScriptGenerator();
+    m_imgBg = FindChildComponent<Engine::Image>("m_imgBg");
+}
+
+std::vector<WelfareHubUI::Row> SuperWelfareNewUI::Rows() const {
+    return {{1, 326, 20, nullptr}, {2, 376, 44, nullptr}, {3, 632, 85, nullptr},
+            {4, 631, 83, nullptr}, {5, 706, 86, nullptr}, {6, 359, 27, nullptr}};
+}
+
+void SuperWelfareNewUI::BeforeSwitch(int32_t type) {
+    if (type == kSuperNewPrivilegeCard)
+        if (auto* e = GameEvent::Get<IWelfareUI>()) e->UpdatePrivilegeCard();
+}
+
+}  // namespace KyvGame

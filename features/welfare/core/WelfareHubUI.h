@@ -1,0 +1,70 @@
+#pragma once
+
+// The tabbed welfare hubs: HeroWelfareMainUI (hero recruit, sign-in, game club) and SuperWelfareNewUI
+// (privilege cards, VIP, the seven-day sign-ins, the collect activity, the growth fund). The tab set
+// is fixed when the window is made, from the function and activity checks of each page type; a
+// switch to a type without a tab is remembered and leaves the window on its page. The pages of these
+// rows belong to programmes not built yet, so no row binds a page for now.
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <vector>
+
+#include "engine/ui/Image.h"
+#include "engine/ui/Selectable.h"
+#include "ui/framework/SwitchPageMgr.h"
+#include "ui/framework/UIWindow.h"
+
+namespace KyvGame {
+
+class WelfareHubUI : public UIWindow {
+public:
+    static constexpr uint32_t kSoundHuoDong = 306;
+
+    void ScriptGenerator() override;
+    void OnCreate() override;
+    void SwitchPage(int32_t type);
+    const std::vector<int32_t>& CurShowTypes() const { return m_curShowTypes; }
+    int32_t TargetPageType() const { return m_targetPageType; }
+    bool HasTab(int32_t type) const;
+
+    Engine::Ref<Engine::Transform> m_rectTabContent, m_tfActivityNodeContent;
+    Engine::Ref<Engine::SceneObject> m_itemTab;
+    Engine::Ref<Engine::Button> m_btnClose;
+
+protected:
+    struct Row {
+        int32_t type;
+        int32_t func;
+        int32_t activity;
+        std::function<bool()> extra;
+        // A row whose checks pass gets its type listed even without a page (the game club outside the
+        // mini-game build).
+        bool listWithoutPage = false;
+    };
+    virtual std::vector<Row> Rows() const = 0;
+    virtual void BeforeSwitch(int32_t /*type*/) {}
+
+    std::unique_ptr<SwitchPageMgr> m_switchPageMgr;
+    int32_t m_targetPageType = 0;
+    std::vector<int32_t> m_curShowTypes;
+};
+
+class HeroWelfareMainUI : public WelfareHubUI {
+protected:
+    std::vector<Row> Rows() const override;
+};
+
+class SuperWelfareNewUI : public WelfareHubUI {
+public:
+    bool IsFullScreen() const override { return true; }
+    void ScriptGenerator() override;
+    Engine::Ref<Engine::Image> m_imgBg;
+
+protected:
+    std::vector<Row> Rows() const override;
+    void BeforeSwitch(int32_t type) override;
+};
+
+}  // namespace KyvGame

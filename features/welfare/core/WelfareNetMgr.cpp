@@ -1,0 +1,201 @@
+#include "features/welfare/core/WelfareNetMgr.h"
+
+#include <memory>
+#include <string_view>
+
+#include "core/util/WukUtil.h"
+#include "features/shop/ShopUtil.h"
+#include "features/welfare/core/WelfareDataMgr.h"
+#include "features/welfare/revelry/NewServerRevelryDataMgr.h"
+#include "net/game/GameClient.h"
+#include "net/game/ProtoUtil.h"
+#include "protocol/package/CSPkg.h"
+#include "protocol/schema/ActResourceStarUpWeek.h"
+#include "protocol/schema/ChargeGiftSignExchange.h"
+#include "protocol/schema/Constants.h"
+#include "protocol/schema/DailyChargeGrowFund.h"
+#include "protocol/schema/QuickBuy.h"
+#include "protocol/schema/catalogue.h"
+#include "session/player/SessionNetUtil.h"
+
+namespace KyvGame {
+
+using net::netMacros;
+
+namespace {
+
+constexpr int32_t kDailyShopTypeFree = 0;
+
+// The body of a checked package, or null (the check has shown its tip).
+template <class R>
+const R* Body(CSMsgResult result, const net::CSPkg* pkg, std::string_view typeName, R* (net::CSPkgBody::*member)() const) {
+    if (WukUtil::CheckHaveError(result, pkg, typeName)) return nullptr;
+    return pkg->Body ? (pkg->Body.get()->*member)() : nullptr;
+}
+
+// Transport check, the refusal's tip, else the reward popup of the list.
+template <class R, class L>
+void AwardAnswer(CSMsgResult result, const net::CSPkg* pkg, std::string_view typeName, R* (net::CSPkgBody::*member)() const,
+                 L R::*list) {
+    const R* body = Body(result, pkg, typeName, member);
+    if (body == nullptr || ShowResultTip(body->Result)) return;
+    ShopUi::ShowReward(body->*list);
+}
+
+void SendWithAnswer(net::CSPkg& pkg, int32_t resCmd, void (*handler)(CSMsgResult, const net::CSPkg*)) {
+    GameClient::Instance().SendCSMsg(pkg, resCmd, CSMsgDelegate::Function(handler), true);
+}
+
+// The three second-week answers share one stateless handler each.
+void SecondWeekTaskRes(CSMsgResult r, const net::CSPkg* p) {
+    AwardAnswer(r, p, "CSSecondWeekActTaskRes", &net::CSPkgBody::SecondWeekActTaskRes, &net::CSSecondWeekActTaskRes::BootyAwardList);
+}
+void SecondWeekAwardRes(CSMsgResult r, const net::CSPkg* p) {
+    AwardAnswer(r, p, "CSSecondWeekActAwardRes", &net::CSPkgBody::SecondWeekActAwardRes, &net::CSSecondWeekActAwardRes::BootyAwardList);
+}
+void SecondWeekGiftRes(CSMsgResult r, const net::CSPkg* p) {
+    AwardAnswer(r, p, "CSSecondWeekActGiftRes", &net::CSPkgBody::SecondWeekActGiftRes, &net::CSSecondWeekActGiftRes::BootyAwardList);
+}
+
+}  // namespace
+
+void WelfareNetMgr::Init() {
+    GameClient& c = GameClient::Instance();
+    c.RegCmdHandle(netMacros::CS_CMD_NOTIFY_FIRST_CHARGE_ACT_CFG, CSMsgDelegate::Method(this, &WelfareNetMgr::NotifyFirstChargeActCfg));
+    c.RegCmdHandle(netMacros::CS_CMD_NOTIFY_FIRST_CHARGE_ACT_DATA, CSMsgDelegate::Method(this, &WelfareNetMgr::NotifyFirstChargeActData));
+    c.RegCmdHandle(netMacros::CS_CMD_NOTIFY_TARGET_GIFT_DATA, CSMsgDelegate::Method(this, &WelfareNetMgr::NotifyTargetGiftData));
+    c.RegCmdHandle(netMacros::CS_CMD_NOTIFY_DAILY_CHARGE_ACT_CFG, CSMsgDelegate::Method(this, &WelfareNetMgr::NotifyDailyTeHuiActCfg));
+    c.RegCmdHandle(netMacros::CS_CMD_NOTIFY_DAILY_CHARGE_ACT_DATA, CSMsgDelegate::Method(this, &WelfareNetMgr::NotifyDailyChargeActData));
+    c.RegCmdHandle(netMacros::CS_CMD_NOTIFY_LEVEL_LIMIT_GIFT_CFG, CSMsgDelegate::Method(this, &WelfareNetMgr::NotifyLevelLimitGiftCfg));
+    c.RegCmdHandle(netMacros::CS_CMD_NOTIFY_LEVEL_LIMIT_GIFT_DATA, CSMsgDelegate::Method(this, &WelfareNetMgr::NotifyLevelLimitGiftData));
+    c.RegCmdHandle(netMacros::CS_CMD_LEVEL_LIMIT_GIFT_BUY_RES, CSMsgDelegate::Method(this, &WelfareNetMgr::HandLevelLimitGiftBuyRes));
+    c.RegCmdHandle(netMacros::CS_CMD_NOTIFY_SECOND_WEEK_ACT_CFG, CSMsgDelegate::Method(this, &WelfareNetMgr::OnNotifySecondWeekActCfg));
+    c.RegCmdHandle(netMacros::CS_CMD_NOTIFY_SECOND_WEEK_ACT_DATA, CSMsgDelegate::Method(this, &WelfareNetMgr::OnNotifySecondWeekActData));
+}
+
+// ---- notifications
+
+void WelfareNetMgr::NotifyFirstChargeActCfg(CSMsgResult result, const net::CSPkg* pkg) {
+    if (const auto* b = Body(result, pkg, "CSNotifyFirstChargeActCfg", &net::CSPkgBody::NotifyFirstChargeActCfg))
+        WelfareDataMgr::Instance().UpdataFirstChargeCfg(*b);
+}
+
+void WelfareNetMgr::NotifyFirstChargeActData(CSMsgResult result, const net::CSPkg* pkg) {
+    if (const auto* b = Body(result, pkg, "CSNotifyFirstChargeActData", &net::CSPkgBody::NotifyFirstChargeActData))
+        WelfareDataMgr::Instance().UpdataFirstChargeData(*b);
+}
+
+void WelfareNetMgr::NotifyTargetGiftData(CSMsgResult result, const net::CSPkg* pkg) {
+    if (WukUtil::CheckHaveError(result, pkg, "CSNotifyTargetGiftData")) return;
+    WelfareDataMgr::Instance().UpdateTargetGiftData(pkg->Body ? pkg->Body->NotifyTargetGiftData() : nullptr);
+}
+
+void WelfareNetMgr::NotifyDailyTeHuiActCfg(CSMsgResult result, const net::CSPkg* pkg) {
+    if (const auto* b = Body(result, pkg, "CSNotifyDailyChargeActConfig", &net::CSPkgBody::NotifyDailyChargeActConfig))
+        WelfareDataMgr::Instance().NotifyDailyTeHuiActCfg(*b);
+}
+
+void WelfareNetMgr::NotifyDailyChargeActData(CSMsgResult result, const net::CSPkg* pkg) {
+    if (const auto* b = Body(result, pkg, "CSNotifyDailyChargeActData", &net::CSPkgBody::NotifyDailyChargeActData))
+        WelfareDataMgr::Instance().NotifyDailyTeHuiActData(*b);
+}
+
+void WelfareNetMgr::NotifyLevelLimitGiftCfg(CSMsgResult result, const net::CSPkg* pkg) {
+    const auto* b = Body(result, pkg, "CSNotifyLevelLimitGiftCfg", &net::CSPkgBody::NotifyLevelLimitGiftCfg);
+    if (b == nullptr) return;
+    auto copy = std::make_unique<net::CSNotifyLevelLimitGiftCfg>();
+    b->CopyTo(*copy);
+    WelfareDataMgr::Instance().UpdataLevelLimitGiftRes(copy.get());
+}
+
+void WelfareNetMgr::NotifyLevelLimitGiftData(CSMsgResult result, const net::CSPkg* pkg) {
+    if (const auto* b = Body(result, pkg, "CSNotifyLevelLimitGiftData", &net::CSPkgBody::NotifyLevelLimitGiftData))
+        WelfareDataMgr::Instance().HandLevelLimitGiftData(b);
+}
+
+void WelfareNetMgr::HandLevelLimitGiftBuyRes(CSMsgResult result, const net::CSPkg* pkg) {
+    AwardAnswer(result, pkg, "CSLevelLimitGiftBuyRes", &net::CSPkgBody::LevelLimitGiftBuyRes, &net::CSLevelLimitGiftBuyRes::BootyAwardList);
+}
+
+void WelfareNetMgr::OnNotifySecondWeekActCfg(CSMsgResult result, const net::CSPkg* pkg) {
+    if (const auto* b = Body(result, pkg, "CSNotifySecondWeekActCfg", &net::CSPkgBody::NotifySecondWeekActCfg))
+        NewServerRevelryDataMgr::Instance().UpdateCfg(*b);
+}
+
+void WelfareNetMgr::OnNotifySecondWeekActData(CSMsgResult result, const net::CSPkg* pkg) {
+    if (const auto* b = Body(result, pkg, "CSNotifySecondWeekActData", &net::CSPkgBody::NotifySecondWeekActData))
+        NewServerRevelryDataMgr::Instance().UpdateData(*b);
+}
+
+// ---- requests
+
+void WelfareNetMgr::SendFirstChargeGiftAwardReq(int32_t dangWei) {
+    auto pkg = ProtoUtil::BuildCSMsg(netMacros::CS_CMD_FIRST_CHARGE_GIFT_AWARD_REQ);
+    if (!pkg) return;
+    pkg->Body->FirstChargeGiftAwardReq()->DangWei = dangWei;
+    SendWithAnswer(*pkg, netMacros::CS_CMD_FIRST_CHARGE_GIFT_AWARD_RES, &WelfareNetMgr::HandFirstChargeGiftAwardRes);
+}
+
+void WelfareNetMgr::HandFirstChargeGiftAwardRes(CSMsgResult result, const net::CSPkg* pkg) {
+    AwardAnswer(result, pkg, "CSFirstChargeGiftAwardRes", &net::CSPkgBody::FirstChargeGiftAwardRes,
+                &net::CSFirstChargeGiftAwardRes::BootyAwardList);
+}
+
+void WelfareNetMgr::BuyTargetGiftReq(uint32_t giftID) {
+    auto pkg = ProtoUtil::BuildCSMsg(netMacros::CS_CMD_BUY_TARGET_GIFT_REQ);
+    if (!pkg) return;
+    pkg->Body->BuyTargetGiftReq()->GiftID = giftID;
+    SendWithAnswer(*pkg, netMacros::CS_CMD_BUY_TARGET_GIFT_RES, &WelfareNetMgr::BuyTargetGiftRes);
+}
+
+void WelfareNetMgr::BuyTargetGiftRes(CSMsgResult result, const net::CSPkg* pkg) {
+    AwardAnswer(result, pkg, "CSBuyTargetGiftRes", &net::CSPkgBody::BuyTargetGiftRes, &net::CSBuyTargetGiftRes::BootyList);
+}
+
+void WelfareNetMgr::ReqFreeDailyTeHuiActAward(int32_t shopID) {
+    auto pkg = ProtoUtil::BuildCSMsg(netMacros::CS_CMD_AWARD_DAILY_CHARGE_ACT_REQ);
+    if (!pkg) return;
+    pkg->Body->AwardDailyChargeActReq()->ShopID = shopID;
+    SendWithAnswer(*pkg, netMacros::CS_CMD_AWARD_DAILY_CHARGE_ACT_RES, &WelfareNetMgr::ResFreeDailyTeHuiActAward);
+}
+
+void WelfareNetMgr::ResFreeDailyTeHuiActAward(CSMsgResult result, const net::CSPkg* pkg) {
+    const auto* body = Body(result, pkg, "CSAwardDailyChargeActRes", &net::CSPkgBody::AwardDailyChargeActRes);
+    if (body == nullptr || ShowResultTip(body->Result)) return;
+    // The answer carries no list: the popup shows the free offer as configured.
+    if (const net::CSDailyChargeActCfgEntry* free = WelfareDataMgr::Instance().GetDailyTeHuiActCfgByType(kDailyShopTypeFree))
+        ShopUi::ShowReward(free->BootyAwardList);
+}
+
+void WelfareNetMgr::SendLevelLimitGiftBuyReq(uint32_t activityType, uint32_t dangwei, uint32_t giftType) {
+    auto pkg = ProtoUtil::BuildCSMsg(netMacros::CS_CMD_LEVEL_LIMIT_GIFT_BUY_REQ);
+    if (!pkg) return;
+    net::CSLevelLimitGiftBuyReq* req = pkg->Body->LevelLimitGiftBuyReq();
+    req->ActivityType = activityType;
+    req->DangWei = dangwei;
+    req->GiftType = giftType;
+    GameClient::Instance().SendCSMsg(*pkg);
+}
+
+void WelfareNetMgr::SendSecondWeekActTaskReq(uint32_t taskId) {
+    auto pkg = ProtoUtil::BuildCSMsg(netMacros::CS_CMD_SECOND_WEEK_ACT_TASK_REQ);
+    if (!pkg) return;
+    pkg->Body->SecondWeekActTaskReq()->TaskID = taskId;
+    SendWithAnswer(*pkg, netMacros::CS_CMD_SECOND_WEEK_ACT_TASK_RES, &SecondWeekTaskRes);
+}
+
+void WelfareNetMgr::SendSecondWeekActAwardReq(uint32_t taskDay) {
+    auto pkg = ProtoUtil::BuildCSMsg(netMacros::CS_CMD_SECOND_WEEK_ACT_AWARD_REQ);
+    if (!pkg) return;
+    pkg->Body->SecondWeekActAwardReq()->TaskDay = taskDay;
+    SendWithAnswer(*pkg, netMacros::CS_CMD_SECOND_WEEK_ACT_AWARD_RES, &SecondWeekAwardRes);
+}
+
+void WelfareNetMgr::SendBuyGift(uint32_t giftId) {
+    auto pkg = ProtoUtil::BuildCSMsg(netMacros::CS_CMD_SECOND_WEEK_ACT_GIFT_REQ);
+    if (!pkg) return;
+    pkg->Body->SecondWeekActGiftReq()->GiftID = giftId;
+    SendWithAnswer(*pkg, netMacros::CS_CMD_SECOND_WEEK_ACT_GIFT_RES, &SecondWeekGiftRes);
+}
+
+}  // namespace KyvGame
