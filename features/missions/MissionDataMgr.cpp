@@ -26,12 +26,7 @@ namespace KyvGame {
 
 namespace {
 
-constexpr int32_t kFuncTask = 301;
-constexpr int32_t kFuncRewardMission = 333;
-constexpr int32_t kFuncYueKaTask = 342;
-constexpr int32_t kFuncTaskAchieve = 353;
-
-bool FuncOpen(int32_t func) { return !ConfigHooks::CheckFuncOpen || ConfigHooks::CheckFuncOpen(func, false); }
+bool FuncOpen(int32_t func) { return MissionFuncs::IsOpen(func); }
 
 template <class E>
 bool Claimable(const E& e) {
@@ -58,6 +53,8 @@ size_t Count(int64_t n, const T& array) {
 }
 
 }  // namespace
+
+bool MissionFuncs::IsOpen(int32_t func) { return !ConfigHooks::CheckFuncOpen || ConfigHooks::CheckFuncOpen(func, false); }
 
 // ---- achievement info
 
@@ -260,15 +257,15 @@ bool MissionDataMgr::IsQuickGetChallengeAward() const {
 
 void MissionDataMgr::CheckDailyMissionRedPoint() const {
     const bool boxes = std::any_of(m_dailyMissionActiveBoxList.begin(), m_dailyMissionActiveBoxList.end(), [](const auto& b) { return Claimable(*b); });
-    RedNoteMgr::Instance().SetNotifyValue(RedNoteNotify::RedMissionPage, FuncOpen(kFuncTask) && (IsQuickGetDailyAward() || boxes));
+    RedNoteMgr::Instance().SetNotifyValue(RedNoteNotify::RedMissionPage, FuncOpen(MissionFuncs::Task) && (IsQuickGetDailyAward() || boxes));
 }
 
 void MissionDataMgr::CheckAchieveRedPoint() const {
-    RedNoteMgr::Instance().SetNotifyValue(RedNoteNotify::MissionAchievePage, FuncOpen(kFuncTaskAchieve) && IsQuickGetAward());
+    RedNoteMgr::Instance().SetNotifyValue(RedNoteNotify::MissionAchievePage, FuncOpen(MissionFuncs::TaskAchieve) && IsQuickGetAward());
 }
 
 void MissionDataMgr::CheckChallengeRedPoint() const {
-    RedNoteMgr::Instance().SetNotifyValue(RedNoteNotify::MissionChallengePage, FuncOpen(kFuncYueKaTask) && IsQuickGetChallengeAward());
+    RedNoteMgr::Instance().SetNotifyValue(RedNoteNotify::MissionChallengePage, FuncOpen(MissionFuncs::YueKaTask) && IsQuickGetChallengeAward());
 }
 
 void MissionDataMgr::SortByCanGet(std::vector<std::unique_ptr<net::CSDailyMissionEntry>>& list) {
@@ -462,7 +459,7 @@ void MissionDataMgr::SortOfferReward(std::vector<const net::CSRewardMissionConfi
 
 void MissionDataMgr::CheckRewardMissionRed() {
     RedNoteMgr::Instance().SetNotifyValue(RedNoteNotify::MissionOfferRewardPage, [this] {
-        if (!FuncOpen(kFuncRewardMission) || !m_offerRewardData) return false;
+        if (!FuncOpen(MissionFuncs::RewardMission) || !m_offerRewardData) return false;
         if (CheckOfferRewardFreeRefreshRedPoint()) return true;
         if (OfferList().empty()) return false;
         bool sendable = false;

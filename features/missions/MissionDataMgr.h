@@ -36,6 +36,16 @@ namespace KyvGame {
 class HeroDataEntry;
 class HeroDataMgr;
 
+// The functions that gate the mission kinds.
+struct MissionFuncs {
+    static constexpr int32_t Task = 301;
+    static constexpr int32_t RewardMission = 333;
+    static constexpr int32_t YueKaTask = 342;
+    static constexpr int32_t TaskAchieve = 353;
+    // Asked without a tip; without a gate every function is open.
+    static bool IsOpen(int32_t func);
+};
+
 // The mission window's tabs; the value is also the tab id.
 enum class MissionType : int32_t { DailyMission = 0, OfferReward = 1, ChallengeMission = 2, Achieve = 3 };
 
