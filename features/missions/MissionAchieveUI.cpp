@@ -131,7 +131,10 @@ void MissionAchieveUI::CheckRedNode() {
 }
 
 void MissionAchieveUI::OnCreate() {
-    // The currency bar is left out until the shared one takes a mask here.
+    // The first tab's page loads once the window exists. The currency bar is left out until the shared
+    // one takes a mask here.
+    if (m_switchPageMgr && !m_missionTypes.empty() && !CheckIsOpen(static_cast<MissionType>(m_switchPageMgr->GetCurShowType())))
+        m_switchPageMgr->SwichPage(static_cast<int>(m_missionTypes.front()));
 }
 
 void MissionAchieveUI::OnDestroy() { m_missionTypes.clear(); }

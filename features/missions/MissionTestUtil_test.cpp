@@ -11,6 +11,7 @@
 #include "core/util/TimeUtil.h"
 #include "features/missions/MissionDataMgr.h"
 #include "net/game/GameClient.h"
+#include "protocol/schema/Result.h"
 #include "session/datacenter/DataCenterSys.h"
 #include "session/save/ClientSaveData.h"
 #include "ui/framework/TipUI.h"
