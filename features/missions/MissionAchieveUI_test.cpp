@@ -14,11 +14,13 @@
 #include "core/events/GameEvent.h"
 #include "core/events/schema/UIEventsAToH.h"
 #include "core/events/schema/UIEventsHToZ.h"
+#include "core/util/TimeUtil.h"
 #include "engine/ui/RectTransform.h"
 #include "features/heroes/data/HeroDataEntry.h"
 #include "features/heroes/data/HeroDataMgr.h"
 #include "features/missions/MissionAchievePage.h"
 #include "features/missions/MissionDataMgr.h"
+#include "features/missions/MissionOfferRewardPage.h"
 #include "features/missions/MissionOfferRewardSelectHeroUI.h"
 #include "features/missions/MissionTestUtil.h"
 #include "ui/common/CommonDialogs.h"
@@ -178,6 +180,34 @@ TEST_F(MissionWindowTest, ChallengeClaimsWithoutTheMonthCardAskForItInstead) {
     Press(page->Rows()[0]->m_btnGet.get());
     Press(page->m_btnGetAll.get());
     EXPECT_EQ(asked, 2);
+}
+
+TEST_F(MissionWindowTest, ADispatchCountdownTurnsClaimableOnTheClientAlone) {
+    auto c = std::make_unique<net::CSRewardMissionConfigNotify>();
+    c->MissionConfigCnt = 1;
+    c->MissionNumMax = 4;
+    c->MissionConfigList[0].MissionID = 501;
+    c->MissionConfigList[0].RequiredTime = 3600;  // as the design table
+    MissionDataMgr::Instance().UpdateOfferRewardConfig(*c);
+    auto d = std::make_unique<net::CSRewardMissionNotify>();
+    d->FullList = 1;
+    d->MissionCnt = 1;
+    d->MissionList[0].MissionID = 501;
+    d->MissionList[0].StartTime = static_cast<uint32_t>(TimeUtil::GetServerSeconds() - 3598);
+    MissionDataMgr::Instance().UpdateOfferRewardData(d.get());
+    MissionAchieveUI* window = OpenWindow(MissionType::OfferReward);
+    ASSERT_NE(window, nullptr);
+    auto* page = window->Switcher()->GetChildPage<MissionOfferRewardPage>();
+    ASSERT_NE(page, nullptr);
+    ASSERT_EQ(page->Items().size(), 1u);
+    MissionOfferRewardItem* item = page->Items()[0];
+    EXPECT_TRUE(Shown(item->m_btnDispatching.get()));
+    EXPECT_EQ(item->m_textProgress->text(), "00 : 00 : 02");
+    // Two seconds pass on both clocks; the item's own countdown reaches 0.
+    SetServerNow(TimeUtil::GetServerSeconds() + 2);
+    Frames(130);
+    EXPECT_TRUE(Shown(item->m_btnGetReward.get()));
+    EXPECT_FALSE(item->TimerRunning());
 }
 
 // ---- hero selection
