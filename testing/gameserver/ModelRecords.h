@@ -6,6 +6,7 @@
 namespace net {
 class CSBagData;
 class CSBootyAwardItem;
+class CSBootyAwardList;
 class CSFightPlanData;
 class CSHeroData;
 class CSNotifyCurrencyData;
