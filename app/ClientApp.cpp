@@ -81,6 +81,7 @@
 #include "app/LoginWiring.h"
 #include "app/Screenshots.h"
 #include "app/ShopWiring.h"
+#include "app/MissionsWiring.h"
 #include "app/ItemWidgetWiring.h"
 #include "app/WidgetWiring.h"
 #include "app/WelfareWiring.h"
@@ -346,6 +347,7 @@ void ClientApp::RegisterLogicSystems(LogicSysRegistry& registry) {
     WidgetWiring::Install();
     HeroWiring::Install(DataCenterRegistry::Global(), UIControllerRegistry::Global());
     ShopWiring::Install();
+    MissionsWiring::Install();
     ItemWidgetWiring::Install();
     GuideWiring::Register(registry);
     WelfareWiring::Install(registry);

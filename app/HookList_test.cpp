@@ -225,10 +225,6 @@ const std::vector<std::string> kUnanswered = {
     "MainScreenHooks::Check(TalentDataMgr::CheckTalentPageRedPoint)",
     "MainScreenHooks::Check(DanYaoDataMgr::CheckCanEating)",
     "MainScreenHooks::Check(HeroDrawAtlasDataMgr::IsShowRed)",
-    "MainScreenHooks::Check(MissionDataMgr::CheckDailyMissionRedPoint)",
-    "MainScreenHooks::Check(MissionDataMgr::CheckAchieveRedPoint)",
-    "MainScreenHooks::Check(MissionDataMgr::CheckRewardMissionRed)",
-    "MainScreenHooks::Check(MissionDataMgr::CheckChallengeRedPoint)",
     "MainScreenHooks::Check(WorldBossDataMgr::CheckWorldBossRedPoint)",
     "MainScreenHooks::Check(EliteChallengeDataMgr::CheckEliteChallengeRedPoint)",
     "MainScreenHooks::Check(OfficerDataMgr::IsEnd)",
@@ -273,6 +269,7 @@ const std::vector<std::string> kUnanswered = {
     "GuideHooks::TourStartTimestamp",
     "GuideHooks::TakeZhanLingPopActivity",
     "GuideHooks::ShowCommonButtonTip",
+    "MissionHooks::HaveBuyYueKa",
 };
 
 class ClientHookListTest : public Engine::Testing::EngineFixture {};

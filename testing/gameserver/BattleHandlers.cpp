@@ -234,6 +234,7 @@ void FinStage(Request& req) {
         return;
     }
     req.Log(stage + (win ? " won" : quit ? " quit" : " lost") + ", the replay matched (" + hashes + ")");
+    if (win && !quit) req.RaiseEvent(kEventStageWon);
     const nlohmann::json& state = req.Player()->Feature(kFeature);
     const uint32_t next = win && !quit ? LevelAt(req, state.value("chapter", 0), data.StartParam.GamePlayData.StartStage + 1) : 0;
     req.Reply([&](net::CSPkgBody& body) {

@@ -13,7 +13,8 @@
     X(Shop)          \
     X(Item)          \
     X(Guide)         \
-    X(Welfare)
+    X(Welfare)       \
+    X(Missions)
 
 namespace StandIn {
 

@@ -5,6 +5,7 @@
 #include <limits>
 #include <map>
 
+#include "config/schema/Booty.h"
 #include "protocol/schema/HeroData.h"
 #include "protocol/schema/HeroGrowth.h"
 #include "protocol/schema/Result.h"
@@ -13,6 +14,7 @@
 #include "testing/gameserver/HeroModel.h"
 #include "testing/gameserver/PlayerModel.h"
 #include "testing/gameserver/ServerHandlers.h"
+#include "testing/gameserver/StandInTables.h"
 
 namespace StandIn {
 
@@ -199,6 +201,20 @@ uint32_t GrantAward(PlayerModel& p, net::CSBootyAwardItem& award, uint32_t now) 
         default:
             return 0;
     }
+}
+
+uint32_t GrantBootyRows(PlayerModel& player, const StandInTables& tables, uint32_t bootyId, uint32_t now, net::CSBootyAwardList& list) {
+    uint32_t parts = 0;
+    for (const auto& row : tables.Config<ResDef::BootyConfig>()) {
+        if (row->BootyID != bootyId || row->ItemCnt < 1) continue;
+        if (list.AwardItemCnt < 0 || list.AwardItemCnt >= static_cast<int32_t>(list.AwardItem.size())) break;
+        net::CSBootyAwardItem& item = list.AwardItem[static_cast<size_t>(list.AwardItemCnt++)];
+        item.AwardItemType = row->ItemType;
+        item.AwardItemID = row->ItemID;
+        item.AwardItemCnt = row->ItemCnt;
+        parts |= GrantAward(player, item, now);
+    }
+    return parts;
 }
 
 }  // namespace StandIn

@@ -6,6 +6,7 @@
 namespace net {
 class CSBagData;
 class CSBootyAwardItem;
+class CSBootyAwardList;
 class CSFightPlanData;
 class CSHeroData;
 class CSNotifyCurrencyData;
@@ -16,6 +17,7 @@ class CSRoleData;
 namespace StandIn {
 
 class PlayerModel;
+class StandInTables;
 struct BagItem;
 
 // The protocol records of a role's model, for answers and data pushes. Lists longer than a record
@@ -41,5 +43,7 @@ void FillZhenRongRecord(const PlayerModel& player, net::CSNotifyHeroZhenRongBoot
 // hero. Returns the ModelPart bits it changed, 0 for a kind the model does not keep (left to the
 // feature) or a count below 1.
 uint32_t GrantAward(PlayerModel& player, net::CSBootyAwardItem& award, uint32_t now);
+// Every row of a booty id once, granted and appended to `list` (as far as it holds); the changed parts.
+uint32_t GrantBootyRows(PlayerModel& player, const StandInTables& tables, uint32_t bootyId, uint32_t now, net::CSBootyAwardList& list);
 
 }  // namespace StandIn

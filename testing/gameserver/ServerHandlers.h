@@ -7,6 +7,7 @@
 #include <functional>
 #include <map>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "testing/gameserver/PlayerModel.h"
@@ -67,6 +68,9 @@ inline constexpr int32_t kNoRole = kNameEmpty + 1;
 inline constexpr int32_t kItemShort = 20010080;
 inline constexpr int32_t kCurrencyShort = 20010081;
 
+// Role events (Request::RaiseEvent).
+inline constexpr const char* kEventStageWon = "StageWon";
+
 using BodyFill = std::function<void(net::CSPkgBody&)>;
 
 // One request as its handler sees it, and all the server a handler may reach. Everything runs on the
@@ -124,6 +128,9 @@ public:
     virtual void Log(const std::string& line) = 0;
     // The features' pushes to a role that has just logged in (HandlerRegistry::AddRoleEnterPush).
     virtual void RunRoleEnterPushes() = 0;
+    // Tells the features that listen (HandlerRegistry::AddEventListener) that something happened to
+    // the logged-in role, such as a won stage.
+    virtual void RaiseEvent(const std::string& event) = 0;
 };
 
 using Handler = std::function<void(Request&)>;
@@ -143,6 +150,12 @@ public:
     void RunRoleEnterPushes(Request& req) const {
         for (const Handler& push : m_enterPushes) push(req);
     }
+    // What a feature does when another feature raises a role event (Request::RaiseEvent).
+    void AddEventListener(const std::string& event, Handler listener) { m_eventListeners.emplace_back(event, std::move(listener)); }
+    void RunEvent(const std::string& event, Request& req) const {
+        for (const auto& [name, listener] : m_eventListeners)
+            if (name == event) listener(req);
+    }
 
     // The answer command of a request ("_REQ" made "_RES"), 0 when the protocol has none.
     static uint16_t AnswerOf(uint16_t request);
@@ -154,6 +167,7 @@ private:
     std::map<uint16_t, Handler> m_handlers;
     std::vector<uint16_t> m_conflicts;
     std::vector<Handler> m_enterPushes;
+    std::vector<std::pair<std::string, Handler>> m_eventListeners;
 };
 
 // Every feature's handlers (FeatureHandlers.cpp).

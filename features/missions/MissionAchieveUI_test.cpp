@@ -1,0 +1,318 @@
+// The mission window and its pages over pushed data, without a server: tabs by function gates, the
+// daily rows' looks, boxes and their tip, the achievement and challenge rows, and the dispatch selection
+// window's slot rules.
+#include "features/missions/MissionAchieveUI.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <memory>
+#include <span>
+#include <string>
+#include <vector>
+
+#include "core/events/GameEvent.h"
+#include "core/events/schema/UIEventsAToH.h"
+#include "core/events/schema/UIEventsHToZ.h"
+#include "core/util/TimeUtil.h"
+#include "engine/ui/RectTransform.h"
+#include "features/heroes/data/HeroDataEntry.h"
+#include "features/heroes/data/HeroDataMgr.h"
+#include "features/missions/MissionAchievePage.h"
+#include "features/missions/MissionDataMgr.h"
+#include "features/missions/MissionOfferRewardPage.h"
+#include "features/missions/MissionOfferRewardSelectHeroUI.h"
+#include "features/missions/MissionTestUtil.h"
+#include "ui/common/CommonDialogs.h"
+#include "protocol/schema/AchieveAdvert.h"
+#include "protocol/schema/DailyMissionPillEmoji.h"
+#include "protocol/schema/HeroData.h"
+#include "protocol/schema/MailMission.h"
+#include "protocol/schema/MonthCardTrack.h"
+
+namespace KyvGame::MissionTest {
+namespace {
+
+class MissionWindowTest : public MissionFixture {
+protected:
+    MissionAchieveUI* OpenWindow(MissionType type) {
+        MissionUIController::ShowMissionAchieveUI(type);
+        Frames(3);
+        return Window<MissionAchieveUI>();
+    }
+    void Daily(const std::vector<std::pair<uint32_t, uint32_t>>& doneDrawn) {
+        auto n = std::make_unique<net::CSDailyMissionNotify>();
+        n->FullList = 1;
+        for (const auto& [id, state] : doneDrawn) {
+            net::CSDailyMissionEntry& e = n->DailyMissionList[static_cast<size_t>(n->DailyMissionCnt++)];
+            e.MissionID = id;
+            e.Progress = 2;
+            e.ProgressMax = 3;
+            e.CompleteTime = state >= 1 ? 5 : 0;
+            e.HaveDrawn = state == 2 ? 1 : 0;
+        }
+        MissionDataMgr::Instance().UpdateMissionData(*n);
+    }
+};
+
+TEST_F(MissionWindowTest, TabsFollowTheFunctionGates) {
+    closedFuncs = {333, 342, 353};
+    MissionAchieveUI* window = OpenWindow(MissionType::Achieve);
+    ASSERT_NE(window, nullptr);
+    EXPECT_EQ(window->Types(), std::vector<MissionType>{MissionType::DailyMission});
+    EXPECT_EQ(window->Switcher()->GetCurShowType(), 0);
+    window->Close();
+    Frames(2);
+    closedFuncs.clear();
+    window = OpenWindow(MissionType::Achieve);
+    ASSERT_NE(window, nullptr);
+    EXPECT_EQ(window->Types().size(), 4u);
+    EXPECT_EQ(window->Switcher()->GetCurShowType(), static_cast<int>(MissionType::Achieve));
+}
+
+TEST_F(MissionWindowTest, DailyRowsShowTheirStateAndTheBoxesTheirSpritesTipAndBar) {
+    // 1 not done, 2 claimable, 3 drawn (sample table rows).
+    Daily({{1, 0}, {2, 1}, {3, 2}});
+    auto boxes = std::make_unique<net::CSDailyMissionActiveDataNotify>();
+    boxes->ActiveDegree = 50;
+    boxes->ActiveAwardNum = 5;
+    for (uint32_t i = 0; i < 5; ++i) {
+        net::CSDailyMissionActiveEntry& b = boxes->ActiveAwardList[i];
+        b.ActiveDegree = 20 * (i + 1);
+        b.CompleteTime = b.ActiveDegree <= 50 ? 1 : 0;
+        b.HaveDrawn = i == 0 ? 1 : 0;
+        b.BootyAwardList.AwardItemCnt = 1;
+        b.BootyAwardList.AwardItem[0].AwardItemType = 2;
+        b.BootyAwardList.AwardItem[0].AwardItemCnt = 10;
+    }
+    MissionDataMgr::Instance().UpdateMissionActiveData(*boxes);
+    MissionAchieveUI* window = OpenWindow(MissionType::DailyMission);
+    ASSERT_NE(window, nullptr);
+    auto* page = window->Switcher()->GetChildPage<MissionPage>();
+    ASSERT_NE(page, nullptr);
+    ASSERT_EQ(page->Rows().size(), 3u);
+    struct Look {
+        uint32_t id;
+        bool get, jump, finish, bar;
+    };
+    const Look looks[] = {{2, true, false, false, true}, {1, false, true, false, true}, {3, false, false, true, false}};
+    for (size_t i = 0; i < 3; ++i) {
+        SCOPED_TRACE(looks[i].id);
+        MissionPageUIItem* row = page->Rows()[i];
+        EXPECT_EQ(row->MissionID(), looks[i].id);
+        EXPECT_EQ(Shown(row->m_btnGet.get()), looks[i].get);
+        EXPECT_EQ(Shown(row->m_btnCantGet.get()), looks[i].jump);
+        EXPECT_EQ(Shown(row->m_imgFinish.get()), looks[i].finish);
+        EXPECT_EQ(Shown(row->m_tfProcessBar.get()), looks[i].bar);
+    }
+    EXPECT_EQ(page->Rows()[1]->m_textProgress->text(), "2/3");
+    // Thresholds 20..100 at degree 50: 0.2 x (2 + 10/20).
+    EXPECT_FLOAT_EQ(page->m_sliderProgress->value(), 0.5f);
+    ASSERT_EQ(page->Boxes().size(), 5u);
+    EXPECT_FALSE(Shown(page->Boxes()[0]->m_tfEffectRoot.get()));  // drawn
+    EXPECT_TRUE(Shown(page->Boxes()[1]->m_tfEffectRoot.get()));
+    EXPECT_FALSE(Shown(page->Boxes()[4]->m_tfEffectRoot.get()));
+
+    // A box not claimable shows its tip; the fifth box puts the arrow at 620 and shifts the content.
+    page->Boxes()[4]->OnClickBoxkBtn();
+    DailyMissionUIBoxTip* tip = page->BoxTip();
+    ASSERT_NE(tip, nullptr);
+    EXPECT_TRUE(Shown(tip->m_imgArrow.get()));
+    auto* arrow = dynamic_cast<Engine::RectTransform*>(tip->m_imgArrow->transform());
+    auto* content = dynamic_cast<Engine::RectTransform*>(tip->m_tfContent.get());
+    EXPECT_FLOAT_EQ(arrow->anchoredPosition().x, 620);
+    EXPECT_FLOAT_EQ(content->anchoredPosition().x, 20 - content->rect().width / 2);
+    EXPECT_EQ(tip->missionPageBoxTipItems.size(), 1u);
+    page->Boxes()[2]->OnClickBoxkBtn();  // claimable: a request, not the tip
+    page->Boxes()[0]->OnClickBoxkBtn();
+    EXPECT_FLOAT_EQ(arrow->anchoredPosition().x, -160);
+    EXPECT_FLOAT_EQ(content->anchoredPosition().x, 0);
+    // Leaving the tab hides the tip.
+    window->Switcher()->SwichPage(static_cast<int>(MissionType::Achieve));
+    Frame();
+    EXPECT_FALSE(Shown(tip->m_imgArrow.get()));
+}
+
+TEST_F(MissionWindowTest, AchievementRowsCapProgressAndTheNoGetButtonTips) {
+    auto n = std::make_unique<net::CSAchieveNotifyRes>();
+    n->FullList = 1;
+    n->AchieveCnt = 2;
+    n->ArrAchieve[0].AchieveID = 2001;  // JumpID 0, MaxProgress 1
+    n->ArrAchieve[0].Progress = 3;
+    n->ArrAchieve[1].AchieveID = 1001;  // claimable
+    n->ArrAchieve[1].CompleteTime = 5;
+    n->ArrAchieve[1].Progress = 1;
+    MissionDataMgr::Instance().Update(std::span<const net::CSAchieveEntry>(n->ArrAchieve.data(), 2), 2);
+    MissionAchieveUI* window = OpenWindow(MissionType::Achieve);
+    ASSERT_NE(window, nullptr);
+    auto* page = window->Switcher()->GetChildPage<MissionAchievePage>();
+    ASSERT_NE(page, nullptr);
+    ASSERT_EQ(page->Rows().size(), 2u);
+    MissionAchievePageItem* claimable = page->Rows()[0];
+    MissionAchievePageItem* regular = page->Rows()[1];
+    EXPECT_EQ(claimable->ID(), 1001u);
+    EXPECT_TRUE(Shown(claimable->m_btnGet.get()));
+    EXPECT_EQ(regular->m_textProgress->text(), "1/1");
+    EXPECT_FLOAT_EQ(regular->m_sliderProcess->value(), 1.0f);
+    EXPECT_TRUE(Shown(regular->m_btnNoGet.get()));
+    EXPECT_FALSE(Shown(regular->m_btnCantGet.get()));
+    Press(regular->m_btnNoGet.get());
+    EXPECT_EQ(Tips(), std::vector<std::string>{"id:21042653"});
+}
+
+TEST_F(MissionWindowTest, ChallengeClaimsWithoutTheMonthCardAskForItInstead) {
+    int asked = 0;
+    GameEvent::AddListener(ICommUI_Event::ShowCommonButtonTipUI(),
+                           EventListener::Callable(this, [&](const std::shared_ptr<CommonButtonTipUIParam>&) { ++asked; }));
+    auto n = std::make_unique<net::CSNotifyYueKaTaskData>();
+    n->TaskCnt = 2;
+    n->TaskList[0].MissionID = 1;
+    n->TaskList[0].CompleteTime = 5;
+    n->TaskList[1].MissionID = 77;  // no row: hidden
+    MissionDataMgr::Instance().UpdateChallengeMissionData(*n);
+    MissionAchieveUI* window = OpenWindow(MissionType::ChallengeMission);
+    ASSERT_NE(window, nullptr);
+    auto* page = window->Switcher()->GetChildPage<MissionChallengePage>();
+    ASSERT_NE(page, nullptr);
+    ASSERT_EQ(page->Rows().size(), 2u);
+    EXPECT_TRUE(Shown(page->m_btnGetAll.get()));
+    EXPECT_FALSE(Shown(page->Rows()[1]->m_btnGet.get()));
+    Press(page->Rows()[0]->m_btnGet.get());
+    Press(page->m_btnGetAll.get());
+    EXPECT_EQ(asked, 2);
+}
+
+TEST_F(MissionWindowTest, ADispatchCountdownTurnsClaimableOnTheClientAlone) {
+    auto c = std::make_unique<net::CSRewardMissionConfigNotify>();
+    c->MissionConfigCnt = 1;
+    c->MissionNumMax = 4;
+    c->MissionConfigList[0].MissionID = 501;
+    c->MissionConfigList[0].RequiredTime = 3600;  // as the design table
+    MissionDataMgr::Instance().UpdateOfferRewardConfig(*c);
+    auto d = std::make_unique<net::CSRewardMissionNotify>();
+    d->FullList = 1;
+    d->MissionCnt = 1;
+    d->MissionList[0].MissionID = 501;
+    d->MissionList[0].StartTime = static_cast<uint32_t>(TimeUtil::GetServerSeconds() - 3598);
+    MissionDataMgr::Instance().UpdateOfferRewardData(d.get());
+    MissionAchieveUI* window = OpenWindow(MissionType::OfferReward);
+    ASSERT_NE(window, nullptr);
+    auto* page = window->Switcher()->GetChildPage<MissionOfferRewardPage>();
+    ASSERT_NE(page, nullptr);
+    ASSERT_EQ(page->Items().size(), 1u);
+    MissionOfferRewardItem* item = page->Items()[0];
+    EXPECT_TRUE(Shown(item->m_btnDispatching.get()));
+    EXPECT_EQ(item->m_textProgress->text(), "00 : 00 : 02");
+    // Two seconds pass on both clocks; the item's own countdown reaches 0.
+    SetServerNow(TimeUtil::GetServerSeconds() + 2);
+    Frames(130);
+    EXPECT_TRUE(Shown(item->m_btnGetReward.get()));
+    EXPECT_FALSE(item->TimerRunning());
+}
+
+// ---- hero selection
+
+class MissionSelectTest : public MissionFixture {
+protected:
+    void SetUp() override {
+        MissionFixture::SetUp();
+        // The sample hero table: 1001 and 1011 of profession 1 (gradings 3, 4), 1002 and 1012 of profession 2.
+        auto heroes = std::make_unique<net::CSHeroData>();
+        heroes->IsAll = 1;
+        heroes->BagSize = 100;
+        const uint32_t ids[] = {1001, 1011, 1002, 1012};  // professions 1, 1, 2, 2
+        for (uint32_t i = 0; i < 4; ++i) {
+            net::CSHeroEntry& e = heroes->HeroList[heroes->HeroNum++];
+            e.HeroNO = i + 1;
+            e.HeroID = ids[i];
+            e.Level = 1;
+            e.Star = 1;
+        }
+        roster.UpdateHeroData(heroes.get(), true);
+        MissionDataMgr::s_rosterForTests = &roster;
+        Mgr().ShowWindowAsync<MissionOfferRewardSelectHeroUI>(nullptr, false, false);
+        Frames(2);
+        window = Window<MissionOfferRewardSelectHeroUI>();
+        ASSERT_NE(window, nullptr);
+    }
+    void Mission(std::vector<int32_t> professions, uint16_t star = 1) {
+        auto c = std::make_unique<net::CSRewardMissionConfigEntry>();
+        c->MissionID = 503;
+        c->RequiredHeroNum = static_cast<uint16_t>(professions.size());
+        c->HeroQualityMin = 2;
+        c->HeroStarMin = star;
+        for (size_t i = 0; i < professions.size(); ++i) c->HeroProfessionIDList[i] = professions[i];
+        window->RefreshConfig(c.get());
+    }
+    MissionOfferRewardSelectHeroItem* CellOf(uint32_t heroNo) {
+        for (auto* row : window->Rows())
+            for (int c = 0; c < 4; ++c)
+                if (auto* cell = row->Cell(c); cell && cell->Entry() && cell->Entry()->HeroNO == heroNo) return cell;
+        return nullptr;
+    }
+    void Tap(uint32_t heroNo) { window->TryRevertSelectHeroState(CellOf(heroNo)); }
+
+    HeroDataMgr roster;
+    MissionOfferRewardSelectHeroUI* window = nullptr;
+};
+
+TEST_F(MissionSelectTest, SlotsTakeTheMissionsProfessionsAsAMultiset) {
+    Mission({1, 1, 2});
+    Tap(1);
+    EXPECT_EQ(window->Slots(), (std::vector<uint32_t>{1, 0, 0}));
+    EXPECT_TRUE(CellOf(1)->IsSelect());
+    Tap(2);
+    Tap(3);
+    EXPECT_EQ(window->Slots(), (std::vector<uint32_t>{1, 2, 3}));
+    // Slot 1 emptied by tapping its hero again; the next hero goes there.
+    Tap(2);
+    EXPECT_EQ(window->Slots(), (std::vector<uint32_t>{1, 0, 3}));
+    EXPECT_EQ(window->CurrentSlot(), 1);
+    Tap(4);  // profession 2 is full
+    EXPECT_EQ(Tips(), std::vector<std::string>{"id:20760008"});
+    Tap(2);
+    EXPECT_EQ(window->Slots(), (std::vector<uint32_t>{1, 2, 3}));
+    // Three profession lines and the quality and star lines, all met.
+    ASSERT_EQ(window->Lines().size(), 5u);
+    for (const DispatchTextData& line : window->Lines()) EXPECT_TRUE(line.IsArrived) << line.Desc;
+}
+
+TEST_F(MissionSelectTest, OneKeyFillsOnlyEmptySlotsAndTellsWhenItRunsOut) {
+    Mission({2, 1, 1});
+    Tap(3);  // profession 2 into slot 0 by hand
+    window->OnClickOneKeySendBtn();
+    // Slot 0 kept; slot 1 takes the lowest hero of profession 1 (quality 3 before 4).
+    EXPECT_EQ(window->Slots(), (std::vector<uint32_t>{3, 1, 2}));
+    EXPECT_TRUE(Tips().empty());
+
+    Mission({1, 1, 1});
+    window->OnClickOneKeySendBtn();
+    EXPECT_EQ(window->Slots(), (std::vector<uint32_t>{1, 2, 0}));
+    EXPECT_EQ(Tips(), std::vector<std::string>{"id:21042560"});
+    EXPECT_EQ(window->CurrentSlot(), 2);
+    EXPECT_TRUE(CellOf(1)->IsSelect());
+    // An unwanted profession, then a send with an empty slot.
+    Tap(4);
+    window->OnClickSendBtn();
+    const std::vector<std::string> tips = Tips();
+    EXPECT_NE(std::find(tips.begin(), tips.end(), "id:20760007"), tips.end());
+    EXPECT_NE(std::find(tips.begin(), tips.end(), "id:20490004"), tips.end());
+}
+
+TEST_F(MissionSelectTest, ProfessionTabsFilterTheGridAndSixLinesMakeThePanelTall) {
+    Mission({1, 2, 1, 2}, 5);
+    window->OnClickSwitchRaceTab(2);
+    std::vector<uint32_t> shown;
+    for (const auto& h : window->GridHeroes()) shown.push_back(h->HeroNO);
+    EXPECT_EQ(shown, (std::vector<uint32_t>{3, 4}));
+    window->OnClickSwitchRaceTab(0);
+    EXPECT_EQ(window->GridHeroes().size(), 4u);
+    ASSERT_EQ(window->Lines().size(), 6u);
+    EXPECT_FALSE(window->Lines()[1].IsArrived);  // star 5 wanted
+    auto* bg = dynamic_cast<Engine::RectTransform*>(window->m_rectBg.get());
+    ASSERT_NE(bg, nullptr);
+    EXPECT_FLOAT_EQ(bg->sizeDelta().y, 424);
+}
+
+}  // namespace
+}  // namespace KyvGame::MissionTest

@@ -1,0 +1,405 @@
+#include "features/missions/MissionOfferRewardSelectHeroUI.h"
+
+#include <algorithm>
+#include <string>
+
+#include "config/mgr/HeroConfigMgr.h"
+#include "config/schema/Hero.h"
+#include "core/events/GameEvent.h"
+#include "core/events/schema/UIEventsHToZ.h"
+#include "core/text/TextConfigMgr.h"
+#include "engine/ui/RectTransform.h"
+#include "features/heroes/data/HeroDataEntry.h"
+#include "features/heroes/data/HeroDataMgr.h"
+#include "features/heroes/screens/HeroItem.h"
+#include "features/missions/MissionAchieveUI.h"
+#include "features/missions/MissionDataMgr.h"
+#include "features/missions/MissionNetMgr.h"
+#include "protocol/schema/MailMission.h"
+#include "ui/common/UICommonCfg.h"
+#include "ui/framework/UIManager.h"
+
+namespace KyvGame {
+
+namespace {
+
+constexpr int32_t kTextQualityLine = 20010119;
+constexpr int32_t kTextStarLine = 20010120;
+constexpr int32_t kTextProfessionLine = 21042635;
+
+Engine::SceneObject* SelectObjectOf(Engine::Transform* t) { return t ? t->sceneObject() : nullptr; }
+
+void SelectTip(int32_t textId) {
+    if (UIManager* mgr = UISys::Mgr()) mgr->ShowTipMsg(TextConfigMgr::Instance().GetText(textId));
+}
+
+bool SelectHeroSort(const std::shared_ptr<HeroDataEntry>& a, const std::shared_ptr<HeroDataEntry>& b) {
+    if (a->Quality != b->Quality) return a->Quality < b->Quality;
+    if (a->Star != b->Star) return a->Star < b->Star;
+    if (a->HeroLv != b->HeroLv) return a->HeroLv < b->HeroLv;
+    return a->HeroNO < b->HeroNO;
+}
+
+}  // namespace
+
+// ---- widgets
+
+void MissionOfferRewardSelectHeroItem::ScriptGenerator() {
+    m_tfHeroItem = FindChild("m_tfHeroItem");
+    m_goSelectMask = SelectObjectOf(FindChild("m_goSelectMask"));
+    m_btnClick = FindChildComponent<Engine::Button>("m_btnClick");
+}
+
+void MissionOfferRewardSelectHeroItem::BindMemberProperty() {
+    if (m_btnClick)
+        m_btnClick->onClick.AddListener([this] {
+            if (m_entry)
+                if (auto* e = GameEvent::Get<IMissionUI>()) e->TryRevertOfferRewardSelectHeroState(this);
+        });
+}
+
+void MissionOfferRewardSelectHeroItem::SetHero(const std::shared_ptr<HeroDataEntry>& hero, bool selected) {
+    m_entry = hero;
+    if (m_heroItem == nullptr && m_tfHeroItem) m_heroItem = CreateWidgetByType<HeroItem>(m_tfHeroItem.get());
+    if (m_heroItem && hero) m_heroItem->RefreshData(hero);
+    SetSelect(selected);
+}
+
+void MissionOfferRewardSelectHeroItem::SetSelect(bool selected) {
+    m_isSelect = selected;
+    if (m_goSelectMask) m_goSelectMask->SetActive(selected);
+}
+
+void MissionOfferRewardSelectHeroRowItem::ScriptGenerator() {
+    m_cells.clear();
+    Engine::Transform* root = transform();
+    for (int i = 0; root && i < root->childCount() && m_cells.size() < static_cast<size_t>(COUNT_IN_GROUP); ++i)
+        if (auto* cell = CreateWidget<MissionOfferRewardSelectHeroItem>(root->GetChild(i)->sceneObject(), false)) m_cells.push_back(cell);
+}
+
+void MissionOfferRewardDisaptchHeroItem::ScriptGenerator() {
+    m_goNoSelect = SelectObjectOf(FindChild("m_goNoSelect"));
+    m_btnClick = FindChildComponent<Engine::Button>("m_btnClick");
+    m_tfHeroItem = FindChild("m_tfHeroItem");
+}
+
+void MissionOfferRewardDisaptchHeroItem::BindMemberProperty() {
+    if (m_goNoSelect) m_goNoSelect->SetActive(true);
+    if (m_btnClick)
+        m_btnClick->onClick.AddListener([this] {
+            if (m_heroDataEntry)
+                if (auto* e = GameEvent::Get<IMissionUI>()) e->TryTakeOffSelectHeroState(m_heroDataEntry.get());
+        });
+}
+
+void MissionOfferRewardDisaptchHeroItem::SetHero(const std::shared_ptr<HeroDataEntry>& hero) {
+    m_heroDataEntry = hero;
+    if (m_goNoSelect) m_goNoSelect->SetActive(hero == nullptr);
+    if (m_heroItem == nullptr && m_tfHeroItem) m_heroItem = CreateWidgetByType<HeroItem>(m_tfHeroItem.get(), false);
+    if (m_heroItem) {
+        if (hero) m_heroItem->RefreshData(hero);
+        m_heroItem->Show(hero != nullptr);
+    }
+}
+
+void DispatchTextInfoItem::ScriptGenerator() {
+    m_goArriveDispatch = SelectObjectOf(FindChild("m_goArriveDispatch"));
+    m_textArriveInfo = FindChildComponent<Engine::Text>("m_goArriveDispatch/m_textArriveInfo");
+    m_goNoArriveDispatch = SelectObjectOf(FindChild("m_goNoArriveDispatch"));
+    m_textNoArriveInfo = FindChildComponent<Engine::Text>("m_goNoArriveDispatch/m_textNoArriveInfo");
+}
+
+void DispatchTextInfoItem::SetValue(const DispatchTextData& data) {
+    if (m_goArriveDispatch) m_goArriveDispatch->SetActive(data.IsArrived);
+    if (m_goNoArriveDispatch) m_goNoArriveDispatch->SetActive(!data.IsArrived);
+    MissionSetText(m_textArriveInfo.get(), data.Desc);
+    MissionSetText(m_textNoArriveInfo.get(), data.Desc);
+}
+
+void MissionRaceTabItem::ScriptGenerator() {
+    m_btn = gameObject() ? gameObject()->GetComponent<Engine::Button>() : nullptr;
+    m_icon = FindChildComponent<Engine::Image>("m_icon");
+}
+
+// ---- window
+
+void MissionOfferRewardSelectHeroUI::ScriptGenerator() {
+    const std::string picker = "m_rectContainer/info/m_goSelectHeroWidget/";
+    const std::string info = "m_rectContainer/info/CurSelctHeroInfo/";
+    m_tfSelectHeroContent = FindChild(picker + "m_rectHeroScroll/Viewport/m_tfSelectHeroContent");
+    m_itemSelectHeroList = SelectObjectOf(FindChild(picker + "m_rectHeroScroll/Viewport/m_tfSelectHeroContent/m_itemSelectHeroList"));
+    m_tfRaceTabNode = FindChild(picker + "Filter/BG/Scroll View/Viewport/m_tfRaceTabNode");
+    m_switchAll = FindChildComponent<Engine::Button>(picker + "Filter/BG/Scroll View/Viewport/m_tfRaceTabNode/m_switchAll");
+    m_itemRaceHeroTab = SelectObjectOf(FindChild(picker + "Filter/BG/Scroll View/Viewport/m_tfRaceTabNode/m_itemRaceHeroTab"));
+    m_rectBg = FindChild(info + "m_rectBg");
+    m_textBubble = FindChildComponent<Engine::Text>(info + "BG/m_imgNPC/imgBubble/m_textBubble");
+    m_tfDispatchHero = FindChild(info + "BG/m_tfDispatchHero");
+    m_itemSelectHero = SelectObjectOf(FindChild(info + "BG/m_tfDispatchHero/m_itemSelectHero"));
+    m_btnClose = FindChildComponent<Engine::Button>(info + "BG/m_btnClose");
+    m_tfDispatchTextInfo = FindChild(info + "BG/DispatchTextInfo/m_tfDispatchTextInfo");
+    m_itemDispatchText = SelectObjectOf(FindChild(info + "BG/DispatchTextInfo/m_tfDispatchTextInfo/m_itemDispatchText"));
+    m_btnOneKeySend = FindChildComponent<Engine::Button>("m_rectContainer/info/Btn/m_btnOneKeySend");
+    m_btnSend = FindChildComponent<Engine::Button>("m_rectContainer/info/Btn/m_btnSend");
+}
+
+void MissionOfferRewardSelectHeroUI::BindMemberProperty() {
+    m_curSelectSlot = -1;
+    for (Engine::SceneObject* t : {m_itemRaceHeroTab.get(), m_itemSelectHero.get(), m_itemSelectHeroList.get(), m_itemDispatchText.get()})
+        if (t) t->SetActive(false);
+    if (m_btnClose) m_btnClose->onClick.AddListener([this] { Close(); });
+    if (m_btnOneKeySend) m_btnOneKeySend->onClick.AddListener([this] { OnClickOneKeySendBtn(); });
+    if (m_btnSend) m_btnSend->onClick.AddListener([this] { OnClickSendBtn(); });
+    if (m_switchAll) m_switchAll->onClick.AddListener([this] { OnClickSwitchRaceTab(0); });
+}
+
+void MissionOfferRewardSelectHeroUI::RegisterEvent() {
+    AddUIEvent(IMissionUI_Event::TryRevertOfferRewardSelectHeroState(), this, &MissionOfferRewardSelectHeroUI::TryRevertSelectHeroState);
+    AddUIEvent(IMissionUI_Event::TryTakeOffSelectHeroState(), this, &MissionOfferRewardSelectHeroUI::TryTakeOffSelectHeroState);
+}
+
+int32_t MissionOfferRewardSelectHeroUI::ProfessionOf(const HeroDataEntry& hero) {
+    const ResDef::HeroBaseConfig* base = hero.BaseCfg();
+    return base ? static_cast<int32_t>(base->ProfessionID) : 0;
+}
+
+uint32_t MissionOfferRewardSelectHeroUI::GradingOf(const HeroDataEntry& hero) {
+    const ResDef::HeroBaseConfig* base = hero.BaseCfg();
+    return base ? base->Grading : 0;
+}
+
+std::shared_ptr<HeroDataEntry> MissionOfferRewardSelectHeroUI::HeroByNo(uint32_t heroNo) const {
+    return heroNo == 0 ? nullptr : MissionDataMgr::Roster().GetDataEntry(heroNo);
+}
+
+int MissionOfferRewardSelectHeroUI::SlotOf(uint32_t heroNo) const {
+    for (size_t i = 0; i < m_curSelecHeroList.size(); ++i)
+        if (heroNo != 0 && m_curSelecHeroList[i] == heroNo) return static_cast<int>(i);
+    return -1;
+}
+
+void MissionOfferRewardSelectHeroUI::RefreshConfig(const net::CSRewardMissionConfigEntry* config) {
+    if (config == nullptr) return;
+    if (!m_config) m_config = std::make_unique<net::CSRewardMissionConfigEntry>();
+    config->CopyTo(*m_config);
+    MissionSetText(m_textBubble.get(), std::string(m_config->MissionDesc));
+    m_configAttrRequire.clear();
+    m_curAttrMap.clear();
+    const size_t need = std::min<size_t>(m_config->RequiredHeroNum, m_config->HeroProfessionIDList.size());
+    for (size_t i = 0; i < need; ++i) {
+        const int32_t p = m_config->HeroProfessionIDList[i];
+        ++m_configAttrRequire[p];
+        m_curAttrMap[p] = 0;
+    }
+    m_curSelecHeroList.assign(need, 0);
+    AdjustIconNum<MissionOfferRewardDisaptchHeroItem>(&m_dispatchHeroList, static_cast<int>(need), m_tfDispatchHero.get(), m_itemSelectHero.get());
+    for (size_t i = 0; i < m_dispatchHeroList.size(); ++i) {
+        m_dispatchHeroList[i]->Init(this, static_cast<int>(i));
+        m_dispatchHeroList[i]->SetHero(nullptr);
+    }
+    const auto& professions = HeroConfigMgr::Instance().GetHeroProfessionConfigs();
+    AdjustIconNum<MissionRaceTabItem>(&m_raceabList, static_cast<int>(professions.size()), m_tfRaceTabNode.get(), m_itemRaceHeroTab.get());
+    for (size_t i = 0; i < m_raceabList.size() && i < professions.size(); ++i) {
+        MissionRaceTabItem* tab = m_raceabList[i];
+        tab->professionId = static_cast<int32_t>(professions[i]->ProfessionID);
+        UICommonCfg::SetSprite(tab->m_icon.get(), UICommonCfg::GetHeroProfessionIcon(professions[i]->ProfessionID));
+        if (tab->m_btn) {
+            tab->m_btn->onClick.RemoveAllListeners();
+            const int32_t id = tab->professionId;
+            tab->m_btn->onClick.AddListener([this, id] { OnClickSwitchRaceTab(id); });
+        }
+    }
+    UpdateSelectHeroData();
+    RefreshDispatchTextInfo();
+}
+
+bool MissionOfferRewardSelectHeroUI::CheckAttrSlotCondition(int32_t profession, bool showTips) const {
+    auto need = m_configAttrRequire.find(profession);
+    if (need == m_configAttrRequire.end()) {
+        if (showTips) SelectTip(kTextProfessionUnwanted);
+        return false;
+    }
+    auto have = m_curAttrMap.find(profession);
+    if (have != m_curAttrMap.end() && have->second >= need->second) {
+        if (showTips) SelectTip(kTextProfessionFull);
+        return false;
+    }
+    return true;
+}
+
+bool MissionOfferRewardSelectHeroUI::CheckQualityAndStarCondition(const HeroDataEntry& hero) const {
+    return GradingOf(hero) >= m_config->HeroQualityMin && hero.Star >= m_config->HeroStarMin;
+}
+
+bool MissionOfferRewardSelectHeroUI::AddHeroToSlot(int slot, const std::shared_ptr<HeroDataEntry>& hero, bool showTips,
+                                                   MissionOfferRewardSelectHeroItem* cell) {
+    if (!m_config || !hero || slot < 0 || slot >= static_cast<int>(m_curSelecHeroList.size())) return false;
+    if (!CheckAttrSlotCondition(ProfessionOf(*hero), showTips)) return false;
+    if (!CheckQualityAndStarCondition(*hero)) return false;
+    if (MissionDataMgr::Instance().CheckHeroHasSend(hero->HeroNO)) return false;
+    m_curSelecHeroList[static_cast<size_t>(slot)] = hero->HeroNO;
+    if (static_cast<size_t>(slot) < m_dispatchHeroList.size()) m_dispatchHeroList[static_cast<size_t>(slot)]->SetHero(hero);
+    ++m_curAttrMap[ProfessionOf(*hero)];
+    if (cell) cell->SetSelect(true);
+    return true;
+}
+
+void MissionOfferRewardSelectHeroUI::RemoveSlotHero(int slot, const std::shared_ptr<HeroDataEntry>& hero, MissionOfferRewardSelectHeroItem* cell) {
+    if (slot < 0 || slot >= static_cast<int>(m_curSelecHeroList.size())) return;
+    m_curSelecHeroList[static_cast<size_t>(slot)] = 0;
+    if (static_cast<size_t>(slot) < m_dispatchHeroList.size()) m_dispatchHeroList[static_cast<size_t>(slot)]->SetHero(nullptr);
+    if (hero) --m_curAttrMap[ProfessionOf(*hero)];
+    if (cell) cell->SetSelect(false);
+}
+
+void MissionOfferRewardSelectHeroUI::AutoSelectNextSlot() {
+    const int n = static_cast<int>(m_curSelecHeroList.size());
+    for (int i = m_curSelectSlot + 1; i < n; ++i)
+        if (m_curSelecHeroList[static_cast<size_t>(i)] == 0) {
+            m_curSelectSlot = i;
+            return;
+        }
+    for (int i = 0; i < n; ++i)
+        if (m_curSelecHeroList[static_cast<size_t>(i)] == 0) {
+            m_curSelectSlot = i;
+            return;
+        }
+    m_curSelectSlot = -1;
+}
+
+void MissionOfferRewardSelectHeroUI::UpdateSelectHeroData() {
+    m_heroList.clear();
+    for (const auto& hero : MissionDataMgr::Roster().GetAllTaskNoPlanHeroList()) {
+        if (!hero || MissionDataMgr::Instance().CheckHeroHasSend(hero->HeroNO)) continue;
+        if (m_CurAttrType != 0 && ProfessionOf(*hero) != m_CurAttrType) continue;
+        m_heroList.push_back(hero);
+    }
+    std::stable_sort(m_heroList.begin(), m_heroList.end(), SelectHeroSort);
+    const int rows = static_cast<int>((m_heroList.size() + MissionOfferRewardSelectHeroRowItem::COUNT_IN_GROUP - 1) /
+                                      MissionOfferRewardSelectHeroRowItem::COUNT_IN_GROUP);
+    AdjustIconNum<MissionOfferRewardSelectHeroRowItem>(&m_rows, rows, m_tfSelectHeroContent.get(), m_itemSelectHeroList.get());
+    RedrawGrid();
+}
+
+void MissionOfferRewardSelectHeroUI::RedrawGrid() {
+    for (size_t r = 0; r < m_rows.size(); ++r) {
+        for (int c = 0; c < MissionOfferRewardSelectHeroRowItem::COUNT_IN_GROUP; ++c) {
+            MissionOfferRewardSelectHeroItem* cell = m_rows[r]->Cell(c);
+            if (cell == nullptr) continue;
+            const size_t i = r * MissionOfferRewardSelectHeroRowItem::COUNT_IN_GROUP + static_cast<size_t>(c);
+            const bool shown = i < m_heroList.size();
+            if (shown) cell->SetHero(m_heroList[i], SlotOf(m_heroList[i]->HeroNO) >= 0);
+            cell->Show(shown);
+        }
+    }
+}
+
+void MissionOfferRewardSelectHeroUI::TryRevertSelectHeroState(MissionOfferRewardSelectHeroItem* cell) {
+    if (cell == nullptr || !cell->Entry()) return;
+    const std::shared_ptr<HeroDataEntry> hero = cell->Entry();
+    const int slot = SlotOf(hero->HeroNO);
+    if (slot >= 0) {
+        RemoveSlotHero(slot, hero, cell);
+    } else {
+        if (m_curSelectSlot == -1) AutoSelectNextSlot();
+        AddHeroToSlot(m_curSelectSlot, hero, true, cell);
+    }
+    AutoSelectNextSlot();
+    RefreshDispatchTextInfo();
+}
+
+void MissionOfferRewardSelectHeroUI::TryTakeOffSelectHeroState(HeroDataEntry* hero) {
+    if (hero == nullptr) return;
+    const int slot = SlotOf(hero->HeroNO);
+    if (slot < 0) return;
+    RemoveSlotHero(slot, HeroByNo(hero->HeroNO), nullptr);
+    RedrawGrid();
+    RefreshDispatchTextInfo();
+}
+
+void MissionOfferRewardSelectHeroUI::OnClickSwitchRaceTab(int32_t professionId) {
+    const bool changed = professionId != m_CurAttrType;
+    m_CurAttrType = professionId;
+    if (changed) UpdateSelectHeroData();
+}
+
+void MissionOfferRewardSelectHeroUI::OnClickOneKeySendBtn() {
+    if (!m_config) return;
+    if (!m_oneKeyMade) {
+        m_heroListForOneKeySend = MissionDataMgr::Roster().GetAllTaskNoPlanHeroList();
+        std::stable_sort(m_heroListForOneKeySend.begin(), m_heroListForOneKeySend.end(),
+                         [](const auto& a, const auto& b) { return a && b && SelectHeroSort(a, b); });
+        m_oneKeyMade = true;
+    }
+    m_curSelectSlot = -1;
+    for (size_t s = 0; s < m_curSelecHeroList.size(); ++s) {
+        if (m_curSelecHeroList[s] != 0) continue;
+        bool filled = false;
+        for (const auto& hero : m_heroListForOneKeySend) {
+            if (!hero || SlotOf(hero->HeroNO) >= 0) continue;
+            if (AddHeroToSlot(static_cast<int>(s), hero, false, nullptr)) {
+                filled = true;
+                break;
+            }
+        }
+        if (!filled) {
+            SelectTip(kTextNoCandidate);
+            break;
+        }
+    }
+    AutoSelectNextSlot();
+    RedrawGrid();
+    RefreshDispatchTextInfo();
+}
+
+void MissionOfferRewardSelectHeroUI::OnClickSendBtn() {
+    if (!m_config) return;
+    const size_t need = std::min<size_t>(m_curSelecHeroList.size(), m_config->RequiredHeroNum);
+    bool full = true;
+    for (size_t i = 0; i < need; ++i) full = full && m_curSelecHeroList[i] != 0;
+    if (!MissionDataMgr::Instance().CheckRewardMissionCanSend(m_config->MissionID) || !full) {
+        SelectTip(kTextCannotSend);
+        return;
+    }
+    MissionNetMgr::Instance().StartRewardMissionReq(m_config->MissionID, m_curSelecHeroList);
+    Close();
+}
+
+int32_t MissionOfferRewardSelectHeroUI::GetHeroQualityTitle(int32_t quality) {
+    if (quality >= 0 && quality <= 2) return 20010122;
+    if (quality >= 3 && quality <= 6) return 20010123 + (quality - 3);
+    return 0;
+}
+
+void MissionOfferRewardSelectHeroUI::RefreshDispatchTextInfo() {
+    if (!m_config) return;
+    std::vector<std::shared_ptr<HeroDataEntry>> placed;
+    for (uint32_t no : m_curSelecHeroList)
+        if (auto hero = HeroByNo(no)) placed.push_back(hero);
+    auto any = [&](auto test) { return std::any_of(placed.begin(), placed.end(), [&](const auto& h) { return test(*h); }); };
+    m_lines.clear();
+    const int32_t titleId = GetHeroQualityTitle(m_config->HeroQualityMin);
+    const std::string title = titleId == 0 ? std::string() : TextConfigMgr::Instance().GetText(titleId);
+    std::vector<FormatArg> args{std::string_view(title)};
+    m_lines.push_back({G::R(kTextQualityLine, std::span<const FormatArg>(args)),
+                       any([&](const HeroDataEntry& h) { return GradingOf(h) >= m_config->HeroQualityMin; })});
+    const std::string star = std::to_string(m_config->HeroStarMin);
+    std::vector<FormatArg> starArgs{std::string_view(star)};
+    m_lines.push_back({G::R(kTextStarLine, std::span<const FormatArg>(starArgs)), any([&](const HeroDataEntry& h) { return h.Star >= m_config->HeroStarMin; })});
+    for (size_t i = 0; i < std::min<size_t>(m_config->RequiredHeroNum, m_config->HeroProfessionIDList.size()); ++i) {
+        const int32_t p = m_config->HeroProfessionIDList[i];
+        if (p == 0) continue;
+        const std::string name = HeroConfigMgr::Instance().GetHeroProfessionName(p);
+        std::vector<FormatArg> pArgs{std::string_view(name)};
+        m_lines.push_back({G::R(kTextProfessionLine, std::span<const FormatArg>(pArgs)), any([&](const HeroDataEntry& h) { return ProfessionOf(h) == p; })});
+    }
+    if (m_lines.size() > 5)
+        if (auto* bg = dynamic_cast<Engine::RectTransform*>(m_rectBg.get())) {
+            Engine::Vector2 size = bg->sizeDelta();
+            size.y = kTallPanel;
+            bg->SetSizeDelta(size);
+        }
+    AdjustIconNum<DispatchTextInfoItem>(&m_textInfoItemList, static_cast<int>(m_lines.size()), m_tfDispatchTextInfo.get(), m_itemDispatchText.get());
+    for (size_t i = 0; i < m_lines.size() && i < m_textInfoItemList.size(); ++i) m_textInfoItemList[i]->SetValue(m_lines[i]);
+}
+
+}  // namespace KyvGame

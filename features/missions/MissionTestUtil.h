@@ -1,0 +1,51 @@
+#pragma once
+
+// The missions' test fixture: the UI framework with the client's templates, the sample config tables, a
+// logged-in role, the server clock set by hand, the function gate answered from a set, and the reward
+// popups and tips recorded.
+
+#include <cstdint>
+#include <memory>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "core/events/EventOwner.h"
+#include "core/util/RedNoteMgr.h"
+#include "protocol/package/CSPkg.h"
+#include "session/player/PlayerData.h"
+#include "ui/framework/UIManager.h"
+#include "ui/framework/UiTestUtil.h"
+
+namespace KyvGame::MissionTest {
+
+class MissionFixture : public UiTest::UiFrameworkFixture, public EventOwner {
+protected:
+    void SetUp() override;
+    void TearDown() override;
+
+    PlayerData& Player() { return *m_player; }
+    // The server clock reads `now` at the current real time.
+    void SetServerNow(int64_t now);
+    static std::unique_ptr<net::CSPkg> Pkg(int32_t cmd);
+    static void Deliver(const net::CSPkg& pkg);
+    static bool Red(RedNoteNotify note) { return RedNoteMgr::Instance().GetRedNoteItem(note)->Note(); }
+
+    template <class T>
+    T* Window() {
+        T* w = UISys::Mgr() ? UISys::Mgr()->GetWindow<T>() : nullptr;
+        return w && w->IsCreated() ? w : nullptr;
+    }
+    std::vector<std::string> Tips();
+    static bool Shown(const Engine::Component* c) { return c && c->sceneObject() && c->sceneObject()->activeInHierarchy(); }
+    static bool Shown(const Engine::SceneObject* go) { return go && go->activeInHierarchy(); }
+    void Press(Engine::Button* b);
+
+    std::set<int32_t> closedFuncs;
+    std::vector<std::vector<uint32_t>> rewardCounts;
+
+private:
+    PlayerData* m_player = nullptr;
+};
+
+}  // namespace KyvGame::MissionTest

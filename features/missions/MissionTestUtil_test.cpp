@@ -1,0 +1,108 @@
+#include "features/missions/MissionTestUtil.h"
+
+#include "config/ConfigTestUtil.h"
+#include "config/ConfigTextTable.h"
+#include "config/mgr/ConfigHooks.h"
+#include "core/app/CoreClock.h"
+#include "core/events/GameEvent.h"
+#include "core/events/schema/UIEventsAToH.h"
+#include "core/services/CoreHooks.h"
+#include "core/services/DJson.h"
+#include "core/util/TimeUtil.h"
+#include "features/missions/MissionDataMgr.h"
+#include "net/game/GameClient.h"
+#include "protocol/schema/Result.h"
+#include "session/datacenter/DataCenterSys.h"
+#include "session/save/ClientSaveData.h"
+#include "ui/framework/TipUI.h"
+
+namespace KyvGame::MissionTest {
+
+namespace {
+
+class MissionSampleTables : public ::testing::Environment {
+public:
+    void SetUp() override {
+        m_scoped = std::make_unique<KyvGame::testing::ScopedResBinLoader>(m_loader);
+        TextConfigMgr::SetTableReader(ConfigTextTableReader());
+    }
+    void TearDown() override { m_scoped.reset(); }
+
+private:
+    KyvGame::testing::FolderBinAssetLoader m_loader{GC_CONFIG_TABLE_DIR};
+    std::unique_ptr<KyvGame::testing::ScopedResBinLoader> m_scoped;
+};
+
+[[maybe_unused]] ::testing::Environment* const kMissionTables = ::testing::AddGlobalTestEnvironment(new MissionSampleTables);
+
+}  // namespace
+
+void MissionFixture::SetUp() {
+    UiFrameworkFixture::SetUp();
+    if (WukGame::DJson::GetImp() == nullptr) WukGame::DJson::RegistImp(std::make_unique<WukGame::JsonImp>());
+    ConfigHooks::CheckFuncOpen = [this](int32_t type, bool) { return !closedFuncs.contains(type); };
+    CoreHooks::ShowTipMsg = [](const std::string& text) {
+        if (UIManager* mgr = UISys::Mgr()) mgr->ShowTipMsg(text);
+    };
+    SetServerNow(1700000000);
+    GameEvent::AddListener(ICommUI_Event::ShowGetRewardUI(),
+                           EventListener::Callable(this, [this](const std::shared_ptr<net::CSBootyAwardList>& list, bool, bool, bool) {
+                               std::vector<uint32_t> counts;
+                               if (list)
+                                   for (int32_t i = 0; i < list->AwardItemCnt; ++i)
+                                       counts.push_back(static_cast<uint32_t>(list->AwardItem[static_cast<size_t>(i)].AwardItemCnt));
+                               rewardCounts.push_back(std::move(counts));
+                           }));
+    StartUISys();
+    auto player = std::make_unique<PlayerData>();
+    player->roleid = 4343;
+    player->roleName = "Tester";
+    m_player = player.get();
+    DataCenterSys::Instance().SetCurPlayerData(std::move(player));
+    MissionDataMgr::Instance().OnRoleLogout();
+}
+
+void MissionFixture::TearDown() {
+    MissionDataMgr::Instance().OnRoleLogout();
+    MissionDataMgr::s_rosterForTests = nullptr;
+    UISys::Instance().ResetForTests();
+    DataCenterSys::Instance().SetCurPlayerData(nullptr);
+    m_player = nullptr;
+    ClientSaveData::Instance().Clear();
+    RedNoteMgr::Instance().OnRoleLogout();
+    ConfigHooks::ResetAll();
+    CoreHooks::ShowTipMsg = nullptr;
+    TimeUtil::ServerTime = 0;
+    TimeUtil::lastUpdateSeverTime = 0;
+    UiFrameworkFixture::TearDown();
+}
+
+void MissionFixture::SetServerNow(int64_t now) {
+    TimeUtil::ServerTime = now;
+    TimeUtil::lastUpdateSeverTime = CoreClock::RealtimeSinceStartup();
+}
+
+std::unique_ptr<net::CSPkg> MissionFixture::Pkg(int32_t cmd) {
+    auto pkg = std::make_unique<net::CSPkg>();
+    pkg->create(cmd);
+    return pkg;
+}
+
+void MissionFixture::Deliver(const net::CSPkg& pkg) { GameClient::Instance().Dispatcher().NotifyMsg(pkg); }
+
+std::vector<std::string> MissionFixture::Tips() {
+    std::vector<std::string> tips;
+    auto* tip = Window<TipUI>();
+    if (tip == nullptr) return tips;
+    if (tip->m_textTip && !tip->m_textTip->text().empty()) tips.push_back(tip->m_textTip->text());
+    for (const std::string& t : tip->WaitTips()) tips.push_back(t);
+    return tips;
+}
+
+void MissionFixture::Press(Engine::Button* b) {
+    ASSERT_TRUE(Shown(b));
+    b->onClick.Invoke();
+    Frame();
+}
+
+}  // namespace KyvGame::MissionTest
