@@ -432,6 +432,7 @@ public:
     void Kick(int32_t reason, const std::string& reasonText) override { m_server.Kick(m_c, reason, reasonText, m_due); }
     void Log(const std::string& line) override { m_server.Log(line); }
     void RunRoleEnterPushes() override { m_server.registry.RunRoleEnterPushes(*this); }
+    void RunChapterEndWatches(const ChapterEnd& end) override { m_server.registry.RunChapterEndWatches(*this, end); }
 
 private:
     void FlushChanges() {

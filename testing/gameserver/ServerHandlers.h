@@ -14,6 +14,7 @@
 namespace net {
 class CSPkg;
 class CSPkgBody;
+class CSBootyAwardList;
 class ProtoResult;
 }  // namespace net
 
@@ -68,6 +69,15 @@ inline constexpr int32_t kItemShort = 20010080;
 inline constexpr int32_t kCurrencyShort = 20010081;
 
 using BodyFill = std::function<void(net::CSPkgBody&)>;
+
+// A chapter the battle handlers ended: the level its start named, its chapter kind's level and
+// whether it was won. The rewards granted so far are in `awards`, and a watcher may add its own.
+struct ChapterEnd {
+    int32_t startedLevel = 0;
+    int32_t difficult = 1;
+    bool win = false;
+    net::CSBootyAwardList* awards = nullptr;
+};
 
 // One request as its handler sees it, and all the server a handler may reach. Everything runs on the
 // polling thread, one request at a time.
@@ -124,6 +134,8 @@ public:
     virtual void Log(const std::string& line) = 0;
     // The features' pushes to a role that has just logged in (HandlerRegistry::AddRoleEnterPush).
     virtual void RunRoleEnterPushes() = 0;
+    // The features' answers to the end of a chapter (HandlerRegistry::AddChapterEndWatch).
+    virtual void RunChapterEndWatches(const ChapterEnd& end) { (void)end; }
 };
 
 using Handler = std::function<void(Request&)>;
@@ -143,6 +155,12 @@ public:
     void RunRoleEnterPushes(Request& req) const {
         for (const Handler& push : m_enterPushes) push(req);
     }
+    // What a feature does when a chapter ends (its own counters and pushes), before the end notice.
+    using ChapterEndWatch = std::function<void(Request&, const ChapterEnd&)>;
+    void AddChapterEndWatch(ChapterEndWatch watch) { m_endWatches.push_back(std::move(watch)); }
+    void RunChapterEndWatches(Request& req, const ChapterEnd& end) const {
+        for (const ChapterEndWatch& watch : m_endWatches) watch(req, end);
+    }
 
     // The answer command of a request ("_REQ" made "_RES"), 0 when the protocol has none.
     static uint16_t AnswerOf(uint16_t request);
@@ -154,6 +172,7 @@ private:
     std::map<uint16_t, Handler> m_handlers;
     std::vector<uint16_t> m_conflicts;
     std::vector<Handler> m_enterPushes;
+    std::vector<ChapterEndWatch> m_endWatches;
 };
 
 // Every feature's handlers (FeatureHandlers.cpp).
