@@ -172,7 +172,6 @@ const std::vector<std::string> kUnanswered = {
     "BattleClientHooks::ShowUpgradeBattleHero",
     "BattleClientHooks::GetSkillBaseConfig",
     "BattleClientHooks::GetSoundClipPaths",
-    "BattleClientHooks::ShowChapterEntryWindow",
     "MainScreenHooks::PlayUISound",
     "MainScreenHooks::PlayUiBgm",
     "MainScreenHooks::MuteAllBgm",
