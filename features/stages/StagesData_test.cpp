@@ -25,6 +25,7 @@
 #include "protocol/package/CSPkg.h"
 #include "protocol/schema/Constants.h"
 #include "protocol/schema/catalogue.h"
+#include "session/datacenter/DataCenterRegistry.h"
 #include "session/datacenter/DataCenterSys.h"
 #include "session/player/PlayerData.h"
 
@@ -294,6 +295,84 @@ TEST_F(StagesDataTest, TheDayNumberCountsFromTheServersOpeningAtTheResetHour) {
     EXPECT_EQ(tower.GetLevelOpenTime(1), static_cast<int32_t>(open - 10 * 3600 + 18000));
     TimeUtil::ServerTime = 0;
     DataCenterSys::Instance().SvrOpenTime = 0;
+}
+
+}  // namespace
+}  // namespace KyvGame::BattleTest
+
+namespace KyvGame::BattleTest {
+namespace {
+
+// The data centre's role logout with the stage modules: nothing of role 1001's challenges, kept
+// skill, daily challenge or tower is seen by role 2002, except the fields kept on purpose.
+TEST_F(StagesDataTest, TheDataCentresLogoutClearsTheStageModulesButTheKeptFields) {
+    DataCenterRegistry registry;
+    StagesModules::Register(registry);
+    DataCenterSys centre(registry);
+    ASSERT_TRUE(centre.OnInit());
+    auto role = std::make_unique<PlayerData>();
+    role->roleid = 1001;
+    centre.SetCurPlayerData(std::move(role));
+    DeliverActivities({{4, 0, 103, 1}, {9, 3, 121, 1}});
+    auto times = Pkg(netMacros::CS_CMD_NOTIFY_CHALLENGE_ACT_TIME);
+    times->Body->NotifyChallengeActTime()->NotifyCount = 1;
+    times->Body->NotifyChallengeActTime()->NotifyList[0].ChallengeID = 4;
+    Deliver(*times);
+    auto kept = Pkg(netMacros::CS_CMD_NOTIFY_BATTLE_AFTER_DATA);
+    kept->Body->NotifyBattleAfterData()->SaveSkillID = 31;
+    Deliver(*kept);
+    auto daily = Pkg(netMacros::CS_CMD_NOTIFY_DAILY_CHALLENGE_DATA);
+    net::CSNotifyDailyChallengeData& d = *daily->Body->NotifyDailyChallengeData();
+    d.BuyBattleNum = 1, d.FreeBattleNum = 3, d.BattleCount = 2, d.SaoDangCount = 2, d.LevelInfo.LevelID = 60101, d.LevelInfo.Difficult = 1;
+    d.ChallengeID = 60101, d.BattlePoint = 400, d.BestBattlePoint = 300, d.AwardTime = 77, d.AwardCount = 1, d.AwardPointList[0] = 100;
+    d.SelectSkillID = 1;
+    Deliver(*daily);
+    auto towerPkg = Pkg(netMacros::CS_CMD_NOTIFY_CLIMB_TOWER_DATA);
+    net::CSNotifyClimbTowerData& t = *towerPkg->Body->NotifyClimbTowerData();
+    t.BattleCount = 1, t.BuyBattleCount = 1, t.DailyFreeChallengeNum = 3, t.YesterdayLevelID = 40101, t.IsAwardToday = 1;
+    t.AwardCount = 1, t.AwardLevelIDList[0] = 40201, t.UnlockMaxLevelID = 40301, t.PassMaxLevelID = 40201;
+    Deliver(*towerPkg);
+    ClimbTowerDataMgr& tower = ClimbTowerDataMgr::Instance();
+    const uint32_t day = tower.CurDay;
+    const int32_t maxOpen = tower.MaxOpenLvlNumber;
+
+    centre.CleanClientData();
+    auto next = std::make_unique<PlayerData>();
+    next->roleid = 2002;
+    centre.SetCurPlayerData(std::move(next));
+    // The tower is a logic system: the application's role logout reaches it beside the data centre.
+    tower.OnRoleLogout();
+    const ChallengeDataMgr& challenges = ChallengeDataMgr::Instance();
+    EXPECT_TRUE(challenges.GetChallengeData().empty());
+    EXPECT_EQ(challenges.GetChallengeByGroupID(3), nullptr);
+    EXPECT_EQ(challenges.GetChallengeActCfgsByID(4), nullptr);
+    EXPECT_EQ(challenges.GetChallengeTimeDataByID(4), nullptr);
+    EXPECT_EQ(KeepSkillDataMgr::Instance().GetKeepSkillData(), nullptr);
+    const DailyChallengeDataMgr& dm = DailyChallengeDataMgr::Instance();
+    for (int32_t v : {dm.BuyBattleNum, dm.FreeBattleNum, dm.BattleCount, dm.SaoDangCount, dm.LevelID, dm.Difficult, dm.BattlePoint, dm.SkillGroupID})
+        EXPECT_EQ(v, 0);
+    EXPECT_EQ(dm.AwardTime, 0u);
+    EXPECT_TRUE(dm.GetAwardList().empty());
+    EXPECT_FALSE(dm.IsHaveTime());
+    // Kept until the next notification.
+    EXPECT_EQ(dm.ChallengeID, 60101);
+    EXPECT_EQ(dm.BestBattlePoint, 300);
+    EXPECT_EQ(tower.ClimbTowerData(), nullptr);
+    EXPECT_EQ(tower.BattleCount, 0);
+    EXPECT_EQ(tower.BuyBattleCount, 0);
+    EXPECT_EQ(tower.YesterdayLevelID, 0);
+    EXPECT_FALSE(tower.IsAwardToday);
+    EXPECT_TRUE(tower.GetAwardIdList().empty());
+    EXPECT_TRUE(tower.TmpFirstPassBoxData().empty());
+    // Kept on purpose.
+    EXPECT_EQ(tower.DailyFreeChallengeNum, 3);
+    EXPECT_EQ(tower.UnlockMaxLevelID, 40301);
+    EXPECT_EQ(tower.PassMaxLevelID, 40201);
+    EXPECT_EQ(tower.CurDay, day);
+    EXPECT_EQ(tower.MaxOpenLvlNumber, maxOpen);
+    EXPECT_EQ(tower.CurChallengeLvlNumber, 3);
+    EXPECT_EQ(tower.AwardCount, 1);
+    for (IDataCenterModule* module : centre.Modules()) EXPECT_FALSE(module->HoldsRoleData());
 }
 
 }  // namespace
