@@ -9,6 +9,8 @@
 #include "features/guide/GuideHooks.h"
 #include "features/main/MainScreenHooks.h"
 #include "features/stages/ChallengeDataMgr.h"
+#include "features/stages/ChapterStartUI.h"
+#include "features/stages/EmbattleUI.h"
 #include "features/stages/ClimbTowerUI.h"
 #include "features/stages/DailyChallengeUI.h"
 #include "features/stages/ClimbTowerDataMgr.h"
@@ -49,6 +51,18 @@ void StagesWiring::Install(LogicSysRegistry& registry) {
     UIJumpTargets::RegisterWindow<ClimbTowerAwardUI>("ClimbTowerAwardUI");
     UIJumpTargets::RegisterWindow<ClimbTowerDailyAwardUI>("ClimbTowerDailyAwardUI");
     UIJumpTargets::RegisterWindow<DailyChallengeRuleUI>("DailyChallengeRuleUI");
+    UIJumpTargets::RegisterWindow<ChapterStartUI>("ChapterStartUI");
+    UIJumpTargets::RegisterWindow<EliteChapterStartUI>("EliteChapterStartUI");
+    UIJumpTargets::Register("EmbattleUI", [](std::span<const uint32_t> params, std::function<void()> onOpened) {
+        UIManager* mgr = UISys::Mgr();
+        if (mgr == nullptr) return;
+        const auto type = static_cast<EmbattleType>(params.empty() ? 1 : params[0]);
+        mgr->ShowWindowAsync<EmbattleUI>([type, onOpened](EmbattleUI* w) {
+            if (w == nullptr) return;
+            w->InitUIType(type);
+            if (onOpened) onOpened();
+        }, false, true);
+    });
     // The challenge entries' tips name the activity: [page, challenge id].
     UIJumpTargets::Register("ChallengeBattleRuleUI", [](std::span<const uint32_t> params, std::function<void()> onOpened) {
         UIManager* mgr = UISys::Mgr();
