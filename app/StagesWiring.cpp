@@ -10,6 +10,7 @@
 #include "features/main/MainScreenHooks.h"
 #include "features/stages/ChallengeDataMgr.h"
 #include "features/stages/ChapterStartUI.h"
+#include "features/stages/ChapterStrategyUI.h"
 #include "features/stages/EmbattleUI.h"
 #include "features/stages/ClimbTowerUI.h"
 #include "features/stages/DailyChallengeUI.h"
@@ -53,6 +54,16 @@ void StagesWiring::Install(LogicSysRegistry& registry) {
     UIJumpTargets::RegisterWindow<DailyChallengeRuleUI>("DailyChallengeRuleUI");
     UIJumpTargets::RegisterWindow<ChapterStartUI>("ChapterStartUI");
     UIJumpTargets::RegisterWindow<EliteChapterStartUI>("EliteChapterStartUI");
+    UIJumpTargets::Register("ChapterStrategyUI", [](std::span<const uint32_t> params, std::function<void()> onOpened) {
+        UIManager* mgr = UISys::Mgr();
+        if (mgr == nullptr) return;
+        const int32_t chapter = params.empty() ? 0 : static_cast<int32_t>(params[0]);
+        mgr->ShowWindowAsync<ChapterStrategyUI>([chapter, onOpened](ChapterStrategyUI* w) {
+            if (w == nullptr) return;
+            w->SetData(chapter);
+            if (onOpened) onOpened();
+        }, false, true);
+    });
     UIJumpTargets::Register("EmbattleUI", [](std::span<const uint32_t> params, std::function<void()> onOpened) {
         UIManager* mgr = UISys::Mgr();
         if (mgr == nullptr) return;

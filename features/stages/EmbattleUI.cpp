@@ -8,6 +8,8 @@
 #include "config/schema/Model.h"
 #include "core/events/schema/LogicEvents.h"
 #include "core/text/TextConfigMgr.h"
+#include "engine/SceneObject.h"
+#include "engine/Template.h"
 #include "features/guide/GuideHooks.h"
 #include "features/heroes/data/HeroDataEntry.h"
 #include "features/heroes/data/HeroDataMgr.h"

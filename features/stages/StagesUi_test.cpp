@@ -19,6 +19,7 @@
 #include "features/heroes/data/HeroRoleData.h"
 #include "features/heroes/data/HeroSessionHooks.h"
 #include "features/stages/ChapterStartUI.h"
+#include "features/stages/ChapterStrategyUI.h"
 #include "features/stages/EmbattleUI.h"
 #include "protocol/schema/catalogue.h"
 #include "session/datacenter/DataCenterSys.h"
@@ -145,6 +146,32 @@ TEST_F(StagesUiTest, TheChapterStartWindowShowsTheLineUpAndOpensTheEditor) {
     w->PlanItems()[4]->m_btnSelf->onClick.Invoke();
     PumpUntil([] { return false; }, 3);
     EXPECT_EQ(UISys::Mgr()->GetWindow<EmbattleUI>(), nullptr);
+}
+
+// Chapter 101: physical -0.1 and fire 0.2; nine suggested heroes, so two line-ups of four.
+TEST_F(StagesUiTest, TheStrategySheetListsTheModifiersAndWholeLineUpsWithOwnership) {
+    Roster({{1, 1001}}, {1});
+    ChapterStrategyUI* w = Open<ChapterStrategyUI>([](ChapterStrategyUI* s) { s->SetData(101); });
+    ASSERT_NE(w, nullptr);
+    ASSERT_EQ(w->Modifiers().size(), 2u);
+    EXPECT_EQ(w->Modifiers()[0]->m_textHeroType->text(), "物理");
+    EXPECT_EQ(w->Modifiers()[0]->m_textAttrsValue->text(), "+10%");
+    EXPECT_EQ(w->Modifiers()[1]->m_textHeroType->text(), "火");
+    EXPECT_EQ(w->Modifiers()[1]->m_textAttrsValue->text(), "-20%");
+    EXPECT_FALSE(w->m_textTipsNoAttrs->sceneObject()->activeSelf());
+    ASSERT_EQ(w->Groups().size(), 2u);
+    EXPECT_EQ(w->Groups()[1]->m_textFormation->text(), "推荐阵容2");
+    const auto& cards = w->Groups()[0]->Cards();
+    ASSERT_EQ(cards.size(), 4u);
+    EXPECT_TRUE(cards[0]->IsActive());
+    EXPECT_FALSE(cards[1]->IsActive());
+    EXPECT_EQ(cards[1]->LevelLabel(), "未拥有");
+    EXPECT_TRUE(cards[1]->m_imgLockMask->sceneObject()->activeSelf());
+    EXPECT_FALSE(cards[0]->m_imgLockMask->sceneObject()->activeSelf());
+    for (size_t i = 0; i < cards.size(); ++i) EXPECT_EQ(cards[i]->m_imgCoreFlag->sceneObject()->activeSelf(), i == 3) << i;
+    // The hero is obtained: the roster event refreshes the sheet.
+    Roster({{1, 1001}, {2, 1002}}, {1});
+    EXPECT_TRUE(w->Groups()[0]->Cards()[1]->IsActive());
 }
 
 }  // namespace
