@@ -77,6 +77,7 @@
 #include "app/BaseLibMgr.h"
 #include "app/HeadlessPlayer.h"
 #include "app/GuideWiring.h"
+#include "app/StagesWiring.h"
 #include "app/HeroWiring.h"
 #include "app/LoginWiring.h"
 #include "app/Screenshots.h"
@@ -351,6 +352,7 @@ void ClientApp::RegisterLogicSystems(LogicSysRegistry& registry) {
     ItemWidgetWiring::Install();
     GuideWiring::Register(registry);
     WelfareWiring::Install(registry);
+    StagesWiring::Install(registry);
     DataCenterRegistry::Global().closeAllWindows = [] {
         if (UIManager* mgr = UISys::Mgr()) mgr->CloseAllWindow(true);
     };

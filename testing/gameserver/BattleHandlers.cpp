@@ -179,6 +179,12 @@ void SendFinChapter(Request& req, int32_t result, bool win, const net::CSLevelFi
     }
     state.erase("level");
     req.Changed(parts);
+    ChapterEnd end;
+    end.startedLevel = started;
+    end.difficult = difficult;
+    end.win = fin != nullptr && win;
+    end.awards = awards.get();
+    req.RunChapterEndWatches(end);
     req.Push(netMacros::CS_CMD_NOTIFY_FIN_CHAPTER, [&](net::CSPkgBody& body) {
         net::CSNotifyFinChapter& n = *body.NotifyFinChapter();
         n.Result.Ret = result;

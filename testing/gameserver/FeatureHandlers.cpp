@@ -14,7 +14,8 @@
     X(Item)          \
     X(Guide)         \
     X(Welfare)       \
-    X(Missions)
+    X(Missions)      \
+    X(Stages)
 
 namespace StandIn {
 

@@ -433,6 +433,7 @@ public:
     void Log(const std::string& line) override { m_server.Log(line); }
     void RunRoleEnterPushes() override { m_server.registry.RunRoleEnterPushes(*this); }
     void RaiseEvent(const std::string& event) override { m_server.registry.RunEvent(event, *this); }
+    void RunChapterEndWatches(const ChapterEnd& end) override { m_server.registry.RunChapterEndWatches(*this, end); }
 
 private:
     void FlushChanges() {

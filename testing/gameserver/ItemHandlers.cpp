@@ -18,6 +18,7 @@
 #include "protocol/schema/Constants.h"
 #include "protocol/schema/catalogue.h"
 #include "testing/gameserver/ModelRecords.h"
+#include "testing/gameserver/ItemHandlers.h"
 #include "testing/gameserver/ServerHandlers.h"
 #include "testing/gameserver/StandInTables.h"
 
@@ -286,6 +287,21 @@ void AnswerBootyCfg(Request& req) {
 }
 
 }  // namespace
+
+uint32_t GrantBootyDraw(Request& req, PlayerModel& player, uint32_t bootyId, net::CSBootyAwardList& out) {
+    AwardSum sum;
+    RollBooty(req, BootyRows(req, bootyId, player.level), sum);
+    uint32_t parts = 0;
+    for (const auto& [key, count] : sum) {
+        if (out.AwardItemCnt < 0 || static_cast<size_t>(out.AwardItemCnt) >= out.AwardItem.size()) break;
+        net::CSBootyAwardItem& item = out.AwardItem[static_cast<size_t>(out.AwardItemCnt++)];
+        item.AwardItemType = key.first;
+        item.AwardItemID = key.second;
+        item.AwardItemCnt = static_cast<int32_t>(std::min<int64_t>(count, std::numeric_limits<int32_t>::max()));
+        parts |= GrantAward(player, item, req.Now());
+    }
+    return parts;
+}
 
 void RegisterItemHandlers(HandlerRegistry& registry) {
     registry.Add(netMacros::CS_CMD_ITEM_USE_REQ, AnswerItemUse);

@@ -15,6 +15,7 @@
 namespace net {
 class CSPkg;
 class CSPkgBody;
+class CSBootyAwardList;
 class ProtoResult;
 }  // namespace net
 
@@ -72,6 +73,15 @@ inline constexpr int32_t kCurrencyShort = 20010081;
 inline constexpr const char* kEventStageWon = "StageWon";
 
 using BodyFill = std::function<void(net::CSPkgBody&)>;
+
+// A chapter the battle handlers ended: the level its start named, its chapter kind's level and
+// whether it was won. The rewards granted so far are in `awards`, and a watcher may add its own.
+struct ChapterEnd {
+    int32_t startedLevel = 0;
+    int32_t difficult = 1;
+    bool win = false;
+    net::CSBootyAwardList* awards = nullptr;
+};
 
 // One request as its handler sees it, and all the server a handler may reach. Everything runs on the
 // polling thread, one request at a time.
@@ -131,6 +141,8 @@ public:
     // Tells the features that listen (HandlerRegistry::AddEventListener) that something happened to
     // the logged-in role, such as a won stage.
     virtual void RaiseEvent(const std::string& event) = 0;
+    // The features' answers to the end of a chapter (HandlerRegistry::AddChapterEndWatch).
+    virtual void RunChapterEndWatches(const ChapterEnd& end) { (void)end; }
 };
 
 using Handler = std::function<void(Request&)>;
@@ -156,6 +168,12 @@ public:
         for (const auto& [name, listener] : m_eventListeners)
             if (name == event) listener(req);
     }
+    // What a feature does when a chapter ends (its own counters and pushes), before the end notice.
+    using ChapterEndWatch = std::function<void(Request&, const ChapterEnd&)>;
+    void AddChapterEndWatch(ChapterEndWatch watch) { m_endWatches.push_back(std::move(watch)); }
+    void RunChapterEndWatches(Request& req, const ChapterEnd& end) const {
+        for (const ChapterEndWatch& watch : m_endWatches) watch(req, end);
+    }
 
     // The answer command of a request ("_REQ" made "_RES"), 0 when the protocol has none.
     static uint16_t AnswerOf(uint16_t request);
@@ -168,6 +186,7 @@ private:
     std::vector<uint16_t> m_conflicts;
     std::vector<Handler> m_enterPushes;
     std::vector<std::pair<std::string, Handler>> m_eventListeners;
+    std::vector<ChapterEndWatch> m_endWatches;
 };
 
 // Every feature's handlers (FeatureHandlers.cpp).

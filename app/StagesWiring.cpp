@@ -1,0 +1,97 @@
+#include "app/StagesWiring.h"
+
+#include <functional>
+#include <span>
+#include <vector>
+
+#include "battle_client/session/BattleClientHooks.h"
+#include "core/app/LogicSysRegistry.h"
+#include "features/guide/GuideHooks.h"
+#include "features/main/MainScreenHooks.h"
+#include "features/stages/ChallengeDataMgr.h"
+#include "features/stages/ChapterStartUI.h"
+#include "features/stages/ChapterStrategyUI.h"
+#include "features/stages/EmbattleUI.h"
+#include "features/stages/ClimbTowerUI.h"
+#include "features/stages/DailyChallengeUI.h"
+#include "features/stages/ClimbTowerDataMgr.h"
+#include "features/stages/DailyChallengeDataMgr.h"
+#include "features/stages/KeepSkillDataMgr.h"
+#include "features/stages/StagesModules.h"
+#include "session/datacenter/DataCenterRegistry.h"
+#include "session/player/PlayerDataHooks.h"
+#include "ui/common/ItemWidgetHooks.h"
+#include "ui/common/UIJumpMgr.h"
+#include "ui/framework/UIManager.h"
+#include "ui/framework/UISys.h"
+
+namespace KyvGame {
+
+void StagesWiring::Install(LogicSysRegistry& registry) {
+    DataCenterRegistry& dataCenter = DataCenterRegistry::Global();
+    if (!dataCenter.ContainsModule("ChallengeNetMgr")) StagesModules::Register(dataCenter);
+    if (!registry.Contains("ClimbTowerDataMgr"))
+        registry.Register("ClimbTowerDataMgr", []() -> ILogicSys& { return ClimbTowerDataMgr::Instance(); });
+
+    ItemWidgetHooks::keepSkillData = [] { return KeepSkillDataMgr::Instance().GetKeepSkillData(); };
+    ItemWidgetHooks::clearKeepSkillData = [] { KeepSkillDataMgr::Instance().ClearKeepSkillData(); };
+    GuideHooks::CheckKeepSkillOpen = [] { return KeepSkillDataMgr::Instance().CheckKeepSkillOpen(); };
+    GuideHooks::ClearKeepSkillData = [] { KeepSkillDataMgr::Instance().ClearKeepSkillData(); };
+    PlayerDataHooks::UpdateDailyChallengeRedDot = [] { DailyChallengeDataMgr::Instance().UpdateRedNoteState(); };
+    // The main screen's challenge cards read the server's entries; it does not change them.
+    MainScreenHooks::GetChallengeActivityEntries = [] {
+        std::vector<net::CSChallengeActivityEntry*> entries;
+        for (const net::CSChallengeActivityEntry* e : ChallengeDataMgr::Instance().GetChallengeData())
+            entries.push_back(const_cast<net::CSChallengeActivityEntry*>(e));
+        return entries;
+    };
+    MainScreenHooks::GetChallengeTimeDataByID = [](int32_t id) { return ChallengeDataMgr::Instance().GetChallengeTimeDataByID(id); };
+
+    UIJumpTargets::RegisterWindow<DailyChallengeUI>("DailyChallengeUI");
+    UIJumpTargets::RegisterWindow<ClimbTowerUI>("ClimbTowerUI");
+    UIJumpTargets::RegisterWindow<ClimbTowerAwardUI>("ClimbTowerAwardUI");
+    UIJumpTargets::RegisterWindow<ClimbTowerDailyAwardUI>("ClimbTowerDailyAwardUI");
+    UIJumpTargets::RegisterWindow<DailyChallengeRuleUI>("DailyChallengeRuleUI");
+    UIJumpTargets::RegisterWindow<ChapterStartUI>("ChapterStartUI");
+    UIJumpTargets::RegisterWindow<EliteChapterStartUI>("EliteChapterStartUI");
+    UIJumpTargets::Register("ChapterStrategyUI", [](std::span<const uint32_t> params, std::function<void()> onOpened) {
+        UIManager* mgr = UISys::Mgr();
+        if (mgr == nullptr) return;
+        const int32_t chapter = params.empty() ? 0 : static_cast<int32_t>(params[0]);
+        mgr->ShowWindowAsync<ChapterStrategyUI>([chapter, onOpened](ChapterStrategyUI* w) {
+            if (w == nullptr) return;
+            w->SetData(chapter);
+            if (onOpened) onOpened();
+        }, false, true);
+    });
+    UIJumpTargets::Register("EmbattleUI", [](std::span<const uint32_t> params, std::function<void()> onOpened) {
+        UIManager* mgr = UISys::Mgr();
+        if (mgr == nullptr) return;
+        const auto type = static_cast<EmbattleType>(params.empty() ? 1 : params[0]);
+        mgr->ShowWindowAsync<EmbattleUI>([type, onOpened](EmbattleUI* w) {
+            if (w == nullptr) return;
+            w->InitUIType(type);
+            if (onOpened) onOpened();
+        }, false, true);
+    });
+    // The challenge entries' tips name the activity: [page, challenge id].
+    UIJumpTargets::Register("ChallengeBattleRuleUI", [](std::span<const uint32_t> params, std::function<void()> onOpened) {
+        UIManager* mgr = UISys::Mgr();
+        if (mgr == nullptr) return;
+        const int32_t id = params.size() > 1 ? static_cast<int32_t>(params[1]) : 0;
+        mgr->ShowWindowAsync<ChallengeBattleRuleUI>([id, onOpened](ChallengeBattleRuleUI* w) {
+            const net::CSChallengeActivityEntry* entry = ChallengeDataMgr::Instance().GetChallengeActCfgsByID(id);
+            if (w != nullptr && entry != nullptr) w->InitUI(*entry);
+            if (w != nullptr && onOpened) onOpened();
+        }, false, true);
+    });
+    // Back from a tower or daily battle, the main screen opens that entry window; the other kinds
+    // keep whatever answered before.
+    BattleClientHooks::ShowChapterEntryWindow = [previous = BattleClientHooks::ShowChapterEntryWindow](int32_t chapterType) {
+        if (chapterType == 4) return UIJumpTargets::Open("ClimbTowerUI", {});
+        if (chapterType == 6) return UIJumpTargets::Open("DailyChallengeUI", {});
+        if (previous) previous(chapterType);
+    };
+}
+
+}  // namespace KyvGame

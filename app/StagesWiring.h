@@ -1,0 +1,13 @@
+#pragma once
+
+namespace KyvGame {
+
+class LogicSysRegistry;
+
+// The stages' share of the client: the challenge, kept-skill, daily-challenge and climb-tower modules
+// in the data centre, the climb tower's logic system, and the hooks of lower layers they answer.
+struct StagesWiring {
+    static void Install(LogicSysRegistry& registry);
+};
+
+}  // namespace KyvGame

@@ -1,0 +1,118 @@
+#include "features/stages/ChapterStartUI.h"
+
+#include "config/mgr/ChallengeConfigMgr.h"
+#include "config/mgr/ConfigHooks.h"
+#include "config/mgr/ShopConfigMgr.h"
+#include "config/schema/Booty.h"
+#include "config/schema/Misc.h"
+#include "core/events/schema/LogicEvents.h"
+#include "core/text/TextConfigMgr.h"
+#include "features/heroes/data/HeroDataMgr.h"
+#include "features/shop/ShopUtil.h"
+#include "features/shop/VIPDataMgr.h"
+#include "features/stages/ChallengeDataMgr.h"
+#include "ui/common/BootyHelper.h"
+#include "ui/common/UICommonCfg.h"
+#include "ui/common/WidgetUtil.h"
+#include "ui/framework/UIManager.h"
+#include "ui/framework/UISys.h"
+
+namespace KyvGame {
+
+namespace {
+constexpr int32_t kResEliteChallenge = 15;
+constexpr int32_t kChapterTypeElite = 5;
+}  // namespace
+
+void ChapterStartBase::ScriptGenerator() {
+    m_rectContainer = FindChild("m_rectContainer");
+    m_textTitle = FindChildComponent<Engine::Text>("m_textTitle");
+    m_btnClose = FindChildComponent<Engine::Button>("m_btnClose");
+    m_tfHeroContent = FindChild("m_tfHeroContent");
+    m_tfAttrsContent = FindChild("m_tfAttrsContent");
+    m_itemStrategyAttrs = WidgetUtil::ObjectAt(*this, "m_tfAttrsContent/m_itemStrategyAttrs");
+    m_textTipsNoAttrs = FindChildComponent<Engine::Text>("m_textTipsNoAttrs");
+    m_goProNode = WidgetUtil::ObjectAt(*this, "m_goProNode");
+    m_tfProcessBar = FindChild("m_goProNode/m_tfProcessBar");
+    m_rectContent = FindChild("m_rectContent");
+    m_itemReward = WidgetUtil::ObjectAt(*this, "m_rectContent/m_itemReward");
+    m_btnStart = FindChildComponent<Engine::Button>("m_btnStart");
+    m_btnEmbattle = FindChildComponent<Engine::Button>("m_btnEmbattle");
+}
+
+void ChapterStartBase::BindMemberProperty() {
+    if (m_btnClose) m_btnClose->onClick.AddListener([this] { Close(); });
+    if (m_btnEmbattle) m_btnEmbattle->onClick.AddListener([this] { OpenEmbattle(); });
+    // The start button has no action of its own: the chapter select page starts the battle.
+}
+
+void ChapterStartBase::RegisterEvent() { AddUIEvent(IActorLogicEvent_Event::OnMainPlayerHeroChange(), this, &ChapterStartBase::OnRefreshHeroList); }
+
+void ChapterStartBase::OnCreate() {
+    for (int i = 0; i < EmbattleUI::kSlots; ++i) m_planItemList.push_back(CreateWidgetByType<EmbattleHeroItem>(m_tfHeroContent.get()));
+    OnRefreshHeroList();
+}
+
+void ChapterStartBase::OnRefreshHeroList() {
+    const std::vector<HeroDataEntryPtr>& plan = StagesHeroData().GetCurFightPlanList();
+    for (size_t i = 0; i < m_planItemList.size() && i < plan.size(); ++i) {
+        if (m_planItemList[i] == nullptr || plan[i] == nullptr) continue;
+        m_planItemList[i]->UpdateItem(plan[i], static_cast<int>(i));
+        m_planItemList[i]->SetOnClick([this](EmbattleHeroItem*) { OpenEmbattle(); });
+    }
+}
+
+void ChapterStartBase::OpenEmbattle() {
+    const EmbattleType mode = Mode();
+    if (UIManager* mgr = UISys::Mgr()) mgr->ShowWindowAsync<EmbattleUI>([mode](EmbattleUI* w) { if (w) w->InitUIType(mode); }, false, true);
+}
+
+std::unique_ptr<ResDef::BootyConfig> ChapterStartBase::GetBootyConfig(int32_t bootyItemType, int32_t count) {
+    auto cfg = std::make_unique<ResDef::BootyConfig>();
+    cfg->BootyID = static_cast<uint32_t>(bootyItemType);
+    cfg->ItemType = bootyItemType;
+    cfg->AwardCnt = count;
+    cfg->ItemCnt = count;
+    cfg->MinLevel = 1;
+    cfg->MaxLevel = 99;
+    if (const auto show = BootyHelper::GetShowDataByBootyItemType(bootyItemType, 0)) {
+        cfg->ItemID = show->ItemId;
+        cfg->BootyQuality = static_cast<uint32_t>(show->Quality);
+    }
+    return cfg;
+}
+
+void EliteChapterStartUI::ScriptGenerator() {
+    ChapterStartBase::ScriptGenerator();
+    m_rectGoalNode = FindChild("m_rectGoalNode");
+    m_itemGoal = WidgetUtil::ObjectAt(*this, "m_rectGoalNode/m_itemGoal");
+    WidgetUtil::SetActive(m_itemGoal.get(), false);
+}
+
+void EliteChapterStartUI::BuyCount(int32_t boughtToday, std::function<void()> callback) {
+    const net::CSChallengeActivityEntry* entry = ChallengeDataMgr::Instance().GetChallengeActCfgsBySysOpenID(kFuncElite);
+    if (entry == nullptr) return;
+    const int32_t left = VIPDataMgr::GetVIPIntAddition(kResEliteChallenge) + entry->BuyMaxNum - boughtToday;
+    if (left <= 0) {
+        ShopUi::ShowTipText(kTextNoBuys);
+        return;
+    }
+    const ResDef::LadderPriceConfig* price = LadderPriceCfgMgr::Instance().GetLadderPriceCfg(entry->CostID, boughtToday + 1);
+    if (price == nullptr) {
+        ShopUi::ShowTipText(kTextNoPrice);
+        return;
+    }
+    TextConfigMgr& texts = TextConfigMgr::Instance();
+    ShopUi::ShowTwoButtonTip(texts.GetText(kTextTitle), texts.GetText(kTextBuy, price->CurrencyNum, UICommonCfg::GetCurrencyName(price->CurrencyType), left),
+                             texts.GetText(kTextCancel), static_cast<int32_t>(CommonButtonColor::BLUE), nullptr, texts.GetText(kTextConfirm),
+                             static_cast<int32_t>(CommonButtonColor::ORANGE), [callback] {
+                                 int32_t id = 0;
+                                 if (ChallengeConfigMgr::Instance().TryGetChallengeID(kChapterTypeElite, kFuncElite, id))
+                                     ChallengeNetMgr::Instance().ChallengeActBuyCountReq(id, false);
+                                 if (callback) callback();
+                             });
+}
+
+bool EliteChapterStartUI::CheckActivityOpen() const { return !ConfigHooks::CheckFuncOpen || ConfigHooks::CheckFuncOpen(kFuncElite, true); }
+
+}  // namespace KyvGame

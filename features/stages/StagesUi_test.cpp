@@ -1,0 +1,178 @@
+// The line-up editor and the chapter start windows over a role's roster: picking, swapping, emptying
+// and the same-kind refusal change only the working plan, with their deploy sounds; the chapter start
+// window shows the line-up and opens the editor.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <memory>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "battle_client/BattleClientTestUtil.h"
+#include "config/ConfigTextTable.h"
+#include "core/text/TextConfigMgr.h"
+#include "engine/Asset.h"
+#include "features/heroes/data/HeroDataMgr.h"
+#include "features/heroes/data/HeroRoleData.h"
+#include "features/heroes/data/HeroSessionHooks.h"
+#include "features/stages/ChapterStartUI.h"
+#include "features/stages/ChapterStrategyUI.h"
+#include "features/stages/EmbattleUI.h"
+#include "protocol/schema/catalogue.h"
+#include "session/datacenter/DataCenterSys.h"
+#include "session/player/PlayerData.h"
+#include "ui/framework/UIManager.h"
+#include "ui/framework/UISys.h"
+
+namespace KyvGame::BattleTest {
+namespace {
+
+class StagesUiTest : public BattleClientFixture {
+protected:
+    void SetUp() override {
+        BattleClientFixture::SetUp();
+        const char* src = std::getenv("GC_SOURCE_DIR");
+        for (const auto& entry : std::filesystem::directory_iterator(std::filesystem::path(src ? src : ".") / "data/ui/UI")) {
+            std::ifstream in(entry.path());
+            std::stringstream text;
+            text << in.rdbuf();
+            Engine::Resources::AddFile("UI/" + entry.path().filename().string(), text.str());
+        }
+        TextConfigMgr::SetTableReader(ConfigTextTableReader());
+        InstallHeroSessionHooks();
+        UISys::Instance().ResetForTests();
+        ASSERT_TRUE(UISys::Instance().OnInit());
+    }
+    void TearDown() override {
+        UISys::Instance().ResetForTests();
+        HeroRoleData::Instance().Clear();
+        BattleClientFixture::TearDown();
+    }
+    void Frame(float dt = 1.0f / 30.0f) override {
+        BattleClientFixture::Frame(dt);
+        UISys::Instance().OnUpdate();
+    }
+    // Heroes (number, id) and the plan's numbers in slot order.
+    void Roster(const std::vector<std::pair<uint32_t, uint32_t>>& heroes, const std::vector<uint32_t>& plan) {
+        auto data = std::make_unique<net::CSHeroData>();
+        data->IsAll = 1;
+        data->BagSize = 100;
+        data->HeroNum = static_cast<uint32_t>(heroes.size());
+        for (size_t i = 0; i < heroes.size(); ++i) {
+            data->HeroList[i].HeroNO = heroes[i].first;
+            data->HeroList[i].HeroID = heroes[i].second;
+            data->HeroList[i].Level = 3;
+            data->HeroList[i].Star = 1;
+        }
+        PlayerData& player = *DataCenterSys::Instance().CurPlayerData();
+        player.UpdateHeroData(data.get());
+        auto fight = std::make_unique<net::CSFightPlanData>();
+        fight->HeroNum = static_cast<uint32_t>(plan.size());
+        for (size_t i = 0; i < plan.size(); ++i) fight->HeroList[i] = plan[i];
+        player.UpdateFightPlan(*fight);
+    }
+    template <class W>
+    W* Open(std::function<void(W*)> onCreated = nullptr) {
+        UISys::Mgr()->ShowWindowAsync<W>(std::move(onCreated), false, false);
+        PumpUntil([] { return UISys::Mgr()->GetWindow<W>() != nullptr && UISys::Mgr()->GetWindow<W>()->IsCreated(); }, 60);
+        W* w = UISys::Mgr()->GetWindow<W>();
+        return w && w->IsCreated() ? w : nullptr;
+    }
+    HeroDataEntryPtr Hero(uint32_t no) { return HeroRoleData::RosterOrEmpty().GetDataEntry(no); }
+};
+
+TEST_F(StagesUiTest, TheLineUpEditorChangesOnlyItsWorkingPlan) {
+    // Hero 4 is a second copy of hero 1's kind.
+    Roster({{1, 1001}, {2, 1002}, {3, 1011}, {4, 1001}}, {1, 2, 0, 0, 0});
+    EmbattleUI* w = Open<EmbattleUI>([](EmbattleUI* e) { e->InitUIType(EmbattleType::Normal); });
+    ASSERT_NE(w, nullptr);
+    using Plan = std::vector<uint32_t>;
+    EXPECT_EQ(w->WorkingPlan(), (Plan{1, 2, 0, 0, 0}));
+    EXPECT_EQ(w->PickedSlot(), 2);
+    EXPECT_TRUE(w->sounds.empty());
+    EXPECT_EQ(w->Roster().size(), 4u);
+    struct Step {
+        const char* name;
+        std::function<void()> act;
+        Plan plan;
+        int picked;
+        std::vector<uint32_t> sounds;
+        std::string tip;
+    };
+    const std::vector<Step> steps = {
+        {"a roster hero fills the picked slot", [&] { w->OnChangHeroLick(Hero(3)); }, {1, 2, 3, 0, 0}, 3, {311}, ""},
+        {"a second copy of a kind on the plan is refused", [&] { w->OnChangHeroLick(Hero(4)); }, {1, 2, 3, 0, 0}, 3, {311}, "不能上阵相同的英雄"},
+        {"a hero on the plan leaves it", [&] { w->OnChangHeroLick(Hero(2)); }, {1, 0, 3, 0, 0}, 1, {311, 312}, ""},
+        {"another slot becomes the picked one", [&] { w->OnClickPickHero(w->Slots()[0]); }, {1, 0, 3, 0, 0}, 0, {311, 312, 200}, ""},
+        {"the picked slot clicked again is emptied and stays picked", [&] { w->OnClickPickHero(w->Slots()[0]); }, {0, 0, 3, 0, 0}, 0,
+         {311, 312, 200, 312}, ""},
+        {"saving a plan with a gap only tells", [&] { w->m_btnSaveHeroGroup->onClick.Invoke(); }, {0, 0, 3, 0, 0}, 0, {311, 312, 200, 312},
+         "阵容未满"},
+    };
+    for (const Step& step : steps) {
+        tips.clear();
+        step.act();
+        EXPECT_EQ(w->WorkingPlan(), step.plan) << step.name;
+        EXPECT_EQ(w->PickedSlot(), step.picked) << step.name;
+        EXPECT_EQ(w->sounds, step.sounds) << step.name;
+        EXPECT_EQ(tips.empty() ? std::string() : tips.back(), step.tip) << step.name;
+    }
+    // The server's plan is untouched by all of it.
+    const auto& serverPlan = HeroRoleData::RosterOrEmpty().GetCurFightPlanList();
+    ASSERT_GE(serverPlan.size(), 2u);
+    EXPECT_EQ(serverPlan[1]->HeroNO, 2u);
+    EXPECT_TRUE(w->m_btnOnekeyUp->sceneObject()->activeSelf());
+    EXPECT_FALSE(w->m_btnOnekeyDown->sceneObject()->activeSelf());
+}
+
+TEST_F(StagesUiTest, TheChapterStartWindowShowsTheLineUpAndOpensTheEditor) {
+    Roster({{1, 1001}, {2, 1002}, {3, 1011}}, {1, 2, 3});
+    ChapterStartUI* w = Open<ChapterStartUI>();
+    ASSERT_NE(w, nullptr);
+    ASSERT_EQ(w->PlanItems().size(), 5u);
+    for (size_t i = 0; i < 5; ++i) {
+        EXPECT_EQ(w->PlanItems()[i]->m_entry != nullptr, i < 3) << i;
+    }
+    w->PlanItems()[1]->m_btnSelf->onClick.Invoke();
+    ASSERT_TRUE(PumpUntil([] { return UISys::Mgr()->GetWindow<EmbattleUI>() != nullptr; }, 60));
+    EmbattleUI* editor = UISys::Mgr()->GetWindow<EmbattleUI>();
+    EXPECT_EQ(editor->WorkingPlan(), (std::vector<uint32_t>{1, 2, 3, 0, 0}));
+    // An empty slot of the start window ignores clicks.
+    UISys::Mgr()->CloseWindow(editor);
+    PumpUntil([] { return false; }, 3);
+    w->PlanItems()[4]->m_btnSelf->onClick.Invoke();
+    PumpUntil([] { return false; }, 3);
+    EXPECT_EQ(UISys::Mgr()->GetWindow<EmbattleUI>(), nullptr);
+}
+
+// Chapter 101: physical -0.1 and fire 0.2; nine suggested heroes, so two line-ups of four.
+TEST_F(StagesUiTest, TheStrategySheetListsTheModifiersAndWholeLineUpsWithOwnership) {
+    Roster({{1, 1001}}, {1});
+    ChapterStrategyUI* w = Open<ChapterStrategyUI>([](ChapterStrategyUI* s) { s->SetData(101); });
+    ASSERT_NE(w, nullptr);
+    ASSERT_EQ(w->Modifiers().size(), 2u);
+    EXPECT_EQ(w->Modifiers()[0]->m_textHeroType->text(), "物理");
+    EXPECT_EQ(w->Modifiers()[0]->m_textAttrsValue->text(), "+10%");
+    EXPECT_EQ(w->Modifiers()[1]->m_textHeroType->text(), "火");
+    EXPECT_EQ(w->Modifiers()[1]->m_textAttrsValue->text(), "-20%");
+    EXPECT_FALSE(w->m_textTipsNoAttrs->sceneObject()->activeSelf());
+    ASSERT_EQ(w->Groups().size(), 2u);
+    EXPECT_EQ(w->Groups()[1]->m_textFormation->text(), "推荐阵容2");
+    const auto& cards = w->Groups()[0]->Cards();
+    ASSERT_EQ(cards.size(), 4u);
+    EXPECT_TRUE(cards[0]->IsActive());
+    EXPECT_FALSE(cards[1]->IsActive());
+    EXPECT_EQ(cards[1]->LevelLabel(), "未拥有");
+    EXPECT_TRUE(cards[1]->m_imgLockMask->sceneObject()->activeSelf());
+    EXPECT_FALSE(cards[0]->m_imgLockMask->sceneObject()->activeSelf());
+    for (size_t i = 0; i < cards.size(); ++i) EXPECT_EQ(cards[i]->m_imgCoreFlag->sceneObject()->activeSelf(), i == 3) << i;
+    // The hero is obtained: the roster event refreshes the sheet.
+    Roster({{1, 1001}, {2, 1002}}, {1});
+    EXPECT_TRUE(w->Groups()[0]->Cards()[1]->IsActive());
+}
+
+}  // namespace
+}  // namespace KyvGame::BattleTest
