@@ -81,6 +81,7 @@
 #include "app/LoginWiring.h"
 #include "app/Screenshots.h"
 #include "app/ShopWiring.h"
+#include "app/SummonWiring.h"
 #include "app/ItemWidgetWiring.h"
 #include "app/WidgetWiring.h"
 #include "session/login/LoginHooks.h"
@@ -345,6 +346,7 @@ void ClientApp::RegisterLogicSystems(LogicSysRegistry& registry) {
     WidgetWiring::Install();
     HeroWiring::Install(DataCenterRegistry::Global(), UIControllerRegistry::Global());
     ShopWiring::Install();
+    SummonWiring::Install();
     ItemWidgetWiring::Install();
     GuideWiring::Register(registry);
     DataCenterRegistry::Global().closeAllWindows = [] {

@@ -187,7 +187,8 @@ TEST_F(GameServerTest, ANewRoleLogsInWithItsModelThenTheTimeCurrenciesAndHeroes)
                           netMacros::CS_CMD_NOTIFY_GOLD_SHOP_DATA, netMacros::CS_CMD_CHARGE_DATA_RES,
                           netMacros::CS_CMD_NOTIFY_LADDER_PRICE_CONFIG, netMacros::CS_CMD_SHOP_REFRESH_ITEM_NUM_NOTIFY,
                           netMacros::CS_CMD_SHOP_REFRESH_ITEM_NUM_NOTIFY, netMacros::CS_CMD_NOTIFY_GUIDE_DATA,
-                          netMacros::CS_CMD_NOTIFY_NEW_GUIDE_TASK_ACT_CFG, netMacros::CS_CMD_NOTIFY_NEW_GUIDE_TASK_ACT_DATA}));
+                          netMacros::CS_CMD_NOTIFY_NEW_GUIDE_TASK_ACT_CFG, netMacros::CS_CMD_NOTIFY_NEW_GUIDE_TASK_ACT_DATA,
+                          netMacros::CS_CMD_CHOUKA_DATA_NOTIFY, netMacros::CS_CMD_CHOUKA_CNT_CONFIG_NOTIFY}));
 
     server->SetServerTime(1700000500);
     ASSERT_TRUE(server->PushServerTime());
