@@ -5,6 +5,7 @@
 #include <limits>
 #include <map>
 
+#include "config/schema/Item.h"
 #include "protocol/schema/HeroData.h"
 #include "protocol/schema/HeroGrowth.h"
 #include "protocol/schema/Result.h"
@@ -198,6 +199,19 @@ uint32_t GrantAward(PlayerModel& p, net::CSBootyAwardItem& award, uint32_t now) 
             return ModelPart::kBase;
         default:
             return 0;
+    }
+}
+
+uint32_t* CurrencyOf(PlayerModel& player, int32_t type) {
+    switch (static_cast<ResDef::CurrencyType>(type)) {
+        case ResDef::CurrencyType::CURRENCY_STMA:
+            return &player.stamina;
+        case ResDef::CurrencyType::CURRENCY_GOLD:
+            return &player.gold;
+        case ResDef::CurrencyType::CURRENCY_DIAMOND:
+            return &player.diamond;
+        default:
+            return type > 0 ? &player.currencies[static_cast<uint32_t>(type)] : nullptr;
     }
 }
 

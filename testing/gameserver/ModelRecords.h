@@ -41,5 +41,8 @@ void FillZhenRongRecord(const PlayerModel& player, net::CSNotifyHeroZhenRongBoot
 // hero. Returns the ModelPart bits it changed, 0 for a kind the model does not keep (left to the
 // feature) or a count below 1.
 uint32_t GrantAward(PlayerModel& player, net::CSBootyAwardItem& award, uint32_t now);
+// The role's amount of a currency (stamina, gold, diamond or another by its type), or null for a type
+// below 1.
+uint32_t* CurrencyOf(PlayerModel& player, int32_t type);
 
 }  // namespace StandIn

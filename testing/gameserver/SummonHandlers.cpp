@@ -162,17 +162,6 @@ void PushSummonAtEnter(Request& req) {
     PushCountRewards(req);
 }
 
-uint32_t* SummonWallet(PlayerModel& player, int32_t type) {
-    switch (static_cast<ResDef::CurrencyType>(type)) {
-        case ResDef::CurrencyType::CURRENCY_GOLD:
-            return &player.gold;
-        case ResDef::CurrencyType::CURRENCY_DIAMOND:
-            return &player.diamond;
-        default:
-            return type > 0 ? &player.currencies[static_cast<uint32_t>(type)] : nullptr;
-    }
-}
-
 uint32_t WalletPart(int32_t type) {
     return type == static_cast<int32_t>(ResDef::CurrencyType::CURRENCY_GOLD) || type == static_cast<int32_t>(ResDef::CurrencyType::CURRENCY_DIAMOND)
                ? ModelPart::kBase
@@ -240,7 +229,7 @@ void AnswerDraw(Request& req) {
             player->TakeItem(row->CostItemID, static_cast<uint32_t>(in.Cnt));
             parts |= ModelPart::kBag;
         } else {
-            uint32_t* wallet = SummonWallet(*player, row->CostCurrentyType);
+            uint32_t* wallet = CurrencyOf(*player, row->CostCurrentyType);
             if (wallet == nullptr || row->CostCurrentyType < 1) {
                 req.ReplyResult(kItemShort);
                 return;
@@ -299,7 +288,7 @@ void AnswerDraw(Request& req) {
             award.CopyTo(data.BootyList.AwardItem[static_cast<size_t>(data.BootyList.AwardItemCnt++)]);
     }
     for (const ResDef::BootyPoolCurrencyEntry& gain : row->BootyPoolCurrencyList) {
-        uint32_t* wallet = gain.BootyCurrencyType > 0 ? SummonWallet(*player, gain.BootyCurrencyType) : nullptr;
+        uint32_t* wallet = gain.BootyCurrencyType > 0 ? CurrencyOf(*player, gain.BootyCurrencyType) : nullptr;
         if (wallet == nullptr || gain.BootyCurrencyCnt <= 0) continue;
         *wallet += static_cast<uint32_t>(gain.BootyCurrencyCnt) * static_cast<uint32_t>(in.Cnt);
         parts |= WalletPart(gain.BootyCurrencyType);
