@@ -165,21 +165,25 @@ void DrawCardMainUI::RefreshAll(bool isInit) {
     m_pageItemList = std::move(pages);
     if (isInit && !m_tabItemList.empty()) {
         OnClickTabItem(m_tabItemList.front());
-    } else {
-        for (DrawCardTabItem* t : m_tabItemList)
-            if (t && t->BootyPoolID() == m_curPoolID) OnClickTabItem(t);
+        return;
     }
+    // A refresh keeps the selected tab in view without opening it again.
+    for (DrawCardTabItem* t : m_tabItemList)
+        if (t && t->BootyPoolID() == m_curPoolID) ShowTab(t->TabID());
+}
+
+void DrawCardMainUI::ShowTab(int32_t tabID) {
+    for (DrawCardPageItem* page : m_pageItemList)
+        if (page) page->gameObject()->SetActive(page->TabID() == tabID);
+    for (DrawCardTabItem* t : m_tabItemList)
+        if (t) t->SetIsSelect(t->TabID() == tabID);
 }
 
 void DrawCardMainUI::OnClickTabItem(DrawCardTabItem* tab) {
     if (tab == nullptr) return;
     m_curPoolID = tab->BootyPoolID();
-    const int32_t tabID = tab->TabID();
-    for (DrawCardPageItem* page : m_pageItemList)
-        if (page) page->gameObject()->SetActive(page->TabID() == tabID);
-    for (DrawCardTabItem* t : m_tabItemList)
-        if (t) t->SetIsSelect(t->TabID() == tabID);
-    if (DrawCardDataMgr::Instance().RemoveNewUnlockTab(tabID)) tab->RefreshRedNote();
+    ShowTab(tab->TabID());
+    if (DrawCardDataMgr::Instance().RemoveNewUnlockTab(tab->TabID())) tab->RefreshRedNote();
 }
 
 bool DrawCardMainUI::CheckHasFreeBox(int curIndex, bool pre) const {

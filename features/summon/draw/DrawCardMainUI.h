@@ -86,6 +86,8 @@ public:
     Engine::Ref<Engine::Toggle> m_toggleSkipAnimation, m_toggleNoRed;
 
 private:
+    void ShowTab(int32_t tabID);
+
     uint32_t m_curPoolID = 0;
     std::vector<const ResDef::BootyPoolConfig*> m_bootyPoolCfgList;
     std::vector<DrawCardTabItem*> m_tabItemList;
