@@ -83,6 +83,7 @@
 #include "app/Screenshots.h"
 #include "app/ShopWiring.h"
 #include "app/MissionsWiring.h"
+#include "app/SummonWiring.h"
 #include "app/ItemWidgetWiring.h"
 #include "app/WidgetWiring.h"
 #include "app/WelfareWiring.h"
@@ -349,6 +350,7 @@ void ClientApp::RegisterLogicSystems(LogicSysRegistry& registry) {
     HeroWiring::Install(DataCenterRegistry::Global(), UIControllerRegistry::Global());
     ShopWiring::Install();
     MissionsWiring::Install();
+    SummonWiring::Install();
     ItemWidgetWiring::Install();
     GuideWiring::Register(registry);
     WelfareWiring::Install(registry);

@@ -9,6 +9,7 @@
 #include "app/MainScreenWiring.h"
 #include "app/ShopWiring.h"
 #include "app/MissionsWiring.h"
+#include "app/SummonWiring.h"
 #include "battle_client/session/BattleClientHooks.h"
 #include "config/mgr/ConfigHooks.h"
 #include "core/services/CoreHooks.h"
@@ -209,6 +210,7 @@ std::vector<std::string> ClientApp::DefaultHooks() {
 #undef GC_SERVICE
     for (std::string& name : MainScreenWiring::DefaultHooks()) names.push_back(std::move(name));
     for (std::string& name : ShopWiring::DefaultHooks()) names.push_back(std::move(name));
+    for (std::string& name : SummonWiring::DefaultHooks()) names.push_back(std::move(name));
     for (std::string& name : GuideWiring::DefaultHooks()) names.push_back(std::move(name));
     for (std::string& name : MissionsWiring::DefaultHooks()) names.push_back(std::move(name));
     return names;

@@ -15,7 +15,8 @@
     X(Guide)         \
     X(Welfare)       \
     X(Missions)      \
-    X(Stages)
+    X(Stages)        \
+    X(Summon)
 
 namespace StandIn {
 

@@ -193,7 +193,8 @@ TEST_F(GameServerTest, ANewRoleLogsInWithItsModelThenTheTimeCurrenciesAndHeroes)
                           netMacros::CS_CMD_NOTIFY_TARGET_GIFT_DATA, netMacros::CS_CMD_NOTIFY_DAILY_CHARGE_ACT_CFG,
                           netMacros::CS_CMD_NOTIFY_DAILY_CHARGE_ACT_DATA, netMacros::CS_CMD_NOTIFY_LEVEL_LIMIT_GIFT_CFG,
                           netMacros::CS_CMD_NOTIFY_LEVEL_LIMIT_GIFT_DATA, netMacros::CS_CMD_NOTIFY_SECOND_WEEK_ACT_CFG,
-                          netMacros::CS_CMD_NOTIFY_SECOND_WEEK_ACT_DATA}));
+                          netMacros::CS_CMD_NOTIFY_SECOND_WEEK_ACT_DATA,
+                          netMacros::CS_CMD_CHOUKA_DATA_NOTIFY, netMacros::CS_CMD_CHOUKA_CNT_CONFIG_NOTIFY}));
 
     server->SetServerTime(1700000500);
     ASSERT_TRUE(server->PushServerTime());

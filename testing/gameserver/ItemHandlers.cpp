@@ -181,20 +181,6 @@ void AnswerItemUse(Request& req) {
     });
 }
 
-// The role's amount of a currency, or null for one the model does not keep.
-uint32_t* CurrencyOf(PlayerModel& player, int32_t type) {
-    switch (static_cast<ResDef::CurrencyType>(type)) {
-        case ResDef::CurrencyType::CURRENCY_STMA:
-            return &player.stamina;
-        case ResDef::CurrencyType::CURRENCY_GOLD:
-            return &player.gold;
-        case ResDef::CurrencyType::CURRENCY_DIAMOND:
-            return &player.diamond;
-        default:
-            return type > 0 ? &player.currencies[static_cast<uint32_t>(type)] : nullptr;
-    }
-}
-
 void AnswerBuyItem(Request& req) {
     PlayerModel* player = req.Player();
     if (player == nullptr) {

@@ -6,6 +6,7 @@
 #include <map>
 
 #include "config/schema/Booty.h"
+#include "config/schema/Item.h"
 #include "protocol/schema/HeroData.h"
 #include "protocol/schema/HeroGrowth.h"
 #include "protocol/schema/Result.h"
@@ -215,6 +216,19 @@ uint32_t GrantBootyRows(PlayerModel& player, const StandInTables& tables, uint32
         parts |= GrantAward(player, item, now);
     }
     return parts;
+}
+
+uint32_t* CurrencyOf(PlayerModel& player, int32_t type) {
+    switch (static_cast<ResDef::CurrencyType>(type)) {
+        case ResDef::CurrencyType::CURRENCY_STMA:
+            return &player.stamina;
+        case ResDef::CurrencyType::CURRENCY_GOLD:
+            return &player.gold;
+        case ResDef::CurrencyType::CURRENCY_DIAMOND:
+            return &player.diamond;
+        default:
+            return type > 0 ? &player.currencies[static_cast<uint32_t>(type)] : nullptr;
+    }
 }
 
 }  // namespace StandIn

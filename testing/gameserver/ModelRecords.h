@@ -45,5 +45,8 @@ void FillZhenRongRecord(const PlayerModel& player, net::CSNotifyHeroZhenRongBoot
 uint32_t GrantAward(PlayerModel& player, net::CSBootyAwardItem& award, uint32_t now);
 // Every row of a booty id once, granted and appended to `list` (as far as it holds); the changed parts.
 uint32_t GrantBootyRows(PlayerModel& player, const StandInTables& tables, uint32_t bootyId, uint32_t now, net::CSBootyAwardList& list);
+// The role's amount of a currency (stamina, gold, diamond or another by its type), or null for a type
+// below 1.
+uint32_t* CurrencyOf(PlayerModel& player, int32_t type);
 
 }  // namespace StandIn

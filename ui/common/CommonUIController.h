@@ -15,17 +15,29 @@
 #include "ui/common/ButtonConfirmUIMgr.h"
 #include "ui/framework/UISys.h"
 
+namespace net {
+class CSChouKaHeroData;
+}
+
 namespace KyvGame {
 
 // What the hero display of the draw screens is opened with.
 struct DrawCardDisplayHeroParam {
+    static constexpr int32_t kEndTypeNone = 0;
+    static constexpr int32_t kEndTypeShowDrawCardAll = 1;
     static constexpr int32_t kEndTypeShowGetAwardUI = 2;
     std::shared_ptr<net::CSBootyAwardList> awardList;
+    // The draw's hero data (draws only), handed to the draw summary.
+    std::shared_ptr<net::CSChouKaHeroData> heroData;
     std::vector<uint32_t> heroList;
     std::vector<uint32_t> qualityList;
     std::vector<uint32_t> newList;
-    bool bShowHeroGetReward = false;
     int32_t endType = kEndTypeShowGetAwardUI;
+    bool bShowExp = false;
+    float delayTime = 0;
+    uint32_t poolID = 0;
+    int32_t drawCnt = 0;
+    bool bShowHeroGetReward = false;
 };
 
 // The windows of other features that the common events open, entered by those features from app/.

@@ -1,0 +1,43 @@
+#include "app/SummonWiring.h"
+
+#include <memory>
+
+#include "config/mgr/ConfigHooks.h"
+#include "features/main/MainScreenHooks.h"
+#include "features/shop/ShopHooks.h"
+#include "features/summon/SummonHooks.h"
+#include "features/summon/SummonModules.h"
+#include "features/summon/draw/DrawCardDataMgr.h"
+#include "features/summon/draw/DrawCardDisplayHeroUI.h"
+#include "features/summon/draw/DrawCardMainUI.h"
+#include "features/summon/draw/DrawCardNetMgr.h"
+#include "session/datacenter/DataCenterRegistry.h"
+#include "ui/common/CommonUIController.h"
+#include "ui/common/UIJumpMgr.h"
+#include "ui/framework/UIManager.h"
+#include "ui/framework/UISys.h"
+
+namespace KyvGame {
+
+void SummonWiring::Install() {
+    DataCenterRegistry& registry = DataCenterRegistry::Global();
+    if (!registry.ContainsModule("DrawCardDataMgr")) SummonModules::Register(registry);
+    UIControllerRegistry& controllers = UIControllerRegistry::Global();
+    if (!controllers.Contains("DrawCardUIController"))
+        controllers.Register("DrawCardUIController", [] { return std::make_unique<DrawCardUIController>(); });
+    UIJumpTargets::RegisterWindow<DrawCardMainUI>("DrawCardMainUI");
+    ConfigHooks::IsBootyPoolOpen = [](uint32_t poolID) { return DrawCardDataMgr::Instance().isPoolOpen(poolID); };
+    CommonUIController::showDrawCardDisplayHero = [](const DrawCardDisplayHeroParam& param) {
+        if (UIManager* mgr = UISys::Mgr())
+            mgr->ShowWindowAsync<DrawCardDisplayHeroUI>([param](DrawCardDisplayHeroUI* w) {
+                if (w) w->InitUI(param);
+            }, true, false);
+    };
+    ShopHooks::ShowHeroFullTips = [] { DrawCardNetMgr::ShowHeroFullTips(); };
+    MainScreenHooks::RegisterCheck(MainCheck::DrawCardRed, [] { return DrawCardDataMgr::Instance().IsDrawCardRed(); });
+    MainScreenHooks::RegisterCheck(MainCheck::UpPoolOpen, [] { return DrawCardDataMgr::Instance().isUpPoolOpen(); });
+}
+
+std::vector<std::string> SummonWiring::DefaultHooks() { return SummonHooks::DefaultHookNames(); }
+
+}  // namespace KyvGame

@@ -1,0 +1,40 @@
+#pragma once
+
+// What the summon screens ask of layers not built yet: UI sounds and the background music, the hero
+// voice lines, the treasure draw windows and the game club's share button. app/ fills each when its
+// owner exists; an empty hook plays nothing, opens nothing and hides the share button.
+
+#include <cstdint>
+#include <functional>
+#include <string>
+#include <vector>
+
+namespace net {
+class CSChouKaFabaoData;
+}
+
+namespace KyvGame {
+
+struct SummonHooks {
+    static inline std::function<void(uint32_t soundId)> PlayUISound;
+    static inline std::function<void(float seconds)> FadeOutBgm;
+    static inline std::function<void(float seconds)> FadeInBgm;
+    // A 2D sound effect; its audio id (0: nothing played).
+    static inline std::function<uint32_t(uint32_t soundId)> PlaySound2D;
+    static inline std::function<void(uint32_t audioId)> StopSound;
+    // The treasure draw windows with a treasure draw's answer (skip: straight to the display).
+    static inline std::function<void(const net::CSChouKaFabaoData& data, uint32_t poolID, int32_t drawCnt, bool skip)> ShowFaBaoDraw;
+    // The game club may show its share button, and the share of the whole screen.
+    static inline std::function<bool()> CanShowShareBtn;
+    static inline std::function<void(int32_t failTextId)> ShareScreenToGameCenter;
+
+    static std::vector<std::string> DefaultHookNames();
+    static void ResetAll();
+
+    // Each a no-op without its hook.
+    static void Sound(uint32_t soundId) {
+        if (PlayUISound) PlayUISound(soundId);
+    }
+};
+
+}  // namespace KyvGame

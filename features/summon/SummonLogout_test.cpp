@@ -1,0 +1,74 @@
+// The data centre's role logout with the summon modules: nothing of the first role's pools, rewards or
+// unlocked tabs is seen by the next role.
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <memory>
+#include <vector>
+
+#include "features/heroes/HeroTestUtil.h"
+#include "features/summon/SummonModules.h"
+#include "features/summon/draw/DrawCardDataMgr.h"
+#include "net/game/GameClient.h"
+#include "protocol/package/CSPkg.h"
+#include "protocol/schema/CardDraw.h"
+#include "protocol/schema/Constants.h"
+#include "protocol/schema/catalogue.h"
+#include "session/datacenter/DataCenterRegistry.h"
+#include "session/datacenter/DataCenterSys.h"
+
+namespace KyvGame {
+namespace {
+
+using net::netMacros;
+
+std::unique_ptr<net::CSPkg> SummonPush(int32_t cmd) {
+    auto pkg = std::make_unique<net::CSPkg>();
+    pkg->create(cmd);
+    return pkg;
+}
+
+class SummonLogoutTest : public HeroTest::HeroFixture {};
+
+TEST_F(SummonLogoutTest, NothingOfTheFirstRolesPoolsSurvivesALogout) {
+    DataCenterRegistry registry;
+    SummonModules::Register(registry);
+    DataCenterSys centre(registry);
+    ASSERT_TRUE(centre.OnInit());
+    auto role = std::make_unique<PlayerData>();
+    role->roleid = 1001;
+    centre.SetCurPlayerData(std::move(role));
+    MsgDispatcher& wire = GameClient::Instance().Dispatcher();
+    auto pools = SummonPush(netMacros::CS_CMD_CHOUKA_DATA_NOTIFY);
+    pools->Body->CmdChouKaDataNotify()->IsTotal = 1;
+    pools->Body->CmdChouKaDataNotify()->BootyPoolCnt = 1;
+    pools->Body->CmdChouKaDataNotify()->ChouKaBootyPoolList[0].BootyPoolID = 101;
+    wire.NotifyMsg(*pools);
+    auto rewards = SummonPush(netMacros::CS_CMD_CHOUKA_CNT_CONFIG_NOTIFY);
+    rewards->Body->CmdChouKaCntConfigNotify()->CntRewardCfgCnt = 1;
+    rewards->Body->CmdChouKaCntConfigNotify()->CntRewardCfgList[0].CardPoolID = 104;
+    rewards->Body->CmdChouKaCntConfigNotify()->CntRewardCfgList[0].Cnt = 10;
+    wire.NotifyMsg(*rewards);
+    auto unlock = SummonPush(netMacros::CS_CMD_CHOUKA_UNLOCK_BOOTY_POOL_NOTIFY);
+    unlock->Body->CmdChouKaUnlockBootyPoolNotify()->BootyPoolID = 105;
+    wire.NotifyMsg(*unlock);
+    DrawCardDataMgr& data = DrawCardDataMgr::Instance();
+    data.HasOpenUI = true;
+    const std::vector<std::pair<const char*, std::function<bool()>>> holds = {
+        {"open pools", [&] { return data.isPoolOpen(101); }},
+        {"draw-count rewards", [&] { return data.GetChouKaCntBootyNotifyByPoolID(104) != nullptr; }},
+        {"unlocked tabs", [&] { return !data.NewUnlockBootyPool().empty(); }},
+        {"window flag", [&] { return data.HasOpenUI; }},
+    };
+    for (const auto& [what, held] : holds) EXPECT_TRUE(held()) << what << " was not filled";
+
+    centre.CleanClientData();
+    auto next = std::make_unique<PlayerData>();
+    next->roleid = 2002;
+    centre.SetCurPlayerData(std::move(next));
+    for (const auto& [what, held] : holds) EXPECT_FALSE(held()) << what << " of role 1001 survived";
+    for (IDataCenterModule* module : centre.Modules()) EXPECT_FALSE(module->HoldsRoleData());
+}
+
+}  // namespace
+}  // namespace KyvGame

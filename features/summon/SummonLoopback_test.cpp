@@ -1,0 +1,245 @@
+// Draws over loopback: the summon window's controls send their requests to the stand-in game server,
+// whose pushes and answers land in the pool data, the roster and the result windows.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "config/mgr/HeroConfigMgr.h"
+#include "config/schema/Hero.h"
+#include "core/events/GameEvent.h"
+#include "core/events/EventOwner.h"
+#include "core/events/schema/UIEventsAToH.h"
+#include "core/util/TimeUtil.h"
+#include "features/heroes/HeroTestUtil.h"
+#include "features/summon/draw/DrawCardDataMgr.h"
+#include "features/summon/draw/DrawCardDisplayHeroUI.h"
+#include "features/summon/draw/DrawCardMainUI.h"
+#include "features/summon/draw/DrawCardNetMgr.h"
+#include "features/summon/draw/DrawCardPageItem.h"
+#include "features/summon/draw/ShowDrawCardBootyUI.h"
+#include "net/game/GameClient.h"
+#include "protocol/package/CSPkg.h"
+#include "protocol/schema/CardDraw.h"
+#include "protocol/schema/Constants.h"
+#include "protocol/schema/catalogue.h"
+#include "session/player/ActorHelper.h"
+#include "session/save/ClientSaveData.h"
+#include "session/save/SaveRecords.h"
+#include "testing/gameserver/GameServerStandIn.h"
+#include "ui/common/ButtonConfirmUIMgr.h"
+#include "ui/common/WidgetUtil.h"
+
+namespace KyvGame {
+namespace {
+
+using net::netMacros;
+
+constexpr uint32_t kSummonTicket = 4002;
+constexpr uint32_t kSummonSeniorPool = 102;
+constexpr uint32_t kSummonNormalPool = 101;
+constexpr uint32_t kSummonUpPool = 104;
+constexpr uint32_t kSummonLoopNow = 1700000000;
+
+class SummonLoopbackTest : public HeroTest::HeroLoopbackFixture, public EventOwner {
+protected:
+    void Prepare(StandIn::PlayerModel& role) override {
+        static const bool once = [] {
+            DrawCardNetMgr::Instance().Init();
+            return true;
+        }();
+        (void)once;
+        // What each test's role starts with, set before it logs in.
+        const std::string test = ::testing::UnitTest::GetInstance()->current_test_info()->name();
+        if (test == "FreeSingleDrawThenTheCoolDown") tickets = 0;
+        if (test == "DrawCountRewardClaimedAfterTenDraws") upPoolDraws = 12;
+        DrawCardDataMgr::Instance().OnRoleLogout();
+        ClientSaveData::Instance().GetSaveData<DrawCardSaveData>().DrawCard_SkipAnimation = 0;
+        // One clock for both sides.
+        server->SetServerTime(kSummonLoopNow);
+        TimeUtil::SetServerTime(kSummonLoopNow, 0);
+        role.diamond = 5000;
+        if (tickets > 0) role.AddItem(kSummonTicket, tickets, 1);
+        if (upPoolDraws > 0) {
+            role.Feature("summon")["pools"]["104"]["cnt"] = upPoolDraws;
+            role.Feature("summon")["pools"]["104"]["ensure"] = upPoolDraws;
+        }
+    }
+    void SetUp() override {
+        HeroLoopbackFixture::SetUp();
+        StartUISys();
+        controller.RegUIMessage();
+        GameEvent::AddListener(ICommUI_Event::ShowTipTitleConfirmUI(),
+                               EventListener::Callable(this, [this](const std::shared_ptr<ButtonTipTitleConfirmUIParam>& p) { dialogs.push_back(p); }));
+        GameEvent::AddListener(ICommUI_Event::ShowGetRewardUI(),
+                               EventListener::Callable(this, [this](const std::shared_ptr<net::CSBootyAwardList>& l, bool, bool, bool) {
+                                   rewards.push_back(l ? l->AwardItemCnt : -1);
+                               }));
+        ASSERT_TRUE(PumpUntil([] { return DrawCardDataMgr::Instance().isPoolOpen(kSummonSeniorPool); }));
+    }
+    void TearDown() override {
+        HeroLoopbackFixture::TearDown();
+    }
+    template <class T>
+    T* Shown() {
+        T* w = UISys::Mgr() ? UISys::Mgr()->GetWindow<T>() : nullptr;
+        return w && w->IsCreated() ? w : nullptr;
+    }
+    DrawCardMainUI* OpenSummon() {
+        if (auto* ui = GameEvent::Get<IDrawCardUI>()) ui->ShowDrawCardMainUI(0);
+        Frame();
+        return Shown<DrawCardMainUI>();
+    }
+    DrawCardPageItem* PageOf(DrawCardMainUI& main, uint32_t pool) {
+        for (DrawCardTabItem* tab : main.Tabs())
+            if (tab && tab->BootyPoolID() == pool) main.OnClickTabItem(tab);
+        for (DrawCardPageItem* page : main.Pages())
+            if (page && page->PoolID() == pool) return page;
+        return nullptr;
+    }
+    static std::vector<std::string> Texts(UIWindowBase* w) { return w ? Engine::Testing::UiFixture::VisibleTexts(w->gameObject()) : std::vector<std::string>{}; }
+    static bool Has(const std::vector<std::string>& texts, const std::string& t) { return std::find(texts.begin(), texts.end(), t) != texts.end(); }
+
+    uint32_t tickets = 12;
+    uint32_t upPoolDraws = 0;
+    DrawCardUIController controller;
+    std::vector<std::shared_ptr<ButtonTipTitleConfirmUIParam>> dialogs;
+    std::vector<int32_t> rewards;
+};
+
+TEST_F(SummonLoopbackTest, TenDrawWithTicketsEndsInTheSummaryAndTheRoster) {
+    DrawCardMainUI* main = OpenSummon();
+    ASSERT_NE(main, nullptr);
+    // One tab per open hero tab, by the pools' order key; the paid pool makes none.
+    std::vector<uint32_t> tabs;
+    for (DrawCardTabItem* t : main->Tabs()) tabs.push_back(t->BootyPoolID());
+    EXPECT_EQ(tabs, (std::vector<uint32_t>{101, 102, 104, 105}));
+    DrawCardPageItem* page = PageOf(*main, kSummonSeniorPool);
+    ASSERT_NE(page, nullptr);
+    EXPECT_TRUE(Has(Texts(main), "x12"));
+    ASSERT_TRUE(Click(page->gameObject(), "btnNode/m_btnTenDraw"));
+    ASSERT_TRUE(PumpUntil([&] { return Shown<DrawCardDisplayHeroUI>() != nullptr || Shown<ShowDrawCardBootyUI>() != nullptr; }));
+    const auto req = LastRequest(netMacros::CS_CMD_CHOUKA_DATA_REQ);
+    ASSERT_NE(req, nullptr);
+    EXPECT_EQ(req->Body->CmdChouKaReq()->BootyPoolID, kSummonSeniorPool);
+    EXPECT_EQ(req->Body->CmdChouKaReq()->Cnt, 10);
+    EXPECT_EQ(req->Body->CmdChouKaReq()->IsDecompose, 0);
+    // The roster gains what the server drew; the tickets are spent.
+    ASSERT_TRUE(PumpUntil([&] { return Roster().GetHeroAllCnt() == 10; }));
+    EXPECT_EQ(ServerRole().heroes.size(), 10u);
+    EXPECT_EQ(ActorHelper::GetItemCountByItemId(kSummonTicket), 2);
+    if (DrawCardDisplayHeroUI* display = Shown<DrawCardDisplayHeroUI>()) {
+        // Every hero is new to this role: each is shown once with its new mark.
+        EXPECT_TRUE(display->CurIsNew());
+        ASSERT_TRUE(Click(display->gameObject(), "m_btnJump"));
+        Frame();
+    }
+    ShowDrawCardBootyUI* summary = Shown<ShowDrawCardBootyUI>();
+    ASSERT_NE(summary, nullptr);
+    EXPECT_EQ(summary->Cards().size(), 10u);
+    Frames(60);
+    EXPECT_TRUE(summary->CardsShown());
+    const std::vector<std::string> texts = Texts(summary);
+    for (const auto& hero : ServerRole().heroes) {
+        const ResDef::HeroBaseConfig* cfg = HeroConfigMgr::Instance().GetHeroBaseConfig(hero.heroId);
+        ASSERT_NE(cfg, nullptr);
+        EXPECT_TRUE(Has(texts, cfg->Name)) << cfg->Name;
+    }
+    // The senior pool's currencies: 10 score per draw and 2 hero score.
+    EXPECT_TRUE(Has(texts, "100"));
+    EXPECT_TRUE(Has(texts, "20"));
+    // Drawing again with 2 tickets asks to pay 8 x 280 diamonds for the rest.
+    ASSERT_TRUE(Click(summary->gameObject(), "m_tfAgain/m_btnAgain"));
+    ASSERT_EQ(dialogs.size(), 1u);
+    EXPECT_NE(dialogs[0]->m_content.find("2240"), std::string::npos);
+    EXPECT_NE(dialogs[0]->m_content.find("8"), std::string::npos);
+    EXPECT_EQ(dialogs[0]->m_showOnceTag, "DrawCardTips");
+    ASSERT_TRUE(dialogs[0]->m_arrBtnAction[1]);
+    dialogs[0]->m_arrBtnAction[1]();
+    ASSERT_TRUE(PumpUntil([&] { return ServerRole().heroes.size() == 20; }));
+    EXPECT_EQ(ServerRole().diamond, 5000u - 2240u);
+    EXPECT_EQ(ServerRole().CountOf(kSummonTicket), 0u);
+}
+
+TEST_F(SummonLoopbackTest, FreeSingleDrawThenTheCoolDown) {
+    DrawCardMainUI* main = OpenSummon();
+    ASSERT_NE(main, nullptr);
+    DrawCardPageItem* page = PageOf(*main, kSummonNormalPool);
+    ASSERT_NE(page, nullptr);
+    EXPECT_TRUE(DrawCardDataMgr::Instance().IsBootyPoolFree(kSummonNormalPool));
+    EXPECT_TRUE(page->Note(1));
+    EXPECT_TRUE(Has(Texts(main), "x0"));
+    ASSERT_TRUE(Click(page->gameObject(), "btnNode/m_btnSingleDraw"));
+    ASSERT_TRUE(PumpUntil([&] { return Roster().GetHeroAllCnt() == 1 && !DrawCardDataMgr::Instance().IsBootyPoolFree(kSummonNormalPool); }));
+    EXPECT_EQ(LastRequest(netMacros::CS_CMD_CHOUKA_DATA_REQ)->Body->CmdChouKaReq()->Cnt, 1);
+    EXPECT_EQ(ServerRole().diamond, 5000u);
+    Frame();
+    EXPECT_TRUE(WidgetUtil::Shown(page->m_goSingleFreeCD.get()));
+    EXPECT_FALSE(page->Note(1));
+    EXPECT_TRUE(Has(Texts(main), "x1"));
+}
+
+TEST_F(SummonLoopbackTest, RefusedDrawShowsItsTipAndChangesNothing) {
+    server->Script(netMacros::CS_CMD_CHOUKA_DATA_REQ, StandIn::GameServerStandIn::Scripted::Error(StandIn::kCurrencyShort));
+    DrawCardMainUI* main = OpenSummon();
+    ASSERT_NE(main, nullptr);
+    DrawCardPageItem* page = PageOf(*main, kSummonSeniorPool);
+    ASSERT_NE(page, nullptr);
+    ASSERT_TRUE(Click(page->gameObject(), "btnNode/m_btnTenDraw"));
+    ASSERT_TRUE(PumpUntil([&] { return !tips.empty(); }));
+    PumpUntil([] { return false; }, 10);
+    EXPECT_EQ(Shown<DrawCardAnimatorUI>(), nullptr);
+    EXPECT_EQ(Shown<DrawCardDisplayHeroUI>(), nullptr);
+    EXPECT_EQ(Roster().GetHeroAllCnt(), 0u);
+    EXPECT_EQ(ActorHelper::GetItemCountByItemId(kSummonTicket), 12);
+}
+
+TEST_F(SummonLoopbackTest, AnswerOfAnUnknownPoolIsSkipped) {
+    server->Script(netMacros::CS_CMD_CHOUKA_DATA_REQ,
+                   StandIn::GameServerStandIn::Scripted::AnswerWith([](net::CSPkgBody& body) {
+                       net::CSCmdChouKaRes& res = *body.CmdChouKaRes();
+                       res.BootyPoolID = 999;
+                       res.Cnt = 1;
+                       res.HeroData.ChouKaHeroCnt = 1;
+                       res.HeroData.ChouKaHeroList[0].HeroID = 1001;
+                   }));
+    int answers = 0;
+    GameEvent::AddListener(IDrawCardUI_Event::OnDrawCardRes(), EventListener::Callable(this, [&answers] { ++answers; }));
+    DrawCardNetMgr::Instance().DrawCardReq(kSummonSeniorPool, 1);
+    ASSERT_TRUE(PumpUntil([&] { return answers == 1; }));
+    EXPECT_EQ(Shown<DrawCardAnimatorUI>(), nullptr);
+    EXPECT_EQ(Shown<DrawCardDisplayHeroUI>(), nullptr);
+}
+
+TEST_F(SummonLoopbackTest, DrawCountRewardClaimedAfterTenDraws) {
+    DrawCardMainUI* main = OpenSummon();
+    ASSERT_NE(main, nullptr);
+    DrawCardPageItem* page = PageOf(*main, kSummonUpPool);
+    ASSERT_NE(page, nullptr);
+    const auto& items = page->AccumulateItems();
+    ASSERT_EQ(items.size(), 3u);
+    // Listed last to first: 50, 30, 10; the 10 is claimable, the 30 part way.
+    EXPECT_EQ(items[0]->transform()->GetSiblingIndex() > items[2]->transform()->GetSiblingIndex(), true);
+    EXPECT_TRUE(items[0]->CanGetBooty());
+    EXPECT_FALSE(items[1]->CanGetBooty());
+    EXPECT_FLOAT_EQ(items[1]->m_imgProgress->fillAmount(), 0.1f);
+    // The guarantee line counts the rate-up pool's guarantee draws.
+    EXPECT_TRUE(Has(Texts(main), "再召唤12次"));
+    // The claim button sits in a scroll view, which takes the harness's press for a drag: pressed by its
+    // own click event.
+    ASSERT_TRUE(WidgetUtil::Shown(items[0]->m_btnAwardIcon.get()));
+    items[0]->m_btnAwardIcon->onClick.Invoke();
+    ASSERT_TRUE(PumpUntil([&] { return !rewards.empty(); }));
+    const auto req = LastRequest(netMacros::CS_CMD_CHOUKA_CNT_BOOTY_REQ);
+    ASSERT_NE(req, nullptr);
+    EXPECT_EQ(req->Body->CmdChouKaCntBootyReq()->BootyPoolID, kSummonUpPool);
+    EXPECT_EQ(req->Body->CmdChouKaCntBootyReq()->Cnt, 10);
+    EXPECT_GT(rewards[0], 0);
+    ASSERT_TRUE(PumpUntil([&] { return WidgetUtil::Shown(items[0]->m_goHaveGet.get()); }));
+    EXPECT_FALSE(items[0]->CanGetBooty());
+}
+
+}  // namespace
+}  // namespace KyvGame

@@ -1,0 +1,197 @@
+// The summon windows over their shipped templates and the sample tables: the summon window's tabs and
+// toggles, the paid and preview windows, the draw summary and the common buy dialog.
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "config/mgr/ConfigHooks.h"
+#include "features/heroes/HeroTestUtil.h"
+#include "features/summon/draw/DrawCardDataMgr.h"
+#include "features/summon/draw/DrawCardMainUI.h"
+#include "features/summon/draw/DrawCardPageItem.h"
+#include "features/summon/draw/DrawCardSmallUI.h"
+#include "features/summon/draw/ShowDrawCardBootyUI.h"
+#include "features/summon/uppool/CommonBuyDialogUI.h"
+#include "protocol/schema/CardDraw.h"
+#include "session/save/ClientSaveData.h"
+#include "session/save/SaveRecords.h"
+#include "ui/common/WidgetUtil.h"
+
+namespace KyvGame {
+namespace {
+
+class SummonWindowsTest : public HeroTest::HeroFixture {
+protected:
+    void SetUp() override {
+        HeroFixture::SetUp();
+        StartUISys();
+        Login();
+        DrawCardDataMgr::Instance().OnRoleLogout();
+        ClientSaveData::Instance().GetSaveData<DrawCardSaveData>().DrawCard_NoRed = 0;
+        ConfigHooks::IsBootyPoolOpen = [](uint32_t pool) { return DrawCardDataMgr::Instance().isPoolOpen(pool); };
+    }
+    void TearDown() override {
+        DrawCardDataMgr::Instance().OnRoleLogout();
+        HeroFixture::TearDown();
+    }
+    static void OpenPools(const std::vector<uint32_t>& ids) {
+        auto n = std::make_unique<net::CSCmdChouKaDataNotify>();
+        n->IsTotal = 1;
+        n->BootyPoolCnt = static_cast<int32_t>(ids.size());
+        for (size_t i = 0; i < ids.size(); ++i) n->ChouKaBootyPoolList[i].BootyPoolID = ids[i];
+        DrawCardDataMgr::Instance().UpdateChouKaBootyPool(*n);
+    }
+    template <class T>
+    T* Open() {
+        Mgr().ShowWindowAsync<T>(nullptr, false, false);
+        Frame();
+        T* w = Mgr().GetWindow<T>();
+        return w && w->IsCreated() ? w : nullptr;
+    }
+    static std::string TextOf(const Engine::Text* t) { return t ? t->text() : std::string(); }
+};
+
+TEST_F(SummonWindowsTest, SummonWindowWithoutPoolsHasNoTabs) {
+    DrawCardMainUI* main = Open<DrawCardMainUI>();
+    ASSERT_NE(main, nullptr);
+    EXPECT_TRUE(main->Tabs().empty());
+    EXPECT_TRUE(main->Pages().empty());
+    EXPECT_TRUE(DrawCardDataMgr::Instance().HasOpenUI);
+    // Pools arriving later grow the strip, each new page filled.
+    OpenPools({101, 105, 106});
+    Frame();
+    ASSERT_EQ(main->Tabs().size(), 2u);
+    ASSERT_EQ(main->Pages().size(), 2u);
+    EXPECT_EQ(main->Pages()[1]->PoolID(), 105u);
+    // The line-up tab offers both of its pools.
+    ASSERT_EQ(main->Pages()[1]->LineUpItems().size(), 2u);
+    main->Pages()[1]->OnClickLineUpItemItem(main->Pages()[1]->LineUpItems()[1]);
+    EXPECT_EQ(main->Pages()[1]->PoolID(), 106u);
+}
+
+TEST_F(SummonWindowsTest, UnlockedTabDotClearsWhenOpenedAndTheNoRedToggleKeepsAdvertNotes) {
+    OpenPools({101, 102});
+    Bag({{4002, 10}});
+    DrawCardDataMgr::Instance().UpdateBootyPoolUnlock(102);
+    DrawCardMainUI* main = Open<DrawCardMainUI>();
+    ASSERT_NE(main, nullptr);
+    ASSERT_EQ(main->Tabs().size(), 2u);
+    DrawCardTabItem* senior = main->Tabs()[1];
+    EXPECT_TRUE(senior->IsRed());
+    DrawCardPageItem* page = main->Pages()[1];
+    EXPECT_TRUE(page->Note(2));
+    ASSERT_TRUE(main->m_toggleNoRed);
+    main->m_toggleNoRed->SetIsOn(true);
+    EXPECT_EQ(ClientSaveData::Instance().GetSaveData<DrawCardSaveData>().DrawCard_NoRed, 1);
+    EXPECT_FALSE(senior->IsRed());
+    EXPECT_FALSE(page->Note(2));
+    main->m_toggleNoRed->SetIsOn(false);
+    EXPECT_TRUE(senior->IsRed());
+    main->OnClickTabItem(senior);
+    EXPECT_FALSE(senior->IsRed());
+    EXPECT_TRUE(DrawCardDataMgr::Instance().NewUnlockBootyPool().empty());
+}
+
+TEST_F(SummonWindowsTest, PaidWindowColoursTheScoreAndNeedsTheOpenPool) {
+    struct Case {
+        uint32_t score;
+        bool open;
+        const char* colour;
+    };
+    // The paid pool 103 costs 100.
+    const Case cases[] = {{100, true, "green"}, {99, false, "red"}};
+    for (const Case& c : cases) {
+        Player().TianXiBaoJuan = c.score;
+        OpenPools(c.open ? std::vector<uint32_t>{103} : std::vector<uint32_t>{});
+        DrawCardPayUI* pay = Open<DrawCardPayUI>();
+        ASSERT_NE(pay, nullptr);
+        EXPECT_EQ(pay->PoolID(), 103u);
+        EXPECT_NE(TextOf(pay->m_textScoreTips.get()).find("<color=" + std::string(c.colour) + ">" + std::to_string(c.score)), std::string::npos)
+            << TextOf(pay->m_textScoreTips.get());
+        EXPECT_EQ(WidgetUtil::Shown(pay->m_btnZhaoMu.get()), c.open);
+        EXPECT_EQ(WidgetUtil::Shown(pay->m_goCanNotZhaomu.get()), !c.open);
+        pay->Close();
+        Frame();
+    }
+}
+
+TEST_F(SummonWindowsTest, PreviewListsGroupsByIdDescending) {
+    DrawCardTipsUI* tips = Open<DrawCardTipsUI>();
+    ASSERT_NE(tips, nullptr);
+    tips->Init(102);
+    ASSERT_EQ(tips->Groups().size(), 3u);
+    std::vector<std::string> names;
+    for (auto* g : tips->Groups()) names.push_back(TextOf(g->m_textQuality.get()));
+    EXPECT_EQ(names, (std::vector<std::string>{"五星英雄", "四星英雄", "三星英雄"}));
+    // Group 2 of pool 102 gives heroes 1011 and 1012: by reward id descending.
+    const auto& rewards = tips->Groups()[1]->Rewards();
+    ASSERT_EQ(rewards.size(), 2u);
+    EXPECT_EQ(rewards[0].RewardID, 1012);
+    EXPECT_EQ(rewards[1].RewardID, 1011);
+    // A pool without preview rows leaves the window empty.
+    tips->Close();
+    Frame();
+    DrawCardTipsUI* none = Open<DrawCardTipsUI>();
+    ASSERT_NE(none, nullptr);
+    none->Init(999);
+    EXPECT_TRUE(none->Groups().empty());
+}
+
+TEST_F(SummonWindowsTest, SummaryShowsCardsPricesAndTheDecomposedReward) {
+    struct Case {
+        uint32_t pool;
+        int32_t cnt;
+        const char* price;
+    };
+    // Pool 102 takes tickets: the price is the draw count; 103 takes 100 score per draw.
+    const Case cases[] = {{102, 10, "10"}, {103, 1, "100"}};
+    for (const Case& c : cases) {
+        auto data = std::make_unique<net::CSChouKaHeroData>();
+        data->ChouKaHeroCnt = c.cnt;
+        for (int32_t i = 0; i < c.cnt; ++i) data->ChouKaHeroList[static_cast<size_t>(i)].HeroID = i == 0 ? 5001 : 2001;
+        data->ChouKaHeroList[0].IsDecompose = 1;
+        data->ChouKaHeroList[0].BootyList.AwardItemCnt = 1;
+        data->ChouKaHeroList[0].BootyList.AwardItem[0].AwardItemType = 2;
+        data->ChouKaHeroList[0].BootyList.AwardItem[0].AwardItemCnt = 300;
+        ShowDrawCardBootyUI* w = Open<ShowDrawCardBootyUI>();
+        ASSERT_NE(w, nullptr);
+        w->Init(*data, {5001}, c.pool, c.cnt);
+        ASSERT_EQ(w->Cards().size(), static_cast<size_t>(c.cnt));
+        EXPECT_FALSE(WidgetUtil::Shown(w->m_btnConfirm.get()));
+        Frames(60);
+        EXPECT_TRUE(w->CardsShown());
+        EXPECT_TRUE(WidgetUtil::Shown(w->m_btnConfirm.get()));
+        EXPECT_EQ(TextOf(w->m_textCost.get()), c.price);
+        DrawCardBootyItem* first = w->Cards()[0];
+        EXPECT_TRUE(WidgetUtil::Shown(first->m_goGrayMask.get()));
+        EXPECT_TRUE(WidgetUtil::Shown(first->m_goFeiJieAward.get()));
+        EXPECT_FALSE(WidgetUtil::Shown(first->m_imgQualityFrame.get()));
+        EXPECT_EQ(TextOf(first->m_textCurrencyNum.get()), "300");
+        EXPECT_TRUE(WidgetUtil::Shown(first->m_goNewIcon.get()));
+        w->Close();
+        Frame();
+    }
+}
+
+TEST_F(SummonWindowsTest, BuyDialogHidesAnEmptyImmediateListAndBuysOnce) {
+    CommonAwardData data;
+    data.AllPrizeList.AwardItemCnt = 1;
+    data.AllPrizeList.AwardItem[0].AwardItemType = 2;
+    data.AllPrizeList.AwardItem[0].AwardItemCnt = 50;
+    int bought = 0;
+    CommonBuyDialogUI* w = Open<CommonBuyDialogUI>();
+    ASSERT_NE(w, nullptr);
+    w->Init(data, [&bought] { ++bought; });
+    ASSERT_EQ(w->Areas().size(), 2u);
+    EXPECT_FALSE(w->Areas()[0]->gameObject()->activeSelf());
+    EXPECT_TRUE(w->Areas()[1]->gameObject()->activeSelf());
+    EXPECT_EQ(w->Areas()[1]->Items().size(), 1u);
+    w->OnClickConfirmBtn();
+    w->OnClickConfirmBtn();
+    EXPECT_EQ(bought, 1);
+}
+
+}  // namespace
+}  // namespace KyvGame

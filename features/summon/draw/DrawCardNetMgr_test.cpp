@@ -1,0 +1,154 @@
+// Draw answers turned into the hero display's lists, and the refusals.
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <vector>
+
+#include "core/events/EventOwner.h"
+#include "core/events/GameEvent.h"
+#include "core/events/schema/UIEventsAToH.h"
+#include "features/heroes/HeroTestUtil.h"
+#include "features/summon/draw/DrawCardDisplayHeroUI.h"
+#include "features/summon/draw/DrawCardNetMgr.h"
+#include "features/summon/draw/ShowDrawCardBootyUI.h"
+#include "net/game/GameClient.h"
+#include "protocol/package/CSPkg.h"
+#include "protocol/schema/CardDraw.h"
+#include "protocol/schema/Constants.h"
+#include "protocol/schema/catalogue.h"
+#include "session/save/ClientSaveData.h"
+#include "session/save/SaveRecords.h"
+#include "ui/common/CommonDialogs.h"
+
+namespace KyvGame {
+namespace {
+
+using net::netMacros;
+
+struct DrawHero {
+    int32_t id;
+    bool decomposed;
+};
+
+std::unique_ptr<net::CSPkg> DrawAnswer(uint32_t pool, const std::vector<DrawHero>& heroes, int32_t ret = 0, uint8_t heroFull = 0) {
+    auto pkg = std::make_unique<net::CSPkg>();
+    pkg->create(netMacros::CS_CMD_CHOUKA_DATA_RES);
+    net::CSCmdChouKaRes& res = *pkg->Body->CmdChouKaRes();
+    res.Result.Ret = ret;
+    res.HeroFull = heroFull;
+    res.BootyPoolID = pool;
+    res.Cnt = static_cast<int32_t>(heroes.size());
+    res.HeroData.ChouKaHeroCnt = static_cast<int32_t>(heroes.size());
+    for (size_t i = 0; i < heroes.size(); ++i) {
+        res.HeroData.ChouKaHeroList[i].HeroID = heroes[i].id;
+        res.HeroData.ChouKaHeroList[i].IsDecompose = heroes[i].decomposed ? 1 : 0;
+    }
+    return pkg;
+}
+
+class DrawCardNetTest : public HeroTest::HeroFixture, public EventOwner {
+protected:
+    void SetUp() override {
+        HeroFixture::SetUp();
+        StartUISys();
+        Login();
+        // Known: 1011 (grading 4) and 2001 (grading 2).
+        Feed({{1, 1011}, {2, 2001}});
+        static const bool once = [] {
+            DrawCardNetMgr::Instance().Init();
+            return true;
+        }();
+        (void)once;
+        DrawCardNetMgr::Instance().OnRoleLogout();
+        ClientSaveData::Instance().GetSaveData<DrawCardSaveData>().DrawCard_SkipAnimation = 0;
+        GameEvent::AddListener(ICommUI_Event::ShowCommonButtonTipUI(),
+                               EventListener::Callable(this, [this](const std::shared_ptr<CommonButtonTipUIParam>&) { ++fullDialogs; }));
+    }
+    template <class T>
+    T* Shown() {
+        T* w = UISys::Mgr()->GetWindow<T>();
+        return w && w->IsCreated() ? w : nullptr;
+    }
+    int fullDialogs = 0;
+};
+
+TEST_F(DrawCardNetTest, HeroListsKeepRepeatsAndMarkOnce) {
+    auto pkg = DrawAnswer(102, {{1011, false}, {5001, false}, {5001, false}, {2002, true}, {2001, false}, {9999, false}});
+    const DrawCardDisplayHeroParam p = DrawCardNetMgr::Instance().BuildHeroParam(*pkg->Body->CmdChouKaRes());
+    EXPECT_EQ(p.heroList, (std::vector<uint32_t>{1011, 5001, 5001, 2001}));
+    EXPECT_EQ(p.qualityList, (std::vector<uint32_t>{1011, 5001}));
+    EXPECT_EQ(p.newList, (std::vector<uint32_t>{5001}));
+    EXPECT_EQ(p.endType, DrawCardDisplayHeroParam::kEndTypeShowDrawCardAll);
+    EXPECT_EQ(p.poolID, 102u);
+    EXPECT_EQ(p.drawCnt, 6);
+    // Every hero decomposed: empty lists, still a parameter for the display.
+    auto all = DrawAnswer(102, {{2001, true}, {2002, true}});
+    const DrawCardDisplayHeroParam q = DrawCardNetMgr::Instance().BuildHeroParam(*all->Body->CmdChouKaRes());
+    EXPECT_TRUE(q.heroList.empty());
+    EXPECT_TRUE(q.qualityList.empty());
+    ASSERT_NE(q.heroData, nullptr);
+    EXPECT_EQ(q.heroData->ChouKaHeroCnt, 2);
+}
+
+TEST_F(DrawCardNetTest, RefusalsShowTheBagDialogOrTheTipAndOpenNothing) {
+    struct Case {
+        int32_t ret;
+        uint8_t heroFull;
+        int dialogs;
+        size_t tipCount;
+    };
+    const Case cases[] = {{21042962, 1, 1, 0}, {20010081, 0, 1, 1}};
+    for (const Case& c : cases) {
+        GameClient::Instance().Dispatcher().NotifyMsg(*DrawAnswer(102, {{5001, false}}, c.ret, c.heroFull));
+        Frame();
+        EXPECT_EQ(fullDialogs, c.dialogs) << c.ret;
+        EXPECT_EQ(tips.size(), c.tipCount) << c.ret;
+        EXPECT_EQ(Shown<DrawCardAnimatorUI>(), nullptr);
+        EXPECT_EQ(Shown<DrawCardDisplayHeroUI>(), nullptr);
+    }
+}
+
+TEST_F(DrawCardNetTest, HeroFullWithASuccessIsADrawAndTheSkipToggleSkipsTheSword) {
+    ClientSaveData::Instance().GetSaveData<DrawCardSaveData>().DrawCard_SkipAnimation = 1;
+    GameClient::Instance().Dispatcher().NotifyMsg(*DrawAnswer(102, {{5001, false}}, 0, 1));
+    Frame();
+    EXPECT_EQ(fullDialogs, 0);
+    EXPECT_EQ(Shown<DrawCardAnimatorUI>(), nullptr);
+    DrawCardDisplayHeroUI* display = Shown<DrawCardDisplayHeroUI>();
+    ASSERT_NE(display, nullptr);
+    EXPECT_EQ(display->CurHeroID(), 5001u);
+    EXPECT_TRUE(display->CurIsNew());
+}
+
+TEST_F(DrawCardNetTest, WithoutItsEffectTheSwordHandsOverAtOnce) {
+    GameClient::Instance().Dispatcher().NotifyMsg(*DrawAnswer(102, {{2001, false}}));
+    Frames(3);
+    // Nothing above grading 3 and nothing new: the display goes straight on to the summary.
+    EXPECT_EQ(Shown<DrawCardAnimatorUI>(), nullptr);
+    EXPECT_EQ(Shown<DrawCardDisplayHeroUI>(), nullptr);
+    EXPECT_NE(UISys::Mgr()->GetWindow<ShowDrawCardBootyUI>(), nullptr);
+}
+
+TEST(DrawCardAnimation, RandomAnimationsNeverRepeatAndStartAwayFromReload) {
+    int last = 0;
+    for (int i = 0; i < 200; ++i) {
+        const int next = DrawCardDisplayHeroUI::NextRandomIndex(last);
+        ASSERT_NE(next, last);
+        ASSERT_GE(next, 0);
+        ASSERT_LT(next, 4);
+        last = next;
+    }
+    struct Case {
+        uint32_t grade;
+        uint32_t sword;
+        uint32_t bg;
+    };
+    const Case cases[] = {{0, 0, 0}, {1, 252, 257}, {3, 250, 255}, {4, 250, 254}, {5, 248, 253}, {6, 0, 0}};
+    for (const Case& c : cases) {
+        EXPECT_EQ(DrawCardGradeLookOf(c.grade).swordEffect, c.sword) << c.grade;
+        EXPECT_EQ(DrawCardGradeLookOf(c.grade).bgEffect, c.bg) << c.grade;
+    }
+}
+
+}  // namespace
+}  // namespace KyvGame
