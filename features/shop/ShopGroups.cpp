@@ -11,6 +11,8 @@
 #include "core/util/RedNoteMgr.h"
 #include "engine/ui/RectTransform.h"
 #include "features/shop/AdDataMgr.h"
+#include "features/shop/GoldQuickBuyUI.h"
+#include "features/shop/QuickBuyUI.h"
 #include "features/shop/ShopDataMgr.h"
 #include "features/shop/ShopNetMgr.h"
 #include "features/shop/ShopUtil.h"
@@ -29,6 +31,7 @@ namespace {
 
 constexpr uint32_t kDaySeconds = 86400;
 constexpr int32_t kDailyBarMask = 24;
+constexpr int32_t kDiamondBarMask = 16;
 constexpr int32_t kCurrencyHeroSoul = 11;
 constexpr int32_t kCurrencyJinXiaLing = 12;
 constexpr int32_t kCurrencyHeroScore = 20;
@@ -358,6 +361,68 @@ void ShopGroupExchangeUI::UpdateUI(const std::vector<const net::CSOneShopItemDat
     if (transform() && transform()->parent()) ShopUi::RebuildLayout(transform()->parent());
     RebuildLayout();
     if (auto* r = RectOf(m_rectLayout.get())) r->SetAnchoredPosition({r->anchoredPosition().x, -r->rect().height});
+}
+
+// ---- diamond group
+
+void ShopGroupDiamondUI::BindMemberProperty() {
+    m_groupTempGo = ShopUi::ObjectOf(FindChild("m_goScrollView/Viewport/m_rectLayout/m_itemGroup"));
+    if (m_groupTempGo) m_groupTempGo->SetActive(false);
+    m_tfCurrency = FindChild("m_tfCurrency");
+}
+
+void ShopGroupDiamondUI::OnCreate() {
+    SetTimeActive(false);
+    if (m_tfCurrency) m_currencyDisplayBlock = CreateWidgetByType<CurrencyDisplayBlock>(m_tfCurrency.get(), true);
+    if (m_currencyDisplayBlock != nullptr) m_currencyDisplayBlock->SetShowType(kDiamondBarMask);
+    ScrollRectVertical(false);
+}
+
+void ShopGroupDiamondUI::UpdateUI(const std::vector<DiamondGoodsData*>& list) {
+    if (list.empty()) return;
+    LayoutRows(*this, &m_itemList, list.size(), MAX_CNT_IN_GROUP, m_rectLayout.get(), m_groupTempGo.get());
+    ShopDiamondItemGroupWidget::Fill(m_itemList, list);
+    ShopUi::RebuildLayout(m_rectLayout.get());
+    RebuildLayout();
+}
+
+// ---- gold group
+
+void ShopGroupGoldUI::BindMemberProperty() {
+    m_groupTempGo = ShopUi::ObjectOf(FindChild("m_rectLayout/m_itemGroup"));
+    if (m_groupTempGo) m_groupTempGo->SetActive(false);
+}
+
+void ShopGroupGoldUI::OnCreate() {
+    SetHoursMinSecFormat(m_dataFormatParam);
+    OnTimer();
+}
+
+void ShopGroupGoldUI::OnTimer() {
+    const uint32_t left = DailyRefreshLeft(TimeUtil::GetServerTodaySeconds(false), static_cast<uint32_t>(ShopDataMgr::GetGoldRefreshTime()));
+    SetTime(TimeUtil::GetTimeLeftFormat(left, m_dataFormatParam, {}, true));
+}
+
+void ShopGroupGoldUI::UpdateUI(const std::vector<const ResDef::ShopGoldConfig*>& list) {
+    if (list.empty()) return;
+    Engine::Transform* layout = m_groupTempGo ? m_groupTempGo->transform()->parent() : nullptr;
+    LayoutRows(*this, &m_itemList, list.size(), MAX_CNT_IN_GROUP, layout, m_groupTempGo.get());
+    for (size_t r = 0; r < m_itemList.size(); ++r) {
+        if (m_itemList[r] == nullptr) continue;
+        for (int c = 0; c < ShopGoldItemGroupWidget::Count; ++c) {
+            const size_t i = r * ShopGoldItemGroupWidget::Count + static_cast<size_t>(c);
+            ShopGoldUIItem* item = m_itemList[r]->GetItem(c);
+            if (item == nullptr) continue;
+            if (i < list.size() && list[i] != nullptr) {
+                item->UpdateUI(*list[i], static_cast<int>(i), -1, -1);
+                m_itemList[r]->ShowItem(c);
+            } else {
+                m_itemList[r]->HideItem(c);
+            }
+        }
+    }
+    ShopUi::RebuildLayout(layout);
+    RebuildLayout();
 }
 
 }  // namespace KyvGame

@@ -16,11 +16,18 @@
 #include "engine/ui/Text.h"
 #include "protocol/schema/Shop.h"
 #include "ui/framework/UIListWidgets.h"
+#include "features/shop/GoldQuickBuyUI.h"
 #include "ui/framework/UIWindow.h"
+
+namespace ResDef {
+class ShopGoldConfig;
+}
 
 namespace KyvGame {
 
 class CurrencyDisplayBlock;
+class DiamondGoodsData;
+class ShopDiamondItemGroupWidget;
 class RewardItem;
 class RedNoteIcon;
 
@@ -157,6 +164,7 @@ public:
 };
 
 class ShopDailyItemGroupWidget : public ShopItemRowWidget<ShopGroupDaliyUIItem, 4> {};
+class ShopGoldItemGroupWidget : public ShopItemRowWidget<ShopGoldUIItem, 3> {};
 class ShopExchangeItemGroupWidget : public ShopItemRowWidget<ShopGroupDaliyUIItem, 4> {};
 
 // Fills rows of N daily items: record i in slot i % N of row i / N, the slots past the last hidden.
@@ -227,6 +235,43 @@ private:
     int32_t m_currencyType = kCurrencyMax;
     uint32_t m_nextRefreshTime = 0;
     int32_t m_currencyMask = 0;
+};
+
+// The diamond recharge goods, three to a row, each bought with real money.
+class ShopGroupDiamondUI : public ShopGroupCommonUI {
+public:
+    static constexpr int MAX_CNT_IN_GROUP = 3;
+
+    void BindMemberProperty() override;
+    void OnCreate() override;
+    // An empty list leaves the rows as they were.
+    void UpdateUI(const std::vector<DiamondGoodsData*>& list);
+    const std::vector<ShopDiamondItemGroupWidget*>& Rows() const { return m_itemList; }
+
+    Engine::Ref<Engine::SceneObject> m_groupTempGo;
+    Engine::Ref<Engine::Transform> m_tfCurrency;
+    CurrencyDisplayBlock* m_currencyDisplayBlock = nullptr;
+
+private:
+    std::vector<ShopDiamondItemGroupWidget*> m_itemList;
+};
+
+// Gold goods rows of the table, three to a row, with the countdown to the daily refresh.
+class ShopGroupGoldUI : public ShopGroupCommonUI {
+public:
+    static constexpr int MAX_CNT_IN_GROUP = 3;
+
+    void BindMemberProperty() override;
+    void OnCreate() override;
+    void OnTimer() override;
+    void UpdateUI(const std::vector<const ResDef::ShopGoldConfig*>& list);
+    const std::vector<ShopGoldItemGroupWidget*>& Rows() const { return m_itemList; }
+
+    Engine::Ref<Engine::SceneObject> m_groupTempGo;
+    DateFormatParam m_dataFormatParam;
+
+private:
+    std::vector<ShopGoldItemGroupWidget*> m_itemList;
 };
 
 }  // namespace KyvGame

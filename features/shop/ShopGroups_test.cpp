@@ -9,6 +9,9 @@
 #include "core/events/GameEvent.h"
 #include "core/events/schema/UIEventsAToH.h"
 #include "core/services/BaseConfigInfo.h"
+#include "config/mgr/ShopConfigMgr.h"
+#include "config/schema/Shop.h"
+#include "features/shop/QuickBuyUI.h"
 #include "features/shop/ShopDataMgr.h"
 #include "features/shop/ShopNetMgr.h"
 #include "features/shop/ShopPage.h"
@@ -200,6 +203,30 @@ TEST_F(ShopGroupsTest, BuyingAsksASkippableQuestionWhenTheCurrencySuffices) {
     confirms[0]->m_arrBtnAction[1]();
     // The second item never offers an advert.
     EXPECT_FALSE(Shown(second->m_btnADBuy.get()));
+}
+
+TEST_F(ShopGroupsTest, DiamondAndGoldGroupsKeepTheirRowsForAnEmptyList) {
+    DeliverDiamondCatalogue(4, 201, "group pack ");
+    auto* diamond = Group<ShopGroupDiamondUI>();
+    ASSERT_NE(diamond, nullptr);
+    EXPECT_FALSE(Shown(diamond->m_goTime.get()));
+    diamond->UpdateUI(ShopDataMgr::Instance().GetCurDiamondGoodsDatas());
+    ASSERT_EQ(diamond->Rows().size(), 2u);
+    EXPECT_EQ(diamond->Rows()[1]->Slot(0)->GoodsId(), 204u);
+    EXPECT_FALSE(Shown(diamond->Rows()[1]->Slot(1)->gameObject()));
+    diamond->UpdateUI({});
+    EXPECT_EQ(diamond->Rows().size(), 2u);
+
+    auto* gold = Group<ShopGroupGoldUI>();
+    ASSERT_NE(gold, nullptr);
+    const auto offers = ShopConfigMgr::Instance().GetShopConfigs(2, -1);
+    ASSERT_TRUE(offers && offers->size() == 2u);
+    gold->UpdateUI(std::vector<const ResDef::ShopGoldConfig*>(offers->begin(), offers->end()));
+    ASSERT_EQ(gold->Rows().size(), 1u);
+    EXPECT_EQ(gold->Rows()[0]->GetItem(1)->GoldId(), (*offers)[1]->GoldID);
+    EXPECT_FALSE(Shown(gold->Rows()[0]->GetItem(2)->gameObject()));
+    gold->UpdateUI({});
+    EXPECT_EQ(gold->Rows().size(), 1u);
 }
 
 }  // namespace
