@@ -8,6 +8,8 @@
 #include "features/shop/ActivityDataMgr.h"
 #include "features/shop/AdDataMgr.h"
 #include "features/shop/GoldQuickBuyUI.h"
+#include "features/shop/GrowfundDataMgr.h"
+#include "features/shop/PrivilegeCardDataMgr.h"
 #include "features/shop/QuickBuyUI.h"
 #include "features/shop/ShopPage.h"
 #include "features/shop/ShopHooks.h"
@@ -54,6 +56,9 @@ void ShopWiring::Install() {
         return static_cast<int64_t>(entry->EndTime);
     };
     MainScreenHooks::IsCanWatchAD = [](int32_t type, bool checkCoolDown) { return AdDataMgr::Instance().IsCanWatchAD(type, checkCoolDown); };
+    MainScreenHooks::RegisterCheck(MainCheck::HasPrivilegeCard, [] { return !PrivilegeCardDataMgr::Instance().GetPrivilegeCardList().empty(); });
+    MainScreenHooks::RegisterCheck(MainCheck::CanOperateGrowFund, [] { return GrowfundDataMgr::Instance().CheckCanOperateGrowFund(); });
+    ShopHooks::HandPrivilegeCardShopData = [](const net::CSGoodsInfoEntry& goods) { PrivilegeCardDataMgr::Instance().HandPrivilegeCardShopData(goods); };
     MainScreenHooks::RegisterCount(MainCount::VipLevel, [] { return static_cast<int64_t>(VIPDataMgr::Instance().VipLevel); });
 }
 

@@ -21,6 +21,10 @@
 #include "engine/WebRequest.h"
 #include "features/shop/ActivityDataMgr.h"
 #include "features/shop/AdDataMgr.h"
+#include "features/shop/BadgeRecastActDataMgr.h"
+#include "features/shop/GrowfundDataMgr.h"
+#include "features/shop/LoginRewardDataMgr.h"
+#include "features/shop/PrivilegeCardDataMgr.h"
 #include "features/shop/ChargeMgr.h"
 #include "features/shop/GoldQuickBuyUI.h"
 #include "features/shop/QuickBuyUI.h"
@@ -95,6 +99,10 @@ protected:
         VIPNetMgr::Instance().Init();
         ChargeMgr::Instance().Init();
         AdDataMgr::Instance().Init();
+        GrowfundNetMgr::Instance().Init();
+        PrivilegeCardNetMgr::Instance().Init();
+        LoginRewardNetMgr::Instance().Init();
+        BadgeRecastActNetMgr::Instance().Init();
         // The data centre forwards the activity table; here it comes straight.
         client.RegCmdHandle(netMacros::CS_CMD_NOTIFY_ACTIVITY_OPEN_CONFIG,
                             CSMsgDelegate::Method(&ActivityDataMgr::Instance(), &ActivityDataMgr::OnActivityOpenConfig));
@@ -266,6 +274,66 @@ TEST_F(ShopLoopbackTest, GameCurrencyAndSimulatedRealMoneyPurchases) {
     EXPECT_EQ(pay.OrderCount(), 2u);
     EXPECT_EQ(chargedGoods.size(), 2u);
     EXPECT_EQ(Model().diamond, diamonds + 180);
+}
+
+TEST_F(ShopLoopbackTest, GrowthFundCardsLoginRewardAndRecastGiftsAreClaimedFromTheServersAnswers) {
+    GrowfundDataMgr& fund = GrowfundDataMgr::Instance();
+    ASSERT_EQ(fund.GrowFundCfgList().size(), 3u);
+    EXPECT_FALSE(fund.IsBuyGrowFund());
+    EXPECT_TRUE(fund.CheckCanOperateGrowFund());
+    EXPECT_TRUE(fund.NoBuyGrowRed());
+    // Unbought, the claim is refused: a tip, nothing changes.
+    const uint32_t diamonds = Model().diamond;
+    GrowfundNetMgr::Instance().ReceiveGrowFundAwardReq(1);
+    ASSERT_TRUE(Pump([this] { return !Tips().empty(); }));
+    EXPECT_EQ(Model().diamond, diamonds);
+    EXPECT_TRUE(rewardCounts.empty());
+    EXPECT_EQ(ShopLoopUnpacked(server->PacketsOf(netMacros::CS_CMD_RECEIVE_GROW_FUND_AWARD_REQ).at(0))->Body->ReveiveGrowFundAwardReq()->RoleLevel,
+              1);
+    // Bought through the real-money road, the fund's first level becomes claimable and pays.
+    ShopNetMgr::Instance().ChargeCheckReq(static_cast<uint32_t>(fund.GrowFundParamCfg().GoodsID));
+    ASSERT_TRUE(Pump([&fund] { return fund.IsBuyGrowFund(); }, 1200));
+    ASSERT_NE(fund.GetGrowFundAwardDataEntry(1), nullptr);
+    EXPECT_EQ(fund.GetGrowFundAwardDataEntry(1)->State, GrowfundDataMgr::kStateCanClaim);
+    EXPECT_TRUE(fund.CheckCanGrowFundGetAward());
+    GrowfundNetMgr::Instance().ReceiveGrowFundAwardReq(1);
+    ASSERT_TRUE(Pump([&fund] { return fund.GetGrowFundAwardDataEntry(1)->State == GrowfundDataMgr::kStateClaimed; }));
+    EXPECT_EQ(rewardCounts, std::vector<std::vector<uint32_t>>{{200}});
+    EXPECT_EQ(Model().diamond, diamonds + 200);
+
+    // Privilege cards: two cards from the configuration, none active; a daily claim is refused.
+    PrivilegeCardDataMgr& cards = PrivilegeCardDataMgr::Instance();
+    ASSERT_EQ(cards.GetPrivilegeCardList().size(), 2u);
+    EXPECT_FALSE(cards.HaveTeQuanCard(1));
+    const size_t tips = Tips().size();
+    PrivilegeCardNetMgr::Instance().TeQuanActAwardReq(1);
+    ASSERT_TRUE(Pump([&] { return Tips().size() == tips + 1; }));
+
+    // The login reward: day 1 can be claimed; its answer comes as a push and pays 1000 gold.
+    LoginRewardDataMgr& login = LoginRewardDataMgr::Instance();
+    ASSERT_TRUE(login.CheckRecvData());
+    EXPECT_TRUE(login.CheckRecvDayIsCanGet(1));
+    const uint32_t gold = Model().gold;
+    LoginRewardNetMgr::Instance().ReqLoginAward();
+    ASSERT_TRUE(Pump([&login] { return login.CheckBGState(0) == LoginRewardDataMgr::kStateGot; }));
+    EXPECT_FALSE(login.CheckRecvData());
+    EXPECT_EQ(rewardCounts.back(), std::vector<uint32_t>{1000});
+    EXPECT_EQ(Model().gold, gold + 1000);
+
+    // The badge recast event: the free gift once, then sold out.
+    BadgeRecastActDataMgr& recast = BadgeRecastActDataMgr::Instance();
+    ASSERT_EQ(recast.GetBadgeRecastActGiftCfgs().size(), 3u);
+    EXPECT_EQ(recast.GetBadgeRecastActGiftData(1), nullptr);
+    BadgeRecastActNetMgr::Instance().BadgeRecastActBuyGiftReq(1);
+    ASSERT_TRUE(Pump([&recast] { return recast.GetBadgeRecastActGiftData(1) != nullptr; }));
+    EXPECT_EQ(recast.GetBadgeRecastActGiftData(1)->BuyCnt, 1u);
+    EXPECT_EQ(Model().gold, gold + 6000);
+    const size_t tipsBefore = Tips().size();
+    BadgeRecastActNetMgr::Instance().BadgeRecastActBuyGiftReq(1);
+    ASSERT_TRUE(Pump([&] { return Tips().size() == tipsBefore + 1; }));
+    EXPECT_EQ(Model().gold, gold + 6000);
+    BadgeRecastActNetMgr::Instance().BadgeRecastActAwardTaskReq(1);
+    ASSERT_TRUE(Pump([&recast] { return recast.GetBadgeRecastActTaskData(1)->HaveDrawn == 1; }));
 }
 
 }  // namespace
