@@ -7,6 +7,7 @@
 #include "features/main/MainScreenHooks.h"
 #include "features/shop/ActivityDataMgr.h"
 #include "features/shop/AdDataMgr.h"
+#include "features/shop/BuyPowerUI.h"
 #include "features/shop/GoldQuickBuyUI.h"
 #include "features/shop/GrowfundDataMgr.h"
 #include "features/shop/PrivilegeCardDataMgr.h"
@@ -39,6 +40,7 @@ void ShopWiring::Install() {
         controllers.Register("ShopUIController", [] { return std::make_unique<ShopUIController>(); });
 
     UIJumpTargets::RegisterWindow<ShopPage>("ShopPage");
+    UIJumpTargets::RegisterWindow<BuyPowerUI>("BuyPowerUI");
     // A gold shortage offers the gold quick buy.
     PlayerDataHooks::OpenGoldQuickBuy = [] {
         if (UIManager* mgr = UISys::Mgr()) mgr->ShowWindowAsync<GoldQuickBuyUI>(nullptr, false, true);

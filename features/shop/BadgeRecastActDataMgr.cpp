@@ -20,9 +20,9 @@ using net::netMacros;
 
 namespace {
 
-size_t Bounded(int32_t n, size_t cap) { return std::min<size_t>(static_cast<size_t>(std::max(n, 0)), cap); }
+size_t RecastBounded(int32_t n, size_t cap) { return std::min<size_t>(static_cast<size_t>(std::max(n, 0)), cap); }
 
-void SetChild(RedNoteNotify notify, uint32_t id, bool on) {
+void SetRecastChild(RedNoteNotify notify, uint32_t id, bool on) {
     auto node = RedNoteMgr::Instance().GetRedNoteItem(notify);
     if (!node) return;
     if (auto child = node->GetDynamicChild(id, "RedNoteDynamicItem")) child->SelfNote(on);
@@ -50,12 +50,12 @@ void BadgeRecastActDataMgr::UpdateBadgeRecastActCfg(const net::CSHuiZhangActCfgN
     m_giftCfgList.clear();
     m_baseCfg = std::make_unique<net::CSHuiZhangActBaseConfig>();
     notify->BaseCfg.CopyTo(*m_baseCfg);
-    for (size_t i = 0; i < Bounded(notify->TaskCfgCnt, notify->TaskCfgList.size()); ++i) {
+    for (size_t i = 0; i < RecastBounded(notify->TaskCfgCnt, notify->TaskCfgList.size()); ++i) {
         auto copy = std::make_unique<net::CSHuiZhangActTaskConfig>();
         notify->TaskCfgList[i].CopyTo(*copy);
         m_taskCfgList.push_back(std::move(copy));
     }
-    for (size_t i = 0; i < Bounded(notify->GiftCfgCnt, notify->GiftCfgList.size()); ++i) {
+    for (size_t i = 0; i < RecastBounded(notify->GiftCfgCnt, notify->GiftCfgList.size()); ++i) {
         auto copy = std::make_unique<net::CSHuiZhangActGiftConfig>();
         notify->GiftCfgList[i].CopyTo(*copy);
         m_giftCfgList.push_back(std::move(copy));
@@ -69,12 +69,12 @@ void BadgeRecastActDataMgr::UpdateBadgeRecastActData(const net::CSHuiZhangActDat
         m_taskDataDic.clear();
         m_giftDataDic.clear();
     }
-    for (size_t i = 0; i < Bounded(notify->TaskCnt, notify->TaskList.size()); ++i) {
+    for (size_t i = 0; i < RecastBounded(notify->TaskCnt, notify->TaskList.size()); ++i) {
         auto copy = std::make_unique<net::CSHuiZhangActTaskEntry>();
         notify->TaskList[i].CopyTo(*copy);
         m_taskDataDic[copy->TaskID] = std::move(copy);
     }
-    for (size_t i = 0; i < Bounded(notify->GiftCnt, notify->GiftRecord.size()); ++i) {
+    for (size_t i = 0; i < RecastBounded(notify->GiftCnt, notify->GiftRecord.size()); ++i) {
         auto copy = std::make_unique<net::CSHuiZhangActGiftEntry>();
         notify->GiftRecord[i].CopyTo(*copy);
         m_giftDataDic[copy->GiftID] = std::move(copy);
@@ -85,13 +85,13 @@ void BadgeRecastActDataMgr::UpdateBadgeRecastActData(const net::CSHuiZhangActDat
 void BadgeRecastActDataMgr::RefreshBadgeRecastActRedNode() const {
     for (const auto& task : m_taskCfgList) {
         const net::CSHuiZhangActTaskEntry* data = GetBadgeRecastActTaskData(task->TaskID);
-        if (data != nullptr) SetChild(RedNoteNotify::BadgeRecastActTask, task->TaskID, data->CompleteTime != 0 && data->HaveDrawn == 0);
+        if (data != nullptr) SetRecastChild(RedNoteNotify::BadgeRecastActTask, task->TaskID, data->CompleteTime != 0 && data->HaveDrawn == 0);
     }
     for (const auto& gift : m_giftCfgList) {
         const net::CSHuiZhangActGiftEntry* data = GetBadgeRecastActGiftData(gift->GiftID);
         // Compared in 64 bits: a negative limit never counts as room left.
         const bool room = data == nullptr || static_cast<int64_t>(data->BuyCnt) < static_cast<int64_t>(gift->LimitCnt);
-        SetChild(RedNoteNotify::BadgeRecastActGift, gift->GiftID, gift->GoodType == Free && room);
+        SetRecastChild(RedNoteNotify::BadgeRecastActGift, gift->GiftID, gift->GoodType == Free && room);
     }
 }
 

@@ -25,7 +25,7 @@ using net::netMacros;
 namespace {
 
 template <class R>
-size_t Count(uint32_t n, const R& list) {
+size_t LoginCount(uint32_t n, const R& list) {
     return std::min<size_t>(n, list.size());
 }
 
@@ -61,13 +61,13 @@ void LoginRewardDataMgr::OnRoleLogout() {
 }
 
 const net::CSLoginAwardCfgEntry* LoginRewardDataMgr::CfgAt(int index) const {
-    if (!m_loginAwardCfg || index < 0 || static_cast<size_t>(index) >= Count(m_loginAwardCfg->CfgNum, m_loginAwardCfg->CfgList)) return nullptr;
+    if (!m_loginAwardCfg || index < 0 || static_cast<size_t>(index) >= LoginCount(m_loginAwardCfg->CfgNum, m_loginAwardCfg->CfgList)) return nullptr;
     return &m_loginAwardCfg->CfgList[static_cast<size_t>(index)];
 }
 
 bool LoginRewardDataMgr::CheckRecvData() const {
     if (!m_loginAwardData) return false;
-    const size_t n = Count(m_loginAwardData->Num, m_loginAwardData->DataList);
+    const size_t n = LoginCount(m_loginAwardData->Num, m_loginAwardData->DataList);
     for (size_t i = 0; i < n; ++i)
         if (m_loginAwardData->DataList[i].State == kStateCanGet) return true;
     return false;
@@ -75,7 +75,7 @@ bool LoginRewardDataMgr::CheckRecvData() const {
 
 bool LoginRewardDataMgr::CheckRecvDayIsCanGet(uint32_t day) const {
     if (!m_loginAwardData) return false;
-    const size_t n = Count(m_loginAwardData->Num, m_loginAwardData->DataList);
+    const size_t n = LoginCount(m_loginAwardData->Num, m_loginAwardData->DataList);
     for (size_t i = 0; i < n; ++i)
         if (m_loginAwardData->DataList[i].Day == day) return m_loginAwardData->DataList[i].State == kStateCanGet;
     return false;
@@ -84,7 +84,7 @@ bool LoginRewardDataMgr::CheckRecvDayIsCanGet(uint32_t day) const {
 bool LoginRewardDataMgr::IsRecvAward(int index) const {
     const net::CSLoginAwardCfgEntry* cfg = CfgAt(index);
     if (cfg == nullptr || !m_loginAwardData) return false;
-    const size_t n = Count(m_loginAwardData->Num, m_loginAwardData->DataList);
+    const size_t n = LoginCount(m_loginAwardData->Num, m_loginAwardData->DataList);
     for (size_t i = 0; i < n; ++i)
         if (m_loginAwardData->DataList[i].Day == cfg->Day && m_loginAwardData->DataList[i].State == kStateGot) return true;
     return false;
@@ -94,7 +94,7 @@ int32_t LoginRewardDataMgr::CheckBGState(int index) const {
     const net::CSLoginAwardCfgEntry* cfg = CfgAt(index);
     if (cfg == nullptr || !m_loginAwardData) return -1;
     int32_t state = -1;
-    const size_t n = Count(m_loginAwardData->Num, m_loginAwardData->DataList);
+    const size_t n = LoginCount(m_loginAwardData->Num, m_loginAwardData->DataList);
     for (size_t i = 0; i < n; ++i)
         if (m_loginAwardData->DataList[i].Day == cfg->Day) state = m_loginAwardData->DataList[i].State;
     return state;

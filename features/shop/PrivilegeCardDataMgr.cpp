@@ -22,9 +22,9 @@ namespace KyvGame {
 using net::netMacros;
 
 namespace {
-constexpr uint32_t kDaySeconds = 86400;
+constexpr uint32_t kCardDaySeconds = 86400;
 
-void RaiseUpdate() {
+void RaiseCardUpdate() {
     if (auto* e = GameEvent::Get<IWelfareUI>()) e->UpdatePrivilegeCard();
 }
 }  // namespace
@@ -56,7 +56,7 @@ void PrivilegeCardDataMgr::HandPrivilegeCardCfg(const net::CSNotifyMonthCardActC
         notify.ActivateCfgList[i].CopyTo(*copy);
         m_monthCardActivateBootyCfg[copy->Cnt] = std::move(copy);
     }
-    RaiseUpdate();
+    RaiseCardUpdate();
 }
 
 void PrivilegeCardDataMgr::HandPrivilegeCardData(const net::CSNotifyMonthCardActData& notify) {
@@ -70,7 +70,7 @@ void PrivilegeCardDataMgr::HandPrivilegeCardData(const net::CSNotifyMonthCardAct
     m_nowRound = notify.GetActivateAllBootyCnt;
     m_lastGainPrizeTime = notify.LastActivateAllBootyTime;
     CheckYueKaRed();
-    RaiseUpdate();
+    RaiseCardUpdate();
 }
 
 void PrivilegeCardDataMgr::HandPrivilegeCardShopData(const net::CSGoodsInfoEntry& goods) {
@@ -78,7 +78,7 @@ void PrivilegeCardDataMgr::HandPrivilegeCardShopData(const net::CSGoodsInfoEntry
     PrivilegeCard& card = CardOf(static_cast<uint32_t>(goods.Param1));
     card.m_yuekaEntry = std::make_unique<net::CSGoodsInfoEntry>();
     goods.CopyTo(*card.m_yuekaEntry);
-    RaiseUpdate();
+    RaiseCardUpdate();
 }
 
 void PrivilegeCardDataMgr::OnRoleLogout() {
@@ -111,7 +111,7 @@ bool PrivilegeCardDataMgr::IsCanGainNowRoundPrize() const {
     if (cfg == nullptr || m_lastGainPrizeTime == 0) return true;
     // Unsigned arithmetic, as the server's times are.
     const uint32_t now = static_cast<uint32_t>(TimeUtil::GetServerSeconds());
-    return now - m_lastGainPrizeTime >= cfg->DiffDay * kDaySeconds;
+    return now - m_lastGainPrizeTime >= cfg->DiffDay * kCardDaySeconds;
 }
 
 bool PrivilegeCardDataMgr::IsNeedRed() const {

@@ -29,7 +29,7 @@ namespace KyvGame {
 
 namespace {
 
-constexpr uint32_t kDaySeconds = 86400;
+constexpr uint32_t kGroupDaySeconds = 86400;
 constexpr int32_t kDailyBarMask = 24;
 constexpr int32_t kDiamondBarMask = 16;
 constexpr int32_t kCurrencyHeroSoul = 11;
@@ -64,7 +64,7 @@ void LayoutRows(UIWindowBase& owner, std::vector<Row*>* rows, size_t count, int 
 
 }  // namespace
 
-uint32_t DailyRefreshLeft(uint32_t now, uint32_t refresh) { return now < refresh ? refresh - now : refresh + kDaySeconds - now; }
+uint32_t DailyRefreshLeft(uint32_t now, uint32_t refresh) { return now < refresh ? refresh - now : refresh + kGroupDaySeconds - now; }
 
 std::string DiscountText(int32_t discount) {
     if (WukGame::BaseConfigInfo::LocalAreaType == WukGame::LocalAreaType::US) return std::to_string(10 - discount) + "0%";

@@ -22,6 +22,7 @@
 #include "features/shop/ActivityDataMgr.h"
 #include "features/shop/AdDataMgr.h"
 #include "features/shop/BadgeRecastActDataMgr.h"
+#include "features/shop/BuyPowerUI.h"
 #include "features/shop/GrowfundDataMgr.h"
 #include "features/shop/LoginRewardDataMgr.h"
 #include "features/shop/PrivilegeCardDataMgr.h"
@@ -276,7 +277,7 @@ TEST_F(ShopLoopbackTest, GameCurrencyAndSimulatedRealMoneyPurchases) {
     EXPECT_EQ(Model().diamond, diamonds + 180);
 }
 
-TEST_F(ShopLoopbackTest, GrowthFundCardsLoginRewardAndRecastGiftsAreClaimedFromTheServersAnswers) {
+TEST_F(ShopLoopbackTest, GrowthFundCardsLoginRewardRecastGiftsAndStaminaComeFromTheServersAnswers) {
     GrowfundDataMgr& fund = GrowfundDataMgr::Instance();
     ASSERT_EQ(fund.GrowFundCfgList().size(), 3u);
     EXPECT_FALSE(fund.IsBuyGrowFund());
@@ -334,6 +335,24 @@ TEST_F(ShopLoopbackTest, GrowthFundCardsLoginRewardAndRecastGiftsAreClaimedFromT
     EXPECT_EQ(Model().gold, gold + 6000);
     BadgeRecastActNetMgr::Instance().BadgeRecastActAwardTaskReq(1);
     ASSERT_TRUE(Pump([&recast] { return recast.GetBadgeRecastActTaskData(1)->HaveDrawn == 1; }));
+
+    // Stamina for diamonds at the ladder's first price; the window closes and the server grants it.
+    Player().Diamond = Model().diamond;
+    const uint32_t stamina = Model().stamina;
+    const uint32_t before = Model().diamond;
+    BuyPowerUI* power = Open<BuyPowerUI>();
+    ASSERT_NE(power, nullptr);
+    EXPECT_EQ(TextOf(power->m_textPrice.get()), "50");
+    const size_t rewards = rewardCounts.size();
+    Press(power->m_btnDiamondBuy.get());
+    EXPECT_EQ(Window<BuyPowerUI>(), nullptr);
+    ASSERT_TRUE(Pump([&] { return rewardCounts.size() == rewards + 1; }));
+    EXPECT_EQ(rewardCounts.back(), std::vector<uint32_t>{60});
+    EXPECT_EQ(Model().stamina, stamina + 60);
+    EXPECT_EQ(Model().diamond, before - 50);
+    const auto sent = ShopLoopUnpacked(server->PacketsOf(netMacros::CS_CMD_BUY_STMA_REQ).at(0));
+    EXPECT_EQ(sent->Body->BuyStmaReq()->IsLeftStma, 0);
+    EXPECT_EQ(sent->Body->BuyStmaReq()->BuyCnt, 0);
 }
 
 }  // namespace
