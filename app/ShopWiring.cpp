@@ -1,13 +1,20 @@
 #include "app/ShopWiring.h"
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <optional>
+#include <span>
 
 #include "features/main/MainScreenHooks.h"
 #include "features/shop/ActivityDataMgr.h"
 #include "features/shop/AdDataMgr.h"
+#include "features/shop/BuyDialogs.h"
+#include "features/shop/BuyPowerUI.h"
+#include "features/shop/CommQuickBuyUI.h"
 #include "features/shop/GoldQuickBuyUI.h"
+#include "features/shop/GrowfundDataMgr.h"
+#include "features/shop/PrivilegeCardDataMgr.h"
 #include "features/shop/QuickBuyUI.h"
 #include "features/shop/ShopPage.h"
 #include "features/shop/ShopHooks.h"
@@ -17,6 +24,7 @@
 #include "session/login/LoginHooks.h"
 #include "session/player/PlayerDataHooks.h"
 #include "session/wechat/WXShare.h"
+#include "ui/common/CommonUIController.h"
 #include "ui/common/UIJumpMgr.h"
 #include "ui/framework/UIManager.h"
 #include "ui/framework/UISys.h"
@@ -37,6 +45,24 @@ void ShopWiring::Install() {
         controllers.Register("ShopUIController", [] { return std::make_unique<ShopUIController>(); });
 
     UIJumpTargets::RegisterWindow<ShopPage>("ShopPage");
+    UIJumpTargets::RegisterWindow<BuyPowerUI>("BuyPowerUI");
+    // The currency bar's goods entry: parameter 1 is the item.
+    UIJumpTargets::Register("BuyItemUI", [](std::span<const uint32_t> params, std::function<void()> onOpened) {
+        UIManager* mgr = UISys::Mgr();
+        if (mgr == nullptr) return;
+        const uint32_t itemId = params.size() > 1 ? params[1] : 0;
+        mgr->ShowWindowAsync<BuyItemUI>([itemId, onOpened](BuyItemUI* w) {
+            if (w == nullptr) return;
+            w->Init(itemId);
+            if (onOpened) onOpened();
+        });
+    });
+    CommonUIWindows::showCommQuickBuy = [](net::ShopType shopType, ResDef::CurrencyType currencyType) {
+        if (UIManager* mgr = UISys::Mgr())
+            mgr->ShowWindowAsync<CommQuickBuyUI>([shopType, currencyType](CommQuickBuyUI* w) {
+                if (w) w->Init(static_cast<int32_t>(shopType), static_cast<int32_t>(currencyType));
+            });
+    };
     // A gold shortage offers the gold quick buy.
     PlayerDataHooks::OpenGoldQuickBuy = [] {
         if (UIManager* mgr = UISys::Mgr()) mgr->ShowWindowAsync<GoldQuickBuyUI>(nullptr, false, true);
@@ -54,6 +80,9 @@ void ShopWiring::Install() {
         return static_cast<int64_t>(entry->EndTime);
     };
     MainScreenHooks::IsCanWatchAD = [](int32_t type, bool checkCoolDown) { return AdDataMgr::Instance().IsCanWatchAD(type, checkCoolDown); };
+    MainScreenHooks::RegisterCheck(MainCheck::HasPrivilegeCard, [] { return !PrivilegeCardDataMgr::Instance().GetPrivilegeCardList().empty(); });
+    MainScreenHooks::RegisterCheck(MainCheck::CanOperateGrowFund, [] { return GrowfundDataMgr::Instance().CheckCanOperateGrowFund(); });
+    ShopHooks::HandPrivilegeCardShopData = [](const net::CSGoodsInfoEntry& goods) { PrivilegeCardDataMgr::Instance().HandPrivilegeCardShopData(goods); };
     MainScreenHooks::RegisterCount(MainCount::VipLevel, [] { return static_cast<int64_t>(VIPDataMgr::Instance().VipLevel); });
 }
 

@@ -6,6 +6,7 @@
 #include "core/events/GameEvent.h"
 #include "core/events/schema/LogicEvents.h"
 #include "core/events/schema/UIEventsHToZ.h"
+#include "features/shop/BuyPowerUI.h"
 #include "features/shop/ShopDataMgr.h"
 #include "features/shop/ShopNetMgr.h"
 #include "features/shop/ShopPage.h"
@@ -143,6 +144,7 @@ void ShopUIController::RegUIMessage() {
     GameEvent::AddListener(IShopUI_Event::ShowQuickBuyUI(), &ShopUIController::ShowQuickBuyUI);
     GameEvent::AddListener(IShopUI_Event::ShowShopBuyGoodsUIById(), &ShopUIController::ShowShopBuyGoodsUIById);
     GameEvent::AddListener(IShopLogicEvent_Event::JumpMainShop(), &ShopUIController::OnJumpMainShop);
+    GameEvent::AddListener(IShopUI_Event::ShowBuyPowerUI(), &ShopUIController::ShowBuyPowerUI);
 }
 
 void ShopUIController::OnJumpMainShop(ShopSubPageType type, int32_t groupType) {
@@ -158,6 +160,10 @@ void ShopUIController::OnJumpMainShop(ShopSubPageType type, int32_t groupType) {
     }
     // A window still loading, or hidden under another, drops the jump.
     if (page->IsCreated() && page->gameObject() && page->gameObject()->activeInHierarchy()) page->OnJumpMainShop(type, groupType);
+}
+
+void ShopUIController::ShowBuyPowerUI() {
+    if (UIManager* mgr = UISys::Mgr()) mgr->ShowWindowAsync<BuyPowerUI>(nullptr, false, true);
 }
 
 void ShopUIController::ShowQuickBuyUI() {

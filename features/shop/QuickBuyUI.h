@@ -85,13 +85,14 @@ private:
 };
 
 // The shop's controller: the diamond quick-buy window on its event (not on a world that hides the shop),
-// and the tip of an item the quick buy does not sell.
+// the stamina window on its event, and the tip of an item the quick buy does not sell.
 class ShopUIController : public IUiController, public EventOwner {
 public:
     static constexpr int32_t kTextNoQuickBuy = 21042569;
 
     void RegUIMessage() override;
     static void ShowQuickBuyUI();
+    static void ShowBuyPowerUI();
     static void ShowShopBuyGoodsUIById(int32_t itemId, int32_t itemCnt);
     // Behind the main-shop gate: opens the shop window (or uses the one shown) on the page.
     static void OnJumpMainShop(ShopSubPageType type, int32_t groupType);

@@ -4,7 +4,7 @@ namespace KyvGame {
 
 #define GC_SHOP_HOOKS(X)                                                                                                \
     X(HandPrivilegeCardShopData) X(UpdateDailyBuyData) X(GetMaxReachTime) X(GetTargetGiftEntries)                      \
-    X(CheckTargetGiftValid) X(IsMainShopTargetGiftType) X(GetWelfareIsClick) X(ShowHeroFullTips)                       \
+    X(CheckTargetGiftValid) X(IsMainShopTargetGiftType) X(GetWelfareIsClick)                                           \
     X(GetBaseTourBootyValueByAwardItemType) X(HasHeroRoster) X(HaveOwnerHero) X(HaveOwnerSkin) X(OpenHeroSkinPage)    \
     X(IsYueKaOpen) X(HaveBuyYueKa) X(PlayUISound) X(CreateCurrencyBar)
 

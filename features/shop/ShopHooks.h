@@ -1,7 +1,7 @@
 #pragma once
 
 // What the shop asks of features not built yet: the welfare data (target gifts, daily buys, privilege
-// cards, click flags), the summon's hero-full dialog, the idle tour's base reward, the hero roster and
+// cards, click flags), the idle tour's base reward, the hero roster and
 // skins, the hero window, UI sounds and the currency bar. app/ fills each when its owner exists; an
 // empty hook answers as if that feature had nothing: no target gift, no hero, no skin, nothing opens.
 
@@ -34,8 +34,6 @@ struct ShopHooks {
     static inline std::function<bool(const net::CSTargetGiftEntry& entry, int64_t serverSeconds)> CheckTargetGiftValid;
     static inline std::function<bool(uint32_t giftType)> IsMainShopTargetGiftType;
     static inline std::function<bool(int32_t clickType)> GetWelfareIsClick;
-    // Summon: the dialog that tells the hero bag is full.
-    static inline std::function<void()> ShowHeroFullTips;
     // Idle tour: the count of the first award of a type in the player's base tour reward.
     static inline std::function<int32_t(int32_t awardItemType)> GetBaseTourBootyValueByAwardItemType;
     // Heroes and skins: whether a roster exists, whether the player owns a hero or a skin, and the hero

@@ -9,6 +9,10 @@
 
 #include "features/shop/ActivityDataMgr.h"
 #include "features/shop/AdDataMgr.h"
+#include "features/shop/BadgeRecastActDataMgr.h"
+#include "features/shop/GrowfundDataMgr.h"
+#include "features/shop/LoginRewardDataMgr.h"
+#include "features/shop/PrivilegeCardDataMgr.h"
 #include "features/shop/ShopDataMgr.h"
 #include "features/shop/ShopModules.h"
 #include "features/shop/ShopTestUtil.h"
@@ -85,6 +89,67 @@ TEST_F(ShopLogoutTest, NothingOfTheFirstRolesShopSurvivesALogout) {
              ActivityDataMgr::Instance().OnActivityOpenConfig(CSMsgResult::NoError, acts.get());
          },
          [] { return ActivityDataMgr::Instance().IsActivtyOpen(44); }},
+        {"GrowfundDataMgr",
+         [] {
+             auto cfg = Pkg(netMacros::CS_CMD_NOTIFY_GROW_FUND_CFG);
+             cfg->Body->NotifyGrowFundCfg()->GrowFundParam.GoodsID = 501;
+             cfg->Body->NotifyGrowFundCfg()->GrowFundCnt = 1;
+             cfg->Body->NotifyGrowFundCfg()->GrowFundCfg[0].RoleLevel = 10;
+             Deliver(*cfg);
+             auto data = Pkg(netMacros::CS_CMD_NOTIFY_GROW_FUND_DATA);
+             data->Body->NotifyGrowFundData()->IsBuyGrowFund = 1;
+             data->Body->NotifyGrowFundData()->CurrRoleLevel = 12;
+             data->Body->NotifyGrowFundData()->GrowFundCnt = 1;
+             data->Body->NotifyGrowFundData()->GrowFundData[0].RoleLevel = 10;
+             data->Body->NotifyGrowFundData()->GrowFundData[0].State = 2;
+             Deliver(*data);
+         },
+         [] {
+             const GrowfundDataMgr& m = GrowfundDataMgr::Instance();
+             return m.GetGrowFundAwardCfgEntry(10) != nullptr || m.GetGrowFundAwardDataEntry(10) != nullptr || m.IsBuyGrowFund() ||
+                    m.GrowFundCurLevel() != 0 || m.GrowFundParamCfg().GoodsID != 0;
+         }},
+        {"PrivilegeCardDataMgr",
+         [] {
+             auto data = Pkg(netMacros::CS_CMD_NOTIFY_MONTH_CARD_ACT_DATA);
+             data->Body->NotifyMonthCardActData()->DataCnt = 1;
+             data->Body->NotifyMonthCardActData()->DataList[0].MonthCardType = 1;
+             data->Body->NotifyMonthCardActData()->DataList[0].LeftDays = 20;
+             data->Body->NotifyMonthCardActData()->GetActivateAllBootyCnt = 2;
+             data->Body->NotifyMonthCardActData()->LastActivateAllBootyTime = 1600000000;
+             Deliver(*data);
+         },
+         [] {
+             const PrivilegeCardDataMgr& m = PrivilegeCardDataMgr::Instance();
+             return m.HaveTeQuanCard(1) || !m.GetPrivilegeCardList().empty() || m.NowRound() != 0 || m.LastGainPrizeTime() != 0;
+         }},
+        {"LoginRewardDataMgr",
+         [] {
+             auto data = Pkg(netMacros::CS_CMD_LOGIN_AWARD_DATA);
+             data->Body->LoginAwardData()->Num = 1;
+             data->Body->LoginAwardData()->DataList[0].Day = 1;
+             data->Body->LoginAwardData()->DataList[0].State = 0;
+             Deliver(*data);
+         },
+         [] { return LoginRewardDataMgr::Instance().CheckRecvData() || LoginRewardDataMgr::Instance().LoginAwardData() != nullptr; }},
+        {"BadgeRecastActDataMgr",
+         [] {
+             auto cfg = Pkg(netMacros::CS_CMD_HUIZHANG_ACT_CFG_NOTIFY);
+             cfg->Body->HuiZhangActCfgNotify()->GiftCfgCnt = 1;
+             cfg->Body->HuiZhangActCfgNotify()->GiftCfgList[0].GiftID = 7;
+             Deliver(*cfg);
+             auto data = Pkg(netMacros::CS_CMD_HUIZHANG_ACT_DATA_NOTIFY);
+             data->Body->HuiZhangActDataNotify()->ActivityID = 90;
+             data->Body->HuiZhangActDataNotify()->GiftCnt = 1;
+             data->Body->HuiZhangActDataNotify()->GiftRecord[0].GiftID = 7;
+             data->Body->HuiZhangActDataNotify()->GiftRecord[0].BuyCnt = 1;
+             Deliver(*data);
+         },
+         [] {
+             const BadgeRecastActDataMgr& m = BadgeRecastActDataMgr::Instance();
+             return !m.GetBadgeRecastActGiftCfgs().empty() || m.GetBadgeRecastActGiftData(7) != nullptr || m.ActivityID() != 0 ||
+                    m.BaseCfg() != nullptr;
+         }},
     };
     for (const Row& row : rows) {
         row.fill();

@@ -21,6 +21,11 @@
 #include "engine/WebRequest.h"
 #include "features/shop/ActivityDataMgr.h"
 #include "features/shop/AdDataMgr.h"
+#include "features/shop/BadgeRecastActDataMgr.h"
+#include "features/shop/BuyPowerUI.h"
+#include "features/shop/GrowfundDataMgr.h"
+#include "features/shop/LoginRewardDataMgr.h"
+#include "features/shop/PrivilegeCardDataMgr.h"
 #include "features/shop/ChargeMgr.h"
 #include "features/shop/GoldQuickBuyUI.h"
 #include "features/shop/QuickBuyUI.h"
@@ -95,6 +100,10 @@ protected:
         VIPNetMgr::Instance().Init();
         ChargeMgr::Instance().Init();
         AdDataMgr::Instance().Init();
+        GrowfundNetMgr::Instance().Init();
+        PrivilegeCardNetMgr::Instance().Init();
+        LoginRewardNetMgr::Instance().Init();
+        BadgeRecastActNetMgr::Instance().Init();
         // The data centre forwards the activity table; here it comes straight.
         client.RegCmdHandle(netMacros::CS_CMD_NOTIFY_ACTIVITY_OPEN_CONFIG,
                             CSMsgDelegate::Method(&ActivityDataMgr::Instance(), &ActivityDataMgr::OnActivityOpenConfig));
@@ -266,6 +275,84 @@ TEST_F(ShopLoopbackTest, GameCurrencyAndSimulatedRealMoneyPurchases) {
     EXPECT_EQ(pay.OrderCount(), 2u);
     EXPECT_EQ(chargedGoods.size(), 2u);
     EXPECT_EQ(Model().diamond, diamonds + 180);
+}
+
+TEST_F(ShopLoopbackTest, GrowthFundCardsLoginRewardRecastGiftsAndStaminaComeFromTheServersAnswers) {
+    GrowfundDataMgr& fund = GrowfundDataMgr::Instance();
+    ASSERT_EQ(fund.GrowFundCfgList().size(), 3u);
+    EXPECT_FALSE(fund.IsBuyGrowFund());
+    EXPECT_TRUE(fund.CheckCanOperateGrowFund());
+    EXPECT_TRUE(fund.NoBuyGrowRed());
+    // Unbought, the claim is refused: a tip, nothing changes.
+    const uint32_t diamonds = Model().diamond;
+    GrowfundNetMgr::Instance().ReceiveGrowFundAwardReq(1);
+    ASSERT_TRUE(Pump([this] { return !Tips().empty(); }));
+    EXPECT_EQ(Model().diamond, diamonds);
+    EXPECT_TRUE(rewardCounts.empty());
+    EXPECT_EQ(ShopLoopUnpacked(server->PacketsOf(netMacros::CS_CMD_RECEIVE_GROW_FUND_AWARD_REQ).at(0))->Body->ReveiveGrowFundAwardReq()->RoleLevel,
+              1);
+    // Bought through the real-money road, the fund's first level becomes claimable and pays.
+    ShopNetMgr::Instance().ChargeCheckReq(static_cast<uint32_t>(fund.GrowFundParamCfg().GoodsID));
+    ASSERT_TRUE(Pump([&fund] { return fund.IsBuyGrowFund(); }, 1200));
+    ASSERT_NE(fund.GetGrowFundAwardDataEntry(1), nullptr);
+    EXPECT_EQ(fund.GetGrowFundAwardDataEntry(1)->State, GrowfundDataMgr::kStateCanClaim);
+    EXPECT_TRUE(fund.CheckCanGrowFundGetAward());
+    GrowfundNetMgr::Instance().ReceiveGrowFundAwardReq(1);
+    ASSERT_TRUE(Pump([&fund] { return fund.GetGrowFundAwardDataEntry(1)->State == GrowfundDataMgr::kStateClaimed; }));
+    EXPECT_EQ(rewardCounts, std::vector<std::vector<uint32_t>>{{200}});
+    EXPECT_EQ(Model().diamond, diamonds + 200);
+
+    // Privilege cards: two cards from the configuration, none active; a daily claim is refused.
+    PrivilegeCardDataMgr& cards = PrivilegeCardDataMgr::Instance();
+    ASSERT_EQ(cards.GetPrivilegeCardList().size(), 2u);
+    EXPECT_FALSE(cards.HaveTeQuanCard(1));
+    const size_t tips = Tips().size();
+    PrivilegeCardNetMgr::Instance().TeQuanActAwardReq(1);
+    ASSERT_TRUE(Pump([&] { return Tips().size() == tips + 1; }));
+
+    // The login reward: day 1 can be claimed; its answer comes as a push and pays 1000 gold.
+    LoginRewardDataMgr& login = LoginRewardDataMgr::Instance();
+    ASSERT_TRUE(login.CheckRecvData());
+    EXPECT_TRUE(login.CheckRecvDayIsCanGet(1));
+    const uint32_t gold = Model().gold;
+    LoginRewardNetMgr::Instance().ReqLoginAward();
+    ASSERT_TRUE(Pump([&login] { return login.CheckBGState(0) == LoginRewardDataMgr::kStateGot; }));
+    EXPECT_FALSE(login.CheckRecvData());
+    EXPECT_EQ(rewardCounts.back(), std::vector<uint32_t>{1000});
+    EXPECT_EQ(Model().gold, gold + 1000);
+
+    // The badge recast event: the free gift once, then sold out.
+    BadgeRecastActDataMgr& recast = BadgeRecastActDataMgr::Instance();
+    ASSERT_EQ(recast.GetBadgeRecastActGiftCfgs().size(), 3u);
+    EXPECT_EQ(recast.GetBadgeRecastActGiftData(1), nullptr);
+    BadgeRecastActNetMgr::Instance().BadgeRecastActBuyGiftReq(1);
+    ASSERT_TRUE(Pump([&recast] { return recast.GetBadgeRecastActGiftData(1) != nullptr; }));
+    EXPECT_EQ(recast.GetBadgeRecastActGiftData(1)->BuyCnt, 1u);
+    EXPECT_EQ(Model().gold, gold + 6000);
+    const size_t tipsBefore = Tips().size();
+    BadgeRecastActNetMgr::Instance().BadgeRecastActBuyGiftReq(1);
+    ASSERT_TRUE(Pump([&] { return Tips().size() == tipsBefore + 1; }));
+    EXPECT_EQ(Model().gold, gold + 6000);
+    BadgeRecastActNetMgr::Instance().BadgeRecastActAwardTaskReq(1);
+    ASSERT_TRUE(Pump([&recast] { return recast.GetBadgeRecastActTaskData(1)->HaveDrawn == 1; }));
+
+    // Stamina for diamonds at the ladder's first price; the window closes and the server grants it.
+    Player().Diamond = Model().diamond;
+    const uint32_t stamina = Model().stamina;
+    const uint32_t before = Model().diamond;
+    BuyPowerUI* power = Open<BuyPowerUI>();
+    ASSERT_NE(power, nullptr);
+    EXPECT_EQ(TextOf(power->m_textPrice.get()), "50");
+    const size_t rewards = rewardCounts.size();
+    Press(power->m_btnDiamondBuy.get());
+    EXPECT_EQ(Window<BuyPowerUI>(), nullptr);
+    ASSERT_TRUE(Pump([&] { return rewardCounts.size() == rewards + 1; }));
+    EXPECT_EQ(rewardCounts.back(), std::vector<uint32_t>{60});
+    EXPECT_EQ(Model().stamina, stamina + 60);
+    EXPECT_EQ(Model().diamond, before - 50);
+    const auto sent = ShopLoopUnpacked(server->PacketsOf(netMacros::CS_CMD_BUY_STMA_REQ).at(0));
+    EXPECT_EQ(sent->Body->BuyStmaReq()->IsLeftStma, 0);
+    EXPECT_EQ(sent->Body->BuyStmaReq()->BuyCnt, 0);
 }
 
 }  // namespace

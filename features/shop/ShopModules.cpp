@@ -2,7 +2,11 @@
 
 #include "features/shop/ActivityDataMgr.h"
 #include "features/shop/AdDataMgr.h"
+#include "features/shop/BadgeRecastActDataMgr.h"
 #include "features/shop/ChargeMgr.h"
+#include "features/shop/GrowfundDataMgr.h"
+#include "features/shop/LoginRewardDataMgr.h"
+#include "features/shop/PrivilegeCardDataMgr.h"
 #include "features/shop/ShopDataMgr.h"
 #include "features/shop/ShopNetMgr.h"
 #include "features/shop/VIPDataMgr.h"
@@ -15,6 +19,12 @@ void ShopModules::Register(DataCenterRegistry& registry) {
     registry.RegisterModule("ShopDataMgr", []() -> IDataCenterModule& { return ShopDataMgr::Instance(); });
     registry.RegisterModule("VIPNetMgr", []() -> IDataCenterModule& { return VIPNetMgr::Instance(); });
     registry.RegisterModule("VIPDataMgr", []() -> IDataCenterModule& { return VIPDataMgr::Instance(); });
+    registry.RegisterModule("GrowfundNetMgr", []() -> IDataCenterModule& { return GrowfundNetMgr::Instance(); });
+    registry.RegisterModule("PrivilegeCardNetMgr", []() -> IDataCenterModule& { return PrivilegeCardNetMgr::Instance(); });
+    registry.RegisterModule("LoginRewardNetMgr", []() -> IDataCenterModule& { return LoginRewardNetMgr::Instance(); });
+    // The request module first.
+    registry.RegisterModule("BadgeRecastActNetMgr", []() -> IDataCenterModule& { return BadgeRecastActNetMgr::Instance(); });
+    registry.RegisterModule("BadgeRecastActDataMgr", []() -> IDataCenterModule& { return BadgeRecastActDataMgr::Instance(); });
     registry.RegisterInitStep("AdDataMgr", [] { AdDataMgr::Instance().Init(); });
     registry.RegisterInitStep("ChargeMgr", [] { ChargeMgr::Instance().Init(); });
     registry.RegisterLogoutStep("ActivityDataMgr", [] { ActivityDataMgr::Instance().OnRoleLogout(); });
@@ -26,6 +36,11 @@ void ShopModules::ResetForTests() {
     AdDataMgr::Instance().ResetForTests();
     ShopDataMgr::Instance().ResetForTests();
     VIPDataMgr::Instance().OnRoleLogout();
+    GrowfundDataMgr::Instance().OnRoleLogout();
+    PrivilegeCardDataMgr::Instance().OnRoleLogout();
+    PrivilegeCardDataMgr::Instance().IsShowRed = false;
+    LoginRewardDataMgr::Instance().OnRoleLogout();
+    BadgeRecastActDataMgr::Instance().OnRoleLogout();
     ShopNetMgr& net = ShopNetMgr::Instance();
     net.m_lastRequestTime = 0;
     net.m_goodsHasDiamond.clear();

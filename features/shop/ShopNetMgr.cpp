@@ -32,7 +32,7 @@
 #include "protocol/schema/Shop.h"
 #include "protocol/schema/catalogue.h"
 #include "session/datacenter/DataCenterSys.h"
-#include "session/player/ItemHelper.h"
+#include "session/player/ItemShopNet.h"
 #include "session/player/PlayerData.h"
 #include "session/player/SessionNetUtil.h"
 
@@ -48,14 +48,6 @@ constexpr int32_t kBootyItemTypeStma = 7;
 constexpr int32_t kStmaItemId = 99001;
 constexpr int32_t kTextVoucherUsed = 1621;
 constexpr int32_t kDealCustomData = 1000;
-
-void ShowHeroFull() {
-    if (ShopHooks::ShowHeroFullTips) {
-        ShopHooks::ShowHeroFullTips();
-        return;
-    }
-    DLogger::Warning("the hero bag is full");
-}
 
 // The common first two steps of a handler: the transport check, then a refusal's tip.
 template <class R>
@@ -233,20 +225,8 @@ void ShopNetMgr::QuickBuyGoldReq(int32_t needDiamond, std::function<void()> onBu
                   });
 }
 
-void ShopNetMgr::BuyItemReq(int32_t shopId, int32_t itemCnt, uint8_t isQuickBuy) {
-    std::unique_ptr<net::CSPkg> pkg = ProtoUtil::BuildCSMsg(netMacros::CS_CMD_BUY_ITEM_REQ);
-    if (!pkg) return;
-    net::CSBuyItemReq& req = *pkg->Body->BuyItemReq();
-    req.ShopID = shopId;
-    req.ShopCnt = itemCnt;
-    req.IsQuickBuy = isQuickBuy;
-    ShopNet::Send(*pkg, netMacros::CS_CMD_BUY_ITEM_RES, this, [](CSMsgResult result, const net::CSPkg* res) {
-        const auto* body = Checked(result, res, "CSBuyItemRes", &net::CSPkgBody::BuyItemRes);
-        if (body == nullptr) return;
-        ShopUi::ShowReward(body->BootyList);
-        if (auto* e = GameEvent::Get<ICommUI>()) e->CloseCommonQuickBuyUI();
-    });
-}
+// One implementation of the item requests: the shared one of the session.
+void ShopNetMgr::BuyItemReq(int32_t shopId, int32_t itemCnt, uint8_t isQuickBuy) { ItemShopNet::Instance().BuyItemReq(shopId, itemCnt, isQuickBuy); }
 
 void ShopNetMgr::BuyStmaReq() { BuyStmaReq(false, 0); }
 
@@ -288,46 +268,7 @@ void ShopNetMgr::OneKeyBuyShopItemReq(int32_t shopType) {
     });
 }
 
-void ShopNetMgr::ItemUseReq(uint32_t itemGid, uint32_t itemNum, uint32_t itemId, uint32_t paramCnt, std::span<const int32_t> param) {
-    if (!ItemHelper::CheckOpenBoxDropHeroIsEligible(itemId, itemNum)) {
-        ShowHeroFull();
-        return;
-    }
-    std::unique_ptr<net::CSPkg> pkg = ProtoUtil::BuildCSMsg(netMacros::CS_CMD_ITEM_USE_REQ);
-    if (!pkg) return;
-    net::CSItemUseReq& req = *pkg->Body->ItemUseReq();
-    req.ItemGID = itemGid;
-    req.ItemNum = itemNum;
-    req.ItemID = itemId;
-    // Only parameters that are there and that the record holds are counted.
-    const size_t n = std::min({static_cast<size_t>(paramCnt), param.size(), req.Param.size()});
-    std::copy_n(param.begin(), n, req.Param.begin());
-    req.ParamCnt = static_cast<uint32_t>(n);
-    ShopNet::Send(*pkg, netMacros::CS_CMD_ITEM_USE_RES, this, [](CSMsgResult result, const net::CSPkg* res) {
-        if (WukUtil::CheckHaveError(result, res, "CSItemUseRes")) return;
-        const net::CSItemUseRes* body = res->Body ? res->Body->ItemUseRes() : nullptr;
-        if (body == nullptr) return;
-        if (body->Result.Ret != 0) {
-            if (body->HeroFull != 0) {
-                ShowHeroFull();
-            } else {
-                ShowResultTip(body->Result);
-            }
-            return;
-        }
-        if (auto* e = GameEvent::Get<IShopUI>()) e->UseItemSuccessRes();
-        ShopUi::ShowReward(body->BootyAwardList);
-    });
-}
-
-void ShopNetMgr::OneKeyComposeSuipiamReq() {
-    std::unique_ptr<net::CSPkg> pkg = ProtoUtil::BuildCSMsg(netMacros::CS_CMD_ONE_KEY_COMPOSE_SUIPIAN_REQ);
-    if (!pkg) return;
-    ShopNet::Send(*pkg, netMacros::CS_CMD_ONE_KEY_COMPOSE_SUIPIAN_RES, this, [](CSMsgResult result, const net::CSPkg* res) {
-        if (const auto* body = Checked(result, res, "CSOneKeyComposeSuipianRes", &net::CSPkgBody::OneKeyComposeSuipianRes))
-            ShopUi::ShowReward(body->BootyAwardList);
-    });
-}
+void ShopNetMgr::OneKeyComposeSuipiamReq() { ItemShopNet::Instance().OneKeyComposeSuipiamReq(); }
 
 void ShopNetMgr::GetBootyCfgReq(uint32_t bootyId) {
     std::unique_ptr<net::CSPkg> pkg = ProtoUtil::BuildCSMsg(netMacros::CS_CMD_GET_BOOTY_CFG_REQ);

@@ -3,7 +3,6 @@
 #include <cstdint>
 #include <functional>
 #include <map>
-#include <span>
 
 #include "core/events/EventOwner.h"
 #include "core/util/CSMsgResult.h"
@@ -42,8 +41,7 @@ public:
     void BuyStmaReq(bool isLost, int32_t times);
     void QuickBuyReq(uint32_t itemId, uint32_t itemNum);
     void OneKeyBuyShopItemReq(int32_t shopType);
-    // Not sent when opening the items could give more heroes than the hero bag holds.
-    void ItemUseReq(uint32_t itemGid, uint32_t itemNum, uint32_t itemId, uint32_t paramCnt, std::span<const int32_t> param);
+    // Bag items are used through ItemShopNet::ItemUseReq.
     void OneKeyComposeSuipiamReq();
     void GetBootyCfgReq(uint32_t bootyId);
 

@@ -2,7 +2,8 @@
 // use, the real-money road (catalogue, charge check, vouchers, target gifts, the charge success of a
 // paid order), rewarded adverts and VIP; and what a role gets pushed at login: the activity table, the
 // advert configuration and counts, VIP, quick-buy offers, the gold shop, the charge records, the ladder
-// prices and the daily shop's refresh counters. A role's shop state is kept in its model under "shop".
+// prices and the daily shop's refresh counters; the growth fund, privilege cards, login reward and the
+// badge recast event with their claims. A role's shop state is kept in its model under "shop".
 #include <algorithm>
 #include <string>
 #include <vector>
@@ -64,7 +65,63 @@ const SampleGoods kGoods[] = {
     {105, 1, 328, 3280, 3280, 5, "3280 diamonds", "sc_icon_zuanshi5"},
     {106, 1, 648, 6480, 6480, 6, "6480 diamonds", "sc_icon_zuanshi6"},
     {201, 3, 25, 300, 0, 10, "Month card", "sc_icon_yueka"},
+    // The growth fund, and the privilege cards (their card type where packs hold diamonds).
+    {301, 9, 98, 0, 0, 20, "Growth fund", "sc_icon_jijin"},
+    {401, 8, 30, 1, 0, 30, "Privilege card", "sc_icon_tequan1"},
+    {402, 8, 68, 2, 0, 31, "Supreme privilege card", "sc_icon_tequan2"},
 };
+
+constexpr uint32_t kGrowFundGoods = 301;
+constexpr uint8_t kGoodsTypeCard = 8;
+constexpr int32_t kNotReached = 20410004;
+constexpr int32_t kActivityGrowFund = 27;
+constexpr int32_t kActivityPrivilegeCard = 20;
+
+// The growth fund: diamonds at each role level.
+struct SampleFundLevel {
+    int32_t level;
+    int32_t diamonds;
+};
+const SampleFundLevel kFund[] = {{1, 200}, {10, 300}, {20, 500}};
+
+// The privilege cards: days, what a purchase pays at once and what each day pays.
+struct SampleCard {
+    uint32_t type;
+    uint32_t days;
+    int32_t directDiamonds;
+    int32_t dailyType;
+    int32_t dailyCount;
+};
+const SampleCard kCards[] = {{1, 30, 300, kBootyDiamond, 100}, {2, 30, 680, kBootyGold, 10000}};
+// Rounds of the activate-all prize: days to wait after the last claim, and the diamonds.
+struct SampleRound {
+    int32_t cnt;
+    uint32_t diffDay;
+    int32_t diamonds;
+};
+const SampleRound kRounds[] = {{1, 1, 100}, {2, 3, 300}};
+
+// The login reward: day d pays 1000 * d gold.
+constexpr uint32_t kLoginDays = 7;
+
+// The badge recast event.
+struct SampleRecastTask {
+    uint32_t id;
+    const char* desc;
+    int32_t target;
+    int32_t diamonds;
+};
+const SampleRecastTask kRecastTasks[] = {{1, "Log in during the event", 1, 50}, {2, "Recast badges 10 times", 10, 200}};
+struct SampleRecastGift {
+    uint32_t id;
+    const char* desc;
+    uint32_t goodId;
+    uint32_t goodType;  // 0 free, 1 real money, 2 game currency
+    int32_t price;
+    int32_t limit;
+    int32_t gold;
+};
+const SampleRecastGift kRecastGifts[] = {{1, "Free gift", 0, 0, 0, 1, 5000}, {2, "Diamond gift", 0, 2, 60, 3, 20000}, {3, "Real-money gift", 101, 1, 6, 1, 50000}};
 
 // The rewarded adverts: per type the watches a day and the reward of one watch.
 struct SampleAd {
@@ -476,7 +533,7 @@ void FillGoods(const SampleGoods& g, net::CSGoodsInfoEntry& e) {
     e.FirstTimeDesc = g.firstExtra > 0 ? "first purchase doubles" : "";
     e.ShowPrice1 = "$" + std::to_string(g.price);
     e.ShowPrice2 = std::to_string(g.price) + " CNY";
-    if (g.diamonds > 0) {
+    if (g.diamonds > 0 && g.type == 1) {
         e.BootyList.AwardItemCnt = 1;
         e.BootyList.AwardItem[0].AwardItemType = kBootyDiamond;
         e.BootyList.AwardItem[0].AwardItemCnt = g.diamonds;
@@ -546,6 +603,8 @@ void PushVipData(Request& req, PlayerModel& p) {
     });
 }
 
+void GrantProgramme(Request& req, PlayerModel& p, const SampleGoods& goods);
+
 // Diamonds of the pack (doubled the first time), the charge record, the VIP score.
 std::vector<ChargeListener>& ChargeListeners() {
     static std::vector<ChargeListener> listeners;
@@ -557,7 +616,7 @@ void GrantCharge(Request& req, PlayerModel& p, const SampleGoods& goods, uint64_
     const std::string key = "charge" + std::to_string(goods.id);
     const bool first = Count(shop, key) == 0;
     const int32_t extra = first ? goods.firstExtra : 0;
-    p.diamond += static_cast<uint32_t>(goods.diamonds + extra);
+    if (goods.type == 1) p.diamond += static_cast<uint32_t>(goods.diamonds + extra);
     AddCount(shop, key, 1);
     AddCount(Daily(p, req.Now()), key, 1);
     shop["chargeTime" + std::to_string(goods.id)] = req.Now();
@@ -578,6 +637,7 @@ void GrantCharge(Request& req, PlayerModel& p, const SampleGoods& goods, uint64_
     });
     PushChargeData(req, p);
     PushVipData(req, p);
+    GrantProgramme(req, p, goods);
     req.Log("charge of goods " + std::to_string(goods.id) + " granted to role " + std::to_string(p.roleId));
     for (ChargeListener listener : ChargeListeners()) listener(req, p, goods.id);
 }
@@ -700,6 +760,308 @@ void AnswerVipDaily(Request& req) {
     PushVipData(req, *p);
 }
 
+// ---- growth fund, privilege cards, login reward, badge recast event
+
+bool FundBought(PlayerModel& p) { return Count(Shop(p), "fundBought") > 0; }
+
+uint8_t FundState(PlayerModel& p, int32_t level) {
+    if (Count(Shop(p), "fundClaim" + std::to_string(level)) > 0) return 1;
+    return FundBought(p) && static_cast<int32_t>(p.level) >= level ? 2 : 3;
+}
+
+void PushFundData(Request& req, PlayerModel& p) {
+    req.Push(netMacros::CS_CMD_NOTIFY_GROW_FUND_DATA, [&](net::CSPkgBody& body) {
+        net::CSNotifyGrowFundData& d = *body.NotifyGrowFundData();
+        d.IsTotal = 1;
+        d.IsBuyGrowFund = FundBought(p) ? 1 : 0;
+        d.CurrRoleLevel = static_cast<int32_t>(p.level);
+        for (const SampleFundLevel& f : kFund) {
+            d.GrowFundData[static_cast<size_t>(d.GrowFundCnt)].RoleLevel = f.level;
+            d.GrowFundData[static_cast<size_t>(d.GrowFundCnt++)].State = FundState(p, f.level);
+        }
+    });
+}
+
+void AnswerReceiveGrowFund(Request& req) {
+    PlayerModel* p = req.Player();
+    if (p == nullptr) return req.ReplyResult(kNotSupported);
+    const int32_t level = req.Pkg().Body->ReveiveGrowFundAwardReq()->RoleLevel;
+    const SampleFundLevel* row = nullptr;
+    for (const SampleFundLevel& f : kFund)
+        if (f.level == level) row = &f;
+    if (row == nullptr) return req.ReplyResult(kNotSupported);
+    const uint8_t state = FundState(*p, level);
+    if (state == 1) return req.ReplyResult(kAlreadyTaken);
+    if (state != 2) return req.ReplyResult(kNotReached);
+    Shop(*p)["fundClaim" + std::to_string(level)] = 1;
+    auto list = std::make_unique<net::CSBootyAwardList>();
+    req.Changed(Award(*p, *list, kBootyDiamond, 0, row->diamonds, req.Now()));
+    req.Reply([&](net::CSPkgBody& body) { list->CopyTo(body.ReveiveGrowFundAwardRes()->BootyAwardList); });
+    PushFundData(req, *p);
+}
+
+uint32_t CardLeftDays(Request& req, PlayerModel& p, uint32_t type) {
+    const int64_t until = Count(Shop(p), "cardUntil" + std::to_string(type));
+    return static_cast<uint32_t>(std::max<int64_t>(until - Day(req.Now()), 0));
+}
+
+const SampleRound* CurrentRound(PlayerModel& p) {
+    const int64_t claimed = Count(Shop(p), "cardRounds");
+    for (const SampleRound& r : kRounds)
+        if (r.cnt == claimed + 1) return &r;
+    return &kRounds[0];
+}
+
+void PushCardData(Request& req, PlayerModel& p) {
+    req.Push(netMacros::CS_CMD_NOTIFY_MONTH_CARD_ACT_DATA, [&](net::CSPkgBody& body) {
+        net::CSNotifyMonthCardActData& d = *body.NotifyMonthCardActData();
+        const nlohmann::json& daily = Daily(p, req.Now());
+        for (const SampleCard& c : kCards) {
+            net::CSMonthCardActDataEntry& e = d.DataList[static_cast<size_t>(d.DataCnt++)];
+            e.MonthCardType = c.type;
+            e.LeftDays = CardLeftDays(req, p, c.type);
+            e.IsAwardDaily = Count(daily, "cardDaily" + std::to_string(c.type)) > 0 ? 1 : 0;
+        }
+        d.GetActivateAllBootyCnt = static_cast<uint8_t>(Count(Shop(p), "cardRounds"));
+        d.LastActivateAllBootyTime = static_cast<uint32_t>(Count(Shop(p), "cardRoundTime"));
+    });
+}
+
+void AnswerCardDaily(Request& req) {
+    PlayerModel* p = req.Player();
+    if (p == nullptr) return req.ReplyResult(kNotSupported);
+    const uint32_t type = req.Pkg().Body->MonthCardActAwardReq()->MonthCardType;
+    const SampleCard* card = nullptr;
+    for (const SampleCard& c : kCards)
+        if (c.type == type) card = &c;
+    if (card == nullptr || CardLeftDays(req, *p, type) == 0) return req.ReplyResult(kNotReached);
+    nlohmann::json& daily = Daily(*p, req.Now());
+    const std::string key = "cardDaily" + std::to_string(type);
+    if (Count(daily, key) > 0) return req.ReplyResult(kAlreadyTaken);
+    daily[key] = 1;
+    auto list = std::make_unique<net::CSBootyAwardList>();
+    req.Changed(Award(*p, *list, card->dailyType, 0, card->dailyCount, req.Now()));
+    req.Reply([&](net::CSPkgBody& body) { list->CopyTo(body.MonthCardActAwardRes()->BootyList); });
+    PushCardData(req, *p);
+}
+
+void AnswerCardActivateAll(Request& req) {
+    PlayerModel* p = req.Player();
+    if (p == nullptr) return req.ReplyResult(kNotSupported);
+    for (const SampleCard& c : kCards)
+        if (CardLeftDays(req, *p, c.type) == 0) return req.ReplyResult(kNotReached);
+    const SampleRound* round = CurrentRound(*p);
+    const int64_t last = Count(Shop(*p), "cardRoundTime");
+    if (last != 0 && static_cast<int64_t>(req.Now()) - last < static_cast<int64_t>(round->diffDay) * 86400) return req.ReplyResult(kNotReached);
+    nlohmann::json& shop = Shop(*p);
+    shop["cardRounds"] = round->cnt == static_cast<int32_t>(std::size(kRounds)) ? 0 : round->cnt;
+    shop["cardRoundTime"] = req.Now();
+    auto list = std::make_unique<net::CSBootyAwardList>();
+    req.Changed(Award(*p, *list, kBootyDiamond, 0, round->diamonds, req.Now()));
+    req.Reply([&](net::CSPkgBody& body) { list->CopyTo(body.MonthCardActivateAllBootyRes()->BootyList); });
+    PushCardData(req, *p);
+}
+
+uint8_t LoginDayState(Request& req, PlayerModel& p, uint32_t day) {
+    const int64_t claimed = Count(Shop(p), "loginClaimed");
+    if (day <= claimed) return 1;
+    const bool today = Count(Shop(p), "loginClaimDay") == Day(req.Now()) && claimed > 0;
+    return day == claimed + 1 && !today ? 0 : 2;
+}
+
+void PushLoginData(Request& req, PlayerModel& p) {
+    req.Push(netMacros::CS_CMD_LOGIN_AWARD_DATA, [&](net::CSPkgBody& body) {
+        net::CSLoginAwardData& d = *body.LoginAwardData();
+        for (uint32_t day = 1; day <= kLoginDays; ++day) {
+            d.DataList[d.Num].Day = day;
+            d.DataList[d.Num++].State = LoginDayState(req, p, day);
+        }
+    });
+}
+
+void AnswerLoginAward(Request& req) {
+    PlayerModel* p = req.Player();
+    if (p == nullptr) return;
+    const uint32_t day = static_cast<uint32_t>(Count(Shop(*p), "loginClaimed")) + 1;
+    if (day > kLoginDays || LoginDayState(req, *p, day) != 0) {
+        return req.Reply(netMacros::CS_CMD_LOGIN_AWARD_RES, [](net::CSPkgBody& body) { body.LoginAwardRes()->Result.Ret = kAlreadyTaken; });
+    }
+    nlohmann::json& shop = Shop(*p);
+    shop["loginClaimed"] = day;
+    shop["loginClaimDay"] = Day(req.Now());
+    auto list = std::make_unique<net::CSBootyAwardList>();
+    req.Changed(Award(*p, *list, kBootyGold, 0, static_cast<int32_t>(1000 * day), req.Now()));
+    req.Reply(netMacros::CS_CMD_LOGIN_AWARD_RES, [&](net::CSPkgBody& body) { list->CopyTo(body.LoginAwardRes()->BootyAwardList); });
+    PushLoginData(req, *p);
+}
+
+int32_t RecastProgress(PlayerModel& p, const SampleRecastTask& t) {
+    // The first task is done by logging in; recasts are not counted by the stand-in.
+    return t.id == 1 ? 1 : static_cast<int32_t>(Count(Shop(p), "recasts"));
+}
+
+void PushRecastData(Request& req, PlayerModel& p) {
+    req.Push(netMacros::CS_CMD_HUIZHANG_ACT_DATA_NOTIFY, [&](net::CSPkgBody& body) {
+        net::CSHuiZhangActDataNotify& d = *body.HuiZhangActDataNotify();
+        const nlohmann::json& shop = Shop(p);
+        d.IsTotal = 1;
+        d.ActivityID = 9100;
+        for (const SampleRecastTask& t : kRecastTasks) {
+            net::CSHuiZhangActTaskEntry& e = d.TaskList[static_cast<size_t>(d.TaskCnt++)];
+            e.TaskID = t.id;
+            e.Progress = std::min(RecastProgress(p, t), t.target);
+            e.MaxProgress = t.target;
+            e.CompleteTime = e.Progress >= t.target ? static_cast<uint32_t>(std::max<int64_t>(Count(shop, "recastStart"), 1)) : 0;
+            e.HaveDrawn = Count(shop, "recastTask" + std::to_string(t.id)) > 0 ? 1 : 0;
+        }
+        for (const SampleRecastGift& g : kRecastGifts) {
+            const int64_t bought = Count(shop, "recastGift" + std::to_string(g.id));
+            if (bought == 0) continue;
+            d.GiftRecord[static_cast<size_t>(d.GiftCnt)].GiftID = g.id;
+            d.GiftRecord[static_cast<size_t>(d.GiftCnt++)].BuyCnt = static_cast<uint32_t>(bought);
+        }
+    });
+}
+
+void AnswerRecastBuyGift(Request& req) {
+    PlayerModel* p = req.Player();
+    if (p == nullptr) return req.ReplyResult(kNotSupported);
+    const uint32_t id = static_cast<uint32_t>(req.Pkg().Body->HuiZhangActBuyGiftReq()->GiftID);
+    const SampleRecastGift* gift = nullptr;
+    for (const SampleRecastGift& g : kRecastGifts)
+        if (g.id == id) gift = &g;
+    // Real-money gifts are paid only by their charge.
+    if (gift == nullptr || gift->goodType == 1) return req.ReplyResult(kNotSupported);
+    const std::string key = "recastGift" + std::to_string(id);
+    if (Count(Shop(*p), key) >= gift->limit) return req.ReplyResult(kSoldOut);
+    uint32_t parts = 0;
+    if (gift->goodType == 2 && !Spend(*p, kCurrencyDiamond, gift->price, parts)) return req.ReplyResult(kNotEnoughMoney);
+    AddCount(Shop(*p), key, 1);
+    auto list = std::make_unique<net::CSBootyAwardList>();
+    parts |= Award(*p, *list, kBootyGold, 0, gift->gold, req.Now());
+    req.Changed(parts);
+    req.Reply([&](net::CSPkgBody& body) { list->CopyTo(body.HuiZhangActBuyGiftRes()->BootyAwardList); });
+    PushRecastData(req, *p);
+}
+
+void AnswerRecastAwardTask(Request& req) {
+    PlayerModel* p = req.Player();
+    if (p == nullptr) return req.ReplyResult(kNotSupported);
+    const uint32_t id = static_cast<uint32_t>(req.Pkg().Body->HuiZhangActAwardTaskReq()->TaskID);
+    const SampleRecastTask* task = nullptr;
+    for (const SampleRecastTask& t : kRecastTasks)
+        if (t.id == id) task = &t;
+    if (task == nullptr || RecastProgress(*p, *task) < task->target) return req.ReplyResult(kNotReached);
+    const std::string key = "recastTask" + std::to_string(id);
+    if (Count(Shop(*p), key) > 0) return req.ReplyResult(kAlreadyTaken);
+    Shop(*p)[key] = 1;
+    auto list = std::make_unique<net::CSBootyAwardList>();
+    req.Changed(Award(*p, *list, kBootyDiamond, 0, task->diamonds, req.Now()));
+    req.Reply([&](net::CSPkgBody& body) { list->CopyTo(body.HuiZhangActAwardTaskRes()->BootyAwardList); });
+    PushRecastData(req, *p);
+}
+
+// A paid order of the fund or of a card starts what it bought.
+void GrantProgramme(Request& req, PlayerModel& p, const SampleGoods& goods) {
+    if (goods.id == kGrowFundGoods) {
+        Shop(p)["fundBought"] = 1;
+        PushFundData(req, p);
+    } else if (goods.type == kGoodsTypeCard) {
+        const uint32_t type = static_cast<uint32_t>(goods.diamonds);
+        for (const SampleCard& c : kCards) {
+            if (c.type != type) continue;
+            const std::string key = "cardUntil" + std::to_string(type);
+            Shop(p)[key] = std::max<int64_t>(Count(Shop(p), key), Day(req.Now())) + c.days;
+            auto list = std::make_unique<net::CSBootyAwardList>();
+            req.Changed(Award(p, *list, kBootyDiamond, 0, c.directDiamonds, req.Now()));
+        }
+        PushCardData(req, p);
+    }
+}
+
+void PushProgrammesAtEnter(Request& req, PlayerModel& p) {
+    req.Push(netMacros::CS_CMD_NOTIFY_GROW_FUND_CFG, [](net::CSPkgBody& body) {
+        net::CSNotifyGrowFundCfg& c = *body.NotifyGrowFundCfg();
+        c.GrowFundParam.GoodsID = static_cast<int32_t>(kGrowFundGoods);
+        c.GrowFundParam.ReturnRatio = 10;
+        for (const SampleFundLevel& f : kFund) {
+            c.GrowFundParam.AllDiamonCnt += f.diamonds;
+            net::CSGrowFundAwardCfgEntry& e = c.GrowFundCfg[static_cast<size_t>(c.GrowFundCnt++)];
+            e.RoleLevel = f.level;
+            e.BootyAwardList.AwardItemCnt = 1;
+            e.BootyAwardList.AwardItem[0].AwardItemType = kBootyDiamond;
+            e.BootyAwardList.AwardItem[0].AwardItemCnt = f.diamonds;
+        }
+    });
+    PushFundData(req, p);
+    req.Push(netMacros::CS_CMD_NOTIFY_MONTH_CARD_ACT_CFG, [](net::CSPkgBody& body) {
+        net::CSNotifyMonthCardActCfg& c = *body.NotifyMonthCardActCfg();
+        for (const SampleCard& card : kCards) {
+            net::CSMonthCardActCfgEntry& e = c.CfgList[static_cast<size_t>(c.CfgCnt++)];
+            e.MonthCardType = card.type;
+            e.Days = card.days;
+            e.DirectBootyList.AwardItemCnt = 1;
+            e.DirectBootyList.AwardItem[0].AwardItemType = kBootyDiamond;
+            e.DirectBootyList.AwardItem[0].AwardItemCnt = card.directDiamonds;
+            e.DailyBootyList.AwardItemCnt = 1;
+            e.DailyBootyList.AwardItem[0].AwardItemType = card.dailyType;
+            e.DailyBootyList.AwardItem[0].AwardItemCnt = card.dailyCount;
+        }
+        for (const SampleRound& r : kRounds) {
+            net::CSMonthCardActivateBootyCfgEntry& e = c.ActivateCfgList[static_cast<size_t>(c.ActivateCfgCnt++)];
+            e.Cnt = r.cnt;
+            e.DiffDay = r.diffDay;
+            e.BootyList.AwardItemCnt = 1;
+            e.BootyList.AwardItem[0].AwardItemType = kBootyDiamond;
+            e.BootyList.AwardItem[0].AwardItemCnt = r.diamonds;
+        }
+    });
+    PushCardData(req, p);
+    req.Push(netMacros::CS_CMD_LOGIN_AWARD_CFG, [](net::CSPkgBody& body) {
+        net::CSLoginAwardCfg& c = *body.LoginAwardCfg();
+        for (uint32_t day = 1; day <= kLoginDays; ++day) {
+            net::CSLoginAwardCfgEntry& e = c.CfgList[c.CfgNum++];
+            e.Day = day;
+            e.BootyAwardList.AwardItemCnt = 1;
+            e.BootyAwardList.AwardItem[0].AwardItemType = kBootyGold;
+            e.BootyAwardList.AwardItem[0].AwardItemCnt = static_cast<int32_t>(1000 * day);
+        }
+    });
+    PushLoginData(req, p);
+    nlohmann::json& shop = Shop(p);
+    if (Count(shop, "recastStart") == 0) shop["recastStart"] = req.Now();
+    req.Push(netMacros::CS_CMD_HUIZHANG_ACT_CFG_NOTIFY, [](net::CSPkgBody& body) {
+        net::CSHuiZhangActCfgNotify& c = *body.HuiZhangActCfgNotify();
+        c.BaseCfg.ActID = 9100;
+        c.BaseCfg.Banner = "hz_act_banner";
+        c.BaseCfg.BottomFrame = "hz_act_frame";
+        for (const SampleRecastTask& t : kRecastTasks) {
+            net::CSHuiZhangActTaskConfig& e = c.TaskCfgList[static_cast<size_t>(c.TaskCfgCnt++)];
+            e.TaskID = t.id;
+            e.TaskDesc = t.desc;
+            e.MaxProgress = t.target;
+            e.TaskBootyList.AwardItemCnt = 1;
+            e.TaskBootyList.AwardItem[0].AwardItemType = kBootyDiamond;
+            e.TaskBootyList.AwardItem[0].AwardItemCnt = t.diamonds;
+        }
+        for (const SampleRecastGift& g : kRecastGifts) {
+            net::CSHuiZhangActGiftConfig& e = c.GiftCfgList[static_cast<size_t>(c.GiftCfgCnt++)];
+            e.GiftID = g.id;
+            e.GiftDesc = g.desc;
+            e.GoodID = g.goodId;
+            e.GoodType = g.goodType;
+            e.CurrencyType = g.goodType == 2 ? kCurrencyDiamond : 0;
+            e.OriPrice = g.price * 2;
+            e.SalePrice = g.price;
+            e.LimitCnt = g.limit;
+            e.GiftBooty.AwardItemCnt = 1;
+            e.GiftBooty.AwardItem[0].AwardItemType = kBootyGold;
+            e.GiftBooty.AwardItem[0].AwardItemCnt = g.gold;
+        }
+    });
+    PushRecastData(req, p);
+}
+
 // ---- at role login
 
 void PushShopAtEnter(Request& req) {
@@ -708,8 +1070,9 @@ void PushShopAtEnter(Request& req) {
     const uint32_t revelryOpen = p->createTime != 0 ? p->createTime : req.Now();
     req.Push(netMacros::CS_CMD_NOTIFY_ACTIVITY_OPEN_CONFIG, [revelryOpen](net::CSPkgBody& body) {
         net::CSNotifyActivityOpenConfig& acts = *body.NotifyActivityOpenConfig();
-        // Adverts, VIP, first charge, the daily offers and the super-welfare gifts run without end.
-        for (int32_t type : {3, 44, 2, 25, 28}) {
+        // Adverts, VIP, first charge, the daily offers, the super-welfare gifts, the growth fund and the
+        // privilege cards run without end.
+        for (int32_t type : {3, 44, 2, 25, 28, kActivityGrowFund, kActivityPrivilegeCard}) {
             net::CSActivityOpenEntry& e = acts.ActivityList[static_cast<size_t>(acts.ActivityCount++)];
             e.ActivityID = 9000 + type;
             e.ActivityType = type;
@@ -767,6 +1130,7 @@ void PushShopAtEnter(Request& req) {
         }
     });
     for (const auto& row : req.Tables().Config<ResDef::ShopTypeConfig>()) PushRefreshCounters(req, *p, row->ShopType);
+    PushProgrammesAtEnter(req, *p);
 }
 
 }  // namespace
@@ -804,6 +1168,12 @@ void RegisterShopHandlers(HandlerRegistry& r) {
     r.Add(netMacros::CS_CMD_WATCH_AD_LOG_REQ, AnswerWatchAdLog);
     r.Add(netMacros::CS_CMD_VIP_BUY_GIFT_REQ, AnswerVipBuyGift);
     r.Add(netMacros::CS_CMD_VIP_DAILY_REQ, AnswerVipDaily);
+    r.Add(netMacros::CS_CMD_RECEIVE_GROW_FUND_AWARD_REQ, AnswerReceiveGrowFund);
+    r.Add(netMacros::CS_CMD_MONTH_CARD_ACT_AWARD_REQ, AnswerCardDaily);
+    r.Add(netMacros::CS_CMD_MONTH_CARD_ACTIVATE_ALL_BOOTY_REQ, AnswerCardActivateAll);
+    r.Add(netMacros::CS_CMD_LOGIN_AWARD_REQ, AnswerLoginAward);
+    r.Add(netMacros::CS_CMD_HUIZHANG_ACT_BUY_GIFT_REQ, AnswerRecastBuyGift);
+    r.Add(netMacros::CS_CMD_HUIZHANG_ACT_AWARD_TASK_REQ, AnswerRecastAwardTask);
     r.AddRoleEnterPush(PushShopAtEnter);
 }
 
