@@ -1,5 +1,6 @@
 #include "app/ClientApp.h"
 
+#include "app/BattleScreensWiring.h"
 #include "app/CommonUiWiring.h"
 
 #include <atomic>
@@ -345,6 +346,7 @@ void ClientApp::RegisterLogicSystems(LogicSysRegistry& registry) {
     WidgetWiring::Install();
     HeroWiring::Install(DataCenterRegistry::Global(), UIControllerRegistry::Global());
     ShopWiring::Install();
+    BattleScreensWiring::Install();
     ItemWidgetWiring::Install();
     GuideWiring::Register(registry);
     DataCenterRegistry::Global().closeAllWindows = [] {
