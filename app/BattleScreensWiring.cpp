@@ -196,8 +196,9 @@ bool BattleScreensWiring::PlayStep() {
         ++s.pauses;
         s.pausedAt = GameTime::unscaledTime;
         s.pausedFrame = BattleCoreSys::Instance().GetFrameID();
-        Engine::Debug::Log(StringFormat::Format("player: pause at frame {0} ({1} kills, {2} hero cards)", s.pausedFrame,
-                                                BattleSys::Instance().GetKillMonsterNumber(), hud->HeroCards().size()));
+        Engine::Debug::Log(StringFormat::Format("player: pause at frame {0} (battle time {1:F1} s, {2} kills, {3} hero cards)", s.pausedFrame,
+                                                BattleCoreSys::Instance().GetBattleTime(), BattleSys::Instance().GetKillMonsterNumber(),
+                                                hud->HeroCards().size()));
         hud->m_btnPause->onClick.Invoke();
     }
     return true;

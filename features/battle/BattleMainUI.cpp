@@ -44,7 +44,6 @@ using BattleUi::Txt;
 namespace {
 
 constexpr int32_t kWaveNormal = 1;
-constexpr int32_t kWaveBossPre = 3;
 
 BattleCore::HeroEntity* FindHero(uint32_t actorId) {
     for (BattleCore::HeroEntity* hero : BattleHeroEntities())
@@ -444,7 +443,6 @@ void BattleMainUI::HideEnemyAttack() {
 
 void BattleMainUI::OnMonsterWave(const BattleCore::LevelMonsterWaveParam* param) {
     if (param == nullptr || param->waveType != kWaveNormal || !m_enemyAttackUItimer.IsNull()) return;
-    (void)kWaveBossPre;
     WidgetUtil::SetActive(m_tfenemyAttack, true);
     std::weak_ptr<const void> alive = LivenessToken();
     GameTimerMgr& timers = GameTimerMgr::Instance();
