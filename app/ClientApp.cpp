@@ -1,5 +1,6 @@
 #include "app/ClientApp.h"
 
+#include "app/BattleScreensWiring.h"
 #include "app/CommonUiWiring.h"
 
 #include <atomic>
@@ -351,6 +352,7 @@ void ClientApp::RegisterLogicSystems(LogicSysRegistry& registry) {
     ShopWiring::Install();
     MissionsWiring::Install();
     SummonWiring::Install();
+    BattleScreensWiring::Install();
     ItemWidgetWiring::Install();
     GuideWiring::Register(registry);
     WelfareWiring::Install(registry);

@@ -1,5 +1,6 @@
 #include "app/HeadlessPlayer.h"
 
+#include "app/BattleScreensWiring.h"
 #include "app/GuideWiring.h"
 #include "app/MainScreenTour.h"
 #include "app/Screenshots.h"
@@ -106,6 +107,7 @@ void HeadlessPlayer::Start(Account account) {
     s.account = std::move(account);
     MainScreenTour::Reset();
     WidgetsTour::Reset();
+    BattleScreensWiring::ResetPlayer();
     s.timer = GameTimerMgr::Instance().CreateUnscaleLoopTimer("headless player", kLookInterval, [] { Step(); });
 }
 
@@ -127,7 +129,7 @@ void HeadlessPlayer::Step() {
         Press(lost->m_btnReconnect, "reconnect");
         return;
     }
-    if (GameClient::Instance().IsEntered() && (GuideWiring::PlayStep() || GuideWiring::TourStep() || WidgetsTour::Step() || MainScreenTour::Step())) return;
+    if (GameClient::Instance().IsEntered() && (GuideWiring::PlayStep() || BattleScreensWiring::PlayStep() || GuideWiring::TourStep() || WidgetsTour::Step() || MainScreenTour::Step())) return;
     if (auto* role = mgr->GetWindow<InputRoleNameUI>(); role && role->IsCreated()) {
         if (role->m_inputName && !role->m_inputName->text().empty() && Due(s.lastCommit) &&
             Try(s.commits, "the role was not created")) {

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "app/ClientApp.h"
+#include "app/BattleScreensWiring.h"
 #include "app/GuideWiring.h"
 #include "app/MainScreenWiring.h"
 #include "app/ShopWiring.h"
@@ -211,6 +212,7 @@ std::vector<std::string> ClientApp::DefaultHooks() {
     for (std::string& name : MainScreenWiring::DefaultHooks()) names.push_back(std::move(name));
     for (std::string& name : ShopWiring::DefaultHooks()) names.push_back(std::move(name));
     for (std::string& name : SummonWiring::DefaultHooks()) names.push_back(std::move(name));
+    for (std::string& name : BattleScreensWiring::DefaultHooks()) names.push_back(std::move(name));
     for (std::string& name : GuideWiring::DefaultHooks()) names.push_back(std::move(name));
     for (std::string& name : MissionsWiring::DefaultHooks()) names.push_back(std::move(name));
     return names;

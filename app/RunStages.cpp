@@ -13,6 +13,10 @@ std::string_view RunStages::Name(Stage stage) {
         case Login: return "login";
         case RoleCreation: return "role creation";
         case InGame: return "in game";
+        case Battle: return "battle";
+        case BattleEnd: return "battle end";
+        case Result: return "result";
+        case BackOnMain: return "back on main";
         case kCount: break;
     }
     return "?";
@@ -66,7 +70,8 @@ void RunStages::Fail(const std::string& reason) {
 }
 
 RunStages::Stage RunStages::FirstMissing() const {
-    for (int i = 0; i < kCount; ++i) {
+    // The battle's stages are logged as a run reaches them; a run is not required to finish a battle.
+    for (int i = 0; i < Battle; ++i) {
         auto stage = static_cast<Stage>(i);
         if (!m_reached[stage]) return stage;
     }

@@ -19,6 +19,10 @@ public:
         Login,         // an account is logged in
         RoleCreation,  // the role exists
         InGame,        // the role entered the game
+        Battle,        // a battle plays through its HUD
+        BattleEnd,     // the server ended the chapter
+        Result,        // the result window shows the server's answer
+        BackOnMain,    // the battle was left to the main screen
         kCount
     };
 
@@ -31,7 +35,7 @@ public:
     bool Reached(Stage stage) const { return m_reached[stage]; }
     // The start-up's analytics events move the stages on.
     void OnStartupEvent(std::string_view eventName, std::string_view error);
-    // The first stage not reached, or kCount when every stage was.
+    // The first stage up to InGame not reached, or kCount when every one was.
     Stage FirstMissing() const;
     // The run cannot go on (a server that never answers a headless run); logged once, as an error.
     void Fail(const std::string& reason);

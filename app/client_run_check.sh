@@ -80,7 +80,8 @@ expect "$work/out2" "stage update: reached (nothing new)" "stage role creation: 
   "guide 1: the overlay points at m_btnZhuJue; the player presses it" \
   "tour: beginner tasks opened GuideTaskUI" "tour: notice board opened GameNotifyUI" \
   "tour: function-unlocked notice opened FuncOpenUI" "tour: world tip opened GameWorldTip" \
-  "Notify enter stage MapID[1] LevelID[10101]" "DoStartLevel. levelId:10101"
+  "Notify enter stage MapID[1] LevelID[10101]" "DoStartLevel. levelId:10101" \
+  "stage battle: reached (level 10101 through the HUD)"
 pictures "$work/shots" stage-{start-up,version-check,update,main-scene,login,role-creation,in-game} \
   window-AssistFightPage window-SelectChapterPage window-PlayerDetailUI
 # The finished guide was saved with the role: the next login lists it no more.

@@ -6,11 +6,14 @@
 // replay confirmed; a mismatch refuses the stage and logs why. The other battle requests (revive,
 // props, re-rolls, continue, the room checks) are answered with success.
 #include <algorithm>
+#include <fstream>
+#include <iterator>
 #include <string>
 #include <vector>
 
 #include "battle/actor/ActorAttrData.h"
 #include "battle/fixmath/FP.h"
+#include "battle/fixmath/Fix64LutData.h"
 #include "battle/schema/Level.h"
 #include "battle/schema/Map.h"
 #include "core/codec/PbReadBuf.h"
@@ -201,6 +204,18 @@ void SendFinChapter(Request& req, int32_t result, bool win, const net::CSLevelFi
     });
 }
 
+// The replay needs the fixed-point lookup tables the client loads at start; the stand-in program
+// loads them from the build's data once, before its first replay.
+bool EnsureFixedPointTables(Request& req) {
+    if (BattleCore::Fix64LutData::SinLut().size() == static_cast<size_t>(BattleCore::FP::LUT_SIZE)) return true;
+    std::ifstream in(req.Tables().Dir() + "/" + BattleCore::Fix64LutData::kAssetName, std::ios::binary);
+    const std::vector<uint8_t> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    std::string error;
+    if (!bytes.empty() && BattleCore::Fix64LutData::LoadLut(bytes, &error)) return true;
+    req.Log("the fixed-point lookup tables did not load: " + (error.empty() ? std::string("no file") : error));
+    return false;
+}
+
 void FinStage(Request& req) {
     const net::CSLevelFinStageReq& fin = *req.Pkg().Body->LevelFinStageReq();
     const net::CSLevelFinStageClientData& data = fin.ClientData;
@@ -215,8 +230,8 @@ void FinStage(Request& req) {
     // The same replay as the battle runner's: the record's own start parameters and input.
     const int32_t size = std::clamp(data.InputData.DataSize, 0, static_cast<int32_t>(data.InputData.Data.size()));
     const std::vector<uint8_t> record(data.InputData.Data.begin(), data.InputData.Data.begin() + size);
-    const BattleCore::Runner::RunResult replay =
-        BattleCore::Runner::ReplayStage(req.Tables().Dir() + "/battle", data.StartParam, record);
+    BattleCore::Runner::RunResult replay;
+    if (EnsureFixedPointTables(req)) replay = BattleCore::Runner::ReplayStage(req.Tables().Dir() + "/battle", data.StartParam, record);
     const std::vector<uint8_t> clientCheck = PackCheck(data.PlayerRunCheckData);
     const std::string hashes = "client check " + BattleCore::Runner::HexHash(BattleCore::Runner::HashBytes(clientCheck)) +
                                ", replay check " + BattleCore::Runner::HexHash(replay.checkHash);

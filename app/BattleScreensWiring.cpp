@@ -1,0 +1,207 @@
+#include "app/BattleScreensWiring.h"
+
+#include <memory>
+#include <optional>
+#include <string>
+
+#include "app/ClientApp.h"
+#include "app/RunStages.h"
+#include "battle/player/BattleHeroMgr.h"
+#include "battle/player/BattlePlayer.h"
+#include "battle_client/driver/BattleCoreSys.h"
+#include "battle_client/session/BattleSys.h"
+#include "core/app/GameTime.h"
+#include "core/events/EventOwner.h"
+#include "core/events/GameEvent.h"
+#include "core/events/schema/UIEventsAToH.h"
+#include "core/util/StringFormat.h"
+#include "engine/Debug.h"
+#include "features/battle/BattleMainUI.h"
+#include "features/battle/BattlePauseHolders.h"
+#include "features/battle/BattlePauseUI.h"
+#include "features/battle/BattleResultUI.h"
+#include "features/battle/BattleScreensHooks.h"
+#include "features/battle/BattleSelectSkillUI.h"
+#include "features/battle/BattleUIController.h"
+#include "features/guide/GuideEngine.h"
+#include "features/main/GameMainUI.h"
+#include "features/shop/AdDataMgr.h"
+#include "ui/common/ButtonTipTitleConfirmUI.h"
+#include "protocol/schema/ChapterFlow.h"
+#include "ui/common/WidgetUtil.h"
+#include "ui/framework/UIManager.h"
+#include "ui/framework/UISys.h"
+
+namespace KyvGame {
+
+namespace {
+
+// How long the player looks at the result before closing it (unscaled seconds).
+constexpr float kResultLook = 1.5f;
+
+// How long the player watches the battle before each pause (unscaled seconds).
+constexpr float kWatchBeforePause = 2.0f;
+
+struct PlayerState {
+    // 0: not paused yet; 1: paused once and went on; 2: paused to end the battle.
+    int pauses = 0;
+    bool ending = false;
+    float hudAt = -1;
+    float resumedAt = 0;
+    uint32_t pausedFrame = 0;
+    float pausedAt = 0;
+    float resultAt = -1;
+    bool resultClosed = false;
+    int picks = 0;
+    int placed = 0;
+};
+
+PlayerState& P() {
+    static PlayerState state;
+    return state;
+}
+
+std::unique_ptr<EventOwner>& StageOwner() {
+    static std::unique_ptr<EventOwner> owner;
+    return owner;
+}
+
+void Reach(RunStages::Stage stage, const std::string& detail) {
+    if (RunStages* stages = ClientApp::Stages()) stages->Reach(stage, detail);
+}
+
+bool Reached(RunStages::Stage stage) {
+    RunStages* stages = ClientApp::Stages();
+    return stages && stages->Reached(stage);
+}
+
+bool Shown(const UIWindow* w) { return w && w->IsCreated() && !w->IsInLoading() && w->gameObject() && w->gameObject()->activeInHierarchy(); }
+
+void OnChapterEnd(const std::shared_ptr<net::CSNotifyFinChapter>& fin) {
+    if (!fin) return;
+    Reach(RunStages::BattleEnd, StringFormat::Format("chapter {0} {1}, {2} kills, {3} rewards", fin->LevelInfo.LevelID,
+                                                     fin->IsFinChapter == 1 ? "won" : "lost", fin->KillNum, fin->BootyAwardList.AwardItemCnt));
+}
+
+// The heroes the battle offers to place. The hero choice window is not built yet, so the player
+// places them through the driver, as that window's click would.
+bool PlaceHeroes() {
+    BattleCore::BattlePlayer* player = BattleCoreSys::Instance().GetCurBattlePlayer();
+    BattleCore::BattleHeroMgr* heroes = player ? player->HeroMgr() : nullptr;
+    if (heroes == nullptr || heroes->GetHeroBaseDatas().empty() || BattleCoreSys::Instance().IsCurrBattleFinish()) return false;
+    const uint32_t hero = heroes->GetHeroBaseDatas().front().heroID;
+    const bool isMain = heroes->CaptainHero() == nullptr;
+    if (P().placed++ < 8)
+        Engine::Debug::Log(StringFormat::Format("player: hero choice window not built yet; places hero {0}{1}", hero, isMain ? " as captain" : ""));
+    BattleCoreSys::Instance().SelectHero(hero, isMain);
+    return true;
+}
+
+}  // namespace
+
+void BattleScreensWiring::Install() {
+    UIControllerRegistry& controllers = UIControllerRegistry::Global();
+    if (!controllers.Contains("BattleUIController"))
+        controllers.Register("BattleUIController", [] { return std::make_unique<BattleUIController>(); });
+    BattleScreensHooks::IsCanWatchAD = [](int32_t type, bool checkCd) { return AdDataMgr::Instance().IsCanWatchAD(type, checkCd); };
+    BattleScreensHooks::ShowAd = [](int32_t type, const std::string& extra) { AdDataMgr::Instance().ShowAd(type, extra, false); };
+    BattleScreensHooks::GetAdCanWatchNum = [](int32_t type) { return AdDataMgr::Instance().GetAdCanWatchNum(type); };
+    BattleScreensHooks::GetAdMaxWatchNum = [](int32_t type) { return AdDataMgr::Instance().GetAdMaxWatchNum(type); };
+    BattleScreensHooks::SkipLatestLinkedGuide = [] { GuideDataMgr::Instance().SkipLatestLinkedGuide(); };
+    if (!StageOwner()) {
+        StageOwner() = std::make_unique<EventOwner>();
+        GameEvent::AddListener(IBattleUI_Event::ShowBattleResultUI(),
+                               EventListener::Callable(StageOwner().get(), [](const std::shared_ptr<net::CSNotifyFinChapter>& fin) { OnChapterEnd(fin); }));
+    }
+}
+
+std::vector<std::string> BattleScreensWiring::DefaultHooks() { return BattleScreensHooks::DefaultNames(); }
+
+void BattleScreensWiring::ResetPlayer() { P() = PlayerState{}; }
+
+bool BattleScreensWiring::PlayStep() {
+    UIManager* mgr = UISys::Mgr();
+    if (mgr == nullptr) return false;
+    PlayerState& s = P();
+    auto* hud = mgr->GetWindow<BattleMainUI>();
+    if (Shown(hud) && !Reached(RunStages::Battle)) {
+        Reach(RunStages::Battle, StringFormat::Format("level {0} through the HUD", BattleSys::Instance().DataMgr().LevelId()));
+    }
+    if (auto* result = mgr->GetWindow<BattleResultUI>(); Shown(result)) {
+        if (s.resultAt < 0) {
+            s.resultAt = GameTime::unscaledTime;
+            std::string detail = result->Page() ? result->Page()->TypeName() : std::string("no page");
+            if (result->Page() && result->Page()->Rewards()) {
+                const CommResultWinRewardCom* rewards = result->Page()->Rewards();
+                detail += StringFormat::Format(", \"{0}\", {1} reward items", rewards->m_textTip ? rewards->m_textTip->text() : std::string(),
+                                               rewards->Items().size());
+                for (const CommResultWinRewardItem* item : rewards->Items())
+                    if (item) detail += StringFormat::Format(" {0}", item->ShownNum());
+            }
+            Reach(RunStages::Result, detail);
+        }
+        if (!s.resultClosed && GameTime::unscaledTime - s.resultAt >= kResultLook) {
+            s.resultClosed = true;
+            Engine::Debug::Log("player: close the result window");
+            if (result->m_btnClose && WidgetUtil::Shown(result->m_btnClose)) {
+                result->m_btnClose->onClick.Invoke();
+            } else {
+                result->Close();
+            }
+        }
+        return true;
+    }
+    if (Reached(RunStages::Battle) && !BattleSys::Instance().IsRunningBattle()) {
+        if (Shown(mgr->GetWindow<GameMainUI>()) && !Reached(RunStages::BackOnMain))
+            Reach(RunStages::BackOnMain, s.resultClosed ? "main screen after the result" : "main screen after the battle was left");
+        return false;
+    }
+    if (!BattleSys::Instance().IsRunningBattle()) return false;
+    if (auto* pick = mgr->GetWindow<BattleSelectSkillUI>(); Shown(pick)) {
+        if (pick->ClicksBlocked() || pick->Cards().empty() || pick->Cards()[0] == nullptr) return true;
+        BattleSelectSkillUIItem* card = pick->Cards()[0];
+        Engine::Button* button = card->gameObject() ? card->gameObject()->GetComponent<Engine::Button>() : nullptr;
+        if (button == nullptr) return true;
+        Engine::Debug::Log(StringFormat::Format("player: picks card {0} of offer {1} in the skill-pick window ({2} cards)",
+                                                card->gameObject()->name(), pick->OfferGid(), pick->Cards().size()));
+        ++s.picks;
+        button->onClick.Invoke();
+        return true;
+    }
+    if (auto* confirm = mgr->GetWindow<ButtonTipTitleConfirmUI>(); Shown(confirm) && s.ending) {
+        Engine::Debug::Log("player: confirms the end of the battle");
+        confirm->ClickButton(1);
+        return true;
+    }
+    if (auto* pause = mgr->GetWindow<BattlePauseUI>(); Shown(pause)) {
+        if (GameTime::unscaledTime - s.pausedAt < 1.0f || s.ending) return true;
+        const uint32_t frame = BattleCoreSys::Instance().GetFrameID();
+        if (s.pauses == 1) {
+            // A second later the battle has not moved: the pause holds it.
+            Engine::Debug::Log(StringFormat::Format("player: continue (paused at frame {0}, a second later at frame {1})", s.pausedFrame, frame));
+            s.resumedAt = GameTime::unscaledTime;
+            if (pause->m_btnContinue) pause->m_btnContinue->onClick.Invoke();
+        } else {
+            Engine::Debug::Log(StringFormat::Format("player: end the battle at frame {0}", frame));
+            s.ending = true;
+            if (pause->m_btnEnd) pause->m_btnEnd->onClick.Invoke();
+        }
+        return true;
+    }
+    if (PlaceHeroes()) return true;
+    if (!Shown(hud)) return false;
+    if (s.hudAt < 0) s.hudAt = GameTime::unscaledTime;
+    const float since = GameTime::unscaledTime - (s.pauses == 0 ? s.hudAt : s.resumedAt);
+    if (s.pauses < 2 && since >= kWatchBeforePause && hud->PauseEnabled() && hud->m_btnPause) {
+        ++s.pauses;
+        s.pausedAt = GameTime::unscaledTime;
+        s.pausedFrame = BattleCoreSys::Instance().GetFrameID();
+        Engine::Debug::Log(StringFormat::Format("player: pause at frame {0} (battle time {1:F1} s, {2} kills, {3} hero cards)", s.pausedFrame,
+                                                BattleCoreSys::Instance().GetBattleTime(), BattleSys::Instance().GetKillMonsterNumber(),
+                                                hud->HeroCards().size()));
+        hud->m_btnPause->onClick.Invoke();
+    }
+    return true;
+}
+
+}  // namespace KyvGame

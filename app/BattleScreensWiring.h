@@ -1,0 +1,20 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+namespace KyvGame {
+
+// The battle screens in the client: the battle UI controller, the hooks they need of the shop and the
+// guide, the run's battle stages (battle, battle end, result, back on main) and the headless player's
+// part in a battle.
+struct BattleScreensWiring {
+    static void Install();
+    static std::vector<std::string> DefaultHooks();
+    // One look of the headless player at a battle: places heroes, picks offers in the skill-pick
+    // window, pauses once, closes the result. True while it is busy with the battle.
+    static bool PlayStep();
+    static void ResetPlayer();
+};
+
+}  // namespace KyvGame

@@ -1,0 +1,513 @@
+#include "features/battle/BattleMainUI.h"
+
+#include <algorithm>
+#include <cmath>
+#include <string>
+
+#include "battle/actor/ActorData.h"
+#include "battle/actor/ActorEntity.h"
+#include "battle/fixmath/FP.h"
+#include "battle/fixmath/TSVector.h"
+#include "battle/frame/EntityVisualParams.h"
+#include "battle/player/BattlePlayer.h"
+#include "battle/player/HeroEntity.h"
+#include "battle_client/driver/BattleCoreSys.h"
+#include "battle_client/session/BattleClientHooks.h"
+#include "battle_client/session/BattleSys.h"
+#include "battle_client/session/LevelCfgMgr.h"
+#include "config/mgr/HeroConfigMgr.h"
+#include "config/mgr/ParamConfigMgr.h"
+#include "config/mgr/PlayerExpConfigMgr.h"
+#include "config/schema/Chapter.h"
+#include "config/schema/Hero.h"
+#include "config/schema/PlayerLevel.h"
+#include "core/events/schema/LogicEvents.h"
+#include "core/events/schema/UIEventsAToH.h"
+#include "core/events/GameEvent.h"
+#include "core/util/TimeUtil.h"
+#include "engine/Application.h"
+#include "engine/Debug.h"
+#include "features/battle/BattleUiUtil.h"
+#include "features/battle/FloatingTipsCtrl.h"
+#include "session/player/PrivilegeDataMgr.h"
+#include "session/save/ClientSaveData.h"
+#include "session/save/SaveRecords.h"
+#include "ui/common/UICommonCfg.h"
+#include "ui/framework/UIManager.h"
+#include "ui/framework/UISys.h"
+
+namespace KyvGame {
+
+using BattleUi::SetText;
+using BattleUi::Txt;
+
+namespace {
+
+constexpr int32_t kWaveNormal = 1;
+
+BattleCore::HeroEntity* FindHero(uint32_t actorId) {
+    for (BattleCore::HeroEntity* hero : BattleHeroEntities())
+        if (hero && hero->ActorID == actorId) return hero;
+    return nullptr;
+}
+
+}  // namespace
+
+std::vector<BattleCore::HeroEntity*> BattleHeroEntities() {
+    std::vector<BattleCore::HeroEntity*> heroes;
+    if (BattleClientHooks::HeroActorEntities) {
+        for (BattleCore::ActorEntity* actor : BattleClientHooks::HeroActorEntities())
+            heroes.push_back(dynamic_cast<BattleCore::HeroEntity*>(actor));
+        return heroes;
+    }
+    if (BattleCore::BattlePlayer* player = BattleCoreSys::Instance().GetCurBattlePlayer()) heroes = player->GetHeroList();
+    return heroes;
+}
+
+// ---- touch panel
+
+void BattleMainTouchPanel::ScriptGenerator() { m_goEffectClick = BattleUi::ObjectOf(FindChild("m_goEffectClick")); }
+
+void BattleMainTouchPanel::OnCreate() {
+    m_touchEventData.ResetData();
+    m_trigger.Attach(gameObject());
+    auto screenOf = [](Engine::BaseEventData& data) {
+        auto* pointer = dynamic_cast<Engine::PointerEventData*>(&data);
+        return pointer ? pointer->position : Engine::Vector2{};
+    };
+    m_trigger.Add(Engine::EventTriggerType::PointerDown, [this, screenOf](Engine::BaseEventData& d) { OnPointDown(screenOf(d)); });
+    m_trigger.Add(Engine::EventTriggerType::PointerUp, [this](Engine::BaseEventData&) { OnPointUp(); });
+    m_trigger.Add(Engine::EventTriggerType::Drag, [this, screenOf](Engine::BaseEventData& d) { OnDrag(screenOf(d)); });
+}
+
+Engine::Vector3 BattleMainTouchPanel::ScreenToGround(Engine::Vector2 screen) {
+    // The design view: 12 world units wide, 7.5 high, centred on the field.
+    const float w = static_cast<float>(std::max(1, Engine::Screen::width()));
+    const float h = static_cast<float>(std::max(1, Engine::Screen::height()));
+    return Engine::Vector3{(screen.x / w - 0.5f) * 12.0f, 0.0f, (screen.y / h - 0.5f) * 7.5f};
+}
+
+void BattleMainTouchPanel::OnPointDown(Engine::Vector2 screen, int fingers) {
+    m_touchEventData.ResetData();
+    m_touchEventData.Canceled = false;
+    if (fingers > 1) {
+        m_touchEventData.Canceled = true;
+        screen = {};
+    } else {
+        m_touchEventData.ScenePosition = screen;
+        m_touchEventData.Position = ScreenToGround(screen);
+    }
+    // Re-activating the click effect restarts it.
+    if (m_goEffectClick) {
+        m_goEffectClick->SetActive(false);
+        m_goEffectClick->SetActive(true);
+    }
+}
+
+void BattleMainTouchPanel::OnDrag(Engine::Vector2 screen) {
+    if (m_touchEventData.Canceled) return;
+    m_touchEventData.ScenePosition = screen;
+    m_touchEventData.Position = ScreenToGround(screen);
+}
+
+void BattleMainTouchPanel::OnPointUp() {
+    m_touchEventData.Canceled = true;
+    for (BattleCore::HeroEntity* hero : BattleHeroEntities()) {
+        if (hero && hero->IsCaptain() && !hero->IsDied()) BattleCoreSys::Instance().TouchAttack(hero, BattleCore::TSVector{});
+    }
+}
+
+void BattleMainTouchPanel::OnFixedUpdate() {
+    BattleCoreSys& driver = BattleCoreSys::Instance();
+    if (driver.IsCurrBattleFinish() || m_touchEventData.Canceled) return;
+    if (BattleSys::Instance().AutoAtk()) return;
+    for (BattleCore::HeroEntity* hero : BattleHeroEntities()) {
+        if (!hero || !hero->IsCaptain() || hero->IsDied()) continue;
+        const Engine::Vector3& p = m_touchEventData.Position;
+        driver.TouchAttack(hero, BattleCore::TSVector{BattleCore::FP::FromFloat(p.x), BattleCore::FP::Zero, BattleCore::FP::FromFloat(p.z)});
+        break;
+    }
+}
+
+// ---- hero portrait and skill slots
+
+void BattleHeroItem::ScriptGenerator() {
+    m_imgQuality = FindChildComponent<Engine::Image>("m_imgQuality");
+    m_imgIcon = FindChildComponent<Engine::Image>("m_imgIcon");
+    m_textLv = FindChildComponent<Engine::Text>("m_textLv");
+    m_goIsCaptain = BattleUi::ObjectOf(FindChild("m_goIsCaptain"));
+    m_goArousal = BattleUi::ObjectOf(FindChild("m_goArousal"));
+}
+
+void BattleHeroItem::SetValue(const BattleCore::HeroEntity* hero, bool showCaptain) {
+    if (hero == nullptr) return;
+    SetText(m_textLv, std::to_string(hero->HeroLv));
+    WidgetUtil::SetActive(m_goIsCaptain, showCaptain && hero->IsCaptain());
+    if (HeroConfigMgr::Instance().GetHeroBaseConfig(hero->ActorConfigId()) == nullptr) return;
+}
+
+void BattleHeroItem::SetGray(bool gray) {
+    m_gray = gray;
+    if (m_imgIcon) m_imgIcon->SetColor(gray ? Engine::Color{0.5f, 0.5f, 0.5f, 1} : Engine::Color{1, 1, 1, 1});
+}
+
+void BattleHeroSkillItem::ScriptGenerator() {
+    m_imgSkillIcon = FindChildComponent<Engine::Image>("Image/m_imgSkillIcon");
+    m_imgSkillReloadMask = FindChildComponent<Engine::Image>("Image/m_imgSkillReloadMask");
+    m_textCd = FindChildComponent<Engine::Text>("m_textCd");
+}
+
+void BattleHeroSkillItem::SetValue(uint32_t skillId, const BattleCore::HeroEntity* hero, bool isSecond) {
+    m_skillId = skillId;
+    m_entity = hero;
+    m_isSecond = isSecond;
+    BattleUi::SetFill(m_imgSkillReloadMask, 0);
+}
+
+float BattleHeroSkillItem::ReloadFill(float battleTime, float startTime, float reloadTime) {
+    if (reloadTime == 0) return 0;
+    return std::clamp(1.0f - (battleTime - startTime) / reloadTime, 0.0f, 1.0f);
+}
+
+void BattleHeroSkillItem::SetReload(bool reloading, const BattleCore::HeroEntity* hero) {
+    if (!reloading || hero == nullptr) return;
+    const float start = m_isSecond ? hero->SecondStartReloadTime() : hero->StartReloadTime();
+    const float reload = m_isSecond ? hero->SecondReloadTime() : hero->ReloadTime();
+    BattleUi::SetFill(m_imgSkillReloadMask, ReloadFill(BattleCoreSys::Instance().GetBattleTime(), start, reload));
+}
+
+void BattleHeroSkillItem::OnUpdate() {
+    if (m_entity == nullptr || m_skillId == 0) return;
+    // The card looks its hero up again each frame: an entity of a finished battle is never read.
+    const BattleCore::HeroEntity* hero = FindHero(m_entity->ActorID);
+    if (hero != m_entity) {
+        m_entity = nullptr;
+        return;
+    }
+    const bool reloading = m_isSecond ? hero->SecondIsReload() : hero->IsReload();
+    SetText(m_textCd, std::to_string(m_isSecond ? hero->SecondMagazinesNum() : hero->MagazinesNum()));
+    WidgetUtil::SetActive(m_textCd, !reloading);
+    SetReload(reloading, hero);
+}
+
+// ---- hero card
+
+void BattleHeroCardItem::ScriptGenerator() {
+    m_tfHeroItem = FindChild("m_tfHeroItem");
+    m_tfSkillList = FindChild("m_tfSkillList");
+    m_itemBattleHeroSkill = BattleUi::ObjectOf(FindChild("m_tfSkillList/m_itemBattleHeroSkill"));
+    m_btnRevive = FindChildComponent<Engine::Button>("m_btnRevive");
+    m_textReviveNum = FindChildComponent<Engine::Text>("m_btnRevive/m_textReviveNum");
+    m_imgHeroDie = FindChildComponent<Engine::Image>("m_imgHeroDie");
+}
+
+void BattleHeroCardItem::BindMemberProperty() {
+    WidgetUtil::SetActive(m_itemBattleHeroSkill, false);
+    WidgetUtil::SetActive(m_btnRevive, false);
+    WidgetUtil::SetActive(m_imgHeroDie, false);
+    if (m_btnRevive) m_btnRevive->onClick.AddListener([this] { OnClickRevive(); });
+    if (m_tfHeroItem) m_heroItemWidget = CreateWidget<BattleHeroItem>(m_tfHeroItem->sceneObject());
+}
+
+void BattleHeroCardItem::RegisterEvent() {
+    AddUIEvent(IBattleLogicEvent_Event::OnHeroDie(), this, &BattleHeroCardItem::OnHeroDie);
+    AddUIEvent(IBattleUI_Event::OnHeroRelive(), this, &BattleHeroCardItem::OnHeroRelive);
+    AddUIEvent(IBattleUI_Event::OnHeroUpgrade(), this, &BattleHeroCardItem::OnHeroChange);
+    AddUIEvent(IBattleUI_Event::OnHeroSkillChanger(), this, &BattleHeroCardItem::OnHeroChange);
+}
+
+bool BattleHeroCardItem::WidgetShown(const Engine::Component* c) { return WidgetUtil::Shown(c); }
+
+void BattleHeroCardItem::SetValue(BattleCore::HeroEntity* hero) {
+    if (hero == nullptr) return;
+    if (m_heroItemWidget) m_heroItemWidget->SetValue(hero, true);
+    // Recorded for every card, also one without a main skill, so its death and revival still show.
+    m_heroEntity = hero;
+    m_heroActorId = hero->ActorID;
+    m_heroId = hero->ActorConfigId();
+    const uint32_t mainSkill = hero->AttackCmpt() ? hero->AttackCmpt()->MainSkillID() : 0;
+    if (mainSkill == 0) return;
+    const int count = hero->GetSecondHeroSkill() != 0 ? 2 : 1;
+    AdjustIconNum(&m_skillList, count, m_tfSkillList, m_itemBattleHeroSkill);
+    if (!m_skillList.empty() && m_skillList[0]) m_skillList[0]->SetValue(mainSkill, hero, false);
+    if (count > 1 && m_skillList[1]) m_skillList[1]->SetValue(hero->GetSecondHeroSkill(), hero, true);
+}
+
+void BattleHeroCardItem::ShowDeath() {
+    const RunData& run = BattleSys::Instance().CurRunData();
+    const ResDef::LevelBaseConfig* level = BattleSys::Instance().DataMgr().LevelBaseCfg();
+    const auto allowed = static_cast<int32_t>(level ? level->ReviveNum : 0);
+    WidgetUtil::SetActive(m_btnRevive, true);
+    if (m_btnRevive) m_btnRevive->SetInteractable(run.ReviveNum < allowed);
+    SetText(m_textReviveNum, Txt(kTextReviveLeft, allowed - run.ReviveNum, allowed));
+    if (m_heroItemWidget) m_heroItemWidget->SetGray(true);
+    WidgetUtil::SetActive(m_imgHeroDie, true);
+}
+
+void BattleHeroCardItem::OnHeroDie(uint32_t actorId) {
+    if (m_heroActorId != 0 && actorId == m_heroActorId) ShowDeath();
+}
+
+void BattleHeroCardItem::OnHeroRelive(uint32_t heroId) {
+    if (heroId == m_heroId) {
+        WidgetUtil::SetActive(m_btnRevive, false);
+        if (m_heroItemWidget) m_heroItemWidget->SetGray(false);
+        WidgetUtil::SetActive(m_imgHeroDie, false);
+    } else if (ShowsDeath()) {
+        ShowDeath();
+    }
+}
+
+void BattleHeroCardItem::OnHeroChange(uint32_t heroId) {
+    if (heroId != m_heroId || m_heroId == 0) return;
+    if (BattleCore::HeroEntity* hero = FindHero(m_heroActorId)) SetValue(hero);
+}
+
+void BattleHeroCardItem::OnClickRevive() {
+    const ResDef::LevelBaseConfig* level = BattleSys::Instance().DataMgr().LevelBaseCfg();
+    const auto allowed = static_cast<int32_t>(level ? level->ReviveNum : 0);
+    if (BattleSys::Instance().CurRunData().ReviveNum >= allowed) return;
+    // The revive window belongs to the revive screens, which this client does not have yet.
+    Engine::Debug::LogWarning("revive window not built yet: BattleHeroReliveUi");
+}
+
+// ---- drop counter
+
+void BattleDropItem::ScriptGenerator() {
+    m_imgIcon = FindChildComponent<Engine::Image>("m_imgIcon");
+    m_textNum = FindChildComponent<Engine::Text>("m_textNum");
+}
+
+void BattleDropItem::RefreshData(int32_t dropItemType, int32_t dropItemId) {
+    Show(dropItemType >= 1);
+    if (dropItemType < 1) return;
+    m_dropItemType = dropItemType;
+    m_dropItemId = dropItemId;
+    RefreshCollectNum(0);
+}
+
+void BattleDropItem::RefreshCollectNum(uint64_t num) {
+    m_nowCollectNum = num;
+    SetText(m_textNum, std::to_string(num));
+}
+
+// ---- the HUD
+
+void BattleMainUI::ScriptGenerator() {
+    m_textTime = FindChildComponent<Engine::Text>("m_rectContainer/m_goimgProgressBg/m_textTime");
+    m_textProgress = FindChildComponent<Engine::Text>("m_rectContainer/m_goimgProgressBg/m_textProgress");
+    m_imgProgress = FindChildComponent<Engine::Image>("m_rectContainer/m_goimgProgressBg/m_imgProgress");
+    m_goimgProgressBg = BattleUi::ObjectOf(FindChild("m_rectContainer/m_goimgProgressBg"));
+    m_goWorldBossProgressBg = BattleUi::ObjectOf(FindChild("m_rectContainer/m_goWorldBossProgressBg"));
+    m_textWorldBossTime = FindChildComponent<Engine::Text>("m_rectContainer/m_goWorldBossProgressBg/m_textWorldBossTime");
+    m_btnPause = FindChildComponent<Engine::Button>("m_rectContainer/m_btnPause");
+    m_btnSpeed = FindChildComponent<Engine::Button>("m_rectContainer/m_btnSpeed");
+    m_imgSpeedOn = FindChildComponent<Engine::Image>("m_rectContainer/m_btnSpeed/m_imgSpeedOn");
+    m_btnHeroData = FindChildComponent<Engine::Button>("m_rectContainer/m_tfLeftBtnGroup/m_btnHeroData");
+    m_btnBuff = FindChildComponent<Engine::Button>("m_rectContainer/m_tfLeftBtnGroup/m_btnBuff");
+    m_tfShowNum = FindChild("m_rectContainer/m_tfShowNum");
+    m_goKillNumBg = BattleUi::ObjectOf(FindChild("m_rectContainer/m_tfShowNum/m_goKillNumBg"));
+    m_textKillNum = FindChildComponent<Engine::Text>("m_rectContainer/m_tfShowNum/m_goKillNumBg/m_textKillNum");
+    m_itemBootyNumBg = BattleUi::ObjectOf(FindChild("m_rectContainer/m_tfShowNum/m_itemBootyNumBg"));
+    m_tfenemyAttack = FindChild("m_rectContainer/m_tfenemyAttack");
+    m_tfWorldBoss = FindChild("m_rectContainer/m_tfWorldBoss");
+    m_btnAutoAtk = FindChildComponent<Engine::Button>("m_rectContainer/m_btnAutoAtk");
+    m_imgAutoAtk = FindChildComponent<Engine::Image>("m_rectContainer/m_btnAutoAtk");
+    m_tfHeroList = FindChild("m_rectContainer/m_tfHeroList");
+    m_itemBattleHeroCard = BattleUi::ObjectOf(FindChild("m_rectContainer/m_tfHeroList/m_itemBattleHeroCard"));
+}
+
+void BattleMainUI::BindMemberProperty() {
+    FloatingTipsCtrl::Init();
+    ParamConfigMgr& params = ParamConfigMgr::Instance();
+    m_battleCameraChgTime = params.GetFloatParam(ResDef::FuncIdDef::FightStageCameraChgTime);
+    m_startBattleShowsTime = params.GetFloatParam(ResDef::FuncIdDef::StartBattleShowsTime);
+    if (const ResDef::ChapterConfig* chapter = BattleSys::Instance().DataMgr().ChapterCfg())
+        WidgetUtil::SetActive(m_btnHeroData, chapter->IsUseDmgStatistic == 1);
+    WidgetUtil::SetActive(m_itemBootyNumBg, false);
+    WidgetUtil::SetActive(m_itemBattleHeroCard, false);
+    WidgetUtil::SetActive(m_tfenemyAttack, false);
+    if (m_btnPause) m_btnPause->onClick.AddListener([this] { OnClickPause(); });
+    if (m_btnSpeed) m_btnSpeed->onClick.AddListener([this] { OnClickSpeed(); });
+    if (m_btnAutoAtk) m_btnAutoAtk->onClick.AddListener([this] { OnClickAutoAtk(); });
+    if (m_btnHeroData) m_btnHeroData->onClick.AddListener([this] { OnClickHeroData(); });
+}
+
+void BattleMainUI::RegisterEvent() {
+    AddUIEvent(IBattleLogicEvent_Event::OnLevelStageChg(), [this](bool) { ReEnablePause(); });
+    AddUIEvent(IBattleLogicEvent_Event::OnWaitMatchStageChg(), [this] { ReEnablePause(); });
+    AddUIEvent(IBattleLogicEvent_Event::OnRefreshGridDataChg(), [this] { ReEnablePause(); });
+    AddUIEvent(IBattleLogicEvent_Event::OnLearnNewGPSkill(), [this] { ReEnablePause(); });
+    AddUIEvent(IBattleUI_Event::ShowWinLevelUI(), this, &BattleMainUI::OnShowWinLevelUI);
+    AddUIEvent(IBattleUI_Event::ShowMonsterWaveInfo(), this, &BattleMainUI::OnMonsterWave);
+    AddUIEvent(IBattleUI_Event::RefreshCollectNum(), this, &BattleMainUI::OnRefreshCollectNum);
+    AddUIEvent(IBattleUI_Event::OnHeroChanger(), [this] { RebuildHeroCards(); });
+}
+
+void BattleMainUI::OnCreate() {
+    BattleSys& session = BattleSys::Instance();
+    session.SetGameSpeed(ClientSaveData::Instance().GetSaveData<ActorSaveData>().LastGameSpeed);
+    RefreshSpeedImg();
+    ReEnablePause();
+    RefreshTime();
+    RebuildHeroCards();
+    TouchPanel = CreateWidget<BattleMainTouchPanel>("BattleMainTouchPanel", true);
+    RefreshAutoAtkImg();
+    if (session.AutoAtk()) BattleCoreSys::Instance().SetAutoAtkState(true);
+}
+
+void BattleMainUI::FormatProgress(float t, float total, std::string& progress, float& fill) {
+    // A level without a total time reads 0 % with an empty fill instead of dividing by zero.
+    if (total <= 0) {
+        progress = "0%";
+        fill = 0;
+        return;
+    }
+    const float ratio = t / total;
+    progress = std::to_string(static_cast<int32_t>(std::floor(ratio * 100.0f))) + "%";
+    fill = ratio;
+}
+
+void BattleMainUI::RefreshTime() {
+    m_leftTimeTimer.Reset();
+    BattleSys& session = BattleSys::Instance();
+    const ResDef::LevelBaseConfig* level = session.DataMgr().LevelBaseCfg();
+    if (level && level->DropBootyItemType > 0 && m_tfShowNum) {
+        AdjustIconNum(&m_dropItems, 1, m_tfShowNum, m_itemBootyNumBg);
+        if (!m_dropItems.empty() && m_dropItems[0]) m_dropItems[0]->RefreshData(level->DropBootyItemType, level->DropBootyItemID);
+    }
+    const int32_t type = session.DataMgr().ChapterType();
+    GameTimerMgr& timers = GameTimerMgr::Instance();
+    std::weak_ptr<const void> alive = LivenessToken();
+    if (type == BattleUi::kChapterWorldBoss) {
+        WidgetUtil::SetActive(m_tfWorldBoss, true);
+        WidgetUtil::SetActive(m_goKillNumBg, false);
+        WidgetUtil::SetActive(m_goimgProgressBg, false);
+        WidgetUtil::SetActive(m_goWorldBossProgressBg, false);
+        m_totalTime = BattleCoreSys::Instance().GetBattleMaxTime();
+        m_leftTimeTimer = ScopedGameTimer(timers, timers.CreateLoopTimer("m_leftTimeTimer", 1.0f, [this, alive] {
+            if (alive.expired()) return;
+            const float left = std::max(0.0f, std::trunc(m_totalTime - BattleCoreSys::Instance().GetBattleTime()));
+            SetText(m_textWorldBossTime, std::to_string(static_cast<int32_t>(left)) + Txt(20010047));
+        }));
+        return;
+    }
+    if (type == BattleUi::kChapterClimbTower || type == BattleUi::kChapterDaily) WidgetUtil::SetActive(m_btnBuff, true);
+    WidgetUtil::SetActive(m_goimgProgressBg, true);
+    WidgetUtil::SetActive(m_goWorldBossProgressBg, false);
+    m_totalTime = LevelCfgMgr::Instance().GetLevelTotalTime(session.DataMgr().LevelId());
+    m_leftTimeTimer = ScopedGameTimer(timers, timers.CreateLoopTimer("m_leftTimeTimer", 0.1f, [this, alive] {
+        if (alive.expired()) return;
+        const float t = BattleSys::Instance().GetBattleMonsterRunTime();
+        std::string progress;
+        float fill = 0;
+        FormatProgress(t, m_totalTime, progress, fill);
+        SetText(m_textTime, TimeUtil::GetFormatTimeAuto(t));
+        SetText(m_textProgress, progress);
+        BattleUi::SetFill(m_imgProgress, fill);
+    }));
+}
+
+void BattleMainUI::OnUpdate() {
+    SetText(m_textKillNum, std::to_string(BattleSys::Instance().GetKillMonsterNumber()));
+    // Without an actor manager to say so, a hero placed on the field shows up here.
+    if (!BattleClientHooks::HeroActorEntities && BattleHeroEntities().size() != m_shownHeroes) RebuildHeroCards();
+}
+
+void BattleMainUI::RebuildHeroCards() {
+    const std::vector<BattleCore::HeroEntity*> heroes = BattleHeroEntities();
+    m_shownHeroes = heroes.size();
+    if (m_tfHeroList == nullptr) return;
+    AdjustIconNum(&m_listHeroCard, static_cast<int>(heroes.size()), m_tfHeroList, m_itemBattleHeroCard);
+    for (size_t i = 0; i < heroes.size() && i < m_listHeroCard.size(); ++i)
+        if (m_listHeroCard[i]) m_listHeroCard[i]->SetValue(heroes[i]);
+}
+
+void BattleMainUI::ReEnablePause() {
+    if (m_btnPause && BattleSys::Instance().LogicVisual().Owner()) m_btnPause->SetInteractable(true);
+}
+
+void BattleMainUI::OnShowWinLevelUI() {
+    if (m_btnPause) m_btnPause->SetInteractable(false);
+}
+
+void BattleMainUI::OnRefreshCollectNum(int32_t dropItemType, int32_t dropItemId, uint64_t num) {
+    for (BattleDropItem* item : m_dropItems)
+        if (item && item->m_dropItemType == dropItemType && item->m_dropItemId == dropItemId) item->RefreshCollectNum(num);
+}
+
+void BattleMainUI::HideEnemyAttack() {
+    WidgetUtil::SetActive(m_tfenemyAttack, false);
+    m_enemyAttackUItimer.Reset();
+}
+
+void BattleMainUI::OnMonsterWave(const BattleCore::LevelMonsterWaveParam* param) {
+    if (param == nullptr || param->waveType != kWaveNormal || !m_enemyAttackUItimer.IsNull()) return;
+    WidgetUtil::SetActive(m_tfenemyAttack, true);
+    std::weak_ptr<const void> alive = LivenessToken();
+    GameTimerMgr& timers = GameTimerMgr::Instance();
+    m_enemyAttackUItimer = ScopedGameTimer(timers, timers.CreateOnceTimer("m_enemyAttackUItimer", m_battleCameraChgTime, [this, alive] {
+        if (!alive.expired()) HideEnemyAttack();
+    }));
+}
+
+Engine::Transform* BattleMainUI::NumTextTran() const {
+    return m_dropItems.empty() || m_dropItems[0] == nullptr ? nullptr : m_dropItems[0]->transform();
+}
+
+void BattleMainUI::RefreshSpeedImg() {
+    if (m_imgSpeedOn == nullptr) return;
+    const int32_t speed = BattleSys::Instance().GameSpeed();
+    UICommonCfg::SetSprite(m_imgSpeedOn, speed < 2 ? "jn_btn_beishu1" : speed == 2 ? "jn_btn_beishu2" : "jn_btn_beishu3");
+}
+
+void BattleMainUI::RefreshAutoAtkImg() {
+    if (m_imgAutoAtk) UICommonCfg::SetSprite(m_imgAutoAtk, BattleSys::Instance().AutoAtk() ? "jn_btn_zidong2" : "jn_btn_zidong1");
+}
+
+void BattleMainUI::OnClickPause() {
+    if (auto* ui = GameEvent::Get<IBattleUI>()) ui->ShowBattlePauseUI();
+}
+
+void BattleMainUI::OnClickSpeed() {
+    BattleSys& session = BattleSys::Instance();
+    if (PrivilegeDataMgr::Instance().HasPrivilege(kPrivilegeDoubleSpeed, false)) {
+        session.SetGameSpeed(session.GameSpeed() + 1);
+        session.ChangeGameTimeScale();
+        RefreshSpeedImg();
+        return;
+    }
+    if (const ResDef::PowerConfig* power = PowerConfigMgr::Instance().GetPowerConfig(kPrivilegeDoubleSpeed)) {
+        if (UIManager* mgr = UISys::Mgr()) mgr->ShowTipMsg(std::string(power->LockTips));
+    }
+}
+
+void BattleMainUI::OnClickAutoAtk() {
+    for (BattleCore::HeroEntity* hero : BattleHeroEntities()) {
+        if (hero == nullptr) continue;
+        if (hero->ActorData_().AttrData().AutoFight >= 1) {
+            BattleSys& session = BattleSys::Instance();
+            session.SetAutoAtkValue(!session.AutoAtk());
+            BattleCoreSys::Instance().SetAutoAtkState(session.AutoAtk());
+            RefreshAutoAtkImg();
+            return;
+        }
+        break;
+    }
+    if (UIManager* mgr = UISys::Mgr()) mgr->ShowTipMsg(kTextAutoFightLocked);
+}
+
+void BattleMainUI::OnClickHeroData() {
+    Engine::Vector3 pos;
+    if (m_btnHeroData && m_btnHeroData->transform()) pos = m_btnHeroData->transform()->position();
+    if (auto* ui = GameEvent::Get<IBattleUI>()) ui->ShowBattleHeroDmgAndAttrInfoUI(pos);
+}
+
+void BattleMainUI::OnDestroy() {
+    HideEnemyAttack();
+    m_leftTimeTimer.Reset();
+    BattleSys::Instance().DefaultGameTimeScale();
+    FloatingTipsCtrl::DestoryAllTips();
+}
+
+}  // namespace KyvGame

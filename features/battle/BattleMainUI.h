@@ -1,0 +1,215 @@
+#pragma once
+
+// The battle HUD over the field for the whole of a level: time and progress, kill and drop counters,
+// one card per hero, the touch panel that steers the captain, and the pause, speed, auto-attack and
+// damage-statistics buttons.
+
+#include <cstdint>
+#include <vector>
+
+#include "core/app/GameTimer.h"
+#include "engine/Math.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Selectable.h"
+#include "engine/ui/Text.h"
+#include "ui/framework/EventTriggerBinding.h"
+#include "ui/framework/UIWindow.h"
+
+namespace BattleCore {
+class HeroEntity;
+class LevelMonsterWaveParam;
+}  // namespace BattleCore
+
+namespace KyvGame {
+
+// The live heroes of the player's side in the actor manager's order (the battle player's list while
+// no actor manager answers).
+std::vector<BattleCore::HeroEntity*> BattleHeroEntities();
+
+// The current touch on the battle field.
+struct BttleMainTouchEventData {
+    Engine::Vector2 ScenePosition;
+    Engine::Vector3 Position;
+    bool Canceled = true;
+    void ResetData() {
+        ScenePosition = {};
+        Position = {};
+        Canceled = true;
+    }
+};
+
+class BattleMainTouchPanel : public UIWindowWidget {
+public:
+    bool NeedFixedUpdate() const override { return true; }
+    void ScriptGenerator() override;
+    void OnCreate() override;
+    void OnFixedUpdate() override;
+
+    // Screen position of the press; `fingers` is the number of fingers down (0: a mouse).
+    void OnPointDown(Engine::Vector2 screen, int fingers = 0);
+    void OnPointUp();
+    void OnDrag(Engine::Vector2 screen);
+    void Cancel() { m_touchEventData.Canceled = true; }
+    const BttleMainTouchEventData& TouchData() const { return m_touchEventData; }
+    // The ground point of a screen point, through the design view of the battle camera.
+    static Engine::Vector3 ScreenToGround(Engine::Vector2 screen);
+
+    Engine::SceneObject* m_goEffectClick = nullptr;
+
+private:
+    BttleMainTouchEventData m_touchEventData;
+    EventTriggerBinding m_trigger;
+};
+
+class BattleHeroItem : public UIWindowWidget {
+public:
+    void ScriptGenerator() override;
+    void SetValue(const BattleCore::HeroEntity* hero, bool showCaptain);
+    void SetGray(bool gray);
+
+    Engine::Image* m_imgQuality = nullptr;
+    Engine::Image* m_imgIcon = nullptr;
+    Engine::Text* m_textLv = nullptr;
+    Engine::SceneObject* m_goIsCaptain = nullptr;
+    Engine::SceneObject* m_goArousal = nullptr;
+    bool m_gray = false;
+};
+
+class BattleHeroSkillItem : public UIWindowWidget {
+public:
+    void ScriptGenerator() override;
+    void OnUpdate() override;
+    void SetValue(uint32_t skillId, const BattleCore::HeroEntity* hero, bool isSecond);
+    void SetReload(bool reloading, const BattleCore::HeroEntity* hero);
+    // 1 − (t − start) / reload, clamped to 0..1, and 0 for a reload time of 0.
+    static float ReloadFill(float battleTime, float startTime, float reloadTime);
+
+    Engine::Image* m_imgSkillIcon = nullptr;
+    Engine::Image* m_imgSkillReloadMask = nullptr;
+    Engine::Text* m_textCd = nullptr;
+
+private:
+    const BattleCore::HeroEntity* m_entity = nullptr;
+    uint32_t m_skillId = 0;
+    bool m_isSecond = false;
+};
+
+class BattleHeroCardItem : public UIWindowWidget {
+public:
+    static constexpr int32_t kTextReviveLeft = 21042621;
+
+    void ScriptGenerator() override;
+    void BindMemberProperty() override;
+    void RegisterEvent() override;
+    void SetValue(BattleCore::HeroEntity* hero);
+    uint32_t HeroId() const { return m_heroId; }
+    uint32_t ActorId() const { return m_heroActorId; }
+    bool ShowsDeath() const { return WidgetShown(m_imgHeroDie); }
+    void OnHeroDie(uint32_t actorId);
+    void OnHeroRelive(uint32_t heroId);
+    void OnHeroChange(uint32_t heroId);
+    void OnClickRevive();
+
+    Engine::Transform* m_tfHeroItem = nullptr;
+    Engine::Transform* m_tfSkillList = nullptr;
+    Engine::SceneObject* m_itemBattleHeroSkill = nullptr;
+    Engine::Button* m_btnRevive = nullptr;
+    Engine::Text* m_textReviveNum = nullptr;
+    Engine::Image* m_imgHeroDie = nullptr;
+
+private:
+    static bool WidgetShown(const Engine::Component* c);
+    void ShowDeath();
+    BattleCore::HeroEntity* m_heroEntity = nullptr;
+    uint32_t m_heroActorId = 0;
+    uint32_t m_heroId = 0;
+    BattleHeroItem* m_heroItemWidget = nullptr;
+    std::vector<BattleHeroSkillItem*> m_skillList;
+};
+
+class BattleDropItem : public UIWindowWidget {
+public:
+    void ScriptGenerator() override;
+    void RefreshData(int32_t dropItemType, int32_t dropItemId);
+    void RefreshCollectNum(uint64_t num);
+
+    Engine::Image* m_imgIcon = nullptr;
+    Engine::Text* m_textNum = nullptr;
+    int32_t m_dropItemType = 0;
+    int32_t m_dropItemId = 0;
+    uint64_t m_nowCollectNum = 0;
+};
+
+class BattleMainUI : public UIWindow {
+public:
+    static constexpr int32_t kTextAutoFightLocked = 21042666;
+    static constexpr int32_t kPrivilegeDoubleSpeed = 15;
+
+    ModalType GetModalType() const override { return ModalType::TransparentType; }
+    bool IsFixedUI() const override { return true; }
+    bool IsCanClear() const override { return false; }
+    bool NeedFixedUpdate() const override { return true; }
+
+    void ScriptGenerator() override;
+    void BindMemberProperty() override;
+    void RegisterEvent() override;
+    void OnCreate() override;
+    void OnUpdate() override;
+    void OnDestroy() override;
+
+    void OnClickPause();
+    void OnClickSpeed();
+    void OnClickAutoAtk();
+    void OnClickHeroData();
+    // Writes the elapsed-time texts for the run time t (seconds) of a level of `total` seconds.
+    static void FormatProgress(float t, float total, std::string& progress, float& fill);
+
+    BattleMainTouchPanel* TouchPanel = nullptr;
+    Engine::Transform* NumTextTran() const;
+    const std::vector<BattleHeroCardItem*>& HeroCards() const { return m_listHeroCard; }
+    bool PauseEnabled() const { return m_btnPause && m_btnPause->interactable(); }
+
+    Engine::Text* m_textTime = nullptr;
+    Engine::Text* m_textProgress = nullptr;
+    Engine::Image* m_imgProgress = nullptr;
+    Engine::SceneObject* m_goimgProgressBg = nullptr;
+    Engine::SceneObject* m_goWorldBossProgressBg = nullptr;
+    Engine::Text* m_textWorldBossTime = nullptr;
+    Engine::Button* m_btnPause = nullptr;
+    Engine::Button* m_btnSpeed = nullptr;
+    Engine::Image* m_imgSpeedOn = nullptr;
+    Engine::Button* m_btnHeroData = nullptr;
+    Engine::Button* m_btnBuff = nullptr;
+    Engine::Transform* m_tfShowNum = nullptr;
+    Engine::SceneObject* m_goKillNumBg = nullptr;
+    Engine::Text* m_textKillNum = nullptr;
+    Engine::SceneObject* m_itemBootyNumBg = nullptr;
+    Engine::Transform* m_tfenemyAttack = nullptr;
+    Engine::Transform* m_tfWorldBoss = nullptr;
+    Engine::Button* m_btnAutoAtk = nullptr;
+    Engine::Image* m_imgAutoAtk = nullptr;
+    Engine::Transform* m_tfHeroList = nullptr;
+    Engine::SceneObject* m_itemBattleHeroCard = nullptr;
+
+private:
+    void RefreshTime();
+    void RefreshSpeedImg();
+    void RefreshAutoAtkImg();
+    void RebuildHeroCards();
+    void ReEnablePause();
+    void OnShowWinLevelUI();
+    void OnMonsterWave(const BattleCore::LevelMonsterWaveParam* param);
+    void OnRefreshCollectNum(int32_t dropItemType, int32_t dropItemId, uint64_t num);
+    void HideEnemyAttack();
+
+    float m_battleCameraChgTime = 0;
+    float m_startBattleShowsTime = 0;
+    float m_totalTime = 0;
+    ScopedGameTimer m_leftTimeTimer;
+    ScopedGameTimer m_enemyAttackUItimer;
+    std::vector<BattleDropItem*> m_dropItems;
+    std::vector<BattleHeroCardItem*> m_listHeroCard;
+    size_t m_shownHeroes = 0;
+};
+
+}  // namespace KyvGame

@@ -1,0 +1,302 @@
+#include "features/battle/BattleResultUI.h"
+
+#include <algorithm>
+#include <string>
+
+#include "battle_client/driver/BattleCoreSys.h"
+#include "battle_client/session/BattleSys.h"
+#include "battle_client/session/LevelCfgMgr.h"
+#include "config/mgr/HeroConfigMgr.h"
+#include "config/schema/Chapter.h"
+#include "config/schema/Hero.h"
+#include "core/events/schema/LogicEvents.h"
+#include "core/text/TextConfigMgr.h"
+#include "core/util/TimeUtil.h"
+#include "engine/Debug.h"
+#include "engine/Time.h"
+#include "features/battle/BattleScreensHooks.h"
+#include "features/battle/BattleUiUtil.h"
+#include "session/datacenter/DataCenterSys.h"
+#include "session/player/PlayerData.h"
+#include "ui/common/RewardItem.h"
+
+namespace KyvGame {
+
+using BattleUi::SetText;
+using BattleUi::Txt;
+
+namespace {
+
+using BattleUi::kChapterClimbTower;
+using BattleUi::kChapterNormal;
+using BattleUi::kChapterReplica;
+using BattleUi::kChapterWorldBoss;
+
+// The notification names the level the chapter was started with, or the chapter itself.
+const ResDef::ChapterConfig* ChapterOf(const net::CSNotifyFinChapter& fin) {
+    LevelCfgMgr& levels = LevelCfgMgr::Instance();
+    if (const ResDef::ChapterConfig* chapter = levels.GetChapterCfgByLevelId(static_cast<uint32_t>(fin.LevelInfo.LevelID))) return chapter;
+    return levels.GetChapterCfg(fin.LevelInfo.LevelID);
+}
+
+int32_t ChapterTypeOf(const net::CSNotifyFinChapter& fin) {
+    const ResDef::ChapterConfig* chapter = ChapterOf(fin);
+    return chapter ? chapter->ChapterType : 0;
+}
+
+}  // namespace
+
+// ---- headline
+
+void CommResultWinInfoCom::ScriptGenerator() {
+    m_textLeft = FindChildComponent<Engine::Text>("m_textLeft");
+    m_textLeftDetail = FindChildComponent<Engine::Text>("m_textLeft/m_textLeftDetail");
+    m_goKillNum = BattleUi::ObjectOf(FindChild("m_goKillNum"));
+    m_textKillNum = FindChildComponent<Engine::Text>("m_goKillNum/m_textKillNum");
+    m_imgNewRecord = BattleUi::ObjectOf(FindChild("m_imgNewRecord"));
+    m_textHeroName = FindChildComponent<Engine::Text>("m_rectHero/goInfo/Image/m_textHeroName");
+}
+
+int CommResultWinInfoCom::BestHero(const net::CSFinChapterData& player) {
+    const int count = std::clamp(player.HeroCount, 0, static_cast<int32_t>(player.HeroShowData.size()));
+    int best = -1;
+    for (int i = 0; i < count; ++i)
+        if (best < 0 || player.HeroShowData[i].Damage > player.HeroShowData[best].Damage) best = i;
+    return best;
+}
+
+void CommResultWinInfoCom::Init(const net::CSNotifyFinChapter& finData) {
+    const ResDef::ChapterConfig* chapter = ChapterOf(finData);
+    if (chapter == nullptr) return;
+    const bool worldBoss = chapter->ChapterType == kChapterWorldBoss;
+    WidgetUtil::SetActive(m_imgNewRecord, worldBoss && finData.IsNewRecord != 0);
+    const int players = std::clamp(finData.PlayerCount, 0, static_cast<int32_t>(finData.PlayerStatDataList.size()));
+    if (worldBoss) {
+        SetText(m_textLeft, Txt(kTextWorldBossDamage));
+        const int64_t total = players > 0 ? finData.PlayerStatDataList[0].StatData.TotalDamage : 0;
+        SetText(m_textLeftDetail, TextConfigMgr::Instance().Numdispose(static_cast<uint64_t>(std::max<int64_t>(0, total)), "{0:0.00}", false));
+        WidgetUtil::SetActive(m_goKillNum, false);
+    } else {
+        SetText(m_textLeft, Txt(kTextLevelTime));
+        SetText(m_textLeftDetail, TimeUtil::GetFormatTimeAuto(static_cast<float>(finData.LevelTime)));
+        SetText(m_textKillNum, std::to_string(finData.KillNum));
+    }
+    const PlayerData* me = DataCenterSys::Instance().CurPlayerData();
+    for (int i = 0; i < players && me; ++i) {
+        const net::CSFinChapterData& entry = finData.PlayerStatDataList[i];
+        if (entry.PlayerShowData.RoleID != me->roleid) continue;
+        const int best = BestHero(entry);
+        if (best < 0) break;
+        const auto heroId = static_cast<uint32_t>(entry.HeroShowData[best].HeroID);
+        if (const ResDef::HeroBaseConfig* hero = HeroConfigMgr::Instance().GetHeroBaseConfig(heroId))
+            SetText(m_textHeroName, std::string(hero->Name));
+        break;
+    }
+}
+
+// ---- rewards
+
+void CommResultWinRewardItem::ScriptGenerator() {
+    m_goDouble = BattleUi::ObjectOf(FindChild("m_goDouble"));
+    if (Engine::Transform* t = FindChild("m_itemRwd")) m_itemRwd = CreateWidget<RewardItemEx>(t->sceneObject());
+}
+
+void CommResultWinRewardItem::Init(const BootyBaseShowData& bootyData, bool firstPass) {
+    m_bootyData = bootyData;
+    m_bootyNum = bootyData.Num;
+    m_firstPass = firstPass;
+    if (m_itemRwd) {
+        m_itemRwd->InitItem(&m_bootyData, true);
+        m_itemRwd->SetEffectRootScale(0.8f);
+        m_itemRwd->SetIsShowFirstFlag(firstPass);
+        m_itemRwd->SetActiveEffectRoot(false);
+    }
+}
+
+void CommResultWinRewardItem::ShowDouble() {
+    WidgetUtil::SetActive(m_goDouble, true);
+    // From the count shown first, so doubling twice stays at twice.
+    m_bootyData.Num = m_bootyNum * 2;
+    if (m_itemRwd) m_itemRwd->InitItem(&m_bootyData, true);
+}
+
+void CommResultWinRewardCom::ScriptGenerator() {
+    m_textTip = FindChildComponent<Engine::Text>("m_textTip");
+    m_tfRewardNode = FindChild("TotalReward/Viewport/m_tfRewardNode");
+    m_itemReward = BattleUi::ObjectOf(FindChild("TotalReward/Viewport/m_tfRewardNode/m_itemReward"));
+    WidgetUtil::SetActive(m_itemReward, false);
+}
+
+std::string CommResultWinRewardCom::RewardTip(int32_t chapterType, uint8_t isFinChapter) {
+    if (chapterType != kChapterClimbTower && chapterType != kChapterWorldBoss && isFinChapter != 1) return "奖励";
+    return Txt(chapterType == kChapterClimbTower ? kTextTowerReward : kTextReward);
+}
+
+std::vector<CommResultWinRewardCom::Entry> CommResultWinRewardCom::SortedRewards(const net::CSNotifyFinChapter& finData) {
+    std::vector<Entry> entries;
+    auto add = [&](const net::CSBootyAwardList& list, bool first) {
+        std::unique_ptr<BootyBaseShowDataList> shown = BootyHelper::GetBootyBaseShowDataList(&list, true);
+        if (!shown) return;
+        for (const auto& data : shown->List)
+            if (data) entries.push_back(Entry{*data, first});
+    };
+    add(finData.FirstBootyAwardList, true);
+    add(finData.BootyAwardList, false);
+    std::stable_sort(entries.begin(), entries.end(), [](const Entry& a, const Entry& b) {
+        if (a.data.Quality != b.data.Quality) return a.data.Quality > b.data.Quality;
+        return a.data.ItemId < b.data.ItemId;
+    });
+    return entries;
+}
+
+void CommResultWinRewardCom::Init(const net::CSNotifyFinChapter& finData) {
+    SetText(m_textTip, RewardTip(ChapterTypeOf(finData), finData.IsFinChapter));
+    const std::vector<Entry> entries = SortedRewards(finData);
+    AdjustIconNum(&m_rwdItemList, static_cast<int>(entries.size()), m_tfRewardNode, m_itemReward);
+    for (size_t i = 0; i < entries.size() && i < m_rwdItemList.size(); ++i) {
+        if (m_rwdItemList[i] == nullptr) continue;
+        m_rwdItemList[i]->Init(entries[i].data, entries[i].firstPass);
+        m_rwdItemList[i]->Show(false);
+    }
+    m_isRewardDataPrepare = true;
+}
+
+void CommResultWinRewardCom::OnUpdate() {
+    if (!m_isRewardDataPrepare || m_isAnimDone || !gameObject() || !gameObject()->activeInHierarchy()) return;
+    if (m_curActiveIndex >= static_cast<int>(m_rwdItemList.size())) {
+        m_isAnimDone = true;
+        return;
+    }
+    // Real time: the battle's time scale may still be 0.
+    float dt = Engine::Time::unscaledDeltaTime();
+    if (m_startTimer < kStartTime) {
+        const float need = kStartTime - m_startTimer;
+        m_startTimer += std::min(dt, need);
+        dt = std::max(0.0f, dt - need);
+    }
+    m_intervalTimer += dt;
+    if (m_startTimer >= kStartTime && m_intervalTimer >= kIntervalTime) {
+        m_intervalTimer -= kIntervalTime;
+        if (CommResultWinRewardItem* item = m_rwdItemList[m_curActiveIndex]) item->Show(true);
+        ++m_curActiveIndex;
+    }
+}
+
+void CommResultWinRewardCom::ShowDouble() {
+    for (CommResultWinRewardItem* item : m_rwdItemList)
+        if (item) item->ShowDouble();
+}
+
+// ---- pages
+
+void NormalResultPage::ScriptGenerator() {
+    m_info = CreateWidget<CommResultWinInfoCom>("m_itemWinInfoCom");
+    m_reward = CreateWidget<CommResultWinRewardCom>("m_itemWinRewardCom");
+    WidgetUtil::SetActive(FindChild("m_goCommGoTipsCom"), false);
+}
+
+void NormalResultPage::Init(const net::CSNotifyFinChapter& finData) {
+    if (m_info) m_info->Init(finData);
+    if (m_reward) m_reward->Init(finData);
+}
+
+void NormalResultPage::ShowDoublePrize() {
+    if (m_reward) m_reward->ShowDouble();
+}
+
+// ---- the window
+
+void BattleResultUI::ScriptGenerator() {
+    m_tfPageNode = FindChild("m_tfPageNode");
+    m_goAd = BattleUi::ObjectOf(FindChild("BtnNode/m_goAd"));
+    m_btnGetADAward = FindChildComponent<Engine::Button>("BtnNode/m_goAd/m_btnGetADAward");
+    m_textAd = FindChildComponent<Engine::Text>("BtnNode/m_goAd/m_textAd");
+    m_btnClose = FindChildComponent<Engine::Button>("BtnNode/m_goAd/m_btnClose");
+}
+
+void BattleResultUI::BindMemberProperty() {
+    if (m_btnClose) m_btnClose->onClick.AddListener([this] { Close(); });
+    if (m_btnGetADAward) {
+        m_btnGetADAward->onClick.AddListener([] {
+            if (BattleScreensHooks::ShowAd) BattleScreensHooks::ShowAd(kAdTypeDouble, BattleScreensHooks::AdExtra(kAdTypeDouble));
+        });
+    }
+}
+
+void BattleResultUI::RegisterEvent() {
+    AddUIEvent(IADLogic_Event::AdWatchNotify(), [this](ResDef::AdType type) { OnAdWatched(static_cast<int32_t>(type)); });
+}
+
+void BattleResultUI::OnCreate() { BattleSys::Instance().DefaultGameTimeScale(); }
+
+void BattleResultUI::InitFrame(const net::CSNotifyFinChapter* finData) {
+    if (finData == nullptr) return;
+    m_finData = std::make_unique<net::CSNotifyFinChapter>();
+    finData->CopyTo(*m_finData);
+    m_chapterCfg = ChapterOf(*m_finData);
+    const int32_t type = m_chapterCfg ? m_chapterCfg->ChapterType : 0;
+    m_isWin = m_finData->IsFinChapter == 1 || type == kChapterWorldBoss;
+    m_currInBattle = BattleCoreSys::Instance().CurrentBattle();
+    if (m_tfPageNode && (type == kChapterNormal || type == kChapterReplica)) {
+        if (m_isWin) {
+            m_curChildPage = CreateWidgetByType<NormalWinResultPage>(m_tfPageNode, true);
+        } else {
+            m_curChildPage = CreateWidgetByType<NormalLoseResultPage>(m_tfPageNode, true);
+        }
+        if (m_curChildPage) m_curChildPage->Init(*m_finData);
+    } else if (type >= 2 && type <= 6) {
+        Engine::Debug::LogWarning("result page of chapter type " + std::to_string(type) + " not built yet");
+    }
+    GameTimerMgr& timers = GameTimerMgr::Instance();
+    std::weak_ptr<const void> alive = LivenessToken();
+    m_delayShowAdtimer = ScopedGameTimer(timers, timers.CreateUnscaleOnceTimer("BattleResultUI_DelayShowAdtimer", 0.5f, [this, alive] {
+        if (!alive.expired()) RefreshAd();
+    }));
+}
+
+void BattleResultUI::RefreshAd() {
+    const bool normal = m_chapterCfg && m_chapterCfg->ChapterType == kChapterNormal;
+    WidgetUtil::SetActive(m_goAd, normal);
+    if (normal) {
+        WidgetUtil::SetActive(m_btnGetADAward, BattleScreensHooks::CanWatchAd(kAdTypeDouble, false) && !m_isUseAd);
+        const int32_t left = BattleScreensHooks::GetAdCanWatchNum ? BattleScreensHooks::GetAdCanWatchNum(kAdTypeDouble) : 0;
+        const int32_t most = BattleScreensHooks::GetAdMaxWatchNum ? BattleScreensHooks::GetAdMaxWatchNum(kAdTypeDouble) : 0;
+        SetText(m_textAd, Txt(kTextAdCount, left, most));
+    }
+    if (m_goAd) {
+        if (auto* rect = dynamic_cast<Engine::RectTransform*>(m_goAd->transform())) {
+            Engine::Vector2 pos = rect->anchoredPosition();
+            pos.y = m_isWin ? kWinAdPosY : kLoseAdPosY;
+            rect->SetAnchoredPosition(pos);
+        }
+    }
+}
+
+void BattleResultUI::OnAdWatched(int32_t adType) {
+    if (adType != kAdTypeDouble || m_finData == nullptr) return;
+    m_isUseAd = true;
+    if (m_isWin && dynamic_cast<NormalWinResultPage*>(m_curChildPage)) m_curChildPage->ShowDoublePrize();
+    if (!m_isWin && dynamic_cast<NormalLoseResultPage*>(m_curChildPage)) m_curChildPage->ShowDoublePrize();
+    RefreshAd();
+}
+
+void BattleResultUI::OnCloseAction(bool needJumpToMain) {
+    m_needCloseJumpToMain = needJumpToMain;
+    Close();
+}
+
+void BattleResultUI::SetActionAfterLeaveBattle(std::function<void()> action) {
+    if (action) m_afterBattleAction = std::move(action);
+}
+
+void BattleResultUI::OnDestroy() {
+    BattleSys& session = BattleSys::Instance();
+    BattleCoreSys& driver = BattleCoreSys::Instance();
+    if (driver.IsVisitMode() || session.IsClientOnly()) session.LeaveBattle(m_needCloseJumpToMain, false, nullptr, 0);
+    // After the first leave no battle is current, so the battle is left once.
+    if (m_currInBattle != nullptr && m_currInBattle == driver.CurrentBattle()) session.LeaveBattle(m_needCloseJumpToMain, false, nullptr, 0);
+    m_delayShowAdtimer.Reset();
+    if (m_afterBattleAction) m_afterBattleAction();
+}
+
+}  // namespace KyvGame

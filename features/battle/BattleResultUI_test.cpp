@@ -1,0 +1,110 @@
+// The result window shows what the server answered: the outcome's page, the headline, the rewards
+// sorted with their first-pass marks, the reward tip, and the advert's doubling once.
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+#include "core/events/GameEvent.h"
+#include "core/events/schema/UIEventsAToH.h"
+#include "features/battle/BattleResultUI.h"
+#include "features/battle/BattleScreensTestUtil.h"
+#include "protocol/schema/ChapterFlow.h"
+
+namespace KyvGame::BattleScreensTest {
+namespace {
+
+void Award(net::CSBootyAwardList& list, int32_t type, int32_t id, int32_t count) {
+    net::CSBootyAwardItem& item = list.AwardItem[static_cast<size_t>(list.AwardItemCnt++)];
+    item.AwardItemType = type;
+    item.AwardItemID = id;
+    item.AwardItemCnt = count;
+}
+
+std::shared_ptr<net::CSNotifyFinChapter> Fin(uint8_t finished) {
+    auto fin = std::make_shared<net::CSNotifyFinChapter>();
+    fin->LevelInfo.LevelID = 10101;
+    fin->IsFinChapter = finished;
+    fin->LevelTime = 75;
+    fin->KillNum = 12;
+    // Quality 2 first pass, then quality 3 and 2 among the others.
+    Award(fin->FirstBootyAwardList, 1, 1001, 2);
+    Award(fin->BootyAwardList, 1, 2002, 5);
+    Award(fin->BootyAwardList, 1, 1001, 3);
+    fin->PlayerCount = 1;
+    net::CSFinChapterData& me = fin->PlayerStatDataList[0];
+    me.PlayerShowData.RoleID = 90001;
+    me.HeroCount = 2;
+    me.HeroShowData[0].HeroID = 1001;
+    me.HeroShowData[0].Damage = 500;
+    me.HeroShowData[1].HeroID = 1002;
+    me.HeroShowData[1].Damage = 500;
+    return fin;
+}
+
+class BattleResultTest : public BattleScreensFixture {};
+
+TEST_F(BattleResultTest, TheRewardTipFollowsTheChapterTypeAndTheOutcome) {
+    struct Case {
+        int32_t type;
+        uint8_t finished;
+        std::string tip;
+    };
+    const std::vector<Case> cases = {
+        {1, 0, "奖励"}, {1, 1, "通关奖励"}, {3, 0, "奖励"}, {2, 0, "通关奖励"}, {4, 0, "爬塔奖励"}, {4, 1, "爬塔奖励"}, {6, 0, "奖励"},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(CommResultWinRewardCom::RewardTip(c.type, c.finished), c.tip) << c.type << "/" << int(c.finished);
+}
+
+TEST_F(BattleResultTest, RewardsSortByQualityThenIdAndKeepTheirFirstPassMark) {
+    const std::vector<CommResultWinRewardCom::Entry> sorted = CommResultWinRewardCom::SortedRewards(*Fin(1));
+    ASSERT_EQ(sorted.size(), 3u);
+    EXPECT_EQ(sorted[0].data.ItemId, 2002);
+    EXPECT_FALSE(sorted[0].firstPass);
+    // Equal quality and id: the first-pass award came first and stays first.
+    EXPECT_EQ(sorted[1].data.ItemId, 1001);
+    EXPECT_TRUE(sorted[1].firstPass);
+    EXPECT_EQ(sorted[2].data.ItemId, 1001);
+    EXPECT_FALSE(sorted[2].firstPass);
+}
+
+TEST_F(BattleResultTest, TheLostChapterShowsItsPageAndTheAdvertDoublesTheRewardsOnce) {
+    GameEvent::Get<IBattleUI>()->ShowBattleResultUI(Fin(0));
+    Frame();
+    BattleResultUI* result = Window<BattleResultUI>();
+    ASSERT_NE(result, nullptr);
+    EXPECT_FALSE(result->IsWin());
+    ASSERT_NE(result->Page(), nullptr);
+    EXPECT_EQ(result->Page()->TypeName(), "NormalLoseResultPage");
+    CommResultWinRewardCom* rewards = result->Page()->Rewards();
+    ASSERT_NE(rewards, nullptr);
+    EXPECT_EQ(TextOf(rewards->m_textTip), "奖励");
+    // Revealed after 0.28 s, then one every 0.05 s.
+    EXPECT_EQ(rewards->Revealed(), 0);
+    Frames(30);
+    EXPECT_EQ(rewards->Revealed(), 3);
+    // The advert row of a normal chapter, at the loss's height.
+    ASSERT_TRUE(Shown(result->m_goAd));
+    EXPECT_EQ(result->m_goAd->GetComponent<Engine::RectTransform>()->anchoredPosition().y, BattleResultUI::kLoseAdPosY);
+    result->OnAdWatched(BattleResultUI::kAdTypeDouble);
+    result->OnAdWatched(BattleResultUI::kAdTypeDouble);
+    std::vector<int32_t> counts;
+    for (const CommResultWinRewardItem* item : rewards->Items()) counts.push_back(item->ShownNum());
+    EXPECT_EQ(counts, (std::vector<int32_t>{10, 4, 6}));
+    const std::vector<std::string> texts = Engine::Testing::UiFixture::VisibleTexts(result->gameObject());
+    EXPECT_NE(std::find(texts.begin(), texts.end(), "12"), texts.end()) << "the kill count";
+}
+
+TEST_F(BattleResultTest, OfEqualTopDamagesTheFirstHeroIsTheBest) {
+    net::CSFinChapterData player;
+    EXPECT_EQ(CommResultWinInfoCom::BestHero(player), -1);
+    player.HeroCount = 3;
+    player.HeroShowData[0].Damage = 300;
+    player.HeroShowData[1].Damage = 500;
+    player.HeroShowData[2].Damage = 500;
+    EXPECT_EQ(CommResultWinInfoCom::BestHero(player), 1);
+}
+
+}  // namespace
+}  // namespace KyvGame::BattleScreensTest

@@ -1,0 +1,30 @@
+#pragma once
+
+// The battle screens' test fixture: the UI framework with the client's templates, the sample config
+// tables, a logged-in role, and the battle session and driver at their start state.
+
+#include <string>
+#include <vector>
+
+#include "core/events/EventOwner.h"
+#include "ui/framework/UIManager.h"
+#include "ui/framework/UiTestUtil.h"
+
+namespace KyvGame::BattleScreensTest {
+
+class BattleScreensFixture : public UiTest::UiFrameworkFixture, public EventOwner {
+protected:
+    void SetUp() override;
+    void TearDown() override;
+
+    template <class T>
+    T* Window() {
+        T* w = UISys::Mgr() ? UISys::Mgr()->GetWindow<T>() : nullptr;
+        return w && w->IsCreated() && !w->IsInLoading() ? w : nullptr;
+    }
+    static bool Shown(const Engine::Component* c) { return c && c->sceneObject() && c->sceneObject()->activeInHierarchy(); }
+    static bool Shown(const Engine::SceneObject* go) { return go && go->activeInHierarchy(); }
+    static std::string TextOf(const Engine::Text* t) { return t ? t->text() : std::string(); }
+};
+
+}  // namespace KyvGame::BattleScreensTest

@@ -1,0 +1,203 @@
+#include "features/battle/FloatingTipsCtrl.h"
+
+#include <algorithm>
+#include <cstdlib>
+
+#include "battle/skill/DamageInfo.h"
+#include "battle_client/driver/WukEntityVisualFactory.h"
+#include "config/ResBinUtil.h"
+#include "config/mgr/BattleConfigMgr.h"
+#include "config/mgr/BuffConfigMgr.h"
+#include "config/schema/BuffRecord.h"
+#include "config/schema/EffectFont.h"
+#include "core/app/GameTime.h"
+#include "core/text/TextConfigMgr.h"
+#include "engine/SceneObject.h"
+#include "engine/ui/Text.h"
+#include "platform/minigame/MiniGameLib.h"
+#include "session/save/ClientSaveData.h"
+#include "session/save/SaveRecords.h"
+#include "ui/common/UICommonCfg.h"
+#include "ui/framework/UIResources.h"
+
+namespace KyvGame {
+
+namespace {
+
+constexpr int32_t kAttrHeal = 4;
+constexpr int32_t kAttrCrit = 2;
+constexpr int32_t kAttrProfound = 3;
+constexpr int32_t kAttrNormal = 1;
+constexpr float kScaleSpeed = 15;
+
+Engine::Vector3 Towards(const Engine::Vector3& from, const Engine::Vector3& to, float f) {
+    return Engine::Vector3{from.x + (to.x - from.x) * f, from.y + (to.y - from.y) * f, from.z + (to.z - from.z) * f};
+}
+
+}  // namespace
+
+// ---- one number
+
+DamageTips::~DamageTips() {
+    if (!GameTimer::IsNull(m_timer)) GameTimerMgr::Instance().DestroyTimer(m_timer);
+}
+
+std::string DamageTips::FormatValue(const BattleCore::DamageInfo& damage) {
+    if (damage.isMiss && !damage.isCrit) return "MISS!";
+    // In 64 bits: the magnitude of the smallest int does not fit in 32.
+    const int64_t value = std::llabs(static_cast<int64_t>(damage.damage)) + std::max<int64_t>(0, damage.m_hitShield);
+    return TextConfigMgr::NumDisposeEn(static_cast<uint64_t>(value));
+}
+
+bool DamageTips::Show(const Engine::Vector3& basePoint, const BattleCore::DamageInfo& damage, uint64_t fontKey) {
+    if (!m_go) {
+        m_go = UIResources::AllocSceneObject(m_TipPath, FloatingTipsCtrl::DamageTipRoot());
+        if (!m_go) return false;
+        Engine::Transform* child = m_go->transform()->Find("m_text");
+        m_text = child ? child->sceneObject()->GetComponent<Engine::Text>() : nullptr;
+    }
+    const ResDef::DamageFontBaseConfig* cfg = DamageFontConfigMgr::Instance().GetDamageFontBasecfg(fontKey);
+    if (cfg == nullptr) return false;
+    m_damageBasecfg = cfg;
+    isDestroy = false;
+    m_go->SetActive(true);
+    const Engine::Vector3 start{basePoint.x, basePoint.y, basePoint.z + cfg->AttrHeight + 1};
+    m_moveTo = Engine::Vector3{start.x, start.y, start.z + cfg->AttrMove};
+    m_speed = cfg->AttrSpeed;
+    m_BseScale = cfg->AttrBaseScale;
+    m_TweenScale = cfg->AttrTweenScale;
+    m_LifeTime = cfg->LifeTime;
+    m_go->transform()->SetParent(FloatingTipsCtrl::DamageTipRoot(), false);
+    m_go->transform()->SetLocalPosition(start);
+    m_go->transform()->SetLocalScale(Engine::Vector3{0, 0, 0});
+    m_shownText = FormatValue(damage);
+    if (m_text) {
+        m_text->SetText(m_shownText);
+        m_text->SetFontSize(static_cast<int>(cfg->FontSize));
+        m_text->SetFontStyle(damage.AttrType >= 1 ? Engine::FontStyle::Italic : Engine::FontStyle::Normal);
+        m_text->SetColor(UICommonCfg::ParseColor(std::string(cfg->AttrColor)));
+    }
+    m_startTime = GameTime::time;
+    if (!GameTimer::IsNull(m_timer)) GameTimerMgr::Instance().DestroyTimer(m_timer);
+    m_timer = GameTimerMgr::Instance().CreateLoopFrameLateTimer("update damage tips", [this] { Tick(); });
+    return true;
+}
+
+void DamageTips::Tick() {
+    const float elapsed = GameTime::time - m_startTime;
+    if (elapsed > m_LifeTime) {
+        Hide();
+        return;
+    }
+    if (isDestroy || !m_go) return;
+    Engine::Transform* t = m_go->transform();
+    // The phase is the elapsed time times the life, as the style rows were tuned.
+    const float p = elapsed * m_LifeTime;
+    const float f = std::clamp(GameTime::deltaTime * kScaleSpeed, 0.0f, 1.0f);
+    if (p < 0.2f) {
+        t->SetLocalScale(Towards(t->localScale(), Engine::Vector3{m_TweenScale, m_TweenScale, m_TweenScale}, f));
+    } else if (p < 0.3f) {
+        t->SetLocalScale(Towards(t->localScale(), Engine::Vector3{m_BseScale, m_BseScale, m_BseScale}, f));
+    }
+    if (p > 0.6f && m_text) {
+        Engine::Color c = m_text->color();
+        c.a += (0 - c.a) * f;
+        m_text->SetColor(c);
+    }
+    t->SetLocalPosition(Towards(t->localPosition(), m_moveTo, std::clamp(GameTime::deltaTime * m_speed, 0.0f, 1.0f)));
+}
+
+void DamageTips::Hide() {
+    if (!GameTimer::IsNull(m_timer)) GameTimerMgr::Instance().DestroyTimer(m_timer);
+    m_timer = {};
+    isDestroy = true;
+    if (m_go) m_go->SetActive(false);
+    m_damageBasecfg = nullptr;
+}
+
+void DamageTips::DropObject() {
+    Hide();
+    if (m_go) UIResources::SafeDestroy(m_go.get());
+    m_go = nullptr;
+    m_text = nullptr;
+}
+
+// ---- the controller
+
+void FloatingTipsCtrl::Init() {
+    const SystemSaveData& system = ClientSaveData::Instance().GetSaveData<SystemSaveData>();
+    m_isShow = system.Get(SystemSaveData::sType::closeBattleDamageTips) > 0;
+}
+
+int FloatingTipsCtrl::MaxCount() { return WebGLMiniGame::MiniGameLib::IsMiniGame() ? kMiniGameMaxCount : kMaxCount; }
+
+Engine::Transform* FloatingTipsCtrl::DamageTipRoot() {
+    if (!m_damageTipRoot) m_damageTipRoot = Engine::SceneObject::Create(kRootName);
+    return m_damageTipRoot ? m_damageTipRoot->transform() : nullptr;
+}
+
+bool FloatingTipsCtrl::FontKey(const BattleCore::DamageInfo& damage, int32_t& attrId, int32_t& attrForm) {
+    const bool fromBuff = damage.sourceType == BattleCore::DamageSourceType::SourceBuffer;
+    attrForm = fromBuff ? 0 : 1;
+    if (damage.damage < 0) {
+        attrId = kAttrHeal;
+        return true;
+    }
+    if (fromBuff) {
+        const BuffConfigClient* buff = BuffConfigMgr::Instance().GetBuffConfig(damage.BuffID);
+        const ResDef::BuffConfig* row = buff ? buff->buffConfig : nullptr;
+        if (row == nullptr) return false;
+        if (row->BuffTipsID >= 1) {
+            attrId = row->BuffTipsID;
+            return true;
+        }
+        if (row->BuffVisualID >= 1) {
+            attrId = row->BuffVisualID;
+            return true;
+        }
+        return false;
+    }
+    attrId = damage.isCrit ? kAttrCrit : damage.IsProfoundMeaning ? kAttrProfound : kAttrNormal;
+    return true;
+}
+
+void FloatingTipsCtrl::CreateDamageTips(const Engine::Vector3* actorPosition, const BattleCore::DamageInfo* damage, uint32_t) {
+    if (!m_isShow || !BattleVisualState::Visible || damage == nullptr || actorPosition == nullptr || m_isUseGM) return;
+    if (damage->damage == 0 && !damage->isMiss && damage->m_hitShield <= 0) return;
+    int32_t attrId = 0, attrForm = 0;
+    if (!FontKey(*damage, attrId, attrForm)) return;
+    DamageTips* tip = nullptr;
+    if (static_cast<int>(m_dicDamageTips.size()) > MaxCount()) {
+        std::unique_ptr<DamageTips> oldest = std::move(m_dicDamageTips.front());
+        m_dicDamageTips.pop_front();
+        oldest->Hide();
+        tip = oldest.get();
+        m_dicDamageTips.push_back(std::move(oldest));
+    } else {
+        for (auto& t : m_dicDamageTips) {
+            if (t->isDestroy) {
+                tip = t.get();
+                break;
+            }
+        }
+        if (tip == nullptr) {
+            m_dicDamageTips.push_back(std::make_unique<DamageTips>());
+            tip = m_dicDamageTips.back().get();
+        }
+    }
+    tip->Show(*actorPosition, *damage, ResBinUtil::Make64Key(static_cast<uint32_t>(attrId), static_cast<uint32_t>(attrForm)));
+}
+
+void FloatingTipsCtrl::HideAllTips() {
+    for (auto& t : m_dicDamageTips) t->Hide();
+}
+
+void FloatingTipsCtrl::DestoryAllTips() {
+    // The timers go with their numbers, so none outlives the battle screen.
+    for (auto& t : m_dicDamageTips) t->DropObject();
+    m_dicDamageTips.clear();
+    if (m_damageTipRoot) UIResources::SafeDestroy(m_damageTipRoot.get());
+    m_damageTipRoot = nullptr;
+}
+
+}  // namespace KyvGame

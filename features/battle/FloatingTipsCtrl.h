@@ -1,0 +1,90 @@
+#pragma once
+
+// The floating numbers over actors: every hit, heal, miss or shield absorption pops up, grows,
+// settles, drifts and fades in the style of its damage-font row. The number objects are reused
+// through one bounded queue under the world root "DamageTipRoot".
+
+#include <cstdint>
+#include <deque>
+#include <memory>
+#include <string>
+
+#include "core/app/GameTimer.h"
+#include "engine/Math.h"
+#include "engine/Object.h"
+
+namespace BattleCore {
+class DamageInfo;
+}
+namespace ResDef {
+class DamageFontBaseConfig;
+}
+namespace Engine {
+class SceneObject;
+class Transform;
+class Text;
+}  // namespace Engine
+
+namespace KyvGame {
+
+class DamageTips {
+public:
+    static constexpr const char* m_TipPath = "UI/DamageTip";
+    ~DamageTips();
+
+    // Shows the number over basePoint; false (the object stays free) without a font row.
+    bool Show(const Engine::Vector3& basePoint, const BattleCore::DamageInfo& damage, uint64_t fontKey);
+    // Ends the number as at the end of its life; it stays queued for reuse.
+    void Hide();
+    void Tick();
+    bool isDestroy = true;
+    const std::string& Text() const { return m_shownText; }
+    Engine::SceneObject* Object() const { return m_go.get(); }
+    // The scene object goes back with the root; the timer stops with it.
+    void DropObject();
+
+    static std::string FormatValue(const BattleCore::DamageInfo& damage);
+
+private:
+    Engine::Ref<Engine::SceneObject> m_go;
+    Engine::Ref<Engine::Text> m_text;
+    const ResDef::DamageFontBaseConfig* m_damageBasecfg = nullptr;
+    Engine::Vector3 m_moveTo;
+    float m_startTime = 0;
+    float m_LifeTime = 0;
+    float m_speed = 1.5f;
+    float m_BseScale = 1;
+    float m_TweenScale = 1.3f;
+    GameTimerHandle m_timer;
+    std::string m_shownText;
+};
+
+class FloatingTipsCtrl {
+public:
+    static constexpr const char* kRootName = "DamageTipRoot";
+    static constexpr int kMaxCount = 100;
+    static constexpr int kMiniGameMaxCount = 30;
+
+    // Reads the player's "show damage numbers" setting.
+    static void Init();
+    static void SetShowBattleDamageTips(bool isShow) { m_isShow = isShow; }
+    static void GmNoDamageTip() { m_isUseGM = !m_isUseGM; }
+    // A number over the actor at actorPosition (null: no actor); the caster takes no further part.
+    static void CreateDamageTips(const Engine::Vector3* actorPosition, const BattleCore::DamageInfo* damage, uint32_t casterActorID);
+    static void DestoryAllTips();
+    static void HideAllTips();
+    static Engine::Transform* DamageTipRoot();
+
+    // The damage-font row of a number: (AttrID, AttrForm); false when the number shows nothing.
+    static bool FontKey(const BattleCore::DamageInfo& damage, int32_t& attrId, int32_t& attrForm);
+    static int MaxCount();
+    static const std::deque<std::unique_ptr<DamageTips>>& Queue() { return m_dicDamageTips; }
+
+private:
+    static inline bool m_isShow = true;
+    static inline bool m_isUseGM = false;
+    static inline std::deque<std::unique_ptr<DamageTips>> m_dicDamageTips;
+    static inline Engine::Ref<Engine::SceneObject> m_damageTipRoot;
+};
+
+}  // namespace KyvGame

@@ -1,0 +1,102 @@
+// Floating damage numbers: the style row of each kind of number, the text shown, and the reuse of
+// the number objects through their bounded queue.
+
+#include <gtest/gtest.h>
+
+#include "battle/skill/DamageInfo.h"
+#include "features/battle/BattleScreensTestUtil.h"
+#include "features/battle/FloatingTipsCtrl.h"
+
+namespace KyvGame::BattleScreensTest {
+namespace {
+
+using BattleCore::DamageInfo;
+using BattleCore::DamageSourceType;
+
+DamageInfo Hit(int32_t damage, bool crit = false, bool profound = false, bool miss = false, int32_t shield = 0,
+               DamageSourceType source = DamageSourceType::SourceBullet) {
+    DamageInfo d;
+    d.damage = damage;
+    d.isCrit = crit;
+    d.IsProfoundMeaning = profound;
+    d.isMiss = miss;
+    d.m_hitShield = shield;
+    d.sourceType = source;
+    return d;
+}
+
+class FloatingTipsTest : public BattleScreensFixture {};
+
+TEST_F(FloatingTipsTest, EachKindOfNumberHasItsStyleRow) {
+    struct Case {
+        const char* name;
+        DamageInfo damage;
+        int32_t attrId, attrForm;
+    };
+    const std::vector<Case> cases = {
+        {"normal hit", Hit(100), 1, 1},
+        {"critical hit", Hit(100, true), 2, 1},
+        {"profound hit", Hit(100, false, true), 3, 1},
+        {"critical beats profound", Hit(100, true, true), 2, 1},
+        {"direct heal", Hit(-250), 4, 1},
+        {"heal from a buff", Hit(-250, false, false, false, 0, DamageSourceType::SourceBuffer), 4, 0},
+    };
+    for (const Case& c : cases) {
+        int32_t id = 0, form = -1;
+        ASSERT_TRUE(FloatingTipsCtrl::FontKey(c.damage, id, form)) << c.name;
+        EXPECT_EQ(id, c.attrId) << c.name;
+        EXPECT_EQ(form, c.attrForm) << c.name;
+    }
+}
+
+TEST_F(FloatingTipsTest, TheNumberShownIsTheMagnitudePlusTheShieldInShortForm) {
+    struct Case {
+        DamageInfo damage;
+        std::string text;
+    };
+    const std::vector<Case> cases = {
+        {Hit(0, false, false, true), "MISS!"},
+        {Hit(300, true, false, true), "300"},  // a critical miss shows its number
+        {Hit(0, false, false, false, 120), "120"},
+        {Hit(999), "999"},
+        {Hit(1234), "1.2K"},
+        {Hit(150000), "150K"},
+        {Hit(-250), "250"},
+        {Hit(INT32_MIN), "2147M"},  // its magnitude does not fit in 32 bits
+    };
+    for (const Case& c : cases) EXPECT_EQ(DamageTips::FormatValue(c.damage), c.text) << c.text;
+}
+
+TEST_F(FloatingTipsTest, NumbersAreReusedAndTheQueueHoldsAtMostOneMoreThanItsLimit) {
+    const Engine::Vector3 actor{1, 0, 2};
+    const DamageInfo hit = Hit(10);
+    FloatingTipsCtrl::CreateDamageTips(&actor, &hit, 0);
+    ASSERT_EQ(FloatingTipsCtrl::Queue().size(), 1u);
+    // Nothing for a zero hit that absorbed nothing, or without an actor.
+    const DamageInfo zero = Hit(0);
+    FloatingTipsCtrl::CreateDamageTips(&actor, &zero, 0);
+    FloatingTipsCtrl::CreateDamageTips(nullptr, &hit, 0);
+    EXPECT_EQ(FloatingTipsCtrl::Queue().size(), 1u);
+    ASSERT_NE(FloatingTipsCtrl::Queue()[0]->Object(), nullptr);
+    EXPECT_EQ(FloatingTipsCtrl::Queue()[0]->Text(), "10");
+    // A number ends after its life and goes back to the queue for reuse.
+    Frames(70);
+    EXPECT_TRUE(FloatingTipsCtrl::Queue()[0]->isDestroy);
+    EXPECT_FALSE(FloatingTipsCtrl::Queue()[0]->Object()->activeSelf());
+    FloatingTipsCtrl::CreateDamageTips(&actor, &hit, 0);
+    EXPECT_EQ(FloatingTipsCtrl::Queue().size(), 1u) << "the free number is reused";
+    // All in use: up to 100 the next hit makes a new number, at 101 the oldest is taken again.
+    for (int i = 1; i < 100; ++i) FloatingTipsCtrl::CreateDamageTips(&actor, &hit, 0);
+    ASSERT_EQ(FloatingTipsCtrl::Queue().size(), 100u);
+    FloatingTipsCtrl::CreateDamageTips(&actor, &hit, 0);
+    ASSERT_EQ(FloatingTipsCtrl::Queue().size(), 101u);
+    const DamageTips* oldest = FloatingTipsCtrl::Queue().front().get();
+    FloatingTipsCtrl::CreateDamageTips(&actor, &hit, 0);
+    EXPECT_EQ(FloatingTipsCtrl::Queue().size(), 101u);
+    EXPECT_EQ(FloatingTipsCtrl::Queue().back().get(), oldest);
+    FloatingTipsCtrl::DestoryAllTips();
+    EXPECT_TRUE(FloatingTipsCtrl::Queue().empty());
+}
+
+}  // namespace
+}  // namespace KyvGame::BattleScreensTest
