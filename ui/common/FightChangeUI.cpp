@@ -1,6 +1,7 @@
 #include "ui/common/FightChangeUI.h"
 
 #include <cmath>
+#include <string>
 
 #include "engine/ui/Text.h"
 #include "engine/ui/Tween.h"
@@ -81,7 +82,9 @@ void FightChangeWidget::ShowFight(uint32_t oldFight, uint32_t newFight) {
         ItemWidgetUtil::SetText(m_textAdd, "");
         WidgetUtil::SetActive(m_rectArrow, false);
     } else {
-        ItemWidgetUtil::SetText(m_textAdd, "+" + std::to_string(static_cast<int64_t>(static_cast<float>(diff))));
+        std::string add = "+";  // appended: GCC 12 warns falsely on "+" + a temporary string
+        add += std::to_string(static_cast<int64_t>(static_cast<float>(diff)));
+        ItemWidgetUtil::SetText(m_textAdd, add);
         WidgetUtil::SetActive(m_rectArrow, true);
         if (m_rectArrow) m_rectArrow->SetLocalScale({1, 1, 1});
     }

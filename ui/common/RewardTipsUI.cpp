@@ -70,7 +70,9 @@ void CommonFightUI::SetFight(float fight, bool isShowAdd) {
 
 void CommonFightUI::SetFight(float oldFight, float newFight) {
     ShowValue(oldFight);
-    SetText(m_textAdd, "+" + Floor(newFight - oldFight));
+    std::string add = "+";  // appended: GCC 12 warns falsely on "+" + a temporary string
+    add += Floor(newFight - oldFight);
+    SetText(m_textAdd, add);
     WidgetUtil::SetActive(m_textAdd, true);
     std::weak_ptr<const void> alive = LivenessToken();
     if (m_gameTimer.IsNull()) {
