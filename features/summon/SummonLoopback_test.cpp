@@ -131,8 +131,10 @@ TEST_F(SummonLoopbackTest, TenDrawWithTicketsEndsInTheSummaryAndTheRoster) {
     EXPECT_EQ(ServerRole().heroes.size(), 10u);
     EXPECT_EQ(ActorHelper::GetItemCountByItemId(kSummonTicket), 2);
     if (DrawCardDisplayHeroUI* display = Shown<DrawCardDisplayHeroUI>()) {
-        // Every hero is new to this role: each is shown once with its new mark.
+        // Every hero is new to this role: each is shown once with its new mark, the first drawn first.
         EXPECT_TRUE(display->CurIsNew());
+        ASSERT_FALSE(ServerRole().heroes.empty());
+        EXPECT_EQ(display->CurHeroID(), ServerRole().heroes.front().heroId);
         ASSERT_TRUE(Click(display->gameObject(), "m_btnJump"));
         Frame();
     }
