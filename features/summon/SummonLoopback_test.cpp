@@ -19,6 +19,7 @@
 #include "features/summon/draw/DrawCardMainUI.h"
 #include "features/summon/draw/DrawCardNetMgr.h"
 #include "features/summon/draw/DrawCardPageItem.h"
+#include "features/summon/draw/DrawCardSmallUI.h"
 #include "features/summon/draw/ShowDrawCardBootyUI.h"
 #include "net/game/GameClient.h"
 #include "protocol/package/CSPkg.h"
@@ -42,6 +43,7 @@ constexpr uint32_t kSummonSeniorPool = 102;
 constexpr uint32_t kSummonNormalPool = 101;
 constexpr uint32_t kSummonUpPool = 104;
 constexpr uint32_t kSummonLoopNow = 1700000000;
+constexpr uint32_t kSummonScoreCurrency = 16;
 
 class SummonLoopbackTest : public HeroTest::HeroLoopbackFixture, public EventOwner {
 protected:
@@ -55,6 +57,7 @@ protected:
         const std::string test = ::testing::UnitTest::GetInstance()->current_test_info()->name();
         if (test == "FreeSingleDrawThenTheCoolDown") tickets = 0;
         if (test == "DrawCountRewardClaimedAfterTenDraws") upPoolDraws = 12;
+        if (test == "PaidPoolDrawSpendsTheScoreAndStopsWhenShort") role.currencies[kSummonScoreCurrency] = 100;
         DrawCardDataMgr::Instance().OnRoleLogout();
         ClientSaveData::Instance().GetSaveData<DrawCardSaveData>().DrawCard_SkipAnimation = 0;
         // One clock for both sides.
@@ -131,8 +134,10 @@ TEST_F(SummonLoopbackTest, TenDrawWithTicketsEndsInTheSummaryAndTheRoster) {
     EXPECT_EQ(ServerRole().heroes.size(), 10u);
     EXPECT_EQ(ActorHelper::GetItemCountByItemId(kSummonTicket), 2);
     if (DrawCardDisplayHeroUI* display = Shown<DrawCardDisplayHeroUI>()) {
-        // Every hero is new to this role: each is shown once with its new mark.
+        // Every hero is new to this role: each is shown once with its new mark, the first drawn first.
         EXPECT_TRUE(display->CurIsNew());
+        ASSERT_FALSE(ServerRole().heroes.empty());
+        EXPECT_EQ(display->CurHeroID(), ServerRole().heroes.front().heroId);
         ASSERT_TRUE(Click(display->gameObject(), "m_btnJump"));
         Frame();
     }
@@ -239,6 +244,31 @@ TEST_F(SummonLoopbackTest, DrawCountRewardClaimedAfterTenDraws) {
     EXPECT_GT(rewards[0], 0);
     ASSERT_TRUE(PumpUntil([&] { return WidgetUtil::Shown(items[0]->m_goHaveGet.get()); }));
     EXPECT_FALSE(items[0]->CanGetBooty());
+}
+
+TEST_F(SummonLoopbackTest, PaidPoolDrawSpendsTheScoreAndStopsWhenShort) {
+    ASSERT_TRUE(PumpUntil([] { return DrawCardDataMgr::Instance().isPoolOpen(103); }));
+    ASSERT_TRUE(PumpUntil([&] { return Player().TianXiBaoJuan == 100; }));
+    UISys::Mgr()->ShowWindowAsync<DrawCardPayUI>(nullptr, false, false);
+    Frame();
+    DrawCardPayUI* pay = Shown<DrawCardPayUI>();
+    ASSERT_NE(pay, nullptr);
+    // The pool takes no ticket: no question, the score is checked and spent.
+    ASSERT_TRUE(Click(pay->gameObject(), "m_btnZhaoMu"));
+    ASSERT_TRUE(PumpUntil([&] { return Roster().GetHeroAllCnt() == 1 && Player().TianXiBaoJuan == 0; }));
+    EXPECT_TRUE(dialogs.empty());
+    EXPECT_EQ(LastRequest(netMacros::CS_CMD_CHOUKA_DATA_REQ)->Body->CmdChouKaReq()->BootyPoolID, 103u);
+    EXPECT_EQ(ServerRole().heroes.front().heroId, 5001u);
+    // Short of score: the shortage flow, nothing sent.
+    const size_t sent = server->PacketsOf(netMacros::CS_CMD_CHOUKA_DATA_REQ).size();
+    UISys::Mgr()->CloseAllWindow(true);
+    Frame();
+    UISys::Mgr()->ShowWindowAsync<DrawCardPayUI>(nullptr, false, false);
+    Frame();
+    ASSERT_NE(Shown<DrawCardPayUI>(), nullptr);
+    ASSERT_TRUE(Click(Shown<DrawCardPayUI>()->gameObject(), "m_btnZhaoMu"));
+    PumpUntil([] { return false; }, 20);
+    EXPECT_EQ(server->PacketsOf(netMacros::CS_CMD_CHOUKA_DATA_REQ).size(), sent);
 }
 
 }  // namespace
