@@ -92,7 +92,6 @@ const std::vector<std::string> kUnanswered = {
     "AdvertHooks::reqCancleHelpBox",
     "DescriptionTipsHooks::showSpSkillIcon",
     "DescriptionTipsHooks::deselectWorldBossSkills",
-    "ItemShopNetHooks::showHeroFullTips",
     "GmCommand::handleClientGm",
     "UIActorWidget::hooks.createActor",
     "UIActorWidget::hooks.modelShowType",

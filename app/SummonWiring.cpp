@@ -4,7 +4,6 @@
 
 #include "config/mgr/ConfigHooks.h"
 #include "features/main/MainScreenHooks.h"
-#include "features/shop/ShopHooks.h"
 #include "features/summon/SummonHooks.h"
 #include "features/summon/SummonModules.h"
 #include "features/summon/draw/DrawCardDataMgr.h"
@@ -12,6 +11,7 @@
 #include "features/summon/draw/DrawCardMainUI.h"
 #include "features/summon/draw/DrawCardNetMgr.h"
 #include "session/datacenter/DataCenterRegistry.h"
+#include "session/player/ItemShopNet.h"
 #include "ui/common/CommonUIController.h"
 #include "ui/common/UIJumpMgr.h"
 #include "ui/framework/UIManager.h"
@@ -33,7 +33,7 @@ void SummonWiring::Install() {
                 if (w) w->InitUI(param);
             }, true, false);
     };
-    ShopHooks::ShowHeroFullTips = [] { DrawCardNetMgr::ShowHeroFullTips(); };
+    ItemShopNetHooks::showHeroFullTips = [] { DrawCardNetMgr::ShowHeroFullTips(); };
     MainScreenHooks::RegisterCheck(MainCheck::DrawCardRed, [] { return DrawCardDataMgr::Instance().IsDrawCardRed(); });
     MainScreenHooks::RegisterCheck(MainCheck::UpPoolOpen, [] { return DrawCardDataMgr::Instance().isUpPoolOpen(); });
 }
