@@ -199,6 +199,13 @@ TEST_F(GameServerTest, ANewRoleLogsInWithItsModelThenTheTimeCurrenciesAndHeroes)
                           netMacros::CS_CMD_NOTIFY_DAILY_CHARGE_ACT_DATA, netMacros::CS_CMD_NOTIFY_LEVEL_LIMIT_GIFT_CFG,
                           netMacros::CS_CMD_NOTIFY_LEVEL_LIMIT_GIFT_DATA, netMacros::CS_CMD_NOTIFY_SECOND_WEEK_ACT_CFG,
                           netMacros::CS_CMD_NOTIFY_SECOND_WEEK_ACT_DATA,
+                          // The missions: daily, achievements, month-card tasks and dispatch.
+                          netMacros::CS_CMD_DAILYMISSION_NOTIFY, netMacros::CS_CMD_DAILYMISSION_ACTIVE_DATA_NOTIFY,
+                          netMacros::CS_CMD_ACHIEVE_NOTIFY_RES, netMacros::CS_CMD_NOTIFY_YUEKA_TASK_DATA,
+                          netMacros::CS_CMD_REWARD_MISSION_CONFIG_NOTIFY, netMacros::CS_CMD_REWARD_MISSION_NOTIFY,
+                          // The stages: challenge activities, climb tower and daily challenge; then the summon.
+                          netMacros::CS_CMD_NOTIFY_CHALLENGE_ACTIVITY_CFG, netMacros::CS_CMD_NOTIFY_CHALLENGE_ACT_TIME,
+                          netMacros::CS_CMD_NOTIFY_CLIMB_TOWER_DATA, netMacros::CS_CMD_NOTIFY_DAILY_CHALLENGE_DATA,
                           netMacros::CS_CMD_CHOUKA_DATA_NOTIFY, netMacros::CS_CMD_CHOUKA_CNT_CONFIG_NOTIFY}));
 
     server->SetServerTime(1700000500);
