@@ -102,8 +102,17 @@ void GuideNarrateWidget::SetValue(uint32_t width, uint32_t height, const std::st
         const Engine::Rect r = GuideWindow->rectTransform()->rect();
         transform()->SetLocalPosition({static_cast<float>(width) - r.width / 2, static_cast<float>(height) - r.height / 2, 0});
     }
-    std::string text = content;
-    for (size_t at = text.find("\\n"); at != std::string::npos; at = text.find("\\n", at + 1)) text.replace(at, 2, "\n");
+    // The table writes line breaks as the two characters "\\n".
+    std::string text;
+    text.reserve(content.size());
+    for (size_t i = 0; i < content.size(); ++i) {
+        if (content[i] == '\\' && i + 1 < content.size() && content[i + 1] == 'n') {
+            text += '\n';
+            ++i;
+        } else {
+            text += content[i];
+        }
+    }
     if (m_textContent) m_textContent->SetText(text);
     SetShown(m_textContinue.get(), param.find('S') != std::string::npos);
     if (action && param.find('C') == std::string::npos) {

@@ -130,7 +130,9 @@ void BuyPowerUI::RefreshAD() {
     ShopUi::SetText(m_textAdLeft.get(), TextConfigMgr::Instance().GetText(kTextLeftTimes, m_dadBuyLeftTime));
     const net::CSAdConfigDataEntry* cfg = ads.GetAdCfg(kAdTypeStma);
     const int32_t amount = ads.GetAdData(kAdTypeStma) != nullptr && cfg != nullptr ? cfg->BootyParam[1] : 0;
-    ShopUi::SetText(m_textAdNum.get(), "X" + std::to_string(amount));
+    std::string count = "X";  // appended: GCC 12 warns falsely on "X" + a temporary string
+    count += std::to_string(amount);
+    ShopUi::SetText(m_textAdNum.get(), count);
     if (m_btnAdBuy) ShopUi::RebuildLayout(m_btnAdBuy->transform());
     if (m_btnAdUsedUp) ShopUi::RebuildLayout(m_btnAdUsedUp->transform());
     const bool can = ads.IsCanWatchAD(kAdTypeStma, false);

@@ -531,7 +531,8 @@ void FillGoods(const SampleGoods& g, net::CSGoodsInfoEntry& e) {
     e.Param1 = g.diamonds;
     e.Param2 = g.firstExtra;
     e.FirstTimeDesc = g.firstExtra > 0 ? "first purchase doubles" : "";
-    e.ShowPrice1 = "$" + std::to_string(g.price);
+    e.ShowPrice1 = "$";  // appended: GCC 12 warns falsely on "$" + a temporary string
+    e.ShowPrice1 += std::to_string(g.price);
     e.ShowPrice2 = std::to_string(g.price) + " CNY";
     if (g.diamonds > 0 && g.type == 1) {
         e.BootyList.AwardItemCnt = 1;
