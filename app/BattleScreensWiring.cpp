@@ -27,6 +27,7 @@
 #include "features/main/GameMainUI.h"
 #include "features/shop/AdDataMgr.h"
 #include "ui/common/ButtonTipTitleConfirmUI.h"
+#include "protocol/schema/AchieveAdvert.h"
 #include "protocol/schema/ChapterFlow.h"
 #include "ui/common/WidgetUtil.h"
 #include "ui/framework/UIManager.h"
@@ -107,6 +108,10 @@ void BattleScreensWiring::Install() {
     BattleScreensHooks::ShowAd = [](int32_t type, const std::string& extra) { AdDataMgr::Instance().ShowAd(type, extra, false); };
     BattleScreensHooks::GetAdCanWatchNum = [](int32_t type) { return AdDataMgr::Instance().GetAdCanWatchNum(type); };
     BattleScreensHooks::GetAdMaxWatchNum = [](int32_t type) { return AdDataMgr::Instance().GetAdMaxWatchNum(type); };
+    BattleScreensHooks::GetAdBootyParam = [](int32_t type) {
+        const net::CSAdConfigDataEntry* cfg = AdDataMgr::Instance().GetAdCfg(type);
+        return cfg ? cfg->BootyParam[0] : 0;
+    };
     BattleScreensHooks::SkipLatestLinkedGuide = [] { GuideDataMgr::Instance().SkipLatestLinkedGuide(); };
     if (!StageOwner()) {
         StageOwner() = std::make_unique<EventOwner>();
