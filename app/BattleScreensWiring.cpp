@@ -1,5 +1,6 @@
 #include "app/BattleScreensWiring.h"
 
+#include <cstdint>
 #include <memory>
 #include <optional>
 #include <string>
@@ -55,6 +56,8 @@ struct PlayerState {
     bool resultClosed = false;
     int picks = 0;
     int placed = 0;
+    // The battle frame of the last placement: one choice a frame, as a tap on the window would be.
+    uint32_t placedFrame = UINT32_MAX;
 };
 
 PlayerState& P() {
@@ -90,6 +93,9 @@ bool PlaceHeroes() {
     BattleCore::BattlePlayer* player = BattleCoreSys::Instance().GetCurBattlePlayer();
     BattleCore::BattleHeroMgr* heroes = player ? player->HeroMgr() : nullptr;
     if (heroes == nullptr || heroes->GetHeroBaseDatas().empty() || BattleCoreSys::Instance().IsCurrBattleFinish()) return false;
+    const uint32_t frame = BattleCoreSys::Instance().GetFrameID();
+    if (P().placedFrame == frame) return true;
+    P().placedFrame = frame;
     const uint32_t hero = heroes->GetHeroBaseDatas().front().heroID;
     const bool isMain = heroes->CaptainHero() == nullptr;
     if (P().placed++ < 8)
