@@ -1,5 +1,6 @@
 #include "app/BattleScreensWiring.h"
 
+#include <cstdint>
 #include <memory>
 #include <optional>
 #include <string>
@@ -27,6 +28,7 @@
 #include "features/main/GameMainUI.h"
 #include "features/shop/AdDataMgr.h"
 #include "ui/common/ButtonTipTitleConfirmUI.h"
+#include "protocol/schema/AchieveAdvert.h"
 #include "protocol/schema/ChapterFlow.h"
 #include "ui/common/WidgetUtil.h"
 #include "ui/framework/UIManager.h"
@@ -54,6 +56,8 @@ struct PlayerState {
     bool resultClosed = false;
     int picks = 0;
     int placed = 0;
+    // The battle frame of the last placement: one choice a frame, as a tap on the window would be.
+    uint32_t placedFrame = UINT32_MAX;
 };
 
 PlayerState& P() {
@@ -89,6 +93,9 @@ bool PlaceHeroes() {
     BattleCore::BattlePlayer* player = BattleCoreSys::Instance().GetCurBattlePlayer();
     BattleCore::BattleHeroMgr* heroes = player ? player->HeroMgr() : nullptr;
     if (heroes == nullptr || heroes->GetHeroBaseDatas().empty() || BattleCoreSys::Instance().IsCurrBattleFinish()) return false;
+    const uint32_t frame = BattleCoreSys::Instance().GetFrameID();
+    if (P().placedFrame == frame) return true;
+    P().placedFrame = frame;
     const uint32_t hero = heroes->GetHeroBaseDatas().front().heroID;
     const bool isMain = heroes->CaptainHero() == nullptr;
     if (P().placed++ < 8)
@@ -107,6 +114,10 @@ void BattleScreensWiring::Install() {
     BattleScreensHooks::ShowAd = [](int32_t type, const std::string& extra) { AdDataMgr::Instance().ShowAd(type, extra, false); };
     BattleScreensHooks::GetAdCanWatchNum = [](int32_t type) { return AdDataMgr::Instance().GetAdCanWatchNum(type); };
     BattleScreensHooks::GetAdMaxWatchNum = [](int32_t type) { return AdDataMgr::Instance().GetAdMaxWatchNum(type); };
+    BattleScreensHooks::GetAdBootyParam = [](int32_t type) {
+        const net::CSAdConfigDataEntry* cfg = AdDataMgr::Instance().GetAdCfg(type);
+        return cfg ? cfg->BootyParam[0] : 0;
+    };
     BattleScreensHooks::SkipLatestLinkedGuide = [] { GuideDataMgr::Instance().SkipLatestLinkedGuide(); };
     if (!StageOwner()) {
         StageOwner() = std::make_unique<EventOwner>();

@@ -27,6 +27,7 @@
 #include "core/util/TimeUtil.h"
 #include "engine/Application.h"
 #include "engine/Debug.h"
+#include "features/battle/BattleHeroReliveUi.h"
 #include "features/battle/BattleUiUtil.h"
 #include "features/battle/FloatingTipsCtrl.h"
 #include "session/player/PrivilegeDataMgr.h"
@@ -267,8 +268,12 @@ void BattleHeroCardItem::OnClickRevive() {
     const ResDef::LevelBaseConfig* level = BattleSys::Instance().DataMgr().LevelBaseCfg();
     const auto allowed = static_cast<int32_t>(level ? level->ReviveNum : 0);
     if (BattleSys::Instance().CurRunData().ReviveNum >= allowed) return;
-    // The revive window belongs to the revive screens, which this client does not have yet.
-    Engine::Debug::LogWarning("revive window not built yet: BattleHeroReliveUi");
+    const uint32_t heroId = m_heroId;
+    if (UIManager* mgr = UISys::Mgr()) {
+        mgr->ShowWindowAsync<BattleHeroReliveUi>([heroId](BattleHeroReliveUi* window) {
+            if (window) window->Init(heroId);
+        }, false, true);
+    }
 }
 
 // ---- drop counter

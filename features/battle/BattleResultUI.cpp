@@ -15,10 +15,13 @@
 #include "engine/Debug.h"
 #include "engine/Time.h"
 #include "features/battle/BattleScreensHooks.h"
+#include "features/battle/DamageInfoUI.h"
 #include "features/battle/BattleUiUtil.h"
 #include "session/datacenter/DataCenterSys.h"
 #include "session/player/PlayerData.h"
 #include "ui/common/RewardItem.h"
+#include "ui/framework/UIManager.h"
+#include "ui/framework/UISys.h"
 
 namespace KyvGame {
 
@@ -55,6 +58,21 @@ void CommResultWinInfoCom::ScriptGenerator() {
     m_textKillNum = FindChildComponent<Engine::Text>("m_goKillNum/m_textKillNum");
     m_imgNewRecord = BattleUi::ObjectOf(FindChild("m_imgNewRecord"));
     m_textHeroName = FindChildComponent<Engine::Text>("m_rectHero/goInfo/Image/m_textHeroName");
+    m_btnDamage = FindChildComponent<Engine::Button>("m_tfTitleSlot/m_btnDamage");
+}
+
+void CommResultWinInfoCom::BindMemberProperty() {
+    if (m_btnDamage) m_btnDamage->onClick.AddListener([this] { OnClickDamage(); });
+}
+
+void CommResultWinInfoCom::OnClickDamage() {
+    UIManager* mgr = UISys::Mgr();
+    if (mgr == nullptr || m_finData == nullptr) return;
+    std::shared_ptr<net::CSNotifyFinChapter> fin = m_finData;
+    const Engine::Vector3 pos = m_btnDamage && m_btnDamage->transform() ? m_btnDamage->transform()->position() : Engine::Vector3{};
+    mgr->ShowWindowAsync<DamageInfoUI>([fin, pos](DamageInfoUI* window) {
+        if (window) window->Init(*fin, fin->IsFinChapter == 1, pos);
+    }, false, true);
 }
 
 int CommResultWinInfoCom::BestHero(const net::CSFinChapterData& player) {
@@ -66,6 +84,8 @@ int CommResultWinInfoCom::BestHero(const net::CSFinChapterData& player) {
 }
 
 void CommResultWinInfoCom::Init(const net::CSNotifyFinChapter& finData) {
+    m_finData = std::make_shared<net::CSNotifyFinChapter>();
+    finData.CopyTo(*m_finData);
     const ResDef::ChapterConfig* chapter = ChapterOf(finData);
     if (chapter == nullptr) return;
     const bool worldBoss = chapter->ChapterType == kChapterWorldBoss;

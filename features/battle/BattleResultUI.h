@@ -34,7 +34,9 @@ public:
     static constexpr int32_t kTextWorldBossDamage = 21042687;
     static constexpr int32_t kTextLevelTime = 21042688;
     void ScriptGenerator() override;
+    void BindMemberProperty() override;
     void Init(const net::CSNotifyFinChapter& finData);
+    void OnClickDamage();
     // Index of the hero with the greatest damage, the first of equal damages; -1 without heroes.
     static int BestHero(const net::CSFinChapterData& player);
 
@@ -44,6 +46,10 @@ public:
     Engine::Text* m_textKillNum = nullptr;
     Engine::SceneObject* m_imgNewRecord = nullptr;
     Engine::Text* m_textHeroName = nullptr;
+    Engine::Button* m_btnDamage = nullptr;
+
+private:
+    std::shared_ptr<net::CSNotifyFinChapter> m_finData;
 };
 
 class CommResultWinRewardItem : public UIWindowWidget {

@@ -4,7 +4,7 @@
 
 namespace KyvGame {
 
-#define GC_BATTLE_SCREENS_HOOKS(X) X(IsCanWatchAD) X(ShowAd) X(GetAdCanWatchNum) X(GetAdMaxWatchNum) X(SkipLatestLinkedGuide)
+#define GC_BATTLE_SCREENS_HOOKS(X) X(IsCanWatchAD) X(ShowAd) X(GetAdCanWatchNum) X(GetAdMaxWatchNum) X(GetAdBootyParam) X(SkipLatestLinkedGuide)
 
 std::string BattleScreensHooks::AdExtra(int32_t adType) {
     nlohmann::json j;

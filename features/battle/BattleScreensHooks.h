@@ -15,6 +15,8 @@ struct BattleScreensHooks {
     static inline std::function<void(int32_t adType, const std::string& extra)> ShowAd;
     static inline std::function<int32_t(int32_t adType)> GetAdCanWatchNum;
     static inline std::function<int32_t(int32_t adType)> GetAdMaxWatchNum;
+    // The first booty parameter of an advert type's server config (0 without one).
+    static inline std::function<int32_t(int32_t adType)> GetAdBootyParam;
     // Finishes a skippable beginner guide that waits (ending a battle from the pause window).
     static inline std::function<void()> SkipLatestLinkedGuide;
 

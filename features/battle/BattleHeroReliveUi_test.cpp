@@ -1,0 +1,66 @@
+// The revive window holds the battle, refuses without a revive item, and revives only on the
+// server's answer for its own hero.
+
+#include <gtest/gtest.h>
+
+#include "battle_client/session/BattleSys.h"
+#include "core/events/GameEvent.h"
+#include "core/events/schema/UIEventsAToH.h"
+#include "engine/Time.h"
+#include "features/battle/BattleHeroReliveUi.h"
+#include "features/battle/BattleScreensTestUtil.h"
+#include "protocol/schema/LevelExtras.h"
+
+namespace KyvGame::BattleScreensTest {
+namespace {
+
+class BattleReliveTest : public BattleScreensFixture {
+protected:
+    BattleHeroReliveUi* Open(uint32_t heroId) {
+        Mgr().ShowWindowAsync<BattleHeroReliveUi>([heroId](BattleHeroReliveUi* w) {
+            if (w) w->Init(heroId);
+        }, false, false);
+        Frame();
+        return Window<BattleHeroReliveUi>();
+    }
+};
+
+TEST_F(BattleReliveTest, OnlyTheAnswerForItsOwnHeroRevivesAndCountsAndTellsTheCards) {
+    std::vector<uint32_t> relived;
+    GameEvent::AddListener(IBattleUI_Event::OnHeroRelive(), EventListener::Callable(this, [&](uint32_t id) { relived.push_back(id); }));
+    BattleHeroReliveUi* window = Open(1001);
+    ASSERT_NE(window, nullptr);
+    EXPECT_EQ(Engine::Time::timeScale(), 0.0f);
+    // Without an advert the plain cancel shows.
+    EXPECT_TRUE(Shown(window->m_btnNoAdCancel));
+    EXPECT_FALSE(Shown(window->m_btnAdRevive));
+    net::CSLevelReliveRes other;
+    other.HeroID = 1002;
+    other.ReliveCnt = 1;
+    window->OnReliveRes(other, false);
+    Frame();
+    ASSERT_NE(Window<BattleHeroReliveUi>(), nullptr);
+    EXPECT_TRUE(relived.empty());
+    net::CSLevelReliveRes mine;
+    mine.HeroID = 1001;
+    mine.ReliveCnt = 2;
+    window->OnReliveRes(mine, true);
+    Frame();
+    EXPECT_EQ(Window<BattleHeroReliveUi>(), nullptr);
+    EXPECT_EQ(relived, std::vector<uint32_t>{1001});
+    EXPECT_EQ(BattleSys::Instance().CurRunData().ReviveNum, 2);
+    EXPECT_EQ(BattleSys::Instance().CurRunData().AdReviveNum, 1);
+    EXPECT_EQ(Engine::Time::timeScale(), 1.0f);
+}
+
+TEST_F(BattleReliveTest, WithoutAReviveItemThePressSendsNothing) {
+    BattleHeroReliveUi* window = Open(1001);
+    ASSERT_NE(window, nullptr);
+    window->OnClickRevive();
+    Frame();
+    EXPECT_NE(Window<BattleHeroReliveUi>(), nullptr);
+    EXPECT_EQ(BattleSys::Instance().CurRunData().ReviveNum, 0);
+}
+
+}  // namespace
+}  // namespace KyvGame::BattleScreensTest

@@ -1,0 +1,77 @@
+// The pause window: the battle stands still while it is open, its automatic pick-up choice is kept in
+// the role's record, and ending the battle asks first, then closes the battle windows.
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+#include "core/events/GameEvent.h"
+#include "core/events/schema/UIEventsAToH.h"
+#include "engine/Time.h"
+#include "features/battle/BattleMainUI.h"
+#include "features/battle/BattlePauseUI.h"
+#include "features/battle/BattleScreensTestUtil.h"
+#include "session/save/ClientSaveData.h"
+#include "session/save/SaveRecords.h"
+#include "ui/common/ButtonConfirmUIMgr.h"
+
+namespace KyvGame::BattleScreensTest {
+namespace {
+
+class BattlePauseTest : public BattleScreensFixture {
+protected:
+    BattlePauseUI* OpenPause() {
+        GameEvent::Get<IBattleUI>()->ShowBattlePauseUI();
+        Frame();
+        return Window<BattlePauseUI>();
+    }
+};
+
+TEST_F(BattlePauseTest, AutoPickUpFlipsBetweenOneAndZeroAndIsKept) {
+    struct Case {
+        int32_t stored, afterFirst, afterSecond;
+    };
+    for (const Case& c : std::vector<Case>{{0, 1, 0}, {1, 0, 1}, {5, 1, 0}}) {
+        ClientSaveData::Instance().GetSaveData<ActorSaveData>().IsAutoPickUp = c.stored;
+        BattlePauseUI* pause = OpenPause();
+        ASSERT_NE(pause, nullptr);
+        // The button itself shows only where auto fight is open; its mark follows the record.
+        ASSERT_NE(pause->m_goGou, nullptr);
+        EXPECT_EQ(pause->m_goGou->activeSelf(), c.stored == 1);
+        pause->OnClickAutoPickUpBtn();
+        EXPECT_EQ(ClientSaveData::Instance().GetSaveData<ActorSaveData>().IsAutoPickUp, c.afterFirst) << c.stored;
+        EXPECT_EQ(pause->m_goGou->activeSelf(), c.afterFirst == 1);
+        pause->OnClickAutoPickUpBtn();
+        EXPECT_EQ(ClientSaveData::Instance().GetSaveData<ActorSaveData>().IsAutoPickUp, c.afterSecond) << c.stored;
+        pause->OnClickContinueBtn();
+        Frame();
+    }
+}
+
+TEST_F(BattlePauseTest, TheBattleStandsStillWhileTheWindowIsOpenAndEndingAsksFirst) {
+    std::shared_ptr<ButtonTipTitleConfirmUIParam> asked;
+    GameEvent::AddListener(ICommUI_Event::ShowTipTitleConfirmUI(),
+                           EventListener::Callable(this, [&](const std::shared_ptr<ButtonTipTitleConfirmUIParam>& p) { asked = p; }));
+    GameEvent::Get<IBattleUI>()->ShowBattleMainUI();
+    BattlePauseUI* pause = OpenPause();
+    ASSERT_NE(pause, nullptr);
+    EXPECT_EQ(Engine::Time::timeScale(), 0.0f);
+    pause->OnClickEndBtn();
+    ASSERT_NE(asked, nullptr);
+    EXPECT_EQ(asked->m_content, "确定要结束本场战斗吗？结束将视为失败。");
+    EXPECT_EQ(asked->m_arrBtnName[1], "结束战斗");
+    EXPECT_EQ(asked->m_arrBtnName[0], "继续战斗");
+    EXPECT_FALSE(asked->m_clickNoClose[0]);
+    // Nothing ends before the player confirms.
+    Frame();
+    ASSERT_NE(Window<BattlePauseUI>(), nullptr);
+    ASSERT_TRUE(asked->m_arrBtnAction[1]);
+    asked->m_arrBtnAction[1]();
+    Frame();
+    EXPECT_EQ(Window<BattlePauseUI>(), nullptr);
+    EXPECT_EQ(Window<BattleMainUI>(), nullptr) << "the battle windows close with it";
+    EXPECT_EQ(Engine::Time::timeScale(), 1.0f);
+}
+
+}  // namespace
+}  // namespace KyvGame::BattleScreensTest
