@@ -6,6 +6,7 @@
 #include "features/shop/ChargeMgr.h"
 #include "features/shop/GrowfundDataMgr.h"
 #include "features/shop/LoginRewardDataMgr.h"
+#include "features/shop/PingLunActNetMgr.h"
 #include "features/shop/PrivilegeCardDataMgr.h"
 #include "features/shop/ShopDataMgr.h"
 #include "features/shop/ShopNetMgr.h"
@@ -22,6 +23,8 @@ void ShopModules::Register(DataCenterRegistry& registry) {
     registry.RegisterModule("GrowfundNetMgr", []() -> IDataCenterModule& { return GrowfundNetMgr::Instance(); });
     registry.RegisterModule("PrivilegeCardNetMgr", []() -> IDataCenterModule& { return PrivilegeCardNetMgr::Instance(); });
     registry.RegisterModule("LoginRewardNetMgr", []() -> IDataCenterModule& { return LoginRewardNetMgr::Instance(); });
+    registry.RegisterModule("PingLunActNetMgr", []() -> IDataCenterModule& { return PingLunActNetMgr::Instance(); });
+    registry.RegisterModule("QuestionnaireDataMgr", []() -> IDataCenterModule& { return QuestionnaireDataMgr::Instance(); });
     // The request module first.
     registry.RegisterModule("BadgeRecastActNetMgr", []() -> IDataCenterModule& { return BadgeRecastActNetMgr::Instance(); });
     registry.RegisterModule("BadgeRecastActDataMgr", []() -> IDataCenterModule& { return BadgeRecastActDataMgr::Instance(); });
@@ -41,6 +44,8 @@ void ShopModules::ResetForTests() {
     PrivilegeCardDataMgr::Instance().IsShowRed = false;
     LoginRewardDataMgr::Instance().OnRoleLogout();
     BadgeRecastActDataMgr::Instance().OnRoleLogout();
+    PingLunActNetMgr::Instance().OnRoleLogout();
+    QuestionnaireDataMgr::Instance().OnRoleLogout();
     ShopNetMgr& net = ShopNetMgr::Instance();
     net.m_lastRequestTime = 0;
     net.m_goodsHasDiamond.clear();

@@ -2,8 +2,8 @@
 // use, the real-money road (catalogue, charge check, vouchers, target gifts, the charge success of a
 // paid order), rewarded adverts and VIP; and what a role gets pushed at login: the activity table, the
 // advert configuration and counts, VIP, quick-buy offers, the gold shop, the charge records, the ladder
-// prices and the daily shop's refresh counters; the growth fund, privilege cards, login reward and the
-// badge recast event with their claims. A role's shop state is kept in its model under "shop".
+// prices and the daily shop's refresh counters; the growth fund, privilege cards, login reward, the
+// badge recast event, the store review and the questionnaire, with their claims. A role's shop state is kept in its model under "shop".
 #include <algorithm>
 #include <string>
 #include <vector>
@@ -531,7 +531,8 @@ void FillGoods(const SampleGoods& g, net::CSGoodsInfoEntry& e) {
     e.Param1 = g.diamonds;
     e.Param2 = g.firstExtra;
     e.FirstTimeDesc = g.firstExtra > 0 ? "first purchase doubles" : "";
-    e.ShowPrice1 = "$" + std::to_string(g.price);
+    e.ShowPrice1 = "$";
+    e.ShowPrice1 += std::to_string(g.price);
     e.ShowPrice2 = std::to_string(g.price) + " CNY";
     if (g.diamonds > 0 && g.type == 1) {
         e.BootyList.AwardItemCnt = 1;
@@ -955,6 +956,25 @@ void AnswerRecastAwardTask(Request& req) {
     PushRecastData(req, *p);
 }
 
+// The store review: claimed once, from level 1.
+constexpr int32_t kReviewDiamonds = 100;
+
+void PushReviewData(Request& req, PlayerModel& p) {
+    req.Push(netMacros::CS_CMD_NOTIFY_PINGLUN_ACT_DATA,
+             [&](net::CSPkgBody& body) { body.NotifyPingLunActData()->AwardTime = static_cast<int32_t>(Count(Shop(p), "reviewTime")); });
+}
+
+void AnswerReviewAward(Request& req) {
+    PlayerModel* p = req.Player();
+    if (p == nullptr) return req.ReplyResult(kNotSupported);
+    if (Count(Shop(*p), "reviewTime") > 0) return req.ReplyResult(kAlreadyTaken);
+    Shop(*p)["reviewTime"] = req.Now();
+    auto list = std::make_unique<net::CSBootyAwardList>();
+    req.Changed(Award(*p, *list, kBootyDiamond, 0, kReviewDiamonds, req.Now()));
+    req.Reply([&](net::CSPkgBody& body) { list->CopyTo(body.GetPingLunActAwardRes()->BootyAwardList); });
+    PushReviewData(req, *p);
+}
+
 // A paid order of the fund or of a card starts what it bought.
 void GrantProgramme(Request& req, PlayerModel& p, const SampleGoods& goods) {
     if (goods.id == kGrowFundGoods) {
@@ -1054,6 +1074,20 @@ void PushProgrammesAtEnter(Request& req, PlayerModel& p) {
         }
     });
     PushRecastData(req, p);
+    req.Push(netMacros::CS_CMD_NOTIFY_PINGLUN_ACT_CFG, [](net::CSPkgBody& body) {
+        net::CSNotifyPingLunActCfg& c = *body.NotifyPingLunActCfg();
+        c.IsOpen = 1;
+        c.OpenLv = 1;
+        c.BootyLists.AwardItemCnt = 1;
+        c.BootyLists.AwardItem[0].AwardItemType = kBootyDiamond;
+        c.BootyLists.AwardItem[0].AwardItemCnt = kReviewDiamonds;
+    });
+    PushReviewData(req, p);
+    req.Push(netMacros::CS_CMD_QUESTIONNAIRE_CFG, [](net::CSPkgBody& body) {
+        body.QuestionnaireCfg()->Url = "https://survey.standin.invalid/questionnaire";
+        body.QuestionnaireCfg()->Title = "Player survey";
+    });
+    req.Push(netMacros::CS_CMD_QUESTIONNAIRE_DATA, [](net::CSPkgBody& body) { body.QuestionnaireData()->IsAward = 0; });
 }
 
 // ---- at role login
@@ -1155,6 +1189,7 @@ void RegisterShopHandlers(HandlerRegistry& r) {
     r.Add(netMacros::CS_CMD_LOGIN_AWARD_REQ, AnswerLoginAward);
     r.Add(netMacros::CS_CMD_HUIZHANG_ACT_BUY_GIFT_REQ, AnswerRecastBuyGift);
     r.Add(netMacros::CS_CMD_HUIZHANG_ACT_AWARD_TASK_REQ, AnswerRecastAwardTask);
+    r.Add(netMacros::CS_CMD_GET_PINGLUN_ACT_AWARD_REQ, AnswerReviewAward);
     r.AddRoleEnterPush(PushShopAtEnter);
 }
 
