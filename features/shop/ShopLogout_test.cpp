@@ -10,6 +10,7 @@
 #include "features/shop/ActivityDataMgr.h"
 #include "features/shop/AdDataMgr.h"
 #include "features/shop/BadgeRecastActDataMgr.h"
+#include "features/shop/FBActNetMgr.h"
 #include "features/shop/GrowfundDataMgr.h"
 #include "features/shop/LoginRewardDataMgr.h"
 #include "features/shop/PingLunActNetMgr.h"
@@ -165,6 +166,13 @@ TEST_F(ShopLogoutTest, NothingOfTheFirstRolesShopSurvivesALogout) {
              const PingLunActNetMgr& m = PingLunActNetMgr::Instance();
              return m.IsPingLunActOpen() || m.OpenLv() != 0 || !m.CanGetAward();
          }},
+        {"FBActNetMgr",
+         [] {
+             auto data = Pkg(netMacros::CS_CMD_FB_ACT_DATA);
+             data->Body->FbActData()->ShareState = 1;
+             Deliver(*data);
+         },
+         [] { return !FBActNetMgr::Instance().GetFBActBeanList().empty(); }},
         {"QuestionnaireDataMgr",
          [] {
              auto data = Pkg(netMacros::CS_CMD_QUESTIONNAIRE_DATA);

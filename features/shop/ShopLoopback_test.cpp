@@ -23,6 +23,7 @@
 #include "features/shop/AdDataMgr.h"
 #include "features/shop/BadgeRecastActDataMgr.h"
 #include "features/shop/BuyPowerUI.h"
+#include "features/shop/FBActNetMgr.h"
 #include "features/shop/GrowfundDataMgr.h"
 #include "features/shop/LoginRewardDataMgr.h"
 #include "features/shop/PingLunActNetMgr.h"
@@ -107,6 +108,7 @@ protected:
         BadgeRecastActNetMgr::Instance().Init();
         PingLunActNetMgr::Instance().Init();
         QuestionnaireDataMgr::Instance().Init();
+        FBActNetMgr::Instance().Init();
         // The data centre forwards the activity table; here it comes straight.
         client.RegCmdHandle(netMacros::CS_CMD_NOTIFY_ACTIVITY_OPEN_CONFIG,
                             CSMsgDelegate::Method(&ActivityDataMgr::Instance(), &ActivityDataMgr::OnActivityOpenConfig));
@@ -366,6 +368,17 @@ TEST_F(ShopLoopbackTest, TheSmallProgrammesAndStaminaComeFromTheServersAnswers) 
     ASSERT_TRUE(Pump([&review] { return !review.CanGetAward(); }));
     EXPECT_EQ(Model().diamond, diamondsBefore + 100);
     EXPECT_NE(QuestionnaireDataMgr::Instance().Cfg(), nullptr);
+
+    // A social-page share the platform reports done: the client tells the server, then claims.
+    FBActNetMgr& fb = FBActNetMgr::Instance();
+    EXPECT_TRUE(fb.IsFBActOpen());
+    fb.OnFBShareAndThumbUpAction(R"({"ShareType":"1","ShareStatus":1})");
+    ASSERT_TRUE(Pump([this] { return !server->PacketsOf(netMacros::CS_CMD_FB_ACT_OP_REQ).empty(); }));
+    EXPECT_EQ(ShopLoopUnpacked(server->PacketsOf(netMacros::CS_CMD_FB_ACT_OP_REQ)[0])->Body->FbActOpReq()->Op, 1);
+    const uint32_t goldBefore = Model().gold;
+    fb.ReqFBActStatus(1, FBActNetMgr::kOpClaim);
+    ASSERT_TRUE(Pump([&fb] { return fb.GetFBActBeanByType(1).Status == FBActStatus::HaveCollected; }));
+    EXPECT_EQ(Model().gold, goldBefore + 2000);
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 #include "features/shop/AdDataMgr.h"
 #include "features/shop/BadgeRecastActDataMgr.h"
 #include "features/shop/ChargeMgr.h"
+#include "features/shop/FBActNetMgr.h"
 #include "features/shop/GrowfundDataMgr.h"
 #include "features/shop/LoginRewardDataMgr.h"
 #include "features/shop/PingLunActNetMgr.h"
@@ -23,6 +24,7 @@ void ShopModules::Register(DataCenterRegistry& registry) {
     registry.RegisterModule("GrowfundNetMgr", []() -> IDataCenterModule& { return GrowfundNetMgr::Instance(); });
     registry.RegisterModule("PrivilegeCardNetMgr", []() -> IDataCenterModule& { return PrivilegeCardNetMgr::Instance(); });
     registry.RegisterModule("LoginRewardNetMgr", []() -> IDataCenterModule& { return LoginRewardNetMgr::Instance(); });
+    registry.RegisterModule("FBActNetMgr", []() -> IDataCenterModule& { return FBActNetMgr::Instance(); });
     registry.RegisterModule("PingLunActNetMgr", []() -> IDataCenterModule& { return PingLunActNetMgr::Instance(); });
     registry.RegisterModule("QuestionnaireDataMgr", []() -> IDataCenterModule& { return QuestionnaireDataMgr::Instance(); });
     // The request module first.
@@ -45,6 +47,7 @@ void ShopModules::ResetForTests() {
     LoginRewardDataMgr::Instance().OnRoleLogout();
     BadgeRecastActDataMgr::Instance().OnRoleLogout();
     PingLunActNetMgr::Instance().OnRoleLogout();
+    FBActNetMgr::Instance().OnRoleLogout();
     QuestionnaireDataMgr::Instance().OnRoleLogout();
     ShopNetMgr& net = ShopNetMgr::Instance();
     net.m_lastRequestTime = 0;

@@ -3,7 +3,7 @@
 // paid order), rewarded adverts and VIP; and what a role gets pushed at login: the activity table, the
 // advert configuration and counts, VIP, quick-buy offers, the gold shop, the charge records, the ladder
 // prices and the daily shop's refresh counters; the growth fund, privilege cards, login reward, the
-// badge recast event, the store review and the questionnaire, with their claims. A role's shop state is kept in its model under "shop".
+// badge recast event, the store review, the questionnaire and the social-page tasks, with their claims. A role's shop state is kept in its model under "shop".
 #include <algorithm>
 #include <string>
 #include <vector>
@@ -975,6 +975,42 @@ void AnswerReviewAward(Request& req) {
     PushReviewData(req, *p);
 }
 
+// The social-page tasks (1 share, 2 like, 3 invite): 0 not done, 1 done and unclaimed, 2 claimed.
+constexpr int32_t kFbTaskGold = 2000;
+
+void PushFbData(Request& req, PlayerModel& p) {
+    req.Push(netMacros::CS_CMD_FB_ACT_DATA, [&](net::CSPkgBody& body) {
+        net::CSFbActData& d = *body.FbActData();
+        d.ShareState = static_cast<uint8_t>(Count(Shop(p), "fb1"));
+        d.DianZanState = static_cast<uint8_t>(Count(Shop(p), "fb2"));
+        d.InviteState = static_cast<uint8_t>(Count(Shop(p), "fb3"));
+    });
+}
+
+void AnswerFbOp(Request& req) {
+    PlayerModel* p = req.Player();
+    if (p == nullptr) return req.ReplyResult(kNotSupported);
+    const net::CSFbActOpReq& in = *req.Pkg().Body->FbActOpReq();
+    if (in.OpType < 1 || in.OpType > 3) return req.ReplyResult(kNotSupported);
+    const std::string key = "fb" + std::to_string(in.OpType);
+    const int64_t state = Count(Shop(*p), key);
+    uint32_t parts = 0;
+    if (in.Op == 1) {
+        // The social network's own server confirms the task; the stand-in takes the client's word.
+        if (state == 0) Shop(*p)[key] = 1;
+    } else if (in.Op == 2) {
+        if (state != 1) return req.ReplyResult(state == 2 ? kAlreadyTaken : kNotReached);
+        Shop(*p)[key] = 2;
+        auto list = std::make_unique<net::CSBootyAwardList>();
+        parts = Award(*p, *list, kBootyGold, 0, kFbTaskGold, req.Now());
+    } else {
+        return req.ReplyResult(kNotSupported);
+    }
+    req.Changed(parts);
+    req.Reply([](net::CSPkgBody&) {});
+    PushFbData(req, *p);
+}
+
 // A paid order of the fund or of a card starts what it bought.
 void GrantProgramme(Request& req, PlayerModel& p, const SampleGoods& goods) {
     if (goods.id == kGrowFundGoods) {
@@ -1088,6 +1124,16 @@ void PushProgrammesAtEnter(Request& req, PlayerModel& p) {
         body.QuestionnaireCfg()->Title = "Player survey";
     });
     req.Push(netMacros::CS_CMD_QUESTIONNAIRE_DATA, [](net::CSPkgBody& body) { body.QuestionnaireData()->IsAward = 0; });
+    req.Push(netMacros::CS_CMD_SHARE_ACT_CONFIG, [](net::CSPkgBody& body) {
+        net::CSShareActConfig& c = *body.ShareActConfig();
+        c.IsOpen = 1;
+        for (net::CSBootyAwardList* list : {&c.ShareBooty, &c.DianZanBooty, &c.InviteBooty}) {
+            list->AwardItemCnt = 1;
+            list->AwardItem[0].AwardItemType = kBootyGold;
+            list->AwardItem[0].AwardItemCnt = kFbTaskGold;
+        }
+    });
+    PushFbData(req, p);
 }
 
 // ---- at role login
@@ -1190,6 +1236,7 @@ void RegisterShopHandlers(HandlerRegistry& r) {
     r.Add(netMacros::CS_CMD_HUIZHANG_ACT_BUY_GIFT_REQ, AnswerRecastBuyGift);
     r.Add(netMacros::CS_CMD_HUIZHANG_ACT_AWARD_TASK_REQ, AnswerRecastAwardTask);
     r.Add(netMacros::CS_CMD_GET_PINGLUN_ACT_AWARD_REQ, AnswerReviewAward);
+    r.Add(netMacros::CS_CMD_FB_ACT_OP_REQ, AnswerFbOp);
     r.AddRoleEnterPush(PushShopAtEnter);
 }
 
