@@ -15,11 +15,15 @@
 #include "net/game/GameClient.h"
 #include "net/game/ProtoUtil.h"
 #include "platform/CrashReport.h"
+#include "platform/DWukLib.h"
 #include "platform/SDKCallback.h"
 #include "protocol/package/CSPkg.h"
 #include "protocol/schema/Constants.h"
 #include "protocol/schema/catalogue.h"
 #include "session/player/SessionNetUtil.h"
+#include "ui/common/BootyHelper.h"
+#include "ui/common/RewardItem.h"
+#include "ui/common/WidgetUtil.h"
 
 namespace KyvGame {
 
@@ -168,6 +172,111 @@ bool FBActNetMgr::HaveRedNode() const {
     for (const auto& [key, bean] : m_FBActBeanDic)
         if ((key == 1 || key == 2) && (bean.Status == FBActStatus::UnFinished || bean.Status == FBActStatus::UnCollected)) return true;
     return false;
+}
+
+// ---- window
+
+void FBActItem::ScriptGenerator() {
+    m_textTitle = FindChildComponent<Engine::Text>("m_textTitle");
+    m_imgBanner = FindChildComponent<Engine::Image>("m_imgBanner");
+    m_imgIcon = FindChildComponent<Engine::Image>("m_imgIcon");
+    m_tfAwardNode = FindChild("m_tfAwardNode");
+    m_goRewardItem = ShopUi::ObjectOf(FindChild("m_tfAwardNode/m_goRewardItem"));
+    if (m_goRewardItem) m_goRewardItem->SetActive(false);
+    m_btnAction = FindChildComponent<Engine::Button>("m_btnAction");
+    m_btnGet = FindChildComponent<Engine::Button>("m_btnGet");
+    m_textGet = FindChildComponent<Engine::Text>("m_btnGet/m_textGet");
+    if (m_btnAction) m_btnAction->onClick.AddListener([this] { OnClickAction(); });
+    if (m_btnGet) m_btnGet->onClick.AddListener([this] { OnClickClaim(); });
+}
+
+void FBActItem::OnInit(const FBActBean& bean) {
+    m_type = static_cast<int32_t>(bean.Type);
+    TextConfigMgr& texts = TextConfigMgr::Instance();
+    const bool collected = bean.Status == FBActStatus::HaveCollected;
+    struct Look {
+        int32_t title;
+        int32_t get;
+        const char* banner;
+        const char* icon;
+    };
+    Look look{0, 0, "", ""};
+    switch (m_type) {
+        case 1: look = {kTextShare, kTextGet, "fb_banner_fenxiang", "fb_icon_fenxiang"}; break;
+        case 2: look = {kTextThumbUp, collected ? kTextAlreadyGet : kTextGet, "fb_banner_dianzang", "fb_icon_zang"}; break;
+        case 3: look = {kTextInvited, collected ? kTextAlreadyGet : kTextGet, "fb_banner_yaoqing", "fb_icon_yaoqing"}; break;
+        default: break;
+    }
+    ShopUi::SetText(m_textTitle.get(), look.title != 0 ? texts.GetText(look.title) : std::string());
+    ShopUi::SetText(m_textGet.get(), look.get != 0 ? texts.GetText(look.get) : std::string());
+    ShopUi::SetSprite(m_imgBanner.get(), look.banner);
+    ShopUi::SetSprite(m_imgIcon.get(), look.icon);
+    SetAward();
+    SetButton();
+}
+
+void FBActItem::SetAward() {
+    const std::vector<net::CSBootyAwardItem*> awards = FBActNetMgr::Instance().GetFBActAwardListByType(m_type);
+    AdjustIconNum<RewardItemEx>(&m_rewards, static_cast<int>(awards.size()), m_tfAwardNode.get(), m_goRewardItem.get());
+    for (size_t i = 0; i < m_rewards.size() && i < awards.size(); ++i) {
+        const net::CSBootyAwardItem& award = *awards[i];
+        m_rewards[i]->InitItem(awards[i], false);
+        // The award's fields, not a pointer: the next configuration replaces the list.
+        const int32_t type = award.AwardItemType, id = award.AwardItemID, count = award.AwardItemCnt;
+        m_rewards[i]->SetCallBack([type, id, count](RewardItemEx*) {
+            net::CSBootyAwardItem item;
+            item.AwardItemType = type;
+            item.AwardItemID = id;
+            item.AwardItemCnt = count;
+            BootyHelper::ClickItemFunc(nullptr, &item, 0);
+        });
+    }
+}
+
+void FBActItem::SetButton() {
+    const FBActStatus status = FBActNetMgr::Instance().GetFBActBeanByType(m_type).Status;
+    m_isGetAward = status == FBActStatus::HaveCollected;
+    const bool claimable = status == FBActStatus::UnCollected || status == FBActStatus::HaveCollected;
+    WidgetUtil::SetActive(m_btnGet.get(), claimable);
+    WidgetUtil::SetActive(m_btnAction.get(), !claimable);
+    if (m_btnGet) m_btnGet->SetInteractable(!m_isGetAward);
+}
+
+void FBActItem::OnClickAction() { WukGame::DWukLib::ReqSpringGameFBAct(m_type, false); }
+
+void FBActItem::OnClickClaim() {
+    if (m_isGetAward) return;
+    if (BaseConfigInfo::LocalAreaType == LocalAreaType::TW) {
+        WukGame::DWukLib::ReqSpringGameFBAct(m_type, true);
+    } else {
+        FBActNetMgr::Instance().ReqFBActStatus(m_type, FBActNetMgr::kOpClaim);
+    }
+}
+
+void FBActUI::ScriptGenerator() { m_btnClose = FindChildComponent<Engine::Button>("bg/m_btnClose"); }
+
+void FBActUI::BindMemberProperty() {
+    if (m_btnClose) m_btnClose->onClick.AddListener([this] { Close(); });
+}
+
+void FBActUI::RegisterEvent() { AddUIEvent(IFBActUI_Event::RefreshFBActUI(), this, &FBActUI::SetItem); }
+
+void FBActUI::OnCreate() {
+    m_rows[0] = CreateWidget<FBActItem>("bg/m_itemShare");
+    m_rows[1] = CreateWidget<FBActItem>("bg/m_itemLike");
+    m_rows[2] = CreateWidget<FBActItem>("bg/m_itemInvite");
+    SetItem();
+}
+
+void FBActUI::SetItem() {
+    for (FBActItem* row : m_rows)
+        if (row != nullptr) row->Show(false);
+    for (const FBActBean& bean : FBActNetMgr::Instance().GetFBActBeanList()) {
+        FBActItem* row = Row(static_cast<int32_t>(bean.Type));
+        if (row == nullptr) continue;
+        row->Show(true);
+        row->OnInit(bean);
+    }
 }
 
 }  // namespace KyvGame

@@ -4,6 +4,7 @@
 // network. The platform's report turns into task states; the client tells the server a task is done
 // and claims each task's reward from it.
 
+#include <array>
 #include <cstdint>
 #include <map>
 #include <memory>
@@ -11,9 +12,13 @@
 #include <vector>
 
 #include "core/events/EventOwner.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Selectable.h"
+#include "engine/ui/Text.h"
 #include "core/util/CSMsgResult.h"
 #include "protocol/schema/LoginAwardMonthCard.h"
 #include "session/datacenter/DataCenterModule.h"
+#include "ui/framework/UIWindow.h"
 
 namespace net {
 class CSPkg;
@@ -59,6 +64,51 @@ private:
     std::map<int32_t, FBActBean> m_FBActBeanDic;
     std::vector<int32_t> m_order;  // insertion order of the beans
     uint64_t m_callbackToken = 0;
+};
+
+class RewardItemEx;
+
+// One task row: title, banner, rewards, and the action or claim button.
+class FBActItem : public UIWindowWidget {
+public:
+    static constexpr int32_t kTextShare = 20480001;
+    static constexpr int32_t kTextInvited = 20480002;
+    static constexpr int32_t kTextThumbUp = 20480003;
+    static constexpr int32_t kTextAlreadyGet = 20480004;
+    static constexpr int32_t kTextGet = 20480005;
+
+    void ScriptGenerator() override;
+    void OnInit(const FBActBean& bean);
+    void SetAward();
+    void SetButton();
+    void OnClickAction();
+    void OnClickClaim();
+
+    Engine::Ref<Engine::Text> m_textTitle, m_textGet;
+    Engine::Ref<Engine::Image> m_imgBanner, m_imgIcon;
+    Engine::Ref<Engine::Button> m_btnAction, m_btnGet;
+    Engine::Ref<Engine::Transform> m_tfAwardNode;
+    Engine::Ref<Engine::SceneObject> m_goRewardItem;
+
+private:
+    int32_t m_type = 0;
+    bool m_isGetAward = false;
+    std::vector<RewardItemEx*> m_rewards;
+};
+
+class FBActUI : public UIWindow {
+public:
+    void ScriptGenerator() override;
+    void BindMemberProperty() override;
+    void RegisterEvent() override;
+    void OnCreate() override;
+    void SetItem();
+    FBActItem* Row(int32_t type) const { return type >= 1 && type <= 3 ? m_rows[static_cast<size_t>(type - 1)] : nullptr; }
+
+    Engine::Ref<Engine::Button> m_btnClose;
+
+private:
+    std::array<FBActItem*, 3> m_rows{};
 };
 
 }  // namespace KyvGame

@@ -91,5 +91,33 @@ TEST_F(FBActTest, ThePlatformsReportIsReadStrictly) {
     EXPECT_TRUE(m.GetFBActAwardListByType(2).empty());  // an empty list is left out
 }
 
+TEST_F(FBActTest, TheWindowShowsARowPerTaskWithItsButton) {
+    BaseConfigInfo::LocalAreaType = LocalAreaType::CN;
+    auto cfg = Pkg(netMacros::CS_CMD_SHARE_ACT_CONFIG);
+    cfg->Body->ShareActConfig()->IsOpen = 1;
+    cfg->Body->ShareActConfig()->ShareBooty.AwardItemCnt = 1;
+    cfg->Body->ShareActConfig()->ShareBooty.AwardItem[0].AwardItemType = 2;
+    cfg->Body->ShareActConfig()->ShareBooty.AwardItem[0].AwardItemCnt = 2000;
+    Deliver(*cfg);
+    auto data = Pkg(netMacros::CS_CMD_FB_ACT_DATA);
+    data->Body->FbActData()->ShareState = 1;
+    data->Body->FbActData()->DianZanState = 2;
+    Deliver(*data);
+    FBActUI* ui = Open<FBActUI>();
+    ASSERT_NE(ui, nullptr);
+    EXPECT_TRUE(Shown(ui->Row(1)->gameObject()));
+    EXPECT_TRUE(Shown(ui->Row(2)->gameObject()));
+    EXPECT_FALSE(Shown(ui->Row(3)->gameObject()));
+    EXPECT_TRUE(Shown(ui->Row(1)->m_btnGet.get()));
+    EXPECT_FALSE(Shown(ui->Row(1)->m_btnAction.get()));
+    EXPECT_EQ(TextOf(ui->Row(2)->m_textGet.get()), TextConfigMgr::Instance().GetText(FBActItem::kTextAlreadyGet));
+    EXPECT_EQ(TextOf(ui->Row(1)->m_textTitle.get()), TextConfigMgr::Instance().GetText(FBActItem::kTextShare));
+    // The share claimed: the next push redraws the open window.
+    data->Body->FbActData()->ShareState = 2;
+    Deliver(*data);
+    EXPECT_EQ(TextOf(ui->Row(1)->m_textGet.get()), TextConfigMgr::Instance().GetText(FBActItem::kTextGet));
+    EXPECT_FALSE(ui->Row(1)->m_btnGet->interactable());
+}
+
 }  // namespace
 }  // namespace KyvGame::ShopTest
