@@ -5,6 +5,7 @@
 #include <memory>
 #include <optional>
 #include <span>
+#include <string_view>
 
 #include "features/main/MainScreenHooks.h"
 #include "features/shop/ActivityDataMgr.h"
@@ -14,6 +15,7 @@
 #include "features/shop/CommQuickBuyUI.h"
 #include "features/shop/GoldQuickBuyUI.h"
 #include "features/shop/GrowfundDataMgr.h"
+#include "features/shop/PingLunActNetMgr.h"
 #include "features/shop/PrivilegeCardDataMgr.h"
 #include "features/shop/QuickBuyUI.h"
 #include "features/shop/ShopPage.h"
@@ -82,6 +84,17 @@ void ShopWiring::Install() {
     MainScreenHooks::IsCanWatchAD = [](int32_t type, bool checkCoolDown) { return AdDataMgr::Instance().IsCanWatchAD(type, checkCoolDown); };
     MainScreenHooks::RegisterCheck(MainCheck::HasPrivilegeCard, [] { return !PrivilegeCardDataMgr::Instance().GetPrivilegeCardList().empty(); });
     MainScreenHooks::RegisterCheck(MainCheck::CanOperateGrowFund, [] { return GrowfundDataMgr::Instance().CheckCanOperateGrowFund(); });
+    MainScreenHooks::RegisterCheck(MainCheck::QuestionnaireDone, [] { return QuestionnaireDataMgr::Instance().IsDone() == 1; });
+    MainScreenHooks::RegisterCheck(MainCheck::QuestionnaireCfg, [] { return QuestionnaireDataMgr::Instance().Cfg() != nullptr; });
+    MainScreenHooks::RegisterCheck(MainCheck::QuestionnaireShow, [] { return QuestionnaireDataMgr::Instance().IsShow() == 1; });
+    // The questionnaire button's click; other actions go to whoever answered them before.
+    MainScreenHooks::Run = [previous = MainScreenHooks::Run](std::string_view action) {
+        if (action == MainAction::QuestionnaireSeen) {
+            QuestionnaireDataMgr::Instance().SetIsShow(0);
+        } else if (previous) {
+            previous(action);
+        }
+    };
     ShopHooks::HandPrivilegeCardShopData = [](const net::CSGoodsInfoEntry& goods) { PrivilegeCardDataMgr::Instance().HandPrivilegeCardShopData(goods); };
     MainScreenHooks::RegisterCount(MainCount::VipLevel, [] { return static_cast<int64_t>(VIPDataMgr::Instance().VipLevel); });
 }

@@ -52,7 +52,7 @@ void BuyGoodItem::Init(uint32_t itemId, int32_t buyNum) {
 
 void BuyGoodItem::RefrshUI() {
     if (m_itemData == nullptr) return;
-    ShopUi::SetText(m_textCnt.get(), "x" + std::to_string(m_buyNum));
+    ShopUi::SetText(m_textCnt.get(), PrefixedNumber("x", m_buyNum));
     ShopUi::SetSprite(m_imgCostType.get(), UICommonCfg::GetCurrencyIconName(m_itemData->m_currencyType, false));
     ShopUi::SetText(m_textPrice.get(), std::to_string(static_cast<int64_t>(m_itemData->m_currencyNum) * m_buyNum));
     if (const ResDef::GoodsConfig* goods = ItemConfigMgr::Instance().GetGoodsConfig(m_itemId)) {
@@ -134,7 +134,7 @@ bool ShopBuyGoodsUI::FillItem(uint32_t itemID, int32_t count, bool showNum) {
     if (m_rewardItem != nullptr) {
         m_rewardItem->InitItem(itemID, count, kBootyTypeGoods, true, true);
         if (showNum) {
-            m_rewardItem->SetNumStr("x" + std::to_string(count));
+            m_rewardItem->SetNumStr(PrefixedNumber("x", count));
         } else {
             m_rewardItem->ActiveNum(false);
         }

@@ -116,7 +116,7 @@ void BuyPowerUI::RefreshDiamond() {
     ShopUi::SetSprite(m_imgCostType.get(), UICommonCfg::GetCurrencyIconName(m_priceType, false));
     if (m_btnDiamondBuy) ShopUi::RebuildLayout(m_btnDiamondBuy->transform());
     if (m_btnDiamondUsedUp) ShopUi::RebuildLayout(m_btnDiamondUsedUp->transform());
-    ShopUi::SetText(m_textDiamondNum.get(), "X" + std::to_string(PowerParam(FuncIdDef::BuyStmaNum)));
+    ShopUi::SetText(m_textDiamondNum.get(), PrefixedNumber("X", PowerParam(FuncIdDef::BuyStmaNum)));
     WidgetUtil::SetActive(m_btnDiamondBuy.get(), m_diamondBuyLeftTime > 0);
     WidgetUtil::SetActive(m_btnDiamondUsedUp.get(), m_diamondBuyLeftTime < 1);
     const int32_t lost = player ? player->LeftStmaCount : 0;
@@ -130,9 +130,7 @@ void BuyPowerUI::RefreshAD() {
     ShopUi::SetText(m_textAdLeft.get(), TextConfigMgr::Instance().GetText(kTextLeftTimes, m_dadBuyLeftTime));
     const net::CSAdConfigDataEntry* cfg = ads.GetAdCfg(kAdTypeStma);
     const int32_t amount = ads.GetAdData(kAdTypeStma) != nullptr && cfg != nullptr ? cfg->BootyParam[1] : 0;
-    std::string count = "X";  // appended: GCC 12 warns falsely on "X" + a temporary string
-    count += std::to_string(amount);
-    ShopUi::SetText(m_textAdNum.get(), count);
+    ShopUi::SetText(m_textAdNum.get(), PrefixedNumber("X", amount));
     if (m_btnAdBuy) ShopUi::RebuildLayout(m_btnAdBuy->transform());
     if (m_btnAdUsedUp) ShopUi::RebuildLayout(m_btnAdUsedUp->transform());
     const bool can = ads.IsCanWatchAD(kAdTypeStma, false);

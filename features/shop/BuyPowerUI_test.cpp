@@ -53,7 +53,10 @@ TEST_F(BuyPowerUITest, DiamondPurchasesLeftAndTheLostStaminaLabel) {
         }
         ui->Close();
         Frame();
-        EXPECT_EQ(ClientSaveData::Instance().GetSaveData<ActorSaveData>().LastOpenBuyPowerTime, 1700000000);
+        // The server clock runs on with real time.
+        const int32_t closed = ClientSaveData::Instance().GetSaveData<ActorSaveData>().LastOpenBuyPowerTime;
+        EXPECT_GE(closed, 1700000000);
+        EXPECT_LE(closed, 1700000010);
         ClientSaveData::Instance().GetSaveData<ActorSaveData>().LastOpenBuyPowerTime = 0;
     }
 }

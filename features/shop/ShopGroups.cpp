@@ -258,7 +258,7 @@ void ShopGroupDaliyUIItem::BuyConfirmWindow(int32_t currencyType, int32_t curren
     param->m_title = texts.GetText(ShopGroupText::kBuyConfirmTitle);
     param->m_content = StringFormat::Format("是否花费{0},购买<color=#129434>{1}</color>?", UICommonCfg::GetCurrencyName(currencyType), itemName);
     param->m_pivotType = WukGame::TextPivotType::Center;
-    param->SetButtonInfo(1, texts.GetText(ShopGroupText::kBuyConfirmButton), "x" + std::to_string(currencyNum),
+    param->SetButtonInfo(1, texts.GetText(ShopGroupText::kBuyConfirmButton), PrefixedNumber("x", currencyNum),
                          UICommonCfg::GetCurrencyIconName(currencyType, false), [shopId] { ShopNetMgr::Instance().BuyShopItemReq(shopId, 0); });
     param->m_showOnceTag = "BuyConfirm";
     param->m_showOnceText = texts.GetText(ShopGroupText::kSkipConfirm);

@@ -10,8 +10,10 @@
 #include "features/shop/ActivityDataMgr.h"
 #include "features/shop/AdDataMgr.h"
 #include "features/shop/BadgeRecastActDataMgr.h"
+#include "features/shop/FBActNetMgr.h"
 #include "features/shop/GrowfundDataMgr.h"
 #include "features/shop/LoginRewardDataMgr.h"
+#include "features/shop/PingLunActNetMgr.h"
 #include "features/shop/PrivilegeCardDataMgr.h"
 #include "features/shop/ShopDataMgr.h"
 #include "features/shop/ShopModules.h"
@@ -150,6 +152,35 @@ TEST_F(ShopLogoutTest, NothingOfTheFirstRolesShopSurvivesALogout) {
              return !m.GetBadgeRecastActGiftCfgs().empty() || m.GetBadgeRecastActGiftData(7) != nullptr || m.ActivityID() != 0 ||
                     m.BaseCfg() != nullptr;
          }},
+        {"PingLunActNetMgr",
+         [] {
+             auto cfg = Pkg(netMacros::CS_CMD_NOTIFY_PINGLUN_ACT_CFG);
+             cfg->Body->NotifyPingLunActCfg()->IsOpen = 1;
+             cfg->Body->NotifyPingLunActCfg()->OpenLv = 5;
+             Deliver(*cfg);
+             auto data = Pkg(netMacros::CS_CMD_NOTIFY_PINGLUN_ACT_DATA);
+             data->Body->NotifyPingLunActData()->AwardTime = 1700000000;
+             Deliver(*data);
+         },
+         [] {
+             const PingLunActNetMgr& m = PingLunActNetMgr::Instance();
+             return m.IsPingLunActOpen() || m.OpenLv() != 0 || !m.CanGetAward();
+         }},
+        {"FBActNetMgr",
+         [] {
+             auto data = Pkg(netMacros::CS_CMD_FB_ACT_DATA);
+             data->Body->FbActData()->ShareState = 1;
+             Deliver(*data);
+         },
+         [] { return !FBActNetMgr::Instance().GetFBActBeanList().empty(); }},
+        {"QuestionnaireDataMgr",
+         [] {
+             auto data = Pkg(netMacros::CS_CMD_QUESTIONNAIRE_DATA);
+             data->Body->QuestionnaireData()->IsAward = 1;
+             Deliver(*data);
+             QuestionnaireDataMgr::Instance().SetIsShow(0);
+         },
+         [] { return QuestionnaireDataMgr::Instance().IsDone() != 0 || QuestionnaireDataMgr::Instance().IsShow() != 1; }},
     };
     for (const Row& row : rows) {
         row.fill();

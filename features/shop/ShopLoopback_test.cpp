@@ -23,8 +23,10 @@
 #include "features/shop/AdDataMgr.h"
 #include "features/shop/BadgeRecastActDataMgr.h"
 #include "features/shop/BuyPowerUI.h"
+#include "features/shop/FBActNetMgr.h"
 #include "features/shop/GrowfundDataMgr.h"
 #include "features/shop/LoginRewardDataMgr.h"
+#include "features/shop/PingLunActNetMgr.h"
 #include "features/shop/PrivilegeCardDataMgr.h"
 #include "features/shop/ChargeMgr.h"
 #include "features/shop/GoldQuickBuyUI.h"
@@ -104,6 +106,9 @@ protected:
         PrivilegeCardNetMgr::Instance().Init();
         LoginRewardNetMgr::Instance().Init();
         BadgeRecastActNetMgr::Instance().Init();
+        PingLunActNetMgr::Instance().Init();
+        QuestionnaireDataMgr::Instance().Init();
+        FBActNetMgr::Instance().Init();
         // The data centre forwards the activity table; here it comes straight.
         client.RegCmdHandle(netMacros::CS_CMD_NOTIFY_ACTIVITY_OPEN_CONFIG,
                             CSMsgDelegate::Method(&ActivityDataMgr::Instance(), &ActivityDataMgr::OnActivityOpenConfig));
@@ -277,7 +282,7 @@ TEST_F(ShopLoopbackTest, GameCurrencyAndSimulatedRealMoneyPurchases) {
     EXPECT_EQ(Model().diamond, diamonds + 180);
 }
 
-TEST_F(ShopLoopbackTest, GrowthFundCardsLoginRewardRecastGiftsAndStaminaComeFromTheServersAnswers) {
+TEST_F(ShopLoopbackTest, TheSmallProgrammesAndStaminaComeFromTheServersAnswers) {
     GrowfundDataMgr& fund = GrowfundDataMgr::Instance();
     ASSERT_EQ(fund.GrowFundCfgList().size(), 3u);
     EXPECT_FALSE(fund.IsBuyGrowFund());
@@ -353,6 +358,27 @@ TEST_F(ShopLoopbackTest, GrowthFundCardsLoginRewardRecastGiftsAndStaminaComeFrom
     const auto sent = ShopLoopUnpacked(server->PacketsOf(netMacros::CS_CMD_BUY_STMA_REQ).at(0));
     EXPECT_EQ(sent->Body->BuyStmaReq()->IsLeftStma, 0);
     EXPECT_EQ(sent->Body->BuyStmaReq()->BuyCnt, 0);
+
+    // The store review pays once; the questionnaire's configuration came with the login.
+    PingLunActNetMgr& review = PingLunActNetMgr::Instance();
+    EXPECT_TRUE(review.IsPingLunActOpen());
+    ASSERT_TRUE(review.CanGetAward());
+    const uint32_t diamondsBefore = Model().diamond;
+    review.ReqGetPingLunActAward();
+    ASSERT_TRUE(Pump([&review] { return !review.CanGetAward(); }));
+    EXPECT_EQ(Model().diamond, diamondsBefore + 100);
+    EXPECT_NE(QuestionnaireDataMgr::Instance().Cfg(), nullptr);
+
+    // A social-page share the platform reports done: the client tells the server, then claims.
+    FBActNetMgr& fb = FBActNetMgr::Instance();
+    EXPECT_TRUE(fb.IsFBActOpen());
+    fb.OnFBShareAndThumbUpAction(R"({"ShareType":"1","ShareStatus":1})");
+    ASSERT_TRUE(Pump([this] { return !server->PacketsOf(netMacros::CS_CMD_FB_ACT_OP_REQ).empty(); }));
+    EXPECT_EQ(ShopLoopUnpacked(server->PacketsOf(netMacros::CS_CMD_FB_ACT_OP_REQ)[0])->Body->FbActOpReq()->Op, 1);
+    const uint32_t goldBefore = Model().gold;
+    fb.ReqFBActStatus(1, FBActNetMgr::kOpClaim);
+    ASSERT_TRUE(Pump([&fb] { return fb.GetFBActBeanByType(1).Status == FBActStatus::HaveCollected; }));
+    EXPECT_EQ(Model().gold, goldBefore + 2000);
 }
 
 }  // namespace

@@ -4,8 +4,10 @@
 #include "features/shop/AdDataMgr.h"
 #include "features/shop/BadgeRecastActDataMgr.h"
 #include "features/shop/ChargeMgr.h"
+#include "features/shop/FBActNetMgr.h"
 #include "features/shop/GrowfundDataMgr.h"
 #include "features/shop/LoginRewardDataMgr.h"
+#include "features/shop/PingLunActNetMgr.h"
 #include "features/shop/PrivilegeCardDataMgr.h"
 #include "features/shop/ShopDataMgr.h"
 #include "features/shop/ShopNetMgr.h"
@@ -22,6 +24,9 @@ void ShopModules::Register(DataCenterRegistry& registry) {
     registry.RegisterModule("GrowfundNetMgr", []() -> IDataCenterModule& { return GrowfundNetMgr::Instance(); });
     registry.RegisterModule("PrivilegeCardNetMgr", []() -> IDataCenterModule& { return PrivilegeCardNetMgr::Instance(); });
     registry.RegisterModule("LoginRewardNetMgr", []() -> IDataCenterModule& { return LoginRewardNetMgr::Instance(); });
+    registry.RegisterModule("FBActNetMgr", []() -> IDataCenterModule& { return FBActNetMgr::Instance(); });
+    registry.RegisterModule("PingLunActNetMgr", []() -> IDataCenterModule& { return PingLunActNetMgr::Instance(); });
+    registry.RegisterModule("QuestionnaireDataMgr", []() -> IDataCenterModule& { return QuestionnaireDataMgr::Instance(); });
     // The request module first.
     registry.RegisterModule("BadgeRecastActNetMgr", []() -> IDataCenterModule& { return BadgeRecastActNetMgr::Instance(); });
     registry.RegisterModule("BadgeRecastActDataMgr", []() -> IDataCenterModule& { return BadgeRecastActDataMgr::Instance(); });
@@ -41,6 +46,9 @@ void ShopModules::ResetForTests() {
     PrivilegeCardDataMgr::Instance().IsShowRed = false;
     LoginRewardDataMgr::Instance().OnRoleLogout();
     BadgeRecastActDataMgr::Instance().OnRoleLogout();
+    PingLunActNetMgr::Instance().OnRoleLogout();
+    FBActNetMgr::Instance().OnRoleLogout();
+    QuestionnaireDataMgr::Instance().OnRoleLogout();
     ShopNetMgr& net = ShopNetMgr::Instance();
     net.m_lastRequestTime = 0;
     net.m_goodsHasDiamond.clear();

@@ -3,12 +3,14 @@
 #include <algorithm>
 #include <string>
 
+#include "config/mgr/ConfigHooks.h"
 #include "config/mgr/ShopConfigMgr.h"
 #include "config/schema/Shop.h"
 #include "core/events/schema/LogicEvents.h"
 #include "engine/ui/RectTransform.h"
 #include "features/shop/QuickBuyUI.h"
 #include "features/shop/ShopDataMgr.h"
+#include "features/shop/ShopScorePages.h"
 #include "features/shop/ShopUtil.h"
 #include "ui/common/WidgetUtil.h"
 
@@ -105,7 +107,25 @@ void ShopPage::BindMemberProperty() {
 }
 
 void ShopPage::RefreshOtherTabs() {
-    // The daily, score and skin pages are not built: their gates add no tab.
+    // The score pages behind their gates; the daily and skin pages are not built, so theirs add no tab.
+    if (!m_switchPageMgr) return;
+    auto open = [](int32_t gate) { return !ConfigHooks::CheckFuncOpen || ConfigHooks::CheckFuncOpen(gate, false); };
+    auto add = [this](ShopSubPageType type) {
+        if (std::find(m_openPageType.begin(), m_openPageType.end(), type) == m_openPageType.end()) m_openPageType.push_back(type);
+    };
+    if (open(kGateHeroDecompose)) {
+        m_switchPageMgr->BindChildPage<ShopScoreExchangeSubPage>(static_cast<int>(ShopSubPageType::Score), kTextScoreTab);
+        add(ShopSubPageType::Score);
+    }
+    if (open(kGateWorldBoss)) {
+        m_switchPageMgr->BindChildPage<ShopBossScoreExchangeSubPage>(static_cast<int>(ShopSubPageType::BossScore), kTextBossScoreTab);
+        add(ShopSubPageType::BossScore);
+    }
+    if (open(kGateDrawCardScore)) {
+        m_switchPageMgr->BindChildPage<ShopDrawCardScoreExchangeSubPage>(static_cast<int>(ShopSubPageType::DrawCardScore),
+                                                                         kTextDrawCardScoreTab);
+        add(ShopSubPageType::DrawCardScore);
+    }
 }
 
 void ShopPage::OnSwitchAction(int, int newId) {

@@ -7,9 +7,12 @@
 #include <string>
 #include <vector>
 
+#include "config/mgr/HeroConfigMgr.h"
+#include "config/schema/Hero.h"
 #include "features/shop/QuickBuyUI.h"
 #include "features/shop/ShopDataMgr.h"
 #include "features/shop/ShopNetMgr.h"
+#include "features/shop/ShopScorePages.h"
 #include "features/shop/ShopTestUtil.h"
 #include "protocol/schema/Constants.h"
 #include "protocol/schema/catalogue.h"
@@ -30,6 +33,7 @@ protected:
 };
 
 TEST_F(ShopPageTest, WithOnlyTheRechargePageTheWindowOpensOnItWithOneTabAndNoBubble) {
+    closedFuncs = {ShopPage::kGateHeroDecompose, ShopPage::kGateWorldBoss, ShopPage::kGateDrawCardScore};
     DeliverDiamondCatalogue(4, 201, "shop pack ");
     ShopPage* page = Open<ShopPage>();
     ASSERT_NE(page, nullptr);
@@ -67,7 +71,7 @@ TEST_F(ShopPageTest, AJumpSwitchesToABoundPageAndHandsItsGroupOnce) {
     EXPECT_EQ(Share(page->Switcher()->ShareData1()), 0);
     EXPECT_EQ(Share(page->Switcher()->ShareData2()), 0);
     // Pages this window has not bound, and None, are ignored.
-    page->OnJumpMainShop(ShopSubPageType::Score, 2);
+    page->OnJumpMainShop(ShopSubPageType::Skin, 2);
     page->OnJumpMainShop(ShopSubPageType::None, 2);
     EXPECT_EQ(page->CurPageType(), ShopSubPageType::Recharge);
     EXPECT_EQ(Share(page->Switcher()->ShareData1()), 0);
@@ -80,6 +84,84 @@ TEST_F(ShopPageTest, AJumpSwitchesToABoundPageAndHandsItsGroupOnce) {
     Frames(3);
     EXPECT_EQ(Window<ShopPage>(), nullptr);
     EXPECT_EQ(tipAsks, std::vector<int32_t>{1});
+}
+
+class ShopScorePageTest : public ShopPageTest {
+protected:
+    struct Goods {
+        uint32_t shopId;
+        int32_t bootyId, price, profession;
+    };
+    static void ScoreList(int32_t type, const std::vector<Goods>& goods) {
+        auto pkg = Pkg(netMacros::CS_CMD_GET_SHOP_ITEM_RES);
+        net::CSGetShopItemRes& res = *pkg->Body->GetShopItemRes();
+        res.ShopType = static_cast<uint8_t>(type);
+        res.ShopItemCount = static_cast<int32_t>(goods.size());
+        for (size_t i = 0; i < goods.size(); ++i) {
+            net::CSOneShopItemData& g = res.ShopItemList[i];
+            g.ShopID = goods[i].shopId;
+            g.BootyID = goods[i].bootyId;
+            g.CurrencyType = 11;
+            g.CurrencyNum = goods[i].price;
+            g.HeroProfession = goods[i].profession;
+            g.LeftBuyCnt = 1;
+        }
+        Deliver(*pkg);
+    }
+    static std::vector<uint32_t> Shown(ShopGroupExchangeUI* group) {
+        std::vector<uint32_t> ids;
+        for (ShopExchangeItemGroupWidget* row : group->Rows())
+            for (int c = 0; c < ShopExchangeItemGroupWidget::Count; ++c)
+                if (ShopGroupDaliyUIItem* item = row->GetItem(c); item && ShopFixture::Shown(item->gameObject())) ids.push_back(item->Data()->ShopID);
+        return ids;
+    }
+};
+
+TEST_F(ShopScorePageTest, ScorePagesOrderTheirGoodsAndHideBehindAClosedGate) {
+    ScoreList(2, {{1, 30, 5, 0}, {2, 10, 5, 0}, {3, 20, 5, 0}});
+    ScoreList(3, {{13, 0, 5, 0}, {11, 0, 5, 0}, {12, 0, 5, 0}});
+    ShopPage* page = Open<ShopPage>();
+    ASSERT_NE(page, nullptr);
+    EXPECT_EQ(page->Switcher()->TabCount(), 4);
+    page->OnJumpMainShop(ShopSubPageType::Score, 0);
+    Frame();
+    auto* score = page->Switcher()->GetChildPage<ShopScoreExchangeSubPage>();
+    ASSERT_NE(score, nullptr);
+    ASSERT_NE(score->Group(), nullptr);
+    EXPECT_EQ(Shown(score->Group()), (std::vector<uint32_t>{2, 3, 1}));  // BootyID 10, 20, 30
+    EXPECT_EQ(score->Group()->CurrencyType(), 11);
+    page->OnJumpMainShop(ShopSubPageType::BossScore, 0);
+    Frame();
+    auto* boss = page->Switcher()->GetChildPage<ShopBossScoreExchangeSubPage>();
+    ASSERT_NE(boss, nullptr);
+    EXPECT_EQ(Shown(boss->Group()), (std::vector<uint32_t>{11, 12, 13}));
+    EXPECT_FALSE(ShopFixture::Shown(boss->m_goEmpty.get()));
+    // The world-boss gate closes: the next refresh hides the group and shows the empty node.
+    closedFuncs.insert(ShopPage::kGateWorldBoss);
+    boss->RefreshPage();
+    EXPECT_FALSE(ShopFixture::Shown(boss->Group()->gameObject()));
+    EXPECT_TRUE(ShopFixture::Shown(boss->m_goEmpty.get()));
+}
+
+TEST_F(ShopScorePageTest, TheDrawCardPageShowsTheSelectedProfessionDearestFirst) {
+    const auto& professions = HeroConfigMgr::Instance().GetHeroProfessionConfigs();
+    ASSERT_GE(professions.size(), 2u);
+    const auto first = static_cast<int32_t>(professions[0]->ProfessionID);
+    const auto second = static_cast<int32_t>(professions[1]->ProfessionID);
+    ScoreList(5, {{21, 0, 100, first}, {22, 0, 500, first}, {23, 0, 300, first}, {24, 0, 900, second}});
+    ShopPage* page = Open<ShopPage>();
+    ASSERT_NE(page, nullptr);
+    page->OnJumpMainShop(ShopSubPageType::DrawCardScore, 0);
+    Frame();
+    auto* draw = page->Switcher()->GetChildPage<ShopDrawCardScoreExchangeSubPage>();
+    ASSERT_NE(draw, nullptr);
+    ASSERT_EQ(draw->RaceTabs().size(), professions.size());
+    EXPECT_EQ(draw->CurAttrType(), static_cast<uint32_t>(first));
+    EXPECT_EQ(Shown(draw->Group()), (std::vector<uint32_t>{22, 23, 21}));
+    draw->OnClickSwitchRaceTab(draw->RaceTabs()[1]);
+    EXPECT_EQ(Shown(draw->Group()), std::vector<uint32_t>{24});
+    EXPECT_TRUE(draw->RaceTabs()[1]->IsSelect());
+    EXPECT_FALSE(draw->RaceTabs()[0]->IsSelect());
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 
 #include <charconv>
 #include <memory>
+#include <string>
 
 #include "core/events/GameEvent.h"
 #include "core/events/schema/UIEventsAToH.h"
@@ -21,6 +22,12 @@
 #include "engine/ui/Text.h"
 
 namespace KyvGame {
+
+std::string PrefixedNumber(std::string_view prefix, int64_t n) {
+    std::string text(prefix);
+    text += std::to_string(n);
+    return text;
+}
 
 std::optional<int32_t> ParseDecimal(std::string_view text) {
     int32_t value = 0;

@@ -49,6 +49,9 @@ inline constexpr int32_t kCommTip = 20010029;
 inline constexpr int32_t kRealMoneyPrice = 20220007;
 }  // namespace ShopText
 
+// The prefix, then the number, built by appending (GCC 12 warns falsely on a short literal + string).
+std::string PrefixedNumber(std::string_view prefix, int64_t n);
+
 // A whole decimal number in 32 bits, with an optional leading "-"; none for anything else.
 std::optional<int32_t> ParseDecimal(std::string_view text);
 

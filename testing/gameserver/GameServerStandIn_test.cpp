@@ -188,11 +188,14 @@ TEST_F(GameServerTest, ANewRoleLogsInWithItsModelThenTheTimeCurrenciesAndHeroes)
                           netMacros::CS_CMD_NOTIFY_GOLD_SHOP_DATA, netMacros::CS_CMD_CHARGE_DATA_RES,
                           netMacros::CS_CMD_NOTIFY_LADDER_PRICE_CONFIG, netMacros::CS_CMD_SHOP_REFRESH_ITEM_NUM_NOTIFY,
                           netMacros::CS_CMD_SHOP_REFRESH_ITEM_NUM_NOTIFY,
-                          // The growth fund, privilege cards, login reward and badge recast event.
+                          // The growth fund, privilege cards, login reward, badge recast event, store review, questionnaire,
+                          // social-page tasks.
                           netMacros::CS_CMD_NOTIFY_GROW_FUND_CFG, netMacros::CS_CMD_NOTIFY_GROW_FUND_DATA,
                           netMacros::CS_CMD_NOTIFY_MONTH_CARD_ACT_CFG, netMacros::CS_CMD_NOTIFY_MONTH_CARD_ACT_DATA,
                           netMacros::CS_CMD_LOGIN_AWARD_CFG, netMacros::CS_CMD_LOGIN_AWARD_DATA, netMacros::CS_CMD_HUIZHANG_ACT_CFG_NOTIFY,
-                          netMacros::CS_CMD_HUIZHANG_ACT_DATA_NOTIFY, netMacros::CS_CMD_NOTIFY_GUIDE_DATA,
+                          netMacros::CS_CMD_HUIZHANG_ACT_DATA_NOTIFY, netMacros::CS_CMD_NOTIFY_PINGLUN_ACT_CFG,
+                          netMacros::CS_CMD_NOTIFY_PINGLUN_ACT_DATA, netMacros::CS_CMD_QUESTIONNAIRE_CFG, netMacros::CS_CMD_QUESTIONNAIRE_DATA,
+                          netMacros::CS_CMD_SHARE_ACT_CONFIG, netMacros::CS_CMD_FB_ACT_DATA, netMacros::CS_CMD_NOTIFY_GUIDE_DATA,
                           netMacros::CS_CMD_NOTIFY_NEW_GUIDE_TASK_ACT_CFG, netMacros::CS_CMD_NOTIFY_NEW_GUIDE_TASK_ACT_DATA,
                           netMacros::CS_CMD_NOTIFY_FIRST_CHARGE_ACT_CFG, netMacros::CS_CMD_NOTIFY_FIRST_CHARGE_ACT_DATA,
                           netMacros::CS_CMD_NOTIFY_TARGET_GIFT_DATA, netMacros::CS_CMD_NOTIFY_DAILY_CHARGE_ACT_CFG,

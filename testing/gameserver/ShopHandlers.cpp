@@ -2,8 +2,8 @@
 // use, the real-money road (catalogue, charge check, vouchers, target gifts, the charge success of a
 // paid order), rewarded adverts and VIP; and what a role gets pushed at login: the activity table, the
 // advert configuration and counts, VIP, quick-buy offers, the gold shop, the charge records, the ladder
-// prices and the daily shop's refresh counters; the growth fund, privilege cards, login reward and the
-// badge recast event with their claims. A role's shop state is kept in its model under "shop".
+// prices and the daily shop's refresh counters; the growth fund, privilege cards, login reward, the
+// badge recast event, the store review, the questionnaire and the social-page tasks, with their claims. A role's shop state is kept in its model under "shop".
 #include <algorithm>
 #include <string>
 #include <vector>
@@ -531,7 +531,7 @@ void FillGoods(const SampleGoods& g, net::CSGoodsInfoEntry& e) {
     e.Param1 = g.diamonds;
     e.Param2 = g.firstExtra;
     e.FirstTimeDesc = g.firstExtra > 0 ? "first purchase doubles" : "";
-    e.ShowPrice1 = "$";  // appended: GCC 12 warns falsely on "$" + a temporary string
+    e.ShowPrice1 = "$";
     e.ShowPrice1 += std::to_string(g.price);
     e.ShowPrice2 = std::to_string(g.price) + " CNY";
     if (g.diamonds > 0 && g.type == 1) {
@@ -962,6 +962,61 @@ void AnswerRecastAwardTask(Request& req) {
     PushRecastData(req, *p);
 }
 
+// The store review: claimed once, from level 1.
+constexpr int32_t kReviewDiamonds = 100;
+
+void PushReviewData(Request& req, PlayerModel& p) {
+    req.Push(netMacros::CS_CMD_NOTIFY_PINGLUN_ACT_DATA,
+             [&](net::CSPkgBody& body) { body.NotifyPingLunActData()->AwardTime = static_cast<int32_t>(Count(Shop(p), "reviewTime")); });
+}
+
+void AnswerReviewAward(Request& req) {
+    PlayerModel* p = req.Player();
+    if (p == nullptr) return req.ReplyResult(kNotSupported);
+    if (Count(Shop(*p), "reviewTime") > 0) return req.ReplyResult(kAlreadyTaken);
+    Shop(*p)["reviewTime"] = req.Now();
+    auto list = std::make_unique<net::CSBootyAwardList>();
+    req.Changed(Award(*p, *list, kBootyDiamond, 0, kReviewDiamonds, req.Now()));
+    req.Reply([&](net::CSPkgBody& body) { list->CopyTo(body.GetPingLunActAwardRes()->BootyAwardList); });
+    PushReviewData(req, *p);
+}
+
+// The social-page tasks (1 share, 2 like, 3 invite): 0 not done, 1 done and unclaimed, 2 claimed.
+constexpr int32_t kFbTaskGold = 2000;
+
+void PushFbData(Request& req, PlayerModel& p) {
+    req.Push(netMacros::CS_CMD_FB_ACT_DATA, [&](net::CSPkgBody& body) {
+        net::CSFbActData& d = *body.FbActData();
+        d.ShareState = static_cast<uint8_t>(Count(Shop(p), "fb1"));
+        d.DianZanState = static_cast<uint8_t>(Count(Shop(p), "fb2"));
+        d.InviteState = static_cast<uint8_t>(Count(Shop(p), "fb3"));
+    });
+}
+
+void AnswerFbOp(Request& req) {
+    PlayerModel* p = req.Player();
+    if (p == nullptr) return req.ReplyResult(kNotSupported);
+    const net::CSFbActOpReq& in = *req.Pkg().Body->FbActOpReq();
+    if (in.OpType < 1 || in.OpType > 3) return req.ReplyResult(kNotSupported);
+    const std::string key = "fb" + std::to_string(in.OpType);
+    const int64_t state = Count(Shop(*p), key);
+    uint32_t parts = 0;
+    if (in.Op == 1) {
+        // The social network's own server confirms the task; the stand-in takes the client's word.
+        if (state == 0) Shop(*p)[key] = 1;
+    } else if (in.Op == 2) {
+        if (state != 1) return req.ReplyResult(state == 2 ? kAlreadyTaken : kNotReached);
+        Shop(*p)[key] = 2;
+        auto list = std::make_unique<net::CSBootyAwardList>();
+        parts = Award(*p, *list, kBootyGold, 0, kFbTaskGold, req.Now());
+    } else {
+        return req.ReplyResult(kNotSupported);
+    }
+    req.Changed(parts);
+    req.Reply([](net::CSPkgBody&) {});
+    PushFbData(req, *p);
+}
+
 // A paid order of the fund or of a card starts what it bought.
 void GrantProgramme(Request& req, PlayerModel& p, const SampleGoods& goods) {
     if (goods.id == kGrowFundGoods) {
@@ -1061,6 +1116,30 @@ void PushProgrammesAtEnter(Request& req, PlayerModel& p) {
         }
     });
     PushRecastData(req, p);
+    req.Push(netMacros::CS_CMD_NOTIFY_PINGLUN_ACT_CFG, [](net::CSPkgBody& body) {
+        net::CSNotifyPingLunActCfg& c = *body.NotifyPingLunActCfg();
+        c.IsOpen = 1;
+        c.OpenLv = 1;
+        c.BootyLists.AwardItemCnt = 1;
+        c.BootyLists.AwardItem[0].AwardItemType = kBootyDiamond;
+        c.BootyLists.AwardItem[0].AwardItemCnt = kReviewDiamonds;
+    });
+    PushReviewData(req, p);
+    req.Push(netMacros::CS_CMD_QUESTIONNAIRE_CFG, [](net::CSPkgBody& body) {
+        body.QuestionnaireCfg()->Url = "https://survey.standin.invalid/questionnaire";
+        body.QuestionnaireCfg()->Title = "Player survey";
+    });
+    req.Push(netMacros::CS_CMD_QUESTIONNAIRE_DATA, [](net::CSPkgBody& body) { body.QuestionnaireData()->IsAward = 0; });
+    req.Push(netMacros::CS_CMD_SHARE_ACT_CONFIG, [](net::CSPkgBody& body) {
+        net::CSShareActConfig& c = *body.ShareActConfig();
+        c.IsOpen = 1;
+        for (net::CSBootyAwardList* list : {&c.ShareBooty, &c.DianZanBooty, &c.InviteBooty}) {
+            list->AwardItemCnt = 1;
+            list->AwardItem[0].AwardItemType = kBootyGold;
+            list->AwardItem[0].AwardItemCnt = kFbTaskGold;
+        }
+    });
+    PushFbData(req, p);
 }
 
 // ---- at role login
@@ -1175,6 +1254,8 @@ void RegisterShopHandlers(HandlerRegistry& r) {
     r.Add(netMacros::CS_CMD_LOGIN_AWARD_REQ, AnswerLoginAward);
     r.Add(netMacros::CS_CMD_HUIZHANG_ACT_BUY_GIFT_REQ, AnswerRecastBuyGift);
     r.Add(netMacros::CS_CMD_HUIZHANG_ACT_AWARD_TASK_REQ, AnswerRecastAwardTask);
+    r.Add(netMacros::CS_CMD_GET_PINGLUN_ACT_AWARD_REQ, AnswerReviewAward);
+    r.Add(netMacros::CS_CMD_FB_ACT_OP_REQ, AnswerFbOp);
     r.AddRoleEnterPush(PushShopAtEnter);
 }
 
