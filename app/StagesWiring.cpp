@@ -1,6 +1,7 @@
 #include "app/StagesWiring.h"
 
 #include <functional>
+#include <memory>
 #include <span>
 #include <vector>
 
@@ -12,6 +13,7 @@
 #include "features/stages/ChapterStartUI.h"
 #include "features/stages/ChapterStrategyUI.h"
 #include "features/stages/EmbattleUI.h"
+#include "features/stages/ClimbTowerSideUI.h"
 #include "features/stages/ClimbTowerUI.h"
 #include "features/stages/DailyChallengeUI.h"
 #include "features/stages/ClimbTowerDataMgr.h"
@@ -30,6 +32,9 @@ namespace KyvGame {
 void StagesWiring::Install(LogicSysRegistry& registry) {
     DataCenterRegistry& dataCenter = DataCenterRegistry::Global();
     if (!dataCenter.ContainsModule("ChallengeNetMgr")) StagesModules::Register(dataCenter);
+    UIControllerRegistry& controllers = UIControllerRegistry::Global();
+    if (!controllers.Contains("ClimbTowerUIController"))
+        controllers.Register("ClimbTowerUIController", [] { return std::make_unique<ClimbTowerUIController>(); });
     if (!registry.Contains("ClimbTowerDataMgr"))
         registry.Register("ClimbTowerDataMgr", []() -> ILogicSys& { return ClimbTowerDataMgr::Instance(); });
 
