@@ -1,6 +1,7 @@
 #include "app/HeadlessPlayer.h"
 
 #include "app/GuideWiring.h"
+#include "app/StagesWiring.h"
 #include "app/MainScreenTour.h"
 #include "app/Screenshots.h"
 #include "app/WidgetsTour.h"
@@ -127,7 +128,7 @@ void HeadlessPlayer::Step() {
         Press(lost->m_btnReconnect, "reconnect");
         return;
     }
-    if (GameClient::Instance().IsEntered() && (GuideWiring::PlayStep() || GuideWiring::TourStep() || WidgetsTour::Step() || MainScreenTour::Step())) return;
+    if (GameClient::Instance().IsEntered() && (GuideWiring::PlayStep() || GuideWiring::TourStep() || StagesWiring::TourStep() || WidgetsTour::Step() || MainScreenTour::Step())) return;
     if (auto* role = mgr->GetWindow<InputRoleNameUI>(); role && role->IsCreated()) {
         if (role->m_inputName && !role->m_inputName->text().empty() && Due(s.lastCommit) &&
             Try(s.commits, "the role was not created")) {

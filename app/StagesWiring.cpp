@@ -1,4 +1,5 @@
 #include "app/StagesWiring.h"
+#include "app/WindowTour.h"
 
 #include <functional>
 #include <memory>
@@ -28,6 +29,23 @@
 #include "ui/framework/UISys.h"
 
 namespace KyvGame {
+
+bool StagesWiring::TourStep() {
+    static WindowTour tour({
+        {"daily challenge", "DailyChallengeUI", [] { UIJumpTargets::Open("DailyChallengeUI", {}); }},
+        {"daily challenge rules", "DailyChallengeRuleUI", [] { UIJumpTargets::Open("DailyChallengeRuleUI", {}); }},
+        {"climb tower", "ClimbTowerUI", [] { UIJumpTargets::Open("ClimbTowerUI", {}); }},
+        {"tower pass rewards", "ClimbTowerAwardUI", [] { UIJumpTargets::Open("ClimbTowerAwardUI", {}); }},
+        {"tower daily reward", "ClimbTowerDailyAwardUI", [] { UIJumpTargets::Open("ClimbTowerDailyAwardUI", {}); }},
+        {"line-up editor", "EmbattleUI", [] { UIJumpTargets::Open("EmbattleUI", {}); }},
+        {"chapter start", "ChapterStartUI", [] { UIJumpTargets::Open("ChapterStartUI", {}); }},
+        {"chapter strategy", "ChapterStrategyUI", [] {
+             const uint32_t chapter = 101;
+             UIJumpTargets::Open("ChapterStrategyUI", std::span<const uint32_t>(&chapter, 1));
+         }},
+    });
+    return tour.Step();
+}
 
 void StagesWiring::Install(LogicSysRegistry& registry) {
     DataCenterRegistry& dataCenter = DataCenterRegistry::Global();

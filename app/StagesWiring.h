@@ -8,6 +8,8 @@ class LogicSysRegistry;
 // in the data centre, the climb tower's logic system, and the hooks of lower layers they answer.
 struct StagesWiring {
     static void Install(LogicSysRegistry& registry);
+    // The headless run's visit of the stage windows; false once done or off the main screen.
+    static bool TourStep();
 };
 
 }  // namespace KyvGame
