@@ -8,6 +8,7 @@
 #include "app/GuideWiring.h"
 #include "app/MainScreenWiring.h"
 #include "app/ShopWiring.h"
+#include "app/StagesWiring.h"
 #include "battle_client/session/BattleClientHooks.h"
 #include "config/mgr/ConfigHooks.h"
 #include "core/services/CoreHooks.h"
@@ -208,6 +209,7 @@ std::vector<std::string> ClientApp::DefaultHooks() {
 #undef GC_SERVICE
     for (std::string& name : MainScreenWiring::DefaultHooks()) names.push_back(std::move(name));
     for (std::string& name : ShopWiring::DefaultHooks()) names.push_back(std::move(name));
+    for (std::string& name : StagesWiring::DefaultHooks()) names.push_back(std::move(name));
     for (std::string& name : GuideWiring::DefaultHooks()) names.push_back(std::move(name));
     return names;
 }

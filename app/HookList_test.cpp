@@ -270,6 +270,7 @@ const std::vector<std::string> kUnanswered = {
     "ShopHooks::HaveBuyYueKa",
     "ShopHooks::PlayUISound",
     "ShopHooks::CreateCurrencyBar",
+    "StagesHooks::GetChapterBox",
     "GuideHooks::IsInBattle",
     "GuideHooks::IsQuitBattle",
     "GuideHooks::IsVisitMode",

@@ -19,7 +19,11 @@
 #include "features/heroes/data/HeroDataMgr.h"
 #include "features/heroes/data/HeroRoleData.h"
 #include "features/heroes/data/HeroSessionHooks.h"
+#include "battle_client/session/SelectChapterDataMgr.h"
+#include "features/stages/ChapterPassAwardUI.h"
 #include "features/stages/ChapterStartUI.h"
+#include "features/stages/StagesHooks.h"
+#include "session/player/PlayerLevelData.h"
 #include "features/stages/ChapterStrategyUI.h"
 #include "features/stages/ClimbTowerSideUI.h"
 #include "features/stages/ClimbTowerUI.h"
@@ -223,6 +227,38 @@ TEST_F(StagesUiTest, TheShortcutWindowOpensOnceWithItsPageAndTheTourOnlyTells) {
     ev->OnShowClimbTowerRestSwitchUI(std::make_shared<net::CSNotifyFinChapter>());
     PumpUntil([] { return false; }, 3);
     EXPECT_EQ(UISys::Mgr()->GetWindow<ClimbTowerRestSwitchUI>(), nullptr);
+}
+
+// Level 10101's boxes: 60 s without a boss, 120 s with one.
+TEST_F(StagesUiTest, PassBoxesShowReachedCollectedAndUnreachedAndTheGetButtonAsksForTheBox) {
+    ChapterInfo progress(1, 10101);
+    progress.MaxPassTime = 100;
+    progress.BossCnt = 0;
+    ChapterPassAwardUI* w = Open<ChapterPassAwardUI>([&progress](ChapterPassAwardUI* p) { p->SetData(10101, &progress); });
+    ASSERT_NE(w, nullptr);
+    ASSERT_EQ(w->Items().size(), 2u);
+    EXPECT_EQ(w->m_textTitle->text(), "1-1 通关奖励");
+    auto shown = [](const auto& c) { return c && c->sceneObject()->activeSelf(); };
+    ChapterPassRewardItem* first = w->Items()[0];
+    ChapterPassRewardItem* second = w->Items()[1];
+    EXPECT_TRUE(shown(first->m_btnGet));
+    EXPECT_FALSE(shown(first->m_btnCantGet));
+    // Reached by time but not by boss count.
+    EXPECT_FALSE(shown(second->m_btnGet));
+    EXPECT_TRUE(shown(second->m_btnCantGet));
+    std::vector<std::array<int32_t, 4>> asked;
+    StagesHooks::GetChapterBox = [&asked](int32_t level, int32_t time, int32_t bosses, bool all) { asked.push_back({level, time, bosses, all ? 1 : 0}); };
+    first->m_btnGet->onClick.Invoke();
+    second->m_btnCantGet->onClick.Invoke();
+    ASSERT_EQ(asked.size(), 1u);
+    EXPECT_EQ(asked[0], (std::array<int32_t, 4>{10101, 60, 0, 0}));
+    StagesHooks::ResetAll();
+    // The box notification's collect time: only the finish image.
+    SelectChapterDataMgr::Instance().UpdateChapterBoxGetTime(10101, 60, 0, 1700000000);
+    EXPECT_TRUE(shown(first->m_imgFinish));
+    EXPECT_FALSE(shown(first->m_btnGet) || shown(first->m_btnCantGet) || shown(first->m_tfRedPoint));
+    EXPECT_FALSE(first->IsCanGet());
+    SelectChapterDataMgr::Instance().OnRoleLogout();
 }
 
 }  // namespace
