@@ -13,6 +13,7 @@
 #include "core/util/TimeUtil.h"
 #include "features/shop/ShopUtil.h"
 #include "features/stages/StagesHooks.h"
+#include "features/stages/StagesUiUtil.h"
 #include "session/datacenter/DataCenterSys.h"
 #include "session/player/PlayerData.h"
 #include "session/player/PlayerLevelData.h"
@@ -29,19 +30,6 @@ std::vector<std::string> StagesHooks::DefaultHookNames() {
 }
 
 // ---- one box
-
-void ChapterPassRewardItem::ScriptGenerator() {
-    m_textChapterName = FindChildComponent<Engine::Text>("m_textChapterName");
-    m_tfRewardNode = FindChild("m_tfRewardNode");
-    m_btnGet = FindChildComponent<Engine::Button>("m_btnGet");
-    m_btnCantGet = FindChildComponent<Engine::Button>("m_btnCantGet");
-    m_imgFinish = FindChildComponent<Engine::Image>("m_imgFinish");
-    m_tfRedPoint = FindChild("m_tfRedPoint");
-    if (m_tfRedPoint) {
-        if (RedNoteIcon* dot = CreateWidgetByType<RedNoteIcon>(m_tfRedPoint.get())) dot->ShowRedNode(true);
-        WidgetUtil::SetActive(m_tfRedPoint.get(), false);
-    }
-}
 
 void ChapterPassRewardItem::BindMemberProperty() {
     if (m_btnGet) m_btnGet->onClick.AddListener([this] {
@@ -71,10 +59,7 @@ void ChapterPassRewardItem::RefreshStatu() {
                                                                                   static_cast<float>(m_boxCfg->LevelTime),
                                                                                   static_cast<int32_t>(m_boxCfg->BossCnt)) != 0;
     if (collected) m_isCanGet = false;
-    WidgetUtil::SetActive(m_tfRedPoint.get(), !collected && m_isCanGet);
-    WidgetUtil::SetActive(m_btnGet.get(), !collected && m_isCanGet);
-    WidgetUtil::SetActive(m_btnCantGet.get(), !collected && !m_isCanGet);
-    WidgetUtil::SetActive(m_imgFinish.get(), collected);
+    ShowState(m_isCanGet, collected);
 }
 
 // ---- window

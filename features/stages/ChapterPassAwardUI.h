@@ -9,6 +9,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Selectable.h"
 #include "engine/ui/Text.h"
+#include "features/stages/StagesUiUtil.h"
 #include "ui/framework/UIWindow.h"
 
 namespace ResDef {
@@ -21,21 +22,15 @@ class ChapterInfo;
 class RedNoteIcon;
 class RewardItemEx;
 
-class ChapterPassRewardItem : public UIWindowWidget {
+class ChapterPassRewardItem : public StagesUi::OnceRewardRow {
 public:
     static constexpr int32_t kTextTime = 21042702;
 
-    void ScriptGenerator() override;
     void BindMemberProperty() override;
     void RegisterEvent() override;
     void SetData(const ResDef::LevelBoxConfig& boxCfg, const ChapterInfo* info);
     void RefreshStatu();
     bool IsCanGet() const { return m_isCanGet; }
-
-    Engine::Ref<Engine::Text> m_textChapterName;
-    Engine::Ref<Engine::Transform> m_tfRewardNode, m_tfRedPoint;
-    Engine::Ref<Engine::Button> m_btnGet, m_btnCantGet;
-    Engine::Ref<Engine::Image> m_imgFinish;
 
 private:
     const ResDef::LevelBoxConfig* m_boxCfg = nullptr;
