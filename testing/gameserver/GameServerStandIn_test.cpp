@@ -175,7 +175,8 @@ TEST_F(GameServerTest, ANewRoleLogsInWithItsModelThenTheTimeCurrenciesAndHeroes)
     // The login road's pushes, then the features' at role login (the fight plan and the claimed
     // line-ups; the binding rewards' configuration and state; the shop's activity table, adverts, VIP,
     // quick buys, gold shop, charge records, ladder prices and the refresh counters of its two shops;
-    // the unfinished guides, the beginner tasks).
+    // the unfinished guides, the beginner tasks; the challenge activities with their times, the climb
+    // tower and the daily challenge).
     EXPECT_EQ(pushes, (std::vector<uint16_t>{
                           netMacros::CS_CMD_NOTIFY_SVR_TIME, netMacros::CS_CMD_NOTIFY_CURRENCY_DATA, netMacros::CS_CMD_HERO_DATA,
                           netMacros::CS_CMD_FIGHT_PLAN_DATA, netMacros::CS_CMD_NOTIFY_HERO_ZHENRONG_BOOTY_RECORD,
@@ -187,7 +188,9 @@ TEST_F(GameServerTest, ANewRoleLogsInWithItsModelThenTheTimeCurrenciesAndHeroes)
                           netMacros::CS_CMD_NOTIFY_GOLD_SHOP_DATA, netMacros::CS_CMD_CHARGE_DATA_RES,
                           netMacros::CS_CMD_NOTIFY_LADDER_PRICE_CONFIG, netMacros::CS_CMD_SHOP_REFRESH_ITEM_NUM_NOTIFY,
                           netMacros::CS_CMD_SHOP_REFRESH_ITEM_NUM_NOTIFY, netMacros::CS_CMD_NOTIFY_GUIDE_DATA,
-                          netMacros::CS_CMD_NOTIFY_NEW_GUIDE_TASK_ACT_CFG, netMacros::CS_CMD_NOTIFY_NEW_GUIDE_TASK_ACT_DATA}));
+                          netMacros::CS_CMD_NOTIFY_NEW_GUIDE_TASK_ACT_CFG, netMacros::CS_CMD_NOTIFY_NEW_GUIDE_TASK_ACT_DATA,
+                          netMacros::CS_CMD_NOTIFY_CHALLENGE_ACTIVITY_CFG, netMacros::CS_CMD_NOTIFY_CHALLENGE_ACT_TIME,
+                          netMacros::CS_CMD_NOTIFY_CLIMB_TOWER_DATA, netMacros::CS_CMD_NOTIFY_DAILY_CHALLENGE_DATA}));
 
     server->SetServerTime(1700000500);
     ASSERT_TRUE(server->PushServerTime());
