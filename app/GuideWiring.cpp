@@ -1,4 +1,5 @@
 #include "app/GuideWiring.h"
+#include "app/WindowTour.h"
 
 #include <memory>
 #include <optional>
@@ -108,13 +109,7 @@ void FillNoticeHooks() {
 }
 
 // The windows of the tour, each with its opener.
-struct GuideTourEntry {
-    const char* what;
-    const char* window;
-    std::function<void()> open;
-};
-
-std::vector<GuideTourEntry> GuideTourEntries() {
+std::vector<WindowTourEntry> GuideTourEntries() {
     return {
         {"beginner tasks", "GuideTaskUI", [] { UIJumpTargets::Open("GuideTaskUI", {}); }},
         {"notice board", "GameNotifyUI",
@@ -131,15 +126,6 @@ std::vector<GuideTourEntry> GuideTourEntries() {
          }},
     };
 }
-
-struct GuideTourState {
-    GameMainUI* hud = nullptr;
-    size_t next = 0;
-    bool opening = false;
-    int waited = 0;
-};
-
-constexpr int kTourWaitFrames = 30;
 
 }  // namespace
 
@@ -182,33 +168,8 @@ bool GuideWiring::PlayStep() {
 }
 
 bool GuideWiring::TourStep() {
-    static GuideTourState s;
-    UIManager* mgr = UISys::Mgr();
-    GameMainUI* hud = mgr ? mgr->GetWindow<GameMainUI>() : nullptr;
-    if (hud == nullptr || !hud->IsCreated()) return false;
-    if (s.hud != hud) s = GuideTourState{hud};
-    static const std::vector<GuideTourEntry> entries = GuideTourEntries();
-    if (s.next >= entries.size()) return false;
-    const GuideTourEntry& entry = entries[s.next];
-    if (!s.opening) {
-        s.opening = true;
-        s.waited = 0;
-        entry.open();
-        return true;
-    }
-    UIWindow* window = mgr->GetUIWindowByType(entry.window);
-    const bool created = window != nullptr && window->IsCreated();
-    // A window that loads its effects first takes a few frames.
-    if (!created && ++s.waited < kTourWaitFrames) return true;
-    s.opening = false;
-    ++s.next;
-    if (created) {
-        Engine::Debug::Log(StringFormat::Format("tour: {0} opened {1}", entry.what, entry.window));
-        window->Close();
-    } else {
-        Engine::Debug::Log(StringFormat::Format("tour: {0} opened no window", entry.what));
-    }
-    return true;
+    static WindowTour tour(GuideTourEntries());
+    return tour.Step();
 }
 
 std::vector<std::string> GuideWiring::DefaultHooks() { return GuideHooks::DefaultHookNames(); }

@@ -2,6 +2,7 @@
 
 #include "app/BattleScreensWiring.h"
 #include "app/GuideWiring.h"
+#include "app/StagesWiring.h"
 #include "app/MainScreenTour.h"
 #include "app/Screenshots.h"
 #include "app/WidgetsTour.h"
@@ -129,7 +130,9 @@ void HeadlessPlayer::Step() {
         Press(lost->m_btnReconnect, "reconnect");
         return;
     }
-    if (GameClient::Instance().IsEntered() && (GuideWiring::PlayStep() || BattleScreensWiring::PlayStep() || GuideWiring::TourStep() || WidgetsTour::Step() || MainScreenTour::Step())) return;
+    if (GameClient::Instance().IsEntered() && (GuideWiring::PlayStep() || BattleScreensWiring::PlayStep() || GuideWiring::TourStep() ||
+                                               StagesWiring::TourStep() || WidgetsTour::Step() || MainScreenTour::Step()))
+        return;
     if (auto* role = mgr->GetWindow<InputRoleNameUI>(); role && role->IsCreated()) {
         if (role->m_inputName && !role->m_inputName->text().empty() && Due(s.lastCommit) &&
             Try(s.commits, "the role was not created")) {

@@ -11,6 +11,7 @@
 #include "app/ShopWiring.h"
 #include "app/MissionsWiring.h"
 #include "app/SummonWiring.h"
+#include "app/StagesWiring.h"
 #include "battle_client/session/BattleClientHooks.h"
 #include "config/mgr/ConfigHooks.h"
 #include "core/services/CoreHooks.h"
@@ -213,6 +214,7 @@ std::vector<std::string> ClientApp::DefaultHooks() {
     for (std::string& name : ShopWiring::DefaultHooks()) names.push_back(std::move(name));
     for (std::string& name : SummonWiring::DefaultHooks()) names.push_back(std::move(name));
     for (std::string& name : BattleScreensWiring::DefaultHooks()) names.push_back(std::move(name));
+    for (std::string& name : StagesWiring::DefaultHooks()) names.push_back(std::move(name));
     for (std::string& name : GuideWiring::DefaultHooks()) names.push_back(std::move(name));
     for (std::string& name : MissionsWiring::DefaultHooks()) names.push_back(std::move(name));
     return names;

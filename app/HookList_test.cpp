@@ -239,6 +239,7 @@ const std::vector<std::string> kUnanswered = {
     "SummonHooks::ShowFaBaoDraw",
     "SummonHooks::CanShowShareBtn",
     "SummonHooks::ShareScreenToGameCenter",
+    "StagesHooks::GetChapterBox",
     "GuideHooks::IsInBattle",
     "GuideHooks::IsQuitBattle",
     "GuideHooks::IsVisitMode",

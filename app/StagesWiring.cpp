@@ -1,6 +1,8 @@
 #include "app/StagesWiring.h"
+#include "app/WindowTour.h"
 
 #include <functional>
+#include <memory>
 #include <span>
 #include <vector>
 
@@ -9,16 +11,21 @@
 #include "features/guide/GuideHooks.h"
 #include "features/main/MainScreenHooks.h"
 #include "features/stages/ChallengeDataMgr.h"
+#include "features/stages/ChapterPassAwardUI.h"
 #include "features/stages/ChapterStartUI.h"
 #include "features/stages/ChapterStrategyUI.h"
 #include "features/stages/EmbattleUI.h"
+#include "features/stages/ClimbTowerSideUI.h"
 #include "features/stages/ClimbTowerUI.h"
 #include "features/stages/DailyChallengeUI.h"
 #include "features/stages/ClimbTowerDataMgr.h"
 #include "features/stages/DailyChallengeDataMgr.h"
 #include "features/stages/KeepSkillDataMgr.h"
+#include "features/stages/StagesHooks.h"
 #include "features/stages/StagesModules.h"
 #include "session/datacenter/DataCenterRegistry.h"
+#include "session/datacenter/DataCenterSys.h"
+#include "session/player/PlayerData.h"
 #include "session/player/PlayerDataHooks.h"
 #include "ui/common/ItemWidgetHooks.h"
 #include "ui/common/UIJumpMgr.h"
@@ -27,9 +34,31 @@
 
 namespace KyvGame {
 
+bool StagesWiring::TourStep() {
+    static WindowTour tour({
+        {"daily challenge", "DailyChallengeUI", [] { UIJumpTargets::Open("DailyChallengeUI", {}); }},
+        {"daily challenge rules", "DailyChallengeRuleUI", [] { UIJumpTargets::Open("DailyChallengeRuleUI", {}); }},
+        {"climb tower", "ClimbTowerUI", [] { UIJumpTargets::Open("ClimbTowerUI", {}); }},
+        {"tower pass rewards", "ClimbTowerAwardUI", [] { UIJumpTargets::Open("ClimbTowerAwardUI", {}); }},
+        {"tower daily reward", "ClimbTowerDailyAwardUI", [] { UIJumpTargets::Open("ClimbTowerDailyAwardUI", {}); }},
+        {"line-up editor", "EmbattleUI", [] { UIJumpTargets::Open("EmbattleUI", {}); }},
+        {"chapter start", "ChapterStartUI", [] { UIJumpTargets::Open("ChapterStartUI", {}); }},
+        {"chapter strategy", "ChapterStrategyUI", [] {
+             const uint32_t chapter = 101;
+             UIJumpTargets::Open("ChapterStrategyUI", std::span<const uint32_t>(&chapter, 1));
+         }},
+    });
+    return tour.Step();
+}
+
+std::vector<std::string> StagesWiring::DefaultHooks() { return StagesHooks::DefaultHookNames(); }
+
 void StagesWiring::Install(LogicSysRegistry& registry) {
     DataCenterRegistry& dataCenter = DataCenterRegistry::Global();
     if (!dataCenter.ContainsModule("ChallengeNetMgr")) StagesModules::Register(dataCenter);
+    UIControllerRegistry& controllers = UIControllerRegistry::Global();
+    if (!controllers.Contains("ClimbTowerUIController"))
+        controllers.Register("ClimbTowerUIController", [] { return std::make_unique<ClimbTowerUIController>(); });
     if (!registry.Contains("ClimbTowerDataMgr"))
         registry.Register("ClimbTowerDataMgr", []() -> ILogicSys& { return ClimbTowerDataMgr::Instance(); });
 
@@ -53,6 +82,18 @@ void StagesWiring::Install(LogicSysRegistry& registry) {
     UIJumpTargets::RegisterWindow<ClimbTowerDailyAwardUI>("ClimbTowerDailyAwardUI");
     UIJumpTargets::RegisterWindow<DailyChallengeRuleUI>("DailyChallengeRuleUI");
     UIJumpTargets::RegisterWindow<ChapterStartUI>("ChapterStartUI");
+    // The chapter select names [page, level]; the window reads the player's record of the level.
+    UIJumpTargets::Register("ChapterPassAwardUI", [](std::span<const uint32_t> params, std::function<void()> onOpened) {
+        UIManager* mgr = UISys::Mgr();
+        if (mgr == nullptr) return;
+        const int32_t level = params.size() > 1 ? static_cast<int32_t>(params[1]) : 0;
+        mgr->ShowWindowAsync<ChapterPassAwardUI>([level, onOpened](ChapterPassAwardUI* w) {
+            if (w == nullptr) return;
+            const PlayerData* player = DataCenterSys::Instance().CurPlayerData();
+            w->SetData(level, player ? player->GetChapterInfoByIdType(level, 1) : nullptr);
+            if (onOpened) onOpened();
+        }, false, true);
+    });
     UIJumpTargets::RegisterWindow<EliteChapterStartUI>("EliteChapterStartUI");
     UIJumpTargets::Register("ChapterStrategyUI", [](std::span<const uint32_t> params, std::function<void()> onOpened) {
         UIManager* mgr = UISys::Mgr();

@@ -10,6 +10,7 @@
 #include "config/schema/Chapter.h"
 #include "config/schema/ClimbTower.h"
 #include "config/schema/Param.h"
+#include "core/app/DLogger.h"
 #include "core/events/GameEvent.h"
 #include "core/events/schema/LogicEvents.h"
 #include "core/events/schema/UIEventsAToH.h"
@@ -99,6 +100,8 @@ void ClimbTowerDataMgr::UpdateClimbTowerData(const net::CSNotifyClimbTowerData* 
     const int32_t count = std::clamp<int32_t>(d.AwardCount, 0, static_cast<int32_t>(d.AwardLevelIDList.size()));
     for (int32_t i = 0; i < count; ++i) m_awardLevelIDLst.push_back(d.AwardLevelIDList[static_cast<size_t>(i)]);
     CurChallengeLvlNumber = LevelIdToLevelNumber(UnlockMaxLevelID);
+    // Kept as sent: the windows skip a floor the tables lack.
+    if (UnlockMaxLevelID != 0 && CurChallengeLvlNumber == 0) DLogger::Warning("climb tower floor {0} has no tower config", UnlockMaxLevelID);
     CalcCurDay();
     RefreshRedNoteStatus();
     RaiseTowerRefresh();

@@ -28,6 +28,7 @@
 #include "features/shop/ShopUtil.h"
 #include "features/stages/ChallengeDataMgr.h"
 #include "features/stages/ClimbTowerDataMgr.h"
+#include "features/stages/StagesUiUtil.h"
 #include "session/datacenter/DataCenterSys.h"
 #include "session/player/PlayerData.h"
 #include "ui/common/BootyHelper.h"
@@ -421,19 +422,6 @@ void ClimbTowerUI::OnClickAddTimes() {
 
 // ---- pass rewards
 
-void ClimbTowerAwardUIRewardItem::ScriptGenerator() {
-    m_textChapterName = FindChildComponent<Engine::Text>("m_textChapterName");
-    m_tfRewardNode = FindChild("m_tfRewardNode");
-    m_btnGet = FindChildComponent<Engine::Button>("m_btnGet");
-    m_btnCantGet = FindChildComponent<Engine::Button>("m_btnCantGet");
-    m_imgFinish = FindChildComponent<Engine::Image>("m_imgFinish");
-    m_tfRedPoint = FindChild("m_tfRedPoint");
-    if (m_tfRedPoint) {
-        if (RedNoteIcon* dot = CreateWidgetByType<RedNoteIcon>(m_tfRedPoint.get())) dot->ShowRedNode(true);
-        WidgetUtil::SetActive(m_tfRedPoint.get(), false);
-    }
-}
-
 void ClimbTowerAwardUIRewardItem::BindMemberProperty() {
     if (m_btnGet) m_btnGet->onClick.AddListener([this] {
         if (m_isCanGet) ClimbTowerNetMgr::Instance().ClimbTowerAwardPassBootyReq(m_LevelId);
@@ -447,11 +435,7 @@ void ClimbTowerAwardUIRewardItem::SetData(const ResDef::ClimbTowerConfig& cfg) {
     ShopUi::SetText(m_textChapterName.get(), ClimbTowerFloorTitle(cfg));
     FillTowerRewards(*this, m_rewardItems, cfg.PassBootyID, m_tfRewardNode.get());
     m_isCanGet = tower.PassMaxLevelID >= cfg.LevelID;
-    const bool taken = tower.IsAwardGet(cfg.LevelID);
-    WidgetUtil::SetActive(m_tfRedPoint.get(), m_isCanGet && !taken);
-    WidgetUtil::SetActive(m_btnGet.get(), m_isCanGet && !taken);
-    WidgetUtil::SetActive(m_btnCantGet.get(), !m_isCanGet && !taken);
-    WidgetUtil::SetActive(m_imgFinish.get(), taken);
+    ShowState(m_isCanGet, tower.IsAwardGet(cfg.LevelID));
 }
 
 void ClimbTowerAwardUI::ScriptGenerator() {

@@ -12,6 +12,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Selectable.h"
 #include "engine/ui/Text.h"
+#include "features/stages/StagesUiUtil.h"
 #include "ui/framework/UIWindow.h"
 
 namespace ResDef {
@@ -132,19 +133,13 @@ private:
     ClimbtowerTipsItem* m_tipsItem = nullptr;
 };
 
-class ClimbTowerAwardUIRewardItem : public UIWindowWidget {
+class ClimbTowerAwardUIRewardItem : public StagesUi::OnceRewardRow {
 public:
     static constexpr int32_t kTextTitle = 21042923;
 
-    void ScriptGenerator() override;
     void BindMemberProperty() override;
     void SetData(const ResDef::ClimbTowerConfig& cfg);
     int32_t LevelId() const { return m_LevelId; }
-
-    Engine::Ref<Engine::Text> m_textChapterName;
-    Engine::Ref<Engine::Transform> m_tfRewardNode, m_tfRedPoint;
-    Engine::Ref<Engine::Button> m_btnGet, m_btnCantGet;
-    Engine::Ref<Engine::Image> m_imgFinish;
 
 private:
     const ResDef::ClimbTowerConfig* m_boxCfg = nullptr;

@@ -9,6 +9,7 @@
 #include "config/schema/DailyEliteChallenge.h"
 #include "config/schema/Item.h"
 #include "config/schema/Param.h"
+#include "core/app/DLogger.h"
 #include "core/events/GameEvent.h"
 #include "core/events/schema/UIEventsAToH.h"
 #include "core/util/RedNoteMgr.h"
@@ -70,6 +71,8 @@ void DailyChallengeDataMgr::UpdateDailyChallengeData(const net::CSNotifyDailyCha
     m_getAwardLst.clear();
     const int32_t count = std::clamp<int32_t>(data.AwardCount, 0, static_cast<int32_t>(data.AwardPointList.size()));
     for (int32_t i = 0; i < count; ++i) m_getAwardLst.push_back(data.AwardPointList[static_cast<size_t>(i)]);
+    if (LevelID != 0 && DailyChallengeConfigMgr::Instance().GetDailyChallengeCfgByLvlID(LevelID) == nullptr)
+        DLogger::Warning("daily challenge level {0} has no DailyChallengeCfg row", LevelID);
     UpdateRedNoteState();
     RaiseDailyRefresh();
 }

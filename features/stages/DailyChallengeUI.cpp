@@ -39,12 +39,14 @@
 #include "session/datacenter/DataCenterSys.h"
 #include "session/player/ActorHelper.h"
 #include "session/player/PrivilegeDataMgr.h"
+#include "ui/common/CurrencyDisplayBlock.h"
 #include "ui/common/RedNoteIcon.h"
 #include "ui/common/RewardItem.h"
 #include "ui/common/UICommonCfg.h"
 #include "ui/common/WidgetUtil.h"
 #include "ui/framework/UIManager.h"
 #include "ui/framework/UISys.h"
+#include "ui/framework/kit/UIEffectGo.h"
 #include "ui/framework/kit/UISpriteHelper.h"
 
 namespace KyvGame {
@@ -111,14 +113,15 @@ void DailyChallengeBoxItem::UpdateItem(const ResDef::DailyChallengeBooty* booty,
     const bool collected = data.HaveGetBooty(booty->Point);
     m_gray = collected;
     if (m_btnBox) WukGame::UISpriteHelper::SetGray(m_btnBox.get(), collected);
-    // A hidden effect is never shown again: a collected box stays collected for the day.
-    if (data.BattlePoint < booty->Point || collected) {
-        m_effectsShown = false;
-    } else {
-        m_effectsShown = true;
+    m_effectsShown = !(data.BattlePoint < booty->Point || collected);
+    if (!m_effectsShown) {
+        // A hidden effect is never shown again: a collected box stays collected for the day.
+        if (m_effect01) m_effect01->SetActive(false);
+        if (m_effect02) m_effect02->SetActive(false);
+        return;
     }
-    WidgetUtil::SetActive(m_tfEffect1.get(), m_effectsShown);
-    WidgetUtil::SetActive(m_tfEffect2.get(), m_effectsShown);
+    if (!m_effect01) m_effect01 = CreateUIEffect(kEffectBox1, m_tfEffect1.get(), nullptr);
+    if (!m_effect02) m_effect02 = CreateUIEffect(kEffectBox2, m_tfEffect2.get(), nullptr);
 }
 
 void DailyChallengeBoxItem::OnClickBoxBtn() {
@@ -239,6 +242,10 @@ void DailyChallengeUI::BindMemberProperty() {
 void DailyChallengeUI::RegisterEvent() { AddUIEvent(IDailyChallengeUI_Event::UpdateDailyChallengeUI(), this, &DailyChallengeUI::RefreshUI); }
 
 void DailyChallengeUI::OnCreate() {
+    if (m_tfCurrency) {
+        m_currencyDisplayBlock = CreateWidgetByType<CurrencyDisplayBlock>(m_tfCurrency.get());
+        if (m_currencyDisplayBlock) m_currencyDisplayBlock->SetShowType(kCurrencyMaskStamina);
+    }
     if (m_itemBoxInfo) {
         m_awardPreviewItem = CreateWidget<AwardPreviewItem>(m_itemBoxInfo.get(), false);
     }

@@ -29,6 +29,7 @@ class GamePlaySkillGroupCfg;
 
 namespace KyvGame {
 
+class CurrencyDisplayBlock;
 class RedNoteIcon;
 class RewardItem;
 class RewardItemEx;
@@ -36,6 +37,8 @@ class RewardItemEx;
 class DailyChallengeBoxItem : public UIWindowWidget {
 public:
     using PreviewAction = std::function<void(DailyChallengeBoxItem*)>;
+    static constexpr uint32_t kEffectBox1 = 264;
+    static constexpr uint32_t kEffectBox2 = 265;
 
     void ScriptGenerator() override;
     void BindMemberProperty() override;
@@ -55,6 +58,7 @@ private:
     PreviewAction m_awardPreviewEvent;
     bool m_gray = false;
     bool m_effectsShown = false;
+    UIEffectPtr m_effect01, m_effect02;
 };
 
 class DailyChallengeBuffItem : public UIWindowWidget {
@@ -99,6 +103,7 @@ public:
     static constexpr int32_t kAdTypeDaily = 7;
     static constexpr int32_t kPrivilegeSweep = 24;
     static constexpr float kPreviewRightX = 610;
+    static constexpr int32_t kCurrencyMaskStamina = 4;
 
     void ScriptGenerator() override;
     void BindMemberProperty() override;
@@ -129,6 +134,7 @@ public:
 
 private:
     AwardPreviewItem* m_awardPreviewItem = nullptr;
+    CurrencyDisplayBlock* m_currencyDisplayBlock = nullptr;
     std::vector<DailyChallengeBoxItem*> m_boxItemLst;
     std::vector<DailyChallengeBuffItem*> m_buffItemLst;
     // Copies taken at creation: a later notification replaces the module's records.

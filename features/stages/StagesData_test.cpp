@@ -169,6 +169,8 @@ TEST_F(StagesDataTest, DailyChallengeDotsFollowTheScoreTheSweepsAndTheStamina) {
         auto dot = RedNoteMgr::Instance().GetRedNoteItem(RedNoteNotify::RedDailyChallengeBtn);
         EXPECT_EQ(dot->GetParams().size(), row.boxParams) << row.name;
     }
+    // The row the client lacks was named in the log.
+    EXPECT_EQ(Warnings("daily challenge level 7777 has no DailyChallengeCfg row"), 1);
     // With the function closed the dots keep what they had.
     closed.insert(122);
     DailyChallengeDataMgr::Instance().BattlePoint = 0;
@@ -249,6 +251,8 @@ TEST_F(StagesDataTest, TowerNotificationSetsTheTakenListTheFloorNumberAndTheDots
         {"yesterday none, passed floor 2", 0, 40301, 40201, 1, 3, 0, {}, true, true, true},
         {"pass reward taken, daily taken", 0, 40301, 40201, 3, 3, 1, {40201}, false, false, false},
         {"top floor passed", 40101, 40301, 40301, 0, 3, 0, {40201, 40301}, true, false, false},
+        // A floor the tables lack: logged, its number 0.
+        {"unknown floor", 0, 49999, 40201, 0, 3, 1, {40201}, false, false, true},
     };
     ClimbTowerDataMgr& tower = ClimbTowerDataMgr::Instance();
     for (const Row& row : rows) {
@@ -272,6 +276,8 @@ TEST_F(StagesDataTest, TowerNotificationSetsTheTakenListTheFloorNumberAndTheDots
         EXPECT_EQ(Dot(RedNoteNotify::RedClimbTowerPassRewardBtn), row.passDot) << row.name;
         EXPECT_EQ(Dot(RedNoteNotify::RedClimbTowerChallengeBtn), row.challenge) << row.name;
     }
+    EXPECT_EQ(tower.CurChallengeLvlNumber, 0);
+    EXPECT_EQ(Warnings("climb tower floor 49999 has no tower config"), 1);
 }
 
 TEST_F(StagesDataTest, TheDayNumberCountsFromTheServersOpeningAtTheResetHour) {

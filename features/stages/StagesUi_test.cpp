@@ -3,6 +3,7 @@
 // window shows the line-up and opens the editor.
 #include <gtest/gtest.h>
 
+#include <array>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -18,8 +19,18 @@
 #include "features/heroes/data/HeroDataMgr.h"
 #include "features/heroes/data/HeroRoleData.h"
 #include "features/heroes/data/HeroSessionHooks.h"
+#include "battle_client/session/SelectChapterDataMgr.h"
+#include "features/stages/ChapterPassAwardUI.h"
 #include "features/stages/ChapterStartUI.h"
+#include "features/stages/StagesHooks.h"
+#include "session/player/PlayerLevelData.h"
 #include "features/stages/ChapterStrategyUI.h"
+#include "features/stages/ClimbTowerSideUI.h"
+#include "features/stages/ClimbTowerUI.h"
+#include "config/schema/GamePlaySkill.h"
+#include "core/events/GameEvent.h"
+#include "core/events/schema/UIEventsAToH.h"
+#include "protocol/schema/ChapterFlow.h"
 #include "features/stages/EmbattleUI.h"
 #include "protocol/schema/catalogue.h"
 #include "session/datacenter/DataCenterSys.h"
@@ -172,6 +183,82 @@ TEST_F(StagesUiTest, TheStrategySheetListsTheModifiersAndWholeLineUpsWithOwnersh
     // The hero is obtained: the roster event refreshes the sheet.
     Roster({{1, 1001}, {2, 1002}}, {1});
     EXPECT_TRUE(w->Groups()[0]->Cards()[1]->IsActive());
+}
+
+TEST_F(StagesUiTest, TheTechniqueWindowShowsOneRowPerCompletePair) {
+    struct Row {
+        std::array<uint32_t, 4> ids;
+        std::vector<bool> lines;
+    };
+    for (const Row& row : std::vector<Row>{{{0, 0, 7, 9}, {false}}, {{3, 5, 7, 0}, {false}}, {{3, 5, 7, 9}, {true, false}}, {{3, 0, 0, 9}, {}}}) {
+        ResDef::GamePlaySkillCfg cfg;
+        std::copy(row.ids.begin(), row.ids.end(), cfg.GongFaIDLst.begin());
+        ClimbTowerGongFaUI* w = Open<ClimbTowerGongFaUI>([&cfg](ClimbTowerGongFaUI* g) { g->InitUI(cfg); });
+        ASSERT_NE(w, nullptr);
+        ASSERT_EQ(w->Rows().size(), row.lines.size()) << row.ids[0] << row.ids[1] << row.ids[2] << row.ids[3];
+        for (size_t k = 0; k < row.lines.size(); ++k) EXPECT_EQ(w->Rows()[k]->m_goLine->activeSelf(), row.lines[k]);
+        UISys::Mgr()->CloseWindow(w);
+        PumpUntil([] { return false; }, 3);
+    }
+}
+
+TEST_F(StagesUiTest, TheShortcutWindowOpensOnceWithItsPageAndTheTourOnlyTells) {
+    auto* ev = GameEvent::Get<IClimbTowerUI>();
+    ASSERT_NE(ev, nullptr);
+    ClimbTowerUIController controller;
+    controller.RegUIMessage();
+    ev->OnShowClimbTowerCommonPage(ClimbTowerSubPage::GO_TOUR);
+    ASSERT_TRUE(PumpUntil([] { return UISys::Mgr()->GetWindow<ClimbTowerShortcutUI>() != nullptr; }, 60));
+    ClimbTowerShortcutUI* w = UISys::Mgr()->GetWindow<ClimbTowerShortcutUI>();
+    EXPECT_EQ(w->m_textTitle->text(), "游历");
+    auto* tour = dynamic_cast<ClimbTowerTourPage*>(w->CurPage());
+    ASSERT_NE(tour, nullptr);
+    // A second event, another style: nothing changes.
+    ev->OnShowClimbTowerCommonPage(ClimbTowerSubPage::PREVIEW_RWD);
+    PumpUntil([] { return false; }, 3);
+    EXPECT_EQ(w->CurPage(), tour);
+    EXPECT_EQ(w->m_textTitle->text(), "游历");
+    tips.clear();
+    tour->m_btnGoTour->onClick.Invoke();
+    ASSERT_FALSE(tips.empty());
+    EXPECT_EQ(tips.back(), "暂无可游历的关卡");
+    // The rest-switch window needs a result with a new record.
+    ev->OnShowClimbTowerRestSwitchUI(nullptr);
+    ev->OnShowClimbTowerRestSwitchUI(std::make_shared<net::CSNotifyFinChapter>());
+    PumpUntil([] { return false; }, 3);
+    EXPECT_EQ(UISys::Mgr()->GetWindow<ClimbTowerRestSwitchUI>(), nullptr);
+}
+
+// Level 10101's boxes: 60 s without a boss, 120 s with one.
+TEST_F(StagesUiTest, PassBoxesShowReachedCollectedAndUnreachedAndTheGetButtonAsksForTheBox) {
+    ChapterInfo progress(1, 10101);
+    progress.MaxPassTime = 100;
+    progress.BossCnt = 0;
+    ChapterPassAwardUI* w = Open<ChapterPassAwardUI>([&progress](ChapterPassAwardUI* p) { p->SetData(10101, &progress); });
+    ASSERT_NE(w, nullptr);
+    ASSERT_EQ(w->Items().size(), 2u);
+    EXPECT_EQ(w->m_textTitle->text(), "1-1 通关奖励");
+    auto shown = [](const auto& c) { return c && c->sceneObject()->activeSelf(); };
+    ChapterPassRewardItem* first = w->Items()[0];
+    ChapterPassRewardItem* second = w->Items()[1];
+    EXPECT_TRUE(shown(first->m_btnGet));
+    EXPECT_FALSE(shown(first->m_btnCantGet));
+    // Reached by time but not by boss count.
+    EXPECT_FALSE(shown(second->m_btnGet));
+    EXPECT_TRUE(shown(second->m_btnCantGet));
+    std::vector<std::array<int32_t, 4>> asked;
+    StagesHooks::GetChapterBox = [&asked](int32_t level, int32_t time, int32_t bosses, bool all) { asked.push_back({level, time, bosses, all ? 1 : 0}); };
+    first->m_btnGet->onClick.Invoke();
+    second->m_btnCantGet->onClick.Invoke();
+    ASSERT_EQ(asked.size(), 1u);
+    EXPECT_EQ(asked[0], (std::array<int32_t, 4>{10101, 60, 0, 0}));
+    StagesHooks::ResetAll();
+    // The box notification's collect time: only the finish image.
+    SelectChapterDataMgr::Instance().UpdateChapterBoxGetTime(10101, 60, 0, 1700000000);
+    EXPECT_TRUE(shown(first->m_imgFinish));
+    EXPECT_FALSE(shown(first->m_btnGet) || shown(first->m_btnCantGet) || shown(first->m_tfRedPoint));
+    EXPECT_FALSE(first->IsCanGet());
+    SelectChapterDataMgr::Instance().OnRoleLogout();
 }
 
 }  // namespace

@@ -176,7 +176,8 @@ TEST_F(GameServerTest, ANewRoleLogsInWithItsModelThenTheTimeCurrenciesAndHeroes)
     // line-ups; the binding rewards' configuration and state; the shop's activity table, adverts, VIP,
     // quick buys, gold shop, charge records, ladder prices and the refresh counters of its two shops;
     // the unfinished guides, the beginner tasks; the welfare's first charge, target gifts, daily offers,
-    // super-welfare gifts and revelry).
+    // super-welfare gifts and revelry; the missions; the challenge activities with their times, the
+    // climb tower and the daily challenge; the summon's pools).
     EXPECT_EQ(pushes, (std::vector<uint16_t>{
                           netMacros::CS_CMD_NOTIFY_SVR_TIME, netMacros::CS_CMD_NOTIFY_CURRENCY_DATA, netMacros::CS_CMD_HERO_DATA,
                           netMacros::CS_CMD_FIGHT_PLAN_DATA, netMacros::CS_CMD_NOTIFY_HERO_ZHENRONG_BOOTY_RECORD,
