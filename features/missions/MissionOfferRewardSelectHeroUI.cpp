@@ -3,7 +3,9 @@
 #include <algorithm>
 #include <string>
 
+#include "config/mgr/BootyConfigMgr.h"
 #include "config/mgr/HeroConfigMgr.h"
+#include "config/schema/Booty.h"
 #include "config/schema/Hero.h"
 #include "core/events/GameEvent.h"
 #include "core/events/schema/UIEventsHToZ.h"
@@ -16,6 +18,7 @@
 #include "features/missions/MissionDataMgr.h"
 #include "features/missions/MissionNetMgr.h"
 #include "protocol/schema/MailMission.h"
+#include "ui/common/RewardItem.h"
 #include "ui/common/UICommonCfg.h"
 #include "ui/framework/UIManager.h"
 
@@ -133,6 +136,7 @@ void MissionOfferRewardSelectHeroUI::ScriptGenerator() {
     m_itemRaceHeroTab = SelectObjectOf(FindChild(picker + "Filter/BG/Scroll View/Viewport/m_tfRaceTabNode/m_itemRaceHeroTab"));
     m_rectBg = FindChild(info + "m_rectBg");
     m_textBubble = FindChildComponent<Engine::Text>(info + "BG/m_imgNPC/imgBubble/m_textBubble");
+    m_itemTaskReward = FindChild(info + "BG/Reward/m_itemTaskReward");
     m_tfDispatchHero = FindChild(info + "BG/m_tfDispatchHero");
     m_itemSelectHero = SelectObjectOf(FindChild(info + "BG/m_tfDispatchHero/m_itemSelectHero"));
     m_btnClose = FindChildComponent<Engine::Button>(info + "BG/m_btnClose");
@@ -191,6 +195,14 @@ void MissionOfferRewardSelectHeroUI::RefreshConfig(const net::CSRewardMissionCon
         m_curAttrMap[p] = 0;
     }
     m_curSelecHeroList.assign(need, 0);
+    // The first reward row of the mission's first booty.
+    const auto rows = BootyConfigMgr::Instance().GetBootyConfigByBootyID(static_cast<int32_t>(m_config->BootyIdList[0]));
+    const bool hasReward = rows && !rows->empty();
+    if (hasReward && m_taskRewardItem == nullptr && m_itemTaskReward) m_taskRewardItem = CreateWidgetByType<RewardItem>(m_itemTaskReward.get());
+    if (m_taskRewardItem) {
+        if (hasReward) m_taskRewardItem->InitItem(rows->front(), true, true);
+        m_taskRewardItem->Show(hasReward);
+    }
     AdjustIconNum<MissionOfferRewardDisaptchHeroItem>(&m_dispatchHeroList, static_cast<int>(need), m_tfDispatchHero.get(), m_itemSelectHero.get());
     for (size_t i = 0; i < m_dispatchHeroList.size(); ++i) {
         m_dispatchHeroList[i]->Init(this, static_cast<int>(i));

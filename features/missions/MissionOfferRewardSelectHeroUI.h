@@ -25,6 +25,7 @@ namespace KyvGame {
 
 class HeroDataEntry;
 class HeroItem;
+class RewardItem;
 class MissionOfferRewardSelectHeroUI;
 
 struct DispatchTextData {
@@ -140,6 +141,8 @@ public:
     Engine::Ref<Engine::SceneObject> m_itemSelectHeroList, m_itemRaceHeroTab, m_itemSelectHero, m_itemDispatchText;
     Engine::Ref<Engine::Button> m_switchAll, m_btnClose, m_btnOneKeySend, m_btnSend;
     Engine::Ref<Engine::Text> m_textBubble;
+    Engine::Ref<Engine::Transform> m_itemTaskReward;
+    RewardItem* m_taskRewardItem = nullptr;
 
 private:
     void RedrawGrid();
