@@ -376,12 +376,6 @@ void MissionOfferRewardSelectHeroUI::OnClickSendBtn() {
     Close();
 }
 
-int32_t MissionOfferRewardSelectHeroUI::GetHeroQualityTitle(int32_t quality) {
-    if (quality >= 0 && quality <= 2) return 20010122;
-    if (quality >= 3 && quality <= 6) return 20010123 + (quality - 3);
-    return 0;
-}
-
 void MissionOfferRewardSelectHeroUI::RefreshDispatchTextInfo() {
     if (!m_config) return;
     std::vector<std::shared_ptr<HeroDataEntry>> placed;
@@ -389,8 +383,7 @@ void MissionOfferRewardSelectHeroUI::RefreshDispatchTextInfo() {
         if (auto hero = HeroByNo(no)) placed.push_back(hero);
     auto any = [&](auto test) { return std::any_of(placed.begin(), placed.end(), [&](const auto& h) { return test(*h); }); };
     m_lines.clear();
-    const int32_t titleId = GetHeroQualityTitle(m_config->HeroQualityMin);
-    const std::string title = titleId == 0 ? std::string() : TextConfigMgr::Instance().GetText(titleId);
+    const std::string title = UICommonCfg::GetHeroQualityTitle(m_config->HeroQualityMin);
     std::vector<FormatArg> args{std::string_view(title)};
     m_lines.push_back({G::R(kTextQualityLine, std::span<const FormatArg>(args)),
                        any([&](const HeroDataEntry& h) { return GradingOf(h) >= m_config->HeroQualityMin; })});

@@ -128,7 +128,6 @@ public:
     void OnClickOneKeySendBtn();
     void OnClickSendBtn();
     void RefreshDispatchTextInfo();
-    static int32_t GetHeroQualityTitle(int32_t quality);
 
     const std::vector<uint32_t>& Slots() const { return m_curSelecHeroList; }
     int CurrentSlot() const { return m_curSelectSlot; }
