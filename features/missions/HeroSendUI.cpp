@@ -33,12 +33,6 @@ constexpr int32_t kTextNeedHours = 20010050;
 constexpr int32_t kTextAttrCondition = 20010121;
 constexpr float kSliderHeight = 30;
 
-Engine::SceneObject* SendObjectOf(Engine::Transform* t) { return t ? t->sceneObject() : nullptr; }
-
-void SendTip(int32_t id) {
-    if (UIManager* mgr = UISys::Mgr()) mgr->ShowTipMsg(TextConfigMgr::Instance().GetText(id));
-}
-
 IMissionUI* MissionEvents() { return GameEvent::Get<IMissionUI>(); }
 
 }  // namespace
@@ -185,7 +179,7 @@ void OfferRewardItem::UpdateTime() {
 
 void OfferRewardPage::ScriptGenerator() {
     m_btnCloseBoxPage = FindChildComponent<Engine::Button>("m_btnCloseBoxPage");
-    m_itemOfferReward = SendObjectOf(FindChild("m_itemOfferReward"));
+    m_itemOfferReward = MissionObjectOf(FindChild("m_itemOfferReward"));
 }
 
 void OfferRewardPage::BindMemberProperty() {
@@ -221,8 +215,8 @@ void CanSendHeroItem::Init(uint32_t heroNo, bool selected) {
 
 void CanSendHeroPage::ScriptGenerator() {
     m_tfContent = FindChild("ScrollView/Viewport/m_tfContent");
-    m_itemHero = SendObjectOf(FindChild("ScrollView/Viewport/m_tfContent/m_itemHero"));
-    m_imgNoHero = SendObjectOf(FindChild("m_imgNoHero"));
+    m_itemHero = MissionObjectOf(FindChild("ScrollView/Viewport/m_tfContent/m_itemHero"));
+    m_imgNoHero = MissionObjectOf(FindChild("m_imgNoHero"));
     if (m_itemHero) m_itemHero->SetActive(false);
 }
 
@@ -252,7 +246,7 @@ void CanSendHeroPage::ClickHeroItem(CanSendHeroItem* item) {
     if (item == nullptr) return;
     const bool selected = CheckHasSelect(item->HeroNo());
     if (!selected && static_cast<int>(m_selectToSendHeroIds.size()) >= m_maxHeroNum) {
-        SendTip(kTextFull);
+        MissionTip(kTextFull);
         return;
     }
     if (auto* e = MissionEvents()) e->SelectOrCancelHeroSend(item->HeroNo(), !selected);
@@ -305,8 +299,8 @@ void HeroSendUI::ScriptGenerator() {
     m_goFinishReward = FindChild("m_goFinishReward");
     m_textTips = FindChildComponent<Engine::Text>("m_textTips");
     m_tfSlot = FindChild("m_tfSlot");
-    m_itemSlot = SendObjectOf(FindChild("m_tfSlot/m_itemSlot"));
-    m_itemCanSendHero = SendObjectOf(FindChild("m_itemCanSendHero"));
+    m_itemSlot = MissionObjectOf(FindChild("m_tfSlot/m_itemSlot"));
+    m_itemCanSendHero = MissionObjectOf(FindChild("m_itemCanSendHero"));
 }
 
 void HeroSendUI::BindMemberProperty() {
@@ -386,7 +380,7 @@ void HeroSendUI::SelectOrCancelHeroSend(uint32_t heroNo, bool select) {
 void HeroSendUI::OnClickOneSendBtn() {
     if (m_config == nullptr) return;
     if (m_config->RequiredHeroNum > 0 && m_selectToSendHeroNOs.size() >= m_config->RequiredHeroNum) {
-        SendTip(kTextFull);
+        MissionTip(kTextFull);
         return;
     }
     if (m_canSendHeroPage) m_canSendHeroPage->Refresh(m_config->MissionID);
@@ -402,7 +396,7 @@ void HeroSendUI::OnClickOneSendBtn() {
 
 void HeroSendUI::OnClickSendBtn() {
     if (!m_canSend || m_config == nullptr) {
-        SendTip(kTextCannotSend);
+        MissionTip(kTextCannotSend);
         return;
     }
     MissionNetMgr::Instance().StartRewardMissionReq(m_config->MissionID, m_selectToSendHeroNOs);

@@ -42,8 +42,6 @@ constexpr int32_t kTextConfirm = 20010001;
 constexpr int32_t kTextSkipLabel = 20010063;
 constexpr int32_t kRedPointEffect = 4;
 
-Engine::SceneObject* OfferObjectOf(Engine::Transform* t) { return t ? t->sceneObject() : nullptr; }
-
 std::string OfferText(int32_t id, std::initializer_list<std::string> args) {
     std::vector<FormatArg> list;
     for (const std::string& a : args) list.emplace_back(std::string_view(a));
@@ -181,7 +179,7 @@ void MissionOfferRewardItem::OnClickDispatchBtn() {
 void MissionOfferRewardPage::ScriptGenerator() {
     m_scrollTaskRect = FindChild("m_scrollTaskRect");
     m_tfContent = FindChild("m_scrollTaskRect/Viewport/m_tfContent");
-    m_itemTask = OfferObjectOf(FindChild("m_scrollTaskRect/Viewport/m_tfContent/m_itemTask"));
+    m_itemTask = MissionObjectOf(FindChild("m_scrollTaskRect/Viewport/m_tfContent/m_itemTask"));
     m_btnRefresh = FindChildComponent<Engine::Button>("m_btnRefresh");
     m_imgCost = FindChildComponent<Engine::Image>("m_btnRefresh/CostInfo/m_imgCost");
     m_textCost = FindChildComponent<Engine::Text>("m_btnRefresh/CostInfo/m_textCost");

@@ -30,12 +30,6 @@ constexpr int32_t kTextQualityLine = 20010119;
 constexpr int32_t kTextStarLine = 20010120;
 constexpr int32_t kTextProfessionLine = 21042635;
 
-Engine::SceneObject* SelectObjectOf(Engine::Transform* t) { return t ? t->sceneObject() : nullptr; }
-
-void SelectTip(int32_t textId) {
-    if (UIManager* mgr = UISys::Mgr()) mgr->ShowTipMsg(TextConfigMgr::Instance().GetText(textId));
-}
-
 bool SelectHeroSort(const std::shared_ptr<HeroDataEntry>& a, const std::shared_ptr<HeroDataEntry>& b) {
     if (a->Quality != b->Quality) return a->Quality < b->Quality;
     if (a->Star != b->Star) return a->Star < b->Star;
@@ -49,7 +43,7 @@ bool SelectHeroSort(const std::shared_ptr<HeroDataEntry>& a, const std::shared_p
 
 void MissionOfferRewardSelectHeroItem::ScriptGenerator() {
     m_tfHeroItem = FindChild("m_tfHeroItem");
-    m_goSelectMask = SelectObjectOf(FindChild("m_goSelectMask"));
+    m_goSelectMask = MissionObjectOf(FindChild("m_goSelectMask"));
     m_btnClick = FindChildComponent<Engine::Button>("m_btnClick");
 }
 
@@ -81,7 +75,7 @@ void MissionOfferRewardSelectHeroRowItem::ScriptGenerator() {
 }
 
 void MissionOfferRewardDisaptchHeroItem::ScriptGenerator() {
-    m_goNoSelect = SelectObjectOf(FindChild("m_goNoSelect"));
+    m_goNoSelect = MissionObjectOf(FindChild("m_goNoSelect"));
     m_btnClick = FindChildComponent<Engine::Button>("m_btnClick");
     m_tfHeroItem = FindChild("m_tfHeroItem");
 }
@@ -106,9 +100,9 @@ void MissionOfferRewardDisaptchHeroItem::SetHero(const std::shared_ptr<HeroDataE
 }
 
 void DispatchTextInfoItem::ScriptGenerator() {
-    m_goArriveDispatch = SelectObjectOf(FindChild("m_goArriveDispatch"));
+    m_goArriveDispatch = MissionObjectOf(FindChild("m_goArriveDispatch"));
     m_textArriveInfo = FindChildComponent<Engine::Text>("m_goArriveDispatch/m_textArriveInfo");
-    m_goNoArriveDispatch = SelectObjectOf(FindChild("m_goNoArriveDispatch"));
+    m_goNoArriveDispatch = MissionObjectOf(FindChild("m_goNoArriveDispatch"));
     m_textNoArriveInfo = FindChildComponent<Engine::Text>("m_goNoArriveDispatch/m_textNoArriveInfo");
 }
 
@@ -130,18 +124,18 @@ void MissionOfferRewardSelectHeroUI::ScriptGenerator() {
     const std::string picker = "m_rectContainer/info/m_goSelectHeroWidget/";
     const std::string info = "m_rectContainer/info/CurSelctHeroInfo/";
     m_tfSelectHeroContent = FindChild(picker + "m_rectHeroScroll/Viewport/m_tfSelectHeroContent");
-    m_itemSelectHeroList = SelectObjectOf(FindChild(picker + "m_rectHeroScroll/Viewport/m_tfSelectHeroContent/m_itemSelectHeroList"));
+    m_itemSelectHeroList = MissionObjectOf(FindChild(picker + "m_rectHeroScroll/Viewport/m_tfSelectHeroContent/m_itemSelectHeroList"));
     m_tfRaceTabNode = FindChild(picker + "Filter/BG/Scroll View/Viewport/m_tfRaceTabNode");
     m_switchAll = FindChildComponent<Engine::Button>(picker + "Filter/BG/Scroll View/Viewport/m_tfRaceTabNode/m_switchAll");
-    m_itemRaceHeroTab = SelectObjectOf(FindChild(picker + "Filter/BG/Scroll View/Viewport/m_tfRaceTabNode/m_itemRaceHeroTab"));
+    m_itemRaceHeroTab = MissionObjectOf(FindChild(picker + "Filter/BG/Scroll View/Viewport/m_tfRaceTabNode/m_itemRaceHeroTab"));
     m_rectBg = FindChild(info + "m_rectBg");
     m_textBubble = FindChildComponent<Engine::Text>(info + "BG/m_imgNPC/imgBubble/m_textBubble");
     m_itemTaskReward = FindChild(info + "BG/Reward/m_itemTaskReward");
     m_tfDispatchHero = FindChild(info + "BG/m_tfDispatchHero");
-    m_itemSelectHero = SelectObjectOf(FindChild(info + "BG/m_tfDispatchHero/m_itemSelectHero"));
+    m_itemSelectHero = MissionObjectOf(FindChild(info + "BG/m_tfDispatchHero/m_itemSelectHero"));
     m_btnClose = FindChildComponent<Engine::Button>(info + "BG/m_btnClose");
     m_tfDispatchTextInfo = FindChild(info + "BG/DispatchTextInfo/m_tfDispatchTextInfo");
-    m_itemDispatchText = SelectObjectOf(FindChild(info + "BG/DispatchTextInfo/m_tfDispatchTextInfo/m_itemDispatchText"));
+    m_itemDispatchText = MissionObjectOf(FindChild(info + "BG/DispatchTextInfo/m_tfDispatchTextInfo/m_itemDispatchText"));
     m_btnOneKeySend = FindChildComponent<Engine::Button>("m_rectContainer/info/Btn/m_btnOneKeySend");
     m_btnSend = FindChildComponent<Engine::Button>("m_rectContainer/info/Btn/m_btnSend");
 }
@@ -227,12 +221,12 @@ void MissionOfferRewardSelectHeroUI::RefreshConfig(const net::CSRewardMissionCon
 bool MissionOfferRewardSelectHeroUI::CheckAttrSlotCondition(int32_t profession, bool showTips) const {
     auto need = m_configAttrRequire.find(profession);
     if (need == m_configAttrRequire.end()) {
-        if (showTips) SelectTip(kTextProfessionUnwanted);
+        if (showTips) MissionTip(kTextProfessionUnwanted);
         return false;
     }
     auto have = m_curAttrMap.find(profession);
     if (have != m_curAttrMap.end() && have->second >= need->second) {
-        if (showTips) SelectTip(kTextProfessionFull);
+        if (showTips) MissionTip(kTextProfessionFull);
         return false;
     }
     return true;
@@ -354,7 +348,7 @@ void MissionOfferRewardSelectHeroUI::OnClickOneKeySendBtn() {
             }
         }
         if (!filled) {
-            SelectTip(kTextNoCandidate);
+            MissionTip(kTextNoCandidate);
             break;
         }
     }
@@ -369,7 +363,7 @@ void MissionOfferRewardSelectHeroUI::OnClickSendBtn() {
     bool full = true;
     for (size_t i = 0; i < need; ++i) full = full && m_curSelecHeroList[i] != 0;
     if (!MissionDataMgr::Instance().CheckRewardMissionCanSend(m_config->MissionID) || !full) {
-        SelectTip(kTextCannotSend);
+        MissionTip(kTextCannotSend);
         return;
     }
     MissionNetMgr::Instance().StartRewardMissionReq(m_config->MissionID, m_curSelecHeroList);

@@ -175,7 +175,8 @@ TEST_F(GameServerTest, ANewRoleLogsInWithItsModelThenTheTimeCurrenciesAndHeroes)
     // The login road's pushes, then the features' at role login (the fight plan and the claimed
     // line-ups; the binding rewards' configuration and state; the shop's activity table, adverts, VIP,
     // quick buys, gold shop, charge records, ladder prices and the refresh counters of its two shops;
-    // the unfinished guides, the beginner tasks).
+    // the unfinished guides, the beginner tasks; the daily missions with their boxes, achievements,
+    // challenge missions and the dispatch configuration and offer).
     EXPECT_EQ(pushes, (std::vector<uint16_t>{
                           netMacros::CS_CMD_NOTIFY_SVR_TIME, netMacros::CS_CMD_NOTIFY_CURRENCY_DATA, netMacros::CS_CMD_HERO_DATA,
                           netMacros::CS_CMD_FIGHT_PLAN_DATA, netMacros::CS_CMD_NOTIFY_HERO_ZHENRONG_BOOTY_RECORD,
@@ -187,7 +188,10 @@ TEST_F(GameServerTest, ANewRoleLogsInWithItsModelThenTheTimeCurrenciesAndHeroes)
                           netMacros::CS_CMD_NOTIFY_GOLD_SHOP_DATA, netMacros::CS_CMD_CHARGE_DATA_RES,
                           netMacros::CS_CMD_NOTIFY_LADDER_PRICE_CONFIG, netMacros::CS_CMD_SHOP_REFRESH_ITEM_NUM_NOTIFY,
                           netMacros::CS_CMD_SHOP_REFRESH_ITEM_NUM_NOTIFY, netMacros::CS_CMD_NOTIFY_GUIDE_DATA,
-                          netMacros::CS_CMD_NOTIFY_NEW_GUIDE_TASK_ACT_CFG, netMacros::CS_CMD_NOTIFY_NEW_GUIDE_TASK_ACT_DATA}));
+                          netMacros::CS_CMD_NOTIFY_NEW_GUIDE_TASK_ACT_CFG, netMacros::CS_CMD_NOTIFY_NEW_GUIDE_TASK_ACT_DATA,
+                          netMacros::CS_CMD_DAILYMISSION_NOTIFY, netMacros::CS_CMD_DAILYMISSION_ACTIVE_DATA_NOTIFY,
+                          netMacros::CS_CMD_ACHIEVE_NOTIFY_RES, netMacros::CS_CMD_NOTIFY_YUEKA_TASK_DATA,
+                          netMacros::CS_CMD_REWARD_MISSION_CONFIG_NOTIFY, netMacros::CS_CMD_REWARD_MISSION_NOTIFY}));
 
     server->SetServerTime(1700000500);
     ASSERT_TRUE(server->PushServerTime());
