@@ -36,8 +36,6 @@ constexpr int32_t kTextCardTitle = 20010029;
 constexpr int32_t kTextCardContent = 20110006;
 constexpr int32_t kTextCardButton = 20010001;
 
-Engine::SceneObject* RowObjectOf(Engine::Transform* t) { return t ? t->sceneObject() : nullptr; }
-
 void TwoColumns(Engine::Transform* content, Engine::Transform* scrollView) {
     auto* grid = content ? content->sceneObject()->GetComponent<Engine::GridLayoutGroup>() : nullptr;
     auto* scroll = dynamic_cast<Engine::RectTransform*>(scrollView);
@@ -123,7 +121,7 @@ void MissionAchievePageItem::OnClickCantGetBtn() {
 }
 
 void MissionAchievePageItem::OnClickNoGetBtn() {
-    if (UIManager* mgr = UISys::Mgr()) mgr->ShowTipMsg(TextConfigMgr::Instance().GetText(kTextNoGet));
+    MissionTip(kTextNoGet);
 }
 
 void MissionChallengePageItem::BindMemberProperty() {
@@ -171,7 +169,7 @@ void MissionChallengePageItem::OnClickLockBtn() {
 void MissionAchievePage::ScriptGenerator() {
     m_scrollRect = FindChild("m_scrollRect");
     m_tfContent = FindChild("m_scrollRect/Viewport/m_tfContent");
-    m_itemTask = RowObjectOf(FindChild("m_scrollRect/Viewport/m_tfContent/m_itemTask"));
+    m_itemTask = MissionObjectOf(FindChild("m_scrollRect/Viewport/m_tfContent/m_itemTask"));
 }
 
 void MissionAchievePage::RegisterEvent() { AddUIEvent(IMissionUI_Event::RefreshAchievePage(), this, &MissionAchievePage::Refresh); }
@@ -195,7 +193,7 @@ void MissionAchievePage::OnClickGetAllBtn() {
 void MissionChallengePage::ScriptGenerator() {
     m_scrollRect = FindChild("m_scrollRect");
     m_tfContent = FindChild("m_scrollRect/Viewport/m_tfContent");
-    m_itemTask = RowObjectOf(FindChild("m_scrollRect/Viewport/m_tfContent/m_itemTask"));
+    m_itemTask = MissionObjectOf(FindChild("m_scrollRect/Viewport/m_tfContent/m_itemTask"));
     m_btnGetAll = FindChildComponent<Engine::Button>("m_btnGetAll");
     m_btnNoGetAll = FindChildComponent<Engine::Button>("m_btnNoGetAll");
 }

@@ -40,9 +40,13 @@ constexpr const char* kBoxClosed = "icon_tybx_baoxiang06";
 constexpr const char* kBoxOpened = "icon_tybx_baoxiang06_a";
 
 
-Engine::SceneObject* ObjectOf(Engine::Transform* t) { return t ? t->sceneObject() : nullptr; }
-
 }  // namespace
+
+Engine::SceneObject* MissionObjectOf(Engine::Transform* t) { return t ? t->sceneObject() : nullptr; }
+
+void MissionTip(int32_t textId) {
+    if (UIManager* mgr = UISys::Mgr()) mgr->ShowTipMsg(TextConfigMgr::Instance().GetText(textId));
+}
 
 void MissionSetText(Engine::Text* text, const std::string& value) {
     if (text) text->SetText(value);
@@ -89,7 +93,7 @@ void MissionAchieveUI::ScriptGenerator() {
     m_tfCurrency = FindChild("m_tfCurrency");
     m_btnClose = FindChildComponent<Engine::Button>("TitleBg/m_btnClose");
     m_tfTabNode = FindChild("tabScrollView/Viewport/m_tfTabNode");
-    m_itemTab = ObjectOf(FindChild("tabScrollView/Viewport/m_tfTabNode/m_itemTab"));
+    m_itemTab = MissionObjectOf(FindChild("tabScrollView/Viewport/m_tfTabNode/m_itemTab"));
     m_tfActivityPanel = FindChild("m_tfActivityPanel");
 }
 
@@ -170,7 +174,7 @@ void DailyMissionBoxTipItem::SetValue(const net::CSBootyAwardItem& item) {
 void DailyMissionUIBoxTip::ScriptGenerator() {
     m_imgArrow = FindChildComponent<Engine::Image>("m_imgArrow");
     m_tfContent = FindChild("m_imgArrow/m_tfContent");
-    m_itemReward = ObjectOf(FindChild("m_imgArrow/m_tfContent/m_itemReward"));
+    m_itemReward = MissionObjectOf(FindChild("m_imgArrow/m_tfContent/m_itemReward"));
     m_btnClosePanel = FindChildComponent<Engine::Button>("m_btnClosePanel");
 }
 
@@ -314,11 +318,11 @@ void MissionPage::ScriptGenerator() {
     m_sliderProgress = FindChildComponent<Engine::Slider>("ActiveBoxPanel/m_sliderProgress");
     m_textActiveNum = FindChildComponent<Engine::Text>("ActiveBoxPanel/imgBg/m_textActiveNum");
     m_tfBoxNode = FindChild("ActiveBoxPanel/m_tfBoxNode");
-    m_itemBox = ObjectOf(FindChild("ActiveBoxPanel/m_tfBoxNode/m_itemBox"));
+    m_itemBox = MissionObjectOf(FindChild("ActiveBoxPanel/m_tfBoxNode/m_itemBox"));
     m_itemBoxInfo = FindChild("m_itemBoxInfo");
     m_scrollRect = FindChild("m_scrollRect");
     m_rectTaskContent = FindChild("m_scrollRect/Viewport/m_rectTaskContent");
-    m_itemTask = ObjectOf(FindChild("m_scrollRect/Viewport/m_rectTaskContent/m_itemTask"));
+    m_itemTask = MissionObjectOf(FindChild("m_scrollRect/Viewport/m_rectTaskContent/m_itemTask"));
 }
 
 void MissionPage::RegisterEvent() { AddUIEvent(IMissionUI_Event::RefreshMissionPage(), this, &MissionPage::Refresh); }

@@ -39,6 +39,10 @@ void MissionSetActive(const Engine::Component* c, bool active);
 void MissionSetActive(Engine::Transform* t, bool active);
 // The progress text "{0}/{1}" and the slider of an entry: the value is capped at the maximum (at least 1).
 void MissionShowProgress(Engine::Text* text, Engine::Slider* slider, int64_t progress, int64_t max);
+// The node of a found child, or null.
+Engine::SceneObject* MissionObjectOf(Engine::Transform* t);
+// A text of the table as a tip.
+void MissionTip(int32_t textId);
 // Tries the jump; the mission window closes after a successful one unless the jump id keeps it.
 bool MissionJump(uint32_t jumpID);
 

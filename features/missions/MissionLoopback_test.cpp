@@ -13,6 +13,7 @@
 #include "core/codec/PbReadBuf.h"
 #include "core/codec/PbStack.h"
 #include "core/events/GameEvent.h"
+#include "core/events/schema/UIEventsAToH.h"
 #include "core/events/schema/UIEventsHToZ.h"
 #include "engine/SceneObject.h"
 #include "engine/Time.h"
@@ -36,6 +37,7 @@
 #include "protocol/schema/catalogue.h"
 #include "testing/gameserver/GameServerStandIn.h"
 #include "testing/gameserver/ServerHandlers.h"
+#include "ui/common/ButtonConfirmUIMgr.h"
 
 namespace KyvGame::MissionTest {
 namespace {
@@ -243,6 +245,25 @@ TEST_F(MissionLoopbackTest, DailyMissionWonInAFightIsClaimedAndADispatchIsSentAn
     EXPECT_EQ(rewardCounts.size(), 2u);
     EXPECT_TRUE(Shown(patrol->m_btnGotReward.get()));
     EXPECT_FALSE(data.CheckHeroHasSend(heroNo));
+
+    // The day's first refresh is free and replaces the idle and claimed missions; the next one asks
+    // before it spends diamonds.
+    EXPECT_TRUE(Has(Texts(window), "免费"));
+    EXPECT_TRUE(Has(Texts(window), "剩余次数 5/5"));
+    Press(offer->m_btnRefresh.get());
+    ASSERT_TRUE(Pump([&] { return data.OfferRewardData()->RefreshCnt == 1; }));
+    EXPECT_EQ(server->PacketsOf(netMacros::CS_CMD_REFRESH_REWARD_MISSION_REQ).size(), 1u);
+    EXPECT_TRUE(Has(Texts(window), "剩余次数 4/5"));
+    EXPECT_FALSE(data.IsOfferRewardCanFreeRefresh());
+    int asked = 0;
+    GameEvent::AddListener(ICommUI_Event::ShowTipTitleConfirmUI(),
+                           EventListener::Callable(this, [&](const std::shared_ptr<ButtonTipTitleConfirmUIParam>& p) {
+                               ++asked;
+                               EXPECT_EQ(p->m_content.find("id:21042587"), 0u);
+                           }));
+    Press(offer->m_btnRefresh.get());
+    EXPECT_EQ(asked, 1);
+    EXPECT_EQ(server->PacketsOf(netMacros::CS_CMD_REFRESH_REWARD_MISSION_REQ).size(), 1u);
 }
 
 }  // namespace

@@ -42,8 +42,6 @@ constexpr int32_t kTextConfirm = 20010001;
 constexpr int32_t kTextSkipLabel = 20010063;
 constexpr int32_t kRedPointEffect = 4;
 
-Engine::SceneObject* OfferObjectOf(Engine::Transform* t) { return t ? t->sceneObject() : nullptr; }
-
 std::string OfferText(int32_t id, std::initializer_list<std::string> args) {
     std::vector<FormatArg> list;
     for (const std::string& a : args) list.emplace_back(std::string_view(a));
@@ -53,26 +51,6 @@ std::string OfferText(int32_t id, std::initializer_list<std::string> args) {
 }  // namespace
 
 // ---- item
-
-const char* MissionOfferRewardItem::QualityIcon(uint8_t quality) {
-    switch (quality) {
-        case 4: return "yx_xiyoudu_ji_zhong";
-        case 5: return "yx_xiyoudu_jue_zhong";
-        case 6: return "yx_xiyoudu_shen_zhong";
-        case 7: return "yx_xiyoudu_zhuo_zhong";
-        default: return "yx_xiyoudu_fan_zhong";
-    }
-}
-
-const char* MissionOfferRewardItem::QualityBg(uint8_t quality) {
-    switch (quality) {
-        case 4: return "rw_xs_02";
-        case 5: return "rw_xs_03";
-        case 6: return "rw_xs_04";
-        case 7: return "rw_xs_05";
-        default: return "rw_xs_01";
-    }
-}
 
 void MissionOfferRewardItem::ScriptGenerator() {
     m_dimgQualityBg = FindChildComponent<Engine::Image>("ImageBg/m_dimgQualityBg");
@@ -108,8 +86,8 @@ void MissionOfferRewardItem::RefreshConfig(const net::CSRewardMissionConfigEntry
     const std::string name(config->MissionName);
     MissionSetText(m_textTaskDesc.get(), name);
     MissionSetText(m_textTaskName.get(), name);
-    UICommonCfg::SetSprite(m_imgQuality.get(), QualityIcon(config->MissionQuality));
-    UICommonCfg::SetSprite(m_dimgQualityBg.get(), QualityBg(config->MissionQuality));
+    UICommonCfg::SetSprite(m_imgQuality.get(), UICommonCfg::GetMissionOfferRewardQualityIcon(config->MissionQuality));
+    UICommonCfg::SetSprite(m_dimgQualityBg.get(), UICommonCfg::GetMissionOfferRewardQualityBg(config->MissionQuality));
     MissionSetText(m_textTime.get(), OfferText(kTextDuration, {TimeUtil::GetFormatTime(config->RequiredTime, FormatTimeType::HourType, "")}));
     MissionSetActive(m_textTime.get(), true);
     const auto rows = BootyConfigMgr::Instance().GetBootyConfigByBootyID(static_cast<int32_t>(config->BootyIdList[0]));
@@ -201,7 +179,7 @@ void MissionOfferRewardItem::OnClickDispatchBtn() {
 void MissionOfferRewardPage::ScriptGenerator() {
     m_scrollTaskRect = FindChild("m_scrollTaskRect");
     m_tfContent = FindChild("m_scrollTaskRect/Viewport/m_tfContent");
-    m_itemTask = OfferObjectOf(FindChild("m_scrollTaskRect/Viewport/m_tfContent/m_itemTask"));
+    m_itemTask = MissionObjectOf(FindChild("m_scrollTaskRect/Viewport/m_tfContent/m_itemTask"));
     m_btnRefresh = FindChildComponent<Engine::Button>("m_btnRefresh");
     m_imgCost = FindChildComponent<Engine::Image>("m_btnRefresh/CostInfo/m_imgCost");
     m_textCost = FindChildComponent<Engine::Text>("m_btnRefresh/CostInfo/m_textCost");

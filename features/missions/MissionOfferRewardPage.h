@@ -25,10 +25,6 @@ class RewardItem;
 class MissionOfferRewardItem : public UILoopItemWidget {
 public:
     static constexpr const char* kTimerName = "OfferRewardItem";
-    // Quality sprites by MissionQuality (4 to 7; others the plain ones).
-    static const char* QualityIcon(uint8_t quality);
-    static const char* QualityBg(uint8_t quality);
-
     void ScriptGenerator() override;
     void BindMemberProperty() override;
     void OnDestroy() override { StopTimer(); }

@@ -3,7 +3,9 @@
 #include <algorithm>
 #include <string>
 
+#include "config/mgr/BootyConfigMgr.h"
 #include "config/mgr/HeroConfigMgr.h"
+#include "config/schema/Booty.h"
 #include "config/schema/Hero.h"
 #include "core/events/GameEvent.h"
 #include "core/events/schema/UIEventsHToZ.h"
@@ -16,6 +18,7 @@
 #include "features/missions/MissionDataMgr.h"
 #include "features/missions/MissionNetMgr.h"
 #include "protocol/schema/MailMission.h"
+#include "ui/common/RewardItem.h"
 #include "ui/common/UICommonCfg.h"
 #include "ui/framework/UIManager.h"
 
@@ -26,12 +29,6 @@ namespace {
 constexpr int32_t kTextQualityLine = 20010119;
 constexpr int32_t kTextStarLine = 20010120;
 constexpr int32_t kTextProfessionLine = 21042635;
-
-Engine::SceneObject* SelectObjectOf(Engine::Transform* t) { return t ? t->sceneObject() : nullptr; }
-
-void SelectTip(int32_t textId) {
-    if (UIManager* mgr = UISys::Mgr()) mgr->ShowTipMsg(TextConfigMgr::Instance().GetText(textId));
-}
 
 bool SelectHeroSort(const std::shared_ptr<HeroDataEntry>& a, const std::shared_ptr<HeroDataEntry>& b) {
     if (a->Quality != b->Quality) return a->Quality < b->Quality;
@@ -46,7 +43,7 @@ bool SelectHeroSort(const std::shared_ptr<HeroDataEntry>& a, const std::shared_p
 
 void MissionOfferRewardSelectHeroItem::ScriptGenerator() {
     m_tfHeroItem = FindChild("m_tfHeroItem");
-    m_goSelectMask = SelectObjectOf(FindChild("m_goSelectMask"));
+    m_goSelectMask = MissionObjectOf(FindChild("m_goSelectMask"));
     m_btnClick = FindChildComponent<Engine::Button>("m_btnClick");
 }
 
@@ -78,7 +75,7 @@ void MissionOfferRewardSelectHeroRowItem::ScriptGenerator() {
 }
 
 void MissionOfferRewardDisaptchHeroItem::ScriptGenerator() {
-    m_goNoSelect = SelectObjectOf(FindChild("m_goNoSelect"));
+    m_goNoSelect = MissionObjectOf(FindChild("m_goNoSelect"));
     m_btnClick = FindChildComponent<Engine::Button>("m_btnClick");
     m_tfHeroItem = FindChild("m_tfHeroItem");
 }
@@ -103,9 +100,9 @@ void MissionOfferRewardDisaptchHeroItem::SetHero(const std::shared_ptr<HeroDataE
 }
 
 void DispatchTextInfoItem::ScriptGenerator() {
-    m_goArriveDispatch = SelectObjectOf(FindChild("m_goArriveDispatch"));
+    m_goArriveDispatch = MissionObjectOf(FindChild("m_goArriveDispatch"));
     m_textArriveInfo = FindChildComponent<Engine::Text>("m_goArriveDispatch/m_textArriveInfo");
-    m_goNoArriveDispatch = SelectObjectOf(FindChild("m_goNoArriveDispatch"));
+    m_goNoArriveDispatch = MissionObjectOf(FindChild("m_goNoArriveDispatch"));
     m_textNoArriveInfo = FindChildComponent<Engine::Text>("m_goNoArriveDispatch/m_textNoArriveInfo");
 }
 
@@ -127,17 +124,18 @@ void MissionOfferRewardSelectHeroUI::ScriptGenerator() {
     const std::string picker = "m_rectContainer/info/m_goSelectHeroWidget/";
     const std::string info = "m_rectContainer/info/CurSelctHeroInfo/";
     m_tfSelectHeroContent = FindChild(picker + "m_rectHeroScroll/Viewport/m_tfSelectHeroContent");
-    m_itemSelectHeroList = SelectObjectOf(FindChild(picker + "m_rectHeroScroll/Viewport/m_tfSelectHeroContent/m_itemSelectHeroList"));
+    m_itemSelectHeroList = MissionObjectOf(FindChild(picker + "m_rectHeroScroll/Viewport/m_tfSelectHeroContent/m_itemSelectHeroList"));
     m_tfRaceTabNode = FindChild(picker + "Filter/BG/Scroll View/Viewport/m_tfRaceTabNode");
     m_switchAll = FindChildComponent<Engine::Button>(picker + "Filter/BG/Scroll View/Viewport/m_tfRaceTabNode/m_switchAll");
-    m_itemRaceHeroTab = SelectObjectOf(FindChild(picker + "Filter/BG/Scroll View/Viewport/m_tfRaceTabNode/m_itemRaceHeroTab"));
+    m_itemRaceHeroTab = MissionObjectOf(FindChild(picker + "Filter/BG/Scroll View/Viewport/m_tfRaceTabNode/m_itemRaceHeroTab"));
     m_rectBg = FindChild(info + "m_rectBg");
     m_textBubble = FindChildComponent<Engine::Text>(info + "BG/m_imgNPC/imgBubble/m_textBubble");
+    m_itemTaskReward = FindChild(info + "BG/Reward/m_itemTaskReward");
     m_tfDispatchHero = FindChild(info + "BG/m_tfDispatchHero");
-    m_itemSelectHero = SelectObjectOf(FindChild(info + "BG/m_tfDispatchHero/m_itemSelectHero"));
+    m_itemSelectHero = MissionObjectOf(FindChild(info + "BG/m_tfDispatchHero/m_itemSelectHero"));
     m_btnClose = FindChildComponent<Engine::Button>(info + "BG/m_btnClose");
     m_tfDispatchTextInfo = FindChild(info + "BG/DispatchTextInfo/m_tfDispatchTextInfo");
-    m_itemDispatchText = SelectObjectOf(FindChild(info + "BG/DispatchTextInfo/m_tfDispatchTextInfo/m_itemDispatchText"));
+    m_itemDispatchText = MissionObjectOf(FindChild(info + "BG/DispatchTextInfo/m_tfDispatchTextInfo/m_itemDispatchText"));
     m_btnOneKeySend = FindChildComponent<Engine::Button>("m_rectContainer/info/Btn/m_btnOneKeySend");
     m_btnSend = FindChildComponent<Engine::Button>("m_rectContainer/info/Btn/m_btnSend");
 }
@@ -191,6 +189,14 @@ void MissionOfferRewardSelectHeroUI::RefreshConfig(const net::CSRewardMissionCon
         m_curAttrMap[p] = 0;
     }
     m_curSelecHeroList.assign(need, 0);
+    // The first reward row of the mission's first booty.
+    const auto rows = BootyConfigMgr::Instance().GetBootyConfigByBootyID(static_cast<int32_t>(m_config->BootyIdList[0]));
+    const bool hasReward = rows && !rows->empty();
+    if (hasReward && m_taskRewardItem == nullptr && m_itemTaskReward) m_taskRewardItem = CreateWidgetByType<RewardItem>(m_itemTaskReward.get());
+    if (m_taskRewardItem) {
+        if (hasReward) m_taskRewardItem->InitItem(rows->front(), true, true);
+        m_taskRewardItem->Show(hasReward);
+    }
     AdjustIconNum<MissionOfferRewardDisaptchHeroItem>(&m_dispatchHeroList, static_cast<int>(need), m_tfDispatchHero.get(), m_itemSelectHero.get());
     for (size_t i = 0; i < m_dispatchHeroList.size(); ++i) {
         m_dispatchHeroList[i]->Init(this, static_cast<int>(i));
@@ -215,12 +221,12 @@ void MissionOfferRewardSelectHeroUI::RefreshConfig(const net::CSRewardMissionCon
 bool MissionOfferRewardSelectHeroUI::CheckAttrSlotCondition(int32_t profession, bool showTips) const {
     auto need = m_configAttrRequire.find(profession);
     if (need == m_configAttrRequire.end()) {
-        if (showTips) SelectTip(kTextProfessionUnwanted);
+        if (showTips) MissionTip(kTextProfessionUnwanted);
         return false;
     }
     auto have = m_curAttrMap.find(profession);
     if (have != m_curAttrMap.end() && have->second >= need->second) {
-        if (showTips) SelectTip(kTextProfessionFull);
+        if (showTips) MissionTip(kTextProfessionFull);
         return false;
     }
     return true;
@@ -342,7 +348,7 @@ void MissionOfferRewardSelectHeroUI::OnClickOneKeySendBtn() {
             }
         }
         if (!filled) {
-            SelectTip(kTextNoCandidate);
+            MissionTip(kTextNoCandidate);
             break;
         }
     }
@@ -357,17 +363,11 @@ void MissionOfferRewardSelectHeroUI::OnClickSendBtn() {
     bool full = true;
     for (size_t i = 0; i < need; ++i) full = full && m_curSelecHeroList[i] != 0;
     if (!MissionDataMgr::Instance().CheckRewardMissionCanSend(m_config->MissionID) || !full) {
-        SelectTip(kTextCannotSend);
+        MissionTip(kTextCannotSend);
         return;
     }
     MissionNetMgr::Instance().StartRewardMissionReq(m_config->MissionID, m_curSelecHeroList);
     Close();
-}
-
-int32_t MissionOfferRewardSelectHeroUI::GetHeroQualityTitle(int32_t quality) {
-    if (quality >= 0 && quality <= 2) return 20010122;
-    if (quality >= 3 && quality <= 6) return 20010123 + (quality - 3);
-    return 0;
 }
 
 void MissionOfferRewardSelectHeroUI::RefreshDispatchTextInfo() {
@@ -377,8 +377,7 @@ void MissionOfferRewardSelectHeroUI::RefreshDispatchTextInfo() {
         if (auto hero = HeroByNo(no)) placed.push_back(hero);
     auto any = [&](auto test) { return std::any_of(placed.begin(), placed.end(), [&](const auto& h) { return test(*h); }); };
     m_lines.clear();
-    const int32_t titleId = GetHeroQualityTitle(m_config->HeroQualityMin);
-    const std::string title = titleId == 0 ? std::string() : TextConfigMgr::Instance().GetText(titleId);
+    const std::string title = UICommonCfg::GetHeroQualityTitle(m_config->HeroQualityMin);
     std::vector<FormatArg> args{std::string_view(title)};
     m_lines.push_back({G::R(kTextQualityLine, std::span<const FormatArg>(args)),
                        any([&](const HeroDataEntry& h) { return GradingOf(h) >= m_config->HeroQualityMin; })});

@@ -25,6 +25,7 @@ namespace KyvGame {
 
 class HeroDataEntry;
 class HeroItem;
+class RewardItem;
 class MissionOfferRewardSelectHeroUI;
 
 struct DispatchTextData {
@@ -127,7 +128,6 @@ public:
     void OnClickOneKeySendBtn();
     void OnClickSendBtn();
     void RefreshDispatchTextInfo();
-    static int32_t GetHeroQualityTitle(int32_t quality);
 
     const std::vector<uint32_t>& Slots() const { return m_curSelecHeroList; }
     int CurrentSlot() const { return m_curSelectSlot; }
@@ -140,6 +140,8 @@ public:
     Engine::Ref<Engine::SceneObject> m_itemSelectHeroList, m_itemRaceHeroTab, m_itemSelectHero, m_itemDispatchText;
     Engine::Ref<Engine::Button> m_switchAll, m_btnClose, m_btnOneKeySend, m_btnSend;
     Engine::Ref<Engine::Text> m_textBubble;
+    Engine::Ref<Engine::Transform> m_itemTaskReward;
+    RewardItem* m_taskRewardItem = nullptr;
 
 private:
     void RedrawGrid();

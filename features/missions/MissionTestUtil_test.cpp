@@ -1,5 +1,7 @@
 #include "features/missions/MissionTestUtil.h"
 
+#include <optional>
+
 #include "config/ConfigTestUtil.h"
 #include "config/ConfigTextTable.h"
 #include "config/mgr/ConfigHooks.h"
@@ -41,6 +43,8 @@ void MissionFixture::SetUp() {
     UiFrameworkFixture::SetUp();
     if (WukGame::DJson::GetImp() == nullptr) WukGame::DJson::RegistImp(std::make_unique<WukGame::JsonImp>());
     ConfigHooks::CheckFuncOpen = [this](int32_t type, bool) { return !closedFuncs.contains(type); };
+    // Booty rows are filtered by the player's level.
+    ConfigHooks::CurPlayer = [] { return std::optional<ConfigPlayerInfo>(ConfigPlayerInfo{10, 0}); };
     CoreHooks::ShowTipMsg = [](const std::string& text) {
         if (UIManager* mgr = UISys::Mgr()) mgr->ShowTipMsg(text);
     };

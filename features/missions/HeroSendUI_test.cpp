@@ -1,0 +1,112 @@
+// The earlier dispatch screens: the send window's selection, rewards and send, and the list item's
+// countdown bar.
+#include "features/missions/HeroSendUI.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <vector>
+
+#include "config/mgr/MissionAchieveConfigMgr.h"
+#include "core/util/TimeUtil.h"
+#include "features/heroes/data/HeroDataMgr.h"
+#include "features/missions/MissionDataMgr.h"
+#include "features/missions/MissionTestUtil.h"
+#include "protocol/schema/HeroData.h"
+#include "protocol/schema/MailMission.h"
+
+namespace KyvGame::MissionTest {
+namespace {
+
+class HeroSendTest : public MissionFixture {
+protected:
+    void SetUp() override {
+        MissionFixture::SetUp();
+        auto heroes = std::make_unique<net::CSHeroData>();
+        heroes->IsAll = 1;
+        heroes->BagSize = 100;
+        const uint32_t ids[] = {1001, 1011, 1002};  // qualities 3, 4, 3
+        for (uint32_t i = 0; i < 3; ++i) {
+            net::CSHeroEntry& e = heroes->HeroList[heroes->HeroNum++];
+            e.HeroNO = i + 1;
+            e.HeroID = ids[i];
+            e.Level = 1;
+            e.Star = 1;
+        }
+        roster.UpdateHeroData(heroes.get(), true);
+        MissionDataMgr::s_rosterForTests = &roster;
+        Mgr().ShowWindowAsync<HeroSendUI>(nullptr, false, false);
+        Frames(2);
+        window = Window<HeroSendUI>();
+        ASSERT_NE(window, nullptr);
+    }
+    HeroDataMgr roster;
+    HeroSendUI* window = nullptr;
+};
+
+TEST_F(HeroSendTest, SelectionIsBoundedAndOnlyAKnownAverageQualityShowsRewards) {
+    ResDef::RewardMissionConfig row;
+    row.MissionID = 777;
+    row.RequiredHeroNum = 2;
+    row.BootyIdList[0] = 6001;
+    row.BootyIdList[2] = 6002;
+    window->Init(&row);
+    EXPECT_FALSE(window->CanSend());
+    window->SelectOrCancelHeroSend(1, true);
+    window->SelectOrCancelHeroSend(1, true);  // already selected
+    EXPECT_EQ(window->Selected(), std::vector<uint32_t>{1});
+    window->SelectOrCancelHeroSend(2, true);
+    window->SelectOrCancelHeroSend(3, true);  // beyond the maximum
+    EXPECT_EQ(window->Selected(), (std::vector<uint32_t>{1, 2}));
+    EXPECT_TRUE(window->CanSend());
+    // Qualities 3 and 4 average 3: the third booty id's rows.
+    EXPECT_EQ(window->GetAvaQuality(), 3);
+    EXPECT_FALSE(window->Rewards().empty());
+    // Heroes the roster lacks count 0: a complete selection without rewards.
+    window->SelectOrCancelHeroSend(1, false);
+    window->SelectOrCancelHeroSend(2, false);
+    window->SelectOrCancelHeroSend(98, true);
+    window->SelectOrCancelHeroSend(99, true);
+    EXPECT_TRUE(window->CanSend());
+    EXPECT_EQ(window->GetAvaQuality(), 0);
+    EXPECT_TRUE(window->Rewards().empty());
+    window->OnClickOneSendBtn();
+    EXPECT_EQ(Tips(), std::vector<std::string>{"id:20490003"});
+}
+
+TEST_F(HeroSendTest, AMissionWithoutHeroesSendsEmptyAndOneKeyAddsNothing) {
+    ResDef::RewardMissionConfig row;
+    row.MissionID = 778;
+    row.RequiredHeroNum = 0;
+    window->Init(&row);
+    EXPECT_TRUE(window->CanSend());
+    window->OnClickOneSendBtn();
+    EXPECT_TRUE(window->Selected().empty());
+    window->OnClickSendBtn();
+    Frames(2);
+    EXPECT_EQ(Window<HeroSendUI>(), nullptr);
+}
+
+TEST_F(HeroSendTest, TheListItemsBarIs190WideAtTheStartAnd200OnEachTick) {
+    SetServerNow(1700000000);
+    auto d = std::make_unique<net::CSRewardMissionNotify>();
+    d->FullList = 1;
+    d->MissionCnt = 1;
+    d->MissionList[0].MissionID = 501;  // 3600 s in the design table
+    d->MissionList[0].StartTime = 1700000000 - 1800;
+    MissionDataMgr::Instance().UpdateOfferRewardData(d.get());
+    auto* page = window->CreateWidgetByType<OfferRewardPage>(window->transform());
+    ASSERT_NE(page, nullptr);
+    auto* item = page->CreateWidgetByTemplate<OfferRewardItem>(page->m_itemOfferReward.get(), page->transform());
+    ASSERT_NE(item, nullptr);
+    item->Init(MissionAchieveConfigMgr::Instance().GetRewardMissionCfg(501));
+    EXPECT_TRUE(item->TimerRunning());
+    EXPECT_FLOAT_EQ(item->SliderWidth(), 190 * 0.5f);
+    item->UpdateTime();
+    EXPECT_FLOAT_EQ(item->SliderWidth(), 200 * (1 - 1799.0f / 3600));
+    EXPECT_TRUE(Shown(item->m_imgGoing.get()));
+    EXPECT_FALSE(Shown(item->m_btnSend.get()));
+}
+
+}  // namespace
+}  // namespace KyvGame::MissionTest
