@@ -76,6 +76,7 @@
 #include "app/AndroidObbImp.h"
 #include "app/BaseLibMgr.h"
 #include "app/HeadlessPlayer.h"
+#include "app/GmWiring.h"
 #include "app/GuideWiring.h"
 #include "app/HeroWiring.h"
 #include "app/LoginWiring.h"
@@ -347,6 +348,7 @@ void ClientApp::RegisterLogicSystems(LogicSysRegistry& registry) {
     ShopWiring::Install();
     ItemWidgetWiring::Install();
     GuideWiring::Register(registry);
+    GmWiring::Install(registry);
     DataCenterRegistry::Global().closeAllWindows = [] {
         if (UIManager* mgr = UISys::Mgr()) mgr->CloseAllWindow(true);
     };

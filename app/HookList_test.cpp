@@ -13,8 +13,6 @@ namespace {
 // The hooks whose answer is not built yet. When a layer lands that answers one, it fills the hook in
 // app/ and takes it off this list; a hook that appears here unasked was left unfilled by mistake.
 const std::vector<std::string> kUnanswered = {
-    "CoreHooks::DebugNotchScreen",
-    "CoreHooks::DebugWXScreen",
     "ConfigHooks::HasTuJianDataEntry",
     "ConfigHooks::IsActivityRankOpen",
     "ConfigHooks::GetFaBaoNewData",
@@ -99,7 +97,6 @@ const std::vector<std::string> kUnanswered = {
     "DescriptionTipsHooks::showSpSkillIcon",
     "DescriptionTipsHooks::deselectWorldBossSkills",
     "ItemShopNetHooks::showHeroFullTips",
-    "GmCommand::handleClientGm",
     "UIActorWidget::hooks.createActor",
     "UIActorWidget::hooks.modelShowType",
     "UIActorWidget::hooks.modelSoundId",
@@ -169,7 +166,6 @@ const std::vector<std::string> kUnanswered = {
     "BattleClientHooks::IsGuideRunning",
     "BattleClientHooks::BreakGuide",
     "BattleClientHooks::SaveBattleRecord",
-    "BattleClientHooks::ShowGmText",
     "BattleClientHooks::UploadBattleLog",
     "BattleClientHooks::ShowSelectBattleHero",
     "BattleClientHooks::ShowUpgradeBattleHero",

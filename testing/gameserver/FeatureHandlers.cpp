@@ -12,7 +12,8 @@
     X(CommonWidgets) \
     X(Shop)          \
     X(Item)          \
-    X(Guide)
+    X(Guide)         \
+    X(Gm)
 
 namespace StandIn {
 
