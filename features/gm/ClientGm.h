@@ -8,6 +8,7 @@
 #include <memory>
 #include <string>
 #include <vector>
+#include <cstdint>
 
 #include "config/schema/GamePlaySkill.h"
 #include "core/app/Singleton.h"

@@ -4,6 +4,7 @@
 // extends every frame with the battle's frame figures.
 
 #include <string>
+#include <string_view>
 
 #include "core/app/ILogicSys.h"
 #include "engine/SceneObject.h"

@@ -1,6 +1,7 @@
 #include "features/gm/DebugTools.h"
 
 #include <memory>
+#include <optional>
 #include <vector>
 
 #include "core/app/DLogger.h"

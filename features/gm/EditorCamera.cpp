@@ -1,6 +1,7 @@
 #include "features/gm/EditorCamera.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "core/app/DLogger.h"
 #include "core/app/GameRuntime.h"

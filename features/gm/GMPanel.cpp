@@ -3,6 +3,8 @@
 #include <charconv>
 #include <ctime>
 #include <sstream>
+#include <cstdint>
+#include <functional>
 
 #include "battle/frame/Battle.h"
 #include "battle/frame/BattleContext.h"

@@ -10,6 +10,7 @@
 
 #include "config/ResDictionary.h"
 #include "config/schema/GamePlaySkill.h"
+#include "core/util/CSMsgResult.h"
 #include "engine/ui/InputField.h"
 #include "engine/ui/Selectable.h"
 #include "engine/ui/Text.h"

@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <limits>
 #include <sstream>
+#include <algorithm>
 
 #include "battle/actor/ActorAttrData.h"
 #include "battle/actor/ActorData.h"

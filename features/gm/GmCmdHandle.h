@@ -6,6 +6,7 @@
 #include <string>
 #include <string_view>
 #include <vector>
+#include <cstddef>
 
 #include "core/util/StringFormat.h"
 #include "features/gm/ClientGm.h"

@@ -7,6 +7,7 @@
 #include <memory>
 #include <string>
 #include <vector>
+#include <functional>
 
 #include "engine/ui/InputField.h"
 #include "engine/ui/Selectable.h"
