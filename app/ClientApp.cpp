@@ -77,6 +77,7 @@
 #include "app/AndroidObbImp.h"
 #include "app/BaseLibMgr.h"
 #include "app/HeadlessPlayer.h"
+#include "app/GmWiring.h"
 #include "app/GuideWiring.h"
 #include "app/StagesWiring.h"
 #include "app/HeroWiring.h"
@@ -357,6 +358,7 @@ void ClientApp::RegisterLogicSystems(LogicSysRegistry& registry) {
     GuideWiring::Register(registry);
     WelfareWiring::Install(registry);
     StagesWiring::Install(registry);
+    GmWiring::Install(registry);
     DataCenterRegistry::Global().closeAllWindows = [] {
         if (UIManager* mgr = UISys::Mgr()) mgr->CloseAllWindow(true);
     };

@@ -13,8 +13,6 @@ namespace {
 // The hooks whose answer is not built yet. When a layer lands that answers one, it fills the hook in
 // app/ and takes it off this list; a hook that appears here unasked was left unfilled by mistake.
 const std::vector<std::string> kUnanswered = {
-    "CoreHooks::DebugNotchScreen",
-    "CoreHooks::DebugWXScreen",
     "ConfigHooks::HasTuJianDataEntry",
     "ConfigHooks::IsActivityRankOpen",
     "ConfigHooks::GetFaBaoNewData",
@@ -92,7 +90,6 @@ const std::vector<std::string> kUnanswered = {
     "AdvertHooks::reqCancleHelpBox",
     "DescriptionTipsHooks::showSpSkillIcon",
     "DescriptionTipsHooks::deselectWorldBossSkills",
-    "GmCommand::handleClientGm",
     "UIActorWidget::hooks.createActor",
     "UIActorWidget::hooks.modelShowType",
     "UIActorWidget::hooks.modelSoundId",
@@ -156,7 +153,6 @@ const std::vector<std::string> kUnanswered = {
     "BattleClientHooks::IsGuideRunning",
     "BattleClientHooks::BreakGuide",
     "BattleClientHooks::SaveBattleRecord",
-    "BattleClientHooks::ShowGmText",
     "BattleClientHooks::UploadBattleLog",
     "BattleClientHooks::ShowSelectBattleHero",
     "BattleClientHooks::ShowUpgradeBattleHero",

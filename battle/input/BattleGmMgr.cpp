@@ -28,39 +28,36 @@ bool BattleGmMgr::OnInit() {
 
 void BattleGmMgr::RegGmCmd(const std::string& cmd, HandleGM handle) { m_dictCmd.emplace(cmd, std::move(handle)); }
 
-void BattleGmMgr::HandleClientGM(const std::string& gmText, IBattleCmdPlayer* /*player*/) {
-    std::vector<std::string_view> pieces;
+std::vector<std::string> BattleGmMgr::SplitGmText(std::string_view gmText) {
+    std::vector<std::string> pieces;
     std::string_view rest = Trim(gmText);
     while (!rest.empty()) {
         const size_t blank = rest.find(' ');
-        const std::string_view piece = rest.substr(0, blank);
-        if (!piece.empty()) pieces.push_back(piece);
+        // The word stays as split; the parameters are trimmed, and empty ones dropped.
+        const std::string_view piece = pieces.empty() ? rest.substr(0, blank) : Trim(rest.substr(0, blank));
+        if (!piece.empty()) pieces.emplace_back(piece);
         if (blank == std::string_view::npos) break;
         rest.remove_prefix(blank + 1);
     }
-    if (pieces.empty()) return;
+    return pieces;
+}
 
-    const auto it = m_dictCmd.find(std::string(pieces.front()));
+void BattleGmMgr::HandleClientGM(const std::string& gmText, IBattleCmdPlayer* /*player*/) {
+    std::vector<std::string> pieces = SplitGmText(gmText);
+    if (pieces.empty()) return;
+    const auto it = m_dictCmd.find(pieces.front());
     if (it == m_dictCmd.end() || !it->second) return;
-    std::vector<std::string> params;
-    for (size_t i = 1; i < pieces.size(); ++i) {
-        const std::string_view param = Trim(pieces[i]);
-        if (!param.empty()) params.emplace_back(param);
-    }
-    it->second(params);
+    pieces.erase(pieces.begin());
+    it->second(pieces);
 }
 
 void BattleGmMgr::AddCommend(const std::string& commend) { m_commendList.insert(m_commendList.begin(), commend); }
 
 bool BattleGmMgr::GetCommendByIndex(int index, std::string& commend) const {
-    commend.clear();
-    if (index < 0 || m_commendList.empty()) return false;
-    if (static_cast<size_t>(index) < m_commendList.size()) {
-        commend = m_commendList[static_cast<size_t>(index)];
-        return true;
-    }
-    commend = m_commendList.front();
-    return false;
+    bool inRange = false;
+    const std::string* entry = HistoryEntry(m_commendList, index, inRange);
+    commend = entry ? *entry : std::string();
+    return inRange;
 }
 
 void BattleGmMgr::ShowGmText(const std::string& text) const {

@@ -50,6 +50,18 @@ public:
     // Trims the text and splits it at blanks; the first piece is the command word, the others
     // (each trimmed, empty ones dropped) its parameters. An unknown word is ignored.
     void HandleClientGM(const std::string& gmText, IBattleCmdPlayer* player);
+    // The text trimmed and split at blanks, empty pieces dropped: the command word first, then its
+    // parameters, each trimmed. Empty for a blank text.
+    static std::vector<std::string> SplitGmText(std::string_view gmText);
+    // Recall from a newest-first history: the entry at `index` with `inRange` true; past the end of a
+    // non-empty history the newest entry with `inRange` false; null for a negative index or an empty one.
+    template <class T>
+    static const T* HistoryEntry(const std::vector<T>& list, int index, bool& inRange) {
+        inRange = index >= 0 && static_cast<size_t>(index) < list.size();
+        if (inRange) return &list[static_cast<size_t>(index)];
+        if (index < 0 || list.empty()) return nullptr;
+        return &list.front();
+    }
     // Newest first.
     void AddCommend(const std::string& commend);
     // The entry at `index`, true; past the end of a non-empty history the newest entry and false; a

@@ -10,17 +10,25 @@
 
 namespace KyvGame {
 
-bool GmCommand::Execute(const std::string& strGM) {
+bool GmCommand::Execute(const std::string& strGM, bool logLine) {
     if (WukPlatform::IsSDKVersion()) {
         DLogger::Warning("GM line refused in an SDK build");
         return false;
     }
-    DLogger::Error("input : {0}", strGM);
+    if (logLine) DLogger::Error("input : {0}", strGM);
     if (strGM.empty()) return false;
     if (strGM.front() == '$') {
         if (!handleClientGm) return false;
         handleClientGm(strGM.substr(1));
         return true;
+    }
+    return SendToServer(strGM);
+}
+
+bool GmCommand::SendToServer(const std::string& strGM) {
+    if (WukPlatform::IsSDKVersion()) {
+        DLogger::Warning("GM line refused in an SDK build");
+        return false;
     }
     // The record holds 255 bytes and its terminator.
     if (strGM.size() > kMaxLineBytes) {

@@ -16,8 +16,11 @@ struct GmCommand {
     // The client's own GM words (the GM console); none until it exists.
     static inline std::function<void(const std::string& command)> handleClientGm;
 
-    // False when nothing was run or sent.
-    static bool Execute(const std::string& strGM);
+    // False when nothing was run or sent. The console logs and records the line itself first.
+    static bool Execute(const std::string& strGM, bool logLine = true);
+    // The server half of the road alone: the whole line as the GM request 2012, without an answer
+    // handler or the waiting overlay.
+    static bool SendToServer(const std::string& strGM);
 };
 
 }  // namespace KyvGame

@@ -16,7 +16,8 @@
     X(Welfare)       \
     X(Missions)      \
     X(Stages)        \
-    X(Summon)
+    X(Summon)        \
+    X(Gm)
 
 namespace StandIn {
 

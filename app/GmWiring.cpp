@@ -1,0 +1,33 @@
+#include "app/GmWiring.h"
+
+#include <memory>
+#include <string>
+
+#include "battle_client/session/BattleClientHooks.h"
+#include "core/app/LogicSysRegistry.h"
+#include "core/services/CoreHooks.h"
+#include "features/gm/ClientGm.h"
+#include "features/gm/DebugSys.h"
+#include "features/gm/GMPanel.h"
+#include "features/gm/GmCmdHandle.h"
+#include "session/datacenter/DataCenterRegistry.h"
+#include "session/player/GmCommand.h"
+#include "ui/framework/UISys.h"
+
+namespace KyvGame {
+
+void GmWiring::Install(LogicSysRegistry& systems) {
+    if (!systems.Contains("DebugSys")) systems.Register("DebugSys", []() -> ILogicSys& { return DebugSys::Instance(); });
+    DataCenterRegistry& registry = DataCenterRegistry::Global();
+    if (registry.InitStep("ClientGm") == nullptr) registry.RegisterInitStep("ClientGm", [] { ClientGm::Instance().Init(); });
+    UIControllerRegistry& controllers = UIControllerRegistry::Global();
+    if (!controllers.Contains("InputUIController"))
+        controllers.Register("InputUIController", [] { return std::make_unique<InputUIController>(); });
+    GmCommand::handleClientGm = [](const std::string& line) { ClientGm::Instance().HandleClientGM(line); };
+    CoreHooks::DebugNotchScreen = [] { return ClientGm::Instance().debugNotchScreen; };
+    CoreHooks::DebugWXScreen = [] { return ClientGm::Instance().debugWXScreen; };
+    // The battle's GM texts go to the console's result box while it is open.
+    BattleClientHooks::ShowGmText = [](const std::string& text) { GmCmdHandle::ShowRawText(text); };
+}
+
+}  // namespace KyvGame

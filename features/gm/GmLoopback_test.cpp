@@ -1,0 +1,183 @@
+// GM lines over loopback: the console's lines reach the stand-in game server as GM requests, whose
+// answers show in the console's result box; client lines and SDK builds send nothing.
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <functional>
+#include <memory>
+#include <string>
+#include <thread>
+
+#include "core/app/GameTime.h"
+#include "core/codec/PbReadBuf.h"
+#include "core/codec/PbStack.h"
+#include "core/services/CoreHooks.h"
+#include "core/util/WukPlatform.h"
+#include "engine/Engine.h"
+#include "engine/SceneObject.h"
+#include "engine/Time.h"
+#include "engine/WebRequest.h"
+#include "features/gm/DebugTools.h"
+#include "features/gm/GMPanel.h"
+#include "features/gm/GmTestUtil.h"
+#include "features/gm/GmViewers.h"
+#include "net/client/GameClientFactory.h"
+#include "net/game/GameClient.h"
+#include "net/game/ProtoUtil.h"
+#include "protocol/package/CSPkg.h"
+#include "protocol/schema/Constants.h"
+#include "protocol/schema/catalogue.h"
+#include "session/player/GmCommand.h"
+#include "testing/gameserver/GameServerStandIn.h"
+
+namespace KyvGame::GmTest {
+namespace {
+
+using net::netMacros;
+using StandIn::GameServerStandIn;
+
+constexpr const char* kGmLoopKey = "gm-loopback-key";
+constexpr uint32_t kGmLoopUin = 20077;
+
+class GmLoopbackTest : public GmFixture {
+protected:
+    void Configure(Engine::EngineConfig& config) override {
+        config.webTransport.reset();
+        config.profile = "pc";
+    }
+    void SetUp() override {
+        GmFixture::SetUp();
+        GameServerStandIn::Options options;
+        options.encKey = kGmLoopKey;
+        options.answerRoles = true;
+        server = std::make_unique<GameServerStandIn>(options);
+        GameServerStandIn::Role role;
+        role.roleId = Player().roleid;
+        role.name = "Tester";
+        role.createTime = 1600000000;
+        server->SetRole(kGmLoopUin, role);
+        auto* factory = Engine::SceneObject::Create("factory")->AddComponent<WukGame::GameClientFactoryImp>();
+        WukGame::DGameClientFactory::RegistImp(factory);
+        GameClient& client = GameClient::Instance();
+        if (client.Connection() == nullptr) GTEST_SKIP() << "the client was first used before this test: run it alone";
+        client.SetEncryptKey(kGmLoopKey);
+        ASSERT_TRUE(client.Connect("127.0.0.1", server->Port(), false));
+        ASSERT_TRUE(Pump([] { return GameClient::Instance().Status() == GameClientStatus::StatusLogin; }));
+        client.RegCmdHandle(netMacros::CS_CMD_ACT_LOGIN_RES, CSMsgDelegate::Callable(this, [](CSMsgResult r, const net::CSPkg* pkg) {
+                                if (r != CSMsgResult::NoError || pkg == nullptr) return;
+                                GameClient::Instance().SetSimpleEncKey(pkg->Body->ActLoginRes()->SimpleEncKey);
+                                GameClient::Instance().SetStatus(GameClientStatus::StatusEnter);
+                            }));
+        auto act = ProtoUtil::BuildCSMsg(netMacros::CS_CMD_ACT_LOGIN_REQ);
+        act->Body->ActLoginReq()->Uin = kGmLoopUin;
+        client.SendCSMsg(*act, netMacros::CS_CMD_ACT_LOGIN_RES, CSMsgDelegate(), false);
+        ASSERT_TRUE(Pump([] { return GameClient::Instance().IsEntered(); }));
+        bool entered = false;
+        auto roleLogin = ProtoUtil::BuildCSMsg(netMacros::CS_CMD_ROLE_LOGIN_REQ);
+        roleLogin->Body->RoleLoginReq()->RoleID = Player().roleid;
+        client.SendCSMsg(*roleLogin, netMacros::CS_CMD_ROLE_LOGIN_RES,
+                         CSMsgDelegate::Callable(this, [&entered](CSMsgResult r, const net::CSPkg*) { entered = r == CSMsgResult::NoError; }),
+                         false);
+        ASSERT_TRUE(Pump([&] { return entered; }));
+        Pump([] { return false; }, 20);
+    }
+    void TearDown() override {
+        GameClient::Instance().Shutdown();
+        server.reset();
+        WukGame::DGameClientFactory::Unregist();
+        CoreHooks::IsSDKVersion = nullptr;
+        WukPlatform::Init();
+        GmFixture::TearDown();
+    }
+    bool Pump(const std::function<bool()>& done, int frames = 600) {
+        for (int i = 0; i < frames; ++i) {
+            if (done()) return true;
+            server->Poll();
+            Engine::GetWebTransport().Wait(1);
+            Frame();
+            GameTime::unscaledTime = Engine::Time::unscaledTime();
+            GameClient::Instance().OnUpdate();
+            server->Poll();
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        }
+        return done();
+    }
+    std::vector<std::unique_ptr<net::CSPkg>> GmRequests() const {
+        std::vector<std::unique_ptr<net::CSPkg>> out;
+        for (const GameServerStandIn::Received& r : server->PacketsOf(netMacros::CS_CMD_GM_REQ)) {
+            auto pkg = std::make_unique<net::CSPkg>();
+            ProtoBase::PbReadBuf reader(r.package.data(), static_cast<int32_t>(r.package.size()));
+            ProtoBase::PbStack stack;
+            EXPECT_EQ(pkg->unpack(reader, 0, stack), 0);
+            out.push_back(std::move(pkg));
+        }
+        return out;
+    }
+    void Type(GMPanel& panel, const std::string& line) {
+        panel.OldGm_InputText->ActivateInputField();
+        panel.OldGm_InputText->SetTextWithoutNotify(line);
+        panel.OldGm_InputText->DeactivateInputField();
+    }
+    static bool Shows(const GMPanel* panel, const std::string& text) {
+        return panel && panel->m_labelResult && panel->m_labelResult->text().find(text) != std::string::npos;
+    }
+
+    std::unique_ptr<GameServerStandIn> server;
+};
+
+// One connection per test program: the client's connection is made once, with the first engine.
+TEST_F(GmLoopbackTest, ConsoleLinesReachTheServerAndClientLinesStayHome) {
+    GMPanel* panel = Open<GMPanel>();
+    ASSERT_NE(panel, nullptr);
+
+    const uint32_t start = server->PlayerOf(kGmLoopUin)->CountOf(1001);
+    Type(*panel, "additem 1001 3");
+    ASSERT_TRUE(Pump([&] { return Shows(panel, "additem 1001 x3 ok"); })) << panel->m_labelResult->text();
+    std::vector<std::unique_ptr<net::CSPkg>> sent = GmRequests();
+    ASSERT_EQ(sent.size(), 1u);
+    EXPECT_EQ(sent[0]->Body->GMReq()->input, "additem 1001 3");
+    EXPECT_EQ(sent[0]->Body->GMReq()->GmUin, 0u);
+    EXPECT_EQ(sent[0]->Body->GMReq()->GmRoleID, 0u);
+    EXPECT_EQ(server->PlayerOf(kGmLoopUin)->CountOf(1001), start + 3);
+
+    // A refusal is shown and changes nothing.
+    Type(*panel, "additem 999999 3");
+    ASSERT_TRUE(Pump([&] { return Shows(panel, "additem: no goods 999999"); }));
+    EXPECT_EQ(server->PlayerOf(kGmLoopUin)->CountOf(1001), start + 3);
+
+    // A client line runs here; on the road " $bt" is a server line (the free input trims its lines).
+    Type(*panel, "$bt 44");
+    Pump([] { return false; }, 20);
+    EXPECT_EQ(PerformBenchSys::Instance().m_testCount, 44);
+    EXPECT_EQ(GmRequests().size(), 2u);
+    EXPECT_TRUE(GmCommand::Execute(" $bt 45"));
+    ASSERT_TRUE(Pump([&] { return GmRequests().size() == 3u; }));
+
+    // The request holds 255 bytes; a longer line is not sent.
+    EXPECT_TRUE(GmCommand::Execute(std::string(255, 'a')));
+    EXPECT_FALSE(GmCommand::Execute(std::string(256, 'a')));
+    ASSERT_TRUE(Pump([&] { return GmRequests().size() == 4u; }));
+    Pump([] { return false; }, 20);
+    EXPECT_EQ(GmRequests().size(), 4u);
+
+    // The bag viewer's clear goes out as its own line.
+    panel->OtherButtons()[4].Action();
+    Frame();
+    GMBagUI* bag = Window<GMBagUI>();
+    ASSERT_NE(bag, nullptr);
+    Press(bag->m_btnclearbag.get());
+    ASSERT_TRUE(Pump([&] { return server->PlayerOf(kGmLoopUin)->CountOf(1001) == 0; }));
+    EXPECT_EQ(GmRequests().back()->Body->GMReq()->input, "clearbag");
+
+    // Nothing leaves an SDK build.
+    CoreHooks::IsSDKVersion = [] { return true; };
+    WukPlatform::Init();
+    const size_t before = GmRequests().size();
+    EXPECT_FALSE(GmCommand::Execute("additem 1001 1"));
+    EXPECT_FALSE(GmCommand::SendToServer("clearbag"));
+    Pump([] { return false; }, 20);
+    EXPECT_EQ(GmRequests().size(), before);
+}
+
+}  // namespace
+}  // namespace KyvGame::GmTest

@@ -1,0 +1,88 @@
+#include "features/gm/GmTestUtil.h"
+
+#include "config/ConfigTestUtil.h"
+#include "config/ConfigTextTable.h"
+#include "core/services/CoreHooks.h"
+#include "core/text/TextConfigMgr.h"
+#include "engine/SceneObject.h"
+#include "engine/ui/Text.h"
+#include "features/gm/ClientGm.h"
+#include "session/datacenter/DataCenterSys.h"
+#include "session/player/GmCommand.h"
+#include "session/save/ClientSaveData.h"
+#include "ui/framework/TipUI.h"
+
+namespace KyvGame::GmTest {
+
+namespace {
+
+class GmSampleTables : public ::testing::Environment {
+public:
+    void SetUp() override {
+        m_scoped = std::make_unique<KyvGame::testing::ScopedResBinLoader>(m_loader);
+        TextConfigMgr::SetTableReader(ConfigTextTableReader());
+    }
+    void TearDown() override { m_scoped.reset(); }
+
+private:
+    KyvGame::testing::FolderBinAssetLoader m_loader{GC_CONFIG_TABLE_DIR};
+    std::unique_ptr<KyvGame::testing::ScopedResBinLoader> m_scoped;
+};
+
+[[maybe_unused]] ::testing::Environment* const kGmTables = ::testing::AddGlobalTestEnvironment(new GmSampleTables);
+
+}  // namespace
+
+void GmFixture::SetUp() {
+    UiFrameworkFixture::SetUp();
+    CoreHooks::ShowTipMsg = [](const std::string& text) {
+        if (UIManager* mgr = UISys::Mgr()) mgr->ShowTipMsg(text);
+    };
+    GmCommand::handleClientGm = [](const std::string& line) { ClientGm::Instance().HandleClientGM(line); };
+    ClientGm::Instance().Init();
+    StartUISys();
+    auto player = std::make_unique<PlayerData>();
+    player->roleid = 4343;
+    player->roleName = "Tester";
+    m_player = player.get();
+    DataCenterSys::Instance().SetCurPlayerData(std::move(player));
+}
+
+void GmFixture::TearDown() {
+    DataCenterSys::Instance().SetCurPlayerData(nullptr);
+    m_player = nullptr;
+    ClientSaveData::Instance().Clear();
+    GmCommand::handleClientGm = nullptr;
+    CoreHooks::ShowTipMsg = nullptr;
+    UiFrameworkFixture::TearDown();
+}
+
+void GmFixture::Press(Engine::Button* b) {
+    ASSERT_NE(b, nullptr);
+    b->onClick.Invoke();
+    Frame();
+}
+
+std::vector<std::string> GmFixture::Labels(Engine::Transform* list) {
+    std::vector<std::string> labels;
+    if (list == nullptr) return labels;
+    for (int i = 0; i < list->childCount(); ++i) {
+        Engine::Transform* child = list->GetChild(i);
+        if (!child->sceneObject()->activeSelf()) continue;
+        Engine::Transform* t = child->Find("Text");
+        auto* text = t ? t->sceneObject()->GetComponent<Engine::Text>() : nullptr;
+        labels.push_back(text ? text->text() : std::string());
+    }
+    return labels;
+}
+
+std::vector<std::string> GmFixture::Tips() {
+    std::vector<std::string> tips;
+    auto* tip = Window<TipUI>();
+    if (tip == nullptr) return tips;
+    if (tip->m_textTip && !tip->m_textTip->text().empty()) tips.push_back(tip->m_textTip->text());
+    for (const std::string& t : tip->WaitTips()) tips.push_back(t);
+    return tips;
+}
+
+}  // namespace KyvGame::GmTest
