@@ -17,6 +17,7 @@
 #include "features/heroes/data/HeroNetMgr.h"
 #include "features/heroes/data/HeroRoleData.h"
 #include "features/heroes/screens/HeroDetailUIParam.h"
+#include "features/heroes/screens/HeroStarUpStage.h"
 #include "features/heroes/screens/HeroStarUpSucceedUI.h"
 #include "protocol/schema/HeroGrowth.h"
 #include "session/player/ActorHelper.h"
@@ -259,6 +260,8 @@ void HeroStarUpPage::RefreshMaterialItems(const ResDef::HeroStarGrowUpConfig& ne
         const bool all = m_curHeroData->HeroStarUpStageIsActivateAll();
         HeroUi::SetActive(m_btnStarUp.get(), all && m_isValidBtnClick);
         HeroUi::SetActive(m_goStageHint.get(), !all);
+        if (m_heroStarUpStageItem == nullptr && m_goStage) m_heroStarUpStageItem = CreateWidgetByType<HeroStarUpStageItem>(m_goStage->transform());
+        if (m_heroStarUpStageItem) m_heroStarUpStageItem->Init(m_curHeroData);
     } else {
         HeroUi::SetActive(m_goStage.get(), false);
         HeroUi::SetActive(m_goStageHint.get(), false);
@@ -377,16 +380,7 @@ void HeroStarUpPage::OnClickStarUpBtn() {
     }
     std::vector<std::vector<int32_t>> heroes;
     std::vector<std::vector<HeroCostItem>> items;
-    for (const HeroStarUpGridPtr& g : m_pickGridInfo) {
-        heroes.emplace_back(g->HeroNoList.begin(), g->HeroNoList.end());
-        std::vector<HeroCostItem> pairs;
-        for (uint32_t id : g->ReplaceItemIDList) {
-            if (id == 0) continue;
-            const auto n = std::count(g->ItemIdList.begin(), g->ItemIdList.end(), id);
-            if (n > 0) pairs.push_back({static_cast<int32_t>(id), static_cast<int32_t>(n)});
-        }
-        items.push_back(std::move(pairs));
-    }
+    BuildStarUpGroups(m_pickGridInfo, heroes, items);
     net.ReqHeroStarLvUp(m_curHeroData->HeroNO, heroes, static_cast<uint32_t>(m_pickGridInfo.size()), items, onSuccess, 0);
 }
 
