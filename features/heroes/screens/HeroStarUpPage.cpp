@@ -31,19 +31,6 @@ namespace KyvGame {
 
 namespace {
 
-Engine::SceneObject* StarUpObjectAt(const UIWindowBase& w, std::string_view path) {
-    Engine::Transform* t = w.FindChild(path);
-    return t ? t->sceneObject() : nullptr;
-}
-
-void ShowStarRow(StarItemGroup* row, uint32_t star, Engine::TextAnchor alignment) {
-    if (row == nullptr) return;
-    StarItemShowParam p;
-    p.ShowStar = star;
-    p.ChildAlignment = alignment;
-    row->UpdateInfo(p, 0, 0);
-}
-
 std::string AttrNameNoSpaces(int32_t attrId) {
     std::string name = AttrDataConfigMgr::Instance().GetAttributeNameByAttrId(attrId);
     std::erase(name, ' ');
@@ -66,8 +53,8 @@ void HeroStarDescAttrSubItem::ScriptGenerator() {
 }
 
 void HeroStarAttrDescItem::ScriptGenerator() {
-    m_tfDoubleAttr = StarUpObjectAt(*this, "m_tfDoubleAttr");
-    m_goOneAttr = StarUpObjectAt(*this, "m_goOneAttr");
+    m_tfDoubleAttr = HeroUi::ObjectAt(*this, "m_tfDoubleAttr");
+    m_goOneAttr = HeroUi::ObjectAt(*this, "m_goOneAttr");
     m_textAttrDesc = FindChildComponent<Engine::Text>("m_goOneAttr/m_textAttrDesc");
 }
 
@@ -101,10 +88,10 @@ void HeroStarUpSkillItem::ScriptGenerator() {
     m_imgBg = FindChildComponent<Engine::Image>("m_imgBg");
     m_textName = FindChildComponent<Engine::Text>("m_textName");
     m_textSkillDesc = FindChildComponent<Engine::Text>("m_scrollRect/m_textSkillDesc");
-    m_goLevelChange = StarUpObjectAt(*this, "m_goLevelChange");
+    m_goLevelChange = HeroUi::ObjectAt(*this, "m_goLevelChange");
     m_textAttrNowLv = FindChildComponent<Engine::Text>("m_goLevelChange/m_textAttrNowLv");
     m_textAttrNewLv = FindChildComponent<Engine::Text>("m_goLevelChange/m_textAttrNewLv");
-    m_goStarArrowImg = StarUpObjectAt(*this, "m_goLevelChange/m_goStarArrowImg");
+    m_goStarArrowImg = HeroUi::ObjectAt(*this, "m_goLevelChange/m_goStarArrowImg");
 }
 
 void HeroStarUpSkillItem::RefreshData(const HeroDataEntryPtr& entry, const ResDef::HeroStarGrowUpConfig& cfg) {
@@ -119,35 +106,29 @@ void HeroStarUpSkillItem::RefreshData(const HeroDataEntryPtr& entry, const ResDe
     }
     HeroUi::SetText(m_textSkillDesc.get(), cfg.UnlockSkillDesc);
     HeroUi::SetText(m_textName.get(), cfg.UnlockSkillName);
-    if (cfg.UnlockSkillLvChange.empty()) return;
-    const std::vector<std::string> parts = HeroUi::Split(cfg.UnlockSkillLvChange, ',');
-    const bool two = parts.size() >= 2;
-    HeroUi::SetActive(m_goStarArrowImg.get(), two);
-    HeroUi::SetActive(m_textAttrNewLv.get(), two);
-    if (!parts.empty()) HeroUi::SetText(m_textAttrNowLv.get(), G::R(kSkillLvText, parts[0]));
-    if (two) HeroUi::SetText(m_textAttrNewLv.get(), G::R(kSkillLvText, parts[1]));
+    HeroUi::ShowSkillLvChange(cfg.UnlockSkillLvChange, m_textAttrNowLv.get(), m_textAttrNewLv.get(), m_goStarArrowImg.get());
 }
 
 // ---- page ----
 
 void HeroStarUpPage::ScriptGenerator() {
-    m_goNoMaxStar = StarUpObjectAt(*this, "m_goNoMaxStar");
-    m_goMaxStar = StarUpObjectAt(*this, "m_goMaxStar");
+    m_goNoMaxStar = HeroUi::ObjectAt(*this, "m_goNoMaxStar");
+    m_goMaxStar = HeroUi::ObjectAt(*this, "m_goMaxStar");
     m_tfCurStar = FindChild("m_tfCurStar");
-    m_goArrow = StarUpObjectAt(*this, "m_goArrow");
+    m_goArrow = HeroUi::ObjectAt(*this, "m_goArrow");
     m_tfNextStar = FindChild("m_tfNextStar");
     m_rectCost = FindChild("m_goNoMaxStar/m_rectCost");
     m_btnStarUp = FindChildComponent<Engine::Button>("m_goNoMaxStar/m_btnStarUp");
     m_textStarUp = FindChildComponent<Engine::Text>("m_goNoMaxStar/m_btnStarUp/m_textStarUp");
-    m_goRedNode = StarUpObjectAt(*this, "m_goNoMaxStar/m_btnStarUp/m_goRedNode");
-    m_goAttrData = StarUpObjectAt(*this, "m_goNoMaxStar/m_goAttrData");
+    m_goRedNode = HeroUi::ObjectAt(*this, "m_goNoMaxStar/m_btnStarUp/m_goRedNode");
+    m_goAttrData = HeroUi::ObjectAt(*this, "m_goNoMaxStar/m_goAttrData");
     m_tfAttrContent = FindChild("m_goNoMaxStar/m_goAttrData/m_tfAttrContent");
-    m_itemAttrDesc = StarUpObjectAt(*this, "m_goNoMaxStar/m_goAttrData/m_tfAttrContent/m_itemAttrDesc");
+    m_itemAttrDesc = HeroUi::ObjectAt(*this, "m_goNoMaxStar/m_goAttrData/m_tfAttrContent/m_itemAttrDesc");
     HeroUi::SetActive(m_itemAttrDesc.get(), false);
     m_tfMaterial = FindChild("m_goNoMaxStar/m_tfMaterial");
-    m_goStage = StarUpObjectAt(*this, "m_goNoMaxStar/m_goStage");
-    m_goStageHint = StarUpObjectAt(*this, "m_goNoMaxStar/m_goStageHint");
-    m_goSkill = StarUpObjectAt(*this, "m_goNoMaxStar/m_goSkill");
+    m_goStage = HeroUi::ObjectAt(*this, "m_goNoMaxStar/m_goStage");
+    m_goStageHint = HeroUi::ObjectAt(*this, "m_goNoMaxStar/m_goStageHint");
+    m_goSkill = HeroUi::ObjectAt(*this, "m_goNoMaxStar/m_goSkill");
     m_tfSkillGroup = FindChild("m_goNoMaxStar/m_goSkill/m_tfSkillGroup");
 }
 
@@ -212,7 +193,7 @@ void HeroStarUpPage::UpdatePage() {
     const bool belowMax = grading != nullptr && hero->Star < grading->MaxStar;
     HeroUi::SetActive(m_goNoMaxStar.get(), belowMax);
     HeroUi::SetActive(m_goMaxStar.get(), !belowMax);
-    ShowStarRow(m_starCurItemGroup, hero->Star, Engine::TextAnchor::MiddleRight);
+    HeroUi::ShowStarRow(m_starCurItemGroup, hero->Star, Engine::TextAnchor::MiddleRight);
     HeroUi::SetActive(m_goArrow.get(), belowMax);
     HeroUi::SetActive(m_tfNextStar.get(), belowMax);
     m_isValidBtnClick = belowMax;
@@ -239,7 +220,7 @@ void HeroStarUpPage::RefreshNoMaxStar() {
     HeroUi::SetActive(m_tfNextStar.get(), m_isValidBtnClick);
     RefreshMaterialItems(*next);
     if (m_curHeroData->HeroStarGrowUpConfig() != nullptr) {
-        ShowStarRow(m_starNextItemGroup, m_curHeroData->Star + 1, Engine::TextAnchor::MiddleLeft);
+        HeroUi::ShowStarRow(m_starNextItemGroup, m_curHeroData->Star + 1, Engine::TextAnchor::MiddleLeft);
         RefreshAttrRows();
     }
     RefreshSkillItems();
@@ -406,18 +387,11 @@ std::vector<uint32_t> HeroStarUpPage::GetMaterialPickHeroNoList(int gridIndex) c
 }
 
 std::vector<uint32_t> HeroStarUpPage::GetCurTypeNeedFilterHeroMts(int gridIndex) const {
-    std::vector<uint32_t> out;
-    for (const HeroStarUpGridPtr& g : m_pickGridInfo)
-        if (g->Index != gridIndex) out.insert(out.end(), g->HeroNoList.begin(), g->HeroNoList.end());
-    return out;
+    return OtherGridsHeroNos(m_pickGridInfo, gridIndex);
 }
 
 std::map<uint32_t, uint32_t> HeroStarUpPage::GetCurTypeNeedFilterItemId(int gridIndex) const {
-    std::map<uint32_t, uint32_t> out;
-    for (const HeroStarUpGridPtr& g : m_pickGridInfo)
-        if (g->Index != gridIndex)
-            for (uint32_t id : g->ItemIdList) ++out[id];
-    return out;
+    return OtherGridsItemUnits(m_pickGridInfo, gridIndex);
 }
 
 }  // namespace KyvGame

@@ -28,11 +28,6 @@ namespace KyvGame {
 
 namespace {
 
-Engine::SceneObject* StageObjectAt(const UIWindowBase& w, std::string_view path) {
-    Engine::Transform* t = w.FindChild(path);
-    return t ? t->sceneObject() : nullptr;
-}
-
 HeroDataEntryPtr CurrentEntry(const HeroDataEntryPtr& hero) {
     if (!hero) return nullptr;
     HeroDataEntryPtr now = HeroRoleData::RosterOrEmpty().GetDataEntry(hero->HeroNO);
@@ -66,7 +61,7 @@ void HeroStarUpStageStepItem::ScriptGenerator() {
     m_imgStage = FindChildComponent<Engine::Image>("m_btnOnClick/m_imgStage");
     m_imgStage1 = FindChildComponent<Engine::Image>("m_btnOnClick/m_imgStage1");
     m_textStageText = FindChildComponent<Engine::Text>("m_btnOnClick/m_textStageText");
-    m_tfRedNode = StageObjectAt(*this, "m_btnOnClick/m_tfRedNode");
+    m_tfRedNode = HeroUi::ObjectAt(*this, "m_btnOnClick/m_tfRedNode");
 }
 
 void HeroStarUpStageStepItem::BindMemberProperty() {
@@ -136,7 +131,7 @@ void HeroStarUpStageStepItem::OnClickOnClickBtn() {
 void HeroStarUpStageItem::ScriptGenerator() {
     m_tfHeroItem = FindChild("m_tfHeroItem");
     m_tfStarUpStageInfo = FindChild("m_tfStarUpStageInfo");
-    m_itemStarUpStage = StageObjectAt(*this, "m_tfStarUpStageInfo/m_itemStarUpStage");
+    m_itemStarUpStage = HeroUi::ObjectAt(*this, "m_tfStarUpStageInfo/m_itemStarUpStage");
     HeroUi::SetActive(m_itemStarUpStage.get(), false);
 }
 
@@ -156,14 +151,14 @@ void HeroStarUpStageItem::Init(const HeroDataEntryPtr& hero) {
 
 void HeroStarUpStageUI::ScriptGenerator() {
     m_tfAttr = FindChild("bg/m_tfAttr");
-    m_itemAttr = StageObjectAt(*this, "bg/m_tfAttr/m_itemAttr");
+    m_itemAttr = HeroUi::ObjectAt(*this, "bg/m_tfAttr/m_itemAttr");
     HeroUi::SetActive(m_itemAttr.get(), false);
-    m_goNoActivate = StageObjectAt(*this, "bg/m_goNoActivate");
+    m_goNoActivate = HeroUi::ObjectAt(*this, "bg/m_goNoActivate");
     m_hlayCostInfo = FindChild("bg/m_goNoActivate/m_hlayCostInfo");
     m_btnConfirm = FindChildComponent<Engine::Button>("bg/m_goNoActivate/m_btnConfirm");
-    m_tfRedNode = StageObjectAt(*this, "bg/m_goNoActivate/m_btnConfirm/m_tfRedNode");
+    m_tfRedNode = HeroUi::ObjectAt(*this, "bg/m_goNoActivate/m_btnConfirm/m_tfRedNode");
     m_tfMaterialInfo = FindChild("bg/m_goNoActivate/m_tfMaterialInfo");
-    m_goActivate = StageObjectAt(*this, "bg/m_goActivate");
+    m_goActivate = HeroUi::ObjectAt(*this, "bg/m_goActivate");
     m_btnClose = FindChildComponent<Engine::Button>("bg/m_btnClose");
 }
 
@@ -286,24 +281,17 @@ void HeroStarUpStageUI::OnClickConfirmBtn() {
 }
 
 std::vector<uint32_t> HeroStarUpStageUI::GetCurTypeNeedFilterHeroMts(int gridIndex) const {
-    std::vector<uint32_t> out;
-    for (const HeroStarUpGridPtr& g : m_pickGridInfo)
-        if (g->Index != gridIndex) out.insert(out.end(), g->HeroNoList.begin(), g->HeroNoList.end());
-    return out;
+    return OtherGridsHeroNos(m_pickGridInfo, gridIndex);
 }
 
 std::map<uint32_t, uint32_t> HeroStarUpStageUI::GetCurTypeNeedFilterItemId(int gridIndex) const {
-    std::map<uint32_t, uint32_t> out;
-    for (const HeroStarUpGridPtr& g : m_pickGridInfo)
-        if (g->Index != gridIndex)
-            for (uint32_t id : g->ItemIdList) ++out[id];
-    return out;
+    return OtherGridsItemUnits(m_pickGridInfo, gridIndex);
 }
 
 // ---- stage reached ----
 
 void HeroMinStarAttrItem::ScriptGenerator() {
-    m_goBg = StageObjectAt(*this, "m_goBg");
+    m_goBg = HeroUi::ObjectAt(*this, "m_goBg");
     m_dimgIcon = FindChildComponent<Engine::Image>("m_dimgIcon");
     m_textAttrName = FindChildComponent<Engine::Text>("m_textAttrName");
     m_textCurVal = FindChildComponent<Engine::Text>("m_textCurVal");
@@ -325,7 +313,7 @@ void HeroMinStarAttrItem::UpdateItem(int32_t attrId, float before, float after, 
 void HeroMinStarReachUI::ScriptGenerator() {
     m_textName = FindChildComponent<Engine::Text>("bg/m_textName");
     m_tfAttr = FindChild("bg/m_tfAttr");
-    m_itemAttr = StageObjectAt(*this, "bg/m_tfAttr/m_itemAttr");
+    m_itemAttr = HeroUi::ObjectAt(*this, "bg/m_tfAttr/m_itemAttr");
     HeroUi::SetActive(m_itemAttr.get(), false);
 }
 
