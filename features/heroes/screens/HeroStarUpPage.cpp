@@ -320,12 +320,7 @@ void HeroStarUpPage::RefreshSkillItems() {
 
 bool HeroStarUpPage::IsEnoughStarUp() const {
     const ResDef::HeroStarGrowUpConfig* next = m_curHeroData ? m_curHeroData->HeroStarGrowUpNxtConfig() : nullptr;
-    if (next == nullptr) return false;
-    for (size_t p = 0; p < next->HeroStarUpCostList.size(); ++p) {
-        if (next->HeroStarUpCostList[p].Type == 0) continue;
-        if (p >= m_pickGridInfo.size() || !m_pickGridInfo[p]->IsEnough()) return false;
-    }
-    return true;
+    return next != nullptr && GridsCoverCosts(*next, m_pickGridInfo);
 }
 
 void HeroStarUpPage::OnClickStarUpBtn() {
@@ -348,21 +343,9 @@ void HeroStarUpPage::OnClickStarUpBtn() {
         }
         return;
     }
-    const ResDef::HeroStarGrowUpConfig* next = m_curHeroData->HeroStarGrowUpNxtConfig();
-    if (next == nullptr) return;
     // The cost item before the materials: a short item opens its get-item window.
-    if (next->CostItemID != 0 && !ActorHelper::CheckItemEnough(next->CostItemID, next->CostNum, true)) {
-        CoreHooks::ShowTip(G::R(kCostShortTip));
-        return;
-    }
-    if (!IsEnoughStarUp()) {
-        CoreHooks::ShowTip(G::R(kMaterialShortTip));
-        return;
-    }
-    std::vector<std::vector<int32_t>> heroes;
-    std::vector<std::vector<HeroCostItem>> items;
-    BuildStarUpGroups(m_pickGridInfo, heroes, items);
-    net.ReqHeroStarLvUp(m_curHeroData->HeroNO, heroes, static_cast<uint32_t>(m_pickGridInfo.size()), items, onSuccess, 0);
+    if (const ResDef::HeroStarGrowUpConfig* next = m_curHeroData->HeroStarGrowUpNxtConfig())
+        SendGridStarUp(m_curHeroData->HeroNO, *next, m_pickGridInfo, onSuccess, 0);
 }
 
 void HeroStarUpPage::OnStarUpSuccessUIPop(uint32_t sentStar) {

@@ -36,6 +36,8 @@ HeroDataEntryPtr CurrentEntry(const HeroDataEntryPtr& hero) {
 
 }  // namespace
 
+namespace {
+
 void BuildStarUpGroups(const std::vector<HeroStarUpGridPtr>& grids, std::vector<std::vector<int32_t>>& heroes,
                        std::vector<std::vector<HeroCostItem>>& items) {
     for (const HeroStarUpGridPtr& g : grids) {
@@ -48,6 +50,35 @@ void BuildStarUpGroups(const std::vector<HeroStarUpGridPtr>& grids, std::vector<
         }
         items.push_back(std::move(pairs));
     }
+}
+
+}  // namespace
+
+bool GridsCoverCosts(const ResDef::HeroStarGrowUpConfig& cfg, const std::vector<HeroStarUpGridPtr>& grids) {
+    const auto& costs = cfg.HeroStarUpCostList;
+    for (size_t p = 0; p < costs.size(); ++p) {
+        if (costs[p].Type == 0) continue;
+        if (p >= grids.size() || !grids[p]->IsEnough()) return false;
+    }
+    return true;
+}
+
+bool SendGridStarUp(uint32_t heroNo, const ResDef::HeroStarGrowUpConfig& cfg, const std::vector<HeroStarUpGridPtr>& grids,
+                    std::function<void()> onSuccess, uint32_t stage) {
+    constexpr int32_t kCostShort = 21041374;
+    constexpr int32_t kMaterialShort = 21041373;
+    if (cfg.CostItemID != 0 && !ActorHelper::CheckItemEnough(cfg.CostItemID, cfg.CostNum, true)) {
+        CoreHooks::ShowTip(G::R(kCostShort));
+        return false;
+    }
+    if (!GridsCoverCosts(cfg, grids)) {
+        CoreHooks::ShowTip(G::R(kMaterialShort));
+        return false;
+    }
+    std::vector<std::vector<int32_t>> heroes;
+    std::vector<std::vector<HeroCostItem>> items;
+    BuildStarUpGroups(grids, heroes, items);
+    return HeroNetMgr::Instance().ReqHeroStarLvUp(heroNo, heroes, static_cast<uint32_t>(grids.size()), items, std::move(onSuccess), stage);
 }
 
 void HeroUpMinStarAttrItem::ScriptGenerator() { m_textChangeAttr = FindChildComponent<Engine::Text>("m_textChangeAttr"); }
@@ -242,42 +273,24 @@ void HeroStarUpStageUI::UpdateAttrLst() {
 }
 
 bool HeroStarUpStageUI::IsEnoughStarUp() const {
-    if (m_heroStarGrowUpConfig == nullptr) return false;
-    const auto& costs = m_heroStarGrowUpConfig->HeroStarUpCostList;
-    for (size_t p = 0; p < costs.size(); ++p) {
-        if (costs[p].Type == 0) continue;
-        if (p >= m_pickGridInfo.size() || !m_pickGridInfo[p]->IsEnough()) return false;
-    }
-    return true;
+    return m_heroStarGrowUpConfig != nullptr && GridsCoverCosts(*m_heroStarGrowUpConfig, m_pickGridInfo);
 }
 
 void HeroStarUpStageUI::OnClickConfirmBtn() {
     if (!m_herodataEntry || m_heroStarGrowUpConfig == nullptr) return;
-    if (m_heroStarGrowUpConfig->CostItemID != 0 &&
-        !ActorHelper::CheckItemEnough(m_heroStarGrowUpConfig->CostItemID, m_heroStarGrowUpConfig->CostNum, true)) {
-        CoreHooks::ShowTip(G::R(kCostShortTip));
-        return;
-    }
-    if (!IsEnoughStarUp()) {
-        CoreHooks::ShowTip(G::R(kMaterialShortTip));
-        return;
-    }
-    std::vector<std::vector<int32_t>> heroes;
-    std::vector<std::vector<HeroCostItem>> items;
-    BuildStarUpGroups(m_pickGridInfo, heroes, items);
     HeroDataEntryPtr hero = m_herodataEntry;
     const uint32_t stage = m_stage;
     std::weak_ptr<bool> life = m_life;
-    HeroNetMgr::Instance().ReqHeroStarLvUp(hero->HeroNO, heroes, static_cast<uint32_t>(m_pickGridInfo.size()), items,
-                                           [this, life, hero, stage] {
-                                               if (UIManager* mgr = UISys::Mgr())
-                                                   mgr->ShowWindowAsync<HeroMinStarReachUI>([hero, stage](HeroMinStarReachUI* w) {
-                                                       if (w) w->InitUI(hero, stage);
-                                                   }, false, true);
-                                               if (auto* ui = GameEvent::Get<IHeroUI>()) ui->OnMainPlayerHeroStarUplv();
-                                               if (!life.expired()) Close();
-                                           },
-                                           stage);
+    SendGridStarUp(hero->HeroNO, *m_heroStarGrowUpConfig, m_pickGridInfo,
+                   [this, life, hero, stage] {
+                       if (UIManager* mgr = UISys::Mgr())
+                           mgr->ShowWindowAsync<HeroMinStarReachUI>([hero, stage](HeroMinStarReachUI* w) {
+                               if (w) w->InitUI(hero, stage);
+                           }, false, true);
+                       if (auto* ui = GameEvent::Get<IHeroUI>()) ui->OnMainPlayerHeroStarUplv();
+                       if (!life.expired()) Close();
+                   },
+                   stage);
 }
 
 std::vector<uint32_t> HeroStarUpStageUI::GetCurTypeNeedFilterHeroMts(int gridIndex) const {

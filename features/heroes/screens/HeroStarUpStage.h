@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <map>
 #include <memory>
 #include <string>
@@ -167,9 +168,11 @@ private:
     ActorAttrImpactMgr m_nowMinStarAttrMgr{"NowMinStar"};
 };
 
-// The request groups of a set of grids: the heroes in choice order, and per replacement id the units
-// chosen of it.
-void BuildStarUpGroups(const std::vector<HeroStarUpGridPtr>& grids, std::vector<std::vector<int32_t>>& heroes,
-                       std::vector<std::vector<HeroCostItem>>& items);
+// Whether every filled cost entry of `cfg` has a complete grid at its position.
+bool GridsCoverCosts(const ResDef::HeroStarGrowUpConfig& cfg, const std::vector<HeroStarUpGridPtr>& grids);
+// A star-up or stage activation from grids: the cost item first (a short one opens its get-item window
+// and shows 21041374), then the grids (incomplete: 21041373), then the request with one group per grid.
+bool SendGridStarUp(uint32_t heroNo, const ResDef::HeroStarGrowUpConfig& cfg, const std::vector<HeroStarUpGridPtr>& grids,
+                    std::function<void()> onSuccess, uint32_t stage);
 
 }  // namespace KyvGame
