@@ -53,6 +53,8 @@ protected:
         main->ShowHeroDetailPage(std::make_shared<HeroDetailUIParam>(hero, true), hero);
         PumpUntil([] { return false; }, 2);
         HeroDetailAreaPage* detail = main->Page() ? main->Page()->DetailPage() : nullptr;
+        // The detail tab comes first; the tab under test is pressed.
+        if (detail) detail->JumpToPage(static_cast<int32_t>(HeroDetailPageType::HEROPAGE_STARUP));
         return detail && detail->CurSwitchPageMgr() ? detail->CurSwitchPageMgr()->GetChildPage<HeroStarUpPage>() : nullptr;
     }
     uint32_t staged = 0;
