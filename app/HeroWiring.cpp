@@ -167,6 +167,7 @@ void HeroWiring::Tour(UIWindow* opened) {
         opened->Close();
     };
     if (plan != nullptr) press(plan->m_btnGongMing.get(), "hero resonance");
+    if (plan != nullptr) press(plan->m_btnZhenRong.get(), "hero line-up rewards");
     press(window.m_btnDecompose.get(), "hero decomposition");
     HeroDetailAreaPage* detail = page ? page->DetailPage() : nullptr;
     HeroDataEntryPtr first = roster && roster->GetHeroAllCnt() > 0 ? roster->GetAllHeroList(true).front() : nullptr;

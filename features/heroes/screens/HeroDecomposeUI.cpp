@@ -13,6 +13,7 @@
 #include "features/heroes/data/HeroNetMgr.h"
 #include "features/heroes/data/HeroRoleData.h"
 #include "features/heroes/screens/HeroItem.h"
+#include "features/heroes/screens/HeroRebirthUI.h"
 #include "features/heroes/screens/HeroUiUtil.h"
 #include "session/save/ClientSaveData.h"
 #include "session/save/SaveRecords.h"
@@ -25,11 +26,6 @@ enum class ShopSubPageType : int32_t;
 
 namespace {
 
-Engine::SceneObject* DecomposeObjectAt(const UIWindowBase& w, std::string_view path) {
-    Engine::Transform* t = w.FindChild(path);
-    return t ? t->sceneObject() : nullptr;
-}
-
 bool InResonance(const HeroDataMgr& roster, uint32_t heroNo) { return roster.IsHeroInGongMingList(heroNo); }
 
 }  // namespace
@@ -38,8 +34,8 @@ bool InResonance(const HeroDataMgr& roster, uint32_t heroNo) { return roster.IsH
 
 void HeroDecomposeHeroItem::ScriptGenerator() {
     m_tfHeroNode = FindChild("m_tfHeroNode");
-    m_goInFightPlan = DecomposeObjectAt(*this, "m_goInFightPlan");
-    m_goGongMingOrInTask = DecomposeObjectAt(*this, "m_goGongMingOrInTask");
+    m_goInFightPlan = HeroUi::ObjectAt(*this, "m_goInFightPlan");
+    m_goGongMingOrInTask = HeroUi::ObjectAt(*this, "m_goGongMingOrInTask");
     m_btnCurItem = gameObject() ? gameObject()->GetComponent<Engine::Button>() : nullptr;
 }
 
@@ -83,7 +79,7 @@ void HeroDecomposeHeroItem::OnClickToPick() {
 
 void HeroDecomposeHeroItemGroup::ScriptGenerator() {
     m_tfHero = FindChild("m_tfHero");
-    m_itemHeroMat = DecomposeObjectAt(*this, "m_tfHero/m_itemHeroMat");
+    m_itemHeroMat = HeroUi::ObjectAt(*this, "m_tfHero/m_itemHeroMat");
     HeroUi::SetActive(m_itemHeroMat.get(), false);
 }
 
@@ -108,19 +104,19 @@ void HeroDecomposeHeroItemGroup::HideItem(int index) {
 void HeroDecomposeUI::ScriptGenerator() {
     m_btnClose = FindChildComponent<Engine::Button>("bg/m_btnClose");
     m_btnChangeAuto = FindChildComponent<Engine::Button>("bg/m_btnChangeAuto");
-    m_goIsAuto = DecomposeObjectAt(*this, "bg/m_btnChangeAuto/m_goIsAuto");
+    m_goIsAuto = HeroUi::ObjectAt(*this, "bg/m_btnChangeAuto/m_goIsAuto");
     m_textAuto = FindChildComponent<Engine::Text>("bg/m_btnChangeAuto/m_textAuto");
     m_scrollHeroRect = FindChild("bg/m_scrollHeroRect");
-    m_itemHeroGroup = DecomposeObjectAt(*this, "bg/m_scrollHeroRect/Content/m_itemHeroGroup");
+    m_itemHeroGroup = HeroUi::ObjectAt(*this, "bg/m_scrollHeroRect/Content/m_itemHeroGroup");
     HeroUi::SetActive(m_itemHeroGroup.get(), false);
-    m_goNotSelect = DecomposeObjectAt(*this, "bg/m_goNotSelect");
-    m_tfScrollView = DecomposeObjectAt(*this, "bg/m_tfScrollView");
+    m_goNotSelect = HeroUi::ObjectAt(*this, "bg/m_goNotSelect");
+    m_tfScrollView = HeroUi::ObjectAt(*this, "bg/m_tfScrollView");
     m_tfRewardNode = FindChild("bg/m_tfScrollView/m_tfRewardNode");
     m_btnOneKey = FindChildComponent<Engine::Button>("bg/m_btnOneKey");
     m_btnCanDecompose = FindChildComponent<Engine::Button>("bg/m_btnCanDecompose");
     m_btnCanNotDecompose = FindChildComponent<Engine::Button>("bg/m_btnCanNotDecompose");
     m_btnShop = FindChildComponent<Engine::Button>("bg/m_btnShop");
-    m_goNoHero = DecomposeObjectAt(*this, "bg/m_goNoHero");
+    m_goNoHero = HeroUi::ObjectAt(*this, "bg/m_goNoHero");
 }
 
 void HeroDecomposeUI::BindMemberProperty() {
@@ -247,30 +243,13 @@ void HeroDecomposeUI::RefreshMaterial() {
     for (uint32_t no : m_tmpPickedHeroNo) {
         HeroDataEntryPtr hero = roster.GetDataEntry(no);
         if (!hero) continue;
-        if (InResonance(roster, no)) {
-            for (uint32_t level = 1; level < hero->HeroLv; ++level) {
-                const ResDef::LevelUpConsumedConfig* row = cfg.GetLevelUpConsumedCfg(level);
-                if (row == nullptr) continue;
-                for (const ResDef::MoneyConsumed& m : row->MoneyConsumedList) Add(m.ConsumedMoneyType, m.ConsumedNum);
-                if (row->BreakCostItemID != 0 && row->BreakCostItemNum != 0) Add(row->BreakCostItemID, row->BreakCostItemNum);
-            }
-        }
+        if (InResonance(roster, no))
+            for (const auto& [id, amount] : GetClearHeroLevelItem(hero->HeroLv)) Add(id, amount);
         if (const ResDef::HeroDecomposeConfig* dec = cfg.GetHeroDecomposeConfig(hero->HeroId, hero->Star)) Add(dec->MoneyType, dec->MoneyNum);
     }
     std::erase_if(m_dic, [](const auto& e) { return e.first == 0; });
     AdjustIconNum(&m_rewardItems, static_cast<int>(m_dic.size()), m_tfRewardNode.get());
-    for (size_t i = 0; i < m_rewardItems.size() && i < m_dic.size(); ++i) {
-        const auto [id, amount] = m_dic[i];
-        std::unique_ptr<BootyBaseShowData> data;
-        if (id >= 1 && id <= static_cast<uint32_t>(ResDef::CurrencyType::CURRENCY_MAX)) {
-            data = BootyHelper::GetCurrencyBaseShowDataByCurrencyType(static_cast<int32_t>(id));
-            data->Num = static_cast<int32_t>(amount);
-        } else {
-            data = BootyHelper::GetBaseShowData(static_cast<int32_t>(id), static_cast<int32_t>(amount),
-                                                static_cast<int32_t>(ResDef::BootyItemType::BOOTY_ITEM_TYPE_GOODS));
-        }
-        m_rewardItems[i]->InitItem(data.get(), false);
-    }
+    for (size_t i = 0; i < m_rewardItems.size() && i < m_dic.size(); ++i) ShowRefundIcons(*m_rewardItems[i], m_dic[i].first, m_dic[i].second);
 }
 
 void HeroDecomposeUI::OnClickCanDecomposeBtn() {

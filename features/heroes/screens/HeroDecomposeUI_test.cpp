@@ -9,6 +9,7 @@
 #include "core/text/TextConfigMgr.h"
 #include "features/heroes/HeroTestUtil.h"
 #include "features/heroes/screens/HeroDecomposeUI.h"
+#include "features/heroes/screens/HeroUiUtil.h"
 #include "features/heroes/screens/HeroItem.h"
 #include "protocol/package/CSPkg.h"
 #include "protocol/schema/Constants.h"

@@ -9,6 +9,7 @@
 #include "features/heroes/data/HeroRoleData.h"
 #include "config/mgr/HeroConfigMgr.h"
 #include "config/schema/Hero.h"
+#include "features/heroes/screens/HeroDetailPage.h"
 #include "features/heroes/screens/HeroSpUpdatePage.h"
 #include "features/heroes/screens/HeroStarUpPage.h"
 #include "features/heroes/screens/HeroUiUtil.h"
@@ -20,6 +21,7 @@ namespace KyvGame {
 
 namespace {
 constexpr int32_t kSpTabText = 21042829;
+constexpr int32_t kDetailTabText = 20180001;
 
 // The star-up tab is for heroes whose grading grows in stars, Sp heroes apart.
 bool StarUpTabAllowed(const HeroDataEntry& hero) {
@@ -43,6 +45,11 @@ void HeroDetailAreaPage::RegisterEvent() {
     AddUIEvent(IHeroUI_Event::OnHeroPlanPageHeroChange(), [this](HeroDataEntry* entry) {
         if (entry == nullptr) return;
         HeroDataEntryPtr hero = entry->HeroDataMgrOf().GetDataEntry(entry->HeroNO);
+        if (hero) ShowHero(std::make_shared<HeroDetailUIParam>(hero, true));
+    });
+    AddUIEvent(IHeroUI_Event::OnMainPlayerHeroUplv(), [this] {
+        if (!m_param) return;
+        HeroDataEntryPtr hero = HeroRoleData::RosterOrEmpty().GetDataEntry(m_param->HeroData()->HeroNO);
         if (hero) ShowHero(std::make_shared<HeroDetailUIParam>(hero, true));
     });
     AddUIEvent(IHeroUI_Event::OnMainPlayerHeroStarUplv(), [this] {
@@ -90,6 +97,7 @@ void HeroDetailAreaPage::BuildTabs() {
         m_curPageType = static_cast<HeroDetailPageType>(newId);
         if (auto* ui = GameEvent::Get<IHeroUI>()) ui->OnChangeHeroDetailTab(newId);
     });
+    m_switchPageMgr->BindChildPage<HeroDetailPage>(static_cast<int>(HeroDetailPageType::HEROPAGE_DETAIL), kDetailTabText);
     m_switchPageMgr->BindChildPage<HeroStarUpPage>(static_cast<int>(HeroDetailPageType::HEROPAGE_STARUP), HeroStarUpPage::kTabText);
     m_switchPageMgr->BindChildPage<HeroSpUpdatePage>(static_cast<int>(HeroDetailPageType::HEROPAGE_SPSKILL), kSpTabText);
     m_switchPageMgr->CreatTab<SwitchTabItem>(static_cast<int>(m_curPageType), m_itemSwitchTab.get(), false, true);

@@ -12,11 +12,6 @@ namespace KyvGame {
 
 namespace {
 
-Engine::SceneObject* WidgetObjectAt(const UIWindowBase& w, std::string_view path) {
-    Engine::Transform* t = w.FindChild(path);
-    return t ? t->sceneObject() : nullptr;
-}
-
 constexpr int32_t kAbsoluteVal = 1;
 
 }  // namespace
@@ -26,7 +21,7 @@ void HeroDetailUIAttrItem::ScriptGenerator() {
     m_imgIcon = FindChildComponent<Engine::Image>("m_tfNormal/m_imgIcon");
     m_textName = FindChildComponent<Engine::Text>("m_tfNormal/m_textName");
     m_textValue = FindChildComponent<Engine::Text>("m_tfNormal/m_textValue");
-    m_goChange = WidgetObjectAt(*this, "m_tfNormal/m_goChange");
+    m_goChange = HeroUi::ObjectAt(*this, "m_tfNormal/m_goChange");
     m_textChangeVal = FindChildComponent<Engine::Text>("m_tfNormal/m_goChange/m_textChangeVal");
 }
 
@@ -80,7 +75,7 @@ void HeroDetailUIAttrItem::EnableOrNotAnimator(bool isEnable) {
 void HeroDetailUIAttrItem::SetAttrName(const std::string& name) { HeroUi::SetText(m_textName.get(), name); }
 
 void HeroDetailPageItemGroupAttr::ScriptGenerator() {
-    m_itemHeroAttr = WidgetObjectAt(*this, "GoTemplateItem/m_itemHeroAttr");
+    m_itemHeroAttr = HeroUi::ObjectAt(*this, "GoTemplateItem/m_itemHeroAttr");
     HeroUi::SetActive(m_itemHeroAttr.get(), false);
 }
 

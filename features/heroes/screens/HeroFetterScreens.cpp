@@ -14,24 +14,15 @@
 
 namespace KyvGame {
 
-namespace {
-
-Engine::SceneObject* FetterObjectAt(const UIWindowBase& w, std::string_view path) {
-    Engine::Transform* t = w.FindChild(path);
-    return t ? t->sceneObject() : nullptr;
-}
-
-}  // namespace
-
 // ---- page ----
 
 void HeroFetterPage::ScriptGenerator() {
     m_tfAttrRoot = FindChild("m_tfAttrRoot");
-    m_itemAttrTemp = FetterObjectAt(*this, "m_tfAttrRoot/m_itemAttrTemp");
+    m_itemAttrTemp = HeroUi::ObjectAt(*this, "m_tfAttrRoot/m_itemAttrTemp");
     m_btnRule = FindChildComponent<Engine::Button>("m_btnRule");
     m_rectContentNode = FindChild("m_rectContentNode");
-    m_itemHeroFetter = FetterObjectAt(*this, "m_rectContentNode/m_itemHeroFetter");
-    m_goOutsideAttrTip = FetterObjectAt(*this, "m_goOutsideAttrTip");
+    m_itemHeroFetter = HeroUi::ObjectAt(*this, "m_rectContentNode/m_itemHeroFetter");
+    m_goOutsideAttrTip = HeroUi::ObjectAt(*this, "m_goOutsideAttrTip");
     m_textContent = FindChildComponent<Engine::Text>("m_goOutsideAttrTip/m_rectContent/m_textContent");
 }
 
@@ -57,20 +48,20 @@ void HeroFetterPage::OnClickRuleBtn() {
 void HeroFetterItem::ScriptGenerator() {
     m_textTitleDec = FindChildComponent<Engine::Text>("m_textTitleDec");
     m_tfHeroContent = FindChild("m_tfHeroContent");
-    m_itemHeroPlanPageItem = FetterObjectAt(*this, "m_tfHeroContent/m_itemHeroPlanPageItem");
+    m_itemHeroPlanPageItem = HeroUi::ObjectAt(*this, "m_tfHeroContent/m_itemHeroPlanPageItem");
     m_btnLevelup = FindChildComponent<Engine::Button>("m_btnLevelup");
-    m_goLVRed = FetterObjectAt(*this, "m_btnLevelup/m_goLVRed");
+    m_goLVRed = HeroUi::ObjectAt(*this, "m_btnLevelup/m_goLVRed");
     m_imgMoneyIcon = FindChildComponent<Engine::Image>("m_btnLevelup/m_imgMoneyIcon");
     m_textMoneyNum = FindChildComponent<Engine::Text>("m_btnLevelup/m_textMoneyNum");
     m_imgItemIcon = FindChildComponent<Engine::Image>("m_btnLevelup/m_imgItemIcon");
     m_textItemNum = FindChildComponent<Engine::Text>("m_btnLevelup/m_textItemNum");
-    m_goReward = FetterObjectAt(*this, "m_goReward");
+    m_goReward = HeroUi::ObjectAt(*this, "m_goReward");
     m_btnReward = FindChildComponent<Engine::Button>("m_goReward/m_btnReward");
     m_btnActivate = FindChildComponent<Engine::Button>("m_btnActivate");
     m_btnNotActivate = FindChildComponent<Engine::Button>("m_btnNotActivate");
     m_tfRed = FindChild("m_tfRed");
     m_tfAttrDecRoot = FindChild("m_tfAttrDecRoot");
-    m_itemAttrDesc = FetterObjectAt(*this, "m_tfAttrDecRoot/m_itemAttrDesc");
+    m_itemAttrDesc = HeroUi::ObjectAt(*this, "m_tfAttrDecRoot/m_itemAttrDesc");
 }
 
 void HeroFetterItem::BindMemberProperty() {
@@ -99,7 +90,7 @@ void HeroFetterItem::SetData(const std::optional<HeroFetterData>& data, std::str
 // ---- condition row ----
 
 void HeroFetterLvUpHeroItem::ScriptGenerator() {
-    m_itemHero = FetterObjectAt(*this, "m_itemHero");
+    m_itemHero = HeroUi::ObjectAt(*this, "m_itemHero");
     m_textTargetLv = FindChildComponent<Engine::Text>("m_textTargetLv");
 }
 
@@ -117,9 +108,9 @@ void HeroFetterLvUpHeroItem::Init(uint32_t heroId, uint32_t targetLv, bool isMax
 }
 
 void HeroFetterEffectItem::ScriptGenerator() {
-    m_goBg = FetterObjectAt(*this, "m_goBg");
+    m_goBg = HeroUi::ObjectAt(*this, "m_goBg");
     m_textEffectDesc = FindChildComponent<Engine::Text>("m_textEffectDesc");
-    m_goHave = FetterObjectAt(*this, "m_goHave");
+    m_goHave = HeroUi::ObjectAt(*this, "m_goHave");
 }
 
 // ---- level-up window ----
@@ -127,18 +118,18 @@ void HeroFetterEffectItem::ScriptGenerator() {
 void HeroFetterLvUpUI::ScriptGenerator() {
     m_textFetterName = FindChildComponent<Engine::Text>("bg/m_textFetterName");
     m_btnClose = FindChildComponent<Engine::Button>("bg/m_btnClose");
-    m_goLevelUp = FetterObjectAt(*this, "bg/m_goLevelUp");
+    m_goLevelUp = HeroUi::ObjectAt(*this, "bg/m_goLevelUp");
     m_textCurLv = FindChildComponent<Engine::Text>("bg/m_goLevelUp/m_textCurLv");
     m_textNextLv = FindChildComponent<Engine::Text>("bg/m_goLevelUp/m_textNextLv");
     m_tfEffectRoot = FindChild("bg/m_scrollEffect/m_tfEffectRoot");
-    m_itemEffectTemp = FetterObjectAt(*this, "bg/m_scrollEffect/m_tfEffectRoot/m_itemEffectTemp");
+    m_itemEffectTemp = HeroUi::ObjectAt(*this, "bg/m_scrollEffect/m_tfEffectRoot/m_itemEffectTemp");
     m_tfConditionRoot = FindChild("bg/m_tfConditionRoot");
-    m_itemConditionTemp = FetterObjectAt(*this, "bg/m_tfConditionRoot/m_itemConditionTemp");
-    m_goCostRoot = FetterObjectAt(*this, "bg/m_goCostRoot");
+    m_itemConditionTemp = HeroUi::ObjectAt(*this, "bg/m_tfConditionRoot/m_itemConditionTemp");
+    m_goCostRoot = HeroUi::ObjectAt(*this, "bg/m_goCostRoot");
     m_tfCostItemRoot = FindChild("bg/m_goCostRoot/m_tfCostItemRoot");
-    m_itemCostTemp = FetterObjectAt(*this, "bg/m_goCostRoot/m_tfCostItemRoot/m_itemCostTemp");
+    m_itemCostTemp = HeroUi::ObjectAt(*this, "bg/m_goCostRoot/m_tfCostItemRoot/m_itemCostTemp");
     m_btnLvUp = FindChildComponent<Engine::Button>("bg/m_btnLvUp");
-    m_goMaxLv = FetterObjectAt(*this, "bg/m_goMaxLv");
+    m_goMaxLv = HeroUi::ObjectAt(*this, "bg/m_goMaxLv");
 }
 
 void HeroFetterLvUpUI::BindMemberProperty() {

@@ -10,6 +10,7 @@
 #include "features/heroes/HeroTestUtil.h"
 #include "features/heroes/data/HeroFetterDataMgr.h"
 #include "features/heroes/screens/HeroFetterScreens.h"
+#include "features/heroes/screens/HeroUiUtil.h"
 #include "features/heroes/screens/HeroPlanPageItem.h"
 #include "protocol/schema/HeroData.h"
 #include "session/datacenter/DataCenterRegistry.h"

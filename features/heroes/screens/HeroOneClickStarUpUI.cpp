@@ -17,15 +17,6 @@
 
 namespace KyvGame {
 
-namespace {
-
-Engine::SceneObject* OneKeyObjectAt(const UIWindowBase& w, std::string_view path) {
-    Engine::Transform* t = w.FindChild(path);
-    return t ? t->sceneObject() : nullptr;
-}
-
-}  // namespace
-
 // ---- material icon ----
 
 void HeroOneKeyStarUpHeroItem::ScriptGenerator() {
@@ -49,10 +40,10 @@ void OneClickStarUpItem::ScriptGenerator() {
     m_tfNextStarHero = FindChild("m_tfNextStarHero");
     m_scrollRect = FindChildComponent<Engine::ScrollRect>("m_scrollView");
     m_tfMaterialHeroItem = FindChild("m_scrollView/m_tfMaterialHeroItem");
-    m_itemHero = OneKeyObjectAt(*this, "m_scrollView/m_tfMaterialHeroItem/m_itemHero");
+    m_itemHero = HeroUi::ObjectAt(*this, "m_scrollView/m_tfMaterialHeroItem/m_itemHero");
     HeroUi::SetActive(m_itemHero.get(), false);
     m_btnSelect = FindChildComponent<Engine::Button>("m_btnSelect");
-    m_goSelected = OneKeyObjectAt(*this, "m_btnSelect/m_goSelected");
+    m_goSelected = HeroUi::ObjectAt(*this, "m_btnSelect/m_goSelected");
 }
 
 void OneClickStarUpItem::BindMemberProperty() {
@@ -99,11 +90,11 @@ void OneClickStarUpItem::OnClickSelectBtn() {
 
 void HeroOneClickStarUpUI::ScriptGenerator() {
     m_scrollStarUpNode = FindChild("bg/m_scrollStarUpNode");
-    m_itemStarUp = OneKeyObjectAt(*this, "bg/m_scrollStarUpNode/Content/m_itemStarUp");
+    m_itemStarUp = HeroUi::ObjectAt(*this, "bg/m_scrollStarUpNode/Content/m_itemStarUp");
     HeroUi::SetActive(m_itemStarUp.get(), false);
     m_btnStarUp = FindChildComponent<Engine::Button>("bg/m_btnStarUp");
     m_hlayCostInfo = FindChild("bg/m_btnStarUp/m_hlayCostInfo");
-    m_goEmptyTips = OneKeyObjectAt(*this, "bg/m_goEmptyTips");
+    m_goEmptyTips = HeroUi::ObjectAt(*this, "bg/m_goEmptyTips");
     m_btnClose = FindChildComponent<Engine::Button>("bg/m_btnClose");
 }
 

@@ -10,6 +10,7 @@
 #include "engine/ui/RectTransform.h"
 #include "features/heroes/HeroTestUtil.h"
 #include "features/heroes/screens/HeroItem.h"
+#include "features/heroes/screens/HeroUiUtil.h"
 #include "features/heroes/screens/HeroOneClickStarUpUI.h"
 #include "protocol/package/CSPkg.h"
 #include "protocol/schema/Constants.h"

@@ -23,11 +23,6 @@ namespace KyvGame {
 
 namespace {
 
-Engine::SceneObject* PickObjectAt(const UIWindowBase& w, std::string_view path) {
-    Engine::Transform* t = w.FindChild(path);
-    return t ? t->sceneObject() : nullptr;
-}
-
 constexpr std::string_view kPickNumFormat = "已选择<color=#904444>{0}</color>/{1}";
 
 }  // namespace
@@ -38,14 +33,14 @@ HeroPickItemInfo::HeroPickItemInfo(uint32_t itemNo, uint32_t itemId, bool select
 // ---- cell ----
 
 void HeroPickMtItem::ScriptGenerator() {
-    m_goHero = PickObjectAt(*this, "m_goHero");
+    m_goHero = HeroUi::ObjectAt(*this, "m_goHero");
     m_tfHeroNode = FindChild("m_goHero/m_tfHeroNode");
-    m_goImgNameBg = PickObjectAt(*this, "m_goHero/m_goImgNameBg");
+    m_goImgNameBg = HeroUi::ObjectAt(*this, "m_goHero/m_goImgNameBg");
     m_textName = FindChildComponent<Engine::Text>("m_goHero/m_goImgNameBg/m_textName");
     m_btnInFightPlan = FindChildComponent<Engine::Button>("m_goHero/m_btnInFightPlan");
-    m_goItem = PickObjectAt(*this, "m_goItem");
+    m_goItem = HeroUi::ObjectAt(*this, "m_goItem");
     m_tfItemNode = FindChild("m_goItem/m_tfItemNode");
-    m_goItemPick = PickObjectAt(*this, "m_goItem/m_goItemPick");
+    m_goItemPick = HeroUi::ObjectAt(*this, "m_goItem/m_goItemPick");
     m_btnGetWay = FindChildComponent<Engine::Button>("m_goItem/m_btnGetWay");
     m_btnCurItem = gameObject() ? gameObject()->GetComponent<Engine::Button>() : nullptr;
 }
@@ -144,11 +139,11 @@ HeroPickMtItem* HeroPickMtItemGroup::GetItem(int index) const {
 
 void HeroPickMaterialUI::ScriptGenerator() {
     m_scrollPickNode = FindChild("bg/m_scrollPickNode");
-    m_itemGroup = PickObjectAt(*this, "bg/m_scrollPickNode/Content/m_itemGroup");
+    m_itemGroup = HeroUi::ObjectAt(*this, "bg/m_scrollPickNode/Content/m_itemGroup");
     HeroUi::SetActive(m_itemGroup.get(), false);
     m_textPickNum = FindChildComponent<Engine::Text>("bg/m_textPickNum");
-    m_goTips = PickObjectAt(*this, "bg/m_goTips");
-    m_goNoHero = PickObjectAt(*this, "bg/m_goNoHero");
+    m_goTips = HeroUi::ObjectAt(*this, "bg/m_goTips");
+    m_goNoHero = HeroUi::ObjectAt(*this, "bg/m_goNoHero");
     m_btnClose = FindChildComponent<Engine::Button>("bg/m_btnClose");
     m_btnCancel = FindChildComponent<Engine::Button>("bg/m_btnCancel");
     m_btnConfirm = FindChildComponent<Engine::Button>("bg/m_btnConfirm");

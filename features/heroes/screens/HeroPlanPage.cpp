@@ -11,6 +11,7 @@
 #include "features/heroes/screens/HeroItem.h"
 #include "features/heroes/screens/HeroMainUI.h"
 #include "features/heroes/screens/HeroRebirthUI.h"
+#include "features/heroes/screens/HeroZhenRongUI.h"
 #include "features/heroes/screens/HeroUiUtil.h"
 #include "features/heroes/data/HeroDataUtil.h"
 #include "ui/framework/UIManager.h"
@@ -22,11 +23,15 @@ void HeroPlanPage::ScriptGenerator() {
     m_btnGongMing = FindChildComponent<Engine::Button>("m_tfPageBtn/m_btnGongMing");
     m_tfPageBtn = FindChild("m_tfPageBtn");
     m_btnDecomposeNew = FindChildComponent<Engine::Button>("m_rectHero/m_btnDecomposeNew");
+    m_btnZhenRong = FindChildComponent<Engine::Button>("HeroTabPlan/HeroAllCount/m_btnZhenRong");
 }
 
 void HeroPlanPage::BindMemberProperty() {
     if (m_btnGongMing) m_btnGongMing->onClick.AddListener([this] { OnClickGongMingBtn(); });
     if (m_btnDecomposeNew) m_btnDecomposeNew->onClick.AddListener([this] { OnClickDecomposeNewBtn(); });
+    if (m_btnZhenRong) m_btnZhenRong->onClick.AddListener([] {
+        if (UIManager* mgr = UISys::Mgr()) mgr->ShowWindowAsync<HeroZhenRongUI>(nullptr, false, true);
+    });
 }
 
 void HeroPlanPage::RegisterEvent() {

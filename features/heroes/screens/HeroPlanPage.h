@@ -40,6 +40,7 @@ public:
     Engine::Ref<Engine::Button> m_btnGongMing;
     Engine::Ref<Engine::Transform> m_tfPageBtn;
     Engine::Ref<Engine::Button> m_btnDecomposeNew;
+    Engine::Ref<Engine::Button> m_btnZhenRong;
 
 private:
     void OnHeroClicked(HeroDataEntry* entry);

@@ -34,11 +34,6 @@ namespace KyvGame {
 
 namespace {
 
-Engine::SceneObject* ResetObjectAt(const UIWindowBase& w, std::string_view path) {
-    Engine::Transform* t = w.FindChild(path);
-    return t ? t->sceneObject() : nullptr;
-}
-
 void AddRefund(HeroRefundList& list, uint32_t id, uint32_t amount) {
     if (id == 0) return;
     auto it = std::find_if(list.begin(), list.end(), [id](const auto& e) { return e.first == id; });
@@ -137,20 +132,20 @@ void HeroRebirthUI::SetData(const HeroDataEntryPtr& hero) {
 
 void HeroDecomposeDetialUI::ScriptGenerator() {
     m_rectfunctionTab = FindChild("bg/m_rectfunctionTab");
-    m_itemFunctionTab = ResetObjectAt(*this, "bg/m_rectfunctionTab/m_itemFunctionTab");
+    m_itemFunctionTab = HeroUi::ObjectAt(*this, "bg/m_rectfunctionTab/m_itemFunctionTab");
     HeroUi::SetActive(m_itemFunctionTab.get(), false);
     m_textTitle = FindChildComponent<Engine::Text>("bg/m_textTitle");
     m_textRule = FindChildComponent<Engine::Text>("bg/m_textRule");
     m_textCanot = FindChildComponent<Engine::Text>("bg/m_textCanot");
-    m_tfScrollView = ResetObjectAt(*this, "bg/m_tfScrollView");
+    m_tfScrollView = HeroUi::ObjectAt(*this, "bg/m_tfScrollView");
     m_tfRewardNode = FindChild("bg/m_tfScrollView/m_tfRewardNode");
     m_tfHero = FindChild("bg/m_tfHero");
     m_btnClearL = FindChildComponent<Engine::Button>("bg/m_btnClearL");
-    m_textClearL = ResetObjectAt(*this, "bg/m_btnClearL/m_textClearL");
-    m_textClearLGray = ResetObjectAt(*this, "bg/m_btnClearL/m_textClearLGray");
+    m_textClearL = HeroUi::ObjectAt(*this, "bg/m_btnClearL/m_textClearL");
+    m_textClearLGray = HeroUi::ObjectAt(*this, "bg/m_btnClearL/m_textClearLGray");
     m_btnClearS = FindChildComponent<Engine::Button>("bg/m_btnClearS");
-    m_textClearS = ResetObjectAt(*this, "bg/m_btnClearS/m_textClearS");
-    m_textClearSGray = ResetObjectAt(*this, "bg/m_btnClearS/m_textClearSGray");
+    m_textClearS = HeroUi::ObjectAt(*this, "bg/m_btnClearS/m_textClearS");
+    m_textClearSGray = HeroUi::ObjectAt(*this, "bg/m_btnClearS/m_textClearSGray");
     m_hlayCostInfo = FindChild("bg/m_btnClearS/m_hlayCostInfo");
     m_btnClose = FindChildComponent<Engine::Button>("bg/m_btnClose");
     m_btnBGClose = FindChildComponent<Engine::Button>("m_btnBGClose");

@@ -13,6 +13,7 @@
 #include "core/text/TextConfigMgr.h"
 #include "features/heroes/HeroTestUtil.h"
 #include "features/heroes/screens/HeroMainUI.h"
+#include "features/heroes/screens/HeroUiUtil.h"
 #include "features/heroes/screens/HeroPlanPage.h"
 #include "features/heroes/screens/HeroRebirthUI.h"
 #include "protocol/package/CSPkg.h"

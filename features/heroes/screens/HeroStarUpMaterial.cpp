@@ -24,11 +24,6 @@ namespace KyvGame {
 
 namespace {
 
-Engine::SceneObject* SlotObjectAt(const UIWindowBase& w, std::string_view path) {
-    Engine::Transform* t = w.FindChild(path);
-    return t ? t->sceneObject() : nullptr;
-}
-
 // Candidates by quality, the hero being starred up left out; ties keep the roster's order.
 void SortCandidates(std::vector<HeroDataEntryPtr>& list, uint32_t selfNo) {
     std::erase_if(list, [selfNo](const HeroDataEntryPtr& h) { return !h || h->HeroNO == selfNo; });
@@ -88,15 +83,30 @@ void HeroStarUpGridInfo::AddRangeHeroListAndItemList(const std::vector<uint32_t>
     ItemIdList = items;
 }
 
+std::vector<uint32_t> OtherGridsHeroNos(const std::vector<HeroStarUpGridPtr>& grids, int gridIndex) {
+    std::vector<uint32_t> out;
+    for (const HeroStarUpGridPtr& g : grids)
+        if (g->Index != gridIndex) out.insert(out.end(), g->HeroNoList.begin(), g->HeroNoList.end());
+    return out;
+}
+
+std::map<uint32_t, uint32_t> OtherGridsItemUnits(const std::vector<HeroStarUpGridPtr>& grids, int gridIndex) {
+    std::map<uint32_t, uint32_t> out;
+    for (const HeroStarUpGridPtr& g : grids)
+        if (g->Index != gridIndex)
+            for (uint32_t id : g->ItemIdList) ++out[id];
+    return out;
+}
+
 void HeroStarLvUpMtItem::ScriptGenerator() {
     m_tfHero = FindChild("m_tfHero");
     m_imgItem = FindChildComponent<Engine::Image>("m_imgItem");
     m_textNum = FindChildComponent<Engine::Text>("m_textNum");
     m_btnClick = FindChildComponent<Engine::Button>("m_btnClick");
-    m_imgNoSelect = SlotObjectAt(*this, "m_imgNoSelect");
-    m_goAdd = SlotObjectAt(*this, "m_goAdd");
+    m_imgNoSelect = HeroUi::ObjectAt(*this, "m_imgNoSelect");
+    m_goAdd = HeroUi::ObjectAt(*this, "m_goAdd");
     m_textHeroName = FindChildComponent<Engine::Text>("m_rectHeroNameBG/m_textHeroName");
-    m_tfItemRedNode = SlotObjectAt(*this, "m_tfItemRedNode");
+    m_tfItemRedNode = HeroUi::ObjectAt(*this, "m_tfItemRedNode");
 }
 
 void HeroStarLvUpMtItem::BindMemberProperty() {

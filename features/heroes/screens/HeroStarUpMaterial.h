@@ -64,6 +64,10 @@ struct HeroStarUpGridInfo {
 
 using HeroStarUpGridPtr = std::shared_ptr<HeroStarUpGridInfo>;
 
+// What the grids other than `gridIndex` hold: their hero numbers in grid order, and their item units.
+std::vector<uint32_t> OtherGridsHeroNos(const std::vector<HeroStarUpGridPtr>& grids, int gridIndex);
+std::map<uint32_t, uint32_t> OtherGridsItemUnits(const std::vector<HeroStarUpGridPtr>& grids, int gridIndex);
+
 // The page or window whose grids a material slot shows: the choices of its other grids, and whether
 // Sp heroes are kept out of the candidates.
 class HeroMaterialOwner {

@@ -17,6 +17,7 @@
 #include "features/heroes/data/HeroNetMgr.h"
 #include "features/heroes/data/HeroRoleData.h"
 #include "features/heroes/screens/HeroDetailUIParam.h"
+#include "features/heroes/screens/HeroStarUpStage.h"
 #include "features/heroes/screens/HeroStarUpSucceedUI.h"
 #include "protocol/schema/HeroGrowth.h"
 #include "session/player/ActorHelper.h"
@@ -29,19 +30,6 @@
 namespace KyvGame {
 
 namespace {
-
-Engine::SceneObject* StarUpObjectAt(const UIWindowBase& w, std::string_view path) {
-    Engine::Transform* t = w.FindChild(path);
-    return t ? t->sceneObject() : nullptr;
-}
-
-void ShowStarRow(StarItemGroup* row, uint32_t star, Engine::TextAnchor alignment) {
-    if (row == nullptr) return;
-    StarItemShowParam p;
-    p.ShowStar = star;
-    p.ChildAlignment = alignment;
-    row->UpdateInfo(p, 0, 0);
-}
 
 std::string AttrNameNoSpaces(int32_t attrId) {
     std::string name = AttrDataConfigMgr::Instance().GetAttributeNameByAttrId(attrId);
@@ -65,8 +53,8 @@ void HeroStarDescAttrSubItem::ScriptGenerator() {
 }
 
 void HeroStarAttrDescItem::ScriptGenerator() {
-    m_tfDoubleAttr = StarUpObjectAt(*this, "m_tfDoubleAttr");
-    m_goOneAttr = StarUpObjectAt(*this, "m_goOneAttr");
+    m_tfDoubleAttr = HeroUi::ObjectAt(*this, "m_tfDoubleAttr");
+    m_goOneAttr = HeroUi::ObjectAt(*this, "m_goOneAttr");
     m_textAttrDesc = FindChildComponent<Engine::Text>("m_goOneAttr/m_textAttrDesc");
 }
 
@@ -100,10 +88,10 @@ void HeroStarUpSkillItem::ScriptGenerator() {
     m_imgBg = FindChildComponent<Engine::Image>("m_imgBg");
     m_textName = FindChildComponent<Engine::Text>("m_textName");
     m_textSkillDesc = FindChildComponent<Engine::Text>("m_scrollRect/m_textSkillDesc");
-    m_goLevelChange = StarUpObjectAt(*this, "m_goLevelChange");
+    m_goLevelChange = HeroUi::ObjectAt(*this, "m_goLevelChange");
     m_textAttrNowLv = FindChildComponent<Engine::Text>("m_goLevelChange/m_textAttrNowLv");
     m_textAttrNewLv = FindChildComponent<Engine::Text>("m_goLevelChange/m_textAttrNewLv");
-    m_goStarArrowImg = StarUpObjectAt(*this, "m_goLevelChange/m_goStarArrowImg");
+    m_goStarArrowImg = HeroUi::ObjectAt(*this, "m_goLevelChange/m_goStarArrowImg");
 }
 
 void HeroStarUpSkillItem::RefreshData(const HeroDataEntryPtr& entry, const ResDef::HeroStarGrowUpConfig& cfg) {
@@ -118,35 +106,29 @@ void HeroStarUpSkillItem::RefreshData(const HeroDataEntryPtr& entry, const ResDe
     }
     HeroUi::SetText(m_textSkillDesc.get(), cfg.UnlockSkillDesc);
     HeroUi::SetText(m_textName.get(), cfg.UnlockSkillName);
-    if (cfg.UnlockSkillLvChange.empty()) return;
-    const std::vector<std::string> parts = HeroUi::Split(cfg.UnlockSkillLvChange, ',');
-    const bool two = parts.size() >= 2;
-    HeroUi::SetActive(m_goStarArrowImg.get(), two);
-    HeroUi::SetActive(m_textAttrNewLv.get(), two);
-    if (!parts.empty()) HeroUi::SetText(m_textAttrNowLv.get(), G::R(kSkillLvText, parts[0]));
-    if (two) HeroUi::SetText(m_textAttrNewLv.get(), G::R(kSkillLvText, parts[1]));
+    HeroUi::ShowSkillLvChange(cfg.UnlockSkillLvChange, m_textAttrNowLv.get(), m_textAttrNewLv.get(), m_goStarArrowImg.get());
 }
 
 // ---- page ----
 
 void HeroStarUpPage::ScriptGenerator() {
-    m_goNoMaxStar = StarUpObjectAt(*this, "m_goNoMaxStar");
-    m_goMaxStar = StarUpObjectAt(*this, "m_goMaxStar");
+    m_goNoMaxStar = HeroUi::ObjectAt(*this, "m_goNoMaxStar");
+    m_goMaxStar = HeroUi::ObjectAt(*this, "m_goMaxStar");
     m_tfCurStar = FindChild("m_tfCurStar");
-    m_goArrow = StarUpObjectAt(*this, "m_goArrow");
+    m_goArrow = HeroUi::ObjectAt(*this, "m_goArrow");
     m_tfNextStar = FindChild("m_tfNextStar");
     m_rectCost = FindChild("m_goNoMaxStar/m_rectCost");
     m_btnStarUp = FindChildComponent<Engine::Button>("m_goNoMaxStar/m_btnStarUp");
     m_textStarUp = FindChildComponent<Engine::Text>("m_goNoMaxStar/m_btnStarUp/m_textStarUp");
-    m_goRedNode = StarUpObjectAt(*this, "m_goNoMaxStar/m_btnStarUp/m_goRedNode");
-    m_goAttrData = StarUpObjectAt(*this, "m_goNoMaxStar/m_goAttrData");
+    m_goRedNode = HeroUi::ObjectAt(*this, "m_goNoMaxStar/m_btnStarUp/m_goRedNode");
+    m_goAttrData = HeroUi::ObjectAt(*this, "m_goNoMaxStar/m_goAttrData");
     m_tfAttrContent = FindChild("m_goNoMaxStar/m_goAttrData/m_tfAttrContent");
-    m_itemAttrDesc = StarUpObjectAt(*this, "m_goNoMaxStar/m_goAttrData/m_tfAttrContent/m_itemAttrDesc");
+    m_itemAttrDesc = HeroUi::ObjectAt(*this, "m_goNoMaxStar/m_goAttrData/m_tfAttrContent/m_itemAttrDesc");
     HeroUi::SetActive(m_itemAttrDesc.get(), false);
     m_tfMaterial = FindChild("m_goNoMaxStar/m_tfMaterial");
-    m_goStage = StarUpObjectAt(*this, "m_goNoMaxStar/m_goStage");
-    m_goStageHint = StarUpObjectAt(*this, "m_goNoMaxStar/m_goStageHint");
-    m_goSkill = StarUpObjectAt(*this, "m_goNoMaxStar/m_goSkill");
+    m_goStage = HeroUi::ObjectAt(*this, "m_goNoMaxStar/m_goStage");
+    m_goStageHint = HeroUi::ObjectAt(*this, "m_goNoMaxStar/m_goStageHint");
+    m_goSkill = HeroUi::ObjectAt(*this, "m_goNoMaxStar/m_goSkill");
     m_tfSkillGroup = FindChild("m_goNoMaxStar/m_goSkill/m_tfSkillGroup");
 }
 
@@ -211,7 +193,7 @@ void HeroStarUpPage::UpdatePage() {
     const bool belowMax = grading != nullptr && hero->Star < grading->MaxStar;
     HeroUi::SetActive(m_goNoMaxStar.get(), belowMax);
     HeroUi::SetActive(m_goMaxStar.get(), !belowMax);
-    ShowStarRow(m_starCurItemGroup, hero->Star, Engine::TextAnchor::MiddleRight);
+    HeroUi::ShowStarRow(m_starCurItemGroup, hero->Star, Engine::TextAnchor::MiddleRight);
     HeroUi::SetActive(m_goArrow.get(), belowMax);
     HeroUi::SetActive(m_tfNextStar.get(), belowMax);
     m_isValidBtnClick = belowMax;
@@ -238,7 +220,7 @@ void HeroStarUpPage::RefreshNoMaxStar() {
     HeroUi::SetActive(m_tfNextStar.get(), m_isValidBtnClick);
     RefreshMaterialItems(*next);
     if (m_curHeroData->HeroStarGrowUpConfig() != nullptr) {
-        ShowStarRow(m_starNextItemGroup, m_curHeroData->Star + 1, Engine::TextAnchor::MiddleLeft);
+        HeroUi::ShowStarRow(m_starNextItemGroup, m_curHeroData->Star + 1, Engine::TextAnchor::MiddleLeft);
         RefreshAttrRows();
     }
     RefreshSkillItems();
@@ -259,6 +241,8 @@ void HeroStarUpPage::RefreshMaterialItems(const ResDef::HeroStarGrowUpConfig& ne
         const bool all = m_curHeroData->HeroStarUpStageIsActivateAll();
         HeroUi::SetActive(m_btnStarUp.get(), all && m_isValidBtnClick);
         HeroUi::SetActive(m_goStageHint.get(), !all);
+        if (m_heroStarUpStageItem == nullptr && m_goStage) m_heroStarUpStageItem = CreateWidgetByType<HeroStarUpStageItem>(m_goStage->transform());
+        if (m_heroStarUpStageItem) m_heroStarUpStageItem->Init(m_curHeroData);
     } else {
         HeroUi::SetActive(m_goStage.get(), false);
         HeroUi::SetActive(m_goStageHint.get(), false);
@@ -336,12 +320,7 @@ void HeroStarUpPage::RefreshSkillItems() {
 
 bool HeroStarUpPage::IsEnoughStarUp() const {
     const ResDef::HeroStarGrowUpConfig* next = m_curHeroData ? m_curHeroData->HeroStarGrowUpNxtConfig() : nullptr;
-    if (next == nullptr) return false;
-    for (size_t p = 0; p < next->HeroStarUpCostList.size(); ++p) {
-        if (next->HeroStarUpCostList[p].Type == 0) continue;
-        if (p >= m_pickGridInfo.size() || !m_pickGridInfo[p]->IsEnough()) return false;
-    }
-    return true;
+    return next != nullptr && GridsCoverCosts(*next, m_pickGridInfo);
 }
 
 void HeroStarUpPage::OnClickStarUpBtn() {
@@ -364,30 +343,9 @@ void HeroStarUpPage::OnClickStarUpBtn() {
         }
         return;
     }
-    const ResDef::HeroStarGrowUpConfig* next = m_curHeroData->HeroStarGrowUpNxtConfig();
-    if (next == nullptr) return;
     // The cost item before the materials: a short item opens its get-item window.
-    if (next->CostItemID != 0 && !ActorHelper::CheckItemEnough(next->CostItemID, next->CostNum, true)) {
-        CoreHooks::ShowTip(G::R(kCostShortTip));
-        return;
-    }
-    if (!IsEnoughStarUp()) {
-        CoreHooks::ShowTip(G::R(kMaterialShortTip));
-        return;
-    }
-    std::vector<std::vector<int32_t>> heroes;
-    std::vector<std::vector<HeroCostItem>> items;
-    for (const HeroStarUpGridPtr& g : m_pickGridInfo) {
-        heroes.emplace_back(g->HeroNoList.begin(), g->HeroNoList.end());
-        std::vector<HeroCostItem> pairs;
-        for (uint32_t id : g->ReplaceItemIDList) {
-            if (id == 0) continue;
-            const auto n = std::count(g->ItemIdList.begin(), g->ItemIdList.end(), id);
-            if (n > 0) pairs.push_back({static_cast<int32_t>(id), static_cast<int32_t>(n)});
-        }
-        items.push_back(std::move(pairs));
-    }
-    net.ReqHeroStarLvUp(m_curHeroData->HeroNO, heroes, static_cast<uint32_t>(m_pickGridInfo.size()), items, onSuccess, 0);
+    if (const ResDef::HeroStarGrowUpConfig* next = m_curHeroData->HeroStarGrowUpNxtConfig())
+        SendGridStarUp(m_curHeroData->HeroNO, *next, m_pickGridInfo, onSuccess, 0);
 }
 
 void HeroStarUpPage::OnStarUpSuccessUIPop(uint32_t sentStar) {
@@ -412,18 +370,11 @@ std::vector<uint32_t> HeroStarUpPage::GetMaterialPickHeroNoList(int gridIndex) c
 }
 
 std::vector<uint32_t> HeroStarUpPage::GetCurTypeNeedFilterHeroMts(int gridIndex) const {
-    std::vector<uint32_t> out;
-    for (const HeroStarUpGridPtr& g : m_pickGridInfo)
-        if (g->Index != gridIndex) out.insert(out.end(), g->HeroNoList.begin(), g->HeroNoList.end());
-    return out;
+    return OtherGridsHeroNos(m_pickGridInfo, gridIndex);
 }
 
 std::map<uint32_t, uint32_t> HeroStarUpPage::GetCurTypeNeedFilterItemId(int gridIndex) const {
-    std::map<uint32_t, uint32_t> out;
-    for (const HeroStarUpGridPtr& g : m_pickGridInfo)
-        if (g->Index != gridIndex)
-            for (uint32_t id : g->ItemIdList) ++out[id];
-    return out;
+    return OtherGridsItemUnits(m_pickGridInfo, gridIndex);
 }
 
 }  // namespace KyvGame

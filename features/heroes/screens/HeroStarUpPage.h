@@ -25,6 +25,7 @@ class SkillLvUpConfig;
 namespace KyvGame {
 
 class CostItem;
+class HeroStarUpStageItem;
 class StarItemGroup;
 
 // One sub-row of an attribute-change row: a name and a value.
@@ -115,6 +116,7 @@ public:
     StarItemGroup* CurStars() const { return m_starCurItemGroup; }
     StarItemGroup* NextStars() const { return m_starNextItemGroup; }
     CostItem* Cost() const { return m_costItem; }
+    HeroStarUpStageItem* StageRow() const { return m_heroStarUpStageItem; }
 
     Engine::Ref<Engine::SceneObject> m_goNoMaxStar;
     Engine::Ref<Engine::SceneObject> m_goMaxStar;
@@ -152,6 +154,7 @@ private:
     bool m_isValidBtnClick = false;
     bool m_isShowStage = false;
     CostItem* m_costItem = nullptr;
+    HeroStarUpStageItem* m_heroStarUpStageItem = nullptr;
     HeroRedDot m_redStarUpNoteIcon;
     StarItemGroup* m_starCurItemGroup = nullptr;
     StarItemGroup* m_starNextItemGroup = nullptr;

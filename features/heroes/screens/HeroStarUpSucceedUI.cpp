@@ -21,23 +21,6 @@
 
 namespace KyvGame {
 
-namespace {
-
-Engine::SceneObject* SucObjectAt(const UIWindowBase& w, std::string_view path) {
-    Engine::Transform* t = w.FindChild(path);
-    return t ? t->sceneObject() : nullptr;
-}
-
-void ShowStars(StarItemGroup* row, uint32_t star, Engine::TextAnchor alignment) {
-    if (row == nullptr) return;
-    StarItemShowParam p;
-    p.ShowStar = star;
-    p.ChildAlignment = alignment;
-    row->UpdateInfo(p, 0, 0);
-}
-
-}  // namespace
-
 // ---- attribute line ----
 
 void HeroBTAttrsItem::ScriptGenerator() {
@@ -72,20 +55,20 @@ void HeroBTAttrsItem::ShowOrHideBg(bool show) { HeroUi::SetActive(m_imgBg.get(),
 void HeroStarUpSucceedUI::ScriptGenerator() {
     m_tfCurStarLvNode = FindChild("m_rectContainer/m_tfCurStarLvNode");
     m_tfNxtStarLvNode = FindChild("m_rectContainer/m_tfNxtStarLvNode");
-    m_goAttrUpScroll = SucObjectAt(*this, "m_rectContainer/m_goAttrUpScroll");
+    m_goAttrUpScroll = HeroUi::ObjectAt(*this, "m_rectContainer/m_goAttrUpScroll");
     m_tfAttrsContent = FindChild("m_rectContainer/m_goAttrUpScroll/m_tfAttrsContent");
-    m_itemAttrs = SucObjectAt(*this, "m_rectContainer/m_goAttrUpScroll/m_tfAttrsContent/m_itemAttrs");
+    m_itemAttrs = HeroUi::ObjectAt(*this, "m_rectContainer/m_goAttrUpScroll/m_tfAttrsContent/m_itemAttrs");
     HeroUi::SetActive(m_itemAttrs.get(), false);
-    m_goHeroSkill = SucObjectAt(*this, "m_rectContainer/m_goHeroSkill");
+    m_goHeroSkill = HeroUi::ObjectAt(*this, "m_rectContainer/m_goHeroSkill");
     m_imgMask = FindChildComponent<Engine::Image>("m_rectContainer/m_goHeroSkill/m_imgMask");
     m_imgIcon = FindChildComponent<Engine::Image>("m_rectContainer/m_goHeroSkill/m_imgIcon");
     m_imgBg = FindChildComponent<Engine::Image>("m_rectContainer/m_goHeroSkill/m_imgBg");
     m_textName = FindChildComponent<Engine::Text>("m_rectContainer/m_goHeroSkill/m_textName");
     m_textSkillDesc = FindChildComponent<Engine::Text>("m_rectContainer/m_goHeroSkill/m_textSkillDesc");
-    m_goLevelChange = SucObjectAt(*this, "m_rectContainer/m_goHeroSkill/m_goLevelChange");
+    m_goLevelChange = HeroUi::ObjectAt(*this, "m_rectContainer/m_goHeroSkill/m_goLevelChange");
     m_textAttrNowLv = FindChildComponent<Engine::Text>("m_rectContainer/m_goHeroSkill/m_goLevelChange/m_textAttrNowLv");
     m_textAttrNewLv = FindChildComponent<Engine::Text>("m_rectContainer/m_goHeroSkill/m_goLevelChange/m_textAttrNewLv");
-    m_goStarArrowImg = SucObjectAt(*this, "m_rectContainer/m_goHeroSkill/m_goLevelChange/m_goStarArrowImg");
+    m_goStarArrowImg = HeroUi::ObjectAt(*this, "m_rectContainer/m_goHeroSkill/m_goLevelChange/m_goStarArrowImg");
     m_tfEffect = FindChild("m_tfEffect");
     m_btnClose = FindChildComponent<Engine::Button>("m_btnClose");
 }
@@ -122,8 +105,8 @@ void HeroStarUpSucceedUI::InitUI(const HeroDataEntryPtr& hero, uint32_t sentStar
     m_curHeroData = hero;
     m_reachedStar = sentStar + 1;
     HeroUi::SetActive(m_goLevelChange.get(), false);
-    ShowStars(m_starCurItemGroup, sentStar, Engine::TextAnchor::MiddleRight);
-    ShowStars(m_starNextItemGroup, m_reachedStar, Engine::TextAnchor::MiddleLeft);
+    HeroUi::ShowStarRow(m_starCurItemGroup, sentStar, Engine::TextAnchor::MiddleRight);
+    HeroUi::ShowStarRow(m_starNextItemGroup, m_reachedStar, Engine::TextAnchor::MiddleLeft);
     InitAttrList(sentStar);
     InitUnlockSkill();
 }
@@ -180,13 +163,7 @@ void HeroStarUpSucceedUI::InitUnlockSkill() {
     }
     if (grow == nullptr) return;
     HeroUi::SetText(m_textSkillDesc.get(), grow->UnlockSkillDesc);
-    if (grow->UnlockSkillLvChange.empty()) return;
-    const std::vector<std::string> parts = HeroUi::Split(grow->UnlockSkillLvChange, ',');
-    const bool two = parts.size() >= 2;
-    HeroUi::SetActive(m_goStarArrowImg.get(), two);
-    HeroUi::SetActive(m_textAttrNewLv.get(), two);
-    if (!parts.empty()) HeroUi::SetText(m_textAttrNowLv.get(), G::R(kSkillLvText, parts[0]));
-    if (two) HeroUi::SetText(m_textAttrNewLv.get(), G::R(kSkillLvText, parts[1]));
+    HeroUi::ShowSkillLvChange(grow->UnlockSkillLvChange, m_textAttrNowLv.get(), m_textAttrNewLv.get(), m_goStarArrowImg.get());
 }
 
 }  // namespace KyvGame

@@ -13,6 +13,7 @@
 #include "core/text/TextConfigMgr.h"
 #include "features/heroes/HeroTestUtil.h"
 #include "features/heroes/screens/HeroDetailAreaPage.h"
+#include "features/heroes/screens/HeroUiUtil.h"
 #include "features/heroes/screens/HeroMainUI.h"
 #include "features/heroes/screens/HeroPickMaterialUI.h"
 #include "features/heroes/screens/HeroStarUpPage.h"
@@ -57,6 +58,8 @@ protected:
         main->ShowHeroDetailPage(std::make_shared<HeroDetailUIParam>(hero, true), hero);
         PumpUntil([] { return false; }, 2);
         HeroDetailAreaPage* detail = main->Page() ? main->Page()->DetailPage() : nullptr;
+        // The detail tab comes first; the tab under test is pressed.
+        if (detail) detail->JumpToPage(static_cast<int32_t>(HeroDetailPageType::HEROPAGE_STARUP));
         return detail && detail->CurSwitchPageMgr() ? detail->CurSwitchPageMgr()->GetChildPage<HeroStarUpPage>() : nullptr;
     }
     static bool ShowsText(UIWindowBase* w, const std::string& text) {
@@ -190,6 +193,8 @@ protected:
         main->ShowHeroDetailPage(std::make_shared<HeroDetailUIParam>(hero, true), hero);
         Frames(2);
         HeroDetailAreaPage* detail = main->Page() ? main->Page()->DetailPage() : nullptr;
+        // The detail tab comes first; the tab under test is pressed.
+        if (detail) detail->JumpToPage(static_cast<int32_t>(HeroDetailPageType::HEROPAGE_STARUP));
         return detail && detail->CurSwitchPageMgr() ? detail->CurSwitchPageMgr()->GetChildPage<HeroStarUpPage>() : nullptr;
     }
 };

@@ -1,7 +1,10 @@
 #include "features/heroes/screens/HeroUiUtil.h"
 
+#include "core/text/TextConfigMgr.h"
 #include "engine/ui/Texture.h"
 #include "features/heroes/data/HeroHooks.h"
+#include "ui/common/StarItemGroup.h"
+#include "ui/framework/UIWindowBase.h"
 #include "ui/framework/kit/UISpriteHelper.h"
 
 namespace KyvGame {
@@ -60,6 +63,30 @@ std::vector<std::string> Split(std::string_view text, char separator) {
         start = at + 1;
     }
     return parts;
+}
+
+Engine::SceneObject* ObjectAt(const UIWindowBase& w, std::string_view path) {
+    Engine::Transform* t = w.FindChild(path);
+    return t ? t->sceneObject() : nullptr;
+}
+
+void ShowStarRow(StarItemGroup* row, uint32_t star, Engine::TextAnchor alignment) {
+    if (row == nullptr) return;
+    StarItemShowParam p;
+    p.ShowStar = star;
+    p.ChildAlignment = alignment;
+    row->UpdateInfo(p, 0, 0);
+}
+
+void ShowSkillLvChange(const std::string& change, Engine::Text* nowLv, Engine::Text* newLv, Engine::SceneObject* arrow) {
+    constexpr int32_t kSkillLvText = 21041362;
+    if (change.empty()) return;
+    const std::vector<std::string> parts = Split(change, ',');
+    const bool two = parts.size() >= 2;
+    SetActive(arrow, two);
+    SetActive(newLv, two);
+    if (!parts.empty()) SetText(nowLv, G::R(kSkillLvText, parts[0]));
+    if (two) SetText(newLv, G::R(kSkillLvText, parts[1]));
 }
 
 }  // namespace HeroUi

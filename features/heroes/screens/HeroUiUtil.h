@@ -11,7 +11,13 @@
 #include "core/util/RedNoteMgr.h"
 #include "engine/SceneObject.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/Layout.h"
 #include "engine/ui/Text.h"
+
+namespace KyvGame {
+class StarItemGroup;
+class UIWindowBase;
+}  // namespace KyvGame
 
 namespace KyvGame::HeroUi {
 
@@ -29,6 +35,12 @@ void SetScale(Engine::Transform* t, float scale);
 void PlaySound(uint32_t soundId);
 // The parts between separators, empty ones kept.
 std::vector<std::string> Split(std::string_view text, char separator);
+// The object at a path below a window or widget, or null.
+Engine::SceneObject* ObjectAt(const UIWindowBase& w, std::string_view path);
+// A star row of that many stars, aligned as asked.
+void ShowStarRow(StarItemGroup* row, uint32_t star, Engine::TextAnchor alignment);
+// A skill's level change "old,new": the old level, and the arrow and new level only with both.
+void ShowSkillLvChange(const std::string& change, Engine::Text* nowLv, Engine::Text* newLv, Engine::SceneObject* arrow);
 
 }  // namespace KyvGame::HeroUi
 

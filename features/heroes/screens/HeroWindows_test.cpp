@@ -238,6 +238,8 @@ protected:
         main->ShowHeroDetailPage(std::make_shared<HeroDetailUIParam>(hero, true), hero);
         PumpUntil([] { return false; }, 2);
         HeroDetailAreaPage* detail = main->Page() ? main->Page()->DetailPage() : nullptr;
+        // The detail tab comes first; the tab under test is pressed.
+        if (detail) detail->JumpToPage(static_cast<int32_t>(HeroDetailPageType::HEROPAGE_SPSKILL));
         return detail && detail->CurSwitchPageMgr() ? detail->CurSwitchPageMgr()->GetChildPage<HeroSpUpdatePage>() : nullptr;
     }
     uint32_t sp = 0, copy = 0;

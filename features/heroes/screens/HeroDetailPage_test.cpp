@@ -1,0 +1,100 @@
+// The detail tab over loopback: the first press far from the reachable level offers the quick level-up,
+// the next press levels once, the quick button levels as far as the money goes, and the info button
+// opens the attribute window.
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "engine/ui/EventSystem.h"
+#include "features/heroes/HeroTestUtil.h"
+#include "features/heroes/screens/HeroAttrInfoUI.h"
+#include "features/heroes/screens/HeroDetailAreaPage.h"
+#include "features/heroes/screens/HeroDetailPage.h"
+#include "features/heroes/screens/HeroMainUI.h"
+#include "features/heroes/screens/HeroUiUtil.h"
+#include "protocol/package/CSPkg.h"
+#include "protocol/schema/Constants.h"
+#include "protocol/schema/HeroGrowth.h"
+#include "protocol/schema/catalogue.h"
+#include "testing/gameserver/HeroModel.h"
+#include "ui/framework/UIManager.h"
+
+namespace KyvGame {
+namespace {
+
+using HeroUi::IsActive;
+using net::netMacros;
+
+class HeroDetailLoopTest : public HeroTest::HeroLoopbackFixture {
+protected:
+    void SetUp() override {
+        HeroLoopbackFixture::SetUp();
+        StartUISys();
+    }
+    void Prepare(StandIn::PlayerModel& role) override {
+        hero = role.AddHero(1001, 10, 2);
+        role.gold = 100000;
+        role.currencies[10] = 100000;
+        StandIn::HeroRoleState state;
+        state.plan = {hero, 0, 0, 0, 0};
+        state.Write(role);
+    }
+    HeroDetailPage* ShowDetail() {
+        Mgr().ShowWindowAsync<HeroMainUI>(nullptr, false, false);
+        PumpUntil([this] { return Mgr().GetWindow<HeroMainUI>() != nullptr; });
+        HeroMainUI* main = Mgr().GetWindow<HeroMainUI>();
+        if (main == nullptr) return nullptr;
+        HeroDataEntryPtr entry = Roster().GetDataEntry(hero);
+        main->ShowHeroDetailPage(std::make_shared<HeroDetailUIParam>(entry, true), entry);
+        PumpUntil([] { return false; }, 2);
+        HeroDetailAreaPage* detail = main->Page() ? main->Page()->DetailPage() : nullptr;
+        return detail && detail->CurSwitchPageMgr() ? detail->CurSwitchPageMgr()->GetChildPage<HeroDetailPage>() : nullptr;
+    }
+    void Press(HeroDetailPage* page) {
+        Engine::PointerEventData e;
+        page->m_btnLevelUp->OnPointerDownAction()(e);
+        page->m_btnLevelUp->OnPointerUpAction()(e);
+    }
+    uint32_t hero = 0;
+};
+
+TEST_F(HeroDetailLoopTest, TheFirstPressOffersTheQuickLevelUpAndTheNextLevelsOnce) {
+    HeroDetailPage* page = ShowDetail();
+    ASSERT_NE(page, nullptr);
+    ASSERT_TRUE(page->Hero());
+    EXPECT_EQ(page->m_textLv->text(), "10");
+    EXPECT_EQ(page->m_textMaxLv->text(), "/40");
+    ASSERT_GT(page->GetCanArrivalMaxLevel(), 15u);
+    EXPECT_FALSE(page->AttrPairs().empty());
+    EXPECT_EQ(page->Skills().size(), 3u);
+    Press(page);
+    EXPECT_EQ(page->QuickState(), UpdateLevelBtnState::CanShowUpMaxLvBtn);
+    EXPECT_TRUE(IsActive(page->m_btnUpMaxLv.get()));
+    PumpUntil([] { return false; }, 5);
+    EXPECT_TRUE(server->PacketsOf(netMacros::CS_CMD_HERO_LV_UP_REQ).empty());
+    Press(page);
+    EXPECT_FALSE(IsActive(page->m_btnUpMaxLv.get()));
+    ASSERT_TRUE(PumpUntil([this] { return Roster().GetDataEntry(hero)->HeroLv == 11; }));
+    auto req = LastRequest(netMacros::CS_CMD_HERO_LV_UP_REQ);
+    ASSERT_TRUE(req);
+    EXPECT_EQ(req->Body->HeroLvUpReq()->HeroNO, hero);
+    EXPECT_EQ(req->Body->HeroLvUpReq()->IsAuto, 0u);
+    ASSERT_TRUE(PumpUntil([page] { return page->m_textLv->text() == "11"; }));
+    // The level-up re-showed the tab: the quick button is offered again and levels as far as it can.
+    EXPECT_EQ(page->QuickState(), UpdateLevelBtnState::None);
+    Press(page);
+    ASSERT_TRUE(IsActive(page->m_btnUpMaxLv.get()));
+    page->m_btnUpMaxLv->onClick.Invoke();
+    ASSERT_TRUE(PumpUntil([this] { return LastRequest(netMacros::CS_CMD_HERO_LV_UP_REQ)->Body->HeroLvUpReq()->IsAuto == 1; }));
+    ASSERT_TRUE(PumpUntil([this] { return Roster().GetDataEntry(hero)->HeroLv > 11; }));
+
+    page->m_btnInfo->onClick.Invoke();
+    ASSERT_TRUE(PumpUntil([this] { return Mgr().GetWindow<HeroAttrInfoUI>() != nullptr; }));
+    PumpUntil([] { return false; }, 2);
+    EXPECT_EQ(Mgr().GetWindow<HeroAttrInfoUI>()->BasicGroups().size(), 2u);
+}
+
+}  // namespace
+}  // namespace KyvGame

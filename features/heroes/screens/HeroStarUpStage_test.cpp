@@ -1,0 +1,121 @@
+// The star-up stages over loopback: the stage row's step opens the stage window, its activation goes
+// out with the stage number, the reach window shows the stage, and the step turns active.
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "core/text/TextConfigMgr.h"
+#include "engine/ui/RectTransform.h"
+#include "features/heroes/HeroTestUtil.h"
+#include "features/heroes/screens/HeroDetailAreaPage.h"
+#include "features/heroes/screens/HeroUiUtil.h"
+#include "features/heroes/screens/HeroMainUI.h"
+#include "features/heroes/screens/HeroStarUpPage.h"
+#include "features/heroes/screens/HeroStarUpStage.h"
+#include "protocol/package/CSPkg.h"
+#include "protocol/schema/Constants.h"
+#include "protocol/schema/HeroGrowth.h"
+#include "protocol/schema/catalogue.h"
+#include "testing/gameserver/HeroModel.h"
+#include "ui/common/UICommonCfg.h"
+#include "ui/framework/UIManager.h"
+
+namespace KyvGame {
+namespace {
+
+using HeroUi::IsActive;
+using HeroUi::SpriteName;
+using net::netMacros;
+
+// Hero 1011 (grading 4) enters its stages at star 5; each stage of star 5 takes one unit of 3201.
+class HeroStageLoopTest : public HeroTest::HeroLoopbackFixture {
+protected:
+    void SetUp() override {
+        HeroLoopbackFixture::SetUp();
+        UseSprites({"yx_shengxing_liang_bg", "yx_shengxing_bg", "yx_shengxing_liang", "yx_shengxing_hui"});
+        StartUISys();
+    }
+    void Prepare(StandIn::PlayerModel& role) override {
+        staged = role.AddHero(1011, 40, 5);
+        role.AddItem(3201, 1, 0);
+        StandIn::HeroRoleState state;
+        state.plan = {staged, 0, 0, 0, 0};
+        state.Write(role);
+    }
+    HeroStarUpPage* ShowPage() {
+        Mgr().ShowWindowAsync<HeroMainUI>(nullptr, false, false);
+        PumpUntil([this] { return Mgr().GetWindow<HeroMainUI>() != nullptr; });
+        HeroMainUI* main = Mgr().GetWindow<HeroMainUI>();
+        if (main == nullptr) return nullptr;
+        HeroDataEntryPtr hero = Roster().GetDataEntry(staged);
+        main->ShowHeroDetailPage(std::make_shared<HeroDetailUIParam>(hero, true), hero);
+        PumpUntil([] { return false; }, 2);
+        HeroDetailAreaPage* detail = main->Page() ? main->Page()->DetailPage() : nullptr;
+        // The detail tab comes first; the tab under test is pressed.
+        if (detail) detail->JumpToPage(static_cast<int32_t>(HeroDetailPageType::HEROPAGE_STARUP));
+        return detail && detail->CurSwitchPageMgr() ? detail->CurSwitchPageMgr()->GetChildPage<HeroStarUpPage>() : nullptr;
+    }
+    uint32_t staged = 0;
+};
+
+TEST_F(HeroStageLoopTest, ActivatingAStageSendsItsNumberAndTheStepTurnsActive) {
+    HeroStarUpPage* page = ShowPage();
+    ASSERT_NE(page, nullptr);
+    ASSERT_TRUE(page->IsShowStage());
+    HeroStarUpStageItem* row = page->StageRow();
+    ASSERT_NE(row, nullptr);
+    ASSERT_EQ(row->Steps().size(), 4u);
+    // Stage 1 is named like any stage outside 2 to 4; steps 3 and 4 are mirrored at x 12.
+    EXPECT_EQ(row->Steps()[0]->m_textStageText->text(), G::R(UICommonCfg::GetHeroMinStarName(0)));
+    auto* mirrored = dynamic_cast<Engine::RectTransform*>(row->Steps()[2]->transform());
+    ASSERT_NE(mirrored, nullptr);
+    EXPECT_FLOAT_EQ(mirrored->anchoredPosition().x, HeroStarUpStageItem::kMirroredX);
+    EXPECT_FLOAT_EQ(mirrored->localEulerAngles().y, 180.0f);
+    EXPECT_FALSE(row->Steps()[0]->IsAct());
+    EXPECT_EQ(SpriteName(row->Steps()[0]->m_imgStage.get()), "yx_shengxing_bg");
+
+    row->Steps()[0]->m_btnOnClick->onClick.Invoke();
+    ASSERT_TRUE(PumpUntil([this] { return Mgr().GetWindow<HeroStarUpStageUI>() != nullptr; }));
+    HeroStarUpStageUI* w = Mgr().GetWindow<HeroStarUpStageUI>();
+    PumpUntil([] { return false; }, 2);
+    EXPECT_TRUE(IsActive(w->m_goNoActivate.get()));
+    EXPECT_FALSE(IsActive(w->m_goActivate.get()));
+    ASSERT_EQ(w->Grids().size(), 1u);
+    ASSERT_EQ(w->AttrLines().size(), 1u);
+    // Incomplete: refused on the client.
+    w->m_btnConfirm->onClick.Invoke();
+    EXPECT_EQ(tips, std::vector<std::string>{G::R(HeroStarUpStageUI::kMaterialShortTip)});
+    w->Grids()[0]->ItemIdList = {3201};
+    w->UpdatePage();
+    ASSERT_EQ(w->Slots().size(), 1u);
+    // A full slot of the stage window counts in green.
+    EXPECT_EQ(w->Slots()[0]->m_textNum->color(), UICommonCfg::ParseColor(HeroStarLvUpMtItem::kGreenColor));
+    w->m_btnConfirm->onClick.Invoke();
+    ASSERT_TRUE(PumpUntil([this] { return Mgr().GetWindow<HeroMinStarReachUI>() != nullptr; }));
+    auto req = LastRequest(netMacros::CS_CMD_HERO_STAR_UP_REQ);
+    ASSERT_TRUE(req);
+    EXPECT_EQ(req->Body->HeroStarUpReq()->MinStar, 1u);
+    EXPECT_EQ(req->Body->HeroStarUpReq()->CostHeroGroupList[0].CostItemList[0].ItemID, 3201);
+    HeroMinStarReachUI* reach = Mgr().GetWindow<HeroMinStarReachUI>();
+    EXPECT_EQ(reach->m_textName->text(), G::R(UICommonCfg::GetHeroMinStarName(1)));
+    ASSERT_EQ(reach->Lines().size(), 1u);
+    EXPECT_NE(reach->Lines()[0]->m_textCurVal->text(), reach->Lines()[0]->m_textNextVal->text());
+    EXPECT_EQ(Mgr().GetWindow<HeroStarUpStageUI>(), nullptr);
+    ASSERT_TRUE(PumpUntil([this] { return Roster().GetDataEntry(staged)->HeroStarUpStageIsActivate(1); }));
+    ASSERT_TRUE(PumpUntil([row] { return row->Steps()[0]->IsAct(); }));
+    EXPECT_EQ(SpriteName(row->Steps()[0]->m_imgStage.get()), "yx_shengxing_liang_bg");
+    EXPECT_EQ(ServerRole().CountOf(3201), 0u);
+
+    // An active step opens the window in its activated state.
+    row->Steps()[0]->m_btnOnClick->onClick.Invoke();
+    ASSERT_TRUE(PumpUntil([this] { return Mgr().GetWindow<HeroStarUpStageUI>() != nullptr; }));
+    w = Mgr().GetWindow<HeroStarUpStageUI>();
+    PumpUntil([] { return false; }, 2);
+    EXPECT_TRUE(IsActive(w->m_goActivate.get()));
+    EXPECT_FALSE(IsActive(w->m_goNoActivate.get()));
+}
+
+}  // namespace
+}  // namespace KyvGame

@@ -1,0 +1,95 @@
+// The line-up rewards window over loopback: progress by the picture book's stars, the claim request,
+// and the window following the claim record.
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "core/text/TextConfigMgr.h"
+#include "features/heroes/HeroTestUtil.h"
+#include "features/heroes/data/HeroHooks.h"
+#include "features/heroes/screens/HeroMainUI.h"
+#include "features/heroes/screens/HeroUiUtil.h"
+#include "features/heroes/screens/HeroPlanPage.h"
+#include "features/heroes/screens/HeroZhenRongUI.h"
+#include "protocol/package/CSPkg.h"
+#include "protocol/schema/Constants.h"
+#include "protocol/schema/HeroGrowth.h"
+#include "protocol/schema/catalogue.h"
+#include "testing/gameserver/HeroModel.h"
+#include "ui/framework/UIManager.h"
+
+namespace KyvGame {
+namespace {
+
+using HeroUi::IsActive;
+using net::netMacros;
+
+// Set 7001 asks hero 1001 at star 2 and hero 1011 at star 3 (the core hero is 1001).
+class HeroZhenRongLoopTest : public HeroTest::HeroLoopbackFixture {
+protected:
+    void SetUp() override {
+        HeroLoopbackFixture::SetUp();
+        StartUISys();
+    }
+    void Prepare(StandIn::PlayerModel& role) override {
+        lead = role.AddHero(1001, 10, 2);
+        role.AddHero(1011, 10, 3);
+        StandIn::HeroRoleState state;
+        state.plan = {lead, 0, 0, 0, 0};
+        state.Write(role);
+    }
+    HeroZhenRongUI* OpenFromPlanPage() {
+        Mgr().ShowWindowAsync<HeroMainUI>(nullptr, false, false);
+        PumpUntil([this] { return Mgr().GetWindow<HeroMainUI>() != nullptr; });
+        HeroMainUI* main = Mgr().GetWindow<HeroMainUI>();
+        HeroPlanPage* plan = main && main->Page() ? main->Page()->PlanPage() : nullptr;
+        if (plan == nullptr || !plan->m_btnZhenRong) return nullptr;
+        plan->m_btnZhenRong->onClick.Invoke();
+        PumpUntil([this] { return Mgr().GetWindow<HeroZhenRongUI>() != nullptr; });
+        return Mgr().GetWindow<HeroZhenRongUI>();
+    }
+    uint32_t lead = 0;
+};
+
+TEST_F(HeroZhenRongLoopTest, AnIncompleteSetRefusesAndACompleteOneClaimsOnce) {
+    uint32_t bookStar = 2;
+    HeroHooks::TuJianMaxStar = [&bookStar](uint32_t) { return bookStar; };
+    HeroZhenRongUI* w = OpenFromPlanPage();
+    ASSERT_NE(w, nullptr);
+    ASSERT_EQ(w->Items().size(), 1u);
+    HeroZhenRongItem* set = w->Items()[0];
+    EXPECT_EQ(set->GetNowActiveNum(), 1);
+    EXPECT_EQ(set->GetMaxNum(), 2);
+    EXPECT_EQ(set->m_textFinishProfess->text(), G::R(HeroZhenRongItem::kProgressText, 1, 2));
+    ASSERT_EQ(set->Heroes().size(), 2u);
+    EXPECT_TRUE(IsActive(set->Heroes()[0]->m_goMain.get()));
+    EXPECT_TRUE(IsActive(set->m_goCannotGainBg.get()));
+    set->m_btnGainPrize->onClick.Invoke();
+    EXPECT_EQ(tips, std::vector<std::string>{G::R(HeroZhenRongItem::kIncompleteTip)});
+    // The detail folds out with the core heroes' names.
+    set->m_btnDetail->onClick.Invoke();
+    EXPECT_TRUE(IsActive(set->m_goDetailArea.get()));
+    EXPECT_EQ(set->m_textMain->text(), G::R(HeroZhenRongItem::kMainText, set->GetHeXinHeroName()));
+    EXPECT_FLOAT_EQ(set->m_rectArrow->localScale().y, -1.0f);
+
+    bookStar = 3;
+    w->RefreshUI();
+    EXPECT_EQ(set->GetNowActiveNum(), 2);
+    EXPECT_TRUE(IsActive(set->m_goCanGainBg.get()));
+    set->m_btnGainPrize->onClick.Invoke();
+    ASSERT_TRUE(PumpUntil([this] { return Roster().IsGainZhenRongPrize(7001); }));
+    auto req = LastRequest(netMacros::CS_CMD_HERO_ZHENRONG_BOOTY_REQ);
+    ASSERT_TRUE(req);
+    EXPECT_EQ(req->Body->HeroZhenRongBootyReq()->ZhenRongID, 7001u);
+    // The record refreshed the window: a second press only tells it is claimed.
+    PumpUntil([] { return false; }, 3);
+    EXPECT_FALSE(IsActive(set->m_goEffect.get()));
+    set->m_btnGainPrize->onClick.Invoke();
+    EXPECT_EQ(tips.back(), G::R(HeroZhenRongItem::kClaimedTip));
+    EXPECT_EQ(server->PacketsOf(netMacros::CS_CMD_HERO_ZHENRONG_BOOTY_REQ).size(), 1u);
+}
+
+}  // namespace
+}  // namespace KyvGame
