@@ -35,6 +35,7 @@
 #include "features/gm/GMPanel.h"
 #include "protocol/schema/BattleRun.h"
 #include "protocol/schema/LevelVerify.h"
+#include "protocol/schema/catalogue.h"
 #include "session/datacenter/DataCenterSys.h"
 #include "session/player/PlayerData.h"
 #include "ui/framework/UIManager.h"
