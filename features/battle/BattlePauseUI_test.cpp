@@ -59,7 +59,7 @@ TEST_F(BattlePauseTest, TheBattleStandsStillWhileTheWindowIsOpenAndEndingAsksFir
     pause->OnClickEndBtn();
     ASSERT_NE(asked, nullptr);
     EXPECT_EQ(asked->m_content, "确定要结束本场战斗吗？结束将视为失败。");
-    EXPECT_EQ(asked->m_arrBtnName[1], "结束战斗");
+    EXPECT_EQ(asked->m_arrBtnName[1], "确定");
     EXPECT_EQ(asked->m_arrBtnName[0], "继续战斗");
     EXPECT_FALSE(asked->m_clickNoClose[0]);
     // Nothing ends before the player confirms.
