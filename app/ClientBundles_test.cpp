@@ -5,7 +5,10 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <memory>
 #include <set>
 #include <string>
@@ -65,6 +68,11 @@ std::vector<std::string> Stems(const fs::path& folder, const std::string& extens
     return stems;
 }
 
+std::vector<uint8_t> PackedTableFile(const fs::path& path) {
+    std::ifstream in(path, std::ios::binary);
+    return std::vector<uint8_t>(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+}
+
 class ClientBundleTest : public Testing::ClientPackageFixture {
 protected:
     void SetUp() override {
@@ -108,9 +116,12 @@ TEST_F(ClientBundleTest, TablesTemplatesAndSkillDisplaysComeFromTheBundles) {
     std::vector<std::string> tables = Stems(data / "config", ".json");
     tables.push_back("StartupTextConfig");
     ASSERT_GT(tables.size(), 5u);
+    // Each table is its own file, not a same-named one of another folder packed beside it.
+    const fs::path builtin = GC_CLIENT_RESOURCES;
     for (const std::string& table : tables) {
         auto* text = WukGame::DResources::LoadResourceAsset<Engine::TextAsset>("Config/ResBin/" + table);
         EXPECT_TRUE(FromBundle(text)) << table;
+        if (text) EXPECT_TRUE(text->bytes() == PackedTableFile(builtin / "Config/ResBin" / (table + ".bytes"))) << table << " is not its own file";
     }
     // The battle's own tables, which the driver reads.
     std::vector<std::string> battleTables = Stems(data / "battle", ".json");
@@ -118,6 +129,7 @@ TEST_F(ClientBundleTest, TablesTemplatesAndSkillDisplaysComeFromTheBundles) {
     for (const std::string& table : battleTables) {
         auto* text = WukGame::DResources::LoadResourceAsset<Engine::TextAsset>("Config/ResBin_fp/" + table);
         EXPECT_TRUE(FromBundle(text)) << table;
+        if (text) EXPECT_TRUE(text->bytes() == PackedTableFile(builtin / "Config/ResBin_fp" / (table + ".bytes"))) << table << " is not its own file";
     }
     std::vector<std::string> templates = Stems(data / "ui", ".template.json", true);
     ASSERT_GT(templates.size(), 10u);

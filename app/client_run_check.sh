@@ -3,7 +3,9 @@
 # the first run updates, logs in with the sample account, creates its role and enters the game, loses
 # its connection (the stand-in drops it and leaves the automatic reconnection unanswered) and comes
 # back through the disconnect dialog's reconnect button; the second finds the role, enters the main
-# screen, presses its entries and starts a level from the chapter select. Each writes a picture of the
+# screen, presses its entries, starts a level from the chapter select, places its hero, ends the
+# battle from the pause window (the stand-in's replay must match the client's check), looks at the
+# result and comes back to the main screen. Each writes a picture of the
 # screen per stage (the second also per window the tour opens).
 #   client_run_check.sh STANDINS GAMECLIENT ASSETS DATA TESTDATA FRAMES
 set -euo pipefail
@@ -17,7 +19,7 @@ cleanup() {
 trap cleanup EXIT
 
 "$standins" --assets "$assets" --version 2 --app-version 1.2.3 --login-data "$testdata/loginserver.json" \
-  --roles-file "$work/roles.json" --ports-file "$work/ports" --drop-after-login 1 >/dev/null &
+  --roles-file "$work/roles.json" --ports-file "$work/ports" --drop-after-login 1 >/dev/null 2> >(tee "$work/standins.log" >&2) &
 pid=$!
 for _ in $(seq 100); do [[ -s $work/ports ]] && break; sleep 0.05; done
 url=$(sed -n 's/^update //p' "$work/ports")
@@ -83,11 +85,19 @@ expect "$work/out2" "stage update: reached (nothing new)" "stage role creation: 
   "tour: daily challenge opened DailyChallengeUI" "tour: climb tower opened ClimbTowerUI" \
   "tour: line-up editor opened EmbattleUI" "tour: chapter strategy opened ChapterStrategyUI" \
   "Notify enter stage MapID[1] LevelID[10101]" "DoStartLevel. levelId:10101" \
-  "stage battle: reached (level 10101 through the HUD)"
+  "stage battle: reached (level 10101 through the HUD)" \
+  "player: hero choice window not built yet; places hero 1001 as captain" "player: end the battle at frame" \
+  "stage battle end: reached (chapter 10101 lost" "stage result: reached (NormalLoseResultPage" \
+  "player: close the result window" "stage back on main: reached (main screen after the result)"
+# The hero was created on the client as in the stand-in's replay, which matched the client's check.
+if grep -qF "GetHeroCompositeCfg failed" "$work/out2"; then echo "the client did not create the hero"; exit 1; fi
+expect "$work/standins.log" "stage 10101 quit, the replay matched"
 pictures "$work/shots" stage-{start-up,version-check,update,main-scene,login,role-creation,in-game} \
   window-AssistFightPage window-SelectChapterPage window-PlayerDetailUI
 # The finished guide was saved with the role: the next login lists it no more.
 grep -qE '"unfinished": *\[\]' "$work/roles.json" || { echo "the finished guide was not saved"; exit 1; }
-# The chapter select's start enters the battle and stays in it.
-if grep -qF "Leave Battle to home UI" "$work/out2"; then echo "the battle left at once"; exit 1; fi
+# The chapter select's start enters the battle and stays in it until the player ends it.
+left=$(grep -nF "Leave Battle to home UI" "$work/out2" | head -1 | cut -d: -f1)
+ended=$(grep -nF "stage battle end: reached" "$work/out2" | head -1 | cut -d: -f1)
+if [[ -n $left && $left -lt $ended ]]; then echo "the battle left before it ended"; exit 1; fi
 echo "ok"

@@ -37,8 +37,6 @@
 #include "features/gm/ClientGm.h"
 #include "features/gm/DebugTools.h"
 #include "features/gm/GMPanel.h"
-#include "protocol/schema/BattleRun.h"
-#include "protocol/schema/LevelVerify.h"
 #include "session/datacenter/DataCenterSys.h"
 #include "session/player/PlayerData.h"
 #include "ui/framework/UIManager.h"

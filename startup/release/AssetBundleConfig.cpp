@@ -12,6 +12,11 @@ namespace WukGame {
 
 namespace {
 bool StartsWith(const std::string& text, const std::string& prefix) { return text.rfind(prefix, 0) == 0; }
+// Inside the folder, not merely behind the same letters: "Config/ResBin_fp/x" is not in "Config/ResBin".
+bool InDir(const std::string& path, const std::string& dir) {
+    if (!StartsWith(path, dir)) return false;
+    return path.size() == dir.size() || dir.empty() || dir.back() == '/' || path[dir.size()] == '/';
+}
 bool EndsWith(const std::string& text, const std::string& suffix) {
     return text.size() >= suffix.size() && text.compare(text.size() - suffix.size(), suffix.size(), suffix) == 0;
 }
@@ -135,7 +140,7 @@ std::optional<std::string> AssetBunldeEffectCommRule::GetBatBuildAbPath(const st
     }
     isResourceDir = false;
     for (const auto& rule : m_listPack2Dir)
-        if (StartsWith(assetPath, rule.m_assetDir)) return ParseBatBuildPath(rule, assetPath);
+        if (InDir(assetPath, rule.m_assetDir)) return ParseBatBuildPath(rule, assetPath);
     for (const auto& prefix : m_listPack2DirNumExt) {
         if (!StartsWith(assetPath, prefix)) continue;
         // Without the extension, which for the engine's documents has two parts (".texture.json").

@@ -66,6 +66,7 @@ TEST_F(AssetBundleConfigTest, BundlePathOfAnAsset) {
              Case{"Assets/Res/UI/Login/Sub/a.png", "Assets/Res/UI/Login", false},  // priority 1 before 5
              Case{"Assets/Res/UI/Shop/Sub/a.png", "Assets/Res/UI/Shop", false},    // depth 1
              Case{"Assets/Res/UI/a.png", "Assets/Res/UI", false},
+             Case{"Assets/Res/UI_fp/a.png", nullptr, false},  // a neighbour folder, not inside UI
              Case{"Assets/Res/Fx/Hit/Big/a.png", "Assets/Res/Fx/Hit/Big", false},  // depth -1
              Case{"Assets/Res/Icons/icon_01.png", "Assets/Res/Icons/icon", false},
              Case{"Assets/Res/Icons/icon.png", nullptr, false},
