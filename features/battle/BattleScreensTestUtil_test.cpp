@@ -5,6 +5,7 @@
 #include "battle_client/driver/BattleCoreSys.h"
 #include "battle_client/session/BattleSys.h"
 #include "config/ConfigTestUtil.h"
+#include "config/SampleTablesEnvironment.h"
 #include "config/ConfigTextTable.h"
 #include "core/services/DJson.h"
 #include "engine/Time.h"
@@ -19,20 +20,7 @@ namespace KyvGame::BattleScreensTest {
 
 namespace {
 
-class BattleScreensSampleTables : public ::testing::Environment {
-public:
-    void SetUp() override {
-        m_scoped = std::make_unique<KyvGame::testing::ScopedResBinLoader>(m_loader);
-        TextConfigMgr::SetTableReader(ConfigTextTableReader());
-    }
-    void TearDown() override { m_scoped.reset(); }
-
-private:
-    KyvGame::testing::FolderBinAssetLoader m_loader{GC_CONFIG_TABLE_DIR};
-    std::unique_ptr<KyvGame::testing::ScopedResBinLoader> m_scoped;
-};
-
-[[maybe_unused]] ::testing::Environment* const kBattleScreensTables = ::testing::AddGlobalTestEnvironment(new BattleScreensSampleTables);
+[[maybe_unused]] ::testing::Environment* const kBattleScreensTables = KyvGame::testing::AddSampleTablesEnvironment();
 
 }  // namespace
 

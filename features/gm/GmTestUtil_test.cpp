@@ -1,6 +1,7 @@
 #include "features/gm/GmTestUtil.h"
 
 #include "config/ConfigTestUtil.h"
+#include "config/SampleTablesEnvironment.h"
 #include "config/ConfigTextTable.h"
 #include "core/services/CoreHooks.h"
 #include "core/text/TextConfigMgr.h"
@@ -16,20 +17,7 @@ namespace KyvGame::GmTest {
 
 namespace {
 
-class GmSampleTables : public ::testing::Environment {
-public:
-    void SetUp() override {
-        m_scoped = std::make_unique<KyvGame::testing::ScopedResBinLoader>(m_loader);
-        TextConfigMgr::SetTableReader(ConfigTextTableReader());
-    }
-    void TearDown() override { m_scoped.reset(); }
-
-private:
-    KyvGame::testing::FolderBinAssetLoader m_loader{GC_CONFIG_TABLE_DIR};
-    std::unique_ptr<KyvGame::testing::ScopedResBinLoader> m_scoped;
-};
-
-[[maybe_unused]] ::testing::Environment* const kGmTables = ::testing::AddGlobalTestEnvironment(new GmSampleTables);
+[[maybe_unused]] ::testing::Environment* const kGmTables = KyvGame::testing::AddSampleTablesEnvironment();
 
 }  // namespace
 

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "config/ConfigTestUtil.h"
+#include "config/SampleTablesEnvironment.h"
 #include "config/ConfigTextTable.h"
 #include "config/schema/Param.h"
 #include "core/events/EventOwner.h"
@@ -22,21 +23,7 @@
 namespace KyvGame {
 namespace {
 
-// The sample tables of data/config, which the config managers read once per process.
-class GuideSampleTables : public ::testing::Environment {
-public:
-    void SetUp() override {
-        m_scoped = std::make_unique<KyvGame::testing::ScopedResBinLoader>(m_loader);
-        TextConfigMgr::SetTableReader(ConfigTextTableReader());
-    }
-    void TearDown() override { m_scoped.reset(); }
-
-private:
-    KyvGame::testing::FolderBinAssetLoader m_loader{GC_CONFIG_TABLE_DIR};
-    std::unique_ptr<KyvGame::testing::ScopedResBinLoader> m_scoped;
-};
-
-[[maybe_unused]] ::testing::Environment* const kGuideTables = ::testing::AddGlobalTestEnvironment(new GuideSampleTables);
+[[maybe_unused]] ::testing::Environment* const kGuideTables = KyvGame::testing::AddSampleTablesEnvironment();
 
 // The protagonist function of the sample table: a stay of 2 s, a flight of 0.5 s to its parent's entry.
 constexpr ResDef::FuncType kNoticeFunc = ResDef::FuncType::FUNC_TYPE_ZHUJUE;

@@ -5,6 +5,7 @@
 #include <thread>
 
 #include "config/ConfigTestUtil.h"
+#include "config/SampleTablesEnvironment.h"
 #include "config/ConfigTextTable.h"
 #include "config/mgr/ConfigHooks.h"
 #include "core/services/CoreHooks.h"
@@ -46,21 +47,7 @@ namespace KyvGame::HeroTest {
 
 namespace {
 
-// The sample tables of data/config, which the config managers read once per process.
-class HeroSampleTables : public ::testing::Environment {
-public:
-    void SetUp() override {
-        m_scoped = std::make_unique<KyvGame::testing::ScopedResBinLoader>(m_loader);
-        TextConfigMgr::SetTableReader(ConfigTextTableReader());
-    }
-    void TearDown() override { m_scoped.reset(); }
-
-private:
-    KyvGame::testing::FolderBinAssetLoader m_loader{GC_CONFIG_TABLE_DIR};
-    std::unique_ptr<KyvGame::testing::ScopedResBinLoader> m_scoped;
-};
-
-[[maybe_unused]] ::testing::Environment* const kHeroTables = ::testing::AddGlobalTestEnvironment(new HeroSampleTables);
+[[maybe_unused]] ::testing::Environment* const kHeroTables = KyvGame::testing::AddSampleTablesEnvironment();
 
 using net::netMacros;
 

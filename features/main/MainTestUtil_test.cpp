@@ -6,6 +6,7 @@
 #include <sstream>
 
 #include "config/ConfigTestUtil.h"
+#include "config/SampleTablesEnvironment.h"
 #include "config/ConfigTextTable.h"
 #include "config/mgr/ConfigHooks.h"
 #include "core/events/GameEvent.h"
@@ -26,21 +27,7 @@ namespace KyvGame::MainUiTest {
 
 namespace {
 
-// The sample tables of data/config, which the config managers read once per process.
-class MainSampleTables : public ::testing::Environment {
-public:
-    void SetUp() override {
-        m_scoped = std::make_unique<KyvGame::testing::ScopedResBinLoader>(m_loader);
-        TextConfigMgr::SetTableReader(ConfigTextTableReader());
-    }
-    void TearDown() override { m_scoped.reset(); }
-
-private:
-    KyvGame::testing::FolderBinAssetLoader m_loader{GC_CONFIG_TABLE_DIR};
-    std::unique_ptr<KyvGame::testing::ScopedResBinLoader> m_scoped;
-};
-
-[[maybe_unused]] ::testing::Environment* const kMainTables = ::testing::AddGlobalTestEnvironment(new MainSampleTables);
+[[maybe_unused]] ::testing::Environment* const kMainTables = KyvGame::testing::AddSampleTablesEnvironment();
 
 void LoadEffectTemplates() {
     const char* src = std::getenv("GC_SOURCE_DIR");

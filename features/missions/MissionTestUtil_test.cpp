@@ -3,6 +3,7 @@
 #include <optional>
 
 #include "config/ConfigTestUtil.h"
+#include "config/SampleTablesEnvironment.h"
 #include "config/ConfigTextTable.h"
 #include "config/mgr/ConfigHooks.h"
 #include "core/app/CoreClock.h"
@@ -22,20 +23,7 @@ namespace KyvGame::MissionTest {
 
 namespace {
 
-class MissionSampleTables : public ::testing::Environment {
-public:
-    void SetUp() override {
-        m_scoped = std::make_unique<KyvGame::testing::ScopedResBinLoader>(m_loader);
-        TextConfigMgr::SetTableReader(ConfigTextTableReader());
-    }
-    void TearDown() override { m_scoped.reset(); }
-
-private:
-    KyvGame::testing::FolderBinAssetLoader m_loader{GC_CONFIG_TABLE_DIR};
-    std::unique_ptr<KyvGame::testing::ScopedResBinLoader> m_scoped;
-};
-
-[[maybe_unused]] ::testing::Environment* const kMissionTables = ::testing::AddGlobalTestEnvironment(new MissionSampleTables);
+[[maybe_unused]] ::testing::Environment* const kMissionTables = KyvGame::testing::AddSampleTablesEnvironment();
 
 }  // namespace
 

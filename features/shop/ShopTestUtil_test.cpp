@@ -1,6 +1,7 @@
 #include "features/shop/ShopTestUtil.h"
 
 #include "config/ConfigTestUtil.h"
+#include "config/SampleTablesEnvironment.h"
 #include "config/ConfigTextTable.h"
 #include "config/mgr/ConfigHooks.h"
 #include "core/app/CoreClock.h"
@@ -24,20 +25,7 @@ namespace KyvGame::ShopTest {
 
 namespace {
 
-class ShopSampleTables : public ::testing::Environment {
-public:
-    void SetUp() override {
-        m_scoped = std::make_unique<KyvGame::testing::ScopedResBinLoader>(m_loader);
-        TextConfigMgr::SetTableReader(ConfigTextTableReader());
-    }
-    void TearDown() override { m_scoped.reset(); }
-
-private:
-    KyvGame::testing::FolderBinAssetLoader m_loader{GC_CONFIG_TABLE_DIR};
-    std::unique_ptr<KyvGame::testing::ScopedResBinLoader> m_scoped;
-};
-
-[[maybe_unused]] ::testing::Environment* const kShopTables = ::testing::AddGlobalTestEnvironment(new ShopSampleTables);
+[[maybe_unused]] ::testing::Environment* const kShopTables = KyvGame::testing::AddSampleTablesEnvironment();
 
 }  // namespace
 
