@@ -123,10 +123,10 @@ Engine::Routine AssetBundlePrepare::CopyFiles(std::vector<std::string> fileNames
         requests.push_back(Engine::WebRequest::Get(systemAbDir() + fileName));
         requests.back()->SendWebRequest();
     }
-    for (size_t i = 0; i < requests.size(); ++i) {
+    // The first failure stops the copy; the reads still under way are dropped with their requests.
+    for (size_t i = 0; i < requests.size() && !IsHaveErr(); ++i) {
         Engine::WebRequest& request = *requests[i];
         co_await request;
-        if (IsHaveErr()) continue;  // the first failure is the one reported
         if (request.error().empty() && request.isDone()) {
             const auto& data = request.data();
             if (!AssetBundleUtil::WriteToFile(destDir, fileNames[i], std::span<const uint8_t>(data.data(), data.size())))
