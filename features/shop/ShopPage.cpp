@@ -10,6 +10,7 @@
 #include "engine/ui/RectTransform.h"
 #include "features/shop/QuickBuyUI.h"
 #include "features/shop/ShopDataMgr.h"
+#include "features/shop/ShopMainSalePage.h"
 #include "features/shop/ShopScorePages.h"
 #include "features/shop/ShopUtil.h"
 #include "ui/common/WidgetUtil.h"
@@ -107,12 +108,16 @@ void ShopPage::BindMemberProperty() {
 }
 
 void ShopPage::RefreshOtherTabs() {
-    // The score pages behind their gates; the daily and skin pages are not built, so theirs add no tab.
+    // The pages behind their gates; the skin page is not built, so its gate adds no tab.
     if (!m_switchPageMgr) return;
     auto open = [](int32_t gate) { return !ConfigHooks::CheckFuncOpen || ConfigHooks::CheckFuncOpen(gate, false); };
     auto add = [this](ShopSubPageType type) {
         if (std::find(m_openPageType.begin(), m_openPageType.end(), type) == m_openPageType.end()) m_openPageType.push_back(type);
     };
+    if (open(kGateDailyShop)) {
+        m_switchPageMgr->BindChildPage<ShopMainSaleSubPage>(static_cast<int>(ShopSubPageType::Shop), kTextShopTab);
+        add(ShopSubPageType::Shop);
+    }
     if (open(kGateHeroDecompose)) {
         m_switchPageMgr->BindChildPage<ShopScoreExchangeSubPage>(static_cast<int>(ShopSubPageType::Score), kTextScoreTab);
         add(ShopSubPageType::Score);
