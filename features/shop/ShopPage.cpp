@@ -6,13 +6,17 @@
 #include "config/mgr/ConfigHooks.h"
 #include "config/mgr/ShopConfigMgr.h"
 #include "config/schema/Shop.h"
+#include "core/events/GameEvent.h"
 #include "core/events/schema/LogicEvents.h"
 #include "engine/ui/RectTransform.h"
 #include "features/shop/QuickBuyUI.h"
 #include "features/shop/ShopDataMgr.h"
+#include "features/shop/ShopHooks.h"
 #include "features/shop/ShopMainSalePage.h"
 #include "features/shop/ShopScorePages.h"
 #include "features/shop/ShopUtil.h"
+#include "session/save/ClientSaveData.h"
+#include "session/save/SaveRecords.h"
 #include "ui/common/WidgetUtil.h"
 
 namespace KyvGame {
@@ -54,10 +58,15 @@ void ShopRechargeSubPage::OnPageShowed(int, int) {
     ShopDataMgr& data = ShopDataMgr::Instance();
     if (!data.CheckGoodsData()) {
         data.ReqUpdateGoodsInfoFromSrv();
-        return;
+    } else {
+        RefreshDiamond();
+        m_targetGroupType = 0;
     }
-    RefreshDiamond();
-    m_targetGroupType = 0;
+    // The shop's red dots compare the target gifts against this mark.
+    ShopSaveData& save = ClientSaveData::Instance().GetSaveData<ShopSaveData>();
+    save.MaxClickTime = ShopHooks::GetMaxReachTime ? ShopHooks::GetMaxReachTime() : 0;
+    save.Save();
+    if (auto* shop = GameEvent::Get<IShopLogicEvent>()) shop->OnMainSalePageClickTimeChange();
 }
 
 void ShopRechargeSubPage::RefreshDiamond() {
