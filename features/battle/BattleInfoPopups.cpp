@@ -30,12 +30,25 @@ namespace KyvGame {
 
 using BattleUi::SetText;
 
-void BattlePopup::PopIn(Engine::Transform* content, const Engine::Vector3& btnPos, const Engine::Vector3& offset) {
-    if (content == nullptr) return;
-    content->SetPosition(btnPos + offset);
-    Engine::Tweens::KillAll(content);
-    content->SetLocalScale({0, 0, 0});
-    Engine::Tweens::LocalScale(content, {1, 1, 1}, 0.3f).SetUpdate(true).SetEase(Engine::Ease::OutBack);
+void BattleInfoPopup::ScriptGenerator() {
+    m_rectContent = FindChild("m_rectContent");
+    m_btnClose = FindChildComponent<Engine::Button>("m_btnClose");
+}
+
+void BattleInfoPopup::BindMemberProperty() {
+    if (m_btnClose) m_btnClose->onClick.AddListener([this] { Close(); });
+}
+
+void BattleInfoPopup::PopIn(const Engine::Vector3& btnPos, const Engine::Vector3& offset) {
+    if (m_rectContent == nullptr) return;
+    m_rectContent->SetPosition(btnPos + offset);
+    Engine::Tweens::KillAll(m_rectContent);
+    m_rectContent->SetLocalScale({0, 0, 0});
+    Engine::Tweens::LocalScale(m_rectContent, {1, 1, 1}, 0.3f).SetUpdate(true).SetEase(Engine::Ease::OutBack);
+}
+
+void BattleInfoPopup::OnDestroy() {
+    if (m_rectContent) Engine::Tweens::KillAll(m_rectContent);
 }
 
 // ---- buff and debuff of the daily rule
@@ -53,14 +66,9 @@ void BattleBuffItem::SetValue(const std::string& icon, const std::string& desc, 
 }
 
 void BattleBuffInfoUI::ScriptGenerator() {
-    m_rectContent = FindChild("m_rectContent");
+    BattleInfoPopup::ScriptGenerator();
     m_tfBuff = FindChild("m_rectContent/m_rectImgBg/m_tfBuff");
     m_itemBuff = BattleUi::ObjectOf(FindChild("m_rectContent/m_rectImgBg/m_tfBuff/m_itemBuff"));
-    m_btnClose = FindChildComponent<Engine::Button>("m_btnClose");
-}
-
-void BattleBuffInfoUI::BindMemberProperty() {
-    if (m_btnClose) m_btnClose->onClick.AddListener([this] { Close(); });
 }
 
 void BattleBuffInfoUI::OnCreate() {
@@ -76,12 +84,6 @@ void BattleBuffInfoUI::OnCreate() {
     if (m_items.size() < 2) return;
     if (m_items[0]) m_items[0]->SetValue(std::string(group->BuffIcon), std::string(group->BuffDesc), true);
     if (m_items[1]) m_items[1]->SetValue(std::string(group->DeBuffIcon), std::string(group->DeBuffDesc), false);
-}
-
-void BattleBuffInfoUI::Init(const Engine::Vector3& btnPos) { BattlePopup::PopIn(m_rectContent, btnPos, {0, -1, 0}); }
-
-void BattleBuffInfoUI::OnDestroy() {
-    if (m_rectContent) Engine::Tweens::KillAll(m_rectContent);
 }
 
 // ---- live hero damage
@@ -115,14 +117,9 @@ void BattleAttrInfoDmgItem::RefreshDmgVal() {
 }
 
 void BattleHeroAttrInfoUI::ScriptGenerator() {
-    m_rectContent = FindChild("m_rectContent");
+    BattleInfoPopup::ScriptGenerator();
     m_tfHeroDmgPage = FindChild("m_rectContent/m_rectImgBg/ImgBg/m_tfHeroDmgPage");
     m_itemHeroDmg = BattleUi::ObjectOf(FindChild("m_rectContent/m_rectImgBg/ImgBg/m_tfHeroDmgPage/m_itemHeroDmg"));
-    m_btnClose = FindChildComponent<Engine::Button>("m_btnClose");
-}
-
-void BattleHeroAttrInfoUI::BindMemberProperty() {
-    if (m_btnClose) m_btnClose->onClick.AddListener([this] { Close(); });
 }
 
 void BattleHeroAttrInfoUI::OnCreate() {
@@ -138,22 +135,6 @@ void BattleHeroAttrInfoUI::OnCreate() {
         const BattleCore::HeroEntity* hero = heroes[i];
         if (hero && m_dmgItemList[i]) m_dmgItemList[i]->Init(hero->ActorConfigId(), battlePlayer, hero->HeroStar, hero->HeroSkinId);
     }
-}
-
-void BattleHeroAttrInfoUI::Init(const Engine::Vector3& btnPos) { BattlePopup::PopIn(m_rectContent, btnPos, {0, -1, 0}); }
-
-void BattleHeroAttrInfoUI::OnDestroy() {
-    if (m_rectContent) Engine::Tweens::KillAll(m_rectContent);
-}
-
-// ---- first-pass box panel
-
-void BattleFirstPassBoxInfoUI::ScriptGenerator() { m_rectContent = FindChild("m_rectContent"); }
-
-void BattleFirstPassBoxInfoUI::RefreshUI(const Engine::Vector3& btnPos) { BattlePopup::PopIn(m_rectContent, btnPos, {-0.6f, 0, 0}); }
-
-void BattleFirstPassBoxInfoUI::OnDestroy() {
-    if (m_rectContent) Engine::Tweens::KillAll(m_rectContent);
 }
 
 // ---- monster introduction

@@ -20,10 +20,19 @@ class BattlePlayer;
 
 namespace KyvGame {
 
-namespace BattlePopup {
-// Places the content at the button (moved by `offset`) and grows it in over 0.3 real seconds.
-void PopIn(Engine::Transform* content, const Engine::Vector3& btnPos, const Engine::Vector3& offset);
-}  // namespace BattlePopup
+// A popup whose content grows in next to the button that asked for it.
+class BattleInfoPopup : public UIWindow {
+public:
+    ModalType GetModalType() const override { return ModalType::TransparentType; }
+    void ScriptGenerator() override;
+    void BindMemberProperty() override;
+    void OnDestroy() override;
+    // Places the content at the button (moved by `offset`) and grows it in over 0.3 real seconds.
+    void PopIn(const Engine::Vector3& btnPos, const Engine::Vector3& offset);
+
+    Engine::Transform* m_rectContent = nullptr;
+    Engine::Button* m_btnClose = nullptr;
+};
 
 class BattleBuffItem : public UIWindowWidget {
 public:
@@ -35,20 +44,15 @@ public:
     Engine::SceneObject* m_dimgLine = nullptr;
 };
 
-class BattleBuffInfoUI : public UIWindow {
+class BattleBuffInfoUI : public BattleInfoPopup {
 public:
-    ModalType GetModalType() const override { return ModalType::TransparentType; }
     void ScriptGenerator() override;
-    void BindMemberProperty() override;
     void OnCreate() override;
-    void OnDestroy() override;
-    void Init(const Engine::Vector3& btnPos);
+    void Init(const Engine::Vector3& btnPos) { PopIn(btnPos, {0, -1, 0}); }
     const std::vector<BattleBuffItem*>& Rows() const { return m_items; }
 
-    Engine::Transform* m_rectContent = nullptr;
     Engine::Transform* m_tfBuff = nullptr;
     Engine::SceneObject* m_itemBuff = nullptr;
-    Engine::Button* m_btnClose = nullptr;
 
 private:
     std::vector<BattleBuffItem*> m_items;
@@ -73,34 +77,26 @@ private:
     BattleCore::BattlePlayer* m_battlePlayer = nullptr;
 };
 
-class BattleHeroAttrInfoUI : public UIWindow {
+class BattleHeroAttrInfoUI : public BattleInfoPopup {
 public:
-    ModalType GetModalType() const override { return ModalType::TransparentType; }
     void ScriptGenerator() override;
-    void BindMemberProperty() override;
     void OnCreate() override;
-    void OnDestroy() override;
-    void Init(const Engine::Vector3& btnPos);
+    void Init(const Engine::Vector3& btnPos) { PopIn(btnPos, {0, -1, 0}); }
     const std::vector<BattleAttrInfoDmgItem*>& Rows() const { return m_dmgItemList; }
 
-    Engine::Transform* m_rectContent = nullptr;
     Engine::Transform* m_tfHeroDmgPage = nullptr;
     Engine::SceneObject* m_itemHeroDmg = nullptr;
-    Engine::Button* m_btnClose = nullptr;
 
 private:
     bool m_IsNeedRefresh = true;
     std::vector<BattleAttrInfoDmgItem*> m_dmgItemList;
 };
 
-class BattleFirstPassBoxInfoUI : public UIWindow {
+// Closed by a tap on its background.
+class BattleFirstPassBoxInfoUI : public BattleInfoPopup {
 public:
     ModalType GetModalType() const override { return ModalType::TransparentHaveClose; }
-    void ScriptGenerator() override;
-    void OnDestroy() override;
-    void RefreshUI(const Engine::Vector3& btnPos);
-
-    Engine::Transform* m_rectContent = nullptr;
+    void RefreshUI(const Engine::Vector3& btnPos) { PopIn(btnPos, {-0.6f, 0, 0}); }
 };
 
 class MonsterIntroduceUI : public UIWindow {
