@@ -218,7 +218,15 @@ void NormalResultPage::ScriptGenerator() {
 void NormalResultPage::Init(const net::CSNotifyFinChapter& finData) {
     if (m_info) m_info->Init(finData);
     if (m_reward) m_reward->Init(finData);
+    OnInit(finData);
 }
+
+void DailyChallengeResultPage::ScriptGenerator() {
+    NormalResultPage::ScriptGenerator();
+    m_textScore = FindChildComponent<Engine::Text>(ScorePath());
+}
+
+void DailyChallengeResultPage::OnInit(const net::CSNotifyFinChapter& finData) { SetText(m_textScore, std::to_string(finData.BattlePoint)); }
 
 void NormalResultPage::ShowDoublePrize() {
     if (m_reward) m_reward->ShowDouble();
@@ -263,10 +271,18 @@ void BattleResultUI::InitFrame(const net::CSNotifyFinChapter* finData) {
         } else {
             m_curChildPage = CreateWidgetByType<NormalLoseResultPage>(m_tfPageNode, true);
         }
-        if (m_curChildPage) m_curChildPage->Init(*m_finData);
+    } else if (m_tfPageNode && type == kChapterWorldBoss) {
+        m_curChildPage = CreateWidgetByType<WorldBossResultPage>(m_tfPageNode, true);
+    } else if (m_tfPageNode && type == BattleUi::kChapterDaily) {
+        if (m_isWin) {
+            m_curChildPage = CreateWidgetByType<DailyChallengeWinResultPage>(m_tfPageNode, true);
+        } else {
+            m_curChildPage = CreateWidgetByType<DailyChallengeLoseResultPage>(m_tfPageNode, true);
+        }
     } else if (type >= 2 && type <= 6) {
         Engine::Debug::LogWarning("result page of chapter type " + std::to_string(type) + " not built yet");
     }
+    if (m_curChildPage) m_curChildPage->Init(*m_finData);
     GameTimerMgr& timers = GameTimerMgr::Instance();
     std::weak_ptr<const void> alive = LivenessToken();
     m_delayShowAdtimer = ScopedGameTimer(timers, timers.CreateUnscaleOnceTimer("BattleResultUI_DelayShowAdtimer", 0.5f, [this, alive] {

@@ -103,13 +103,18 @@ private:
     float m_intervalTimer = 0;
 };
 
-// The page of a normal or replica chapter: headline and rewards.
+// The page of a normal or replica chapter: headline and rewards. The pages of the other chapter types
+// place the same components where their templates have them.
 class NormalResultPage : public ChildPageBase {
 public:
     void ScriptGenerator() override;
     void Init(const net::CSNotifyFinChapter& finData);
     void ShowDoublePrize();
     CommResultWinRewardCom* Rewards() const { return m_reward; }
+    CommResultWinInfoCom* Info() const { return m_info; }
+
+protected:
+    virtual void OnInit(const net::CSNotifyFinChapter& /*finData*/) {}
 
 private:
     CommResultWinInfoCom* m_info = nullptr;
@@ -117,6 +122,24 @@ private:
 };
 class NormalWinResultPage : public NormalResultPage {};
 class NormalLoseResultPage : public NormalResultPage {};
+class WorldBossResultPage : public NormalResultPage {};
+
+// A daily challenge's page: the headline and the battle's score.
+class DailyChallengeResultPage : public NormalResultPage {
+public:
+    void ScriptGenerator() override;
+    Engine::Text* m_textScore = nullptr;
+
+protected:
+    virtual const char* ScorePath() const = 0;
+    void OnInit(const net::CSNotifyFinChapter& finData) override;
+};
+class DailyChallengeWinResultPage : public DailyChallengeResultPage {
+    const char* ScorePath() const override { return "content/m_textScore"; }
+};
+class DailyChallengeLoseResultPage : public DailyChallengeResultPage {
+    const char* ScorePath() const override { return "scoreBg/m_textScore"; }
+};
 
 class BattleResultUI : public UIWindow {
 public:

@@ -106,5 +106,26 @@ TEST_F(BattleResultTest, OfEqualTopDamagesTheFirstHeroIsTheBest) {
     EXPECT_EQ(CommResultWinInfoCom::BestHero(player), 1);
 }
 
+TEST_F(BattleResultTest, ADailyChallengeShowsItsOutcomesPageWithTheBattlesScore) {
+    const std::vector<std::pair<uint8_t, std::string>> cases = {{1, "DailyChallengeWinResultPage"}, {0, "DailyChallengeLoseResultPage"}};
+    for (const auto& [finished, page] : cases) {
+        std::shared_ptr<net::CSNotifyFinChapter> fin = Fin(finished);
+        fin->LevelInfo.LevelID = 60101;
+        fin->BattlePoint = 4321;
+        GameEvent::Get<IBattleUI>()->ShowBattleResultUI(fin);
+        Frames(3);
+        BattleResultUI* w = Window<BattleResultUI>();
+        ASSERT_NE(w, nullptr) << page;
+        ASSERT_NE(w->Page(), nullptr) << page;
+        EXPECT_EQ(w->Page()->TypeName(), page);
+        auto* daily = dynamic_cast<DailyChallengeResultPage*>(w->Page());
+        ASSERT_NE(daily, nullptr) << page;
+        EXPECT_EQ(TextOf(daily->m_textScore), "4321") << page;
+        EXPECT_EQ(w->Page()->Rewards(), nullptr) << page;
+        w->Close();
+        Frame();
+    }
+}
+
 }  // namespace
 }  // namespace KyvGame::BattleScreensTest
