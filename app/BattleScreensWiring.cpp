@@ -9,6 +9,7 @@
 
 #include "app/ClientApp.h"
 #include "app/RunStages.h"
+#include "app/WindowTour.h"
 #include "battle/player/BattleHeroMgr.h"
 #include "battle/player/BattlePlayer.h"
 #include "battle_client/driver/BattleCoreSys.h"
@@ -135,6 +136,13 @@ void BattleScreensWiring::Install() {
         GameEvent::AddListener(IBattleUI_Event::ShowBattleResultUI(),
                                EventListener::Callable(StageOwner().get(), [](const std::shared_ptr<net::CSNotifyFinChapter>& fin) { OnChapterEnd(fin); }));
     }
+}
+
+bool BattleScreensWiring::TourStep() {
+    static WindowTour tour({
+        {"skills book", "BattleSkillsBookUI", [] { UIJumpTargets::Open("BattleSkillsBookUI", {}); }},
+    });
+    return tour.Step();
 }
 
 std::vector<std::string> BattleScreensWiring::DefaultHooks() { return BattleScreensHooks::DefaultNames(); }

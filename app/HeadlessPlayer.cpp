@@ -131,6 +131,7 @@ void HeadlessPlayer::Step() {
         return;
     }
     if (GameClient::Instance().IsEntered() && (GuideWiring::PlayStep() || BattleScreensWiring::PlayStep() || GuideWiring::TourStep() ||
+                                               BattleScreensWiring::TourStep() ||
                                                StagesWiring::TourStep() || WidgetsTour::Step() || MainScreenTour::Step()))
         return;
     if (auto* role = mgr->GetWindow<InputRoleNameUI>(); role && role->IsCreated()) {
