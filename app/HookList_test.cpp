@@ -240,6 +240,8 @@ const std::vector<std::string> kUnanswered = {
     "BattleScreensHooks::PlayUISound",
     "BattleScreensHooks::PlayUiBgm",
     "BattleScreensHooks::PlayWorldSound",
+    "BattleScreensHooks::BattleBinUrls",
+    "BattleScreensHooks::DownLoadBinFile",
     "StagesHooks::GetChapterBox",
     "GuideHooks::IsInBattle",
     "GuideHooks::IsQuitBattle",

@@ -37,6 +37,10 @@ struct BattleScreensHooks {
     static inline std::function<void(int32_t soundId)> PlayWorldSound;
     // Tells the server the player looked at the hero skills (the roster's request).
     static inline std::function<void()> SeeHeroSkills;
+    // The battle record file manager of the check tool: the addresses of its last query, and the
+    // download of one of them.
+    static inline std::function<std::vector<std::string>()> BattleBinUrls;
+    static inline std::function<void(int32_t index)> DownLoadBinFile;
 
     // The advert's extra parameter: {"Extra": "<type>"}.
     static std::string AdExtra(int32_t adType);
