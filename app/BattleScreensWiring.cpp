@@ -1,12 +1,15 @@
 #include "app/BattleScreensWiring.h"
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <optional>
+#include <span>
 #include <string>
 
 #include "app/ClientApp.h"
 #include "app/RunStages.h"
+#include "app/WindowTour.h"
 #include "battle/player/BattleHeroMgr.h"
 #include "battle/player/BattlePlayer.h"
 #include "battle_client/driver/BattleCoreSys.h"
@@ -23,11 +26,14 @@
 #include "features/battle/BattleResultUI.h"
 #include "features/battle/BattleScreensHooks.h"
 #include "features/battle/BattleSelectSkillUI.h"
+#include "features/battle/BattleSkillsBookUI.h"
 #include "features/battle/BattleUIController.h"
 #include "features/guide/GuideEngine.h"
+#include "features/heroes/data/HeroNetMgr.h"
 #include "features/main/GameMainUI.h"
 #include "features/shop/AdDataMgr.h"
 #include "ui/common/ButtonTipTitleConfirmUI.h"
+#include "ui/common/UIJumpMgr.h"
 #include "protocol/schema/AchieveAdvert.h"
 #include "protocol/schema/ChapterFlow.h"
 #include "ui/common/WidgetUtil.h"
@@ -119,11 +125,24 @@ void BattleScreensWiring::Install() {
         return cfg ? cfg->BootyParam[0] : 0;
     };
     BattleScreensHooks::SkipLatestLinkedGuide = [] { GuideDataMgr::Instance().SkipLatestLinkedGuide(); };
+    BattleScreensHooks::SeeHeroSkills = [] { HeroNetMgr::Instance().SeeHeroSkills(); };
+    // The main level page's skills-book button opens the book by name.
+    UIJumpTargets::Register("BattleSkillsBookUI", [](std::span<const uint32_t>, std::function<void()> onOpened) {
+        BattleSkillsBookUI::Open();
+        if (onOpened) onOpened();
+    });
     if (!StageOwner()) {
         StageOwner() = std::make_unique<EventOwner>();
         GameEvent::AddListener(IBattleUI_Event::ShowBattleResultUI(),
                                EventListener::Callable(StageOwner().get(), [](const std::shared_ptr<net::CSNotifyFinChapter>& fin) { OnChapterEnd(fin); }));
     }
+}
+
+bool BattleScreensWiring::TourStep() {
+    static WindowTour tour({
+        {"skills book", "BattleSkillsBookUI", [] { UIJumpTargets::Open("BattleSkillsBookUI", {}); }},
+    });
+    return tour.Step();
 }
 
 std::vector<std::string> BattleScreensWiring::DefaultHooks() { return BattleScreensHooks::DefaultNames(); }

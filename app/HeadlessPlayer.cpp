@@ -116,7 +116,9 @@ bool HeadlessPlayer::InGameStep() {
     UIManager* mgr = UISys::Mgr();
     GameMainUI* hud = mgr ? mgr->GetWindow<GameMainUI>() : nullptr;
     if (hud == nullptr || !hud->IsCreated()) return false;
-    if (GuideWiring::TourStep() || StagesWiring::TourStep() || WidgetsTour::Step() || MainScreenTour::Step()) return true;
+    if (GuideWiring::TourStep() || BattleScreensWiring::TourStep() || StagesWiring::TourStep() || WidgetsTour::Step() ||
+        MainScreenTour::Step())
+        return true;
     const TourTally& tally = TourTally::Get();
     const std::string summary = StringFormat::Format("{0} windows opened, {1} failed", tally.opened, tally.failed);
     Engine::Debug::Log("tour: " + summary);

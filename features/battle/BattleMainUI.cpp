@@ -27,8 +27,13 @@
 #include "core/util/TimeUtil.h"
 #include "engine/Application.h"
 #include "engine/Debug.h"
+#include "features/battle/BattleBossWidgets.h"
 #include "features/battle/BattleHeroReliveUi.h"
+#include "features/battle/BattleInfoPopups.h"
+#include "features/battle/BattleScreensHooks.h"
+#include "features/battle/BattleSmallWidgets.h"
 #include "features/battle/BattleUiUtil.h"
+#include "features/battle/DropItemsCtrl.h"
 #include "features/battle/FloatingTipsCtrl.h"
 #include "session/player/PrivilegeDataMgr.h"
 #include "session/save/ClientSaveData.h"
@@ -45,6 +50,9 @@ using BattleUi::Txt;
 namespace {
 
 constexpr int32_t kWaveNormal = 1;
+constexpr int32_t kWaveBossPre = 3;
+constexpr int32_t kSoundBossComing = 416;
+constexpr int32_t kBgmBattleStart = 4;
 
 BattleCore::HeroEntity* FindHero(uint32_t actorId) {
     for (BattleCore::HeroEntity* hero : BattleHeroEntities())
@@ -316,6 +324,7 @@ void BattleMainUI::ScriptGenerator() {
     m_itemBootyNumBg = BattleUi::ObjectOf(FindChild("m_rectContainer/m_tfShowNum/m_itemBootyNumBg"));
     m_tfenemyAttack = FindChild("m_rectContainer/m_tfenemyAttack");
     m_tfWorldBoss = FindChild("m_rectContainer/m_tfWorldBoss");
+    m_tfBossHp = FindChild("m_rectContainer/m_tfBossHp");
     m_btnAutoAtk = FindChildComponent<Engine::Button>("m_rectContainer/m_btnAutoAtk");
     m_imgAutoAtk = FindChildComponent<Engine::Image>("m_rectContainer/m_btnAutoAtk");
     m_tfHeroList = FindChild("m_rectContainer/m_tfHeroList");
@@ -336,6 +345,7 @@ void BattleMainUI::BindMemberProperty() {
     if (m_btnSpeed) m_btnSpeed->onClick.AddListener([this] { OnClickSpeed(); });
     if (m_btnAutoAtk) m_btnAutoAtk->onClick.AddListener([this] { OnClickAutoAtk(); });
     if (m_btnHeroData) m_btnHeroData->onClick.AddListener([this] { OnClickHeroData(); });
+    if (m_btnBuff) m_btnBuff->onClick.AddListener([this] { OnClickBuff(); });
 }
 
 void BattleMainUI::RegisterEvent() {
@@ -347,6 +357,11 @@ void BattleMainUI::RegisterEvent() {
     AddUIEvent(IBattleUI_Event::ShowMonsterWaveInfo(), this, &BattleMainUI::OnMonsterWave);
     AddUIEvent(IBattleUI_Event::RefreshCollectNum(), this, &BattleMainUI::OnRefreshCollectNum);
     AddUIEvent(IBattleUI_Event::OnHeroChanger(), [this] { RebuildHeroCards(); });
+    AddUIEvent(IBattleUI_Event::ShowEnemyAttackUI(), [this] { OnEnemyAttack(); });
+    AddUIEvent(IBattleUI_Event::ShowBossAppearCountdownUI(), this, &BattleMainUI::OnBossAppearCountdown);
+    AddUIEvent(IBattleLogicEvent_Event::LevelBossEnterShowHpBar(), [this](const BattleCore::LevelBossEnterShowHpData* data) {
+        if (m_bossHpWidget) m_bossHpWidget->SetValue(data);
+    });
 }
 
 void BattleMainUI::OnCreate() {
@@ -357,6 +372,7 @@ void BattleMainUI::OnCreate() {
     RefreshTime();
     RebuildHeroCards();
     TouchPanel = CreateWidget<BattleMainTouchPanel>("BattleMainTouchPanel", true);
+    if (m_tfBossHp) m_bossHpWidget = CreateWidgetByType<BattleMainBoosHpWidget>(m_tfBossHp, true);
     RefreshAutoAtkImg();
     if (session.AutoAtk()) BattleCoreSys::Instance().SetAutoAtkState(true);
 }
@@ -446,9 +462,72 @@ void BattleMainUI::HideEnemyAttack() {
     m_enemyAttackUItimer.Reset();
 }
 
+void BattleMainUI::ShowStartBattle() {
+    if (m_startBattleUIWidegt == nullptr) {
+        m_startBattleUIWidegt = CreateWidgetByType<StartBattleUI>(transform(), true);
+        if (m_startBattleUIWidegt && m_startBattleUIWidegt->transform()) m_startBattleUIWidegt->transform()->SetSiblingIndex(0);
+    }
+    if (m_startBattleUIWidegt == nullptr) return;
+    m_startBattleUIWidegt->PlayAnim();
+    m_startBattleUIWidegt->Show(true);
+    BattleScreensHooks::UiBgm(kBgmBattleStart);
+}
+
+void BattleMainUI::HideStartBattle() {
+    if (m_startBattleUIWidegt) m_startBattleUIWidegt->Show(false);
+    m_startBattleShowstimer.Reset();
+}
+
+void BattleMainUI::StartStartBattleTimer(bool restoreSpeed) {
+    if (!m_startBattleShowstimer.IsNull()) return;
+    std::weak_ptr<const void> alive = LivenessToken();
+    GameTimerMgr& timers = GameTimerMgr::Instance();
+    m_startBattleShowstimer = ScopedGameTimer(timers, timers.CreateOnceTimer("m_startBattleShowstimer", m_battleCameraChgTime + m_startBattleShowsTime,
+                                                                             [this, alive, restoreSpeed] {
+        if (alive.expired()) return;
+        HideStartBattle();
+        if (restoreSpeed) BattleSys::Instance().ChangeGameTimeScale();
+    }));
+}
+
+void BattleMainUI::OnEnemyAttack() {
+    if (m_enemyAttackUItimer.IsNull()) {
+        WidgetUtil::SetActive(m_tfenemyAttack, true);
+        std::weak_ptr<const void> alive = LivenessToken();
+        GameTimerMgr& timers = GameTimerMgr::Instance();
+        m_enemyAttackUItimer = ScopedGameTimer(timers, timers.CreateOnceTimer("m_enemyAttackUItimer", m_battleCameraChgTime, [this, alive] {
+            if (alive.expired()) return;
+            HideEnemyAttack();
+            ShowStartBattle();
+        }));
+    }
+    StartStartBattleTimer(true);
+}
+
+void BattleMainUI::OnBossAppearCountdown(int32_t countdown) {
+    if (m_bossCountdownShown) return;
+    m_bossCountdownShown = true;
+    m_bossAppearUIWidegt = CreateWidgetByType<BossAppearCountdownUI>(transform(), true);
+    if (m_bossAppearUIWidegt) m_bossAppearUIWidegt->Init(countdown);
+    BattleScreensHooks::UiBgm(kBgmBattleStart);
+}
+
+void BattleMainUI::ShowWorldBossCountDown() {
+    m_bossAppearUIWidegt = nullptr;
+    WidgetUtil::SetActive(m_goWorldBossProgressBg, true);
+}
+
 void BattleMainUI::OnMonsterWave(const BattleCore::LevelMonsterWaveParam* param) {
-    if (param == nullptr || param->waveType != kWaveNormal || !m_enemyAttackUItimer.IsNull()) return;
+    if (param == nullptr) return;
+    if (param->waveType == kWaveBossPre) {
+        BattleScreensHooks::UiSound(kSoundBossComing);
+        ShowStartBattle();
+        StartStartBattleTimer(false);
+        return;
+    }
+    if (param->waveType != kWaveNormal || !m_enemyAttackUItimer.IsNull()) return;
     WidgetUtil::SetActive(m_tfenemyAttack, true);
+    BattleScreensHooks::UiSound(kSoundBossComing);
     std::weak_ptr<const void> alive = LivenessToken();
     GameTimerMgr& timers = GameTimerMgr::Instance();
     m_enemyAttackUItimer = ScopedGameTimer(timers, timers.CreateOnceTimer("m_enemyAttackUItimer", m_battleCameraChgTime, [this, alive] {
@@ -508,11 +587,21 @@ void BattleMainUI::OnClickHeroData() {
     if (auto* ui = GameEvent::Get<IBattleUI>()) ui->ShowBattleHeroDmgAndAttrInfoUI(pos);
 }
 
+void BattleMainUI::OnClickBuff() {
+    Engine::Vector3 pos;
+    if (m_btnBuff && m_btnBuff->transform()) pos = m_btnBuff->transform()->position();
+    if (UIManager* mgr = UISys::Mgr()) mgr->ShowWindowAsync<BattleBuffInfoUI>([pos](BattleBuffInfoUI* window) {
+        if (window) window->Init(pos);
+    }, false, false);
+}
+
 void BattleMainUI::OnDestroy() {
     HideEnemyAttack();
+    m_startBattleShowstimer.Reset();
     m_leftTimeTimer.Reset();
     BattleSys::Instance().DefaultGameTimeScale();
     FloatingTipsCtrl::DestoryAllTips();
+    DropItemsCtrl::Destroy();
 }
 
 }  // namespace KyvGame

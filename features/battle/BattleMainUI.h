@@ -22,6 +22,10 @@ class LevelMonsterWaveParam;
 
 namespace KyvGame {
 
+class BattleMainBoosHpWidget;
+class BossAppearCountdownUI;
+class StartBattleUI;
+
 // The live heroes of the player's side in the actor manager's order (the battle player's list while
 // no actor manager answers).
 std::vector<BattleCore::HeroEntity*> BattleHeroEntities();
@@ -161,6 +165,7 @@ public:
     void OnClickSpeed();
     void OnClickAutoAtk();
     void OnClickHeroData();
+    void OnClickBuff();
     // Writes the elapsed-time texts for the run time t (seconds) of a level of `total` seconds.
     static void FormatProgress(float t, float total, std::string& progress, float& fill);
 
@@ -168,6 +173,11 @@ public:
     Engine::Transform* NumTextTran() const;
     const std::vector<BattleHeroCardItem*>& HeroCards() const { return m_listHeroCard; }
     bool PauseEnabled() const { return m_btnPause && m_btnPause->interactable(); }
+    // The world boss's progress bar, once its appearance countdown has run out.
+    void ShowWorldBossCountDown();
+    BattleMainBoosHpWidget* BossHpWidget() const { return m_bossHpWidget; }
+    StartBattleUI* StartBanner() const { return m_startBattleUIWidegt; }
+    BossAppearCountdownUI* BossCountdown() const { return m_bossAppearUIWidegt; }
 
     Engine::Text* m_textTime = nullptr;
     Engine::Text* m_textProgress = nullptr;
@@ -186,6 +196,7 @@ public:
     Engine::SceneObject* m_itemBootyNumBg = nullptr;
     Engine::Transform* m_tfenemyAttack = nullptr;
     Engine::Transform* m_tfWorldBoss = nullptr;
+    Engine::Transform* m_tfBossHp = nullptr;
     Engine::Button* m_btnAutoAtk = nullptr;
     Engine::Image* m_imgAutoAtk = nullptr;
     Engine::Transform* m_tfHeroList = nullptr;
@@ -201,12 +212,22 @@ private:
     void OnMonsterWave(const BattleCore::LevelMonsterWaveParam* param);
     void OnRefreshCollectNum(int32_t dropItemType, int32_t dropItemId, uint64_t num);
     void HideEnemyAttack();
+    void ShowStartBattle();
+    void HideStartBattle();
+    void StartStartBattleTimer(bool restoreSpeed);
+    void OnEnemyAttack();
+    void OnBossAppearCountdown(int32_t countdown);
 
     float m_battleCameraChgTime = 0;
     float m_startBattleShowsTime = 0;
     float m_totalTime = 0;
     ScopedGameTimer m_leftTimeTimer;
     ScopedGameTimer m_enemyAttackUItimer;
+    ScopedGameTimer m_startBattleShowstimer;
+    BattleMainBoosHpWidget* m_bossHpWidget = nullptr;
+    StartBattleUI* m_startBattleUIWidegt = nullptr;
+    BossAppearCountdownUI* m_bossAppearUIWidegt = nullptr;
+    bool m_bossCountdownShown = false;
     std::vector<BattleDropItem*> m_dropItems;
     std::vector<BattleHeroCardItem*> m_listHeroCard;
     size_t m_shownHeroes = 0;

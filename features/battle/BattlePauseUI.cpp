@@ -9,6 +9,7 @@
 #include "core/events/schema/UIEventsAToH.h"
 #include "features/battle/BattlePauseHolders.h"
 #include "features/battle/BattleScreensHooks.h"
+#include "features/battle/BattleSkillsBookUI.h"
 #include "features/battle/BattleTeamWidgets.h"
 #include "features/battle/BattleUiUtil.h"
 #include "session/save/ClientSaveData.h"
@@ -37,6 +38,7 @@ void BattlePauseUI::BindMemberProperty() {
     if (m_btnContinue) m_btnContinue->onClick.AddListener([this] { OnClickContinueBtn(); });
     if (m_btnEnd) m_btnEnd->onClick.AddListener([this] { OnClickEndBtn(); });
     if (m_btnHurtRank) m_btnHurtRank->onClick.AddListener([this] { OnClickHurtRankBtn(); });
+    if (m_btnGongFa) m_btnGongFa->onClick.AddListener([] { BattleSkillsBookUI::Open(); });
     if (m_btnAutoPickUp) m_btnAutoPickUp->onClick.AddListener([this] { OnClickAutoPickUpBtn(); });
 }
 

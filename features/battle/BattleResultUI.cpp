@@ -6,9 +6,12 @@
 #include "battle_client/driver/BattleCoreSys.h"
 #include "battle_client/session/BattleSys.h"
 #include "battle_client/session/LevelCfgMgr.h"
+#include "config/mgr/ConfigHooks.h"
 #include "config/mgr/HeroConfigMgr.h"
+#include "config/mgr/ItemConfigMgr.h"
 #include "config/schema/Chapter.h"
 #include "config/schema/Hero.h"
+#include "config/schema/Item.h"
 #include "core/events/schema/LogicEvents.h"
 #include "core/text/TextConfigMgr.h"
 #include "core/util/TimeUtil.h"
@@ -20,6 +23,7 @@
 #include "session/datacenter/DataCenterSys.h"
 #include "session/player/PlayerData.h"
 #include "ui/common/RewardItem.h"
+#include "ui/common/UICommonCfg.h"
 #include "ui/framework/UIManager.h"
 #include "ui/framework/UISys.h"
 
@@ -209,16 +213,64 @@ void CommResultWinRewardCom::ShowDouble() {
 
 // ---- pages
 
+void StrengthenWayItem::ScriptGenerator() {
+    m_imgIcon = FindChildComponent<Engine::Image>("m_imgIcon");
+    m_textName = FindChildComponent<Engine::Text>("m_textName");
+}
+
+void StrengthenWayItem::InitItem(const ResDef::StrengthenWaysConfig* cfg) {
+    m_cfg = cfg;
+    const ResDef::GetGoodsWayConfig* way = cfg ? ItemConfigMgr::Instance().GetGetGoodsWayConfig(static_cast<uint32_t>(cfg->JumpID)) : nullptr;
+    const bool closed = way && way->FuncID != 0 && ConfigHooks::CheckFuncOpen && !ConfigHooks::CheckFuncOpen(static_cast<int32_t>(way->FuncID), false);
+    if (way == nullptr || closed) {
+        Show(false);
+        return;
+    }
+    Show(true);
+    UICommonCfg::SetSprite(m_imgIcon, std::string(cfg->IconName));
+    SetText(m_textName, std::string(cfg->Name));
+    BindClickEvent([](StrengthenWayItem* item) {
+        if (item) item->OnClick();
+    });
+}
+
+void StrengthenWayItem::OnClick() {
+    if (m_cfg) BattleSys::Instance().LeaveBattle(true, false, nullptr, m_cfg->JumpID);
+}
+
+void CommResultLoseStrengthWayCom::ScriptGenerator() {
+    m_tfWaysContent = FindChild("ListBg/scrollView/Viewport/m_tfWaysContent");
+    m_itemWayTemp = BattleUi::ObjectOf(FindChild("ListBg/scrollView/Viewport/m_tfWaysContent/m_itemWayTemp"));
+    WidgetUtil::SetActive(m_itemWayTemp, false);
+}
+
+void CommResultLoseStrengthWayCom::Init() {
+    const std::vector<const ResDef::StrengthenWaysConfig*> ways = LevelCfgMgr::Instance().GetAllStrengthenWaysCfgs();
+    if (m_tfWaysContent) AdjustIconNum(&m_waysItemList, static_cast<int>(ways.size()), m_tfWaysContent, m_itemWayTemp);
+    for (size_t i = 0; i < ways.size() && i < m_waysItemList.size(); ++i)
+        if (m_waysItemList[i]) m_waysItemList[i]->InitItem(ways[i]);
+}
+
 void NormalResultPage::ScriptGenerator() {
     m_info = CreateWidget<CommResultWinInfoCom>("m_itemWinInfoCom");
+    m_strengthWay = CreateWidget<CommResultLoseStrengthWayCom>("m_itemCommStrengthWayCom");
     m_reward = CreateWidget<CommResultWinRewardCom>("m_itemWinRewardCom");
     WidgetUtil::SetActive(FindChild("m_goCommGoTipsCom"), false);
 }
 
 void NormalResultPage::Init(const net::CSNotifyFinChapter& finData) {
     if (m_info) m_info->Init(finData);
+    if (m_strengthWay) m_strengthWay->Init();
     if (m_reward) m_reward->Init(finData);
+    OnInit(finData);
 }
+
+void DailyChallengeResultPage::ScriptGenerator() {
+    NormalResultPage::ScriptGenerator();
+    m_textScore = FindChildComponent<Engine::Text>(ScorePath());
+}
+
+void DailyChallengeResultPage::OnInit(const net::CSNotifyFinChapter& finData) { SetText(m_textScore, std::to_string(finData.BattlePoint)); }
 
 void NormalResultPage::ShowDoublePrize() {
     if (m_reward) m_reward->ShowDouble();
@@ -263,10 +315,20 @@ void BattleResultUI::InitFrame(const net::CSNotifyFinChapter* finData) {
         } else {
             m_curChildPage = CreateWidgetByType<NormalLoseResultPage>(m_tfPageNode, true);
         }
-        if (m_curChildPage) m_curChildPage->Init(*m_finData);
+    } else if (m_tfPageNode && type == kChapterClimbTower && !m_isWin) {
+        m_curChildPage = CreateWidgetByType<ClimbTowerLoseResultPage>(m_tfPageNode, true);
+    } else if (m_tfPageNode && type == kChapterWorldBoss) {
+        m_curChildPage = CreateWidgetByType<WorldBossResultPage>(m_tfPageNode, true);
+    } else if (m_tfPageNode && type == BattleUi::kChapterDaily) {
+        if (m_isWin) {
+            m_curChildPage = CreateWidgetByType<DailyChallengeWinResultPage>(m_tfPageNode, true);
+        } else {
+            m_curChildPage = CreateWidgetByType<DailyChallengeLoseResultPage>(m_tfPageNode, true);
+        }
     } else if (type >= 2 && type <= 6) {
         Engine::Debug::LogWarning("result page of chapter type " + std::to_string(type) + " not built yet");
     }
+    if (m_curChildPage) m_curChildPage->Init(*m_finData);
     GameTimerMgr& timers = GameTimerMgr::Instance();
     std::weak_ptr<const void> alive = LivenessToken();
     m_delayShowAdtimer = ScopedGameTimer(timers, timers.CreateUnscaleOnceTimer("BattleResultUI_DelayShowAdtimer", 0.5f, [this, alive] {

@@ -22,6 +22,7 @@ class Battle;
 }
 namespace ResDef {
 class ChapterConfig;
+class StrengthenWaysConfig;
 }
 
 namespace KyvGame {
@@ -103,20 +104,74 @@ private:
     float m_intervalTimer = 0;
 };
 
-// The page of a normal or replica chapter: headline and rewards.
+// One way to grow stronger after a loss; a click leaves the battle for its screen.
+class StrengthenWayItem : public UIEventItem<StrengthenWayItem> {
+public:
+    void ScriptGenerator() override;
+    void InitItem(const ResDef::StrengthenWaysConfig* cfg);
+    void OnClick();
+    const ResDef::StrengthenWaysConfig* Cfg() const { return m_cfg; }
+
+    Engine::Image* m_imgIcon = nullptr;
+    Engine::Text* m_textName = nullptr;
+
+private:
+    const ResDef::StrengthenWaysConfig* m_cfg = nullptr;
+};
+
+class CommResultLoseStrengthWayCom : public UIWindowWidget {
+public:
+    void ScriptGenerator() override;
+    void Init();
+    const std::vector<StrengthenWayItem*>& Items() const { return m_waysItemList; }
+
+    Engine::Transform* m_tfWaysContent = nullptr;
+    Engine::SceneObject* m_itemWayTemp = nullptr;
+
+private:
+    std::vector<StrengthenWayItem*> m_waysItemList;
+};
+
+// The page of a normal or replica chapter: headline and rewards. The pages of the other chapter types
+// place the same components where their templates have them.
 class NormalResultPage : public ChildPageBase {
 public:
     void ScriptGenerator() override;
     void Init(const net::CSNotifyFinChapter& finData);
     void ShowDoublePrize();
     CommResultWinRewardCom* Rewards() const { return m_reward; }
+    CommResultWinInfoCom* Info() const { return m_info; }
+    CommResultLoseStrengthWayCom* StrengthWays() const { return m_strengthWay; }
+
+protected:
+    virtual void OnInit(const net::CSNotifyFinChapter& /*finData*/) {}
 
 private:
     CommResultWinInfoCom* m_info = nullptr;
     CommResultWinRewardCom* m_reward = nullptr;
+    CommResultLoseStrengthWayCom* m_strengthWay = nullptr;
 };
 class NormalWinResultPage : public NormalResultPage {};
 class NormalLoseResultPage : public NormalResultPage {};
+class WorldBossResultPage : public NormalResultPage {};
+class ClimbTowerLoseResultPage : public NormalResultPage {};
+
+// A daily challenge's page: the headline and the battle's score.
+class DailyChallengeResultPage : public NormalResultPage {
+public:
+    void ScriptGenerator() override;
+    Engine::Text* m_textScore = nullptr;
+
+protected:
+    virtual const char* ScorePath() const = 0;
+    void OnInit(const net::CSNotifyFinChapter& finData) override;
+};
+class DailyChallengeWinResultPage : public DailyChallengeResultPage {
+    const char* ScorePath() const override { return "content/m_textScore"; }
+};
+class DailyChallengeLoseResultPage : public DailyChallengeResultPage {
+    const char* ScorePath() const override { return "scoreBg/m_textScore"; }
+};
 
 class BattleResultUI : public UIWindow {
 public:

@@ -106,5 +106,62 @@ TEST_F(BattleResultTest, OfEqualTopDamagesTheFirstHeroIsTheBest) {
     EXPECT_EQ(CommResultWinInfoCom::BestHero(player), 1);
 }
 
+TEST_F(BattleResultTest, ADailyChallengeShowsItsOutcomesPageWithTheBattlesScore) {
+    const std::vector<std::pair<uint8_t, std::string>> cases = {{1, "DailyChallengeWinResultPage"}, {0, "DailyChallengeLoseResultPage"}};
+    for (const auto& [finished, page] : cases) {
+        std::shared_ptr<net::CSNotifyFinChapter> fin = Fin(finished);
+        fin->LevelInfo.LevelID = 60101;
+        fin->BattlePoint = 4321;
+        GameEvent::Get<IBattleUI>()->ShowBattleResultUI(fin);
+        Frames(3);
+        BattleResultUI* w = Window<BattleResultUI>();
+        ASSERT_NE(w, nullptr) << page;
+        ASSERT_NE(w->Page(), nullptr) << page;
+        EXPECT_EQ(w->Page()->TypeName(), page);
+        auto* daily = dynamic_cast<DailyChallengeResultPage*>(w->Page());
+        ASSERT_NE(daily, nullptr) << page;
+        EXPECT_EQ(TextOf(daily->m_textScore), "4321") << page;
+        EXPECT_EQ(w->Page()->Rewards(), nullptr) << page;
+        w->Close();
+        Frame();
+    }
+}
+
+TEST_F(BattleResultTest, ALostChapterOffersTheStrengthenWaysThatLeadSomewhere) {
+    struct Case {
+        uint32_t level;
+        uint8_t finished;
+        std::string page;
+        bool ways;
+    };
+    const std::vector<Case> cases = {
+        {40101, 0, "ClimbTowerLoseResultPage", true},
+        {10101, 0, "NormalLoseResultPage", true},
+        {10101, 1, "NormalWinResultPage", false},
+        // A won floor's page needs the tower's data: none.
+        {40101, 1, "", false},
+    };
+    for (const Case& c : cases) {
+        std::shared_ptr<net::CSNotifyFinChapter> fin = Fin(c.finished);
+        fin->LevelInfo.LevelID = c.level;
+        GameEvent::Get<IBattleUI>()->ShowBattleResultUI(fin);
+        Frames(3);
+        BattleResultUI* w = Window<BattleResultUI>();
+        ASSERT_NE(w, nullptr) << c.page;
+        EXPECT_EQ(w->Page() ? w->Page()->TypeName() : std::string(), c.page);
+        if (w->Page() != nullptr) {
+            CommResultLoseStrengthWayCom* ways = w->Page()->StrengthWays();
+            ASSERT_EQ(ways != nullptr, c.ways) << c.page;
+            // Two ways in the table, neither with a way to its screen in the sample data: both hidden.
+            if (ways) {
+                ASSERT_EQ(ways->Items().size(), 2u) << c.page;
+                EXPECT_FALSE(ways->Items()[0]->Visible()) << c.page;
+            }
+        }
+        w->Close();
+        Frame();
+    }
+}
+
 }  // namespace
 }  // namespace KyvGame::BattleScreensTest

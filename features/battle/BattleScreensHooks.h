@@ -5,10 +5,18 @@
 
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
+namespace Engine {
+class Transform;
+}
+
 namespace KyvGame {
+
+class BossHpBar;
+class UIWindowWidget;
 
 struct BattleScreensHooks {
     static inline std::function<bool(int32_t adType, bool checkCoolDown)> IsCanWatchAD;
@@ -19,10 +27,30 @@ struct BattleScreensHooks {
     static inline std::function<int32_t(int32_t adType)> GetAdBootyParam;
     // Finishes a skippable beginner guide that waits (ending a battle from the pause window).
     static inline std::function<void()> SkipLatestLinkedGuide;
+    // The battle presentation: whether a monster of this config id has an actor, and a new boss bar
+    // (`multiple`: one of a row) under `parent`, owned by `host`'s widget.
+    static inline std::function<bool(uint32_t monsterId)> HasBossActor;
+    static inline std::function<std::unique_ptr<BossHpBar>(UIWindowWidget& host, Engine::Transform* parent, bool multiple)> CreateBossHpBar;
+    // Audio: a UI sound, the UI background music, a world sound at the origin.
+    static inline std::function<void(int32_t soundId)> PlayUISound;
+    static inline std::function<void(int32_t bgmId)> PlayUiBgm;
+    static inline std::function<void(int32_t soundId)> PlayWorldSound;
+    // Tells the server the player looked at the hero skills (the roster's request).
+    static inline std::function<void()> SeeHeroSkills;
+    // The battle record file manager of the check tool: the addresses of its last query, and the
+    // download of one of them.
+    static inline std::function<std::vector<std::string>()> BattleBinUrls;
+    static inline std::function<void(int32_t index)> DownLoadBinFile;
 
     // The advert's extra parameter: {"Extra": "<type>"}.
     static std::string AdExtra(int32_t adType);
     static bool CanWatchAd(int32_t adType, bool checkCoolDown) { return IsCanWatchAD && IsCanWatchAD(adType, checkCoolDown); }
+    static void UiSound(int32_t id) {
+        if (PlayUISound) PlayUISound(id);
+    }
+    static void UiBgm(int32_t id) {
+        if (PlayUiBgm) PlayUiBgm(id);
+    }
     static std::vector<std::string> DefaultNames();
     static void ResetAll();
 };

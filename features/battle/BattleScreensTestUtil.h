@@ -3,6 +3,8 @@
 // The battle screens' test fixture: the UI framework with the client's templates, the sample config
 // tables, a logged-in role, and the battle session and driver at their start state.
 
+#include <array>
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -16,6 +18,10 @@ class BattleScreensFixture : public UiTest::UiFrameworkFixture, public EventOwne
 protected:
     void SetUp() override;
     void TearDown() override;
+
+    // A local battle of a sample level for the role with the sample heroes, its level recorded in the
+    // battle data, with re-roll limits (key, maximum, price ladder) as the enter-stage notice gives them.
+    bool StartSampleBattle(uint32_t levelId, const std::vector<std::array<int32_t, 3>>& freqLimits = {});
 
     template <class T>
     T* Window() {

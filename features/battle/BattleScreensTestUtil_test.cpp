@@ -2,7 +2,11 @@
 
 #include <memory>
 
+#include "battle/fixmath/FixTestTables.h"
+#include "battle_client/BattleClientSamples.h"
 #include "battle_client/driver/BattleCoreSys.h"
+#include "battle_client/session/BattleParamHandle.h"
+#include "protocol/schema/ChapterFlow.h"
 #include "battle_client/session/BattleSys.h"
 #include "config/ConfigTestUtil.h"
 #include "config/SampleTablesEnvironment.h"
@@ -42,6 +46,31 @@ void BattleScreensFixture::SetUp() {
     auto player = std::make_unique<PlayerData>();
     player->roleid = 90001;
     DataCenterSys::Instance().SetCurPlayerData(std::move(player));
+}
+
+bool BattleScreensFixture::StartSampleBattle(uint32_t levelId, const std::vector<std::array<int32_t, 3>>& freqLimits) {
+    static const bool loaded = [] {
+        BattleCore::Testing::LoadGeneratedTables();
+        static BattleSamples::FolderBattleResources battleResources{GC_BATTLE_TABLE_DIR};
+        BattleCoreSys::SetResources(&battleResources);
+        BattleCoreSys::Instance().OnInit();
+        return true;
+    }();
+    (void)loaded;
+    auto notify = std::make_unique<net::CSLevelNotifyEnterStage>();
+    notify->LevelInfo.LevelID = levelId;
+    for (const auto& [key, max, ladder] : freqLimits) {
+        net::CSFreqLimitCfg& cfg = notify->LevelConfig.FreqLimitCfgList[notify->LevelConfig.FreqLimitCfgCnt++];
+        cfg.Key = key;
+        cfg.MaxValue = max;
+        cfg.PriceLadderId = ladder;
+    }
+    auto handle = std::make_unique<SvrBattleParamHandle>();
+    handle->Init(*notify);
+    BattleDataMgr& data = BattleSys::Instance().DataMgr();
+    data.SetHandle(std::move(handle));
+    if (!data.InitBaseInfo(levelId, 1)) return false;
+    return BattleCoreSys::Instance().InitBattle(BattleSamples::SampleStart(levelId, 90001), BattleParam{1, 0}, false, nullptr, nullptr, nullptr);
 }
 
 void BattleScreensFixture::TearDown() {

@@ -19,6 +19,7 @@
 #include "core/events/schema/UIEventsAToH.h"
 #include "features/battle/BattlePauseHolders.h"
 #include "features/battle/BattleScreensHooks.h"
+#include "features/battle/BattleSkillsBookUI.h"
 #include "features/battle/BattleTeamWidgets.h"
 #include "features/battle/BattleUiUtil.h"
 
@@ -107,6 +108,7 @@ void BattleSelectSkillUI::ScriptGenerator() {
 void BattleSelectSkillUI::BindMemberProperty() {
     if (m_btnReRand) m_btnReRand->onClick.AddListener([this] { OnClickReRand(); });
     if (m_btnAdRerand) m_btnAdRerand->onClick.AddListener([this] { OnClickAdReRand(); });
+    if (m_btnGongFa) m_btnGongFa->onClick.AddListener([] { BattleSkillsBookUI::Open(); });
 }
 
 void BattleSelectSkillUI::RegisterEvent() {
