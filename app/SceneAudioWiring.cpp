@@ -6,6 +6,7 @@
 #include "battle_client/audio/AudioEntity.h"
 #include "battle_client/audio/AudioSys.h"
 #include "battle_client/scene/CameraMgr.h"
+#include "battle_client/scene/DebugBehaviours.h"
 #include "battle_client/scene/ScrollScene.h"
 #include "battle_client/session/BattleClientHooks.h"
 #include "config/mgr/BattleConfigMgr.h"
@@ -112,6 +113,7 @@ void SceneAudioWiring::Install(LogicSysRegistry& registry) {
     if (!registry.Contains("AudioSys")) {
         registry.Register("AudioSys", []() -> ILogicSys& { return AudioSys::Instance(); });
     }
+    SceneBehaviourTypes::Register();
     InstallCamera();
     InstallAudio();
 }
