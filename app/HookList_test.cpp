@@ -109,6 +109,7 @@ const std::vector<std::string> kUnanswered = {
     "HeroHooks::TuJianMaxStar",
     "HeroHooks::UpdatePictureBook",
     "HeroHooks::IsInBattle",
+    "BossHpHooks::GetHighestDamage",
     "DUIDepend (service)",
     "BattleClientHooks::CreateActor",
     "BattleClientHooks::DestroyActor",

@@ -82,6 +82,17 @@ bool BaseAudioPlayData::MayPlay(const SoundItemConfig* config) {
     return config != m_currAudioItem;
 }
 
+void BaseAudioPlayData::EndOfPass(const AudioEntity* entity) {
+    const SoundPlayMode mode = entity ? entity->PlayMode : SoundPlayMode::SOUND_PLAY_ONCE;
+    if (mode != SoundPlayMode::SOUND_PLAY_LOOP_SEQ && mode != SoundPlayMode::SOUND_PLAY_LOOP_RANDOM) {
+        SetStatus(AudioPlayStatus::Finish);
+    } else if (entity->EndPauseTime > 0.001f) {
+        SetStatus(AudioPlayStatus::WaitNextLoop);
+    } else {
+        PlaySound();
+    }
+}
+
 bool BaseAudioPlayData::SoundSettingOn() {
     return ClientSaveData::Instance().GetSaveData<SystemSaveData>().Get(SystemSaveData::sType::soundOn) == 1;
 }
@@ -115,8 +126,7 @@ const ClipInfo* BaseAudioPlayData::SelectSound(const AudioEntity& entity, int32_
     return nullptr;
 }
 
-void AudioPlayData::InitFromPool() {
-    BaseAudioPlayData::InitFromPool();
+void AudioPlayData::ResetPlayState() {
     m_audioSource = nullptr;
     m_3dAudio = false;
     m_3dPos = Engine::Vector3();
@@ -130,38 +140,36 @@ void AudioPlayData::InitFromPool() {
     m_switchRatio = 1;
 }
 
+void AudioPlayData::InitFromPool() {
+    BaseAudioPlayData::InitFromPool();
+    ResetPlayState();
+}
+
 void AudioPlayData::Destroy() {
     m_oper.Cancel();
     if (Engine::AudioSource* source = m_audioSource.get()) {
         source->Stop();
         WukGame::DResources::DestroyObject(source->sceneObject());
     }
-    m_audioSource = nullptr;
-    m_3dAudio = false;
-    m_3dFollow = nullptr;
-    m_have3dFollow = false;
-    m_startPauseTime = m_pauseTotalTime = 0;
-    m_fadeTime = 0;
-    m_audioEntity = nullptr;
-    m_curAudioInfo = nullptr;
+    ResetPlayState();
     BaseAudioPlayData::Destroy();
 }
 
-void AudioPlayData::Play(const SoundItemConfig* config) {
+void AudioPlayData::Start(const SoundItemConfig* config, bool positional, Engine::Vector3 pos,
+                          Engine::Transform* follow) {
     if (!MayPlay(config)) return;
-    m_3dAudio = false;
-    m_currAudioItem = config;
-    PlaySound();
-}
-
-void AudioPlayData::Play(const SoundItemConfig* config, Engine::Vector3 pos, Engine::Transform* follow) {
-    if (!MayPlay(config)) return;
-    m_3dAudio = true;
+    m_3dAudio = positional;
     m_3dPos = pos;
     m_3dFollow = follow;
     m_have3dFollow = follow != nullptr;
     m_currAudioItem = config;
     PlaySound();
+}
+
+void AudioPlayData::Play(const SoundItemConfig* config) { Start(config, false, {}, nullptr); }
+
+void AudioPlayData::Play(const SoundItemConfig* config, Engine::Vector3 pos, Engine::Transform* follow) {
+    Start(config, true, pos, follow);
 }
 
 void AudioPlayData::SetMute(bool mute) {
@@ -246,17 +254,6 @@ void AudioPlayData::OnClipLoaded(Engine::Object* asset, uint32_t operId) {
     source->Play();
 }
 
-void AudioPlayData::EndPass() {
-    const SoundPlayMode mode = m_audioEntity ? m_audioEntity->PlayMode : SoundPlayMode::SOUND_PLAY_ONCE;
-    if (mode != SoundPlayMode::SOUND_PLAY_LOOP_SEQ && mode != SoundPlayMode::SOUND_PLAY_LOOP_RANDOM) {
-        SetStatus(AudioPlayStatus::Finish);
-    } else if (m_audioEntity->EndPauseTime > 0.001f) {
-        SetStatus(AudioPlayStatus::WaitNextLoop);
-    } else {
-        PlaySound();
-    }
-}
-
 void AudioPlayData::Update() {
     const float now = GameTime::time;
     switch (m_status) {
@@ -277,7 +274,7 @@ void AudioPlayData::Update() {
                 source->SetVolume(m_volumeRatio * m_curAudioVolume * t);
             }
             if (!source->isPlaying()) {
-                EndPass();
+                EndOfPass(m_audioEntity);
             } else if (m_3dAudio && m_have3dFollow) {
                 if (Engine::Transform* follow = m_3dFollow.get()) source->transform()->SetPosition(follow->position());
             }

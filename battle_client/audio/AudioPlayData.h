@@ -59,6 +59,8 @@ protected:
     bool MayPlay(const SoundItemConfig* config);
     // Whether the sound-effect setting lets a pass start.
     static bool SoundSettingOn();
+    // A pass ended: a once-mode sound finishes, a loop waits its end pause or plays the next pass.
+    void EndOfPass(const AudioEntity* entity);
 
     bool m_mute = false;
     float m_volumeRatio = 1;
@@ -91,7 +93,8 @@ public:
 
 private:
     void OnClipLoaded(Engine::Object* asset, uint32_t operId);
-    void EndPass();
+    void ResetPlayState();
+    void Start(const SoundItemConfig* config, bool positional, Engine::Vector3 pos, Engine::Transform* follow);
 
     bool m_3dAudio = false;
     Engine::Vector3 m_3dPos;

@@ -2,6 +2,8 @@
 
 #include <cstdint>
 
+#include "ui/framework/kit/UIButton.h"
+
 namespace KyvGame {
 
 enum class AudioEffectGroupType : int32_t { UIEffect = 1, WorldEffect = 2, GroupMax = 3 };
@@ -9,16 +11,7 @@ enum class AudioBgType : int32_t { AudioBgNone = 0, AudioBgLevel = 1, AudioBgUI 
 enum class SingleAudioType : int32_t { CreateHero = 0, Emoji = 1 };
 enum class AudioLevelType : int32_t { Bgm = 0, Level1 = 1, Level2 = 2, Level3 = 3, Level4 = 4 };
 enum class GameAudioMixType : int32_t { LevelBgm = 0, UI = 1, Voice = 2, Skill = 3, Master = 4, BOSS_Skill = 5, TypeMax = 6 };
-enum class UIButtonSoundType : int32_t {
-    SOUND_TYPE_NONE = 0,
-    SOUND_TYPE_CLICK = 1,
-    SOUND_TYPE_CLICK_BTN = 2,
-    SOUND_TYPE_CLOSE_BTN = 3,
-    SOUND_TYPE_POP_WINDOW = 4,
-    SOUND_TYPE_COMMON_TAB = 5,
-    SOUND_TYPE_CLICK_HERO_CUT_CARD = 1002,
-    SOUND_TYPE_CLICK_LOGIN_START = 1003,
-};
+using UIButtonSoundType = WukGame::UIButtonSoundType;
 enum class SpecialBgSoundType : int32_t { SOUND_TYPE_LOGIN = 1001, SOUND_TYPE_COUNTRYWAR = 1002, SOUND_TYPE_SELECT_ROLE = 1003 };
 
 // How a descriptor's clips are chosen and repeated.

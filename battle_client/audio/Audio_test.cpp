@@ -9,6 +9,7 @@
 #include "battle_client/audio/AudioMgr.h"
 #include "battle_client/audio/AudioSys.h"
 #include "battle_client/audio/MiniGameAudioPlayData.h"
+#include "battle_client/scene/SceneTestUtil.h"
 #include "config/ResBinUtil.h"
 #include "config/mgr/BattleConfigMgr.h"
 #include "config/mgr/ConfigHooks.h"
@@ -28,26 +29,13 @@ namespace KyvGame {
 namespace {
 
 // The sample sounds of data/ui/Media and data/config/SoundBaseConfig.json.
-class AudioFixture : public Engine::Testing::EngineFixture {
+class AudioFixture : public SceneTest::SampleDataFixture {
 protected:
-    void Configure(Engine::EngineConfig& config) override { config.resourcesFolder = GC_AUDIO_DATA_DIR; }
     void SetUp() override {
-        EngineFixture::SetUp();
-        static ProtoBase::testing::FolderBinAssetLoader tables{GC_CONFIG_TABLE_DIR};
-        ResBinUtil::SetLoader(&tables);
-        WukGame::DResources::RegistImp(std::make_unique<WukGame::ResourcesImp>());
-        ConfigHooks::LoadAudioEntity = [](const std::string& path) { return AudioEntity::Load(path); };
-        ClientSaveData::Instance().Clear();
-        AudioSys::Instance().ResetForTests();
+        SampleDataFixture::SetUp();
         AudioSys::Instance().OnInit();
         AudioConfigMgr::Instance();
         GameTime::StartFrame();
-    }
-    void TearDown() override {
-        AudioSys::Instance().ResetForTests();
-        ConfigHooks::LoadAudioEntity = nullptr;
-        WukGame::DResources::Unregist();
-        EngineFixture::TearDown();
     }
     AudioMgr& mgr() { return AudioSys::GameMgr(); }
     // One frame: the engine, then the audio system's step.

@@ -114,16 +114,7 @@ void MiniGameAudioPlayData::PlaySound() {
     WebGLMiniGame::MiniGameLib::PlayAudioByGID(m_audioGID);
 }
 
-void MiniGameAudioPlayData::OnEnded() {
-    const SoundPlayMode mode = m_audioEntity ? m_audioEntity->PlayMode : SoundPlayMode::SOUND_PLAY_ONCE;
-    if (mode != SoundPlayMode::SOUND_PLAY_LOOP_SEQ && mode != SoundPlayMode::SOUND_PLAY_LOOP_RANDOM) {
-        SetStatus(AudioPlayStatus::Finish);
-    } else if (m_audioEntity->EndPauseTime > 0.001f) {
-        SetStatus(AudioPlayStatus::WaitNextLoop);
-    } else {
-        PlaySound();
-    }
-}
+void MiniGameAudioPlayData::OnEnded() { EndOfPass(m_audioEntity); }
 
 void MiniGameAudioPlayData::Update() {
     const float now = GameTime::time;

@@ -6,6 +6,7 @@
 
 #include "battle_client/audio/AudioSys.h"
 #include "battle_client/scene/MapMask.h"
+#include "battle_client/scene/SceneTestUtil.h"
 #include "config/ResBinUtil.h"
 #include "config/mgr/ConfigHooks.h"
 #include "config/schema/Map.h"
@@ -18,29 +19,17 @@
 namespace KyvGame {
 namespace {
 
-class MaskHostWidget : public UIWindowWidget {};
-
-class MaskFixture : public Engine::Testing::EngineFixture {
+class MaskFixture : public SceneTest::SampleDataFixture {
 protected:
-    void Configure(Engine::EngineConfig& config) override { config.resourcesFolder = GC_AUDIO_DATA_DIR; }
     void SetUp() override {
-        EngineFixture::SetUp();
-        static ProtoBase::testing::FolderBinAssetLoader tables{GC_CONFIG_TABLE_DIR};
-        ResBinUtil::SetLoader(&tables);
-        WukGame::DResources::RegistImp(std::make_unique<WukGame::ResourcesImp>());
-        ConfigHooks::LoadAudioEntity = [](const std::string& path) { return AudioEntity::Load(path); };
-        ClientSaveData::Instance().Clear();
-        AudioSys::Instance().ResetForTests();
+        SampleDataFixture::SetUp();
         GameTime::unscaledTime = 0;
-        host = std::make_unique<MaskHostWidget>();
+        host = std::make_unique<SceneTest::HostWidget>();
         ASSERT_TRUE(host->CreateBase(Engine::SceneObject::Create("MaskHost")));
     }
     void TearDown() override {
         host.reset();
-        AudioSys::Instance().ResetForTests();
-        ConfigHooks::LoadAudioEntity = nullptr;
-        WukGame::DResources::Unregist();
-        EngineFixture::TearDown();
+        SampleDataFixture::TearDown();
     }
     static std::unique_ptr<ResDef::MapMaskConfig> Mask(ResDef::MapMaskType type, float start, float keep, float interval,
                                                        uint32_t loops, uint32_t audio = 0) {
@@ -61,7 +50,7 @@ protected:
             item.OnUpdate();
         }
     }
-    std::unique_ptr<MaskHostWidget> host;
+    std::unique_ptr<SceneTest::HostWidget> host;
 };
 
 TEST_F(MaskFixture, TheWidgetMakesOneItemPerMaskFromItsTemplate) {

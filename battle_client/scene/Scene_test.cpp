@@ -6,6 +6,7 @@
 
 #include "battle_client/audio/AudioSys.h"
 #include "battle_client/scene/CameraMgr.h"
+#include "battle_client/scene/SceneTestUtil.h"
 #include "battle_client/scene/ScrollScene.h"
 #include "battle_client/session/BattleSys.h"
 #include "config/ResBinUtil.h"
@@ -22,27 +23,17 @@
 namespace KyvGame {
 namespace {
 
-class SceneFixture : public Engine::Testing::EngineFixture {
+class SceneFixture : public SceneTest::SampleDataFixture {
 protected:
-    void Configure(Engine::EngineConfig& config) override { config.resourcesFolder = GC_AUDIO_DATA_DIR; }
     void SetUp() override {
-        EngineFixture::SetUp();
-        static ProtoBase::testing::FolderBinAssetLoader tables{GC_CONFIG_TABLE_DIR};
-        ResBinUtil::SetLoader(&tables);
-        WukGame::DResources::RegistImp(std::make_unique<WukGame::ResourcesImp>());
-        ConfigHooks::LoadAudioEntity = [](const std::string& path) { return AudioEntity::Load(path); };
-        ClientSaveData::Instance().Clear();
-        AudioSys::Instance().ResetForTests();
+        SampleDataFixture::SetUp();
         CameraMgr::ResetBattle();
         Engine::Screen::SetResolution(1334, 750);
         GameTime::StartFrame();
     }
     void TearDown() override {
         CameraMgr::ResetBattle();
-        AudioSys::Instance().ResetForTests();
-        ConfigHooks::LoadAudioEntity = nullptr;
-        WukGame::DResources::Unregist();
-        EngineFixture::TearDown();
+        SampleDataFixture::TearDown();
     }
     // "CameraRoot" with its camera one level down.
     static Engine::SceneObject* MakeCameraRoot(bool withCamera = true) {
