@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <typeinfo>
 
+#include "battle_client/audio/AudioSys.h"
 #include "battle_client/audio/MiniGameAudioPlayData.h"
 #include "config/mgr/BattleConfigMgr.h"
 #include "config/mgr/ParamConfigMgr.h"
@@ -147,6 +148,11 @@ bool AudioMgr::IsPlayAudioClip(int32_t soundId, AudioEffectGroupType type) const
 void AudioMgr::PlayUiBgm(int32_t soundId) {
     const SoundItemConfig* config = FindSound(soundId);
     if (!config) return;
+    const AudioBgmPlayData* slot = m_bgmGroup->Slot(AudioBgType::AudioBgUI);
+    if ((!slot || slot->m_audioConfig != config) && config->AudioEntity) {
+        DLogger::Info("audio: music {0} in the mixer group {1}", soundId,
+                      AudioMixMgr::GetGroupPath(config->AudioEntity->MixerGroup));
+    }
     m_bgmGroup->PlayBgm(config, AudioBgType::AudioBgUI, GetBgmMuteState());
     SetBgmSlotsVolume(m_currBgmVolume);
     RefreshAudioLevelVolume();
@@ -284,5 +290,16 @@ void AudioMgr::Update() {
         if (group) group->Update();
     }
 }
+
+void AudioPreview::PlayAudio(std::shared_ptr<AudioEntity> descriptor, const std::string& path) {
+    if (m_audioGID != 0) AudioSys::GameMgr().StopAudioClip(m_audioGID);
+    auto row = std::make_shared<ResDef::SoundBaseConfig>();
+    row->SoundID = 1;
+    row->SoundPath = path;
+    m_config = std::make_unique<SoundItemConfig>(SoundItemConfig{std::move(row), std::move(descriptor)});
+    m_audioGID = AudioSys::GameMgr().PlaySoundbyConfig(m_config.get());
+}
+
+void AudioPreview::Update() { GameTime::StartFrame(); }
 
 }  // namespace KyvGame
