@@ -11,6 +11,7 @@
 #include "core/app/DLogger.h"
 #include "core/app/GameTime.h"
 #include "core/app/MemPool.h"
+#include "engine/Debug.h"
 #include "platform/minigame/MiniGameLib.h"
 #include "session/save/ClientSaveData.h"
 #include "session/save/SaveRecords.h"
@@ -150,8 +151,10 @@ void AudioMgr::PlayUiBgm(int32_t soundId) {
     if (!config) return;
     const AudioBgmPlayData* slot = m_bgmGroup->Slot(AudioBgType::AudioBgUI);
     if ((!slot || slot->m_audioConfig != config) && config->AudioEntity) {
-        DLogger::Info("audio: music {0} in the mixer group {1}", soundId,
-                      AudioMixMgr::GetGroupPath(config->AudioEntity->MixerGroup));
+        // One line per change of music, so a run's log tells what plays where.
+        Engine::AudioMixerGroup* group = AudioSys::Instance().MixMgr().GetGroup(config->AudioEntity->MixerGroup);
+        Engine::Debug::Log("audio: music " + std::to_string(soundId) + " in " +
+                           (group ? group->path() : AudioMixMgr::GetGroupPath(config->AudioEntity->MixerGroup)));
     }
     m_bgmGroup->PlayBgm(config, AudioBgType::AudioBgUI, GetBgmMuteState());
     SetBgmSlotsVolume(m_currBgmVolume);
