@@ -83,6 +83,7 @@
 #include "app/HeroWiring.h"
 #include "app/LoginWiring.h"
 #include "app/Screenshots.h"
+#include "app/SceneAudioWiring.h"
 #include "app/ShopWiring.h"
 #include "app/MissionsWiring.h"
 #include "app/SummonWiring.h"
@@ -359,6 +360,7 @@ void ClientApp::RegisterLogicSystems(LogicSysRegistry& registry) {
     WelfareWiring::Install(registry);
     StagesWiring::Install(registry);
     GmWiring::Install(registry);
+    SceneAudioWiring::Install(registry);
     DataCenterRegistry::Global().closeAllWindows = [] {
         if (UIManager* mgr = UISys::Mgr()) mgr->CloseAllWindow(true);
     };

@@ -165,9 +165,11 @@ TEST_F(ClientAppRunTest, StartsTheGameLogicAndRunsItsSystemsEveryFrame) {
     ClientApp::RegisterLogicSystems(LogicSysRegistry::Global());
     ClientApp::StartMainScene();
     EXPECT_TRUE(log().Contains("logic system 1 initialised: BehaviourSingleSystem")) << log().Text();
-    EXPECT_TRUE(log().Contains("logic system 2 initialised: DebugSys")) << log().Text();
-    EXPECT_TRUE(log().Contains("logic system 3 initialised: UISys")) << log().Text();
-    EXPECT_TRUE(log().Contains("logic system 4 initialised: DataCenterSys")) << log().Text();
+    EXPECT_TRUE(log().Contains("logic system 2 initialised: CameraFirstLateUpdate")) << log().Text();
+    EXPECT_TRUE(log().Contains("logic system 3 initialised: DebugSys")) << log().Text();
+    EXPECT_TRUE(log().Contains("logic system 4 initialised: UISys")) << log().Text();
+    EXPECT_TRUE(log().Contains("logic system 5 initialised: DataCenterSys")) << log().Text();
+    EXPECT_TRUE(log().Contains("logic system 6 initialised: AudioSys")) << log().Text();
     EXPECT_TRUE(log().Contains("logic system GameClubDataMgr is not in this build, skipped"));
 
     // A game timer runs on the behaviour singletons that the first system drives.

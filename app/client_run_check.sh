@@ -70,6 +70,8 @@ if grep -qF '"pw2"' "$work/out1"; then echo "the password reached the log"; exit
 pictures "$work/shots1" stage-start-up stage-login stage-role-creation stage-in-game
 
 run "$work/out2" "$frames" --screenshots "$work/shots"
+# The login screen's music, then the main screen's, each in the mixer's music group.
+expect "$work/out2" "audio: music 1 in Master/Bgm" "audio: music 2 in Master/Bgm"
 expect "$work/out2" "stage update: reached (nothing new)" "stage role creation: reached (role 110002 exists)" \
   "stage in game: reached (main screen, role 110002 \"Hero1\" level 1)" \
   "tour: assist tab opened AssistFightPage" "tour: play modes opened ChallengePage" \

@@ -21,6 +21,7 @@
 #include "core/services/CoreHooks.h"
 #include "protocol/schema/BattleRun.h"
 #include "protocol/schema/BattleStart.h"
+#include "protocol/schema/ChapterFlow.h"
 #include "protocol/schema/LevelVerify.h"
 
 namespace KyvGame::BattleTest {

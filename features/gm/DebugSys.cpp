@@ -12,16 +12,6 @@
 
 namespace KyvGame {
 
-void FPSBehaviour::Update() {
-    m_elapsed += Engine::Time::unscaledDeltaTime();
-    ++m_frames;
-    if (m_elapsed >= 1.0f) {
-        m_fps = m_frames;
-        m_frames = 0;
-        m_elapsed = 0;
-    }
-}
-
 bool DebugSys::OnInit() {
     m_behaviourEnable = false;
     if (WukGame::BaseConfigInfo::showFps) OpenFpsPannel();

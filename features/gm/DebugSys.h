@@ -6,28 +6,11 @@
 #include <string>
 #include <string_view>
 
+#include "battle_client/scene/DebugBehaviours.h"
 #include "core/app/ILogicSys.h"
 #include "engine/SceneObject.h"
 
 namespace KyvGame {
-
-// The on-screen frame-rate panel: the frames per second over the last second, then the custom text.
-class FPSBehaviour : public Engine::Behaviour {
-    ENGINE_OBJECT(FPSBehaviour, Engine::Behaviour)
-public:
-    FPSBehaviour() = default;
-    std::string Line() const { return "FPS:" + std::to_string(m_fps) + " " + m_customText; }
-
-    std::string m_customText;
-    int m_fps = 0;
-
-protected:
-    void Update() override;
-
-private:
-    float m_elapsed = 0;
-    int m_frames = 0;
-};
 
 class DebugSys : public BaseLogicSys<DebugSys> {
 public:

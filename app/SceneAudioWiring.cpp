@@ -1,0 +1,121 @@
+#include "app/SceneAudioWiring.h"
+
+#include <string>
+#include <vector>
+
+#include "battle_client/audio/AudioEntity.h"
+#include "battle_client/audio/AudioSys.h"
+#include "battle_client/scene/CameraMgr.h"
+#include "battle_client/scene/DebugBehaviours.h"
+#include "battle_client/scene/ScrollScene.h"
+#include "battle_client/session/BattleClientHooks.h"
+#include "config/mgr/BattleConfigMgr.h"
+#include "config/mgr/ConfigHooks.h"
+#include "core/app/LogicSysRegistry.h"
+#include "features/guide/GuideHooks.h"
+#include "features/heroes/data/HeroHooks.h"
+#include "features/main/MainScreenHooks.h"
+#include "features/shop/ShopHooks.h"
+#include "features/summon/SummonHooks.h"
+#include "ui/common/CommonWidgetHooks.h"
+#include "ui/common/GetRewardUI.h"
+#include "ui/common/ItemWidgetHooks.h"
+#include "ui/common/UIActorWidget.h"
+#include "ui/login/LoginScreenHooks.h"
+
+namespace KyvGame {
+
+namespace {
+
+AudioMgr& Audio() { return AudioSys::GameMgr(); }
+
+void PlayUi(uint32_t soundId) { Audio().PlayUISoundEffect(static_cast<int32_t>(soundId)); }
+
+void InstallCamera() {
+    BattleClientHooks::GetMapSize = [](bool isHeight) {
+        CameraMgr* camera = CameraMgr::Battle();
+        return camera ? camera->GetMapSize(isHeight) : Engine::Vector2(12.0f, isHeight ? 14.0f : 7.5f);
+    };
+    BattleClientHooks::CameraEnterBattle = [] {
+        if (CameraMgr* camera = CameraMgr::Battle()) camera->OnEnterBattle();
+    };
+    BattleClientHooks::CameraLeaveBattle = [] {
+        if (CameraMgr* camera = CameraMgr::Battle()) camera->OnLeaveBattle();
+    };
+    BattleClientHooks::CameraRefreshInit = [] {
+        if (CameraMgr* camera = CameraMgr::Battle()) camera->RefreshInit();
+    };
+    BattleClientHooks::CameraSetOrthographicSize = [](float size, float duration) {
+        if (CameraMgr* camera = CameraMgr::Battle()) camera->SetOrthographicSize(size, duration);
+    };
+    BattleClientHooks::CameraDefaultSize = [] { return CameraMgr::BaseCameraSize(); };
+    BattleClientHooks::CreateScrollScene = [](int32_t kind, uint32_t loopId) {
+        ScrollSceneSet::Instance().Create(kind, loopId);
+    };
+    BattleClientHooks::ScrollSceneFixedUpdate = [](int32_t kind) { ScrollSceneSet::Instance().FixedUpdate(kind); };
+    BattleClientHooks::DestroyScrollScene = [](int32_t kind) { ScrollSceneSet::Instance().Destroy(kind); };
+}
+
+void InstallAudio() {
+    ConfigHooks::LoadAudioEntity = [](const std::string& path) { return AudioEntity::Load(path); };
+    BattleClientHooks::StopOrStartAllBgm = [](bool stop) { Audio().StopOrStartAllBgm(stop); };
+    BattleClientHooks::SetSoundEffectOpen = [](bool open) {
+        Audio().StopOrStartAllUIEffect(!open);
+        Audio().SetSoundEffectState(open);
+    };
+    BattleClientHooks::GetSoundClipPaths = [](int32_t soundId) {
+        std::vector<std::string> paths;
+        const SoundItemConfig* config = AudioConfigMgr::Instance().GetSoundItemCfg(soundId);
+        if (config && config->AudioEntity) {
+            for (const ClipInfo& clip : config->AudioEntity->ClipPaths) paths.push_back(clip.Path);
+        }
+        return paths;
+    };
+    LoginScreenHooks::PlayUiBgm = [](int32_t soundId) { Audio().PlayUiBgm(soundId); };
+    LoginScreenHooks::StopOrStartAllBgm = [](bool isStop) { Audio().StopOrStartAllBgm(isStop); };
+    LoginScreenHooks::InitVolume = [] { Audio().InitVolume(); };
+    MainScreenHooks::PlayUISound = PlayUi;
+    MainScreenHooks::PlayUiBgm = [](uint32_t bgmId) { Audio().PlayUiBgm(static_cast<int32_t>(bgmId)); };
+    MainScreenHooks::MuteAllBgm = [](bool mute) { Audio().StopOrStartAllBgm(mute); };
+    MainScreenHooks::InitVolume = [] { Audio().InitVolume(); };
+    GetRewardUI::playUISound = PlayUi;
+    CommonWidgetHooks::playUISound = PlayUi;
+    ItemWidgetHooks::isUISoundPlaying = [](uint32_t soundId) {
+        return Audio().IsPlayAudioClip(static_cast<int32_t>(soundId), AudioEffectGroupType::UIEffect);
+    };
+    UIActorWidget::hooks.modelSoundId = [](uint32_t modelId, int32_t soundType) {
+        return static_cast<uint32_t>(AudioConfigMgr::Instance().GetModelSoundId(modelId, soundType));
+    };
+    UIActorWidget::hooks.play2DSound = [](uint32_t soundId) {
+        return Audio().Play2DSoundEffect(static_cast<int32_t>(soundId));
+    };
+    UIActorWidget::hooks.stopAudio = [](uint32_t audioGID) { Audio().StopAudioClip(audioGID); };
+    HeroHooks::PlayUISound = PlayUi;
+    ShopHooks::PlayUISound = PlayUi;
+    SummonHooks::PlayUISound = PlayUi;
+    SummonHooks::FadeOutBgm = [](float seconds) { Audio().FadeOutBgm(seconds); };
+    SummonHooks::FadeInBgm = [](float seconds) { Audio().FadeInBgm(seconds); };
+    SummonHooks::PlaySound2D = [](uint32_t soundId) { return Audio().Play2DSoundEffect(static_cast<int32_t>(soundId)); };
+    SummonHooks::StopSound = [](uint32_t audioId) { Audio().StopAudioClip(audioId); };
+    GuideHooks::PlayChapterSoundEffect = [](uint32_t soundId) {
+        return Audio().PlayChapterSoundEffect(static_cast<int32_t>(soundId));
+    };
+    GuideHooks::StopAudioClip = [](uint32_t playId) { Audio().StopAudioClip(playId); };
+    GuideHooks::PlayUISoundEffect = PlayUi;
+}
+
+}  // namespace
+
+void SceneAudioWiring::Install(LogicSysRegistry& registry) {
+    if (!registry.Contains("CameraFirstLateUpdate")) {
+        registry.Register("CameraFirstLateUpdate", []() -> ILogicSys& { return CameraFirstLateUpdate::Instance(); });
+    }
+    if (!registry.Contains("AudioSys")) {
+        registry.Register("AudioSys", []() -> ILogicSys& { return AudioSys::Instance(); });
+    }
+    SceneBehaviourTypes::Register();
+    InstallCamera();
+    InstallAudio();
+}
+
+}  // namespace KyvGame

@@ -1,0 +1,121 @@
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "battle_client/audio/AudioSys.h"
+#include "battle_client/scene/BossHpBar.h"
+#include "battle_client/scene/SceneTestUtil.h"
+#include "config/ResBinUtil.h"
+#include "config/mgr/ConfigHooks.h"
+#include "core/app/GameTime.h"
+#include "core/codec/ResBinTestUtil.h"
+#include "engine/testing/EngineFixture.h"
+#include "session/save/ClientSaveData.h"
+#include "startup/resource/DResources.h"
+
+namespace KyvGame {
+namespace {
+
+class BossBarFixture : public SceneTest::SampleDataFixture {
+protected:
+    void SetUp() override {
+        SampleDataFixture::SetUp();
+        host = std::make_unique<SceneTest::HostWidget>();
+        ASSERT_TRUE(host->CreateBase(Engine::SceneObject::Create("BossHost")));
+        bar = host->CreateWidgetByType<SliderBossHpItem>(host->transform());
+        ASSERT_NE(bar, nullptr);
+    }
+    void TearDown() override {
+        host.reset();
+        BossHpHooks::GetHighestDamage = nullptr;
+        SampleDataFixture::TearDown();
+    }
+    static BossHpState Boss(int32_t hp, int32_t hpCount, bool dead = false, bool canRevive = false) {
+        return BossHpState{true, 2003, hp, 100, hpCount, dead, canRevive};
+    }
+    std::unique_ptr<SceneTest::HostWidget> host;
+    SliderBossHpItem* bar = nullptr;
+};
+
+TEST_F(BossBarFixture, TheLayersRotateAsABossOfThreeBarsLosesThem) {
+    bar->Init(0, 1, 2003, 2);
+    ASSERT_TRUE(bar->IsInit());
+    int died = 0;
+    bar->RegisterDieCB([&] { ++died; });
+    struct Step {
+        BossHpState state;
+        Engine::Image* top;
+        float others;  // fill of the two layers beneath
+        float target;
+        bool countShown;
+    };
+    const std::vector<Step> steps = {
+        {Boss(100, 3), bar->m_imgBossFill2, 0, 1, true},
+        {Boss(60, 3), bar->m_imgBossFill2, 1, 0.6f, true},
+        {Boss(100, 2), bar->m_imgBossFill1, 1, 1, true},
+        {Boss(100, 1), bar->m_imgBossFill3, 1, 1, false},
+        {Boss(40, 1), bar->m_imgBossFill3, 0, 0.4f, false},
+    };
+    for (size_t i = 0; i < steps.size(); ++i) {
+        bar->ShowBossHpBar(steps[i].state);
+        EXPECT_EQ(bar->CurBossFill(), steps[i].top) << "step " << i;
+        EXPECT_EQ(steps[i].top->transform()->GetSiblingIndex(), 3) << "drawn on top, step " << i;
+        for (Engine::Image* layer : {bar->m_imgBossFill1, bar->m_imgBossFill2, bar->m_imgBossFill3}) {
+            if (layer != steps[i].top) {
+                EXPECT_FLOAT_EQ(layer->fillAmount(), steps[i].others) << "step " << i;
+            }
+        }
+        EXPECT_FLOAT_EQ(bar->TargetAmount(), steps[i].target);
+        EXPECT_EQ(bar->m_textBossHpCount->sceneObject()->activeSelf(), steps[i].countShown) << "step " << i;
+    }
+    EXPECT_EQ(bar->m_textBossHpCount->text(), "x1");
+    bar->ShowBossHpBar(BossHpState{true, 9999, 0, 100, 1, true, false});
+    bar->ShowBossHpBar(BossHpState{false, 2003, 0, 100, 1, true, false});
+    EXPECT_EQ(died, 0) << "other actors and non-bosses are ignored";
+    bar->ShowBossHpBar(Boss(0, 1, true, true));
+    EXPECT_EQ(died, 0) << "a boss that can revive keeps its bar";
+    bar->ShowBossHpBar(Boss(0, 1, true, false));
+    EXPECT_EQ(died, 1);
+    EXPECT_TRUE(bar->IsDie);
+    EXPECT_FALSE(bar->IsInit());
+    EXPECT_FALSE(bar->Visible());
+}
+
+TEST_F(BossBarFixture, TheDrainingLayerCoversFourFortyFifthsOfTheGapPerFrame) {
+    bar->Init(0, 1, 2003, 2);
+    bar->ShowBossHpBar(Boss(100, 3));
+    bar->CurBossFill()->SetFillAmount(1);
+    bar->ShowBossHpBar(Boss(55, 3));
+    GameTime::deltaTime = 1.0f / 45.0f;
+    bar->OnUpdate();
+    EXPECT_NEAR(bar->CurBossFill()->fillAmount(), 1.0f - 0.45f * 4.0f / 45.0f, 1e-6f);
+    GameTime::deltaTime = 1.0f;
+    bar->OnUpdate();
+    EXPECT_FLOAT_EQ(bar->CurBossFill()->fillAmount(), 0.55f) << "the step is clamped to the whole gap";
+    GameTime::deltaTime = 0;
+}
+
+TEST_F(BossBarFixture, AWorldBossLevelWithoutMilestonesCountsDamageButNoBoxes) {
+    BossHpHooks::GetHighestDamage = [] { return uint64_t{5000}; };
+    bar->Init(0, 1, 2003, SliderBossHpItem::kWorldBossLogic);
+    EXPECT_TRUE(bar->FullBootyFlag()) << "no world-boss config for the level";
+    EXPECT_TRUE(bar->m_goWorldBossBooty->activeSelf());
+    EXPECT_FALSE(bar->m_textBossHpCount->sceneObject()->activeSelf());
+    bar->ShowWorldBossHpBar(Boss(90, 1), 300);
+    bar->ShowWorldBossHpBar(Boss(80, 1), -5);
+    bar->ShowWorldBossHpBar(Boss(80, 1), std::nullopt);
+    bar->ShowWorldBossHpBar(BossHpState{true, 1, 0, 100, 1, false, false}, 700);
+    EXPECT_EQ(bar->CumuDamage(), 300u);
+    EXPECT_EQ(bar->m_textWorldBossDamage->text(), "300");
+    EXPECT_EQ(bar->BoxCnt(), 0);
+    bar->OnWorldBossAddBuff();
+    bar->OnWorldBossAddBuff();
+    EXPECT_EQ(bar->m_textBuffStack->text(), "x2");
+    bar->PrecessFinishWorldBoss();
+    EXPECT_EQ(bar->BoxCopies(), 0u) << "settled with no boxes";
+}
+
+}  // namespace
+}  // namespace KyvGame
