@@ -55,6 +55,11 @@ protected:
         Frame();
         return out;
     }
+    template <class T>
+    T* Window() {
+        T* w = UISys::Mgr() ? UISys::Mgr()->GetWindow<T>() : nullptr;
+        return w && w->IsCreated() ? w : nullptr;
+    }
     void Press(Engine::Button* b);
 };
 

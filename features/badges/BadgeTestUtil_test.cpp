@@ -69,6 +69,7 @@ std::unique_ptr<net::CSPkg> BadgeNotify(bool total, const std::vector<std::pair<
 
 void BadgeFixture::SetUp() {
     HeroFixture::SetUp();
+    StartUISys();
     openFuncs.insert(BadgeDataMgr::kFuncBadge);
     BadgeNetMgr::Instance().Init();
     BadgeDataMgr::Instance().OnRoleLogout();
@@ -131,6 +132,7 @@ void BadgeLoopbackFixture::Prepare(StandIn::PlayerModel& role) {
 
 void BadgeLoopbackFixture::SetUp() {
     HeroLoopbackFixture::SetUp();
+    StartUISys();
     openFuncs.insert(BadgeDataMgr::kFuncBadge);
     PlayerDataHooks::RefreshBadgeData = [](uint32_t gid) { BadgeDataMgr::Instance().UpdateBagBadgeData(gid); };
 }
