@@ -1,5 +1,7 @@
 #include "app/BadgeWiring.h"
 
+#include "app/WindowTour.h"
+
 #include <optional>
 #include <span>
 #include <vector>
@@ -71,6 +73,30 @@ void BadgeWiring::Install() {
     });
     UIJumpTargets::RegisterWindow<BadgeComposeUI>("BadgeComposeUI");
     UIJumpTargets::RegisterWindow<BadgeSkillPreviewUI>("BadgeSkillPreviewUI");
+}
+
+bool BadgeWiring::TourStep() {
+    // A badge kind of the sample tables stands for an owned badge where a window needs one.
+    static constexpr int32_t kTourBadge = 50201;
+    static WindowTour tour({
+        {"badge select", "SelectBadgeUI", [] {
+             const uint32_t params[] = {0, 1};
+             UIJumpTargets::Open("SelectBadgeUI", params);
+         }},
+        {"badge compose", "BadgeComposeUI", [] { UIJumpTargets::Open("BadgeComposeUI", {}); }},
+        {"badge skill preview", "BadgeSkillPreviewUI", [] { UIJumpTargets::Open("BadgeSkillPreviewUI", {}); }},
+        {"badge tip", "BadgeTipsUI", [] {
+             const uint32_t params[] = {0, static_cast<uint32_t>(ResDef::BootyItemType::BOOTY_ITEM_TYPE_HUIZHANG), kTourBadge, 1, 0};
+             UIJumpTargets::Open("BadgeTipsUI", params);
+         }},
+        {"badge recast", "BadGeRecastUI", [] {
+             BadgeParamPtr badge = BadgeDataMgr::Instance().GetBadgeParamByItemID(kTourBadge);
+             UISys::Mgr()->ShowWindowAsync<BadGeRecastUI>([badge](BadGeRecastUI* w) {
+                 if (w) w->SetValue(badge);
+             });
+         }},
+    });
+    return tour.Step();
 }
 
 }  // namespace KyvGame

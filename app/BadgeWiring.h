@@ -7,6 +7,8 @@ namespace KyvGame {
 // by name.
 struct BadgeWiring {
     static void Install();
+    // The client run's tour of the badge windows; false once done.
+    static bool TourStep();
 };
 
 }  // namespace KyvGame

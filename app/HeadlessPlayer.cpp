@@ -1,5 +1,6 @@
 #include "app/HeadlessPlayer.h"
 
+#include "app/BadgeWiring.h"
 #include "app/BattleScreensWiring.h"
 #include "app/GuideWiring.h"
 #include "app/StagesWiring.h"
@@ -131,7 +132,7 @@ void HeadlessPlayer::Step() {
         return;
     }
     if (GameClient::Instance().IsEntered() && (GuideWiring::PlayStep() || BattleScreensWiring::PlayStep() || GuideWiring::TourStep() ||
-                                               StagesWiring::TourStep() || WidgetsTour::Step() || MainScreenTour::Step()))
+                                               StagesWiring::TourStep() || BadgeWiring::TourStep() || WidgetsTour::Step() || MainScreenTour::Step()))
         return;
     if (auto* role = mgr->GetWindow<InputRoleNameUI>(); role && role->IsCreated()) {
         if (role->m_inputName && !role->m_inputName->text().empty() && Due(s.lastCommit) &&
