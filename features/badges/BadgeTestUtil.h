@@ -32,6 +32,8 @@ struct BadgeRec {
 };
 
 void FillBadgeItem(const BadgeRec& b, net::CSItemData& out);
+// The texts a window or widget shows.
+std::vector<std::string> BadgeTexts(const UIWindowBase* w);
 // Notification 4401: worn (hero type, badge; a gid of 0 takes it off), recasts (gid, two skill lists)
 // and quality counts.
 std::unique_ptr<net::CSPkg> BadgeNotify(bool total, const std::vector<std::pair<int32_t, BadgeRec>>& worn,
@@ -47,7 +49,6 @@ protected:
     // Through the game client's dispatcher, as the connection delivers it.
     static void Deliver(const net::CSPkg& pkg);
     static bool BadgeDot(int32_t heroType);
-    static std::vector<std::string> Texts(const UIWindowBase* w);
     template <class T>
     T* Open() {
         T* out = nullptr;

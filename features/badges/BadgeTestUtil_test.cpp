@@ -1,5 +1,7 @@
 #include "features/badges/BadgeTestUtil.h"
 
+#include "core/events/GameEvent.h"
+#include "core/events/schema/LogicEvents.h"
 #include "core/util/RedNoteMgr.h"
 #include "engine/testing/UiFixture.h"
 #include "features/badges/BadgeNetMgr.h"
@@ -111,8 +113,15 @@ bool BadgeFixture::BadgeDot(int32_t heroType) {
         ->SelfNote();
 }
 
-std::vector<std::string> BadgeFixture::Texts(const UIWindowBase* w) {
-    return Engine::Testing::UiFixture::VisibleTexts(w ? w->gameObject() : nullptr);
+namespace {
+// Opens the fixture's text reader to helpers outside a fixture.
+struct BadgeTextReader : Engine::Testing::UiFixture {
+    using UiFixture::VisibleTexts;
+};
+}  // namespace
+
+std::vector<std::string> BadgeTexts(const UIWindowBase* w) {
+    return BadgeTextReader::VisibleTexts(w ? w->gameObject() : nullptr);
 }
 
 void BadgeFixture::Press(Engine::Button* b) {
@@ -132,6 +141,15 @@ void BadgeLoopbackFixture::Prepare(StandIn::PlayerModel& role) {
 
 void BadgeLoopbackFixture::SetUp() {
     HeroLoopbackFixture::SetUp();
+    // As the session does after a bag change (the hero fixture's handler applies the bag only).
+    static const bool bagEvent = [] {
+        GameClient::Instance().RegCmdHandle(netMacros::CS_CMD_NOTIFY_ROLE_DATA_DIRTY, CSMsgDelegate::Function([](CSMsgResult r, const net::CSPkg* pkg) {
+                                                if (r != CSMsgResult::NoError || !pkg || !pkg->Body->NotifyRoleDataDirty()->RoleData.HaveBagData) return;
+                                                if (auto* actor = GameEvent::Get<IActorLogicEvent>()) actor->OnMainPlayerBagDataChange();
+                                            }));
+        return true;
+    }();
+    (void)bagEvent;
     StartUISys();
     openFuncs.insert(BadgeDataMgr::kFuncBadge);
     PlayerDataHooks::RefreshBadgeData = [](uint32_t gid) { BadgeDataMgr::Instance().UpdateBagBadgeData(gid); };
