@@ -69,9 +69,7 @@ void BadgeComposeMaterialItem::SetQuality(const std::string& sprite) { HeroUi::S
 void BadgeComposeMaterialItem::BindClick(std::function<void(BadgeComposeMaterialItem*)> action) {
     const bool first = !m_clickAction;
     m_clickAction = std::move(action);
-    if (!first || !m_btnClick) return;
-    if (Engine::Graphic* g = m_btnClick->targetGraphic()) g->SetRaycastTarget(true);
-    m_btnClick->onClick.AddListener([this] {
+    BadgeUi::BindClickOnce(m_btnClick.get(), first, [this] {
         if (m_clickAction) m_clickAction(this);
     });
 }

@@ -28,6 +28,12 @@ bool BadgeFuncOpen() { return !ConfigHooks::CheckFuncOpen || ConfigHooks::CheckF
 
 void ShowTip(int32_t textId) { CoreHooks::ShowTip(G::R(textId)); }
 
+void BindClickOnce(Engine::Button* button, bool first, std::function<void()> call) {
+    if (!first || button == nullptr) return;
+    if (Engine::Graphic* g = button->targetGraphic()) g->SetRaycastTarget(true);
+    button->onClick.AddListener(std::move(call));
+}
+
 }  // namespace BadgeUi
 
 // ---- badge icon
@@ -71,9 +77,7 @@ void BadgeItem::Init(BadgeParamPtr badge, bool isEquipUI, bool isOtherPlayer) {
 void BadgeItem::BindClick(std::function<void(BadgeItem*)> action) {
     const bool first = !m_clickAction;
     m_clickAction = std::move(action);
-    if (!first || !m_btnClick) return;
-    if (Engine::Graphic* g = m_btnClick->targetGraphic()) g->SetRaycastTarget(true);
-    m_btnClick->onClick.AddListener([this] {
+    BadgeUi::BindClickOnce(m_btnClick.get(), first, [this] {
         if (m_clickAction) m_clickAction(this);
     });
 }

@@ -101,6 +101,8 @@ namespace BadgeUi {
 const char* SkillFrame(int32_t gear);
 bool BadgeFuncOpen();
 void ShowTip(int32_t textId);
+// On the first bind only: the button's graphic takes clicks and calls `call`.
+void BindClickOnce(Engine::Button* button, bool first, std::function<void()> call);
 }  // namespace BadgeUi
 
 }  // namespace KyvGame
