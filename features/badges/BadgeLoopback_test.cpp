@@ -103,6 +103,19 @@ TEST_F(BadgeRequestsTest, DecomposeAndComposeChangeTheBagByTheAnswer) {
     EXPECT_EQ(Player().GetBagItemByItemID(50101), nullptr);
 }
 
+TEST_F(BadgeRequestsTest, ADecomposeCarriesAtMostTheFirst256Badges) {
+    std::vector<uint32_t> gids;
+    for (uint32_t i = 0; i < 300; ++i) gids.push_back(1000 + i);
+    BadgeNetMgr::Instance().DecomposeBadgeReq(gids);
+    ASSERT_TRUE(PumpUntil([&] { return LastRequest(netMacros::CS_HUIZHANG_DECOMPOSE_REQ) != nullptr && !tips.empty(); }));
+    const auto pkg = LastRequest(netMacros::CS_HUIZHANG_DECOMPOSE_REQ);
+    const net::CSHuiZhangDecomposeReq& req = *pkg->Body->HuiZhangDecomposeReq();
+    EXPECT_EQ(req.DecomposeCnt, 256);
+    EXPECT_EQ(req.DecomposeGIDList[255], 1255u);
+    // None of them is the role's: refused, and the bag is as it was.
+    EXPECT_EQ(BagBadges(), 5u);
+}
+
 TEST_F(BadgeRequestsTest, LockAndUnlockArriveWithTheBagChange) {
     BadgeDataMgr& data = BadgeDataMgr::Instance();
     BadgeNetMgr::Instance().BadgeLockReq(Purple());

@@ -69,8 +69,9 @@ protected:
     void SetUp() override;
     void TearDown() override;
     void Prepare(StandIn::PlayerModel& role) override;
-    // Badges the role owns before it logs in: (badge id, skill ids).
+    // Badges the role owns before it logs in: (badge id, skill ids), and its recast potions.
     virtual std::vector<std::pair<int32_t, std::vector<int32_t>>> StartBadges() const { return {}; }
+    virtual uint32_t StartPotions() const { return 50; }
     std::vector<uint32_t> badgeGids;
 };
 

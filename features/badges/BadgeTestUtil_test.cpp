@@ -135,7 +135,7 @@ void BadgeLoopbackFixture::Prepare(StandIn::PlayerModel& role) {
     BadgeNetMgr::Instance().Init();
     BadgeDataMgr::Instance().OnRoleLogout();
     role.gold = 100000;
-    role.AddItem(1001, 50, 0);
+    if (StartPotions() > 0) role.AddItem(1001, StartPotions(), 0);
     for (const auto& [id, skills] : StartBadges()) badgeGids.push_back(StandIn::AddBadge(role, server->Tables(), id, 0, {}, skills));
 }
 

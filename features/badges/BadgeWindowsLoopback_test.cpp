@@ -143,5 +143,21 @@ TEST_F(BadgeWindowRoadsTest, DecomposeSendsThePicksAndARefusalKeepsTheList) {
     ASSERT_TRUE(PumpUntil([&] { return Player().GetItemCountByItemId(1001) == 70; }));
 }
 
+class BadgeShortRecastTest : public BadgeWindowRoadsTest {
+protected:
+    uint32_t StartPotions() const override { return 1; }
+};
+
+TEST_F(BadgeShortRecastTest, ARecastTheBagCannotPayForSendsNothing) {
+    BadGeRecastUI* w = OpenWindow<BadGeRecastUI>();
+    ASSERT_NE(w, nullptr);
+    // Purple recasts take two potions; the role has one.
+    w->SetValue(BadgeDataMgr::Instance().GetBadgeParamByItemGID(Purple()));
+    Press(w->m_btnContinue.get());
+    PumpUntil([] { return false; }, 20);
+    EXPECT_TRUE(server->PacketsOf(netMacros::CS_RECAST_HUIZHANG_REQ).empty());
+    EXPECT_EQ(w->Schemes().size(), 1u);
+}
+
 }  // namespace
 }  // namespace KyvGame::BadgeTest

@@ -92,6 +92,40 @@ TEST_F(BadgeWindowsTest, TheTipOffersTheButtonsOfItsBadge) {
     EXPECT_EQ(tips.back(), G::R(BadgeTipsUI::kTextLocked));
 }
 
+TEST_F(BadgeWindowsTest, ReplaceAndReforgeHandTheBadgeOnAndCloseTheTip) {
+    Deliver(*BadgeNotify(true, {{4, {9, 50201, {11}, {101}, false, 30}}}));
+    BadgeTipsUI* tip = Open<BadgeTipsUI>();
+    ASSERT_NE(tip, nullptr);
+    tip->InitByBadgeParam(BadgeDataMgr::Instance().GetBadgeByHeroType(4), false, false);
+    Press(tip->m_btnReplace.get());
+    Frame();
+    SelectBadgeUI* select = Window<SelectBadgeUI>();
+    ASSERT_NE(select, nullptr);
+    EXPECT_EQ(select->HeroType(), 4);
+    EXPECT_EQ(select->WearSlot()->Badge()->ItemGID, 9u);
+    EXPECT_EQ(Window<BadgeTipsUI>(), nullptr);
+
+    tip = Open<BadgeTipsUI>();
+    tip->InitByBadgeParam(BadgeDataMgr::Instance().GetBadgeByHeroType(4), false, false);
+    Press(tip->m_btnReforge.get());
+    Frame();
+    ASSERT_NE(Window<BadGeRecastUI>(), nullptr);
+    EXPECT_EQ(Window<BadGeRecastUI>()->Schemes().size(), 1u);
+    EXPECT_EQ(Window<BadgeTipsUI>(), nullptr);
+}
+
+TEST_F(BadgeWindowsTest, ABadgeWithoutARowIsLoggedAndLeavesTheTipUnfilled) {
+    Deliver(*BadgeNotify(true, {{1, {5, 99999, {11}, {101}}}}));
+    // The data keeps what the server said; the windows skip what they cannot show.
+    ASSERT_TRUE(BadgeDataMgr::Instance().GetBadgeByHeroType(1));
+    BadgeTipsUI* tip = Open<BadgeTipsUI>();
+    ASSERT_NE(tip, nullptr);
+    tip->InitByBadgeParam(BadgeDataMgr::Instance().GetBadgeByHeroType(1), false, false);
+    EXPECT_TRUE(tip->m_textBadgeName->text().empty());
+    EXPECT_TRUE(tip->AttrItems().empty());
+    EXPECT_GT(LogCount("HuiZhangConfig"), 0);
+}
+
 TEST_F(BadgeWindowsTest, ABadgeKindShowsItsRangesAndSkillGearLines) {
     BadgeTipsUI* kind = Open<BadgeTipsUI>();
     ASSERT_NE(kind, nullptr);
