@@ -76,6 +76,9 @@ void BadgeRecastSkillItem::UpdateItem(const std::array<int32_t, 2>& skillIds, in
     AdjustIconNum(&m_itemList, static_cast<int>(m_skillCfgLst.size()), m_tfSkills.get(), m_itemSkill.get());
     for (size_t i = 0; i < m_itemList.size(); ++i)
         if (m_itemList[i]) m_itemList[i]->Init(m_skillCfgLst[i], isKeep, isContinue);
+    // The skill icons play the effect; the panel keeps none of its own.
+    if (m_effectBadgeRefresh) DestroyUIEffect(m_effectBadgeRefresh);
+    m_effectBadgeRefresh.reset();
 }
 
 void BadgeRecastSkillItem::UpdateSelectStates(int32_t choice) {

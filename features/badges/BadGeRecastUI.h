@@ -56,6 +56,7 @@ private:
     std::function<void(int32_t)> m_selectCB;
     std::vector<const ResDef::HuiZhangSkillConfig*> m_skillCfgLst;
     std::vector<BadgeSkillPreviewItem*> m_itemList;
+    UIEffectPtr m_effectBadgeRefresh;
 };
 
 class BadGeRecastUI : public UIWindow {
