@@ -85,6 +85,17 @@ TEST_F(BadgeRequestsTest, RecastOffersTwoSchemesAndKeepingOneChangesTheSkills) {
     ASSERT_TRUE(PumpUntil([&] { return data.GetBadgeParamByItemGID(Purple())->SkillIDList == kept; }));
 }
 
+TEST_F(BadgeRequestsTest, ARefusedKeepLeavesTheSchemesPending) {
+    BadgeNetMgr::Instance().RecastBadgeReq(Purple());
+    ASSERT_TRUE(PumpUntil([&] { return BadgeDataMgr::Instance().GetBadgeRecastData(Purple()) != nullptr; }));
+    tips.clear();
+    server->Script(netMacros::CS_RECAST_HUIZHANG_CONFIRM_REQ, StandIn::GameServerStandIn::Scripted::Error(21049004));
+    BadgeNetMgr::Instance().RecastBadgeConfirmReq(Purple(), 0);
+    ASSERT_TRUE(PumpUntil([&] { return !tips.empty(); }));
+    EXPECT_NE(BadgeDataMgr::Instance().GetBadgeRecastData(Purple()), nullptr);
+    EXPECT_EQ(BadgeDataMgr::Instance().GetBadgeParamByItemGID(Purple())->SkillIDList[0], 101);
+}
+
 TEST_F(BadgeRequestsTest, DecomposeAndComposeChangeTheBagByTheAnswer) {
     BadgeNetMgr::Instance().DecomposeBadgeReq({badgeGids[1]});
     ASSERT_TRUE(PumpUntil([&] { return BagBadges() == 4; }));
