@@ -59,6 +59,18 @@ TEST_F(BadgeWindowsTest, TheIconShowsTheEmptySlotAndTheLockOnlyInLists) {
     }
 }
 
+TEST_F(BadgeWindowsTest, TheIconFollowsItsBadgeThroughTheNotification) {
+    BadgeBag({{7, 50101}});
+    BadgeItem* icon = Icon();
+    ASSERT_NE(icon, nullptr);
+    icon->Init(BadgeDataMgr::Instance().GetBadgeParamByItemGID(7), false, false);
+    EXPECT_FALSE(On(icon->m_imgLock.get()));
+    // Now worn and locked: the icon shows the worn record.
+    Deliver(*BadgeNotify(true, {{2, {7, 50101, {1}, {}, true}}}));
+    EXPECT_EQ(icon->Badge()->wearHeroType, 2);
+    EXPECT_TRUE(On(icon->m_imgLock.get()));
+}
+
 TEST_F(BadgeWindowsTest, TheTipOffersTheButtonsOfItsBadge) {
     BadgeTipsUI* tip = Open<BadgeTipsUI>();
     ASSERT_NE(tip, nullptr);
