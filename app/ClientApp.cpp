@@ -86,6 +86,7 @@
 #include "app/SceneAudioWiring.h"
 #include "app/ShopWiring.h"
 #include "app/MissionsWiring.h"
+#include "app/BadgeWiring.h"
 #include "app/SummonWiring.h"
 #include "app/ItemWidgetWiring.h"
 #include "app/WidgetWiring.h"
@@ -353,6 +354,7 @@ void ClientApp::RegisterLogicSystems(LogicSysRegistry& registry) {
     HeroWiring::Install(DataCenterRegistry::Global(), UIControllerRegistry::Global());
     ShopWiring::Install();
     MissionsWiring::Install();
+    BadgeWiring::Install();
     SummonWiring::Install();
     BattleScreensWiring::Install();
     ItemWidgetWiring::Install();

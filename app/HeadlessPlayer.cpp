@@ -1,5 +1,6 @@
 #include "app/HeadlessPlayer.h"
 
+#include "app/BadgeWiring.h"
 #include "app/BattleScreensWiring.h"
 #include "app/ClientApp.h"
 #include "app/GuideWiring.h"
@@ -106,6 +107,17 @@ bool HeadlessPlayer::ReadAccount(const std::string& path, Account& account, std:
     return true;
 }
 
+// Each feature's window tour, in order; each answers false once its windows were visited. The main
+// screen's entries come last.
+constexpr bool (*kTours[])() = {
+    &GuideWiring::TourStep,
+    &BattleScreensWiring::TourStep,
+    &StagesWiring::TourStep,
+    &BadgeWiring::TourStep,
+    &WidgetsTour::Step,
+    &MainScreenTour::Step,
+};
+
 // In the game: the guide first, then chapter 1's first level, and back on the main screen the tour
 // of every built window.
 bool HeadlessPlayer::InGameStep() {
@@ -116,9 +128,8 @@ bool HeadlessPlayer::InGameStep() {
     UIManager* mgr = UISys::Mgr();
     GameMainUI* hud = mgr ? mgr->GetWindow<GameMainUI>() : nullptr;
     if (hud == nullptr || !hud->IsCreated()) return false;
-    if (GuideWiring::TourStep() || BattleScreensWiring::TourStep() || StagesWiring::TourStep() || WidgetsTour::Step() ||
-        MainScreenTour::Step())
-        return true;
+    for (bool (*tour)() : kTours)
+        if (tour()) return true;
     const TourTally& tally = TourTally::Get();
     const std::string summary = StringFormat::Format("{0} windows opened, {1} failed", tally.opened, tally.failed);
     Engine::Debug::Log("tour: " + summary);

@@ -17,6 +17,7 @@
     X(Missions)      \
     X(Stages)        \
     X(Summon)        \
+    X(Badge)         \
     X(Gm)
 
 namespace StandIn {

@@ -177,7 +177,7 @@ TEST_F(GameServerTest, ANewRoleLogsInWithItsModelThenTheTimeCurrenciesAndHeroes)
     // quick buys, gold shop, charge records, ladder prices and the refresh counters of its two shops;
     // the unfinished guides, the beginner tasks; the welfare's first charge, target gifts, daily offers,
     // super-welfare gifts and revelry; the missions; the challenge activities with their times, the
-    // climb tower and the daily challenge; the summon's pools).
+    // climb tower and the daily challenge; the summon's pools; the badges).
     EXPECT_EQ(pushes, (std::vector<uint16_t>{
                           netMacros::CS_CMD_NOTIFY_SVR_TIME, netMacros::CS_CMD_NOTIFY_CURRENCY_DATA, netMacros::CS_CMD_HERO_DATA,
                           netMacros::CS_CMD_FIGHT_PLAN_DATA, netMacros::CS_CMD_NOTIFY_HERO_ZHENRONG_BOOTY_RECORD,
@@ -210,7 +210,9 @@ TEST_F(GameServerTest, ANewRoleLogsInWithItsModelThenTheTimeCurrenciesAndHeroes)
                           // The stages: challenge activities, climb tower and daily challenge; then the summon.
                           netMacros::CS_CMD_NOTIFY_CHALLENGE_ACTIVITY_CFG, netMacros::CS_CMD_NOTIFY_CHALLENGE_ACT_TIME,
                           netMacros::CS_CMD_NOTIFY_CLIMB_TOWER_DATA, netMacros::CS_CMD_NOTIFY_DAILY_CHALLENGE_DATA,
-                          netMacros::CS_CMD_CHOUKA_DATA_NOTIFY, netMacros::CS_CMD_CHOUKA_CNT_CONFIG_NOTIFY}));
+                          netMacros::CS_CMD_CHOUKA_DATA_NOTIFY, netMacros::CS_CMD_CHOUKA_CNT_CONFIG_NOTIFY,
+                          // The badges.
+                          netMacros::CS_HUIZHANG_DATA_NOTIFY}));
 
     server->SetServerTime(1700000500);
     ASSERT_TRUE(server->PushServerTime());

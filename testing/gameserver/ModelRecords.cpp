@@ -34,16 +34,25 @@ uint32_t AddCapped(uint32_t a, int32_t b) {
     return static_cast<uint32_t>(std::min<uint64_t>(sum, std::numeric_limits<uint32_t>::max()));
 }
 
-void FillItem(const BagItem& item, uint32_t count, net::CSItemData& e) {
+std::map<uint8_t, ItemDetailFill>& DetailFills() {
+    static std::map<uint8_t, ItemDetailFill> fills;
+    return fills;
+}
+
+}  // namespace
+
+void SetItemDetailFill(uint8_t itemType, ItemDetailFill fill) { DetailFills()[itemType] = std::move(fill); }
+
+void FillBagItem(const PlayerModel& p, const BagItem& item, uint32_t count, net::CSItemData& e) {
     e.ItemGID = item.gid;
     e.ItemID = item.itemId;
     e.StackCnt = count;
     e.ItemType = item.itemType;
     e.CreateTime = item.createTime;
     e.Detail.create(item.itemType);
+    auto it = DetailFills().find(item.itemType);
+    if (count > 0 && it != DetailFills().end() && it->second) it->second(p, item, e);
 }
-
-}  // namespace
 
 void FillRoleData(const PlayerModel& p, uint32_t parts, net::CSRoleData& out) {
     if (parts & ModelPart::kBase) {
@@ -65,7 +74,7 @@ void FillRoleData(const PlayerModel& p, uint32_t parts, net::CSRoleData& out) {
         bag.IsOld = 1;
         const size_t n = CappedCount(bag.ItemData, p.bag);
         bag.ItemCnt = static_cast<int32_t>(n);
-        for (size_t i = 0; i < n; ++i) FillItem(p.bag[i], p.bag[i].count, bag.ItemData[i]);
+        for (size_t i = 0; i < n; ++i) FillBagItem(p, p.bag[i], p.bag[i].count, bag.ItemData[i]);
     }
     if (parts & ModelPart::kLevels) {
         out.HaveLevelData = 1;
@@ -109,11 +118,12 @@ bool FillBagChanges(const PlayerModel& p, const std::map<uint32_t, BagItem>& sen
     out.IsOld = 0;
     size_t n = 0;
     auto add = [&](const BagItem& item, uint32_t count) {
-        if (n < out.ItemData.size()) FillItem(item, count, out.ItemData[n++]);
+        if (n < out.ItemData.size()) FillBagItem(p, item, count, out.ItemData[n++]);
     };
     for (const BagItem& item : p.bag) {
         auto it = sent.find(item.gid);
-        if (it == sent.end() || it->second.count != item.count || it->second.itemId != item.itemId) add(item, item.count);
+        if (it == sent.end() || it->second.count != item.count || it->second.itemId != item.itemId || it->second.revision != item.revision)
+            add(item, item.count);
     }
     for (const auto& [gid, item] : sent) {
         if (p.ItemByGid(gid) == nullptr) add(item, 0);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <map>
 
 namespace net {
@@ -9,6 +10,7 @@ class CSBootyAwardItem;
 class CSBootyAwardList;
 class CSFightPlanData;
 class CSHeroData;
+class CSItemData;
 class CSNotifyCurrencyData;
 class CSNotifyHeroZhenRongBootyRecord;
 class CSRoleData;
@@ -22,6 +24,12 @@ struct BagItem;
 
 // The protocol records of a role's model, for answers and data pushes. Lists longer than a record
 // holds are cut at its maximum.
+
+// Fills the detail of a bag item whose kind carries one (badges); a feature's handlers enter it.
+using ItemDetailFill = std::function<void(const PlayerModel& player, const BagItem& item, net::CSItemData& out)>;
+void SetItemDetailFill(uint8_t itemType, ItemDetailFill fill);
+// One bag item as the bag records carry it, its detail filled.
+void FillBagItem(const PlayerModel& player, const BagItem& item, uint32_t count, net::CSItemData& out);
 
 // The parts (ModelPart: base, bag, levels, stages) of the role data; the others are left out. The bag
 // goes whole, its items not new.

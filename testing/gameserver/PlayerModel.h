@@ -42,6 +42,8 @@ struct BagItem {
     // An item type of the protocol (1 goods).
     uint8_t itemType = 1;
     uint32_t createTime = 0;
+    // Raised when the item's own detail changes (a badge locked or recast), so the bag push carries it.
+    uint32_t revision = 0;
 };
 
 struct HeroEntry {

@@ -1,0 +1,163 @@
+// The badge windows against the stand-in game server: a press sends the request with its fields, and
+// the answer, its 4401 and its bag change show in the data and in the window's texts.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "core/text/TextConfigMgr.h"
+#include "features/badges/BadGeDecomposePage.h"
+#include "features/badges/BadGeRecastUI.h"
+#include "features/badges/BadgeComposeUI.h"
+#include "features/badges/BadgeDataMgr.h"
+#include "features/badges/BadgeNetMgr.h"
+#include "features/badges/BadgeTestUtil.h"
+#include "features/badges/SelectBadgeUI.h"
+#include "protocol/schema/Badge.h"
+#include "protocol/schema/Constants.h"
+#include "protocol/schema/catalogue.h"
+#include "testing/gameserver/GameServerStandIn.h"
+#include "testing/gameserver/PlayerModel.h"
+
+namespace KyvGame::BadgeTest {
+namespace {
+
+using net::netMacros;
+
+bool HasText(const std::vector<std::string>& texts, const std::string& part) {
+    return std::any_of(texts.begin(), texts.end(), [&](const std::string& t) { return t.find(part) != std::string::npos; });
+}
+
+class BadgeWindowRoadsTest : public BadgeLoopbackFixture {
+protected:
+    std::vector<std::pair<int32_t, std::vector<int32_t>>> StartBadges() const override {
+        return {{50201, {101}}, {50101, {}}, {50101, {}}, {50101, {}}, {50101, {}}};
+    }
+    template <class T>
+    T* OpenWindow() {
+        T* out = nullptr;
+        UISys::Mgr()->ShowWindowAsync<T>([&out](T* w) { out = w; }, false, false);
+        PumpUntil([&] { return out != nullptr; }, 5);
+        return out;
+    }
+    template <class T>
+    T* Live() {
+        T* w = UISys::Mgr()->GetWindow<T>();
+        return w && w->IsCreated() ? w : nullptr;
+    }
+    void Press(Engine::Button* b) {
+        ASSERT_TRUE(b && b->sceneObject() && b->sceneObject()->activeInHierarchy());
+        b->onClick.Invoke();
+    }
+    uint32_t Purple() const { return badgeGids[0]; }
+};
+
+TEST_F(BadgeWindowRoadsTest, SelectWearsAndTakesOff) {
+    SelectBadgeUI* w = OpenWindow<SelectBadgeUI>();
+    ASSERT_NE(w, nullptr);
+    w->Init(3);
+    ASSERT_EQ(w->Rows().size(), 5u);
+    // The purple badge heads the list.
+    ASSERT_EQ(w->Rows()[0]->Badge()->ItemGID, Purple());
+    Press(w->Rows()[0]->m_btnWare.get());
+    ASSERT_TRUE(PumpUntil([&] { return BadgeDataMgr::Instance().GetBadgeByHeroType(3) != nullptr; }));
+    auto req = LastRequest(netMacros::CS_WEAR_HUIZHANG_REQ);
+    EXPECT_EQ(req->Body->WearHuiZhangReq()->HeroType, 3);
+    EXPECT_EQ(req->Body->WearHuiZhangReq()->ItemGID, Purple());
+    // Wearing closed the window; reopened, the top slot shows the badge with its take-off button.
+    EXPECT_EQ(Live<SelectBadgeUI>(), nullptr);
+    w = OpenWindow<SelectBadgeUI>();
+    ASSERT_NE(w, nullptr);
+    w->Init(3);
+    EXPECT_TRUE(HasText(BadgeTexts(w->WearSlot()), "黄金徽章"));
+    Press(w->WearSlot()->m_btnUnware.get());
+    ASSERT_TRUE(PumpUntil([&] { return BadgeDataMgr::Instance().GetBadgeByHeroType(3) == nullptr; }));
+    EXPECT_EQ(LastRequest(netMacros::CS_UNWEAR_HUIZHANG_REQ)->Body->UnWearHuiZhangReq()->ItemGID, Purple());
+    ASSERT_TRUE(PumpUntil([&] { return HasText(BadgeTexts(w->WearSlot()), G::R(SelectBadgeItem::kTextNoBadge)); }));
+    // Back in the list once the bag change has come too.
+    ASSERT_TRUE(PumpUntil([&] { return w->Rows().size() == 5u; }));
+}
+
+TEST_F(BadgeWindowRoadsTest, RecastThenKeepTheChosenScheme) {
+    BadGeRecastUI* w = OpenWindow<BadGeRecastUI>();
+    ASSERT_NE(w, nullptr);
+    w->SetValue(BadgeDataMgr::Instance().GetBadgeParamByItemGID(Purple()));
+    EXPECT_EQ(w->Schemes().size(), 1u);
+    Press(w->m_btnContinue.get());
+    ASSERT_TRUE(PumpUntil([&] { return w->Schemes().size() == 2u; }));
+    EXPECT_EQ(LastRequest(netMacros::CS_RECAST_HUIZHANG_REQ)->Body->RecastHuiZhangReq()->ItemGID, Purple());
+    EXPECT_TRUE(HasText(BadgeTexts(w), G::R(BadGeRecastUI::kTextContinue)));
+    EXPECT_TRUE(HasText(tips, G::R(BadgeNetMgr::kTextRecastDone)));
+    // One recast of ten done: eight more before the lucky one.
+    EXPECT_TRUE(HasText(BadgeTexts(w), G::R(BadGeRecastUI::kTextLuckyIn, 8)));
+    const auto scheme = BadgeDataMgr::Instance().GetBadgeRecastData(Purple())->BadgeParams[0]->SkillIDList;
+
+    Press(w->Schemes()[0]->m_btnSelect.get());
+    Press(w->m_btnKeep.get());
+    ASSERT_TRUE(PumpUntil([&] { return BadgeDataMgr::Instance().GetBadgeRecastData(Purple()) == nullptr; }));
+    EXPECT_EQ(LastRequest(netMacros::CS_RECAST_HUIZHANG_CONFIRM_REQ)->Body->RecastHuiZhangConfirmReq()->Index, 0);
+    EXPECT_EQ(w->Schemes().size(), 1u);
+    EXPECT_FALSE(w->m_btnKeep->sceneObject()->activeInHierarchy());
+    ASSERT_TRUE(PumpUntil([&] { return BadgeDataMgr::Instance().GetBadgeParamByItemGID(Purple())->SkillIDList == scheme; }));
+}
+
+TEST_F(BadgeWindowRoadsTest, ComposeFillsByOneKeyAndTheBagChangesByTheAnswer) {
+    BadgeComposeUI* w = OpenWindow<BadgeComposeUI>();
+    ASSERT_NE(w, nullptr);
+    Press(w->m_btnAdd.get());
+    ASSERT_EQ(w->Selection()->size(), 3u);
+    Press(w->m_btnCompose.get());
+    // The slots empty at once; the bag waits for the server.
+    EXPECT_TRUE(w->Selection()->empty());
+    EXPECT_EQ(Player().GetBagItemByItemID(50101)->size(), 4u);
+    ASSERT_TRUE(PumpUntil([&] { return Player().GetBagItemByItemID(50101) && Player().GetBagItemByItemID(50101)->size() == 1u; }));
+    EXPECT_EQ(LastRequest(netMacros::CS_HUIZHANG_ITEM_COMPOSE_REQ)->Body->HuiZhangItemComposeReq()->ItemID, 50101);
+    EXPECT_EQ(Player().GetBagItemByItemID(50201)->size(), 2u);
+}
+
+TEST_F(BadgeWindowRoadsTest, DecomposeSendsThePicksAndARefusalKeepsTheList) {
+    SelectBadgeUI* host = OpenWindow<SelectBadgeUI>();
+    ASSERT_NE(host, nullptr);
+    auto* page = host->CreateWidgetByType<BadGeDecomposePage>(host->transform());
+    ASSERT_NE(page, nullptr);
+    page->OnQualityTabClick(3);
+    ASSERT_EQ(page->Listed().size(), 4u);
+    Press(page->m_btnOneKeySelect.get());
+    ASSERT_EQ(page->Picked().size(), 4u);
+
+    server->Script(netMacros::CS_HUIZHANG_DECOMPOSE_REQ, StandIn::GameServerStandIn::Scripted::Error(21049004));
+    Press(page->m_btnEnsureDecompose.get());
+    ASSERT_TRUE(PumpUntil([&] { return !tips.empty(); }));
+    EXPECT_EQ(page->Listed().size(), 4u);
+    EXPECT_EQ(page->Picked().size(), 4u);
+
+    server->ClearScript(netMacros::CS_HUIZHANG_DECOMPOSE_REQ);
+    Press(page->m_btnEnsureDecompose.get());
+    ASSERT_TRUE(PumpUntil([&] { return page->Listed().empty(); }));
+    auto req = LastRequest(netMacros::CS_HUIZHANG_DECOMPOSE_REQ);
+    EXPECT_EQ(req->Body->HuiZhangDecomposeReq()->DecomposeCnt, 4);
+    EXPECT_EQ(req->Body->HuiZhangDecomposeReq()->DecomposeGIDList[0], badgeGids[1]);
+    EXPECT_TRUE(page->Picked().empty());
+    // Four blue yields: 20 potions on top of the 50.
+    ASSERT_TRUE(PumpUntil([&] { return Player().GetItemCountByItemId(1001) == 70; }));
+}
+
+class BadgeShortRecastTest : public BadgeWindowRoadsTest {
+protected:
+    uint32_t StartPotions() const override { return 1; }
+};
+
+TEST_F(BadgeShortRecastTest, ARecastTheBagCannotPayForSendsNothing) {
+    BadGeRecastUI* w = OpenWindow<BadGeRecastUI>();
+    ASSERT_NE(w, nullptr);
+    // Purple recasts take two potions; the role has one.
+    w->SetValue(BadgeDataMgr::Instance().GetBadgeParamByItemGID(Purple()));
+    Press(w->m_btnContinue.get());
+    PumpUntil([] { return false; }, 20);
+    EXPECT_TRUE(server->PacketsOf(netMacros::CS_RECAST_HUIZHANG_REQ).empty());
+    EXPECT_EQ(w->Schemes().size(), 1u);
+}
+
+}  // namespace
+}  // namespace KyvGame::BadgeTest
