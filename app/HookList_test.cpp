@@ -235,6 +235,8 @@ const std::vector<std::string> kUnanswered = {
     "SummonHooks::ShowFaBaoDraw",
     "SummonHooks::CanShowShareBtn",
     "SummonHooks::ShareScreenToGameCenter",
+    "SummonHooks::SevenDayLoginActCfg",
+    "SummonHooks::SevenDayLoginActData",
     "StagesHooks::GetChapterBox",
     "GuideHooks::IsInBattle",
     "GuideHooks::IsQuitBattle",

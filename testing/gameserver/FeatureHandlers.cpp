@@ -17,6 +17,7 @@
     X(Missions)      \
     X(Stages)        \
     X(Summon)        \
+    X(SummonEvent)   \
     X(Gm)
 
 namespace StandIn {

@@ -1,0 +1,254 @@
+// The rate-up events over loopback: the main-page entries open their windows, whose controls send the
+// claims to the stand-in game server; its pushes and answers land in UpPoolDataMgr and the windows.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "core/events/EventOwner.h"
+#include "core/events/GameEvent.h"
+#include "core/events/schema/UIEventsAToH.h"
+#include "core/util/RedNoteMgr.h"
+#include "core/util/TimeUtil.h"
+#include "features/heroes/HeroTestUtil.h"
+#include "features/main/MainLevelPageBtn.h"
+#include "features/shop/ActivityDataMgr.h"
+#include "features/summon/uppool/UpPoolDataMgr.h"
+#include "features/summon/uppool/UpPoolEntryBtns.h"
+#include "features/summon/uppool/UpPoolNetMgr.h"
+#include "features/summon/uppool/UpPoolSelectHeroUI.h"
+#include "features/summon/uppool/UpPoolUI.h"
+#include "features/summon/uppool/UpPoolUIController.h"
+#include "features/summon/uppool/UpPoolTestUtil.h"
+#include "features/summon/uppool/UpPoolUpToParUI.h"
+#include "net/game/GameClient.h"
+#include "protocol/package/CSPkg.h"
+#include "protocol/schema/BattlePassGodGift.h"
+#include "protocol/schema/Constants.h"
+#include "protocol/schema/DailyChargeGrowFund.h"
+#include "protocol/schema/catalogue.h"
+#include "session/save/ClientSaveData.h"
+#include "session/save/SaveRecords.h"
+#include "testing/gameserver/GameServerStandIn.h"
+#include "ui/framework/UIResources.h"
+
+namespace KyvGame {
+namespace {
+
+using net::netMacros;
+
+constexpr uint32_t kUpPoolLoopNow = 1700000000;
+
+// The pager's page of an id, as its type; null before it exists.
+template <class T>
+T* PagerPage(ScrollSwitchPageMgr* mgr, UpPoolUpToParPageType id) {
+    ScrollChildPageBase* page = nullptr;
+    return mgr && mgr->TryGetChildPage(static_cast<int>(id), page) ? dynamic_cast<T*>(page) : nullptr;
+}
+
+
+class UpPoolLoopbackTest : public HeroTest::HeroLoopbackFixture, public EventOwner {
+protected:
+    void Prepare(StandIn::PlayerModel& role) override {
+        (void)role;
+        UpPoolTest::EnsureUpPoolHandlers();
+        UpPoolDataMgr::Instance().OnRoleLogout();
+        server->SetServerTime(kUpPoolLoopNow);
+        TimeUtil::SetServerTime(kUpPoolLoopNow, 0);
+    }
+    void SetUp() override {
+        HeroLoopbackFixture::SetUp();
+        StartUISys();
+        controller.RegUIMessage();
+        RegisterUpPoolEntryBtns();
+        for (int32_t f : {365, 383, 384}) openFuncs.insert(f);
+        GameEvent::AddListener(ICommUI_Event::ShowGetRewardUI(),
+                               EventListener::Callable(this, [this](const std::shared_ptr<net::CSBootyAwardList>& l, bool, bool, bool) {
+                                   rewards.push_back(l ? l->AwardItemCnt : -1);
+                               }));
+        ASSERT_TRUE(PumpUntil([] {
+            const UpPoolDataMgr& d = UpPoolDataMgr::Instance();
+            return d.LoginActData() != nullptr && d.GetTaskStandardDatasByType(77) != nullptr && d.GodBlessGiftCfg() != nullptr &&
+                   ActivityDataMgr::Instance().IsActivtyOpen(30);
+        }));
+    }
+    void TearDown() override {
+        MainLevelPageBtnMakers::Clear();
+        UpPoolDataMgr::Instance().OnRoleLogout();
+        ActivityDataMgr::Instance().OnRoleLogout();
+        HeroLoopbackFixture::TearDown();
+    }
+    template <class T>
+    T* Shown() {
+        T* w = UISys::Mgr() ? UISys::Mgr()->GetWindow<T>() : nullptr;
+        return w && w->IsCreated() ? w : nullptr;
+    }
+    // An entry button made as the main level page makes it, from the page's common button, on a host.
+    MainLevelPageBtnBase* MakeBtn(const char* name) {
+        if (UISys::Mgr()) UISys::Mgr()->ShowWindowAsync<UpPoolSelectHeroUI>(nullptr, false, false);
+        Frame();
+        auto* host = Shown<UpPoolSelectHeroUI>();
+        if (host == nullptr) return nullptr;
+        Engine::SceneObject* page = UIResources::AllocSceneObject("UI/MainLevelPage", host->transform());
+        Engine::Transform* tmpl = page ? page->transform()->Find("m_tfRoot/m_itemComBtn") : nullptr;
+        MainLevelPageBtnBase* btn = tmpl ? MainLevelPageBtnMakers::Make(name, *host, tmpl->sceneObject(), host->transform()) : nullptr;
+        if (page) page->SetActive(false);
+        if (btn) btn->CheckFuncOpen();
+        return btn;
+    }
+    static std::vector<std::string> Texts(UIWindowBase* w) {
+        return w ? Engine::Testing::UiFixture::VisibleTexts(w->gameObject()) : std::vector<std::string>{};
+    }
+    static bool Has(const std::vector<std::string>& texts, const std::string& t) { return std::find(texts.begin(), texts.end(), t) != texts.end(); }
+    template <class R>
+    static const R* Sent(const std::unique_ptr<net::CSPkg>& pkg, R* (net::CSPkgBody::*member)() const) {
+        return pkg && pkg->Body ? (pkg->Body.get()->*member)() : nullptr;
+    }
+
+    UpPoolUIController controller;
+    std::vector<int32_t> rewards;
+};
+
+TEST_F(UpPoolLoopbackTest, RateUpButtonOpensTheEventAndADayIsClaimed) {
+    // The make-up charge hint was seen today: only the login day lights the button.
+    ClientSaveData::Instance().GetSaveData<ActivityPageTipsSaveData>().LastShowBuQiLianXuChargeTipsTime = TimeUtil::GetSvrLocalSec();
+    auto* btn = dynamic_cast<MainLvPageUpPoolBtn*>(MakeBtn("MainLvPageUpPoolBtn"));
+    ASSERT_NE(btn, nullptr);
+    EXPECT_TRUE(btn->CurState());
+    EXPECT_TRUE(btn->IsVisible());
+    // Day 1 of the login activity is claimable: node 61 is lit.
+    EXPECT_TRUE(Dot(RedNoteNotify::RedUPPoolActivity));
+    btn->OnClick(btn);
+    Frames(3);
+    UpPoolUI* ui = Shown<UpPoolUI>();
+    ASSERT_NE(ui, nullptr);
+    ASSERT_NE(ui->PageMgr(), nullptr);
+    EXPECT_EQ(ui->PageMgr()->GetCurShowType(), static_cast<int>(UpPoolPageType::LoginWelfare));
+    auto* page = ui->PageMgr()->GetChildPage<UpPoolLoginWelfareUI>();
+    ASSERT_NE(page, nullptr);
+    UpPoolLoginWelfareItem* day1 = page->ColumnOf(0);
+    ASSERT_NE(day1, nullptr);
+    ASSERT_NE(day1->LeftItem(), nullptr);
+    EXPECT_TRUE(day1->LeftItem()->CouldGet());
+    // Without the pass the paid rewards are locked and claim-all is hidden.
+    ASSERT_FALSE(day1->RightItems().empty());
+    EXPECT_TRUE(day1->RightItems()[0]->m_goLocked->activeSelf());
+    EXPECT_FALSE(page->m_btnGetAll->sceneObject()->activeSelf());
+    EXPECT_TRUE(page->m_btnPayBootyCost->sceneObject()->activeSelf());
+
+    day1->LeftItem()->m_btnGetReward->onClick.Invoke();
+    ASSERT_TRUE(PumpUntil([&] { return !rewards.empty(); }));
+    const auto signReq = LastRequest(netMacros::CS_CMD_LOGIN_ACT_SIGN_REQ);
+    const auto* sent = Sent(signReq, &net::CSPkgBody::LoginActSignReq);
+    ASSERT_NE(sent, nullptr);
+    EXPECT_EQ(sent->ActivityType, 31u);
+    EXPECT_EQ(sent->LoginDay, 1);
+    EXPECT_EQ(rewards.back(), 1);
+    EXPECT_TRUE(UpPoolDataMgr::Instance().CheckHadGetAward(1, UpPoolLoginWelfareRewardItemType::LoginBooty));
+    Frame();
+    // Nothing is claimable now: the list moves to the first locked day.
+    UpPoolLoginWelfareItem* day2 = page->ColumnOf(1);
+    ASSERT_NE(day2, nullptr);
+    ASSERT_NE(day2->LeftItem(), nullptr);
+    EXPECT_FALSE(day2->LeftItem()->CouldGet());
+    if (UpPoolLoginWelfareItem* first = page->ColumnOf(0)) {
+        EXPECT_TRUE(first->LeftItem()->m_goHadGet->activeSelf());
+    }
+    EXPECT_FALSE(Dot(RedNoteNotify::RedUPPoolActivity));
+    const std::vector<std::string> texts = Texts(ui);
+    EXPECT_TRUE(std::any_of(texts.begin(), texts.end(), [](const std::string& t) { return !t.empty() && t != "X"; })) << "the page's texts";
+}
+
+TEST_F(UpPoolLoopbackTest, SummonTaskButtonOpensTheGiftAndATaskIsClaimed) {
+    auto* btn = dynamic_cast<MainLvUpToParBtn*>(MakeBtn("MainLvUpToParBtn"));
+    ASSERT_NE(btn, nullptr);
+    EXPECT_TRUE(btn->IsActive());
+    EXPECT_TRUE(btn->RedPointShown()) << "the gift is not yet claimed";
+    EXPECT_TRUE(Has(Texts(Shown<UpPoolSelectHeroUI>()), "天神赐福")) << "the button is named from the gift's config";
+    btn->OnClick(btn);
+    Frames(3);
+    UpPoolUpToParUI* ui = Shown<UpPoolUpToParUI>();
+    ASSERT_NE(ui, nullptr);
+    Frames(3);
+    auto* gift = PagerPage<UpPoolGodGiftPage>(ui->PageMgr(), UpPoolUpToParPageType::GodBlessGift);
+    ASSERT_NE(gift, nullptr);
+    EXPECT_FALSE(gift->IsGiftGot());
+    gift->m_btnGet->onClick.Invoke();
+    ASSERT_TRUE(PumpUntil([&] { return UpPoolDataMgr::Instance().IsGodBlessGiftRewardGot() && !rewards.empty(); }));
+    const auto giftReq = LastRequest(netMacros::CS_CMD_GOD_GIFT_AWARD_REQ);
+    ASSERT_NE(Sent(giftReq, &net::CSPkgBody::GodGiftAwardReq), nullptr);
+    EXPECT_EQ(Sent(giftReq, &net::CSPkgBody::GodGiftAwardReq)->Reverse, 1);
+    EXPECT_TRUE(gift->IsGiftGot());
+    EXPECT_TRUE(Has(Texts(ui), "前往召唤"));
+
+    ui->SwitchPage(static_cast<int32_t>(UpPoolUpToParPageType::UpToParForCall));
+    Frames(3);
+    auto* tasks = PagerPage<UpPoolUpToParPage>(ui->PageMgr(), UpPoolUpToParPageType::UpToParForCall);
+    ASSERT_NE(tasks, nullptr);
+    ASSERT_EQ(tasks->Tasks().size(), 3u);
+    EXPECT_EQ(tasks->Tasks()[0]->TaskID, 1u) << "the done task first";
+    UpPoolUpToParTaskItem* row = tasks->RowOf(0);
+    ASSERT_NE(row, nullptr);
+    EXPECT_TRUE(row->m_btnGet->sceneObject()->activeSelf());
+    EXPECT_TRUE(Has(Texts(ui), "1/1"));
+    EXPECT_TRUE(Has(Texts(ui), "0/10"));
+    const size_t before = rewards.size();
+    row->m_btnGet->onClick.Invoke();
+    ASSERT_TRUE(PumpUntil([&] { return rewards.size() > before; }));
+    const auto taskReq = LastRequest(netMacros::CS_CMD_TASK_STANDARD_AWARD_REQ);
+    const auto* sent = Sent(taskReq, &net::CSPkgBody::TaskStandardAwardReq);
+    ASSERT_NE(sent, nullptr);
+    EXPECT_EQ(sent->ActivityType, 77u);
+    EXPECT_EQ(sent->TaskID, 1u);
+    Frame();
+    // The claimed task sinks below the ones in progress.
+    ASSERT_EQ(tasks->Tasks().size(), 3u);
+    EXPECT_EQ(tasks->Tasks()[2]->TaskID, 1u);
+    EXPECT_FALSE(UpPoolDataMgr::Instance().CheckIsHaveTaskStandardCanGet(77));
+}
+
+TEST_F(UpPoolLoopbackTest, RefusedClaimsShowTheirTipAndChangeNothing) {
+    const size_t taskEvents = rewards.size();
+    UpPoolNetMgr::Instance().SendTaskStandardAwardReq(77, 3);
+    UpPoolNetMgr::Instance().LoginActSignReq(31, 5);
+    UpPoolNetMgr::Instance().BuQiLianChongGetAwardReq(32, 1);
+    ASSERT_TRUE(PumpUntil([&] { return tips.size() >= 3; }));
+    EXPECT_EQ(rewards.size(), taskEvents) << "no reward display for a refusal";
+    EXPECT_FALSE(UpPoolDataMgr::Instance().GetTaskStandardData(77, 3)->HaveDrawn);
+    EXPECT_FALSE(UpPoolDataMgr::Instance().CheckHadGetAward(5, UpPoolLoginWelfareRewardItemType::LoginBooty));
+    // The star-up claim is answered by its push; a locked level is refused the same way.
+    UpPoolNetMgr::Instance().SendHeroUpStarActRecvReq(33, 9033, 3);
+    ASSERT_TRUE(PumpUntil([&] { return tips.size() >= 4; }));
+    UpPoolNetMgr::Instance().SendHeroUpStarActRecvReq(33, 9033, 1);
+    ASSERT_TRUE(PumpUntil([&] { return rewards.size() > taskEvents; }));
+    EXPECT_EQ(UpPoolDataMgr::Instance().GetHeroUpStarActDataByType(33)->BootyList[0].FreeBootyReceived, 1);
+    EXPECT_FALSE(UpPoolDataMgr::Instance().IsCurUpStarHaveCanGet(33));
+}
+
+TEST_F(UpPoolLoopbackTest, AHeroIsChosenInTheWishWindow) {
+    if (UISys::Mgr()) UISys::Mgr()->ShowWindowAsync<UpPoolSelectHeroUI>(nullptr, false, false);
+    Frame();
+    auto* ui = Shown<UpPoolSelectHeroUI>();
+    ASSERT_NE(ui, nullptr);
+    UpPoolSelectHeroItem* a = ui->AddHeroItem(1001);
+    UpPoolSelectHeroItem* b = ui->AddHeroItem(1002);
+    ASSERT_TRUE(a && b);
+    EXPECT_TRUE(Has(Texts(ui), "赵云"));
+    ui->OnClickHeroItem(a);
+    EXPECT_EQ(ui->SelectHeroID(), 1001u);
+    EXPECT_TRUE(a->m_goSelectMask->activeSelf());
+    ui->OnClickHeroItem(b);
+    EXPECT_EQ(ui->SelectHeroID(), 1002u);
+    EXPECT_FALSE(a->IsSelect);
+    ui->OnClickHeroItem(b);
+    EXPECT_EQ(ui->SelectHeroID(), 0u) << "a second tap unchooses";
+    ui->OnClickHeroItem(a);
+    ui->OnClickConfirmBtn();
+    Frame();
+    EXPECT_NE(Shown<UpPoolSelectHeroUI>(), nullptr) << "no pool config: confirm does nothing";
+}
+
+}  // namespace
+}  // namespace KyvGame
