@@ -1,6 +1,7 @@
 #include "features/summon/uppool/UpPoolUpStarUI.h"
 
 #include <algorithm>
+#include <string>
 
 #include "config/mgr/ActivityExtraCfgMgr.h"
 #include "config/mgr/HeroConfigMgr.h"
@@ -140,7 +141,7 @@ void UpStarItem::SetCfg(const net::CSNotifyHeroUpStarActCfg* cfg, const net::CSH
         ShopUi::SetText(m_textTitle.get(), TextConfigMgr::Instance().GetText(kTextStar, entry->StarLevel));
     }
     if (m_heroItem) {
-        m_heroItem->RefreshData(cfg->HeroID, star, "", true, 1.0f, hero->Grading);
+        m_heroItem->RefreshData(cfg->HeroID, star, std::string(), true, 1.0f, hero->Grading);
         if (stage != 0) m_heroItem->SetSpState(stage);
     }
     ShopUi::SetText(m_textUpStarGift.get(), TextConfigMgr::Instance().GetText(entry->CheckType == kUpStarCheckJieJi ? kTextRankGift : kTextStarGift));

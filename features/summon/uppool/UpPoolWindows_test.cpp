@@ -5,6 +5,9 @@
 #include <string>
 #include <vector>
 
+#include "core/events/EventOwner.h"
+#include "core/events/GameEvent.h"
+#include "core/events/schema/UIEventsHToZ.h"
 #include "core/text/TextConfigMgr.h"
 #include "engine/ui/Selectable.h"
 #include "features/main/MainLevelPageBtn.h"
@@ -13,8 +16,11 @@
 #include "features/summon/uppool/UpPoolSelectHeroUI.h"
 #include "features/summon/uppool/UpPoolTestUtil.h"
 #include "features/summon/uppool/UpPoolUI.h"
+#include "features/summon/uppool/UpPoolSevenDayCharge.h"
 #include "features/summon/uppool/UpPoolUpStarUI.h"
 #include "features/summon/uppool/UpPoolUpToParUI.h"
+#include "session/save/ClientSaveData.h"
+#include "session/save/SaveRecords.h"
 #include "ui/framework/UIResources.h"
 
 namespace KyvGame {
@@ -334,6 +340,76 @@ TEST_F(UpPoolWindowsTest, StarUpPageScrollsToTheTierToActOn) {
         auto* page = ui->PageMgr()->GetChildPage<UpPoolUpStarUI>();
         ASSERT_NE(page, nullptr) << c.name;
         EXPECT_EQ(page->JumpedTo(), c.jumpedTo) << c.name;
+        ui->Close();
+        Frames(2);
+    }
+}
+
+TEST_F(UpPoolWindowsTest, MakeUpChargeDaysLockUntilThePreviousDayIsCharged) {
+    struct Case {
+        const char* name;
+        int64_t lastChargeAgo;
+        bool day2Locked;
+    };
+    // Today is day 2 of the event; the make-up day is 3, so day 2 opens only once day 1's tier was
+    // charged before today.
+    const Case cases[] = {{"day 1 charged today", 0, true}, {"day 1 charged yesterday", 86400, false}};
+    OpenActivities({30, 31, 32});
+    for (const Case& c : cases) {
+        Push(netMacros::CS_CMD_NOTIFY_BUQI_LIANXU_CHARGE_ACT_CFG, [](net::CSPkgBody& b) {
+            net::CSNotifyBuQiLianXuChargeActCfg& cfg = *b.NotifyBuQiLianXuChargeActCfg();
+            cfg.ActivityType = 32;
+            cfg.OpenTime = kUpPoolTestNow - 86400;
+            for (int32_t day = 1; day <= 3; ++day) {
+                net::CSBuQiLianXuChargeActCfgEntry& e = cfg.LianXuChargeActCfgList[static_cast<size_t>(cfg.CfgCnt++)];
+                e.DayIdx = day;
+                e.RMBDangWei = 6;
+                e.ActResrcID = 1;
+            }
+        });
+        Push(netMacros::CS_CMD_NOTIFY_LIANXU_CHARGE_PARAM_CFG, [](net::CSPkgBody& b) {
+            net::CSNotifyLianXuChargeParamCfg& p = *b.NotifyLianXuChargeParamCfg();
+            p.CfgCnt = 1;
+            p.LianXuChargeParamCfgList[0].ActivityType = 32;
+            p.LianXuChargeParamCfgList[0].FuncID = 1;
+            p.LianXuChargeParamCfgList[0].FuncVal = 3;
+        });
+        Push(netMacros::CS_CMD_NOTIFY_BUQI_LIANXU_CHARGE_ACT_DATA, [&](net::CSPkgBody& b) {
+            net::CSNotifyBuQiLianXuChargeActData& d = *b.NotifyBuQiLianXuChargeActData();
+            d.ActivityType = 32;
+            d.DailyChargeRecordCnt = 1;
+            d.DailyChargeRecordList[0].Day = 1;
+            d.DailyChargeRecordList[0].RMB = 6;
+            d.DailyChargeRecordList[0].LastChargeTime = static_cast<uint32_t>(kUpPoolTestNow - c.lastChargeAgo);
+        });
+        Push(netMacros::CS_CMD_NOTIFY_BUQI_LIANXU_CHARGE_AWARD_DATA, [](net::CSPkgBody& b) { b.NotifyBQLianXuChargeAwardData()->ActivityType = 32; });
+        ClientSaveData::Instance().GetSaveData<ActivityPageTipsSaveData>().LastShowBuQiLianXuChargeTipsTime = 0;
+        int clickEvents = 0;
+        EventOwner owner;
+        GameEvent::AddListener(IUpPoolUI_Event::UpdateSevenDayClickTime(), EventListener::Callable(&owner, [&] { ++clickEvents; }));
+        UpPoolUI* ui = Open<UpPoolUI>();
+        ASSERT_NE(ui, nullptr) << c.name;
+        ASSERT_NE(ui->PageMgr()->GetTabById(static_cast<int>(UpPoolPageType::SevenDayCharge)), nullptr) << c.name;
+        ui->PageMgr()->SwichPage(static_cast<int>(UpPoolPageType::SevenDayCharge));
+        Frames(2);
+        auto* page = ui->PageMgr()->GetChildPage<UpPoolSevenDayCharge>();
+        ASSERT_NE(page, nullptr) << c.name;
+        EXPECT_EQ(UpPoolSevenDayCharge::TodayIndex(), 2) << c.name;
+        EXPECT_EQ(page->JumpedTo(), 0) << c.name << ": day 1 is claimable";
+        UpPoolSdChgAwardItem* day1 = page->RowOf(0);
+        UpPoolSdChgAwardItem* day2 = page->RowOf(1);
+        UpPoolSdChgAwardItem* day3 = page->RowOf(2);
+        ASSERT_TRUE(day1 && day2 && day3) << c.name;
+        EXPECT_TRUE(day1->m_btnGet->sceneObject()->activeSelf()) << c.name;
+        EXPECT_EQ(day2->m_dimgLockDay->sceneObject()->activeSelf(), c.day2Locked) << c.name;
+        EXPECT_EQ(day2->m_goToCharge->activeSelf(), !c.day2Locked) << c.name;
+        EXPECT_TRUE(day3->m_dimgLockDay->sceneObject()->activeSelf()) << c.name << ": a day after today";
+        // Shown once in this window: the daily hint is stored and told once.
+        EXPECT_EQ(clickEvents, 1) << c.name;
+        EXPECT_FALSE(UpPoolDataMgr::Instance().CheckBuQiLianXuChargeTipsActive(false)) << c.name;
+        ui->PageMgr()->SwichPage(static_cast<int>(UpPoolPageType::LoginWelfare));
+        ui->PageMgr()->SwichPage(static_cast<int>(UpPoolPageType::SevenDayCharge));
+        EXPECT_EQ(clickEvents, 1) << c.name;
         ui->Close();
         Frames(2);
     }
