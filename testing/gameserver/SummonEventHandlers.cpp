@@ -1,7 +1,7 @@
 // The server's side of the rate-up event bundle: the login activity (31) with its paid pass, the
 // make-up charge (32) fed by the role's real-money charges, the hero star-up track (33), the god-bless
-// gift (76) and the summon tasks (77), pushed at role login and after each change, and their six
-// claims. The event runs for a week from the role's first login after it started. State per role under
+// gift (76), the summon tasks (77) and the exclusive sale (34), pushed at role login and after each change, their six claims
+// and the sale's purchases. The event runs for a week from the role's first login after it started. State per role under
 // the model's "upPool" feature.
 #include <algorithm>
 #include <cstdint>
@@ -12,6 +12,7 @@
 #include "protocol/package/CSPkg.h"
 #include "protocol/schema/ActResourceStarUpWeek.h"
 #include "protocol/schema/BattlePassGodGift.h"
+#include "protocol/schema/ChargeGiftSignExchange.h"
 #include "protocol/schema/Constants.h"
 #include "protocol/schema/DailyChargeGrowFund.h"
 #include "protocol/schema/MakeUpChargeRecruit.h"
@@ -19,6 +20,7 @@
 #include "testing/gameserver/ModelRecords.h"
 #include "testing/gameserver/ServerHandlers.h"
 #include "testing/gameserver/ShopCharge.h"
+#include "testing/gameserver/SummonEventHandlers.h"
 
 namespace StandIn {
 
@@ -348,6 +350,95 @@ void AnswerTaskClaim(Request& req) {
     req.Reply([&](net::CSPkgBody& body) { list.CopyTo(body.TaskStandardAwardRes()->BootyAwardList); });
 }
 
+// ---- exclusive sale (the welfare centre keeps its copies)
+
+struct SaleGift {
+    uint32_t dangWei;
+    uint32_t goodType;
+    uint32_t goodId;
+    uint32_t currencyCnt;
+    uint32_t maxBuy;
+    float discount;
+    int32_t diamonds;
+    int32_t gold;
+};
+constexpr uint32_t kActSale = 34;
+constexpr SaleGift kSaleGifts[] = {{1, 0, 0, 0, 1, 0, 50, 0}, {2, 2, 0, 100, 3, 3, 0, 20000}, {3, 1, 103, 0, 1, 5, 680, 50000}};
+
+void PushSaleData(Request& req, PlayerModel& p) {
+    const nlohmann::json& u = UpPool(p);
+    req.Push(netMacros::CS_CMD_NOTIFY_LEVEL_LIMIT_GIFT_DATA, [&](net::CSPkgBody& body) {
+        net::CSNotifyLevelLimitGiftData& d = *body.NotifyLevelLimitGiftData();
+        d.ActivityType = kActSale;
+        for (const SaleGift& g : kSaleGifts) {
+            net::CSLevelLimitGiftEntry& e = d.LevelLimitGiftList[static_cast<size_t>(d.GiftCnt++)];
+            e.DangWei = g.dangWei;
+            e.BuyCnt = static_cast<uint32_t>(UpNum(u, "sale" + std::to_string(g.dangWei)));
+        }
+    });
+}
+
+void PushSaleConfig(Request& req) {
+    req.Push(netMacros::CS_CMD_NOTIFY_LEVEL_LIMIT_GIFT_CFG, [](net::CSPkgBody& body) {
+        net::CSNotifyLevelLimitGiftCfg& c = *body.NotifyLevelLimitGiftCfg();
+        c.ActivityType = kActSale;
+        for (const SaleGift& g : kSaleGifts) {
+            net::CSLevelLimitGiftCfgEntry& e = c.GiftDataList[static_cast<size_t>(c.GiftCnt++)];
+            e.DangWei = g.dangWei;
+            e.GoodType = g.goodType;
+            e.GoodID = g.goodId;
+            e.CurrencyType = kBootyDiamond;
+            e.CurrencyCnt = g.currencyCnt;
+            e.MaxBuyCnt = g.maxBuy;
+            e.Discount = g.discount;
+            e.ActResrcID = 1;
+            e.Title = "专属礼包" + std::to_string(g.dangWei);
+            if (g.diamonds > 0) AddAward(e.BootyAwardList, kBootyDiamond, g.diamonds);
+            if (g.gold > 0) AddAward(e.BootyAwardList, kBootyGold, g.gold);
+        }
+    });
+}
+
+}  // namespace
+
+bool AnswerUpPoolSaleGiftBuy(Request& req) {
+    const net::CSLevelLimitGiftBuyReq& in = *req.Pkg().Body->LevelLimitGiftBuyReq();
+    if (in.ActivityType != kActSale) return false;
+    PlayerModel* p = req.Player();
+    const auto* gift = std::find_if(std::begin(kSaleGifts), std::end(kSaleGifts), [&](const SaleGift& g) { return g.dangWei == in.DangWei; });
+    // Real-money tiers are paid through the charge road.
+    if (p == nullptr || gift == std::end(kSaleGifts) || gift->goodType == 1) {
+        req.ReplyResult(kNotSupported);
+        return true;
+    }
+    const std::string key = "sale" + std::to_string(gift->dangWei);
+    if (UpNum(UpPool(*p), key) >= gift->maxBuy) {
+        req.ReplyResult(kUpPoolClaimed);
+        return true;
+    }
+    uint32_t parts = 0;
+    if (gift->goodType == 2) {
+        uint32_t* wallet = CurrencyOf(*p, kBootyDiamond);
+        if (wallet == nullptr || *wallet < gift->currencyCnt) {
+            req.ReplyResult(kCurrencyShort);
+            return true;
+        }
+        *wallet -= gift->currencyCnt;
+        parts |= ModelPart::kBase | ModelPart::kCurrencies;
+    }
+    UpPool(*p)[key] = UpNum(UpPool(*p), key) + 1;
+    net::CSBootyAwardList list;
+    if (gift->diamonds > 0) AddAward(list, kBootyDiamond, gift->diamonds);
+    if (gift->gold > 0) AddAward(list, kBootyGold, gift->gold);
+    req.Changed(parts);
+    GrantList(req, *p, list);
+    PushSaleData(req, *p);
+    req.Reply([&](net::CSPkgBody& body) { list.CopyTo(body.LevelLimitGiftBuyRes()->BootyAwardList); });
+    return true;
+}
+
+namespace {
+
 // ---- at role login
 
 void PushUpPoolAtEnter(Request& req) {
@@ -420,6 +511,8 @@ void PushUpPoolAtEnter(Request& req) {
         }
     });
     PushTaskData(req, *p);
+    PushSaleConfig(req);
+    PushSaleData(req, *p);
 }
 
 // A paid pass opens the paid track; every real-money charge counts towards the make-up charge day.

@@ -11,13 +11,17 @@
 #include "core/events/GameEvent.h"
 #include "core/events/schema/UIEventsAToH.h"
 #include "core/util/RedNoteMgr.h"
+#include "core/services/BaseConfigInfo.h"
 #include "core/util/TimeUtil.h"
 #include "features/heroes/HeroTestUtil.h"
 #include "features/main/MainLevelPageBtn.h"
 #include "features/shop/ActivityDataMgr.h"
+#include "features/welfare/core/WelfareDataMgr.h"
+#include "features/welfare/core/WelfareNetMgr.h"
 #include "features/summon/uppool/UpPoolDataMgr.h"
 #include "features/summon/uppool/UpPoolEntryBtns.h"
 #include "features/summon/uppool/UpPoolNetMgr.h"
+#include "features/summon/uppool/UpPoolSaleGiftUI.h"
 #include "features/summon/uppool/UpPoolSelectHeroUI.h"
 #include "features/summon/uppool/UpPoolUI.h"
 #include "features/summon/uppool/UpPoolUIController.h"
@@ -54,6 +58,11 @@ protected:
     void Prepare(StandIn::PlayerModel& role) override {
         (void)role;
         UpPoolTest::EnsureUpPoolHandlers();
+        static const bool welfare = [] {
+            WelfareNetMgr::Instance().Init();
+            return true;
+        }();
+        (void)welfare;
         UpPoolDataMgr::Instance().OnRoleLogout();
         server->SetServerTime(kUpPoolLoopNow);
         TimeUtil::SetServerTime(kUpPoolLoopNow, 0);
@@ -156,7 +165,9 @@ TEST_F(UpPoolLoopbackTest, RateUpButtonOpensTheEventAndADayIsClaimed) {
     if (UpPoolLoginWelfareItem* first = page->ColumnOf(0)) {
         EXPECT_TRUE(first->LeftItem()->m_goHadGet->activeSelf());
     }
-    EXPECT_FALSE(Dot(RedNoteNotify::RedUPPoolActivity));
+    EXPECT_FALSE(UpPoolDataMgr::Instance().HaveLoginWelfareRewardToGet());
+    // The free sale gift still lights the button.
+    EXPECT_EQ(Dot(RedNoteNotify::RedUPPoolActivity), WelfareDataMgr::Instance().CheckUpPoolDailyGiftRed());
     const std::vector<std::string> texts = Texts(ui);
     EXPECT_TRUE(std::any_of(texts.begin(), texts.end(), [](const std::string& t) { return !t.empty() && t != "X"; })) << "the page's texts";
 }
@@ -225,6 +236,55 @@ TEST_F(UpPoolLoopbackTest, RefusedClaimsShowTheirTipAndChangeNothing) {
     ASSERT_TRUE(PumpUntil([&] { return rewards.size() > taskEvents; }));
     EXPECT_EQ(UpPoolDataMgr::Instance().GetHeroUpStarActDataByType(33)->BootyList[0].FreeBootyReceived, 1);
     EXPECT_FALSE(UpPoolDataMgr::Instance().IsCurUpStarHaveCanGet(33));
+}
+
+TEST_F(UpPoolLoopbackTest, AFreeSaleGiftIsBoughtUntilSoldOut) {
+    ASSERT_TRUE(PumpUntil([] { return WelfareDataMgr::Instance().UpPoolSaleGiftCfgs().size() == 3; }));
+    if (UISys::Mgr()) UISys::Mgr()->ShowWindowAsync<UpPoolUI>(nullptr, false, false);
+    Frames(3);
+    UpPoolUI* ui = Shown<UpPoolUI>();
+    ASSERT_NE(ui, nullptr);
+    // Every side activity of the stand-in's event has its tab, in binding order.
+    EXPECT_EQ(ui->PageMgr()->TabCount(), 4);
+    ui->PageMgr()->SwichPage(static_cast<int>(UpPoolPageType::SaleGift));
+    Frames(2);
+    auto* page = ui->PageMgr()->GetChildPage<UpPoolSaleGiftUI>();
+    ASSERT_NE(page, nullptr);
+    ASSERT_EQ(page->Cards().size(), 3u);
+    UpPoolSaleGiftUIItem* free = page->Cards()[0];
+    EXPECT_TRUE(free->IsCanBuy());
+    EXPECT_TRUE(free->m_goRedPoint->activeSelf());
+    EXPECT_TRUE(free->m_btnADBuy->sceneObject()->activeSelf());
+    // Discount 3: "3" in CN, 70 (per cent paid) elsewhere.
+    struct DiscountCase {
+        WukGame::LocalAreaType area;
+        const char* label;
+    };
+    for (const DiscountCase& d : {DiscountCase{WukGame::LocalAreaType::CN, "3"}, DiscountCase{WukGame::LocalAreaType::US, "70"}}) {
+        WukGame::BaseConfigInfo::LocalAreaType = d.area;
+        page->RefreshAllData();
+        EXPECT_EQ(page->Cards()[1]->m_textDiscount->text(), d.label);
+        EXPECT_TRUE(page->Cards()[1]->m_goDiscount->activeSelf());
+    }
+    WukGame::BaseConfigInfo::LocalAreaType = WukGame::LocalAreaType::CN;
+    EXPECT_FALSE(page->Cards()[0]->m_tfOtherRewardRoot->sceneObject()->activeSelf()) << "one award: no other-rewards row";
+    const size_t before = rewards.size();
+    free->m_btnBuy->onClick.Invoke();
+    ASSERT_TRUE(PumpUntil([&] { return rewards.size() > before && WelfareDataMgr::Instance().GetUpPoolGiftBuyCntByDangwei(1) == 1; }));
+    const auto buyReq = LastRequest(netMacros::CS_CMD_LEVEL_LIMIT_GIFT_BUY_REQ);
+    const auto* sent = Sent(buyReq, &net::CSPkgBody::LevelLimitGiftBuyReq);
+    ASSERT_NE(sent, nullptr);
+    EXPECT_EQ(sent->ActivityType, 34u);
+    EXPECT_EQ(sent->DangWei, 1u);
+    Frame();
+    // Sold out: the tier sinks to the end and shows none left.
+    EXPECT_EQ(page->Order().back()->DangWei, 1u);
+    UpPoolSaleGiftUIItem* last = page->Cards().back();
+    EXPECT_FALSE(last->IsCanBuy());
+    EXPECT_TRUE(last->m_goSoldOut->activeSelf());
+    EXPECT_FALSE(last->m_goRedPoint->activeSelf());
+    last->m_btnBuy->onClick.Invoke();
+    EXPECT_FALSE(tips.empty()) << "a sold-out tier shows its tip and sends nothing";
 }
 
 TEST_F(UpPoolLoopbackTest, AHeroIsChosenInTheWishWindow) {

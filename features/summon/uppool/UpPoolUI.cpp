@@ -20,6 +20,7 @@
 #include "features/summon/SummonHooks.h"
 #include "features/summon/uppool/CommonBuyDialogUI.h"
 #include "features/summon/uppool/UpPoolNetMgr.h"
+#include "features/summon/uppool/UpPoolSaleGiftUI.h"
 #include "features/summon/uppool/UpPoolSevenDayCharge.h"
 #include "features/summon/uppool/UpPoolUpStarUI.h"
 #include "features/welfare/core/WelfareDataMgr.h"
@@ -430,13 +431,14 @@ const std::string* UpPoolUI::GetTabIconByType(UpPoolPageType type) const {
 void UpPoolUI::OnCreate() {
     m_switchPageMgr = std::make_unique<SwitchPageMgr>(m_tfTabNode.get(), m_tfActivityNodeContent.get(), this);
     m_switchPageMgr->AddSwitchAction([this](int oldId, int newId) { OnSwitchAction(oldId, newId); });
-    // The sale page binds once it is built.
     if (std::string name = GetScrollSwitchTabItemStyle(UpPoolAct::kLoginBooty); !name.empty())
         m_switchPageMgr->BindChildPage<UpPoolLoginWelfareUI>(static_cast<int>(UpPoolPageType::LoginWelfare), name);
     if (std::string name = GetScrollSwitchTabItemStyle(UpPoolAct::kHeroUpStar); !name.empty())
         m_switchPageMgr->BindChildPage<UpPoolUpStarUI>(static_cast<int>(UpPoolPageType::UpStar), name);
     if (std::string name = GetScrollSwitchTabItemStyle(UpPoolAct::kLianXuCharge); !name.empty())
         m_switchPageMgr->BindChildPage<UpPoolSevenDayCharge>(static_cast<int>(UpPoolPageType::SevenDayCharge), name);
+    if (std::string name = GetScrollSwitchTabItemStyle(UpPoolAct::kZhuanShuTeHui); !name.empty())
+        m_switchPageMgr->BindChildPage<UpPoolSaleGiftUI>(static_cast<int>(UpPoolPageType::SaleGift), name);
     m_curPageType = UpPoolPageType::LoginWelfare;
     m_switchPageMgr->CreatTab<SwitchTabItem>(static_cast<int>(m_curPageType), m_itemTabTemp.get(), true, true);
     for (UpPoolPageType t : {UpPoolPageType::LoginWelfare, UpPoolPageType::UpStar, UpPoolPageType::SevenDayCharge, UpPoolPageType::SaleGift}) {
