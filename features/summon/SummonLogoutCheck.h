@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <utility>
@@ -17,12 +18,16 @@ namespace KyvGame::SummonTest {
 
 using Holds = std::vector<std::pair<const char*, std::function<bool()>>>;
 
+inline void EnterRole(DataCenterSys& centre, uint64_t roleId) {
+    auto role = std::make_unique<PlayerData>();
+    role->roleid = roleId;
+    centre.SetCurPlayerData(std::move(role));
+}
+
 inline void ExpectNothingSurvivesRelogin(DataCenterSys& centre, const Holds& holds) {
     for (const auto& [what, held] : holds) EXPECT_TRUE(held()) << what << " was not filled";
     centre.CleanClientData();
-    auto next = std::make_unique<PlayerData>();
-    next->roleid = 2002;
-    centre.SetCurPlayerData(std::move(next));
+    EnterRole(centre, 2002);
     for (const auto& [what, held] : holds) EXPECT_FALSE(held()) << what << " of role 1001 survived";
     for (IDataCenterModule* module : centre.Modules()) EXPECT_FALSE(module->HoldsRoleData());
 }

@@ -36,9 +36,7 @@ TEST_F(SummonLogoutTest, NothingOfTheFirstRolesPoolsSurvivesALogout) {
     SummonModules::Register(registry);
     DataCenterSys centre(registry);
     ASSERT_TRUE(centre.OnInit());
-    auto role = std::make_unique<PlayerData>();
-    role->roleid = 1001;
-    centre.SetCurPlayerData(std::move(role));
+    SummonTest::EnterRole(centre, 1001);
     MsgDispatcher& wire = GameClient::Instance().Dispatcher();
     auto pools = SummonPush(netMacros::CS_CMD_CHOUKA_DATA_NOTIFY);
     pools->Body->CmdChouKaDataNotify()->IsTotal = 1;

@@ -25,9 +25,7 @@ TEST_F(UpPoolLogoutTest, NothingOfTheFirstRolesEventSurvivesALogout) {
     SummonModules::Register(registry);
     DataCenterSys centre(registry);
     ASSERT_TRUE(centre.OnInit());
-    auto role = std::make_unique<PlayerData>();
-    role->roleid = 1001;
-    centre.SetCurPlayerData(std::move(role));
+    SummonTest::EnterRole(centre, 1001);
     Push(netMacros::CS_CMD_NOTIFY_BUQI_LIANXU_CHARGE_ACT_CFG, [](net::CSPkgBody& b) { b.NotifyBuQiLianXuChargeActCfg()->ActivityType = 32; });
     Push(netMacros::CS_CMD_NOTIFY_BUQI_LIANXU_CHARGE_ACT_DATA, [](net::CSPkgBody& b) {
         b.NotifyBuQiLianXuChargeActData()->ActivityType = 32;
