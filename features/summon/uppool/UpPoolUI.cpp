@@ -70,6 +70,8 @@ void UpPoolRewardItem::ScriptGenerator() {
 
 void UpPoolRewardItem::BindMemberProperty() {
     if (m_itemReward) m_reward = CreateWidgetByType<RewardItem>(m_itemReward.get(), true);
+    if (Engine::Transform* back = FindChild("m_goBackEffect/m_tfBackEffect")) CreateUIEffect(kEffectBack, back, nullptr);
+    if (Engine::Transform* top = FindChild("m_goCanGet/m_tfTopEffect")) CreateUIEffect(kEffectTop, top, nullptr);
     if (m_btnGetReward) m_btnGetReward->onClick.AddListener([this] { OnClickGetRewardBtn(); });
 }
 

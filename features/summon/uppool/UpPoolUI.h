@@ -37,6 +37,9 @@ class RewardItem;
 // One reward of a day column: free or paid track, got, claimable and locked marks.
 class UpPoolRewardItem : public UIEventItem<UpPoolRewardItem> {
 public:
+    static constexpr uint32_t kEffectBack = 263;
+    static constexpr uint32_t kEffectTop = 262;
+
     void ScriptGenerator() override;
     void BindMemberProperty() override;
     void SetData(const net::CSNotifyLoginActData* data, const net::CSLoginActCfgEntry* entry, UpPoolLoginWelfareRewardItemType type, int index);

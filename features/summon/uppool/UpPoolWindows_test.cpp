@@ -206,6 +206,9 @@ TEST_F(UpPoolWindowsTest, TheSummonTaskWindowBindsOnlyOpenPages) {
     ui->SwitchPage(static_cast<int32_t>(UpPoolUpToParPageType::UpToParForCall));
     Frames(3);
     EXPECT_NE(WindowPagerPage<UpPoolUpToParPage>(ui->PageMgr(), UpPoolUpToParPageType::UpToParForCall), nullptr);
+    // The tab row's authored 600 is for a 1334-wide canvas and grows or shrinks with it.
+    const float canvas = UISys::Mgr()->GetCanvasRectTransformWidthAndHeight().x;
+    EXPECT_FLOAT_EQ(ui->TabMinWidth(), canvas - (1334.0f - 600.0f));
     EXPECT_EQ(WindowPagerPage<UpPoolGodGiftPage>(ui->PageMgr(), UpPoolUpToParPageType::GodBlessGift), nullptr);
 }
 
