@@ -22,6 +22,8 @@
 #include "features/summon/uppool/UpPoolEntryBtns.h"
 #include "features/summon/uppool/UpPoolNetMgr.h"
 #include "features/summon/uppool/UpPoolSaleGiftUI.h"
+#include "features/summon/uppool/UpPoolSevenDayCharge.h"
+#include "features/summon/uppool/UpPoolUpStarUI.h"
 #include "features/summon/uppool/UpPoolSelectHeroUI.h"
 #include "features/summon/uppool/UpPoolUI.h"
 #include "features/summon/uppool/UpPoolUIController.h"
@@ -56,8 +58,13 @@ T* PagerPage(ScrollSwitchPageMgr* mgr, UpPoolUpToParPageType id) {
 class UpPoolLoopbackTest : public HeroTest::HeroLoopbackFixture, public EventOwner {
 protected:
     void Prepare(StandIn::PlayerModel& role) override {
-        (void)role;
         UpPoolTest::EnsureUpPoolHandlers();
+        // The pass bought and day 1 charged to its tier, set before the role logs in.
+        const std::string test = ::testing::UnitTest::GetInstance()->current_test_info()->name();
+        if (test == "EventPagesClaimThroughTheirControls") {
+            role.Feature("upPool")["pass"] = 1;
+            role.Feature("upPool")["rmb1"] = 6;
+        }
         static const bool welfare = [] {
             WelfareNetMgr::Instance().Init();
             return true;
@@ -285,6 +292,62 @@ TEST_F(UpPoolLoopbackTest, AFreeSaleGiftIsBoughtUntilSoldOut) {
     EXPECT_FALSE(last->m_goRedPoint->activeSelf());
     last->m_btnBuy->onClick.Invoke();
     EXPECT_FALSE(tips.empty()) << "a sold-out tier shows its tip and sends nothing";
+}
+
+TEST_F(UpPoolLoopbackTest, EventPagesClaimThroughTheirControls) {
+    if (UISys::Mgr()) UISys::Mgr()->ShowWindowAsync<UpPoolUI>(nullptr, false, false);
+    Frames(3);
+    UpPoolUI* ui = Shown<UpPoolUI>();
+    ASSERT_NE(ui, nullptr);
+    auto* login = ui->PageMgr()->GetChildPage<UpPoolLoginWelfareUI>();
+    ASSERT_NE(login, nullptr);
+    // With the pass: claim-all instead of the pass button.
+    EXPECT_FALSE(login->m_btnPayBootyCost->sceneObject()->activeSelf());
+    ASSERT_TRUE(login->m_btnGetAll->sceneObject()->activeSelf());
+    size_t before = rewards.size();
+    login->m_btnGetAll->onClick.Invoke();
+    ASSERT_TRUE(PumpUntil([&] { return rewards.size() > before; }));
+    const auto oneKey = LastRequest(netMacros::CS_CMD_ONEKEY_LOGIN_ACT_SIGN_REQ);
+    ASSERT_NE(Sent(oneKey, &net::CSPkgBody::OneKeyLoginActSignReq), nullptr);
+    EXPECT_EQ(Sent(oneKey, &net::CSPkgBody::OneKeyLoginActSignReq)->ActivityType, 31u);
+    EXPECT_EQ(rewards.back(), 3) << "day 1's free and two paid rewards";
+    EXPECT_TRUE(UpPoolDataMgr::Instance().CheckHadGetAward(1, UpPoolLoginWelfareRewardItemType::PayBooty));
+
+    // The star-up track: the featured hero's tier 0 is reached; its free icon claims it.
+    ui->PageMgr()->SwichPage(static_cast<int>(UpPoolPageType::UpStar));
+    Frames(2);
+    auto* upStar = ui->PageMgr()->GetChildPage<UpPoolUpStarUI>();
+    ASSERT_NE(upStar, nullptr);
+    UpStarItem* tier0 = upStar->RowOf(0);
+    ASSERT_NE(tier0, nullptr);
+    ASSERT_NE(tier0->FreeReward(), nullptr);
+    before = rewards.size();
+    tier0->FreeReward()->OnItemClick();
+    ASSERT_TRUE(PumpUntil([&] { return rewards.size() > before; }));
+    const auto starReq = LastRequest(netMacros::CS_CMD_HERO_UP_STAR_ACT_RECV_REQ);
+    ASSERT_NE(Sent(starReq, &net::CSPkgBody::HeroUpStarActRecvReq), nullptr);
+    EXPECT_EQ(Sent(starReq, &net::CSPkgBody::HeroUpStarActRecvReq)->StarLevel, 1u);
+    Frame();
+    EXPECT_TRUE(upStar->RowOf(0)->FreeReward()->IsGet());
+    EXPECT_TRUE(Has(Texts(ui), "1/1"));
+
+    // The make-up charge: day 1 was charged to its tier, so its row claims.
+    ui->PageMgr()->SwichPage(static_cast<int>(UpPoolPageType::SevenDayCharge));
+    Frames(2);
+    auto* charge = ui->PageMgr()->GetChildPage<UpPoolSevenDayCharge>();
+    ASSERT_NE(charge, nullptr);
+    UpPoolSdChgAwardItem* day1 = charge->RowOf(0);
+    ASSERT_NE(day1, nullptr);
+    ASSERT_TRUE(day1->m_btnGet->sceneObject()->activeSelf());
+    before = rewards.size();
+    day1->m_btnGet->onClick.Invoke();
+    ASSERT_TRUE(PumpUntil([&] { return rewards.size() > before && UpPoolDataMgr::Instance().BuQiLianChongAwardData()->DailyAwardRecordCnt == 1; }));
+    const auto chargeReq = LastRequest(netMacros::CS_CMD_BUQI_LIANXU_CHARGE_AWARD_REQ);
+    ASSERT_NE(Sent(chargeReq, &net::CSPkgBody::BuQiLianXuChargeAwardReq), nullptr);
+    EXPECT_EQ(Sent(chargeReq, &net::CSPkgBody::BuQiLianXuChargeAwardReq)->ActivityType, 32u);
+    EXPECT_EQ(Sent(chargeReq, &net::CSPkgBody::BuQiLianXuChargeAwardReq)->Day, 1);
+    Frame();
+    EXPECT_TRUE(charge->RowOf(0)->m_goGotAward->activeSelf());
 }
 
 TEST_F(UpPoolLoopbackTest, AHeroIsChosenInTheWishWindow) {
