@@ -1,5 +1,6 @@
 // The server's side of the rate-up event bundle: the login activity (31) with its paid pass, the
-// make-up charge (32) fed by the role's real-money charges, the hero star-up track (33), the god-bless
+// make-up charge (32) fed by the role's real-money charges, the hero star-up track (33, the role's best
+// copy of the featured hero), the god-bless
 // gift (76), the summon tasks (77) and the exclusive sale (34), pushed at role login and after each change, their six claims
 // and the sale's purchases. The event runs for a week from the role's first login after it started. State per role under
 // the model's "upPool" feature.
@@ -249,14 +250,21 @@ void AnswerMakeUpClaim(Request& req) {
 
 // ---- hero star-up
 
+// The featured hero's star: the highest of the role's copies, 0 without one.
+uint32_t UpStarLevel(const PlayerModel& p) {
+    uint32_t star = 0;
+    for (const HeroEntry& h : p.heroes)
+        if (h.heroId == kUpStarHero) star = std::max(star, h.star);
+    return star;
+}
+
 void PushUpStarData(Request& req, PlayerModel& p) {
     const nlohmann::json& u = UpPool(p);
     req.Push(netMacros::CS_CMD_NOTIFY_HERO_UP_STAR_ACT_DATA, [&](net::CSPkgBody& body) {
         net::CSNotifyHeroUpStarActData& d = *body.NotifyHeroUpStarActData();
         d.ActivityType = kActUpStar;
         d.ActivityID = 9000 + kActUpStar;
-        // The featured hero counts as star 1 once the event has started.
-        d.Level = 1;
+        d.Level = UpStarLevel(p);
         for (uint32_t level : kUpStarLevels) {
             net::CSHeroUpStarActAwardEntry& e = d.BootyList[d.BootyCnt++];
             e.Level = level;
@@ -272,7 +280,7 @@ void AnswerUpStarClaim(Request& req) {
     const net::CSHeroUpStarActRecvReq& in = *req.Pkg().Body->HeroUpStarActRecvReq();
     const bool known = std::find(std::begin(kUpStarLevels), std::end(kUpStarLevels), in.StarLevel) != std::end(kUpStarLevels);
     int32_t ret = 0;
-    if (p == nullptr || in.ActivityType != kActUpStar || !known || in.StarLevel > 1) ret = kUpPoolNotClaimable;
+    if (p == nullptr || in.ActivityType != kActUpStar || !known || in.StarLevel > UpStarLevel(*p)) ret = kUpPoolNotClaimable;
     else if (UpNum(UpPool(*p), "star" + std::to_string(in.StarLevel)) != 0) ret = kUpPoolClaimed;
     net::CSBootyAwardList list;
     if (ret == 0) {

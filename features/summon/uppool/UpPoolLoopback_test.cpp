@@ -61,6 +61,8 @@ protected:
         UpPoolTest::EnsureUpPoolHandlers();
         // The pass bought and day 1 charged to its tier, set before the role logs in.
         const std::string test = ::testing::UnitTest::GetInstance()->current_test_info()->name();
+        // The featured hero of the star-up track, at star 1.
+        if (test == "EventPagesClaimThroughTheirControls" || test == "RefusedClaimsShowTheirTipAndChangeNothing") role.AddHero(1001, 1, 1);
         if (test == "EventPagesClaimThroughTheirControls") {
             role.Feature("upPool")["pass"] = 1;
             role.Feature("upPool")["rmb1"] = 6;
