@@ -205,6 +205,8 @@ const std::vector<std::string> kUnanswered = {
     "BattleScreensHooks::PlayWorldSound",
     "BattleScreensHooks::BattleBinUrls",
     "BattleScreensHooks::DownLoadBinFile",
+    "SummonHooks::SevenDayLoginActCfg",
+    "SummonHooks::SevenDayLoginActData",
     "StagesHooks::GetChapterBox",
     "GuideHooks::IsInBattle",
     "GuideHooks::IsQuitBattle",

@@ -10,6 +10,8 @@
 #include "features/summon/draw/DrawCardDisplayHeroUI.h"
 #include "features/summon/draw/DrawCardMainUI.h"
 #include "features/summon/draw/DrawCardNetMgr.h"
+#include "features/summon/uppool/UpPoolEntryBtns.h"
+#include "features/summon/uppool/UpPoolUIController.h"
 #include "session/datacenter/DataCenterRegistry.h"
 #include "session/player/ItemShopNet.h"
 #include "ui/common/CommonUIController.h"
@@ -19,12 +21,31 @@
 
 namespace KyvGame {
 
+namespace {
+
+// The summon feature's one slot in the controller order opens both its draw windows and the rate-up
+// event windows (the welfare controller leaves those to the feature that builds them).
+class SummonUIControllers : public IUiController {
+public:
+    void RegUIMessage() override {
+        m_drawCard.RegUIMessage();
+        m_upPool.RegUIMessage();
+    }
+
+private:
+    DrawCardUIController m_drawCard;
+    UpPoolUIController m_upPool;
+};
+
+}  // namespace
+
 void SummonWiring::Install() {
     DataCenterRegistry& registry = DataCenterRegistry::Global();
     if (!registry.ContainsModule("DrawCardDataMgr")) SummonModules::Register(registry);
     UIControllerRegistry& controllers = UIControllerRegistry::Global();
     if (!controllers.Contains("DrawCardUIController"))
-        controllers.Register("DrawCardUIController", [] { return std::make_unique<DrawCardUIController>(); });
+        controllers.Register("DrawCardUIController", [] { return std::make_unique<SummonUIControllers>(); });
+    RegisterUpPoolEntryBtns();
     UIJumpTargets::RegisterWindow<DrawCardMainUI>("DrawCardMainUI");
     ConfigHooks::IsBootyPoolOpen = [](uint32_t poolID) { return DrawCardDataMgr::Instance().isPoolOpen(poolID); };
     CommonUIController::showDrawCardDisplayHero = [](const DrawCardDisplayHeroParam& param) {

@@ -11,7 +11,9 @@
 
 namespace net {
 class CSChouKaFabaoData;
-}
+class CSNotifyLoginActCfg;
+class CSNotifyLoginActData;
+}  // namespace net
 
 namespace KyvGame {
 
@@ -27,6 +29,10 @@ struct SummonHooks {
     // The game club may show its share button, and the share of the whole screen.
     static inline std::function<bool()> CanShowShareBtn;
     static inline std::function<void(int32_t failTextId)> ShareScreenToGameCenter;
+    // The welfare centre's seven-day login (activity 56) shares the login-activity messages: its
+    // copies go to the welfare store; without one they are dropped.
+    static inline std::function<void(const net::CSNotifyLoginActCfg&)> SevenDayLoginActCfg;
+    static inline std::function<void(const net::CSNotifyLoginActData&)> SevenDayLoginActData;
 
     static std::vector<std::string> DefaultHookNames();
     static void ResetAll();

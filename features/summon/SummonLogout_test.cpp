@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "features/heroes/HeroTestUtil.h"
+#include "features/summon/SummonLogoutCheck.h"
 #include "features/summon/SummonModules.h"
 #include "features/summon/draw/DrawCardDataMgr.h"
 #include "net/game/GameClient.h"
@@ -35,9 +36,7 @@ TEST_F(SummonLogoutTest, NothingOfTheFirstRolesPoolsSurvivesALogout) {
     SummonModules::Register(registry);
     DataCenterSys centre(registry);
     ASSERT_TRUE(centre.OnInit());
-    auto role = std::make_unique<PlayerData>();
-    role->roleid = 1001;
-    centre.SetCurPlayerData(std::move(role));
+    SummonTest::EnterRole(centre, 1001);
     MsgDispatcher& wire = GameClient::Instance().Dispatcher();
     auto pools = SummonPush(netMacros::CS_CMD_CHOUKA_DATA_NOTIFY);
     pools->Body->CmdChouKaDataNotify()->IsTotal = 1;
@@ -54,20 +53,13 @@ TEST_F(SummonLogoutTest, NothingOfTheFirstRolesPoolsSurvivesALogout) {
     wire.NotifyMsg(*unlock);
     DrawCardDataMgr& data = DrawCardDataMgr::Instance();
     data.HasOpenUI = true;
-    const std::vector<std::pair<const char*, std::function<bool()>>> holds = {
+    const SummonTest::Holds holds = {
         {"open pools", [&] { return data.isPoolOpen(101); }},
         {"draw-count rewards", [&] { return data.GetChouKaCntBootyNotifyByPoolID(104) != nullptr; }},
         {"unlocked tabs", [&] { return !data.NewUnlockBootyPool().empty(); }},
         {"window flag", [&] { return data.HasOpenUI; }},
     };
-    for (const auto& [what, held] : holds) EXPECT_TRUE(held()) << what << " was not filled";
-
-    centre.CleanClientData();
-    auto next = std::make_unique<PlayerData>();
-    next->roleid = 2002;
-    centre.SetCurPlayerData(std::move(next));
-    for (const auto& [what, held] : holds) EXPECT_FALSE(held()) << what << " of role 1001 survived";
-    for (IDataCenterModule* module : centre.Modules()) EXPECT_FALSE(module->HoldsRoleData());
+    SummonTest::ExpectNothingSurvivesRelogin(centre, holds);
 }
 
 }  // namespace

@@ -18,6 +18,7 @@
     X(Stages)        \
     X(Summon)        \
     X(Badge)         \
+    X(SummonEvent)   \
     X(Gm)
 
 namespace StandIn {

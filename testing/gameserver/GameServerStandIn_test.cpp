@@ -212,7 +212,15 @@ TEST_F(GameServerTest, ANewRoleLogsInWithItsModelThenTheTimeCurrenciesAndHeroes)
                           netMacros::CS_CMD_NOTIFY_CLIMB_TOWER_DATA, netMacros::CS_CMD_NOTIFY_DAILY_CHALLENGE_DATA,
                           netMacros::CS_CMD_CHOUKA_DATA_NOTIFY, netMacros::CS_CMD_CHOUKA_CNT_CONFIG_NOTIFY,
                           // The badges.
-                          netMacros::CS_HUIZHANG_DATA_NOTIFY}));
+                          netMacros::CS_HUIZHANG_DATA_NOTIFY,
+                          // The rate-up event bundle.
+                          netMacros::CS_CMD_NOTIFY_LOGIN_ACT_CFG, netMacros::CS_CMD_NOTIFY_LOGIN_ACT_DATA,
+                          netMacros::CS_CMD_NOTIFY_BUQI_LIANXU_CHARGE_ACT_CFG, netMacros::CS_CMD_NOTIFY_LIANXU_CHARGE_PARAM_CFG,
+                          netMacros::CS_CMD_NOTIFY_BUQI_LIANXU_CHARGE_ACT_DATA, netMacros::CS_CMD_NOTIFY_BUQI_LIANXU_CHARGE_AWARD_DATA,
+                          netMacros::CS_CMD_NOTIFY_HERO_UP_STAR_ACT_CFG, netMacros::CS_CMD_NOTIFY_HERO_UP_STAR_ACT_DATA,
+                          netMacros::CS_CMD_NOTIFY_GOD_GIFT_CFG, netMacros::CS_CMD_NOTIFY_GOD_GIFT_DATA, netMacros::CS_CMD_NOTIFY_TASK_STANDARD_CFG,
+                          netMacros::CS_CMD_NOTIFY_TASK_STANDARD_DATA, netMacros::CS_CMD_NOTIFY_LEVEL_LIMIT_GIFT_CFG,
+                          netMacros::CS_CMD_NOTIFY_LEVEL_LIMIT_GIFT_DATA}));
 
     server->SetServerTime(1700000500);
     ASSERT_TRUE(server->PushServerTime());

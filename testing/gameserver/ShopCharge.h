@@ -25,5 +25,7 @@ bool ConfirmCharge(GameServerStandIn& server, const PaidCharge& charge);
 // once; it runs after the charge's pushes. A listener added again is kept once.
 using ChargeListener = void (*)(Request& req, PlayerModel& player, uint32_t goodId);
 void AddChargeListener(ChargeListener listener);
+// The price of a real-money goods of the server's table; 0 for an unknown one.
+int32_t ChargePrice(uint32_t goodId);
 
 }  // namespace StandIn

@@ -69,6 +69,8 @@ const SampleGoods kGoods[] = {
     {301, 9, 98, 0, 0, 20, "Growth fund", "sc_icon_jijin"},
     {401, 8, 30, 1, 0, 30, "Privilege card", "sc_icon_tequan1"},
     {402, 8, 68, 2, 0, 31, "Supreme privilege card", "sc_icon_tequan2"},
+    // The rate-up login activity's paid pass (SummonEventHandlers.cpp).
+    {501, 10, 98, 0, 0, 40, "Rate-up pass", "sc_icon_zhanling"},
 };
 
 constexpr uint32_t kGrowFundGoods = 301;
@@ -1172,6 +1174,14 @@ void PushShopAtEnter(Request& req) {
         revelry.ActivityType = 36;
         revelry.OpenTime = revelryOpen;
         revelry.EndTime = revelryOpen + 7 * 86400;
+        // The rate-up event and its side activities run for the same week.
+        for (int32_t type : {30, 31, 32, 33, 34, 76, 77}) {
+            net::CSActivityOpenEntry& e = acts.ActivityList[static_cast<size_t>(acts.ActivityCount++)];
+            e.ActivityID = 9000 + type;
+            e.ActivityType = type;
+            e.OpenTime = revelryOpen;
+            e.EndTime = revelryOpen + 7 * 86400;
+        }
     });
     req.Push(netMacros::CS_CMD_NOTIFY_AD_CONFIG_DATA, [](net::CSPkgBody& body) {
         net::CSNotifyAdConfigData& cfg = *body.NotifyAdConfigData();
@@ -1223,6 +1233,11 @@ void PushShopAtEnter(Request& req) {
 }
 
 }  // namespace
+
+int32_t ChargePrice(uint32_t goodId) {
+    const SampleGoods* goods = FindGoods(goodId);
+    return goods != nullptr ? goods->price : 0;
+}
 
 void AddChargeListener(ChargeListener listener) {
     std::vector<ChargeListener>& all = ChargeListeners();

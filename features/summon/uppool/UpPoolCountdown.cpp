@@ -1,0 +1,52 @@
+#include "features/summon/uppool/UpPoolCountdown.h"
+
+#include "core/text/TextConfigMgr.h"
+#include "core/util/TimeUtil.h"
+#include "features/shop/ActivityDataMgr.h"
+#include "protocol/schema/ActivityConsumeTurntable.h"
+
+namespace KyvGame {
+
+void UpPoolCountdown::Start(Engine::Text* text, int32_t activityType, const std::string& timerName) {
+    m_text = text;
+    m_timerName = timerName;
+    const net::CSActivityOpenEntry* entry = ActivityDataMgr::Instance().GetActivityEntry(activityType);
+    if (entry == nullptr) return;
+    m_endTime = entry->EndTime;
+    m_recoverTime = static_cast<float>(m_endTime - TimeUtil::GetServerSeconds());
+    StartTimer();
+    m_inited = true;
+}
+
+void UpPoolCountdown::StartTimer() {
+    if (m_recoverTime <= 0) {
+        if (m_text) m_text->SetText(TextConfigMgr::Instance().GetText(kTextOver));
+        return;
+    }
+    Show();
+    if (GameTimer::IsNull(m_gameTimer)) m_gameTimer = GameTimerMgr::Instance().CreateLoopTimer(m_timerName, 1.0f, [this] { UpdateTime(); });
+}
+
+void UpPoolCountdown::Show() {
+    if (m_text)
+        m_text->SetText(TextConfigMgr::Instance().GetText(kTextLeft, TimeUtil::GetFormatTime(m_recoverTime, FormatTimeType::DayHourMinType, " : ")));
+}
+
+void UpPoolCountdown::UpdateTime() {
+    if (!m_inited) return StopTimer();
+    m_recoverTime = static_cast<float>(m_endTime - TimeUtil::GetServerSeconds());
+    if (m_recoverTime <= 0) {
+        m_recoverTime = 0;
+        if (m_text) m_text->SetText(TextConfigMgr::Instance().GetText(kTextOver));
+        return StopTimer();
+    }
+    Show();
+}
+
+void UpPoolCountdown::StopTimer() {
+    if (GameTimer::IsNull(m_gameTimer)) return;
+    GameTimerMgr::Instance().DestroyTimer(m_gameTimer);
+    m_gameTimer = {};
+}
+
+}  // namespace KyvGame

@@ -1,0 +1,27 @@
+#include "features/summon/uppool/UpPoolUIController.h"
+
+#include "core/events/GameEvent.h"
+#include "core/events/schema/UIEventsHToZ.h"
+#include "features/summon/uppool/UpPoolUI.h"
+#include "features/summon/uppool/UpPoolUpToParUI.h"
+#include "ui/framework/UIManager.h"
+
+namespace KyvGame {
+
+void UpPoolUIController::RegUIMessage() {
+    GameEvent::AddListener(IWelfareUI_Event::ShowUpPoolUI(), &UpPoolUIController::ShowUpPoolUI);
+    GameEvent::AddListener(IWelfareUI_Event::ShowUpPoolUpToParUI(), &UpPoolUIController::ShowUpPoolUpToParUI);
+}
+
+void UpPoolUIController::ShowUpPoolUI(UpPoolPageType) {
+    if (UIManager* mgr = UISys::Mgr()) mgr->ShowWindowAsync<UpPoolUI>(nullptr, false, false);
+}
+
+void UpPoolUIController::ShowUpPoolUpToParUI(UpPoolUpToParPageType type) {
+    if (UIManager* mgr = UISys::Mgr())
+        mgr->ShowWindowAsync<UpPoolUpToParUI>([type](UpPoolUpToParUI* w) {
+            if (w) w->SwitchPage(static_cast<int32_t>(type));
+        });
+}
+
+}  // namespace KyvGame

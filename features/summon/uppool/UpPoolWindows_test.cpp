@@ -1,0 +1,422 @@
+// The rate-up windows over the client's templates with notifications fed by hand: tabs, red dots,
+// entry buttons, task rows and countdowns.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "core/events/EventOwner.h"
+#include "core/events/GameEvent.h"
+#include "core/events/schema/UIEventsHToZ.h"
+#include "core/text/TextConfigMgr.h"
+#include "engine/ui/Selectable.h"
+#include "features/main/MainLevelPageBtn.h"
+#include "features/summon/uppool/UpPoolCountdown.h"
+#include "features/summon/uppool/UpPoolEntryBtns.h"
+#include "features/summon/uppool/UpPoolSelectHeroUI.h"
+#include "features/summon/uppool/UpPoolTestUtil.h"
+#include "features/summon/uppool/UpPoolUI.h"
+#include "features/summon/uppool/UpPoolSevenDayCharge.h"
+#include "features/summon/uppool/UpPoolUpStarUI.h"
+#include "features/summon/uppool/UpPoolUpToParUI.h"
+#include "session/save/ClientSaveData.h"
+#include "session/save/SaveRecords.h"
+#include "ui/framework/UIResources.h"
+
+namespace KyvGame {
+namespace {
+
+using net::netMacros;
+using UpPoolTest::kUpPoolTestNow;
+
+// The pager's page of an id, as its type; null before it exists.
+template <class T>
+T* WindowPagerPage(ScrollSwitchPageMgr* mgr, UpPoolUpToParPageType id) {
+    ScrollChildPageBase* page = nullptr;
+    return mgr && mgr->TryGetChildPage(static_cast<int>(id), page) ? dynamic_cast<T*>(page) : nullptr;
+}
+
+
+class UpPoolWindowsTest : public UpPoolTest::UpPoolFixture {
+protected:
+    void SetUp() override {
+        UpPoolFixture::SetUp();
+        StartUISys();
+        for (int32_t f : {365, 383, 384}) openFuncs.insert(f);
+    }
+    void TearDown() override {
+        MainLevelPageBtnMakers::Clear();
+        UpPoolFixture::TearDown();
+    }
+    template <class T>
+    T* Open() {
+        UISys::Mgr()->ShowWindowAsync<T>(nullptr, false, false);
+        Frames(3);
+        T* w = UISys::Mgr()->GetWindow<T>();
+        return w && w->IsCreated() ? w : nullptr;
+    }
+    static void LoginConfig(uint32_t resId) {
+        Push(netMacros::CS_CMD_NOTIFY_LOGIN_ACT_CFG, [&](net::CSPkgBody& b) {
+            net::CSNotifyLoginActCfg& c = *b.NotifyLoginActCfg();
+            c.ActivityType = 31;
+            c.LoginActCnt = 2;
+            for (int i = 0; i < 2; ++i) {
+                c.LoginActList[static_cast<size_t>(i)].ActivityType = 31;
+                c.LoginActList[static_cast<size_t>(i)].LoginDay = i + 1;
+                c.LoginActList[static_cast<size_t>(i)].ActResrcID = resId;
+            }
+        });
+        Push(netMacros::CS_CMD_NOTIFY_LOGIN_ACT_DATA, [](net::CSPkgBody& b) {
+            net::CSNotifyLoginActData& d = *b.NotifyLoginActData();
+            d.ActivityType = 31;
+            d.LoginActCnt = 2;
+            d.LoginActList[0].LoginDay = 1;
+            d.LoginActList[0].LoginStatus = 2;
+            d.LoginActList[1].LoginDay = 2;
+            d.LoginActList[1].LoginStatus = 4;
+        });
+    }
+    // Tasks (id, max, progress, complete, drawn) of activity 77.
+    struct Task {
+        uint32_t id, max;
+        int32_t progress;
+        bool complete, drawn;
+    };
+    static void FeedTasks(const std::vector<Task>& tasks) {
+        Push(netMacros::CS_CMD_NOTIFY_TASK_STANDARD_CFG, [&](net::CSPkgBody& b) {
+            net::CSNotifyTaskStandardConfig& c = *b.NotifyTaskStandardConfig();
+            c.ActivityType = 77;
+            for (const Task& t : tasks) {
+                c.TaskList[c.TaskCnt].TaskID = t.id;
+                c.TaskList[c.TaskCnt++].MaxProgress = t.max;
+            }
+        });
+        Push(netMacros::CS_CMD_NOTIFY_TASK_STANDARD_DATA, [&](net::CSPkgBody& b) {
+            net::CSNotifyTaskStandardData& d = *b.NotifyTaskStandardData();
+            d.ActivityType = 77;
+            for (const Task& t : tasks) {
+                net::CSTaskStandardDataEntry& e = d.TaskList[d.TaskCnt++];
+                e.TaskID = t.id;
+                e.Progress = t.progress;
+                e.CompleteTime = t.complete ? kUpPoolTestNow : 0;
+                e.HaveDrawn = t.drawn ? 1 : 0;
+            }
+        });
+    }
+    MainLevelPageBtnBase* MakeEntry(const char* name) {
+        RegisterUpPoolEntryBtns();
+        auto* host = Open<UpPoolSelectHeroUI>();
+        if (host == nullptr) return nullptr;
+        Engine::SceneObject* page = UIResources::AllocSceneObject("UI/MainLevelPage", host->transform());
+        Engine::Transform* tmpl = page ? page->transform()->Find("m_tfRoot/m_itemComBtn") : nullptr;
+        MainLevelPageBtnBase* btn = tmpl ? MainLevelPageBtnMakers::Make(name, *host, tmpl->sceneObject(), host->transform()) : nullptr;
+        if (page) page->SetActive(false);
+        return btn;
+    }
+};
+
+TEST_F(UpPoolWindowsTest, ALoginConfigWithoutItsArtRowGetsNoTab) {
+    OpenActivities({30, 31});
+    LoginConfig(99);
+    UpPoolUI* ui = Open<UpPoolUI>();
+    ASSERT_NE(ui, nullptr);
+    EXPECT_EQ(ui->PageMgr()->TabCount(), 0);
+    EXPECT_EQ(ui->CurPageType(), UpPoolPageType::LoginWelfare);
+    ui->Close();
+    Frames(2);
+    LoginConfig(1);
+    ui = Open<UpPoolUI>();
+    ASSERT_NE(ui, nullptr);
+    ASSERT_EQ(ui->PageMgr()->TabCount(), 1);
+    ASSERT_NE(ui->GetTabIconByType(UpPoolPageType::LoginWelfare), nullptr);
+    EXPECT_EQ(*ui->GetTabIconByType(UpPoolPageType::LoginWelfare), "uppool_tab_login");
+    EXPECT_EQ(ui->PageMgr()->GetCurShowType(), 1);
+    EXPECT_NE(ui->PageMgr()->GetChildPage<UpPoolLoginWelfareUI>(), nullptr);
+}
+
+TEST_F(UpPoolWindowsTest, RateUpButtonNeedsTheEventAndASideActivity) {
+    struct Case {
+        const char* name;
+        std::vector<int32_t> open;
+        bool shown;
+    };
+    const std::vector<Case> cases = {
+        {"event only", {30}, false},
+        {"side activity only", {31, 32}, false},
+        {"event and login", {30, 31}, true},
+        {"event and sale", {30, 34}, true},
+    };
+    auto* btn = dynamic_cast<MainLvPageUpPoolBtn*>(MakeEntry("MainLvPageUpPoolBtn"));
+    ASSERT_NE(btn, nullptr);
+    for (const Case& c : cases) {
+        auto pkg = std::make_unique<net::CSPkg>();
+        pkg->create(netMacros::CS_CMD_NOTIFY_ACTIVITY_OPEN_CONFIG);
+        net::CSNotifyActivityOpenConfig& msg = *pkg->Body->NotifyActivityOpenConfig();
+        for (int32_t t : c.open) msg.ActivityList[static_cast<size_t>(msg.ActivityCount++)].ActivityType = t;
+        ActivityDataMgr::Instance().OnActivityOpenConfig(CSMsgResult::NoError, pkg.get());
+        btn->CheckFuncOpen();
+        EXPECT_EQ(btn->IsVisible(), c.shown) << c.name;
+    }
+    // A hidden button never writes node 61.
+    LoginConfig(1);
+    btn->CheckFuncOpen();
+    EXPECT_TRUE(Dot(RedNoteNotify::RedUPPoolActivity));
+    OpenActivities({30});
+    btn->CheckFuncOpen();
+    LoginConfig(1);
+    Push(netMacros::CS_CMD_NOTIFY_LOGIN_ACT_DATA, [](net::CSPkgBody& b) { b.NotifyLoginActData()->ActivityType = 31; });
+    EXPECT_FALSE(btn->IsVisible());
+    EXPECT_TRUE(Dot(RedNoteNotify::RedUPPoolActivity)) << "the node keeps its last value";
+}
+
+TEST_F(UpPoolWindowsTest, SummonTaskButtonKeepsTheTemplateFaceWithoutAGiftConfig) {
+    OpenActivities({76, 77});
+    auto* btn = dynamic_cast<MainLvUpToParBtn*>(MakeEntry("MainLvUpToParBtn"));
+    ASSERT_NE(btn, nullptr);
+    btn->CheckFuncOpen();
+    EXPECT_TRUE(btn->IsActive());
+    ASSERT_NE(btn->m_textName.get(), nullptr);
+    const std::string templateName = btn->m_textName->text();
+    EXPECT_NE(templateName, "Gift");
+    Push(netMacros::CS_CMD_NOTIFY_GOD_GIFT_CFG, [](net::CSPkgBody& b) {
+        b.NotifyGodGiftConfig()->ActivityType = 76;
+        b.NotifyGodGiftConfig()->EntranceName = "Gift";
+    });
+    Push(netMacros::CS_CMD_NOTIFY_GOD_GIFT_DATA, [](net::CSPkgBody& b) { b.NotifyGodGiftData()->IsGetAward = 1; });
+    // Task and gift data alone do not refresh the red point.
+    EXPECT_TRUE(btn->RedPointShown());
+    btn->CheckFuncOpen();
+    EXPECT_FALSE(btn->RedPointShown());
+    EXPECT_EQ(btn->m_textName->text(), "Gift");
+}
+
+TEST_F(UpPoolWindowsTest, TheSummonTaskWindowBindsOnlyOpenPages) {
+    OpenActivities({77});
+    FeedTasks({{1, 1, 1, true, false}});
+    UpPoolUpToParUI* ui = Open<UpPoolUpToParUI>();
+    ASSERT_NE(ui, nullptr);
+    EXPECT_TRUE(ui->IsInitFinish());
+    // The gift activity is closed: one tab, the tasks; a page id without a page selects nothing.
+    EXPECT_EQ(ui->PageMgr()->GetTabNum(), 1);
+    const int before = ui->PageMgr()->CurrentChildID();
+    ui->SwitchPage(static_cast<int32_t>(UpPoolUpToParPageType::GodBlessGift));
+    ui->SwitchPage(static_cast<int32_t>(UpPoolUpToParPageType::SaleGift));
+    Frames(3);
+    EXPECT_EQ(ui->PageMgr()->CurrentChildID(), before);
+    ui->SwitchPage(static_cast<int32_t>(UpPoolUpToParPageType::UpToParForCall));
+    Frames(3);
+    EXPECT_NE(WindowPagerPage<UpPoolUpToParPage>(ui->PageMgr(), UpPoolUpToParPageType::UpToParForCall), nullptr);
+    // The tab row's authored 600 is for a 1334-wide canvas and grows or shrinks with it.
+    const float canvas = UISys::Mgr()->GetCanvasRectTransformWidthAndHeight().x;
+    EXPECT_FLOAT_EQ(ui->TabMinWidth(), canvas - (1334.0f - 600.0f));
+    EXPECT_EQ(WindowPagerPage<UpPoolGodGiftPage>(ui->PageMgr(), UpPoolUpToParPageType::GodBlessGift), nullptr);
+}
+
+TEST_F(UpPoolWindowsTest, TaskRowsSortAndCapTheirProgress) {
+    OpenActivities({76, 77});
+    FeedTasks({{5, 10, 15, true, true}, {4, 0, 0, false, false}, {3, 10, 15, true, false}, {2, 10, 4, false, false}, {1, 10, 10, true, false}});
+    UpPoolUpToParUI* ui = Open<UpPoolUpToParUI>();
+    ASSERT_NE(ui, nullptr);
+    ui->SwitchPage(static_cast<int32_t>(UpPoolUpToParPageType::UpToParForCall));
+    Frames(3);
+    auto* page = WindowPagerPage<UpPoolUpToParPage>(ui->PageMgr(), UpPoolUpToParPageType::UpToParForCall);
+    ASSERT_NE(page, nullptr);
+    std::vector<uint32_t> order;
+    for (const auto& t : page->Tasks()) order.push_back(t->TaskID);
+    EXPECT_EQ(order, (std::vector<uint32_t>{1, 3, 2, 4, 5}));
+    // The data module's own list keeps the notified order.
+    EXPECT_EQ(Data().GetTaskStandardCfgsByType(77)->front()->TaskID, 5u);
+    struct Row {
+        int index;
+        const char* progress;
+        float slider;
+        bool get, go, finish;
+    };
+    const Row rows[] = {
+        {1, "10/10", 1.0f, true, false, false},  // 15 of 10
+        {2, "4/10", 0.4f, false, true, false},
+        {3, "0/1", 0.0f, false, true, false},  // MaxProgress 0
+        {4, "10/10", 1.0f, false, false, true},
+    };
+    for (const Row& r : rows) {
+        UpPoolUpToParTaskItem* row = page->RowOf(r.index);
+        ASSERT_NE(row, nullptr) << r.index;
+        EXPECT_EQ(row->m_textProgress->text(), r.progress) << r.index;
+        EXPECT_FLOAT_EQ(row->m_sliderProcess->value(), r.slider) << r.index;
+        EXPECT_EQ(row->m_btnGet->sceneObject()->activeSelf(), r.get) << r.index;
+        EXPECT_EQ(row->m_btnCantGet->sceneObject()->activeSelf(), r.go) << r.index;
+        EXPECT_EQ(row->m_imgFinish->activeSelf(), r.finish) << r.index;
+    }
+}
+
+TEST_F(UpPoolWindowsTest, CountdownsEndAtZeroAndStop) {
+    struct Case {
+        const char* name;
+        uint32_t open;
+        int64_t endOffset;
+        bool runs;
+    };
+    // An always-open entry (open time 0) that has ended is still the activity's entry.
+    const Case cases[] = {{"two seconds left", kUpPoolTestNow - 10, 2, true}, {"ended", 0, -5, false}};
+    const std::string over = TextConfigMgr::Instance().GetText(UpPoolCountdown::kTextOver);
+    for (const Case& c : cases) {
+        auto pkg = std::make_unique<net::CSPkg>();
+        pkg->create(netMacros::CS_CMD_NOTIFY_ACTIVITY_OPEN_CONFIG);
+        net::CSNotifyActivityOpenConfig& msg = *pkg->Body->NotifyActivityOpenConfig();
+        for (int32_t t : {76, 77}) {
+            net::CSActivityOpenEntry& e = msg.ActivityList[static_cast<size_t>(msg.ActivityCount++)];
+            e.ActivityType = t;
+            e.OpenTime = c.open;
+            // The gift's own end is far: the page counts down to the tasks' end.
+            e.EndTime = static_cast<uint32_t>(t == 77 ? kUpPoolTestNow + c.endOffset : kUpPoolTestNow + 86400);
+        }
+        ActivityDataMgr::Instance().OnActivityOpenConfig(CSMsgResult::NoError, pkg.get());
+        TimeUtil::SetServerTime(kUpPoolTestNow, 0);
+        UpPoolUpToParUI* ui = Open<UpPoolUpToParUI>();
+        ASSERT_NE(ui, nullptr) << c.name;
+        ui->SwitchPage(static_cast<int32_t>(UpPoolUpToParPageType::GodBlessGift));
+        Frames(3);
+        auto* page = WindowPagerPage<UpPoolGodGiftPage>(ui->PageMgr(), UpPoolUpToParPageType::GodBlessGift);
+        ASSERT_NE(page, nullptr) << c.name;
+        EXPECT_EQ(page->Countdown().Running(), c.runs) << c.name;
+        if (c.runs) {
+            EXPECT_NE(page->m_textActivityTime->text(), over) << c.name;
+            TimeUtil::SetServerTime(kUpPoolTestNow + 3, 0);
+            Frames(70);
+            EXPECT_FALSE(page->Countdown().Running()) << c.name;
+        }
+        EXPECT_EQ(page->m_textActivityTime->text(), over) << c.name;
+        ui->Close();
+        Frames(2);
+    }
+}
+
+TEST_F(UpPoolWindowsTest, StarUpPageScrollsToTheTierToActOn) {
+    struct Case {
+        const char* name;
+        uint8_t checkType;
+        uint32_t level;
+        std::vector<uint8_t> freeGot, paidGot;
+        int jumpedTo;
+    };
+    // Thresholds by tier: star 1, 2, 3, 4 or rank 2, 3, 4, 5.
+    const std::vector<Case> cases = {
+        {"first unreceived reached tier", 1, 3, {1, 0, 0, 0}, {0, 0, 0, 0}, 1},
+        {"tier 0 unreceived: no scroll", 1, 3, {0, 0, 0, 0}, {0, 0, 0, 0}, -1},
+        {"all received: first unbought but tier 0", 1, 3, {1, 1, 1, 0}, {0, 0, 1, 0}, 1},
+        {"rank compares HeroJieJi", 2, 3, {1, 1, 0, 0}, {1, 1, 1, 1}, -1},
+        {"rank reached", 2, 4, {1, 1, 0, 0}, {1, 1, 1, 1}, 2},
+    };
+    OpenActivities({30, 33});
+    for (const Case& c : cases) {
+        Push(netMacros::CS_CMD_NOTIFY_HERO_UP_STAR_ACT_CFG, [&](net::CSPkgBody& b) {
+            net::CSNotifyHeroUpStarActCfg& cfg = *b.NotifyHeroUpStarActCfg();
+            cfg.ActivityType = 33;
+            cfg.HeroID = 1001;
+            for (uint32_t i = 0; i < 4; ++i) {
+                net::CSHeroUpStarActAwardCfgEntry& e = cfg.BootyList[cfg.BootyCnt++];
+                e.CheckType = c.checkType;
+                e.StarLevel = i + 1;
+                e.HeroJieJi = i + 2;
+                e.ActResrcID = 1;
+                e.FreeBootyAwardList.AwardItemCnt = 1;
+                e.FreeBootyAwardList.AwardItem[0].AwardItemType = 3;
+                e.FreeBootyAwardList.AwardItem[0].AwardItemCnt = 10;
+            }
+        });
+        Push(netMacros::CS_CMD_NOTIFY_HERO_UP_STAR_ACT_DATA, [&](net::CSPkgBody& b) {
+            net::CSNotifyHeroUpStarActData& d = *b.NotifyHeroUpStarActData();
+            d.ActivityType = 33;
+            d.Level = c.level;
+            for (size_t i = 0; i < 4; ++i) {
+                net::CSHeroUpStarActAwardEntry& e = d.BootyList[d.BootyCnt++];
+                e.Level = static_cast<uint32_t>(i + 1);
+                e.FreeBootyReceived = c.freeGot[i];
+                e.PayBootyReceived = c.paidGot[i];
+            }
+        });
+        UpPoolUI* ui = Open<UpPoolUI>();
+        ASSERT_NE(ui, nullptr) << c.name;
+        ASSERT_NE(ui->PageMgr()->GetTabById(static_cast<int>(UpPoolPageType::UpStar)), nullptr) << c.name;
+        ui->PageMgr()->SwichPage(static_cast<int>(UpPoolPageType::UpStar));
+        Frames(2);
+        auto* page = ui->PageMgr()->GetChildPage<UpPoolUpStarUI>();
+        ASSERT_NE(page, nullptr) << c.name;
+        EXPECT_EQ(page->JumpedTo(), c.jumpedTo) << c.name;
+        ui->Close();
+        Frames(2);
+    }
+}
+
+TEST_F(UpPoolWindowsTest, MakeUpChargeDaysLockUntilThePreviousDayIsCharged) {
+    struct Case {
+        const char* name;
+        int64_t lastChargeAgo;
+        bool day2Locked;
+    };
+    // Today is day 2 of the event; the make-up day is 3, so day 2 opens only once day 1's tier was
+    // charged before today.
+    const Case cases[] = {{"day 1 charged today", 0, true}, {"day 1 charged yesterday", 86400, false}};
+    OpenActivities({30, 31, 32});
+    for (const Case& c : cases) {
+        Push(netMacros::CS_CMD_NOTIFY_BUQI_LIANXU_CHARGE_ACT_CFG, [](net::CSPkgBody& b) {
+            net::CSNotifyBuQiLianXuChargeActCfg& cfg = *b.NotifyBuQiLianXuChargeActCfg();
+            cfg.ActivityType = 32;
+            cfg.OpenTime = kUpPoolTestNow - 86400;
+            for (int32_t day = 1; day <= 3; ++day) {
+                net::CSBuQiLianXuChargeActCfgEntry& e = cfg.LianXuChargeActCfgList[static_cast<size_t>(cfg.CfgCnt++)];
+                e.DayIdx = day;
+                e.RMBDangWei = 6;
+                e.ActResrcID = 1;
+            }
+        });
+        Push(netMacros::CS_CMD_NOTIFY_LIANXU_CHARGE_PARAM_CFG, [](net::CSPkgBody& b) {
+            net::CSNotifyLianXuChargeParamCfg& p = *b.NotifyLianXuChargeParamCfg();
+            p.CfgCnt = 1;
+            p.LianXuChargeParamCfgList[0].ActivityType = 32;
+            p.LianXuChargeParamCfgList[0].FuncID = 1;
+            p.LianXuChargeParamCfgList[0].FuncVal = 3;
+        });
+        Push(netMacros::CS_CMD_NOTIFY_BUQI_LIANXU_CHARGE_ACT_DATA, [&](net::CSPkgBody& b) {
+            net::CSNotifyBuQiLianXuChargeActData& d = *b.NotifyBuQiLianXuChargeActData();
+            d.ActivityType = 32;
+            d.DailyChargeRecordCnt = 1;
+            d.DailyChargeRecordList[0].Day = 1;
+            d.DailyChargeRecordList[0].RMB = 6;
+            d.DailyChargeRecordList[0].LastChargeTime = static_cast<uint32_t>(kUpPoolTestNow - c.lastChargeAgo);
+        });
+        Push(netMacros::CS_CMD_NOTIFY_BUQI_LIANXU_CHARGE_AWARD_DATA, [](net::CSPkgBody& b) { b.NotifyBQLianXuChargeAwardData()->ActivityType = 32; });
+        ClientSaveData::Instance().GetSaveData<ActivityPageTipsSaveData>().LastShowBuQiLianXuChargeTipsTime = 0;
+        int clickEvents = 0;
+        EventOwner owner;
+        GameEvent::AddListener(IUpPoolUI_Event::UpdateSevenDayClickTime(), EventListener::Callable(&owner, [&] { ++clickEvents; }));
+        UpPoolUI* ui = Open<UpPoolUI>();
+        ASSERT_NE(ui, nullptr) << c.name;
+        ASSERT_NE(ui->PageMgr()->GetTabById(static_cast<int>(UpPoolPageType::SevenDayCharge)), nullptr) << c.name;
+        ui->PageMgr()->SwichPage(static_cast<int>(UpPoolPageType::SevenDayCharge));
+        Frames(2);
+        auto* page = ui->PageMgr()->GetChildPage<UpPoolSevenDayCharge>();
+        ASSERT_NE(page, nullptr) << c.name;
+        EXPECT_EQ(UpPoolSevenDayCharge::TodayIndex(), 2) << c.name;
+        EXPECT_EQ(page->JumpedTo(), 0) << c.name << ": day 1 is claimable";
+        UpPoolSdChgAwardItem* day1 = page->RowOf(0);
+        UpPoolSdChgAwardItem* day2 = page->RowOf(1);
+        UpPoolSdChgAwardItem* day3 = page->RowOf(2);
+        ASSERT_TRUE(day1 && day2 && day3) << c.name;
+        EXPECT_TRUE(day1->m_btnGet->sceneObject()->activeSelf()) << c.name;
+        EXPECT_EQ(day2->m_dimgLockDay->sceneObject()->activeSelf(), c.day2Locked) << c.name;
+        EXPECT_EQ(day2->m_goToCharge->activeSelf(), !c.day2Locked) << c.name;
+        EXPECT_TRUE(day3->m_dimgLockDay->sceneObject()->activeSelf()) << c.name << ": a day after today";
+        // Shown once in this window: the daily hint is stored and told once.
+        EXPECT_EQ(clickEvents, 1) << c.name;
+        EXPECT_FALSE(UpPoolDataMgr::Instance().CheckBuQiLianXuChargeTipsActive(false)) << c.name;
+        ui->PageMgr()->SwichPage(static_cast<int>(UpPoolPageType::LoginWelfare));
+        ui->PageMgr()->SwichPage(static_cast<int>(UpPoolPageType::SevenDayCharge));
+        EXPECT_EQ(clickEvents, 1) << c.name;
+        ui->Close();
+        Frames(2);
+    }
+}
+
+}  // namespace
+}  // namespace KyvGame
