@@ -83,6 +83,7 @@ expect "$work/out2" "stage update: reached (nothing new)" "stage role creation: 
   "tour: beginner tasks opened GuideTaskUI" "tour: notice board opened GameNotifyUI" \
   "tour: function-unlocked notice opened FuncOpenUI" "tour: world tip opened GameWorldTip" \
   "tour: daily challenge opened DailyChallengeUI" "tour: climb tower opened ClimbTowerUI" \
+  "tour: elite challenge opened EliteChallengeUI" "tour: resource levels opened ResLevelUI" \
   "tour: line-up editor opened EmbattleUI" "tour: chapter strategy opened ChapterStrategyUI" \
   "Notify enter stage MapID[1] LevelID[10101]" "DoStartLevel. levelId:10101" \
   "stage battle: reached (level 10101 through the HUD)" \

@@ -21,6 +21,7 @@
 #include "features/stages/ChallengeDataMgr.h"
 #include "features/stages/EliteChallengeDataMgr.h"
 #include "features/stages/ResLevelDataMgr.h"
+#include "features/stages/StagesHooks.h"
 #include "features/stages/StagesModules.h"
 #include "features/stages/StagesTestHooks.h"
 #include "session/player/PlayerDataHooks.h"
@@ -317,6 +318,39 @@ TEST_F(EliteResDataTest, TheDataCentresLogoutClearsEliteAndResourceLevelsButTheK
     EXPECT_EQ(elite.UpStarChapterID, 502);
     EXPECT_EQ(res.EnterResLevelPage, 1);
     for (IDataCenterModule* module : centre.Modules()) EXPECT_FALSE(module->HoldsRoleData());
+}
+
+// The sweep answer: rewards first, then the tip of its level's kind; a level the tables lack is logged.
+TEST_F(EliteResDataTest, ASweepAnswerShowsItsRewardsThenTheTipOfItsLevelKind) {
+    int rewardPopups = 0;
+    GameEvent::AddListener(ICommUI_Event::ShowGetRewardUI(),
+                           EventListener::Callable(this, [&rewardPopups](const std::shared_ptr<net::CSBootyAwardList>&, bool, bool, bool) { ++rewardPopups; }));
+    StagesHooks::WorldBossHighestDamage = [] { return uint64_t{12345}; };
+    struct Case {
+        int32_t levelId, ret;
+        int popups;
+        std::vector<std::string> tips;
+        int warnings;
+    } cases[] = {
+        {30101, 0, 1, {}, 0},
+        {70001, 0, 1, {"扫荡完成"}, 0},
+        {70002, 0, 1, {"最高伤害:" + TextConfigMgr::Instance().Numdispose(uint64_t{12345}, "{0:0.00}")}, 0},
+        {99999, 0, 1, {}, 1},
+        {30101, 21049901, 0, {"暂无可领取的奖励"}, 0},
+    };
+    for (const Case& c : cases) {
+        tips.clear();
+        rewardPopups = 0;
+        const int before = Warnings("sweep answer names level");
+        auto pkg = MakePkg(netMacros::CS_CMD_CHAPTER_SAO_DANG_RES);
+        pkg->Body->ChapterSaoDangRes()->Result.Ret = c.ret;
+        pkg->Body->ChapterSaoDangRes()->LevelID = c.levelId;
+        ResLevelNetMgr::Instance().CSChapterSaoDangRes(CSMsgResult::NoError, pkg.get());
+        EXPECT_EQ(rewardPopups, c.popups) << c.levelId;
+        EXPECT_EQ(tips, c.tips) << c.levelId;
+        EXPECT_EQ(Warnings("sweep answer names level") - before, c.warnings) << c.levelId;
+    }
+    StagesHooks::WorldBossHighestDamage = nullptr;
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 #include "battle_client/session/LevelCfgMgr.h"
 #include "config/mgr/ConfigHooks.h"
 #include "config/schema/Chapter.h"
+#include "core/app/DLogger.h"
 #include "core/events/GameEvent.h"
 #include "core/events/schema/UIEventsAToH.h"
 #include "core/text/TextConfigMgr.h"
@@ -160,7 +161,10 @@ void ResLevelNetMgr::CSChapterSaoDangRes(CSMsgResult result, const net::CSPkg* p
     if (body == nullptr || ShowResultTip(body->Result)) return;
     ShowSweepAwards(body->BootyList);
     const ResDef::LevelBaseConfig* level = LevelCfgMgr::Instance().GetLevelBaseCfg(static_cast<uint32_t>(body->LevelID));
-    if (level == nullptr) return;
+    if (level == nullptr) {
+        DLogger::Warning("sweep answer names level {0}, which has no LevelBaseConfig row", body->LevelID);
+        return;
+    }
     if (level->LogicType == kLogicTypeTip) {
         ShopUi::ShowTipText(kTextLogicTip);
     } else if (level->LogicType == kLogicTypeWorldBoss) {
