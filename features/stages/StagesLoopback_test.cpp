@@ -239,6 +239,9 @@ TEST_F(StagesLoopbackTest, AnEliteChapterIsFoughtItsAttemptsBoughtAndAStarReward
     EXPECT_TRUE(HasText(overview, "2.精英二")) << AllTexts(overview);
     ASSERT_TRUE(row->m_leftItem->CanChallenge());
     EXPECT_FALSE(row->m_rightItem->CanChallenge()) << "502 needs chapter 101 passed";
+    tips.clear();
+    row->m_rightItem->m_btnClick->onClick.Invoke();
+    EXPECT_EQ(tips, std::vector<std::string>{"需通关第1章解锁"});
     row->m_leftItem->m_btnClick->onClick.Invoke();
     ASSERT_TRUE(PumpUntil([] { return UISys::Mgr()->GetWindow<EliteChallengeChapterUI>() != nullptr; }, 60));
     EliteChallengeChapterUI* chapter = UISys::Mgr()->GetWindow<EliteChallengeChapterUI>();
@@ -263,6 +266,15 @@ TEST_F(StagesLoopbackTest, AnEliteChapterIsFoughtItsAttemptsBoughtAndAStarReward
     dialogs[0]->BtnAction[1]();
     ASSERT_TRUE(PumpUntil([&] { return elite.GetEliteChallengeBuyCount() == 1; }, 600));
     EXPECT_TRUE(HasText(overview, "剩余次数:3")) << AllTexts(overview);
+    // The second and last buy, then the limit: a tip and no dialog.
+    overview->m_btnAddChallengeCount->onClick.Invoke();
+    ASSERT_EQ(dialogs.size(), 2u);
+    dialogs[1]->BtnAction[1]();
+    ASSERT_TRUE(PumpUntil([&] { return elite.GetEliteChallengeBuyCount() == 2; }, 600));
+    tips.clear();
+    overview->m_btnAddChallengeCount->onClick.Invoke();
+    EXPECT_EQ(dialogs.size(), 2u);
+    EXPECT_EQ(tips, std::vector<std::string>{"购买次数已用完"});
     // A threshold not reached is refused and changes nothing.
     tips.clear();
     EliteChallengeNetMgr::Instance().AwardECCumuStarReq(6);
@@ -289,6 +301,19 @@ TEST_F(StagesLoopbackTest, AnEliteChapterIsFoughtItsAttemptsBoughtAndAStarReward
     EXPECT_EQ(rewards.size(), shown + 1);
     EXPECT_FALSE(first->CanGet()) << "the server's notification marks it taken";
     EXPECT_FALSE(elite.CheckEliteChallengeRedPoint());
+    // Opened again, the strip starts at the first threshold not taken; with 501 three-starred the
+    // filter pairs 502 with the locked 503, whose half stays hidden.
+    DataCenterSys::Instance().CurPlayerData()->LevelData().GetChapterInfo(1, 501)->BattleStar = 7;
+    UISys::Instance().ResetForTests();
+    ASSERT_TRUE(UISys::Instance().OnInit());
+    overview = Open<EliteChallengeUI>();
+    ASSERT_NE(overview, nullptr);
+    EXPECT_EQ(overview->FirstBooty(), 1);
+    overview->m_toggleFilterThreeStar->SetIsOn(true);
+    ASSERT_EQ(overview->RowConfigs().size(), 2u);
+    EXPECT_EQ(overview->RowConfigs()[0]->ChapterID, 502);
+    ASSERT_EQ(overview->Rows().size(), 1u);
+    EXPECT_FALSE(overview->Rows()[0]->m_rightItem->gameObject()->activeSelf());
 }
 
 // Challenge 31's first chapter is fought from the resource-level window (below the recommended fight
