@@ -50,6 +50,7 @@
 #include "session/player/PlayerLevelData.h"
 #include "testing/gameserver/PlayerModel.h"
 #include "testing/gameserver/ServerHandlers.h"
+#include "ui/common/ButtonConfirmUIMgr.h"
 #include "ui/common/CommonDialogs.h"
 #include "ui/framework/UIManager.h"
 #include "ui/framework/UISys.h"
@@ -383,6 +384,20 @@ TEST_F(StagesLoopbackTest, AResourceLevelIsFoughtSweptAndItsBoxTaken) {
     const auto oneKey = server->PacketsOf(netMacros::CS_CMD_CHAPTER_ONE_KEY_SAO_DANG_REQ);
     ASSERT_EQ(oneKey.size(), 1u);
     EXPECT_EQ(res.GetResLevelDataByChallengeID(31)->BuyBattleNum, 0);
+    // Free sweeps used, none bought, limit 3: the buys left show, the sweep button its next price, and
+    // a click offers the purchase instead of sweeping.
+    EXPECT_TRUE(HasText(window, "可购买次数:3")) << AllTexts(window);
+    item = window->Items()[0];
+    EXPECT_TRUE(item->m_goSweepCost->activeSelf());
+    EXPECT_EQ(item->m_textSweepCost->text(), "20");
+    std::vector<std::shared_ptr<ButtonTipTitleConfirmUIParam>> offers;
+    GameEvent::AddListener(ICommUI_Event::ShowTipTitleConfirmUI(),
+                           EventListener::Callable(this, [&offers](const std::shared_ptr<ButtonTipTitleConfirmUIParam>& p) { offers.push_back(p); }));
+    const size_t sweeps = server->PacketsOf(netMacros::CS_CMD_CHAPTER_SAO_DANG_REQ).size();
+    item->m_btnSweep->onClick.Invoke();
+    ASSERT_EQ(offers.size(), 1u);
+    EXPECT_EQ(offers[0]->m_showOnceTag, "ResLevelBuyTime");
+    EXPECT_EQ(server->PacketsOf(netMacros::CS_CMD_CHAPTER_SAO_DANG_REQ).size(), sweeps);
 }
 
 }  // namespace
