@@ -18,6 +18,7 @@
 #include "core/events/schema/UIEventsHToZ.h"
 #include "core/text/TextConfigMgr.h"
 #include "engine/SceneObject.h"
+#include "engine/ui/ScrollRect.h"
 #include "features/shop/ShopUtil.h"
 #include "features/stages/ChallengeDataMgr.h"
 #include "features/stages/ChapterStartUI.h"
@@ -275,6 +276,11 @@ void EliteChallengeUI::OnCreate() {
     RefreshRowList();
     RefreshBootyList();
     RefreshData();
+    // The first fill opens the lists at their chosen row and reward.
+    if (auto* scroll = FindChildComponent<Engine::ScrollRect>("m_scrollChapter"); scroll && m_rows.size() > 1)
+        scroll->SetVerticalNormalizedPosition(1.0f - static_cast<float>(m_firstRow) / static_cast<float>(m_rows.size() - 1));
+    if (auto* scroll = FindChildComponent<Engine::ScrollRect>("m_scrollBooty"); scroll && m_booties.size() > 1)
+        scroll->SetHorizontalNormalizedPosition(static_cast<float>(m_firstBooty) / static_cast<float>(m_booties.size() - 1));
     m_inited = true;
 }
 
