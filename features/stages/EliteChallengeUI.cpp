@@ -151,7 +151,9 @@ void EliteChallengeChapterItem::OnClickChapter() {
 }
 
 void EliteChallengeChapterItem::ShowStarEffect(int32_t mask) {
-    SetState(0);
+    WidgetUtil::SetActive(m_imgMask.get(), false);
+    WidgetUtil::SetActive(m_imgPass.get(), false);
+    WidgetUtil::SetActive(m_goLock.get(), false);
     m_canChallenge = true;
     float d = StartShowStarTime;
     int32_t n = 0;

@@ -517,26 +517,41 @@ void ResLevelGainPrizeItem::BindMemberProperty() {
         });
 }
 
-// A passed, unclaimed box can be taken; a claimed one shows its mark; the others are locked or lead
-// back to the chapter list.
 void ResLevelGainPrizeItem::SetCfg(const ResDef::LevelBaseConfig* levelCfg) {
     const ResDef::LevelBaseConfig* first = FirstLevel(levelCfg);
     if (levelCfg == nullptr || first == nullptr) return;
+    const std::vector<const ResDef::LevelBaseConfig*> chapters = ChapterCfgs(levelCfg->ChallengeID);
+    size_t position = 0;
+    for (size_t i = 0; i < chapters.size(); ++i)
+        if (chapters[i]->ChapterID == first->ChapterID) position = i;
     m_challengeId = levelCfg->ChallengeID;
     m_levelId = first->LevelID;
-    const ResDef::ChapterConfig* chapter = LevelCfgMgr::Instance().GetChapterCfg(levelCfg->ChapterID);
-    ShopUi::SetText(m_textLevelId.get(), chapter ? chapter->Name : std::to_string(levelCfg->ChapterID));
-    const bool passed = FirstLevelPassed(levelCfg);
-    const bool got = ResLevelDataMgr::Instance().IsGainPrizeByChallengeId(m_challengeId, m_levelId);
-    WidgetUtil::SetActive(m_btnGain.get(), passed && !got);
-    WidgetUtil::SetActive(m_goHasGain.get(), got);
-    WidgetUtil::SetActive(m_btnGo.get(), !passed && !got);
-    WidgetUtil::SetActive(m_goLock.get(), !passed && !got);
+    ShopUi::SetText(m_textLevelId.get(), TextConfigMgr::Instance().GetText(kTextLevel, static_cast<int32_t>(position + 1)));
+    FillRewards(*this, m_itemList, m_tfRewardContent.get(), m_itemReward.get(), first->BoxBootyID, false);
+    WidgetUtil::SetActive(m_btnGain.get(), false);
+    WidgetUtil::SetActive(m_goHasGain.get(), false);
+    WidgetUtil::SetActive(m_btnGo.get(), false);
+    WidgetUtil::SetActive(m_goLock.get(), false);
+    const ChapterInfo* record = LevelRecord(first);
+    if (record != nullptr && record->PassCount > 0) {
+        const bool got = ResLevelDataMgr::Instance().IsGainPrizeByChallengeId(m_challengeId, m_levelId);
+        WidgetUtil::SetActive(m_btnGain.get(), !got);
+        WidgetUtil::SetActive(m_goHasGain.get(), got);
+    } else {
+        const int32_t c = first->UnlockCondition[0];
+        if (record != nullptr && c > 0) {
+            const ChapterInfo* before = LevelRecord(LevelCfgMgr::Instance().GetLevelBaseCfg(static_cast<uint32_t>(c)));
+            const bool open = before != nullptr && before->PassCount > 0;
+            WidgetUtil::SetActive(m_btnGo.get(), open);
+            WidgetUtil::SetActive(m_goLock.get(), !open);
+        } else {
+            WidgetUtil::SetActive(m_btnGo.get(), true);
+        }
+    }
     if (m_redIcon) {
-        auto prize = ChallengeChild(m_challengeId, ResLevelDataMgr::kNodePrize);
+        auto prize = ChallengeChild(first->ChallengeID, ResLevelDataMgr::kNodePrize);
         if (prize) m_redIcon->Bind(prize->GetDynamicChild(m_levelId, kDynamicName), RedNoteType::All);
     }
-    FillRewards(*this, m_itemList, m_tfRewardContent.get(), m_itemReward.get(), first->BoxBootyID, false);
 }
 
 void ResLevelGainPrizeUI::ScriptGenerator() {

@@ -157,6 +157,8 @@ private:
 
 class ResLevelGainPrizeItem : public UIWindowWidget {
 public:
+    static constexpr int32_t kTextLevel = 21042668;
+
     void ScriptGenerator() override;
     void BindMemberProperty() override;
     void SetCfg(const ResDef::LevelBaseConfig* levelCfg);

@@ -15,6 +15,8 @@
 #include "battle_client/BattleClientTestUtil.h"
 #include "battle_client/session/BattleSys.h"
 #include "config/ConfigTextTable.h"
+#include "core/app/GameTime.h"
+#include "core/app/GameTimer.h"
 #include "core/events/GameEvent.h"
 #include "core/text/TextConfigMgr.h"
 #include "core/events/schema/UIEventsAToH.h"
@@ -315,6 +317,34 @@ TEST_F(StagesLoopbackTest, AnEliteChapterIsFoughtItsAttemptsBoughtAndAStarReward
     EXPECT_EQ(overview->RowConfigs()[0]->ChapterID, 502);
     ASSERT_EQ(overview->Rows().size(), 1u);
     EXPECT_FALSE(overview->Rows()[0]->m_rightItem->gameObject()->activeSelf());
+    // A rise to stars 0 and 2 of 501: the counter shows the old total until the star from star object
+    // 1 lands, then the new one, and the marker is cleared.
+    DataCenterSys::Instance().CurPlayerData()->LevelData().GetChapterInfo(1, 501)->BattleStar = 5;
+    elite.UpStarChapterID = 501;
+    elite.OldTotalStarCnt = 1;
+    elite.TotalStarCnt = 2;
+    std::vector<Engine::Vector3> flights;
+    GameEvent::AddListener(IEliteChallengeUI_Event::ShowUpStarEffect(),
+                           EventListener::Callable(this, [&flights](const Engine::Vector3& from, float) { flights.push_back(from); }));
+    UISys::Instance().ResetForTests();
+    ASSERT_TRUE(UISys::Instance().OnInit());
+    overview = Open<EliteChallengeUI>();
+    ASSERT_NE(overview, nullptr);
+    EXPECT_EQ(overview->TotalStarShown(), 1);
+    // The window's delayed calls run on the game timers, stepped here as the application loop does.
+    for (int i = 0; i < 60 && elite.UpStarChapterID != 0; ++i) {
+        GameTime::time += 1.0f / 30.0f;
+        GameTimerMgr::Instance().Update();
+        Frame();
+    }
+    ASSERT_EQ(elite.UpStarChapterID, 0);
+    EliteChallengeChapterItem* risen = overview->Rows()[0]->m_leftItem;
+    ASSERT_EQ(flights.size(), 1u);
+    EXPECT_EQ(flights[0].x, risen->Stars()[1]->transform()->position().x);
+    EXPECT_TRUE(risen->Stars()[0]->activeSelf());
+    EXPECT_FALSE(risen->Stars()[1]->activeSelf());
+    EXPECT_TRUE(risen->Stars()[2]->activeSelf());
+    EXPECT_EQ(overview->TotalStarShown(), 2);
 }
 
 // Challenge 31's first chapter is fought from the resource-level window (below the recommended fight
