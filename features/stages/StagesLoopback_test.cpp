@@ -110,8 +110,10 @@ protected:
                                    rewards.push_back(list ? list->AwardItemCnt : -1);
                                }));
         DataCenterSys::Instance().CurPlayerData()->Stma = 50;
-        ASSERT_TRUE(PumpUntil([] { return ClimbTowerDataMgr::Instance().UnlockMaxLevelID != 0 && DailyChallengeDataMgr::Instance().LevelID != 0; },
-                              600, 1.0f / 60.0f));
+        ASSERT_TRUE(PumpUntil([] {
+            return ClimbTowerDataMgr::Instance().UnlockMaxLevelID != 0 && DailyChallengeDataMgr::Instance().LevelID != 0 &&
+                   EliteChallengeDataMgr::Instance().EliteChallengeData != nullptr && !ResLevelDataMgr::Instance().List().empty();
+        }, 600, 1.0f / 60.0f));
     }
     void TearDown() override {
         UISys::Instance().ResetForTests();
@@ -428,6 +430,12 @@ TEST_F(StagesLoopbackTest, AResourceLevelIsFoughtSweptAndItsBoxTaken) {
     ASSERT_EQ(offers.size(), 1u);
     EXPECT_EQ(offers[0]->m_showOnceTag, "ResLevelBuyTime");
     EXPECT_EQ(server->PacketsOf(netMacros::CS_CMD_CHAPTER_SAO_DANG_REQ).size(), sweeps);
+    // The second tab shows its own chapter and is remembered for the way back from a battle.
+    window->Tabs()[1]->gameObject()->GetComponent<Engine::Button>()->onClick.Invoke();
+    EXPECT_EQ(window->Page(), 1);
+    EXPECT_EQ(res.EnterResLevelPage, 1);
+    ASSERT_EQ(window->Items().size(), 1u);
+    EXPECT_TRUE(window->Items()[0]->IsUnlock) << "31101 has no condition";
 }
 
 }  // namespace
