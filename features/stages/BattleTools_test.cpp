@@ -225,11 +225,14 @@ TEST_F(RelayStatusTest, TheScreensFollowTheRelayClientFromReadyToOfflineAndBack)
     dialogs[0]->m_arrBtnAction[1]();
     server.Poll();
     EXPECT_GT(server.CountReceived(6), readies);
-    // A reset closes the offline dialog and returns to idle.
+    // Back in the battle, the offline dialog goes.
     events.clear();
+    server.autoAnswer = true;
+    ASSERT_TRUE(Run([&] { return Status() == RelayBattleUICtrlStatus::RelayUiIdle; }, 0.05f, 400));
+    ASSERT_FALSE(events.empty());
+    EXPECT_EQ(events.front(), "close dialog");
     relay.Reset();
     EXPECT_EQ(Status(), RelayBattleUICtrlStatus::RelayUiIdle);
-    EXPECT_EQ(events, std::vector<std::string>{"close dialog"});
     BattleCoreSys::Instance().DestroyBattle();
 }
 
@@ -248,6 +251,15 @@ TEST_F(RelayStatusTest, SwitchingEntersOnceAndLeavesTheOldStatusFirst) {
     EXPECT_EQ(events, (std::vector<std::string>{"dialog 战斗已结束", "fin 1000007", "close dialog", "wait 1000007 正在准备战斗", "fin 1000007",
                                                 "dialog 与服务器断开连接", "close dialog"}));
     EXPECT_EQ(controller.CurrentCtrl(), nullptr);
+    // A reset while catching up closes the loading screen.
+    int closed = 0;
+    GameEvent::AddListener(ICommUI_Event::CloseLoadingUI(), EventListener::Callable(this, [&closed] { ++closed; }));
+    const int shown = loadingShown;
+    controller.SwitchStatus(RelayBattleUICtrlStatus::RelayTraceReady, none);
+    EXPECT_EQ(loadingShown, shown + 1);
+    controller.OnReset();
+    EXPECT_EQ(closed, 1);
+    EXPECT_EQ(controller.CurrentStatus(), RelayBattleUICtrlStatus::RelayUiIdle);
 }
 
 }  // namespace
