@@ -1,6 +1,7 @@
 #include "app/StagesWiring.h"
 #include "app/WindowTour.h"
 
+#include <array>
 #include <functional>
 #include <memory>
 #include <span>
@@ -10,7 +11,9 @@
 #include "core/app/LogicSysRegistry.h"
 #include "features/guide/GuideHooks.h"
 #include "features/main/MainScreenHooks.h"
+#include "features/stages/BattleBinMgr.h"
 #include "features/stages/ChallengeDataMgr.h"
+#include "features/stages/RelayBattleUIController.h"
 #include "features/stages/ChapterPassAwardUI.h"
 #include "features/stages/ChapterStartUI.h"
 #include "features/stages/ChapterStrategyUI.h"
@@ -20,11 +23,16 @@
 #include "features/stages/DailyChallengeUI.h"
 #include "features/stages/ClimbTowerDataMgr.h"
 #include "features/stages/DailyChallengeDataMgr.h"
+#include "features/stages/EliteChallengeDataMgr.h"
+#include "features/stages/EliteChallengeUI.h"
+#include "features/stages/ResLevelDataMgr.h"
+#include "features/stages/ResLevelUI.h"
 #include "features/stages/KeepSkillDataMgr.h"
 #include "features/stages/StagesHooks.h"
 #include "features/stages/StagesModules.h"
 #include "session/datacenter/DataCenterRegistry.h"
 #include "session/datacenter/DataCenterSys.h"
+#include "session/login/LoginHooks.h"
 #include "session/player/PlayerData.h"
 #include "session/player/PlayerDataHooks.h"
 #include "ui/common/ItemWidgetHooks.h"
@@ -33,6 +41,43 @@
 #include "ui/framework/UISys.h"
 
 namespace KyvGame {
+
+namespace {
+
+// The elite challenge and the resource levels: their hooks, windows and the way back from their battles.
+void InstallEliteAndResLevels() {
+    PlayerDataHooks::SetEliteUpStarChapterID = [](int32_t id) { EliteChallengeDataMgr::Instance().UpStarChapterID = id; };
+    // The developer tool's upload after a failed replay check; it sends only while a log file is open.
+    BattleClientHooks::UploadBattleLog = [] { BattleBinMgr::Instance().UploadBattleBin(); };
+    UIControllerRegistry& controllers = UIControllerRegistry::Global();
+    if (!controllers.Contains("RelayBattleUIController"))
+        controllers.Register("RelayBattleUIController", [] { return std::make_unique<RelayBattleUIController>(); });
+    LoginHooks::CheckEliteTotalStarCount = [] { EliteChallengeDataMgr::Instance().CheckTotalStarCount(); };
+    MainScreenHooks::RegisterCheck(MainCheck::EliteChallengeRed, [] { return EliteChallengeDataMgr::Instance().CheckEliteChallengeRedPoint(); });
+    MainScreenHooks::RegisterCount(MainCount::EliteChallengeNum, [] { return EliteChallengeDataMgr::Instance().GetCurCanChallengeNum(); });
+    UIJumpTargets::RegisterWindow<EliteChallengeUI>("EliteChallengeUI");
+    // The jump names [window, page].
+    UIJumpTargets::Register("ResLevelUI", [](std::span<const uint32_t> params, std::function<void()> onOpened) {
+        UIManager* mgr = UISys::Mgr();
+        if (mgr == nullptr) return;
+        const int page = params.size() > 1 ? static_cast<int>(params[1]) : 0;
+        mgr->ShowWindowAsync<ResLevelUI>([page, onOpened](ResLevelUI* w) {
+            if (w == nullptr) return;
+            w->InitUI(page);
+            if (onOpened) onOpened();
+        }, false, true);
+    });
+    BattleClientHooks::ShowChapterEntryWindow = [previous = BattleClientHooks::ShowChapterEntryWindow](int32_t chapterType) {
+        if (chapterType == 5) return UIJumpTargets::Open("EliteChallengeUI", {});
+        if (chapterType == 3) {
+            const std::array<uint32_t, 2> page = {0, static_cast<uint32_t>(ResLevelDataMgr::Instance().EnterResLevelPage)};
+            return UIJumpTargets::Open("ResLevelUI", page);
+        }
+        if (previous) previous(chapterType);
+    };
+}
+
+}  // namespace
 
 bool StagesWiring::TourStep() {
     static WindowTour tour({
@@ -43,6 +88,8 @@ bool StagesWiring::TourStep() {
         {"tower daily reward", "ClimbTowerDailyAwardUI", [] { UIJumpTargets::Open("ClimbTowerDailyAwardUI", {}); }},
         {"line-up editor", "EmbattleUI", [] { UIJumpTargets::Open("EmbattleUI", {}); }},
         {"chapter start", "ChapterStartUI", [] { UIJumpTargets::Open("ChapterStartUI", {}); }},
+        {"elite challenge", "EliteChallengeUI", [] { UIJumpTargets::Open("EliteChallengeUI", {}); }},
+        {"resource levels", "ResLevelUI", [] { UIJumpTargets::Open("ResLevelUI", {}); }},
         {"chapter strategy", "ChapterStrategyUI", [] {
              const uint32_t chapter = 101;
              UIJumpTargets::Open("ChapterStrategyUI", std::span<const uint32_t>(&chapter, 1));
@@ -61,6 +108,10 @@ void StagesWiring::Install(LogicSysRegistry& registry) {
         controllers.Register("ClimbTowerUIController", [] { return std::make_unique<ClimbTowerUIController>(); });
     if (!registry.Contains("ClimbTowerDataMgr"))
         registry.Register("ClimbTowerDataMgr", []() -> ILogicSys& { return ClimbTowerDataMgr::Instance(); });
+    if (!registry.Contains("ResLevelDataMgr")) registry.Register("ResLevelDataMgr", []() -> ILogicSys& { return ResLevelDataMgr::Instance(); });
+    if (!registry.Contains("EliteChallengeDataMgr"))
+        registry.Register("EliteChallengeDataMgr", []() -> ILogicSys& { return EliteChallengeDataMgr::Instance(); });
+    InstallEliteAndResLevels();
 
     ItemWidgetHooks::keepSkillData = [] { return KeepSkillDataMgr::Instance().GetKeepSkillData(); };
     ItemWidgetHooks::clearKeepSkillData = [] { KeepSkillDataMgr::Instance().ClearKeepSkillData(); };

@@ -85,6 +85,7 @@ expect "$work/out2" "stage update: reached (nothing new)" "stage role creation: 
   "tour: beginner tasks opened GuideTaskUI" "tour: notice board opened GameNotifyUI" \
   "tour: function-unlocked notice opened FuncOpenUI" "tour: world tip opened GameWorldTip" \
   "tour: daily challenge opened DailyChallengeUI" "tour: climb tower opened ClimbTowerUI" \
+  "tour: elite challenge opened EliteChallengeUI" "tour: resource levels opened ResLevelUI" \
   "tour: line-up editor opened EmbattleUI" "tour: chapter strategy opened ChapterStrategyUI" \
   "tour: badge select opened SelectBadgeUI" "tour: badge recast opened BadGeRecastUI" \
   "Notify enter stage MapID[1] LevelID[10101]" "DoStartLevel. levelId:10101" \

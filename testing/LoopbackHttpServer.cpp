@@ -91,7 +91,7 @@ void LoopbackHttpServer::Serve(std::shared_ptr<void> raw) {
         boost::system::error_code ec;
         http::read(*socket, buffer, request, ec);
         if (ec) break;
-        HttpReply reply = Handle(std::string(request.target()));
+        HttpReply reply = HandleWithBody(std::string(request.target()), request.body());
         if (reply.dropConnection) break;
         if (reply.dripMilliseconds > 0) {
             Drip(socket.get(), reply);

@@ -38,6 +38,11 @@ protected:
 
     // The answer to a request target (path and query), on the connection's thread.
     virtual HttpReply Handle(const std::string& target) = 0;
+    // The answer to a request with its body; servers that read bodies override it.
+    virtual HttpReply HandleWithBody(const std::string& target, const std::string& body) {
+        (void)body;
+        return Handle(target);
+    }
     // Called once Stop has begun and every connection is shut, before the connection threads are
     // joined: wakes answers that are waiting.
     virtual void OnStopping() {}

@@ -59,4 +59,13 @@ void EliteChallengeConfigMgr::SortBootyList(std::vector<const EliteChallengeBoot
     });
 }
 
+int32_t EliteChallengeConfigMgr::GetChapterNumByChapterID(int32_t chapterID) {
+    if (EliteChalengeChapterBase != 0) return chapterID - EliteChalengeChapterBase;
+    if (GetEliteChallengeConfigList().empty() || chapterID <= 0) return chapterID;
+    int32_t base = 1;
+    while (chapterID / base >= 10) base *= 10;
+    EliteChalengeChapterBase = chapterID / base * base;
+    return chapterID - EliteChalengeChapterBase;
+}
+
 }  // namespace KyvGame

@@ -42,6 +42,11 @@ public:
     std::vector<const ResDef::EliteChallengeConfig*> GetEliteChallengeConfigListDeep();
     // Sorts rewards by ascending CumuStar (equal ones keep their order).
     static void SortBootyList(std::vector<const ResDef::EliteChallengeBootyCfg*>& list);
+    // The number shown before a chapter's name: the id less a base fixed from the first id asked
+    // (its leading digit at its own magnitude, 30005 gives 30000); the id itself while the list is empty.
+    int32_t GetChapterNumByChapterID(int32_t chapterID);
+
+    int32_t EliteChalengeChapterBase = 0;
 
 private:
     ResDictionary<int32_t, ResDef::EliteChallengeConfig> m_eliteChallengeCfgDic;

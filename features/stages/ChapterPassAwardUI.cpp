@@ -26,6 +26,7 @@ namespace KyvGame {
 std::vector<std::string> StagesHooks::DefaultHookNames() {
     std::vector<std::string> names;
     if (!GetChapterBox) names.emplace_back("StagesHooks::GetChapterBox");
+    if (!WorldBossHighestDamage) names.emplace_back("StagesHooks::WorldBossHighestDamage");
     return names;
 }
 

@@ -31,6 +31,7 @@
 #include "features/shop/ShopUtil.h"
 #include "features/stages/ChallengeDataMgr.h"
 #include "features/stages/DailyChallengeDataMgr.h"
+#include "features/stages/ResLevelDataMgr.h"
 #include "net/game/GameClient.h"
 #include "net/game/ProtoUtil.h"
 #include "protocol/package/CSPkg.h"
@@ -76,17 +77,6 @@ std::vector<const ResDef::BootyConfig*> LevelBootyRows(int32_t bootyId) {
 
 const ResDef::LevelBaseConfig* DailyLevel() {
     return LevelCfgMgr::Instance().GetLevelBaseCfg(static_cast<uint32_t>(DailyChallengeDataMgr::Instance().ChallengeID));
-}
-
-void SendDailySweep(int32_t levelId) {
-    std::unique_ptr<net::CSPkg> pkg = ProtoUtil::BuildCSMsg(netMacros::CS_CMD_CHAPTER_SAO_DANG_REQ);
-    if (!pkg) return;
-    pkg->Body->ChapterSaoDangReq()->LevelID = levelId;
-    ShopNet::Send(*pkg, netMacros::CS_CMD_CHAPTER_SAO_DANG_RES, nullptr, [](CSMsgResult result, const net::CSPkg* res) {
-        if (WukUtil::CheckHaveError(result, res, "CSChapterSaoDangRes")) return;
-        const auto* body = res->Body ? res->Body->ChapterSaoDangRes() : nullptr;
-        if (body != nullptr && !ShowResultTip(body->Result)) ShopUi::ShowReward(body->BootyList);
-    });
 }
 
 }  // namespace
@@ -379,7 +369,7 @@ void DailyChallengeUI::OnClickSaoDangBtn() {
     const ResDef::LevelBaseConfig* level = DailyLevel();
     if (level == nullptr) return;
     if (!ActorHelper::CheckCurrencyEnough(kDailyStamina, static_cast<uint32_t>(std::max(level->StartCostStma, 0)), true)) return;
-    SendDailySweep(data.ChallengeID);
+    ResLevelNetMgr::Instance().ChapterSaoDangReq(data.ChallengeID);
 }
 
 void DailyChallengeUI::OnClickBuyTimesBtn() {

@@ -15,6 +15,8 @@
 #include "battle_client/BattleClientTestUtil.h"
 #include "battle_client/session/BattleSys.h"
 #include "config/ConfigTextTable.h"
+#include "core/app/GameTime.h"
+#include "core/app/GameTimer.h"
 #include "core/events/GameEvent.h"
 #include "core/text/TextConfigMgr.h"
 #include "core/events/schema/UIEventsAToH.h"
@@ -28,8 +30,16 @@
 #include "features/stages/ClimbTowerUI.h"
 #include "features/stages/DailyChallengeDataMgr.h"
 #include "features/stages/DailyChallengeUI.h"
+#include "features/stages/EliteChallengeDataMgr.h"
+#include "features/stages/EliteChallengeUI.h"
+#include "config/schema/DailyEliteChallenge.h"
+#include "features/stages/ChapterStartUI.h"
+#include "features/stages/ResLevelDataMgr.h"
+#include "features/stages/ResLevelUI.h"
 #include "features/stages/KeepSkillDataMgr.h"
 #include "features/stages/StagesModules.h"
+#include "features/stages/StagesTestHooks.h"
+#include "session/player/PlayerDataHooks.h"
 #include "net/game/GameClient.h"
 #include "net/game/ProtoUtil.h"
 #include "core/codec/PbReadBuf.h"
@@ -39,6 +49,10 @@
 #include "protocol/schema/catalogue.h"
 #include "session/datacenter/DataCenterSys.h"
 #include "session/player/PlayerData.h"
+#include "session/player/PlayerLevelData.h"
+#include "testing/gameserver/PlayerModel.h"
+#include "testing/gameserver/ServerHandlers.h"
+#include "ui/common/ButtonConfirmUIMgr.h"
 #include "ui/common/CommonDialogs.h"
 #include "ui/framework/UIManager.h"
 #include "ui/framework/UISys.h"
@@ -73,6 +87,13 @@ protected:
         DailyChallengeNetMgr::Instance().Init();
         ClimbTowerNetMgr::Instance().Init();
         ClimbTowerDataMgr::Instance().OnInit();
+        EliteChallengeNetMgr::Instance().Init();
+        ResLevelNetMgr::Instance().Init();
+        // The role again, now with a record of every level for the server's records to fill.
+        StagesTest::InstallLevelRecordHooks();
+        auto role = std::make_unique<PlayerData>();
+        role->roleid = kRoleId;
+        DataCenterSys::Instance().SetCurPlayerData(std::move(role));
         // The modules' handlers came after the fixture's role login: the role logs in once more, and
         // the server's pushes of a role login reach them.
         auto login = ProtoUtil::BuildCSMsg(netMacros::CS_CMD_ROLE_LOGIN_REQ);
@@ -89,14 +110,17 @@ protected:
                                    rewards.push_back(list ? list->AwardItemCnt : -1);
                                }));
         DataCenterSys::Instance().CurPlayerData()->Stma = 50;
-        ASSERT_TRUE(PumpUntil([] { return ClimbTowerDataMgr::Instance().UnlockMaxLevelID != 0 && DailyChallengeDataMgr::Instance().LevelID != 0; },
-                              600, 1.0f / 60.0f));
+        ASSERT_TRUE(PumpUntil([] {
+            return ClimbTowerDataMgr::Instance().UnlockMaxLevelID != 0 && DailyChallengeDataMgr::Instance().LevelID != 0 &&
+                   EliteChallengeDataMgr::Instance().EliteChallengeData != nullptr && !ResLevelDataMgr::Instance().List().empty();
+        }, 600, 1.0f / 60.0f));
     }
     void TearDown() override {
         UISys::Instance().ResetForTests();
         StagesModules::ResetForTests();
         ShopModules::ResetForTests();
         RedNoteMgr::Instance().OnRoleLogout();
+        PlayerDataHooks::Reset();
         BattleLoopbackFixture::TearDown();
     }
     void Frame(float dt = 1.0f / 30.0f) override {
@@ -203,6 +227,215 @@ TEST_F(StagesLoopbackTest, TheDailyChallengeIsFoughtItsBoxTakenAndARefusalChange
     EXPECT_EQ(tips.back(), "暂无可领取的奖励");
     EXPECT_EQ(rewards.size(), 1u);
     EXPECT_EQ(daily.GetAwardList(), std::vector<int32_t>{100});
+}
+
+// The elite overview lists 501 and 502 (503 waits for chapter 901); 501 is fought through its chapter
+// window and start window, the attempt is counted, one is bought, and a reached star reward is taken.
+TEST_F(StagesLoopbackTest, AnEliteChapterIsFoughtItsAttemptsBoughtAndAStarRewardTaken) {
+    EliteChallengeDataMgr& elite = EliteChallengeDataMgr::Instance();
+    ASSERT_NE(elite.EliteChallengeData, nullptr);
+    EXPECT_EQ(elite.GetCurCanChallengeNum(), 3);
+    EliteChallengeUI* overview = Open<EliteChallengeUI>();
+    ASSERT_NE(overview, nullptr);
+    EXPECT_TRUE(HasText(overview, "剩余次数:3")) << AllTexts(overview);
+    ASSERT_EQ(overview->Rows().size(), 1u);
+    EliteChallengeChapterRowItem* row = overview->Rows()[0];
+    EXPECT_TRUE(HasText(overview, "1.精英一")) << AllTexts(overview);
+    EXPECT_TRUE(HasText(overview, "2.精英二")) << AllTexts(overview);
+    ASSERT_TRUE(row->m_leftItem->CanChallenge());
+    EXPECT_FALSE(row->m_rightItem->CanChallenge()) << "502 needs chapter 101 passed";
+    tips.clear();
+    row->m_rightItem->m_btnClick->onClick.Invoke();
+    EXPECT_EQ(tips, std::vector<std::string>{"需通关第1章解锁"});
+    row->m_leftItem->m_btnClick->onClick.Invoke();
+    ASSERT_TRUE(PumpUntil([] { return UISys::Mgr()->GetWindow<EliteChallengeChapterUI>() != nullptr; }, 60));
+    EliteChallengeChapterUI* chapter = UISys::Mgr()->GetWindow<EliteChallengeChapterUI>();
+    EXPECT_EQ(chapter->Goals().size(), 3u);
+    EXPECT_TRUE(HasText(chapter, "通关关卡")) << AllTexts(chapter);
+    chapter->m_btnChallenge->onClick.Invoke();
+    ASSERT_TRUE(PumpUntil([] { return UISys::Mgr()->GetWindow<EliteChapterStartUI>() != nullptr; }, 60));
+    UISys::Mgr()->GetWindow<EliteChapterStartUI>()->m_btnStart->onClick.Invoke();
+    ASSERT_TRUE(PumpUntil([] { return BattleSys::Instance().IsRunningBattle(); }, 600));
+    EXPECT_EQ(LastStartLevel(), 501);
+    ASSERT_TRUE(PlayToResult());
+    ASSERT_TRUE(PumpUntil([&] { return elite.GetEliteChallengeBattleCount() == 1; }, 600));
+    EXPECT_EQ(elite.GetCurCanChallengeNum(), 2);
+    // One attempt bought through the overview's dialog.
+    overview = Open<EliteChallengeUI>();
+    ASSERT_NE(overview, nullptr);
+    EXPECT_TRUE(HasText(overview, "剩余次数:2")) << AllTexts(overview);
+    dialogs.clear();
+    overview->m_btnAddChallengeCount->onClick.Invoke();
+    ASSERT_EQ(dialogs.size(), 1u);
+    ASSERT_TRUE(dialogs[0]->BtnAction[1]);
+    dialogs[0]->BtnAction[1]();
+    ASSERT_TRUE(PumpUntil([&] { return elite.GetEliteChallengeBuyCount() == 1; }, 600));
+    EXPECT_TRUE(HasText(overview, "剩余次数:3")) << AllTexts(overview);
+    // The second and last buy, then the limit: a tip and no dialog.
+    overview->m_btnAddChallengeCount->onClick.Invoke();
+    ASSERT_EQ(dialogs.size(), 2u);
+    dialogs[1]->BtnAction[1]();
+    ASSERT_TRUE(PumpUntil([&] { return elite.GetEliteChallengeBuyCount() == 2; }, 600));
+    tips.clear();
+    overview->m_btnAddChallengeCount->onClick.Invoke();
+    EXPECT_EQ(dialogs.size(), 2u);
+    EXPECT_EQ(tips, std::vector<std::string>{"购买次数已用完"});
+    // A threshold not reached is refused and changes nothing.
+    tips.clear();
+    EliteChallengeNetMgr::Instance().AwardECCumuStarReq(6);
+    ASSERT_TRUE(PumpUntil([&] { return !tips.empty(); }, 600));
+    EXPECT_EQ(tips.back(), "暂无可领取的奖励");
+    EXPECT_EQ(elite.EliteChallengeData->AwardCumuStarCount, 0);
+    // The server records one star of 501: the total counts it and the first reward can be taken.
+    ASSERT_TRUE(server->UpdatePlayer(kUin, [](StandIn::PlayerModel& p) { p.stages[501].stars = 1; }));
+    DataCenterSys::Instance().CurPlayerData()->LevelData().GetChapterInfo(1, 501)->BattleStar = 1;
+    elite.CheckTotalStarCount();
+    UISys::Instance().ResetForTests();
+    ASSERT_TRUE(UISys::Instance().OnInit());
+    overview = Open<EliteChallengeUI>();
+    ASSERT_NE(overview, nullptr);
+    EXPECT_EQ(overview->TotalStarShown(), 1);
+    ASSERT_EQ(overview->Booties().size(), 3u);
+    EliteChallengeBootyItem* first = overview->Booties()[0];
+    EXPECT_EQ(first->Config()->CumuStar, 1);
+    ASSERT_TRUE(first->CanGet());
+    EXPECT_FALSE(overview->Booties()[1]->CanGet());
+    const size_t shown = rewards.size();
+    first->m_btnGet->onClick.Invoke();
+    ASSERT_TRUE(PumpUntil([&] { return elite.EliteChallengeData->AwardCumuStarCount == 1; }, 600));
+    EXPECT_EQ(rewards.size(), shown + 1);
+    EXPECT_FALSE(first->CanGet()) << "the server's notification marks it taken";
+    EXPECT_FALSE(elite.CheckEliteChallengeRedPoint());
+    // Opened again, the strip starts at the first threshold not taken; with 501 three-starred the
+    // filter pairs 502 with the locked 503, whose half stays hidden.
+    DataCenterSys::Instance().CurPlayerData()->LevelData().GetChapterInfo(1, 501)->BattleStar = 7;
+    UISys::Instance().ResetForTests();
+    ASSERT_TRUE(UISys::Instance().OnInit());
+    overview = Open<EliteChallengeUI>();
+    ASSERT_NE(overview, nullptr);
+    EXPECT_EQ(overview->FirstBooty(), 1);
+    overview->m_toggleFilterThreeStar->SetIsOn(true);
+    ASSERT_EQ(overview->RowConfigs().size(), 2u);
+    EXPECT_EQ(overview->RowConfigs()[0]->ChapterID, 502);
+    ASSERT_EQ(overview->Rows().size(), 1u);
+    EXPECT_FALSE(overview->Rows()[0]->m_rightItem->gameObject()->activeSelf());
+    // A rise to stars 0 and 2 of 501: the counter shows the old total until the star from star object
+    // 1 lands, then the new one, and the marker is cleared.
+    DataCenterSys::Instance().CurPlayerData()->LevelData().GetChapterInfo(1, 501)->BattleStar = 5;
+    elite.UpStarChapterID = 501;
+    elite.OldTotalStarCnt = 1;
+    elite.TotalStarCnt = 2;
+    std::vector<Engine::Vector3> flights;
+    GameEvent::AddListener(IEliteChallengeUI_Event::ShowUpStarEffect(),
+                           EventListener::Callable(this, [&flights](const Engine::Vector3& from, float) { flights.push_back(from); }));
+    UISys::Instance().ResetForTests();
+    ASSERT_TRUE(UISys::Instance().OnInit());
+    overview = Open<EliteChallengeUI>();
+    ASSERT_NE(overview, nullptr);
+    EXPECT_EQ(overview->TotalStarShown(), 1);
+    // The window's delayed calls run on the game timers, stepped here as the application loop does.
+    for (int i = 0; i < 60 && elite.UpStarChapterID != 0; ++i) {
+        GameTime::time += 1.0f / 30.0f;
+        GameTimerMgr::Instance().Update();
+        Frame();
+    }
+    ASSERT_EQ(elite.UpStarChapterID, 0);
+    EliteChallengeChapterItem* risen = overview->Rows()[0]->m_leftItem;
+    ASSERT_EQ(flights.size(), 1u);
+    EXPECT_EQ(flights[0].x, risen->Stars()[1]->transform()->position().x);
+    EXPECT_TRUE(risen->Stars()[0]->activeSelf());
+    EXPECT_FALSE(risen->Stars()[1]->activeSelf());
+    EXPECT_TRUE(risen->Stars()[2]->activeSelf());
+    EXPECT_EQ(overview->TotalStarShown(), 2);
+}
+
+// Challenge 31's first chapter is fought from the resource-level window (below the recommended fight
+// value, after the dialog), then, passed on the server, swept, its box taken and the rest swept in one go.
+TEST_F(StagesLoopbackTest, AResourceLevelIsFoughtSweptAndItsBoxTaken) {
+    ResLevelDataMgr& res = ResLevelDataMgr::Instance();
+    ASSERT_NE(res.GetResLevelDataByChallengeID(31), nullptr);
+    ResLevelUI* window = Open<ResLevelUI>();
+    ASSERT_NE(window, nullptr);
+    window->InitUI(0);
+    ASSERT_EQ(window->Tabs().size(), 2u);
+    ASSERT_EQ(window->Items().size(), 2u);
+    EXPECT_TRUE(HasText(window, "剩余扫荡次数:2")) << AllTexts(window);
+    EXPECT_TRUE(HasText(window, "推荐战力")) << AllTexts(window);
+    ResLevelItem* item = window->Items()[0];
+    EXPECT_TRUE(item->IsUnlock);
+    EXPECT_FALSE(window->Items()[1]->IsUnlock) << "30201 waits for 30101";
+    dialogs.clear();
+    item->m_btnChallenge->onClick.Invoke();
+    ASSERT_EQ(dialogs.size(), 1u) << "the fight value is below the recommended one";
+    dialogs[0]->BtnAction[1]();
+    ASSERT_TRUE(PumpUntil([] { return BattleSys::Instance().IsRunningBattle(); }, 600));
+    EXPECT_EQ(LastStartLevel(), 30101);
+    ASSERT_TRUE(PlayToResult());
+    ASSERT_TRUE(PumpUntil([&] { return res.GetResLevelDataByChallengeID(31)->BattleCount == 1; }, 600));
+    // Refused: 30101 is not passed yet; the tip shows and the counts stay.
+    tips.clear();
+    ResLevelNetMgr::Instance().ChapterSaoDangReq(30101);
+    ASSERT_TRUE(PumpUntil([&] { return !tips.empty(); }, 600));
+    EXPECT_EQ(tips.back(), "请先通关一个关卡");
+    EXPECT_EQ(res.GetResLevelDataByChallengeID(31)->SaoDangCount, 0);
+    // Passed on the server, and in the role's records as its role data brings them.
+    ASSERT_TRUE(server->UpdatePlayer(kUin, [](StandIn::PlayerModel& p) { p.stages[30101].passCount = 1; }));
+    DataCenterSys::Instance().CurPlayerData()->LevelData().GetChapterInfo(1, 30101)->PassCount = 1;
+    window = Open<ResLevelUI>();
+    ASSERT_NE(window, nullptr);
+    window->InitUI(0);
+    item = window->Items()[0];
+    ASSERT_TRUE(item->m_btnSweep && item->m_btnSweep->sceneObject()->activeSelf());
+    const size_t shown = rewards.size();
+    item->m_btnSweep->onClick.Invoke();
+    ASSERT_TRUE(PumpUntil([&] { return res.GetResLevelDataByChallengeID(31)->SaoDangCount == 1; }, 600));
+    EXPECT_EQ(rewards.size(), shown + 1);
+    EXPECT_TRUE(HasText(window, "剩余扫荡次数:1")) << AllTexts(window);
+    EXPECT_EQ(server->PacketsOf(netMacros::CS_CMD_CHAPTER_SAO_DANG_REQ).size(), 2u);
+    // The box of 30101 first, then it sorts after the unclaimed 30201.
+    window->m_btnGainPrize->onClick.Invoke();
+    ASSERT_TRUE(PumpUntil([] { return UISys::Mgr()->GetWindow<ResLevelGainPrizeUI>() != nullptr; }, 60));
+    ResLevelGainPrizeUI* prizes = UISys::Mgr()->GetWindow<ResLevelGainPrizeUI>();
+    ASSERT_EQ(prizes->Items().size(), 2u);
+    EXPECT_EQ(prizes->Items()[0]->LevelId(), 30101u);
+    prizes->Items()[0]->m_btnGain->onClick.Invoke();
+    ASSERT_TRUE(PumpUntil([&] { return res.IsGainPrizeByChallengeId(31, 30101); }, 600));
+    EXPECT_EQ(prizes->Items()[0]->LevelId(), 30201u);
+    EXPECT_EQ(prizes->Items()[1]->LevelId(), 30101u);
+    // One-key sweep: the confirmation names the sweep left and the buys; without the tick it only sweeps.
+    prizes->m_btnClose->onClick.Invoke();
+    window->m_btnOneKeySweep->onClick.Invoke();
+    ASSERT_TRUE(PumpUntil([] { return UISys::Mgr()->GetWindow<ResLevelTipUI>() != nullptr; }, 60));
+    ResLevelTipUI* tip = UISys::Mgr()->GetWindow<ResLevelTipUI>();
+    EXPECT_TRUE(tip->IsBuy());
+    EXPECT_TRUE(HasText(tip, "金币副本：扫荡1次，并购买3次")) << AllTexts(tip);
+    tip->m_toggleBtn->SetIsOn(false);
+    EXPECT_TRUE(HasText(tip, "金币副本：扫荡1次")) << AllTexts(tip);
+    tip->m_btnConfirm->onClick.Invoke();
+    ASSERT_TRUE(PumpUntil([&] { return res.GetResLevelDataByChallengeID(31)->SaoDangCount == 2; }, 600));
+    const auto oneKey = server->PacketsOf(netMacros::CS_CMD_CHAPTER_ONE_KEY_SAO_DANG_REQ);
+    ASSERT_EQ(oneKey.size(), 1u);
+    EXPECT_EQ(res.GetResLevelDataByChallengeID(31)->BuyBattleNum, 0);
+    // Free sweeps used, none bought, limit 3: the buys left show, the sweep button its next price, and
+    // a click offers the purchase instead of sweeping.
+    EXPECT_TRUE(HasText(window, "可购买次数:3")) << AllTexts(window);
+    item = window->Items()[0];
+    EXPECT_TRUE(item->m_goSweepCost->activeSelf());
+    EXPECT_EQ(item->m_textSweepCost->text(), "20");
+    std::vector<std::shared_ptr<ButtonTipTitleConfirmUIParam>> offers;
+    GameEvent::AddListener(ICommUI_Event::ShowTipTitleConfirmUI(),
+                           EventListener::Callable(this, [&offers](const std::shared_ptr<ButtonTipTitleConfirmUIParam>& p) { offers.push_back(p); }));
+    const size_t sweeps = server->PacketsOf(netMacros::CS_CMD_CHAPTER_SAO_DANG_REQ).size();
+    item->m_btnSweep->onClick.Invoke();
+    ASSERT_EQ(offers.size(), 1u);
+    EXPECT_EQ(offers[0]->m_showOnceTag, "ResLevelBuyTime");
+    EXPECT_EQ(server->PacketsOf(netMacros::CS_CMD_CHAPTER_SAO_DANG_REQ).size(), sweeps);
+    // The second tab shows its own chapter and is remembered for the way back from a battle.
+    window->Tabs()[1]->gameObject()->GetComponent<Engine::Button>()->onClick.Invoke();
+    EXPECT_EQ(window->Page(), 1);
+    EXPECT_EQ(res.EnterResLevelPage, 1);
+    ASSERT_EQ(window->Items().size(), 1u);
+    EXPECT_TRUE(window->Items()[0]->IsUnlock) << "31101 has no condition";
 }
 
 }  // namespace

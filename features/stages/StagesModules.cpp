@@ -3,7 +3,9 @@
 #include "features/stages/ChallengeDataMgr.h"
 #include "features/stages/ClimbTowerDataMgr.h"
 #include "features/stages/DailyChallengeDataMgr.h"
+#include "features/stages/EliteChallengeDataMgr.h"
 #include "features/stages/KeepSkillDataMgr.h"
+#include "features/stages/ResLevelDataMgr.h"
 #include "session/datacenter/DataCenterRegistry.h"
 
 namespace KyvGame {
@@ -15,6 +17,8 @@ void StagesModules::Register(DataCenterRegistry& registry) {
     registry.RegisterModule("DailyChallengeDataMgr", []() -> IDataCenterModule& { return DailyChallengeDataMgr::Instance(); });
     registry.RegisterModule("DailyChallengeNetMgr", []() -> IDataCenterModule& { return DailyChallengeNetMgr::Instance(); });
     registry.RegisterModule("ClimbTowerNetMgr", []() -> IDataCenterModule& { return ClimbTowerNetMgr::Instance(); });
+    registry.RegisterModule("EliteChallengeNetMgr", []() -> IDataCenterModule& { return EliteChallengeNetMgr::Instance(); });
+    registry.RegisterModule("ResLevelNetMgr", []() -> IDataCenterModule& { return ResLevelNetMgr::Instance(); });
 }
 
 void StagesModules::ResetForTests() {
@@ -33,6 +37,12 @@ void StagesModules::ResetForTests() {
     tower.MaxOpenLvlNumber = 0;
     tower.CurChallengeLvlNumber = 0;
     tower.AwardCount = 0;
+    EliteChallengeDataMgr& elite = EliteChallengeDataMgr::Instance();
+    elite.OnRoleLogout();
+    elite.UpStarChapterID = 0;
+    ResLevelDataMgr& res = ResLevelDataMgr::Instance();
+    res.OnRoleLogout();
+    res.EnterResLevelPage = 0;
 }
 
 }  // namespace KyvGame

@@ -16,6 +16,7 @@
     X(Welfare)       \
     X(Missions)      \
     X(Stages)        \
+    X(StageSweep)    \
     X(Summon)        \
     X(Badge)         \
     X(SummonEvent)   \

@@ -15,6 +15,7 @@
 #include "protocol/schema/catalogue.h"
 #include "testing/gameserver/ItemHandlers.h"
 #include "testing/gameserver/ServerHandlers.h"
+#include "testing/gameserver/StageSweepHandlers.h"
 #include "testing/gameserver/StandInTables.h"
 
 namespace StandIn {
@@ -167,29 +168,29 @@ void FillActivity(net::CSChallengeActivityEntry& e, int32_t id, int32_t funcType
 }
 
 void PushActivities(Request& req) {
-    req.Push(netMacros::CS_CMD_NOTIFY_CHALLENGE_ACTIVITY_CFG, [](net::CSPkgBody& body) {
-        net::CSNotifyChallengeActivityCfg& n = *body.NotifyChallengeActivityCfg();
-        n.CfgCount = 2;
-        FillActivity(n.CfgList[0], kTowerChallengeId, 103, kChapterKindTower, "镇妖塔", kTowerFreeCount);
-        FillActivity(n.CfgList[1], kDailyChallengeId, 122, kChapterKindDaily, "每日挑战", kDailyFreeCount);
-    });
-    // Both stay open through the day, to the next 05:00.
+    // All stay open through the day, to the next 05:00.
     const auto now = static_cast<int64_t>(req.Now());
     const int64_t end = (DayOf(req.Now()) + 1) * 86400 - kDayShift;
-    req.Push(netMacros::CS_CMD_NOTIFY_CHALLENGE_ACT_TIME, [&](net::CSPkgBody& body) {
-        net::CSNotifyChallengeActTime& n = *body.NotifyChallengeActTime();
-        n.NotifyCount = 2;
-        const int32_t ids[2] = {kTowerChallengeId, kDailyChallengeId};
-        for (size_t i = 0; i < 2; ++i) {
-            n.NotifyList[i].ChallengeID = ids[i];
-            n.NotifyList[i].OpenTime = static_cast<int32_t>(end - 86400);
-            n.NotifyList[i].EndTime = static_cast<int32_t>(end);
-            n.NotifyList[i].LeftTime = static_cast<int32_t>(end - now);
-        }
-    });
+    net::CSNotifyChallengeActivityCfg cfg;
+    cfg.CfgCount = 2;
+    FillActivity(cfg.CfgList[0], kTowerChallengeId, 103, kChapterKindTower, "镇妖塔", kTowerFreeCount);
+    FillActivity(cfg.CfgList[1], kDailyChallengeId, 122, kChapterKindDaily, "每日挑战", kDailyFreeCount);
+    net::CSNotifyChallengeActTime time;
+    time.NotifyCount = 2;
+    const int32_t ids[2] = {kTowerChallengeId, kDailyChallengeId};
+    for (size_t i = 0; i < 2; ++i) {
+        time.NotifyList[i].ChallengeID = ids[i];
+        time.NotifyList[i].OpenTime = static_cast<int32_t>(end - 86400);
+        time.NotifyList[i].EndTime = static_cast<int32_t>(end);
+        time.NotifyList[i].LeftTime = static_cast<int32_t>(end - now);
+    }
+    FillSweepActivities(cfg, time, static_cast<int32_t>(end - 86400), static_cast<int32_t>(end), static_cast<int32_t>(end - now));
+    req.Push(netMacros::CS_CMD_NOTIFY_CHALLENGE_ACTIVITY_CFG, [&](net::CSPkgBody& body) { cfg.CopyTo(*body.NotifyChallengeActivityCfg()); });
+    req.Push(netMacros::CS_CMD_NOTIFY_CHALLENGE_ACT_TIME, [&](net::CSPkgBody& body) { time.CopyTo(*body.NotifyChallengeActTime()); });
 }
 
 void AnswerBuyCount(Request& req) {
+    if (AnswerSweepBuyCount(req)) return;
     PlayerModel* player = req.Player();
     const net::CSChallengeActBuyCountReq& in = *req.Pkg().Body->ChallengeActBuyCountReq();
     if (player == nullptr || (in.ChallengeID != kTowerChallengeId && in.ChallengeID != kDailyChallengeId)) {
