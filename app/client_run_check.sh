@@ -21,7 +21,8 @@ trap cleanup EXIT
 "$standins" --assets "$assets" --version 2 --app-version 1.2.3 --login-data "$testdata/loginserver.json" \
   --roles-file "$work/roles.json" --ports-file "$work/ports" --drop-after-login 1 >/dev/null 2> >(tee "$work/standins.log" >&2) &
 pid=$!
-for _ in $(seq 100); do [[ -s $work/ports ]] && break; sleep 0.05; done
+# The stand-ins prepare their assets first: give them time on a loaded machine.
+for _ in $(seq 600); do [[ -s $work/ports ]] && break; sleep 0.05; done
 url=$(sed -n 's/^update //p' "$work/ports")
 login=$(sed -n 's/^login //p' "$work/ports")
 [[ -n $url && -n $login ]] || { echo "the stand-in servers did not start"; exit 1; }
