@@ -92,6 +92,7 @@ TEST_F(SampleTablesTest, EveryTableIsTheWritersBytes) {
     ExpectWriterBytes<VideoConfig>(loader);
     ExpectWriterBytes<HeroBaseConfig>(loader);
     ExpectWriterBytes<ModelConfig>(loader);
+    ExpectWriterBytes<MonsterCfg>(loader);
     ExpectWriterBytes<CurrencyTypeConfig>(loader);
     ExpectWriterBytes<FuncOpenConfig>(loader);
     // The effect table's writer is not among those the shared helper sees: its rows load.
@@ -120,7 +121,7 @@ TEST_F(SampleTablesTest, EveryTableIsTheWritersBytes) {
     for (const auto& entry : std::filesystem::directory_iterator(kTableDir)) {
         if (entry.path().extension() == ".bytes") ++files;
     }
-    EXPECT_EQ(files, 60u);
+    EXPECT_EQ(files, 61u);
     EXPECT_TRUE(sink->events.empty());
 }
 

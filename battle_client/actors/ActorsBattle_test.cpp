@@ -1,0 +1,118 @@
+// The sample level played headless with the presentation attached.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <map>
+#include <vector>
+#include <set>
+#include <string>
+
+#include "battle/actor/ActorData.h"
+#include "battle/actor/ActorEntity.h"
+#include "battle/frame/Battle.h"
+#include "battle_client/actors/ActorSMVisual.h"
+#include "battle_client/actors/ActorStatusBars.h"
+#include "battle_client/actors/ActorsTestUtil.h"
+#include "battle_client/actors/GameHeroActor.h"
+#include "battle_client/driver/BattleCoreDriver.h"
+#include "battle_client/driver/BattleCoreSys.h"
+#include "engine/ui/Image.h"
+
+namespace KyvGame::ActorsTest {
+namespace {
+
+using BattleCore::ActorEntityType;
+
+class ActorsBattleTest : public ActorsBattleFixture {
+protected:
+    // Each live actor's root shows its binder's position without height, which trails its entity by at
+    // most the step whose move events are still queued (a glide's smoothing included). Answers the
+    // actors checked.
+    int CheckFollowing() {
+        int checked = 0;
+        for (const auto& [id, actor] : ActorManager::Instance().GetAllActor()) {
+            ActorDisplayCmpt* display = actor->Display();
+            if (GameActor::IsNull(actor) || !actor->BindEntity || !display) continue;
+            ++checked;
+            const Engine::Vector3 root = actor->Position();
+            EXPECT_NEAR(root.x, display->Binder().Pos().x, 1e-4);
+            EXPECT_NEAR(root.z, display->Binder().Pos().z, 1e-4);
+            EXPECT_EQ(root.y, 0);
+            const Engine::Vector3 target = BattleCoreUtil::TsToVec(actor->BindEntity->Position());
+            const float lag = std::hypot(root.x - target.x, root.z - target.z);
+            // A dead actor's binder no longer follows.
+            if (actor->BindEntity->IsDied()) continue;
+            EXPECT_LT(lag, display->Binder().m_inPool ? 1.0f : 0.5f) << "actor " << id;
+            if (lag > 0.5f) continue;
+            moved[id].push_back(root);
+        }
+        return checked;
+    }
+    std::map<uint32_t, std::vector<Engine::Vector3>> moved;
+};
+
+TEST_F(ActorsBattleTest, EveryEntityGetsAnActorThatFollowsItAndIsReleasedAfterTheBattle) {
+    ASSERT_TRUE(StartLocalBattle(10101));
+    std::set<uint32_t> seen;
+    std::set<uint32_t> seenMonsters;
+    std::set<std::string> heroClips;
+    std::set<std::string> monsterClips;
+    bool heroBarShown = false;
+    bool sawDeadMonsterGrey = false;
+    int frames = 0;
+    int followChecks = 0;
+    BattleCore::Battle* battle = BattleCoreSys::Instance().CurrentBattle();
+    while (frames < 6000 && !battle->HasBattleProcessFinish()) {
+        Frame();
+        ++frames;
+        for (const auto& [id, actor] : ActorManager::Instance().GetAllActor()) {
+            ASSERT_FALSE(GameActor::IsNull(actor));
+            ASSERT_NE(actor->BindEntity, nullptr);
+            EXPECT_EQ(actor->ActorID, actor->BindEntity->ActorID);
+            EXPECT_EQ(ActorManager::Instance().GetActorByEntity(actor->BindEntity), actor);
+            seen.insert(id);
+            const bool hero = actor->BindEntity->ActorType() == ActorEntityType::eHero;
+            if (!hero) seenMonsters.insert(id);
+            for (const std::string& clip : Clips(*actor)) (hero ? heroClips : monsterClips).insert(clip);
+            if (auto* bar = actor->GetCmpt<ActorHeroStatusBar>(); bar && bar->IsInit()) {
+                BattleCore::ActorData* data = actor->BindEntity->ActorDataCmpt();
+                Engine::SceneObject* hpBg = bar->Bar()->transform()->Find("m_goHpBg")->sceneObject();
+                const bool expectShown = data->Shield() >= 1 || (data->HP() < data->MaxHp() && !actor->BindEntity->IsDied());
+                EXPECT_EQ(hpBg->activeSelf(), expectShown) << "frame " << frames;
+                heroBarShown |= expectShown;
+            }
+            if (actor->BindEntity->IsDied()) {
+                auto* sm = actor->GetCmpt<ActorSMVisual>();
+                ASSERT_NE(sm, nullptr);
+                sawDeadMonsterGrey |= sm->CurrState() == BattleCore::ActorStateID::Die;
+            }
+        }
+        followChecks += CheckFollowing();
+    }
+    ASSERT_TRUE(battle->HasBattleProcessFinish()) << "after " << frames << " frames";
+    EXPECT_GE(seen.size(), 3u);
+    EXPECT_GE(seenMonsters.size(), 1u);
+    EXPECT_GT(followChecks, frames);
+    float farthest = 0;
+    for (const auto& [id, path] : moved) farthest = std::max(farthest, Engine::Vector3::Distance(path.front(), path.back()));
+    EXPECT_GT(farthest, 1.0f) << "the roots moved with their entities";
+    // The clip names the state visuals ask for.
+    EXPECT_TRUE(heroClips.count("idle")) << "heroes idle";
+    EXPECT_TRUE(monsterClips.count("run")) << "monsters walk in";
+    EXPECT_TRUE(monsterClips.count("death")) << "monsters die";
+    EXPECT_TRUE(sawDeadMonsterGrey);
+    EXPECT_TRUE(heroBarShown) << "a hurt hero shows its HP";
+
+    BattleCoreSys::Instance().DestroyBattle();
+    Frame();
+    EXPECT_TRUE(ActorManager::Instance().GetAllActor().empty());
+    EXPECT_EQ(ActorManager::Instance().OwnedCount(), 0u);
+    EXPECT_EQ(ActorCmptPool::Instance().StartedCount(), 0u);
+    EXPECT_EQ(ActorCmptPool::Instance().WaitingCount(), 0u);
+    EXPECT_EQ(WukGame::EntityTransformBinderPool::Count(), 0u);
+    EXPECT_EQ(Errors("create actor failed"), 0);
+}
+
+}  // namespace
+}  // namespace KyvGame::ActorsTest
