@@ -17,7 +17,9 @@
 #include "battle_client/actors/GameHeroActor.h"
 #include "battle_client/driver/BattleCoreDriver.h"
 #include "battle_client/driver/BattleCoreSys.h"
+#include "config/schema/Model.h"
 #include "engine/ui/Image.h"
+#include "battle_client/actors/FrameAnimator.h"
 
 namespace KyvGame::ActorsTest {
 namespace {
@@ -112,6 +114,47 @@ TEST_F(ActorsBattleTest, EveryEntityGetsAnActorThatFollowsItAndIsReleasedAfterTh
     EXPECT_EQ(ActorCmptPool::Instance().WaitingCount(), 0u);
     EXPECT_EQ(WukGame::EntityTransformBinderPool::Count(), 0u);
     EXPECT_EQ(Errors("create actor failed"), 0);
+}
+
+}  // namespace
+}  // namespace KyvGame::ActorsTest
+
+namespace KyvGame::ActorsTest {
+namespace {
+
+class ActorsLookTest : public ActorsBattleFixture {};
+
+TEST_F(ActorsLookTest, ModelsComeFromTheirConfigsWithTheEliteSignAndFlatFrameMonsters) {
+    // The level of the elite sprite-frame monster 2012 and the boss 2013.
+    ASSERT_TRUE(StartLocalBattle(10102));
+    std::set<uint32_t> checkedConfigs;
+    for (int frame = 0; frame < 3000 && !checkedConfigs.count(2012); ++frame) {
+        Frame();
+        for (const auto& [id, actor] : ActorManager::Instance().GetAllActor()) {
+            ActorDisplayCmpt* display = actor->Display();
+            if (!display || !display->ModelGo() || !display->ModelGo()->ModeObject()) continue;
+            const uint32_t config = actor->GetActorConfigId();
+            if (!checkedConfigs.insert(config).second) continue;
+            const int32_t showType = display->BodyModelConfig()->ShowType;
+            const bool hero = actor->BindEntity->ActorType() == ActorEntityType::eHero;
+            if (hero) {
+                EXPECT_EQ(actor->GetActorModelID(), config == 1011 ? 111u : 112u) << "the composite config's model";
+                EXPECT_NE(actor->GetCmpt<ActorHeroStatusBar>(), nullptr);
+            } else if (config == 2012) {
+                ASSERT_NE(display->EliteSignGo(), nullptr) << "an elite monster";
+                EXPECT_TRUE(display->EliteSignGo()->activeSelf() || actor->BindEntity->IsDied());
+                EXPECT_FLOAT_EQ(display->EliteSignGo()->transform()->localPosition().y, 1.2f);
+                EXPECT_EQ(showType, 1);
+                EXPECT_NE(actor->GetCmpt<FrameAnimator>(), nullptr);
+                EXPECT_NEAR(display->ModelGo()->ModeObject()->transform()->eulerAngles().x, 90, 1e-3) << "lies flat";
+            } else {
+                EXPECT_EQ(display->EliteSignGo(), nullptr) << config;
+            }
+            if (showType == 2) EXPECT_NEAR(display->BodyGo()->transform()->localEulerAngles().x, 90, 1e-3);
+        }
+    }
+    EXPECT_TRUE(checkedConfigs.count(2011));
+    EXPECT_TRUE(checkedConfigs.count(2012));
 }
 
 }  // namespace
