@@ -36,8 +36,6 @@ using Engine::Vector3;
 
 namespace {
 
-constexpr int32_t kShowFrame = 1;
-constexpr int32_t kShowSkeleton = 2;
 constexpr int32_t kWorldBossLevelType = 3;
 constexpr int32_t kSoundBattleHurt = 275;
 constexpr uint8_t kMonsterElite = 1;

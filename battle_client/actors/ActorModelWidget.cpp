@@ -33,9 +33,6 @@ using Engine::Vector3;
 
 namespace {
 
-constexpr int32_t kShowTexture = 0;
-constexpr int32_t kShowFrame = 1;
-constexpr int32_t kShowSkeleton = 2;
 // Common effect of the long press on a model.
 constexpr uint32_t kEffectLongPressDestroy = 5;
 // Sort layer of effects over actors.

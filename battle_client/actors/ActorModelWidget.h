@@ -31,6 +31,11 @@ namespace KyvGame {
 class ActorDisplayCmpt;
 class GameActor;
 
+// The model config's show types.
+inline constexpr int32_t kShowTexture = 0;
+inline constexpr int32_t kShowFrame = 1;
+inline constexpr int32_t kShowSkeleton = 2;
+
 enum class ModelDummyPoint : int32_t {
     DM_NONE = 0,
     DM_ACTOR_SKELETON_MODEL = 1001,

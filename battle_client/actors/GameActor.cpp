@@ -4,6 +4,7 @@
 #include "battle_client/actors/ActorAnimator.h"
 #include "battle_client/actors/ActorDisplayCmpt.h"
 #include "battle_client/actors/ActorManager.h"
+#include "battle_client/actors/ActorModelWidget.h"
 #include "battle_client/actors/FrameAnimator.h"
 #include "battle_client/session/BattleSys.h"
 #include "core/util/WukUtil.h"
@@ -51,7 +52,7 @@ void GameActor::BaseInit() {
     if (m_display) m_display->Init(GetActorModelID(), GetActorComposeLv());
     // Without a model config the plain animator serves, and the actor lives without a model.
     const ResDef::ModelConfig* cfg = m_display ? m_display->BodyModelConfig() : nullptr;
-    if (cfg && cfg->ShowType == 1) {
+    if (cfg && cfg->ShowType == kShowFrame) {
         m_animator = AddCmpt<FrameAnimator>();
     } else {
         m_animator = AddCmpt<ActorAnimator>();

@@ -59,7 +59,7 @@ void GameMonsterActor::SetRotate() {
     ActorDisplayCmpt* display = Display();
     const ResDef::ModelConfig* cfg = display ? display->BodyModelConfig() : nullptr;
     Engine::SceneObject* model = display && display->ModelGo() ? display->ModelGo()->ModeObject() : nullptr;
-    if (cfg && cfg->ShowType == 1 && model) model->transform()->SetEulerAngles(Engine::Vector3(90, 0, 0));
+    if (cfg && cfg->ShowType == kShowFrame && model) model->transform()->SetEulerAngles(Engine::Vector3(90, 0, 0));
 }
 
 bool GameMonsterActor::CheckHaveBubble() {
