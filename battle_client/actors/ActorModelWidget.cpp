@@ -159,7 +159,8 @@ void ActorModelWidget::AsyncCreateModel() {
         return;
     }
     Engine::SceneObject* display = m_displayGo.get();
-    if (!display) return;
+    // A config without a template path has no model to load.
+    if (!display || path.empty()) return;
     const uint32_t loadId = ++m_loadId;
     ++m_loads;
     std::weak_ptr<const char> alive = m_alive;

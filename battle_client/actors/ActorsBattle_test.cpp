@@ -150,11 +150,78 @@ TEST_F(ActorsLookTest, ModelsComeFromTheirConfigsWithTheEliteSignAndFlatFrameMon
             } else {
                 EXPECT_EQ(display->EliteSignGo(), nullptr) << config;
             }
-            if (showType == 2) EXPECT_NEAR(display->BodyGo()->transform()->localEulerAngles().x, 90, 1e-3);
+            if (showType == 2) {
+                EXPECT_NEAR(display->BodyGo()->transform()->localEulerAngles().x, 90, 1e-3);
+            }
         }
     }
     EXPECT_TRUE(checkedConfigs.count(2011));
     EXPECT_TRUE(checkedConfigs.count(2012));
+}
+
+}  // namespace
+}  // namespace KyvGame::ActorsTest
+
+namespace KyvGame::ActorsTest {
+namespace {
+
+class ActorRegistryTest : public ActorsBattleFixture {};
+
+TEST_F(ActorRegistryTest, ASecondActorUnderALiveIdReplacesTheFirstAndTheHeroMapForgetsDestroyedHeroes) {
+    ASSERT_TRUE(StartLocalBattle(10101));
+    ActorManager& mgr = ActorManager::Instance();
+    GameActor* hero = nullptr;
+    for (int i = 0; i < 200 && !hero; ++i) {
+        Frame();
+        std::vector<GameActor*> heroes = mgr.GetAllHeroActors();
+        if (!heroes.empty()) hero = heroes.front();
+    }
+    ASSERT_NE(hero, nullptr);
+    const uint32_t id = hero->ActorID;
+    EXPECT_EQ(mgr.GetHeroActorById(id), hero);
+    EXPECT_EQ(mgr.GetActorByHeroID(hero->GetActorConfigId()), hero);
+    BattleCore::ActorEntity* entity = hero->BindEntity;
+    GameActorRef old(hero);
+    GameActor* again = mgr.CreateActor(1, entity);
+    ASSERT_NE(again, nullptr);
+    EXPECT_FALSE(old) << "the replaced actor is destroyed, not left behind";
+    EXPECT_EQ(mgr.GetActorByID(id), again);
+    EXPECT_FALSE(mgr.DestroyActor(hero)) << "the old actor's destroy no longer removes the new entry";
+    EXPECT_EQ(mgr.GetActorByID(id), again);
+    // The battle's own visual of the entity is the new actor from now on.
+    entity->visual = again;
+    EXPECT_TRUE(mgr.DestroyActor(again));
+    EXPECT_EQ(mgr.GetHeroActorById(id), nullptr);
+    entity->visual = nullptr;
+}
+
+TEST_F(ActorRegistryTest, TheHeroEntrySoundReplacesTheOneStillPlayingAndZeroIsIgnored) {
+    std::vector<uint32_t> stopped;
+    ActorHooks::StopAudio = [&](uint32_t audioId) { stopped.push_back(audioId); };
+    ActorManager& mgr = ActorManager::Instance();
+    mgr.SetHeroEnterSoundID(7);
+    mgr.SetHeroEnterSoundID(0);
+    EXPECT_EQ(mgr.HeroEnterSoundID(), 7u);
+    mgr.SetHeroEnterSoundID(9);
+    EXPECT_EQ(mgr.HeroEnterSoundID(), 9u);
+    EXPECT_EQ(stopped, (std::vector<uint32_t>{7}));
+}
+
+TEST_F(ActorRegistryTest, TwoActorsAskingForOneUncachedSpritePoolStartOneLoad) {
+    std::vector<FrameSpritePool*> served;
+    FrameSpriteManager& mgr = FrameSpriteManager::Instance();
+    mgr.GeFrameSpritePool("monster_202", [&](FrameSpritePool* pool) { served.push_back(pool); });
+    mgr.GeFrameSpritePool("monster_202", [&](FrameSpritePool* pool) { served.push_back(pool); });
+    EXPECT_LE(mgr.PendingCount(), 1u);
+    for (int i = 0; i < 5 && served.size() < 2; ++i) Frame();
+    ASSERT_EQ(served.size(), 2u);
+    EXPECT_NE(served[0], nullptr);
+    EXPECT_EQ(served[0], served[1]);
+    EXPECT_EQ(mgr.CachedCount(), 1u);
+    mgr.GeFrameSpritePool("monster_202", [&](FrameSpritePool* pool) { served.push_back(pool); });
+    EXPECT_EQ(served.size(), 3u) << "a cached pool is handed over inside the call";
+    mgr.ClearAllCache();
+    EXPECT_EQ(mgr.CachedCount(), 0u);
 }
 
 }  // namespace

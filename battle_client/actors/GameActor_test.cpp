@@ -2,13 +2,17 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <functional>
 #include <string>
 #include <vector>
 
 #include "battle_client/actors/ActorAnimator.h"
 #include "battle_client/actors/ActorDisplayCmpt.h"
 #include "battle_client/actors/ActorManager.h"
+#include "battle_client/actors/GameHeroActor.h"
 #include "core/app/GameTimer.h"
+#include "battle_client/BattleClientTestUtil.h"
 #include "engine/testing/EngineFixture.h"
 
 namespace KyvGame {
@@ -43,10 +47,11 @@ using CmptOne = LoggingCmpt<1>;
 using CmptTwo = LoggingCmpt<2>;
 using CmptThree = LoggingCmpt<3>;
 
-class GameActorTest : public Engine::Testing::EngineFixture {
+// The battle client's fixture for its config tables (the drag reads its limits from them).
+class GameActorTest : public BattleTest::BattleClientFixture {
 protected:
     void SetUp() override {
-        EngineFixture::SetUp();
+        BattleClientFixture::SetUp();
         g_startLog = &startLog;
         ActorCmptPool::Instance().ResetForTests();
         ASSERT_TRUE(actor.Create(nullptr));
@@ -56,7 +61,7 @@ protected:
         ActorCmptPool::Instance().ResetForTests();
         ActorManager::Instance().ResetForTests();
         g_startLog = nullptr;
-        EngineFixture::TearDown();
+        BattleClientFixture::TearDown();
     }
     BareActor actor;
     std::vector<std::string> startLog;
@@ -143,6 +148,37 @@ TEST_F(GameActorTest, TheAnimatorReadsBackOnlyItsOwnIntegersAndIsSafeWithoutAnAn
     animator->PlayAniToEnd();
     animator->SetAllAnimSpeed(0.5f);
     EXPECT_FLOAT_EQ(animator->GetSpeed(), 0.5f);
+}
+
+}  // namespace
+}  // namespace KyvGame
+
+namespace KyvGame {
+namespace {
+
+TEST_F(GameActorTest, ADraggedHeroStaysWithinTheRadiusAndSnapsBackOnlyWhenReleasedClose) {
+    struct Case {
+        Engine::Vector3 release;
+        bool snapsBack;
+    };
+    // With the default limit 0.08 (squared): 0.25 away is 0.0625, 0.3 away is 0.09.
+    const Case cases[] = {{{0.25f, 0, 0}, true}, {{0.3f, 0, 0}, false}, {{0, 0, 2}, false}};
+    for (const Case& c : cases) {
+        actor.ModelTrans()->SetPosition(Engine::Vector3::zero());
+        HeroDragCmpt* drag = actor.AddCmpt<HeroDragCmpt>();
+        drag->m_touchMoveBtnDist = 0.85f;
+        drag->m_dragDisNotToResetPos = 0.08f;
+        drag->OnClickDownActor(Engine::Vector3(0, 0, 0));
+        EXPECT_TRUE(drag->IsDraging);
+        drag->OnDragActor(c.release);
+        const Engine::Vector3 dragged = actor.Position();
+        EXPECT_NEAR(dragged.magnitude(), std::min(c.release.magnitude(), 0.85f), 1e-4) << c.release.x;
+        EXPECT_EQ(dragged.y, 0);
+        EXPECT_EQ(drag->IsNeedToResetThePos(), c.snapsBack) << c.release.x;
+        EXPECT_FALSE(drag->IsDraging);
+        EXPECT_NEAR(actor.Position().magnitude(), c.snapsBack ? 0 : dragged.magnitude(), 1e-4);
+        actor.RemoveCmpt<HeroDragCmpt>();
+    }
 }
 
 }  // namespace
