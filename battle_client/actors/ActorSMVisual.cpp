@@ -42,12 +42,8 @@ public:
     }
     bool OnAnimStageChange(int32_t stage, float transitionTime, bool immediate) override {
         if (!ActorStateVisualBase::OnAnimStageChange(stage, transitionTime, immediate)) return false;
-        if (transitionTime > 0 && stage != kStageNormal) {
-            Play(StageTransition(), false, m_isMove);
-            Once(m_changeTimer, m_isMove ? "ActorMoveStateVisual" : "ActorIdleStateVisual", transitionTime, [this] { PlayLoop(); });
-        } else {
-            PlayLoop();
-        }
+        TransitionThen(m_changeTimer, m_isMove ? "ActorMoveStateVisual" : "ActorIdleStateVisual", stage, transitionTime, m_isMove,
+                       [this] { PlayLoop(); });
         return true;
     }
     void OnLeave() override { ResetTimer(m_changeTimer); }
@@ -83,12 +79,7 @@ public:
     }
     bool OnAnimStageChange(int32_t stage, float transitionTime, bool immediate) override {
         if (!ActorStateVisualBase::OnAnimStageChange(stage, transitionTime, immediate) || !immediate) return false;
-        if (transitionTime > 0 && stage != kStageNormal) {
-            Play(StageTransition(), false, true);
-            Once(m_changeTimer, "ActorSkillStateVisual", transitionTime, [this] { OnSkillAnimNameChanged(); });
-        } else {
-            OnSkillAnimNameChanged();
-        }
+        TransitionThen(m_changeTimer, "ActorSkillStateVisual", stage, transitionTime, true, [this] { OnSkillAnimNameChanged(); });
         return true;
     }
     void OnLeave() override { ResetTimer(m_changeTimer); }
@@ -103,12 +94,7 @@ public:
     void OnEnter() override { PlayDeath(); }
     bool OnAnimStageChange(int32_t stage, float transitionTime, bool immediate) override {
         if (!ActorStateVisualBase::OnAnimStageChange(stage, transitionTime, immediate)) return false;
-        if (transitionTime > 0 && stage != kStageNormal) {
-            Play(StageTransition(), false, true);
-            Once(m_changeTimer, "ActorDieStateVisual", transitionTime, [this] { PlayDeath(); });
-        } else {
-            PlayDeath();
-        }
+        TransitionThen(m_changeTimer, "ActorDieStateVisual", stage, transitionTime, true, [this] { PlayDeath(); });
         return true;
     }
     void OnLeave() override {
@@ -225,6 +211,16 @@ std::string ActorStateVisualBase::StageTransition() const {
 
 std::string ActorStateVisualBase::StageSuffix() const {
     return m_curAnimStage == kStage2 ? "_2" : m_curAnimStage == kStage3 ? "_3" : "";
+}
+
+void ActorStateVisualBase::TransitionThen(GameTimerHandle& timer, const char* name, int32_t stage, float transitionTime,
+                                          bool forceTransition, std::function<void()> then) {
+    if (transitionTime > 0 && stage != kStageNormal) {
+        Play(StageTransition(), false, forceTransition);
+        Once(timer, name, transitionTime, std::move(then));
+    } else {
+        then();
+    }
 }
 
 void ActorStateVisualBase::ResetTimer(GameTimerHandle& timer) {

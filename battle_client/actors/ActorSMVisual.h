@@ -5,6 +5,7 @@
 
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -50,6 +51,10 @@ protected:
     std::string StageSuffix() const;
     void ResetTimer(GameTimerHandle& timer);
     void Once(GameTimerHandle& timer, const char* name, float delay, std::function<void()> fn);
+    // Into a stage other than the normal one with a transition time: its transition clip, then `then`
+    // once the time has passed; otherwise `then` at once.
+    void TransitionThen(GameTimerHandle& timer, const char* name, int32_t stage, float transitionTime, bool forceTransition,
+                        std::function<void()> then);
 
     GameActor* m_ownActor = nullptr;
     ActorSMVisual* m_ownSmVisual = nullptr;
