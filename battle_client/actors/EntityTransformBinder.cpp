@@ -1,10 +1,12 @@
 #include "battle_client/actors/EntityTransformBinder.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "battle/frame/Entity.h"
 #include "battle_client/actors/PresentationStatics.h"
 #include "battle_client/driver/BattleCoreDriver.h"
+#include "core/services/ScriptBehaviour.h"
 #include "engine/Time.h"
 
 namespace WukGame {
@@ -105,6 +107,134 @@ void EntityTransformBinder::DoSetTransformPos(const Vector3& pos, const Vector3&
         trans->SetForward(forward);
         trans->SetLocalScale(scale);
     }
+}
+
+LineRenderTransformBinder::~LineRenderTransformBinder() {
+    if (m_inPool) EntityTransformBinderPool::RmvBinder(this);
+}
+
+void LineRenderTransformBinder::Create(BattleCore::EntityTransform* entityTrans, float smoothTime) {
+    m_entityTrans = entityTrans;
+    m_smoothDurTime = smoothTime;
+    if (entityTrans) {
+        m_sourcePos = BattleCoreUtil::TsToVec(entityTrans->SourcePosition());
+        m_destPos = BattleCoreUtil::TsToVec(entityTrans->position());
+    }
+    m_created = true;
+    m_entityMode = true;
+}
+
+void LineRenderTransformBinder::Create(Vector3 source, Vector3 dest, float smoothTime) {
+    m_sourcePos = m_targetSourcePos = source;
+    m_destPos = m_targetDestPos = dest;
+    m_smoothDurTime = smoothTime;
+    m_created = true;
+    m_entityMode = false;
+}
+
+void LineRenderTransformBinder::SetTargetSourcePos(Vector3 pos) {
+    if (!m_created || m_entityMode) return;
+    m_targetSourcePos = pos;
+    m_reachSource = false;
+    if (m_smoothDurTime <= EntityTransformBinder::kNoSmoothTime) {
+        WriteEnds(m_targetSourcePos, m_targetDestPos);
+        return;
+    }
+    m_smoothSourceSpeed = (pos - m_sourcePos).magnitude() / m_smoothDurTime;
+    if (!m_inPool) EntityTransformBinderPool::AddBinder(this);
+}
+
+void LineRenderTransformBinder::SetTargetDestPos(Vector3 pos) {
+    if (!m_created || m_entityMode) return;
+    m_targetDestPos = pos;
+    m_reachDest = false;
+    if (m_smoothDurTime <= EntityTransformBinder::kNoSmoothTime) {
+        WriteEnds(m_targetSourcePos, m_targetDestPos);
+        return;
+    }
+    m_smoothDestSpeed = (pos - m_destPos).magnitude() / m_smoothDurTime;
+    if (!m_inPool) EntityTransformBinderPool::AddBinder(this);
+}
+
+void LineRenderTransformBinder::AddTrans(Engine::Transform* trans) {
+    ILineRenderController* controller = trans ? DScriptBehaviour::GetLineRenderCmpt(trans->sceneObject(), true) : nullptr;
+    if (!controller) return;
+    m_listTrans.push_back(Bound{trans->sceneObject(), controller});
+    if (m_entityMode && m_entityTrans) WriteEntityEnds();
+}
+
+void LineRenderTransformBinder::RmvTrans(Engine::Transform* trans) {
+    std::erase_if(m_listTrans, [trans](const Bound& b) { return b.owner.get() == (trans ? trans->sceneObject() : nullptr); });
+}
+
+void LineRenderTransformBinder::WriteEntityEnds() {
+    WriteEnds(BattleCoreUtil::TsToVec(m_entityTrans->SourcePosition()), BattleCoreUtil::TsToVec(m_entityTrans->position()));
+}
+
+void LineRenderTransformBinder::WriteEnds(Vector3 source, Vector3 dest) {
+    m_sourcePos = source;
+    m_destPos = dest;
+    for (const Bound& b : m_listTrans) {
+        if (b.owner.get() && b.controller) b.controller->SetPosition(source, dest);
+    }
+}
+
+void LineRenderTransformBinder::SyncInit() {
+    if (m_entityMode && !m_listTrans.empty() && m_entityTrans) WriteEntityEnds();
+}
+
+void LineRenderTransformBinder::Sync() {
+    if (!m_entityMode || m_listTrans.empty() || !m_entityTrans) return;
+    if (m_smoothDurTime <= EntityTransformBinder::kNoSmoothTime) {
+        WriteEntityEnds();
+        return;
+    }
+    m_smoothSourceSpeed = (BattleCoreUtil::TsToVec(m_entityTrans->SourcePosition()) - m_sourcePos).magnitude() / m_smoothDurTime;
+    m_smoothDestSpeed = (BattleCoreUtil::TsToVec(m_entityTrans->position()) - m_destPos).magnitude() / m_smoothDurTime;
+    m_reachSource = false;
+    m_reachDest = false;
+    if (!m_inPool) EntityTransformBinderPool::AddBinder(this);
+}
+
+Vector3 LineRenderTransformBinder::SmoothPos(Vector3 current, Vector3 target, float speed, bool& reached) {
+    const float step = speed * Engine::Time::deltaTime();
+    const Vector3 delta = target - current;
+    const float sqrDist = delta.sqrMagnitude();
+    if (sqrDist <= step * step) {
+        reached = true;
+        return target;
+    }
+    reached = false;
+    const float dist = std::sqrt(sqrDist);
+    return current + (dist <= 0.00001f ? Vector3::zero() : delta / dist) * step;
+}
+
+bool LineRenderTransformBinder::UpdateTransformPos() {
+    if (m_listTrans.empty() || !m_listTrans.front().owner.get()) {
+        m_inPool = false;
+        return false;
+    }
+    const bool entity = m_entityMode && m_entityTrans;
+    Vector3 source = m_sourcePos, dest = m_destPos;
+    if (!m_reachSource) {
+        const Vector3 target = entity ? BattleCoreUtil::TsToVec(m_entityTrans->SourcePosition()) : m_targetSourcePos;
+        source = SmoothPos(m_sourcePos, target, m_smoothSourceSpeed, m_reachSource);
+    }
+    if (!m_reachDest) {
+        const Vector3 target = entity ? BattleCoreUtil::TsToVec(m_entityTrans->position()) : m_targetDestPos;
+        dest = SmoothPos(m_destPos, target, m_smoothDestSpeed, m_reachDest);
+    }
+    WriteEnds(source, dest);
+    const bool goOn = !(m_reachSource && m_reachDest);
+    if (!goOn) m_inPool = false;
+    return goOn;
+}
+
+void LineRenderTransformBinder::Destroy() {
+    if (m_inPool) EntityTransformBinderPool::RmvBinder(this);
+    m_listTrans.clear();
+    m_entityTrans = nullptr;
+    m_created = false;
 }
 
 void EntityTransformBinderPool::AddBinder(IEntityTransformBinder* binder) {

@@ -17,6 +17,8 @@ class EntityTransform;
 
 namespace WukGame {
 
+class ILineRenderController;
+
 class IEntityTransformBinder {
 public:
     virtual ~IEntityTransformBinder() = default;
@@ -73,6 +75,47 @@ protected:
 class BullectEntityTransformBinder : public EntityTransformBinder {
 protected:
     void OnDestroy() override {}
+};
+
+// The two ends of a line effect: following an entity (source position to position) or set by the owner.
+class LineRenderTransformBinder : public IEntityTransformBinder {
+public:
+    ~LineRenderTransformBinder() override;
+
+    void Create(BattleCore::EntityTransform* entityTrans, float smoothTime);
+    void Create(Engine::Vector3 source, Engine::Vector3 dest, float smoothTime);
+    // Owner mode only.
+    void SetTargetSourcePos(Engine::Vector3 pos);
+    void SetTargetDestPos(Engine::Vector3 pos);
+    void AddTrans(Engine::Transform* trans) override;
+    void RmvTrans(Engine::Transform* trans) override;
+    void SyncInit() override;
+    void Sync() override;
+    bool UpdateTransformPos() override;
+    void Destroy() override;
+
+    Engine::Vector3 SourcePos() const { return m_sourcePos; }
+    Engine::Vector3 DestPos() const { return m_destPos; }
+
+private:
+    struct Bound {
+        Engine::Ref<Engine::SceneObject> owner;
+        WukGame::ILineRenderController* controller = nullptr;
+    };
+    void WriteEnds(Engine::Vector3 source, Engine::Vector3 dest);
+    void WriteEntityEnds();
+    static Engine::Vector3 SmoothPos(Engine::Vector3 current, Engine::Vector3 target, float speed, bool& reached);
+
+    std::vector<Bound> m_listTrans;
+    bool m_created = false;
+    bool m_entityMode = false;
+    BattleCore::EntityTransform* m_entityTrans = nullptr;
+    float m_smoothDurTime = 0;
+    float m_smoothSourceSpeed = 0;
+    float m_smoothDestSpeed = 0;
+    bool m_reachSource = true;
+    bool m_reachDest = true;
+    Engine::Vector3 m_sourcePos, m_destPos, m_targetSourcePos, m_targetDestPos;
 };
 
 // The binders that glide, advanced in insertion order; those that arrive leave after the pass.

@@ -2,11 +2,15 @@
 
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "battle/fixmath/FP.h"
 #include "battle/frame/Entity.h"
 #include "battle_client/actors/PresentationStatics.h"
+#include "core/services/ScriptBehaviour.h"
 #include "engine/SceneObject.h"
 #include "engine/testing/EngineFixture.h"
 
@@ -130,6 +134,80 @@ TEST_F(BinderTest, DestroyLeavesThePoolAndOnlyThePlainBinderForgetsItsPosition) 
     EXPECT_EQ(EntityTransformBinderPool::Count(), 0u);
     EXPECT_FLOAT_EQ(binder.Pos().x, 0);
     EXPECT_FLOAT_EQ(bullet.Pos().x, 2);
+}
+
+}  // namespace
+}  // namespace WukGame
+
+namespace WukGame {
+namespace {
+
+// A line controller that keeps the ends written to it, found on every object.
+struct RecordingLine final : ILineRenderController {
+    void SetPosition(Vector3 head, Vector3 tail) override { writes.emplace_back(head, tail); }
+    void BeginSetPoint() override {}
+    void AddPoint(Vector3) override {}
+    void EndSetPoint() override {}
+    std::vector<std::pair<Vector3, Vector3>> writes;
+};
+
+struct LineFinder final : IScriptBehaviour {
+    ILineRenderController* GetLineRenderCmpt(Engine::SceneObject*, bool) override { return line; }
+    ILineRenderController* GetComplexLineRenderCmpt(Engine::SceneObject*, bool) override { return nullptr; }
+    ILocalTrailRender* GetLocalTrailRender(Engine::SceneObject*, bool) override { return nullptr; }
+    IEffectDestroy* GetEffectDestroyCmpt(Engine::SceneObject*) override { return nullptr; }
+    IParticleTargetMove* GetParticleTargetMove(Engine::SceneObject*, bool) override { return nullptr; }
+    ILineRenderController* line = nullptr;
+};
+
+class LineBinderTest : public BinderTest {
+protected:
+    void SetUp() override {
+        BinderTest::SetUp();
+        auto finder = std::make_unique<LineFinder>();
+        finder->line = &line;
+        DScriptBehaviour::RegistImp(std::move(finder));
+    }
+    void TearDown() override {
+        lineBinder.Destroy();
+        DScriptBehaviour::Unregist();
+        BinderTest::TearDown();
+    }
+    RecordingLine line;
+    LineRenderTransformBinder lineBinder;
+};
+
+TEST_F(LineBinderTest, AnOwnerLineWithoutSmoothingWritesTheNewTargetWithTheOtherStoredTarget) {
+    lineBinder.Create(Vector3(1, 0, 0), Vector3(2, 0, 0), 0);
+    lineBinder.AddTrans(go->transform());
+    EXPECT_TRUE(line.writes.empty()) << "owner mode writes only on a target";
+    lineBinder.SetTargetDestPos(Vector3(5, 0, 0));
+    ASSERT_EQ(line.writes.size(), 1u);
+    EXPECT_FLOAT_EQ(line.writes[0].first.x, 1);
+    EXPECT_FLOAT_EQ(line.writes[0].second.x, 5);
+    lineBinder.SetTargetSourcePos(Vector3(3, 0, 0));
+    EXPECT_FLOAT_EQ(line.writes.back().first.x, 3);
+    EXPECT_FLOAT_EQ(line.writes.back().second.x, 5);
+}
+
+TEST_F(LineBinderTest, AnEntityLineGlidesBothEndsAndLeavesThePoolOnArrival) {
+    trans.SetSourcePosition(Ts(0, 0, 0));
+    trans.SetPosition(Ts(0, 0, 0));
+    lineBinder.Create(&trans, 0.1f);
+    lineBinder.AddTrans(go->transform());
+    trans.SetSourcePosition(Ts(1, 0, 0));
+    trans.SetPosition(Ts(0, 0, 2));
+    lineBinder.Sync();
+    EXPECT_EQ(EntityTransformBinderPool::Count(), 1u);
+    Tick(0.05f);
+    EntityTransformBinderPool::Update();
+    EXPECT_NEAR(lineBinder.SourcePos().x, 0.5f, 1e-3);
+    EXPECT_NEAR(lineBinder.DestPos().z, 1.0f, 1e-3);
+    Tick(0.06f);
+    EntityTransformBinderPool::Update();
+    EXPECT_FLOAT_EQ(lineBinder.SourcePos().x, 1);
+    EXPECT_FLOAT_EQ(lineBinder.DestPos().z, 2);
+    EXPECT_EQ(EntityTransformBinderPool::Count(), 0u);
 }
 
 }  // namespace
