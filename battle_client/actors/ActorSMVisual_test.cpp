@@ -22,15 +22,8 @@ class StateVisualsTest : public ActorsBattleFixture {
 protected:
     void SetUp() override {
         ActorsBattleFixture::SetUp();
-        ASSERT_TRUE(StartLocalBattle(10101));
-        for (int i = 0; i < 300 && !hero; ++i) {
-            Frame();
-            for (GameActor* actor : ActorManager::Instance().GetAllHeroActors()) {
-                if (actor->Display() && actor->Display()->ModelGo() && actor->Display()->ModelGo()->ModeObject()) hero = actor;
-            }
-        }
+        hero = StartWithHero(true);
         ASSERT_NE(hero, nullptr);
-        BattleCoreSys::Instance().PauseBattleForGuide();
         sm = hero->GetCmpt<ActorSMVisual>();
         ASSERT_NE(sm, nullptr);
         Frame();

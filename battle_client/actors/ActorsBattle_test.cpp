@@ -113,6 +113,8 @@ TEST_F(ActorsBattleTest, EveryEntityGetsAnActorThatFollowsItAndIsReleasedAfterTh
     EXPECT_EQ(ActorCmptPool::Instance().StartedCount(), 0u);
     EXPECT_EQ(ActorCmptPool::Instance().WaitingCount(), 0u);
     EXPECT_EQ(WukGame::EntityTransformBinderPool::Count(), 0u);
+    Frame();
+    EXPECT_EQ(Engine::SceneObject::Find("GameActor"), nullptr) << "no actor root is left in the scene";
     EXPECT_EQ(Errors("create actor failed"), 0);
 }
 

@@ -24,6 +24,7 @@
 #include "battle_client/actors/ReceiveAndResendCtrl.h"
 #include "core/app/BehaviourSingleton.h"
 #include "core/app/GameTime.h"
+#include "core/services/CoreHooks.h"
 #include "battle_client/driver/BattleCoreSys.h"
 #include "engine/Time.h"
 #include "engine/Asset.h"
@@ -69,6 +70,8 @@ protected:
         skeletons = skeleton.get();
         WukGame::DSkeleton::RegistImp(std::move(skeleton));
         LoadUiResources();
+        // Objects go back through the resource facade, as in the client.
+        CoreHooks::DestroyObject = [](Engine::Object* o, float delay) { WukGame::DResources::DestroyObject(o, delay); };
         ActorManager::InstallBattleClientHooks();
     }
     void TearDown() override {
@@ -80,6 +83,7 @@ protected:
         PresentationStatics::Reset();
         ActorHooks::ResetAll();
         WukGame::DSkeleton::Unregist();
+        CoreHooks::DestroyObject = nullptr;
         WukGame::DResources::Unregist();
         WukGame::XResCacheMgr::ResetForTests();
         BattleClientFixture::TearDown();
@@ -97,6 +101,21 @@ protected:
         Engine::SceneObject* model = display && display->ModelGo() ? display->ModelGo()->ModeObject() : nullptr;
         auto it = model ? skeletons->played.find(model->GetInstanceID()) : skeletons->played.end();
         return it == skeletons->played.end() ? std::vector<std::string>{} : it->second;
+    }
+
+    // Starts the sample level and plays until a hero's model has arrived; that hero, or null. With
+    // `pause` the battle then stands still while the engine's time goes on.
+    GameActor* StartWithHero(bool pause) {
+        if (!StartLocalBattle(10101)) return nullptr;
+        GameActor* hero = nullptr;
+        for (int i = 0; i < 300 && !hero; ++i) {
+            Frame();
+            for (GameActor* actor : ActorManager::Instance().GetAllHeroActors()) {
+                if (actor->Display() && actor->Display()->ModelGo() && actor->Display()->ModelGo()->ModeObject()) hero = actor;
+            }
+        }
+        if (pause) BattleCoreSys::Instance().PauseBattleForGuide();
+        return hero;
     }
 
     RecordingSkeleton* skeletons = nullptr;
