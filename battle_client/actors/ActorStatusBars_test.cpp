@@ -93,3 +93,52 @@ TEST_F(HeroEffectsTest, ABeamLoadOvertakenByItsDestroyBringsNothing) {
 
 }  // namespace
 }  // namespace KyvGame::ActorsTest
+
+namespace KyvGame::ActorsTest {
+namespace {
+
+class StackedHpBarTest : public ActorsBattleFixture {};
+
+TEST_F(StackedHpBarTest, EachLostBarHandsItsColourToTheFillAndTheCountFollows) {
+    ASSERT_TRUE(StartLocalBattle(10101));
+    GameActor* boss = nullptr;
+    for (int i = 0; i < 3000 && !boss; ++i) {
+        Frame();
+        for (const auto& [id, actor] : ActorManager::Instance().GetAllActor()) {
+            if (actor->GetActorConfigId() == 2003) boss = actor;
+        }
+    }
+    ASSERT_NE(boss, nullptr) << "the sample level's boss has three bars";
+    BattleCoreSys::Instance().PauseBattleForGuide();
+    BattleCore::ActorData* data = boss->BindEntity->ActorDataCmpt();
+    data->SetHpCount(3);
+    HpBar* bar = boss->AddCmpt<HpBar>();
+    ASSERT_NE(bar, nullptr);
+    ASSERT_NE(bar->CountText(), nullptr);
+    EXPECT_EQ(bar->CountText()->text(), "X3");
+    EXPECT_FLOAT_EQ(bar->FillImage()->color().r, MultifyHpBarData::m_InitColor.r);
+    Frame();
+    EXPECT_TRUE(bar->BarObject()->activeSelf()) << "shown once started";
+    EXPECT_FLOAT_EQ(bar->Slider()->maxValue(), static_cast<float>(data->AttrData().MaxHP));
+
+    struct Step {
+        int32_t count;
+        std::string text;
+        bool backShown;
+    };
+    for (const Step& s : {Step{2, "X2", true}, Step{1, "X1", false}, Step{0, "", false}}) {
+        const Engine::Color oldBack = bar->BackImage()->color();
+        data->SetHpCount(s.count);
+        Frame();
+        EXPECT_EQ(bar->CountText()->text(), s.text) << s.count;
+        EXPECT_FLOAT_EQ(bar->FillImage()->color().g, oldBack.g) << "the bar below becomes the one being emptied";
+        EXPECT_EQ(bar->BackImage()->sceneObject()->activeSelf(), s.backShown) << s.count;
+        if (s.backShown) {
+            EXPECT_NE(bar->BackImage()->color(), oldBack) << "a new colour for the bar below";
+        }
+    }
+    boss->RemoveCmpt<HpBar>();
+}
+
+}  // namespace
+}  // namespace KyvGame::ActorsTest
