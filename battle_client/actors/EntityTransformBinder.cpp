@@ -133,26 +133,20 @@ void LineRenderTransformBinder::Create(Vector3 source, Vector3 dest, float smoot
 }
 
 void LineRenderTransformBinder::SetTargetSourcePos(Vector3 pos) {
-    if (!m_created || m_entityMode) return;
-    m_targetSourcePos = pos;
-    m_reachSource = false;
-    if (m_smoothDurTime <= EntityTransformBinder::kNoSmoothTime) {
-        WriteEnds(m_targetSourcePos, m_targetDestPos);
-        return;
-    }
-    m_smoothSourceSpeed = (pos - m_sourcePos).magnitude() / m_smoothDurTime;
-    if (!m_inPool) EntityTransformBinderPool::AddBinder(this);
+    SetTarget(pos, m_targetSourcePos, m_sourcePos, m_smoothSourceSpeed, m_reachSource);
 }
 
-void LineRenderTransformBinder::SetTargetDestPos(Vector3 pos) {
+void LineRenderTransformBinder::SetTargetDestPos(Vector3 pos) { SetTarget(pos, m_targetDestPos, m_destPos, m_smoothDestSpeed, m_reachDest); }
+
+void LineRenderTransformBinder::SetTarget(Vector3 pos, Vector3& target, Vector3 current, float& speed, bool& reached) {
     if (!m_created || m_entityMode) return;
-    m_targetDestPos = pos;
-    m_reachDest = false;
+    target = pos;
+    reached = false;
     if (m_smoothDurTime <= EntityTransformBinder::kNoSmoothTime) {
         WriteEnds(m_targetSourcePos, m_targetDestPos);
         return;
     }
-    m_smoothDestSpeed = (pos - m_destPos).magnitude() / m_smoothDurTime;
+    speed = (pos - current).magnitude() / m_smoothDurTime;
     if (!m_inPool) EntityTransformBinderPool::AddBinder(this);
 }
 

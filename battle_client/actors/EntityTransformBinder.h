@@ -102,6 +102,8 @@ private:
         Engine::Ref<Engine::SceneObject> owner;
         WukGame::ILineRenderController* controller = nullptr;
     };
+    // One end's new target: at once without smoothing, else a glide of that end.
+    void SetTarget(Engine::Vector3 pos, Engine::Vector3& target, Engine::Vector3 current, float& speed, bool& reached);
     void WriteEnds(Engine::Vector3 source, Engine::Vector3 dest);
     void WriteEntityEnds();
     static Engine::Vector3 SmoothPos(Engine::Vector3 current, Engine::Vector3 target, float speed, bool& reached);
