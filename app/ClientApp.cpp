@@ -1,5 +1,6 @@
 #include "app/ClientApp.h"
 
+#include "app/ActorsWiring.h"
 #include "app/BattleScreensWiring.h"
 #include "app/CommonUiWiring.h"
 
@@ -344,6 +345,7 @@ void ClientApp::RegisterLogicSystems(LogicSysRegistry& registry) {
         registry.Register("WXShareMgr", []() -> ILogicSys& { return WXShareMgr::Instance(); });
     }
     RegisterBattle(registry);
+    ActorsWiring::Install(registry);
     // The feature controllers go into UIControllerRegistry::Global() as their layers are built.
     LoginWiring::RegisterScreens();
     if (!UIControllerRegistry::Global().Contains("CommonUIController")) {

@@ -13,6 +13,7 @@
 #include "app/SummonWiring.h"
 #include "app/StagesWiring.h"
 #include "battle_client/scene/BossHpBar.h"
+#include "battle_client/actors/ActorHooks.h"
 #include "battle_client/session/BattleClientHooks.h"
 #include "config/mgr/ConfigHooks.h"
 #include "core/services/CoreHooks.h"
@@ -210,6 +211,7 @@ std::vector<std::string> ClientApp::DefaultHooks() {
     GC_SERVICE(WukGame::DSkeleton) GC_SERVICE(WukGame::DWukLib) GC_SERVICE(WukGame::DGalleryPicker)
     add(DUIDepend::GetImp() == nullptr, "DUIDepend (service)");
     for (std::string& name : BattleClientHooks::DefaultNames()) names.push_back(std::move(name));
+    for (std::string& name : ActorHooks::DefaultNames()) names.push_back(std::move(name));
 #undef GC_HOOK
 #undef GC_SERVICE
     for (std::string& name : MainScreenWiring::DefaultHooks()) names.push_back(std::move(name));

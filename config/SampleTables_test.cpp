@@ -92,6 +92,7 @@ TEST_F(SampleTablesTest, EveryTableIsTheWritersBytes) {
     ExpectWriterBytes<VideoConfig>(loader);
     ExpectWriterBytes<HeroBaseConfig>(loader);
     ExpectWriterBytes<ModelConfig>(loader);
+    ExpectWriterBytes<MonsterCfg>(loader);
     ExpectWriterBytes<CurrencyTypeConfig>(loader);
     ExpectWriterBytes<FuncOpenConfig>(loader);
     // The effect table's writer is not among those the shared helper sees: its rows load.

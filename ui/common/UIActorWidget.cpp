@@ -29,6 +29,7 @@ void UIActorWidget::OnCreate() {
         m_modelRootTrans->SetLocalScale({s.x * DefaultScale, s.y * DefaultScale, s.z * DefaultScale});
         m_modelRootTrans->SetLocalEulerAngles({-90, 0, 0});
         if (hooks.createActor) m_uiActor = hooks.createActor(m_modelRootTrans);
+        if (m_uiActor) m_uiActor->SetModelCreatedListener([this] { OnModelCreate(); });
     }
     if (gameObject()) {
         m_sortingGroup = gameObject()->GetComponent<Engine::SortingGroup>();

@@ -46,6 +46,8 @@ public:
     virtual void SetDummyEffectActive(bool isOn) = 0;
     virtual Engine::SceneObject* ModelObject() const = 0;
     virtual void Destroy() = 0;
+    // Runs `onCreated` each time a model has been built.
+    virtual void SetModelCreatedListener(std::function<void()> onCreated) { (void)onCreated; }
     const UIActorModelInfo& Info() const { return m_info; }
 
 protected:

@@ -1,0 +1,144 @@
+#include "battle_client/actors/ActorStatusBars.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "battle/actor/ActorData.h"
+#include "battle/actor/ActorEntity.h"
+#include "battle/frame/EntityVisualEvent.h"
+#include "battle_client/actors/ActorDisplayCmpt.h"
+#include "battle_client/actors/ActorsTestUtil.h"
+#include "battle_client/session/BattleClientHooks.h"
+
+namespace KyvGame::ActorsTest {
+namespace {
+
+using BattleCore::EntityVisualEvent;
+
+class HeroEffectsTest : public ActorsBattleFixture {
+protected:
+    void SetUp() override {
+        ActorsBattleFixture::SetUp();
+        hero = StartWithHero(true);
+        ASSERT_NE(hero, nullptr);
+        BattleClientHooks::CreateWorldPosEffect = [this](const WorldEffectParam& p) {
+            effects.push_back(p.path);
+            return static_cast<uint64_t>(effects.size());
+        };
+        BattleClientHooks::DestroyEffect = [this](uint64_t id, bool) { destroyed.push_back(id); };
+    }
+    // The simulation's change event with its parameter readable while it is delivered.
+    void Change(EntityVisualEvent id, int32_t value, bool zeroCanShow) {
+        BattleCore::HpShieldChangeData data;
+        data.ChangeValue = value;
+        data.ZeroCanShowEff = zeroCanShow;
+        hero->BindEntity->EventParam().BeginDispatchEvent(static_cast<int32_t>(id), &data);
+        hero->OnEntityEvent(static_cast<int32_t>(id));
+        hero->BindEntity->EventParam().EndDispatchEvent();
+    }
+    GameActor* hero = nullptr;
+    std::vector<std::string> effects;
+    std::vector<uint64_t> destroyed;
+};
+
+TEST_F(HeroEffectsTest, HealAndShieldEffectsShareOneSpacingAndAZeroHealShowsOnlyWhenAllowed) {
+    struct Step {
+        EntityVisualEvent event;
+        int32_t value;
+        bool zeroCanShow;
+        float waitBefore;
+        const char* shown;
+    };
+    const Step steps[] = {
+        {EntityVisualEvent::ACTOR_HP_CHANGE, 0, false, 0.6f, nullptr},
+        {EntityVisualEvent::ACTOR_HP_CHANGE, 0, true, 0, "Effect/battle/eff_addhp"},
+        {EntityVisualEvent::ACTOR_SHIELD_CHANGE, 5, false, 0.3f, nullptr},
+        {EntityVisualEvent::ACTOR_SHIELD_CHANGE, 5, false, 0.25f, "Effect/battle/eff_addshield"},
+        {EntityVisualEvent::ACTOR_HP_CHANGE, -3, true, 0.6f, nullptr},
+        {EntityVisualEvent::ACTOR_HP_CHANGE, 1, false, 0, "Effect/battle/eff_addhp"},
+    };
+    for (const Step& s : steps) {
+        for (float t = 0; t < s.waitBefore - 1e-4f; t += 0.05f) Frame(0.05f);
+        const size_t before = effects.size();
+        Change(s.event, s.value, s.zeroCanShow);
+        if (s.shown) {
+            ASSERT_EQ(effects.size(), before + 1) << s.shown;
+            EXPECT_EQ(effects.back(), s.shown);
+        } else {
+            EXPECT_EQ(effects.size(), before) << static_cast<int>(s.event) << " " << s.value;
+        }
+    }
+    auto* cmpt = hero->GetCmpt<ActorNormalEffectDisplayCmpt>();
+    ASSERT_NE(cmpt, nullptr);
+    EXPECT_EQ(cmpt->EffectIds().size(), 3u);
+    hero->RemoveCmpt<ActorNormalEffectDisplayCmpt>();
+    EXPECT_GE(destroyed.size(), 3u) << "the effects end with the component";
+}
+
+TEST_F(HeroEffectsTest, ABeamLoadOvertakenByItsDestroyBringsNothing) {
+    ActorBuffDamageLink link;
+    link.Init(BattleCore::TSVector(BattleCore::FP(0), BattleCore::FP(0), BattleCore::FP(10)), hero->ModelTrans());
+    link.Destroy();
+    for (int i = 0; i < 5; ++i) Frame();
+    EXPECT_EQ(link.Go(), nullptr);
+    EXPECT_EQ(hero->ModelTrans()->Find("ActorBuffDamageLink"), nullptr) << "the late object is destroyed, not shown";
+    link.Init(BattleCore::TSVector(BattleCore::FP(0), BattleCore::FP(0), BattleCore::FP(10)), hero->ModelTrans());
+    for (int i = 0; i < 5 && !link.Go(); ++i) Frame();
+    ASSERT_NE(link.Go(), nullptr);
+    const float length = Engine::Vector3::Distance(link.Go()->transform()->position(), Engine::Vector3(0, 0, 10));
+    EXPECT_NEAR(link.Go()->transform()->localScale().z, length * 0.2f, 1e-3);
+}
+
+}  // namespace
+}  // namespace KyvGame::ActorsTest
+
+namespace KyvGame::ActorsTest {
+namespace {
+
+class StackedHpBarTest : public ActorsBattleFixture {};
+
+TEST_F(StackedHpBarTest, EachLostBarHandsItsColourToTheFillAndTheCountFollows) {
+    ASSERT_TRUE(StartLocalBattle(10101));
+    GameActor* boss = nullptr;
+    for (int i = 0; i < 3000 && !boss; ++i) {
+        Frame();
+        for (const auto& [id, actor] : ActorManager::Instance().GetAllActor()) {
+            if (actor->GetActorConfigId() == 2003) boss = actor;
+        }
+    }
+    ASSERT_NE(boss, nullptr) << "the sample level's boss has three bars";
+    BattleCoreSys::Instance().PauseBattleForGuide();
+    BattleCore::ActorData* data = boss->BindEntity->ActorDataCmpt();
+    data->SetHpCount(3);
+    HpBar* bar = boss->AddCmpt<HpBar>();
+    ASSERT_NE(bar, nullptr);
+    ASSERT_NE(bar->CountText(), nullptr);
+    EXPECT_EQ(bar->CountText()->text(), "X3");
+    EXPECT_FLOAT_EQ(bar->FillImage()->color().r, MultifyHpBarData::m_InitColor.r);
+    Frame();
+    EXPECT_TRUE(bar->BarObject()->activeSelf()) << "shown once started";
+    EXPECT_FLOAT_EQ(bar->Slider()->maxValue(), static_cast<float>(data->AttrData().MaxHP));
+
+    struct Step {
+        int32_t count;
+        std::string text;
+        bool backShown;
+    };
+    for (const Step& s : {Step{2, "X2", true}, Step{1, "X1", false}, Step{0, "", false}}) {
+        const Engine::Color oldBack = bar->BackImage()->color();
+        data->SetHpCount(s.count);
+        Frame();
+        EXPECT_EQ(bar->CountText()->text(), s.text) << s.count;
+        EXPECT_FLOAT_EQ(bar->FillImage()->color().g, oldBack.g) << "the bar below becomes the one being emptied";
+        EXPECT_EQ(bar->BackImage()->sceneObject()->activeSelf(), s.backShown) << s.count;
+        if (s.backShown) {
+            EXPECT_NE(bar->BackImage()->color(), oldBack) << "a new colour for the bar below";
+        }
+    }
+    boss->RemoveCmpt<HpBar>();
+}
+
+}  // namespace
+}  // namespace KyvGame::ActorsTest
