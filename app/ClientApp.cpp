@@ -2,6 +2,7 @@
 
 #include "app/BattleScreensWiring.h"
 #include "app/CommonUiWiring.h"
+#include "app/EquipmentWiring.h"
 
 #include <atomic>
 #include <cstdio>
@@ -353,6 +354,7 @@ void ClientApp::RegisterLogicSystems(LogicSysRegistry& registry) {
     ShopWiring::Install();
     MissionsWiring::Install();
     SummonWiring::Install();
+    EquipmentWiring::Install();
     BattleScreensWiring::Install();
     ItemWidgetWiring::Install();
     GuideWiring::Register(registry);

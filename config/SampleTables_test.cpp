@@ -120,7 +120,7 @@ TEST_F(SampleTablesTest, EveryTableIsTheWritersBytes) {
     for (const auto& entry : std::filesystem::directory_iterator(kTableDir)) {
         if (entry.path().extension() == ".bytes") ++files;
     }
-    EXPECT_EQ(files, 60u);
+    EXPECT_EQ(files, 71u);
     EXPECT_TRUE(sink->events.empty());
 }
 

@@ -17,6 +17,7 @@
     X(Missions)      \
     X(Stages)        \
     X(Summon)        \
+    X(Equipment)     \
     X(Gm)
 
 namespace StandIn {

@@ -207,10 +207,12 @@ TEST_F(GameServerTest, ANewRoleLogsInWithItsModelThenTheTimeCurrenciesAndHeroes)
                           netMacros::CS_CMD_DAILYMISSION_NOTIFY, netMacros::CS_CMD_DAILYMISSION_ACTIVE_DATA_NOTIFY,
                           netMacros::CS_CMD_ACHIEVE_NOTIFY_RES, netMacros::CS_CMD_NOTIFY_YUEKA_TASK_DATA,
                           netMacros::CS_CMD_REWARD_MISSION_CONFIG_NOTIFY, netMacros::CS_CMD_REWARD_MISSION_NOTIFY,
-                          // The stages: challenge activities, climb tower and daily challenge; then the summon.
+                          // The stages: challenge activities, climb tower and daily challenge; then the summon and the
+                          // equipment with the pills.
                           netMacros::CS_CMD_NOTIFY_CHALLENGE_ACTIVITY_CFG, netMacros::CS_CMD_NOTIFY_CHALLENGE_ACT_TIME,
                           netMacros::CS_CMD_NOTIFY_CLIMB_TOWER_DATA, netMacros::CS_CMD_NOTIFY_DAILY_CHALLENGE_DATA,
-                          netMacros::CS_CMD_CHOUKA_DATA_NOTIFY, netMacros::CS_CMD_CHOUKA_CNT_CONFIG_NOTIFY}));
+                          netMacros::CS_CMD_CHOUKA_DATA_NOTIFY, netMacros::CS_CMD_CHOUKA_CNT_CONFIG_NOTIFY,
+                          netMacros::CS_EQUIP_DATA_NOTIFY, netMacros::CS_CMD_NOTIFY_DANYAO_USE_DATA}));
 
     server->SetServerTime(1700000500);
     ASSERT_TRUE(server->PushServerTime());
