@@ -21,6 +21,8 @@
 #include "features/heroes/HeroTestUtil.h"
 #include "features/heroes/data/HeroDataEntry.h"
 #include "protocol/package/CSPkg.h"
+#include "session/player/PlayerDataHooks.h"
+#include "ui/common/ItemTipsUI.h"
 #include "protocol/schema/Constants.h"
 #include "protocol/schema/DailyMissionPillEmoji.h"
 #include "protocol/schema/EquipmentTreasure.h"
@@ -176,6 +178,47 @@ TEST_F(EquipLoopbackTest, RefusalsShowTheirTipAndChangeNothing) {
     EquipNetMgr::Instance().EquipOneKeyUpPosLevelReq(1);
     ASSERT_TRUE(PumpUntil([this] { return !tips.empty(); }));
     EXPECT_EQ(ServerRole().gold, 100000u);
+}
+
+TEST_F(EquipLoopbackTest, OneKeySlotLevelShortOfACurrencyOffersAWayToGetIt) {
+    EquipNetMgr::Instance().EquipOneKeyWearReq(1);
+    ASSERT_TRUE(PumpUntil([] { return Data().GetEquipPosEntry(1, 1) != nullptr; }));
+    // Short of currency 17: its source window opens.
+    ASSERT_TRUE(server->UpdatePlayer(kUin, [](StandIn::PlayerModel& m) { m.currencies[17] = 0; }));
+    EquipNetMgr::Instance().EquipOneKeyUpPosLevelReq(1);
+    EXPECT_NE(Open<GetItemTipsUI>(), nullptr);
+    EXPECT_EQ(Data().GetEquipPosEntry(1, 1)->PosLevel, 0);
+    // Short of gold: the gold quick-buy opens.
+    int goldOffers = 0;
+    PlayerDataHooks::OpenGoldQuickBuy = [&goldOffers] { ++goldOffers; };
+    ASSERT_TRUE(server->UpdatePlayer(kUin, [](StandIn::PlayerModel& m) {
+        m.currencies[17] = 100;
+        m.gold = 0;
+    }));
+    EquipNetMgr::Instance().EquipOneKeyUpPosLevelReq(1);
+    ASSERT_TRUE(PumpUntil([&goldOffers] { return goldOffers == 1; }));
+    // With both: every slot rises as far as the currencies and the caps allow.
+    ASSERT_TRUE(server->UpdatePlayer(kUin, [](StandIn::PlayerModel& m) {
+        m.gold = 100000;
+        m.currencies[17] = 200;
+    }));
+    EquipNetMgr::Instance().EquipOneKeyUpPosLevelReq(1);
+    ASSERT_TRUE(PumpUntil([] { return Data().GetEquipPosEntry(1, 1)->PosLevel == 5; }));
+    // The shirt's level 1 item stops at its cap, 4; the level 2 sword at 5.
+    EXPECT_EQ(Data().GetEquipPosEntry(1, 2)->PosLevel, 4);
+    EXPECT_EQ(ServerRole().currencies.at(17), 75u);
+}
+
+TEST_F(EquipLoopbackTest, ADecomposeOfMoreThan512ItemsSendsTheFirst512) {
+    std::vector<uint32_t> gids;
+    for (uint32_t gid = 1; gid <= 600; ++gid) gids.push_back(gid);
+    gids[0] = 901;
+    EquipNetMgr::Instance().EquipDecomposeReq(gids);
+    ASSERT_TRUE(PumpUntil([] { return Data().GetEquipDataByGID(901) == nullptr; }));
+    auto req = LastRequest(netMacros::CS_EQUIP_DECOMPOSE_REQ);
+    ASSERT_NE(req, nullptr);
+    EXPECT_EQ(req->Body->EquipDecomposeReq()->EquipCnt, 512);
+    EXPECT_EQ(req->Body->EquipDecomposeReq()->EquipGIDList[511], 512u);
 }
 
 TEST_F(EquipLoopbackTest, AnItemTheTablesLackIsKeptButNeverListed) {

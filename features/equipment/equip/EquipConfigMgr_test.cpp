@@ -5,6 +5,7 @@
 
 #include <memory>
 
+#include "features/equipment/EquipTestUtil.h"
 #include "features/equipment/equip/EquipDataMgr.h"
 #include "features/heroes/HeroTestUtil.h"
 #include "protocol/schema/EquipmentTreasure.h"
@@ -73,13 +74,7 @@ TEST_F(EquipConfigTest, APositionWithASlotIsNeverLocked) {
     EXPECT_TRUE(Cfg().CheckEquipPosLock(3, 9, 1));
     EXPECT_FALSE(Cfg().CheckEquipPosLock(3, 10, 1));
     EXPECT_TRUE(Cfg().CheckEquipPosLock(7, 99, 1));
-    auto n = std::make_unique<net::CSEquipDataNotify>();
-    n->IsTotal = 1;
-    n->PosCnt = 1;
-    n->PosList[0].EquipHeroType = 1;
-    n->PosList[0].EquipPosType = 3;
-    n->PosList[0].EquipData.EquipID = 1103;
-    EquipDataMgr::Instance().UpdateEquipData(*n);
+    EquipTest::Notify(true, {{1, 3, 0, 0, 1103}});
     EXPECT_FALSE(Cfg().CheckEquipPosLock(3, 1, 1));
     EXPECT_TRUE(Cfg().CheckEquipPosLock(3, 1, 2));
 }

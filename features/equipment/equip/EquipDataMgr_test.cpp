@@ -9,6 +9,7 @@
 #include "core/util/RedNoteMgr.h"
 #include "core/util/TimeUtil.h"
 #include "core/app/CoreClock.h"
+#include "features/equipment/EquipTestUtil.h"
 #include "features/equipment/equip/EquipConfigMgr.h"
 #include "features/heroes/HeroTestUtil.h"
 #include "protocol/schema/EquipmentTreasure.h"
@@ -16,13 +17,7 @@
 namespace KyvGame {
 namespace {
 
-struct SlotRow {
-    uint8_t prof = 1;
-    uint8_t pos = 1;
-    int32_t level = 0;
-    int32_t cuiLian = 0;
-    uint32_t equipId = 1101;
-};
+using EquipTest::SlotRow;
 
 class EquipDataTest : public HeroTest::HeroFixture {
 protected:
@@ -43,23 +38,9 @@ protected:
     static EquipDataMgr& Data() { return EquipDataMgr::Instance(); }
     static void Notify(bool total, const std::vector<SlotRow>& slots, const std::vector<std::pair<uint32_t, uint32_t>>& bag = {},
                        const std::vector<uint32_t>& deleted = {}) {
-        auto n = std::make_unique<net::CSEquipDataNotify>();
-        n->IsTotal = total ? 1 : 0;
-        for (const SlotRow& s : slots) {
-            net::CSEquipPosEntry& p = n->PosList[static_cast<size_t>(n->PosCnt++)];
-            p.EquipHeroType = s.prof;
-            p.EquipPosType = s.pos;
-            p.PosLevel = s.level;
-            p.PosCuiLianLevel = s.cuiLian;
-            p.EquipData.EquipID = s.equipId;
-        }
-        for (auto [gid, id] : bag) {
-            net::CSEquipEntry& e = n->EquipList[static_cast<size_t>(n->EquipCnt++)];
-            e.EquipGID = gid;
-            e.EquipID = id;
-        }
-        for (uint32_t gid : deleted) n->DeleteEquipGIDList[static_cast<size_t>(n->DeleteEquipCnt++)] = gid;
-        Data().UpdateEquipData(*n);
+        std::vector<EquipTest::BagRow> rows;
+        for (auto [gid, id] : bag) rows.push_back({gid, id});
+        EquipTest::Notify(total, slots, rows, deleted);
     }
     // Four slots of profession 1 at one slot level.
     static std::vector<SlotRow> Four(int32_t level, int32_t cuiLian = 0) {

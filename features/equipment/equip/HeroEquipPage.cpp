@@ -157,8 +157,10 @@ Totals HeroEquipPage::AttrTotals(uint32_t profession) {
                     AddTotal(totals, extra->AttrData.DataType, extra->AttrData.AddType, extra->AttrData.Value, rc);
     }
     for (int32_t type = 1; type <= 3; ++type) {
-        const EquipGrowConfig* row = cfg.GetEquipMasterConfig(type, data.GetEquipMasterLevel(type, prof));
-        if (row == nullptr) continue;
+        const int32_t level = data.GetEquipMasterLevel(type, prof);
+        // The look-up falls back to the type's last row; only the row of the level itself counts.
+        const EquipGrowConfig* row = cfg.GetEquipMasterConfig(type, level);
+        if (row == nullptr || row->GrowLevel != level) continue;
         for (const ResAttrImpactData& a : row->AttrDataList)
             if (a.DataType > 0) AddTotal(totals, a.DataType, a.AddType, a.Value, 0.0f);
     }
