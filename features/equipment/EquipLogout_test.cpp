@@ -24,10 +24,18 @@ namespace {
 
 using net::netMacros;
 
-std::unique_ptr<net::CSPkg> EquipPush(int32_t cmd) {
+// A push as the connection hands it to the handlers the data centre's modules registered.
+void Deliver(int32_t cmd, const std::function<void(net::CSPkgBody&)>& fill) {
     auto pkg = std::make_unique<net::CSPkg>();
     pkg->create(cmd);
-    return pkg;
+    fill(*pkg->Body);
+    GameClient::Instance().Dispatcher().NotifyMsg(*pkg);
+}
+
+std::unique_ptr<PlayerData> RoleNumbered(uint64_t roleId) {
+    auto role = std::make_unique<PlayerData>();
+    role->roleid = roleId;
+    return role;
 }
 
 class EquipLogoutTest : public HeroTest::HeroFixture {};
@@ -37,10 +45,7 @@ TEST_F(EquipLogoutTest, NothingOfTheFirstRolesEquipmentSurvivesALogout) {
     EquipmentModules::Register(registry);
     DataCenterSys centre(registry);
     ASSERT_TRUE(centre.OnInit());
-    auto role = std::make_unique<PlayerData>();
-    role->roleid = 1001;
-    centre.SetCurPlayerData(std::move(role));
-    MsgDispatcher& wire = GameClient::Instance().Dispatcher();
+    centre.SetCurPlayerData(RoleNumbered(1001));
     const EquipDataMgr& equip = EquipDataMgr::Instance();
     const DanYaoDataMgr& pills = DanYaoDataMgr::Instance();
 
@@ -51,18 +56,18 @@ TEST_F(EquipLogoutTest, NothingOfTheFirstRolesEquipmentSurvivesALogout) {
     };
     const std::vector<Row> rows = {
         {"bag and slots",
-         [&] {
-             auto p = EquipPush(netMacros::CS_EQUIP_DATA_NOTIFY);
-             net::CSEquipDataNotify& n = *p->Body->EquipDataNotify();
-             n.IsTotal = 1;
-             n.EquipCnt = 1;
-             n.EquipList[0].EquipGID = 7;
-             n.EquipList[0].EquipID = 1101;
-             n.PosCnt = 1;
-             n.PosList[0].EquipHeroType = 1;
-             n.PosList[0].EquipPosType = 1;
-             n.PosList[0].EquipData.EquipID = 1111;
-             wire.NotifyMsg(*p);
+         [] {
+             Deliver(netMacros::CS_EQUIP_DATA_NOTIFY, [](net::CSPkgBody& body) {
+                 net::CSEquipDataNotify& n = *body.EquipDataNotify();
+                 n.IsTotal = 1;
+                 n.EquipCnt = 1;
+                 n.EquipList[0].EquipGID = 7;
+                 n.EquipList[0].EquipID = 1101;
+                 n.PosCnt = 1;
+                 n.PosList[0].EquipHeroType = 1;
+                 n.PosList[0].EquipPosType = 1;
+                 n.PosList[0].EquipData.EquipID = 1111;
+             });
          },
          [&] { return equip.GetAllEquipCnt() != 0 || equip.GetEquipPosEntry(1, 1) != nullptr || equip.KnownMasterLevel(1, 1) >= 0; }},
         {"viewed player",
@@ -75,13 +80,14 @@ TEST_F(EquipLogoutTest, NothingOfTheFirstRolesEquipmentSurvivesALogout) {
          },
          [&] { return equip.GetOtherPlayerEquipPosEntry(2, 1) != nullptr; }},
         {"pills",
-         [&] {
-             auto p = EquipPush(netMacros::CS_CMD_NOTIFY_DANYAO_USE_DATA);
-             p->Body->NotifyDanYaoUseData()->Total = 1;
-             p->Body->NotifyDanYaoUseData()->DanYaoUseCnt = 1;
-             p->Body->NotifyDanYaoUseData()->DanYaoUseList[0].DanYaoItemID = 3501;
-             p->Body->NotifyDanYaoUseData()->DanYaoUseList[0].UseCnt = 2;
-             wire.NotifyMsg(*p);
+         [] {
+             Deliver(netMacros::CS_CMD_NOTIFY_DANYAO_USE_DATA, [](net::CSPkgBody& body) {
+                 net::CSNotifyDanYaoUseData& n = *body.NotifyDanYaoUseData();
+                 n.Total = 1;
+                 n.DanYaoUseCnt = 1;
+                 n.DanYaoUseList[0].DanYaoItemID = 3501;
+                 n.DanYaoUseList[0].UseCnt = 2;
+             });
          },
          [&] { return pills.GetDanYaoUseCnt(3501) != 0 || !pills.GetAttrDict().empty(); }},
     };
@@ -91,11 +97,9 @@ TEST_F(EquipLogoutTest, NothingOfTheFirstRolesEquipmentSurvivesALogout) {
     }
 
     centre.CleanClientData();
-    auto next = std::make_unique<PlayerData>();
-    next->roleid = 2002;
-    centre.SetCurPlayerData(std::move(next));
+    centre.SetCurPlayerData(RoleNumbered(2002));
     for (const Row& row : rows) EXPECT_FALSE(row.holds()) << row.what << " kept role 1001's data";
-    for (IDataCenterModule* module : centre.Modules()) EXPECT_FALSE(module->HoldsRoleData());
+    for (IDataCenterModule* module : centre.Modules()) EXPECT_FALSE(module->HoldsRoleData()) << "a module kept role 1001's data";
     // The type count is the table's, not the role's.
     EXPECT_EQ(pills.GetDanYaoTypeCnt(), 2);
 }
