@@ -20,6 +20,12 @@
 #include "features/equipment/pill/DanYaoNetMgr.h"
 #include "features/heroes/HeroTestUtil.h"
 #include "features/heroes/data/HeroDataEntry.h"
+#include "features/heroes/screens/HeroDetailAreaPage.h"
+#include "features/heroes/screens/HeroDetailUIParam.h"
+#include "features/heroes/screens/HeroMainUI.h"
+#include "features/heroes/screens/HeroUiUtil.h"
+#include "features/equipment/equip/EquipWidgets.h"
+#include "features/equipment/equip/HeroEquipPage.h"
 #include "protocol/package/CSPkg.h"
 #include "session/player/PlayerDataHooks.h"
 #include "ui/common/ItemTipsUI.h"
@@ -52,6 +58,7 @@ protected:
         m.currencies[17] = 100;
         m.currencies[18] = 100;
         const uint32_t heroNo = m.AddHero(1001, 15);
+        benchHero = m.AddHero(1002, 15);
         StandIn::HeroRoleState plan = StandIn::HeroRoleState::Read(m);
         plan.plan = {heroNo, 0, 0, 0, 0};
         plan.Write(m);
@@ -96,6 +103,7 @@ protected:
     }
 
     EquipSystemUIController controller;
+    uint32_t benchHero = 0;
 };
 
 TEST_F(EquipLoopbackTest, WearEnhanceAndTemperChangeTheHeroByTheTablesValues) {
@@ -164,6 +172,38 @@ TEST_F(EquipLoopbackTest, WearEnhanceAndTemperChangeTheHeroByTheTablesValues) {
     ASSERT_TRUE(PumpUntil([this] { return !tips.empty(); }));
     EXPECT_NE(tips.back().find("21042785"), std::string::npos);
     EXPECT_EQ(Data().GetEquipPosEntry(1, 1)->PosCuiLianLevel, 1);
+}
+
+TEST_F(EquipLoopbackTest, TheHeroPagesEquipmentTabWearsAndShowsTheTotals) {
+    UISys::Mgr()->ShowWindowAsync<HeroMainUI>();
+    HeroMainUI* main = Open<HeroMainUI>();
+    ASSERT_NE(main, nullptr);
+    auto showTab = [&](const HeroDataEntryPtr& hero) -> HeroEquipPage* {
+        main->ShowHeroDetailPage(std::make_shared<HeroDetailUIParam>(hero, true), hero);
+        PumpUntil([] { return false; }, 2);
+        HeroDetailAreaPage* detail = main->Page() ? main->Page()->DetailPage() : nullptr;
+        if (detail == nullptr) return nullptr;
+        detail->JumpToPage(static_cast<int32_t>(HeroDetailPageType::HEROPAGE_EQUIP));
+        return detail->CurSwitchPageMgr() ? detail->CurSwitchPageMgr()->GetChildPage<HeroEquipPage>() : nullptr;
+    };
+    // A hero outside the line-up: only the notice.
+    HeroEquipPage* page = showTab(Roster().GetDataEntry(benchHero));
+    ASSERT_NE(page, nullptr);
+    EXPECT_TRUE(HeroUi::IsActive(page->m_goNoDeploy.get()));
+    EXPECT_FALSE(HeroUi::IsActive(page->m_goContent.get()));
+    page = showTab(Hero());
+    ASSERT_NE(page, nullptr);
+    ASSERT_TRUE(HeroUi::IsActive(page->m_goContent.get()));
+    ASSERT_EQ(page->EquipItems().size(), 4u);
+    EXPECT_EQ(page->Masters().size(), 3u);
+    EXPECT_TRUE(page->AttrLines().empty());
+    Press(page->m_btnWear.get());
+    ASSERT_TRUE(PumpUntil([] { return Data().GetEquipPosEntry(1, 1) != nullptr; }));
+    EXPECT_EQ(page->EquipItems()[0]->EquipPosData(), Data().GetEquipPosEntry(1, 1));
+    // Attack 230, hp 580 and armour 7 from the sword and the shirt.
+    ASSERT_EQ(page->AttrLines().size(), 3u);
+    EXPECT_TRUE(Has(Texts(page), "230"));
+    EXPECT_TRUE(Has(Texts(page), "580"));
 }
 
 TEST_F(EquipLoopbackTest, RefusalsShowTheirTipAndChangeNothing) {
