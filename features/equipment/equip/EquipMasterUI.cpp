@@ -14,6 +14,7 @@
 #include "ui/framework/kit/UISpriteHelper.h"
 #include "features/equipment/equip/EquipGrowPages.h"
 #include "features/heroes/screens/HeroUiUtil.h"
+#include "protocol/schema/EquipmentTreasure.h"
 #include "ui/common/AttrHelper.h"
 #include "ui/common/CommonWidgetHooks.h"
 #include "ui/common/GetRewardUI.h"
