@@ -6,7 +6,9 @@
 #include <vector>
 
 #include "config/schema/Equip.h"
+#include "core/app/CoreClock.h"
 #include "core/app/GameTime.h"
+#include "core/util/TimeUtil.h"
 #include "engine/Time.h"
 #include "engine/testing/UiFixture.h"
 #include "features/equipment/EquipTestUtil.h"
@@ -45,6 +47,7 @@ protected:
     }
     void TearDown() override {
         EquipDataMgr::Instance().OnRoleLogout();
+        TimeUtil::ServerTime = 0;
         HeroTest::HeroFixture::TearDown();
     }
     template <class T>
@@ -119,6 +122,25 @@ TEST_F(EquipScreensTest, SelectorIconsShowSlotLevelsLocksAndPlaceholders) {
     EquipItem* icon = window->Selectors()[0]->Icon();
     icon->SetData(1101u);
     EXPECT_FALSE(icon->Clickable());
+}
+
+TEST_F(EquipScreensTest, ClosingTheEquipmentWindowHidesTheGrowthDotsForTheDay) {
+    // A server day well after the epoch, whose date differs from a save time of 0.
+    TimeUtil::ServerTime = 1750000000;
+    TimeUtil::lastUpdateSeverTime = CoreClock::RealtimeSinceStartup();
+    Player().JingTie = 50;
+    Player().HanTie = 50;
+    Notify(true, {{1, 1, 0, 0, 1101}});
+    auto note = [](uint64_t kind) { return EquipDataMgr::Child(EquipDataMgr::GrowNode(1, 1), kind)->SelfNote(); };
+    ASSERT_TRUE(note(2));
+    ASSERT_TRUE(note(3));
+    EquipBagUi::Open(1, EquipTabType::Enhance, 1);
+    EquipBagUi* window = Shown<EquipBagUi>();
+    ASSERT_NE(window, nullptr);
+    window->Close();
+    Frames(3);
+    EXPECT_FALSE(note(2));
+    EXPECT_FALSE(note(3));
 }
 
 TEST_F(EquipScreensTest, HeroPageTotalsRoundHalvesToEvenAndSumOneLinePerType) {
