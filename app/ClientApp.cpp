@@ -3,6 +3,7 @@
 #include "app/ActorsWiring.h"
 #include "app/BattleScreensWiring.h"
 #include "app/CommonUiWiring.h"
+#include "app/EquipmentWiring.h"
 
 #include <atomic>
 #include <cstdio>
@@ -358,6 +359,7 @@ void ClientApp::RegisterLogicSystems(LogicSysRegistry& registry) {
     MissionsWiring::Install();
     BadgeWiring::Install();
     SummonWiring::Install();
+    EquipmentWiring::Install();
     BattleScreensWiring::Install();
     ItemWidgetWiring::Install();
     GuideWiring::Register(registry);

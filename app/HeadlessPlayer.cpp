@@ -3,6 +3,7 @@
 #include "app/BadgeWiring.h"
 #include "app/BattleScreensWiring.h"
 #include "app/ClientApp.h"
+#include "app/EquipmentWiring.h"
 #include "app/GuideWiring.h"
 #include "app/StagesWiring.h"
 #include "app/MainScreenTour.h"
@@ -114,6 +115,7 @@ constexpr bool (*kTours[])() = {
     &BattleScreensWiring::TourStep,
     &StagesWiring::TourStep,
     &BadgeWiring::TourStep,
+    &EquipmentWiring::TourStep,
     &WidgetsTour::Step,
     &MainScreenTour::Step,
 };

@@ -11,6 +11,7 @@
 #include "app/ShopWiring.h"
 #include "app/MissionsWiring.h"
 #include "app/SummonWiring.h"
+#include "app/EquipmentWiring.h"
 #include "app/StagesWiring.h"
 #include "battle_client/scene/BossHpBar.h"
 #include "battle_client/actors/ActorHooks.h"
@@ -203,6 +204,7 @@ std::vector<std::string> ClientApp::DefaultHooks() {
     GC_HOOK(HeroScreenHooks, OpenDecomposeUI) GC_HOOK(HeroScreenHooks, OpenOneClickStarUpUI)
     GC_HOOK(HeroScreenHooks, OpenHeroUpLvUI) GC_HOOK(HeroScreenHooks, OpenHeroCallUI)
     GC_HOOK(HeroScreenHooks, OpenOneKeyCongratUI) GC_HOOK(HeroScreenHooks, ShowSpGeniusTips)
+    GC_HOOK(HeroScreenHooks, BindEquipPage)
 
     GC_SERVICE(WukGame::DJson) GC_SERVICE(WukGame::DHttpRequest) GC_SERVICE(WukGame::DGameClientFactory)
     GC_SERVICE(WukGame::DPlatform) GC_SERVICE(WukGame::DUIUitl) GC_SERVICE(WukGame::DScriptBehaviour)
@@ -221,6 +223,7 @@ std::vector<std::string> ClientApp::DefaultHooks() {
     for (std::string& name : StagesWiring::DefaultHooks()) names.push_back(std::move(name));
     for (std::string& name : GuideWiring::DefaultHooks()) names.push_back(std::move(name));
     for (std::string& name : MissionsWiring::DefaultHooks()) names.push_back(std::move(name));
+    for (std::string& name : EquipmentWiring::DefaultHooks()) names.push_back(std::move(name));
     return names;
 }
 

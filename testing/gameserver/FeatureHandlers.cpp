@@ -20,6 +20,7 @@
     X(Summon)        \
     X(Badge)         \
     X(SummonEvent)   \
+    X(Equipment)     \
     X(Gm)
 
 namespace StandIn {

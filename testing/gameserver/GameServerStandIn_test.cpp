@@ -222,7 +222,9 @@ TEST_F(GameServerTest, ANewRoleLogsInWithItsModelThenTheTimeCurrenciesAndHeroes)
                           netMacros::CS_CMD_NOTIFY_HERO_UP_STAR_ACT_CFG, netMacros::CS_CMD_NOTIFY_HERO_UP_STAR_ACT_DATA,
                           netMacros::CS_CMD_NOTIFY_GOD_GIFT_CFG, netMacros::CS_CMD_NOTIFY_GOD_GIFT_DATA, netMacros::CS_CMD_NOTIFY_TASK_STANDARD_CFG,
                           netMacros::CS_CMD_NOTIFY_TASK_STANDARD_DATA, netMacros::CS_CMD_NOTIFY_LEVEL_LIMIT_GIFT_CFG,
-                          netMacros::CS_CMD_NOTIFY_LEVEL_LIMIT_GIFT_DATA}));
+                          netMacros::CS_CMD_NOTIFY_LEVEL_LIMIT_GIFT_DATA,
+                          // The equipment with the pills.
+                          netMacros::CS_EQUIP_DATA_NOTIFY, netMacros::CS_CMD_NOTIFY_DANYAO_USE_DATA}));
 
     server->SetServerTime(1700000500);
     ASSERT_TRUE(server->PushServerTime());

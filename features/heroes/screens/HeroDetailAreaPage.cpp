@@ -10,6 +10,7 @@
 #include "config/mgr/HeroConfigMgr.h"
 #include "config/schema/Hero.h"
 #include "features/heroes/screens/HeroDetailPage.h"
+#include "features/heroes/screens/HeroScreenHooks.h"
 #include "features/heroes/screens/HeroSpUpdatePage.h"
 #include "features/heroes/screens/HeroStarUpPage.h"
 #include "features/heroes/screens/HeroUiUtil.h"
@@ -100,6 +101,7 @@ void HeroDetailAreaPage::BuildTabs() {
     m_switchPageMgr->BindChildPage<HeroDetailPage>(static_cast<int>(HeroDetailPageType::HEROPAGE_DETAIL), kDetailTabText);
     m_switchPageMgr->BindChildPage<HeroStarUpPage>(static_cast<int>(HeroDetailPageType::HEROPAGE_STARUP), HeroStarUpPage::kTabText);
     m_switchPageMgr->BindChildPage<HeroSpUpdatePage>(static_cast<int>(HeroDetailPageType::HEROPAGE_SPSKILL), kSpTabText);
+    if (HeroScreenHooks::BindEquipPage) HeroScreenHooks::BindEquipPage(*m_switchPageMgr, static_cast<int>(HeroDetailPageType::HEROPAGE_EQUIP));
     m_switchPageMgr->CreatTab<SwitchTabItem>(static_cast<int>(m_curPageType), m_itemSwitchTab.get(), false, true);
 }
 

@@ -9,6 +9,7 @@ void HeroScreenHooks::Reset() {
     OpenHeroCallUI = nullptr;
     OpenOneKeyCongratUI = nullptr;
     ShowSpGeniusTips = nullptr;
+    BindEquipPage = nullptr;
 }
 
 }  // namespace KyvGame

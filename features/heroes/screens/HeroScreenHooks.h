@@ -21,6 +21,7 @@ class SkillLvUpConfig;
 namespace KyvGame {
 
 class HeroDataEntry;
+class SwitchPageMgr;
 
 struct HeroScreenHooks {
     static inline std::function<void()> OpenDecomposeUI;
@@ -33,6 +34,9 @@ struct HeroScreenHooks {
     static inline std::function<void(HeroDataEntry* hero, Engine::Vector3 pos, const ResDef::SkillLvUpConfig* skill,
                                      uint32_t stage)>
         ShowSpGeniusTips;
+
+    // Binds the equipment page as tab `tabId` of the detail area (the equipment feature builds it).
+    static inline std::function<void(SwitchPageMgr& switcher, int tabId)> BindEquipPage;
 
     static void Reset();
 };

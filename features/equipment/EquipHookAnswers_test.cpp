@@ -1,0 +1,78 @@
+// The answers the equipment gives the layers below it: the hero attribute sources, the bag's
+// equipment list and order, and the pill totals.
+#include "features/equipment/EquipHookAnswers.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+#include "features/equipment/EquipTestUtil.h"
+#include "features/equipment/equip/EquipDataMgr.h"
+#include "features/equipment/pill/DanYaoDataMgr.h"
+#include "features/heroes/HeroTestUtil.h"
+#include "features/heroes/data/HeroHooks.h"
+#include "protocol/schema/DailyMissionPillEmoji.h"
+#include "protocol/schema/EquipmentTreasure.h"
+#include "ui/common/ItemWidgetHooks.h"
+
+namespace KyvGame {
+namespace {
+
+class EquipHookAnswersTest : public HeroTest::HeroFixture {
+protected:
+    void SetUp() override {
+        HeroTest::HeroFixture::SetUp();
+        EquipHookAnswers::Install();
+        Login();
+    }
+    void TearDown() override {
+        EquipDataMgr::Instance().OnRoleLogout();
+        DanYaoDataMgr::Instance().OnRoleLogout();
+        ItemWidgetHooks::ResetAll();
+        HeroTest::HeroFixture::TearDown();
+    }
+};
+
+TEST_F(EquipHookAnswersTest, HeroSourcesReadTheSlotsTheRatiosAndTheMasterRows) {
+    EquipTest::Notify(true, {{1, 1, 2, 1, 1111, {7, 8}}});
+    std::optional<HeroEquipSlot> slot = HeroHooks::EquipSlot(1, 1);
+    ASSERT_TRUE(slot);
+    EXPECT_EQ(slot->EquipID, 1111u);
+    EXPECT_EQ(slot->PosLevel, 2);
+    EXPECT_EQ(slot->ExtraAttrIDList[1], 8);
+    EXPECT_FALSE(HeroHooks::EquipSlot(1, 2));
+    EXPECT_FLOAT_EQ(HeroHooks::EquipBaseAttr(1111)->m_value, 200);
+    EXPECT_FLOAT_EQ(*HeroHooks::EquipPosLevelRatio(2), 0.15f);
+    EXPECT_FLOAT_EQ(*HeroHooks::EquipCuiLianRatio(1), 0.2f);
+    EXPECT_FALSE(HeroHooks::EquipCuiLianRatio(9));
+    // The fallback row is handed over with its own level; the caller compares it.
+    EXPECT_EQ(HeroHooks::EquipMasterRow(2, 0)->GrowLevel, 2u);
+    EXPECT_EQ(HeroHooks::EquipMasterRow(1, 2)->AttrDataList.size(), 2u);
+    EXPECT_EQ(HeroHooks::EquipMasterLevel(2, 1), 0);
+}
+
+TEST_F(EquipHookAnswersTest, TheBagListsEquipmentOnlyWithTheFunctionOpen) {
+    EquipTest::Notify(true, {}, {{1, 1101}, {2, 1111}});
+    EXPECT_TRUE(ItemWidgetHooks::equipEntries().empty());
+    openFuncs = {EquipDataMgr::kFuncEquip};
+    const auto list = ItemWidgetHooks::equipEntries();
+    ASSERT_EQ(list.size(), 2u);
+    EXPECT_TRUE(ItemWidgetHooks::equipBefore(*list[1], *list[0]));
+    EXPECT_FALSE(ItemWidgetHooks::equipBefore(*list[0], *list[1]));
+}
+
+TEST_F(EquipHookAnswersTest, PillTotalsReachEveryHero) {
+    auto n = std::make_unique<net::CSNotifyDanYaoUseData>();
+    n->Total = 1;
+    n->DanYaoUseCnt = 1;
+    n->DanYaoUseList[0].DanYaoItemID = 3502;
+    n->DanYaoUseList[0].UseCnt = 2;
+    DanYaoDataMgr::Instance().UpdateUseData(*n);
+    const HeroHooks::Impacts impacts = HeroHooks::DanYaoAttrs();
+    ASSERT_EQ(impacts.size(), 2u);
+    EXPECT_FLOAT_EQ(impacts[0].m_value, 110);
+    EXPECT_FLOAT_EQ(impacts[1].m_value, 4.8f);
+}
+
+}  // namespace
+}  // namespace KyvGame

@@ -1,0 +1,322 @@
+// The equipment and pill requests against the stand-in game server: the windows' controls send them,
+// the server's pushes land in the data modules, the hero's attributes and the windows' texts.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include <nlohmann/json.hpp>
+
+#include "engine/testing/UiFixture.h"
+#include "features/equipment/EquipHookAnswers.h"
+#include "features/equipment/equip/EquipBagUi.h"
+#include "features/equipment/equip/EquipDataMgr.h"
+#include "features/equipment/equip/EquipDecomposeUI.h"
+#include "features/equipment/equip/EquipGrowPages.h"
+#include "features/equipment/equip/EquipMasterUI.h"
+#include "features/equipment/equip/EquipNetMgr.h"
+#include "features/equipment/pill/DanYaoDataMgr.h"
+#include "features/equipment/pill/DanYaoNetMgr.h"
+#include "features/heroes/HeroTestUtil.h"
+#include "features/heroes/data/HeroDataEntry.h"
+#include "features/heroes/screens/HeroDetailAreaPage.h"
+#include "features/heroes/screens/HeroDetailUIParam.h"
+#include "features/heroes/screens/HeroMainUI.h"
+#include "features/heroes/screens/HeroUiUtil.h"
+#include "features/equipment/equip/EquipWidgets.h"
+#include "features/equipment/equip/HeroEquipPage.h"
+#include "protocol/package/CSPkg.h"
+#include "session/player/PlayerDataHooks.h"
+#include "ui/common/ItemTipsUI.h"
+#include "protocol/schema/Constants.h"
+#include "protocol/schema/DailyMissionPillEmoji.h"
+#include "protocol/schema/EquipmentTreasure.h"
+#include "protocol/schema/catalogue.h"
+#include "testing/gameserver/HeroModel.h"
+#include "ui/framework/UIManager.h"
+#include "ui/framework/UISys.h"
+
+namespace KyvGame {
+namespace {
+
+using net::netMacros;
+using Json = nlohmann::json;
+
+constexpr int32_t kAttack = 1;
+constexpr int32_t kHp = 2;
+
+class EquipLoopbackTest : public HeroTest::HeroLoopbackFixture {
+protected:
+    void Prepare(StandIn::PlayerModel& m) override {
+        openFuncs = {EquipDataMgr::kFuncEquip, DanYaoDataMgr::kFuncDanYao};
+        EquipHookAnswers::Install();
+        EquipNetMgr::Instance().Init();
+        DanYaoNetMgr::Instance().Init();
+        DanYaoDataMgr::Instance().Init();
+        m.gold = 100000;
+        m.currencies[17] = 100;
+        m.currencies[18] = 100;
+        const uint32_t heroNo = m.AddHero(1001, 15);
+        benchHero = m.AddHero(1002, 15);
+        StandIn::HeroRoleState plan = StandIn::HeroRoleState::Read(m);
+        plan.plan = {heroNo, 0, 0, 0, 0};
+        plan.Write(m);
+        m.Feature("equipment") = Json{{"bag", Json::array({Item(901, 1101, 150, {1, 2}), Item(902, 1102, 560, {4}), Item(903, 1201, 90, {1}),
+                                                          Item(904, 1111, 300, {7, 8})})},
+                                      {"slots", Json::array()}};
+        m.AddItem(3501, 4, 0);
+    }
+    void SetUp() override {
+        HeroTest::HeroLoopbackFixture::SetUp();
+        StartUISys();
+        controller.RegUIMessage();
+    }
+    void TearDown() override {
+        EquipDataMgr::Instance().OnRoleLogout();
+        DanYaoDataMgr::Instance().OnRoleLogout();
+        HeroTest::HeroLoopbackFixture::TearDown();
+    }
+    static Json Item(uint32_t gid, uint32_t id, int32_t fight, std::vector<int32_t> extras) {
+        return Json{{"gid", gid}, {"id", id}, {"fight", fight}, {"extras", extras}};
+    }
+    static EquipDataMgr& Data() { return EquipDataMgr::Instance(); }
+    HeroDataEntryPtr Hero() { return Roster().GetFightHeroDataByProfession(1); }
+    float Attr(int32_t type) {
+        HeroDataEntryPtr h = Hero();
+        return h ? h->GetCurAttrValue(type) : -1.0f;
+    }
+    template <class T>
+    T* Open() {
+        PumpUntil([] { return UISys::Mgr()->GetWindow<T>() != nullptr && UISys::Mgr()->GetWindow<T>()->IsCreated(); });
+        return UISys::Mgr()->GetWindow<T>();
+    }
+    static std::vector<std::string> Texts(const UIWindowBase* w) {
+        return Engine::Testing::UiFixture::VisibleTexts(w ? w->gameObject() : nullptr);
+    }
+    static bool Has(const std::vector<std::string>& texts, const std::string& text) {
+        return std::find(texts.begin(), texts.end(), text) != texts.end();
+    }
+    static void Press(Engine::Button* b) {
+        ASSERT_NE(b, nullptr);
+        b->onClick.Invoke();
+    }
+
+    EquipSystemUIController controller;
+    uint32_t benchHero = 0;
+};
+
+TEST_F(EquipLoopbackTest, WearEnhanceAndTemperChangeTheHeroByTheTablesValues) {
+    ASSERT_EQ(Data().GetAllEquipCnt(), 4u);
+    ASSERT_NE(Hero(), nullptr);
+    const float attack0 = Attr(kAttack);
+    const float hp0 = Attr(kHp);
+
+    EquipBagUi::Open(1, EquipTabType::Bag, 1);
+    EquipBagUi* window = Open<EquipBagUi>();
+    ASSERT_NE(window, nullptr);
+    auto* bag = window->Switcher()->GetChildPage<EquipBagPage>();
+    ASSERT_NE(bag, nullptr);
+    // The weapons of profession 1, the higher level first; the best one is marked.
+    ASSERT_EQ(bag->EquipList().size(), 2u);
+    EXPECT_EQ(bag->EquipList()[0]->EquipGID, 904u);
+    EXPECT_EQ(bag->MarkedGid(), 904u);
+
+    // One-key wear: the server puts the best weapon and the shirt on.
+    Press(bag->m_btnWear.get());
+    ASSERT_TRUE(PumpUntil([] { return Data().GetEquipPosEntry(1, 1) && Data().GetEquipPosEntry(1, 2); }));
+    auto wearReq = LastRequest(netMacros::CS_EQUIP_ONE_KEY_WEAR_REQ);
+    ASSERT_NE(wearReq, nullptr);
+    EXPECT_EQ(wearReq->Body->EquipOneKeyWearReq()->EquipHeroType, 1);
+    EXPECT_EQ(Data().GetEquipPosEntry(1, 1)->EquipData.EquipID, 1111u);
+    EXPECT_EQ(Data().GetAllEquipCnt(), 2u);
+    // Weapon 200 attack with extras 30 attack and 80 hp; shirt 500 hp with 8 armour.
+    EXPECT_FLOAT_EQ(Attr(kAttack) - attack0, 230);
+    EXPECT_FLOAT_EQ(Attr(kHp) - hp0, 580);
+    EXPECT_EQ(bag->MarkedGid(), 0u);
+
+    // Enhancement: slot level 0 to 1 raises the base attribute by the row's ratio (0.1).
+    window->Switcher()->SwichPage(static_cast<int>(EquipTabType::Enhance));
+    auto* up = window->Switcher()->GetChildPage<EquipUpPosLevelPage>();
+    ASSERT_NE(up, nullptr);
+    EXPECT_TRUE(Has(Texts(up), "200"));
+    EXPECT_TRUE(Has(Texts(up), "220"));
+    Press(up->m_btnUpLevel.get());
+    ASSERT_TRUE(PumpUntil([] { return Data().GetEquipPosEntry(1, 1)->PosLevel == 1; }));
+    auto upReq = LastRequest(netMacros::CS_EQUIP_POS_UP_LEVEL_REQ);
+    ASSERT_NE(upReq, nullptr);
+    EXPECT_EQ(upReq->Body->EquipPosUpLevelReq()->EquipHeroType, 1);
+    EXPECT_EQ(upReq->Body->EquipPosUpLevelReq()->EquipPosType, 1);
+    EXPECT_EQ(ServerRole().currencies.at(17), 95u);
+    EXPECT_FLOAT_EQ(Attr(kAttack) - attack0, 250);
+    EXPECT_TRUE(Has(Texts(up), "230"));
+
+    // Tempering: level 0 always holds; the extras rise by the new row's ratio (0.2) and the result shows.
+    window->Switcher()->SwichPage(static_cast<int>(EquipTabType::Tempering));
+    auto* temper = window->Switcher()->GetChildPage<EquipCuiLianPage>();
+    ASSERT_NE(temper, nullptr);
+    Press(temper->m_btnCuiLian.get());
+    ASSERT_TRUE(PumpUntil([] { return Data().GetEquipPosEntry(1, 1)->PosCuiLianLevel == 1; }));
+    EquipCuiLianTipsUI* result = Open<EquipCuiLianTipsUI>();
+    ASSERT_NE(result, nullptr);
+    ASSERT_EQ(result->AttrItems().size(), 2u);
+    EXPECT_TRUE(Has(Texts(result), "36"));
+    EXPECT_FLOAT_EQ(Attr(kAttack) - attack0, 256);
+    EXPECT_FLOAT_EQ(Attr(kHp) - hp0, 596);
+    result->Close();
+
+    // Level 1 fails until two failures in a row: the attempt fails with its tip and counts.
+    tips.clear();
+    Press(temper->m_btnCuiLian.get());
+    ASSERT_TRUE(PumpUntil([] { return Data().GetEquipPosEntry(1, 1)->CuiLianFailCnt == 1; }));
+    ASSERT_TRUE(PumpUntil([this] { return !tips.empty(); }));
+    EXPECT_NE(tips.back().find("21042785"), std::string::npos);
+    EXPECT_EQ(Data().GetEquipPosEntry(1, 1)->PosCuiLianLevel, 1);
+}
+
+TEST_F(EquipLoopbackTest, TheHeroPagesEquipmentTabWearsAndShowsTheTotals) {
+    UISys::Mgr()->ShowWindowAsync<HeroMainUI>();
+    HeroMainUI* main = Open<HeroMainUI>();
+    ASSERT_NE(main, nullptr);
+    auto showTab = [&](const HeroDataEntryPtr& hero) -> HeroEquipPage* {
+        main->ShowHeroDetailPage(std::make_shared<HeroDetailUIParam>(hero, true), hero);
+        PumpUntil([] { return false; }, 2);
+        HeroDetailAreaPage* detail = main->Page() ? main->Page()->DetailPage() : nullptr;
+        if (detail == nullptr) return nullptr;
+        detail->JumpToPage(static_cast<int32_t>(HeroDetailPageType::HEROPAGE_EQUIP));
+        return detail->CurSwitchPageMgr() ? detail->CurSwitchPageMgr()->GetChildPage<HeroEquipPage>() : nullptr;
+    };
+    // A hero outside the line-up: only the notice.
+    HeroEquipPage* page = showTab(Roster().GetDataEntry(benchHero));
+    ASSERT_NE(page, nullptr);
+    EXPECT_TRUE(HeroUi::IsActive(page->m_goNoDeploy.get()));
+    EXPECT_FALSE(HeroUi::IsActive(page->m_goContent.get()));
+    page = showTab(Hero());
+    ASSERT_NE(page, nullptr);
+    ASSERT_TRUE(HeroUi::IsActive(page->m_goContent.get()));
+    ASSERT_EQ(page->EquipItems().size(), 4u);
+    EXPECT_EQ(page->Masters().size(), 3u);
+    EXPECT_TRUE(page->AttrLines().empty());
+    Press(page->m_btnWear.get());
+    ASSERT_TRUE(PumpUntil([] { return Data().GetEquipPosEntry(1, 1) != nullptr; }));
+    EXPECT_EQ(page->EquipItems()[0]->EquipPosData(), Data().GetEquipPosEntry(1, 1));
+    // Attack 230, hp 580 and armour 7 from the sword and the shirt.
+    ASSERT_EQ(page->AttrLines().size(), 3u);
+    EXPECT_TRUE(Has(Texts(page), "230"));
+    EXPECT_TRUE(Has(Texts(page), "580"));
+}
+
+TEST_F(EquipLoopbackTest, RefusalsShowTheirTipAndChangeNothing) {
+    // Position 3 has no slot: the server refuses the slot level.
+    tips.clear();
+    EquipNetMgr::Instance().EquipPosUpLevelReq(1, 3);
+    ASSERT_TRUE(PumpUntil([this] { return !tips.empty(); }));
+    EXPECT_EQ(Data().GetEquipPosEntry(1, 3), nullptr);
+    EXPECT_EQ(Data().GetAllEquipCnt(), 4u);
+    // One-key slot level without slots: nothing raised, a refusal tip.
+    tips.clear();
+    EquipNetMgr::Instance().EquipOneKeyUpPosLevelReq(1);
+    ASSERT_TRUE(PumpUntil([this] { return !tips.empty(); }));
+    EXPECT_EQ(ServerRole().gold, 100000u);
+}
+
+TEST_F(EquipLoopbackTest, OneKeySlotLevelShortOfACurrencyOffersAWayToGetIt) {
+    EquipNetMgr::Instance().EquipOneKeyWearReq(1);
+    ASSERT_TRUE(PumpUntil([] { return Data().GetEquipPosEntry(1, 1) != nullptr; }));
+    // Short of currency 17: its source window opens.
+    ASSERT_TRUE(server->UpdatePlayer(kUin, [](StandIn::PlayerModel& m) { m.currencies[17] = 0; }));
+    EquipNetMgr::Instance().EquipOneKeyUpPosLevelReq(1);
+    EXPECT_NE(Open<GetItemTipsUI>(), nullptr);
+    EXPECT_EQ(Data().GetEquipPosEntry(1, 1)->PosLevel, 0);
+    // Short of gold: the gold quick-buy opens.
+    int goldOffers = 0;
+    PlayerDataHooks::OpenGoldQuickBuy = [&goldOffers] { ++goldOffers; };
+    ASSERT_TRUE(server->UpdatePlayer(kUin, [](StandIn::PlayerModel& m) {
+        m.currencies[17] = 100;
+        m.gold = 0;
+    }));
+    EquipNetMgr::Instance().EquipOneKeyUpPosLevelReq(1);
+    ASSERT_TRUE(PumpUntil([&goldOffers] { return goldOffers == 1; }));
+    // With both: every slot rises as far as the currencies and the caps allow.
+    ASSERT_TRUE(server->UpdatePlayer(kUin, [](StandIn::PlayerModel& m) {
+        m.gold = 100000;
+        m.currencies[17] = 200;
+    }));
+    EquipNetMgr::Instance().EquipOneKeyUpPosLevelReq(1);
+    ASSERT_TRUE(PumpUntil([] { return Data().GetEquipPosEntry(1, 1)->PosLevel == 5; }));
+    // The shirt's level 1 item stops at its cap, 4; the level 2 sword at 5.
+    EXPECT_EQ(Data().GetEquipPosEntry(1, 2)->PosLevel, 4);
+    EXPECT_EQ(ServerRole().currencies.at(17), 75u);
+}
+
+TEST_F(EquipLoopbackTest, ADecomposeOfMoreThan512ItemsSendsTheFirst512) {
+    std::vector<uint32_t> gids;
+    for (uint32_t gid = 1; gid <= 600; ++gid) gids.push_back(gid);
+    gids[0] = 901;
+    EquipNetMgr::Instance().EquipDecomposeReq(gids);
+    ASSERT_TRUE(PumpUntil([] { return Data().GetEquipDataByGID(901) == nullptr; }));
+    auto req = LastRequest(netMacros::CS_EQUIP_DECOMPOSE_REQ);
+    ASSERT_NE(req, nullptr);
+    EXPECT_EQ(req->Body->EquipDecomposeReq()->EquipCnt, 512);
+    EXPECT_EQ(req->Body->EquipDecomposeReq()->EquipGIDList[511], 512u);
+}
+
+TEST_F(EquipLoopbackTest, AnItemTheTablesLackIsKeptButNeverListed) {
+    ASSERT_TRUE(server->RunForRole(kRoleId, [](StandIn::Request& req) {
+        req.Push(netMacros::CS_EQUIP_DATA_NOTIFY, [](net::CSPkgBody& body) {
+            body.EquipDataNotify()->EquipCnt = 1;
+            body.EquipDataNotify()->EquipList[0].EquipGID = 999;
+            body.EquipDataNotify()->EquipList[0].EquipID = 9999;
+        });
+    }));
+    ASSERT_TRUE(PumpUntil([] { return Data().GetEquipDataByGID(999) != nullptr; }));
+    EXPECT_EQ(Data().GetProfessionEquipEntry(1).size(), 3u);
+    EXPECT_GE(LogCount("9999"), 1);
+}
+
+TEST_F(EquipLoopbackTest, DecomposeSendsThePickedItemsAndTheYieldArrives) {
+    EquipDecomposeUI::Open(DecomposeTabType::Equip);
+    EquipDecomposeUI* window = Open<EquipDecomposeUI>();
+    ASSERT_NE(window, nullptr);
+    auto* page = window->Switcher()->GetChildPage<EquipDecomposePage>();
+    ASSERT_NE(page, nullptr);
+    // Nothing picked: the confirm sends nothing.
+    Press(page->m_btnEnsureDecompose.get());
+    // The role's level preselects quality 2: the quality 3 sword stays out.
+    EXPECT_EQ(page->CurSelectQuality(), 2);
+    ASSERT_EQ(page->Listed().size(), 3u);
+    EXPECT_EQ(page->RowCount(), 1);
+    Press(page->m_btnOneKeySelect.get());
+    ASSERT_EQ(page->Yield().size(), 2u);
+    EXPECT_EQ(page->Yield()[0].CurrencyType, 2);
+    EXPECT_EQ(page->Yield()[0].CurrencyCnt, 300);
+    EXPECT_EQ(page->Yield()[1].CurrencyCnt, 15);
+    Press(page->m_btnEnsureDecompose.get());
+    ASSERT_TRUE(PumpUntil([] { return Data().GetAllEquipCnt() == 1; }));
+    auto req = LastRequest(netMacros::CS_EQUIP_DECOMPOSE_REQ);
+    ASSERT_NE(req, nullptr);
+    EXPECT_EQ(req->Body->EquipDecomposeReq()->EquipCnt, 3);
+    EXPECT_EQ(server->PacketsOf(netMacros::CS_EQUIP_DECOMPOSE_REQ).size(), 1u);
+    EXPECT_EQ(ServerRole().gold, 100300u);
+    EXPECT_EQ(ServerRole().currencies.at(17), 115u);
+    EXPECT_TRUE(page->Listed().empty());
+}
+
+TEST_F(EquipLoopbackTest, EatingPillsRaisesEveryHeroUntilTheLimit) {
+    const float attack0 = Attr(kAttack);
+    DanYaoNetMgr::Instance().DanYaoUseItemReq(3501, 4);
+    ASSERT_TRUE(PumpUntil([] { return DanYaoDataMgr::Instance().GetDanYaoUseCnt(3501) == 3; }));
+    auto req = LastRequest(netMacros::CS_CMD_DANYAO_USE_ITEM_REQ);
+    ASSERT_NE(req, nullptr);
+    EXPECT_EQ(req->Body->DanYaoUseItemReq()->ItemCnt, 4);
+    // Three uses of 10 attack with the same-pill rate 0.5.
+    EXPECT_FLOAT_EQ(Attr(kAttack) - attack0, 45);
+    EXPECT_EQ(ServerRole().CountOf(3501), 1u);
+    tips.clear();
+    DanYaoNetMgr::Instance().DanYaoUseAllReq();
+    ASSERT_TRUE(PumpUntil([this] { return !tips.empty(); }));
+    EXPECT_EQ(DanYaoDataMgr::Instance().GetDanYaoUseCnt(3501), 3u);
+}
+
+}  // namespace
+}  // namespace KyvGame

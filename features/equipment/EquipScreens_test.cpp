@@ -1,0 +1,361 @@
+// The equipment screens over the client's templates and the sample tables: icons, the hero page's
+// totals, the tip lines, the growth values, the bag and decompose lists, the masters and their popups.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "config/schema/Equip.h"
+#include "core/app/CoreClock.h"
+#include "core/app/GameTime.h"
+#include "core/util/TimeUtil.h"
+#include "engine/Time.h"
+#include "engine/testing/UiFixture.h"
+#include "features/equipment/EquipTestUtil.h"
+#include "features/equipment/equip/EquipBagUi.h"
+#include "features/equipment/equip/EquipConfigMgr.h"
+#include "features/equipment/equip/EquipDataMgr.h"
+#include "features/equipment/equip/EquipDecomposeUI.h"
+#include "features/equipment/equip/EquipGrowPages.h"
+#include "features/equipment/equip/EquipMasterUI.h"
+#include "features/equipment/equip/EquipTipsUi.h"
+#include "features/equipment/equip/EquipWidgets.h"
+#include "features/equipment/equip/HeroEquipPage.h"
+#include "features/heroes/HeroTestUtil.h"
+#include "features/heroes/screens/HeroUiUtil.h"
+#include "protocol/schema/EquipmentTreasure.h"
+#include "ui/framework/UIManager.h"
+#include "ui/framework/UISys.h"
+
+namespace KyvGame {
+namespace {
+
+using EquipTest::BagRow;
+using EquipTest::Notify;
+using EquipTest::SlotRow;
+
+class EquipScreensTest : public HeroTest::HeroFixture {
+protected:
+    void SetUp() override {
+        HeroTest::HeroFixture::SetUp();
+        openFuncs = {EquipDataMgr::kFuncEquip};
+        Login(100000, 0);
+        Feed({{1, 1001, 15}, {2, 1002, 15}});
+        Plan({1});
+        StartUISys();
+        controller.RegUIMessage();
+    }
+    void TearDown() override {
+        EquipDataMgr::Instance().OnRoleLogout();
+        TimeUtil::ServerTime = 0;
+        HeroTest::HeroFixture::TearDown();
+    }
+    template <class T>
+    T* Shown() {
+        for (int i = 0; i < 30; ++i) {
+            T* w = Mgr().GetWindow<T>();
+            if (w && w->IsCreated()) return w;
+            Frame();
+        }
+        return nullptr;
+    }
+    // Frames of real game time, so timers fire.
+    void Seconds(float s) {
+        for (float t = 0; t < s; t += 0.05f) {
+            Frame(0.05f);
+            GameTime::time = Engine::Time::time();
+        }
+    }
+    static std::vector<std::string> Texts(const UIWindowBase* w) {
+        return Engine::Testing::UiFixture::VisibleTexts(w ? w->gameObject() : nullptr);
+    }
+    static bool Has(const std::vector<std::string>& texts, const std::string& part) {
+        return std::any_of(texts.begin(), texts.end(), [&](const std::string& t) { return t.find(part) != std::string::npos; });
+    }
+    static std::string Text(const Engine::Text* t) { return t ? t->text() : std::string(); }
+
+    EquipSystemUIController controller;
+};
+
+TEST_F(EquipScreensTest, SelectorIconsShowSlotLevelsLocksAndPlaceholders) {
+    UseSprites({"equip_1101", "equip_1102", "yx_zb_icon_xiezi", "yx_zb_icon_toukui", EquipItem::kEmptyFrame});
+    // Hero level 15: position 3 opens at 10, position 4 at 20, unless a slot is already there.
+    Notify(true, {{1, 1, 0, 0, 1101}, {1, 2, 2, 1, 1102}});
+    EquipBagUi::Open(1, EquipTabType::Bag, 4);
+    EquipBagUi* window = Shown<EquipBagUi>();
+    ASSERT_NE(window, nullptr);
+    ASSERT_EQ(window->Selectors().size(), 4u);
+    struct Case {
+        int pos;
+        bool locked;
+        bool levelShown;
+        std::string level;
+        bool temperShown;
+        std::string icon;
+    };
+    for (const Case& c : {Case{1, false, false, "", false, "equip_1101"}, Case{2, false, true, "+2", true, "equip_1102"},
+                          Case{3, false, false, "", false, "yx_zb_icon_xiezi"}, Case{4, true, false, "", false, "yx_zb_icon_toukui"}}) {
+        EquipItem* icon = window->Selectors()[static_cast<size_t>(c.pos - 1)]->Icon();
+        ASSERT_NE(icon, nullptr);
+        EXPECT_EQ(icon->IssLock, c.locked) << c.pos;
+        EXPECT_EQ(HeroUi::IsActive(icon->m_imgLock.get()), c.locked) << c.pos;
+        EXPECT_EQ(HeroUi::IsActive(icon->m_textEnhancementLevel.get()), c.levelShown) << c.pos;
+        if (c.levelShown) {
+            EXPECT_EQ(Text(icon->m_textEnhancementLevel.get()), c.level);
+        }
+        EXPECT_EQ(HeroUi::IsActive(icon->m_goLevelBg.get()), c.temperShown) << c.pos;
+        EXPECT_EQ(HeroUi::SpriteName(icon->m_imgIcon.get()), c.icon) << c.pos;
+    }
+    // Opened on shoes: the fourth selector is selected and the bag page lists shoes only.
+    EXPECT_TRUE(window->Selectors()[3]->Selected());
+    // A press on the selected selector refreshes nothing; previous from the first profession is the fifth.
+    const int refreshes = window->PageRefreshes();
+    window->SelectPos(window->Selectors()[3]);
+    EXPECT_EQ(window->PageRefreshes(), refreshes);
+    window->OnClickPreHero();
+    EXPECT_EQ(window->Profession(), 5);
+    // A locked position's icon shows the unlock level.
+    tips.clear();
+    window->Selectors()[3]->OnClickIcon();
+    ASSERT_FALSE(tips.empty());
+    // A set item look leaves the icon unclickable until it is bound again.
+    EquipItem* icon = window->Selectors()[0]->Icon();
+    icon->SetData(1101u);
+    EXPECT_FALSE(icon->Clickable());
+}
+
+TEST_F(EquipScreensTest, ClosingTheEquipmentWindowHidesTheGrowthDotsForTheDay) {
+    // A server day well after the epoch, whose date differs from a save time of 0.
+    TimeUtil::ServerTime = 1750000000;
+    TimeUtil::lastUpdateSeverTime = CoreClock::RealtimeSinceStartup();
+    Player().JingTie = 50;
+    Player().HanTie = 50;
+    Notify(true, {{1, 1, 0, 0, 1101}});
+    auto note = [](uint64_t kind) { return EquipDataMgr::Child(EquipDataMgr::GrowNode(1, 1), kind)->SelfNote(); };
+    ASSERT_TRUE(note(2));
+    ASSERT_TRUE(note(3));
+    EquipBagUi::Open(1, EquipTabType::Enhance, 1);
+    EquipBagUi* window = Shown<EquipBagUi>();
+    ASSERT_NE(window, nullptr);
+    window->Close();
+    Frames(3);
+    EXPECT_FALSE(note(2));
+    EXPECT_FALSE(note(3));
+}
+
+TEST_F(EquipScreensTest, HeroPageTotalsRoundHalvesToEvenAndSumOneLinePerType) {
+    // Armour 50 at slot level 2 (0.15): 57.5 gives 58. Shoes: attack 40, extra attack 3 at tempering 2
+    // (0.5): 4.5 gives 4. The shirt's critical line is another panel's and is never listed.
+    Notify(true, {{1, 1, 0, 0, 1101, {1}}, {1, 2, 0, 0, 1102, {4, 9}}, {1, 3, 2, 0, 1103}, {1, 4, 0, 2, 1104, {6}}});
+    const auto totals = HeroEquipPage::AttrTotals(1);
+    ASSERT_EQ(totals.size(), 3u);
+    // Attack 100 + 10 + 40 + 4 and the quality master's 20; hp 500; armour 7 + 58.
+    EXPECT_EQ(totals.at(1).second, 174);
+    EXPECT_EQ(totals.at(2).second, 500);
+    EXPECT_EQ(totals.at(3).second, 65);
+    EXPECT_EQ(totals.count(12), 0u);
+    // A tempering level without its row adds the extras at their plain value.
+    Notify(true, {{1, 4, 0, 7, 1104, {6}}});
+    EXPECT_EQ(HeroEquipPage::AttrTotals(1).at(1).second, 43);
+}
+
+TEST_F(EquipScreensTest, TipLinesRoundTheBaseAndFloorTheExtrasAndPreviewsShowRanges) {
+    Notify(true, {{1, 2, 2, 2, 1102, {4}, 321}});
+    EquipTipsUi::Open(EquipDataMgr::Instance().GetEquipPosEntry(1, 2), false);
+    EquipTipsUi* tip = Shown<EquipTipsUi>();
+    ASSERT_NE(tip, nullptr);
+    // Hp 500 at slot ratio 0.15: (+75); armour 7 at tempering ratio 0.5: 3.5 floors to (+3).
+    ASSERT_EQ(tip->BaseLines().size(), 1u);
+    EXPECT_NE(Text(tip->BaseLines()[0]->m_textVaule.get()).find("(+75)"), std::string::npos);
+    ASSERT_EQ(tip->ExtraLines().size(), 1u);
+    EXPECT_NE(Text(tip->ExtraLines()[0]->m_textVaule.get()).find("(+3)"), std::string::npos);
+    EXPECT_TRUE(HeroUi::IsActive(tip->m_btnNurtur.get()));
+    EXPECT_FALSE(HeroUi::IsActive(tip->m_btnWear.get()));
+    tip->Close();
+    Frame();
+    // Armour 50 at slot level 2: 7.5 rounds to the even 8.
+    Notify(true, {{1, 3, 2, 0, 1103}});
+    EquipTipsUi::Open(EquipDataMgr::Instance().GetEquipPosEntry(1, 3), true);
+    tip = Shown<EquipTipsUi>();
+    ASSERT_NE(tip, nullptr);
+    EXPECT_NE(Text(tip->BaseLines()[0]->m_textVaule.get()).find("(+8)"), std::string::npos);
+    // Another player's item: no buttons, the bar stays.
+    EXPECT_FALSE(HeroUi::IsActive(tip->m_btnReplace.get()));
+    EXPECT_TRUE(HeroUi::IsActive(tip->m_goBottom.get()));
+    tip->Close();
+    Frame();
+    // The preview of the bronze sword: the hp line of profession 1 first, then attack 10 to 20.
+    const ResDef::EquipBaseConfig* sword = EquipConfigMgr::Instance().GetEquipBaseConfig(1101);
+    const std::vector<EquipTipsAttrMMData> ranges = EquipTipsUi::PreviewRanges(*sword);
+    ASSERT_EQ(ranges.size(), 2u);
+    EXPECT_EQ(ranges[0].minAttrCfg->ExtraAttrID, 2u);
+    EXPECT_EQ(ranges[0].maxAttrCfg, nullptr);
+    EXPECT_EQ(ranges[1].minAttrCfg->ExtraAttrID, 1u);
+    ASSERT_NE(ranges[1].maxAttrCfg, nullptr);
+    EXPECT_EQ(ranges[1].maxAttrCfg->ExtraAttrID, 3u);
+    EquipTipsUi::Open(1101u);
+    tip = Shown<EquipTipsUi>();
+    ASSERT_NE(tip, nullptr);
+    EXPECT_TRUE(Has(Texts(tip), "-20"));
+    EXPECT_FALSE(HeroUi::IsActive(tip->m_goBottom.get()));
+}
+
+TEST_F(EquipScreensTest, WearingAnItemOfAProfessionWithoutALineUpHeroShowsTheUnlockTip) {
+    Notify(true, {}, {{5, 1201, 90}});
+    EquipTipsUi::Open(EquipDataMgr::Instance().GetEquipDataByGID(5), false);
+    EquipTipsUi* tip = Shown<EquipTipsUi>();
+    ASSERT_NE(tip, nullptr);
+    tips.clear();
+    tip->OnClickWear();
+    ASSERT_EQ(tips.size(), 1u);
+    EXPECT_NE(tips[0].find("21042912"), std::string::npos);
+}
+
+TEST_F(EquipScreensTest, GrowthValuesAreSinglePrecisionAndTruncatedAndTheChanceIsCapped) {
+    for (auto [ratio, shown] : {std::pair{0.1f, 110}, {0.15f, 115}, {0.05f, 104}, {0.0f, 100}})
+        EXPECT_EQ(EquipAttrUpItem::ShownValue(100, ratio), shown) << ratio;
+    ResDef::EquipPosCuiLianConfig row;
+    row.SuccessRatio = 0.3f;
+    row.FailAddRatio = 0.1f;
+    for (auto [fails, rate] : {std::pair{0, 0.3f}, {2, 0.5f}, {9, 1.0f}, {-9, 0.0f}})
+        EXPECT_FLOAT_EQ(EquipCuiLianPage::SuccessRate(row, fails) * 100.0f, rate * 100.0f) << fails;
+}
+
+TEST_F(EquipScreensTest, EnhancementAtTheCapShowsOneLevelAndRefusesByItemLevelFirst) {
+    // Slot level 4 with a level 1 item: the cap (4), and row 4 wants item level 2.
+    Notify(true, {{1, 1, 4, 0, 1101}});
+    EquipBagUi::Open(1, EquipTabType::Enhance, 1);
+    EquipBagUi* window = Shown<EquipBagUi>();
+    ASSERT_NE(window, nullptr);
+    auto* page = window->Switcher()->GetChildPage<EquipUpPosLevelPage>();
+    ASSERT_NE(page, nullptr);
+    EXPECT_TRUE(page->IsMaxLevel());
+    EXPECT_FALSE(HeroUi::IsActive(page->m_textOldLevel.get()));
+    EXPECT_FALSE(HeroUi::IsActive(page->m_tfUpCurrencyContent.get()));
+    EXPECT_EQ(Text(page->m_textNewLevel.get()), "4");
+    tips.clear();
+    page->OnClickUpLevelBtn();
+    ASSERT_EQ(tips.size(), 1u);
+    EXPECT_NE(tips[0].find("9122"), std::string::npos);
+    // An empty position: the empty note and no buttons.
+    window->SelectPos(window->Selectors()[1]);
+    EXPECT_TRUE(HeroUi::IsActive(page->m_goNullTips.get()));
+    EXPECT_FALSE(HeroUi::IsActive(page->m_goBtns.get()));
+}
+
+TEST_F(EquipScreensTest, BagPageOrdersRowsOfFourAndMarksTheFirstBestItem) {
+    std::vector<BagRow> bag;
+    for (uint32_t gid = 1; gid <= 9; ++gid) bag.push_back({gid, gid == 9 ? 1111u : 1101u, gid == 3 || gid == 5 ? 80 : 10});
+    Notify(true, {}, bag);
+    EquipBagUi::Open(1, EquipTabType::Bag, 1);
+    EquipBagUi* window = Shown<EquipBagUi>();
+    ASSERT_NE(window, nullptr);
+    auto* page = window->Switcher()->GetChildPage<EquipBagPage>();
+    ASSERT_NE(page, nullptr);
+    ASSERT_EQ(page->EquipList().size(), 9u);
+    EXPECT_EQ(page->RowCount(), 3);
+    // The level 2 sword first, then the rating; of the two best rated only the first is marked.
+    EXPECT_EQ(page->EquipList()[0]->EquipGID, 9u);
+    EXPECT_EQ(page->EquipList()[1]->EquipGID, 3u);
+    EXPECT_EQ(page->MarkedGid(), 3u);
+    // A worn weapon rated as high clears the mark.
+    Notify(false, {{1, 1, 0, 0, 1101, {}, 80}});
+    EXPECT_EQ(page->MarkedGid(), 0u);
+    EXPECT_FALSE(HeroUi::IsActive(page->m_goNoEquip.get()));
+}
+
+TEST_F(EquipScreensTest, MasterProgressCountsFromTheLowestSetPosition) {
+    // Enhancement rows: level 1 from slot level 1, level 2 from 3.
+    struct Case {
+        std::vector<int32_t> levels;
+        int32_t master;
+        std::pair<int32_t, int32_t> progress;
+    };
+    for (const Case& c : {Case{{2, 1, 3, 2}, 1, {1, 3}}, Case{{0, 2, 1, 2}, 0, {1, 1}}, Case{{3, 3, 4, 3}, 2, {3, 3}}, Case{{2}, 0, {2, 1}}}) {
+        std::vector<SlotRow> slots;
+        for (size_t i = 0; i < c.levels.size(); ++i) slots.push_back({1, static_cast<uint8_t>(i + 1), c.levels[i], 0, 1101});
+        Notify(true, slots);
+        const int32_t master = EquipDataMgr::Instance().GetEquipMasterLevel(2, 1);
+        EXPECT_EQ(master, c.master);
+        EquipConfigMgr& cfg = EquipConfigMgr::Instance();
+        const ResDef::EquipGrowConfig* cur = cfg.GetEquipMasterConfig(2, master);
+        const ResDef::EquipGrowConfig* next = cfg.GetEquipMasterConfig(2, master + 1);
+        if (next && next->GrowLevel != master + 1) next = nullptr;
+        EXPECT_EQ(EquipMasterUI::Progress(2, 1, cur, next), c.progress) << c.master;
+    }
+    // The quality master at its top reads "1/1".
+    EXPECT_EQ(EquipMasterUI::Progress(1, 1, EquipConfigMgr::Instance().GetEquipMasterConfig(1, 2), nullptr), (std::pair{1, 1}));
+}
+
+TEST_F(EquipScreensTest, TwoMastersGainedAtOnceShowTwoPopupsOneAfterTheOther) {
+    auto all = [](int32_t level, int32_t cuiLian) {
+        std::vector<SlotRow> slots;
+        for (uint8_t pos = 1; pos <= 4; ++pos) slots.push_back({1, pos, level, cuiLian, 1100u + pos});
+        return slots;
+    };
+    Notify(true, all(0, 0));
+    // Slot level 1 and tempering 1 everywhere: the enhancement and the tempering masters rise.
+    Notify(false, all(1, 1));
+    EquipMasterLvlUpUI* popup = Shown<EquipMasterLvlUpUI>();
+    ASSERT_NE(popup, nullptr);
+    EXPECT_EQ(popup->Shown().masterType, 2);
+    EXPECT_EQ(EquipDataMgr::Instance().ChangeMasterLvlDataLst().size(), 1u);
+    EXPECT_EQ(EquipDataMgr::Instance().KnownMasterLevel(1, 2), 1);
+    popup->Close();
+    Seconds(0.5f);
+    popup = Shown<EquipMasterLvlUpUI>();
+    ASSERT_NE(popup, nullptr);
+    EXPECT_EQ(popup->Shown().masterType, 3);
+    EXPECT_TRUE(EquipDataMgr::Instance().ChangeMasterLvlDataLst().empty());
+    popup->Close();
+    Seconds(0.5f);
+    // A tempering result window holds the next popup back until it closes.
+    auto res = std::make_shared<net::CSEquipPosUpCuiLianLevelRes>();
+    res->EquipID = 1101;
+    res->NewPosCuiLianLevel = 1;
+    EquipCuiLianTipsUI::Show(res);
+    EquipCuiLianTipsUI* result = Shown<EquipCuiLianTipsUI>();
+    ASSERT_NE(result, nullptr);
+    Notify(false, all(3, 1));
+    Frames(5);
+    EXPECT_EQ(Mgr().GetWindow<EquipMasterLvlUpUI>(), nullptr);
+    result->Close();
+    Seconds(0.5f);
+    popup = Shown<EquipMasterLvlUpUI>();
+    ASSERT_NE(popup, nullptr);
+    EXPECT_EQ(popup->Shown().newLvl, 2);
+}
+
+TEST_F(EquipScreensTest, DecomposePicksSumTheirYieldsAndAFilterChangeDropsThem) {
+    std::vector<BagRow> bag;
+    for (uint32_t gid = 1; gid <= 6; ++gid) bag.push_back({gid, 1101u, 10});
+    bag.push_back({7, 1111u, 10});
+    Notify(true, {}, bag);
+    EquipDecomposeUI::Open(DecomposeTabType::Equip);
+    EquipDecomposeUI* window = Shown<EquipDecomposeUI>();
+    ASSERT_NE(window, nullptr);
+    auto* page = window->Switcher()->GetChildPage<EquipDecomposePage>();
+    ASSERT_NE(page, nullptr);
+    // Quality options follow the filter rows (2, 3, 4): option 2 lets the quality 3 sword in.
+    page->OnQualityValueChangedDropdown(2);
+    ASSERT_EQ(page->Listed().size(), 7u);
+    EXPECT_EQ(page->RowCount(), 3);
+    EXPECT_EQ(page->Listed()[0]->EquipGID, 7u);
+    page->OnItemClick(page->Listed()[1]);
+    page->OnItemClick(page->Listed()[0]);
+    // Gold 100 and 5 of currency 17, then gold 50: gold first, summed.
+    ASSERT_EQ(page->Yield().size(), 2u);
+    EXPECT_EQ(page->Yield()[0].CurrencyType, 2);
+    EXPECT_EQ(page->Yield()[0].CurrencyCnt, 150);
+    EXPECT_EQ(page->Yield()[1].CurrencyType, 17);
+    EXPECT_EQ(page->Yield()[1].CurrencyCnt, 5);
+    // Picking again drops the pick.
+    page->OnItemClick(page->Listed()[0]);
+    EXPECT_EQ(page->Picked().size(), 1u);
+    page->OnPosValueChangedDropdown(1);
+    EXPECT_TRUE(page->Picked().empty());
+    EXPECT_TRUE(page->Yield().empty());
+}
+
+}  // namespace
+}  // namespace KyvGame
