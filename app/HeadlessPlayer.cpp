@@ -1,4 +1,5 @@
 #include "app/HeadlessPlayer.h"
+#include "app/ChatWiring.h"
 
 #include "app/BattleScreensWiring.h"
 #include "app/GuideWiring.h"
@@ -131,7 +132,8 @@ void HeadlessPlayer::Step() {
         return;
     }
     if (GameClient::Instance().IsEntered() && (GuideWiring::PlayStep() || BattleScreensWiring::PlayStep() || GuideWiring::TourStep() ||
-                                               StagesWiring::TourStep() || WidgetsTour::Step() || MainScreenTour::Step()))
+                                               StagesWiring::TourStep() || ChatWiring::TourStep() || WidgetsTour::Step() ||
+                                               MainScreenTour::Step()))
         return;
     if (auto* role = mgr->GetWindow<InputRoleNameUI>(); role && role->IsCreated()) {
         if (role->m_inputName && !role->m_inputName->text().empty() && Due(s.lastCommit) &&

@@ -10,6 +10,7 @@
 #include "app/MainScreenWiring.h"
 #include "app/ShopWiring.h"
 #include "app/MissionsWiring.h"
+#include "app/ChatWiring.h"
 #include "app/SummonWiring.h"
 #include "app/StagesWiring.h"
 #include "battle_client/session/BattleClientHooks.h"
@@ -217,6 +218,7 @@ std::vector<std::string> ClientApp::DefaultHooks() {
     for (std::string& name : StagesWiring::DefaultHooks()) names.push_back(std::move(name));
     for (std::string& name : GuideWiring::DefaultHooks()) names.push_back(std::move(name));
     for (std::string& name : MissionsWiring::DefaultHooks()) names.push_back(std::move(name));
+    for (std::string& name : ChatWiring::DefaultHooks()) names.push_back(std::move(name));
     return names;
 }
 

@@ -30,7 +30,6 @@ const std::vector<std::string> kUnanswered = {
     "PlayerDataHooks::RefreshBadgeData",
     "PlayerDataHooks::SetEliteUpStarChapterID",
     "RedNodeDataMgr::UpdateServiceRedDot",
-    "LoginHooks::AddSystemChat",
     "LoginHooks::RefreshDanYaoRedNode",
     "LoginHooks::CheckEliteTotalStarCount",
     "LoginHooks::SendMsg",
@@ -59,7 +58,6 @@ const std::vector<std::string> kUnanswered = {
     "ProfileHooks::friendDelReq",
     "ProfileHooks::setFriendBlackReq",
     "ProfileHooks::friendDelBlackReq",
-    "ProfileHooks::hasUnreadPrivateChat",
     "ProfileHooks::openReport",
     "ProfileHooks::officerName",
     "ProfileHooks::showHead",
@@ -174,7 +172,6 @@ const std::vector<std::string> kUnanswered = {
     "MainScreenHooks::GetStoreCommentCfg",
     "MainScreenHooks::Check(FriendMgr::CheckApplyRedNode)",
     "MainScreenHooks::Check(FriendMgr::CheckFriendRedNode)",
-    "MainScreenHooks::Check(ChatSys::HasUnReadPrivateChatData)",
     "MainScreenHooks::Check(SevenDayHappyDataMgr::CheckActivityIsOpen)",
     "MainScreenHooks::Check(SevenDayHappyDataMgr::CheckActivityIsOpenSec)",
     "MainScreenHooks::Check(SevenDayHappyDataMgr::m_bShowRed)",
@@ -254,6 +251,11 @@ const std::vector<std::string> kUnanswered = {
     "GuideHooks::TakeZhanLingPopActivity",
     "GuideHooks::ShowCommonButtonTip",
     "MissionHooks::HaveBuyYueKa",
+    "ChatHooks::haveBuyYueKa",
+    "ChatHooks::setAudioOpen",
+    "ChatHooks::bgmVolume",
+    "ChatHooks::setBgmVolume",
+    "ChatHooks::openReport",
 };
 
 class ClientHookListTest : public Engine::Testing::EngineFixture {};

@@ -17,6 +17,7 @@
     X(Missions)      \
     X(Stages)        \
     X(Summon)        \
+    X(Chat)          \
     X(Gm)
 
 namespace StandIn {

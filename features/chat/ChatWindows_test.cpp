@@ -1,0 +1,196 @@
+// The chat window, its tabs and input row, the link picker and the main screen's ticker, over the
+// chat system filled by hand.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "engine/SceneObject.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/testing/UiFixture.h"
+#include "features/chat/ChatTestUtil.h"
+#include "features/chat/ChatWindows.h"
+#include "ui/common/ButtonConfirmUIMgr.h"
+
+namespace KyvGame::ChatTest {
+namespace {
+
+class ChatWindowTest : public ChatFixture {
+protected:
+    void SetUp() override {
+        ChatFixture::SetUp();
+        Sys().OnInit();
+        controller.RegUIMessage();
+    }
+    ChatUI* OpenChat(uint64_t role, uint32_t channel) {
+        ChatUI* ui = Open<ChatUI>();
+        if (ui) ui->Init(role, {}, channel);
+        Frame();
+        return ui;
+    }
+    static bool HasText(Engine::SceneObject* root, const std::string& text) {
+        const std::vector<std::string> texts = Engine::Testing::UiFixture::VisibleTexts(root);
+        return std::any_of(texts.begin(), texts.end(), [&](const std::string& t) { return t.find(text) != std::string::npos; });
+    }
+    ChatUITab* Tab(ChatUI& ui, uint32_t channel) {
+        for (ChatUITab* t : ui.m_chatTabWidget->Tabs())
+            if (t->Channel() == channel) return t;
+        return nullptr;
+    }
+    ChatUIController controller;
+};
+
+TEST_F(ChatWindowTest, TheWorldViewOpensUnlockedUnlessACoolDownRuns) {
+    struct Case {
+        bool coolDown;
+        bool locked;
+    };
+    for (const Case& c : {Case{false, false}, Case{true, true}}) {
+        Sys().ResetForTests();
+        Sys().OnInit();
+        if (c.coolDown) {
+            Sys().curChatChannel(kChatWorld);
+            Sys().SendChatMsgReq(ChatMsgParam(kChatWorld, "x"), nullptr);
+            SendAnswer(0);
+        }
+        ChatUI* ui = OpenChat(0, 0);
+        ASSERT_NE(ui, nullptr);
+        EXPECT_EQ(ui->CurChannel(), kChatWorld);
+        ChatInputWidget* input = ui->m_chatInputWidget;
+        EXPECT_EQ(Shown(input->m_textNoSend.get()), c.locked);
+        EXPECT_EQ(Shown(input->m_textSend.get()), !c.locked);
+        if (c.locked) {
+            EXPECT_EQ(input->m_textNoSend->text(), TextConfigMgr::Instance().GetText(20070030, std::array<FormatArg, 1>{FormatArg(10)}));
+        }
+        EXPECT_TRUE(Tab(*ui, kChatWorld)->IsSelect());
+        Mgr().CloseWindow<ChatUI>();
+        Frame();
+    }
+}
+
+TEST_F(ChatWindowTest, MessagesShowAndTheWorldRedCountClearsWhenSeen) {
+    Notify({L(kChatWorld, kOpenTime + 1, 7, "<color=#ff0000>loud</color> hello")});
+    ChatUI* ui = OpenChat(0, kChatSystem);
+    ASSERT_NE(ui, nullptr);
+    EXPECT_EQ(Tab(*ui, kChatWorld)->m_textRedNum->text(), "1");
+    EXPECT_TRUE(Shown(Tab(*ui, kChatWorld)->m_goRed.get()));
+    // The system channel hides the input, the private layout shows it again: both end up shown.
+    EXPECT_TRUE(Shown(ui->m_goNoInput.get()));
+    EXPECT_TRUE(ui->m_chatInputWidget->Visible());
+
+    Press(Tab(*ui, kChatWorld)->gameObject()->GetComponent<Engine::Button>());
+    Frames(2);
+    EXPECT_EQ(ui->CurChannel(), kChatWorld);
+    EXPECT_FALSE(Shown(Tab(*ui, kChatWorld)->m_goRed.get()));
+    Engine::SceneObject* list = ui->m_chatWidget->gameObject();
+    EXPECT_TRUE(HasText(list, "loud"));
+    EXPECT_FALSE(HasText(list, "<color"));
+    EXPECT_TRUE(HasText(list, "Other"));
+
+    Notify({L(kChatWorld, kOpenTime + 2, 7, "more")});
+    Frame();
+    EXPECT_EQ(Sys().UnReadCount(0), 0);  // shown at once, so read
+    Press(ui->m_btnClose.get());
+    Frame();
+    EXPECT_EQ(Window<ChatUI>(), nullptr);
+}
+
+TEST_F(ChatWindowTest, ThePrivateViewWithoutConversationsShowsTheHintAndNoInput) {
+    ChatUI* ui = OpenChat(0, kChatPrivate);
+    ASSERT_NE(ui, nullptr);
+    EXPECT_TRUE(Shown(ui->m_goNull.get()));
+    EXPECT_FALSE(ui->m_chatInputWidget->Visible());
+    EXPECT_FALSE(Shown(ui->m_itemPrivate.get()));
+}
+
+TEST_F(ChatWindowTest, ConversationsListTheirPartnersAndCountTheirUnread) {
+    std::vector<Line> lines;
+    for (int i = 0; i < 150; ++i) lines.push_back(L(kChatPrivate, kOpenTime + 10 + static_cast<uint32_t>(i), 8, "m", "LongName7"));
+    for (size_t at = 0; at < lines.size(); at += 10)
+        Notify(std::vector<Line>(lines.begin() + static_cast<long>(at), lines.begin() + static_cast<long>(std::min(at + 10, lines.size()))));
+    ChatUI* ui = OpenChat(0, kChatWorld);
+    ASSERT_NE(ui, nullptr);
+    EXPECT_EQ(Tab(*ui, kChatPrivate)->m_textRedNum->text(), "99+");
+
+    // The private channel opens on the newest conversation.
+    ui->RefreshSelect();
+    Frame();
+    EXPECT_EQ(ui->RoleId(), 8u);
+    EXPECT_TRUE(Shown(ui->m_itemPrivate.get()));
+    ASSERT_EQ(ui->m_chatPrivateGroup->Items().size(), 1u);
+    EXPECT_EQ(ui->m_chatPrivateGroup->Items()[0]->m_textName->text(), "Long...");
+    EXPECT_EQ(ChatPrivateItem::CutName("Sixsix"), "Sixsix");
+    EXPECT_EQ(Sys().UnReadCount(8), 0);
+}
+
+TEST_F(ChatWindowTest, DeletingTheShownConversationFallsBackToTheNextOne) {
+    Notify({L(kChatPrivate, kOpenTime + 1, 8, "a", "Eight"), L(kChatPrivate, kOpenTime + 2, 9, "b", "Nine")});
+    ChatUI* ui = OpenChat(9, kChatPrivate);
+    ASSERT_NE(ui, nullptr);
+    ASSERT_TRUE(Shown(ui->m_chatPrivateGroup->m_tfPrivateDelet.get()));
+    std::shared_ptr<ButtonTipTitleConfirmUIParam> asked;
+    GameEvent::AddListener(ICommUI_Event::ShowTipTitleConfirmUI(),
+                           EventListener::Callable(this, [&asked](const std::shared_ptr<ButtonTipTitleConfirmUIParam>& p) { asked = p; }));
+    Press(ui->m_chatPrivateGroup->m_btnPrivateDelet.get());
+    ASSERT_NE(asked, nullptr);
+    EXPECT_EQ(asked->m_title, Text(20070017));
+    asked->m_arrBtnAction[1]();
+    Frames(2);
+    EXPECT_EQ(Sys().GetPrivateChatData(9), nullptr);
+    EXPECT_EQ(ui->RoleId(), 8u);
+}
+
+TEST_F(ChatWindowTest, ThePickerTypesEmojiAndShiftsOnAPrivateView) {
+    Notify({L(kChatPrivate, kOpenTime + 1, 8, "a")});
+    ChatUI* ui = OpenChat(8, kChatPrivate);
+    ASSERT_NE(ui, nullptr);
+    Press(ui->m_chatInputWidget->m_btnLink.get());
+    Frames(2);
+    ChatLinkUI* picker = Window<ChatLinkUI>();
+    ASSERT_NE(picker, nullptr);
+    EXPECT_FLOAT_EQ(Engine::RectTransform::Of(picker->m_rectBG.get())->anchoredPosition().x, ChatLinkUI::kPrivateShift);
+    ASSERT_EQ(picker->TabItems().size(), 1u);
+    EXPECT_EQ(picker->TabItems()[0]->m_textSelect->text(), Text(20070006));
+    ASSERT_NE(picker->EmojiPage(), nullptr);
+    ASSERT_EQ(picker->EmojiPage()->Items().size(), 2u);  // "[e03]" is not offered in chat
+    for (int i = 0; i < 3; ++i) Press(picker->EmojiPage()->Items()[0]->gameObject()->GetComponent<Engine::Button>());
+    EXPECT_EQ(ui->m_chatInputWidget->m_inputChat->text(), "[e01][e01][e01]");
+}
+
+TEST_F(ChatWindowTest, TheTickerShowsTheNewestUnreadConversationAndBlinks) {
+    ChatUI* host = OpenChat(0, kChatWorld);
+    ASSERT_NE(host, nullptr);
+    auto* ticker = host->CreateWidgetByType<HomeChatInfoBlock>(host->m_goNull.get(), true);
+    host->m_goNull->sceneObject()->SetActive(true);
+    ASSERT_NE(ticker, nullptr);
+    EXPECT_FALSE(Shown(ticker->m_goContent.get()));
+
+    Notify({L(kChatWorld, kOpenTime + 1, 7, "world line")});
+    EXPECT_TRUE(Shown(ticker->m_goContent.get()));
+    EXPECT_EQ(ticker->m_textChannlType->text(), Text(20070027));
+    EXPECT_FALSE(ticker->Blinking());
+
+    Notify({L(kChatPrivate, kOpenTime + 5, 8, "from eight", "Eight"), L(kChatPrivate, kOpenTime + 9, 9, "from nine", "Nine"),
+            L(kChatPrivate, kOpenTime + 7, 8, "eight again", "Eight")});
+    EXPECT_EQ(ticker->m_textRedNum->text(), "3");
+    EXPECT_EQ(ticker->SendRoleId(), 9u);
+    EXPECT_EQ(ticker->ChatType(), kChatPrivate);
+    EXPECT_TRUE(ticker->Blinking());
+    EXPECT_TRUE(HasText(ticker->gameObject(), "from nine")) << Engine::Testing::UiFixture::DumpWindow(ticker->gameObject());
+
+    // Read: the newest message of all shows, without the count.
+    Sys().RemoveUnRead(8, 0);
+    Sys().RemoveUnRead(9, 0);
+    EXPECT_FALSE(Shown(ticker->m_goRedNote.get()));
+    EXPECT_TRUE(HasText(ticker->gameObject(), "eight again"));
+    EXPECT_EQ(ticker->SendRoleId(), 8u);
+    Press(ticker->m_btnSelf.get());
+    EXPECT_FALSE(ticker->Blinking());
+    Frames(2);
+    EXPECT_EQ(Window<ChatUI>()->CurChannel(), kChatPrivate);
+    EXPECT_EQ(Window<ChatUI>()->RoleId(), 8u);
+}
+
+}  // namespace
+}  // namespace KyvGame::ChatTest
