@@ -5,23 +5,18 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <chrono>
 #include <memory>
 #include <string>
-#include <thread>
 
-#include "core/app/GameTime.h"
-#include "core/codec/PbReadBuf.h"
-#include "core/codec/PbStack.h"
 #include "core/util/TimeUtil.h"
 #include "engine/SceneObject.h"
-#include "engine/Time.h"
 #include "engine/testing/UiFixture.h"
 #include "features/chat/ChatTestUtil.h"
 #include "features/chat/ChatWindows.h"
 #include "net/client/GameClientFactory.h"
 #include "net/game/GameClient.h"
 #include "platform/VoiceIm.h"
+#include "testing/gameserver/ClientEntry.h"
 #include "testing/gameserver/GameServerStandIn.h"
 #include "testing/gameserver/WireClient.h"
 
@@ -77,29 +72,13 @@ protected:
         server->SetRole(kChatUinB, b);
         auto* factory = Engine::SceneObject::Create("factory")->AddComponent<WukGame::GameClientFactoryImp>();
         WukGame::DGameClientFactory::RegistImp(factory);
-        GameClient& client = GameClient::Instance();
-        if (client.Connection() == nullptr) GTEST_SKIP() << "the client was first used before this test: run it alone";
-        client.SetEncryptKey(kChatLoopKey);
+        if (GameClient::Instance().Connection() == nullptr) GTEST_SKIP() << "the client was first used before this test: run it alone";
         Sys().OnInit();
         controller.RegUIMessage();
-        ASSERT_TRUE(client.Connect("127.0.0.1", server->Port(), false));
-        ASSERT_TRUE(Pump([] { return GameClient::Instance().Status() == GameClientStatus::StatusLogin; }));
-        client.RegCmdHandle(netMacros::CS_CMD_ACT_LOGIN_RES, CSMsgDelegate::Callable(this, [](CSMsgResult r, const net::CSPkg* pkg) {
-                                if (r != CSMsgResult::NoError || pkg == nullptr) return;
-                                GameClient::Instance().SetSimpleEncKey(pkg->Body->ActLoginRes()->SimpleEncKey);
-                                GameClient::Instance().SetStatus(GameClientStatus::StatusEnter);
-                            }));
-        auto act = ProtoUtil::BuildCSMsg(netMacros::CS_CMD_ACT_LOGIN_REQ);
-        act->Body->ActLoginReq()->Uin = kChatUinA;
-        client.SendCSMsg(*act, netMacros::CS_CMD_ACT_LOGIN_RES, CSMsgDelegate(), false);
-        ASSERT_TRUE(Pump([] { return GameClient::Instance().IsEntered(); }));
-        bool entered = false;
-        auto login = ProtoUtil::BuildCSMsg(netMacros::CS_CMD_ROLE_LOGIN_REQ);
-        login->Body->RoleLoginReq()->RoleID = Player().roleid;
-        client.SendCSMsg(*login, netMacros::CS_CMD_ROLE_LOGIN_RES,
-                         CSMsgDelegate::Callable(this, [&entered](CSMsgResult r, const net::CSPkg*) { entered = r == CSMsgResult::NoError; }),
-                         false);
-        ASSERT_TRUE(Pump([&] { return entered; }));
+        std::string failed;
+        ASSERT_TRUE(StandIn::EnterRole(*server, kChatLoopKey, kChatUinA, Player().roleid, [this](const std::function<bool()>& done) { return Pump(done); },
+                                       this, failed))
+            << failed;
         other = std::make_unique<StandIn::WireClient>(*server, kChatLoopKey);
         ASSERT_TRUE(other->LogIn(kChatUinB));
     }
@@ -112,26 +91,9 @@ protected:
         ChatFixture::TearDown();
     }
     bool Pump(const std::function<bool()>& done, int frames = 600) {
-        for (int i = 0; i < frames; ++i) {
-            if (done()) return true;
-            server->Poll();
-            Frame();
-            GameTime::unscaledTime = Engine::Time::unscaledTime();
-            GameClient::Instance().OnUpdate();
-            server->Poll();
-            std::this_thread::sleep_for(std::chrono::milliseconds(1));
-        }
-        return done();
+        return StandIn::PumpFrames(*server, [this] { Frame(); }, done, frames);
     }
-    std::unique_ptr<net::CSPkg> Received(int32_t cmd, size_t i) {
-        const auto packets = server->PacketsOf(cmd);
-        if (i >= packets.size()) return nullptr;
-        auto pkg = std::make_unique<net::CSPkg>();
-        ProtoBase::PbReadBuf reader(packets[i].package.data(), static_cast<int32_t>(packets[i].package.size()));
-        ProtoBase::PbStack stack;
-        EXPECT_EQ(pkg->unpack(reader, 0, stack), 0);
-        return pkg;
-    }
+    std::unique_ptr<net::CSPkg> Received(uint16_t cmd, size_t i) { return StandIn::ReceivedRequest(*server, cmd, i); }
     // The other role speaks.
     void OtherSays(uint8_t channel, const std::string& text, const std::string& voiceUrl = {}, uint64_t to = 0) {
         other->Send(netMacros::CS_CMD_CHAT_SPEAK_REQ, [&](net::CSPkgBody& body) {
