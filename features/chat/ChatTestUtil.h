@@ -13,6 +13,7 @@
 
 #include "core/events/GameEvent.h"
 #include "core/events/schema/UIEventsAToH.h"
+#include "core/services/CoreHooks.h"
 #include "core/text/TextConfigMgr.h"
 #include "features/chat/ChatHooks.h"
 #include "features/chat/ChatSys.h"
@@ -63,6 +64,11 @@ protected:
         ChatVoiceMgr::Instance().ResetForTests();
         DataCenterSys::Instance().SvrOpenTime = kOpenTime;
         ProfileHooks::isBlack = [this](uint64_t role) { return blocked.contains(role); };
+        // Every tip in the order shown, also those the tip window has let go.
+        CoreHooks::ShowTipMsg = [this](const std::string& text) {
+            shownTips.push_back(text);
+            if (UIManager* mgr = UISys::Mgr()) mgr->ShowTipMsg(text);
+        };
         auto hear = [this](const char* name) { return EventListener::Callable(this, [this, name] { ++heard[name]; }); };
         GameEvent::AddListener(IChatUI_Event::AddChatDetailMsg(), hear("AddChatDetailMsg"));
         GameEvent::AddListener(IChatUI_Event::SendChatInfo(), hear("SendChatInfo"));
@@ -115,6 +121,7 @@ protected:
     std::set<uint64_t> blocked;
     std::map<std::string, int> heard;
     std::vector<ChatData> translated;
+    std::vector<std::string> shownTips;
 };
 
 }  // namespace KyvGame::ChatTest

@@ -7,7 +7,9 @@
 #include <vector>
 
 #include "engine/SceneObject.h"
+#include "engine/Time.h"
 #include "engine/ui/RectTransform.h"
+#include "core/services/BaseConfigInfo.h"
 #include "engine/testing/UiFixture.h"
 #include "features/chat/ChatTestUtil.h"
 #include "features/chat/ChatWindows.h"
@@ -190,6 +192,131 @@ TEST_F(ChatWindowTest, TheTickerShowsTheNewestUnreadConversationAndBlinks) {
     Frames(2);
     EXPECT_EQ(Window<ChatUI>()->CurChannel(), kChatPrivate);
     EXPECT_EQ(Window<ChatUI>()->RoleId(), 8u);
+}
+
+}  // namespace
+}  // namespace KyvGame::ChatTest
+
+namespace KyvGame::ChatTest {
+namespace {
+
+class ChatRowTest : public ChatWindowTest {
+protected:
+    // The bubble of the newest message on the open window's list.
+    ChatPlayerItem* NewestBubble(ChatUI& ui) {
+        std::vector<ChatItem*> rows = ui.m_chatWidget->ShownItems();
+        if (rows.empty()) return nullptr;
+        auto newest = std::max_element(rows.begin(), rows.end(), [](ChatItem* a, ChatItem* b) { return a->Index() < b->Index(); });
+        return (*newest)->Data().isSelfSend ? (*newest)->m_playerSelf : (*newest)->m_playerOther;
+    }
+};
+
+TEST_F(ChatRowTest, AVoiceMessageShowsItsSecondsAndItsTextBelow) {
+    Line l = L(kChatWorld, kOpenTime + 1, 7, "spoken words");
+    l.voiceUrl = "https://voice.example/7.amr";
+    auto pkg = ProtoUtil::BuildCSMsg(net::netMacros::CS_CMD_CHAT_NOTIFY_SPEAK);
+    net::CSChatNotifySpeak& msg = *pkg->Body->ChatNotifySpeak();
+    msg.ChatItmeCnt = 1;
+    FillItem(l, msg.ChatItemData[0]);
+    msg.ChatItemData[0].VoiceTime = 7;
+    Sys().HandleChatNotifySpeak(CSMsgResult::NoError, pkg.get());
+    ChatUI* ui = OpenChat(0, kChatWorld);
+    ASSERT_NE(ui, nullptr);
+    ChatPlayerItem* bubble = NewestBubble(*ui);
+    ASSERT_NE(bubble, nullptr);
+    EXPECT_TRUE(Shown(bubble->m_goVoice.get()));
+    EXPECT_EQ(bubble->m_textVoiceTime->text(), "7" + Text(20010047));
+    EXPECT_EQ(bubble->m_richTextContent->Param().Content, "\n\nspoken words");
+    EXPECT_GE(Engine::RectTransform::Of(bubble->m_rectContent.get())->sizeDelta().x, ChatPlayerItem::VOICE_WIDTH);
+}
+
+TEST_F(ChatRowTest, HeadsOpenOtherPlayersAndTranslateShowsOnlyForTheirText) {
+    WukGame::BaseConfigInfo::LocalAreaType = WukGame::LocalAreaType::US;
+    std::vector<uint64_t> detail;
+    GameEvent::AddListener(IChatUI_Event::ShowPlayerDetail(),
+                           EventListener::Callable(this, [&detail](uint64_t role, std::string) { detail.push_back(role); }));
+    struct Case {
+        uint64_t role;
+        uint8_t textType;
+        bool translate;
+    };
+    for (const Case& c : {Case{7, 0, true}, Case{7, 1, false}, Case{kSelf, 0, false}}) {
+        Mgr().CloseWindow<ChatUI>();
+        Frame();
+        Sys().ResetForTests();
+        auto pkg = ProtoUtil::BuildCSMsg(net::netMacros::CS_CMD_CHAT_NOTIFY_SPEAK);
+        net::CSChatNotifySpeak& msg = *pkg->Body->ChatNotifySpeak();
+        msg.ChatItmeCnt = 1;
+        FillItem(L(kChatWorld, kOpenTime + 1, c.role, "bonjour"), msg.ChatItemData[0]);
+        msg.ChatItemData[0].TextType = c.textType;
+        Sys().HandleChatNotifySpeak(CSMsgResult::NoError, pkg.get());
+        ChatUI* ui = OpenChat(0, kChatWorld);
+        ASSERT_NE(ui, nullptr);
+        ChatPlayerItem* bubble = NewestBubble(*ui);
+        ASSERT_NE(bubble, nullptr);
+        EXPECT_EQ(Shown(bubble->m_btnTranslate.get()), c.translate) << c.role << " " << int(c.textType);
+        const size_t tips = Tips().size();
+        Press(bubble->m_btnHead.get());
+        if (c.role == kSelf) {
+            EXPECT_EQ(Tips().size(), tips + 1);
+            EXPECT_EQ(Tips().back(), Text(20070019));
+        }
+    }
+    EXPECT_EQ(detail, (std::vector<uint64_t>{7, 7}));
+    WukGame::BaseConfigInfo::LocalAreaType = WukGame::LocalAreaType::CN;
+}
+
+TEST_F(ChatRowTest, TheSendButtonChecksPartnerAndLength) {
+    // A link's token counts in full: 258 bytes behind one shown character.
+    const std::string longToken = "[1|" + std::string(250, 'a') + "|1|1|1|1]";
+    struct Case {
+        uint32_t channel;
+        std::string typed;
+        std::string link;
+        bool tooLong;
+    };
+    for (const Case& c : {Case{kChatPrivate, "hi", "", false}, Case{kChatWorld, "", "", false}, Case{kChatWorld, "", longToken, true}}) {
+        ChatUI* ui = OpenChat(0, c.channel);
+        ASSERT_NE(ui, nullptr);
+        ChatInputWidget* input = ui->m_chatInputWidget;
+        input->m_inputChat->SetText(c.typed);
+        if (!c.link.empty()) input->InputMgr()->AddInput(c.link, "L");
+        const size_t tips = Tips().size();
+        input->OnClickSendBtn();
+        EXPECT_EQ(Tips().size(), tips + (c.tooLong ? 1 : 0)) << c.channel;
+        if (c.tooLong) {
+            EXPECT_EQ(Tips().back(), Text(20070025));
+        }
+        EXPECT_EQ(input->m_inputChat->text(), c.link.empty() ? c.typed : "L");  // nothing sent, nothing cleared
+        Mgr().CloseWindow<ChatUI>();
+        Frame();
+    }
+}
+
+TEST_F(ChatRowTest, TheVoiceOverlayCountsAndGivesUp) {
+    if (auto* ui = GameEvent::Get<IChatUI>()) ui->ShowChatVoiceUI();
+    Frames(2);
+    ChatVoiceUI* overlay = Window<ChatVoiceUI>();
+    ASSERT_NE(overlay, nullptr);
+    EXPECT_TRUE(Shown(overlay->m_goVoice.get()));
+    EXPECT_FALSE(Shown(overlay->m_goSend.get()));
+    for (int i = 0; i < 3; ++i) overlay->OnTick();
+    EXPECT_EQ(overlay->m_textVoiceTime->text(), "2 ''");
+    for (int i = 3; i < ChatVoiceUI::kMaxRecordTicks; ++i) overlay->OnTick();
+    Frame();
+    ASSERT_FALSE(Tips().empty());
+    EXPECT_EQ(Tips().back(), Text(20070005));
+
+    if (auto* ui = GameEvent::Get<IChatUI>()) ui->TransformVoice();
+    EXPECT_TRUE(Shown(overlay->m_goSend.get()));
+    EXPECT_EQ(overlay->State(), ChatVoiceState::Transform);
+    const float step = Engine::Time::maximumDeltaTime();
+    Frames(static_cast<int>(ChatVoiceUI::MAX_TRANSFORM_TIME / step) + 5, step);
+    ASSERT_FALSE(shownTips.empty());
+    EXPECT_EQ(shownTips.back(), Text(20070004));
+    if (auto* ui = GameEvent::Get<IChatUI>()) ui->CloseChatVoiceUI();
+    Frames(2);
+    EXPECT_EQ(Window<ChatVoiceUI>(), nullptr);
 }
 
 }  // namespace
