@@ -152,10 +152,19 @@ void ChatConfigMgr::LoadChatFaceConfig() {
     }
 }
 
-const std::vector<std::string>& ChatConfigMgr::GetFaceFormats() { return m_listFacesAll; }
-const std::vector<std::string>& ChatConfigMgr::GetChatFaceFormats() { return m_chatFacesList; }
+// A first load before the tables were ready is tried again by the readers.
+const std::vector<std::string>& ChatConfigMgr::GetFaceFormats() {
+    LoadChatFaceConfig();
+    return m_listFacesAll;
+}
+
+const std::vector<std::string>& ChatConfigMgr::GetChatFaceFormats() {
+    LoadChatFaceConfig();
+    return m_chatFacesList;
+}
 
 std::vector<std::shared_ptr<const ResDef::ChatExpressionConfig>> ChatConfigMgr::GetChatExpressionConfigs(const std::string& code) {
+    LoadChatFaceConfig();
     for (const auto& [key, list] : m_chatExpressionCfgDic)
         if (key == code) return list;
     return {};

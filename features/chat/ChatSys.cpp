@@ -271,6 +271,8 @@ void ChatSys::ShowSendIntervalInWindow(int32_t seconds) const {
 }
 
 void ChatSys::SetLocalWorldShowIntervalTime() {
+    // Read again when the tables were not ready at start.
+    if (m_totalLocalWorldSendIntervalTime == 0) m_totalLocalWorldSendIntervalTime = ChatConfigMgr::Instance().GetChatParam(ChatConfigMgr::kWorldSendInterval);
     if (m_totalLocalWorldSendIntervalTime <= 0 || m_curChatChannel != kChatWorld) return;
     m_showLocalWorldSendResidueIntervalTime = m_totalLocalWorldSendIntervalTime;
     StopCoolDown();

@@ -211,6 +211,33 @@ protected:
     }
 };
 
+TEST_F(ChatRowTest, OthersMessagesLeaveTheViewWhereItIsTheOwnOneScrollsDown) {
+    for (uint32_t i = 0; i < 30; i += 10) {
+        std::vector<Line> lines;
+        for (uint32_t k = 0; k < 10; ++k) lines.push_back(L(kChatWorld, kOpenTime + 1 + i + k, 7, "line " + std::to_string(i + k)));
+        Notify(lines);
+    }
+    ChatUI* ui = OpenChat(0, kChatWorld);
+    ASSERT_NE(ui, nullptr);
+    Engine::LoopListView* view = ui->m_chatWidget->List();
+    auto shows = [view](int index) {
+        const std::vector<int> shown = view->ShownItemIndexes();
+        return std::find(shown.begin(), shown.end(), index) != shown.end();
+    };
+    EXPECT_TRUE(shows(29));
+    view->MovePanelToItemIndex(0);
+    Frame();
+    ASSERT_TRUE(shows(0));
+    Notify({L(kChatWorld, kOpenTime + 100, 7, "another")});
+    Frame();
+    EXPECT_TRUE(shows(0));
+    EXPECT_FALSE(shows(30));
+    Notify({L(kChatWorld, kOpenTime + 101, kSelf, "mine")});
+    Frame();
+    EXPECT_TRUE(shows(31));
+    EXPECT_FALSE(shows(0));
+}
+
 TEST_F(ChatRowTest, AVoiceMessageShowsItsSecondsAndItsTextBelow) {
     Line l = L(kChatWorld, kOpenTime + 1, 7, "spoken words");
     l.voiceUrl = "https://voice.example/7.amr";
