@@ -13,6 +13,8 @@
 #include "engine/testing/UiFixture.h"
 #include "features/chat/ChatTestUtil.h"
 #include "features/chat/ChatWindows.h"
+#include "session/save/ClientSaveData.h"
+#include "session/save/SaveRecords.h"
 #include "ui/common/ButtonConfirmUIMgr.h"
 
 namespace KyvGame::ChatTest {
@@ -141,6 +143,46 @@ TEST_F(ChatWindowTest, DeletingTheShownConversationFallsBackToTheNextOne) {
     Frames(2);
     EXPECT_EQ(Sys().GetPrivateChatData(9), nullptr);
     EXPECT_EQ(ui->RoleId(), 8u);
+}
+
+TEST_F(ChatWindowTest, TheMessageMenuReportsOutsideTheCoolDownOnly) {
+    std::vector<uint64_t> reported;
+    ChatHooks::openReport = [&reported](uint64_t role, const net::CSChatItemData* item) { reported.push_back(item ? item->RoleBaseData.RoleID : role); };
+    SetServerNow(1700000000);
+    Notify({L(kChatWorld, kOpenTime + 1, 7, "rude words")});
+    ChatUI* ui = OpenChat(0, kChatWorld);
+    ASSERT_NE(ui, nullptr);
+    net::CSChatItemData item;
+    FillItem(L(kChatWorld, kOpenTime + 1, 7, "rude words"), item);
+    struct Case {
+        int32_t lastReport;
+        size_t reports;
+    };
+    for (const Case& c : {Case{1700000000 - 10, 0}, Case{1700000000 - 400, 1}}) {
+        Sys().ResetForTests();
+        ClientSaveData::Instance().GetSaveData<ChatSaveData>().LastReportTime = c.lastReport;
+        ui->SetExtratPos({10, 20, 0}, &item);
+        EXPECT_TRUE(Shown(ui->m_goExtra.get()));
+        Press(ui->m_btnChatReport.get());
+        EXPECT_EQ(reported.size(), c.reports) << c.lastReport;
+        EXPECT_EQ(Shown(ui->m_goExtra.get()), c.reports == 0) << c.lastReport;
+    }
+    EXPECT_EQ(reported.back(), 7u);
+    ChatHooks::openReport = nullptr;
+}
+
+TEST_F(ChatWindowTest, APrivateChatWithABlockedPlayerOpensAnEmptyView) {
+    blocked = {12};
+    ChatBaseData party;
+    party.roleId = 12;
+    if (auto* ui = GameEvent::Get<IChatUI>()) ui->CreatePrivateChatChannal(party);
+    Frames(3);
+    ChatUI* ui = Window<ChatUI>();
+    ASSERT_NE(ui, nullptr);
+    EXPECT_EQ(ui->CurChannel(), kChatPrivate);
+    EXPECT_EQ(Sys().GetPrivateChatData(12), nullptr);
+    EXPECT_TRUE(Shown(ui->m_goNull.get()));
+    EXPECT_NE(std::find(shownTips.begin(), shownTips.end(), Text(20070016)), shownTips.end());
 }
 
 TEST_F(ChatWindowTest, ThePickerTypesEmojiAndShiftsOnAPrivateView) {
