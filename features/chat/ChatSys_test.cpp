@@ -2,12 +2,16 @@
 // world cool-down; the report cool-down; what a logout clears.
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
+#include "core/app/GameApp.h"
 #include "core/util/TimeUtil.h"
 #include "engine/Time.h"
 #include "features/chat/ChatTestUtil.h"
+#include "session/datacenter/DataCenterRegistry.h"
 #include "session/save/ClientSaveData.h"
 #include "session/save/SaveRecords.h"
 
@@ -248,6 +252,38 @@ TEST_F(ChatSysTest, LogoutClearsTheRoleButKeepsTheReportTime) {
     again.time = kOpenTime + 100;
     Notify({again});
     EXPECT_EQ(Sys().GetChatData(kChatWorld).back().chatId, 100u);
+}
+
+// The role logout as the data centre runs it (through the logic systems): every store of the first
+// role is read back through its own query.
+TEST_F(ChatSysTest, TheDataCentresLogoutLeavesNothingOfTheFirstRole) {
+    DataCenterRegistry registry;
+    DataCenterSys centre(registry);
+    ASSERT_TRUE(centre.OnInit());
+    GameApp::Instance().AddLogicSys(Sys());
+    auto role = std::make_unique<PlayerData>();
+    role->roleid = kSelf;
+    centre.SetCurPlayerData(std::move(role));
+    DataCenterSys::Instance().SvrOpenTime = kOpenTime;
+    struct Row {
+        const char* store;
+        std::function<void()> fill;
+        std::function<bool()> holds;
+    };
+    const std::vector<Row> rows = {
+        {"world channel", [] { Notify({Line{}}); }, [] { return !Sys().GetChatData(kChatWorld).empty(); }},
+        {"real-time list", [] { Notify({Line{}}); }, [] { return !Sys().GetHomePageChatData().empty(); }},
+        {"system channel", [] { Sys().AddSystemChatData("notice"); }, [] { return !Sys().GetChatData(kChatSystem).empty(); }},
+        {"conversations", [] { Notify({L(kChatPrivate, kOpenTime + 3, 8, "p")}); }, [] { return Sys().GetPrivateChatData(8) != nullptr; }},
+        {"unread", [] { Notify({L(kChatPrivate, kOpenTime + 4, 9, "q")}); }, [] { return Sys().HasUnReadPrivateChatData(); }},
+        {"unsent text", [] { Sys().AddUnSendText(ChatInputType::Chat, "typed"); }, [] { return !Sys().GetUnSendText(ChatInputType::Chat).empty(); }},
+        {"partner", [] { Sys().curChatRoleId = 8; }, [] { return Sys().curChatRoleId != 0; }},
+        {"channel", [] { Sys().curChatChannel(kChatWorld); }, [] { return Sys().curChatChannel() != kChatSystem; }},
+    };
+    for (const Row& r : rows) r.fill();
+    for (const Row& r : rows) EXPECT_TRUE(r.holds()) << r.store;
+    centre.CleanClientData();
+    for (const Row& r : rows) EXPECT_FALSE(r.holds()) << r.store;
 }
 
 // ---- records
