@@ -149,6 +149,10 @@ float ChatPlayerItem::UpdateInfo(const ChatData& data) {
     }
     if (Engine::RectTransform* r = RectOf(m_rectContent.get())) r->SetSizeDelta({width, height});
     SetText(m_textLv.get(), std::to_string(data.senderData.level));
+    return CurrentHeight();
+}
+
+float ChatPlayerItem::CurrentHeight() const {
     const float textHeight = m_richTextContent ? m_richTextContent->Height() : 0;
     return std::max(textHeight + 40, MIN_HEIGHT);
 }
@@ -253,6 +257,11 @@ void ChatItem::OnTranslate(const ChatData& data) {
     UpdateInfo();
 }
 
+void ChatItem::Relayout() {
+    ChatPlayerItem* item = m_chatData.isSelfSend ? m_playerSelf : m_playerOther;
+    if (!m_chatData.showAsSys && item != nullptr) m_height = item->CurrentHeight() + 50;
+}
+
 // ---- message list
 
 void ChannelChatWidget::ScriptGenerator() {
@@ -264,8 +273,14 @@ void ChannelChatWidget::ScriptGenerator() {
 
 void ChannelChatWidget::RegisterEvent() {
     AddUIEvent(IChatUI_Event::AddChatDetailMsg(), [this] { UpdateChatMsg(false); });
+    // The shown rows are laid out again as they are: filling them again from the stored messages would
+    // drop the translation a row has just switched to.
     AddUIEvent(IChatUI_Event::RepositionChatDetail(), [this] {
-        if (Engine::LoopListView* view = List()) view->RefreshAllShownItem();
+        for (ChatItem* item : ShownItems()) {
+            item->Relayout();
+            if (Engine::RectTransform* r = RectOf(item->transform())) r->SetSizeDelta({r->sizeDelta().x, item->Height()});
+        }
+        if (Engine::LoopListView* view = List()) view->UpdateListView();
     });
 }
 

@@ -42,6 +42,8 @@ public:
     void BindMemberProperty() override;
     float UpdateInfo(const ChatData& data);
     void UpdateContent();
+    // The row height the bubble needs as it is shown now.
+    float CurrentHeight() const;
     void OnClickHeadBtn();
     void OnClickPlayVoiceBtn();
     void OnClickTranslateBtn();
@@ -72,6 +74,8 @@ public:
     // Takes the shown message off the unread list, then lays the row out.
     void UpdateInfo();
     void OnTranslate(const ChatData& data);
+    // The height again from what the bubble shows now (after a translation switch).
+    void Relayout();
     float Height() const { return m_height; }
 
     ChatSystemItem* m_sys = nullptr;

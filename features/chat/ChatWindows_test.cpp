@@ -335,6 +335,28 @@ TEST_F(ChatRowTest, HeadsOpenOtherPlayersAndTranslateShowsOnlyForTheirText) {
     WukGame::BaseConfigInfo::LocalAreaType = WukGame::LocalAreaType::CN;
 }
 
+// Changed on purpose: switching a translation lays the rows out again without filling them from the
+// stored messages, which would drop the translation just shown.
+TEST_F(ChatRowTest, ATranslationReachesItsRowAndTheButtonSwitchesBack) {
+    WukGame::BaseConfigInfo::LocalAreaType = WukGame::LocalAreaType::US;
+    Notify({L(kChatWorld, kOpenTime + 1, 7, "bonjour")});
+    ChatUI* ui = OpenChat(0, kChatWorld);
+    ASSERT_NE(ui, nullptr);
+    ChatPlayerItem* bubble = NewestBubble(*ui);
+    ASSERT_NE(bubble, nullptr);
+    ChatData answer = Sys().GetChatData(kChatWorld).back();
+    ChatData::OnTranslate(answer, "hello");
+    Frame();
+    bubble = NewestBubble(*ui);
+    ASSERT_NE(bubble, nullptr);
+    EXPECT_EQ(bubble->m_richTextContent->Param().Content, "hello");
+    Press(bubble->m_btnTranslate.get());
+    EXPECT_EQ(bubble->m_richTextContent->Param().Content, "bonjour");
+    Press(bubble->m_btnTranslate.get());
+    EXPECT_EQ(bubble->m_richTextContent->Param().Content, "hello");
+    WukGame::BaseConfigInfo::LocalAreaType = WukGame::LocalAreaType::CN;
+}
+
 TEST_F(ChatRowTest, TheSendButtonChecksPartnerAndLength) {
     // A link's token counts in full: 258 bytes behind one shown character.
     const std::string longToken = "[1|" + std::string(250, 'a') + "|1|1|1|1]";
