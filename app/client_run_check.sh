@@ -84,6 +84,7 @@ expect "$work/out2" "stage update: reached (nothing new)" "stage role creation: 
   "tour: function-unlocked notice opened FuncOpenUI" "tour: world tip opened GameWorldTip" \
   "tour: daily challenge opened DailyChallengeUI" "tour: climb tower opened ClimbTowerUI" \
   "tour: line-up editor opened EmbattleUI" "tour: chapter strategy opened ChapterStrategyUI" \
+  "tour: chat opened ChatUI" "tour: chat link picker opened ChatLinkUI" \
   "Notify enter stage MapID[1] LevelID[10101]" "DoStartLevel. levelId:10101" \
   "stage battle: reached (level 10101 through the HUD)" \
   "player: hero choice window not built yet; places hero 1001 as captain" "player: end the battle at frame" \
