@@ -1,6 +1,7 @@
 // Chat on the stand-in server: a world message goes to every role online, a private one to its
 // partner (kept until the partner logs in when offline) and back to its sender, each copy naming the
-// other party; deletes, read marks and reports are taken as they come.
+// other party; deletes, read marks and reports are taken as they come, and a chat link's item is
+// looked up in its owner's bag.
 #include <nlohmann/json.hpp>
 
 #include <string>
@@ -8,6 +9,8 @@
 #include "protocol/package/CSPkg.h"
 #include "protocol/schema/Chat.h"
 #include "protocol/schema/Constants.h"
+#include "protocol/schema/Item.h"
+#include "protocol/schema/ItemBooty.h"
 #include "protocol/schema/catalogue.h"
 #include "testing/gameserver/PlayerModel.h"
 #include "testing/gameserver/RoleStore.h"
@@ -106,6 +109,25 @@ void AnswerReport(Request& req) {
     req.ReplyResult(req.Roles().ByRoleId(in.RoleID) != nullptr ? 0 : kNoRole);
 }
 
+// The item a chat link names, from its owner's bag.
+void AnswerItemDetail(Request& req) {
+    const net::CSItemDetailReq& in = *req.Pkg().Body->ItemDetailReq();
+    const PlayerModel* owner = req.Roles().ByRoleId(in.RoleID);
+    if (owner == nullptr) return req.ReplyResult(kNoRole);
+    for (const BagItem& item : owner->bag) {
+        if (item.gid != in.ItemGID) continue;
+        return req.Reply([&item](net::CSPkgBody& body) {
+            net::CSItemData& out = body.ItemDetailRes()->ItemDetail;
+            out.ItemGID = item.gid;
+            out.ItemID = item.itemId;
+            out.StackCnt = item.count;
+            out.ItemType = item.itemType;
+            out.Detail.create(item.itemType);
+        });
+    }
+    req.ReplyResult(kItemShort);
+}
+
 }  // namespace
 
 void RegisterChatHandlers(HandlerRegistry& registry) {
@@ -113,6 +135,7 @@ void RegisterChatHandlers(HandlerRegistry& registry) {
     registry.Add(netMacros::CS_CMD_CHAT_IS_READ, [](Request&) {});
     registry.Add(netMacros::CS_CMD_CHAT_DEL_REQ, [](Request& req) { req.ReplyResult(0); });
     registry.Add(netMacros::CS_CMD_PLAYER_REPORT_REQ, AnswerReport);
+    registry.Add(netMacros::CS_CMD_ITEM_DETAIL_REQ, AnswerItemDetail);
     registry.AddRoleEnterPush(PushWaitingChat);
 }
 

@@ -10,6 +10,7 @@
 #include "protocol/package/CSPkg.h"
 #include "protocol/schema/Chat.h"
 #include "protocol/schema/Constants.h"
+#include "protocol/schema/ItemBooty.h"
 #include "protocol/schema/catalogue.h"
 #include "testing/gameserver/GameServerStandIn.h"
 #include "testing/gameserver/ServerHandlers.h"
@@ -112,6 +113,27 @@ TEST_F(ChatHandlersTest, RefusedMessagesGoNowhere) {
     auto report = one->NextOf(netMacros::CS_CMD_PLAYER_REPORT_RES);
     ASSERT_TRUE(report.has_value());
     EXPECT_EQ(report->body->PlayerReportRes()->Result.Ret, kNoRole);
+}
+
+TEST_F(ChatHandlersTest, ALinkedItemIsLookedUpInItsOwnersBag) {
+    ASSERT_TRUE(server->UpdatePlayer(kChatUinOne, [](PlayerModel& p) { p.bag.push_back(BagItem{900, 7, 3, 1, 0}); }));
+    struct Case {
+        uint64_t owner;
+        uint32_t gid;
+        int32_t ret;
+    };
+    for (const Case& c : {Case{kChatRoleOne, 900, 0}, Case{kChatRoleOne, 901, kItemShort}, Case{999, 900, kNoRole}}) {
+        one->Send(netMacros::CS_CMD_ITEM_DETAIL_REQ, [&](net::CSPkgBody& body) {
+            body.ItemDetailReq()->RoleID = c.owner;
+            body.ItemDetailReq()->ItemGID = c.gid;
+        });
+        auto answer = one->NextOf(netMacros::CS_CMD_ITEM_DETAIL_RES);
+        ASSERT_TRUE(answer.has_value());
+        EXPECT_EQ(answer->body->ItemDetailRes()->Result.Ret, c.ret) << c.gid;
+        if (c.ret == 0) {
+            EXPECT_EQ(answer->body->ItemDetailRes()->ItemDetail.ItemID, 7u);
+        }
+    }
 }
 
 }  // namespace
