@@ -165,8 +165,8 @@ bool BattleScreensWiring::PlayStep() {
     if (Reached(RunStages::Battle) && !BattleSys::Instance().IsRunningBattle()) {
         if (Shown(mgr->GetWindow<GameMainUI>()) && !Reached(RunStages::BackOnMain))
             Reach(RunStages::BackOnMain, s.resultClosed ? "main screen after the result" : "main screen after the battle was left");
-        // The run's play ends there: a new main screen would start its tour and another battle.
-        return Reached(RunStages::BackOnMain);
+        // Back on the main screen the tour goes on; the level is not started again.
+        return false;
     }
     if (!BattleSys::Instance().IsRunningBattle()) return false;
     if (auto* pick = mgr->GetWindow<BattleSelectSkillUI>(); Shown(pick)) {

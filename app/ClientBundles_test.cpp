@@ -121,7 +121,9 @@ TEST_F(ClientBundleTest, TablesTemplatesAndSkillDisplaysComeFromTheBundles) {
     for (const std::string& table : tables) {
         auto* text = WukGame::DResources::LoadResourceAsset<Engine::TextAsset>("Config/ResBin/" + table);
         EXPECT_TRUE(FromBundle(text)) << table;
-        if (text) EXPECT_TRUE(text->bytes() == PackedTableFile(builtin / "Config/ResBin" / (table + ".bytes"))) << table << " is not its own file";
+        if (text) {
+            EXPECT_TRUE(text->bytes() == PackedTableFile(builtin / "Config/ResBin" / (table + ".bytes"))) << table << " is not its own file";
+        }
     }
     // The battle's own tables, which the driver reads.
     std::vector<std::string> battleTables = Stems(data / "battle", ".json");
@@ -129,7 +131,9 @@ TEST_F(ClientBundleTest, TablesTemplatesAndSkillDisplaysComeFromTheBundles) {
     for (const std::string& table : battleTables) {
         auto* text = WukGame::DResources::LoadResourceAsset<Engine::TextAsset>("Config/ResBin_fp/" + table);
         EXPECT_TRUE(FromBundle(text)) << table;
-        if (text) EXPECT_TRUE(text->bytes() == PackedTableFile(builtin / "Config/ResBin_fp" / (table + ".bytes"))) << table << " is not its own file";
+        if (text) {
+            EXPECT_TRUE(text->bytes() == PackedTableFile(builtin / "Config/ResBin_fp" / (table + ".bytes"))) << table << " is not its own file";
+        }
     }
     std::vector<std::string> templates = Stems(data / "ui", ".template.json", true);
     ASSERT_GT(templates.size(), 10u);

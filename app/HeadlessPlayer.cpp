@@ -2,11 +2,14 @@
 #include "app/ChatWiring.h"
 
 #include "app/BattleScreensWiring.h"
+#include "app/ClientApp.h"
 #include "app/GuideWiring.h"
 #include "app/StagesWiring.h"
 #include "app/MainScreenTour.h"
+#include "app/RunStages.h"
 #include "app/Screenshots.h"
 #include "app/WidgetsTour.h"
+#include "app/WindowTour.h"
 
 #include <fstream>
 #include <optional>
@@ -15,6 +18,8 @@
 #include "core/app/GameTime.h"
 #include "engine/Debug.h"
 #include "engine/JsonParse.h"
+#include "core/util/StringFormat.h"
+#include "features/main/GameMainUI.h"
 #include "net/game/GameClient.h"
 #include "session/login/AccountAuthMgr.h"
 #include "session/login/LoginSys.h"
@@ -102,6 +107,26 @@ bool HeadlessPlayer::ReadAccount(const std::string& path, Account& account, std:
     return true;
 }
 
+// In the game: the guide first, then chapter 1's first level, and back on the main screen the tour
+// of every built window.
+bool HeadlessPlayer::InGameStep() {
+    if (GuideWiring::PlayStep() || BattleScreensWiring::PlayStep()) return true;
+    RunStages* stages = ClientApp::Stages();
+    if (stages == nullptr || !stages->Reached(RunStages::BackOnMain)) return MainScreenTour::StartChapter();
+    if (stages->Reached(RunStages::Tour)) return false;
+    UIManager* mgr = UISys::Mgr();
+    GameMainUI* hud = mgr ? mgr->GetWindow<GameMainUI>() : nullptr;
+    if (hud == nullptr || !hud->IsCreated()) return false;
+    if (GuideWiring::TourStep() || StagesWiring::TourStep() || ChatWiring::TourStep() || WidgetsTour::Step() || MainScreenTour::Step())
+        return true;
+    const TourTally& tally = TourTally::Get();
+    const std::string summary = StringFormat::Format("{0} windows opened, {1} failed", tally.opened, tally.failed);
+    Engine::Debug::Log("tour: " + summary);
+    stages->Reach(RunStages::Tour, summary);
+    if (tally.failed > 0) stages->Fail("the tour's " + tally.firstFailure + " opened no window");
+    return false;
+}
+
 void HeadlessPlayer::Start(Account account) {
     Stop();
     State& s = S();
@@ -109,6 +134,7 @@ void HeadlessPlayer::Start(Account account) {
     s.account = std::move(account);
     MainScreenTour::Reset();
     WidgetsTour::Reset();
+    TourTally::Reset();
     BattleScreensWiring::ResetPlayer();
     s.timer = GameTimerMgr::Instance().CreateUnscaleLoopTimer("headless player", kLookInterval, [] { Step(); });
 }
@@ -131,10 +157,7 @@ void HeadlessPlayer::Step() {
         Press(lost->m_btnReconnect, "reconnect");
         return;
     }
-    if (GameClient::Instance().IsEntered() && (GuideWiring::PlayStep() || BattleScreensWiring::PlayStep() || GuideWiring::TourStep() ||
-                                               StagesWiring::TourStep() || ChatWiring::TourStep() || WidgetsTour::Step() ||
-                                               MainScreenTour::Step()))
-        return;
+    if (GameClient::Instance().IsEntered() && InGameStep()) return;
     if (auto* role = mgr->GetWindow<InputRoleNameUI>(); role && role->IsCreated()) {
         if (role->m_inputName && !role->m_inputName->text().empty() && Due(s.lastCommit) &&
             Try(s.commits, "the role was not created")) {

@@ -38,6 +38,9 @@ public:
 
     // One look at the screens (the timer's step).
     static void Step();
+
+private:
+    static bool InGameStep();
 };
 
 }  // namespace KyvGame

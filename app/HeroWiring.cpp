@@ -1,4 +1,5 @@
 #include "app/HeroWiring.h"
+#include "app/WindowTour.h"
 
 #include <memory>
 #include <optional>
@@ -160,10 +161,10 @@ void HeroWiring::Tour(UIWindow* opened) {
         button->onClick.Invoke();
         UIWindow* opened = mgr->GetCurTopWindow();
         if (opened == nullptr || opened == &window) {
-            Engine::Debug::Log("tour: " + what + " opened no window");
+            TourTally::Failed(what);
             return;
         }
-        Engine::Debug::Log("tour: " + what + " opened " + opened->TypeName());
+        TourTally::Opened(what, opened->TypeName());
         opened->Close();
     };
     if (plan != nullptr) press(plan->m_btnGongMing.get(), "hero resonance");

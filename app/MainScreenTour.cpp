@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "app/WindowTour.h"
 #include "app/HeroWiring.h"
 #include "app/Screenshots.h"
 #include "core/util/StringFormat.h"
@@ -87,16 +88,32 @@ std::string PictureName(UIWindow* window) {
 
 void MainScreenTour::Reset() { T() = TourState{}; }
 
-bool MainScreenTour::Step() {
+namespace {
+
+// The main screen of this look, the tour's state following it; null while it is not up.
+GameMainUI* MainScreen() {
     UIManager* mgr = UISys::Mgr();
     GameMainUI* hud = mgr ? mgr->GetWindow<GameMainUI>() : nullptr;
-    if (hud == nullptr || !hud->IsCreated() || hud->LevelPage() == nullptr) return false;
+    if (hud == nullptr || !hud->IsCreated() || hud->LevelPage() == nullptr) return nullptr;
     TourState& s = T();
     if (s.hud != hud) {
-        Reset();
+        const bool started = s.started;
+        MainScreenTour::Reset();
+        // The level was started from an earlier main screen: the battle does not start again.
+        s.started = started;
         s.hud = hud;
         s.entries = CollectEntries(*hud);
     }
+    return hud;
+}
+
+}  // namespace
+
+bool MainScreenTour::Step() {
+    GameMainUI* hud = MainScreen();
+    if (hud == nullptr) return false;
+    UIManager* mgr = UISys::Mgr();
+    TourState& s = T();
     UIWindow* top = mgr->GetCurTopWindow();
     if (s.pictured != 0) {
         UIWindow* shown = mgr->FindWindow(s.pictured);
@@ -109,18 +126,18 @@ bool MainScreenTour::Step() {
         s.waited = 0;
         return true;
     }
-    if (s.next < s.entries.size()) {
-        if (top != hud) {
-            if (top != nullptr && !top->IsFixedUI()) top->Close();
-            return true;
-        }
-        TourEntry& entry = s.entries[s.next++];
-        if (!Shown(entry.button.get())) return true;
+    if (s.next >= s.entries.size()) return false;
+    if (top != hud) {
+        if (top != nullptr && !top->IsFixedUI()) top->Close();
+        return true;
+    }
+    TourEntry& entry = s.entries[s.next++];
+    if (Shown(entry.button.get())) {
         entry.button->onClick.Invoke();
         UIWindow* opened = mgr->GetCurTopWindow();
         if (opened != nullptr && opened != hud) {
             ++s.opened;
-            Engine::Debug::Log("tour: " + entry.name + " opened " + Describe(opened));
+            TourTally::Opened(entry.name, Describe(opened));
             HeroWiring::Tour(opened);
             if (Screenshots::Started()) {
                 s.pictured = opened->WindowId();
@@ -129,16 +146,28 @@ bool MainScreenTour::Step() {
                 opened->Close();
             }
         } else {
-            Engine::Debug::Log("tour: " + entry.name + " opened no window");
+            TourTally::Failed(entry.name);
         }
-        if (s.next == s.entries.size())
-            Engine::Debug::Log(StringFormat::Format("tour: {0} main screen entries pressed, {1} opened a window", s.entries.size(), s.opened));
-        return true;
     }
+    if (s.next == s.entries.size())
+        Engine::Debug::Log(StringFormat::Format("tour: {0} main screen entries pressed, {1} opened a window", s.entries.size(), s.opened));
+    return true;
+}
+
+bool MainScreenTour::StartChapter() {
+    GameMainUI* hud = MainScreen();
+    if (hud == nullptr) return false;
+    UIManager* mgr = UISys::Mgr();
+    TourState& s = T();
     if (s.started) return true;
+    UIWindow* top = mgr->GetCurTopWindow();
     auto* select = mgr->GetWindow<SelectChapterPage>();
     if (select == nullptr || !select->IsCreated()) {
-        if (s.chapterSelectPressed || top != hud) return true;
+        if (s.chapterSelectPressed) return true;
+        if (top != hud) {
+            if (top != nullptr && !top->IsFixedUI()) top->Close();
+            return true;
+        }
         s.chapterSelectPressed = true;
         Engine::Debug::Log("player: open the chapter select");
         if (MainLevelPage* page = hud->LevelPage(); page && Shown(page->m_btnStartLevel.get())) page->m_btnStartLevel->onClick.Invoke();

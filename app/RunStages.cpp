@@ -17,6 +17,7 @@ std::string_view RunStages::Name(Stage stage) {
         case BattleEnd: return "battle end";
         case Result: return "result";
         case BackOnMain: return "back on main";
+        case Tour: return "tour";
         case kCount: break;
     }
     return "?";

@@ -23,6 +23,7 @@ public:
         BattleEnd,     // the server ended the chapter
         Result,        // the result window shows the server's answer
         BackOnMain,    // the battle was left to the main screen
+        Tour,          // every built window was opened from the main screen
         kCount
     };
 

@@ -39,6 +39,11 @@ void InstallShopHooks() {
     };
     ShopHooks::IsMainShopTargetGiftType = [](uint32_t type) { return WelfareDataMgr::IsMainShopTargetGiftType(static_cast<int32_t>(type)); };
     ShopHooks::GetWelfareIsClick = [](int32_t type) { return Welfare().GetWelfareIsClick(type); };
+    ShopHooks::GetTargetGiftEntryListByType = [](uint32_t type) { return Welfare().GetTargetGiftEntryListByType(type); };
+    ShopHooks::GetTargetGiftEntry = [](uint32_t giftId) { return Welfare().GetTargetGiftEntry(giftId); };
+    ShopHooks::CheckTargetGiftValidForShop = [](uint32_t giftId, int64_t now) { return Welfare().CheckTargetGiftValidForShop(giftId, now); };
+    ShopHooks::GetOverlayTargetGiftTypesForShop = [](int32_t shopType) { return Welfare().GetAllOverlayShowTargetGiftTypeForSpecificShop(shopType); };
+    ShopHooks::GetSeparateTargetGiftsForShop = [](int32_t shopType) { return Welfare().GetAllSeparateShowTargetGiftTypeForSpecialShop(shopType); };
 }
 
 void InstallMainScreenHooks() {

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "app/WindowTour.h"
 #include "app/Screenshots.h"
 #include "core/events/GameEvent.h"
 #include "core/events/schema/UIEventsAToH.h"
@@ -183,10 +184,9 @@ bool WidgetsTour::Step() {
     UIWindow* window = stop.find(*mgr, shows);
     if (window == nullptr && ++s.looks < kPatience) return true;
     if (window == nullptr) {
-        Engine::Debug::Log(std::string("tour: ") + stop.what + " opened no window");
+        TourTally::Failed(stop.what);
     } else {
-        Engine::Debug::Log(std::string("tour: ") + stop.what + " opened " + window->TypeName() +
-                           (shows.empty() ? std::string() : " (" + shows + ")"));
+        TourTally::Opened(stop.what, window->TypeName() + (shows.empty() ? std::string() : " (" + shows + ")"));
         Screenshots::TakeWindow(window->TypeName());
         window->Close();
     }

@@ -15,6 +15,31 @@
 
 namespace KyvGame {
 
+// Every window the run's tour opens is logged and counted here, whichever feature's tour opened it;
+// the "tour" stage reports the total and the windows that failed to open.
+struct TourTally {
+    static TourTally& Get() {
+        static TourTally tally;
+        return tally;
+    }
+    static void Reset() { Get() = TourTally{}; }
+    // "tour: {what} opened {window}".
+    static void Opened(const std::string& what, const std::string& window) {
+        ++Get().opened;
+        Engine::Debug::Log("tour: " + what + " opened " + window);
+    }
+    // "tour: {what} opened no window": a failure of the run.
+    static void Failed(const std::string& what) {
+        TourTally& t = Get();
+        if (t.failed++ == 0) t.firstFailure = what;
+        Engine::Debug::Log("tour: " + what + " opened no window");
+    }
+
+    int opened = 0;
+    int failed = 0;
+    std::string firstFailure;
+};
+
 struct WindowTourEntry {
     const char* what;
     const char* window;
@@ -52,10 +77,10 @@ public:
         m_opening = false;
         ++m_next;
         if (created) {
-            Engine::Debug::Log(StringFormat::Format("tour: {0} opened {1}", entry.what, entry.window));
+            TourTally::Opened(entry.what, entry.window);
             window->Close();
         } else {
-            Engine::Debug::Log(StringFormat::Format("tour: {0} opened no window", entry.what));
+            TourTally::Failed(entry.what);
         }
         return true;
     }

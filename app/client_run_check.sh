@@ -3,9 +3,9 @@
 # the first run updates, logs in with the sample account, creates its role and enters the game, loses
 # its connection (the stand-in drops it and leaves the automatic reconnection unanswered) and comes
 # back through the disconnect dialog's reconnect button; the second finds the role, enters the main
-# screen, presses its entries, starts a level from the chapter select, places its hero, ends the
-# battle from the pause window (the stand-in's replay must match the client's check), looks at the
-# result and comes back to the main screen. Each writes a picture of the
+# screen, starts a level from the chapter select, places its hero, ends the battle from the pause
+# window (the stand-in's replay must match the client's check), looks at the result, comes back to
+# the main screen and tours every built window from its entries. Each writes a picture of the
 # screen per stage (the second also per window the tour opens).
 #   client_run_check.sh STANDINS GAMECLIENT ASSETS DATA TESTDATA FRAMES
 set -euo pipefail
@@ -89,7 +89,10 @@ expect "$work/out2" "stage update: reached (nothing new)" "stage role creation: 
   "stage battle: reached (level 10101 through the HUD)" \
   "player: hero choice window not built yet; places hero 1001 as captain" "player: end the battle at frame" \
   "stage battle end: reached (chapter 10101 lost" "stage result: reached (NormalLoseResultPage" \
-  "player: close the result window" "stage back on main: reached (main screen after the result)"
+  "player: close the result window" "stage back on main: reached (main screen after the result)" \
+  "stage tour: reached ("
+# Back from the battle, the tour opened every built window and none failed.
+grep -qE "^\[Log\] tour: [1-9][0-9]* windows opened, 0 failed$" "$work/out2" || { echo "the tour did not open every window"; exit 1; }
 # The hero was created on the client as in the stand-in's replay, which matched the client's check.
 if grep -qF "GetHeroCompositeCfg failed" "$work/out2"; then echo "the client did not create the hero"; exit 1; fi
 expect "$work/standins.log" "stage 10101 quit, the replay matched"

@@ -4,7 +4,9 @@ namespace KyvGame {
 
 #define GC_SHOP_HOOKS(X)                                                                                                \
     X(HandPrivilegeCardShopData) X(UpdateDailyBuyData) X(GetMaxReachTime) X(GetTargetGiftEntries)                      \
-    X(CheckTargetGiftValid) X(IsMainShopTargetGiftType) X(GetWelfareIsClick)                                           \
+    X(CheckTargetGiftValid) X(IsMainShopTargetGiftType) X(GetWelfareIsClick) X(GetTargetGiftEntryListByType)          \
+    X(GetTargetGiftEntry) X(CheckTargetGiftValidForShop) X(GetOverlayTargetGiftTypesForShop)                          \
+    X(GetSeparateTargetGiftsForShop)                                                                                  \
     X(GetBaseTourBootyValueByAwardItemType) X(HasHeroRoster) X(HaveOwnerHero) X(HaveOwnerSkin) X(OpenHeroSkinPage)    \
     X(IsYueKaOpen) X(HaveBuyYueKa) X(PlayUISound) X(CreateCurrencyBar)
 

@@ -33,6 +33,13 @@ struct ShopHooks {
     static inline std::function<std::vector<const net::CSTargetGiftEntry*>()> GetTargetGiftEntries;
     static inline std::function<bool(const net::CSTargetGiftEntry& entry, int64_t serverSeconds)> CheckTargetGiftValid;
     static inline std::function<bool(uint32_t giftType)> IsMainShopTargetGiftType;
+    // The gift page's target gifts: the gifts of a type, one gift, its validity for the shop at a
+    // server second, and a shop page's assembled gift types and separately shown gifts.
+    static inline std::function<std::vector<const net::CSTargetGiftEntry*>(uint32_t giftType)> GetTargetGiftEntryListByType;
+    static inline std::function<const net::CSTargetGiftEntry*(uint32_t giftId)> GetTargetGiftEntry;
+    static inline std::function<bool(uint32_t giftId, int64_t serverSeconds)> CheckTargetGiftValidForShop;
+    static inline std::function<std::vector<uint32_t>(int32_t shopType)> GetOverlayTargetGiftTypesForShop;
+    static inline std::function<std::vector<uint32_t>(int32_t shopType)> GetSeparateTargetGiftsForShop;
     static inline std::function<bool(int32_t clickType)> GetWelfareIsClick;
     // Idle tour: the count of the first award of a type in the player's base tour reward.
     static inline std::function<int32_t(int32_t awardItemType)> GetBaseTourBootyValueByAwardItemType;

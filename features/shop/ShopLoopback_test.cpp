@@ -32,6 +32,8 @@
 #include "features/shop/GoldQuickBuyUI.h"
 #include "features/shop/QuickBuyUI.h"
 #include "features/shop/ShopDataMgr.h"
+#include "features/shop/ShopMainSalePage.h"
+#include "features/shop/ShopPage.h"
 #include "features/shop/ShopNetMgr.h"
 #include "features/shop/ShopTestUtil.h"
 #include "features/shop/VIPDataMgr.h"
@@ -168,6 +170,7 @@ protected:
     StandIn::LoginServerStandIn login;
     StandIn::PayServiceStandIn pay;
     std::vector<uint32_t> chargedGoods;
+    int dailyLists = 0;
 };
 
 std::unique_ptr<net::CSPkg> ShopLoopUnpacked(const GameServerStandIn::Received& r) {
@@ -280,6 +283,36 @@ TEST_F(ShopLoopbackTest, GameCurrencyAndSimulatedRealMoneyPurchases) {
     EXPECT_EQ(pay.OrderCount(), 2u);
     EXPECT_EQ(chargedGoods.size(), 2u);
     EXPECT_EQ(Model().diamond, diamonds + 180);
+
+    // The shop window opens on the daily page. The server offers refresh adverts, so the page
+    // refreshes by advert: the server counts the watch and sends the day's goods again.
+    ShopPage* shop = Open<ShopPage>();
+    ASSERT_NE(shop, nullptr);
+    Frame();
+    auto* daily = shop->Switcher()->GetChildPage<ShopMainSaleSubPage>();
+    ASSERT_NE(daily, nullptr);
+    ASSERT_TRUE(Pump([] { return ShopDataMgr::Instance().GetRefreshItemNum(1) != nullptr; }));
+    EXPECT_TRUE(daily->IsHaveAd());
+    daily->RefreshCostBtn();
+    EXPECT_TRUE(Shown(daily->m_btnAD.get()));
+    EXPECT_FALSE(Shown(daily->m_btnCost.get()));
+    ASSERT_NE(daily->Group(), nullptr);
+    EXPECT_TRUE(Shown(daily->Group()->gameObject()));
+    const size_t listsBefore = server->PacketsOf(netMacros::CS_CMD_FIN_WATCH_AD_REQ).size();
+    GameEvent::AddListener(IShopLogicEvent_Event::OnShopItemChange(),
+                           EventListener::Callable(this, [this](const std::shared_ptr<net::CSGetShopItemRes>& res) {
+                               if (res && res->ShopType == 1) ++dailyLists;
+                           }));
+    Press(daily->m_btnAD.get());
+    ASSERT_TRUE(Pump([this] { return dailyLists > 0 && AdDataMgr::Instance().GetADRemainCnt(16) == 1; }));
+    const auto watches = server->PacketsOf(netMacros::CS_CMD_FIN_WATCH_AD_REQ);
+    ASSERT_EQ(watches.size(), listsBefore + 1);
+    EXPECT_EQ(ShopLoopUnpacked(watches.back())->Body->FinWatchAdReq()->AdType, 16);
+    EXPECT_EQ(Model().diamond, diamonds + 180);
+    // Buying everything needs a privilege the role lacks: nothing is sent.
+    Press(daily->m_btnOneKeyBuy.get());
+    Pump([] { return false; }, 20);
+    EXPECT_TRUE(server->PacketsOf(netMacros::CS_CMD_ONE_KEY_BUY_SHOP_ITEM_REQ).empty());
 }
 
 TEST_F(ShopLoopbackTest, TheSmallProgrammesAndStaminaComeFromTheServersAnswers) {

@@ -6,12 +6,17 @@
 #include "config/mgr/ConfigHooks.h"
 #include "config/mgr/ShopConfigMgr.h"
 #include "config/schema/Shop.h"
+#include "core/events/GameEvent.h"
 #include "core/events/schema/LogicEvents.h"
 #include "engine/ui/RectTransform.h"
 #include "features/shop/QuickBuyUI.h"
 #include "features/shop/ShopDataMgr.h"
+#include "features/shop/ShopHooks.h"
+#include "features/shop/ShopMainSalePage.h"
 #include "features/shop/ShopScorePages.h"
 #include "features/shop/ShopUtil.h"
+#include "session/save/ClientSaveData.h"
+#include "session/save/SaveRecords.h"
 #include "ui/common/WidgetUtil.h"
 
 namespace KyvGame {
@@ -53,10 +58,15 @@ void ShopRechargeSubPage::OnPageShowed(int, int) {
     ShopDataMgr& data = ShopDataMgr::Instance();
     if (!data.CheckGoodsData()) {
         data.ReqUpdateGoodsInfoFromSrv();
-        return;
+    } else {
+        RefreshDiamond();
+        m_targetGroupType = 0;
     }
-    RefreshDiamond();
-    m_targetGroupType = 0;
+    // The shop's red dots compare the target gifts against this mark.
+    ShopSaveData& save = ClientSaveData::Instance().GetSaveData<ShopSaveData>();
+    save.MaxClickTime = ShopHooks::GetMaxReachTime ? ShopHooks::GetMaxReachTime() : 0;
+    save.Save();
+    if (auto* shop = GameEvent::Get<IShopLogicEvent>()) shop->OnMainSalePageClickTimeChange();
 }
 
 void ShopRechargeSubPage::RefreshDiamond() {
@@ -107,12 +117,16 @@ void ShopPage::BindMemberProperty() {
 }
 
 void ShopPage::RefreshOtherTabs() {
-    // The score pages behind their gates; the daily and skin pages are not built, so theirs add no tab.
+    // The pages behind their gates; the skin page is not built, so its gate adds no tab.
     if (!m_switchPageMgr) return;
     auto open = [](int32_t gate) { return !ConfigHooks::CheckFuncOpen || ConfigHooks::CheckFuncOpen(gate, false); };
     auto add = [this](ShopSubPageType type) {
         if (std::find(m_openPageType.begin(), m_openPageType.end(), type) == m_openPageType.end()) m_openPageType.push_back(type);
     };
+    if (open(kGateDailyShop)) {
+        m_switchPageMgr->BindChildPage<ShopMainSaleSubPage>(static_cast<int>(ShopSubPageType::Shop), kTextShopTab);
+        add(ShopSubPageType::Shop);
+    }
     if (open(kGateHeroDecompose)) {
         m_switchPageMgr->BindChildPage<ShopScoreExchangeSubPage>(static_cast<int>(ShopSubPageType::Score), kTextScoreTab);
         add(ShopSubPageType::Score);

@@ -1,8 +1,8 @@
 #pragma once
 
 // The shop window: a strip of tabs over the shop's pages, a bubble that describes the current shop,
-// and the jump entry other screens open it through. Of its pages the diamond recharge page and the
-// score pages are built.
+// and the jump entry other screens open it through. Of its pages the daily featured page, the diamond
+// recharge page and the score pages are built.
 
 #include <cstdint>
 #include <memory>
@@ -40,10 +40,12 @@ private:
 
 class ShopPage : public UIWindow {
 public:
+    static constexpr int32_t kTextShopTab = 20220030;
     static constexpr int32_t kTextRechargeTab = 20220033;
     static constexpr int32_t kTextScoreTab = 20220031;
     static constexpr int32_t kTextBossScoreTab = 20220032;
     static constexpr int32_t kTextDrawCardScoreTab = 21042889;
+    static constexpr int32_t kGateDailyShop = 340;
     static constexpr int32_t kGateHeroDecompose = 602;
     static constexpr int32_t kGateWorldBoss = 603;
     static constexpr int32_t kGateDrawCardScore = 709;

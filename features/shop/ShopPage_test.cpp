@@ -11,11 +11,13 @@
 #include "config/schema/Hero.h"
 #include "features/shop/QuickBuyUI.h"
 #include "features/shop/ShopDataMgr.h"
+#include "features/shop/ShopMainSalePage.h"
 #include "features/shop/ShopNetMgr.h"
 #include "features/shop/ShopScorePages.h"
 #include "features/shop/ShopTestUtil.h"
 #include "protocol/schema/Constants.h"
 #include "protocol/schema/catalogue.h"
+#include "session/player/PrivilegeDataMgr.h"
 
 namespace KyvGame::ShopTest {
 namespace {
@@ -33,7 +35,7 @@ protected:
 };
 
 TEST_F(ShopPageTest, WithOnlyTheRechargePageTheWindowOpensOnItWithOneTabAndNoBubble) {
-    closedFuncs = {ShopPage::kGateHeroDecompose, ShopPage::kGateWorldBoss, ShopPage::kGateDrawCardScore};
+    closedFuncs = {ShopPage::kGateDailyShop, ShopPage::kGateHeroDecompose, ShopPage::kGateWorldBoss, ShopPage::kGateDrawCardScore};
     DeliverDiamondCatalogue(4, 201, "shop pack ");
     ShopPage* page = Open<ShopPage>();
     ASSERT_NE(page, nullptr);
@@ -122,7 +124,7 @@ TEST_F(ShopScorePageTest, ScorePagesOrderTheirGoodsAndHideBehindAClosedGate) {
     ScoreList(3, {{13, 0, 5, 0}, {11, 0, 5, 0}, {12, 0, 5, 0}});
     ShopPage* page = Open<ShopPage>();
     ASSERT_NE(page, nullptr);
-    EXPECT_EQ(page->Switcher()->TabCount(), 4);
+    EXPECT_EQ(page->Switcher()->TabCount(), 5);
     page->OnJumpMainShop(ShopSubPageType::Score, 0);
     Frame();
     auto* score = page->Switcher()->GetChildPage<ShopScoreExchangeSubPage>();
@@ -162,6 +164,108 @@ TEST_F(ShopScorePageTest, TheDrawCardPageShowsTheSelectedProfessionDearestFirst)
     EXPECT_EQ(Shown(draw->Group()), std::vector<uint32_t>{24});
     EXPECT_TRUE(draw->RaceTabs()[1]->IsSelect());
     EXPECT_FALSE(draw->RaceTabs()[0]->IsSelect());
+}
+
+class ShopDailyPageTest : public ShopScorePageTest {
+protected:
+    void SetUp() override {
+        ShopScorePageTest::SetUp();
+        PrivilegeDataMgr::Instance().Init();
+        DeliverDiamondCatalogue(1, 201, "shop pack ");
+    }
+    struct Refresh {
+        uint32_t count, dailyCnt, nextMoney;
+        int32_t freeUsed, freeCnt, lastFreeAgo;
+    };
+    static void RefreshRecord(const Refresh& r) {
+        auto pkg = Pkg(netMacros::CS_CMD_SHOP_REFRESH_ITEM_NUM_NOTIFY);
+        net::CSShopRefreshItemNumNotify& n = *pkg->Body->ShopRefreshItemNumNotify();
+        n.ShopType = 1;
+        n.Count = r.count;
+        n.CfgDailyRefreshCnt = r.dailyCnt;
+        n.NextMoneyType = 3;
+        n.NextMoney = r.nextMoney;
+        n.TodayUseFreeRefreshCnt = r.freeUsed;
+        n.CfgDailyFreeRefreshCnt = r.freeCnt;
+        n.CfgFreeRefreshInterval = 7200;
+        n.LastFreeRefreshTime = static_cast<int32_t>(TimeUtil::ServerTime) - r.lastFreeAgo;
+        Deliver(*pkg);
+    }
+    static void Privilege(bool has, float value) {
+        auto pkg = Pkg(netMacros::CS_CMD_NOTIFY_PRIVILEGE_DATA);
+        net::CSNotifyPrivilegeData& data = *pkg->Body->NotifyPrivilegeData();
+        data.PrivilegeCnt = has ? 1 : 0;
+        data.PrivilegeList[0].PrivilegeType = ShopMainSaleSubPage::kPrivilegeRefreshCnt;
+        data.PrivilegeList[0].Val = value;
+        Deliver(*pkg);
+    }
+    ShopMainSaleSubPage* OpenDaily() {
+        ShopPage* page = Open<ShopPage>();
+        if (page == nullptr) return nullptr;
+        Frame();
+        EXPECT_EQ(page->CurPageType(), ShopSubPageType::Shop);
+        return page->Switcher()->GetChildPage<ShopMainSaleSubPage>();
+    }
+};
+
+TEST_F(ShopDailyPageTest, TheDailyGoodsShowInServerOrderAndAnEmptyListShowsTheEmptyNode) {
+    ScoreList(1, {{1103, 0, 5, 0}, {1101, 0, 5, 0}, {1102, 0, 5, 0}, {1104, 0, 5, 0}});
+    ShopMainSaleSubPage* daily = OpenDaily();
+    ASSERT_NE(daily, nullptr);
+    ASSERT_NE(daily->Group(), nullptr);
+    EXPECT_EQ(daily->ShowGroupCnt(), 1);
+    EXPECT_FALSE(ShopFixture::Shown(daily->m_goEmpty.get()));
+    ASSERT_EQ(daily->Group()->Rows().size(), 1u);
+    std::vector<uint32_t> ids;
+    for (int c = 0; c < ShopDailyItemGroupWidget::Count; ++c)
+        if (ShopGroupDaliyUIItem* item = daily->Group()->Rows()[0]->GetItem(c); item && ShopFixture::Shown(item->gameObject()))
+            ids.push_back(item->Data()->ShopID);
+    EXPECT_EQ(ids, (std::vector<uint32_t>{1103, 1101, 1102, 1104}));
+    // Without the day's refresh record the refresh area stays hidden.
+    EXPECT_FALSE(ShopFixture::Shown(daily->m_goBtnNode.get()));
+    // Everything bought: the server's list is empty.
+    ScoreList(1, {});
+    EXPECT_EQ(daily->ShowGroupCnt(), 0);
+    EXPECT_FALSE(ShopFixture::Shown(daily->Group()->gameObject()));
+    EXPECT_TRUE(ShopFixture::Shown(daily->m_goEmpty.get()));
+}
+
+TEST_F(ShopDailyPageTest, TheRefreshButtonFollowsThePaidFreeAndCoolingCounts) {
+    ScoreList(1, {{1101, 0, 5, 0}});
+    struct Case {
+        const char* what;
+        Refresh refresh;
+        bool privilege;
+        bool cost, ban, free, freeCd;
+    } cases[] = {
+        {"paid ones left by the privilege", {5, 5, 20, 0, 0, 0}, true, true, false, false, false},
+        {"the privilege lapsed", {7, 5, 20, 0, 0, 0}, false, false, true, false, false},
+        {"a free one due", {0, 5, 20, 0, 1, 8000}, false, false, false, true, false},
+        {"a free one cooling", {0, 5, 20, 0, 1, 100}, false, true, false, false, true},
+        {"price 0 with paid ones left", {0, 5, 0, 0, 1, 8000}, false, true, false, true, false},
+        {"free ones used up, no paid left", {5, 5, 20, 1, 1, 8000}, false, false, true, false, false},
+    };
+    ShopMainSaleSubPage* daily = OpenDaily();
+    ASSERT_NE(daily, nullptr);
+    for (const Case& c : cases) {
+        Privilege(c.privilege, 2.0f);
+        RefreshRecord(c.refresh);
+        daily->RefreshCostBtn();
+        EXPECT_TRUE(ShopFixture::Shown(daily->m_goBtnNode.get())) << c.what;
+        EXPECT_TRUE(ShopFixture::Shown(daily->m_btnCost.get())) << c.what;
+        EXPECT_FALSE(ShopFixture::Shown(daily->m_btnAD.get())) << c.what;
+        EXPECT_EQ(ShopFixture::Shown(daily->m_goCost.get()), c.cost) << c.what;
+        EXPECT_EQ(ShopFixture::Shown(daily->m_goBan.get()), c.ban) << c.what;
+        EXPECT_EQ(daily->CostGrey(), c.ban) << c.what;
+        EXPECT_EQ(ShopFixture::Shown(daily->m_goFree.get()), c.free) << c.what;
+        EXPECT_EQ(ShopFixture::Shown(daily->m_goFreeCD.get()), c.freeCd) << c.what;
+        if (c.cost) {
+            EXPECT_EQ(TextOf(daily->m_textPrice.get()), std::to_string(c.refresh.nextMoney)) << c.what;
+        }
+        if (c.freeCd) {
+            EXPECT_EQ(TextOf(daily->m_textTipText.get()), TextConfigMgr::Instance().GetText(ShopMainSaleSubPage::kTextFreeCooling));
+        }
+    }
 }
 
 }  // namespace

@@ -130,7 +130,8 @@ struct SampleAd {
     int32_t rewardType;
     int32_t rewardCount;
 };
-const SampleAd kAds[] = {{1, 3, kBootyStma, 30}, {2, 3, kBootyGold, 1000}, {5, 1, kBootyDiamond, 20}, {16, 2, 0, 0}};
+constexpr int32_t kAdRefreshDailyShop = 16;
+const SampleAd kAds[] = {{1, 3, kBootyStma, 30}, {2, 3, kBootyGold, 1000}, {5, 1, kBootyDiamond, 20}, {kAdRefreshDailyShop, 2, 0, 0}};
 
 // VIP levels: score needed, the daily gift, and the level's gift sold for diamonds.
 struct SampleVip {
@@ -337,6 +338,16 @@ void AnswerOneKeyBuy(Request& req) {
     PushShopList(req, *p, shopType);
 }
 
+// A refresh makes the day's items buyable again; the shop's list and counters follow.
+void Restock(Request& req, PlayerModel& p, int32_t shopType) {
+    nlohmann::json& daily = Daily(p, req.Now());
+    for (const auto& row : req.Tables().Config<ResDef::ShopConfig>())
+        if (row->ShopType == shopType) daily.erase("item" + std::to_string(row->ShopID));
+    req.Changed(0);
+    PushShopList(req, p, shopType);
+    PushRefreshCounters(req, p, shopType);
+}
+
 void AnswerRefresh(Request& req) {
     PlayerModel* p = req.Player();
     const int32_t shopType = req.Pkg().Body->ShopRefreshItemReq()->ShopType;
@@ -359,13 +370,9 @@ void AnswerRefresh(Request& req) {
         if (price != nullptr && !Spend(*p, price->CurrencyType, price->CurrencyNum, parts)) return req.ReplyResult(kNotEnoughMoney);
         AddCount(daily, "refresh" + std::to_string(shopType), 1);
     }
-    // A refresh makes the day's items buyable again.
-    for (const auto& row : req.Tables().Config<ResDef::ShopConfig>())
-        if (row->ShopType == shopType) daily.erase("item" + std::to_string(row->ShopID));
     req.Changed(parts);
     req.ReplyResult(0);
-    PushShopList(req, *p, shopType);
-    PushRefreshCounters(req, *p, shopType);
+    Restock(req, *p, shopType);
 }
 
 // ---- gold shop, quick buy, stamina, items
@@ -717,6 +724,8 @@ void AnswerFinWatchAd(Request& req) {
         list->CopyTo(body.NotifyWatchAd()->BootyList);
     });
     PushAdData(req, *p);
+    // The daily shop's advert pays with a refresh.
+    if (type == kAdRefreshDailyShop) Restock(req, *p, 1);
 }
 
 void AnswerWatchAdLog(Request& req) {

@@ -1,6 +1,9 @@
 #include "features/heroes/screens/HeroPlanPage.h"
 
 #include <algorithm>
+#include <cstdio>
+#include <memory>
+#include <string>
 
 #include "core/events/GameEvent.h"
 #include "core/events/schema/LogicEvents.h"
@@ -14,6 +17,18 @@
 #include "features/heroes/screens/HeroZhenRongUI.h"
 #include "features/heroes/screens/HeroUiUtil.h"
 #include "features/heroes/data/HeroDataUtil.h"
+#include "config/mgr/HeroConfigMgr.h"
+#include "config/mgr/ParamConfigMgr.h"
+#include "config/mgr/ShopConfigMgr.h"
+#include "config/schema/Hero.h"
+#include "config/schema/Shop.h"
+#include "core/events/schema/UIEventsAToH.h"
+#include "core/services/CoreHooks.h"
+#include "core/text/TextConfigMgr.h"
+#include "features/heroes/data/HeroNetMgr.h"
+#include "session/player/ActorHelper.h"
+#include "ui/common/ButtonConfirmUIMgr.h"
+#include "ui/common/UICommonCfg.h"
 #include "ui/framework/UIManager.h"
 
 namespace KyvGame {
@@ -24,6 +39,19 @@ void HeroPlanPage::ScriptGenerator() {
     m_tfPageBtn = FindChild("m_tfPageBtn");
     m_btnDecomposeNew = FindChildComponent<Engine::Button>("m_rectHero/m_btnDecomposeNew");
     m_btnZhenRong = FindChildComponent<Engine::Button>("HeroTabPlan/HeroAllCount/m_btnZhenRong");
+    m_textHeroCount = FindChildComponent<Engine::Text>("HeroTabPlan/HeroAllCount/m_textHeroCount");
+    m_btnAddHeroCount = FindChildComponent<Engine::Button>("HeroTabPlan/HeroAllCount/m_btnAddHeroCount");
+    m_tfRaceTabNode = FindChild("m_tfRaceTabNode");
+    m_itemRaceHeroTab = HeroUi::ObjectAt(*this, "m_tfRaceTabNode/m_itemRaceHeroTab");
+    HeroUi::SetActive(m_itemRaceHeroTab.get(), false);
+    m_textSelectHeroName = FindChildComponent<Engine::Text>("m_rectHero/m_goTopLayer/m_textSelectHeroName");
+    m_textProfession = FindChildComponent<Engine::Text>("m_rectHero/m_goTopLayer/m_textProfession");
+    m_goChangeHeroBtn = FindChild("m_rectHero/m_goTopLayer/m_goChangeHeroBtn");
+    m_btnPreHero = FindChildComponent<Engine::Button>("m_rectHero/m_goTopLayer/m_goChangeHeroBtn/m_btnPreHero");
+    m_btnNextHero = FindChildComponent<Engine::Button>("m_rectHero/m_goTopLayer/m_goChangeHeroBtn/m_btnNextHero");
+    m_btnChangeBattleState = FindChildComponent<Engine::Button>("m_rectHero/m_goTopLayer/m_btnChangeBattleState");
+    m_textChangeBattleState = FindChildComponent<Engine::Text>("m_rectHero/m_goTopLayer/m_btnChangeBattleState/m_textChangeBattleState");
+    m_textSelectHeroFightValue = FindChildComponent<Engine::Text>("m_rectHero/m_goTopLayer/m_rectZhanLi/m_textSelectHeroFightValue");
 }
 
 void HeroPlanPage::BindMemberProperty() {
@@ -32,20 +60,72 @@ void HeroPlanPage::BindMemberProperty() {
     if (m_btnZhenRong) m_btnZhenRong->onClick.AddListener([] {
         if (UIManager* mgr = UISys::Mgr()) mgr->ShowWindowAsync<HeroZhenRongUI>(nullptr, false, true);
     });
+    if (m_btnAddHeroCount) m_btnAddHeroCount->onClick.AddListener([this] { OnClickAddHeroCountBtn(); });
+    if (m_btnChangeBattleState) m_btnChangeBattleState->onClick.AddListener([this] { OnClickChangeBattleStateBtn(); });
+    if (m_btnPreHero) m_btnPreHero->onClick.AddListener([this] { OnClickPreHeroBtn(); });
+    if (m_btnNextHero) m_btnNextHero->onClick.AddListener([this] { OnClickNextHeroBtn(); });
+    if (Engine::Transform* all = FindChild("m_tfRaceTabNode/m_switchAll")) {
+        m_switchAll = CreateWidget<SwitchTabItem>(all->sceneObject());
+        if (m_switchAll) {
+            m_switchAll->ClickSoundName = 5;
+            m_switchAll->BindClickEvent([this](SwitchTabItem*) { OnClickSwitchRaceTab(nullptr); }, -1);
+            m_switchAll->SetState(true);
+        }
+    }
 }
 
 void HeroPlanPage::RegisterEvent() {
     AddUIEvent(IActorLogicEvent_Event::OnMainPlayerHeroChange(), [this] { RefreshList(); });
+    AddUIEvent(IPrivilegeLogic_Event::OnPrivilegeDataChange(), [this] { RefreshList(); });
     AddUIEvent(IHeroUI_Event::OnHeroPlanPageItemClicked(), [this](HeroDataEntry* entry) {
         if (entry != nullptr) m_dataEntry = HeroRoleData::RosterOrEmpty().GetDataEntry(entry->HeroNO);
         RefreshResetBtn();
+        RefreshSelectHeroDetail();
     });
 }
 
-void HeroPlanPage::OnCreate() { RefreshList(); }
+void HeroPlanPage::OnCreate() {
+    InitRaceTabNode();
+    RefreshList();
+}
+
+void HeroPlanPage::InitRaceTabNode() {
+    const auto& professions = HeroConfigMgr::Instance().GetHeroProfessionConfigs();
+    AdjustIconNum<SwitchTabItem>(&m_raceabList, static_cast<int>(professions.size()), m_tfRaceTabNode.get(), m_itemRaceHeroTab.get());
+    m_tabProfession.clear();
+    for (size_t i = 0; i < m_raceabList.size() && i < professions.size(); ++i) {
+        const ResDef::HeroProfessionConfig& row = *professions[i];
+        m_tabProfession.push_back(row.ProfessionID);
+        SwitchTabItem* tab = m_raceabList[i];
+        tab->ClickSoundName = 5;
+        HeroUi::SetSprite(tab->FindChildComponent<Engine::Image>("m_icon"), UICommonCfg::GetHeroProfessionIcon(row.ProfessionID));
+        HeroUi::SetText(tab->FindChildComponent<Engine::Text>("m_professsionText"), row.ProfessionName);
+        tab->SetRedNote(false);
+        tab->BindClickEvent([this](SwitchTabItem* t) { OnClickSwitchRaceTab(t); }, static_cast<int32_t>(i));
+        tab->SetState(row.ProfessionID == m_CurAttrType);
+    }
+}
+
+void HeroPlanPage::OnClickSwitchRaceTab(SwitchTabItem* tab) {
+    const auto it = std::find(m_raceabList.begin(), m_raceabList.end(), tab);
+    const size_t i = static_cast<size_t>(it - m_raceabList.begin());
+    m_CurAttrType = tab != nullptr && it != m_raceabList.end() && i < m_tabProfession.size() ? m_tabProfession[i] : 0;
+    if (m_switchAll) m_switchAll->SetState(m_CurAttrType == 0);
+    for (SwitchTabItem* t : m_raceabList) t->SetState(t == tab);
+    RefreshList();
+    // A tab press always selects the first hero of the filtered list.
+    m_dataEntry = nullptr;
+    SelectIndex(0);
+}
 
 void HeroPlanPage::RefreshList() {
     m_heroes = HeroRoleData::RosterOrEmpty().GetAllHeroList(true);
+    if (m_CurAttrType != 0) {
+        std::erase_if(m_heroes, [this](const HeroDataEntryPtr& h) {
+            const ResDef::HeroBaseConfig* cfg = h ? h->BaseCfg() : nullptr;
+            return cfg == nullptr || cfg->ProfessionID != m_CurAttrType;
+        });
+    }
     const int rows = static_cast<int>((m_heroes.size() + HeroItemGroup::m_groupMaxItemCnt - 1) / HeroItemGroup::m_groupMaxItemCnt);
     AdjustIconNum(&m_rows, rows, m_tfContent ? m_tfContent.get() : transform());
     for (int r = 0; r < static_cast<int>(m_rows.size()); ++r) {
@@ -60,12 +140,115 @@ void HeroPlanPage::RefreshList() {
     }
     // A selected hero that left the roster is dropped; the entry of the same number replaces it.
     if (m_dataEntry) m_dataEntry = HeroRoleData::RosterOrEmpty().GetDataEntry(m_dataEntry->HeroNO);
+    m_nowSelectIndex = 0;
+    for (size_t i = 0; m_dataEntry && i < m_heroes.size(); ++i)
+        if (m_heroes[i]->HeroNO == m_dataEntry->HeroNO) m_nowSelectIndex = static_cast<int>(i);
     RefreshResetBtn();
+    UpdateHeroCount();
+    RefreshSelectHeroDetail();
+}
+
+void HeroPlanPage::UpdateHeroCount() {
+    const HeroDataMgr& roster = HeroRoleData::RosterOrEmpty();
+    const int32_t bag = roster.BagSize();
+    HeroUi::SetText(m_textHeroCount.get(), std::to_string(roster.GetHeroAllCnt()) + "/" + std::to_string(bag));
+    if (!m_isInitSetHeroCount && bag != m_oldHeroCnt) HeroUi::PlaySound(kSoundBagGrown);
+    m_isInitSetHeroCount = false;
+    m_oldHeroCnt = bag;
+}
+
+std::string HeroPlanPage::GetFightValueText(float value) {
+    if (value < 99999) return std::to_string(static_cast<int64_t>(value));
+    char tenThousands[32];
+    std::snprintf(tenThousands, sizeof tenThousands, "%.1f", static_cast<double>(value) / 10000.0);
+    return TextConfigMgr::Instance().GetText(kTextTenThousands, std::string(tenThousands));
+}
+
+void HeroPlanPage::RefreshSelectHeroDetail() {
+    if (!m_dataEntry) return;
+    const HeroDataMgr& roster = HeroRoleData::RosterOrEmpty();
+    HeroUi::SetText(m_textSelectHeroFightValue.get(), GetFightValueText(static_cast<float>(m_dataEntry->FightVal)));
+    HeroUi::SetText(m_textChangeBattleState.get(),
+                    TextConfigMgr::Instance().GetText(roster.CheckHeroIsFight(m_dataEntry->HeroNO) ? kTextInPlan : kTextNotInPlan));
+    if (const ResDef::HeroBaseConfig* cfg = m_dataEntry->BaseCfg()) {
+        HeroUi::SetText(m_textSelectHeroName.get(), cfg->Name);
+        HeroUi::SetText(m_textProfession.get(), cfg->HeroPositioning);
+    }
+}
+
+void HeroPlanPage::SelectIndex(int index) {
+    if (index < 0 || index >= static_cast<int>(m_heroes.size())) index = 0;
+    if (m_heroes.empty()) return;
+    m_nowSelectIndex = index;
+    SelectHero(m_heroes[static_cast<size_t>(index)]);
+}
+
+void HeroPlanPage::OnClickPreHeroBtn() {
+    if (m_heroes.size() < 2) return;
+    SelectIndex(m_nowSelectIndex == 0 ? static_cast<int>(m_heroes.size()) - 1 : m_nowSelectIndex - 1);
+}
+
+void HeroPlanPage::OnClickNextHeroBtn() {
+    if (m_heroes.size() < 2) return;
+    SelectIndex(m_nowSelectIndex + 1 >= static_cast<int>(m_heroes.size()) ? 0 : m_nowSelectIndex + 1);
+}
+
+void HeroPlanPage::OnClickChangeBattleStateBtn() {
+    HeroUi::PlaySound(kSoundEnterPlan);
+    if (!m_dataEntry) return;
+    const HeroDataMgr& roster = HeroRoleData::RosterOrEmpty();
+    if (roster.CheckHeroIsFight(m_dataEntry->HeroNO)) return;
+    const ResDef::HeroBaseConfig* cfg = m_dataEntry->BaseCfg();
+    const uint32_t profession = cfg ? cfg->ProfessionID : 0;
+    uint32_t oldNo = 0;
+    for (const HeroDataEntryPtr& plan : roster.GetFightPlanEntry()) {
+        const ResDef::HeroBaseConfig* planCfg = plan ? plan->BaseCfg() : nullptr;
+        if (planCfg == nullptr || planCfg->ProfessionID != profession) continue;
+        if (m_dataEntry->FightVal < plan->FightVal) {
+            // A weaker hero replacing a stronger one asks first.
+            HeroDataEntryPtr oldHero = plan, newHero = m_dataEntry;
+            if (UIManager* mgr = UISys::Mgr())
+                mgr->ShowWindowAsync<HeroPlanChangeSurePl>([oldHero, newHero](HeroPlanChangeSurePl* w) {
+                    if (w) w->Init(oldHero, newHero);
+                }, false, true);
+            return;
+        }
+        oldNo = plan->HeroNO;
+    }
+    HeroNetMgr::Instance().ReqHeroPlanEnter(oldNo, m_dataEntry->HeroNO);
+}
+
+void HeroPlanPage::OnClickAddHeroCountBtn() {
+    const ParamConfigMgr& params = ParamConfigMgr::Instance();
+    const int32_t room = params.GetIntParam(kParamBagAddValue);
+    const int32_t ladder = params.GetIntParam(kParamBagAddCostId);
+    const int32_t bought = HeroRoleData::RosterOrEmpty().BuyBagSizeCnt();
+    const ResDef::LadderPriceConfig* price = LadderPriceCfgMgr::Instance().GetLadderPriceCfg(ladder, bought + 1);
+    if (price == nullptr || bought >= price->Num) {
+        CoreHooks::ShowTip(TextConfigMgr::Instance().GetText(kTextBagUsedUp));
+        return;
+    }
+    const TextConfigMgr& texts = TextConfigMgr::Instance();
+    auto param = std::make_shared<ButtonTipTitleConfirmUIParam>();
+    param->m_title = texts.GetText(kTextBagTitle);
+    const std::string icon = "[icon_" + UICommonCfg::GetCurrencyIconName(price->CurrencyType, false) + "]";
+    param->m_content = texts.GetText(kTextBagConfirm, icon, price->CurrencyNum, room);
+    param->ShowDamiond = 1;
+    param->SetButtonInfo(0, texts.GetText(kTextCancel), std::string(), nullptr);
+    const int32_t currency = price->CurrencyType;
+    const uint32_t cost = static_cast<uint32_t>(std::max(price->CurrencyNum, 0));
+    param->SetButtonInfo(1, texts.GetText(kTextConfirm), std::string(), [currency, cost] {
+        if (ActorHelper::CheckCurrencyEnough(currency, cost, true)) HeroNetMgr::Instance().SendHeroBuyBagLimit();
+    });
+    if (auto* ui = GameEvent::Get<ICommUI>()) ui->ShowTipTitleConfirmUI(param);
 }
 
 void HeroPlanPage::RefreshResetBtn() { HeroUi::SetActive(m_btnDecomposeNew.get(), m_dataEntry && !m_dataEntry->IsSp()); }
 
-void HeroPlanPage::ShowOrHidePageBtn(bool isShow) { HeroUi::SetActive(m_tfPageBtn.get(), !isShow); }
+void HeroPlanPage::ShowOrHidePageBtn(bool isShow) {
+    HeroUi::SetActive(m_tfPageBtn.get(), !isShow);
+    HeroUi::SetActive(m_goChangeHeroBtn.get(), isShow);
+}
 
 void HeroPlanPage::JumpToHero(uint32_t heroId) {
     for (const HeroDataEntryPtr& e : m_heroes) {
@@ -83,7 +266,10 @@ void HeroPlanPage::OnHeroClicked(HeroDataEntry* entry) {
 void HeroPlanPage::SelectHero(const HeroDataEntryPtr& hero) {
     if (!hero) return;
     m_dataEntry = hero;
+    for (size_t i = 0; i < m_heroes.size(); ++i)
+        if (m_heroes[i]->HeroNO == hero->HeroNO) m_nowSelectIndex = static_cast<int>(i);
     RefreshResetBtn();
+    RefreshSelectHeroDetail();
     if (auto* ui = GameEvent::Get<IHeroUI>()) ui->OnHeroPlanPageHeroChange(hero.get());
     if (auto* page = dynamic_cast<HeroPage*>(Parent())) page->ShowHeroDetailPage(std::make_shared<HeroDetailUIParam>(hero, true), hero);
 }
@@ -107,6 +293,50 @@ void HeroPlanPage::OnClickDecomposeNewBtn() {
     mgr->ShowWindowAsync<HeroDecomposeDetialUI>([hero, gongMing](HeroDecomposeDetialUI* w) {
         if (w) w->SetData(hero, gongMing);
     }, false, true);
+}
+
+}  // namespace KyvGame
+
+namespace KyvGame {
+
+void HeroPlanChangeSurePl::ScriptGenerator() {
+    m_btnUp = FindChildComponent<Engine::Button>("m_bg/m_btnUp");
+    m_btnClose = FindChildComponent<Engine::Button>("m_bg/m_btnClose");
+    m_textOldFight = FindChildComponent<Engine::Text>("m_bg/Fight/m_textOldFight");
+    m_textNewFight = FindChildComponent<Engine::Text>("m_bg/Fight (1)/m_textNewFight");
+    m_tfHeroOld = FindChild("m_bg/m_tfHeroOld");
+    m_tfHeroNew = FindChild("m_bg/m_tfHeroNew");
+    m_itemHero = HeroUi::ObjectAt(*this, "m_bg/m_itemHero");
+    HeroUi::SetActive(m_itemHero.get(), false);
+}
+
+void HeroPlanChangeSurePl::BindMemberProperty() {
+    if (m_btnUp) m_btnUp->onClick.AddListener([this] { OnClickUp(); });
+    if (m_btnClose) m_btnClose->onClick.AddListener([this] { Close(); });
+}
+
+void HeroPlanChangeSurePl::Init(const HeroDataEntryPtr& oldData, const HeroDataEntryPtr& newData) {
+    m_oldData = oldData;
+    m_newData = newData;
+    AdjustIconNum<HeroItem>(&m_oldHeroItem, 1, m_tfHeroOld.get(), m_itemHero.get());
+    AdjustIconNum<HeroItem>(&m_newHeroItem, 1, m_tfHeroNew.get(), m_itemHero.get());
+    if (!m_oldHeroItem.empty() && oldData) m_oldHeroItem[0]->RefreshData(oldData);
+    if (!m_newHeroItem.empty() && newData) m_newHeroItem[0]->RefreshData(newData);
+    HeroUi::SetText(m_textOldFight.get(), oldData ? std::to_string(oldData->FightVal) : std::string());
+    HeroUi::SetText(m_textNewFight.get(), newData ? std::to_string(newData->FightVal) : std::string());
+}
+
+void HeroPlanChangeSurePl::OnClickUp() {
+    if (m_newData) {
+        const ResDef::HeroBaseConfig* cfg = m_newData->BaseCfg();
+        uint32_t oldNo = 0;
+        for (const HeroDataEntryPtr& plan : HeroRoleData::RosterOrEmpty().GetFightPlanEntry()) {
+            const ResDef::HeroBaseConfig* planCfg = plan ? plan->BaseCfg() : nullptr;
+            if (cfg != nullptr && planCfg != nullptr && planCfg->ProfessionID == cfg->ProfessionID) oldNo = plan->HeroNO;
+        }
+        HeroNetMgr::Instance().ReqHeroPlanEnter(oldNo, m_newData->HeroNO);
+    }
+    Close();
 }
 
 }  // namespace KyvGame

@@ -3,24 +3,44 @@
 #include <cstdint>
 #include <vector>
 
+#include <string>
+
 #include "engine/ui/Selectable.h"
+#include "engine/ui/Text.h"
 #include "features/heroes/data/HeroDataEntry.h"
+#include "ui/framework/SwitchPageMgr.h"
+#include "ui/framework/UIWindow.h"
 #include "ui/framework/UIWindowBase.h"
 
 namespace KyvGame {
 
+class HeroItem;
 class HeroItemGroup;
 class HeroPage;
 
-// The hero list of the hero page: the roster in list order as rows of icons and the selected hero;
-// picking a hero opens its detail. The list's filters, model, plan heads and buttons beyond the
-// resonance entry come with the plan page's own build.
+// The hero list of the hero page: the roster in list order as rows of icons, filtered by profession
+// tabs, and the selected hero with its fight value and plan state; the bag count with its purchase,
+// previous and next, and the button that puts the selected hero into the fight plan. The hero model
+// and the plan row's heads are not built.
 class HeroPlanPage : public UIWindowWidget {
 public:
     void ScriptGenerator() override;
     void BindMemberProperty() override;
     void RegisterEvent() override;
     void OnCreate() override;
+
+    static constexpr int32_t kTextInPlan = 21042670;
+    static constexpr int32_t kTextNotInPlan = 21042671;
+    static constexpr int32_t kTextTenThousands = 21042504;
+    static constexpr int32_t kTextBagUsedUp = 21041365;
+    static constexpr int32_t kTextBagConfirm = 21041366;
+    static constexpr int32_t kTextBagTitle = 20010029;
+    static constexpr int32_t kTextCancel = 20010002;
+    static constexpr int32_t kTextConfirm = 20010001;
+    static constexpr uint32_t kSoundEnterPlan = 311;
+    static constexpr uint32_t kSoundBagGrown = 323;
+    static constexpr int32_t kParamBagAddValue = 174;
+    static constexpr int32_t kParamBagAddCostId = 175;
 
     void RefreshList();
     void ShowOrHidePageBtn(bool isShow);
@@ -32,6 +52,17 @@ public:
     // The reset window for the selected hero, with whether it is a resonance hero.
     void OnClickDecomposeNewBtn();
     bool IsGongMingHero(const HeroDataEntry& hero) const;
+    // Below 99999 the plain number, else tens of thousands with one decimal.
+    static std::string GetFightValueText(float value);
+    void OnClickChangeBattleStateBtn();
+    void OnClickAddHeroCountBtn();
+    void OnClickPreHeroBtn();
+    void OnClickNextHeroBtn();
+    // A profession tab, or the all tab (null).
+    void OnClickSwitchRaceTab(SwitchTabItem* tab);
+    uint32_t CurAttrType() const { return m_CurAttrType; }
+    const std::vector<HeroDataEntryPtr>& Heroes() const { return m_heroes; }
+    const std::vector<SwitchTabItem*>& RaceTabs() const { return m_raceabList; }
 
     const HeroDataEntryPtr& SelectedHero() const { return m_dataEntry; }
     const std::vector<HeroItemGroup*>& Rows() const { return m_rows; }
@@ -41,14 +72,47 @@ public:
     Engine::Ref<Engine::Transform> m_tfPageBtn;
     Engine::Ref<Engine::Button> m_btnDecomposeNew;
     Engine::Ref<Engine::Button> m_btnZhenRong;
+    Engine::Ref<Engine::Text> m_textHeroCount, m_textChangeBattleState, m_textSelectHeroName, m_textProfession, m_textSelectHeroFightValue;
+    Engine::Ref<Engine::Button> m_btnAddHeroCount, m_btnChangeBattleState, m_btnPreHero, m_btnNextHero;
+    Engine::Ref<Engine::Transform> m_goChangeHeroBtn, m_tfRaceTabNode;
+    Engine::Ref<Engine::SceneObject> m_itemRaceHeroTab;
+    SwitchTabItem* m_switchAll = nullptr;
 
 private:
     void OnHeroClicked(HeroDataEntry* entry);
     void RefreshResetBtn();
+    void RefreshSelectHeroDetail();
+    void UpdateHeroCount();
+    void InitRaceTabNode();
+    void SelectIndex(int index);
 
     std::vector<HeroItemGroup*> m_rows;
     std::vector<HeroDataEntryPtr> m_heroes;
     HeroDataEntryPtr m_dataEntry;
+    int m_nowSelectIndex = 0;
+    uint32_t m_CurAttrType = 0;
+    std::vector<SwitchTabItem*> m_raceabList;
+    std::vector<uint32_t> m_tabProfession;
+    bool m_isInitSetHeroCount = true;
+    int32_t m_oldHeroCnt = 0;
+};
+
+// Asks before a weaker hero takes the plan place of a stronger one of its profession.
+class HeroPlanChangeSurePl : public UIWindow {
+public:
+    void ScriptGenerator() override;
+    void BindMemberProperty() override;
+    void Init(const HeroDataEntryPtr& oldData, const HeroDataEntryPtr& newData);
+    void OnClickUp();
+
+    Engine::Ref<Engine::Button> m_btnUp, m_btnClose;
+    Engine::Ref<Engine::Text> m_textOldFight, m_textNewFight;
+    Engine::Ref<Engine::Transform> m_tfHeroOld, m_tfHeroNew;
+    Engine::Ref<Engine::SceneObject> m_itemHero;
+
+private:
+    HeroDataEntryPtr m_oldData, m_newData;
+    std::vector<HeroItem*> m_oldHeroItem, m_newHeroItem;
 };
 
 }  // namespace KyvGame

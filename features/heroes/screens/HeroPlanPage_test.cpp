@@ -1,0 +1,154 @@
+// The plan page: the fight value text, the profession tabs, previous and next, the bag count, and over
+// loopback the plan button with its confirmation.
+
+#include "features/heroes/screens/HeroPlanPage.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "core/text/TextConfigMgr.h"
+#include "features/heroes/HeroTestUtil.h"
+#include "features/heroes/screens/HeroMainUI.h"
+#include "protocol/package/CSPkg.h"
+#include "protocol/schema/Constants.h"
+#include "protocol/schema/catalogue.h"
+#include "testing/gameserver/HeroModel.h"
+#include "ui/framework/UIManager.h"
+
+namespace KyvGame {
+namespace {
+
+using HeroUi::IsActive;
+using net::netMacros;
+
+TEST(HeroPlanPageText, FightValuesFromTheTenThousandsOnReadInTensOfThousands) {
+    EXPECT_EQ(HeroPlanPage::GetFightValueText(99998), "99998");
+    EXPECT_EQ(HeroPlanPage::GetFightValueText(0), "0");
+    EXPECT_EQ(HeroPlanPage::GetFightValueText(123456), TextConfigMgr::Instance().GetText(HeroPlanPage::kTextTenThousands, std::string("12.3")));
+}
+
+class HeroPlanPageTest : public HeroTest::HeroFixture {
+protected:
+    void SetUp() override {
+        HeroFixture::SetUp();
+        StartUISys();
+        Login();
+        // Professions 1, 2, 1 in list order of the roster.
+        Feed({{.no = 1, .id = 1001, .level = 9, .star = 2, .fight = 900},
+              {.no = 2, .id = 1002, .level = 8, .star = 2, .fight = 800},
+              {.no = 3, .id = 1011, .level = 7, .star = 2, .fight = 700}});
+    }
+    HeroPlanPage* OpenPlan() {
+        Mgr().ShowWindowAsync<HeroMainUI>(nullptr, false, false);
+        Frame();
+        HeroMainUI* main = Mgr().GetWindow<HeroMainUI>();
+        return main && main->Page() ? main->Page()->PlanPage() : nullptr;
+    }
+    static std::vector<uint32_t> Numbers(const HeroPlanPage& page) {
+        std::vector<uint32_t> out;
+        for (const HeroDataEntryPtr& h : page.Heroes()) out.push_back(h->HeroNO);
+        return out;
+    }
+};
+
+TEST_F(HeroPlanPageTest, TabsFilterByProfessionAndPreviousAndNextWrapAround) {
+    HeroPlanPage* page = OpenPlan();
+    ASSERT_NE(page, nullptr);
+    ASSERT_GE(page->RaceTabs().size(), 2u);
+    const std::vector<uint32_t> all = Numbers(*page);
+    ASSERT_EQ(all.size(), 3u);
+    EXPECT_EQ(page->m_textHeroCount->text(), "3/" + std::to_string(Roster().BagSize()));
+    // The first profession's tab lists its two heroes and selects the first of them.
+    page->OnClickSwitchRaceTab(page->RaceTabs()[0]);
+    EXPECT_EQ(page->CurAttrType(), 1u);
+    ASSERT_EQ(page->Heroes().size(), 2u);
+    ASSERT_TRUE(page->SelectedHero());
+    EXPECT_EQ(page->SelectedHero()->HeroNO, page->Heroes()[0]->HeroNO);
+    EXPECT_TRUE(page->RaceTabs()[0]->IsSelect());
+    EXPECT_FALSE(page->m_switchAll->IsSelect());
+    page->OnClickNextHeroBtn();
+    EXPECT_EQ(page->SelectedHero()->HeroNO, page->Heroes()[1]->HeroNO);
+    page->OnClickNextHeroBtn();
+    EXPECT_EQ(page->SelectedHero()->HeroNO, page->Heroes()[0]->HeroNO);
+    page->OnClickPreHeroBtn();
+    EXPECT_EQ(page->SelectedHero()->HeroNO, page->Heroes()[1]->HeroNO);
+    EXPECT_EQ(page->m_textSelectHeroFightValue->text(), std::to_string(page->Heroes()[1]->FightVal));
+    // One hero listed: previous and next do nothing.
+    page->OnClickSwitchRaceTab(page->RaceTabs()[1]);
+    ASSERT_EQ(page->Heroes().size(), 1u);
+    const uint32_t only = page->SelectedHero()->HeroNO;
+    page->OnClickNextHeroBtn();
+    page->OnClickPreHeroBtn();
+    EXPECT_EQ(page->SelectedHero()->HeroNO, only);
+    // The all tab lists everyone again.
+    page->OnClickSwitchRaceTab(nullptr);
+    EXPECT_EQ(Numbers(*page), all);
+    EXPECT_TRUE(page->m_switchAll->IsSelect());
+}
+
+// Over loopback: the plan button puts a hero into the plan, asking first when it is weaker than the
+// plan hero of its profession.
+class HeroPlanLoopTest : public HeroTest::HeroLoopbackFixture {
+protected:
+    void SetUp() override {
+        HeroLoopbackFixture::SetUp();
+        StartUISys();
+    }
+    void Prepare(StandIn::PlayerModel& role) override {
+        lead = role.AddHero(1001, 30, 5);
+        weak = role.AddHero(1011, 1, 1);
+        other = role.AddHero(1002, 5, 2);
+        StandIn::HeroRoleState state;
+        state.plan = {lead, 0, 0, 0, 0};
+        state.Write(role);
+    }
+    HeroPlanPage* Select(uint32_t heroNo) {
+        if (Mgr().GetWindow<HeroMainUI>() == nullptr) {
+            Mgr().ShowWindowAsync<HeroMainUI>(nullptr, false, false);
+            PumpUntil([this] { return Mgr().GetWindow<HeroMainUI>() != nullptr; });
+        }
+        HeroMainUI* main = Mgr().GetWindow<HeroMainUI>();
+        HeroPlanPage* plan = main && main->Page() ? main->Page()->PlanPage() : nullptr;
+        if (plan != nullptr) plan->SelectHero(Roster().GetDataEntry(heroNo));
+        return plan;
+    }
+    uint32_t lead = 0, weak = 0, other = 0;
+};
+
+TEST_F(HeroPlanLoopTest, ThePlanButtonEntersTheHeroAndAWeakerOneAsksFirst) {
+    ASSERT_GT(Roster().GetDataEntry(lead)->FightVal, Roster().GetDataEntry(weak)->FightVal);
+    // Already in the plan: nothing is sent.
+    HeroPlanPage* plan = Select(lead);
+    ASSERT_NE(plan, nullptr);
+    EXPECT_EQ(plan->m_textChangeBattleState->text(), TextConfigMgr::Instance().GetText(HeroPlanPage::kTextInPlan));
+    plan->m_btnChangeBattleState->onClick.Invoke();
+    PumpUntil([] { return false; }, 10);
+    EXPECT_FALSE(LastRequest(netMacros::CS_CMD_FIGHT_PLAN_ENTER_REQ));
+    // A profession without a plan hero: sent at once with old hero 0.
+    Select(other);
+    EXPECT_EQ(plan->m_textChangeBattleState->text(), TextConfigMgr::Instance().GetText(HeroPlanPage::kTextNotInPlan));
+    plan->m_btnChangeBattleState->onClick.Invoke();
+    ASSERT_TRUE(PumpUntil([this] { return Roster().CheckHeroIsFight(other); }));
+    auto req = LastRequest(netMacros::CS_CMD_FIGHT_PLAN_ENTER_REQ);
+    ASSERT_TRUE(req);
+    EXPECT_EQ(req->Body->FightPlanEnterReq()->OldHeroNo, 0u);
+    EXPECT_EQ(req->Body->FightPlanEnterReq()->NewHeroNo, other);
+    // A weaker hero of the lead's profession: the confirmation, then the swap.
+    Select(weak);
+    plan->m_btnChangeBattleState->onClick.Invoke();
+    ASSERT_TRUE(PumpUntil([this] { return Mgr().GetWindow<HeroPlanChangeSurePl>() != nullptr; }));
+    HeroPlanChangeSurePl* sure = Mgr().GetWindow<HeroPlanChangeSurePl>();
+    EXPECT_EQ(sure->m_textOldFight->text(), std::to_string(Roster().GetDataEntry(lead)->FightVal));
+    EXPECT_EQ(sure->m_textNewFight->text(), std::to_string(Roster().GetDataEntry(weak)->FightVal));
+    sure->m_btnUp->onClick.Invoke();
+    ASSERT_TRUE(PumpUntil([this] { return Roster().CheckHeroIsFight(weak); }));
+    req = LastRequest(netMacros::CS_CMD_FIGHT_PLAN_ENTER_REQ);
+    EXPECT_EQ(req->Body->FightPlanEnterReq()->OldHeroNo, lead);
+    EXPECT_FALSE(Roster().CheckHeroIsFight(lead));
+    EXPECT_EQ(Mgr().GetWindow<HeroPlanChangeSurePl>(), nullptr);
+}
+
+}  // namespace
+}  // namespace KyvGame

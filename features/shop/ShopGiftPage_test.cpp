@@ -1,0 +1,190 @@
+#include "features/shop/ShopGiftPage.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "core/text/TextConfigMgr.h"
+#include "core/util/TimeUtil.h"
+#include "features/shop/ShopDataMgr.h"
+#include "features/shop/ShopHooks.h"
+#include "features/shop/ShopNetMgr.h"
+#include "features/shop/ShopPage.h"
+#include "features/shop/ShopTestUtil.h"
+#include "protocol/schema/QuickBuy.h"
+
+namespace KyvGame::ShopTest {
+namespace {
+
+class ShopGiftTest : public ShopFixture {
+protected:
+    void SetUp() override {
+        ShopFixture::SetUp();
+        ShopNetMgr::Instance().Init();
+        ShopDataMgr::Instance().Init();
+        ShopHooks::GetTargetGiftEntryListByType = [this](uint32_t type) {
+            std::vector<const net::CSTargetGiftEntry*> out;
+            for (const auto& g : gifts)
+                if (g->Type == type) out.push_back(g.get());
+            return out;
+        };
+        ShopHooks::GetTargetGiftEntry = [this](uint32_t id) -> const net::CSTargetGiftEntry* {
+            for (const auto& g : gifts)
+                if (g->GiftID == id) return g.get();
+            return nullptr;
+        };
+        // Reached, time left, and unbought unless of type 2.
+        ShopHooks::CheckTargetGiftValidForShop = [this](uint32_t id, int64_t now) {
+            const net::CSTargetGiftEntry* g = ShopHooks::GetTargetGiftEntry(id);
+            if (g == nullptr || g->ReachTime == 0) return false;
+            if (g->DelayTime >= 1 && static_cast<int64_t>(g->DelayTime) + g->ReachTime - now < 1) return false;
+            return g->BuyTime == 0 || g->Type == 2;
+        };
+    }
+    void TearDown() override {
+        ShopHooks::ResetAll();
+        ShopFixture::TearDown();
+    }
+    // Gifts reached at `reached` seconds before now, in the given order.
+    void Gifts(uint32_t type, std::vector<int64_t> reachedAgo, std::vector<bool> bought, int32_t delay = 0) {
+        gifts.clear();
+        const int64_t now = TimeUtil::GetServerSeconds();
+        for (size_t i = 0; i < reachedAgo.size(); ++i) {
+            auto g = std::make_unique<net::CSTargetGiftEntry>();
+            g->GiftID = static_cast<uint32_t>(100 + i);
+            g->Type = type;
+            g->GoodID = 0;
+            g->ReachTime = static_cast<uint32_t>(now - reachedAgo[i]);
+            g->BuyTime = bought[i] ? g->ReachTime + 1 : 0;
+            g->DelayTime = delay;
+            g->DiscountRate = 30;
+            gifts.push_back(std::move(g));
+        }
+    }
+    ShopGroupTargetGiftUI* Group() {
+        if (host == nullptr) host = Open<ShopPage>();
+        return host ? host->CreateWidgetByType<ShopGroupTargetGiftUI>(host->m_tfRoot.get(), true) : nullptr;
+    }
+
+    std::vector<std::unique_ptr<net::CSTargetGiftEntry>> gifts;
+    ShopPage* host = nullptr;
+};
+
+TEST_F(ShopGiftTest, TheGroupShowsTheLatestUnboughtValidGiftWithArrowsToTheOtherValidOnes) {
+    struct Case {
+        const char* what;
+        uint32_t type;
+        std::vector<bool> bought;
+        bool shown;
+        uint32_t gift;
+        bool left, right, stamp;
+    } cases[] = {
+        {"the latest bought", 5, {false, false, true}, true, 101, true, false, false},
+        {"all bought, type 2 stays valid", 2, {true, true, true}, true, 100, false, true, true},
+        {"all bought, another type", 5, {true, true, true}, false, 0, false, false, false},
+    };
+    for (const Case& c : cases) {
+        // Reached at 300, 200 and 100 seconds ago, listed out of order: the group sorts them.
+        Gifts(c.type, {200, 300, 100}, {c.bought[1], c.bought[0], c.bought[2]});
+        std::swap(gifts[0], gifts[1]);
+        gifts[0]->GiftID = 100;
+        gifts[1]->GiftID = 101;
+        ShopGroupTargetGiftUI* group = Group();
+        ASSERT_NE(group, nullptr) << c.what;
+        group->InitByType(c.type);
+        EXPECT_EQ(Shown(group->gameObject()), c.shown) << c.what;
+        if (!c.shown) continue;
+        ASSERT_NE(group->CurEntry(), nullptr) << c.what;
+        EXPECT_EQ(group->CurEntry()->GiftID, c.gift) << c.what;
+        EXPECT_EQ(Shown(group->m_btnLeft.get()), c.left) << c.what;
+        EXPECT_EQ(Shown(group->m_btnRight.get()), c.right) << c.what;
+        EXPECT_EQ(Shown(group->m_imgHasBuy.get()), c.stamp) << c.what;
+        EXPECT_EQ(Shown(group->m_btnBuy.get()), !c.stamp) << c.what;
+        EXPECT_EQ(TextOf(group->m_textDiscount.get()), "30%") << c.what;
+        // No time limit: no countdown.
+        EXPECT_FALSE(Shown(group->m_textTime.get())) << c.what;
+        EXPECT_FALSE(group->TimerRunning()) << c.what;
+    }
+}
+
+TEST_F(ShopGiftTest, ArrowsStepToTheNeighbourAndARefreshFindsTheShownGiftOrChoosesAgain) {
+    Gifts(5, {300, 200, 100}, {false, false, false});
+    ShopGroupTargetGiftUI* group = Group();
+    ASSERT_NE(group, nullptr);
+    group->InitByType(5);
+    ASSERT_EQ(group->CurIndex(), 2);
+    Press(group->m_btnLeft.get());
+    EXPECT_EQ(group->CurEntry()->GiftID, 101u);
+    EXPECT_TRUE(Shown(group->m_btnRight.get()));
+    // The shown gift is still listed: it stays, at its new index.
+    gifts.erase(gifts.begin());
+    group->RefreshByType(5);
+    EXPECT_EQ(group->CurEntry()->GiftID, 101u);
+    EXPECT_EQ(group->CurIndex(), 0);
+    // It went: the latest valid one is chosen anew.
+    gifts.erase(gifts.begin());
+    group->RefreshByType(5);
+    EXPECT_EQ(group->CurEntry()->GiftID, 102u);
+    EXPECT_EQ(group->CurIndex(), 0);
+}
+
+TEST_F(ShopGiftTest, TheCountdownChangesFormatBelowADayAndReadsTimeUpAtZero) {
+    Gifts(5, {10}, {false}, 90010);
+    ShopGroupTargetGiftUI* group = Group();
+    ASSERT_NE(group, nullptr);
+    group->InitByGiftID(100);
+    EXPECT_EQ(group->Mode(), ShopGroupTargetGiftType::Separate);
+    EXPECT_TRUE(Shown(group->m_textTime.get()));
+    EXPECT_TRUE(group->TimerRunning());
+    auto left = [](int64_t s, FormatTimeType f) {
+        return TextConfigMgr::Instance().GetText(ShopGroupTargetGiftUI::kTextTimeLeft, TimeUtil::GetFormatTime(static_cast<double>(s), f, " : "));
+    };
+    ASSERT_GE(group->RecoverTime(), 89999);
+    ASSERT_LE(group->RecoverTime(), 90000);
+    const int64_t start = group->RecoverTime();
+    EXPECT_EQ(TextOf(group->m_textTime.get()), left(start, FormatTimeType::ChineseDayHourMinSecType));
+    while (group->RecoverTime() > 86399) group->Tick();
+    EXPECT_EQ(TextOf(group->m_textTime.get()), left(86399, FormatTimeType::DayToHourMinSecType));
+    while (group->RecoverTime() > 0) group->Tick();
+    EXPECT_EQ(TextOf(group->m_textTime.get()), TextConfigMgr::Instance().GetText(ShopGroupTargetGiftUI::kTextTimeUp));
+    // A gift without goods cannot be bought here: nothing is sent and no tip shows.
+    const size_t tips = Tips().size();
+    Press(group->m_btnBuy.get());
+    EXPECT_EQ(Tips().size(), tips);
+    group->Disable();
+    EXPECT_FALSE(group->TimerRunning());
+    EXPECT_FALSE(Shown(group->gameObject()));
+}
+
+TEST_F(ShopGiftTest, TheGiftPageShowsTheMonthCardWhileOnSaleAndUnboughtElseItsEmptyNode) {
+    bool bought = false;
+    ShopHooks::IsYueKaOpen = [] { return true; };
+    ShopHooks::HaveBuyYueKa = [&bought] { return bought; };
+    ShopHooks::GetOverlayTargetGiftTypesForShop = [](int32_t) { return std::vector<uint32_t>{}; };
+    ShopHooks::GetSeparateTargetGiftsForShop = [](int32_t) { return std::vector<uint32_t>{}; };
+    ShopPage* page = Open<ShopPage>();
+    ASSERT_NE(page, nullptr);
+    auto* gift = page->CreateWidgetByType<ShopGiftSubPage>(page->m_tfRoot.get(), true);
+    ASSERT_NE(gift, nullptr);
+    gift->OnPageShowed(0, 0);
+    EXPECT_TRUE(gift->HasTXZ());
+    ASSERT_EQ(gift->Groups(ShopGiftSubPage::kGroupTxz).size(), 1u);
+    EXPECT_TRUE(Shown(gift->Groups(ShopGiftSubPage::kGroupTxz)[0]->gameObject()));
+    EXPECT_EQ(gift->CurTargetGiftTotalCount(), 0);
+    EXPECT_FALSE(Shown(gift->m_goEmpty.get()));
+    bought = true;
+    gift->RefreshPage();
+    EXPECT_FALSE(gift->HasTXZ());
+    EXPECT_FALSE(Shown(gift->Groups(ShopGiftSubPage::kGroupTxz)[0]->gameObject()));
+    EXPECT_TRUE(Shown(gift->m_goEmpty.get()));
+    // A closed month-card gate hides it too.
+    bought = false;
+    closedFuncs.insert(ShopGroupTxzUI::kGateYueKa);
+    gift->RefreshPage();
+    EXPECT_FALSE(gift->HasTXZ());
+}
+
+}  // namespace
+}  // namespace KyvGame::ShopTest
