@@ -1,4 +1,5 @@
 #include "app/HeadlessPlayer.h"
+#include "app/ChatWiring.h"
 
 #include "app/BadgeWiring.h"
 #include "app/BattleScreensWiring.h"
@@ -116,6 +117,7 @@ constexpr bool (*kTours[])() = {
     &StagesWiring::TourStep,
     &BadgeWiring::TourStep,
     &EquipmentWiring::TourStep,
+    &ChatWiring::TourStep,
     &WidgetsTour::Step,
     &MainScreenTour::Step,
 };

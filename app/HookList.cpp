@@ -10,6 +10,7 @@
 #include "app/MainScreenWiring.h"
 #include "app/ShopWiring.h"
 #include "app/MissionsWiring.h"
+#include "app/ChatWiring.h"
 #include "app/SummonWiring.h"
 #include "app/EquipmentWiring.h"
 #include "app/StagesWiring.h"
@@ -224,6 +225,7 @@ std::vector<std::string> ClientApp::DefaultHooks() {
     for (std::string& name : GuideWiring::DefaultHooks()) names.push_back(std::move(name));
     for (std::string& name : MissionsWiring::DefaultHooks()) names.push_back(std::move(name));
     for (std::string& name : EquipmentWiring::DefaultHooks()) names.push_back(std::move(name));
+    for (std::string& name : ChatWiring::DefaultHooks()) names.push_back(std::move(name));
     return names;
 }
 

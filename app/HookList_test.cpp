@@ -27,7 +27,6 @@ const std::vector<std::string> kUnanswered = {
     "PlayerDataHooks::UpdateEmojiData",
     "PlayerDataHooks::UpdateUsingEmojiData",
     "RedNodeDataMgr::UpdateServiceRedDot",
-    "LoginHooks::AddSystemChat",
     "LoginHooks::RefreshDanYaoRedNode",
     "LoginHooks::SendMsg",
     "AccountAuthMgr::NeedLogout",
@@ -50,7 +49,6 @@ const std::vector<std::string> kUnanswered = {
     "ProfileHooks::friendDelReq",
     "ProfileHooks::setFriendBlackReq",
     "ProfileHooks::friendDelBlackReq",
-    "ProfileHooks::hasUnreadPrivateChat",
     "ProfileHooks::openReport",
     "ProfileHooks::officerName",
     "ProfileHooks::showHead",
@@ -140,7 +138,6 @@ const std::vector<std::string> kUnanswered = {
     "MainScreenHooks::GetStoreCommentCfg",
     "MainScreenHooks::Check(FriendMgr::CheckApplyRedNode)",
     "MainScreenHooks::Check(FriendMgr::CheckFriendRedNode)",
-    "MainScreenHooks::Check(ChatSys::HasUnReadPrivateChatData)",
     "MainScreenHooks::Check(SevenDayHappyDataMgr::CheckActivityIsOpen)",
     "MainScreenHooks::Check(SevenDayHappyDataMgr::CheckActivityIsOpenSec)",
     "MainScreenHooks::Check(SevenDayHappyDataMgr::m_bShowRed)",
@@ -219,6 +216,11 @@ const std::vector<std::string> kUnanswered = {
     "GuideHooks::TakeZhanLingPopActivity",
     "GuideHooks::ShowCommonButtonTip",
     "MissionHooks::HaveBuyYueKa",
+    "ChatHooks::haveBuyYueKa",
+    "ChatHooks::setAudioOpen",
+    "ChatHooks::bgmVolume",
+    "ChatHooks::setBgmVolume",
+    "ChatHooks::openReport",
 };
 
 class ClientHookListTest : public Engine::Testing::EngineFixture {};

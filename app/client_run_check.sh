@@ -91,6 +91,7 @@ expect "$work/out2" "stage update: reached (nothing new)" "stage role creation: 
   "tour: badge select opened SelectBadgeUI" "tour: badge recast opened BadGeRecastUI" \
   "tour: equipment window opened EquipBagUi" "tour: equipment masters opened EquipMasterUI" \
   "tour: equipment decompose opened EquipDecomposeUI" "tour: equipment tips opened EquipTipsUi" \
+  "tour: chat opened ChatUI" "tour: chat link picker opened ChatLinkUI" \
   "Notify enter stage MapID[1] LevelID[10101]" "DoStartLevel. levelId:10101" \
   "stage battle: reached (level 10101 through the HUD)" \
   "player: hero choice window not built yet; places hero 1001 as captain" "player: end the battle at frame" \

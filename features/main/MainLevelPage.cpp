@@ -293,6 +293,7 @@ void MainLevelPage::OnCreate() {
     m_drawCardRedNote.Attach(*this, m_tfZhaoMuRed.get());
     m_drawCardRedNote.Bind(m_redDrawCardItem);
     // The chat ticker is the social feature's widget; its anchor follows the chat function.
+    if (MainScreenHooks::CreateChatInfoBlock && m_itemChatHomeMsg) MainScreenHooks::CreateChatInfoBlock(*this, m_itemChatHomeMsg.get());
     CheckAllFuncOpen();
     if (m_levelPageRoleInfoUI) m_levelPageRoleInfoUI->UpdateUI();
     ShowMoreUI(false);

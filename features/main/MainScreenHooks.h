@@ -30,12 +30,14 @@ class CSNewGuidTaskCfgEntry;
 }  // namespace net
 
 namespace Engine {
+class SceneObject;
 class Transform;
-}
+}  // namespace Engine
 
 namespace KyvGame {
 
 class RedNoteBaseItem;
+class UIWindowBase;
 
 struct MainScreenHooks {
     // The activity table: open now, open or within the delay period after its end, and the end time
@@ -137,6 +139,8 @@ struct MainScreenHooks {
         int32_t levelId = 0;
     };
     static inline std::function<std::optional<StoreCommentCfg>()> GetStoreCommentCfg;
+    // The chat ticker on the page's chat node (the chat feature's widget).
+    static inline std::function<void(UIWindowBase& page, Engine::SceneObject* node)> CreateChatInfoBlock;
 
     // Yes-or-no questions to feature data modules, by "Owner::Question" name (see MainCheck).
     static void RegisterCheck(std::string_view name, std::function<bool()> check);

@@ -21,6 +21,7 @@
     X(Badge)         \
     X(SummonEvent)   \
     X(Equipment)     \
+    X(Chat)          \
     X(Gm)
 
 namespace StandIn {

@@ -425,6 +425,18 @@ public:
     void Push(int32_t cmd, const BodyFill& fill) override {
         m_server.Send(m_c, m_server.Package(cmd, 0, fill), false, 0, m_due);
     }
+    bool PushToRole(uint64_t roleId, int32_t cmd, const BodyFill& fill) override {
+        Connection* c = m_server.ConnectionOf(roleId);
+        if (c == nullptr) return false;
+        m_server.Send(*c, m_server.Package(cmd, 0, fill), false, 0, c == &m_c ? m_due : std::nullopt);
+        return true;
+    }
+    std::vector<uint64_t> OnlineRoles() override {
+        std::vector<uint64_t> roles;
+        for (const auto& c : m_server.connections)
+            if (c->open && c->roleId != 0) roles.push_back(c->roleId);
+        return roles;
+    }
     void Changed(uint32_t parts) override {
         m_changed = true;
         m_parts |= parts;

@@ -129,6 +129,15 @@ public:
     virtual void SetMiniKey(uint32_t key) = 0;
     // An unasked package (echo 0) to this connection.
     virtual void Push(int32_t cmd, const BodyFill& fill) = 0;
+    // An unasked package to the connection where another role is logged in; false when none is.
+    virtual bool PushToRole(uint64_t roleId, int32_t cmd, const BodyFill& fill) {
+        (void)roleId;
+        (void)cmd;
+        (void)fill;
+        return false;
+    }
+    // The roles logged in on the server's connections, this one's included.
+    virtual std::vector<uint64_t> OnlineRoles() { return {}; }
     // The model of the logged-in role changed in these parts (ModelPart; 0 for a change without a
     // push): the roles file is saved, and the parts' pushes go out before the next answer or, at the
     // latest, when the handler returns.

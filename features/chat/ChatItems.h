@@ -1,0 +1,191 @@
+#pragma once
+
+// The widgets of the chat window: the message list and its rows (system line, speech bubble), the
+// private conversation list with its rows, and the input row.
+
+#include <cstdint>
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/ui/Image.h"
+#include "engine/ui/InputField.h"
+#include "engine/ui/LoopListView.h"
+#include "engine/ui/Selectable.h"
+#include "engine/ui/Text.h"
+#include "features/chat/ChatLink.h"
+#include "features/chat/ChatRecords.h"
+#include "ui/framework/UIListWidgets.h"
+#include "ui/framework/UIWindowBase.h"
+#include "ui/framework/kit/RichTextItem.h"
+
+namespace KyvGame {
+
+// The record button of the input row: it delivers press, release and drags.
+class ChatVoicePresser : public UIEventItem<ChatVoicePresser> {};
+
+class ChatSystemItem : public UIWindowWidget {
+public:
+    void ScriptGenerator() override;
+    float UpdateInfo(const ChatData& data);
+    Engine::Ref<Engine::Text> m_textChannel;
+    Engine::Ref<WukGame::RichTextItem> m_richTextContent;
+};
+
+class ChatPlayerItem : public UIWindowWidget {
+public:
+    static constexpr float MIN_HEIGHT = 50;
+    static constexpr float VOICE_WIDTH = 260;
+    static constexpr float VOICE_HEIGHT = 50;
+    void ScriptGenerator() override;
+    void BindMemberProperty() override;
+    float UpdateInfo(const ChatData& data);
+    void UpdateContent();
+    // The row height the bubble needs as it is shown now.
+    float CurrentHeight() const;
+    void OnClickHeadBtn();
+    void OnClickPlayVoiceBtn();
+    void OnClickTranslateBtn();
+    void OnClickExtraBtn();
+    void HandlePlayFinish(bool success);
+    // The text as shown (markup of other players removed).
+    static std::string ShownText(const ChatData& data);
+
+    Engine::Ref<Engine::Transform> m_tfHead, m_tfExtra, m_rectContent, m_goVoice, m_goRed;
+    Engine::Ref<Engine::Text> m_textName, m_textOfficer, m_textVoiceTime, m_textLv;
+    Engine::Ref<Engine::Button> m_btnHead, m_btnExtra, m_btnPlayVoice, m_btnTranslate;
+    Engine::Ref<Engine::Image> m_dimgContent;
+    Engine::Ref<WukGame::RichTextItem> m_richTextContent;
+    bool m_needShowTranslate = false;
+    bool m_voicePlaying = false;
+
+private:
+    ChatData m_chatData;
+};
+
+// One row of a message list.
+class ChatItem : public UILoopItemWidget {
+public:
+    void ScriptGenerator() override;
+    void RegisterEvent() override;
+    void SetData(const ChatData& data) { m_chatData = data; }
+    const ChatData& Data() const { return m_chatData; }
+    // Takes the shown message off the unread list, then lays the row out.
+    void UpdateInfo();
+    void OnTranslate(const ChatData& data);
+    // The height again from what the bubble shows now (after a translation switch).
+    void Relayout();
+    float Height() const { return m_height; }
+
+    ChatSystemItem* m_sys = nullptr;
+    ChatPlayerItem* m_playerSelf = nullptr;
+    ChatPlayerItem* m_playerOther = nullptr;
+
+private:
+    ChatData m_chatData;
+    float m_height = 0;
+};
+
+// The message list of a channel or of one conversation.
+class ChannelChatWidget : public UIWindowWidget {
+public:
+    void ScriptGenerator() override;
+    void RegisterEvent() override;
+    void SetChannel(uint32_t channel, uint64_t roleId);
+    // The messages shown: a conversation's messages with text, or the channel's list.
+    std::vector<ChatData> GetChatDataList() const;
+    void UpdateChatMsg(bool isInitial);
+    void MoveToIndexItem(uint64_t roleId);
+    void MovePanelToBottom();
+    int GetItemCount() const;
+    Engine::LoopListView* List() const { return m_view.get(); }
+    std::vector<ChatItem*> ShownItems() const;
+
+private:
+    Engine::LoopListViewItem* CreateChatItem(int index);
+    Engine::Ref<Engine::LoopListView> m_view;
+    // One row widget per pooled list object, reused whenever the list hands the object out again.
+    std::map<int, ChatItem*> m_items;
+    Engine::Ref<Engine::SceneObject> m_itemTemplate;
+    std::vector<ChatData> m_rows;
+    uint32_t m_curChannel = kChatWorld;
+    uint64_t m_roleId = 0;
+    bool m_ready = false;
+};
+
+class ChatPrivateItem : public UIEventItem<ChatPrivateItem> {
+public:
+    void ScriptGenerator() override;
+    void RegisterEvent() override;
+    void Refresh(const ChatData& data);
+    void RefreshSelect(uint64_t roleId);
+    void RefreshRed();
+    void CurItemOnClick();
+    uint64_t RoleId() const { return m_roleID; }
+    // The partner's name as the row shows it: cut to 4 characters and "..." beyond 6.
+    static std::string CutName(const std::string& name);
+
+    Engine::Ref<Engine::Transform> m_goSelect, m_goNoSelect, m_goRed;
+    Engine::Ref<Engine::Text> m_textName, m_textRedNum, m_textLv;
+
+private:
+    ChatData m_chatData;
+    uint64_t m_roleID = 0;
+    std::string m_showChannalName;
+};
+
+class ChatPrivateGroup : public UIWindowWidget {
+public:
+    void ScriptGenerator() override;
+    void BindMemberProperty() override;
+    void RegisterEvent() override;
+    void RefreshData();
+    void RefreshSelect(const std::string& name, uint64_t roleId);
+    void RefreshDelectBtn();
+    int GetItemCount() const { return static_cast<int>(m_chatPrivateDatas.size()); }
+    void OnClickPrivateDeletBtn();
+    const std::vector<ChatPrivateItem*>& Items() const { return m_items; }
+
+    Engine::Ref<Engine::Transform> m_tfPrivateContent, m_tfPrivateDelet;
+    Engine::Ref<Engine::SceneObject> m_itemPrivate;
+    Engine::Ref<Engine::Button> m_btnPrivateDelet;
+    Engine::Ref<Engine::Text> m_textPrivateHint;
+
+private:
+    uint64_t m_roleID = 0;
+    std::vector<ChatData> m_chatPrivateDatas;
+    std::vector<ChatPrivateItem*> m_items;
+};
+
+// The input row: the field with its overlay, the send button with the world cool-down, the link
+// button and the voice record button.
+class ChatInputWidget : public UIWindowWidget {
+public:
+    void ScriptGenerator() override;
+    void BindMemberProperty() override;
+    void RegisterEvent() override;
+    void OnCreate() override;
+    void SetChannel(uint32_t channel, uint64_t roleId);
+    void UpdateChatInfo(bool show);
+    void SetDefaultInputInfo();
+    void SetSendIntervalTime(int32_t seconds);
+    void OnClickSendBtn();
+    void OnClickLinkBtn();
+    ChatInputMgr* InputMgr() const { return m_chatInputMgr.get(); }
+
+    Engine::Ref<Engine::SceneObject> m_itemVoicePress;
+    Engine::Ref<Engine::InputField> m_inputChat;
+    Engine::Ref<WukGame::RichTextItem> m_richTextInput;
+    Engine::Ref<Engine::Button> m_btnSend, m_btnLink;
+    Engine::Ref<Engine::Text> m_textSend, m_textNoSend;
+
+private:
+    uint64_t m_roleId = 0;
+    uint32_t m_curChannel = kChatWorld;
+    bool m_sendLocked = false;
+    std::unique_ptr<ChatInputMgr> m_chatInputMgr;
+    Engine::Vector3 m_offset{};
+};
+
+}  // namespace KyvGame

@@ -1,0 +1,244 @@
+// Chat over loopback: the client's chat window and a second role on a bare connection share one
+// stand-in world. Sends go out as 18001 with the window's fields, the server's 18003 pushes land in
+// the chat system and the window's texts, refusals show their tip and change nothing, and forged
+// messages (markup, a broken link token, a bad voice address) show safely.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <memory>
+#include <string>
+
+#include "core/util/TimeUtil.h"
+#include "engine/SceneObject.h"
+#include "engine/testing/UiFixture.h"
+#include "features/chat/ChatTestUtil.h"
+#include "features/chat/ChatWindows.h"
+#include "net/client/GameClientFactory.h"
+#include "net/game/GameClient.h"
+#include "platform/VoiceIm.h"
+#include "testing/gameserver/ClientEntry.h"
+#include "testing/gameserver/GameServerStandIn.h"
+#include "testing/gameserver/WireClient.h"
+
+namespace KyvGame::ChatTest {
+namespace {
+
+using net::netMacros;
+using StandIn::GameServerStandIn;
+
+constexpr const char* kChatLoopKey = "chat-loopback-key";
+constexpr uint32_t kChatUinA = 20401;
+constexpr uint32_t kChatUinB = 20402;
+constexpr uint64_t kRoleB = 5001;
+
+// Plays voice messages for the test: every address passes the service, none finishes by itself.
+struct ChatLoopVoice : WukGame::IVoiceIm {
+    bool IsDisableVoiceIm() override { return false; }
+    void Init(const std::string&, const std::string&, const std::string&, WukGame::ServerZone, WukGame::SpeechLanguage) override {}
+    void Login() override {}
+    void Logout() override {}
+    void StartPlayAudio(const std::string&, const std::string&) override { ++plays; }
+    void StopPlayAudio() override {}
+    bool StartAudioSpeech(bool) override { return false; }
+    bool StopAudioSpeech() override { return false; }
+    void CancleAudioMessage() override {}
+    void SetLoginCallback(std::function<void()>) override {}
+    void SetPlayCompleteCallback(std::function<void(bool)>) override {}
+    void SetStopAudioSpeechCallback(WukGame::OnStopAudioSpeech) override {}
+    int plays = 0;
+};
+
+class ChatLoopbackTest : public ChatFixture {
+protected:
+    void Configure(Engine::EngineConfig& config) override { config.webTransport.reset(); }
+    void SetUp() override {
+        ChatFixture::SetUp();
+        auto voiceOwned = std::make_unique<ChatLoopVoice>();
+        voice = voiceOwned.get();
+        WukGame::DVoiceIm::RegistImp(std::move(voiceOwned));
+        GameServerStandIn::Options options;
+        options.encKey = kChatLoopKey;
+        options.answerRoles = true;
+        server = std::make_unique<GameServerStandIn>(options);
+        GameServerStandIn::Role a;
+        a.roleId = Player().roleid;
+        a.name = "Tester";
+        a.createTime = 1600000000;
+        server->SetRole(kChatUinA, a);
+        GameServerStandIn::Role b;
+        b.roleId = kRoleB;
+        b.name = "Bee";
+        b.createTime = 1600000000;
+        server->SetRole(kChatUinB, b);
+        auto* factory = Engine::SceneObject::Create("factory")->AddComponent<WukGame::GameClientFactoryImp>();
+        WukGame::DGameClientFactory::RegistImp(factory);
+        if (GameClient::Instance().Connection() == nullptr) GTEST_SKIP() << "the client was first used before this test: run it alone";
+        Sys().OnInit();
+        controller.RegUIMessage();
+        std::string failed;
+        ASSERT_TRUE(StandIn::EnterRole(*server, kChatLoopKey, kChatUinA, Player().roleid, [this](const std::function<bool()>& done) { return Pump(done); },
+                                       this, failed))
+            << failed;
+        other = std::make_unique<StandIn::WireClient>(*server, kChatLoopKey);
+        ASSERT_TRUE(other->LogIn(kChatUinB));
+    }
+    void TearDown() override {
+        other.reset();
+        GameClient::Instance().Shutdown();
+        server.reset();
+        WukGame::DGameClientFactory::Unregist();
+        WukGame::DVoiceIm::Unregist();
+        ChatFixture::TearDown();
+    }
+    bool Pump(const std::function<bool()>& done, int frames = 600) {
+        return StandIn::PumpFrames(*server, [this] { Frame(); }, done, frames);
+    }
+    std::unique_ptr<net::CSPkg> Received(uint16_t cmd, size_t i) { return StandIn::ReceivedRequest(*server, cmd, i); }
+    // The other role speaks.
+    void OtherSays(uint8_t channel, const std::string& text, const std::string& voiceUrl = {}, uint64_t to = 0) {
+        other->Send(netMacros::CS_CMD_CHAT_SPEAK_REQ, [&](net::CSPkgBody& body) {
+            net::CSChatSpeakReq& req = *body.ChatSpeakReq();
+            req.ChatType = channel;
+            req.ToRoleID = to;
+            req.Text = text;
+            req.VoiceUrl = voiceUrl;
+            req.VoiceID = voiceUrl.empty() ? "" : "v1";
+            req.VoiceTime = voiceUrl.empty() ? 0 : 4;
+        });
+    }
+    static std::vector<std::string> Texts(Engine::SceneObject* root) { return Engine::Testing::UiFixture::VisibleTexts(root); }
+    static bool HasText(Engine::SceneObject* root, const std::string& part) {
+        const auto texts = Texts(root);
+        return std::any_of(texts.begin(), texts.end(), [&](const std::string& t) { return t.find(part) != std::string::npos; });
+    }
+    ChatUI* OpenChat(uint64_t role, uint32_t channel) {
+        Mgr().ShowWindowAsync<ChatUI>([role, channel](ChatUI* ui) {
+            if (ui) ui->Init(role, {}, channel);
+        }, false, false);
+        Pump([this] { return Window<ChatUI>() != nullptr; });
+        return Window<ChatUI>();
+    }
+
+    std::unique_ptr<GameServerStandIn> server;
+    std::unique_ptr<StandIn::WireClient> other;
+    ChatUIController controller;
+    ChatLoopVoice* voice = nullptr;
+};
+
+// One connection per test program: the client's connection is made once, with the first engine.
+TEST_F(ChatLoopbackTest, TwoRolesChatInOneWorld) {
+    ChatUI* ui = OpenChat(0, kChatWorld);
+    ASSERT_NE(ui, nullptr);
+    ChatInputWidget* input = ui->m_chatInputWidget;
+
+    // The player speaks in the world: the request carries the window's fields, the input clears on
+    // the answer, the message comes back as the player's own and reaches the other role.
+    input->m_inputChat->SetText("hello world");
+    Press(input->m_btnSend.get());
+    ASSERT_TRUE(Pump([this] { return !Sys().GetChatData(kChatWorld).empty(); }));
+    auto sent = Received(netMacros::CS_CMD_CHAT_SPEAK_REQ, 0);
+    ASSERT_NE(sent, nullptr);
+    EXPECT_EQ(sent->Body->ChatSpeakReq()->ChatType, kChatWorld);
+    EXPECT_EQ(sent->Body->ChatSpeakReq()->Text, "hello world");
+    EXPECT_EQ(sent->Body->ChatSpeakReq()->ToRoleID, 0u);
+    EXPECT_EQ(input->m_inputChat->text(), "");
+    const ChatData& mine = Sys().GetChatData(kChatWorld).back();
+    EXPECT_TRUE(mine.isSelfSend);
+    EXPECT_EQ(Sys().UnReadCount(0), 0);
+    EXPECT_TRUE(Shown(input->m_textNoSend.get()));  // the world cool-down runs
+    auto heardByOther = other->NextOf(netMacros::CS_CMD_CHAT_NOTIFY_SPEAK);
+    ASSERT_TRUE(heardByOther.has_value());
+    EXPECT_EQ(heardByOther->body->ChatNotifySpeak()->ChatItemData[0].Text, "hello world");
+    EXPECT_EQ(heardByOther->body->ChatNotifySpeak()->ChatItemData[0].RoleBaseData.RoleName, "Tester");
+    ASSERT_TRUE(Pump([ui] { return HasText(ui->gameObject(), "hello world"); }));
+
+    // A forged world message with markup and a broken link token show as plain, safe text.
+    OtherSays(kChatWorld, "<color=#ff0000>shout</color> <size=90>big</size>");
+    OtherSays(kChatWorld, "[1|Sw|ord|5|3|0|7]");
+    ASSERT_TRUE(Pump([this] { return Sys().GetChatData(kChatWorld).size() == 3; }));
+    ASSERT_TRUE(Pump([ui] { return HasText(ui->gameObject(), "shout"); }));
+    for (const std::string& t : Texts(ui->m_chatWidget->gameObject())) {
+        EXPECT_EQ(t.find("<color"), std::string::npos) << t;
+        EXPECT_EQ(t.find("<size"), std::string::npos) << t;
+    }
+    EXPECT_TRUE(HasText(ui->gameObject(), "Bee"));
+
+    // A private voice message with an address that is not http(s): playing it fails at once.
+    OtherSays(kChatPrivate, "voice text", "file:///etc/passwd", Player().roleid);
+    ASSERT_TRUE(Pump([this] { return Sys().GetPrivateChatData(kRoleB) != nullptr; }));
+    EXPECT_TRUE(Sys().HasUnReadPrivateChatData(kRoleB));
+    ChatUI* view = OpenChat(kRoleB, kChatPrivate);
+    ASSERT_NE(view, nullptr);
+    EXPECT_FALSE(Sys().HasUnReadPrivateChatData(kRoleB));
+    ASSERT_TRUE(Pump([this] { return !server->PacketsOf(netMacros::CS_CMD_CHAT_IS_READ).empty(); }));
+    ChatPlayerItem* bubble = nullptr;
+    for (ChatItem* row : view->m_chatWidget->ShownItems())
+        if (row->Data().voiceTime > 0) bubble = row->m_playerOther;
+    ASSERT_NE(bubble, nullptr);
+    Press(bubble->m_btnPlayVoice.get());
+    EXPECT_EQ(voice->plays, 0);
+    EXPECT_EQ(Tips().back(), Text(20070014));
+    EXPECT_TRUE(Shown(bubble->m_goRed.get()));
+
+    // A private answer to the other role goes to him alone.
+    Frames(12, 1.0f);  // past the world cool-down
+    view->m_chatInputWidget->m_inputChat->SetText("hi Bee");
+    Press(view->m_chatInputWidget->m_btnSend.get());
+    ASSERT_TRUE(Pump([this] { return Sys().GetPrivateChatData(kRoleB)->size() == 2; }));
+    auto privateReq = Received(netMacros::CS_CMD_CHAT_SPEAK_REQ, server->PacketsOf(netMacros::CS_CMD_CHAT_SPEAK_REQ).size() - 1);
+    ASSERT_NE(privateReq, nullptr);
+    EXPECT_EQ(privateReq->Body->ChatSpeakReq()->ChatType, kChatPrivate);
+    EXPECT_EQ(privateReq->Body->ChatSpeakReq()->ToRoleID, kRoleB);
+    std::string heardPrivately;
+    for (int i = 0; i < 8 && heardPrivately.empty(); ++i) {
+        auto pkg = other->NextOf(netMacros::CS_CMD_CHAT_NOTIFY_SPEAK);
+        if (!pkg) break;
+        const net::CSChatItemData& item = pkg->body->ChatNotifySpeak()->ChatItemData[0];
+        if (item.ChatType == kChatPrivate && item.IsSender == 0) heardPrivately = item.Text;
+    }
+    EXPECT_EQ(heardPrivately, "hi Bee");
+}
+
+TEST_F(ChatLoopbackTest, RefusalsShowTheirTipAndChangeNothing) {
+    // A private message to a role the world does not know: the server refuses it.
+    int calls = 0;
+    ChatMsgParam param(kChatPrivate, "anyone?");
+    param.toRoleId = 999999;
+    Sys().SendChatMsgReq(param, [&calls] { ++calls; });
+    ASSERT_TRUE(Pump([this] { return !Tips().empty(); }));
+    EXPECT_EQ(calls, 0);
+    EXPECT_EQ(Sys().GetPrivateChatData(999999), nullptr);
+    EXPECT_TRUE(Sys().GetHomePageChatData().empty());
+
+    // The stored callback runs with the next accepted send.
+    Sys().curChatChannel(kChatWorld);
+    Sys().SendChatMsgReq(ChatMsgParam(kChatWorld, "ok now"), nullptr);
+    ASSERT_TRUE(Pump([this] { return !Sys().GetChatData(kChatWorld).empty(); }));
+
+    // Deleting a conversation and reporting a message reach the server.
+    ChatBaseData party;
+    party.roleId = kRoleB;
+    if (auto* ui = GameEvent::Get<IChatUI>()) ui->CreatePrivateChatChannal(party);
+    ASSERT_TRUE(Pump([this] { return Window<ChatUI>() != nullptr; }));
+    EXPECT_EQ(Window<ChatUI>()->RoleId(), kRoleB);
+    Sys().RemovePrivateChatChannal(kRoleB);
+    ASSERT_TRUE(Pump([this] { return !server->PacketsOf(netMacros::CS_CMD_CHAT_DEL_REQ).empty(); }));
+    EXPECT_EQ(Received(netMacros::CS_CMD_CHAT_DEL_REQ, 0)->Body->ChatDelReq()->RoleID, kRoleB);
+
+    const size_t tipsBefore = Tips().size();
+    net::CSChatItemData item;
+    item.RoleBaseData.RoleID = kRoleB;
+    item.Text = "rude";
+    Sys().ChatReportReq(0, 21042701, &item);
+    ASSERT_TRUE(Pump([this, tipsBefore] { return Tips().size() > tipsBefore; }));
+    auto report = Received(netMacros::CS_CMD_PLAYER_REPORT_REQ, 0);
+    ASSERT_NE(report, nullptr);
+    EXPECT_EQ(report->Body->PlayerReportReq()->RoleID, kRoleB);
+    EXPECT_EQ(report->Body->PlayerReportReq()->IsChat, 1);
+    EXPECT_EQ(report->Body->PlayerReportReq()->ChatItemData.Text, "rude");
+    EXPECT_EQ(Tips().back(), Text(21042718));
+    EXPECT_EQ(Sys().LastReportTime(), TimeUtil::GetServerSeconds());
+}
+
+}  // namespace
+}  // namespace KyvGame::ChatTest
