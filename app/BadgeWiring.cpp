@@ -6,8 +6,10 @@
 #include <span>
 #include <vector>
 
+#include "config/mgr/ConfigHooks.h"
 #include "config/schema/Badge.h"
 #include "config/schema/Item.h"
+#include "features/badges/BadGeDecomposePage.h"
 #include "features/badges/BadGeRecastUI.h"
 #include "features/badges/BadgeComposeUI.h"
 #include "features/badges/BadgeConfigMgr.h"
@@ -17,6 +19,7 @@
 #include "features/badges/BadgeSkillPreviewUI.h"
 #include "features/badges/BadgeTipsUI.h"
 #include "features/badges/SelectBadgeUI.h"
+#include "features/equipment/EquipHooks.h"
 #include "features/heroes/data/HeroHooks.h"
 #include "session/datacenter/DataCenterRegistry.h"
 #include "session/player/OtherPlayerData.h"
@@ -42,9 +45,46 @@ void OpenBadgeTips(std::span<const uint32_t> p) {
         });
 }
 
+constexpr int32_t kFuncBadge = 707;
+constexpr int32_t kTextBadgeDecomposeTab = 21042858;
+
+// The equipment screens' badge parts: the profession's badge on the hero equipment page and the
+// badge tab of the decompose window.
+void InstallEquipmentHooks() {
+    EquipHooks::BindBadgeDecomposePage = [](SwitchPageMgr& switcher, int tabId) {
+        switcher.BindChildPage<BadGeDecomposePage>(tabId, kTextBadgeDecomposeTab);
+    };
+    EquipHooks::ShowBadgeItem = [](UIWindowBase& owner, Engine::Transform* parent, uint32_t profession) {
+        BadgeItem* item = nullptr;
+        for (size_t i = 0; i < owner.ChildCount() && item == nullptr; ++i) item = dynamic_cast<BadgeItem*>(owner.ChildAt(i));
+        if (item == nullptr) {
+            item = owner.CreateWidgetByType<BadgeItem>(parent, true);
+            if (item == nullptr) return;
+            if (Engine::Transform* t = item->transform()) t->SetLocalScale(Engine::Vector3{0.8f, 0.8f, 0.8f});
+        }
+        item->Init(BadgeDataMgr::Instance().GetBadgeByHeroType(static_cast<int32_t>(profession)), true, false);
+        item->BindClick([profession](BadgeItem* clicked) {
+            if (ConfigHooks::CheckFuncOpen && !ConfigHooks::CheckFuncOpen(kFuncBadge, true)) return;
+            UIManager* mgr = UISys::Mgr();
+            if (mgr == nullptr) return;
+            if (BadgeParamPtr badge = clicked->Badge()) {
+                mgr->ShowWindowAsync<BadgeTipsUI>([badge](BadgeTipsUI* w) {
+                    if (w) w->InitByBadgeParam(badge, false, false);
+                });
+            } else {
+                const auto heroType = static_cast<uint8_t>(profession);
+                mgr->ShowWindowAsync<SelectBadgeUI>([heroType](SelectBadgeUI* w) {
+                    if (w) w->Init(heroType);
+                });
+            }
+        });
+    };
+}
+
 }  // namespace
 
 void BadgeWiring::Install() {
+    InstallEquipmentHooks();
     DataCenterRegistry& registry = DataCenterRegistry::Global();
     if (!registry.ContainsModule("BadgeNetMgr")) BadgeModules::Register(registry);
     PlayerDataHooks::RefreshBadgeData = [](uint32_t gid) { BadgeDataMgr::Instance().UpdateBagBadgeData(gid); };

@@ -3,6 +3,9 @@
 #include <string>
 #include <vector>
 
+#include <algorithm>
+
+#include "battle_client/actors/ActorHooks.h"
 #include "battle_client/audio/AudioEntity.h"
 #include "battle_client/audio/AudioSys.h"
 #include "battle_client/scene/CameraMgr.h"
@@ -12,6 +15,7 @@
 #include "config/mgr/BattleConfigMgr.h"
 #include "config/mgr/ConfigHooks.h"
 #include "core/app/LogicSysRegistry.h"
+#include "features/battle/BattleScreensHooks.h"
 #include "features/guide/GuideHooks.h"
 #include "features/heroes/data/HeroHooks.h"
 #include "features/main/MainScreenHooks.h"
@@ -58,6 +62,17 @@ void InstallCamera() {
 
 void InstallAudio() {
     ConfigHooks::LoadAudioEntity = [](const std::string& path) { return AudioEntity::Load(path); };
+    // The game actors' and the battle screens' sounds.
+    ActorHooks::PlayWorldSound = [](int32_t soundId, Engine::Vector3 position) { return Audio().PlayWorldSoundEffect(soundId, position, nullptr); };
+    ActorHooks::PlayUISound = [](int32_t soundId) { return Audio().PlayUISoundEffect(soundId); };
+    ActorHooks::Play2DSound = [](int32_t soundId) { return Audio().Play2DSoundEffect(soundId); };
+    ActorHooks::StopAudio = [](uint32_t audioId) { Audio().StopAudioClip(audioId); };
+    ActorHooks::ModelSoundId = [](uint32_t heroId, uint32_t skinId, int32_t eventType) {
+        return static_cast<uint32_t>(std::max(AudioConfigMgr::Instance().GetModelSoundId(heroId, skinId, eventType), 0));
+    };
+    BattleScreensHooks::PlayUISound = [](int32_t soundId) { Audio().PlayUISoundEffect(soundId); };
+    BattleScreensHooks::PlayUiBgm = [](int32_t bgmId) { Audio().PlayUiBgm(bgmId); };
+    BattleScreensHooks::PlayWorldSound = [](int32_t soundId) { Audio().Play2DSoundEffect(soundId); };
     BattleClientHooks::StopOrStartAllBgm = [](bool stop) { Audio().StopOrStartAllBgm(stop); };
     BattleClientHooks::SetSoundEffectOpen = [](bool open) {
         Audio().StopOrStartAllUIEffect(!open);

@@ -270,7 +270,9 @@ TEST_F(BadgeWindowsTest, TheRecastWindowCountsDownToTheLuckyRecastAndListsItsCos
         ASSERT_NE(w, nullptr);
         w->SetValue(std::make_shared<BadgeParam>(BadgeParam{9, c.badge, {11}, {101}, 0, false, 0}));
         EXPECT_EQ(On(w->m_goTipsBg.get()), c.shown) << c.badge << " " << c.done;
-        if (c.shown) EXPECT_EQ(w->m_textTips->text(), c.tip) << c.done;
+        if (c.shown) {
+            EXPECT_EQ(w->m_textTips->text(), c.tip) << c.done;
+        }
         w->Close();
         Frame();
     }
