@@ -165,8 +165,6 @@ const std::vector<std::string> kUnanswered = {
     "SummonHooks::ShareScreenToGameCenter",
     "SummonHooks::SevenDayLoginActCfg",
     "SummonHooks::SevenDayLoginActData",
-    "BattleScreensHooks::HasBossActor",
-    "BattleScreensHooks::CreateBossHpBar",
     "BattleScreensHooks::BattleBinUrls",
     "BattleScreensHooks::DownLoadBinFile",
     "StagesHooks::GetChapterBox",
