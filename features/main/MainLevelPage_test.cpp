@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "core/app/CoreClock.h"
+
 #include "core/events/GameEvent.h"
 #include "core/events/schema/LogicEvents.h"
 #include "core/events/schema/UIEventsAToH.h"
@@ -311,6 +313,9 @@ class TargetGiftEntryTest : public MainLevelPageTest {
 protected:
     void SetUp() override {
         MainLevelPageTest::SetUp();
+        // The server clock stands still: the countdowns run on the frames' game time only, so a busy
+        // machine's passing second cannot shift them.
+        CoreClock::SetRealtimeSource([] { return 100.0f; });
         TimeUtil::SetServerTime(1000000, 0);
         MainScreenHooks::GetTargetGiftList = [this] {
             std::vector<const net::CSTargetGiftEntry*> list;
@@ -327,6 +332,10 @@ protected:
         g->GoodID = goods;
         gifts.push_back(std::move(g));
         return *gifts.back();
+    }
+    void TearDown() override {
+        CoreClock::SetRealtimeSource({});
+        MainLevelPageTest::TearDown();
     }
     void Changed() {
         if (auto* e = GameEvent::Get<IWelfareUI>()) e->TargetGiftDataChange();
