@@ -22,10 +22,9 @@
 #include "ui/common/RedNoteIcon.h"
 #include "ui/common/UICommonCfg.h"
 #include "ui/common/WidgetUtil.h"
+#include "ui/framework/kit/UIButton.h"
 #include "ui/framework/UIManager.h"
 #include "ui/framework/UISys.h"
-#include "ui/framework/kit/UIButton.h"
-#include "ui/framework/kit/UIImageEffect.h"
 
 namespace KyvGame {
 
@@ -39,12 +38,6 @@ constexpr int32_t kPowerPrivilegeStmaBuyCnt = 5;
 int32_t PowerParam(FuncIdDef id) { return ParamConfigMgr::Instance().GetIntParam(static_cast<int32_t>(id)); }
 
 PlayerData* PowerPlayer() { return DataCenterSys::Instance().CurPlayerData(); }
-
-void SetPowerGrey(Engine::Button* button, bool grey) {
-    if (button == nullptr) return;
-    if (auto* ui = button->sceneObject()->GetComponent<WukGame::UIButton>()) ui->SetGray(grey);
-    if (auto* effect = button->sceneObject()->GetComponent<WukGame::UIImageEffect>()) effect->SetIsGray(grey);
-}
 
 }  // namespace
 
@@ -279,8 +272,8 @@ void BuyPowerDetialUI::RefreshInputCnt(uint32_t count) {
     RefreshDiamond();
     m_minusGrey = m_curUseCnt < 2;
     m_addGrey = m_curUseCnt >= MAX_USE_CNT;
-    SetPowerGrey(m_btnMinus.get(), m_minusGrey);
-    SetPowerGrey(m_btnAdd.get(), m_addGrey);
+    ShopUi::SetButtonGrey(m_btnMinus.get(), m_minusGrey);
+    ShopUi::SetButtonGrey(m_btnAdd.get(), m_addGrey);
 }
 
 void BuyPowerDetialUI::OnEndEdit(const std::string& text) {

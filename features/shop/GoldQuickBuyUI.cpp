@@ -3,7 +3,6 @@
 #include <cmath>
 #include <string>
 
-#include "config/mgr/ConfigHooks.h"
 #include "config/mgr/ItemConfigMgr.h"
 #include "config/mgr/ShopConfigMgr.h"
 #include "config/schema/Item.h"
@@ -30,7 +29,7 @@ constexpr int32_t kBootyItemTypeGold = 2;
 constexpr int32_t kAdTypeGold = 2;
 constexpr int32_t kFuncGold = 334;
 
-bool GoldFuncOpen() { return !ConfigHooks::CheckFuncOpen || ConfigHooks::CheckFuncOpen(kFuncGold, false); }
+bool GoldFuncOpen() { return ShopFuncOpen(kFuncGold); }
 
 }  // namespace
 

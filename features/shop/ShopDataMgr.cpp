@@ -1,8 +1,8 @@
 #include "features/shop/ShopDataMgr.h"
+#include "features/shop/ShopUtil.h"
 
 #include <algorithm>
 
-#include "config/mgr/ConfigHooks.h"
 #include "config/mgr/ShopConfigMgr.h"
 #include "config/schema/Param.h"
 #include "config/schema/Shop.h"
@@ -23,8 +23,6 @@ constexpr uint8_t kGoodDiamond = 1;
 constexpr uint8_t kGoodTargetGift = 5;
 constexpr uint8_t kGoodGiftBag = 6;
 constexpr uint8_t kGoodPrivilegeCard = 8;
-
-bool ShopFuncOpen(int32_t funcType) { return !ConfigHooks::CheckFuncOpen || ConfigHooks::CheckFuncOpen(funcType, false); }
 
 template <class T>
 std::unique_ptr<T> CopyOf(const T& record) {

@@ -4,7 +4,6 @@
 #include <memory>
 #include <string>
 
-#include "config/mgr/ConfigHooks.h"
 #include "config/mgr/ItemConfigMgr.h"
 #include "config/mgr/ShopConfigMgr.h"
 #include "config/schema/Item.h"
@@ -34,8 +33,6 @@ namespace {
 constexpr uint32_t kTypeValidAfterBuy = 2;
 
 int64_t GiftNow() { return TimeUtil::GetServerSeconds(); }
-
-bool GiftGateOpen(int32_t gate, bool tip) { return !ConfigHooks::CheckFuncOpen || ConfigHooks::CheckFuncOpen(gate, tip); }
 
 std::vector<uint32_t> GiftsOfType(uint32_t type) {
     std::vector<const net::CSTargetGiftEntry*> list;
@@ -343,7 +340,7 @@ void ShopGroupTxzUI::UpdateUI() {
 }
 
 void ShopGroupTxzUI::OnClick() {
-    if (!GiftGateOpen(kGateYueKa, true)) return;
+    if (!ShopFuncOpen(kGateYueKa, true)) return;
     if (auto* ui = GameEvent::Get<IYueKaUI>()) ui->ShowBuyYueKaUI();
 }
 
@@ -390,7 +387,7 @@ void ShopGiftSubPage::RefreshPage() {
 }
 
 void ShopGiftSubPage::RefreshTXZ() {
-    m_hasTXZ = GiftGateOpen(ShopGroupTxzUI::kGateYueKa, false) && ShopHooks::IsYueKaOpen && ShopHooks::IsYueKaOpen() &&
+    m_hasTXZ = ShopFuncOpen(ShopGroupTxzUI::kGateYueKa) && ShopHooks::IsYueKaOpen && ShopHooks::IsYueKaOpen() &&
                !(ShopHooks::HaveBuyYueKa && ShopHooks::HaveBuyYueKa());
     std::vector<ShopGroupItemBase*>& groups = m_dicAllGroup[kGroupTxz];
     if (!m_hasTXZ) {

@@ -4,7 +4,6 @@
 #include <memory>
 #include <string>
 
-#include "config/mgr/ConfigHooks.h"
 #include "config/mgr/ShopConfigMgr.h"
 #include "config/schema/Shop.h"
 #include "core/events/schema/LogicEvents.h"
@@ -19,14 +18,10 @@
 #include "session/player/PrivilegeDataMgr.h"
 #include "ui/common/UICommonCfg.h"
 #include "ui/common/WidgetUtil.h"
-#include "ui/framework/kit/UIButton.h"
-#include "ui/framework/kit/UIImageEffect.h"
 
 namespace KyvGame {
 
 namespace {
-
-bool DailyGateOpen(int32_t gate) { return !ConfigHooks::CheckFuncOpen || ConfigHooks::CheckFuncOpen(gate, false); }
 
 const net::CSShopRefreshItemNumNotify* DailyRefreshRecord() { return ShopDataMgr::Instance().GetRefreshItemNum(ShopTypes::kDaily); }
 
@@ -37,12 +32,6 @@ int64_t AdCoolingLeft() {
     const net::CSAdTypeDataEntry* data = ads.GetAdData(ShopMainSaleSubPage::kAdRefresh);
     if (cfg == nullptr || data == nullptr) return 0;
     return static_cast<int64_t>(data->LastWatchTime) + cfg->WatchInterval - TimeUtil::GetServerSeconds();
-}
-
-void SetButtonGrey(Engine::Button* button, bool grey) {
-    if (button == nullptr || button->sceneObject() == nullptr) return;
-    if (auto* ui = button->sceneObject()->GetComponent<WukGame::UIButton>()) ui->SetGray(grey);
-    if (auto* effect = button->sceneObject()->GetComponent<WukGame::UIImageEffect>()) effect->SetIsGray(grey);
 }
 
 }  // namespace
@@ -149,16 +138,13 @@ void ShopMainSaleSubPage::RefreshPage() {
 void ShopMainSaleSubPage::RefreshDaliyItem() {
     const auto list = ShopDataMgr::Instance().GetShopItemDataByShoptype(ShopTypes::kDaily);
     const ResDef::ShopTypeConfig* cfg = ShopConfigMgr::Instance().GetShopTypeConfig(ShopTypes::kDaily);
-    const bool shown = list && list->ShopItemCount > 0 && !list->ShopItemList.empty() && cfg != nullptr && DailyGateOpen(cfg->FuncID);
+    const bool shown = list && list->ShopItemCount > 0 && !list->ShopItemList.empty() && cfg != nullptr && ShopFuncOpen(cfg->FuncID);
     std::vector<ShopGroupItemBase*>& groups = m_dicAllGroup[kGroupDaily];
     for (ShopGroupItemBase* g : groups) g->Show(shown);
     m_showGroupCnt = 0;
     if (!shown) return;
     m_showGroupCnt = 1;
-    // Server order.
-    std::vector<const net::CSOneShopItemData*> records;
-    const size_t n = std::min<size_t>(static_cast<size_t>(list->ShopItemCount), list->ShopItemList.size());
-    for (size_t i = 0; i < n; ++i) records.push_back(&list->ShopItemList[i]);
+    std::vector<const net::CSOneShopItemData*> records = ShopRecords(*list);
     if (groups.empty()) {
         if (auto* g = CreateWidgetByType<ShopGroupDaliyUI>(m_rectGroupRoot.get(), true)) groups.push_back(g);
     }
@@ -232,7 +218,7 @@ void ShopMainSaleSubPage::RefreshCostBtn() {
     }
     const bool freeNow = freeLeft >= 1 && r.NextMoney != 0 && !freeCooling;
     m_costGrey = paidLeft == 0 && !freeNow;
-    SetButtonGrey(m_btnCost.get(), m_costGrey);
+    ShopUi::SetButtonGrey(m_btnCost.get(), m_costGrey);
     WidgetUtil::SetActive(m_goBan.get(), m_costGrey);
     WidgetUtil::SetActive(m_goCost.get(), paidLeft > 0 && !freeNow);
     WidgetUtil::SetActive(m_goFree.get(), (freeNow || (r.NextMoney == 0 && paidLeft > 0)) && !m_isHaveAd);

@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <string>
 
-#include "config/mgr/ConfigHooks.h"
 #include "config/mgr/ShopConfigMgr.h"
 #include "config/schema/Shop.h"
 #include "core/events/GameEvent.h"
@@ -119,7 +118,7 @@ void ShopPage::BindMemberProperty() {
 void ShopPage::RefreshOtherTabs() {
     // The pages behind their gates; the skin page is not built, so its gate adds no tab.
     if (!m_switchPageMgr) return;
-    auto open = [](int32_t gate) { return !ConfigHooks::CheckFuncOpen || ConfigHooks::CheckFuncOpen(gate, false); };
+    auto open = [](int32_t gate) { return ShopFuncOpen(gate); };
     auto add = [this](ShopSubPageType type) {
         if (std::find(m_openPageType.begin(), m_openPageType.end(), type) == m_openPageType.end()) m_openPageType.push_back(type);
     };

@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <string>
 
-#include "config/mgr/ConfigHooks.h"
 #include "config/mgr/HeroConfigMgr.h"
 #include "config/schema/Hero.h"
 #include "core/events/schema/LogicEvents.h"
@@ -18,7 +17,7 @@ namespace {
 
 constexpr int kRaceTabClickSound = 5;
 
-bool ScoreGateOpen(int32_t gate) { return gate == 0 || !ConfigHooks::CheckFuncOpen || ConfigHooks::CheckFuncOpen(gate, false); }
+bool ScoreGateOpen(int32_t gate) { return gate == 0 || ShopFuncOpen(gate); }
 
 }  // namespace
 
@@ -66,9 +65,7 @@ void ShopScoreSubPageBase::FillGroup() {
     for (ShopGroupItemBase* g : groups) g->Show(shown);
     if (!shown) return;
     m_bShowAny = true;
-    std::vector<const net::CSOneShopItemData*> records;
-    const size_t n = std::min<size_t>(static_cast<size_t>(list->ShopItemCount), list->ShopItemList.size());
-    for (size_t i = 0; i < n; ++i) records.push_back(&list->ShopItemList[i]);
+    std::vector<const net::CSOneShopItemData*> records = ShopRecords(*list);
     Order(records);
     if (groups.empty()) {
         if (auto* g = CreateWidgetByType<ShopGroupExchangeUI>(m_rectGroupRoot.get(), true)) groups.push_back(g);

@@ -1,9 +1,11 @@
 #include "features/shop/ShopUtil.h"
 
+#include <algorithm>
 #include <charconv>
 #include <memory>
 #include <string>
 
+#include "config/mgr/ConfigHooks.h"
 #include "core/events/GameEvent.h"
 #include "core/events/schema/UIEventsAToH.h"
 #include "core/services/CoreHooks.h"
@@ -11,14 +13,18 @@
 #include "net/game/GameClient.h"
 #include "protocol/package/CSPkg.h"
 #include "protocol/schema/Result.h"
+#include "protocol/schema/Shop.h"
 #include "ui/common/CommonDialogs.h"
 #include "ui/framework/UIManager.h"
 #include "ui/framework/UISys.h"
+#include "ui/framework/kit/UIButton.h"
+#include "ui/framework/kit/UIImageEffect.h"
 #include "ui/framework/kit/UISpriteHelper.h"
 #include "engine/SceneObject.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Layout.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/Selectable.h"
 #include "engine/ui/Text.h"
 
 namespace KyvGame {
@@ -59,6 +65,21 @@ void ShopUi::ShowTwoButtonTip(const std::string& title, const std::string& conte
     param->BtnColor[1] = static_cast<CommonButtonColor>(color1);
     param->BtnAction[1] = std::move(action1);
     if (auto* ui = GameEvent::Get<ICommUI>()) ui->ShowCommonButtonTipUI(param);
+}
+
+bool ShopFuncOpen(int32_t funcType, bool showTip) { return !ConfigHooks::CheckFuncOpen || ConfigHooks::CheckFuncOpen(funcType, showTip); }
+
+std::vector<const net::CSOneShopItemData*> ShopRecords(const net::CSGetShopItemRes& list) {
+    std::vector<const net::CSOneShopItemData*> records;
+    const size_t n = std::min<size_t>(static_cast<size_t>(std::max(list.ShopItemCount, 0)), list.ShopItemList.size());
+    for (size_t i = 0; i < n; ++i) records.push_back(&list.ShopItemList[i]);
+    return records;
+}
+
+void ShopUi::SetButtonGrey(Engine::Button* button, bool grey) {
+    if (button == nullptr || button->sceneObject() == nullptr) return;
+    if (auto* ui = button->sceneObject()->GetComponent<WukGame::UIButton>()) ui->SetGray(grey);
+    if (auto* effect = button->sceneObject()->GetComponent<WukGame::UIImageEffect>()) effect->SetIsGray(grey);
 }
 
 void ShopUi::SetText(Engine::Text* text, const std::string& value) {

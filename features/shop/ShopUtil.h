@@ -10,6 +10,7 @@
 #include <string_view>
 #include <string>
 #include <utility>
+#include <vector>
 
 #include "core/text/TextConfigMgr.h"
 #include "net/game/CSMsgDelegate.h"
@@ -17,9 +18,12 @@
 namespace net {
 class CSPkg;
 class CSBootyAwardList;
+class CSGetShopItemRes;
+class CSOneShopItemData;
 }  // namespace net
 
 namespace Engine {
+class Button;
 class Image;
 class SceneObject;
 class Text;
@@ -55,6 +59,11 @@ std::string PrefixedNumber(std::string_view prefix, int64_t n);
 // A whole decimal number in 32 bits, with an optional leading "-"; none for anything else.
 std::optional<int32_t> ParseDecimal(std::string_view text);
 
+// The function gate; open while no gate is installed.
+bool ShopFuncOpen(int32_t funcType, bool showTip = false);
+// A shop list's records in server order, bounded by its count.
+std::vector<const net::CSOneShopItemData*> ShopRecords(const net::CSGetShopItemRes& list);
+
 namespace ShopNet {
 // Sends with the answer's handler and the waiting overlay.
 bool Send(net::CSPkg& pkg, int32_t resCmd, const EventOwner* owner, std::function<void(CSMsgResult, const net::CSPkg*)> handler);
@@ -79,6 +88,8 @@ void ShowTwoButtonTip(const std::string& title, const std::string& content, cons
 void SetText(Engine::Text* text, const std::string& value);
 void SetSprite(Engine::Image* image, const std::string& spriteName);
 void RebuildLayout(Engine::Transform* t);
+// A button greyed (or not) through its UI button and image effect.
+void SetButtonGrey(Engine::Button* button, bool grey);
 Engine::SceneObject* ObjectOf(Engine::Transform* t);
 // Closes the diamond quick-buy window when it is open.
 void CloseQuickBuyUI();
