@@ -439,13 +439,7 @@ void ShopGiftSubPage::RefreshTargetGift() {
 
 void ShopGiftSubPage::RefreshSort() {
     // The month card on top, then the gift bags, then the target gifts.
-    for (int32_t type : {kGroupTargetGift, kGroupGiftBag, kGroupTxz}) {
-        auto it = m_dicAllGroup.find(type);
-        if (it == m_dicAllGroup.end()) continue;
-        for (auto g = it->second.rbegin(); g != it->second.rend(); ++g)
-            if ((*g)->transform()) (*g)->transform()->SetSiblingIndex(0);
-    }
-    ShopUi::RebuildLayout(m_rectGroupRoot.get());
+    SortShopGroups(m_dicAllGroup, {kGroupTargetGift, kGroupGiftBag, kGroupTxz}, m_rectGroupRoot.get());
 }
 
 void ShopGiftSubPage::CheckHasGroup() { WidgetUtil::SetActive(m_goEmpty.get(), m_curTargetGiftTotalCount < 1 && !m_hasTXZ); }

@@ -64,6 +64,17 @@ void LayoutRows(UIWindowBase& owner, std::vector<Row*>* rows, size_t count, int 
 
 }  // namespace
 
+void SortShopGroups(const std::map<int32_t, std::vector<ShopGroupItemBase*>>& groups, std::initializer_list<int32_t> types,
+                    Engine::Transform* root) {
+    for (int32_t type : types) {
+        auto it = groups.find(type);
+        if (it == groups.end()) continue;
+        for (auto g = it->second.rbegin(); g != it->second.rend(); ++g)
+            if ((*g)->transform()) (*g)->transform()->SetSiblingIndex(0);
+    }
+    ShopUi::RebuildLayout(root);
+}
+
 uint32_t DailyRefreshLeft(uint32_t now, uint32_t refresh) { return now < refresh ? refresh - now : refresh + kGroupDaySeconds - now; }
 
 std::string DiscountText(int32_t discount) {

@@ -5,6 +5,8 @@
 // only lay out what their host gives them; the host's one-second timer drives OnTimer.
 
 #include <cstdint>
+#include <initializer_list>
+#include <map>
 #include <memory>
 #include <string>
 #include <vector>
@@ -64,6 +66,11 @@ class ShopGroupItemBase : public UIWindowWidget {
 public:
     virtual void OnTimer() {}
 };
+
+// A page's group order: for each type in `types`, its groups move to the top, the last type ending on
+// top; then `root`'s layout is rebuilt.
+void SortShopGroups(const std::map<int32_t, std::vector<ShopGroupItemBase*>>& groups, std::initializer_list<int32_t> types,
+                    Engine::Transform* root);
 
 class ShopGroupCommonUI : public ShopGroupItemBase {
 public:

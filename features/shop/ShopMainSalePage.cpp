@@ -154,14 +154,7 @@ void ShopMainSaleSubPage::RefreshDaliyItem() {
     group->UpdateUI(&records, m_scrollRect.get());
 }
 
-void ShopMainSaleSubPage::RefreshSort() {
-    auto it = m_dicAllGroup.find(kGroupDaily);
-    if (it != m_dicAllGroup.end()) {
-        for (auto g = it->second.rbegin(); g != it->second.rend(); ++g)
-            if ((*g)->transform()) (*g)->transform()->SetSiblingIndex(0);
-    }
-    ShopUi::RebuildLayout(m_rectGroupRoot.get());
-}
+void ShopMainSaleSubPage::RefreshSort() { SortShopGroups(m_dicAllGroup, {kGroupDaily}, m_rectGroupRoot.get()); }
 
 void ShopMainSaleSubPage::CheckHasGroup() { WidgetUtil::SetActive(m_goEmpty.get(), m_showGroupCnt < 1); }
 
