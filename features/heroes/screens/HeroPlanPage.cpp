@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "core/events/GameEvent.h"
@@ -140,12 +141,16 @@ void HeroPlanPage::RefreshList() {
     }
     // A selected hero that left the roster is dropped; the entry of the same number replaces it.
     if (m_dataEntry) m_dataEntry = HeroRoleData::RosterOrEmpty().GetDataEntry(m_dataEntry->HeroNO);
-    m_nowSelectIndex = 0;
-    for (size_t i = 0; m_dataEntry && i < m_heroes.size(); ++i)
-        if (m_heroes[i]->HeroNO == m_dataEntry->HeroNO) m_nowSelectIndex = static_cast<int>(i);
+    m_nowSelectIndex = m_dataEntry ? IndexOf(m_dataEntry->HeroNO).value_or(0) : 0;
     RefreshResetBtn();
     UpdateHeroCount();
     RefreshSelectHeroDetail();
+}
+
+std::optional<int> HeroPlanPage::IndexOf(uint32_t heroNo) const {
+    for (size_t i = 0; i < m_heroes.size(); ++i)
+        if (m_heroes[i]->HeroNO == heroNo) return static_cast<int>(i);
+    return std::nullopt;
 }
 
 void HeroPlanPage::UpdateHeroCount() {
@@ -266,8 +271,7 @@ void HeroPlanPage::OnHeroClicked(HeroDataEntry* entry) {
 void HeroPlanPage::SelectHero(const HeroDataEntryPtr& hero) {
     if (!hero) return;
     m_dataEntry = hero;
-    for (size_t i = 0; i < m_heroes.size(); ++i)
-        if (m_heroes[i]->HeroNO == hero->HeroNO) m_nowSelectIndex = static_cast<int>(i);
+    if (std::optional<int> index = IndexOf(hero->HeroNO)) m_nowSelectIndex = *index;
     RefreshResetBtn();
     RefreshSelectHeroDetail();
     if (auto* ui = GameEvent::Get<IHeroUI>()) ui->OnHeroPlanPageHeroChange(hero.get());

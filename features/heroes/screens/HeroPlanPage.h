@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <vector>
 
 #include <string>
@@ -85,6 +86,8 @@ private:
     void UpdateHeroCount();
     void InitRaceTabNode();
     void SelectIndex(int index);
+    // The list index of the hero of this number.
+    std::optional<int> IndexOf(uint32_t heroNo) const;
 
     std::vector<HeroItemGroup*> m_rows;
     std::vector<HeroDataEntryPtr> m_heroes;
