@@ -9,6 +9,8 @@
 
 #include "battle_client/session/BattleClientHooks.h"
 #include "core/app/LogicSysRegistry.h"
+#include "config/schema/ClimbTower.h"
+#include "features/battle/BattleScreensHooks.h"
 #include "features/guide/GuideHooks.h"
 #include "features/main/MainScreenHooks.h"
 #include "features/stages/BattleBinMgr.h"
@@ -30,6 +32,7 @@
 #include "features/stages/KeepSkillDataMgr.h"
 #include "features/stages/StagesHooks.h"
 #include "features/stages/StagesModules.h"
+#include "features/shop/AdDataMgr.h"
 #include "session/datacenter/DataCenterRegistry.h"
 #include "session/datacenter/DataCenterSys.h"
 #include "session/login/LoginHooks.h"
@@ -43,6 +46,20 @@
 namespace KyvGame {
 
 namespace {
+
+// The won tower floor's result page reads the tower's attempts and starts the next floor.
+void InstallTowerResult() {
+    BattleScreensHooks::ClimbTowerLeftChallenges = [] { return ClimbTowerDataMgr::Instance().LeftChallengeCount(); };
+    BattleScreensHooks::ClimbTowerLevelIsOpen = [](int32_t number) { return ClimbTowerDataMgr::Instance().LevelIsOpen(number); };
+    BattleScreensHooks::ClimbTowerPassMaxLevelID = [] { return ClimbTowerDataMgr::Instance().PassMaxLevelID; };
+    BattleScreensHooks::HasAdWatches = [](int32_t adType) { return AdDataMgr::Instance().GetHasWatchNum(adType); };
+    BattleScreensHooks::ClimbTowerStartChallenge = [](const ResDef::ClimbTowerConfig& floor) {
+        bool isFightPressing = false;
+        bool isFaceDifficult = false;
+        ClimbTowerDataMgr::Instance().GetLevelRecommondFight(&floor, isFightPressing, isFaceDifficult);
+        ChallengeNetMgr::Instance().ClimbTowerStartChallenge(&floor, isFightPressing, isFaceDifficult);
+    };
+}
 
 // The elite challenge and the resource levels: their hooks, windows and the way back from their battles.
 void InstallEliteAndResLevels() {
@@ -112,6 +129,7 @@ void StagesWiring::Install(LogicSysRegistry& registry) {
     if (!registry.Contains("EliteChallengeDataMgr"))
         registry.Register("EliteChallengeDataMgr", []() -> ILogicSys& { return EliteChallengeDataMgr::Instance(); });
     InstallEliteAndResLevels();
+    InstallTowerResult();
 
     ItemWidgetHooks::keepSkillData = [] { return KeepSkillDataMgr::Instance().GetKeepSkillData(); };
     ItemWidgetHooks::clearKeepSkillData = [] { KeepSkillDataMgr::Instance().ClearKeepSkillData(); };

@@ -4,15 +4,23 @@
 #include <string>
 
 #include "battle_client/driver/BattleCoreSys.h"
+#include "battle_client/session/BattleNetMgr.h"
 #include "battle_client/session/BattleSys.h"
 #include "battle_client/session/LevelCfgMgr.h"
+#include "config/mgr/ClimbTowerCfgMgr.h"
 #include "config/mgr/ConfigHooks.h"
+#include "config/mgr/DailyChallengeConfigMgr.h"
+#include "config/mgr/GamePlaySkillCfgMgr.h"
 #include "config/mgr/HeroConfigMgr.h"
 #include "config/mgr/ItemConfigMgr.h"
 #include "config/schema/Chapter.h"
+#include "config/schema/ClimbTower.h"
+#include "config/schema/DailyEliteChallenge.h"
+#include "config/schema/GamePlaySkill.h"
 #include "config/schema/Hero.h"
 #include "config/schema/Item.h"
 #include "core/events/schema/LogicEvents.h"
+#include "core/events/schema/UIEventsAToH.h"
 #include "core/text/TextConfigMgr.h"
 #include "core/util/TimeUtil.h"
 #include "engine/Debug.h"
@@ -21,6 +29,7 @@
 #include "features/battle/DamageInfoUI.h"
 #include "features/battle/BattleUiUtil.h"
 #include "session/datacenter/DataCenterSys.h"
+#include "session/player/ActorHelper.h"
 #include "session/player/PlayerData.h"
 #include "ui/common/RewardItem.h"
 #include "ui/common/UICommonCfg.h"
@@ -35,9 +44,12 @@ using BattleUi::Txt;
 namespace {
 
 using BattleUi::kChapterClimbTower;
+using BattleUi::kChapterElite;
 using BattleUi::kChapterNormal;
 using BattleUi::kChapterReplica;
 using BattleUi::kChapterWorldBoss;
+
+constexpr int32_t kDifficultNormal = 1;
 
 // The notification names the level the chapter was started with, or the chapter itself.
 const ResDef::ChapterConfig* ChapterOf(const net::CSNotifyFinChapter& fin) {
@@ -238,10 +250,19 @@ void StrengthenWayItem::OnClick() {
     if (m_cfg) BattleSys::Instance().LeaveBattle(true, false, nullptr, m_cfg->JumpID);
 }
 
-void CommResultLoseStrengthWayCom::ScriptGenerator() {
-    m_tfWaysContent = FindChild("ListBg/scrollView/Viewport/m_tfWaysContent");
-    m_itemWayTemp = BattleUi::ObjectOf(FindChild("ListBg/scrollView/Viewport/m_tfWaysContent/m_itemWayTemp"));
+void CommResultLoseStrengthWayCom::BindWays(const char* contentPath, const char* templatePath) {
+    m_tfWaysContent = FindChild(contentPath);
+    m_itemWayTemp = BattleUi::ObjectOf(FindChild(templatePath));
     WidgetUtil::SetActive(m_itemWayTemp, false);
+}
+
+void CommResultLoseStrengthWayCom::ScriptGenerator() {
+    BindWays("ListBg/scrollView/Viewport/m_tfWaysContent", "ListBg/scrollView/Viewport/m_tfWaysContent/m_itemWayTemp");
+}
+
+void CommResultWinStrengthWayCom::ScriptGenerator() {
+    BindWays("scrollView/Viewport/m_tfWaysContent", "scrollView/Viewport/m_tfWaysContent/m_itemWayTemp");
+    m_textWayTip = FindChildComponent<Engine::Text>("ImgWayTitle/WayTitle/m_textWayTip");
 }
 
 void CommResultLoseStrengthWayCom::Init() {
@@ -251,18 +272,174 @@ void CommResultLoseStrengthWayCom::Init() {
         if (m_waysItemList[i]) m_waysItemList[i]->InitItem(ways[i]);
 }
 
+// ---- elite chapter components
+
+void CommResultWinChapterNameCom::ScriptGenerator() {
+    m_textChapterName = FindChildComponent<Engine::Text>("imgBg/m_textChapterName");
+    m_tfEffect = FindChild("imgBg/m_tfEffect");
+}
+
+void CommResultWinChapterNameCom::Init(const net::CSNotifyFinChapter& finData) {
+    const ResDef::ChapterConfig* chapter = LevelCfgMgr::Instance().GetChapterCfg(finData.LevelInfo.LevelID);
+    if (chapter == nullptr) return;
+    const int32_t num = chapter->ChapterType == kChapterElite
+                            ? EliteChallengeConfigMgr::Instance().GetChapterNumByChapterID(chapter->ChapterID)
+                            : chapter->ChapterNum;
+    SetText(m_textChapterName, std::to_string(num) + "." + std::string(chapter->Name));
+}
+
+void EliteChallengeResultGoalItem::ScriptGenerator() {
+    m_imgStar = FindChildComponent<Engine::Image>("m_imgStar");
+    m_textGoalDesc = FindChildComponent<Engine::Text>("m_imgStar/m_textGoalDesc");
+    WidgetUtil::SetActive(m_uiEffect, false);
+}
+
+void EliteChallengeResultGoalItem::Init(const ResDef::EliteChallengeStarEntry* entry, bool isEligibility) {
+    m_achieved = entry != nullptr && isEligibility;
+    if (entry == nullptr) {
+        SetText(m_textGoalDesc, "");
+        return;
+    }
+    UICommonCfg::SetSprite(m_imgStar, isEligibility ? kStarAchieved : kStarMissed);
+    WidgetUtil::SetActive(m_uiEffect, isEligibility);
+    SetText(m_textGoalDesc, entry->Desc);
+}
+
+void CommResultWinEliteGoalCom::ScriptGenerator() {
+    m_imgTitleLeft = FindChildComponent<Engine::Image>("Title/m_imgTitleLeft");
+    m_imgTitleRight = FindChildComponent<Engine::Image>("Title/m_imgTitleRight");
+    m_textTitle = FindChildComponent<Engine::Text>("Title/m_textTitle");
+    m_rectGoals = FindChild("m_rectGoals");
+    m_tfGoalLayout = FindChild("m_rectGoals/Viewport/m_tfGoalLayout");
+    m_itemGoal = BattleUi::ObjectOf(FindChild("m_rectGoals/Viewport/m_tfGoalLayout/m_itemGoal"));
+    WidgetUtil::SetActive(m_itemGoal, false);
+}
+
+void CommResultWinEliteGoalCom::Init(const net::CSNotifyFinChapter& finData) {
+    const ResDef::EliteChallengeConfig* cfg = EliteChallengeConfigMgr::Instance().GetEliteChallengeConfig(finData.LevelInfo.LevelID);
+    if (cfg == nullptr || m_tfGoalLayout == nullptr) return;
+    AdjustIconNum(&m_goalItemList, kGoalCount, m_tfGoalLayout, m_itemGoal);
+    for (int i = 0; i < kGoalCount && i < static_cast<int>(m_goalItemList.size()); ++i) {
+        if (m_goalItemList[i] == nullptr) continue;
+        // The table's rows are fixed at three goals; an unused one has neither type nor description.
+        const ResDef::EliteChallengeStarEntry& entry = cfg->StarEntryList[static_cast<size_t>(i)];
+        const bool used = entry.Type != 0 || !entry.Desc.empty();
+        m_goalItemList[i]->Init(used ? &entry : nullptr, (finData.BattleStar >> i & 1) != 0);
+    }
+}
+
+void CommResultWinBGCom::ScriptGenerator() {
+    m_tfBGEffect1 = FindChild("BGEffect/m_tfBGEffect1");
+    m_tfBGEffect2 = FindChild("BGEffect/m_tfBGEffect2");
+}
+
+void CommResultLoseInfoCom::ScriptGenerator() {
+    m_tfTitleEffGd = FindChild("m_tfTitleEffGd");
+    m_tfBGEffect = FindChild("icon (1)/m_tfBGEffect");
+}
+
+void CommResultLoseDayCom::ScriptGenerator() { m_textTotalDays = FindChildComponent<Engine::Text>("BG/m_textTotalDays"); }
+
+// ---- pages
+
 void NormalResultPage::ScriptGenerator() {
+    m_chapterName = CreateWidget<CommResultWinChapterNameCom>("m_itemWinChapterCom");
+    if (m_chapterName == nullptr) m_chapterName = CreateWidget<CommResultLoseChapterNameCom>("m_itemLoseChapterCom");
+    m_bg = CreateWidget<CommResultWinBGCom>("m_itemWinBGCom");
+    m_loseInfo = CreateWidget<CommResultLoseInfoCom>("m_itemLoseInfoCom");
+    m_loseDay = CreateWidget<CommResultLoseDayCom>("m_itemLoseDayCom");
     m_info = CreateWidget<CommResultWinInfoCom>("m_itemWinInfoCom");
     m_strengthWay = CreateWidget<CommResultLoseStrengthWayCom>("m_itemCommStrengthWayCom");
     m_reward = CreateWidget<CommResultWinRewardCom>("m_itemWinRewardCom");
+    m_eliteGoal = CreateWidget<CommResultWinEliteGoalCom>("m_itemWinEliteGoalCom");
+    if (m_eliteGoal == nullptr) m_eliteGoal = CreateWidget<CommResultLoseEliteGoalCom>("m_itemLoseEliteGoalCom");
     WidgetUtil::SetActive(FindChild("m_goCommGoTipsCom"), false);
 }
 
 void NormalResultPage::Init(const net::CSNotifyFinChapter& finData) {
+    if (m_chapterName) m_chapterName->Init(finData);
     if (m_info) m_info->Init(finData);
     if (m_strengthWay) m_strengthWay->Init();
     if (m_reward) m_reward->Init(finData);
+    if (m_eliteGoal) m_eliteGoal->Init(finData);
     OnInit(finData);
+}
+
+void ClimbTowerWinResultPage::ScriptGenerator() {
+    NormalResultPage::ScriptGenerator();
+    m_textTips = FindChildComponent<Engine::Text>("m_textTips");
+    m_btnEnsure = FindChildComponent<Engine::Button>("btns/m_btnEnsure");
+    m_goNext = BattleUi::ObjectOf(FindChild("btns/m_goNext"));
+    m_btnNext = FindChildComponent<Engine::Button>("btns/m_goNext/m_btnNext");
+    m_goNextAd = BattleUi::ObjectOf(FindChild("btns/m_goNext/m_btnNext/m_goAd"));
+    m_textNext = FindChildComponent<Engine::Text>("btns/m_goNext/m_btnNext/m_textNext");
+    m_textLeftTime = FindChildComponent<Engine::Text>("btns/m_goNext/m_textLeftTime");
+}
+
+void ClimbTowerWinResultPage::BindMemberProperty() {
+    if (m_btnEnsure) m_btnEnsure->onClick.AddListener([this] {
+        if (UIWindow* window = OwnerWindow()) window->Close();
+    });
+    if (m_btnNext) m_btnNext->onClick.AddListener([this] { OnClickNext(); });
+}
+
+void ClimbTowerWinResultPage::RegisterEvent() {
+    AddUIEvent(IClimbTowerUI_Event::RefreshClimbTowerUI(), [this] {
+        const int32_t passed = BattleScreensHooks::ClimbTowerPassMaxLevelID ? BattleScreensHooks::ClimbTowerPassMaxLevelID() : 0;
+        m_ctCfg = ClimbTowerCfgMgr::Instance().GetClimbTowerConfig(passed);
+        Refresh();
+    });
+}
+
+void ClimbTowerWinResultPage::OnInit(const net::CSNotifyFinChapter& finData) {
+    m_ctCfg = ClimbTowerCfgMgr::Instance().GetClimbTowerConfig(finData.LevelInfo.LevelID);
+    Refresh();
+}
+
+void ClimbTowerWinResultPage::Refresh() {
+    if (m_ctCfg == nullptr) {
+        SetText(m_textTips, "");
+        WidgetUtil::SetActive(m_goNext, false);
+        return;
+    }
+    const int32_t next = ClimbTowerCfgMgr::Instance().GetNextLvlNumberPassAward(m_ctCfg->LevelNumber);
+    const std::string tower(m_ctCfg->TowerName);
+    const std::string story(m_ctCfg->StoryNum);
+    SetText(m_textTips, next < 1 ? Txt(kTextTipsLast, tower, story) : Txt(kTextTipsNext, tower, story, next));
+    const bool open = BattleScreensHooks::ClimbTowerLevelIsOpen && BattleScreensHooks::ClimbTowerLevelIsOpen(m_ctCfg->LevelNumber + 1);
+    if (!open) {
+        WidgetUtil::SetActive(m_goNext, false);
+        return;
+    }
+    const int32_t left = BattleScreensHooks::ClimbTowerLeftChallenges ? BattleScreensHooks::ClimbTowerLeftChallenges() : 0;
+    if (left > 0) {
+        SetText(m_textNext, Txt(kTextNextFree));
+        WidgetUtil::SetActive(m_goNextAd, false);
+    } else if (BattleScreensHooks::HasAdWatches && BattleScreensHooks::HasAdWatches(kAdTypeTower)) {
+        SetText(m_textNext, Txt(kTextNextAd));
+        WidgetUtil::SetActive(m_goNextAd, true);
+    } else {
+        WidgetUtil::SetActive(m_goNext, false);
+        return;
+    }
+    WidgetUtil::SetActive(m_goNext, true);
+    // Zero or below after the advert's offer, shown as computed.
+    SetText(m_textLeftTime, Txt(kTextLeftTimes, left));
+}
+
+void ClimbTowerWinResultPage::OnClickNext() {
+    if (m_ctCfg == nullptr) return;
+    const int32_t left = BattleScreensHooks::ClimbTowerLeftChallenges ? BattleScreensHooks::ClimbTowerLeftChallenges() : 0;
+    if (left <= 0) {
+        if (!BattleScreensHooks::HasAdWatches || !BattleScreensHooks::HasAdWatches(kAdTypeTower)) {
+            if (UIManager* mgr = UISys::Mgr()) mgr->ShowTipMsg(kTextNoWatches);
+            return;
+        }
+        if (BattleScreensHooks::ShowAd) BattleScreensHooks::ShowAd(kAdTypeTower, BattleScreensHooks::AdExtra(kAdTypeTower));
+        return;
+    }
+    const ResDef::ClimbTowerConfig* next = ClimbTowerCfgMgr::Instance().GetClimbTowerConfigByLevelNumber(m_ctCfg->LevelNumber + 1);
+    if (next && BattleScreensHooks::ClimbTowerStartChallenge) BattleScreensHooks::ClimbTowerStartChallenge(*next);
 }
 
 void DailyChallengeResultPage::ScriptGenerator() {
@@ -274,6 +451,71 @@ void DailyChallengeResultPage::OnInit(const net::CSNotifyFinChapter& finData) { 
 
 void NormalResultPage::ShowDoublePrize() {
     if (m_reward) m_reward->ShowDouble();
+}
+
+// ---- components for other result pages
+
+void CommResultClimbBtnCom::ScriptGenerator() {
+    m_btnChallenge = FindChildComponent<Engine::Button>("m_btnChallenge");
+    m_goNeedUnlcok = BattleUi::ObjectOf(FindChild("m_goNeedUnlcok"));
+    m_textNeedUnlock = FindChildComponent<Engine::Text>("m_goNeedUnlcok/m_textNeedUnlock");
+}
+
+void CommResultClimbBtnCom::BindMemberProperty() {
+    if (m_btnChallenge) m_btnChallenge->onClick.AddListener([this] { OnClickChallenge(); });
+}
+
+void CommResultClimbBtnCom::Init(const ResDef::LevelBaseConfig* nextLevelConfig, BattleResultUI* parentUI) {
+    m_parentUI = parentUI;
+    m_nextLevelId = nextLevelConfig ? static_cast<int32_t>(nextLevelConfig->LevelID) : 0;
+    const bool unlocked = nextLevelConfig && nextLevelConfig->UnlockCondition.size() > 1 &&
+                          nextLevelConfig->UnlockCondition[1] < ActorHelper::GetCurUnlockLevelID(kDifficultNormal, kChapterNormal);
+    WidgetUtil::SetActive(m_btnChallenge, unlocked);
+    WidgetUtil::SetActive(m_goNeedUnlcok, !unlocked);
+}
+
+void CommResultClimbBtnCom::OnClickChallenge() {
+    if (m_parentUI == nullptr || m_nextLevelId == 0) return;
+    m_parentUI->ManuallySetCloseBtnActive(false);
+    const int32_t level = m_nextLevelId;
+    // Started once the battle is left, from the main screen the window goes back to.
+    m_parentUI->SetActionAfterLeaveBattle([level] {
+        BattleNetMgr::Instance().StartChapterReq(level, kDifficultNormal);
+        if (auto* ui = GameEvent::Get<IBattleUI>()) ui->CloseAllBattleUI(true);
+    });
+    m_parentUI->OnCloseAction(IsCloseJumpToMain);
+}
+
+void CommResultWinDayCom::ScriptGenerator() {
+    m_goNewRecord = BattleUi::ObjectOf(FindChild("m_goNewRecord"));
+    m_textTotalDays = FindChildComponent<Engine::Text>("m_textTotalDays");
+}
+
+void CommResultWinDayCom::Init(const net::CSNotifyFinChapter& finData) { WidgetUtil::SetActive(m_goNewRecord, finData.IsNewRecord == 1); }
+
+void CommResultWinClimbDayCom::ScriptGenerator() {
+    m_textCurTotalDay = FindChildComponent<Engine::Text>("BG/m_textCurTotalDay");
+    m_textMaxTotalDay = FindChildComponent<Engine::Text>("BG/m_textMaxTotalDay");
+}
+
+void CommResultWinWinTitleCom::ScriptGenerator() { m_tfTitleEffect = FindChild("m_tfTitleEffect"); }
+
+void ClimbTowerResultSkillItem::ScriptGenerator() {
+    m_rectContainer = FindChild("m_rectContainer");
+    m_imgmask = FindChildComponent<Engine::Image>("m_rectContainer/SkillItem/m_imgmask");
+    m_imgIccn = FindChildComponent<Engine::Image>("m_rectContainer/SkillItem/m_imgmask/m_imgIccn");
+    m_imgKuang = FindChildComponent<Engine::Image>("m_rectContainer/SkillItem/m_imgKuang");
+    m_textDesc = FindChildComponent<Engine::Text>("m_rectContainer/m_textDesc");
+}
+
+void ClimbTowerResultSkillItem::Init(uint32_t skillId) {
+    const ResDef::GamePlayGongFaCfg* cfg = GamePlaySkillCfgMgr::Instance().GetGongFaCfg(skillId);
+    if (cfg == nullptr) return;
+    const int quality = std::clamp(static_cast<int>(cfg->GongFaQuality), 1, static_cast<int>(kFrameNames.size()));
+    UICommonCfg::SetSprite(m_imgmask, UICommonCfg::GetPlaySkillQualityMaskImgName(quality, true));
+    UICommonCfg::SetSprite(m_imgKuang, UICommonCfg::GetPlaySkillQualityImgName(quality, true));
+    UICommonCfg::SetSprite(m_imgIccn, std::string(cfg->GongFaIcon));
+    SetText(m_textDesc, std::string(cfg->GongFaDesc));
 }
 
 // ---- the window
@@ -315,8 +557,18 @@ void BattleResultUI::InitFrame(const net::CSNotifyFinChapter* finData) {
         } else {
             m_curChildPage = CreateWidgetByType<NormalLoseResultPage>(m_tfPageNode, true);
         }
-    } else if (m_tfPageNode && type == kChapterClimbTower && !m_isWin) {
-        m_curChildPage = CreateWidgetByType<ClimbTowerLoseResultPage>(m_tfPageNode, true);
+    } else if (m_tfPageNode && type == kChapterClimbTower) {
+        if (m_isWin) {
+            m_curChildPage = CreateWidgetByType<ClimbTowerWinResultPage>(m_tfPageNode, true);
+        } else {
+            m_curChildPage = CreateWidgetByType<ClimbTowerLoseResultPage>(m_tfPageNode, true);
+        }
+    } else if (m_tfPageNode && type == kChapterElite) {
+        if (m_isWin) {
+            m_curChildPage = CreateWidgetByType<EliteChallengeWinResultPage>(m_tfPageNode, true);
+        } else {
+            m_curChildPage = CreateWidgetByType<EliteChallengeLoseResultPage>(m_tfPageNode, true);
+        }
     } else if (m_tfPageNode && type == kChapterWorldBoss) {
         m_curChildPage = CreateWidgetByType<WorldBossResultPage>(m_tfPageNode, true);
     } else if (m_tfPageNode && type == BattleUi::kChapterDaily) {
@@ -325,8 +577,6 @@ void BattleResultUI::InitFrame(const net::CSNotifyFinChapter* finData) {
         } else {
             m_curChildPage = CreateWidgetByType<DailyChallengeLoseResultPage>(m_tfPageNode, true);
         }
-    } else if (type >= 2 && type <= 6) {
-        Engine::Debug::LogWarning("result page of chapter type " + std::to_string(type) + " not built yet");
     }
     if (m_curChildPage) m_curChildPage->Init(*m_finData);
     GameTimerMgr& timers = GameTimerMgr::Instance();

@@ -4,6 +4,7 @@
 // headline and the rewards the server granted, and the double-reward advert for normal chapters.
 // Closing it leaves the battle.
 
+#include <array>
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -22,6 +23,9 @@ class Battle;
 }
 namespace ResDef {
 class ChapterConfig;
+class ClimbTowerConfig;
+class EliteChallengeStarEntry;
+class LevelBaseConfig;
 class StrengthenWaysConfig;
 }
 
@@ -128,8 +132,80 @@ public:
     Engine::Transform* m_tfWaysContent = nullptr;
     Engine::SceneObject* m_itemWayTemp = nullptr;
 
+protected:
+    void BindWays(const char* contentPath, const char* templatePath);
+
 private:
     std::vector<StrengthenWayItem*> m_waysItemList;
+};
+
+// "{num}.{name}" of the chapter whose id is the notification's level id.
+class CommResultWinChapterNameCom : public UIWindowWidget {
+public:
+    void ScriptGenerator() override;
+    void Init(const net::CSNotifyFinChapter& finData);
+
+    Engine::Text* m_textChapterName = nullptr;
+    Engine::Transform* m_tfEffect = nullptr;
+};
+class CommResultLoseChapterNameCom : public CommResultWinChapterNameCom {};
+
+// One elite goal: its star lit when achieved, its description.
+class EliteChallengeResultGoalItem : public UIWindowWidget {
+public:
+    static constexpr const char* kStarAchieved = "jytz_icon_bzxx001";
+    static constexpr const char* kStarMissed = "jytz_icon_tzxx002";
+    void ScriptGenerator() override;
+    // `entry` null: an empty description.
+    void Init(const ResDef::EliteChallengeStarEntry* entry, bool isEligibility);
+    bool Achieved() const { return m_achieved; }
+
+    Engine::Image* m_imgStar = nullptr;
+    Engine::Text* m_textGoalDesc = nullptr;
+    // Filled by a host that gives achieved goals an effect; empty by default.
+    Engine::SceneObject* m_uiEffect = nullptr;
+
+private:
+    bool m_achieved = false;
+};
+
+// The elite chapter's three goals, each achieved when its bit of the battle's stars is set.
+class CommResultWinEliteGoalCom : public UIWindowWidget {
+public:
+    static constexpr int kGoalCount = 3;
+    void ScriptGenerator() override;
+    void Init(const net::CSNotifyFinChapter& finData);
+    const std::vector<EliteChallengeResultGoalItem*>& Items() const { return m_goalItemList; }
+
+    Engine::Image* m_imgTitleLeft = nullptr;
+    Engine::Image* m_imgTitleRight = nullptr;
+    Engine::Text* m_textTitle = nullptr;
+    Engine::Transform* m_rectGoals = nullptr;
+    Engine::Transform* m_tfGoalLayout = nullptr;
+    Engine::SceneObject* m_itemGoal = nullptr;
+
+private:
+    std::vector<EliteChallengeResultGoalItem*> m_goalItemList;
+};
+class CommResultLoseEliteGoalCom : public CommResultWinEliteGoalCom {};
+
+// Decoration only: their templates carry the effects.
+class CommResultWinBGCom : public UIWindowWidget {
+public:
+    void ScriptGenerator() override;
+    Engine::Transform* m_tfBGEffect1 = nullptr;
+    Engine::Transform* m_tfBGEffect2 = nullptr;
+};
+class CommResultLoseInfoCom : public UIWindowWidget {
+public:
+    void ScriptGenerator() override;
+    Engine::Transform* m_tfTitleEffGd = nullptr;
+    Engine::Transform* m_tfBGEffect = nullptr;
+};
+class CommResultLoseDayCom : public UIWindowWidget {
+public:
+    void ScriptGenerator() override;
+    Engine::Text* m_textTotalDays = nullptr;
 };
 
 // The page of a normal or replica chapter: headline and rewards. The pages of the other chapter types
@@ -142,19 +218,61 @@ public:
     CommResultWinRewardCom* Rewards() const { return m_reward; }
     CommResultWinInfoCom* Info() const { return m_info; }
     CommResultLoseStrengthWayCom* StrengthWays() const { return m_strengthWay; }
+    CommResultWinChapterNameCom* ChapterName() const { return m_chapterName; }
+    CommResultWinEliteGoalCom* EliteGoals() const { return m_eliteGoal; }
 
 protected:
     virtual void OnInit(const net::CSNotifyFinChapter& /*finData*/) {}
 
 private:
+    // Each component sits on its named child; a page's template has the ones it shows.
+    CommResultWinChapterNameCom* m_chapterName = nullptr;
+    CommResultWinBGCom* m_bg = nullptr;
+    CommResultLoseInfoCom* m_loseInfo = nullptr;
+    CommResultLoseDayCom* m_loseDay = nullptr;
     CommResultWinInfoCom* m_info = nullptr;
-    CommResultWinRewardCom* m_reward = nullptr;
     CommResultLoseStrengthWayCom* m_strengthWay = nullptr;
+    CommResultWinRewardCom* m_reward = nullptr;
+    CommResultWinEliteGoalCom* m_eliteGoal = nullptr;
 };
 class NormalWinResultPage : public NormalResultPage {};
 class NormalLoseResultPage : public NormalResultPage {};
 class WorldBossResultPage : public NormalResultPage {};
 class ClimbTowerLoseResultPage : public NormalResultPage {};
+class EliteChallengeWinResultPage : public NormalResultPage {};
+class EliteChallengeLoseResultPage : public NormalResultPage {};
+
+// A won tower floor: where the next pass reward is, and the next floor while attempts or adverts last.
+class ClimbTowerWinResultPage : public NormalResultPage {
+public:
+    static constexpr int32_t kTextTipsLast = 21042956;
+    static constexpr int32_t kTextTipsNext = 21042955;
+    static constexpr int32_t kTextNextFree = 21042960;
+    static constexpr int32_t kTextNextAd = 21042961;
+    static constexpr int32_t kTextLeftTimes = 21042980;
+    static constexpr int32_t kTextNoWatches = 21042696;
+    static constexpr int32_t kAdTypeTower = 17;
+
+    void ScriptGenerator() override;
+    void BindMemberProperty() override;
+    void RegisterEvent() override;
+    void Refresh();
+    void OnClickNext();
+
+    Engine::Text* m_textTips = nullptr;
+    Engine::Button* m_btnEnsure = nullptr;
+    Engine::SceneObject* m_goNext = nullptr;
+    Engine::Button* m_btnNext = nullptr;
+    Engine::SceneObject* m_goNextAd = nullptr;
+    Engine::Text* m_textNext = nullptr;
+    Engine::Text* m_textLeftTime = nullptr;
+
+protected:
+    void OnInit(const net::CSNotifyFinChapter& finData) override;
+
+private:
+    const ResDef::ClimbTowerConfig* m_ctCfg = nullptr;
+};
 
 // A daily challenge's page: the headline and the battle's score.
 class DailyChallengeResultPage : public NormalResultPage {
@@ -171,6 +289,68 @@ class DailyChallengeWinResultPage : public DailyChallengeResultPage {
 };
 class DailyChallengeLoseResultPage : public DailyChallengeResultPage {
     const char* ScorePath() const override { return "scoreBg/m_textScore"; }
+};
+
+// Components for result pages whose templates place them; no page of this window does yet.
+
+// Next normal level: the challenge button once it is unlocked, which leaves the battle and starts it.
+class CommResultClimbBtnCom : public UIWindowWidget {
+public:
+    void ScriptGenerator() override;
+    void BindMemberProperty() override;
+    void Init(const ResDef::LevelBaseConfig* nextLevelConfig, BattleResultUI* parentUI);
+    void OnClickChallenge();
+
+    Engine::Button* m_btnChallenge = nullptr;
+    Engine::SceneObject* m_goNeedUnlcok = nullptr;
+    Engine::Text* m_textNeedUnlock = nullptr;
+    bool IsCloseJumpToMain = true;
+
+private:
+    int32_t m_nextLevelId = 0;
+    BattleResultUI* m_parentUI = nullptr;
+};
+
+class CommResultWinDayCom : public UIWindowWidget {
+public:
+    void ScriptGenerator() override;
+    void Init(const net::CSNotifyFinChapter& finData);
+    Engine::SceneObject* m_goNewRecord = nullptr;
+    Engine::Text* m_textTotalDays = nullptr;
+};
+class CommResultWinClimbDayCom : public UIWindowWidget {
+public:
+    void ScriptGenerator() override;
+    Engine::Text* m_textCurTotalDay = nullptr;
+    Engine::Text* m_textMaxTotalDay = nullptr;
+};
+class CommResultWinWinTitleCom : public UIWindowWidget {
+public:
+    void ScriptGenerator() override;
+    Engine::Transform* m_tfTitleEffect = nullptr;
+};
+class CommResultWinEndTitleCom : public CommResultWinWinTitleCom {};
+// The strengthen ways under a title, as on a lost chapter's page.
+class CommResultWinStrengthWayCom : public CommResultLoseStrengthWayCom {
+public:
+    void ScriptGenerator() override;
+    Engine::Text* m_textWayTip = nullptr;
+};
+class CommResultLoseRewardCom : public CommResultWinRewardCom {};
+
+// A kept technique of the tower: its quality frame, icon and description.
+class ClimbTowerResultSkillItem : public UIWindowWidget {
+public:
+    static constexpr std::array<const char*, 5> kFrameNames = {"jn_frame_skillinf_s_g", "jn_frame_skillinf_s_g", "jn_frame_skillinf_s_b",
+                                                               "jn_frame_skillinf_s_p", "jn_frame_skillinf_s_p"};
+    void ScriptGenerator() override;
+    void Init(uint32_t skillId);
+
+    Engine::Transform* m_rectContainer = nullptr;
+    Engine::Image* m_imgmask = nullptr;
+    Engine::Image* m_imgIccn = nullptr;
+    Engine::Image* m_imgKuang = nullptr;
+    Engine::Text* m_textDesc = nullptr;
 };
 
 class BattleResultUI : public UIWindow {
@@ -192,6 +372,7 @@ public:
     void InitFrame(const net::CSNotifyFinChapter* finData);
     void OnCloseAction(bool needJumpToMain);
     void SetActionAfterLeaveBattle(std::function<void()> action);
+    void ManuallySetCloseBtnActive(bool isActive) { SetModalCloseBtnActive(isActive); }
     void OnAdWatched(int32_t adType);
     bool IsWin() const { return m_isWin; }
     NormalResultPage* Page() const { return m_curChildPage; }

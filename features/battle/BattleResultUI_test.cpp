@@ -8,6 +8,9 @@
 #include "core/events/GameEvent.h"
 #include "core/events/schema/UIEventsAToH.h"
 #include "features/battle/BattleResultUI.h"
+#include "config/mgr/ClimbTowerCfgMgr.h"
+#include "config/schema/ClimbTower.h"
+#include "features/battle/BattleScreensHooks.h"
 #include "features/battle/BattleScreensTestUtil.h"
 #include "protocol/schema/ChapterFlow.h"
 
@@ -138,8 +141,9 @@ TEST_F(BattleResultTest, ALostChapterOffersTheStrengthenWaysThatLeadSomewhere) {
         {40101, 0, "ClimbTowerLoseResultPage", true},
         {10101, 0, "NormalLoseResultPage", true},
         {10101, 1, "NormalWinResultPage", false},
-        // A won floor's page needs the tower's data: none.
-        {40101, 1, "", false},
+        {40101, 1, "ClimbTowerWinResultPage", false},
+        {501, 0, "EliteChallengeLoseResultPage", true},
+        {501, 1, "EliteChallengeWinResultPage", false},
     };
     for (const Case& c : cases) {
         std::shared_ptr<net::CSNotifyFinChapter> fin = Fin(c.finished);
@@ -161,6 +165,103 @@ TEST_F(BattleResultTest, ALostChapterOffersTheStrengthenWaysThatLeadSomewhere) {
         w->Close();
         Frame();
     }
+}
+
+TEST_F(BattleResultTest, AnEliteChapterNamesItselfAndLightsTheGoalsOfTheBattlesStars) {
+    std::shared_ptr<net::CSNotifyFinChapter> fin = Fin(1);
+    fin->LevelInfo.LevelID = 501;
+    fin->BattleStar = 0b101;
+    GameEvent::Get<IBattleUI>()->ShowBattleResultUI(fin);
+    Frames(3);
+    BattleResultUI* w = Window<BattleResultUI>();
+    ASSERT_NE(w, nullptr);
+    ASSERT_NE(w->Page(), nullptr);
+    ASSERT_NE(w->Page()->ChapterName(), nullptr);
+    EXPECT_EQ(TextOf(w->Page()->ChapterName()->m_textChapterName), "1.精英一");
+    CommResultWinEliteGoalCom* goals = w->Page()->EliteGoals();
+    ASSERT_NE(goals, nullptr);
+    ASSERT_EQ(goals->Items().size(), 3u);
+    const std::vector<bool> achieved = {goals->Items()[0]->Achieved(), goals->Items()[1]->Achieved(), goals->Items()[2]->Achieved()};
+    EXPECT_EQ(achieved, (std::vector<bool>{true, false, true}));
+    EXPECT_EQ(TextOf(goals->Items()[1]->m_textGoalDesc), "阵亡英雄不超过1名");
+    // Only a normal chapter has the advert row.
+    Frames(40);
+    EXPECT_FALSE(Shown(w->m_goAd));
+}
+
+class ClimbTowerWinTest : public BattleResultTest {
+protected:
+    void TearDown() override {
+        BattleScreensHooks::ResetAll();
+        BattleResultTest::TearDown();
+    }
+    ClimbTowerWinResultPage* Open(int32_t left, bool ads, bool nextOpen) {
+        BattleScreensHooks::ClimbTowerLeftChallenges = [left] { return left; };
+        BattleScreensHooks::HasAdWatches = [ads](int32_t type) { return ads && type == ClimbTowerWinResultPage::kAdTypeTower; };
+        BattleScreensHooks::ClimbTowerLevelIsOpen = [nextOpen](int32_t number) { return nextOpen || number <= 1; };
+        BattleScreensHooks::ClimbTowerStartChallenge = [this](const ResDef::ClimbTowerConfig& floor) { started.push_back(floor.LevelNumber); };
+        BattleScreensHooks::ShowAd = [this](int32_t type, const std::string& extra) { shownAds.push_back(std::to_string(type) + extra); };
+        std::shared_ptr<net::CSNotifyFinChapter> fin = Fin(1);
+        fin->LevelInfo.LevelID = 40101;
+        GameEvent::Get<IBattleUI>()->ShowBattleResultUI(fin);
+        Frames(3);
+        BattleResultUI* w = Window<BattleResultUI>();
+        return w ? dynamic_cast<ClimbTowerWinResultPage*>(w->Page()) : nullptr;
+    }
+    std::vector<int32_t> started;
+    std::vector<std::string> shownAds;
+};
+
+TEST_F(ClimbTowerWinTest, TheNextFloorIsOfferedWhileAttemptsOrAdvertsLast) {
+    struct Case {
+        int32_t left;
+        bool ads;
+        bool nextOpen;
+        bool next;
+        std::string text;
+        bool adMark;
+        std::string leftText;
+    };
+    const std::vector<Case> cases = {
+        {2, false, true, true, "挑战下一层", false, "剩余次数:2"},
+        {0, true, true, true, "观看广告挑战", true, "剩余次数:0"},
+        {-1, true, true, true, "观看广告挑战", true, "剩余次数:-1"},
+        {0, false, true, false, "", false, ""},
+        {2, false, false, false, "", false, ""},
+    };
+    for (const Case& c : cases) {
+        ClimbTowerWinResultPage* page = Open(c.left, c.ads, c.nextOpen);
+        ASSERT_NE(page, nullptr) << c.left;
+        // Floor 2 holds the next pass reward: one floor to climb.
+        EXPECT_EQ(TextOf(page->m_textTips), "镇妖塔第1层已通关，再通关1层可领取通关奖励");
+        EXPECT_EQ(Shown(page->m_goNext), c.next) << c.left << c.ads << c.nextOpen;
+        if (c.next) {
+            EXPECT_EQ(TextOf(page->m_textNext), c.text) << c.left;
+            EXPECT_EQ(Shown(page->m_goNextAd), c.adMark) << c.left;
+            EXPECT_EQ(TextOf(page->m_textLeftTime), c.leftText) << c.left;
+        }
+        Window<BattleResultUI>()->Close();
+        Frame();
+    }
+}
+
+TEST_F(ClimbTowerWinTest, NextStartsTheFloorAboveOrShowsTheTowersAdvert) {
+    ClimbTowerWinResultPage* page = Open(1, false, true);
+    ASSERT_NE(page, nullptr);
+    page->OnClickNext();
+    EXPECT_EQ(started, (std::vector<int32_t>{2}));
+    Window<BattleResultUI>()->Close();
+    Frame();
+    page = Open(0, true, true);
+    ASSERT_NE(page, nullptr);
+    page->OnClickNext();
+    EXPECT_EQ(started.size(), 1u);
+    EXPECT_EQ(shownAds, (std::vector<std::string>{R"(17{"Extra":"17"})"}));
+    // The ensure button closes the window.
+    ASSERT_NE(page->m_btnEnsure, nullptr);
+    page->m_btnEnsure->onClick.Invoke();
+    Frame();
+    EXPECT_EQ(Window<BattleResultUI>(), nullptr);
 }
 
 }  // namespace

@@ -12,6 +12,9 @@
 namespace Engine {
 class Transform;
 }
+namespace ResDef {
+class ClimbTowerConfig;
+}
 
 namespace KyvGame {
 
@@ -41,6 +44,14 @@ struct BattleScreensHooks {
     // download of one of them.
     static inline std::function<std::vector<std::string>()> BattleBinUrls;
     static inline std::function<void(int32_t index)> DownLoadBinFile;
+    // The climb tower (the stages feature): challenges left today (0 or below when used up), whether a
+    // floor is open, the highest floor passed, whether an advert type has watches left today, and the
+    // start of a floor after its power checks.
+    static inline std::function<int32_t()> ClimbTowerLeftChallenges;
+    static inline std::function<bool(int32_t levelNumber)> ClimbTowerLevelIsOpen;
+    static inline std::function<int32_t()> ClimbTowerPassMaxLevelID;
+    static inline std::function<bool(int32_t adType)> HasAdWatches;
+    static inline std::function<void(const ResDef::ClimbTowerConfig& floor)> ClimbTowerStartChallenge;
 
     // The advert's extra parameter: {"Extra": "<type>"}.
     static std::string AdExtra(int32_t adType);
