@@ -6,6 +6,8 @@
 #include "battle_client/session/BattleClientHooks.h"
 #include "core/app/LogicSysRegistry.h"
 #include "core/services/CoreHooks.h"
+#include "features/battle/BattleScreensHooks.h"
+#include "features/gm/BattleGmUI.h"
 #include "features/gm/ClientGm.h"
 #include "features/gm/DebugSys.h"
 #include "features/gm/GMPanel.h"
@@ -28,6 +30,9 @@ void GmWiring::Install(LogicSysRegistry& systems) {
     CoreHooks::DebugWXScreen = [] { return ClientGm::Instance().debugWXScreen; };
     // The battle's GM texts go to the console's result box while it is open.
     BattleClientHooks::ShowGmText = [](const std::string& text) { GmCmdHandle::ShowRawText(text); };
+    BattleScreensHooks::CreateBattleGmUI = [](UIWindowBase& host, Engine::Transform* parent) -> UIWindowWidget* {
+        return host.CreateWidgetByType<BattleGmUI>(parent, true);
+    };
 }
 
 }  // namespace KyvGame

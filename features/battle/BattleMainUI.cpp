@@ -319,6 +319,7 @@ void BattleMainUI::ScriptGenerator() {
     m_btnHeroData = FindChildComponent<Engine::Button>("m_rectContainer/m_tfLeftBtnGroup/m_btnHeroData");
     m_btnBuff = FindChildComponent<Engine::Button>("m_rectContainer/m_tfLeftBtnGroup/m_btnBuff");
     m_tfShowNum = FindChild("m_rectContainer/m_tfShowNum");
+    m_goGmNode = BattleUi::ObjectOf(FindChild("m_rectContainer/m_goGmNode"));
     m_goKillNumBg = BattleUi::ObjectOf(FindChild("m_rectContainer/m_tfShowNum/m_goKillNumBg"));
     m_textKillNum = FindChildComponent<Engine::Text>("m_rectContainer/m_tfShowNum/m_goKillNumBg/m_textKillNum");
     m_itemBootyNumBg = BattleUi::ObjectOf(FindChild("m_rectContainer/m_tfShowNum/m_itemBootyNumBg"));
@@ -354,6 +355,7 @@ void BattleMainUI::RegisterEvent() {
     AddUIEvent(IBattleLogicEvent_Event::OnRefreshGridDataChg(), [this] { ReEnablePause(); });
     AddUIEvent(IBattleLogicEvent_Event::OnLearnNewGPSkill(), [this] { ReEnablePause(); });
     AddUIEvent(IBattleUI_Event::ShowWinLevelUI(), this, &BattleMainUI::OnShowWinLevelUI);
+    AddUIEvent(IBattleUI_Event::ShowBattleGmUI(), this, &BattleMainUI::ShowBattleGMUI);
     AddUIEvent(IBattleUI_Event::ShowMonsterWaveInfo(), this, &BattleMainUI::OnMonsterWave);
     AddUIEvent(IBattleUI_Event::RefreshCollectNum(), this, &BattleMainUI::OnRefreshCollectNum);
     AddUIEvent(IBattleUI_Event::OnHeroChanger(), [this] { RebuildHeroCards(); });
@@ -593,6 +595,13 @@ void BattleMainUI::OnClickBuff() {
     if (UIManager* mgr = UISys::Mgr()) mgr->ShowWindowAsync<BattleBuffInfoUI>([pos](BattleBuffInfoUI* window) {
         if (window) window->Init(pos);
     }, false, false);
+}
+
+void BattleMainUI::ShowBattleGMUI(bool show) {
+    if (m_goGmNode == nullptr) return;
+    if (show && m_battleGmUI == nullptr && BattleScreensHooks::CreateBattleGmUI)
+        m_battleGmUI = BattleScreensHooks::CreateBattleGmUI(*this, m_goGmNode->transform());
+    WidgetUtil::SetActive(m_goGmNode, show);
 }
 
 void BattleMainUI::OnDestroy() {

@@ -178,6 +178,9 @@ public:
     BattleMainBoosHpWidget* BossHpWidget() const { return m_bossHpWidget; }
     StartBattleUI* StartBanner() const { return m_startBattleUIWidegt; }
     BossAppearCountdownUI* BossCountdown() const { return m_bossAppearUIWidegt; }
+    // The developer panel: made under the GM node on its first show.
+    void ShowBattleGMUI(bool show);
+    UIWindowWidget* BattleGmUI() const { return m_battleGmUI; }
 
     Engine::Text* m_textTime = nullptr;
     Engine::Text* m_textProgress = nullptr;
@@ -198,11 +201,13 @@ public:
     Engine::Transform* m_tfWorldBoss = nullptr;
     Engine::Transform* m_tfBossHp = nullptr;
     Engine::Button* m_btnAutoAtk = nullptr;
+    Engine::SceneObject* m_goGmNode = nullptr;
     Engine::Image* m_imgAutoAtk = nullptr;
     Engine::Transform* m_tfHeroList = nullptr;
     Engine::SceneObject* m_itemBattleHeroCard = nullptr;
 
 private:
+    UIWindowWidget* m_battleGmUI = nullptr;
     void RefreshTime();
     void RefreshSpeedImg();
     void RefreshAutoAtkImg();

@@ -334,5 +334,22 @@ TEST_F(BattleWidgetsTest, PastTheLimitOfAnEffectIdADropArrivesAtOnceAndOtherIdsS
     EXPECT_EQ(DropItemsCtrl::RunningCount(71), 0u);
 }
 
+TEST_F(BattleWidgetsTest, TheGmPanelIsMadeOnceOnItsFirstShowAndFollowsTheShowEvent) {
+    int made = 0;
+    BattleScreensHooks::CreateBattleGmUI = [&made](UIWindowBase& host, Engine::Transform* parent) -> UIWindowWidget* {
+        ++made;
+        return host.CreateWidget<UIWindowWidget>(parent ? parent->sceneObject() : nullptr);
+    };
+    BattleMainUI* hud = Hud();
+    ASSERT_NE(hud, nullptr);
+    EXPECT_FALSE(Shown(hud->m_goGmNode));
+    for (bool show : {true, false, true}) {
+        GameEvent::Get<IBattleUI>()->ShowBattleGmUI(show);
+        EXPECT_EQ(Shown(hud->m_goGmNode), show);
+    }
+    EXPECT_EQ(made, 1);
+    EXPECT_NE(hud->BattleGmUI(), nullptr);
+}
+
 }  // namespace
 }  // namespace KyvGame::BattleScreensTest

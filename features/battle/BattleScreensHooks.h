@@ -19,6 +19,7 @@ class ClimbTowerConfig;
 namespace KyvGame {
 
 class BossHpBar;
+class UIWindowBase;
 class UIWindowWidget;
 
 struct BattleScreensHooks {
@@ -44,6 +45,8 @@ struct BattleScreensHooks {
     // download of one of them.
     static inline std::function<std::vector<std::string>()> BattleBinUrls;
     static inline std::function<void(int32_t index)> DownLoadBinFile;
+    // The developer tools' in-battle panel, made by `host` under `parent`.
+    static inline std::function<UIWindowWidget*(UIWindowBase& host, Engine::Transform* parent)> CreateBattleGmUI;
     // The climb tower (the stages feature): challenges left today (0 or below when used up), whether a
     // floor is open, the highest floor passed, whether an advert type has watches left today, and the
     // start of a floor after its power checks.
