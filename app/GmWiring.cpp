@@ -12,14 +12,20 @@
 #include "features/gm/DebugSys.h"
 #include "features/gm/GMPanel.h"
 #include "features/gm/GmCmdHandle.h"
+#include "features/gm/SkillEditorPreview.h"
 #include "session/datacenter/DataCenterRegistry.h"
 #include "session/player/GmCommand.h"
+#include "ui/framework/UIManager.h"
 #include "ui/framework/UISys.h"
 
 namespace KyvGame {
 
 void GmWiring::Install(LogicSysRegistry& systems) {
     if (!systems.Contains("DebugSys")) systems.Register("DebugSys", []() -> ILogicSys& { return DebugSys::Instance(); });
+    // Run only in skill-editor mode, as the last system.
+    if (!systems.Contains(LogicSysRegistry::kSkillEditorSystem))
+        systems.Register(LogicSysRegistry::kSkillEditorSystem, []() -> ILogicSys& { return SkillEditorCameraMgr::Instance(); });
+    UIManager::OpenSkillEditorTouchPanel = [](UIManager& ui) { ui.ShowWindowAsync<SkillEditorTouchCtrlUI>(nullptr, false, false); };
     DataCenterRegistry& registry = DataCenterRegistry::Global();
     if (registry.InitStep("ClientGm") == nullptr) registry.RegisterInitStep("ClientGm", [] { ClientGm::Instance().Init(); });
     UIControllerRegistry& controllers = UIControllerRegistry::Global();

@@ -63,6 +63,7 @@
 #include "ui/common/RewardItem.h"
 #include "ui/common/UIActorWidget.h"
 #include "ui/common/UIJumpMgr.h"
+#include "ui/framework/UIManager.h"
 #include "ui/framework/UIResources.h"
 #include "ui/framework/kit/MouseEffectInputMgr.h"
 #include "ui/framework/kit/UIEffectGo.h"
@@ -153,6 +154,7 @@ std::vector<std::string> ClientApp::DefaultHooks() {
     GC_HOOK(MouseEffectInputMgr, IsBattleRunning)
     GC_HOOK(BootyClickHooks, open) GC_HOOK(BootyClickHooks, heroFeatureOpen) GC_HOOK(BootyClickHooks, guideRunning)
     GC_HOOK(BootyClickHooks, closeRewardUI)
+    GC_HOOK(UIManager, OpenSkillEditorTouchPanel)
     GC_HOOK(UIJumpHooks, CheckFuncOpen) GC_HOOK(UIJumpHooks, IsActivityOpen)
     GC_HOOK(GetRewardItem, initItem) GC_HOOK(GetRewardUI, colorName) GC_HOOK(GetRewardUI, playUISound)
     GC_HOOK(CommonUIController, showDrawCardDisplayHero) GC_HOOK(CommonUIController, heroOwned)

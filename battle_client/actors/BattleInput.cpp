@@ -31,6 +31,12 @@ uint32_t SkillConfigMgr::GetSkillDispIdBySkillId(uint32_t skillId) {
     return row ? row->SkillDispID : 0;
 }
 
+uint32_t SkillConfigMgr::GetSkillIdByDispIdForEditor(int32_t skillDispId) {
+    for (const auto& [id, row] : m_dictSkillBaseConfig.Data())
+        if (row && static_cast<int64_t>(row->SkillDispID) == skillDispId) return row->SkillID;
+    return static_cast<uint32_t>(skillDispId);
+}
+
 const ResDef::RandomSkillLibraryConfig* SkillConfigMgr::GetRandomSkillLibCfgById(uint32_t libraryId) {
     return ConfigMgrUtil::Get(m_dictRandomSkillCfg, libraryId);
 }

@@ -20,6 +20,8 @@ public:
     // A miss logs the table's line and then the manager's.
     const ResDef::SkillBaseConfg* GetSkillBaseConfig(uint32_t skillId);
     uint32_t GetSkillDispIdBySkillId(uint32_t skillId);
+    // The first skill in table order showing this display; the display id itself when none does.
+    uint32_t GetSkillIdByDispIdForEditor(int32_t skillDispId);
     const ResDef::RandomSkillLibraryConfig* GetRandomSkillLibCfgById(uint32_t libraryId);
 
 private:

@@ -143,6 +143,8 @@ public:
     void EditorAddSkillCtrl(BattleCore::ActorEntity* entity, bool isCtrl);
     void EditorSetHeroPos(BattleCore::ActorEntity* entity, int32_t pos);
     BattleCore::ActorEntity* EditorFindHeroEntity(int32_t pos);
+    // The grid cell of a clicked world point in a running skill-editor battle; -1 otherwise.
+    int32_t EditorGetClickGridPos(const BattleCore::TSVector& worldPos);
     void SkillEditorCreateOtherHero() {}
 
     // The stage-end pieces of the running battle: start record, packed input record, check snapshot.

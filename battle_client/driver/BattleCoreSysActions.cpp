@@ -121,6 +121,15 @@ void BattleCoreSys::EditorSetHeroPos(ActorEntity* entity, int32_t pos) {
     logic->EditorSetHeroPos(dynamic_cast<HeroEntity*>(entity) ? entity : nullptr, pos);
 }
 
+int32_t BattleCoreSys::EditorGetClickGridPos(const TSVector& worldPos) {
+    BattleSkillEditorLogic* logic = m_currBattle ? m_currBattle->EditorGetLogic() : nullptr;
+    if (logic == nullptr || IsCurrBattleFinish()) return -1;
+    TSVector point = worldPos;
+    // The editor's battleground has one attacker cell: the born position answers for all of it.
+    logic->GetBornPosition(ActorEntitySide::SideAtk, point);
+    return 0;
+}
+
 ActorEntity* BattleCoreSys::EditorFindHeroEntity(int32_t pos) {
     BattleSkillEditorLogic* logic = m_currBattle ? m_currBattle->EditorGetLogic() : nullptr;
     return logic && !IsCurrBattleFinish() ? logic->EditorFindHeroEntity(pos) : nullptr;

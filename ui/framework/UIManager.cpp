@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "core/app/DLogger.h"
+#include "core/app/GameRuntime.h"
 #include "core/events/schema/UIEventsAToH.h"
 #include "core/text/TextConfigMgr.h"
 #include "core/util/WukPlatform.h"
@@ -85,6 +86,7 @@ void UIManager::Create() {
     if (m_canvasTrans) m_mouseEffect.Init(m_canvasTrans.get());
     for (auto& stack : m_listWindowStack) stack.m_parentTrans = m_canvasTrans;
     CalcCameraRect();
+    if (GameRuntime::IsSkillEditor() && OpenSkillEditorTouchPanel) OpenSkillEditorTouchPanel(*this);
     WebGLMiniGame::DWebGLLogReport::SetGetTopUiNameFunc([] {
         UIManager* mgr = UISys::Mgr();
         return mgr ? mgr->GetLogReportWindowName() : std::string();

@@ -47,6 +47,9 @@ public:
 // full-screen hiding.
 class UIManager {
 public:
+    // The skill editor's touch window (the developer tools), opened at creation in skill-editor mode.
+    static inline std::function<void(UIManager&)> OpenSkillEditorTouchPanel;
+
     UIManager();
     ~UIManager();
     UIManager(const UIManager&) = delete;

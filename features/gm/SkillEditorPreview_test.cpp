@@ -1,0 +1,90 @@
+// The skill editor's preview outside a battle: its overlay, its start and stop, the caster it refuses
+// without a battle, the sound table by id and path, and the touch window's drag hand-over.
+
+#include "features/gm/SkillEditorPreview.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "battle_client/actors/BattleInput.h"
+#include "engine/ui/EventSystem.h"
+#include "features/gm/GmTestUtil.h"
+
+namespace KyvGame::GmTest {
+namespace {
+
+using SkillEditorTest = GmFixture;
+
+std::vector<std::string> ButtonLabels(const std::vector<EditorGuiButton>& buttons) {
+    std::vector<std::string> out;
+    for (const EditorGuiButton& b : buttons) out.push_back(b.label);
+    return out;
+}
+
+TEST_F(SkillEditorTest, ThePreviewRegistersWhileItRunsAndItsOverlayNamesTheSkill) {
+    SkillEditorPreview preview;
+    EXPECT_EQ(ButtonLabels(preview.OnGUI()), (std::vector<std::string>{SkillEditorPreview::kAutoAtkLabel}));
+    BattleCore::SkillEditorRunParam param;
+    param.skillDispId = 3101;
+    preview.StartRunEditor(param);
+    EXPECT_TRUE(preview.IsRunning());
+    EXPECT_EQ(SkillEditorCameraMgr::Instance().preview, &preview);
+    const std::vector<EditorGuiButton> buttons = preview.OnGUI();
+    EXPECT_EQ(ButtonLabels(buttons), (std::vector<std::string>{"3101", SkillEditorPreview::kAutoAtkLabel}));
+    EXPECT_EQ(buttons[0].minWidth, 150);
+    EXPECT_EQ(buttons[0].minHeight, 50);
+    // Without a caster the skill button only logs.
+    buttons[0].onClick();
+    EXPECT_EQ(LogCount("restart the skill preview"), 1);
+    // Starting again stops the first run; stopping forgets the skill and the registration.
+    preview.StartRunEditor(param);
+    EXPECT_EQ(SkillEditorCameraMgr::Instance().preview, &preview);
+    preview.StopRun();
+    EXPECT_FALSE(preview.IsRunning());
+    EXPECT_EQ(preview.SkillDispId(), 0);
+    EXPECT_EQ(SkillEditorCameraMgr::Instance().preview, nullptr);
+    // No battle: no caster.
+    EXPECT_EQ(preview.CreateCasterActor(1001, 1, 0, {}, true, false), nullptr);
+    EXPECT_EQ(preview.Caster(), nullptr);
+}
+
+TEST_F(SkillEditorTest, ADisplayNoSkillHasIsPlayedAsTheSkillOfThatId) {
+    EXPECT_EQ(SkillConfigMgr::Instance().GetSkillIdByDispIdForEditor(987654), 987654u);
+    Engine::Vector3 pos{1, 2, 3};
+    EXPECT_FALSE(SkillEditorPreview::GetCameraCenterPos(pos));
+    EXPECT_EQ(pos.x, 0);
+}
+
+TEST_F(SkillEditorTest, TheSoundTableAnswersByIdAndByPath) {
+    SkillEditorSoundConfigImp sounds;
+    const ResDef::SoundBaseConfig* bgm = sounds.GetSoundConfig(2);
+    ASSERT_NE(bgm, nullptr);
+    EXPECT_EQ(bgm->SoundPath, "Media/Sound/bgm_main");
+    EXPECT_EQ(sounds.GetSoundResIdByResPath("Media/Sound/bgm_battle"), 3u);
+    EXPECT_EQ(sounds.GetSoundResIdByResPath("Media/Sound/none"), 0u);
+    EXPECT_EQ(sounds.GetSoundConfig(99999), nullptr);
+}
+
+TEST_F(SkillEditorTest, TheTouchWindowHandsAPointerDragToTheRunningPreview) {
+    SkillEditorTouchCtrlUI* touch = Open<SkillEditorTouchCtrlUI>();
+    ASSERT_NE(touch, nullptr);
+    ASSERT_NE(touch->TouchView(), nullptr);
+    Engine::BaseEventData plain;
+    touch->TouchView()->OnStartDrag(plain);
+    EXPECT_EQ(LogCount("start drag"), 0);
+    Engine::PointerEventData pointer;
+    touch->TouchView()->OnStartDrag(pointer);
+    EXPECT_EQ(LogCount("start drag"), 1);
+    EXPECT_EQ(LogCount("EditorBeginDrag"), 0) << "no preview runs";
+    SkillEditorPreview preview;
+    preview.StartRunEditor({});
+    touch->TouchView()->OnStartDrag(pointer);
+    EXPECT_EQ(LogCount("EditorBeginDrag worldPos: (0, 0, 0)"), 1);
+    EXPECT_EQ(preview.CurrDragActor(), nullptr);
+    preview.StopRun();
+}
+
+}  // namespace
+}  // namespace KyvGame::GmTest
