@@ -1,5 +1,8 @@
 #include "features/gm/DebugSys.h"
 
+#include <functional>
+#include <utility>
+
 #include "battle/frame/BattleCoreMgr.h"
 #include "battle_client/driver/BattleCoreSys.h"
 #include "core/services/BaseConfigInfo.h"
@@ -9,6 +12,7 @@
 #include "core/util/WukPlatform.h"
 #include "engine/Time.h"
 #include "engine/media/Input.h"
+#include "startup/resource/XResource.h"
 
 namespace KyvGame {
 
@@ -16,7 +20,15 @@ bool DebugSys::OnInit() {
     m_behaviourEnable = false;
     if (WukGame::BaseConfigInfo::showFps) OpenFpsPannel();
     // The immediate-mode overlay belongs to a debug battle core, which this client never is.
-    (void)BattleCore::BattleCoreMgr::IsDebugMode();
+    if (BattleCore::BattleCoreMgr::IsDebugMode()) {
+        if (DebugOnGuiBehaviour* gui = GetOnGuiBehaviour()) {
+            std::function<void()> before = std::move(gui->m_onGui);
+            gui->m_onGui = [before] {
+                if (before) before();
+                (void)OnGuiShowDebug();
+            };
+        }
+    }
     return true;
 }
 
@@ -45,6 +57,38 @@ Engine::SceneObject* DebugSys::GetDebugGo() {
     }
     return m_debugGo.get();
 }
+
+DebugOnGuiBehaviour* DebugSys::GetOnGuiBehaviour() {
+    Engine::SceneObject* go = GetDebugGo();
+    if (go == nullptr) return nullptr;
+    DebugOnGuiBehaviour* gui = go->GetComponent<DebugOnGuiBehaviour>();
+    return gui ? gui : go->AddComponent<DebugOnGuiBehaviour>();
+}
+
+ActorDebugerBehaviour* DebugSys::GetGlobalDebug() {
+    if (!m_globalDebug) {
+        if (Engine::SceneObject* go = GetDebugGo()) {
+            ActorDebugerBehaviour* found = go->GetComponent<ActorDebugerBehaviour>();
+            m_globalDebug = found ? found : go->AddComponent<ActorDebugerBehaviour>();
+        }
+    }
+    return m_globalDebug.get();
+}
+
+void DebugSys::SetGlobalDebug(const std::string& groupName, const std::string& key, const std::string& value) {
+    if (ActorDebugerBehaviour* debug = GetGlobalDebug()) debug->SetDebugInfo(groupName, key, value);
+}
+
+Engine::Mesh* DebugSys::GetDebugCubeMesh() {
+    if (m_cubeMesh) return m_cubeMesh.get();
+    Engine::SceneObject* go = WukGame::XResource::AllocOrNewInstanceGo("Other/DebugCubeMesh", nullptr, true);
+    if (go == nullptr) return nullptr;
+    if (auto* filter = go->GetComponent<Engine::MeshFilter>()) m_cubeMesh = filter->sharedMesh();
+    Engine::Destroy(go);
+    return m_cubeMesh.get();
+}
+
+std::string DebugSys::OnGuiShowDebug() { return StringFormat::Format("Re|{0}", BattleCore::BattleCoreMgr::IsDebugMode() ? "De" : "Re"); }
 
 std::string DebugSys::BattleFigures() {
     const BattleCoreSys& core = BattleCoreSys::Instance();

@@ -9,6 +9,7 @@
 #include "battle_client/scene/DebugBehaviours.h"
 #include "core/app/ILogicSys.h"
 #include "engine/SceneObject.h"
+#include "engine/media/Renderer.h"
 
 namespace KyvGame {
 
@@ -23,6 +24,13 @@ public:
     Engine::SceneObject* GetDebugGo();
     // The frame figures the panel shows.
     static std::string BattleFigures();
+    DebugOnGuiBehaviour* GetOnGuiBehaviour();
+    ActorDebugerBehaviour* GetGlobalDebug();
+    void SetGlobalDebug(const std::string& groupName, const std::string& key, const std::string& value);
+    // "Other/DebugCubeMesh"'s mesh, loaded once; null while the asset is missing.
+    Engine::Mesh* GetDebugCubeMesh();
+    // The overlay's box text in the lower right corner.
+    static std::string OnGuiShowDebug();
     FPSBehaviour* Panel() const { return m_behaviour.get(); }
     bool PanelEnabled() const { return m_behaviourEnable; }
 
@@ -30,6 +38,8 @@ private:
     Engine::Ref<Engine::SceneObject> m_debugGo;
     Engine::Ref<FPSBehaviour> m_behaviour;
     bool m_behaviourEnable = false;
+    Engine::Ref<ActorDebugerBehaviour> m_globalDebug;
+    Engine::Ref<Engine::Mesh> m_cubeMesh;
 };
 
 }  // namespace KyvGame

@@ -29,6 +29,17 @@ TEST_F(DebugSysTest, ThePanelOpensOnceAndShowsTheBattleFrameRate) {
     EXPECT_FALSE(hidden.PanelEnabled());
 }
 
+TEST_F(DebugSysTest, TheDebugObjectKeepsOneOfEachHelperAndAMissingCubeIsTriedAgain) {
+    DebugSys sys;
+    EXPECT_EQ(sys.GetOnGuiBehaviour(), sys.GetOnGuiBehaviour());
+    sys.SetGlobalDebug("Move", "speed", "3");
+    ASSERT_NE(sys.GetGlobalDebug(), nullptr);
+    EXPECT_EQ(sys.GetDebugGo()->GetComponents<ActorDebugerBehaviour>().size(), 1u);
+    EXPECT_EQ(sys.GetDebugCubeMesh(), nullptr);
+    EXPECT_EQ(sys.GetDebugCubeMesh(), nullptr);
+    EXPECT_EQ(DebugSys::OnGuiShowDebug(), "Re|Re");
+}
+
 TEST_F(DebugSysTest, TheControllerOpensTheConsoleOnItsEvent) {
     InputUIController controller;
     controller.RegUIMessage();
