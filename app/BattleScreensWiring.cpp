@@ -30,6 +30,7 @@
 #include "features/battle/BattleUIController.h"
 #include "features/guide/GuideEngine.h"
 #include "features/heroes/data/HeroNetMgr.h"
+#include "features/heroes/screens/BattleHeroTipsUi.h"
 #include "features/main/GameMainUI.h"
 #include "features/shop/AdDataMgr.h"
 #include "ui/common/ButtonTipTitleConfirmUI.h"
@@ -126,6 +127,18 @@ void BattleScreensWiring::Install() {
     };
     BattleScreensHooks::SkipLatestLinkedGuide = [] { GuideDataMgr::Instance().SkipLatestLinkedGuide(); };
     BattleScreensHooks::SeeHeroSkills = [] { HeroNetMgr::Instance().SeeHeroSkills(); };
+    BattleScreensHooks::ShowBattleHeroTips = [](float x, float y, float z, float deltaY, BattleCore::HeroEntity* hero) {
+        if (UIManager* mgr = UISys::Mgr())
+            mgr->ShowWindowAsync<BattleHeroTipsUi>([x, y, z, deltaY, hero](BattleHeroTipsUi* tip) {
+                if (tip) tip->Init(x, y, z, deltaY, hero);
+            }, false, true);
+    };
+    BattleScreensHooks::ShowBattleEquipTips = [](float x, float y, float z, float deltaY, uint32_t bindId) {
+        if (UIManager* mgr = UISys::Mgr())
+            mgr->ShowWindowAsync<BattleHeroTipsUi>([x, y, z, deltaY, bindId](BattleHeroTipsUi* tip) {
+                if (tip) tip->InitEquip(x, y, z, deltaY, bindId);
+            }, false, true);
+    };
     // The main level page's skills-book button opens the book by name.
     UIJumpTargets::Register("BattleSkillsBookUI", [](std::span<const uint32_t>, std::function<void()> onOpened) {
         BattleSkillsBookUI::Open();

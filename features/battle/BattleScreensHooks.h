@@ -15,6 +15,9 @@ class Transform;
 namespace ResDef {
 class ClimbTowerConfig;
 }
+namespace BattleCore {
+class HeroEntity;
+}
 
 namespace KyvGame {
 
@@ -45,6 +48,10 @@ struct BattleScreensHooks {
     // download of one of them.
     static inline std::function<std::vector<std::string>()> BattleBinUrls;
     static inline std::function<void(int32_t index)> DownLoadBinFile;
+    // The heroes feature's tip over a tapped hero of the battle team or a learnt technique: the
+    // item's world position and height.
+    static inline std::function<void(float x, float y, float z, float deltaY, BattleCore::HeroEntity* hero)> ShowBattleHeroTips;
+    static inline std::function<void(float x, float y, float z, float deltaY, uint32_t bindId)> ShowBattleEquipTips;
     // The developer tools' in-battle panel, made by `host` under `parent`.
     static inline std::function<UIWindowWidget*(UIWindowBase& host, Engine::Transform* parent)> CreateBattleGmUI;
     // The climb tower (the stages feature): challenges left today (0 or below when used up), whether a

@@ -3,6 +3,8 @@
 #include "battle/player/BattlePlayer.h"
 #include "battle/player/HeroEntity.h"
 #include "battle_client/driver/BattleCoreSys.h"
+#include "engine/ui/RectTransform.h"
+#include "features/battle/BattleScreensHooks.h"
 #include "features/battle/BattleUiUtil.h"
 
 namespace KyvGame {
@@ -13,8 +15,28 @@ void TeamHeroItem::ScriptGenerator() {
     m_btnClick = FindChildComponent<Engine::Button>("m_btnClick");
 }
 
+namespace {
+
+// Where the tip goes: the item's world position and its height.
+template <class F>
+void OpenTipAt(UIWindowWidget& item, F&& open) {
+    Engine::Transform* t = item.transform();
+    if (t == nullptr) return;
+    const Engine::Vector3 pos = t->position();
+    const Engine::RectTransform* rect = Engine::RectTransform::Of(t);
+    open(pos, rect ? rect->rect().height : 0.0f);
+}
+
+}  // namespace
+
 void TeamHeroItem::BindMemberProperty() {
     if (m_tfHeroItem) m_heroItemWidget = CreateWidget<BattleHeroItem>(m_tfHeroItem->sceneObject());
+    if (m_btnClick) m_btnClick->onClick.AddListener([this] {
+        if (m_heroData == nullptr || !BattleScreensHooks::ShowBattleHeroTips) return;
+        OpenTipAt(*this, [this](const Engine::Vector3& pos, float height) {
+            BattleScreensHooks::ShowBattleHeroTips(pos.x, pos.y, pos.z, height, m_heroData);
+        });
+    });
 }
 
 void TeamHeroItem::SetValue(BattleCore::HeroEntity* data) {
@@ -43,6 +65,15 @@ void TeamEquipItem::ScriptGenerator() {
     m_imgIcon = FindChildComponent<Engine::Image>("mask/m_imgIcon");
     m_btnClick = FindChildComponent<Engine::Button>("m_btnClick");
     m_textBuffStackCount = FindChildComponent<Engine::Text>("m_textBuffStackCount");
+}
+
+void TeamEquipItem::BindMemberProperty() {
+    if (m_btnClick) m_btnClick->onClick.AddListener([this] {
+        if (m_bindId == 0 || !BattleScreensHooks::ShowBattleEquipTips) return;
+        OpenTipAt(*this, [this](const Engine::Vector3& pos, float height) {
+            BattleScreensHooks::ShowBattleEquipTips(pos.x, pos.y, pos.z, height, m_bindId);
+        });
+    });
 }
 
 void TeamEquipItem::SetValue(uint32_t bindId) {

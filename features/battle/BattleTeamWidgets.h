@@ -47,6 +47,7 @@ private:
 class TeamEquipItem : public UIWindowWidget {
 public:
     void ScriptGenerator() override;
+    void BindMemberProperty() override;
     void SetValue(uint32_t bindId);
     uint32_t BindId() const { return m_bindId; }
 
