@@ -7,18 +7,21 @@
 #include <string>
 #include <vector>
 
+#include "config/schema/HeroSkill.h"
 #include "engine/ui/EventSystem.h"
 #include "features/heroes/HeroTestUtil.h"
 #include "features/heroes/screens/HeroAttrInfoUI.h"
 #include "features/heroes/screens/HeroDetailAreaPage.h"
 #include "features/heroes/screens/HeroDetailPage.h"
 #include "features/heroes/screens/HeroMainUI.h"
+#include "features/heroes/screens/HeroStarUpMaterial.h"
 #include "features/heroes/screens/HeroUiUtil.h"
 #include "protocol/package/CSPkg.h"
 #include "protocol/schema/Constants.h"
 #include "protocol/schema/HeroGrowth.h"
 #include "protocol/schema/catalogue.h"
 #include "testing/gameserver/HeroModel.h"
+#include "ui/common/DescriptionTipsUI.h"
 #include "ui/framework/UIManager.h"
 
 namespace KyvGame {
@@ -94,6 +97,23 @@ TEST_F(HeroDetailLoopTest, TheFirstPressOffersTheQuickLevelUpAndTheNextLevelsOnc
     ASSERT_TRUE(PumpUntil([this] { return Mgr().GetWindow<HeroAttrInfoUI>() != nullptr; }));
     PumpUntil([] { return false; }, 2);
     EXPECT_EQ(Mgr().GetWindow<HeroAttrInfoUI>()->BasicGroups().size(), 2u);
+}
+
+TEST_F(HeroDetailLoopTest, ASkillSlotOpensItsTypesTipsUnlessTheTipsAreOff) {
+    HeroDetailPage* page = ShowDetail();
+    ASSERT_NE(page, nullptr);
+    ASSERT_FALSE(page->Skills().empty());
+    DetailSkillItem* slot = page->Skills()[0];
+    ASSERT_NE(slot->Skill(), nullptr);
+    EXPECT_EQ(slot->Skill()->SkillType, 1u);
+    slot->ShowDescTipsUI();
+    ASSERT_TRUE(PumpUntil([this] { return Mgr().GetWindow<DescriptionTipsUI>() != nullptr; }));
+    Mgr().CloseWindow<DescriptionTipsUI>();
+    PumpUntil([] { return false; }, 2);
+    slot->HideTips();
+    slot->ShowDescTipsUI();
+    PumpUntil([] { return false; }, 2);
+    EXPECT_EQ(Mgr().GetWindow<DescriptionTipsUI>(), nullptr);
 }
 
 }  // namespace

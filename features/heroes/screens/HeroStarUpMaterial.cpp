@@ -12,6 +12,7 @@
 #include "features/heroes/data/HeroRoleData.h"
 #include "features/heroes/screens/HeroItem.h"
 #include "features/heroes/screens/HeroPickMaterialUI.h"
+#include "features/heroes/screens/HeroSkillTips.h"
 #include "features/heroes/screens/HeroSpSkillIconItem.h"
 #include "features/heroes/screens/HeroUiUtil.h"
 #include "session/player/ActorHelper.h"
@@ -259,11 +260,19 @@ void DetailSkillItem::ScriptGenerator() {
 
 void DetailSkillItem::BindMemberProperty() {
     if (m_tfSpSkillIcon) m_spBadge = CreateWidgetByType<HeroSpSkillIconItem>(m_tfSpSkillIcon.get());
+    if (Engine::Button* button = gameObject() ? gameObject()->GetComponent<Engine::Button>() : nullptr)
+        button->onClick.AddListener([this] { ShowDescTipsUI(); });
+}
+
+void DetailSkillItem::ShowDescTipsUI() {
+    if (!m_tipsOn || m_skill == nullptr || !m_hero || transform() == nullptr) return;
+    OpenHeroSkillTips(*m_hero, transform()->position(), m_skill);
 }
 
 void DetailSkillItem::RefreshData(const HeroDataEntryPtr& hero, int32_t skillIndex, bool isGray, bool isShowName,
                                   bool isShowSpBadge) {
     if (!hero) return;
+    m_hero = hero;
     m_skill = HeroConfigMgr::Instance().GetUnlockSkillInfoBySkillType(hero->HeroId, static_cast<uint32_t>(skillIndex + 1));
     if (m_skill != nullptr) {
         HeroUi::SetSprite(m_imgIcon.get(), m_skill->SkillIconName);

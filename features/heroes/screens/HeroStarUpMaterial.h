@@ -139,6 +139,8 @@ public:
     // skillIndex 0 to 3: the skill types 1, 2, 3 and 4.
     void RefreshData(const HeroDataEntryPtr& hero, int32_t skillIndex, bool isGray, bool isShowName, bool isShowSpBadge);
     void HideTips() { m_tipsOn = false; }
+    // The skill's tips window, unless the tips are off.
+    void ShowDescTipsUI();
     bool TipsOn() const { return m_tipsOn; }
     const ResDef::SkillLvUpConfig* Skill() const { return m_skill; }
 
@@ -148,6 +150,7 @@ public:
 
 private:
     HeroSpSkillIconItem* m_spBadge = nullptr;
+    HeroDataEntryPtr m_hero;
     const ResDef::SkillLvUpConfig* m_skill = nullptr;
     bool m_tipsOn = true;
 };

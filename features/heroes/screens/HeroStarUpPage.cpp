@@ -17,6 +17,7 @@
 #include "features/heroes/data/HeroNetMgr.h"
 #include "features/heroes/data/HeroRoleData.h"
 #include "features/heroes/screens/HeroDetailUIParam.h"
+#include "features/heroes/screens/HeroSkillTips.h"
 #include "features/heroes/screens/HeroStarUpStage.h"
 #include "features/heroes/screens/HeroStarUpSucceedUI.h"
 #include "protocol/schema/HeroGrowth.h"
@@ -83,6 +84,7 @@ void HeroStarAttrDescItem::ShowOne(const std::string& text) {
 }
 
 void HeroStarUpSkillItem::ScriptGenerator() {
+    m_btnSkill = FindChildComponent<Engine::Button>("m_btnSkill");
     m_imgMask = FindChildComponent<Engine::Image>("m_imgMask");
     m_imgIcon = FindChildComponent<Engine::Image>("m_imgIcon");
     m_imgBg = FindChildComponent<Engine::Image>("m_imgBg");
@@ -92,6 +94,15 @@ void HeroStarUpSkillItem::ScriptGenerator() {
     m_textAttrNowLv = FindChildComponent<Engine::Text>("m_goLevelChange/m_textAttrNowLv");
     m_textAttrNewLv = FindChildComponent<Engine::Text>("m_goLevelChange/m_textAttrNewLv");
     m_goStarArrowImg = HeroUi::ObjectAt(*this, "m_goLevelChange/m_goStarArrowImg");
+}
+
+void HeroStarUpSkillItem::BindMemberProperty() {
+    if (m_btnSkill) m_btnSkill->onClick.AddListener([this] { OnClickSkill(); });
+}
+
+void HeroStarUpSkillItem::OnClickSkill() {
+    Engine::Transform* at = m_btnSkill && m_btnSkill->transform() ? m_btnSkill->transform() : transform();
+    if (m_entry && m_skillinfo && at) OpenHeroSkillTips(*m_entry, at->position(), m_skillinfo);
 }
 
 void HeroStarUpSkillItem::RefreshData(const HeroDataEntryPtr& entry, const ResDef::HeroStarGrowUpConfig& cfg) {

@@ -58,9 +58,12 @@ public:
     static constexpr int32_t kSkillLvText = 21041362;
 
     void ScriptGenerator() override;
+    void BindMemberProperty() override;
     void RefreshData(const HeroDataEntryPtr& entry, const ResDef::HeroStarGrowUpConfig& cfg);
     const ResDef::SkillLvUpConfig* SkillInfo() const { return m_skillinfo; }
+    void OnClickSkill();
 
+    Engine::Ref<Engine::Button> m_btnSkill;
     Engine::Ref<Engine::Image> m_imgMask;
     Engine::Ref<Engine::Image> m_imgIcon;
     Engine::Ref<Engine::Image> m_imgBg;
