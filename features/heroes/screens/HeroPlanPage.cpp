@@ -14,6 +14,7 @@
 #include "features/heroes/screens/HeroGongMingPage.h"
 #include "features/heroes/screens/HeroItem.h"
 #include "features/heroes/screens/HeroMainUI.h"
+#include "features/heroes/screens/HeroPlanHeroItem.h"
 #include "features/heroes/screens/HeroRebirthUI.h"
 #include "features/heroes/screens/HeroZhenRongUI.h"
 #include "features/heroes/screens/HeroUiUtil.h"
@@ -26,9 +27,12 @@
 #include "core/events/schema/UIEventsAToH.h"
 #include "core/services/CoreHooks.h"
 #include "core/text/TextConfigMgr.h"
+#include "core/util/RedNoteMgr.h"
+#include "engine/ui/EventSystem.h"
 #include "features/heroes/data/HeroNetMgr.h"
 #include "session/player/ActorHelper.h"
 #include "ui/common/ButtonConfirmUIMgr.h"
+#include "ui/common/RedNoteIcon.h"
 #include "ui/common/UICommonCfg.h"
 #include "ui/framework/UIManager.h"
 
@@ -53,6 +57,10 @@ void HeroPlanPage::ScriptGenerator() {
     m_btnChangeBattleState = FindChildComponent<Engine::Button>("m_rectHero/m_goTopLayer/m_btnChangeBattleState");
     m_textChangeBattleState = FindChildComponent<Engine::Text>("m_rectHero/m_goTopLayer/m_btnChangeBattleState/m_textChangeBattleState");
     m_textSelectHeroFightValue = FindChildComponent<Engine::Text>("m_rectHero/m_goTopLayer/m_rectZhanLi/m_textSelectHeroFightValue");
+    m_tfHeroFightPlan = FindChild("m_rectHero/m_goTopLayer/m_tfHeroFightPlan");
+    m_goChangeBattleRed = FindChild("m_rectHero/m_goTopLayer/m_btnChangeBattleState/m_goChangeBattleRed");
+    m_rectDragHero = FindChild("m_rectHero/m_goTopLayer/m_rectDragHero");
+    m_goEffectNode = HeroUi::ObjectAt(*this, "m_rectHero/m_goEffectNode");
 }
 
 void HeroPlanPage::BindMemberProperty() {
@@ -77,6 +85,12 @@ void HeroPlanPage::BindMemberProperty() {
 
 void HeroPlanPage::RegisterEvent() {
     AddUIEvent(IActorLogicEvent_Event::OnMainPlayerHeroChange(), [this] { RefreshList(); });
+    AddUIEvent(IHeroUI_Event::OnMainPlayerHeroUplv(), [this] { OnHeroUpLv(); });
+    AddUIEvent(IHeroUI_Event::OnChangeHeroDetailTab(), [this](int32_t tab) {
+        m_curheroDetailTab = tab;
+        for (HeroPlanHeroItem* head : m_heroFightPlanList)
+            if (head) head->OnHeroDetailTabChg(tab == static_cast<int32_t>(HeroDetailPageType::HEROPAGE_EQUIP));
+    });
     AddUIEvent(IPrivilegeLogic_Event::OnPrivilegeDataChange(), [this] { RefreshList(); });
     AddUIEvent(IHeroUI_Event::OnHeroPlanPageItemClicked(), [this](HeroDataEntry* entry) {
         if (entry != nullptr) m_dataEntry = HeroRoleData::RosterOrEmpty().GetDataEntry(entry->HeroNO);
@@ -86,8 +100,80 @@ void HeroPlanPage::RegisterEvent() {
 }
 
 void HeroPlanPage::OnCreate() {
+    if (m_goChangeBattleRed) {
+        m_redBetterToFightNoteIcon = CreateWidgetByType<RedNoteIcon>(m_goChangeBattleRed.get());
+        if (m_redBetterToFightNoteIcon) m_redBetterToFightNoteIcon->Bind(RedNoteNotify::RedHeroBetterToFight, RedNoteType::All);
+    }
+    HeroUi::SetActive(m_goEffectNode.get(), false);
+    if (m_rectDragHero) {
+        m_dragTrigger.Attach(m_rectDragHero->sceneObject());
+        m_dragTrigger.Add(Engine::EventTriggerType::BeginDrag, [this](Engine::BaseEventData& d) {
+            if (auto* p = dynamic_cast<Engine::PointerEventData*>(&d)) m_startDragX = p->position.x;
+        });
+        m_dragTrigger.Add(Engine::EventTriggerType::EndDrag, [this](Engine::BaseEventData& d) {
+            if (auto* p = dynamic_cast<Engine::PointerEventData*>(&d)) OnDragHero(m_startDragX, p->position.x);
+        });
+    }
     InitRaceTabNode();
     RefreshList();
+}
+
+void HeroPlanPage::OnDestroy() {
+    m_effectLvUpTimer.Reset();
+    m_dragTrigger.Clear();
+}
+
+void HeroPlanPage::OnDragHero(float startX, float endX) {
+    if (endX > startX) {
+        OnClickNextHeroBtn();
+    } else if (endX < startX) {
+        OnClickPreHeroBtn();
+    }
+}
+
+void HeroPlanPage::StopUpdateEffect() {
+    m_isUpdateEffectInCd = false;
+    HeroUi::SetActive(m_goEffectNode.get(), false);
+    m_effectLvUpTimer.Reset();
+}
+
+void HeroPlanPage::OnHeroUpLv() {
+    if (m_isUpdateEffectInCd) return;
+    m_isUpdateEffectInCd = true;
+    // Off and on again restarts the effect.
+    HeroUi::SetActive(m_goEffectNode.get(), false);
+    HeroUi::SetActive(m_goEffectNode.get(), true);
+    GameTimerMgr& timers = GameTimerMgr::Instance();
+    std::weak_ptr<const void> alive = LivenessToken();
+    m_effectLvUpTimer = ScopedGameTimer(timers, timers.CreateOnceTimer("OnHeroUpLv", kUpdateEffectCd, [this, alive] {
+        if (alive.expired()) return;
+        m_isUpdateEffectInCd = false;
+        HeroUi::SetActive(m_goEffectNode.get(), false);
+    }));
+}
+
+void HeroPlanPage::RefreshHeroFightPlanItem() {
+    if (!m_tfHeroFightPlan) return;
+    const auto& professions = HeroConfigMgr::Instance().GetHeroProfessionConfigs();
+    AdjustIconNum(&m_heroFightPlanList, static_cast<int>(professions.size()), m_tfHeroFightPlan.get());
+    const bool equip = m_curheroDetailTab == static_cast<int32_t>(HeroDetailPageType::HEROPAGE_EQUIP);
+    for (size_t i = 0; i < m_heroFightPlanList.size() && i < professions.size(); ++i) {
+        if (m_heroFightPlanList[i] == nullptr) continue;
+        m_heroFightPlanList[i]->InitProfess(professions[i]->ProfessionID, equip, [this](const HeroDataEntryPtr& hero) { AfterClickHeroItem(hero); }, true);
+        if (m_dataEntry) m_heroFightPlanList[i]->RefreshSelectState(m_dataEntry.get());
+    }
+}
+
+void HeroPlanPage::AfterClickHeroItem(const HeroDataEntryPtr& hero) {
+    if (!hero) return;
+    if (!IndexOf(hero->HeroNO)) {
+        const ResDef::HeroBaseConfig* cfg = hero->BaseCfg();
+        m_CurAttrType = cfg ? cfg->ProfessionID : 0;
+        if (m_switchAll) m_switchAll->SetState(m_CurAttrType == 0);
+        InitRaceTabNode();
+        RefreshList();
+    }
+    SelectHero(HeroRoleData::RosterOrEmpty().GetDataEntry(hero->HeroNO));
 }
 
 void HeroPlanPage::InitRaceTabNode() {
@@ -144,6 +230,7 @@ void HeroPlanPage::RefreshList() {
     m_nowSelectIndex = m_dataEntry ? IndexOf(m_dataEntry->HeroNO).value_or(0) : 0;
     RefreshResetBtn();
     UpdateHeroCount();
+    RefreshHeroFightPlanItem();
     RefreshSelectHeroDetail();
 }
 
@@ -175,6 +262,12 @@ void HeroPlanPage::RefreshSelectHeroDetail() {
     HeroUi::SetText(m_textSelectHeroFightValue.get(), GetFightValueText(static_cast<float>(m_dataEntry->FightVal)));
     HeroUi::SetText(m_textChangeBattleState.get(),
                     TextConfigMgr::Instance().GetText(roster.CheckHeroIsFight(m_dataEntry->HeroNO) ? kTextInPlan : kTextNotInPlan));
+    // Better to fight: the plan hero of its profession is another, weaker hero. The page alone writes the note.
+    const ResDef::HeroBaseConfig* own = m_dataEntry->BaseCfg();
+    const HeroDataEntryPtr planHero = own ? roster.GetFightHeroDataByProfession(own->ProfessionID) : nullptr;
+    const bool better = planHero && planHero->HeroNO != m_dataEntry->HeroNO &&
+                        static_cast<uint64_t>(planHero->FightVal) < static_cast<uint64_t>(m_dataEntry->FightVal);
+    if (auto note = RedNoteMgr::Instance().GetRedNoteItem(RedNoteNotify::RedHeroBetterToFight)) note->SelfNote(better);
     if (const ResDef::HeroBaseConfig* cfg = m_dataEntry->BaseCfg()) {
         HeroUi::SetText(m_textSelectHeroName.get(), cfg->Name);
         HeroUi::SetText(m_textProfession.get(), cfg->HeroPositioning);
@@ -271,6 +364,7 @@ void HeroPlanPage::OnHeroClicked(HeroDataEntry* entry) {
 void HeroPlanPage::SelectHero(const HeroDataEntryPtr& hero) {
     if (!hero) return;
     m_dataEntry = hero;
+    StopUpdateEffect();
     if (std::optional<int> index = IndexOf(hero->HeroNO)) m_nowSelectIndex = *index;
     RefreshResetBtn();
     RefreshSelectHeroDetail();
@@ -322,8 +416,8 @@ void HeroPlanChangeSurePl::BindMemberProperty() {
 void HeroPlanChangeSurePl::Init(const HeroDataEntryPtr& oldData, const HeroDataEntryPtr& newData) {
     m_oldData = oldData;
     m_newData = newData;
-    AdjustIconNum<HeroItem>(&m_oldHeroItem, 1, m_tfHeroOld.get(), m_itemHero.get());
-    AdjustIconNum<HeroItem>(&m_newHeroItem, 1, m_tfHeroNew.get(), m_itemHero.get());
+    AdjustIconNum<HeroPlanHeroItem>(&m_oldHeroItem, 1, m_tfHeroOld.get());
+    AdjustIconNum<HeroPlanHeroItem>(&m_newHeroItem, 1, m_tfHeroNew.get());
     if (!m_oldHeroItem.empty() && oldData) m_oldHeroItem[0]->RefreshData(oldData);
     if (!m_newHeroItem.empty() && newData) m_newHeroItem[0]->RefreshData(newData);
     HeroUi::SetText(m_textOldFight.get(), oldData ? std::to_string(oldData->FightVal) : std::string());

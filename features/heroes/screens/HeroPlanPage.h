@@ -6,8 +6,10 @@
 
 #include <string>
 
+#include "core/app/GameTimer.h"
 #include "engine/ui/Selectable.h"
 #include "engine/ui/Text.h"
+#include "ui/framework/EventTriggerBinding.h"
 #include "features/heroes/data/HeroDataEntry.h"
 #include "ui/framework/SwitchPageMgr.h"
 #include "ui/framework/UIWindow.h"
@@ -18,18 +20,23 @@ namespace KyvGame {
 class HeroItem;
 class HeroItemGroup;
 class HeroPage;
+class HeroPlanHeroItem;
+class RedNoteIcon;
 
 // The hero list of the hero page: the roster in list order as rows of icons, filtered by profession
 // tabs, and the selected hero with its fight value and plan state; the bag count with its purchase,
-// previous and next, and the button that puts the selected hero into the fight plan. The hero model
-// and the plan row's heads are not built.
+// previous and next (also by a horizontal drag over the hero), the plan row with one head per
+// profession, the level-up effect, and the button that puts the selected hero into the fight plan.
+// The hero model is not built.
 class HeroPlanPage : public UIWindowWidget {
 public:
     void ScriptGenerator() override;
     void BindMemberProperty() override;
     void RegisterEvent() override;
     void OnCreate() override;
+    void OnDestroy() override;
 
+    static constexpr float kUpdateEffectCd = 0.5f;
     static constexpr int32_t kTextInPlan = 21042670;
     static constexpr int32_t kTextNotInPlan = 21042671;
     static constexpr int32_t kTextTenThousands = 21042504;
@@ -67,6 +74,15 @@ public:
 
     const HeroDataEntryPtr& SelectedHero() const { return m_dataEntry; }
     const std::vector<HeroItemGroup*>& Rows() const { return m_rows; }
+    const std::vector<HeroPlanHeroItem*>& PlanHeads() const { return m_heroFightPlanList; }
+    // A plan head's hero: the filter turns to its profession when the list hides it.
+    void AfterClickHeroItem(const HeroDataEntryPtr& hero);
+    void RefreshHeroFightPlanItem();
+    // Several level-ups within the cool-down play the effect once.
+    void OnHeroUpLv();
+    bool UpdateEffectInCd() const { return m_isUpdateEffectInCd; }
+    // A drag over the hero: to the right the next hero, to the left the previous.
+    void OnDragHero(float startX, float endX);
 
     Engine::Ref<Engine::Transform> m_tfContent;
     Engine::Ref<Engine::Button> m_btnGongMing;
@@ -77,6 +93,8 @@ public:
     Engine::Ref<Engine::Button> m_btnAddHeroCount, m_btnChangeBattleState, m_btnPreHero, m_btnNextHero;
     Engine::Ref<Engine::Transform> m_goChangeHeroBtn, m_tfRaceTabNode;
     Engine::Ref<Engine::SceneObject> m_itemRaceHeroTab;
+    Engine::Ref<Engine::Transform> m_tfHeroFightPlan, m_goChangeBattleRed, m_rectDragHero;
+    Engine::Ref<Engine::SceneObject> m_goEffectNode;
     SwitchTabItem* m_switchAll = nullptr;
 
 private:
@@ -98,6 +116,14 @@ private:
     std::vector<uint32_t> m_tabProfession;
     bool m_isInitSetHeroCount = true;
     int32_t m_oldHeroCnt = 0;
+    std::vector<HeroPlanHeroItem*> m_heroFightPlanList;
+    int32_t m_curheroDetailTab = 0;
+    RedNoteIcon* m_redBetterToFightNoteIcon = nullptr;
+    bool m_isUpdateEffectInCd = false;
+    ScopedGameTimer m_effectLvUpTimer;
+    EventTriggerBinding m_dragTrigger;
+    float m_startDragX = 0;
+    void StopUpdateEffect();
 };
 
 // Asks before a weaker hero takes the plan place of a stronger one of its profession.
@@ -115,7 +141,7 @@ public:
 
 private:
     HeroDataEntryPtr m_oldData, m_newData;
-    std::vector<HeroItem*> m_oldHeroItem, m_newHeroItem;
+    std::vector<HeroPlanHeroItem*> m_oldHeroItem, m_newHeroItem;
 };
 
 }  // namespace KyvGame

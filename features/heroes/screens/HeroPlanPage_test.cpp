@@ -11,6 +11,7 @@
 #include "core/text/TextConfigMgr.h"
 #include "features/heroes/HeroTestUtil.h"
 #include "features/heroes/screens/HeroMainUI.h"
+#include "features/heroes/screens/HeroPlanHeroItem.h"
 #include "protocol/package/CSPkg.h"
 #include "protocol/schema/Constants.h"
 #include "protocol/schema/catalogue.h"
@@ -86,6 +87,51 @@ TEST_F(HeroPlanPageTest, TabsFilterByProfessionAndPreviousAndNextWrapAround) {
     page->OnClickSwitchRaceTab(nullptr);
     EXPECT_EQ(Numbers(*page), all);
     EXPECT_TRUE(page->m_switchAll->IsSelect());
+}
+
+TEST_F(HeroPlanPageTest, PlanHeadsShowEachProfessionsPlanHeroAndAHiddenOneTurnsTheFilter) {
+    Plan({3, 2});
+    HeroPlanPage* page = OpenPlan();
+    ASSERT_NE(page, nullptr);
+    ASSERT_GE(page->PlanHeads().size(), 2u);
+    EXPECT_EQ(page->PlanHeads()[0]->ProfessionId(), 1u);
+    ASSERT_TRUE(page->PlanHeads()[0]->Hero());
+    EXPECT_EQ(page->PlanHeads()[0]->Hero()->HeroNO, 3u);
+    ASSERT_TRUE(page->PlanHeads()[1]->Hero());
+    EXPECT_EQ(page->PlanHeads()[1]->Hero()->HeroNO, 2u);
+    // Only the selected plan hero's head shows the select frame.
+    page->SelectHero(Roster().GetDataEntry(2));
+    EXPECT_TRUE(page->PlanHeads()[1]->SelectShown());
+    EXPECT_FALSE(page->PlanHeads()[0]->SelectShown());
+    // The second profession's filter hides hero 3: its head turns the filter to the first profession.
+    page->OnClickSwitchRaceTab(page->RaceTabs()[1]);
+    page->PlanHeads()[0]->OnClick();
+    EXPECT_EQ(page->CurAttrType(), 1u);
+    ASSERT_TRUE(page->SelectedHero());
+    EXPECT_EQ(page->SelectedHero()->HeroNO, 3u);
+}
+
+TEST_F(HeroPlanPageTest, LevelUpsWithinTheCoolDownPlayTheEffectOnceAndDragsTurnTheSelection) {
+    HeroPlanPage* page = OpenPlan();
+    ASSERT_NE(page, nullptr);
+    page->OnHeroUpLv();
+    EXPECT_TRUE(page->UpdateEffectInCd());
+    EXPECT_TRUE(IsActive(page->m_goEffectNode.get()));
+    page->OnHeroUpLv();
+    Frames(40);
+    EXPECT_FALSE(page->UpdateEffectInCd());
+    EXPECT_FALSE(IsActive(page->m_goEffectNode.get()));
+    // Another hero selected stops it at once.
+    page->OnHeroUpLv();
+    page->OnClickNextHeroBtn();
+    EXPECT_FALSE(page->UpdateEffectInCd());
+    const uint32_t before = page->SelectedHero()->HeroNO;
+    page->OnDragHero(10, 10);
+    EXPECT_EQ(page->SelectedHero()->HeroNO, before);
+    page->OnDragHero(10, 50);
+    EXPECT_NE(page->SelectedHero()->HeroNO, before);
+    page->OnDragHero(50, 10);
+    EXPECT_EQ(page->SelectedHero()->HeroNO, before);
 }
 
 // Over loopback: the plan button puts a hero into the plan, asking first when it is weaker than the
