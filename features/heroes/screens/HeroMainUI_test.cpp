@@ -134,7 +134,9 @@ TEST_F(HeroMainWindowTest, CurrenciesPerDetailPageAndTheHerosBackground) {
     EXPECT_EQ(shown().size(), 2u);
     EXPECT_EQ(page->CurrencyItems()[1]->m_textNum->text(), TextConfigMgr::Instance().Numdispose(uint64_t{100000}, "{0:0.00}", false));
 
-    EXPECT_EQ(page->HeroBgName(), "yx_bg_1");
+    // The page's creation selected the first listed hero: its background shows.
+    ASSERT_FALSE(page->PlanPage()->Heroes().empty());
+    EXPECT_EQ(page->HeroBgName(), page->PlanPage()->Heroes().front()->BaseCfg()->HeroBgImage);
     page->PlanPage()->SelectHero(Roster().GetDataEntry(1));
     EXPECT_EQ(page->HeroBgName(), "yx_bg_2");
     EXPECT_EQ(HeroUi::SpriteName(page->m_imgHeroBg.get()), "yx_bg_2");

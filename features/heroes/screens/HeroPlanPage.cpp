@@ -20,6 +20,11 @@
 #include "features/heroes/screens/HeroUiUtil.h"
 #include "features/heroes/data/HeroDataUtil.h"
 #include "config/mgr/HeroConfigMgr.h"
+#include "ui/common/UIActorWidget.h"
+#include "features/heroes/screens/HeroScreenHooks.h"
+#include "features/heroes/screens/HeroStarRow.h"
+#include "config/schema/Model.h"
+#include "config/mgr/ModelConfigMgr.h"
 #include "config/mgr/ParamConfigMgr.h"
 #include "config/mgr/ShopConfigMgr.h"
 #include "config/schema/Hero.h"
@@ -61,9 +66,19 @@ void HeroPlanPage::ScriptGenerator() {
     m_goChangeBattleRed = FindChild("m_rectHero/m_goTopLayer/m_btnChangeBattleState/m_goChangeBattleRed");
     m_rectDragHero = FindChild("m_rectHero/m_goTopLayer/m_rectDragHero");
     m_goEffectNode = HeroUi::ObjectAt(*this, "m_rectHero/m_goEffectNode");
+    m_goModel = HeroUi::ObjectAt(*this, "m_rectHero/m_goModel");
+    m_imgModel = FindChildComponent<Engine::Image>("m_rectHero/m_imgModel");
+    m_tfStarNode = FindChild("m_rectHero/m_goTopLayer/m_tfStarNode");
+    m_imgGrading = FindChildComponent<Engine::Image>("m_rectHero/m_goTopLayer/m_imgGrading");
+    m_imgTypeicon = FindChildComponent<Engine::Image>("m_rectHero/m_goTopLayer/m_imgTypeicon");
+    m_rectGongMing = HeroUi::ObjectAt(*this, "m_tfPageBtn");
+    m_tfGongMing = FindChild("m_tfPageBtn/m_btnGongMing/m_tfGongMing");
+    m_tfZhenRongRed = FindChild("HeroTabPlan/HeroAllCount/m_btnZhenRong/m_tfZhenRongRed");
 }
 
 void HeroPlanPage::BindMemberProperty() {
+    if (m_goModel) m_ActorModel = CreateWidgetByType<UIActorWidget>(m_goModel->transform(), true);
+    if (m_tfStarNode) m_starItemGroup = CreateWidgetByType<HeroStarRow>(m_tfStarNode.get());
     if (m_btnGongMing) m_btnGongMing->onClick.AddListener([this] { OnClickGongMingBtn(); });
     if (m_btnDecomposeNew) m_btnDecomposeNew->onClick.AddListener([this] { OnClickDecomposeNewBtn(); });
     if (m_btnZhenRong) m_btnZhenRong->onClick.AddListener([] {
@@ -86,6 +101,7 @@ void HeroPlanPage::BindMemberProperty() {
 void HeroPlanPage::RegisterEvent() {
     AddUIEvent(IActorLogicEvent_Event::OnMainPlayerHeroChange(), [this] { RefreshList(); });
     AddUIEvent(IHeroUI_Event::OnMainPlayerHeroUplv(), [this] { OnHeroUpLv(); });
+    AddUIEvent(IHeroUI_Event::SetHeroModel(), [this](uint32_t modelId) { SetHeroModel(modelId); });
     AddUIEvent(IHeroUI_Event::OnChangeHeroDetailTab(), [this](int32_t tab) {
         m_curheroDetailTab = tab;
         for (HeroPlanHeroItem* head : m_heroFightPlanList)
@@ -100,6 +116,12 @@ void HeroPlanPage::RegisterEvent() {
 }
 
 void HeroPlanPage::OnCreate() {
+    if (m_tfZhenRongRed && (m_redZhenRongIcon = CreateWidgetByType<RedNoteIcon>(m_tfZhenRongRed.get())))
+        m_redZhenRongIcon->Bind(RedNoteNotify::RedHeroZhenRong, RedNoteType::All);
+    if (m_tfGongMing && (m_redGongMingIcon = CreateWidgetByType<RedNoteIcon>(m_tfGongMing.get())))
+        m_redGongMingIcon->Bind(RedNoteNotify::RedHeroGongMing, RedNoteType::All);
+    // The resonance button only while its function is open.
+    HeroUi::SetActive(m_btnGongMing.get(), HeroFuncOpen(ResDef::FuncType::FUNC_TYPE_HERO_GONGMING, false));
     if (m_goChangeBattleRed) {
         m_redBetterToFightNoteIcon = CreateWidgetByType<RedNoteIcon>(m_goChangeBattleRed.get());
         if (m_redBetterToFightNoteIcon) m_redBetterToFightNoteIcon->Bind(RedNoteNotify::RedHeroBetterToFight, RedNoteType::All);
@@ -119,8 +141,57 @@ void HeroPlanPage::OnCreate() {
 }
 
 void HeroPlanPage::OnDestroy() {
+    SetModelIdleAnim();
     m_effectLvUpTimer.Reset();
     m_dragTrigger.Clear();
+}
+
+void HeroPlanPage::ForceUpdataActorModelLayer() {
+    if (m_ActorModel) m_ActorModel->SetSortingOrder(5);
+}
+
+void HeroPlanPage::SetModelIdleAnim() {
+    if (m_ActorModel) m_ActorModel->SetModelIdleAnim();
+}
+
+void HeroPlanPage::SetHeroModel(uint32_t modelId) {
+    if (modelId != 0) {
+        if (m_ActorModel) m_ActorModel->UpdateModel(UIActorModelType::Hero, modelId, true);
+        return;
+    }
+    if (m_dataEntry && m_dataEntry->BaseCfg() && m_ActorModel)
+        m_ActorModel->UpdateModel(UIActorModelType::Hero, m_dataEntry->BaseCfg()->ModelID, true);
+}
+
+void HeroPlanPage::InitActorModel(const HeroDataEntry& hero) {
+    const ResDef::HeroBaseConfig* cfg = hero.BaseCfg();
+    if (cfg == nullptr) return;
+    HeroUi::SetSprite(m_imgGrading.get(), UICommonCfg::GetHeroGradingIcon(static_cast<int>(cfg->Grading), true), true);
+    HeroUi::SetSprite(m_imgTypeicon.get(), UICommonCfg::GetHeroProfessionIcon(cfg->ProfessionID));
+    const ResDef::ModelConfig* model = ModelConfigMgr::Instance().GetModelCfg(cfg->ModelID);
+    if (model == nullptr) return;
+    if (model->ModelDetailFile.empty()) {
+        // No animated model: the static picture at its scale and offset.
+        HeroUi::SetActive(m_imgModel.get(), true);
+        HeroUi::SetActive(m_goModel.get(), false);
+        HeroUi::SetSprite(m_imgModel.get(), model->StaticImageName, true);
+        if (Engine::Transform* t = m_imgModel ? m_imgModel->transform() : nullptr) {
+            t->SetLocalScale(Engine::Vector3{model->UIScale, model->UIScale, model->UIScale});
+            t->SetLocalPosition(Engine::Vector3{model->ModelUIHorOffset, model->ModelUIVerOffset, 0});
+        }
+        return;
+    }
+    HeroUi::SetActive(m_goModel.get(), true);
+    HeroUi::SetActive(m_imgModel.get(), false);
+    if (m_ActorModel && !(HeroScreenHooks::IsInSkinPanel && HeroScreenHooks::IsInSkinPanel())) {
+        m_ActorModel->UpdateModel(UIActorModelType::Hero, cfg->ModelID, true);
+        m_ActorModel->UpdateDisplaySkeletonAnim("idle", true, false);
+        m_ActorModel->SetSortingOrder(5);
+    }
+    if (Engine::Transform* root = m_goModel ? m_goModel->transform() : nullptr) {
+        const float scale = model->UIScale;
+        root->SetLocalScale(Engine::Vector3{model->IsOutHorTurn == 1 ? -scale : scale, scale, scale});
+    }
 }
 
 void HeroPlanPage::OnDragHero(float startX, float endX) {
@@ -228,6 +299,8 @@ void HeroPlanPage::RefreshList() {
     // A selected hero that left the roster is dropped; the entry of the same number replaces it.
     if (m_dataEntry) m_dataEntry = HeroRoleData::RosterOrEmpty().GetDataEntry(m_dataEntry->HeroNO);
     m_nowSelectIndex = m_dataEntry ? IndexOf(m_dataEntry->HeroNO).value_or(0) : 0;
+    // Without a listed selection the first listed hero is selected (the detail area stays as it is).
+    if ((!m_dataEntry || !IndexOf(m_dataEntry->HeroNO)) && !m_heroes.empty()) ApplySelection(m_heroes.front());
     RefreshResetBtn();
     UpdateHeroCount();
     RefreshHeroFightPlanItem();
@@ -260,6 +333,7 @@ void HeroPlanPage::RefreshSelectHeroDetail() {
     if (!m_dataEntry) return;
     const HeroDataMgr& roster = HeroRoleData::RosterOrEmpty();
     HeroUi::SetText(m_textSelectHeroFightValue.get(), GetFightValueText(static_cast<float>(m_dataEntry->FightVal)));
+    if (m_starItemGroup) m_starItemGroup->UpdateInfo(m_dataEntry->Star);
     HeroUi::SetText(m_textChangeBattleState.get(),
                     TextConfigMgr::Instance().GetText(roster.CheckHeroIsFight(m_dataEntry->HeroNO) ? kTextInPlan : kTextNotInPlan));
     // Better to fight: the plan hero of its profession is another, weaker hero. The page alone writes the note.
@@ -361,14 +435,21 @@ void HeroPlanPage::OnHeroClicked(HeroDataEntry* entry) {
     if (HeroDataEntryPtr hero = HeroRoleData::RosterOrEmpty().GetDataEntry(entry->HeroNO)) SelectHero(hero);
 }
 
-void HeroPlanPage::SelectHero(const HeroDataEntryPtr& hero) {
+void HeroPlanPage::ApplySelection(const HeroDataEntryPtr& hero) {
     if (!hero) return;
+    const bool changed = !m_dataEntry || m_dataEntry->HeroNO != hero->HeroNO;
     m_dataEntry = hero;
     StopUpdateEffect();
+    if (changed) InitActorModel(*hero);
     if (std::optional<int> index = IndexOf(hero->HeroNO)) m_nowSelectIndex = *index;
     RefreshResetBtn();
     RefreshSelectHeroDetail();
     if (auto* ui = GameEvent::Get<IHeroUI>()) ui->OnHeroPlanPageHeroChange(hero.get());
+}
+
+void HeroPlanPage::SelectHero(const HeroDataEntryPtr& hero) {
+    if (!hero) return;
+    ApplySelection(hero);
     if (auto* page = dynamic_cast<HeroPage*>(Parent())) page->ShowHeroDetailPage(std::make_shared<HeroDetailUIParam>(hero, true), hero);
 }
 

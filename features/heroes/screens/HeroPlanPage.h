@@ -7,6 +7,7 @@
 #include <string>
 
 #include "core/app/GameTimer.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/Selectable.h"
 #include "engine/ui/Text.h"
 #include "ui/framework/EventTriggerBinding.h"
@@ -21,13 +22,15 @@ class HeroItem;
 class HeroItemGroup;
 class HeroPage;
 class HeroPlanHeroItem;
+class HeroStarRow;
 class RedNoteIcon;
+class UIActorWidget;
 
 // The hero list of the hero page: the roster in list order as rows of icons, filtered by profession
 // tabs, and the selected hero with its fight value and plan state; the bag count with its purchase,
 // previous and next (also by a horizontal drag over the hero), the plan row with one head per
 // profession, the level-up effect, and the button that puts the selected hero into the fight plan.
-// The hero model is not built.
+// The selected hero shows as its animated model or its static picture.
 class HeroPlanPage : public UIWindowWidget {
 public:
     void ScriptGenerator() override;
@@ -52,7 +55,11 @@ public:
 
     void RefreshList();
     void ShowOrHidePageBtn(bool isShow);
-    void ForceUpdataActorModelLayer() {}
+    void ForceUpdataActorModelLayer();
+    void SetModelIdleAnim();
+    // A model shown instead of the selected hero's own (0: its own again).
+    void SetHeroModel(uint32_t modelId);
+    UIActorWidget* ActorModel() const { return m_ActorModel; }
     void JumpToHero(uint32_t heroId);
     // Picks the hero: the detail opens and the selection is announced.
     void SelectHero(const HeroDataEntryPtr& hero);
@@ -94,7 +101,9 @@ public:
     Engine::Ref<Engine::Transform> m_goChangeHeroBtn, m_tfRaceTabNode;
     Engine::Ref<Engine::SceneObject> m_itemRaceHeroTab;
     Engine::Ref<Engine::Transform> m_tfHeroFightPlan, m_goChangeBattleRed, m_rectDragHero;
-    Engine::Ref<Engine::SceneObject> m_goEffectNode;
+    Engine::Ref<Engine::SceneObject> m_goEffectNode, m_goModel, m_rectGongMing;
+    Engine::Ref<Engine::Image> m_imgModel, m_imgGrading, m_imgTypeicon;
+    Engine::Ref<Engine::Transform> m_tfStarNode, m_tfGongMing, m_tfZhenRongRed;
     SwitchTabItem* m_switchAll = nullptr;
 
 private:
@@ -119,6 +128,13 @@ private:
     std::vector<HeroPlanHeroItem*> m_heroFightPlanList;
     int32_t m_curheroDetailTab = 0;
     RedNoteIcon* m_redBetterToFightNoteIcon = nullptr;
+    RedNoteIcon* m_redZhenRongIcon = nullptr;
+    RedNoteIcon* m_redGongMingIcon = nullptr;
+    UIActorWidget* m_ActorModel = nullptr;
+    HeroStarRow* m_starItemGroup = nullptr;
+    void InitActorModel(const HeroDataEntry& hero);
+    // The selection and its displays, without opening the detail area.
+    void ApplySelection(const HeroDataEntryPtr& hero);
     bool m_isUpdateEffectInCd = false;
     ScopedGameTimer m_effectLvUpTimer;
     EventTriggerBinding m_dragTrigger;

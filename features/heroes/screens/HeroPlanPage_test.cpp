@@ -111,6 +111,16 @@ TEST_F(HeroPlanPageTest, PlanHeadsShowEachProfessionsPlanHeroAndAHiddenOneTurnsT
     EXPECT_EQ(page->SelectedHero()->HeroNO, 3u);
 }
 
+TEST_F(HeroPlanPageTest, AHeroWithoutAnAnimatedModelShowsItsStaticPicture) {
+    HeroPlanPage* page = OpenPlan();
+    ASSERT_NE(page, nullptr);
+    ASSERT_TRUE(page->SelectedHero());
+    // The sample model rows have no animated model file.
+    EXPECT_TRUE(IsActive(page->m_imgModel.get()));
+    EXPECT_FALSE(IsActive(page->m_goModel.get()));
+    EXPECT_NE(page->ActorModel(), nullptr);
+}
+
 TEST_F(HeroPlanPageTest, LevelUpsWithinTheCoolDownPlayTheEffectOnceAndDragsTurnTheSelection) {
     HeroPlanPage* page = OpenPlan();
     ASSERT_NE(page, nullptr);

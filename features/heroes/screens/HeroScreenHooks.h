@@ -37,6 +37,8 @@ struct HeroScreenHooks {
 
     // Binds the equipment page as tab `tabId` of the detail area (the equipment feature builds it).
     static inline std::function<void(SwitchPageMgr& switcher, int tabId)> BindEquipPage;
+    // The skin page is open (the profile feature's skins): the plan page then leaves the model alone.
+    static inline std::function<bool()> IsInSkinPanel;
 
     static void Reset();
 };
