@@ -41,7 +41,6 @@ const std::vector<std::string> kUnanswered = {
     "CommonUIWindows::refreshHeadIconList",
     "ButtonTipTitleConfirmUI::showCurrency",
     "CommonUiHooks::emojiConfig",
-    "ProfileHooks::openReport",
     "ProfileHooks::officerName",
     "ProfileHooks::showHead",
     "ProfileHooks::emojiConfigCount",
@@ -179,7 +178,6 @@ const std::vector<std::string> kUnanswered = {
     "ChatHooks::setAudioOpen",
     "ChatHooks::bgmVolume",
     "ChatHooks::setBgmVolume",
-    "ChatHooks::openReport",
 };
 
 class ClientHookListTest : public Engine::Testing::EngineFixture {};

@@ -101,12 +101,17 @@ void MailDataMgr::FetchMailAttach(uint64_t mailID) {
     GameClient::Instance().SendCSMsg(*pkg, netMacros::CS_CMD_MAIL_GET_ATTACH_RES, CSMsgDelegate::Method(this, &MailDataMgr::OnFetchMailAttach), true);
 }
 
-void MailDataMgr::FetchAllMailAttach() {
+std::vector<uint64_t> MailDataMgr::ClaimAllIds() const {
     std::vector<uint64_t> ids;
     for (const MailHeader& h : m_mailListData) {
         if (ids.size() >= kMaxClaimAll) break;
         if (h->HaveAttach != 0 && h->AttachFetched == 0) ids.push_back(h->MailID);
     }
+    return ids;
+}
+
+void MailDataMgr::FetchAllMailAttach() {
+    const std::vector<uint64_t> ids = ClaimAllIds();
     if (ids.empty()) return;
     std::unique_ptr<net::CSPkg> pkg = ProtoUtil::BuildCSMsg(netMacros::CS_CMD_MAIL_GET_ALL_ATTACH_REQ);
     if (!pkg) return;

@@ -42,6 +42,8 @@ public:
     void FetchMailAttach(uint64_t mailID);
     // Up to 50 unclaimed attachments in list order; nothing is sent without one.
     void FetchAllMailAttach();
+    // The mails claim-all asks for.
+    std::vector<uint64_t> ClaimAllIds() const;
     // Drops read headers whose attachment is absent or claimed; nothing is sent.
     void OnDelRewardedMail();
 
