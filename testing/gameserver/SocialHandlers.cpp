@@ -387,7 +387,8 @@ nlohmann::json* MailOf(nlohmann::json& mails, uint64_t id) {
 
 void AnswerMailList(Request& req) {
     PlayerModel* self = req.Player();
-    if (self == nullptr) return;
+    // Without a role the mailbox is empty, and still answered.
+    if (self == nullptr) return req.Reply([](net::CSPkgBody& body) { body.MailQueryListRes()->MailCount = 0; });
     const uint32_t since = req.Pkg().Body->MailQueryListReq()->LatestTime;
     nlohmann::json& mails = Mailbox(req, *self);
     req.Reply([&](net::CSPkgBody& body) {
