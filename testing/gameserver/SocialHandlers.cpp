@@ -44,6 +44,9 @@ nlohmann::json& Social(PlayerModel& p) {
     nlohmann::json& s = p.Feature("friends");
     for (const char* key : {"friends", "applies", "black"})
         if (!s.contains(key) || !s[key].is_array()) s[key] = nlohmann::json::array();
+    // Gifts by role: sent to, received from, collected from.
+    for (const char* key : {"sent", "recv", "got"})
+        if (!s.contains(key) || !s[key].is_object()) s[key] = nlohmann::json::object();
     return s;
 }
 
@@ -306,13 +309,11 @@ void AnswerGetTiLi(Request& req) {
     const net::CSFriendGetTiLiReq& in = *req.Pkg().Body->FriendGetTiLiReq();
     nlohmann::json& s = Social(*self);
     size_t got = 0;
-    if (s["recv"].is_object()) {
-        for (auto& [key, value] : s["recv"].items()) {
-            if (value.get<int>() <= 0 || s["got"].value(key, 0) > 0) continue;
-            if (in.IsOneClick == 0 && key != std::to_string(in.RoleID)) continue;
-            s["got"][key] = 1;
-            ++got;
-        }
+    for (auto& [key, value] : s["recv"].items()) {
+        if (!value.is_number() || value.get<int>() <= 0 || s["got"].value(key, 0) > 0) continue;
+        if (in.IsOneClick == 0 && key != std::to_string(in.RoleID)) continue;
+        s["got"][key] = 1;
+        ++got;
     }
     if (got == 0) return req.ReplyResult(kSocialRefused);
     s["getTotal"] = s.value("getTotal", 0) + static_cast<int>(got);
