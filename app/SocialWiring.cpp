@@ -18,6 +18,8 @@
 #include "features/social/mail/MailDataMgr.h"
 #include "features/social/mail/MailWindows.h"
 #include "features/social/ranking/RankWindows.h"
+#include "features/social/team/TeamSys.h"
+#include "features/stages/StagesHooks.h"
 #include "protocol/schema/Rank.h"
 #include "session/datacenter/DataCenterRegistry.h"
 #include "session/login/LoginHooks.h"
@@ -41,6 +43,12 @@ void FillFriendHooks() {
     MainScreenHooks::RegisterCheck(MainCheck::FriendRed, [] { return FriendMgr::Instance().CheckFriendRedNode(); });
     MainScreenHooks::RegisterCount(MainCount::UnReadMail, [] { return static_cast<int64_t>(MailDataMgr::Instance().GetUnReadMailCnt()); });
     // The friend lists are among the login data requests; the ones entered before keep running first.
+    MainScreenHooks::IsInTeam = [] { return TeamSys::Instance().IsInTeam(); };
+    MainScreenHooks::IsShouDaoYaoQing = [] { return TeamSys::Instance().IsShouDaoYaoQing(); };
+    MainScreenHooks::SetCloseHurtVibrate = [](bool close) { TeamSys::Instance().CloseHurtVibrate = close; };
+    StagesHooks::GetChapterBox = [](int32_t levelId, int32_t levelTime, int32_t bossCnt, bool isAll) {
+        TeamNetMsgMgr::Instance().GetChapterBox(static_cast<uint32_t>(levelId), levelTime, bossCnt, isAll);
+    };
     LoginHooks::OnLoginData = [before = LoginHooks::OnLoginData] {
         if (before) before();
         FriendMgr::Instance().OnLoginData();
@@ -71,6 +79,7 @@ void FillWindowHooks() {
     AddController<FriendUIController>(controllers, "FriendUIController");
     AddController<MailUIController>(controllers, "MailUIController");
     AddController<PlayerRankUIController>(controllers, "PlayerRankUIController");
+    AddController<TeamUIController>(controllers, "TeamUIController");
     UIJumpTargets::RegisterWindow<MailUI>("MailUI");
     UIJumpTargets::Register("FriendUI", [](std::span<const uint32_t>, std::function<void()> onOpened) {
         FriendUIController::ShowFriendUI(FriendUITabType::Friend);
@@ -107,6 +116,9 @@ bool SocialWiring::TourStep() {
         {"report", "ReportPlayerUI", [] { OpenReport(0, nullptr); }},
         {"mail", "MailUI", [] { UIJumpTargets::Open("MailUI", {}); }},
         {"ranking", "PlayerRankUI", [] { OpenRanking(); }},
+        {"team invitations", "InviteFriendUI", [] {
+             if (auto* e = GameEvent::Get<ITeamUI>()) e->ShowTeamInviteInfoUI(true);
+         }},
     });
     return tour.Step();
 }

@@ -3,6 +3,7 @@
 // application is pushed to its target when he is online, an accepted one puts both roles on each
 // other's list and pushes both their friend lists. Every role's mailbox starts with two sample mails
 // (one with gold attached); a claim grants the attachment once. Rankings are computed from all roles.
+// A chapter box is claimed once per level, time and boss count.
 #include <nlohmann/json.hpp>
 
 #include <algorithm>
@@ -11,7 +12,9 @@
 
 #include "protocol/package/CSPkg.h"
 #include "protocol/schema/Constants.h"
+#include "config/schema/DailyEliteChallenge.h"
 #include "protocol/schema/Friend.h"
+#include "protocol/schema/LevelExtras.h"
 #include "protocol/schema/MailMission.h"
 #include "protocol/schema/PlayerRank.h"
 #include "protocol/schema/Rank.h"
@@ -23,6 +26,7 @@
 #include "testing/gameserver/PlayerModel.h"
 #include "testing/gameserver/RoleStore.h"
 #include "testing/gameserver/ServerHandlers.h"
+#include "testing/gameserver/StandInTables.h"
 
 namespace StandIn {
 
@@ -498,6 +502,36 @@ void AnswerRank(Request& req) {
     });
 }
 
+// ---- chapter boxes
+
+// A box of the level's table rows, claimed once; its booty is granted and the box's time pushed.
+void AnswerLevelBox(Request& req) {
+    PlayerModel* self = req.Player();
+    if (self == nullptr) return req.ReplyResult(kNoRole);
+    const net::CSAwardLevelBoxReq& in = *req.Pkg().Body->AwardLevelBoxReq();
+    const ResDef::LevelBoxConfig* box = nullptr;
+    for (const auto& row : req.Tables().Config<ResDef::LevelBoxConfig>())
+        if (static_cast<int32_t>(row->LevelID) == in.LevelID && static_cast<int32_t>(row->BossCnt) == in.BossCnt && row->LevelTime == in.LevelTime)
+            box = row.get();
+    if (box == nullptr) return req.ReplyResult(kSocialRefused);
+    nlohmann::json& boxes = self->Feature("levelBoxes");
+    const std::string key = std::to_string(in.LevelID) + "_" + std::to_string(in.LevelTime) + "_" + std::to_string(in.BossCnt);
+    if (boxes.contains(key)) return req.ReplyResult(kMailTaken);
+    boxes[key] = req.Now();
+    net::CSBootyAwardList awards;
+    const uint32_t parts = GrantBootyRows(*self, req.Tables(), static_cast<uint32_t>(box->RewardID), req.Now(), awards);
+    req.Changed(parts);
+    req.Reply([&awards](net::CSPkgBody& body) { awards.CopyTo(body.AwardLevelBoxRes()->BootyAwardList); });
+    req.Push(netMacros::CS_CMD_NOTIFY_LEVEL_BOX_DATA, [&in, &req](net::CSPkgBody& body) {
+        net::CSNotifyLevelBoxData& n = *body.NotifyLevelBoxData();
+        n.LevelBoxCount = 1;
+        n.LevelBoxList[0].LevelID = in.LevelID;
+        n.LevelBoxList[0].LevelTime = in.LevelTime;
+        n.LevelBoxList[0].BossCnt = in.BossCnt;
+        n.LevelBoxList[0].AwardTime = req.Now();
+    });
+}
+
 }  // namespace
 
 void RegisterSocialHandlers(HandlerRegistry& registry) {
@@ -520,6 +554,7 @@ void RegisterSocialHandlers(HandlerRegistry& registry) {
     registry.Add(netMacros::CS_CMD_MAIL_GET_ATTACH_REQ, AnswerMailAttach);
     registry.Add(netMacros::CS_CMD_MAIL_GET_ALL_ATTACH_REQ, AnswerMailAttachAll);
     registry.Add(netMacros::CS_CMD_GET_PLAYER_RANK_REQ, AnswerRank);
+    registry.Add(netMacros::CS_CMD_AWARD_LEVEL_BOX_REQ, AnswerLevelBox);
     // Unread mail is announced at role entry, as new mail is.
     registry.AddRoleEnterPush([](Request& req) {
         PlayerModel* self = req.Player();
