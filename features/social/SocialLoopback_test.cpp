@@ -7,6 +7,7 @@
 #include <iostream>
 #include <memory>
 #include <string>
+#include <tuple>
 
 #include "engine/SceneObject.h"
 #include "engine/testing/UiFixture.h"
@@ -42,18 +43,15 @@ protected:
         options.encKey = kSocialLoopKey;
         options.answerRoles = true;
         server = std::make_unique<GameServerStandIn>(options);
-        GameServerStandIn::Role a;
-        a.roleId = Player().roleid;
-        a.name = "Tester";
-        a.createTime = 1600000000;
-        a.level = 3;
-        server->SetRole(kSocialUinA, a);
-        GameServerStandIn::Role b;
-        b.roleId = kBee;
-        b.name = "Bee";
-        b.createTime = 1600000000;
-        b.level = 7;
-        server->SetRole(kSocialUinB, b);
+        // The player at level 3 and the other role at level 7, so the ranking has an order.
+        for (const auto& [uin, roleId, name, level] : {std::tuple{kSocialUinA, Player().roleid, "Tester", 3}, std::tuple{kSocialUinB, kBee, "Bee", 7}}) {
+            GameServerStandIn::Role role;
+            role.roleId = roleId;
+            role.name = name;
+            role.createTime = kNow - 86400;
+            role.level = static_cast<uint16_t>(level);
+            server->SetRole(uin, role);
+        }
         auto* factory = Engine::SceneObject::Create("factory")->AddComponent<WukGame::GameClientFactoryImp>();
         WukGame::DGameClientFactory::RegistImp(factory);
         if (GameClient::Instance().Connection() == nullptr) GTEST_SKIP() << "the client was first used before this test: run it alone";

@@ -83,7 +83,7 @@ void DestroyTimer(GameTimerHandle& timer) {
 }
 
 template <class Row>
-void FillRows(UIWindowBase& page, std::vector<Row*>& rows, const ContactsList& list, Engine::Transform* parent, Engine::SceneObject* tmpl) {
+void FillRefreshRows(UIWindowBase& page, std::vector<Row*>& rows, const ContactsList& list, Engine::Transform* parent, Engine::SceneObject* tmpl) {
     page.AdjustIconNum(&rows, static_cast<int>(list.size()), parent, tmpl);
     for (size_t i = 0; i < rows.size() && i < list.size(); ++i)
         if (rows[i]) rows[i]->RefreshData(list[i]);
@@ -234,7 +234,7 @@ void FriendListPage::OnDestroy() { DestroyTimer(m_waitTimer); }
 
 void FriendListPage::RefreshPage() {
     FriendMgr& friends = Friends();
-    FillRows(*this, m_rows, friends.GetFriendListData(), m_tfFriendContent.get(), m_itemFriend.get());
+    FillRefreshRows(*this, m_rows, friends.GetFriendListData(), m_tfFriendContent.get(), m_itemFriend.get());
     SetShown(m_goNoInfo.get(), friends.GetFriendListData().empty());
     const uint32_t sendLimit = Cfg().GetSendMaxCnt();
     const uint32_t dailyMax = Cfg().GetMaxGetTiLi();
@@ -287,10 +287,7 @@ void FriendApplyItem::BindMemberProperty() {
 }
 
 void FriendApplyPage::ScriptGenerator() {
-    m_textFriendNum = FindChildComponent<Engine::Text>("BG/FriendNum/m_textFriendNum");
-    m_tfFriendApplyContent = FindChild("BG/m_scrollFriendApplyList/Viewport/m_tfFriendApplyContent");
-    if (Engine::Transform* t = FindChild("BG/m_scrollFriendApplyList/Viewport/m_tfFriendApplyContent/m_itemFriend")) m_itemFriend = t->sceneObject();
-    m_goNoInfo = FindChild("BG/m_scrollFriendApplyList/m_goNoInfo");
+    BindList("m_scrollFriendApplyList", "m_tfFriendApplyContent");
     m_btnRejectAll = FindChildComponent<Engine::Button>("BG/BottomBtnNode/m_btnRejectAll");
     m_btnAcceptAll = FindChildComponent<Engine::Button>("BG/BottomBtnNode/m_btnAcceptAll");
 }
@@ -308,18 +305,13 @@ void FriendApplyPage::AnswerAll(int32_t proc) {
 void FriendApplyPage::RegisterEvent() { AddUIEvent(IFriendUI_Event::UpdateFriendData(), this, &FriendApplyPage::UpdateApplyList); }
 
 void FriendApplyPage::OnCreate() {
-    SetShown(m_itemFriend.get(), false);
+    HideTemplate();
     UpdateApplyList();
 }
 
+// The player's friends against the limit: whether he can still accept.
 void FriendApplyPage::UpdateApplyList() {
-    const ContactsList& list = Friends().GetFriendApplyData();
-    SetShown(m_goNoInfo.get(), list.empty());
-    // The player's friends against the limit: whether he can still accept.
-    SetText(m_textFriendNum.get(), TF(kTextFriendCount, static_cast<uint32_t>(Friends().GetFriendCnt()), Cfg().GetFriendMaxLimitCnt()));
-    AdjustIconNum(&m_rows, static_cast<int>(list.size()), m_tfFriendApplyContent.get(), m_itemFriend.get());
-    for (size_t i = 0; i < m_rows.size() && i < list.size(); ++i)
-        if (m_rows[i]) m_rows[i]->RefreshContact(list[i]);
+    FillRows(Friends().GetFriendApplyData(), TF(kTextFriendCount, static_cast<uint32_t>(Friends().GetFriendCnt()), Cfg().GetFriendMaxLimitCnt()));
 }
 
 // ---- add
@@ -413,27 +405,17 @@ void FriendBlackItem::BindMemberProperty() {
     });
 }
 
-void FriendBlackPage::ScriptGenerator() {
-    m_textFriendNum = FindChildComponent<Engine::Text>("BG/FriendNum/m_textFriendNum");
-    m_tfFrienBlackdContent = FindChild("BG/m_scrollFriendBlack/Viewport/m_tfFrienBlackdContent");
-    if (Engine::Transform* t = FindChild("BG/m_scrollFriendBlack/Viewport/m_tfFrienBlackdContent/m_itemFriend")) m_itemFriend = t->sceneObject();
-    m_goNoInfo = FindChild("BG/m_scrollFriendBlack/m_goNoInfo");
-}
+void FriendBlackPage::ScriptGenerator() { BindList("m_scrollFriendBlack", "m_tfFrienBlackdContent"); }
 
 void FriendBlackPage::RegisterEvent() { AddUIEvent(IFriendUI_Event::UpdateFriendData(), this, &FriendBlackPage::RefreshBlackList); }
 
 void FriendBlackPage::OnCreate() {
-    SetShown(m_itemFriend.get(), false);
+    HideTemplate();
     RefreshBlackList();
 }
 
 void FriendBlackPage::RefreshBlackList() {
-    const ContactsList& list = Friends().GetFriendBlackData();
-    SetText(m_textFriendNum.get(), TF(kTextBlackCount, static_cast<uint32_t>(Friends().GetBlackFriendCnt()), Cfg().GetBlackMaxLimitCnt()));
-    SetShown(m_goNoInfo.get(), list.empty());
-    AdjustIconNum(&m_rows, static_cast<int>(list.size()), m_tfFrienBlackdContent.get(), m_itemFriend.get());
-    for (size_t i = 0; i < m_rows.size() && i < list.size(); ++i)
-        if (m_rows[i]) m_rows[i]->RefreshContact(list[i]);
+    FillRows(Friends().GetFriendBlackData(), TF(kTextBlackCount, static_cast<uint32_t>(Friends().GetBlackFriendCnt()), Cfg().GetBlackMaxLimitCnt()));
 }
 
 // ---- the window
@@ -547,7 +529,7 @@ void FriendTiLiPage::OnDestroy() { DestroyTimer(m_waitTimer); }
 void FriendTiLiPage::RefreshPage() {
     FriendMgr& friends = Friends();
     Engine::Transform* parent = m_itemFriend && m_itemFriend->transform() ? m_itemFriend->transform()->parent() : nullptr;
-    FillRows(*this, m_rows, friends.GetFriendTiLiData(), parent, m_itemFriend.get());
+    FillRefreshRows(*this, m_rows, friends.GetFriendTiLiData(), parent, m_itemFriend.get());
     const uint32_t n = friends.CanReceiveTiLiCnt();
     const std::string count = n != 0 ? "<color=#46ad2a>" + std::to_string(n) + "</color>" : "<color=#c5543e>0</color>";
     SetText(m_textCanReceiveNum.get(), TF(kTextCanReceive, count));

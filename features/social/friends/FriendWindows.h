@@ -102,23 +102,51 @@ public:
     Engine::Ref<Engine::Button> m_btnNo, m_btnYes;
 };
 
-class FriendApplyPage : public ChildPageBase {
+// The application and block pages: a count line and one contact row per listed player.
+template <class Row>
+class FriendRowsPage : public ChildPageBase {
+public:
+    const std::vector<Row*>& Rows() const { return m_rows; }
+
+    Engine::Ref<Engine::Text> m_textFriendNum;
+    Engine::Ref<Engine::Transform> m_tfContent, m_goNoInfo;
+    Engine::Ref<Engine::SceneObject> m_itemFriend;
+
+protected:
+    // Binds the count line and the list under `list` ("BG/<list>/Viewport/<content>").
+    void BindList(const std::string& list, const std::string& content) {
+        m_textFriendNum = FindChildComponent<Engine::Text>("BG/FriendNum/m_textFriendNum");
+        const std::string contentPath = "BG/" + list + "/Viewport/" + content;
+        m_tfContent = FindChild(contentPath);
+        if (Engine::Transform* t = FindChild(contentPath + "/m_itemFriend")) m_itemFriend = t->sceneObject();
+        m_goNoInfo = FindChild("BG/" + list + "/m_goNoInfo");
+    }
+    void FillRows(const ContactsList& list, const std::string& countText) {
+        if (m_textFriendNum) m_textFriendNum->SetText(countText);
+        if (m_goNoInfo && m_goNoInfo->sceneObject()) m_goNoInfo->sceneObject()->SetActive(list.empty());
+        AdjustIconNum(&m_rows, static_cast<int>(list.size()), m_tfContent.get(), m_itemFriend.get());
+        for (size_t i = 0; i < m_rows.size() && i < list.size(); ++i)
+            if (m_rows[i]) m_rows[i]->RefreshContact(list[i]);
+    }
+    void HideTemplate() {
+        if (m_itemFriend) m_itemFriend->SetActive(false);
+    }
+
+    std::vector<Row*> m_rows;
+};
+
+class FriendApplyPage : public FriendRowsPage<FriendApplyItem> {
 public:
     void ScriptGenerator() override;
     void BindMemberProperty() override;
     void RegisterEvent() override;
     void OnCreate() override;
     void UpdateApplyList();
-    const std::vector<FriendApplyItem*>& Rows() const { return m_rows; }
 
-    Engine::Ref<Engine::Text> m_textFriendNum;
-    Engine::Ref<Engine::Transform> m_tfFriendApplyContent, m_goNoInfo;
-    Engine::Ref<Engine::SceneObject> m_itemFriend;
     Engine::Ref<Engine::Button> m_btnRejectAll, m_btnAcceptAll;
 
 private:
     void AnswerAll(int32_t proc);
-    std::vector<FriendApplyItem*> m_rows;
 };
 
 class FriendAddItem : public FriendContactRow {
@@ -165,20 +193,12 @@ public:
     Engine::Ref<Engine::Button> m_btnDelete;
 };
 
-class FriendBlackPage : public ChildPageBase {
+class FriendBlackPage : public FriendRowsPage<FriendBlackItem> {
 public:
     void ScriptGenerator() override;
     void RegisterEvent() override;
     void OnCreate() override;
     void RefreshBlackList();
-    const std::vector<FriendBlackItem*>& Rows() const { return m_rows; }
-
-    Engine::Ref<Engine::Text> m_textFriendNum;
-    Engine::Ref<Engine::Transform> m_tfFrienBlackdContent, m_goNoInfo;
-    Engine::Ref<Engine::SceneObject> m_itemFriend;
-
-private:
-    std::vector<FriendBlackItem*> m_rows;
 };
 
 class FriendUI : public UIWindow {
