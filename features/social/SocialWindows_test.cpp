@@ -139,6 +139,16 @@ TEST_F(SocialWindowsTest, MailBodiesBreakLinesOnlyInTheMailboxAndLinksOpenOnlyWe
     ASSERT_NE(single, nullptr);
     single->RefreshData(detail);
     EXPECT_NE(single->Pane().m_txtContent->text().find("\\n"), std::string::npos);
+    // An attachment item the tables do not know is left out of the icons.
+    detail->AttachData.AwardItemCnt = 2;
+    detail->AttachData.AwardItem[0].AwardItemType = static_cast<int32_t>(net::BootyItemType::BOOTY_ITEM_TYPE_GOLD);
+    detail->AttachData.AwardItem[0].AwardItemCnt = 50;
+    detail->AttachData.AwardItem[1].AwardItemType = static_cast<int32_t>(net::BootyItemType::BOOTY_ITEM_TYPE_GOODS);
+    detail->AttachData.AwardItem[1].AwardItemID = 987654;
+    detail->AttachData.AwardItem[1].AwardItemCnt = 1;
+    box->RefreshData(detail);
+    EXPECT_TRUE(Shown(box->Pane().m_goReward.get()));
+    EXPECT_EQ(box->Pane().m_rewardList.size(), 1u);
     for (const char* address : {"javascript:alert(1)", "file:///etc/passwd", ""}) {
         MailLinkParam link;
         link.InitParam(address, {});

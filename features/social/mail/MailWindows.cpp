@@ -97,14 +97,19 @@ void MailDetailPane::Show(UIWindowBase& owner, const std::shared_ptr<net::CSMail
     else
         SetText(m_textBody.get(), body);
     const net::CSBootyAwardList& awards = detail->AttachData;
-    const int count = std::clamp(awards.AwardItemCnt, 0, static_cast<int32_t>(awards.AwardItem.size()));
-    m_HasReward = count > 0;
+    m_HasReward = awards.AwardItemCnt > 0;
     SetShown(m_goReward.get(), m_HasReward);
     if (m_HasReward) {
-        owner.AdjustIconNum(&m_rewardList, count, m_tfRewardRoot.get());
-        for (size_t i = 0; i < m_rewardList.size(); ++i) {
+        // An item the tables do not know is logged and left out.
+        const std::vector<std::unique_ptr<BootyBaseShowData>> shown = RewardItem::KnownRewards(awards, "mail attachment");
+        owner.AdjustIconNum(&m_rewardList, static_cast<int>(shown.size()), m_tfRewardRoot.get());
+        RewardItemArgs args;
+        args.bindClickEvent = true;
+        args.showQualityBoxEffect = true;
+        args.showEquipBoxEffect = true;
+        for (size_t i = 0; i < m_rewardList.size() && i < shown.size(); ++i) {
             if (m_rewardList[i] == nullptr) continue;
-            m_rewardList[i]->InitItem(&awards.AwardItem[i], true, true);
+            m_rewardList[i]->InitItem(shown[i].get(), args);
             m_rewardList[i]->SetGot(detail->AttachFetched != 0, 1);
         }
         SetShown(m_btnReceive.get(), detail->AttachFetched == 0);

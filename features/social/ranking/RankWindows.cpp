@@ -7,6 +7,7 @@
 #include "config/mgr/ConfigHooks.h"
 #include "config/mgr/HeroConfigMgr.h"
 #include "config/mgr/PlayerExpConfigMgr.h"
+#include "core/app/DLogger.h"
 #include "core/events/GameEvent.h"
 #include "core/events/schema/UIEventsAToH.h"
 #include "core/events/schema/UIEventsHToZ.h"
@@ -187,6 +188,8 @@ void RankUIItem::SetValues() {
         if (const ResDef::ChapterConfig* chapter = LevelCfgMgr::Instance().GetChapterCfg(static_cast<int32_t>(low(p0)))) {
             SetText(m_textUpValue.get(), std::to_string(chapter->ChapterNum) + "-" + std::to_string(low(p1) % 10));
             SetShown(m_textLowValue.get(), false);
+        } else {
+            DLogger::Warning("rank row: no chapter {0}, its progress is not shown", low(p0));
         }
     }
     if (In(t, {204, 302}) && n >= 1) SetText(m_textMidValue.get(), std::to_string(p0) + "级");
@@ -197,6 +200,8 @@ void RankUIItem::SetValues() {
     if (Id(t) == 206 && n >= 1) {
         if (const ResDef::ClimbTowerConfig* tower = ClimbTowerCfgMgr::Instance().GetClimbTowerConfig(static_cast<int32_t>(p0)))
             SetText(m_textCbChp.get(), tower->TowerName + TextConfigMgr::Instance().GetText(kTextStoryNum, tower->StoryNum));
+        else
+            DLogger::Warning("rank row: no tower level {0}, its stage is not shown", p0);
     }
     if (Id(t) == 207 && n >= 1) SetText(m_textEliteStar.get(), std::to_string(p0));
     if (Id(t) == 205 && n >= 1) SetText(m_textDailyValue.get(), std::to_string(low(p0)));
@@ -204,6 +209,8 @@ void RankUIItem::SetValues() {
         SetText(m_textTeamFight.get(), Units(p0));
         if (const ResDef::HeroBaseConfig* heroCfg = HeroConfigMgr::Instance().GetHeroBaseConfig(low(p1)))
             SetText(m_textTeamHeroName.get(), "[" + heroCfg->Name + "]");
+        else
+            DLogger::Warning("rank row: no hero {0}, its name is not shown", low(p1));
     }
 }
 
