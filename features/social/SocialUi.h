@@ -10,8 +10,15 @@
 #include "engine/SceneObject.h"
 #include "engine/ui/Selectable.h"
 #include "engine/ui/Text.h"
+#include "features/main/MainScreenHooks.h"
 
 namespace KyvGame::SocialUi {
+
+// The tab sound the social windows play when they open.
+inline constexpr uint32_t kSoundTabLan = 307;
+inline void PlayTabSound() {
+    if (MainScreenHooks::PlayUISound) MainScreenHooks::PlayUISound(kSoundTabLan);
+}
 
 inline std::string T(int32_t id) { return TextConfigMgr::Instance().GetText(id); }
 

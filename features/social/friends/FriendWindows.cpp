@@ -441,6 +441,7 @@ void FriendUI::OnCreate() {
     m_switchPageMgr->CreatTab<SwitchTabItem>(static_cast<int>(FriendUITabType::Friend), m_itemTab.get(), true, true);
     for (int tab = 0; tab <= static_cast<int>(FriendUITabType::Black); ++tab) m_switchPageMgr->SetTabRedNode(tab, false);
     RefreshRed();
+    PlayTabSound();
 }
 
 void FriendUI::RefreshRed() {

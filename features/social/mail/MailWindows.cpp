@@ -234,6 +234,7 @@ void MailUI::RegisterEvent() {
 
 void MailUI::OnCreate() {
     Mail().QueryMailList();
+    PlayTabSound();
     SetShown(m_btnDeleteAll.get(), false);
     SetShown(m_btnReceiveAll.get(), false);
 }

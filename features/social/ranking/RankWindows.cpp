@@ -365,6 +365,7 @@ void PlayerRankUI::RegisterEvent() {
 void PlayerRankUI::OnCreate() {
     PlayerRankDataMgr::Instance().ClearALLRank();
     SetShown(m_itemTab.get(), false);
+    PlayTabSound();
 }
 
 void PlayerRankUI::OnDestroy() { PlayerRankDataMgr::Instance().ClearALLRank(); }
