@@ -241,5 +241,53 @@ TEST_F(SocialLoopbackTest, ARankingPageIsRead) {
     EXPECT_EQ(Count(netMacros::CS_CMD_GET_PLAYER_RANK_REQ), 1u);
 }
 
+
+TEST_F(SocialLoopbackTest, ABlockedPlayerIsUnblockedFromTheBlockPage) {
+    FriendNetMsgMgr::Instance().SetFriendBlackReq(kBee);
+    ASSERT_TRUE(Pump([this] { return Friends().IsBlack(kBee); }));
+    EXPECT_EQ(Received(netMacros::CS_CMD_ADD_BLACK_LIST_REQ)->Body->AddBlackListReq()->RoleID, kBee);
+    FriendUI* ui = OpenFriends();
+    ASSERT_NE(ui, nullptr);
+    FriendBlackPage* black = ShowTab<FriendBlackPage>(ui, FriendUITabType::Black);
+    ASSERT_NE(black, nullptr);
+    ASSERT_EQ(black->Rows().size(), 1u);
+    EXPECT_TRUE(HasText(black->gameObject(), "Bee"));
+    Press(black->Rows()[0]->m_btnDelete.get());
+    ASSERT_TRUE(Pump([this] { return !Friends().IsBlack(kBee); }));
+    EXPECT_EQ(Received(netMacros::CS_CMD_DEL_BLACK_LIST_REQ)->Body->DelBlackListReq()->RoleID, kBee);
+    EXPECT_TRUE(black->Rows().empty());
+    EXPECT_TRUE(Shown(black->m_goNoInfo.get()));
+    // Unblocking someone not blocked is refused: the tip, and nothing changes.
+    const size_t tips = shownTips.size();
+    FriendNetMsgMgr::Instance().FriendDelBlackReq(kBee);
+    ASSERT_TRUE(Pump([this, tips] { return shownTips.size() > tips; }));
+    EXPECT_EQ(shownTips.back(), Text(20190011));
+    EXPECT_FALSE(Friends().IsBlack(kBee));
+}
+
+TEST_F(SocialLoopbackTest, AFriendsStaminaGiftIsCollectedFromHisRow) {
+    // Friends first: the other role applies and the player accepts.
+    other->Send(netMacros::CS_CMD_FRIEND_APPLY_REQ, [](net::CSPkgBody& body) { body.FriendApplyReq()->ApplyRoleID = 4242; });
+    ASSERT_TRUE(Pump([this] { return Friends().CheckApplyRedNode(); }));
+    FriendNetMsgMgr::Instance().HandleFriendAddReq(kBee, static_cast<int32_t>(net::ApplyProcEnum::APPLY_PROC_PASS));
+    ASSERT_TRUE(Pump([this] { return Friends().IsFriend(kBee); }));
+    // He sends a gift: the stamina list shows it waiting, and the row's get button collects it.
+    other->Send(netMacros::CS_CMD_FRIEND_SEND_TILI_REQ, [](net::CSPkgBody& body) { body.FriendSendTiLiReq()->RoleID = 4242; });
+    ASSERT_TRUE(Pump([this] { return Friends().CheckTiLiRedNode(); }));
+    FriendUI* ui = OpenFriends();
+    ASSERT_NE(ui, nullptr);
+    FriendListPage* list = ui->Pages()->GetChildPage<FriendListPage>();
+    ASSERT_TRUE(list != nullptr && list->Rows().size() == 1);
+    EXPECT_TRUE(Shown(list->m_goReceiveTiLiRedPoint.get()));
+    Press(list->Rows()[0]->m_btnGet.get());
+    ASSERT_TRUE(Pump([this] { return TipShown(Text(20190028)); }));
+    auto req = Received(netMacros::CS_CMD_FRIEND_GET_TILI_REQ);
+    EXPECT_EQ(req->Body->FriendGetTiLiReq()->RoleID, kBee);
+    EXPECT_EQ(req->Body->FriendGetTiLiReq()->IsOneClick, 0);
+    ASSERT_TRUE(Pump([this] { return !Friends().CheckTiLiRedNode(); }));
+    EXPECT_EQ(Friends().todayGetLitiVal(), 1u);
+    EXPECT_FALSE(Shown(list->m_goReceiveTiLiRedPoint.get()));
+}
+
 }  // namespace
 }  // namespace KyvGame::SocialTest
