@@ -22,6 +22,7 @@
     X(SummonEvent)   \
     X(Equipment)     \
     X(Chat)          \
+    X(Social)        \
     X(Gm)
 
 namespace StandIn {

@@ -177,7 +177,7 @@ TEST_F(GameServerTest, ANewRoleLogsInWithItsModelThenTheTimeCurrenciesAndHeroes)
     // quick buys, gold shop, charge records, ladder prices and the refresh counters of its two shops;
     // the unfinished guides, the beginner tasks; the welfare's first charge, target gifts, daily offers,
     // super-welfare gifts and revelry; the missions; the challenge activities with their times, the
-    // climb tower and the daily challenge; the summon's pools; the badges).
+    // climb tower and the daily challenge; the summon's pools; the badges; the unread mail).
     EXPECT_EQ(pushes, (std::vector<uint16_t>{
                           netMacros::CS_CMD_NOTIFY_SVR_TIME, netMacros::CS_CMD_NOTIFY_CURRENCY_DATA, netMacros::CS_CMD_HERO_DATA,
                           netMacros::CS_CMD_FIGHT_PLAN_DATA, netMacros::CS_CMD_NOTIFY_HERO_ZHENRONG_BOOTY_RECORD,
@@ -224,7 +224,8 @@ TEST_F(GameServerTest, ANewRoleLogsInWithItsModelThenTheTimeCurrenciesAndHeroes)
                           netMacros::CS_CMD_NOTIFY_TASK_STANDARD_DATA, netMacros::CS_CMD_NOTIFY_LEVEL_LIMIT_GIFT_CFG,
                           netMacros::CS_CMD_NOTIFY_LEVEL_LIMIT_GIFT_DATA,
                           // The equipment with the pills.
-                          netMacros::CS_EQUIP_DATA_NOTIFY, netMacros::CS_CMD_NOTIFY_DANYAO_USE_DATA}));
+                          netMacros::CS_EQUIP_DATA_NOTIFY, netMacros::CS_CMD_NOTIFY_DANYAO_USE_DATA,
+                          netMacros::CS_CMD_MAIL_QUERY_NEW_NUM_RES}));
 
     server->SetServerTime(1700000500);
     ASSERT_TRUE(server->PushServerTime());

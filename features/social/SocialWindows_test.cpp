@@ -1,0 +1,220 @@
+// The social windows over their templates, without a server: the friend list's collect wait and
+// offline texts, the stamina window's count, the report window's reasons, the mailbox's expiry, line
+// breaks and links, the ranking rows, and the team invitations' lifetimes.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+#include "features/social/SocialTestUtil.h"
+#include "features/social/friends/FriendWindows.h"
+#include "features/social/friends/ReportPlayerUI.h"
+#include "features/social/mail/MailWindows.h"
+#include "features/social/ranking/RankWindows.h"
+#include "features/social/team/TeamSys.h"
+#include "protocol/schema/PlayerRank.h"
+
+namespace KyvGame::SocialTest {
+namespace {
+
+class SocialWindowsTest : public SocialFixture {
+protected:
+    void TearDown() override {
+        TeamSys::Instance().ClearData();
+        SocialFixture::TearDown();
+    }
+    template <class T>
+    T* OpenWindow() {
+        Mgr().ShowWindowAsync<T>(nullptr, false, false);
+        Frames(3);
+        return Window<T>();
+    }
+    static void MailList(const std::vector<Header>& headers) {
+        auto pkg = Pkg(net::netMacros::CS_CMD_MAIL_QUERY_LIST_RES);
+        pkg->Body->MailQueryListRes()->MailCount = static_cast<int32_t>(headers.size());
+        for (size_t i = 0; i < headers.size(); ++i) FillHeader(headers[i], pkg->Body->MailQueryListRes()->MailListData[i]);
+        Mail().OnQueryMailList(CSMsgResult::NoError, pkg.get());
+    }
+};
+
+TEST_F(SocialWindowsTest, TheFriendListRefusesASecondCollectForFourTicks) {
+    auto* ui = OpenWindow<FriendUI>();
+    ASSERT_NE(ui, nullptr);
+    FriendListPage* page = ui->Pages()->GetChildPage<FriendListPage>();
+    ASSERT_NE(page, nullptr);
+    // No friends: the empty node, and the one-key give refuses.
+    EXPECT_TRUE(Shown(page->m_goNoInfo.get()));
+    Press(page->m_btnOneKeyGive.get());
+    EXPECT_EQ(shownTips.back(), Text(20190031));
+    Press(page->m_btnReceiveTiLi.get());
+    EXPECT_FALSE(page->CanGet());
+    Press(page->m_btnReceiveTiLi.get());
+    EXPECT_EQ(shownTips.back(), Text(21041346));
+    // The one-second timer: three ticks still refuse, the fourth allows.
+    Frames(17, 0.2f);
+    EXPECT_FALSE(page->CanGet());
+    Frames(5, 0.2f);
+    EXPECT_TRUE(page->CanGet());
+}
+
+TEST_F(SocialWindowsTest, FriendRowsTellHowLongAgoAndWhatTheButtonsAllow) {
+    struct Case {
+        int64_t ago;
+        int32_t text;
+        int64_t arg;
+    };
+    for (const Case& c : {Case{3599, 21042950, 59}, Case{3600, 21042951, 1}, Case{86400, 21042952, 1}})
+        EXPECT_EQ(FriendListItem::OfflineText(static_cast<uint32_t>(kNow - c.ago)), TextConfigMgr::Instance().GetText(c.text, c.arg)) << c.ago;
+    // The day's sending done: every send button dark, with the give text and no tick.
+    Friends().UpdateFriendData(*FriendList({{1, "a", true}, {2, "b", false}}, 1, 20));
+    auto* ui = OpenWindow<FriendUI>();
+    FriendListPage* page = ui ? ui->Pages()->GetChildPage<FriendListPage>() : nullptr;
+    ASSERT_NE(page, nullptr);
+    ASSERT_EQ(page->Rows().size(), 2u);
+    for (FriendListItem* row : page->Rows()) {
+        EXPECT_EQ(row->m_textTiLiText->text(), Text(21042844));
+        EXPECT_FALSE(Shown(row->m_goTiLiImage.get()));
+    }
+    EXPECT_EQ(page->Rows()[0]->m_textStateDesc->text(), Text(21042949));
+    EXPECT_EQ(page->m_textFriendNum->text(), TextConfigMgr::Instance().GetText(20190024, 2u, 50u));
+}
+
+TEST_F(SocialWindowsTest, TheStaminaWindowCountsWhatIsLeftToCollect) {
+    Friends().UpdateFriendData(*FriendList({{1}}, 1, 0, 20));
+    Friends().UpdateFriendTiLiList(*TiLiList({{1, 1, 0}}));
+    auto* ui = OpenWindow<FriendTiLiPage>();
+    ASSERT_NE(ui, nullptr);
+    EXPECT_EQ(ui->m_textCanReceiveNum->text(), TextConfigMgr::Instance().GetText(20190030, "<color=#c5543e>0</color>"));
+    EXPECT_TRUE(Shown(ui->m_btnNotActiveOneKey.get()));
+    EXPECT_FALSE(Shown(ui->m_btnOneKeyReceive.get()));
+    // A new day's counters: the gift can be collected.
+    Friends().UpdateFriendData(*FriendList({{1}}, 1, 0, 0));
+    EXPECT_EQ(ui->m_textCanReceiveNum->text(), TextConfigMgr::Instance().GetText(20190030, "<color=#46ad2a>20</color>"));
+    EXPECT_TRUE(Shown(ui->m_btnOneKeyReceive.get()));
+    EXPECT_FALSE(Shown(ui->m_btnNotActiveOneKey.get()));
+    ASSERT_EQ(ui->Rows().size(), 1u);
+    EXPECT_EQ(ui->Rows()[0]->m_textTiLi->text(), "x5");
+}
+
+TEST_F(SocialWindowsTest, TheReportWindowPreselectsTheFirstReasonAndClosesOnReport) {
+    auto* ui = OpenWindow<ReportPlayerUI>();
+    ASSERT_NE(ui, nullptr);
+    ui->Init(7, nullptr);
+    ASSERT_EQ(ui->Rows().size(), 3u);
+    EXPECT_EQ(ui->ReportId(), 1u);
+    EXPECT_TRUE(ui->Rows()[0]->m_toggleSelect->isOn());
+    ui->Rows()[2]->m_toggleSelect->SetIsOn(true);
+    EXPECT_EQ(ui->ReportId(), 2u);
+    EXPECT_EQ(std::count_if(ui->Rows().begin(), ui->Rows().end(), [](ReportInfoItem* r) { return r->m_toggleSelect->isOn(); }), 1);
+    Press(ui->m_btnReport.get());
+    Frames(3);
+    EXPECT_EQ(Window<ReportPlayerUI>(), nullptr);
+}
+
+TEST_F(SocialWindowsTest, TheMailboxDropsExpiredMailAndShowsTheCount) {
+    MailList({{1, 500, 0, false, false, kNow - 1}, {2, 400, 0, false, false, kNow - 5}, {3, 300}, {4, 200, 0, false, false, kNow + 100}});
+    auto* ui = OpenWindow<MailUI>();
+    ASSERT_NE(ui, nullptr);
+    ui->RefreshMailList();
+    ASSERT_EQ(ui->Rows().size(), 2u);
+    EXPECT_EQ(Mail().GetMailList().size(), 2u);
+    EXPECT_EQ(ui->m_textNum->text(), G::R(21042768, 2, 100));
+    Mail().OnRoleLogout();
+    ui->RefreshMailList();
+    EXPECT_TRUE(Shown(ui->m_goNoMailBg.get()));
+    EXPECT_FALSE(Shown(ui->m_rectMailDetialRoot.get()));
+    EXPECT_FALSE(Shown(ui->m_btnReceiveAll.get()));
+    EXPECT_FALSE(Shown(ui->m_btnDeleteAll.get()));
+}
+
+TEST_F(SocialWindowsTest, MailBodiesBreakLinesOnlyInTheMailboxAndLinksOpenOnlyWebAddresses) {
+    auto detail = std::make_shared<net::CSMailData>();
+    detail->MailID = 1;
+    detail->Content = "one\\ntwo";
+    auto* box = OpenWindow<MailUI>();
+    ASSERT_NE(box, nullptr);
+    box->RefreshData(detail);
+    EXPECT_EQ(box->Pane().m_txtContent->text().find("\\n"), std::string::npos);
+    EXPECT_FALSE(Shown(box->Pane().m_goReward.get()));
+    auto* single = OpenWindow<MailContentUI>();
+    ASSERT_NE(single, nullptr);
+    single->RefreshData(detail);
+    EXPECT_NE(single->Pane().m_txtContent->text().find("\\n"), std::string::npos);
+    // An attachment item the tables do not know is left out of the icons.
+    detail->AttachData.AwardItemCnt = 2;
+    detail->AttachData.AwardItem[0].AwardItemType = static_cast<int32_t>(net::BootyItemType::BOOTY_ITEM_TYPE_GOLD);
+    detail->AttachData.AwardItem[0].AwardItemCnt = 50;
+    detail->AttachData.AwardItem[1].AwardItemType = static_cast<int32_t>(net::BootyItemType::BOOTY_ITEM_TYPE_GOODS);
+    detail->AttachData.AwardItem[1].AwardItemID = 987654;
+    detail->AttachData.AwardItem[1].AwardItemCnt = 1;
+    box->RefreshData(detail);
+    EXPECT_TRUE(Shown(box->Pane().m_goReward.get()));
+    EXPECT_EQ(box->Pane().m_rewardList.size(), 1u);
+    for (const char* address : {"javascript:alert(1)", "file:///etc/passwd", ""}) {
+        MailLinkParam link;
+        link.InitParam(address, {});
+        link.LinkOnClick();
+        Frames(2);
+        EXPECT_EQ(Window<MailLinkUI>(), nullptr) << address;
+    }
+    MailLinkParam link;
+    link.InitParam("https://example.com/news", {});
+    link.LinkOnClick();
+    Frames(3);
+    EXPECT_NE(Window<MailLinkUI>(), nullptr);
+}
+
+TEST_F(SocialWindowsTest, RankRowsShowTheirPlaceAndValue) {
+    auto* ui = OpenWindow<PlayerRankUI>();
+    ASSERT_NE(ui, nullptr);
+    ui->Refresh();
+    ASSERT_NE(ui->SelfItem(), nullptr);  // made at the first refresh
+    RankUIItem* own = ui->SelfItem();
+    own->Refresh(net::CSRankIDCommonList::RANKID_WORLD_BOSS, nullptr, 0, true);
+    EXPECT_TRUE(Shown(own->m_goNoRank.get()));
+    EXPECT_FALSE(Shown(own->m_imgRankNum.get()));
+    net::CSPlayerRankData entry;
+    entry.BaseDataCnt = 1;
+    entry.BaseDataList[0].RoleName = "Boss slayer";
+    entry.SpecParamCnt = 1;
+    struct Case {
+        uint64_t damage;
+        std::string shown;
+    };
+    for (const Case& c : {Case{99999, "99999"}, Case{100000, TextConfigMgr::Instance().Numdispose(uint64_t{100000}, "{0:0.00}", false)}}) {
+        entry.SpecParam[0] = c.damage;
+        own->Refresh(net::CSRankIDCommonList::RANKID_WORLD_BOSS, &entry, 5, false);
+        EXPECT_EQ(own->m_textDamageValue->text(), c.shown);
+        EXPECT_EQ(own->m_textRankNum->text(), "5");
+        EXPECT_FALSE(Shown(own->m_goNoRank.get()));
+    }
+}
+
+TEST_F(SocialWindowsTest, TeamInvitationsLiveUntilTheirTimeAndAReplacementKeepsItsOwn) {
+    int shownTip = 0, closedTip = 0;
+    GameEvent::AddListener(ITeamUI_Event::ShowInviteTeammateUI(), EventListener::Callable(this, [&shownTip] { ++shownTip; }));
+    GameEvent::AddListener(ITeamUI_Event::CloseInviteTeammateUI(), EventListener::Callable(this, [&closedTip] { ++closedTip; }));
+    TeamSys& team = TeamSys::Instance();
+    auto friendOf = [](uint64_t role) {
+        auto c = std::make_shared<ContactsData>();
+        c->roleId = role;
+        return c;
+    };
+    team.HanldInviteFriendBattleRes(friendOf(7), TeamSys::kChapterTypeNormal);
+    EXPECT_EQ(shownTip, 1);
+    EXPECT_TRUE(team.IsInTeam());
+    EXPECT_TRUE(team.IsWaitingJoin());
+    const int32_t wait = team.GetAllInviteFriendList().front()->m_time - static_cast<int32_t>(kNow);
+    // Half-way the invitation is replaced: the first one's timer must not end the second.
+    ASSERT_EQ(wait, 30);
+    Frames(80, 0.2f);
+    team.HanldInviteFriendBattleRes(friendOf(7), TeamSys::kChapterTypeNormal);
+    Frames(80, 0.2f);
+    EXPECT_TRUE(team.IsInTeam());
+    Frames(80, 0.2f);
+    EXPECT_FALSE(team.IsInTeam());
+    EXPECT_EQ(closedTip, 1);
+    EXPECT_EQ(shownTips.back(), Text(20190018));
+}
+
+}  // namespace
+}  // namespace KyvGame::SocialTest
