@@ -10,6 +10,7 @@
 #include "features/social/friends/ReportPlayerUI.h"
 #include "features/social/mail/MailWindows.h"
 #include "features/social/ranking/RankWindows.h"
+#include "features/main/MainLevelPage.h"
 #include "features/social/team/TeamSys.h"
 #include "protocol/schema/PlayerRank.h"
 
@@ -214,6 +215,18 @@ TEST_F(SocialWindowsTest, TeamInvitationsLiveUntilTheirTimeAndAReplacementKeepsI
     EXPECT_FALSE(team.IsInTeam());
     EXPECT_EQ(closedTip, 1);
     EXPECT_EQ(shownTips.back(), Text(20190018));
+}
+
+TEST_F(SocialWindowsTest, TheInviteTipOpensOnlyForATeamOrAReceivedInvitation) {
+    EXPECT_FALSE(TeamUIController::ShowInviteTip());
+    Frames(3);
+    EXPECT_EQ(Window<MainInviteTipUI>(), nullptr);
+    auto contact = std::make_shared<ContactsData>();
+    contact->roleId = 7;
+    TeamSys::Instance().HanldInviteFriendBattleRes(contact, TeamSys::kChapterTypeNormal);
+    EXPECT_TRUE(TeamUIController::ShowInviteTip());
+    Frames(3);
+    EXPECT_NE(Window<MainInviteTipUI>(), nullptr);
 }
 
 }  // namespace

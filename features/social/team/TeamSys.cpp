@@ -12,7 +12,9 @@
 #include "core/services/CoreHooks.h"
 #include "core/util/TimeUtil.h"
 #include "core/util/WukUtil.h"
+#include "core/services/DPlatform.h"
 #include "features/main/ChapterStartRequests.h"
+#include "features/main/MainLevelPage.h"
 #include "features/social/SocialUi.h"
 #include "net/game/GameClient.h"
 #include "net/game/ProtoUtil.h"
@@ -260,6 +262,27 @@ void TeamUIController::RegUIMessage() {
                            }));
     GameEvent::AddListener(ITeamUI_Event::CloseInviteShock(),
                            EventListener::Callable(this, [](bool isClose) { TeamSys::Instance().CloseInviteShock = isClose; }));
+    GameEvent::AddListener(ITeamUI_Event::ShowInviteTeammateUI(), EventListener::Callable(this, [] { ShowInviteTip(); }));
+    GameEvent::AddListener(ITeamUI_Event::CloseInviteTeammateUI(), EventListener::Callable(this, [] {
+                               if (UIManager* mgr = UISys::Mgr()) mgr->CloseWindow<MainInviteTipUI>();
+                           }));
+    GameEvent::AddListener(ITeamUI_Event::CloseTeamInviteInfoUI(), EventListener::Callable(this, [] {
+                               if (UIManager* mgr = UISys::Mgr()) mgr->CloseWindow<InviteFriendUI>();
+                           }));
+}
+
+bool TeamUIController::ShowInviteTip() {
+    // Never over a running battle.
+    if (BattleSys::Instance().IsInBattle()) return false;
+    const TeamSys& team = TeamSys::Instance();
+    if (!team.IsInTeam() && !team.IsShouDaoYaoQing()) return false;
+    UIManager* mgr = UISys::Mgr();
+    if (mgr == nullptr) return false;
+    mgr->ShowWindowAsync<MainInviteTipUI>([](MainInviteTipUI* tip) {
+        if (tip) tip->Init();
+    }, false, true);
+    if (team.IsShouDaoYaoQing() && !team.CloseInviteShock) WukGame::DPlatform::Vibrate();
+    return true;
 }
 
 }  // namespace KyvGame

@@ -136,6 +136,9 @@ private:
 class TeamUIController : public IUiController, public EventOwner {
 public:
     void RegUIMessage() override;
+    // The main screen's invite tip, outside battles, for a team or a received invitation; a received
+    // one vibrates unless the player switched that off. False when nothing opened.
+    static bool ShowInviteTip();
 };
 
 }  // namespace KyvGame
