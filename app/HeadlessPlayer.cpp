@@ -7,6 +7,7 @@
 #include "app/EquipmentWiring.h"
 #include "app/GuideWiring.h"
 #include "app/StagesWiring.h"
+#include "app/WelfareGiftWiring.h"
 #include "app/MainScreenTour.h"
 #include "app/RunStages.h"
 #include "app/Screenshots.h"
@@ -118,6 +119,7 @@ constexpr bool (*kTours[])() = {
     &BadgeWiring::TourStep,
     &EquipmentWiring::TourStep,
     &ChatWiring::TourStep,
+    &WelfareGiftWiring::TourStep,
     &WidgetsTour::Step,
     &MainScreenTour::Step,
 };

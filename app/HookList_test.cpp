@@ -116,8 +116,6 @@ const std::vector<std::string> kUnanswered = {
     "MainScreenHooks::Check(SevenDayHappyDataMgr::CheckActivityIsOpenSec)",
     "MainScreenHooks::Check(SevenDayHappyDataMgr::m_bShowRed)",
     "MainScreenHooks::Check(SevenDayHappyDataMgr::m_bShowRedSec)",
-    "MainScreenHooks::Check(SuperWelfareWheelDataMgr::CheckTurnTableDataRedPoint)",
-    "MainScreenHooks::Check(OptionalGiftDataMgr::GetRedPoint)",
     "MainScreenHooks::Check(WelfareDataMgr::CheckNoviceOnlineRewardAllRecved)",
     "MainScreenHooks::Check(WelfareDataMgr::CheckNoviceOnlineRewardActRed)",
     "MainScreenHooks::Check(HolidayActDataMgr::CheckCanGetFestivalExchange)",

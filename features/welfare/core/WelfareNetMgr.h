@@ -46,6 +46,14 @@ public:
     static void HandFirstChargeGiftAwardRes(CSMsgResult result, const net::CSPkg* pkg);
     static void BuyTargetGiftRes(CSMsgResult result, const net::CSPkg* pkg);
     static void ResFreeDailyTeHuiActAward(CSMsgResult result, const net::CSPkg* pkg);
+
+    // The optional gift (features/welfare/optional).
+    void InitOptionalGift();
+    void SendChangeCustomGiftReq(uint32_t giftId, uint32_t itemBoxId, int32_t ItemBoxType, uint32_t BootyId);
+    void OnNotifyOptionalCfg(CSMsgResult result, const net::CSPkg* pkg);
+    void OnNotifyOptionalData(CSMsgResult result, const net::CSPkg* pkg);
+    void OnNotifyCustomBagBuySuccAward(CSMsgResult result, const net::CSPkg* pkg);
+    static void OnChangeCustomGiftRes(CSMsgResult result, const net::CSPkg* pkg);
 };
 
 }  // namespace KyvGame
