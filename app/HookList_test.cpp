@@ -107,7 +107,6 @@ const std::vector<std::string> kUnanswered = {
     "MainScreenHooks::GetGuanZhiTaskConfigList",
     "MainScreenHooks::GetGuanZhiTaskConfig",
     "MainScreenHooks::GetGuanZhiConfig",
-    "MainScreenHooks::GetMoneyTreeData",
     "MainScreenHooks::GetOpenRankNoteItem",
     "MainScreenHooks::GetStoreCommentCfg",
     "MainScreenHooks::Check(FriendMgr::CheckApplyRedNode)",

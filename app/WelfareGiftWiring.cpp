@@ -2,10 +2,13 @@
 #include "app/WindowTour.h"
 
 #include <memory>
+#include <optional>
 
 #include "core/app/LogicSysRegistry.h"
 #include "features/main/MainScreenHooks.h"
+#include "features/welfare/core/WelfareDataMgr.h"
 #include "features/welfare/gifts/SuperWelfareUI.h"
+#include "features/welfare/moneytree/MoneyTreeUI.h"
 #include "features/welfare/optional/OptionalGiftDataMgr.h"
 #include "features/welfare/optional/OptionalGiftUI.h"
 #include "features/welfare/optional/WelfareGiftUIController.h"
@@ -29,6 +32,11 @@ void WelfareGiftWiring::Install(LogicSysRegistry&) {
         controllers.Register("WelfareGiftUIController", [] { return std::make_unique<WelfareGiftUIController>(); });
     UIJumpTargets::RegisterWindow<OptionalGiftUI>("OptionalGiftUI");
     MainScreenHooks::RegisterCheck(MainCheck::OptionalGiftRed, [] { return OptionalGiftDataMgr::Instance().GetRedPoint(); });
+    MainScreenHooks::GetMoneyTreeData = []() -> std::optional<MainScreenHooks::MoneyTreeData> {
+        const MoneyTreeData& tree = WelfareDataMgr::Instance().MoneyTreeData;
+        return MainScreenHooks::MoneyTreeData{tree.CurProgress(), tree.AddNum(), tree.IsBuy(), tree.IsMax()};
+    };
+    UIJumpTargets::RegisterWindow<MoneyTreeUI>("MoneyTreeUI");
     MainScreenHooks::RegisterCheck(MainCheck::TurnTableRed, [] { return SuperWelfareWheelDataMgr::Instance().CheckTurnTableDataRedPoint(); });
 }
 
@@ -49,6 +57,7 @@ bool WelfareGiftWiring::TourStep() {
                      if (w) w->SwitchPage(static_cast<int32_t>(SuperWelfarePage::SuperWelfareWheelPage));
                  });
          }},
+        {"money tree", "MoneyTreeUI", [] { UIJumpTargets::Open("MoneyTreeUI", {}); }},
         {"lucky wheel rules", "SuperWelfareWheelRuleUI", [] {
              if (UIManager* mgr = UISys::Mgr()) mgr->ShowWindowAsync<SuperWelfareWheelRuleUI>(nullptr, false, false);
          }},

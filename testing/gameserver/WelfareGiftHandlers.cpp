@@ -1,9 +1,11 @@
-// The optional gift and the lucky wheel. Optional packs (their id is their real-money goods id):
+// The optional gift, the lucky wheel and the money tree. Optional packs (their id is their real-money goods id):
 // definitions and buy states pushed at login, a choice changed per slot, and a paid pack granting its
 // fixed reward and the chosen ones. The lucky wheel: its parameters, cells and boxes pushed at login;
 // a turn hits a cell not hit yet at the ladder price of the next turn; a box reached by the turns
-// made (0 is the free box) is taken once. A role's state is kept in its model under "welfareGifts".
+// made (0 is the free box) is taken once. The money tree: its tiers and the player's tree pushed at
+// login, grown by charged diamonds. A role's state is kept in its model under "welfareGifts".
 #include <algorithm>
+#include <iterator>
 #include <string>
 #include <vector>
 
@@ -14,6 +16,7 @@
 #include "protocol/schema/ActivityConsumeTurntable.h"
 #include "protocol/schema/Constants.h"
 #include "protocol/schema/FestivalPassWordBag.h"
+#include "protocol/schema/MailMission.h"
 #include "protocol/schema/catalogue.h"
 #include "testing/gameserver/ModelRecords.h"
 #include "testing/gameserver/ServerHandlers.h"
@@ -342,6 +345,68 @@ void AnswerWheelBox(Request& req) {
     PushWheelData(req, *p);
 }
 
+// ---- money tree: every charged diamond grows the tree; a full tier's goods is bought once, and
+// the tree moves on to the next tier (the last one stays bought)
+
+struct TreeTier {
+    int32_t tier;
+    uint32_t begin, end, goods;
+};
+constexpr uint32_t kTreeAct = 8101;
+const TreeTier kTreeTiers[] = {{1, 0, 300, 701}, {2, 300, 1000, 702}};
+constexpr uint32_t kTreeStart = 120;
+
+nlohmann::json& Tree(PlayerModel& p) {
+    nlohmann::json& t = Obj(State(p), "tree");
+    if (!t.contains("progress")) t["progress"] = kTreeStart;
+    return t;
+}
+
+const TreeTier& CurTier(PlayerModel& p) {
+    const int64_t tier = std::max<int64_t>(1, Num(Tree(p), "tier"));
+    for (const TreeTier& t : kTreeTiers)
+        if (t.tier == tier) return t;
+    return kTreeTiers[0];
+}
+
+void PushTreeData(Request& req, PlayerModel& p, uint32_t added) {
+    nlohmann::json& t = Tree(p);
+    const TreeTier& tier = CurTier(p);
+    req.Push(netMacros::CS_CMD_MONEYTREE_DATA_NOTIFY, [&](net::CSPkgBody& body) {
+        net::CSMoneyTreeDataNotify& d = *body.MoneyTreeDataNotify();
+        d.ActID = kTreeAct;
+        d.DangWei = static_cast<uint32_t>(tier.tier);
+        d.CurProgress = static_cast<uint32_t>(Num(t, "progress"));
+        d.AddProgress = added;
+        d.IsBuy = Num(t, "bought") != 0 ? 1 : 0;
+        d.IsMax = &tier == &kTreeTiers[std::size(kTreeTiers) - 1] ? 1 : 0;
+    });
+}
+
+void OnTreeCharge(Request& req, PlayerModel& p, uint32_t goodId) {
+    nlohmann::json& t = Tree(p);
+    const TreeTier& tier = CurTier(p);
+    if (goodId == tier.goods) {
+        if (Num(t, "bought") != 0 || static_cast<uint32_t>(Num(t, "progress")) < tier.end) return req.Log("money tree goods charged out of turn");
+        if (&tier == &kTreeTiers[std::size(kTreeTiers) - 1]) {
+            t["bought"] = 1;
+        } else {
+            t["tier"] = tier.tier + 1;
+        }
+        return PushTreeData(req, p, 0);
+    }
+    const int32_t price = ChargePrice(goodId);
+    if (price <= 0 || FindPack(goodId) != nullptr) return;
+    const uint32_t added = static_cast<uint32_t>(price) * 10;
+    t["progress"] = Num(t, "progress") + added;
+    PushTreeData(req, p, added);
+}
+
+void OnGiftsCharge(Request& req, PlayerModel& p, uint32_t goodId) {
+    OnPackCharge(req, p, goodId);
+    OnTreeCharge(req, p, goodId);
+}
+
 // ---- at role login: configuration before data
 
 void PushGiftsAtEnter(Request& req) {
@@ -351,6 +416,18 @@ void PushGiftsAtEnter(Request& req) {
     PushPackData(req, *p);
     PushWheelConfig(req);
     PushWheelData(req, *p);
+    req.Push(netMacros::CS_CMD_MONEYTREE_CONFIG_NOTIFY, [](net::CSPkgBody& body) {
+        net::CSMoneyTreeConfigNotify& cfg = *body.MoneyTreeConfigNotify();
+        for (const TreeTier& t : kTreeTiers) {
+            net::CSMoneyTreeConfigEntry& e = cfg.EntryList[cfg.CfgCnt++];
+            e.ActID = kTreeAct;
+            e.DangWei = t.tier;
+            e.BeginProgree = t.begin;
+            e.EndProgress = t.end;
+            e.GoodsID = t.goods;
+        }
+    });
+    PushTreeData(req, *p, 0);
 }
 
 }  // namespace welfare_gift_standin
@@ -361,7 +438,7 @@ void RegisterWelfareGiftHandlers(HandlerRegistry& r) {
     r.Add(netMacros::CS_CMD_TURNTABLE_TURN_REQ, AnswerWheelTurn);
     r.Add(netMacros::CS_CMD_GET_TURNTABLE_BOX_AWARD_REQ, AnswerWheelBox);
     r.AddRoleEnterPush(PushGiftsAtEnter);
-    AddChargeListener(OnPackCharge);
+    AddChargeListener(OnGiftsCharge);
 }
 
 }  // namespace StandIn

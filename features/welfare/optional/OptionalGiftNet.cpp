@@ -1,14 +1,17 @@
-// The optional gift's pushes and its change request, members of the welfare door to the server.
+// The optional gift's pushes and its change request, and the money tree's pushes: members of the
+// welfare door to the server.
 #include <string_view>
 
 #include "core/util/WukUtil.h"
 #include "features/shop/ShopUtil.h"
+#include "features/welfare/core/WelfareDataMgr.h"
 #include "features/welfare/core/WelfareNetMgr.h"
 #include "features/welfare/optional/OptionalGiftDataMgr.h"
 #include "net/game/GameClient.h"
 #include "net/game/ProtoUtil.h"
 #include "protocol/package/CSPkg.h"
 #include "protocol/schema/FestivalPassWordBag.h"
+#include "protocol/schema/MailMission.h"
 #include "protocol/schema/Constants.h"
 #include "protocol/schema/catalogue.h"
 #include "session/player/SessionNetUtil.h"
@@ -34,6 +37,18 @@ void WelfareNetMgr::InitOptionalGift() {
     c.RegCmdHandle(netMacros::CS_CMD_CUSTOM_BAG_DATA_RES, CSMsgDelegate::Method(this, &WelfareNetMgr::OnNotifyOptionalData));
     c.RegCmdHandle(netMacros::CS_CMD_NOTIFY_CUSTOM_BAG_BUY_SUCC_AWARD,
                    CSMsgDelegate::Method(this, &WelfareNetMgr::OnNotifyCustomBagBuySuccAward));
+    c.RegCmdHandle(netMacros::CS_CMD_MONEYTREE_CONFIG_NOTIFY, CSMsgDelegate::Method(this, &WelfareNetMgr::NotifyMoneyTreeCfgs));
+    c.RegCmdHandle(netMacros::CS_CMD_MONEYTREE_DATA_NOTIFY, CSMsgDelegate::Method(this, &WelfareNetMgr::NotifyMoneyTreeData));
+}
+
+void WelfareNetMgr::NotifyMoneyTreeCfgs(CSMsgResult result, const net::CSPkg* pkg) {
+    if (const auto* b = OptionalGiftBody(result, pkg, "CSMoneyTreeConfigNotify", &net::CSPkgBody::MoneyTreeConfigNotify))
+        WelfareDataMgr::Instance().MoneyTreeData.UpdateMoneyTreeCfgs(*b);
+}
+
+void WelfareNetMgr::NotifyMoneyTreeData(CSMsgResult result, const net::CSPkg* pkg) {
+    if (const auto* b = OptionalGiftBody(result, pkg, "CSMoneyTreeDataNotify", &net::CSPkgBody::MoneyTreeDataNotify))
+        WelfareDataMgr::Instance().MoneyTreeData.UpdateMoneyTreeData(*b);
 }
 
 void WelfareNetMgr::OnNotifyOptionalCfg(CSMsgResult result, const net::CSPkg* pkg) {

@@ -1,5 +1,5 @@
-// The role logout with the optional gift and the lucky wheel: neither store keeps anything of the
-// first role for the next one, and the wheel's data (no registered logic system) is reached through
+// The role logout with the optional gift, the lucky wheel and the money tree: no store keeps
+// anything of the first role for the next one, and the wheel's data (no registered logic system) is reached through
 // its push module.
 #include <gtest/gtest.h>
 
@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "features/welfare/WelfareTestUtil.h"
+#include "features/welfare/core/WelfareDataMgr.h"
 #include "features/welfare/core/WelfareNetMgr.h"
 #include "features/welfare/optional/OptionalGiftDataMgr.h"
 #include "features/welfare/wheel/SuperWelfareWheelDataMgr.h"
@@ -21,7 +22,7 @@ using net::netMacros;
 
 class WelfareGiftLogoutTest : public WelfareTest::WelfareFixture {};
 
-TEST_F(WelfareGiftLogoutTest, NothingOfTheFirstRolesPacksOrWheelSurvivesALogout) {
+TEST_F(WelfareGiftLogoutTest, NothingOfTheFirstRolesPacksWheelOrTreeSurvivesALogout) {
     DataCenterRegistry registry;
     registry.RegisterModule("WelfareNetMgr", []() -> IDataCenterModule& { return WelfareNetMgr::Instance(); });
     registry.RegisterModule("OptionalGiftDataMgr", []() -> IDataCenterModule& { return OptionalGiftDataMgr::Instance(); });
@@ -78,12 +79,31 @@ TEST_F(WelfareGiftLogoutTest, NothingOfTheFirstRolesPacksOrWheelSurvivesALogout)
              return wheel.GetTurnTableData(1) != nullptr || wheel.GetCurBoxBootyCfgList(1) != nullptr || wheel.IsGotTurnTableReward(1, 3) ||
                     wheel.CheckTurnTableDataRedPoint();
          }},
+        {"money tree",
+         [] {
+             auto cfg = Pkg(netMacros::CS_CMD_MONEYTREE_CONFIG_NOTIFY);
+             cfg->Body->MoneyTreeConfigNotify()->CfgCnt = 1;
+             cfg->Body->MoneyTreeConfigNotify()->EntryList[0].ActID = 81;
+             cfg->Body->MoneyTreeConfigNotify()->EntryList[0].DangWei = 1;
+             Deliver(*cfg);
+             auto data = Pkg(netMacros::CS_CMD_MONEYTREE_DATA_NOTIFY);
+             data->Body->MoneyTreeDataNotify()->ActID = 81;
+             data->Body->MoneyTreeDataNotify()->DangWei = 1;
+             data->Body->MoneyTreeDataNotify()->CurProgress = 40;
+             data->Body->MoneyTreeDataNotify()->IsBuy = 1;
+             Deliver(*data);
+         },
+         [] {
+             const MoneyTreeData& tree = WelfareDataMgr::Instance().MoneyTreeData;
+             return tree.GetCurMoneyTreeCfg() != nullptr || tree.CurProgress() != 0 || tree.IsBuy() || tree.CurActID() != 0;
+         }},
     };
     for (const Row& row : rows) {
         row.fill();
         EXPECT_TRUE(row.holds()) << row.store << " was not filled";
     }
     centre.CleanClientData();
+    WelfareDataMgr::Instance().OnRoleLogout();
     auto next = std::make_unique<PlayerData>();
     next->roleid = 2002;
     centre.SetCurPlayerData(std::move(next));
