@@ -11,6 +11,7 @@
 #include "features/welfare/moneytree/MoneyTreeUI.h"
 #include "features/welfare/optional/OptionalGiftDataMgr.h"
 #include "features/welfare/optional/OptionalGiftUI.h"
+#include "features/welfare/pages/BadgeRecastActUI.h"
 #include "features/welfare/optional/WelfareGiftUIController.h"
 #include "features/welfare/wheel/SuperWelfareWheelDataMgr.h"
 #include "features/welfare/wheel/SuperWelfareWheelPage.h"
@@ -37,6 +38,7 @@ void WelfareGiftWiring::Install(LogicSysRegistry&) {
         return MainScreenHooks::MoneyTreeData{tree.CurProgress(), tree.AddNum(), tree.IsBuy(), tree.IsMax()};
     };
     UIJumpTargets::RegisterWindow<MoneyTreeUI>("MoneyTreeUI");
+    UIJumpTargets::RegisterWindow<BadgeRecastActUI>("BadgeRecastActUI");
     MainScreenHooks::RegisterCheck(MainCheck::TurnTableRed, [] { return SuperWelfareWheelDataMgr::Instance().CheckTurnTableDataRedPoint(); });
 }
 
@@ -58,6 +60,7 @@ bool WelfareGiftWiring::TourStep() {
                  });
          }},
         {"money tree", "MoneyTreeUI", [] { UIJumpTargets::Open("MoneyTreeUI", {}); }},
+        {"badge recast event", "BadgeRecastActUI", [] { UIJumpTargets::Open("BadgeRecastActUI", {}); }},
         {"lucky wheel rules", "SuperWelfareWheelRuleUI", [] {
              if (UIManager* mgr = UISys::Mgr()) mgr->ShowWindowAsync<SuperWelfareWheelRuleUI>(nullptr, false, false);
          }},

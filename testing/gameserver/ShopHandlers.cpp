@@ -1179,9 +1179,9 @@ void PushShopAtEnter(Request& req) {
         revelry.ActivityType = 36;
         revelry.OpenTime = revelryOpen;
         revelry.EndTime = revelryOpen + 7 * 86400;
-        // The rate-up event and its side activities, the optional gift (49), the lucky wheel (9) and
-        // the money tree (81) run for the same week.
-        for (int32_t type : {30, 31, 32, 33, 34, 76, 77, 49, 9, 81}) {
+        // The rate-up event and its side activities, the optional gift (49), the lucky wheel (9), the
+        // money tree (81) and the badge recast event (87) run for the same week.
+        for (int32_t type : {30, 31, 32, 33, 34, 76, 77, 49, 9, 81, 87}) {
             net::CSActivityOpenEntry& e = acts.ActivityList[static_cast<size_t>(acts.ActivityCount++)];
             e.ActivityID = 9000 + type;
             e.ActivityType = type;
