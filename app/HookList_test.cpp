@@ -131,7 +131,6 @@ const std::vector<std::string> kUnanswered = {
     "MainScreenHooks::Check(WelfareDataMgr::CheckHeroRecruitRed)",
     "MainScreenHooks::Check(WelfareDataMgr::IsSignInEnd)",
     "MainScreenHooks::Check(WelfareDataMgr::IsCanSignIn)",
-    "MainScreenHooks::Check(SevenOptionalGiftDataMgr::IsAllBuy)",
     "MainScreenHooks::Check(WelfareDataMgr::CheckStoreCommentFuncOpen)",
     "MainScreenHooks::Check(WelfareDataMgr::HaveStoreCommentAwardToGet)",
     "MainScreenHooks::Check(TourDataMgr::m_awardItemData)",

@@ -12,6 +12,8 @@
 #include "features/welfare/optional/OptionalGiftDataMgr.h"
 #include "features/welfare/optional/OptionalGiftUI.h"
 #include "features/welfare/pages/BadgeRecastActUI.h"
+#include "features/welfare/sevenoptional/SevenOptionalGiftDataMgr.h"
+#include "features/welfare/sevenoptional/SevenOptionalGiftUI.h"
 #include "features/welfare/optional/WelfareGiftUIController.h"
 #include "features/welfare/wheel/SuperWelfareWheelDataMgr.h"
 #include "features/welfare/wheel/SuperWelfareWheelPage.h"
@@ -27,6 +29,8 @@ void WelfareGiftWiring::Install(LogicSysRegistry&) {
     if (!modules.ContainsModule("OptionalGiftDataMgr")) {
         modules.RegisterModule("OptionalGiftDataMgr", []() -> IDataCenterModule& { return OptionalGiftDataMgr::Instance(); });
         modules.RegisterModule("SuperWelfareWheelNetMgr", []() -> IDataCenterModule& { return SuperWelfareWheelNetMgr::Instance(); });
+        modules.RegisterModule("SevenOptionalGiftNetMgr", []() -> IDataCenterModule& { return SevenOptionalGiftNetMgr::Instance(); });
+        modules.RegisterModule("SevenOptionalGiftDataMgr", []() -> IDataCenterModule& { return SevenOptionalGiftDataMgr::Instance(); });
     }
     UIControllerRegistry& controllers = UIControllerRegistry::Global();
     if (!controllers.Contains("WelfareGiftUIController"))
@@ -39,6 +43,8 @@ void WelfareGiftWiring::Install(LogicSysRegistry&) {
     };
     UIJumpTargets::RegisterWindow<MoneyTreeUI>("MoneyTreeUI");
     UIJumpTargets::RegisterWindow<BadgeRecastActUI>("BadgeRecastActUI");
+    UIJumpTargets::RegisterWindow<SevenOptionalGiftUI>("SevenOptionalGiftUI");
+    MainScreenHooks::RegisterCheck(MainCheck::SevenOptionalAllBuy, [] { return SevenOptionalGiftDataMgr::Instance().IsAllBuy(); });
     MainScreenHooks::RegisterCheck(MainCheck::TurnTableRed, [] { return SuperWelfareWheelDataMgr::Instance().CheckTurnTableDataRedPoint(); });
 }
 
@@ -61,6 +67,7 @@ bool WelfareGiftWiring::TourStep() {
          }},
         {"money tree", "MoneyTreeUI", [] { UIJumpTargets::Open("MoneyTreeUI", {}); }},
         {"badge recast event", "BadgeRecastActUI", [] { UIJumpTargets::Open("BadgeRecastActUI", {}); }},
+        {"seven-day optional gift", "SevenOptionalGiftUI", [] { UIJumpTargets::Open("SevenOptionalGiftUI", {}); }},
         {"lucky wheel rules", "SuperWelfareWheelRuleUI", [] {
              if (UIManager* mgr = UISys::Mgr()) mgr->ShowWindowAsync<SuperWelfareWheelRuleUI>(nullptr, false, false);
          }},

@@ -1,9 +1,10 @@
-// The optional gift, the lucky wheel and the money tree. Optional packs (their id is their real-money goods id):
+// The optional gift, the seven-day optional gift, the lucky wheel and the money tree. Optional packs (their id is their real-money goods id):
 // definitions and buy states pushed at login, a choice changed per slot, and a paid pack granting its
 // fixed reward and the chosen ones. The lucky wheel: its parameters, cells and boxes pushed at login;
 // a turn hits a cell not hit yet at the ladder price of the next turn; a box reached by the turns
 // made (0 is the free box) is taken once. The money tree: its tiers and the player's tree pushed at
-// login, grown by charged diamonds. A role's state is kept in its model under "welfareGifts".
+// login, grown by charged diamonds. The seven-day gift: two offers of seven days, one goods each.
+// A role's state is kept in its model under "welfareGifts".
 #include <algorithm>
 #include <iterator>
 #include <string>
@@ -17,6 +18,7 @@
 #include "protocol/schema/Constants.h"
 #include "protocol/schema/FestivalPassWordBag.h"
 #include "protocol/schema/MailMission.h"
+#include "protocol/schema/OptionalChapterGift.h"
 #include "protocol/schema/catalogue.h"
 #include "testing/gameserver/ModelRecords.h"
 #include "testing/gameserver/ServerHandlers.h"
@@ -80,6 +82,11 @@ struct WheelBox {
 const WheelBox kWheelBoxes[] = {{0, {kBootyGold, 1000}}, {2, {kBootyGold, 3000}}, {5, {kBootyDiamond, 50}}, {10, {kBootyDiamond, 200}}};
 constexpr uint32_t kWheelCells = 12;
 Award CellAward(uint32_t cellId) { return cellId % 3 == 0 ? Award{kBootyDiamond, static_cast<int32_t>(10 * cellId)} : Award{kBootyGold, static_cast<int32_t>(500 * cellId)}; }
+
+// The seven-day optional gift's offers and their goods.
+constexpr uint32_t kSevenActs[] = {8201, 8202};
+constexpr uint32_t kSevenGoods[] = {801, 802};
+constexpr uint32_t kSevenDays = 7;
 
 nlohmann::json& State(PlayerModel& p) { return p.Feature("welfareGifts"); }
 
@@ -396,15 +403,86 @@ void OnTreeCharge(Request& req, PlayerModel& p, uint32_t goodId) {
         return PushTreeData(req, p, 0);
     }
     const int32_t price = ChargePrice(goodId);
-    if (price <= 0 || FindPack(goodId) != nullptr) return;
+    const bool ownGoods = FindPack(goodId) != nullptr || std::find(std::begin(kSevenGoods), std::end(kSevenGoods), goodId) != std::end(kSevenGoods);
+    if (price <= 0 || ownGoods) return;
     const uint32_t added = static_cast<uint32_t>(price) * 10;
     t["progress"] = Num(t, "progress") + added;
     PushTreeData(req, p, added);
 }
 
+// ---- seven-day optional gift: two offers of seven days; an offer's goods buys its earliest open
+// day not bought yet
+
+uint32_t SevenGiftId(size_t offer, uint32_t day) { return kSevenActs[offer] * 10 + day; }
+
+// Day 1 is the role's first day.
+uint32_t SevenCurDay(const Request& req, const PlayerModel& p) {
+    const uint32_t start = p.createTime != 0 ? p.createTime : req.Now();
+    return req.Now() >= start ? (req.Now() - start) / 86400 + 1 : 1;
+}
+
+void PushSevenData(Request& req, PlayerModel& p) {
+    nlohmann::json& bought = Obj(State(p), "seven");
+    const uint32_t day = SevenCurDay(req, p);
+    req.Push(netMacros::CS_CMD_NOTIFY_OPTIONAL_GIFT_DATA, [&](net::CSPkgBody& body) {
+        net::CSNotifyOptionalGiftData& d = *body.NotifyOptionalGiftData();
+        for (size_t o = 0; o < std::size(kSevenActs); ++o) {
+            net::CSOptionalGiftEntry& e = d.OptionalGiftList[d.OptionalGiftCnt++];
+            e.ActID = kSevenActs[o];
+            e.CurDay = day;
+            for (uint32_t dd = 1; dd <= kSevenDays; ++dd) {
+                net::CSOptionalGiftDayEntry& g = e.DayGiftList[e.DayGiftCnt++];
+                g.GiftID = SevenGiftId(o, dd);
+                g.BuyTime = static_cast<uint32_t>(Num(bought, std::to_string(g.GiftID)));
+            }
+        }
+    });
+}
+
+void PushSevenConfig(Request& req) {
+    req.Push(netMacros::CS_CMD_NOTIFY_OPTIONAL_GIFT_CFG_CFG, [](net::CSPkgBody& body) {
+        net::CSNotifyOptionalGiftCfg& c = *body.NotifyOptionalGiftCfg();
+        for (size_t o = 0; o < std::size(kSevenActs); ++o)
+            for (uint32_t dd = 1; dd <= kSevenDays; ++dd) {
+                net::CSOptionalGiftCfgEntry& e = c.GiftCfgList[c.GiftCfgCnt++];
+                e.ActID = kSevenActs[o];
+                e.GiftID = SevenGiftId(o, dd);
+                e.OpenDay = dd;
+                e.TagName = "Day " + std::to_string(dd);
+                e.TitleName1 = "Hero gift";
+                e.TitleName2 = "Day " + std::to_string(dd) + " of seven";
+                e.ShopID = kSevenGoods[o];
+                e.HeroID = 1001 + static_cast<uint32_t>(o);
+                Fill(e.BootyAwardList, {kBootyDiamond, static_cast<int32_t>(100 * dd)});
+            }
+    });
+}
+
+void OnSevenCharge(Request& req, PlayerModel& p, uint32_t goodId) {
+    const auto* it = std::find(std::begin(kSevenGoods), std::end(kSevenGoods), goodId);
+    if (it == std::end(kSevenGoods)) return;
+    const size_t offer = static_cast<size_t>(it - std::begin(kSevenGoods));
+    nlohmann::json& bought = Obj(State(p), "seven");
+    const uint32_t day = SevenCurDay(req, p);
+    for (uint32_t dd = 1; dd <= std::min(day, kSevenDays); ++dd) {
+        const std::string key = std::to_string(SevenGiftId(offer, dd));
+        if (Num(bought, key) != 0) continue;
+        bought[key] = req.Now();
+        auto list = std::make_unique<net::CSBootyAwardList>();
+        req.Changed(GrantInto(req, p, {kBootyDiamond, static_cast<int32_t>(100 * dd)}, *list));
+        req.Push(netMacros::CS_CMD_NOTIFY_OPTIONAL_GIFT_BUY_DATA, [&](net::CSPkgBody& body) {
+            body.NotifyOptionalGiftBuyData()->ShopID = goodId;
+            list->CopyTo(body.NotifyOptionalGiftBuyData()->BootyList);
+        });
+        return PushSevenData(req, p);
+    }
+    req.Log("seven-day gift goods charged with no open day left");
+}
+
 void OnGiftsCharge(Request& req, PlayerModel& p, uint32_t goodId) {
     OnPackCharge(req, p, goodId);
     OnTreeCharge(req, p, goodId);
+    OnSevenCharge(req, p, goodId);
 }
 
 // ---- at role login: configuration before data
@@ -428,6 +506,8 @@ void PushGiftsAtEnter(Request& req) {
         }
     });
     PushTreeData(req, *p, 0);
+    PushSevenConfig(req);
+    PushSevenData(req, *p);
 }
 
 }  // namespace welfare_gift_standin

@@ -11,6 +11,7 @@
 #include "features/welfare/core/WelfareDataMgr.h"
 #include "features/welfare/core/WelfareNetMgr.h"
 #include "features/welfare/optional/OptionalGiftDataMgr.h"
+#include "features/welfare/sevenoptional/SevenOptionalGiftDataMgr.h"
 #include "features/welfare/wheel/SuperWelfareWheelDataMgr.h"
 #include "session/datacenter/DataCenterRegistry.h"
 #include "session/datacenter/DataCenterSys.h"
@@ -27,6 +28,8 @@ TEST_F(WelfareGiftLogoutTest, NothingOfTheFirstRolesPacksWheelOrTreeSurvivesALog
     registry.RegisterModule("WelfareNetMgr", []() -> IDataCenterModule& { return WelfareNetMgr::Instance(); });
     registry.RegisterModule("OptionalGiftDataMgr", []() -> IDataCenterModule& { return OptionalGiftDataMgr::Instance(); });
     registry.RegisterModule("SuperWelfareWheelNetMgr", []() -> IDataCenterModule& { return SuperWelfareWheelNetMgr::Instance(); });
+    registry.RegisterModule("SevenOptionalGiftNetMgr", []() -> IDataCenterModule& { return SevenOptionalGiftNetMgr::Instance(); });
+    registry.RegisterModule("SevenOptionalGiftDataMgr", []() -> IDataCenterModule& { return SevenOptionalGiftDataMgr::Instance(); });
     DataCenterSys centre(registry);
     ASSERT_TRUE(centre.OnInit());
     auto role = std::make_unique<PlayerData>();
@@ -78,6 +81,22 @@ TEST_F(WelfareGiftLogoutTest, NothingOfTheFirstRolesPacksWheelOrTreeSurvivesALog
          [&wheel] {
              return wheel.GetTurnTableData(1) != nullptr || wheel.GetCurBoxBootyCfgList(1) != nullptr || wheel.IsGotTurnTableReward(1, 3) ||
                     wheel.CheckTurnTableDataRedPoint();
+         }},
+        {"seven-day optional gift",
+         [] {
+             auto data = Pkg(netMacros::CS_CMD_NOTIFY_OPTIONAL_GIFT_DATA);
+             data->Body->NotifyOptionalGiftData()->OptionalGiftCnt = 1;
+             net::CSOptionalGiftEntry& e = data->Body->NotifyOptionalGiftData()->OptionalGiftList[0];
+             e.ActID = 8201;
+             e.CurDay = 2;
+             e.DayGiftCnt = 1;
+             e.DayGiftList[0].GiftID = 1;
+             e.DayGiftList[0].BuyTime = 5;
+             Deliver(*data);
+         },
+         [] {
+             const SevenOptionalGiftDataMgr& m = SevenOptionalGiftDataMgr::Instance();
+             return m.GetSevenOptionalGiftData(8201) != nullptr || m.IsAllBuy() || m.FirstActivityId() != 0;
          }},
         {"money tree",
          [] {
