@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <memory>
+#include <optional>
 
 #include "core/events/schema/UIEventsHToZ.h"
 #include "core/text/TextConfigMgr.h"
@@ -10,6 +11,7 @@
 #include "features/shop/ShopDataMgr.h"
 #include "features/shop/ShopNetMgr.h"
 #include "features/shop/ShopUtil.h"
+#include "features/welfare/core/WelfareCountdown.h"
 #include "features/welfare/core/WelfareNetMgr.h"
 #include "features/welfare/optional/OptionalGiftDataMgr.h"
 #include "protocol/schema/FestivalPassWordBag.h"
@@ -170,25 +172,14 @@ void OptionalGiftUI::UpdateView() {
 }
 
 void OptionalGiftUI::SetActivityTime() {
-    const net::CSActivityOpenEntry* entry = ActivityDataMgr::Instance().GetActivityEntry(OptionalGiftDataMgr::kActivityType);
-    if (entry == nullptr || entry->EndTime == 0) {
-        ShopUi::SetText(m_textActivityTime.get(), "");
-        return;
-    }
-    // An ended entry counts as 0 left, not as a wrapped huge count.
-    const int64_t left = static_cast<int64_t>(entry->EndTime) - TimeUtil::GetServerSeconds();
-    m_timer = left > 0 ? static_cast<uint32_t>(left) : 0;
+    const std::optional<uint32_t> left = WelfareCountdown::SecondsLeft(OptionalGiftDataMgr::kActivityType, true);
+    if (!left) return ShopUi::SetText(m_textActivityTime.get(), "");
+    m_timer = *left;
     RefreshTime();
     if (m_timer != 0) m_gameTimer = GameTimerMgr::Instance().CreateLoopTimer("NewServerRevelryUITimer", 1.0f, [this] { RefreshTime(); });
 }
 
-void OptionalGiftUI::RefreshTime() {
-    TextConfigMgr& t = TextConfigMgr::Instance();
-    if (m_timer == 0) return ShopUi::SetText(m_textActivityTime.get(), t.GetText(OptionalGiftText::kTimeOver));
-    ShopUi::SetText(m_textActivityTime.get(),
-                    t.GetText(OptionalGiftText::kTimeLeft, TimeUtil::GetFormatTime(m_timer, FormatTimeType::DayHourMinType, " : ")));
-    --m_timer;
-}
+void OptionalGiftUI::RefreshTime() { WelfareCountdown::Write(m_textActivityTime.get(), m_timer); }
 
 void OptionalGiftUI::ClearTimer() {
     if (!GameTimer::IsNull(m_gameTimer)) GameTimerMgr::Instance().DestroyTimer(m_gameTimer);

@@ -28,8 +28,6 @@ class OptionalGiftData;
 class RewardItemEx;
 
 namespace OptionalGiftText {
-inline constexpr int32_t kTimeOver = 20010109;
-inline constexpr int32_t kTimeLeft = 20010110;
 inline constexpr int32_t kActClosed = 21041498;
 inline constexpr int32_t kSoldOut = 21041499;
 inline constexpr int32_t kChooseAll = 21041500;
