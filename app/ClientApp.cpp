@@ -92,6 +92,7 @@
 #include "app/SummonWiring.h"
 #include "app/ItemWidgetWiring.h"
 #include "app/WidgetWiring.h"
+#include "app/WelfareGiftWiring.h"
 #include "app/WelfareWiring.h"
 #include "app/ChatWiring.h"
 #include "app/SocialWiring.h"
@@ -366,6 +367,7 @@ void ClientApp::RegisterLogicSystems(LogicSysRegistry& registry) {
     ItemWidgetWiring::Install();
     GuideWiring::Register(registry);
     WelfareWiring::Install(registry);
+    WelfareGiftWiring::Install(registry);
     ChatWiring::Install(registry);
     SocialWiring::Install(registry);
     StagesWiring::Install(registry);

@@ -8,6 +8,7 @@
 #include "app/EquipmentWiring.h"
 #include "app/GuideWiring.h"
 #include "app/StagesWiring.h"
+#include "app/WelfareGiftWiring.h"
 #include "app/MainScreenTour.h"
 #include "app/RunStages.h"
 #include "app/Screenshots.h"
@@ -120,6 +121,7 @@ constexpr bool (*kTours[])() = {
     &EquipmentWiring::TourStep,
     &ChatWiring::TourStep,
     &SocialWiring::TourStep,
+    &WelfareGiftWiring::TourStep,
     &WidgetsTour::Step,
     &MainScreenTour::Step,
 };

@@ -33,6 +33,9 @@ public:
 
     const std::vector<std::unique_ptr<net::CSHuiZhangActTaskConfig>>& GetBadgeRecastActTaskCfgs() const { return m_taskCfgList; }
     const std::vector<std::unique_ptr<net::CSHuiZhangActGiftConfig>>& GetBadgeRecastActGiftCfgs() const { return m_giftCfgList; }
+    // The lists themselves: the event window's pages sort them in place.
+    std::vector<std::unique_ptr<net::CSHuiZhangActTaskConfig>>& TaskCfgList() { return m_taskCfgList; }
+    std::vector<std::unique_ptr<net::CSHuiZhangActGiftConfig>>& GiftCfgList() { return m_giftCfgList; }
     const net::CSHuiZhangActTaskEntry* GetBadgeRecastActTaskData(uint32_t taskId) const;
     const net::CSHuiZhangActGiftEntry* GetBadgeRecastActGiftData(uint32_t giftId) const;
     const net::CSHuiZhangActBaseConfig* BaseCfg() const { return m_baseCfg.get(); }

@@ -14,6 +14,7 @@
     X(Item)          \
     X(Guide)         \
     X(Welfare)       \
+    X(WelfareGift)   \
     X(Missions)      \
     X(Stages)        \
     X(StageSweep)    \

@@ -176,8 +176,9 @@ TEST_F(GameServerTest, ANewRoleLogsInWithItsModelThenTheTimeCurrenciesAndHeroes)
     // line-ups; the binding rewards' configuration and state; the shop's activity table, adverts, VIP,
     // quick buys, gold shop, charge records, ladder prices and the refresh counters of its two shops;
     // the unfinished guides, the beginner tasks; the welfare's first charge, target gifts, daily offers,
-    // super-welfare gifts and revelry; the missions; the challenge activities with their times, the
-    // climb tower and the daily challenge; the summon's pools; the badges; the unread mail).
+    // super-welfare gifts and revelry; the welfare gifts; the missions; the challenge activities with
+    // their times, the climb tower and the daily challenge; the summon's pools; the badges; the unread
+    // mail).
     EXPECT_EQ(pushes, (std::vector<uint16_t>{
                           netMacros::CS_CMD_NOTIFY_SVR_TIME, netMacros::CS_CMD_NOTIFY_CURRENCY_DATA, netMacros::CS_CMD_HERO_DATA,
                           netMacros::CS_CMD_FIGHT_PLAN_DATA, netMacros::CS_CMD_NOTIFY_HERO_ZHENRONG_BOOTY_RECORD,
@@ -203,6 +204,13 @@ TEST_F(GameServerTest, ANewRoleLogsInWithItsModelThenTheTimeCurrenciesAndHeroes)
                           netMacros::CS_CMD_NOTIFY_DAILY_CHARGE_ACT_DATA, netMacros::CS_CMD_NOTIFY_LEVEL_LIMIT_GIFT_CFG,
                           netMacros::CS_CMD_NOTIFY_LEVEL_LIMIT_GIFT_DATA, netMacros::CS_CMD_NOTIFY_SECOND_WEEK_ACT_CFG,
                           netMacros::CS_CMD_NOTIFY_SECOND_WEEK_ACT_DATA,
+                          // The welfare gifts: optional packs, the lucky wheel, the money tree, the seven-day gift.
+                          netMacros::CS_CMD_NOTIFY_CUSTOM_BAY_CONFIG, netMacros::CS_CMD_CUSTOM_BAG_DATA_RES,
+                          netMacros::CS_CMD_NOTIFY_TURNTABLE_PARAM_CFG, netMacros::CS_CMD_NOTIFY_TURNTABLE_CELL_CFG,
+                          netMacros::CS_CMD_NOTIFY_TURNTABLE_BOX_CFG, netMacros::CS_CMD_NOTIFY_TURNTABLE_TURN_DATA,
+                          netMacros::CS_CMD_NOTIFY_TURNTABLE_AWARD_DATA, netMacros::CS_CMD_MONEYTREE_CONFIG_NOTIFY,
+                          netMacros::CS_CMD_MONEYTREE_DATA_NOTIFY, netMacros::CS_CMD_NOTIFY_OPTIONAL_GIFT_CFG_CFG,
+                          netMacros::CS_CMD_NOTIFY_OPTIONAL_GIFT_DATA,
                           // The missions: daily, achievements, month-card tasks and dispatch.
                           netMacros::CS_CMD_DAILYMISSION_NOTIFY, netMacros::CS_CMD_DAILYMISSION_ACTIVE_DATA_NOTIFY,
                           netMacros::CS_CMD_ACHIEVE_NOTIFY_RES, netMacros::CS_CMD_NOTIFY_YUEKA_TASK_DATA,

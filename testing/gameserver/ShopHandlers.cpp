@@ -71,6 +71,14 @@ const SampleGoods kGoods[] = {
     {402, 8, 68, 2, 0, 31, "Supreme privilege card", "sc_icon_tequan2"},
     // The rate-up login activity's paid pass (SummonEventHandlers.cpp).
     {501, 10, 98, 0, 0, 40, "Rate-up pass", "sc_icon_zhanling"},
+    // The optional gift's packs (WelfareGiftHandlers.cpp), the money tree's tier goods and the
+    // seven-day optional gift's offers.
+    {601, 11, 30, 0, 0, 50, "Hero choice pack", "sc_icon_libao1"},
+    {602, 11, 68, 0, 0, 51, "Plain pack", "sc_icon_libao2"},
+    {701, 11, 30, 0, 0, 60, "Money tree tier 1", "sc_icon_yaoqianshu"},
+    {702, 11, 68, 0, 0, 61, "Money tree tier 2", "sc_icon_yaoqianshu"},
+    {801, 11, 30, 0, 0, 70, "Seven-day hero gift", "sc_icon_libao3"},
+    {802, 11, 30, 0, 0, 71, "Seven-day hero gift", "sc_icon_libao3"},
 };
 
 constexpr uint32_t kGrowFundGoods = 301;
@@ -1174,8 +1182,10 @@ void PushShopAtEnter(Request& req) {
         revelry.ActivityType = 36;
         revelry.OpenTime = revelryOpen;
         revelry.EndTime = revelryOpen + 7 * 86400;
-        // The rate-up event and its side activities run for the same week.
-        for (int32_t type : {30, 31, 32, 33, 34, 76, 77}) {
+        // The rate-up event and its side activities, the optional gift (49), the lucky wheel (9), the
+        // money tree (81), the badge recast event (87) and the seven-day optional gift (82) run for the
+        // same week.
+        for (int32_t type : {30, 31, 32, 33, 34, 76, 77, 49, 9, 81, 87, 82}) {
             net::CSActivityOpenEntry& e = acts.ActivityList[static_cast<size_t>(acts.ActivityCount++)];
             e.ActivityID = 9000 + type;
             e.ActivityType = type;

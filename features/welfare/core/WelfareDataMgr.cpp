@@ -56,6 +56,7 @@ void WelfareDataMgr::OnFuncOpenDataChange(const std::shared_ptr<FuncOpenTypeList
 
 void WelfareDataMgr::OnRoleLogout() {
     m_firstChargeCfgDic.clear();
+    MoneyTreeData.Clear();
     m_notifyTargetGiftData = std::make_unique<net::CSNotifyTargetGiftData>();
     m_notifyDailyBuyActData = std::make_unique<net::CSNotifyDailyBuyActData>();
     m_targetGiftUIToBeShow.clear();

@@ -13,6 +13,7 @@
 
 #include "core/app/ILogicSys.h"
 #include "core/events/EventOwner.h"
+#include "features/welfare/moneytree/MoneyTreeData.h"
 #include "protocol/schema/ChargeGiftSignExchange.h"
 #include "protocol/schema/CumuChargeService.h"
 #include "protocol/schema/DailyChargeGrowFund.h"
@@ -75,6 +76,8 @@ public:
     static bool IsNeedShowSecondCharge();
     static void SetNeedShowSecondCharge(bool show);
     bool ForceHideFirstTime = false;
+    // The money tree's tiers and the player's tree.
+    ::KyvGame::MoneyTreeData MoneyTreeData;
 
     // ---- target gifts (now: TimeUtil::GetServerSeconds; a serverSeconds below 1 means now)
     void UpdateTargetGiftData(const net::CSNotifyTargetGiftData* data);

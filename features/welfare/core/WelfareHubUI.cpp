@@ -8,6 +8,7 @@
 #include "core/events/schema/UIEventsHToZ.h"
 #include "features/shop/ActivityDataMgr.h"
 #include "features/shop/ShopUtil.h"
+#include "features/welfare/pages/GrowFundPage.h"
 #include "platform/minigame/MiniGameLib.h"
 #include "ui/common/CommonWidgetHooks.h"
 #include "ui/common/WidgetUtil.h"
@@ -35,11 +36,19 @@ bool WelfareHubUI::HasTab(int32_t type) const { return m_switchPageMgr && m_swit
 void WelfareHubUI::OnCreate() {
     WidgetUtil::SetActive(m_itemTab.get(), false);
     m_switchPageMgr = std::make_unique<SwitchPageMgr>(m_rectTabContent.get(), m_tfActivityNodeContent.get(), this);
+    bool bound = false;
     for (const Row& row : Rows()) {
-        const bool pass = HubFuncOpen(row.func) && ActivityDataMgr::Instance().IsActivtyOpen(row.activity) &&
-                          (!row.extra || row.extra()) && FuncOpenCfgMgr::Instance().GetFuncOpenCfg(static_cast<uint32_t>(row.func)) != nullptr;
-        if (pass && row.listWithoutPage) m_curShowTypes.push_back(row.type);
+        const ResDef::FuncOpenConfig* cfg = FuncOpenCfgMgr::Instance().GetFuncOpenCfg(static_cast<uint32_t>(row.func));
+        const bool pass = HubFuncOpen(row.func) && ActivityDataMgr::Instance().IsActivtyOpen(row.activity) && (!row.extra || row.extra()) && cfg != nullptr;
+        if (pass && row.bindPage) {
+            row.bindPage(*m_switchPageMgr, row.type, cfg->FuncName);
+            m_curShowTypes.push_back(row.type);
+            bound = true;
+        } else if (pass && row.listWithoutPage) {
+            m_curShowTypes.push_back(row.type);
+        }
     }
+    if (bound) m_switchPageMgr->CreatTabByTemplate<SwitchTabItem>(m_curShowTypes.front(), m_itemTab.get(), false);
     if (!m_curShowTypes.empty()) {
         int32_t start = m_curShowTypes.front();
         if (m_targetPageType != 0 && HasTab(m_targetPageType)) {
@@ -71,7 +80,8 @@ void SuperWelfareNewUI::ScriptGenerator() {
 
 std::vector<WelfareHubUI::Row> SuperWelfareNewUI::Rows() const {
     return {{1, 326, 20, nullptr}, {2, 376, 44, nullptr}, {3, 632, 85, nullptr},
-            {4, 631, 83, nullptr}, {5, 706, 86, nullptr}, {6, 359, 27, nullptr}};
+            {4, 631, 83, nullptr}, {5, 706, 86, nullptr},
+            {6, 359, 27, nullptr, false, [](SwitchPageMgr& mgr, int32_t type, const std::string& name) { mgr.BindChildPage<GrowFundPage>(type, name); }}};
 }
 
 void SuperWelfareNewUI::BeforeSwitch(int32_t type) {

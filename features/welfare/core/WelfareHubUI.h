@@ -3,12 +3,13 @@
 // The tabbed welfare hubs: HeroWelfareMainUI (hero recruit, sign-in, game club) and SuperWelfareNewUI
 // (privilege cards, VIP, the seven-day sign-ins, the collect activity, the growth fund). The tab set
 // is fixed when the window is made, from the function and activity checks of each page type; a
-// switch to a type without a tab is remembered and leaves the window on its page. The pages of these
-// rows belong to programmes not built yet, so no row binds a page for now.
+// switch to a type without a tab is remembered and leaves the window on its page. Only the growth
+// fund's row binds a page so far; the other rows' programmes are not built yet.
 
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "engine/ui/Image.h"
@@ -42,6 +43,8 @@ protected:
         // A row whose checks pass gets its type listed even without a page (the game club outside the
         // mini-game build).
         bool listWithoutPage = false;
+        // Binds the row's page under its type (the tab is then made from the tab template).
+        std::function<void(SwitchPageMgr& mgr, int32_t type, const std::string& tabName)> bindPage = nullptr;
     };
     virtual std::vector<Row> Rows() const = 0;
     virtual void BeforeSwitch(int32_t /*type*/) {}

@@ -71,6 +71,7 @@ void WelfareNetMgr::Init() {
     c.RegCmdHandle(netMacros::CS_CMD_LEVEL_LIMIT_GIFT_BUY_RES, CSMsgDelegate::Method(this, &WelfareNetMgr::HandLevelLimitGiftBuyRes));
     c.RegCmdHandle(netMacros::CS_CMD_NOTIFY_SECOND_WEEK_ACT_CFG, CSMsgDelegate::Method(this, &WelfareNetMgr::OnNotifySecondWeekActCfg));
     c.RegCmdHandle(netMacros::CS_CMD_NOTIFY_SECOND_WEEK_ACT_DATA, CSMsgDelegate::Method(this, &WelfareNetMgr::OnNotifySecondWeekActData));
+    InitOptionalGift();
 }
 
 // ---- notifications

@@ -46,6 +46,16 @@ public:
     static void HandFirstChargeGiftAwardRes(CSMsgResult result, const net::CSPkg* pkg);
     static void BuyTargetGiftRes(CSMsgResult result, const net::CSPkg* pkg);
     static void ResFreeDailyTeHuiActAward(CSMsgResult result, const net::CSPkg* pkg);
+
+    // The optional gift (features/welfare/optional) and the money tree (features/welfare/moneytree).
+    void InitOptionalGift();
+    void NotifyMoneyTreeCfgs(CSMsgResult result, const net::CSPkg* pkg);
+    void NotifyMoneyTreeData(CSMsgResult result, const net::CSPkg* pkg);
+    void SendChangeCustomGiftReq(uint32_t giftId, uint32_t itemBoxId, int32_t ItemBoxType, uint32_t BootyId);
+    void OnNotifyOptionalCfg(CSMsgResult result, const net::CSPkg* pkg);
+    void OnNotifyOptionalData(CSMsgResult result, const net::CSPkg* pkg);
+    void OnNotifyCustomBagBuySuccAward(CSMsgResult result, const net::CSPkg* pkg);
+    static void OnChangeCustomGiftRes(CSMsgResult result, const net::CSPkg* pkg);
 };
 
 }  // namespace KyvGame

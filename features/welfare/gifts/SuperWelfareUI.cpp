@@ -21,6 +21,8 @@
 #include "features/shop/ShopUtil.h"
 #include "features/welfare/core/WelfareDataMgr.h"
 #include "features/welfare/core/WelfareNetMgr.h"
+#include "features/welfare/wheel/SuperWelfareWheelDataMgr.h"
+#include "features/welfare/wheel/SuperWelfareWheelPage.h"
 #include "protocol/schema/ChargeGiftSignExchange.h"
 #include "session/player/ActorHelper.h"
 #include "ui/common/BootyHelper.h"
@@ -44,6 +46,8 @@ constexpr uint32_t kGoodRmb = 1;
 constexpr uint32_t kGoodCurrency = 2;
 constexpr int32_t kFuncGift = 361;
 constexpr int32_t kActSuperGift = 28;
+constexpr int32_t kFuncWheel = 360;
+constexpr int32_t kActWheel = 9;
 constexpr uint32_t kEffectRedPoint = 4;
 
 bool SoldOut(const net::CSLevelLimitGiftCfgEntry& e) {
@@ -59,6 +63,20 @@ void Outline(Engine::Text* text, const char* hex) {
 }
 
 bool SuperGiftFuncOpen(int32_t func) { return !ConfigHooks::CheckFuncOpen || ConfigHooks::CheckFuncOpen(func, false); }
+
+template <class Page>
+void BindPage(ScrollSwitchPageMgr& mgr, int32_t func, int32_t act, SuperWelfarePage id) {
+    if (!SuperGiftFuncOpen(func) || !ActivityDataMgr::Instance().IsActivtyOpen(act)) return;
+    ScrollSwitchTabItemStyle style;
+    if (const ResDef::FuncOpenConfig* cfg = FuncOpenCfgMgr::Instance().GetFuncOpenCfg(func)) {
+        style.TabName = cfg->FuncName;
+        style.OnSelectImgName = cfg->FuncIcon + "liang";
+        style.OnNoSelectImgName = cfg->FuncIcon + "an";
+    }
+    style.ShowNoSelectTabNameOnNoSelect = true;
+    style.IsImmediately = true;
+    mgr.BindChildPage<Page>(static_cast<int>(id), style);
+}
 
 }  // namespace
 
@@ -260,18 +278,9 @@ void SuperWelfareUI::RegisterEvent() {
 void SuperWelfareUI::OnCreate() {
     CommonWidgetHooks::PlayUISound(kSoundHuoDong);
     m_switchPageMgr = std::make_unique<ScrollSwitchPageMgr>(m_scrollRectActivityNode.get(), m_rectTabContent.get(), this);
-    // The lucky wheel's page (0) is not built: only the gift page can bind.
-    if (SuperGiftFuncOpen(kFuncGift) && ActivityDataMgr::Instance().IsActivtyOpen(kActSuperGift)) {
-        ScrollSwitchTabItemStyle style;
-        if (const ResDef::FuncOpenConfig* cfg = FuncOpenCfgMgr::Instance().GetFuncOpenCfg(kFuncGift)) {
-            style.TabName = cfg->FuncName;
-            style.OnSelectImgName = cfg->FuncIcon + "liang";
-            style.OnNoSelectImgName = cfg->FuncIcon + "an";
-        }
-        style.ShowNoSelectTabNameOnNoSelect = true;
-        style.IsImmediately = true;
-        m_switchPageMgr->BindChildPage<SuperWelfareGiftPage>(static_cast<int>(SuperWelfarePage::SuperWelfareGiftPage), style);
-    }
+    // Each page binds while its function and activity are open: the lucky wheel (0), the gifts (1).
+    BindPage<SuperWelfareWheelPage>(*m_switchPageMgr, kFuncWheel, kActWheel, SuperWelfarePage::SuperWelfareWheelPage);
+    BindPage<SuperWelfareGiftPage>(*m_switchPageMgr, kFuncGift, kActSuperGift, SuperWelfarePage::SuperWelfareGiftPage);
     m_switchPageMgr->Flush<ScrollSwitchTabItem>(static_cast<int>(SuperWelfarePage::SuperWelfareWheelPage), m_itemTab.get());
     m_tabsCreated = true;
     RefreshWheelRed();
@@ -286,8 +295,11 @@ void SuperWelfareUI::SwitchPage(int32_t type) {
     if (m_tabsCreated && m_switchPageMgr) m_switchPageMgr->SwitchPage(type, true);
 }
 
-// The lucky wheel has no tab while its page is not built.
-void SuperWelfareUI::RefreshWheelRed() {}
+void SuperWelfareUI::RefreshWheelRed() {
+    if (m_switchPageMgr)
+        m_switchPageMgr->SetTabRedNode(static_cast<int>(SuperWelfarePage::SuperWelfareWheelPage),
+                                       SuperWelfareWheelDataMgr::Instance().CheckTurnTableDataRedPoint());
+}
 
 void SuperWelfareUI::RefreshGiftRed() {
     if (m_switchPageMgr)

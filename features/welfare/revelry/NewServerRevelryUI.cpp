@@ -1,6 +1,7 @@
 #include "features/welfare/revelry/NewServerRevelryUI.h"
 
 #include <algorithm>
+#include <optional>
 #include <string>
 
 #include "core/events/GameEvent.h"
@@ -12,6 +13,7 @@
 #include "features/shop/ActivityDataMgr.h"
 #include "features/shop/GoldQuickBuyUI.h"
 #include "features/shop/ShopUtil.h"
+#include "features/welfare/core/WelfareCountdown.h"
 #include "features/welfare/core/WelfareDataMgr.h"
 #include "features/welfare/core/WelfareNetMgr.h"
 #include "features/welfare/revelry/NewServerRevelryDataMgr.h"
@@ -391,26 +393,13 @@ void NewServerRevelryUI::RefreshGiftList() {
 }
 
 void NewServerRevelryUI::SetActivityTime() {
-    const net::CSActivityOpenEntry* entry = ActivityDataMgr::Instance().GetActivityEntry(NewServerRevelryDataMgr::kActivityType);
-    if (entry == nullptr) {
-        ShopUi::SetText(m_textActivityTime.get(), "");
-        return;
-    }
-    // An entry open since time 0 may have ended already: no negative wrap into a huge count.
-    const int64_t left = static_cast<int64_t>(entry->EndTime) - TimeUtil::GetServerSeconds();
-    m_timer = left > 0 ? static_cast<uint32_t>(left) : 0;
+    const std::optional<uint32_t> left = WelfareCountdown::SecondsLeft(NewServerRevelryDataMgr::kActivityType, false);
+    if (!left) return ShopUi::SetText(m_textActivityTime.get(), "");
+    m_timer = *left;
     RefreshTime();
     if (m_timer != 0) m_gameTimer = GameTimerMgr::Instance().CreateLoopTimer("NewServerRevelryUITimer", 1.0f, [this] { RefreshTime(); });
 }
 
-void NewServerRevelryUI::RefreshTime() {
-    TextConfigMgr& t = TextConfigMgr::Instance();
-    if (m_timer == 0) {
-        ShopUi::SetText(m_textActivityTime.get(), t.GetText(kTextTimeOver));
-        return;
-    }
-    ShopUi::SetText(m_textActivityTime.get(), t.GetText(kTextTimeLeft, TimeUtil::GetFormatTime(m_timer, FormatTimeType::DayHourMinType, " : ")));
-    --m_timer;
-}
+void NewServerRevelryUI::RefreshTime() { WelfareCountdown::Write(m_textActivityTime.get(), m_timer); }
 
 }  // namespace KyvGame

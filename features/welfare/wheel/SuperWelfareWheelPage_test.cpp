@@ -1,0 +1,167 @@
+// The lucky wheel page over pushed data: the box bar's equal segments, the ladder price of the next
+// turn, the caption and refusal once every cell is hit, the refresh put off until a spin ends, and
+// the spin landing on the answered cell (at once when skipped, from the last landing otherwise).
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "core/events/GameEvent.h"
+#include "core/events/schema/UIEventsHToZ.h"
+#include "features/shop/ShopDataMgr.h"
+#include "features/welfare/WelfareTestUtil.h"
+#include "features/welfare/core/WelfareUIController.h"
+#include "features/welfare/gifts/SuperWelfareUI.h"
+#include "features/welfare/wheel/SuperWelfareWheelDataMgr.h"
+#include "features/welfare/wheel/SuperWelfareWheelPage.h"
+#include "features/welfare/wheel/WheelTestUtil.h"
+#include "protocol/schema/RoleProfile.h"
+
+namespace KyvGame {
+namespace {
+
+using namespace WheelTest;
+
+class WheelPageTest : public WelfareTest::WelfareFixture {
+protected:
+    void SetUp() override {
+        WelfareFixture::SetUp();
+        Wheel().OnRoleLogout();
+        WelfareUIController().RegUIMessage();
+        SetActivities({Open(SuperWelfareWheelDataMgr::kActivityType)});
+        auto ladder = std::make_unique<net::CSNotifyLadderPriceConfig>();
+        for (auto [num, price] : {std::pair{1, 10}, {2, 20}, {3, 40}}) {
+            net::CSLadderPriceCfgEntry& e = ladder->List[ladder->Cnt++];
+            e.PriceID = 360;
+            e.Num = num;
+            e.CurrencyType = 3;
+            e.CurrencyNum = price;
+        }
+        ShopDataMgr::Instance().UpdateLadderPriceConfig(ladder.get());
+        PushParams(1, 360);
+        PushCells(12);
+        PushBoxes({0, 5, 10, 20});
+    }
+    void TearDown() override {
+        Wheel().OnRoleLogout();
+        WelfareFixture::TearDown();
+    }
+    static SuperWelfareWheelDataMgr& Wheel() { return SuperWelfareWheelDataMgr::Instance(); }
+    SuperWelfareWheelPage* OpenPage() {
+        WelfareUIController::ShowSuperWelfareUI(static_cast<SuperWelfarePageType>(0));
+        Frame();
+        Frame();
+        SuperWelfareUI* w = Window<SuperWelfareUI>();
+        ScrollChildPageBase* page = nullptr;
+        if (w == nullptr || w->PageMgr() == nullptr || !w->PageMgr()->TryGetChildPage(0, page)) return nullptr;
+        return dynamic_cast<SuperWelfareWheelPage*>(page);
+    }
+    static void Answer(uint32_t cell) {
+        auto res = std::make_shared<net::CSTurntableTurnRes>();
+        res->TurnTableType = 1;
+        res->HitCellList.HitCellCnt = 1;
+        res->HitCellList.HitCellID[0] = cell;
+        res->BootyAwardList.AwardItemCnt = 1;
+        res->BootyAwardList.AwardItem[0].AwardItemType = 2;
+        res->BootyAwardList.AwardItem[0].AwardItemCnt = 100 * static_cast<int32_t>(cell);
+        if (auto* e = GameEvent::Get<IWelfareUI>()) e->SuperWelfareWheelTurntableTurnSucc(res);
+    }
+    static std::vector<int32_t> Hits(int n) {
+        std::vector<int32_t> out;
+        for (int i = 1; i <= n; ++i) out.push_back(i);
+        return out;
+    }
+    int PointerDegrees(const SuperWelfareWheelPage& page) {
+        return static_cast<int>(std::lround(page.m_tfPoint->localEulerAngles().z)) % 360;
+    }
+};
+
+TEST_F(WheelPageTest, BoxBarFillsOneEqualSegmentPerBox) {
+    SuperWelfareWheelPage* page = OpenPage();
+    ASSERT_NE(page, nullptr);
+    // The free box has no widget in the row.
+    ASSERT_EQ(page->Boxes().size(), 3u);
+    struct Case {
+        uint32_t turns;
+        float bar;
+    };
+    for (const Case& c : std::vector<Case>{{0, 0.0f}, {5, 1.0f / 3}, {15, 2.0f / 3 + 1.0f / 3 * 0.5f}, {20, 1.0f}, {25, 1.0f}}) {
+        PushTurns(c.turns);
+        EXPECT_NEAR(page->m_sliderBoxProgress->value(), c.bar, 1e-5) << c.turns;
+    }
+    EXPECT_EQ(page->Boxes()[0]->State(), SuperWelfareWheelRewardBoxItem::RewardBoxState::CanGet);
+}
+
+TEST_F(WheelPageTest, NextTurnCostsTheLadderPriceCappedAtItsLastNumber) {
+    SuperWelfareWheelPage* page = OpenPage();
+    ASSERT_NE(page, nullptr);
+    EXPECT_EQ(TextOf(page->m_textLotteryCostNum.get()), "免费");  // no turn data yet
+    PushTurns(0);
+    struct Case {
+        int hits;
+        const char* price;
+    };
+    for (const Case& c : std::vector<Case>{{0, "x10"}, {1, "x20"}, {2, "x40"}, {5, "x40"}}) {
+        PushTaken({{1, {}, Hits(c.hits)}});
+        EXPECT_EQ(TextOf(page->m_textLotteryCostNum.get()), c.price) << c.hits;
+        EXPECT_EQ(page->GetPrice(), static_cast<uint32_t>(std::stoi(std::string(c.price).substr(1))));
+    }
+    PushParams(0, 360);
+    PushTaken({{1, {}, Hits(1)}});
+    EXPECT_EQ(TextOf(page->m_textLotteryCostNum.get()), "免费");
+}
+
+TEST_F(WheelPageTest, EveryCellHitSwitchesTheCaptionAndRefusesTheTurn) {
+    SuperWelfareWheelPage* page = OpenPage();
+    ASSERT_NE(page, nullptr);
+    PushTurns(12);
+    PushTaken({{1, {}, Hits(12)}});
+    EXPECT_EQ(TextOf(page->m_textLottery.get()), "已抽完");
+    EXPECT_EQ(page->m_textLottery->fontSize(), 40);
+    Press(page->m_btnLottery.get());
+    EXPECT_EQ(Tips().back(), "奖励已全部抽完");
+    // Taken marks follow only the end of a spin (or the page's opening).
+    EXPECT_FALSE(page->Cells()[0]->ShowsTaken());
+}
+
+TEST_F(WheelPageTest, SkippedSpinLandsAtOnceAndShowsTheReward) {
+    SuperWelfareWheelPage* page = OpenPage();
+    ASSERT_NE(page, nullptr);
+    page->OnToggleSkipAnimChange(true);
+    Answer(4);
+    EXPECT_FALSE(page->IsTurning());
+    EXPECT_EQ(page->CurrentAwardIndex(), 3);
+    EXPECT_EQ(PointerDegrees(*page), 360 - 90);
+    EXPECT_EQ(rewardCounts.size(), 1u);
+    // A cell the wheel lacks: the reward still shows and nothing waits for a spin.
+    Answer(99);
+    EXPECT_FALSE(page->IsTurning());
+    EXPECT_EQ(rewardCounts.size(), 2u);
+}
+
+TEST_F(WheelPageTest, AnimatedSpinEndsOnTheAnsweredCellAndRunsThePutOffRefresh) {
+    SuperWelfareWheelPage* page = OpenPage();
+    ASSERT_NE(page, nullptr);
+    PushTurns(0);
+    Answer(6);
+    ASSERT_TRUE(page->IsTurning());
+    // While spinning, the turn count and price wait; the button refuses.
+    PushTurns(1);
+    PushTaken({{1, {}, {6}}});
+    EXPECT_EQ(TextOf(page->m_textLotteryCostNum.get()), "x10");
+    Press(page->m_btnLottery.get());
+    EXPECT_EQ(Tips().back(), "转盘转动中");
+    EXPECT_TRUE(rewardCounts.empty());
+    for (int i = 0; i < 400 && page->IsTurning(); ++i) Frame(0.05f);
+    ASSERT_FALSE(page->IsTurning());
+    EXPECT_EQ(PointerDegrees(*page), 360 - 150);
+    EXPECT_FLOAT_EQ(page->LastAngle(), 150.0f);
+    EXPECT_EQ(rewardCounts.size(), 1u);
+    EXPECT_EQ(TextOf(page->m_textLotteryCostNum.get()), "x20");
+    EXPECT_TRUE(page->Cells()[5]->ShowsTaken());
+}
+
+}  // namespace
+}  // namespace KyvGame
