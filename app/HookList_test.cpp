@@ -13,7 +13,6 @@ namespace {
 // The hooks whose answer is not built yet. When a layer lands that answers one, it fills the hook in
 // app/ and takes it off this list; a hook that appears here unasked was left unfilled by mistake.
 const std::vector<std::string> kUnanswered = {
-    "ConfigHooks::HasTuJianDataEntry",
     "ConfigHooks::IsActivityRankOpen",
     "ConfigHooks::GetFaBaoNewData",
     "ConfigHooks::GetOtherPlayerFaBaoNewData",
@@ -71,15 +70,12 @@ const std::vector<std::string> kUnanswered = {
     "DescriptionTipsHooks::deselectWorldBossSkills",
     "HeroHooks::TalentAttrs",
     "HeroHooks::OfficerAttrs",
-    "HeroHooks::DrawAtlasAttrs",
     "HeroHooks::WearingSkinId",
     "HeroHooks::OwnedSkinAttrs",
     "HeroHooks::SkinCardPic",
     "HeroHooks::SkinHeadPic",
     "HeroHooks::FaBaoEntries",
     "HeroHooks::FaBaoSuitIds",
-    "HeroHooks::TuJianMaxStar",
-    "HeroHooks::UpdatePictureBook",
     "HeroHooks::IsInBattle",
     "BossHpHooks::GetHighestDamage",
     "DUIDepend (service)",
@@ -139,7 +135,6 @@ const std::vector<std::string> kUnanswered = {
     "MainScreenHooks::Check(WelfareDataMgr::HaveStoreCommentAwardToGet)",
     "MainScreenHooks::Check(TourDataMgr::m_awardItemData)",
     "MainScreenHooks::Check(TalentDataMgr::CheckTalentPageRedPoint)",
-    "MainScreenHooks::Check(HeroDrawAtlasDataMgr::IsShowRed)",
     "MainScreenHooks::Check(WorldBossDataMgr::CheckWorldBossRedPoint)",
     "MainScreenHooks::Check(OfficerDataMgr::IsEnd)",
     "MainScreenHooks::Check(OfficerDataMgr::HaveCurOfficerRedNote)",

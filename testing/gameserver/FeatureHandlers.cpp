@@ -22,7 +22,8 @@
     X(SummonEvent)   \
     X(Equipment)     \
     X(Chat)          \
-    X(Gm)
+    X(Gm)            \
+    X(HeroBook)
 
 namespace StandIn {
 

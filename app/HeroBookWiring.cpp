@@ -1,0 +1,62 @@
+#include "app/HeroBookWiring.h"
+
+#include "app/WindowTour.h"
+
+#include <vector>
+
+#include "config/schema/Hero.h"
+
+#include "features/heroes/book/HeroBookHooks.h"
+#include "features/heroes/book/HeroDrawAtlasDataMgr.h"
+#include "features/heroes/book/HeroDrawAtlasUI.h"
+#include "features/heroes/book/HeroPictureBookDataMgr.h"
+#include "features/heroes/book/HeroPictureBookNetMgr.h"
+#include "features/main/MainScreenHooks.h"
+#include "session/datacenter/DataCenterRegistry.h"
+#include "session/login/LoginHooks.h"
+#include "ui/common/UIJumpMgr.h"
+#include "ui/framework/UIManager.h"
+#include "ui/framework/UISys.h"
+
+namespace KyvGame {
+
+namespace {
+
+template <class M>
+void AddModule(DataCenterRegistry& modules, const char* name) {
+    if (!modules.ContainsModule(name)) modules.RegisterModule(name, []() -> IDataCenterModule& { return M::Instance(); });
+}
+
+}  // namespace
+
+void HeroBookWiring::Install(DataCenterRegistry& modules) {
+    AddModule<HeroPictureBookDataMgr>(modules, "HeroPictureBookDataMgr");
+    AddModule<HeroPictureBookNetMgr>(modules, "HeroPictureBookNetMgr");
+    AddModule<HeroDrawAtlasDataMgr>(modules, "HeroDrawAtlasDataMgr");
+    InstallHeroBookHooks();
+    MainScreenHooks::RegisterCheck(MainCheck::DrawAtlasRed, [] { return HeroDrawAtlasDataMgr::Instance().IsShowRed(); });
+    // The red-dot tree is the role's: both modules take their nodes once the login data is in.
+    LoginHooks::OnLoginData = [before = LoginHooks::OnLoginData] {
+        if (before) before();
+        HeroPictureBookDataMgr::Instance().OnLoginData();
+        HeroDrawAtlasDataMgr::Instance().OnLoginData();
+    };
+    UIJumpTargets::RegisterWindow<HeroDrawAtlasUI>("HeroDrawAtlasUI");
+}
+
+bool HeroBookWiring::TourStep() {
+    static WindowTour tour({
+        {"picture atlas", "HeroDrawAtlasUI", [] { UIJumpTargets::Open("HeroDrawAtlasUI", {}); }},
+        {"picture atlas bonus", "HeroDrawAtlasAllAttrUI", [] { UISys::Mgr()->ShowWindowAsync<HeroDrawAtlasAllAttrUI>(); }},
+        {"picture atlas step", "HeroDrawAtlasSureUI", [] {
+             const auto heroes = HeroDrawAtlasDataMgr::Instance().GetHeroListByProfessionType(0);
+             const ResDef::HeroBaseConfig* hero = heroes.empty() ? nullptr : heroes.front();
+             UISys::Mgr()->ShowWindowAsync<HeroDrawAtlasSureUI>([hero](HeroDrawAtlasSureUI* w) {
+                 if (w) w->Init(hero);
+             });
+         }},
+    });
+    return tour.Step();
+}
+
+}  // namespace KyvGame
