@@ -6,6 +6,7 @@
 
 #include "config/schema/Hero.h"
 
+#include "features/equipment/pill/DanYaoPage.h"
 #include "features/heroes/book/HeroBookHooks.h"
 #include "features/heroes/book/HeroDrawAtlasDataMgr.h"
 #include "features/heroes/book/HeroDrawAtlasUI.h"
@@ -42,6 +43,7 @@ void HeroBookWiring::Install(DataCenterRegistry& modules) {
         HeroDrawAtlasDataMgr::Instance().OnLoginData();
     };
     UIJumpTargets::RegisterWindow<HeroDrawAtlasUI>("HeroDrawAtlasUI");
+    UIJumpTargets::RegisterWindow<DanYaoPage>("DanYaoPage");
 }
 
 bool HeroBookWiring::TourStep() {
@@ -55,6 +57,7 @@ bool HeroBookWiring::TourStep() {
                  if (w) w->Init(hero);
              });
          }},
+        {"pills", "DanYaoPage", [] { UIJumpTargets::Open("DanYaoPage", {}); }},
     });
     return tour.Step();
 }
