@@ -6,7 +6,10 @@
 
 #include "config/schema/Hero.h"
 
+#include "battle_client/session/BattleClientHooks.h"
 #include "features/equipment/pill/DanYaoPage.h"
+#include "features/guide/GuideHooks.h"
+#include "features/heroes/book/BattleHeroPickUI.h"
 #include "features/heroes/book/HeroBookHooks.h"
 #include "features/heroes/book/HeroDrawAtlasDataMgr.h"
 #include "features/heroes/book/HeroDrawAtlasUI.h"
@@ -28,6 +31,28 @@ void AddModule(DataCenterRegistry& modules, const char* name) {
     if (!modules.ContainsModule(name)) modules.RegisterModule(name, []() -> IDataCenterModule& { return M::Instance(); });
 }
 
+// The battle's hero offers and the chapter unlock queue open their windows with copies of the offer.
+void InstallPickWindows() {
+    BattleClientHooks::ShowSelectBattleHero = [](const std::vector<BattleCore::HeroBaseData>& heroes, bool isMain) {
+        if (UIManager* mgr = UISys::Mgr())
+            mgr->ShowWindowAsync<SelectBattleHeroUI>([heroes, isMain](SelectBattleHeroUI* w) {
+                if (w) w->InitHeroList(heroes, isMain);
+            });
+    };
+    BattleClientHooks::ShowUpgradeBattleHero = [](const std::vector<BattleCore::HeroEntity*>& heroes) {
+        if (UIManager* mgr = UISys::Mgr())
+            mgr->ShowWindowAsync<UpgradeBattleHeroUI>([heroes](UpgradeBattleHeroUI* w) {
+                if (w) w->InitHeroList(heroes);
+            });
+    };
+    GuideHooks::ShowUnlockChapterResultUI = [](const std::vector<const ResDef::HeroBaseConfig*>& heroes) {
+        if (UIManager* mgr = UISys::Mgr())
+            mgr->ShowWindowAsync<UnlockChapterResultUI>([heroes](UnlockChapterResultUI* w) {
+                if (w) w->InitUI(heroes);
+            });
+    };
+}
+
 }  // namespace
 
 void HeroBookWiring::Install(DataCenterRegistry& modules) {
@@ -44,6 +69,7 @@ void HeroBookWiring::Install(DataCenterRegistry& modules) {
     };
     UIJumpTargets::RegisterWindow<HeroDrawAtlasUI>("HeroDrawAtlasUI");
     UIJumpTargets::RegisterWindow<DanYaoPage>("DanYaoPage");
+    InstallPickWindows();
 }
 
 bool HeroBookWiring::TourStep() {
@@ -51,7 +77,7 @@ bool HeroBookWiring::TourStep() {
         {"picture atlas", "HeroDrawAtlasUI", [] { UIJumpTargets::Open("HeroDrawAtlasUI", {}); }},
         {"picture atlas bonus", "HeroDrawAtlasAllAttrUI", [] { UISys::Mgr()->ShowWindowAsync<HeroDrawAtlasAllAttrUI>(); }},
         {"picture atlas step", "HeroDrawAtlasSureUI", [] {
-             const auto heroes = HeroDrawAtlasDataMgr::Instance().GetHeroListByProfessionType(0);
+             const auto heroes = HeroDrawAtlasDataMgr::Instance().GetHeroListByProfessionType(1);
              const ResDef::HeroBaseConfig* hero = heroes.empty() ? nullptr : heroes.front();
              UISys::Mgr()->ShowWindowAsync<HeroDrawAtlasSureUI>([hero](HeroDrawAtlasSureUI* w) {
                  if (w) w->Init(hero);
