@@ -14,9 +14,7 @@
 #include "features/heroes/book/HeroDrawAtlasDataMgr.h"
 #include "features/heroes/book/HeroDrawAtlasUI.h"
 #include "features/heroes/book/HeroPictureBookDataMgr.h"
-#include "features/heroes/book/HeroPictureBookNetMgr.h"
 #include "features/main/MainScreenHooks.h"
-#include "session/datacenter/DataCenterRegistry.h"
 #include "session/login/LoginHooks.h"
 #include "ui/common/UIJumpMgr.h"
 #include "ui/framework/UIManager.h"
@@ -25,11 +23,6 @@
 namespace KyvGame {
 
 namespace {
-
-template <class M>
-void AddModule(DataCenterRegistry& modules, const char* name) {
-    if (!modules.ContainsModule(name)) modules.RegisterModule(name, []() -> IDataCenterModule& { return M::Instance(); });
-}
 
 // The battle's hero offers and the chapter unlock queue open their windows with copies of the offer.
 void InstallPickWindows() {
@@ -56,9 +49,7 @@ void InstallPickWindows() {
 }  // namespace
 
 void HeroBookWiring::Install(DataCenterRegistry& modules) {
-    AddModule<HeroPictureBookDataMgr>(modules, "HeroPictureBookDataMgr");
-    AddModule<HeroPictureBookNetMgr>(modules, "HeroPictureBookNetMgr");
-    AddModule<HeroDrawAtlasDataMgr>(modules, "HeroDrawAtlasDataMgr");
+    HeroBookModules::Register(modules);
     InstallHeroBookHooks();
     MainScreenHooks::RegisterCheck(MainCheck::DrawAtlasRed, [] { return HeroDrawAtlasDataMgr::Instance().IsShowRed(); });
     // The red-dot tree is the role's: both modules take their nodes once the login data is in.

@@ -3,10 +3,27 @@
 #include "config/mgr/ConfigHooks.h"
 #include "features/heroes/book/HeroDrawAtlasDataMgr.h"
 #include "features/heroes/book/HeroPictureBookDataMgr.h"
+#include "features/heroes/book/HeroPictureBookNetMgr.h"
 #include "features/heroes/data/HeroHooks.h"
 #include "protocol/schema/HeroData.h"
+#include "session/datacenter/DataCenterRegistry.h"
 
 namespace KyvGame {
+
+namespace {
+
+template <class M>
+void AddBookModule(DataCenterRegistry& registry, const char* name) {
+    if (!registry.ContainsModule(name)) registry.RegisterModule(name, []() -> IDataCenterModule& { return M::Instance(); });
+}
+
+}  // namespace
+
+void HeroBookModules::Register(DataCenterRegistry& registry) {
+    AddBookModule<HeroPictureBookDataMgr>(registry, "HeroPictureBookDataMgr");
+    AddBookModule<HeroPictureBookNetMgr>(registry, "HeroPictureBookNetMgr");
+    AddBookModule<HeroDrawAtlasDataMgr>(registry, "HeroDrawAtlasDataMgr");
+}
 
 void InstallHeroBookHooks() {
     HeroHooks::TuJianMaxStar = [](uint32_t heroId) {

@@ -7,3 +7,14 @@ namespace KyvGame {
 void InstallHeroBookHooks();
 
 }  // namespace KyvGame
+
+namespace KyvGame {
+
+class DataCenterRegistry;
+
+// The picture book's data modules under their names: the book, its requests and the atlas.
+namespace HeroBookModules {
+void Register(DataCenterRegistry& registry);
+}
+
+}  // namespace KyvGame

@@ -10,6 +10,7 @@
 #include "core/events/schema/LogicEvents.h"
 #include "core/events/schema/UIEventsHToZ.h"
 #include "core/util/RedNoteMgr.h"
+#include "features/heroes/book/HeroDrawAtlasDataMgr.h"
 #include "features/heroes/data/HeroDataMgr.h"
 #include "features/heroes/data/HeroDataUtil.h"
 #include "features/heroes/data/HeroRoleData.h"
@@ -25,6 +26,8 @@ constexpr uint32_t kShowOnceCollected = 2;
 }  // namespace
 
 void HeroPictureBookDataMgr::Init() {
+    // The atlas is no data-centre module of its own: it starts with the book it reads.
+    HeroDrawAtlasDataMgr::Instance().Init();
     if (m_listening) return;
     m_listening = true;
     GameEvent::AddListener(IFuncOpenLogic_Event::OnFuncOpenDataChange(), this, &HeroPictureBookDataMgr::OnFuncOpenDataChange);
