@@ -24,26 +24,15 @@ namespace {
 
 using net::netMacros;
 
-class HeroBookLoopbackTest : public HeroTest::HeroLoopbackFixture, public EventOwner {
+class HeroBookLoopbackTest : public BookLoopbackFixture, public EventOwner {
 protected:
-    void Prepare(StandIn::PlayerModel& role) override {
-        // The book's hooks take the login's hero record.
-        HeroPictureBookDataMgr::Instance().OnRoleLogout();
-        InstallHeroBookHooks();
-        role.AddHero(1001, 10, 3);
-        role.AddHero(1002, 10, 2);
-    }
     void SetUp() override {
-        HeroLoopbackFixture::SetUp();
+        BookLoopbackFixture::SetUp();
         GameEvent::AddListener(ICommUI_Event::ShowGetRewardUI(),
                                EventListener::Callable(this, [this](const std::shared_ptr<net::CSBootyAwardList>& list, bool exp, bool heroes, bool window) {
                                    awards = list;
                                    flags = {exp, heroes, window};
                                }));
-    }
-    void TearDown() override {
-        HeroPictureBookDataMgr::Instance().OnRoleLogout();
-        HeroLoopbackFixture::TearDown();
     }
     const net::CSHeroTuJianEntry* Entry(uint32_t id) { return HeroPictureBookDataMgr::Instance().GetTuJianDataEntry(id); }
 

@@ -12,6 +12,7 @@
 #include "core/util/RedNoteMgr.h"
 #include "core/util/StringFormat.h"
 #include "engine/ui/RectTransform.h"
+#include "features/heroes/book/HeroBookUi.h"
 #include "features/heroes/book/HeroDrawAtlasDataMgr.h"
 #include "features/heroes/book/HeroPictureBookDataMgr.h"
 #include "features/heroes/book/HeroPictureBookNetMgr.h"
@@ -28,17 +29,6 @@
 namespace KyvGame {
 
 namespace {
-
-// A rect transform's rectangle in world space (x, y of the lower left corner, width, height).
-Engine::Rect WorldRect(Engine::Transform* t) {
-    auto* rt = dynamic_cast<Engine::RectTransform*>(t);
-    if (rt == nullptr) return {};
-    const Engine::Rect r = rt->rect();
-    const Engine::Matrix4x4 m = rt->localToWorldMatrix();
-    const Engine::Vector3 min = m.MultiplyVector({r.xMin(), r.yMin(), 0}) + rt->position();
-    const Engine::Vector3 max = m.MultiplyVector({r.xMax(), r.yMax(), 0}) + rt->position();
-    return {min.x, min.y, max.x - min.x, max.y - min.y};
-}
 
 const ResDef::HeroGradingConfig* GradingOf(const ResDef::HeroBaseConfig* hero) {
     return hero ? HeroConfigMgr::Instance().GetHeroGradingConfig(hero->Grading) : nullptr;
@@ -189,9 +179,9 @@ void HeroDrawAtlasUI::RefreshLiHui(bool isCreate) {
 
 void HeroDrawAtlasUI::JumpTo(size_t index) {
     if (index >= m_liHuiItemList.size() || m_liHuiItemList[index] == nullptr || !m_tfContent || !m_tfViewport) return;
-    const Engine::Rect content = WorldRect(m_tfContent.get());
-    const Engine::Rect item = WorldRect(m_liHuiItemList[index]->transform());
-    const Engine::Rect view = WorldRect(m_tfViewport.get());
+    const Engine::Rect content = BookWorldRect(m_tfContent.get());
+    const Engine::Rect item = BookWorldRect(m_liHuiItemList[index]->transform());
+    const Engine::Rect view = BookWorldRect(m_tfViewport.get());
     const float shift = (view.x + view.width / 2) - (item.x + item.width / 2);
     float left = content.x + shift;
     if (view.xMax() > left + content.width) {

@@ -27,24 +27,8 @@ namespace {
 using net::netMacros;
 using ResDef::FuncType;
 
-class HeroDrawAtlasWindowTest : public HeroTest::HeroLoopbackFixture {
+class HeroDrawAtlasWindowTest : public BookLoopbackFixture {
 protected:
-    void Prepare(StandIn::PlayerModel& role) override {
-        HeroPictureBookDataMgr::Instance().OnRoleLogout();
-        InstallHeroBookHooks();
-        role.AddHero(1001, 10, 3);
-        role.AddHero(1002, 10, 2);
-    }
-    void SetUp() override {
-        HeroLoopbackFixture::SetUp();
-        openFuncs = {static_cast<int32_t>(FuncType::FUNC_TYPE_HERO_DRAWATLAS), static_cast<int32_t>(FuncType::FUNC_TYPE_HERO_TUJIAN)};
-        HeroDrawAtlasDataMgr::Instance().OnLoginData();
-        StartUISys();
-    }
-    void TearDown() override {
-        HeroPictureBookDataMgr::Instance().OnRoleLogout();
-        HeroLoopbackFixture::TearDown();
-    }
     bool ShowsText(UIWindowBase* w, const std::string& part) {
         const auto texts = VisibleTexts(w ? w->gameObject() : nullptr);
         return std::any_of(texts.begin(), texts.end(), [&](const std::string& t) { return t.find(part) != std::string::npos; });

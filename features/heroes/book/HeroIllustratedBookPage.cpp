@@ -16,6 +16,7 @@
 #include "core/util/RedNoteMgr.h"
 #include "core/util/StringFormat.h"
 #include "engine/ui/RectTransform.h"
+#include "features/heroes/book/HeroBookUi.h"
 #include "features/heroes/book/HeroDrawAtlasDataMgr.h"
 #include "features/heroes/book/HeroPictureBookDataMgr.h"
 #include "features/heroes/book/HeroPictureBookNetMgr.h"
@@ -39,17 +40,6 @@ constexpr uint32_t kBookTabSound = 5;
 
 void RaiseBookHero(uint32_t heroID) {
     if (auto* ui = GameEvent::Get<IHeroUI>()) ui->OnHeroIllustratedBookHeroChange(heroID);
-}
-
-// A rect transform's world rectangle (lower left corner, size).
-Engine::Rect BookWorldRect(Engine::Transform* t) {
-    auto* rt = dynamic_cast<Engine::RectTransform*>(t);
-    if (rt == nullptr) return {};
-    const Engine::Rect r = rt->rect();
-    const Engine::Matrix4x4 m = rt->localToWorldMatrix();
-    const Engine::Vector3 lo = m.MultiplyVector({r.xMin(), r.yMin(), 0}) + rt->position();
-    const Engine::Vector3 hi = m.MultiplyVector({r.xMax(), r.yMax(), 0}) + rt->position();
-    return {lo.x, lo.y, hi.x - lo.x, hi.y - lo.y};
 }
 
 }  // namespace

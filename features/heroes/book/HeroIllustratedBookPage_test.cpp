@@ -24,24 +24,8 @@ namespace {
 
 using net::netMacros;
 
-class HeroBookPageTest : public HeroTest::HeroLoopbackFixture {
+class HeroBookPageTest : public BookLoopbackFixture {
 protected:
-    void Prepare(StandIn::PlayerModel& role) override {
-        HeroPictureBookDataMgr::Instance().OnRoleLogout();
-        InstallHeroBookHooks();
-        role.AddHero(1001, 10, 3);
-        role.AddHero(1002, 10, 2);
-    }
-    void SetUp() override {
-        HeroLoopbackFixture::SetUp();
-        openFuncs = {static_cast<int32_t>(ResDef::FuncType::FUNC_TYPE_HERO_TUJIAN)};
-        HeroPictureBookDataMgr::Instance().OnLoginData();
-        StartUISys();
-    }
-    void TearDown() override {
-        HeroPictureBookDataMgr::Instance().OnRoleLogout();
-        HeroLoopbackFixture::TearDown();
-    }
     HeroIllustratedBookPage* OpenBook() {
         Mgr().ShowWindowAsync<HeroMainUI>(nullptr, false, false);
         PumpUntil([this] { return Mgr().GetWindow<HeroMainUI>() && Mgr().GetWindow<HeroMainUI>()->IsCreated(); });
