@@ -29,6 +29,7 @@
 #include "features/battle/BattleSkillsBookUI.h"
 #include "features/battle/BattleUIController.h"
 #include "features/guide/GuideEngine.h"
+#include "features/heroes/book/BattleHeroPickUI.h"
 #include "features/heroes/data/HeroNetMgr.h"
 #include "features/heroes/screens/BattleHeroTipsUi.h"
 #include "features/main/GameMainUI.h"
@@ -94,9 +95,27 @@ void OnChapterEnd(const std::shared_ptr<net::CSNotifyFinChapter>& fin) {
                                                      fin->IsFinChapter == 1 ? "won" : "lost", fin->KillNum, fin->BootyAwardList.AwardItemCnt));
 }
 
-// The heroes the battle offers to place. The hero choice window is not built yet, so the player
-// places them through the driver, as that window's click would.
+// An open hero choice window: the player taps its first hero (the battle waits while it loads).
+template <class W>
+bool PickInWindow(const char* what) {
+    UIManager* mgr = UISys::Mgr();
+    W* w = mgr ? mgr->GetWindow<W>() : nullptr;
+    if (w == nullptr) return false;
+    if (!Shown(w)) return true;
+    for (auto* item : w->Items()) {
+        if (item == nullptr || !item->Visible()) continue;
+        if (P().placed++ < 8) Engine::Debug::Log(StringFormat::Format("player: {0} window picks hero {1}", what, item->HeroId()));
+        item->SelectHero();
+        return true;
+    }
+    w->Close();
+    return true;
+}
+
+// The heroes the battle offers to place: through the choice windows, else through the driver, as
+// those windows' clicks would.
 bool PlaceHeroes() {
+    if (PickInWindow<SelectBattleHeroUI>("hero choice") || PickInWindow<UpgradeBattleHeroUI>("hero upgrade")) return true;
     BattleCore::BattlePlayer* player = BattleCoreSys::Instance().GetCurBattlePlayer();
     BattleCore::BattleHeroMgr* heroes = player ? player->HeroMgr() : nullptr;
     if (heroes == nullptr || heroes->GetHeroBaseDatas().empty() || BattleCoreSys::Instance().IsCurrBattleFinish()) return false;
@@ -106,7 +125,7 @@ bool PlaceHeroes() {
     const uint32_t hero = heroes->GetHeroBaseDatas().front().heroID;
     const bool isMain = heroes->CaptainHero() == nullptr;
     if (P().placed++ < 8)
-        Engine::Debug::Log(StringFormat::Format("player: hero choice window not built yet; places hero {0}{1}", hero, isMain ? " as captain" : ""));
+        Engine::Debug::Log(StringFormat::Format("player: places hero {0}{1} through the driver", hero, isMain ? " as captain" : ""));
     BattleCoreSys::Instance().SelectHero(hero, isMain);
     return true;
 }

@@ -83,6 +83,7 @@
 #include "app/GuideWiring.h"
 #include "app/StagesWiring.h"
 #include "app/HeroWiring.h"
+#include "app/HeroBookWiring.h"
 #include "app/LoginWiring.h"
 #include "app/Screenshots.h"
 #include "app/SceneAudioWiring.h"
@@ -358,6 +359,7 @@ void ClientApp::RegisterLogicSystems(LogicSysRegistry& registry) {
     CommonUiWiring::Install();
     WidgetWiring::Install();
     HeroWiring::Install(DataCenterRegistry::Global(), UIControllerRegistry::Global());
+    HeroBookWiring::Install(DataCenterRegistry::Global());
     ShopWiring::Install();
     MissionsWiring::Install();
     BadgeWiring::Install();

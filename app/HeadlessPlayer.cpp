@@ -1,5 +1,6 @@
 #include "app/HeadlessPlayer.h"
 #include "app/ChatWiring.h"
+#include "app/HeroBookWiring.h"
 #include "app/SocialWiring.h"
 
 #include "app/BadgeWiring.h"
@@ -122,6 +123,7 @@ constexpr bool (*kTours[])() = {
     &ChatWiring::TourStep,
     &SocialWiring::TourStep,
     &WelfareGiftWiring::TourStep,
+    &HeroBookWiring::TourStep,
     &WidgetsTour::Step,
     &MainScreenTour::Step,
 };

@@ -92,9 +92,10 @@ expect "$work/out2" "stage update: reached (nothing new)" "stage role creation: 
   "tour: equipment window opened EquipBagUi" "tour: equipment masters opened EquipMasterUI" \
   "tour: equipment decompose opened EquipDecomposeUI" "tour: equipment tips opened EquipTipsUi" \
   "tour: chat opened ChatUI" "tour: chat link picker opened ChatLinkUI" \
+  "tour: picture atlas opened HeroDrawAtlasUI" "tour: pills opened DanYaoPage" \
   "Notify enter stage MapID[1] LevelID[10101]" "DoStartLevel. levelId:10101" \
   "stage battle: reached (level 10101 through the HUD)" \
-  "player: hero choice window not built yet; places hero 1001 as captain" "player: end the battle at frame" \
+  "player: hero choice window picks hero 1001" "player: end the battle at frame" \
   "stage battle end: reached (chapter 10101 lost" "stage result: reached (NormalLoseResultPage" \
   "player: close the result window" "stage back on main: reached (main screen after the result)" \
   "stage tour: reached ("

@@ -24,7 +24,8 @@
     X(Equipment)     \
     X(Chat)          \
     X(Social)        \
-    X(Gm)
+    X(Gm)            \
+    X(HeroBook)
 
 namespace StandIn {
 

@@ -12,6 +12,7 @@
 #include "protocol/schema/Result.h"
 #include "protocol/schema/Role.h"
 #include "protocol/schema/RoleProfile.h"
+#include "testing/gameserver/HeroBookHandlers.h"
 #include "testing/gameserver/HeroModel.h"
 #include "testing/gameserver/PlayerModel.h"
 #include "testing/gameserver/ServerHandlers.h"
@@ -174,14 +175,7 @@ void FillHeroData(const PlayerModel& p, net::CSHeroData& out) {
     out.GongMingData.GongMingLv = state.gongMingLv;
     out.GongMingData.HeroNum = static_cast<uint32_t>(std::min(gongMing.size(), out.GongMingData.HeroList.size()));
     for (size_t i = 0; i < out.GongMingData.HeroNum; ++i) out.GongMingData.HeroList[i] = gongMing[i];
-    size_t t = 0;
-    for (const auto& [heroId, star] : collected) {
-        if (t == out.TuJianList.size()) break;
-        out.TuJianList[t].HeroID = heroId;
-        out.TuJianList[t].MaxStar = star;
-        ++t;
-    }
-    out.TuJianNum = static_cast<uint32_t>(t);
+    FillPictureBook(p, collected, out);
 }
 
 uint32_t GrantAward(PlayerModel& p, net::CSBootyAwardItem& award, uint32_t now) {

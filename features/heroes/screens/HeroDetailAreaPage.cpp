@@ -132,13 +132,4 @@ void HeroDetailAreaItemCurrency::RefreshNum() {
     HeroUi::SetText(m_textNum.get(), TextConfigMgr::Instance().Numdispose(static_cast<uint64_t>(std::max<int64_t>(count, 0)), "{0:0.00}", false));
 }
 
-void HeroIllustratedBookPage::OnPageShowed(int, int) {
-    const auto* type = std::any_cast<int32_t>(&ShareData1());
-    const auto* heroId = std::any_cast<uint32_t>(&ShareData2());
-    if (type == nullptr || heroId == nullptr) return;
-    m_jumpedHeroId = *heroId;
-    SetShareData1({});
-    SetShareData2({});
-}
-
 }  // namespace KyvGame

@@ -58,14 +58,4 @@ private:
     int32_t m_moneyType = 0;
 };
 
-// The picture-book tab of the main window; it reads the jump's page type and hero id once shown.
-class HeroIllustratedBookPage : public ChildPageBase {
-public:
-    void OnPageShowed(int oldShowType, int newShowType) override;
-    uint32_t JumpedHeroId() const { return m_jumpedHeroId; }
-
-private:
-    uint32_t m_jumpedHeroId = 0;
-};
-
 }  // namespace KyvGame

@@ -11,6 +11,7 @@
 #include "features/heroes/data/HeroDataMgr.h"
 #include "features/heroes/data/HeroDataUtil.h"
 #include "features/heroes/data/HeroRoleData.h"
+#include "features/heroes/book/HeroIllustratedBookPage.h"
 #include "features/heroes/screens/HeroDetailAreaPage.h"
 #include "features/heroes/screens/HeroLinkUI.h"
 #include "features/heroes/screens/HeroPlanPage.h"

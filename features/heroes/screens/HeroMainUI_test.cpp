@@ -11,6 +11,7 @@
 #include "core/text/TextConfigMgr.h"
 #include "features/heroes/HeroTestUtil.h"
 #include "features/heroes/screens/HeroChessboardPage.h"
+#include "features/heroes/book/HeroIllustratedBookPage.h"
 #include "features/heroes/screens/HeroDetailAreaPage.h"
 #include "features/heroes/screens/HeroGongMingPage.h"
 #include "features/heroes/screens/HeroLinkUI.h"

@@ -1,0 +1,110 @@
+// The hero choice windows: the offer's tip and items, the worn skin's card, the pause held while a
+// choice window is open (by any path of closing), and the unlock window's close event.
+#include <gtest/gtest.h>
+
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "config/mgr/HeroConfigMgr.h"
+#include "core/events/EventOwner.h"
+#include "core/events/GameEvent.h"
+#include "core/events/schema/UIEventsHToZ.h"
+#include "core/text/TextConfigMgr.h"
+#include "features/battle/BattlePauseHolders.h"
+#include "features/heroes/HeroTestUtil.h"
+#include "features/heroes/book/BattleHeroPickUI.h"
+#include "features/heroes/data/HeroHooks.h"
+#include "features/heroes/screens/HeroUiUtil.h"
+#include "ui/framework/UIManager.h"
+
+namespace KyvGame {
+namespace {
+
+class BattleHeroPickTest : public HeroTest::HeroFixture, public EventOwner {
+protected:
+    void SetUp() override {
+        HeroFixture::SetUp();
+        StartUISys();
+        BattlePauseHolders::Instance().Clear();
+    }
+    void TearDown() override {
+        BattlePauseHolders::Instance().Clear();
+        HeroFixture::TearDown();
+    }
+    template <class T>
+    T* Open() {
+        Mgr().ShowWindowAsync<T>(nullptr, false, false);
+        for (int i = 0; i < 10 && !(Mgr().GetWindow<T>() && Mgr().GetWindow<T>()->IsCreated()); ++i) Frame();
+        return Mgr().GetWindow<T>();
+    }
+    static BattleCore::HeroBaseData Offer(uint32_t id, uint32_t level, uint32_t star) {
+        BattleCore::HeroBaseData d;
+        d.heroID = id;
+        d.heroLevel = level;
+        d.heroStar = star;
+        return d;
+    }
+};
+
+TEST_F(BattleHeroPickTest, OfferShowsItsTipItemsAndTheWornSkin) {
+    UseSprites({"skin_card_1002", "yx_card_101"});
+    HeroHooks::WearingSkinId = [](uint32_t heroId) { return heroId == 1002 ? 7u : 0u; };
+    HeroHooks::SkinCardPic = [](uint32_t, uint32_t skin) -> std::optional<std::string> {
+        if (skin == 7) return "skin_card_1002";
+        return std::nullopt;
+    };
+    SelectBattleHeroUI* w = Open<SelectBattleHeroUI>();
+    ASSERT_NE(w, nullptr);
+    EXPECT_TRUE(BattlePauseHolders::Instance().IsHeld(SelectBattleHeroUI::kPauseHolder));
+    w->InitHeroList({Offer(1001, 5, 2), Offer(1002, 3, 2)}, true);
+    EXPECT_EQ(w->m_textTips->text(), G::R(SelectBattleHeroUI::kTextMain));
+    ASSERT_EQ(w->Items().size(), 2u);
+    EXPECT_EQ(w->Items()[1]->gameObject()->name(), "BattleSelectHeroItem_1");
+    EXPECT_EQ(w->Items()[0]->m_textHeroName->text(), "赵云");
+    EXPECT_EQ(w->Items()[0]->m_textLevel->text(), "5");
+    EXPECT_EQ(HeroUi::SpriteName(w->Items()[0]->m_imgIcon.get()), "yx_card_101");
+    EXPECT_EQ(HeroUi::SpriteName(w->Items()[1]->m_imgIcon.get()), "skin_card_1002");
+    // A later, shorter offer: the other tip, and the stale item hidden.
+    w->InitHeroList({Offer(1011, 1, 3)}, false);
+    EXPECT_EQ(w->m_textTips->text(), G::R(SelectBattleHeroUI::kTextOther));
+    EXPECT_TRUE(w->Items()[0]->Visible());
+    EXPECT_FALSE(w->Items()[1]->Visible());
+    // A pick outside a battle sends nothing, and the window still closes.
+    w->Items()[0]->SelectHero();
+    Frames(3);
+    EXPECT_EQ(Mgr().GetWindow<SelectBattleHeroUI>(), nullptr);
+    EXPECT_FALSE(BattlePauseHolders::Instance().IsHeld(SelectBattleHeroUI::kPauseHolder));
+}
+
+TEST_F(BattleHeroPickTest, PauseLastsUntilTheLastChoiceWindowCloses) {
+    ASSERT_NE(Open<SelectBattleHeroUI>(), nullptr);
+    UpgradeBattleHeroUI* up = Open<UpgradeBattleHeroUI>();
+    ASSERT_NE(up, nullptr);
+    EXPECT_EQ(BattlePauseHolders::Instance().Count(), 2u);
+    up->Close();
+    Frames(3);
+    EXPECT_EQ(BattlePauseHolders::Instance().Count(), 1u);
+    // Closed by the window manager: the battle resumes too.
+    Mgr().CloseAllWindow(true);
+    Frames(3);
+    EXPECT_EQ(BattlePauseHolders::Instance().Count(), 0u);
+}
+
+TEST_F(BattleHeroPickTest, UnlockWindowListsTheHeroesAndLetsTheQueueGoOnWhenClosed) {
+    int closed = 0;
+    GameEvent::AddListener(ILevelUI_Event::OnUnlockChapterResultUIClose(), EventListener::Callable(this, [&closed] { ++closed; }));
+    UnlockChapterResultUI* w = Open<UnlockChapterResultUI>();
+    ASSERT_NE(w, nullptr);
+    HeroConfigMgr& cfg = HeroConfigMgr::Instance();
+    w->InitUI({cfg.GetHeroBaseConfig(1001), cfg.GetHeroBaseConfig(1002)});
+    ASSERT_EQ(w->Items().size(), 2u);
+    EXPECT_EQ(w->Items()[1]->m_textName->text(), "小乔");
+    EXPECT_EQ(w->m_textTitle->text(), G::R(UnlockChapterResultUI::kTextHeroTitle));
+    w->Close();
+    Frames(3);
+    EXPECT_EQ(closed, 1);
+}
+
+}  // namespace
+}  // namespace KyvGame

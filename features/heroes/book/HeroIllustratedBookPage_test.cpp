@@ -1,0 +1,99 @@
+// The picture-book tab of the hero window over the stand-in game server: the grading groups top
+// first, the red-note choice of the selected hero, a claimable card claiming on click, and the
+// panel of a hero never collected.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "config/schema/Hero.h"
+#include "config/schema/Param.h"
+#include "features/heroes/book/HeroBookTestUtil.h"
+#include "features/heroes/book/HeroIllustratedBookPage.h"
+#include "features/heroes/screens/HeroMainUI.h"
+#include "features/heroes/screens/HeroStarUpMaterial.h"
+#include "protocol/package/CSPkg.h"
+#include "protocol/schema/Constants.h"
+#include "protocol/schema/HeroGrowth.h"
+#include "protocol/schema/catalogue.h"
+#include "testing/gameserver/PlayerModel.h"
+#include "ui/framework/UIManager.h"
+
+namespace KyvGame::HeroBookTest {
+namespace {
+
+using net::netMacros;
+
+class HeroBookPageTest : public BookLoopbackFixture {
+protected:
+    HeroIllustratedBookPage* OpenBook() {
+        Mgr().ShowWindowAsync<HeroMainUI>(nullptr, false, false);
+        PumpUntil([this] { return Mgr().GetWindow<HeroMainUI>() && Mgr().GetWindow<HeroMainUI>()->IsCreated(); });
+        HeroMainUI* main = Mgr().GetWindow<HeroMainUI>();
+        if (main == nullptr) return nullptr;
+        main->OnJumpMainShop(static_cast<int32_t>(HeroSubType::Illustratedbook), 0);
+        PumpUntil([] { return false; }, 3);
+        return main->SwitchMgr()->GetChildPage<HeroIllustratedBookPage>();
+    }
+    static HeroIllustratedbookPageItem* Card(HeroIllustratedBookPage* page, uint32_t heroId) {
+        for (auto* g : page->ShownGroups())
+            for (auto* c : g->Cards())
+                if (c->Visible() && c->Hero() && c->Hero()->HeroID == heroId) return c;
+        return nullptr;
+    }
+};
+
+TEST_F(HeroBookPageTest, GroupsTopFirstAndTheFirstClaimableHeroIsSelected) {
+    HeroIllustratedBookPage* page = OpenBook();
+    ASSERT_NE(page, nullptr);
+    std::vector<uint32_t> gradings;
+    for (auto* g : page->ShownGroups()) gradings.push_back(g->Grading());
+    EXPECT_EQ(gradings, (std::vector<uint32_t>{5, 4, 3, 2}));
+    // Grading 3 by sort number, then id: 1002 and 1021 (1), 1001 (3).
+    std::vector<uint32_t> three;
+    for (auto* c : page->ShownGroups()[2]->Cards()) three.push_back(c->Hero()->HeroID);
+    EXPECT_EQ(three, (std::vector<uint32_t>{1002, 1021, 1001}));
+    EXPECT_EQ(page->SelectedHero(), 1002u);
+    EXPECT_TRUE(Card(page, 1002)->m_goSelect->activeSelf());
+    EXPECT_TRUE(Card(page, 1001)->CanGetAward());
+    EXPECT_FALSE(Card(page, 1011)->CanGetAward());
+    EXPECT_EQ(page->m_textCount->text(), "2/8");
+    EXPECT_EQ(page->m_textName->text(), "小乔");
+    EXPECT_EQ(page->m_textCV->text(), "");
+    // The profession filter: only profession 1's heroes remain.
+    page->OnClickSwitchRaceTab(1);
+    EXPECT_EQ(Card(page, 1002), nullptr);
+    EXPECT_NE(Card(page, 1001), nullptr);
+    EXPECT_EQ(page->SelectedHero(), 1001u);
+}
+
+TEST_F(HeroBookPageTest, ClaimableCardClaimsOnClickThenSelects) {
+    HeroIllustratedBookPage* page = OpenBook();
+    ASSERT_NE(page, nullptr);
+    Card(page, 1001)->OnClickItem();
+    ASSERT_TRUE(PumpUntil([] { return HeroPictureBookDataMgr::Instance().GetTuJianDataEntry(1001)->FirstActiveAward == 1; }));
+    EXPECT_EQ(LastRequest(netMacros::CS_CMD_HERO_TUJIAN_FIRST_ACTIVE_REQ)->Body->CSHeroTuJianFirstActiveReq()->HeroID, 1001u);
+    PumpUntil([] { return false; }, 3);
+    // The record rebuilt the groups: no overlay, and the claim did not change the selection.
+    EXPECT_FALSE(Card(page, 1001)->CanGetAward());
+    EXPECT_FALSE(Card(page, 1001)->m_goGetAward->activeSelf());
+    EXPECT_EQ(page->SelectedHero(), 1002u);
+    Card(page, 1001)->OnClickItem();
+    EXPECT_EQ(page->SelectedHero(), 1001u);
+    EXPECT_EQ(server->PacketsOf(netMacros::CS_CMD_HERO_TUJIAN_FIRST_ACTIVE_REQ).size(), 1u);
+}
+
+TEST_F(HeroBookPageTest, UncollectedHeroShowsGreyWithItsSkillSlots) {
+    HeroIllustratedBookPage* page = OpenBook();
+    ASSERT_NE(page, nullptr);
+    Card(page, 1011)->OnClickItem();
+    EXPECT_EQ(page->SelectedHero(), 1011u);
+    EXPECT_EQ(page->m_textName->text(), "关羽");
+    EXPECT_EQ(page->BgName(), "yx_bg_2");
+    // Grading 4 has three skills: slots 1 and 2 show skills 2 and 1.
+    ASSERT_EQ(page->Skills().size(), 3u);
+    EXPECT_EQ(server->PacketsOf(netMacros::CS_CMD_HERO_TUJIAN_FIRST_ACTIVE_REQ).size(), 0u);
+}
+
+}  // namespace
+}  // namespace KyvGame::HeroBookTest
