@@ -2,6 +2,7 @@
 #include "app/ChatWiring.h"
 
 #include "app/BadgeWiring.h"
+#include "app/TreasureWiring.h"
 #include "app/BattleScreensWiring.h"
 #include "app/ClientApp.h"
 #include "app/EquipmentWiring.h"
@@ -116,6 +117,7 @@ constexpr bool (*kTours[])() = {
     &BattleScreensWiring::TourStep,
     &StagesWiring::TourStep,
     &BadgeWiring::TourStep,
+    &TreasureWiring::TourStep,
     &EquipmentWiring::TourStep,
     &ChatWiring::TourStep,
     &WidgetsTour::Step,

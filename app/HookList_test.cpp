@@ -15,12 +15,6 @@ namespace {
 const std::vector<std::string> kUnanswered = {
     "ConfigHooks::HasTuJianDataEntry",
     "ConfigHooks::IsActivityRankOpen",
-    "ConfigHooks::GetFaBaoNewData",
-    "ConfigHooks::GetOtherPlayerFaBaoNewData",
-    "ConfigHooks::GetFaBaoNewSuitStar",
-    "ConfigHooks::CanActiveFaBao",
-    "ConfigHooks::CanLvUpFaBao",
-    "ConfigHooks::CanStarUpFaBao",
     "ConfigHooks::GetSkinModelID",
     "PlayerDataHooks::TalentPoint",
     "PlayerDataHooks::RefreshTalentRedDot",
@@ -53,8 +47,6 @@ const std::vector<std::string> kUnanswered = {
     "ProfileHooks::emojiConfigCount",
     "ProfileHooks::openHeroDetail",
     "OtherPlayerDataHooks::UpdateHeroData",
-    "OtherPlayerDataHooks::UpdateFaBaoData",
-    "RewardItemFaces treasure",
     "ItemWidgetHooks::isInBattle",
     "ItemWidgetHooks::addBattleProp",
     "AdvertHooks::getAdCfg",
@@ -76,8 +68,6 @@ const std::vector<std::string> kUnanswered = {
     "HeroHooks::OwnedSkinAttrs",
     "HeroHooks::SkinCardPic",
     "HeroHooks::SkinHeadPic",
-    "HeroHooks::FaBaoEntries",
-    "HeroHooks::FaBaoSuitIds",
     "HeroHooks::TuJianMaxStar",
     "HeroHooks::UpdatePictureBook",
     "HeroHooks::IsInBattle",
@@ -160,7 +150,6 @@ const std::vector<std::string> kUnanswered = {
     "ShopHooks::IsYueKaOpen",
     "ShopHooks::HaveBuyYueKa",
     "ShopHooks::CreateCurrencyBar",
-    "SummonHooks::ShowFaBaoDraw",
     "SummonHooks::CanShowShareBtn",
     "SummonHooks::ShareScreenToGameCenter",
     "SummonHooks::SevenDayLoginActCfg",
@@ -189,6 +178,7 @@ const std::vector<std::string> kUnanswered = {
     "ChatHooks::bgmVolume",
     "ChatHooks::setBgmVolume",
     "ChatHooks::openReport",
+    "TreasureHooks::OtherPlayerHeroPageOpen",
 };
 
 class ClientHookListTest : public Engine::Testing::EngineFixture {};
