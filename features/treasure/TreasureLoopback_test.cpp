@@ -17,6 +17,7 @@
 #include "features/treasure/FaBaoStarUpSucceedUI.h"
 #include "features/treasure/FaBaoSuitPages.h"
 #include "features/treasure/FaBaoTipsUI.h"
+#include "features/treasure/FaBaoWidgets.h"
 #include "features/treasure/TreasureTestUtil.h"
 #include "protocol/schema/CardDraw.h"
 #include "protocol/schema/Constants.h"
@@ -62,13 +63,13 @@ TEST_F(TreasureRoadsTest, StarUpFromTheManualOpensTheSuccessWindow) {
     Press(page->m_btnStarUp.get());
     ASSERT_TRUE(PumpUntil([&] { return !tips.empty(); }));
     EXPECT_EQ(StarOf(7001), 1);
-    EXPECT_EQ(Live<FaBaoStarUpSucceedUI>(), nullptr);
+    EXPECT_EQ(LiveWindow<FaBaoStarUpSucceedUI>(), nullptr);
 
     server->ClearScript(netMacros::CS_CMD_FABAONEW_UPSTAR_REQ);
     Press(page->m_btnStarUp.get());
-    ASSERT_TRUE(PumpUntil([&] { return Live<FaBaoStarUpSucceedUI>() != nullptr && StarOf(7001) == 2; }));
+    ASSERT_TRUE(PumpUntil([&] { return LiveWindow<FaBaoStarUpSucceedUI>() != nullptr && StarOf(7001) == 2; }));
     EXPECT_EQ(LastRequest(netMacros::CS_CMD_FABAONEW_UPSTAR_REQ)->Body->FaBaoNewUpStarReq()->FaBaoID, 7001u);
-    EXPECT_EQ(Live<FaBaoStarUpSucceedUI>()->StarBefore(), 1u);
+    EXPECT_EQ(LiveWindow<FaBaoStarUpSucceedUI>()->StarBefore(), 1u);
     // The page follows the new star: star 2 costs 20 chips.
     ASSERT_TRUE(PumpUntil([&] { return HasText(TreasureTexts(page), "</color>/20"); }));
     EXPECT_EQ(ServerRole().CountOf(7501), 30u);
@@ -131,22 +132,87 @@ TEST_F(TreasureRoadsTest, ATenDrawRunsFromThePageThroughTheAnimationToTheResult)
     ASSERT_NE(page->Pool(), nullptr);
     EXPECT_TRUE(HasText(TreasureTexts(page), "x10"));
     Press(page->m_btnTenDraw.get());
-    ASSERT_TRUE(PumpUntil([&] { return Live<FaBaoDrawCardAnimatorUI>() != nullptr; }));
+    ASSERT_TRUE(PumpUntil([&] { return LiveWindow<FaBaoDrawCardAnimatorUI>() != nullptr; }));
     const auto req = LastRequest(netMacros::CS_CMD_CHOUKA_DATA_REQ);
     EXPECT_EQ(req->Body->CmdChouKaReq()->BootyPoolID, 201u);
     EXPECT_EQ(req->Body->CmdChouKaReq()->Cnt, 10);
     // The animation hands over to the display after its wait; each press presents the next one.
-    ASSERT_TRUE(PumpUntil([&] { return Live<FaBaoDrawCardDisplayUI>() != nullptr; }));
+    ASSERT_TRUE(PumpUntil([&] { return LiveWindow<FaBaoDrawCardDisplayUI>() != nullptr; }));
     ASSERT_TRUE(PumpUntil([&] {
-        if (FaBaoDrawCardDisplayUI* d = Live<FaBaoDrawCardDisplayUI>()) d->OnClickNextBtn();
-        return Live<FaBaoDrawCardResultUI>() != nullptr;
+        if (FaBaoDrawCardDisplayUI* d = LiveWindow<FaBaoDrawCardDisplayUI>()) d->OnClickNextBtn();
+        return LiveWindow<FaBaoDrawCardResultUI>() != nullptr;
     }));
-    FaBaoDrawCardResultUI* result = Live<FaBaoDrawCardResultUI>();
+    FaBaoDrawCardResultUI* result = LiveWindow<FaBaoDrawCardResultUI>();
     EXPECT_EQ(result->Cards().size(), 10u);
     ASSERT_TRUE(PumpUntil([&] { return result->m_goBtn->activeInHierarchy(); }));
     EXPECT_EQ(result->CostText(), "10");
     // Every treasure drawn is active now, the ten draw items spent.
     EXPECT_GE(Data().GetActiveFaBaoCount(), 1);
+}
+
+TEST_F(TreasureRoadsTest, TheLineUpTakesHoldsAndDropsAndTapsOpenTheTip) {
+    ASSERT_TRUE(PumpUntil([&] { return Data().IsFaBaoActive(7001); }));
+    FaBaoMainUI* main = OpenWindow<FaBaoMainUI>();
+    ASSERT_NE(main, nullptr);
+    main->ChangeType(static_cast<int>(FaBaoSubPageType::YanWuChang));
+    auto* page = main->Pages()->GetChildPage<FaBaoYanWuChang>();
+    ASSERT_NE(page, nullptr);
+    ASSERT_EQ(page->CurProfession(), 1u);
+    ASSERT_EQ(page->ListItems().size(), 1u);
+    // Level 15 opens slots 1 to 3 of five.
+    EXPECT_EQ(page->LockedSlots(), (std::vector<uint32_t>{4, 5}));
+    FaBaoItem* icon = page->ListItems()[0];
+    const size_t sent = Commands().size();
+
+    // A tap opens the tip and sends nothing.
+    page->OnPress(icon, true);
+    page->OnPress(icon, false);
+    ASSERT_TRUE(PumpUntil([] { return LiveWindow<FaBaoTipsUI>() != nullptr; }));
+    LiveWindow<FaBaoTipsUI>()->Close();
+
+    struct Drop {
+        const char* what;
+        int slot;  // index of the slot widget under the pointer, -1 none
+        int target;
+    };
+    for (const Drop& d : std::vector<Drop>{{"a locked slot", 3, 0}, {"nothing", -1, 0}}) {
+        page->OnPress(icon, true);
+        ASSERT_TRUE(PumpUntil([&] { return page->Holding(); })) << d.what;
+        std::vector<Engine::SceneObject*> hits;
+        if (d.slot >= 0) hits.push_back(page->Slots()[static_cast<size_t>(d.slot)]->gameObject());
+        page->OnDragOver(icon, hits);
+        EXPECT_EQ(page->Target(), d.target) << d.what;
+        page->OnEndDrag(icon);
+        page->OnPress(icon, false);
+    }
+    PumpUntil([] { return false; }, 5);
+    EXPECT_EQ(Commands().size(), sent) << "a tap, a locked slot or no target sends nothing";
+
+    page->OnPress(icon, true);
+    ASSERT_TRUE(PumpUntil([&] { return page->Holding(); }));
+    page->OnDragOver(icon, {page->Slots()[1]->gameObject()});
+    EXPECT_EQ(page->Target(), 2);
+    page->OnEndDrag(icon);
+    ASSERT_TRUE(PumpUntil([&] { return Data().IsBattle(7001); }));
+    EXPECT_EQ(LastRequest(netMacros::CS_CMD_FABAONEW_BATTLE_REQ)->Body->FaBaoNewBattleReq()->Slot, 2);
+    // The slotted treasure leaves the list for its slot.
+    EXPECT_TRUE(page->ListItems().empty());
+    ASSERT_EQ(page->SlotItems().size(), 1u);
+}
+
+TEST_F(TreasureRoadsTest, ManualPagingWrapsAroundItsList) {
+    FaBaoMiJiUI* w = OpenWindow<FaBaoMiJiUI>();
+    ASSERT_NE(w, nullptr);
+    w->Init(7003, true, false);
+    const std::vector<const ResDef::FaBaoNewBaseConfig*> list = w->List();
+    ASSERT_GE(list.size(), 3u);
+    w->Init(list.front()->FaBaoID, true, false);
+    w->PreOrNextFaBao(-1);
+    EXPECT_EQ(w->Selected(), list.back());
+    w->PreOrNextFaBao(1);
+    EXPECT_EQ(w->Selected(), list.front());
+    // The hidden treasure not owned is not listed; the collection lists the same treasures.
+    EXPECT_TRUE(std::none_of(list.begin(), list.end(), [](const auto* c) { return c->FaBaoID == 7004; }));
 }
 
 }  // namespace

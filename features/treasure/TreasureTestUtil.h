@@ -40,38 +40,28 @@ protected:
     void SetUp() override;
     void TearDown() override;
     static void Deliver(const net::CSPkg& pkg);
-    template <class T>
-    T* Open() {
-        T* out = nullptr;
-        UISys::Mgr()->ShowWindowAsync<T>([&out](T* w) { out = w; }, false, false);
-        Frame();
-        return out;
-    }
-    template <class T>
-    T* Window() {
-        T* w = UISys::Mgr() ? UISys::Mgr()->GetWindow<T>() : nullptr;
-        return w && w->IsCreated() ? w : nullptr;
-    }
-    void Press(Engine::Button* b);
 };
+
+// The open window of the type, null when none is created.
+template <class T>
+T* LiveWindow() {
+    UIManager* mgr = UISys::Mgr();
+    T* w = mgr ? mgr->GetWindow<T>() : nullptr;
+    return w != nullptr && w->IsCreated() ? w : nullptr;
+}
 
 class TreasureLoopbackFixture : public HeroTest::HeroLoopbackFixture {
 protected:
     void SetUp() override;
     void TearDown() override;
     void Prepare(StandIn::PlayerModel& role) override;
+    // Opens the window and pumps until it is made; null when it was not.
     template <class T>
     T* OpenWindow() {
-        T* out = nullptr;
-        UISys::Mgr()->ShowWindowAsync<T>([&out](T* w) { out = w; }, false, false);
-        PumpUntil([&] { return out != nullptr; }, 5);
-        return out;
+        UISys::Mgr()->ShowWindowAsync<T>(nullptr, false, false);
+        return PumpUntil([] { return LiveWindow<T>() != nullptr; }, 5) ? LiveWindow<T>() : nullptr;
     }
-    template <class T>
-    T* Live() {
-        T* w = UISys::Mgr()->GetWindow<T>();
-        return w && w->IsCreated() ? w : nullptr;
-    }
+    // A press on a shown button.
     void Press(Engine::Button* b);
 };
 

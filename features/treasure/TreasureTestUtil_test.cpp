@@ -104,12 +104,6 @@ void TreasureFixture::TearDown() {
 
 void TreasureFixture::Deliver(const net::CSPkg& pkg) { GameClient::Instance().Dispatcher().NotifyMsg(pkg); }
 
-void TreasureFixture::Press(Engine::Button* b) {
-    ASSERT_TRUE(b && b->sceneObject() && b->sceneObject()->activeInHierarchy());
-    b->onClick.Invoke();
-    Frame();
-}
-
 void TreasureLoopbackFixture::Prepare(StandIn::PlayerModel& role) {
     // The handlers must be in before the role login's 9120 arrives.
     FaBaoNewNetMgr::Instance().Init();
@@ -138,8 +132,9 @@ void TreasureLoopbackFixture::TearDown() {
 }
 
 void TreasureLoopbackFixture::Press(Engine::Button* b) {
-    ASSERT_TRUE(b && b->sceneObject() && b->sceneObject()->activeInHierarchy());
-    b->onClick.Invoke();
+    const bool shown = b != nullptr && b->sceneObject() != nullptr && b->sceneObject()->activeInHierarchy();
+    EXPECT_TRUE(shown) << "the button is not shown";
+    if (shown) b->onClick.Invoke();
 }
 
 }  // namespace KyvGame::TreasureTest
