@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdlib>
 #include <string>
 #include <vector>
 
@@ -10,6 +11,9 @@
 #include "config/mgr/HeroConfigMgr.h"
 #include "config/schema/Hero.h"
 #include "features/treasure/FaBaoDrawCardPage.h"
+#include "features/treasure/FaBaoDrawWindows.h"
+#include "features/treasure/FaBaoStarUpSucceedUI.h"
+#include "protocol/schema/CardDraw.h"
 #include "features/treasure/FaBaoMainUI.h"
 #include "features/treasure/FaBaoNewDataMgr.h"
 #include "features/treasure/FaBaoSuitPages.h"
@@ -104,6 +108,96 @@ TEST_F(FaBaoWindowsTest, DrawPageSplitsTheGuaranteeTextAndRewritesItsSwitches) {
     page->OnToggleNoRedChange(false);
     EXPECT_EQ(save.FaBaoDrawCard_NoRed, 0);
     save.FaBaoDrawCard_SkipAnimation = 0;
+}
+
+// A draw answer: the treasures (a negative id: converted into five chips) and chip awards.
+FaBaoDrawCardDisplayParam DrawOf(const std::vector<int32_t>& treasures, int chips, int32_t drawCnt) {
+    net::CSChouKaFabaoData data;
+    data.ChouKaFabaoCnt = static_cast<int32_t>(treasures.size());
+    for (size_t i = 0; i < treasures.size(); ++i) {
+        net::CSChouKaFabaoEntry& e = data.ChouKaFabaoList[i];
+        e.FabaoID = std::abs(treasures[i]);
+        if (treasures[i] > 0) continue;
+        e.IsDecompose = 1;
+        e.BootyList.AwardItemCnt = 1;
+        e.BootyList.AwardItem[0].AwardItemCnt = 5;
+    }
+    data.BootyList.AwardItemCnt = chips;
+    for (int i = 0; i < chips; ++i) {
+        data.BootyList.AwardItem[static_cast<size_t>(i)].AwardItemType = 1;
+        data.BootyList.AwardItem[static_cast<size_t>(i)].AwardItemID = 7503;
+        data.BootyList.AwardItem[static_cast<size_t>(i)].AwardItemCnt = 5;
+    }
+    FaBaoDraw::ClearRecord();
+    return FaBaoDraw::MakeParam(data, 201, drawCnt);
+}
+
+bool Shown(const Engine::Transform* t) { return t != nullptr && t->sceneObject()->activeInHierarchy(); }
+
+TEST_F(FaBaoWindowsTest, DisplayPresentsEachNewTreasureAndAPressMovesOnBeforeItsTimers) {
+    FaBaoDrawCardDisplayUI* w = Show<FaBaoDrawCardDisplayUI>();
+    ASSERT_NE(w, nullptr);
+    w->InitUI(DrawOf({7002, 7002}, 1, 10));
+    ASSERT_EQ(w->ShowCount(), 2u) << "both copies of a new treasure are presented";
+    EXPECT_TRUE(w->CurIsNew());
+    EXPECT_FALSE(Shown(w->m_rectFaBao.get()));
+    Frames(18);
+    w->OnClickNextBtn();
+    EXPECT_EQ(w->CurIndex(), 2);
+    // The first treasure's timers never fire: the card waits for the second one's 0.68 s.
+    Frames(30);
+    EXPECT_FALSE(Shown(w->m_rectFaBao.get()));
+    Frames(15);
+    EXPECT_TRUE(Shown(w->m_rectFaBao.get()));
+    w->OnClickNextBtn();
+    Frame();
+    EXPECT_EQ(LiveWindow<FaBaoDrawCardDisplayUI>(), nullptr);
+    EXPECT_NE(LiveWindow<FaBaoDrawCardResultUI>(), nullptr);
+}
+
+TEST_F(FaBaoWindowsTest, ADrawOfChipsAloneClosesTheDisplayWithoutAResult) {
+    FaBaoDrawCardDisplayUI* w = Show<FaBaoDrawCardDisplayUI>();
+    ASSERT_NE(w, nullptr);
+    w->InitUI(DrawOf({}, 1, 1));
+    Frame();
+    EXPECT_EQ(LiveWindow<FaBaoDrawCardDisplayUI>(), nullptr);
+    EXPECT_EQ(LiveWindow<FaBaoDrawCardResultUI>(), nullptr);
+}
+
+TEST_F(FaBaoWindowsTest, ResultCardsPopInOneAfterAnotherThenTheButtons) {
+    FaBaoDrawCardResultUI* w = Show<FaBaoDrawCardResultUI>();
+    ASSERT_NE(w, nullptr);
+    w->Init(DrawOf({-7001, 7002, 7002, 7002, 7003, 7003, 7003}, 3, 10));
+    ASSERT_EQ(w->Cards().size(), 10u);
+    EXPECT_EQ(w->Cards()[0]->FaBaoId(), 7001u);
+    EXPECT_EQ(w->Cards()[7]->FaBaoId(), 0u) << "chips after the treasures";
+    // Card 6 shows at 0.6 s, the buttons at 1 s; the conversion mark 0.4 s after its card.
+    Frames(33);
+    EXPECT_FALSE(w->Cards()[6]->gameObject()->activeInHierarchy());
+    Frames(6);
+    EXPECT_TRUE(w->Cards()[6]->gameObject()->activeInHierarchy());
+    EXPECT_TRUE(w->Cards()[0]->m_goConvert->activeInHierarchy());
+    EXPECT_TRUE(ShowsText(w->Cards()[0], "x5"));
+    EXPECT_FALSE(w->m_goBtn->activeInHierarchy());
+    Frames(25);
+    EXPECT_TRUE(w->m_goBtn->activeInHierarchy());
+    // Draw item 4101: the price is the draw count.
+    EXPECT_EQ(w->CostText(), "10");
+}
+
+TEST_F(FaBaoWindowsTest, StarUpSuccessRevealsTheAttributeLinesInTurn) {
+    Deliver(*FaBaoNotify(true, {{7001, 1, 1}}));
+    FaBaoStarUpSucceedUI* w = Show<FaBaoStarUpSucceedUI>();
+    ASSERT_NE(w, nullptr);
+    w->Init(7001);
+    EXPECT_EQ(w->StarBefore(), 1u);
+    ASSERT_EQ(w->Lines().size(), 3u);
+    Frames(12);
+    for (const FaBaoStarUpSuccessAttrItem* line : w->Lines()) EXPECT_TRUE(line->gameObject()->activeInHierarchy());
+    // Level 1's attack of 150 at star 1, then 165 at star 2.
+    EXPECT_TRUE(ShowsText(w->Lines()[0], "150"));
+    EXPECT_TRUE(ShowsText(w->Lines()[0], "165"));
+    EXPECT_TRUE(ShowsText(w, "2星"));
 }
 
 }  // namespace
