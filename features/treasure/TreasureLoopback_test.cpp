@@ -136,8 +136,9 @@ TEST_F(TreasureRoadsTest, ATenDrawRunsFromThePageThroughTheAnimationToTheResult)
     const auto req = LastRequest(netMacros::CS_CMD_CHOUKA_DATA_REQ);
     EXPECT_EQ(req->Body->CmdChouKaReq()->BootyPoolID, 201u);
     EXPECT_EQ(req->Body->CmdChouKaReq()->Cnt, 10);
-    // The animation hands over to the display after its wait; each press presents the next one.
-    ASSERT_TRUE(PumpUntil([&] { return LiveWindow<FaBaoDrawCardDisplayUI>() != nullptr; }));
+    // The animation hands over to the display after its wait (which goes on to the result at once when
+    // nothing is new or of top quality); each press presents the next one.
+    ASSERT_TRUE(PumpUntil([&] { return LiveWindow<FaBaoDrawCardAnimatorUI>() == nullptr; }));
     ASSERT_TRUE(PumpUntil([&] {
         if (FaBaoDrawCardDisplayUI* d = LiveWindow<FaBaoDrawCardDisplayUI>()) d->OnClickNextBtn();
         return LiveWindow<FaBaoDrawCardResultUI>() != nullptr;
@@ -198,6 +199,20 @@ TEST_F(TreasureRoadsTest, TheLineUpTakesHoldsAndDropsAndTapsOpenTheTip) {
     // The slotted treasure leaves the list for its slot.
     EXPECT_TRUE(page->ListItems().empty());
     ASSERT_EQ(page->SlotItems().size(), 1u);
+}
+
+TEST_F(TreasureRoadsTest, DecomposeBreaksTheSpareChipsOfTopStarTreasures) {
+    ASSERT_TRUE(PumpUntil([&] { return Data().IsFaBaoMaxStar(7003); }));
+    FaBaoDecomposeUI* w = OpenWindow<FaBaoDecomposeUI>();
+    ASSERT_NE(w, nullptr);
+    ASSERT_EQ(w->Chips().size(), 1u);
+    EXPECT_EQ(w->Chips()[0].count, 20);
+    EXPECT_FALSE(w->m_textRightTip->sceneObject()->activeInHierarchy());
+    Press(w->m_btnConfirm.get());
+    ASSERT_TRUE(PumpUntil([&] { return ServerRole().CountOf(7503) == 5; }));
+    EXPECT_EQ(LastRequest(netMacros::CS_CMD_FABAOCHIP_DESCOMPOSE_REQ)->Body->FaBaoChipDescomposeReq()->Reverse, 0);
+    // Two units of grade 1: 200 gold and 2 potions more.
+    EXPECT_EQ(ServerRole().CountOf(1001), 52u);
 }
 
 TEST_F(TreasureRoadsTest, ManualPagingWrapsAroundItsList) {

@@ -116,6 +116,9 @@ void TreasureLoopbackFixture::Prepare(StandIn::PlayerModel& role) {
     role.AddItem(4101, 20, 0);
     role.AddItem(1001, 50, 0);
     StandIn::GiveTreasure(role, 7001, 1, 0, true);
+    // At its top star: its spare chips break down.
+    StandIn::GiveTreasure(role, 7003, 2, 0, true);
+    role.AddItem(7503, 25, 0);
 }
 
 void TreasureLoopbackFixture::SetUp() {
