@@ -34,6 +34,15 @@ namespace KyvGame {
 
 namespace {
 
+// A one-treasure draw for the tour's draw windows.
+FaBaoDrawCardDisplayParam TourDraw(uint32_t id) {
+    net::CSChouKaFabaoData data;
+    data.ChouKaFabaoCnt = 1;
+    data.ChouKaFabaoList[0].FabaoID = static_cast<int32_t>(id);
+    FaBaoDraw::ClearRecord();
+    return FaBaoDraw::MakeParam(data, 0, 1);
+}
+
 uint32_t TreasureParam(std::span<const uint32_t> p, size_t i) { return i < p.size() ? p[i] : 0u; }
 
 void InstallSummonAndShopHooks() {
@@ -106,6 +115,16 @@ bool TreasureWiring::TourStep() {
          }},
         {"treasure chip decompose", "FaBaoDecomposeUI", [] { UISys::Mgr()->ShowWindowAsync<FaBaoDecomposeUI>(); }},
         {"treasure draw odds", "FaBaoProbabilityUI", [] { UISys::Mgr()->ShowWindowAsync<FaBaoProbabilityUI>(); }},
+        {"treasure draw display", "FaBaoDrawCardDisplayUI", [] {
+             UISys::Mgr()->ShowWindowAsync<FaBaoDrawCardDisplayUI>([](FaBaoDrawCardDisplayUI* w) {
+                 if (w) w->InitUI(TourDraw(kTourTreasure));
+             });
+         }},
+        {"treasure draw result", "FaBaoDrawCardResultUI", [] {
+             UISys::Mgr()->ShowWindowAsync<FaBaoDrawCardResultUI>([](FaBaoDrawCardResultUI* w) {
+                 if (w) w->Init(TourDraw(kTourTreasure));
+             });
+         }},
         {"treasure star-up success", "FaBaoStarUpSucceedUI", [] {
              UISys::Mgr()->ShowWindowAsync<FaBaoStarUpSucceedUI>([](FaBaoStarUpSucceedUI* w) {
                  if (w) w->Init(kTourTreasure);
