@@ -364,8 +364,10 @@ void FaBaoYanWuChang::OnPress(FaBaoItem* item, bool down) {
     if (down) {
         if (!m_clickTimer.IsNull()) return;
         std::weak_ptr<const void> alive = LivenessToken();
-        m_clickTimer = ScopedGameTimer(timers, timers.CreateOnceTimer("PressTimer", kHold, [this, alive, item] {
-            if (alive.expired()) return;
+        // The pressed icon may be rebuilt by a data change before the hold.
+        std::weak_ptr<const void> itemAlive = item->LivenessToken();
+        m_clickTimer = ScopedGameTimer(timers, timers.CreateOnceTimer("PressTimer", kHold, [this, alive, itemAlive, item] {
+            if (alive.expired() || itemAlive.expired()) return;
             // The hold: a copy of the icon follows the finger, the pressed one goes gray.
             m_dragItem = CreateWidgetByType<FaBaoItem>(transform());
             if (m_dragItem) {
