@@ -90,6 +90,7 @@
 #include "app/ShopWiring.h"
 #include "app/MissionsWiring.h"
 #include "app/BadgeWiring.h"
+#include "app/TreasureWiring.h"
 #include "app/SummonWiring.h"
 #include "app/ItemWidgetWiring.h"
 #include "app/WidgetWiring.h"
@@ -363,6 +364,7 @@ void ClientApp::RegisterLogicSystems(LogicSysRegistry& registry) {
     ShopWiring::Install();
     MissionsWiring::Install();
     BadgeWiring::Install();
+    TreasureWiring::Install();
     SummonWiring::Install();
     EquipmentWiring::Install();
     BattleScreensWiring::Install();

@@ -4,6 +4,7 @@
 #include "app/SocialWiring.h"
 
 #include "app/BadgeWiring.h"
+#include "app/TreasureWiring.h"
 #include "app/BattleScreensWiring.h"
 #include "app/ClientApp.h"
 #include "app/EquipmentWiring.h"
@@ -119,6 +120,7 @@ constexpr bool (*kTours[])() = {
     &BattleScreensWiring::TourStep,
     &StagesWiring::TourStep,
     &BadgeWiring::TourStep,
+    &TreasureWiring::TourStep,
     &EquipmentWiring::TourStep,
     &ChatWiring::TourStep,
     &SocialWiring::TourStep,

@@ -14,6 +14,7 @@
 #include "app/SummonWiring.h"
 #include "app/EquipmentWiring.h"
 #include "app/StagesWiring.h"
+#include "app/TreasureWiring.h"
 #include "battle_client/scene/BossHpBar.h"
 #include "battle_client/actors/ActorHooks.h"
 #include "battle_client/session/BattleClientHooks.h"
@@ -228,6 +229,7 @@ std::vector<std::string> ClientApp::DefaultHooks() {
     for (std::string& name : MissionsWiring::DefaultHooks()) names.push_back(std::move(name));
     for (std::string& name : EquipmentWiring::DefaultHooks()) names.push_back(std::move(name));
     for (std::string& name : ChatWiring::DefaultHooks()) names.push_back(std::move(name));
+    for (std::string& name : TreasureWiring::DefaultHooks()) names.push_back(std::move(name));
     return names;
 }
 

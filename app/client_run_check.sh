@@ -89,6 +89,8 @@ expect "$work/out2" "stage update: reached (nothing new)" "stage role creation: 
   "tour: elite challenge opened EliteChallengeUI" "tour: resource levels opened ResLevelUI" \
   "tour: line-up editor opened EmbattleUI" "tour: chapter strategy opened ChapterStrategyUI" \
   "tour: badge select opened SelectBadgeUI" "tour: badge recast opened BadGeRecastUI" \
+  "tour: treasure manual opened FaBaoMiJiUI" "tour: treasure draw result opened FaBaoDrawCardResultUI" \
+  "tour: treasures tab opened FaBaoMainUI" \
   "tour: equipment window opened EquipBagUi" "tour: equipment masters opened EquipMasterUI" \
   "tour: equipment decompose opened EquipDecomposeUI" "tour: equipment tips opened EquipTipsUi" \
   "tour: chat opened ChatUI" "tour: chat link picker opened ChatLinkUI" \

@@ -20,6 +20,7 @@
     X(StageSweep)    \
     X(Summon)        \
     X(Badge)         \
+    X(Treasure)      \
     X(SummonEvent)   \
     X(Equipment)     \
     X(Chat)          \

@@ -221,8 +221,10 @@ TEST_F(GameServerTest, ANewRoleLogsInWithItsModelThenTheTimeCurrenciesAndHeroes)
                           netMacros::CS_CMD_NOTIFY_CLIMB_TOWER_DATA, netMacros::CS_CMD_NOTIFY_DAILY_CHALLENGE_DATA,
                           netMacros::CS_CMD_NOTIFY_ELITE_CHALLENGE_DATA, netMacros::CS_CMD_NOTIFY_REPLICA_CHALLENGE_DATA,
                           netMacros::CS_CMD_CHOUKA_DATA_NOTIFY, netMacros::CS_CMD_CHOUKA_CNT_CONFIG_NOTIFY,
-                          // The badges.
+                          // The badges, then the treasures with their records and ensure count.
                           netMacros::CS_HUIZHANG_DATA_NOTIFY,
+                          netMacros::CS_CMD_NOTIFY_FABAONEW_DATA, netMacros::CS_CMD_NOTIFY_FABAONEW_RECORD,
+                          netMacros::CS_CMD_NOTIFY_FABAONEW_ENSURE_CNT,
                           // The rate-up event bundle.
                           netMacros::CS_CMD_NOTIFY_LOGIN_ACT_CFG, netMacros::CS_CMD_NOTIFY_LOGIN_ACT_DATA,
                           netMacros::CS_CMD_NOTIFY_BUQI_LIANXU_CHARGE_ACT_CFG, netMacros::CS_CMD_NOTIFY_LIANXU_CHARGE_PARAM_CFG,

@@ -24,6 +24,7 @@
 #include "testing/gameserver/ModelRecords.h"
 #include "testing/gameserver/ServerHandlers.h"
 #include "testing/gameserver/StandInTables.h"
+#include "testing/gameserver/TreasureHandlers.h"
 
 namespace StandIn {
 
@@ -38,6 +39,7 @@ namespace {
 
 constexpr const char* kSummonFeature = "summon";
 constexpr uint8_t kSummonHeroPool = 1;
+constexpr uint8_t kSummonTreasurePool = 2;
 constexpr uint8_t kSummonUpPool = 5;
 constexpr int32_t kSummonDecomposeGrading = 2;
 // The rate-up pools' draw-count rewards: the table's count and booty, then at these multiples of it.
@@ -49,11 +51,11 @@ const ResDef::BootyPoolConfig* PoolRow(const Request& req, uint32_t poolID) {
     return nullptr;
 }
 
-// The pools open to a role: every hero pool its level has reached.
+// The pools open to a role: every hero and treasure pool its level has reached.
 std::vector<const ResDef::BootyPoolConfig*> OpenPools(const Request& req, const PlayerModel& player) {
     std::vector<const ResDef::BootyPoolConfig*> pools;
     for (const auto& row : req.Tables().Config<ResDef::BootyPoolConfig>())
-        if (row->DrawCardType == kSummonHeroPool && row->UnlockLevel <= static_cast<int32_t>(player.level)) pools.push_back(row.get());
+        if ((row->DrawCardType == kSummonHeroPool || row->DrawCardType == kSummonTreasurePool) && row->UnlockLevel <= static_cast<int32_t>(player.level)) pools.push_back(row.get());
     return pools;
 }
 
@@ -200,13 +202,14 @@ void AnswerDraw(Request& req) {
         req.ReplyResult(kNotSupported);
         return;
     }
-    const std::vector<const ResDef::BootyConfig*> heroes = PoolHeroes(req, row->BootyPoolID);
-    if (heroes.empty()) {
+    const bool treasure = row->DrawCardType == kSummonTreasurePool;
+    const std::vector<const ResDef::BootyConfig*> heroes = treasure ? std::vector<const ResDef::BootyConfig*>{} : PoolHeroes(req, row->BootyPoolID);
+    if (!treasure && heroes.empty()) {
         req.ReplyResult(kNotSupported);
         return;
     }
     const HeroRoleState heroState = HeroRoleState::Read(*player);
-    if (static_cast<int64_t>(player->heroes.size()) + in.Cnt > heroState.bagSize) {
+    if (!treasure && static_cast<int64_t>(player->heroes.size()) + in.Cnt > heroState.bagSize) {
         req.Reply([](net::CSPkgBody& body) {
             body.CmdChouKaRes()->Result.Ret = kSummonHeroFull;
             body.CmdChouKaRes()->HeroFull = 1;
@@ -258,7 +261,8 @@ void AnswerDraw(Request& req) {
     net::CSChouKaHeroData& data = res->HeroData;
     data.ChouKaHeroCnt = 0;
     data.BootyList.AwardItemCnt = 0;
-    for (int32_t i = 0; i < in.Cnt && static_cast<size_t>(i) < data.ChouKaHeroList.size(); ++i) {
+    if (treasure) parts |= GrantTreasureDraw(req, *player, *row, in.Cnt, res->FabaoData);
+    for (int32_t i = 0; !treasure && i < in.Cnt && static_cast<size_t>(i) < data.ChouKaHeroList.size(); ++i) {
         const ResDef::BootyConfig* pick = heroes[req.Random().Weighted(weights).value_or(0)];
         net::CSChouKaHeroEntry& e = data.ChouKaHeroList[static_cast<size_t>(data.ChouKaHeroCnt++)];
         e.HeroID = pick->ItemID;

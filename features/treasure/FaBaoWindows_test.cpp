@@ -1,0 +1,204 @@
+// The treasure windows over hand-built notifications: the collection list and counts, the suit
+// stars, the skill tip's lines and the draw page's guarantee text and switches.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdlib>
+#include <string>
+#include <vector>
+
+#include "config/mgr/FaBaoNewConfigMgr.h"
+#include "config/mgr/HeroConfigMgr.h"
+#include "config/schema/Hero.h"
+#include "features/treasure/FaBaoDrawCardPage.h"
+#include "features/treasure/FaBaoDrawWindows.h"
+#include "features/treasure/FaBaoStarUpSucceedUI.h"
+#include "protocol/schema/CardDraw.h"
+#include "features/treasure/FaBaoMainUI.h"
+#include "features/treasure/FaBaoNewDataMgr.h"
+#include "features/treasure/FaBaoSuitPages.h"
+#include "features/treasure/FaBaoTipsUI.h"
+#include "features/treasure/FaBaoWidgets.h"
+#include "features/treasure/TreasureTestUtil.h"
+#include "session/save/ClientSaveData.h"
+#include "session/save/SaveRecords.h"
+
+namespace KyvGame::TreasureTest {
+namespace {
+
+bool ShowsText(const UIWindowBase* w, const std::string& part) {
+    const std::vector<std::string> texts = TreasureTexts(w);
+    return std::any_of(texts.begin(), texts.end(), [&](const std::string& t) { return t.find(part) != std::string::npos; });
+}
+
+class FaBaoWindowsTest : public TreasureFixture {
+protected:
+    template <class T>
+    T* Show() {
+        UISys::Mgr()->ShowWindowAsync<T>(nullptr, false, false);
+        Frame();
+        return LiveWindow<T>();
+    }
+};
+
+TEST_F(FaBaoWindowsTest, CollectionListsOwnedHiddenTreasuresAndCountsTheProfession) {
+    Deliver(*FaBaoNotify(true, {{7001, 1, 0, true, 300}, {7002, 1, 0, false}}));
+    FaBaoMainUI* main = Show<FaBaoMainUI>();
+    ASSERT_NE(main, nullptr);
+    auto* page = main->Pages()->GetChildPage<FaBaoCangJingGePage>();
+    ASSERT_NE(page, nullptr);
+    EXPECT_EQ(main->GetCurShowProfession(), 0u);
+    EXPECT_EQ(page->Items().size(), 3u) << "the hidden treasure not owned is absent";
+    EXPECT_TRUE(ShowsText(page, "已激活：1/3"));
+    // Profession 2 has no active treasure; the fight value still sums every profession.
+    const auto& rows = HeroConfigMgr::Instance().GetHeroProfessionConfigs();
+    page->OnClickSwitchRaceTab(rows[1].get());
+    EXPECT_EQ(main->GetCurShowProfession(), 2u);
+    EXPECT_TRUE(ShowsText(page, "已激活：0/1"));
+    EXPECT_TRUE(ShowsText(page, "300"));
+    page->OnClickSwitchRaceTab(nullptr);
+    Deliver(*FaBaoNotify(false, {{7004, 1, 0, true}}));
+    EXPECT_EQ(page->Items().size(), 4u) << "once owned it is listed";
+}
+
+TEST_F(FaBaoWindowsTest, SuitRowsUpToTheSuitStarAreActive) {
+    Deliver(*FaBaoNotify(true, {{7001, 2, 0}, {7002, 1, 0, false}}, {}, {{1, 2}}));
+    FaBaoRongHuiUI* w = Show<FaBaoRongHuiUI>();
+    ASSERT_NE(w, nullptr);
+    w->Init(7001);
+    ASSERT_EQ(w->Rows().size(), 3u);
+    EXPECT_TRUE(w->Rows()[0]->Active());
+    EXPECT_TRUE(w->Rows()[1]->Active());
+    EXPECT_FALSE(w->Rows()[2]->Active());
+    // Star 2 demanded: 7001 reached it, 7002 (inactive at star 1) not.
+    const auto [reached, total] = FaBaoUi::SuitProgress(*FaBaoNewConfigMgr::Instance().GetSuitConfig(1, 2));
+    EXPECT_EQ(reached, 1);
+    EXPECT_EQ(total, 2);
+}
+
+TEST_F(FaBaoWindowsTest, SkillTipMarksTheStarsReached) {
+    Deliver(*FaBaoNotify(true, {{7001, 2, 0}}));
+    FaBaoSkillTipsUI* w = Show<FaBaoSkillTipsUI>();
+    ASSERT_NE(w, nullptr);
+    w->Init(FaBaoNewConfigMgr::Instance().GetFaBaoBaseConfig(7001), FaBaoSkillTipeShowType::Detail);
+    // Stars 2 and 3 have descriptions; star 2 is reached, on the first line.
+    ASSERT_EQ(w->Lines().size(), 2u);
+    EXPECT_TRUE(w->Lines()[0]->InForce());
+    EXPECT_FALSE(w->Lines()[1]->InForce());
+    EXPECT_FLOAT_EQ(w->ScrollPosition(), 1.0f);
+    EXPECT_TRUE(ShowsText(w, "剑意"));
+}
+
+TEST_F(FaBaoWindowsTest, DrawPageSplitsTheGuaranteeTextAndRewritesItsSwitches) {
+    ActorSaveData& save = ClientSaveData::Instance().GetSaveData<ActorSaveData>();
+    save.FaBaoDrawCard_SkipAnimation = 1;
+    save.FaBaoDrawCard_NoRed = 1;
+    FaBaoMainUI* main = Show<FaBaoMainUI>();
+    ASSERT_NE(main, nullptr);
+    main->ChangeType(static_cast<int>(FaBaoSubPageType::XunJingLou));
+    Frame();
+    auto* page = main->Pages()->GetChildPage<FaBaoDrawCardPage>();
+    ASSERT_NE(page, nullptr);
+    EXPECT_EQ(page->m_textQian->text(), "十连必得");
+    EXPECT_EQ(page->m_textHou->text(), "史诗法宝");
+    EXPECT_TRUE(page->m_toggleSkipAnimation->isOn());
+    EXPECT_TRUE(page->m_toggleNoRed->isOn());
+    // Without advert data the advert button hides.
+    EXPECT_FALSE(page->m_btnAdDraw->sceneObject()->activeInHierarchy());
+    page->OnToggleNoRedChange(false);
+    EXPECT_EQ(save.FaBaoDrawCard_NoRed, 0);
+    save.FaBaoDrawCard_SkipAnimation = 0;
+}
+
+// A draw answer: the treasures (a negative id: converted into five chips) and chip awards.
+FaBaoDrawCardDisplayParam DrawOf(const std::vector<int32_t>& treasures, int chips, int32_t drawCnt) {
+    net::CSChouKaFabaoData data;
+    data.ChouKaFabaoCnt = static_cast<int32_t>(treasures.size());
+    for (size_t i = 0; i < treasures.size(); ++i) {
+        net::CSChouKaFabaoEntry& e = data.ChouKaFabaoList[i];
+        e.FabaoID = std::abs(treasures[i]);
+        if (treasures[i] > 0) continue;
+        e.IsDecompose = 1;
+        e.BootyList.AwardItemCnt = 1;
+        e.BootyList.AwardItem[0].AwardItemCnt = 5;
+    }
+    data.BootyList.AwardItemCnt = chips;
+    for (int i = 0; i < chips; ++i) {
+        data.BootyList.AwardItem[static_cast<size_t>(i)].AwardItemType = 1;
+        data.BootyList.AwardItem[static_cast<size_t>(i)].AwardItemID = 7503;
+        data.BootyList.AwardItem[static_cast<size_t>(i)].AwardItemCnt = 5;
+    }
+    FaBaoDraw::ClearRecord();
+    return FaBaoDraw::MakeParam(data, 201, drawCnt);
+}
+
+bool Shown(const Engine::Transform* t) { return t != nullptr && t->sceneObject()->activeInHierarchy(); }
+
+TEST_F(FaBaoWindowsTest, DisplayPresentsEachNewTreasureAndAPressMovesOnBeforeItsTimers) {
+    FaBaoDrawCardDisplayUI* w = Show<FaBaoDrawCardDisplayUI>();
+    ASSERT_NE(w, nullptr);
+    w->InitUI(DrawOf({7002, 7002}, 1, 10));
+    ASSERT_EQ(w->ShowCount(), 2u) << "both copies of a new treasure are presented";
+    EXPECT_TRUE(w->CurIsNew());
+    EXPECT_FALSE(Shown(w->m_rectFaBao.get()));
+    Frames(18);
+    w->OnClickNextBtn();
+    EXPECT_EQ(w->CurIndex(), 2);
+    // The first treasure's timers never fire: the card waits for the second one's 0.68 s.
+    Frames(30);
+    EXPECT_FALSE(Shown(w->m_rectFaBao.get()));
+    Frames(15);
+    EXPECT_TRUE(Shown(w->m_rectFaBao.get()));
+    w->OnClickNextBtn();
+    Frame();
+    EXPECT_EQ(LiveWindow<FaBaoDrawCardDisplayUI>(), nullptr);
+    EXPECT_NE(LiveWindow<FaBaoDrawCardResultUI>(), nullptr);
+}
+
+TEST_F(FaBaoWindowsTest, ADrawOfChipsAloneClosesTheDisplayWithoutAResult) {
+    FaBaoDrawCardDisplayUI* w = Show<FaBaoDrawCardDisplayUI>();
+    ASSERT_NE(w, nullptr);
+    w->InitUI(DrawOf({}, 1, 1));
+    Frame();
+    EXPECT_EQ(LiveWindow<FaBaoDrawCardDisplayUI>(), nullptr);
+    EXPECT_EQ(LiveWindow<FaBaoDrawCardResultUI>(), nullptr);
+}
+
+TEST_F(FaBaoWindowsTest, ResultCardsPopInOneAfterAnotherThenTheButtons) {
+    FaBaoDrawCardResultUI* w = Show<FaBaoDrawCardResultUI>();
+    ASSERT_NE(w, nullptr);
+    w->Init(DrawOf({-7001, 7002, 7002, 7002, 7003, 7003, 7003}, 3, 10));
+    ASSERT_EQ(w->Cards().size(), 10u);
+    EXPECT_EQ(w->Cards()[0]->FaBaoId(), 7001u);
+    EXPECT_EQ(w->Cards()[7]->FaBaoId(), 0u) << "chips after the treasures";
+    // Card 6 shows at 0.6 s, the buttons at 1 s; the conversion mark 0.4 s after its card.
+    Frames(33);
+    EXPECT_FALSE(w->Cards()[6]->gameObject()->activeInHierarchy());
+    Frames(6);
+    EXPECT_TRUE(w->Cards()[6]->gameObject()->activeInHierarchy());
+    EXPECT_TRUE(w->Cards()[0]->m_goConvert->activeInHierarchy());
+    EXPECT_TRUE(ShowsText(w->Cards()[0], "x5"));
+    EXPECT_FALSE(w->m_goBtn->activeInHierarchy());
+    Frames(25);
+    EXPECT_TRUE(w->m_goBtn->activeInHierarchy());
+    // Draw item 4101: the price is the draw count.
+    EXPECT_EQ(w->CostText(), "10");
+}
+
+TEST_F(FaBaoWindowsTest, StarUpSuccessRevealsTheAttributeLinesInTurn) {
+    Deliver(*FaBaoNotify(true, {{7001, 1, 1}}));
+    FaBaoStarUpSucceedUI* w = Show<FaBaoStarUpSucceedUI>();
+    ASSERT_NE(w, nullptr);
+    w->Init(7001);
+    EXPECT_EQ(w->StarBefore(), 1u);
+    ASSERT_EQ(w->Lines().size(), 3u);
+    Frames(12);
+    for (const FaBaoStarUpSuccessAttrItem* line : w->Lines()) EXPECT_TRUE(line->gameObject()->activeInHierarchy());
+    // Level 1's attack of 150 at star 1, then 165 at star 2.
+    EXPECT_TRUE(ShowsText(w->Lines()[0], "150"));
+    EXPECT_TRUE(ShowsText(w->Lines()[0], "165"));
+    EXPECT_TRUE(ShowsText(w, "2星"));
+}
+
+}  // namespace
+}  // namespace KyvGame::TreasureTest

@@ -1,0 +1,234 @@
+// The treasure windows against the stand-in game server: a press sends the request with its fields,
+// the answer and its 9120 show in the data and in the window's texts, a refusal shows its tip and
+// changes nothing; and a treasure draw from the draw page through its animation to the result.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "config/mgr/FaBaoNewConfigMgr.h"
+#include "core/text/TextConfigMgr.h"
+#include "features/treasure/FaBaoDrawCardPage.h"
+#include "features/treasure/FaBaoDrawWindows.h"
+#include "features/treasure/FaBaoMainUI.h"
+#include "features/treasure/FaBaoMiJiUI.h"
+#include "features/treasure/FaBaoNewDataMgr.h"
+#include "features/treasure/FaBaoStarUpSucceedUI.h"
+#include "features/treasure/FaBaoSuitPages.h"
+#include "features/treasure/FaBaoTipsUI.h"
+#include "features/treasure/FaBaoWidgets.h"
+#include "features/treasure/TreasureTestUtil.h"
+#include "protocol/schema/CardDraw.h"
+#include "protocol/schema/Constants.h"
+#include "protocol/schema/EquipmentTreasure.h"
+#include "protocol/schema/catalogue.h"
+#include "testing/gameserver/GameServerStandIn.h"
+#include "testing/gameserver/PlayerModel.h"
+
+namespace KyvGame::TreasureTest {
+namespace {
+
+using net::netMacros;
+
+bool HasText(const std::vector<std::string>& texts, const std::string& part) {
+    return std::any_of(texts.begin(), texts.end(), [&](const std::string& t) { return t.find(part) != std::string::npos; });
+}
+
+class TreasureRoadsTest : public TreasureLoopbackFixture {
+protected:
+    FaBaoNewDataMgr& Data() { return FaBaoNewDataMgr::Instance(); }
+    FaBaoMiJiUI* Manual(uint32_t id, int tab) {
+        FaBaoMiJiUI* w = OpenWindow<FaBaoMiJiUI>();
+        if (w == nullptr) return nullptr;
+        w->Init(id, true, false);
+        w->Pages()->SwichPage(tab);
+        return w;
+    }
+    uint16_t StarOf(uint32_t id) {
+        FaBaoEntryPtr e = Data().GetFaBaoNewData(id);
+        return e ? e->Star : 0;
+    }
+};
+
+TEST_F(TreasureRoadsTest, StarUpFromTheManualOpensTheSuccessWindow) {
+    ASSERT_TRUE(PumpUntil([&] { return Data().IsFaBaoActive(7001); }));
+    FaBaoMiJiUI* w = Manual(7001, 3);
+    ASSERT_NE(w, nullptr);
+    auto* page = w->Pages()->GetChildPage<FaBaoMiJiStarUpPage>();
+    ASSERT_NE(page, nullptr);
+    EXPECT_TRUE(HasText(TreasureTexts(page), "<color=green>40</color>/10"));
+
+    server->Script(netMacros::CS_CMD_FABAONEW_UPSTAR_REQ, StandIn::GameServerStandIn::Scripted::Error(21042976));
+    Press(page->m_btnStarUp.get());
+    ASSERT_TRUE(PumpUntil([&] { return !tips.empty(); }));
+    EXPECT_EQ(StarOf(7001), 1);
+    EXPECT_EQ(LiveWindow<FaBaoStarUpSucceedUI>(), nullptr);
+
+    server->ClearScript(netMacros::CS_CMD_FABAONEW_UPSTAR_REQ);
+    Press(page->m_btnStarUp.get());
+    ASSERT_TRUE(PumpUntil([&] { return LiveWindow<FaBaoStarUpSucceedUI>() != nullptr && StarOf(7001) == 2; }));
+    EXPECT_EQ(LastRequest(netMacros::CS_CMD_FABAONEW_UPSTAR_REQ)->Body->FaBaoNewUpStarReq()->FaBaoID, 7001u);
+    EXPECT_EQ(LiveWindow<FaBaoStarUpSucceedUI>()->StarBefore(), 1u);
+    // The page follows the new star: star 2 costs 20 chips.
+    ASSERT_TRUE(PumpUntil([&] { return HasText(TreasureTexts(page), "</color>/20"); }));
+    EXPECT_EQ(ServerRole().CountOf(7501), 30u);
+}
+
+TEST_F(TreasureRoadsTest, LevelUpAndActivationFromTheManual) {
+    ASSERT_TRUE(PumpUntil([&] { return Data().IsFaBaoActive(7001); }));
+    FaBaoMiJiUI* w = Manual(7001, 2);
+    ASSERT_NE(w, nullptr);
+    auto* lv = w->Pages()->GetChildPage<FaBaoMiJiUpLvPage>();
+    ASSERT_NE(lv, nullptr);
+    Press(lv->m_btnUpLevel.get());
+    ASSERT_TRUE(PumpUntil([&] { return Data().GetFaBaoNewData(7001)->Level == 1; }));
+    EXPECT_EQ(LastRequest(netMacros::CS_CMD_FABAONEW_UP_LEVEL_REQ)->Body->FaBaoNewUpLevelReq()->FaBaoID, 7001u);
+
+    // 15 chips of 7002 activate it.
+    w->Init(7002, true, false);
+    auto* detail = w->Pages()->GetChildPage<FaBaoMiJiDetailPage>();
+    ASSERT_NE(detail, nullptr);
+    EXPECT_EQ(w->Pages()->GetCurShowType(), 1) << "an inactive treasure keeps the detail tab";
+    Press(detail->m_btnActive.get());
+    ASSERT_TRUE(PumpUntil([&] { return Data().IsFaBaoActive(7002); }));
+    EXPECT_EQ(LastRequest(netMacros::CS_CMD_FABAONEW_ACTIVE_REQ)->Body->FaBaoNewActiveReq()->FaBaoID, 7002u);
+    EXPECT_FALSE(detail->m_btnActive->sceneObject()->activeInHierarchy());
+}
+
+TEST_F(TreasureRoadsTest, TheTipPutsATreasureIntoTheFirstFreeSlot) {
+    ASSERT_TRUE(PumpUntil([&] { return Data().IsFaBaoActive(7001); }));
+    FaBaoTipsUI* tip = OpenWindow<FaBaoTipsUI>();
+    ASSERT_NE(tip, nullptr);
+    tip->Init(FaBaoNewConfigMgr::Instance().GetFaBaoBaseConfig(7001));
+    EXPECT_FALSE(tip->m_btnUnBattle->sceneObject()->activeInHierarchy());
+    Press(tip->m_btnBattle.get());
+    ASSERT_TRUE(PumpUntil([&] { return Data().IsBattle(7001); }));
+    const auto req = LastRequest(netMacros::CS_CMD_FABAONEW_BATTLE_REQ);
+    EXPECT_EQ(req->Body->FaBaoNewBattleReq()->ProfessionID, 1);
+    EXPECT_EQ(req->Body->FaBaoNewBattleReq()->FaBaoID, 7001u);
+    EXPECT_EQ(req->Body->FaBaoNewBattleReq()->Slot, 1);
+    ASSERT_TRUE(PumpUntil([&] { return HasText(tips, "剑意"); }));
+}
+
+TEST_F(TreasureRoadsTest, FusionShowsTheSuitRowsAndMembers) {
+    FaBaoRongHuiUI* w = OpenWindow<FaBaoRongHuiUI>();
+    ASSERT_NE(w, nullptr);
+    w->Init(7001);
+    EXPECT_EQ(w->Members().size(), 2u);
+    ASSERT_EQ(w->Rows().size(), 3u);
+    // No suit entry: every row inactive.
+    for (const FaBaoRongHuiAttrItem* row : w->Rows()) EXPECT_FALSE(row->Active());
+    EXPECT_TRUE(HasText(TreasureTexts(w), "神兵套装"));
+}
+
+TEST_F(TreasureRoadsTest, ATenDrawRunsFromThePageThroughTheAnimationToTheResult) {
+    FaBaoMainUI* main = OpenWindow<FaBaoMainUI>();
+    ASSERT_NE(main, nullptr);
+    EXPECT_EQ(main->CurPageType(), FaBaoSubPageType::CangJingGe);
+    main->ChangeType(static_cast<int>(FaBaoSubPageType::XunJingLou));
+    auto* page = main->Pages()->GetChildPage<FaBaoDrawCardPage>();
+    ASSERT_NE(page, nullptr);
+    ASSERT_NE(page->Pool(), nullptr);
+    EXPECT_TRUE(HasText(TreasureTexts(page), "x10"));
+    Press(page->m_btnTenDraw.get());
+    ASSERT_TRUE(PumpUntil([&] { return LiveWindow<FaBaoDrawCardAnimatorUI>() != nullptr; }));
+    const auto req = LastRequest(netMacros::CS_CMD_CHOUKA_DATA_REQ);
+    EXPECT_EQ(req->Body->CmdChouKaReq()->BootyPoolID, 201u);
+    EXPECT_EQ(req->Body->CmdChouKaReq()->Cnt, 10);
+    // The animation hands over to the display after its wait (which goes on to the result at once when
+    // nothing is new or of top quality); each press presents the next one.
+    ASSERT_TRUE(PumpUntil([&] { return LiveWindow<FaBaoDrawCardAnimatorUI>() == nullptr; }));
+    ASSERT_TRUE(PumpUntil([&] {
+        if (FaBaoDrawCardDisplayUI* d = LiveWindow<FaBaoDrawCardDisplayUI>()) d->OnClickNextBtn();
+        return LiveWindow<FaBaoDrawCardResultUI>() != nullptr;
+    }));
+    FaBaoDrawCardResultUI* result = LiveWindow<FaBaoDrawCardResultUI>();
+    EXPECT_EQ(result->Cards().size(), 10u);
+    ASSERT_TRUE(PumpUntil([&] { return result->m_goBtn->activeInHierarchy(); }));
+    EXPECT_EQ(result->CostText(), "10");
+    // Every treasure drawn is active now, the ten draw items spent.
+    EXPECT_GE(Data().GetActiveFaBaoCount(), 1);
+}
+
+TEST_F(TreasureRoadsTest, TheLineUpTakesHoldsAndDropsAndTapsOpenTheTip) {
+    ASSERT_TRUE(PumpUntil([&] { return Data().IsFaBaoActive(7001); }));
+    FaBaoMainUI* main = OpenWindow<FaBaoMainUI>();
+    ASSERT_NE(main, nullptr);
+    main->ChangeType(static_cast<int>(FaBaoSubPageType::YanWuChang));
+    auto* page = main->Pages()->GetChildPage<FaBaoYanWuChang>();
+    ASSERT_NE(page, nullptr);
+    ASSERT_EQ(page->CurProfession(), 1u);
+    ASSERT_EQ(page->ListItems().size(), 1u);
+    // Level 15 opens slots 1 to 3 of five.
+    EXPECT_EQ(page->LockedSlots(), (std::vector<uint32_t>{4, 5}));
+    FaBaoItem* icon = page->ListItems()[0];
+    const size_t sent = Commands().size();
+
+    // A tap opens the tip and sends nothing.
+    page->OnPress(icon, true);
+    page->OnPress(icon, false);
+    ASSERT_TRUE(PumpUntil([] { return LiveWindow<FaBaoTipsUI>() != nullptr; }));
+    LiveWindow<FaBaoTipsUI>()->Close();
+
+    struct Drop {
+        const char* what;
+        int slot;  // index of the slot widget under the pointer, -1 none
+        int target;
+    };
+    for (const Drop& d : std::vector<Drop>{{"a locked slot", 3, 0}, {"nothing", -1, 0}}) {
+        page->OnPress(icon, true);
+        ASSERT_TRUE(PumpUntil([&] { return page->Holding(); })) << d.what;
+        std::vector<Engine::SceneObject*> hits;
+        if (d.slot >= 0) hits.push_back(page->Slots()[static_cast<size_t>(d.slot)]->gameObject());
+        page->OnDragOver(icon, hits);
+        EXPECT_EQ(page->Target(), d.target) << d.what;
+        page->OnEndDrag(icon);
+        page->OnPress(icon, false);
+    }
+    PumpUntil([] { return false; }, 5);
+    EXPECT_EQ(Commands().size(), sent) << "a tap, a locked slot or no target sends nothing";
+
+    page->OnPress(icon, true);
+    ASSERT_TRUE(PumpUntil([&] { return page->Holding(); }));
+    page->OnDragOver(icon, {page->Slots()[1]->gameObject()});
+    EXPECT_EQ(page->Target(), 2);
+    page->OnEndDrag(icon);
+    ASSERT_TRUE(PumpUntil([&] { return Data().IsBattle(7001); }));
+    EXPECT_EQ(LastRequest(netMacros::CS_CMD_FABAONEW_BATTLE_REQ)->Body->FaBaoNewBattleReq()->Slot, 2);
+    // The slotted treasure leaves the list for its slot.
+    EXPECT_TRUE(page->ListItems().empty());
+    ASSERT_EQ(page->SlotItems().size(), 1u);
+}
+
+TEST_F(TreasureRoadsTest, DecomposeBreaksTheSpareChipsOfTopStarTreasures) {
+    ASSERT_TRUE(PumpUntil([&] { return Data().IsFaBaoMaxStar(7003); }));
+    FaBaoDecomposeUI* w = OpenWindow<FaBaoDecomposeUI>();
+    ASSERT_NE(w, nullptr);
+    ASSERT_EQ(w->Chips().size(), 1u);
+    EXPECT_EQ(w->Chips()[0].count, 20);
+    EXPECT_FALSE(w->m_textRightTip->sceneObject()->activeInHierarchy());
+    Press(w->m_btnConfirm.get());
+    ASSERT_TRUE(PumpUntil([&] { return ServerRole().CountOf(7503) == 5; }));
+    EXPECT_EQ(LastRequest(netMacros::CS_CMD_FABAOCHIP_DESCOMPOSE_REQ)->Body->FaBaoChipDescomposeReq()->Reverse, 0);
+    // Two units of grade 1: 200 gold and 2 potions more.
+    EXPECT_EQ(ServerRole().CountOf(1001), 52u);
+}
+
+TEST_F(TreasureRoadsTest, ManualPagingWrapsAroundItsList) {
+    FaBaoMiJiUI* w = OpenWindow<FaBaoMiJiUI>();
+    ASSERT_NE(w, nullptr);
+    w->Init(7003, true, false);
+    const std::vector<const ResDef::FaBaoNewBaseConfig*> list = w->List();
+    ASSERT_GE(list.size(), 3u);
+    w->Init(list.front()->FaBaoID, true, false);
+    w->PreOrNextFaBao(-1);
+    EXPECT_EQ(w->Selected(), list.back());
+    w->PreOrNextFaBao(1);
+    EXPECT_EQ(w->Selected(), list.front());
+    // The hidden treasure not owned is not listed; the collection lists the same treasures.
+    EXPECT_TRUE(std::none_of(list.begin(), list.end(), [](const auto* c) { return c->FaBaoID == 7004; }));
+}
+
+}  // namespace
+}  // namespace KyvGame::TreasureTest

@@ -1,0 +1,143 @@
+#include "features/treasure/TreasureTestUtil.h"
+
+#include "config/mgr/DrawCardConfigMgr.h"
+#include "config/schema/DrawPool.h"
+#include "engine/testing/UiFixture.h"
+#include "features/treasure/FaBaoDrawWindows.h"
+#include "features/treasure/FaBaoNewDataMgr.h"
+#include "features/treasure/FaBaoNewNetMgr.h"
+#include "features/treasure/TreasureHookAnswers.h"
+#include "features/treasure/TreasureHooks.h"
+#include "net/game/GameClient.h"
+#include "net/game/ProtoUtil.h"
+#include "protocol/schema/CardDraw.h"
+#include "protocol/schema/Constants.h"
+#include "protocol/schema/EquipmentTreasure.h"
+#include "protocol/schema/catalogue.h"
+#include "testing/gameserver/GameServerStandIn.h"
+#include "testing/gameserver/PlayerModel.h"
+#include "testing/gameserver/TreasureHandlers.h"
+
+namespace KyvGame::TreasureTest {
+
+using net::netMacros;
+
+namespace {
+
+struct TreasureTextReader : Engine::Testing::UiFixture {
+    using UiFixture::VisibleTexts;
+};
+
+constexpr uint32_t kTestPool = 201;
+
+// The summon's draw request as the tests send it (the summon feature lies above the treasures).
+void SendTestDraw(uint32_t poolID, bool multi) {
+    const ResDef::BootyPoolConfig* row = DrawCardConfigMgr::Instance().GetBootyPoolConfig(poolID);
+    std::unique_ptr<net::CSPkg> pkg = ProtoUtil::BuildCSMsg(netMacros::CS_CMD_CHOUKA_DATA_REQ);
+    if (!pkg || row == nullptr) return;
+    pkg->Body->CmdChouKaReq()->BootyPoolID = poolID;
+    pkg->Body->CmdChouKaReq()->Cnt = row->ChouKaInfoList[multi ? 1 : 0].Cnt;
+    GameClient::Instance().SendCSMsg(*pkg, netMacros::CS_CMD_CHOUKA_DATA_RES, CSMsgDelegate::Function([](CSMsgResult r, const net::CSPkg* p) {
+                                         if (r != CSMsgResult::NoError || !p || !p->Body) return;
+                                         const net::CSCmdChouKaRes* res = p->Body->CmdChouKaRes();
+                                         if (res && res->Result.Ret == 0) FaBaoDraw::Show(res->FabaoData, res->BootyPoolID, res->Cnt, false);
+                                     }),
+                                     true);
+}
+
+void InstallTreasureTestHooks() {
+    TreasureHookAnswers::Install();
+    TreasureHooks::OpenDrawPools = [] {
+        const ResDef::BootyPoolConfig* row = DrawCardConfigMgr::Instance().GetBootyPoolConfig(kTestPool);
+        return row ? std::vector<const ResDef::BootyPoolConfig*>{row} : std::vector<const ResDef::BootyPoolConfig*>{};
+    };
+    TreasureHooks::DrawCardReq = &SendTestDraw;
+}
+
+}  // namespace
+
+std::unique_ptr<net::CSPkg> FaBaoNotify(bool all, const std::vector<FaBaoRec>& entries, const std::vector<SlotRec>& battle,
+                                        const std::vector<std::pair<int32_t, uint8_t>>& suits) {
+    auto pkg = ProtoUtil::BuildCSMsg(netMacros::CS_CMD_NOTIFY_FABAONEW_DATA);
+    net::CSNotifyFaBaoNewData& n = *pkg->Body->NotifyFaBaoNewData();
+    n.IsAll = all ? 1 : 0;
+    n.FaBaoCnt = static_cast<uint32_t>(entries.size());
+    for (size_t i = 0; i < entries.size(); ++i) {
+        net::CSFaBaoNewEntry& e = n.FaBaoList[i];
+        e.FaBaoID = entries[i].id;
+        e.Star = entries[i].star;
+        e.Level = entries[i].level;
+        e.IsActive = entries[i].active ? 1 : 0;
+        e.FightVal = entries[i].fight;
+    }
+    n.BattleCnt = static_cast<uint32_t>(battle.size());
+    for (size_t i = 0; i < battle.size(); ++i) {
+        n.BattleList[i].FaBaoID = battle[i].id;
+        n.BattleList[i].ProfessionID = battle[i].prof;
+        n.BattleList[i].SlotID = battle[i].slot;
+    }
+    n.SuitCount = static_cast<uint32_t>(suits.size());
+    for (size_t i = 0; i < suits.size(); ++i) {
+        n.SuitList[i].SuitID = suits[i].first;
+        n.SuitList[i].Star = suits[i].second;
+    }
+    return pkg;
+}
+
+std::vector<std::string> TreasureTexts(const UIWindowBase* w) { return TreasureTextReader::VisibleTexts(w ? w->gameObject() : nullptr); }
+
+void TreasureFixture::SetUp() {
+    HeroFixture::SetUp();
+    StartUISys();
+    openFuncs.insert(FaBaoNewDataMgr::kFuncFaBao);
+    FaBaoNewNetMgr::Instance().Init();
+    FaBaoNewNetMgr::Instance().OnRoleLogout();
+    InstallTreasureTestHooks();
+    Login();
+}
+
+void TreasureFixture::TearDown() {
+    FaBaoNewNetMgr::Instance().OnRoleLogout();
+    TreasureHooks::ResetAll();
+    HeroFixture::TearDown();
+}
+
+void TreasureFixture::Deliver(const net::CSPkg& pkg) { GameClient::Instance().Dispatcher().NotifyMsg(pkg); }
+
+void TreasureLoopbackFixture::Prepare(StandIn::PlayerModel& role) {
+    // The handlers must be in before the role login's 9120 arrives.
+    FaBaoNewNetMgr::Instance().Init();
+    FaBaoNewNetMgr::Instance().OnRoleLogout();
+    role.gold = 100000;
+    role.diamond = 10000;
+    role.level = 15;
+    role.AddItem(7501, 40, 0);
+    role.AddItem(7502, 15, 0);
+    role.AddItem(4101, 20, 0);
+    role.AddItem(1001, 50, 0);
+    StandIn::GiveTreasure(role, 7001, 1, 0, true);
+    // At its top star: its spare chips break down.
+    StandIn::GiveTreasure(role, 7003, 2, 0, true);
+    role.AddItem(7503, 25, 0);
+}
+
+void TreasureLoopbackFixture::SetUp() {
+    HeroLoopbackFixture::SetUp();
+    StartUISys();
+    openFuncs.insert(FaBaoNewDataMgr::kFuncFaBao);
+    InstallTreasureTestHooks();
+}
+
+void TreasureLoopbackFixture::TearDown() {
+    FaBaoNewNetMgr::Instance().OnRoleLogout();
+    TreasureHooks::ResetAll();
+    HeroLoopbackFixture::TearDown();
+}
+
+void TreasureLoopbackFixture::Press(Engine::Button* b) {
+    const bool shown = b != nullptr && b->sceneObject() != nullptr && b->sceneObject()->activeInHierarchy();
+    EXPECT_TRUE(shown) << "the button is not shown";
+    if (shown) b->onClick.Invoke();
+}
+
+}  // namespace KyvGame::TreasureTest
