@@ -93,6 +93,7 @@
 #include "app/ItemWidgetWiring.h"
 #include "app/WidgetWiring.h"
 #include "app/WelfareWiring.h"
+#include "app/Welfare2Wiring.h"
 #include "app/ChatWiring.h"
 #include "session/login/LoginHooks.h"
 
@@ -365,6 +366,7 @@ void ClientApp::RegisterLogicSystems(LogicSysRegistry& registry) {
     ItemWidgetWiring::Install();
     GuideWiring::Register(registry);
     WelfareWiring::Install(registry);
+    Welfare2Wiring::Install(registry);
     ChatWiring::Install(registry);
     StagesWiring::Install(registry);
     GmWiring::Install(registry);

@@ -14,6 +14,7 @@
     X(Item)          \
     X(Guide)         \
     X(Welfare)       \
+    X(WelfareSignIn) \
     X(Missions)      \
     X(Stages)        \
     X(StageSweep)    \

@@ -1162,8 +1162,8 @@ void PushShopAtEnter(Request& req) {
     req.Push(netMacros::CS_CMD_NOTIFY_ACTIVITY_OPEN_CONFIG, [revelryOpen](net::CSPkgBody& body) {
         net::CSNotifyActivityOpenConfig& acts = *body.NotifyActivityOpenConfig();
         // Adverts, VIP, first charge, the daily offers, the super-welfare gifts, the growth fund and the
-        // privilege cards run without end.
-        for (int32_t type : {3, 44, 2, 25, 28, kActivityGrowFund, kActivityPrivilegeCard}) {
+        // privilege cards, the daily, festival and seven-day sign-ins run without end.
+        for (int32_t type : {3, 44, 2, 25, 28, kActivityGrowFund, kActivityPrivilegeCard, 10, 5, 83}) {
             net::CSActivityOpenEntry& e = acts.ActivityList[static_cast<size_t>(acts.ActivityCount++)];
             e.ActivityID = 9000 + type;
             e.ActivityType = type;
@@ -1174,8 +1174,9 @@ void PushShopAtEnter(Request& req) {
         revelry.ActivityType = 36;
         revelry.OpenTime = revelryOpen;
         revelry.EndTime = revelryOpen + 7 * 86400;
-        // The rate-up event and its side activities run for the same week.
-        for (int32_t type : {30, 31, 32, 33, 34, 76, 77}) {
+        // The rate-up event and its side activities, the novice sign-in and the carnival run for the
+        // same week.
+        for (int32_t type : {30, 31, 32, 33, 34, 76, 77, 85, 21}) {
             net::CSActivityOpenEntry& e = acts.ActivityList[static_cast<size_t>(acts.ActivityCount++)];
             e.ActivityID = 9000 + type;
             e.ActivityType = type;
