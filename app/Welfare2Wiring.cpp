@@ -1,6 +1,8 @@
 #include "app/Welfare2Wiring.h"
 
+#include <algorithm>
 #include <memory>
+#include <optional>
 
 #include "app/WindowTour.h"
 
@@ -8,8 +10,9 @@
 #include "features/main/MainScreenHooks.h"
 #include "features/summon/SummonHooks.h"
 #include "features/welfare/carnival/SevenDayHappyDataMgr.h"
-#include "features/welfare/carnival/SevenDayHappyNetMgr.h"
 #include "features/welfare/carnival/SevenDayHappyUI.h"
+#include "features/welfare/events/WelfareEventWindows.h"
+#include "features/welfare/events/WelfareEventsDataMgr.h"
 #include "features/welfare/signin/SevenDaySignInDataMgr.h"
 #include "features/welfare/signin/SignInDataMgr.h"
 #include "features/welfare/signin/SignInNetMgr.h"
@@ -40,27 +43,44 @@ void InstallCarnivalHooks() {
     MainScreenHooks::RegisterCount(MainCount::SevenDayEndTime, [&carnival] { return static_cast<int64_t>(carnival.Seven().EndTime()); });
 }
 
+void InstallEventHooks() {
+    const WelfareEventsDataMgr& events = WelfareEventsDataMgr::Instance();
+    MainScreenHooks::GetStoreCommentCfg = [&events]() -> std::optional<MainScreenHooks::StoreCommentCfg> {
+        const net::CSStoreCommentGuideConfigNotify* cfg = events.GetStoreCommentCfg();
+        if (cfg == nullptr) return std::nullopt;
+        return MainScreenHooks::StoreCommentCfg{static_cast<uint32_t>(std::max(cfg->Rmb, 0)), cfg->LevelID};
+    };
+    MainScreenHooks::RegisterCheck(MainCheck::StoreCommentFuncOpen, [&events] { return events.CheckStoreCommentFuncOpen(); });
+    MainScreenHooks::RegisterCheck(MainCheck::StoreCommentAward, [&events] { return events.HaveStoreCommentAwardToGet(); });
+    MainScreenHooks::RegisterCheck(MainCheck::NoviceOnlineAllRecved, [&events] { return events.CheckNoviceOnlineRewardAllRecved(); });
+    MainScreenHooks::RegisterCheck(MainCheck::NoviceOnlineRed, [&events] { return events.CheckNoviceOnlineRewardActRed(); });
+    MainScreenHooks::RegisterCheck(MainCheck::HeroRecruitRed, [&events] { return events.CheckHeroRecruitRed(); });
+}
+
 }  // namespace
 
 void Welfare2Wiring::Install(LogicSysRegistry& registry) {
     if (!registry.Contains("SevenDaySignInDataMgr"))
         registry.Register("SevenDaySignInDataMgr", []() -> ILogicSys& { return SevenDaySignInDataMgr::Instance(); });
     DataCenterRegistry& modules = DataCenterRegistry::Global();
-    if (!modules.ContainsModule("SignInDataMgr")) {
-        modules.RegisterModule("SignInDataMgr", []() -> IDataCenterModule& { return SignInDataMgr::Instance(); });
-        modules.RegisterModule("SignInNetMgr", []() -> IDataCenterModule& { return SignInNetMgr::Instance(); });
+    // The sign-in store and the sign-in and carnival pushes ride on the welfare modules.
+    if (!modules.ContainsModule("SevenDaySignInNetMgr")) {
         modules.RegisterModule("SevenDaySignInNetMgr", []() -> IDataCenterModule& { return SevenDaySignInNetMgr::Instance(); });
         modules.RegisterModule("SevenDayHappyDataMgr", []() -> IDataCenterModule& { return SevenDayHappyDataMgr::Instance(); });
-        modules.RegisterModule("SevenDayHappyNetMgr", []() -> IDataCenterModule& { return SevenDayHappyNetMgr::Instance(); });
     }
     UIJumpTargets::RegisterWindow<SevenDayHappyUI>("SevenDayHappyUI");
+    UIJumpTargets::RegisterWindow<StoreReviewsActPage>("StoreReviewsActPage");
+    UIJumpTargets::RegisterWindow<NoviceOnlineAwardUI>("NoviceOnlineAwardUI");
     InstallSignInHooks();
     InstallCarnivalHooks();
+    InstallEventHooks();
 }
 
 bool Welfare2Wiring::TourStep() {
     static WindowTour tour({
         {"carnival", "SevenDayHappyUI", [] { UIJumpTargets::Open("SevenDayHappyUI", {}); }},
+        {"store review", "StoreReviewsActPage", [] { UIJumpTargets::Open("StoreReviewsActPage", {}); }},
+        {"novice online rewards", "NoviceOnlineAwardUI", [] { UIJumpTargets::Open("NoviceOnlineAwardUI", {}); }},
     });
     return tour.Step();
 }

@@ -28,7 +28,6 @@
 #include "features/shop/ShopDataMgr.h"
 #include "features/shop/ShopNetMgr.h"
 #include "features/welfare/WelfareTestUtil.h"
-#include "features/welfare/carnival/SevenDayHappyNetMgr.h"
 #include "features/welfare/signin/SignInNetMgr.h"
 #include "features/welfare/core/FirstChargeUI.h"
 #include "features/welfare/core/WelfareNetMgr.h"
@@ -89,9 +88,7 @@ protected:
         ShopDataMgr::Instance().Init();
         ChargeMgr::Instance().Init();
         WelfareNetMgr::Instance().Init();
-        SignInNetMgr::Instance().Init();
         SevenDaySignInNetMgr::Instance().Init();
-        SevenDayHappyNetMgr::Instance().Init();
         WelfareDataMgr::Instance().OnStart();
         WelfareUIController().RegUIMessage();
         client.RegCmdHandle(net::netMacros::CS_CMD_NOTIFY_ACTIVITY_OPEN_CONFIG,

@@ -1,5 +1,6 @@
-// The sign-in programmes and the carnival: the daily calendar with its stages, the festival days, the
-// regular and novice seven-day sign-ins and the seven-day carnival, pushed at role login and answered
+// The sign-in programmes, the carnival and the event programmes: the daily calendar with its stages,
+// the festival days, the regular and novice seven-day sign-ins, the seven-day carnival, the store
+// review, novice online rewards, hero recruit and continuous charge, pushed at role login and answered
 // from the role's model under "welfareSignIn". Days turn at the server's day reset (05:00 at UTC+8).
 #include <algorithm>
 #include <string>
@@ -12,7 +13,10 @@
 #include "protocol/schema/CarnivalGuideTask.h"
 #include "protocol/schema/ChargeGiftSignExchange.h"
 #include "protocol/schema/DailyChargeGrowFund.h"
+#include "protocol/schema/MakeUpChargeRecruit.h"
+#include "protocol/schema/OptionalChapterGift.h"
 #include "protocol/schema/SignSkinTalent.h"
+#include "protocol/schema/VipOnlineMobileBind.h"
 #include "protocol/schema/catalogue.h"
 #include "testing/gameserver/ModelRecords.h"
 #include "testing/gameserver/ServerHandlers.h"
@@ -410,6 +414,136 @@ void AnswerCarnivalGift(Request& req) {
     PushCarnivalData(req, *p);
 }
 
+// ---- the store review, novice online rewards, hero recruit and continuous charge
+
+void PushStoreCommentData(Request& req, PlayerModel& p) {
+    const nlohmann::json& s = SignState(p);
+    req.Push(netMacros::CS_CMD_STORE_COMMENT_GUIDE_DATA_NOTIFY, [&](net::CSPkgBody& body) {
+        body.StoreCommentGuideDataNotify()->IsCommented = Has(s, "srCommented") ? 1 : 0;
+        body.StoreCommentGuideDataNotify()->IsGetAward = Has(s, "srAward") ? 1 : 0;
+    });
+}
+
+void AnswerStoreCommented(Request& req) {
+    PlayerModel* p = req.Player();
+    if (p == nullptr) return req.ReplyResult(kNotSupported);
+    // The platform prompt returns nothing: the review is taken on the client's word.
+    SignState(*p)["srCommented"] = 1;
+    req.Changed(0);
+    req.ReplyResult(0);
+    PushStoreCommentData(req, *p);
+}
+
+void AnswerStoreCommentAward(Request& req) {
+    PlayerModel* p = req.Player();
+    if (p == nullptr) return req.ReplyResult(kNotSupported);
+    nlohmann::json& s = SignState(*p);
+    if (!Has(s, "srCommented")) return req.ReplyResult(kSignNotReady);
+    if (Has(s, "srAward")) return req.ReplyResult(kSignTaken);
+    s["srAward"] = 1;
+    GrantAndReply(req, *p, {kBootyDiamondType, 100}, [](net::CSPkgBody& body, const net::CSBootyAwardList& list) {
+        list.CopyTo(body.StoreCommentGuideGetAwardRes()->BootyAwardList);
+    });
+    PushStoreCommentData(req, *p);
+}
+
+// Novice online tasks unlock by online seconds, counted here from the role's creation.
+constexpr uint32_t kNoviceTaskSeconds[] = {60, 600, 1800};
+uint32_t OnlineSeconds(Request& req, const PlayerModel& p) { return req.Now() > CreateTimeOf(req, p) ? req.Now() - CreateTimeOf(req, p) : 0; }
+
+void PushNoviceOnlineData(Request& req, PlayerModel& p) {
+    const nlohmann::json& s = SignState(p);
+    const uint32_t online = OnlineSeconds(req, p);
+    req.Push(netMacros::CS_CMD_NOTIFY_NOVICE_REWARD_ACT_DATA, [&](net::CSPkgBody& body) {
+        net::CSNotifyNoviceRewardActData& d = *body.NotifyNoviceRewardActData();
+        d.ActivityType = 46;
+        d.LastestOnlineTime = online;
+        for (uint32_t i = 0; i < std::size(kNoviceTaskSeconds); ++i) {
+            const bool unlocked = online >= kNoviceTaskSeconds[i];
+            if (unlocked) d.MaxUnlockTaskID = i + 1;
+            net::CSNoviceOnlineRewardDataEntry& e = d.TaskList[d.TaskCnt++];
+            e.ActivityTaskID = i + 1;
+            e.IsGet = Has(s, "novOnline" + std::to_string(i + 1)) ? 1 : 0;
+            e.IsCan = unlocked && e.IsGet == 0 ? 1 : 0;
+        }
+    });
+}
+
+void AnswerNoviceOnline(Request& req) {
+    PlayerModel* p = req.Player();
+    const uint32_t task = req.Pkg().Body->NoviceRewardActRecvReq()->TaskID;
+    if (p == nullptr || task < 1 || task > std::size(kNoviceTaskSeconds)) return req.ReplyResult(kNotSupported);
+    nlohmann::json& s = SignState(*p);
+    const std::string key = "novOnline" + std::to_string(task);
+    if (Has(s, key)) return req.ReplyResult(kSignTaken);
+    if (OnlineSeconds(req, *p) < kNoviceTaskSeconds[task - 1]) return req.ReplyResult(kSignNotReady);
+    s[key] = 1;
+    GrantAndReply(req, *p, {kBootyGoldType, 300 * static_cast<int32_t>(task)}, [](net::CSPkgBody& body, const net::CSBootyAwardList& list) {
+        list.CopyTo(body.NoviceRewardActRecvRes()->BootyAwardList);
+    });
+    PushNoviceOnlineData(req, *p);
+}
+
+// Hero recruit: one task, recruiting two heroes, which no stand-in road counts yet.
+void AnswerHeroRecruit(Request& req) { req.ReplyResult(req.Player() == nullptr ? kNotSupported : kSignNotReady); }
+
+// Continuous charge: one tier over three days; no charge of the stand-in counts toward it yet.
+void AnswerLianXuAward(Request& req) { req.ReplyResult(req.Player() == nullptr ? kNotSupported : kSignNotReady); }
+
+void PushEventsAtEnter(Request& req, PlayerModel& p) {
+    req.Push(netMacros::CS_CMD_STORE_COMMENT_GUIDE_CONFIG_NOTIFY, [](net::CSPkgBody& body) {
+        net::CSStoreCommentGuideConfigNotify& cfg = *body.StoreCommentGuideConfigNotify();
+        cfg.TextDesc = "Review the game for a gift";
+        cfg.Rmb = 0;
+        cfg.LevelID = 0;
+        AddReward(cfg.BootyAwardList, {kBootyDiamondType, 100});
+    });
+    PushStoreCommentData(req, p);
+    req.Push(netMacros::CS_CMD_NOTIFY_NOVICE_REWARD_ACT_CFG, [](net::CSPkgBody& body) {
+        net::CSNotifyNoviceRewardActCfg& cfg = *body.NotifyNoviceRewardActCfg();
+        cfg.ActivityType = 46;
+        for (uint32_t i = 0; i < std::size(kNoviceTaskSeconds); ++i) {
+            net::CSNoviceOnlineRewardActCfgEntry& e = cfg.TaskCfgList[cfg.TaskCfgCnt++];
+            e.ActivityTaskID = i + 1;
+            e.Time = kNoviceTaskSeconds[i];
+            AddReward(e.BootyList, {kBootyGoldType, 300 * static_cast<int32_t>(i + 1)});
+        }
+    });
+    PushNoviceOnlineData(req, p);
+    req.Push(netMacros::CS_CMD_NOTIFY_HERO_RECRUIT_ACT_CFG, [](net::CSPkgBody& body) {
+        net::CSNotifyHeroRecruitActCfg& cfg = *body.NotifyHeroRecruitActCfg();
+        cfg.ActivityType = 37;
+        net::CSHeroRecruitActCfgEntry& e = cfg.ActCfgList[cfg.ActCfgCnt++];
+        e.ActivityTaskID = 1;
+        e.HeroQuality = 3;
+        e.HeroCnt = 2;
+        e.Desc = "Recruit two heroes";
+        AddReward(e.BootyList, {kBootyDiamondType, 50});
+    });
+    req.Push(netMacros::CS_CMD_NOTIFY_HERO_RECRUIT_ACT_DATA, [](net::CSPkgBody& body) {
+        net::CSNotifyHeroRecruitActData& d = *body.NotifyHeroRecruitActData();
+        d.ActivityType = 37;
+        d.TaskList[d.TaskCnt++].TaskID = 1;
+    });
+    req.Push(netMacros::CS_CMD_NOTIFY_LIANXU_CHARGE_ACT_CFG, [&](net::CSPkgBody& body) {
+        net::CSNotifyLianXuChargeActCfg& cfg = *body.NotifyLianXuChargeActCfg();
+        cfg.ActivityType = 35;
+        cfg.OpenTime = CreateTimeOf(req, p);
+        cfg.EndTime = CreateTimeOf(req, p) + 7 * 86400;
+        for (int32_t day = 1; day <= 3; ++day) {
+            net::CSLianXuChargeActCfgEntry& e = cfg.LianXuChargeActCfgList[static_cast<size_t>(cfg.CfgCnt++)];
+            e.RMBDangWei = 6;
+            e.DayIdx = day;
+            e.DangweiDesc = "Top up 6";
+            AddReward(e.BootyAwardList, {kBootyGoldType, 1000});
+            if (day == 3) AddReward(e.DaysBootyAwardList, {kBootyDiamondType, 200});
+        }
+    });
+    // The award record goes out with the charge record, empty, so day awards can be told apart.
+    req.Push(netMacros::CS_CMD_NOTIFY_LIANXU_CHARGE_ACT_DATA, [](net::CSPkgBody& body) { body.NotifyLianXuChargeActData()->ActivityType = 35; });
+    req.Push(netMacros::CS_CMD_NOTIFY_LIANXU_CHARGE_AWARD_DATA, [](net::CSPkgBody& body) { body.NotifyLianXuChargeAwardData()->ActivityType = 35; });
+}
+
 // ---- at role login: configuration before data
 
 void PushSignInsAtEnter(Request& req) {
@@ -442,6 +576,7 @@ void PushSignInsAtEnter(Request& req) {
     PushNoviceData(req, *p);
     PushCarnivalCfg(req);
     PushCarnivalData(req, *p);
+    PushEventsAtEnter(req, *p);
 }
 
 }  // namespace welfare_signin_standin
@@ -456,6 +591,11 @@ void RegisterWelfareSignInHandlers(HandlerRegistry& r) {
     r.Add(netMacros::CS_CMD_DRAWN_CARNIVAL_TASK_AWARD_REQ, AnswerCarnivalGoal);
     r.Add(netMacros::CS_CMD_DRAWN_CARNIVAL_TASK_CNT_AWARD_REQ, AnswerCarnivalBox);
     r.Add(netMacros::CS_CMD_BUY_CARNIVAL_GIFT_REQ, AnswerCarnivalGift);
+    r.Add(netMacros::CS_CMD_STORE_COMMENT_GUIDE_COMMENTED_REQ, AnswerStoreCommented);
+    r.Add(netMacros::CS_CMD_STORE_COMMENT_GUIDE_GET_AWARD_REQ, AnswerStoreCommentAward);
+    r.Add(netMacros::CS_CMD_NOVICE_REWARD_ACT_RECV_REQ, AnswerNoviceOnline);
+    r.Add(netMacros::CS_CMD_HERO_RECRUIT_ACT_RECV_REQ, AnswerHeroRecruit);
+    r.Add(netMacros::CS_CMD_GET_LIANXU_CHARGE_AWARD_REQ, AnswerLianXuAward);
     r.AddRoleEnterPush(PushSignInsAtEnter);
 }
 

@@ -5,9 +5,12 @@
 
 #include "core/util/WukUtil.h"
 #include "features/shop/ShopUtil.h"
+#include "features/welfare/carnival/SevenDayHappyNetMgr.h"
 #include "features/welfare/core/WelfareDataMgr.h"
+#include "features/welfare/events/WelfareEventsNetMgr.h"
 #include "features/welfare/core/WelfareNetUtil.h"
 #include "features/welfare/revelry/NewServerRevelryDataMgr.h"
+#include "features/welfare/signin/SignInNetMgr.h"
 #include "net/game/GameClient.h"
 #include "net/game/ProtoUtil.h"
 #include "protocol/package/CSPkg.h"
@@ -56,6 +59,11 @@ void WelfareNetMgr::Init() {
     c.RegCmdHandle(netMacros::CS_CMD_LEVEL_LIMIT_GIFT_BUY_RES, CSMsgDelegate::Method(this, &WelfareNetMgr::HandLevelLimitGiftBuyRes));
     c.RegCmdHandle(netMacros::CS_CMD_NOTIFY_SECOND_WEEK_ACT_CFG, CSMsgDelegate::Method(this, &WelfareNetMgr::OnNotifySecondWeekActCfg));
     c.RegCmdHandle(netMacros::CS_CMD_NOTIFY_SECOND_WEEK_ACT_DATA, CSMsgDelegate::Method(this, &WelfareNetMgr::OnNotifySecondWeekActData));
+    // The sign-ins', the carnival's and the charge and event programmes' pushes come through the
+    // welfare door too.
+    SignInNetMgr::Instance().Init();
+    SevenDayHappyNetMgr::Instance().Init();
+    WelfareEventsNetMgr::Instance().Init();
 }
 
 // ---- notifications

@@ -1,14 +1,22 @@
-// The sign-ins and the carnival over loopback: the login's pushes fill the stores; a daily sign-in is
-// claimed, refused again the same day and claimed anew after the stand-in's clock passes the day
-// reset; the carnival window's goal row and count box claim from the stand-in, whose pushes show in
-// the store and the window's texts.
+// The sign-ins, the carnival and the event windows over loopback: the login's pushes fill the stores;
+// a daily sign-in is claimed, refused again the same day and claimed anew after the stand-in's clock
+// passes the day reset; the carnival window's goal row and count box, the store review button and a
+// novice online reward claim from the stand-in, whose pushes show in the stores and the windows.
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <string>
+#include <vector>
+
+#include "core/services/DPlatform.h"
+#include "core/util/WukPlatform.h"
 
 #include "features/welfare/WelfareLoopbackFixture.h"
 #include "features/welfare/carnival/SevenDayHappyDataMgr.h"
+#include "features/welfare/carnival/SevenDayHappyNetMgr.h"
 #include "features/welfare/carnival/SevenDayHappyUI.h"
+#include "features/welfare/events/WelfareEventWindows.h"
+#include "features/welfare/events/WelfareEventsDataMgr.h"
 #include "features/welfare/signin/SevenDaySignInDataMgr.h"
 #include "features/welfare/signin/SignInDataMgr.h"
 #include "features/welfare/signin/SignInNetMgr.h"
@@ -108,6 +116,62 @@ TEST_F(WelfareLoopbackTest, CarnivalGoalAndCountBoxClaimedFromTheWindow) {
     ASSERT_TRUE(Pump([this] { return !Tips().empty(); }));
     EXPECT_EQ(rewardCounts.size(), 2u);
     EXPECT_EQ(d.Seven().TaskCompleteCnt(), 1);
+}
+
+// A phone of the Android kind, so the review button asks the platform for the store's prompt.
+class AndroidPhonePlatform : public WukGame::PlatformImp {
+public:
+    bool IsAndroidPlatform() override { return true; }
+};
+
+TEST_F(WelfareLoopbackTest, StoreReviewAndNoviceOnlineRewardsFromTheirWindows) {
+    WelfareEventsDataMgr& e = WelfareEventsDataMgr::Instance();
+    ASSERT_TRUE(Pump([&e] { return e.GetStoreCommentData() != nullptr && e.NoviceOnlineRewardActCfgList().size() == 3; }));
+    WukGame::DPlatform::Unregist();
+    WukGame::DPlatform::RegistImp(std::make_unique<AndroidPhonePlatform>());
+    WukPlatform::Init();
+    EXPECT_TRUE(e.CheckStoreCommentFuncOpen());
+    EXPECT_FALSE(e.HaveStoreCommentAwardToGet());
+
+    Mgr().ShowWindowAsync<StoreReviewsActPage>();
+    ASSERT_TRUE(Pump([this] { return Window<StoreReviewsActPage>() != nullptr; }));
+    StoreReviewsActPage* review = Window<StoreReviewsActPage>();
+    EXPECT_TRUE(HasText(review->gameObject(), "前往评价"));
+    // The prompt is asked for; the server hears of the review only after the wait.
+    Press(review->m_btnGoToReview.get());
+    EXPECT_TRUE(review->IsPingLunIng());
+    Pump([] { return false; }, 5);
+    EXPECT_TRUE(server->PacketsOf(netMacros::CS_CMD_STORE_COMMENT_GUIDE_COMMENTED_REQ).empty());
+    ASSERT_TRUE(Pump([&e] { return e.HaveStoreCommentAwardToGet(); }, 1200));
+    EXPECT_EQ(server->PacketsOf(netMacros::CS_CMD_STORE_COMMENT_GUIDE_COMMENTED_REQ).size(), 1u);
+    EXPECT_TRUE(HasText(review->gameObject(), "领取奖励"));
+    Press(review->m_btnGoToReview.get());
+    ASSERT_TRUE(Pump([this] { return rewardCounts.size() == 1; }));
+    EXPECT_EQ(rewardCounts.back(), std::vector<uint32_t>{100});
+    ASSERT_TRUE(Pump([&e] { return e.IsGetAward(); }));
+    EXPECT_FALSE(e.CheckStoreCommentFuncOpen()) << "the entry goes once the reward is taken";
+    Press(review->m_btnGoToReview.get());
+    ASSERT_TRUE(Pump([this] { return !Tips().empty(); }));
+    EXPECT_EQ(Tips().back(), "奖励已领取");
+    EXPECT_EQ(server->PacketsOf(netMacros::CS_CMD_STORE_COMMENT_GUIDE_GET_AWARD_REQ).size(), 1u);
+    review->Close();
+    Frame();
+
+    // Every task is unlocked: no countdown; the first reward is claimed from its item.
+    EXPECT_TRUE(e.CheckNoviceOnlineRewardActRed());
+    Mgr().ShowWindowAsync<NoviceOnlineAwardUI>();
+    ASSERT_TRUE(Pump([this] { return Window<NoviceOnlineAwardUI>() != nullptr; }));
+    NoviceOnlineAwardUI* online = Window<NoviceOnlineAwardUI>();
+    ASSERT_EQ(online->Items().size(), 3u);
+    EXPECT_FALSE(Shown(online->m_goTime.get()));
+    EXPECT_FALSE(online->TimerRunning());
+    ASSERT_TRUE(online->Items()[0]->CanGet());
+    online->Items()[0]->OnClickReward();
+    ASSERT_TRUE(Pump([this] { return rewardCounts.size() == 2; }));
+    EXPECT_EQ(rewardCounts.back(), std::vector<uint32_t>{300});
+    EXPECT_EQ(Received(netMacros::CS_CMD_NOVICE_REWARD_ACT_RECV_REQ, 0)->Body->NoviceRewardActRecvReq()->TaskID, 1u);
+    ASSERT_TRUE(Pump([online] { return online->Items()[0]->HadGet(); }));
+    EXPECT_FALSE(e.CheckNoviceOnlineRewardAllRecved());
 }
 
 }  // namespace

@@ -1,0 +1,143 @@
+#include "features/welfare/events/WelfareEventsNetMgr.h"
+
+#include "features/welfare/core/WelfareNetUtil.h"
+#include "features/welfare/events/WelfareEventsDataMgr.h"
+#include "net/game/ProtoUtil.h"
+#include "protocol/schema/Constants.h"
+#include "protocol/schema/catalogue.h"
+
+namespace KyvGame {
+
+using net::netMacros;
+
+namespace {
+
+WelfareEventsDataMgr& Events() { return WelfareEventsDataMgr::Instance(); }
+
+}  // namespace
+
+void WelfareEventsNetMgr::Init() {
+    using W = WelfareEventsNetMgr;
+    WelfareNet::RegPush(netMacros::CS_CMD_NOTIFY_LIANXU_CHARGE_ACT_CFG, &W::NotifyLianXuChargeActCfg);
+    WelfareNet::RegPush(netMacros::CS_CMD_NOTIFY_LIANXU_CHARGE_ACT_DATA, &W::NotifyLianXuChargeActData);
+    WelfareNet::RegPush(netMacros::CS_CMD_NOTIFY_LIANXU_CHARGE_AWARD_DATA, &W::NotifyLianXuChargeAwardData);
+    WelfareNet::RegPush(netMacros::CS_CMD_NOTIFY_HERO_RECRUIT_ACT_CFG, &W::NotifyHeroRecruitActCfg);
+    WelfareNet::RegPush(netMacros::CS_CMD_NOTIFY_HERO_RECRUIT_ACT_DATA, &W::NotifyHeroRecruitActData);
+    WelfareNet::RegPush(netMacros::CS_CMD_NOTIFY_NOVICE_REWARD_ACT_CFG, &W::NotifyNoviceRewardActCfg);
+    WelfareNet::RegPush(netMacros::CS_CMD_NOTIFY_NOVICE_REWARD_ACT_DATA, &W::NotifyNoviceRewardActData);
+    WelfareNet::RegPush(netMacros::CS_CMD_STORE_COMMENT_GUIDE_CONFIG_NOTIFY, &W::NotifyStoreCommentActCfg);
+    WelfareNet::RegPush(netMacros::CS_CMD_STORE_COMMENT_GUIDE_DATA_NOTIFY, &W::NotifyStoreCommentActData);
+}
+
+// ---- pushes
+
+void WelfareEventsNetMgr::NotifyLianXuChargeActCfg(CSMsgResult result, const net::CSPkg* pkg) {
+    if (const auto* b = WelfareNet::Body(result, pkg, "CSNotifyLianXuChargeActCfg", &net::CSPkgBody::NotifyLianXuChargeActCfg))
+        Events().UpdateLianXuChargeCfg(*b);
+}
+
+void WelfareEventsNetMgr::NotifyLianXuChargeActData(CSMsgResult result, const net::CSPkg* pkg) {
+    if (const auto* b = WelfareNet::Body(result, pkg, "CSNotifyLianXuChargeActData", &net::CSPkgBody::NotifyLianXuChargeActData))
+        Events().UpdateLianXuChargeData(*b);
+}
+
+void WelfareEventsNetMgr::NotifyLianXuChargeAwardData(CSMsgResult result, const net::CSPkg* pkg) {
+    if (const auto* b = WelfareNet::Body(result, pkg, "CSNotifyLianXuChargeAwardData", &net::CSPkgBody::NotifyLianXuChargeAwardData))
+        Events().UpdateLianXuChargeAwardData(*b);
+}
+
+void WelfareEventsNetMgr::NotifyHeroRecruitActCfg(CSMsgResult result, const net::CSPkg* pkg) {
+    if (const auto* b = WelfareNet::Body(result, pkg, "CSNotifyHeroRecruitActCfg", &net::CSPkgBody::NotifyHeroRecruitActCfg))
+        Events().NotifyHeroRecruitActCfg(*b);
+}
+
+void WelfareEventsNetMgr::NotifyHeroRecruitActData(CSMsgResult result, const net::CSPkg* pkg) {
+    if (const auto* b = WelfareNet::Body(result, pkg, "CSNotifyHeroRecruitActData", &net::CSPkgBody::NotifyHeroRecruitActData))
+        Events().NotifyHeroRecruitActData(*b);
+}
+
+void WelfareEventsNetMgr::NotifyNoviceRewardActCfg(CSMsgResult result, const net::CSPkg* pkg) {
+    if (const auto* b = WelfareNet::Body(result, pkg, "CSNotifyNoviceRewardActCfg", &net::CSPkgBody::NotifyNoviceRewardActCfg))
+        Events().NotifyNoviceRewardActData(*b);
+}
+
+void WelfareEventsNetMgr::NotifyNoviceRewardActData(CSMsgResult result, const net::CSPkg* pkg) {
+    if (const auto* b = WelfareNet::Body(result, pkg, "CSNotifyNoviceRewardActData", &net::CSPkgBody::NotifyNoviceRewardActData))
+        Events().NotifyNoviceRewardActData(*b);
+}
+
+void WelfareEventsNetMgr::NotifyStoreCommentActCfg(CSMsgResult result, const net::CSPkg* pkg) {
+    if (const auto* b = WelfareNet::Body(result, pkg, "CSStoreCommentGuideConfigNotify", &net::CSPkgBody::StoreCommentGuideConfigNotify))
+        Events().UpdateStoreCommentCfg(*b);
+}
+
+void WelfareEventsNetMgr::NotifyStoreCommentActData(CSMsgResult result, const net::CSPkg* pkg) {
+    if (const auto* b = WelfareNet::Body(result, pkg, "CSStoreCommentGuideDataNotify", &net::CSPkgBody::StoreCommentGuideDataNotify))
+        Events().UpdateStoreCommentData(*b);
+}
+
+// ---- requests
+
+void WelfareEventsNetMgr::LianXuAwardReq(uint32_t activityType, bool isDaily, int32_t day, int32_t tier) {
+    auto pkg = ProtoUtil::BuildCSMsg(netMacros::CS_CMD_GET_LIANXU_CHARGE_AWARD_REQ);
+    net::CSGetLianXuChargeAwardReq& req = *pkg->Body->GetLianXuChargeAwardReq();
+    req.ActivityType = activityType;
+    req.IsDaily = isDaily ? 1 : 0;
+    req.Day = day;
+    req.RMBDangWei = tier;
+    WelfareNet::SendWithAnswer(*pkg, netMacros::CS_CMD_GET_LIANXU_CHARGE_AWARD_RES, &WelfareEventsNetMgr::LianXuAwardRes);
+}
+
+void WelfareEventsNetMgr::SendGetHeroRecruitAwardReq(uint32_t taskID) {
+    auto pkg = ProtoUtil::BuildCSMsg(netMacros::CS_CMD_HERO_RECRUIT_ACT_RECV_REQ);
+    pkg->Body->HeroRecruitActRecvReq()->ActivityType = WelfareEventsDataMgr::kHeroRecruitActivity;
+    pkg->Body->HeroRecruitActRecvReq()->TaskID = taskID;
+    WelfareNet::SendWithAnswer(*pkg, netMacros::CS_CMD_HERO_RECRUIT_ACT_RECV_RES, &WelfareEventsNetMgr::HandGetHeroRecruitAwardRes);
+}
+
+void WelfareEventsNetMgr::SendGetNoviceRewardReq(uint32_t taskID) {
+    auto pkg = ProtoUtil::BuildCSMsg(netMacros::CS_CMD_NOVICE_REWARD_ACT_RECV_REQ);
+    pkg->Body->NoviceRewardActRecvReq()->ActivityType = WelfareEventsDataMgr::kNoviceOnlineActivity;
+    pkg->Body->NoviceRewardActRecvReq()->TaskID = taskID;
+    WelfareNet::SendWithAnswer(*pkg, netMacros::CS_CMD_NOVICE_REWARD_ACT_RECV_RES, &WelfareEventsNetMgr::HandGetNoviceRewardRes);
+}
+
+void WelfareEventsNetMgr::StoreCommentFinishReq() {
+    auto pkg = ProtoUtil::BuildCSMsg(netMacros::CS_CMD_STORE_COMMENT_GUIDE_COMMENTED_REQ);
+    WelfareNet::SendWithAnswer(*pkg, netMacros::CS_CMD_STORE_COMMENT_GUIDE_COMMENTED_RES, &WelfareEventsNetMgr::StoreCommentFinishRes);
+}
+
+void WelfareEventsNetMgr::StoreCommentGetRewardReq() {
+    auto pkg = ProtoUtil::BuildCSMsg(netMacros::CS_CMD_STORE_COMMENT_GUIDE_GET_AWARD_REQ);
+    WelfareNet::SendWithAnswer(*pkg, netMacros::CS_CMD_STORE_COMMENT_GUIDE_GET_AWARD_RES, &WelfareEventsNetMgr::StoreCommentGetRewardRes);
+}
+
+// ---- answers
+
+void WelfareEventsNetMgr::LianXuAwardRes(CSMsgResult result, const net::CSPkg* pkg) {
+    WelfareNet::AwardAnswer(result, pkg, "CSGetLianXuChargeAwardRes", &net::CSPkgBody::GetLianXuChargeAwardRes,
+                            &net::CSGetLianXuChargeAwardRes::BootyAwardList);
+}
+
+void WelfareEventsNetMgr::HandGetHeroRecruitAwardRes(CSMsgResult result, const net::CSPkg* pkg) {
+    WelfareNet::AwardAnswer(result, pkg, "CSHeroRecruitActRecvRes", &net::CSPkgBody::HeroRecruitActRecvRes,
+                            &net::CSHeroRecruitActRecvRes::BootyAwardList);
+}
+
+void WelfareEventsNetMgr::HandGetNoviceRewardRes(CSMsgResult result, const net::CSPkg* pkg) {
+    WelfareNet::AwardAnswer(result, pkg, "CSNoviceRewardActRecvRes", &net::CSPkgBody::NoviceRewardActRecvRes,
+                            &net::CSNoviceRewardActRecvRes::BootyAwardList);
+}
+
+// Success shows nothing: the data push brings the new flags.
+void WelfareEventsNetMgr::StoreCommentFinishRes(CSMsgResult result, const net::CSPkg* pkg) {
+    if (const auto* b = WelfareNet::Body(result, pkg, "CSStoreCommentGuideCommentedRes", &net::CSPkgBody::StoreCommentGuideCommentedRes))
+        ShowResultTip(b->Result);
+}
+
+void WelfareEventsNetMgr::StoreCommentGetRewardRes(CSMsgResult result, const net::CSPkg* pkg) {
+    WelfareNet::AwardAnswer(result, pkg, "CSStoreCommentGuideGetAwardRes", &net::CSPkgBody::StoreCommentGuideGetAwardRes,
+                            &net::CSStoreCommentGuideGetAwardRes::BootyAwardList);
+}
+
+}  // namespace KyvGame

@@ -1,0 +1,44 @@
+#pragma once
+
+// The charge and event programmes' door to the game server: the pushes of continuous charge, hero
+// recruit, novice online rewards and the store review, and their claim requests. Answers show a tip
+// or the reward popup; the stores change only with the next push.
+
+#include <cstdint>
+
+#include "core/util/CSMsgResult.h"
+#include "session/datacenter/DataCenterModule.h"
+
+namespace net {
+class CSPkg;
+}
+
+namespace KyvGame {
+
+class WelfareEventsNetMgr : public DataCenterModule<WelfareEventsNetMgr> {
+public:
+    void Init() override;
+
+    static void LianXuAwardReq(uint32_t activityType, bool isDaily, int32_t day, int32_t tier);
+    static void SendGetHeroRecruitAwardReq(uint32_t taskID);
+    static void SendGetNoviceRewardReq(uint32_t taskID);
+    static void StoreCommentFinishReq();
+    static void StoreCommentGetRewardReq();
+
+    static void NotifyLianXuChargeActCfg(CSMsgResult result, const net::CSPkg* pkg);
+    static void NotifyLianXuChargeActData(CSMsgResult result, const net::CSPkg* pkg);
+    static void NotifyLianXuChargeAwardData(CSMsgResult result, const net::CSPkg* pkg);
+    static void NotifyHeroRecruitActCfg(CSMsgResult result, const net::CSPkg* pkg);
+    static void NotifyHeroRecruitActData(CSMsgResult result, const net::CSPkg* pkg);
+    static void NotifyNoviceRewardActCfg(CSMsgResult result, const net::CSPkg* pkg);
+    static void NotifyNoviceRewardActData(CSMsgResult result, const net::CSPkg* pkg);
+    static void NotifyStoreCommentActCfg(CSMsgResult result, const net::CSPkg* pkg);
+    static void NotifyStoreCommentActData(CSMsgResult result, const net::CSPkg* pkg);
+    static void LianXuAwardRes(CSMsgResult result, const net::CSPkg* pkg);
+    static void HandGetHeroRecruitAwardRes(CSMsgResult result, const net::CSPkg* pkg);
+    static void HandGetNoviceRewardRes(CSMsgResult result, const net::CSPkg* pkg);
+    static void StoreCommentFinishRes(CSMsgResult result, const net::CSPkg* pkg);
+    static void StoreCommentGetRewardRes(CSMsgResult result, const net::CSPkg* pkg);
+};
+
+}  // namespace KyvGame
