@@ -9,9 +9,12 @@
 #include <nlohmann/json.hpp>
 
 #include "protocol/package/CSPkg.h"
+#include "protocol/schema/ActivityConsumeTurntable.h"
 #include "protocol/schema/BattlePassGodGift.h"
 #include "protocol/schema/CarnivalGuideTask.h"
 #include "protocol/schema/ChargeGiftSignExchange.h"
+#include "protocol/schema/Constants.h"
+#include "protocol/schema/CumuChargeService.h"
 #include "protocol/schema/DailyChargeGrowFund.h"
 #include "protocol/schema/MakeUpChargeRecruit.h"
 #include "protocol/schema/OptionalChapterGift.h"
@@ -484,11 +487,32 @@ void AnswerNoviceOnline(Request& req) {
     PushNoviceOnlineData(req, *p);
 }
 
-// Hero recruit: one task, recruiting two heroes, which no stand-in road counts yet.
-void AnswerHeroRecruit(Request& req) { req.ReplyResult(req.Player() == nullptr ? kNotSupported : kSignNotReady); }
 
-// Continuous charge: one tier over three days; no charge of the stand-in counts toward it yet.
-void AnswerLianXuAward(Request& req) { req.ReplyResult(req.Player() == nullptr ? kNotSupported : kSignNotReady); }
+// Cumulative charge and consumption: the pages fetch configuration and totals; no charge or spending
+// of the stand-in counts toward them yet, so claims are refused.
+void AnswerCumuChargeConf(Request& req) {
+    req.Reply([](net::CSPkgBody& body) {
+        net::CSGetCumuChargeConfRes& res = *body.GetCumuChargeConfRes();
+        for (int32_t money : {6, 30}) {
+            net::CSCumuChargeActEntry& e = res.CumuChargeActEntries[static_cast<size_t>(res.EntryNum++)];
+            e.CumuMoneyNum = money;
+            AddReward(e.BootyAwardList, {kBootyDiamondType, money * 10});
+        }
+    });
+}
+void AnswerCumuChargeData(Request& req) { req.Reply([](net::CSPkgBody& body) { body.GetCumuChargeDataRes()->CumuMoneyNum = 0; }); }
+void AnswerCumuConsumeConf(Request& req) {
+    req.Reply([](net::CSPkgBody& body) {
+        net::CSGetCumuConsumeConfRes& res = *body.GetCumuConsumeConfRes();
+        net::CSCumuConsumeActEntry& e = res.CumuConsumeActEntries[static_cast<size_t>(res.EntryNum++)];
+        e.CumuMoneyLevel = 1;
+        e.CumuMoneyType = 3;
+        e.CumuMoneyNum = 500;
+        AddReward(e.BootyAwardList, {kBootyGoldType, 5000});
+    });
+}
+void AnswerCumuConsumeData(Request& req) { req.Reply([](net::CSPkgBody& body) { body.GetCumuConsumeDataRes()->AwardRecordNum = 0; }); }
+void RefuseUncounted(Request& req) { req.ReplyResult(req.Player() == nullptr ? kNotSupported : kSignNotReady); }
 
 void PushEventsAtEnter(Request& req, PlayerModel& p) {
     req.Push(netMacros::CS_CMD_STORE_COMMENT_GUIDE_CONFIG_NOTIFY, [](net::CSPkgBody& body) {
@@ -594,8 +618,15 @@ void RegisterWelfareSignInHandlers(HandlerRegistry& r) {
     r.Add(netMacros::CS_CMD_STORE_COMMENT_GUIDE_COMMENTED_REQ, AnswerStoreCommented);
     r.Add(netMacros::CS_CMD_STORE_COMMENT_GUIDE_GET_AWARD_REQ, AnswerStoreCommentAward);
     r.Add(netMacros::CS_CMD_NOVICE_REWARD_ACT_RECV_REQ, AnswerNoviceOnline);
-    r.Add(netMacros::CS_CMD_HERO_RECRUIT_ACT_RECV_REQ, AnswerHeroRecruit);
-    r.Add(netMacros::CS_CMD_GET_LIANXU_CHARGE_AWARD_REQ, AnswerLianXuAward);
+    // Hero recruit and continuous charge: nothing of the stand-in counts toward them yet.
+    r.Add(netMacros::CS_CMD_HERO_RECRUIT_ACT_RECV_REQ, RefuseUncounted);
+    r.Add(netMacros::CS_CMD_GET_LIANXU_CHARGE_AWARD_REQ, RefuseUncounted);
+    r.Add(netMacros::CS_CMD_GET_CUMU_CHARGE_CONF_REQ, AnswerCumuChargeConf);
+    r.Add(netMacros::CS_CMD_GET_CUMU_CHARGE_DATA_REQ, AnswerCumuChargeData);
+    r.Add(netMacros::CS_CMD_GET_CUMU_CONSUME_CONF_REQ, AnswerCumuConsumeConf);
+    r.Add(netMacros::CS_CMD_GET_CUMU_CONSUME_DATA_REQ, AnswerCumuConsumeData);
+    r.Add(netMacros::CS_CMD_GET_CUMU_CHARGE_AWARD_REQ, RefuseUncounted);
+    r.Add(netMacros::CS_CMD_GET_CUMU_CONSUME_AWARD_REQ, RefuseUncounted);
     r.AddRoleEnterPush(PushSignInsAtEnter);
 }
 

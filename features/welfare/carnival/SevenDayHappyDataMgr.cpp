@@ -7,17 +7,11 @@
 #include "core/events/schema/UIEventsHToZ.h"
 #include "core/util/TimeUtil.h"
 #include "features/shop/ActivityDataMgr.h"
+#include "features/welfare/core/WelfareNetUtil.h"
 
 namespace KyvGame {
 
 namespace {
-
-template <class T>
-std::unique_ptr<T> CarnivalCopy(const T& src) {
-    auto out = std::make_unique<T>();
-    src.CopyTo(*out);
-    return out;
-}
 
 template <class M, class K>
 auto* FindIn(const M& m, K key) {
@@ -34,7 +28,7 @@ void CarnivalSet::UpdateTaskCfg(const net::CSNotifyCarnivalTaskCfg& cfg) {
     m_dayTaskListDic.clear();
     for (int32_t i = 0; i < cfg.CfgCnt; ++i) {
         const net::CSCarnivalTaskCfgEntry& e = cfg.CfgList[static_cast<size_t>(i)];
-        m_taskCfgDic[e.TaskID] = CarnivalCopy(e);
+        m_taskCfgDic[e.TaskID] = WelfareNet::CopyOf(e);
         std::vector<int32_t>& day = m_dayTaskListDic[e.Days];
         day.push_back(e.TaskID);
         std::sort(day.begin(), day.end());
@@ -45,7 +39,7 @@ void CarnivalSet::UpdateSubTaskCfg(const net::CSNotifyCarnivalSubTaskCfg& cfg) {
     m_subTaskCfgDic.clear();
     for (int32_t i = 0; i < cfg.CfgCnt; ++i) {
         const net::CSCarnivalSubTaskCfgEntry& e = cfg.CfgList[static_cast<size_t>(i)];
-        m_subTaskCfgDic[e.TaskID][e.TaskSubID] = CarnivalCopy(e);
+        m_subTaskCfgDic[e.TaskID][e.TaskSubID] = WelfareNet::CopyOf(e);
     }
 }
 
@@ -53,7 +47,7 @@ void CarnivalSet::UpdateTaskAwardCfg(const net::CSNotifyCarnivalTaskCntAwardCfg&
     m_taskCntAwardDic.clear();
     for (int32_t i = 0; i < cfg.CfgCnt; ++i) {
         const net::CSCarnivalTaskCntAwardEntry& e = cfg.CfgList[static_cast<size_t>(i)];
-        m_taskCntAwardDic[e.TaskCnt] = CarnivalCopy(e.BootyList);
+        m_taskCntAwardDic[e.TaskCnt] = WelfareNet::CopyOf(e.BootyList);
     }
 }
 
@@ -64,7 +58,7 @@ void CarnivalSet::UpdateIconCfg(const net::CSNotifyCarnivalIconCfg& cfg) {
 // ---- progress
 
 void CarnivalSet::UpdateTaskData(const net::CSCarnivalEntry& src, uint8_t fullList) {
-    const std::unique_ptr<net::CSCarnivalEntry> entry = CarnivalCopy(src);
+    const std::unique_ptr<net::CSCarnivalEntry> entry = WelfareNet::CopyOf(src);
     m_taskCompleteCnt = entry->TaskProgressCnt;
     m_curDay = entry->ActDayIdx;
     m_startTime = entry->ActOpenTime;
@@ -76,7 +70,7 @@ void CarnivalSet::UpdateTaskData(const net::CSCarnivalEntry& src, uint8_t fullLi
     }
     for (int32_t i = 0; i < entry->TaskCnt; ++i) {
         const net::CSCarnivalTaskDataEntry& t = entry->TaskList[static_cast<size_t>(i)];
-        m_taskDataDic[t.TaskID][t.TaskSubID] = CarnivalCopy(t);
+        m_taskDataDic[t.TaskID][t.TaskSubID] = WelfareNet::CopyOf(t);
     }
     for (int32_t i = 0; i < entry->GiftCnt; ++i) m_giftBuyCntDic[entry->GiftRecord[static_cast<size_t>(i)].GiftID] = entry->GiftRecord[static_cast<size_t>(i)].BuyCnt;
     for (uint32_t i = 0; i < entry->AwardCnt; ++i) m_taskCntAwardStateDic[entry->AwardRecord[i].TaskCnt] = entry->AwardRecord[i].HaveDrawn != 0;

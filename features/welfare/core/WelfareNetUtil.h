@@ -2,9 +2,10 @@
 
 // The welfare net modules' common steps: the checked body of a package, the award answer (the
 // refusal's tip, else the reward popup), a send with its answer handler and the waiting overlay, and
-// the registration of a stateless push handler.
+// the registration of a stateless push handler; and the stores' deep copy.
 
 #include <cstdint>
+#include <memory>
 #include <string_view>
 
 #include "core/util/CSMsgResult.h"
@@ -34,6 +35,14 @@ void AwardAnswer(CSMsgResult result, const net::CSPkg* pkg, std::string_view typ
 
 inline void SendWithAnswer(net::CSPkg& pkg, int32_t resCmd, void (*handler)(CSMsgResult, const net::CSPkg*)) {
     GameClient::Instance().SendCSMsg(pkg, resCmd, CSMsgDelegate::Function(handler), true);
+}
+
+// The stores' deep copy of a pushed record.
+template <class T>
+std::unique_ptr<T> CopyOf(const T& src) {
+    auto out = std::make_unique<T>();
+    src.CopyTo(*out);
+    return out;
 }
 
 // A push handler without state.

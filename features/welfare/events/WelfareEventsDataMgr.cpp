@@ -10,17 +10,11 @@
 #include "core/util/TimeUtil.h"
 #include "core/util/WukPlatform.h"
 #include "features/shop/ActivityDataMgr.h"
+#include "features/welfare/core/WelfareNetUtil.h"
 
 namespace KyvGame {
 
 namespace {
-
-template <class T>
-std::unique_ptr<T> EventCopy(const T& src) {
-    auto out = std::make_unique<T>();
-    src.CopyTo(*out);
-    return out;
-}
 
 IWelfareUI* EventsUI() { return GameEvent::Get<IWelfareUI>(); }
 
@@ -28,7 +22,7 @@ IWelfareUI* EventsUI() { return GameEvent::Get<IWelfareUI>(); }
 template <class L, class E, class K>
 void MergeMovingToEnd(L& list, const E& e, K key) {
     list.erase(std::remove_if(list.begin(), list.end(), [&](const auto& x) { return key(*x) == key(e); }), list.end());
-    list.push_back(EventCopy(e));
+    list.push_back(WelfareNet::CopyOf(e));
 }
 
 }  // namespace
@@ -38,6 +32,12 @@ void WelfareEventsDataMgr::OnRoleLogout() {
     m_lianXuChargeActData.reset();
     m_lianXuChargeAwardData.reset();
     LianxuChargeOpenTime = LianxuChargeEndTime = LianxuChargeDelayTime = 0;
+    // The consumption configuration stays: it is the server's, not the role's.
+    m_cumuChargeActEntrys.clear();
+    m_cumuChargeInfos.clear();
+    CurCumuMoneyNum = 0;
+    m_consumeDataDic.clear();
+    m_consumeMoneyDataDic.clear();
     m_heroRecruitActCfgList.clear();
     m_heroRecruitActDataList.clear();
     m_noviceOnlineRewardActCfgList.clear();
@@ -50,7 +50,8 @@ void WelfareEventsDataMgr::OnRoleLogout() {
 }
 
 bool WelfareEventsDataMgr::HoldsRoleData() const {
-    return !m_lianXuChargeCfgDIc.empty() || m_lianXuChargeActData || m_lianXuChargeAwardData || !m_heroRecruitActCfgList.empty() ||
+    return !m_lianXuChargeCfgDIc.empty() || !m_cumuChargeActEntrys.empty() || !m_cumuChargeInfos.empty() || CurCumuMoneyNum != 0 ||
+           !m_consumeDataDic.empty() || !m_consumeMoneyDataDic.empty() || m_lianXuChargeActData || m_lianXuChargeAwardData || !m_heroRecruitActCfgList.empty() ||
            !m_heroRecruitActDataList.empty() || !m_noviceOnlineRewardActCfgList.empty() || !m_noviceOnlineRewardActDataList.empty() ||
            m_noviceOnlineMaxUnlockTaskID != 0 || m_storeCommentCfg || m_storeCommentData;
 }
@@ -63,7 +64,7 @@ void WelfareEventsDataMgr::UpdateLianXuChargeCfg(const net::CSNotifyLianXuCharge
         const LianXuEntry& e = cfg.LianXuChargeActCfgList[static_cast<size_t>(i)];
         auto it = std::find_if(m_lianXuChargeCfgDIc.begin(), m_lianXuChargeCfgDIc.end(), [&](const auto& kv) { return kv.first == e.RMBDangWei; });
         if (it == m_lianXuChargeCfgDIc.end()) it = m_lianXuChargeCfgDIc.insert(m_lianXuChargeCfgDIc.end(), {e.RMBDangWei, LianXuList{}});
-        it->second.push_back(EventCopy(e));
+        it->second.push_back(WelfareNet::CopyOf(e));
     }
     LianxuChargeOpenTime = cfg.OpenTime;
     LianxuChargeEndTime = cfg.EndTime;
@@ -73,13 +74,13 @@ void WelfareEventsDataMgr::UpdateLianXuChargeCfg(const net::CSNotifyLianXuCharge
 }
 
 void WelfareEventsDataMgr::UpdateLianXuChargeData(const net::CSNotifyLianXuChargeActData& data) {
-    m_lianXuChargeActData = EventCopy(data);
+    m_lianXuChargeActData = WelfareNet::CopyOf(data);
     RedNoteMgr::Instance().SetNotifyValue(RedNoteNotify::RedLianXuGift, CheckLianXuRedNode());
     if (IWelfareUI* e = EventsUI()) e->RefreshLianXuCharge();
 }
 
 void WelfareEventsDataMgr::UpdateLianXuChargeAwardData(const net::CSNotifyLianXuChargeAwardData& data) {
-    m_lianXuChargeAwardData = EventCopy(data);
+    m_lianXuChargeAwardData = WelfareNet::CopyOf(data);
     RedNoteMgr::Instance().SetNotifyValue(RedNoteNotify::RedLianXuGift, CheckLianXuRedNode());
     if (IWelfareUI* e = EventsUI()) e->RefreshLianXuCharge();
 }
@@ -192,7 +193,7 @@ bool WelfareEventsDataMgr::CheckLianXuRedNode() const {
 
 void WelfareEventsDataMgr::NotifyHeroRecruitActCfg(const net::CSNotifyHeroRecruitActCfg& cfg) {
     m_heroRecruitActCfgList.clear();
-    for (uint32_t i = 0; i < cfg.ActCfgCnt; ++i) m_heroRecruitActCfgList.push_back(EventCopy(cfg.ActCfgList[i]));
+    for (uint32_t i = 0; i < cfg.ActCfgCnt; ++i) m_heroRecruitActCfgList.push_back(WelfareNet::CopyOf(cfg.ActCfgList[i]));
     if (IWelfareUI* e = EventsUI()) e->OnHeroRecruitActDataChange();
 }
 
@@ -218,7 +219,7 @@ bool WelfareEventsDataMgr::CheckHeroRecruitRed() const {
 
 void WelfareEventsDataMgr::NotifyNoviceRewardActData(const net::CSNotifyNoviceRewardActCfg& cfg) {
     m_noviceOnlineRewardActCfgList.clear();
-    for (uint32_t i = 0; i < cfg.TaskCfgCnt; ++i) m_noviceOnlineRewardActCfgList.push_back(EventCopy(cfg.TaskCfgList[i]));
+    for (uint32_t i = 0; i < cfg.TaskCfgCnt; ++i) m_noviceOnlineRewardActCfgList.push_back(WelfareNet::CopyOf(cfg.TaskCfgList[i]));
     std::stable_sort(m_noviceOnlineRewardActCfgList.begin(), m_noviceOnlineRewardActCfgList.end(),
                      [](const auto& a, const auto& b) { return a->ActivityTaskID < b->ActivityTaskID; });
     if (IWelfareUI* e = EventsUI()) e->OnNoviceOnlineDataChange();
@@ -269,12 +270,12 @@ std::optional<float> WelfareEventsDataMgr::NoviceNextUnlockSeconds() const {
 // ---- store review
 
 void WelfareEventsDataMgr::UpdateStoreCommentCfg(const net::CSStoreCommentGuideConfigNotify& cfg) {
-    m_storeCommentCfg = EventCopy(cfg);
+    m_storeCommentCfg = WelfareNet::CopyOf(cfg);
     if (IWelfareUI* e = EventsUI()) e->UpdateStoreCommentConfig();
 }
 
 void WelfareEventsDataMgr::UpdateStoreCommentData(const net::CSStoreCommentGuideDataNotify& data) {
-    m_storeCommentData = EventCopy(data);
+    m_storeCommentData = WelfareNet::CopyOf(data);
     if (IWelfareUI* e = EventsUI()) e->UpdateStoreCommentData();
 }
 

@@ -1,16 +1,19 @@
 #pragma once
 
 // The charge and event programmes' share of the welfare data centre: continuous charge (tiers of day
-// and days awards against the days charged), hero recruit tasks, novice online rewards and the store
+// and days awards against the days charged), cumulative charge and consumption tiers, hero recruit tasks, novice online rewards and the store
 // review, as the server last pushed them, with the queries their pages and the main screen ask.
 
 #include <cstdint>
+#include <map>
 #include <memory>
 #include <optional>
 #include <utility>
 #include <vector>
 
+#include "protocol/schema/ActivityConsumeTurntable.h"
 #include "protocol/schema/ChargeGiftSignExchange.h"
+#include "protocol/schema/CumuChargeService.h"
 #include "protocol/schema/MakeUpChargeRecruit.h"
 #include "protocol/schema/OptionalChapterGift.h"
 #include "protocol/schema/VipOnlineMobileBind.h"
@@ -59,6 +62,22 @@ public:
     uint32_t LianxuChargeEndTime = 0;
     uint32_t LianxuChargeDelayTime = 0;
 
+    // ---- cumulative charge and consumption (fetched on demand; the answers come as pushes)
+    static constexpr int32_t kCumuChargeActivity = 6;
+    void UpdataCumuChargeActEntry(const net::CSGetCumuChargeConfRes& res);
+    void UpdataCumuChargeActData(const net::CSGetCumuChargeDataRes& res);
+    void UpdateConsumeGiftCfg(const net::CSGetCumuConsumeConfRes& res);
+    void UpdateConsumeGiftData(const net::CSGetCumuConsumeDataRes& res);
+    const std::vector<std::unique_ptr<net::CSCumuChargeActEntry>>& CumuChargeActEntryList() const { return m_cumuChargeActEntrys; }
+    bool GetGiftIsRwardByDangwei(int32_t money) const;
+    bool CheckIsCanGetChargeEntry() const;
+    const net::CSGetCumuConsumeConfRes* ConsumeGiftCfg() const { return m_consumeGiftCfg.get(); }
+    const std::vector<const net::CSCumuConsumeActEntry*>& ConsumeCfgList() const { return m_consumeCfgList; }
+    const net::CSCumuConsumeActAwardRecord* GetConsumeDataByCumuMoneyLv(int32_t level) const;
+    const net::CSCumuConsumeMoneyRecord* GetConsumeMoneyDataByType(uint8_t type) const;
+    bool CheckConsumeGiftRedNode() const;
+    int32_t CurCumuMoneyNum = 0;
+
     // ---- hero recruit
     void NotifyHeroRecruitActCfg(const net::CSNotifyHeroRecruitActCfg& cfg);
     void NotifyHeroRecruitActData(const net::CSNotifyHeroRecruitActData& data);
@@ -98,6 +117,12 @@ private:
     LianXuDic m_lianXuChargeCfgDIc;
     std::unique_ptr<net::CSNotifyLianXuChargeActData> m_lianXuChargeActData;
     std::unique_ptr<net::CSNotifyLianXuChargeAwardData> m_lianXuChargeAwardData;
+    std::vector<std::unique_ptr<net::CSCumuChargeActEntry>> m_cumuChargeActEntrys;
+    std::vector<int32_t> m_cumuChargeInfos;
+    std::unique_ptr<net::CSGetCumuConsumeConfRes> m_consumeGiftCfg;
+    std::vector<const net::CSCumuConsumeActEntry*> m_consumeCfgList;
+    std::map<int32_t, std::unique_ptr<net::CSCumuConsumeActAwardRecord>> m_consumeDataDic;
+    std::map<uint8_t, std::unique_ptr<net::CSCumuConsumeMoneyRecord>> m_consumeMoneyDataDic;
     std::vector<std::unique_ptr<net::CSHeroRecruitActCfgEntry>> m_heroRecruitActCfgList;
     std::vector<std::unique_ptr<net::CSHeroRecruitActTaskEntry>> m_heroRecruitActDataList;
     std::vector<std::unique_ptr<net::CSNoviceOnlineRewardActCfgEntry>> m_noviceOnlineRewardActCfgList;

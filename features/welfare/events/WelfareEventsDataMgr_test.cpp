@@ -173,5 +173,48 @@ TEST_F(WelfareEventsTest, StoreReviewFlagsNeedBothRecords) {
     EXPECT_FALSE(E().CheckStoreCommentFuncOpen());
 }
 
+TEST_F(WelfareEventsTest, CumulativeTiersAreTakenByAmountAndLevelsByCurrency) {
+    auto conf = std::make_unique<net::CSGetCumuChargeConfRes>();
+    for (int32_t money : {6, 6, 30}) conf->CumuChargeActEntries[static_cast<size_t>(conf->EntryNum++)].CumuMoneyNum = money;
+    E().UpdataCumuChargeActEntry(*conf);
+    auto data = std::make_unique<net::CSGetCumuChargeDataRes>();
+    data->CumuMoneyNum = 30;
+    data->CumuChargeActAwardRecord[static_cast<size_t>(data->RecordNum++)].CumuMoney = 6;
+    E().UpdataCumuChargeActData(*data);
+    EXPECT_TRUE(E().GetGiftIsRwardByDangwei(6)) << "both tiers of 6";
+    EXPECT_FALSE(E().CheckIsCanGetChargeEntry()) << "the activity is closed";
+    SetActivities({Open(WelfareEventsDataMgr::kCumuChargeActivity)});
+    EXPECT_TRUE(E().CheckIsCanGetChargeEntry()) << "30 charged reaches the tier of 30";
+    data->CumuChargeActAwardRecord[static_cast<size_t>(data->RecordNum++)].CumuMoney = 30;
+    E().UpdataCumuChargeActData(*data);
+    EXPECT_FALSE(E().CheckIsCanGetChargeEntry());
+
+    // Levels in gold (type 2) and diamonds (type 3); spending arrives before the configuration.
+    auto spent = std::make_unique<net::CSGetCumuConsumeDataRes>();
+    spent->CumuConsumeMoneyRecord[static_cast<size_t>(spent->CumuRecordNum)].CumuMoneyType = 3;
+    spent->CumuConsumeMoneyRecord[static_cast<size_t>(spent->CumuRecordNum++)].CumuMoney = 500;
+    spent->CumuConsumeActAwardRecord[static_cast<size_t>(spent->AwardRecordNum)].CumuMoneyLevel = 2;
+    spent->CumuConsumeActAwardRecord[static_cast<size_t>(spent->AwardRecordNum++)].AwardTime = 0;
+    E().UpdateConsumeGiftData(*spent);
+    EXPECT_FALSE(E().CheckConsumeGiftRedNode()) << "no configuration yet";
+    auto levels = std::make_unique<net::CSGetCumuConsumeConfRes>();
+    for (auto [level, type, need] : std::vector<std::tuple<int32_t, uint8_t, int32_t>>{{1, 2, 100}, {2, 3, 500}}) {
+        net::CSCumuConsumeActEntry& e = levels->CumuConsumeActEntries[static_cast<size_t>(levels->EntryNum++)];
+        e.CumuMoneyLevel = level;
+        e.CumuMoneyType = type;
+        e.CumuMoneyNum = need;
+    }
+    E().UpdateConsumeGiftCfg(*levels);
+    ASSERT_EQ(E().ConsumeCfgList().size(), 2u);
+    EXPECT_TRUE(E().CheckConsumeGiftRedNode()) << "diamonds spent reach level 2, whose award time is 0";
+    spent->CumuConsumeActAwardRecord[0].AwardTime = 5;
+    E().UpdateConsumeGiftData(*spent);
+    EXPECT_FALSE(E().CheckConsumeGiftRedNode()) << "level 2 taken; no gold spent for level 1";
+    E().OnRoleLogout();
+    EXPECT_EQ(E().CurCumuMoneyNum, 0);
+    EXPECT_EQ(E().GetConsumeMoneyDataByType(3), nullptr);
+    EXPECT_EQ(E().ConsumeCfgList().size(), 2u) << "the configuration stays";
+}
+
 }  // namespace
 }  // namespace KyvGame::WelfareTest

@@ -21,6 +21,10 @@ void WelfareEventsNetMgr::Init() {
     WelfareNet::RegPush(netMacros::CS_CMD_NOTIFY_LIANXU_CHARGE_ACT_CFG, &W::NotifyLianXuChargeActCfg);
     WelfareNet::RegPush(netMacros::CS_CMD_NOTIFY_LIANXU_CHARGE_ACT_DATA, &W::NotifyLianXuChargeActData);
     WelfareNet::RegPush(netMacros::CS_CMD_NOTIFY_LIANXU_CHARGE_AWARD_DATA, &W::NotifyLianXuChargeAwardData);
+    WelfareNet::RegPush(netMacros::CS_CMD_GET_CUMU_CHARGE_CONF_RES, &W::HandGetCumuChargeConfRes);
+    WelfareNet::RegPush(netMacros::CS_CMD_GET_CUMU_CHARGE_DATA_RES, &W::HandGetCumuChargeDataRes);
+    WelfareNet::RegPush(netMacros::CS_CMD_GET_CUMU_CONSUME_CONF_RES, &W::OnGetCumuConsumeConfRes);
+    WelfareNet::RegPush(netMacros::CS_CMD_GET_CUMU_CONSUME_DATA_RES, &W::OnGetCumuConsumeDataRes);
     WelfareNet::RegPush(netMacros::CS_CMD_NOTIFY_HERO_RECRUIT_ACT_CFG, &W::NotifyHeroRecruitActCfg);
     WelfareNet::RegPush(netMacros::CS_CMD_NOTIFY_HERO_RECRUIT_ACT_DATA, &W::NotifyHeroRecruitActData);
     WelfareNet::RegPush(netMacros::CS_CMD_NOTIFY_NOVICE_REWARD_ACT_CFG, &W::NotifyNoviceRewardActCfg);
@@ -44,6 +48,26 @@ void WelfareEventsNetMgr::NotifyLianXuChargeActData(CSMsgResult result, const ne
 void WelfareEventsNetMgr::NotifyLianXuChargeAwardData(CSMsgResult result, const net::CSPkg* pkg) {
     if (const auto* b = WelfareNet::Body(result, pkg, "CSNotifyLianXuChargeAwardData", &net::CSPkgBody::NotifyLianXuChargeAwardData))
         Events().UpdateLianXuChargeAwardData(*b);
+}
+
+void WelfareEventsNetMgr::HandGetCumuChargeConfRes(CSMsgResult result, const net::CSPkg* pkg) {
+    if (const auto* b = WelfareNet::Body(result, pkg, "CSGetCumuChargeConfRes", &net::CSPkgBody::GetCumuChargeConfRes))
+        Events().UpdataCumuChargeActEntry(*b);
+}
+
+void WelfareEventsNetMgr::HandGetCumuChargeDataRes(CSMsgResult result, const net::CSPkg* pkg) {
+    if (const auto* b = WelfareNet::Body(result, pkg, "CSGetCumuChargeDataRes", &net::CSPkgBody::GetCumuChargeDataRes))
+        Events().UpdataCumuChargeActData(*b);
+}
+
+void WelfareEventsNetMgr::OnGetCumuConsumeConfRes(CSMsgResult result, const net::CSPkg* pkg) {
+    if (const auto* b = WelfareNet::Body(result, pkg, "CSGetCumuConsumeConfRes", &net::CSPkgBody::GetCumuConsumeConfRes))
+        Events().UpdateConsumeGiftCfg(*b);
+}
+
+void WelfareEventsNetMgr::OnGetCumuConsumeDataRes(CSMsgResult result, const net::CSPkg* pkg) {
+    if (const auto* b = WelfareNet::Body(result, pkg, "CSGetCumuConsumeDataRes", &net::CSPkgBody::GetCumuConsumeDataRes))
+        Events().UpdateConsumeGiftData(*b);
 }
 
 void WelfareEventsNetMgr::NotifyHeroRecruitActCfg(CSMsgResult result, const net::CSPkg* pkg) {
@@ -88,6 +112,31 @@ void WelfareEventsNetMgr::LianXuAwardReq(uint32_t activityType, bool isDaily, in
     WelfareNet::SendWithAnswer(*pkg, netMacros::CS_CMD_GET_LIANXU_CHARGE_AWARD_RES, &WelfareEventsNetMgr::LianXuAwardRes);
 }
 
+namespace {
+
+void SendOnly(int32_t cmd) {
+    if (auto pkg = ProtoUtil::BuildCSMsg(cmd)) GameClient::Instance().SendCSMsg(*pkg);
+}
+
+}  // namespace
+
+void WelfareEventsNetMgr::SendGetCumuChargeConfReq() { SendOnly(netMacros::CS_CMD_GET_CUMU_CHARGE_CONF_REQ); }
+void WelfareEventsNetMgr::SendGetCumuChargeDataReq() { SendOnly(netMacros::CS_CMD_GET_CUMU_CHARGE_DATA_REQ); }
+void WelfareEventsNetMgr::GetCumuConsumeConfReq() { SendOnly(netMacros::CS_CMD_GET_CUMU_CONSUME_CONF_REQ); }
+void WelfareEventsNetMgr::GetCumuConsumeDataReq() { SendOnly(netMacros::CS_CMD_GET_CUMU_CONSUME_DATA_REQ); }
+
+void WelfareEventsNetMgr::SendGetCumuChargeAwardReq(int32_t money) {
+    auto pkg = ProtoUtil::BuildCSMsg(netMacros::CS_CMD_GET_CUMU_CHARGE_AWARD_REQ);
+    pkg->Body->GetCumuChargeAwardReq()->CumuMoney = money;
+    WelfareNet::SendWithAnswer(*pkg, netMacros::CS_CMD_GET_CUMU_CHARGE_AWARD_RES, &WelfareEventsNetMgr::HandGetCumuChargeAwardRes);
+}
+
+void WelfareEventsNetMgr::GetCumuConsumeAward(int32_t cumuMoneyLv) {
+    auto pkg = ProtoUtil::BuildCSMsg(netMacros::CS_CMD_GET_CUMU_CONSUME_AWARD_REQ);
+    pkg->Body->GetCumuConsumeAwardReq()->CumuMoneyLevel = cumuMoneyLv;
+    WelfareNet::SendWithAnswer(*pkg, netMacros::CS_CMD_GET_CUMU_CONSUME_AWARD_RES, &WelfareEventsNetMgr::OnGetCumuConsumeAward);
+}
+
 void WelfareEventsNetMgr::SendGetHeroRecruitAwardReq(uint32_t taskID) {
     auto pkg = ProtoUtil::BuildCSMsg(netMacros::CS_CMD_HERO_RECRUIT_ACT_RECV_REQ);
     pkg->Body->HeroRecruitActRecvReq()->ActivityType = WelfareEventsDataMgr::kHeroRecruitActivity;
@@ -117,6 +166,16 @@ void WelfareEventsNetMgr::StoreCommentGetRewardReq() {
 void WelfareEventsNetMgr::LianXuAwardRes(CSMsgResult result, const net::CSPkg* pkg) {
     WelfareNet::AwardAnswer(result, pkg, "CSGetLianXuChargeAwardRes", &net::CSPkgBody::GetLianXuChargeAwardRes,
                             &net::CSGetLianXuChargeAwardRes::BootyAwardList);
+}
+
+void WelfareEventsNetMgr::HandGetCumuChargeAwardRes(CSMsgResult result, const net::CSPkg* pkg) {
+    WelfareNet::AwardAnswer(result, pkg, "CSGetCumuChargeAwardRes", &net::CSPkgBody::GetCumuChargeAwardRes,
+                            &net::CSGetCumuChargeAwardRes::BootyAwardList);
+}
+
+void WelfareEventsNetMgr::OnGetCumuConsumeAward(CSMsgResult result, const net::CSPkg* pkg) {
+    WelfareNet::AwardAnswer(result, pkg, "CSGetCumuConsumeAwardRes", &net::CSPkgBody::GetCumuConsumeAwardRes,
+                            &net::CSGetCumuConsumeAwardRes::BootyAwardList);
 }
 
 void WelfareEventsNetMgr::HandGetHeroRecruitAwardRes(CSMsgResult result, const net::CSPkg* pkg) {

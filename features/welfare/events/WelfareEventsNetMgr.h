@@ -1,7 +1,7 @@
 #pragma once
 
-// The charge and event programmes' door to the game server: the pushes of continuous charge, hero
-// recruit, novice online rewards and the store review, and their claim requests. Answers show a tip
+// The charge and event programmes' door to the game server: the pushes of continuous charge, the
+// cumulative charge and consumption answers, hero recruit, novice online rewards and the store review, and their claim requests. Answers show a tip
 // or the reward popup; the stores change only with the next push.
 
 #include <cstdint>
@@ -20,6 +20,13 @@ public:
     void Init() override;
 
     static void LianXuAwardReq(uint32_t activityType, bool isDaily, int32_t day, int32_t tier);
+    // Sent only: the answers reach the push handlers below.
+    static void SendGetCumuChargeConfReq();
+    static void SendGetCumuChargeDataReq();
+    static void GetCumuConsumeConfReq();
+    static void GetCumuConsumeDataReq();
+    static void SendGetCumuChargeAwardReq(int32_t money);
+    static void GetCumuConsumeAward(int32_t cumuMoneyLv);
     static void SendGetHeroRecruitAwardReq(uint32_t taskID);
     static void SendGetNoviceRewardReq(uint32_t taskID);
     static void StoreCommentFinishReq();
@@ -28,6 +35,12 @@ public:
     static void NotifyLianXuChargeActCfg(CSMsgResult result, const net::CSPkg* pkg);
     static void NotifyLianXuChargeActData(CSMsgResult result, const net::CSPkg* pkg);
     static void NotifyLianXuChargeAwardData(CSMsgResult result, const net::CSPkg* pkg);
+    static void HandGetCumuChargeConfRes(CSMsgResult result, const net::CSPkg* pkg);
+    static void HandGetCumuChargeDataRes(CSMsgResult result, const net::CSPkg* pkg);
+    static void OnGetCumuConsumeConfRes(CSMsgResult result, const net::CSPkg* pkg);
+    static void OnGetCumuConsumeDataRes(CSMsgResult result, const net::CSPkg* pkg);
+    static void HandGetCumuChargeAwardRes(CSMsgResult result, const net::CSPkg* pkg);
+    static void OnGetCumuConsumeAward(CSMsgResult result, const net::CSPkg* pkg);
     static void NotifyHeroRecruitActCfg(CSMsgResult result, const net::CSPkg* pkg);
     static void NotifyHeroRecruitActData(CSMsgResult result, const net::CSPkg* pkg);
     static void NotifyNoviceRewardActCfg(CSMsgResult result, const net::CSPkg* pkg);

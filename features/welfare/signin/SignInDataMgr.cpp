@@ -6,6 +6,7 @@
 #include "core/events/schema/UIEventsHToZ.h"
 #include "core/util/TimeUtil.h"
 #include "features/shop/ActivityDataMgr.h"
+#include "features/welfare/core/WelfareNetUtil.h"
 
 namespace KyvGame {
 
@@ -14,13 +15,6 @@ namespace {
 template <class F>
 void RaiseWelfare(F&& f) {
     if (auto* e = GameEvent::Get<IWelfareUI>()) f(*e);
-}
-
-template <class T>
-std::unique_ptr<T> CopyOf(const T& src) {
-    auto out = std::make_unique<T>();
-    src.CopyTo(*out);
-    return out;
 }
 
 }  // namespace
@@ -47,13 +41,13 @@ bool SignInDataMgr::HoldsRoleData() const {
 // ---- daily and total sign-in
 
 void SignInDataMgr::UpdateSignInData(const net::CSGetDailySignActDataRes& res) {
-    m_curSignInResData = CopyOf(res);
+    m_curSignInResData = WelfareNet::CopyOf(res);
     m_daySignInData.clear();
     m_totalSignInData.clear();
     m_curSignDayNum = res.SignDay;
-    for (int32_t i = 0; i < res.SignCnt; ++i) m_daySignInData.push_back(CopyOf(res.SignAwardBootyList[static_cast<size_t>(i)]));
+    for (int32_t i = 0; i < res.SignCnt; ++i) m_daySignInData.push_back(WelfareNet::CopyOf(res.SignAwardBootyList[static_cast<size_t>(i)]));
     for (int32_t i = 0; i < res.TotalSignAwardCnt; ++i)
-        m_totalSignInData.push_back(CopyOf(res.TotalSignAwardBootyList[static_cast<size_t>(i)]));
+        m_totalSignInData.push_back(WelfareNet::CopyOf(res.TotalSignAwardBootyList[static_cast<size_t>(i)]));
     RaiseWelfare([](IWelfareUI& e) { e.SignInSucc(); });
 }
 
@@ -74,7 +68,7 @@ bool SignInDataMgr::IsCanSignIn(bool isdaily) const {
 
 void SignInDataMgr::UpdtaFestivalSignActCfg(const net::CSNotifyFestivalSignActCfg& res) {
     m_festivalSignActCfgs.clear();
-    for (int32_t i = 0; i < res.ConfigCnt; ++i) m_festivalSignActCfgs.push_back(CopyOf(res.ConfigList[static_cast<size_t>(i)]));
+    for (int32_t i = 0; i < res.ConfigCnt; ++i) m_festivalSignActCfgs.push_back(WelfareNet::CopyOf(res.ConfigList[static_cast<size_t>(i)]));
     RaiseWelfare([](IWelfareUI& e) { e.UpdataFestivalSignData(); });
 }
 
@@ -101,7 +95,7 @@ bool SignInDataMgr::IsNeedFestivalSignRed() const {
 // ---- seven-day login
 
 void SignInDataMgr::UpdateSevenDayLoginActCfg(const net::CSNotifyLoginActCfg& cfg) {
-    m_sevenDayLoginActCfg = CopyOf(cfg);
+    m_sevenDayLoginActCfg = WelfareNet::CopyOf(cfg);
     RaiseWelfare([](IWelfareUI& e) { e.OnSevenDayLoginConfigUpdate(); });
 }
 
