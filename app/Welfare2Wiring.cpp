@@ -7,17 +7,21 @@
 #include "app/WindowTour.h"
 
 #include "core/app/LogicSysRegistry.h"
+#include "core/events/GameEvent.h"
+#include "core/events/schema/UIEventsHToZ.h"
 #include "features/main/MainScreenHooks.h"
 #include "features/summon/SummonHooks.h"
 #include "features/welfare/carnival/SevenDayHappyDataMgr.h"
 #include "features/welfare/carnival/SevenDayHappyUI.h"
 #include "features/welfare/events/WelfareEventWindows.h"
 #include "features/welfare/events/WelfareEventsDataMgr.h"
+#include "features/welfare/signin/LoginRewardUI.h"
 #include "features/welfare/signin/SevenDaySignInDataMgr.h"
 #include "features/welfare/signin/SignInDataMgr.h"
 #include "features/welfare/signin/SignInNetMgr.h"
 #include "session/datacenter/DataCenterRegistry.h"
 #include "ui/common/UIJumpMgr.h"
+#include "ui/framework/UISys.h"
 
 namespace KyvGame {
 
@@ -68,6 +72,9 @@ void Welfare2Wiring::Install(LogicSysRegistry& registry) {
         modules.RegisterModule("SevenDaySignInNetMgr", []() -> IDataCenterModule& { return SevenDaySignInNetMgr::Instance(); });
         modules.RegisterModule("SevenDayHappyDataMgr", []() -> IDataCenterModule& { return SevenDayHappyDataMgr::Instance(); });
     }
+    UIControllerRegistry& controllers = UIControllerRegistry::Global();
+    if (!controllers.Contains("LoginRewardUIController"))
+        controllers.Register("LoginRewardUIController", [] { return std::make_unique<LoginRewardUIController>(); });
     UIJumpTargets::RegisterWindow<SevenDayHappyUI>("SevenDayHappyUI");
     UIJumpTargets::RegisterWindow<StoreReviewsActPage>("StoreReviewsActPage");
     UIJumpTargets::RegisterWindow<NoviceOnlineAwardUI>("NoviceOnlineAwardUI");
@@ -81,6 +88,9 @@ bool Welfare2Wiring::TourStep() {
         {"carnival", "SevenDayHappyUI", [] { UIJumpTargets::Open("SevenDayHappyUI", {}); }},
         {"store review", "StoreReviewsActPage", [] { UIJumpTargets::Open("StoreReviewsActPage", {}); }},
         {"novice online rewards", "NoviceOnlineAwardUI", [] { UIJumpTargets::Open("NoviceOnlineAwardUI", {}); }},
+        {"login rewards", "LoginRewardUI", [] {
+             if (auto* e = GameEvent::Get<ILoginRewardUI>()) e->ShowLoginRewardUI();
+         }},
     });
     return tour.Step();
 }
