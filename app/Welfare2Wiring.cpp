@@ -13,6 +13,7 @@
 #include "features/summon/SummonHooks.h"
 #include "features/welfare/carnival/SevenDayHappyDataMgr.h"
 #include "features/welfare/carnival/SevenDayHappyUI.h"
+#include "features/welfare/events/FunctionPreviewUI.h"
 #include "features/welfare/events/WelfareEventWindows.h"
 #include "features/welfare/events/WelfareEventsDataMgr.h"
 #include "features/welfare/signin/LoginRewardUI.h"
@@ -78,6 +79,7 @@ void Welfare2Wiring::Install(LogicSysRegistry& registry) {
     UIJumpTargets::RegisterWindow<SevenDayHappyUI>("SevenDayHappyUI");
     UIJumpTargets::RegisterWindow<StoreReviewsActPage>("StoreReviewsActPage");
     UIJumpTargets::RegisterWindow<NoviceOnlineAwardUI>("NoviceOnlineAwardUI");
+    UIJumpTargets::RegisterWindow<FunctionPreviewUI>("FunctionPreviewUI");
     InstallSignInHooks();
     InstallCarnivalHooks();
     InstallEventHooks();
@@ -88,6 +90,7 @@ bool Welfare2Wiring::TourStep() {
         {"carnival", "SevenDayHappyUI", [] { UIJumpTargets::Open("SevenDayHappyUI", {}); }},
         {"store review", "StoreReviewsActPage", [] { UIJumpTargets::Open("StoreReviewsActPage", {}); }},
         {"novice online rewards", "NoviceOnlineAwardUI", [] { UIJumpTargets::Open("NoviceOnlineAwardUI", {}); }},
+        {"function preview", "FunctionPreviewUI", [] { UIJumpTargets::Open("FunctionPreviewUI", {}); }},
         {"login rewards", "LoginRewardUI", [] {
              if (auto* e = GameEvent::Get<ILoginRewardUI>()) e->ShowLoginRewardUI();
          }},

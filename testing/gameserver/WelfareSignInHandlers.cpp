@@ -627,6 +627,8 @@ void RegisterWelfareSignInHandlers(HandlerRegistry& r) {
     r.Add(netMacros::CS_CMD_GET_CUMU_CONSUME_DATA_REQ, AnswerCumuConsumeData);
     r.Add(netMacros::CS_CMD_GET_CUMU_CHARGE_AWARD_REQ, RefuseUncounted);
     r.Add(netMacros::CS_CMD_GET_CUMU_CONSUME_AWARD_REQ, RefuseUncounted);
+    // The previewed functions of the sample tables open past the levels a role reaches here.
+    r.Add(netMacros::CS_CMD_FUNC_OPEN_BOOTY_REQ, RefuseUncounted);
     r.AddRoleEnterPush(PushSignInsAtEnter);
 }
 
