@@ -629,6 +629,9 @@ void RegisterWelfareSignInHandlers(HandlerRegistry& r) {
     r.Add(netMacros::CS_CMD_GET_CUMU_CONSUME_AWARD_REQ, RefuseUncounted);
     // The previewed functions of the sample tables open past the levels a role reaches here.
     r.Add(netMacros::CS_CMD_FUNC_OPEN_BOOTY_REQ, RefuseUncounted);
+    // The collect activity is not pushed here: its claims are refused.
+    r.Add(netMacros::CS_CMD_COLLECT_ACT_RECV_REQ, RefuseUncounted);
+    r.Add(netMacros::CS_CMD_COLLECT_ACT_ROUND_RECV_REQ, RefuseUncounted);
     r.AddRoleEnterPush(PushSignInsAtEnter);
 }
 

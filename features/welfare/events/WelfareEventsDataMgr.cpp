@@ -38,6 +38,12 @@ void WelfareEventsDataMgr::OnRoleLogout() {
     CurCumuMoneyNum = 0;
     m_consumeDataDic.clear();
     m_consumeMoneyDataDic.clear();
+    m_collectActCfgEntryList.clear();
+    m_collectActBaseCfgEntryList.clear();
+    m_collectActTaskDataList.clear();
+    m_nowActAwardReceivedRoundList.clear();
+    m_activityType = m_activitySubId = 0;
+    m_nowActRound = 0;
     m_heroRecruitActCfgList.clear();
     m_heroRecruitActDataList.clear();
     m_noviceOnlineRewardActCfgList.clear();
@@ -51,7 +57,8 @@ void WelfareEventsDataMgr::OnRoleLogout() {
 
 bool WelfareEventsDataMgr::HoldsRoleData() const {
     return !m_lianXuChargeCfgDIc.empty() || !m_cumuChargeActEntrys.empty() || !m_cumuChargeInfos.empty() || CurCumuMoneyNum != 0 ||
-           !m_consumeDataDic.empty() || !m_consumeMoneyDataDic.empty() || m_lianXuChargeActData || m_lianXuChargeAwardData || !m_heroRecruitActCfgList.empty() ||
+           !m_consumeDataDic.empty() || !m_consumeMoneyDataDic.empty() || !m_collectActCfgEntryList.empty() ||
+           !m_collectActTaskDataList.empty() || m_nowActRound != 0 || m_lianXuChargeActData || m_lianXuChargeAwardData || !m_heroRecruitActCfgList.empty() ||
            !m_heroRecruitActDataList.empty() || !m_noviceOnlineRewardActCfgList.empty() || !m_noviceOnlineRewardActDataList.empty() ||
            m_noviceOnlineMaxUnlockTaskID != 0 || m_storeCommentCfg || m_storeCommentData;
 }

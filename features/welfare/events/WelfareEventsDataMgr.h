@@ -1,7 +1,7 @@
 #pragma once
 
 // The charge and event programmes' share of the welfare data centre: continuous charge (tiers of day
-// and days awards against the days charged), cumulative charge and consumption tiers, hero recruit tasks, novice online rewards and the store
+// and days awards against the days charged), cumulative charge and consumption tiers, the collect activity's rounds, hero recruit tasks, novice online rewards and the store
 // review, as the server last pushed them, with the queries their pages and the main screen ask.
 
 #include <cstdint>
@@ -78,6 +78,24 @@ public:
     bool CheckConsumeGiftRedNode() const;
     int32_t CurCumuMoneyNum = 0;
 
+    // ---- collect activity: rounds of tasks of the sub-activity in force
+    void NotifyCollectActCfg(const net::CSNotifyCollectActCfg& cfg);
+    void NotifyCollectActBaseCfg(const net::CSNotifyCollectActBaseCfg& cfg);
+    void NotifyCollectActData(const net::CSNotifyCollectActData& data);
+    const std::vector<std::unique_ptr<net::CSCollectActCfgEntry>>& CollectActCfgEntryList() const { return m_collectActCfgEntryList; }
+    uint32_t CollectActType() const { return m_activityType; }
+    uint32_t CollectActSubId() const { return m_activitySubId; }
+    int32_t CollectActRound() const { return m_nowActRound; }
+    const net::CSCollectActTaskEntry* GetCollectActData(uint32_t taskID) const;
+    int32_t GetCollectActAllRoundNum() const;
+    bool CollectActRoundAwardIsReceived(int32_t round) const;
+    bool GetAllTaskIsComplete() const;
+    bool IsCanGetRoundAward() const;
+    bool IsGetAllRoundAward() const;
+    int32_t GetShowAwardRound() const;
+    const net::CSCollectActBaseEntry* GetCollectActRoundCfg() const;
+    void RefreshCollectActRedNode();
+
     // ---- hero recruit
     void NotifyHeroRecruitActCfg(const net::CSNotifyHeroRecruitActCfg& cfg);
     void NotifyHeroRecruitActData(const net::CSNotifyHeroRecruitActData& data);
@@ -123,6 +141,13 @@ private:
     std::vector<const net::CSCumuConsumeActEntry*> m_consumeCfgList;
     std::map<int32_t, std::unique_ptr<net::CSCumuConsumeActAwardRecord>> m_consumeDataDic;
     std::map<uint8_t, std::unique_ptr<net::CSCumuConsumeMoneyRecord>> m_consumeMoneyDataDic;
+    std::vector<std::unique_ptr<net::CSCollectActCfgEntry>> m_collectActCfgEntryList;
+    std::vector<std::unique_ptr<net::CSCollectActBaseEntry>> m_collectActBaseCfgEntryList;
+    std::vector<std::unique_ptr<net::CSCollectActTaskEntry>> m_collectActTaskDataList;
+    uint32_t m_activityType = 0;
+    uint32_t m_activitySubId = 0;
+    int32_t m_nowActRound = 0;
+    std::vector<int32_t> m_nowActAwardReceivedRoundList;
     std::vector<std::unique_ptr<net::CSHeroRecruitActCfgEntry>> m_heroRecruitActCfgList;
     std::vector<std::unique_ptr<net::CSHeroRecruitActTaskEntry>> m_heroRecruitActDataList;
     std::vector<std::unique_ptr<net::CSNoviceOnlineRewardActCfgEntry>> m_noviceOnlineRewardActCfgList;

@@ -216,5 +216,63 @@ TEST_F(WelfareEventsTest, CumulativeTiersAreTakenByAmountAndLevelsByCurrency) {
     EXPECT_EQ(E().ConsumeCfgList().size(), 2u) << "the configuration stays";
 }
 
+TEST_F(WelfareEventsTest, CollectRoundsAreClaimableFromTheFirstUntaken) {
+    auto base = std::make_unique<net::CSNotifyCollectActBaseCfg>();
+    for (auto [sub, round] : std::vector<std::pair<uint32_t, int32_t>>{{7, 0}, {7, 2}, {7, 3}, {8, 1}}) {
+        base->ActCfgList[base->ActCfgCnt].ActivitySubID = sub;
+        base->ActCfgList[base->ActCfgCnt++].ActRound = round;
+    }
+    E().NotifyCollectActBaseCfg(*base);
+    auto cfg = std::make_unique<net::CSNotifyCollectActCfg>();
+    for (uint32_t id : {1u, 2u}) {
+        cfg->ActCfgList[cfg->ActCfgCnt].ActivityTaskID = id;
+        cfg->ActCfgList[cfg->ActCfgCnt++].CollectCnt = 5;
+    }
+    E().NotifyCollectActCfg(*cfg);
+    struct Case {
+        const char* name;
+        int32_t round;
+        std::vector<int32_t> taken;
+        uint32_t progress1, award1;
+        bool canRound, allTaken, task1Red;
+        int32_t show;
+    };
+    const Case cases[] = {
+        {"rounds 1 and 2 open in round 3", 3, {}, 1, 0, true, false, false, 0},
+        {"round 1 taken, round 2 open", 3, {1}, 1, 0, true, false, false, 1},
+        {"current round incomplete", 3, {1, 2}, 1, 0, false, false, false, 2},
+        {"current round complete", 3, {1, 2}, 5, 0, true, false, true, 2},
+        {"task award taken", 3, {1, 2}, 9, 7, true, false, false, 2},
+        {"all taken", 3, {1, 2, 3}, 5, 7, false, true, false, 3},
+    };
+    for (const Case& c : cases) {
+        auto data = std::make_unique<net::CSNotifyCollectActData>();
+        data->ActivitySubID = 7;
+        data->ActRound = c.round;
+        for (int32_t r : c.taken) data->ActAwardRoundList[static_cast<size_t>(data->ActAwardRoundCount++)] = r;
+        data->TaskList[data->TaskCnt].TaskID = 1;
+        data->TaskList[data->TaskCnt].ProgressValue = c.progress1;
+        data->TaskList[data->TaskCnt++].AwardTime = c.award1;
+        E().NotifyCollectActData(*data);
+        EXPECT_EQ(E().GetCollectActAllRoundNum(), 3) << c.name;
+        EXPECT_EQ(E().IsCanGetRoundAward(), c.canRound) << c.name;
+        EXPECT_EQ(E().IsGetAllRoundAward(), c.allTaken) << c.name;
+        EXPECT_EQ(E().GetShowAwardRound(), c.show) << c.name;
+        EXPECT_EQ(RedNoteMgr::Instance().GetRedNoteItem(RedNoteNotify::RedCollectAct)->GetDynamicChild(1, "RedNoteDynamicItem")->SelfNote(),
+                  c.task1Red)
+            << c.name;
+        EXPECT_FALSE(RedNoteMgr::Instance().GetRedNoteItem(RedNoteNotify::RedCollectAct)->GetDynamicChild(2, "RedNoteDynamicItem")->SelfNote())
+            << "a task without progress never lights";
+    }
+    ASSERT_NE(E().GetCollectActRoundCfg(), nullptr);
+    EXPECT_EQ(E().GetCollectActRoundCfg()->ActRound, 0) << "the every-round entry comes first";
+    // A sub-activity of one round has no round award.
+    auto one = std::make_unique<net::CSNotifyCollectActData>();
+    one->ActivitySubID = 8;
+    one->ActRound = 1;
+    E().NotifyCollectActData(*one);
+    EXPECT_FALSE(E().IsCanGetRoundAward());
+}
+
 }  // namespace
 }  // namespace KyvGame::WelfareTest

@@ -25,6 +25,9 @@ void WelfareEventsNetMgr::Init() {
     WelfareNet::RegPush(netMacros::CS_CMD_GET_CUMU_CHARGE_DATA_RES, &W::HandGetCumuChargeDataRes);
     WelfareNet::RegPush(netMacros::CS_CMD_GET_CUMU_CONSUME_CONF_RES, &W::OnGetCumuConsumeConfRes);
     WelfareNet::RegPush(netMacros::CS_CMD_GET_CUMU_CONSUME_DATA_RES, &W::OnGetCumuConsumeDataRes);
+    WelfareNet::RegPush(netMacros::CS_CMD_NOTIFY_COLLECT_ACT_CFG, &W::NotifyCollectActCfg);
+    WelfareNet::RegPush(netMacros::CS_CMD_NOTIFY_COLLECT_ACT_BASE_CFG, &W::CSNotifyCollectActBaseCfg);
+    WelfareNet::RegPush(netMacros::CS_CMD_NOTIFY_COLLECT_ACT_DATA, &W::NotifyCollectActData);
     WelfareNet::RegPush(netMacros::CS_CMD_NOTIFY_HERO_RECRUIT_ACT_CFG, &W::NotifyHeroRecruitActCfg);
     WelfareNet::RegPush(netMacros::CS_CMD_NOTIFY_HERO_RECRUIT_ACT_DATA, &W::NotifyHeroRecruitActData);
     WelfareNet::RegPush(netMacros::CS_CMD_NOTIFY_NOVICE_REWARD_ACT_CFG, &W::NotifyNoviceRewardActCfg);
@@ -68,6 +71,21 @@ void WelfareEventsNetMgr::OnGetCumuConsumeConfRes(CSMsgResult result, const net:
 void WelfareEventsNetMgr::OnGetCumuConsumeDataRes(CSMsgResult result, const net::CSPkg* pkg) {
     if (const auto* b = WelfareNet::Body(result, pkg, "CSGetCumuConsumeDataRes", &net::CSPkgBody::GetCumuConsumeDataRes))
         Events().UpdateConsumeGiftData(*b);
+}
+
+void WelfareEventsNetMgr::NotifyCollectActCfg(CSMsgResult result, const net::CSPkg* pkg) {
+    if (const auto* b = WelfareNet::Body(result, pkg, "CSNotifyCollectActCfg", &net::CSPkgBody::NotifyCollectActCfg))
+        Events().NotifyCollectActCfg(*b);
+}
+
+void WelfareEventsNetMgr::CSNotifyCollectActBaseCfg(CSMsgResult result, const net::CSPkg* pkg) {
+    if (const auto* b = WelfareNet::Body(result, pkg, "CSNotifyCollectActBaseCfg", &net::CSPkgBody::NotifyCollectActBaseCfg))
+        Events().NotifyCollectActBaseCfg(*b);
+}
+
+void WelfareEventsNetMgr::NotifyCollectActData(CSMsgResult result, const net::CSPkg* pkg) {
+    if (const auto* b = WelfareNet::Body(result, pkg, "CSNotifyCollectActData", &net::CSPkgBody::NotifyCollectActData))
+        Events().NotifyCollectActData(*b);
 }
 
 void WelfareEventsNetMgr::NotifyHeroRecruitActCfg(CSMsgResult result, const net::CSPkg* pkg) {
@@ -137,6 +155,20 @@ void WelfareEventsNetMgr::GetCumuConsumeAward(int32_t cumuMoneyLv) {
     WelfareNet::SendWithAnswer(*pkg, netMacros::CS_CMD_GET_CUMU_CONSUME_AWARD_RES, &WelfareEventsNetMgr::OnGetCumuConsumeAward);
 }
 
+void WelfareEventsNetMgr::GetCollectActAwardReq(uint32_t taskID, uint32_t activitySubID) {
+    auto pkg = ProtoUtil::BuildCSMsg(netMacros::CS_CMD_COLLECT_ACT_RECV_REQ);
+    pkg->Body->CollectActRecvReq()->ActivitySubID = activitySubID;
+    pkg->Body->CollectActRecvReq()->TaskID = taskID;
+    WelfareNet::SendWithAnswer(*pkg, netMacros::CS_CMD_COLLECT_ACT_RECV_RES, &WelfareEventsNetMgr::GetCollectActAwardRes);
+}
+
+void WelfareEventsNetMgr::GetCollectActRoundAwardReq(uint32_t activitySubID, uint32_t actRound) {
+    auto pkg = ProtoUtil::BuildCSMsg(netMacros::CS_CMD_COLLECT_ACT_ROUND_RECV_REQ);
+    pkg->Body->CollectActRoundRecvReq()->ActivitySubID = activitySubID;
+    pkg->Body->CollectActRoundRecvReq()->ActRound = actRound;
+    WelfareNet::SendWithAnswer(*pkg, netMacros::CS_CMD_COLLECT_ACT_ROUND_RECV_RES, &WelfareEventsNetMgr::GetCollectActRoundAwardRes);
+}
+
 void WelfareEventsNetMgr::SendGetHeroRecruitAwardReq(uint32_t taskID) {
     auto pkg = ProtoUtil::BuildCSMsg(netMacros::CS_CMD_HERO_RECRUIT_ACT_RECV_REQ);
     pkg->Body->HeroRecruitActRecvReq()->ActivityType = WelfareEventsDataMgr::kHeroRecruitActivity;
@@ -176,6 +208,15 @@ void WelfareEventsNetMgr::HandGetCumuChargeAwardRes(CSMsgResult result, const ne
 void WelfareEventsNetMgr::OnGetCumuConsumeAward(CSMsgResult result, const net::CSPkg* pkg) {
     WelfareNet::AwardAnswer(result, pkg, "CSGetCumuConsumeAwardRes", &net::CSPkgBody::GetCumuConsumeAwardRes,
                             &net::CSGetCumuConsumeAwardRes::BootyAwardList);
+}
+
+void WelfareEventsNetMgr::GetCollectActAwardRes(CSMsgResult result, const net::CSPkg* pkg) {
+    WelfareNet::AwardAnswer(result, pkg, "CSCollectActRecvRes", &net::CSPkgBody::CollectActRecvRes, &net::CSCollectActRecvRes::BootyAwardList);
+}
+
+void WelfareEventsNetMgr::GetCollectActRoundAwardRes(CSMsgResult result, const net::CSPkg* pkg) {
+    WelfareNet::AwardAnswer(result, pkg, "CSCollectActRoundRecvRes", &net::CSPkgBody::CollectActRoundRecvRes,
+                            &net::CSCollectActRoundRecvRes::BootyAwardList);
 }
 
 void WelfareEventsNetMgr::HandGetHeroRecruitAwardRes(CSMsgResult result, const net::CSPkg* pkg) {

@@ -27,6 +27,8 @@ public:
     static void GetCumuConsumeDataReq();
     static void SendGetCumuChargeAwardReq(int32_t money);
     static void GetCumuConsumeAward(int32_t cumuMoneyLv);
+    static void GetCollectActAwardReq(uint32_t taskID, uint32_t activitySubID);
+    static void GetCollectActRoundAwardReq(uint32_t activitySubID, uint32_t actRound);
     static void SendGetHeroRecruitAwardReq(uint32_t taskID);
     static void SendGetNoviceRewardReq(uint32_t taskID);
     static void StoreCommentFinishReq();
@@ -41,6 +43,11 @@ public:
     static void OnGetCumuConsumeDataRes(CSMsgResult result, const net::CSPkg* pkg);
     static void HandGetCumuChargeAwardRes(CSMsgResult result, const net::CSPkg* pkg);
     static void OnGetCumuConsumeAward(CSMsgResult result, const net::CSPkg* pkg);
+    static void NotifyCollectActCfg(CSMsgResult result, const net::CSPkg* pkg);
+    static void CSNotifyCollectActBaseCfg(CSMsgResult result, const net::CSPkg* pkg);
+    static void NotifyCollectActData(CSMsgResult result, const net::CSPkg* pkg);
+    static void GetCollectActAwardRes(CSMsgResult result, const net::CSPkg* pkg);
+    static void GetCollectActRoundAwardRes(CSMsgResult result, const net::CSPkg* pkg);
     static void NotifyHeroRecruitActCfg(CSMsgResult result, const net::CSPkg* pkg);
     static void NotifyHeroRecruitActData(CSMsgResult result, const net::CSPkg* pkg);
     static void NotifyNoviceRewardActCfg(CSMsgResult result, const net::CSPkg* pkg);

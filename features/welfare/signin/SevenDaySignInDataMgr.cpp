@@ -15,6 +15,8 @@ namespace KyvGame {
 
 namespace {
 
+constexpr const char* kDynamicItem = "RedNoteDynamicItem";
+
 bool SignFuncOpen(int32_t func) { return !ConfigHooks::CheckFuncOpen || ConfigHooks::CheckFuncOpen(func, false); }
 
 }  // namespace
@@ -90,7 +92,7 @@ void SevenDaySignInDataMgr::RefreshSevenDaySignInRedNode() {
     for (size_t i = 1; i <= m_sevenDaySignInBootyCfgs.size(); ++i) {
         const bool note = open && m_sevenDaySignActData && m_sevenDaySignActData->IsTodaySign == 0 &&
                           static_cast<int32_t>(i) == m_sevenDaySignActData->CurrSignDayIdx;
-        RedNoteMgr::Instance().SetNotifyValue(RedNoteNotify::RedSevenDaySignIn, note, i);
+        RedNoteMgr::Instance().GetRedNoteItem(RedNoteNotify::RedSevenDaySignIn)->GetDynamicChild(i, kDynamicItem)->SelfNote(note);
     }
 }
 
@@ -100,8 +102,10 @@ void SevenDaySignInDataMgr::RefreshNoviceSevenDaySignInRedNode() {
     if (me == nullptr) return;
     const int32_t span = NoviceSpanDays();
     for (int32_t d = 1; d <= SEVENT_SIGN_DAY_CNT; ++d)
-        RedNoteMgr::Instance().SetNotifyValue(RedNoteNotify::RedNoviceSevenDaySignIn,
-                                              open && !GetNoviceSevenDaySignInDayIsReceive(d) && d <= span + 1, static_cast<uint64_t>(d));
+        RedNoteMgr::Instance()
+            .GetRedNoteItem(RedNoteNotify::RedNoviceSevenDaySignIn)
+            ->GetDynamicChild(static_cast<uint64_t>(d), kDynamicItem)
+            ->SelfNote(open && !GetNoviceSevenDaySignInDayIsReceive(d) && d <= span + 1);
 }
 
 }  // namespace KyvGame

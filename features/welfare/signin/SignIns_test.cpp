@@ -138,7 +138,9 @@ TEST_F(SignInsTest, RegularSevenDayStatesFollowTheCurrentDayAndItsTakenFlag) {
     Seven().UpdateSevenDaySignInData(data);
     using St = SevenDaySignInDayState;
     const St expected[] = {St::Received, St::Received, St::Claimable, St::Ahead, St::Ahead, St::Ahead, St::Ahead};
-    auto red = [](uint64_t day) { return RedNoteMgr::Instance().GetNotifyValue(RedNoteNotify::RedSevenDaySignIn, day); };
+    auto red = [](uint64_t day) {
+        return RedNoteMgr::Instance().GetRedNoteItem(RedNoteNotify::RedSevenDaySignIn)->GetDynamicChild(day, "RedNoteDynamicItem")->SelfNote();
+    };
     for (int32_t d = 1; d <= 7; ++d) {
         EXPECT_EQ(Seven().SevenDayState(d), expected[d - 1]) << "day " << d;
         EXPECT_EQ(red(static_cast<uint64_t>(d)), d == 3) << "day " << d;
@@ -168,7 +170,9 @@ TEST_F(SignInsTest, NoviceDaysOpenByCalendarDayInTheLocalZone) {
     EXPECT_EQ(Seven().NoviceDayState(1), St::Claimable) << "a day missed stays claimable";
     EXPECT_EQ(Seven().NoviceDayState(2), St::Received);
     EXPECT_EQ(Seven().NoviceDayState(3), St::Ahead);
-    auto red = [](uint64_t day) { return RedNoteMgr::Instance().GetNotifyValue(RedNoteNotify::RedNoviceSevenDaySignIn, day); };
+    auto red = [](uint64_t day) {
+        return RedNoteMgr::Instance().GetRedNoteItem(RedNoteNotify::RedNoviceSevenDaySignIn)->GetDynamicChild(day, "RedNoteDynamicItem")->SelfNote();
+    };
     EXPECT_TRUE(red(1));
     EXPECT_FALSE(red(2));
     EXPECT_FALSE(red(3));
