@@ -14,7 +14,6 @@ namespace {
 // app/ and takes it off this list; a hook that appears here unasked was left unfilled by mistake.
 const std::vector<std::string> kUnanswered = {
     "ConfigHooks::HasTuJianDataEntry",
-    "ConfigHooks::IsActivityRankOpen",
     "ConfigHooks::GetFaBaoNewData",
     "ConfigHooks::GetOtherPlayerFaBaoNewData",
     "ConfigHooks::GetFaBaoNewSuitStar",
@@ -108,7 +107,6 @@ const std::vector<std::string> kUnanswered = {
     "MainScreenHooks::GetGuanZhiTaskConfig",
     "MainScreenHooks::GetGuanZhiConfig",
     "MainScreenHooks::GetMoneyTreeData",
-    "MainScreenHooks::GetOpenRankNoteItem",
     "MainScreenHooks::Check(FriendMgr::CheckApplyRedNode)",
     "MainScreenHooks::Check(FriendMgr::CheckFriendRedNode)",
     "MainScreenHooks::Check(SuperWelfareWheelDataMgr::CheckTurnTableDataRedPoint)",

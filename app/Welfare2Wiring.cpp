@@ -6,14 +6,17 @@
 
 #include "app/WindowTour.h"
 
+#include "config/mgr/ConfigHooks.h"
 #include "core/app/LogicSysRegistry.h"
 #include "core/events/GameEvent.h"
 #include "core/events/schema/UIEventsHToZ.h"
+#include "core/util/RedNoteMgr.h"
 #include "features/main/MainScreenHooks.h"
 #include "features/summon/SummonHooks.h"
 #include "features/welfare/carnival/SevenDayHappyDataMgr.h"
 #include "features/welfare/carnival/SevenDayHappyUI.h"
 #include "features/welfare/events/FunctionPreviewUI.h"
+#include "features/welfare/events/OpenRankDataMgr.h"
 #include "features/welfare/events/WelfareEventWindows.h"
 #include "features/welfare/events/WelfareEventsDataMgr.h"
 #include "features/welfare/signin/LoginRewardUI.h"
@@ -60,6 +63,8 @@ void InstallEventHooks() {
     MainScreenHooks::RegisterCheck(MainCheck::NoviceOnlineAllRecved, [&events] { return events.CheckNoviceOnlineRewardAllRecved(); });
     MainScreenHooks::RegisterCheck(MainCheck::NoviceOnlineRed, [&events] { return events.CheckNoviceOnlineRewardActRed(); });
     MainScreenHooks::RegisterCheck(MainCheck::HeroRecruitRed, [&events] { return events.CheckHeroRecruitRed(); });
+    MainScreenHooks::GetOpenRankNoteItem = []() -> std::shared_ptr<RedNoteBaseItem> { return OpenRankDataMgr::Instance().OpenRankActivityNoteItem(); };
+    ConfigHooks::IsActivityRankOpen = [](uint32_t rankID) { return OpenRankDataMgr::Instance().isActivityRankOpen(rankID); };
 }
 
 }  // namespace

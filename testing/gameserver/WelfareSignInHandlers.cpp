@@ -632,6 +632,7 @@ void RegisterWelfareSignInHandlers(HandlerRegistry& r) {
     // The collect activity is not pushed here: its claims are refused.
     r.Add(netMacros::CS_CMD_COLLECT_ACT_RECV_REQ, RefuseUncounted);
     r.Add(netMacros::CS_CMD_COLLECT_ACT_ROUND_RECV_REQ, RefuseUncounted);
+    r.Add(netMacros::CS_CMD_DRAWN_ACT_RANK_TASK_AWARD_REQ, RefuseUncounted);
     r.AddRoleEnterPush(PushSignInsAtEnter);
 }
 

@@ -13,6 +13,7 @@
 #include "features/shop/ShopDataMgr.h"
 #include "features/shop/ShopNetMgr.h"
 #include "features/shop/ShopUtil.h"
+#include "features/welfare/events/OpenRankDataMgr.h"
 #include "features/welfare/events/WelfareEventsDataMgr.h"
 #include "features/welfare/signin/SignInDataMgr.h"
 #include "session/save/ClientSaveData.h"
@@ -60,6 +61,7 @@ void WelfareDataMgr::OnRoleLogout() {
     // The sign-in and event stores are the welfare centre's too.
     SignInDataMgr::Instance().OnRoleLogout();
     WelfareEventsDataMgr::Instance().OnRoleLogout();
+    OpenRankDataMgr::Instance().OnRoleLogout();
     m_firstChargeCfgDic.clear();
     m_notifyTargetGiftData = std::make_unique<net::CSNotifyTargetGiftData>();
     m_notifyDailyBuyActData = std::make_unique<net::CSNotifyDailyBuyActData>();

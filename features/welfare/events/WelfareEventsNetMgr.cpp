@@ -1,6 +1,7 @@
 #include "features/welfare/events/WelfareEventsNetMgr.h"
 
 #include "features/welfare/core/WelfareNetUtil.h"
+#include "features/welfare/events/OpenRankDataMgr.h"
 #include "features/welfare/events/WelfareEventsDataMgr.h"
 #include "net/game/ProtoUtil.h"
 #include "protocol/schema/Constants.h"
@@ -28,6 +29,12 @@ void WelfareEventsNetMgr::Init() {
     WelfareNet::RegPush(netMacros::CS_CMD_NOTIFY_COLLECT_ACT_CFG, &W::NotifyCollectActCfg);
     WelfareNet::RegPush(netMacros::CS_CMD_NOTIFY_COLLECT_ACT_BASE_CFG, &W::CSNotifyCollectActBaseCfg);
     WelfareNet::RegPush(netMacros::CS_CMD_NOTIFY_COLLECT_ACT_DATA, &W::NotifyCollectActData);
+    WelfareNet::RegPush(netMacros::CS_CMD_NOTIFY_ACT_RANK_CFG, &W::NotifyActRankCfg);
+    WelfareNet::RegPush(netMacros::CS_CMD_NOTIFY_ACT_RANK_BOOTY_CFG, &W::NotifyActRankBootyCfg);
+    WelfareNet::RegPush(netMacros::CS_CMD_NOTIFY_ACT_RANK_TASK_CFG, &W::NotifyOpenRankTaskCfg);
+    WelfareNet::RegPush(netMacros::CS_CMD_NOTIFY_ACT_RANK_TASK_DATA, &W::NotifyOpenRankTaskData);
+    WelfareNet::RegPush(netMacros::CS_CMD_NOTIFY_ACT_OPEN_RANK_CFG, &W::NotifyOpenRankUICfg);
+    WelfareNet::RegPush(netMacros::CS_CMD_NOTIFY_ACT_RESOURCE_CFG, &W::NotifyActResourceCfg);
     WelfareNet::RegPush(netMacros::CS_CMD_NOTIFY_HERO_RECRUIT_ACT_CFG, &W::NotifyHeroRecruitActCfg);
     WelfareNet::RegPush(netMacros::CS_CMD_NOTIFY_HERO_RECRUIT_ACT_DATA, &W::NotifyHeroRecruitActData);
     WelfareNet::RegPush(netMacros::CS_CMD_NOTIFY_NOVICE_REWARD_ACT_CFG, &W::NotifyNoviceRewardActCfg);
@@ -86,6 +93,36 @@ void WelfareEventsNetMgr::CSNotifyCollectActBaseCfg(CSMsgResult result, const ne
 void WelfareEventsNetMgr::NotifyCollectActData(CSMsgResult result, const net::CSPkg* pkg) {
     if (const auto* b = WelfareNet::Body(result, pkg, "CSNotifyCollectActData", &net::CSPkgBody::NotifyCollectActData))
         Events().NotifyCollectActData(*b);
+}
+
+void WelfareEventsNetMgr::NotifyActRankCfg(CSMsgResult result, const net::CSPkg* pkg) {
+    if (const auto* b = WelfareNet::Body(result, pkg, "CSNotifyActRankCfg", &net::CSPkgBody::NotifyActRankCfg))
+        OpenRankDataMgr::Instance().NotifyActRankCfg(*b);
+}
+
+void WelfareEventsNetMgr::NotifyActRankBootyCfg(CSMsgResult result, const net::CSPkg* pkg) {
+    if (const auto* b = WelfareNet::Body(result, pkg, "CSNotifyAllActRankBootyCfg", &net::CSPkgBody::NotifyAllActRankBootyCfg))
+        OpenRankDataMgr::Instance().NotifyActRankBootyCfg(*b);
+}
+
+void WelfareEventsNetMgr::NotifyOpenRankTaskCfg(CSMsgResult result, const net::CSPkg* pkg) {
+    if (const auto* b = WelfareNet::Body(result, pkg, "CSNotifyActRankTaskCfg", &net::CSPkgBody::NotifyActRankTaskCfg))
+        OpenRankDataMgr::Instance().NotifyOpenRankTaskCfg(*b);
+}
+
+void WelfareEventsNetMgr::NotifyOpenRankTaskData(CSMsgResult result, const net::CSPkg* pkg) {
+    if (const auto* b = WelfareNet::Body(result, pkg, "CSNotifyActRankTaskData", &net::CSPkgBody::NotifyActRankTaskData))
+        OpenRankDataMgr::Instance().NotifyOpenRankTaskData(*b);
+}
+
+void WelfareEventsNetMgr::NotifyOpenRankUICfg(CSMsgResult result, const net::CSPkg* pkg) {
+    if (const auto* b = WelfareNet::Body(result, pkg, "CSNotifyActOpenRankCfg", &net::CSPkgBody::NotifyActOpenRankCfg))
+        OpenRankDataMgr::Instance().NotifyOpenRankUICfg(*b);
+}
+
+void WelfareEventsNetMgr::NotifyActResourceCfg(CSMsgResult result, const net::CSPkg* pkg) {
+    if (const auto* b = WelfareNet::Body(result, pkg, "CSNotifyActResourceCfg", &net::CSPkgBody::NotifyActResourceCfg))
+        OpenRankDataMgr::Instance().NotifyActResourceCfg(*b);
 }
 
 void WelfareEventsNetMgr::NotifyHeroRecruitActCfg(CSMsgResult result, const net::CSPkg* pkg) {
@@ -169,6 +206,12 @@ void WelfareEventsNetMgr::GetCollectActRoundAwardReq(uint32_t activitySubID, uin
     WelfareNet::SendWithAnswer(*pkg, netMacros::CS_CMD_COLLECT_ACT_ROUND_RECV_RES, &WelfareEventsNetMgr::GetCollectActRoundAwardRes);
 }
 
+void WelfareEventsNetMgr::GetOpenRankTaskRewardReq(uint32_t taskID) {
+    auto pkg = ProtoUtil::BuildCSMsg(netMacros::CS_CMD_DRAWN_ACT_RANK_TASK_AWARD_REQ);
+    pkg->Body->DrawnActRankTaskAwardReq()->TaskID = taskID;
+    WelfareNet::SendWithAnswer(*pkg, netMacros::CS_CMD_DRAWN_ACT_RANK_TASK_AWARD_RES, &WelfareEventsNetMgr::HandGetOpenRankTaskRewardRes);
+}
+
 void WelfareEventsNetMgr::SendGetHeroRecruitAwardReq(uint32_t taskID) {
     auto pkg = ProtoUtil::BuildCSMsg(netMacros::CS_CMD_HERO_RECRUIT_ACT_RECV_REQ);
     pkg->Body->HeroRecruitActRecvReq()->ActivityType = WelfareEventsDataMgr::kHeroRecruitActivity;
@@ -217,6 +260,11 @@ void WelfareEventsNetMgr::GetCollectActAwardRes(CSMsgResult result, const net::C
 void WelfareEventsNetMgr::GetCollectActRoundAwardRes(CSMsgResult result, const net::CSPkg* pkg) {
     WelfareNet::AwardAnswer(result, pkg, "CSCollectActRoundRecvRes", &net::CSPkgBody::CollectActRoundRecvRes,
                             &net::CSCollectActRoundRecvRes::BootyAwardList);
+}
+
+void WelfareEventsNetMgr::HandGetOpenRankTaskRewardRes(CSMsgResult result, const net::CSPkg* pkg) {
+    WelfareNet::AwardAnswer(result, pkg, "CSDrawnActRankTaskAwardRes", &net::CSPkgBody::DrawnActRankTaskAwardRes,
+                            &net::CSDrawnActRankTaskAwardRes::BootyAwardList);
 }
 
 void WelfareEventsNetMgr::HandGetHeroRecruitAwardRes(CSMsgResult result, const net::CSPkg* pkg) {

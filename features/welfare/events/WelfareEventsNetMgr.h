@@ -29,6 +29,7 @@ public:
     static void GetCumuConsumeAward(int32_t cumuMoneyLv);
     static void GetCollectActAwardReq(uint32_t taskID, uint32_t activitySubID);
     static void GetCollectActRoundAwardReq(uint32_t activitySubID, uint32_t actRound);
+    static void GetOpenRankTaskRewardReq(uint32_t taskID);
     static void SendGetHeroRecruitAwardReq(uint32_t taskID);
     static void SendGetNoviceRewardReq(uint32_t taskID);
     static void StoreCommentFinishReq();
@@ -48,6 +49,13 @@ public:
     static void NotifyCollectActData(CSMsgResult result, const net::CSPkg* pkg);
     static void GetCollectActAwardRes(CSMsgResult result, const net::CSPkg* pkg);
     static void GetCollectActRoundAwardRes(CSMsgResult result, const net::CSPkg* pkg);
+    static void NotifyActRankCfg(CSMsgResult result, const net::CSPkg* pkg);
+    static void NotifyActRankBootyCfg(CSMsgResult result, const net::CSPkg* pkg);
+    static void NotifyOpenRankTaskCfg(CSMsgResult result, const net::CSPkg* pkg);
+    static void NotifyOpenRankTaskData(CSMsgResult result, const net::CSPkg* pkg);
+    static void NotifyOpenRankUICfg(CSMsgResult result, const net::CSPkg* pkg);
+    static void NotifyActResourceCfg(CSMsgResult result, const net::CSPkg* pkg);
+    static void HandGetOpenRankTaskRewardRes(CSMsgResult result, const net::CSPkg* pkg);
     static void NotifyHeroRecruitActCfg(CSMsgResult result, const net::CSPkg* pkg);
     static void NotifyHeroRecruitActData(CSMsgResult result, const net::CSPkg* pkg);
     static void NotifyNoviceRewardActCfg(CSMsgResult result, const net::CSPkg* pkg);
