@@ -1,5 +1,6 @@
-// The role logout with the sign-in and carnival modules: nothing of the first role's calendar,
-// festival days, seven-day login and sign-in days or carnival progress is seen by the next role.
+// The role logout with the sign-in, carnival and event modules: nothing of the first role's calendar,
+// festival days, seven-day login and sign-in days, carnival progress, event progress or ranking tasks
+// is seen by the next role.
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -9,6 +10,8 @@
 #include "features/welfare/WelfareTestUtil.h"
 #include "features/welfare/carnival/SevenDayHappyDataMgr.h"
 #include "features/welfare/core/WelfareNetMgr.h"
+#include "features/welfare/events/OpenRankDataMgr.h"
+#include "features/welfare/events/WelfareEventsDataMgr.h"
 #include "features/welfare/signin/SevenDaySignInDataMgr.h"
 #include "features/welfare/signin/SignInDataMgr.h"
 #include "features/welfare/signin/SignInNetMgr.h"
@@ -22,7 +25,7 @@ using net::netMacros;
 
 class SignInLogoutTest : public WelfareFixture {};
 
-TEST_F(SignInLogoutTest, NothingOfTheFirstRolesSignInsOrCarnivalSurvivesALogout) {
+TEST_F(SignInLogoutTest, NothingOfTheFirstRolesSignInsCarnivalOrEventsSurvivesALogout) {
     DataCenterRegistry registry;
     registry.RegisterModule("WelfareNetMgr", []() -> IDataCenterModule& { return WelfareNetMgr::Instance(); });
     registry.RegisterModule("SevenDaySignInNetMgr", []() -> IDataCenterModule& { return SevenDaySignInNetMgr::Instance(); });
@@ -115,6 +118,46 @@ TEST_F(SignInLogoutTest, NothingOfTheFirstRolesSignInsOrCarnivalSurvivesALogout)
              return carnival.CheckActivityIsOpen() || carnival.GetTaskCfg(1) != nullptr || carnival.GetGiftBuyNum(4) != 0 ||
                     carnival.TaskCompleteCnt() != 0 || carnival.CurDay() != 0;
          }},
+        {"event programmes",
+         [] {
+             auto lianxu = Pkg(netMacros::CS_CMD_NOTIFY_LIANXU_CHARGE_ACT_DATA);
+             lianxu->Body->NotifyLianXuChargeActData()->DailyChargeRecordCnt = 1;
+             Deliver(*lianxu);
+             auto cumu = Pkg(netMacros::CS_CMD_GET_CUMU_CHARGE_DATA_RES);
+             cumu->Body->GetCumuChargeDataRes()->CumuMoneyNum = 30;
+             Deliver(*cumu);
+             auto collect = Pkg(netMacros::CS_CMD_NOTIFY_COLLECT_ACT_DATA);
+             collect->Body->NotifyCollectActData()->ActRound = 2;
+             Deliver(*collect);
+             auto recruit = Pkg(netMacros::CS_CMD_NOTIFY_HERO_RECRUIT_ACT_DATA);
+             recruit->Body->NotifyHeroRecruitActData()->TaskCnt = 1;
+             recruit->Body->NotifyHeroRecruitActData()->TaskList[0].TaskID = 4;
+             Deliver(*recruit);
+             auto online = Pkg(netMacros::CS_CMD_NOTIFY_NOVICE_REWARD_ACT_DATA);
+             online->Body->NotifyNoviceRewardActData()->MaxUnlockTaskID = 2;
+             Deliver(*online);
+             auto review = Pkg(netMacros::CS_CMD_STORE_COMMENT_GUIDE_DATA_NOTIFY);
+             review->Body->StoreCommentGuideDataNotify()->IsGetAward = 1;
+             Deliver(*review);
+         },
+         [] {
+             const WelfareEventsDataMgr& e = WelfareEventsDataMgr::Instance();
+             return e.GetLianXuChargeActData() != nullptr || e.CurCumuMoneyNum != 0 || e.CollectActRound() != 0 ||
+                    e.GetHeroRecruitActDataEntry(4) != nullptr || e.NoviceOnlineMaxUnlockTaskID() != 0 || e.GetStoreCommentData() != nullptr;
+         }},
+        {"ranking tasks",
+         [] {
+             auto cfg = Pkg(netMacros::CS_CMD_NOTIFY_ACT_RANK_CFG);
+             cfg->Body->NotifyActRankCfg()->CfgCnt = 1;
+             cfg->Body->NotifyActRankCfg()->CfgList[0].ActivityType = 89;
+             cfg->Body->NotifyActRankCfg()->CfgList[0].MapRankID = 3;
+             Deliver(*cfg);
+             auto data = Pkg(netMacros::CS_CMD_NOTIFY_ACT_RANK_TASK_DATA);
+             data->Body->NotifyActRankTaskData()->RankTaskCnt = 1;
+             data->Body->NotifyActRankTaskData()->RankTaskList[0].TaskID = 9;
+             Deliver(*data);
+         },
+         [] { return OpenRankDataMgr::Instance().isActivityRankOpen(3) || OpenRankDataMgr::Instance().GetOpenRankTaskData(9) != nullptr; }},
     };
     for (const Row& row : rows) {
         row.fill();
