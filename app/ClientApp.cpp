@@ -96,6 +96,7 @@
 #include "app/WidgetWiring.h"
 #include "app/WelfareGiftWiring.h"
 #include "app/WelfareWiring.h"
+#include "app/Welfare2Wiring.h"
 #include "app/ChatWiring.h"
 #include "app/SocialWiring.h"
 #include "session/login/LoginHooks.h"
@@ -372,6 +373,7 @@ void ClientApp::RegisterLogicSystems(LogicSysRegistry& registry) {
     GuideWiring::Register(registry);
     WelfareWiring::Install(registry);
     WelfareGiftWiring::Install(registry);
+    Welfare2Wiring::Install(registry);
     ChatWiring::Install(registry);
     SocialWiring::Install(registry);
     StagesWiring::Install(registry);

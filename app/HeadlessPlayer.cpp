@@ -2,6 +2,7 @@
 #include "app/ChatWiring.h"
 #include "app/HeroBookWiring.h"
 #include "app/SocialWiring.h"
+#include "app/Welfare2Wiring.h"
 
 #include "app/BadgeWiring.h"
 #include "app/TreasureWiring.h"
@@ -126,6 +127,7 @@ constexpr bool (*kTours[])() = {
     &SocialWiring::TourStep,
     &WelfareGiftWiring::TourStep,
     &HeroBookWiring::TourStep,
+    &Welfare2Wiring::TourStep,
     &WidgetsTour::Step,
     &MainScreenTour::Step,
 };

@@ -15,6 +15,7 @@
     X(Guide)         \
     X(Welfare)       \
     X(WelfareGift)   \
+    X(WelfareSignIn) \
     X(Missions)      \
     X(Stages)        \
     X(StageSweep)    \

@@ -1170,8 +1170,9 @@ void PushShopAtEnter(Request& req) {
     req.Push(netMacros::CS_CMD_NOTIFY_ACTIVITY_OPEN_CONFIG, [revelryOpen](net::CSPkgBody& body) {
         net::CSNotifyActivityOpenConfig& acts = *body.NotifyActivityOpenConfig();
         // Adverts, VIP, first charge, the daily offers, the super-welfare gifts, the growth fund and the
-        // privilege cards run without end.
-        for (int32_t type : {3, 44, 2, 25, 28, kActivityGrowFund, kActivityPrivilegeCard}) {
+        // privilege cards, the daily, festival and seven-day sign-ins, the store review, hero recruit and
+        // continuous charge run without end.
+        for (int32_t type : {3, 44, 2, 25, 28, kActivityGrowFund, kActivityPrivilegeCard, 10, 5, 83, 90, 37, 35}) {
             net::CSActivityOpenEntry& e = acts.ActivityList[static_cast<size_t>(acts.ActivityCount++)];
             e.ActivityID = 9000 + type;
             e.ActivityType = type;
@@ -1183,9 +1184,9 @@ void PushShopAtEnter(Request& req) {
         revelry.OpenTime = revelryOpen;
         revelry.EndTime = revelryOpen + 7 * 86400;
         // The rate-up event and its side activities, the optional gift (49), the lucky wheel (9), the
-        // money tree (81), the badge recast event (87) and the seven-day optional gift (82) run for the
-        // same week.
-        for (int32_t type : {30, 31, 32, 33, 34, 76, 77, 49, 9, 81, 87, 82}) {
+        // money tree (81), the badge recast event (87), the seven-day optional gift (82), the novice
+        // sign-in, the carnival and the novice online rewards run for the same week.
+        for (int32_t type : {30, 31, 32, 33, 34, 76, 77, 49, 9, 81, 87, 82, 85, 21, 46}) {
             net::CSActivityOpenEntry& e = acts.ActivityList[static_cast<size_t>(acts.ActivityCount++)];
             e.ActivityID = 9000 + type;
             e.ActivityType = type;

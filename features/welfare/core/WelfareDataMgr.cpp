@@ -13,6 +13,9 @@
 #include "features/shop/ShopDataMgr.h"
 #include "features/shop/ShopNetMgr.h"
 #include "features/shop/ShopUtil.h"
+#include "features/welfare/events/OpenRankDataMgr.h"
+#include "features/welfare/events/WelfareEventsDataMgr.h"
+#include "features/welfare/signin/SignInDataMgr.h"
 #include "session/save/ClientSaveData.h"
 #include "session/save/SaveRecords.h"
 
@@ -55,6 +58,10 @@ void WelfareDataMgr::OnFuncOpenDataChange(const std::shared_ptr<FuncOpenTypeList
 }
 
 void WelfareDataMgr::OnRoleLogout() {
+    // The sign-in and event stores are the welfare centre's too.
+    SignInDataMgr::Instance().OnRoleLogout();
+    WelfareEventsDataMgr::Instance().OnRoleLogout();
+    OpenRankDataMgr::Instance().OnRoleLogout();
     m_firstChargeCfgDic.clear();
     MoneyTreeData.Clear();
     m_notifyTargetGiftData = std::make_unique<net::CSNotifyTargetGiftData>();

@@ -5,8 +5,12 @@
 
 #include "core/util/WukUtil.h"
 #include "features/shop/ShopUtil.h"
+#include "features/welfare/carnival/SevenDayHappyNetMgr.h"
 #include "features/welfare/core/WelfareDataMgr.h"
+#include "features/welfare/events/WelfareEventsNetMgr.h"
+#include "features/welfare/core/WelfareNetUtil.h"
 #include "features/welfare/revelry/NewServerRevelryDataMgr.h"
+#include "features/welfare/signin/SignInNetMgr.h"
 #include "net/game/GameClient.h"
 #include "net/game/ProtoUtil.h"
 #include "protocol/package/CSPkg.h"
@@ -22,29 +26,13 @@ namespace KyvGame {
 
 using net::netMacros;
 
+using WelfareNet::AwardAnswer;
+using WelfareNet::Body;
+using WelfareNet::SendWithAnswer;
+
 namespace {
 
 constexpr int32_t kDailyShopTypeFree = 0;
-
-// The body of a checked package, or null (the check has shown its tip).
-template <class R>
-const R* Body(CSMsgResult result, const net::CSPkg* pkg, std::string_view typeName, R* (net::CSPkgBody::*member)() const) {
-    if (WukUtil::CheckHaveError(result, pkg, typeName)) return nullptr;
-    return pkg->Body ? (pkg->Body.get()->*member)() : nullptr;
-}
-
-// Transport check, the refusal's tip, else the reward popup of the list.
-template <class R, class L>
-void AwardAnswer(CSMsgResult result, const net::CSPkg* pkg, std::string_view typeName, R* (net::CSPkgBody::*member)() const,
-                 L R::*list) {
-    const R* body = Body(result, pkg, typeName, member);
-    if (body == nullptr || ShowResultTip(body->Result)) return;
-    ShopUi::ShowReward(body->*list);
-}
-
-void SendWithAnswer(net::CSPkg& pkg, int32_t resCmd, void (*handler)(CSMsgResult, const net::CSPkg*)) {
-    GameClient::Instance().SendCSMsg(pkg, resCmd, CSMsgDelegate::Function(handler), true);
-}
 
 // The three second-week answers share one stateless handler each.
 void SecondWeekTaskRes(CSMsgResult r, const net::CSPkg* p) {
@@ -72,6 +60,11 @@ void WelfareNetMgr::Init() {
     c.RegCmdHandle(netMacros::CS_CMD_NOTIFY_SECOND_WEEK_ACT_CFG, CSMsgDelegate::Method(this, &WelfareNetMgr::OnNotifySecondWeekActCfg));
     c.RegCmdHandle(netMacros::CS_CMD_NOTIFY_SECOND_WEEK_ACT_DATA, CSMsgDelegate::Method(this, &WelfareNetMgr::OnNotifySecondWeekActData));
     InitOptionalGift();
+    // The sign-ins', the carnival's and the charge and event programmes' pushes come through the
+    // welfare door too.
+    SignInNetMgr::Instance().Init();
+    SevenDayHappyNetMgr::Instance().Init();
+    WelfareEventsNetMgr::Instance().Init();
 }
 
 // ---- notifications

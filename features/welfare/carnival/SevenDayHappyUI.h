@@ -1,0 +1,192 @@
+#pragma once
+
+// The carnival window: a seven-day and a fourteen-day panel of one layout (day buttons, the selected
+// day's task tabs, the selected task's sub-task rows, the count-box bar and a countdown), one shown at
+// a time, with switch buttons while both carnivals run. Each widget reads the set of the carnival its
+// panel shows, so the fourteen-day twins are these classes bound to 21002.
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "core/app/GameTimer.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Selectable.h"
+#include "engine/ui/Text.h"
+#include "ui/framework/SwitchPageMgr.h"
+#include "ui/framework/UIListWidgets.h"
+#include "ui/framework/UIWindow.h"
+
+namespace net {
+class CSBootyAwardList;
+class CSCarnivalSubTaskCfgEntry;
+}  // namespace net
+
+namespace KyvGame {
+
+class CarnivalSet;
+class RewardItemEx;
+enum class SevenDayHappyShopType : int32_t;
+
+class SevenDayHappyUIDayItem : public UIEventItem<SevenDayHappyUIDayItem> {
+public:
+    void ScriptGenerator() override;
+    void BindMemberProperty() override {}
+    void UpdateItem(int32_t day);
+    void UpdateSelectState(bool bSelect);
+    void UpdateRedState(bool isShow);
+    int32_t Day() const { return m_curDay; }
+    uint32_t m_ActivityID = 21001;
+
+    Engine::Ref<Engine::SceneObject> m_goNoSelect, m_goSelect, m_goClose, m_goRedNote;
+
+private:
+    int32_t m_curDay = 0;
+};
+
+class SevenDayHappyUITabItem : public SwitchTabItem {
+public:
+    void UpdateTab(int32_t taskID);
+    void UpdateSelectState(int32_t selectTaskID) { SetState(selectTaskID == m_curTaskID); }
+    int32_t TaskID() const { return m_curTaskID; }
+    uint32_t m_ActivityID = 21001;
+
+private:
+    int32_t m_curTaskID = 0;
+};
+
+class SevenDayHappyUITaskItem : public UIWindowWidget {
+public:
+    static constexpr int32_t kTextTitle = 20570006;
+    static constexpr int32_t kTextTake = 20570008;
+    static constexpr int32_t kTextNotYet = 20570007;
+    static constexpr int32_t kTextFree = 20010107;
+    static constexpr int32_t kTextOldPrice = 20570002;
+    static constexpr int32_t kTextLimitBuy = 20570003;
+
+    void ScriptGenerator() override;
+    void UpdateItem(const net::CSCarnivalSubTaskCfgEntry& entry);
+    void UpdateItemData();
+    void FillRewardList(const net::CSBootyAwardList& reward);
+    void OnClickTake();
+    void OnClickBuy();
+    void OnClickGoTo();
+    uint32_t TaskID() const { return m_taskID; }
+    uint32_t SubTaskID() const { return m_subTaskID; }
+    uint32_t m_ActivityID = 21001;
+
+    Engine::Ref<Engine::Text> m_textTitle, m_textCostVal, m_textNoImgCostVal, m_textOldPrice, m_textLimitBuy, m_textTake, m_textProgress;
+    Engine::Ref<Engine::Button> m_btnDontTake, m_btnGoTo, m_btnBuy, m_btnTake;
+    Engine::Ref<Engine::Image> m_imgCostIcon;
+    Engine::Ref<Engine::SceneObject> m_goBuyGift, m_goBuyOver, m_itemReward, m_goAwarded, m_tfProcessBar;
+    Engine::Ref<Engine::Transform> m_tfAwardNode;
+    Engine::Ref<Engine::Slider> m_sliderProcess;
+
+private:
+    const CarnivalSet& Set() const;
+    bool DayOpen() const;
+
+    bool m_isGift = false;
+    uint32_t m_taskID = 0, m_subTaskID = 0, m_giftID = 0;
+    int32_t m_limitBuyCnt = 0;
+    std::string m_taskTitle;
+    uint32_t m_maxProgress = 0;
+    uint32_t m_jumpWin = 0;
+    int32_t m_shopType = 0;
+    int32_t m_moneyType = 0, m_salePrice = 0, m_shopID = 0;
+    std::vector<RewardItemEx*> m_rewardList;
+};
+
+class SevenDayHappyUITaskRewardItem : public UIEventItem<SevenDayHappyUITaskRewardItem> {
+public:
+    void ScriptGenerator() override;
+    void BindMemberProperty() override;
+    void SetValue(int32_t index, int32_t taskCnt, const net::CSBootyAwardList& awardItem, uint32_t activityID);
+    void UpdateTakedState();
+    void OnClickBoxkBtn();
+    int32_t TaskCnt() const { return m_taskCnt; }
+    bool IsComplete() const { return m_isComplete; }
+    bool HaveDrawn() const { return m_haveDrawn; }
+
+    Engine::Ref<Engine::SceneObject> m_itemReward, m_imgGot, m_goGet;
+    Engine::Ref<Engine::Text> m_textNum;
+
+private:
+    RewardItemEx* m_rewardItem = nullptr;
+    const net::CSBootyAwardList* m_awardList = nullptr;
+    int32_t m_curIndex = 0;
+    int32_t m_taskCnt = 0;
+    uint32_t m_ActivityID = 21001;
+    bool m_isComplete = false;
+    bool m_haveDrawn = false;
+};
+
+// One panel's controls and state; the fourteen-day panel's control names end in "Sec".
+struct SevenDayHappyPanel {
+    uint32_t activityID = 21001;
+    Engine::Ref<Engine::SceneObject> root, m_itemSwitchTab, m_itemSevenDay, m_itemBox;
+    Engine::Ref<Engine::Transform> m_tfTabNode, m_tfItemNode, m_tfBoxNode;
+    Engine::Ref<Engine::Text> m_textActiveNum, m_textLeftTime, m_textRuleNum;
+    Engine::Ref<Engine::Slider> m_sliderTask;
+    std::vector<SevenDayHappyUIDayItem*> days;
+    std::vector<SevenDayHappyUITabItem*> tabs;
+    std::vector<SevenDayHappyUITaskItem*> rows;
+    std::vector<SevenDayHappyUITaskRewardItem*> boxes;
+    std::vector<int32_t> taskCntList;
+    std::vector<int32_t> actValList;
+    int32_t curSelectDay = 0;
+    int32_t curSelectTaskID = 0;
+    float recoverTime = 0;
+    GameTimerHandle timer;
+};
+
+class SevenDayHappyUI : public UIWindow {
+public:
+    enum ActivityID : uint32_t { SevenActivity = 21001, FourteenActivity = 21002 };
+    static constexpr int32_t kTextDayLocked = 20570005;
+    static constexpr int32_t kTextRule = 20570004;
+    static constexpr int32_t kTextRuleNum = 21042856;
+    static constexpr int32_t kTextRuleNumSec = 21042857;
+
+    ModalType GetModalType() const override { return ModalType::NormalHaveClose; }
+    void ScriptGenerator() override;
+    void BindMemberProperty() override;
+    void RegisterEvent() override;
+    void OnCreate() override;
+    void OnDestroy() override;
+
+    int32_t CheckNowState() const;
+    void FirstRefreshActivityData(uint32_t activityID);
+    void RefreshActivityData(uint32_t activityID);
+    int32_t GoToRedDay(uint32_t activityId) const;
+    bool CheckActivityHasRed(uint32_t activityId) const;
+    void ShowDayInfo(SevenDayHappyPanel& p, int32_t day, bool first = false);
+    void ShowTaskInfo(SevenDayHappyPanel& p, int32_t taskID);
+    void OnClickDayItem(SevenDayHappyPanel& p, int32_t day);
+
+    SevenDayHappyPanel& Panel(uint32_t activityID) { return activityID == FourteenActivity ? m_sec : m_seven; }
+    uint32_t CurActivityID() const { return m_ActivityID; }
+
+    Engine::Ref<Engine::Button> m_btnClose, m_btnNormal, m_btnHard, m_btnHelp;
+    Engine::Ref<Engine::SceneObject> m_goRedNoteNormal, m_goRedNoteHard;
+
+private:
+    void BindPanel(SevenDayHappyPanel& p, const std::string& root, const std::string& sfx, int firstDay);
+    void ShowPanel(uint32_t activityID);
+    void FillPanel(SevenDayHappyPanel& p, int32_t day, bool first);
+    void UpdateDayItem(SevenDayHappyPanel& p);
+    void UpdateTaskCntAwardCfg(SevenDayHappyPanel& p);
+    void UpdateTaskCntAwardData(SevenDayHappyPanel& p);
+    void SetTimeText(SevenDayHappyPanel& p);
+    void UpdateTime(SevenDayHappyPanel& p, bool isAutoClose);
+    void UpdateMainBtn();
+    void UpdateMainBtnRedPoint();
+    void OnSevenDayDataChange();
+    void OnSevenDayCfgChange();
+
+    SevenDayHappyPanel m_seven;
+    SevenDayHappyPanel m_sec;
+    uint32_t m_ActivityID = SevenActivity;
+};
+
+}  // namespace KyvGame

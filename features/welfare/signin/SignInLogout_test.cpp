@@ -1,0 +1,178 @@
+// The role logout with the sign-in, carnival and event modules: nothing of the first role's calendar,
+// festival days, seven-day login and sign-in days, carnival progress, event progress or ranking tasks
+// is seen by the next role.
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <memory>
+#include <vector>
+
+#include "features/welfare/WelfareTestUtil.h"
+#include "features/welfare/carnival/SevenDayHappyDataMgr.h"
+#include "features/welfare/core/WelfareNetMgr.h"
+#include "features/welfare/events/OpenRankDataMgr.h"
+#include "features/welfare/events/WelfareEventsDataMgr.h"
+#include "features/welfare/signin/SevenDaySignInDataMgr.h"
+#include "features/welfare/signin/SignInDataMgr.h"
+#include "features/welfare/signin/SignInNetMgr.h"
+#include "session/datacenter/DataCenterRegistry.h"
+#include "session/datacenter/DataCenterSys.h"
+
+namespace KyvGame::WelfareTest {
+namespace {
+
+using net::netMacros;
+
+class SignInLogoutTest : public WelfareFixture {};
+
+TEST_F(SignInLogoutTest, NothingOfTheFirstRolesSignInsCarnivalOrEventsSurvivesALogout) {
+    DataCenterRegistry registry;
+    registry.RegisterModule("WelfareNetMgr", []() -> IDataCenterModule& { return WelfareNetMgr::Instance(); });
+    registry.RegisterModule("SevenDaySignInNetMgr", []() -> IDataCenterModule& { return SevenDaySignInNetMgr::Instance(); });
+    registry.RegisterModule("SevenDayHappyDataMgr", []() -> IDataCenterModule& { return SevenDayHappyDataMgr::Instance(); });
+    DataCenterSys centre(registry);
+    ASSERT_TRUE(centre.OnInit());
+    auto role = std::make_unique<PlayerData>();
+    role->roleid = 1001;
+    centre.SetCurPlayerData(std::move(role));
+    const SignInDataMgr& s = SignInDataMgr::Instance();
+    const SevenDaySignInDataMgr& seven = SevenDaySignInDataMgr::Instance();
+    const CarnivalSet& carnival = SevenDayHappyDataMgr::Instance().Seven();
+
+    struct Row {
+        const char* store;
+        std::function<void()> fill;
+        std::function<bool()> holds;
+    };
+    const std::vector<Row> rows = {
+        {"daily calendar",
+         [] {
+             auto pkg = Pkg(netMacros::CS_CMD_GET_DAILY_SIGN_ACT_DATA_RES);
+             net::CSGetDailySignActDataRes& d = *pkg->Body->GetDailySignActDataRes();
+             d.SignDay = 3;
+             d.RefreshTime = static_cast<int32_t>(kNow + 3600);
+             d.SignCnt = 5;
+             d.SignAwardBootyList[3].State = 2;
+             Deliver(*pkg);
+         },
+         [&s] { return s.CurSignDayNum() != 0 || !s.DaySignInData().empty() || s.IsCanSignIn(false) || !s.IsSignInEnd(); }},
+        {"festival days",
+         [] {
+             auto pkg = Pkg(netMacros::CS_CMD_NOTIFY_FESTIVAL_SIGN_ACT_DATA);
+             pkg->Body->NotifyFestivalSignActData()->GiftCnt = 1;
+             pkg->Body->NotifyFestivalSignActData()->FestivalSignActGiftList[0].Days = 1;
+             pkg->Body->NotifyFestivalSignActData()->FestivalSignActGiftList[0].State = 1;
+             Deliver(*pkg);
+         },
+         [&s] { return s.GetFestivalSignStateByDay(1) != SignInStateType::SIGNIN_STATE_CANNOT; }},
+        {"seven-day login",
+         [] {
+             net::CSNotifyLoginActCfg cfg;
+             cfg.LoginActCnt = 1;
+             cfg.LoginActList[0].LoginDay = 1;
+             SignInDataMgr::Instance().UpdateSevenDayLoginActCfg(cfg);
+             net::CSNotifyLoginActData data;
+             data.LoginActCnt = 1;
+             data.LoginActList[0].LoginDay = 1;
+             data.LoginActList[0].LoginStatus = 3;
+             SignInDataMgr::Instance().UpdateSevenDayLoginActData(data);
+         },
+         [&s] { return s.SevenDayLoginActCfg() != nullptr || s.GetSevenDayloginStatu(1) != 0 || s.CheckSevenDayLoginActIsOver(); }},
+        {"seven-day sign-ins",
+         [] {
+             auto cfg = Pkg(netMacros::CS_CMD_NOTIFY_SEVEN_SIGN_ACT_CFG);
+             cfg->Body->NotifySevenSignActCfg()->DayCnt = 7;
+             Deliver(*cfg);
+             auto data = Pkg(netMacros::CS_CMD_NOTIFY_SEVEN_SIGN_ACT_DATA);
+             data->Body->NotifySevenSignActData()->CurrSignDayIdx = 2;
+             Deliver(*data);
+             auto novice = Pkg(netMacros::CS_CMD_NOTIFY_NEWPLAYER_SIGN_ACT_DATA);
+             novice->Body->NotifyNewPlayerSignActData()->SignDayCnt = 1;
+             novice->Body->NotifyNewPlayerSignActData()->SignTimeList[0] = 1;
+             Deliver(*novice);
+         },
+         [&seven] { return !seven.GetSevenDaySignInCfg().empty() || seven.SevenDayCurrSignDayIdx() != 0 || seven.GetNoviceSevenDaySignInDayIsReceive(1); }},
+        {"carnival",
+         [] {
+             auto cfg = Pkg(netMacros::CS_CMD_NOTIFY_CARNIVAL_TASK_CFG);
+             cfg->Body->NotifyCarnivalTaskCfg()->ActivityID = 21001;
+             cfg->Body->NotifyCarnivalTaskCfg()->CfgCnt = 1;
+             cfg->Body->NotifyCarnivalTaskCfg()->CfgList[0].TaskID = 1;
+             cfg->Body->NotifyCarnivalTaskCfg()->CfgList[0].Days = 1;
+             Deliver(*cfg);
+             auto data = Pkg(netMacros::CS_CMD_NOTIFY_CARNIVAL_TASK_DATA);
+             net::CSNotifyCarnivalTaskData& d = *data->Body->NotifyCarnivalTaskData();
+             d.FullList = 1;
+             d.CarnivalCnt = 1;
+             d.CarnivalList[0].ActivityID = 21001;
+             d.CarnivalList[0].ActDayIdx = 1;
+             d.CarnivalList[0].TaskProgressCnt = 2;
+             d.CarnivalList[0].ActOpenTime = static_cast<uint32_t>(kNow - 10);
+             d.CarnivalList[0].ActEndTime = static_cast<uint32_t>(kNow + 10);
+             d.CarnivalList[0].GiftCnt = 1;
+             d.CarnivalList[0].GiftRecord[0].GiftID = 4;
+             d.CarnivalList[0].GiftRecord[0].BuyCnt = 1;
+             Deliver(*data);
+         },
+         [&carnival] {
+             return carnival.CheckActivityIsOpen() || carnival.GetTaskCfg(1) != nullptr || carnival.GetGiftBuyNum(4) != 0 ||
+                    carnival.TaskCompleteCnt() != 0 || carnival.CurDay() != 0;
+         }},
+        {"event programmes",
+         [] {
+             auto lianxu = Pkg(netMacros::CS_CMD_NOTIFY_LIANXU_CHARGE_ACT_DATA);
+             lianxu->Body->NotifyLianXuChargeActData()->DailyChargeRecordCnt = 1;
+             Deliver(*lianxu);
+             auto cumu = Pkg(netMacros::CS_CMD_GET_CUMU_CHARGE_DATA_RES);
+             cumu->Body->GetCumuChargeDataRes()->CumuMoneyNum = 30;
+             Deliver(*cumu);
+             auto collect = Pkg(netMacros::CS_CMD_NOTIFY_COLLECT_ACT_DATA);
+             collect->Body->NotifyCollectActData()->ActRound = 2;
+             Deliver(*collect);
+             auto recruit = Pkg(netMacros::CS_CMD_NOTIFY_HERO_RECRUIT_ACT_DATA);
+             recruit->Body->NotifyHeroRecruitActData()->TaskCnt = 1;
+             recruit->Body->NotifyHeroRecruitActData()->TaskList[0].TaskID = 4;
+             Deliver(*recruit);
+             auto online = Pkg(netMacros::CS_CMD_NOTIFY_NOVICE_REWARD_ACT_DATA);
+             online->Body->NotifyNoviceRewardActData()->MaxUnlockTaskID = 2;
+             Deliver(*online);
+             auto review = Pkg(netMacros::CS_CMD_STORE_COMMENT_GUIDE_DATA_NOTIFY);
+             review->Body->StoreCommentGuideDataNotify()->IsGetAward = 1;
+             Deliver(*review);
+         },
+         [] {
+             const WelfareEventsDataMgr& e = WelfareEventsDataMgr::Instance();
+             return e.GetLianXuChargeActData() != nullptr || e.CurCumuMoneyNum != 0 || e.CollectActRound() != 0 ||
+                    e.GetHeroRecruitActDataEntry(4) != nullptr || e.NoviceOnlineMaxUnlockTaskID() != 0 || e.GetStoreCommentData() != nullptr;
+         }},
+        {"ranking tasks",
+         [] {
+             auto cfg = Pkg(netMacros::CS_CMD_NOTIFY_ACT_RANK_CFG);
+             cfg->Body->NotifyActRankCfg()->CfgCnt = 1;
+             cfg->Body->NotifyActRankCfg()->CfgList[0].ActivityType = 89;
+             cfg->Body->NotifyActRankCfg()->CfgList[0].MapRankID = 3;
+             Deliver(*cfg);
+             auto data = Pkg(netMacros::CS_CMD_NOTIFY_ACT_RANK_TASK_DATA);
+             data->Body->NotifyActRankTaskData()->RankTaskCnt = 1;
+             data->Body->NotifyActRankTaskData()->RankTaskList[0].TaskID = 9;
+             Deliver(*data);
+         },
+         [] { return OpenRankDataMgr::Instance().isActivityRankOpen(3) || OpenRankDataMgr::Instance().GetOpenRankTaskData(9) != nullptr; }},
+    };
+    for (const Row& row : rows) {
+        row.fill();
+        EXPECT_TRUE(row.holds()) << row.store << " was not filled";
+    }
+
+    centre.CleanClientData();
+    WelfareDataMgr::Instance().OnRoleLogout();
+    SevenDaySignInDataMgr::Instance().OnRoleLogout();
+    auto next = std::make_unique<PlayerData>();
+    next->roleid = 2002;
+    centre.SetCurPlayerData(std::move(next));
+    for (const Row& row : rows) EXPECT_FALSE(row.holds()) << row.store << " kept role 1001's data";
+    for (IDataCenterModule* module : centre.Modules()) EXPECT_FALSE(module->HoldsRoleData());
+}
+
+}  // namespace
+}  // namespace KyvGame::WelfareTest

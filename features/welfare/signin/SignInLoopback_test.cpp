@@ -1,0 +1,178 @@
+// The sign-ins, the carnival and the event windows over loopback: the login's pushes fill the stores;
+// a daily sign-in is claimed, refused again the same day and claimed anew after the stand-in's clock
+// passes the day reset; the carnival window's goal row and count box, the store review button and a
+// novice online reward claim from the stand-in, whose pushes show in the stores and the windows.
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "core/services/DPlatform.h"
+#include "core/util/WukPlatform.h"
+
+#include "features/welfare/WelfareLoopbackFixture.h"
+#include "features/welfare/carnival/SevenDayHappyDataMgr.h"
+#include "features/welfare/carnival/SevenDayHappyNetMgr.h"
+#include "features/welfare/carnival/SevenDayHappyUI.h"
+#include "features/welfare/events/WelfareEventWindows.h"
+#include "features/welfare/events/WelfareEventsDataMgr.h"
+#include "features/welfare/signin/SevenDaySignInDataMgr.h"
+#include "features/welfare/signin/SignInDataMgr.h"
+#include "features/welfare/signin/SignInNetMgr.h"
+
+namespace KyvGame::WelfareTest {
+namespace {
+
+using net::netMacros;
+
+// 2023-11-15 06:00 at UTC+8: an hour after that day's reset.
+constexpr uint32_t kSignMorning = 1700000000 - (1700000000 + 8 * 3600) % 86400 + 6 * 3600;
+
+TEST_F(WelfareLoopbackTest, DailySignInOnceADayAcrossTheDayReset) {
+    SignInDataMgr& s = SignInDataMgr::Instance();
+    ASSERT_TRUE(Pump([&s] { return s.DaySignInData().size() == 10; }));
+    EXPECT_EQ(s.CurSignDayNum(), 0);
+    EXPECT_TRUE(s.IsCanSignIn(true));
+    EXPECT_FALSE(s.IsSignInEnd());
+    EXPECT_EQ(s.TotalSignInData().size(), 2u);
+    // The other sign-ins arrived with the login too.
+    EXPECT_EQ(SevenDaySignInDataMgr::Instance().GetSevenDaySignInCfg().size(), 7u);
+    EXPECT_EQ(SevenDaySignInDataMgr::Instance().GetNoviceSevenDaySignInCfg().size(), 7u);
+    EXPECT_EQ(s.FestivalSignActCfgList().size(), 5u);
+
+    server->SetServerTime(kSignMorning);
+    SignInNetMgr::SignInDailyReq(1);
+    ASSERT_TRUE(Pump([this] { return rewardCounts.size() == 1; }));
+    EXPECT_EQ(rewardCounts.back(), std::vector<uint32_t>{500});
+    EXPECT_EQ(Received(netMacros::CS_CMD_DAILY_SIGN_ACT_SIGN_REQ, 0)->Body->DailySignActSignReq()->SignDay, 1);
+    ASSERT_TRUE(Pump([&s] { return s.CurSignDayNum() == 1; }));
+    EXPECT_EQ(s.DaySignInData()[0]->State, SignInStateType::SIGNIN_STATE_DONE);
+    EXPECT_EQ(s.DaySignInData()[1]->State, SignInStateType::SIGNIN_STATE_CANNOT);
+    EXPECT_FALSE(s.IsCanSignIn(false));
+
+    // Again the same day, late in the evening: refused with its tip, nothing changes.
+    server->SetServerTime(kSignMorning + 16 * 3600);
+    SignInNetMgr::SignInDailyReq(2);
+    ASSERT_TRUE(Pump([this] { return !Tips().empty(); }));
+    EXPECT_EQ(rewardCounts.size(), 1u);
+    EXPECT_EQ(s.CurSignDayNum(), 1);
+
+    // Past midnight and the 05:00 reset: day 2 is signed.
+    server->SetServerTime(kSignMorning + 23 * 3600);
+    SignInNetMgr::SignInDailyReq(2);
+    ASSERT_TRUE(Pump([this] { return rewardCounts.size() == 2; }));
+    EXPECT_EQ(rewardCounts.back(), std::vector<uint32_t>{20});
+    ASSERT_TRUE(Pump([&s] { return s.CurSignDayNum() == 2; }));
+    EXPECT_EQ(s.DaySignInData()[1]->State, SignInStateType::SIGNIN_STATE_DONE);
+}
+
+TEST_F(WelfareLoopbackTest, CarnivalGoalAndCountBoxClaimedFromTheWindow) {
+    SevenDayHappyDataMgr& d = SevenDayHappyDataMgr::Instance();
+    ASSERT_TRUE(Pump([&d] { return d.ActiveNum() == 1 && !d.Seven().GetTaskIDListByDay(1).empty(); }));
+    SetActivities({Open(SevenDayHappyDataMgr::kSevenActivityType)});
+    EXPECT_TRUE(d.CheckSevenActiveIsOpen());
+    EXPECT_TRUE(d.ShowRed());
+
+    Mgr().ShowWindowAsync<SevenDayHappyUI>();
+    ASSERT_TRUE(Pump([this] { return Window<SevenDayHappyUI>() != nullptr; }));
+    SevenDayHappyUI* ui = Window<SevenDayHappyUI>();
+    SevenDayHappyPanel& p = ui->Panel(SevenDayHappyUI::SevenActivity);
+    EXPECT_TRUE(Shown(p.root.get()));
+    EXPECT_EQ(p.curSelectDay, 1);
+    EXPECT_EQ(p.curSelectTaskID, 1);
+    ASSERT_EQ(p.rows.size(), 3u);
+    EXPECT_TRUE(HasText(ui->gameObject(), "Log in once"));
+    EXPECT_TRUE(HasText(ui->gameObject(), "Welcome"));
+    SevenDayHappyUITaskItem* goal = p.rows[0];
+    ASSERT_EQ(goal->SubTaskID(), 1u);
+    ASSERT_TRUE(Shown(goal->m_btnTake.get()));
+    EXPECT_EQ(TextOf(goal->m_textTake.get()), "领取");
+
+    Press(goal->m_btnTake.get());
+    ASSERT_TRUE(Pump([this] { return rewardCounts.size() == 1; }));
+    EXPECT_EQ(rewardCounts.back(), std::vector<uint32_t>{2000});
+    const auto req = Received(netMacros::CS_CMD_DRAWN_CARNIVAL_TASK_AWARD_REQ, 0);
+    EXPECT_EQ(req->Body->DrawnCarnivalTaskAwardReq()->TaskID, 1u);
+    EXPECT_EQ(req->Body->DrawnCarnivalTaskAwardReq()->TaskSubID, 1u);
+    EXPECT_EQ(req->Body->DrawnCarnivalTaskAwardReq()->ActivityID, 21001u);
+    ASSERT_TRUE(Pump([&d] { return d.Seven().TaskCompleteCnt() == 1; }));
+    // The drawn goal sorts last with its mark; the first count box is claimable.
+    EXPECT_EQ(p.rows.back()->SubTaskID(), 1u);
+    EXPECT_TRUE(Shown(p.rows.back()->m_goAwarded.get()));
+    EXPECT_TRUE(HasText(ui->gameObject(), "1"));
+    ASSERT_EQ(p.boxes.size(), 2u);
+    EXPECT_TRUE(Shown(p.boxes[0]->m_goGet.get()));
+    EXPECT_FALSE(Shown(p.boxes[1]->m_goGet.get()));
+
+    p.boxes[0]->OnClickBoxkBtn();
+    ASSERT_TRUE(Pump([this] { return rewardCounts.size() == 2; }));
+    EXPECT_EQ(Received(netMacros::CS_CMD_DRAWN_CARNIVAL_TASK_CNT_AWARD_REQ, 0)->Body->DrawnCarnivalTaskCntAwardReq()->TaskCnt, 1);
+    ASSERT_TRUE(Pump([&d] { return d.Seven().TaskCntAwardIsTaked(1); }));
+    EXPECT_TRUE(Shown(p.boxes[0]->m_imgGot.get()));
+
+    // The drawn goal claimed again: the server's tip, no reward, nothing changes.
+    SevenDayHappyNetMgr::ReqDrawnCarnivalTaskAward(1, 1, 21001);
+    ASSERT_TRUE(Pump([this] { return !Tips().empty(); }));
+    EXPECT_EQ(rewardCounts.size(), 2u);
+    EXPECT_EQ(d.Seven().TaskCompleteCnt(), 1);
+}
+
+// A phone of the Android kind, so the review button asks the platform for the store's prompt.
+class AndroidPhonePlatform : public WukGame::PlatformImp {
+public:
+    bool IsAndroidPlatform() override { return true; }
+};
+
+TEST_F(WelfareLoopbackTest, StoreReviewAndNoviceOnlineRewardsFromTheirWindows) {
+    WelfareEventsDataMgr& e = WelfareEventsDataMgr::Instance();
+    ASSERT_TRUE(Pump([&e] { return e.GetStoreCommentData() != nullptr && e.NoviceOnlineRewardActCfgList().size() == 3; }));
+    WukGame::DPlatform::Unregist();
+    WukGame::DPlatform::RegistImp(std::make_unique<AndroidPhonePlatform>());
+    WukPlatform::Init();
+    EXPECT_TRUE(e.CheckStoreCommentFuncOpen());
+    EXPECT_FALSE(e.HaveStoreCommentAwardToGet());
+
+    Mgr().ShowWindowAsync<StoreReviewsActPage>();
+    ASSERT_TRUE(Pump([this] { return Window<StoreReviewsActPage>() != nullptr; }));
+    StoreReviewsActPage* review = Window<StoreReviewsActPage>();
+    EXPECT_TRUE(HasText(review->gameObject(), "前往评价"));
+    // The prompt is asked for; the server hears of the review only after the wait.
+    Press(review->m_btnGoToReview.get());
+    EXPECT_TRUE(review->IsPingLunIng());
+    Pump([] { return false; }, 5);
+    EXPECT_TRUE(server->PacketsOf(netMacros::CS_CMD_STORE_COMMENT_GUIDE_COMMENTED_REQ).empty());
+    ASSERT_TRUE(Pump([&e] { return e.HaveStoreCommentAwardToGet(); }, 1200));
+    EXPECT_EQ(server->PacketsOf(netMacros::CS_CMD_STORE_COMMENT_GUIDE_COMMENTED_REQ).size(), 1u);
+    EXPECT_TRUE(HasText(review->gameObject(), "领取奖励"));
+    Press(review->m_btnGoToReview.get());
+    ASSERT_TRUE(Pump([this] { return rewardCounts.size() == 1; }));
+    EXPECT_EQ(rewardCounts.back(), std::vector<uint32_t>{100});
+    ASSERT_TRUE(Pump([&e] { return e.IsGetAward(); }));
+    EXPECT_FALSE(e.CheckStoreCommentFuncOpen()) << "the entry goes once the reward is taken";
+    Press(review->m_btnGoToReview.get());
+    ASSERT_TRUE(Pump([this] { return !Tips().empty(); }));
+    EXPECT_EQ(Tips().back(), "奖励已领取");
+    EXPECT_EQ(server->PacketsOf(netMacros::CS_CMD_STORE_COMMENT_GUIDE_GET_AWARD_REQ).size(), 1u);
+    review->Close();
+    Frame();
+
+    // Every task is unlocked: no countdown; the first reward is claimed from its item.
+    EXPECT_TRUE(e.CheckNoviceOnlineRewardActRed());
+    Mgr().ShowWindowAsync<NoviceOnlineAwardUI>();
+    ASSERT_TRUE(Pump([this] { return Window<NoviceOnlineAwardUI>() != nullptr; }));
+    NoviceOnlineAwardUI* online = Window<NoviceOnlineAwardUI>();
+    ASSERT_EQ(online->Items().size(), 3u);
+    EXPECT_FALSE(Shown(online->m_goTime.get()));
+    EXPECT_FALSE(online->TimerRunning());
+    ASSERT_TRUE(online->Items()[0]->CanGet());
+    online->Items()[0]->OnClickReward();
+    ASSERT_TRUE(Pump([this] { return rewardCounts.size() == 2; }));
+    EXPECT_EQ(rewardCounts.back(), std::vector<uint32_t>{300});
+    EXPECT_EQ(Received(netMacros::CS_CMD_NOVICE_REWARD_ACT_RECV_REQ, 0)->Body->NoviceRewardActRecvReq()->TaskID, 1u);
+    ASSERT_TRUE(Pump([online] { return online->Items()[0]->HadGet(); }));
+    EXPECT_FALSE(e.CheckNoviceOnlineRewardAllRecved());
+}
+
+}  // namespace
+}  // namespace KyvGame::WelfareTest

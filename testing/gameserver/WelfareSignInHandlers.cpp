@@ -1,0 +1,639 @@
+// The sign-in programmes, the carnival and the event programmes: the daily calendar with its stages,
+// the festival days, the regular and novice seven-day sign-ins, the seven-day carnival, the store
+// review, novice online rewards, hero recruit and continuous charge, pushed at role login and answered
+// from the role's model under "welfareSignIn". Days turn at the server's day reset (05:00 at UTC+8).
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include <nlohmann/json.hpp>
+
+#include "protocol/package/CSPkg.h"
+#include "protocol/schema/ActivityConsumeTurntable.h"
+#include "protocol/schema/BattlePassGodGift.h"
+#include "protocol/schema/CarnivalGuideTask.h"
+#include "protocol/schema/ChargeGiftSignExchange.h"
+#include "protocol/schema/Constants.h"
+#include "protocol/schema/CumuChargeService.h"
+#include "protocol/schema/DailyChargeGrowFund.h"
+#include "protocol/schema/MakeUpChargeRecruit.h"
+#include "protocol/schema/OptionalChapterGift.h"
+#include "protocol/schema/SignSkinTalent.h"
+#include "protocol/schema/VipOnlineMobileBind.h"
+#include "protocol/schema/catalogue.h"
+#include "testing/gameserver/ModelRecords.h"
+#include "testing/gameserver/ServerHandlers.h"
+
+namespace StandIn {
+
+using net::netMacros;
+
+namespace welfare_signin_standin {
+
+constexpr int32_t kSignNotReady = 20560004;
+constexpr int32_t kSignTaken = 21042659;
+constexpr int64_t kSignDayShift = 8 * 3600 - 5 * 3600;
+constexpr int32_t kBootyGoldType = 2;
+constexpr int32_t kBootyDiamondType = 3;
+
+struct SignReward {
+    int32_t type;
+    int32_t count;
+};
+
+// The daily calendar: one reward per day, stages at a number of signed days.
+constexpr int32_t kCalendarDays = 10;
+constexpr int32_t kCycleSeconds = 30 * 86400;
+SignReward CalendarReward(int32_t day) { return day % 2 == 0 ? SignReward{kBootyDiamondType, 10 * day} : SignReward{kBootyGoldType, 500 * day}; }
+constexpr int32_t kStages[] = {3, 7};
+constexpr SignReward kStageRewards[] = {{kBootyDiamondType, 50}, {kBootyDiamondType, 120}};
+
+// The festival days and the seven-day programmes.
+constexpr const char* kFestivalTitles[] = {"Day one", "Day two", "Day three", "Day four", "Day five"};
+constexpr int32_t kSevenDays = 7;
+SignReward SevenReward(int32_t day) { return {kBootyGoldType, 1000 * day}; }
+SignReward NoviceReward(int32_t day) { return {kBootyDiamondType, 20 * day}; }
+
+int64_t SignDayOf(uint32_t now) { return (static_cast<int64_t>(now) + kSignDayShift) / 86400; }
+
+nlohmann::json& SignState(PlayerModel& p) { return p.Feature("welfareSignIn"); }
+
+int64_t Get(const nlohmann::json& j, const std::string& key) {
+    auto it = j.find(key);
+    return it != j.end() && it->is_number_integer() ? it->get<int64_t>() : 0;
+}
+
+bool Has(const nlohmann::json& j, const std::string& key) { return Get(j, key) != 0; }
+
+void AddReward(net::CSBootyAwardList& list, const SignReward& r) {
+    net::CSBootyAwardItem& item = list.AwardItem[static_cast<size_t>(list.AwardItemCnt++)];
+    item.AwardItemType = r.type;
+    item.AwardItemCnt = r.count;
+}
+
+// Grants the reward and answers with it through `fill`, which receives the answer body and the list.
+template <class F>
+void GrantAndReply(Request& req, PlayerModel& p, const SignReward& r, F&& fill) {
+    net::CSBootyAwardList list;
+    AddReward(list, r);
+    req.Changed(GrantAward(p, list.AwardItem[0], req.Now()));
+    req.Reply([&](net::CSPkgBody& body) { fill(body, list); });
+}
+
+uint32_t CreateTimeOf(Request& req, const PlayerModel& p) { return p.createTime != 0 ? p.createTime : req.Now(); }
+// Calendar days since the role's creation, day 1 being the creation day.
+int32_t RoleDay(Request& req, const PlayerModel& p) { return static_cast<int32_t>(SignDayOf(req.Now()) - SignDayOf(CreateTimeOf(req, p))) + 1; }
+
+// ---- daily and total sign-in
+
+bool SignedToday(Request& req, const nlohmann::json& s) { return Has(s, "lastSignDay") && Get(s, "lastSignDay") == SignDayOf(req.Now()); }
+
+void PushCalendar(Request& req, PlayerModel& p) {
+    const nlohmann::json& s = SignState(p);
+    const int32_t signed_ = static_cast<int32_t>(Get(s, "signed"));
+    const bool today = SignedToday(req, s);
+    const uint32_t refresh = CreateTimeOf(req, p) + kCycleSeconds;
+    req.Push(netMacros::CS_CMD_GET_DAILY_SIGN_ACT_DATA_RES, [&](net::CSPkgBody& body) {
+        net::CSGetDailySignActDataRes& d = *body.GetDailySignActDataRes();
+        d.ActivityID = 9010;
+        d.SignDay = signed_;
+        d.RefreshTime = static_cast<int32_t>(refresh);
+        for (int32_t day = 1; day <= kCalendarDays; ++day) {
+            net::CSSignActAwardDataEntry& e = d.SignAwardBootyList[static_cast<size_t>(d.SignCnt++)];
+            e.Day = static_cast<int16_t>(day);
+            e.State = day <= signed_ ? 1 : (day == signed_ + 1 && !today ? 2 : 3);
+            e.YueKaMul = day == 5 ? 2 : 1;
+            AddReward(e.BootyAwardList, CalendarReward(day));
+        }
+        for (size_t i = 0; i < std::size(kStages); ++i) {
+            net::CSSignActAwardDataEntry& e = d.TotalSignAwardBootyList[static_cast<size_t>(d.TotalSignAwardCnt++)];
+            e.Day = static_cast<int16_t>(kStages[i]);
+            e.State = Has(s, "stage" + std::to_string(kStages[i])) ? 1 : (signed_ >= kStages[i] ? 2 : 3);
+            AddReward(e.BootyAwardList, kStageRewards[i]);
+        }
+    });
+}
+
+void AnswerDailySign(Request& req) {
+    PlayerModel* p = req.Player();
+    if (p == nullptr) return req.ReplyResult(kNotSupported);
+    nlohmann::json& s = SignState(*p);
+    const int32_t day = req.Pkg().Body->DailySignActSignReq()->SignDay;
+    if (SignedToday(req, s)) return req.ReplyResult(kSignTaken);
+    if (day != Get(s, "signed") + 1 || day > kCalendarDays) return req.ReplyResult(kSignNotReady);
+    s["signed"] = day;
+    s["lastSignDay"] = SignDayOf(req.Now());
+    GrantAndReply(req, *p, CalendarReward(day), [day](net::CSPkgBody& body, const net::CSBootyAwardList& list) {
+        body.DailySignActSignRes()->SignDay = day;
+        list.CopyTo(body.DailySignActSignRes()->BootyAwardList);
+    });
+    PushCalendar(req, *p);
+}
+
+void AnswerTotalSign(Request& req) {
+    PlayerModel* p = req.Player();
+    if (p == nullptr) return req.ReplyResult(kNotSupported);
+    nlohmann::json& s = SignState(*p);
+    const int32_t day = req.Pkg().Body->SignTotalLoginAwardReq()->Day;
+    const auto* stage = std::find(std::begin(kStages), std::end(kStages), day);
+    if (stage == std::end(kStages) || Get(s, "signed") < day) return req.ReplyResult(kSignNotReady);
+    const std::string key = "stage" + std::to_string(day);
+    if (Has(s, key)) return req.ReplyResult(kSignTaken);
+    s[key] = 1;
+    GrantAndReply(req, *p, kStageRewards[stage - std::begin(kStages)], [day](net::CSPkgBody& body, const net::CSBootyAwardList& list) {
+        body.SignTotalLoginAwardRes()->Day = day;
+        list.CopyTo(body.SignTotalLoginAwardRes()->BootyAwardList);
+    });
+    PushCalendar(req, *p);
+}
+
+// ---- festival sign-in: day d opens on the role's d-th calendar day
+
+void PushFestivalDays(Request& req, PlayerModel& p) {
+    const nlohmann::json& s = SignState(p);
+    const int32_t reached = RoleDay(req, p);
+    req.Push(netMacros::CS_CMD_NOTIFY_FESTIVAL_SIGN_ACT_DATA, [&](net::CSPkgBody& body) {
+        net::CSNotifyFestivalSignActData& d = *body.NotifyFestivalSignActData();
+        for (int32_t day = 1; day <= static_cast<int32_t>(std::size(kFestivalTitles)); ++day) {
+            net::CSFestivalSignActGiftEntry& e = d.FestivalSignActGiftList[static_cast<size_t>(d.GiftCnt++)];
+            e.Days = static_cast<uint32_t>(day);
+            e.State = Has(s, "fest" + std::to_string(day)) ? 1 : (day <= reached ? 2 : 3);
+        }
+    });
+}
+
+void AnswerFestivalSign(Request& req) {
+    PlayerModel* p = req.Player();
+    if (p == nullptr) return req.ReplyResult(kNotSupported);
+    nlohmann::json& s = SignState(*p);
+    const int32_t day = req.Pkg().Body->FestivalSignActSignReq()->SignDay;
+    if (day < 1 || day > static_cast<int32_t>(std::size(kFestivalTitles)) || day > RoleDay(req, *p)) return req.ReplyResult(kSignNotReady);
+    const std::string key = "fest" + std::to_string(day);
+    if (Has(s, key)) return req.ReplyResult(kSignTaken);
+    s[key] = 1;
+    GrantAndReply(req, *p, {kBootyGoldType, 800}, [day](net::CSPkgBody& body, const net::CSBootyAwardList& list) {
+        body.FestivalSignActSignRes()->SignDay = day;
+        list.CopyTo(body.FestivalSignActSignRes()->BootyAwardList);
+    });
+    PushFestivalDays(req, *p);
+}
+
+// ---- seven-day sign-ins: the regular cycle turns with the calendar; novice days open one a day
+
+int32_t SevenDayIdx(Request& req, const PlayerModel& p) { return (RoleDay(req, p) - 1) % kSevenDays + 1; }
+int32_t SevenRound(Request& req, const PlayerModel& p) { return (RoleDay(req, p) - 1) / kSevenDays + 1; }
+
+void PushSevenData(Request& req, PlayerModel& p) {
+    const bool taken = Get(SignState(p), "sevenLast") == SignDayOf(req.Now());
+    const int32_t round = SevenRound(req, p);
+    const int32_t idx = SevenDayIdx(req, p);
+    req.Push(netMacros::CS_CMD_NOTIFY_SEVEN_SIGN_ACT_DATA, [&](net::CSPkgBody& body) {
+        net::CSNotifySevenSignActData& d = *body.NotifySevenSignActData();
+        d.CurrSignRound = round;
+        d.CurrSignDayIdx = idx;
+        d.IsTodaySign = taken ? 1 : 0;
+    });
+}
+
+void PushNoviceData(Request& req, PlayerModel& p) {
+    const nlohmann::json& s = SignState(p);
+    req.Push(netMacros::CS_CMD_NOTIFY_NEWPLAYER_SIGN_ACT_DATA, [&](net::CSPkgBody& body) {
+        net::CSNotifyNewPlayerSignActData& d = *body.NotifyNewPlayerSignActData();
+        for (int32_t day = 1; day <= kSevenDays; ++day)
+            if (Has(s, "novice" + std::to_string(day))) d.SignTimeList[static_cast<size_t>(d.SignDayCnt++)] = day;
+    });
+}
+
+void AnswerSevenSign(Request& req) {
+    PlayerModel* p = req.Player();
+    if (p == nullptr) return req.ReplyResult(kNotSupported);
+    nlohmann::json& s = SignState(*p);
+    const net::CSSevenSignActSignReq& in = *req.Pkg().Body->SevenSignActSignReq();
+    if (in.Round != SevenRound(req, *p) || in.DayIdx != SevenDayIdx(req, *p)) return req.ReplyResult(kSignNotReady);
+    if (Get(s, "sevenLast") == SignDayOf(req.Now())) return req.ReplyResult(kSignTaken);
+    s["sevenLast"] = SignDayOf(req.Now());
+    GrantAndReply(req, *p, SevenReward(in.DayIdx),
+                  [](net::CSPkgBody& body, const net::CSBootyAwardList& list) { list.CopyTo(body.SevenSignActSignRes()->BootyAwardList); });
+    PushSevenData(req, *p);
+}
+
+void AnswerNoviceSign(Request& req) {
+    PlayerModel* p = req.Player();
+    if (p == nullptr) return req.ReplyResult(kNotSupported);
+    nlohmann::json& s = SignState(*p);
+    const int32_t day = req.Pkg().Body->NewPlayerSignActSignReq()->SignDay;
+    if (day < 1 || day > kSevenDays || day > RoleDay(req, *p)) return req.ReplyResult(kSignNotReady);
+    const std::string key = "novice" + std::to_string(day);
+    if (Has(s, key)) return req.ReplyResult(kSignTaken);
+    s[key] = 1;
+    GrantAndReply(req, *p, NoviceReward(day), [day](net::CSPkgBody& body, const net::CSBootyAwardList& list) {
+        body.NewPlayerSignActSignRes()->SignDay = day;
+        list.CopyTo(body.NewPlayerSignActSignRes()->BootyAwardList);
+    });
+    PushNoviceData(req, *p);
+}
+
+// ---- the seven-day carnival: its tasks by day, the goals' and gifts' sub-tasks and count boxes
+
+constexpr uint32_t kCarnivalId = 21001;
+constexpr int32_t kCarnivalDays = 7;
+struct CarnivalSub {
+    uint32_t task, sub;
+    int32_t day;
+    const char* desc;
+    uint32_t maxProgress;  // goals: 1 counts as done at login
+    uint32_t giftId;       // gifts: 0 for a goal
+    int32_t shopType, price, limit;
+    SignReward reward;
+};
+const CarnivalSub kCarnivalSubs[] = {
+    {1, 1, 1, "Log in once", 1, 0, 0, 0, 0, {kBootyGoldType, 2000}},
+    {1, 2, 1, "Free welcome pack", 0, 11, 0, 0, 1, {kBootyDiamondType, 30}},
+    {1, 3, 1, "Diamond pack", 0, 12, 2, 50, 2, {kBootyGoldType, 5000}},
+    {2, 1, 2, "Win three fights", 3, 0, 0, 0, 0, {kBootyDiamondType, 40}},
+};
+struct CarnivalTask {
+    int32_t id, day;
+    const char* title;
+};
+const CarnivalTask kCarnivalTasks[] = {{1, 1, "Welcome"}, {2, 2, "Fighter"}};
+struct CarnivalBox {
+    int32_t cnt;
+    SignReward reward;
+};
+const CarnivalBox kCarnivalBoxes[] = {{1, {kBootyDiamondType, 60}}, {3, {kBootyDiamondType, 150}}};
+
+std::string CarnivalKey(const char* what, uint32_t a, uint32_t b = 0) { return std::string("cv") + what + std::to_string(a) + "_" + std::to_string(b); }
+
+const CarnivalSub* FindCarnivalSub(uint32_t task, uint32_t sub) {
+    for (const CarnivalSub& c : kCarnivalSubs)
+        if (c.task == task && c.sub == sub) return &c;
+    return nullptr;
+}
+
+int32_t CarnivalDay(Request& req, const PlayerModel& p) { return std::clamp(RoleDay(req, p), 1, kCarnivalDays); }
+
+bool CarnivalGoalDone(const nlohmann::json& s, const CarnivalSub& c) { return c.maxProgress == 1 || Get(s, CarnivalKey("progress", c.task, c.sub)) >= c.maxProgress; }
+
+// Drawn goals and bought gifts count toward the boxes.
+int32_t CarnivalCompleted(const nlohmann::json& s) {
+    int32_t n = 0;
+    for (const CarnivalSub& c : kCarnivalSubs)
+        n += c.giftId != 0 ? (Get(s, CarnivalKey("gift", c.giftId)) > 0 ? 1 : 0) : (Has(s, CarnivalKey("drawn", c.task, c.sub)) ? 1 : 0);
+    return n;
+}
+
+void PushCarnivalData(Request& req, PlayerModel& p) {
+    const nlohmann::json& s = SignState(p);
+    const uint32_t open = CreateTimeOf(req, p);
+    const int32_t day = CarnivalDay(req, p);
+    req.Push(netMacros::CS_CMD_NOTIFY_CARNIVAL_TASK_DATA, [&](net::CSPkgBody& body) {
+        net::CSNotifyCarnivalTaskData& d = *body.NotifyCarnivalTaskData();
+        d.FullList = 1;
+        net::CSCarnivalEntry& e = d.CarnivalList[static_cast<size_t>(d.CarnivalCnt++)];
+        e.ActivityID = kCarnivalId;
+        e.TaskProgressCnt = CarnivalCompleted(s);
+        e.ActDayIdx = static_cast<uint32_t>(day);
+        e.ActOpenTime = open - 1;
+        e.ActEndTime = open + kCarnivalDays * 86400;
+        for (const CarnivalSub& c : kCarnivalSubs) {
+            if (c.giftId != 0) {
+                net::CSCarnivalGiftAwardEntry& g = e.GiftRecord[static_cast<size_t>(e.GiftCnt++)];
+                g.GiftID = c.giftId;
+                g.BuyCnt = static_cast<uint32_t>(Get(s, CarnivalKey("gift", c.giftId)));
+                continue;
+            }
+            net::CSCarnivalTaskDataEntry& t = e.TaskList[static_cast<size_t>(e.TaskCnt++)];
+            t.TaskID = c.task;
+            t.TaskSubID = c.sub;
+            t.ActivityID = kCarnivalId;
+            t.ProgressMax = static_cast<int32_t>(c.maxProgress);
+            t.Progress = CarnivalGoalDone(s, c) ? t.ProgressMax : static_cast<int32_t>(Get(s, CarnivalKey("progress", c.task, c.sub)));
+            t.CompleteTime = CarnivalGoalDone(s, c) ? open : 0;
+            t.HaveDrawn = Has(s, CarnivalKey("drawn", c.task, c.sub)) ? 1 : 0;
+        }
+        for (const CarnivalBox& b : kCarnivalBoxes) {
+            net::CSCarnivalTaskCntEntry& a = e.AwardRecord[e.AwardCnt++];
+            a.TaskCnt = static_cast<uint32_t>(b.cnt);
+            a.HaveDrawn = Has(s, CarnivalKey("box", static_cast<uint32_t>(b.cnt))) ? 1 : 0;
+        }
+    });
+}
+
+void PushCarnivalCfg(Request& req) {
+    req.Push(netMacros::CS_CMD_NOTIFY_CARNIVAL_TASK_CFG, [](net::CSPkgBody& body) {
+        net::CSNotifyCarnivalTaskCfg& cfg = *body.NotifyCarnivalTaskCfg();
+        cfg.ActivityID = kCarnivalId;
+        for (const CarnivalTask& t : kCarnivalTasks) {
+            net::CSCarnivalTaskCfgEntry& e = cfg.CfgList[static_cast<size_t>(cfg.CfgCnt++)];
+            e.TaskID = t.id;
+            e.ActivityID = kCarnivalId;
+            e.TaskTitle = t.title;
+            e.Days = t.day;
+        }
+    });
+    req.Push(netMacros::CS_CMD_NOTIFY_CARNIVAL_SUB_TASK_CFG, [](net::CSPkgBody& body) {
+        net::CSNotifyCarnivalSubTaskCfg& cfg = *body.NotifyCarnivalSubTaskCfg();
+        cfg.ActivityID = kCarnivalId;
+        for (const CarnivalSub& c : kCarnivalSubs) {
+            net::CSCarnivalSubTaskCfgEntry& e = cfg.CfgList[static_cast<size_t>(cfg.CfgCnt++)];
+            e.TaskID = c.task;
+            e.TaskSubID = c.sub;
+            e.ActivityID = kCarnivalId;
+            e.TaskDesc = c.desc;
+            e.MaxProgress = c.maxProgress;
+            e.GiftID = c.giftId;
+            e.ShopType = c.shopType;
+            e.SalePrice = c.price;
+            e.OriPrice = c.price * 2;
+            e.LimitCnt = c.limit;
+            e.MoneyType = c.price != 0 ? 3 : 0;
+            AddReward(c.giftId != 0 ? e.GiftBootyList : e.TaskBootyList, c.reward);
+        }
+    });
+    req.Push(netMacros::CS_CMD_NOTIFY_CARNIVAL_TASK_CNT_AWARD_CFG, [](net::CSPkgBody& body) {
+        net::CSNotifyCarnivalTaskCntAwardCfg& cfg = *body.NotifyCarnivalTaskCntAwardCfg();
+        cfg.ActivityID = kCarnivalId;
+        for (const CarnivalBox& b : kCarnivalBoxes) {
+            net::CSCarnivalTaskCntAwardEntry& e = cfg.CfgList[static_cast<size_t>(cfg.CfgCnt++)];
+            e.TaskCnt = b.cnt;
+            AddReward(e.BootyList, b.reward);
+        }
+    });
+}
+
+void AnswerCarnivalGoal(Request& req) {
+    PlayerModel* p = req.Player();
+    const net::CSDrawnCarnivalTaskAwardReq& in = *req.Pkg().Body->DrawnCarnivalTaskAwardReq();
+    const CarnivalSub* c = FindCarnivalSub(in.TaskID, in.TaskSubID);
+    if (p == nullptr || c == nullptr || c->giftId != 0 || in.ActivityID != kCarnivalId) return req.ReplyResult(kNotSupported);
+    nlohmann::json& s = SignState(*p);
+    const std::string key = CarnivalKey("drawn", c->task, c->sub);
+    if (Has(s, key)) return req.ReplyResult(kSignTaken);
+    if (c->day > CarnivalDay(req, *p) || !CarnivalGoalDone(s, *c)) return req.ReplyResult(kSignNotReady);
+    s[key] = 1;
+    GrantAndReply(req, *p, c->reward, [](net::CSPkgBody& body, const net::CSBootyAwardList& list) {
+        list.CopyTo(body.DrawnCarnivalTaskAwardRes()->BootyAwardList);
+    });
+    PushCarnivalData(req, *p);
+}
+
+void AnswerCarnivalBox(Request& req) {
+    PlayerModel* p = req.Player();
+    const net::CSDrawnCarnivalTaskCntAwardReq& in = *req.Pkg().Body->DrawnCarnivalTaskCntAwardReq();
+    const auto* box = std::find_if(std::begin(kCarnivalBoxes), std::end(kCarnivalBoxes), [&](const CarnivalBox& b) { return b.cnt == in.TaskCnt; });
+    if (p == nullptr || box == std::end(kCarnivalBoxes) || in.ActivityID != kCarnivalId) return req.ReplyResult(kNotSupported);
+    nlohmann::json& s = SignState(*p);
+    const std::string key = CarnivalKey("box", static_cast<uint32_t>(box->cnt));
+    if (Has(s, key)) return req.ReplyResult(kSignTaken);
+    if (CarnivalCompleted(s) < box->cnt) return req.ReplyResult(kSignNotReady);
+    s[key] = 1;
+    GrantAndReply(req, *p, box->reward, [](net::CSPkgBody& body, const net::CSBootyAwardList& list) {
+        list.CopyTo(body.DrawnCarnivalTaskCntAwardRes()->BootyList);
+    });
+    PushCarnivalData(req, *p);
+}
+
+void AnswerCarnivalGift(Request& req) {
+    PlayerModel* p = req.Player();
+    const net::CSBuyCarnivalGiftReq& in = *req.Pkg().Body->BuyCarnivalGiftReq();
+    const CarnivalSub* c = FindCarnivalSub(in.TaskID, in.TaskSubID);
+    // Real-money gifts go through the charge road, not this request.
+    if (p == nullptr || c == nullptr || c->giftId == 0 || c->giftId != static_cast<uint32_t>(in.GiftID) || c->shopType == 1)
+        return req.ReplyResult(kNotSupported);
+    nlohmann::json& s = SignState(*p);
+    const std::string key = CarnivalKey("gift", c->giftId);
+    if (Get(s, key) >= c->limit) return req.ReplyResult(kSignTaken);
+    if (c->day > CarnivalDay(req, *p)) return req.ReplyResult(kSignNotReady);
+    if (c->price > 0) {
+        if (p->diamond < static_cast<uint32_t>(c->price)) return req.ReplyResult(kCurrencyShort);
+        p->diamond -= static_cast<uint32_t>(c->price);
+        req.Changed(ModelPart::kBase);
+    }
+    s[key] = Get(s, key) + 1;
+    GrantAndReply(req, *p, c->reward, [](net::CSPkgBody& body, const net::CSBootyAwardList& list) {
+        list.CopyTo(body.BuyCarnivalGiftRes()->BootyList);
+    });
+    PushCarnivalData(req, *p);
+}
+
+// ---- the store review, novice online rewards, hero recruit and continuous charge
+
+void PushStoreCommentData(Request& req, PlayerModel& p) {
+    const nlohmann::json& s = SignState(p);
+    req.Push(netMacros::CS_CMD_STORE_COMMENT_GUIDE_DATA_NOTIFY, [&](net::CSPkgBody& body) {
+        body.StoreCommentGuideDataNotify()->IsCommented = Has(s, "srCommented") ? 1 : 0;
+        body.StoreCommentGuideDataNotify()->IsGetAward = Has(s, "srAward") ? 1 : 0;
+    });
+}
+
+void AnswerStoreCommented(Request& req) {
+    PlayerModel* p = req.Player();
+    if (p == nullptr) return req.ReplyResult(kNotSupported);
+    // The platform prompt returns nothing: the review is taken on the client's word.
+    SignState(*p)["srCommented"] = 1;
+    req.Changed(0);
+    req.ReplyResult(0);
+    PushStoreCommentData(req, *p);
+}
+
+void AnswerStoreCommentAward(Request& req) {
+    PlayerModel* p = req.Player();
+    if (p == nullptr) return req.ReplyResult(kNotSupported);
+    nlohmann::json& s = SignState(*p);
+    if (!Has(s, "srCommented")) return req.ReplyResult(kSignNotReady);
+    if (Has(s, "srAward")) return req.ReplyResult(kSignTaken);
+    s["srAward"] = 1;
+    GrantAndReply(req, *p, {kBootyDiamondType, 100}, [](net::CSPkgBody& body, const net::CSBootyAwardList& list) {
+        list.CopyTo(body.StoreCommentGuideGetAwardRes()->BootyAwardList);
+    });
+    PushStoreCommentData(req, *p);
+}
+
+// Novice online tasks unlock by online seconds, counted here from the role's creation.
+constexpr uint32_t kNoviceTaskSeconds[] = {60, 600, 1800};
+uint32_t OnlineSeconds(Request& req, const PlayerModel& p) { return req.Now() > CreateTimeOf(req, p) ? req.Now() - CreateTimeOf(req, p) : 0; }
+
+void PushNoviceOnlineData(Request& req, PlayerModel& p) {
+    const nlohmann::json& s = SignState(p);
+    const uint32_t online = OnlineSeconds(req, p);
+    req.Push(netMacros::CS_CMD_NOTIFY_NOVICE_REWARD_ACT_DATA, [&](net::CSPkgBody& body) {
+        net::CSNotifyNoviceRewardActData& d = *body.NotifyNoviceRewardActData();
+        d.ActivityType = 46;
+        d.LastestOnlineTime = online;
+        for (uint32_t i = 0; i < std::size(kNoviceTaskSeconds); ++i) {
+            const bool unlocked = online >= kNoviceTaskSeconds[i];
+            if (unlocked) d.MaxUnlockTaskID = i + 1;
+            net::CSNoviceOnlineRewardDataEntry& e = d.TaskList[d.TaskCnt++];
+            e.ActivityTaskID = i + 1;
+            e.IsGet = Has(s, "novOnline" + std::to_string(i + 1)) ? 1 : 0;
+            e.IsCan = unlocked && e.IsGet == 0 ? 1 : 0;
+        }
+    });
+}
+
+void AnswerNoviceOnline(Request& req) {
+    PlayerModel* p = req.Player();
+    const uint32_t task = req.Pkg().Body->NoviceRewardActRecvReq()->TaskID;
+    if (p == nullptr || task < 1 || task > std::size(kNoviceTaskSeconds)) return req.ReplyResult(kNotSupported);
+    nlohmann::json& s = SignState(*p);
+    const std::string key = "novOnline" + std::to_string(task);
+    if (Has(s, key)) return req.ReplyResult(kSignTaken);
+    if (OnlineSeconds(req, *p) < kNoviceTaskSeconds[task - 1]) return req.ReplyResult(kSignNotReady);
+    s[key] = 1;
+    GrantAndReply(req, *p, {kBootyGoldType, 300 * static_cast<int32_t>(task)}, [](net::CSPkgBody& body, const net::CSBootyAwardList& list) {
+        list.CopyTo(body.NoviceRewardActRecvRes()->BootyAwardList);
+    });
+    PushNoviceOnlineData(req, *p);
+}
+
+
+// Cumulative charge and consumption: the pages fetch configuration and totals; no charge or spending
+// of the stand-in counts toward them yet, so claims are refused.
+void AnswerCumuChargeConf(Request& req) {
+    req.Reply([](net::CSPkgBody& body) {
+        net::CSGetCumuChargeConfRes& res = *body.GetCumuChargeConfRes();
+        for (int32_t money : {6, 30}) {
+            net::CSCumuChargeActEntry& e = res.CumuChargeActEntries[static_cast<size_t>(res.EntryNum++)];
+            e.CumuMoneyNum = money;
+            AddReward(e.BootyAwardList, {kBootyDiamondType, money * 10});
+        }
+    });
+}
+void AnswerCumuChargeData(Request& req) { req.Reply([](net::CSPkgBody& body) { body.GetCumuChargeDataRes()->CumuMoneyNum = 0; }); }
+void AnswerCumuConsumeConf(Request& req) {
+    req.Reply([](net::CSPkgBody& body) {
+        net::CSGetCumuConsumeConfRes& res = *body.GetCumuConsumeConfRes();
+        net::CSCumuConsumeActEntry& e = res.CumuConsumeActEntries[static_cast<size_t>(res.EntryNum++)];
+        e.CumuMoneyLevel = 1;
+        e.CumuMoneyType = 3;
+        e.CumuMoneyNum = 500;
+        AddReward(e.BootyAwardList, {kBootyGoldType, 5000});
+    });
+}
+void AnswerCumuConsumeData(Request& req) { req.Reply([](net::CSPkgBody& body) { body.GetCumuConsumeDataRes()->AwardRecordNum = 0; }); }
+void RefuseUncounted(Request& req) { req.ReplyResult(req.Player() == nullptr ? kNotSupported : kSignNotReady); }
+
+void PushEventsAtEnter(Request& req, PlayerModel& p) {
+    req.Push(netMacros::CS_CMD_STORE_COMMENT_GUIDE_CONFIG_NOTIFY, [](net::CSPkgBody& body) {
+        net::CSStoreCommentGuideConfigNotify& cfg = *body.StoreCommentGuideConfigNotify();
+        cfg.TextDesc = "Review the game for a gift";
+        cfg.Rmb = 0;
+        cfg.LevelID = 0;
+        AddReward(cfg.BootyAwardList, {kBootyDiamondType, 100});
+    });
+    PushStoreCommentData(req, p);
+    req.Push(netMacros::CS_CMD_NOTIFY_NOVICE_REWARD_ACT_CFG, [](net::CSPkgBody& body) {
+        net::CSNotifyNoviceRewardActCfg& cfg = *body.NotifyNoviceRewardActCfg();
+        cfg.ActivityType = 46;
+        for (uint32_t i = 0; i < std::size(kNoviceTaskSeconds); ++i) {
+            net::CSNoviceOnlineRewardActCfgEntry& e = cfg.TaskCfgList[cfg.TaskCfgCnt++];
+            e.ActivityTaskID = i + 1;
+            e.Time = kNoviceTaskSeconds[i];
+            AddReward(e.BootyList, {kBootyGoldType, 300 * static_cast<int32_t>(i + 1)});
+        }
+    });
+    PushNoviceOnlineData(req, p);
+    req.Push(netMacros::CS_CMD_NOTIFY_HERO_RECRUIT_ACT_CFG, [](net::CSPkgBody& body) {
+        net::CSNotifyHeroRecruitActCfg& cfg = *body.NotifyHeroRecruitActCfg();
+        cfg.ActivityType = 37;
+        net::CSHeroRecruitActCfgEntry& e = cfg.ActCfgList[cfg.ActCfgCnt++];
+        e.ActivityTaskID = 1;
+        e.HeroQuality = 3;
+        e.HeroCnt = 2;
+        e.Desc = "Recruit two heroes";
+        AddReward(e.BootyList, {kBootyDiamondType, 50});
+    });
+    req.Push(netMacros::CS_CMD_NOTIFY_HERO_RECRUIT_ACT_DATA, [](net::CSPkgBody& body) {
+        net::CSNotifyHeroRecruitActData& d = *body.NotifyHeroRecruitActData();
+        d.ActivityType = 37;
+        d.TaskList[d.TaskCnt++].TaskID = 1;
+    });
+    req.Push(netMacros::CS_CMD_NOTIFY_LIANXU_CHARGE_ACT_CFG, [&](net::CSPkgBody& body) {
+        net::CSNotifyLianXuChargeActCfg& cfg = *body.NotifyLianXuChargeActCfg();
+        cfg.ActivityType = 35;
+        cfg.OpenTime = CreateTimeOf(req, p);
+        cfg.EndTime = CreateTimeOf(req, p) + 7 * 86400;
+        for (int32_t day = 1; day <= 3; ++day) {
+            net::CSLianXuChargeActCfgEntry& e = cfg.LianXuChargeActCfgList[static_cast<size_t>(cfg.CfgCnt++)];
+            e.RMBDangWei = 6;
+            e.DayIdx = day;
+            e.DangweiDesc = "Top up 6";
+            AddReward(e.BootyAwardList, {kBootyGoldType, 1000});
+            if (day == 3) AddReward(e.DaysBootyAwardList, {kBootyDiamondType, 200});
+        }
+    });
+    // The award record goes out with the charge record, empty, so day awards can be told apart.
+    req.Push(netMacros::CS_CMD_NOTIFY_LIANXU_CHARGE_ACT_DATA, [](net::CSPkgBody& body) { body.NotifyLianXuChargeActData()->ActivityType = 35; });
+    req.Push(netMacros::CS_CMD_NOTIFY_LIANXU_CHARGE_AWARD_DATA, [](net::CSPkgBody& body) { body.NotifyLianXuChargeAwardData()->ActivityType = 35; });
+}
+
+// ---- at role login: configuration before data
+
+void PushSignInsAtEnter(Request& req) {
+    PlayerModel* p = req.Player();
+    if (p == nullptr) return;
+    PushCalendar(req, *p);
+    req.Push(netMacros::CS_CMD_NOTIFY_FESTIVAL_SIGN_ACT_CFG, [](net::CSPkgBody& body) {
+        net::CSNotifyFestivalSignActCfg& cfg = *body.NotifyFestivalSignActCfg();
+        for (size_t i = 0; i < std::size(kFestivalTitles); ++i) {
+            net::CSFestivalSignActCfgEntry& e = cfg.ConfigList[static_cast<size_t>(cfg.ConfigCnt++)];
+            e.Days = static_cast<uint32_t>(i + 1);
+            e.Title = kFestivalTitles[i];
+            AddReward(e.BootyAwardList, {kBootyGoldType, 800});
+        }
+    });
+    PushFestivalDays(req, *p);
+    req.Push(netMacros::CS_CMD_NOTIFY_SEVEN_SIGN_ACT_CFG, [](net::CSPkgBody& body) {
+        net::CSNotifySevenSignActCfg& cfg = *body.NotifySevenSignActCfg();
+        for (int32_t day = 1; day <= kSevenDays; ++day) AddReward(cfg.ArrBootyList[static_cast<size_t>(cfg.DayCnt++)], SevenReward(day));
+    });
+    PushSevenData(req, *p);
+    req.Push(netMacros::CS_CMD_NOTIFY_NEWPLAYER_SIGN_ACT_CFG, [](net::CSPkgBody& body) {
+        net::CSNotifyNewPlayerSignActCfg& cfg = *body.NotifyNewPlayerSignActCfg();
+        for (int32_t day = 1; day <= kSevenDays; ++day) {
+            net::CSNewPlayerSignActCfgEntry& e = cfg.ConfigList[static_cast<size_t>(cfg.ConfigCnt++)];
+            e.Days = static_cast<uint32_t>(day);
+            AddReward(e.BootyAwardList, NoviceReward(day));
+        }
+    });
+    PushNoviceData(req, *p);
+    PushCarnivalCfg(req);
+    PushCarnivalData(req, *p);
+    PushEventsAtEnter(req, *p);
+}
+
+}  // namespace welfare_signin_standin
+
+void RegisterWelfareSignInHandlers(HandlerRegistry& r) {
+    using namespace welfare_signin_standin;
+    r.Add(netMacros::CS_CMD_DAILY_SIGN_ACT_SIGN_REQ, AnswerDailySign);
+    r.Add(netMacros::CS_CMD_SIGN_TOTAL_LOGIN_AWARD_REQ, AnswerTotalSign);
+    r.Add(netMacros::CS_CMD_FESTIVAL_SIGN_ACT_SIGN_REQ, AnswerFestivalSign);
+    r.Add(netMacros::CS_CMD_SEVEN_SIGN_ACT_SIGN_REQ, AnswerSevenSign);
+    r.Add(netMacros::CS_CMD_NEWPLAYER_SIGN_ACT_SIGN_REQ, AnswerNoviceSign);
+    r.Add(netMacros::CS_CMD_DRAWN_CARNIVAL_TASK_AWARD_REQ, AnswerCarnivalGoal);
+    r.Add(netMacros::CS_CMD_DRAWN_CARNIVAL_TASK_CNT_AWARD_REQ, AnswerCarnivalBox);
+    r.Add(netMacros::CS_CMD_BUY_CARNIVAL_GIFT_REQ, AnswerCarnivalGift);
+    r.Add(netMacros::CS_CMD_STORE_COMMENT_GUIDE_COMMENTED_REQ, AnswerStoreCommented);
+    r.Add(netMacros::CS_CMD_STORE_COMMENT_GUIDE_GET_AWARD_REQ, AnswerStoreCommentAward);
+    r.Add(netMacros::CS_CMD_NOVICE_REWARD_ACT_RECV_REQ, AnswerNoviceOnline);
+    // Hero recruit and continuous charge: nothing of the stand-in counts toward them yet.
+    r.Add(netMacros::CS_CMD_HERO_RECRUIT_ACT_RECV_REQ, RefuseUncounted);
+    r.Add(netMacros::CS_CMD_GET_LIANXU_CHARGE_AWARD_REQ, RefuseUncounted);
+    r.Add(netMacros::CS_CMD_GET_CUMU_CHARGE_CONF_REQ, AnswerCumuChargeConf);
+    r.Add(netMacros::CS_CMD_GET_CUMU_CHARGE_DATA_REQ, AnswerCumuChargeData);
+    r.Add(netMacros::CS_CMD_GET_CUMU_CONSUME_CONF_REQ, AnswerCumuConsumeConf);
+    r.Add(netMacros::CS_CMD_GET_CUMU_CONSUME_DATA_REQ, AnswerCumuConsumeData);
+    r.Add(netMacros::CS_CMD_GET_CUMU_CHARGE_AWARD_REQ, RefuseUncounted);
+    r.Add(netMacros::CS_CMD_GET_CUMU_CONSUME_AWARD_REQ, RefuseUncounted);
+    // The previewed functions of the sample tables open past the levels a role reaches here.
+    r.Add(netMacros::CS_CMD_FUNC_OPEN_BOOTY_REQ, RefuseUncounted);
+    // The collect activity is not pushed here: its claims are refused.
+    r.Add(netMacros::CS_CMD_COLLECT_ACT_RECV_REQ, RefuseUncounted);
+    r.Add(netMacros::CS_CMD_COLLECT_ACT_ROUND_RECV_REQ, RefuseUncounted);
+    r.Add(netMacros::CS_CMD_DRAWN_ACT_RANK_TASK_AWARD_REQ, RefuseUncounted);
+    r.AddRoleEnterPush(PushSignInsAtEnter);
+}
+
+}  // namespace StandIn
