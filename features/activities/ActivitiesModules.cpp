@@ -10,8 +10,8 @@ namespace KyvGame {
 void ActivitiesModules::Register(DataCenterRegistry& registry) {
     registry.RegisterModule("TongXingZhengDataMgr", []() -> IDataCenterModule& { return TongXingZhengDataMgr::Instance(); });
     registry.RegisterModule("TongXingZhengNetMgr", []() -> IDataCenterModule& { return TongXingZhengNetMgr::Instance(); });
-    // Registered like the others so that role logout reaches the timed passes too.
-    registry.RegisterModule("ZhanLingTimeTypeDataMgr", []() -> IDataCenterModule& { return ZhanLingTimeTypeDataMgr::Instance(); });
+    // The timed passes are made on first use, outside the module list: their clear is a logout step.
+    registry.RegisterLogoutStep("ZhanLingTimeTypeDataMgr", [] { ZhanLingTimeTypeDataMgr::Instance().OnRoleLogout(); });
 }
 
 }  // namespace KyvGame
