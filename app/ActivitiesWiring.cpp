@@ -10,6 +10,7 @@
 #include "features/activities/battle_pass/TongXingZhengDataMgr.h"
 #include "features/activities/battle_pass/TongXingZhengMainUI.h"
 #include "features/activities/battle_pass/ZhanLingTimeTypeDataMgr.h"
+#include "features/activities/target_gift/TargetGiftUI.h"
 #include "features/chat/ChatHooks.h"
 #include "features/guide/GuideHooks.h"
 #include "features/main/MainScreenHooks.h"
@@ -23,6 +24,20 @@
 namespace KyvGame {
 
 namespace {
+
+// The activities' slot in the controller order opens the pass windows and the target-gift popup (the
+// welfare controller leaves that one to the feature that builds it).
+class ActivitiesUIControllers : public IUiController {
+public:
+    void RegUIMessage() override {
+        m_pass.RegUIMessage();
+        m_targetGift.RegUIMessage();
+    }
+
+private:
+    TongXingZhengUIController m_pass;
+    TargetGiftUIController m_targetGift;
+};
 
 TongXingZhengDataMgr& Passes() { return TongXingZhengDataMgr::Instance(); }
 ZhanLingTimeTypeDataMgr& TimedPasses() { return ZhanLingTimeTypeDataMgr::Instance(); }
@@ -64,7 +79,7 @@ void ActivitiesWiring::Install() {
     if (!registry.ContainsModule("TongXingZhengDataMgr")) ActivitiesModules::Register(registry);
     UIControllerRegistry& controllers = UIControllerRegistry::Global();
     if (!controllers.Contains("TongXingZhengUIController"))
-        controllers.Register("TongXingZhengUIController", [] { return std::make_unique<TongXingZhengUIController>(); });
+        controllers.Register("TongXingZhengUIController", [] { return std::make_unique<ActivitiesUIControllers>(); });
     if (!controllers.Contains("ZhanLingUIController"))
         controllers.Register("ZhanLingUIController", [] { return std::make_unique<ZhanLingUIController>(); });
     UIJumpTargets::RegisterWindow<TongXingZhengMainUI>("TongXingZhengMainUI");
@@ -84,6 +99,7 @@ bool ActivitiesWiring::TourStep() {
         {"month card extra box", "TongXingZhengBoxUI", [] {
              if (UIManager* mgr = UISys::Mgr()) mgr->ShowWindowAsync<TongXingZhengBoxUI>();
          }},
+        {"target gift", "TargetGiftUI", [] { TargetGiftUIController::ShowTargetGiftUI(0, false); }},
     });
     return tour.Step();
 }

@@ -224,7 +224,11 @@ TEST_F(GameServerTest, ANewRoleLogsInWithItsModelThenTheTimeCurrenciesAndHeroes)
                           netMacros::CS_CMD_NOTIFY_TASK_STANDARD_DATA, netMacros::CS_CMD_NOTIFY_LEVEL_LIMIT_GIFT_CFG,
                           netMacros::CS_CMD_NOTIFY_LEVEL_LIMIT_GIFT_DATA,
                           // The equipment with the pills.
-                          netMacros::CS_EQUIP_DATA_NOTIFY, netMacros::CS_CMD_NOTIFY_DANYAO_USE_DATA}));
+                          netMacros::CS_EQUIP_DATA_NOTIFY, netMacros::CS_CMD_NOTIFY_DANYAO_USE_DATA,
+                          // The passes: the level pass, the month card and the world-boss pass.
+                          netMacros::CS_CMD_NOTIFY_ZHANLING_LEVEL_CONFIG, netMacros::CS_CMD_NOTIFY_ZHANLING_ACT_PARAM_CONFIG,
+                          netMacros::CS_CMD_NOTIFY_ZHANLING_DATA, netMacros::CS_CMD_NOTIFY_YUEKA_CFG, netMacros::CS_CMD_NOTIFY_YUEKA_DATA,
+                          netMacros::CS_CMD_NOTIFY_SPEC_CFG, netMacros::CS_CMD_NOTIFY_SPEC_DATA}));
 
     server->SetServerTime(1700000500);
     ASSERT_TRUE(server->PushServerTime());
