@@ -116,6 +116,8 @@ void ZhanLingData::UpdateData(const net::CSNotifyZhanLingData& msg) {
     if (const net::CSZhanLingCfgEntry* cfg = GetZhanLingCfg(level)) {
         if (cfg->IsAd == 1) CheckPopup(*cfg, level);
         m_curStage = cfg->Stage;
+    } else if (!m_allLvCfgList.empty()) {
+        DLogger::Warning("ZhanLing data names level " + std::to_string(level) + " without config, activity " + std::to_string(m_activityType));
     }
     m_currZhanLingLevel = level;
     for (int32_t stage : GetZhanLingStages()) IsCanGainPrize(stage);
@@ -454,6 +456,7 @@ void TongXingZhengDataMgr::OnNotifyYueKaData(const net::CSNotifyYueKaData& msg) 
     msg.CopyTo(m_svrYueKaData);
     const auto level = static_cast<int32_t>(m_svrYueKaData->YueKaLevel);
     const net::CSYueKaConfigEntry* cfg = GetYueKaLevelCfg(level);
+    if (cfg == nullptr && !m_yueKaCfgs.empty()) DLogger::Warning("YueKa data names level " + std::to_string(level) + " without config");
     if (!HaveBuyYueKa() && cfg != nullptr && cfg->Recommend == 1) {
         TongXingZhengSaveData& save = ClientSaveData::Instance().GetSaveData<TongXingZhengSaveData>();
         if (save.TiliStage != level) {
