@@ -47,34 +47,15 @@ void ShowPrizeItems(UIWindowBase& owner, std::vector<RewardItem*>& items, const 
 
 }  // namespace
 
-// ---- reward area
-
-void TongXingZhenBuyDialogPrizeAreaItem::ScriptGenerator() {
-    m_textTitle = FindChildComponent<Engine::Text>("title/m_textTitle");
-    m_tfItemContent = FindChild("scrollview/Viewport/m_tfItemContent");
-}
-
-void TongXingZhenBuyDialogPrizeAreaItem::Init(int32_t title, const net::CSBootyAwardList* prizeList) {
-    ShopUi::SetText(m_textTitle.get(), TextConfigMgr::Instance().GetText(title));
-    if (prizeList) ShowPrizeItems(*this, m_itemList, prizeList, m_tfItemContent.get(), nullptr);
-}
-
 // ---- buy dialog
 
-void TongXingZhenBuyDialogUI::ScriptGenerator() {
-    m_imgBg = FindChildComponent<Engine::Image>("m_imgBg");
-    m_imgTitle = FindChildComponent<Engine::Image>("m_imgBg/m_imgTitle");
-    m_btnClose = FindChildComponent<Engine::Button>("m_imgBg/m_btnClose");
-    m_btnConfirm = FindChildComponent<Engine::Button>("m_imgBg/m_btnConfirm");
-    m_textComfirm = FindChildComponent<Engine::Text>("m_imgBg/m_btnConfirm/m_textComfirm");
-    m_tfContent = FindChild("m_imgBg/m_tfContent");
-    m_itemPrizeArea = ShopUi::ObjectOf(FindChild("m_imgBg/m_tfContent/m_itemPrizeArea"));
-    WidgetUtil::SetActive(m_itemPrizeArea.get(), false);
+void TongXingZhenBuyDialogUI::BindMemberProperty() {
     if (m_btnClose) m_btnClose->onClick.AddListener([this] { Close(); });
     if (m_btnConfirm) m_btnConfirm->onClick.AddListener([this] { OnClickConfirm(); });
 }
 
 void TongXingZhenBuyDialogUI::OnDestroy() {
+    CommonBuyDialogUI::OnDestroy();
     if (auto* e = GameEvent::Get<IYueKaLogic>()) e->OnZhanLingDialogClose();
 }
 
@@ -100,11 +81,10 @@ void TongXingZhenBuyDialogUI::InitPrizeArea() {
         m_canGainList = std::move(prize.CanGainList);
         m_allPrizeList = std::move(prize.AllPrizeList);
     }
-    AdjustIconNum<TongXingZhenBuyDialogPrizeAreaItem>(&m_prizeItem, 2, m_tfContent.get(), m_itemPrizeArea.get());
-    if (m_prizeItem.size() < 2) return;
-    WidgetUtil::SetActive(m_prizeItem[0]->gameObject(), PrizeCount(m_canGainList.get()) > 0);
-    m_prizeItem[0]->Init(kTextCanGain, m_canGainList.get());
-    m_prizeItem[1]->Init(kTextAll, m_allPrizeList.get());
+    CommonAwardData shown;
+    if (m_canGainList) m_canGainList->CopyTo(shown.CanGainList);
+    if (m_allPrizeList) m_allPrizeList->CopyTo(shown.AllPrizeList);
+    Init(shown, nullptr);
 }
 
 void TongXingZhenBuyDialogUI::OnClickConfirm() {

@@ -10,6 +10,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Selectable.h"
 #include "engine/ui/Text.h"
+#include "features/summon/uppool/CommonBuyDialogUI.h"
 #include "ui/framework/UIWindow.h"
 
 namespace net {
@@ -28,32 +29,17 @@ class ZhanLingTimeData;
 void OpenPassBuyDialog(int32_t pageType, int32_t stage, bool showBuyBtn);
 void OpenPassBuyLvUI(int32_t activityType);
 
-// One titled list of rewards.
-class TongXingZhenBuyDialogPrizeAreaItem : public UIWindowWidget {
+// One titled list of rewards: the summon feature's buy-dialog area, the same look and behaviour.
+using TongXingZhenBuyDialogPrizeAreaItem = CommonBuyDialogPrizeAreaItem;
+
+// The common buy dialog's children and areas, with the pass's set-up, confirm and close event.
+class TongXingZhenBuyDialogUI : public CommonBuyDialogUI {
 public:
-    void ScriptGenerator() override;
-    void Init(int32_t title, const net::CSBootyAwardList* prizeList);
-    const std::vector<RewardItem*>& Items() const { return m_itemList; }
-
-    Engine::Ref<Engine::Text> m_textTitle;
-    Engine::Ref<Engine::Transform> m_tfItemContent;
-
-private:
-    std::vector<RewardItem*> m_itemList;
-};
-
-class TongXingZhenBuyDialogUI : public UIWindow {
-public:
-    static constexpr int32_t kTextCanGain = 21042705;
-    static constexpr int32_t kTextAll = 21042706;
-
-    ModalType GetModalType() const override { return ModalType::NormalHaveClose; }
-    void ScriptGenerator() override;
+    void BindMemberProperty() override;
     void OnDestroy() override;
     void InitImgAndTitle();
     void InitPrizeArea();
     void OnClickConfirm();
-    const std::vector<TongXingZhenBuyDialogPrizeAreaItem*>& Areas() const { return m_prizeItem; }
     const net::CSBootyAwardList* CanGainList() const { return m_canGainList.get(); }
     const net::CSBootyAwardList* AllPrizeList() const { return m_allPrizeList.get(); }
 
@@ -61,18 +47,11 @@ public:
     int32_t m_stage = 0;
     bool m_isShowBuyBtn = false;
 
-    Engine::Ref<Engine::Image> m_imgBg, m_imgTitle;
-    Engine::Ref<Engine::Button> m_btnClose, m_btnConfirm;
-    Engine::Ref<Engine::Text> m_textComfirm;
-    Engine::Ref<Engine::Transform> m_tfContent;
-    Engine::Ref<Engine::SceneObject> m_itemPrizeArea;
-
 private:
     std::unique_ptr<net::CSBootyAwardList> m_canGainList;
     std::unique_ptr<net::CSBootyAwardList> m_allPrizeList;
     ZhanLingData* m_zhanLingData = nullptr;
     ZhanLingTimeData* m_zhanLingTimeData = nullptr;
-    std::vector<TongXingZhenBuyDialogPrizeAreaItem*> m_prizeItem;
 };
 
 class BuyTongXingZhengUI : public UIWindow {

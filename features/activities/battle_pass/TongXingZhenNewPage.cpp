@@ -102,28 +102,32 @@ void TongXingZhenNewPage::ScriptGenerator() {
     m_imgLogo = FindChildComponent<Engine::Image>(t + "m_rectIconImg/m_imgLogo");
     m_textPercent = FindChildComponent<Engine::Text>(t + "imgMoneyBack/m_textPercent");
     m_btnCloseTips = FindChildComponent<Engine::Button>(t + "m_goTips/m_btnCloseTips");
-    m_scrollReward = FindChildComponent<Engine::ScrollRect>(t + "m_scrollReward");
-    m_tfLevelItem = PageObject(*this, t + "m_scrollReward/Viewport/rewarRoot/m_tfLevelItem");
-    m_imgSmallIcon = FindChildComponent<Engine::Image>(t + "typeNode/Free/m_imgSmallIcon");
-    m_imgBigIcon = FindChildComponent<Engine::Image>(t + "typeNode/YueKa/m_imgBigIcon");
-    m_goBigIconLock = PageObject(*this, t + "typeNode/YueKa/m_goBigIconLock");
-    m_imgRecommendNode = FindChildComponent<Engine::Image>(t + "m_imgRecommendNode");
-    m_tfRecommendNode = FindChild(t + "m_imgRecommendNode/m_tfRecommendNode");
-    m_btnYueKa = FindChildComponent<Engine::Button>(t + "m_btnYueKa");
-    m_textBuyValue = FindChildComponent<Engine::Text>(t + "m_btnYueKa/m_textBuyValue");
-    m_btnGetAll = FindChildComponent<Engine::Button>(t + "m_btnGetAll");
-    m_goCanGet = PageObject(*this, t + "m_btnGetAll/m_goCanGet");
-    m_goCantGet = PageObject(*this, t + "m_btnGetAll/m_goCantGet");
+    BindTrack(t, t);
     m_rectTabContent = FindChild(t + "imgTabBg/m_scrollTab/Viewport/m_rectTabContent");
     m_itemTab = PageObject(*this, t + "imgTabBg/m_scrollTab/Viewport/m_rectTabContent/m_itemTab");
-    m_rectCurrency = FindChild("m_rectCurrency");
     WidgetUtil::SetActive(m_itemTab.get(), false);
-    WidgetUtil::SetActive(m_tfLevelItem.get(), false);
     if (m_btnGetAll) m_btnGetAll->onClick.AddListener([this] { OnClickGetAll(); });
     if (m_btnYueKa) m_btnYueKa->onClick.AddListener([this] { OpenPassBuyDialog(m_type, m_nowSelectStage, true); });
 }
 
-void TongXingZhenNewPage::BindMemberProperty() {
+void PassTrackPage::BindTrack(const std::string& list, const std::string& buttons) {
+    m_scrollReward = FindChildComponent<Engine::ScrollRect>(list + "m_scrollReward");
+    m_tfLevelItem = PageObject(*this, list + "m_scrollReward/Viewport/rewarRoot/m_tfLevelItem");
+    m_imgSmallIcon = FindChildComponent<Engine::Image>(list + "typeNode/Free/m_imgSmallIcon");
+    m_imgBigIcon = FindChildComponent<Engine::Image>(list + "typeNode/YueKa/m_imgBigIcon");
+    m_goBigIconLock = PageObject(*this, list + "typeNode/YueKa/m_goBigIconLock");
+    m_imgRecommendNode = FindChildComponent<Engine::Image>(list + "m_imgRecommendNode");
+    m_tfRecommendNode = FindChild(list + "m_imgRecommendNode/m_tfRecommendNode");
+    m_btnYueKa = FindChildComponent<Engine::Button>(buttons + "m_btnYueKa");
+    m_textBuyValue = FindChildComponent<Engine::Text>(buttons + "m_btnYueKa/m_textBuyValue");
+    m_btnGetAll = FindChildComponent<Engine::Button>(buttons + "m_btnGetAll");
+    m_goCanGet = PageObject(*this, buttons + "m_btnGetAll/m_goCanGet");
+    m_goCantGet = PageObject(*this, buttons + "m_btnGetAll/m_goCantGet");
+    m_rectCurrency = FindChild("m_rectCurrency");
+    WidgetUtil::SetActive(m_tfLevelItem.get(), false);
+}
+
+void PassTrackPage::BindMemberProperty() {
     m_list.Bind(*this, m_scrollReward.get());
     if (m_scrollReward) m_scrollReward->onValueChanged.AddListener([this](Engine::Vector2) { RefreshRecommend(); });
     if (m_tfRecommendNode) m_RecommendItem = CreateWidgetByType<TongXingZhengLevelNewItem>(m_tfRecommendNode.get(), true);
@@ -131,6 +135,11 @@ void TongXingZhenNewPage::BindMemberProperty() {
         m_topCurrencyBar = CreateWidgetByType<CurrencyDisplayBlock>(m_rectCurrency.get(), true);
         if (m_topCurrencyBar) m_topCurrencyBar->SetShowType(kPassCurrencyMask);
     }
+}
+
+void PassTrackPage::ApplyArt() const {
+    PassPageArt{m_imgBg.get(), m_imgtopBg.get(), m_imgTitle.get(), m_imgSmallIcon.get(), m_imgBigIcon.get(), m_imgRecommendNode.get(), m_imgLogo.get()}
+        .Apply(m_type);
 }
 
 void TongXingZhenNewPage::RegisterEvent() { AddUIEvent(IYueKaLogic_Event::OnZhanLingDataChange(), this, &TongXingZhenNewPage::OnZhanLingDataChange); }
@@ -164,8 +173,7 @@ void TongXingZhenNewPage::ChangeStage(int32_t stage) {
 }
 
 void TongXingZhenNewPage::InitUI() {
-    PassPageArt{m_imgBg.get(), m_imgtopBg.get(), m_imgTitle.get(), m_imgSmallIcon.get(), m_imgBigIcon.get(), m_imgRecommendNode.get(), m_imgLogo.get()}
-        .Apply(m_type);
+    ApplyArt();
     int32_t text = 0;
     Engine::Vector2 place{0, 0};
     for (const IconPlace& p : kIconPlaces)
@@ -279,21 +287,8 @@ void TongXingZhenTimePage::ScriptGenerator() {
     m_textDesc = FindChildComponent<Engine::Text>(top + "desc/m_textDesc");
     m_textPrivilege = FindChildComponent<Engine::Text>(top + "m_rectPrivilege/m_rectPrivilegeDesc/m_textPrivilege");
     m_textPrivilegeTitle = FindChildComponent<Engine::Text>(top + "m_textPrivilegeTitle");
-    m_scrollReward = FindChildComponent<Engine::ScrollRect>(t + "m_scrollReward");
-    m_tfLevelItem = PageObject(*this, t + "m_scrollReward/Viewport/rewarRoot/m_tfLevelItem");
-    m_imgSmallIcon = FindChildComponent<Engine::Image>(t + "typeNode/Free/m_imgSmallIcon");
-    m_imgBigIcon = FindChildComponent<Engine::Image>(t + "typeNode/YueKa/m_imgBigIcon");
-    m_goBigIconLock = PageObject(*this, t + "typeNode/YueKa/m_goBigIconLock");
-    m_imgRecommendNode = FindChildComponent<Engine::Image>(t + "m_imgRecommendNode");
-    m_tfRecommendNode = FindChild(t + "m_imgRecommendNode/m_tfRecommendNode");
     m_textTimeLeft = FindChildComponent<Engine::Text>(t + "bottom/time/m_textTimeLeft");
-    m_btnYueKa = FindChildComponent<Engine::Button>(t + "bottom/m_btnYueKa");
-    m_textBuyValue = FindChildComponent<Engine::Text>(t + "bottom/m_btnYueKa/m_textBuyValue");
-    m_btnGetAll = FindChildComponent<Engine::Button>(t + "bottom/m_btnGetAll");
-    m_goCanGet = PageObject(*this, t + "bottom/m_btnGetAll/m_goCanGet");
-    m_goCantGet = PageObject(*this, t + "bottom/m_btnGetAll/m_goCantGet");
-    m_rectCurrency = FindChild("m_rectCurrency");
-    WidgetUtil::SetActive(m_tfLevelItem.get(), false);
+    BindTrack(t, t + "bottom/");
     if (m_btnBuyLv) m_btnBuyLv->onClick.AddListener([this] {
             if (m_zhanLingData) OpenPassBuyLvUI(m_zhanLingData->ActivityType());
         });
@@ -303,13 +298,7 @@ void TongXingZhenTimePage::ScriptGenerator() {
 
 void TongXingZhenTimePage::BindMemberProperty() {
     if (m_imgProgress) m_maxProgressW = m_imgProgress->sizeDelta().x;
-    m_list.Bind(*this, m_scrollReward.get());
-    if (m_scrollReward) m_scrollReward->onValueChanged.AddListener([this](Engine::Vector2) { RefreshRecommend(); });
-    if (m_tfRecommendNode) m_RecommendItem = CreateWidgetByType<TongXingZhengLevelNewItem>(m_tfRecommendNode.get(), true);
-    if (m_rectCurrency) {
-        m_topCurrencyBar = CreateWidgetByType<CurrencyDisplayBlock>(m_rectCurrency.get(), true);
-        if (m_topCurrencyBar) m_topCurrencyBar->SetShowType(kPassCurrencyMask);
-    }
+    PassTrackPage::BindMemberProperty();
 }
 
 void TongXingZhenTimePage::RegisterEvent() { AddUIEvent(IYueKaLogic_Event::OnZhanLingTimeDataChange(), [this] { RefreshUI(false); }); }
@@ -337,8 +326,7 @@ void TongXingZhenTimePage::Init(int32_t type) {
 }
 
 void TongXingZhenTimePage::InitUI() {
-    PassPageArt{m_imgBg.get(), m_imgtopBg.get(), m_imgTitle.get(), m_imgSmallIcon.get(), m_imgBigIcon.get(), m_imgRecommendNode.get(), m_imgLogo.get()}
-        .Apply(m_type);
+    ApplyArt();
     const bool boss = m_type == static_cast<int32_t>(TongXingZhengPageType::WorldBossTongXingZhengPage);
     ShopUi::SetText(m_textDesc.get(), boss ? TextConfigMgr::Instance().GetText(kTextBossDesc) : std::string());
     if (m_rectIconImg) m_rectIconImg->SetAnchoredPosition(boss ? Engine::Vector2{-251.7f, 16} : Engine::Vector2{0, 0});

@@ -52,13 +52,40 @@ struct PassPageArt {
     void Apply(int32_t pageType) const;
 };
 
-class TongXingZhenNewPage : public ChildPageBase {
+// What the level and timed pass pages share: the art, the level list with its recommended level, the
+// purchase and claim-all buttons and the currency bar.
+class PassTrackPage : public ChildPageBase {
 public:
     static constexpr int32_t kTextPrice = 21042723;
+
+    void BindMemberProperty() override;
+    virtual void RefreshRecommend() = 0;
+
+    Engine::Ref<Engine::Image> m_imgBg, m_imgtopBg, m_imgTitle, m_imgLogo, m_imgSmallIcon, m_imgBigIcon, m_imgRecommendNode;
+    Engine::Ref<Engine::Text> m_textDesc, m_textBuyValue;
+    Engine::Ref<Engine::RectTransform> m_rectIconImg;
+    Engine::Ref<Engine::Button> m_btnYueKa, m_btnGetAll;
+    Engine::Ref<Engine::ScrollRect> m_scrollReward;
+    Engine::Ref<Engine::SceneObject> m_tfLevelItem, m_goBigIconLock, m_goCanGet, m_goCantGet;
+    Engine::Ref<Engine::Transform> m_tfRecommendNode, m_rectCurrency;
+
+protected:
+    // The list's children under `list`, the buttons under `buttons`.
+    void BindTrack(const std::string& list, const std::string& buttons);
+    void ApplyArt() const;
+
+    int32_t m_type = 0;
+    int m_maxShowNum = 1;
+    TongXingZhengLevelNewItem* m_RecommendItem = nullptr;
+    CurrencyDisplayBlock* m_topCurrencyBar = nullptr;
+    PassRowList<TongXingZhengLevelNewItem> m_list;
+};
+
+class TongXingZhenNewPage : public PassTrackPage {
+public:
     static constexpr const char* kNothingToClaim = "没有奖励可领取";
 
     void ScriptGenerator() override;
-    void BindMemberProperty() override;
     void RegisterEvent() override;
     void OnPageShowed(int oldShowType, int newShowType) override;
 
@@ -69,7 +96,7 @@ public:
     void RefreshTab();
     void RefreshUI(bool focusFirstCanGet);
     void RefreshGetAllBtn();
-    void RefreshRecommend();
+    void RefreshRecommend() override;
     void OnSwitchTab(TongXingZhenNewTabItem* tab);
     void OnClickGetAll();
     void OnZhanLingDataChange();
@@ -78,33 +105,24 @@ public:
     const std::vector<TongXingZhenNewTabItem*>& TabItems() const { return m_tabItems; }
     TongXingZhengLevelNewItem* RowAt(int index) const { return m_list.RowAt(index); }
 
-    Engine::Ref<Engine::Image> m_imgBg, m_imgtopBg, m_imgTitle, m_imgLogo, m_imgSmallIcon, m_imgBigIcon, m_imgRecommendNode;
-    Engine::Ref<Engine::Text> m_textDesc, m_textPercent, m_textBuyValue;
-    Engine::Ref<Engine::RectTransform> m_rectIconImg;
-    Engine::Ref<Engine::Button> m_btnCloseTips, m_btnYueKa, m_btnGetAll;
-    Engine::Ref<Engine::ScrollRect> m_scrollReward;
-    Engine::Ref<Engine::SceneObject> m_tfLevelItem, m_goBigIconLock, m_goCanGet, m_goCantGet, m_itemTab;
-    Engine::Ref<Engine::Transform> m_tfRecommendNode, m_rectTabContent, m_rectCurrency;
+    Engine::Ref<Engine::Text> m_textPercent;
+    Engine::Ref<Engine::Button> m_btnCloseTips;
+    Engine::Ref<Engine::SceneObject> m_itemTab;
+    Engine::Ref<Engine::Transform> m_rectTabContent;
 
 private:
     Engine::LoopListViewItem* BuildRow(int index);
 
-    int32_t m_type = 0;
     ZhanLingData* m_zhanLingData = nullptr;
     std::vector<int32_t> m_canSelectStage;
     int32_t m_nowSelectStage = 0;
     const net::CSZhanLingActParamEntry* m_selectStageCfg = nullptr;
     std::vector<const net::CSZhanLingCfgEntry*> m_cacheCfgs;
     std::vector<TongXingZhenNewTabItem*> m_tabItems;
-    TongXingZhengLevelNewItem* m_RecommendItem = nullptr;
-    CurrencyDisplayBlock* m_topCurrencyBar = nullptr;
-    int m_maxShowNum = 1;
-    PassRowList<TongXingZhengLevelNewItem> m_list;
 };
 
-class TongXingZhenTimePage : public ChildPageBase {
+class TongXingZhenTimePage : public PassTrackPage {
 public:
-    static constexpr int32_t kTextPrice = 21042723;
     static constexpr int32_t kTextTimeLeft = 20010110;
     static constexpr int32_t kTextBossDesc = 21042918;
 
@@ -120,32 +138,23 @@ public:
     void RefreshTime();
     void RefreshUI(bool focusFirstCanGet);
     void RefreshGetAllBtn();
-    void RefreshRecommend();
+    void RefreshRecommend() override;
     void OnClickGetAll();
     TongXingZhengLevelNewItem* RowAt(int index) const { return m_list.RowAt(index); }
     float ProgressWidth() const;
     float MaxProgressWidth() const { return m_maxProgressW; }
 
-    Engine::Ref<Engine::Image> m_imgBg, m_imgtopBg, m_imgTitle, m_imgLogo, m_imgSmallIcon, m_imgBigIcon, m_imgRecommendNode;
-    Engine::Ref<Engine::Text> m_textLv, m_textPorgress, m_textDesc, m_textPrivilege, m_textPrivilegeTitle, m_textTimeLeft, m_textBuyValue;
-    Engine::Ref<Engine::RectTransform> m_rectIconImg, m_imgProgress;
-    Engine::Ref<Engine::Button> m_btnBuyLv, m_btnYueKa, m_btnGetAll;
-    Engine::Ref<Engine::ScrollRect> m_scrollReward;
-    Engine::Ref<Engine::SceneObject> m_tfLevelItem, m_goBigIconLock, m_goCanGet, m_goCantGet;
-    Engine::Ref<Engine::Transform> m_tfRecommendNode, m_rectCurrency;
+    Engine::Ref<Engine::Text> m_textLv, m_textPorgress, m_textPrivilege, m_textPrivilegeTitle, m_textTimeLeft;
+    Engine::Ref<Engine::RectTransform> m_imgProgress;
+    Engine::Ref<Engine::Button> m_btnBuyLv;
 
 private:
     Engine::LoopListViewItem* BuildRow(int index);
 
-    int32_t m_type = 0;
     ZhanLingTimeData* m_zhanLingData = nullptr;
     std::vector<const net::CSSpecConfigEntry*> m_cacheCfgs;
     float m_maxProgressW = 0;
-    int m_maxShowNum = 1;
     GameTimerHandle m_gameTimer;
-    TongXingZhengLevelNewItem* m_RecommendItem = nullptr;
-    CurrencyDisplayBlock* m_topCurrencyBar = nullptr;
-    PassRowList<TongXingZhengLevelNewItem> m_list;
 };
 
 }  // namespace KyvGame
