@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -247,6 +248,36 @@ TEST_F(PassLoopbackTest, PopupQueueDialogLeadsToTheStaminaPage) {
     // A type without any record opens nothing, and the queue hears the close at once.
     ZhanLingUIController::ShowDialogUI(PassAct::kGuanZhi);
     EXPECT_EQ(closed, 2);
+}
+
+TEST_F(PassLoopbackTest, LevelsAreBoughtWithDiamondsFromTheBuyLevelPopup) {
+    struct Row {
+        int32_t activity;
+        uint16_t cmd;
+        std::function<int32_t()> level;
+    };
+    const Row rows[] = {
+        {PassAct::kYueKa, netMacros::CS_CMD_YUEKA_FORCE_UP_LV_REQ, [] { return TongXingZhengDataMgr::Instance().GetSelfYueKaLv(); }},
+        {PassAct::kWorldBoss, netMacros::CS_CMD_SPEC_FORCE_UP_LV_REQ,
+         [] { return ZhanLingTimeTypeDataMgr::Instance().GetZhanLingData(PassAct::kWorldBoss, false)->Level(); }},
+    };
+    for (const Row& r : rows) {
+        const int32_t before = r.level();
+        OpenPassBuyLvUI(r.activity);
+        ASSERT_TRUE(PumpUntil([this] { return Shown<TongXingZhenBuyLvUI>() != nullptr; }));
+        TongXingZhenBuyLvUI* buy = Shown<TongXingZhenBuyLvUI>();
+        EXPECT_EQ(buy->m_textCost->text(), "50");
+        buy->m_btnBuy->onClick.Invoke();
+        ASSERT_TRUE(PumpUntil([&] { return r.level() == before + 1; })) << r.activity;
+        EXPECT_EQ(server->PacketsOf(r.cmd).size(), 1u);
+        EXPECT_EQ(Shown<TongXingZhenBuyLvUI>(), nullptr);
+        EXPECT_TRUE(rewards.empty()) << "a level purchase shows no reward window";
+    }
+    EXPECT_EQ(ServerRole().diamond, 400u);
+    const auto spec = LastRequest(netMacros::CS_CMD_SPEC_FORCE_UP_LV_REQ);
+    const auto* sent = Sent(spec, &net::CSPkgBody::SpecForceUpLvReq);
+    ASSERT_NE(sent, nullptr);
+    EXPECT_EQ(sent->ActivityType, 75u);
 }
 
 }  // namespace
