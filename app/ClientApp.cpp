@@ -90,6 +90,7 @@
 #include "app/MissionsWiring.h"
 #include "app/BadgeWiring.h"
 #include "app/SummonWiring.h"
+#include "app/ActivitiesWiring.h"
 #include "app/ItemWidgetWiring.h"
 #include "app/WidgetWiring.h"
 #include "app/WelfareWiring.h"
@@ -360,6 +361,7 @@ void ClientApp::RegisterLogicSystems(LogicSysRegistry& registry) {
     MissionsWiring::Install();
     BadgeWiring::Install();
     SummonWiring::Install();
+    ActivitiesWiring::Install();
     EquipmentWiring::Install();
     BattleScreensWiring::Install();
     ItemWidgetWiring::Install();

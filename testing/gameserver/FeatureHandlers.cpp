@@ -22,6 +22,7 @@
     X(SummonEvent)   \
     X(Equipment)     \
     X(Chat)          \
+    X(Pass)          \
     X(Gm)
 
 namespace StandIn {

@@ -71,6 +71,10 @@ const SampleGoods kGoods[] = {
     {402, 8, 68, 2, 0, 31, "Supreme privilege card", "sc_icon_tequan2"},
     // The rate-up login activity's paid pass (SummonEventHandlers.cpp).
     {501, 10, 98, 0, 0, 40, "Rate-up pass", "sc_icon_zhanling"},
+    // The level pass's stage unlocks and the world-boss pass's round (PassHandlers.cpp).
+    {601, 11, 68, 0, 0, 41, "Main-line pass stage 1", "sc_icon_zhanling"},
+    {602, 11, 98, 0, 0, 42, "Main-line pass stage 2", "sc_icon_zhanling"},
+    {701, 12, 68, 0, 0, 43, "World boss pass", "sc_icon_zhanling"},
 };
 
 constexpr uint32_t kGrowFundGoods = 301;
@@ -1181,6 +1185,14 @@ void PushShopAtEnter(Request& req) {
             e.ActivityType = type;
             e.OpenTime = revelryOpen;
             e.EndTime = revelryOpen + 7 * 86400;
+        }
+        // The main-line and world-boss passes run for the same week (PassHandlers.cpp).
+        for (int32_t type : {72, 75}) {
+            net::CSActivityOpenEntry& pass = acts.ActivityList[static_cast<size_t>(acts.ActivityCount++)];
+            pass.ActivityType = type;
+            pass.ActivityID = 9000 + type;
+            pass.EndTime = revelryOpen + 7 * 86400;
+            pass.OpenTime = revelryOpen;
         }
     });
     req.Push(netMacros::CS_CMD_NOTIFY_AD_CONFIG_DATA, [](net::CSPkgBody& body) {
