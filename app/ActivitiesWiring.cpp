@@ -10,6 +10,7 @@
 #include "features/activities/battle_pass/TongXingZhengDataMgr.h"
 #include "features/activities/battle_pass/TongXingZhengMainUI.h"
 #include "features/activities/battle_pass/ZhanLingTimeTypeDataMgr.h"
+#include "features/activities/festival/HolidayActDataMgr.h"
 #include "features/activities/target_gift/TargetGiftUI.h"
 #include "features/chat/ChatHooks.h"
 #include "features/guide/GuideHooks.h"
@@ -17,6 +18,7 @@
 #include "features/missions/MissionAchievePage.h"
 #include "features/shop/ShopHooks.h"
 #include "session/datacenter/DataCenterRegistry.h"
+#include "core/app/LogicSysRegistry.h"
 #include "ui/common/UIJumpMgr.h"
 #include "ui/framework/UIManager.h"
 #include "ui/framework/UISys.h"
@@ -72,7 +74,23 @@ void InstallPassAnswers() {
     };
 }
 
+HolidayActDataMgr& Festival() { return HolidayActDataMgr::Instance(); }
+
+void InstallFestivalAnswers() {
+    MainScreenHooks::RegisterCheck(MainCheck::FestivalExchange, [] { return Festival().CheckCanGetFestivalExchange(); });
+    MainScreenHooks::RegisterCheck(MainCheck::FestivalZlRed, [] { return Festival().IsShowFestivalZlRed(); });
+    MainScreenHooks::RegisterCheck(MainCheck::FestChargeEntry, [] { return Festival().CheckIsCanGetChargeEntry(); });
+    MainScreenHooks::RegisterCheck(MainCheck::FestRmbChargeEntry, [] { return Festival().CheckIsCanGetRmbChargeEntry(); });
+    MainScreenHooks::RegisterCheck(MainCheck::FestCumuConsume, [] { return Festival().IsCumuConsumeHaveDoneActive(); });
+    MainScreenHooks::RegisterCheck(MainCheck::FestMissionRed, [] { return Festival().CheckIsMissionHasRed(); });
+}
+
 }  // namespace
+
+void ActivitiesWiring::RegisterSystems(LogicSysRegistry& registry) {
+    if (!registry.Contains("HolidayActDataMgr"))
+        registry.Register("HolidayActDataMgr", []() -> ILogicSys& { return HolidayActDataMgr::Instance(); });
+}
 
 void ActivitiesWiring::Install() {
     DataCenterRegistry& registry = DataCenterRegistry::Global();
@@ -84,6 +102,7 @@ void ActivitiesWiring::Install() {
         controllers.Register("ZhanLingUIController", [] { return std::make_unique<ZhanLingUIController>(); });
     UIJumpTargets::RegisterWindow<TongXingZhengMainUI>("TongXingZhengMainUI");
     InstallPassAnswers();
+    InstallFestivalAnswers();
 }
 
 bool ActivitiesWiring::TourStep() {

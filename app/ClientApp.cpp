@@ -362,6 +362,7 @@ void ClientApp::RegisterLogicSystems(LogicSysRegistry& registry) {
     BadgeWiring::Install();
     SummonWiring::Install();
     ActivitiesWiring::Install();
+    ActivitiesWiring::RegisterSystems(registry);
     EquipmentWiring::Install();
     BattleScreensWiring::Install();
     ItemWidgetWiring::Install();

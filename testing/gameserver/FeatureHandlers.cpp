@@ -23,6 +23,7 @@
     X(Equipment)     \
     X(Chat)          \
     X(Pass)          \
+    X(Festival)      \
     X(Gm)
 
 namespace StandIn {

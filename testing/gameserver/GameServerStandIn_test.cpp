@@ -177,7 +177,7 @@ TEST_F(GameServerTest, ANewRoleLogsInWithItsModelThenTheTimeCurrenciesAndHeroes)
     // quick buys, gold shop, charge records, ladder prices and the refresh counters of its two shops;
     // the unfinished guides, the beginner tasks; the welfare's first charge, target gifts, daily offers,
     // super-welfare gifts and revelry; the missions; the challenge activities with their times, the
-    // climb tower and the daily challenge; the summon's pools; the badges).
+    // climb tower and the daily challenge; the summon's pools; the badges; the passes; the festival).
     EXPECT_EQ(pushes, (std::vector<uint16_t>{
                           netMacros::CS_CMD_NOTIFY_SVR_TIME, netMacros::CS_CMD_NOTIFY_CURRENCY_DATA, netMacros::CS_CMD_HERO_DATA,
                           netMacros::CS_CMD_FIGHT_PLAN_DATA, netMacros::CS_CMD_NOTIFY_HERO_ZHENRONG_BOOTY_RECORD,
@@ -228,7 +228,12 @@ TEST_F(GameServerTest, ANewRoleLogsInWithItsModelThenTheTimeCurrenciesAndHeroes)
                           // The passes: the level pass, the month card and the world-boss pass.
                           netMacros::CS_CMD_NOTIFY_ZHANLING_LEVEL_CONFIG, netMacros::CS_CMD_NOTIFY_ZHANLING_ACT_PARAM_CONFIG,
                           netMacros::CS_CMD_NOTIFY_ZHANLING_DATA, netMacros::CS_CMD_NOTIFY_YUEKA_CFG, netMacros::CS_CMD_NOTIFY_YUEKA_DATA,
-                          netMacros::CS_CMD_NOTIFY_SPEC_CFG, netMacros::CS_CMD_NOTIFY_SPEC_DATA}));
+                          netMacros::CS_CMD_NOTIFY_SPEC_CFG, netMacros::CS_CMD_NOTIFY_SPEC_DATA,
+                          netMacros::CS_CMD_NOTIFY_FEST_ACT_CFG, netMacros::CS_CMD_SEND_FESTIVAL_ZHANLING_LEVEL_CFG,
+                          netMacros::CS_CMD_SEND_FESTIVAL_ZHANLING_DATA, netMacros::CS_CMD_NOTIFY_FESTIVAL_JIZI_CFG,
+                          netMacros::CS_CMD_NOTIFY_FESTIVAL_JIZI_DATA, netMacros::CS_CMD_NOTIFY_FESTIVAL_MISSION_CFG,
+                          netMacros::CS_CMD_NOTIFY_FESTIVAL_MISSION_DATA, netMacros::CS_CMD_NOTIFY_FESTIVAL_MISSION_DEGREE,
+                          netMacros::CS_CMD_GET_FEST_CUMU_CONSUME_CONF_RES, netMacros::CS_CMD_GET_FEST_CUMU_CONSUME_DATA_RES}));
 
     server->SetServerTime(1700000500);
     ASSERT_TRUE(server->PushServerTime());

@@ -1194,6 +1194,14 @@ void PushShopAtEnter(Request& req) {
             pass.EndTime = revelryOpen + 7 * 86400;
             pass.OpenTime = revelryOpen;
         }
+        // The festival's exchange, pass, missions and tiers for the same week (FestivalHandlers.cpp).
+        for (int32_t type : {53, 54, 59, 68, 69, 70}) {
+            net::CSActivityOpenEntry& fest = acts.ActivityList[static_cast<size_t>(acts.ActivityCount++)];
+            fest.ActivityType = type;
+            fest.ActivityID = 9000 + type;
+            fest.EndTime = revelryOpen + 7 * 86400;
+            fest.OpenTime = revelryOpen;
+        }
     });
     req.Push(netMacros::CS_CMD_NOTIFY_AD_CONFIG_DATA, [](net::CSPkgBody& body) {
         net::CSNotifyAdConfigData& cfg = *body.NotifyAdConfigData();
