@@ -92,6 +92,7 @@
 #include "app/BadgeWiring.h"
 #include "app/TreasureWiring.h"
 #include "app/SummonWiring.h"
+#include "app/ActivitiesWiring.h"
 #include "app/ItemWidgetWiring.h"
 #include "app/WidgetWiring.h"
 #include "app/WelfareGiftWiring.h"
@@ -367,6 +368,8 @@ void ClientApp::RegisterLogicSystems(LogicSysRegistry& registry) {
     BadgeWiring::Install();
     TreasureWiring::Install();
     SummonWiring::Install();
+    ActivitiesWiring::Install();
+    ActivitiesWiring::RegisterSystems(registry);
     EquipmentWiring::Install();
     BattleScreensWiring::Install();
     ItemWidgetWiring::Install();

@@ -3,6 +3,7 @@
 #include "app/HeroBookWiring.h"
 #include "app/SocialWiring.h"
 #include "app/Welfare2Wiring.h"
+#include "app/ActivitiesWiring.h"
 
 #include "app/BadgeWiring.h"
 #include "app/TreasureWiring.h"
@@ -128,6 +129,7 @@ constexpr bool (*kTours[])() = {
     &WelfareGiftWiring::TourStep,
     &HeroBookWiring::TourStep,
     &Welfare2Wiring::TourStep,
+    &ActivitiesWiring::TourStep,
     &WidgetsTour::Step,
     &MainScreenTour::Step,
 };

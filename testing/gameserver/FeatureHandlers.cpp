@@ -25,6 +25,8 @@
     X(SummonEvent)   \
     X(Equipment)     \
     X(Chat)          \
+    X(Pass)          \
+    X(Festival)      \
     X(Social)        \
     X(Gm)            \
     X(HeroBook)

@@ -177,8 +177,8 @@ TEST_F(GameServerTest, ANewRoleLogsInWithItsModelThenTheTimeCurrenciesAndHeroes)
     // quick buys, gold shop, charge records, ladder prices and the refresh counters of its two shops;
     // the unfinished guides, the beginner tasks; the welfare's first charge, target gifts, daily offers,
     // super-welfare gifts and revelry; the welfare gifts; the missions; the challenge activities with
-    // their times, the climb tower and the daily challenge; the summon's pools; the badges; the unread
-    // mail).
+    // their times, the climb tower and the daily challenge; the summon's pools; the badges; the passes;
+    // the festival; the unread mail).
     EXPECT_EQ(pushes, (std::vector<uint16_t>{
                           netMacros::CS_CMD_NOTIFY_SVR_TIME, netMacros::CS_CMD_NOTIFY_CURRENCY_DATA, netMacros::CS_CMD_HERO_DATA,
                           netMacros::CS_CMD_FIGHT_PLAN_DATA, netMacros::CS_CMD_NOTIFY_HERO_ZHENRONG_BOOTY_RECORD,
@@ -256,6 +256,15 @@ TEST_F(GameServerTest, ANewRoleLogsInWithItsModelThenTheTimeCurrenciesAndHeroes)
                           netMacros::CS_CMD_NOTIFY_LEVEL_LIMIT_GIFT_DATA,
                           // The equipment with the pills.
                           netMacros::CS_EQUIP_DATA_NOTIFY, netMacros::CS_CMD_NOTIFY_DANYAO_USE_DATA,
+                          // The passes: the level pass, the month card and the world-boss pass.
+                          netMacros::CS_CMD_NOTIFY_ZHANLING_LEVEL_CONFIG, netMacros::CS_CMD_NOTIFY_ZHANLING_ACT_PARAM_CONFIG,
+                          netMacros::CS_CMD_NOTIFY_ZHANLING_DATA, netMacros::CS_CMD_NOTIFY_YUEKA_CFG, netMacros::CS_CMD_NOTIFY_YUEKA_DATA,
+                          netMacros::CS_CMD_NOTIFY_SPEC_CFG, netMacros::CS_CMD_NOTIFY_SPEC_DATA,
+                          netMacros::CS_CMD_NOTIFY_FEST_ACT_CFG, netMacros::CS_CMD_SEND_FESTIVAL_ZHANLING_LEVEL_CFG,
+                          netMacros::CS_CMD_SEND_FESTIVAL_ZHANLING_DATA, netMacros::CS_CMD_NOTIFY_FESTIVAL_JIZI_CFG,
+                          netMacros::CS_CMD_NOTIFY_FESTIVAL_JIZI_DATA, netMacros::CS_CMD_NOTIFY_FESTIVAL_MISSION_CFG,
+                          netMacros::CS_CMD_NOTIFY_FESTIVAL_MISSION_DATA, netMacros::CS_CMD_NOTIFY_FESTIVAL_MISSION_DEGREE,
+                          netMacros::CS_CMD_GET_FEST_CUMU_CONSUME_CONF_RES, netMacros::CS_CMD_GET_FEST_CUMU_CONSUME_DATA_RES,
                           netMacros::CS_CMD_MAIL_QUERY_NEW_NUM_RES}));
 
     server->SetServerTime(1700000500);

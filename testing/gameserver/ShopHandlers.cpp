@@ -79,6 +79,10 @@ const SampleGoods kGoods[] = {
     {702, 11, 68, 0, 0, 61, "Money tree tier 2", "sc_icon_yaoqianshu"},
     {801, 11, 30, 0, 0, 70, "Seven-day hero gift", "sc_icon_libao3"},
     {802, 11, 30, 0, 0, 71, "Seven-day hero gift", "sc_icon_libao3"},
+    // The level pass's stage unlocks and the world-boss pass's round (PassHandlers.cpp).
+    {611, 11, 68, 0, 0, 41, "Main-line pass stage 1", "sc_icon_zhanling"},
+    {612, 11, 98, 0, 0, 42, "Main-line pass stage 2", "sc_icon_zhanling"},
+    {711, 12, 68, 0, 0, 43, "World boss pass", "sc_icon_zhanling"},
 };
 
 constexpr uint32_t kGrowFundGoods = 301;
@@ -1192,6 +1196,22 @@ void PushShopAtEnter(Request& req) {
             e.ActivityType = type;
             e.OpenTime = revelryOpen;
             e.EndTime = revelryOpen + 7 * 86400;
+        }
+        // The main-line and world-boss passes run for the same week (PassHandlers.cpp).
+        for (int32_t type : {72, 75}) {
+            net::CSActivityOpenEntry& pass = acts.ActivityList[static_cast<size_t>(acts.ActivityCount++)];
+            pass.ActivityType = type;
+            pass.ActivityID = 9000 + type;
+            pass.EndTime = revelryOpen + 7 * 86400;
+            pass.OpenTime = revelryOpen;
+        }
+        // The festival's exchange, pass, missions and tiers for the same week (FestivalHandlers.cpp).
+        for (int32_t type : {53, 54, 59, 68, 69, 70}) {
+            net::CSActivityOpenEntry& fest = acts.ActivityList[static_cast<size_t>(acts.ActivityCount++)];
+            fest.ActivityType = type;
+            fest.ActivityID = 9000 + type;
+            fest.EndTime = revelryOpen + 7 * 86400;
+            fest.OpenTime = revelryOpen;
         }
     });
     req.Push(netMacros::CS_CMD_NOTIFY_AD_CONFIG_DATA, [](net::CSPkgBody& body) {

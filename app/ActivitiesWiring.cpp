@@ -1,0 +1,126 @@
+#include "app/ActivitiesWiring.h"
+
+#include "app/WindowTour.h"
+
+#include <memory>
+#include <optional>
+
+#include "features/activities/ActivitiesModules.h"
+#include "features/activities/battle_pass/TongXingZhenBuyDialogUI.h"
+#include "features/activities/battle_pass/TongXingZhengDataMgr.h"
+#include "features/activities/battle_pass/TongXingZhengMainUI.h"
+#include "features/activities/battle_pass/ZhanLingTimeTypeDataMgr.h"
+#include "features/activities/festival/HolidayActDataMgr.h"
+#include "features/activities/target_gift/TargetGiftUI.h"
+#include "features/chat/ChatHooks.h"
+#include "features/guide/GuideHooks.h"
+#include "features/main/MainScreenHooks.h"
+#include "features/missions/MissionAchievePage.h"
+#include "features/shop/ShopHooks.h"
+#include "session/datacenter/DataCenterRegistry.h"
+#include "core/app/LogicSysRegistry.h"
+#include "ui/common/UIJumpMgr.h"
+#include "ui/framework/UIManager.h"
+#include "ui/framework/UISys.h"
+
+namespace KyvGame {
+
+namespace {
+
+// The activities' slot in the controller order opens the pass windows and the target-gift popup (the
+// welfare controller leaves that one to the feature that builds it).
+class ActivitiesUIControllers : public IUiController {
+public:
+    void RegUIMessage() override {
+        m_pass.RegUIMessage();
+        m_targetGift.RegUIMessage();
+    }
+
+private:
+    TongXingZhengUIController m_pass;
+    TargetGiftUIController m_targetGift;
+};
+
+TongXingZhengDataMgr& Passes() { return TongXingZhengDataMgr::Instance(); }
+ZhanLingTimeTypeDataMgr& TimedPasses() { return ZhanLingTimeTypeDataMgr::Instance(); }
+
+void OpenPassPage(TongXingZhengPageType page) {
+    if (UIManager* mgr = UISys::Mgr())
+        mgr->ShowFullWindowAsync<TongXingZhengMainUI>([page](TongXingZhengMainUI* w) {
+            if (w) w->SwitchPage(static_cast<int32_t>(page));
+        });
+}
+
+void InstallPassAnswers() {
+    MainScreenHooks::RegisterCheck(MainCheck::YueKaOpen, [] { return Passes().IsYueKaOpen(); });
+    MainScreenHooks::RegisterCheck(MainCheck::ZhanLingOpen, [] { return Passes().IsAnyZhanLingOpen(); });
+    MainScreenHooks::RegisterCheck(MainCheck::ZhanLingTimeOpen, [] { return TimedPasses().IsAnyZhanLingOpen(); });
+    // The pass dots' actions; other actions go on to whoever answered them before.
+    MainScreenHooks::Run = [previous = MainScreenHooks::Run](std::string_view action) {
+        if (action == MainAction::UpdateZhanLingRed) return Passes().UpdateZhanLingRed();
+        if (action == MainAction::UpdateZhanLingTimeRed) return TimedPasses().UpdateZhanLingRed();
+        if (previous) previous(action);
+    };
+    ShopHooks::IsYueKaOpen = [] { return Passes().IsYueKaOpen(); };
+    ShopHooks::HaveBuyYueKa = [] { return Passes().HaveBuyYueKa(); };
+    MissionHooks::HaveBuyYueKa = [] { return Passes().HaveBuyYueKa(); };
+    ChatHooks::haveBuyYueKa = [] { return Passes().HaveBuyYueKa(); };
+    GuideHooks::TakeZhanLingPopActivity = []() -> std::optional<int32_t> {
+        std::vector<int32_t>& list = Passes().NeedPopActList();
+        if (list.empty()) return std::nullopt;
+        const int32_t first = list.front();
+        list.erase(list.begin());
+        return first;
+    };
+}
+
+HolidayActDataMgr& Festival() { return HolidayActDataMgr::Instance(); }
+
+void InstallFestivalAnswers() {
+    MainScreenHooks::RegisterCheck(MainCheck::FestivalExchange, [] { return Festival().CheckCanGetFestivalExchange(); });
+    MainScreenHooks::RegisterCheck(MainCheck::FestivalZlRed, [] { return Festival().IsShowFestivalZlRed(); });
+    MainScreenHooks::RegisterCheck(MainCheck::FestChargeEntry, [] { return Festival().CheckIsCanGetChargeEntry(); });
+    MainScreenHooks::RegisterCheck(MainCheck::FestRmbChargeEntry, [] { return Festival().CheckIsCanGetRmbChargeEntry(); });
+    MainScreenHooks::RegisterCheck(MainCheck::FestCumuConsume, [] { return Festival().IsCumuConsumeHaveDoneActive(); });
+    MainScreenHooks::RegisterCheck(MainCheck::FestMissionRed, [] { return Festival().CheckIsMissionHasRed(); });
+}
+
+}  // namespace
+
+void ActivitiesWiring::RegisterSystems(LogicSysRegistry& registry) {
+    if (!registry.Contains("HolidayActDataMgr"))
+        registry.Register("HolidayActDataMgr", []() -> ILogicSys& { return HolidayActDataMgr::Instance(); });
+}
+
+void ActivitiesWiring::Install() {
+    DataCenterRegistry& registry = DataCenterRegistry::Global();
+    if (!registry.ContainsModule("TongXingZhengDataMgr")) ActivitiesModules::Register(registry);
+    UIControllerRegistry& controllers = UIControllerRegistry::Global();
+    if (!controllers.Contains("TongXingZhengUIController"))
+        controllers.Register("TongXingZhengUIController", [] { return std::make_unique<ActivitiesUIControllers>(); });
+    if (!controllers.Contains("ZhanLingUIController"))
+        controllers.Register("ZhanLingUIController", [] { return std::make_unique<ZhanLingUIController>(); });
+    UIJumpTargets::RegisterWindow<TongXingZhengMainUI>("TongXingZhengMainUI");
+    InstallPassAnswers();
+    InstallFestivalAnswers();
+}
+
+bool ActivitiesWiring::TourStep() {
+    static WindowTour tour({
+        {"pass stamina page", "TongXingZhengMainUI", [] { OpenPassPage(TongXingZhengPageType::TiLiTongXingZhengPage); }},
+        {"pass level page", "TongXingZhengMainUI", [] { OpenPassPage(TongXingZhengPageType::ZhuXianTongXingZhengPage); }},
+        {"pass timed page", "TongXingZhengMainUI", [] { OpenPassPage(TongXingZhengPageType::WorldBossTongXingZhengPage); }},
+        {"pass buy dialog", "TongXingZhenBuyDialogUI", [] { OpenPassBuyDialog(static_cast<int32_t>(TongXingZhengPageType::ZhuXianTongXingZhengPage), 1, true); }},
+        {"pass level purchase", "TongXingZhenBuyLvUI", [] { OpenPassBuyLvUI(63); }},
+        {"month card purchase", "BuyTongXingZhengUI", [] {
+             if (UIManager* mgr = UISys::Mgr()) mgr->ShowWindowAsync<BuyTongXingZhengUI>();
+         }},
+        {"month card extra box", "TongXingZhengBoxUI", [] {
+             if (UIManager* mgr = UISys::Mgr()) mgr->ShowWindowAsync<TongXingZhengBoxUI>();
+         }},
+        {"target gift", "TargetGiftUI", [] { TargetGiftUIController::ShowTargetGiftUI(0, false); }},
+    });
+    return tour.Step();
+}
+
+}  // namespace KyvGame

@@ -1,0 +1,195 @@
+// The pass window and its popups over pushed pass records: the tab order and the asked page, the stage
+// tabs, the rebate text, the month card's last level, and the purchases that send nothing.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "core/events/GameEvent.h"
+#include "core/events/schema/UIEventsHToZ.h"
+#include "core/text/TextConfigMgr.h"
+#include "engine/ui/RectTransform.h"
+#include "features/activities/battle_pass/PassTestUtil.h"
+#include "features/activities/battle_pass/TongXingZhenBuyDialogUI.h"
+#include "features/activities/battle_pass/TongXingZhenNewPage.h"
+#include "features/activities/battle_pass/TongXingZhengMainUI.h"
+#include "ui/framework/UIManager.h"
+
+namespace KyvGame {
+namespace {
+
+using namespace PassTest;
+using net::netMacros;
+
+class PassWindowsTest : public PassFixture {
+protected:
+    void SetUp() override {
+        PassFixture::SetUp();
+        StartUISys();
+        controller.RegUIMessage();
+    }
+    template <class T>
+    T* Shown() {
+        T* w = UISys::Mgr() ? UISys::Mgr()->GetWindow<T>() : nullptr;
+        return w && w->IsCreated() ? w : nullptr;
+    }
+    TongXingZhengMainUI* OpenMain() {
+        if (auto* e = GameEvent::Get<IYueKaUI>()) e->ShowYueKaMainUI();
+        Frames(4);
+        return Shown<TongXingZhengMainUI>();
+    }
+    static void MonthCard(uint32_t level, uint32_t maxScore, uint32_t fetched) {
+        Push(netMacros::CS_CMD_NOTIFY_YUEKA_CFG, [](net::CSPkgBody& b) {
+            net::CSNotifyYueKaCfg& c = *b.NotifyYueKaCfg();
+            c.IsAll = 1;
+            c.ExtraBoxMaxCount = 2;
+            for (uint32_t lv = 1; lv <= 3; ++lv) {
+                net::CSYueKaConfigEntry& e = c.YueKaCfgList[c.YueKaCfgCnt++];
+                e.YueKaLevel = lv;
+                e.UpNeedScore = lv < 3 ? 100 : 0;
+                e.ForceUpNeedMoneyType = 3;
+                e.ForceUpNeedMoneyCnt = 50;
+                AddGold(e.NormalBootyList.BootyList, 10);
+                AddGold(e.SuperBootyList.BootyList, 20, 3);
+            }
+        });
+        Push(netMacros::CS_CMD_NOTIFY_YUEKA_DATA, [=](net::CSPkgBody& b) {
+            net::CSNotifyYueKaData& d = *b.NotifyYueKaData();
+            d.IsSysOpen = 1;
+            d.YueKaLevel = level;
+            d.UnlockYueKaLevel = level;
+            d.YueKaLvMaxTotalScore = maxScore;
+            d.YueKaLvMaxBoxFetchCnt = fetched;
+        });
+    }
+    static bool HasText(UIWindowBase* w, const std::string& part) {
+        for (const std::string& t : Engine::Testing::UiFixture::VisibleTexts(w->gameObject()))
+            if (t.find(part) != std::string::npos) return true;
+        return false;
+    }
+
+    TongXingZhengUIController controller;
+};
+
+TEST_F(PassWindowsTest, OpensOnTheLowestPageAndRemembersAnAskedPageWithoutTab) {
+    openFuncs.insert({PassFunc::kYueKa, PassFunc::kPlayerLv});
+    SetActivities({PassAct::kPlayerLv});
+    MonthCard(1, 0, 0);
+    PassConfig(PassAct::kPlayerLv, {{1, 1, 10, 20}, {1, 2, 11, 21}}, {1});
+    PassData(PassAct::kPlayerLv, 1, {}, {}, {1});
+    TongXingZhengMainUI* ui = OpenMain();
+    ASSERT_NE(ui, nullptr);
+    EXPECT_EQ(ui->CurShowTypes(), (std::vector<int32_t>{3, 4}));
+    EXPECT_EQ(ui->PageMgr()->GetCurShowType(), 3) << "the lowest page type opens, though its tab is shown last";
+    SwitchTabItem* tili = ui->PageMgr()->GetTabById(3);
+    ASSERT_NE(tili, nullptr);
+    EXPECT_EQ(tili->transform()->GetSiblingIndex(), tili->transform()->parent()->childCount() - 1);
+    ui->SwitchPage(2);
+    EXPECT_EQ(ui->TargetPageType(), 2);
+    EXPECT_EQ(ui->PageMgr()->GetCurShowType(), 3);
+    ui->SwitchPage(4);
+    EXPECT_EQ(ui->TargetPageType(), 0);
+    EXPECT_EQ(ui->PageMgr()->GetCurShowType(), 4);
+}
+
+TEST_F(PassWindowsTest, StageTabsFollowTheReachedLevelsAndTheRebateReadsInHundreds) {
+    openFuncs.insert(PassFunc::kZhuXian);
+    SetActivities({PassAct::kLevel});
+    PassConfig(PassAct::kLevel, {{1, 1, 10, 20}, {1, 2, 11, 21}, {2, 3, 12, 22}, {2, 4, 13, 23}, {3, 5, 14, 24}}, {1, 2, 3}, 12);
+    PassData(PassAct::kLevel, 2, {}, {}, {1, 2, 3});
+    TongXingZhengMainUI* ui = OpenMain();
+    ASSERT_NE(ui, nullptr);
+    auto* page = ui->PageMgr()->GetChildPage<TongXingZhenNewPage>();
+    ASSERT_NE(page, nullptr);
+    auto visible = [page] {
+        std::vector<bool> v;
+        for (TongXingZhenNewTabItem* t : page->TabItems()) v.push_back(t->gameObject()->activeSelf());
+        return v;
+    };
+    EXPECT_EQ(visible(), (std::vector<bool>{true, false, false}));
+    EXPECT_TRUE(HasText(ui, "1200%"));
+    // Stage 2's first level reached: its tab shows, stage 3's not yet.
+    PassData(PassAct::kLevel, 3, {}, {}, {1, 2, 3});
+    Frames(2);
+    EXPECT_EQ(visible(), (std::vector<bool>{true, true, false}));
+    // Claim all with nothing to claim on a stage shows the tip and sends nothing.
+    PassData(PassAct::kLevel, 3, {{1, 1, 0}, {2, 1, 0}}, {}, {1, 2, 3});
+    page->OnClickGetAll();
+    ASSERT_FALSE(tips.empty());
+    EXPECT_EQ(tips.back(), TongXingZhenNewPage::kNothingToClaim);
+}
+
+TEST_F(PassWindowsTest, MonthCardLastLevelShowsTheBoxScoreUntilTheBoxesAreUsed) {
+    openFuncs.insert(PassFunc::kYueKa);
+    Privilege(12, 100);
+    struct Row {
+        uint32_t fetched;
+        std::string progress;
+    };
+    const Row rows[] = {{1, "150/100"}, {2, TextConfigMgr::Instance().GetText(TiLiTongXingZhengPage::kTextBoxesUsed)}};
+    for (const Row& r : rows) {
+        MonthCard(3, 150, r.fetched);
+        TongXingZhengMainUI* ui = OpenMain();
+        ASSERT_NE(ui, nullptr);
+        auto* page = ui->PageMgr()->GetChildPage<TiLiTongXingZhengPage>();
+        ASSERT_NE(page, nullptr);
+        page->RefreshUI(false);
+        EXPECT_TRUE(page->IsMaxLv());
+        EXPECT_EQ(page->m_textPorgress->text(), r.progress) << r.fetched;
+        EXPECT_FALSE(page->m_btnBuyLv->sceneObject()->activeSelf()) << "no level to buy at the last one";
+        auto* bar = page->m_imgProgress.get();
+        ASSERT_NE(bar, nullptr);
+        EXPECT_GT(bar->sizeDelta().x, 0.0f) << "a score above the box score fills the bar";
+        ui->Close();
+        Frames(2);
+    }
+}
+
+TEST_F(PassWindowsTest, PurchasesThatCannotGoAheadSendNothing) {
+    openFuncs.insert({PassFunc::kYueKa, PassFunc::kWorldBoss});
+    SetActivities({PassAct::kWorldBoss});
+    Push(netMacros::CS_CMD_NOTIFY_SPEC_CFG, [](net::CSPkgBody& b) {
+        net::CSSpecTypeConfigEntry& t = b.NotifySpecCfg()->SpecTypeList[b.NotifySpecCfg()->SpecTypeCnt++];
+        t.ActivityType = PassAct::kWorldBoss;
+        t.ShopID = 701;
+        t.SpecCfgCnt = 1;
+        t.SpecCfgList[0].SpecLevel = 1;
+        AddGold(t.SpecCfgList[0].SuperBootyList.BootyList, 100, 3);
+    });
+    Push(netMacros::CS_CMD_NOTIFY_SPEC_DATA, [](net::CSPkgBody& b) {
+        net::CSSpecDataEntry& e = b.NotifySpecData()->SpecDataList[b.NotifySpecData()->SpecDataCnt++];
+        e.ActivityType = PassAct::kWorldBoss;
+    });
+    // Level 0: nothing reached, only the total area shows; the shop has no goods info, so the confirm
+    // leaves the dialog open.
+    OpenPassBuyDialog(5, 0, true);
+    Frames(3);
+    TongXingZhenBuyDialogUI* dialog = Shown<TongXingZhenBuyDialogUI>();
+    ASSERT_NE(dialog, nullptr);
+    ASSERT_EQ(dialog->Areas().size(), 2u);
+    EXPECT_FALSE(dialog->Areas()[0]->gameObject()->activeSelf());
+    EXPECT_TRUE(dialog->Areas()[1]->gameObject()->activeSelf());
+    dialog->OnClickConfirm();
+    Frames(2);
+    EXPECT_EQ(Shown<TongXingZhenBuyDialogUI>(), dialog);
+    // A month-card level without enough diamonds: the shortage tip, and the dialog closes anyway.
+    MonthCard(1, 0, 0);
+    OpenPassBuyLvUI(PassAct::kYueKa);
+    Frames(3);
+    TongXingZhenBuyLvUI* buyLv = Shown<TongXingZhenBuyLvUI>();
+    ASSERT_NE(buyLv, nullptr);
+    EXPECT_EQ(buyLv->m_textCost->text(), "50");
+    tips.clear();
+    buyLv->OnClickBuy();
+    Frames(3);
+    EXPECT_EQ(Shown<TongXingZhenBuyLvUI>(), nullptr);
+    // Without a config for the current level there is no price to pay.
+    MonthCard(7, 0, 0);
+    OpenPassBuyLvUI(PassAct::kYueKa);
+    Frames(3);
+    ASSERT_NE(Shown<TongXingZhenBuyLvUI>(), nullptr);
+    EXPECT_FALSE(Shown<TongXingZhenBuyLvUI>()->m_btnBuy->sceneObject()->activeSelf());
+}
+
+}  // namespace
+}  // namespace KyvGame
