@@ -1,33 +1,32 @@
 // The battle's effects in the running client.
 #include "app/EffectsWiring.h"
 
+#include "battle_client/effects/ActorVisuals.h"
+#include "battle_client/effects/DropItems.h"
 #include "battle_client/effects/EffectComponents.h"
 #include "battle_client/effects/EffectSys.h"
 #include "battle_client/effects/Lod.h"
 #include "battle_client/session/BattleClientHooks.h"
 #include "core/app/LogicSysRegistry.h"
+#include "features/battle/BattleMainUI.h"
+#include "features/battle/FloatingTipsCtrl.h"
+#include "ui/framework/UIManager.h"
+#include "ui/framework/UISys.h"
 #include "ui/framework/kit/UIEffectGo.h"
 
 namespace KyvGame {
 
 namespace {
 
-void InstallEffectHooks() {
-    using H = BattleClientHooks;
-    H::CreateWorldPosEffect = [](const WorldEffectParam& p) {
-        return EffectSys::Instance().CreateWorldPosEffect(
-            p.path, p.position, p.forward, p.scale, p.duration,
-            EffectNumLimitParam::Of(static_cast<EffectNumLimitType>(p.limitType), p.forceCreate), p.delayDestroy,
-            p.showDelay, static_cast<SkillEffectSortlayer>(p.sortLayer));
+void InstallScreenHooks() {
+    EffectsHooks::DropCounterWorldPos = [](Engine::Vector3& pos) {
+        UIManager* mgr = UISys::Mgr();
+        BattleMainUI* hud = mgr ? mgr->GetWindow<BattleMainUI>() : nullptr;
+        Engine::Transform* counter = hud ? hud->NumTextTran() : nullptr;
+        if (counter == nullptr) return false;
+        pos = mgr->UIPointToScreenPoint(counter->position());
+        return true;
     };
-    H::DestroyEffect = [](uint64_t id, bool force) { EffectSys::Instance().DestroyEffect(id, force); };
-    H::SetEffectVisible = [](uint64_t id, bool visible) {
-        if (EffectObject* obj = EffectSys::Instance().GetEffectObject(id)) obj->SetVisible(visible);
-    };
-    H::SetEffectForceDestroy = [](uint64_t id, bool forceDestroy) {
-        if (EffectObject* obj = EffectSys::Instance().GetEffectObject(id)) obj->SetForceDestroy(forceDestroy);
-    };
-    H::ClearDurEffect = [](bool force) { EffectSys::Instance().ClearDurEffect(force); };
 }
 
 // The UI effect handle's sorting and mask components.
@@ -55,11 +54,18 @@ void EffectsWiring::Install(LogicSysRegistry& registry) {
     if (!registry.Contains("EffectSys")) {
         registry.Register("EffectSys", []() -> ILogicSys& { return EffectSys::Instance(); });
     }
+    if (!registry.Contains("DropItemMgr")) {
+        registry.Register("DropItemMgr", []() -> ILogicSys& { return DropItemMgr::Instance(); });
+    }
     RegisterEffectComponentTypes();
     RegisterLodTypes();
     // The game starts at the medium level of detail.
     EngineLodMgr::Instance().SetLodLevel(EngineLodLevel::MediumLevel);
-    InstallEffectHooks();
+    ActorVisuals::InstallBattleClientHooks();
+    InstallScreenHooks();
+    EffectsHooks::CreateDamageTips = [](Engine::Vector3 pos, const BattleCore::DamageInfo* damage, uint32_t caster) {
+        FloatingTipsCtrl::CreateDamageTips(&pos, damage, caster);
+    };
     InstallUiEffectHooks();
 }
 

@@ -5,12 +5,12 @@
 namespace KyvGame {
 
 namespace {
-constexpr float kMinLen = 1e-5f;
+constexpr float kMinMoveLen = 1e-5f;
 constexpr float kProbe = 0.2f;
 constexpr float kStraightInto = 0.03f;
 
 Engine::Vector3 NormalizedOrZero(Engine::Vector3 v) {
-    return v.magnitude() <= kMinLen ? Engine::Vector3::zero() : v.normalized();
+    return v.magnitude() <= kMinMoveLen ? Engine::Vector3::zero() : v.normalized();
 }
 }  // namespace
 
