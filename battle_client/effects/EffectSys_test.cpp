@@ -15,19 +15,7 @@ using EffectsTest::kFxPath2;
 using Engine::Quaternion;
 using Engine::Vector3;
 
-// An actor with a model transform and nothing else.
-class AnchorActor final : public GameActor {
-public:
-    AnchorActor() {
-        Engine::SceneObject* model = Engine::SceneObject::Create("model");
-        m_modelTrans = model->transform();
-    }
-    void SetHidden(bool hidden) { SetHiddenDrag(hidden); }
-    uint32_t GetActorModelID() override { return 0; }
-    uint32_t GetActorComposeLv() override { return 0; }
-    uint32_t GetSortID() override { return 0; }
-    uint32_t GetActorQuality() override { return 0; }
-};
+using EffectsTest::AnchorActor;
 
 class EffectSysTest : public EffectsTest::EffectsFixture {
 protected:

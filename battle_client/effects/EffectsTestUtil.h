@@ -20,6 +20,20 @@
 
 namespace KyvGame::EffectsTest {
 
+// An actor with a model transform and nothing else.
+class AnchorActor final : public GameActor {
+public:
+    AnchorActor() {
+        Engine::SceneObject* model = Engine::SceneObject::Create("model");
+        m_modelTrans = model->transform();
+    }
+    void SetHidden(bool hidden) { SetHiddenDrag(hidden); }
+    uint32_t GetActorModelID() override { return 0; }
+    uint32_t GetActorComposeLv() override { return 0; }
+    uint32_t GetSortID() override { return 0; }
+    uint32_t GetActorQuality() override { return 0; }
+};
+
 inline constexpr const char* kFxPath = "Effect/test/fx_a";
 inline constexpr const char* kFxPath2 = "Effect/test/fx_b";
 
