@@ -1,8 +1,10 @@
 #include "battle_client/effects/ActorVisuals.h"
 
+#include "battle/actor/ActorEntity.h"
 #include "battle_client/actors/GameHeroActor.h"
 #include "battle_client/actors/GameMonsterActor.h"
 #include "battle_client/effects/BuffVisuals.h"
+#include "battle_client/effects/DialogTips.h"
 #include "battle_client/effects/BulletVisuals.h"
 #include "battle_client/effects/HitReactions.h"
 #include "battle_client/effects/SkillVisuals.h"
@@ -51,7 +53,8 @@ void ActorVisuals::Attach(GameActor& actor) {
     actor.BuffVisual = actor.AddCmpt<BuffVisualCmpt>();
     if (auto* monster = dynamic_cast<GameMonsterActor*>(&actor)) {
         if (impact) impact->InitMonster();
-        (void)monster;
+        const bool boss = monster->BindEntity && monster->BindEntity->IsBoss();
+        if (boss && monster->CheckHaveBubble()) monster->AddCmpt<DialogTips>();
     }
 }
 
