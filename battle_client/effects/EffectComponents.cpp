@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "battle_client/effects/EffectBenchmark.h"
 #include "engine/Fields.h"
 #include "engine/Routine.h"
 #include "engine/Time.h"
@@ -317,6 +318,7 @@ void RegisterEffectComponentTypes() {
             .Field("delayTime", &ParticleTargetMove::delayTime);
         Engine::RegisterType<EffectSortingLayer>("EffectSortingLayer");
         Engine::RegisterType<UIParticleMaskBehaviour>("UIParticleMaskBehaviour");
+        Engine::RegisterType<EffectBenchmarkRunner>("KyvGame.EffectBenchmarkRunner");
         Engine::RegisterType<SetRenderQueue>("SetRenderQueue").Field("mRendererQueue", &SetRenderQueue::mRendererQueue);
         return true;
     }();
