@@ -366,6 +366,8 @@ DropItemMgr::DropItemMgr() {
 }
 
 void DropItemMgr::OnRoleLogin() {
+    // The tables may not have been read yet when the system was made.
+    m_autoPickUpConfigTime = ParamConfigMgr::Instance().GetFloatParam(ResDef::FuncIdDef::PickUpDropItemDelayTime);
     m_autoPickUpTime = kNotArmed;
     IsAutoPickUp = ClientSaveData::Instance().GetSaveData<ActorSaveData>().IsAutoPickUp == 1;
     SetGoldParams(ParamConfigMgr::Instance().GetFloatParam(ResDef::FuncIdDef::DropGoldWaitFlyTime),
