@@ -1,6 +1,7 @@
 #include "app/ClientApp.h"
 
 #include "app/ActorsWiring.h"
+#include "app/EffectsWiring.h"
 #include "app/BattleScreensWiring.h"
 #include "app/CommonUiWiring.h"
 #include "app/EquipmentWiring.h"
@@ -354,6 +355,7 @@ void ClientApp::RegisterLogicSystems(LogicSysRegistry& registry) {
     }
     RegisterBattle(registry);
     ActorsWiring::Install(registry);
+    EffectsWiring::Install(registry);
     // The feature controllers go into UIControllerRegistry::Global() as their layers are built.
     LoginWiring::RegisterScreens();
     if (!UIControllerRegistry::Global().Contains("CommonUIController")) {

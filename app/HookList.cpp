@@ -17,6 +17,7 @@
 #include "app/TreasureWiring.h"
 #include "battle_client/scene/BossHpBar.h"
 #include "battle_client/actors/ActorHooks.h"
+#include "battle_client/effects/EffectsHooks.h"
 #include "battle_client/session/BattleClientHooks.h"
 #include "config/mgr/ConfigHooks.h"
 #include "core/services/CoreHooks.h"
@@ -93,6 +94,7 @@ std::vector<std::string> ClientApp::DefaultHooks() {
 #define GC_HOOK(owner, name) add(!owner::name, #owner "::" #name);
 #define GC_SERVICE(facade) add(facade::GetImp() == nullptr, #facade " (service)");
 
+    GC_HOOK(EffectsHooks, DropCounterWorldPos) GC_HOOK(EffectsHooks, CreateDamageTips)
     GC_HOOK(CoreHooks, GetStatisticsName) GC_HOOK(CoreHooks, GetPackageID) GC_HOOK(CoreHooks, HaveHotProgram)
     GC_HOOK(CoreHooks, IsSDKVersion) GC_HOOK(CoreHooks, IsNotchinScreen) GC_HOOK(CoreHooks, DoQuit)
     GC_HOOK(CoreHooks, RestartApp) GC_HOOK(CoreHooks, IsMiniGame) GC_HOOK(CoreHooks, ReportException)

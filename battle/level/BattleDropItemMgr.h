@@ -103,6 +103,8 @@ public:
     using DropItemEntity::DropItemEntity;
     CollectBootyEntry Booty;
     FP TotalAnimTime() const { return m_totalAnimTime; }
+    FP PlayAnimTime() const { return m_playAnimTime; }
+    FP FlyTime() const { return m_flyTime; }
 
 protected:
     bool UpdateState() override;

@@ -59,6 +59,21 @@ void ActorAnimatorAgent::RecoveryAnimator(Engine::Animator* animator) {
 
 void ActorAnimatorAgent::ClearAnimator() { m_animators.clear(); }
 
+void ActorAnimatorAgent::ClearAllValue() {
+    m_ints.clear();
+    m_bools.clear();
+    m_floats.clear();
+    m_hasSpeed = true;
+    m_speed = 1;
+    m_hasCulling = false;
+}
+
+void ActorAnimatorAgent::ReBindAnimator(Engine::Animator* animator) {
+    if (!animator) return;
+    animator->Rebind();
+    RecoveryAnimator(animator);
+}
+
 void ActorAnimatorAgent::SetBool(int id, bool v) {
     Record(m_bools, id, v);
     ForEach([&](Engine::Animator& a) { a.SetBool(id, v); });

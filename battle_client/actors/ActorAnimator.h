@@ -56,6 +56,11 @@ public:
     void RemoveAnimator(Engine::Animator* animator);
     void RecoveryAnimator(Engine::Animator* animator);
     void ClearAnimator();
+    void Destroy() { ClearAnimator(); }
+    // Forgets every recorded write: a later recovery gives speed 1 and no parameters.
+    void ClearAllValue();
+    // The engine's rebind (back to the initial state), then the recorded writes.
+    void ReBindAnimator(Engine::Animator* animator);
     void SetBool(int id, bool v);
     void SetInteger(int id, int v);
     void SetFloat(int id, float v);

@@ -16,6 +16,7 @@ std::vector<std::string> ActorHooks::DefaultNames() {
     add(!CloseBattleHeroComposeLvShow, "CloseBattleHeroComposeLvShow");
     add(!IsGuideFinished, "IsGuideFinished");
     add(!ShowMonsterHp, "ShowMonsterHp");
+    add(!AttachBattleVisuals, "AttachBattleVisuals");
     return names;
 }
 
@@ -29,6 +30,7 @@ void ActorHooks::ResetAll() {
     CloseBattleHeroComposeLvShow = nullptr;
     IsGuideFinished = nullptr;
     ShowMonsterHp = nullptr;
+    AttachBattleVisuals = nullptr;
 }
 
 }  // namespace KyvGame

@@ -13,6 +13,8 @@
 
 namespace KyvGame {
 
+class GameActor;
+
 struct ActorHooks {
     // Sounds by sound config id; each answers its play id (0 when nothing plays).
     static inline std::function<uint32_t(int32_t soundId, Engine::Vector3 position)> PlayWorldSound;
@@ -28,6 +30,8 @@ struct ActorHooks {
     static inline std::function<bool(int32_t guideId)> IsGuideFinished;
     // The GM switch that shows monsters' HP over them.
     static inline std::function<bool()> ShowMonsterHp;
+    // The skill, hit, buff and talk components of a hero or monster that entered the map.
+    static inline std::function<void(GameActor& actor)> AttachBattleVisuals;
 
     static std::vector<std::string> DefaultNames();
     static void ResetAll();

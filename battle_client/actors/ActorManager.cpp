@@ -10,6 +10,7 @@
 #include "battle_client/actors/BattleInput.h"
 #include "battle_client/actors/EntityTransformBinder.h"
 #include "battle_client/actors/FrameAnimator.h"
+#include "battle_client/actors/ActorBindTransformPool.h"
 #include "battle_client/actors/PresentationStatics.h"
 #include "battle_client/actors/ReceiveAndResendCtrl.h"
 #include "battle_client/session/BattleClientHooks.h"
@@ -182,7 +183,10 @@ void ActorManager::UnbindGameActorGo(const GameActor* actor, const Engine::Scene
     if (it != m_goModelHash2Actor.end() && it->second == actor) m_goModelHash2Actor.erase(it);
 }
 
-void ActorManager::OnLateUpdate() { ReleaseDestroyed(); }
+void ActorManager::OnLateUpdate() {
+    ActorBindTransformPool::LateLoop();
+    ReleaseDestroyed();
+}
 
 void ActorManager::ReleaseDestroyed() { m_destroyed.clear(); }
 

@@ -57,6 +57,8 @@ uint64_t CreateWorldEffect(const ResDef::CommonEffectConfig& cfg, Vector3 pos, i
     param.duration = cfg.DurTime;
     param.delayDestroy = cfg.DelayDestroyTime;
     param.showDelay = showDelay;
+    // Merge effects (a model's birth and destroy) show even when their kind is full.
+    param.forceCreate = limitType == kLimitMergeEffect;
     return BattleClientHooks::CreateWorldPosEffect(param);
 }
 

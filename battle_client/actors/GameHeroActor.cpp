@@ -57,6 +57,7 @@ void GameHeroActor::OnEnterMap() {
     AddCmpt<ActorSMVisual>();
     AddCmpt<ActorHeroStatusBar>();
     AddCmpt<ActorNormalEffectDisplayCmpt>();
+    if (ActorHooks::AttachBattleVisuals) ActorHooks::AttachBattleVisuals(*this);
 }
 
 void GameHeroActor::OnDestroy() {

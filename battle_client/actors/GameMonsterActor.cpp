@@ -53,6 +53,7 @@ void GameMonsterActor::OnEnterMap() {
     m_event.AddEventListener(static_cast<int32_t>(ActorEventType::ModelCreated), ActorEventCallback::Of(this, &GameMonsterActor::SetRotate),
                              this);
     SetRotate();
+    if (ActorHooks::AttachBattleVisuals) ActorHooks::AttachBattleVisuals(*this);
 }
 
 void GameMonsterActor::SetRotate() {

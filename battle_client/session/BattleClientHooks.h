@@ -47,6 +47,8 @@ struct WorldEffectParam {
     float duration = 0;
     float delayDestroy = 0;
     float showDelay = 0;
+    // Created even when its kind is at its live-count limit.
+    bool forceCreate = false;
 };
 
 struct BattleClientHooks {

@@ -1,0 +1,150 @@
+#pragma once
+
+// The pictures of the simulation's bullets: flying bullets with up to four effect objects, rays bound
+// to a line binder, shoot points with an optional local trail and a destroy animation, and light chains
+// with one line object per node.
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "battle/frame/Entity.h"
+#include "battle_client/actors/EntityTransformBinder.h"
+#include "battle_client/actors/GameActor.h"
+#include "core/app/BAsyncOper.h"
+#include "core/app/GameTimer.h"
+#include "core/app/MemPool.h"
+#include "engine/Object.h"
+#include "engine/media/Animation.h"
+#include "engine/SceneObject.h"
+
+namespace BattleCore {
+class Entity;
+class FlyBullet;
+class RayBullet;
+class ShootPointBullet;
+class LightChainBullet;
+struct SkillEffectInfo;
+}  // namespace BattleCore
+
+namespace WukGame {
+class ILocalTrailRender;
+}
+
+namespace KyvGame {
+
+// What every bullet kind shares: the entity, the binder, the loaded effect objects, the delayed show
+// and the destroy animation.
+class BulletVisualBase : public BattleCore::IEntityVisual {
+public:
+    ~BulletVisualBase() override;
+    void Create(BattleCore::Entity* entity, uint32_t skillId);
+    // The binder follows the entity's transform events.
+    void OnEntityEvent(int32_t eventId) override;
+    void Destroy();
+    void AddBulletGo(Engine::SceneObject* go);
+    void SetDelayShowTime(float seconds);
+    void SetDestroyAnimTime(float seconds);
+    const std::vector<Engine::Ref<Engine::SceneObject>>& BulletGos() const { return m_bulletGos; }
+    WukGame::IEntityTransformBinder* Binder() const { return m_binder.get(); }
+    bool EffectsShown() const { return m_visible; }
+
+protected:
+    virtual std::unique_ptr<WukGame::IEntityTransformBinder> CreateTransformBinder() = 0;
+    virtual void OnCreate() {}
+    virtual void OnDestroy() {}
+    virtual void ShowDestroyAnim() {}
+    // Loads a template at the bullet, facing `forward`, under the current operation.
+    void LoadGo(const std::string& path, Engine::Vector3 forward);
+    virtual void OnGoLoaded(Engine::SceneObject* go) { AddBulletGo(go); }
+
+    BattleCore::Entity* m_entity = nullptr;
+    uint32_t m_skillId = 0;
+    WukGame::BAsyncOper m_oper;
+    std::unique_ptr<WukGame::IEntityTransformBinder> m_binder;
+    std::vector<Engine::Ref<Engine::SceneObject>> m_bulletGos;
+    bool m_visible = true;
+    GameTimerHandle m_showTimer;
+    GameTimerHandle m_destroyAnimTimer;
+};
+
+class FlyBulletVisual final : public BulletVisualBase {
+protected:
+    std::unique_ptr<WukGame::IEntityTransformBinder> CreateTransformBinder() override;
+    void OnCreate() override;
+};
+
+class RayBulletVisual final : public BulletVisualBase {
+protected:
+    std::unique_ptr<WukGame::IEntityTransformBinder> CreateTransformBinder() override;
+    void OnCreate() override;
+};
+
+class ShootPointBulletVisual final : public BulletVisualBase {
+public:
+    bool TrailValid() const { return m_trailRenderValid; }
+
+protected:
+    std::unique_ptr<WukGame::IEntityTransformBinder> CreateTransformBinder() override;
+    void OnCreate() override;
+    void OnDestroy() override;
+    void ShowDestroyAnim() override;
+    void OnGoLoaded(Engine::SceneObject* go) override;
+
+private:
+    bool m_isLocalTrailEffect = false;
+    WukGame::ILocalTrailRender* m_localTrailRender = nullptr;
+    bool m_trailRenderValid = false;
+    std::vector<Engine::Ref<Engine::Animator>> DestroyAnimators;
+    GameActorRef m_bindActor;
+    int32_t m_sortLayer = 0;
+};
+
+class LightChainNodeVisual : public IMemPoolObject {
+public:
+    void InitFromPool() override {}
+    void Destroy() override;
+    void Init(uint32_t nodeId, Engine::SceneObject* go, Engine::Vector3 startPos, Engine::Vector3 endPos);
+    void SetEndPostion(Engine::Vector3 endPos);
+    uint32_t NodeId() const { return m_nodeId; }
+
+private:
+    uint32_t m_nodeId = 0;
+    Engine::Ref<Engine::SceneObject> m_go;
+    std::unique_ptr<WukGame::LineRenderTransformBinder> m_lineRenderBinder;
+};
+
+class LightChainBulletVisual final : public BulletVisualBase {
+public:
+    LightChainNodeVisual* FindNode(uint32_t nodeId) const;
+    size_t NodeCount() const { return m_listNode.size(); }
+
+protected:
+    std::unique_ptr<WukGame::IEntityTransformBinder> CreateTransformBinder() override { return nullptr; }
+    void OnCreate() override;
+    void OnDestroy() override;
+
+private:
+    void CreateLightNode(uint32_t nodeId, Engine::Vector3 startPos);
+    void UpdateNodePos(uint32_t nodeId, Engine::Vector3 endPos);
+    std::vector<std::unique_ptr<LightChainNodeVisual>> m_listNode;
+    std::shared_ptr<const char> m_alive = std::make_shared<const char>(0);
+};
+
+// Makes and frees the bullet pictures by the entity's type; owns them between the two.
+class BulletVisualFactory {
+public:
+    static BulletVisualFactory& Instance();
+    BattleCore::IEntityVisual* Create(int32_t typeId, BattleCore::Entity& entity);
+    void Free(BattleCore::IEntityVisual* visual);
+    size_t LiveCount() const { return m_owned.size(); }
+    uint64_t CreatedCount() const { return m_created; }
+    void Clear();
+
+private:
+    std::vector<std::unique_ptr<BulletVisualBase>> m_owned;
+    uint64_t m_created = 0;
+};
+
+}  // namespace KyvGame

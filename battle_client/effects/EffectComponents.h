@@ -1,0 +1,170 @@
+#pragma once
+
+// Small behaviours effect and UI templates carry: a delayed appearance, a timed switch of a target, the
+// graceful end of an effect, particles that fly to a UI target, one sorting order for every renderer of
+// a UI effect, the swap to mask-aware particle shaders, and a component that does nothing.
+
+#include <cstdint>
+#include <functional>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "battle_client/effects/LineRenderers.h"
+#include "core/services/ScriptBehaviour.h"
+#include "engine/Asset.h"
+#include "engine/Routine.h"
+#include "engine/SceneObject.h"
+#include "engine/media/Animation.h"
+#include "engine/media/ParticleSystem.h"
+#include "engine/media/Renderer.h"
+
+namespace KyvGame {
+
+// Hides its object when first enabled and shows it delayTime seconds of game time later.
+class Delay : public Engine::Behaviour {
+    ENGINE_OBJECT(Delay, Engine::Behaviour)
+public:
+    Delay() = default;
+    Delay(const Delay& other) = default;
+    void OnEnable() override;
+    void DelayFunc();
+
+    float delayTime = 1;
+
+private:
+    bool m_enableMySelf = false;
+};
+
+enum class EffectTimeDelayMode : int32_t {
+    None = 0,
+    SceneObjectOn = 1,
+    SceneObjectOff = 2,
+    EmitterOn = 3,
+    EmitterOff = 4,
+    AnimationStart = 5,
+    AnimationStop = 6,
+};
+
+class EffectTimeDelay : public Engine::Behaviour {
+    ENGINE_OBJECT(EffectTimeDelay, Engine::Behaviour)
+public:
+    EffectTimeDelay() = default;
+    EffectTimeDelay(const EffectTimeDelay& other) = default;
+    void OnEnable() override;
+    void OnDisable() override;
+    void OnEffectEventFire();
+    bool Triggered() const { return m_trigger; }
+
+    int32_t ModeSet = 0;
+    float timeDelay = 0;
+    Engine::Ref<Engine::Transform> trans;
+
+private:
+    Engine::Routine FireAfterFrame();
+    bool m_trigger = false;
+};
+
+struct EffectDestroyTrailRendererData {
+    Engine::Ref<Engine::TrailRenderer> m_render;
+    float m_time = 0;
+};
+
+class EffectDestroyCtr : public Engine::Behaviour {
+    ENGINE_OBJECT(EffectDestroyCtr, Engine::Behaviour)
+public:
+    EffectDestroyCtr() = default;
+    EffectDestroyCtr(const EffectDestroyCtr& other) = default;
+    void Awake() override;
+    void OnDisable() override;
+    void MySetDestryoed();
+    void SetDisapear();
+    void SetParticalsStop();
+    void PlayOverAnimations();
+    bool IsDestroying() const { return m_setDestoryed; }
+
+    std::vector<Engine::Ref<Engine::SceneObject>> DestroyImmediatelySceneObjects;
+    std::vector<Engine::Ref<Engine::ParticleSystem>> DestroyLateParticles;
+    std::vector<Engine::Ref<Engine::Animator>> DestroyAnimators;
+    std::vector<Engine::Ref<MeshLineRenderController>> AllMeshLineRender;
+    std::vector<EffectDestroyTrailRendererData> AllTrailRender;
+
+private:
+    std::vector<float> m_allTrailInitParam;
+    bool m_setDestoryed = false;
+};
+
+class ParticleTargetMove : public Engine::Behaviour, public WukGame::IParticleTargetMove {
+    ENGINE_OBJECT(ParticleTargetMove, Engine::Behaviour)
+public:
+    ParticleTargetMove() = default;
+    ParticleTargetMove(const ParticleTargetMove& other) : Engine::Behaviour(other), speed(other.speed), delayTime(other.delayTime) {}
+    void Awake() override;
+    void Update() override;
+    void Play(Engine::Transform* rectTransform, std::function<void()> callback) override;
+    void Play() override;
+    void SetTarget(Engine::Transform* rectTransform, std::function<void()> callback) override;
+    bool IsActive() const { return isActive; }
+
+    float speed = 5;
+    float delayTime = 1;
+
+private:
+    Engine::Ref<Engine::ParticleSystem> par;
+    std::vector<Engine::Particle> arrPar;
+    Engine::Ref<Engine::Transform> target;
+    bool isActive = false;
+    std::function<void()> curCallBack;
+};
+
+class EffectSortingLayer : public Engine::Behaviour {
+    ENGINE_OBJECT(EffectSortingLayer, Engine::Behaviour)
+public:
+    EffectSortingLayer() = default;
+    EffectSortingLayer(const EffectSortingLayer& other) : Engine::Behaviour(other), m_sortOrder(other.m_sortOrder) {}
+    void ResetLayer(bool forceRefreshRenderer);
+    void ResetLayer(int order, bool forceRefreshRenderer);
+    void ResetLayer(int order, const std::string& sortingLayer, bool forceRefreshRenderer);
+    void ResetLayer(const std::vector<Engine::Renderer*>& renderers) const;
+    static void ResetLayer(const std::vector<Engine::Renderer*>& renderers, int order, const std::string& sortingLayer);
+    static void AddOrder(const std::vector<Engine::Renderer*>& renderers, int order, const std::string& sortingLayer);
+    void Destroy() { m_renderers.clear(); }
+    int SortOrder() const { return m_sortOrder; }
+
+private:
+    void FetchRenderers(bool force);
+    std::vector<Engine::Ref<Engine::Renderer>> m_renderers;
+    bool m_fetched = false;
+    int m_sortOrder = 0;
+};
+
+class UIParticleMaskBehaviour : public Engine::Behaviour {
+    ENGINE_OBJECT(UIParticleMaskBehaviour, Engine::Behaviour)
+public:
+    static constexpr const char* MaskShaderSuffixName = "UI Effect Mask";
+    UIParticleMaskBehaviour() = default;
+    UIParticleMaskBehaviour(const UIParticleMaskBehaviour& other) = default;
+    void Awake() override { CheckShader(); }
+    void CheckShader();
+    // The masked variant by name; a miss is remembered too, so it is looked up once.
+    static Engine::Shader* GetNewShader(const std::string& newShaderName);
+    static void ClearShaderMap() { EffectShaderMap().clear(); }
+    static inline std::function<Engine::Shader*(const std::string&)> FindShader;
+
+private:
+    static std::map<std::string, Engine::Ref<Engine::Shader>>& EffectShaderMap();
+};
+
+class SetRenderQueue : public Engine::Behaviour {
+    ENGINE_OBJECT(SetRenderQueue, Engine::Behaviour)
+public:
+    SetRenderQueue() = default;
+    SetRenderQueue(const SetRenderQueue& other) = default;
+    int mRendererQueue = 0;
+};
+
+// The engine types of every effect component (the line, trail and timing behaviours), for templates
+// and the component look-ups; once per process.
+void RegisterEffectComponentTypes();
+
+}  // namespace KyvGame

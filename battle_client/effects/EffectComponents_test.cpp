@@ -1,0 +1,215 @@
+#include "battle_client/effects/EffectComponents.h"
+
+#include <cmath>
+#include <numbers>
+
+#include <gtest/gtest.h>
+
+#include "battle_client/effects/LineRenderers.h"
+#include "engine/testing/EngineFixture.h"
+
+namespace KyvGame {
+namespace {
+
+using Engine::Vector3;
+
+class EffectComponentsTest : public Engine::Testing::EngineFixture {
+protected:
+    void SetUp() override {
+        EngineFixture::SetUp();
+        RegisterEffectComponentTypes();
+    }
+    void TearDown() override {
+        UIParticleMaskBehaviour::FindShader = nullptr;
+        UIParticleMaskBehaviour::ClearShaderMap();
+        EngineFixture::TearDown();
+    }
+    ComplexLineRenderController* Line(int32_t curve) {
+        Engine::SceneObject* go = Engine::SceneObject::Create("line");
+        auto* line = go->AddComponent<ComplexLineRenderController>();
+        line->typeCurve = curve;
+        return line;
+    }
+};
+
+TEST_F(EffectComponentsTest, ComplexLineCurvesBetweenItsEnds) {
+    const float pi = std::numbers::pi_v<float>;
+    struct Case {
+        int32_t curve;
+        std::function<float(float c)> height;
+    };
+    const std::vector<Case> cases = {
+        {0, [pi](float c) { return std::cos(pi / 2 * (2 * c / 10 - 1)); }},  // an arch
+        {1, [pi](float c) { return std::sin(pi * (2 * c / 10 - 1)); }},      // down, then up
+        {9, [pi](float c) { return std::sin(pi * (2 * c / 10 - 1)); }},      // unknown types draw the sine
+    };
+    for (const Case& k : cases) {
+        ComplexLineRenderController* line = Line(k.curve);
+        line->BeginSetPoint();
+        line->AddPoint(Vector3(0, 0, 0));
+        line->AddPoint(Vector3(10, 0, 0));
+        line->AddPoint(Vector3(50, 50, 50));  // a third point is ignored
+        line->EndSetPoint();
+        const std::vector<Vector3> points = line->ComputePoints();
+        ASSERT_EQ(points.size(), 12u);
+        for (int i = 0; i < 12; ++i) {
+            const float c = 10.0f * static_cast<float>(i) / 11.0f;
+            EXPECT_NEAR(points[i].x, c, 1e-4f) << k.curve << " " << i;
+            EXPECT_NEAR(points[i].y, k.height(c), 1e-4f) << k.curve << " " << i;
+        }
+    }
+    // Ends that coincide have no direction: the points stand above the start.
+    ComplexLineRenderController* still = Line(0);
+    still->SetPosition(Vector3(2, 0, 3), Vector3(2, 0, 3));
+    for (const Vector3& p : still->ComputePoints()) {
+        EXPECT_EQ(p.x, 2);
+        EXPECT_EQ(p.z, 3);
+    }
+}
+
+TEST_F(EffectComponentsTest, StraightLineDrawsOnlyOnceStarted) {
+    Engine::SceneObject* go = Engine::SceneObject::Create("ray");
+    auto* renderer = go->AddComponent<Engine::LineRenderer>();
+    auto* line = go->AddComponent<LineRenderController>();
+    line->SetPosition(Vector3(1, 0, 0), Vector3(2, 0, 0));
+    EXPECT_EQ(renderer->positionCount(), 0);
+    Tick();
+    EXPECT_EQ(renderer->positionCount(), 2);
+    line->BeginSetPoint();
+    for (int i = 0; i < 3; ++i) line->AddPoint(Vector3(static_cast<float>(i), 0, 0));
+    line->EndSetPoint();
+    EXPECT_EQ(renderer->positionCount(), 3);
+    EXPECT_EQ(renderer->GetPosition(2), Vector3(2, 0, 0));
+}
+
+TEST_F(EffectComponentsTest, MeshLineTailClosesInAndNeverShrinksTheMesh) {
+    Engine::SceneObject* go = Engine::SceneObject::Create("mesh");
+    Engine::SceneObject* tail = Engine::SceneObject::Create("tail");
+    tail->transform()->SetParent(go->transform(), false);
+    tail->transform()->SetLocalPosition(Vector3(0, 0, -2));
+    go->SetActive(false);
+    auto* mesh = go->AddComponent<MeshLineRenderController>();
+    mesh->m_tailGo = tail->transform();
+    mesh->m_tailSpeed = 6;
+    go->SetActive(true);  // wakes with its tail marker 2 away
+    Tick(0.1f);  // places the tail at the object
+    go->transform()->SetPosition(Vector3(0, 0, 6));
+    Tick(0.1f);  // 6 away from a marker authored 2 away: stretched 3 times along z, the tail moves 0.6
+    EXPECT_NEAR(go->transform()->localScale().z, 3, 1e-4f);
+    EXPECT_EQ(go->transform()->localScale().x, 1);
+    EXPECT_NEAR(mesh->TailPos().z, 0.6f, 1e-4f);
+    for (int i = 0; i < 20; ++i) Tick(0.1f);
+    EXPECT_NEAR(mesh->TailPos().z, 6, 0.61f);
+    EXPECT_EQ(go->transform()->localScale().z, 1);
+}
+
+TEST_F(EffectComponentsTest, LocalTrailKeepsTenPointsAndFadesWhenStill) {
+    Engine::SceneObject* go = Engine::SceneObject::Create("trail");
+    go->AddComponent<Engine::LineRenderer>();
+    Engine::SceneObject* followed = Engine::SceneObject::Create("bullet");
+    auto* trail = go->AddComponent<LocalTrailRender>();
+    trail->objToFollow = followed->transform();
+    Tick(0.01f);
+    for (int i = 1; i <= 15; ++i) {
+        followed->transform()->SetPosition(Vector3(static_cast<float>(i), 0, 0));
+        Tick(0.01f);
+        EXPECT_LE(trail->Points().size(), 10u);
+    }
+    for (int i = 0; i < 200 && trail->Points().size() > 1; ++i) Tick(0.05f);
+    EXPECT_EQ(trail->Points().size(), 1u);
+}
+
+TEST_F(EffectComponentsTest, DelayAndTimedSwitchFollowGameTime) {
+    Engine::SceneObject* go = Engine::SceneObject::Create("late");
+    go->SetActive(false);
+    auto* delay = go->AddComponent<Delay>();
+    delay->delayTime = 2;
+    go->SetActive(true);
+    EXPECT_FALSE(go->activeSelf());
+    for (int i = 0; i < 19; ++i) Tick(0.1f);
+    EXPECT_FALSE(go->activeSelf());
+    Tick(0.11f);
+    EXPECT_TRUE(go->activeSelf());
+
+    Engine::SceneObject* target = Engine::SceneObject::Create("target");
+    Engine::SceneObject* host = Engine::SceneObject::Create("host");
+    host->SetActive(false);
+    auto* sw = host->AddComponent<EffectTimeDelay>();
+    sw->ModeSet = static_cast<int32_t>(EffectTimeDelayMode::SceneObjectOff);
+    sw->timeDelay = 1;
+    sw->trans = target->transform();
+    host->SetActive(true);
+    for (int i = 0; i < 10; ++i) Tick(0.1f);
+    EXPECT_TRUE(target->activeSelf());  // a frame plus one second
+    Tick(0.1f);
+    Tick(0.1f);
+    EXPECT_FALSE(target->activeSelf());
+    EXPECT_TRUE(sw->Triggered());
+    host->SetActive(false);
+    EXPECT_TRUE(target->activeSelf());
+}
+
+TEST_F(EffectComponentsTest, DestroyControlRestoresTrailTimesForTheNextUse) {
+    Engine::SceneObject* go = Engine::SceneObject::Create("fx");
+    go->SetActive(false);
+    auto* trail = go->AddComponent<Engine::TrailRenderer>();
+    trail->SetTime(0.8f);
+    Engine::SceneObject* spark = Engine::SceneObject::Create("spark");
+    auto* ctr = go->AddComponent<EffectDestroyCtr>();
+    ctr->AllTrailRender.push_back({trail, 0.1f});
+    ctr->DestroyImmediatelySceneObjects.emplace_back(spark);
+    go->SetActive(true);
+    ctr->MySetDestryoed();
+    EXPECT_FALSE(spark->activeSelf());
+    EXPECT_FLOAT_EQ(trail->time(), 0.1f);
+    go->SetActive(false);
+    EXPECT_FLOAT_EQ(trail->time(), 0.8f);
+    EXPECT_FALSE(ctr->IsDestroying());
+}
+
+TEST_F(EffectComponentsTest, SortingLayerOrdersEveryRendererInactiveOnesToo) {
+    Engine::SceneObject* go = Engine::SceneObject::Create("ui_fx");
+    go->AddComponent<Engine::SpriteRenderer>();
+    for (int i = 0; i < 2; ++i) {
+        Engine::SceneObject* child = Engine::SceneObject::Create("child");
+        child->transform()->SetParent(go->transform(), false);
+        child->AddComponent<Engine::SpriteRenderer>();
+        child->SetActive(false);
+    }
+    auto* layer = go->AddComponent<EffectSortingLayer>();
+    layer->ResetLayer(7, false);
+    int count = 0;
+    go->VisitPreOrder(true, [&count](const Engine::SceneObject* o) {
+        for (Engine::Renderer* r : o->GetComponents<Engine::Renderer>()) {
+            EXPECT_EQ(r->sortingOrder(), 7);
+            ++count;
+        }
+        return true;
+    });
+    EXPECT_EQ(count, 3);
+    EffectSortingLayer::AddOrder(go->GetComponentsInChildren<Engine::Renderer>(true), 3, "");
+    EXPECT_EQ(go->GetComponent<Engine::Renderer>()->sortingOrder(), 10);
+}
+
+TEST_F(EffectComponentsTest, MaskedShadersAreLookedUpOnce) {
+    int lookups = 0;
+    UIParticleMaskBehaviour::FindShader = [&lookups](const std::string&) -> Engine::Shader* {
+        ++lookups;
+        return nullptr;
+    };
+    for (int i = 0; i < 2; ++i) {
+        Engine::SceneObject* go = Engine::SceneObject::Create("particles");
+        auto* r = go->AddComponent<Engine::SpriteRenderer>();
+        Engine::Material* shared = Engine::Material::Create(nullptr, "fx_mat");
+        shared->SetShaderName("Particles/Additive");
+        r->SetSharedMaterial(shared);
+        go->AddComponent<UIParticleMaskBehaviour>();
+        EXPECT_EQ(r->material()->shaderName(), "Particles/Additive");
+    }
+    EXPECT_EQ(lookups, 1);
+    EXPECT_EQ(UIParticleMaskBehaviour::GetNewShader("Particles/Additive UI Effect Mask"), nullptr);
+    EXPECT_EQ(lookups, 1);
+}
+
+}  // namespace
+}  // namespace KyvGame

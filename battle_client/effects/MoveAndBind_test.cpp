@@ -1,0 +1,91 @@
+#include <cmath>
+
+#include <gtest/gtest.h>
+
+#include "battle_client/actors/ActorBindTransformPool.h"
+#include "battle_client/effects/MoveUtil.h"
+#include "engine/testing/EngineFixture.h"
+
+namespace KyvGame {
+namespace {
+
+class MoveAndBindTest : public Engine::Testing::EngineFixture {
+protected:
+    void TearDown() override {
+        InputMoveCtrlAgent::NavMeshRaycast = nullptr;
+        ActorBindTransformPool::Clear();
+        EngineFixture::TearDown();
+    }
+};
+
+TEST_F(MoveAndBindTest, WallTestSlidesAlongTheWallByTheDirectionsShare) {
+    // A wall whose normal points along -z (the hero walks toward +z into it).
+    InputMoveCtrlAgent::NavMeshRaycast = [](Engine::Vector3, Engine::Vector3, Engine::Vector3& normal) {
+        normal = Engine::Vector3(0, 0.5f, -1);
+        return true;
+    };
+    struct Case {
+        float dirX, dirZ;
+        bool canMove;
+        float scale;
+    };
+    const Case cases[] = {
+        {0, 0, false, 1},                   // no direction: straight into the wall
+        {0, 1, false, 1},                   // straight into it
+        {1, 0, true, 1},                    // along it
+        {1, 1, true, std::sqrt(0.5f)},      // at 45 degrees
+        {-1, 0.02f, true, 0.99980009f},     // almost along it, the other way
+    };
+    for (const Case& c : cases) {
+        float x = c.dirX, z = c.dirZ, scale = -1;
+        EXPECT_EQ(InputMoveCtrlAgent::CheckColliderWall(0, 0, 0, x, z, 3, scale), c.canMove) << c.dirX << "," << c.dirZ;
+        EXPECT_NEAR(scale, c.scale, 1e-4f) << c.dirX << "," << c.dirZ;
+        EXPECT_EQ(x, c.dirX);
+    }
+    // Without a hit the move is free at full speed.
+    InputMoveCtrlAgent::NavMeshRaycast = nullptr;
+    float x = 0, z = 1, scale = 0;
+    EXPECT_TRUE(InputMoveCtrlAgent::CheckColliderWall(0, 0, 0, x, z, 3, scale));
+    EXPECT_EQ(scale, 1);
+}
+
+TEST_F(MoveAndBindTest, GroundRaisesOnlyWhatIsBelowIt) {
+    Engine::Vector3 out;
+    EXPECT_TRUE(DMoveUtil::MoveToGround(Engine::Vector3(1, -2, 3), out));
+    EXPECT_EQ(out, Engine::Vector3(1, 0, 3));
+    EXPECT_TRUE(DMoveUtil::MoveToGround(Engine::Vector3(1, 2, 3), out));
+    EXPECT_EQ(out, Engine::Vector3(1, 2, 3));
+    uint32_t id = 7;
+    EXPECT_FALSE(ColliderDamageAgent::CheckCollider(id));
+    EXPECT_EQ(id, 0u);
+}
+
+TEST_F(MoveAndBindTest, BindAgentsPutTheRiderOnTheMountAndGoOnce) {
+    Engine::SceneObject* riderRoot = Engine::SceneObject::Create("rider");
+    Engine::SceneObject* seat = Engine::SceneObject::Create("seat");
+    seat->transform()->SetParent(riderRoot->transform(), false);
+    seat->transform()->SetLocalPosition(Engine::Vector3(0, 1, 0));
+    Engine::SceneObject* mount = Engine::SceneObject::Create("saddle");
+    mount->transform()->SetPosition(Engine::Vector3(5, 2, 0));
+
+    ActorBindTransformAgent* agent = ActorBindTransformPool::CreateBindTransform();
+    ActorBindTransformAgent* idle = ActorBindTransformPool::CreateBindTransform();
+    agent->SetBindTransform(seat->transform(), mount->transform());
+    EXPECT_TRUE(agent->IsValid());
+    EXPECT_FALSE(idle->IsValid());
+    ActorBindTransformPool::LateLoop();
+    EXPECT_EQ(seat->transform()->position(), Engine::Vector3(5, 2, 0));
+
+    EXPECT_EQ(ActorBindTransformPool::BindCount(), 2);
+    ActorBindTransformPool::DestroyBindTranform(idle);
+    ActorBindTransformPool::DestroyBindTranform(idle);
+    EXPECT_EQ(ActorBindTransformPool::BindCount(), 1);
+    // A mount that goes leaves the rider where it stands.
+    Engine::Destroy(mount, 0);
+    Tick();
+    ActorBindTransformPool::LateLoop();
+    EXPECT_EQ(seat->transform()->position(), Engine::Vector3(5, 2, 0));
+}
+
+}  // namespace
+}  // namespace KyvGame
