@@ -94,6 +94,7 @@
 #include "app/WidgetWiring.h"
 #include "app/WelfareWiring.h"
 #include "app/ChatWiring.h"
+#include "app/ProfileWiring.h"
 #include "session/login/LoginHooks.h"
 
 namespace KyvGame {
@@ -366,6 +367,7 @@ void ClientApp::RegisterLogicSystems(LogicSysRegistry& registry) {
     GuideWiring::Register(registry);
     WelfareWiring::Install(registry);
     ChatWiring::Install(registry);
+    ProfileWiring::Install(registry);
     StagesWiring::Install(registry);
     GmWiring::Install(registry);
     SceneAudioWiring::Install(registry);

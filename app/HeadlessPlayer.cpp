@@ -1,5 +1,6 @@
 #include "app/HeadlessPlayer.h"
 #include "app/ChatWiring.h"
+#include "app/ProfileWiring.h"
 
 #include "app/BadgeWiring.h"
 #include "app/BattleScreensWiring.h"
@@ -118,6 +119,7 @@ constexpr bool (*kTours[])() = {
     &BadgeWiring::TourStep,
     &EquipmentWiring::TourStep,
     &ChatWiring::TourStep,
+    &ProfileWiring::TourStep,
     &WidgetsTour::Step,
     &MainScreenTour::Step,
 };

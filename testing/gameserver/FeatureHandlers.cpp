@@ -22,6 +22,7 @@
     X(SummonEvent)   \
     X(Equipment)     \
     X(Chat)          \
+    X(Profile)       \
     X(Gm)
 
 namespace StandIn {

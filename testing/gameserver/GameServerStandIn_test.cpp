@@ -224,7 +224,9 @@ TEST_F(GameServerTest, ANewRoleLogsInWithItsModelThenTheTimeCurrenciesAndHeroes)
                           netMacros::CS_CMD_NOTIFY_TASK_STANDARD_DATA, netMacros::CS_CMD_NOTIFY_LEVEL_LIMIT_GIFT_CFG,
                           netMacros::CS_CMD_NOTIFY_LEVEL_LIMIT_GIFT_DATA,
                           // The equipment with the pills.
-                          netMacros::CS_EQUIP_DATA_NOTIFY, netMacros::CS_CMD_NOTIFY_DANYAO_USE_DATA}));
+                          netMacros::CS_EQUIP_DATA_NOTIFY, netMacros::CS_CMD_NOTIFY_DANYAO_USE_DATA,
+                          // The titles and the hero skins.
+                          netMacros::CS_CMD_TITLE_DATA_NOTIFY, netMacros::CS_SKIN_DATA_NOTIFY}));
 
     server->SetServerTime(1700000500);
     ASSERT_TRUE(server->PushServerTime());

@@ -1,0 +1,74 @@
+#include "app/ProfileWiring.h"
+
+#include <optional>
+#include <string>
+
+#include "config/mgr/ConfigHooks.h"
+#include "config/schema/ResCommon.h"
+#include "config/schema/Skill.h"
+#include "core/app/LogicSysRegistry.h"
+#include "features/heroes/data/HeroHooks.h"
+#include "features/profile/ProfileModules.h"
+#include "features/profile/heads/HeadDataMgr.h"
+#include "features/profile/skins/SkinDataMgr.h"
+#include "features/shop/ShopHooks.h"
+#include "session/datacenter/DataCenterRegistry.h"
+#include "session/login/LoginHooks.h"
+#include "ui/common/CommonUIController.h"
+
+namespace KyvGame {
+
+namespace {
+
+std::optional<std::string> SkinPicture(uint32_t heroId, uint32_t skinId, std::string ResDef::SkinBaseConfig::*field) {
+    const ResDef::SkinBaseConfig* row = SkinConfigMgr::Instance().GetSkinBaseConfig(heroId, skinId);
+    if (row == nullptr) return std::nullopt;
+    return row->*field;
+}
+
+void FillSkinHooks() {
+    HeroHooks::WearingSkinId = [](uint32_t heroId) { return SkinDataMgr::Instance().GetWearingSkinId(heroId); };
+    // Every owned skin of the profession counts, worn or not; a skin is found by its id alone.
+    HeroHooks::OwnedSkinAttrs = [](uint32_t professionId) {
+        HeroHooks::Impacts out;
+        const auto* entries = SkinDataMgr::Instance().GetXiSkinEntryList(professionId);
+        if (entries == nullptr) return out;
+        for (const net::CSSkinEntry* e : *entries) {
+            const ResDef::SkinBaseConfig* row = SkinConfigMgr::Instance().GetSkinBaseConfig(e->SkinID);
+            if (row == nullptr) continue;
+            for (const ResDef::ResAttrImpactData* a : SkinConfigMgr::GetAttrInfoList(*row)) {
+                ActorAttrImpactData impact;
+                impact.UpdateData(static_cast<ActorAttrDataType>(a->DataType), static_cast<ActorAttrAddType>(a->AddType), a->Value);
+                out.push_back(impact);
+            }
+        }
+        return out;
+    };
+    HeroHooks::SkinCardPic = [](uint32_t heroId, uint32_t skinId) { return SkinPicture(heroId, skinId, &ResDef::SkinBaseConfig::HeroCardPic); };
+    HeroHooks::SkinHeadPic = [](uint32_t heroId, uint32_t skinId) { return SkinPicture(heroId, skinId, &ResDef::SkinBaseConfig::HeroHeadPic); };
+    ConfigHooks::GetSkinModelID = [](uint32_t heroId, uint32_t skinId) -> std::optional<uint32_t> {
+        const ResDef::SkinBaseConfig* row = SkinConfigMgr::Instance().GetSkinBaseConfig(heroId, skinId);
+        if (row == nullptr) return std::nullopt;
+        return row->SkinModelID;
+    };
+    ShopHooks::HaveOwnerSkin = [](uint32_t heroId, uint32_t skinId) { return SkinDataMgr::Instance().GetHaveOwner(heroId, skinId); };
+}
+
+}  // namespace
+
+void ProfileWiring::Install(LogicSysRegistry& registry) {
+    if (!registry.Contains("HeadDataMgr")) registry.Register("HeadDataMgr", []() -> ILogicSys& { return HeadDataMgr::Instance(); });
+    DataCenterRegistry& modules = DataCenterRegistry::Global();
+    if (!modules.ContainsModule("HeadNetMgr")) ProfileModules::Register(modules);
+    // The head items are built once the role's data is in; the ones entered before keep running first.
+    LoginHooks::OnLoginData = [before = LoginHooks::OnLoginData] {
+        if (before) before();
+        HeadDataMgr::Instance().OnLoginData();
+    };
+    CommonUIWindows::refreshHeadIconList = [] { HeadDataMgr::Instance().RefreshHeadIconList(); };
+    FillSkinHooks();
+}
+
+bool ProfileWiring::TourStep() { return false; }
+
+}  // namespace KyvGame

@@ -1,0 +1,15 @@
+#include "features/profile/ProfileModules.h"
+
+#include "features/profile/heads/HeadNetMgr.h"
+#include "features/profile/skins/SkinDataMgr.h"
+#include "session/datacenter/DataCenterRegistry.h"
+
+namespace KyvGame {
+
+void ProfileModules::Register(DataCenterRegistry& registry) {
+    registry.RegisterModule("HeadNetMgr", []() -> IDataCenterModule& { return HeadNetMgr::Instance(); });
+    registry.RegisterModule("SkinNetMgr", []() -> IDataCenterModule& { return SkinNetMgr::Instance(); });
+    registry.RegisterModule("SkinDataMgr", []() -> IDataCenterModule& { return SkinDataMgr::Instance(); });
+}
+
+}  // namespace KyvGame
