@@ -47,7 +47,6 @@ const std::vector<std::string> kUnanswered = {
     "ProfileHooks::friendDelBlackReq",
     "ProfileHooks::openReport",
     "ProfileHooks::officerName",
-    "ProfileHooks::showHead",
     "ProfileHooks::emojiConfigCount",
     "ProfileHooks::openHeroDetail",
     "OtherPlayerDataHooks::UpdateHeroData",

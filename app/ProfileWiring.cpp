@@ -1,4 +1,5 @@
 #include "app/ProfileWiring.h"
+#include "app/WindowTour.h"
 
 #include <optional>
 #include <string>
@@ -7,14 +8,21 @@
 #include "config/schema/ResCommon.h"
 #include "config/schema/Skill.h"
 #include "core/app/LogicSysRegistry.h"
+#include "core/events/GameEvent.h"
+#include "core/events/schema/UIEventsAToH.h"
 #include "features/heroes/data/HeroHooks.h"
 #include "features/profile/ProfileModules.h"
 #include "features/profile/heads/HeadDataMgr.h"
+#include "features/profile/heads/HeadSettingUI.h"
+#include "features/profile/widgets/PlayerHeadItem.h"
 #include "features/profile/skins/SkinDataMgr.h"
 #include "features/shop/ShopHooks.h"
 #include "session/datacenter/DataCenterRegistry.h"
 #include "session/login/LoginHooks.h"
 #include "ui/common/CommonUIController.h"
+#include "ui/common/PlayerDetailUI.h"
+#include "ui/framework/UIManager.h"
+#include "ui/framework/UISys.h"
 
 namespace KyvGame {
 
@@ -66,9 +74,30 @@ void ProfileWiring::Install(LogicSysRegistry& registry) {
         HeadDataMgr::Instance().OnLoginData();
     };
     CommonUIWindows::refreshHeadIconList = [] { HeadDataMgr::Instance().RefreshHeadIconList(); };
+    UIControllerRegistry& controllers = UIControllerRegistry::Global();
+    if (!controllers.Contains("HeadSettingUIController"))
+        controllers.Register("HeadSettingUIController", [] { return std::make_unique<HeadSettingUIController>(); });
+    // The player detail popup draws the player's head with the shared widget, made once per parent.
+    ProfileHooks::showHead = [](UIWindowBase& owner, Engine::Transform* parent, const OtherPlayerData& player) {
+        if (parent == nullptr) return;
+        PlayerHeadItem* head = nullptr;
+        for (size_t i = 0; i < owner.ChildCount() && head == nullptr; ++i) {
+            auto* w = dynamic_cast<PlayerHeadItem*>(owner.ChildAt(i));
+            if (w && w->transform() && w->transform()->parent() == parent) head = w;
+        }
+        if (head == nullptr) head = owner.CreateWidgetByType<PlayerHeadItem>(parent);
+        if (head) head->SetValue(player);
+    };
     FillSkinHooks();
 }
 
-bool ProfileWiring::TourStep() { return false; }
+bool ProfileWiring::TourStep() {
+    static WindowTour tour({
+        {"head setting", "HeadSettingUI", [] {
+             if (auto* e = GameEvent::Get<IHeadSettingUI>()) e->ShowHeadSettingUI();
+         }},
+    });
+    return tour.Step();
+}
 
 }  // namespace KyvGame

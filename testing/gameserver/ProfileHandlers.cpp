@@ -31,6 +31,9 @@ constexpr const char* kFeature = "profile";
 constexpr uint32_t kActiveByMoney = 1;
 constexpr uint32_t kActiveByItem = 2;
 constexpr size_t kMaxPhotos = 5;
+constexpr uint32_t kDefaultHead = 1001;
+constexpr uint32_t kDefaultFrame = 2001;
+constexpr uint32_t kDefaultChatFrame = 3001;
 
 template <class T>
 const T* Row(Request& req, const std::function<bool(const T&)>& match) {
@@ -44,9 +47,20 @@ nlohmann::json& State(PlayerModel& p) {
     if (!s.is_object()) s = nlohmann::json::object();
     for (const char* list : {"heads", "frames", "chatFrames", "photos", "titles"})
         if (!s.contains(list) || !s[list].is_array()) s[list] = nlohmann::json::array();
-    if (!s.contains("skins") || !s["skins"].is_object()) s["skins"] = nlohmann::json::object();
+    for (const char* map : {"skins", "times"})
+        if (!s.contains(map) || !s[map].is_object()) s[map] = nlohmann::json::object();
+    // A new role wears the default head and the free frames.
+    if (!s.contains("head")) {
+        s["head"] = kDefaultHead;
+        s["sex"] = 0;
+        s["frame"] = kDefaultFrame;
+        s["chatFrame"] = kDefaultChatFrame;
+    }
     return s;
 }
+
+// When a bought frame or chat frame became the role's: its time limit counts from then.
+std::string TimeKey(const char* list, uint32_t id) { return std::string(list) + ":" + std::to_string(id); }
 
 bool Listed(const nlohmann::json& list, const nlohmann::json& key) { return std::find(list.begin(), list.end(), key) != list.end(); }
 
@@ -94,6 +108,7 @@ BodyFill HeadInfo(Request& req, PlayerModel& p) {
             net::CSHeadFrameEntry& e = r.HeadFrameList[r.HeadFrameCnt++];
             e.HeadFrameID = f.get<uint32_t>();
             e.IsActive = 1;
+            e.ActiveTime = s["times"].value(TimeKey("frames", e.HeadFrameID), 0u);
         }
         r.HeadFrameID = s.value("frame", 0u);
         for (const auto& f : s["chatFrames"]) {
@@ -101,6 +116,7 @@ BodyFill HeadInfo(Request& req, PlayerModel& p) {
             net::CSChatFrameEntry& e = r.ChatFrameList[r.ChatFrameCnt++];
             e.ChatFrameID = f.get<uint32_t>();
             e.IsActive = 1;
+            e.ActiveTime = s["times"].value(TimeKey("chatFrames", e.ChatFrameID), 0u);
         }
         r.ChatFrameID = s.value("chatFrame", 0u);
     };
@@ -183,6 +199,7 @@ void AnswerFrame(Request& req, uint32_t id, const char* list, const char* worn, 
     const auto& c = row->ActiveCondition.ArrConditionParam;
     if (!PayCondition(*p, row->ActiveType, c[0], c[1], parts)) return req.ReplyResult(row->ActiveType == kActiveByItem ? kItemShort : kCurrencyShort);
     s[list].push_back(id);
+    s["times"][TimeKey(list, id)] = req.Now();
     Done(req, *p, parts);
 }
 
@@ -306,13 +323,13 @@ void PushProfileAtEnter(Request& req) {
 
 // The role base's look, from the role's record.
 void FillRoleLook(const PlayerModel& p, net::CSRoleBaseData& base) {
-    const nlohmann::json* s = p.FindFeature(kFeature);
-    if (s == nullptr || !s->is_object()) return;
-    base.Head = static_cast<int32_t>(s->value("head", 0u));
-    base.HeadSex = s->value("sex", uint8_t{0});
-    base.HeadURL = s->value("url", std::string());
-    base.HeadFrame = static_cast<int32_t>(s->value("frame", 0u));
-    base.ChatFrame = static_cast<int32_t>(s->value("chatFrame", 0u));
+    const nlohmann::json* found = p.FindFeature(kFeature);
+    const nlohmann::json s = found && found->is_object() ? *found : nlohmann::json::object();
+    base.Head = static_cast<int32_t>(s.value("head", kDefaultHead));
+    base.HeadSex = s.value("sex", uint8_t{0});
+    base.HeadURL = s.value("url", std::string());
+    base.HeadFrame = static_cast<int32_t>(s.value("frame", kDefaultFrame));
+    base.ChatFrame = static_cast<int32_t>(s.value("chatFrame", kDefaultChatFrame));
 }
 
 void RegisterProfileHandlers(HandlerRegistry& registry) {

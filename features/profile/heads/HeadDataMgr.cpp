@@ -29,8 +29,6 @@ namespace {
 constexpr int32_t kTextUseForever = 20080015;
 constexpr int32_t kTextUnlockTipFashion = 20080022;
 constexpr int32_t kTextHeroUnactive = 20200015;
-constexpr int32_t kActiveByMoney = 1;
-constexpr int32_t kActiveByItem = 2;
 
 HeadUnlockType UnlockOf(const ResDef::HeadConfig& row) { return static_cast<HeadUnlockType>(row.UnlockType); }
 
@@ -127,8 +125,8 @@ bool PlayerHeadItemParam::IsCanActive() const {
         case HeadUIType::Chat_IconPage: {
             const auto c = FrameCondition();
             if (!c) return false;
-            if (c->activeType == kActiveByMoney) return EnoughCurrency(c->param0, c->param1);
-            if (c->activeType == kActiveByItem) return Holds(c->param0, c->param1);
+            if (c->activeType == PlayerHeadItemParam::kActiveByMoney) return EnoughCurrency(c->param0, c->param1);
+            if (c->activeType == PlayerHeadItemParam::kActiveByItem) return Holds(c->param0, c->param1);
             return false;
         }
         case HeadUIType::Title_IconPage:

@@ -29,6 +29,10 @@ enum class PlayerHeadItemShowType : int32_t { Show = 0, ActiveConditionShow = 1,
 
 class PlayerHeadItemParam {
 public:
+    // ActiveType of frames and chat frames: bought with a currency, or made of held items.
+    static constexpr int32_t kActiveByMoney = 1;
+    static constexpr int32_t kActiveByItem = 2;
+
     PlayerHeadItemParam(HeadUIType kind, uint64_t id, bool isCustom);
 
     uint64_t m_id = 0;
