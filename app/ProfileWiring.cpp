@@ -15,7 +15,9 @@
 #include "features/profile/heads/HeadDataMgr.h"
 #include "features/profile/heads/HeadSettingUI.h"
 #include "features/profile/widgets/PlayerHeadItem.h"
+#include "features/profile/skins/HeroSkinPage.h"
 #include "features/profile/skins/SkinDataMgr.h"
+#include "features/heroes/screens/HeroScreenHooks.h"
 #include "features/shop/ShopHooks.h"
 #include "session/datacenter/DataCenterRegistry.h"
 #include "session/login/LoginHooks.h"
@@ -60,6 +62,11 @@ void FillSkinHooks() {
         return row->SkinModelID;
     };
     ShopHooks::HaveOwnerSkin = [](uint32_t heroId, uint32_t skinId) { return SkinDataMgr::Instance().GetHaveOwner(heroId, skinId); };
+    // The skin tab exists while the fashion function is open when the detail area is built.
+    HeroScreenHooks::BindSkinPage = [](SwitchPageMgr& switcher, int tabId) {
+        if (ConfigHooks::CheckFuncOpen && !ConfigHooks::CheckFuncOpen(HeroSkinPage::kFuncFashion, false)) return;
+        switcher.BindChildPage<HeroSkinPage>(tabId, HeroSkinPage::kTextTitle);
+    };
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "config/ResBinUtil.h"
 #include "core/events/GameEvent.h"
@@ -15,7 +16,13 @@
 #include "features/profile/ProfileTestUtil.h"
 #include "features/profile/heads/HeadNetMgr.h"
 #include "features/profile/heads/HeadSettingUI.h"
+#include "features/heroes/screens/HeroDetailAreaPage.h"
+#include "features/heroes/screens/HeroDetailUIParam.h"
+#include "features/heroes/screens/HeroMainUI.h"
+#include "features/heroes/screens/HeroScreenHooks.h"
+#include "features/profile/skins/HeroSkinPage.h"
 #include "features/profile/widgets/PlayerHeadItem.h"
+#include "core/events/schema/UIEventsHToZ.h"
 #include "net/client/GameClientFactory.h"
 #include "net/game/GameClient.h"
 #include "protocol/package/CSPkg.h"
@@ -97,6 +104,8 @@ protected:
 
     std::unique_ptr<GameServerStandIn> server;
     HeadSettingUIController controller;
+    // The models the skin page asked the hero view for.
+    std::vector<uint32_t> models;
 };
 
 TEST_F(ProfileLoopbackTest, AHeadIsBoughtAndWornThroughTheWindow) {
@@ -190,6 +199,61 @@ TEST_F(ProfileLoopbackTest, AStoredPhotoIsRegisteredAndAnAnswerNamingAPathIsRefu
     EXPECT_EQ(HeadPhotoUpload::ReadAnswer(0, std::string(R"({"ret":0,"data":{"file":"../etc/passwd"}})")), std::nullopt);
     Frame();
     EXPECT_EQ(Count(netMacros::CS_CMD_UPLOAD_PHOTO_URL_REQ), 1u);
+}
+
+TEST_F(ProfileLoopbackTest, TheHeroSkinPageWearsAnOwnedSkinAndTakesItOffAgain) {
+    // The role owns the autumn coat; the server tells the client so.
+    server->UpdatePlayer(kProfileUin, [](StandIn::PlayerModel& p) { p.Feature("profile")["skins"]["1001"] = {{"cur", 0}, {"owned", {100101}}}; });
+    server->RunForRole(Player().roleid, [](StandIn::Request& req) {
+        req.Push(netMacros::CS_SKIN_DATA_NOTIFY, [](net::CSPkgBody& body) {
+            net::CSSkinDataNotify& n = *body.SkinDataNotify();
+            n.IsTotal = 1;
+            n.HeroSkinCnt = 1;
+            n.HeroSkinList[0].HeroID = 1001;
+            n.HeroSkinList[0].SkinCnt = 1;
+            n.HeroSkinList[0].SkinList[0].SkinID = 100101;
+        });
+    });
+    ASSERT_TRUE(Pump([] { return SkinDataMgr::Instance().GetHaveOwner(1001, 100101); }));
+    GameEvent::AddListener(IHeroUI_Event::SetHeroModel(), EventListener::Callable(this, [this](uint32_t id) { models.push_back(id); }));
+    HeroScreenHooks::BindSkinPage = [](SwitchPageMgr& switcher, int tabId) { switcher.BindChildPage<HeroSkinPage>(tabId, HeroSkinPage::kTextTitle); };
+    HeroMainUI* main = Open<HeroMainUI>();
+    ASSERT_NE(main, nullptr);
+    auto param = std::make_shared<HeroDetailUIParam>(1001, 1);
+    main->ShowHeroDetailPage(param, param->HeroData());
+    Frame();
+    HeroDetailAreaPage* detail = main->Page() ? main->Page()->DetailPage() : nullptr;
+    ASSERT_NE(detail, nullptr);
+    detail->JumpToPage(static_cast<int32_t>(HeroDetailPageType::HEROPAGE_SKIN));
+    Frame();
+    HeroSkinPage* page = detail->CurSwitchPageMgr()->GetChildPage<HeroSkinPage>();
+    ASSERT_NE(page, nullptr);
+    // The default look, the owned coat and the robe for sale; the default look is worn.
+    ASSERT_EQ(page->Cards().size(), 3u);
+    EXPECT_EQ(page->CurShowIndex(), 0);
+    EXPECT_EQ(page->m_textOwnerCount->text(), G::R(HeroSkinPage::kTextOwnerCount, std::string("2"), std::string("3")));
+    EXPECT_TRUE(Shown(page->m_goWearing.get()));
+    EXPECT_TRUE(Shown(page->m_textNoAttr.get()));
+    Press(page->Cards()[2]->gameObject()->GetComponent<Engine::Button>());
+    EXPECT_TRUE(Shown(page->m_goBuy.get()));
+    Press(page->m_btnBuy.get());
+    EXPECT_NE(std::find(Tips().begin(), Tips().end(), G::R(HeroSkinPage::kTextNoGoods, std::string("0"))), Tips().end());
+    Press(page->Cards()[1]->gameObject()->GetComponent<Engine::Button>());
+    EXPECT_EQ(models.back(), 101u) << "the coat's model is previewed";
+    EXPECT_TRUE(Shown(page->m_goAttrInfo.get()));
+    ASSERT_TRUE(Shown(page->m_btnWear.get()));
+    Press(page->m_btnWear.get());
+    ASSERT_TRUE(Pump([] { return SkinDataMgr::Instance().IsWearing(1001, 100101); }));
+    EXPECT_EQ(Received(netMacros::CS_WEAR_SKIN_REQ, 0)->Body->WearSkinReq()->SkinID, 100101u);
+    EXPECT_EQ(page->CurShowIndex(), 1) << "the rebuilt page opens on the worn look";
+    EXPECT_TRUE(Shown(page->m_goWearing.get()));
+    // The default look takes the coat off.
+    Press(page->Cards()[0]->gameObject()->GetComponent<Engine::Button>());
+    ASSERT_TRUE(Shown(page->m_btnWear.get()));
+    Press(page->m_btnWear.get());
+    ASSERT_TRUE(Pump([] { return !SkinDataMgr::Instance().IsHaveWearingSkin(1001); }));
+    EXPECT_EQ(Received(netMacros::CS_UNWEAR_SKIN_REQ, 0)->Body->UnWearSkinReq()->SkinID, 100101u);
+    EXPECT_EQ(HeroSkinPage::ScrollTarget(3), -303.0f);
 }
 
 }  // namespace

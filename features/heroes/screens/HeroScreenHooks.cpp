@@ -10,6 +10,7 @@ void HeroScreenHooks::Reset() {
     OpenOneKeyCongratUI = nullptr;
     ShowSpGeniusTips = nullptr;
     BindEquipPage = nullptr;
+    BindSkinPage = nullptr;
 }
 
 }  // namespace KyvGame

@@ -37,6 +37,8 @@ struct HeroScreenHooks {
 
     // Binds the equipment page as tab `tabId` of the detail area (the equipment feature builds it).
     static inline std::function<void(SwitchPageMgr& switcher, int tabId)> BindEquipPage;
+    // Binds the hero skin page as tab `tabId` of the detail area (the profile feature builds it).
+    static inline std::function<void(SwitchPageMgr& switcher, int tabId)> BindSkinPage;
 
     static void Reset();
 };
