@@ -5,8 +5,10 @@
 
 #include <cstdint>
 #include <memory>
+#include <string>
 #include <vector>
 
+#include "core/services/CoreHooks.h"
 #include "features/profile/heads/HeadDataMgr.h"
 #include "features/profile/skins/SkinDataMgr.h"
 #include "features/shop/ShopTestUtil.h"
@@ -20,6 +22,11 @@ class ProfileFixture : public ShopTest::ShopFixture {
 protected:
     void SetUp() override {
         ShopFixture::SetUp();
+        // Every tip in the order shown, also those the tip window has let go.
+        CoreHooks::ShowTipMsg = [this](const std::string& text) {
+            shownTips.push_back(text);
+            if (UIManager* mgr = UISys::Mgr()) mgr->ShowTipMsg(text);
+        };
         HeadDataMgr::Instance().OnRoleLogout();
         SkinDataMgr::Instance().OnRoleLogout();
         HeadDataMgr::Instance().OnLoginData();
@@ -65,6 +72,7 @@ protected:
         return r;
     }
     static HeadDataMgr& Heads() { return HeadDataMgr::Instance(); }
+    std::vector<std::string> shownTips;
 };
 
 }  // namespace KyvGame::ProfileTest

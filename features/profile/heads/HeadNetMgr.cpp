@@ -228,16 +228,17 @@ bool Post(const std::string& path, Answer onAnswer) {
     return true;
 }
 
-std::optional<std::string> ReadAnswer(int32_t result, const std::optional<std::string>& body) {
+UploadAnswer Read(int32_t result, const std::optional<std::string>& body) {
+    UploadAnswer answer;
     // The overlay ends with the exchange, whichever way it ends.
     FinishWait();
     if (result != 0) {
         CoreHooks::ShowTip(G::R(kTextUploadFailed, std::string(ResultName(result))));
-        return std::nullopt;
+        return answer;
     }
     if (!body || body->empty()) {
         ShowText(kTextJsonError);
-        return std::nullopt;
+        return answer;
     }
     std::string error;
     const std::optional<nlohmann::json> json = ParseJsonText(*body, error, kUploadAnswerDepth);
@@ -245,23 +246,24 @@ std::optional<std::string> ReadAnswer(int32_t result, const std::optional<std::s
     if (!json || !json->is_object()) {
         logBody();
         ShowText(kTextJsonError);
-        return std::nullopt;
+        return answer;
     }
     const auto ret = json->find("ret");
     if (ret != json->end() && !ret->is_number_integer()) {
         logBody();
         ShowText(kTextJsonError);
-        return std::nullopt;
+        return answer;
     }
     const int64_t retValue = ret == json->end() ? 0 : ret->get<int64_t>();
     if (retValue >= 1) {
         CoreHooks::ShowTip(G::R(kTextUploadFailed, std::to_string(retValue)));
-        return std::nullopt;
+        return answer;
     }
+    answer.accepted = true;
     const auto data = json->find("data");
     if (data == json->end() || !data->is_object() || !data->contains("file")) {
         logBody();
-        return std::nullopt;
+        return answer;
     }
     const nlohmann::json& file = (*data)["file"];
     // Only a plain file name that fits 18119's field is registered.
@@ -269,10 +271,11 @@ std::optional<std::string> ReadAnswer(int32_t result, const std::optional<std::s
         file.get<std::string>().size() >= static_cast<size_t>(netMacros::CS_MAX_PHOTO_URL_SIZE)) {
         logBody();
         ShowText(kTextJsonError);
-        return std::nullopt;
+        return answer;
     }
     HeadNetMgr::Instance().SendUploadPhotoReq(file.get<std::string>());
-    return file.get<std::string>();
+    answer.file = file.get<std::string>();
+    return answer;
 }
 
 }  // namespace HeadPhotoUpload

@@ -67,9 +67,14 @@ std::string GetFileNameByPath(const std::string& path);
 std::string GetImageMineByPath(const std::string& path);
 // Reads the file and posts it as the field "upload_img"; false (with its tip or log) when nothing went out.
 bool Post(const std::string& path, Answer onAnswer);
-// Reads the image service's answer: tips for failures, 18119 for a stored file name. Returns that
-// name when it was registered.
-std::optional<std::string> ReadAnswer(int32_t result, const std::optional<std::string>& body);
+// The image service's answer: accepted when its "ret" is below 1; the file registered with 18119.
+struct UploadAnswer {
+    bool accepted = false;
+    std::optional<std::string> file;
+};
+// Reads the answer: tips for failures, 18119 for a stored plain file name.
+UploadAnswer Read(int32_t result, const std::optional<std::string>& body);
+inline std::optional<std::string> ReadAnswer(int32_t result, const std::optional<std::string>& body) { return Read(result, body).file; }
 
 }  // namespace HeadPhotoUpload
 

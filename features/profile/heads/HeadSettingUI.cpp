@@ -14,6 +14,7 @@
 #include "engine/SceneObject.h"
 #include "features/heroes/screens/HeroUiUtil.h"
 #include "features/profile/heads/HeadNetMgr.h"
+#include "features/profile/heads/PlayerChooseLocalPhotoUI.h"
 #include "features/profile/widgets/PlayerHeadItem.h"
 #include "platform/DWukLib.h"
 #include "platform/GalleryPicker.h"
@@ -549,6 +550,9 @@ void HeadSettingUI::OnClickDeleteBtn() {
 void HeadSettingUIController::RegUIMessage() {
     GameEvent::AddListener(IHeadSettingUI_Event::ShowHeadSettingUI(), EventListener::Callable(this, [] {
                                if (UIManager* mgr = UISys::Mgr()) mgr->ShowWindowAsync<HeadSettingUI>(nullptr, false, true);
+                           }));
+    GameEvent::AddListener(IHeadSettingUI_Event::ShowPlayerChooseLocalPhotoUI(), EventListener::Callable(this, [] {
+                               if (UIManager* mgr = UISys::Mgr()) mgr->ShowWindowAsync<PlayerChooseLocalPhotoUI>(nullptr, false, true);
                            }));
 }
 
