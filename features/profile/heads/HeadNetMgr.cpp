@@ -23,6 +23,7 @@
 #include "protocol/schema/HeadTitle.h"
 #include "protocol/schema/catalogue.h"
 #include "session/platforminfo/PlatformConfigMgr.h"
+#include "session/player/CheckedBody.h"
 #include "session/player/SessionNetUtil.h"
 #include "ui/framework/WaitingUI.h"
 
@@ -34,16 +35,10 @@ namespace {
 
 constexpr int kUploadAnswerDepth = 8;
 
-template <class R>
-const R* Body(CSMsgResult result, const net::CSPkg* pkg, std::string_view typeName, R* (net::CSPkgBody::*member)() const) {
-    if (WukUtil::CheckHaveError(result, pkg, typeName)) return nullptr;
-    return pkg->Body ? (pkg->Body.get()->*member)() : nullptr;
-}
-
 // A refusal's tip, or the success text when there is one.
 template <class R>
 void ShowResult(CSMsgResult result, const net::CSPkg* pkg, std::string_view typeName, R* (net::CSPkgBody::*member)() const, int32_t successText) {
-    const R* res = Body(result, pkg, typeName, member);
+    const R* res = CheckedBody(result, pkg, typeName, member);
     if (res == nullptr || ShowResultTip(res->Result) || successText == 0) return;
     CoreHooks::ShowTip(TextConfigMgr::Instance().GetText(successText));
 }
@@ -92,7 +87,7 @@ void HeadNetMgr::Init() {
 }
 
 void HeadNetMgr::HandHeadInfoRes(CSMsgResult result, const net::CSPkg* pkg) {
-    if (const auto* res = Body(result, pkg, "CSGetHeadInfoRes", &net::CSPkgBody::GetHeadInfoRes)) HeadDataMgr::Instance().UpdatePlayerHeadInfo(*res);
+    if (const auto* res = CheckedBody(result, pkg, "CSGetHeadInfoRes", &net::CSPkgBody::GetHeadInfoRes)) HeadDataMgr::Instance().UpdatePlayerHeadInfo(*res);
 }
 
 void HeadNetMgr::HandSetHeadRes(CSMsgResult result, const net::CSPkg* pkg) {
@@ -100,7 +95,7 @@ void HeadNetMgr::HandSetHeadRes(CSMsgResult result, const net::CSPkg* pkg) {
 }
 
 void HeadNetMgr::NotifyPlayerLingChiData(CSMsgResult result, const net::CSPkg* pkg) {
-    if (const auto* n = Body(result, pkg, "CSTitleDataNotify", &net::CSPkgBody::TitleDataNotify)) HeadDataMgr::Instance().UpdataPlayerTitleInfo(n);
+    if (const auto* n = CheckedBody(result, pkg, "CSTitleDataNotify", &net::CSPkgBody::TitleDataNotify)) HeadDataMgr::Instance().UpdataPlayerTitleInfo(n);
 }
 
 void HeadNetMgr::SendHeadInfoReq() {
