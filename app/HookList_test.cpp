@@ -136,7 +136,6 @@ const std::vector<std::string> kUnanswered = {
     "MainScreenHooks::Check(WorldBossDataMgr::CheckWorldBossRedPoint)",
     "MainScreenHooks::Check(OfficerDataMgr::IsEnd)",
     "MainScreenHooks::Check(OfficerDataMgr::HaveCurOfficerRedNote)",
-    "MainScreenHooks::Check(HeadDataMgr::HeadIconRed)",
     "MainScreenHooks::Check(StyleDataMgr::FashionDecorationTitleRed)",
     "MainScreenHooks::Count(MailDataMgr::GetUnReadMailCnt)",
     "MainScreenHooks::Count(SevenDayHappyDataMgr::m_endTime)",

@@ -1,6 +1,7 @@
 #include "app/ProfileWiring.h"
 #include "app/WindowTour.h"
 
+#include <algorithm>
 #include <optional>
 #include <string>
 
@@ -11,6 +12,7 @@
 #include "core/events/GameEvent.h"
 #include "core/events/schema/UIEventsAToH.h"
 #include "features/heroes/data/HeroHooks.h"
+#include "features/main/MainScreenHooks.h"
 #include "features/profile/ProfileModules.h"
 #include "features/profile/heads/HeadDataMgr.h"
 #include "features/profile/heads/HeadSettingUI.h"
@@ -81,6 +83,11 @@ void ProfileWiring::Install(LogicSysRegistry& registry) {
         HeadDataMgr::Instance().OnLoginData();
     };
     CommonUIWindows::refreshHeadIconList = [] { HeadDataMgr::Instance().RefreshHeadIconList(); };
+    // The role panel's head dot: a listed head icon that may carry a dot and has one.
+    MainScreenHooks::RegisterCheck(MainCheck::HeadRed, [] {
+        const auto& icons = HeadDataMgr::Instance().GetPlayerIconList();
+        return std::any_of(icons.begin(), icons.end(), [](const HeadItemPtr& i) { return i->CanShowRed() && i->CheckRed(); });
+    });
     UIControllerRegistry& controllers = UIControllerRegistry::Global();
     if (!controllers.Contains("HeadSettingUIController"))
         controllers.Register("HeadSettingUIController", [] { return std::make_unique<HeadSettingUIController>(); });

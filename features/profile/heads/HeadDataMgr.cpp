@@ -7,6 +7,7 @@
 #include "config/mgr/HeadConfigMgr.h"
 #include "config/schema/Head.h"
 #include "config/schema/ResCommon.h"
+#include "core/app/DLogger.h"
 #include "core/events/GameEvent.h"
 #include "core/events/schema/UIEventsAToH.h"
 #include "core/events/schema/UIEventsHToZ.h"
@@ -351,6 +352,7 @@ void HeadDataMgr::UpdatePlayerHeadInfo(const net::CSGetHeadInfoRes& res) {
         const auto& e = r.HeadList[i];
         auto it = m_DicPlayerHeadIcons.find(ResBinUtil::Make64Key(e.HeadID, e.Sex));
         if (it != m_DicPlayerHeadIcons.end()) Attach(it->second->m_headEntry, e);
+        else DLogger::Warning("head info names head {0} sex {1} without a row", e.HeadID, static_cast<uint32_t>(e.Sex));
     }
     for (size_t i = 0; i < std::min<size_t>(r.HeadFrameCnt, r.HeadFrameList.size()); ++i) {
         const auto& e = r.HeadFrameList[i];
