@@ -1,6 +1,7 @@
 #include "features/profile/ProfileModules.h"
 
 #include "features/profile/heads/HeadNetMgr.h"
+#include "features/profile/heads/ImageLoaderMgr.h"
 #include "features/profile/skins/SkinDataMgr.h"
 #include "session/datacenter/DataCenterRegistry.h"
 
@@ -10,6 +11,7 @@ void ProfileModules::Register(DataCenterRegistry& registry) {
     registry.RegisterModule("HeadNetMgr", []() -> IDataCenterModule& { return HeadNetMgr::Instance(); });
     registry.RegisterModule("SkinNetMgr", []() -> IDataCenterModule& { return SkinNetMgr::Instance(); });
     registry.RegisterModule("SkinDataMgr", []() -> IDataCenterModule& { return SkinDataMgr::Instance(); });
+    registry.RegisterLogoutStep("ImageLoaderMgr", [] { ImageLoaderMgr::Instance().ClearData(); });
 }
 
 }  // namespace KyvGame

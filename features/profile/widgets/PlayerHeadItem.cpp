@@ -86,9 +86,21 @@ void PlayerHeadItem::SetPhoto(const std::string& url) {
         m_pendingPhoto.clear();
         return;
     }
-    // The photo arrives through the image loader, which this client does not have yet: the portrait keeps
-    // what it showed, as it does while a download runs.
     m_pendingPhoto = file;
+    std::weak_ptr<const void> alive = LivenessToken();
+    callbackShell = ImageLoaderMgr::Instance().AddImagePath(
+        file,
+        [this](Engine::Sprite* sprite) {
+            if (m_imgIcon) m_imgIcon->SetSprite(sprite);
+            m_iconSprite = sprite ? sprite->name() : std::string();
+        },
+        false,
+        [this, alive](const ImageLoaderCallbackShell& shell) { return !alive.expired() && callbackShell.get() == &shell; });
+}
+
+void PlayerHeadItem::Clear() {
+    if (callbackShell) callbackShell->Dispose();
+    callbackShell.reset();
 }
 
 void PlayerHeadItem::ShowLook(const PlayerHeadInfo& info, int32_t bodyType) {

@@ -11,6 +11,7 @@
 #include "engine/ui/Selectable.h"
 #include "engine/ui/Image.h"
 #include "features/profile/heads/HeadDataMgr.h"
+#include "features/profile/heads/ImageLoaderMgr.h"
 #include "ui/framework/UIWindow.h"
 
 namespace ResDef {
@@ -54,7 +55,8 @@ public:
     void SetScale(float factor);
     void BinkAction(std::function<void()> action) { m_clickAction = std::move(action); }
     void SetIconBtnCanClick(bool canClick) { m_isCanClick = canClick; }
-    void Clear() { m_photoGeneration++; }
+    // Drops the awaited photo: its late answer is refused.
+    void Clear();
 
     // The sprites last asked for (a sprite's atlas may still be loading), and the photo awaited.
     const std::string& IconSprite() const { return m_iconSprite; }
@@ -80,8 +82,8 @@ private:
     std::string m_frameIconName;
     int32_t m_frameMaxNum = 0;
     int32_t m_frameIndex = 0;
-    // A newer display operation refuses an older photo's late answer.
-    uint32_t m_photoGeneration = 0;
+    // The photo request whose answer may still set the portrait.
+    ImageShellPtr callbackShell;
     std::string m_pendingPhoto;
     std::string m_iconSprite, m_frameSprite;
 };
