@@ -106,6 +106,7 @@ void ImageLoaderMgr::StartDownload(const QueueWaitData& data) {
     m_current = data;
     m_request = Engine::WebRequest::GetTexture(data.m_path);
     m_request->SetMaxBytes(kMaxImageBytes);
+    m_request->SetTimeout(kDownloadTimeoutSeconds);
     m_request->SendWebRequest();
     const uint64_t generation = m_generation;
     GameTimerMgr::Instance().DestroyTimer(m_poll);

@@ -38,6 +38,8 @@ public:
     static constexpr size_t MAX_CACHE_SIZE = 50;
     // A downloaded image larger than this is refused.
     static constexpr uint64_t kMaxImageBytes = 2u << 20;
+    // One slow image host must not hold the queue for long.
+    static constexpr int kDownloadTimeoutSeconds = 20;
 
     // With fullPath false the address is built from the file name on the image host; an empty
     // address gives a shell that never answers.
