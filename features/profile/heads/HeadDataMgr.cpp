@@ -264,7 +264,8 @@ std::string PlayerHeadItemParam::GetValidTime() const {
 
 std::string PlayerHeadItemParam::GetLockedTip() const {
     if (m_headConfig == nullptr) return {};
-    if (UnlockOf(*m_headConfig) == HeadUnlockType::FASHION) return {};  // no fashion rows in this client
+    // This client holds no fashion rows yet, so the fashion's name is empty.
+    if (UnlockOf(*m_headConfig) == HeadUnlockType::FASHION) return G::R(kTextUnlockTipFashion, std::string());
     return TextConfigMgr::Instance().GetText(kTextHeroUnactive);
 }
 
