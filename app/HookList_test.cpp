@@ -147,7 +147,6 @@ const std::vector<std::string> kUnanswered = {
     "ShopHooks::GetBaseTourBootyValueByAwardItemType",
     "ShopHooks::HasHeroRoster",
     "ShopHooks::HaveOwnerHero",
-    "ShopHooks::OpenHeroSkinPage",
     "ShopHooks::IsYueKaOpen",
     "ShopHooks::HaveBuyYueKa",
     "ShopHooks::CreateCurrencyBar",

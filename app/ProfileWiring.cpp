@@ -19,6 +19,8 @@
 #include "features/profile/widgets/PlayerHeadItem.h"
 #include "features/profile/skins/HeroSkinPage.h"
 #include "features/profile/skins/SkinDataMgr.h"
+#include "features/heroes/screens/HeroDetailUIParam.h"
+#include "features/heroes/screens/HeroMainUI.h"
 #include "features/heroes/screens/HeroScreenHooks.h"
 #include "features/shop/ShopHooks.h"
 #include "session/datacenter/DataCenterRegistry.h"
@@ -64,6 +66,16 @@ void FillSkinHooks() {
         return row->SkinModelID;
     };
     ShopHooks::HaveOwnerSkin = [](uint32_t heroId, uint32_t skinId) { return SkinDataMgr::Instance().GetHaveOwner(heroId, skinId); };
+    // A skin card elsewhere leads to the hero's skin tab: the hero window on that hero, then the tab.
+    ShopHooks::OpenHeroSkinPage = [](uint32_t heroId) {
+        UIManager* mgr = UISys::Mgr();
+        if (mgr == nullptr) return;
+        mgr->ShowWindowAsync<HeroMainUI>([heroId](HeroMainUI* ui) {
+            if (ui == nullptr) return;
+            ui->OnJumpMainShop(1, heroId);
+            ui->JumpToPage(static_cast<int32_t>(HeroDetailPageType::HEROPAGE_SKIN));
+        });
+    };
     // The skin tab exists while the fashion function is open when the detail area is built.
     HeroScreenHooks::BindSkinPage = [](SwitchPageMgr& switcher, int tabId) {
         if (ConfigHooks::CheckFuncOpen && !ConfigHooks::CheckFuncOpen(HeroSkinPage::kFuncFashion, false)) return;
