@@ -101,6 +101,7 @@
 #include "app/Welfare2Wiring.h"
 #include "app/ChatWiring.h"
 #include "app/SocialWiring.h"
+#include "app/ProfileWiring.h"
 #include "session/login/LoginHooks.h"
 
 namespace KyvGame {
@@ -381,6 +382,7 @@ void ClientApp::RegisterLogicSystems(LogicSysRegistry& registry) {
     Welfare2Wiring::Install(registry);
     ChatWiring::Install(registry);
     SocialWiring::Install(registry);
+    ProfileWiring::Install(registry);
     StagesWiring::Install(registry);
     GmWiring::Install(registry);
     SceneAudioWiring::Install(registry);

@@ -4,6 +4,7 @@
 #include "app/SocialWiring.h"
 #include "app/Welfare2Wiring.h"
 #include "app/ActivitiesWiring.h"
+#include "app/ProfileWiring.h"
 
 #include "app/BadgeWiring.h"
 #include "app/TreasureWiring.h"
@@ -130,6 +131,7 @@ constexpr bool (*kTours[])() = {
     &HeroBookWiring::TourStep,
     &Welfare2Wiring::TourStep,
     &ActivitiesWiring::TourStep,
+    &ProfileWiring::TourStep,
     &WidgetsTour::Step,
     &MainScreenTour::Step,
 };

@@ -210,7 +210,7 @@ std::vector<std::string> ClientApp::DefaultHooks() {
     GC_HOOK(HeroScreenHooks, OpenDecomposeUI) GC_HOOK(HeroScreenHooks, OpenOneClickStarUpUI)
     GC_HOOK(HeroScreenHooks, OpenHeroUpLvUI) GC_HOOK(HeroScreenHooks, OpenHeroCallUI)
     GC_HOOK(HeroScreenHooks, OpenOneKeyCongratUI) GC_HOOK(HeroScreenHooks, ShowSpGeniusTips)
-    GC_HOOK(HeroScreenHooks, BindEquipPage) GC_HOOK(HeroScreenHooks, IsInSkinPanel)
+    GC_HOOK(HeroScreenHooks, BindEquipPage) GC_HOOK(HeroScreenHooks, IsInSkinPanel) GC_HOOK(HeroScreenHooks, BindSkinPage)
 
     GC_SERVICE(WukGame::DJson) GC_SERVICE(WukGame::DHttpRequest) GC_SERVICE(WukGame::DGameClientFactory)
     GC_SERVICE(WukGame::DPlatform) GC_SERVICE(WukGame::DUIUitl) GC_SERVICE(WukGame::DScriptBehaviour)

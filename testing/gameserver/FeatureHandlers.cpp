@@ -28,6 +28,7 @@
     X(Pass)          \
     X(Festival)      \
     X(Social)        \
+    X(Profile)       \
     X(Gm)            \
     X(HeroBook)
 

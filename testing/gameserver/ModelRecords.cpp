@@ -67,6 +67,7 @@ void FillRoleData(const PlayerModel& p, uint32_t parts, net::CSRoleData& out) {
         base.Gold = p.gold;
         base.Diamond = p.diamond;
         base.Stma = p.stamina;
+        FillRoleLook(p, base);
     }
     if (parts & ModelPart::kBag) {
         out.HaveBagData = 1;

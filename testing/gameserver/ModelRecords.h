@@ -13,6 +13,7 @@ class CSHeroData;
 class CSItemData;
 class CSNotifyCurrencyData;
 class CSNotifyHeroZhenRongBootyRecord;
+class CSRoleBaseData;
 class CSRoleData;
 }  // namespace net
 
@@ -34,6 +35,8 @@ void FillBagItem(const PlayerModel& player, const BagItem& item, uint32_t count,
 // The parts (ModelPart: base, bag, levels, stages) of the role data; the others are left out. The bag
 // goes whole, its items not new.
 void FillRoleData(const PlayerModel& player, uint32_t parts, net::CSRoleData& out);
+// The head, frames and photo address of the role's look (ProfileHandlers.cpp).
+void FillRoleLook(const PlayerModel& player, net::CSRoleBaseData& base);
 // The bag as the client last got it, by GID.
 std::map<uint32_t, BagItem> BagSnapshot(const PlayerModel& player);
 // What changed since `sent`, as the client applies it: new and changed stacks, and a count of 0 for

@@ -102,6 +102,7 @@ void HeroDetailAreaPage::BuildTabs() {
     m_switchPageMgr->BindChildPage<HeroStarUpPage>(static_cast<int>(HeroDetailPageType::HEROPAGE_STARUP), HeroStarUpPage::kTabText);
     m_switchPageMgr->BindChildPage<HeroSpUpdatePage>(static_cast<int>(HeroDetailPageType::HEROPAGE_SPSKILL), kSpTabText);
     if (HeroScreenHooks::BindEquipPage) HeroScreenHooks::BindEquipPage(*m_switchPageMgr, static_cast<int>(HeroDetailPageType::HEROPAGE_EQUIP));
+    if (HeroScreenHooks::BindSkinPage) HeroScreenHooks::BindSkinPage(*m_switchPageMgr, static_cast<int>(HeroDetailPageType::HEROPAGE_SKIN));
     m_switchPageMgr->CreatTab<SwitchTabItem>(static_cast<int>(m_curPageType), m_itemSwitchTab.get(), false, true);
 }
 

@@ -11,6 +11,7 @@ void HeroScreenHooks::Reset() {
     ShowSpGeniusTips = nullptr;
     BindEquipPage = nullptr;
     IsInSkinPanel = nullptr;
+    BindSkinPage = nullptr;
 }
 
 }  // namespace KyvGame

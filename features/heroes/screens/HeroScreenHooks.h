@@ -39,6 +39,8 @@ struct HeroScreenHooks {
     static inline std::function<void(SwitchPageMgr& switcher, int tabId)> BindEquipPage;
     // The skin page is open (the profile feature's skins): the plan page then leaves the model alone.
     static inline std::function<bool()> IsInSkinPanel;
+    // Binds the hero skin page as tab `tabId` of the detail area (the profile feature builds it).
+    static inline std::function<void(SwitchPageMgr& switcher, int tabId)> BindSkinPage;
 
     static void Reset();
 };

@@ -1,0 +1,129 @@
+#include "app/ProfileWiring.h"
+#include "app/WindowTour.h"
+
+#include <algorithm>
+#include <optional>
+#include <string>
+
+#include "config/mgr/ConfigHooks.h"
+#include "config/schema/ResCommon.h"
+#include "config/schema/Skill.h"
+#include "core/app/LogicSysRegistry.h"
+#include "core/events/GameEvent.h"
+#include "core/events/schema/UIEventsAToH.h"
+#include "features/heroes/data/HeroHooks.h"
+#include "features/main/MainScreenHooks.h"
+#include "features/profile/ProfileModules.h"
+#include "features/profile/heads/HeadDataMgr.h"
+#include "features/profile/heads/HeadSettingUI.h"
+#include "features/profile/widgets/PlayerHeadItem.h"
+#include "features/profile/skins/HeroSkinPage.h"
+#include "features/profile/skins/SkinDataMgr.h"
+#include "features/heroes/screens/HeroDetailUIParam.h"
+#include "features/heroes/screens/HeroMainUI.h"
+#include "features/heroes/screens/HeroScreenHooks.h"
+#include "features/shop/ShopHooks.h"
+#include "session/datacenter/DataCenterRegistry.h"
+#include "session/login/LoginHooks.h"
+#include "ui/common/CommonUIController.h"
+#include "ui/common/PlayerDetailUI.h"
+#include "ui/framework/UIManager.h"
+#include "ui/framework/UISys.h"
+
+namespace KyvGame {
+
+namespace {
+
+std::optional<std::string> SkinPicture(uint32_t heroId, uint32_t skinId, std::string ResDef::SkinBaseConfig::*field) {
+    const ResDef::SkinBaseConfig* row = SkinConfigMgr::Instance().GetSkinBaseConfig(heroId, skinId);
+    if (row == nullptr) return std::nullopt;
+    return row->*field;
+}
+
+void FillSkinHooks() {
+    HeroHooks::WearingSkinId = [](uint32_t heroId) { return SkinDataMgr::Instance().GetWearingSkinId(heroId); };
+    // Every owned skin of the profession counts, worn or not; a skin is found by its id alone.
+    HeroHooks::OwnedSkinAttrs = [](uint32_t professionId) {
+        HeroHooks::Impacts out;
+        const auto* entries = SkinDataMgr::Instance().GetXiSkinEntryList(professionId);
+        if (entries == nullptr) return out;
+        for (const net::CSSkinEntry* e : *entries) {
+            const ResDef::SkinBaseConfig* row = SkinConfigMgr::Instance().GetSkinBaseConfig(e->SkinID);
+            if (row == nullptr) continue;
+            for (const ResDef::ResAttrImpactData* a : SkinConfigMgr::GetAttrInfoList(*row)) {
+                ActorAttrImpactData impact;
+                impact.UpdateData(static_cast<ActorAttrDataType>(a->DataType), static_cast<ActorAttrAddType>(a->AddType), a->Value);
+                out.push_back(impact);
+            }
+        }
+        return out;
+    };
+    HeroHooks::SkinCardPic = [](uint32_t heroId, uint32_t skinId) { return SkinPicture(heroId, skinId, &ResDef::SkinBaseConfig::HeroCardPic); };
+    HeroHooks::SkinHeadPic = [](uint32_t heroId, uint32_t skinId) { return SkinPicture(heroId, skinId, &ResDef::SkinBaseConfig::HeroHeadPic); };
+    ConfigHooks::GetSkinModelID = [](uint32_t heroId, uint32_t skinId) -> std::optional<uint32_t> {
+        const ResDef::SkinBaseConfig* row = SkinConfigMgr::Instance().GetSkinBaseConfig(heroId, skinId);
+        if (row == nullptr) return std::nullopt;
+        return row->SkinModelID;
+    };
+    ShopHooks::HaveOwnerSkin = [](uint32_t heroId, uint32_t skinId) { return SkinDataMgr::Instance().GetHaveOwner(heroId, skinId); };
+    // A skin card elsewhere leads to the hero's skin tab: the hero window on that hero, then the tab.
+    ShopHooks::OpenHeroSkinPage = [](uint32_t heroId) {
+        UIManager* mgr = UISys::Mgr();
+        if (mgr == nullptr) return;
+        mgr->ShowWindowAsync<HeroMainUI>([heroId](HeroMainUI* ui) {
+            if (ui == nullptr) return;
+            ui->OnJumpMainShop(1, heroId);
+            ui->JumpToPage(static_cast<int32_t>(HeroDetailPageType::HEROPAGE_SKIN));
+        });
+    };
+    // The skin tab exists while the fashion function is open when the detail area is built.
+    HeroScreenHooks::BindSkinPage = [](SwitchPageMgr& switcher, int tabId) {
+        if (ConfigHooks::CheckFuncOpen && !ConfigHooks::CheckFuncOpen(HeroSkinPage::kFuncFashion, false)) return;
+        switcher.BindChildPage<HeroSkinPage>(tabId, HeroSkinPage::kTextTitle);
+    };
+}
+
+}  // namespace
+
+void ProfileWiring::Install(LogicSysRegistry& registry) {
+    if (!registry.Contains("HeadDataMgr")) registry.Register("HeadDataMgr", []() -> ILogicSys& { return HeadDataMgr::Instance(); });
+    DataCenterRegistry& modules = DataCenterRegistry::Global();
+    if (!modules.ContainsModule("HeadNetMgr")) ProfileModules::Register(modules);
+    // The head items are built once the role's data is in; the ones entered before keep running first.
+    LoginHooks::OnLoginData = [before = LoginHooks::OnLoginData] {
+        if (before) before();
+        HeadDataMgr::Instance().OnLoginData();
+    };
+    CommonUIWindows::refreshHeadIconList = [] { HeadDataMgr::Instance().RefreshHeadIconList(); };
+    // The role panel's head dot: a listed head icon that may carry a dot and has one.
+    MainScreenHooks::RegisterCheck(MainCheck::HeadRed, [] {
+        const auto& icons = HeadDataMgr::Instance().GetPlayerIconList();
+        return std::any_of(icons.begin(), icons.end(), [](const HeadItemPtr& i) { return i->CanShowRed() && i->CheckRed(); });
+    });
+    UIControllerRegistry& controllers = UIControllerRegistry::Global();
+    if (!controllers.Contains("HeadSettingUIController"))
+        controllers.Register("HeadSettingUIController", [] { return std::make_unique<HeadSettingUIController>(); });
+    // The player detail popup draws the player's head with the shared widget, made once per parent.
+    ProfileHooks::showHead = [](UIWindowBase& owner, Engine::Transform* parent, const OtherPlayerData& player) {
+        if (parent == nullptr) return;
+        PlayerHeadItem* head = nullptr;
+        for (size_t i = 0; i < owner.ChildCount() && head == nullptr; ++i) {
+            auto* w = dynamic_cast<PlayerHeadItem*>(owner.ChildAt(i));
+            if (w && w->transform() && w->transform()->parent() == parent) head = w;
+        }
+        if (head == nullptr) head = owner.CreateWidgetByType<PlayerHeadItem>(parent);
+        if (head) head->SetValue(player);
+    };
+    FillSkinHooks();
+}
+
+bool ProfileWiring::TourStep() {
+    static WindowTour tour({
+        {"head setting", "HeadSettingUI", [] {
+             if (auto* e = GameEvent::Get<IHeadSettingUI>()) e->ShowHeadSettingUI();
+         }},
+    });
+    return tour.Step();
+}
+
+}  // namespace KyvGame

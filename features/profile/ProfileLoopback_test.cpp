@@ -1,0 +1,260 @@
+// The head setting window and the skins over loopback: the window's controls send the head requests
+// to the stand-in game server, whose answers land in the head data, the preview widget and the
+// window's texts; a refusal shows its tip and changes nothing; a worn skin comes back in the skin data.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "config/ResBinUtil.h"
+#include "core/events/GameEvent.h"
+#include "core/events/schema/UIEventsAToH.h"
+#include "engine/SceneObject.h"
+#include "engine/testing/UiFixture.h"
+#include "features/profile/ProfileTestUtil.h"
+#include "features/profile/heads/HeadNetMgr.h"
+#include "features/profile/heads/HeadSettingUI.h"
+#include "features/heroes/screens/HeroDetailAreaPage.h"
+#include "features/heroes/screens/HeroDetailUIParam.h"
+#include "features/heroes/screens/HeroMainUI.h"
+#include "features/heroes/screens/HeroScreenHooks.h"
+#include "features/profile/skins/HeroSkinPage.h"
+#include "features/profile/widgets/PlayerHeadItem.h"
+#include "core/events/schema/UIEventsHToZ.h"
+#include "net/client/GameClientFactory.h"
+#include "net/game/GameClient.h"
+#include "protocol/package/CSPkg.h"
+#include "protocol/schema/Constants.h"
+#include "protocol/schema/HeadTitle.h"
+#include "protocol/schema/SignSkinTalent.h"
+#include "protocol/schema/catalogue.h"
+#include "testing/gameserver/ClientEntry.h"
+#include "testing/gameserver/GameServerStandIn.h"
+#include "testing/gameserver/PlayerModel.h"
+#include "testing/gameserver/ServerHandlers.h"
+
+namespace KyvGame::ProfileTest {
+namespace {
+
+using net::netMacros;
+using StandIn::GameServerStandIn;
+
+constexpr const char* kProfileLoopKey = "profile-loopback-key";
+constexpr uint32_t kProfileUin = 20751;
+
+class ProfileLoopbackTest : public ProfileFixture {
+protected:
+    void Configure(Engine::EngineConfig& config) override { config.webTransport.reset(); }
+    void SetUp() override {
+        ProfileFixture::SetUp();
+        GameServerStandIn::Options options;
+        options.encKey = kProfileLoopKey;
+        options.answerRoles = true;
+        server = std::make_unique<GameServerStandIn>(options);
+        GameServerStandIn::Role role;
+        role.roleId = Player().roleid;
+        role.name = "Tester";
+        role.createTime = 1600000000;
+        server->SetRole(kProfileUin, role);
+        auto* factory = Engine::SceneObject::Create("factory")->AddComponent<WukGame::GameClientFactoryImp>();
+        WukGame::DGameClientFactory::RegistImp(factory);
+        if (GameClient::Instance().Connection() == nullptr) GTEST_SKIP() << "the client was first used before this test: run it alone";
+        HeadNetMgr::Instance().Init();
+        SkinNetMgr::Instance().Init();
+        controller.RegUIMessage();
+        std::string failed;
+        ASSERT_TRUE(StandIn::EnterRole(*server, kProfileLoopKey, kProfileUin, Player().roleid,
+                                       [this](const std::function<bool()>& done) { return Pump(done); }, this, failed))
+            << failed;
+    }
+    void TearDown() override {
+        GameClient::Instance().Shutdown();
+        server.reset();
+        WukGame::DGameClientFactory::Unregist();
+        ProfileFixture::TearDown();
+    }
+    bool Pump(const std::function<bool()>& done, int frames = 600) {
+        return StandIn::PumpFrames(*server, [this] { Frame(); }, done, frames);
+    }
+    size_t Count(uint16_t cmd) const { return server->PacketsOf(cmd).size(); }
+    std::unique_ptr<net::CSPkg> Received(uint16_t cmd, size_t i) { return StandIn::ReceivedRequest(*server, cmd, i); }
+    HeadSettingUI* OpenWindow() {
+        if (auto* e = GameEvent::Get<IHeadSettingUI>()) e->ShowHeadSettingUI();
+        // The window asks for the head info as it opens.
+        if (!Pump([this] { return Window<HeadSettingUI>() != nullptr && Heads().HeadInfoRes() != nullptr; })) return nullptr;
+        return Window<HeadSettingUI>();
+    }
+    HeadSettingItem* Cell(HeadSettingUI& ui, uint64_t id) {
+        HeadSettingPage* page = ui.Page();
+        if (page == nullptr) return nullptr;
+        for (HeadSettingItem* c : page->Cells())
+            if (c && c->Item() && c->Item()->m_id == id) return c;
+        return nullptr;
+    }
+    bool HasText(HeadSettingUI& ui, const std::string& part) {
+        const auto texts = Engine::Testing::UiFixture::VisibleTexts(ui.gameObject());
+        return std::any_of(texts.begin(), texts.end(), [&](const std::string& t) { return t.find(part) != std::string::npos; });
+    }
+    void GiveGold(uint32_t gold) {
+        Player().Gold = gold;
+        server->UpdatePlayer(kProfileUin, [gold](StandIn::PlayerModel& p) { p.gold = gold; });
+    }
+
+    std::unique_ptr<GameServerStandIn> server;
+    HeadSettingUIController controller;
+    // The models the skin page asked the hero view for.
+    std::vector<uint32_t> models;
+};
+
+TEST_F(ProfileLoopbackTest, AHeadIsBoughtAndWornThroughTheWindow) {
+    HeadSettingUI* ui = OpenWindow();
+    ASSERT_NE(ui, nullptr);
+    ASSERT_EQ(Count(netMacros::CS_CMD_GET_HEAD_INFO_REQ), 1u);
+    // The default head is in use: its name shows, and there is nothing to buy or wear.
+    EXPECT_TRUE(HasText(*ui, "Wanderer"));
+    EXPECT_FALSE(Shown(ui->m_btnUnLock.get()));
+    EXPECT_FALSE(Shown(ui->m_btnChange.get()));
+    GiveGold(150);
+    HeadSettingItem* guard = Cell(*ui, ResBinUtil::Make64Key(1002, 0));
+    ASSERT_NE(guard, nullptr);
+    Press(guard->m_btnClickHead.get());
+    EXPECT_TRUE(HasText(*ui, "Guard"));
+    ASSERT_TRUE(Shown(ui->m_btnUnLock.get()));
+    Press(ui->m_btnUnLock.get());
+    ASSERT_TRUE(Pump([&] { return Heads().GetHeadItemParam(1002, 0)->IsActive(); }));
+    auto unlock = Received(netMacros::CS_CMD_UNLOCK_HEAD_REQ, 0);
+    ASSERT_NE(unlock, nullptr);
+    EXPECT_EQ(unlock->Body->UnlockHeadReq()->HeadID, 1002u);
+    EXPECT_EQ(server->PlayerOf(kProfileUin)->gold, 50u) << "the server took the price";
+    EXPECT_FALSE(Shown(ui->m_btnUnLock.get()));
+    ASSERT_TRUE(Shown(ui->m_btnChange.get()));
+    Press(ui->m_btnChange.get());
+    ASSERT_TRUE(Pump([&] { return Heads().IsCurUseHeadIcon(Heads().GetHeadItemParam(1002, 0).get()); }));
+    auto set = Received(netMacros::CS_CMD_SET_HEAD_REQ, 0);
+    ASSERT_NE(set, nullptr);
+    EXPECT_EQ(set->Body->SetHeadReq()->HeadID, 1002u);
+    EXPECT_EQ(set->Body->SetHeadReq()->GID, 0u);
+    EXPECT_FALSE(Shown(ui->m_btnChange.get())) << "the head is in use now";
+    EXPECT_EQ(ui->Preview()->IconSprite(), "head_1002");
+    EXPECT_NE(std::find(Tips().begin(), Tips().end(), G::R(HeadNetMgr::kTextChangeSuc)), Tips().end());
+}
+
+TEST_F(ProfileLoopbackTest, AFrameIsWornAndShownOnTheHeadWidgetWhileARefusalChangesNothing) {
+    HeadSettingUI* ui = OpenWindow();
+    ASSERT_NE(ui, nullptr);
+    ui->Switch()->TabOnClick(ui->Switch()->GetTabById(static_cast<int>(HeadUIType::head_BorderPage)));
+    Frame();
+    ASSERT_EQ(ui->CurPageType(), HeadUIType::head_BorderPage);
+    EXPECT_EQ(ui->Preview()->FrameSprite(), "frame_2001");
+    // The badge frame is not owned: the server refuses to put it on.
+    HeadSettingItem* badge = Cell(*ui, 2003);
+    ASSERT_NE(badge, nullptr);
+    Press(badge->m_btnClickHead.get());
+    EXPECT_EQ(ui->Preview()->FrameSprite(), "frame_2003");
+    ASSERT_TRUE(Shown(ui->m_btnUnLock.get()));
+    Press(ui->m_btnUnLock.get());
+    EXPECT_EQ(Count(netMacros::CS_CMD_UNLOCK_HEAD_FRAME_REQ), 0u) << "three badges are needed, none are held";
+    EXPECT_NE(std::find(Tips().begin(), Tips().end(), G::R(HeadSettingUI::kTextItemShort)), Tips().end());
+    ui->OnClickChangeBtn();
+    ASSERT_TRUE(Pump([&] { return Count(netMacros::CS_CMD_SET_HEAD_FRAME_REQ) == 1; }));
+    ASSERT_TRUE(Pump([&] { return std::find(Tips().begin(), Tips().end(), G::R(StandIn::kNotSupported)) != Tips().end(); }));
+    EXPECT_EQ(Heads().GetCurUseHeadParamByType(HeadUIType::head_BorderPage), Heads().GetHeadFrameItem(2001));
+    // The gold frame is bought and worn.
+    GiveGold(300);
+    Press(Cell(*ui, 2002)->m_btnClickHead.get());
+    Press(ui->m_btnUnLock.get());
+    ASSERT_TRUE(Pump([&] { return Heads().GetHeadFrameItem(2002)->IsActive(); }));
+    Press(ui->m_btnChange.get());
+    ASSERT_TRUE(Pump([&] { return Heads().IsCurUseHeadIcon(Heads().GetHeadFrameItem(2002).get()); }));
+    EXPECT_EQ(Received(netMacros::CS_CMD_SET_HEAD_FRAME_REQ, 1)->Body->SetHeadFrameReq()->HeadFrameID, 2002u);
+    EXPECT_EQ(ui->Preview()->FrameSprite(), "frame_2002");
+    EXPECT_TRUE(HasText(*ui, "Golden frame"));
+    // The frame's bonus shows, and its 72 hours of validity.
+    EXPECT_TRUE(HasText(*ui, G::R(HeadSettingUI::kTextValidHours, std::string("72"))));
+}
+
+TEST_F(ProfileLoopbackTest, AnOwnedSkinIsWornAndComesBackInTheSkinNotice) {
+    server->UpdatePlayer(kProfileUin, [](StandIn::PlayerModel& p) {
+        p.Feature("profile")["skins"]["1001"] = {{"cur", 0}, {"owned", {100101}}};
+    });
+    SkinNetMgr::Instance().WearSkinReq(100101);
+    ASSERT_TRUE(Pump([] { return SkinDataMgr::Instance().GetWearingSkinId(1001) == 100101; }));
+    EXPECT_EQ(Received(netMacros::CS_WEAR_SKIN_REQ, 0)->Body->WearSkinReq()->SkinID, 100101u);
+    // A skin the role does not own is refused and the worn one stays.
+    SkinNetMgr::Instance().WearSkinReq(100102);
+    ASSERT_TRUE(Pump([&] { return std::find(Tips().begin(), Tips().end(), G::R(StandIn::kNotSupported)) != Tips().end(); }));
+    EXPECT_EQ(SkinDataMgr::Instance().GetWearingSkinId(1001), 100101u);
+    SkinNetMgr::Instance().UnWearSkinReq(100101);
+    ASSERT_TRUE(Pump([] { return !SkinDataMgr::Instance().IsHaveWearingSkin(1001); }));
+}
+
+TEST_F(ProfileLoopbackTest, AStoredPhotoIsRegisteredAndAnAnswerNamingAPathIsRefused) {
+    // The image service answered with a stored file name.
+    const auto stored = HeadPhotoUpload::ReadAnswer(0, std::string(R"({"ret":0,"data":{"file":"a1b2c3.png"}})"));
+    ASSERT_EQ(stored, std::optional<std::string>("a1b2c3.png"));
+    ASSERT_TRUE(Pump([this] { return Heads().CustomSetImgCount() == 1; })) << "the server's head info carries the new photo";
+    EXPECT_EQ(Received(netMacros::CS_CMD_UPLOAD_PHOTO_URL_REQ, 0)->Body->UploadPhotoReq()->URL, "a1b2c3.png");
+    EXPECT_EQ(HeadPhotoUpload::ReadAnswer(0, std::string(R"({"ret":0,"data":{"file":"../etc/passwd"}})")), std::nullopt);
+    Frame();
+    EXPECT_EQ(Count(netMacros::CS_CMD_UPLOAD_PHOTO_URL_REQ), 1u);
+}
+
+TEST_F(ProfileLoopbackTest, TheHeroSkinPageWearsAnOwnedSkinAndTakesItOffAgain) {
+    // The role owns the autumn coat; the server tells the client so.
+    server->UpdatePlayer(kProfileUin, [](StandIn::PlayerModel& p) { p.Feature("profile")["skins"]["1001"] = {{"cur", 0}, {"owned", {100101}}}; });
+    server->RunForRole(Player().roleid, [](StandIn::Request& req) {
+        req.Push(netMacros::CS_SKIN_DATA_NOTIFY, [](net::CSPkgBody& body) {
+            net::CSSkinDataNotify& n = *body.SkinDataNotify();
+            n.IsTotal = 1;
+            n.HeroSkinCnt = 1;
+            n.HeroSkinList[0].HeroID = 1001;
+            n.HeroSkinList[0].SkinCnt = 1;
+            n.HeroSkinList[0].SkinList[0].SkinID = 100101;
+        });
+    });
+    ASSERT_TRUE(Pump([] { return SkinDataMgr::Instance().GetHaveOwner(1001, 100101); }));
+    GameEvent::AddListener(IHeroUI_Event::SetHeroModel(), EventListener::Callable(this, [this](uint32_t id) { models.push_back(id); }));
+    HeroScreenHooks::BindSkinPage = [](SwitchPageMgr& switcher, int tabId) { switcher.BindChildPage<HeroSkinPage>(tabId, HeroSkinPage::kTextTitle); };
+    HeroMainUI* main = Open<HeroMainUI>();
+    ASSERT_NE(main, nullptr);
+    auto param = std::make_shared<HeroDetailUIParam>(1001, 1);
+    main->ShowHeroDetailPage(param, param->HeroData());
+    Frame();
+    HeroDetailAreaPage* detail = main->Page() ? main->Page()->DetailPage() : nullptr;
+    ASSERT_NE(detail, nullptr);
+    detail->JumpToPage(static_cast<int32_t>(HeroDetailPageType::HEROPAGE_SKIN));
+    Frame();
+    HeroSkinPage* page = detail->CurSwitchPageMgr()->GetChildPage<HeroSkinPage>();
+    ASSERT_NE(page, nullptr);
+    // The default look, the owned coat and the robe for sale; the default look is worn.
+    ASSERT_EQ(page->Cards().size(), 3u);
+    EXPECT_EQ(page->CurShowIndex(), 0);
+    EXPECT_EQ(page->m_textOwnerCount->text(), G::R(HeroSkinPage::kTextOwnerCount, std::string("2"), std::string("3")));
+    EXPECT_TRUE(Shown(page->m_goWearing.get()));
+    EXPECT_TRUE(Shown(page->m_textNoAttr.get()));
+    Press(page->Cards()[2]->gameObject()->GetComponent<Engine::Button>());
+    EXPECT_TRUE(Shown(page->m_goBuy.get()));
+    Press(page->m_btnBuy.get());
+    EXPECT_NE(std::find(Tips().begin(), Tips().end(), G::R(HeroSkinPage::kTextNoGoods, std::string("0"))), Tips().end());
+    Press(page->Cards()[1]->gameObject()->GetComponent<Engine::Button>());
+    EXPECT_EQ(models.back(), 101u) << "the coat's model is previewed";
+    EXPECT_TRUE(Shown(page->m_goAttrInfo.get()));
+    ASSERT_TRUE(Shown(page->m_btnWear.get()));
+    Press(page->m_btnWear.get());
+    ASSERT_TRUE(Pump([] { return SkinDataMgr::Instance().IsWearing(1001, 100101); }));
+    EXPECT_EQ(Received(netMacros::CS_WEAR_SKIN_REQ, 0)->Body->WearSkinReq()->SkinID, 100101u);
+    EXPECT_EQ(page->CurShowIndex(), 1) << "the rebuilt page opens on the worn look";
+    EXPECT_TRUE(Shown(page->m_goWearing.get()));
+    // The default look takes the coat off.
+    Press(page->Cards()[0]->gameObject()->GetComponent<Engine::Button>());
+    ASSERT_TRUE(Shown(page->m_btnWear.get()));
+    Press(page->m_btnWear.get());
+    ASSERT_TRUE(Pump([] { return !SkinDataMgr::Instance().IsHaveWearingSkin(1001); }));
+    EXPECT_EQ(Received(netMacros::CS_UNWEAR_SKIN_REQ, 0)->Body->UnWearSkinReq()->SkinID, 100101u);
+    EXPECT_EQ(HeroSkinPage::ScrollTarget(3), -303.0f);
+}
+
+}  // namespace
+}  // namespace KyvGame::ProfileTest

@@ -1,0 +1,13 @@
+#pragma once
+
+namespace KyvGame {
+
+class DataCenterRegistry;
+
+// The profile's share of the data centre: the head requests and the skin data and requests.
+class ProfileModules {
+public:
+    static void Register(DataCenterRegistry& registry);
+};
+
+}  // namespace KyvGame

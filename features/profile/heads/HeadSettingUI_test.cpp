@@ -1,0 +1,139 @@
+// The head setting window and the head widget without a server: answers are merged by hand, clicks
+// are pressed, and what the window and the widget show is read back.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "config/ResBinUtil.h"
+#include "engine/testing/UiFixture.h"
+#include "features/profile/ProfileTestUtil.h"
+#include "features/profile/heads/HeadSettingUI.h"
+#include "features/profile/widgets/PlayerHeadItem.h"
+#include "net/game/GameClient.h"
+#include "ui/common/UICommonCfg.h"
+
+namespace KyvGame::ProfileTest {
+namespace {
+
+class HeadSettingUITest : public ProfileFixture {
+protected:
+    HeadSettingUI* OpenSetting() {
+        HeadSettingUI* ui = Open<HeadSettingUI>();
+        if (ui) Heads().UpdatePlayerHeadInfo(*HeadInfo({}, {}, {}, 1001, 0, 2001, 3001));
+        Frame();
+        return ui;
+    }
+    static void ShowTab(HeadSettingUI& ui, HeadUIType tab) {
+        ui.Switch()->TabOnClick(ui.Switch()->GetTabById(static_cast<int>(tab)));
+    }
+    static HeadSettingItem* Cell(HeadSettingUI& ui, uint64_t id) {
+        for (HeadSettingItem* c : ui.Page()->Cells())
+            if (c && c->Item() && c->Item()->m_id == id) return c;
+        return nullptr;
+    }
+    static bool HasText(HeadSettingUI& ui, const std::string& part) {
+        const auto texts = Engine::Testing::UiFixture::VisibleTexts(ui.gameObject());
+        return std::any_of(texts.begin(), texts.end(), [&](const std::string& t) { return t.find(part) != std::string::npos; });
+    }
+};
+
+TEST_F(HeadSettingUITest, AClosedFrameFunctionLeavesTheHeadAndChatTabs) {
+    closedFuncs.insert(HeadSettingUI::kFuncHeadFrame);
+    HeadSettingUI* ui = OpenSetting();
+    ASSERT_NE(ui, nullptr);
+    EXPECT_EQ(ui->Switch()->TabCount(), 2);
+    EXPECT_EQ(ui->Switch()->GetTabById(static_cast<int>(HeadUIType::head_BorderPage)), nullptr);
+}
+
+TEST_F(HeadSettingUITest, FramePicksShowTheirValidityCostAndBonusesAndSurviveTabChanges) {
+    HeadSettingUI* ui = OpenSetting();
+    ASSERT_NE(ui, nullptr);
+    ShowTab(*ui, HeadUIType::head_BorderPage);
+    Frame();
+    // The free frame in use: no cost, no unlock, its bonus without the locked tip at double width.
+    EXPECT_TRUE(HasText(*ui, G::R(HeadSettingUI::kTextForever)));
+    EXPECT_FALSE(Shown(ui->m_goCost.get()));
+    EXPECT_FALSE(Shown(ui->m_btnUnLock.get()));
+    HeadSettingItem* gold = Cell(*ui, 2002);
+    ASSERT_NE(gold, nullptr);
+    Press(gold->m_btnClickHead.get());
+    EXPECT_TRUE(HasText(*ui, G::R(HeadSettingUI::kTextValidHours, std::string("72"))));
+    EXPECT_TRUE(Shown(ui->m_goCurrencyCost.get()));
+    EXPECT_EQ(ui->m_textCostValue->text(), "200");
+    EXPECT_EQ(ui->m_textCostValue->color(), UICommonCfg::GetDarkGreenBgTextColor(false));
+    Player().Gold = 200;
+    ui->RefreshCurInfo();
+    EXPECT_EQ(ui->m_textCostValue->color(), UICommonCfg::GetDarkGreenBgTextColor(true));
+    // The badge frame's two bonus rows have no attribute: the bonus widget hides.
+    Press(Cell(*ui, 2003)->m_btnClickHead.get());
+    EXPECT_FALSE(Shown(ui->m_itemAttributeBonusTipsWidget.get()));
+    ShowTab(*ui, HeadUIType::Head_IconPage);
+    ShowTab(*ui, HeadUIType::head_BorderPage);
+    Frame();
+    EXPECT_EQ(ui->Preview()->FrameSprite(), "frame_2003") << "the pick stays across tabs";
+}
+
+TEST_F(HeadSettingUITest, AChatFrameShortOfCurrencySendsNothingAndShowsNothing) {
+    HeadSettingUI* ui = OpenSetting();
+    ASSERT_NE(ui, nullptr);
+    ShowTab(*ui, HeadUIType::Chat_IconPage);
+    Frame();
+    HeadSettingItem* cloud = Cell(*ui, 3002);
+    ASSERT_NE(cloud, nullptr);
+    EXPECT_FLOAT_EQ(cloud->m_tfScale->localScale().x, 0.8f);
+    Press(cloud->m_btnClickHead.get());
+    const size_t tips = Tips().size();
+    ASSERT_TRUE(Shown(ui->m_btnUnLock.get()));
+    Press(ui->m_btnUnLock.get());
+    EXPECT_EQ(Tips().size(), tips);
+}
+
+TEST_F(HeadSettingUITest, TheListSortsTheItemInUseFirstAndKeepsThePickMarked) {
+    Player().Gold = 500;
+    HeadSettingUI* ui = OpenSetting();
+    ASSERT_NE(ui, nullptr);
+    ASSERT_NE(ui->Page(), nullptr);
+    ASSERT_FALSE(ui->Page()->Cells().empty());
+    EXPECT_EQ(ui->Page()->Cells()[0]->Item()->m_id, ResBinUtil::Make64Key(1001, 0));
+    HeadSettingItem* guard = Cell(*ui, ResBinUtil::Make64Key(1002, 0));
+    Press(guard->m_btnClickHead.get());
+    // A later answer puts 1002 in use: the list is rebuilt and the mark follows it to the top.
+    Heads().UpdatePlayerHeadInfo(*HeadInfo({{1002, 0}}, {}, {}, 1002, 0, 2001, 3001));
+    HeadSettingItem* top = ui->Page()->Cells()[0];
+    EXPECT_EQ(top->Item()->m_id, ResBinUtil::Make64Key(1002, 0));
+    EXPECT_TRUE(Shown(top->m_imgSelect.get()));
+    EXPECT_TRUE(Shown(top->m_goUsing.get()));
+}
+
+TEST_F(HeadSettingUITest, TheHeadWidgetAnimatesFramesAndFallsBackToTheDefaultFrame) {
+    HeadSettingUI* ui = OpenSetting();
+    ASSERT_NE(ui, nullptr);
+    PlayerHeadItem* head = ui->Preview();
+    ASSERT_NE(head, nullptr);
+    head->SetHeadImg(Heads().GetHeadItemParam(1003, 0).get());
+    std::vector<std::string> seen;
+    for (int i = 0; i < 5; ++i) {
+        Frame(PlayerHeadItem::kFramePeriod + 0.001f);
+        seen.push_back(head->IconSprite());
+    }
+    EXPECT_EQ(seen, (std::vector<std::string>{"head_1003_0", "head_1003_1", "head_1003_2", "head_1003_3", "head_1003_0"}));
+    head->SetHeadImg(Heads().GetHeadItemParam(1002, 0).get());
+    Frame(PlayerHeadItem::kFramePeriod + 0.001f);
+    EXPECT_EQ(head->IconSprite(), "head_1002") << "a static head stops the sequence";
+    for (int32_t frame : {0, 99}) {
+        head->SetFrame(2002);
+        head->SetFrame(frame);
+        EXPECT_EQ(head->FrameSprite(), "frame_2001") << frame;
+    }
+    // Only the latest photo is awaited; an address that is not a plain file name is refused.
+    head->SetValue(0, 0, 2001, "http://img.example.com/a/first.png");
+    head->SetValue(0, 0, 2001, "http://img.example.com/a/second.png");
+    EXPECT_EQ(head->PendingPhoto(), "second.png");
+    head->SetValue(0, 0, 2001, "http://img.example.com/a/..");
+    EXPECT_EQ(head->PendingPhoto(), "");
+}
+
+}  // namespace
+}  // namespace KyvGame::ProfileTest

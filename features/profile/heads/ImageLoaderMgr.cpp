@@ -1,0 +1,151 @@
+#include "features/profile/heads/ImageLoaderMgr.h"
+
+#include "core/app/DLogger.h"
+#include "engine/Application.h"
+#include "engine/Files.h"
+#include "engine/SceneObject.h"
+#include "features/profile/heads/HeadNetMgr.h"
+#include "platform/UrlSafety.h"
+#include "session/platforminfo/PlatformConfigMgr.h"
+
+namespace KyvGame {
+
+void ImageLoaderCallbackShell::OnCallback(Engine::Sprite* sprite) {
+    Callback cb = std::move(callback);
+    callback = nullptr;
+    if (cb && sprite != nullptr && (!condition || condition(*this))) cb(sprite);
+}
+
+int32_t ImageLoaderMgr::AddressHash(const std::string& url) {
+    uint32_t h = 2166136261u;
+    for (unsigned char c : url) {
+        h ^= c;
+        h *= 16777619u;
+    }
+    return static_cast<int32_t>(h);
+}
+
+std::string ImageLoaderMgr::LocalImagePath() { return Engine::Application::persistentDataPath() + "/ImageCache"; }
+
+ImageShellPtr ImageLoaderMgr::AddImagePath(const std::string& url, ImageLoaderCallbackShell::Callback callBack, bool fullPath,
+                                           std::function<bool(const ImageLoaderCallbackShell&)> condition) {
+    std::string address = url;
+    if (!fullPath) {
+        const std::string file = url.find('/') == std::string::npos ? url : HeadPhotoUpload::GetFileNameByPath(url);
+        address = WukGame::IsPlainFileName(file) ? PlatformConfigMgr::Instance().ConvertImagePath(file) : std::string();
+    }
+    auto shell = std::make_shared<ImageLoaderCallbackShell>();
+    // Addresses from other players open only for http and https.
+    if (address.empty() || !WukGame::IsWebAddress(address)) return shell;
+    shell->callback = std::move(callBack);
+    shell->condition = std::move(condition);
+    m_queWating.push_back({address, shell});
+    if (!m_isBusy) CheckWaitingQueue();
+    return shell;
+}
+
+Engine::Sprite* ImageLoaderMgr::MakeSprite(const Engine::Bytes& bytes) {
+    Engine::Texture2D* texture = Engine::Texture2D::Create(100, 100);
+    if (texture == nullptr) return nullptr;
+    if (!texture->LoadImage(bytes)) {
+        Engine::Destroy(texture, 0);
+        return nullptr;
+    }
+    return Engine::Sprite::Create(texture, {0, 0, static_cast<float>(texture->width()), static_cast<float>(texture->height())}, {0.5f, 0.5f});
+}
+
+void ImageLoaderMgr::SaveFileData(int32_t hash, Engine::Sprite* sprite) {
+    if (m_dicFileCache.contains(hash)) return;
+    m_dicFileCache[hash] = sprite;
+    m_queHash.push_back(hash);
+    if (m_queHash.size() > MAX_CACHE_SIZE) {
+        m_dicFileCache.erase(m_queHash.front());
+        m_queHash.pop_front();
+    }
+}
+
+void ImageLoaderMgr::CheckWaitingQueue() {
+    while (true) {
+        m_isBusy = false;
+        if (m_queWating.empty()) return;
+        m_isBusy = true;
+        QueueWaitData data = std::move(m_queWating.front());
+        m_queWating.pop_front();
+        const int32_t hash = AddressHash(data.m_path);
+        auto cached = m_dicFileCache.find(hash);
+        if (cached != m_dicFileCache.end()) {
+            data.m_shell->OnCallback(cached->second.get());
+            continue;
+        }
+        Engine::Files::CreateFolders(LocalImagePath());
+        if (LoadLocalImage(data, hash)) continue;
+        StartDownload(data);
+        return;
+    }
+}
+
+bool ImageLoaderMgr::LoadLocalImage(const QueueWaitData& data, int32_t hash) {
+    const std::string file = LocalImagePath() + "/" + std::to_string(hash);
+    // The address beside the file tells two addresses of one hash apart.
+    const std::optional<std::string> owner = Engine::Files::ReadAllText(file + ".url");
+    if (!owner || *owner != data.m_path) return false;
+    const std::optional<Engine::Bytes> bytes = Engine::Files::ReadAllBytes(file);
+    Engine::Sprite* sprite = bytes ? MakeSprite(*bytes) : nullptr;
+    if (sprite == nullptr) {
+        // A file that does not decode is dropped and fetched again.
+        Engine::Files::Delete(file);
+        Engine::Files::Delete(file + ".url");
+        return false;
+    }
+    SaveFileData(hash, sprite);
+    data.m_shell->OnCallback(sprite);
+    return true;
+}
+
+void ImageLoaderMgr::StartDownload(const QueueWaitData& data) {
+    m_current = data;
+    m_request = Engine::WebRequest::GetTexture(data.m_path);
+    m_request->SetMaxBytes(kMaxImageBytes);
+    m_request->SetTimeout(kDownloadTimeoutSeconds);
+    m_request->SendWebRequest();
+    const uint64_t generation = m_generation;
+    GameTimerMgr::Instance().DestroyTimer(m_poll);
+    m_poll = GameTimerMgr::Instance().CreateLoopFrameTimer("ImageLoaderMgr", [this, generation] { PollDownload(generation); });
+}
+
+void ImageLoaderMgr::PollDownload(uint64_t generation) {
+    if (generation != m_generation || !m_request) {
+        GameTimerMgr::Instance().DestroyTimer(m_poll);
+        return;
+    }
+    if (!m_request->isDone()) return;
+    GameTimerMgr::Instance().DestroyTimer(m_poll);
+    std::unique_ptr<Engine::WebRequest> request = std::move(m_request);
+    QueueWaitData data = std::move(m_current);
+    if (!request->isNetworkError() && !request->isHttpError()) {
+        if (Engine::Sprite* sprite = MakeSprite(request->data())) {
+            const int32_t hash = AddressHash(data.m_path);
+            SaveFileData(hash, sprite);
+            const std::string file = LocalImagePath() + "/" + std::to_string(hash);
+            Engine::Files::WriteAtomic(file, request->data().data(), request->data().size());
+            Engine::Files::WriteAtomic(file + ".url", data.m_path);
+            data.m_shell->OnCallback(sprite);
+        }
+    } else {
+        DLogger::Warning("image download failed: {0}", request->error());
+    }
+    CheckWaitingQueue();
+}
+
+void ImageLoaderMgr::ClearData() {
+    ++m_generation;
+    if (m_request) m_request->Abort();
+    m_request.reset();
+    if (GameTimerMgr::HasInstance()) GameTimerMgr::Instance().DestroyTimer(m_poll);
+    m_dicFileCache.clear();
+    m_queHash.clear();
+    m_queWating.clear();
+    m_isBusy = false;
+}
+
+}  // namespace KyvGame

@@ -1,0 +1,81 @@
+#pragma once
+
+// Turns photo addresses into sprites, one request at a time in the order asked: the last 50 sprites
+// stay in memory, the downloaded files stay in a cache folder for later runs. A requester holds a
+// shell through which a late answer can be refused.
+
+#include <cstdint>
+#include <deque>
+#include <functional>
+#include <map>
+#include <memory>
+#include <string>
+
+#include "core/app/GameTimer.h"
+#include "core/app/Singleton.h"
+#include "engine/WebRequest.h"
+#include "engine/ui/Texture.h"
+
+namespace KyvGame {
+
+class ImageLoaderCallbackShell {
+public:
+    using Callback = std::function<void(Engine::Sprite*)>;
+    explicit ImageLoaderCallbackShell(Callback cb = nullptr) : callback(std::move(cb)) {}
+    bool Valid() const { return static_cast<bool>(callback); }
+    void Dispose() { callback = nullptr; }
+    // Runs the callback at most once, when the condition (if any) lets it through.
+    void OnCallback(Engine::Sprite* sprite);
+
+    Callback callback;
+    std::function<bool(const ImageLoaderCallbackShell&)> condition;
+};
+
+using ImageShellPtr = std::shared_ptr<ImageLoaderCallbackShell>;
+
+class ImageLoaderMgr : public Singleton<ImageLoaderMgr> {
+public:
+    static constexpr size_t MAX_CACHE_SIZE = 50;
+    // A downloaded image larger than this is refused.
+    static constexpr uint64_t kMaxImageBytes = 2u << 20;
+    // One slow image host must not hold the queue for long.
+    static constexpr int kDownloadTimeoutSeconds = 20;
+
+    // With fullPath false the address is built from the file name on the image host; an empty
+    // address gives a shell that never answers.
+    ImageShellPtr AddImagePath(const std::string& url, ImageLoaderCallbackShell::Callback callBack, bool fullPath,
+                               std::function<bool(const ImageLoaderCallbackShell&)> condition = nullptr);
+    void ClearData();
+    void Init() {}
+
+    // FNV-1a over the address, as a signed number: the cache file's name in every run.
+    static int32_t AddressHash(const std::string& url);
+    static std::string LocalImagePath();
+    bool IsCached(const std::string& url) const { return m_dicFileCache.contains(AddressHash(url)); }
+    bool IsBusy() const { return m_isBusy; }
+
+private:
+    struct QueueWaitData {
+        std::string m_path;
+        ImageShellPtr m_shell;
+    };
+    void CheckWaitingQueue();
+    void StartDownload(const QueueWaitData& data);
+    void PollDownload(uint64_t generation);
+    bool LoadLocalImage(const QueueWaitData& data, int32_t hash);
+    Engine::Sprite* MakeSprite(const Engine::Bytes& bytes);
+    void SaveFileData(int32_t hash, Engine::Sprite* sprite);
+    void Next();
+
+    std::map<int32_t, Engine::Ref<Engine::Sprite>> m_dicFileCache;
+    std::deque<int32_t> m_queHash;
+    std::deque<QueueWaitData> m_queWating;
+    bool m_isBusy = false;
+    // A serving loop of an older generation ends without serving (a logout cleared the queue).
+    uint64_t m_generation = 0;
+    std::unique_ptr<Engine::WebRequest> m_request;
+    QueueWaitData m_current;
+    GameTimerHandle m_poll;
+};
+
+}  // namespace KyvGame

@@ -1,0 +1,82 @@
+// The image loader over the scripted web transport: one request at a time, one download for many
+// waiters, the 50-sprite memory cache and the cache folder behind it, refused answers and addresses.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
+
+#include "engine/WebRequest.h"
+#include "engine/testing/ScriptedWebTransport.h"
+#include "features/profile/ProfileTestUtil.h"
+#include "features/profile/heads/ImageLoaderMgr.h"
+
+namespace KyvGame::ProfileTest {
+namespace {
+
+class ImageLoaderTest : public ProfileFixture {
+protected:
+    void SetUp() override {
+        ProfileFixture::SetUp();
+        ImageLoaderMgr::Instance().ClearData();
+        Engine::Testing::ScriptedWebTransport::Answer png;
+        png.body = std::string("\x89PNG\r\n\x1a\n\0\0\0\x0dIHDR\0\0\0\x02\0\0\0\x02\x08\x06\0\0\0", 29);
+        web()->Script("http://img.example.com/*", png);
+    }
+    void TearDown() override {
+        ImageLoaderMgr::Instance().ClearData();
+        ProfileFixture::TearDown();
+    }
+    static std::string Url(int i) { return "http://img.example.com/p" + std::to_string(i) + ".png"; }
+    size_t Downloads(const std::string& url) const {
+        const auto& r = const_cast<ImageLoaderTest*>(this)->web()->requests();
+        return static_cast<size_t>(std::count_if(r.begin(), r.end(), [&](const auto& q) { return q.url == url; }));
+    }
+    void Load(const std::string& url, int* answered, std::function<bool(const ImageLoaderCallbackShell&)> condition = nullptr) {
+        shells.push_back(ImageLoaderMgr::Instance().AddImagePath(url, [answered](Engine::Sprite*) { ++*answered; }, true, std::move(condition)));
+    }
+    void Settle() {
+        for (int i = 0; i < 400 && ImageLoaderMgr::Instance().IsBusy(); ++i) Frame();
+    }
+    std::vector<ImageShellPtr> shells;
+};
+
+TEST_F(ImageLoaderTest, ThreeWaitersShareOneDownloadAndARefusedShellOnlyCaches) {
+    int answered = 0;
+    for (int i = 0; i < 3; ++i) Load(Url(1), &answered);
+    int refused = 0;
+    Load(Url(1), &refused, [](const ImageLoaderCallbackShell&) { return false; });
+    Settle();
+    EXPECT_EQ(Downloads(Url(1)), 1u);
+    EXPECT_EQ(answered, 3);
+    EXPECT_EQ(refused, 0);
+    EXPECT_TRUE(ImageLoaderMgr::Instance().IsCached(Url(1)));
+}
+
+TEST_F(ImageLoaderTest, TheFiftyFirstSpriteEvictsTheFirstWhichComesBackFromItsCacheFile) {
+    int answered = 0;
+    for (int i = 0; i <= static_cast<int>(ImageLoaderMgr::MAX_CACHE_SIZE); ++i) Load(Url(i), &answered);
+    Settle();
+    EXPECT_EQ(answered, 51);
+    EXPECT_FALSE(ImageLoaderMgr::Instance().IsCached(Url(0)));
+    EXPECT_TRUE(ImageLoaderMgr::Instance().IsCached(Url(1)));
+    Load(Url(0), &answered);
+    Settle();
+    EXPECT_EQ(answered, 52);
+    EXPECT_EQ(Downloads(Url(0)), 1u) << "read from the cache folder";
+}
+
+TEST_F(ImageLoaderTest, AddressesThatAreNotWebAddressesOrPlainFileNamesAnswerNothing) {
+    int answered = 0;
+    for (const char* url : {"file:///etc/passwd", "", "javascript:alert(1)"}) {
+        Load(url, &answered);
+        EXPECT_FALSE(shells.back()->Valid()) << url;
+    }
+    shells.push_back(ImageLoaderMgr::Instance().AddImagePath("../../x.png", [&answered](Engine::Sprite*) { ++answered; }, false));
+    EXPECT_FALSE(shells.back()->Valid());
+    Settle();
+    EXPECT_EQ(answered, 0);
+    EXPECT_FALSE(ImageLoaderMgr::Instance().IsBusy());
+}
+
+}  // namespace
+}  // namespace KyvGame::ProfileTest

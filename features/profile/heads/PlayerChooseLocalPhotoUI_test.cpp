@@ -1,0 +1,134 @@
+// The PC photo chooser over the run root's streaming-assets folder and the scripted web transport:
+// listing, selection, and the upload with its answer.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <memory>
+#include <set>
+#include <string>
+
+#include "engine/Application.h"
+#include "engine/Files.h"
+#include "engine/SceneObject.h"
+#include "engine/testing/ScriptedWebTransport.h"
+#include "features/profile/ProfileTestUtil.h"
+#include "features/profile/heads/HeadNetMgr.h"
+#include "features/profile/heads/PlayerChooseLocalPhotoUI.h"
+#include "net/http/DHttpRequest.h"
+#include "net/http/HttpConnection.h"
+#include "session/platforminfo/PlatformConfigMgr.h"
+#include "startup/resource/DResources.h"
+
+namespace KyvGame::ProfileTest {
+namespace {
+
+constexpr const char* kUploadUrl = "http://img.example.com/upload.php";
+
+// The chooser belongs to PC builds.
+class PlayerChooseLocalPhotoTest : public ProfileFixture {
+protected:
+    void Configure(Engine::EngineConfig& config) override { config.profile = "pc"; }
+    void SetUp() override {
+        ProfileFixture::SetUp();
+        WukGame::DResources::RegistImp(std::make_unique<WukGame::ResourcesImp>());
+        auto* http = Engine::SceneObject::Create("http")->AddComponent<WukGame::HttpConnection>();
+        WukGame::DHttpRequest::RegistImp(std::make_unique<WukGame::HttpRequestImp>(http));
+        const std::string info = std::string(R"({"EncKey":"k","Platform":[{"Name":"cn","UploadImageUrlPath":")") + kUploadUrl + R"("}]})";
+        PlatformConfigMgr::Instance().Reload([info](std::string_view) { return std::optional<std::string>(info); }, "cn");
+        const std::string dir = Engine::Application::streamingAssetsPath();
+        // A PNG head is enough for the thumbnail's size.
+        const Engine::Bytes png = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1a, '\n', 0, 0, 0, 13, 'I', 'H', 'D', 'R', 0, 0, 0, 2, 0, 0, 0, 2, 8, 6, 0, 0, 0};
+        for (const char* name : {"a.png", "b.JPG", "c.jpg", "notes.txt"}) Engine::Files::WriteAllBytes(dir + "/" + name, png);
+    }
+    void TearDown() override {
+        WukGame::DHttpRequest::Unregist();
+        WukGame::DResources::Unregist();
+        ProfileFixture::TearDown();
+    }
+    static Engine::Testing::ScriptedWebTransport::Answer Body(std::string body) {
+        Engine::Testing::ScriptedWebTransport::Answer a;
+        a.body = std::move(body);
+        return a;
+    }
+    PlayerChooseLocalPhotoUI* OpenChooser() { return Open<PlayerChooseLocalPhotoUI>(); }
+    size_t Uploads() const {
+        const auto& r = const_cast<PlayerChooseLocalPhotoTest*>(this)->web()->requests();
+        return static_cast<size_t>(std::count_if(r.begin(), r.end(), [](const auto& q) { return q.url.find(kUploadUrl) == 0; }));
+    }
+};
+
+TEST_F(PlayerChooseLocalPhotoTest, ListsPngAndLowerCaseJpgFilesOnly) {
+    PlayerChooseLocalPhotoUI* ui = OpenChooser();
+    ASSERT_NE(ui, nullptr);
+    std::set<std::string> names;
+    for (const auto* item : ui->Items()) names.insert(item->PhotoName());
+    EXPECT_EQ(names, (std::set<std::string>{"a.png", "c.jpg"}));
+}
+
+TEST_F(PlayerChooseLocalPhotoTest, TheSelectedFileIsPostedAndAnAcceptedAnswerClosesTheWindow) {
+    PlayerChooseLocalPhotoUI* ui = OpenChooser();
+    ASSERT_NE(ui, nullptr);
+    ASSERT_EQ(ui->Items().size(), 2u);
+    Press(ui->m_btnSure.get());
+    Frame();
+    EXPECT_EQ(Uploads(), 0u) << "nothing is selected";
+    ui->Items()[1]->OnClick();
+    ui->Items()[0]->OnClick();
+    EXPECT_EQ(ui->GetSelectIndex(), 0);
+    EXPECT_FALSE(ui->Items()[1]->IsSlect());
+    // A failed answer leaves the window open; an accepted one without a file closes it.
+    web()->Script(kUploadUrl, Body(R"({"ret":3})"));
+    Press(ui->m_btnSure.get());
+    Frames(3);
+    ASSERT_EQ(Uploads(), 1u);
+    const auto& posted = web()->requests().back();
+    ASSERT_TRUE(posted.multipart);
+    ASSERT_EQ(posted.form.fields().size(), 1u);
+    EXPECT_EQ(posted.form.fields()[0].name, "upload_img");
+    EXPECT_EQ(posted.form.fields()[0].fileName, ui->Items()[0]->PhotoName());
+    EXPECT_EQ(posted.form.fields()[0].mimeType, ui->Items()[0]->PhotoName() == "a.png" ? "image/png" : "image/jpg");
+    EXPECT_NE(Window<PlayerChooseLocalPhotoUI>(), nullptr);
+    EXPECT_NE(std::find(Tips().begin(), Tips().end(), G::R(HeadPhotoUpload::kTextUploadFailed, std::string("3"))), Tips().end());
+    web()->Script(kUploadUrl, Body(R"({"ret":0,"data":{}})"));
+    Press(ui->m_btnSure.get());
+    Frames(3);
+    EXPECT_EQ(Window<PlayerChooseLocalPhotoUI>(), nullptr);
+}
+
+TEST_F(PlayerChooseLocalPhotoTest, UploadAnswersAndPathsReadAsTheImageServiceMeansThem) {
+    struct Case {
+        const char* what;
+        int32_t result;
+        std::optional<std::string> body;
+        bool accepted;
+        int32_t tip;  // 0: none
+    };
+    const Case cases[] = {
+        {"failed request", 1, std::nullopt, false, HeadPhotoUpload::kTextUploadFailed},
+        {"empty body", 0, std::string(), false, HeadPhotoUpload::kTextJsonError},
+        {"not JSON", 0, std::string("<html>"), false, HeadPhotoUpload::kTextJsonError},
+        {"ret of the wrong kind", 0, std::string(R"({"ret":"0"})"), false, HeadPhotoUpload::kTextJsonError},
+        {"missing ret, no file", 0, std::string(R"({"data":{}})"), true, 0},
+        {"file too long", 0, std::string(R"({"ret":0,"data":{"file":")") + std::string(60, 'a') + "\"}}", true, HeadPhotoUpload::kTextJsonError},
+    };
+    for (const Case& c : cases) {
+        const size_t before = shownTips.size();
+        const auto answer = HeadPhotoUpload::Read(c.result, c.body);
+        EXPECT_EQ(answer.accepted, c.accepted) << c.what;
+        EXPECT_FALSE(answer.file) << c.what;
+        if (c.tip == 0) EXPECT_EQ(shownTips.size(), before) << c.what;
+        else EXPECT_EQ(shownTips.size(), before + 1) << c.what;
+    }
+    EXPECT_EQ(HeadPhotoUpload::GetFileNameByPath("C:\\pics\\Me.PNG"), "Me.PNG");
+    EXPECT_EQ(HeadPhotoUpload::GetImageMineByPath("C:\\pics\\Me.PNG"), "image/png");
+    EXPECT_EQ(HeadPhotoUpload::GetImageMineByPath("/sdcard/photo"), "image/jpg");
+    EXPECT_EQ(HeadPhotoUpload::GetFileNameByPath("nofolder.png"), "");
+    // A file above the limit is refused before it is read.
+    const std::string big = Engine::Application::streamingAssetsPath() + "/big.png";
+    Engine::Files::WriteAllBytes(big, Engine::Bytes(static_cast<size_t>(HeadPhotoUpload::kMaxPhotoBytes) + 1, 0));
+    EXPECT_FALSE(HeadPhotoUpload::Post(big, [](int32_t, const std::optional<std::string>&) {}));
+    EXPECT_NE(std::find(Tips().begin(), Tips().end(), G::R(HeadPhotoUpload::kTextLoadImageFailed)), Tips().end());
+}
+
+}  // namespace
+}  // namespace KyvGame::ProfileTest
