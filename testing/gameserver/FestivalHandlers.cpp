@@ -22,9 +22,9 @@ namespace StandIn {
 using net::netMacros;
 
 // Refusals (text ids the client shows).
-inline constexpr int32_t kFestNotReached = 20310003;
-inline constexpr int32_t kFestClaimed = 20310004;
-inline constexpr int32_t kFestNoneLeft = 20310005;
+inline constexpr int32_t kFestNotReached = 21042660;
+inline constexpr int32_t kFestClaimed = 21042659;
+inline constexpr int32_t kFestNoneLeft = 21041349;
 
 namespace {
 

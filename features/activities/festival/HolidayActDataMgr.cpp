@@ -39,6 +39,24 @@ size_t FestCount(const A& array, int64_t count) {
 
 IHolidayActUI* FestUi() { return GameEvent::Get<IHolidayActUI>(); }
 
+// A charge data record: the drawn tiers' thresholds and the amount charged.
+template <class Res, class Records>
+void FestChargeData(std::vector<int32_t>& drawn, int32_t& charged, const Res& res, const Records& records) {
+    drawn.clear();
+    for (size_t i = 0; i < FestCount(records, res.RecordNum); ++i) drawn.push_back(records[i].CumuMoney);
+    charged = res.CumuMoneyNum;
+    if (auto* e = FestUi()) e->UpdataTotalChargeData();
+}
+
+// Some tier of an open charge activity is reached and not drawn.
+template <class Entries>
+bool FestCanGetTier(int32_t activityType, const Entries& entries, const std::vector<int32_t>& drawn, int32_t charged) {
+    if (!ActivityDataMgr::Instance().IsActivtyOpen(activityType)) return false;
+    return std::any_of(entries.begin(), entries.end(), [&](const auto& e) {
+        return std::find(drawn.begin(), drawn.end(), e->CumuMoneyNum) == drawn.end() && charged >= e->CumuMoneyNum;
+    });
+}
+
 std::string FestArt(const std::string& prefix, std::string_view suffix) { return prefix + std::string(suffix); }
 
 }  // namespace
@@ -171,11 +189,7 @@ void HolidayActDataMgr::UpdateCumuChargeActEntry(const net::CSGetFestCumuChargeC
 }
 
 void HolidayActDataMgr::UpdateCumuChargeActData(const net::CSGetFestCumuChargeDataRes& res) {
-    m_getGiftInfos.clear();
-    for (size_t i = 0; i < FestCount(res.FestCumuChargeActAwardRecord, res.RecordNum); ++i)
-        m_getGiftInfos.push_back(res.FestCumuChargeActAwardRecord[i].CumuMoney);
-    CurCumuMoneyNum = res.CumuMoneyNum;
-    if (auto* e = FestUi()) e->UpdataTotalChargeData();
+    FestChargeData(m_getGiftInfos, CurCumuMoneyNum, res, res.FestCumuChargeActAwardRecord);
 }
 
 void HolidayActDataMgr::UpdateRmbCumuChargeActEntry(const net::CSGetFestRmbCumuChargeConfRes& res) {
@@ -184,11 +198,7 @@ void HolidayActDataMgr::UpdateRmbCumuChargeActEntry(const net::CSGetFestRmbCumuC
 }
 
 void HolidayActDataMgr::UpdateRmbCumuChargeActData(const net::CSGetFestRmbCumuChargeDataRes& res) {
-    m_cumuRmbChargeInfos.clear();
-    for (size_t i = 0; i < FestCount(res.CumuChargeActAwardRecord, res.RecordNum); ++i)
-        m_cumuRmbChargeInfos.push_back(res.CumuChargeActAwardRecord[i].CumuMoney);
-    CurCumuRmbMoneyNum = res.CumuMoneyNum;
-    if (auto* e = FestUi()) e->UpdataTotalChargeData();
+    FestChargeData(m_cumuRmbChargeInfos, CurCumuRmbMoneyNum, res, res.CumuChargeActAwardRecord);
 }
 
 bool HolidayActDataMgr::GetGiftIsRwardByDangwei(int32_t cumuMoneyNum) const {
@@ -200,17 +210,11 @@ bool HolidayActDataMgr::GetRmbGiftIsRwardByDangwei(int32_t cumuMoneyNum) const {
 }
 
 bool HolidayActDataMgr::CheckIsCanGetChargeEntry() const {
-    if (!ActivityDataMgr::Instance().IsActivtyOpen(FestAct::kCumuCharge)) return false;
-    return std::any_of(m_cumuChargeActEntrys.begin(), m_cumuChargeActEntrys.end(), [this](const auto& e) {
-        return !GetGiftIsRwardByDangwei(e->CumuMoneyNum) && CurCumuMoneyNum >= e->CumuMoneyNum;
-    });
+    return FestCanGetTier(FestAct::kCumuCharge, m_cumuChargeActEntrys, m_getGiftInfos, CurCumuMoneyNum);
 }
 
 bool HolidayActDataMgr::CheckIsCanGetRmbChargeEntry() const {
-    if (!ActivityDataMgr::Instance().IsActivtyOpen(FestAct::kRmbCumuCharge)) return false;
-    return std::any_of(m_cumuChargeRmbActEntrys.begin(), m_cumuChargeRmbActEntrys.end(), [this](const auto& e) {
-        return !GetRmbGiftIsRwardByDangwei(e->CumuMoneyNum) && CurCumuRmbMoneyNum >= e->CumuMoneyNum;
-    });
+    return FestCanGetTier(FestAct::kRmbCumuCharge, m_cumuChargeRmbActEntrys, m_cumuRmbChargeInfos, CurCumuRmbMoneyNum);
 }
 
 // ---- festival pass

@@ -1,0 +1,206 @@
+// The festival over loopback: the login's pushes fill the festival data; a pass level reward, a
+// collect-words exchange, a mission and its degree box are claimed from the stand-in game server,
+// whose answers show as popups or tips and whose pushes land in the data; the charge tiers' lists
+// come without the waiting overlay; a level purchase closes the buy-level window.
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "core/events/EventOwner.h"
+#include "core/events/GameEvent.h"
+#include "core/events/schema/UIEventsAToH.h"
+#include "core/events/schema/UIEventsHToZ.h"
+#include "core/util/TimeUtil.h"
+#include "features/activities/festival/HolidayActDataMgr.h"
+#include "features/activities/festival/HolidayActNetMgr.h"
+#include "features/heroes/HeroTestUtil.h"
+#include "features/shop/ActivityDataMgr.h"
+#include "net/game/GameClient.h"
+#include "protocol/package/CSPkg.h"
+#include "protocol/schema/FestivalMissionCumu.h"
+#include "protocol/schema/FestivalPassWordBag.h"
+#include "protocol/schema/catalogue.h"
+#include "testing/gameserver/GameServerStandIn.h"
+
+namespace KyvGame {
+namespace {
+
+using net::netMacros;
+
+constexpr uint32_t kFestLoopNow = 1700000000;
+
+class FestivalLoopbackTest : public HeroTest::HeroLoopbackFixture, public EventOwner {
+protected:
+    void Prepare(StandIn::PlayerModel& role) override {
+        static const bool registered = [] {
+            HolidayActNetMgr::Instance().Init();
+            GameClient::Instance().RegCmdHandle(netMacros::CS_CMD_NOTIFY_ACTIVITY_OPEN_CONFIG,
+                                                CSMsgDelegate::Method(&ActivityDataMgr::Instance(), &ActivityDataMgr::OnActivityOpenConfig));
+            return true;
+        }();
+        (void)registered;
+        role.diamond = 500;
+        role.AddItem(1001, 2, kFestLoopNow);
+        role.AddItem(2002, 1, kFestLoopNow);
+        HolidayActDataMgr::Instance().OnRoleLogout();
+        ActivityDataMgr::Instance().OnRoleLogout();
+        server->SetServerTime(kFestLoopNow);
+        TimeUtil::SetServerTime(kFestLoopNow, 0);
+    }
+    void SetUp() override {
+        HeroLoopbackFixture::SetUp();
+        GameEvent::AddListener(ICommUI_Event::ShowGetRewardUI(),
+                               EventListener::Callable(this, [this](const std::shared_ptr<net::CSBootyAwardList>& l, bool exp, bool, bool) {
+                                   rewards.push_back(l ? l->AwardItemCnt : -1);
+                                   withExp.push_back(exp);
+                               }));
+        GameEvent::AddListener(IHolidayActUI_Event::CloseFestivalZlBuyLvUI(), EventListener::Callable(this, [this] { ++closedBuyLv; }));
+        ASSERT_TRUE(PumpUntil([] {
+            return Fest().FestivalZlData() != nullptr && Fest().GetHolidayMissionActEntryList().size() == 2 && !Fest().LimitChargeList().empty() &&
+                   ActivityDataMgr::Instance().IsActivtyOpen(FestAct::kJiZi);
+        }));
+    }
+    void TearDown() override {
+        HolidayActDataMgr::Instance().OnRoleLogout();
+        ActivityDataMgr::Instance().OnRoleLogout();
+        HeroLoopbackFixture::TearDown();
+    }
+    static HolidayActDataMgr& Fest() { return HolidayActDataMgr::Instance(); }
+    // The last request of the command as the server got it (kept until the next call).
+    template <class R>
+    const R* Sent(uint16_t cmd, R* (net::CSPkgBody::*member)() const) {
+        lastSent = LastRequest(cmd);
+        return lastSent && lastSent->Body ? (lastSent->Body.get()->*member)() : nullptr;
+    }
+
+    std::vector<int32_t> rewards;
+    std::vector<bool> withExp;
+    int32_t closedBuyLv = 0;
+    std::unique_ptr<net::CSPkg> lastSent;
+};
+
+TEST_F(FestivalLoopbackTest, LoginFillsTheFestival) {
+    EXPECT_EQ(Fest().ImgBgTopStr, "fest_spring_img_bg_top");
+    EXPECT_EQ(Fest().GetFestivalZlLevel(), 3);
+    EXPECT_EQ(Fest().MaxLevel(), 5);
+    EXPECT_EQ(Fest().GetFirstCanGetIndex(), 0);
+    EXPECT_EQ(Fest().FestivalExchangeCfgList().size(), 2u);
+    EXPECT_TRUE(Fest().CheckCanGetFestivalExchange()) << "the first tier's words are all held";
+    EXPECT_EQ(Fest().GetHolidayMissionCfgList().size(), 3u);
+    EXPECT_TRUE(Fest().CheckIsMissionHasRed());
+    EXPECT_TRUE(Fest().IsCumuConsumeHaveDoneActive()) << "150 consumed reaches the first tier";
+}
+
+TEST_F(FestivalLoopbackTest, PassLevelRewardIsClaimedAndARefusalIsSilent) {
+    HolidayActNetMgr::Instance().ReqZlGetAward(1, FZLLAT_FREE);
+    ASSERT_TRUE(PumpUntil([&] { return !rewards.empty() && Fest().CheckHadGetAward(1, FZLLAT_FREE); }));
+    const auto* sent = Sent(netMacros::CS_CMD_FESTIVAL_ZHANLING_GET_AWARD_REQ, &net::CSPkgBody::FestivalZhanLingGetAwardReq);
+    ASSERT_NE(sent, nullptr);
+    EXPECT_EQ(sent->IsGetAll, 0);
+    EXPECT_EQ(sent->Level, 1);
+    EXPECT_EQ(sent->AwardTpye, FZLLAT_FREE);
+    EXPECT_EQ(rewards.back(), 1);
+    EXPECT_TRUE(withExp.back());
+    EXPECT_EQ(Fest().GetFirstCanGetIndex(), 1);
+    // The extra track is not bought: the server refuses, and nothing shows.
+    const size_t tipsBefore = tips.size();
+    HolidayActNetMgr::Instance().ReqZlGetAward(2, FZLLAT_EXTRA);
+    ASSERT_TRUE(PumpUntil([&] { return server->PacketsOf(netMacros::CS_CMD_FESTIVAL_ZHANLING_GET_AWARD_REQ).size() == 2; }));
+    PumpUntil([] { return false; }, 10);
+    EXPECT_EQ(rewards.size(), 1u);
+    EXPECT_EQ(tips.size(), tipsBefore);
+    // Claim all takes the free rewards of levels 2 and 3.
+    HolidayActNetMgr::Instance().ReqZlGetAllAward();
+    ASSERT_TRUE(PumpUntil([&] { return rewards.size() == 2 && Fest().GetFirstCanGetIndex() == -1; }));
+    const auto* all = Sent(netMacros::CS_CMD_FESTIVAL_ZHANLING_GET_AWARD_REQ, &net::CSPkgBody::FestivalZhanLingGetAwardReq);
+    ASSERT_NE(all, nullptr);
+    EXPECT_EQ(all->IsGetAll, 1);
+    EXPECT_EQ(all->Level, 0);
+    EXPECT_EQ(all->AwardTpye, 0);
+}
+
+TEST_F(FestivalLoopbackTest, CollectWordsExchangeSpendsTheWordsOnce) {
+    const auto& tier = *Fest().FestivalExchangeCfgList()[0];
+    HolidayActNetMgr::Instance().SendFestivalExchangeExchangeReq(tier.DangWei, 1);
+    ASSERT_TRUE(PumpUntil([&] { return !rewards.empty() && Fest().GetGiftExchangeCountByDangwei(1) == 1; }));
+    const auto* sent = Sent(netMacros::CS_CMD_FESTIVAL_JIZI_EXCHANGE_REQ, &net::CSPkgBody::FestivalJiziExchangeReq);
+    ASSERT_NE(sent, nullptr);
+    EXPECT_EQ(sent->DangWei, 1u);
+    EXPECT_EQ(sent->ExchangeCnt, 1u);
+    EXPECT_FALSE(withExp.back());
+    EXPECT_EQ(ServerRole().CountOf(1001), 0u);
+    ASSERT_TRUE(PumpUntil([] { return !Fest().CheckCanGetFestivalExchange(); })) << "the words are spent";
+    // The second tier needs five of 2002: refused with its tip, nothing changes.
+    HolidayActNetMgr::Instance().SendFestivalExchangeExchangeReq(2, 1);
+    ASSERT_TRUE(PumpUntil([&] { return !tips.empty(); }));
+    EXPECT_EQ(tips.back(), "道具数量不足");
+    EXPECT_EQ(rewards.size(), 1u);
+    EXPECT_EQ(Fest().GetGiftExchangeCountByDangwei(2), 0u);
+}
+
+TEST_F(FestivalLoopbackTest, MissionAndItsDegreeBoxAreClaimed) {
+    HolidayActNetMgr::Instance().SendFestivalDrawnAwardReq(1);
+    ASSERT_TRUE(PumpUntil([&] {
+        const auto* m = Fest().GetHolidayMissionEntry(1);
+        return !rewards.empty() && m && m->HaveDrawn == 1 && Fest().GetHolidayMissionDegreeData()->ActiveDegree == 20;
+    }));
+    const auto* sent = Sent(netMacros::CS_CMD_DRAWN_FESTIVAL_MISSION_AWARD_REQ, &net::CSPkgBody::DrawnFestivalMissionAwardReq);
+    ASSERT_NE(sent, nullptr);
+    EXPECT_EQ(sent->MissionID, 1u);
+    EXPECT_EQ(Fest().GetHolidayMissionEntryList().size(), 3u) << "a partial update keeps the others";
+    EXPECT_EQ(Fest().GetHolidayMissionActEntryList()[0]->CompleteTime != 0, true);
+    HolidayActNetMgr::Instance().SendFestivalDrawnDegreeAwardReq(20);
+    ASSERT_TRUE(PumpUntil([&] { return rewards.size() == 2 && Fest().GetHolidayMissionActEntryList()[0]->HaveDrawn == 1; }));
+    EXPECT_EQ(Sent(netMacros::CS_CMD_DRAWN_FESTIVAL_DEGREE_AWARD_REQ, &net::CSPkgBody::DrawnFestivalDegreeAwardReq)->ActiveDegree, 20u);
+    // Mission 3 is not complete: the tip, no reward.
+    HolidayActNetMgr::Instance().SendFestivalDrawnAwardReq(3);
+    ASSERT_TRUE(PumpUntil([&] { return !tips.empty(); }));
+    EXPECT_EQ(tips.back(), "等级未达到");
+    EXPECT_EQ(rewards.size(), 2u);
+    // All: only mission 2 is left to draw.
+    HolidayActNetMgr::Instance().SendFestivalAllDrawnAwardReq();
+    ASSERT_TRUE(PumpUntil([&] { return rewards.size() == 3 && Fest().GetHolidayMissionEntry(2)->HaveDrawn == 1; }));
+    EXPECT_TRUE(Fest().CheckIsMissionHasRed()) << "the 40 box is now complete";
+}
+
+TEST_F(FestivalLoopbackTest, ChargeTiersArriveThroughThePushHandlersAndAreClaimed) {
+    HolidayActNetMgr::Instance().SendGetCumuChargeConfReq();
+    HolidayActNetMgr::Instance().SendGetCumuChargeDataReq();
+    HolidayActNetMgr::Instance().SendGetRmbCumuChargeConfReq();
+    HolidayActNetMgr::Instance().SendGetRmbCumuChargeDataReq();
+    ASSERT_TRUE(PumpUntil([] {
+        return Fest().CumuChargeActEntryList().size() == 2 && Fest().CurCumuMoneyNum == 300 && Fest().CumuChargeRmbActEntryList().size() == 2 &&
+               Fest().CurCumuRmbMoneyNum == 30;
+    }));
+    EXPECT_TRUE(Fest().CheckIsCanGetChargeEntry());
+    EXPECT_TRUE(Fest().CheckIsCanGetRmbChargeEntry());
+    HolidayActNetMgr::Instance().SendGetCumuChargeAwardReq(100);
+    ASSERT_TRUE(PumpUntil([&] { return !rewards.empty() && Fest().GetGiftIsRwardByDangwei(100); }));
+    EXPECT_EQ(Sent(netMacros::CS_CMD_GET_FEST_CUMU_CHARGE_AWARD_REQ, &net::CSPkgBody::GetFestCumuChargeAwardReq)->CumuMoney, 100);
+    EXPECT_FALSE(Fest().CheckIsCanGetChargeEntry());
+    // 1000 is not reached.
+    HolidayActNetMgr::Instance().SendGetCumuChargeAwardReq(1000);
+    ASSERT_TRUE(PumpUntil([&] { return !tips.empty(); }));
+    EXPECT_FALSE(Fest().GetGiftIsRwardByDangwei(1000));
+    HolidayActNetMgr::Instance().CumuConsumeAwardReq(1);
+    ASSERT_TRUE(PumpUntil([&] { return rewards.size() == 2 && !Fest().IsCumuConsumeHaveDoneActive(); }));
+    EXPECT_EQ(Sent(netMacros::CS_CMD_GET_FEST_CUMU_CONSUME_AWARD_REQ, &net::CSPkgBody::GetFestCumuConsumeAwardReq)->CumuMoneyLevel, 1);
+}
+
+TEST_F(FestivalLoopbackTest, LevelPurchaseClosesTheBuyLevelWindowWithoutAReward) {
+    HolidayActNetMgr::Instance().FestivalZhanLingBuyLevelReq(4);
+    ASSERT_TRUE(PumpUntil([&] { return closedBuyLv == 1 && Fest().GetFestivalZlLevel() == 4; }));
+    EXPECT_EQ(Sent(netMacros::CS_CMD_FESTIVAL_ZHANLING_BUY_LEVEL_REQ, &net::CSPkgBody::FestivalZhanLingBuyLevelReq)->TargetLevel, 4);
+    EXPECT_TRUE(rewards.empty());
+    EXPECT_EQ(ServerRole().diamond, 450u);
+    // Past the top level: the tip, the window stays.
+    HolidayActNetMgr::Instance().FestivalZhanLingBuyLevelReq(9);
+    ASSERT_TRUE(PumpUntil([&] { return !tips.empty(); }));
+    EXPECT_EQ(closedBuyLv, 1);
+    EXPECT_EQ(Fest().GetFestivalZlLevel(), 4);
+}
+
+}  // namespace
+}  // namespace KyvGame
