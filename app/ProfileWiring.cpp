@@ -81,6 +81,7 @@ void FillSkinHooks() {
         if (ConfigHooks::CheckFuncOpen && !ConfigHooks::CheckFuncOpen(HeroSkinPage::kFuncFashion, false)) return;
         switcher.BindChildPage<HeroSkinPage>(tabId, HeroSkinPage::kTextTitle);
     };
+    HeroScreenHooks::IsInSkinPanel = [] { return SkinDataMgr::Instance().IsInSKinPanel; };
 }
 
 }  // namespace
