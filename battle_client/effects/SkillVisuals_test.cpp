@@ -73,7 +73,9 @@ TEST_F(SkillVisualsTest, HandleStatusRulesDecideWhatIsShownAndEnded) {
             if (op == 'd') inter.OnHandleDestroy(7);
         }
         EXPECT_EQ(Sys().LiveCount(), c.created) << std::string(c.ops.begin(), c.ops.end());
-        if (c.created && Sys().LiveCount() == c.created) EXPECT_EQ(Sys().AllEffects().front()->IsDelayDestroy(), c.lingering);
+        if (c.created && Sys().LiveCount() == c.created) {
+            EXPECT_EQ(Sys().AllEffects().front()->IsDelayDestroy(), c.lingering);
+        }
         play->Destroy();
     }
 }
