@@ -8,6 +8,7 @@
 
 #include "engine/Routine.h"
 #include "engine/SceneObject.h"
+#include "engine/ui/Graphic.h"
 #include "engine/Template.h"
 
 namespace KyvGame {
@@ -61,6 +62,17 @@ private:
     bool m_needStop = false;
     bool m_waitStart = false;
     int m_isViewing = -1;
+};
+
+// A UI graphic that draws nothing and only takes pointer hits.
+class EmptyGraph : public Engine::Graphic {
+    ENGINE_OBJECT(EmptyGraph, Engine::Graphic)
+public:
+    EmptyGraph() = default;
+    EmptyGraph(const EmptyGraph& other) : Engine::Graphic(other), m_debug(other.m_debug) {}
+    void OnPopulateMesh(Engine::VertexHelper& vh) override { vh.Clear(); }
+
+    bool m_debug = false;
 };
 
 }  // namespace KyvGame

@@ -47,5 +47,13 @@ TEST_F(EffectBenchmarkTest, ARunVisitsEveryTemplateAndAStopEndsAfterTheCurrentOn
     EXPECT_EQ(stopped->CurrViewing(), -1);
 }
 
+TEST(EmptyGraphTest, ItsMeshIsEmpty) {
+    Engine::VertexHelper vh;
+    vh.AddVert(Engine::UIVertex{});
+    EmptyGraph graph;
+    graph.OnPopulateMesh(vh);
+    EXPECT_EQ(vh.currentVertCount(), 0);
+}
+
 }  // namespace
 }  // namespace KyvGame

@@ -12,6 +12,8 @@
 #include "battle/player/BattlePlayer.h"
 #include "battle/player/HeroSkillPreviewCtrl.h"
 #include "battle_client/actors/ActorManager.h"
+#include "battle_client/audio/AudioMgr.h"
+#include "config/mgr/BattleConfigMgr.h"
 #include "battle_client/actors/BattleInput.h"
 #include "battle_client/driver/BattleCoreSys.h"
 #include "battle_client/session/BattleSys.h"
@@ -198,6 +200,35 @@ void SkillEditorPreview::OnAutoAtkClick() {
     BattleCore::BattleHeroMgr* heroes = player ? player->HeroMgr() : nullptr;
     // Straight on the hero manager: the editor's battle records no input.
     if (heroes) heroes->SetAutoAtkState(!heroes->AutoAtk());
+}
+
+// ---- editor scenes
+
+void SkillPreviewBehaviour::Awake() { m_preview = std::make_unique<SkillEditorPreview>(); }
+
+std::vector<EditorGuiButton> SkillPreviewBehaviour::OnGUI() { return m_preview ? m_preview->OnGUI() : std::vector<EditorGuiButton>{}; }
+
+void SkillPreviewBehaviour::OnDrawGizmos() {
+    if (m_preview) m_preview->OnDrawGizmos();
+}
+
+AudioPreviewBehaviour::AudioPreviewBehaviour() = default;
+AudioPreviewBehaviour::AudioPreviewBehaviour(const AudioPreviewBehaviour& other) : Engine::Behaviour(other) {}
+AudioPreviewBehaviour::~AudioPreviewBehaviour() = default;
+
+void AudioPreviewBehaviour::Awake() {
+    m_preview = std::make_unique<SkillEditorPreview>();
+    m_sound = std::make_unique<AudioPreview>();
+}
+
+void AudioPreviewBehaviour::Update() {
+    if (m_sound) m_sound->Update();
+}
+
+std::vector<EditorGuiButton> AudioPreviewBehaviour::OnGUI() { return m_preview ? m_preview->OnGUI() : std::vector<EditorGuiButton>{}; }
+
+void AudioPreviewBehaviour::OnDrawGizmos() {
+    if (m_preview) m_preview->OnDrawGizmos();
 }
 
 // ---- sound table

@@ -14,6 +14,7 @@
 #include "config/schema/SoundText.h"
 #include "core/app/ILogicSys.h"
 #include "engine/Math.h"
+#include "engine/SceneObject.h"
 #include "features/gm/EditorCamera.h"
 #include "ui/framework/EventTriggerBinding.h"
 #include "ui/framework/UIWindow.h"
@@ -29,6 +30,7 @@ class CSActorBattleAttrData;
 
 namespace KyvGame {
 
+class AudioPreview;
 class GameActor;
 class SkillEditorPreview;
 
@@ -108,7 +110,40 @@ private:
     std::shared_ptr<const BattleCore::SkillDispData> m_currEditorDispData;
 };
 
-class AudioPreview : public SkillEditorPreview {};
+// Scene behaviours of the editor's preview scenes: each makes its preview when created and forwards
+// the GUI and gizmo passes to it.
+class SkillPreviewBehaviour : public Engine::Behaviour {
+    ENGINE_OBJECT(SkillPreviewBehaviour, Engine::Behaviour)
+public:
+    SkillPreviewBehaviour() = default;
+    SkillPreviewBehaviour(const SkillPreviewBehaviour& other) : Engine::Behaviour(other) {}
+    void Awake() override;
+    std::vector<EditorGuiButton> OnGUI();
+    void OnDrawGizmos();
+    SkillEditorPreview* Preview() const { return m_preview.get(); }
+
+private:
+    std::unique_ptr<SkillEditorPreview> m_preview;
+};
+
+// The audio preview scene: the preview's overlay, and the sound preview stepped every frame.
+class AudioPreviewBehaviour : public Engine::Behaviour {
+    ENGINE_OBJECT(AudioPreviewBehaviour, Engine::Behaviour)
+public:
+    AudioPreviewBehaviour();
+    AudioPreviewBehaviour(const AudioPreviewBehaviour& other);
+    ~AudioPreviewBehaviour() override;
+    void Awake() override;
+    void Update() override;
+    std::vector<EditorGuiButton> OnGUI();
+    void OnDrawGizmos();
+    SkillEditorPreview* Preview() const { return m_preview.get(); }
+    AudioPreview* Sound() const { return m_sound.get(); }
+
+private:
+    std::unique_ptr<SkillEditorPreview> m_preview;
+    std::unique_ptr<AudioPreview> m_sound;
+};
 
 // The editor's sound tools: the sound table by id and by path.
 class SkillEditorSoundConfigImp {

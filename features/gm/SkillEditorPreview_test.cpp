@@ -86,5 +86,20 @@ TEST_F(SkillEditorTest, TheTouchWindowHandsAPointerDragToTheRunningPreview) {
     preview.StopRun();
 }
 
+TEST_F(SkillEditorTest, ThePreviewSceneBehavioursMakeTheirPreviews) {
+    Engine::SceneObject* go = Engine::SceneObject::Create("PreviewScene");
+    auto* skill = go->AddComponent<SkillPreviewBehaviour>();
+    auto* audio = go->AddComponent<AudioPreviewBehaviour>();
+    ASSERT_NE(skill, nullptr);
+    ASSERT_NE(audio, nullptr);
+    Frames(2);
+    ASSERT_NE(skill->Preview(), nullptr);
+    ASSERT_NE(audio->Preview(), nullptr);
+    ASSERT_NE(audio->Sound(), nullptr);
+    EXPECT_EQ(ButtonLabels(skill->OnGUI()), (std::vector<std::string>{SkillEditorPreview::kAutoAtkLabel}));
+    Engine::Destroy(go);
+    Frame();
+}
+
 }  // namespace
 }  // namespace KyvGame::GmTest
