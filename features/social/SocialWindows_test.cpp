@@ -188,6 +188,13 @@ TEST_F(SocialWindowsTest, RankRowsShowTheirPlaceAndValue) {
         EXPECT_EQ(own->m_textRankNum->text(), "5");
         EXPECT_FALSE(Shown(own->m_goNoRank.get()));
     }
+    // The world-boss rank's heroes, at most five.
+    entry.BaseDataList[0].HeroData.HeroCnt = 2;
+    entry.BaseDataList[0].HeroData.HeroList[0].HeroID = 1001;
+    entry.BaseDataList[0].HeroData.HeroList[1].HeroID = 1002;
+    own->Refresh(net::CSRankIDCommonList::RANKID_WORLD_BOSS, &entry, 5, false);
+    ASSERT_EQ(own->HeroItems().size(), 2u);
+    EXPECT_NE(own->HeroItems()[0]->Icon(), nullptr);
 }
 
 TEST_F(SocialWindowsTest, TeamInvitationsLiveUntilTheirTimeAndAReplacementKeepsItsOwn) {

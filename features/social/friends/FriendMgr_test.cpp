@@ -188,9 +188,10 @@ TEST_F(FriendMgrTest, TheDataCentresLogoutLeavesNothingOfTheFirstRole) {
              Mail().OnQueryMailList(CSMsgResult::NoError, pkg.get());
          }, [] { return Mail().GetUnReadMailCnt() != 0 || Mail().LatestMailTime() != 0; }},
         {"ranking", [] {
-             net::CSGetPlayerRankRes res;
-             res.RankTypeID = 202;
-             PlayerRankDataMgr::Instance().UpdataSelfInfo(res);
+             // Large: on the heap, not the test's stack.
+             auto res = std::make_unique<net::CSGetPlayerRankRes>();
+             res->RankTypeID = 202;
+             PlayerRankDataMgr::Instance().UpdataSelfInfo(*res);
          }, [] { return PlayerRankDataMgr::Instance().CheckIsHandResByType(net::CSRankIDCommonList::RANKID_FIGHT_VAL); }},
     };
     for (const Row& r : rows) r.fill();

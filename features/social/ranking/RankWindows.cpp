@@ -14,6 +14,7 @@
 #include "core/services/CoreHooks.h"
 #include "engine/ui/Layout.h"
 #include "engine/ui/RectTransform.h"
+#include "features/heroes/screens/HeroItem.h"
 #include "features/social/SocialUi.h"
 #include "platform/minigame/MiniGameLib.h"
 #include "protocol/schema/PlayerRank.h"
@@ -176,6 +177,23 @@ void RankUIItem::SetParamInfo() {
     SetShown(m_goDamageRoot.get(), In(t, {203, 304}));
 }
 
+void RankUIHeroItem::BindMemberProperty() { m_heroItem = CreateWidgetByType<HeroItem>(transform(), true); }
+
+void RankUIHeroItem::InitItem(uint32_t heroID) {
+    if (m_heroItem) m_heroItem->RefreshData(heroID, false, true, false, true, 0);
+}
+
+void RankUIItem::SetHeroes() {
+    const net::CSPlayerRankData& d = *m_curPlayerdata;
+    const net::CSShowHeroData* heroes = d.BaseDataCnt >= 1 ? &d.BaseDataList[0].HeroData : nullptr;
+    const int count = heroes ? std::clamp(static_cast<int>(heroes->HeroCnt), 0, 5) : 0;
+    if (!m_tfHeroRoot) return;
+    AdjustIconNum(&m_heroItemList, count, m_tfHeroRoot.get());
+    for (int i = 0; i < count && i < static_cast<int>(m_heroItemList.size()); ++i)
+        if (m_heroItemList[static_cast<size_t>(i)]) m_heroItemList[static_cast<size_t>(i)]->InitItem(static_cast<uint32_t>(heroes->HeroList[static_cast<size_t>(i)].HeroID));
+    if (auto* rect = Engine::RectTransform::Of(m_tfHeroRoot.get())) Engine::LayoutRebuilder::ForceRebuildLayoutImmediate(rect);
+}
+
 void RankUIItem::SetValues() {
     const net::CSPlayerRankData& d = *m_curPlayerdata;
     const int32_t n = std::clamp(d.SpecParamCnt, 0, static_cast<int32_t>(d.SpecParam.size()));
@@ -195,6 +213,7 @@ void RankUIItem::SetValues() {
     if (In(t, {204, 302}) && n >= 1) SetText(m_textMidValue.get(), std::to_string(p0) + "级");
     if (In(t, {203, 304})) {
         SetText(m_textDamageValue.get(), n == 0 ? std::string("0") : p0 < kUnitsFrom ? std::to_string(p0) : Units(p0));
+        SetHeroes();
         SetShown(m_tfHeroRoot.get(), false);
     }
     if (Id(t) == 206 && n >= 1) {

@@ -26,6 +26,19 @@ namespace KyvGame {
 enum class RankGameType : int32_t { WorldRank = 1, WXFriendRank = 2 };
 
 // One ranked player: a podium place (the "Top" paths) or a list row and the own row.
+class HeroItem;
+
+// One hero icon of a world-boss rank.
+class RankUIHeroItem : public UIWindowWidget {
+public:
+    void BindMemberProperty() override;
+    void InitItem(uint32_t heroID);
+    HeroItem* Icon() const { return m_heroItem; }
+
+private:
+    HeroItem* m_heroItem = nullptr;
+};
+
 class RankUIItem : public UILoopItemWidget {
 public:
     void ScriptGenerator() override;
@@ -35,6 +48,7 @@ public:
     void Refresh(net::CSRankIDCommonList type, const net::CSPlayerRankData* data, int32_t rank, bool isSelf);
     void RefreshRankState(int32_t isBenFu) { m_isBenFu = isBenFu; }
     void OnCliCkHead();
+    const std::vector<RankUIHeroItem*>& HeroItems() const { return m_heroItemList; }
 
     Engine::Ref<Engine::Transform> m_imgBigBg, m_imgBg, m_goLine, m_goRankInfo, m_goNoRank, m_goPlayerInfo, m_tfPlayerIcon,
         m_goParamInfo, m_goFightValue, m_tfHeroRoot, m_goDamageRoot, m_goCbTwrValue, m_goEliteStar, m_goPlayerTip, m_tfNullIcon;
@@ -53,9 +67,11 @@ private:
     void SetParamInfo();
     void SetPlayerInfo();
     void SetValues();
+    void SetHeroes();
 
     net::CSRankIDCommonList m_kingRankListType{};
     std::shared_ptr<net::CSPlayerRankData> m_curPlayerdata;
+    std::vector<RankUIHeroItem*> m_heroItemList;
     bool m_isSelf = false;
     int32_t m_isBenFu = 0;
 };
