@@ -34,6 +34,16 @@ namespace KyvGame {
 
 namespace {
 
+// The head widget under `parent`, made by `owner` on first use.
+PlayerHeadItem* HeadUnder(UIWindowBase& owner, Engine::Transform* parent) {
+    if (parent == nullptr) return nullptr;
+    for (size_t i = 0; i < owner.ChildCount(); ++i) {
+        auto* w = dynamic_cast<PlayerHeadItem*>(owner.ChildAt(i));
+        if (w && w->transform() && w->transform()->parent() == parent) return w;
+    }
+    return owner.CreateWidgetByType<PlayerHeadItem>(parent);
+}
+
 std::optional<std::string> SkinPicture(uint32_t heroId, uint32_t skinId, std::string ResDef::SkinBaseConfig::*field) {
     const ResDef::SkinBaseConfig* row = SkinConfigMgr::Instance().GetSkinBaseConfig(heroId, skinId);
     if (row == nullptr) return std::nullopt;
@@ -106,14 +116,12 @@ void ProfileWiring::Install(LogicSysRegistry& registry) {
         controllers.Register("HeadSettingUIController", [] { return std::make_unique<HeadSettingUIController>(); });
     // The player detail popup draws the player's head with the shared widget, made once per parent.
     ProfileHooks::showHead = [](UIWindowBase& owner, Engine::Transform* parent, const OtherPlayerData& player) {
-        if (parent == nullptr) return;
-        PlayerHeadItem* head = nullptr;
-        for (size_t i = 0; i < owner.ChildCount() && head == nullptr; ++i) {
-            auto* w = dynamic_cast<PlayerHeadItem*>(owner.ChildAt(i));
-            if (w && w->transform() && w->transform()->parent() == parent) head = w;
-        }
-        if (head == nullptr) head = owner.CreateWidgetByType<PlayerHeadItem>(parent);
-        if (head) head->SetValue(player);
+        if (PlayerHeadItem* head = HeadUnder(owner, parent)) head->SetValue(player);
+    };
+    // The friend and ranking rows.
+    ProfileHooks::showHeadValues = [](UIWindowBase& owner, Engine::Transform* parent, uint32_t headId, uint32_t headSex, int32_t frame,
+                                      const std::string& url) {
+        if (PlayerHeadItem* head = HeadUnder(owner, parent)) head->SetValue(headId, headSex, frame, url);
     };
     FillSkinHooks();
 }

@@ -33,6 +33,7 @@ void ProfileHooks::ResetAll() {
     openReport = nullptr;
     officerName = nullptr;
     showHead = nullptr;
+    showHeadValues = nullptr;
     emojiConfigCount = nullptr;
     openHeroDetail = nullptr;
 }

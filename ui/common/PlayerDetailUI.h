@@ -40,6 +40,10 @@ struct ProfileHooks {
     // The head widget of a player under `parent` (made on first use by the profile feature).
     static inline std::function<void(UIWindowBase& owner, Engine::Transform* parent, const OtherPlayerData& player)>
         showHead;
+    // The same widget from a head's four values (head id, head sex, frame, photo address).
+    static inline std::function<void(UIWindowBase& owner, Engine::Transform* parent, uint32_t head, uint32_t headSex, int32_t frame,
+                                     const std::string& url)>
+        showHeadValues;
     // The number of emoji configs (the profile feature's table).
     static inline std::function<size_t()> emojiConfigCount;
     // The read-only detail of one hero of the player's line-up.

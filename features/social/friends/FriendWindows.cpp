@@ -118,6 +118,8 @@ void FriendContactRow::RefreshContact(const ContactsPtr& data) {
     SetText(m_textZhanLiNum.get(), TextConfigMgr::Instance().Numdispose(static_cast<uint64_t>(data->fightVal), "{0:0.00}", false));
     SetText(m_textName.get(), data->roleName);
     SetText(m_textLv.get(), std::to_string(data->level));
+    if (ProfileHooks::showHeadValues)
+        ProfileHooks::showHeadValues(*this, m_tfHead.get(), data->head, data->HeadSex, data->HeadFrame, data->HeadURL);
     // A reused row must not keep the previous player's rank.
     std::optional<std::string> officer = ProfileHooks::officerName ? ProfileHooks::officerName(data->GuanZhiID) : std::nullopt;
     SetShown(m_textOfficer.get(), officer.has_value());

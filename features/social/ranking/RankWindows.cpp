@@ -153,6 +153,8 @@ void RankUIItem::SetPlayerInfo() {
     SetShown(m_textServerId.get(), m_isBenFu != 0);
     if (m_isBenFu != 0) SetText(m_textServerId.get(), std::to_string(base.SvrID) + "服");
     SetText(m_textPlayerName.get(), base.RoleName);
+    if (ProfileHooks::showHeadValues)
+        ProfileHooks::showHeadValues(*this, m_tfPlayerIcon.get(), base.Head, base.HeadSex, base.HeadFrame, base.HeadURL);
     // A reused row must not keep the previous player's rank.
     std::optional<std::string> officer = ProfileHooks::officerName ? ProfileHooks::officerName(base.GuanZhiID) : std::nullopt;
     SetText(m_textOfficer.get(), officer ? "【" + *officer + "】" : std::string());
