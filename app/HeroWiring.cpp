@@ -23,6 +23,7 @@
 #include "features/heroes/screens/HeroPlanPage.h"
 #include "features/heroes/screens/HeroRewardFace.h"
 #include "features/heroes/screens/HeroScreenHooks.h"
+#include "features/heroes/screens/HeroSkillTips.h"
 #include "features/heroes/screens/HeroStarUpPage.h"
 #include "features/heroes/screens/HeroUpLvUI.h"
 #include "features/main/MainScreenHooks.h"
@@ -128,9 +129,7 @@ void HeroWiring::Install(DataCenterRegistry& modules, UIControllerRegistry& cont
                                            uint32_t stage) {
         UIManager* mgr = UISys::Mgr();
         if (hero == nullptr || mgr == nullptr) return;
-        const ResDef::HeroBaseConfig* base = hero->BaseCfg();
-        const SkillTipHero tipHero{hero->HeroId, hero->HeroLv, hero->Star, hero->HeroSpSkillLv,
-                                   base ? static_cast<int32_t>(base->Grading) : 0};
+        const SkillTipHero tipHero = ToSkillTipHero(*hero);
         mgr->ShowWindowAsync<DescriptionSpGeniusTipsUI>([tipHero, pos, skill, stage](DescriptionSpGeniusTipsUI* w) {
             if (w) w->RefreshDesc(tipHero, pos, skill, stage);
         }, false, false);

@@ -17,11 +17,15 @@ constexpr uint32_t kSpGenius = 4;
 
 }  // namespace
 
+SkillTipHero ToSkillTipHero(const HeroDataEntry& hero) {
+    const ResDef::HeroBaseConfig* base = hero.BaseCfg();
+    return SkillTipHero{hero.HeroId, hero.HeroLv, hero.Star, hero.HeroSpSkillLv, base ? static_cast<int32_t>(base->Grading) : 0};
+}
+
 void OpenHeroSkillTips(const HeroDataEntry& hero, Engine::Vector3 itemPos, const ResDef::SkillLvUpConfig* skill) {
     UIManager* mgr = UISys::Mgr();
     if (mgr == nullptr || skill == nullptr) return;
-    const ResDef::HeroBaseConfig* base = hero.BaseCfg();
-    const SkillTipHero tip{hero.HeroId, hero.HeroLv, hero.Star, hero.HeroSpSkillLv, base ? static_cast<int32_t>(base->Grading) : 0};
+    const SkillTipHero tip = ToSkillTipHero(hero);
     const Engine::Vector3 pos{itemPos.x, itemPos.y + 0.5f, itemPos.z};
     switch (skill->SkillType) {
         case kSpGenius:
