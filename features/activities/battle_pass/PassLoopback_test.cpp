@@ -221,13 +221,13 @@ TEST_F(PassLoopbackTest, MonthCardAndTimedPassClaimTheirRows) {
     ASSERT_NE(timed->RowAt(0), nullptr);
     timed->RowAt(0)->LeftItem()->m_btnGetReward->onClick.Invoke();
     ASSERT_TRUE(PumpUntil([] { return ZhanLingTimeTypeDataMgr::Instance().GetZhanLingData(PassAct::kWorldBoss, false)->CheckHadGetAward(1, 0); }));
-    const auto specReq = LastRequest(netMacros::CS_CMD_SPEC_AWARD_REQ);
-    const auto* spec = Sent(specReq, &net::CSPkgBody::SpecAwardReq);
-    ASSERT_NE(spec, nullptr);
-    EXPECT_EQ(spec->ActivityType, 75u);
-    EXPECT_EQ(spec->SpecLevel, 1u);
-    EXPECT_EQ(spec->AwardType, 0);
-    EXPECT_EQ(spec->GetAllAward, 0);
+    const auto timedReq = LastRequest(netMacros::CS_CMD_SPEC_AWARD_REQ);
+    const auto* timedClaim = Sent(timedReq, &net::CSPkgBody::SpecAwardReq);
+    ASSERT_NE(timedClaim, nullptr);
+    EXPECT_EQ(timedClaim->ActivityType, 75u);
+    EXPECT_EQ(timedClaim->SpecLevel, 1u);
+    EXPECT_EQ(timedClaim->AwardType, 0);
+    EXPECT_EQ(timedClaim->GetAllAward, 0);
 }
 
 TEST_F(PassLoopbackTest, PopupQueueDialogLeadsToTheStaminaPage) {
@@ -274,8 +274,8 @@ TEST_F(PassLoopbackTest, LevelsAreBoughtWithDiamondsFromTheBuyLevelPopup) {
         EXPECT_TRUE(rewards.empty()) << "a level purchase shows no reward window";
     }
     EXPECT_EQ(ServerRole().diamond, 400u);
-    const auto spec = LastRequest(netMacros::CS_CMD_SPEC_FORCE_UP_LV_REQ);
-    const auto* sent = Sent(spec, &net::CSPkgBody::SpecForceUpLvReq);
+    const auto bossLevelReq = LastRequest(netMacros::CS_CMD_SPEC_FORCE_UP_LV_REQ);
+    const auto* sent = Sent(bossLevelReq, &net::CSPkgBody::SpecForceUpLvReq);
     ASSERT_NE(sent, nullptr);
     EXPECT_EQ(sent->ActivityType, 75u);
 }
