@@ -233,25 +233,32 @@ void DropItemVisual::PlaceModel(Engine::SceneObject* go) {
     holder->transform()->SetPosition(BattleCoreUtil::TsToVec(m_entity->transform->position()));
 }
 
-void DropItemVisual::CreateModel() {
-    if (!m_itemCfg || !m_entity) return;
+void DropItemVisual::LoadModel(std::function<void(Engine::SceneObject* go)> placed) {
     m_loadGoOper.Begin();
     const uint32_t operId = m_loadGoOper.CurrOperId();
     WukGame::DResources::AllocSceneObjectAsync(
         m_itemCfg->ModelPath,
-        [this, operId](Engine::SceneObject* go) {
+        [this, operId, placed = std::move(placed)](Engine::SceneObject* go) {
             if (go == nullptr) return;
+            // A load that a later one replaced brings nothing.
             if (!m_loadGoOper.IsCurrOperValid(operId)) {
                 WukUtil::SafeDestroy(go);
                 return;
             }
             PlaceModel(go);
-            if (BattleSys::Instance().IsInBattle() && !BattleSys::Instance().IsQuitBattle()) {
-                if (auto* guide = GameEvent::Get<IGuideLogic>()) guide->BattleCreateDropItem(m_itemCfg->ItemId);
-            }
             m_isLoading = false;
+            placed(go);
         },
         nullptr, true, &m_loadGoOper);
+}
+
+void DropItemVisual::CreateModel() {
+    if (!m_itemCfg || !m_entity) return;
+    LoadModel([this](Engine::SceneObject*) {
+        if (BattleSys::Instance().IsInBattle() && !BattleSys::Instance().IsQuitBattle()) {
+            if (auto* guide = GameEvent::Get<IGuideLogic>()) guide->BattleCreateDropItem(m_itemCfg->ItemId);
+        }
+    });
 }
 
 void DropItemVisual::CreateEffect(const ResDef::CommonEffectConfig& cfg, const std::string& effectRoot) {
@@ -307,22 +314,10 @@ void DropItemBootyVisual::CreateModel() {
     m_waitAnimTime = booty->PlayAnimTime().AsFloat();
     m_goldFlyTime = booty->FlyTime().AsFloat();
     m_itemType = booty->Booty.ItemType;
-    m_loadGoOper.Begin();
-    const uint32_t operId = m_loadGoOper.CurrOperId();
-    WukGame::DResources::AllocSceneObjectAsync(
-        m_itemCfg->ModelPath,
-        [this, operId](Engine::SceneObject* go) {
-            if (go == nullptr) return;
-            if (!m_loadGoOper.IsCurrOperValid(operId)) {
-                WukUtil::SafeDestroy(go);
-                return;
-            }
-            PlaceModel(go);
-            m_disBootyItem = std::make_unique<DropBootyItemObj>(go);
-            m_isLoading = false;
-            CreateModelFinish();
-        },
-        nullptr, true, &m_loadGoOper);
+    LoadModel([this](Engine::SceneObject* go) {
+        m_disBootyItem = std::make_unique<DropBootyItemObj>(go);
+        CreateModelFinish();
+    });
 }
 
 void DropItemBootyVisual::CreateModelFinish() {

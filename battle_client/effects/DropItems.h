@@ -106,6 +106,8 @@ public:
 protected:
     // Holder and model in place at the entity's position.
     void PlaceModel(Engine::SceneObject* go);
+    // Loads the item's model; a load a later one replaced is dropped. `placed` runs once it is in place.
+    void LoadModel(std::function<void(Engine::SceneObject* go)> placed);
 
     BattleCore::DropItemEntity* m_entity = nullptr;
     const ResDef::BattleDropItemCfg* m_itemCfg = nullptr;
