@@ -15,6 +15,8 @@
 #include "features/summon/SummonHooks.h"
 #include "features/welfare/carnival/SevenDayHappyDataMgr.h"
 #include "features/welfare/carnival/SevenDayHappyUI.h"
+#include "features/welfare/core/WelfareUI.h"
+#include "features/welfare/core/WelfareUIController.h"
 #include "features/welfare/events/FunctionPreviewUI.h"
 #include "features/welfare/events/OpenRankDataMgr.h"
 #include "features/welfare/events/WelfareEventWindows.h"
@@ -96,6 +98,12 @@ bool Welfare2Wiring::TourStep() {
         {"store review", "StoreReviewsActPage", [] { UIJumpTargets::Open("StoreReviewsActPage", {}); }},
         {"novice online rewards", "NoviceOnlineAwardUI", [] { UIJumpTargets::Open("NoviceOnlineAwardUI", {}); }},
         {"function preview", "FunctionPreviewUI", [] { UIJumpTargets::Open("FunctionPreviewUI", {}); }},
+        {"daily sign-in", "HeroWelfareMainUI", [] { WelfareUIController::ShowHeroWelfareMainUI(static_cast<HeroWelfarePageType>(2)); }},
+        {"hero recruit", "HeroWelfareMainUI", [] { WelfareUIController::ShowHeroWelfareMainUI(static_cast<HeroWelfarePageType>(1)); }},
+        {"festival sign-in", "WelfareUI", [] { WelfareUIController::ShowWelfareUI(static_cast<WelfareType>(WelfareUI::Welfare_ContinueLogin)); }},
+        {"novice seven-day sign-in", "SuperWelfareNewUI", [] { WelfareUIController::ShowSuperWelfareNewUI(static_cast<SuperWelfareNewPageType>(3)); }},
+        {"seven-day sign-in", "SuperWelfareNewUI", [] { WelfareUIController::ShowSuperWelfareNewUI(static_cast<SuperWelfareNewPageType>(4)); }},
+        {"collect activity", "SuperWelfareNewUI", [] { WelfareUIController::ShowSuperWelfareNewUI(static_cast<SuperWelfareNewPageType>(5)); }},
         {"login rewards", "LoginRewardUI", [] {
              if (auto* e = GameEvent::Get<ILoginRewardUI>()) e->ShowLoginRewardUI();
          }},

@@ -170,15 +170,19 @@ TEST_F(WelfareWindowsTest, GiftCardsSortSoldOutLastAndShowTheirState) {
     EXPECT_EQ(TextOf(page->Cards()[0]->m_textDiscount.get()), "15");
 }
 
-TEST_F(WelfareWindowsTest, WelfareWindowWithoutTheFestivalPageHasNoTab) {
-    SetActivities({Open(5)});
-    if (auto* e = GameEvent::Get<IWelfareUI>()) e->ShowWelfareUI(static_cast<WelfareType>(3));
-    Frame();
-    WelfareUI* w = Window<WelfareUI>();
-    ASSERT_NE(w, nullptr);
-    EXPECT_TRUE(w->WelfareTypes().empty());
-    EXPECT_FALSE(w->CheckIsOpen(3));
-    EXPECT_EQ(w->m_tfTabNode->childCount(), 0);
+TEST_F(WelfareWindowsTest, WelfareWindowHasTheFestivalTabOnlyWhileTheFestivalSignInRuns) {
+    for (bool open : {false, true}) {
+        SetActivities(open ? std::vector<OpenAct>{Open(5)} : std::vector<OpenAct>{});
+        if (auto* e = GameEvent::Get<IWelfareUI>()) e->ShowWelfareUI(static_cast<WelfareType>(3));
+        Frame();
+        WelfareUI* w = Window<WelfareUI>();
+        ASSERT_NE(w, nullptr);
+        EXPECT_EQ(w->CheckIsOpen(3), open);
+        EXPECT_EQ(w->WelfareTypes().size(), open ? 1u : 0u);
+        EXPECT_EQ(w->m_tfTabNode->childCount(), open ? 1 : 0);
+        w->Close();
+        Frame();
+    }
 }
 
 TEST_F(WelfareWindowsTest, HubSwitchToATypeWithoutATabIsRememberedAndStillRaisesThePrivilegeEvent) {

@@ -232,6 +232,9 @@ TEST_F(GameServerTest, ANewRoleLogsInWithItsModelThenTheTimeCurrenciesAndHeroes)
                           netMacros::CS_CMD_NOTIFY_LIANXU_CHARGE_ACT_CFG,
                           netMacros::CS_CMD_NOTIFY_LIANXU_CHARGE_ACT_DATA,
                           netMacros::CS_CMD_NOTIFY_LIANXU_CHARGE_AWARD_DATA,
+                          netMacros::CS_CMD_NOTIFY_COLLECT_ACT_CFG,
+                          netMacros::CS_CMD_NOTIFY_COLLECT_ACT_BASE_CFG,
+                          netMacros::CS_CMD_NOTIFY_COLLECT_ACT_DATA,
                           // The missions: daily, achievements, month-card tasks and dispatch.
                           netMacros::CS_CMD_DAILYMISSION_NOTIFY, netMacros::CS_CMD_DAILYMISSION_ACTIVE_DATA_NOTIFY,
                           netMacros::CS_CMD_ACHIEVE_NOTIFY_RES, netMacros::CS_CMD_NOTIFY_YUEKA_TASK_DATA,

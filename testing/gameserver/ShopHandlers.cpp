@@ -1174,9 +1174,9 @@ void PushShopAtEnter(Request& req) {
     req.Push(netMacros::CS_CMD_NOTIFY_ACTIVITY_OPEN_CONFIG, [revelryOpen](net::CSPkgBody& body) {
         net::CSNotifyActivityOpenConfig& acts = *body.NotifyActivityOpenConfig();
         // Adverts, VIP, first charge, the daily offers, the super-welfare gifts, the growth fund and the
-        // privilege cards, the daily, festival and seven-day sign-ins, the store review, hero recruit and
-        // continuous charge run without end.
-        for (int32_t type : {3, 44, 2, 25, 28, kActivityGrowFund, kActivityPrivilegeCard, 10, 5, 83, 90, 37, 35}) {
+        // privilege cards, the daily, festival and seven-day sign-ins, the store review, hero recruit,
+        // continuous charge and the collect activity run without end.
+        for (int32_t type : {3, 44, 2, 25, 28, kActivityGrowFund, kActivityPrivilegeCard, 10, 5, 83, 90, 37, 35, 86}) {
             net::CSActivityOpenEntry& e = acts.ActivityList[static_cast<size_t>(acts.ActivityCount++)];
             e.ActivityID = 9000 + type;
             e.ActivityType = type;

@@ -514,6 +514,83 @@ void AnswerCumuConsumeConf(Request& req) {
 void AnswerCumuConsumeData(Request& req) { req.Reply([](net::CSPkgBody& body) { body.GetCumuConsumeDataRes()->AwardRecordNum = 0; }); }
 void RefuseUncounted(Request& req) { req.ReplyResult(req.Player() == nullptr ? kNotSupported : kSignNotReady); }
 
+// The collect activity (type 86): one round of two tasks counting the role's heroes.
+constexpr uint32_t kCollectActivity = 86;
+constexpr uint32_t kCollectSub = 1;
+struct CollectTask {
+    uint32_t id;
+    uint32_t target;
+    const char* title;
+    SignReward reward;
+};
+constexpr CollectTask kCollectTasks[] = {{1, 1, "Gather a hero", {kBootyDiamondType, 30}}, {2, 20, "Gather twenty heroes", {kBootyDiamondType, 300}}};
+
+void PushCollectData(Request& req, PlayerModel& p) {
+    const nlohmann::json& s = SignState(p);
+    const uint32_t heroes = static_cast<uint32_t>(p.heroes.size());
+    std::vector<uint32_t> taken;
+    for (const CollectTask& t : kCollectTasks) taken.push_back(static_cast<uint32_t>(Get(s, "collect" + std::to_string(t.id))));
+    req.Push(netMacros::CS_CMD_NOTIFY_COLLECT_ACT_DATA, [heroes, taken](net::CSPkgBody& body) {
+        net::CSNotifyCollectActData& d = *body.NotifyCollectActData();
+        d.ActivityType = kCollectActivity;
+        d.ActivitySubID = kCollectSub;
+        d.ActRound = 1;
+        for (size_t i = 0; i < std::size(kCollectTasks); ++i) {
+            net::CSCollectActTaskEntry& e = d.TaskList[d.TaskCnt++];
+            e.TaskID = kCollectTasks[i].id;
+            e.ProgressValue = heroes;
+            e.AwardTime = taken[i];
+        }
+    });
+}
+
+void PushCollectAtEnter(Request& req, PlayerModel& p) {
+    req.Push(netMacros::CS_CMD_NOTIFY_COLLECT_ACT_CFG, [](net::CSPkgBody& body) {
+        net::CSNotifyCollectActCfg& cfg = *body.NotifyCollectActCfg();
+        for (const CollectTask& t : kCollectTasks) {
+            net::CSCollectActCfgEntry& e = cfg.ActCfgList[cfg.ActCfgCnt++];
+            e.ActivitySubID = kCollectSub;
+            e.ActivityTaskID = t.id;
+            e.CollectCnt = t.target;
+            e.Title = t.title;
+            e.Desc = "Heroes in the roster count";
+            AddReward(e.BootyList, t.reward);
+        }
+    });
+    req.Push(netMacros::CS_CMD_NOTIFY_COLLECT_ACT_BASE_CFG, [](net::CSPkgBody& body) {
+        net::CSCollectActBaseEntry& e = body.NotifyCollectActBaseCfg()->ActCfgList[body.NotifyCollectActBaseCfg()->ActCfgCnt++];
+        e.ActivitySubID = kCollectSub;
+        e.ActRound = 1;
+        e.TitleIcon = "sjhd_biaoti";
+        e.ActFenweiIcon = "sjhd_banner";
+        e.ActRule = "Gather heroes to fill the tasks; each task pays once.";
+        AddReward(e.BootyList, {kBootyDiamondType, 100});
+    });
+    PushCollectData(req, p);
+}
+
+void AnswerCollectTask(Request& req) {
+    PlayerModel* p = req.Player();
+    const net::CSCollectActRecvReq& in = *req.Pkg().Body->CollectActRecvReq();
+    const CollectTask* task = nullptr;
+    for (const CollectTask& t : kCollectTasks)
+        if (t.id == in.TaskID) task = &t;
+    if (p == nullptr || task == nullptr || in.ActivitySubID != kCollectSub) return req.ReplyResult(kNotSupported);
+    nlohmann::json& s = SignState(*p);
+    const std::string key = "collect" + std::to_string(task->id);
+    if (Has(s, key)) return req.ReplyResult(kSignTaken);
+    if (p->heroes.size() < task->target) return req.ReplyResult(kSignNotReady);
+    s[key] = req.Now();
+    const uint32_t id = task->id;
+    GrantAndReply(req, *p, task->reward, [id](net::CSPkgBody& body, const net::CSBootyAwardList& list) {
+        net::CSCollectActRecvRes& res = *body.CollectActRecvRes();
+        res.ActivitySubID = kCollectSub;
+        res.TaskID = id;
+        list.CopyTo(res.BootyAwardList);
+    });
+    PushCollectData(req, *p);
+}
+
 void PushEventsAtEnter(Request& req, PlayerModel& p) {
     req.Push(netMacros::CS_CMD_STORE_COMMENT_GUIDE_CONFIG_NOTIFY, [](net::CSPkgBody& body) {
         net::CSStoreCommentGuideConfigNotify& cfg = *body.StoreCommentGuideConfigNotify();
@@ -601,6 +678,7 @@ void PushSignInsAtEnter(Request& req) {
     PushCarnivalCfg(req);
     PushCarnivalData(req, *p);
     PushEventsAtEnter(req, *p);
+    PushCollectAtEnter(req, *p);
 }
 
 }  // namespace welfare_signin_standin
@@ -629,8 +707,8 @@ void RegisterWelfareSignInHandlers(HandlerRegistry& r) {
     r.Add(netMacros::CS_CMD_GET_CUMU_CONSUME_AWARD_REQ, RefuseUncounted);
     // The previewed functions of the sample tables open past the levels a role reaches here.
     r.Add(netMacros::CS_CMD_FUNC_OPEN_BOOTY_REQ, RefuseUncounted);
-    // The collect activity is not pushed here: its claims are refused.
-    r.Add(netMacros::CS_CMD_COLLECT_ACT_RECV_REQ, RefuseUncounted);
+    // The collect activity has one round: its round award is never due.
+    r.Add(netMacros::CS_CMD_COLLECT_ACT_RECV_REQ, AnswerCollectTask);
     r.Add(netMacros::CS_CMD_COLLECT_ACT_ROUND_RECV_REQ, RefuseUncounted);
     r.Add(netMacros::CS_CMD_DRAWN_ACT_RANK_TASK_AWARD_REQ, RefuseUncounted);
     r.AddRoleEnterPush(PushSignInsAtEnter);

@@ -6,9 +6,14 @@
 #include "config/mgr/FuncOpenCfgMgr.h"
 #include "core/events/GameEvent.h"
 #include "core/events/schema/UIEventsHToZ.h"
+#include "core/util/RedNoteMgr.h"
 #include "features/shop/ActivityDataMgr.h"
 #include "features/shop/ShopUtil.h"
+#include "features/welfare/events/HeroRecruitActPage.h"
+#include "features/welfare/events/WelfareEventsDataMgr.h"
 #include "features/welfare/pages/GrowFundPage.h"
+#include "features/welfare/signin/SignInDataMgr.h"
+#include "features/welfare/signin/SignInPages.h"
 #include "platform/minigame/MiniGameLib.h"
 #include "ui/common/CommonWidgetHooks.h"
 #include "ui/common/WidgetUtil.h"
@@ -20,6 +25,16 @@ namespace {
 constexpr int32_t kSuperNewPrivilegeCard = 1;
 
 bool HubFuncOpen(int32_t func) { return !ConfigHooks::CheckFuncOpen || ConfigHooks::CheckFuncOpen(func, false); }
+
+// A tab whose dot follows a node of the red-dot tree, without a count.
+std::function<void(SwitchTabItem&)> NoteRed(RedNoteNotify id) {
+    return [id](SwitchTabItem& tab) { tab.SetNofityType(id, false); };
+}
+
+template <class P>
+void BindPage(SwitchPageMgr& mgr, int32_t type, const std::string& name) {
+    mgr.BindChildPage<P>(type, name);
+}
 
 }  // namespace
 
@@ -49,6 +64,7 @@ void WelfareHubUI::OnCreate() {
         }
     }
     if (bound) m_switchPageMgr->CreatTabByTemplate<SwitchTabItem>(m_curShowTypes.front(), m_itemTab.get(), false);
+    RefreshTabReds();
     if (!m_curShowTypes.empty()) {
         int32_t start = m_curShowTypes.front();
         if (m_targetPageType != 0 && HasTab(m_targetPageType)) {
@@ -61,6 +77,17 @@ void WelfareHubUI::OnCreate() {
     CommonWidgetHooks::PlayUISound(kSoundHuoDong);
 }
 
+void WelfareHubUI::RegisterEvent() {
+    AddUIEvent(IWelfareUI_Event::SignInSucc(), this, &WelfareHubUI::RefreshTabReds);
+    AddUIEvent(IWelfareUI_Event::OnHeroRecruitActDataChange(), this, &WelfareHubUI::RefreshTabReds);
+}
+
+void WelfareHubUI::RefreshTabReds() {
+    if (!m_switchPageMgr) return;
+    for (const Row& row : Rows())
+        if (SwitchTabItem* tab = row.red ? m_switchPageMgr->GetTabById(row.type) : nullptr) row.red(*tab);
+}
+
 void WelfareHubUI::SwitchPage(int32_t type) {
     m_targetPageType = type;
     BeforeSwitch(type);
@@ -70,7 +97,10 @@ void WelfareHubUI::SwitchPage(int32_t type) {
 }
 
 std::vector<WelfareHubUI::Row> HeroWelfareMainUI::Rows() const {
-    return {{1, 604, 37, nullptr}, {2, 307, 10, nullptr}, {3, 623, 67, nullptr, !WebGLMiniGame::MiniGameLib::IsMiniGame()}};
+    return {{1, 604, 37, nullptr, false, &BindPage<HeroRecruitActPage>,
+             [](SwitchTabItem& tab) { tab.SetRedNote(WelfareEventsDataMgr::Instance().CheckHeroRecruitRed()); }},
+            {2, 307, 10, nullptr, false, &BindPage<SignInPage>, [](SwitchTabItem& tab) { tab.SetRedNote(SignInDataMgr::Instance().IsCanSignIn(false)); }},
+            {3, 623, 67, nullptr, !WebGLMiniGame::MiniGameLib::IsMiniGame()}};
 }
 
 void SuperWelfareNewUI::ScriptGenerator() {
@@ -79,8 +109,11 @@ void SuperWelfareNewUI::ScriptGenerator() {
 }
 
 std::vector<WelfareHubUI::Row> SuperWelfareNewUI::Rows() const {
-    return {{1, 326, 20, nullptr}, {2, 376, 44, nullptr}, {3, 632, 85, nullptr},
-            {4, 631, 83, nullptr}, {5, 706, 86, nullptr},
+    return {{1, 326, 20, nullptr},
+            {2, 376, 44, nullptr},
+            {3, 632, 85, nullptr, false, &BindPage<SevenDaySignInPage>, NoteRed(RedNoteNotify::RedNoviceSevenDaySignIn)},
+            {4, 631, 83, nullptr, false, &BindPage<SevenDaySignInPage>, NoteRed(RedNoteNotify::RedSevenDaySignIn)},
+            {5, 706, 86, nullptr, false, &BindPage<HeroRecruitActPage>, NoteRed(RedNoteNotify::RedCollectAct)},
             {6, 359, 27, nullptr, false, [](SwitchPageMgr& mgr, int32_t type, const std::string& name) { mgr.BindChildPage<GrowFundPage>(type, name); }}};
 }
 

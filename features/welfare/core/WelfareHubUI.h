@@ -25,7 +25,9 @@ public:
 
     void ScriptGenerator() override;
     void OnCreate() override;
+    void RegisterEvent() override;
     void SwitchPage(int32_t type);
+    void RefreshTabReds();
     const std::vector<int32_t>& CurShowTypes() const { return m_curShowTypes; }
     int32_t TargetPageType() const { return m_targetPageType; }
     bool HasTab(int32_t type) const;
@@ -45,6 +47,8 @@ protected:
         bool listWithoutPage = false;
         // Binds the row's page under its type (the tab is then made from the tab template).
         std::function<void(SwitchPageMgr& mgr, int32_t type, const std::string& tabName)> bindPage = nullptr;
+        // Sets or binds the red dot of the row's tab.
+        std::function<void(SwitchTabItem& tab)> red = nullptr;
     };
     virtual std::vector<Row> Rows() const = 0;
     virtual void BeforeSwitch(int32_t /*type*/) {}

@@ -2,6 +2,11 @@
 
 #include <algorithm>
 
+#include "core/events/schema/UIEventsHToZ.h"
+#include "features/shop/ActivityDataMgr.h"
+#include "features/welfare/signin/SignInDataMgr.h"
+#include "features/welfare/signin/SignInPages.h"
+
 namespace KyvGame {
 
 void WelfareUI::ScriptGenerator() {
@@ -13,10 +18,20 @@ void WelfareUI::ScriptGenerator() {
 
 void WelfareUI::BindMemberProperty() {
     m_switchPageMgr = std::make_unique<SwitchPageMgr>(m_tfTabNode.get(), m_tfActivityPanel.get(), this);
-    // The festival sign-in page (kind 3) binds here once it exists; until then no kind has a tab.
-    if (!m_welfareTypes.empty()) {
-        m_switchPageMgr->CreatTabByType<SwitchTabItem>(m_welfareTypes.front(), false);
+    if (ActivityDataMgr::Instance().IsActivtyOpen(SignInDataMgr::kFestivalSignActivity) && !CheckIsOpen(Welfare_ContinueLogin)) {
+        m_switchPageMgr->BindChildPage<ContinuouLoginUI>(Welfare_ContinueLogin, kTextContinueLoginTab);
+        m_welfareTypes.push_back(Welfare_ContinueLogin);
     }
+    if (!m_welfareTypes.empty()) {
+        m_switchPageMgr->CreatTabByType<WelfareTabItem>(m_welfareTypes.front(), false);
+    }
+}
+
+void WelfareUI::RegisterEvent() { AddUIEvent(IWelfareUI_Event::UpdataFestivalSignData(), this, &WelfareUI::RefreshContinuouLoginRed); }
+
+void WelfareUI::RefreshContinuouLoginRed() {
+    if (SwitchTabItem* tab = m_switchPageMgr ? m_switchPageMgr->GetTabById(Welfare_ContinueLogin) : nullptr)
+        tab->SetRedNote(SignInDataMgr::Instance().IsNeedFestivalSignRed());
 }
 
 void WelfareUI::OnDestroy() { m_welfareTypes.clear(); }
@@ -31,6 +46,7 @@ void WelfareUI::Init(int32_t type) {
         return;
     }
     if (!m_welfareTypes.empty() && CheckIsOpen(type)) m_switchPageMgr->SwichPage(type);
+    RefreshContinuouLoginRed();
 }
 
 }  // namespace KyvGame

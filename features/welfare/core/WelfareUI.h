@@ -1,7 +1,7 @@
 #pragma once
 
 // The tabbed welfare window; its tabs are welfare kinds. Of its kinds only the festival sign-in has a
-// page, and that page is not built yet, so the window opens without a tab.
+// page, offered while the festival sign-in runs; otherwise the window opens without a tab.
 
 #include <cstdint>
 #include <memory>
@@ -13,14 +13,22 @@
 
 namespace KyvGame {
 
+// A tab of the welfare window (no behaviour of its own).
+class WelfareTabItem : public SwitchTabItem {};
+
 class WelfareUI : public UIWindow {
 public:
     void ScriptGenerator() override;
     void BindMemberProperty() override;
+    void RegisterEvent() override;
     void OnDestroy() override;
 
     void Init(int32_t type);
     bool CheckIsOpen(int32_t type) const;
+    void RefreshContinuouLoginRed();
+    SwitchPageMgr* PageMgr() const { return m_switchPageMgr.get(); }
+    static constexpr int32_t Welfare_ContinueLogin = 3;
+    static constexpr int32_t kTextContinueLoginTab = 20350005;
     const std::vector<int32_t>& WelfareTypes() const { return m_welfareTypes; }
 
     Engine::Ref<Engine::Transform> m_tfActivityPanel, m_tfTabNode;

@@ -20,6 +20,11 @@
 #include "features/welfare/signin/SevenDaySignInDataMgr.h"
 #include "features/welfare/signin/SignInDataMgr.h"
 #include "features/welfare/signin/SignInNetMgr.h"
+#include "features/welfare/signin/SignInPages.h"
+#include "features/welfare/core/WelfareHubUI.h"
+#include "features/welfare/core/WelfareUI.h"
+#include "features/welfare/core/WelfareUIController.h"
+#include "features/welfare/events/HeroRecruitActPage.h"
 
 namespace KyvGame::WelfareTest {
 namespace {
@@ -172,6 +177,79 @@ TEST_F(WelfareLoopbackTest, StoreReviewAndNoviceOnlineRewardsFromTheirWindows) {
     EXPECT_EQ(Received(netMacros::CS_CMD_NOVICE_REWARD_ACT_RECV_REQ, 0)->Body->NoviceRewardActRecvReq()->TaskID, 1u);
     ASSERT_TRUE(Pump([online] { return online->Items()[0]->HadGet(); }));
     EXPECT_FALSE(e.CheckNoviceOnlineRewardAllRecved());
+}
+
+template <class P, class W>
+P* PageIn(W* w) {
+    if (w == nullptr) return nullptr;
+    for (size_t i = 0; i < w->ChildCount(); ++i)
+        if (auto* page = dynamic_cast<P*>(w->ChildAt(i))) return page;
+    return nullptr;
+}
+
+TEST_F(WelfareLoopbackTest, SignInPagesClaimFromTheirControls) {
+    SignInDataMgr& s = SignInDataMgr::Instance();
+    ASSERT_TRUE(Pump([&s] { return s.DaySignInData().size() == 10 && !WelfareEventsDataMgr::Instance().CollectActCfgEntryList().empty(); }));
+
+    // The daily calendar: tapping today's reward signs it; the pushed calendar redraws the page.
+    WelfareUIController::ShowHeroWelfareMainUI(static_cast<HeroWelfarePageType>(2));
+    ASSERT_TRUE(Pump([this] { return PageIn<SignInPage>(Window<HeroWelfareMainUI>()) != nullptr; }));
+    SignInPage* sign = PageIn<SignInPage>(Window<HeroWelfareMainUI>());
+    EXPECT_TRUE(HasText(sign->gameObject(), "已签到0天"));
+    sign->Rows()[0]->GetItem(0)->OnClickItemBtn();
+    ASSERT_TRUE(Pump([this] { return rewardCounts.size() == 1; }));
+    EXPECT_EQ(Received(netMacros::CS_CMD_DAILY_SIGN_ACT_SIGN_REQ, 0)->Body->DailySignActSignReq()->SignDay, 1);
+    ASSERT_TRUE(Pump([&s] { return s.CurSignDayNum() == 1; }));
+    EXPECT_TRUE(HasText(sign->gameObject(), "已签到1天"));
+    EXPECT_TRUE(Shown(sign->Rows()[0]->GetItem(0)->m_goAwarded.get()));
+    // Tomorrow's day is not claimable: a tap sends nothing.
+    sign->Rows()[0]->GetItem(1)->OnClickItemBtn();
+    Pump([] { return false; }, 20);
+    EXPECT_EQ(server->PacketsOf(netMacros::CS_CMD_DAILY_SIGN_ACT_SIGN_REQ).size(), 1u);
+    Window<HeroWelfareMainUI>()->Close();
+
+    // The collect page of the hero-welfare window: a reached task is claimed from its button.
+    WelfareUIController::ShowHeroWelfareMainUI(static_cast<HeroWelfarePageType>(1));
+    ASSERT_TRUE(Pump([this] { return PageIn<HeroRecruitActPage>(Window<HeroWelfareMainUI>()) != nullptr; }));
+    HeroRecruitActPage* collect = PageIn<HeroRecruitActPage>(Window<HeroWelfareMainUI>());
+    ASSERT_EQ(collect->Tasks().size(), 2u);
+    HeroRecruitTaskItem* task = collect->Tasks()[0];
+    ASSERT_FALSE(Model().heroes.empty()) << "the stand-in's new role has its first hero";
+    EXPECT_TRUE(task->IsCanGet());
+    Press(task->m_btnGet.get());
+    ASSERT_TRUE(Pump([this] { return rewardCounts.size() == 2; }));
+    EXPECT_EQ(Received(netMacros::CS_CMD_COLLECT_ACT_RECV_REQ, 0)->Body->CollectActRecvReq()->TaskID, 1u);
+    ASSERT_TRUE(Pump([task] { return Shown(task->m_goGotAward.get()); }));
+    // The far task is refused with its tip and changes nothing.
+    const size_t tips = Tips().size();
+    collect->Tasks()[1]->OnClickGetBtn();
+    ASSERT_TRUE(Pump([this, tips] { return Tips().size() > tips; }));
+    EXPECT_FALSE(collect->Tasks()[1]->IsCanGet());
+    Window<HeroWelfareMainUI>()->Close();
+
+    // The festival sign-in page and the seven-day page claim their day.
+    WelfareUIController::ShowWelfareUI(static_cast<WelfareType>(WelfareUI::Welfare_ContinueLogin));
+    ASSERT_TRUE(Pump([this] { return PageIn<ContinuouLoginUI>(Window<WelfareUI>()) != nullptr; }));
+    ContinuouLoginUI* festival = PageIn<ContinuouLoginUI>(Window<WelfareUI>());
+    ContinuouLoginUIItem* day1 = festival->Items()[0];
+    ASSERT_EQ(day1->StateType(), SignInStateType::SIGNIN_STATE_CAN);
+    Press(day1->m_btnTake.get());
+    ASSERT_TRUE(Pump([day1] { return day1->StateType() == SignInStateType::SIGNIN_STATE_DONE; }));
+    EXPECT_EQ(Received(netMacros::CS_CMD_FESTIVAL_SIGN_ACT_SIGN_REQ, 0)->Body->FestivalSignActSignReq()->SignDay, 1);
+    EXPECT_TRUE(Shown(day1->m_goTake.get()));
+    Window<WelfareUI>()->Close();
+
+    WelfareUIController::ShowSuperWelfareNewUI(static_cast<SuperWelfareNewPageType>(4));
+    ASSERT_TRUE(Pump([this] { return PageIn<SevenDaySignInPage>(Window<SuperWelfareNewUI>()) != nullptr; }));
+    SevenDaySignInPage* seven = PageIn<SevenDaySignInPage>(Window<SuperWelfareNewUI>());
+    ASSERT_FALSE(seven->Days().empty());
+    DaySignInItem* today = nullptr;
+    for (DaySignInItem* d : seven->Days())
+        if (d->IsCanReceive()) today = d;
+    ASSERT_NE(today, nullptr);
+    Press(today->m_btnReceive.get());
+    ASSERT_TRUE(Pump([today] { return today->IsReceived(); }));
+    EXPECT_EQ(Received(netMacros::CS_CMD_SEVEN_SIGN_ACT_SIGN_REQ, 0)->Body->SevenSignActSignReq()->DayIdx, today->Day());
 }
 
 }  // namespace
