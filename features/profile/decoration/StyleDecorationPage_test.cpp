@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include "config/mgr/ConfigHooks.h"
+#include "core/events/GameEvent.h"
+#include "core/events/schema/UIEventsHToZ.h"
 #include "features/profile/ProfileTestUtil.h"
 #include "features/profile/fashion/StyleUI.h"
 #include "features/profile/widgets/PlayerHeadItem.h"
@@ -67,6 +69,33 @@ TEST_F(StyleDecorationPageTest, AFrameShortOfItsBadgesShowsTheTipAndThePreviewKe
     GiveItem(50101, 1);
     page->OnClickUnlockBtn();
     EXPECT_EQ(shownTips.back(), G::R(StyleDecorationPage::kTextItemShort));
+}
+
+TEST_F(StyleDecorationPageTest, ClickingAHeadIconMarksItSeenAndASecondClickSelectsNothingNew) {
+    Player().BodyType = 1;
+    Heads().OnLoginData();
+    Heads().UpdatePlayerHeadInfo(*HeadInfo({{1001, 0}, {1004, 1}}, {{2001}}, {}, 1001, 0, 2001));
+    ASSERT_TRUE(Heads().GetHeadItemParam(1004, 1)->CheckRed());
+    StyleDecorationPage* page = OpenPage();
+    ASSERT_NE(page, nullptr);
+    auto* icons = page->Switch()->GetChildPage<StyleDecorationHeadIconPage>();
+    ASSERT_NE(icons, nullptr);
+    StyleDecorationItemBase* veteran = nullptr;
+    for (auto* item : icons->ShownItems())
+        if (item->GetData() == Heads().GetHeadItemParam(1004, 1)) veteran = item;
+    ASSERT_NE(veteran, nullptr);
+    EXPECT_TRUE(Shown(veteran->m_tfRedPoint.get()));
+    int selections = 0;
+    EventOwner owner;
+    GameEvent::AddListener(IStyleUI_Event::UpdateDecorationSelectParam(), EventListener::Callable(&owner, [&selections](const HeadItemPtr&) { ++selections; }));
+    Press(veteran->m_btnClick.get());
+    EXPECT_GE(selections, 1);
+    EXPECT_TRUE(HeadSaveDataMgr::Instance().IsClicked(1004));
+    EXPECT_FALSE(Shown(veteran->m_tfRedPoint.get()));
+    EXPECT_EQ(page->Selection(), Heads().GetHeadItemParam(1004, 1));
+    const int before = selections;
+    icons->UpdatePageSelectData(veteran);
+    EXPECT_EQ(selections, before) << "the selected item again raises no selection";
 }
 
 TEST_F(StyleDecorationPageTest, AClosedChatFrameFunctionLeavesTwoTabs) {
