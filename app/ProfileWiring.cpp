@@ -13,7 +13,11 @@
 #include "core/events/schema/UIEventsAToH.h"
 #include "features/heroes/data/HeroHooks.h"
 #include "features/main/MainScreenHooks.h"
+#include "core/events/schema/UIEventsHToZ.h"
 #include "features/profile/ProfileModules.h"
+#include "features/profile/fashion/FashionData.h"
+#include "features/profile/fashion/StyleFashionPage.h"
+#include "features/profile/fashion/StyleUI.h"
 #include "features/profile/heads/HeadDataMgr.h"
 #include "features/profile/heads/HeadSettingUI.h"
 #include "features/profile/widgets/PlayerHeadItem.h"
@@ -25,6 +29,8 @@
 #include "features/shop/ShopHooks.h"
 #include "session/datacenter/DataCenterRegistry.h"
 #include "session/login/LoginHooks.h"
+#include "session/player/PlayerDataHooks.h"
+#include "ui/common/UIJumpMgr.h"
 #include "ui/common/CommonUIController.h"
 #include "ui/common/PlayerDetailUI.h"
 #include "ui/framework/UIManager.h"
@@ -94,6 +100,24 @@ void FillSkinHooks() {
     HeroScreenHooks::IsInSkinPanel = [] { return SkinDataMgr::Instance().IsInSKinPanel; };
 }
 
+void FillFashionHooks() {
+    // The hero layer keeps its own copy of the fashion part; the style data builds its infos from it.
+    PlayerDataHooks::UpdateFashionData = [before = PlayerDataHooks::UpdateFashionData](const net::CSFashionData& data) {
+        if (before) before(data);
+        StyleDataMgr::Instance().UpdateFashionData(&data);
+    };
+    CommonUIWindows::showStyleUI = [](StylePageType pageType) { StyleUI::Open(pageType); };
+    CommonUIWindows::isInStyleFashionPage = [] { return StyleDataMgr::Instance().IsInStyleFashionPage; };
+    UIJumpTargets::Register("FashionFightChangeUI", [](std::span<const uint32_t> p, std::function<void()> onOpened) {
+        FashionFightChangeUI::Open(p.size() > 1 ? p[1] : 0u, p.size() > 2 ? p[2] : 0u);
+        if (onOpened) onOpened();
+    });
+    MainScreenHooks::RegisterCheck(MainCheck::StyleRed, [] {
+        return StyleDataMgr::Instance().CheckFashionRedPoint() || StyleDataMgr::CheckDecorationRedPoint() || StyleDataMgr::CheckTitleRedPoint();
+    });
+    MainScreenHooks::RegisterCount(MainCount::PlayerModelID, [] { return static_cast<int64_t>(StyleDataMgr::Instance().PlayerModelID()); });
+}
+
 }  // namespace
 
 void ProfileWiring::Install(LogicSysRegistry& registry) {
@@ -124,12 +148,16 @@ void ProfileWiring::Install(LogicSysRegistry& registry) {
         if (PlayerHeadItem* head = HeadUnder(owner, parent)) head->SetValue(headId, headSex, frame, url);
     };
     FillSkinHooks();
+    FillFashionHooks();
 }
 
 bool ProfileWiring::TourStep() {
     static WindowTour tour({
         {"head setting", "HeadSettingUI", [] {
              if (auto* e = GameEvent::Get<IHeadSettingUI>()) e->ShowHeadSettingUI();
+         }},
+        {"style", "StyleUI", [] {
+             if (auto* e = GameEvent::Get<IStyleUI>()) e->ShowStyleUI(StylePageType::Title);
          }},
     });
     return tour.Step();

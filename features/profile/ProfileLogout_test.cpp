@@ -1,5 +1,5 @@
 // The data centre's role logout with the profile: nothing of the first role's heads, frames, titles,
-// photo count, head info answer, seen heads or skins is read by the next role.
+// photo count, head info answer, seen heads, skins or fashions is read by the next role.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -10,6 +10,8 @@
 #include "core/app/GameApp.h"
 #include "features/profile/ProfileModules.h"
 #include "features/profile/ProfileTestUtil.h"
+#include "features/profile/fashion/FashionData.h"
+#include "protocol/schema/Fashion.h"
 #include "session/datacenter/DataCenterRegistry.h"
 #include "session/datacenter/DataCenterSys.h"
 
@@ -69,6 +71,20 @@ TEST_F(ProfileLogoutTest, NothingOfTheFirstRolesLookSurvivesALogout) {
          },
          [] { return HeadSaveDataMgr::Instance().IsClicked(1004); }},
         {"skins", [&] { skins(100101); }, [] { return SkinDataMgr::Instance().GetHaveOwner(1001, 100101) || SkinDataMgr::Instance().IsWearing(1001, 100101); }},
+        {"worn fashion and the last activation",
+         [] {
+             auto f = std::make_unique<net::CSFashionData>();
+             f->FashionCount = 1;
+             f->FashionList[0].FashionID = 9002;
+             f->FashionList[0].IsWear = 1;
+             StyleDataMgr::Instance().UpdateFashionData(f.get());
+             StyleDataMgr::Instance().LastActiveFashionID = 9002;
+             StyleDataMgr::Instance().IsInStyleFashionPage = true;
+         },
+         [] {
+             const StyleDataMgr& s = StyleDataMgr::Instance();
+             return StyleDataMgr::Instance().FashionData().GetFashionInfoByID(9002) != nullptr || s.LastActiveFashionID != 0 || s.IsInStyleFashionPage;
+         }},
     };
     for (const Row& r : rows) r.fill();
     for (const Row& r : rows) EXPECT_TRUE(r.holds()) << r.what << " was not filled";

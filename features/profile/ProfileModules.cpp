@@ -1,5 +1,6 @@
 #include "features/profile/ProfileModules.h"
 
+#include "features/profile/fashion/FashionData.h"
 #include "features/profile/heads/HeadNetMgr.h"
 #include "features/profile/heads/ImageLoaderMgr.h"
 #include "features/profile/skins/SkinDataMgr.h"
@@ -11,6 +12,8 @@ void ProfileModules::Register(DataCenterRegistry& registry) {
     registry.RegisterModule("HeadNetMgr", []() -> IDataCenterModule& { return HeadNetMgr::Instance(); });
     registry.RegisterModule("SkinNetMgr", []() -> IDataCenterModule& { return SkinNetMgr::Instance(); });
     registry.RegisterModule("SkinDataMgr", []() -> IDataCenterModule& { return SkinDataMgr::Instance(); });
+    registry.RegisterModule("StyleNetMgr", []() -> IDataCenterModule& { return StyleNetMgr::Instance(); });
+    registry.RegisterModule("StyleDataMgr", []() -> IDataCenterModule& { return StyleDataMgr::Instance(); });
     registry.RegisterLogoutStep("ImageLoaderMgr", [] { ImageLoaderMgr::Instance().ClearData(); });
 }
 

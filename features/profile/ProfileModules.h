@@ -4,7 +4,7 @@ namespace KyvGame {
 
 class DataCenterRegistry;
 
-// The profile's share of the data centre: the head requests and the skin data and requests.
+// The profile's share of the data centre: the head requests, the skin and the fashion data and requests.
 class ProfileModules {
 public:
     static void Register(DataCenterRegistry& registry);

@@ -268,6 +268,7 @@ void DataCenterSys::ProcessRoleData(const net::CSRoleData& roleData, bool isDirt
     }
     // Fashion data is applied only when sent, so a push without it keeps what the role wears; the
     // screens and red dots recheck either way.
+    if (roleData.HaveFashionData) player.UpdateFashionData(roleData.FashionData);
     if (auto* style = GameEvent::Get<IStyleUI>()) style->UpdateFashionData();
     Call(LoginHooks::RecheckHeroRedNotes);
 }

@@ -243,7 +243,7 @@ struct GameServerStandIn::Impl {
         PlayerModel* p = c.roleId != 0 ? roles.ByRoleId(c.roleId) : nullptr;
         if (p == nullptr || parts == 0) return;
         using namespace ModelPart;
-        const uint32_t roleParts = parts & (kBase | kLevels | kStages);
+        const uint32_t roleParts = parts & (kBase | kLevels | kStages | kFashion);
         auto dirty = std::make_unique<net::CSPkg>();
         dirty->create(net::netMacros::CS_CMD_NOTIFY_ROLE_DATA_DIRTY);
         net::CSRoleData& data = dirty->Body->NotifyRoleDataDirty()->RoleData;

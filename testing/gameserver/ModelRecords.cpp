@@ -69,6 +69,10 @@ void FillRoleData(const PlayerModel& p, uint32_t parts, net::CSRoleData& out) {
         base.Stma = p.stamina;
         FillRoleLook(p, base);
     }
+    if (parts & ModelPart::kFashion) {
+        out.HaveFashionData = 1;
+        FillRoleFashion(p, out.FashionData);
+    }
     if (parts & ModelPart::kBag) {
         out.HaveBagData = 1;
         net::CSBagData& bag = out.BagData;

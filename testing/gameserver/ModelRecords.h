@@ -6,6 +6,7 @@
 
 namespace net {
 class CSBagData;
+class CSFashionData;
 class CSBootyAwardItem;
 class CSBootyAwardList;
 class CSFightPlanData;
@@ -37,6 +38,8 @@ void FillBagItem(const PlayerModel& player, const BagItem& item, uint32_t count,
 void FillRoleData(const PlayerModel& player, uint32_t parts, net::CSRoleData& out);
 // The head, frames and photo address of the role's look (ProfileHandlers.cpp).
 void FillRoleLook(const PlayerModel& player, net::CSRoleBaseData& base);
+// The fashions the role owns, with the worn one (ProfileHandlers.cpp).
+void FillRoleFashion(const PlayerModel& player, net::CSFashionData& out);
 // The bag as the client last got it, by GID.
 std::map<uint32_t, BagItem> BagSnapshot(const PlayerModel& player);
 // What changed since `sent`, as the client applies it: new and changed stacks, and a count of 0 for

@@ -1,7 +1,8 @@
 // The player's look on the stand-in server: head icons, head and chat frames, photos and titles kept
 // in the role's "profile" record, owned by the sample tables' free rows or by an unlock that pays the
 // row's price; every change answers with the result and pushes the new head info or title list. Hero
-// skins are owned per hero and worn by id.
+// skins are owned per hero and worn by id. Fashions are bought by their row's condition; one cloth
+// fashion is worn at a time.
 #include <nlohmann/json.hpp>
 
 #include <algorithm>
@@ -10,9 +11,12 @@
 
 #include "config/ResBinUtil.h"
 #include "config/schema/Head.h"
+#include "config/schema/Model.h"
 #include "config/schema/Skill.h"
 #include "protocol/package/CSPkg.h"
 #include "protocol/schema/Constants.h"
+#include "protocol/schema/Fashion.h"
+#include "protocol/schema/FashionRankGuide.h"
 #include "protocol/schema/HeadTitle.h"
 #include "protocol/schema/SignSkinTalent.h"
 #include "protocol/schema/catalogue.h"
@@ -47,7 +51,7 @@ nlohmann::json& State(PlayerModel& p) {
     if (!s.is_object()) s = nlohmann::json::object();
     for (const char* list : {"heads", "frames", "chatFrames", "photos", "titles"})
         if (!s.contains(list) || !s[list].is_array()) s[list] = nlohmann::json::array();
-    for (const char* map : {"skins", "times"})
+    for (const char* map : {"skins", "times", "fashions"})
         if (!s.contains(map) || !s[map].is_object()) s[map] = nlohmann::json::object();
     // A new role wears the default head and the free frames.
     if (!s.contains("head")) {
@@ -312,6 +316,58 @@ void AnswerSkin(Request& req, uint32_t skinId, bool wear) {
     req.Push(netMacros::CS_SKIN_DATA_NOTIFY, Skins(skins));
 }
 
+// Activates (buys) a fashion by its row's condition, wears an owned one (taking off the other worn
+// fashion of its type) or takes off the worn one; the answer carries the id, the role data the list.
+void AnswerFashion(Request& req, int32_t id, int action) {
+    PlayerModel* p = req.Player();
+    const auto answer = [&req, id](int32_t ret) {
+        req.Reply([ret, id](net::CSPkgBody& b) {
+            if (auto* a = b.ActiveFashionRes()) {
+                a->Result.Ret = ret;
+                a->FashionID = id;
+            } else if (auto* w = b.WearFashionRes()) {
+                w->Result.Ret = ret;
+                w->FashionID = id;
+            } else if (auto* u = b.UnWearFashionRes()) {
+                u->Result.Ret = ret;
+                u->FashionID = id;
+            }
+        });
+    };
+    if (p == nullptr) return answer(kNoRole);
+    const auto fid = static_cast<uint32_t>(id);
+    const ResDef::FashionConfig* row = Row<ResDef::FashionConfig>(req, [fid](const ResDef::FashionConfig& r) { return r.FashionID == fid; });
+    nlohmann::json& owned = State(*p)["fashions"];
+    const std::string key = std::to_string(fid);
+    if (row == nullptr) return answer(kNotSupported);
+    uint32_t parts = ModelPart::kFashion;
+    switch (action) {
+        case 0: {
+            const auto& a = row->ActiveData;
+            if (owned.contains(key) || (a.ActiveType != kActiveByMoney && a.ActiveType != kActiveByItem)) return answer(kNotSupported);
+            if (!PayCondition(*p, a.ActiveType, a.ConditionParam1, a.ConditionParam2, parts))
+                return answer(a.ActiveType == kActiveByItem ? kItemShort : kCurrencyShort);
+            owned[key] = 0;
+            break;
+        }
+        case 1:
+            if (!owned.contains(key)) return answer(kNotSupported);
+            for (auto& [other, worn] : owned.items()) {
+                const auto oid = static_cast<uint32_t>(std::stoul(other));
+                const auto* o = Row<ResDef::FashionConfig>(req, [oid](const ResDef::FashionConfig& r) { return r.FashionID == oid; });
+                if (o != nullptr && o->FashionType == row->FashionType) worn = 0;
+            }
+            owned[key] = 1;
+            break;
+        default:
+            if (!owned.contains(key) || owned[key].get<int>() == 0) return answer(kNotSupported);
+            owned[key] = 0;
+            break;
+    }
+    req.Changed(parts);
+    answer(0);
+}
+
 void PushProfileAtEnter(Request& req) {
     PlayerModel* p = req.Player();
     if (p == nullptr) return;
@@ -330,6 +386,17 @@ void FillRoleLook(const PlayerModel& p, net::CSRoleBaseData& base) {
     base.HeadURL = s.value("url", std::string());
     base.HeadFrame = static_cast<int32_t>(s.value("frame", kDefaultFrame));
     base.ChatFrame = static_cast<int32_t>(s.value("chatFrame", kDefaultChatFrame));
+}
+
+void FillRoleFashion(const PlayerModel& p, net::CSFashionData& out) {
+    const nlohmann::json* found = p.FindFeature(kFeature);
+    if (found == nullptr || !found->is_object() || !found->contains("fashions")) return;
+    for (const auto& [id, worn] : (*found)["fashions"].items()) {
+        if (out.FashionCount >= static_cast<int32_t>(out.FashionList.size())) break;
+        net::CSFashionEntry& e = out.FashionList[static_cast<size_t>(out.FashionCount++)];
+        e.FashionID = std::stoi(id);
+        e.IsWear = worn.get<int>() != 0 ? 1 : 0;
+    }
 }
 
 void RegisterProfileHandlers(HandlerRegistry& registry) {
@@ -355,6 +422,9 @@ void RegisterProfileHandlers(HandlerRegistry& registry) {
     registry.Add(netMacros::CS_CMD_TITLE_UNWEAR_REQ, [](Request& req) { AnswerTitle(req, req.Pkg().Body->TitleUnwearReq()->TitleID, 2); });
     registry.Add(netMacros::CS_WEAR_SKIN_REQ, [](Request& req) { AnswerSkin(req, req.Pkg().Body->WearSkinReq()->SkinID, true); });
     registry.Add(netMacros::CS_UNWEAR_SKIN_REQ, [](Request& req) { AnswerSkin(req, req.Pkg().Body->UnWearSkinReq()->SkinID, false); });
+    registry.Add(netMacros::CS_CMD_ACTIVE_FASHION_REQ, [](Request& req) { AnswerFashion(req, req.Pkg().Body->ActiveFashionReq()->FashionID, 0); });
+    registry.Add(netMacros::CS_CMD_WEAR_FASHION_REQ, [](Request& req) { AnswerFashion(req, req.Pkg().Body->WearFashionReq()->FashionID, 1); });
+    registry.Add(netMacros::CS_CMD_UNWEAR_FASHION_REQ, [](Request& req) { AnswerFashion(req, req.Pkg().Body->UnWearFashionReq()->FashionID, 2); });
     registry.AddRoleEnterPush(PushProfileAtEnter);
 }
 

@@ -56,7 +56,8 @@ inline constexpr uint32_t kStages = 1u << 3;      // 2021: the stage records and
 inline constexpr uint32_t kCurrencies = 1u << 4;  // 2039: the other currencies
 inline constexpr uint32_t kHeroes = 1u << 5;      // 9002: the hero list
 inline constexpr uint32_t kHeroPlan = 1u << 6;    // 9001: the fight plan
-inline constexpr uint32_t kAll = (1u << 7) - 1;
+inline constexpr uint32_t kFashion = 1u << 7;    // 2021: the owned fashions
+inline constexpr uint32_t kAll = (1u << 8) - 1;
 }  // namespace ModelPart
 
 // The result a request nobody handles is answered with: the "not open" tip.

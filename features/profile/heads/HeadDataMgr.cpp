@@ -5,7 +5,9 @@
 
 #include "config/ResBinUtil.h"
 #include "config/mgr/HeadConfigMgr.h"
+#include "config/mgr/ItemConfigMgr.h"
 #include "config/schema/Head.h"
+#include "config/schema/Model.h"
 #include "config/schema/ResCommon.h"
 #include "core/app/DLogger.h"
 #include "core/events/GameEvent.h"
@@ -15,6 +17,7 @@
 #include "core/util/TimeUtil.h"
 #include "features/heroes/data/HeroDataMgr.h"
 #include "features/heroes/data/HeroRoleData.h"
+#include "features/profile/fashion/FashionData.h"
 #include "session/datacenter/DataCenterSys.h"
 #include "session/player/ActorHelper.h"
 #include "session/player/PlayerData.h"
@@ -99,7 +102,10 @@ bool PlayerHeadItemParam::IsUnlock() const {
         const uint32_t heroId = m_headConfig->UnlockParam[0];
         return roster && roster->CheckHeroEntryUnlock(heroId) && roster->GetHeroEntryUnlockStar(heroId) >= m_headConfig->UnlockParam[1];
     }
-    // Fashions are not held by this client yet, so a fashion head stays locked.
+    if (UnlockOf(*m_headConfig) == HeadUnlockType::FASHION) {
+        const FashionInfoPtr fashion = StyleDataMgr::Instance().FashionData().GetFashionInfoByID(m_headConfig->UnlockParam[0]);
+        return fashion && fashion->IsActive();
+    }
     return false;
 }
 
@@ -264,8 +270,10 @@ std::string PlayerHeadItemParam::GetValidTime() const {
 
 std::string PlayerHeadItemParam::GetLockedTip() const {
     if (m_headConfig == nullptr) return {};
-    // This client holds no fashion rows yet, so the fashion's name is empty.
-    if (UnlockOf(*m_headConfig) == HeadUnlockType::FASHION) return G::R(kTextUnlockTipFashion, std::string());
+    if (UnlockOf(*m_headConfig) == HeadUnlockType::FASHION) {
+        const ResDef::FashionConfig* fashion = ItemConfigMgr::Instance().GetFashionConfig(m_headConfig->UnlockParam[0]);
+        return G::R(kTextUnlockTipFashion, fashion ? fashion->Name : std::string());
+    }
     return TextConfigMgr::Instance().GetText(kTextHeroUnactive);
 }
 

@@ -1,0 +1,148 @@
+#include "features/profile/fashion/FashionData.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+#include "features/profile/ProfileTestUtil.h"
+#include "config/schema/Head.h"
+#include "protocol/schema/Fashion.h"
+
+namespace KyvGame::ProfileTest {
+namespace {
+
+// The sample table: 9001 free cloth (default, parameter 215), 9002 made of two experience potions
+// (1001), 9003 bought for 500 gold and listed only once owned or affordable.
+class FashionDataTest : public ProfileFixture {
+protected:
+    void SetUp() override {
+        ProfileFixture::SetUp();
+        Style().OnRoleLogout();
+    }
+    void TearDown() override {
+        Style().OnRoleLogout();
+        ProfileFixture::TearDown();
+    }
+    static StyleDataMgr& Style() { return StyleDataMgr::Instance(); }
+    static PlayerFashionData& Data() { return Style().FashionData(); }
+    struct Entry {
+        int32_t id = 0;
+        bool worn = false;
+    };
+    static std::unique_ptr<net::CSFashionData> Record(const std::vector<Entry>& entries) {
+        auto r = std::make_unique<net::CSFashionData>();
+        for (const Entry& e : entries) {
+            auto& f = r->FashionList[static_cast<size_t>(r->FashionCount++)];
+            f.FashionID = e.id;
+            f.IsWear = e.worn ? 1 : 0;
+        }
+        return r;
+    }
+};
+
+TEST_F(FashionDataTest, AnEmptyFirstRecordLocksEveryRowAndALaterOneActivatesTheSameInfo) {
+    Data().UpdateFashionData(Record({}).get());
+    ASSERT_EQ(Data().GetAllLockFashionInfo().size(), 3u);
+    EXPECT_EQ(Data().GetFashionInfosByFashionType(1, false).size(), 3u);
+    EXPECT_TRUE(Data().GetFashionInfosByFashionType(1, true).empty());
+    EXPECT_FALSE(Style().CheckFashionRedPoint());
+    GiveItem(1001, 2);
+    EXPECT_TRUE(Style().CheckFashionRedPoint());
+
+    const FashionInfo* before = Data().GetFashionInfoByID(9002).get();
+    Data().UpdateFashionData(Record({{9002, true}}).get());
+    const FashionInfoPtr after = Data().GetFashionInfoByID(9002);
+    EXPECT_EQ(after.get(), before);
+    EXPECT_TRUE(after->IsActive());
+    EXPECT_TRUE(after->IsWearing());
+    // Still in the locked list, but owned: no red point any more.
+    EXPECT_EQ(Data().GetAllLockFashionInfo().size(), 3u);
+    EXPECT_FALSE(Style().CheckFashionRedPoint());
+    EXPECT_EQ(Data().GetWearingClothFashion(), 9002u);
+    EXPECT_EQ(Data().GetFashionInfosByFashionType(1, false).size(), 3u);
+}
+
+TEST_F(FashionDataTest, WithNothingWornTheDefaultClothOfTheParameterIsWorn) {
+    Data().UpdateFashionData(nullptr);
+    EXPECT_EQ(Data().GetWearingClothFashion(), 9001u);
+    EXPECT_TRUE(Data().GetWeaingFashionInfosByFashionType(1).empty());
+}
+
+TEST_F(FashionDataTest, AnOwnedFashionWithoutARowIsKeptInTypeZeroAndNeverActivates) {
+    Data().UpdateFashionData(Record({{4444, false}}).get());
+    const FashionInfoPtr info = Data().GetFashionInfoByID(4444);
+    ASSERT_NE(info, nullptr);
+    EXPECT_EQ(Data().GetFashionInfosByFashionType(0, false).size(), 1u);
+    ASSERT_NE(info->FashionCfgData(), nullptr);
+    EXPECT_EQ(info->FashionCfgData()->FashionQuality(), 1u);
+    EXPECT_EQ(info->FashionCfgData()->ShowType(), 2);
+    EXPECT_TRUE(info->FashionCfgData()->FashionName().empty());
+    // It was reported, so it is not locked.
+    EXPECT_EQ(Data().GetAllLockFashionInfo().size(), 3u);
+    EXPECT_FALSE(PlayerFashionData::CheckCanActiveFashion(info.get()));
+}
+
+TEST_F(FashionDataTest, TheActivationConditionByKind) {
+    Data().UpdateFashionData(nullptr);
+    const FashionInfo* goods = Data().GetFashionInfoByID(9002).get();
+    const FashionInfo* money = Data().GetFashionInfoByID(9003).get();
+    const FashionInfo* none = Data().GetFashionInfoByID(9001).get();
+    struct Case {
+        uint32_t potions, gold;
+        bool goods, money;
+    };
+    const Case cases[] = {{0, 0, false, false}, {1, 499, false, false}, {2, 500, true, true}};
+    uint32_t held = 0;
+    for (const Case& c : cases) {
+        if (c.potions > held) GiveItem(1001, c.potions - held);
+        held = c.potions;
+        Player().Gold = c.gold;
+        EXPECT_EQ(PlayerFashionData::CheckCanActiveFashion(goods), c.goods) << c.potions;
+        EXPECT_EQ(PlayerFashionData::CheckCanActiveFashion(money), c.money) << c.gold;
+        EXPECT_FALSE(PlayerFashionData::CheckCanActiveFashion(none));
+    }
+}
+
+TEST_F(FashionDataTest, IconsFollowTheBodyTypeAndSortingPutsWornThenOwnedFirst) {
+    Data().UpdateFashionData(Record({{9003, false}, {9002, true}}).get());
+    const FashionConfigData* row = Data().GetFashionInfoByID(9002)->FashionCfgData();
+    const std::pair<int32_t, const char*> bodies[] = {{1, "fashion_9002_m"}, {2, "fashion_9002_f"}, {0, ""}};
+    for (const auto& [body, icon] : bodies) {
+        Player().BodyType = body;
+        EXPECT_EQ(row->FashionIcon(), icon) << body;
+    }
+    std::vector<FashionInfoPtr> list = Data().GetFashionInfosByFashionType(1, false);
+    PlayerFashionData::SortFashionList(list);
+    ASSERT_EQ(list.size(), 3u);
+    EXPECT_EQ(list[0]->FashionID(), 9002u);
+    EXPECT_EQ(list[1]->FashionID(), 9003u);
+    EXPECT_EQ(list[2]->FashionID(), 9001u);
+}
+
+TEST_F(FashionDataTest, AFashionHeadUnlocksOnceItsFashionIsOwned) {
+    ResDef::HeadConfig row;
+    row.HeadID = 1099;
+    row.UnlockType = 1;
+    row.UnlockParam[0] = 9002;
+    PlayerHeadItemParam head(HeadUIType::Head_IconPage, 1099, false);
+    head.m_headConfig = &row;
+    Data().UpdateFashionData(nullptr);
+    EXPECT_FALSE(head.IsUnlock());
+    Data().UpdateFashionData(Record({{9002, false}}).get());
+    EXPECT_TRUE(head.IsUnlock());
+}
+
+TEST_F(FashionDataTest, LogoutClearsTheFashionsAndTheUiState) {
+    Data().UpdateFashionData(Record({{9002, true}}).get());
+    Style().IsInStyleFashionPage = true;
+    Style().LastActiveFashionID = 9003;
+    EXPECT_TRUE(Style().HoldsRoleData());
+    Style().OnRoleLogout();
+    EXPECT_FALSE(Style().HoldsRoleData());
+    EXPECT_EQ(Data().GetFashionInfoByID(9002), nullptr);
+    EXPECT_FALSE(Style().IsInStyleFashionPage);
+    EXPECT_EQ(Style().LastActiveFashionID, 0u);
+}
+
+}  // namespace
+}  // namespace KyvGame::ProfileTest

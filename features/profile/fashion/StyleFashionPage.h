@@ -1,0 +1,151 @@
+#pragma once
+
+// The fashion page: the cloth fashions four to a row, the selection tried on the player model with how
+// it is obtained, and the activate, wear and take-off buttons; and the popup that celebrates the fight
+// value a fashion activation raised.
+
+#include <cstdint>
+#include <map>
+#include <memory>
+#include <vector>
+
+#include "engine/ui/Image.h"
+#include "engine/ui/Selectable.h"
+#include "engine/ui/Text.h"
+#include "features/profile/fashion/FashionData.h"
+#include "ui/framework/SwitchPageMgr.h"
+#include "ui/framework/UIListWidgets.h"
+#include "ui/framework/UIWindow.h"
+
+namespace KyvGame {
+
+class UIActorWidget;
+class FightChangeWidget;
+class StyleAttributeItem;
+class StyleFashionPage;
+
+enum class StyleFashionPageType : int32_t { All = 0, Cloth = 1, Max = 2 };
+
+class FashionMainPageBase : public ChildPageBase {};
+class StyleFashionPageAllTypePage : public FashionMainPageBase {};
+class StyleFashionPageClothPage : public FashionMainPageBase {};
+
+// The model of a fashion for the player's body type; 0 asks for the worn cloth fashion.
+uint32_t FashionModelOf(uint32_t clothFashionId);
+
+class StyleFashionPageFashionItem : public UIWindowWidget {
+public:
+    static constexpr uint32_t kNoData = static_cast<uint32_t>(-2);
+    static constexpr int32_t kEffectRedPoint = 4;
+
+    void ScriptGenerator() override;
+    void BindMemberProperty() override;
+    void RefreshData(StyleFashionPage* parent, const FashionInfoPtr& info, uint32_t curSelectID);
+    void SetSelectState(bool on);
+    uint32_t GetFashionID() const { return m_data ? m_data->FashionID() : kNoData; }
+    const FashionInfoPtr& GetData() const { return m_data; }
+
+    Engine::Ref<Engine::Image> m_imgQualityBG, m_imgFashion, m_imgSelectLight, m_imgWearing;
+    Engine::Ref<Engine::Text> m_textName;
+    Engine::Ref<Engine::SceneObject> m_goLock;
+    Engine::Ref<Engine::Button> m_btnClick;
+    Engine::Ref<Engine::Transform> m_tfRedPoint;
+
+private:
+    FashionInfoPtr m_data;
+    StyleFashionPage* m_parent = nullptr;
+    UIWindowBase::UIEffectPtr m_effRedPoint;
+};
+
+class StyleFashionPageScrollRowItem : public UILoopItemWidget {
+public:
+    static constexpr int32_t ROW_ITEM_COUNT = 4;
+    void OnCreate() override;
+    const std::vector<StyleFashionPageFashionItem*>& Items() const { return m_itemList; }
+
+private:
+    std::vector<StyleFashionPageFashionItem*> m_itemList;
+};
+
+class StyleFashionPage : public ChildPageBase {
+public:
+    static constexpr uint32_t INVALID_ID_VALUE = static_cast<uint32_t>(-1);
+    static constexpr int32_t kTextTabAll = 20910001;
+    static constexpr int32_t kTextTabCloth = 20910002;
+
+    void ScriptGenerator() override;
+    void BindMemberProperty() override;
+    void RegisterEvent() override;
+    void OnCreate() override;
+    void OnPageShowed(int oldType, int newType) override;
+
+    void UpdateFashionData();
+    void SwitchPageAction(int oldTab, int newTab);
+    void ShowChoosePage(int fashionType);
+    void UpdatePageSelectData(uint32_t fashionId, StyleFashionPageFashionItem* item, bool forceUpdate);
+    void UpdateBtnState();
+    void UpdateDesc(const FashionInfo* info);
+    void UpdateModel(uint32_t clothFashionId);
+    void RefreshRedPoint();
+    void OnClickUnload();
+    void OnClickWear();
+    void OnClickActive();
+
+    const std::vector<FashionInfoPtr>& DataList() const { return m_dataList; }
+    uint32_t SelectedID() const { return m_curSelectID; }
+    // The model the page last showed.
+    uint32_t ShownModel() const { return m_shownModel; }
+    std::vector<StyleFashionPageFashionItem*> Items() const;
+
+    Engine::Ref<Engine::SceneObject> m_goActor, m_itemEmpty, m_itemFashionMainRow, m_itemTab;
+    Engine::Ref<Engine::Transform> m_goActorModel, m_tfActivityNodeContent, m_scrollView, m_tfSwitchParent;
+    Engine::Ref<Engine::Text> m_textZhanLiNum, m_textDesc, m_textGetWay;
+    Engine::Ref<Engine::Button> m_btnUnload, m_btnWear, m_btnActive;
+
+private:
+    Engine::LoopListViewItem* CreateRowListItem(int row);
+    StyleFashionPageFashionItem* ItemShowing(uint32_t id) const;
+    FashionInfoPtr ListedInfo(uint32_t id) const;
+
+    UIRecycleListViewWidget<StyleFashionPageScrollRowItem>* m_loopScrollWidget = nullptr;
+    bool m_listReady = false;
+    StyleFashionPageFashionItem* m_curSelectItem = nullptr;
+    uint32_t m_curSelectID = INVALID_ID_VALUE;
+    std::vector<FashionInfoPtr> m_dataList;
+    std::vector<int32_t> m_curShowTypes;
+    std::unique_ptr<SwitchPageMgr> m_switchPageMgr;
+    std::map<int, uint32_t> m_pageSelectDict;
+    UIActorWidget* m_actorModel = nullptr;
+    PlayerFashionData* m_playerFashionData = nullptr;
+    uint32_t m_shownModel = 0;
+};
+
+class FashionFightChangeUI : public UIWindow {
+public:
+    static constexpr uint32_t kEffectBottom = 185;
+    static constexpr uint32_t kEffectTop = 184;
+
+    // Closes an open popup and opens a new one for the rise.
+    static void Open(uint32_t oldFight, uint32_t newFight);
+
+    UIWindowType GetWindowType() const override { return UIWindowType::WindowTop; }
+    ModalType GetModalType() const override { return ModalType::NormalType; }
+    void ScriptGenerator() override;
+    void BindMemberProperty() override;
+    void ShowFight(uint32_t oldFight, uint32_t newFight);
+
+    const std::vector<StyleAttributeItem*>& AttrRows() const { return m_attrList; }
+    uint32_t ShownModel() const { return m_shownModel; }
+
+    Engine::Ref<Engine::Transform> m_itemWidget, m_goActorModel, m_tfEffTop, m_tfEffbottom, m_tfAttrGroup;
+    Engine::Ref<Engine::SceneObject> m_itemAttr;
+    Engine::Ref<Engine::Button> m_btnClose;
+
+private:
+    FightChangeWidget* m_fightChangeWidget = nullptr;
+    UIActorWidget* m_actorModel = nullptr;
+    std::vector<StyleAttributeItem*> m_attrList;
+    uint32_t m_shownModel = 0;
+};
+
+}  // namespace KyvGame

@@ -1,0 +1,252 @@
+// The style window over loopback: the title page and the fashion page send their requests to the
+// stand-in game server, whose answers land in the head and fashion data and in the pages' texts; a
+// refusal shows its tip and changes nothing.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <memory>
+#include <string>
+
+#include "core/events/GameEvent.h"
+#include "core/events/schema/UIEventsHToZ.h"
+#include "engine/SceneObject.h"
+#include "engine/testing/UiFixture.h"
+#include "features/profile/ProfileTestUtil.h"
+#include "features/profile/decoration/StyleDecorationPage.h"
+#include "features/profile/widgets/PlayerHeadItem.h"
+#include "features/profile/fashion/FashionData.h"
+#include "features/profile/fashion/StyleFashionPage.h"
+#include "features/profile/fashion/StyleTitlePage.h"
+#include "features/profile/fashion/StyleUI.h"
+#include "features/profile/heads/HeadNetMgr.h"
+#include "net/client/GameClientFactory.h"
+#include "net/game/GameClient.h"
+#include "protocol/package/CSPkg.h"
+#include "session/datacenter/DataCenterSys.h"
+#include "session/player/ActorHelper.h"
+#include "session/player/PlayerDataHooks.h"
+#include "protocol/schema/Constants.h"
+#include "protocol/schema/FashionRankGuide.h"
+#include "protocol/schema/HeadTitle.h"
+#include "protocol/schema/catalogue.h"
+#include "testing/gameserver/ClientEntry.h"
+#include "testing/gameserver/GameServerStandIn.h"
+#include "testing/gameserver/PlayerModel.h"
+#include "testing/gameserver/ServerHandlers.h"
+
+namespace KyvGame::ProfileTest {
+namespace {
+
+using net::netMacros;
+using StandIn::GameServerStandIn;
+
+constexpr const char* kStyleLoopKey = "style-loopback-key";
+constexpr uint32_t kStyleUin = 20761;
+
+class StyleLoopbackTest : public ProfileFixture {
+protected:
+    void Configure(Engine::EngineConfig& config) override { config.webTransport.reset(); }
+    void SetUp() override {
+        ProfileFixture::SetUp();
+        StyleDataMgr::Instance().OnRoleLogout();
+        GameServerStandIn::Options options;
+        options.encKey = kStyleLoopKey;
+        options.answerRoles = true;
+        server = std::make_unique<GameServerStandIn>(options);
+        GameServerStandIn::Role role;
+        role.roleId = Player().roleid;
+        role.name = "Tester";
+        role.createTime = 1600000000;
+        server->SetRole(kStyleUin, role);
+        auto* factory = Engine::SceneObject::Create("factory")->AddComponent<WukGame::GameClientFactoryImp>();
+        WukGame::DGameClientFactory::RegistImp(factory);
+        if (GameClient::Instance().Connection() == nullptr) GTEST_SKIP() << "the client was first used before this test: run it alone";
+        HeadNetMgr::Instance().Init();
+        StyleDataMgr::Instance().Init();
+        // The role data pushes, applied as the session applies them; the fashion part as app/ routes it.
+        GameClient::Instance().RegCmdHandle(netMacros::CS_CMD_NOTIFY_ROLE_DATA_DIRTY,
+                                            CSMsgDelegate::Callable(this, [](CSMsgResult r, const net::CSPkg* p) {
+                                                DataCenterSys::Instance().HandleRoleDataDirty(r, p);
+                                            }));
+        PlayerDataHooks::UpdateFashionData = [](const net::CSFashionData& d) { StyleDataMgr::Instance().UpdateFashionData(&d); };
+        Player().BodyType = 1;
+        std::string failed;
+        ASSERT_TRUE(StandIn::EnterRole(*server, kStyleLoopKey, kStyleUin, Player().roleid,
+                                       [this](const std::function<bool()>& done) { return Pump(done); }, this, failed))
+            << failed;
+        StyleDataMgr::Instance().FashionData().UpdateFashionData(nullptr);
+    }
+    void TearDown() override {
+        PlayerDataHooks::UpdateFashionData = nullptr;
+        GameClient::Instance().Shutdown();
+        server.reset();
+        WukGame::DGameClientFactory::Unregist();
+        StyleDataMgr::Instance().OnRoleLogout();
+        ProfileFixture::TearDown();
+    }
+    bool Pump(const std::function<bool()>& done, int frames = 600) {
+        return StandIn::PumpFrames(*server, [this] { Frame(); }, done, frames);
+    }
+    size_t Count(uint16_t cmd) const { return server->PacketsOf(cmd).size(); }
+    std::unique_ptr<net::CSPkg> Received(uint16_t cmd, size_t i) { return StandIn::ReceivedRequest(*server, cmd, i); }
+    StyleUI* OpenStyle(StylePageType type) {
+        StyleUI::Open(type);
+        if (!Pump([] { return UISys::Mgr()->GetWindow<StyleUI>() != nullptr; })) return nullptr;
+        return Window<StyleUI>();
+    }
+    static bool HasText(Engine::SceneObject* root, const std::string& part) {
+        const auto texts = Engine::Testing::UiFixture::VisibleTexts(root);
+        return std::any_of(texts.begin(), texts.end(), [&](const std::string& t) { return t.find(part) != std::string::npos; });
+    }
+    bool TipShown(const std::string& tip) { return std::find(shownTips.begin(), shownTips.end(), tip) != shownTips.end(); }
+    // Two experience potions on the server, pushed to the client's bag.
+    void GivePotions(uint32_t n) {
+        server->UpdatePlayer(kStyleUin, [n](StandIn::PlayerModel& p) { p.AddItem(1001, n, 0); }, StandIn::ModelPart::kBag);
+        ASSERT_TRUE(Pump([n] { return ActorHelper::GetItemCountByItemId(1001) >= static_cast<int32_t>(n); }));
+    }
+
+    std::unique_ptr<GameServerStandIn> server;
+};
+
+TEST_F(StyleLoopbackTest, ATitleIsUnlockedAndWornFromTheTitlePage) {
+    StyleUI* ui = OpenStyle(StylePageType::Title);
+    ASSERT_NE(ui, nullptr);
+    auto* page = ui->Switch()->GetChildPage<StyleTitlePage>();
+    ASSERT_NE(page, nullptr);
+    // The one sample title is selected first; its name goes to the window's panel.
+    ASSERT_EQ(page->SelectedID(), 101u);
+    EXPECT_TRUE(HasText(ui->gameObject(), "Pathfinder"));
+    EXPECT_TRUE(HasText(ui->gameObject(), "Hold one experience potion."));
+    ASSERT_TRUE(Shown(page->m_btnUnlock.get()));
+    // Without the potion the unlock is refused on the client with the condition as its tip.
+    Press(page->m_btnUnlock.get());
+    EXPECT_TRUE(TipShown("Hold one experience potion."));
+    EXPECT_EQ(Count(netMacros::CS_CMD_TITLE_UNLOCK_REQ), 0u);
+    GivePotions(1);
+    Press(page->m_btnUnlock.get());
+    ASSERT_TRUE(Pump([] { return HeadDataMgr::Instance().GetTitleItem(101)->IsActive(); }));
+    EXPECT_EQ(Received(netMacros::CS_CMD_TITLE_UNLOCK_REQ, 0)->Body->TitleUnlockReq()->TitleID, 101u);
+    ASSERT_TRUE(Pump([page] { return Shown(page->m_btnChange.get()); }));
+    EXPECT_FALSE(Shown(page->m_btnUnlock.get()));
+    Press(page->m_btnChange.get());
+    ASSERT_TRUE(Pump([] { return HeadDataMgr::Instance().GetWearTitleID() == 101u; }));
+    ASSERT_TRUE(Pump([page] { return Shown(page->m_btnUnwear.get()); }));
+    EXPECT_FALSE(Shown(page->m_btnChange.get()));
+    ASSERT_FALSE(page->Items().empty());
+    EXPECT_TRUE(Shown(page->Items().front()->m_imgWearing.get()));
+}
+
+TEST_F(StyleLoopbackTest, AFashionIsActivatedWornAndTakenOffFromTheFashionPage) {
+    StyleUI* ui = OpenStyle(StylePageType::Title);
+    ASSERT_NE(ui, nullptr);
+    GivePotions(2);
+    // No window hosts the page yet: the style window's page area does here.
+    auto* page = ui->CreateWidgetByType<StyleFashionPage>(ui->m_tfActivityNodeContent.get());
+    ASSERT_NE(page, nullptr);
+    page->OnPageShowed(0, 1);
+    // The golden mantle is neither owned nor affordable: not listed.
+    ASSERT_EQ(page->DataList().size(), 2u);
+    EXPECT_EQ(page->SelectedID(), 9001u) << "the default cloth of parameter 215";
+    StyleFashionPageFashionItem* coat = nullptr;
+    for (auto* item : page->Items())
+        if (item->GetFashionID() == 9002) coat = item;
+    ASSERT_NE(coat, nullptr);
+    EXPECT_TRUE(Shown(coat->m_tfRedPoint.get()));
+    Press(coat->m_btnClick.get());
+    EXPECT_TRUE(HasText(ui->gameObject(), "Sewn from two experience potions."));
+    EXPECT_TRUE(HasText(ui->gameObject(), "+120"));
+    EXPECT_TRUE(HasText(ui->gameObject(), "+5%"));
+    ASSERT_TRUE(Shown(page->m_btnActive.get()));
+    EXPECT_FALSE(Shown(page->m_btnWear.get()));
+    Press(page->m_btnActive.get());
+    ASSERT_TRUE(Pump([] { return StyleDataMgr::Instance().FashionData().GetFashionInfoByID(9002)->IsActive(); }));
+    EXPECT_EQ(Received(netMacros::CS_CMD_ACTIVE_FASHION_REQ, 0)->Body->ActiveFashionReq()->FashionID, 9002);
+    EXPECT_EQ(StyleDataMgr::Instance().LastActiveFashionID, 9002u);
+    ASSERT_TRUE(Pump([page] { return Shown(page->m_btnWear.get()); }));
+    EXPECT_FALSE(Shown(page->m_btnActive.get()));
+    Press(page->m_btnWear.get());
+    ASSERT_TRUE(Pump([] { return StyleDataMgr::Instance().FashionData().GetWearingClothFashion() == 9002u; }));
+    ASSERT_TRUE(Pump([page] { return Shown(page->m_btnUnload.get()); }));
+    EXPECT_TRUE(ui->IsFashionDirty());
+    Press(page->m_btnUnload.get());
+    ASSERT_TRUE(Pump([page] { return page->SelectedID() == 9001u; })) << "taken off: the default cloth is selected";
+    EXPECT_EQ(StyleDataMgr::Instance().FashionData().GetWearingClothFashion(), 9001u);
+}
+
+TEST_F(StyleLoopbackTest, AnActivationTheServerRefusesShowsItsTipAndLeavesTheFashionLocked) {
+    // The client believes it holds the gold; the server's role has none.
+    Player().Gold = 500;
+    server->UpdatePlayer(kStyleUin, [](StandIn::PlayerModel& p) { p.gold = 0; });
+    StyleDataMgr::Instance().FashionData().UpdateFashionData(nullptr);
+    StyleNetMgr::Instance().ActiveFashionReq(9003);
+    ASSERT_TRUE(Pump([this] { return TipShown(G::R(StandIn::kCurrencyShort)); })) << (shownTips.empty() ? "no tip" : shownTips.back());
+    EXPECT_FALSE(StyleDataMgr::Instance().FashionData().GetFashionInfoByID(9003)->IsActive());
+    EXPECT_EQ(StyleDataMgr::Instance().LastActiveFashionID, 9003u) << "recorded before the answer";
+}
+
+TEST_F(StyleLoopbackTest, AHeadFrameIsBoughtAndWornFromTheDecorationPage) {
+    HeadNetMgr::Instance().SendHeadInfoReq();
+    ASSERT_TRUE(Pump([] { return HeadDataMgr::Instance().HeadInfoRes() != nullptr; }));
+    StyleUI* ui = OpenStyle(StylePageType::Decoration);
+    ASSERT_NE(ui, nullptr);
+    auto* page = ui->Switch()->GetChildPage<StyleDecorationPage>();
+    ASSERT_NE(page, nullptr);
+    ASSERT_EQ(page->Switch()->TabCount(), 3);
+    page->Switch()->TabOnClick(page->Switch()->GetTabById(static_cast<int>(StyleDecorationPageType::HeadFrame)));
+    Frame();
+    auto* frames = page->Switch()->GetChildPage<StyleDecorationHeadFramePage>();
+    ASSERT_NE(frames, nullptr);
+    // The frame in use is shown with nothing lit; the badge frame (shown once owned) is not listed.
+    ASSERT_NE(page->Selection(), nullptr);
+    EXPECT_EQ(page->Selection()->ID(), 2001);
+    EXPECT_EQ(frames->SelectedID(), StyleDecorationTabPage::INVALID_ID_VALUE);
+    EXPECT_EQ(frames->DataList().size(), 2u);
+    EXPECT_TRUE(Shown(page->m_btnWear.get()));
+    StyleDecorationItemBase* golden = nullptr;
+    for (auto* item : frames->ShownItems())
+        if (item->GetID() == 2002) golden = item;
+    ASSERT_NE(golden, nullptr);
+    Press(golden->m_btnClick.get());
+    EXPECT_EQ(frames->SelectedID(), 2002u);
+    EXPECT_EQ(page->Preview()->FrameSprite(), "frame_2002");
+    EXPECT_TRUE(HasText(ui->gameObject(), "Golden frame"));
+    EXPECT_TRUE(HasText(ui->gameObject(), "200"));
+    ASSERT_TRUE(Shown(page->m_btnUnlock.get()));
+    EXPECT_FALSE(Shown(page->m_btnGoto.get()));
+    Player().Gold = 300;
+    server->UpdatePlayer(kStyleUin, [](StandIn::PlayerModel& p) { p.gold = 300; });
+    Press(page->m_btnUnlock.get());
+    ASSERT_TRUE(Pump([] { return HeadDataMgr::Instance().GetHeadFrameItem(2002)->IsActive(); }));
+    EXPECT_EQ(Received(netMacros::CS_CMD_UNLOCK_HEAD_FRAME_REQ, 0)->Body->UnlockHeadFrameReq()->HeadFrameID, 2002);
+    page->RefreshCurSelectParam();
+    ASSERT_TRUE(Shown(page->m_btnChange.get()));
+    Press(page->m_btnChange.get());
+    ASSERT_TRUE(Pump([] { return HeadDataMgr::Instance().IsCurUseHeadIcon(HeadDataMgr::Instance().GetHeadFrameItem(2002).get()); }));
+    EXPECT_TRUE(Shown(golden->m_imgWearing.get())) << "the rows redraw on the head info";
+    EXPECT_TRUE(Shown(golden->m_imgSelectLight.get()));
+}
+
+TEST_F(StyleLoopbackTest, AChatFrameShortOfDiamondsIsNotRequested) {
+    StyleUI* ui = OpenStyle(StylePageType::Decoration);
+    ASSERT_NE(ui, nullptr);
+    auto* page = ui->Switch()->GetChildPage<StyleDecorationPage>();
+    ASSERT_NE(page, nullptr);
+    page->Switch()->TabOnClick(page->Switch()->GetTabById(static_cast<int>(StyleDecorationPageType::ChatFrame)));
+    Frame();
+    auto* chats = page->Switch()->GetChildPage<StyleDecorationChatFramePage>();
+    ASSERT_NE(chats, nullptr);
+    StyleDecorationItemBase* cloud = nullptr;
+    for (auto* item : chats->ShownItems())
+        if (item->GetID() == 3002) cloud = item;
+    ASSERT_NE(cloud, nullptr);
+    Press(cloud->m_btnClick.get());
+    ASSERT_TRUE(Shown(page->m_btnUnlock.get()));
+    const size_t tips = shownTips.size();
+    Press(page->m_btnUnlock.get());
+    Frame();
+    EXPECT_EQ(Count(netMacros::CS_CMD_UNLOCK_CHAT_FRAME_REQ), 0u);
+    EXPECT_EQ(shownTips.size(), tips) << "a chat frame short of currency stops without a tip";
+}
+
+}  // namespace
+}  // namespace KyvGame::ProfileTest

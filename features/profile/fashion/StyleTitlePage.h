@@ -1,0 +1,118 @@
+#pragma once
+
+// The title page of the style window: titles in four tabs by their page type, three to a row, the
+// selected one previewed with how it is obtained and how long it lasts, and the unlock, wear and
+// take-off buttons.
+
+#include <cstdint>
+#include <map>
+#include <memory>
+#include <vector>
+
+#include "engine/ui/Image.h"
+#include "engine/ui/Selectable.h"
+#include "engine/ui/Text.h"
+#include "features/profile/heads/HeadDataMgr.h"
+#include "ui/framework/SwitchPageMgr.h"
+#include "ui/framework/UIListWidgets.h"
+
+namespace KyvGame {
+
+class RewardItem;
+class BootyBaseShowData;
+class StyleTitlePage;
+
+enum class StyleTitlePageType : int32_t { All = 0, Growth = 1, Competition = 2, Activity = 3, Max = 4 };
+
+class StyleTitlePageBase : public ChildPageBase {};
+
+class StyleTitlePageTitleItem : public UIWindowWidget {
+public:
+    static constexpr uint32_t kNoData = static_cast<uint32_t>(-2);
+    static constexpr int32_t kEffectRedPoint = 4;
+
+    void ScriptGenerator() override;
+    void BindMemberProperty() override;
+    void RefreshData(StyleTitlePage* parent, const HeadItemPtr& param, uint32_t curSelectID);
+    void RefreshRedPoint();
+    void SetSelectState(bool on);
+    uint32_t GetID() const { return m_data ? static_cast<uint32_t>(m_data->ID()) : kNoData; }
+    const HeadItemPtr& GetData() const { return m_data; }
+
+    Engine::Ref<Engine::Image> m_imgIcon, m_imgSelectLight, m_imgWearing;
+    Engine::Ref<Engine::SceneObject> m_goLock;
+    Engine::Ref<Engine::Button> m_btnClick;
+    Engine::Ref<Engine::Transform> m_tfRedPoint;
+
+private:
+    HeadItemPtr m_data;
+    StyleTitlePage* m_parent = nullptr;
+    UIWindowBase::UIEffectPtr m_effRedPoint;
+};
+
+class StyleTitlePageScrollRowItem : public UILoopItemWidget {
+public:
+    static constexpr int32_t ROW_ITEM_COUNT = 3;
+    void OnCreate() override;
+    const std::vector<StyleTitlePageTitleItem*>& Items() const { return m_itemList; }
+
+private:
+    std::vector<StyleTitlePageTitleItem*> m_itemList;
+};
+
+class StyleTitlePage : public ChildPageBase {
+public:
+    static constexpr uint32_t INVALID_ID_VALUE = static_cast<uint32_t>(-1);
+    static constexpr int32_t kTextTabAll = 20910001;
+    static constexpr int32_t kTextTabGrowth = 20910003;
+    static constexpr int32_t kTextTabCompetition = 20910004;
+    static constexpr int32_t kTextTabActivity = 20910005;
+    static constexpr int32_t kTextTimeDesc = 20910006;
+
+    void ScriptGenerator() override;
+    void BindMemberProperty() override;
+    void RegisterEvent() override;
+    void OnCreate() override;
+    void OnPageShowed(int oldType, int newType) override;
+
+    void UpdateTitleData();
+    void SwitchPageAction(int oldTab, int newTab);
+    void ShowChoosePage(int tab);
+    void UpdatePageSelectData(const HeadItemPtr& param, StyleTitlePageTitleItem* item);
+    void UpdateSelectInfo();
+    void OnClickWear();
+    void OnClickUnlock();
+    void OnClickUnwear();
+    void RefreshRedPoint();
+
+    const std::vector<HeadItemPtr>& DataList() const { return m_dataList; }
+    const std::vector<int32_t>& ShownTabs() const { return m_curShowTypes; }
+    uint32_t SelectedID() const { return m_curSelectID; }
+    SwitchPageMgr* Switch() const { return m_switchPageMgr.get(); }
+    std::vector<StyleTitlePageTitleItem*> Items() const;
+
+    Engine::Ref<Engine::SceneObject> m_goChengHao, m_itemEmpty, m_itemTitleRow, m_itemTab, m_goCost, m_goCurrencyCost, m_goItemCost;
+    Engine::Ref<Engine::Image> m_imgChenghao, m_imgCostTYpe;
+    Engine::Ref<Engine::Transform> m_tfActivityNodeContent, m_scrollView, m_tfSwitchParent, m_goRewardParent;
+    Engine::Ref<Engine::Button> m_btnUnwear, m_btnChange, m_btnUnlock;
+    Engine::Ref<Engine::Text> m_textActiveDesc, m_textTimeDesc, m_textCostValue;
+
+private:
+    Engine::LoopListViewItem* CreateRowListItem(int row);
+    void RefreshLoopList();
+    StyleTitlePageTitleItem* ItemShowing(uint32_t id) const;
+
+    UIRecycleListViewWidget<StyleTitlePageScrollRowItem>* m_loopScrollWidget = nullptr;
+    bool m_listReady = false;
+    StyleTitlePageTitleItem* m_curSelectItem = nullptr;
+    uint32_t m_curSelectID = INVALID_ID_VALUE;
+    std::unique_ptr<SwitchPageMgr> m_switchPageMgr;
+    std::vector<HeadItemPtr> m_dataList;
+    std::vector<int32_t> m_curShowTypes;
+    std::map<int, uint32_t> m_pageSelectDict;
+    HeadItemPtr m_curSelectParam;
+    RewardItem* m_costItem = nullptr;
+    std::unique_ptr<BootyBaseShowData> m_curShowData;
+};
+
+}  // namespace KyvGame
