@@ -1,0 +1,169 @@
+// The activity centre against the stand-in game server: the free special offer taken from its slot,
+// a refused consecutive-charge claim, the consumption page's fetches, and the main-level gifts pushed
+// at login shown as the centre's tab.
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "core/events/EventOwner.h"
+#include "core/events/GameEvent.h"
+#include "core/events/schema/UIEventsAToH.h"
+#include "core/events/schema/UIEventsHToZ.h"
+#include "core/util/TimeUtil.h"
+#include "features/activities/centre/ActCenterPages.h"
+#include "features/activities/centre/DailyActCenterUI.h"
+#include "features/activities/centre/MainLevelGiftDataMgr.h"
+#include "features/heroes/HeroTestUtil.h"
+#include "features/shop/ActivityDataMgr.h"
+#include "features/welfare/core/WelfareDataMgr.h"
+#include "features/welfare/core/WelfareNetMgr.h"
+#include "features/welfare/events/WelfareEventsDataMgr.h"
+#include "features/welfare/events/WelfareEventsNetMgr.h"
+#include "net/game/GameClient.h"
+#include "protocol/package/CSPkg.h"
+#include "protocol/schema/ChargeGiftSignExchange.h"
+#include "protocol/schema/Constants.h"
+#include "protocol/schema/DailyChargeGrowFund.h"
+#include "protocol/schema/catalogue.h"
+#include "testing/gameserver/GameServerStandIn.h"
+#include "ui/framework/UIManager.h"
+
+namespace KyvGame {
+namespace {
+
+using net::netMacros;
+using P = DailyActCenterPageType;
+
+constexpr uint32_t kCentreLoopNow = 1700000000;
+
+class ActCenterLoopbackTest : public HeroTest::HeroLoopbackFixture, public EventOwner {
+protected:
+    void Prepare(StandIn::PlayerModel&) override {
+        static const bool registered = [] {
+            WelfareNetMgr::Instance().Init();
+            WelfareEventsNetMgr::Instance().Init();
+            MainLevelGiftNetMgr::Instance().Init();
+            MainLevelGiftDataMgr::Instance().Init();
+            GameClient::Instance().RegCmdHandle(netMacros::CS_CMD_NOTIFY_ACTIVITY_OPEN_CONFIG,
+                                                CSMsgDelegate::Method(&ActivityDataMgr::Instance(), &ActivityDataMgr::OnActivityOpenConfig));
+            return true;
+        }();
+        (void)registered;
+        Clear();
+        server->SetServerTime(kCentreLoopNow);
+        TimeUtil::SetServerTime(kCentreLoopNow, 0);
+    }
+    void SetUp() override {
+        HeroLoopbackFixture::SetUp();
+        StartUISys();
+        controller.RegUIMessage();
+        openFuncs.insert({356, 375, 630, 391});
+        GameEvent::AddListener(ICommUI_Event::ShowGetRewardUI(),
+                               EventListener::Callable(this, [this](const std::shared_ptr<net::CSBootyAwardList>& l, bool, bool, bool) {
+                                   rewards.push_back(l ? l->AwardItemCnt : -1);
+                               }));
+        ASSERT_TRUE(PumpUntil([] {
+            return !WelfareDataMgr::Instance().DailyTeHuiActCfgList().empty() && !WelfareEventsDataMgr::Instance().GetLianXuChargeCfgDic().empty() &&
+                   MainLevelGiftDataMgr::Instance().GetAllShowGiftIds().size() == 2 && ActivityDataMgr::Instance().IsActivtyOpen(84);
+        }));
+    }
+    void TearDown() override {
+        Clear();
+        HeroLoopbackFixture::TearDown();
+    }
+    static void Clear() {
+        WelfareDataMgr::Instance().ResetForTests();
+        WelfareEventsDataMgr::Instance().OnRoleLogout();
+        MainLevelGiftDataMgr::Instance().OnRoleLogout();
+        ActivityDataMgr::Instance().OnRoleLogout();
+    }
+    DailyActCenterUI* Open(P page) {
+        if (auto* e = GameEvent::Get<IWelfareUI>()) e->ShowDailyActCenterUI(page);
+        PumpUntil([] { return UISys::Mgr() && UISys::Mgr()->GetWindow<DailyActCenterUI>() && UISys::Mgr()->GetWindow<DailyActCenterUI>()->IsCreated(); });
+        return UISys::Mgr()->GetWindow<DailyActCenterUI>();
+    }
+    static bool HasText(UIWindowBase* w, const std::string& text) {
+        for (const std::string& t : Engine::Testing::UiFixture::VisibleTexts(w->gameObject()))
+            if (t == text) return true;
+        return false;
+    }
+
+    DailyActCenterUIController controller;
+    std::vector<int32_t> rewards;
+};
+
+TEST_F(ActCenterLoopbackTest, FreeSpecialOfferIsTakenFromItsSlot) {
+    DailyActCenterUI* ui = Open(P::DailyTeHui);
+    ASSERT_NE(ui, nullptr);
+    auto* page = ui->PageMgr()->GetChildPage<DailyTeHuiPage>();
+    ASSERT_NE(page, nullptr);
+    RechargeMoneyBagItem* free = page->Slots()[0];
+    ASSERT_EQ(free->Offer()->ShopType, 0);
+    const std::string before = TextConfigMgr::Instance().GetText(RechargeMoneyBagItem::kTextLimit, 0, 1);
+    EXPECT_TRUE(HasText(ui, before));
+    free->m_btnBuy->onClick.Invoke();
+    ASSERT_TRUE(PumpUntil([&] {
+        const auto* d = WelfareDataMgr::Instance().GetDailyTeHuiActDataEntry(free->Offer()->ShopID);
+        return !rewards.empty() && d != nullptr && d->BuyCnt == 1;
+    }));
+    auto req = LastRequest(netMacros::CS_CMD_AWARD_DAILY_CHARGE_ACT_REQ);
+    ASSERT_NE(req, nullptr);
+    EXPECT_EQ(req->Body->AwardDailyChargeActReq()->ShopID, free->Offer()->ShopID);
+    EXPECT_EQ(rewards.back(), 1);
+    EXPECT_TRUE(HasText(ui, TextConfigMgr::Instance().GetText(RechargeMoneyBagItem::kTextLimit, 1, 1)));
+    EXPECT_FALSE(free->m_goRedPoint->activeSelf());
+    // Taken: a second press stays on the client with its tip.
+    const size_t sent = server->PacketsOf(netMacros::CS_CMD_AWARD_DAILY_CHARGE_ACT_REQ).size();
+    free->m_btnBuy->onClick.Invoke();
+    PumpUntil([] { return false; }, 10);
+    EXPECT_EQ(server->PacketsOf(netMacros::CS_CMD_AWARD_DAILY_CHARGE_ACT_REQ).size(), sent);
+    ASSERT_FALSE(tips.empty());
+    EXPECT_EQ(tips.back(), TextConfigMgr::Instance().GetText(20650003));
+}
+
+TEST_F(ActCenterLoopbackTest, RefusedChargeClaimShowsItsTipAndChangesNothing) {
+    DailyActCenterUI* ui = Open(P::LianXuGift);
+    ASSERT_NE(ui, nullptr);
+    auto* page = ui->PageMgr()->GetChildPage<DailyLianXuChargePage>();
+    ASSERT_NE(page, nullptr);
+    ASSERT_EQ(page->CurShowDangWei(), 6);
+    ASSERT_EQ(page->Rows().size(), 4u) << "the day-3 cumulative row, then days 1 to 3";
+    DailyLianXuChargeItem* total = page->Rows()[0];
+    EXPECT_EQ(total->gameObject()->name(), "2_3");
+    const size_t tipsBefore = tips.size();
+    total->m_btnGet->onClick.Invoke();
+    ASSERT_TRUE(PumpUntil([&] { return tips.size() > tipsBefore; }));
+    auto req = LastRequest(netMacros::CS_CMD_GET_LIANXU_CHARGE_AWARD_REQ);
+    ASSERT_NE(req, nullptr);
+    const net::CSGetLianXuChargeAwardReq& sent = *req->Body->GetLianXuChargeAwardReq();
+    EXPECT_EQ(sent.ActivityType, 35u);
+    EXPECT_EQ(sent.IsDaily, 0);
+    EXPECT_EQ(sent.Day, 3);
+    EXPECT_EQ(sent.RMBDangWei, 6);
+    EXPECT_TRUE(rewards.empty());
+    EXPECT_EQ(total->gameObject()->name(), "2_3");
+    EXPECT_FALSE(WelfareEventsDataMgr::Instance().CheckTotalHasAward(6, 3));
+}
+
+TEST_F(ActCenterLoopbackTest, ConsumptionPageFetchesItsTiersAndMainLevelGiftsHaveTheirTab) {
+    DailyActCenterUI* ui = Open(P::ConsumeGift);
+    ASSERT_NE(ui, nullptr);
+    EXPECT_NE(std::find(ui->CurShowTypes().begin(), ui->CurShowTypes().end(), P::MainLevelGift), ui->CurShowTypes().end());
+    ASSERT_TRUE(PumpUntil([] { return WelfareEventsDataMgr::Instance().ConsumeGiftCfg() != nullptr; }));
+    EXPECT_FALSE(server->PacketsOf(netMacros::CS_CMD_GET_CUMU_CONSUME_CONF_REQ).empty());
+    EXPECT_FALSE(server->PacketsOf(netMacros::CS_CMD_GET_CUMU_CONSUME_DATA_REQ).empty());
+    auto* page = ui->PageMgr()->GetChildPage<ConsumeGiftPage>();
+    ASSERT_NE(page, nullptr);
+    PumpUntil([&] { return page->Rows().size() == WelfareEventsDataMgr::Instance().ConsumeCfgList().size(); });
+    EXPECT_EQ(page->Rows().size(), WelfareEventsDataMgr::Instance().ConsumeCfgList().size());
+    ui->SwitchPage(P::MainLevelGift);
+    auto* gifts = ui->PageMgr()->GetChildPage<MainLevelGiftPage>();
+    ASSERT_NE(gifts, nullptr);
+    EXPECT_EQ(gifts->NowSelectGiftId(), 2u) << "the last shown gift";
+    EXPECT_TRUE(HasText(ui, "Chapter gift 2"));
+}
+
+}  // namespace
+}  // namespace KyvGame
