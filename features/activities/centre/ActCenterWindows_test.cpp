@@ -10,6 +10,7 @@
 #include "core/events/GameEvent.h"
 #include "core/events/schema/UIEventsHToZ.h"
 #include "core/text/TextConfigMgr.h"
+#include "core/util/TimeUtil.h"
 #include "features/activities/battle_pass/PassTestUtil.h"
 #include "features/activities/centre/ActCenterPages.h"
 #include "features/activities/centre/ActRankUI.h"
@@ -145,6 +146,26 @@ TEST_F(ActCenterWindowsTest, BoughtOutNewGiftsAndHeldChargeTiersDecideTheirTabs)
     // Every new gift is bought out; the consecutive charge is closed but holds its tiers.
     EXPECT_EQ(Types(*ui), (std::vector<P>{P::LianXuGift}));
     EXPECT_EQ(ui->PageMgr()->GetCurShowType(), static_cast<int>(P::LianXuGift));
+}
+
+TEST_F(ActCenterWindowsTest, NewGiftCountdownEndsWithinTheFrameOfTheEndTime) {
+    openFuncs.insert({378});
+    SetActivities({43});
+    Offers(43, {{1, 1, 2, 1, 1}, {2, 1, 1, 1, 0}});
+    DailyActCenterUI* ui = Open(P::NewGift);
+    ASSERT_NE(ui, nullptr);
+    auto* page = ui->PageMgr()->GetChildPage<NewGiftPage>();
+    ASSERT_NE(page, nullptr);
+    ASSERT_EQ(page->Cards().size(), 2u);
+    EXPECT_TRUE(page->Cards()[0]->IsCanBuy()) << "the bought-out offer moves behind";
+    EXPECT_FALSE(page->Cards()[1]->IsCanBuy());
+    EXPECT_EQ(page->Cards()[1]->m_textLimt->text(), TextConfigMgr::Instance().GetText(GiftCommodityCardItem::kTextNewGiftLeft, 0));
+    const uint32_t end = PassTest::kPassTestNow + 6 * 86400;
+    EXPECT_EQ(page->m_textTime->text(), TextConfigMgr::Instance().GetText(NewGiftPage::kTextTimeLeft,
+                                                                         TimeUtil::GetFormatTime(6.0 * 86400, FormatTimeType::ChineseDayHourMinSecType, " : ")));
+    TimeUtil::SetServerTime(end, 0);
+    Frames(1);
+    EXPECT_EQ(page->m_textTime->text(), TextConfigMgr::Instance().GetText(NewGiftPage::kTextEnded));
 }
 
 TEST_F(ActCenterWindowsTest, GiftPageSelectsTheFirstOpenKindAndSortsSoldOutCardsLast) {
