@@ -5,6 +5,7 @@
 
 #include "battle_client/session/LevelCfgMgr.h"
 #include "config/schema/Chapter.h"
+#include "core/app/DLogger.h"
 #include "core/events/GameEvent.h"
 #include "core/events/schema/LogicEvents.h"
 #include "core/events/schema/UIEventsHToZ.h"
@@ -93,7 +94,10 @@ void MainLevelGiftDataMgr::UpdataData(const net::CSChapterGiftDataNotify& data) 
     const int32_t n = std::clamp<int32_t>(data.ChapterGiftCnt, 0, static_cast<int32_t>(data.ChapterGiftList.size()));
     for (int32_t i = 0; i < n; ++i) {
         const net::CSChapterGiftEntry& e = data.ChapterGiftList[static_cast<size_t>(i)];
-        Take(static_cast<uint32_t>(e.GiftID)).UpdateData(e);
+        MainLevelGiftData& gift = Take(static_cast<uint32_t>(e.GiftID));
+        gift.UpdateData(e);
+        // Kept, but not shown until its configuration arrives.
+        if (gift.GetMainLvGiftCfg() == nullptr) DLogger::Warning("main-level gift {0} has a state but no configuration yet", e.GiftID);
     }
     UpdateRed();
     if (auto* e = GameEvent::Get<IWelfareUI>()) e->OnMainLevelGiftDataUpdate();
