@@ -10,6 +10,7 @@
 #include "core/events/GameEvent.h"
 #include "core/events/schema/UIEventsAToH.h"
 #include "core/events/schema/UIEventsHToZ.h"
+#include "core/services/UIUtil.h"
 #include "core/text/TextConfigMgr.h"
 #include "core/util/StringFormat.h"
 #include "core/util/TimeUtil.h"
@@ -48,11 +49,13 @@ void RankLook(Engine::Image* icon, Engine::Text* text, Engine::Image* bg, int32_
         ShopUi::SetSprite(icon, kMedalIcon[i]);
         ShopUi::SetText(text, t.GetText(kTextMedal[i]));
         if (text) text->SetFontSize(40);
+        if (text) WukGame::DUIUitl::SetWukOutlineColor(text->transform(), UICommonCfg::ParseColor(t.GetText(kTextMedalColour[i])));
         ShopUi::SetSprite(bg, kMedalBg[i]);
     } else {
         ShopUi::SetSprite(icon, "phb_icon_04");
         ShopUi::SetText(text, plainText);
         if (text) text->SetFontSize(30);
+        if (text) WukGame::DUIUitl::SetWukOutlineColor(text->transform(), Engine::Color(0, 0, 0, 1));
         ShopUi::SetSprite(bg, "kfcb_pmdk_04");
     }
     if (own) ShopUi::SetSprite(bg, "kfcb_pmdk_05");
