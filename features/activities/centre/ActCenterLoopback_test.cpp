@@ -43,7 +43,6 @@ protected:
     void Prepare(StandIn::PlayerModel&) override {
         static const bool registered = [] {
             WelfareNetMgr::Instance().Init();
-            WelfareEventsNetMgr::Instance().Init();
             MainLevelGiftNetMgr::Instance().Init();
             MainLevelGiftDataMgr::Instance().Init();
             GameClient::Instance().RegCmdHandle(netMacros::CS_CMD_NOTIFY_ACTIVITY_OPEN_CONFIG,
@@ -59,7 +58,7 @@ protected:
         HeroLoopbackFixture::SetUp();
         StartUISys();
         controller.RegUIMessage();
-        openFuncs.insert({356, 375, 630, 391});
+        openFuncs.insert({356, 357, 375, 630, 391});
         GameEvent::AddListener(ICommUI_Event::ShowGetRewardUI(),
                                EventListener::Callable(this, [this](const std::shared_ptr<net::CSBootyAwardList>& l, bool, bool, bool) {
                                    rewards.push_back(l ? l->AwardItemCnt : -1);
@@ -163,6 +162,80 @@ TEST_F(ActCenterLoopbackTest, ConsumptionPageFetchesItsTiersAndMainLevelGiftsHav
     ASSERT_NE(gifts, nullptr);
     EXPECT_EQ(gifts->NowSelectGiftId(), 2u) << "the last shown gift";
     EXPECT_TRUE(HasText(ui, "Chapter gift 2"));
+}
+
+}  // namespace
+}  // namespace KyvGame
+
+namespace KyvGame {
+namespace {
+
+// The daily gifts are not run by the stand-in: this test sends their activity and offer and scripts the
+// purchase's answer.
+TEST_F(ActCenterLoopbackTest, FreeDailyGiftIsBoughtFromItsCardAndARefusalChangesNothing) {
+    auto acts = std::make_unique<net::CSPkg>();
+    acts->create(netMacros::CS_CMD_NOTIFY_ACTIVITY_OPEN_CONFIG);
+    net::CSNotifyActivityOpenConfig& a = *acts->Body->NotifyActivityOpenConfig();
+    a.ActivityList[0].ActivityID = 9008;
+    a.ActivityList[0].ActivityType = 8;
+    a.ActivityCount = 1;
+    ASSERT_TRUE(server->SendPkg(*acts));
+    auto cfg = std::make_unique<net::CSPkg>();
+    cfg->create(netMacros::CS_CMD_NOTIFY_LEVEL_LIMIT_GIFT_CFG);
+    net::CSNotifyLevelLimitGiftCfg& c = *cfg->Body->NotifyLevelLimitGiftCfg();
+    c.ActivityType = 8;
+    net::CSLevelLimitGiftCfgEntry& e = c.GiftDataList[static_cast<size_t>(c.GiftCnt++)];
+    e.GoodID = 8801;
+    e.DangWei = 3;
+    e.GiftType = 1;
+    e.GoodType = 0;
+    e.MaxBuyCnt = 1;
+    e.Title = "Daily free gift";
+    e.BootyAwardList.AwardItemCnt = 1;
+    e.BootyAwardList.AwardItem[0].AwardItemType = 2;
+    e.BootyAwardList.AwardItem[0].AwardItemCnt = 100;
+    ASSERT_TRUE(server->SendPkg(*cfg));
+    ASSERT_TRUE(PumpUntil([] { return ActivityDataMgr::Instance().IsActivtyOpen(8) && WelfareDataMgr::Instance().LimitGiftAllCfgs().size() == 1; }));
+    server->Script(netMacros::CS_CMD_LEVEL_LIMIT_GIFT_BUY_REQ, StandIn::GameServerStandIn::Scripted::Error(1));
+    DailyActCenterUI* ui = Open(P::Gift);
+    ASSERT_NE(ui, nullptr);
+    auto* page = ui->PageMgr()->GetChildPage<ActCenterGiftPage>();
+    ASSERT_NE(page, nullptr);
+    ASSERT_EQ(page->Cards().size(), 1u);
+    GiftCommodityCardItem* card = page->Cards()[0];
+    EXPECT_TRUE(HasText(ui, "Daily free gift"));
+    // Refused: the tip, no reward, the card as it was.
+    const size_t tipsBefore = tips.size();
+    card->m_btnClick->onClick.Invoke();
+    ASSERT_TRUE(PumpUntil([&] { return tips.size() > tipsBefore; }));
+    auto req = LastRequest(netMacros::CS_CMD_LEVEL_LIMIT_GIFT_BUY_REQ);
+    ASSERT_NE(req, nullptr);
+    EXPECT_EQ(req->Body->LevelLimitGiftBuyReq()->ActivityType, 8u);
+    EXPECT_EQ(req->Body->LevelLimitGiftBuyReq()->DangWei, 3u);
+    EXPECT_EQ(req->Body->LevelLimitGiftBuyReq()->GiftType, 1u);
+    EXPECT_TRUE(rewards.empty());
+    EXPECT_TRUE(page->Cards()[0]->IsCanBuy());
+    // Granted: the reward popup; the count comes with the server's next notification.
+    server->Script(netMacros::CS_CMD_LEVEL_LIMIT_GIFT_BUY_REQ, StandIn::GameServerStandIn::Scripted::AnswerWith([](net::CSPkgBody& body) {
+                       net::CSBootyAwardList& l = body.LevelLimitGiftBuyRes()->BootyAwardList;
+                       l.AwardItemCnt = 1;
+                       l.AwardItem[0].AwardItemType = 2;
+                       l.AwardItem[0].AwardItemCnt = 100;
+                   }));
+    card->m_btnClick->onClick.Invoke();
+    ASSERT_TRUE(PumpUntil([&] { return !rewards.empty(); }));
+    EXPECT_EQ(rewards.back(), 1);
+    auto data = std::make_unique<net::CSPkg>();
+    data->create(netMacros::CS_CMD_NOTIFY_LEVEL_LIMIT_GIFT_DATA);
+    net::CSNotifyLevelLimitGiftData& d = *data->Body->NotifyLevelLimitGiftData();
+    d.ActivityType = 8;
+    d.LevelLimitGiftList[0].DangWei = 3;
+    d.LevelLimitGiftList[0].GiftType = 1;
+    d.LevelLimitGiftList[0].BuyCnt = 1;
+    d.GiftCnt = 1;
+    ASSERT_TRUE(server->SendPkg(*data));
+    ASSERT_TRUE(PumpUntil([&] { return !page->Cards().empty() && !page->Cards()[0]->IsCanBuy(); }));
+    EXPECT_TRUE(page->Cards()[0]->m_goOutOfStock->activeSelf());
 }
 
 }  // namespace
