@@ -238,5 +238,35 @@ TEST_F(ActCenterLoopbackTest, FreeDailyGiftIsBoughtFromItsCardAndARefusalChanges
     EXPECT_TRUE(page->Cards()[0]->m_goOutOfStock->activeSelf());
 }
 
+TEST_F(ActCenterLoopbackTest, ReachedConsumptionTierIsClaimedFromItsRow) {
+    // The stand-in counts no spending: this role's record says 600 diamonds spent, level 1 unclaimed.
+    server->Script(netMacros::CS_CMD_GET_CUMU_CONSUME_DATA_REQ, StandIn::GameServerStandIn::Scripted::AnswerWith([](net::CSPkgBody& body) {
+                       net::CSGetCumuConsumeDataRes& d = *body.GetCumuConsumeDataRes();
+                       d.CumuConsumeMoneyRecord[0].CumuMoneyType = 3;
+                       d.CumuConsumeMoneyRecord[0].CumuMoney = 600;
+                       d.CumuRecordNum = 1;
+                       d.CumuConsumeActAwardRecord[0].CumuMoneyLevel = 1;
+                       d.AwardRecordNum = 1;
+                   }));
+    server->Script(netMacros::CS_CMD_GET_CUMU_CONSUME_AWARD_REQ, StandIn::GameServerStandIn::Scripted::AnswerWith([](net::CSPkgBody& body) {
+                       net::CSBootyAwardList& l = body.GetCumuConsumeAwardRes()->BootyAwardList;
+                       l.AwardItemCnt = 1;
+                       l.AwardItem[0].AwardItemType = 2;
+                       l.AwardItem[0].AwardItemCnt = 5000;
+                   }));
+    DailyActCenterUI* ui = Open(P::ConsumeGift);
+    ASSERT_NE(ui, nullptr);
+    auto* page = ui->PageMgr()->GetChildPage<ConsumeGiftPage>();
+    ASSERT_NE(page, nullptr);
+    ASSERT_TRUE(PumpUntil([&] { return page->Rows().size() == 1 && page->Rows()[0]->m_btnGet->sceneObject()->activeSelf(); }));
+    EXPECT_TRUE(HasText(ui, "<color=#129434>500/500</color>"));
+    page->Rows()[0]->m_btnGet->onClick.Invoke();
+    ASSERT_TRUE(PumpUntil([&] { return !rewards.empty(); }));
+    auto req = LastRequest(netMacros::CS_CMD_GET_CUMU_CONSUME_AWARD_REQ);
+    ASSERT_NE(req, nullptr);
+    EXPECT_EQ(req->Body->GetCumuConsumeAwardReq()->CumuMoneyLevel, 1);
+    EXPECT_EQ(rewards.back(), 1);
+}
+
 }  // namespace
 }  // namespace KyvGame
