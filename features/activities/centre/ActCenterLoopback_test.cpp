@@ -13,10 +13,13 @@
 #include "core/events/schema/UIEventsHToZ.h"
 #include "core/util/TimeUtil.h"
 #include "features/activities/centre/ActCenterPages.h"
+#include "features/activities/centre/ActRankUI.h"
 #include "features/activities/centre/DailyActCenterUI.h"
 #include "features/activities/centre/MainLevelGiftDataMgr.h"
 #include "features/heroes/HeroTestUtil.h"
 #include "features/shop/ActivityDataMgr.h"
+#include "features/social/ranking/PlayerRankData.h"
+#include "features/welfare/events/OpenRankDataMgr.h"
 #include "features/welfare/core/WelfareDataMgr.h"
 #include "features/welfare/core/WelfareNetMgr.h"
 #include "features/welfare/events/WelfareEventsDataMgr.h"
@@ -26,6 +29,8 @@
 #include "protocol/schema/ChargeGiftSignExchange.h"
 #include "protocol/schema/Constants.h"
 #include "protocol/schema/DailyChargeGrowFund.h"
+#include "protocol/schema/PlayerRank.h"
+#include "protocol/schema/Rank.h"
 #include "protocol/schema/catalogue.h"
 #include "testing/gameserver/GameServerStandIn.h"
 #include "ui/framework/UIManager.h"
@@ -77,6 +82,8 @@ protected:
         WelfareEventsDataMgr::Instance().OnRoleLogout();
         MainLevelGiftDataMgr::Instance().OnRoleLogout();
         ActivityDataMgr::Instance().OnRoleLogout();
+        OpenRankDataMgr::Instance().OnRoleLogout();
+        PlayerRankDataMgr::Instance().ClearALLRank();
     }
     DailyActCenterUI* Open(P page) {
         if (auto* e = GameEvent::Get<IWelfareUI>()) e->ShowDailyActCenterUI(page);
@@ -266,6 +273,63 @@ TEST_F(ActCenterLoopbackTest, ReachedConsumptionTierIsClaimedFromItsRow) {
     ASSERT_NE(req, nullptr);
     EXPECT_EQ(req->Body->GetCumuConsumeAwardReq()->CumuMoneyLevel, 1);
     EXPECT_EQ(rewards.back(), 1);
+}
+
+TEST_F(ActCenterLoopbackTest, ActivityRankAsksForItsRankingOnceAndPinsThePlayersBand) {
+    static const bool ranks = [] {
+        PlayerRankNetMgr::Instance().Init();
+        return true;
+    }();
+    (void)ranks;
+    auto acts = std::make_unique<net::CSPkg>();
+    acts->create(netMacros::CS_CMD_NOTIFY_ACTIVITY_OPEN_CONFIG);
+    net::CSNotifyActivityOpenConfig& a = *acts->Body->NotifyActivityOpenConfig();
+    a.ActivityList[0].ActivityID = 9038;
+    a.ActivityList[0].ActivityType = 38;
+    a.ActivityCount = 1;
+    ASSERT_TRUE(server->SendPkg(*acts));
+    auto cfg = std::make_unique<net::CSPkg>();
+    cfg->create(netMacros::CS_CMD_NOTIFY_ACT_RANK_CFG);
+    net::CSNotifyActRankEntry& e = cfg->Body->NotifyActRankCfg()->CfgList[0];
+    cfg->Body->NotifyActRankCfg()->CfgCnt = 1;
+    e.ActivityID = 77;
+    e.ActivityType = 38;
+    e.RankID = 302;
+    e.MapRankID = 204;
+    ASSERT_TRUE(server->SendPkg(*cfg));
+    auto bands = std::make_unique<net::CSPkg>();
+    bands->create(netMacros::CS_CMD_NOTIFY_ACT_RANK_BOOTY_CFG);
+    net::CSNotifyAllActRankBootyCfg& all = *bands->Body->NotifyAllActRankBootyCfg();
+    net::CSNotifyActRankBootyCfg& block = all.AllCfgList[static_cast<size_t>(all.AllCfgCnt++)];
+    block.ActivityID = 77;
+    for (auto [lo, hi] : std::vector<std::pair<int32_t, int32_t>>{{1, 1}, {10, 2}}) {
+        net::CSActRankBootyEntry& b = block.CfgList[static_cast<size_t>(block.CfgCnt++)];
+        b.MinRank = lo;
+        b.MaxRank = hi;
+        b.BootyAwardList.AwardItemCnt = 1;
+        b.BootyAwardList.AwardItem[0].AwardItemType = 3;
+        b.BootyAwardList.AwardItem[0].AwardItemCnt = 100 / lo;
+    }
+    ASSERT_TRUE(server->SendPkg(*bands));
+    ASSERT_TRUE(PumpUntil([] { return ActivityDataMgr::Instance().IsActivtyOpen(38) && !OpenRankDataMgr::Instance().GetActRankBootyList(77).empty(); }));
+    if (auto* ev = GameEvent::Get<IWelfareUI>()) ev->ShowActRankUI();
+    ASSERT_TRUE(PumpUntil([] { return UISys::Mgr()->GetWindow<ActRankUI>() && UISys::Mgr()->GetWindow<ActRankUI>()->IsCreated(); }));
+    ActRankUI* ui = UISys::Mgr()->GetWindow<ActRankUI>();
+    ASSERT_TRUE(PumpUntil([] { return PlayerRankDataMgr::Instance().GetCurTypeSelfInfo(net::CSRankIDCommonList::RANKID_SVR_OPEN_LEVEL) != nullptr; }));
+    auto req = LastRequest(netMacros::CS_CMD_GET_PLAYER_RANK_REQ);
+    ASSERT_NE(req, nullptr);
+    EXPECT_EQ(req->Body->GetPlayerRankReq()->RankTypeID, 302);
+    EXPECT_EQ(req->Body->GetPlayerRankReq()->TopCnt, 10);
+    // The only role ranks first: its pinned band is the first band, with its reward.
+    EXPECT_TRUE(ui->SelfAward()->m_goHaveAward->activeSelf());
+    EXPECT_EQ(ui->SelfAward()->m_textRank->text(), TextConfigMgr::Instance().GetText(20750010));
+    ui->OnClickShowRank();
+    ASSERT_EQ(ui->RankRows().size(), 2u) << "one ranked role and the closing row";
+    EXPECT_TRUE(ui->RankRows()[0]->m_goHaveRank->activeSelf());
+    EXPECT_FALSE(ui->RankRows()[1]->m_goHaveRank->activeSelf());
+    ui->OnClickShowAward();
+    PumpUntil([] { return false; }, 10);
+    EXPECT_EQ(server->PacketsOf(netMacros::CS_CMD_GET_PLAYER_RANK_REQ).size(), 1u) << "asked once per opening";
 }
 
 }  // namespace
