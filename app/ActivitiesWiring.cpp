@@ -3,13 +3,17 @@
 #include "app/WindowTour.h"
 
 #include <memory>
+#include <functional>
 #include <optional>
+#include <span>
 
 #include "features/activities/ActivitiesModules.h"
 #include "features/activities/battle_pass/TongXingZhenBuyDialogUI.h"
 #include "features/activities/battle_pass/TongXingZhengDataMgr.h"
 #include "features/activities/battle_pass/TongXingZhengMainUI.h"
 #include "features/activities/battle_pass/ZhanLingTimeTypeDataMgr.h"
+#include "features/activities/centre/ActRankUI.h"
+#include "features/activities/centre/DailyActCenterUI.h"
 #include "features/activities/festival/HolidayActDataMgr.h"
 #include "features/activities/target_gift/TargetGiftUI.h"
 #include "features/chat/ChatHooks.h"
@@ -27,16 +31,19 @@ namespace KyvGame {
 
 namespace {
 
-// The activities' slot in the controller order opens the pass windows and the target-gift popup (the
-// welfare controller leaves that one to the feature that builds it).
+// The activities' slot in the controller order opens the pass windows, the target-gift popup, the daily
+// activity centre and the activity rank window (the welfare controller leaves these to the feature that
+// builds them).
 class ActivitiesUIControllers : public IUiController {
 public:
     void RegUIMessage() override {
         m_pass.RegUIMessage();
         m_targetGift.RegUIMessage();
+        m_centre.RegUIMessage();
     }
 
 private:
+    DailyActCenterUIController m_centre;
     TongXingZhengUIController m_pass;
     TargetGiftUIController m_targetGift;
 };
@@ -101,6 +108,17 @@ void ActivitiesWiring::Install() {
     if (!controllers.Contains("ZhanLingUIController"))
         controllers.Register("ZhanLingUIController", [] { return std::make_unique<ZhanLingUIController>(); });
     UIJumpTargets::RegisterWindow<TongXingZhengMainUI>("TongXingZhengMainUI");
+    // The gift jump opens the centre on its gift page at the kind p1.
+    UIJumpTargets::Register("DailyActCenterUI", [](std::span<const uint32_t> params, std::function<void()> onOpened) {
+        const auto kind = static_cast<LevelLimitGiftType>(params.size() > 1 ? params[1] : 0);
+        if (UIManager* mgr = UISys::Mgr())
+            mgr->ShowFullWindowAsync<DailyActCenterUI>([kind, onOpened](DailyActCenterUI* w) {
+                if (w == nullptr) return;
+                w->SwitchPage(DailyActCenterPageType::Gift);
+                w->ShowDayGift(kind);
+                if (onOpened) onOpened();
+            });
+    });
     InstallPassAnswers();
     InstallFestivalAnswers();
 }
@@ -119,6 +137,8 @@ bool ActivitiesWiring::TourStep() {
              if (UIManager* mgr = UISys::Mgr()) mgr->ShowWindowAsync<TongXingZhengBoxUI>();
          }},
         {"target gift", "TargetGiftUI", [] { TargetGiftUIController::ShowTargetGiftUI(0, false); }},
+        {"daily activity centre", "DailyActCenterUI", [] { DailyActCenterUIController::ShowDailyActCenterUI(DailyActCenterPageType::NewGift); }},
+        {"activity rank", "ActRankUI", [] { DailyActCenterUIController::ShowActRankUI(); }},
     });
     return tour.Step();
 }

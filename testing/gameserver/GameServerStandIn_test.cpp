@@ -211,6 +211,8 @@ TEST_F(GameServerTest, ANewRoleLogsInWithItsModelThenTheTimeCurrenciesAndHeroes)
                           netMacros::CS_CMD_NOTIFY_TURNTABLE_AWARD_DATA, netMacros::CS_CMD_MONEYTREE_CONFIG_NOTIFY,
                           netMacros::CS_CMD_MONEYTREE_DATA_NOTIFY, netMacros::CS_CMD_NOTIFY_OPTIONAL_GIFT_CFG_CFG,
                           netMacros::CS_CMD_NOTIFY_OPTIONAL_GIFT_DATA,
+                          // The main-level gifts: configuration, then purchase state.
+                          netMacros::CS_CHAPTER_GIFT_CFG_NOTIFY, netMacros::CS_CHAPTER_GIFT_DATA_NOTIFY,
                           // The sign-ins, the carnival and the welfare programmes.
                           netMacros::CS_CMD_GET_DAILY_SIGN_ACT_DATA_RES,
                           netMacros::CS_CMD_NOTIFY_FESTIVAL_SIGN_ACT_CFG,

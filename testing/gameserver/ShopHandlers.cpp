@@ -83,6 +83,9 @@ const SampleGoods kGoods[] = {
     {611, 11, 68, 0, 0, 41, "Main-line pass stage 1", "sc_icon_zhanling"},
     {612, 11, 98, 0, 0, 42, "Main-line pass stage 2", "sc_icon_zhanling"},
     {711, 12, 68, 0, 0, 43, "World boss pass", "sc_icon_zhanling"},
+    // The main-level gifts (WelfareGiftHandlers.cpp).
+    {901, 11, 30, 0, 0, 80, "Main-level gift 1", "sc_icon_libao1"},
+    {902, 11, 68, 0, 0, 81, "Main-level gift 2", "sc_icon_libao2"},
 };
 
 constexpr uint32_t kGrowFundGoods = 301;
@@ -1175,8 +1178,9 @@ void PushShopAtEnter(Request& req) {
         net::CSNotifyActivityOpenConfig& acts = *body.NotifyActivityOpenConfig();
         // Adverts, VIP, first charge, the daily offers, the super-welfare gifts, the growth fund and the
         // privilege cards, the daily, festival and seven-day sign-ins, the store review, hero recruit,
-        // continuous charge and the collect activity run without end.
-        for (int32_t type : {3, 44, 2, 25, 28, kActivityGrowFund, kActivityPrivilegeCard, 10, 5, 83, 90, 37, 35, 86}) {
+        // continuous charge, the collect activity, the consumption rewards and the main-level gifts run
+        // without end.
+        for (int32_t type : {3, 44, 2, 25, 28, kActivityGrowFund, kActivityPrivilegeCard, 10, 5, 83, 90, 37, 35, 86, 7, 84}) {
             net::CSActivityOpenEntry& e = acts.ActivityList[static_cast<size_t>(acts.ActivityCount++)];
             e.ActivityID = 9000 + type;
             e.ActivityType = type;

@@ -479,7 +479,58 @@ void OnSevenCharge(Request& req, PlayerModel& p, uint32_t goodId) {
     req.Log("seven-day gift goods charged with no open day left");
 }
 
+// ---- main-level gifts: two gifts without a level to pass, bought with goods 901 and 902
+
+struct ChapterGift {
+    uint32_t id;
+    uint32_t goods;
+    const char* name;
+    int32_t diamonds;
+};
+const ChapterGift kChapterGifts[] = {{1, 901, "Chapter gift 1", 300}, {2, 902, "Chapter gift 2", 680}};
+
+void PushChapterGiftData(Request& req, PlayerModel& p) {
+    const nlohmann::json& bought = Obj(State(p), "chapter");
+    req.Push(netMacros::CS_CHAPTER_GIFT_DATA_NOTIFY, [&](net::CSPkgBody& body) {
+        net::CSChapterGiftDataNotify& d = *body.ChapterGiftDataNotify();
+        for (const ChapterGift& g : kChapterGifts) {
+            net::CSChapterGiftEntry& e = d.ChapterGiftList[static_cast<size_t>(d.ChapterGiftCnt++)];
+            e.GiftID = static_cast<int32_t>(g.id);
+            e.IsBuy = Num(bought, std::to_string(g.id)) != 0 ? 1 : 0;
+        }
+    });
+}
+
+void PushChapterGiftConfig(Request& req) {
+    req.Push(netMacros::CS_CHAPTER_GIFT_CFG_NOTIFY, [](net::CSPkgBody& body) {
+        net::CSChapterGiftCfgNotify& c = *body.ChapterGiftCfgNotify();
+        for (const ChapterGift& g : kChapterGifts) {
+            net::CSChapterGiftConfigEntry& e = c.ChapterGiftCfgList[static_cast<size_t>(c.ChapterGiftCfgCnt++)];
+            e.GiftID = g.id;
+            e.GiftName = g.name;
+            e.GoodsID = g.goods;
+            e.ImgScale = 1.0f;
+            e.BootyAwardList.AwardItemCnt = 1;
+            e.BootyAwardList.AwardItem[0].AwardItemType = 3;
+            e.BootyAwardList.AwardItem[0].AwardItemCnt = g.diamonds;
+        }
+    });
+}
+
+void OnChapterGiftCharge(Request& req, PlayerModel& p, uint32_t goodId) {
+    for (const ChapterGift& g : kChapterGifts) {
+        if (g.goods != goodId) continue;
+        nlohmann::json& bought = Obj(State(p), "chapter");
+        if (Num(bought, std::to_string(g.id)) != 0) return req.Log("main-level gift charged again");
+        bought[std::to_string(g.id)] = req.Now();
+        auto list = std::make_unique<net::CSBootyAwardList>();
+        req.Changed(GrantInto(req, p, {kBootyDiamond, g.diamonds}, *list));
+        return PushChapterGiftData(req, p);
+    }
+}
+
 void OnGiftsCharge(Request& req, PlayerModel& p, uint32_t goodId) {
+    OnChapterGiftCharge(req, p, goodId);
     OnPackCharge(req, p, goodId);
     OnTreeCharge(req, p, goodId);
     OnSevenCharge(req, p, goodId);
@@ -508,6 +559,8 @@ void PushGiftsAtEnter(Request& req) {
     PushTreeData(req, *p, 0);
     PushSevenConfig(req);
     PushSevenData(req, *p);
+    PushChapterGiftConfig(req);
+    PushChapterGiftData(req, *p);
 }
 
 }  // namespace welfare_gift_standin

@@ -16,6 +16,7 @@
 #include "features/activities/battle_pass/ZhanLingTimeTypeDataMgr.h"
 #include "features/heroes/HeroTestUtil.h"
 #include "features/shop/ActivityDataMgr.h"
+#include "features/shop/ShopDataMgr.h"
 #include "net/game/GameClient.h"
 #include "protocol/package/CSPkg.h"
 #include "protocol/schema/BattlePassGodGift.h"
@@ -72,6 +73,8 @@ public:
         TongXingZhengDataMgr::Instance().OnRoleLogout();
         ZhanLingTimeTypeDataMgr::Instance().OnRoleLogout();
         ActivityDataMgr::Instance().OnRoleLogout();
+        // A loopback test before this one may have left the goods catalogue.
+        ShopDataMgr::Instance().OnRoleLogout();
         PrivilegeDataMgr::Instance().ClearData();
     }
     // A notification through the dispatcher, as the connection hands it over.

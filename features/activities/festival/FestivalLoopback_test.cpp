@@ -19,6 +19,7 @@
 #include "features/shop/ActivityDataMgr.h"
 #include "net/game/GameClient.h"
 #include "protocol/package/CSPkg.h"
+#include "protocol/schema/Constants.h"
 #include "protocol/schema/FestivalMissionCumu.h"
 #include "protocol/schema/FestivalPassWordBag.h"
 #include "protocol/schema/catalogue.h"

@@ -1,0 +1,336 @@
+// The activity centre against the stand-in game server: the free special offer taken from its slot,
+// a refused consecutive-charge claim, the consumption page's fetches, and the main-level gifts pushed
+// at login shown as the centre's tab.
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "core/events/EventOwner.h"
+#include "core/events/GameEvent.h"
+#include "core/events/schema/UIEventsAToH.h"
+#include "core/events/schema/UIEventsHToZ.h"
+#include "core/util/TimeUtil.h"
+#include "features/activities/centre/ActCenterPages.h"
+#include "features/activities/centre/ActRankUI.h"
+#include "features/activities/centre/DailyActCenterUI.h"
+#include "features/activities/centre/MainLevelGiftDataMgr.h"
+#include "features/heroes/HeroTestUtil.h"
+#include "features/shop/ActivityDataMgr.h"
+#include "features/social/ranking/PlayerRankData.h"
+#include "features/welfare/events/OpenRankDataMgr.h"
+#include "features/welfare/core/WelfareDataMgr.h"
+#include "features/welfare/core/WelfareNetMgr.h"
+#include "features/welfare/events/WelfareEventsDataMgr.h"
+#include "features/welfare/events/WelfareEventsNetMgr.h"
+#include "net/game/GameClient.h"
+#include "protocol/package/CSPkg.h"
+#include "protocol/schema/ChargeGiftSignExchange.h"
+#include "protocol/schema/Constants.h"
+#include "protocol/schema/DailyChargeGrowFund.h"
+#include "protocol/schema/PlayerRank.h"
+#include "protocol/schema/Rank.h"
+#include "protocol/schema/catalogue.h"
+#include "testing/gameserver/GameServerStandIn.h"
+#include "ui/framework/UIManager.h"
+
+namespace KyvGame {
+namespace {
+
+using net::netMacros;
+using P = DailyActCenterPageType;
+
+constexpr uint32_t kCentreLoopNow = 1700000000;
+
+class ActCenterLoopbackTest : public HeroTest::HeroLoopbackFixture, public EventOwner {
+protected:
+    void Prepare(StandIn::PlayerModel&) override {
+        static const bool registered = [] {
+            WelfareNetMgr::Instance().Init();
+            MainLevelGiftNetMgr::Instance().Init();
+            MainLevelGiftDataMgr::Instance().Init();
+            GameClient::Instance().RegCmdHandle(netMacros::CS_CMD_NOTIFY_ACTIVITY_OPEN_CONFIG,
+                                                CSMsgDelegate::Method(&ActivityDataMgr::Instance(), &ActivityDataMgr::OnActivityOpenConfig));
+            return true;
+        }();
+        (void)registered;
+        Clear();
+        server->SetServerTime(kCentreLoopNow);
+        TimeUtil::SetServerTime(kCentreLoopNow, 0);
+    }
+    void SetUp() override {
+        HeroLoopbackFixture::SetUp();
+        StartUISys();
+        controller.RegUIMessage();
+        openFuncs.insert({356, 357, 375, 630, 391});
+        GameEvent::AddListener(ICommUI_Event::ShowGetRewardUI(),
+                               EventListener::Callable(this, [this](const std::shared_ptr<net::CSBootyAwardList>& l, bool, bool, bool) {
+                                   rewards.push_back(l ? l->AwardItemCnt : -1);
+                               }));
+        ASSERT_TRUE(PumpUntil([] {
+            return !WelfareDataMgr::Instance().DailyTeHuiActCfgList().empty() && !WelfareEventsDataMgr::Instance().GetLianXuChargeCfgDic().empty() &&
+                   MainLevelGiftDataMgr::Instance().GetAllShowGiftIds().size() == 2 && ActivityDataMgr::Instance().IsActivtyOpen(84);
+        }));
+    }
+    void TearDown() override {
+        Clear();
+        HeroLoopbackFixture::TearDown();
+    }
+    static void Clear() {
+        WelfareDataMgr::Instance().ResetForTests();
+        WelfareEventsDataMgr::Instance().OnRoleLogout();
+        MainLevelGiftDataMgr::Instance().OnRoleLogout();
+        ActivityDataMgr::Instance().OnRoleLogout();
+        OpenRankDataMgr::Instance().OnRoleLogout();
+        PlayerRankDataMgr::Instance().ClearALLRank();
+    }
+    DailyActCenterUI* Open(P page) {
+        if (auto* e = GameEvent::Get<IWelfareUI>()) e->ShowDailyActCenterUI(page);
+        PumpUntil([] { return UISys::Mgr() && UISys::Mgr()->GetWindow<DailyActCenterUI>() && UISys::Mgr()->GetWindow<DailyActCenterUI>()->IsCreated(); });
+        return UISys::Mgr()->GetWindow<DailyActCenterUI>();
+    }
+    static bool HasText(UIWindowBase* w, const std::string& text) {
+        for (const std::string& t : Engine::Testing::UiFixture::VisibleTexts(w->gameObject()))
+            if (t == text) return true;
+        return false;
+    }
+
+    DailyActCenterUIController controller;
+    std::vector<int32_t> rewards;
+};
+
+TEST_F(ActCenterLoopbackTest, FreeSpecialOfferIsTakenFromItsSlot) {
+    DailyActCenterUI* ui = Open(P::DailyTeHui);
+    ASSERT_NE(ui, nullptr);
+    auto* page = ui->PageMgr()->GetChildPage<DailyTeHuiPage>();
+    ASSERT_NE(page, nullptr);
+    RechargeMoneyBagItem* free = page->Slots()[0];
+    ASSERT_EQ(free->Offer()->ShopType, 0);
+    const std::string before = TextConfigMgr::Instance().GetText(RechargeMoneyBagItem::kTextLimit, 0, 1);
+    EXPECT_TRUE(HasText(ui, before));
+    free->m_btnBuy->onClick.Invoke();
+    ASSERT_TRUE(PumpUntil([&] {
+        const auto* d = WelfareDataMgr::Instance().GetDailyTeHuiActDataEntry(free->Offer()->ShopID);
+        return !rewards.empty() && d != nullptr && d->BuyCnt == 1;
+    }));
+    auto req = LastRequest(netMacros::CS_CMD_AWARD_DAILY_CHARGE_ACT_REQ);
+    ASSERT_NE(req, nullptr);
+    EXPECT_EQ(req->Body->AwardDailyChargeActReq()->ShopID, free->Offer()->ShopID);
+    EXPECT_EQ(rewards.back(), 1);
+    EXPECT_TRUE(HasText(ui, TextConfigMgr::Instance().GetText(RechargeMoneyBagItem::kTextLimit, 1, 1)));
+    EXPECT_FALSE(free->m_goRedPoint->activeSelf());
+    // Taken: a second press stays on the client with its tip.
+    const size_t sent = server->PacketsOf(netMacros::CS_CMD_AWARD_DAILY_CHARGE_ACT_REQ).size();
+    free->m_btnBuy->onClick.Invoke();
+    PumpUntil([] { return false; }, 10);
+    EXPECT_EQ(server->PacketsOf(netMacros::CS_CMD_AWARD_DAILY_CHARGE_ACT_REQ).size(), sent);
+    ASSERT_FALSE(tips.empty());
+    EXPECT_EQ(tips.back(), TextConfigMgr::Instance().GetText(20650003));
+}
+
+TEST_F(ActCenterLoopbackTest, RefusedChargeClaimShowsItsTipAndChangesNothing) {
+    DailyActCenterUI* ui = Open(P::LianXuGift);
+    ASSERT_NE(ui, nullptr);
+    auto* page = ui->PageMgr()->GetChildPage<DailyLianXuChargePage>();
+    ASSERT_NE(page, nullptr);
+    ASSERT_EQ(page->CurShowDangWei(), 6);
+    ASSERT_EQ(page->Rows().size(), 4u) << "the day-3 cumulative row, then days 1 to 3";
+    DailyLianXuChargeItem* total = page->Rows()[0];
+    EXPECT_EQ(total->gameObject()->name(), "2_3");
+    const size_t tipsBefore = tips.size();
+    total->m_btnGet->onClick.Invoke();
+    ASSERT_TRUE(PumpUntil([&] { return tips.size() > tipsBefore; }));
+    auto req = LastRequest(netMacros::CS_CMD_GET_LIANXU_CHARGE_AWARD_REQ);
+    ASSERT_NE(req, nullptr);
+    const net::CSGetLianXuChargeAwardReq& sent = *req->Body->GetLianXuChargeAwardReq();
+    EXPECT_EQ(sent.ActivityType, 35u);
+    EXPECT_EQ(sent.IsDaily, 0);
+    EXPECT_EQ(sent.Day, 3);
+    EXPECT_EQ(sent.RMBDangWei, 6);
+    EXPECT_TRUE(rewards.empty());
+    EXPECT_EQ(total->gameObject()->name(), "2_3");
+    EXPECT_FALSE(WelfareEventsDataMgr::Instance().CheckTotalHasAward(6, 3));
+}
+
+TEST_F(ActCenterLoopbackTest, ConsumptionPageFetchesItsTiersAndMainLevelGiftsHaveTheirTab) {
+    DailyActCenterUI* ui = Open(P::ConsumeGift);
+    ASSERT_NE(ui, nullptr);
+    EXPECT_NE(std::find(ui->CurShowTypes().begin(), ui->CurShowTypes().end(), P::MainLevelGift), ui->CurShowTypes().end());
+    ASSERT_TRUE(PumpUntil([] { return WelfareEventsDataMgr::Instance().ConsumeGiftCfg() != nullptr; }));
+    EXPECT_FALSE(server->PacketsOf(netMacros::CS_CMD_GET_CUMU_CONSUME_CONF_REQ).empty());
+    EXPECT_FALSE(server->PacketsOf(netMacros::CS_CMD_GET_CUMU_CONSUME_DATA_REQ).empty());
+    auto* page = ui->PageMgr()->GetChildPage<ConsumeGiftPage>();
+    ASSERT_NE(page, nullptr);
+    PumpUntil([&] { return page->Rows().size() == WelfareEventsDataMgr::Instance().ConsumeCfgList().size(); });
+    EXPECT_EQ(page->Rows().size(), WelfareEventsDataMgr::Instance().ConsumeCfgList().size());
+    ui->SwitchPage(P::MainLevelGift);
+    auto* gifts = ui->PageMgr()->GetChildPage<MainLevelGiftPage>();
+    ASSERT_NE(gifts, nullptr);
+    EXPECT_EQ(gifts->NowSelectGiftId(), 2u) << "the last shown gift";
+    EXPECT_TRUE(HasText(ui, "Chapter gift 2"));
+}
+
+}  // namespace
+}  // namespace KyvGame
+
+namespace KyvGame {
+namespace {
+
+// The daily gifts are not run by the stand-in: this test sends their activity and offer and scripts the
+// purchase's answer.
+TEST_F(ActCenterLoopbackTest, FreeDailyGiftIsBoughtFromItsCardAndARefusalChangesNothing) {
+    auto acts = std::make_unique<net::CSPkg>();
+    acts->create(netMacros::CS_CMD_NOTIFY_ACTIVITY_OPEN_CONFIG);
+    net::CSNotifyActivityOpenConfig& a = *acts->Body->NotifyActivityOpenConfig();
+    a.ActivityList[0].ActivityID = 9008;
+    a.ActivityList[0].ActivityType = 8;
+    a.ActivityCount = 1;
+    ASSERT_TRUE(server->SendPkg(*acts));
+    auto cfg = std::make_unique<net::CSPkg>();
+    cfg->create(netMacros::CS_CMD_NOTIFY_LEVEL_LIMIT_GIFT_CFG);
+    net::CSNotifyLevelLimitGiftCfg& c = *cfg->Body->NotifyLevelLimitGiftCfg();
+    c.ActivityType = 8;
+    net::CSLevelLimitGiftCfgEntry& e = c.GiftDataList[static_cast<size_t>(c.GiftCnt++)];
+    e.GoodID = 8801;
+    e.DangWei = 3;
+    e.GiftType = 1;
+    e.GoodType = 0;
+    e.MaxBuyCnt = 1;
+    e.Title = "Daily free gift";
+    e.BootyAwardList.AwardItemCnt = 1;
+    e.BootyAwardList.AwardItem[0].AwardItemType = 2;
+    e.BootyAwardList.AwardItem[0].AwardItemCnt = 100;
+    ASSERT_TRUE(server->SendPkg(*cfg));
+    ASSERT_TRUE(PumpUntil([] { return ActivityDataMgr::Instance().IsActivtyOpen(8) && WelfareDataMgr::Instance().LimitGiftAllCfgs().size() == 1; }));
+    server->Script(netMacros::CS_CMD_LEVEL_LIMIT_GIFT_BUY_REQ, StandIn::GameServerStandIn::Scripted::Error(1));
+    DailyActCenterUI* ui = Open(P::Gift);
+    ASSERT_NE(ui, nullptr);
+    auto* page = ui->PageMgr()->GetChildPage<ActCenterGiftPage>();
+    ASSERT_NE(page, nullptr);
+    ASSERT_EQ(page->Cards().size(), 1u);
+    GiftCommodityCardItem* card = page->Cards()[0];
+    EXPECT_TRUE(HasText(ui, "Daily free gift"));
+    // Refused: the tip, no reward, the card as it was.
+    const size_t tipsBefore = tips.size();
+    card->m_btnClick->onClick.Invoke();
+    ASSERT_TRUE(PumpUntil([&] { return tips.size() > tipsBefore; }));
+    auto req = LastRequest(netMacros::CS_CMD_LEVEL_LIMIT_GIFT_BUY_REQ);
+    ASSERT_NE(req, nullptr);
+    EXPECT_EQ(req->Body->LevelLimitGiftBuyReq()->ActivityType, 8u);
+    EXPECT_EQ(req->Body->LevelLimitGiftBuyReq()->DangWei, 3u);
+    EXPECT_EQ(req->Body->LevelLimitGiftBuyReq()->GiftType, 1u);
+    EXPECT_TRUE(rewards.empty());
+    EXPECT_TRUE(page->Cards()[0]->IsCanBuy());
+    // Granted: the reward popup; the count comes with the server's next notification.
+    server->Script(netMacros::CS_CMD_LEVEL_LIMIT_GIFT_BUY_REQ, StandIn::GameServerStandIn::Scripted::AnswerWith([](net::CSPkgBody& body) {
+                       net::CSBootyAwardList& l = body.LevelLimitGiftBuyRes()->BootyAwardList;
+                       l.AwardItemCnt = 1;
+                       l.AwardItem[0].AwardItemType = 2;
+                       l.AwardItem[0].AwardItemCnt = 100;
+                   }));
+    card->m_btnClick->onClick.Invoke();
+    ASSERT_TRUE(PumpUntil([&] { return !rewards.empty(); }));
+    EXPECT_EQ(rewards.back(), 1);
+    auto data = std::make_unique<net::CSPkg>();
+    data->create(netMacros::CS_CMD_NOTIFY_LEVEL_LIMIT_GIFT_DATA);
+    net::CSNotifyLevelLimitGiftData& d = *data->Body->NotifyLevelLimitGiftData();
+    d.ActivityType = 8;
+    d.LevelLimitGiftList[0].DangWei = 3;
+    d.LevelLimitGiftList[0].GiftType = 1;
+    d.LevelLimitGiftList[0].BuyCnt = 1;
+    d.GiftCnt = 1;
+    ASSERT_TRUE(server->SendPkg(*data));
+    ASSERT_TRUE(PumpUntil([&] { return !page->Cards().empty() && !page->Cards()[0]->IsCanBuy(); }));
+    EXPECT_TRUE(page->Cards()[0]->m_goOutOfStock->activeSelf());
+}
+
+TEST_F(ActCenterLoopbackTest, ReachedConsumptionTierIsClaimedFromItsRow) {
+    // The stand-in counts no spending: this role's record says 600 diamonds spent, level 1 unclaimed.
+    server->Script(netMacros::CS_CMD_GET_CUMU_CONSUME_DATA_REQ, StandIn::GameServerStandIn::Scripted::AnswerWith([](net::CSPkgBody& body) {
+                       net::CSGetCumuConsumeDataRes& d = *body.GetCumuConsumeDataRes();
+                       d.CumuConsumeMoneyRecord[0].CumuMoneyType = 3;
+                       d.CumuConsumeMoneyRecord[0].CumuMoney = 600;
+                       d.CumuRecordNum = 1;
+                       d.CumuConsumeActAwardRecord[0].CumuMoneyLevel = 1;
+                       d.AwardRecordNum = 1;
+                   }));
+    server->Script(netMacros::CS_CMD_GET_CUMU_CONSUME_AWARD_REQ, StandIn::GameServerStandIn::Scripted::AnswerWith([](net::CSPkgBody& body) {
+                       net::CSBootyAwardList& l = body.GetCumuConsumeAwardRes()->BootyAwardList;
+                       l.AwardItemCnt = 1;
+                       l.AwardItem[0].AwardItemType = 2;
+                       l.AwardItem[0].AwardItemCnt = 5000;
+                   }));
+    DailyActCenterUI* ui = Open(P::ConsumeGift);
+    ASSERT_NE(ui, nullptr);
+    auto* page = ui->PageMgr()->GetChildPage<ConsumeGiftPage>();
+    ASSERT_NE(page, nullptr);
+    ASSERT_TRUE(PumpUntil([&] { return page->Rows().size() == 1 && page->Rows()[0]->m_btnGet->sceneObject()->activeSelf(); }));
+    EXPECT_TRUE(HasText(ui, "<color=#129434>500/500</color>"));
+    page->Rows()[0]->m_btnGet->onClick.Invoke();
+    ASSERT_TRUE(PumpUntil([&] { return !rewards.empty(); }));
+    auto req = LastRequest(netMacros::CS_CMD_GET_CUMU_CONSUME_AWARD_REQ);
+    ASSERT_NE(req, nullptr);
+    EXPECT_EQ(req->Body->GetCumuConsumeAwardReq()->CumuMoneyLevel, 1);
+    EXPECT_EQ(rewards.back(), 1);
+}
+
+TEST_F(ActCenterLoopbackTest, ActivityRankAsksForItsRankingOnceAndPinsThePlayersBand) {
+    static const bool ranks = [] {
+        PlayerRankNetMgr::Instance().Init();
+        return true;
+    }();
+    (void)ranks;
+    auto acts = std::make_unique<net::CSPkg>();
+    acts->create(netMacros::CS_CMD_NOTIFY_ACTIVITY_OPEN_CONFIG);
+    net::CSNotifyActivityOpenConfig& a = *acts->Body->NotifyActivityOpenConfig();
+    a.ActivityList[0].ActivityID = 9038;
+    a.ActivityList[0].ActivityType = 38;
+    a.ActivityCount = 1;
+    ASSERT_TRUE(server->SendPkg(*acts));
+    auto cfg = std::make_unique<net::CSPkg>();
+    cfg->create(netMacros::CS_CMD_NOTIFY_ACT_RANK_CFG);
+    net::CSNotifyActRankEntry& e = cfg->Body->NotifyActRankCfg()->CfgList[0];
+    cfg->Body->NotifyActRankCfg()->CfgCnt = 1;
+    e.ActivityID = 77;
+    e.ActivityType = 38;
+    e.RankID = 302;
+    e.MapRankID = 204;
+    ASSERT_TRUE(server->SendPkg(*cfg));
+    auto bands = std::make_unique<net::CSPkg>();
+    bands->create(netMacros::CS_CMD_NOTIFY_ACT_RANK_BOOTY_CFG);
+    net::CSNotifyAllActRankBootyCfg& all = *bands->Body->NotifyAllActRankBootyCfg();
+    net::CSNotifyActRankBootyCfg& block = all.AllCfgList[static_cast<size_t>(all.AllCfgCnt++)];
+    block.ActivityID = 77;
+    for (auto [lo, hi] : std::vector<std::pair<int32_t, int32_t>>{{1, 1}, {10, 2}}) {
+        net::CSActRankBootyEntry& b = block.CfgList[static_cast<size_t>(block.CfgCnt++)];
+        b.MinRank = lo;
+        b.MaxRank = hi;
+        b.BootyAwardList.AwardItemCnt = 1;
+        b.BootyAwardList.AwardItem[0].AwardItemType = 3;
+        b.BootyAwardList.AwardItem[0].AwardItemCnt = 100 / lo;
+    }
+    ASSERT_TRUE(server->SendPkg(*bands));
+    ASSERT_TRUE(PumpUntil([] { return ActivityDataMgr::Instance().IsActivtyOpen(38) && !OpenRankDataMgr::Instance().GetActRankBootyList(77).empty(); }));
+    if (auto* ev = GameEvent::Get<IWelfareUI>()) ev->ShowActRankUI();
+    ASSERT_TRUE(PumpUntil([] { return UISys::Mgr()->GetWindow<ActRankUI>() && UISys::Mgr()->GetWindow<ActRankUI>()->IsCreated(); }));
+    ActRankUI* ui = UISys::Mgr()->GetWindow<ActRankUI>();
+    ASSERT_TRUE(PumpUntil([] { return PlayerRankDataMgr::Instance().GetCurTypeSelfInfo(net::CSRankIDCommonList::RANKID_SVR_OPEN_LEVEL) != nullptr; }));
+    auto req = LastRequest(netMacros::CS_CMD_GET_PLAYER_RANK_REQ);
+    ASSERT_NE(req, nullptr);
+    EXPECT_EQ(req->Body->GetPlayerRankReq()->RankTypeID, 302);
+    EXPECT_EQ(req->Body->GetPlayerRankReq()->TopCnt, 10);
+    // The only role ranks first: its pinned band is the first band, with its reward.
+    EXPECT_TRUE(ui->SelfAward()->m_goHaveAward->activeSelf());
+    EXPECT_EQ(ui->SelfAward()->m_textRank->text(), TextConfigMgr::Instance().GetText(20750010));
+    ui->OnClickShowRank();
+    ASSERT_EQ(ui->RankRows().size(), 2u) << "one ranked role and the closing row";
+    EXPECT_TRUE(ui->RankRows()[0]->m_goHaveRank->activeSelf());
+    EXPECT_FALSE(ui->RankRows()[1]->m_goHaveRank->activeSelf());
+    ui->OnClickShowAward();
+    PumpUntil([] { return false; }, 10);
+    EXPECT_EQ(server->PacketsOf(netMacros::CS_CMD_GET_PLAYER_RANK_REQ).size(), 1u) << "asked once per opening";
+}
+
+}  // namespace
+}  // namespace KyvGame
