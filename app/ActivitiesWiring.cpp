@@ -11,6 +11,8 @@
 #include "features/activities/battle_pass/TongXingZhengMainUI.h"
 #include "features/activities/battle_pass/ZhanLingTimeTypeDataMgr.h"
 #include "features/activities/festival/HolidayActDataMgr.h"
+#include "features/activities/festival/HolidayActUI.h"
+#include "features/activities/festival/login_charge/LoginChargePages.h"
 #include "features/activities/target_gift/TargetGiftUI.h"
 #include "features/chat/ChatHooks.h"
 #include "features/guide/GuideHooks.h"
@@ -27,18 +29,20 @@ namespace KyvGame {
 
 namespace {
 
-// The activities' slot in the controller order opens the pass windows and the target-gift popup (the
-// welfare controller leaves that one to the feature that builds it).
+// The activities' slot in the controller order opens the pass windows, the target-gift popup and the
+// seven-day login window (the welfare controller leaves those to the feature that builds them).
 class ActivitiesUIControllers : public IUiController {
 public:
     void RegUIMessage() override {
         m_pass.RegUIMessage();
         m_targetGift.RegUIMessage();
+        m_sevenDayLogin.RegUIMessage();
     }
 
 private:
     TongXingZhengUIController m_pass;
     TargetGiftUIController m_targetGift;
+    SevenDayLoginUIController m_sevenDayLogin;
 };
 
 TongXingZhengDataMgr& Passes() { return TongXingZhengDataMgr::Instance(); }
@@ -98,9 +102,12 @@ void ActivitiesWiring::Install() {
     UIControllerRegistry& controllers = UIControllerRegistry::Global();
     if (!controllers.Contains("TongXingZhengUIController"))
         controllers.Register("TongXingZhengUIController", [] { return std::make_unique<ActivitiesUIControllers>(); });
+    if (!controllers.Contains("HolidayActUIController"))
+        controllers.Register("HolidayActUIController", [] { return std::make_unique<HolidayActUIController>(); });
     if (!controllers.Contains("ZhanLingUIController"))
         controllers.Register("ZhanLingUIController", [] { return std::make_unique<ZhanLingUIController>(); });
     UIJumpTargets::RegisterWindow<TongXingZhengMainUI>("TongXingZhengMainUI");
+    UIJumpTargets::RegisterWindow<HolidayActUI>("HolidayActUI");
     InstallPassAnswers();
     InstallFestivalAnswers();
 }
@@ -119,6 +126,9 @@ bool ActivitiesWiring::TourStep() {
              if (UIManager* mgr = UISys::Mgr()) mgr->ShowWindowAsync<TongXingZhengBoxUI>();
          }},
         {"target gift", "TargetGiftUI", [] { TargetGiftUIController::ShowTargetGiftUI(0, false); }},
+        {"festival window", "HolidayActUI", [] { HolidayActUIController::ShowHolidayActUI(HolidayActType::HolidayAct_FESTIVAL_EXCHANGE); }},
+        {"festival pass purchase", "HolidayFestivalZlBuyUI", [] { HolidayActUIController::ShowHolidayFestivalZlBuyUI(); }},
+        {"seven-day login", "SevenDayLoginPage", [] { SevenDayLoginUIController::ShowSevenDayLoginPage(); }},
     });
     return tour.Step();
 }
