@@ -1205,8 +1205,9 @@ void PushShopAtEnter(Request& req) {
             pass.EndTime = revelryOpen + 7 * 86400;
             pass.OpenTime = revelryOpen;
         }
-        // The festival's exchange, pass, missions and tiers for the same week (FestivalHandlers.cpp).
-        for (int32_t type : {53, 54, 59, 68, 69, 70}) {
+        // The festival's exchange, pass, limited gifts, missions and tiers for the same week
+        // (FestivalHandlers.cpp).
+        for (int32_t type : {53, 54, 50, 59, 68, 69, 70}) {
             net::CSActivityOpenEntry& fest = acts.ActivityList[static_cast<size_t>(acts.ActivityCount++)];
             fest.ActivityType = type;
             fest.ActivityID = 9000 + type;

@@ -20,7 +20,11 @@
 #include "features/activities/festival/HolidayFestivalZlUI.h"
 #include "features/activities/festival/HolidayTaskUI.h"
 #include "ui/framework/UIManager.h"
+#include "features/activities/festival/HolidayPages.h"
 #include "features/heroes/HeroTestUtil.h"
+#include "features/welfare/core/WelfareDataMgr.h"
+#include "features/welfare/core/WelfareNetMgr.h"
+#include "protocol/schema/ChargeGiftSignExchange.h"
 #include "features/shop/ActivityDataMgr.h"
 #include "net/game/GameClient.h"
 #include "protocol/package/CSPkg.h"
@@ -41,6 +45,7 @@ protected:
     void Prepare(StandIn::PlayerModel& role) override {
         static const bool registered = [] {
             HolidayActNetMgr::Instance().Init();
+            WelfareNetMgr::Instance().Init();
             GameClient::Instance().RegCmdHandle(netMacros::CS_CMD_NOTIFY_ACTIVITY_OPEN_CONFIG,
                                                 CSMsgDelegate::Method(&ActivityDataMgr::Instance(), &ActivityDataMgr::OnActivityOpenConfig));
             return true;
@@ -51,6 +56,7 @@ protected:
         role.AddItem(2002, 1, kFestLoopNow);
         HolidayActDataMgr::Instance().OnRoleLogout();
         ActivityDataMgr::Instance().OnRoleLogout();
+        WelfareDataMgr::Instance().OnRoleLogout();
         server->SetServerTime(kFestLoopNow);
         TimeUtil::SetServerTime(kFestLoopNow, 0);
     }
@@ -68,6 +74,7 @@ protected:
         }));
     }
     void TearDown() override {
+        WelfareDataMgr::Instance().OnRoleLogout();
         HolidayActDataMgr::Instance().OnRoleLogout();
         ActivityDataMgr::Instance().OnRoleLogout();
         HeroLoopbackFixture::TearDown();
@@ -297,6 +304,62 @@ TEST_F(FestivalLoopbackTest, PassCellClaimsItsLevelReward) {
     again->LeftItem()->OnClickCell();
     PumpUntil([] { return false; }, 5);
     EXPECT_EQ(server->PacketsOf(netMacros::CS_CMD_FESTIVAL_ZHANLING_GET_AWARD_REQ).size(), before) << "a claimed cell sends nothing";
+}
+
+TEST_F(FestivalLoopbackTest, LimitedGiftRowsBuyUntilSoldOut) {
+    ASSERT_TRUE(PumpUntil([] { return WelfareDataMgr::Instance().FestLimitGiftAllCfg().size() == 2; }));
+    auto* page = OpenPage<HolidayLevelLimitGiftUI>(HolidayActType::HolidayAct_LEVEL_LIMIT_GIFT);
+    ASSERT_NE(page, nullptr);
+    HolidayLevelLimitGiftUIItem* free = page->RowAt(0);
+    ASSERT_NE(free, nullptr);
+    ASSERT_TRUE(free->IsCanBuy());
+    free->m_btnGet->onClick.Invoke();
+    ASSERT_TRUE(PumpUntil([&] { return !rewards.empty() && WelfareDataMgr::Instance().GetFestLimitBuyCntByDangwei(1) == 1; }));
+    const auto* sent = Sent(netMacros::CS_CMD_LEVEL_LIMIT_GIFT_BUY_REQ, &net::CSPkgBody::LevelLimitGiftBuyReq);
+    ASSERT_NE(sent, nullptr);
+    EXPECT_EQ(sent->ActivityType, 50u);
+    EXPECT_EQ(sent->DangWei, 1u);
+    Frames(3);
+    // Sold out, the free gift moves last; the diamond gift is bought for its price.
+    ASSERT_EQ(page->Gifts().back()->DangWei, 1u);
+    HolidayLevelLimitGiftUIItem* paid = page->RowAt(0);
+    ASSERT_NE(paid, nullptr);
+    paid->m_btnGet->onClick.Invoke();
+    ASSERT_TRUE(PumpUntil([&] { return rewards.size() == 2 && WelfareDataMgr::Instance().GetFestLimitBuyCntByDangwei(2) == 1; }));
+    EXPECT_EQ(ServerRole().diamond, 480u);
+    const size_t sentBefore = server->PacketsOf(netMacros::CS_CMD_LEVEL_LIMIT_GIFT_BUY_REQ).size();
+    Frames(3);
+    HolidayLevelLimitGiftUIItem* soldOut = page->RowAt(1);
+    ASSERT_NE(soldOut, nullptr);
+    soldOut->OnClickGetBtn();
+    PumpUntil([] { return false; }, 5);
+    EXPECT_EQ(server->PacketsOf(netMacros::CS_CMD_LEVEL_LIMIT_GIFT_BUY_REQ).size(), sentBefore) << "a sold-out gift sends nothing";
+}
+
+TEST_F(FestivalLoopbackTest, ConsumptionAndMoneyChargeRowsClaimTheirTiers) {
+    auto* consume = OpenPage<HolidayLimitConsumeUI>(HolidayActType::HolidayAct_CONSUME_GIFT);
+    ASSERT_NE(consume, nullptr);
+    HolidayLimitConsumeUIItem* reached = consume->RowAt(0);
+    ASSERT_NE(reached, nullptr);
+    ASSERT_TRUE(reached->CanGet());
+    reached->m_btnGet->onClick.Invoke();
+    ASSERT_TRUE(PumpUntil([&] { return !rewards.empty() && !Fest().IsCumuConsumeHaveDoneActive(); }));
+    EXPECT_EQ(Sent(netMacros::CS_CMD_GET_FEST_CUMU_CONSUME_AWARD_REQ, &net::CSPkgBody::GetFestCumuConsumeAwardReq)->CumuMoneyLevel, 1);
+    // The money page asks for its tiers when it opens and claims the reached one.
+    UISys::Mgr()->GetWindow<HolidayActUI>()->PageMgr()->SwichPage(static_cast<int>(HolidayActType::HolidayAct_CHARGE_RMB_GIFIT));
+    ASSERT_TRUE(PumpUntil([] { return Fest().CumuChargeRmbActEntryList().size() == 2 && Fest().CurCumuRmbMoneyNum == 30; }));
+    Frames(3);
+    auto* rmb = UISys::Mgr()->GetWindow<HolidayActUI>()->PageMgr()->GetChildPage<HolidayTotalChargRMBGiftUI>();
+    ASSERT_NE(rmb, nullptr);
+    HolidayTotalChargRMBGiftUIItem* row = rmb->RowAt(0);
+    ASSERT_NE(row, nullptr);
+    ASSERT_TRUE(row->CanGet());
+    const int32_t target = row->Target();
+    row->m_btnGet->onClick.Invoke();
+    ASSERT_TRUE(PumpUntil([&] { return rewards.size() == 2 && Fest().GetRmbGiftIsRwardByDangwei(target); }));
+    EXPECT_EQ(Sent(netMacros::CS_CMD_GET_FEST_RMB_CUMU_CHARGE_AWARD_REQ, &net::CSPkgBody::GetFestRmbCumuChargeAwardReq)->CumuMoney, target);
+    Frames(3);
+    EXPECT_EQ(rmb->Tiers().back().target, target) << "claimed tiers go last";
 }
 
 }  // namespace

@@ -18,6 +18,8 @@
 #include "features/activities/festival/HolidayFestivalZlUI.h"
 #include "features/activities/festival/HolidayPages.h"
 #include "features/activities/festival/HolidayTaskUI.h"
+#include "features/welfare/core/WelfareDataMgr.h"
+#include "protocol/schema/ChargeGiftSignExchange.h"
 #include "ui/framework/UIManager.h"
 
 namespace KyvGame {
@@ -293,6 +295,76 @@ TEST_F(FestivalWindowsTest, MissionDegreeBarAndProgressTexts) {
     page->Boxes()[2]->OnClickBoxkBtn();
     ASSERT_NE(page->BoxTip(), nullptr);
     EXPECT_TRUE(page->BoxTip()->Visible());
+}
+
+TEST_F(FestivalWindowsTest, LimitedGiftsListTheSoldOutLastAndShowEachPriceKind) {
+    SetActivities({FestAct::kLimitGift});
+    struct Gift {
+        uint32_t dangWei, goodType, currencyType, currencyCnt, max, bought;
+        float discount;
+    };
+    const std::vector<Gift> gifts = {
+        {1, 0, 0, 0, 1, 1, 0},      // free, sold out
+        {2, 0, 3, 50, 2, 0, 0},     // free with a price: neither mark
+        {3, 2, 3, 0, 2, 0, 0},      // currency without a price: free mark, no dot
+        {4, 2, 3, 60, 2, 0, 15.5f}, // currency with a discount
+    };
+    auto cfg = std::make_unique<net::CSNotifyLevelLimitGiftCfg>();
+    auto data = std::make_unique<net::CSNotifyLevelLimitGiftData>();
+    cfg->ActivityType = data->ActivityType = static_cast<uint32_t>(FestAct::kLimitGift);
+    for (const Gift& g : gifts) {
+        auto& e = cfg->GiftDataList[static_cast<size_t>(cfg->GiftCnt++)];
+        e.DangWei = g.dangWei;
+        e.GoodType = g.goodType;
+        e.GiftType = 9;
+        e.CurrencyType = g.currencyType;
+        e.CurrencyCnt = g.currencyCnt;
+        e.MaxBuyCnt = g.max;
+        e.Discount = g.discount;
+        e.Title = "Gift " + std::to_string(g.dangWei);
+        AddItem(e.BootyAwardList, 2, 2, 10);
+        auto& d = data->LevelLimitGiftList[static_cast<size_t>(data->GiftCnt++)];
+        d.DangWei = g.dangWei;
+        d.GiftType = 9;
+        d.BuyCnt = g.bought;
+    }
+    WelfareDataMgr::Instance().UpdataLevelLimitGiftRes(cfg.get());
+    WelfareDataMgr::Instance().HandLevelLimitGiftData(data.get());
+    HolidayActUI* ui = Open(T::HolidayAct_LEVEL_LIMIT_GIFT);
+    ASSERT_NE(ui, nullptr);
+    auto* page = ui->PageMgr()->GetChildPage<HolidayLevelLimitGiftUI>();
+    ASSERT_NE(page, nullptr);
+    ASSERT_EQ(page->Gifts().size(), 4u);
+    EXPECT_EQ(page->Gifts().back()->DangWei, 1u) << "sold out last";
+    Frames(2);
+    auto active = [](auto* c) { return c != nullptr && c->sceneObject()->activeSelf(); };
+    auto activeGo = [](Engine::SceneObject* o) { return o != nullptr && o->activeSelf(); };
+    HolidayLevelLimitGiftUIItem* priced = page->RowAt(0);
+    ASSERT_NE(priced, nullptr);
+    EXPECT_FALSE(activeGo(priced->m_goFreeItem.get()));
+    EXPECT_FALSE(activeGo(priced->m_goCostItem.get()));
+    EXPECT_FALSE(active(priced->m_tfRedNode.get()));
+    HolidayLevelLimitGiftUIItem* freeCurrency = page->RowAt(1);
+    ASSERT_NE(freeCurrency, nullptr);
+    EXPECT_TRUE(activeGo(freeCurrency->m_goFreeItem.get()));
+    EXPECT_FALSE(active(freeCurrency->m_tfRedNode.get())) << "only goods type 0 gets a dot";
+    HolidayLevelLimitGiftUIItem* discounted = page->RowAt(2);
+    ASSERT_NE(discounted, nullptr);
+    EXPECT_TRUE(active(discounted->m_imgZheKou.get()));
+    EXPECT_EQ(discounted->m_textChargeZheKou->text(), "15.5%");
+    EXPECT_EQ(discounted->m_textCostValue->text(), "60");
+    HolidayLevelLimitGiftUIItem* soldOut = page->RowAt(3);
+    ASSERT_NE(soldOut, nullptr);
+    EXPECT_FALSE(soldOut->IsCanBuy());
+    EXPECT_EQ(soldOut->m_textProgress->text(), TextConfigMgr::Instance().GetText(HolidayLevelLimitGiftUIItem::kTextSoldOut, 0u, 1u));
+    soldOut->OnClickGetBtn();
+    ASSERT_FALSE(tips.empty());
+    EXPECT_EQ(tips.back(), Text(HolidayLevelLimitGiftUIItem::kTextSoldOutTip));
+    // Once the activity is over every tap answers with the ended text.
+    OpenActs({});
+    priced->OnClickGetBtn();
+    EXPECT_EQ(tips.back(), Text(FestText::kEnded));
+    WelfareDataMgr::Instance().OnRoleLogout();
 }
 
 TEST_F(FestivalWindowsTest, RechargeTiersPutClaimedLastThenReached) {
