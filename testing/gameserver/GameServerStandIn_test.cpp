@@ -248,6 +248,7 @@ TEST_F(GameServerTest, ANewRoleLogsInWithItsModelThenTheTimeCurrenciesAndHeroes)
                           netMacros::CS_CMD_NOTIFY_FABAONEW_ENSURE_CNT,
                           // The rate-up event bundle.
                           netMacros::CS_CMD_NOTIFY_LOGIN_ACT_CFG, netMacros::CS_CMD_NOTIFY_LOGIN_ACT_DATA,
+                          netMacros::CS_CMD_NOTIFY_LOGIN_ACT_CFG, netMacros::CS_CMD_NOTIFY_LOGIN_ACT_DATA,
                           netMacros::CS_CMD_NOTIFY_BUQI_LIANXU_CHARGE_ACT_CFG, netMacros::CS_CMD_NOTIFY_LIANXU_CHARGE_PARAM_CFG,
                           netMacros::CS_CMD_NOTIFY_BUQI_LIANXU_CHARGE_ACT_DATA, netMacros::CS_CMD_NOTIFY_BUQI_LIANXU_CHARGE_AWARD_DATA,
                           netMacros::CS_CMD_NOTIFY_HERO_UP_STAR_ACT_CFG, netMacros::CS_CMD_NOTIFY_HERO_UP_STAR_ACT_DATA,

@@ -1189,8 +1189,8 @@ void PushShopAtEnter(Request& req) {
         revelry.EndTime = revelryOpen + 7 * 86400;
         // The rate-up event and its side activities, the optional gift (49), the lucky wheel (9), the
         // money tree (81), the badge recast event (87), the seven-day optional gift (82), the novice
-        // sign-in, the carnival and the novice online rewards run for the same week.
-        for (int32_t type : {30, 31, 32, 33, 34, 76, 77, 49, 9, 81, 87, 82, 85, 21, 46}) {
+        // sign-in, the carnival, the novice online rewards and the seven-day login run for the same week.
+        for (int32_t type : {30, 31, 32, 33, 34, 76, 77, 49, 9, 81, 87, 82, 85, 21, 46, 56}) {
             net::CSActivityOpenEntry& e = acts.ActivityList[static_cast<size_t>(acts.ActivityCount++)];
             e.ActivityID = 9000 + type;
             e.ActivityType = type;
