@@ -15,6 +15,8 @@
 #include "features/activities/centre/ActRankUI.h"
 #include "features/activities/centre/DailyActCenterUI.h"
 #include "features/activities/festival/HolidayActDataMgr.h"
+#include "features/activities/festival/HolidayActUI.h"
+#include "features/activities/festival/login_charge/LoginChargePages.h"
 #include "features/activities/target_gift/TargetGiftUI.h"
 #include "features/chat/ChatHooks.h"
 #include "features/guide/GuideHooks.h"
@@ -32,20 +34,22 @@ namespace KyvGame {
 namespace {
 
 // The activities' slot in the controller order opens the pass windows, the target-gift popup, the daily
-// activity centre and the activity rank window (the welfare controller leaves these to the feature that
-// builds them).
+// activity centre, the activity rank window and the seven-day login window (the welfare controller
+// leaves these to the feature that builds them).
 class ActivitiesUIControllers : public IUiController {
 public:
     void RegUIMessage() override {
         m_pass.RegUIMessage();
         m_targetGift.RegUIMessage();
         m_centre.RegUIMessage();
+        m_sevenDayLogin.RegUIMessage();
     }
 
 private:
     DailyActCenterUIController m_centre;
     TongXingZhengUIController m_pass;
     TargetGiftUIController m_targetGift;
+    SevenDayLoginUIController m_sevenDayLogin;
 };
 
 TongXingZhengDataMgr& Passes() { return TongXingZhengDataMgr::Instance(); }
@@ -105,6 +109,8 @@ void ActivitiesWiring::Install() {
     UIControllerRegistry& controllers = UIControllerRegistry::Global();
     if (!controllers.Contains("TongXingZhengUIController"))
         controllers.Register("TongXingZhengUIController", [] { return std::make_unique<ActivitiesUIControllers>(); });
+    if (!controllers.Contains("HolidayActUIController"))
+        controllers.Register("HolidayActUIController", [] { return std::make_unique<HolidayActUIController>(); });
     if (!controllers.Contains("ZhanLingUIController"))
         controllers.Register("ZhanLingUIController", [] { return std::make_unique<ZhanLingUIController>(); });
     UIJumpTargets::RegisterWindow<TongXingZhengMainUI>("TongXingZhengMainUI");
@@ -119,6 +125,7 @@ void ActivitiesWiring::Install() {
                 if (onOpened) onOpened();
             });
     });
+    UIJumpTargets::RegisterWindow<HolidayActUI>("HolidayActUI");
     InstallPassAnswers();
     InstallFestivalAnswers();
 }
@@ -139,6 +146,9 @@ bool ActivitiesWiring::TourStep() {
         {"target gift", "TargetGiftUI", [] { TargetGiftUIController::ShowTargetGiftUI(0, false); }},
         {"daily activity centre", "DailyActCenterUI", [] { DailyActCenterUIController::ShowDailyActCenterUI(DailyActCenterPageType::NewGift); }},
         {"activity rank", "ActRankUI", [] { DailyActCenterUIController::ShowActRankUI(); }},
+        {"festival window", "HolidayActUI", [] { HolidayActUIController::ShowHolidayActUI(HolidayActType::HolidayAct_FESTIVAL_EXCHANGE); }},
+        {"festival pass purchase", "HolidayFestivalZlBuyUI", [] { HolidayActUIController::ShowHolidayFestivalZlBuyUI(); }},
+        {"seven-day login", "SevenDayLoginPage", [] { SevenDayLoginUIController::ShowSevenDayLoginPage(); }},
     });
     return tour.Step();
 }

@@ -1,6 +1,6 @@
 // The server's side of the festival: its look, the pass (five levels, free gold and extra diamonds),
 // the collect-words exchange (two tiers paid with bag items), three missions with two degree boxes,
-// and the consumption and charge tiers, pushed at role login and after each change. State per role
+// two limited gifts (one free, one for diamonds) and the consumption and charge tiers, pushed at role login and after each change. State per role
 // under the model's "festival" feature: the pass level, experience and purchase, the claimed rewards,
 // the exchanges made, and the amounts consumed and charged (set by a test, or the defaults below).
 #include <algorithm>
@@ -14,6 +14,8 @@
 #include "protocol/schema/FestivalMissionCumu.h"
 #include "protocol/schema/FestivalPassWordBag.h"
 #include "protocol/schema/catalogue.h"
+#include "protocol/schema/ChargeGiftSignExchange.h"
+#include "testing/gameserver/FestivalHandlers.h"
 #include "testing/gameserver/ModelRecords.h"
 #include "testing/gameserver/ServerHandlers.h"
 
@@ -512,6 +514,50 @@ void AnswerFestRmbAward(Request& req) {
     req.Push(netMacros::CS_CMD_GET_FEST_RMB_CUMU_CHARGE_DATA_RES, [&](net::CSPkgBody& body) { FillFestRmbData(body, *p, req.Now()); });
 }
 
+// ---- limited gifts
+
+constexpr uint32_t kActFestGift = 50;
+struct FestGift {
+    uint32_t dangWei;
+    uint32_t goodType;
+    uint32_t diamonds;
+    uint32_t maxBuy;
+    int32_t gold;
+};
+constexpr FestGift kFestGifts[] = {{1, 0, 0, 1, 100}, {2, 2, 20, 2, 200}};
+
+std::string GiftKey(uint32_t dangWei) { return "fg" + std::to_string(dangWei); }
+
+void PushFestGiftCounts(Request& req, PlayerModel& p) {
+    req.Push(netMacros::CS_CMD_NOTIFY_LEVEL_LIMIT_GIFT_DATA, [&](net::CSPkgBody& body) {
+        net::CSNotifyLevelLimitGiftData& d = *body.NotifyLevelLimitGiftData();
+        d.ActivityType = kActFestGift;
+        for (const FestGift& g : kFestGifts) {
+            net::CSLevelLimitGiftEntry& e = d.LevelLimitGiftList[static_cast<size_t>(d.GiftCnt++)];
+            e.DangWei = g.dangWei;
+            e.BuyCnt = static_cast<uint32_t>(FestNum(p, GiftKey(g.dangWei)));
+        }
+    });
+}
+
+void PushFestGifts(Request& req, PlayerModel& p) {
+    req.Push(netMacros::CS_CMD_NOTIFY_LEVEL_LIMIT_GIFT_CFG, [](net::CSPkgBody& body) {
+        net::CSNotifyLevelLimitGiftCfg& cfg = *body.NotifyLevelLimitGiftCfg();
+        cfg.ActivityType = kActFestGift;
+        for (const FestGift& g : kFestGifts) {
+            net::CSLevelLimitGiftCfgEntry& e = cfg.GiftDataList[static_cast<size_t>(cfg.GiftCnt++)];
+            e.DangWei = g.dangWei;
+            e.GoodType = g.goodType;
+            e.CurrencyType = g.diamonds > 0 ? kFestDiamond : 0;
+            e.CurrencyCnt = g.diamonds;
+            e.MaxBuyCnt = g.maxBuy;
+            e.Title = "Festival gift " + std::to_string(g.dangWei);
+            FestAward(e.BootyAwardList, kFestGold, g.gold);
+        }
+    });
+    PushFestGiftCounts(req, p);
+}
+
 // ---- at role login
 
 void PushFestivalAtEnter(Request& req) {
@@ -526,9 +572,41 @@ void PushFestivalAtEnter(Request& req) {
     PushFestMissions(req, *p, true);
     PushFestDegree(req, *p);
     PushFestConsume(req, *p);
+    PushFestGifts(req, *p);
 }
 
 }  // namespace
+
+bool AnswerFestLimitGiftBuy(Request& req) {
+    const net::CSLevelLimitGiftBuyReq& in = *req.Pkg().Body->LevelLimitGiftBuyReq();
+    if (in.ActivityType != kActFestGift) return false;
+    PlayerModel* p = req.Player();
+    const auto* gift = std::find_if(std::begin(kFestGifts), std::end(kFestGifts), [&](const FestGift& g) { return g.dangWei == in.DangWei; });
+    if (p == nullptr || gift == std::end(kFestGifts)) {
+        req.ReplyResult(kNotSupported);
+        return true;
+    }
+    const std::string key = GiftKey(gift->dangWei);
+    if (FestNum(*p, key) >= gift->maxBuy) {
+        req.ReplyResult(kFestNoneLeft);
+        return true;
+    }
+    if (gift->diamonds > 0) {
+        if (p->diamond < gift->diamonds) {
+            req.ReplyResult(kCurrencyShort);
+            return true;
+        }
+        p->diamond -= gift->diamonds;
+        req.Changed(ModelPart::kBase | ModelPart::kCurrencies);
+    }
+    FestSet(*p, key, FestNum(*p, key) + 1);
+    net::CSBootyAwardList list;
+    FestAward(list, kFestGold, gift->gold);
+    FestGrant(req, *p, list);
+    req.Reply([&](net::CSPkgBody& body) { list.CopyTo(body.LevelLimitGiftBuyRes()->BootyAwardList); });
+    PushFestGiftCounts(req, *p);
+    return true;
+}
 
 void RegisterFestivalHandlers(HandlerRegistry& registry) {
     registry.Add(netMacros::CS_CMD_FESTIVAL_ZHANLING_GET_AWARD_REQ, AnswerFestPassClaim);

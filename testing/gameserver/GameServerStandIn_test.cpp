@@ -253,6 +253,7 @@ TEST_F(GameServerTest, ANewRoleLogsInWithItsModelThenTheTimeCurrenciesAndHeroes)
                           netMacros::CS_CMD_NOTIFY_FABAONEW_ENSURE_CNT,
                           // The rate-up event bundle.
                           netMacros::CS_CMD_NOTIFY_LOGIN_ACT_CFG, netMacros::CS_CMD_NOTIFY_LOGIN_ACT_DATA,
+                          netMacros::CS_CMD_NOTIFY_LOGIN_ACT_CFG, netMacros::CS_CMD_NOTIFY_LOGIN_ACT_DATA,
                           netMacros::CS_CMD_NOTIFY_BUQI_LIANXU_CHARGE_ACT_CFG, netMacros::CS_CMD_NOTIFY_LIANXU_CHARGE_PARAM_CFG,
                           netMacros::CS_CMD_NOTIFY_BUQI_LIANXU_CHARGE_ACT_DATA, netMacros::CS_CMD_NOTIFY_BUQI_LIANXU_CHARGE_AWARD_DATA,
                           netMacros::CS_CMD_NOTIFY_HERO_UP_STAR_ACT_CFG, netMacros::CS_CMD_NOTIFY_HERO_UP_STAR_ACT_DATA,
@@ -270,6 +271,7 @@ TEST_F(GameServerTest, ANewRoleLogsInWithItsModelThenTheTimeCurrenciesAndHeroes)
                           netMacros::CS_CMD_NOTIFY_FESTIVAL_JIZI_DATA, netMacros::CS_CMD_NOTIFY_FESTIVAL_MISSION_CFG,
                           netMacros::CS_CMD_NOTIFY_FESTIVAL_MISSION_DATA, netMacros::CS_CMD_NOTIFY_FESTIVAL_MISSION_DEGREE,
                           netMacros::CS_CMD_GET_FEST_CUMU_CONSUME_CONF_RES, netMacros::CS_CMD_GET_FEST_CUMU_CONSUME_DATA_RES,
+                          netMacros::CS_CMD_NOTIFY_LEVEL_LIMIT_GIFT_CFG, netMacros::CS_CMD_NOTIFY_LEVEL_LIMIT_GIFT_DATA,
                           netMacros::CS_CMD_MAIL_QUERY_NEW_NUM_RES,
                           // The titles and the hero skins.
                           netMacros::CS_CMD_TITLE_DATA_NOTIFY, netMacros::CS_SKIN_DATA_NOTIFY}));

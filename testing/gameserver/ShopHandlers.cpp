@@ -1193,8 +1193,8 @@ void PushShopAtEnter(Request& req) {
         revelry.EndTime = revelryOpen + 7 * 86400;
         // The rate-up event and its side activities, the optional gift (49), the lucky wheel (9), the
         // money tree (81), the badge recast event (87), the seven-day optional gift (82), the novice
-        // sign-in, the carnival and the novice online rewards run for the same week.
-        for (int32_t type : {30, 31, 32, 33, 34, 76, 77, 49, 9, 81, 87, 82, 85, 21, 46}) {
+        // sign-in, the carnival, the novice online rewards and the seven-day login run for the same week.
+        for (int32_t type : {30, 31, 32, 33, 34, 76, 77, 49, 9, 81, 87, 82, 85, 21, 46, 56}) {
             net::CSActivityOpenEntry& e = acts.ActivityList[static_cast<size_t>(acts.ActivityCount++)];
             e.ActivityID = 9000 + type;
             e.ActivityType = type;
@@ -1209,8 +1209,9 @@ void PushShopAtEnter(Request& req) {
             pass.EndTime = revelryOpen + 7 * 86400;
             pass.OpenTime = revelryOpen;
         }
-        // The festival's exchange, pass, missions and tiers for the same week (FestivalHandlers.cpp).
-        for (int32_t type : {53, 54, 59, 68, 69, 70}) {
+        // The festival's exchange, pass, limited gifts, missions and tiers for the same week
+        // (FestivalHandlers.cpp).
+        for (int32_t type : {53, 54, 50, 59, 68, 69, 70}) {
             net::CSActivityOpenEntry& fest = acts.ActivityList[static_cast<size_t>(acts.ActivityCount++)];
             fest.ActivityType = type;
             fest.ActivityID = 9000 + type;

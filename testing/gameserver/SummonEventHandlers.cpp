@@ -2,7 +2,7 @@
 // make-up charge (32) fed by the role's real-money charges, the hero star-up track (33, the role's best
 // copy of the featured hero), the god-bless
 // gift (76), the summon tasks (77) and the exclusive sale (34), pushed at role login and after each change, their six claims
-// and the sale's purchases. The event runs for a week from the role's first login after it started. State per role under
+// and the sale's purchases; and the seven-day login (56), which shares the login activity's messages. The event runs for a week from the role's first login after it started. State per role under
 // the model's "upPool" feature.
 #include <algorithm>
 #include <cstdint>
@@ -166,9 +166,52 @@ bool ClaimLoginDay(Request& req, PlayerModel& p, int32_t day, net::CSBootyAwardL
     return any;
 }
 
+// ---- seven-day login (activity 56): one gold reward a day, claimable from the role's start on
+
+constexpr uint32_t kActSevenLogin = 56;
+
+void FillSevenDay(int32_t day, net::CSLoginActCfgEntry& e) {
+    e.ActivityType = kActSevenLogin;
+    e.LoginDay = day;
+    AddAward(e.LoginBootyList, kBootyGold, 500 * day);
+}
+
+uint8_t SevenDayStatus(Request& req, PlayerModel& p, int32_t day) {
+    if (day > DaysReached(req, p)) return kStatusNone;
+    return UpNum(UpPool(p), DayKey("seven", day)) != 0 ? kStatusHad : kStatusCan;
+}
+
+void PushSevenDayData(Request& req, PlayerModel& p) {
+    req.Push(netMacros::CS_CMD_NOTIFY_LOGIN_ACT_DATA, [&](net::CSPkgBody& body) {
+        net::CSNotifyLoginActData& d = *body.NotifyLoginActData();
+        d.ActivityType = kActSevenLogin;
+        for (int32_t day = 1; day <= kLoginDays; ++day) {
+            net::CSLoginActEntry& e = d.LoginActList[d.LoginActCnt++];
+            e.LoginDay = day;
+            e.LoginStatus = SevenDayStatus(req, p, day);
+        }
+    });
+}
+
+void AnswerSevenDaySign(Request& req, PlayerModel& p, int32_t day) {
+    if (day < 1 || day > kLoginDays || SevenDayStatus(req, p, day) != kStatusCan) return req.ReplyResult(kUpPoolNotClaimable);
+    UpPool(p)[DayKey("seven", day)] = 1;
+    net::CSLoginActCfgEntry cfg;
+    FillSevenDay(day, cfg);
+    net::CSBootyAwardList list;
+    cfg.LoginBootyList.CopyTo(list);
+    GrantList(req, p, list);
+    PushSevenDayData(req, p);
+    req.Reply([&](net::CSPkgBody& body) {
+        body.LoginActSignRes()->ActivityType = kActSevenLogin;
+        list.CopyTo(body.LoginActSignRes()->BootyAwardList);
+    });
+}
+
 void AnswerLoginSign(Request& req) {
     PlayerModel* p = req.Player();
     const net::CSLoginActSignReq& in = *req.Pkg().Body->LoginActSignReq();
+    if (p != nullptr && in.ActivityType == kActSevenLogin) return AnswerSevenDaySign(req, *p, in.LoginDay);
     net::CSBootyAwardList list;
     if (p == nullptr || in.ActivityType != kActLogin || !ClaimLoginDay(req, *p, in.LoginDay, list)) return req.ReplyResult(kUpPoolNotClaimable);
     GrantList(req, *p, list);
@@ -459,6 +502,12 @@ void PushUpPoolAtEnter(Request& req) {
         for (int32_t day = 1; day <= kLoginDays; ++day) FillLoginDay(day, c.LoginActList[static_cast<size_t>(c.LoginActCnt++)]);
     });
     PushLoginData(req, *p);
+    req.Push(netMacros::CS_CMD_NOTIFY_LOGIN_ACT_CFG, [](net::CSPkgBody& body) {
+        net::CSNotifyLoginActCfg& c = *body.NotifyLoginActCfg();
+        c.ActivityType = kActSevenLogin;
+        for (int32_t day = 1; day <= kLoginDays; ++day) FillSevenDay(day, c.LoginActList[static_cast<size_t>(c.LoginActCnt++)]);
+    });
+    PushSevenDayData(req, *p);
     req.Push(netMacros::CS_CMD_NOTIFY_BUQI_LIANXU_CHARGE_ACT_CFG, [start](net::CSPkgBody& body) {
         net::CSNotifyBuQiLianXuChargeActCfg& c = *body.NotifyBuQiLianXuChargeActCfg();
         c.ActivityType = kActMakeUp;

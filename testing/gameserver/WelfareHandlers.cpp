@@ -19,6 +19,7 @@
 #include "protocol/schema/catalogue.h"
 #include "testing/gameserver/ModelRecords.h"
 #include "testing/gameserver/ServerHandlers.h"
+#include "testing/gameserver/FestivalHandlers.h"
 #include "testing/gameserver/SummonEventHandlers.h"
 #include "testing/gameserver/ShopCharge.h"
 
@@ -264,7 +265,7 @@ void PushSuperGiftCounts(Request& req, PlayerModel& p) {
 }
 
 void AnswerLevelLimitGiftBuy(Request& req) {
-    if (AnswerUpPoolSaleGiftBuy(req)) return;
+    if (AnswerUpPoolSaleGiftBuy(req) || AnswerFestLimitGiftBuy(req)) return;
     PlayerModel* p = req.Player();
     const net::CSLevelLimitGiftBuyReq& in = *req.Pkg().Body->LevelLimitGiftBuyReq();
     const auto* gift = std::find_if(std::begin(kSuperGifts), std::end(kSuperGifts), [&](const SuperGift& g) { return g.dangWei == in.DangWei; });

@@ -11,6 +11,7 @@
 #include "features/activities/centre/ActCenterPages.h"
 #include "features/activities/centre/ActRankUI.h"
 #include "features/activities/centre/MainLevelGiftDataMgr.h"
+#include "features/activities/festival/login_charge/LoginChargePages.h"
 #include "features/shop/ActivityDataMgr.h"
 #include "features/shop/ShopUtil.h"
 #include "features/welfare/core/WelfareDataMgr.h"
@@ -132,12 +133,7 @@ void DailyActCenterUI::CreateTabByType(P type) {
         case P::LianXuGift: m_switchPageMgr->BindChildPage<DailyLianXuChargePage>(id, name); break;
         case P::ConsumeGift: m_switchPageMgr->BindChildPage<ConsumeGiftPage>(id, name); break;
         case P::MainLevelGift: m_switchPageMgr->BindChildPage<MainLevelGiftPage>(id, name); break;
-        case P::TotalRecharge:
-            // Without its feature the page has no tab.
-            if (!BindTotalRechargePage) return;
-            BindTotalRechargePage(*m_switchPageMgr, id, name);
-            if (!m_switchPageMgr->ContainsChildPage(id)) return;
-            break;
+        case P::TotalRecharge: m_switchPageMgr->BindChildPage<TotalRechargePage>(id, name); break;
         default: return;
     }
     m_switchPageMgr->CreateSingleTab<DailyActCenterTabItem>(id, m_itemTab.get(), type == P::Gift);

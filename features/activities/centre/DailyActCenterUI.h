@@ -42,9 +42,6 @@ public:
     static constexpr int32_t kTextGiftTab = 21042661;
     static constexpr uint32_t kSoundActivity = 255;
 
-    // The total-recharge page belongs to its own feature: it binds the page under the id and tab name.
-    static inline std::function<void(SwitchPageMgr& mgr, int id, const std::string& tabName)> BindTotalRechargePage;
-
     bool IsFullScreen() const override { return true; }
     void ScriptGenerator() override;
     void BindMemberProperty() override;

@@ -15,7 +15,16 @@
 #include "core/util/TimeUtil.h"
 #include "features/activities/festival/HolidayActDataMgr.h"
 #include "features/activities/festival/HolidayActNetMgr.h"
+#include "features/activities/festival/HolidayActUI.h"
+#include "features/activities/festival/HolidayCollectWordsUI.h"
+#include "features/activities/festival/HolidayFestivalZlUI.h"
+#include "features/activities/festival/HolidayTaskUI.h"
+#include "ui/framework/UIManager.h"
+#include "features/activities/festival/HolidayPages.h"
 #include "features/heroes/HeroTestUtil.h"
+#include "features/welfare/core/WelfareDataMgr.h"
+#include "features/welfare/core/WelfareNetMgr.h"
+#include "protocol/schema/ChargeGiftSignExchange.h"
 #include "features/shop/ActivityDataMgr.h"
 #include "net/game/GameClient.h"
 #include "protocol/package/CSPkg.h"
@@ -37,6 +46,7 @@ protected:
     void Prepare(StandIn::PlayerModel& role) override {
         static const bool registered = [] {
             HolidayActNetMgr::Instance().Init();
+            WelfareNetMgr::Instance().Init();
             GameClient::Instance().RegCmdHandle(netMacros::CS_CMD_NOTIFY_ACTIVITY_OPEN_CONFIG,
                                                 CSMsgDelegate::Method(&ActivityDataMgr::Instance(), &ActivityDataMgr::OnActivityOpenConfig));
             return true;
@@ -47,6 +57,7 @@ protected:
         role.AddItem(2002, 1, kFestLoopNow);
         HolidayActDataMgr::Instance().OnRoleLogout();
         ActivityDataMgr::Instance().OnRoleLogout();
+        WelfareDataMgr::Instance().OnRoleLogout();
         server->SetServerTime(kFestLoopNow);
         TimeUtil::SetServerTime(kFestLoopNow, 0);
     }
@@ -64,6 +75,7 @@ protected:
         }));
     }
     void TearDown() override {
+        WelfareDataMgr::Instance().OnRoleLogout();
         HolidayActDataMgr::Instance().OnRoleLogout();
         ActivityDataMgr::Instance().OnRoleLogout();
         HeroLoopbackFixture::TearDown();
@@ -76,6 +88,26 @@ protected:
         return lastSent && lastSent->Body ? (lastSent->Body.get()->*member)() : nullptr;
     }
 
+    // The festival window opened on a tab, its page once shown.
+    template <class Page>
+    Page* OpenPage(HolidayActType type) {
+        StartUISys();
+        if (!controllerReady) controller.RegUIMessage();
+        controllerReady = true;
+        if (auto* e = GameEvent::Get<IHolidayActUI>()) e->ShowHolidayActUI(type);
+        PumpUntil([] { return UISys::Mgr()->GetWindow<HolidayActUI>() && UISys::Mgr()->GetWindow<HolidayActUI>()->IsCreated(); });
+        Frames(3);
+        HolidayActUI* ui = UISys::Mgr()->GetWindow<HolidayActUI>();
+        return ui && ui->PageMgr() ? ui->PageMgr()->GetChildPage<Page>() : nullptr;
+    }
+    static bool HasText(UIWindowBase* w, const std::string& part) {
+        for (const std::string& t : Engine::Testing::UiFixture::VisibleTexts(w->gameObject()))
+            if (t.find(part) != std::string::npos) return true;
+        return false;
+    }
+
+    HolidayActUIController controller;
+    bool controllerReady = false;
     std::vector<int32_t> rewards;
     std::vector<bool> withExp;
     int32_t closedBuyLv = 0;
@@ -201,6 +233,134 @@ TEST_F(FestivalLoopbackTest, LevelPurchaseClosesTheBuyLevelWindowWithoutAReward)
     ASSERT_TRUE(PumpUntil([&] { return !tips.empty(); }));
     EXPECT_EQ(closedBuyLv, 1);
     EXPECT_EQ(Fest().GetFestivalZlLevel(), 4);
+}
+
+TEST_F(FestivalLoopbackTest, CollectWordsRowExchangesOncePerTapAndARefusalChangesNothing) {
+    auto* page = OpenPage<HolidayCollectWordsUI>(HolidayActType::HolidayAct_FESTIVAL_EXCHANGE);
+    ASSERT_NE(page, nullptr);
+    HolidayCollectWordsUIItem* row = page->RowAt(0);
+    ASSERT_NE(row, nullptr);
+    ASSERT_EQ(row->Entry()->DangWei, 1u);
+    ASSERT_TRUE(row->IsCanGet());
+    // Two taps before the answer: the server grants the first and refuses the second.
+    row->m_btnGet->onClick.Invoke();
+    row->m_btnGet->onClick.Invoke();
+    ASSERT_TRUE(PumpUntil([&] { return rewards.size() == 1 && !tips.empty() && Fest().GetGiftExchangeCountByDangwei(1) == 1; }));
+    const auto* sent = Sent(netMacros::CS_CMD_FESTIVAL_JIZI_EXCHANGE_REQ, &net::CSPkgBody::FestivalJiziExchangeReq);
+    ASSERT_NE(sent, nullptr);
+    EXPECT_EQ(sent->DangWei, 1u);
+    EXPECT_EQ(sent->ExchangeCnt, 1u) << "one exchange per tap, not the tier's limit";
+    EXPECT_EQ(tips.back(), "道具数量不足");
+    Frames(3);
+    EXPECT_EQ(Fest().GetGiftExchangeCountByDangwei(1), 1u);
+    HolidayCollectWordsUIItem* after = page->RowAt(0);
+    ASSERT_NE(after, nullptr);
+    EXPECT_FALSE(after->IsCanGet()) << "the words are spent";
+    const uint32_t limit = after->Entry()->ExchangeCnt;
+    EXPECT_TRUE(HasText(page, "</color>/" + std::to_string(limit)));
+}
+
+TEST_F(FestivalLoopbackTest, MissionRowClaimsAndShowsItsFinishMark) {
+    auto* page = OpenPage<HolidayTaskUI>(HolidayActType::HolidayAct_MISSION_ACT);
+    ASSERT_NE(page, nullptr);
+    ASSERT_FALSE(page->Missions().empty());
+    HolidayTaskItem* row = page->RowAt(0);
+    ASSERT_NE(row, nullptr);
+    ASSERT_EQ(row->Cfg()->MissionID, 1u) << "finished, unclaimed missions first";
+    ASSERT_TRUE(row->m_btnGet->sceneObject()->activeSelf());
+    row->m_btnGet->onClick.Invoke();
+    ASSERT_TRUE(PumpUntil([&] {
+        const auto* m = Fest().GetHolidayMissionEntry(1);
+        return !rewards.empty() && m && m->HaveDrawn == 1;
+    }));
+    EXPECT_EQ(Sent(netMacros::CS_CMD_DRAWN_FESTIVAL_MISSION_AWARD_REQ, &net::CSPkgBody::DrawnFestivalMissionAwardReq)->MissionID, 1u);
+    Frames(3);
+    // The claimed mission moves after the unclaimed ones; the degree box it filled can be claimed.
+    EXPECT_EQ(page->Missions().back()->MissionID, 1u);
+    ASSERT_FALSE(page->Boxes().empty());
+    page->Boxes()[0]->OnClickBoxkBtn();
+    ASSERT_TRUE(PumpUntil([&] { return rewards.size() == 2 && Fest().GetHolidayMissionActEntryList()[0]->HaveDrawn == 1; }));
+    EXPECT_EQ(Sent(netMacros::CS_CMD_DRAWN_FESTIVAL_DEGREE_AWARD_REQ, &net::CSPkgBody::DrawnFestivalDegreeAwardReq)->ActiveDegree, 20u);
+}
+
+TEST_F(FestivalLoopbackTest, PassCellClaimsItsLevelReward) {
+    auto* page = OpenPage<HolidayFestivalZlUI>(HolidayActType::HolidayAct_FESTIVAL_ZL);
+    ASSERT_NE(page, nullptr);
+    HolidayFestivalZlUIItemGroup* row = page->RowAt(0);
+    ASSERT_NE(row, nullptr);
+    ASSERT_TRUE(row->LeftItem()->CanGet());
+    row->LeftItem()->m_btnSelf->onClick.Invoke();
+    ASSERT_TRUE(PumpUntil([&] { return !rewards.empty() && Fest().CheckHadGetAward(1, FZLLAT_FREE); }));
+    const auto* sent = Sent(netMacros::CS_CMD_FESTIVAL_ZHANLING_GET_AWARD_REQ, &net::CSPkgBody::FestivalZhanLingGetAwardReq);
+    ASSERT_NE(sent, nullptr);
+    EXPECT_EQ(sent->IsGetAll, 0);
+    EXPECT_EQ(sent->Level, 1);
+    EXPECT_EQ(sent->AwardTpye, FZLLAT_FREE);
+    Frames(3);
+    HolidayFestivalZlUIItemGroup* again = page->RowAt(0);
+    ASSERT_NE(again, nullptr);
+    EXPECT_TRUE(again->LeftItem()->m_goHadGet->activeSelf());
+    EXPECT_FALSE(again->LeftItem()->CanGet());
+    const size_t before = server->PacketsOf(netMacros::CS_CMD_FESTIVAL_ZHANLING_GET_AWARD_REQ).size();
+    again->LeftItem()->OnClickCell();
+    PumpUntil([] { return false; }, 5);
+    EXPECT_EQ(server->PacketsOf(netMacros::CS_CMD_FESTIVAL_ZHANLING_GET_AWARD_REQ).size(), before) << "a claimed cell sends nothing";
+}
+
+TEST_F(FestivalLoopbackTest, LimitedGiftRowsBuyUntilSoldOut) {
+    ASSERT_TRUE(PumpUntil([] { return WelfareDataMgr::Instance().FestLimitGiftAllCfg().size() == 2; }));
+    auto* page = OpenPage<HolidayLevelLimitGiftUI>(HolidayActType::HolidayAct_LEVEL_LIMIT_GIFT);
+    ASSERT_NE(page, nullptr);
+    HolidayLevelLimitGiftUIItem* free = page->RowAt(0);
+    ASSERT_NE(free, nullptr);
+    ASSERT_TRUE(free->IsCanBuy());
+    free->m_btnGet->onClick.Invoke();
+    ASSERT_TRUE(PumpUntil([&] { return !rewards.empty() && WelfareDataMgr::Instance().GetFestLimitBuyCntByDangwei(1) == 1; }));
+    const auto* sent = Sent(netMacros::CS_CMD_LEVEL_LIMIT_GIFT_BUY_REQ, &net::CSPkgBody::LevelLimitGiftBuyReq);
+    ASSERT_NE(sent, nullptr);
+    EXPECT_EQ(sent->ActivityType, 50u);
+    EXPECT_EQ(sent->DangWei, 1u);
+    Frames(3);
+    // Sold out, the free gift moves last; the diamond gift is bought for its price.
+    ASSERT_EQ(page->Gifts().back()->DangWei, 1u);
+    HolidayLevelLimitGiftUIItem* paid = page->RowAt(0);
+    ASSERT_NE(paid, nullptr);
+    paid->m_btnGet->onClick.Invoke();
+    ASSERT_TRUE(PumpUntil([&] { return rewards.size() == 2 && WelfareDataMgr::Instance().GetFestLimitBuyCntByDangwei(2) == 1; }));
+    EXPECT_EQ(ServerRole().diamond, 480u);
+    const size_t sentBefore = server->PacketsOf(netMacros::CS_CMD_LEVEL_LIMIT_GIFT_BUY_REQ).size();
+    Frames(3);
+    HolidayLevelLimitGiftUIItem* soldOut = page->RowAt(1);
+    ASSERT_NE(soldOut, nullptr);
+    soldOut->OnClickGetBtn();
+    PumpUntil([] { return false; }, 5);
+    EXPECT_EQ(server->PacketsOf(netMacros::CS_CMD_LEVEL_LIMIT_GIFT_BUY_REQ).size(), sentBefore) << "a sold-out gift sends nothing";
+}
+
+TEST_F(FestivalLoopbackTest, ConsumptionAndMoneyChargeRowsClaimTheirTiers) {
+    auto* consume = OpenPage<HolidayLimitConsumeUI>(HolidayActType::HolidayAct_CONSUME_GIFT);
+    ASSERT_NE(consume, nullptr);
+    HolidayLimitConsumeUIItem* reached = consume->RowAt(0);
+    ASSERT_NE(reached, nullptr);
+    ASSERT_TRUE(reached->CanGet());
+    reached->m_btnGet->onClick.Invoke();
+    ASSERT_TRUE(PumpUntil([&] { return !rewards.empty() && !Fest().IsCumuConsumeHaveDoneActive(); }));
+    EXPECT_EQ(Sent(netMacros::CS_CMD_GET_FEST_CUMU_CONSUME_AWARD_REQ, &net::CSPkgBody::GetFestCumuConsumeAwardReq)->CumuMoneyLevel, 1);
+    // The money page asks for its tiers when it opens and claims the reached one.
+    UISys::Mgr()->GetWindow<HolidayActUI>()->PageMgr()->SwichPage(static_cast<int>(HolidayActType::HolidayAct_CHARGE_RMB_GIFIT));
+    ASSERT_TRUE(PumpUntil([] { return Fest().CumuChargeRmbActEntryList().size() == 2 && Fest().CurCumuRmbMoneyNum == 30; }));
+    Frames(3);
+    auto* rmb = UISys::Mgr()->GetWindow<HolidayActUI>()->PageMgr()->GetChildPage<HolidayTotalChargRMBGiftUI>();
+    ASSERT_NE(rmb, nullptr);
+    HolidayTotalChargRMBGiftUIItem* row = rmb->RowAt(0);
+    ASSERT_NE(row, nullptr);
+    ASSERT_TRUE(row->CanGet());
+    const int32_t target = row->Target();
+    row->m_btnGet->onClick.Invoke();
+    ASSERT_TRUE(PumpUntil([&] { return rewards.size() == 2 && Fest().GetRmbGiftIsRwardByDangwei(target); }));
+    EXPECT_EQ(Sent(netMacros::CS_CMD_GET_FEST_RMB_CUMU_CHARGE_AWARD_REQ, &net::CSPkgBody::GetFestRmbCumuChargeAwardReq)->CumuMoney, target);
+    Frames(3);
+    EXPECT_EQ(rmb->Tiers().back().target, target) << "claimed tiers go last";
 }
 
 }  // namespace

@@ -353,7 +353,8 @@ uint32_t HolidayActDataMgr::GetGiftExchangeCountByDangwei(uint32_t dangwei) cons
 
 bool HolidayActDataMgr::CheckCurEntryCanExchange(const net::CSFestivalJiziCfgEntry& entry) const {
     if (DataCenterSys::Instance().CurPlayerData() == nullptr) return false;
-    if (GetGiftExchangeCountByDangwei(entry.DangWei) == entry.ExchangeCnt || entry.ConsumeCnt == 0) return false;
+    // A server count past the limit leaves none.
+    if (GetGiftExchangeCountByDangwei(entry.DangWei) >= entry.ExchangeCnt || entry.ConsumeCnt == 0) return false;
     uint64_t need = 0;
     uint64_t covered = 0;
     for (size_t i = 0; i < FestCount(entry.ConsumeList, entry.ConsumeCnt); ++i) {

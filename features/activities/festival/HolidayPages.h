@@ -1,0 +1,224 @@
+#pragma once
+
+// The festival window's tier pages: the limited gifts, the consumption rewards and the cumulative
+// recharge tiers (money, and the diamond page that no tab binds).
+
+#include <cstdint>
+#include <vector>
+
+#include "engine/ui/Image.h"
+#include "engine/ui/ScrollRect.h"
+#include "engine/ui/Selectable.h"
+#include "engine/ui/Text.h"
+#include "features/activities/battle_pass/PassRows.h"
+#include "features/activities/festival/HolidayFestCommon.h"
+#include "ui/framework/SwitchPageMgr.h"
+#include "ui/framework/UIListWidgets.h"
+
+namespace net {
+class CSLevelLimitGiftCfgEntry;
+class CSFestCumuChargeActEntry;
+class CSFestRmbCumuChargeActEntry;
+class CSBootyAwardList;
+}  // namespace net
+
+namespace KyvGame {
+
+class HolidayLimitConsumeEntry;
+class RewardItem;
+
+// ---- limited gifts
+
+class HolidayLevelLimitGiftUIItem : public UILoopItemWidget {
+public:
+    static constexpr uint32_t kEffectRedPoint = 4;
+    static constexpr int32_t kTextLeft = 21042554;
+    static constexpr int32_t kTextSoldOut = 21042555;
+    static constexpr int32_t kTextSoldOutTip = 21042553;
+
+    void ScriptGenerator() override;
+    void BindMemberProperty() override;
+    void SetValue(const net::CSLevelLimitGiftCfgEntry* entry);
+    void OnClickGetBtn();
+    bool IsCanBuy() const { return m_isCanBuy; }
+
+    Engine::Ref<Engine::Image> m_imgBg, m_imgTitleMask, m_imgRopeLeft, m_imgRopeRight, m_imgCostType, m_imgZheKou;
+    Engine::Ref<Engine::Text> m_textTitle, m_textProgress, m_textGet, m_textCostValue, m_textCurrencyZheKou, m_textChargeZheKou;
+    Engine::Ref<Engine::Button> m_btnGet;
+    Engine::Ref<Engine::SceneObject> m_goCostItem, m_goFreeItem, m_goCurrencyZheKou, m_goChargeZheKou, m_itemReward;
+    Engine::Ref<Engine::Transform> m_tfRedNode, m_tfAwardNode;
+
+private:
+    void SetCost(const net::CSLevelLimitGiftCfgEntry& entry);
+    void SetChargeCost(const net::CSLevelLimitGiftCfgEntry& entry);
+    void SetCurrencyCost(const net::CSLevelLimitGiftCfgEntry& entry);
+    void SetCostFree();
+    void SetCostError();
+
+    const net::CSLevelLimitGiftCfgEntry* m_curGiftData = nullptr;
+    bool m_isCanBuy = false;
+    std::vector<RewardItem*> m_rewardItems;
+};
+
+class HolidayLevelLimitGiftUI : public ChildPageBase {
+public:
+    static constexpr int32_t DEFAULT_TOP_EXTRA_SIZE = 20;
+    static constexpr int32_t kFuncHolidayAct = 613;
+
+    void ScriptGenerator() override;
+    void BindMemberProperty() override;
+    void RegisterEvent() override;
+    void OnCreate() override;
+    void OnDestroy() override;
+    void OnFirstVisible() override;
+
+    void InitPanel();
+    void UpdateBannerImg();
+    const std::vector<const net::CSLevelLimitGiftCfgEntry*>& Gifts() const { return m_limitGiftEntryList; }
+    HolidayLevelLimitGiftUIItem* RowAt(int index) const { return m_list.RowAt(index); }
+    FestCountdown& Countdown() { return m_countdown; }
+
+    Engine::Ref<Engine::ScrollRect> m_scrollRect;
+    Engine::Ref<Engine::SceneObject> m_itemGo, m_gotextTips;
+    Engine::Ref<Engine::Image> m_imgActive, m_imgLine;
+    Engine::Ref<Engine::Text> m_textTime;
+
+private:
+    Engine::LoopListViewItem* BuildRow(int index);
+
+    std::vector<const net::CSLevelLimitGiftCfgEntry*> m_limitGiftEntryList;
+    FestCountdown m_countdown;
+    PassRowList<HolidayLevelLimitGiftUIItem> m_list;
+};
+
+// ---- claim tiers (consumption and recharge rows share their look)
+
+class HolidayTierRow : public UILoopItemWidget {
+public:
+    static constexpr uint32_t kEffectRedPoint = 4;
+
+    void ScriptGenerator() override;
+    void BindMemberProperty() override;
+    bool CanGet() const { return m_isCanGet; }
+
+    Engine::Ref<Engine::Image> m_imgItemBg, m_imgBg, m_imgTitleMask, m_imgRopeLeft, m_imgRopeRight, m_imgCostType;
+    Engine::Ref<Engine::Text> m_textTitle, m_textCostNum, m_textProgress, m_textGet, m_textFinish;
+    Engine::Ref<Engine::Button> m_btnGet;
+    Engine::Ref<Engine::Transform> m_tfRedNode, m_tfAwardNode;
+    Engine::Ref<Engine::SceneObject> m_goGot, m_itemReward;
+
+protected:
+    // Shows a tier: reached or not, claimed or not, and its rewards.
+    void ShowTier(bool reached, bool claimed, const net::CSBootyAwardList& rewards);
+
+    bool m_isCanGet = false;
+    std::vector<RewardItem*> m_resPanels;
+};
+
+class HolidayLimitConsumeUIItem : public HolidayTierRow {
+public:
+    void ScriptGenerator() override;
+    void SetValue(HolidayLimitConsumeEntry* entry);
+    void OnClickGetBtn();
+
+private:
+    HolidayLimitConsumeEntry* m_entry = nullptr;
+};
+
+class HolidayLimitConsumeUI : public ChildPageBase {
+public:
+    static constexpr int32_t DEFAULT_TOP_EXTRA_SIZE = 10;
+
+    void ScriptGenerator() override;
+    void BindMemberProperty() override;
+    void RegisterEvent() override;
+    void OnCreate() override;
+    void OnDestroy() override;
+
+    void Refresh();
+    void UpdateBannerImg();
+    const std::vector<HolidayLimitConsumeEntry*>& Tiers() const { return m_limitConsumeList; }
+    HolidayLimitConsumeUIItem* RowAt(int index) const { return m_list.RowAt(index); }
+
+    Engine::Ref<Engine::ScrollRect> m_scrollRect;
+    Engine::Ref<Engine::SceneObject> m_itemGo, m_gotextTips;
+    Engine::Ref<Engine::Image> m_imgActive, m_imgLine;
+    Engine::Ref<Engine::Text> m_textTime;
+
+private:
+    Engine::LoopListViewItem* BuildRow(int index);
+
+    std::vector<HolidayLimitConsumeEntry*> m_limitConsumeList;
+    FestCountdown m_countdown;
+    PassRowList<HolidayLimitConsumeUIItem> m_list;
+};
+
+// A cumulative-recharge tier: its amount, title and rewards.
+struct HolidayChargeTier {
+    int32_t target = 0;
+    const std::string* title = nullptr;
+    const net::CSBootyAwardList* rewards = nullptr;
+};
+
+class HolidayTotalChargRMBGiftUIItem : public HolidayTierRow {
+public:
+    void ScriptGenerator() override;
+    // `isRmb`: a money tier (else diamonds).
+    void SetValue(const HolidayChargeTier& tier, bool isRmb);
+    void OnClickGetBtn();
+    int32_t Target() const { return m_target; }
+
+private:
+    int32_t m_target = 0;
+    bool m_hasTier = false;
+    bool m_isRmb = true;
+};
+
+class HolidayTotalChargGiftUIItem : public HolidayTotalChargRMBGiftUIItem {};
+
+// The money page; the diamond page below differs only in its sources.
+class HolidayTotalChargRMBGiftUI : public ChildPageBase {
+public:
+    static constexpr int32_t DEFAULT_TOP_EXTRA_SIZE = 10;
+
+    void ScriptGenerator() override;
+    void BindMemberProperty() override;
+    void RegisterEvent() override;
+    void OnCreate() override;
+    void OnDestroy() override;
+
+    void Refresh();
+    void UpdateBannerImg();
+    const std::vector<HolidayChargeTier>& Tiers() const { return m_totalChargeGiftList; }
+    HolidayTotalChargRMBGiftUIItem* RowAt(int index) const { return m_list.RowAt(index); }
+
+    Engine::Ref<Engine::ScrollRect> m_scrollRect;
+    Engine::Ref<Engine::SceneObject> m_itemGo, m_gotextTips;
+    Engine::Ref<Engine::Image> m_imgActive, m_imgLine;
+    Engine::Ref<Engine::Text> m_textTime;
+
+protected:
+    virtual bool IsRmb() const { return true; }
+
+private:
+    Engine::LoopListViewItem* BuildRow(int index);
+
+    std::vector<HolidayChargeTier> m_totalChargeGiftList;
+    FestCountdown m_countdown;
+    PassRowList<HolidayTotalChargRMBGiftUIItem> m_list;
+};
+
+class HolidayTotalChargGiftUI : public HolidayTotalChargRMBGiftUI {
+protected:
+    bool IsRmb() const override { return false; }
+};
+
+// Pages kept for festivals no window shows.
+class HolidayLianXuChargeUI : public ChildPageBase {};
+class HolidayLianXuChargeUIPage : public ChildPageBase {};
+class HolidayLimitRedBagUI : public ChildPageBase {};
+
+// The tier order of the recharge pages: unclaimed first, then reached, then by amount.
+bool HolidayChargeTierBefore(int32_t a, int32_t b, int32_t amount, bool claimedA, bool claimedB);
+
+}  // namespace KyvGame
