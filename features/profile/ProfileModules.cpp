@@ -2,6 +2,8 @@
 
 #include "features/profile/heads/HeadNetMgr.h"
 #include "features/profile/heads/ImageLoaderMgr.h"
+#include "features/profile/settings/ServiceDataMgr.h"
+#include "features/profile/settings/SettingNetMgr.h"
 #include "features/profile/skins/SkinDataMgr.h"
 #include "session/datacenter/DataCenterRegistry.h"
 
@@ -11,6 +13,8 @@ void ProfileModules::Register(DataCenterRegistry& registry) {
     registry.RegisterModule("HeadNetMgr", []() -> IDataCenterModule& { return HeadNetMgr::Instance(); });
     registry.RegisterModule("SkinNetMgr", []() -> IDataCenterModule& { return SkinNetMgr::Instance(); });
     registry.RegisterModule("SkinDataMgr", []() -> IDataCenterModule& { return SkinDataMgr::Instance(); });
+    registry.RegisterModule("ServiceDataMgr", []() -> IDataCenterModule& { return ServiceDataMgr::Instance(); });
+    registry.RegisterModule("SettingNetMgr", []() -> IDataCenterModule& { return SettingNetMgr::Instance(); });
     registry.RegisterLogoutStep("ImageLoaderMgr", [] { ImageLoaderMgr::Instance().ClearData(); });
 }
 

@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <functional>
 #include <map>
+#include <string>
 
 namespace net {
 class CSBagData;
@@ -37,6 +38,8 @@ void FillBagItem(const PlayerModel& player, const BagItem& item, uint32_t count,
 void FillRoleData(const PlayerModel& player, uint32_t parts, net::CSRoleData& out);
 // The head, frames and photo address of the role's look (ProfileHandlers.cpp).
 void FillRoleLook(const PlayerModel& player, net::CSRoleBaseData& base);
+// The role's personal signature (the settings' record).
+std::string SignOf(const PlayerModel& player);
 // The bag as the client last got it, by GID.
 std::map<uint32_t, BagItem> BagSnapshot(const PlayerModel& player);
 // What changed since `sent`, as the client applies it: new and changed stacks, and a count of 0 for
