@@ -2,6 +2,7 @@
 // in 16-bit units, the stored slider percent and the option rows' entries.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 #include <string>
 
@@ -19,6 +20,12 @@
 #include "protocol/schema/RoleProfile.h"
 #include "protocol/schema/Constants.h"
 #include "protocol/schema/catalogue.h"
+#include "core/text/TextConfigMgr.h"
+#include "core/util/TimeUtil.h"
+#include "engine/SceneObject.h"
+#include "engine/testing/ScriptedWebTransport.h"
+#include "net/http/DHttpRequest.h"
+#include "net/http/HttpConnection.h"
 #include "session/platforminfo/PlatformConfigMgr.h"
 
 namespace KyvGame::ProfileTest {
@@ -163,6 +170,66 @@ TEST_F(SettingDataTest, EachOptionRowHasItsEntryAndLabel) {
 
 TEST_F(SettingDataTest, TheQuestionnairePageNamesRoleAndWorld) {
     EXPECT_EQ(QuestionnaireUI::PageAddress("https://q.example/form?id=", 12345, 7), "https://q.example/form?id=12345;7");
+}
+
+class FeedbackTest : public ProfileFixture {
+protected:
+    static constexpr const char* kFeedbackUrl = "https://feedback.example/post";
+    void SetUp() override {
+        ProfileFixture::SetUp();
+        auto* http = Engine::SceneObject::Create("http")->AddComponent<WukGame::HttpConnection>();
+        WukGame::DHttpRequest::RegistImp(std::make_unique<WukGame::HttpRequestImp>(http));
+        const std::string info = std::string(R"({"EncKey":"k","Platform":[{"Name":"cn","FeedBackPath":")") + kFeedbackUrl + R"("}]})";
+        PlatformConfigMgr::Instance().Reload([info](std::string_view) { return std::optional<std::string>(info); }, "cn");
+        SetServerNow(kProfileNow);
+        TimeUtil::LastFeedBackTime = 0;
+    }
+    void TearDown() override {
+        TimeUtil::LastFeedBackTime = 0;
+        WukGame::DHttpRequest::Unregist();
+        ProfileFixture::TearDown();
+    }
+    size_t Posts() {
+        const auto& r = web()->requests();
+        return static_cast<size_t>(std::count_if(r.begin(), r.end(), [](const auto& q) { return q.url.find(kFeedbackUrl) == 0; }));
+    }
+    bool TipShown(const std::string& text) const { return std::find(shownTips.begin(), shownTips.end(), text) != shownTips.end(); }
+    void Send(FeedBackUI& ui, const std::string& text) {
+        ui.m_inputField->SetText(text);
+        Press(ui.m_btnSend);
+        Frames(3);
+    }
+};
+
+TEST_F(FeedbackTest, ASentFeedbackStartsTheCoolDownAndAFailedOneDoesNot) {
+    FeedBackUI* ui = Open<FeedBackUI>();
+    ASSERT_NE(ui, nullptr);
+    Press(ui->m_btnSend);
+    EXPECT_TRUE(TipShown("id:20200010")) << "empty text";
+    // The transfer fails: its tip, and the next one may go at once.
+    Engine::Testing::ScriptedWebTransport::Answer failed;
+    failed.networkError = "unreachable";
+    web()->Script(std::string(kFeedbackUrl) + "*", failed);
+    Send(*ui, "the map is slow");
+    ASSERT_EQ(Posts(), 1u);
+    EXPECT_NE(web()->requests().back().url.find("&Content=the"), std::string::npos) << web()->requests().back().url;
+    EXPECT_TRUE(std::any_of(shownTips.begin(), shownTips.end(), [](const std::string& t) { return t.find("20200005") != std::string::npos; }));
+    EXPECT_FALSE(TipShown("id:20200006"));
+    EXPECT_EQ(TimeUtil::LastFeedBackTime, 0);
+    Engine::Testing::ScriptedWebTransport::Answer ok;
+    web()->Script(std::string(kFeedbackUrl) + "*", ok);
+    Send(*ui, "the map is slow");
+    ASSERT_EQ(Posts(), 2u);
+    EXPECT_TRUE(TipShown("id:20200006")) << ::testing::PrintToString(shownTips);
+    EXPECT_NE(Window<FeedBackUI>(), nullptr) << "the window stays open";
+    // Right after a sent one the cool-down refuses, with its seconds left.
+    shownTips.clear();
+    Send(*ui, "again");
+    EXPECT_EQ(Posts(), 2u);
+    EXPECT_TRUE(TipShown(TextConfigMgr::Instance().GetText(FeedBackUI::kTextCoolDown, 0)));
+    SetServerNow(kProfileNow + 1);
+    Send(*ui, "again");
+    EXPECT_EQ(Posts(), 3u) << ::testing::PrintToString(shownTips);
 }
 
 TEST_F(SettingDataTest, TheReviewWindowOffAndroidHidesTheRewardsAndClaimsSoonerInTw) {
