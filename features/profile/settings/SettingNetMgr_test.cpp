@@ -22,6 +22,7 @@
 #include "protocol/schema/catalogue.h"
 #include "core/text/TextConfigMgr.h"
 #include "core/util/TimeUtil.h"
+#include "engine/Application.h"
 #include "engine/SceneObject.h"
 #include "engine/testing/ScriptedWebTransport.h"
 #include "net/http/DHttpRequest.h"
@@ -166,6 +167,45 @@ TEST_F(SettingDataTest, EachOptionRowHasItsEntryAndLabel) {
     sType entry{};
     int32_t text = 0;
     EXPECT_FALSE(SettingTooleItem::Describe(static_cast<SettingTooleType>(6), entry, text));
+}
+
+TEST_F(SettingDataTest, AnAddressOfferOpensOnlyWebAddressesAndRecordsNothing) {
+    struct Row {
+        std::string url;
+        bool opened;
+    };
+    for (const Row& row : {Row{"https://service.example/vip", true}, Row{"file:///etc/passwd", false}, Row{"javascript:alert(1)", false}}) {
+        auto pkg = Pkg(netMacros::CS_CMD_NOTIFY_VIP_SERVICE_CFG);
+        auto& cfg = *pkg->Body->NotifyVipServiceCfg();
+        cfg.UseQQ = 0;
+        cfg.Url = row.url;
+        ServiceDataMgr::Instance().HandleNotifyVipServicecfg(CSMsgResult::NoError, pkg.get());
+        PersonalServiceUI* ui = Open<PersonalServiceUI>();
+        ASSERT_NE(ui, nullptr);
+        // No notice: both texts keep the template's.
+        EXPECT_EQ(TextOf(ui->m_txtServiceTxt), "");
+        const size_t before = Engine::Application::openedUrls().size();
+        Press(ui->m_btnClipBoard);
+        const auto& opened = Engine::Application::openedUrls();
+        EXPECT_EQ(opened.size(), before + (row.opened ? 1 : 0)) << row.url;
+        if (row.opened) {
+            EXPECT_EQ(opened.back(), row.url);
+        }
+        EXPECT_EQ(ServiceDataMgr::Instance().IsServerHaveRecorded, 0);
+        ui->Close();
+        Frame();
+    }
+}
+
+TEST_F(SettingDataTest, AQuestionnaireWithoutConfigKeepsTheTemplateTexts) {
+    QuestionnaireUI* ui = Open<QuestionnaireUI>();
+    ASSERT_NE(ui, nullptr);
+    ui->Init();
+    EXPECT_EQ(TextOf(ui->m_textTitle), "Questionnaire");
+    EXPECT_FALSE(ui->m_webViewOpen);
+    ui->OnClickNaireBtn();
+    Frame();
+    EXPECT_EQ(Window<QuestionnaireUI>(), nullptr);
 }
 
 TEST_F(SettingDataTest, TheQuestionnairePageNamesRoleAndWorld) {
