@@ -20,6 +20,7 @@
 #include "features/profile/widgets/PlayerHeadItem.h"
 #include "features/profile/settings/PersonSettingUI.h"
 #include "features/profile/settings/PingLunActUI.h"
+#include "features/profile/settings/ServiceDataMgr.h"
 #include "features/profile/settings/SettingHooks.h"
 #include "features/profile/settings/SettingWindows.h"
 #include "features/profile/skins/HeroSkinPage.h"
@@ -38,6 +39,7 @@
 #include "ui/common/UIJumpMgr.h"
 #include "session/datacenter/DataCenterRegistry.h"
 #include "session/login/LoginHooks.h"
+#include "session/player/RedNodeDataMgr.h"
 #include "ui/common/CommonUIController.h"
 #include "ui/common/PlayerDetailUI.h"
 #include "ui/framework/UIManager.h"
@@ -131,6 +133,8 @@ void FillSettingHooks() {
     SettingHooks::setNotAcceptInviteReq = [](bool notAccept) { FriendNetMsgMgr::Instance().SetNotAcceptInviteReq(notAccept); };
     SettingHooks::setElementalDamageTips = [](bool show) { BattleSys::Instance().IsElementalDamageTips = show; };
     SettingHooks::openFpsPanel = [] { DebugSys::Instance().OpenFpsPannel(); };
+    // The red-node list says whether the player has looked at the VIP customer service yet.
+    RedNodeDataMgr::UpdateServiceRedDot = [](bool show) { ServiceDataMgr::Instance().UpdateServiceRedDot(show ? 1 : 0); };
 }
 
 void FillSettingWindows() {

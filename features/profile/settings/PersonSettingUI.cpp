@@ -15,18 +15,22 @@
 #include "engine/Application.h"
 #include "engine/CopyBuffer.h"
 #include "engine/ui/Layout.h"
+#include "engine/ui/RectTransform.h"
 #include "features/profile/heads/HeadDataMgr.h"
 #include "features/profile/heads/HeadNetMgr.h"
 #include "features/profile/settings/SettingHooks.h"
 #include "features/profile/settings/SettingWindows.h"
 #include "features/profile/widgets/PlayerHeadItem.h"
 #include "features/shop/ActivityDataMgr.h"
+#include "net/http/HttpRequestUrl.h"
 #include "platform/DWukLib.h"
 #include "platform/minigame/MiniGameLib.h"
 #include "session/datacenter/DataCenterSys.h"
 #include "session/login/AccountAuthMgr.h"
+#include "session/player/BindRewardMgrs.h"
 #include "session/player/PlayerData.h"
 #include "session/save/ClientSaveData.h"
+#include "ui/common/BindWindows.h"
 #include "ui/common/PlayerDetailUI.h"
 #include "ui/common/UICommonCfg.h"
 #include "ui/login/ServerSelectorUI.h"
@@ -129,6 +133,7 @@ void PersonSettingUI::ScriptGenerator() {
     m_btnLogout = FindChildComponent<Engine::Button>("Content/m_tfbtnNode/m_btnLogout");
     m_btnFps = FindChildComponent<Engine::Button>("Content/m_btnFps");
     if (Engine::Transform* t = FindChild("Content/m_goGame")) m_goGame = t->sceneObject();
+    m_tfBindRed = FindChild("Content/m_tfbtnNode/m_btnBindPhone/m_tfBindRed");
 }
 
 void PersonSettingUI::BindMemberProperty() {
@@ -142,6 +147,7 @@ void PersonSettingUI::BindMemberProperty() {
     bind(m_btnSign, [this] { OnClickSignBtn(); });
     bind(m_btnCopyId, [this] { OnClickCopyIdBtn(); });
     bind(m_btnExchange, [this] { OnClickExchangeBtn(); });
+    bind(m_btnBindPhone, [this] { OnClickBindPhoneBtn(); });
     bind(m_btnFeedback, [this] { OnClickFeedbackBtn(); });
     bind(m_btnContactUs, [this] { OnClickContactUsBtn(); });
     bind(m_btnLogout, [this] { OnClickLogoutBtn(); });
@@ -151,6 +157,11 @@ void PersonSettingUI::BindMemberProperty() {
     if (m_sliderMusic) m_sliderMusic->onValueChanged.AddListener([this](float v) { OnMusicSliderValueChange(v); });
     if (m_sliderSound) m_sliderSound->onValueChanged.AddListener([this](float v) { OnSoundSliderValueChange(v); });
     CreateHead();
+    if (m_tfBindRed) CreateUIEffect(kBindRedEffect, m_tfBindRed, nullptr);
+}
+
+void PersonSettingUI::RefreshBindRed() {
+    if (m_tfBindRed) m_tfBindRed->sceneObject()->SetActive(BindPhoneDataMgr::Instance().CheckRedPoint());
 }
 
 void PersonSettingUI::CreateHead() {
@@ -178,11 +189,22 @@ void PersonSettingUI::RegisterEvent() {
         RefreshRed();
     });
     AddUIEvent(ICommUI_Event::OnOfficerDataChange(), this, &PersonSettingUI::OnOfficerDataChange);
+    AddUIEvent(IHeadSettingUI_Event::ShowGameClubButton(), this, &PersonSettingUI::ShowGameClubButton);
 }
 
 void PersonSettingUI::OnCreate() {
     const bool mini = WebGLMiniGame::MiniGameLib::IsMiniGame();
     if (m_goGame) m_goGame->SetActive(mini);
+    auto* own = dynamic_cast<Engine::RectTransform*>(transform());
+    auto* game = m_goGame ? dynamic_cast<Engine::RectTransform*>(m_goGame->transform()) : nullptr;
+    if (mini && own && game) {
+        const float w = own->rect().width, h = own->rect().height;
+        const Engine::Vector2 at = game->anchoredPosition();
+        if (w > 0 && h > 0) {
+            m_ratioX = (w * 0.5f + at.x) / w;
+            m_ratioY = (h * 0.5f - at.y) / h;
+        }
+    }
     Show();
     const ActivityDataMgr& activities = ActivityDataMgr::Instance();
     if (m_btnExchange) m_btnExchange->sceneObject()->SetActive(activities.IsActivtyOpen(kActivityChannelGift));
@@ -197,12 +219,17 @@ void PersonSettingUI::OnCreate() {
     if (m_btnFeedback && juhe) m_btnFeedback->sceneObject()->SetActive(false);
 }
 
-void PersonSettingUI::OnDestroy() { SaveMusicValueOnDestroy(); }
+void PersonSettingUI::OnDestroy() {
+    SaveMusicValueOnDestroy();
+    if (WebGLMiniGame::MiniGameLib::IsMiniGame()) WebGLMiniGame::MiniGameLib::HideGameClubButton();
+}
 
 void PersonSettingUI::Show() {
     ShowPersonInfo();
     ShowMusicInfo();
     ShowOtherSetting();
+    RefreshBindRed();
+    ShowGameClubButton(true);
 }
 
 void PersonSettingUI::ShowPersonInfo() {
@@ -325,6 +352,12 @@ void PersonSettingUI::OnClickExchangeBtn() {
     if (UIManager* mgr = UISys::Mgr()) mgr->ShowWindowAsync<ExChangeGiftUI>(nullptr, true);
 }
 
+void PersonSettingUI::OnClickBindPhoneBtn() {
+    if (UIManager* mgr = UISys::Mgr()) mgr->ShowWindowAsync<BindPhoneInputUI>(nullptr, true);
+    BindPhoneDataMgr::Instance().IsShowRedDot = false;
+    RefreshBindRed();
+}
+
 void PersonSettingUI::OnClickCopyIdBtn() {
     const std::string id = m_textID ? m_textID->text() : std::string();
     if (WebGLMiniGame::MiniGameLib::IsMiniGame()) {
@@ -346,9 +379,44 @@ std::string PersonSettingUI::FeedbackMessage() {
 void PersonSettingUI::OnClickFeedbackBtn() { WukGame::DWukLib::DealMessage(kMessageCustom, FeedbackMessage()); }
 
 void PersonSettingUI::OnClickContactUsBtn() {
-    // The mini-game build's customer-service mini program is not part of this client.
-    if (WebGLMiniGame::MiniGameLib::IsMiniGame()) return;
+    if (WebGLMiniGame::MiniGameLib::IsMiniGame()) {
+        NavigateToMini();
+        return;
+    }
     WukGame::DWukLib::DealMessage(kMessageCustom, R"({"CustomDataType":"ShowKeFuView"})");
+}
+
+std::vector<std::pair<std::string, std::string>> PersonSettingUI::MiniQuery(const PlayerData& player) {
+    const auto& account = AccountAuthMgr::Instance().CurrAuthAccount();
+    return {{"Uin", std::to_string(account ? account->uin : 0)},
+            {"ChannelType", std::to_string(account ? account->channeltype : 0)},
+            {"WorldId", std::to_string(player.WorldID)},
+            {"RoleName", player.roleName},
+            {"RoleId", std::to_string(player.roleid)},
+            {"Level", std::to_string(player.Level())},
+            {"TotalRmb", std::to_string(player.TotalRmb)},
+            {"FightVal", std::to_string(player.FightVal)}};
+}
+
+void PersonSettingUI::NavigateToMini() {
+    const PlayerData* player = Player();
+    if (!WebGLMiniGame::MiniGameLib::IsMiniGame() || player == nullptr ||
+        !ActivityDataMgr::Instance().IsActivtyOpen(kActivityCustomerService))
+        return;
+    const std::string appId = WukGame::BaseConfigInfo::CustomerAppId.empty() ? std::string(kDefaultCustomerAppId) : WukGame::BaseConfigInfo::CustomerAppId;
+    WukGame::HttpRequestUrl path("pages/index/index");
+    WebGLMiniGame::TextMap extra;
+    for (const auto& [name, value] : MiniQuery(*player)) {
+        path.AddParam(name, value);
+        extra[name] = value;
+    }
+    WebGLMiniGame::MiniGameLib::NavigateToMiniProgram(appId, path.UrlFullPath(), extra);
+}
+
+void PersonSettingUI::ShowGameClubButton(bool show) {
+    if (!WebGLMiniGame::MiniGameLib::IsMiniGame()) return;
+    if (show) WebGLMiniGame::MiniGameLib::CreateGameClubButton(m_ratioX, m_ratioY);
+    else WebGLMiniGame::MiniGameLib::HideGameClubButton();
 }
 
 void PersonSettingUI::OnLogout() {

@@ -6,6 +6,8 @@
 
 #include <cstdint>
 #include <string>
+#include <string_view>
+#include <utility>
 #include <vector>
 
 #include "engine/ui/Selectable.h"
@@ -17,6 +19,7 @@
 
 namespace KyvGame {
 
+class PlayerData;
 class PlayerHeadItem;
 
 enum class SettingTooleType : int32_t {
@@ -57,6 +60,9 @@ public:
     static constexpr int32_t kActivityCustomerService = 29;
     static constexpr int32_t kFuncCustomerService = 363;
     static constexpr int32_t kMessageCustom = 1000;
+    static constexpr uint32_t kBindRedEffect = 4;
+    // The build's customer-service mini program when the base config names none.
+    static constexpr std::string_view kDefaultCustomerAppId = "kyv-customer-service";
 
     ModalType GetModalType() const override { return ModalType::NormalHaveClose; }
     void ScriptGenerator() override;
@@ -72,12 +78,14 @@ public:
     void RefreshRed();
     void UpdateHeadInfo();
     void OnOfficerDataChange();
+    void RefreshBindRed();
 
     void OnClickHead();
     void OnClickChangeNameBtn();
     void OnClickSignBtn();
     void OnClickCopyIdBtn();
     void OnClickExchangeBtn();
+    void OnClickBindPhoneBtn();
     void OnClickFeedbackBtn();
     void OnClickContactUsBtn();
     void OnClickLogoutBtn();
@@ -90,6 +98,10 @@ public:
     void SetMusicValue(int percent);
     void SetSoundValue(int percent);
     void SaveMusicValueOnDestroy();
+    void NavigateToMini();
+    void ShowGameClubButton(bool show);
+    // The eight pairs the customer-service mini program is opened with, in their order.
+    static std::vector<std::pair<std::string, std::string>> MiniQuery(const PlayerData& player);
 
     // A slider value as the stored percent; the small bias keeps 0.53 at 53 through float.
     static int32_t SliderPercent(float v);
@@ -119,6 +131,7 @@ public:
     Engine::Transform* m_tfOtherItemNode = nullptr;
     Engine::SceneObject* m_itemToole = nullptr;
     Engine::Button* m_btnBindPhone = nullptr;
+    Engine::Transform* m_tfBindRed = nullptr;
     Engine::Button* m_btnExchange = nullptr;
     Engine::Button* m_btnFeedback = nullptr;
     Engine::Button* m_btnContactUs = nullptr;
@@ -131,6 +144,8 @@ private:
     static void OnLogout();
 
     int m_showFrameCount = 0;
+    float m_ratioX = 0;
+    float m_ratioY = 0;
     PlayerHeadItem* m_playerHeadItem = nullptr;
     std::vector<SettingTooleItem*> m_toolsItemList;
 };

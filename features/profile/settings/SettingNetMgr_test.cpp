@@ -104,6 +104,18 @@ TEST_F(SettingDataTest, OnlyOneInTheSettingsPushClosesTheInviteVibration) {
     }
 }
 
+TEST_F(SettingDataTest, AFailedGiftAnswerShowsItsCodeAndKeepsTheWindow) {
+    ExChangeGiftUI* ui = Open<ExChangeGiftUI>();
+    ASSERT_NE(ui, nullptr);
+    ui->m_inputField->SetText("CODE1");
+    SettingNetMgr::Instance().OnExchangeGift(CSMsgResult::MsgTimeOut, nullptr);
+    Frame();
+    EXPECT_EQ(shownTips.back(), TextConfigMgr::Instance().GetText(SettingNetMgr::kTextNetError, 3));
+    ASSERT_NE(Window<ExChangeGiftUI>(), nullptr);
+    EXPECT_EQ(ui->m_inputField->text(), "CODE1");
+    EXPECT_TRUE(rewardCounts.empty());
+}
+
 TEST_F(SettingDataTest, TextsCountInSixteenBitUnits) {
     struct Row {
         std::string text;
@@ -206,6 +218,20 @@ TEST_F(SettingDataTest, AQuestionnaireWithoutConfigKeepsTheTemplateTexts) {
     ui->OnClickNaireBtn();
     Frame();
     EXPECT_EQ(Window<QuestionnaireUI>(), nullptr);
+}
+
+TEST_F(SettingDataTest, TheCustomerServiceMiniProgramGetsEightPairsInOrder) {
+    Player().WorldID = 7;
+    Player().TotalRmb = 60;
+    Player().FightVal = 1234;
+    std::vector<std::string> names;
+    for (const auto& [name, value] : PersonSettingUI::MiniQuery(Player())) names.push_back(name);
+    EXPECT_EQ(names, (std::vector<std::string>{"Uin", "ChannelType", "WorldId", "RoleName", "RoleId", "Level", "TotalRmb", "FightVal"}));
+    const auto pairs = PersonSettingUI::MiniQuery(Player());
+    EXPECT_EQ(pairs[2].second, "7");
+    EXPECT_EQ(pairs[3].second, "Tester");
+    EXPECT_EQ(pairs[6].second, "60");
+    EXPECT_EQ(pairs[7].second, "1234");
 }
 
 TEST_F(SettingDataTest, TheQuestionnairePageNamesRoleAndWorld) {
