@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "core/text/TextConfigMgr.h"
@@ -228,6 +229,20 @@ TEST_F(SettingsLoopbackTest, SettingsAreSavedAndReadBackAfterARestart) {
     ui->Close();
     Frame();
     EXPECT_EQ(ClientSaveData::Instance().GetSaveData<SystemSaveData>().Get(sType::soundVal), 53) << "an open and close keeps 53";
+}
+
+TEST_F(SettingsLoopbackTest, AnElevenEntryRecordStartsWithDamageNumbersHidden) {
+    const std::optional<std::string> key = ClientSaveData::Instance().GetDataKey<SystemSaveData>();
+    ASSERT_TRUE(key.has_value());
+    Engine::Prefs::SetString(*key, R"({"settingParams":"1,1,1,50,50,0,1,0,0,0,0"})");
+    ClientSaveData::Instance().Clear();
+    PersonSettingUI* ui = Open<PersonSettingUI>();
+    ASSERT_NE(ui, nullptr);
+    ASSERT_EQ(ui->ToolsItems().size(), 2u);
+    EXPECT_TRUE(ui->ToolsItems()[0]->m_toggleBtn->isOn()) << "entry 6 is 1";
+    EXPECT_FALSE(ui->ToolsItems()[1]->m_toggleBtn->isOn()) << "entry 11 was widened to 0";
+    const auto damage = std::make_pair(static_cast<int>(SettingTooleType::CLOSE_BATTLE_DAMAGETIPS), false);
+    EXPECT_NE(std::find(applied.begin(), applied.end(), damage), applied.end());
 }
 
 TEST_F(SettingsLoopbackTest, TheSixthTapOpensTheFrameRatePanel) {
