@@ -15,6 +15,10 @@
 #include "engine/testing/UiFixture.h"
 #include "features/profile/ProfileTestUtil.h"
 #include "features/profile/settings/PersonSettingUI.h"
+#include "features/profile/settings/PingLunActUI.h"
+#include "features/shop/PingLunActNetMgr.h"
+#include "core/events/GameEvent.h"
+#include "core/events/schema/UIEventsHToZ.h"
 #include "features/profile/settings/ServiceDataMgr.h"
 #include "features/profile/settings/SettingHooks.h"
 #include "features/profile/settings/SettingNetMgr.h"
@@ -243,6 +247,23 @@ TEST_F(SettingsLoopbackTest, AnElevenEntryRecordStartsWithDamageNumbersHidden) {
     EXPECT_FALSE(ui->ToolsItems()[1]->m_toggleBtn->isOn()) << "entry 11 was widened to 0";
     const auto damage = std::make_pair(static_cast<int>(SettingTooleType::CLOSE_BATTLE_DAMAGETIPS), false);
     EXPECT_NE(std::find(applied.begin(), applied.end(), damage), applied.end());
+}
+
+TEST_F(SettingsLoopbackTest, TheReviewIsClaimedAfterItsDelayAndTheWindowCloses) {
+    PingLunActNetMgr::Instance().Init();
+    SpringGameActUIController spring;
+    spring.RegUIMessage();
+    if (auto* e = GameEvent::Get<IPingLunActUI>()) e->ShowPingLunActUI();
+    ASSERT_TRUE(Pump([&] { return Window<PingLunActUI>() != nullptr; }));
+    Press(Window<PingLunActUI>()->m_btnToPingLun);
+    AdvanceReal(2.0);
+    Frame();
+    EXPECT_EQ(Count(netMacros::CS_CMD_GET_PINGLUN_ACT_AWARD_REQ), 0u) << "not before 5 s outside TW";
+    AdvanceReal(3.5);
+    ASSERT_TRUE(Pump([&] { return Count(netMacros::CS_CMD_GET_PINGLUN_ACT_AWARD_REQ) == 1; }));
+    ASSERT_TRUE(Pump([&] { return Window<PingLunActUI>() == nullptr; })) << "the award time closes it";
+    EXPECT_GT(PingLunActNetMgr::Instance().GetAwardTime(), 0);
+    EXPECT_EQ(rewardCounts.size(), 1u);
 }
 
 TEST_F(SettingsLoopbackTest, TheSixthTapOpensTheFrameRatePanel) {
