@@ -15,6 +15,7 @@
 #include "features/profile/settings/ServiceDataMgr.h"
 #include "features/profile/settings/SettingNetMgr.h"
 #include "features/profile/settings/SettingWindows.h"
+#include "features/shop/PingLunActNetMgr.h"
 #include "protocol/package/CSPkg.h"
 #include "protocol/schema/CumuChargeService.h"
 #include "protocol/schema/RoleProfile.h"
@@ -209,7 +210,7 @@ TEST_F(SettingDataTest, AnAddressOfferOpensOnlyWebAddressesAndRecordsNothing) {
     }
 }
 
-TEST_F(SettingDataTest, AQuestionnaireWithoutConfigKeepsTheTemplateTexts) {
+TEST_F(SettingDataTest, AQuestionnaireWithoutConfigOrWebAddressShowsNoPage) {
     QuestionnaireUI* ui = Open<QuestionnaireUI>();
     ASSERT_NE(ui, nullptr);
     ui->Init();
@@ -218,6 +219,17 @@ TEST_F(SettingDataTest, AQuestionnaireWithoutConfigKeepsTheTemplateTexts) {
     ui->OnClickNaireBtn();
     Frame();
     EXPECT_EQ(Window<QuestionnaireUI>(), nullptr);
+    // A configured address that is no web page: the title shows, the page does not.
+    auto pkg = Pkg(netMacros::CS_CMD_QUESTIONNAIRE_CFG);
+    pkg->Body->QuestionnaireCfg()->Url = "javascript:alert(";
+    pkg->Body->QuestionnaireCfg()->Title = "Tell us";
+    QuestionnaireDataMgr::Instance().HandleQuestionnaireCfg(CSMsgResult::NoError, pkg.get());
+    ui = Open<QuestionnaireUI>();
+    ASSERT_NE(ui, nullptr);
+    ui->Init();
+    EXPECT_EQ(TextOf(ui->m_textTitle), "Tell us");
+    EXPECT_FALSE(ui->m_webViewOpen);
+    QuestionnaireDataMgr::Instance().OnRoleLogout();
 }
 
 TEST_F(SettingDataTest, TheCustomerServiceMiniProgramGetsEightPairsInOrder) {

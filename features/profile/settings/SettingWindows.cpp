@@ -15,6 +15,7 @@
 #include "features/profile/settings/SettingNetMgr.h"
 #include "features/shop/PingLunActNetMgr.h"
 #include "platform/DWukLib.h"
+#include "platform/UrlSafety.h"
 #include "protocol/schema/CumuChargeService.h"
 #include "session/datacenter/DataCenterSys.h"
 #include "session/login/WorldDirMgr.h"
@@ -186,6 +187,11 @@ void QuestionnaireUI::Init() {
     if (m_textTitle) m_textTitle->SetText(cfg->Title);
     const PlayerData* player = DataCenterSys::HasInstance() ? DataCenterSys::Instance().CurPlayerData() : nullptr;
     const std::string address = PageAddress(cfg->Url, player ? player->roleid : 0, WorldDirMgr::Instance().LoginWorldId());
+    // The address is the server's: only a web page is shown.
+    if (!WukGame::IsWebAddress(address)) {
+        DLogger::Warning("questionnaire address refused: {0}", address);
+        return;
+    }
     float xMin = 0, yMin = 0, xMax = 0, yMax = 0;
     if (auto* rect = m_textContent ? dynamic_cast<Engine::RectTransform*>(m_textContent->transform()) : nullptr) {
         Engine::Vector3 corners[4];
