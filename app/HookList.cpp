@@ -30,6 +30,7 @@
 #include "core/text/LocalizationManager.h"
 #include "features/heroes/data/HeroHooks.h"
 #include "features/heroes/screens/HeroScreenHooks.h"
+#include "features/profile/settings/SettingHooks.h"
 #include "net/client/GameClientFactory.h"
 #include "net/http/DHttpRequest.h"
 #include "platform/CrashReport.h"
@@ -169,6 +170,9 @@ std::vector<std::string> ClientApp::DefaultHooks() {
     add(AtFunction(CommonUiHooks::emojiConfig, &CommonUiHooks::NoEmojiConfig), "CommonUiHooks::emojiConfig");
     add(AtFunction(CommonUiHooks::equipBaseConfig, &CommonUiHooks::NoEquipBaseConfig), "CommonUiHooks::equipBaseConfig");
     GC_HOOK(CommonWidgetHooks, playUISound)
+    GC_HOOK(SettingHooks, setMusicOn) GC_HOOK(SettingHooks, setSoundOn) GC_HOOK(SettingHooks, setMusicVolume)
+    GC_HOOK(SettingHooks, setSoundVolume) GC_HOOK(SettingHooks, applyOption) GC_HOOK(SettingHooks, notAcceptInvite)
+    GC_HOOK(SettingHooks, setNotAcceptInviteReq) GC_HOOK(SettingHooks, setElementalDamageTips) GC_HOOK(SettingHooks, openFpsPanel)
     GC_HOOK(ProfileHooks, isFriend) GC_HOOK(ProfileHooks, isBlack) GC_HOOK(ProfileHooks, friendAddReq)
     GC_HOOK(ProfileHooks, friendDelReq) GC_HOOK(ProfileHooks, setFriendBlackReq) GC_HOOK(ProfileHooks, friendDelBlackReq)
     GC_HOOK(ProfileHooks, hasUnreadPrivateChat) GC_HOOK(ProfileHooks, openReport) GC_HOOK(ProfileHooks, officerName)

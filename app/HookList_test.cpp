@@ -17,7 +17,6 @@ const std::vector<std::string> kUnanswered = {
     "PlayerDataHooks::RefreshTalentRedDot",
     "PlayerDataHooks::UpdateEmojiData",
     "PlayerDataHooks::UpdateUsingEmojiData",
-    "RedNodeDataMgr::UpdateServiceRedDot",
     "LoginHooks::SendMsg",
     "AccountAuthMgr::NeedLogout",
     "LoginScreenHooks::NowSeconds",

@@ -11,6 +11,7 @@
 #include "core/app/LogicSysRegistry.h"
 #include "core/events/GameEvent.h"
 #include "core/events/schema/UIEventsAToH.h"
+#include "core/events/schema/UIEventsHToZ.h"
 #include "features/heroes/data/HeroHooks.h"
 #include "features/main/MainScreenHooks.h"
 #include "core/events/schema/UIEventsHToZ.h"
@@ -21,16 +22,30 @@
 #include "features/profile/heads/HeadDataMgr.h"
 #include "features/profile/heads/HeadSettingUI.h"
 #include "features/profile/widgets/PlayerHeadItem.h"
+#include "features/profile/settings/PersonSettingUI.h"
+#include "features/profile/settings/PingLunActUI.h"
+#include "features/profile/settings/ServiceDataMgr.h"
+#include "features/profile/settings/SettingHooks.h"
+#include "features/profile/settings/SettingWindows.h"
 #include "features/profile/skins/HeroSkinPage.h"
 #include "features/profile/skins/SkinDataMgr.h"
 #include "features/heroes/screens/HeroDetailUIParam.h"
 #include "features/heroes/screens/HeroMainUI.h"
 #include "features/heroes/screens/HeroScreenHooks.h"
+#include "battle_client/audio/AudioSys.h"
+#include "battle_client/session/BattleSys.h"
+#include "features/battle/FloatingTipsCtrl.h"
+#include "features/gm/DebugSys.h"
 #include "features/shop/ShopHooks.h"
+#include "features/social/friends/FriendNetMsgMgr.h"
+#include "features/social/team/TeamSys.h"
+#include "features/summon/draw/DrawCardDataMgr.h"
+#include "ui/common/UIJumpMgr.h"
 #include "session/datacenter/DataCenterRegistry.h"
 #include "session/login/LoginHooks.h"
 #include "session/player/PlayerDataHooks.h"
 #include "ui/common/UIJumpMgr.h"
+#include "session/player/RedNodeDataMgr.h"
 #include "ui/common/CommonUIController.h"
 #include "ui/common/PlayerDetailUI.h"
 #include "ui/framework/UIManager.h"
@@ -116,6 +131,50 @@ void FillFashionHooks() {
         return StyleDataMgr::Instance().CheckFashionRedPoint() || StyleDataMgr::CheckDecorationRedPoint() || StyleDataMgr::CheckTitleRedPoint();
     });
     MainScreenHooks::RegisterCount(MainCount::PlayerModelID, [] { return static_cast<int64_t>(StyleDataMgr::Instance().PlayerModelID()); });
+// The settings window's switches reach the audio, the party, the battle's tips and the draw screen.
+void FillSettingHooks() {
+    SettingHooks::setMusicOn = [](bool on) { AudioSys::GameMgr().StopOrStartAllBgm(!on); };
+    SettingHooks::setSoundOn = [](bool on) {
+        AudioMgr& audio = AudioSys::GameMgr();
+        audio.StopOrStartAllUIEffect(!on);
+        audio.SetSoundEffectState(on);
+    };
+    SettingHooks::setMusicVolume = [](float v) { AudioSys::GameMgr().SetAllBgmVolume(v); };
+    SettingHooks::setSoundVolume = [](float v) { AudioSys::GameMgr().SetAllUIEffectVolume(v); };
+    SettingHooks::applyOption = [](int type, bool on) {
+        switch (static_cast<SettingTooleType>(type)) {
+        case SettingTooleType::TEAM_INVITE: TeamSys::Instance().NotAcceptInvite = on; break;
+        case SettingTooleType::HURT_VIBRATE_OFF: TeamSys::Instance().CloseHurtVibrate = on; break;
+        case SettingTooleType::BATTLE_HERO_COMPOSE_LV_OFF: TeamSys::Instance().CloseBattleHeroComposeLvShow = on; break;
+        case SettingTooleType::SKIP_DRAW_CARD_ANIM: DrawCardDataMgr::Instance().AutoSkipDrawCardAnim = on; break;
+        case SettingTooleType::CLOSE_BATTLE_DAMAGETIPS: FloatingTipsCtrl::SetShowBattleDamageTips(on); break;
+        case SettingTooleType::BATTLE_VIEW_OFF: break;
+        }
+    };
+    SettingHooks::notAcceptInvite = [] { return TeamSys::Instance().NotAcceptInvite; };
+    SettingHooks::setNotAcceptInviteReq = [](bool notAccept) { FriendNetMsgMgr::Instance().SetNotAcceptInviteReq(notAccept); };
+    SettingHooks::setElementalDamageTips = [](bool show) { BattleSys::Instance().IsElementalDamageTips = show; };
+    SettingHooks::openFpsPanel = [] { DebugSys::Instance().OpenFpsPannel(); };
+    // The red-node list says whether the player has looked at the VIP customer service yet.
+    RedNodeDataMgr::UpdateServiceRedDot = [](bool show) { ServiceDataMgr::Instance().UpdateServiceRedDot(show ? 1 : 0); };
+}
+
+void FillSettingWindows() {
+    UIControllerRegistry& controllers = UIControllerRegistry::Global();
+    if (!controllers.Contains("PersonalServiceUIController"))
+        controllers.Register("PersonalServiceUIController", [] { return std::make_unique<PersonalServiceUIController>(); });
+    if (!controllers.Contains("SpringGameActUIController"))
+        controllers.Register("SpringGameActUIController", [] { return std::make_unique<SpringGameActUIController>(); });
+    // The role panel's head opens the settings; the main screen's questionnaire entry opens its page.
+    UIJumpTargets::RegisterWindow<PersonSettingUI>("PersonSettingUI");
+    UIJumpTargets::Register("QuestionnaireUI", [](std::span<const uint32_t>, std::function<void()> onOpened) {
+        if (UIManager* mgr = UISys::Mgr())
+            mgr->ShowWindowAsync<QuestionnaireUI>([onOpened](QuestionnaireUI* ui) {
+                if (ui == nullptr) return;
+                ui->Init();
+                if (onOpened) onOpened();
+            });
+    });
 }
 
 }  // namespace
@@ -149,6 +208,8 @@ void ProfileWiring::Install(LogicSysRegistry& registry) {
     };
     FillSkinHooks();
     FillFashionHooks();
+    FillSettingHooks();
+    FillSettingWindows();
 }
 
 bool ProfileWiring::TourStep() {
@@ -158,6 +219,15 @@ bool ProfileWiring::TourStep() {
          }},
         {"style", "StyleUI", [] {
              if (auto* e = GameEvent::Get<IStyleUI>()) e->ShowStyleUI(StylePageType::Title);
+        {"settings", "PersonSettingUI", [] { UIJumpTargets::Open("PersonSettingUI", {}); }},
+        {"gift code", "ExChangeGiftUI", [] {
+             if (UIManager* mgr = UISys::Mgr()) mgr->ShowWindowAsync<ExChangeGiftUI>();
+         }},
+        {"customer service", "PersonalServiceUI", [] {
+             if (auto* e = GameEvent::Get<IPersonalServiceUI>()) e->ShowPersonalServiceUI();
+         }},
+        {"store review", "PingLunActUI", [] {
+             if (auto* e = GameEvent::Get<IPingLunActUI>()) e->ShowPingLunActUI();
          }},
     });
     return tour.Step();

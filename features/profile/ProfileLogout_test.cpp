@@ -1,5 +1,6 @@
 // The data centre's role logout with the profile: nothing of the first role's heads, frames, titles,
-// photo count, head info answer, seen heads, skins or fashions is read by the next role.
+// photo count, head info answer, seen heads, skins, fashions or customer-service record is read by the
+// next role.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -12,6 +13,11 @@
 #include "features/profile/ProfileTestUtil.h"
 #include "features/profile/fashion/FashionData.h"
 #include "protocol/schema/Fashion.h"
+#include "features/profile/settings/ServiceDataMgr.h"
+#include "protocol/package/CSPkg.h"
+#include "protocol/schema/Constants.h"
+#include "protocol/schema/CumuChargeService.h"
+#include "protocol/schema/catalogue.h"
 #include "session/datacenter/DataCenterRegistry.h"
 #include "session/datacenter/DataCenterSys.h"
 
@@ -70,6 +76,18 @@ TEST_F(ProfileLogoutTest, NothingOfTheFirstRolesLookSurvivesALogout) {
              HeadSaveDataMgr::Instance().Save();
          },
          [] { return HeadSaveDataMgr::Instance().IsClicked(1004); }},
+        {"customer-service offer and its record",
+         [] {
+             auto pkg = std::make_unique<net::CSPkg>();
+             pkg->create(net::netMacros::CS_CMD_NOTIFY_VIP_SERVICE_CFG);
+             pkg->Body->NotifyVipServiceCfg()->QQ = 4242;
+             ServiceDataMgr::Instance().HandleNotifyVipServicecfg(CSMsgResult::NoError, pkg.get());
+             auto data = std::make_unique<net::CSPkg>();
+             data->create(net::netMacros::CS_CMD_NOTIFY_VIP_SERVICE_DATA);
+             data->Body->NotifyVipServiceData()->RecordTime = 1700000000;
+             ServiceDataMgr::Instance().HandleVipServiceData(CSMsgResult::NoError, data.get());
+         },
+         [] { return ServiceDataMgr::Instance().NotifyVipCfg().QQ != 0 || ServiceDataMgr::Instance().IsServerHaveRecorded != 0; }},
         {"skins", [&] { skins(100101); }, [] { return SkinDataMgr::Instance().GetHaveOwner(1001, 100101) || SkinDataMgr::Instance().IsWearing(1001, 100101); }},
         {"worn fashion and the last activation",
          [] {

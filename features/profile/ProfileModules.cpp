@@ -3,6 +3,8 @@
 #include "features/profile/fashion/FashionData.h"
 #include "features/profile/heads/HeadNetMgr.h"
 #include "features/profile/heads/ImageLoaderMgr.h"
+#include "features/profile/settings/ServiceDataMgr.h"
+#include "features/profile/settings/SettingNetMgr.h"
 #include "features/profile/skins/SkinDataMgr.h"
 #include "session/datacenter/DataCenterRegistry.h"
 
@@ -14,6 +16,8 @@ void ProfileModules::Register(DataCenterRegistry& registry) {
     registry.RegisterModule("SkinDataMgr", []() -> IDataCenterModule& { return SkinDataMgr::Instance(); });
     registry.RegisterModule("StyleNetMgr", []() -> IDataCenterModule& { return StyleNetMgr::Instance(); });
     registry.RegisterModule("StyleDataMgr", []() -> IDataCenterModule& { return StyleDataMgr::Instance(); });
+    registry.RegisterModule("ServiceDataMgr", []() -> IDataCenterModule& { return ServiceDataMgr::Instance(); });
+    registry.RegisterModule("SettingNetMgr", []() -> IDataCenterModule& { return SettingNetMgr::Instance(); });
     registry.RegisterLogoutStep("ImageLoaderMgr", [] { ImageLoaderMgr::Instance().ClearData(); });
 }
 

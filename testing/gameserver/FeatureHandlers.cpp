@@ -29,6 +29,7 @@
     X(Festival)      \
     X(Social)        \
     X(Profile)       \
+    X(Settings)      \
     X(Gm)            \
     X(HeroBook)
 

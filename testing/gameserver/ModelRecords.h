@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <functional>
 #include <map>
+#include <string>
 
 namespace net {
 class CSBagData;
@@ -40,6 +41,8 @@ void FillRoleData(const PlayerModel& player, uint32_t parts, net::CSRoleData& ou
 void FillRoleLook(const PlayerModel& player, net::CSRoleBaseData& base);
 // The fashions the role owns, with the worn one (ProfileHandlers.cpp).
 void FillRoleFashion(const PlayerModel& player, net::CSFashionData& out);
+// The role's personal signature (the settings' record).
+std::string SignOf(const PlayerModel& player);
 // The bag as the client last got it, by GID.
 std::map<uint32_t, BagItem> BagSnapshot(const PlayerModel& player);
 // What changed since `sent`, as the client applies it: new and changed stacks, and a count of 0 for

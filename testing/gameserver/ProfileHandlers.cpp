@@ -386,6 +386,7 @@ void FillRoleLook(const PlayerModel& p, net::CSRoleBaseData& base) {
     base.HeadURL = s.value("url", std::string());
     base.HeadFrame = static_cast<int32_t>(s.value("frame", kDefaultFrame));
     base.ChatFrame = static_cast<int32_t>(s.value("chatFrame", kDefaultChatFrame));
+    base.Sign = SignOf(p);
 }
 
 void FillRoleFashion(const PlayerModel& p, net::CSFashionData& out) {

@@ -1,0 +1,281 @@
+// The settings over loopback: a gift code typed and redeemed, a refused one, the signature set from the
+// settings window and shown back, the customer-service copy recorded once, and the settings saved by
+// the window and read back after a restart.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <memory>
+#include <optional>
+#include <string>
+
+#include "core/text/TextConfigMgr.h"
+#include "engine/CopyBuffer.h"
+#include "engine/Prefs.h"
+#include "engine/SceneObject.h"
+#include "engine/testing/UiFixture.h"
+#include "features/profile/ProfileTestUtil.h"
+#include "features/profile/settings/PersonSettingUI.h"
+#include "features/profile/settings/PingLunActUI.h"
+#include "features/shop/PingLunActNetMgr.h"
+#include "core/events/GameEvent.h"
+#include "core/events/schema/UIEventsHToZ.h"
+#include "features/profile/settings/ServiceDataMgr.h"
+#include "features/profile/settings/SettingHooks.h"
+#include "features/profile/settings/SettingNetMgr.h"
+#include "features/profile/settings/SettingWindows.h"
+#include "net/client/GameClientFactory.h"
+#include "net/game/GameClient.h"
+#include "protocol/package/CSPkg.h"
+#include "protocol/schema/ChallengeTower.h"
+#include "protocol/schema/Login.h"
+#include "protocol/schema/RoleProfile.h"
+#include "protocol/schema/Constants.h"
+#include "protocol/schema/catalogue.h"
+#include "session/save/ClientSaveData.h"
+#include "testing/gameserver/ClientEntry.h"
+#include "testing/gameserver/GameServerStandIn.h"
+#include "testing/gameserver/ModelRecords.h"
+#include "testing/gameserver/PlayerModel.h"
+
+namespace KyvGame::ProfileTest {
+namespace {
+
+using net::netMacros;
+using StandIn::GameServerStandIn;
+
+constexpr const char* kSettingsLoopKey = "settings-loopback-key";
+constexpr uint32_t kSettingsUin = 20761;
+
+class SettingsLoopbackTest : public ProfileFixture {
+protected:
+    void Configure(Engine::EngineConfig& config) override { config.webTransport.reset(); }
+    void SetUp() override {
+        ProfileFixture::SetUp();
+        GameServerStandIn::Options options;
+        options.encKey = kSettingsLoopKey;
+        options.answerRoles = true;
+        server = std::make_unique<GameServerStandIn>(options);
+        GameServerStandIn::Role role;
+        role.roleId = Player().roleid;
+        role.name = "Tester";
+        role.createTime = 1600000000;
+        server->SetRole(kSettingsUin, role);
+        auto* factory = Engine::SceneObject::Create("factory")->AddComponent<WukGame::GameClientFactoryImp>();
+        WukGame::DGameClientFactory::RegistImp(factory);
+        if (GameClient::Instance().Connection() == nullptr) GTEST_SKIP() << "the client was first used before this test: run it alone";
+        ServiceDataMgr::Instance().OnRoleLogout();
+        ServiceDataMgr::Instance().Init();
+        SettingNetMgr::Instance().Init();
+        serviceController.RegUIMessage();
+        // The role data the server sends back, applied as the data centre does.
+        GameClient::Instance().RegCmdHandle(netMacros::CS_CMD_NOTIFY_ROLE_DATA_DIRTY,
+                                            CSMsgDelegate::Callable(this, [this](CSMsgResult r, const net::CSPkg* p) {
+                                                const auto* dirty = r == CSMsgResult::NoError && p && p->Body ? p->Body->NotifyRoleDataDirty() : nullptr;
+                                                if (dirty && dirty->RoleData.HaveBaseData) Player().UpdateRoleBaseData(dirty->RoleData.BaseData, true);
+                                            }));
+        SettingHooks::setMusicVolume = [this](float v) { musicVolume = v; };
+        SettingHooks::applyOption = [this](int type, bool on) { applied.emplace_back(type, on); };
+        std::string failed;
+        ASSERT_TRUE(StandIn::EnterRole(*server, kSettingsLoopKey, kSettingsUin, Player().roleid,
+                                       [this](const std::function<bool()>& done) { return Pump(done); }, this, failed))
+            << failed;
+    }
+    void TearDown() override {
+        SettingHooks::ResetAll();
+        ServiceDataMgr::Instance().OnRoleLogout();
+        GameClient::Instance().Shutdown();
+        server.reset();
+        WukGame::DGameClientFactory::Unregist();
+        ProfileFixture::TearDown();
+    }
+    bool Pump(const std::function<bool()>& done, int frames = 600) {
+        return StandIn::PumpFrames(*server, [this] { Frame(); }, done, frames);
+    }
+    size_t Count(uint16_t cmd) const { return server->PacketsOf(cmd).size(); }
+    std::unique_ptr<net::CSPkg> Received(uint16_t cmd, size_t i) { return StandIn::ReceivedRequest(*server, cmd, i); }
+    static bool HasText(UIWindow& ui, const std::string& part) {
+        const auto texts = Engine::Testing::UiFixture::VisibleTexts(ui.gameObject());
+        return std::any_of(texts.begin(), texts.end(), [&](const std::string& t) { return t.find(part) != std::string::npos; });
+    }
+    bool TipShown(const std::string& text) const { return std::find(shownTips.begin(), shownTips.end(), text) != shownTips.end(); }
+
+    std::unique_ptr<GameServerStandIn> server;
+    PersonalServiceUIController serviceController;
+    float musicVolume = -1;
+    std::vector<std::pair<int, bool>> applied;
+};
+
+TEST_F(SettingsLoopbackTest, AGiftCodeIsRedeemedOnceAndTheWindowCloses) {
+    ExChangeGiftUI* ui = Open<ExChangeGiftUI>();
+    ASSERT_NE(ui, nullptr);
+    ASSERT_NE(ui->m_inputField, nullptr);
+    EXPECT_EQ(ui->m_inputField->characterLimit(), 29);
+    const uint32_t before = server->PlayerOf(kSettingsUin)->CountOf(1001);
+    ui->m_inputField->SetText("WELCOME2026");
+    Press(ui->m_btnExChange);
+    ASSERT_TRUE(Pump([&] { return Window<ExChangeGiftUI>() == nullptr; })) << "the granted code closes the window";
+    auto req = Received(netMacros::CS_CMD_GET_CHANNEL_GIFT_REQ, 0);
+    ASSERT_NE(req, nullptr);
+    EXPECT_EQ(req->Body->GetChannelGiftReq()->Seq, "WELCOME2026");
+    EXPECT_EQ(server->PlayerOf(kSettingsUin)->CountOf(1001), before + 2) << "the server granted booty 6001";
+    ASSERT_EQ(rewardCounts.size(), 1u);
+    EXPECT_EQ(rewardCounts[0], (std::vector<uint32_t>{200, 2}));
+
+    // The same code again: the server's refusal shows, the window and its text stay.
+    ui = Open<ExChangeGiftUI>();
+    ASSERT_NE(ui, nullptr);
+    ui->m_inputField->SetText("WELCOME2026");
+    Press(ui->m_btnExChange);
+    ASSERT_TRUE(Pump([&] { return TipShown("id:20200009"); }));
+    EXPECT_EQ(Count(netMacros::CS_CMD_GET_CHANNEL_GIFT_REQ), 2u);
+    ASSERT_NE(Window<ExChangeGiftUI>(), nullptr);
+    EXPECT_EQ(ui->m_inputField->text(), "WELCOME2026");
+    EXPECT_EQ(rewardCounts.size(), 1u);
+}
+
+TEST_F(SettingsLoopbackTest, CodesAreCheckedBeforeSending) {
+    ExChangeGiftUI* ui = Open<ExChangeGiftUI>();
+    ASSERT_NE(ui, nullptr);
+    Press(ui->m_btnExChange);
+    EXPECT_TRUE(TipShown("id:20200003")) << "an empty code";
+    // A 30-character code cannot be typed; set by other means it is refused.
+    ui->m_inputField->SetText(std::string(30, 'A'));
+    EXPECT_EQ(ui->m_inputField->text().size(), 29u);
+    ui->m_inputField->SetCharacterLimit(0);
+    ui->m_inputField->SetText(std::string(30, 'A'));
+    Press(ui->m_btnExChange);
+    EXPECT_TRUE(TipShown("id:20200007"));
+    Frame();
+    EXPECT_EQ(Count(netMacros::CS_CMD_GET_CHANNEL_GIFT_REQ), 0u);
+    ASSERT_NE(Window<ExChangeGiftUI>(), nullptr);
+}
+
+TEST_F(SettingsLoopbackTest, TheSignatureIsSentAndShownInTheSettings) {
+    PersonSettingUI* settings = Open<PersonSettingUI>();
+    ASSERT_NE(settings, nullptr);
+    EXPECT_EQ(TextOf(settings->m_textSign), TextConfigMgr::Instance().GetText(PersonSettingUI::kTextNoSign)) << "no signature yet";
+    EXPECT_TRUE(HasText(*settings, "Tester"));
+    Press(settings->m_btnSign);
+    ASSERT_TRUE(Pump([&] { return Window<JiangHuSignUI>() != nullptr; }));
+    JiangHuSignUI* sign = Window<JiangHuSignUI>();
+    // 26 units are one too many: the tip shows and the window stays.
+    sign->m_inputField->SetText(std::string(26, 's'));
+    Press(sign->m_btnOK);
+    EXPECT_TRUE(TipShown("id:20200002"));
+    ASSERT_NE(Window<JiangHuSignUI>(), nullptr);
+    const std::string text = "Wandering the rivers";
+    sign->m_inputField->SetText(text);
+    Press(sign->m_btnOK);
+    Frame();
+    EXPECT_EQ(Window<JiangHuSignUI>(), nullptr) << "closes without waiting";
+    ASSERT_TRUE(Pump([&] { return Count(netMacros::CS_CMD_SET_PERSONAL_SIGN_REQ) == 1; }));
+    ASSERT_TRUE(Pump([&] { return Player().Sign == text; })) << StandIn::SignOf(*server->PlayerOf(kSettingsUin));
+    auto req = Received(netMacros::CS_CMD_SET_PERSONAL_SIGN_REQ, 0);
+    ASSERT_NE(req, nullptr);
+    EXPECT_EQ(req->Body->SetPersonalSignReq()->Sign, text);
+    Frame();
+    EXPECT_EQ(TextOf(settings->m_textSign), text);
+}
+
+TEST_F(SettingsLoopbackTest, TheServiceNumberIsCopiedAndRecordedOnce) {
+    ASSERT_TRUE(Pump([] { return ServiceDataMgr::Instance().NotifyVipCfg().QQ != 0; })) << "the offer is pushed at login";
+    if (auto* e = GameEvent::Get<IPersonalServiceUI>()) e->ShowPersonalServiceUI();
+    ASSERT_TRUE(Pump([&] { return Window<PersonalServiceUI>() != nullptr; }));
+    PersonalServiceUI* ui = Window<PersonalServiceUI>();
+    // Two notices: the first goes to the description, the last to the service text.
+    EXPECT_EQ(TextOf(ui->m_txtDescTxt), "Hours: every day, 9 to 21\n");
+    EXPECT_EQ(TextOf(ui->m_txtServiceTxt), "Your adviser: copy the number and add it");
+    Press(ui->m_btnClipBoard);
+    EXPECT_EQ(Engine::CopyBuffer::Text(), "800012345");
+    ASSERT_TRUE(Pump([] { return ServiceDataMgr::Instance().IsServerHaveRecorded == 1; }));
+    EXPECT_EQ(Count(netMacros::CS_CMD_VIP_SERVICE_RECORD_REQ), 1u);
+    Press(ui->m_btnClipBoard);
+    Frame();
+    EXPECT_EQ(Count(netMacros::CS_CMD_VIP_SERVICE_RECORD_REQ), 1u) << "the server has it already";
+}
+
+TEST_F(SettingsLoopbackTest, SettingsAreSavedAndReadBackAfterARestart) {
+    PersonSettingUI* ui = Open<PersonSettingUI>();
+    ASSERT_NE(ui, nullptr);
+    ASSERT_EQ(ui->ToolsItems().size(), 2u);
+    EXPECT_EQ(ui->ToolsItems()[0]->Type(), SettingTooleType::HURT_VIBRATE_OFF);
+    EXPECT_EQ(ui->ToolsItems()[1]->Type(), SettingTooleType::CLOSE_BATTLE_DAMAGETIPS);
+    EXPECT_TRUE(HasText(*ui, "id:20200014"));
+    EXPECT_FLOAT_EQ(musicVolume, 1.0f) << "the default 50 is twice 0.5";
+    ui->m_sliderMusic->SetValue(0.25f);
+    EXPECT_FLOAT_EQ(musicVolume, 0.5f);
+    ui->m_sliderSound->SetValue(0.53f);
+    ui->m_toggleMusic->SetIsOn(false);
+    ui->ToolsItems()[0]->m_toggleBtn->SetIsOn(true);
+    ASSERT_FALSE(applied.empty());
+    EXPECT_EQ(applied.back(), std::make_pair(static_cast<int>(SettingTooleType::HURT_VIBRATE_OFF), true));
+    ui->Close();
+    Frame();
+    ASSERT_EQ(Window<PersonSettingUI>(), nullptr);
+
+    // A restart: the records and the store are read again from the device.
+    ClientSaveData::Instance().Clear();
+    Engine::Prefs::Reload();
+    const SystemSaveData& saved = ClientSaveData::Instance().GetSaveData<SystemSaveData>();
+    using sType = SystemSaveData::sType;
+    EXPECT_EQ(saved.Get(sType::musicVal), 25);
+    EXPECT_EQ(saved.Get(sType::soundVal), 53);
+    EXPECT_EQ(saved.Get(sType::musicOn), 0);
+    EXPECT_EQ(saved.Get(sType::battleVibrateData), 1);
+    applied.clear();
+    ui = Open<PersonSettingUI>();
+    ASSERT_NE(ui, nullptr);
+    EXPECT_FLOAT_EQ(ui->m_sliderMusic->value(), 0.25f);
+    EXPECT_FLOAT_EQ(musicVolume, 0.5f);
+    EXPECT_FALSE(ui->m_toggleMusic->isOn());
+    EXPECT_TRUE(ui->ToolsItems()[0]->m_toggleBtn->isOn());
+    EXPECT_EQ(applied.front(), std::make_pair(static_cast<int>(SettingTooleType::HURT_VIBRATE_OFF), true));
+    ui->Close();
+    Frame();
+    EXPECT_EQ(ClientSaveData::Instance().GetSaveData<SystemSaveData>().Get(sType::soundVal), 53) << "an open and close keeps 53";
+}
+
+TEST_F(SettingsLoopbackTest, AnElevenEntryRecordStartsWithDamageNumbersHidden) {
+    const std::optional<std::string> key = ClientSaveData::Instance().GetDataKey<SystemSaveData>();
+    ASSERT_TRUE(key.has_value());
+    Engine::Prefs::SetString(*key, R"({"settingParams":"1,1,1,50,50,0,1,0,0,0,0"})");
+    ClientSaveData::Instance().Clear();
+    PersonSettingUI* ui = Open<PersonSettingUI>();
+    ASSERT_NE(ui, nullptr);
+    ASSERT_EQ(ui->ToolsItems().size(), 2u);
+    EXPECT_TRUE(ui->ToolsItems()[0]->m_toggleBtn->isOn()) << "entry 6 is 1";
+    EXPECT_FALSE(ui->ToolsItems()[1]->m_toggleBtn->isOn()) << "entry 11 was widened to 0";
+    const auto damage = std::make_pair(static_cast<int>(SettingTooleType::CLOSE_BATTLE_DAMAGETIPS), false);
+    EXPECT_NE(std::find(applied.begin(), applied.end(), damage), applied.end());
+}
+
+TEST_F(SettingsLoopbackTest, TheReviewIsClaimedAfterItsDelayAndTheWindowCloses) {
+    PingLunActNetMgr::Instance().Init();
+    SpringGameActUIController spring;
+    spring.RegUIMessage();
+    if (auto* e = GameEvent::Get<IPingLunActUI>()) e->ShowPingLunActUI();
+    ASSERT_TRUE(Pump([&] { return Window<PingLunActUI>() != nullptr; }));
+    Press(Window<PingLunActUI>()->m_btnToPingLun);
+    AdvanceReal(2.0);
+    Frame();
+    EXPECT_EQ(Count(netMacros::CS_CMD_GET_PINGLUN_ACT_AWARD_REQ), 0u) << "not before 5 s outside TW";
+    AdvanceReal(3.5);
+    ASSERT_TRUE(Pump([&] { return Count(netMacros::CS_CMD_GET_PINGLUN_ACT_AWARD_REQ) == 1; }));
+    ASSERT_TRUE(Pump([&] { return Window<PingLunActUI>() == nullptr; })) << "the award time closes it";
+    EXPECT_GT(PingLunActNetMgr::Instance().GetAwardTime(), 0);
+    EXPECT_EQ(rewardCounts.size(), 1u);
+}
+
+TEST_F(SettingsLoopbackTest, TheSixthTapOpensTheFrameRatePanel) {
+    int opened = 0;
+    SettingHooks::openFpsPanel = [&] { ++opened; };
+    PersonSettingUI* ui = Open<PersonSettingUI>();
+    ASSERT_NE(ui, nullptr);
+    for (int i = 0; i < 5; ++i) ui->OnClickFpsBtn();
+    EXPECT_EQ(opened, 0);
+    ui->OnClickFpsBtn();
+    EXPECT_EQ(opened, 1);
+}
+
+}  // namespace
+}  // namespace KyvGame::ProfileTest
