@@ -31,7 +31,6 @@ const std::vector<std::string> kUnanswered = {
     "ProfileHooks::officerName",
     "ProfileHooks::emojiConfigCount",
     "ProfileHooks::openHeroDetail",
-    "OtherPlayerDataHooks::UpdateHeroData",
     "ItemWidgetHooks::isInBattle",
     "ItemWidgetHooks::addBattleProp",
     "AdvertHooks::getAdCfg",
