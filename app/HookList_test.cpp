@@ -15,8 +15,6 @@ namespace {
 const std::vector<std::string> kUnanswered = {
     "PlayerDataHooks::TalentPoint",
     "PlayerDataHooks::RefreshTalentRedDot",
-    "PlayerDataHooks::UpdateEmojiData",
-    "PlayerDataHooks::UpdateUsingEmojiData",
     "RedNodeDataMgr::UpdateServiceRedDot",
     "LoginHooks::SendMsg",
     "AccountAuthMgr::NeedLogout",
@@ -27,9 +25,7 @@ const std::vector<std::string> kUnanswered = {
     "CommonUIWindows::isInStyleFashionPage",
     "CommonUIWindows::showStyleUI",
     "ButtonTipTitleConfirmUI::showCurrency",
-    "CommonUiHooks::emojiConfig",
     "ProfileHooks::officerName",
-    "ProfileHooks::emojiConfigCount",
     "ProfileHooks::openHeroDetail",
     "ItemWidgetHooks::isInBattle",
     "ItemWidgetHooks::addBattleProp",

@@ -1,4 +1,5 @@
 #include "app/ProfileWiring.h"
+#include "app/EmojiWiring.h"
 #include "app/WindowTour.h"
 
 #include <algorithm>
@@ -124,6 +125,7 @@ void ProfileWiring::Install(LogicSysRegistry& registry) {
         if (PlayerHeadItem* head = HeadUnder(owner, parent)) head->SetValue(headId, headSex, frame, url);
     };
     FillSkinHooks();
+    EmojiWiring::Install();
 }
 
 bool ProfileWiring::TourStep() {

@@ -1,5 +1,5 @@
 // The data centre's role logout with the profile: nothing of the first role's heads, frames, titles,
-// photo count, head info answer, seen heads or skins is read by the next role.
+// photo count, head info answer, seen heads, skins or emoji is read by the next role.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -10,6 +10,7 @@
 #include "core/app/GameApp.h"
 #include "features/profile/ProfileModules.h"
 #include "features/profile/ProfileTestUtil.h"
+#include "features/profile/emoji/EmojiDataMgr.h"
 #include "session/datacenter/DataCenterRegistry.h"
 #include "session/datacenter/DataCenterSys.h"
 
@@ -68,6 +69,19 @@ TEST_F(ProfileLogoutTest, NothingOfTheFirstRolesLookSurvivesALogout) {
              HeadSaveDataMgr::Instance().Save();
          },
          [] { return HeadSaveDataMgr::Instance().IsClicked(1004); }},
+        {"owned and in-use emoji",
+         [] {
+             auto owned = std::make_unique<net::CSNotifyEmojiData>();
+             owned->Total = 1;
+             owned->EmojiCnt = 1;
+             owned->EmojiList[0] = 3;
+             EmojiNetMgr::Instance().MainData().UpdateEmojiData(*owned);
+             auto used = std::make_unique<net::CSNotifyUsingEmojiData>();
+             used->UsingEmojiCnt = 1;
+             used->UsingEmojiList[0] = 3;
+             EmojiNetMgr::Instance().MainData().UpdateUsingData(*used, 3);
+         },
+         [] { return EmojiNetMgr::Instance().MainData().HasEmoji(3) || EmojiNetMgr::Instance().MainData().IsEquipEmoji(3); }},
         {"skins", [&] { skins(100101); }, [] { return SkinDataMgr::Instance().GetHaveOwner(1001, 100101) || SkinDataMgr::Instance().IsWearing(1001, 100101); }},
     };
     for (const Row& r : rows) r.fill();

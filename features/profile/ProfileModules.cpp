@@ -1,5 +1,6 @@
 #include "features/profile/ProfileModules.h"
 
+#include "features/profile/emoji/EmojiDataMgr.h"
 #include "features/profile/heads/HeadNetMgr.h"
 #include "features/profile/heads/ImageLoaderMgr.h"
 #include "features/profile/skins/SkinDataMgr.h"
@@ -11,6 +12,7 @@ void ProfileModules::Register(DataCenterRegistry& registry) {
     registry.RegisterModule("HeadNetMgr", []() -> IDataCenterModule& { return HeadNetMgr::Instance(); });
     registry.RegisterModule("SkinNetMgr", []() -> IDataCenterModule& { return SkinNetMgr::Instance(); });
     registry.RegisterModule("SkinDataMgr", []() -> IDataCenterModule& { return SkinDataMgr::Instance(); });
+    registry.RegisterModule("EmojiNetMgr", []() -> IDataCenterModule& { return EmojiNetMgr::Instance(); });
     registry.RegisterLogoutStep("ImageLoaderMgr", [] { ImageLoaderMgr::Instance().ClearData(); });
 }
 
