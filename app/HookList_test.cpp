@@ -26,7 +26,6 @@ const std::vector<std::string> kUnanswered = {
     "CommonUIWindows::showStyleUI",
     "ButtonTipTitleConfirmUI::showCurrency",
     "ProfileHooks::officerName",
-    "ProfileHooks::openHeroDetail",
     "ItemWidgetHooks::isInBattle",
     "ItemWidgetHooks::addBattleProp",
     "AdvertHooks::getAdCfg",

@@ -1,0 +1,126 @@
+#include "features/heroes/screens/PlayerHeroDetailPage.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "config/mgr/HeroConfigMgr.h"
+#include "config/mgr/ModelConfigMgr.h"
+#include "config/schema/Hero.h"
+#include "config/schema/Model.h"
+#include "config/schema/ResCommon.h"
+#include "features/heroes/data/HeroDataMgr.h"
+#include "features/heroes/data/HeroRoleData.h"
+#include "features/heroes/screens/HeroDetailWidgets.h"
+#include "features/heroes/screens/HeroPlanPage.h"
+#include "features/heroes/screens/HeroStarUpMaterial.h"
+#include "features/heroes/screens/HeroUiUtil.h"
+#include "ui/common/StarItemGroup.h"
+#include "session/player/OtherPlayerData.h"
+#include "ui/common/UICommonCfg.h"
+#include "ui/framework/UIManager.h"
+#include "ui/framework/UISys.h"
+
+namespace KyvGame {
+
+namespace {
+
+// Which attribute group and slot the record's first three entries go to.
+constexpr std::pair<size_t, size_t> kAttrSlots[] = {{0, 0}, {0, 1}, {1, 0}};
+constexpr int kAttrGroups = 3;
+
+}  // namespace
+
+void PlayerHeroDetailPage::ScriptGenerator() {
+    m_imgHeroBigImg = FindChildComponent<Engine::Image>("m_imgHeroBigImg");
+    m_imgGrading = FindChildComponent<Engine::Image>("m_imgGrading");
+    m_imgProfession = FindChildComponent<Engine::Image>("m_imgProfession");
+    m_textName = FindChildComponent<Engine::Text>("m_textName");
+    m_textPositioning = FindChildComponent<Engine::Text>("m_textPositioning");
+    m_textFightValue = FindChildComponent<Engine::Text>("m_textFightValue");
+    m_tfStarNode = FindChild("m_tfStarNode");
+    m_rectCurAttr = FindChild("m_rectCurAttr");
+    m_itemGroupAttr = HeroUi::ObjectAt(*this, "m_rectCurAttr/m_itemGroupAttr");
+    m_tfSkillContent = FindChild("m_tfSkillContent");
+    m_btnClose = FindChildComponent<Engine::Button>("m_btnClose");
+}
+
+void PlayerHeroDetailPage::BindMemberProperty() {
+    if (m_btnClose) m_btnClose->onClick.AddListener([this] { Close(); });
+}
+
+void PlayerHeroDetailPage::OnCreate() {
+    HeroUi::SetActive(m_itemGroupAttr.get(), false);
+    if (m_tfStarNode) m_starItemGroup = CreateWidgetByType<StarItemGroup>(m_tfStarNode.get());
+}
+
+void PlayerHeroDetailPage::Open(const OtherPlayerData& player, size_t heroIndex) {
+    const std::shared_ptr<HeroDataMgr> roster = HeroRoleData::Instance().OtherRoster(player.roleid);
+    const net::CSPublicHeroData& pub = player.PublicHeroData();
+    const size_t count = std::min<size_t>(pub.HeroNum, pub.HeroList.size());
+    UIManager* mgr = UISys::Mgr();
+    if (!roster || heroIndex >= count || mgr == nullptr) return;
+    HeroDataEntryPtr entry = roster->GetDataEntry(pub.HeroList[heroIndex].HeroEntry.HeroNO);
+    if (!entry) return;
+    auto attrs = std::make_shared<net::CSPublicHeroAttrData>();
+    pub.HeroList[heroIndex].HeroAttrData.CopyTo(*attrs);
+    mgr->ShowWindowAsync<PlayerHeroDetailPage>([entry, attrs](PlayerHeroDetailPage* ui) {
+        if (ui) ui->RefreshPage(entry, *attrs);
+    });
+}
+
+std::vector<int32_t> PlayerHeroDetailPage::SkillOrder(uint32_t skillCount) {
+    std::vector<int32_t> order;
+    for (uint32_t i = 0; i < skillCount; ++i) order.push_back(static_cast<int32_t>(i));
+    if (order.size() >= 3) std::swap(order[1], order[2]);
+    return order;
+}
+
+void PlayerHeroDetailPage::RefreshPage(HeroDataEntryPtr heroData, const net::CSPublicHeroAttrData& heroAttrData) {
+    m_heroData = std::move(heroData);
+    if (!m_heroData) return;
+    const ResDef::HeroBaseConfig* base = HeroConfigMgr::Instance().GetHeroBaseConfig(m_heroData->HeroId);
+    if (base == nullptr) return;
+    if (const ResDef::ModelConfig* model = ModelConfigMgr::Instance().GetModelCfg(base->ModelID)) HeroUi::SetSprite(m_imgHeroBigImg.get(), model->HeadImgName);
+    HeroUi::SetSprite(m_imgGrading.get(), UICommonCfg::GetHeroGradingIcon(static_cast<int>(base->Grading), true));
+    HeroUi::SetSprite(m_imgProfession.get(), UICommonCfg::GetHeroProfessionIcon(base->ProfessionID));
+    HeroUi::SetText(m_textName.get(), base->Name);
+    HeroUi::SetText(m_textPositioning.get(), base->HeroPositioning);
+    HeroUi::ShowStarRow(m_starItemGroup, m_heroData->Star, Engine::TextAnchor::MiddleLeft);
+    HeroUi::SetText(m_textFightValue.get(), HeroPlanPage::GetFightValueText(static_cast<float>(m_heroData->FightVal)));
+
+    // The record is outside input: only the entries it holds are shown.
+    m_baseAttrList.clear();
+    const size_t count = std::min<size_t>(static_cast<size_t>(std::max(heroAttrData.AttrCount, 0)), heroAttrData.AttrList.size());
+    for (size_t i = 0; i < count; ++i) {
+        auto copy = std::make_unique<net::CSPublicAttrImpactData>();
+        heroAttrData.AttrList[i].CopyTo(*copy);
+        m_baseAttrList.push_back(std::move(copy));
+    }
+    AdjustIconNum(&m_curAttrList, kAttrGroups, m_rectCurAttr.get(), m_itemGroupAttr.get());
+    for (HeroDetailPageItemGroupAttr* group : m_curAttrList)
+        if (group) group->Reset();
+    for (size_t i = 0; i < std::size(kAttrSlots) && i < m_baseAttrList.size(); ++i) {
+        const auto [g, slot] = kAttrSlots[i];
+        if (g >= m_curAttrList.size() || m_curAttrList[g] == nullptr || slot >= m_curAttrList[g]->Rows().size()) continue;
+        ResDef::ResAttrImpactData shown;
+        shown.DataType = m_baseAttrList[i]->DataType;
+        shown.AddType = m_baseAttrList[i]->AddType;
+        shown.Value = std::floor(m_baseAttrList[i]->Value);
+        HeroDetailUIAttrItem* row = m_curAttrList[g]->Rows()[slot];
+        row->ShowOrHideContent(true);
+        row->UpdateAttrItem(shown);
+    }
+
+    const std::vector<int32_t> order = SkillOrder(HeroConfigMgr::Instance().GetHeroSkillCount(m_heroData->HeroId));
+    while (m_curskillList.size() < order.size() && m_tfSkillContent) {
+        DetailSkillItem* item = CreateWidgetByType<DetailSkillItem>(m_tfSkillContent.get());
+        if (item == nullptr) break;
+        m_curskillList.push_back(item);
+    }
+    for (size_t i = 0; i < m_curskillList.size(); ++i) {
+        m_curskillList[i]->Show(i < order.size());
+        if (i < order.size()) m_curskillList[i]->RefreshData(m_heroData, order[i], false, false, true);
+    }
+}
+
+}  // namespace KyvGame

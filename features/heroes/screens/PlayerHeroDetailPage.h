@@ -1,0 +1,56 @@
+#pragma once
+
+// Another player's hero, read-only: portrait, grading, name, positioning, stars, profession, fight
+// value, the three headline attributes of its public record and its skills, as that player built it.
+
+#include <cstdint>
+#include <memory>
+#include <vector>
+
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
+#include "features/heroes/data/HeroDataEntry.h"
+#include "protocol/schema/HeroData.h"
+#include "ui/framework/UIWindow.h"
+
+namespace KyvGame {
+
+class DetailSkillItem;
+class OtherPlayerData;
+class HeroDetailPageItemGroupAttr;
+class StarItemGroup;
+
+class PlayerHeroDetailPage : public UIWindow {
+public:
+    ModalType GetModalType() const override { return ModalType::NormalHaveClose; }
+    void ScriptGenerator() override;
+    void BindMemberProperty() override;
+    void OnCreate() override;
+
+    void RefreshPage(HeroDataEntryPtr heroData, const net::CSPublicHeroAttrData& heroAttrData);
+    // Opens the window on hero `heroIndex` of the player's shown line-up: its roster entry and the
+    // public attribute record of the same slot. Nothing without the player's roster or that slot.
+    static void Open(const OtherPlayerData& player, size_t heroIndex);
+    // The skill index each skill widget shows: with three or more skills widgets 1 and 2 swap.
+    static std::vector<int32_t> SkillOrder(uint32_t skillCount);
+
+    const HeroDataEntryPtr& Hero() const { return m_heroData; }
+    const std::vector<std::unique_ptr<net::CSPublicAttrImpactData>>& BaseAttrs() const { return m_baseAttrList; }
+    const std::vector<HeroDetailPageItemGroupAttr*>& AttrGroups() const { return m_curAttrList; }
+    const std::vector<DetailSkillItem*>& Skills() const { return m_curskillList; }
+
+    Engine::Ref<Engine::Image> m_imgHeroBigImg, m_imgGrading, m_imgProfession;
+    Engine::Ref<Engine::Text> m_textName, m_textPositioning, m_textFightValue;
+    Engine::Ref<Engine::Transform> m_tfStarNode, m_rectCurAttr, m_tfSkillContent;
+    Engine::Ref<Engine::SceneObject> m_itemGroupAttr;
+    Engine::Ref<Engine::Button> m_btnClose;
+
+private:
+    HeroDataEntryPtr m_heroData;
+    std::vector<std::unique_ptr<net::CSPublicAttrImpactData>> m_baseAttrList;
+    std::vector<HeroDetailPageItemGroupAttr*> m_curAttrList;
+    std::vector<DetailSkillItem*> m_curskillList;
+    StarItemGroup* m_starItemGroup = nullptr;
+};
+
+}  // namespace KyvGame
