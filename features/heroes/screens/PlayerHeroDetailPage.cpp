@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <span>
 
 #include "config/mgr/HeroConfigMgr.h"
 #include "config/mgr/ModelConfigMgr.h"
@@ -10,6 +11,7 @@
 #include "config/schema/ResCommon.h"
 #include "features/heroes/data/HeroDataMgr.h"
 #include "features/heroes/data/HeroRoleData.h"
+#include "features/heroes/screens/HeroAttrInfoUI.h"
 #include "features/heroes/screens/HeroDetailWidgets.h"
 #include "features/heroes/screens/HeroPlanPage.h"
 #include "features/heroes/screens/HeroStarUpMaterial.h"
@@ -42,10 +44,12 @@ void PlayerHeroDetailPage::ScriptGenerator() {
     m_itemGroupAttr = HeroUi::ObjectAt(*this, "m_rectCurAttr/m_itemGroupAttr");
     m_tfSkillContent = FindChild("m_tfSkillContent");
     m_btnClose = FindChildComponent<Engine::Button>("m_btnClose");
+    m_btnRule = FindChildComponent<Engine::Button>("m_btnRule");
 }
 
 void PlayerHeroDetailPage::BindMemberProperty() {
     if (m_btnClose) m_btnClose->onClick.AddListener([this] { Close(); });
+    if (m_btnRule) m_btnRule->onClick.AddListener([this] { OnClickRuleBtn(); });
 }
 
 void PlayerHeroDetailPage::OnCreate() {
@@ -65,6 +69,14 @@ void PlayerHeroDetailPage::Open(const OtherPlayerData& player, size_t heroIndex)
     pub.HeroList[heroIndex].HeroAttrData.CopyTo(*attrs);
     mgr->ShowWindowAsync<PlayerHeroDetailPage>([entry, attrs](PlayerHeroDetailPage* ui) {
         if (ui) ui->RefreshPage(entry, *attrs);
+    });
+}
+
+void PlayerHeroDetailPage::OnClickRuleBtn() {
+    UIManager* mgr = UISys::Mgr();
+    if (mgr == nullptr || !m_heroData || !m_attrRecord) return;
+    mgr->ShowWindowAsync<HeroAttrInfoUI>([hero = m_heroData, record = m_attrRecord](HeroAttrInfoUI* w) {
+        if (w) w->Init(std::span<const net::CSPublicAttrImpactData>(record->AttrList.data(), static_cast<size_t>(record->AttrCount)), hero);
     });
 }
 
@@ -91,6 +103,9 @@ void PlayerHeroDetailPage::RefreshPage(HeroDataEntryPtr heroData, const net::CSP
     // The record is outside input: only the entries it holds are shown.
     m_baseAttrList.clear();
     const size_t count = std::min<size_t>(static_cast<size_t>(std::max(heroAttrData.AttrCount, 0)), heroAttrData.AttrList.size());
+    m_attrRecord = std::make_shared<net::CSPublicHeroAttrData>();
+    heroAttrData.CopyTo(*m_attrRecord);
+    m_attrRecord->AttrCount = static_cast<int32_t>(count);
     for (size_t i = 0; i < count; ++i) {
         auto copy = std::make_unique<net::CSPublicAttrImpactData>();
         heroAttrData.AttrList[i].CopyTo(*copy);

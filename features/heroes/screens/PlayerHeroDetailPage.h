@@ -28,6 +28,8 @@ public:
     void OnCreate() override;
 
     void RefreshPage(HeroDataEntryPtr heroData, const net::CSPublicHeroAttrData& heroAttrData);
+    // The attribute info window on the public record and the hero.
+    void OnClickRuleBtn();
     // Opens the window on hero `heroIndex` of the player's shown line-up: its roster entry and the
     // public attribute record of the same slot. Nothing without the player's roster or that slot.
     static void Open(const OtherPlayerData& player, size_t heroIndex);
@@ -43,11 +45,12 @@ public:
     Engine::Ref<Engine::Text> m_textName, m_textPositioning, m_textFightValue;
     Engine::Ref<Engine::Transform> m_tfStarNode, m_rectCurAttr, m_tfSkillContent;
     Engine::Ref<Engine::SceneObject> m_itemGroupAttr;
-    Engine::Ref<Engine::Button> m_btnClose;
+    Engine::Ref<Engine::Button> m_btnClose, m_btnRule;
 
 private:
     HeroDataEntryPtr m_heroData;
     std::vector<std::unique_ptr<net::CSPublicAttrImpactData>> m_baseAttrList;
+    std::shared_ptr<net::CSPublicHeroAttrData> m_attrRecord;
     std::vector<HeroDetailPageItemGroupAttr*> m_curAttrList;
     std::vector<DetailSkillItem*> m_curskillList;
     StarItemGroup* m_starItemGroup = nullptr;

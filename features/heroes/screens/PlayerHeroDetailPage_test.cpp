@@ -13,6 +13,7 @@
 #include "config/schema/Hero.h"
 #include "features/heroes/HeroTestUtil.h"
 #include "features/heroes/data/HeroRoleData.h"
+#include "features/heroes/screens/HeroAttrInfoUI.h"
 #include "features/heroes/screens/HeroDetailWidgets.h"
 #include "features/heroes/screens/HeroPlanPage.h"
 #include "features/heroes/screens/HeroUiUtil.h"
@@ -74,6 +75,9 @@ TEST_F(PlayerHeroDetailLoopTest, TheProfileAnswersHeroOpensReadOnly) {
     EXPECT_TRUE(HeroUi::IsActive(ui->AttrGroups()[0]->Rows()[0]->m_tfNormal.get()));
     EXPECT_FALSE(HeroUi::IsActive(ui->AttrGroups()[0]->Rows()[1]->m_tfNormal.get()));
     EXPECT_EQ(HeroPlanPage::GetFightValueText(99998), "99998");
+    // The rule button shows the record in the attribute info window.
+    ui->m_btnRule->onClick.Invoke();
+    ASSERT_TRUE(PumpUntil([this] { return Mgr().GetWindow<HeroAttrInfoUI>() != nullptr; }));
 }
 
 }  // namespace
