@@ -4,6 +4,7 @@
 #include <cmath>
 #include <span>
 
+#include "config/mgr/ConfigHooks.h"
 #include "config/mgr/HeroConfigMgr.h"
 #include "config/mgr/ModelConfigMgr.h"
 #include "config/schema/Hero.h"
@@ -13,11 +14,14 @@
 #include "features/heroes/data/HeroRoleData.h"
 #include "features/heroes/screens/HeroAttrInfoUI.h"
 #include "features/heroes/screens/HeroDetailWidgets.h"
+#include "engine/ui/RectTransform.h"
 #include "features/heroes/screens/HeroPlanPage.h"
+#include "features/heroes/screens/HeroScreenHooks.h"
 #include "features/heroes/screens/HeroStarUpMaterial.h"
 #include "features/heroes/screens/HeroUiUtil.h"
 #include "ui/common/StarItemGroup.h"
 #include "session/player/OtherPlayerData.h"
+#include "ui/common/UIActorWidget.h"
 #include "ui/common/UICommonCfg.h"
 #include "ui/framework/UIManager.h"
 #include "ui/framework/UISys.h"
@@ -40,6 +44,8 @@ void PlayerHeroDetailPage::ScriptGenerator() {
     m_textPositioning = FindChildComponent<Engine::Text>("m_textPositioning");
     m_textFightValue = FindChildComponent<Engine::Text>("m_textFightValue");
     m_tfStarNode = FindChild("m_tfStarNode");
+    m_goModel = FindChild("m_goModel");
+    m_imgStatic = FindChildComponent<Engine::Image>("m_imgStatic");
     m_rectCurAttr = FindChild("m_rectCurAttr");
     m_itemGroupAttr = HeroUi::ObjectAt(*this, "m_rectCurAttr/m_itemGroupAttr");
     m_tfSkillContent = FindChild("m_tfSkillContent");
@@ -55,6 +61,7 @@ void PlayerHeroDetailPage::BindMemberProperty() {
 void PlayerHeroDetailPage::OnCreate() {
     HeroUi::SetActive(m_itemGroupAttr.get(), false);
     if (m_tfStarNode) m_starItemGroup = CreateWidgetByType<StarItemGroup>(m_tfStarNode.get());
+    if (m_goModel) m_ActorModel = CreateWidgetByType<UIActorWidget>(m_goModel.get(), true);
 }
 
 void PlayerHeroDetailPage::Open(const OtherPlayerData& player, size_t heroIndex) {
@@ -80,6 +87,12 @@ void PlayerHeroDetailPage::OnClickRuleBtn() {
     });
 }
 
+uint32_t PlayerHeroDetailPage::ShownModelId(const HeroDataEntry& hero, uint32_t modelId) {
+    if (hero.SkinId == 0 || !ConfigHooks::GetSkinModelID) return modelId;
+    const std::optional<uint32_t> skin = ConfigHooks::GetSkinModelID(hero.HeroId, hero.SkinId);
+    return skin ? *skin : modelId;
+}
+
 std::vector<int32_t> PlayerHeroDetailPage::SkillOrder(uint32_t skillCount) {
     std::vector<int32_t> order;
     for (uint32_t i = 0; i < skillCount; ++i) order.push_back(static_cast<int32_t>(i));
@@ -92,7 +105,32 @@ void PlayerHeroDetailPage::RefreshPage(HeroDataEntryPtr heroData, const net::CSP
     if (!m_heroData) return;
     const ResDef::HeroBaseConfig* base = HeroConfigMgr::Instance().GetHeroBaseConfig(m_heroData->HeroId);
     if (base == nullptr) return;
-    if (const ResDef::ModelConfig* model = ModelConfigMgr::Instance().GetModelCfg(base->ModelID)) HeroUi::SetSprite(m_imgHeroBigImg.get(), model->HeadImgName);
+    if (const ResDef::ModelConfig* model = ModelConfigMgr::Instance().GetModelCfg(base->ModelID)) {
+        HeroUi::SetSprite(m_imgHeroBigImg.get(), model->HeadImgName);
+        const bool still = model->ModelDetailFile.empty();
+        if (still) {
+            HeroUi::SetActive(m_imgStatic.get(), true);
+            HeroUi::SetSprite(m_imgStatic.get(), model->StaticImageName, true);
+            if (m_imgStatic) {
+                m_imgStatic->transform()->SetLocalScale({model->UIScale, model->UIScale, model->UIScale});
+                if (auto* rt = Engine::RectTransform::Of(m_imgStatic->transform())) rt->SetAnchoredPosition({model->ModelUIHorOffset, model->ModelUIVerOffset});
+            }
+            HeroUi::SetActive(m_goModel.get(), false);
+        } else {
+            HeroUi::SetActive(m_goModel.get(), true);
+            HeroUi::SetActive(m_imgStatic.get(), false);
+            // The skin page of the player's own hero owns the model viewer while it shows.
+            const bool skinPage = HeroScreenHooks::IsInSkinPanel && HeroScreenHooks::IsInSkinPanel();
+            if (m_ActorModel && !skinPage) {
+                m_ActorModel->UpdateModel(UIActorModelType::Hero, ShownModelId(*m_heroData, model->ModelID), true);
+                m_ActorModel->UpdateDisplaySkeletonAnim("idle", true, false);
+            }
+            if (m_goModel) {
+                const float x = model->IsOutHorTurn == 1 ? -model->UIScale : model->UIScale;
+                m_goModel->SetLocalScale({x, model->UIScale, model->UIScale});
+            }
+        }
+    }
     HeroUi::SetSprite(m_imgGrading.get(), UICommonCfg::GetHeroGradingIcon(static_cast<int>(base->Grading), true));
     HeroUi::SetSprite(m_imgProfession.get(), UICommonCfg::GetHeroProfessionIcon(base->ProfessionID));
     HeroUi::SetText(m_textName.get(), base->Name);

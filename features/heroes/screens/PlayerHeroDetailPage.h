@@ -19,6 +19,7 @@ class DetailSkillItem;
 class OtherPlayerData;
 class HeroDetailPageItemGroupAttr;
 class StarItemGroup;
+class UIActorWidget;
 
 class PlayerHeroDetailPage : public UIWindow {
 public:
@@ -33,6 +34,8 @@ public:
     // Opens the window on hero `heroIndex` of the player's shown line-up: its roster entry and the
     // public attribute record of the same slot. Nothing without the player's roster or that slot.
     static void Open(const OtherPlayerData& player, size_t heroIndex);
+    // The model id shown for the hero: its worn skin's model, else the model config's.
+    static uint32_t ShownModelId(const HeroDataEntry& hero, uint32_t modelId);
     // The skill index each skill widget shows: with three or more skills widgets 1 and 2 swap.
     static std::vector<int32_t> SkillOrder(uint32_t skillCount);
 
@@ -41,9 +44,9 @@ public:
     const std::vector<HeroDetailPageItemGroupAttr*>& AttrGroups() const { return m_curAttrList; }
     const std::vector<DetailSkillItem*>& Skills() const { return m_curskillList; }
 
-    Engine::Ref<Engine::Image> m_imgHeroBigImg, m_imgGrading, m_imgProfession;
+    Engine::Ref<Engine::Image> m_imgHeroBigImg, m_imgGrading, m_imgProfession, m_imgStatic;
     Engine::Ref<Engine::Text> m_textName, m_textPositioning, m_textFightValue;
-    Engine::Ref<Engine::Transform> m_tfStarNode, m_rectCurAttr, m_tfSkillContent;
+    Engine::Ref<Engine::Transform> m_tfStarNode, m_rectCurAttr, m_tfSkillContent, m_goModel;
     Engine::Ref<Engine::SceneObject> m_itemGroupAttr;
     Engine::Ref<Engine::Button> m_btnClose, m_btnRule;
 
@@ -54,6 +57,7 @@ private:
     std::vector<HeroDetailPageItemGroupAttr*> m_curAttrList;
     std::vector<DetailSkillItem*> m_curskillList;
     StarItemGroup* m_starItemGroup = nullptr;
+    UIActorWidget* m_ActorModel = nullptr;
 };
 
 }  // namespace KyvGame

@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "config/mgr/ConfigHooks.h"
 #include "config/mgr/HeroConfigMgr.h"
 #include "config/schema/Hero.h"
 #include "features/heroes/HeroTestUtil.h"
@@ -22,6 +23,21 @@
 
 namespace KyvGame {
 namespace {
+
+TEST(PlayerHeroDetailModelTest, AWornSkinShowsItsModel) {
+    ConfigHooks::GetSkinModelID = [](uint32_t heroId, uint32_t skinId) -> std::optional<uint32_t> {
+        if (heroId == 1001 && skinId == 100101) return 901u;
+        return std::nullopt;
+    };
+    HeroDataEntry hero;
+    hero.HeroId = 1001;
+    EXPECT_EQ(PlayerHeroDetailPage::ShownModelId(hero, 101), 101u);
+    hero.SkinId = 100101;
+    EXPECT_EQ(PlayerHeroDetailPage::ShownModelId(hero, 101), 901u);
+    hero.SkinId = 7;
+    EXPECT_EQ(PlayerHeroDetailPage::ShownModelId(hero, 101), 101u) << "a skin without a row keeps the hero's model";
+    ConfigHooks::GetSkinModelID = nullptr;
+}
 
 TEST(PlayerHeroDetailSkillsTest, WidgetsOneAndTwoSwapFromThreeSkills) {
     struct Case {
