@@ -4,10 +4,15 @@
 #include <cmath>
 #include <span>
 
+#include "config/mgr/AttrDataConfigMgr.h"
 #include "config/mgr/ConfigHooks.h"
 #include "config/mgr/HeroConfigMgr.h"
 #include "config/mgr/ModelConfigMgr.h"
+#include "config/schema/Attribute.h"
 #include "config/schema/Hero.h"
+#include "core/events/GameEvent.h"
+#include "core/events/schema/UIEventsHToZ.h"
+#include "core/text/TextConfigMgr.h"
 #include "config/schema/Model.h"
 #include "config/schema/ResCommon.h"
 #include "features/heroes/data/HeroDataMgr.h"
@@ -174,6 +179,55 @@ void PlayerHeroDetailPage::RefreshPage(HeroDataEntryPtr heroData, const net::CSP
         m_curskillList[i]->Show(i < order.size());
         if (i < order.size()) m_curskillList[i]->RefreshData(m_heroData, order[i], false, false, true);
     }
+}
+
+// ---- OtherPlayerHeroPlanPageItem
+
+void OtherPlayerHeroPlanPageItem::ScriptGenerator() {
+    m_btnHeroInfo = FindChildComponent<Engine::Button>("m_btnHeroInfo");
+    m_imgBG = FindChildComponent<Engine::Image>("m_btnHeroInfo/m_imgBG");
+    m_imgIcon = FindChildComponent<Engine::Image>("m_btnHeroInfo/m_imgIcon");
+    m_imgKpkuang = FindChildComponent<Engine::Image>("m_btnHeroInfo/m_imgKpkuang");
+    m_imgAttricon = FindChildComponent<Engine::Image>("m_btnHeroInfo/m_imgAttricon");
+    m_textLv = FindChildComponent<Engine::Text>("m_btnHeroInfo/m_textLv");
+    m_textHeroName = FindChildComponent<Engine::Text>("m_btnHeroInfo/m_textHeroName");
+    m_tfStarNode = FindChild("m_btnHeroInfo/m_tfStarNode");
+    m_btnLvUp = FindChildComponent<Engine::Button>("m_btnLvUp");
+    m_btnFight = FindChildComponent<Engine::Button>("m_btnFight");
+}
+
+void OtherPlayerHeroPlanPageItem::BindMemberProperty() {
+    auto reset = [] {
+        if (auto* e = GameEvent::Get<IHeroUI>()) e->ResetHeroClickPage();
+    };
+    if (m_btnHeroInfo) m_btnHeroInfo->onClick.AddListener(reset);
+    if (m_btnLvUp) m_btnLvUp->onClick.AddListener(reset);
+    if (m_btnFight) m_btnFight->onClick.AddListener([this] { OnClickFightBtn(); });
+}
+
+void OtherPlayerHeroPlanPageItem::UpdateItem(HeroDataEntryPtr entry, bool bfightPlan, bool bBigItem) {
+    m_heroData = std::move(entry);
+    m_bfightPlan = bfightPlan;
+    if (!m_heroData) return;
+    const int quality = static_cast<int>(m_heroData->Quality);
+    HeroUi::SetSprite(m_imgBG.get(), UICommonCfg::GetHeroQualityBGImgName(quality, false));
+    HeroUi::SetSprite(m_imgKpkuang.get(), UICommonCfg::GetHeroQualityImgName(quality, bBigItem));
+    if (const ResDef::HeroBaseConfig* base = HeroConfigMgr::Instance().GetHeroBaseConfig(m_heroData->HeroId)) {
+        if (const ResDef::AttrDataConfig* attr = AttrDataConfigMgr::Instance().GetAttrDataConfigByAttrID(static_cast<int32_t>(base->ProfessionID)))
+            HeroUi::SetSprite(m_imgAttricon.get(), attr->smallIcon, true);
+        HeroUi::SetText(m_textHeroName.get(), base->Name);
+    }
+    HeroUi::SetSprite(m_imgIcon.get(), m_heroData->Icon);
+    HeroUi::SetText(m_textLv.get(), G::R(kTextLevel, std::to_string(m_heroData->HeroLv)));
+    HeroUi::SetActive(m_textLv.get(), true);
+    HeroUi::SetActive(m_textHeroName.get(), true);
+}
+
+void OtherPlayerHeroPlanPageItem::OnClickFightBtn() {
+    auto* e = GameEvent::Get<IHeroUI>();
+    if (e == nullptr || !m_heroData) return;
+    if (m_isInWorldBossPlan) e->ShowWorldBossHeroFight(m_heroData.get());
+    else e->ShowHeroFight(m_heroData.get());
 }
 
 }  // namespace KyvGame

@@ -8,9 +8,11 @@
 #include <vector>
 
 #include "engine/ui/Image.h"
+#include "engine/ui/ScrollRect.h"
 #include "engine/ui/Text.h"
 #include "features/heroes/data/HeroDataEntry.h"
 #include "protocol/schema/HeroData.h"
+#include "ui/framework/UIListWidgets.h"
 #include "ui/framework/UIWindow.h"
 
 namespace KyvGame {
@@ -58,6 +60,38 @@ private:
     std::vector<DetailSkillItem*> m_curskillList;
     StarItemGroup* m_starItemGroup = nullptr;
     UIActorWidget* m_ActorModel = nullptr;
+};
+
+// A plan-list cell for another player's hero; no screen lists one yet.
+class OtherPlayerHeroPlanPageItem : public UIEventItem<OtherPlayerHeroPlanPageItem> {
+public:
+    static constexpr int32_t kTextLevel = 20180008;
+
+    void ScriptGenerator() override;
+    void BindMemberProperty() override;
+    void UpdateItem(HeroDataEntryPtr entry, bool bfightPlan, bool bBigItem);
+    const HeroDataEntryPtr& GetHeroDataEntry() const { return m_heroData; }
+    void InitScroll(Engine::ScrollRect* scroll) {
+        if (m_scroll == nullptr) m_scroll = scroll;
+    }
+    void OnClickFightBtn();
+    void OnClickFightBtnForGuide() { OnClickFightBtn(); }
+    void SetShowDK() {}
+    void ShowRaycastBox() {}
+
+    bool CurrentClick = false;
+    bool m_isInWorldBossPlan = false;
+    UIWindowWidget* parentItem = nullptr;
+
+    Engine::Ref<Engine::Image> m_imgBG, m_imgIcon, m_imgKpkuang, m_imgAttricon;
+    Engine::Ref<Engine::Text> m_textLv, m_textHeroName;
+    Engine::Ref<Engine::Transform> m_tfStarNode;
+    Engine::Ref<Engine::Button> m_btnHeroInfo, m_btnLvUp, m_btnFight;
+
+private:
+    HeroDataEntryPtr m_heroData;
+    bool m_bfightPlan = false;
+    Engine::ScrollRect* m_scroll = nullptr;
 };
 
 }  // namespace KyvGame

@@ -18,6 +18,9 @@
 #include "features/heroes/screens/HeroDetailWidgets.h"
 #include "features/heroes/screens/HeroPlanPage.h"
 #include "features/heroes/screens/HeroUiUtil.h"
+#include "core/events/GameEvent.h"
+#include "core/events/schema/UIEventsHToZ.h"
+#include "core/text/TextConfigMgr.h"
 #include "session/player/OtherPlayerData.h"
 #include "testing/gameserver/PlayerModel.h"
 
@@ -48,7 +51,7 @@ TEST(PlayerHeroDetailSkillsTest, WidgetsOneAndTwoSwapFromThreeSkills) {
         EXPECT_EQ(PlayerHeroDetailPage::SkillOrder(c.count), c.order) << c.count;
 }
 
-class PlayerHeroDetailLoopTest : public HeroTest::HeroLoopbackFixture {
+class PlayerHeroDetailLoopTest : public HeroTest::HeroLoopbackFixture, public EventOwner {
 protected:
     void Prepare(StandIn::PlayerModel& role) override {
         role.AddHero(1002, 24, 3);
@@ -94,6 +97,15 @@ TEST_F(PlayerHeroDetailLoopTest, TheProfileAnswersHeroOpensReadOnly) {
     // The rule button shows the record in the attribute info window.
     ui->m_btnRule->onClick.Invoke();
     ASSERT_TRUE(PumpUntil([this] { return Mgr().GetWindow<HeroAttrInfoUI>() != nullptr; }));
+    // The other player's plan cell shows the same hero and announces a fight tap with it.
+    auto* cell = ui->CreateWidgetByType<OtherPlayerHeroPlanPageItem>(ui->m_rectCurAttr.get());
+    ASSERT_NE(cell, nullptr);
+    cell->UpdateItem(ui->Hero(), true, false);
+    EXPECT_EQ(cell->m_textLv->text(), G::R(OtherPlayerHeroPlanPageItem::kTextLevel, std::to_string(ui->Hero()->HeroLv)));
+    HeroDataEntry* fought = nullptr;
+    GameEvent::AddListener(IHeroUI_Event::ShowHeroFight(), EventListener::Callable(this, [&fought](HeroDataEntry* e) { fought = e; }));
+    cell->m_btnFight->onClick.Invoke();
+    EXPECT_EQ(fought, ui->Hero().get());
 }
 
 }  // namespace
