@@ -21,6 +21,7 @@
 #include "features/heroes/screens/HeroMainUI.h"
 #include "features/heroes/screens/HeroOneClickStarUpUI.h"
 #include "features/heroes/screens/HeroPlanPage.h"
+#include "features/heroes/screens/PlayerHeroDetailPage.h"
 #include "features/heroes/screens/HeroRewardFace.h"
 #include "features/heroes/screens/HeroScreenHooks.h"
 #include "features/heroes/screens/HeroSkillTips.h"
@@ -31,6 +32,7 @@
 #include "session/datacenter/DataCenterSys.h"
 #include "ui/common/CommonUIController.h"
 #include "ui/common/DescriptionTipsUI.h"
+#include "ui/common/PlayerDetailUI.h"
 #include "ui/common/RewardItem.h"
 #include "ui/common/UIJumpMgr.h"
 #include "ui/framework/UIManager.h"
@@ -68,6 +70,8 @@ void AnswerMainScreen() {
 }  // namespace
 
 void HeroWiring::Install(DataCenterRegistry& modules, UIControllerRegistry& controllers) {
+    // Another player's line-up hero opens read-only from the profile window.
+    ProfileHooks::openHeroDetail = [](const OtherPlayerData& player, size_t heroIndex) { PlayerHeroDetailPage::Open(player, heroIndex); };
     InstallHeroSessionHooks();
     // A battle the client starts on its own fights with the role's plan, in slot order.
     BattleClientHooks::CurPlanHeroes = [] {

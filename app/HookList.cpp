@@ -31,6 +31,7 @@
 #include "features/heroes/data/HeroHooks.h"
 #include "features/heroes/screens/HeroScreenHooks.h"
 #include "features/profile/settings/SettingHooks.h"
+#include "features/profile/emoji/HeroEmojiPage.h"
 #include "net/client/GameClientFactory.h"
 #include "net/http/DHttpRequest.h"
 #include "platform/CrashReport.h"
@@ -215,6 +216,7 @@ std::vector<std::string> ClientApp::DefaultHooks() {
     GC_HOOK(HeroScreenHooks, OpenHeroUpLvUI) GC_HOOK(HeroScreenHooks, OpenHeroCallUI)
     GC_HOOK(HeroScreenHooks, OpenOneKeyCongratUI) GC_HOOK(HeroScreenHooks, ShowSpGeniusTips)
     GC_HOOK(HeroScreenHooks, BindEquipPage) GC_HOOK(HeroScreenHooks, IsInSkinPanel) GC_HOOK(HeroScreenHooks, BindSkinPage)
+    GC_HOOK(HeroScreenHooks, BindEmojiPage) GC_HOOK(EmojiPageHooks, playEmojiSound)
 
     GC_SERVICE(WukGame::DJson) GC_SERVICE(WukGame::DHttpRequest) GC_SERVICE(WukGame::DGameClientFactory)
     GC_SERVICE(WukGame::DPlatform) GC_SERVICE(WukGame::DUIUitl) GC_SERVICE(WukGame::DScriptBehaviour)

@@ -1,4 +1,5 @@
 #include "app/ProfileWiring.h"
+#include "app/EmojiWiring.h"
 #include "app/WindowTour.h"
 
 #include <algorithm>
@@ -210,6 +211,7 @@ void ProfileWiring::Install(LogicSysRegistry& registry) {
     FillFashionHooks();
     FillSettingHooks();
     FillSettingWindows();
+    EmojiWiring::Install();
 }
 
 bool ProfileWiring::TourStep() {

@@ -1,6 +1,6 @@
 // The data centre's role logout with the profile: nothing of the first role's heads, frames, titles,
-// photo count, head info answer, seen heads, skins, fashions or customer-service record is read by the
-// next role.
+// photo count, head info answer, seen heads, skins, fashions, emoji or customer-service record is read
+// by the next role.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -18,6 +18,7 @@
 #include "protocol/schema/Constants.h"
 #include "protocol/schema/CumuChargeService.h"
 #include "protocol/schema/catalogue.h"
+#include "features/profile/emoji/EmojiDataMgr.h"
 #include "session/datacenter/DataCenterRegistry.h"
 #include "session/datacenter/DataCenterSys.h"
 
@@ -88,6 +89,19 @@ TEST_F(ProfileLogoutTest, NothingOfTheFirstRolesLookSurvivesALogout) {
              ServiceDataMgr::Instance().HandleVipServiceData(CSMsgResult::NoError, data.get());
          },
          [] { return ServiceDataMgr::Instance().NotifyVipCfg().QQ != 0 || ServiceDataMgr::Instance().IsServerHaveRecorded != 0; }},
+        {"owned and in-use emoji",
+         [] {
+             auto owned = std::make_unique<net::CSNotifyEmojiData>();
+             owned->Total = 1;
+             owned->EmojiCnt = 1;
+             owned->EmojiList[0] = 3;
+             EmojiNetMgr::Instance().MainData().UpdateEmojiData(*owned);
+             auto used = std::make_unique<net::CSNotifyUsingEmojiData>();
+             used->UsingEmojiCnt = 1;
+             used->UsingEmojiList[0] = 3;
+             EmojiNetMgr::Instance().MainData().UpdateUsingData(*used, 3);
+         },
+         [] { return EmojiNetMgr::Instance().MainData().HasEmoji(3) || EmojiNetMgr::Instance().MainData().IsEquipEmoji(3); }},
         {"skins", [&] { skins(100101); }, [] { return SkinDataMgr::Instance().GetHaveOwner(1001, 100101) || SkinDataMgr::Instance().IsWearing(1001, 100101); }},
         {"worn fashion and the last activation",
          [] {

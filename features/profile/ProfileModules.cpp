@@ -1,6 +1,7 @@
 #include "features/profile/ProfileModules.h"
 
 #include "features/profile/fashion/FashionData.h"
+#include "features/profile/emoji/EmojiDataMgr.h"
 #include "features/profile/heads/HeadNetMgr.h"
 #include "features/profile/heads/ImageLoaderMgr.h"
 #include "features/profile/settings/ServiceDataMgr.h"
@@ -18,6 +19,7 @@ void ProfileModules::Register(DataCenterRegistry& registry) {
     registry.RegisterModule("StyleDataMgr", []() -> IDataCenterModule& { return StyleDataMgr::Instance(); });
     registry.RegisterModule("ServiceDataMgr", []() -> IDataCenterModule& { return ServiceDataMgr::Instance(); });
     registry.RegisterModule("SettingNetMgr", []() -> IDataCenterModule& { return SettingNetMgr::Instance(); });
+    registry.RegisterModule("EmojiNetMgr", []() -> IDataCenterModule& { return EmojiNetMgr::Instance(); });
     registry.RegisterLogoutStep("ImageLoaderMgr", [] { ImageLoaderMgr::Instance().ClearData(); });
 }
 

@@ -5,7 +5,7 @@ namespace KyvGame {
 class DataCenterRegistry;
 
 // The profile's share of the data centre: the head requests, the skin and the fashion data and requests,
-// the customer-service offer and the settings requests.
+// the emoji, the customer-service offer and the settings requests.
 class ProfileModules {
 public:
     static void Register(DataCenterRegistry& registry);

@@ -31,7 +31,8 @@
     X(Profile)       \
     X(Settings)      \
     X(Gm)            \
-    X(HeroBook)
+    X(HeroBook)      \
+    X(Emoji)
 
 namespace StandIn {
 

@@ -126,8 +126,7 @@ TEST_F(ActCenterWindowsTest, TabsFollowThePageOrderAndAnAskedPageIsShown) {
     Offers(43, {{1, 1, 1, 1, 0}});
     DailyActCenterUI* ui = Open(P::None);
     ASSERT_NE(ui, nullptr);
-    // Total recharge has no page of its own here: no tab.
-    EXPECT_EQ(Types(*ui), (std::vector<P>{P::NewGift, P::Gift}));
+    EXPECT_EQ(Types(*ui), (std::vector<P>{P::NewGift, P::Gift, P::TotalRecharge}));
     EXPECT_EQ(ui->PageMgr()->GetCurShowType(), static_cast<int>(P::NewGift));
     ui->SwitchPage(P::Gift);
     EXPECT_EQ(ui->PageMgr()->GetCurShowType(), static_cast<int>(P::Gift));

@@ -12,6 +12,7 @@
 #include "protocol/schema/HeroGrowth.h"
 #include "protocol/schema/RoleProfile.h"
 #include "protocol/schema/catalogue.h"
+#include "session/player/OtherPlayerData.h"
 #include "session/player/PlayerDataHooks.h"
 #include "session/player/PrivilegeDataMgr.h"
 
@@ -192,6 +193,43 @@ TEST_F(HeroRosterTest, LogoutDropsTheRolesRosterAndAttributes) {
     EXPECT_EQ(Roster().GetHeroAllCnt(), 0u);
     EXPECT_EQ(HeroRoleData::Instance().AttrData().Atk, 0);
     EXPECT_TRUE(HeroRoleData::Instance().AttrImpactMgr().listEffect().empty());
+}
+
+TEST_F(HeroRosterTest, AnotherPlayersProfileBuildsItsOwnRosterAndLineUp) {
+    Login();
+    Feed({{.no = 1, .id = 1001, .level = 3, .star = 2}});
+    auto pub = std::make_unique<net::CSPublicHeroData>();
+    pub->HeroNum = 2;
+    pub->HeroList[0].HeroEntry.HeroNO = 7;
+    pub->HeroList[0].HeroEntry.HeroID = 1002;
+    pub->HeroList[0].HeroEntry.Level = 30;
+    pub->HeroList[0].HeroAttrData.AttrCount = 1;
+    pub->HeroList[0].HeroAttrData.AttrList[0].Value = 120.5f;
+    pub->HeroList[1].HeroEntry.HeroNO = 8;
+    pub->HeroList[1].HeroEntry.HeroID = 2001;
+    pub->HeroList[1].HeroEntry.Level = 12;
+    auto other = std::make_shared<OtherPlayerData>();
+    other->roleid = 9001;
+    other->UpdateHeroData(*pub);
+    std::shared_ptr<HeroDataMgr> roster = HeroRoleData::Instance().OtherRoster(9001);
+    ASSERT_NE(roster, nullptr);
+    EXPECT_EQ(roster->GetHeroAllCnt(), 2u);
+    ASSERT_NE(roster->GetDataEntry(7), nullptr);
+    EXPECT_EQ(roster->GetDataEntry(7)->HeroLv, 30u);
+    const auto& plan = roster->GetFightPlanEntry();
+    EXPECT_EQ(Numbers({plan[0], plan[1]}), (std::vector<uint32_t>{7, 8}));
+    ASSERT_EQ(roster->GetOtherPlayerHeroAttrData().size(), 2u);
+    EXPECT_FLOAT_EQ(roster->GetOtherPlayerHeroAttrData()[0]->AttrList[0].Value, 120.5f);
+    EXPECT_EQ(Roster().GetHeroAllCnt(), 1u) << "the player's own roster is untouched";
+    EXPECT_EQ(HeroRoleData::Instance().OtherRoster(9002), nullptr);
+    // A window keeps the roster through the next profile and the logout.
+    other->roleid = 9002;
+    pub->HeroNum = 1;
+    other->UpdateHeroData(*pub);
+    EXPECT_EQ(HeroRoleData::Instance().OtherRoster(9001), nullptr);
+    EXPECT_EQ(roster->GetHeroAllCnt(), 2u);
+    HeroNetMgr::Instance().OnRoleLogout();
+    EXPECT_EQ(HeroRoleData::Instance().OtherRoster(9002), nullptr);
 }
 
 }  // namespace

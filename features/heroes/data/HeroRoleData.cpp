@@ -1,6 +1,8 @@
 #include "features/heroes/data/HeroRoleData.h"
 
 #include <algorithm>
+#include <memory>
+#include <span>
 
 #include "battle/fixmath/FP.h"
 #include "config/schema/ResCommon.h"
@@ -12,6 +14,7 @@
 #include "protocol/schema/HeroData.h"
 #include "protocol/schema/HeroGrowth.h"
 #include "session/datacenter/DataCenterSys.h"
+#include "session/player/OtherPlayerData.h"
 
 namespace KyvGame {
 
@@ -115,6 +118,21 @@ ActorAttrImpactMgr& HeroRoleData::AttrImpactMgr() { return CurRole().impactMgr; 
 ActorAttrImpactMgr& HeroRoleData::GlobalAttrMgr() { return CurRole().globalAttrMgr; }
 const net::CSFashionData& HeroRoleData::FashionData() { return CurRole().fashion; }
 
-void HeroRoleData::Clear() { m_role.reset(); }
+void HeroRoleData::UpdateOtherPlayerHeroData(const OtherPlayerData& player, const net::CSPublicHeroData& data) {
+    auto roster = std::make_shared<HeroDataMgr>();
+    const size_t count = std::min<size_t>(data.HeroNum, data.HeroList.size());
+    roster->UpdateHeroData(std::span<const net::CSPublicHeroEntry>(data.HeroList.data(), count), false);
+    roster->UpdateFightPlan(data);
+    m_otherRoster = std::move(roster);
+    m_otherRoleId = player.roleid;
+}
+
+std::shared_ptr<HeroDataMgr> HeroRoleData::OtherRoster(uint64_t roleId) const { return m_otherRoleId == roleId ? m_otherRoster : nullptr; }
+
+void HeroRoleData::Clear() {
+    m_role.reset();
+    m_otherRoster.reset();
+    m_otherRoleId = 0;
+}
 
 }  // namespace KyvGame

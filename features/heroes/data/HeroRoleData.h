@@ -12,11 +12,13 @@ class CSFashionData;
 class CSFightPlanData;
 class CSHeroData;
 class CSNotifyHeroZhenRongBootyRecord;
+class CSPublicHeroData;
 }  // namespace net
 
 namespace KyvGame {
 
 class HeroDataMgr;
+class OtherPlayerData;
 class PlayerData;
 
 // What the logged-in role keeps beside the session's player data: its hero roster, its own attribute
@@ -50,9 +52,15 @@ public:
     ActorAttrImpactMgr& GlobalAttrMgr();
     const net::CSFashionData& FashionData();
 
-    // At role logout: everything of the role goes.
+    // The last viewed other player's roster: a fresh one per profile answer, built from its public
+    // hero records and their line-up (slot i is record i). Shared, so a window may keep it.
+    void UpdateOtherPlayerHeroData(const OtherPlayerData& player, const net::CSPublicHeroData& data);
+    // That roster when it was built for the role, else null.
+    std::shared_ptr<HeroDataMgr> OtherRoster(uint64_t roleId) const;
+
+    // At role logout: everything of the role goes, and the other player's roster with it.
     void Clear();
-    bool HoldsRoleData() const { return m_role != nullptr; }
+    bool HoldsRoleData() const { return m_role != nullptr || m_otherRoster != nullptr; }
 
 private:
     struct Role;
@@ -61,6 +69,8 @@ private:
     Role& CurRole();
 
     std::unique_ptr<Role> m_role;
+    std::shared_ptr<HeroDataMgr> m_otherRoster;
+    uint64_t m_otherRoleId = 0;
 };
 
 }  // namespace KyvGame

@@ -4,6 +4,7 @@
 #include "features/heroes/data/HeroDataMgr.h"
 #include "features/heroes/data/HeroRoleData.h"
 #include "session/login/LoginHooks.h"
+#include "session/player/OtherPlayerData.h"
 #include "session/player/PlayerDataHooks.h"
 
 namespace KyvGame {
@@ -21,6 +22,9 @@ void InstallHeroSessionHooks() {
     H::UpdateAttrData = [role](const net::CSActorAttrKvData& data) { role().UpdateAttrData(data); };
     H::UpdateShowAttrData = [role](const net::CSActorAttrKvData& data) { role().UpdateShowAttrData(data); };
     H::UpdateFashionData = [role](const net::CSFashionData& data) { role().UpdateFashionData(data); };
+    OtherPlayerDataHooks::UpdateHeroData = [role](OtherPlayerData& player, const net::CSPublicHeroData& data) {
+        role().UpdateOtherPlayerHeroData(player, data);
+    };
     ConfigHooks::CheckHeroEntryUnlock = [](uint32_t heroId) {
         HeroDataMgr* roster = HeroRoleData::MainRoster();
         return roster != nullptr && roster->CheckHeroEntryUnlock(heroId);

@@ -183,6 +183,10 @@ void HeroMainUI::OnCreate() {
     m_openPageType.push_back(HeroSubType::Hero);
     if (HeroPage* page = Page()) page->SetRectTab(m_rectTabBG.get());
     RefreshOtherTabs();
+    if (HeroScreenHooks::BindEmojiPage) {
+        HeroScreenHooks::BindEmojiPage(*m_switchPageMgr, static_cast<int>(HeroSubType::Emoji));
+        m_openPageType.push_back(HeroSubType::Emoji);
+    }
     HeroUi::SetActive(m_btnOneKeyStarUp.get(), HeroFuncOpen(FuncType::FUNC_TYPE_ONE_CLICK_STAR_UP, false));
     if (m_tfStarUpRed) {
         m_redOneKeyStarNoteIcon.Attach(m_tfStarUpRed->sceneObject());

@@ -24,7 +24,7 @@ class HeroDetailAreaPage;
 class HeroPlanPage;
 
 // The main window's tabs.
-enum class HeroSubType : int32_t { None = 0, Hero = 1, Illustratedbook = 2 };
+enum class HeroSubType : int32_t { None = 0, Hero = 1, Illustratedbook = 2, Emoji = 3 };
 
 // The hero tab's page: the hero list and, sliding in beside it, the detail area.
 class HeroPage : public ChildPageBase {

@@ -4,6 +4,7 @@ namespace KyvGame {
 
 void HeroScreenHooks::Reset() {
     OpenDecomposeUI = nullptr;
+    BindEmojiPage = nullptr;
     OpenOneClickStarUpUI = nullptr;
     OpenHeroUpLvUI = nullptr;
     OpenHeroCallUI = nullptr;

@@ -41,6 +41,8 @@ struct HeroScreenHooks {
     static inline std::function<bool()> IsInSkinPanel;
     // Binds the hero skin page as tab `tabId` of the detail area (the profile feature builds it).
     static inline std::function<void(SwitchPageMgr& switcher, int tabId)> BindSkinPage;
+    // Binds the emoji page as tab `tabId` of the hero window (the profile feature builds it).
+    static inline std::function<void(SwitchPageMgr& switcher, int tabId)> BindEmojiPage;
 
     static void Reset();
 };

@@ -1,0 +1,160 @@
+// The picture-book detail window: the rows' states for a collection entry, show-only mode, and a
+// row activated over loopback through its button.
+#include "features/heroes/book/HeroPictureBookDetailUI.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <vector>
+
+#include "features/heroes/book/HeroBookTestUtil.h"
+#include "features/heroes/book/HeroPictureBookNetMgr.h"
+#include "features/heroes/book/HeroPictureBookPage.h"
+#include "features/heroes/screens/HeroMainUI.h"
+#include "protocol/package/CSPkg.h"
+#include "protocol/schema/Constants.h"
+#include "config/schema/Attribute.h"
+#include "protocol/schema/HeroData.h"
+#include "protocol/schema/catalogue.h"
+
+namespace KyvGame::HeroBookTest {
+namespace {
+
+using net::netMacros;
+
+TEST(TuJianRowStateTest, OnlyTheNextRowWithinTheHighestStarCanBeActivated) {
+    net::CSHeroTuJianEntry e;
+    e.MaxStar = 4;
+    e.CurAciveStar = 2;
+    struct Case {
+        const char* what;
+        uint32_t star;
+        const net::CSHeroTuJianEntry* entry;
+        bool onlyShow, locked, button;
+        float alpha;
+    };
+    const std::vector<Case> cases = {
+        {"activated row", 2, &e, false, false, false, 1.0f},
+        {"the next row", 3, &e, false, false, true, 0.5f},
+        {"behind the next row", 4, &e, false, true, false, 1.0f},
+        {"beyond the highest star", 5, &e, false, true, false, 1.0f},
+        {"show-only mode", 2, &e, true, true, false, 1.0f},
+        {"not collected", 2, nullptr, false, true, false, 1.0f},
+    };
+    for (const Case& c : cases) {
+        const TuJianRowState s = TuJianRowStateOf(c.star, c.entry, c.onlyShow);
+        EXPECT_EQ(s.locked, c.locked) << c.what;
+        EXPECT_EQ(s.black, c.locked) << c.what;
+        EXPECT_EQ(s.activeBtn, c.button) << c.what;
+        EXPECT_FLOAT_EQ(s.alpha, c.alpha) << c.what;
+    }
+}
+
+class PictureBookDetailTest : public BookLoopbackFixture {
+protected:
+    HeroPictureBookDetailUI* OpenFor(uint32_t heroId, bool onlyShow) {
+        Mgr().ShowWindowAsync<HeroPictureBookDetailUI>(nullptr, false, false);
+        PumpUntil([this] { return Mgr().GetWindow<HeroPictureBookDetailUI>() != nullptr; });
+        HeroPictureBookDetailUI* ui = Mgr().GetWindow<HeroPictureBookDetailUI>();
+        if (ui == nullptr) return nullptr;
+        auto entry = std::make_shared<HeroDataEntry>();
+        entry->UpdateNoActiveHero(heroId, 1, 1, false);
+        ui->InitUI(3, 0, entry, onlyShow);
+        ui->SwitchMgr()->SwichPage(static_cast<int>(HeroPictureBookDetailPageType::Picture));
+        Frame();
+        return ui;
+    }
+};
+
+TEST_F(PictureBookDetailTest, ShowOnlyModeLocksEveryRowAndSelectsTheFirst) {
+    HeroPictureBookDetailUI* ui = OpenFor(1001, true);
+    ASSERT_NE(ui, nullptr);
+    EXPECT_TRUE(ui->HeroList().empty());
+    EXPECT_FALSE(ui->m_btnLeft->sceneObject()->activeSelf());
+    EXPECT_FALSE(ui->m_btnRight->sceneObject()->activeSelf());
+    EXPECT_FALSE(ui->PictureTabRed());
+    HeroPictureBookDetailPage* page = ui->PicturePage();
+    ASSERT_NE(page, nullptr);
+    ASSERT_EQ(page->Items().size(), 4u);
+    EXPECT_EQ(page->SelectedLevel(), 2u);
+    for (HeroPictureTuJianItem* item : page->Items()) {
+        EXPECT_TRUE(item->m_goLock->activeSelf()) << item->Star();
+        EXPECT_FALSE(item->m_btnActive->sceneObject()->activeSelf()) << item->Star();
+    }
+    EXPECT_TRUE(page->Scrolled());
+    // The total up to row 2: its own effects.
+    EXPECT_EQ(page->AttrItems().size(), 2u);
+}
+
+TEST_F(PictureBookDetailTest, TheNextRowsButtonActivatesItAndThePageFollowsTheRecord) {
+    HeroPictureBookNetMgr::Instance().ReqHeroPictureBookActive(1001, 2);
+    ASSERT_TRUE(PumpUntil([] { const auto* e = HeroPictureBookDataMgr::Instance().GetTuJianDataEntry(1001); return e && e->CurAciveStar == 2; }));
+    HeroPictureBookDetailUI* ui = OpenFor(1001, false);
+    ASSERT_NE(ui, nullptr);
+    HeroPictureBookDetailPage* page = ui->PicturePage();
+    ASSERT_NE(page, nullptr);
+    ASSERT_EQ(page->Items().size(), 4u);
+    HeroPictureTuJianItem* row3 = page->Items()[1];
+    ASSERT_EQ(row3->Star(), 3u);
+    ASSERT_TRUE(row3->m_btnActive->sceneObject()->activeInHierarchy());
+    EXPECT_FLOAT_EQ(row3->m_imgPicture->color().a, 0.5f);
+    EXPECT_FALSE(page->Items()[2]->m_btnActive->sceneObject()->activeSelf()) << "row 4 is past the highest star";
+    row3->m_btnActive->onClick.Invoke();
+    ASSERT_TRUE(PumpUntil([] { return HeroPictureBookDataMgr::Instance().GetTuJianDataEntry(1001)->CurAciveStar == 3; }));
+    EXPECT_EQ(LastRequest(netMacros::CS_CMD_HERO_TUJIAN_ACTIVE_REQ)->Body->CSHeroTuJianActiveReq()->Star, 3u);
+    Frame();
+    EXPECT_FALSE(page->Items()[1]->m_btnActive->sceneObject()->activeSelf());
+    EXPECT_FALSE(page->Items()[1]->m_goLock->activeSelf());
+    EXPECT_FLOAT_EQ(page->Items()[1]->m_imgPicture->color().r, 1.0f);
+    // Paging through quality 3 keeps the window on the list.
+    EXPECT_FALSE(ui->HeroList().empty());
+}
+
+// The list page hosted for the test by a switcher of its own window: the gradings of heroes with rows,
+// the reward button of a collected hero, and a hero opening the detail window in list mode.
+TEST_F(PictureBookDetailTest, TheListGroupsHeroesByGradingAndOpensTheDetailWindow) {
+    EXPECT_EQ(HeroPictureBookPage::ShownQualities(0), (std::vector<int32_t>{5, 4, 3, 2}));
+    EXPECT_EQ(HeroPictureBookPage::ShownQualities(3), (std::vector<int32_t>{3}));
+    HeroMainUI* host = nullptr;
+    Mgr().ShowWindowAsync<HeroMainUI>(nullptr, false, false);
+    PumpUntil([&] { return (host = Mgr().GetWindow<HeroMainUI>()) != nullptr; });
+    ASSERT_NE(host, nullptr);
+    host->SwitchMgr()->BindChildPage<HeroPictureBookPage>(9, std::string("book"));
+    host->SwitchMgr()->SwichPage(9);
+    Frame();
+    HeroPictureBookPage* page = host->SwitchMgr()->GetChildPage<HeroPictureBookPage>();
+    ASSERT_NE(page, nullptr);
+    ASSERT_EQ(page->Groups().size(), 4u);
+    EXPECT_EQ(page->Groups()[0]->Quality(), 5);
+    HeroPictureBookQualityGroup* three = page->Groups()[2];
+    ASSERT_GE(three->Items().size(), 2u);
+    HeroPictureBookItem* zhao = three->Items()[0];
+    EXPECT_EQ(zhao->HeroId(), 1001u);
+    EXPECT_FALSE(zhao->m_goNotCollect->activeSelf());
+    ASSERT_TRUE(zhao->m_btnReward->sceneObject()->activeSelf()) << "the first-collection reward is open";
+    zhao->m_btnReward->onClick.Invoke();
+    ASSERT_TRUE(PumpUntil([] { return HeroPictureBookDataMgr::Instance().GetTuJianDataEntry(1001)->FirstActiveAward == 1; }));
+    Frame();
+    EXPECT_FALSE(three->Items()[0]->m_btnReward->sceneObject()->activeSelf()) << "the page follows the record";
+    // The all tab is on; a filter tab (the sample rows have no icon, so the test makes one) keeps
+    // the gradings of that profession.
+    EXPECT_TRUE(page->AllTab()->IsOn());
+    EXPECT_TRUE(page->AttrTabs().empty());
+    ResDef::AttrDataConfig row;
+    row.AttrID = 3;
+    HeroPictureBookAttrTab* filter = page->AllTab();
+    filter->Row = &row;
+    page->OnClickTab(filter);
+    EXPECT_EQ(page->CurAttrType(), 3);
+    ASSERT_EQ(page->Groups().size(), 1u);
+    page->Groups()[0]->Items()[0]->OnClickItem();
+    ASSERT_TRUE(PumpUntil([this] { return Mgr().GetWindow<HeroPictureBookDetailUI>() != nullptr; }));
+    Frame();
+    HeroPictureBookDetailUI* detail = Mgr().GetWindow<HeroPictureBookDetailUI>();
+    EXPECT_EQ(detail->CurHeroID(), 1021u);
+    EXPECT_EQ(detail->HeroList(), (std::vector<uint32_t>{1021}));
+    filter->Row = nullptr;
+}
+
+}  // namespace
+}  // namespace KyvGame::HeroBookTest

@@ -1,0 +1,165 @@
+// The emoji page over loopback: the unlock button's confirm sends the unlock to the stand-in game
+// server, whose owned list comes back into the role's emoji data and the page; placing an emoji in a
+// slot sends the whole in-use list with that slot replaced; a refused unlock shows its tip.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "core/events/GameEvent.h"
+#include "core/events/schema/UIEventsAToH.h"
+#include "engine/SceneObject.h"
+#include "engine/testing/UiFixture.h"
+#include "features/heroes/screens/HeroMainUI.h"
+#include "features/heroes/screens/HeroScreenHooks.h"
+#include "features/profile/emoji/EmojiTestUtil.h"
+#include "features/profile/emoji/HeroEmojiPage.h"
+#include "net/client/GameClientFactory.h"
+#include "net/game/GameClient.h"
+#include "protocol/package/CSPkg.h"
+#include "protocol/schema/Constants.h"
+#include "protocol/schema/catalogue.h"
+#include "testing/gameserver/ClientEntry.h"
+#include "testing/gameserver/GameServerStandIn.h"
+#include "testing/gameserver/PlayerModel.h"
+#include "testing/gameserver/ServerHandlers.h"
+#include "ui/common/ButtonTipTitleConfirmUI.h"
+#include "ui/common/UICommonCfg.h"
+
+namespace KyvGame::ProfileTest {
+namespace {
+
+using net::netMacros;
+using StandIn::GameServerStandIn;
+
+constexpr const char* kEmojiLoopKey = "emoji-loopback-key";
+constexpr uint32_t kEmojiUin = 20761;
+
+class EmojiLoopbackTest : public EmojiFixture {
+protected:
+    void Configure(Engine::EngineConfig& config) override { config.webTransport.reset(); }
+    void SetUp() override {
+        EmojiFixture::SetUp();
+        GameServerStandIn::Options options;
+        options.encKey = kEmojiLoopKey;
+        options.answerRoles = true;
+        server = std::make_unique<GameServerStandIn>(options);
+        GameServerStandIn::Role role;
+        role.roleId = Player().roleid;
+        role.name = "Tester";
+        role.createTime = 1600000000;
+        server->SetRole(kEmojiUin, role);
+        auto* factory = Engine::SceneObject::Create("factory")->AddComponent<WukGame::GameClientFactoryImp>();
+        WukGame::DGameClientFactory::RegistImp(factory);
+        if (GameClient::Instance().Connection() == nullptr) GTEST_SKIP() << "the client was first used before this test: run it alone";
+        EmojiNetMgr::Instance().Init();
+        HeroScreenHooks::BindEmojiPage = [](SwitchPageMgr& s, int tab) { s.BindChildPage<HeroEmojiPage>(tab, HeroEmojiPage::kTextTab); };
+        GameEvent::AddListener(ICommUI_Event::ShowTipTitleConfirmUI(),
+                               EventListener::Callable(this, [this](const std::shared_ptr<ButtonTipTitleConfirmUIParam>& p) { asked = p; }));
+        std::string failed;
+        ASSERT_TRUE(StandIn::EnterRole(*server, kEmojiLoopKey, kEmojiUin, Player().roleid,
+                                       [this](const std::function<bool()>& done) { return Pump(done); }, this, failed))
+            << failed;
+        // The role's pushes at entry: the two free emoji and three empty slots.
+        ASSERT_TRUE(Pump([] { return Mine().GetHasList().size() == 2 && Mine().GetUseList().size() == 3; }));
+    }
+    void TearDown() override {
+        HeroScreenHooks::BindEmojiPage = nullptr;
+        GameClient::Instance().Shutdown();
+        server.reset();
+        WukGame::DGameClientFactory::Unregist();
+        EmojiFixture::TearDown();
+    }
+    bool Pump(const std::function<bool()>& done, int frames = 600) {
+        return StandIn::PumpFrames(*server, [this] { Frame(); }, done, frames);
+    }
+    std::unique_ptr<net::CSPkg> Received(uint16_t cmd, size_t i) { return StandIn::ReceivedRequest(*server, cmd, i); }
+    HeroEmojiPage* OpenPage() {
+        HeroMainUI* main = Open<HeroMainUI>();
+        if (main == nullptr || main->SwitchMgr() == nullptr) return nullptr;
+        main->SwitchMgr()->SwichPage(static_cast<int>(HeroSubType::Emoji));
+        Frame();
+        return main->SwitchMgr()->GetChildPage<HeroEmojiPage>();
+    }
+    static HeroEmojiPageItem* Cell(HeroEmojiPage& page, uint32_t id) {
+        for (HeroEmojiPageGroupItem* row : page.Rows())
+            for (HeroEmojiPageItem* c : row->Cells())
+                if (c && c->gameObject()->activeSelf() && c->EmojiId() == id) return c;
+        return nullptr;
+    }
+    void GiveDiamond(uint32_t diamond) {
+        Player().Diamond = diamond;
+        server->UpdatePlayer(kEmojiUin, [diamond](StandIn::PlayerModel& p) { p.diamond = diamond; });
+    }
+    bool PageShows(HeroEmojiPage& page, const std::string& text) {
+        const auto texts = Engine::Testing::UiFixture::VisibleTexts(page.gameObject());
+        return std::find(texts.begin(), texts.end(), text) != texts.end();
+    }
+
+    std::unique_ptr<GameServerStandIn> server;
+    std::shared_ptr<ButtonTipTitleConfirmUIParam> asked;
+};
+
+TEST_F(EmojiLoopbackTest, AnEmojiIsBoughtThenPlacedInTheThirdSlot) {
+    GiveDiamond(80);
+    HeroEmojiPage* page = OpenPage();
+    ASSERT_NE(page, nullptr);
+    HeroEmojiPageItem* cheer = Cell(*page, 3);
+    ASSERT_NE(cheer, nullptr);
+    EXPECT_FALSE(cheer->HasEmoji());
+    Press(cheer->gameObject()->GetComponent<Engine::Button>());
+    EXPECT_TRUE(PageShows(*page, "50")) << "the price shows on the open cell";
+    Press(cheer->m_btnUnlock.get());
+    ASSERT_NE(asked, nullptr);
+    EXPECT_EQ(asked->m_content, G::R(HeroEmojiPage::kTextBuyContent, UICommonCfg::GetCurrencyIconName(3, true), std::string("50")));
+    asked->m_arrBtnAction[1]();
+    ASSERT_TRUE(Pump([] { return Mine().HasEmoji(3); }));
+    EXPECT_EQ(Received(netMacros::CS_CMD_ACTIVE_EMOJI_REQ, 0)->Body->ActiveEmojiReq()->EmojiID, 3u);
+    EXPECT_EQ(Mine().GetHasList(), (std::vector<uint32_t>{1, 2, 3}));
+    cheer = Cell(*page, 3);
+    ASSERT_NE(cheer, nullptr);
+    EXPECT_TRUE(cheer->HasEmoji()) << "the page follows the notice";
+
+    // Wear: the placing mode, then the third slot.
+    Press(cheer->gameObject()->GetComponent<Engine::Button>());
+    Press(cheer->m_btnWear.get());
+    ASSERT_TRUE(page->IsPlacing());
+    EXPECT_FALSE(Shown(page->m_allPart.get()));
+    // A release outside every slot sends nothing and keeps placing.
+    Engine::PointerEventData miss;
+    page->OnEndDrag(miss);
+    EXPECT_TRUE(page->IsPlacing());
+    EXPECT_TRUE(server->PacketsOf(netMacros::CS_CMD_SET_USING_EMOJI_REQ).empty());
+    // Dropped onto the third slot's child.
+    Engine::PointerEventData drop;
+    drop.pointerCurrentRaycast.gameObject = page->Slots()[2]->m_goItemParent->sceneObject();
+    page->OnEndDrag(drop);
+    EXPECT_FALSE(page->IsPlacing());
+    ASSERT_TRUE(Pump([] { return Mine().IsEquipEmoji(3); }));
+    const auto sent = Received(netMacros::CS_CMD_SET_USING_EMOJI_REQ, 0);
+    const net::CSSetUsingEmojiReq& req = *sent->Body->SetUsingEmojiReq();
+    EXPECT_EQ(req.UsingEmojiCnt, 3u);
+    EXPECT_EQ(std::vector<uint32_t>(req.UsingEmojiList.begin(), req.UsingEmojiList.begin() + 3), (std::vector<uint32_t>{0, 0, 3}));
+    EXPECT_EQ(Mine().GetUseList(), (std::vector<uint32_t>{0, 0, 3}));
+    EXPECT_EQ(Cell(*page, 3), nullptr) << "an emoji in use leaves the collection";
+}
+
+TEST_F(EmojiLoopbackTest, AnUnlockWithoutTheDiamondsShowsTheRefusalAndChangesNothing) {
+    GiveDiamond(10);
+    HeroEmojiPage* page = OpenPage();
+    ASSERT_NE(page, nullptr);
+    HeroEmojiPageItem* cheer = Cell(*page, 3);
+    ASSERT_NE(cheer, nullptr);
+    Press(cheer->gameObject()->GetComponent<Engine::Button>());
+    Press(cheer->m_btnUnlock.get());
+    ASSERT_NE(asked, nullptr);
+    asked->m_arrBtnAction[1]();
+    ASSERT_TRUE(Pump([this] { return !shownTips.empty() && shownTips.back() == G::R(StandIn::kCurrencyShort); }));
+    EXPECT_EQ(Mine().GetHasList(), (std::vector<uint32_t>{1, 2}));
+    EXPECT_FALSE(Cell(*page, 3)->HasEmoji());
+}
+
+}  // namespace
+}  // namespace KyvGame::ProfileTest

@@ -1,0 +1,44 @@
+#pragma once
+
+// The emoji tests' fixture: the profile fixture with the player data's emoji hooks pointed at the
+// logged-in role's emoji data, and notices made by hand.
+
+#include <memory>
+#include <vector>
+
+#include "features/profile/ProfileTestUtil.h"
+#include "features/profile/emoji/EmojiDataMgr.h"
+#include "protocol/schema/DailyMissionPillEmoji.h"
+#include "session/player/PlayerDataHooks.h"
+
+namespace KyvGame::ProfileTest {
+
+class EmojiFixture : public ProfileFixture {
+protected:
+    void SetUp() override {
+        ProfileFixture::SetUp();
+        EmojiNetMgr::Instance().OnRoleLogout();
+        PlayerDataHooks::UpdateEmojiData = [](const net::CSNotifyEmojiData& d) { EmojiNetMgr::Instance().MainData().UpdateEmojiData(d); };
+        PlayerDataHooks::UpdateUsingEmojiData = [](const net::CSNotifyUsingEmojiData& d) { EmojiNetMgr::Instance().MainData().UpdateUsingData(d); };
+    }
+    void TearDown() override {
+        PlayerDataHooks::UpdateEmojiData = nullptr;
+        PlayerDataHooks::UpdateUsingEmojiData = nullptr;
+        EmojiNetMgr::Instance().OnRoleLogout();
+        ProfileFixture::TearDown();
+    }
+    static std::unique_ptr<net::CSNotifyEmojiData> Owned(const std::vector<uint32_t>& ids, uint8_t total = 1) {
+        auto n = std::make_unique<net::CSNotifyEmojiData>();
+        n->Total = total;
+        for (uint32_t id : ids) n->EmojiList[n->EmojiCnt++] = id;
+        return n;
+    }
+    static std::unique_ptr<net::CSNotifyUsingEmojiData> Using(const std::vector<uint32_t>& ids) {
+        auto n = std::make_unique<net::CSNotifyUsingEmojiData>();
+        for (uint32_t id : ids) n->UsingEmojiList[n->UsingEmojiCnt++] = id;
+        return n;
+    }
+    static EmojiDataMgr& Mine() { return EmojiNetMgr::Instance().MainData(); }
+};
+
+}  // namespace KyvGame::ProfileTest
