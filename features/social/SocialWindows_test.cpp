@@ -217,6 +217,35 @@ TEST_F(SocialWindowsTest, MailBodiesBreakLinesOnlyInTheMailboxAndLinksOpenOnlyWe
     EXPECT_NE(Window<MailLinkUI>(), nullptr);
 }
 
+TEST_F(SocialWindowsTest, TheRankListStartsAtTheFourthPlaceAndMakesRowsOnlyForTheView) {
+    auto* ui = OpenWindow<PlayerRankUI>();
+    ASSERT_TRUE(ui != nullptr && ui->Page() != nullptr);
+    auto pkg = Pkg(net::netMacros::CS_CMD_GET_PLAYER_RANK_RES);
+    net::CSGetPlayerRankRes& res = *pkg->Body->GetPlayerRankRes();
+    res.RankTypeID = static_cast<int32_t>(net::CSRankIDCommonList::RANKID_FIGHT_VAL);
+    res.RankCnt = 20;
+    for (size_t i = 0; i < 20; ++i) {
+        res.RankList[i].BaseDataCnt = 1;
+        res.RankList[i].BaseDataList[0].RoleName = "P" + std::to_string(i + 1);
+    }
+    PlayerRankNetMgr::Instance().HandlePlayerRankData(CSMsgResult::NoError, pkg.get());
+    RankPageUI* page = ui->Page();
+    page->Refresh(net::CSRankIDCommonList::RANKID_FIGHT_VAL);
+    // Twenty players below the type's fifty: a trailing empty row; the podium holds the first three.
+    EXPECT_EQ(page->ItemCount(), 21);
+    std::vector<RankUIItem*> rows = page->Rows();
+    ASSERT_EQ(rows.size(), 5u);
+    EXPECT_EQ(rows[0]->Index(), 3);
+    EXPECT_EQ(rows[0]->m_textRankNum->text(), "4");
+    EXPECT_EQ(rows[0]->m_textPlayerName->text(), "P4");
+    page->List()->LoopRectView()->MovePanelToItemIndex(20);
+    rows = page->Rows();
+    ASSERT_FALSE(rows.empty());
+    EXPECT_EQ(rows.back()->Index(), 20);
+    EXPECT_EQ(rows.back()->m_textRankNum->text(), "21");
+    EXPECT_LE(page->List()->GetItemCount(), 6);
+}
+
 TEST_F(SocialWindowsTest, RankRowsShowTheirPlaceAndValue) {
     auto* ui = OpenWindow<PlayerRankUI>();
     ASSERT_NE(ui, nullptr);
