@@ -79,6 +79,59 @@ TEST_F(SocialWindowsTest, FriendRowsTellHowLongAgoAndWhatTheButtonsAllow) {
     EXPECT_EQ(page->m_textFriendNum->text(), TextConfigMgr::Instance().GetText(20190024, 2u, 50u));
 }
 
+TEST_F(SocialWindowsTest, ALongFriendListMakesRowsOnlyForTheViewAndRefillsThemOnScroll) {
+    std::vector<Who> many;
+    for (uint32_t i = 0; i < 30; ++i) many.push_back({100 + i, "Friend " + std::to_string(i), false, 1000 - i});
+    Friends().UpdateFriendData(*FriendList(many));
+    auto* ui = OpenWindow<FriendUI>();
+    FriendListPage* page = ui ? ui->Pages()->GetChildPage<FriendListPage>() : nullptr;
+    ASSERT_TRUE(page != nullptr && page->List() != nullptr);
+    Engine::LoopListView* view = page->List()->LoopRectView();
+    ASSERT_EQ(view->ItemTotalCount(), 30);
+    // A 480-high view of 120-high rows: four rows in view and one more.
+    std::vector<FriendListItem*> rows = page->Rows();
+    ASSERT_EQ(rows.size(), 5u);
+    EXPECT_EQ(rows[0]->m_textName->text(), "Friend 0");
+    EXPECT_EQ(rows[4]->m_textName->text(), "Friend 4");
+    // Drag the content up by twenty rows: the next frame shows rows 20 on, made from the same pool.
+    Engine::RectTransform* content = view->content();
+    content->SetAnchoredPosition({content->anchoredPosition().x, content->anchoredPosition().y + 20 * 120});
+    Frames(1);
+    rows = page->Rows();
+    ASSERT_EQ(rows.size(), 5u);
+    EXPECT_EQ(rows[0]->Index(), 20);
+    EXPECT_EQ(rows[0]->m_textName->text(), "Friend 20");
+    EXPECT_EQ(rows[4]->m_textName->text(), "Friend 24");
+    EXPECT_LE(page->List()->GetItemCount(), 6);
+    // A refresh starts the list over at the top.
+    page->RefreshPage();
+    EXPECT_EQ(page->Rows()[0]->m_textName->text(), "Friend 0");
+}
+
+TEST_F(SocialWindowsTest, TheStaminaButtonTextTakesTheColoursOfItsState) {
+    Friends().UpdateFriendData(*FriendList({{1}}, 1, 0, 20));
+    Friends().UpdateFriendTiLiList(*TiLiList({{1, 1, 0}}));
+    auto* ui = OpenWindow<FriendTiLiPage>();
+    ASSERT_TRUE(ui != nullptr && ui->Rows().size() == 1u);
+    FriendTiLiItem* row = ui->Rows()[0];
+    ASSERT_TRUE(row->m_textBtnTiLiOutline && row->m_textBtnTiLiShadow);
+    EXPECT_NE(static_cast<Engine::Shadow*>(row->m_textBtnTiLiOutline.get()), row->m_textBtnTiLiShadow.get());
+    const uint32_t limit = FriendCfgMgr::Instance().GetMaxSendTiLiCnt();
+    ASSERT_GT(limit, 0u);
+    struct Case {
+        uint32_t sent;
+        const char* outline;
+        const char* shadow;
+    };
+    // Yellow below the per-friend limit, grey from it on.
+    for (const Case& c : {Case{0, "#9c5a12", "#7a4309"}, Case{limit, "#5b5b5b", "#3c3c3c"}, Case{limit - 1, "#9c5a12", "#7a4309"}}) {
+        Friends().GetFriendTiLiData()[0]->sendCnt = c.sent;
+        row->RefreshTiLiBtnState();
+        EXPECT_EQ(row->m_textBtnTiLiOutline->effectColor(), *Engine::ParseHtmlColor(c.outline)) << c.sent;
+        EXPECT_EQ(row->m_textBtnTiLiShadow->effectColor(), *Engine::ParseHtmlColor(c.shadow)) << c.sent;
+    }
+}
+
 TEST_F(SocialWindowsTest, TheStaminaWindowCountsWhatIsLeftToCollect) {
     Friends().UpdateFriendData(*FriendList({{1}}, 1, 0, 20));
     Friends().UpdateFriendTiLiList(*TiLiList({{1, 1, 0}}));
@@ -162,6 +215,35 @@ TEST_F(SocialWindowsTest, MailBodiesBreakLinesOnlyInTheMailboxAndLinksOpenOnlyWe
     link.LinkOnClick();
     Frames(3);
     EXPECT_NE(Window<MailLinkUI>(), nullptr);
+}
+
+TEST_F(SocialWindowsTest, TheRankListStartsAtTheFourthPlaceAndMakesRowsOnlyForTheView) {
+    auto* ui = OpenWindow<PlayerRankUI>();
+    ASSERT_TRUE(ui != nullptr && ui->Page() != nullptr);
+    auto pkg = Pkg(net::netMacros::CS_CMD_GET_PLAYER_RANK_RES);
+    net::CSGetPlayerRankRes& res = *pkg->Body->GetPlayerRankRes();
+    res.RankTypeID = static_cast<int32_t>(net::CSRankIDCommonList::RANKID_FIGHT_VAL);
+    res.RankCnt = 20;
+    for (size_t i = 0; i < 20; ++i) {
+        res.RankList[i].BaseDataCnt = 1;
+        res.RankList[i].BaseDataList[0].RoleName = "P" + std::to_string(i + 1);
+    }
+    PlayerRankNetMgr::Instance().HandlePlayerRankData(CSMsgResult::NoError, pkg.get());
+    RankPageUI* page = ui->Page();
+    page->Refresh(net::CSRankIDCommonList::RANKID_FIGHT_VAL);
+    // Twenty players below the type's fifty: a trailing empty row; the podium holds the first three.
+    EXPECT_EQ(page->ItemCount(), 21);
+    std::vector<RankUIItem*> rows = page->Rows();
+    ASSERT_EQ(rows.size(), 5u);
+    EXPECT_EQ(rows[0]->Index(), 3);
+    EXPECT_EQ(rows[0]->m_textRankNum->text(), "4");
+    EXPECT_EQ(rows[0]->m_textPlayerName->text(), "P4");
+    page->List()->LoopRectView()->MovePanelToItemIndex(20);
+    rows = page->Rows();
+    ASSERT_FALSE(rows.empty());
+    EXPECT_EQ(rows.back()->Index(), 20);
+    EXPECT_EQ(rows.back()->m_textRankNum->text(), "21");
+    EXPECT_LE(page->List()->GetItemCount(), 6);
 }
 
 TEST_F(SocialWindowsTest, RankRowsShowTheirPlaceAndValue) {

@@ -7,6 +7,7 @@
 
 #include "protocol/package/CSPkg.h"
 #include "protocol/schema/ChallengeTower.h"
+#include "protocol/schema/Constants.h"
 #include "protocol/schema/CumuChargeService.h"
 #include "protocol/schema/RoleProfile.h"
 #include "protocol/schema/catalogue.h"

@@ -82,11 +82,14 @@ void DestroyTimer(GameTimerHandle& timer) {
     timer = {};
 }
 
+// The item source of the friend and stamina lists: a pooled row filled with the contact at the index.
 template <class Row>
-void FillRefreshRows(UIWindowBase& page, std::vector<Row*>& rows, const ContactsList& list, Engine::Transform* parent, Engine::SceneObject* tmpl) {
-    page.AdjustIconNum(&rows, static_cast<int>(list.size()), parent, tmpl);
-    for (size_t i = 0; i < rows.size() && i < list.size(); ++i)
-        if (rows[i]) rows[i]->RefreshData(list[i]);
+Engine::LoopListViewItem* ContactRowAt(UIRecycleListViewWidget<Row>* rows, Engine::SceneObject* tmpl, const ContactsList& list, int index) {
+    if (index < 0 || index >= static_cast<int>(list.size())) return nullptr;
+    Row* row = PooledRow(rows, tmpl, index);
+    if (row == nullptr) return nullptr;
+    row->RefreshData(list[static_cast<size_t>(index)]);
+    return row->LoopItem();
 }
 
 }  // namespace
@@ -205,6 +208,7 @@ void FriendListItem::RefreshRedNode() { SetShown(m_goRedNode.get(), m_data && Ch
 void FriendListPage::ScriptGenerator() {
     m_textFriendNum = FindChildComponent<Engine::Text>("BG/FriendNum/m_textFriendNum");
     m_textFriendValCnt = FindChildComponent<Engine::Text>("BG/m_textFriendValCnt");
+    m_scrollFriendList = FindChild("BG/m_scrollFriendList");
     m_tfFriendContent = FindChild("BG/m_scrollFriendList/Viewport/m_tfFriendContent");
     if (Engine::Transform* t = FindChild("BG/m_scrollFriendList/Viewport/m_tfFriendContent/m_itemFriend")) m_itemFriend = t->sceneObject();
     m_goNoInfo = FindChild("BG/m_scrollFriendList/m_goNoInfo");
@@ -229,14 +233,20 @@ void FriendListPage::RegisterEvent() {
 void FriendListPage::OnCreate() {
     SetShown(m_itemFriend.get(), false);
     SetShown(m_btnOneKeyGive.get(), true);
+    m_loopScrollWidget = CreateRecycleList<FriendListItem>(*this, m_scrollFriendList.get(),
+                                                           [this](Engine::LoopListView* view, int index) { return CreateItem(view, index); });
     RefreshPage();
+}
+
+Engine::LoopListViewItem* FriendListPage::CreateItem(Engine::LoopListView*, int index) {
+    return ContactRowAt(m_loopScrollWidget, m_itemFriend.get(), Friends().GetFriendListData(), index);
 }
 
 void FriendListPage::OnDestroy() { DestroyTimer(m_waitTimer); }
 
 void FriendListPage::RefreshPage() {
     FriendMgr& friends = Friends();
-    FillRefreshRows(*this, m_rows, friends.GetFriendListData(), m_tfFriendContent.get(), m_itemFriend.get());
+    ResetRecycleList(m_loopScrollWidget, static_cast<int>(friends.GetFriendListData().size()));
     SetShown(m_goNoInfo.get(), friends.GetFriendListData().empty());
     const uint32_t sendLimit = Cfg().GetSendMaxCnt();
     const uint32_t dailyMax = Cfg().GetMaxGetTiLi();
@@ -249,8 +259,7 @@ void FriendListPage::RefreshPage() {
 }
 
 void FriendListPage::RefreshFriendTiLiData() {
-    for (FriendListItem* row : m_rows)
-        if (row) row->RefreshTiLiBtnState();
+    for (FriendListItem* row : ShownRows(m_loopScrollWidget)) row->RefreshTiLiBtnState();
     SetShown(m_goReceiveTiLiRedPoint.get(), Friends().CheckTiLiRedNode());
 }
 
@@ -307,13 +316,13 @@ void FriendApplyPage::AnswerAll(int32_t proc) {
 void FriendApplyPage::RegisterEvent() { AddUIEvent(IFriendUI_Event::UpdateFriendData(), this, &FriendApplyPage::UpdateApplyList); }
 
 void FriendApplyPage::OnCreate() {
-    HideTemplate();
+    CreateList();
     UpdateApplyList();
 }
 
 // The player's friends against the limit: whether he can still accept.
 void FriendApplyPage::UpdateApplyList() {
-    FillRows(Friends().GetFriendApplyData(), TF(kTextFriendCount, static_cast<uint32_t>(Friends().GetFriendCnt()), Cfg().GetFriendMaxLimitCnt()));
+    FillRows(TF(kTextFriendCount, static_cast<uint32_t>(Friends().GetFriendCnt()), Cfg().GetFriendMaxLimitCnt()));
 }
 
 // ---- add
@@ -412,12 +421,12 @@ void FriendBlackPage::ScriptGenerator() { BindList("m_scrollFriendBlack", "m_tfF
 void FriendBlackPage::RegisterEvent() { AddUIEvent(IFriendUI_Event::UpdateFriendData(), this, &FriendBlackPage::RefreshBlackList); }
 
 void FriendBlackPage::OnCreate() {
-    HideTemplate();
+    CreateList();
     RefreshBlackList();
 }
 
 void FriendBlackPage::RefreshBlackList() {
-    FillRows(Friends().GetFriendBlackData(), TF(kTextBlackCount, static_cast<uint32_t>(Friends().GetBlackFriendCnt()), Cfg().GetBlackMaxLimitCnt()));
+    FillRows(TF(kTextBlackCount, static_cast<uint32_t>(Friends().GetBlackFriendCnt()), Cfg().GetBlackMaxLimitCnt()));
 }
 
 // ---- the window
@@ -460,6 +469,15 @@ void FriendTiLiItem::ScriptGenerator() {
     m_btnTiLi = FindChildComponent<Engine::Button>("parent/BtnNode/m_btnTiLi");
     m_imgBtnTiLI = FindChildComponent<Engine::Image>("parent/BtnNode/m_btnTiLi");
     m_textTiLi = FindChildComponent<Engine::Text>("parent/BtnNode/m_btnTiLi/m_textTiLi");
+    if (m_textTiLi && m_textTiLi->sceneObject()) {
+        for (Engine::Shadow* effect : m_textTiLi->sceneObject()->GetComponents<Engine::Shadow>()) {
+            if (auto* outline = dynamic_cast<Engine::Outline*>(effect)) {
+                if (!m_textBtnTiLiOutline) m_textBtnTiLiOutline = outline;
+            } else if (!m_textBtnTiLiShadow) {
+                m_textBtnTiLiShadow = effect;
+            }
+        }
+    }
     m_imgStateDesc = FindChildComponent<Engine::Image>("parent/StateDesc/m_imgStateDesc");
     m_textStateDesc = FindChildComponent<Engine::Text>("parent/StateDesc/m_textStateDesc");
 }
@@ -496,6 +514,8 @@ void FriendTiLiItem::RefreshTiLiBtnState() {
     if (!m_data || !m_imgBtnTiLI) return;
     const CommonButtonColor colour = m_data->sendCnt >= Cfg().GetMaxSendTiLiCnt() ? CommonButtonColor::GREY : CommonButtonColor::YELLOW;
     UICommonCfg::SetSprite(m_imgBtnTiLI.get(), UICommonCfg::GetCommonButtonLargeIconName(colour));
+    if (m_textBtnTiLiOutline) m_textBtnTiLiOutline->SetEffectColor(UICommonCfg::ParseColor(UICommonCfg::GetButtonOutlineColorText(colour)));
+    if (m_textBtnTiLiShadow) m_textBtnTiLiShadow->SetEffectColor(UICommonCfg::ParseColor(UICommonCfg::GetButtonShadowColorText(colour)));
 }
 
 void FriendTiLiItem::RefreshRedNode() { SetShown(m_goRedNode.get(), m_data && ChatSys::Instance().HasUnReadPrivateChatData(m_data->roleId)); }
@@ -524,15 +544,20 @@ void FriendTiLiPage::OnCreate() {
     if (m_btnNotActiveOneKey) m_btnNotActiveOneKey->SetInteractable(false);
     SetShown(m_btnOneKeyReceive.get(), false);
     SetShown(m_itemFriend.get(), false);
+    m_loopScrollWidget = CreateRecycleList<FriendTiLiItem>(*this, m_scrollFriendList.get(),
+                                                           [this](Engine::LoopListView* view, int index) { return CreateItem(view, index); });
     RefreshPage();
+}
+
+Engine::LoopListViewItem* FriendTiLiPage::CreateItem(Engine::LoopListView*, int index) {
+    return ContactRowAt(m_loopScrollWidget, m_itemFriend.get(), Friends().GetFriendTiLiData(), index);
 }
 
 void FriendTiLiPage::OnDestroy() { DestroyTimer(m_waitTimer); }
 
 void FriendTiLiPage::RefreshPage() {
     FriendMgr& friends = Friends();
-    Engine::Transform* parent = m_itemFriend && m_itemFriend->transform() ? m_itemFriend->transform()->parent() : nullptr;
-    FillRefreshRows(*this, m_rows, friends.GetFriendTiLiData(), parent, m_itemFriend.get());
+    ResetRecycleList(m_loopScrollWidget, static_cast<int>(friends.GetFriendTiLiData().size()));
     const uint32_t n = friends.CanReceiveTiLiCnt();
     const std::string count = n != 0 ? "<color=#46ad2a>" + std::to_string(n) + "</color>" : "<color=#c5543e>0</color>";
     SetText(m_textCanReceiveNum.get(), TF(kTextCanReceive, count));

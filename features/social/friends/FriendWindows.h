@@ -12,19 +12,22 @@
 
 #include "core/app/GameTimer.h"
 #include "core/events/EventOwner.h"
+#include "engine/ui/Graphic.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/InputField.h"
 #include "engine/ui/Selectable.h"
 #include "engine/ui/Text.h"
 #include "features/social/friends/FriendMgr.h"
+#include "features/social/SocialUi.h"
 #include "ui/framework/SwitchPageMgr.h"
+#include "ui/framework/UIListWidgets.h"
 #include "ui/framework/UISys.h"
 #include "ui/framework/UIWindow.h"
 
 namespace KyvGame {
 
 // The contact row every friend row shares: head, level, name, official rank, fight value.
-class FriendContactRow : public UIWindowWidget {
+class FriendContactRow : public UILoopItemWidget {
 public:
     void ScriptGenerator() override;
     void BindMemberProperty() override;
@@ -80,16 +83,19 @@ public:
     void OnClickReceiveTiLiBtn();
     void OnClickOneKeyGiveBtn();
     void RefreshTime();
-    const std::vector<FriendListItem*>& Rows() const { return m_rows; }
+    Engine::LoopListViewItem* CreateItem(Engine::LoopListView* view, int index);
+    // The rows the list shows now.
+    std::vector<FriendListItem*> Rows() const { return SocialUi::ShownRows(m_loopScrollWidget); }
+    UIRecycleListViewWidget<FriendListItem>* List() const { return m_loopScrollWidget; }
     bool CanGet() const { return m_canGet; }
 
     Engine::Ref<Engine::Text> m_textFriendNum, m_textFriendValCnt, m_textCanReceiveNum, m_textCanGiveTiLiCount;
-    Engine::Ref<Engine::Transform> m_tfFriendContent, m_goNoInfo, m_goReceiveTiLiRedPoint;
+    Engine::Ref<Engine::Transform> m_scrollFriendList, m_tfFriendContent, m_goNoInfo, m_goReceiveTiLiRedPoint;
     Engine::Ref<Engine::SceneObject> m_itemFriend;
     Engine::Ref<Engine::Button> m_btnReceiveTiLi, m_btnOneKeyGive;
 
 private:
-    std::vector<FriendListItem*> m_rows;
+    UIRecycleListViewWidget<FriendListItem>* m_loopScrollWidget = nullptr;
     bool m_canGet = true;
     float m_waitTime = 0;
     GameTimerHandle m_waitTimer;
@@ -102,37 +108,52 @@ public:
     Engine::Ref<Engine::Button> m_btnNo, m_btnYes;
 };
 
-// The application and block pages: a count line and one contact row per listed player.
+// The application and block pages: a count line and a recycling list of contact rows.
 template <class Row>
 class FriendRowsPage : public ChildPageBase {
 public:
-    const std::vector<Row*>& Rows() const { return m_rows; }
+    std::vector<Row*> Rows() const { return SocialUi::ShownRows(m_loopScrollWidget); }
+    UIRecycleListViewWidget<Row>* List() const { return m_loopScrollWidget; }
+
+    // A row from the pool for the page's template, filled with the contact at the index.
+    Engine::LoopListViewItem* CreateItem(Engine::LoopListView*, int index) {
+        const ContactsList& list = Contacts();
+        if (index < 0 || index >= static_cast<int>(list.size())) return nullptr;
+        Row* row = SocialUi::PooledRow(m_loopScrollWidget, m_itemFriend.get(), index);
+        if (row == nullptr) return nullptr;
+        row->RefreshContact(list[static_cast<size_t>(index)]);
+        return row->LoopItem();
+    }
 
     Engine::Ref<Engine::Text> m_textFriendNum;
-    Engine::Ref<Engine::Transform> m_tfContent, m_goNoInfo;
+    Engine::Ref<Engine::Transform> m_scrollList, m_tfContent, m_goNoInfo;
     Engine::Ref<Engine::SceneObject> m_itemFriend;
 
 protected:
+    // The live list the page shows.
+    virtual const ContactsList& Contacts() const = 0;
     // Binds the count line and the list under `list` ("BG/<list>/Viewport/<content>").
     void BindList(const std::string& list, const std::string& content) {
         m_textFriendNum = FindChildComponent<Engine::Text>("BG/FriendNum/m_textFriendNum");
+        m_scrollList = FindChild("BG/" + list);
         const std::string contentPath = "BG/" + list + "/Viewport/" + content;
         m_tfContent = FindChild(contentPath);
         if (Engine::Transform* t = FindChild(contentPath + "/m_itemFriend")) m_itemFriend = t->sceneObject();
         m_goNoInfo = FindChild("BG/" + list + "/m_goNoInfo");
     }
-    void FillRows(const ContactsList& list, const std::string& countText) {
+    void FillRows(const std::string& countText) {
         if (m_textFriendNum) m_textFriendNum->SetText(countText);
-        if (m_goNoInfo && m_goNoInfo->sceneObject()) m_goNoInfo->sceneObject()->SetActive(list.empty());
-        AdjustIconNum(&m_rows, static_cast<int>(list.size()), m_tfContent.get(), m_itemFriend.get());
-        for (size_t i = 0; i < m_rows.size() && i < list.size(); ++i)
-            if (m_rows[i]) m_rows[i]->RefreshContact(list[i]);
+        if (m_goNoInfo && m_goNoInfo->sceneObject()) m_goNoInfo->sceneObject()->SetActive(Contacts().empty());
+        SocialUi::ResetRecycleList(m_loopScrollWidget, static_cast<int>(Contacts().size()));
     }
-    void HideTemplate() {
+    // Hides the row template and makes the empty list.
+    void CreateList() {
         if (m_itemFriend) m_itemFriend->SetActive(false);
+        m_loopScrollWidget = SocialUi::CreateRecycleList<Row>(*this, m_scrollList.get(),
+                                                              [this](Engine::LoopListView* view, int index) { return CreateItem(view, index); });
     }
 
-    std::vector<Row*> m_rows;
+    UIRecycleListViewWidget<Row>* m_loopScrollWidget = nullptr;
 };
 
 class FriendApplyPage : public FriendRowsPage<FriendApplyItem> {
@@ -144,6 +165,9 @@ public:
     void UpdateApplyList();
 
     Engine::Ref<Engine::Button> m_btnRejectAll, m_btnAcceptAll;
+
+protected:
+    const ContactsList& Contacts() const override { return FriendMgr::Instance().GetFriendApplyData(); }
 
 private:
     void AnswerAll(int32_t proc);
@@ -199,6 +223,9 @@ public:
     void RegisterEvent() override;
     void OnCreate() override;
     void RefreshBlackList();
+
+protected:
+    const ContactsList& Contacts() const override { return FriendMgr::Instance().GetFriendBlackData(); }
 };
 
 class FriendUI : public UIWindow {
@@ -232,6 +259,9 @@ public:
     Engine::Ref<Engine::Image> m_imgSex, m_imgBtnTiLI, m_imgStateDesc;
     Engine::Ref<Engine::Button> m_btnTiLi;
     Engine::Ref<Engine::Text> m_textTiLi, m_textStateDesc;
+    // The effects of the button's text (an outline is a shadow too: each is looked up by its exact kind).
+    Engine::Ref<Engine::Shadow> m_textBtnTiLiShadow;
+    Engine::Ref<Engine::Outline> m_textBtnTiLiOutline;
 
 protected:
     std::string BasePath() const override { return "parent/FriendItemBaseInfo/"; }
@@ -248,7 +278,9 @@ public:
     void RefreshPage();
     void OnClickOneKeyReceive();
     void RefreshTime();
-    const std::vector<FriendTiLiItem*>& Rows() const { return m_rows; }
+    Engine::LoopListViewItem* CreateItem(Engine::LoopListView* view, int index);
+    std::vector<FriendTiLiItem*> Rows() const { return SocialUi::ShownRows(m_loopScrollWidget); }
+    UIRecycleListViewWidget<FriendTiLiItem>* List() const { return m_loopScrollWidget; }
 
     Engine::Ref<Engine::Transform> m_scrollFriendList;
     Engine::Ref<Engine::SceneObject> m_itemFriend;
@@ -256,7 +288,7 @@ public:
     Engine::Ref<Engine::Text> m_textCanReceiveNum;
 
 private:
-    std::vector<FriendTiLiItem*> m_rows;
+    UIRecycleListViewWidget<FriendTiLiItem>* m_loopScrollWidget = nullptr;
     bool m_canGet = true;
     float m_waitTime = 0;
     GameTimerHandle m_waitTimer;

@@ -254,6 +254,16 @@ void RankPageUI::ScriptGenerator() {
     SetShown(m_itemRank.get(), false);
 }
 
+void RankPageUI::BindMemberProperty() {
+    // Room after the last row, so that a short list can still bring its fourth item to the top.
+    Engine::LoopListViewInitParam params;
+    Engine::ScrollRect* scroll = gameObject() ? gameObject()->GetComponent<Engine::ScrollRect>() : nullptr;
+    if (scroll && scroll->viewRect()) params.extraContentSize = scroll->viewRect()->rect().height;
+    m_recycleListViewWidget = SocialUi::CreateRecycleList<RankUIItem>(*this, transform(), [this](Engine::LoopListView* view, int index) {
+        return CreateItem(view, index);
+    }, params);
+}
+
 void RankPageUI::RegisterEvent() { AddUIEvent(IPlayerRankUI_Event::OnPlayerRankChanged(), this, &RankPageUI::Reload); }
 
 void RankPageUI::Refresh(CSRankIDCommonList rankID) {
@@ -268,16 +278,20 @@ void RankPageUI::Reload() {
     const int size = static_cast<int>(list.size());
     const bool emptyRow = size < MaxShowOf(m_kingRankListType);
     m_itemCount = size + (emptyRow ? 1 : 0);
-    // Ranks 1 to 3 are on the podium.
-    const int shown = std::max(m_itemCount - kPodiumPlaces, 0);
-    AdjustIconNum(&m_rows, shown, m_tfContent.get(), m_itemRank.get());
-    for (int i = 0; i < shown; ++i) {
-        const int index = i + kPodiumPlaces;
-        RankUIItem* row = m_rows[static_cast<size_t>(i)];
-        if (row == nullptr) continue;
-        SetShown(row->gameObject(), true);
-        row->Refresh(m_kingRankListType, index < size ? list[static_cast<size_t>(index)].get() : nullptr, index + 1, false);
-    }
+    SocialUi::ResetRecycleList(m_recycleListViewWidget, m_itemCount);
+    // Ranks 1 to 3 are on the podium: the list starts at the fourth.
+    if (size >= kPodiumPlaces && m_recycleListViewWidget && m_recycleListViewWidget->LoopRectView())
+        m_recycleListViewWidget->LoopRectView()->MovePanelToItemIndex(kPodiumPlaces);
+}
+
+Engine::LoopListViewItem* RankPageUI::CreateItem(Engine::LoopListView*, int index) {
+    if (index < kPodiumPlaces || index >= m_itemCount) return nullptr;
+    RankUIItem* row = SocialUi::PooledRow(m_recycleListViewWidget, m_itemRank.get(), index);
+    if (row == nullptr) return nullptr;
+    const RankList& list = PlayerRankDataMgr::Instance().GetCurTypeRankList(m_kingRankListType);
+    const bool emptyRow = index >= static_cast<int>(list.size());
+    row->Refresh(m_kingRankListType, emptyRow ? nullptr : list[static_cast<size_t>(index)].get(), index + 1, false);
+    return row->LoopItem();
 }
 
 // ---- tabs

@@ -12,6 +12,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Selectable.h"
 #include "engine/ui/Text.h"
+#include "features/social/SocialUi.h"
 #include "features/social/ranking/PlayerRankData.h"
 #include "ui/framework/SwitchPageMgr.h"
 #include "ui/framework/UISys.h"
@@ -84,11 +85,15 @@ protected:
 class RankPageUI : public UIWindowWidget {
 public:
     void ScriptGenerator() override;
+    void BindMemberProperty() override;
     void RegisterEvent() override;
     void Refresh(net::CSRankIDCommonList rankID);
     void Reload();
-    // The rows shown for ranks 4 on, and the trailing empty row when the list is below MaxShow.
-    const std::vector<RankUIItem*>& Rows() const { return m_rows; }
+    // Ranks 4 on; the trailing empty row when the list is below MaxShow.
+    Engine::LoopListViewItem* CreateItem(Engine::LoopListView* view, int index);
+    // The rows shown now.
+    std::vector<RankUIItem*> Rows() const { return SocialUi::ShownRows(m_recycleListViewWidget); }
+    UIRecycleListViewWidget<RankUIItem>* List() const { return m_recycleListViewWidget; }
     int ItemCount() const { return m_itemCount; }
 
     Engine::Ref<Engine::Transform> m_tfContent;
@@ -98,7 +103,7 @@ private:
     net::CSRankIDCommonList m_kingRankListType{};
     bool m_loaded = false;
     int m_itemCount = 0;
-    std::vector<RankUIItem*> m_rows;
+    UIRecycleListViewWidget<RankUIItem>* m_recycleListViewWidget = nullptr;
 };
 
 class RankTypeItem : public UIEventItem<RankTypeItem> {

@@ -235,6 +235,19 @@ void InviteFriendUI::RegisterEvent() {
     AddUIEvent(ITeamLogic_Event::OnInviteTimeChange(), this, &InviteFriendUI::UpdateInfo);
 }
 
+void InviteFriendUI::OnCreate() {
+    m_loopScrollWidget = SocialUi::CreateRecycleList<InviteFriendUIItem>(*this, m_rectScrollView.get(),
+                                                                         [this](Engine::LoopListView* view, int index) { return CreateItem(view, index); });
+}
+
+Engine::LoopListViewItem* InviteFriendUI::CreateItem(Engine::LoopListView*, int index) {
+    if (index < 0 || index >= static_cast<int>(m_itemList.size())) return nullptr;
+    InviteFriendUIItem* row = SocialUi::PooledRow(m_loopScrollWidget, m_itemNolmalTemp.get(), index);
+    if (row == nullptr) return nullptr;
+    row->Init(m_isInvite, m_itemList[static_cast<size_t>(index)]);
+    return row->LoopItem();
+}
+
 void InviteFriendUI::Init(bool isInvite) {
     SetText(m_textTitle.get(), T(isInvite ? kTextSentTitle : kTextReceivedTitle));
     m_isInvite = isInvite;
@@ -243,13 +256,7 @@ void InviteFriendUI::Init(bool isInvite) {
 
 void InviteFriendUI::UpdateInfo() {
     m_itemList = m_isInvite ? TeamSys::Instance().GetAllInviteFriendList() : TeamSys::Instance().GetAllInviteList();
-    Engine::Transform* parent = m_itemNolmalTemp && m_itemNolmalTemp->transform() ? m_itemNolmalTemp->transform()->parent() : nullptr;
-    AdjustIconNum(&m_rows, static_cast<int>(m_itemList.size()), parent, m_itemNolmalTemp.get());
-    for (size_t i = 0; i < m_rows.size() && i < m_itemList.size(); ++i) {
-        if (m_rows[i] == nullptr) continue;
-        SetShown(m_rows[i]->gameObject(), true);
-        m_rows[i]->Init(m_isInvite, m_itemList[i]);
-    }
+    SocialUi::ResetRecycleList(m_loopScrollWidget, static_cast<int>(m_itemList.size()));
 }
 
 void TeamUIController::RegUIMessage() {

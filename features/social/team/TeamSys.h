@@ -16,6 +16,7 @@
 #include "engine/ui/Selectable.h"
 #include "engine/ui/Text.h"
 #include "features/social/friends/FriendMgr.h"
+#include "features/social/SocialUi.h"
 #include "session/datacenter/DataCenterModule.h"
 #include "ui/framework/UIListWidgets.h"
 #include "ui/framework/UISys.h"
@@ -118,9 +119,11 @@ public:
     void ScriptGenerator() override;
     void BindMemberProperty() override;
     void RegisterEvent() override;
+    void OnCreate() override;
     void Init(bool isInvite);
     void UpdateInfo();
-    const std::vector<InviteFriendUIItem*>& Rows() const { return m_rows; }
+    Engine::LoopListViewItem* CreateItem(Engine::LoopListView* view, int index);
+    std::vector<InviteFriendUIItem*> Rows() const { return SocialUi::ShownRows(m_loopScrollWidget); }
 
     Engine::Ref<Engine::Button> m_btnClose;
     Engine::Ref<Engine::Text> m_textTitle;
@@ -130,7 +133,7 @@ public:
 private:
     std::vector<TeamInvitePtr> m_itemList;
     bool m_isInvite = false;
-    std::vector<InviteFriendUIItem*> m_rows;
+    UIRecycleListViewWidget<InviteFriendUIItem>* m_loopScrollWidget = nullptr;
 };
 
 class TeamUIController : public IUiController, public EventOwner {
