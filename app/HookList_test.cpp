@@ -15,9 +15,6 @@ namespace {
 const std::vector<std::string> kUnanswered = {
     "PlayerDataHooks::TalentPoint",
     "PlayerDataHooks::RefreshTalentRedDot",
-    "PlayerDataHooks::UpdateEmojiData",
-    "PlayerDataHooks::UpdateUsingEmojiData",
-    "RedNodeDataMgr::UpdateServiceRedDot",
     "LoginHooks::SendMsg",
     "AccountAuthMgr::NeedLogout",
     "LoginScreenHooks::NowSeconds",

@@ -132,6 +132,8 @@ void FillFashionHooks() {
         return StyleDataMgr::Instance().CheckFashionRedPoint() || StyleDataMgr::CheckDecorationRedPoint() || StyleDataMgr::CheckTitleRedPoint();
     });
     MainScreenHooks::RegisterCount(MainCount::PlayerModelID, [] { return static_cast<int64_t>(StyleDataMgr::Instance().PlayerModelID()); });
+}
+
 // The settings window's switches reach the audio, the party, the battle's tips and the draw screen.
 void FillSettingHooks() {
     SettingHooks::setMusicOn = [](bool on) { AudioSys::GameMgr().StopOrStartAllBgm(!on); };
@@ -221,6 +223,7 @@ bool ProfileWiring::TourStep() {
          }},
         {"style", "StyleUI", [] {
              if (auto* e = GameEvent::Get<IStyleUI>()) e->ShowStyleUI(StylePageType::Title);
+         }},
         {"settings", "PersonSettingUI", [] { UIJumpTargets::Open("PersonSettingUI", {}); }},
         {"gift code", "ExChangeGiftUI", [] {
              if (UIManager* mgr = UISys::Mgr()) mgr->ShowWindowAsync<ExChangeGiftUI>();
