@@ -1,4 +1,5 @@
 #include "app/ProfileWiring.h"
+#include "app/ProgressionWiring.h"
 #include "app/WindowTour.h"
 
 #include <algorithm>
@@ -124,6 +125,7 @@ void ProfileWiring::Install(LogicSysRegistry& registry) {
         if (PlayerHeadItem* head = HeadUnder(owner, parent)) head->SetValue(headId, headSex, frame, url);
     };
     FillSkinHooks();
+    ProgressionWiring::Install(registry);
 }
 
 bool ProfileWiring::TourStep() {
@@ -132,7 +134,8 @@ bool ProfileWiring::TourStep() {
              if (auto* e = GameEvent::Get<IHeadSettingUI>()) e->ShowHeadSettingUI();
          }},
     });
-    return tour.Step();
+    if (tour.Step()) return true;
+    return ProgressionWiring::TourStep();
 }
 
 }  // namespace KyvGame

@@ -30,7 +30,8 @@
     X(Social)        \
     X(Profile)       \
     X(Gm)            \
-    X(HeroBook)
+    X(HeroBook)      \
+    X(Progression)
 
 namespace StandIn {
 

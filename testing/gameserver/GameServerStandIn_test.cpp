@@ -267,7 +267,8 @@ TEST_F(GameServerTest, ANewRoleLogsInWithItsModelThenTheTimeCurrenciesAndHeroes)
                           netMacros::CS_CMD_GET_FEST_CUMU_CONSUME_CONF_RES, netMacros::CS_CMD_GET_FEST_CUMU_CONSUME_DATA_RES,
                           netMacros::CS_CMD_MAIL_QUERY_NEW_NUM_RES,
                           // The titles and the hero skins.
-                          netMacros::CS_CMD_TITLE_DATA_NOTIFY, netMacros::CS_SKIN_DATA_NOTIFY}));
+                          netMacros::CS_CMD_TITLE_DATA_NOTIFY, netMacros::CS_SKIN_DATA_NOTIFY,
+                          netMacros::CS_CMD_NOTIFY_TALENT_DATA, netMacros::CS_CMD_GUANZHI_DATA_NOTIFY}));
 
     server->SetServerTime(1700000500);
     ASSERT_TRUE(server->PushServerTime());
