@@ -7,6 +7,7 @@
 #include <string>
 
 #include "config/schema/Head.h"
+#include "engine/ui/Text.h"
 #include "core/app/LogicSysRegistry.h"
 #include "features/heroes/data/HeroHooks.h"
 #include "features/main/MainScreenHooks.h"
@@ -14,6 +15,8 @@
 #include "features/profile/officialrank/OfficerUI.h"
 #include "features/profile/talent/TalentDataMgr.h"
 #include "features/profile/talent/TalentPage.h"
+#include "features/social/friends/FriendMgr.h"
+#include "features/stages/StagesHooks.h"
 #include "session/player/PlayerDataHooks.h"
 #include "ui/common/PlayerDetailUI.h"
 #include "ui/common/UIJumpMgr.h"
@@ -64,6 +67,21 @@ void FillOfficerHooks() {
     MainScreenHooks::RegisterCount(MainCount::CurGuanZhiTaskID, [] { return static_cast<int64_t>(OfficerDataMgr::Instance().CurGuanZhiTaskID()); });
     MainScreenHooks::RegisterCount(MainCount::NextGuanZhiTaskID, [] { return static_cast<int64_t>(OfficerDataMgr::Instance().NextGuanZhiTaskID()); });
     UIJumpTargets::RegisterWindow<OfficerUI>("OfficerUI");
+    StagesHooks::ShowOfficerTitle = [](Engine::Text* text, uint32_t guanZhiId) {
+        const ResDef::GuanZhiConfig* row = OfficerConfigMgr::Instance().GetGuanZhiConfig(guanZhiId);
+        if (row == nullptr || text == nullptr) return false;
+        text->SetText("【" + row->GuanZhiName + "】");
+        OfficerSys::Instance().SetTextColor(*row, text);
+        return true;
+    };
+    StagesHooks::ClimbTowerFriends = [] {
+        std::vector<ClimbTowerFriend> out;
+        for (const ContactsPtr& c : FriendMgr::Instance().GetFriendListData()) {
+            if (!c) continue;
+            out.push_back({c->roleId, c->roleName, c->GuanZhiID, c->ClimbTowerUnlockBestLevelID, c->head, c->HeadSex, c->HeadFrame, c->HeadURL});
+        }
+        return out;
+    };
 }
 
 }  // namespace

@@ -10,6 +10,7 @@
 #include "core/events/GameEvent.h"
 #include "core/events/schema/UIEventsAToH.h"
 #include "core/text/TextConfigMgr.h"
+#include "core/util/RedNoteMgr.h"
 #include "core/services/CoreHooks.h"
 #include "engine/SceneObject.h"
 #include "engine/ui/RectTransform.h"
@@ -38,6 +39,16 @@ const ResDef::BootyConfig* OfficerFirstBooty(uint32_t bootyId) {
 }
 
 }  // namespace
+
+std::shared_ptr<RedNoteDynamicItem> OfficerRankNode(uint32_t guanZhiId) {
+    std::shared_ptr<RedNoteItem> root = RedNoteMgr::Instance().GetRedNoteItem(RedNoteNotify::RedNoteOfficer);
+    return root ? root->GetDynamicChild(guanZhiId, "RedNoteDynamicItem") : nullptr;
+}
+
+std::shared_ptr<RedNoteDynamicItem> OfficerTaskNode(uint32_t guanZhiId, uint32_t taskSubId) {
+    std::shared_ptr<RedNoteDynamicItem> rank = OfficerRankNode(guanZhiId);
+    return rank ? rank->GetDynamicChild(taskSubId, "RedNoteDynamicItem") : nullptr;
+}
 
 // ---- strip item ----
 
@@ -89,6 +100,9 @@ void OfficerTitleInfoItem::SetValue(const GuanZhiConfig* config, int32_t index, 
         if (curIndex >= index) OfficerSys::Instance().SetTextColor(*config, t);
         else OfficerSys::SetGradient(t, "ABD0CC", "D7F1EF", "2F2F2F");
     }
+    // A claimable task of the rank lights it through the red-dot tree.
+    if (m_tfRedNode) m_redNoteIcon.Attach(m_tfRedNode->sceneObject());
+    m_redNoteIcon.Bind(OfficerRankNode(config->GuanZhiID), HeroRedDot::Kind::All);
 }
 
 // ---- task row ----
@@ -137,7 +151,10 @@ void OfficerTaskItem::SetValue(const GuanZhiTaskConfig* config, uint32_t guanZhi
     const int32_t max = e ? e->MaxProgress : static_cast<int32_t>(config->MaxProgress);
     if (m_sliderTask) m_sliderTask->SetValueWithoutNotify(e && max > 0 ? static_cast<float>(progress) / static_cast<float>(max) : 0.0f);
     HeroUi::SetText(m_textProgress.get(), G::R("{0}/{1}", progress, max));
-    HeroUi::SetActive(m_tfRedNode.get(), canGet);
+    std::shared_ptr<RedNoteDynamicItem> node = OfficerTaskNode(guanZhiId, config->TaskSubID);
+    if (node) node->SelfNote(canGet);
+    if (m_tfRedNode) m_redNoteIcon.Attach(m_tfRedNode->sceneObject());
+    m_redNoteIcon.Bind(node, HeroRedDot::Kind::All);
 }
 
 // ---- attribute row ----
@@ -194,7 +211,7 @@ void OfficerUI::RegisterEvent() { AddUIEvent(ICommUI_Event::OnOfficerDataChange(
 void OfficerUI::OnCreate() {
     m_isFirstScroll = true;
     if (m_tfCommonBg)
-        if (auto* bg = CreateWidgetByType<CommonPopUpWindowBG>(m_tfCommonBg.get(), true)) bg->Init(kTextTitle, [this] { Close(); }, CommonPopWindowType::Big, true);
+        if (auto* bg = CreateWidget<CommonPopUpWindowBG>(m_tfCommonBg->sceneObject())) bg->Init(kTextTitle, [this] { Close(); }, CommonPopWindowType::Big, true);
     for (Engine::SceneObject* t : {m_itemOfficerAttr.get(), m_itemOfficerTitleInfo.get(), m_itemOfficerTask.get()}) HeroUi::SetActive(t, false);
     // The battle-pass rewards of a rank belong to the pass screens.
     HeroUi::SetActive(m_goAwardInfo.get(), false);

@@ -6,6 +6,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -13,6 +14,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Selectable.h"
 #include "engine/ui/Text.h"
+#include "features/heroes/screens/HeroUiUtil.h"
 #include "features/profile/officialrank/OfficerDataMgr.h"
 #include "ui/framework/UIWindow.h"
 
@@ -22,6 +24,7 @@ class Slider;
 
 namespace KyvGame {
 
+class RedNoteDynamicItem;
 class RewardItem;
 
 struct OfficerAttrData {
@@ -29,6 +32,10 @@ struct OfficerAttrData {
     std::string Value;
     std::string ItemIconName;
 };
+
+// The red-dot node of a rank (under red note 1) and of one of its tasks.
+std::shared_ptr<RedNoteDynamicItem> OfficerRankNode(uint32_t guanZhiId);
+std::shared_ptr<RedNoteDynamicItem> OfficerTaskNode(uint32_t guanZhiId, uint32_t taskSubId);
 
 class OfficerTitleInfoItem : public UIWindowWidget {
 public:
@@ -56,6 +63,7 @@ private:
     const ResDef::GuanZhiConfig* m_guanZhiConfig = nullptr;
     bool m_isTasking = false;
     float m_xianX = 0;
+    HeroRedDot m_redNoteIcon;
 };
 
 class OfficerTaskItem : public UIWindowWidget {
@@ -73,6 +81,7 @@ public:
 private:
     const ResDef::GuanZhiTaskConfig* m_taskConfig = nullptr;
     RewardItem* m_awardItem = nullptr;
+    HeroRedDot m_redNoteIcon;
 };
 
 class OfficerAttrItem : public UIWindowWidget {

@@ -177,6 +177,9 @@ TEST_F(ProgressionLoopbackTest, TheRankIsPromotedAfterItsTasksAreClaimed) {
     EXPECT_FALSE(Shown(ui->m_btnUpOfficer.get()));
     Press(ui->m_btnNoUpOfficer.get());
     EXPECT_EQ(shownTips.back(), G::R(OfficerUI::kTextNoPromotion));
+    // The claimable tasks light their rank on the strip through the red-dot tree.
+    ASSERT_FALSE(ui->Titles().empty());
+    EXPECT_TRUE(Shown(ui->Titles()[0]->m_tfRedNode.get()));
     for (size_t i = 0; i < 2; ++i) {
         Press(ui->Tasks()[i]->m_btnGet.get());
         ASSERT_TRUE(Pump([i] { return OfficerDataMgr::Instance().GetTaskData(100, static_cast<uint32_t>(i + 1))->HaveDrawn == 1; }));
@@ -186,6 +189,7 @@ TEST_F(ProgressionLoopbackTest, TheRankIsPromotedAfterItsTasksAreClaimed) {
     EXPECT_EQ(claim->Body->GuanZhiGetTaskBootyReq()->TaskID, 100u);
     EXPECT_EQ(claim->Body->GuanZhiGetTaskBootyReq()->TaskSubID, 2u);
     EXPECT_EQ(rewardCounts.size(), 2u);
+    EXPECT_FALSE(Shown(ui->Titles()[0]->m_tfRedNode.get()));
     ASSERT_TRUE(Shown(ui->m_btnUpOfficer.get()));
     Press(ui->m_btnUpOfficer.get());
     ASSERT_TRUE(Pump([this] { return OfficerDataMgr::Instance().CurGuanZhiID == 2 && Window<OfficerUpUI>() != nullptr; }));
