@@ -250,10 +250,26 @@ void OfficerUI::ClickTitleInfo(int32_t index) {
     RefreshMaterial();
     RefreshAttrInfo();
     RefreshTaskListInfo();
-    // The strip's tween is the template's; here it lands on the target at once.
-    if (auto* strip = OfficerRect(m_rectTitleInfoContent.get())) strip->SetAnchoredPosition({StripTarget(index), 0});
-    m_isFirstScroll = false;
+    ScrollTitleToMiddle(index);
     m_shownIndex = index;
+}
+
+void OfficerUI::ScrollTitleToMiddle(int32_t index) {
+    if (m_tween.IsActive()) Engine::Tweens::Kill(m_tween.id());
+    auto* strip = OfficerRect(m_rectTitleInfoContent.get());
+    if (strip == nullptr) return;
+    const float target = StripTarget(index);
+    if (m_isFirstScroll) {
+        strip->SetAnchoredPosition({target, 0});
+        m_isFirstScroll = false;
+        return;
+    }
+    m_tween = Engine::Tweens::AnchorPos(strip, {target, 0}, kStripSeconds);
+    m_tween.OnComplete([strip, target] { strip->SetAnchoredPosition({target, 0}); });
+}
+
+void OfficerUI::OnDestroy() {
+    if (m_tween.IsActive()) Engine::Tweens::Kill(m_tween.id());
 }
 
 float OfficerUI::StripTarget(int32_t index) const {

@@ -14,6 +14,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Selectable.h"
 #include "engine/ui/Text.h"
+#include "engine/ui/Tween.h"
 #include "features/heroes/screens/HeroUiUtil.h"
 #include "features/profile/officialrank/OfficerDataMgr.h"
 #include "ui/framework/UIWindow.h"
@@ -99,11 +100,14 @@ public:
     static constexpr int32_t kTextNoPromotion = 21042664;
     static constexpr float kStripStep = -203.6055f;
 
+    static constexpr float kStripSeconds = 0.2f;
+
     ModalType GetModalType() const override { return ModalType::NormalHaveClose; }
     void ScriptGenerator() override;
     void BindMemberProperty() override;
     void RegisterEvent() override;
     void OnCreate() override;
+    void OnDestroy() override;
 
     void SetValue();
     void ClickTitleInfo(int32_t index);
@@ -128,6 +132,7 @@ private:
     void RefreshMaterial();
     void RefreshAttrInfo();
     void RefreshTaskListInfo();
+    void ScrollTitleToMiddle(int32_t index);
 
     uint32_t m_curGuanZhiID = 0;
     const ResDef::GuanZhiConfig* m_curGuanZhiConfig = nullptr;
@@ -142,6 +147,7 @@ private:
     std::vector<OfficerAttrData> m_resAttrDataList;
     RewardItem* m_materialAwardItem = nullptr;
     bool m_isFirstScroll = true;
+    Engine::TweenHandle m_tween;
 };
 
 class OfficerAttrUpInfoItem : public UIWindowWidget {

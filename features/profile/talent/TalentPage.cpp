@@ -14,6 +14,7 @@
 #include "features/profile/talent/TalentDataMgr.h"
 #include "session/datacenter/DataCenterSys.h"
 #include "session/player/PlayerData.h"
+#include "ui/common/BootyHelper.h"
 #include "ui/common/CurrencyDisplayBlock.h"
 #include "ui/common/UICommonCfg.h"
 #include "ui/framework/UIManager.h"
@@ -207,6 +208,14 @@ void TalentPropertyTipsWidget::ScriptGenerator() {
 
 void TalentPropertyTipsWidget::BindMemberProperty() {
     if (m_btnUnlock) m_btnUnlock->onClick.AddListener([this] { OnClickUnlock(); });
+    // The cost icon opens the currency's detail tip.
+    if (m_imgCost && m_imgCost->sceneObject()) m_btnCost = m_imgCost->sceneObject()->GetComponent<Engine::Button>();
+    if (m_btnCost) m_btnCost->onClick.AddListener([this] {
+        const int32_t currency = m_normalConfig ? TalentDataMgr::kCurrencyGold
+                                                : m_specialConfig ? static_cast<int32_t>(m_specialConfig->CostMoneyType) : 0;
+        if (currency == 0) return;
+        if (auto data = BootyHelper::GetCurrencyBaseShowDataByCurrencyType(currency)) BootyHelper::CommonClickFunc(data.get(), 0);
+    });
 }
 
 void TalentPropertyTipsWidget::RegisterEvent() {

@@ -84,7 +84,7 @@ public:
     Engine::Ref<Engine::Text> m_textTitle, m_textProperty, m_textDesc, m_textCost;
     Engine::Ref<Engine::SceneObject> m_goLockTip, m_goUnLockTip, m_goUnlockInfo;
     Engine::Ref<Engine::Image> m_imgCost;
-    Engine::Ref<Engine::Button> m_btnUnlock;
+    Engine::Ref<Engine::Button> m_btnUnlock, m_btnCost;
 
 private:
     void CheckNormal(bool autoCloseOnUnlock);
