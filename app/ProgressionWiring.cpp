@@ -1,14 +1,14 @@
 #include "app/ProgressionWiring.h"
-#include "app/WindowTour.h"
 
 #include <algorithm>
 #include <memory>
 #include <optional>
 #include <string>
 
+#include "app/WindowTour.h"
 #include "config/schema/Head.h"
-#include "engine/ui/Text.h"
 #include "core/app/LogicSysRegistry.h"
+#include "engine/ui/Text.h"
 #include "features/heroes/data/HeroHooks.h"
 #include "features/main/MainScreenHooks.h"
 #include "features/profile/officialrank/OfficerDataMgr.h"
@@ -33,7 +33,9 @@ ActorAttrImpactData Impact(int32_t dataType, uint8_t addType, float value) {
 }
 
 void FillTalentHooks() {
-    PlayerDataHooks::TalentPoint = [] { return static_cast<uint32_t>(std::max(TalentDataMgr::Instance().GetTalentPoint(), 0)); };
+    PlayerDataHooks::TalentPoint = [] {
+        return static_cast<uint32_t>(std::max(TalentDataMgr::Instance().GetTalentPoint(), 0));
+    };
     PlayerDataHooks::RefreshTalentRedDot = [] { TalentDataMgr::Instance().RefreshTalentRedNode(); };
     // Only real attributes reach the heroes; empty slots were summed too.
     HeroHooks::TalentAttrs = [] {
@@ -42,14 +44,16 @@ void FillTalentHooks() {
             if (a.DataType > 0) out.push_back(Impact(a.DataType, a.AddType, a.Value));
         return out;
     };
-    MainScreenHooks::RegisterCheck(MainCheck::TalentRed, [] { return TalentDataMgr::Instance().CheckTalentPageRedPoint(); });
+    MainScreenHooks::RegisterCheck(MainCheck::TalentRed,
+                                   [] { return TalentDataMgr::Instance().CheckTalentPageRedPoint(); });
     UIJumpTargets::RegisterWindow<TalentPage>("TalentPage");
 }
 
 void FillOfficerHooks() {
     HeroHooks::OfficerAttrs = [] {
         HeroHooks::Impacts out;
-        for (const ResDef::ResAttrImpactData* a : OfficerDataMgr::Instance().CurRankAttrs()) out.push_back(Impact(a->DataType, a->AddType, a->Value));
+        for (const ResDef::ResAttrImpactData* a : OfficerDataMgr::Instance().CurRankAttrs())
+            out.push_back(Impact(a->DataType, a->AddType, a->Value));
         return out;
     };
     ProfileHooks::officerName = [](uint32_t guanZhiId) -> std::optional<std::string> {
@@ -58,14 +62,24 @@ void FillOfficerHooks() {
         return row->GuanZhiName;
     };
     MainScreenHooks::GetCurTaskingEntryList = [] { return OfficerDataMgr::Instance().GetCurTaskingEntryList(); };
-    MainScreenHooks::GetGuanZhiTaskConfigList = [](uint32_t taskId) { return OfficerConfigMgr::Instance().GetGuanZhiTaskConfigList(taskId); };
-    MainScreenHooks::GetGuanZhiTaskConfig = [](uint32_t taskId, uint32_t subId) { return OfficerConfigMgr::Instance().GetGuanZhiTaskConfig(taskId, subId); };
-    MainScreenHooks::GetGuanZhiConfig = [](uint32_t guanZhiId) { return OfficerConfigMgr::Instance().GetGuanZhiConfig(guanZhiId); };
+    MainScreenHooks::GetGuanZhiTaskConfigList = [](uint32_t taskId) {
+        return OfficerConfigMgr::Instance().GetGuanZhiTaskConfigList(taskId);
+    };
+    MainScreenHooks::GetGuanZhiTaskConfig = [](uint32_t taskId, uint32_t subId) {
+        return OfficerConfigMgr::Instance().GetGuanZhiTaskConfig(taskId, subId);
+    };
+    MainScreenHooks::GetGuanZhiConfig = [](uint32_t guanZhiId) {
+        return OfficerConfigMgr::Instance().GetGuanZhiConfig(guanZhiId);
+    };
     MainScreenHooks::RegisterCheck(MainCheck::OfficerEnd, [] { return OfficerDataMgr::Instance().IsEnd(); });
-    MainScreenHooks::RegisterCheck(MainCheck::OfficerRed, [] { return OfficerDataMgr::Instance().HaveCurOfficerRedNote(); });
-    MainScreenHooks::RegisterCount(MainCount::CurGuanZhiID, [] { return static_cast<int64_t>(OfficerDataMgr::Instance().CurGuanZhiID); });
-    MainScreenHooks::RegisterCount(MainCount::CurGuanZhiTaskID, [] { return static_cast<int64_t>(OfficerDataMgr::Instance().CurGuanZhiTaskID()); });
-    MainScreenHooks::RegisterCount(MainCount::NextGuanZhiTaskID, [] { return static_cast<int64_t>(OfficerDataMgr::Instance().NextGuanZhiTaskID()); });
+    MainScreenHooks::RegisterCheck(MainCheck::OfficerRed,
+                                   [] { return OfficerDataMgr::Instance().HaveCurOfficerRedNote(); });
+    MainScreenHooks::RegisterCount(MainCount::CurGuanZhiID,
+                                   [] { return static_cast<int64_t>(OfficerDataMgr::Instance().CurGuanZhiID); });
+    MainScreenHooks::RegisterCount(MainCount::CurGuanZhiTaskID,
+                                   [] { return static_cast<int64_t>(OfficerDataMgr::Instance().CurGuanZhiTaskID()); });
+    MainScreenHooks::RegisterCount(MainCount::NextGuanZhiTaskID,
+                                   [] { return static_cast<int64_t>(OfficerDataMgr::Instance().NextGuanZhiTaskID()); });
     UIJumpTargets::RegisterWindow<OfficerUI>("OfficerUI");
     StagesHooks::ShowOfficerTitle = [](Engine::Text* text, uint32_t guanZhiId) {
         const ResDef::GuanZhiConfig* row = OfficerConfigMgr::Instance().GetGuanZhiConfig(guanZhiId);
@@ -78,7 +92,8 @@ void FillOfficerHooks() {
         std::vector<ClimbTowerFriend> out;
         for (const ContactsPtr& c : FriendMgr::Instance().GetFriendListData()) {
             if (!c) continue;
-            out.push_back({c->roleId, c->roleName, c->GuanZhiID, c->ClimbTowerUnlockBestLevelID, c->head, c->HeadSex, c->HeadFrame, c->HeadURL});
+            out.push_back({c->roleId, c->roleName, c->GuanZhiID, c->ClimbTowerUnlockBestLevelID, c->head, c->HeadSex,
+                           c->HeadFrame, c->HeadURL});
         }
         return out;
     };
@@ -87,7 +102,8 @@ void FillOfficerHooks() {
 }  // namespace
 
 void ProgressionWiring::Install(LogicSysRegistry& registry) {
-    if (!registry.Contains("TalentDataMgr")) registry.Register("TalentDataMgr", []() -> ILogicSys& { return TalentDataMgr::Instance(); });
+    if (!registry.Contains("TalentDataMgr"))
+        registry.Register("TalentDataMgr", []() -> ILogicSys& { return TalentDataMgr::Instance(); });
     UIControllerRegistry& controllers = UIControllerRegistry::Global();
     if (!controllers.Contains("TalentPageController"))
         controllers.Register("TalentPageController", [] { return std::make_unique<TalentPageController>(); });

@@ -21,8 +21,8 @@ void ClimbTowerFriendItem::ScriptGenerator() {
 void ClimbTowerFriendItem::InitItem(const ClimbTowerFriend& contactsData) {
     m_friend = contactsData;
     if (ProfileHooks::showHeadValues && m_tfPlayerHead) {
-        ProfileHooks::showHeadValues(*this, m_tfPlayerHead.get(), contactsData.head, contactsData.headSex, contactsData.headFrame,
-                                     contactsData.headUrl);
+        ProfileHooks::showHeadValues(*this, m_tfPlayerHead.get(), contactsData.head, contactsData.headSex,
+                                     contactsData.headFrame, contactsData.headUrl);
         if (!m_bound && m_tfPlayerHead->childCount() > 0) {
             Engine::Transform* head = m_tfPlayerHead->GetChild(0);
             head->SetLocalScale({kHeadScale, kHeadScale, kHeadScale});
@@ -33,7 +33,8 @@ void ClimbTowerFriendItem::InitItem(const ClimbTowerFriend& contactsData) {
         }
     }
     if (m_textName) m_textName->SetText(contactsData.roleName);
-    const bool titled = StagesHooks::ShowOfficerTitle && StagesHooks::ShowOfficerTitle(m_textOfficer.get(), contactsData.guanZhiId);
+    const bool titled =
+        StagesHooks::ShowOfficerTitle && StagesHooks::ShowOfficerTitle(m_textOfficer.get(), contactsData.guanZhiId);
     if (!titled && m_textOfficer) m_textOfficer->SetText("");
 }
 
@@ -50,13 +51,16 @@ void ClimbTowerFriendLstUI::ScriptGenerator() {
 
 void ClimbTowerFriendLstUI::OnCreate() {
     if (m_tfCommonBg) m_commonPopBG = CreateWidget<CommonPopUpWindowBG>(m_tfCommonBg->sceneObject());
-    if (m_commonPopBG) m_commonPopBG->Init(std::string(), [this] { Close(); }, CommonPopWindowType::Small, true);
+    if (m_commonPopBG)
+        m_commonPopBG->Init(
+            std::string(), [this] { Close(); }, CommonPopWindowType::Small, true);
     WidgetUtil::SetActive(m_itemFriend.get(), false);
     AdjustIconNum(&m_items, 0, m_tfContent.get(), m_itemFriend.get());
 }
 
 void ClimbTowerFriendLstUI::InitUI(int32_t levelID) {
-    if (const ResDef::ClimbTowerConfig* cfg = ClimbTowerCfgMgr::Instance().GetClimbTowerConfig(levelID); cfg && m_commonPopBG)
+    if (const ResDef::ClimbTowerConfig* cfg = ClimbTowerCfgMgr::Instance().GetClimbTowerConfig(levelID);
+        cfg && m_commonPopBG)
         m_commonPopBG->SetTitle(G::R("{0}-{1}", cfg->TowerName, G::R(kTextFloor, cfg->StoryNum)));
     m_reachLst.clear();
     if (StagesHooks::ClimbTowerFriends)

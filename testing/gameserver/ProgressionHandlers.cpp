@@ -5,9 +5,8 @@
 // rank: its progress (set by whoever drives the role; nothing here counts it), and whether its reward
 // was claimed. A claim grants the task's booty; a promotion takes the rank's items, grants its
 // up-reward and moves to the next rank with fresh tasks. Both push the rank state.
-#include <nlohmann/json.hpp>
-
 #include <algorithm>
+#include <nlohmann/json.hpp>
 #include <string>
 #include <vector>
 
@@ -61,16 +60,20 @@ BodyFill TalentData(Request& req, PlayerModel& p) {
     const uint32_t points = *CurrencyOf(p, kCurrencyTalentPoint);
     int32_t fight = 0;
     for (uint32_t id : Ids(s["normal"]))
-        if (const auto* row = ById<ResDef::NormalTalentConfig>(req, id, &ResDef::NormalTalentConfig::TalentID)) fight += static_cast<int32_t>(row->ExtraFightVal);
+        if (const auto* row = ById<ResDef::NormalTalentConfig>(req, id, &ResDef::NormalTalentConfig::TalentID))
+            fight += static_cast<int32_t>(row->ExtraFightVal);
     for (uint32_t id : Ids(s["special"]))
-        if (const auto* row = ById<ResDef::SpecialTalentConfig>(req, id, &ResDef::SpecialTalentConfig::SPTalentID)) fight += static_cast<int32_t>(row->ExtraFightVal);
+        if (const auto* row = ById<ResDef::SpecialTalentConfig>(req, id, &ResDef::SpecialTalentConfig::SPTalentID))
+            fight += static_cast<int32_t>(row->ExtraFightVal);
     return [s, points, fight](net::CSPkgBody& body) {
         net::CSNotifyTalentData& n = *body.NotifyTalentData();
         n.TalentPoint = static_cast<int32_t>(points);
         for (uint32_t id : Ids(s["normal"]))
-            if (n.NormalCount < static_cast<int32_t>(n.NormalList.size())) n.NormalList[static_cast<size_t>(n.NormalCount++)] = static_cast<int32_t>(id);
+            if (n.NormalCount < static_cast<int32_t>(n.NormalList.size()))
+                n.NormalList[static_cast<size_t>(n.NormalCount++)] = static_cast<int32_t>(id);
         for (uint32_t id : Ids(s["special"]))
-            if (n.SpecialCount < static_cast<int32_t>(n.SpecialList.size())) n.SpecialList[static_cast<size_t>(n.SpecialCount++)] = static_cast<int32_t>(id);
+            if (n.SpecialCount < static_cast<int32_t>(n.SpecialList.size()))
+                n.SpecialList[static_cast<size_t>(n.SpecialCount++)] = static_cast<int32_t>(id);
         n.AddFightValue = fight;
     };
 }
@@ -86,7 +89,8 @@ uint32_t NextNormal(Request& req, const std::vector<uint32_t>& active) {
 uint32_t NextSpecial(Request& req, const std::vector<uint32_t>& active) {
     const auto& rows = req.Tables().Config<ResDef::SpecialTalentConfig>();
     if (active.empty()) return rows.empty() ? 0 : rows.front()->SPTalentID;
-    const auto* latest = ById<ResDef::SpecialTalentConfig>(req, active.back(), &ResDef::SpecialTalentConfig::SPTalentID);
+    const auto* latest =
+        ById<ResDef::SpecialTalentConfig>(req, active.back(), &ResDef::SpecialTalentConfig::SPTalentID);
     return latest ? latest->NextTalentID : 0;
 }
 
@@ -105,9 +109,11 @@ void UnlockNormal(Request& req) {
     const int32_t id = req.Pkg().Body->ActiviteNormalTalentReq()->TalentID;
     nlohmann::json& s = TalentState(*p);
     const std::vector<uint32_t> active = Ids(s["normal"]);
-    const auto* row = ById<ResDef::NormalTalentConfig>(req, static_cast<uint32_t>(id), &ResDef::NormalTalentConfig::TalentID);
+    const auto* row =
+        ById<ResDef::NormalTalentConfig>(req, static_cast<uint32_t>(id), &ResDef::NormalTalentConfig::TalentID);
     auto answer = [&](int32_t ret) { TalentAnswer(req, ret, id, &net::CSPkgBody::ActiviteNormalTalentRes); };
-    if (row == nullptr || id <= 0 || NextNormal(req, active) != static_cast<uint32_t>(id) || p->level < row->LevelLimt) return answer(kNotSupported);
+    if (row == nullptr || id <= 0 || NextNormal(req, active) != static_cast<uint32_t>(id) || p->level < row->LevelLimt)
+        return answer(kNotSupported);
     if (p->gold < row->CostGoldCnt) return answer(kCurrencyShort);
     p->gold -= row->CostGoldCnt;
     s["normal"].push_back(static_cast<uint32_t>(id));
@@ -122,9 +128,11 @@ void UnlockSpecial(Request& req) {
     const int32_t id = req.Pkg().Body->ActiviteSpecialTalentReq()->TalentID;
     nlohmann::json& s = TalentState(*p);
     const std::vector<uint32_t> active = Ids(s["special"]);
-    const auto* row = ById<ResDef::SpecialTalentConfig>(req, static_cast<uint32_t>(id), &ResDef::SpecialTalentConfig::SPTalentID);
+    const auto* row =
+        ById<ResDef::SpecialTalentConfig>(req, static_cast<uint32_t>(id), &ResDef::SpecialTalentConfig::SPTalentID);
     auto answer = [&](int32_t ret) { TalentAnswer(req, ret, id, &net::CSPkgBody::ActiviteSpecialTalentRes); };
-    if (row == nullptr || id <= 0 || NextSpecial(req, active) != static_cast<uint32_t>(id) || p->level < row->LevelLimt) return answer(kNotSupported);
+    if (row == nullptr || id <= 0 || NextSpecial(req, active) != static_cast<uint32_t>(id) || p->level < row->LevelLimt)
+        return answer(kNotSupported);
     // The milestone's first normal talent must be active.
     uint32_t first = 0;
     for (const auto& n : req.Tables().Config<ResDef::NormalTalentConfig>())
@@ -145,7 +153,9 @@ void UnlockSpecial(Request& req) {
 
 // ---- official rank
 
-const ResDef::GuanZhiConfig* Rank(Request& req, uint32_t id) { return ById<ResDef::GuanZhiConfig>(req, id, &ResDef::GuanZhiConfig::GuanZhiID); }
+const ResDef::GuanZhiConfig* Rank(Request& req, uint32_t id) {
+    return ById<ResDef::GuanZhiConfig>(req, id, &ResDef::GuanZhiConfig::GuanZhiID);
+}
 
 std::vector<const ResDef::GuanZhiTaskConfig*> Tasks(Request& req, uint32_t taskId) {
     std::vector<const ResDef::GuanZhiTaskConfig*> out;
@@ -154,7 +164,9 @@ std::vector<const ResDef::GuanZhiTaskConfig*> Tasks(Request& req, uint32_t taskI
     return out;
 }
 
-std::string TaskKey(uint32_t taskId, uint32_t subId) { return std::to_string(taskId) + ":" + std::to_string(subId); }
+std::string TaskKey(uint32_t taskId, uint32_t subId) {
+    return std::to_string(taskId) + ":" + std::to_string(subId);
+}
 
 nlohmann::json& RankState(Request& req, PlayerModel& p) {
     nlohmann::json& s = p.Feature("officer");
@@ -168,11 +180,13 @@ nlohmann::json& RankState(Request& req, PlayerModel& p) {
     return s;
 }
 
-BodyFill RankData(Request& req, PlayerModel& p, bool total, const std::vector<const ResDef::GuanZhiTaskConfig*>& only = {}) {
+BodyFill RankData(Request& req, PlayerModel& p, bool total,
+                  const std::vector<const ResDef::GuanZhiTaskConfig*>& only = {}) {
     nlohmann::json& s = RankState(req, p);
     const uint32_t rank = s["rank"].get<uint32_t>();
     const ResDef::GuanZhiConfig* row = Rank(req, rank);
-    std::vector<const ResDef::GuanZhiTaskConfig*> tasks = total ? (row ? Tasks(req, row->TaskID) : std::vector<const ResDef::GuanZhiTaskConfig*>{}) : only;
+    std::vector<const ResDef::GuanZhiTaskConfig*> tasks =
+        total ? (row ? Tasks(req, row->TaskID) : std::vector<const ResDef::GuanZhiTaskConfig*>{}) : only;
     struct Entry {
         uint32_t taskId, subId;
         int32_t progress, max;
@@ -181,7 +195,8 @@ BodyFill RankData(Request& req, PlayerModel& p, bool total, const std::vector<co
     std::vector<Entry> entries;
     for (const auto* t : tasks) {
         const nlohmann::json e = s["tasks"].value(TaskKey(t->TaskID, t->TaskSubID), nlohmann::json::object());
-        entries.push_back({t->TaskID, t->TaskSubID, e.value("progress", 0), static_cast<int32_t>(t->MaxProgress), e.value("drawn", uint8_t{0})});
+        entries.push_back({t->TaskID, t->TaskSubID, e.value("progress", 0), static_cast<int32_t>(t->MaxProgress),
+                           e.value("drawn", uint8_t{0})});
     }
     return [rank, total, entries](net::CSPkgBody& body) {
         net::CSGuanZhiData& d = *body.GuanZhiData();
@@ -212,7 +227,8 @@ void ClaimTask(Request& req) {
     if (task == nullptr) return req.ReplyResult(kNotSupported);
     nlohmann::json& e = s["tasks"][TaskKey(task->TaskID, task->TaskSubID)];
     if (!e.is_object()) e = nlohmann::json::object();
-    if (e.value("drawn", 0) != 0 || e.value("progress", 0) < static_cast<int32_t>(task->MaxProgress)) return req.ReplyResult(kNotSupported);
+    if (e.value("drawn", 0) != 0 || e.value("progress", 0) < static_cast<int32_t>(task->MaxProgress))
+        return req.ReplyResult(kNotSupported);
     e["drawn"] = 1;
     net::CSBootyAwardList list;
     req.Changed(GrantBootyRows(*p, req.Tables(), task->BootyID, req.Now(), list));
@@ -225,15 +241,18 @@ void Promote(Request& req) {
     if (p == nullptr) return req.ReplyResult(kNoRole);
     nlohmann::json& s = RankState(req, *p);
     const ResDef::GuanZhiConfig* rank = Rank(req, s["rank"].get<uint32_t>());
-    if (rank == nullptr || rank->NextGuanZhiID == 0 || Rank(req, rank->NextGuanZhiID) == nullptr) return req.ReplyResult(kNotSupported);
+    if (rank == nullptr || rank->NextGuanZhiID == 0 || Rank(req, rank->NextGuanZhiID) == nullptr)
+        return req.ReplyResult(kNotSupported);
     const auto tasks = Tasks(req, rank->TaskID);
-    const bool allDrawn = !tasks.empty() && std::all_of(tasks.begin(), tasks.end(), [&](const ResDef::GuanZhiTaskConfig* t) {
-        return s["tasks"].value(TaskKey(t->TaskID, t->TaskSubID), nlohmann::json::object()).value("drawn", 0) != 0;
-    });
+    const bool allDrawn =
+        !tasks.empty() && std::all_of(tasks.begin(), tasks.end(), [&](const ResDef::GuanZhiTaskConfig* t) {
+            return s["tasks"].value(TaskKey(t->TaskID, t->TaskSubID), nlohmann::json::object()).value("drawn", 0) != 0;
+        });
     if (!allDrawn) return req.ReplyResult(kNotSupported);
     uint32_t parts = 0;
     if (rank->CostItemCnt > 0) {
-        if (!p->TakeItem(static_cast<uint32_t>(rank->CostItemID), static_cast<uint32_t>(rank->CostItemCnt))) return req.ReplyResult(kItemShort);
+        if (!p->TakeItem(static_cast<uint32_t>(rank->CostItemID), static_cast<uint32_t>(rank->CostItemCnt)))
+            return req.ReplyResult(kItemShort);
         parts |= ModelPart::kBag;
     }
     net::CSBootyAwardList list;

@@ -33,13 +33,18 @@ using ResDef::GuanZhiTaskConfig;
 
 OfficerConfigMgr::OfficerConfigMgr() {
     m_guanZhiConfigDic.Init([](const GuanZhiConfig& r) { return r.GuanZhiID; });
-    m_guanZhiTaskConfigDic.Init([](const GuanZhiTaskConfig& r) { return ResBinUtil::Make64Key(r.TaskID, r.TaskSubID); });
+    m_guanZhiTaskConfigDic.Init(
+        [](const GuanZhiTaskConfig& r) { return ResBinUtil::Make64Key(r.TaskID, r.TaskSubID); });
     m_guanZhiTaskConfigDicList.Init([](const GuanZhiTaskConfig& r) { return r.TaskID; });
 }
 
-const GuanZhiConfig* OfficerConfigMgr::GetGuanZhiConfig(uint32_t guanZhiId) { return ConfigMgrUtil::Get(m_guanZhiConfigDic, guanZhiId); }
+const GuanZhiConfig* OfficerConfigMgr::GetGuanZhiConfig(uint32_t guanZhiId) {
+    return ConfigMgrUtil::Get(m_guanZhiConfigDic, guanZhiId);
+}
 
-std::vector<const GuanZhiConfig*> OfficerConfigMgr::GetGuanZhiConfigList() { return ConfigMgrUtil::Pointers(m_guanZhiConfigDic.RawList()); }
+std::vector<const GuanZhiConfig*> OfficerConfigMgr::GetGuanZhiConfigList() {
+    return ConfigMgrUtil::Pointers(m_guanZhiConfigDic.RawList());
+}
 
 const GuanZhiTaskConfig* OfficerConfigMgr::GetGuanZhiTaskConfig(uint32_t taskId, uint32_t taskSubId) {
     return ConfigMgrUtil::Get(m_guanZhiTaskConfigDic, ResBinUtil::Make64Key(taskId, taskSubId));
@@ -52,7 +57,8 @@ std::optional<std::vector<const GuanZhiTaskConfig*>> OfficerConfigMgr::GetGuanZh
 }
 
 std::vector<const GuanZhiTaskConfig*> OfficerConfigMgr::GetCurGuanZhiTaskConfigList() {
-    return GetGuanZhiTaskConfigList(OfficerDataMgr::Instance().CurGuanZhiTaskID()).value_or(std::vector<const GuanZhiTaskConfig*>{});
+    return GetGuanZhiTaskConfigList(OfficerDataMgr::Instance().CurGuanZhiTaskID())
+        .value_or(std::vector<const GuanZhiTaskConfig*>{});
 }
 
 std::vector<CommonAttrInfo> OfficerConfigMgr::GetMergeAttrList(std::span<const ResDef::ResAttrImpactData> lastAttrArray,
@@ -65,7 +71,8 @@ std::vector<CommonAttrInfo> OfficerConfigMgr::GetMergeAttrList(std::span<const R
     for (const auto& a : lastAttrArray) {
         if (skip(a)) continue;
         // A kind listed twice: the first entry holds.
-        if (!last.emplace(a.DataType, a.Value).second) DLogger::Error("official rank lists attribute {0} twice", a.DataType);
+        if (!last.emplace(a.DataType, a.Value).second)
+            DLogger::Error("official rank lists attribute {0} twice", a.DataType);
     }
     std::vector<CommonAttrInfo> out;
     for (const auto& a : curAttrArray) {
@@ -107,7 +114,8 @@ void OfficerDataMgr::UpdateGuanZhiData(const net::CSGuanZhiData& guanZhiData) {
         OfficerRecomputeHeroes();
     }
     if (guanZhiData.IsTotal == 1) m_taskEntryDic.clear();
-    const size_t n = std::min<size_t>(static_cast<size_t>(std::max(guanZhiData.TaskCnt, 0)), guanZhiData.TaskList.size());
+    const size_t n =
+        std::min<size_t>(static_cast<size_t>(std::max(guanZhiData.TaskCnt, 0)), guanZhiData.TaskList.size());
     for (size_t i = 0; i < n; ++i) {
         const net::CSGuanZhiTaskEntry& e = guanZhiData.TaskList[i];
         e.CopyTo(m_taskEntryDic[ResBinUtil::Make64Key(e.TaskID, e.TaskSubID)]);
@@ -138,7 +146,8 @@ bool OfficerDataMgr::IsNeedGoto(const net::CSGuanZhiTaskEntry* taskEntry, uint32
     return guanZhiId == CurGuanZhiID && taskEntry->Progress < taskEntry->MaxProgress;
 }
 
-bool OfficerDataMgr::CanGuanZhiUp(const GuanZhiConfig* guanZhiConfig, const std::vector<const GuanZhiTaskConfig*>* taskConfigList) const {
+bool OfficerDataMgr::CanGuanZhiUp(const GuanZhiConfig* guanZhiConfig,
+                                  const std::vector<const GuanZhiTaskConfig*>* taskConfigList) const {
     if (guanZhiConfig == nullptr || taskConfigList == nullptr || taskConfigList->empty()) return false;
     if (guanZhiConfig->NextGuanZhiID == 0 || guanZhiConfig->GuanZhiID != CurGuanZhiID) return false;
     for (const GuanZhiTaskConfig* row : *taskConfigList) {
@@ -146,7 +155,8 @@ bool OfficerDataMgr::CanGuanZhiUp(const GuanZhiConfig* guanZhiConfig, const std:
         if (e == nullptr || e->HaveDrawn == 0) return false;
     }
     if (const PlayerData* player = DataCenterSys::Instance().CurPlayerData())
-        if (player->GetItemCountByItemId(static_cast<uint32_t>(guanZhiConfig->CostItemID)) < guanZhiConfig->CostItemCnt) return false;
+        if (player->GetItemCountByItemId(static_cast<uint32_t>(guanZhiConfig->CostItemID)) < guanZhiConfig->CostItemCnt)
+            return false;
     return true;
 }
 
@@ -222,7 +232,8 @@ void OnGuanZhiUpRes(CSMsgResult result, const net::CSPkg* pkg) {
 void OfficerNetMgr::Init() {
     if (m_registered) return;
     m_registered = true;
-    GameClient::Instance().RegCmdHandle(netMacros::CS_CMD_GUANZHI_DATA_NOTIFY, CSMsgDelegate::Method(this, &OfficerNetMgr::OnNotifyGuanZhiData));
+    GameClient::Instance().RegCmdHandle(netMacros::CS_CMD_GUANZHI_DATA_NOTIFY,
+                                        CSMsgDelegate::Method(this, &OfficerNetMgr::OnNotifyGuanZhiData));
 }
 
 void OfficerNetMgr::OnNotifyGuanZhiData(CSMsgResult result, const net::CSPkg* pkg) {
@@ -236,26 +247,30 @@ void OfficerNetMgr::GetTaskBootyReq(uint32_t taskID, uint32_t taskSubID) {
     auto* req = pkg->Body->GuanZhiGetTaskBootyReq();
     req->TaskID = taskID;
     req->TaskSubID = taskSubID;
-    GameClient::Instance().SendCSMsg(*pkg, netMacros::CS_CMD_GUANZHI_GET_TASK_BOOTY_RES, CSMsgDelegate::Function(OnTaskBootyRes), true);
+    GameClient::Instance().SendCSMsg(*pkg, netMacros::CS_CMD_GUANZHI_GET_TASK_BOOTY_RES,
+                                     CSMsgDelegate::Function(OnTaskBootyRes), true);
 }
 
 void OfficerNetMgr::GuanZhiUpReq() {
     auto pkg = ProtoUtil::BuildCSMsg(netMacros::CS_CMD_GUANZHI_UP_REQ);
     if (!pkg || !pkg->Body) return;
     pkg->Body->GuanZhiUpReq()->reserve = 0;
-    GameClient::Instance().SendCSMsg(*pkg, netMacros::CS_CMD_GUANZHI_UP_RES, CSMsgDelegate::Function(OnGuanZhiUpRes), true);
+    GameClient::Instance().SendCSMsg(*pkg, netMacros::CS_CMD_GUANZHI_UP_RES, CSMsgDelegate::Function(OnGuanZhiUpRes),
+                                     true);
 }
 
 void OfficerSys::SetGradient(Engine::Text* text, std::string_view up, std::string_view down, std::string_view outline) {
     if (text == nullptr) return;
     const Engine::Color white{1, 1, 1, 1};
-    WukGame::DUIUitl::SetGradientColor(text->transform(), UICommonCfg::ParseColor(up), UICommonCfg::ParseColor(down), white, white, false, 0, 0);
+    WukGame::DUIUitl::SetGradientColor(text->transform(), UICommonCfg::ParseColor(up), UICommonCfg::ParseColor(down),
+                                       white, white, false, 0, 0);
     if (auto* o = text->sceneObject() ? text->sceneObject()->GetComponent<Engine::Outline>() : nullptr)
         o->SetEffectColor(UICommonCfg::ParseColor(outline));
 }
 
 void OfficerSys::SetTextColor(const GuanZhiConfig& guanZhiConfig, Engine::Text* text) {
-    SetGradient(text, guanZhiConfig.GuanZhiGradientUpColor, guanZhiConfig.GuanZhiGradientDownColor, guanZhiConfig.GuanZhiOutlineColor);
+    SetGradient(text, guanZhiConfig.GuanZhiGradientUpColor, guanZhiConfig.GuanZhiGradientDownColor,
+                guanZhiConfig.GuanZhiOutlineColor);
 }
 
 }  // namespace KyvGame

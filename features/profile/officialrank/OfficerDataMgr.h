@@ -58,7 +58,8 @@ public:
     std::vector<const ResDef::GuanZhiTaskConfig*> GetCurGuanZhiTaskConfigList();
     // One row per attribute of the higher rank, with the lower rank's value beside it.
     static std::vector<CommonAttrInfo> GetMergeAttrList(std::span<const ResDef::ResAttrImpactData> lastAttrArray,
-                                                        std::span<const ResDef::ResAttrImpactData> curAttrArray, bool isShowAutoFighting);
+                                                        std::span<const ResDef::ResAttrImpactData> curAttrArray,
+                                                        bool isShowAutoFighting);
 
 private:
     ResDictionary<uint32_t, ResDef::GuanZhiConfig> m_guanZhiConfigDic;
@@ -75,10 +76,13 @@ public:
     const net::CSGuanZhiTaskEntry* GetTaskData(uint32_t taskId, uint32_t taskSubId) const;
     std::optional<std::vector<const net::CSGuanZhiTaskEntry*>> GetCurTaskingEntryList() const;
     bool CanGet(const net::CSGuanZhiTaskEntry* taskEntry) const;
-    bool IsAlreadyGet(const net::CSGuanZhiTaskEntry* taskEntry) const { return taskEntry != nullptr && taskEntry->HaveDrawn == 1; }
+    bool IsAlreadyGet(const net::CSGuanZhiTaskEntry* taskEntry) const {
+        return taskEntry != nullptr && taskEntry->HaveDrawn == 1;
+    }
     bool IsNeedGoto(const net::CSGuanZhiTaskEntry* taskEntry, uint32_t guanZhiId) const;
     bool IsTaskOpen(uint32_t guanZhiId) const { return CurGuanZhiID >= guanZhiId; }
-    bool CanGuanZhiUp(const ResDef::GuanZhiConfig* guanZhiConfig, const std::vector<const ResDef::GuanZhiTaskConfig*>* taskConfigList) const;
+    bool CanGuanZhiUp(const ResDef::GuanZhiConfig* guanZhiConfig,
+                      const std::vector<const ResDef::GuanZhiTaskConfig*>* taskConfigList) const;
     bool HaveCurOfficerRedNote() const;
     bool IsEnd() const;
     uint32_t CurGuanZhiTaskID() const;

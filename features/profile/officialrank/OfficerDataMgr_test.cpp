@@ -1,5 +1,7 @@
 // The official rank data over the sample tables: Clerk (1, tasks 100:1 and 100:2, two of item 3001 to
 // promote) -> Magistrate (2, task 200:1) -> Governor (3, the last, with AutoFight shown).
+#include "features/profile/officialrank/OfficerDataMgr.h"
+
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -7,7 +9,6 @@
 #include <vector>
 
 #include "features/profile/ProfileTestUtil.h"
-#include "features/profile/officialrank/OfficerDataMgr.h"
 
 namespace KyvGame::ProfileTest {
 namespace {

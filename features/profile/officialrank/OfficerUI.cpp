@@ -9,9 +9,9 @@
 #include "core/app/DLogger.h"
 #include "core/events/GameEvent.h"
 #include "core/events/schema/UIEventsAToH.h"
+#include "core/services/CoreHooks.h"
 #include "core/text/TextConfigMgr.h"
 #include "core/util/RedNoteMgr.h"
-#include "core/services/CoreHooks.h"
 #include "engine/SceneObject.h"
 #include "engine/ui/RectTransform.h"
 #include "features/heroes/screens/HeroUiUtil.h"
@@ -29,8 +29,9 @@ using ResDef::GuanZhiTaskConfig;
 
 namespace {
 
-Engine::RectTransform* OfficerRect(Engine::Transform* t) { return dynamic_cast<Engine::RectTransform*>(t); }
-
+Engine::RectTransform* OfficerRect(Engine::Transform* t) {
+    return dynamic_cast<Engine::RectTransform*>(t);
+}
 
 const ResDef::BootyConfig* OfficerFirstBooty(uint32_t bootyId) {
     if (bootyId == 0) return nullptr;
@@ -85,20 +86,24 @@ void OfficerTitleInfoItem::SetValue(const GuanZhiConfig* config, int32_t index, 
     m_guanZhiConfig = config;
     m_index = index;
     m_isTasking = index == curIndex;
-    if (auto* line = OfficerRect(m_rectXian.get())) line->SetSizeDelta({index == 0 ? kFirstLineWidth : m_xianX, line->sizeDelta().y});
+    if (auto* line = OfficerRect(m_rectXian.get()))
+        line->SetSizeDelta({index == 0 ? kFirstLineWidth : m_xianX, line->sizeDelta().y});
     HeroUi::SetActive(m_rectXian.get(), curIndex >= index);
     HeroUi::SetText(m_textCurOfficerName.get(), config->GuanZhiName);
     HeroUi::SetText(m_textOtherOfficerName.get(), config->GuanZhiName);
     HeroUi::SetActive(m_btnCurOfficer.get(), m_isTasking);
     HeroUi::SetActive(m_btnOtherOfficer.get(), !m_isTasking);
-    if (auto* self = OfficerRect(transform())) self->SetSizeDelta({m_isTasking ? kCurrentWidth : kOtherWidth, self->sizeDelta().y});
+    if (auto* self = OfficerRect(transform()))
+        self->SetSizeDelta({m_isTasking ? kCurrentWidth : kOtherWidth, self->sizeDelta().y});
     ShowSelected(m_isTasking);
     if (m_btnOtherOfficer && m_btnOtherOfficer->sceneObject())
         if (auto* image = m_btnOtherOfficer->sceneObject()->GetComponent<Engine::Image>())
             HeroUi::SetSprite(image, index > curIndex ? "gz_tk_chdi02" : "gz_tk_chdi01");
     for (Engine::Text* t : {m_textCurOfficerName.get(), m_textOtherOfficerName.get()}) {
-        if (curIndex >= index) OfficerSys::Instance().SetTextColor(*config, t);
-        else OfficerSys::SetGradient(t, "ABD0CC", "D7F1EF", "2F2F2F");
+        if (curIndex >= index)
+            OfficerSys::Instance().SetTextColor(*config, t);
+        else
+            OfficerSys::SetGradient(t, "ABD0CC", "D7F1EF", "2F2F2F");
     }
     // A claimable task of the rank lights it through the red-dot tree.
     if (m_tfRedNode) m_redNoteIcon.Attach(m_tfRedNode->sceneObject());
@@ -120,14 +125,16 @@ void OfficerTaskItem::ScriptGenerator() {
 }
 
 void OfficerTaskItem::BindMemberProperty() {
-    if (m_btnGet) m_btnGet->onClick.AddListener([this] {
-        if (m_taskConfig) OfficerNetMgr::Instance().GetTaskBootyReq(m_taskConfig->TaskID, m_taskConfig->TaskSubID);
-    });
-    if (m_btnGoto) m_btnGoto->onClick.AddListener([this] {
-        if (m_taskConfig == nullptr) return;
-        UIJumpMgr::Instance().JumpUI(m_taskConfig->JumpWin);
-        if (UIWindow* owner = OwnerWindow()) owner->Close();
-    });
+    if (m_btnGet)
+        m_btnGet->onClick.AddListener([this] {
+            if (m_taskConfig) OfficerNetMgr::Instance().GetTaskBootyReq(m_taskConfig->TaskID, m_taskConfig->TaskSubID);
+        });
+    if (m_btnGoto)
+        m_btnGoto->onClick.AddListener([this] {
+            if (m_taskConfig == nullptr) return;
+            UIJumpMgr::Instance().JumpUI(m_taskConfig->JumpWin);
+            if (UIWindow* owner = OwnerWindow()) owner->Close();
+        });
 }
 
 void OfficerTaskItem::SetValue(const GuanZhiTaskConfig* config, uint32_t guanZhiId) {
@@ -149,7 +156,9 @@ void OfficerTaskItem::SetValue(const GuanZhiTaskConfig* config, uint32_t guanZhi
     HeroUi::SetActive(m_textNoOpen.get(), !OfficerDataMgr::Instance().IsTaskOpen(guanZhiId));
     const int32_t progress = e ? e->Progress : 0;
     const int32_t max = e ? e->MaxProgress : static_cast<int32_t>(config->MaxProgress);
-    if (m_sliderTask) m_sliderTask->SetValueWithoutNotify(e && max > 0 ? static_cast<float>(progress) / static_cast<float>(max) : 0.0f);
+    if (m_sliderTask)
+        m_sliderTask->SetValueWithoutNotify(e && max > 0 ? static_cast<float>(progress) / static_cast<float>(max)
+                                                         : 0.0f);
     HeroUi::SetText(m_textProgress.get(), G::R("{0}/{1}", progress, max));
     std::shared_ptr<RedNoteDynamicItem> node = OfficerTaskNode(guanZhiId, config->TaskSubID);
     if (node) node->SelfNote(canGet);
@@ -189,7 +198,8 @@ void OfficerUI::ScriptGenerator() {
     m_itemOfficerAttr = HeroUi::ObjectAt(*this, "Content/top/attrInfos/m_tfAttrList/m_itemOfficerAttr");
     m_goAwardInfo = HeroUi::ObjectAt(*this, "Content/top/m_goAwardInfo");
     m_rectTitleInfoContent = FindChild("Content/top/progressInfo/Scroll View/Viewport/m_rectTitleInfoContent");
-    m_itemOfficerTitleInfo = HeroUi::ObjectAt(*this, "Content/top/progressInfo/Scroll View/Viewport/m_rectTitleInfoContent/m_itemOfficerTitleInfo");
+    m_itemOfficerTitleInfo = HeroUi::ObjectAt(
+        *this, "Content/top/progressInfo/Scroll View/Viewport/m_rectTitleInfoContent/m_itemOfficerTitleInfo");
     m_tfTaskList = FindChild("Content/middle/m_tfTaskList");
     m_itemOfficerTask = HeroUi::ObjectAt(*this, "Content/middle/m_tfTaskList/m_itemOfficerTask");
     m_goTaskingDownInfo = HeroUi::ObjectAt(*this, "Content/down/m_goTaskingDownInfo");
@@ -206,13 +216,18 @@ void OfficerUI::BindMemberProperty() {
     if (m_btnNoUpOfficer) m_btnNoUpOfficer->onClick.AddListener([] { CoreHooks::ShowTip(G::R(kTextNoPromotion)); });
 }
 
-void OfficerUI::RegisterEvent() { AddUIEvent(ICommUI_Event::OnOfficerDataChange(), [this] { SetValue(); }); }
+void OfficerUI::RegisterEvent() {
+    AddUIEvent(ICommUI_Event::OnOfficerDataChange(), [this] { SetValue(); });
+}
 
 void OfficerUI::OnCreate() {
     m_isFirstScroll = true;
     if (m_tfCommonBg)
-        if (auto* bg = CreateWidget<CommonPopUpWindowBG>(m_tfCommonBg->sceneObject())) bg->Init(kTextTitle, [this] { Close(); }, CommonPopWindowType::Big, true);
-    for (Engine::SceneObject* t : {m_itemOfficerAttr.get(), m_itemOfficerTitleInfo.get(), m_itemOfficerTask.get()}) HeroUi::SetActive(t, false);
+        if (auto* bg = CreateWidget<CommonPopUpWindowBG>(m_tfCommonBg->sceneObject()))
+            bg->Init(
+                kTextTitle, [this] { Close(); }, CommonPopWindowType::Big, true);
+    for (Engine::SceneObject* t : {m_itemOfficerAttr.get(), m_itemOfficerTitleInfo.get(), m_itemOfficerTask.get()})
+        HeroUi::SetActive(t, false);
     // The battle-pass rewards of a rank belong to the pass screens.
     HeroUi::SetActive(m_goAwardInfo.get(), false);
     SetValue();
@@ -221,7 +236,9 @@ void OfficerUI::OnCreate() {
 void OfficerUI::SetValue() {
     m_curGuanZhiID = OfficerDataMgr::Instance().CurGuanZhiID;
     m_curGuanZhiConfig = OfficerConfigMgr::Instance().GetGuanZhiConfig(m_curGuanZhiID);
-    m_curGuanZhiTaskConfigList = m_curGuanZhiConfig ? OfficerConfigMgr::Instance().GetGuanZhiTaskConfigList(m_curGuanZhiConfig->TaskID) : std::nullopt;
+    m_curGuanZhiTaskConfigList = m_curGuanZhiConfig
+                                     ? OfficerConfigMgr::Instance().GetGuanZhiTaskConfigList(m_curGuanZhiConfig->TaskID)
+                                     : std::nullopt;
     m_guanZhiConfigList = OfficerConfigMgr::Instance().GetGuanZhiConfigList();
     m_curIndex = 0;
     for (size_t i = 0; i < m_guanZhiConfigList.size(); ++i)
@@ -245,7 +262,9 @@ void OfficerUI::SetAllTitleFrame(bool show) {
 }
 
 void OfficerUI::ClickTitleInfo(int32_t index) {
-    m_curShowGuanZhiConfig = index >= 0 && index < static_cast<int32_t>(m_guanZhiConfigList.size()) ? m_guanZhiConfigList[static_cast<size_t>(index)] : nullptr;
+    m_curShowGuanZhiConfig = index >= 0 && index < static_cast<int32_t>(m_guanZhiConfigList.size())
+                                 ? m_guanZhiConfigList[static_cast<size_t>(index)]
+                                 : nullptr;
     RefreshBottom();
     RefreshMaterial();
     RefreshAttrInfo();
@@ -280,7 +299,8 @@ float OfficerUI::StripTarget(int32_t index) const {
 void OfficerUI::RefreshBottom() {
     const GuanZhiConfig* s = m_curShowGuanZhiConfig;
     const bool current = s != nullptr && m_curGuanZhiConfig != nullptr && s->GuanZhiID == m_curGuanZhiConfig->GuanZhiID;
-    const bool canUp = current && OfficerDataMgr::Instance().CanGuanZhiUp(s, m_curGuanZhiTaskConfigList ? &*m_curGuanZhiTaskConfigList : nullptr);
+    const bool canUp = current && OfficerDataMgr::Instance().CanGuanZhiUp(
+                                      s, m_curGuanZhiTaskConfigList ? &*m_curGuanZhiTaskConfigList : nullptr);
     HeroUi::SetActive(m_btnUpOfficer.get(), canUp);
     HeroUi::SetActive(m_btnNoUpOfficer.get(), !canUp);
     HeroUi::SetActive(m_tfUpOfficerBtnRedNote.get(), canUp);
@@ -296,13 +316,16 @@ void OfficerUI::RefreshMaterial() {
         return;
     }
     HeroUi::SetActive(m_goMaterial.get(), true);
-    if (m_materialAwardItem == nullptr && m_tfMaterial) m_materialAwardItem = CreateWidgetByType<RewardItem>(m_tfMaterial.get(), true);
+    if (m_materialAwardItem == nullptr && m_tfMaterial)
+        m_materialAwardItem = CreateWidgetByType<RewardItem>(m_tfMaterial.get(), true);
     if (m_materialAwardItem == nullptr) return;
     m_materialAwardItem->InitItem(static_cast<uint32_t>(s->CostItemID), s->CostItemCnt, 1, true);
     m_materialAwardItem->SetTextSize(35);
     if (const PlayerData* player = DataCenterSys::Instance().CurPlayerData()) {
         const int32_t owned = player->GetItemCountByItemId(static_cast<uint32_t>(s->CostItemID));
-        m_materialAwardItem->SetNumStr(G::R(owned < s->CostItemCnt ? "<color=#FF0000>{0}</color>/{1}" : "<color=#00FF00>{0}</color>/{1}", owned, s->CostItemCnt));
+        m_materialAwardItem->SetNumStr(
+            G::R(owned < s->CostItemCnt ? "<color=#FF0000>{0}</color>/{1}" : "<color=#00FF00>{0}</color>/{1}", owned,
+                 s->CostItemCnt));
     }
 }
 
@@ -311,10 +334,12 @@ void OfficerUI::RefreshAttrInfo() {
     const GuanZhiConfig* s = m_curShowGuanZhiConfig;
     if (s != nullptr) {
         for (const auto& a : s->AttrList) {
-            if (a.DataType <= 0 || (a.DataType == OfficerConfigMgr::kAttrAutoFight && s->IsShowAutoFighting == 0)) continue;
+            if (a.DataType <= 0 || (a.DataType == OfficerConfigMgr::kAttrAutoFight && s->IsShowAutoFighting == 0))
+                continue;
             auto info = AttrHelper::GetAttrDisplayInfo(a.DataType, a.Value, a.AddType, false);
             if (!info) continue;
-            m_resAttrDataList.push_back({info->attrName, a.DataType == OfficerConfigMgr::kAttrAutoFight ? std::string() : info->strVal, {}});
+            m_resAttrDataList.push_back(
+                {info->attrName, a.DataType == OfficerConfigMgr::kAttrAutoFight ? std::string() : info->strVal, {}});
         }
         if (s->UpAwardID != 0) {
             if (const ResDef::BootyConfig* booty = OfficerFirstBooty(s->UpAwardID)) {
@@ -329,8 +354,10 @@ void OfficerUI::RefreshAttrInfo() {
             m_resAttrDataList.push_back({s->TalentPointsDesc, {}, {}});
         }
     }
-    AdjustIconNum(&m_attrItemList, static_cast<int>(m_resAttrDataList.size()), m_tfAttrList.get(), m_itemOfficerAttr.get());
-    for (size_t i = 0; i < m_attrItemList.size() && i < m_resAttrDataList.size(); ++i) m_attrItemList[i]->SetValue(m_resAttrDataList[i]);
+    AdjustIconNum(&m_attrItemList, static_cast<int>(m_resAttrDataList.size()), m_tfAttrList.get(),
+                  m_itemOfficerAttr.get());
+    for (size_t i = 0; i < m_attrItemList.size() && i < m_resAttrDataList.size(); ++i)
+        m_attrItemList[i]->SetValue(m_resAttrDataList[i]);
 }
 
 void OfficerUI::RefreshTaskListInfo() {
@@ -419,7 +446,8 @@ void OfficerUpUI::OnCreate() {
 
 bool OfficerUpUI::FillRows() {
     const GuanZhiConfig& last = *m_lastGuanZhiConfig;
-    m_attrDataList = OfficerConfigMgr::GetMergeAttrList(last.AttrList, m_curGuanZhiConfig->AttrList, m_curGuanZhiConfig->IsShowAutoFighting == 1);
+    m_attrDataList = OfficerConfigMgr::GetMergeAttrList(last.AttrList, m_curGuanZhiConfig->AttrList,
+                                                        m_curGuanZhiConfig->IsShowAutoFighting == 1);
     if (last.UpAwardID != 0) {
         if (const ResDef::BootyConfig* booty = OfficerFirstBooty(last.UpAwardID)) {
             const ResDef::GoodsConfig* goods = ItemConfigMgr::Instance().GetGoodsConfig(booty->ItemID);
@@ -441,7 +469,8 @@ bool OfficerUpUI::FillRows() {
         row.IsStringType = true;
         m_attrDataList.push_back(std::move(row));
     }
-    AdjustIconNum(&m_attrUpInfoItemList, static_cast<int>(m_attrDataList.size()), m_tfAttrInfoList.get(), m_itemOfficerAttrUpInfo.get());
+    AdjustIconNum(&m_attrUpInfoItemList, static_cast<int>(m_attrDataList.size()), m_tfAttrInfoList.get(),
+                  m_itemOfficerAttrUpInfo.get());
     for (size_t i = 0; i < m_attrUpInfoItemList.size() && i < m_attrDataList.size(); ++i)
         m_attrUpInfoItemList[i]->SetValue(m_attrDataList[i], static_cast<int32_t>(i));
     return true;

@@ -121,9 +121,10 @@ public:
     const std::vector<OfficerAttrData>& AttrRows() const { return m_resAttrDataList; }
     const ResDef::GuanZhiConfig* Selected() const { return m_curShowGuanZhiConfig; }
 
-    Engine::Ref<Engine::Transform> m_tfCommonBg, m_tfAttrList, m_rectTitleInfoContent, m_tfTaskList, m_tfMaterial, m_tfUpOfficerBtnRedNote;
-    Engine::Ref<Engine::SceneObject> m_itemOfficerAttr, m_itemOfficerTitleInfo, m_itemOfficerTask, m_goAwardInfo, m_goTaskingDownInfo,
-        m_goMaterial, m_goAllUnlock;
+    Engine::Ref<Engine::Transform> m_tfCommonBg, m_tfAttrList, m_rectTitleInfoContent, m_tfTaskList, m_tfMaterial,
+        m_tfUpOfficerBtnRedNote;
+    Engine::Ref<Engine::SceneObject> m_itemOfficerAttr, m_itemOfficerTitleInfo, m_itemOfficerTask, m_goAwardInfo,
+        m_goTaskingDownInfo, m_goMaterial, m_goAllUnlock;
     Engine::Ref<Engine::Button> m_btnUpOfficer, m_btnNoUpOfficer, m_btnClose;
     Engine::Ref<Engine::Text> m_textTitle;
 

@@ -1,12 +1,13 @@
 // The rank windows over pushed rank data: the promotion popup's rows and backgrounds, and the rank
 // window on a rank above the current one.
+#include "features/profile/officialrank/OfficerUI.h"
+
 #include <gtest/gtest.h>
 
 #include <memory>
 
 #include "features/profile/ProfileTestUtil.h"
 #include "features/profile/officialrank/OfficerDataMgr.h"
-#include "features/profile/officialrank/OfficerUI.h"
 
 namespace KyvGame::ProfileTest {
 namespace {

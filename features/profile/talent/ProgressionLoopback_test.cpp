@@ -55,7 +55,8 @@ protected:
         server->SetRole(kUin, role);
         auto* factory = Engine::SceneObject::Create("factory")->AddComponent<WukGame::GameClientFactoryImp>();
         WukGame::DGameClientFactory::RegistImp(factory);
-        if (GameClient::Instance().Connection() == nullptr) GTEST_SKIP() << "the client was first used before this test: run it alone";
+        if (GameClient::Instance().Connection() == nullptr)
+            GTEST_SKIP() << "the client was first used before this test: run it alone";
         TalentNetMgr::Instance().Init();
         OfficerNetMgr::Instance().Init();
         Player().Level(1);
@@ -75,20 +76,25 @@ protected:
     }
     void Enter() {
         std::string failed;
-        ASSERT_TRUE(StandIn::EnterRole(*server, kLoopKey, kUin, Player().roleid, [this](const std::function<bool()>& done) { return Pump(done); },
-                                       this, failed))
+        ASSERT_TRUE(StandIn::EnterRole(
+            *server, kLoopKey, kUin, Player().roleid, [this](const std::function<bool()>& done) { return Pump(done); },
+            this, failed))
             << failed;
-        ASSERT_TRUE(Pump([] { return TalentDataMgr::Instance().HasData() && OfficerDataMgr::Instance().CurGuanZhiID == 1; }))
-            << "talents " << TalentDataMgr::Instance().HasData() << ", rank " << OfficerDataMgr::Instance().CurGuanZhiID;
+        ASSERT_TRUE(Pump([] {
+            return TalentDataMgr::Instance().HasData() && OfficerDataMgr::Instance().CurGuanZhiID == 1;
+        })) << "talents "
+            << TalentDataMgr::Instance().HasData() << ", rank " << OfficerDataMgr::Instance().CurGuanZhiID;
     }
     bool Pump(const std::function<bool()>& done, int frames = 600) {
-        return StandIn::PumpFrames(*server, [this] { Frame(); }, done, frames);
+        return StandIn::PumpFrames(
+            *server, [this] { Frame(); }, done, frames);
     }
     size_t Count(uint16_t cmd) const { return server->PacketsOf(cmd).size(); }
     std::unique_ptr<net::CSPkg> Received(uint16_t cmd, size_t i) { return StandIn::ReceivedRequest(*server, cmd, i); }
     static bool HasText(Engine::SceneObject* root, const std::string& part) {
         const auto texts = Engine::Testing::UiFixture::VisibleTexts(root);
-        return std::any_of(texts.begin(), texts.end(), [&](const std::string& t) { return t.find(part) != std::string::npos; });
+        return std::any_of(texts.begin(), texts.end(),
+                           [&](const std::string& t) { return t.find(part) != std::string::npos; });
     }
     static float Sum(int16_t type, uint8_t add) {
         for (const TalentAttr& a : TalentDataMgr::Instance().GetTalentActiveAttrData())
@@ -182,7 +188,8 @@ TEST_F(ProgressionLoopbackTest, TheRankIsPromotedAfterItsTasksAreClaimed) {
     EXPECT_TRUE(Shown(ui->Titles()[0]->m_tfRedNode.get()));
     for (size_t i = 0; i < 2; ++i) {
         Press(ui->Tasks()[i]->m_btnGet.get());
-        ASSERT_TRUE(Pump([i] { return OfficerDataMgr::Instance().GetTaskData(100, static_cast<uint32_t>(i + 1))->HaveDrawn == 1; }));
+        ASSERT_TRUE(Pump(
+            [i] { return OfficerDataMgr::Instance().GetTaskData(100, static_cast<uint32_t>(i + 1))->HaveDrawn == 1; }));
     }
     auto claim = Received(netMacros::CS_CMD_GUANZHI_GET_TASK_BOOTY_REQ, 1);
     ASSERT_NE(claim, nullptr);
@@ -192,7 +199,8 @@ TEST_F(ProgressionLoopbackTest, TheRankIsPromotedAfterItsTasksAreClaimed) {
     EXPECT_FALSE(Shown(ui->Titles()[0]->m_tfRedNode.get()));
     ASSERT_TRUE(Shown(ui->m_btnUpOfficer.get()));
     Press(ui->m_btnUpOfficer.get());
-    ASSERT_TRUE(Pump([this] { return OfficerDataMgr::Instance().CurGuanZhiID == 2 && Window<OfficerUpUI>() != nullptr; }));
+    ASSERT_TRUE(
+        Pump([this] { return OfficerDataMgr::Instance().CurGuanZhiID == 2 && Window<OfficerUpUI>() != nullptr; }));
     EXPECT_EQ(Count(netMacros::CS_CMD_GUANZHI_UP_REQ), 1u);
     // The new rank's attributes replace the old ones: attack 150 and armour 30.
     const auto attrs = OfficerDataMgr::Instance().CurRankAttrs();
@@ -214,7 +222,9 @@ TEST_F(ProgressionLoopbackTest, TheRankIsPromotedAfterItsTasksAreClaimed) {
 TEST_F(ProgressionLoopbackTest, ARefusedPromotionChangesNothing) {
     // The client counts the items, the server has none.
     server->UpdatePlayer(kUin, [](StandIn::PlayerModel& p) {
-        p.Feature("officer") = {{"rank", 1}, {"tasks", {{"100:1", {{"progress", 1}, {"drawn", 1}}}, {"100:2", {{"progress", 3}, {"drawn", 1}}}}}};
+        p.Feature("officer") = {
+            {"rank", 1},
+            {"tasks", {{"100:1", {{"progress", 1}, {"drawn", 1}}}, {"100:2", {{"progress", 3}, {"drawn", 1}}}}}};
     });
     GiveItem(3001, 2);
     Enter();

@@ -32,7 +32,9 @@ TalentConfigMgr::TalentConfigMgr() {
     for (const auto& row : m_specialTalentDic.RawList()) m_normalTalentLv2SpecialTalentDic[row->TalentLv] = row.get();
 }
 
-int32_t TalentConfigMgr::GetNormalTalentCnt() { return static_cast<int32_t>(m_normalCfgDic.RawList().size()); }
+int32_t TalentConfigMgr::GetNormalTalentCnt() {
+    return static_cast<int32_t>(m_normalCfgDic.RawList().size());
+}
 
 const NormalTalentConfig* TalentConfigMgr::GetNormalTalentConfigByIndex(int32_t index) {
     const auto& rows = m_normalCfgDic.RawList();
@@ -44,16 +46,21 @@ const SpecialTalentConfig* TalentConfigMgr::GetSpecialTalentConfigByIndex(int32_
     return index >= 0 && static_cast<size_t>(index) < rows.size() ? rows[static_cast<size_t>(index)].get() : nullptr;
 }
 
-const NormalTalentConfig* TalentConfigMgr::GetNormalTalentConfigByID(uint32_t id) { return ConfigMgrUtil::Get(m_normalCfgDic, id); }
+const NormalTalentConfig* TalentConfigMgr::GetNormalTalentConfigByID(uint32_t id) {
+    return ConfigMgrUtil::Get(m_normalCfgDic, id);
+}
 
-const SpecialTalentConfig* TalentConfigMgr::GetSpTalentConfigByID(uint32_t id) { return ConfigMgrUtil::Get(m_specialTalentDic, id); }
+const SpecialTalentConfig* TalentConfigMgr::GetSpTalentConfigByID(uint32_t id) {
+    return ConfigMgrUtil::Get(m_specialTalentDic, id);
+}
 
 bool TalentConfigMgr::TryGetSpecialTalentConfigByID(uint32_t id, const SpecialTalentConfig*& config) {
     config = GetSpTalentConfigByID(id);
     return config != nullptr;
 }
 
-bool TalentConfigMgr::TryGetSpecialTalentConfigByCorNormalTalentLv(uint32_t normalTalentLv, const SpecialTalentConfig*& config) {
+bool TalentConfigMgr::TryGetSpecialTalentConfigByCorNormalTalentLv(uint32_t normalTalentLv,
+                                                                   const SpecialTalentConfig*& config) {
     auto it = m_normalTalentLv2SpecialTalentDic.find(normalTalentLv);
     config = it == m_normalTalentLv2SpecialTalentDic.end() ? nullptr : it->second;
     return config != nullptr;
@@ -77,7 +84,9 @@ std::vector<uint32_t> ValidIds(int32_t count, const auto& list) {
 
 }  // namespace
 
-void TalentDataMgr::OnRoleLogout() { m_data.reset(); }
+void TalentDataMgr::OnRoleLogout() {
+    m_data.reset();
+}
 
 void TalentDataMgr::UpdateNotifyTalentData(const net::CSNotifyTalentData& data) {
     if (!m_data) m_data = std::make_unique<net::CSNotifyTalentData>();
@@ -88,19 +97,29 @@ void TalentDataMgr::UpdateNotifyTalentData(const net::CSNotifyTalentData& data) 
     RefreshTalentRedNode();
 }
 
-std::vector<uint32_t> TalentDataMgr::NormalIds() const { return m_data ? ValidIds(m_data->NormalCount, m_data->NormalList) : std::vector<uint32_t>{}; }
+std::vector<uint32_t> TalentDataMgr::NormalIds() const {
+    return m_data ? ValidIds(m_data->NormalCount, m_data->NormalList) : std::vector<uint32_t>{};
+}
 
 std::vector<uint32_t> TalentDataMgr::SpecialIds() const {
     return m_data ? ValidIds(m_data->SpecialCount, m_data->SpecialList) : std::vector<uint32_t>{};
 }
 
-int32_t TalentDataMgr::GetNormalActiveCount() const { return static_cast<int32_t>(NormalIds().size()); }
+int32_t TalentDataMgr::GetNormalActiveCount() const {
+    return static_cast<int32_t>(NormalIds().size());
+}
 
-int32_t TalentDataMgr::GetSpecialActiveCount() const { return static_cast<int32_t>(SpecialIds().size()); }
+int32_t TalentDataMgr::GetSpecialActiveCount() const {
+    return static_cast<int32_t>(SpecialIds().size());
+}
 
-int32_t TalentDataMgr::GetTalentPoint() const { return m_data ? m_data->TalentPoint : 0; }
+int32_t TalentDataMgr::GetTalentPoint() const {
+    return m_data ? m_data->TalentPoint : 0;
+}
 
-int32_t TalentDataMgr::GetTalentFightVal() const { return m_data ? m_data->AddFightValue : 0; }
+int32_t TalentDataMgr::GetTalentFightVal() const {
+    return m_data ? m_data->AddFightValue : 0;
+}
 
 uint32_t TalentDataMgr::GetLastestActiveNormalTalentID() const {
     const auto ids = NormalIds();
@@ -133,7 +152,8 @@ bool TalentDataMgr::IsSpecialTalentActive(uint32_t id) const {
 
 bool TalentDataMgr::CanShowUnlockNormalTalentInfo(uint32_t id) const {
     if (m_data && m_data->NormalCount > 0) {
-        const NormalTalentConfig* latest = TalentConfigMgr::Instance().GetNormalTalentConfigByID(GetLastestActiveNormalTalentID());
+        const NormalTalentConfig* latest =
+            TalentConfigMgr::Instance().GetNormalTalentConfigByID(GetLastestActiveNormalTalentID());
         return latest != nullptr && latest->NextTalentID == id;
     }
     const NormalTalentConfig* first = TalentConfigMgr::Instance().GetNormalTalentConfigByIndex(0);
@@ -144,7 +164,8 @@ bool TalentDataMgr::CanShowUnlockSpecialTalentInfo(const SpecialTalentConfig& co
     uint32_t next = 0;
     if (m_data && m_data->SpecialCount > 0) {
         const auto ids = SpecialIds();
-        const SpecialTalentConfig* latest = ids.empty() ? nullptr : TalentConfigMgr::Instance().GetSpTalentConfigByID(ids.back());
+        const SpecialTalentConfig* latest =
+            ids.empty() ? nullptr : TalentConfigMgr::Instance().GetSpTalentConfigByID(ids.back());
         if (latest == nullptr) return false;
         next = latest->NextTalentID;
     } else {
@@ -152,13 +173,15 @@ bool TalentDataMgr::CanShowUnlockSpecialTalentInfo(const SpecialTalentConfig& co
         if (first == nullptr) return false;
         next = first->SPTalentID;
     }
-    return next == config.SPTalentID && IsNormalTalentAcivie(TalentConfigMgr::Instance().GetNormalTalentIdByNormalTalentLv(config.TalentLv));
+    return next == config.SPTalentID &&
+           IsNormalTalentAcivie(TalentConfigMgr::Instance().GetNormalTalentIdByNormalTalentLv(config.TalentLv));
 }
 
 bool TalentDataMgr::IsUnlockNormalTalentMaterialEnough(uint32_t id, bool showTips) const {
     const NormalTalentConfig* row = TalentConfigMgr::Instance().GetNormalTalentConfigByID(id);
     if (row == nullptr) return false;
-    if (const PlayerData* player = DataCenterSys::Instance().CurPlayerData(); player && player->Level() < row->LevelLimt) {
+    if (const PlayerData* player = DataCenterSys::Instance().CurPlayerData();
+        player && player->Level() < row->LevelLimt) {
         if (showTips) CoreHooks::ShowTip(G::R(kTextLevelLimit, row->LevelLimt));
         return false;
     }
@@ -178,23 +201,31 @@ bool TalentDataMgr::IsUnlockSpecialTalentMaterialEnough(uint32_t id, bool showTi
     return ActorHelper::CheckCurrencyEnough(kCurrencyTalentPoint, row->CostMoneyCnt, showTips);
 }
 
-bool TalentDataMgr::CanUnlockNormalTalent(uint32_t id) const { return CanShowUnlockNormalTalentInfo(id) && IsUnlockNormalTalentMaterialEnough(id, false); }
+bool TalentDataMgr::CanUnlockNormalTalent(uint32_t id) const {
+    return CanShowUnlockNormalTalentInfo(id) && IsUnlockNormalTalentMaterialEnough(id, false);
+}
 
 bool TalentDataMgr::CanUnlockSpecialTalent(const SpecialTalentConfig* config) const {
-    return config != nullptr && CanShowUnlockSpecialTalentInfo(*config) && IsUnlockSpecialTalentMaterialEnough(config->SPTalentID, false);
+    return config != nullptr && CanShowUnlockSpecialTalentInfo(*config) &&
+           IsUnlockSpecialTalentMaterialEnough(config->SPTalentID, false);
 }
 
 bool TalentDataMgr::CheckTalentPageRedPoint() const {
     if (!m_data) return false;
     if (m_data->NormalCount < 1) {
-        if (const NormalTalentConfig* first = TalentConfigMgr::Instance().GetNormalTalentConfigByIndex(0); first && CanUnlockNormalTalent(first->TalentID)) return true;
-    } else if (const NormalTalentConfig* latest = TalentConfigMgr::Instance().GetNormalTalentConfigByID(GetLastestActiveNormalTalentID());
+        if (const NormalTalentConfig* first = TalentConfigMgr::Instance().GetNormalTalentConfigByIndex(0);
+            first && CanUnlockNormalTalent(first->TalentID))
+            return true;
+    } else if (const NormalTalentConfig* latest =
+                   TalentConfigMgr::Instance().GetNormalTalentConfigByID(GetLastestActiveNormalTalentID());
                latest && CanUnlockNormalTalent(latest->NextTalentID)) {
         return true;
     }
-    if (m_data->SpecialCount < 1) return CanUnlockSpecialTalent(TalentConfigMgr::Instance().GetSpecialTalentConfigByIndex(0));
+    if (m_data->SpecialCount < 1)
+        return CanUnlockSpecialTalent(TalentConfigMgr::Instance().GetSpecialTalentConfigByIndex(0));
     const auto ids = SpecialIds();
-    const SpecialTalentConfig* latest = ids.empty() ? nullptr : TalentConfigMgr::Instance().GetSpTalentConfigByID(ids.back());
+    const SpecialTalentConfig* latest =
+        ids.empty() ? nullptr : TalentConfigMgr::Instance().GetSpTalentConfigByID(ids.back());
     if (latest == nullptr) return false;
     const SpecialTalentConfig* next = TalentConfigMgr::Instance().GetSpTalentConfigByID(latest->NextTalentID);
     return next != nullptr && CanUnlockSpecialTalent(next);
@@ -209,8 +240,10 @@ void TalentDataMgr::MergeAttr(std::vector<TalentAttr>& list, const TalentAttr& e
     auto it = std::find_if(list.begin(), list.end(), [&](const TalentAttr& a) {
         return a.AddType == entry.AddType && a.DataType == entry.DataType;
     });
-    if (it != list.end()) it->Value += entry.Value;
-    else list.push_back(entry);
+    if (it != list.end())
+        it->Value += entry.Value;
+    else
+        list.push_back(entry);
 }
 
 std::vector<TalentAttr> TalentDataMgr::GetTalentActiveAttrData() const {
@@ -249,7 +282,8 @@ void OnUnlockAnswer(CSMsgResult result, const net::CSPkg* pkg) {
 void TalentNetMgr::Init() {
     if (m_registered) return;
     m_registered = true;
-    GameClient::Instance().RegCmdHandle(netMacros::CS_CMD_NOTIFY_TALENT_DATA, CSMsgDelegate::Method(this, &TalentNetMgr::NotifyTalentData));
+    GameClient::Instance().RegCmdHandle(netMacros::CS_CMD_NOTIFY_TALENT_DATA,
+                                        CSMsgDelegate::Method(this, &TalentNetMgr::NotifyTalentData));
 }
 
 void TalentNetMgr::NotifyTalentData(CSMsgResult result, const net::CSPkg* pkg) {
@@ -261,14 +295,16 @@ void TalentNetMgr::ActiviteNormalTalentReq(uint32_t talentID) {
     auto pkg = ProtoUtil::BuildCSMsg(netMacros::CS_CMD_ACTIVITE_NORMAL_TALENT_REQ);
     if (!pkg || !pkg->Body) return;
     pkg->Body->ActiviteNormalTalentReq()->TalentID = static_cast<int32_t>(talentID);
-    GameClient::Instance().SendCSMsg(*pkg, netMacros::CS_CMD_ACTIVITE_NORMAL_TALENT_RES, CSMsgDelegate::Function(OnUnlockAnswer), true);
+    GameClient::Instance().SendCSMsg(*pkg, netMacros::CS_CMD_ACTIVITE_NORMAL_TALENT_RES,
+                                     CSMsgDelegate::Function(OnUnlockAnswer), true);
 }
 
 void TalentNetMgr::ActiviteSpecialTalentReq(uint32_t talentID) {
     auto pkg = ProtoUtil::BuildCSMsg(netMacros::CS_CMD_ACTIVITE_SPECIAL_TALENT_REQ);
     if (!pkg || !pkg->Body) return;
     pkg->Body->ActiviteSpecialTalentReq()->TalentID = static_cast<int32_t>(talentID);
-    GameClient::Instance().SendCSMsg(*pkg, netMacros::CS_CMD_ACTIVITE_SPECIAL_TALENT_RES, CSMsgDelegate::Function(OnUnlockAnswer), true);
+    GameClient::Instance().SendCSMsg(*pkg, netMacros::CS_CMD_ACTIVITE_SPECIAL_TALENT_RES,
+                                     CSMsgDelegate::Function(OnUnlockAnswer), true);
 }
 
 }  // namespace KyvGame

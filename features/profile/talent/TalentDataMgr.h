@@ -42,7 +42,8 @@ public:
     const ResDef::NormalTalentConfig* GetNormalTalentConfigByID(uint32_t id);
     const ResDef::SpecialTalentConfig* GetSpTalentConfigByID(uint32_t id);
     bool TryGetSpecialTalentConfigByID(uint32_t id, const ResDef::SpecialTalentConfig*& config);
-    bool TryGetSpecialTalentConfigByCorNormalTalentLv(uint32_t normalTalentLv, const ResDef::SpecialTalentConfig*& config);
+    bool TryGetSpecialTalentConfigByCorNormalTalentLv(uint32_t normalTalentLv,
+                                                      const ResDef::SpecialTalentConfig*& config);
     // The first normal talent of a milestone, 0 when none.
     uint32_t GetNormalTalentIdByNormalTalentLv(uint32_t normalTalentLv);
 

@@ -1,5 +1,7 @@
 // The talent data over the sample tables: path 101 -> 102 (milestone 1) -> 103 -> 104 (milestone 5),
 // special chain 201 (milestone 1) -> 202 (milestone 5).
+#include "features/profile/talent/TalentDataMgr.h"
+
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -10,7 +12,6 @@
 #include "core/events/schema/UIEventsHToZ.h"
 #include "core/util/RedNoteMgr.h"
 #include "features/profile/ProfileTestUtil.h"
-#include "features/profile/talent/TalentDataMgr.h"
 #include "features/profile/talent/TalentPage.h"
 #include "session/player/PlayerDataHooks.h"
 
@@ -71,8 +72,12 @@ TEST_F(TalentDataTest, NextTalentAlongThePathAndTheChain) {
         for (uint32_t id : {101u, 102u, 103u, 104u}) {
             EXPECT_EQ(Data().CanShowUnlockNormalTalentInfo(id), id == c.nextNormal) << c.what << " " << id;
         }
-        EXPECT_EQ(Data().CanShowUnlockSpecialTalentInfo(*TalentConfigMgr::Instance().GetSpTalentConfigByID(201)), c.special201) << c.what;
-        EXPECT_EQ(Data().CanShowUnlockSpecialTalentInfo(*TalentConfigMgr::Instance().GetSpTalentConfigByID(202)), c.special202) << c.what;
+        EXPECT_EQ(Data().CanShowUnlockSpecialTalentInfo(*TalentConfigMgr::Instance().GetSpTalentConfigByID(201)),
+                  c.special201)
+            << c.what;
+        EXPECT_EQ(Data().CanShowUnlockSpecialTalentInfo(*TalentConfigMgr::Instance().GetSpTalentConfigByID(202)),
+                  c.special202)
+            << c.what;
     }
     EXPECT_EQ(Data().GetLastestActiveNormalTalentID(), 104u);
     EXPECT_EQ(Data().GetLatestActiveSpecialTalentCorNormalTalentLv(), 5u);

@@ -28,7 +28,6 @@ using ResDef::SpecialTalentConfig;
 
 namespace {
 
-
 uint32_t TalentPlayerLevel() {
     const PlayerData* p = DataCenterSys::Instance().CurPlayerData();
     return p ? p->Level() : 0;
@@ -37,14 +36,18 @@ uint32_t TalentPlayerLevel() {
 uint64_t PlayerCurrency(int32_t type) {
     const PlayerData* p = DataCenterSys::Instance().CurPlayerData();
     if (p == nullptr) return 0;
-    return type == TalentDataMgr::kCurrencyGold ? p->Gold : static_cast<uint64_t>(std::max(TalentDataMgr::Instance().GetTalentPoint(), 0));
+    return type == TalentDataMgr::kCurrencyGold
+               ? p->Gold
+               : static_cast<uint64_t>(std::max(TalentDataMgr::Instance().GetTalentPoint(), 0));
 }
 
 void TalentGray(Engine::Image* image, bool gray) {
     if (image) WukGame::UISpriteHelper::SetGray(image, gray);
 }
 
-Engine::RectTransform* TalentRect(Engine::Transform* t) { return dynamic_cast<Engine::RectTransform*>(t); }
+Engine::RectTransform* TalentRect(Engine::Transform* t) {
+    return dynamic_cast<Engine::RectTransform*>(t);
+}
 
 }  // namespace
 
@@ -84,20 +87,25 @@ void TalentItem::ScriptGenerator() {
 }
 
 void TalentItem::BindMemberProperty() {
-    if (m_btnNormalTalent) m_btnNormalTalent->onClick.AddListener([this] {
-        if (m_normalConfig == nullptr) return;
-        if (auto* e = GameEvent::Get<ITalentPage>()) e->ShowNormalTalentTipsUI(m_normalConfig, this);
-    });
-    if (m_btnSpecialTalent) m_btnSpecialTalent->onClick.AddListener([this] {
-        if (m_specialConfig == nullptr) return;
-        if (auto* e = GameEvent::Get<ITalentPage>()) e->ShowSpecialTalentTipsUI(m_specialConfig, this);
-    });
+    if (m_btnNormalTalent)
+        m_btnNormalTalent->onClick.AddListener([this] {
+            if (m_normalConfig == nullptr) return;
+            if (auto* e = GameEvent::Get<ITalentPage>()) e->ShowNormalTalentTipsUI(m_normalConfig, this);
+        });
+    if (m_btnSpecialTalent)
+        m_btnSpecialTalent->onClick.AddListener([this] {
+            if (m_specialConfig == nullptr) return;
+            if (auto* e = GameEvent::Get<ITalentPage>()) e->ShowSpecialTalentTipsUI(m_specialConfig, this);
+        });
     // The effects are the template's; they start hidden.
-    for (Engine::Transform* t : {m_tfNormalEff1.get(), m_tfNormalEff2.get(), m_tfSpecialEff1.get(), m_tfSpecialEff2.get()}) HeroUi::SetActive(t, false);
+    for (Engine::Transform* t :
+         {m_tfNormalEff1.get(), m_tfNormalEff2.get(), m_tfSpecialEff1.get(), m_tfSpecialEff2.get()})
+        HeroUi::SetActive(t, false);
 }
 
 void TalentItem::RegisterEvent() {
-    AddUIEvent(ITalentPage_Event::ActiviteTalentSucceed(), [this](bool isNormal, int32_t talentId) { SetIsCanShowEffect(isNormal, talentId); });
+    AddUIEvent(ITalentPage_Event::ActiviteTalentSucceed(),
+               [this](bool isNormal, int32_t talentId) { SetIsCanShowEffect(isNormal, talentId); });
 }
 
 void TalentItem::SetIsCanShowEffect(bool isNormal, int32_t talentId) {
@@ -107,9 +115,13 @@ void TalentItem::SetIsCanShowEffect(bool isNormal, int32_t talentId) {
     HeroUi::PlaySound(kSoundTalentUpgrade);
 }
 
-void TalentItem::SetNormalRed(bool show) { HeroUi::SetActive(m_tfNormalRedPoint.get(), show); }
+void TalentItem::SetNormalRed(bool show) {
+    HeroUi::SetActive(m_tfNormalRedPoint.get(), show);
+}
 
-void TalentItem::SetSpecialRed(bool show) { HeroUi::SetActive(m_tfSpecialRedPoint.get(), show); }
+void TalentItem::SetSpecialRed(bool show) {
+    HeroUi::SetActive(m_tfSpecialRedPoint.get(), show);
+}
 
 void TalentItem::Init(const NormalTalentConfig* config, int32_t index) {
     if (config == nullptr) return;
@@ -124,10 +136,12 @@ void TalentItem::Init(const NormalTalentConfig* config, int32_t index) {
     HeroUi::SetSprite(m_imgNormalBg.get(), active ? "tf_dk_changgui_1" : "tf_dk_changgui_2");
     HeroUi::SetActive(m_imgNormalProcess.get(), active);
     const bool first = index == 0;
-    for (Engine::Image* left : {m_imgSpeccialProcessBgLeft.get(), m_imgNormalProcessBgLeft.get(), m_imgLevelProcessBgLeft.get(),
-                                m_imgLevelProcessLeft.get(), m_imgNormalProcessLeft.get()})
+    for (Engine::Image* left :
+         {m_imgSpeccialProcessBgLeft.get(), m_imgNormalProcessBgLeft.get(), m_imgLevelProcessBgLeft.get(),
+          m_imgLevelProcessLeft.get(), m_imgNormalProcessLeft.get()})
         HeroUi::SetActive(left, first);
-    HeroUi::SetActive(m_imgSpecialProcessLeft.get(), first && TalentDataMgr::Instance().GetLatestActiveSpecialTalentCorNormalTalentLv() > 0);
+    HeroUi::SetActive(m_imgSpecialProcessLeft.get(),
+                      first && TalentDataMgr::Instance().GetLatestActiveSpecialTalentCorNormalTalentLv() > 0);
     const uint32_t level = TalentPlayerLevel();
     HeroUi::SetActive(m_imgLevelProcess.get(), level >= config->TalentLv);
     SetNormalRed(TalentDataMgr::Instance().CanUnlockNormalTalent(config->TalentID));
@@ -141,7 +155,8 @@ void TalentItem::Init(const NormalTalentConfig* config, int32_t index) {
     }
     const SpecialTalentConfig* special = nullptr;
     const bool milestone = previous->TalentLv < config->TalentLv;
-    if (milestone && TalentConfigMgr::Instance().TryGetSpecialTalentConfigByCorNormalTalentLv(config->TalentLv, special)) {
+    if (milestone &&
+        TalentConfigMgr::Instance().TryGetSpecialTalentConfigByCorNormalTalentLv(config->TalentLv, special)) {
         m_specialConfig = special;
         ShowSpecial(true, config->TalentLv);
     } else {
@@ -154,7 +169,8 @@ void TalentItem::Init(const NormalTalentConfig* config, int32_t index) {
 void TalentItem::ShowSpecial(bool withTalent, uint32_t talentLv) {
     HeroUi::SetActive(m_goSpecialTalent.get(), true);
     HeroUi::SetActive(m_imgSpeccialProcessBg.get(), true);
-    HeroUi::SetActive(m_imgSpecialProcess.get(), talentLv < TalentDataMgr::Instance().GetLatestActiveSpecialTalentCorNormalTalentLv());
+    HeroUi::SetActive(m_imgSpecialProcess.get(),
+                      talentLv < TalentDataMgr::Instance().GetLatestActiveSpecialTalentCorNormalTalentLv());
     HeroUi::SetActive(m_imgSpecialTalent.get(), withTalent);
     HeroUi::SetActive(m_imgSpecialTalentBg.get(), withTalent);
     if (!withTalent) {
@@ -170,14 +186,16 @@ void TalentItem::ShowSpecial(bool withTalent, uint32_t talentLv) {
 }
 
 void TalentItem::RunEffectStep() {
-    Engine::Transform* all[] = {m_tfNormalEff1.get(), m_tfNormalEff2.get(), m_tfSpecialEff1.get(), m_tfSpecialEff2.get()};
+    Engine::Transform* all[] = {m_tfNormalEff1.get(), m_tfNormalEff2.get(), m_tfSpecialEff1.get(),
+                                m_tfSpecialEff2.get()};
     if (!m_isCanPlayEff) {
         for (Engine::Transform* t : all) HeroUi::SetActive(t, false);
         return;
     }
     m_isCanPlayEff = false;
-    const bool mine = m_isNormalEff ? m_normalConfig && m_normalConfig->TalentID == static_cast<uint32_t>(m_talentId)
-                                    : m_specialConfig && m_specialConfig->SPTalentID == static_cast<uint32_t>(m_talentId);
+    const bool mine = m_isNormalEff
+                          ? m_normalConfig && m_normalConfig->TalentID == static_cast<uint32_t>(m_talentId)
+                          : m_specialConfig && m_specialConfig->SPTalentID == static_cast<uint32_t>(m_talentId);
     if (!mine) return;
     for (Engine::Transform* t : all) HeroUi::SetActive(t, false);
     HeroUi::SetActive(m_isNormalEff ? m_tfNormalEff1.get() : m_tfSpecialEff1.get(), true);
@@ -185,11 +203,14 @@ void TalentItem::RunEffectStep() {
 }
 
 Engine::Vector3 TalentItem::GetCurTalentItemTipsPos(bool isNormal) const {
-    if (isNormal) return m_normalConfig && m_goNormalTalent ? m_goNormalTalent->transform()->position() : Engine::Vector3{};
+    if (isNormal)
+        return m_normalConfig && m_goNormalTalent ? m_goNormalTalent->transform()->position() : Engine::Vector3{};
     return m_specialConfig && m_goSpecialTalent ? m_goSpecialTalent->transform()->position() : Engine::Vector3{};
 }
 
-Engine::Vector3 TalentItem::GetNormalTalentPos() const { return m_goNormalTalent ? m_goNormalTalent->transform()->position() : Engine::Vector3{}; }
+Engine::Vector3 TalentItem::GetNormalTalentPos() const {
+    return m_goNormalTalent ? m_goNormalTalent->transform()->position() : Engine::Vector3{};
+}
 
 // ---- TalentPropertyTipsWidget ----
 
@@ -210,12 +231,15 @@ void TalentPropertyTipsWidget::BindMemberProperty() {
     if (m_btnUnlock) m_btnUnlock->onClick.AddListener([this] { OnClickUnlock(); });
     // The cost icon opens the currency's detail tip.
     if (m_imgCost && m_imgCost->sceneObject()) m_btnCost = m_imgCost->sceneObject()->GetComponent<Engine::Button>();
-    if (m_btnCost) m_btnCost->onClick.AddListener([this] {
-        const int32_t currency = m_normalConfig ? TalentDataMgr::kCurrencyGold
-                                                : m_specialConfig ? static_cast<int32_t>(m_specialConfig->CostMoneyType) : 0;
-        if (currency == 0) return;
-        if (auto data = BootyHelper::GetCurrencyBaseShowDataByCurrencyType(currency)) BootyHelper::CommonClickFunc(data.get(), 0);
-    });
+    if (m_btnCost)
+        m_btnCost->onClick.AddListener([this] {
+            const int32_t currency = m_normalConfig    ? TalentDataMgr::kCurrencyGold
+                                     : m_specialConfig ? static_cast<int32_t>(m_specialConfig->CostMoneyType)
+                                                       : 0;
+            if (currency == 0) return;
+            if (auto data = BootyHelper::GetCurrencyBaseShowDataByCurrencyType(currency))
+                BootyHelper::CommonClickFunc(data.get(), 0);
+        });
 }
 
 void TalentPropertyTipsWidget::RegisterEvent() {
@@ -233,7 +257,9 @@ std::string TalentPropertyTipsWidget::CostText(uint64_t owned, uint64_t cost, co
     return G::R("<color=#{0}>{1}</color>", owned < cost ? "EA424A" : "3E4F4C", amount);
 }
 
-void TalentPropertyTipsWidget::Hide() { HeroUi::SetActive(gameObject(), false); }
+void TalentPropertyTipsWidget::Hide() {
+    HeroUi::SetActive(gameObject(), false);
+}
 
 void TalentPropertyTipsWidget::RefreshUI(const NormalTalentConfig* normalConfig, TalentItem* row) {
     if (normalConfig == nullptr) return;
@@ -258,8 +284,10 @@ void TalentPropertyTipsWidget::RefreshUI(const SpecialTalentConfig* specialConfi
 }
 
 void TalentPropertyTipsWidget::CheckUnlock(bool autoCloseOnUnlock) {
-    if (m_normalConfig) CheckNormal(autoCloseOnUnlock);
-    else if (m_specialConfig) CheckSpecial(autoCloseOnUnlock);
+    if (m_normalConfig)
+        CheckNormal(autoCloseOnUnlock);
+    else if (m_specialConfig)
+        CheckSpecial(autoCloseOnUnlock);
 }
 
 void TalentPropertyTipsWidget::CheckNormal(bool autoCloseOnUnlock) {
@@ -268,8 +296,10 @@ void TalentPropertyTipsWidget::CheckNormal(bool autoCloseOnUnlock) {
     const bool next = TalentDataMgr::Instance().CanShowUnlockNormalTalentInfo(c.TalentID);
     if (next) {
         HeroUi::SetActive(m_goUnlockInfo.get(), true);
-        const std::string amount = TextConfigMgr::Instance().Numdispose(static_cast<uint64_t>(c.CostGoldCnt), "{0:0.00}", false);
-        HeroUi::SetText(m_textCost.get(), CostText(PlayerCurrency(TalentDataMgr::kCurrencyGold), c.CostGoldCnt, amount));
+        const std::string amount =
+            TextConfigMgr::Instance().Numdispose(static_cast<uint64_t>(c.CostGoldCnt), "{0:0.00}", false);
+        HeroUi::SetText(m_textCost.get(),
+                        CostText(PlayerCurrency(TalentDataMgr::kCurrencyGold), c.CostGoldCnt, amount));
     } else {
         HeroUi::SetActive(m_goUnlockInfo.get(), false);
         if (autoCloseOnUnlock) Hide();
@@ -279,8 +309,10 @@ void TalentPropertyTipsWidget::CheckNormal(bool autoCloseOnUnlock) {
     HeroUi::SetActive(m_goLockTip.get(), level < c.LevelLimt || (!active && !next));
     HeroUi::SetActive(m_goUnlockInfo.get(), level >= c.LevelLimt && !active && next);
     HeroUi::SetActive(m_goUnLockTip.get(), active);
-    if (level < c.LevelLimt) HeroUi::SetText(m_textDesc.get(), G::R(kTextLevelLimit, c.LevelLimt));
-    else if (!active && !next) HeroUi::SetText(m_textDesc.get(), G::R(kTextNotNext));
+    if (level < c.LevelLimt)
+        HeroUi::SetText(m_textDesc.get(), G::R(kTextLevelLimit, c.LevelLimt));
+    else if (!active && !next)
+        HeroUi::SetText(m_textDesc.get(), G::R(kTextNotNext));
 }
 
 void TalentPropertyTipsWidget::CheckSpecial(bool autoCloseOnUnlock) {
@@ -291,7 +323,8 @@ void TalentPropertyTipsWidget::CheckSpecial(bool autoCloseOnUnlock) {
         HeroUi::SetActive(m_goUnLockTip.get(), active);
         HeroUi::SetActive(m_goLockTip.get(), !active);
         if (!active) {
-            const bool milestoneOpen = TalentDataMgr::Instance().IsNormalTalentAcivie(TalentConfigMgr::Instance().GetNormalTalentIdByNormalTalentLv(c.TalentLv));
+            const bool milestoneOpen = TalentDataMgr::Instance().IsNormalTalentAcivie(
+                TalentConfigMgr::Instance().GetNormalTalentIdByNormalTalentLv(c.TalentLv));
             HeroUi::SetText(m_textDesc.get(), G::R(milestoneOpen ? kTextSpecialLocked : kTextSpecialMilestoneLocked));
         }
         if (autoCloseOnUnlock) Hide();
@@ -301,8 +334,8 @@ void TalentPropertyTipsWidget::CheckSpecial(bool autoCloseOnUnlock) {
     HeroUi::SetActive(m_goLockTip.get(), false);
     HeroUi::SetActive(m_goUnLockTip.get(), false);
     HeroUi::SetSprite(m_imgCost.get(), UICommonCfg::GetCurrencyIconName(static_cast<int32_t>(c.CostMoneyType), false));
-    HeroUi::SetText(m_textCost.get(),
-                    CostText(PlayerCurrency(TalentDataMgr::kCurrencyTalentPoint), c.CostMoneyCnt, std::to_string(c.CostMoneyCnt)));
+    HeroUi::SetText(m_textCost.get(), CostText(PlayerCurrency(TalentDataMgr::kCurrencyTalentPoint), c.CostMoneyCnt,
+                                               std::to_string(c.CostMoneyCnt)));
 }
 
 void TalentPropertyTipsWidget::RefreshPos() {
@@ -333,9 +366,12 @@ void TalentPropertyTipsWidget::RefreshPos(TalentItem* row) {
 void TalentPropertyTipsWidget::OnClickUnlock() {
     if (m_normalConfig) {
         const uint32_t id = m_normalConfig->TalentID;
-        if (TalentDataMgr::Instance().CanShowUnlockNormalTalentInfo(id) && TalentDataMgr::Instance().IsUnlockNormalTalentMaterialEnough(id, true)) TalentNetMgr::Instance().ActiviteNormalTalentReq(id);
+        if (TalentDataMgr::Instance().CanShowUnlockNormalTalentInfo(id) &&
+            TalentDataMgr::Instance().IsUnlockNormalTalentMaterialEnough(id, true))
+            TalentNetMgr::Instance().ActiviteNormalTalentReq(id);
     } else if (m_specialConfig) {
-        if (TalentDataMgr::Instance().CanShowUnlockSpecialTalentInfo(*m_specialConfig) && TalentDataMgr::Instance().IsUnlockSpecialTalentMaterialEnough(m_specialConfig->SPTalentID, true))
+        if (TalentDataMgr::Instance().CanShowUnlockSpecialTalentInfo(*m_specialConfig) &&
+            TalentDataMgr::Instance().IsUnlockSpecialTalentMaterialEnough(m_specialConfig->SPTalentID, true))
             TalentNetMgr::Instance().ActiviteSpecialTalentReq(m_specialConfig->SPTalentID);
     }
 }
@@ -382,7 +418,8 @@ void TalentAttributeInfoUI::BindMemberProperty() {
 
 void TalentAttributeInfoUI::OnCreate() {
     HeroUi::SetActive(m_itemAttrInfo.get(), false);
-    const NormalTalentConfig* latest = TalentConfigMgr::Instance().GetNormalTalentConfigByID(TalentDataMgr::Instance().GetLastestActiveNormalTalentID());
+    const NormalTalentConfig* latest = TalentConfigMgr::Instance().GetNormalTalentConfigByID(
+        TalentDataMgr::Instance().GetLastestActiveNormalTalentID());
     if (latest == nullptr) {
         HeroUi::SetText(m_textLeftLv.get(), "Lv.0");
         HeroUi::SetText(m_textRightLv.get(), "Lv.1");
@@ -393,7 +430,8 @@ void TalentAttributeInfoUI::OnCreate() {
     HeroUi::SetText(m_textLeftLv.get(), G::R("Lv.{0}", latest->TalentLv));
     HeroUi::SetText(m_textRightLv.get(), G::R("Lv.{0}", latest->TalentLv + 1));
     const auto fight = static_cast<uint32_t>(TalentDataMgr::Instance().GetTalentFightVal());
-    HeroUi::SetText(m_textFight.get(), TextConfigMgr::Instance().Numdispose(static_cast<uint64_t>(fight), "{0:0.00}", false));
+    HeroUi::SetText(m_textFight.get(),
+                    TextConfigMgr::Instance().Numdispose(static_cast<uint64_t>(fight), "{0:0.00}", false));
     // Copies merged, so the table's rows stay as they are.
     std::vector<TalentAttr> attrs;
     for (const auto& a : latest->AttrList) TalentDataMgr::MergeAttr(attrs, TalentAttr::Of(a));
@@ -402,7 +440,9 @@ void TalentAttributeInfoUI::OnCreate() {
     for (size_t i = 0; i < m_itemList.size() && i < attrs.size(); ++i) m_itemList[i]->Refresh(&attrs[i]);
 }
 
-void TalentAttributeInfoUI::OnDestroy() { m_itemList.clear(); }
+void TalentAttributeInfoUI::OnDestroy() {
+    m_itemList.clear();
+}
 
 // ---- TalentPage ----
 
@@ -423,9 +463,10 @@ void TalentPage::BindMemberProperty() {
     if (m_rectCurrency) m_topCurrencyBar = CreateWidgetByType<CurrencyDisplayBlock>(m_rectCurrency.get(), true);
     if (m_topCurrencyBar) m_topCurrencyBar->SetShowType(kCurrencyMask);
     if (m_btnViewPort) m_btnViewPort->onClick.AddListener([this] { HeroUi::SetActive(m_itemProperty.get(), false); });
-    if (m_btnAttrInfo) m_btnAttrInfo->onClick.AddListener([] {
-        if (UIManager* mgr = UISys::Mgr()) mgr->ShowWindowAsync<TalentAttributeInfoUI>();
-    });
+    if (m_btnAttrInfo)
+        m_btnAttrInfo->onClick.AddListener([] {
+            if (UIManager* mgr = UISys::Mgr()) mgr->ShowWindowAsync<TalentAttributeInfoUI>();
+        });
     if (m_btnClose) m_btnClose->onClick.AddListener([this] { Close(); });
 }
 
@@ -437,20 +478,24 @@ void TalentPage::RegisterEvent() {
     });
     AddUIEvent(IActorLogicEvent_Event::OnMainPlayerGoldChange(), [this](uint32_t, uint32_t) { RefreshCanUpActive(); });
     AddUIEvent(IActorLogicEvent_Event::OnMainPlayerLevelChange(), [this] { RefreshCanUpActive(); });
-    AddUIEvent(ITalentPage_Event::ShowNormalTalentTipsUI(), [this](const ResDef::NormalTalentConfig* config, TalentItem* row) {
-        ShowTips();
-        if (m_tipsWidget) m_tipsWidget->RefreshUI(config, row);
-    });
-    AddUIEvent(ITalentPage_Event::ShowSpecialTalentTipsUI(), [this](const ResDef::SpecialTalentConfig* config, TalentItem* row) {
-        ShowTips();
-        if (m_tipsWidget) m_tipsWidget->RefreshUI(config, row);
-    });
+    AddUIEvent(ITalentPage_Event::ShowNormalTalentTipsUI(),
+               [this](const ResDef::NormalTalentConfig* config, TalentItem* row) {
+                   ShowTips();
+                   if (m_tipsWidget) m_tipsWidget->RefreshUI(config, row);
+               });
+    AddUIEvent(ITalentPage_Event::ShowSpecialTalentTipsUI(),
+               [this](const ResDef::SpecialTalentConfig* config, TalentItem* row) {
+                   ShowTips();
+                   if (m_tipsWidget) m_tipsWidget->RefreshUI(config, row);
+               });
     AddUIEvent(ITalentPage_Event::DelayMoveLastestNormalTalentToMid(), [this](float) {
         if (!m_hasDragScroll) MoveLastestNormalTalentToMid();
     });
 }
 
-void TalentPage::ShowTips() { HeroUi::SetActive(m_itemProperty.get(), true); }
+void TalentPage::ShowTips() {
+    HeroUi::SetActive(m_itemProperty.get(), true);
+}
 
 void TalentPage::OnCreate() {
     m_normalTalentCnt = TalentConfigMgr::Instance().GetNormalTalentCnt();
@@ -467,7 +512,8 @@ void TalentPage::OnCreate() {
 
 void TalentPage::UpdateInfo() {
     for (size_t i = 0; i < m_rows.size(); ++i) {
-        const NormalTalentConfig* row = TalentConfigMgr::Instance().GetNormalTalentConfigByIndex(static_cast<int32_t>(i));
+        const NormalTalentConfig* row =
+            TalentConfigMgr::Instance().GetNormalTalentConfigByIndex(static_cast<int32_t>(i));
         m_rows[i]->Init(row, static_cast<int32_t>(i));
         if (row && m_rows[i]->gameObject()) m_rows[i]->gameObject()->SetName(std::to_string(row->TalentID));
     }
@@ -475,15 +521,19 @@ void TalentPage::UpdateInfo() {
 
 void TalentPage::RefreshCanUpActive() {
     for (TalentItem* row : m_rows) {
-        if (row->NormalConfig()) row->SetNormalRed(TalentDataMgr::Instance().CanUnlockNormalTalent(row->NormalConfig()->TalentID));
-        if (row->SpecialConfig()) row->SetSpecialRed(TalentDataMgr::Instance().CanUnlockSpecialTalent(row->SpecialConfig()));
+        if (row->NormalConfig())
+            row->SetNormalRed(TalentDataMgr::Instance().CanUnlockNormalTalent(row->NormalConfig()->TalentID));
+        if (row->SpecialConfig())
+            row->SetSpecialRed(TalentDataMgr::Instance().CanUnlockSpecialTalent(row->SpecialConfig()));
     }
 }
 
 void TalentPage::MoveLastestNormalTalentToMid() {
-    const SpecialTalentConfig* next = TalentConfigMgr::Instance().GetSpecialTalentConfigByIndex(TalentDataMgr::Instance().GetSpecialActiveCount());
-    const int32_t target = next && TalentDataMgr::Instance().CanUnlockSpecialTalent(next) ? TalentDataMgr::Instance().GetNormalTalentIndexByNormalTalentLv(next->TalentLv) + 1
-                                                                        : TalentDataMgr::Instance().GetNormalActiveCount();
+    const SpecialTalentConfig* next =
+        TalentConfigMgr::Instance().GetSpecialTalentConfigByIndex(TalentDataMgr::Instance().GetSpecialActiveCount());
+    const int32_t target = next && TalentDataMgr::Instance().CanUnlockSpecialTalent(next)
+                               ? TalentDataMgr::Instance().GetNormalTalentIndexByNormalTalentLv(next->TalentLv) + 1
+                               : TalentDataMgr::Instance().GetNormalActiveCount();
     m_startIndex = std::max(0, target - 5);
     if (auto* content = TalentRect(m_content.get()); content && m_startIndex < static_cast<int32_t>(m_rows.size())) {
         auto* first = TalentRect(m_rows[static_cast<size_t>(m_startIndex)]->transform());

@@ -40,12 +40,14 @@ public:
     bool HasPendingEffect() const { return m_isCanPlayEff; }
 
     Engine::Ref<Engine::SceneObject> m_goNormalTalent, m_goSpecialTalent, m_goLevel, m_goSpecialTalentActBg;
-    Engine::Ref<Engine::Transform> m_tfNormalEff1, m_tfNormalEff2, m_tfSpecialEff1, m_tfSpecialEff2, m_tfNormalRedPoint, m_tfSpecialRedPoint;
-    Engine::Ref<Engine::Image> m_imgNormalProcessBg, m_imgNormalProcess, m_imgNormalProcessBgLeft, m_imgNormalProcessLeft, m_imgNormalBg,
-        m_imgNormalTalent;
-    Engine::Ref<Engine::Image> m_imgSpeccialProcessBg, m_imgSpecialProcess, m_imgSpeccialProcessBgLeft, m_imgSpecialProcessLeft,
-        m_imgSpecialTalentBg, m_imgSpecialTalent;
-    Engine::Ref<Engine::Image> m_imgLevelProcessBg, m_imgLevelProcess, m_imgLevelProcessBgLeft, m_imgLevelProcessLeft, m_imgLevelImage;
+    Engine::Ref<Engine::Transform> m_tfNormalEff1, m_tfNormalEff2, m_tfSpecialEff1, m_tfSpecialEff2, m_tfNormalRedPoint,
+        m_tfSpecialRedPoint;
+    Engine::Ref<Engine::Image> m_imgNormalProcessBg, m_imgNormalProcess, m_imgNormalProcessBgLeft,
+        m_imgNormalProcessLeft, m_imgNormalBg, m_imgNormalTalent;
+    Engine::Ref<Engine::Image> m_imgSpeccialProcessBg, m_imgSpecialProcess, m_imgSpeccialProcessBgLeft,
+        m_imgSpecialProcessLeft, m_imgSpecialTalentBg, m_imgSpecialTalent;
+    Engine::Ref<Engine::Image> m_imgLevelProcessBg, m_imgLevelProcess, m_imgLevelProcessBgLeft, m_imgLevelProcessLeft,
+        m_imgLevelImage;
     Engine::Ref<Engine::Text> m_textLevel;
     Engine::Ref<Engine::Button> m_btnNormalTalent, m_btnSpecialTalent;
 
