@@ -6,20 +6,26 @@
 #include <string>
 
 #include "app/WindowTour.h"
+#include "config/mgr/ConfigHooks.h"
 #include "config/schema/Head.h"
 #include "core/app/LogicSysRegistry.h"
 #include "engine/ui/Text.h"
+#include "features/activities/battle_pass/TongXingZhengDataMgr.h"
+#include "features/activities/battle_pass/TongXingZhengMainUI.h"
 #include "features/heroes/data/HeroHooks.h"
 #include "features/main/MainScreenHooks.h"
 #include "features/profile/officialrank/OfficerDataMgr.h"
 #include "features/profile/officialrank/OfficerUI.h"
 #include "features/profile/talent/TalentDataMgr.h"
 #include "features/profile/talent/TalentPage.h"
+#include "features/shop/ActivityDataMgr.h"
 #include "features/social/friends/FriendMgr.h"
 #include "features/stages/StagesHooks.h"
+#include "protocol/schema/BattlePassGodGift.h"
 #include "session/player/PlayerDataHooks.h"
 #include "ui/common/PlayerDetailUI.h"
 #include "ui/common/UIJumpMgr.h"
+#include "ui/framework/UIManager.h"
 #include "ui/framework/UISys.h"
 
 namespace KyvGame {
@@ -81,6 +87,32 @@ void FillOfficerHooks() {
     MainScreenHooks::RegisterCount(MainCount::NextGuanZhiTaskID,
                                    [] { return static_cast<int64_t>(OfficerDataMgr::Instance().NextGuanZhiTaskID()); });
     UIJumpTargets::RegisterWindow<OfficerUI>("OfficerUI");
+    // The rank battle pass: its level rows target rank ids.
+    OfficerHooks::PassInfo = [](uint32_t guanZhiId) -> std::optional<OfficerPassInfo> {
+        if (ConfigHooks::CheckFuncOpen && !ConfigHooks::CheckFuncOpen(OfficerHooks::kFuncPass, false))
+            return std::nullopt;
+        ZhanLingData* pass = TongXingZhengDataMgr::Instance().GetZhanLingData(PassAct::kGuanZhi, false);
+        if (pass == nullptr) return std::nullopt;
+        OfficerPassInfo info;
+        info.levelRow = pass->GetZhanLingCfgByTargetId(static_cast<int32_t>(guanZhiId));
+        info.passLevel = pass->CurrZhanLingLevel();
+        if (info.levelRow != nullptr) {
+            info.entry = pass->GetZhanLingEntry(static_cast<int32_t>(info.levelRow->ZhanLingLevel));
+            info.stageBought = pass->IsBuy(info.levelRow->Stage);
+        }
+        return info;
+    };
+    OfficerHooks::OpenPass = [](bool checkActivity, std::function<void()> onOpened) {
+        if (ConfigHooks::CheckFuncOpen && !ConfigHooks::CheckFuncOpen(OfficerHooks::kFuncPass, false)) return;
+        if (checkActivity && !ActivityDataMgr::Instance().IsActivtyOpen(PassAct::kGuanZhi)) return;
+        UIManager* mgr = UISys::Mgr();
+        if (mgr == nullptr) return;
+        mgr->ShowWindowAsync<TongXingZhengMainUI>([onOpened](TongXingZhengMainUI* ui) {
+            if (ui == nullptr) return;
+            ui->SwitchPage(OfficerHooks::kPassPage);
+            if (onOpened) onOpened();
+        });
+    };
     StagesHooks::ShowOfficerTitle = [](Engine::Text* text, uint32_t guanZhiId) {
         const ResDef::GuanZhiConfig* row = OfficerConfigMgr::Instance().GetGuanZhiConfig(guanZhiId);
         if (row == nullptr || text == nullptr) return false;

@@ -5,6 +5,7 @@
 // two ranks, the claim and promotion requests, and the colouring of a rank's title.
 
 #include <cstdint>
+#include <functional>
 #include <map>
 #include <memory>
 #include <optional>
@@ -28,9 +29,33 @@ class Text;
 
 namespace net {
 class CSPkg;
+class CSZhanLingCfgEntry;
+class CSZhanLingEntry;
 }  // namespace net
 
 namespace KyvGame {
+
+// The rank battle pass as the rank windows see it for one rank.
+struct OfficerPassInfo {
+    // The pass level row whose target is the rank; none when no level targets it.
+    const net::CSZhanLingCfgEntry* levelRow = nullptr;
+    // The player's pass entry at that level; none before it is reached.
+    const net::CSZhanLingEntry* entry = nullptr;
+    int32_t passLevel = 0;
+    // The level row's stage is bought.
+    bool stageBought = false;
+};
+
+// What the rank windows ask of the battle passes; app/ fills them.
+struct OfficerHooks {
+    static constexpr int32_t kFuncPass = 627;
+    static constexpr int32_t kPassPage = 2;
+    // None while function 627 is closed or the pass data of activity 73 does not exist.
+    static inline std::function<std::optional<OfficerPassInfo>(uint32_t guanZhiId)> PassInfo;
+    // Opens the battle pass full screen on its rank page, then calls onOpened; with checkActivity the
+    // pass activity must be open too.
+    static inline std::function<void(bool checkActivity, std::function<void()> onOpened)> OpenPass;
+};
 
 // One row of an attribute comparison, or a reward row shown as texts or an item.
 struct CommonAttrInfo {

@@ -15,6 +15,7 @@
 #include "engine/SceneObject.h"
 #include "engine/ui/RectTransform.h"
 #include "features/heroes/screens/HeroUiUtil.h"
+#include "protocol/schema/BattlePassGodGift.h"
 #include "session/datacenter/DataCenterSys.h"
 #include "session/player/PlayerData.h"
 #include "ui/common/AttrHelper.h"
@@ -49,6 +50,62 @@ std::shared_ptr<RedNoteDynamicItem> OfficerRankNode(uint32_t guanZhiId) {
 std::shared_ptr<RedNoteDynamicItem> OfficerTaskNode(uint32_t guanZhiId, uint32_t taskSubId) {
     std::shared_ptr<RedNoteDynamicItem> rank = OfficerRankNode(guanZhiId);
     return rank ? rank->GetDynamicChild(taskSubId, "RedNoteDynamicItem") : nullptr;
+}
+
+// ---- battle-pass rewards ----
+
+void OfficerPassBlock::Bind(UIWindowBase& owner, const std::string& root, const std::string& paid, bool withMarks) {
+    m_goAwardInfo = HeroUi::ObjectAt(owner, root);
+    m_tfNormalAward = owner.FindChild(root + "/normalAward/m_tfNormalAward");
+    m_goNormalLock = HeroUi::ObjectAt(owner, root + "/normalAward/m_goNormalLock");
+    m_tfUpgradeAward = owner.FindChild(root + "/" + paid + "/m_tfUpgradeAward");
+    m_goUpgradeLock = HeroUi::ObjectAt(owner, root + "/" + paid + "/m_goUpgradeLock");
+    m_goUpgradeAward2 = HeroUi::ObjectAt(owner, root + "/m_goUpgradeAward2");
+    m_tfUpgradeAward2 = owner.FindChild(root + "/m_goUpgradeAward2/m_tfUpgradeAward2");
+    m_goUpgrade2Lock = HeroUi::ObjectAt(owner, root + "/m_goUpgradeAward2/m_goUpgrade2Lock");
+    if (!withMarks) return;
+    m_goNormalRed = HeroUi::ObjectAt(owner, root + "/normalAward/m_tfNormalRed");
+    m_goNormalHadGet = HeroUi::ObjectAt(owner, root + "/normalAward/m_goNormalHadGet");
+    m_goUpgradeRed = HeroUi::ObjectAt(owner, root + "/" + paid + "/m_tfUpgradeRed");
+    m_goUpgradeHadGet = HeroUi::ObjectAt(owner, root + "/" + paid + "/m_goUpgradeHadGet");
+    m_goUpgrade2Red = HeroUi::ObjectAt(owner, root + "/m_goUpgradeAward2/m_tfUpgrade2Red");
+    m_goUpgrade2HadGet = HeroUi::ObjectAt(owner, root + "/m_goUpgradeAward2/m_goUpgrade2HadGet");
+}
+
+std::optional<OfficerPassInfo> OfficerPassBlock::Fill(UIWindowBase& owner, uint32_t guanZhiId,
+                                                      const std::function<void()>& onClick) {
+    std::optional<OfficerPassInfo> info = OfficerHooks::PassInfo ? OfficerHooks::PassInfo(guanZhiId) : std::nullopt;
+    HeroUi::SetActive(m_goAwardInfo.get(), info.has_value());
+    if (!info) return info;
+    auto make = [&](RewardItem*& item, Engine::Transform* anchor) {
+        if (item != nullptr || anchor == nullptr) return;
+        item = owner.CreateWidgetByType<RewardItem>(anchor, true);
+        if (item) item->SetTextSize(35);
+        if (Engine::Button* b = anchor->sceneObject()->GetComponent<Engine::Button>()) b->onClick.AddListener(onClick);
+    };
+    make(m_normalAwardItem, m_tfNormalAward.get());
+    make(m_upgradeAwardItem, m_tfUpgradeAward.get());
+    make(m_upgradeAwardItem2, m_tfUpgradeAward2.get());
+    const net::CSZhanLingCfgEntry* row = info->levelRow;
+    auto entry = [](const net::CSBootyAwardList& list, int32_t i) -> const net::CSBootyAwardItem* {
+        return i < std::min<int32_t>(list.AwardItemCnt, static_cast<int32_t>(list.AwardItem.size()))
+                   ? &list.AwardItem[static_cast<size_t>(i)]
+                   : nullptr;
+    };
+    if (row != nullptr) {
+        if (m_normalAwardItem) m_normalAwardItem->InitItem(entry(row->FreeBootyList, 0), false, true);
+        if (m_upgradeAwardItem) m_upgradeAwardItem->InitItem(entry(row->ExtraBootyList, 0), false, true);
+        const bool second = row->ExtraBootyList.AwardItemCnt > 1;
+        HeroUi::SetActive(m_goUpgradeAward2.get(), second);
+        if (second && m_upgradeAwardItem2) m_upgradeAwardItem2->InitItem(entry(row->ExtraBootyList, 1), false, true);
+    } else {
+        HeroUi::SetActive(m_goUpgradeAward2.get(), false);
+    }
+    for (Engine::SceneObject* go : {m_goNormalRed.get(), m_goUpgradeRed.get(), m_goUpgrade2Red.get(),
+                                    m_goNormalHadGet.get(), m_goUpgradeHadGet.get(), m_goUpgrade2HadGet.get(),
+                                    m_goNormalLock.get(), m_goUpgradeLock.get(), m_goUpgrade2Lock.get()})
+        HeroUi::SetActive(go, false);
+    return info;
 }
 
 // ---- strip item ----
@@ -209,6 +266,7 @@ void OfficerUI::ScriptGenerator() {
     m_goMaterial = HeroUi::ObjectAt(*this, "Content/down/m_goTaskingDownInfo/m_goMaterial");
     m_tfMaterial = FindChild("Content/down/m_goTaskingDownInfo/m_goMaterial/m_tfMaterial");
     m_goAllUnlock = HeroUi::ObjectAt(*this, "Content/down/m_goAllUnlock");
+    m_pass.Bind(*this, "Content/top/m_goAwardInfo", "upgradeAward", true);
 }
 
 void OfficerUI::BindMemberProperty() {
@@ -228,8 +286,6 @@ void OfficerUI::OnCreate() {
                 kTextTitle, [this] { Close(); }, CommonPopWindowType::Big, true);
     for (Engine::SceneObject* t : {m_itemOfficerAttr.get(), m_itemOfficerTitleInfo.get(), m_itemOfficerTask.get()})
         HeroUi::SetActive(t, false);
-    // The battle-pass rewards of a rank belong to the pass screens.
-    HeroUi::SetActive(m_goAwardInfo.get(), false);
     SetValue();
 }
 
@@ -266,6 +322,7 @@ void OfficerUI::ClickTitleInfo(int32_t index) {
                                  ? m_guanZhiConfigList[static_cast<size_t>(index)]
                                  : nullptr;
     RefreshBottom();
+    RefreshZhanLing();
     RefreshMaterial();
     RefreshAttrInfo();
     RefreshTaskListInfo();
@@ -307,6 +364,41 @@ void OfficerUI::RefreshBottom() {
     const bool end = current && s->NextGuanZhiID == 0;
     HeroUi::SetActive(m_goAllUnlock.get(), end);
     HeroUi::SetActive(m_goTaskingDownInfo.get(), !end);
+}
+
+void OfficerUI::RefreshZhanLing() {
+    if (m_curShowGuanZhiConfig == nullptr) {
+        HeroUi::SetActive(m_pass.m_goAwardInfo.get(), false);
+        return;
+    }
+    const auto info = m_pass.Fill(*this, m_curShowGuanZhiConfig->GuanZhiID, [this] { ShowZhanling(); });
+    if (!info) return;
+    const net::CSZhanLingCfgEntry* row = info->levelRow;
+    auto show = [](const Engine::Ref<Engine::SceneObject>& a, const Engine::Ref<Engine::SceneObject>& b, bool on) {
+        HeroUi::SetActive(a.get(), on);
+        HeroUi::SetActive(b.get(), on);
+    };
+    if (row == nullptr || info->passLevel < static_cast<int32_t>(row->ZhanLingLevel)) {
+        HeroUi::SetActive(m_pass.m_goNormalLock.get(), true);
+        show(m_pass.m_goUpgradeLock, m_pass.m_goUpgrade2Lock, true);
+        return;
+    }
+    const net::CSZhanLingEntry* e = info->entry;
+    HeroUi::SetActive(e && e->FreeAwarded == 1 ? m_pass.m_goNormalHadGet.get() : m_pass.m_goNormalRed.get(), true);
+    if (info->stageBought) {
+        if (e && e->PayAwarded == 1)
+            show(m_pass.m_goUpgradeHadGet, m_pass.m_goUpgrade2HadGet, true);
+        else
+            show(m_pass.m_goUpgradeRed, m_pass.m_goUpgrade2Red, true);
+    } else if (e && e->PayAwarded == 1) {
+        show(m_pass.m_goUpgradeHadGet, m_pass.m_goUpgrade2HadGet, true);
+    } else {
+        show(m_pass.m_goUpgradeLock, m_pass.m_goUpgrade2Lock, true);
+    }
+}
+
+void OfficerUI::ShowZhanling() {
+    if (OfficerHooks::OpenPass) OfficerHooks::OpenPass(true, [this] { Close(); });
 }
 
 void OfficerUI::RefreshMaterial() {
@@ -423,11 +515,11 @@ void OfficerUpUI::ScriptGenerator() {
     m_tfAttrInfoList = FindChild("Content/middle/m_tfAttrInfoList");
     m_itemOfficerAttrUpInfo = HeroUi::ObjectAt(*this, "Content/middle/m_tfAttrInfoList/m_itemOfficerAttrUpInfo");
     m_goAwardInfo = HeroUi::ObjectAt(*this, "Content/down/m_goAwardInfo");
+    m_pass.Bind(*this, "Content/down/m_goAwardInfo", "UpgradeAward", false);
 }
 
 void OfficerUpUI::OnCreate() {
     HeroUi::SetActive(m_itemOfficerAttrUpInfo.get(), false);
-    // The battle-pass rewards of the new rank belong to the pass screens.
     HeroUi::SetActive(m_goAwardInfo.get(), false);
     m_lastGuanZhiId = OfficerDataMgr::Instance().LastGuanZhiID;
     m_curGuanZhiId = OfficerDataMgr::Instance().CurGuanZhiID;
@@ -441,7 +533,17 @@ void OfficerUpUI::OnCreate() {
     OfficerSys::Instance().SetTextColor(*m_lastGuanZhiConfig, m_textCurOfficerName.get());
     HeroUi::SetText(m_textNextOfficerName.get(), m_curGuanZhiConfig->GuanZhiName);
     OfficerSys::Instance().SetTextColor(*m_curGuanZhiConfig, m_textNextOfficerName.get());
-    FillRows();
+    if (!FillRows()) return;
+    const auto info = m_pass.Fill(*this, m_curGuanZhiId, [this] { ShowZhanling(); });
+    // The paid rewards are locked while their stage is not bought.
+    if (info && info->levelRow != nullptr && !info->stageBought) {
+        HeroUi::SetActive(m_pass.m_goUpgradeLock.get(), true);
+        HeroUi::SetActive(m_pass.m_goUpgrade2Lock.get(), true);
+    }
+}
+
+void OfficerUpUI::ShowZhanling() {
+    if (OfficerHooks::OpenPass) OfficerHooks::OpenPass(false, [this] { Close(); });
 }
 
 bool OfficerUpUI::FillRows() {

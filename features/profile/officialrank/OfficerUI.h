@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -37,6 +38,23 @@ struct OfficerAttrData {
 // The red-dot node of a rank (under red note 1) and of one of its tasks.
 std::shared_ptr<RedNoteDynamicItem> OfficerRankNode(uint32_t guanZhiId);
 std::shared_ptr<RedNoteDynamicItem> OfficerTaskNode(uint32_t guanZhiId, uint32_t taskSubId);
+
+// The three battle-pass rewards of a rank (free, first and second paid) with their marks.
+struct OfficerPassBlock {
+    Engine::Ref<Engine::SceneObject> m_goAwardInfo, m_goUpgradeAward2;
+    Engine::Ref<Engine::Transform> m_tfNormalAward, m_tfUpgradeAward, m_tfUpgradeAward2;
+    Engine::Ref<Engine::SceneObject> m_goNormalRed, m_goUpgradeRed, m_goUpgrade2Red;
+    Engine::Ref<Engine::SceneObject> m_goNormalHadGet, m_goUpgradeHadGet, m_goUpgrade2HadGet;
+    Engine::Ref<Engine::SceneObject> m_goNormalLock, m_goUpgradeLock, m_goUpgrade2Lock;
+    RewardItem* m_normalAwardItem = nullptr;
+    RewardItem* m_upgradeAwardItem = nullptr;
+    RewardItem* m_upgradeAwardItem2 = nullptr;
+
+    // Binds the block under `root` ("normalAward", `paid` and "m_goUpgradeAward2" below it).
+    void Bind(UIWindowBase& owner, const std::string& root, const std::string& paid, bool withMarks);
+    // Fills the rewards of the level row; false (block hidden) without pass data. `onClick` opens the pass.
+    std::optional<OfficerPassInfo> Fill(UIWindowBase& owner, uint32_t guanZhiId, const std::function<void()>& onClick);
+};
 
 class OfficerTitleInfoItem : public UIWindowWidget {
 public:
@@ -120,6 +138,7 @@ public:
     const std::vector<OfficerTaskItem*>& Tasks() const { return m_taskItemList; }
     const std::vector<OfficerAttrData>& AttrRows() const { return m_resAttrDataList; }
     const ResDef::GuanZhiConfig* Selected() const { return m_curShowGuanZhiConfig; }
+    const OfficerPassBlock& Pass() const { return m_pass; }
 
     Engine::Ref<Engine::Transform> m_tfCommonBg, m_tfAttrList, m_rectTitleInfoContent, m_tfTaskList, m_tfMaterial,
         m_tfUpOfficerBtnRedNote;
@@ -134,6 +153,8 @@ private:
     void RefreshAttrInfo();
     void RefreshTaskListInfo();
     void ScrollTitleToMiddle(int32_t index);
+    void RefreshZhanLing();
+    void ShowZhanling();
 
     uint32_t m_curGuanZhiID = 0;
     const ResDef::GuanZhiConfig* m_curGuanZhiConfig = nullptr;
@@ -147,6 +168,7 @@ private:
     std::vector<OfficerTaskItem*> m_taskItemList;
     std::vector<OfficerAttrData> m_resAttrDataList;
     RewardItem* m_materialAwardItem = nullptr;
+    OfficerPassBlock m_pass;
     bool m_isFirstScroll = true;
     Engine::TweenHandle m_tween;
 };
@@ -169,6 +191,7 @@ public:
     void OnCreate() override;
 
     const std::vector<CommonAttrInfo>& AttrRows() const { return m_attrDataList; }
+    const OfficerPassBlock& Pass() const { return m_pass; }
 
     Engine::Ref<Engine::Text> m_textCurOfficerName, m_textNextOfficerName;
     Engine::Ref<Engine::Transform> m_tfAttrInfoList;
@@ -177,7 +200,9 @@ public:
 private:
     // False after the fatal line of a missing goods row: the rest stays unfilled.
     bool FillRows();
+    void ShowZhanling();
 
+    OfficerPassBlock m_pass;
     uint32_t m_lastGuanZhiId = 0;
     uint32_t m_curGuanZhiId = 0;
     const ResDef::GuanZhiConfig* m_lastGuanZhiConfig = nullptr;

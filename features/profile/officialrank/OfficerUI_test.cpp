@@ -8,6 +8,7 @@
 
 #include "features/profile/ProfileTestUtil.h"
 #include "features/profile/officialrank/OfficerDataMgr.h"
+#include "protocol/schema/BattlePassGodGift.h"
 
 namespace KyvGame::ProfileTest {
 namespace {
@@ -19,6 +20,7 @@ protected:
         OfficerDataMgr::Instance().OnRoleLogout();
     }
     void TearDown() override {
+        OfficerHooks::PassInfo = nullptr;
         OfficerDataMgr::Instance().OnRoleLogout();
         ProfileFixture::TearDown();
     }
@@ -70,6 +72,49 @@ TEST_F(OfficerUiTest, ARankAboveTheCurrentOneShowsItsTasksAsNotOpen) {
     Rank(3);
     EXPECT_TRUE(Shown(ui->m_goAllUnlock.get()));
     EXPECT_FALSE(Shown(ui->m_goTaskingDownInfo.get()));
+}
+
+TEST_F(OfficerUiTest, TheRankPassRewardsFollowTheStageAndTheEntry) {
+    // Pass level 1 targets the Clerk: one free reward and two paid ones.
+    auto row = std::make_unique<net::CSZhanLingCfgEntry>();
+    row->ZhanLingLevel = 1;
+    row->Dest = 1;
+    for (net::CSBootyAwardList* list : {&row->FreeBootyList, &row->ExtraBootyList, &row->ExtraBootyList}) {
+        net::CSBootyAwardItem& item = list->AwardItem[static_cast<size_t>(list->AwardItemCnt++)];
+        item.AwardItemType = 1;
+        item.AwardItemID = 1001;
+        item.AwardItemCnt = 1;
+    }
+    bool bought = false;
+    OfficerHooks::PassInfo = [&](uint32_t guanZhiId) -> std::optional<OfficerPassInfo> {
+        OfficerPassInfo info;
+        info.levelRow = guanZhiId == 1 ? row.get() : nullptr;
+        info.passLevel = 1;
+        info.stageBought = bought;
+        return info;
+    };
+    Rank(1);
+    OfficerUI* ui = Open<OfficerUI>();
+    ASSERT_NE(ui, nullptr);
+    const OfficerPassBlock& pass = ui->Pass();
+    EXPECT_TRUE(Shown(pass.m_goAwardInfo.get()));
+    EXPECT_TRUE(Shown(pass.m_goUpgradeAward2.get()));
+    // Not bought and no entry at the level: the free reward is claimable, both paid ones are locked.
+    EXPECT_TRUE(Shown(pass.m_goNormalRed.get()));
+    EXPECT_TRUE(Shown(pass.m_goUpgradeLock.get()));
+    EXPECT_TRUE(Shown(pass.m_goUpgrade2Lock.get()));
+    bought = true;
+    ui->ClickTitleInfo(0);
+    EXPECT_TRUE(Shown(pass.m_goUpgradeRed.get()));
+    EXPECT_FALSE(Shown(pass.m_goUpgradeLock.get()));
+    // A rank no level targets: everything locked, no second paid reward.
+    ui->ClickTitleInfo(1);
+    EXPECT_TRUE(Shown(pass.m_goNormalLock.get()));
+    EXPECT_FALSE(Shown(pass.m_goUpgradeAward2.get()));
+    // Function 627 closed (no pass view): the block hides.
+    OfficerHooks::PassInfo = nullptr;
+    ui->ClickTitleInfo(0);
+    EXPECT_FALSE(Shown(pass.m_goAwardInfo.get()));
 }
 
 }  // namespace
