@@ -29,6 +29,7 @@
 #include "core/services/UIUtil.h"
 #include "core/text/LocalizationManager.h"
 #include "features/heroes/data/HeroHooks.h"
+#include "features/profile/officialrank/OfficerDataMgr.h"
 #include "features/heroes/screens/HeroScreenHooks.h"
 #include "features/profile/settings/SettingHooks.h"
 #include "features/profile/emoji/HeroEmojiPage.h"
@@ -203,6 +204,7 @@ std::vector<std::string> ClientApp::DefaultHooks() {
     add(!UIActorWidget::hooks.stopAudio, "UIActorWidget::hooks.stopAudio");
 
     GC_HOOK(HeroHooks, TalentAttrs) GC_HOOK(HeroHooks, DanYaoAttrs) GC_HOOK(HeroHooks, OfficerAttrs)
+    GC_HOOK(OfficerHooks, PassInfo) GC_HOOK(OfficerHooks, OpenPass)
     GC_HOOK(HeroHooks, DrawAtlasAttrs) GC_HOOK(HeroHooks, WearingSkinId) GC_HOOK(HeroHooks, OwnedSkinAttrs)
     GC_HOOK(HeroHooks, SkinCardPic) GC_HOOK(HeroHooks, SkinHeadPic) GC_HOOK(HeroHooks, EquipSlot)
     GC_HOOK(HeroHooks, EquipBaseAttr) GC_HOOK(HeroHooks, EquipExtraAttr) GC_HOOK(HeroHooks, EquipPosLevelRatio)

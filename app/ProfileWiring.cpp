@@ -1,5 +1,6 @@
 #include "app/ProfileWiring.h"
 #include "app/EmojiWiring.h"
+#include "app/ProgressionWiring.h"
 #include "app/WindowTour.h"
 
 #include <algorithm>
@@ -214,6 +215,7 @@ void ProfileWiring::Install(LogicSysRegistry& registry) {
     FillSettingHooks();
     FillSettingWindows();
     EmojiWiring::Install();
+    ProgressionWiring::Install(registry);
 }
 
 bool ProfileWiring::TourStep() {
@@ -235,7 +237,8 @@ bool ProfileWiring::TourStep() {
              if (auto* e = GameEvent::Get<IPingLunActUI>()) e->ShowPingLunActUI();
          }},
     });
-    return tour.Step();
+    if (tour.Step()) return true;
+    return ProgressionWiring::TourStep();
 }
 
 }  // namespace KyvGame

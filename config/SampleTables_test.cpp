@@ -121,7 +121,7 @@ TEST_F(SampleTablesTest, EveryTableIsTheWritersBytes) {
     for (const auto& entry : std::filesystem::directory_iterator(kTableDir)) {
         if (entry.path().extension() == ".bytes") ++files;
     }
-    EXPECT_EQ(files, 113u);
+    EXPECT_EQ(files, 118u);
     EXPECT_TRUE(sink->events.empty());
 }
 

@@ -6,7 +6,9 @@
 #include "features/profile/heads/ImageLoaderMgr.h"
 #include "features/profile/settings/ServiceDataMgr.h"
 #include "features/profile/settings/SettingNetMgr.h"
+#include "features/profile/officialrank/OfficerDataMgr.h"
 #include "features/profile/skins/SkinDataMgr.h"
+#include "features/profile/talent/TalentDataMgr.h"
 #include "session/datacenter/DataCenterRegistry.h"
 
 namespace KyvGame {
@@ -20,6 +22,9 @@ void ProfileModules::Register(DataCenterRegistry& registry) {
     registry.RegisterModule("ServiceDataMgr", []() -> IDataCenterModule& { return ServiceDataMgr::Instance(); });
     registry.RegisterModule("SettingNetMgr", []() -> IDataCenterModule& { return SettingNetMgr::Instance(); });
     registry.RegisterModule("EmojiNetMgr", []() -> IDataCenterModule& { return EmojiNetMgr::Instance(); });
+    registry.RegisterModule("TalentNetMgr", []() -> IDataCenterModule& { return TalentNetMgr::Instance(); });
+    registry.RegisterModule("OfficerNetMgr", []() -> IDataCenterModule& { return OfficerNetMgr::Instance(); });
+    registry.RegisterModule("OfficerDataMgr", []() -> IDataCenterModule& { return OfficerDataMgr::Instance(); });
     registry.RegisterLogoutStep("ImageLoaderMgr", [] { ImageLoaderMgr::Instance().ClearData(); });
 }
 

@@ -27,6 +27,8 @@ std::vector<std::string> StagesHooks::DefaultHookNames() {
     std::vector<std::string> names;
     if (!GetChapterBox) names.emplace_back("StagesHooks::GetChapterBox");
     if (!WorldBossHighestDamage) names.emplace_back("StagesHooks::WorldBossHighestDamage");
+    if (!ClimbTowerFriends) names.emplace_back("StagesHooks::ClimbTowerFriends");
+    if (!ShowOfficerTitle) names.emplace_back("StagesHooks::ShowOfficerTitle");
     return names;
 }
 

@@ -10,16 +10,38 @@
 #include <string>
 #include <vector>
 
+namespace Engine {
+class Text;
+}  // namespace Engine
+
 namespace KyvGame {
+
+// A friend as the climb tower's friend list shows it.
+struct ClimbTowerFriend {
+    uint64_t roleId = 0;
+    std::string roleName;
+    uint32_t guanZhiId = 0;
+    int32_t bestLevelId = 0;
+    uint32_t head = 0;
+    uint32_t headSex = 0;
+    int32_t headFrame = 0;
+    std::string headUrl;
+};
 
 struct StagesHooks {
     static inline std::function<void(int32_t levelId, int32_t levelTime, int32_t bossCnt, bool isAll)> GetChapterBox;
     static inline std::function<uint64_t()> WorldBossHighestDamage;
+    // The friends in the friend list's order, with their best unlocked tower floor.
+    static inline std::function<std::vector<ClimbTowerFriend>()> ClimbTowerFriends;
+    // An official rank's title "【name】" in the rank's colours; false (text left empty) without a rank row.
+    static inline std::function<bool(Engine::Text* text, uint32_t guanZhiId)> ShowOfficerTitle;
 
     static std::vector<std::string> DefaultHookNames();
     static void ResetAll() {
         GetChapterBox = nullptr;
         WorldBossHighestDamage = nullptr;
+        ClimbTowerFriends = nullptr;
+        ShowOfficerTitle = nullptr;
     }
 };
 

@@ -25,6 +25,8 @@
 #include "features/stages/StagesHooks.h"
 #include "session/player/PlayerLevelData.h"
 #include "features/stages/ChapterStrategyUI.h"
+#include "features/stages/ClimbTowerFriendLstUI.h"
+#include "ui/common/GetRewardUI.h"
 #include "features/stages/ClimbTowerSideUI.h"
 #include "features/stages/ClimbTowerUI.h"
 #include "config/schema/GamePlaySkill.h"
@@ -259,6 +261,44 @@ TEST_F(StagesUiTest, PassBoxesShowReachedCollectedAndUnreachedAndTheGetButtonAsk
     EXPECT_FALSE(shown(first->m_btnGet) || shown(first->m_btnCantGet) || shown(first->m_tfRedPoint));
     EXPECT_FALSE(first->IsCanGet());
     SelectChapterDataMgr::Instance().OnRoleLogout();
+}
+
+TEST_F(StagesUiTest, TheTowerFriendListShowsTheFriendsOfOneFloorInListOrder) {
+    StagesHooks::ClimbTowerFriends = [] {
+        auto one = [](uint64_t id, const char* name, uint32_t rank, int32_t best) {
+            ClimbTowerFriend f;
+            f.roleId = id;
+            f.roleName = name;
+            f.guanZhiId = rank;
+            f.bestLevelId = best;
+            return f;
+        };
+        return std::vector<ClimbTowerFriend>{one(1, "Ann", 1, 40101), one(2, "Bo", 1, 40201), one(3, "Cy", 0, 40101)};
+    };
+    StagesHooks::ShowOfficerTitle = [](Engine::Text* text, uint32_t guanZhiId) {
+        if (guanZhiId == 0 || text == nullptr) return false;
+        text->SetText("【Clerk】");
+        return true;
+    };
+    ClimbTowerFriendLstUI* w = Open<ClimbTowerFriendLstUI>();
+    ASSERT_NE(w, nullptr);
+    ASSERT_NE(w->PopBG(), nullptr);
+    // A level without a tower row keeps the title empty and still lists the floor's friends (none here).
+    w->InitUI(99999);
+    EXPECT_TRUE(w->Friends().empty());
+    EXPECT_EQ(w->PopBG()->m_textTitle ? w->PopBG()->m_textTitle->text() : std::string(), "");
+    w->InitUI(40101);
+    ASSERT_EQ(w->Friends().size(), 2u);
+    EXPECT_EQ(w->Friends()[0].roleName, "Ann");
+    EXPECT_EQ(w->Friends()[1].roleName, "Cy");
+    ASSERT_EQ(w->Items().size(), 2u);
+    EXPECT_EQ(w->Items()[0]->m_textOfficer->text(), "【Clerk】");
+    EXPECT_EQ(w->Items()[1]->m_textOfficer->text(), "");
+    EXPECT_EQ(w->Items()[1]->m_textName->text(), "Cy");
+    ASSERT_NE(w->PopBG()->m_textTitle, nullptr);
+    EXPECT_EQ(w->PopBG()->m_textTitle->text().rfind("镇妖塔-", 0), 0u) << w->PopBG()->m_textTitle->text();
+    StagesHooks::ClimbTowerFriends = nullptr;
+    StagesHooks::ShowOfficerTitle = nullptr;
 }
 
 }  // namespace

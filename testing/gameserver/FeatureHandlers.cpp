@@ -32,7 +32,8 @@
     X(Settings)      \
     X(Gm)            \
     X(HeroBook)      \
-    X(Emoji)
+    X(Emoji)         \
+    X(Progression)
 
 namespace StandIn {
 

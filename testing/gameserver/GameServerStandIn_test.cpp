@@ -273,9 +273,10 @@ TEST_F(GameServerTest, ANewRoleLogsInWithItsModelThenTheTimeCurrenciesAndHeroes)
                           netMacros::CS_CMD_GET_FEST_CUMU_CONSUME_CONF_RES, netMacros::CS_CMD_GET_FEST_CUMU_CONSUME_DATA_RES,
                           netMacros::CS_CMD_NOTIFY_LEVEL_LIMIT_GIFT_CFG, netMacros::CS_CMD_NOTIFY_LEVEL_LIMIT_GIFT_DATA,
                           netMacros::CS_CMD_MAIL_QUERY_NEW_NUM_RES,
-                          // The titles, the hero skins and the emoji.
+                          // The titles, the hero skins, the emoji, the talents and the official rank.
                           netMacros::CS_CMD_TITLE_DATA_NOTIFY, netMacros::CS_SKIN_DATA_NOTIFY,
-                          netMacros::CS_CMD_NOTIFY_EMOJI_DATA, netMacros::CS_CMD_NOTIFY_USING_EMOJI_DATA}));
+                          netMacros::CS_CMD_NOTIFY_EMOJI_DATA, netMacros::CS_CMD_NOTIFY_USING_EMOJI_DATA,
+                          netMacros::CS_CMD_NOTIFY_TALENT_DATA, netMacros::CS_CMD_GUANZHI_DATA_NOTIFY}));
 
     server->SetServerTime(1700000500);
     ASSERT_TRUE(server->PushServerTime());

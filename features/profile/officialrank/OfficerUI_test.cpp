@@ -1,0 +1,121 @@
+// The rank windows over pushed rank data: the promotion popup's rows and backgrounds, and the rank
+// window on a rank above the current one.
+#include "features/profile/officialrank/OfficerUI.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+#include "features/profile/ProfileTestUtil.h"
+#include "features/profile/officialrank/OfficerDataMgr.h"
+#include "protocol/schema/BattlePassGodGift.h"
+
+namespace KyvGame::ProfileTest {
+namespace {
+
+class OfficerUiTest : public ProfileFixture {
+protected:
+    void SetUp() override {
+        ProfileFixture::SetUp();
+        OfficerDataMgr::Instance().OnRoleLogout();
+    }
+    void TearDown() override {
+        OfficerHooks::PassInfo = nullptr;
+        OfficerDataMgr::Instance().OnRoleLogout();
+        ProfileFixture::TearDown();
+    }
+    static void Rank(uint32_t id) {
+        auto d = std::make_unique<net::CSGuanZhiData>();
+        d->IsTotal = 1;
+        d->CurGuanZhiID = id;
+        OfficerDataMgr::Instance().UpdateGuanZhiData(*d);
+    }
+};
+
+TEST_F(OfficerUiTest, ThePromotionPopupComparesTheRanksAndNamesTheTextReward) {
+    Rank(2);
+    Rank(3);
+    OfficerUpUI* up = Open<OfficerUpUI>();
+    ASSERT_NE(up, nullptr);
+    // Magistrate -> Governor: attack, armour and the shown AutoFight, then the Magistrate's reward text.
+    const auto& rows = up->AttrRows();
+    ASSERT_EQ(rows.size(), 4u);
+    EXPECT_FLOAT_EQ(rows[0].Value, 150.0f);
+    EXPECT_FLOAT_EQ(rows[0].NextValue, 200.0f);
+    EXPECT_EQ(rows[2].DataType, OfficerConfigMgr::kAttrAutoFight);
+    EXPECT_FLOAT_EQ(rows[2].Value, 0.0f);
+    EXPECT_TRUE(rows[3].IsStringType);
+    EXPECT_EQ(rows[3].StrValue, "Talent points +5");
+    EXPECT_TRUE(Shown(up->m_textNextOfficerName.get()));
+    EXPECT_EQ(TextOf(up->m_textNextOfficerName.get()), "Governor");
+}
+
+TEST_F(OfficerUiTest, ARankAboveTheCurrentOneShowsItsTasksAsNotOpen) {
+    Rank(1);
+    OfficerUI* ui = Open<OfficerUI>();
+    ASSERT_NE(ui, nullptr);
+    // Rank 0 of three: the strip shows the ladder up to three ranks beyond it.
+    EXPECT_EQ(ui->Titles().size(), 3u);
+    ui->ClickTitleInfo(1);
+    ASSERT_NE(ui->Selected(), nullptr);
+    EXPECT_EQ(ui->Selected()->GuanZhiID, 2u);
+    EXPECT_FALSE(Shown(ui->m_btnUpOfficer.get()));
+    EXPECT_TRUE(Shown(ui->m_btnNoUpOfficer.get()));
+    ASSERT_EQ(ui->Tasks().size(), 1u);
+    EXPECT_TRUE(Shown(ui->Tasks()[0]->m_textNoOpen.get()));
+    EXPECT_FALSE(Shown(ui->Tasks()[0]->m_btnGoto.get()));
+    EXPECT_EQ(TextOf(ui->Tasks()[0]->m_textProgress.get()), "0/5");
+    // The Magistrate has no up-reward: its text is a row of its own.
+    ASSERT_EQ(ui->AttrRows().size(), 3u);
+    EXPECT_EQ(ui->AttrRows()[2].Name, "Talent points +5");
+    // The last rank selected while current: the end block replaces the bottom block.
+    Rank(3);
+    EXPECT_TRUE(Shown(ui->m_goAllUnlock.get()));
+    EXPECT_FALSE(Shown(ui->m_goTaskingDownInfo.get()));
+}
+
+TEST_F(OfficerUiTest, TheRankPassRewardsFollowTheStageAndTheEntry) {
+    // Pass level 1 targets the Clerk: one free reward and two paid ones.
+    auto row = std::make_unique<net::CSZhanLingCfgEntry>();
+    row->ZhanLingLevel = 1;
+    row->Dest = 1;
+    for (net::CSBootyAwardList* list : {&row->FreeBootyList, &row->ExtraBootyList, &row->ExtraBootyList}) {
+        net::CSBootyAwardItem& item = list->AwardItem[static_cast<size_t>(list->AwardItemCnt++)];
+        item.AwardItemType = 1;
+        item.AwardItemID = 1001;
+        item.AwardItemCnt = 1;
+    }
+    bool bought = false;
+    OfficerHooks::PassInfo = [&](uint32_t guanZhiId) -> std::optional<OfficerPassInfo> {
+        OfficerPassInfo info;
+        info.levelRow = guanZhiId == 1 ? row.get() : nullptr;
+        info.passLevel = 1;
+        info.stageBought = bought;
+        return info;
+    };
+    Rank(1);
+    OfficerUI* ui = Open<OfficerUI>();
+    ASSERT_NE(ui, nullptr);
+    const OfficerPassBlock& pass = ui->Pass();
+    EXPECT_TRUE(Shown(pass.m_goAwardInfo.get()));
+    EXPECT_TRUE(Shown(pass.m_goUpgradeAward2.get()));
+    // Not bought and no entry at the level: the free reward is claimable, both paid ones are locked.
+    EXPECT_TRUE(Shown(pass.m_goNormalRed.get()));
+    EXPECT_TRUE(Shown(pass.m_goUpgradeLock.get()));
+    EXPECT_TRUE(Shown(pass.m_goUpgrade2Lock.get()));
+    bought = true;
+    ui->ClickTitleInfo(0);
+    EXPECT_TRUE(Shown(pass.m_goUpgradeRed.get()));
+    EXPECT_FALSE(Shown(pass.m_goUpgradeLock.get()));
+    // A rank no level targets: everything locked, no second paid reward.
+    ui->ClickTitleInfo(1);
+    EXPECT_TRUE(Shown(pass.m_goNormalLock.get()));
+    EXPECT_FALSE(Shown(pass.m_goUpgradeAward2.get()));
+    // Function 627 closed (no pass view): the block hides.
+    OfficerHooks::PassInfo = nullptr;
+    ui->ClickTitleInfo(0);
+    EXPECT_FALSE(Shown(pass.m_goAwardInfo.get()));
+}
+
+}  // namespace
+}  // namespace KyvGame::ProfileTest

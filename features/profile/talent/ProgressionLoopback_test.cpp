@@ -1,0 +1,241 @@
+// Talents and the official rank over loopback: the talent page's unlock button and the rank window's
+// claim and promotion buttons send their requests to the stand-in game server, whose answers and
+// pushes land in the data modules and the windows' texts; a refusal shows its tip and changes nothing.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "config/mgr/ConfigHooks.h"
+#include "core/text/TextConfigMgr.h"
+#include "engine/SceneObject.h"
+#include "engine/testing/UiFixture.h"
+#include "features/profile/ProfileTestUtil.h"
+#include "features/profile/officialrank/OfficerDataMgr.h"
+#include "features/profile/officialrank/OfficerUI.h"
+#include "features/profile/talent/TalentDataMgr.h"
+#include "features/profile/talent/TalentPage.h"
+#include "net/client/GameClientFactory.h"
+#include "net/game/GameClient.h"
+#include "protocol/package/CSPkg.h"
+#include "protocol/schema/Constants.h"
+#include "protocol/schema/catalogue.h"
+#include "session/player/PlayerDataHooks.h"
+#include "testing/gameserver/ClientEntry.h"
+#include "testing/gameserver/GameServerStandIn.h"
+#include "testing/gameserver/PlayerModel.h"
+#include "testing/gameserver/ServerHandlers.h"
+
+namespace KyvGame::ProfileTest {
+namespace {
+
+using net::netMacros;
+using StandIn::GameServerStandIn;
+
+constexpr const char* kLoopKey = "progression-loopback-key";
+constexpr uint32_t kUin = 20761;
+
+class ProgressionLoopbackTest : public ProfileFixture {
+protected:
+    void Configure(Engine::EngineConfig& config) override { config.webTransport.reset(); }
+    void SetUp() override {
+        ProfileFixture::SetUp();
+        TalentDataMgr::Instance().OnRoleLogout();
+        OfficerDataMgr::Instance().OnRoleLogout();
+        GameServerStandIn::Options options;
+        options.encKey = kLoopKey;
+        options.answerRoles = true;
+        server = std::make_unique<GameServerStandIn>(options);
+        GameServerStandIn::Role role;
+        role.roleId = Player().roleid;
+        role.name = "Tester";
+        role.createTime = 1600000000;
+        server->SetRole(kUin, role);
+        auto* factory = Engine::SceneObject::Create("factory")->AddComponent<WukGame::GameClientFactoryImp>();
+        WukGame::DGameClientFactory::RegistImp(factory);
+        if (GameClient::Instance().Connection() == nullptr)
+            GTEST_SKIP() << "the client was first used before this test: run it alone";
+        TalentNetMgr::Instance().Init();
+        OfficerNetMgr::Instance().Init();
+        Player().Level(1);
+        Player().Gold = 1000;
+        PlayerDataHooks::TalentPoint = [] { return static_cast<uint32_t>(TalentDataMgr::Instance().GetTalentPoint()); };
+        ConfigHooks::CurPlayer = [] { return std::optional<ConfigPlayerInfo>(ConfigPlayerInfo{1, 0}); };
+    }
+    void TearDown() override {
+        GameClient::Instance().Shutdown();
+        server.reset();
+        WukGame::DGameClientFactory::Unregist();
+        PlayerDataHooks::TalentPoint = nullptr;
+        ConfigHooks::CurPlayer = nullptr;
+        TalentDataMgr::Instance().OnRoleLogout();
+        OfficerDataMgr::Instance().OnRoleLogout();
+        ProfileFixture::TearDown();
+    }
+    void Enter() {
+        std::string failed;
+        ASSERT_TRUE(StandIn::EnterRole(
+            *server, kLoopKey, kUin, Player().roleid, [this](const std::function<bool()>& done) { return Pump(done); },
+            this, failed))
+            << failed;
+        ASSERT_TRUE(Pump([] {
+            return TalentDataMgr::Instance().HasData() && OfficerDataMgr::Instance().CurGuanZhiID == 1;
+        })) << "talents "
+            << TalentDataMgr::Instance().HasData() << ", rank " << OfficerDataMgr::Instance().CurGuanZhiID;
+    }
+    bool Pump(const std::function<bool()>& done, int frames = 600) {
+        return StandIn::PumpFrames(
+            *server, [this] { Frame(); }, done, frames);
+    }
+    size_t Count(uint16_t cmd) const { return server->PacketsOf(cmd).size(); }
+    std::unique_ptr<net::CSPkg> Received(uint16_t cmd, size_t i) { return StandIn::ReceivedRequest(*server, cmd, i); }
+    static bool HasText(Engine::SceneObject* root, const std::string& part) {
+        const auto texts = Engine::Testing::UiFixture::VisibleTexts(root);
+        return std::any_of(texts.begin(), texts.end(),
+                           [&](const std::string& t) { return t.find(part) != std::string::npos; });
+    }
+    static float Sum(int16_t type, uint8_t add) {
+        for (const TalentAttr& a : TalentDataMgr::Instance().GetTalentActiveAttrData())
+            if (a.DataType == type && a.AddType == add) return a.Value;
+        return 0;
+    }
+    void ServerGold(uint32_t gold) {
+        server->UpdatePlayer(kUin, [gold](StandIn::PlayerModel& p) { p.gold = gold; });
+    }
+
+    std::unique_ptr<GameServerStandIn> server;
+};
+
+TEST_F(ProgressionLoopbackTest, ATalentIsLearnedThroughItsTip) {
+    Enter();
+    TalentPage* page = Open<TalentPage>();
+    ASSERT_NE(page, nullptr);
+    ASSERT_EQ(page->Rows().size(), 4u);
+    EXPECT_TRUE(Shown(page->Rows()[0]->m_tfNormalRedPoint.get()));
+    Press(page->Rows()[0]->m_btnNormalTalent.get());
+    TalentPropertyTipsWidget* tip = page->Tips();
+    ASSERT_NE(tip, nullptr);
+    ASSERT_TRUE(Shown(tip->m_btnUnlock.get()));
+    EXPECT_TRUE(HasText(page->gameObject(), "Iron skin"));
+    EXPECT_TRUE(HasText(page->gameObject(), "<color=#3E4F4C>"));
+    Press(tip->m_btnUnlock.get());
+    ASSERT_TRUE(Pump([] { return TalentDataMgr::Instance().GetNormalActiveCount() == 1; }));
+    auto sent = Received(netMacros::CS_CMD_ACTIVITE_NORMAL_TALENT_REQ, 0);
+    ASSERT_NE(sent, nullptr);
+    EXPECT_EQ(sent->Body->ActiviteNormalTalentReq()->TalentID, 101);
+    // The table's bonuses of talent 101 now reach every hero; the tip of the learned talent closed.
+    EXPECT_FLOAT_EQ(Sum(1, 1), 100.0f);
+    EXPECT_FLOAT_EQ(Sum(2, 1), 500.0f);
+    EXPECT_FALSE(Shown(tip->gameObject()));
+    EXPECT_FALSE(Shown(page->Rows()[0]->m_tfNormalRedPoint.get()));
+    EXPECT_TRUE(Shown(page->Rows()[1]->m_tfNormalRedPoint.get()));
+    Press(page->m_btnAttrInfo.get());
+    ASSERT_TRUE(Pump([this] { return Window<TalentAttributeInfoUI>() != nullptr; }));
+    TalentAttributeInfoUI* attrs = Window<TalentAttributeInfoUI>();
+    EXPECT_EQ(attrs->Rows().size(), 3u);
+    for (const char* text : {"Lv.1", "Lv.2", "+100", "+500"}) {
+        EXPECT_TRUE(HasText(attrs->gameObject(), text)) << text;
+    }
+}
+
+TEST_F(ProgressionLoopbackTest, ARefusedUnlockShowsItsTipAndChangesNothing) {
+    ServerGold(50);
+    Enter();
+    TalentPage* page = Open<TalentPage>();
+    ASSERT_NE(page, nullptr);
+    Press(page->Rows()[0]->m_btnNormalTalent.get());
+    Press(page->Tips()->m_btnUnlock.get());
+    ASSERT_TRUE(Pump([this] { return !shownTips.empty() && shownTips.back() == G::R(StandIn::kCurrencyShort); }))
+        << (shownTips.empty() ? std::string("no tip") : shownTips.back());
+    EXPECT_EQ(TalentDataMgr::Instance().GetNormalActiveCount(), 0);
+    // Every row still hears the answer and keeps the effect for its next redraw.
+    EXPECT_TRUE(page->Rows()[0]->HasPendingEffect());
+}
+
+TEST_F(ProgressionLoopbackTest, APushNamingAnUnknownTalentIsSkipped) {
+    Enter();
+    auto pkg = Pkg(netMacros::CS_CMD_NOTIFY_TALENT_DATA);
+    auto* n = pkg->Body->NotifyTalentData();
+    n->NormalCount = 2;
+    n->NormalList[0] = 101;
+    n->NormalList[1] = 999;
+    Deliver(*pkg);
+    EXPECT_EQ(TalentDataMgr::Instance().GetNormalActiveCount(), 2);
+    EXPECT_FLOAT_EQ(Sum(1, 1), 100.0f);
+    EXPECT_GE(LogCount("999"), 1);
+    // The latest talent has no row: nothing is next on the path.
+    EXPECT_FALSE(TalentDataMgr::Instance().CanShowUnlockNormalTalentInfo(102));
+}
+
+TEST_F(ProgressionLoopbackTest, TheRankIsPromotedAfterItsTasksAreClaimed) {
+    server->UpdatePlayer(kUin, [](StandIn::PlayerModel& p) {
+        p.Feature("officer") = {{"rank", 1}, {"tasks", {{"100:1", {{"progress", 1}}}, {"100:2", {{"progress", 3}}}}}};
+        p.AddItem(3001, 2, 0);
+    });
+    GiveItem(3001, 2);
+    Enter();
+    OfficerUI* ui = Open<OfficerUI>();
+    ASSERT_NE(ui, nullptr);
+    EXPECT_TRUE(HasText(ui->gameObject(), "Clerk"));
+    ASSERT_EQ(ui->Tasks().size(), 2u);
+    EXPECT_FALSE(Shown(ui->m_btnUpOfficer.get()));
+    Press(ui->m_btnNoUpOfficer.get());
+    EXPECT_EQ(shownTips.back(), G::R(OfficerUI::kTextNoPromotion));
+    // The claimable tasks light their rank on the strip through the red-dot tree.
+    ASSERT_FALSE(ui->Titles().empty());
+    EXPECT_TRUE(Shown(ui->Titles()[0]->m_tfRedNode.get()));
+    for (size_t i = 0; i < 2; ++i) {
+        Press(ui->Tasks()[i]->m_btnGet.get());
+        ASSERT_TRUE(Pump(
+            [i] { return OfficerDataMgr::Instance().GetTaskData(100, static_cast<uint32_t>(i + 1))->HaveDrawn == 1; }));
+    }
+    auto claim = Received(netMacros::CS_CMD_GUANZHI_GET_TASK_BOOTY_REQ, 1);
+    ASSERT_NE(claim, nullptr);
+    EXPECT_EQ(claim->Body->GuanZhiGetTaskBootyReq()->TaskID, 100u);
+    EXPECT_EQ(claim->Body->GuanZhiGetTaskBootyReq()->TaskSubID, 2u);
+    EXPECT_EQ(rewardCounts.size(), 2u);
+    EXPECT_FALSE(Shown(ui->Titles()[0]->m_tfRedNode.get()));
+    ASSERT_TRUE(Shown(ui->m_btnUpOfficer.get()));
+    Press(ui->m_btnUpOfficer.get());
+    ASSERT_TRUE(
+        Pump([this] { return OfficerDataMgr::Instance().CurGuanZhiID == 2 && Window<OfficerUpUI>() != nullptr; }));
+    EXPECT_EQ(Count(netMacros::CS_CMD_GUANZHI_UP_REQ), 1u);
+    // The new rank's attributes replace the old ones: attack 150 and armour 30.
+    const auto attrs = OfficerDataMgr::Instance().CurRankAttrs();
+    ASSERT_EQ(attrs.size(), 2u);
+    EXPECT_FLOAT_EQ(attrs[0]->Value, 150.0f);
+    EXPECT_EQ(attrs[1]->DataType, 3);
+    OfficerUpUI* up = Window<OfficerUpUI>();
+    const auto& rows = up->AttrRows();
+    ASSERT_EQ(rows.size(), 3u);
+    EXPECT_FLOAT_EQ(rows[0].Value, 100.0f);
+    EXPECT_FLOAT_EQ(rows[0].NextValue, 150.0f);
+    EXPECT_FLOAT_EQ(rows[1].Value, 0.0f);
+    EXPECT_TRUE(rows[2].IsItemType);
+    EXPECT_EQ(rows[2].StrValue, "5");
+    EXPECT_TRUE(HasText(up->gameObject(), "Magistrate"));
+    EXPECT_TRUE(HasText(ui->gameObject(), "Magistrate"));
+}
+
+TEST_F(ProgressionLoopbackTest, ARefusedPromotionChangesNothing) {
+    // The client counts the items, the server has none.
+    server->UpdatePlayer(kUin, [](StandIn::PlayerModel& p) {
+        p.Feature("officer") = {
+            {"rank", 1},
+            {"tasks", {{"100:1", {{"progress", 1}, {"drawn", 1}}}, {"100:2", {{"progress", 3}, {"drawn", 1}}}}}};
+    });
+    GiveItem(3001, 2);
+    Enter();
+    OfficerUI* ui = Open<OfficerUI>();
+    ASSERT_NE(ui, nullptr);
+    Press(ui->m_btnUpOfficer.get());
+    ASSERT_TRUE(Pump([this] { return !shownTips.empty() && shownTips.back() == G::R(StandIn::kItemShort); }))
+        << (shownTips.empty() ? std::string("no tip") : shownTips.back());
+    EXPECT_EQ(OfficerDataMgr::Instance().CurGuanZhiID, 1u);
+    EXPECT_EQ(Window<OfficerUpUI>(), nullptr);
+}
+
+}  // namespace
+}  // namespace KyvGame::ProfileTest

@@ -1,0 +1,73 @@
+#include "features/stages/ClimbTowerFriendLstUI.h"
+
+#include "config/mgr/ClimbTowerCfgMgr.h"
+#include "config/schema/ClimbTower.h"
+#include "core/events/GameEvent.h"
+#include "core/events/schema/UIEventsAToH.h"
+#include "core/text/TextConfigMgr.h"
+#include "engine/SceneObject.h"
+#include "ui/common/GetRewardUI.h"
+#include "ui/common/PlayerDetailUI.h"
+#include "ui/common/WidgetUtil.h"
+
+namespace KyvGame {
+
+void ClimbTowerFriendItem::ScriptGenerator() {
+    m_tfPlayerHead = FindChild("bg/m_tfPlayerHead");
+    m_textOfficer = FindChildComponent<Engine::Text>("bg/m_textOfficer");
+    m_textName = FindChildComponent<Engine::Text>("bg/m_textName");
+}
+
+void ClimbTowerFriendItem::InitItem(const ClimbTowerFriend& contactsData) {
+    m_friend = contactsData;
+    if (ProfileHooks::showHeadValues && m_tfPlayerHead) {
+        ProfileHooks::showHeadValues(*this, m_tfPlayerHead.get(), contactsData.head, contactsData.headSex,
+                                     contactsData.headFrame, contactsData.headUrl);
+        if (!m_bound && m_tfPlayerHead->childCount() > 0) {
+            Engine::Transform* head = m_tfPlayerHead->GetChild(0);
+            head->SetLocalScale({kHeadScale, kHeadScale, kHeadScale});
+            Engine::Button* button = head->sceneObject()->GetComponent<Engine::Button>();
+            if (button == nullptr) button = head->sceneObject()->AddComponent<Engine::Button>();
+            button->onClick.AddListener([this] { OnClickHead(); });
+            m_bound = true;
+        }
+    }
+    if (m_textName) m_textName->SetText(contactsData.roleName);
+    const bool titled =
+        StagesHooks::ShowOfficerTitle && StagesHooks::ShowOfficerTitle(m_textOfficer.get(), contactsData.guanZhiId);
+    if (!titled && m_textOfficer) m_textOfficer->SetText("");
+}
+
+void ClimbTowerFriendItem::OnClickHead() {
+    if (auto* e = GameEvent::Get<IChatUI>()) e->ShowPlayerDetail(m_friend.roleId, m_friend.roleName);
+}
+
+void ClimbTowerFriendLstUI::ScriptGenerator() {
+    m_tfCommonBg = FindChild("content/m_tfCommonBg");
+    m_goScrollFriend = WidgetUtil::ObjectAt(*this, "content/infoBg/m_goScrollFriend");
+    m_tfContent = FindChild("content/infoBg/m_goScrollFriend/Viewport/m_tfContent");
+    m_itemFriend = WidgetUtil::ObjectAt(*this, "content/infoBg/m_goScrollFriend/Viewport/m_tfContent/m_itemFriend");
+}
+
+void ClimbTowerFriendLstUI::OnCreate() {
+    if (m_tfCommonBg) m_commonPopBG = CreateWidget<CommonPopUpWindowBG>(m_tfCommonBg->sceneObject());
+    if (m_commonPopBG)
+        m_commonPopBG->Init(
+            std::string(), [this] { Close(); }, CommonPopWindowType::Small, true);
+    WidgetUtil::SetActive(m_itemFriend.get(), false);
+    AdjustIconNum(&m_items, 0, m_tfContent.get(), m_itemFriend.get());
+}
+
+void ClimbTowerFriendLstUI::InitUI(int32_t levelID) {
+    if (const ResDef::ClimbTowerConfig* cfg = ClimbTowerCfgMgr::Instance().GetClimbTowerConfig(levelID);
+        cfg && m_commonPopBG)
+        m_commonPopBG->SetTitle(G::R("{0}-{1}", cfg->TowerName, G::R(kTextFloor, cfg->StoryNum)));
+    m_reachLst.clear();
+    if (StagesHooks::ClimbTowerFriends)
+        for (ClimbTowerFriend& f : StagesHooks::ClimbTowerFriends())
+            if (f.bestLevelId == levelID) m_reachLst.push_back(std::move(f));
+    AdjustIconNum(&m_items, static_cast<int>(m_reachLst.size()), m_tfContent.get(), m_itemFriend.get());
+    for (size_t i = 0; i < m_items.size() && i < m_reachLst.size(); ++i) m_items[i]->InitItem(m_reachLst[i]);
+}
+
+}  // namespace KyvGame
