@@ -4,6 +4,8 @@
 #include "features/activities/battle_pass/TongXingZhengNetMgr.h"
 #include "features/activities/battle_pass/ZhanLingTimeTypeDataMgr.h"
 #include "features/activities/festival/HolidayActNetMgr.h"
+#include "features/activities/idletour/TourDataMgr.h"
+#include "features/activities/worldboss/WorldBossDataMgr.h"
 #include "session/datacenter/DataCenterRegistry.h"
 
 namespace KyvGame {
@@ -12,6 +14,9 @@ void ActivitiesModules::Register(DataCenterRegistry& registry) {
     registry.RegisterModule("TongXingZhengDataMgr", []() -> IDataCenterModule& { return TongXingZhengDataMgr::Instance(); });
     registry.RegisterModule("TongXingZhengNetMgr", []() -> IDataCenterModule& { return TongXingZhengNetMgr::Instance(); });
     registry.RegisterModule("HolidayActNetMgr", []() -> IDataCenterModule& { return HolidayActNetMgr::Instance(); });
+    registry.RegisterModule("WorldBossNetMgr", []() -> IDataCenterModule& { return WorldBossNetMgr::Instance(); });
+    registry.RegisterModule("TourDataMgr", []() -> IDataCenterModule& { return TourDataMgr::Instance(); });
+    registry.RegisterModule("TourNetMgr", []() -> IDataCenterModule& { return TourNetMgr::Instance(); });
     // The timed passes are made on first use, outside the module list: their clear is a logout step.
     registry.RegisterLogoutStep("ZhanLingTimeTypeDataMgr", [] { ZhanLingTimeTypeDataMgr::Instance().OnRoleLogout(); });
 }

@@ -30,7 +30,9 @@
     X(Social)        \
     X(Profile)       \
     X(Gm)            \
-    X(HeroBook)
+    X(HeroBook)      \
+    X(WorldBoss)     \
+    X(Tour)
 
 namespace StandIn {
 
