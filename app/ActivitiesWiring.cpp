@@ -109,6 +109,14 @@ void InstallWorldBossAnswers() {
     auto highest = [] { return static_cast<uint64_t>(std::max<int64_t>(0, WorldBoss().GetHighestDamage())); };
     StagesHooks::WorldBossHighestDamage = highest;
     BossHpHooks::GetHighestDamage = highest;
+    BossHpHooks::ShowHighestDamage = [](uint64_t damage) {
+        UIManager* mgr = UISys::Mgr();
+        if (mgr == nullptr) return false;
+        mgr->ShowWindowAsync<WorldBossHeighestDamageUI>([damage](WorldBossHeighestDamageUI* w) {
+            if (w) w->Init(damage);
+        });
+        return true;
+    };
     DescriptionTipsHooks::deselectWorldBossSkills = [] {
         if (WorldBossUI* w = UISys::Mgr() ? UISys::Mgr()->GetWindow<WorldBossUI>() : nullptr) w->SetAllSkillNotSelect();
     };
