@@ -2,6 +2,8 @@
 
 #include "app/WindowTour.h"
 
+#include <algorithm>
+#include <functional>
 #include <memory>
 #include <functional>
 #include <optional>
@@ -17,6 +19,14 @@
 #include "features/activities/festival/HolidayActDataMgr.h"
 #include "features/activities/festival/HolidayActUI.h"
 #include "features/activities/festival/login_charge/LoginChargePages.h"
+#include "features/activities/idletour/MainTourUI.h"
+#include "features/activities/idletour/TourDataMgr.h"
+#include "features/activities/worldboss/WorldBossDataMgr.h"
+#include "features/activities/worldboss/WorldBossPopups.h"
+#include "features/activities/worldboss/WorldBossUI.h"
+#include "battle_client/scene/BossHpBar.h"
+#include "features/stages/StagesHooks.h"
+#include "ui/common/DescriptionTipsUI.h"
 #include "features/activities/target_gift/TargetGiftUI.h"
 #include "features/chat/ChatHooks.h"
 #include "features/guide/GuideHooks.h"
@@ -96,11 +106,57 @@ void InstallFestivalAnswers() {
     MainScreenHooks::RegisterCheck(MainCheck::FestMissionRed, [] { return Festival().CheckIsMissionHasRed(); });
 }
 
+WorldBossDataMgr& WorldBoss() { return WorldBossDataMgr::Instance(); }
+TourDataMgr& IdleTour() { return TourDataMgr::Instance(); }
+
+void OpenWorldBoss() {
+    if (UIManager* mgr = UISys::Mgr()) mgr->ShowFullWindowAsync<WorldBossUI>();
+}
+
+void InstallWorldBossAnswers() {
+    MainScreenHooks::RegisterCheck(MainCheck::WorldBossRed, [] { return WorldBoss().CheckWorldBossRedPoint(); });
+    MainScreenHooks::RegisterCount(MainCount::WorldBossChallengeNum, [] { return int64_t{WorldBoss().GetChallengeNum()}; });
+    auto highest = [] { return static_cast<uint64_t>(std::max<int64_t>(0, WorldBoss().GetHighestDamage())); };
+    StagesHooks::WorldBossHighestDamage = highest;
+    BossHpHooks::GetHighestDamage = highest;
+    BossHpHooks::ShowHighestDamage = [](uint64_t damage) {
+        UIManager* mgr = UISys::Mgr();
+        if (mgr == nullptr) return false;
+        mgr->ShowWindowAsync<WorldBossHeighestDamageUI>([damage](WorldBossHeighestDamageUI* w) {
+            if (w) w->Init(damage);
+        });
+        return true;
+    };
+    DescriptionTipsHooks::deselectWorldBossSkills = [] {
+        if (WorldBossUI* w = UISys::Mgr() ? UISys::Mgr()->GetWindow<WorldBossUI>() : nullptr) w->SetAllSkillNotSelect();
+    };
+    UIJumpTargets::Register("WorldBossUI", [](std::span<const uint32_t>, std::function<void()> onOpened) {
+        if (UIManager* mgr = UISys::Mgr())
+            mgr->ShowFullWindowAsync<WorldBossUI>([onOpened](WorldBossUI* w) {
+                if (w && onOpened) onOpened();
+            });
+    });
+}
+
+void InstallTourAnswers() {
+    MainScreenHooks::RegisterCheck(MainCheck::TourAward, [] { return IdleTour().HasHangTourAward(); });
+    ShopHooks::GetBaseTourBootyValueByAwardItemType = [](int32_t type) { return IdleTour().GetBaseTourBootyValueByAwardItemType(type); };
+    GuideHooks::TourStartTimestamp = [] { return IdleTour().TourStarTimestamp(); };
+    UIJumpTargets::RegisterWindow<MainTourUI>("MainTourUI");
+}
+
+template <class W>
+void OpenBossPopup(std::function<void(W*)> init = nullptr) {
+    if (UIManager* mgr = UISys::Mgr()) mgr->ShowWindowAsync<W>(std::move(init));
+}
+
 }  // namespace
 
 void ActivitiesWiring::RegisterSystems(LogicSysRegistry& registry) {
     if (!registry.Contains("HolidayActDataMgr"))
         registry.Register("HolidayActDataMgr", []() -> ILogicSys& { return HolidayActDataMgr::Instance(); });
+    if (!registry.Contains("WorldBossDataMgr"))
+        registry.Register("WorldBossDataMgr", []() -> ILogicSys& { return WorldBossDataMgr::Instance(); });
 }
 
 void ActivitiesWiring::Install() {
@@ -128,6 +184,8 @@ void ActivitiesWiring::Install() {
     UIJumpTargets::RegisterWindow<HolidayActUI>("HolidayActUI");
     InstallPassAnswers();
     InstallFestivalAnswers();
+    InstallWorldBossAnswers();
+    InstallTourAnswers();
 }
 
 bool ActivitiesWiring::TourStep() {
@@ -149,6 +207,14 @@ bool ActivitiesWiring::TourStep() {
         {"festival window", "HolidayActUI", [] { HolidayActUIController::ShowHolidayActUI(HolidayActType::HolidayAct_FESTIVAL_EXCHANGE); }},
         {"festival pass purchase", "HolidayFestivalZlBuyUI", [] { HolidayActUIController::ShowHolidayFestivalZlBuyUI(); }},
         {"seven-day login", "SevenDayLoginPage", [] { SevenDayLoginUIController::ShowSevenDayLoginPage(); }},
+        {"world boss", "WorldBossUI", [] { OpenWorldBoss(); }},
+        {"world boss next boss", "WorldBossPreviewUI", [] { OpenBossPopup<WorldBossPreviewUI>([](WorldBossPreviewUI* w) { if (w) w->Init(); }); }},
+        {"world boss rank rewards", "WorldBossRankBootyPreViewUI",
+         [] { OpenBossPopup<WorldBossRankBootyPreViewUI>([](WorldBossRankBootyPreViewUI* w) { if (w) w->Init(); }); }},
+        {"world boss reward table", "WorldBossRewardUI", [] { OpenBossPopup<WorldBossRewardUI>(); }},
+        {"world boss highest damage", "WorldBossHeighestDamageUI",
+         [] { OpenBossPopup<WorldBossHeighestDamageUI>([](WorldBossHeighestDamageUI* w) { if (w) w->Init(WorldBoss().GetHighestDamage() > 0 ? static_cast<uint64_t>(WorldBoss().GetHighestDamage()) : 0); }); }},
+        {"idle tour", "MainTourUI", [] { OpenBossPopup<MainTourUI>(); }},
     });
     return tour.Step();
 }

@@ -289,8 +289,9 @@ void SliderBossHpItem::PrecessFinishWorldBoss() {
         BoxSettlementAnimation();
         return;
     }
-    // The highest-damage window is not built: its sound plays and the settlement follows at once.
     AudioSys::GameMgr().PlayUISoundEffect(kSoundBoxDamage);
+    // The new-record popup plays the settlement when it closes; without it the settlement follows at once.
+    if (BossHpHooks::ShowHighestDamage && BossHpHooks::ShowHighestDamage(m_worldBossCumuDamage)) return;
     BoxSettlementAnimation();
 }
 

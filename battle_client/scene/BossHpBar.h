@@ -39,6 +39,9 @@ struct BossHpState {
 struct BossHpHooks {
     // The player's highest world-boss damage (the world boss data); empty: 0.
     static inline std::function<uint64_t()> GetHighestDamage;
+    // Opens the new-highest-damage popup with the fight's damage; true when it opened (its close then
+    // plays the settlement).
+    static inline std::function<bool(uint64_t damage)> ShowHighestDamage;
 };
 
 // The large HP bar of a boss: three stacked fill layers rotating as whole bars are lost, or, in a

@@ -30,6 +30,7 @@ protected:
     void TearDown() override {
         host.reset();
         BossHpHooks::GetHighestDamage = nullptr;
+        BossHpHooks::ShowHighestDamage = nullptr;
         SampleDataFixture::TearDown();
     }
     static BossHpState Boss(int32_t hp, int32_t hpCount, bool dead = false, bool canRevive = false) {
@@ -115,6 +116,21 @@ TEST_F(BossBarFixture, AWorldBossLevelWithoutMilestonesCountsDamageButNoBoxes) {
     EXPECT_EQ(bar->m_textBuffStack->text(), "x2");
     bar->PrecessFinishWorldBoss();
     EXPECT_EQ(bar->BoxCopies(), 0u) << "settled with no boxes";
+}
+
+TEST_F(BossBarFixture, OnlyADamageAboveTheStoredHighestOpensTheNewRecordPopup) {
+    std::vector<uint64_t> shown;
+    BossHpHooks::ShowHighestDamage = [&shown](uint64_t damage) {
+        shown.push_back(damage);
+        return true;
+    };
+    bar->Init(0, 1, 2003, SliderBossHpItem::kWorldBossLogic);
+    bar->ShowWorldBossHpBar(Boss(90, 1), 300);
+    for (uint64_t best : {uint64_t{300}, uint64_t{299}}) {
+        BossHpHooks::GetHighestDamage = [best] { return best; };
+        bar->PrecessFinishWorldBoss();
+    }
+    EXPECT_EQ(shown, std::vector<uint64_t>{300}) << "an equal damage is no new record";
 }
 
 }  // namespace

@@ -20,6 +20,7 @@
 #include "core/codec/PbStack.h"
 #include "core/codec/PbWriteBuf.h"
 #include "protocol/package/CSPkg.h"
+#include "protocol/schema/BattleRun.h"
 #include "protocol/schema/ChapterFlow.h"
 #include "protocol/schema/Constants.h"
 #include "protocol/schema/LevelExtras.h"
@@ -182,11 +183,26 @@ void SendFinChapter(Request& req, int32_t result, bool win, const net::CSLevelFi
     }
     state.erase("level");
     req.Changed(parts);
+    // The player's heroes and their damage as the replay confirmed them, for the end notice.
+    net::CSFinChapterData stat;
+    if (fin && fin->ClientData.PlayerRunCheckData.PlayerCount > 0) {
+        const net::CSBattlePlayerRunData& run = fin->ClientData.PlayerRunCheckData.PlayerRunData[0];
+        const int32_t heroes = std::clamp(run.HeroCount, 0, static_cast<int32_t>(std::min(run.HeroList.size(), stat.HeroShowData.size())));
+        stat.HeroCount = heroes;
+        for (int32_t i = 0; i < heroes; ++i) {
+            run.HeroList[static_cast<size_t>(i)].CopyTo(stat.HeroShowData[static_cast<size_t>(i)]);
+            stat.StatData.TotalDamage += std::max<int64_t>(0, run.HeroList[static_cast<size_t>(i)].Damage);
+        }
+        stat.PlayerShowData.RoleID = player->roleId;
+    }
+    uint8_t newRecord = 0;
     ChapterEnd end;
     end.startedLevel = started;
     end.difficult = difficult;
     end.win = fin != nullptr && win;
     end.awards = awards.get();
+    end.damage = stat.StatData.TotalDamage;
+    end.newRecord = &newRecord;
     req.RunChapterEndWatches(end);
     req.Push(netMacros::CS_CMD_NOTIFY_FIN_CHAPTER, [&](net::CSPkgBody& body) {
         net::CSNotifyFinChapter& n = *body.NotifyFinChapter();
@@ -195,7 +211,10 @@ void SendFinChapter(Request& req, int32_t result, bool win, const net::CSLevelFi
         n.LevelInfo.Difficult = difficult;
         n.IsFinChapter = win ? 1 : 0;
         awards->CopyTo(n.BootyAwardList);
+        n.IsNewRecord = newRecord;
         if (fin) {
+            n.PlayerCount = 1;
+            stat.CopyTo(n.PlayerStatDataList[0]);
             n.LevelTime = static_cast<int32_t>(fin->ClientData.LastTime);
             n.KillNum = static_cast<int32_t>(fin->ClientData.KillNum);
             n.KillBossCnt = fin->KillBossCnt;

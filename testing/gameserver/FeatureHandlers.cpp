@@ -33,7 +33,9 @@
     X(Gm)            \
     X(HeroBook)      \
     X(Emoji)         \
-    X(Progression)
+    X(Progression)   \
+    X(WorldBoss)     \
+    X(Tour)
 
 namespace StandIn {
 

@@ -178,7 +178,7 @@ TEST_F(GameServerTest, ANewRoleLogsInWithItsModelThenTheTimeCurrenciesAndHeroes)
     // the unfinished guides, the beginner tasks; the welfare's first charge, target gifts, daily offers,
     // super-welfare gifts and revelry; the welfare gifts; the missions; the challenge activities with
     // their times, the climb tower and the daily challenge; the summon's pools; the badges; the passes;
-    // the festival; the unread mail).
+    // the festival; the unread mail; the world boss and the idle tour).
     EXPECT_EQ(pushes, (std::vector<uint16_t>{
                           netMacros::CS_CMD_NOTIFY_SVR_TIME, netMacros::CS_CMD_NOTIFY_CURRENCY_DATA, netMacros::CS_CMD_HERO_DATA,
                           netMacros::CS_CMD_FIGHT_PLAN_DATA, netMacros::CS_CMD_NOTIFY_HERO_ZHENRONG_BOOTY_RECORD,
@@ -273,10 +273,12 @@ TEST_F(GameServerTest, ANewRoleLogsInWithItsModelThenTheTimeCurrenciesAndHeroes)
                           netMacros::CS_CMD_GET_FEST_CUMU_CONSUME_CONF_RES, netMacros::CS_CMD_GET_FEST_CUMU_CONSUME_DATA_RES,
                           netMacros::CS_CMD_NOTIFY_LEVEL_LIMIT_GIFT_CFG, netMacros::CS_CMD_NOTIFY_LEVEL_LIMIT_GIFT_DATA,
                           netMacros::CS_CMD_MAIL_QUERY_NEW_NUM_RES,
-                          // The titles, the hero skins, the emoji, the talents and the official rank.
+                          // The titles, the hero skins, the emoji, the talents, the official rank, the world
+                          // boss and the idle tour.
                           netMacros::CS_CMD_TITLE_DATA_NOTIFY, netMacros::CS_SKIN_DATA_NOTIFY,
                           netMacros::CS_CMD_NOTIFY_EMOJI_DATA, netMacros::CS_CMD_NOTIFY_USING_EMOJI_DATA,
-                          netMacros::CS_CMD_NOTIFY_TALENT_DATA, netMacros::CS_CMD_GUANZHI_DATA_NOTIFY}));
+                          netMacros::CS_CMD_NOTIFY_TALENT_DATA, netMacros::CS_CMD_GUANZHI_DATA_NOTIFY,
+                          netMacros::CS_CMD_PLAYER_NOTIFY_WORLD_BOSS_DATA, netMacros::CS_CMD_NOTIFY_TOUR_DATA}));
 
     server->SetServerTime(1700000500);
     ASSERT_TRUE(server->PushServerTime());

@@ -82,6 +82,10 @@ struct ChapterEnd {
     int32_t difficult = 1;
     bool win = false;
     net::CSBootyAwardList* awards = nullptr;
+    // The damage of the player's heroes in the replayed stage; a watcher that keeps a best sets the
+    // end notice's new-record flag through `newRecord`.
+    int64_t damage = 0;
+    uint8_t* newRecord = nullptr;
 };
 
 // One request as its handler sees it, and all the server a handler may reach. Everything runs on the

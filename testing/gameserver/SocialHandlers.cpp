@@ -478,7 +478,15 @@ void AnswerRank(Request& req) {
     std::vector<const PlayerModel*> roles;
     for (const auto& [uin, role] : req.Roles().All()) roles.push_back(&role);
     const bool byFight = in.RankTypeID == static_cast<int32_t>(net::CSRankIDCommonList::RANKID_FIGHT_VAL);
-    auto value = [byFight](const PlayerModel* p) -> uint64_t { return byFight ? SocialFightOf(*p) : p->level; };
+    // The world boss ranking goes by total damage.
+    const bool byBossDamage = in.RankTypeID == static_cast<int32_t>(net::CSRankIDCommonList::RANKID_WORLD_BOSS);
+    auto value = [byFight, byBossDamage](const PlayerModel* p) -> uint64_t {
+        if (byBossDamage) {
+            const nlohmann::json* boss = p->FindFeature("worldboss");
+            return boss ? boss->value("total", uint64_t{0}) : 0;
+        }
+        return byFight ? SocialFightOf(*p) : p->level;
+    };
     std::stable_sort(roles.begin(), roles.end(), [&](const PlayerModel* a, const PlayerModel* b) { return value(a) > value(b); });
     const PlayerModel* self = req.Player();
     req.Reply([&](net::CSPkgBody& body) {

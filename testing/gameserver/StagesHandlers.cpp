@@ -17,6 +17,7 @@
 #include "testing/gameserver/ServerHandlers.h"
 #include "testing/gameserver/StageSweepHandlers.h"
 #include "testing/gameserver/StandInTables.h"
+#include "testing/gameserver/WorldBossHandlers.h"
 
 namespace StandIn {
 
@@ -185,12 +186,14 @@ void PushActivities(Request& req) {
         time.NotifyList[i].LeftTime = static_cast<int32_t>(end - now);
     }
     FillSweepActivities(cfg, time, static_cast<int32_t>(end - 86400), static_cast<int32_t>(end), static_cast<int32_t>(end - now));
+    FillWorldBossActivity(cfg, time, static_cast<int32_t>(end - 86400), static_cast<int32_t>(end), static_cast<int32_t>(end - now));
     req.Push(netMacros::CS_CMD_NOTIFY_CHALLENGE_ACTIVITY_CFG, [&](net::CSPkgBody& body) { cfg.CopyTo(*body.NotifyChallengeActivityCfg()); });
     req.Push(netMacros::CS_CMD_NOTIFY_CHALLENGE_ACT_TIME, [&](net::CSPkgBody& body) { time.CopyTo(*body.NotifyChallengeActTime()); });
 }
 
 void AnswerBuyCount(Request& req) {
     if (AnswerSweepBuyCount(req)) return;
+    if (AnswerWorldBossBuyCount(req)) return;
     PlayerModel* player = req.Player();
     const net::CSChallengeActBuyCountReq& in = *req.Pkg().Body->ChallengeActBuyCountReq();
     if (player == nullptr || (in.ChallengeID != kTowerChallengeId && in.ChallengeID != kDailyChallengeId)) {
