@@ -5,6 +5,7 @@
 
 #include "config/mgr/ConfigHooks.h"
 #include "core/events/GameEvent.h"
+#include "core/events/schema/UIEventsAToH.h"
 #include "core/events/schema/UIEventsHToZ.h"
 #include "core/util/RedNoteMgr.h"
 #include "core/util/TimeUtil.h"
