@@ -8,6 +8,9 @@
 #include "core/events/schema/UIEventsHToZ.h"
 #include "features/shop/ActivityDataMgr.h"
 #include "features/shop/ShopUtil.h"
+#include "features/welfare/cards/GameClubMainUI.h"
+#include "features/welfare/cards/PrivilegeCardPage.h"
+#include "features/welfare/cards/VIPPage.h"
 #include "features/welfare/pages/GrowFundPage.h"
 #include "platform/minigame/MiniGameLib.h"
 #include "ui/common/CommonWidgetHooks.h"
@@ -18,6 +21,11 @@ namespace KyvGame {
 namespace {
 
 constexpr int32_t kSuperNewPrivilegeCard = 1;
+
+template <class Page>
+std::function<void(SwitchPageMgr&, int32_t, const std::string&)> BindPage() {
+    return [](SwitchPageMgr& mgr, int32_t type, const std::string& name) { mgr.BindChildPage<Page>(type, name); };
+}
 
 bool HubFuncOpen(int32_t func) { return !ConfigHooks::CheckFuncOpen || ConfigHooks::CheckFuncOpen(func, false); }
 
@@ -70,7 +78,10 @@ void WelfareHubUI::SwitchPage(int32_t type) {
 }
 
 std::vector<WelfareHubUI::Row> HeroWelfareMainUI::Rows() const {
-    return {{1, 604, 37, nullptr}, {2, 307, 10, nullptr}, {3, 623, 67, nullptr, !WebGLMiniGame::MiniGameLib::IsMiniGame()}};
+    const bool mini = WebGLMiniGame::MiniGameLib::IsMiniGame();
+    return {{1, 604, 37, nullptr},
+            {2, 307, 10, nullptr},
+            {3, 623, 67, nullptr, !mini, mini ? BindPage<GameClubMainUI>() : nullptr}};
 }
 
 void SuperWelfareNewUI::ScriptGenerator() {
@@ -79,9 +90,12 @@ void SuperWelfareNewUI::ScriptGenerator() {
 }
 
 std::vector<WelfareHubUI::Row> SuperWelfareNewUI::Rows() const {
-    return {{1, 326, 20, nullptr}, {2, 376, 44, nullptr}, {3, 632, 85, nullptr},
-            {4, 631, 83, nullptr}, {5, 706, 86, nullptr},
-            {6, 359, 27, nullptr, false, [](SwitchPageMgr& mgr, int32_t type, const std::string& name) { mgr.BindChildPage<GrowFundPage>(type, name); }}};
+    return {{1, 326, 20, nullptr, false, BindPage<PrivilegeCardPage>()},
+            {2, 376, 44, nullptr, false, BindPage<VIPPage>()},
+            {3, 632, 85, nullptr},
+            {4, 631, 83, nullptr},
+            {5, 706, 86, nullptr},
+            {6, 359, 27, nullptr, false, BindPage<GrowFundPage>()}};
 }
 
 void SuperWelfareNewUI::BeforeSwitch(int32_t type) {
