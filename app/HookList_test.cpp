@@ -73,8 +73,6 @@ const std::vector<std::string> kUnanswered = {
     "MainScreenHooks::Count(OfficerDataMgr::NextGuanZhiTaskID)",
     "MainScreenHooks::Count(StyleDataMgr::PlayerModelID)",
     "ShopHooks::GetBaseTourBootyValueByAwardItemType",
-    "ShopHooks::HasHeroRoster",
-    "ShopHooks::HaveOwnerHero",
     "ShopHooks::CreateCurrencyBar",
     "SummonHooks::CanShowShareBtn",
     "SummonHooks::ShareScreenToGameCenter",

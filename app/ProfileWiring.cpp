@@ -18,11 +18,13 @@
 #include "features/profile/heads/HeadSettingUI.h"
 #include "features/profile/widgets/PlayerHeadItem.h"
 #include "features/profile/skins/HeroSkinPage.h"
+#include "features/profile/skins/ShopSkinSubPage.h"
 #include "features/profile/skins/SkinDataMgr.h"
 #include "features/heroes/screens/HeroDetailUIParam.h"
 #include "features/heroes/screens/HeroMainUI.h"
 #include "features/heroes/screens/HeroScreenHooks.h"
 #include "features/shop/ShopHooks.h"
+#include "features/shop/ShopPage.h"
 #include "session/datacenter/DataCenterRegistry.h"
 #include "session/login/LoginHooks.h"
 #include "ui/common/CommonUIController.h"
@@ -92,6 +94,9 @@ void FillSkinHooks() {
         switcher.BindChildPage<HeroSkinPage>(tabId, HeroSkinPage::kTextTitle);
     };
     HeroScreenHooks::IsInSkinPanel = [] { return SkinDataMgr::Instance().IsInSKinPanel; };
+    ShopHooks::BindSkinShopPage = [](SwitchPageMgr& switcher, int tabId, int32_t tabTextId) {
+        switcher.BindChildPage<ShopSkinSubPage>(tabId, tabTextId);
+    };
 }
 
 }  // namespace
@@ -130,6 +135,12 @@ bool ProfileWiring::TourStep() {
     static WindowTour tour({
         {"head setting", "HeadSettingUI", [] {
              if (auto* e = GameEvent::Get<IHeadSettingUI>()) e->ShowHeadSettingUI();
+         }},
+        {"skin shop", "ShopPage", [] {
+             if (UIManager* mgr = UISys::Mgr())
+                 mgr->ShowWindowAsync<ShopPage>([](ShopPage* w) {
+                     if (w) w->OnJumpMainShop(ShopSubPageType::Skin, 0);
+                 });
          }},
     });
     return tour.Step();
