@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -13,6 +14,7 @@
 #include "features/shop/GameClubTestHost.h"
 #include "features/shop/ShopTestUtil.h"
 #include "protocol/schema/WeChat.h"
+#include "session/platforminfo/PlatformConfigMgr.h"
 
 namespace KyvGame::ShopTest {
 namespace {
@@ -150,6 +152,26 @@ TEST_F(GameClubDataTest, TheGoButtonsRoadEndsInTheSettingsPageOrAPrivacyRefusal)
     host.privacyNeeded = 7;  // an answer the road does not know ends it
     Club().Authorize([&](int32_t o) { outcomes.push_back(o); });
     EXPECT_EQ(outcomes.size(), 2u);
+}
+
+TEST_F(GameClubDataTest, TheClubDataGoesOnlyToAnAddressASecretMayGoTo) {
+    Host();
+    struct Row {
+        const char* path;
+        bool sent;
+    };
+    for (const Row& r : {Row{"https://club.example/report", true}, Row{"http://127.0.0.1:8080/report", true},
+                         Row{"http://club.example/report", false}, Row{"", false}}) {
+        const std::string info = std::string(R"({"EncKey":"k","Platform":[{"Name":"mini","WXUploadGameClubDataPath":")") + r.path + R"("}]})";
+        PlatformConfigMgr::Instance() = PlatformConfigMgr([info](std::string_view) { return std::optional<std::string>(info); }, "mini");
+        const std::optional<std::string> url = Club().UploadUrl("s+g", "i/v");
+        EXPECT_EQ(url.has_value(), r.sent) << r.path;
+        if (url) {
+            EXPECT_EQ(url->rfind(std::string(r.path) + "?roleID=" + std::to_string(Player().roleid) + "&worldID=", 0), 0u) << *url;
+            EXPECT_NE(url->find("&signature=s%2Bg&iv=i%2Fv&appID="), std::string::npos) << *url;
+        }
+    }
+    PlatformConfigMgr::Instance() = PlatformConfigMgr();
 }
 
 }  // namespace
