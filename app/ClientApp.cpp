@@ -89,6 +89,7 @@
 #include "app/Screenshots.h"
 #include "app/SceneAudioWiring.h"
 #include "app/ShopWiring.h"
+#include "features/shop/GameClubDataMgr.h"
 #include "app/MissionsWiring.h"
 #include "app/BadgeWiring.h"
 #include "app/TreasureWiring.h"
@@ -353,6 +354,9 @@ void ClientApp::RegisterLogicSystems(LogicSysRegistry& registry) {
     }
     if (!registry.Contains("WXShareMgr")) {
         registry.Register("WXShareMgr", []() -> ILogicSys& { return WXShareMgr::Instance(); });
+    }
+    if (!registry.Contains("GameClubDataMgr")) {
+        registry.Register("GameClubDataMgr", []() -> ILogicSys& { return GameClubDataMgr::Instance(); });
     }
     RegisterBattle(registry);
     ActorsWiring::Install(registry);

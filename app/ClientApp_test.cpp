@@ -170,7 +170,7 @@ TEST_F(ClientAppRunTest, StartsTheGameLogicAndRunsItsSystemsEveryFrame) {
     EXPECT_TRUE(log().Contains("logic system 4 initialised: UISys")) << log().Text();
     EXPECT_TRUE(log().Contains("logic system 5 initialised: DataCenterSys")) << log().Text();
     EXPECT_TRUE(log().Contains("logic system 6 initialised: AudioSys")) << log().Text();
-    EXPECT_TRUE(log().Contains("logic system GameClubDataMgr is not in this build, skipped"));
+    EXPECT_TRUE(log().Contains("initialised: GameClubDataMgr")) << log().Text();
 
     // A game timer runs on the behaviour singletons that the first system drives.
     int fired = 0;

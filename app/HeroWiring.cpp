@@ -28,6 +28,7 @@
 #include "features/heroes/screens/HeroStarUpPage.h"
 #include "features/heroes/screens/HeroUpLvUI.h"
 #include "features/main/MainScreenHooks.h"
+#include "features/shop/ShopHooks.h"
 #include "session/datacenter/DataCenterRegistry.h"
 #include "session/datacenter/DataCenterSys.h"
 #include "ui/common/CommonUIController.h"
@@ -89,6 +90,11 @@ void HeroWiring::Install(DataCenterRegistry& modules, UIControllerRegistry& cont
     if (!modules.ContainsModule("HeroFetterDataMgr"))
         modules.RegisterModule("HeroFetterDataMgr", []() -> IDataCenterModule& { return HeroFetterDataMgr::Instance(); });
     CommonUIController::heroOwned = [](uint32_t heroId) {
+        HeroDataMgr* roster = HeroRoleData::MainRoster();
+        return roster != nullptr && roster->HaveOwnerHero(heroId);
+    };
+    ShopHooks::HasHeroRoster = [] { return HeroRoleData::MainRoster() != nullptr; };
+    ShopHooks::HaveOwnerHero = [](uint32_t heroId) {
         HeroDataMgr* roster = HeroRoleData::MainRoster();
         return roster != nullptr && roster->HaveOwnerHero(heroId);
     };

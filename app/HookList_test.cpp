@@ -75,6 +75,7 @@ const std::vector<std::string> kUnanswered = {
     "MainScreenHooks::Count(StyleDataMgr::PlayerModelID)",
     "ShopHooks::HasHeroRoster",
     "ShopHooks::HaveOwnerHero",
+    "ShopHooks::GetBaseTourBootyValueByAwardItemType",
     "ShopHooks::CreateCurrencyBar",
     "SummonHooks::CanShowShareBtn",
     "SummonHooks::ShareScreenToGameCenter",

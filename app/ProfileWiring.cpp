@@ -30,6 +30,7 @@
 #include "features/profile/settings/SettingHooks.h"
 #include "features/profile/settings/SettingWindows.h"
 #include "features/profile/skins/HeroSkinPage.h"
+#include "features/profile/skins/ShopSkinSubPage.h"
 #include "features/profile/skins/SkinDataMgr.h"
 #include "features/heroes/screens/HeroDetailUIParam.h"
 #include "features/heroes/screens/HeroMainUI.h"
@@ -43,6 +44,7 @@
 #include "features/social/team/TeamSys.h"
 #include "features/summon/draw/DrawCardDataMgr.h"
 #include "ui/common/UIJumpMgr.h"
+#include "features/shop/ShopPage.h"
 #include "session/datacenter/DataCenterRegistry.h"
 #include "session/login/LoginHooks.h"
 #include "session/player/PlayerDataHooks.h"
@@ -115,6 +117,9 @@ void FillSkinHooks() {
         switcher.BindChildPage<HeroSkinPage>(tabId, HeroSkinPage::kTextTitle);
     };
     HeroScreenHooks::IsInSkinPanel = [] { return SkinDataMgr::Instance().IsInSKinPanel; };
+    ShopHooks::BindSkinShopPage = [](SwitchPageMgr& switcher, int tabId, int32_t tabTextId) {
+        switcher.BindChildPage<ShopSkinSubPage>(tabId, tabTextId);
+    };
 }
 
 void FillFashionHooks() {
@@ -235,6 +240,12 @@ bool ProfileWiring::TourStep() {
          }},
         {"store review", "PingLunActUI", [] {
              if (auto* e = GameEvent::Get<IPingLunActUI>()) e->ShowPingLunActUI();
+         }},
+        {"skin shop", "ShopPage", [] {
+             if (UIManager* mgr = UISys::Mgr())
+                 mgr->ShowWindowAsync<ShopPage>([](ShopPage* w) {
+                     if (w) w->OnJumpMainShop(ShopSubPageType::Skin, 0);
+                 });
          }},
     });
     if (tour.Step()) return true;

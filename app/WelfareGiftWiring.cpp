@@ -7,6 +7,7 @@
 #include "core/app/LogicSysRegistry.h"
 #include "features/main/MainScreenHooks.h"
 #include "features/welfare/core/WelfareDataMgr.h"
+#include "features/welfare/core/WelfareUIController.h"
 #include "features/welfare/gifts/SuperWelfareUI.h"
 #include "features/welfare/moneytree/MoneyTreeUI.h"
 #include "features/welfare/optional/OptionalGiftDataMgr.h"
@@ -68,6 +69,8 @@ bool WelfareGiftWiring::TourStep() {
         {"money tree", "MoneyTreeUI", [] { UIJumpTargets::Open("MoneyTreeUI", {}); }},
         {"badge recast event", "BadgeRecastActUI", [] { UIJumpTargets::Open("BadgeRecastActUI", {}); }},
         {"seven-day optional gift", "SevenOptionalGiftUI", [] { UIJumpTargets::Open("SevenOptionalGiftUI", {}); }},
+        {"privilege card page", "SuperWelfareNewUI", [] { WelfareUIController::ShowSuperWelfareNewUI(static_cast<SuperWelfareNewPageType>(1)); }},
+        {"VIP page", "SuperWelfareNewUI", [] { WelfareUIController::ShowSuperWelfareNewUI(static_cast<SuperWelfareNewPageType>(2)); }},
         {"lucky wheel rules", "SuperWelfareWheelRuleUI", [] {
              if (UIManager* mgr = UISys::Mgr()) mgr->ShowWindowAsync<SuperWelfareWheelRuleUI>(nullptr, false, false);
          }},

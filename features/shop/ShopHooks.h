@@ -22,6 +22,8 @@ class Transform;
 
 namespace KyvGame {
 
+class SwitchPageMgr;
+
 struct ShopHooks {
     // Welfare: privilege-card goods of the catalogue, the daily-buy notification, the newest reach
     // time of the target gifts (0 without any), the notified target gifts (empty before the first
@@ -49,6 +51,8 @@ struct ShopHooks {
     static inline std::function<bool(uint32_t heroId)> HaveOwnerHero;
     static inline std::function<bool(uint32_t heroId, uint32_t skinId)> HaveOwnerSkin;
     static inline std::function<void(uint32_t heroId)> OpenHeroSkinPage;
+    // The skin shop page, bound under its tab id by the owner of the skin cards.
+    static inline std::function<void(SwitchPageMgr& switcher, int tabId, int32_t tabTextId)> BindSkinShopPage;
     // The month card of the gift page.
     static inline std::function<bool()> IsYueKaOpen;
     static inline std::function<bool()> HaveBuyYueKa;

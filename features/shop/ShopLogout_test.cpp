@@ -14,6 +14,7 @@
 #include "features/shop/GrowfundDataMgr.h"
 #include "features/shop/LoginRewardDataMgr.h"
 #include "features/shop/PingLunActNetMgr.h"
+#include "features/shop/GameClubDataMgr.h"
 #include "features/shop/PrivilegeCardDataMgr.h"
 #include "features/shop/ShopDataMgr.h"
 #include "features/shop/ShopModules.h"
@@ -181,6 +182,21 @@ TEST_F(ShopLogoutTest, NothingOfTheFirstRolesShopSurvivesALogout) {
              QuestionnaireDataMgr::Instance().SetIsShow(0);
          },
          [] { return QuestionnaireDataMgr::Instance().IsDone() != 0 || QuestionnaireDataMgr::Instance().IsShow() != 1; }},
+        {"GameClubNetMgr",
+         [] {
+             auto cfg = Pkg(netMacros::CS_CMD_NOTIFY_WX_GAME_CIRCLE_CFG);
+             cfg->Body->NotifyWXGameCircleCfg()->TaskCnt = 1;
+             cfg->Body->NotifyWXGameCircleCfg()->TaskList[0].TaskID = 7;
+             Deliver(*cfg);
+             auto data = Pkg(netMacros::CS_CMD_NOTIFY_WX_GAME_CIRCLE_DATA);
+             data->Body->NotifyWXGameCircleData()->TaskCnt = 1;
+             data->Body->NotifyWXGameCircleData()->TaskList[0].TaskID = 7;
+             Deliver(*data);
+         },
+         [] {
+             const GameClubDataMgr& m = GameClubDataMgr::Instance();
+             return m.GetGameClubTaskCfgById(7) != nullptr || m.GetGameClubTaskDataById(7) != nullptr || m.TypeArray().has_value();
+         }},
     };
     for (const Row& row : rows) {
         row.fill();

@@ -5,6 +5,7 @@
 #include "features/shop/BadgeRecastActDataMgr.h"
 #include "features/shop/ChargeMgr.h"
 #include "features/shop/FBActNetMgr.h"
+#include "features/shop/GameClubDataMgr.h"
 #include "features/shop/GrowfundDataMgr.h"
 #include "features/shop/LoginRewardDataMgr.h"
 #include "features/shop/PingLunActNetMgr.h"
@@ -24,6 +25,7 @@ void ShopModules::Register(DataCenterRegistry& registry) {
     registry.RegisterModule("GrowfundNetMgr", []() -> IDataCenterModule& { return GrowfundNetMgr::Instance(); });
     registry.RegisterModule("PrivilegeCardNetMgr", []() -> IDataCenterModule& { return PrivilegeCardNetMgr::Instance(); });
     registry.RegisterModule("LoginRewardNetMgr", []() -> IDataCenterModule& { return LoginRewardNetMgr::Instance(); });
+    registry.RegisterModule("GameClubNetMgr", []() -> IDataCenterModule& { return GameClubNetMgr::Instance(); });
     registry.RegisterModule("FBActNetMgr", []() -> IDataCenterModule& { return FBActNetMgr::Instance(); });
     registry.RegisterModule("PingLunActNetMgr", []() -> IDataCenterModule& { return PingLunActNetMgr::Instance(); });
     registry.RegisterModule("QuestionnaireDataMgr", []() -> IDataCenterModule& { return QuestionnaireDataMgr::Instance(); });
@@ -49,6 +51,7 @@ void ShopModules::ResetForTests() {
     PingLunActNetMgr::Instance().OnRoleLogout();
     FBActNetMgr::Instance().OnRoleLogout();
     QuestionnaireDataMgr::Instance().OnRoleLogout();
+    GameClubDataMgr::Instance().OnRoleLogout();
     ShopNetMgr& net = ShopNetMgr::Instance();
     net.m_lastRequestTime = 0;
     net.m_goodsHasDiamond.clear();

@@ -116,7 +116,7 @@ void ShopPage::BindMemberProperty() {
 }
 
 void ShopPage::RefreshOtherTabs() {
-    // The pages behind their gates; the skin page is not built, so its gate adds no tab.
+    // The pages behind their gates; the skin page comes from the owner of the skin cards.
     if (!m_switchPageMgr) return;
     auto open = [](int32_t gate) { return ShopFuncOpen(gate); };
     auto add = [this](ShopSubPageType type) {
@@ -133,6 +133,10 @@ void ShopPage::RefreshOtherTabs() {
     if (open(kGateWorldBoss)) {
         m_switchPageMgr->BindChildPage<ShopBossScoreExchangeSubPage>(static_cast<int>(ShopSubPageType::BossScore), kTextBossScoreTab);
         add(ShopSubPageType::BossScore);
+    }
+    if (open(kGateFashionShop) && ShopHooks::BindSkinShopPage) {
+        ShopHooks::BindSkinShopPage(*m_switchPageMgr, static_cast<int>(ShopSubPageType::Skin), kTextSkinTab);
+        add(ShopSubPageType::Skin);
     }
     if (open(kGateDrawCardScore)) {
         m_switchPageMgr->BindChildPage<ShopDrawCardScoreExchangeSubPage>(static_cast<int>(ShopSubPageType::DrawCardScore),

@@ -45,6 +45,8 @@ public:
     static constexpr int32_t kTextScoreTab = 20220031;
     static constexpr int32_t kTextBossScoreTab = 20220032;
     static constexpr int32_t kTextDrawCardScoreTab = 21042889;
+    static constexpr int32_t kTextSkinTab = 21042817;
+    static constexpr int32_t kGateFashionShop = 705;
     static constexpr int32_t kGateDailyShop = 340;
     static constexpr int32_t kGateHeroDecompose = 602;
     static constexpr int32_t kGateWorldBoss = 603;

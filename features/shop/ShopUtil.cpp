@@ -8,6 +8,7 @@
 #include "config/mgr/ConfigHooks.h"
 #include "core/events/GameEvent.h"
 #include "core/events/schema/UIEventsAToH.h"
+#include "core/util/NumberFormat.h"
 #include "core/services/CoreHooks.h"
 #include "core/text/LocalizationManager.h"
 #include "net/game/GameClient.h"
@@ -104,6 +105,13 @@ std::string ShopUi::MoneyPriceText(int32_t price, const std::string& showPrice1,
     std::string text = TextConfigMgr::Instance().GetText(ShopText::kRealMoneyPrice, price);
     LocalizationManager::GetMoneyShowText(text, showPrice1, showPrice2);
     return text;
+}
+
+std::string ShopUi::PrivilegeValueText(bool isPercent, float val) {
+    const float v = isPercent ? val * 100 : val;
+    std::string out;
+    if (!NumberFormat::TryFormat(FormatArg(v), "G7", out)) out = NumberFormat::ToText(FormatArg(v));
+    return isPercent ? out + "%" : out;
 }
 
 }  // namespace KyvGame

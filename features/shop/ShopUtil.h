@@ -96,6 +96,9 @@ void CloseQuickBuyUI();
 // A real-money price: text 20220007 with the price, replaced outside release area CN by the goods'
 // ready-made price texts.
 std::string MoneyPriceText(int32_t price, const std::string& showPrice1, const std::string& showPrice2);
+// A privilege's value: "{0}%" of val x 100 for a ratio, else val, to 7 significant digits (so 0.3 reads
+// 30%, not the float's 30.000002%).
+std::string PrivilegeValueText(bool isPercent, float val);
 }  // namespace ShopUi
 
 }  // namespace KyvGame

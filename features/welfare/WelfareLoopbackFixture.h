@@ -26,7 +26,9 @@
 #include "features/shop/ActivityDataMgr.h"
 #include "features/shop/ChargeMgr.h"
 #include "features/shop/ShopDataMgr.h"
+#include "features/shop/PrivilegeCardDataMgr.h"
 #include "features/shop/ShopNetMgr.h"
+#include "features/shop/VIPDataMgr.h"
 #include "features/welfare/WelfareTestUtil.h"
 #include "features/welfare/signin/SignInNetMgr.h"
 #include "features/welfare/core/FirstChargeUI.h"
@@ -89,6 +91,8 @@ protected:
         ChargeMgr::Instance().Init();
         WelfareNetMgr::Instance().Init();
         SevenDaySignInNetMgr::Instance().Init();
+        VIPNetMgr::Instance().Init();
+        PrivilegeCardNetMgr::Instance().Init();
         WelfareDataMgr::Instance().OnStart();
         WelfareUIController().RegUIMessage();
         client.RegCmdHandle(net::netMacros::CS_CMD_NOTIFY_ACTIVITY_OPEN_CONFIG,

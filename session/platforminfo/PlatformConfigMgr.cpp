@@ -26,7 +26,7 @@ PlatformConfigMgr::TextLoader& InstalledLoader() {
 
 bool IsMiniGame() { return WebGLMiniGame::MiniGameLib::IsMiniGame(); }
 
-const std::array<std::pair<const char*, std::optional<std::string> PlatformInfo::*>, 17> kKeys = {{
+const std::array<std::pair<const char*, std::optional<std::string> PlatformInfo::*>, 18> kKeys = {{
     {"DirChannelName", &PlatformInfo::DirChannelName},
     {"AuthPath", &PlatformInfo::AuthPath},
     {"NoticePath", &PlatformInfo::NoticePath},
@@ -45,6 +45,7 @@ const std::array<std::pair<const char*, std::optional<std::string> PlatformInfo:
     {"WXUploadImageUrlPath", &PlatformInfo::WXUploadImageUrlPath},
     {"WXDownloadImageUrlPath", &PlatformInfo::WXDownloadImageUrlPath},
     {"WXUploadGameClubDataPath", &PlatformInfo::WXUploadGameClubDataPath},
+    {"WXReviewGameClubDataPath", &PlatformInfo::WXReviewGameClubDataPath},
 }};
 
 std::optional<int32_t> Hex3(std::string_view text) {
@@ -144,6 +145,11 @@ std::string PlatformConfigMgr::WXUploadImageUrlPath() const {
 std::string PlatformConfigMgr::WXUploadGameClubDataPath() const {
     if (!IsMiniGame() || m_currPlatInfo == nullptr) return {};
     return m_currPlatInfo->WXUploadGameClubDataPath.value_or(std::string());
+}
+
+std::string PlatformConfigMgr::WXReviewGameClubDataPath() const {
+    if (!IsMiniGame() || m_currPlatInfo == nullptr) return {};
+    return m_currPlatInfo->WXReviewGameClubDataPath.value_or(std::string());
 }
 
 std::string PlatformConfigMgr::ImageBase(const std::optional<std::string>& download,

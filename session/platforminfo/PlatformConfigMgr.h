@@ -29,6 +29,8 @@ struct PlatformInfo {
     std::optional<std::string> WXUploadImageUrlPath;
     std::optional<std::string> WXDownloadImageUrlPath;
     std::optional<std::string> WXUploadGameClubDataPath;
+    // Where a review world's club data goes instead; none by default, and then nothing is sent.
+    std::optional<std::string> WXReviewGameClubDataPath;
 };
 
 // The platform info file "Config/PlatformInfo": the session key and one entry of service paths per
@@ -65,6 +67,7 @@ public:
     // The entry's value in the mini-game build, the empty text elsewhere.
     std::string WXUploadImageUrlPath() const;
     std::string WXUploadGameClubDataPath() const;
+    std::string WXReviewGameClubDataPath() const;
 
     std::string GetDownloadImagePath() const;
     std::string GetWXDownloadImagePath() const;

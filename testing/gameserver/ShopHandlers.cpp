@@ -1170,6 +1170,78 @@ void PushProgrammesAtEnter(Request& req, PlayerModel& p) {
 
 // ---- at role login
 
+// The game club: a lifetime task the role has done (it visited the club) and a repeatable one it has
+// not, each paying diamonds once.
+struct SampleClubTask {
+    uint32_t id;
+    uint32_t target;
+    uint32_t progress;
+    uint32_t isLife;
+    int32_t diamonds;
+};
+constexpr SampleClubTask kClubTasks[] = {{1, 1, 1, 1, 50}, {2, 3, 0, 0, 100}};
+
+nlohmann::json& ClubClaims(PlayerModel& p) {
+    nlohmann::json& shop = Shop(p);
+    if (!shop.contains("clubClaims") || !shop["clubClaims"].is_object()) shop["clubClaims"] = nlohmann::json::object();
+    return shop["clubClaims"];
+}
+
+void PushClubData(Request& req, PlayerModel& p) {
+    nlohmann::json& claims = ClubClaims(p);
+    std::vector<uint32_t> claimed;
+    for (const SampleClubTask& t : kClubTasks)
+        if (Count(claims, std::to_string(t.id)) != 0) claimed.push_back(t.id);
+    req.Push(netMacros::CS_CMD_NOTIFY_WX_GAME_CIRCLE_DATA, [claimed](net::CSPkgBody& body) {
+        net::CSNotifyWXGameCircleData& data = *body.NotifyWXGameCircleData();
+        for (const SampleClubTask& t : kClubTasks) {
+            net::CSWXGameCircleTaskData& e = data.TaskList[data.TaskCnt++];
+            e.TaskID = t.id;
+            e.Progress = t.progress;
+            e.IsRecvAward = std::find(claimed.begin(), claimed.end(), t.id) != claimed.end() ? 1 : 0;
+        }
+    });
+}
+
+void PushClubAtEnter(Request& req, PlayerModel& p) {
+    req.Push(netMacros::CS_CMD_NOTIFY_WX_GAME_CIRCLE_CFG, [](net::CSPkgBody& body) {
+        net::CSNotifyWXGameCircleCfg& cfg = *body.NotifyWXGameCircleCfg();
+        for (const SampleClubTask& t : kClubTasks) {
+            net::CSWXGameCircleTaskCfg& e = cfg.TaskList[cfg.TaskCnt++];
+            e.TaskID = t.id;
+            e.TaskSort = t.id;
+            e.TaskType = static_cast<int32_t>(t.id);
+            e.TaskDesc = t.isLife != 0 ? "visit the club" : "post three times";
+            e.Progress = t.target;
+            e.IsLife = t.isLife;
+            e.BootyAwardList.AwardItemCnt = 1;
+            e.BootyAwardList.AwardItem[0].AwardItemType = kBootyDiamond;
+            e.BootyAwardList.AwardItem[0].AwardItemCnt = t.diamonds;
+            cfg.TaskTypeList[cfg.TaskTypeCnt].TaskType = e.TaskType;
+            cfg.TaskTypeList[cfg.TaskTypeCnt++].ParamType = 0;
+        }
+    });
+    PushClubData(req, p);
+}
+
+void AnswerClubAward(Request& req) {
+    PlayerModel* p = req.Player();
+    if (p == nullptr) return req.ReplyResult(kNotSupported);
+    const uint32_t id = req.Pkg().Body->RecvWXGameCircleTaskAwardReq()->TaskID;
+    const SampleClubTask* task = nullptr;
+    for (const SampleClubTask& t : kClubTasks)
+        if (t.id == id) task = &t;
+    if (task == nullptr) return req.ReplyResult(kNotSupported);
+    if (task->progress < task->target) return req.ReplyResult(kNotReached);
+    nlohmann::json& claims = ClubClaims(*p);
+    if (Count(claims, std::to_string(id)) != 0) return req.ReplyResult(kAlreadyTaken);
+    claims[std::to_string(id)] = 1;
+    auto list = std::make_unique<net::CSBootyAwardList>();
+    req.Changed(Award(*p, *list, kBootyDiamond, 0, task->diamonds, req.Now()));
+    req.Reply([&](net::CSPkgBody& body) { list->CopyTo(body.RecvWXGameCircleTaskAwardRes()->BootyAwardList); });
+    PushClubData(req, *p);
+}
+
 void PushShopAtEnter(Request& req) {
     PlayerModel* p = req.Player();
     if (p == nullptr) return;
@@ -1228,6 +1300,7 @@ void PushShopAtEnter(Request& req) {
         }
     });
     PushAdData(req, *p);
+    PushClubAtEnter(req, *p);
     req.Push(netMacros::CS_CMD_NOTIFY_VIP_CFG, [](net::CSPkgBody& body) {
         net::CSNotifyVipCfg& cfg = *body.NotifyVipCfg();
         for (const SampleVip& v : kVip) {
@@ -1316,6 +1389,7 @@ void RegisterShopHandlers(HandlerRegistry& r) {
     r.Add(netMacros::CS_CMD_HUIZHANG_ACT_AWARD_TASK_REQ, AnswerRecastAwardTask);
     r.Add(netMacros::CS_CMD_GET_PINGLUN_ACT_AWARD_REQ, AnswerReviewAward);
     r.Add(netMacros::CS_CMD_FB_ACT_OP_REQ, AnswerFbOp);
+    r.Add(netMacros::CS_CMD_RECV_WX_GAME_CIRCLE_TASK_AWARD_REQ, AnswerClubAward);
     r.AddRoleEnterPush(PushShopAtEnter);
 }
 

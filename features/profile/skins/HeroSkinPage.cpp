@@ -83,6 +83,17 @@ void SkinItem::SetValue(int32_t curShowIndex, int32_t itemIndex, const ResDef::S
     SetColor(*config);
 }
 
+void SkinItem::SetValue(const ResDef::SkinBaseConfig* config) {
+    SkinConfig = config;
+    if (config == nullptr) return;
+    HeroUi::SetSprite(m_dimgFashion.get(), config->SkinPicName);
+    HeroUi::SetText(m_textQuality.get(), config->SkinTagName);
+    HeroUi::SetActive(m_goTopRightBg.get(), false);
+    if (const ResDef::HeroBaseConfig* hero = HeroConfigMgr::Instance().GetHeroBaseConfig(config->HeroID)) HeroUi::SetText(m_textHeroName.get(), hero->Name);
+    HeroUi::SetText(m_textFashionName.get(), config->SkinName);
+    SetColor(*config);
+}
+
 void SkinItem::SetIsSelect(bool select) {
     if (transform()) transform()->SetLocalScale(select ? Engine::Vector3{1, 1, 1} : Engine::Vector3{HeroSkinPage::kUnselectedScale, HeroSkinPage::kUnselectedScale, 1});
 }

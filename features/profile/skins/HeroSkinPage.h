@@ -26,6 +26,8 @@ class SkinItem : public UIEventItem<SkinItem> {
 public:
     void ScriptGenerator() override;
     void SetValue(int32_t curShowIndex, int32_t itemIndex, const ResDef::SkinBaseConfig* config);
+    // The skin shop's card: picture, tag, hero and skin names, no wearing corner.
+    void SetValue(const ResDef::SkinBaseConfig* config);
     void SetIsSelect(bool select);
     void SetColor(const ResDef::SkinBaseConfig& config);
     void ForceRebuildLayoutImmediate();

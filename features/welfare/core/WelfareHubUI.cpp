@@ -11,6 +11,9 @@
 #include "features/shop/ShopUtil.h"
 #include "features/welfare/events/HeroRecruitActPage.h"
 #include "features/welfare/events/WelfareEventsDataMgr.h"
+#include "features/welfare/cards/GameClubMainUI.h"
+#include "features/welfare/cards/PrivilegeCardPage.h"
+#include "features/welfare/cards/VIPPage.h"
 #include "features/welfare/pages/GrowFundPage.h"
 #include "features/welfare/signin/SignInDataMgr.h"
 #include "features/welfare/signin/SignInPages.h"
@@ -24,6 +27,11 @@ namespace {
 
 constexpr int32_t kSuperNewPrivilegeCard = 1;
 
+template <class Page>
+std::function<void(SwitchPageMgr&, int32_t, const std::string&)> BindPage() {
+    return [](SwitchPageMgr& mgr, int32_t type, const std::string& name) { mgr.BindChildPage<Page>(type, name); };
+}
+
 bool HubFuncOpen(int32_t func) { return !ConfigHooks::CheckFuncOpen || ConfigHooks::CheckFuncOpen(func, false); }
 
 // A tab whose dot follows a node of the red-dot tree, without a count.
@@ -31,10 +39,6 @@ std::function<void(SwitchTabItem&)> NoteRed(RedNoteNotify id) {
     return [id](SwitchTabItem& tab) { tab.SetNofityType(id, false); };
 }
 
-template <class P>
-void BindPage(SwitchPageMgr& mgr, int32_t type, const std::string& name) {
-    mgr.BindChildPage<P>(type, name);
-}
 
 }  // namespace
 
@@ -97,10 +101,11 @@ void WelfareHubUI::SwitchPage(int32_t type) {
 }
 
 std::vector<WelfareHubUI::Row> HeroWelfareMainUI::Rows() const {
-    return {{1, 604, 37, nullptr, false, &BindPage<HeroRecruitActPage>,
+    const bool mini = WebGLMiniGame::MiniGameLib::IsMiniGame();
+    return {{1, 604, 37, nullptr, false, BindPage<HeroRecruitActPage>(),
              [](SwitchTabItem& tab) { tab.SetRedNote(WelfareEventsDataMgr::Instance().CheckHeroRecruitRed()); }},
-            {2, 307, 10, nullptr, false, &BindPage<SignInPage>, [](SwitchTabItem& tab) { tab.SetRedNote(SignInDataMgr::Instance().IsCanSignIn(false)); }},
-            {3, 623, 67, nullptr, !WebGLMiniGame::MiniGameLib::IsMiniGame()}};
+            {2, 307, 10, nullptr, false, BindPage<SignInPage>(), [](SwitchTabItem& tab) { tab.SetRedNote(SignInDataMgr::Instance().IsCanSignIn(false)); }},
+            {3, 623, 67, nullptr, !mini, mini ? BindPage<GameClubMainUI>() : nullptr}};
 }
 
 void SuperWelfareNewUI::ScriptGenerator() {
@@ -109,12 +114,12 @@ void SuperWelfareNewUI::ScriptGenerator() {
 }
 
 std::vector<WelfareHubUI::Row> SuperWelfareNewUI::Rows() const {
-    return {{1, 326, 20, nullptr},
-            {2, 376, 44, nullptr},
-            {3, 632, 85, nullptr, false, &BindPage<SevenDaySignInPage>, NoteRed(RedNoteNotify::RedNoviceSevenDaySignIn)},
-            {4, 631, 83, nullptr, false, &BindPage<SevenDaySignInPage>, NoteRed(RedNoteNotify::RedSevenDaySignIn)},
-            {5, 706, 86, nullptr, false, &BindPage<HeroRecruitActPage>, NoteRed(RedNoteNotify::RedCollectAct)},
-            {6, 359, 27, nullptr, false, [](SwitchPageMgr& mgr, int32_t type, const std::string& name) { mgr.BindChildPage<GrowFundPage>(type, name); }}};
+    return {{1, 326, 20, nullptr, false, BindPage<PrivilegeCardPage>()},
+            {2, 376, 44, nullptr, false, BindPage<VIPPage>()},
+            {3, 632, 85, nullptr, false, BindPage<SevenDaySignInPage>(), NoteRed(RedNoteNotify::RedNoviceSevenDaySignIn)},
+            {4, 631, 83, nullptr, false, BindPage<SevenDaySignInPage>(), NoteRed(RedNoteNotify::RedSevenDaySignIn)},
+            {5, 706, 86, nullptr, false, BindPage<HeroRecruitActPage>(), NoteRed(RedNoteNotify::RedCollectAct)},
+            {6, 359, 27, nullptr, false, BindPage<GrowFundPage>()}};
 }
 
 void SuperWelfareNewUI::BeforeSwitch(int32_t type) {
