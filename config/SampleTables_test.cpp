@@ -121,7 +121,7 @@ TEST_F(SampleTablesTest, EveryTableIsTheWritersBytes) {
     for (const auto& entry : std::filesystem::directory_iterator(kTableDir)) {
         if (entry.path().extension() == ".bytes") ++files;
     }
-    EXPECT_EQ(files, 119u);
+    EXPECT_EQ(files, 120u);
     EXPECT_TRUE(sink->events.empty());
 }
 

@@ -68,7 +68,7 @@ TEST(SampleTables, WriterAndToolAgree) {
                          RandomSkillLibraryConfig, SkillRandomConfig, BuffConfig, BuffAttrConfig,
                          BuffGlobalAttrConfig, BuffStateForbidRule, BattleDropCfg, BattleDropLibCfg,
                          BattleDropItemCfg, BootyConfig, GoodsConfig, FuncParamConfig, EliteChallengeConfig,
-                         GamePlayGongFaCfg>();
+                         GamePlayGongFaCfg, WorldBossConfig>();
 }
 
 class SampleTablesTest : public ::testing::Test {

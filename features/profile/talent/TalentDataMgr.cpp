@@ -12,6 +12,7 @@
 #include "core/util/WukUtil.h"
 #include "net/game/GameClient.h"
 #include "net/game/ProtoUtil.h"
+#include "protocol/schema/Constants.h"
 #include "protocol/package/CSPkg.h"
 #include "protocol/schema/catalogue.h"
 #include "session/datacenter/DataCenterSys.h"
