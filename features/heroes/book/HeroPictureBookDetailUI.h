@@ -18,6 +18,10 @@
 #include "ui/framework/UIListWidgets.h"
 #include "ui/framework/UIWindow.h"
 
+namespace net {
+class CSHeroTuJianEntry;
+}  // namespace net
+
 namespace ResDef {
 class HeroBaseConfig;
 class HeroTuJianConfig;

@@ -17,6 +17,7 @@
 #include "features/profile/decoration/StyleDecorationPage.h"
 #include "features/profile/fashion/FashionData.h"
 #include "features/profile/fashion/StyleTitlePage.h"
+#include "ui/common/BootyHelper.h"
 #include "ui/framework/UIManager.h"
 
 namespace KyvGame {
