@@ -13,6 +13,7 @@
 #include "core/events/schema/UIEventsAToH.h"
 #include "engine/SceneObject.h"
 #include "engine/testing/UiFixture.h"
+#include "features/profile/ProfileLoopbackFixture.h"
 #include "features/profile/ProfileTestUtil.h"
 #include "features/profile/heads/HeadNetMgr.h"
 #include "features/profile/heads/HeadSettingUI.h"
@@ -44,41 +45,16 @@ using StandIn::GameServerStandIn;
 constexpr const char* kProfileLoopKey = "profile-loopback-key";
 constexpr uint32_t kProfileUin = 20751;
 
-class ProfileLoopbackTest : public ProfileFixture {
+class ProfileLoopbackTest : public LoopbackOf<ProfileFixture> {
 protected:
-    void Configure(Engine::EngineConfig& config) override { config.webTransport.reset(); }
     void SetUp() override {
         ProfileFixture::SetUp();
-        GameServerStandIn::Options options;
-        options.encKey = kProfileLoopKey;
-        options.answerRoles = true;
-        server = std::make_unique<GameServerStandIn>(options);
-        GameServerStandIn::Role role;
-        role.roleId = Player().roleid;
-        role.name = "Tester";
-        role.createTime = 1600000000;
-        server->SetRole(kProfileUin, role);
-        auto* factory = Engine::SceneObject::Create("factory")->AddComponent<WukGame::GameClientFactoryImp>();
-        WukGame::DGameClientFactory::RegistImp(factory);
-        if (GameClient::Instance().Connection() == nullptr) GTEST_SKIP() << "the client was first used before this test: run it alone";
+        if (!StartStandIn(kProfileLoopKey, kProfileUin)) GTEST_SKIP() << "the client was first used before this test: run it alone";
         HeadNetMgr::Instance().Init();
         SkinNetMgr::Instance().Init();
         controller.RegUIMessage();
-        std::string failed;
-        ASSERT_TRUE(StandIn::EnterRole(*server, kProfileLoopKey, kProfileUin, Player().roleid,
-                                       [this](const std::function<bool()>& done) { return Pump(done); }, this, failed))
-            << failed;
+        ASSERT_TRUE(EnterRole());
     }
-    void TearDown() override {
-        GameClient::Instance().Shutdown();
-        server.reset();
-        WukGame::DGameClientFactory::Unregist();
-        ProfileFixture::TearDown();
-    }
-    bool Pump(const std::function<bool()>& done, int frames = 600) {
-        return StandIn::PumpFrames(*server, [this] { Frame(); }, done, frames);
-    }
-    size_t Count(uint16_t cmd) const { return server->PacketsOf(cmd).size(); }
     std::unique_ptr<net::CSPkg> Received(uint16_t cmd, size_t i) { return StandIn::ReceivedRequest(*server, cmd, i); }
     HeadSettingUI* OpenWindow() {
         if (auto* e = GameEvent::Get<IHeadSettingUI>()) e->ShowHeadSettingUI();
@@ -102,7 +78,6 @@ protected:
         server->UpdatePlayer(kProfileUin, [gold](StandIn::PlayerModel& p) { p.gold = gold; });
     }
 
-    std::unique_ptr<GameServerStandIn> server;
     HeadSettingUIController controller;
     // The models the skin page asked the hero view for.
     std::vector<uint32_t> models;

@@ -12,6 +12,7 @@
 #include "core/events/schema/UIEventsAToH.h"
 #include "engine/SceneObject.h"
 #include "engine/testing/UiFixture.h"
+#include "features/profile/ProfileLoopbackFixture.h"
 #include "features/heroes/screens/HeroMainUI.h"
 #include "features/heroes/screens/HeroScreenHooks.h"
 #include "features/profile/emoji/EmojiTestUtil.h"
@@ -37,43 +38,22 @@ using StandIn::GameServerStandIn;
 constexpr const char* kEmojiLoopKey = "emoji-loopback-key";
 constexpr uint32_t kEmojiUin = 20761;
 
-class EmojiLoopbackTest : public EmojiFixture {
+class EmojiLoopbackTest : public LoopbackOf<EmojiFixture> {
 protected:
-    void Configure(Engine::EngineConfig& config) override { config.webTransport.reset(); }
     void SetUp() override {
         EmojiFixture::SetUp();
-        GameServerStandIn::Options options;
-        options.encKey = kEmojiLoopKey;
-        options.answerRoles = true;
-        server = std::make_unique<GameServerStandIn>(options);
-        GameServerStandIn::Role role;
-        role.roleId = Player().roleid;
-        role.name = "Tester";
-        role.createTime = 1600000000;
-        server->SetRole(kEmojiUin, role);
-        auto* factory = Engine::SceneObject::Create("factory")->AddComponent<WukGame::GameClientFactoryImp>();
-        WukGame::DGameClientFactory::RegistImp(factory);
-        if (GameClient::Instance().Connection() == nullptr) GTEST_SKIP() << "the client was first used before this test: run it alone";
+        if (!StartStandIn(kEmojiLoopKey, kEmojiUin)) GTEST_SKIP() << "the client was first used before this test: run it alone";
         EmojiNetMgr::Instance().Init();
         HeroScreenHooks::BindEmojiPage = [](SwitchPageMgr& s, int tab) { s.BindChildPage<HeroEmojiPage>(tab, HeroEmojiPage::kTextTab); };
         GameEvent::AddListener(ICommUI_Event::ShowTipTitleConfirmUI(),
                                EventListener::Callable(this, [this](const std::shared_ptr<ButtonTipTitleConfirmUIParam>& p) { asked = p; }));
-        std::string failed;
-        ASSERT_TRUE(StandIn::EnterRole(*server, kEmojiLoopKey, kEmojiUin, Player().roleid,
-                                       [this](const std::function<bool()>& done) { return Pump(done); }, this, failed))
-            << failed;
+        ASSERT_TRUE(EnterRole());
         // The role's pushes at entry: the two free emoji and three empty slots.
         ASSERT_TRUE(Pump([] { return Mine().GetHasList().size() == 2 && Mine().GetUseList().size() == 3; }));
     }
     void TearDown() override {
         HeroScreenHooks::BindEmojiPage = nullptr;
-        GameClient::Instance().Shutdown();
-        server.reset();
-        WukGame::DGameClientFactory::Unregist();
-        EmojiFixture::TearDown();
-    }
-    bool Pump(const std::function<bool()>& done, int frames = 600) {
-        return StandIn::PumpFrames(*server, [this] { Frame(); }, done, frames);
+        LoopbackOf<EmojiFixture>::TearDown();
     }
     std::unique_ptr<net::CSPkg> Received(uint16_t cmd, size_t i) { return StandIn::ReceivedRequest(*server, cmd, i); }
     HeroEmojiPage* OpenPage() {
@@ -98,7 +78,6 @@ protected:
         return std::find(texts.begin(), texts.end(), text) != texts.end();
     }
 
-    std::unique_ptr<GameServerStandIn> server;
     std::shared_ptr<ButtonTipTitleConfirmUIParam> asked;
 };
 

@@ -11,6 +11,7 @@
 #include "core/events/schema/UIEventsHToZ.h"
 #include "engine/SceneObject.h"
 #include "engine/testing/UiFixture.h"
+#include "features/profile/ProfileLoopbackFixture.h"
 #include "features/profile/ProfileTestUtil.h"
 #include "features/profile/decoration/StyleDecorationPage.h"
 #include "features/profile/widgets/PlayerHeadItem.h"
@@ -43,24 +44,12 @@ using StandIn::GameServerStandIn;
 constexpr const char* kStyleLoopKey = "style-loopback-key";
 constexpr uint32_t kStyleUin = 20761;
 
-class StyleLoopbackTest : public ProfileFixture {
+class StyleLoopbackTest : public LoopbackOf<ProfileFixture> {
 protected:
-    void Configure(Engine::EngineConfig& config) override { config.webTransport.reset(); }
     void SetUp() override {
         ProfileFixture::SetUp();
         StyleDataMgr::Instance().OnRoleLogout();
-        GameServerStandIn::Options options;
-        options.encKey = kStyleLoopKey;
-        options.answerRoles = true;
-        server = std::make_unique<GameServerStandIn>(options);
-        GameServerStandIn::Role role;
-        role.roleId = Player().roleid;
-        role.name = "Tester";
-        role.createTime = 1600000000;
-        server->SetRole(kStyleUin, role);
-        auto* factory = Engine::SceneObject::Create("factory")->AddComponent<WukGame::GameClientFactoryImp>();
-        WukGame::DGameClientFactory::RegistImp(factory);
-        if (GameClient::Instance().Connection() == nullptr) GTEST_SKIP() << "the client was first used before this test: run it alone";
+        if (!StartStandIn(kStyleLoopKey, kStyleUin)) GTEST_SKIP() << "the client was first used before this test: run it alone";
         HeadNetMgr::Instance().Init();
         StyleDataMgr::Instance().Init();
         // The role data pushes, applied as the session applies them; the fashion part as app/ routes it.
@@ -70,24 +59,14 @@ protected:
                                             }));
         PlayerDataHooks::UpdateFashionData = [](const net::CSFashionData& d) { StyleDataMgr::Instance().UpdateFashionData(&d); };
         Player().BodyType = 1;
-        std::string failed;
-        ASSERT_TRUE(StandIn::EnterRole(*server, kStyleLoopKey, kStyleUin, Player().roleid,
-                                       [this](const std::function<bool()>& done) { return Pump(done); }, this, failed))
-            << failed;
+        ASSERT_TRUE(EnterRole());
         StyleDataMgr::Instance().FashionData().UpdateFashionData(nullptr);
     }
     void TearDown() override {
         PlayerDataHooks::UpdateFashionData = nullptr;
-        GameClient::Instance().Shutdown();
-        server.reset();
-        WukGame::DGameClientFactory::Unregist();
         StyleDataMgr::Instance().OnRoleLogout();
-        ProfileFixture::TearDown();
+        LoopbackOf<ProfileFixture>::TearDown();
     }
-    bool Pump(const std::function<bool()>& done, int frames = 600) {
-        return StandIn::PumpFrames(*server, [this] { Frame(); }, done, frames);
-    }
-    size_t Count(uint16_t cmd) const { return server->PacketsOf(cmd).size(); }
     std::unique_ptr<net::CSPkg> Received(uint16_t cmd, size_t i) { return StandIn::ReceivedRequest(*server, cmd, i); }
     StyleUI* OpenStyle(StylePageType type) {
         StyleUI::Open(type);
@@ -105,7 +84,6 @@ protected:
         ASSERT_TRUE(Pump([n] { return ActorHelper::GetItemCountByItemId(1001) >= static_cast<int32_t>(n); }));
     }
 
-    std::unique_ptr<GameServerStandIn> server;
 };
 
 TEST_F(StyleLoopbackTest, ATitleIsUnlockedAndWornFromTheTitlePage) {

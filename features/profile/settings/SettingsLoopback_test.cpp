@@ -13,6 +13,7 @@
 #include "engine/Prefs.h"
 #include "engine/SceneObject.h"
 #include "engine/testing/UiFixture.h"
+#include "features/profile/ProfileLoopbackFixture.h"
 #include "features/profile/ProfileTestUtil.h"
 #include "features/profile/settings/PersonSettingUI.h"
 #include "features/profile/settings/PingLunActUI.h"
@@ -46,23 +47,11 @@ using StandIn::GameServerStandIn;
 constexpr const char* kSettingsLoopKey = "settings-loopback-key";
 constexpr uint32_t kSettingsUin = 20761;
 
-class SettingsLoopbackTest : public ProfileFixture {
+class SettingsLoopbackTest : public LoopbackOf<ProfileFixture> {
 protected:
-    void Configure(Engine::EngineConfig& config) override { config.webTransport.reset(); }
     void SetUp() override {
         ProfileFixture::SetUp();
-        GameServerStandIn::Options options;
-        options.encKey = kSettingsLoopKey;
-        options.answerRoles = true;
-        server = std::make_unique<GameServerStandIn>(options);
-        GameServerStandIn::Role role;
-        role.roleId = Player().roleid;
-        role.name = "Tester";
-        role.createTime = 1600000000;
-        server->SetRole(kSettingsUin, role);
-        auto* factory = Engine::SceneObject::Create("factory")->AddComponent<WukGame::GameClientFactoryImp>();
-        WukGame::DGameClientFactory::RegistImp(factory);
-        if (GameClient::Instance().Connection() == nullptr) GTEST_SKIP() << "the client was first used before this test: run it alone";
+        if (!StartStandIn(kSettingsLoopKey, kSettingsUin)) GTEST_SKIP() << "the client was first used before this test: run it alone";
         ServiceDataMgr::Instance().OnRoleLogout();
         ServiceDataMgr::Instance().Init();
         SettingNetMgr::Instance().Init();
@@ -75,23 +64,13 @@ protected:
                                             }));
         SettingHooks::setMusicVolume = [this](float v) { musicVolume = v; };
         SettingHooks::applyOption = [this](int type, bool on) { applied.emplace_back(type, on); };
-        std::string failed;
-        ASSERT_TRUE(StandIn::EnterRole(*server, kSettingsLoopKey, kSettingsUin, Player().roleid,
-                                       [this](const std::function<bool()>& done) { return Pump(done); }, this, failed))
-            << failed;
+        ASSERT_TRUE(EnterRole());
     }
     void TearDown() override {
         SettingHooks::ResetAll();
         ServiceDataMgr::Instance().OnRoleLogout();
-        GameClient::Instance().Shutdown();
-        server.reset();
-        WukGame::DGameClientFactory::Unregist();
-        ProfileFixture::TearDown();
+        LoopbackOf<ProfileFixture>::TearDown();
     }
-    bool Pump(const std::function<bool()>& done, int frames = 600) {
-        return StandIn::PumpFrames(*server, [this] { Frame(); }, done, frames);
-    }
-    size_t Count(uint16_t cmd) const { return server->PacketsOf(cmd).size(); }
     std::unique_ptr<net::CSPkg> Received(uint16_t cmd, size_t i) { return StandIn::ReceivedRequest(*server, cmd, i); }
     static bool HasText(UIWindow& ui, const std::string& part) {
         const auto texts = Engine::Testing::UiFixture::VisibleTexts(ui.gameObject());
@@ -99,7 +78,6 @@ protected:
     }
     bool TipShown(const std::string& text) const { return std::find(shownTips.begin(), shownTips.end(), text) != shownTips.end(); }
 
-    std::unique_ptr<GameServerStandIn> server;
     PersonalServiceUIController serviceController;
     float musicVolume = -1;
     std::vector<std::pair<int, bool>> applied;

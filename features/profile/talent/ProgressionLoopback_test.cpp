@@ -12,6 +12,7 @@
 #include "core/text/TextConfigMgr.h"
 #include "engine/SceneObject.h"
 #include "engine/testing/UiFixture.h"
+#include "features/profile/ProfileLoopbackFixture.h"
 #include "features/profile/ProfileTestUtil.h"
 #include "features/profile/officialrank/OfficerDataMgr.h"
 #include "features/profile/officialrank/OfficerUI.h"
@@ -37,26 +38,13 @@ using StandIn::GameServerStandIn;
 constexpr const char* kLoopKey = "progression-loopback-key";
 constexpr uint32_t kUin = 20761;
 
-class ProgressionLoopbackTest : public ProfileFixture {
+class ProgressionLoopbackTest : public LoopbackOf<ProfileFixture> {
 protected:
-    void Configure(Engine::EngineConfig& config) override { config.webTransport.reset(); }
     void SetUp() override {
         ProfileFixture::SetUp();
         TalentDataMgr::Instance().OnRoleLogout();
         OfficerDataMgr::Instance().OnRoleLogout();
-        GameServerStandIn::Options options;
-        options.encKey = kLoopKey;
-        options.answerRoles = true;
-        server = std::make_unique<GameServerStandIn>(options);
-        GameServerStandIn::Role role;
-        role.roleId = Player().roleid;
-        role.name = "Tester";
-        role.createTime = 1600000000;
-        server->SetRole(kUin, role);
-        auto* factory = Engine::SceneObject::Create("factory")->AddComponent<WukGame::GameClientFactoryImp>();
-        WukGame::DGameClientFactory::RegistImp(factory);
-        if (GameClient::Instance().Connection() == nullptr)
-            GTEST_SKIP() << "the client was first used before this test: run it alone";
+        if (!StartStandIn(kLoopKey, kUin)) GTEST_SKIP() << "the client was first used before this test: run it alone";
         TalentNetMgr::Instance().Init();
         OfficerNetMgr::Instance().Init();
         Player().Level(1);
@@ -65,31 +53,19 @@ protected:
         ConfigHooks::CurPlayer = [] { return std::optional<ConfigPlayerInfo>(ConfigPlayerInfo{1, 0}); };
     }
     void TearDown() override {
-        GameClient::Instance().Shutdown();
-        server.reset();
-        WukGame::DGameClientFactory::Unregist();
         PlayerDataHooks::TalentPoint = nullptr;
         ConfigHooks::CurPlayer = nullptr;
         TalentDataMgr::Instance().OnRoleLogout();
         OfficerDataMgr::Instance().OnRoleLogout();
-        ProfileFixture::TearDown();
+        LoopbackOf<ProfileFixture>::TearDown();
     }
     void Enter() {
-        std::string failed;
-        ASSERT_TRUE(StandIn::EnterRole(
-            *server, kLoopKey, kUin, Player().roleid, [this](const std::function<bool()>& done) { return Pump(done); },
-            this, failed))
-            << failed;
+        ASSERT_TRUE(EnterRole());
         ASSERT_TRUE(Pump([] {
             return TalentDataMgr::Instance().HasData() && OfficerDataMgr::Instance().CurGuanZhiID == 1;
         })) << "talents "
             << TalentDataMgr::Instance().HasData() << ", rank " << OfficerDataMgr::Instance().CurGuanZhiID;
     }
-    bool Pump(const std::function<bool()>& done, int frames = 600) {
-        return StandIn::PumpFrames(
-            *server, [this] { Frame(); }, done, frames);
-    }
-    size_t Count(uint16_t cmd) const { return server->PacketsOf(cmd).size(); }
     std::unique_ptr<net::CSPkg> Received(uint16_t cmd, size_t i) { return StandIn::ReceivedRequest(*server, cmd, i); }
     static bool HasText(Engine::SceneObject* root, const std::string& part) {
         const auto texts = Engine::Testing::UiFixture::VisibleTexts(root);
@@ -105,7 +81,6 @@ protected:
         server->UpdatePlayer(kUin, [gold](StandIn::PlayerModel& p) { p.gold = gold; });
     }
 
-    std::unique_ptr<GameServerStandIn> server;
 };
 
 TEST_F(ProgressionLoopbackTest, ATalentIsLearnedThroughItsTip) {
