@@ -28,10 +28,13 @@
 #include "features/shop/ShopUtil.h"
 #include "features/stages/ChallengeDataMgr.h"
 #include "features/stages/ClimbTowerDataMgr.h"
+#include "features/stages/ClimbTowerFriendLstUI.h"
+#include "features/stages/StagesHooks.h"
 #include "features/stages/StagesUiUtil.h"
 #include "session/datacenter/DataCenterSys.h"
 #include "session/player/PlayerData.h"
 #include "ui/common/BootyHelper.h"
+#include "ui/common/PlayerDetailUI.h"
 #include "ui/common/RedNoteIcon.h"
 #include "ui/common/RewardItem.h"
 #include "ui/common/UICommonCfg.h"
@@ -88,6 +91,9 @@ void ClimbTowerItem::ScriptGenerator() {
     m_goFinish = WidgetUtil::ObjectAt(*this, "m_goFinish");
     m_goReachFriend = WidgetUtil::ObjectAt(*this, "m_goReachFriend");
     m_tfFriendHead = FindChild("m_goReachFriend/m_tfFriendHead");
+    for (int i = 0; m_tfFriendHead && i < m_tfFriendHead->childCount(); ++i)
+        if (auto* button = m_tfFriendHead->GetChild(i)->sceneObject()->GetComponent<Engine::Button>())
+            button->onClick.AddListener([this] { OnClickFriendHead(); });
     m_goCantChallenge = WidgetUtil::ObjectAt(*this, "m_goCantChallenge");
     m_textTips = FindChildComponent<Engine::Text>("m_goCantChallenge/m_textTips");
 }
@@ -146,11 +152,34 @@ void ClimbTowerItem::SetMonsterInfo(const ResDef::ClimbTowerConfig& cfg) {
     UICommonCfg::SetSprite(m_monsterBg.get(), pressing ? "jxyt_boss_bg_lv" : face ? "jxyt_boss_bg" : "jxyt_boss_bg_huang");
 }
 
-// The friend list is not kept by this client yet, so no friend stands on a floor: the boss shows.
+// The friends whose best unlocked floor is this one stand on it, at most one per head slot; without
+// any the boss shows. A tap on a head lists them all.
 void ClimbTowerItem::UpdateReachFriend(const ResDef::ClimbTowerConfig& cfg) {
-    WidgetUtil::SetActive(m_goMonster.get(), true);
-    WidgetUtil::SetActive(m_goReachFriend.get(), false);
-    SetMonsterInfo(cfg);
+    std::vector<ClimbTowerFriend> reach;
+    const size_t slots = m_tfFriendHead ? static_cast<size_t>(m_tfFriendHead->childCount()) : 0;
+    if (StagesHooks::ClimbTowerFriends && ProfileHooks::showHeadValues)
+        for (ClimbTowerFriend& f : StagesHooks::ClimbTowerFriends())
+            if (f.bestLevelId == static_cast<int32_t>(cfg.LevelID) && reach.size() < std::min(slots, kMaxReachFriends)) reach.push_back(std::move(f));
+    WidgetUtil::SetActive(m_goMonster.get(), reach.empty());
+    WidgetUtil::SetActive(m_goReachFriend.get(), !reach.empty());
+    m_reachLevelId = static_cast<int32_t>(cfg.LevelID);
+    if (reach.empty()) return SetMonsterInfo(cfg);
+    for (size_t i = 0; i < slots; ++i) {
+        Engine::Transform* slot = m_tfFriendHead->GetChild(static_cast<int>(i));
+        WidgetUtil::SetActive(slot, i < reach.size());
+        if (i >= reach.size()) continue;
+        const ClimbTowerFriend& f = reach[i];
+        ProfileHooks::showHeadValues(*this, slot, f.head, f.headSex, f.headFrame, f.headUrl);
+        if (slot->childCount() > 0) slot->GetChild(0)->SetLocalScale({kFriendHeadScale, kFriendHeadScale, kFriendHeadScale});
+    }
+}
+
+void ClimbTowerItem::OnClickFriendHead() {
+    const int32_t levelId = m_reachLevelId;
+    if (UIManager* mgr = UISys::Mgr())
+        mgr->ShowWindowAsync<ClimbTowerFriendLstUI>([levelId](ClimbTowerFriendLstUI* w) {
+            if (w) w->InitUI(levelId);
+        });
 }
 
 void ClimbTowerItem::OnUpdate() {

@@ -3,6 +3,7 @@
 // The climb tower's windows: the tower with its floor column, the floor's details and the challenge
 // controls; the pass reward and daily reward windows; and the technique change window of a buff.
 
+#include <cstddef>
 #include <cstdint>
 #include <functional>
 #include <string>
@@ -33,12 +34,15 @@ public:
     static constexpr int32_t kTextTitle = 21042522;
     static constexpr int32_t kTextNoFloor = 21042921;
     static constexpr int32_t kTextOpensIn = 21042922;
+    static constexpr size_t kMaxReachFriends = 4;
+    static constexpr float kFriendHeadScale = 0.67f;
 
     void ScriptGenerator() override;
     void OnUpdate() override;
     void UpdateItem(int32_t levelNumber);
     void SetMonsterInfo(const ResDef::ClimbTowerConfig& cfg);
     void UpdateReachFriend(const ResDef::ClimbTowerConfig& cfg);
+    void OnClickFriendHead();
     int32_t LevelNumber() const { return m_curLvlNumber; }
     bool IsCurrent() const { return m_current; }
     int32_t OpenTime() const { return m_openTime; }
@@ -50,6 +54,7 @@ public:
 
 private:
     int32_t m_curLvlNumber = 0;
+    int32_t m_reachLevelId = 0;
     int32_t m_openTime = 0;
     float m_intervalTime = 10;
     bool m_current = false;

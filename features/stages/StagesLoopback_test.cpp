@@ -27,7 +27,11 @@
 #include "features/shop/ShopModules.h"
 #include "features/stages/ChallengeDataMgr.h"
 #include "features/stages/ClimbTowerDataMgr.h"
+#include "features/stages/ClimbTowerFriendLstUI.h"
 #include "features/stages/ClimbTowerUI.h"
+#include "features/stages/StagesHooks.h"
+#include "ui/common/PlayerDetailUI.h"
+#include "ui/common/WidgetUtil.h"
 #include "features/stages/DailyChallengeDataMgr.h"
 #include "features/stages/DailyChallengeUI.h"
 #include "features/stages/EliteChallengeDataMgr.h"
@@ -193,6 +197,56 @@ TEST_F(StagesLoopbackTest, ATowerFloorStartedFromTheTowerWindowIsFoughtAndCounte
     window = Open<ClimbTowerUI>();
     ASSERT_NE(window, nullptr);
     EXPECT_TRUE(HasText(window, "剩余次数:2")) << AllTexts(window);
+}
+
+TEST_F(StagesLoopbackTest, FriendsStandOnTheirBestTowerFloorAndATapListsThem) {
+    // Two friends whose best floor is the second, one on the third; the heads are plain objects here.
+    StagesHooks::ClimbTowerFriends = [] {
+        auto one = [](uint64_t id, const char* name, int32_t best) {
+            ClimbTowerFriend f;
+            f.roleId = id;
+            f.roleName = name;
+            f.bestLevelId = best;
+            return f;
+        };
+        return std::vector<ClimbTowerFriend>{one(1, "Ann", 40201), one(2, "Bo", 40301), one(3, "Cy", 40201)};
+    };
+    int heads = 0;
+    ProfileHooks::showHeadValues = [&heads](UIWindowBase&, Engine::Transform* parent, uint32_t, uint32_t, int32_t, const std::string&) {
+        if (parent->childCount() == 0) Engine::SceneObject::Create("head")->transform()->SetParent(parent, false);
+        ++heads;
+    };
+    ClimbTowerUI* window = Open<ClimbTowerUI>();
+    ASSERT_NE(window, nullptr);
+    ClimbTowerItem* second = nullptr;
+    ClimbTowerItem* current = nullptr;
+    for (ClimbTowerItem* floor : window->Floors()) {
+        if (floor && floor->LevelNumber() == 2) second = floor;
+        if (floor && floor->LevelNumber() == 1) current = floor;
+    }
+    ASSERT_NE(second, nullptr);
+    ASSERT_NE(current, nullptr);
+    EXPECT_TRUE(WidgetUtil::Shown(second->m_goReachFriend.get()));
+    EXPECT_FALSE(WidgetUtil::Shown(second->m_goMonster.get()));
+    ASSERT_NE(second->m_tfFriendHead, nullptr);
+    int shownHeads = 0;
+    for (int i = 0; i < second->m_tfFriendHead->childCount(); ++i) shownHeads += WidgetUtil::Shown(second->m_tfFriendHead->GetChild(i)) ? 1 : 0;
+    EXPECT_EQ(shownHeads, 2);
+    EXPECT_GE(heads, 2);
+    // The current floor is fought, not stood on.
+    EXPECT_FALSE(WidgetUtil::Shown(current->m_goReachFriend.get()));
+
+    second->OnClickFriendHead();
+    ASSERT_TRUE(PumpUntil([] {
+        auto* w = UISys::Mgr()->GetWindow<ClimbTowerFriendLstUI>();
+        return w != nullptr && w->IsCreated() && !w->Friends().empty();
+    }, 200));
+    ClimbTowerFriendLstUI* list = UISys::Mgr()->GetWindow<ClimbTowerFriendLstUI>();
+    ASSERT_EQ(list->Friends().size(), 2u);
+    EXPECT_EQ(list->Friends()[0].roleName, "Ann");
+    EXPECT_EQ(list->Friends()[1].roleName, "Cy");
+    StagesHooks::ClimbTowerFriends = nullptr;
+    ProfileHooks::showHeadValues = nullptr;
 }
 
 TEST_F(StagesLoopbackTest, TheDailyChallengeIsFoughtItsBoxTakenAndARefusalChangesNothing) {
