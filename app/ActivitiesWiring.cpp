@@ -23,6 +23,7 @@
 #include "features/activities/idletour/TourDataMgr.h"
 #include "features/activities/worldboss/WorldBossDataMgr.h"
 #include "features/activities/worldboss/WorldBossPopups.h"
+#include "features/activities/worldboss/WorldBossHeroSettingUI.h"
 #include "features/activities/worldboss/WorldBossUI.h"
 #include "battle_client/scene/BossHpBar.h"
 #include "features/stages/StagesHooks.h"
@@ -208,6 +209,7 @@ bool ActivitiesWiring::TourStep() {
         {"festival pass purchase", "HolidayFestivalZlBuyUI", [] { HolidayActUIController::ShowHolidayFestivalZlBuyUI(); }},
         {"seven-day login", "SevenDayLoginPage", [] { SevenDayLoginUIController::ShowSevenDayLoginPage(); }},
         {"world boss", "WorldBossUI", [] { OpenWorldBoss(); }},
+        {"world boss line-up", "WorldBossHeroSettingUI", [] { OpenBossPopup<WorldBossHeroSettingUI>(); }},
         {"world boss next boss", "WorldBossPreviewUI", [] { OpenBossPopup<WorldBossPreviewUI>([](WorldBossPreviewUI* w) { if (w) w->Init(); }); }},
         {"world boss rank rewards", "WorldBossRankBootyPreViewUI",
          [] { OpenBossPopup<WorldBossRankBootyPreViewUI>([](WorldBossRankBootyPreViewUI* w) { if (w) w->Init(); }); }},

@@ -215,6 +215,9 @@ void ProfileWiring::Install(LogicSysRegistry& registry) {
                                       const std::string& url) {
         if (PlayerHeadItem* head = HeadUnder(owner, parent)) head->SetValue(headId, headSex, frame, url);
     };
+    ProfileHooks::showNullHead = [](UIWindowBase& owner, Engine::Transform* parent) {
+        if (PlayerHeadItem* head = HeadUnder(owner, parent)) head->SetNullValue();
+    };
     FillSkinHooks();
     FillFashionHooks();
     FillSettingHooks();

@@ -4,6 +4,9 @@
 #include "battle_client/BattleClientSamples.h"
 
 #include <chrono>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
 #include <thread>
 
 #include "battle/fixmath/FixTestTables.h"
@@ -14,6 +17,12 @@
 #include "battle_client/session/BattleNetMgr.h"
 #include "battle_client/session/BattleSys.h"
 #include "config/ConfigTestUtil.h"
+#include "config/ConfigTextTable.h"
+#include "core/codec/PbReadBuf.h"
+#include "core/codec/PbStack.h"
+#include "core/text/TextConfigMgr.h"
+#include "engine/Asset.h"
+#include "engine/testing/UiFixture.h"
 #include "config/ResBinResourceLoader.h"
 #include "core/app/DLogger.h"
 #include "core/app/GameTime.h"
@@ -239,6 +248,7 @@ std::vector<std::string> BattleLoopbackFixture::Verdicts() const {
 }
 
 void BattleLoopbackFixture::TearDown() {
+    StopWindows();
     GameClient::Instance().Shutdown();
     server.reset();
     BattleClientFixture::TearDown();
@@ -249,6 +259,7 @@ void BattleLoopbackFixture::Frame(float dt) {
     g_clientFactory->Update();
     BattleClientFixture::Frame(dt);
     GameClient::Instance().OnUpdate();
+    if (m_windows) UISys::Instance().OnUpdate();
     g_clientFactory->LateUpdate();
     server->Poll();
     // A little real time lets the socket work finish.
@@ -263,6 +274,57 @@ std::vector<uint16_t> BattleLoopbackFixture::Commands() const {
         if (p.cmd != netMacros::CS_CMD_HEATBEAT_REQ) cmds.push_back(p.cmd);
     }
     return cmds;
+}
+
+int32_t BattleLoopbackFixture::LastStartLevel() const {
+    const auto starts = server->PacketsOf(netMacros::CS_CMD_START_CHAPTER_REQ);
+    if (starts.empty()) return 0;
+    auto pkg = std::make_unique<net::CSPkg>();
+    ProtoBase::PbReadBuf buf(starts.back().package.data(), static_cast<int32_t>(starts.back().package.size()));
+    ProtoBase::PbStack stack;
+    if (pkg->unpack(buf, 0, stack) != 0) return -1;
+    return pkg->Body->StartChapterReq()->LevelInfo.LevelID;
+}
+
+void BattleLoopbackFixture::StartWindows() {
+    const char* src = std::getenv("GC_SOURCE_DIR");
+    const std::filesystem::path dir = std::filesystem::path(src ? src : ".") / "data/ui/UI";
+    for (const auto& entry : std::filesystem::directory_iterator(dir)) {
+        std::ifstream in(entry.path());
+        std::stringstream text;
+        text << in.rdbuf();
+        Engine::Resources::AddFile("UI/" + entry.path().filename().string(), text.str());
+    }
+    TextConfigMgr::SetTableReader(ConfigTextTableReader());
+    UISys::Instance().ResetForTests();
+    ASSERT_TRUE(UISys::Instance().OnInit());
+    m_windows = true;
+}
+
+void BattleLoopbackFixture::StopWindows() {
+    if (!m_windows) return;
+    UISys::Instance().ResetForTests();
+    m_windows = false;
+}
+
+namespace {
+struct WindowTextPeek : Engine::Testing::UiFixture {
+    using UiFixture::VisibleTexts;
+};
+}  // namespace
+
+std::vector<std::string> BattleLoopbackFixture::Texts(UIWindowBase* w) { return WindowTextPeek::VisibleTexts(w->gameObject()); }
+
+bool BattleLoopbackFixture::HasText(UIWindowBase* w, const std::string& part) {
+    for (const std::string& line : Texts(w))
+        if (line.find(part) != std::string::npos) return true;
+    return false;
+}
+
+std::string BattleLoopbackFixture::AllTexts(UIWindowBase* w) {
+    std::string all;
+    for (const std::string& line : Texts(w)) all += line + "\n";
+    return all;
 }
 
 }  // namespace KyvGame::BattleTest

@@ -18,6 +18,8 @@
 #include "engine/testing/EngineFixture.h"
 #include "net/NetTestUtil.h"
 #include "testing/gameserver/GameServerStandIn.h"
+#include "ui/framework/UIManager.h"
+#include "ui/framework/UISys.h"
 
 namespace net {
 class CSNotifyFinChapter;
@@ -71,11 +73,34 @@ protected:
     void Frame(float dt = 1.0f / 30.0f) override;
 
     std::vector<uint16_t> Commands() const;
+    // The level of the last chapter start the server received (0 without one, -1 when unreadable).
+    int32_t LastStartLevel() const;
+
+    // The windows over loopback: the UI templates of the source tree, the text table and a fresh UI
+    // system that every frame updates from then on; closed again by StopWindows or the tear-down.
+    void StartWindows();
+    void StopWindows();
+    // Opens a window and waits for its creation; null when it is not created.
+    template <class W>
+    W* Open() {
+        UISys::Mgr()->ShowWindowAsync<W>(nullptr, false, false);
+        PumpUntil([] { return UISys::Mgr()->GetWindow<W>() != nullptr && UISys::Mgr()->GetWindow<W>()->IsCreated(); }, 60);
+        W* w = UISys::Mgr()->GetWindow<W>();
+        return w && w->IsCreated() ? w : nullptr;
+    }
+    // What a player sees of a window: its visible texts, one line each.
+    static std::vector<std::string> Texts(UIWindowBase* w);
+    static bool HasText(UIWindowBase* w, const std::string& part);
+    static std::string AllTexts(UIWindowBase* w);
+
     // The server's word on each stage end it replayed, in order ("stage N won, the replay matched
     // (...)", "stage N refused: ...").
     std::vector<std::string> Verdicts() const;
 
     std::unique_ptr<StandIn::GameServerStandIn> server;
+
+private:
+    bool m_windows = false;
 };
 
 }  // namespace KyvGame::BattleTest

@@ -5,25 +5,18 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <filesystem>
-#include <fstream>
 #include <memory>
-#include <sstream>
 #include <string>
 #include <vector>
 
 #include "battle_client/BattleClientTestUtil.h"
 #include "battle_client/session/BattleSys.h"
-#include "config/ConfigTextTable.h"
 #include "core/app/GameTime.h"
 #include "core/app/GameTimer.h"
 #include "core/events/GameEvent.h"
-#include "core/text/TextConfigMgr.h"
 #include "core/events/schema/UIEventsAToH.h"
 #include "core/util/RedNoteMgr.h"
-#include "engine/Asset.h"
 #include "engine/SceneObject.h"
-#include "engine/testing/UiFixture.h"
 #include "features/shop/ShopModules.h"
 #include "features/stages/ChallengeDataMgr.h"
 #include "features/stages/ClimbTowerDataMgr.h"
@@ -46,9 +39,6 @@
 #include "session/player/PlayerDataHooks.h"
 #include "net/game/GameClient.h"
 #include "net/game/ProtoUtil.h"
-#include "core/codec/PbReadBuf.h"
-#include "core/codec/PbStack.h"
-#include "protocol/package/CSPkg.h"
 #include "protocol/schema/Constants.h"
 #include "protocol/schema/catalogue.h"
 #include "session/datacenter/DataCenterSys.h"
@@ -65,22 +55,6 @@ namespace KyvGame::BattleTest {
 namespace {
 
 using net::netMacros;
-
-void LoadStageTemplates() {
-    const char* src = std::getenv("GC_SOURCE_DIR");
-    const std::filesystem::path dir = std::filesystem::path(src ? src : ".") / "data/ui/UI";
-    for (const auto& entry : std::filesystem::directory_iterator(dir)) {
-        std::ifstream in(entry.path());
-        std::stringstream text;
-        text << in.rdbuf();
-        Engine::Resources::AddFile("UI/" + entry.path().filename().string(), text.str());
-    }
-}
-
-// What a player sees of a window, as the UI fixture reads it.
-struct StageTextPeek : Engine::Testing::UiFixture {
-    using UiFixture::VisibleTexts;
-};
 
 class StagesLoopbackTest : public BattleLoopbackFixture {
 protected:
@@ -103,10 +77,7 @@ protected:
         auto login = ProtoUtil::BuildCSMsg(netMacros::CS_CMD_ROLE_LOGIN_REQ);
         login->Body->RoleLoginReq()->RoleID = kRoleId;
         GameClient::Instance().SendCSMsg(*login);
-        LoadStageTemplates();
-        TextConfigMgr::SetTableReader(ConfigTextTableReader());
-        UISys::Instance().ResetForTests();
-        ASSERT_TRUE(UISys::Instance().OnInit());
+        ASSERT_NO_FATAL_FAILURE(StartWindows());
         GameEvent::AddListener(ICommUI_Event::ShowCommonButtonTipUI(),
                                EventListener::Callable(this, [this](const std::shared_ptr<CommonButtonTipUIParam>& p) { dialogs.push_back(p); }));
         GameEvent::AddListener(ICommUI_Event::ShowGetRewardUI(),
@@ -120,43 +91,12 @@ protected:
         }, 600, 1.0f / 60.0f));
     }
     void TearDown() override {
-        UISys::Instance().ResetForTests();
+        StopWindows();
         StagesModules::ResetForTests();
         ShopModules::ResetForTests();
         RedNoteMgr::Instance().OnRoleLogout();
         PlayerDataHooks::Reset();
         BattleLoopbackFixture::TearDown();
-    }
-    void Frame(float dt = 1.0f / 30.0f) override {
-        BattleLoopbackFixture::Frame(dt);
-        UISys::Instance().OnUpdate();
-    }
-    template <class W>
-    W* Open() {
-        UISys::Mgr()->ShowWindowAsync<W>(nullptr, false, false);
-        PumpUntil([] { return UISys::Mgr()->GetWindow<W>() != nullptr && UISys::Mgr()->GetWindow<W>()->IsCreated(); }, 60);
-        W* w = UISys::Mgr()->GetWindow<W>();
-        return w && w->IsCreated() ? w : nullptr;
-    }
-    static std::vector<std::string> Texts(UIWindowBase* w) { return StageTextPeek::VisibleTexts(w->gameObject()); }
-    static bool HasText(UIWindowBase* w, const std::string& part) {
-        for (const std::string& line : Texts(w))
-            if (line.find(part) != std::string::npos) return true;
-        return false;
-    }
-    std::string AllTexts(UIWindowBase* w) {
-        std::string all;
-        for (const std::string& line : Texts(w)) all += line + "\n";
-        return all;
-    }
-    int32_t LastStartLevel() {
-        const auto starts = server->PacketsOf(netMacros::CS_CMD_START_CHAPTER_REQ);
-        if (starts.empty()) return 0;
-        auto pkg = std::make_unique<net::CSPkg>();
-        ProtoBase::PbReadBuf buf(starts.back().package.data(), static_cast<int32_t>(starts.back().package.size()));
-        ProtoBase::PbStack stack;
-        if (pkg->unpack(buf, 0, stack) != 0) return -1;
-        return pkg->Body->StartChapterReq()->LevelInfo.LevelID;
     }
     bool PlayToResult() {
         PlayLikeAPlayer();

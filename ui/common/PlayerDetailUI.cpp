@@ -34,6 +34,7 @@ void ProfileHooks::ResetAll() {
     officerName = nullptr;
     showHead = nullptr;
     showHeadValues = nullptr;
+    showNullHead = nullptr;
     emojiConfigCount = nullptr;
     openHeroDetail = nullptr;
 }

@@ -44,6 +44,8 @@ struct ProfileHooks {
     static inline std::function<void(UIWindowBase& owner, Engine::Transform* parent, uint32_t head, uint32_t headSex, int32_t frame,
                                      const std::string& url)>
         showHeadValues;
+    // The same widget showing the empty head.
+    static inline std::function<void(UIWindowBase& owner, Engine::Transform* parent)> showNullHead;
     // The number of emoji configs (the profile feature's table).
     static inline std::function<size_t()> emojiConfigCount;
     // The read-only detail of one hero of the player's line-up.

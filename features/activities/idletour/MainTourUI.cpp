@@ -15,6 +15,10 @@
 #include "core/services/UIUtil.h"
 #include "core/text/TextConfigMgr.h"
 #include "core/util/TimeUtil.h"
+#include "battle_client/audio/AudioMgr.h"
+#include "battle_client/audio/AudioSys.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Tween.h"
 #include "features/activities/idletour/TourDataMgr.h"
 #include "features/shop/AdDataMgr.h"
 #include "features/shop/ShopUtil.h"
@@ -24,6 +28,7 @@
 #include "session/player/PrivilegeDataMgr.h"
 #include "ui/common/BootyHelper.h"
 #include "ui/common/RewardItem.h"
+#include "ui/common/UIActorWidget.h"
 #include "ui/common/UICommonCfg.h"
 #include "ui/common/WidgetUtil.h"
 
@@ -99,6 +104,11 @@ void MainTourUI::OnCreate() {
     const uint32_t levelID = player ? player->GetMaxClearanceLevelID(1, 1) : 0;
     const ResDef::LevelBaseConfig* row = LevelCfgMgr::Instance().GetLevelBaseCfg(levelID);
     if (row == nullptr) return;
+    if (m_tfModelNode) m_modelWidget = CreateWidgetByType<UIActorWidget>(m_tfModelNode.get(), true);
+    if (m_modelWidget) {
+        m_modelWidget->SetModelCreateCallBack([this] { SetModelAnim(); });
+        m_modelWidget->UpdateModel(UIActorModelType::None, kModelId, true);
+    }
     m_quickTourTiLi = row->TourCostStma;
     m_timeMax = TourParam(ResDef::FuncIdDef::GuaJiMaxTime);
     ShopUi::SetText(m_textConsume.get(), "x" + std::to_string(m_quickTourTiLi));
@@ -130,11 +140,61 @@ void MainTourUI::OnCreate() {
         ShopUi::SetSprite(m_imgCostIcon.get(), stma->Icon);
     RefreshTourInfo();
     RefreshAD();
+    m_bg1 = m_imgBg1 ? dynamic_cast<Engine::RectTransform*>(m_imgBg1->transform()) : nullptr;
+    m_bg2 = m_imgBg2 ? dynamic_cast<Engine::RectTransform*>(m_imgBg2->transform()) : nullptr;
+    if (m_bg2) m_bg2Start = m_bg2->anchoredPosition();
+}
+
+void MainTourUI::OnUpdate() {
+    if (!Walking()) {
+        StopBgPass();
+        return;
+    }
+    if (m_bgPassRunning || m_bg1 == nullptr || m_bg2 == nullptr) return;
+    StopBgPass();
+    m_bgPassRunning = true;
+    m_bgTween = Engine::Tweens::Float(nullptr, 0.0f, 1.0f, kBgPassSeconds, [this](float t) { MoveBackground(t); }).id();
+    Engine::TweenHandle(m_bgTween).OnComplete([this] {
+        m_bgPassRunning = false;
+        m_bgTween = 0;
+    });
+}
+
+void MainTourUI::MoveBackground(float t) {
+    if (m_bg1 == nullptr || m_bg2 == nullptr) return;
+    const float w1 = m_bg1->rect().width;
+    const float w2 = m_bg2->rect().width;
+    m_bg1->SetAnchoredPosition({-w1 * t, 0});
+    m_bg2->SetAnchoredPosition({w2 - w2 * t, 0});
+}
+
+void MainTourUI::StopBgPass() {
+    if (m_bgTween != 0) Engine::Tweens::Kill(m_bgTween);
+    m_bgTween = 0;
+    m_bgPassRunning = false;
+}
+
+void MainTourUI::SetModelAnim() {
+    if (m_modelWidget == nullptr) return;
+    m_modelAnim = Walking() ? "walk" : "idle";
+    m_modelWidget->UpdateDisplaySkeletonAnim(m_modelAnim, true, true);
+}
+
+void MainTourUI::StopSound() {
+    if (m_soundHandle != 0) AudioSys::GameMgr().StopAudioClip(m_soundHandle);
+    m_soundHandle = 0;
+}
+
+void MainTourUI::PlaySound(int32_t soundId) {
+    m_soundId = soundId;
+    m_soundHandle = AudioSys::GameMgr().PlayUISoundEffect(soundId);
 }
 
 void MainTourUI::OnDestroy() {
     GameTimerMgr::Instance().DestroyTimer(m_tourTimer);
+    StopBgPass();
     if (auto* ev = GameEvent::Get<ITourUI>()) ev->OnMainTourUIClose();
+    StopSound();
 }
 
 void MainTourUI::ShowElapsed() { ShopUi::SetText(m_textTime.get(), TourElapsedText(m_time)); }
@@ -144,14 +204,20 @@ void MainTourUI::RefreshTourInfo() {
     if (awards == nullptr) return RefreshQuickTourCnt();
     const int64_t elapsed = int64_t{TimeUtil::GetServerSeconds()} - Tour().TourStarTimestamp();
     m_time = static_cast<int32_t>(std::clamp<int64_t>(elapsed, 0, INT32_MAX));
-    if (GameTimer::IsNull(m_tourTimer) && m_time < m_timeMax)
+    StopSound();
+    if (GameTimer::IsNull(m_tourTimer) && m_time < m_timeMax) {
         m_tourTimer = GameTimerMgr::Instance().CreateLoopTimer("TourUiTime", 1.0f, [this] { Tick(); });
+        PlaySound(kSoundWalkStart);
+    } else {
+        PlaySound(kSoundRefresh);
+    }
     m_time = std::min(m_time, m_timeMax);
     ShowElapsed();
     const int count = std::clamp<int32_t>(awards->AwardItemCnt, 0, static_cast<int32_t>(awards->AwardItem.size()));
     AdjustIconNum<RewardItem>(&m_rewards, count, m_rectItemRoot.get(), m_itemReward.get());
     for (int i = 0; i < count && i < static_cast<int>(m_rewards.size()); ++i)
         if (m_rewards[static_cast<size_t>(i)]) m_rewards[static_cast<size_t>(i)]->InitItem(&awards->AwardItem[static_cast<size_t>(i)], true);
+    SetModelAnim();
     WidgetUtil::SetActive(m_tfTourRedNode.get(), Tour().IsShowFastTourRedDot());
     WidgetUtil::SetActive(m_tfReceiveRedNode.get(), count > 0);
     WidgetUtil::SetActive(m_goNoReward.get(), count == 0);

@@ -4,6 +4,7 @@
 // time up to the cap, the quick tour with its daily count and the advert road to one.
 
 #include <cstdint>
+#include <string>
 #include <vector>
 
 #include "core/app/GameTimer.h"
@@ -12,9 +13,14 @@
 #include "engine/ui/Text.h"
 #include "ui/framework/UIWindow.h"
 
+namespace Engine {
+class RectTransform;
+}
+
 namespace KyvGame {
 
 class RewardItem;
+class UIActorWidget;
 
 class MainTourUI : public UIWindow {
 public:
@@ -30,12 +36,18 @@ public:
     static constexpr int32_t kPrivilegeQuickCount = 9;
     static constexpr int32_t kPrivilegeStmaBuy = 6;
     static constexpr uint32_t kModelId = 1000001;
+    // Played when the walk's timer starts, and on every later refresh.
+    static constexpr int32_t kSoundWalkStart = 250;
+    static constexpr int32_t kSoundRefresh = 251;
+    static constexpr float kBgPassSeconds = 10.0f;
 
     ModalType GetModalType() const override { return ModalType::NormalHaveClose; }
     void ScriptGenerator() override;
     void RegisterEvent() override;
     void OnCreate() override;
     void OnDestroy() override;
+    // The background moves one pass after another while walking.
+    void OnUpdate() override;
 
     void RefreshTourInfo();
     void RefreshQuickTourCnt();
@@ -57,6 +69,12 @@ public:
     bool Walking() const { return m_time < m_timeMax; }
     bool HasTimer() const { return !GameTimer::IsNull(m_tourTimer); }
     const std::vector<RewardItem*>& Rewards() const { return m_rewards; }
+    UIActorWidget* Model() const { return m_modelWidget; }
+    // The animation last asked of the model ("walk", "idle"; empty before one).
+    const std::string& ModelAnim() const { return m_modelAnim; }
+    // The last interface sound played (0 before one).
+    int32_t SoundId() const { return m_soundId; }
+    bool BackgroundMoving() const { return m_bgPassRunning; }
 
     Engine::Ref<Engine::Image> m_imgBg1, m_imgBg2, m_imgIconOne, m_imgIconTwo, m_imgIconThree, m_imgCostIcon;
     Engine::Ref<Engine::Transform> m_tfModelNode, m_rectItemRoot, m_rectBtn, m_tfTourRedNode, m_tfReceiveRedNode;
@@ -67,6 +85,11 @@ public:
 private:
     void ShowElapsed();
     void Tick();
+    void SetModelAnim();
+    void MoveBackground(float t);
+    void StopBgPass();
+    void PlaySound(int32_t soundId);
+    void StopSound();
 
     int32_t m_quickTourTiLi = 5;
     int32_t m_timeMax = 0;
@@ -74,6 +97,15 @@ private:
     bool m_isCanQuickTour = false;
     GameTimerHandle m_tourTimer;
     std::vector<RewardItem*> m_rewards;
+    UIActorWidget* m_modelWidget = nullptr;
+    std::string m_modelAnim;
+    Engine::RectTransform* m_bg1 = nullptr;
+    Engine::RectTransform* m_bg2 = nullptr;
+    Engine::Vector2 m_bg2Start{0, 0};
+    uint64_t m_bgTween = 0;
+    bool m_bgPassRunning = false;
+    int32_t m_soundId = 0;
+    uint32_t m_soundHandle = 0;
 };
 
 }  // namespace KyvGame

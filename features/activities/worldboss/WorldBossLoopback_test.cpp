@@ -3,37 +3,39 @@
 // the idle tour's booty drawn after the server clock moved.
 #include <gtest/gtest.h>
 
-#include <filesystem>
-#include <fstream>
 #include <memory>
-#include <sstream>
 #include <string>
 #include <vector>
 
 #include "battle_client/BattleClientTestUtil.h"
 #include "battle_client/session/BattleSys.h"
-#include "config/ConfigTextTable.h"
-#include "core/codec/PbReadBuf.h"
-#include "core/codec/PbStack.h"
 #include "core/events/GameEvent.h"
 #include "core/events/schema/UIEventsAToH.h"
+#include "core/events/schema/UIEventsHToZ.h"
 #include "core/text/TextConfigMgr.h"
 #include "core/util/RedNoteMgr.h"
 #include "core/util/TimeUtil.h"
-#include "engine/Asset.h"
-#include "engine/testing/UiFixture.h"
 #include "features/activities/idletour/MainTourUI.h"
 #include "features/activities/idletour/TourDataMgr.h"
 #include "features/activities/worldboss/WorldBossDataMgr.h"
+#include "features/activities/worldboss/WorldBossHeroSettingUI.h"
 #include "features/activities/worldboss/WorldBossUI.h"
 #include "features/battle/BattleResultUI.h"
 #include "features/battle/BattleUIController.h"
+#include "features/heroes/data/HeroDataMgr.h"
+#include "features/heroes/data/HeroNetMgr.h"
+#include "features/heroes/data/HeroRoleData.h"
+#include "features/heroes/data/HeroSessionHooks.h"
+#include "features/heroes/screens/HeroPlanPageItem.h"
+#include "engine/media/Input.h"
+#include "engine/ui/RectTransform.h"
+#include "ui/common/PlayerDetailUI.h"
+#include "ui/common/UIActorWidget.h"
 #include "features/social/ranking/PlayerRankData.h"
 #include "features/stages/ChallengeDataMgr.h"
 #include "features/stages/StagesTestHooks.h"
 #include "net/game/GameClient.h"
 #include "net/game/ProtoUtil.h"
-#include "protocol/package/CSPkg.h"
 #include "protocol/schema/ChallengeTower.h"
 #include "protocol/schema/ChapterFlow.h"
 #include "protocol/schema/Constants.h"
@@ -56,10 +58,6 @@ using net::netMacros;
 // A morning of the stand-in's day (the boss's window runs to 05:00 UTC+8 the next day).
 constexpr uint32_t kMorning = 1767225600 + 3 * 3600;
 
-struct BossTextPeek : Engine::Testing::UiFixture {
-    using UiFixture::VisibleTexts;
-};
-
 class WorldBossLoopbackTest : public BattleLoopbackFixture {
 protected:
     void SetUp() override {
@@ -75,6 +73,9 @@ protected:
         // A role with a record of every level, for the tour's highest cleared level.
         StagesTest::InstallLevelRecordHooks();
         PlayerDataHooks::GetAllLevelCfgs = [] { return LevelCfgMgr::Instance().GetAllLevelCfgs(); };
+        // The role's hero records fill its roster, for the line-up.
+        InstallHeroSessionHooks();
+        HeroNetMgr::Instance().Init();
         auto role = std::make_unique<PlayerData>();
         role->roleid = kRoleId;
         DataCenterSys::Instance().SetCurPlayerData(std::move(role));
@@ -82,17 +83,7 @@ protected:
         auto login = ProtoUtil::BuildCSMsg(netMacros::CS_CMD_ROLE_LOGIN_REQ);
         login->Body->RoleLoginReq()->RoleID = kRoleId;
         GameClient::Instance().SendCSMsg(*login);
-        const char* src = std::getenv("GC_SOURCE_DIR");
-        const std::filesystem::path dir = std::filesystem::path(src ? src : ".") / "data/ui/UI";
-        for (const auto& entry : std::filesystem::directory_iterator(dir)) {
-            std::ifstream in(entry.path());
-            std::stringstream text;
-            text << in.rdbuf();
-            Engine::Resources::AddFile("UI/" + entry.path().filename().string(), text.str());
-        }
-        TextConfigMgr::SetTableReader(ConfigTextTableReader());
-        UISys::Instance().ResetForTests();
-        ASSERT_TRUE(UISys::Instance().OnInit());
+        ASSERT_NO_FATAL_FAILURE(StartWindows());
         GameEvent::AddListener(ICommUI_Event::ShowGetRewardUI(),
                                EventListener::Callable(this, [this](const std::shared_ptr<net::CSBootyAwardList>& list, bool, bool, bool) {
                                    if (list) rewards.push_back(list);
@@ -107,40 +98,18 @@ protected:
         TimeUtil::SetServerTime(kMorning, 0);
     }
     void TearDown() override {
-        UISys::Instance().ResetForTests();
+        StopWindows();
         WorldBossDataMgr::Instance().OnRoleLogout();
         TourDataMgr::Instance().OnRoleLogout();
         ChallengeDataMgr::Instance().OnRoleLogout();
         PlayerRankDataMgr::Instance().ClearALLRank();
         RedNoteMgr::Instance().OnRoleLogout();
         PlayerDataHooks::Reset();
+        HeroNetMgr::Instance().OnRoleLogout();
+        HeroRoleData::Instance().Clear();
+        ProfileHooks::showHeadValues = nullptr;
+        ProfileHooks::showNullHead = nullptr;
         BattleLoopbackFixture::TearDown();
-    }
-    void Frame(float dt = 1.0f / 30.0f) override {
-        BattleLoopbackFixture::Frame(dt);
-        UISys::Instance().OnUpdate();
-    }
-    template <class W>
-    W* Open() {
-        UISys::Mgr()->ShowWindowAsync<W>(nullptr, false, false);
-        PumpUntil([] { return UISys::Mgr()->GetWindow<W>() != nullptr && UISys::Mgr()->GetWindow<W>()->IsCreated(); }, 60);
-        W* w = UISys::Mgr()->GetWindow<W>();
-        return w && w->IsCreated() ? w : nullptr;
-    }
-    static std::string AllTexts(UIWindowBase* w) {
-        std::string all;
-        for (const std::string& line : BossTextPeek::VisibleTexts(w->gameObject())) all += line + "\n";
-        return all;
-    }
-    static bool HasText(UIWindowBase* w, const std::string& part) { return AllTexts(w).find(part) != std::string::npos; }
-    int32_t LastStartLevel() const {
-        const auto starts = server->PacketsOf(netMacros::CS_CMD_START_CHAPTER_REQ);
-        if (starts.empty()) return 0;
-        auto pkg = std::make_unique<net::CSPkg>();
-        ProtoBase::PbReadBuf buf(starts.back().package.data(), static_cast<int32_t>(starts.back().package.size()));
-        ProtoBase::PbStack stack;
-        if (pkg->unpack(buf, 0, stack) != 0) return -1;
-        return pkg->Body->StartChapterReq()->LevelInfo.LevelID;
     }
     const nlohmann::json* ServerBoss() const { return server->PlayerOf(kUin)->FindFeature("worldboss"); }
     std::vector<std::shared_ptr<net::CSBootyAwardList>> rewards;
@@ -271,6 +240,165 @@ TEST_F(WorldBossLoopbackTest, TourBootyIsDrawnAfterTheServerClockMoved) {
     ASSERT_TRUE(PumpUntil([&] { return tips.size() > before; }, 600));
     EXPECT_EQ(rewards.size(), 1u);
     EXPECT_EQ(server->PlayerOf(kUin)->gold, goldBefore + 7200);
+}
+
+TEST_F(WorldBossLoopbackTest, TheRankingHeadsShowTheServersRolesOnTheHeadWidget) {
+    struct Shown {
+        Engine::Transform* parent;
+        uint32_t head;
+    };
+    std::vector<Shown> heads;
+    std::vector<Engine::Transform*> empty;
+    ProfileHooks::showHeadValues = [&heads](UIWindowBase&, Engine::Transform* parent, uint32_t head, uint32_t, int32_t, const std::string&) {
+        heads.push_back({parent, head});
+    };
+    ProfileHooks::showNullHead = [&empty](UIWindowBase&, Engine::Transform* parent) { empty.push_back(parent); };
+    WorldBossUI* window = Open<WorldBossUI>();
+    ASSERT_NE(window, nullptr);
+    ASSERT_EQ(window->Heads().size(), 3u);
+    EXPECT_EQ(empty.size(), 3u) << "the three heads start empty";
+    // The window asked for the ranking; the stand-in ranks its one role, who fills the first head only.
+    ASSERT_TRUE(PumpUntil([&] { return !heads.empty(); }, 600));
+    EXPECT_GE(server->PacketsOf(netMacros::CS_CMD_GET_PLAYER_RANK_REQ).size(), 1u);
+    EXPECT_EQ(heads.back().parent, window->Heads()[0]->m_tfHead.get());
+    EXPECT_EQ(heads.back().head, 1u);
+    for (const Shown& h : heads) EXPECT_NE(h.parent, window->Heads()[1]->m_tfHead.get()) << "a list of one leaves the second head as it was";
+    EXPECT_TRUE(window->Heads()[0]->m_imgRank->sceneObject()->activeSelf());
+    EXPECT_FALSE(window->Heads()[1]->m_imgRank->sceneObject()->activeSelf());
+    // The player's own head: its tip, no detail.
+    window->Heads()[0]->OnClickHead();
+    EXPECT_EQ(tips.back(), TextConfigMgr::Instance().GetText(WorldBossUI::kTextOwnHead));
+}
+
+TEST_F(WorldBossLoopbackTest, TheLineUpOpensFromTheBossWindowAndADropBuildsTheNewPlan) {
+    ASSERT_TRUE(PumpUntil([] {
+        const HeroDataMgr* r = HeroRoleData::MainRoster();
+        return r != nullptr && r->GetHeroAllCnt() >= 2 && !r->GetFightPlanID().empty();
+    }, 600));
+    HeroDataMgr& roster = *HeroRoleData::MainRoster();
+    WorldBossUI* boss = Open<WorldBossUI>();
+    ASSERT_NE(boss, nullptr);
+    ASSERT_TRUE(boss->m_btnHeroSetting);
+    boss->m_btnHeroSetting->onClick.Invoke();
+    ASSERT_TRUE(PumpUntil([] {
+        auto* w = UISys::Mgr()->GetWindow<WorldBossHeroSettingUI>();
+        return w != nullptr && w->IsCreated();
+    }, 60));
+    WorldBossHeroSettingUI* ui = UISys::Mgr()->GetWindow<WorldBossHeroSettingUI>();
+    // Browsing: the plan in the five slots, the heroes off the plan on the scrolling page.
+    const std::vector<WorldBossHeroSettingPageHeroPlanItem*> slots = ui->GetCurPlanItemList();
+    ASSERT_EQ(slots.size(), 5u);
+    const std::vector<HeroDataEntryPtr>& plan = roster.GetCurFightPlanList();
+    for (size_t i = 0; i < plan.size() && i < slots.size(); ++i) {
+        ASSERT_NE(slots[i]->Card(), nullptr);
+        if (plan[i]) {
+            EXPECT_EQ(slots[i]->Card()->Hero(), plan[i]) << "slot " << i;
+        }
+    }
+    ASSERT_EQ(ui->AvailablePage()->Cards().size(), roster.GetNoFightHeroList().size());
+    EXPECT_FALSE(ui->IsSettingHeroPlan());
+    EXPECT_TRUE(ui->m_scrollOtherInfo->sceneObject()->activeSelf());
+    EXPECT_FALSE(ui->DragPage()->gameObject()->activeSelf());
+    // Placing a hero: the drag card shows it over the hidden list.
+    const HeroDataEntryPtr hero = roster.GetAllHeroList(false).back();
+    ASSERT_NE(hero, nullptr);
+    GameEvent::Get<IHeroUI>()->ShowWorldBossHeroFight(hero.get());
+    EXPECT_TRUE(ui->IsSettingHeroPlan());
+    EXPECT_FALSE(ui->m_scrollOtherInfo->sceneObject()->activeSelf());
+    EXPECT_TRUE(ui->DragPage()->gameObject()->activeSelf());
+    ASSERT_NE(ui->DragPage()->DragItem(), nullptr);
+    EXPECT_EQ(ui->DragPage()->DragItem()->Hero(), hero);
+    // A drop far outside every slot changes nothing and brings the drag card home.
+    Engine::InputSimulator::MouseMove({-5000, -5000});
+    PumpUntil([] { return false; }, 3);
+    Engine::PointerEventData pointer;
+    pointer.position = {-5000, -5000};
+    ui->DragPage()->OnDragItemBeginDrag(ui->DragPage()->DragItem(), pointer);
+    EXPECT_TRUE(ui->DragPage()->Dragging());
+    ui->DragPage()->OnDragItemDragEnd(ui->DragPage()->DragItem(), pointer);
+    EXPECT_FALSE(ui->DragPage()->Dragging());
+    EXPECT_TRUE(ui->DragPage()->ChangedPlan().empty());
+    auto* dragRect = dynamic_cast<Engine::RectTransform*>(ui->DragPage()->DragItem()->transform());
+    ASSERT_NE(dragRect, nullptr);
+    EXPECT_EQ(dragRect->anchoredPosition().x, 0.0f);
+    EXPECT_EQ(dragRect->anchoredPosition().y, 0.0f);
+    EXPECT_TRUE(ui->IsSettingHeroPlan());
+    // Slots past the plan do nothing.
+    const std::vector<uint32_t> before = roster.GetFightPlanID();
+    GameEvent::Get<IWorldBossUI>()->ChangePlanHeroReq(static_cast<int32_t>(before.size()));
+    EXPECT_TRUE(ui->DragPage()->ChangedPlan().empty());
+    EXPECT_TRUE(ui->IsSettingHeroPlan());
+    // Let go over the first slot: it takes the hero and placing ends.
+    const Engine::Vector3 over = UISys::Mgr()->UIPointToScreenPoint(slots[0]->transform()->position());
+    Engine::InputSimulator::MouseMove({over.x, over.y});
+    PumpUntil([] { return false; }, 3);
+    pointer.position = {over.x, over.y};
+    ui->DragPage()->OnDragItemBeginDrag(ui->DragPage()->DragItem(), pointer);
+    ui->DragPage()->OnDragItemDragEnd(ui->DragPage()->DragItem(), pointer);
+    std::vector<uint32_t> expected = before;
+    expected[0] = hero->HeroNO;
+    EXPECT_EQ(ui->DragPage()->ChangedPlan(), expected);
+    EXPECT_FALSE(ui->IsSettingHeroPlan());
+    EXPECT_TRUE(ui->m_scrollOtherInfo->sceneObject()->activeSelf());
+    EXPECT_FALSE(ui->DragPage()->gameObject()->activeSelf());
+    // The plan is the server's: nothing changed in the roster.
+    EXPECT_EQ(roster.GetFightPlanID(), before);
+    // A tap on a card shows the click card; a tap on the background takes it away.
+    GameEvent::Get<IWorldBossUI>()->OnClickNoFightItem(slots[0]->Card());
+    auto* group = ui->DragPage()->ClickItem()->gameObject()->GetComponent<Engine::CanvasGroup>();
+    ASSERT_NE(group, nullptr);
+    EXPECT_EQ(group->alpha(), 1.0f);
+    EXPECT_EQ(ui->DragPage()->ClickItem()->Hero(), slots[0]->Card()->Hero());
+    ui->m_btnBG->onClick.Invoke();
+    EXPECT_EQ(group->alpha(), 0.0f);
+}
+
+TEST_F(WorldBossLoopbackTest, TheTourModelWalksOverAMovingBackgroundUntilTheCap) {
+    ChapterGroupInfo* normal = DataCenterSys::Instance().CurPlayerData()->LevelData().GetChapterGroupInfo(1, 1);
+    ASSERT_NE(normal, nullptr);
+    normal->UnlockLevelID = 10102;
+    MainTourUI* window = Open<MainTourUI>();
+    ASSERT_NE(window, nullptr);
+    ASSERT_NE(window->Model(), nullptr) << "the model widget under its node";
+    ASSERT_GT(window->TimeMax(), 7200);
+    // The login's tour state: the walk's timer starts with its sound, every later refresh has the other.
+    EXPECT_TRUE(window->HasTimer());
+    EXPECT_EQ(window->SoundId(), MainTourUI::kSoundWalkStart);
+    EXPECT_EQ(window->ModelAnim(), "walk");
+    // Pushes of the server's tick.
+    auto push = [&](uint32_t at) {
+        server->SetServerTime(at);
+        TimeUtil::SetServerTime(at, 0);
+        ASSERT_TRUE(server->RunForRole(kRoleId, [](StandIn::Request& req) { StandIn::PushTourData(req); }));
+        ASSERT_TRUE(PumpUntil([&] { return window->Elapsed() >= static_cast<int32_t>(std::min<int64_t>(at - kMorning, window->TimeMax())); }, 600));
+    };
+    ASSERT_NO_FATAL_FAILURE(push(kMorning + 3600));
+    EXPECT_EQ(window->SoundId(), MainTourUI::kSoundRefresh);
+    EXPECT_EQ(window->ModelAnim(), "walk");
+    // The background passes: the first image slides out left, the second comes in from the right.
+    auto* bg1 = dynamic_cast<Engine::RectTransform*>(window->m_imgBg1->transform());
+    auto* bg2 = dynamic_cast<Engine::RectTransform*>(window->m_imgBg2->transform());
+    ASSERT_NE(bg1, nullptr);
+    ASSERT_NE(bg2, nullptr);
+    PumpUntil([] { return false; }, 30);
+    EXPECT_TRUE(window->BackgroundMoving());
+    const float w2 = bg2->rect().width;
+    EXPECT_LT(bg1->anchoredPosition().x, 0.0f);
+    EXPECT_LT(bg2->anchoredPosition().x, w2);
+    EXPECT_NEAR(bg2->anchoredPosition().x - bg1->anchoredPosition().x * (w2 / bg1->rect().width), w2, 0.01f);
+    ASSERT_NO_FATAL_FAILURE(push(kMorning + 7200));
+    EXPECT_EQ(window->SoundId(), MainTourUI::kSoundRefresh);
+    EXPECT_EQ(window->ModelAnim(), "walk");
+    // Past the cap: the time stops at the cap, the model stands and the background stays.
+    ASSERT_NO_FATAL_FAILURE(push(kMorning + static_cast<uint32_t>(window->TimeMax()) + 600));
+    EXPECT_EQ(window->Elapsed(), window->TimeMax());
+    EXPECT_EQ(window->SoundId(), MainTourUI::kSoundRefresh);
+    EXPECT_EQ(window->ModelAnim(), "idle");
+    PumpUntil([] { return false; }, 3);
+    EXPECT_FALSE(window->BackgroundMoving());
+    const float still = bg1->anchoredPosition().x;
+    PumpUntil([] { return false; }, 10);
+    EXPECT_EQ(bg1->anchoredPosition().x, still);
 }
 
 }  // namespace

@@ -24,6 +24,7 @@
 #include "engine/ui/ScrollRect.h"
 #include "features/activities/battle_pass/TongXingZhengMainUI.h"
 #include "features/activities/worldboss/WorldBossDataMgr.h"
+#include "features/activities/worldboss/WorldBossHeroSettingUI.h"
 #include "features/activities/worldboss/WorldBossPopups.h"
 #include "features/shop/ActivityDataMgr.h"
 #include "features/shop/ShopPage.h"
@@ -40,6 +41,7 @@
 #include "session/player/PlayerData.h"
 #include "session/player/PrivilegeDataMgr.h"
 #include "ui/common/DescriptionTipsUI.h"
+#include "ui/common/PlayerDetailUI.h"
 #include "ui/common/RewardItem.h"
 #include "ui/common/UICommonCfg.h"
 #include "ui/common/WidgetUtil.h"
@@ -107,14 +109,17 @@ void RankHeadItem::Init(const net::CSPlayerRankData* data, int32_t rank) {
     if (!m_hasData) {
         m_roleId = 0;
         m_roleName.clear();
+        if (ProfileHooks::showNullHead) ProfileHooks::showNullHead(*this, m_tfHead.get());
         WidgetUtil::SetActive(m_imgRank.get(), false);
         ShopUi::SetText(m_textName.get(), "");
         return;
     }
     WidgetUtil::SetActive(m_imgRank.get(), true);
     ShopUi::SetSprite(m_imgRank.get(), RankSprite(rank));
-    m_roleId = data->BaseDataList[0].RoleID;
-    m_roleName = data->BaseDataList[0].RoleName;
+    const net::CSRoleBaseShowData& base = data->BaseDataList[0];
+    m_roleId = base.RoleID;
+    m_roleName = base.RoleName;
+    if (ProfileHooks::showHeadValues) ProfileHooks::showHeadValues(*this, m_tfHead.get(), base.Head, base.HeadSex, base.HeadFrame, base.HeadURL);
     ShopUi::SetText(m_textName.get(), m_roleName);
 }
 
@@ -200,6 +205,7 @@ void WorldBossUI::ScriptGenerator() {
     m_tfBtn = FindChild(btn);
     m_btnChallenge = FindChildComponent<Engine::Button>(btn + "/m_btnChallenge");
     m_btnSweep = FindChildComponent<Engine::Button>(btn + "/m_btnSweep");
+    m_btnHeroSetting = FindChildComponent<Engine::Button>(btn + "/m_btnHeroSetting");
     m_textChallenge = FindChildComponent<Engine::Text>(btn + "/m_btnChallenge/m_textChallenge");
     m_textChallengeNum = FindChildComponent<Engine::Text>(btn + "/m_btnChallenge/m_textChallengeNum");
     m_tfRedNote = BossObject(*this, btn + "/m_btnChallenge/m_tfRedNote");
@@ -241,6 +247,10 @@ void WorldBossUI::ScriptGenerator() {
     });
     if (m_btnChallenge) m_btnChallenge->onClick.AddListener([this] { OnClickChallengeBtn(); });
     if (m_btnSweep) m_btnSweep->onClick.AddListener([this] { OnClickSweepBtn(); });
+    // The line-up of the fight plan, arranged before a challenge.
+    if (m_btnHeroSetting) m_btnHeroSetting->onClick.AddListener([] {
+        if (UIManager* mgr = UISys::Mgr()) mgr->ShowWindowAsync<WorldBossHeroSettingUI>(nullptr, false, true);
+    });
 }
 
 void WorldBossUI::RegisterEvent() {

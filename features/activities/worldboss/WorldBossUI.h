@@ -141,7 +141,7 @@ public:
     Engine::Ref<Engine::Transform> m_rectContainer, m_tfRankInfo, m_tfBooty, m_tfBossSkill, m_tfBootyPreview, m_tfBtn, m_tfDamage;
     Engine::Ref<Engine::Image> m_imgStaticBG, m_imgBoss, m_imgTilte;
     Engine::Ref<Engine::Button> m_btnClose, m_btnRankDetail, m_btnExchange, m_btnPreview, m_btnRankBootyPreview, m_btnZhanLing,
-        m_btnChallenge, m_btnSweep, m_btnCloseBootyPreview, m_btnInfo;
+        m_btnChallenge, m_btnSweep, m_btnCloseBootyPreview, m_btnInfo, m_btnHeroSetting;
     Engine::Ref<Engine::SceneObject> m_goLeftParent, m_itemRankInfo, m_rectRank, m_rectTotalDamage, m_itemBooty, m_itemBossSkill,
         m_goBootyPreview, m_tfRedZhanLing, m_tfRedNote;
     Engine::Ref<Engine::Text> m_textMyRank, m_textCumuDamage, m_textPersonalATK, m_textPersonalHightDamage, m_textChallenge,
