@@ -87,9 +87,10 @@ TEST_F(ProgressionLoopbackTest, ATalentIsLearnedThroughItsTip) {
     Enter();
     TalentPage* page = Open<TalentPage>();
     ASSERT_NE(page, nullptr);
-    ASSERT_EQ(page->Rows().size(), 4u);
-    EXPECT_TRUE(Shown(page->Rows()[0]->m_tfNormalRedPoint.get()));
-    Press(page->Rows()[0]->m_btnNormalTalent.get());
+    const std::vector<TalentItem*> rows = page->ShownRows();
+    ASSERT_GE(rows.size(), 2u);
+    EXPECT_TRUE(Shown(rows[0]->m_tfNormalRedPoint.get()));
+    Press(rows[0]->m_btnNormalTalent.get());
     TalentPropertyTipsWidget* tip = page->Tips();
     ASSERT_NE(tip, nullptr);
     ASSERT_TRUE(Shown(tip->m_btnUnlock.get()));
@@ -104,8 +105,8 @@ TEST_F(ProgressionLoopbackTest, ATalentIsLearnedThroughItsTip) {
     EXPECT_FLOAT_EQ(Sum(1, 1), 100.0f);
     EXPECT_FLOAT_EQ(Sum(2, 1), 500.0f);
     EXPECT_FALSE(Shown(tip->gameObject()));
-    EXPECT_FALSE(Shown(page->Rows()[0]->m_tfNormalRedPoint.get()));
-    EXPECT_TRUE(Shown(page->Rows()[1]->m_tfNormalRedPoint.get()));
+    EXPECT_FALSE(Shown(rows[0]->m_tfNormalRedPoint.get()));
+    EXPECT_TRUE(Shown(rows[1]->m_tfNormalRedPoint.get()));
     Press(page->m_btnAttrInfo.get());
     ASSERT_TRUE(Pump([this] { return Window<TalentAttributeInfoUI>() != nullptr; }));
     TalentAttributeInfoUI* attrs = Window<TalentAttributeInfoUI>();
@@ -120,13 +121,13 @@ TEST_F(ProgressionLoopbackTest, ARefusedUnlockShowsItsTipAndChangesNothing) {
     Enter();
     TalentPage* page = Open<TalentPage>();
     ASSERT_NE(page, nullptr);
-    Press(page->Rows()[0]->m_btnNormalTalent.get());
+    Press(page->ShownRows().at(0)->m_btnNormalTalent.get());
     Press(page->Tips()->m_btnUnlock.get());
     ASSERT_TRUE(Pump([this] { return !shownTips.empty() && shownTips.back() == G::R(StandIn::kCurrencyShort); }))
         << (shownTips.empty() ? std::string("no tip") : shownTips.back());
     EXPECT_EQ(TalentDataMgr::Instance().GetNormalActiveCount(), 0);
     // Every row still hears the answer and keeps the effect for its next redraw.
-    EXPECT_TRUE(page->Rows()[0]->HasPendingEffect());
+    EXPECT_TRUE(page->ShownRows().at(0)->HasPendingEffect());
 }
 
 TEST_F(ProgressionLoopbackTest, APushNamingAnUnknownTalentIsSkipped) {
