@@ -2,6 +2,7 @@
 // claim and promotion buttons send their requests to the stand-in game server, whose answers and
 // pushes land in the data modules and the windows' texts; a refusal shows its tip and changes nothing.
 #include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
 
 #include <algorithm>
 #include <memory>
@@ -9,6 +10,8 @@
 #include <vector>
 
 #include "config/mgr/ConfigHooks.h"
+#include "core/events/GameEvent.h"
+#include "core/events/schema/UIEventsHToZ.h"
 #include "core/text/TextConfigMgr.h"
 #include "engine/SceneObject.h"
 #include "engine/testing/UiFixture.h"
@@ -114,6 +117,60 @@ TEST_F(ProgressionLoopbackTest, ATalentIsLearnedThroughItsTip) {
     for (const char* text : {"Lv.1", "Lv.2", "+100", "+500"}) {
         EXPECT_TRUE(HasText(attrs->gameObject(), text)) << text;
     }
+}
+
+TEST_F(ProgressionLoopbackTest, SpecialTalentsAreLearnedAlongTheirChain) {
+    server->UpdatePlayer(kUin, [](StandIn::PlayerModel& p) {
+        p.level = 5;
+        p.Feature("talent")["normal"] = nlohmann::json::array({101u, 102u, 103u});
+        p.currencies[TalentDataMgr::kCurrencyTalentPoint] = 20;
+    });
+    Player().Level(5);
+    Enter();
+    ASSERT_EQ(TalentDataMgr::Instance().GetNormalActiveCount(), 3);
+    TalentPage* page = Open<TalentPage>();
+    ASSERT_NE(page, nullptr);
+    // The first milestone's special talent sits on row 0, which shows no special node: its tip is
+    // opened as the node would open it.
+    const ResDef::SpecialTalentConfig* first = TalentConfigMgr::Instance().GetSpTalentConfigByID(201);
+    ASSERT_NE(first, nullptr);
+    GameEvent::Get<ITalentPage>()->ShowSpecialTalentTipsUI(first, page->ShownRows().at(0));
+    Frame();
+    ASSERT_TRUE(Shown(page->Tips()->m_btnUnlock.get()));
+    Press(page->Tips()->m_btnUnlock.get());
+    ASSERT_TRUE(Pump([] { return TalentDataMgr::Instance().GetSpecialActiveCount() == 1; }));
+    auto sent = Received(netMacros::CS_CMD_ACTIVITE_SPECIAL_TALENT_REQ, 0);
+    ASSERT_NE(sent, nullptr);
+    EXPECT_EQ(sent->Body->ActiviteSpecialTalentReq()->TalentID, 201);
+    EXPECT_EQ(TalentDataMgr::Instance().GetTalentPoint(), 15) << "the server took the table's 5 points";
+    EXPECT_FLOAT_EQ(Sum(12, 1), 0.05f);
+
+    // Row 2 (talent 103) opens the second milestone and shows special talent 202 on its node.
+    const std::vector<TalentItem*> rows = page->ShownRows();
+    ASSERT_GE(rows.size(), 3u);
+    TalentItem* milestone = rows[2];
+    ASSERT_NE(milestone->SpecialConfig(), nullptr);
+    EXPECT_EQ(milestone->SpecialConfig()->SPTalentID, 202u);
+    EXPECT_TRUE(Shown(milestone->m_tfSpecialRedPoint.get()));
+    EXPECT_FALSE(Shown(milestone->m_goSpecialTalentActBg.get()));
+    Press(milestone->m_btnSpecialTalent.get());
+    ASSERT_TRUE(Shown(page->Tips()->m_btnUnlock.get()));
+    EXPECT_TRUE(HasText(page->gameObject(), "Battle fury"));
+    Press(page->Tips()->m_btnUnlock.get());
+    ASSERT_TRUE(Pump([] { return TalentDataMgr::Instance().GetSpecialActiveCount() == 2; }));
+    sent = Received(netMacros::CS_CMD_ACTIVITE_SPECIAL_TALENT_REQ, 1);
+    ASSERT_NE(sent, nullptr);
+    EXPECT_EQ(sent->Body->ActiviteSpecialTalentReq()->TalentID, 202);
+    EXPECT_EQ(TalentDataMgr::Instance().GetTalentPoint(), 5);
+    // Talents 101, 102 and 202 each give attack.
+    EXPECT_FLOAT_EQ(Sum(1, 1), 250.0f);
+    // The redrawn row shows the learned talent lit, with its effect.
+    milestone = page->ShownRows().at(2);
+    ASSERT_NE(milestone->SpecialConfig(), nullptr);
+    EXPECT_EQ(milestone->SpecialConfig()->SPTalentID, 202u);
+    EXPECT_TRUE(Shown(milestone->m_goSpecialTalentActBg.get()));
+    EXPECT_FALSE(Shown(milestone->m_tfSpecialRedPoint.get()));
+    EXPECT_TRUE(Shown(milestone->m_tfSpecialEff1.get()));
 }
 
 TEST_F(ProgressionLoopbackTest, ARefusedUnlockShowsItsTipAndChangesNothing) {
