@@ -8,6 +8,7 @@
 #include <memory>
 #include <string>
 #include <utility>
+#include <vector>
 
 #include "core/services/CoreHooks.h"
 #include "core/services/DPlatform.h"
@@ -39,9 +40,14 @@ private:
     bool m_pcOrEditor;
 };
 
-// The phone's library with the build's answers replaced; every other call goes to the Java side.
+// The phone's library with the build's answers replaced and the platform messages recorded; every
+// other call goes to the Java side.
 class SwitchedWukLib : public WukLibNative {
 public:
+    struct Message {
+        int32_t type = 0;
+        std::string text;
+    };
     SwitchedWukLib(bool sdk, std::string statisticsName, std::map<std::string, std::string> sdkCfg)
         : m_sdk(sdk), m_statisticsName(std::move(statisticsName)), m_sdkCfg(std::move(sdkCfg)) {}
     bool IsSDKVersion() override { return m_sdk; }
@@ -50,6 +56,9 @@ public:
         auto it = m_sdkCfg.find(cfgName);
         return it == m_sdkCfg.end() ? std::string() : it->second;
     }
+    void DealMessage(int32_t type, const std::string& mess) override { messages.push_back({type, mess}); }
+
+    std::vector<Message> messages;
 
 private:
     bool m_sdk;
@@ -70,9 +79,14 @@ struct PlatformSwitches {
     PlatformSwitches& operator=(const PlatformSwitches&) = delete;
     ~PlatformSwitches() { Clear(); }
 
-    void Apply() const {
+    // The library Apply() registered; it lives until the next Apply() or Clear().
+    SwitchedWukLib* lib = nullptr;
+
+    void Apply() {
         DPlatform::RegistImp(std::make_unique<SwitchedPlatform>(pcOrEditor));
-        DWukLib::RegistImp(std::make_unique<SwitchedWukLib>(sdk, statisticsName, sdkCfg));
+        auto switched = std::make_unique<SwitchedWukLib>(sdk, statisticsName, sdkCfg);
+        lib = switched.get();
+        DWukLib::RegistImp(std::move(switched));
         if (miniGame) WebGLMiniGame::MiniGameLib::RegistImp(std::make_unique<WebGLMiniGame::StandinMiniGameHost>());
         else WebGLMiniGame::MiniGameLib::Unregist();
         const bool isSdk = sdk, isMini = miniGame, screen = miniGameScreen;

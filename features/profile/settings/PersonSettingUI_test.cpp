@@ -113,5 +113,39 @@ TEST_F(PersonSettingPlatformTest, OnlyAPlainPhoneBuildLogsOutWithoutTheServerSel
     }
 }
 
+TEST_F(PersonSettingPlatformTest, FeedbackAndContactAskThePlatformForItsServiceView) {
+    struct Case {
+        const char* what;
+        WukGame::LocalAreaType area;
+        bool sdk;
+        std::string feedback;
+    };
+    const Case cases[] = {
+        {"a Chinese build", WukGame::LocalAreaType::CN, true, R"({"CustomDataType":"ShowKeFuView"})"},
+        {"a US build without SDK", WukGame::LocalAreaType::US, false, R"({"CustomDataType":"ShowKeFuView"})"},
+        {"a US build with the SDK", WukGame::LocalAreaType::US, true,
+         R"({"CustomDataType":"FBJump","CustomDataValue":""})"},
+    };
+    const WukGame::LocalAreaType area = WukGame::BaseConfigInfo::LocalAreaType;
+    for (const Case& c : cases) {
+        PlatformSwitches build;
+        build.sdk = c.sdk;
+        build.Apply();
+        WukGame::BaseConfigInfo::LocalAreaType = c.area;
+        OpenActivities({PersonSettingUI::kActivityCustomerService});
+        PersonSettingUI* ui = Open<PersonSettingUI>();
+        ASSERT_NE(ui, nullptr) << c.what;
+        Press(ui->m_btnFeedback);
+        Press(ui->m_btnContactUs);
+        ASSERT_EQ(build.lib->messages.size(), 2u) << c.what;
+        EXPECT_EQ(build.lib->messages[0].type, PersonSettingUI::kMessageCustom) << c.what;
+        EXPECT_EQ(build.lib->messages[0].text, c.feedback) << c.what;
+        EXPECT_EQ(build.lib->messages[1].text, R"({"CustomDataType":"ShowKeFuView"})") << c.what;
+        ui->Close();
+        Frame();
+    }
+    WukGame::BaseConfigInfo::LocalAreaType = area;
+}
+
 }  // namespace
 }  // namespace KyvGame::ProfileTest

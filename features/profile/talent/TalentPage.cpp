@@ -12,6 +12,7 @@
 #include "engine/Time.h"
 #include "engine/media/Camera.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/Layout.h"
 #include "engine/ui/LoopListView.h"
 #include "core/util/WukMath.h"
 #include "features/heroes/screens/HeroUiUtil.h"
@@ -285,6 +286,7 @@ void TalentPropertyTipsWidget::RefreshUI(const NormalTalentConfig* normalConfig,
     HeroUi::SetText(m_textTitle.get(), normalConfig->TalentName);
     HeroUi::SetText(m_textProperty.get(), normalConfig->TalentDesc);
     CheckUnlock(false);
+    if (auto* desc = TalentRect(m_rectTalentDesc.get())) Engine::LayoutRebuilder::ForceRebuildLayoutImmediate(desc);
     m_normalTalentID = row && row->NormalConfig() ? row->NormalConfig()->TalentID : 0;
     RefreshPos(row);
 }

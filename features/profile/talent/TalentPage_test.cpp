@@ -6,11 +6,14 @@
 
 #include <iterator>
 #include <memory>
+#include <set>
 #include <string>
 #include <vector>
 
 #include "core/events/GameEvent.h"
+#include "core/events/schema/LogicEvents.h"
 #include "core/events/schema/UIEventsHToZ.h"
+#include "core/text/TextConfigMgr.h"
 #include "engine/SceneObject.h"
 #include "engine/ui/LoopListView.h"
 #include "engine/ui/RectTransform.h"
@@ -255,6 +258,81 @@ TEST_F(TalentPageTest, TheUnlockEffectShowsOnTheUnlockedNodeOnly) {
     // The next redraw without a pending effect hides them again.
     page->UpdateInfo();
     EXPECT_FALSE(Shown(rows[1]->m_tfNormalEff1.get()));
+}
+
+TEST_F(TalentPageTest, TheTipTellsWhyATalentIsLockedOrWhatItCosts) {
+    enum class Block { Lock, Unlock, Unlocked };
+    struct Case {
+        const char* what;
+        std::vector<int32_t> normal, special;
+        uint32_t level;
+        uint32_t normalId, specialId;
+        Block shown;
+        std::string text;  // the lock text, or a part of the cost text
+    };
+    const std::vector<Case> cases = {
+        {"two places ahead of the next", {101}, {}, 10, 103, 0, Block::Lock, G::R(TalentPropertyTipsWidget::kTextNotNext)},
+        {"the next one above the player's level", {101, 102}, {}, 3, 103, 0, Block::Lock,
+         G::R(TalentPropertyTipsWidget::kTextLevelLimit, 5)},
+        {"the next one within reach", {101}, {}, 10, 102, 0, Block::Unlock, "<color=#3E4F4C>"},
+        {"an active one", {101}, {}, 10, 101, 0, Block::Unlocked, ""},
+        {"a special one whose milestone is locked", {101}, {}, 10, 0, 202, Block::Lock,
+         G::R(TalentPropertyTipsWidget::kTextSpecialMilestoneLocked)},
+        {"a special one behind the chain", {101, 102, 103}, {}, 10, 0, 202, Block::Lock,
+         G::R(TalentPropertyTipsWidget::kTextSpecialLocked)},
+        {"the next special one, points short", {101, 102}, {}, 10, 0, 201, Block::Unlock, "<color=#EA424A>5</color>"},
+        {"an active special one", {101, 102}, {201}, 10, 0, 201, Block::Unlocked, ""},
+    };
+    // The four lock texts must tell the cases apart.
+    const std::set<std::string> lockTexts = {cases[0].text, cases[1].text, cases[4].text, cases[5].text};
+    ASSERT_EQ(lockTexts.size(), 4u);
+    ASSERT_EQ(lockTexts.count(""), 0u);
+    for (const Case& c : cases) {
+        Push(c.normal, c.special);
+        Player().Level(c.level);
+        TalentPage* page = Open<TalentPage>();
+        ASSERT_NE(page, nullptr) << c.what;
+        TalentItem* row = page->ShownRows().at(0);
+        if (c.normalId) {
+            GameEvent::Get<ITalentPage>()->ShowNormalTalentTipsUI(
+                TalentConfigMgr::Instance().GetNormalTalentConfigByID(c.normalId), row);
+        } else {
+            GameEvent::Get<ITalentPage>()->ShowSpecialTalentTipsUI(
+                TalentConfigMgr::Instance().GetSpTalentConfigByID(c.specialId), row);
+        }
+        TalentPropertyTipsWidget* tip = page->Tips();
+        ASSERT_TRUE(Shown(tip->gameObject())) << c.what;
+        EXPECT_EQ(Shown(tip->m_goLockTip.get()), c.shown == Block::Lock) << c.what;
+        EXPECT_EQ(Shown(tip->m_goUnlockInfo.get()), c.shown == Block::Unlock) << c.what;
+        EXPECT_EQ(Shown(tip->m_goUnLockTip.get()), c.shown == Block::Unlocked) << c.what;
+        if (c.shown == Block::Lock) {
+            EXPECT_EQ(TextOf(tip->m_textDesc.get()), c.text) << c.what;
+        }
+        if (c.shown == Block::Unlock) {
+            EXPECT_NE(TextOf(tip->m_textCost.get()).find(c.text), std::string::npos) << c.what << ": " << TextOf(tip->m_textCost.get());
+        }
+        page->Close();
+        Frame();
+    }
+}
+
+TEST_F(TalentPageTest, TheTipClosesOnceItsTalentIsLearned) {
+    Push({101});
+    TalentPage* page = Open<TalentPage>();
+    ASSERT_NE(page, nullptr);
+    GameEvent::Get<ITalentPage>()->ShowNormalTalentTipsUI(TalentConfigMgr::Instance().GetNormalTalentConfigByID(102),
+                                                         page->ShownRows().at(1));
+    TalentPropertyTipsWidget* tip = page->Tips();
+    ASSERT_TRUE(Shown(tip->gameObject()));
+    // A gold change only refreshes it.
+    Player().Gold = 10;
+    GameEvent::Get<IActorLogicEvent>()->OnMainPlayerGoldChange(100000, 10);
+    EXPECT_TRUE(Shown(tip->gameObject()));
+    EXPECT_NE(TextOf(tip->m_textCost.get()).find("EA424A"), std::string::npos);
+    Push({101, 102});
+    GameEvent::Get<ITalentPage>()->OnTalentDataUpdate();
+    Frame();
+    EXPECT_FALSE(Shown(tip->gameObject()));
 }
 
 }  // namespace
