@@ -248,6 +248,10 @@ TEST_F(TalentPageTest, TheUnlockEffectShowsOnTheUnlockedNodeOnly) {
     GameEvent::Get<ITalentPage>()->ActiviteTalentSucceed(true, 102);
     GameEvent::Get<ITalentPage>()->OnTalentDataUpdate();
     Frame();
+    // Each row carries its four effects under their anchors.
+    for (TalentItem* row : rows) {
+        EXPECT_EQ(row->UIEffectCount(), 4u);
+    }
     // Row 0 is the first of the table: it never runs the effect step, its anchors stay hidden.
     EXPECT_FALSE(Shown(rows[0]->m_tfNormalEff1.get()));
     EXPECT_TRUE(rows[0]->HasPendingEffect());
