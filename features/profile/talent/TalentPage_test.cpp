@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <iterator>
 #include <memory>
 #include <set>
@@ -337,6 +338,34 @@ TEST_F(TalentPageTest, TheTipClosesOnceItsTalentIsLearned) {
     GameEvent::Get<ITalentPage>()->OnTalentDataUpdate();
     Frame();
     EXPECT_FALSE(Shown(tip->gameObject()));
+}
+
+TEST_F(TalentPageTest, TheTipStaysWithinTheScreenAboveItsNode) {
+    Push({101});
+    TalentPage* page = Open<TalentPage>();
+    ASSERT_NE(page, nullptr);
+    Engine::SceneObject* view = page->m_rectScrollView->sceneObject();
+    const Engine::Vector2 from = ScreenCenterOf(view) + Engine::Vector2(200, 80);
+    Drag(from, from - Engine::Vector2(1200, 0), 6);
+    Frames(3);
+    auto* tipRect = dynamic_cast<Engine::RectTransform*>(page->m_itemProperty->transform());
+    auto* currency = dynamic_cast<Engine::RectTransform*>(page->m_rectCurrency.get());
+    ASSERT_NE(tipRect, nullptr);
+    ASSERT_NE(currency, nullptr);
+    const float m = (currency->rect().width - tipRect->rect().width) / 2;
+    ASSERT_GT(m, 0);
+    int pulledIn = 0;
+    for (TalentItem* row : page->ShownRows()) {
+        GameEvent::Get<ITalentPage>()->ShowNormalTalentTipsUI(row->NormalConfig(), row);
+        ASSERT_TRUE(Shown(page->m_itemProperty.get()));
+        const Engine::Vector3 node = tipRect->parent()->InverseTransformPoint(row->GetNormalTalentPos());
+        const float expectedX = std::clamp(node.x, -m, m);
+        if (expectedX != node.x) ++pulledIn;
+        EXPECT_NEAR(tipRect->anchoredPosition().x, expectedX, 0.01f) << row->gameObject()->name();
+        EXPECT_NEAR(tipRect->anchoredPosition().y, node.y + 50, 0.01f) << row->gameObject()->name();
+        EXPECT_FLOAT_EQ(tipRect->pivot().y, 0) << "a normal talent's tip grows upwards";
+    }
+    EXPECT_GT(pulledIn, 0) << "a node near the edge pulls its tip in";
 }
 
 }  // namespace
