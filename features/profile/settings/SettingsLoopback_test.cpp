@@ -32,7 +32,12 @@
 #include "protocol/schema/RoleProfile.h"
 #include "protocol/schema/Constants.h"
 #include "protocol/schema/catalogue.h"
+#include "platform/standin/StandinPlatformSwitches.h"
+#include "session/datacenter/DataCenterSys.h"
+#include "session/login/AccountAuthMgr.h"
+#include "session/login/WorldDirMgr.h"
 #include "session/save/ClientSaveData.h"
+#include "ui/login/ServerSelectorUI.h"
 #include "testing/gameserver/ClientEntry.h"
 #include "testing/gameserver/GameServerStandIn.h"
 #include "testing/gameserver/ModelRecords.h"
@@ -68,6 +73,8 @@ protected:
     }
     void TearDown() override {
         SettingHooks::ResetAll();
+        AccountAuthMgr::Instance().SetCurrAuthAccount(nullptr);
+        DataCenterSys::Instance().CurrAccount.Reset();
         ServiceDataMgr::Instance().OnRoleLogout();
         LoopbackOf<ProfileFixture>::TearDown();
     }
@@ -75,6 +82,14 @@ protected:
     static bool HasText(UIWindow& ui, const std::string& part) {
         const auto texts = Engine::Testing::UiFixture::VisibleTexts(ui.gameObject());
         return std::any_of(texts.begin(), texts.end(), [&](const std::string& t) { return t.find(part) != std::string::npos; });
+    }
+    // The account as the platform's authentication leaves it.
+    static void SignIn() {
+        auto account = std::make_shared<AuthAccountObject>();
+        account->ret = 0;
+        account->uin = kSettingsUin;
+        AccountAuthMgr::Instance().SetCurrAuthAccount(account);
+        DataCenterSys::Instance().CurrAccount.m_uin = kSettingsUin;
     }
     bool TipShown(const std::string& text) const { return std::find(shownTips.begin(), shownTips.end(), text) != shownTips.end(); }
 
@@ -253,6 +268,43 @@ TEST_F(SettingsLoopbackTest, TheSixthTapOpensTheFrameRatePanel) {
     EXPECT_EQ(opened, 0);
     ui->OnClickFpsBtn();
     EXPECT_EQ(opened, 1);
+}
+
+// A plain phone build hands the logout to the platform: the account goes with the role.
+TEST_F(SettingsLoopbackTest, APlainPhoneLogoutLeavesTheAccount) {
+    WukGame::Testing::PlatformSwitches build;
+    build.Apply();
+    SignIn();
+    PersonSettingUI* ui = Open<PersonSettingUI>();
+    ASSERT_NE(ui, nullptr);
+    Press(ui->m_btnLogout);
+    EXPECT_EQ(Window<ServerSelectorUI>(), nullptr);
+    ASSERT_TRUE(Pump([&] { return Count(netMacros::CS_CMD_ACT_LOGOUT_REQ) == 1; }));
+    AdvanceReal(AccountAuthMgr::kAutoLogoutDelay + 0.1);
+    ASSERT_TRUE(Pump([] { return !AccountAuthMgr::Instance().IsAuthSuccess(); }));
+    EXPECT_EQ(DataCenterSys::Instance().CurrAccount.m_uin, 0u);
+}
+
+// An SDK build asks for a server first; the pick logs the role out and keeps the account.
+TEST_F(SettingsLoopbackTest, AnSdkLogoutPassesThroughTheServerSelector) {
+    WukGame::Testing::PlatformSwitches build;
+    build.sdk = true;
+    build.Apply();
+    SignIn();
+    const uint32_t uin = DataCenterSys::Instance().CurrAccount.m_uin;
+    PersonSettingUI* ui = Open<PersonSettingUI>();
+    ASSERT_NE(ui, nullptr);
+    Press(ui->m_btnLogout);
+    ASSERT_TRUE(Pump([&] { return Window<ServerSelectorUI>() != nullptr; }));
+    EXPECT_EQ(Count(netMacros::CS_CMD_ACT_LOGOUT_REQ), 0u) << "nothing happens before a pick";
+    WorldInfo world;
+    world.world_id = 3;
+    Window<ServerSelectorUI>()->OnPick(world, false);
+    ASSERT_TRUE(Pump([&] { return Count(netMacros::CS_CMD_ACT_LOGOUT_REQ) == 1; }));
+    AdvanceReal(AccountAuthMgr::kAutoLogoutDelay + 0.1);
+    ASSERT_TRUE(Pump([] { return !AccountAuthMgr::Instance().IsAuthSuccess(); }));
+    EXPECT_EQ(DataCenterSys::Instance().CurrAccount.m_uin, uin);
+    EXPECT_EQ(ClientSaveData::Instance().GetSaveData<LoginSaveData>().m_switchLoginSvrId, 3);
 }
 
 }  // namespace

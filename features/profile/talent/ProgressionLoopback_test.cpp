@@ -2,6 +2,7 @@
 // claim and promotion buttons send their requests to the stand-in game server, whose answers and
 // pushes land in the data modules and the windows' texts; a refusal shows its tip and changes nothing.
 #include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
 
 #include <algorithm>
 #include <memory>
@@ -9,6 +10,8 @@
 #include <vector>
 
 #include "config/mgr/ConfigHooks.h"
+#include "core/events/GameEvent.h"
+#include "core/events/schema/UIEventsHToZ.h"
 #include "core/text/TextConfigMgr.h"
 #include "engine/SceneObject.h"
 #include "engine/testing/UiFixture.h"
@@ -87,9 +90,10 @@ TEST_F(ProgressionLoopbackTest, ATalentIsLearnedThroughItsTip) {
     Enter();
     TalentPage* page = Open<TalentPage>();
     ASSERT_NE(page, nullptr);
-    ASSERT_EQ(page->Rows().size(), 4u);
-    EXPECT_TRUE(Shown(page->Rows()[0]->m_tfNormalRedPoint.get()));
-    Press(page->Rows()[0]->m_btnNormalTalent.get());
+    const std::vector<TalentItem*> rows = page->ShownRows();
+    ASSERT_GE(rows.size(), 2u);
+    EXPECT_TRUE(Shown(rows[0]->m_tfNormalRedPoint.get()));
+    Press(rows[0]->m_btnNormalTalent.get());
     TalentPropertyTipsWidget* tip = page->Tips();
     ASSERT_NE(tip, nullptr);
     ASSERT_TRUE(Shown(tip->m_btnUnlock.get()));
@@ -104,8 +108,8 @@ TEST_F(ProgressionLoopbackTest, ATalentIsLearnedThroughItsTip) {
     EXPECT_FLOAT_EQ(Sum(1, 1), 100.0f);
     EXPECT_FLOAT_EQ(Sum(2, 1), 500.0f);
     EXPECT_FALSE(Shown(tip->gameObject()));
-    EXPECT_FALSE(Shown(page->Rows()[0]->m_tfNormalRedPoint.get()));
-    EXPECT_TRUE(Shown(page->Rows()[1]->m_tfNormalRedPoint.get()));
+    EXPECT_FALSE(Shown(rows[0]->m_tfNormalRedPoint.get()));
+    EXPECT_TRUE(Shown(rows[1]->m_tfNormalRedPoint.get()));
     Press(page->m_btnAttrInfo.get());
     ASSERT_TRUE(Pump([this] { return Window<TalentAttributeInfoUI>() != nullptr; }));
     TalentAttributeInfoUI* attrs = Window<TalentAttributeInfoUI>();
@@ -115,18 +119,72 @@ TEST_F(ProgressionLoopbackTest, ATalentIsLearnedThroughItsTip) {
     }
 }
 
+TEST_F(ProgressionLoopbackTest, SpecialTalentsAreLearnedAlongTheirChain) {
+    server->UpdatePlayer(kUin, [](StandIn::PlayerModel& p) {
+        p.level = 5;
+        p.Feature("talent")["normal"] = nlohmann::json::array({101u, 102u, 103u});
+        p.currencies[TalentDataMgr::kCurrencyTalentPoint] = 20;
+    });
+    Player().Level(5);
+    Enter();
+    ASSERT_EQ(TalentDataMgr::Instance().GetNormalActiveCount(), 3);
+    TalentPage* page = Open<TalentPage>();
+    ASSERT_NE(page, nullptr);
+    // The first milestone's special talent sits on row 0, which shows no special node: its tip is
+    // opened as the node would open it.
+    const ResDef::SpecialTalentConfig* first = TalentConfigMgr::Instance().GetSpTalentConfigByID(201);
+    ASSERT_NE(first, nullptr);
+    GameEvent::Get<ITalentPage>()->ShowSpecialTalentTipsUI(first, page->ShownRows().at(0));
+    Frame();
+    ASSERT_TRUE(Shown(page->Tips()->m_btnUnlock.get()));
+    Press(page->Tips()->m_btnUnlock.get());
+    ASSERT_TRUE(Pump([] { return TalentDataMgr::Instance().GetSpecialActiveCount() == 1; }));
+    auto sent = Received(netMacros::CS_CMD_ACTIVITE_SPECIAL_TALENT_REQ, 0);
+    ASSERT_NE(sent, nullptr);
+    EXPECT_EQ(sent->Body->ActiviteSpecialTalentReq()->TalentID, 201);
+    EXPECT_EQ(TalentDataMgr::Instance().GetTalentPoint(), 15) << "the server took the table's 5 points";
+    EXPECT_FLOAT_EQ(Sum(12, 1), 0.05f);
+
+    // Row 2 (talent 103) opens the second milestone and shows special talent 202 on its node.
+    const std::vector<TalentItem*> rows = page->ShownRows();
+    ASSERT_GE(rows.size(), 3u);
+    TalentItem* milestone = rows[2];
+    ASSERT_NE(milestone->SpecialConfig(), nullptr);
+    EXPECT_EQ(milestone->SpecialConfig()->SPTalentID, 202u);
+    EXPECT_TRUE(Shown(milestone->m_tfSpecialRedPoint.get()));
+    EXPECT_FALSE(Shown(milestone->m_goSpecialTalentActBg.get()));
+    Press(milestone->m_btnSpecialTalent.get());
+    ASSERT_TRUE(Shown(page->Tips()->m_btnUnlock.get()));
+    EXPECT_TRUE(HasText(page->gameObject(), "Battle fury"));
+    Press(page->Tips()->m_btnUnlock.get());
+    ASSERT_TRUE(Pump([] { return TalentDataMgr::Instance().GetSpecialActiveCount() == 2; }));
+    sent = Received(netMacros::CS_CMD_ACTIVITE_SPECIAL_TALENT_REQ, 1);
+    ASSERT_NE(sent, nullptr);
+    EXPECT_EQ(sent->Body->ActiviteSpecialTalentReq()->TalentID, 202);
+    EXPECT_EQ(TalentDataMgr::Instance().GetTalentPoint(), 5);
+    // Talents 101, 102 and 202 each give attack.
+    EXPECT_FLOAT_EQ(Sum(1, 1), 250.0f);
+    // The redrawn row shows the learned talent lit, with its effect.
+    milestone = page->ShownRows().at(2);
+    ASSERT_NE(milestone->SpecialConfig(), nullptr);
+    EXPECT_EQ(milestone->SpecialConfig()->SPTalentID, 202u);
+    EXPECT_TRUE(Shown(milestone->m_goSpecialTalentActBg.get()));
+    EXPECT_FALSE(Shown(milestone->m_tfSpecialRedPoint.get()));
+    EXPECT_TRUE(Shown(milestone->m_tfSpecialEff1.get()));
+}
+
 TEST_F(ProgressionLoopbackTest, ARefusedUnlockShowsItsTipAndChangesNothing) {
     ServerGold(50);
     Enter();
     TalentPage* page = Open<TalentPage>();
     ASSERT_NE(page, nullptr);
-    Press(page->Rows()[0]->m_btnNormalTalent.get());
+    Press(page->ShownRows().at(0)->m_btnNormalTalent.get());
     Press(page->Tips()->m_btnUnlock.get());
     ASSERT_TRUE(Pump([this] { return !shownTips.empty() && shownTips.back() == G::R(StandIn::kCurrencyShort); }))
         << (shownTips.empty() ? std::string("no tip") : shownTips.back());
     EXPECT_EQ(TalentDataMgr::Instance().GetNormalActiveCount(), 0);
     // Every row still hears the answer and keeps the effect for its next redraw.
-    EXPECT_TRUE(page->Rows()[0]->HasPendingEffect());
+    EXPECT_TRUE(page->ShownRows().at(0)->HasPendingEffect());
 }
 
 TEST_F(ProgressionLoopbackTest, APushNamingAnUnknownTalentIsSkipped) {

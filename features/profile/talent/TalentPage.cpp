@@ -9,13 +9,19 @@
 #include "core/events/schema/UIEventsHToZ.h"
 #include "core/text/TextConfigMgr.h"
 #include "engine/SceneObject.h"
+#include "engine/Time.h"
+#include "engine/media/Camera.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/Layout.h"
+#include "engine/ui/LoopListView.h"
+#include "core/util/WukMath.h"
 #include "features/heroes/screens/HeroUiUtil.h"
 #include "features/profile/talent/TalentDataMgr.h"
 #include "session/datacenter/DataCenterSys.h"
 #include "session/player/PlayerData.h"
 #include "ui/common/BootyHelper.h"
 #include "ui/common/CurrencyDisplayBlock.h"
+#include "ui/common/RedNoteIcon.h"
 #include "ui/common/UICommonCfg.h"
 #include "ui/framework/UIManager.h"
 #include "ui/framework/UISys.h"
@@ -97,7 +103,11 @@ void TalentItem::BindMemberProperty() {
             if (m_specialConfig == nullptr) return;
             if (auto* e = GameEvent::Get<ITalentPage>()) e->ShowSpecialTalentTipsUI(m_specialConfig, this);
         });
-    // The effects are the template's; they start hidden.
+    // Each anchor carries its effect for the row's whole life; the anchor is what shows it.
+    m_normalEff1 = CreateUIEffect(kEffectNormal1, m_tfNormalEff1.get(), nullptr);
+    m_normalEff2 = CreateUIEffect(kEffectNormal2, m_tfNormalEff2.get(), nullptr);
+    m_specialEff1 = CreateUIEffect(kEffectSpecial1, m_tfSpecialEff1.get(), nullptr);
+    m_specialEff2 = CreateUIEffect(kEffectSpecial2, m_tfSpecialEff2.get(), nullptr);
     for (Engine::Transform* t :
          {m_tfNormalEff1.get(), m_tfNormalEff2.get(), m_tfSpecialEff1.get(), m_tfSpecialEff2.get()})
         HeroUi::SetActive(t, false);
@@ -115,12 +125,20 @@ void TalentItem::SetIsCanShowEffect(bool isNormal, int32_t talentId) {
     HeroUi::PlaySound(kSoundTalentUpgrade);
 }
 
+void TalentItem::ShowRed(Engine::Transform* anchor, RedNoteIcon*& badge, bool show) {
+    if (show && badge == nullptr && anchor) {
+        badge = CreateWidgetByType<RedNoteIcon>(anchor);
+        if (badge) badge->ShowRedNode(true);
+    }
+    HeroUi::SetActive(anchor, show);
+}
+
 void TalentItem::SetNormalRed(bool show) {
-    HeroUi::SetActive(m_tfNormalRedPoint.get(), show);
+    ShowRed(m_tfNormalRedPoint.get(), m_normalRedIcon, show);
 }
 
 void TalentItem::SetSpecialRed(bool show) {
-    HeroUi::SetActive(m_tfSpecialRedPoint.get(), show);
+    ShowRed(m_tfSpecialRedPoint.get(), m_specialRedIcon, show);
 }
 
 void TalentItem::Init(const NormalTalentConfig* config, int32_t index) {
@@ -248,7 +266,7 @@ void TalentPropertyTipsWidget::RegisterEvent() {
     AddUIEvent(IActorLogicEvent_Event::OnMainPlayerLevelChange(), [this] { CheckUnlock(false); });
 }
 
-void TalentPropertyTipsWidget::Init(const std::vector<TalentItem*>* loopList, float screenWidth) {
+void TalentPropertyTipsWidget::Init(const TalentLoopList* loopList, float screenWidth) {
     m_loopList = loopList;
     m_screenWidth = screenWidth;
 }
@@ -268,6 +286,7 @@ void TalentPropertyTipsWidget::RefreshUI(const NormalTalentConfig* normalConfig,
     HeroUi::SetText(m_textTitle.get(), normalConfig->TalentName);
     HeroUi::SetText(m_textProperty.get(), normalConfig->TalentDesc);
     CheckUnlock(false);
+    if (auto* desc = TalentRect(m_rectTalentDesc.get())) Engine::LayoutRebuilder::ForceRebuildLayoutImmediate(desc);
     m_normalTalentID = row && row->NormalConfig() ? row->NormalConfig()->TalentID : 0;
     RefreshPos(row);
 }
@@ -340,8 +359,10 @@ void TalentPropertyTipsWidget::CheckSpecial(bool autoCloseOnUnlock) {
 
 void TalentPropertyTipsWidget::RefreshPos() {
     if (!HeroUi::IsActive(gameObject()) || m_loopList == nullptr) return;
-    for (TalentItem* row : *m_loopList) {
-        if (row && row->NormalConfig() && row->NormalConfig()->TalentID == m_normalTalentID) {
+    // A pooled row still holds the talent it showed last: only shown rows count.
+    for (TalentItem* row : m_loopList->GetItemList()) {
+        if (row && row->gameObject() && row->gameObject()->activeSelf() && row->NormalConfig() &&
+            row->NormalConfig()->TalentID == m_normalTalentID) {
             RefreshPos(row);
             return;
         }
@@ -444,6 +465,94 @@ void TalentAttributeInfoUI::OnDestroy() {
     m_itemList.clear();
 }
 
+// ---- TalentBottomBG ----
+
+void TalentBottomBG::OnUpdate() {
+    if (IsInit) Tick(Engine::Time::deltaTime());
+}
+
+void TalentBottomBG::FindFollowTarget() {
+    ScrollDirty = false;
+    FollowTarget = nullptr;
+    IsFirstTalentActive = true;
+    Engine::LoopListView* view = LoopScroll ? LoopScroll->LoopRectView() : nullptr;
+    if (view == nullptr) return;
+    const int32_t n = TalentDataMgr::Instance().GetNormalActiveCount();
+    auto rowAt = [&](int32_t index) -> TalentItem* {
+        Engine::LoopListViewItem* item = view->GetShownItemByItemIndex(index);
+        return item ? LoopScroll->GetItem(item->ItemId()) : nullptr;
+    };
+    if (n > 0) {
+        if (TalentItem* next = rowAt(n)) {
+            FollowTarget = next;
+        } else {
+            const std::vector<int> shown = view->ShownItemIndexes();
+            const auto first = std::min_element(shown.begin(), shown.end());
+            IsUp = first != shown.end() && *first < n;
+        }
+        return;
+    }
+    IsFirstTalentActive = false;
+    if (TalentItem* first = rowAt(0)) {
+        FollowTarget = first;
+        if (first->NormalConfig()) FollowNormalTalentID = first->NormalConfig()->TalentID;
+    }
+}
+
+float TalentBottomBG::PlaceHelper() {
+    auto* helper = TalentRect(Helper.get());
+    if (helper == nullptr || FollowTarget == nullptr) return 0;
+    const Engine::Vector3 node = FollowTarget->GetNormalTalentPos();
+    const Engine::Camera* camera = UISys::Mgr() ? UISys::Mgr()->Camera() : nullptr;
+    const Engine::Vector2 screen = Engine::RectTransformUtility::WorldToScreenPoint(camera, node);
+    Engine::Vector3 world = camera ? camera->ScreenToWorldPoint({screen.x, screen.y, 0})
+                                   : Engine::Vector3{screen.x, screen.y, 0};
+    world.z = node.z;
+    helper->SetPosition(world);
+    return helper->anchoredPosition().x;
+}
+
+float TalentBottomBG::StepWidth(float currentWidth, float targetWidth, float listWidth, float deltaTime) {
+    const bool follows = FollowTarget != nullptr;
+    if (IsFirstTalentActive && follows) {
+        if (m_refreshAnim) {
+            m_refreshAnim = false;
+            m_isInAnim = true;
+            m_curAnimTime = 0;
+        } else if (!m_isInAnim) {
+            return targetWidth;
+        }
+        float t = m_curAnimTime / TotalAnimTime;
+        if (t >= 1) {
+            m_isInAnim = false;
+            t = 1;
+        }
+        m_curAnimTime += deltaTime;
+        return WukMath::Lerp(currentWidth, targetWidth, t);
+    }
+    // The next talent lies off to the right: the whole width shown is unlocked.
+    if (IsFirstTalentActive && IsUp) return ScreenWidth - (listWidth + 2 * m_bottomBgOffset);
+    if (!IsFirstTalentActive && follows) return targetWidth;
+    return ScreenWidth + kOverhang;
+}
+
+void TalentBottomBG::Tick(float deltaTime) {
+    if (ScrollDirty) FindFollowTarget();
+    m_bottomBgOffset = ScreenWidth * 0.5f;
+    if (FollowTarget && FollowTarget->NormalConfig() &&
+        FollowTarget->NormalConfig()->TalentID != FollowNormalTalentID) {
+        RequestAnim();
+        FollowNormalTalentID = FollowTarget->NormalConfig()->TalentID;
+    }
+    const float target = FollowTarget ? TargetWidth(ScreenWidth, PlaceHelper()) : 0;
+    auto* rect = TalentRect(transform());
+    if (rect == nullptr) return;
+    auto* list = TalentRect(Scroll.get());
+    const float listWidth = list ? list->rect().width : 0;
+    const float width = StepWidth(rect->rect().width, target, listWidth, deltaTime);
+    rect->SetSizeWithCurrentAnchors(Engine::RectTransform::Axis::Horizontal, width);
+}
+
 // ---- TalentPage ----
 
 void TalentPage::ScriptGenerator() {
@@ -451,7 +560,7 @@ void TalentPage::ScriptGenerator() {
     m_rectScrollView = FindChild("m_tfRoot/scroll/m_rectScrollView");
     m_btnViewPort = FindChildComponent<Engine::Button>("m_tfRoot/scroll/m_rectScrollView/m_btnViewPort");
     m_imgBottomBG = HeroUi::ObjectAt(*this, "m_tfRoot/scroll/m_rectScrollView/m_btnViewPort/m_imgBottomBG");
-    m_content = FindChild("m_tfRoot/scroll/m_rectScrollView/m_btnViewPort/Content");
+    m_rectBottomBGHelper = FindChild("m_tfRoot/scroll/m_rectScrollView/m_btnViewPort/m_rectBottomBGHelper");
     m_itemTalent = HeroUi::ObjectAt(*this, "m_tfRoot/scroll/m_rectScrollView/m_btnViewPort/Content/m_itemTalent");
     m_itemProperty = HeroUi::ObjectAt(*this, "m_tfRoot/m_itemProperty");
     m_btnAttrInfo = FindChildComponent<Engine::Button>("m_tfRoot/m_btnAttrInfo");
@@ -489,7 +598,8 @@ void TalentPage::RegisterEvent() {
                    if (m_tipsWidget) m_tipsWidget->RefreshUI(config, row);
                });
     AddUIEvent(ITalentPage_Event::DelayMoveLastestNormalTalentToMid(), [this](float) {
-        if (!m_hasDragScroll) MoveLastestNormalTalentToMid();
+        if (m_loopScrollWidget && m_loopScrollWidget->LoopRectView() && !m_hasDragScroll)
+            MoveLastestNormalTalentToMid();
     });
 }
 
@@ -499,28 +609,74 @@ void TalentPage::ShowTips() {
 
 void TalentPage::OnCreate() {
     m_normalTalentCnt = TalentConfigMgr::Instance().GetNormalTalentCnt();
+    if (m_imgBottomBG) m_talentBootomBG = CreateWidget<TalentBottomBG>(m_imgBottomBG.get());
     if (m_itemProperty) m_tipsWidget = CreateWidget<TalentPropertyTipsWidget>(m_itemProperty.get());
+    if (m_rectScrollView) m_loopScrollWidget = CreateWidget<TalentLoopList>(m_rectScrollView->sceneObject());
     auto* currency = TalentRect(m_rectCurrency.get());
-    if (m_tipsWidget) m_tipsWidget->Init(&m_rows, currency ? currency->rect().width : 0.0f);
-    // Every row of the path is made once; the list keeps them in table order.
-    AdjustIconNum(&m_rows, m_normalTalentCnt, m_content.get(), m_itemTalent.get());
-    UpdateInfo();
+    if (m_tipsWidget) m_tipsWidget->Init(m_loopScrollWidget, currency ? currency->rect().width : 0.0f);
+    Engine::LoopListView* view = m_loopScrollWidget ? m_loopScrollWidget->LoopRectView() : nullptr;
+    if (view) {
+        view->InitListView(m_normalTalentCnt,
+                           [this](Engine::LoopListView* list, int index) { return CreateItem(list, index); });
+        m_dragTrigger.Attach(view->sceneObject());
+        m_dragTrigger.Add(Engine::EventTriggerType::BeginDrag,
+                          [this](Engine::BaseEventData&) { HeroUi::SetActive(m_itemProperty.get(), false); });
+        m_dragTrigger.Add(Engine::EventTriggerType::Drag, [this](Engine::BaseEventData&) { m_hasDragScroll = true; });
+    }
+    m_initLoopList = true;
     MoveLastestNormalTalentToMid();
+    if (m_talentBootomBG) {
+        m_talentBootomBG->Helper = m_rectBottomBGHelper;
+        m_talentBootomBG->Scroll = m_rectScrollView;
+        m_talentBootomBG->LoopScroll = m_loopScrollWidget;
+        m_talentBootomBG->IsInit = true;
+        auto* viewport = m_btnViewPort ? TalentRect(m_btnViewPort->transform()) : nullptr;
+        m_talentBootomBG->ScreenWidth = viewport ? viewport->rect().width : 0.0f;
+    }
     HeroUi::SetActive(m_itemTalent.get(), false);
     HeroUi::SetActive(m_itemProperty.get(), false);
 }
 
+Engine::LoopListViewItem* TalentPage::CreateItem(Engine::LoopListView*, int32_t index) {
+    if (index < 0 || index >= m_normalTalentCnt || m_loopScrollWidget == nullptr) return nullptr;
+    TalentItem* row = m_loopScrollWidget->CreateItem(m_itemTalent.get());
+    if (row == nullptr || row->transform() == nullptr) return nullptr;
+    // Rows drawn later overlap earlier ones, whichever end of the list they came in at.
+    if (!m_initLoopList || index > m_lastCreateIndex) row->transform()->SetAsLastSibling();
+    else if (index < m_lastCreateIndex) row->transform()->SetAsFirstSibling();
+    m_lastCreateIndex = index;
+    if (m_talentBootomBG) m_talentBootomBG->ScrollDirty = true;
+    const NormalTalentConfig* config = TalentConfigMgr::Instance().GetNormalTalentConfigByIndex(index);
+    row->Init(config, index);
+    if (config && row->gameObject()) row->gameObject()->SetName(std::to_string(config->TalentID));
+    return row->LoopItem();
+}
+
+std::vector<TalentItem*> TalentPage::Rows() const {
+    return m_loopScrollWidget ? m_loopScrollWidget->GetItemList() : std::vector<TalentItem*>{};
+}
+
+std::vector<TalentItem*> TalentPage::ShownRows() const {
+    std::vector<TalentItem*> rows;
+    Engine::LoopListView* view = m_loopScrollWidget ? m_loopScrollWidget->LoopRectView() : nullptr;
+    if (view == nullptr) return rows;
+    std::vector<int> shown = view->ShownItemIndexes();
+    std::sort(shown.begin(), shown.end());
+    for (int index : shown)
+        if (Engine::LoopListViewItem* item = view->GetShownItemByItemIndex(index))
+            if (TalentItem* row = m_loopScrollWidget->GetItem(item->ItemId())) rows.push_back(row);
+    return rows;
+}
+
 void TalentPage::UpdateInfo() {
-    for (size_t i = 0; i < m_rows.size(); ++i) {
-        const NormalTalentConfig* row =
-            TalentConfigMgr::Instance().GetNormalTalentConfigByIndex(static_cast<int32_t>(i));
-        m_rows[i]->Init(row, static_cast<int32_t>(i));
-        if (row && m_rows[i]->gameObject()) m_rows[i]->gameObject()->SetName(std::to_string(row->TalentID));
-    }
+    Engine::LoopListView* view = m_loopScrollWidget ? m_loopScrollWidget->LoopRectView() : nullptr;
+    if (view == nullptr) return;
+    view->SetListItemCount(m_normalTalentCnt, false);
+    view->RefreshAllShownItem();
 }
 
 void TalentPage::RefreshCanUpActive() {
-    for (TalentItem* row : m_rows) {
+    for (TalentItem* row : Rows()) {
         if (row->NormalConfig())
             row->SetNormalRed(TalentDataMgr::Instance().CanUnlockNormalTalent(row->NormalConfig()->TalentID));
         if (row->SpecialConfig())
@@ -528,17 +684,20 @@ void TalentPage::RefreshCanUpActive() {
     }
 }
 
+int32_t TalentPage::CentreStartIndex(bool specialUnlockable, int32_t milestoneIndex, int32_t activeNormalCount) {
+    const int32_t target = specialUnlockable ? milestoneIndex + 1 : activeNormalCount;
+    return std::max(0, target - 5);
+}
+
 void TalentPage::MoveLastestNormalTalentToMid() {
     const SpecialTalentConfig* next =
         TalentConfigMgr::Instance().GetSpecialTalentConfigByIndex(TalentDataMgr::Instance().GetSpecialActiveCount());
-    const int32_t target = next && TalentDataMgr::Instance().CanUnlockSpecialTalent(next)
-                               ? TalentDataMgr::Instance().GetNormalTalentIndexByNormalTalentLv(next->TalentLv) + 1
-                               : TalentDataMgr::Instance().GetNormalActiveCount();
-    m_startIndex = std::max(0, target - 5);
-    if (auto* content = TalentRect(m_content.get()); content && m_startIndex < static_cast<int32_t>(m_rows.size())) {
-        auto* first = TalentRect(m_rows[static_cast<size_t>(m_startIndex)]->transform());
-        if (first) content->SetAnchoredPosition({-first->anchoredPosition().x, content->anchoredPosition().y});
-    }
+    const bool unlockable = next && TalentDataMgr::Instance().CanUnlockSpecialTalent(next);
+    m_startIndex = CentreStartIndex(
+        unlockable, unlockable ? TalentDataMgr::Instance().GetNormalTalentIndexByNormalTalentLv(next->TalentLv) : 0,
+        TalentDataMgr::Instance().GetNormalActiveCount());
+    if (Engine::LoopListView* view = m_loopScrollWidget ? m_loopScrollWidget->LoopRectView() : nullptr)
+        view->MovePanelToItemIndex(m_startIndex, 0);
     if (m_tipsWidget) m_tipsWidget->RefreshPos();
 }
 

@@ -14,16 +14,23 @@
 #include "engine/ui/Selectable.h"
 #include "engine/ui/Text.h"
 #include "features/profile/talent/TalentDataMgr.h"
+#include "ui/framework/EventTriggerBinding.h"
+#include "ui/framework/UIListWidgets.h"
 #include "ui/framework/UISys.h"
 #include "ui/framework/UIWindow.h"
 
 namespace KyvGame {
 
 class CurrencyDisplayBlock;
+class RedNoteIcon;
 
-class TalentItem : public UIWindowWidget {
+class TalentItem : public UILoopItemWidget {
 public:
     static constexpr uint32_t kSoundTalentUpgrade = 280;
+    static constexpr uint32_t kEffectNormal1 = 230;
+    static constexpr uint32_t kEffectNormal2 = 231;
+    static constexpr uint32_t kEffectSpecial1 = 232;
+    static constexpr uint32_t kEffectSpecial2 = 233;
 
     void ScriptGenerator() override;
     void BindMemberProperty() override;
@@ -38,6 +45,9 @@ public:
     const ResDef::NormalTalentConfig* NormalConfig() const { return m_normalConfig; }
     const ResDef::SpecialTalentConfig* SpecialConfig() const { return m_specialConfig; }
     bool HasPendingEffect() const { return m_isCanPlayEff; }
+    // The badges exist once their dot has been shown.
+    bool HasNormalBadge() const { return m_normalRedIcon != nullptr; }
+    bool HasSpecialBadge() const { return m_specialRedIcon != nullptr; }
 
     Engine::Ref<Engine::SceneObject> m_goNormalTalent, m_goSpecialTalent, m_goLevel, m_goSpecialTalentActBg;
     Engine::Ref<Engine::Transform> m_tfNormalEff1, m_tfNormalEff2, m_tfSpecialEff1, m_tfSpecialEff2, m_tfNormalRedPoint,
@@ -54,12 +64,57 @@ public:
 private:
     void ShowSpecial(bool withTalent, uint32_t talentLv);
     void RunEffectStep();
+    void ShowRed(Engine::Transform* anchor, RedNoteIcon*& badge, bool show);
 
+    RedNoteIcon* m_normalRedIcon = nullptr;
+    RedNoteIcon* m_specialRedIcon = nullptr;
+    UIEffectPtr m_normalEff1, m_normalEff2, m_specialEff1, m_specialEff2;
     const ResDef::NormalTalentConfig* m_normalConfig = nullptr;
     const ResDef::SpecialTalentConfig* m_specialConfig = nullptr;
     bool m_isCanPlayEff = false;
     bool m_isNormalEff = false;
     int32_t m_talentId = 0;
+};
+
+using TalentLoopList = UIRecycleListViewWidget<TalentItem>;
+
+// The image over the part of the path still locked: its left edge follows the next talent's node.
+class TalentBottomBG : public UIWindowWidget {
+public:
+    static constexpr float TotalAnimTime = 0.8f;
+    // Width over the right edge when nothing of the path is locked on screen.
+    static constexpr float kOverhang = 40;
+
+    void OnUpdate() override;
+    // One frame of the background: who it follows, the marker, the width.
+    void Tick(float deltaTime);
+    // The background's width this frame from its current one, the width reaching the marker and the list's.
+    float StepWidth(float currentWidth, float targetWidth, float listWidth, float deltaTime);
+    // From the marker to the right edge of the screen.
+    static float TargetWidth(float screenWidth, float markerX) { return screenWidth - (screenWidth * 0.5f + markerX); }
+    bool IsInAnim() const { return m_isInAnim; }
+    // The followed talent changed: the edge slides to its node.
+    void RequestAnim() { m_refreshAnim = true; }
+
+    Engine::Ref<Engine::Transform> Helper;
+    Engine::Ref<Engine::Transform> Scroll;
+    TalentLoopList* LoopScroll = nullptr;
+    bool IsInit = false;
+    float ScreenWidth = 0;
+    bool ScrollDirty = false;
+    TalentItem* FollowTarget = nullptr;
+    uint32_t FollowNormalTalentID = 0;
+    bool IsFirstTalentActive = true;
+    bool IsUp = false;
+
+private:
+    void FindFollowTarget();
+    float PlaceHelper();
+
+    float m_bottomBgOffset = 0;
+    bool m_isInAnim = false;
+    bool m_refreshAnim = false;
+    float m_curAnimTime = 0;
 };
 
 class TalentPropertyTipsWidget : public UIWindowWidget {
@@ -72,7 +127,7 @@ public:
     void ScriptGenerator() override;
     void BindMemberProperty() override;
     void RegisterEvent() override;
-    void Init(const std::vector<TalentItem*>* loopList, float screenWidth);
+    void Init(const TalentLoopList* loopList, float screenWidth);
     void RefreshUI(const ResDef::NormalTalentConfig* normalConfig, TalentItem* row);
     void RefreshUI(const ResDef::SpecialTalentConfig* specialConfig, TalentItem* row);
     void RefreshPos();
@@ -96,7 +151,7 @@ private:
     const ResDef::NormalTalentConfig* m_normalConfig = nullptr;
     const ResDef::SpecialTalentConfig* m_specialConfig = nullptr;
     uint32_t m_normalTalentID = 0;
-    const std::vector<TalentItem*>* m_loopList = nullptr;
+    const TalentLoopList* m_loopList = nullptr;
     float m_screenWidth = 0;
 };
 
@@ -140,23 +195,36 @@ public:
     void UpdateInfo();
     void RefreshCanUpActive();
     void MoveLastestNormalTalentToMid();
+    // The row at the list's start: the next talent, or the first of the milestone whose special talent
+    // can be unlocked, five rows in.
+    static int32_t CentreStartIndex(bool specialUnlockable, int32_t milestoneIndex, int32_t activeNormalCount);
     // The row at the list's start after the last centring.
     int32_t StartIndex() const { return m_startIndex; }
-    const std::vector<TalentItem*>& Rows() const { return m_rows; }
+    // Every row object the list has made, shown or pooled.
+    std::vector<TalentItem*> Rows() const;
+    // The shown rows in index order.
+    std::vector<TalentItem*> ShownRows() const;
     TalentPropertyTipsWidget* Tips() const { return m_tipsWidget; }
+    TalentBottomBG* BottomBG() const { return m_talentBootomBG; }
+    bool HasDragScroll() const { return m_hasDragScroll; }
 
-    Engine::Ref<Engine::Transform> m_tfRoot, m_rectScrollView, m_content, m_rectCurrency;
+    Engine::Ref<Engine::Transform> m_tfRoot, m_rectScrollView, m_rectBottomBGHelper, m_rectCurrency;
     Engine::Ref<Engine::Button> m_btnViewPort, m_btnAttrInfo, m_btnClose;
     Engine::Ref<Engine::SceneObject> m_itemTalent, m_itemProperty, m_imgBottomBG;
 
 private:
     void ShowTips();
+    Engine::LoopListViewItem* CreateItem(Engine::LoopListView* list, int32_t index);
 
     TalentPropertyTipsWidget* m_tipsWidget = nullptr;
+    TalentLoopList* m_loopScrollWidget = nullptr;
+    TalentBottomBG* m_talentBootomBG = nullptr;
     CurrencyDisplayBlock* m_topCurrencyBar = nullptr;
-    std::vector<TalentItem*> m_rows;
+    EventTriggerBinding m_dragTrigger;
     int32_t m_normalTalentCnt = 0;
+    int32_t m_lastCreateIndex = 0;
     int32_t m_startIndex = 0;
+    bool m_initLoopList = false;
     bool m_hasDragScroll = false;
 };
 
