@@ -70,6 +70,7 @@ void ShowTreasures(UIWindowBase& owner, Engine::Transform* parent, uint32_t prof
         if (cfg == nullptr) {
             Scale(slot, kEmptyTreasureScale);
             slot->InitNull();
+            slot->RefreshStar(0);
             slot->BindClick(nullptr);
             continue;
         }

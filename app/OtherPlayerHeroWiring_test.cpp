@@ -141,9 +141,20 @@ TEST_F(OtherPlayerHeroSlotsTest, TapsOpenTheReadOnlyTips) {
     WidgetsOf<EquipItem>(*ui)[0]->Click();
     EXPECT_TRUE(Opens<EquipTipsUi>());
 
+    // A profession without a badge shows the empty badge, whose tap opens nothing.
+    HeroScreenHooks::ShowOtherPlayerBadge(*ui, ui->m_tfBadgeNode.get(), 2);
+    EXPECT_EQ(WidgetsOf<BadgeItem>(*ui)[0]->Badge(), nullptr);
+    WidgetsOf<BadgeItem>(*ui)[0]->m_btnClick->onClick.Invoke();
+    Frame();
+    EXPECT_EQ(Mgr().GetWindow<BadgeTipsUI>(), nullptr);
+    HeroScreenHooks::ShowOtherPlayerBadge(*ui, ui->m_tfBadgeNode.get(), 1);
     WidgetsOf<BadgeItem>(*ui)[0]->m_btnClick->onClick.Invoke();
     EXPECT_TRUE(Opens<BadgeTipsUI>());
 
+    // An empty treasure slot opens nothing; a filled one the manual in other-player mode.
+    WidgetsOf<FaBaoHeadItem>(*ui)[4]->m_btnClick->onClick.Invoke();
+    Frame();
+    EXPECT_EQ(Mgr().GetWindow<FaBaoMiJiUI>(), nullptr);
     WidgetsOf<FaBaoHeadItem>(*ui)[0]->m_btnClick->onClick.Invoke();
     ASSERT_TRUE(Opens<FaBaoMiJiUI>());
     EXPECT_TRUE(Mgr().GetWindow<FaBaoMiJiUI>()->IsOtherPlayer());
