@@ -102,6 +102,7 @@
 #include "app/Welfare2Wiring.h"
 #include "app/ChatWiring.h"
 #include "app/SocialWiring.h"
+#include "app/OtherPlayerHeroWiring.h"
 #include "app/ProfileWiring.h"
 #include "session/login/LoginHooks.h"
 
@@ -374,6 +375,7 @@ void ClientApp::RegisterLogicSystems(LogicSysRegistry& registry) {
     MissionsWiring::Install();
     BadgeWiring::Install();
     TreasureWiring::Install();
+    OtherPlayerHeroWiring::Install();
     SummonWiring::Install();
     ActivitiesWiring::Install();
     ActivitiesWiring::RegisterSystems(registry);

@@ -1,6 +1,7 @@
 #include "app/HeadlessPlayer.h"
 #include "app/ChatWiring.h"
 #include "app/HeroBookWiring.h"
+#include "app/OtherPlayerHeroWiring.h"
 #include "app/SocialWiring.h"
 #include "app/Welfare2Wiring.h"
 #include "app/ActivitiesWiring.h"
@@ -129,6 +130,7 @@ constexpr bool (*kTours[])() = {
     &SocialWiring::TourStep,
     &WelfareGiftWiring::TourStep,
     &HeroBookWiring::TourStep,
+    &OtherPlayerHeroWiring::TourStep,
     &Welfare2Wiring::TourStep,
     &ActivitiesWiring::TourStep,
     &ProfileWiring::TourStep,

@@ -14,6 +14,7 @@
 #include "features/heroes/book/HeroDrawAtlasDataMgr.h"
 #include "features/heroes/book/HeroDrawAtlasUI.h"
 #include "features/heroes/book/HeroPictureBookDataMgr.h"
+#include "features/heroes/book/HeroPictureBookDetailUI.h"
 #include "features/main/MainScreenHooks.h"
 #include "session/login/LoginHooks.h"
 #include "ui/common/UIJumpMgr.h"
@@ -64,6 +65,8 @@ void HeroBookWiring::Install(DataCenterRegistry& modules) {
 }
 
 bool HeroBookWiring::TourStep() {
+    // A hero of the sample tables, shown as the summon's pool view shows one.
+    static constexpr uint32_t kTourHero = 1001;
     static WindowTour tour({
         {"picture atlas", "HeroDrawAtlasUI", [] { UIJumpTargets::Open("HeroDrawAtlasUI", {}); }},
         {"picture atlas bonus", "HeroDrawAtlasAllAttrUI", [] { UISys::Mgr()->ShowWindowAsync<HeroDrawAtlasAllAttrUI>(); }},
@@ -75,6 +78,7 @@ bool HeroBookWiring::TourStep() {
              });
          }},
         {"pills", "DanYaoPage", [] { UIJumpTargets::Open("DanYaoPage", {}); }},
+        {"picture book detail", "HeroPictureBookDetailUI", [] { HeroPictureBookDetailUI::OpenShowOnly(kTourHero, 0); }},
     });
     return tour.Step();
 }

@@ -60,7 +60,6 @@ const std::vector<std::string> kUnanswered = {
     "ChatHooks::setAudioOpen",
     "ChatHooks::bgmVolume",
     "ChatHooks::setBgmVolume",
-    "TreasureHooks::OtherPlayerHeroPageOpen",
 };
 
 class ClientHookListTest : public Engine::Testing::EngineFixture {};

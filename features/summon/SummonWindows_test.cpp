@@ -11,6 +11,11 @@
 #include "features/summon/draw/DrawCardDataMgr.h"
 #include "features/summon/draw/DrawCardMainUI.h"
 #include "features/summon/draw/DrawCardPageItem.h"
+#include "features/summon/draw/DrawCardPoolHeroItem.h"
+#include "features/heroes/book/HeroPictureBookDetailUI.h"
+#include "features/heroes/screens/HeroDetailUIParam.h"
+#include "config/mgr/HeroConfigMgr.h"
+#include "config/schema/Hero.h"
 #include "features/summon/draw/DrawCardSmallUI.h"
 #include "features/summon/draw/ShowDrawCardBootyUI.h"
 #include "features/summon/uppool/CommonBuyDialogUI.h"
@@ -69,6 +74,36 @@ TEST_F(SummonWindowsTest, SummonWindowWithoutPoolsHasNoTabs) {
     ASSERT_EQ(main->Pages()[1]->LineUpItems().size(), 2u);
     main->Pages()[1]->OnClickLineUpItemItem(main->Pages()[1]->LineUpItems()[1]);
     EXPECT_EQ(main->Pages()[1]->PoolID(), 106u);
+}
+
+// A pool hero's view button shows the hero show-only in the picture-book detail window, unowned, at
+// the highest star of its grading.
+TEST_F(SummonWindowsTest, PoolHeroViewOpensThePictureBookShowOnly) {
+    DrawCardPayUI* host = Open<DrawCardPayUI>();
+    ASSERT_NE(host, nullptr);
+    auto* item = host->CreateWidgetByType<DrawCardPoolHeroItem>(host->transform());
+    ASSERT_NE(item, nullptr);
+    // Without a hero the button opens nothing.
+    item->InitItem(nullptr, 0);
+    item->m_btnViewHero->onClick.Invoke();
+    Frame();
+    EXPECT_EQ(Mgr().GetWindow<HeroPictureBookDetailUI>(), nullptr);
+    const ResDef::HeroBaseConfig* cfg = HeroConfigMgr::Instance().GetHeroBaseConfig(1001);
+    ASSERT_NE(cfg, nullptr);
+    item->InitItem(cfg, -1);
+    EXPECT_TRUE(item->IsCenter());
+    EXPECT_FALSE(item->m_goHeroTip->activeSelf()) << "no pool gives the rate-up tip its row";
+    EXPECT_EQ(DrawCardPoolHeroItem::ViewStar(*cfg), 6u) << "grading 3 reaches six stars";
+    item->m_btnViewHero->onClick.Invoke();
+    Frames(3);
+    HeroPictureBookDetailUI* ui = Mgr().GetWindow<HeroPictureBookDetailUI>();
+    ASSERT_NE(ui, nullptr);
+    EXPECT_EQ(ui->CurHeroID(), 1001u);
+    EXPECT_TRUE(ui->HeroList().empty()) << "show-only: nothing to page through";
+    const auto* param = std::any_cast<HeroDetailUIParamPtr>(&ui->SwitchMgr()->ShareData1());
+    ASSERT_TRUE(param && *param);
+    EXPECT_EQ((*param)->HeroData()->Star, 6u);
+    EXPECT_EQ((*param)->HeroData()->HeroLv, 1u);
 }
 
 TEST_F(SummonWindowsTest, UnlockedTabDotClearsWhenOpenedAndTheNoRedToggleKeepsAdvertNotes) {

@@ -18,6 +18,7 @@
 #include "protocol/schema/catalogue.h"
 #include "testing/gameserver/ModelRecords.h"
 #include "testing/gameserver/PlayerModel.h"
+#include "testing/gameserver/PublicRecords.h"
 #include "testing/gameserver/ServerHandlers.h"
 #include "testing/gameserver/StandInTables.h"
 
@@ -496,6 +497,20 @@ void RegisterBadgeHandlers(HandlerRegistry& r) {
     r.Add(netMacros::CS_LOCK_HUIZHANG_REQ, [](Request& req) { HandleLock(req, req.Pkg().Body->LockHuiZhangReq()->ItemGID, true); });
     r.Add(netMacros::CS_UNLOCK_HUIZHANG_REQ, [](Request& req) { HandleLock(req, req.Pkg().Body->UnLockHuiZhangReq()->ItemGID, false); });
     r.Add(netMacros::CS_HUIZHANG_ITEM_COMPOSE_REQ, HandleCompose);
+}
+
+void FillPublicBadges(const PlayerModel& role, net::CSPublicHuiZhangData& out) {
+    out.HuiZhangUseCnt = 0;
+    const nlohmann::json* s = role.FindFeature("badges");
+    if (s == nullptr || !s->contains("worn") || !(*s)["worn"].is_object()) return;
+    const nlohmann::json* items = s->contains("wornItems") ? &(*s)["wornItems"] : nullptr;
+    for (const auto& [type, worn] : (*s)["worn"].items()) {
+        if (static_cast<size_t>(out.HuiZhangUseCnt) >= out.HuiZhangUseList.size()) break;
+        const uint32_t gid = worn.get<uint32_t>();
+        net::CSHuiZhangEntry& e = out.HuiZhangUseList[static_cast<size_t>(out.HuiZhangUseCnt++)];
+        e.HeroType = std::stoi(type);
+        FillWornItem(role, gid, items ? items->value(std::to_string(gid), 0) : 0, e.ItemData);
+    }
 }
 
 }  // namespace StandIn

@@ -9,6 +9,7 @@
 #include "protocol/schema/Constants.h"
 #include "protocol/schema/catalogue.h"
 #include "testing/gameserver/ModelRecords.h"
+#include "testing/gameserver/PublicRecords.h"
 #include "testing/gameserver/RoleStore.h"
 #include "testing/gameserver/ServerHandlers.h"
 
@@ -158,6 +159,9 @@ void AnswerRoleDetail(Request& req) {
             e.Level = h.level;
             e.Star = h.star;
         }
+        FillPublicEquip(*role, out.EquipData);
+        FillPublicBadges(*role, out.HuiZhangData);
+        FillPublicTreasures(req.Tables(), *role, out.FabaoNewData);
     });
 }
 

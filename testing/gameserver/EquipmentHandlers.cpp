@@ -23,6 +23,7 @@
 #include "protocol/schema/EquipmentTreasure.h"
 #include "protocol/schema/catalogue.h"
 #include "testing/gameserver/HeroModel.h"
+#include "testing/gameserver/PublicRecords.h"
 #include "testing/gameserver/ServerHandlers.h"
 #include "testing/gameserver/StandInTables.h"
 
@@ -519,6 +520,17 @@ void RegisterEquipmentHandlers(HandlerRegistry& registry) {
         req.Changed(0);
         PushPills(req, *p, nullptr);
     });
+}
+
+void FillPublicEquip(const PlayerModel& role, net::CSPublicEquipData& out) {
+    out.PosCnt = 0;
+    const Json* state = role.FindFeature(kEquipFeature);
+    if (state == nullptr || !state->contains("slots")) return;
+    for (const Json& slot : (*state)["slots"]) {
+        if (static_cast<size_t>(out.PosCnt) >= out.PosList.size()) break;
+        if (!slot.contains("item")) continue;
+        FillSlot(slot, out.PosList[static_cast<size_t>(out.PosCnt++)]);
+    }
 }
 
 }  // namespace StandIn

@@ -23,6 +23,7 @@
 #include "protocol/schema/catalogue.h"
 #include "testing/gameserver/ModelRecords.h"
 #include "testing/gameserver/PlayerModel.h"
+#include "testing/gameserver/PublicRecords.h"
 #include "testing/gameserver/ServerHandlers.h"
 #include "testing/gameserver/StandInTables.h"
 
@@ -380,6 +381,27 @@ void RegisterTreasureHandlers(HandlerRegistry& registry) {
     registry.Add(netMacros::CS_CMD_FABAONEW_WASH_RESONANCE_REQ, [](Request& req) { req.ReplyResult(kNotSupported); });
     registry.Add(netMacros::CS_CMD_FABAOCHIP_DESCOMPOSE_REQ, HandleDecompose);
     registry.AddRoleEnterPush(PushTreasuresAtEnter);
+}
+
+void FillPublicTreasures(const StandInTables& tables, const PlayerModel& role, net::CSPublicFabaoNewData& out) {
+    out.BattleCnt = 0;
+    const nlohmann::json* s = role.FindFeature(kTreasureFeature);
+    if (s == nullptr || !s->contains("entries") || !(*s)["entries"].is_object()) return;
+    for (const auto& [key, e] : (*s)["entries"].items()) {
+        if (out.BattleCnt >= out.BattleList.size()) break;
+        if (!e.value("active", false)) continue;
+        const auto id = static_cast<uint32_t>(std::stoul(key));
+        net::CSPublicFaBaoNewEntry& pub = out.BattleList[out.BattleCnt++];
+        FillEntry(tables, id, e, pub.FaBaoInfo);
+        pub.FaBaoBattleInfo.FaBaoID = 0;
+        if (!s->contains("battle") || !(*s)["battle"].is_array()) continue;
+        for (const auto& b : (*s)["battle"])
+            if (b.value("id", 0u) == id) {
+                pub.FaBaoBattleInfo.FaBaoID = id;
+                pub.FaBaoBattleInfo.ProfessionID = static_cast<uint8_t>(b.value("prof", 0u));
+                pub.FaBaoBattleInfo.SlotID = static_cast<uint8_t>(b.value("slot", 0u));
+            }
+    }
 }
 
 }  // namespace StandIn

@@ -8,6 +8,7 @@
 #include "config/mgr/HeroConfigMgr.h"
 #include "config/mgr/ModelConfigMgr.h"
 #include "config/schema/Attribute.h"
+#include "config/schema/GamePlaySkill.h"
 #include "config/schema/Hero.h"
 #include "config/schema/HeroSkill.h"
 #include "config/schema/Item.h"
@@ -15,7 +16,9 @@
 #include "core/events/GameEvent.h"
 #include "core/events/schema/UIEventsHToZ.h"
 #include "core/text/TextConfigMgr.h"
+#include "engine/ui/RectTransform.h"
 #include "features/battle/BattlePauseHolders.h"
+#include "features/battle/BattleSkillsBookUI.h"
 #include "features/battle/BattleTeamWidgets.h"
 #include "features/heroes/data/HeroHooks.h"
 #include "features/heroes/screens/HeroUiUtil.h"
@@ -172,6 +175,7 @@ void UnlockChapterUIItem::ScriptGenerator() {
     m_goName = HeroUi::ObjectAt(*this, "m_goName");
     m_textName = FindChildComponent<Engine::Text>("m_goName/m_textName");
     m_textDesc = FindChildComponent<Engine::Text>("m_textDesc");
+    if (auto* rt = m_textDesc ? Engine::RectTransform::Of(m_textDesc->transform()) : nullptr) m_descSize = rt->rect().size();
 }
 
 void UnlockChapterUIItem::InitItem(const ResDef::HeroBaseConfig* cfg) {
@@ -185,6 +189,21 @@ void UnlockChapterUIItem::InitItem(const ResDef::HeroBaseConfig* cfg) {
     }
     HeroUi::SetText(m_textName.get(), cfg->Name);
     HeroUi::SetText(m_textDesc.get(), cfg->Desc);
+}
+
+void UnlockChapterUIItem::InitItem(const ResDef::GamePlayGongFaCfg* cfg) {
+    if (cfg == nullptr) return;
+    if (m_skillItem == nullptr && m_tfItemRoot) m_skillItem = CreateWidgetByType<GongFaItem>(m_tfItemRoot.get());
+    if (m_skillItem) m_skillItem->UpdateItem(cfg, nullptr);
+    HeroUi::SetActive(m_goName.get(), false);
+    if (m_textDesc) {
+        if (auto* rt = Engine::RectTransform::Of(m_textDesc->transform())) {
+            rt->SetSizeWithCurrentAnchors(Engine::RectTransform::Axis::Horizontal, m_descSize.x);
+            rt->SetSizeWithCurrentAnchors(Engine::RectTransform::Axis::Vertical, m_descSize.y * 2);
+        }
+        m_textDesc->SetFontSize(kSkillDescFontSize);
+    }
+    HeroUi::SetText(m_textDesc.get(), cfg->GongFaDesc);
 }
 
 void UnlockChapterResultUI::ScriptGenerator() {
@@ -207,6 +226,13 @@ void UnlockChapterResultUI::InitUI(const std::vector<const ResDef::HeroBaseConfi
     for (size_t i = 0; i < m_unlockItems.size() && i < cfgList.size(); ++i)
         if (m_unlockItems[i]) m_unlockItems[i]->InitItem(cfgList[i]);
     HeroUi::SetText(m_textTitle.get(), G::R(kTextHeroTitle));
+}
+
+void UnlockChapterResultUI::InitUI(std::span<const ResDef::GamePlayGongFaCfg* const> cfgList) {
+    AdjustIconNum(&m_unlockItems, static_cast<int>(cfgList.size()), m_tfContent.get(), m_itemTemp.get());
+    for (size_t i = 0; i < m_unlockItems.size() && i < cfgList.size(); ++i)
+        if (m_unlockItems[i]) m_unlockItems[i]->InitItem(cfgList[i]);
+    HeroUi::SetText(m_textTitle.get(), G::R(kTextSkillTitle));
 }
 
 }  // namespace KyvGame

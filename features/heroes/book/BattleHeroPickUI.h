@@ -5,6 +5,7 @@
 // the battle paused while they are open.
 
 #include <cstdint>
+#include <span>
 #include <vector>
 
 #include "battle/player/PlayerCreateParam.h"
@@ -17,6 +18,7 @@ namespace BattleCore {
 class HeroEntity;
 }
 namespace ResDef {
+class GamePlayGongFaCfg;
 class HeroBaseConfig;
 }
 
@@ -101,10 +103,17 @@ private:
     std::vector<UpgradeBattleHeroItem*> list;
 };
 
+class GongFaItem;
+
 class UnlockChapterUIItem : public UIWindowWidget {
 public:
     void ScriptGenerator() override;
     void InitItem(const ResDef::HeroBaseConfig* cfg);
+    // The skill form: the skill's icon, no name row, and the description in a box of twice the
+    // laid-out height.
+    void InitItem(const ResDef::GamePlayGongFaCfg* cfg);
+    static constexpr int kSkillDescFontSize = 26;
+    GongFaItem* SkillItem() const { return m_skillItem; }
 
     Engine::Ref<Engine::Transform> m_tfItemRoot;
     Engine::Ref<Engine::SceneObject> m_goName;
@@ -112,11 +121,15 @@ public:
 
 private:
     RewardItem* m_rewardItem = nullptr;
+    GongFaItem* m_skillItem = nullptr;
+    // The description box as laid out by the template.
+    Engine::Vector2 m_descSize{};
 };
 
 class UnlockChapterResultUI : public UIWindow {
 public:
     static constexpr int32_t kTextHeroTitle = 20640001;
+    static constexpr int32_t kTextSkillTitle = 20640002;
     static constexpr uint32_t kSoundUnlock = 283;
 
     ModalType GetModalType() const override { return ModalType::NormalHaveClose; }
@@ -124,6 +137,7 @@ public:
     void OnCreate() override;
     void OnDestroy() override;
     void InitUI(const std::vector<const ResDef::HeroBaseConfig*>& cfgList);
+    void InitUI(std::span<const ResDef::GamePlayGongFaCfg* const> cfgList);
     const std::vector<UnlockChapterUIItem*>& Items() const { return m_unlockItems; }
 
     Engine::Ref<Engine::Text> m_textTitle;

@@ -6,7 +6,11 @@
 #include <string>
 #include <vector>
 
+#include "config/mgr/GamePlaySkillCfgMgr.h"
 #include "config/mgr/HeroConfigMgr.h"
+#include "config/schema/GamePlaySkill.h"
+#include "engine/ui/RectTransform.h"
+#include "features/battle/BattleSkillsBookUI.h"
 #include "core/events/EventOwner.h"
 #include "core/events/GameEvent.h"
 #include "core/events/schema/UIEventsHToZ.h"
@@ -104,6 +108,33 @@ TEST_F(BattleHeroPickTest, UnlockWindowListsTheHeroesAndLetsTheQueueGoOnWhenClos
     w->Close();
     Frames(3);
     EXPECT_EQ(closed, 1);
+}
+
+// The skill form: each skill's icon, no name row, its description in a box of twice the laid-out
+// height at size 26, and the skill title.
+TEST_F(BattleHeroPickTest, UnlockWindowSkillFormShowsTheSkillsWithTheirDescriptions) {
+    UnlockChapterResultUI* w = Open<UnlockChapterResultUI>();
+    ASSERT_NE(w, nullptr);
+    GamePlaySkillCfgMgr& skills = GamePlaySkillCfgMgr::Instance();
+    const ResDef::GamePlayGongFaCfg* a = skills.GetGongFaCfg(7101);
+    const ResDef::GamePlayGongFaCfg* b = skills.GetGongFaCfg(7201);
+    ASSERT_TRUE(a && b);
+    w->InitUI(std::vector<const ResDef::GamePlayGongFaCfg*>{a, b});
+    ASSERT_EQ(w->Items().size(), 2u);
+    EXPECT_EQ(w->m_textTitle->text(), G::R(UnlockChapterResultUI::kTextSkillTitle));
+    UnlockChapterUIItem* item = w->Items()[1];
+    ASSERT_NE(item->SkillItem(), nullptr);
+    EXPECT_EQ(item->SkillItem()->Cfg(), b);
+    EXPECT_FALSE(item->m_goName->activeSelf());
+    EXPECT_EQ(item->m_textDesc->text(), b->GongFaDesc);
+    EXPECT_EQ(item->m_textDesc->fontSize(), UnlockChapterUIItem::kSkillDescFontSize);
+    auto* rt = Engine::RectTransform::Of(item->m_textDesc->transform());
+    ASSERT_NE(rt, nullptr);
+    const float height = rt->rect().height;
+    // Shown again, the box keeps twice the laid-out height instead of doubling once more.
+    w->InitUI(std::vector<const ResDef::GamePlayGongFaCfg*>{a, b});
+    EXPECT_FLOAT_EQ(rt->rect().height, height);
+    EXPECT_EQ(w->Items()[1]->SkillItem(), item->SkillItem()) << "the icon is made once";
 }
 
 }  // namespace

@@ -22,6 +22,8 @@
 #include "features/heroes/screens/HeroDetailUIParam.h"
 #include "features/heroes/screens/HeroUiUtil.h"
 #include "protocol/schema/HeroData.h"
+#include "ui/framework/UIManager.h"
+#include "ui/framework/UISys.h"
 #include "ui/common/AttrHelper.h"
 #include "ui/common/StarItemGroup.h"
 #include "ui/common/UIActorWidget.h"
@@ -270,10 +272,23 @@ void HeroPictureBookDetailUI::InitUI(int32_t quality, int32_t attrID, HeroDataEn
         m_curHeroList = HeroConfigMgr::Instance().GetTuJianHeroIDListByQuality(quality, attrID);
         SortList(m_curHeroList);
     }
-    if (m_switchPageMgr && !m_switchPageMgr->GetTabById(static_cast<int>(HeroPictureBookDetailPageType::Attr)))
+    if (m_switchPageMgr && !m_switchPageMgr->GetTabById(static_cast<int>(HeroPictureBookDetailPageType::Attr))) {
         m_switchPageMgr->CreatTab<SwitchTabItem>(static_cast<int>(m_curPageType), m_itemSwitchTab.get(), true, true);
+        m_switchPageMgr->SetTabIcon(static_cast<int>(HeroPictureBookDetailPageType::Attr), kInfoTabIcons[0], kInfoTabIcons[1]);
+        m_switchPageMgr->SetTabIcon(static_cast<int>(HeroPictureBookDetailPageType::Picture), kPictureTabIcons[0], kPictureTabIcons[1]);
+    }
     RefreshCurHeroInfo();
     RefreshRed();
+}
+
+void HeroPictureBookDetailUI::OpenShowOnly(uint32_t heroID, uint32_t star) {
+    UIManager* mgr = UISys::Mgr();
+    if (mgr == nullptr || HeroConfigMgr::Instance().GetHeroBaseConfig(heroID) == nullptr) return;
+    auto entry = std::make_shared<HeroDataEntry>();
+    entry->UpdateNoActiveHero(heroID, 1, star, false);
+    mgr->ShowWindowAsync<HeroPictureBookDetailUI>([entry](HeroPictureBookDetailUI* ui) {
+        if (ui) ui->InitUI(0, 0, entry, true);
+    });
 }
 
 void HeroPictureBookDetailUI::RefreshCurHeroInfo() {

@@ -103,6 +103,9 @@ class HeroPictureBookDetailUI : public UIWindow {
 public:
     static constexpr int32_t kTextInfoTab = 20920002;
     static constexpr int32_t kTextPictureTab = 20920003;
+    // Selected and unselected tab icons of the information and picture tabs.
+    static constexpr const char* kInfoTabIcons[2] = {"Ysxq_icon_py", "Ysxq_icon_py2"};
+    static constexpr const char* kPictureTabIcons[2] = {"yxtj_icon_xx", "yxtj_icon_xx02"};
 
     void ScriptGenerator() override;
     void BindMemberProperty() override;
@@ -110,6 +113,9 @@ public:
     void OnCreate() override;
 
     void InitUI(int32_t quality, int32_t attrID, HeroDataEntryPtr heroDataEntry, bool onlyShow);
+    // Opens the window show-only on a hero the player need not own: level 1 at the larger of `star`
+    // and its grading's initial star. Nothing for a hero without a base config.
+    static void OpenShowOnly(uint32_t heroID, uint32_t star);
     void OnClickLeftselectBtn() { Page(-1); }
     void OnClickRightselectBtn() { Page(+1); }
     void OnClickAttrBtn();

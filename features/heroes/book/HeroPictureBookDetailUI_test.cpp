@@ -86,6 +86,33 @@ TEST_F(PictureBookDetailTest, ShowOnlyModeLocksEveryRowAndSelectsTheFirst) {
     EXPECT_EQ(page->AttrItems().size(), 2u);
 }
 
+// The summoning pool's hero view: show-only on a hero not owned, at the star asked for (never below
+// the grading's initial star), with the tabs' icons.
+TEST_F(PictureBookDetailTest, TheShowOnlyOpenerBuildsAnUnownedEntry) {
+    UseSprites({"Ysxq_icon_py", "Ysxq_icon_py2", "yxtj_icon_xx", "yxtj_icon_xx02"});
+    HeroPictureBookDetailUI::OpenShowOnly(999999, 5);
+    Frame();
+    EXPECT_EQ(Mgr().GetWindow<HeroPictureBookDetailUI>(), nullptr) << "a hero without a base config opens nothing";
+    HeroPictureBookDetailUI::OpenShowOnly(1001, 5);
+    ASSERT_TRUE(PumpUntil([this] { auto* w = Mgr().GetWindow<HeroPictureBookDetailUI>(); return w && w->CurHeroID() != 0; }));
+    HeroPictureBookDetailUI* ui = Mgr().GetWindow<HeroPictureBookDetailUI>();
+    EXPECT_EQ(ui->CurHeroID(), 1001u);
+    EXPECT_TRUE(ui->HeroList().empty());
+    EXPECT_FALSE(ui->PictureTabRed());
+    struct Tab {
+        HeroPictureBookDetailPageType type;
+        const char* on;
+        const char* off;
+    };
+    for (const Tab& t : {Tab{HeroPictureBookDetailPageType::Attr, "Ysxq_icon_py", "Ysxq_icon_py2"},
+                         Tab{HeroPictureBookDetailPageType::Picture, "yxtj_icon_xx", "yxtj_icon_xx02"}}) {
+        SwitchTabItem* tab = ui->SwitchMgr()->GetTabById(static_cast<int>(t.type));
+        ASSERT_NE(tab, nullptr);
+        EXPECT_EQ(HeroUi::SpriteName(tab->m_selectIcon.get()), t.on);
+        EXPECT_EQ(HeroUi::SpriteName(tab->m_noSelectIcon.get()), t.off);
+    }
+}
+
 TEST_F(PictureBookDetailTest, TheNextRowsButtonActivatesItAndThePageFollowsTheRecord) {
     HeroPictureBookNetMgr::Instance().ReqHeroPictureBookActive(1001, 2);
     ASSERT_TRUE(PumpUntil([] { const auto* e = HeroPictureBookDataMgr::Instance().GetTuJianDataEntry(1001); return e && e->CurAciveStar == 2; }));
@@ -132,6 +159,12 @@ TEST_F(PictureBookDetailTest, TheListGroupsHeroesByGradingAndOpensTheDetailWindo
     EXPECT_EQ(zhao->HeroId(), 1001u);
     EXPECT_FALSE(zhao->m_goNotCollect->activeSelf());
     ASSERT_TRUE(zhao->m_btnReward->sceneObject()->activeSelf()) << "the first-collection reward is open";
+    EXPECT_TRUE(zhao->m_goRed->activeSelf());
+    EXPECT_TRUE(zhao->HasRedPointEffect()) << "the red point carries its effect";
+    for (HeroPictureBookItem* item : page->Groups()[0]->Items()) {
+        EXPECT_FALSE(item->m_goRed->activeSelf()) << item->HeroId();
+        EXPECT_FALSE(item->HasRedPointEffect()) << item->HeroId();
+    }
     zhao->m_btnReward->onClick.Invoke();
     ASSERT_TRUE(PumpUntil([] { return HeroPictureBookDataMgr::Instance().GetTuJianDataEntry(1001)->FirstActiveAward == 1; }));
     Frame();

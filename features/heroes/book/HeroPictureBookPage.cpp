@@ -71,7 +71,11 @@ void HeroPictureBookItem::InitItem(uint32_t heroID, int32_t quality, int32_t att
     HeroUi::SetActive(m_goNotCollect.get(), entry == nullptr);
     const bool reward = entry != nullptr && entry->FirstActiveAward != HeroPictureBookDataMgr::kAwardClaimed;
     HeroUi::SetActive(m_btnReward.get(), reward);
-    HeroUi::SetActive(m_goRed.get(), reward || HeroPictureBookDataMgr::Instance().CheckTuJianHasCanActiveComposeLv(heroID));
+    const bool red = reward || HeroPictureBookDataMgr::Instance().CheckTuJianHasCanActiveComposeLv(heroID);
+    HeroUi::SetActive(m_goRed.get(), red);
+    // The red point's effect is made once, the first time the point shows.
+    if (red && !m_activeEffWidget && m_goRed)
+        m_activeEffWidget = WukGame::UIEffectHelper::CreateUIEffectGoById(kRedPointEffect, m_goRed->transform(), nullptr);
     BindClickEvent([](HeroPictureBookItem* item) { item->OnClickItem(); });
 }
 

@@ -13,6 +13,7 @@
 #include "features/heroes/data/HeroDataEntry.h"
 #include "ui/framework/SwitchPageMgr.h"
 #include "ui/framework/UIListWidgets.h"
+#include "ui/framework/kit/UIEffectGo.h"
 
 namespace ResDef {
 class AttrDataConfig;
@@ -39,12 +40,15 @@ private:
 
 class HeroPictureBookItem : public UIEventItem<HeroPictureBookItem> {
 public:
+    static constexpr uint32_t kRedPointEffect = 4;
+
     void ScriptGenerator() override;
     void BindMemberProperty() override;
     void InitItem(uint32_t heroID, int32_t quality, int32_t attrID);
     void OnClickItem();
     uint32_t HeroId() const { return m_heroId; }
     const HeroDataEntryPtr& Entry() const { return m_heroDataEntry; }
+    bool HasRedPointEffect() const { return m_activeEffWidget != nullptr; }
 
     Engine::Ref<Engine::Transform> m_tfHero;
     Engine::Ref<Engine::SceneObject> m_goNotCollect, m_goRed;
@@ -56,6 +60,7 @@ private:
     int32_t m_attrID = 0;
     HeroDataEntryPtr m_heroDataEntry;
     HeroPlanPageItem* m_heroItem = nullptr;
+    WukGame::UIEffectGoPtr m_activeEffWidget;
 };
 
 class HeroPictureBookQualityGroup : public UIEventItem<HeroPictureBookQualityGroup> {

@@ -13,6 +13,9 @@ void HeroScreenHooks::Reset() {
     BindEquipPage = nullptr;
     IsInSkinPanel = nullptr;
     BindSkinPage = nullptr;
+    ShowOtherPlayerTreasures = nullptr;
+    ShowOtherPlayerEquips = nullptr;
+    ShowOtherPlayerBadge = nullptr;
 }
 
 }  // namespace KyvGame

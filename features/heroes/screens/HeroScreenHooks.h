@@ -15,13 +15,18 @@ namespace net {
 class CSHeroOneKeyStarUpRes;
 }
 namespace ResDef {
+class HeroBaseConfig;
 class SkillLvUpConfig;
+}
+namespace Engine {
+class Transform;
 }
 
 namespace KyvGame {
 
 class HeroDataEntry;
 class SwitchPageMgr;
+class UIWindowBase;
 
 struct HeroScreenHooks {
     static inline std::function<void()> OpenDecomposeUI;
@@ -43,6 +48,14 @@ struct HeroScreenHooks {
     static inline std::function<void(SwitchPageMgr& switcher, int tabId)> BindSkinPage;
     // Binds the emoji page as tab `tabId` of the hero window (the profile feature builds it).
     static inline std::function<void(SwitchPageMgr& switcher, int tabId)> BindEmojiPage;
+
+    // Another player's hero window, read-only: the treasure slots of the profession, the four
+    // equipment positions and the badge of the profession, each made once under `parent` of `owner`
+    // and refilled from the viewed player's data (the treasure, equipment and badge features).
+    static inline std::function<void(UIWindowBase& owner, Engine::Transform* parent, uint32_t profession)> ShowOtherPlayerTreasures;
+    static inline std::function<void(UIWindowBase& owner, Engine::Transform* parent, const ResDef::HeroBaseConfig& hero, uint32_t heroLevel)>
+        ShowOtherPlayerEquips;
+    static inline std::function<void(UIWindowBase& owner, Engine::Transform* parent, uint32_t profession)> ShowOtherPlayerBadge;
 
     static void Reset();
 };

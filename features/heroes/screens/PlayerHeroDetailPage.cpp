@@ -54,6 +54,9 @@ void PlayerHeroDetailPage::ScriptGenerator() {
     m_rectCurAttr = FindChild("m_rectCurAttr");
     m_itemGroupAttr = HeroUi::ObjectAt(*this, "m_rectCurAttr/m_itemGroupAttr");
     m_tfSkillContent = FindChild("m_tfSkillContent");
+    m_tfMiJiContent = FindChild("m_tfMiJiContent");
+    m_tfEquipContent = FindChild("m_tfEquipContent");
+    m_tfBadgeNode = FindChild("m_tfBadgeNode");
     m_btnClose = FindChildComponent<Engine::Button>("m_btnClose");
     m_btnRule = FindChildComponent<Engine::Button>("m_btnRule");
 }
@@ -110,6 +113,9 @@ void PlayerHeroDetailPage::RefreshPage(HeroDataEntryPtr heroData, const net::CSP
     if (!m_heroData) return;
     const ResDef::HeroBaseConfig* base = HeroConfigMgr::Instance().GetHeroBaseConfig(m_heroData->HeroId);
     if (base == nullptr) return;
+    // The treasures, equipment and badge are the viewed player's, kept by their own features.
+    if (HeroScreenHooks::ShowOtherPlayerTreasures && m_tfMiJiContent)
+        HeroScreenHooks::ShowOtherPlayerTreasures(*this, m_tfMiJiContent.get(), base->ProfessionID);
     if (const ResDef::ModelConfig* model = ModelConfigMgr::Instance().GetModelCfg(base->ModelID)) {
         HeroUi::SetSprite(m_imgHeroBigImg.get(), model->HeadImgName);
         const bool still = model->ModelDetailFile.empty();
@@ -179,6 +185,10 @@ void PlayerHeroDetailPage::RefreshPage(HeroDataEntryPtr heroData, const net::CSP
         m_curskillList[i]->Show(i < order.size());
         if (i < order.size()) m_curskillList[i]->RefreshData(m_heroData, order[i], false, false, true);
     }
+    if (HeroScreenHooks::ShowOtherPlayerEquips && m_tfEquipContent)
+        HeroScreenHooks::ShowOtherPlayerEquips(*this, m_tfEquipContent.get(), *base, m_heroData->HeroLv);
+    if (HeroScreenHooks::ShowOtherPlayerBadge && m_tfBadgeNode)
+        HeroScreenHooks::ShowOtherPlayerBadge(*this, m_tfBadgeNode.get(), base->ProfessionID);
 }
 
 // ---- OtherPlayerHeroPlanPageItem

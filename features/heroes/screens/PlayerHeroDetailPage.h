@@ -1,7 +1,8 @@
 #pragma once
 
 // Another player's hero, read-only: portrait, grading, name, positioning, stars, profession, fight
-// value, the three headline attributes of its public record and its skills, as that player built it.
+// value, the three headline attributes of its public record, its skills, and the treasures,
+// equipment and badge of its profession, as that player built it.
 
 #include <cstdint>
 #include <memory>
@@ -49,6 +50,7 @@ public:
     Engine::Ref<Engine::Image> m_imgHeroBigImg, m_imgGrading, m_imgProfession, m_imgStatic;
     Engine::Ref<Engine::Text> m_textName, m_textPositioning, m_textFightValue;
     Engine::Ref<Engine::Transform> m_tfStarNode, m_rectCurAttr, m_tfSkillContent, m_goModel;
+    Engine::Ref<Engine::Transform> m_tfMiJiContent, m_tfEquipContent, m_tfBadgeNode;
     Engine::Ref<Engine::SceneObject> m_itemGroupAttr;
     Engine::Ref<Engine::Button> m_btnClose, m_btnRule;
 
