@@ -70,8 +70,10 @@ void HeroPlanPageDecomposeHeroItem::OnClickClickBtn() {
     param->m_title = texts.GetText(kTextTitle);
     param->m_content = texts.GetText(kTextContent);
     param->m_pivotType = WukGame::TextPivotType::Center;
-    param->SetButtonInfo(0, texts.GetText(kTextCancel), "ty_btn01_orange", nullptr);
-    param->SetButtonInfo(1, texts.GetText(kTextConfirm), "button_erji_lv", revert);
+    param->SetButtonInfo(0, texts.GetText(kTextCancel), std::string(), nullptr);
+    param->SetButtonInfo(1, texts.GetText(kTextConfirm), std::string(), revert);
+    param->m_arrBtnIcon[0] = "ty_btn01_orange";
+    param->m_arrBtnIcon[1] = "button_erji_lv";
     param->m_showOnceTag = texts.GetText(kTextContent);
     param->m_showOnceText = texts.GetText(kTextShowOnce);
     param->m_defaultIsOn = false;
