@@ -22,6 +22,7 @@
 #include "features/heroes/data/HeroHooks.h"
 #include "features/heroes/screens/HeroDetailAreaPage.h"
 #include "features/heroes/screens/HeroMainUI.h"
+#include "features/heroes/screens/HeroPlanHeroItem.h"
 #include "features/heroes/screens/HeroPlanPage.h"
 #include "features/heroes/screens/HeroPlanPageWidgets.h"
 #include "features/heroes/screens/HeroUiUtil.h"
@@ -215,6 +216,37 @@ TEST_F(HeroCardTest, TheCardDrawKindOpensThePictureBookOnANotOwnedCopy) {
     EXPECT_EQ(book->CurHeroID(), 1011u);
     // The not-owned copy is announced with number 0.
     EXPECT_EQ(events.clicked, (std::vector<uint32_t>{0}));
+}
+
+TEST_F(HeroCardTest, APlanHeadWithoutAPlanHeroIsEmptyAndNeverShowsItsFrame) {
+    Feed({{.no = 1, .id = 1001, .level = 9, .star = 2}, {.no = 2, .id = 1002, .level = 8, .star = 2}});
+    Plan({1});
+    auto* head = Make<HeroPlanHeroItem>();
+    ASSERT_NE(head, nullptr);
+    head->InitProfess(1, false, nullptr, true);
+    ASSERT_TRUE(head->Hero());
+    EXPECT_TRUE(IsActive(head->m_imgIccn));
+    head->RefreshSelectState(Roster().GetDataEntry(1).get());
+    EXPECT_TRUE(head->SelectShown());
+    // The hero leaves the plan: the head empties and its frame goes with it.
+    Plan({});
+    head->UpdateProfessData();
+    head->RefreshUI();
+    EXPECT_FALSE(head->Hero());
+    EXPECT_FALSE(IsActive(head->m_imgIccn));
+    EXPECT_FALSE(IsActive(head->m_textlevel));
+    EXPECT_FALSE(head->SelectShown());
+    EXPECT_FALSE(IsActive(head->m_goSelected));
+    // A profession with no plan hero at all.
+    auto* other = Make<HeroPlanHeroItem>();
+    other->InitProfess(2, false, nullptr, true);
+    other->RefreshSelectState(Roster().GetDataEntry(2).get());
+    EXPECT_FALSE(other->SelectShown());
+    EXPECT_FALSE(IsActive(other->m_goSelected));
+    // A ranking head shows no level and no grading.
+    other->RefreshRankData(1001, false);
+    EXPECT_FALSE(IsActive(other->m_textlevel));
+    EXPECT_FALSE(IsActive(other->m_imgGrading));
 }
 
 TEST_F(HeroCardTest, ARowHoldsThreeCardsAndItsNoFightPressGoesByMode) {
