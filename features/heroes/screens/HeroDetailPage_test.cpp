@@ -27,6 +27,10 @@
 #include "testing/gameserver/HeroModel.h"
 #include "ui/common/DescriptionTipsUI.h"
 #include "core/text/TextConfigMgr.h"
+#include "core/events/GameEvent.h"
+#include "core/events/schema/UIEventsHToZ.h"
+#include "core/util/RedNoteMgr.h"
+#include "ui/common/RedNoteIcon.h"
 #include "ui/framework/UIManager.h"
 
 namespace KyvGame {
@@ -229,6 +233,40 @@ TEST_F(HeroDetailSpTest, TheLevelUpDotShowsForTheOwnHeroOnlyAndRebirthWaitsForIt
     EXPECT_EQ(Mgr().GetWindow<HeroRebirthUI>(), nullptr);
     ASSERT_FALSE(tips.empty());
     EXPECT_EQ(tips.back(), TextConfigMgr::Instance().GetText(HeroDetailPage::kRebirthLevelTip, level));
+}
+
+TEST_F(HeroDetailSpTest, TheAreaFallsBackToTheDetailTabAndItsTabsCarryTheirNotes) {
+    Feed({{.no = 1, .id = 5001, .level = 10, .star = 3}, {.no = 2, .id = 1001, .level = 20, .star = 2}});
+    ASSERT_NE(Show(2), nullptr);
+    HeroDetailAreaPage* area = Mgr().GetWindow<HeroMainUI>()->Page()->DetailPage();
+    SwitchPageMgr* tabs = area->CurSwitchPageMgr();
+    ASSERT_NE(tabs, nullptr);
+    struct Dot {
+        HeroDetailPageType page;
+        RedNoteNotify note;
+    };
+    for (const Dot& d : {Dot{HeroDetailPageType::HEROPAGE_DETAIL, RedNoteNotify::RedHeroDetailTab},
+                         Dot{HeroDetailPageType::HEROPAGE_STARUP, RedNoteNotify::RedHeroStarUp},
+                         Dot{HeroDetailPageType::HEROPAGE_SPSKILL, RedNoteNotify::RedSpHeroCanUpdateSkill}}) {
+        SwitchTabItem* tab = tabs->GetTabById(static_cast<int>(d.page));
+        ASSERT_NE(tab, nullptr);
+        ASSERT_NE(tab->RedIcon(), nullptr);
+        EXPECT_EQ(tab->RedIcon()->BoundItem(), RedNoteMgr::Instance().GetRedNoteItem(d.note).get());
+    }
+    // The star-up tab of an ordinary hero, then an Sp hero (no star growth): back to the detail tab.
+    area->JumpToPage(static_cast<int32_t>(HeroDetailPageType::HEROPAGE_STARUP));
+    EXPECT_EQ(area->CurPageType(), HeroDetailPageType::HEROPAGE_STARUP);
+    area->ShowHero(std::make_shared<HeroDetailUIParam>(Roster().GetDataEntry(1), true));
+    EXPECT_EQ(area->CurPageType(), HeroDetailPageType::HEROPAGE_DETAIL);
+    // The Sp tab of the Sp hero, then an ordinary hero: back to the detail tab.
+    area->JumpToPage(static_cast<int32_t>(HeroDetailPageType::HEROPAGE_SPSKILL));
+    EXPECT_EQ(area->CurPageType(), HeroDetailPageType::HEROPAGE_SPSKILL);
+    area->ShowHero(std::make_shared<HeroDetailUIParam>(Roster().GetDataEntry(2), true));
+    EXPECT_EQ(area->CurPageType(), HeroDetailPageType::HEROPAGE_DETAIL);
+    // A level-up is remembered for the area's end.
+    EXPECT_FALSE(area->LeveledUp());
+    if (auto* ui = GameEvent::Get<IHeroUI>()) ui->OnMainPlayerHeroUplv();
+    EXPECT_TRUE(area->LeveledUp());
 }
 
 }  // namespace
