@@ -31,8 +31,10 @@
 #include "config/schema/Shop.h"
 #include "core/events/schema/UIEventsAToH.h"
 #include "core/services/CoreHooks.h"
+#include "core/util/StringFormat.h"
 #include "core/text/TextConfigMgr.h"
 #include "core/util/RedNoteMgr.h"
+#include "engine/Debug.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/LoopListView.h"
 #include "engine/ui/RectTransform.h"
@@ -480,7 +482,11 @@ void HeroPlanPage::OnClickAddHeroCountBtn() {
     const int32_t ladder = params.GetIntParam(kParamBagAddCostId);
     const int32_t bought = HeroRoleData::RosterOrEmpty().BuyBagSizeCnt();
     const ResDef::LadderPriceConfig* price = LadderPriceCfgMgr::Instance().GetLadderPriceCfg(ladder, bought + 1);
-    if (price == nullptr || bought >= price->Num) {
+    if (price == nullptr) {
+        Engine::Debug::LogError(StringFormat::Format("hero bag: no price row of ladder {0}", ladder));
+        return;
+    }
+    if (bought >= price->Num) {
         CoreHooks::ShowTip(TextConfigMgr::Instance().GetText(kTextBagUsedUp));
         return;
     }
