@@ -123,6 +123,11 @@ void HeroDetailPage::OnCreate() {
 
 void HeroDetailPage::OnPageShowed(int, int) { RefreshCurrentChildPage(); }
 
+void HeroDetailPage::OnHidden() {
+    for (HeroDetailPageItemGroupAttr* pair : m_attrPairs)
+        if (pair) pair->StopAnimator();
+}
+
 void HeroDetailPage::RefreshCurrentChildPage() {
     m_state = UpdateLevelBtnState::None;
     HeroUi::SetActive(m_btnUpMaxLv.get(), false);

@@ -54,6 +54,8 @@ public:
     void OnCreate() override;
     void OnPageShowed(int oldShowType, int newShowType) override;
     void RefreshCurrentChildPage() override;
+    // Hidden: the attribute rows' change animations stop.
+    void OnHidden() override;
 
     void UpdatePage();
     void UpdateStateShow();
