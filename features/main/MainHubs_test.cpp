@@ -204,9 +204,31 @@ TEST_F(ZhuJuePageTest, AZeroGlobalBonusHidesItsRowButUpdatesItsText) {
     page->UpdateGlobalAttr();
     EXPECT_FALSE(page->GlobalRow(0)->Visible());
     EXPECT_EQ(page->GlobalRow(0)->AttrId(), 1);
-    EXPECT_EQ(TextOf(page->GlobalRow(0)->m_textName.get()), MainUi::Text(21041021));
+    EXPECT_EQ(TextOf(page->GlobalRow(0)->m_textAttrName.get()), MainUi::Text(21041021));
     EXPECT_FALSE(page->GlobalRow(1)->Visible());
     EXPECT_EQ(page->GlobalRow(1)->AttrId(), 0);
+}
+
+TEST_F(ZhuJuePageTest, AGlobalRowShowsADashTwiceForAnAttributeTheTableLacks) {
+    ZhuJueAttrPage* page = OpenAttrPage();
+    ASSERT_NE(page, nullptr);
+    ZhuJueGlobalAttrItem* row = page->GlobalRow(0);
+    ASSERT_NE(row, nullptr);
+    struct Case {
+        int32_t attr;
+        const char* name;
+        const char* value;
+    };
+    for (const Case& c : {Case{0, "-", "-"}, Case{999999, "-", "-"}, Case{1, "atk", "+5"}, Case{2, "hp", "+70"}}) {
+        row->UpdateAttrItem(c.attr, c.attr == 1 ? "+5" : "+70", c.attr == 1 ? "atk" : "hp");
+        EXPECT_EQ(TextOf(row->m_textAttrName.get()), c.name) << c.attr;
+        EXPECT_EQ(TextOf(row->m_textAttrVal.get()), c.value) << c.attr;
+    }
+    row->UpdateAttrItem("12", true);
+    EXPECT_EQ(TextOf(row->m_textAttrName.get()), MainUi::Text(ZhuJueGlobalAttrItem::kTextDefaultName));
+    EXPECT_EQ(TextOf(row->m_textAttrVal.get()), "+12");
+    row->UpdateAttrItem("12", false);
+    EXPECT_EQ(TextOf(row->m_textAttrVal.get()), "12");
 }
 
 TEST_F(ZhuJuePageTest, ALevelWithoutAnExperienceRowKeepsTheSlider) {

@@ -1,5 +1,6 @@
 #include "features/main/ZhuJuePage.h"
 
+#include "config/mgr/AttrDataConfigMgr.h"
 #include "config/mgr/PlayerExpConfigMgr.h"
 #include "config/schema/PlayerLevel.h"
 #include "core/events/GameEvent.h"
@@ -98,14 +99,20 @@ void ZhuJuePageAttrItem::UpdateAttrItem(int32_t attrType, float value, bool show
 }
 
 void ZhuJueGlobalAttrItem::ScriptGenerator() {
-    m_textName = FindChildComponent<Engine::Text>("m_textName");
-    m_textVal = FindChildComponent<Engine::Text>("m_textVal");
+    m_textAttrName = FindChildComponent<Engine::Text>("m_textAttrName");
+    m_textAttrVal = FindChildComponent<Engine::Text>("m_textAttrVal");
 }
 
-void ZhuJueGlobalAttrItem::SetData(int32_t attrId, const std::string& valueText, const std::string& label) {
-    m_attrId = attrId;
-    MainUi::SetText(m_textVal.get(), valueText);
-    MainUi::SetText(m_textName.get(), label);
+void ZhuJueGlobalAttrItem::UpdateAttrItem(const std::string& attrValString, bool bNeedAdd) {
+    MainUi::SetText(m_textAttrName.get(), MainUi::Text(kTextDefaultName));
+    MainUi::SetText(m_textAttrVal.get(), bNeedAdd ? G::R("+{0}", attrValString) : attrValString);
+}
+
+void ZhuJueGlobalAttrItem::UpdateAttrItem(int32_t attrID, const std::string& attrValString, const std::string& AttrName) {
+    m_attrId = attrID;
+    const bool known = attrID != 0 && AttrDataConfigMgr::Instance().GetAttrDataConfigByAttrID(attrID) != nullptr;
+    MainUi::SetText(m_textAttrName.get(), known ? AttrName : std::string("-"));
+    MainUi::SetText(m_textAttrVal.get(), known ? attrValString : std::string("-"));
 }
 
 // ---- attribute page
@@ -209,7 +216,7 @@ void ZhuJueAttrPage::UpdateGlobalAttr() {
         }
         row.item->Show(data->value > 0);
         const std::string value = AttrHelper::GetAttrValString(row.attr, data->value, data->addType, false).value_or("");
-        row.item->SetData(row.attr, G::R("+{0}", value), MainUi::Text(row.label));
+        row.item->UpdateAttrItem(row.attr, G::R("+{0}", value), MainUi::Text(row.label));
     }
 }
 

@@ -54,15 +54,20 @@ public:
     Engine::Ref<Engine::SceneObject> m_goLine;
 };
 
-// One of the two global-bonus rows. (The heroes feature's row widget replaces it once built.)
+// A name and value line of the main character's global bonuses.
 class ZhuJueGlobalAttrItem : public UIWindowWidget {
 public:
+    static constexpr int32_t kTextDefaultName = 21041021;
+
     void ScriptGenerator() override;
-    void SetData(int32_t attrId, const std::string& valueText, const std::string& label);
+    // The default name and the value, "+" in front with `bNeedAdd`.
+    void UpdateAttrItem(const std::string& attrValString, bool bNeedAdd);
+    // Both texts as given, or "-" twice for attribute 0 or one the attribute table lacks.
+    void UpdateAttrItem(int32_t attrID, const std::string& attrValString, const std::string& AttrName);
     int32_t AttrId() const { return m_attrId; }
 
-    Engine::Ref<Engine::Text> m_textName;
-    Engine::Ref<Engine::Text> m_textVal;
+    Engine::Ref<Engine::Text> m_textAttrName;
+    Engine::Ref<Engine::Text> m_textAttrVal;
 
 private:
     int32_t m_attrId = 0;

@@ -82,7 +82,7 @@ void StrategyHeroPlanPageItem::SetCoreFlagShow(bool isShow) { WidgetUtil::SetAct
 void StrategyHeroPlanPageItem::UpdateActiveText() {
     const HeroDataEntryPtr& hero = Hero();
     m_levelLabel = m_isActive && hero ? TextConfigMgr::Instance().GetText(kTextLevel, hero->HeroLv) : TextConfigMgr::Instance().GetText(kTextNotOwned);
-    if (HeroItem* icon = Icon()) ShopUi::SetText(icon->m_textlevel.get(), m_levelLabel);
+    SetLvLabel(m_levelLabel);
     WidgetUtil::SetActive(m_imgLockMask.get(), !m_isActive);
 }
 

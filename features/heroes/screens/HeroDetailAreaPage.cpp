@@ -3,7 +3,9 @@
 #include "config/mgr/ItemConfigMgr.h"
 #include "config/schema/Item.h"
 #include "core/events/schema/LogicEvents.h"
+#include "core/events/GameEvent.h"
 #include "core/events/schema/UIEventsHToZ.h"
+#include "core/util/RedNoteMgr.h"
 #include "core/text/TextConfigMgr.h"
 #include "features/heroes/data/HeroDataMgr.h"
 #include "features/heroes/data/HeroRoleData.h"
@@ -49,17 +51,36 @@ void HeroDetailAreaPage::RegisterEvent() {
         if (hero) ShowHero(std::make_shared<HeroDetailUIParam>(hero, true));
     });
     AddUIEvent(IHeroUI_Event::OnMainPlayerHeroUplv(), [this] {
-        if (!m_param) return;
-        HeroDataEntryPtr hero = HeroRoleData::RosterOrEmpty().GetDataEntry(m_param->HeroData()->HeroNO);
-        if (hero) ShowHero(std::make_shared<HeroDetailUIParam>(hero, true));
+        m_isLvUp = true;
+        ReshowFromRoster();
+        HeroUi::PlaySound(kSoundLevelUp);
     });
-    AddUIEvent(IHeroUI_Event::OnMainPlayerHeroStarUplv(), [this] {
-        if (!m_param) return;
-        HeroDataEntryPtr hero = HeroRoleData::RosterOrEmpty().GetDataEntry(m_param->HeroData()->HeroNO);
-        if (hero) ShowHero(std::make_shared<HeroDetailUIParam>(hero, true));
-    });
+    AddUIEvent(IHeroUI_Event::OnMainPlayerHeroStarUplv(), [this] { ReshowFromRoster(); });
     AddUIEvent(IHeroUI_Event::OnHeroDetailAreaChangeToStarPage(),
                [this] { JumpToPage(static_cast<int32_t>(HeroDetailPageType::HEROPAGE_STARUP)); });
+}
+
+void HeroDetailAreaPage::OnCreate() { HeroUi::PlaySound(kSoundOpen); }
+
+void HeroDetailAreaPage::OnDestroy() {
+    if (auto* ui = GameEvent::Get<IHeroUI>()) {
+        if (m_isLvUp) ui->ShowHeroUpLvOutsideEffect();
+        ui->OnNoFightHeroEffectRefresh(nullptr);
+    }
+}
+
+void HeroDetailAreaPage::ReshowFromRoster() {
+    if (!m_param) return;
+    HeroDataEntryPtr hero = HeroRoleData::RosterOrEmpty().GetDataEntry(m_param->HeroData()->HeroNO);
+    if (hero) ShowHero(std::make_shared<HeroDetailUIParam>(hero, true));
+}
+
+void HeroDetailAreaPage::BindEquipTabRed(const HeroDataEntry& hero) {
+    SwitchTabItem* tab = m_switchPageMgr ? m_switchPageMgr->GetTabById(static_cast<int>(HeroDetailPageType::HEROPAGE_EQUIP)) : nullptr;
+    if (tab == nullptr || !tab->CheckRedNoteIcon()) return;
+    const ResDef::HeroBaseConfig* base = hero.BaseCfg();
+    std::shared_ptr<RedNoteItem> equip = RedNoteMgr::Instance().GetRedNoteItem(RedNoteNotify::RedEquip);
+    tab->SetRedNoteItem(hero.IsFight && base != nullptr && equip ? equip->GetDynamicChild(base->ProfessionID, "RedNoteDynamicItem") : nullptr);
 }
 
 void HeroDetailAreaPage::ShowHero(const HeroDetailUIParamPtr& param) {
@@ -75,15 +96,8 @@ void HeroDetailAreaPage::ShowHero(const HeroDetailUIParamPtr& param) {
     const bool curUsable = m_switchPageMgr->ContainsChildPage(static_cast<int>(m_curPageType)) &&
                            !(m_curPageType == HeroDetailPageType::HEROPAGE_SPSKILL && !hero->IsSp()) &&
                            !(m_curPageType == HeroDetailPageType::HEROPAGE_STARUP && !starUp);
-    if (!curUsable) {
-        if (hero->IsSp()) {
-            m_curPageType = HeroDetailPageType::HEROPAGE_SPSKILL;
-        } else if (starUp) {
-            m_curPageType = HeroDetailPageType::HEROPAGE_STARUP;
-        } else {
-            m_curPageType = HeroDetailPageType::HEROPAGE_DETAIL;
-        }
-    }
+    if (!curUsable) m_curPageType = HeroDetailPageType::HEROPAGE_DETAIL;
+    BindEquipTabRed(*hero);
     m_switchPageMgr->SwichPage(static_cast<int>(m_curPageType));
     if (!first) m_switchPageMgr->RefreshCurrentChildPage();
     if (SwitchTabItem* sp = m_switchPageMgr->GetTabById(static_cast<int>(HeroDetailPageType::HEROPAGE_SPSKILL)))
@@ -104,6 +118,15 @@ void HeroDetailAreaPage::BuildTabs() {
     if (HeroScreenHooks::BindEquipPage) HeroScreenHooks::BindEquipPage(*m_switchPageMgr, static_cast<int>(HeroDetailPageType::HEROPAGE_EQUIP));
     if (HeroScreenHooks::BindSkinPage) HeroScreenHooks::BindSkinPage(*m_switchPageMgr, static_cast<int>(HeroDetailPageType::HEROPAGE_SKIN));
     m_switchPageMgr->CreatTab<SwitchTabItem>(static_cast<int>(m_curPageType), m_itemSwitchTab.get(), false, true);
+    // Plain dots without a count.
+    const std::pair<HeroDetailPageType, RedNoteNotify> dots[] = {
+        {HeroDetailPageType::HEROPAGE_DETAIL, RedNoteNotify::RedHeroDetailTab},
+        {HeroDetailPageType::HEROPAGE_STARUP, RedNoteNotify::RedHeroStarUp},
+        {HeroDetailPageType::HEROPAGE_SPSKILL, RedNoteNotify::RedSpHeroCanUpdateSkill},
+    };
+    for (const auto& [page, note] : dots)
+        if (SwitchTabItem* tab = m_switchPageMgr->GetTabById(static_cast<int>(page)); tab != nullptr && tab->CheckRedNoteIcon())
+            tab->SetNofityType(note, false);
 }
 
 void HeroDetailAreaPage::JumpToPage(int32_t pageType) {

@@ -13,8 +13,13 @@ namespace KyvGame {
 // page is built here; the detail, star-up, equipment and skin pages bind as their owners build them.
 class HeroDetailAreaPage : public ChildPageBase {
 public:
+    static constexpr uint32_t kSoundOpen = 319;
+    static constexpr uint32_t kSoundLevelUp = 299;
+
     void ScriptGenerator() override;
     void RegisterEvent() override;
+    void OnCreate() override;
+    void OnDestroy() override;
 
     void ShowHero(const HeroDetailUIParamPtr& param);
     void JumpToPage(int32_t pageType);
@@ -25,6 +30,7 @@ public:
     const HeroDetailUIParamPtr& Param() const { return m_param; }
     SwitchPageMgr* CurSwitchPageMgr() const { return m_switchPageMgr.get(); }
     HeroDetailPageType CurPageType() const { return m_curPageType; }
+    bool LeveledUp() const { return m_isLvUp; }
 
     Engine::Ref<Engine::Transform> m_rectTab;
     Engine::Ref<Engine::Transform> m_rectPage;
@@ -33,11 +39,15 @@ public:
 
 private:
     void BuildTabs();
+    // The equipment tab's dot: the equipment note of the hero's profession for a hero in the plan.
+    void BindEquipTabRed(const HeroDataEntry& hero);
+    void ReshowFromRoster();
 
     HeroDetailUIParamPtr m_param;
     std::unique_ptr<SwitchPageMgr> m_switchPageMgr;
     HeroDetailPageType m_curPageType = HeroDetailPageType::HEROPAGE_DETAIL;
     bool m_inPanel = false;
+    bool m_isLvUp = false;
 };
 
 // One currency or bag count of the hero page: its item's icon and the owned amount in short numbers.

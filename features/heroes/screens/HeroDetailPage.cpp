@@ -23,11 +23,15 @@
 #include "features/heroes/screens/HeroAttrInfoUI.h"
 #include "features/heroes/screens/HeroDetailUIParam.h"
 #include "features/heroes/screens/HeroDetailWidgets.h"
+#include "features/heroes/screens/HeroItem.h"
+#include "features/heroes/screens/HeroLinkUI.h"
+#include "features/heroes/screens/HeroRebirthUI.h"
 #include "features/heroes/screens/HeroStarUpMaterial.h"
 #include "features/heroes/screens/HeroUiUtil.h"
 #include "session/player/ActorHelper.h"
 #include "ui/common/ButtonConfirmUIMgr.h"
 #include "ui/common/CostItem.h"
+#include "ui/common/RedNoteIcon.h"
 #include "ui/framework/UIManager.h"
 #include "ui/framework/UISys.h"
 #include "ui/framework/kit/UIButton.h"
@@ -63,6 +67,18 @@ void HeroDetailPage::ScriptGenerator() {
     m_textUpMaxLv = FindChildComponent<Engine::Text>("HeroDeta/m_goBtnParent/m_goLevelUp/m_btnUpMaxLv/m_textUpMaxLv");
     m_rectCost = FindChild("HeroDeta/m_goBtnParent/m_goLevelUp/m_rectCost");
     m_textMaxLevel = FindChildComponent<Engine::Text>("HeroDeta/m_goBtnParent/m_goLevelUp/m_textMaxLevel");
+    m_goBtnUpRedPoint = HeroUi::ObjectAt(*this, "HeroDeta/m_goBtnParent/m_goLevelUp/m_goBtnUpRedPoint");
+    const std::string sp = "HeroDeta/m_goBtnParent/m_goSp/";
+    m_tfSpHero = FindChild(sp + "m_tfSpHero");
+    m_imgLinkState = FindChildComponent<Engine::Image>(sp + "m_imgLinkState");
+    m_btnLinkTarget = FindChildComponent<Engine::Button>(sp + "m_btnLinkTarget");
+    m_tfTargetHero = FindChild(sp + "m_btnLinkTarget/m_tfTargetHero");
+    m_goEmptyTarget = HeroUi::ObjectAt(*this, sp + "m_btnLinkTarget/m_goEmptyTarget");
+    m_tfTargetRed = FindChild(sp + "m_btnLinkTarget/m_tfTargetRed");
+    m_btnLink = FindChildComponent<Engine::Button>(sp + "m_btnLink");
+    m_goLinkMark = HeroUi::ObjectAt(*this, sp + "m_btnLink/m_goLinkMark");
+    m_tfLinkRed = FindChild(sp + "m_btnLink/m_tfLinkRed");
+    m_btnCancelLink = FindChildComponent<Engine::Button>(sp + "m_btnCancelLink");
 }
 
 void HeroDetailPage::BindMemberProperty() {
@@ -71,6 +87,9 @@ void HeroDetailPage::BindMemberProperty() {
         m_btnLevelUp->InitListener([this](Engine::PointerEventData&) { OnLevelUpDown(); }, [this](Engine::PointerEventData&) { OnLevelUpUp(); });
     if (m_btnBreak) m_btnBreak->onClick.AddListener([this] { OnClickBreak(); });
     if (m_btnUpMaxLv) m_btnUpMaxLv->onClick.AddListener([this] { OnClickUpMaxLv(); });
+    if (m_btnLinkTarget) m_btnLinkTarget->onClick.AddListener([this] { OnClickLinkTarget(); });
+    if (m_btnLink) m_btnLink->onClick.AddListener([this] { OnClickLink(); });
+    if (m_btnCancelLink) m_btnCancelLink->onClick.AddListener([this] { OnClickCancelLink(); });
 }
 
 void HeroDetailPage::RegisterEvent() {
@@ -92,9 +111,22 @@ void HeroDetailPage::OnCreate() {
     m_interval = params.GetFloatParam(ResDef::FuncIdDef::LevelUpIntervalSeconds);
     HeroUi::SetText(m_textLevelUp.get(), G::R(kLevelUpBtnText));
     HeroUi::SetActive(m_btnUpMaxLv.get(), false);
+    if (m_tfSpHero) m_spHeroItem = CreateWidgetByType<HeroItem>(m_tfSpHero.get());
+    if (m_tfTargetHero) m_targetHeroItem = CreateWidgetByType<HeroItem>(m_tfTargetHero.get());
+    if (m_goBtnUpRedPoint && (m_redUpLvIcon = CreateWidgetByType<RedNoteIcon>(m_goBtnUpRedPoint->transform())))
+        m_redUpLvIcon->Bind(RedNoteNotify::RedHeroCanUpdateLvOrBreak, RedNoteType::All);
+    if (m_tfLinkRed && (m_redLinkIcon = CreateWidgetByType<RedNoteIcon>(m_tfLinkRed.get())))
+        m_redLinkIcon->Bind(RedNoteNotify::RedSpHeroCanLink, RedNoteType::All);
+    if (m_tfTargetRed && (m_redTargetIcon = CreateWidgetByType<RedNoteIcon>(m_tfTargetRed.get())))
+        m_redTargetIcon->Bind(RedNoteNotify::RedSpHeroCanLink, RedNoteType::All);
 }
 
 void HeroDetailPage::OnPageShowed(int, int) { RefreshCurrentChildPage(); }
+
+void HeroDetailPage::OnHidden() {
+    for (HeroDetailPageItemGroupAttr* pair : m_attrPairs)
+        if (pair) pair->StopAnimator();
+}
 
 void HeroDetailPage::RefreshCurrentChildPage() {
     m_state = UpdateLevelBtnState::None;
@@ -118,7 +150,9 @@ void HeroDetailPage::UpdatePage() {
     if ((*param)->IsMyHeroDetail)
         if (HeroDataEntryPtr own = HeroRoleData::RosterOrEmpty().GetDataEntry(hero->HeroNO)) hero = own;
     m_dataEntry = hero;
+    m_isMyHeroDetail = (*param)->IsMyHeroDetail;
     if (!hero || hero->HeroId == 0) return;
+    m_linkTarget = hero->IsSp() && hero->SpLinkHeroNo != 0 ? HeroRoleData::RosterOrEmpty().GetDataEntry(hero->SpLinkHeroNo) : nullptr;
     m_reachable = GetCanArrivalMaxLevel();
     m_attrCfgs.clear();
     for (const ResDef::AttrDataConfig* cfg : AttrDataConfigMgr::Instance().GetAllShowAttrCfg())
@@ -138,7 +172,91 @@ void HeroDetailPage::UpdatePage() {
     }
     HeroUi::SetActive(m_goSpPart.get(), hero->IsSp());
     HeroUi::SetActive(m_goLevelUpPart.get(), !hero->IsSp());
-    if (!hero->IsSp()) UpdateStateShow();
+    if (hero->IsSp()) {
+        RefreshSpLink();
+    } else {
+        UpdateStateShow();
+    }
+    if (m_isMyHeroDetail) RefreshRed();
+}
+
+void HeroDetailPage::RefreshRed() {
+    if (!m_dataEntry) return;
+    HeroUi::SetActive(m_goBtnUpRedPoint.get(), m_canBreak ? m_dataEntry->CanUpBreak() : m_dataEntry->CheckUpLvCondition());
+}
+
+void HeroDetailPage::RefreshSpLink() {
+    if (!m_dataEntry) return;
+    const bool linked = m_dataEntry->SpLinkHeroNo != 0;
+    if (m_spHeroItem) m_spHeroItem->RefreshData(m_dataEntry);
+    HeroUi::SetSprite(m_imgLinkState.get(), linked ? kLinkedSprite : kNotLinkedSprite);
+    HeroUi::SetActive(m_btnCancelLink.get(), linked);
+    HeroUi::SetActive(m_btnLink.get(), !linked);
+    const bool chosen = m_linkTarget != nullptr;
+    HeroUi::SetActive(m_tfTargetHero.get(), chosen);
+    if (chosen && m_targetHeroItem) m_targetHeroItem->RefreshData(m_linkTarget);
+    HeroUi::SetActive(m_goLinkMark.get(), chosen);
+    HeroUi::SetActive(m_goEmptyTarget.get(), !chosen);
+}
+
+void HeroDetailPage::OnClickLinkTarget() {
+    if (!m_dataEntry) return;
+    if (m_dataEntry->SpLinkHeroNo != 0) {
+        // Linked: the list moves to the linked hero.
+        HeroDataEntryPtr linked = HeroRoleData::RosterOrEmpty().GetDataEntry(m_dataEntry->SpLinkHeroNo);
+        if (auto* ui = GameEvent::Get<IHeroUI>(); ui != nullptr && linked) ui->OnHeroPlanPageItemClicked(linked.get());
+        return;
+    }
+    UIManager* mgr = UISys::Mgr();
+    if (mgr == nullptr) return;
+    HeroDataEntryPtr sp = m_dataEntry;
+    std::weak_ptr<const void> alive = LivenessToken();
+    mgr->ShowWindowAsync<HeroLinkUI>([this, alive, sp](HeroLinkUI* w) {
+        if (w == nullptr) return;
+        w->Init(sp, [this, alive](uint32_t heroNo) {
+            if (alive.expired()) return;
+            m_linkTarget = HeroRoleData::RosterOrEmpty().GetDataEntry(heroNo);
+            RefreshSpLink();
+        });
+    }, false, true);
+}
+
+void HeroDetailPage::OnClickLink() {
+    if (!m_dataEntry) return;
+    if (!m_linkTarget) {
+        CoreHooks::ShowTip(G::R(kNoLinkTargetTip));
+        return;
+    }
+    UIManager* mgr = UISys::Mgr();
+    if (mgr == nullptr) return;
+    HeroDataEntryPtr sp = m_dataEntry, target = m_linkTarget;
+    mgr->ShowWindowAsync<HeroSureLinkUI>([sp, target](HeroSureLinkUI* w) {
+        if (w) w->Init(sp, target);
+    }, false, true);
+}
+
+void HeroDetailPage::OnClickCancelLink() {
+    UIManager* mgr = UISys::Mgr();
+    if (!m_dataEntry || mgr == nullptr) return;
+    HeroDataEntryPtr sp = m_dataEntry;
+    mgr->ShowWindowAsync<HeroTryCancelLinkUI>([sp](HeroTryCancelLinkUI* w) {
+        if (w) w->Init(sp);
+    }, false, true);
+}
+
+void HeroDetailPage::OnClickRebirthBtn() {
+    if (!m_dataEntry) return;
+    const uint32_t level = HeroUIntParam(ResDef::FuncIdDef::HeroRebirthLevel);
+    if (m_dataEntry->HeroLv < level) {
+        CoreHooks::ShowTip(G::R(kRebirthLevelTip, level));
+        return;
+    }
+    UIManager* mgr = UISys::Mgr();
+    if (mgr == nullptr) return;
+    HeroDataEntryPtr hero = m_dataEntry;
+    mgr->ShowWindowAsync<HeroRebirthUI>([hero](HeroRebirthUI* w) {
+        if (w) w->SetData(hero);
+    }, false, true);
 }
 
 void HeroDetailPage::UpdateStateShow() {

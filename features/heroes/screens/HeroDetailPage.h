@@ -22,11 +22,14 @@ namespace KyvGame {
 class CostItem;
 class DetailSkillItem;
 class HeroDetailPageItemGroupAttr;
+class HeroItem;
+class RedNoteIcon;
 
 // The quick level-up button's state.
 enum class UpdateLevelBtnState { None = 0, CanShowUpMaxLvBtn = 1, HideUpMaxLvBtn = 2 };
 
-// The detail tab: level and cap, attributes, skills, and the level-up and break controls with costs.
+// The detail tab: level and cap, attributes, skills, and the level-up and break controls with costs;
+// for an Sp hero the link controls instead (link a target, confirm, cancel a link).
 class HeroDetailPage : public ChildPageBase {
 public:
     static constexpr int32_t kLevelUpBtnText = 21041435;
@@ -40,6 +43,10 @@ public:
     static constexpr int32_t kBreakCancelText = 20630003;
     static constexpr int32_t kBreakToStarText = 21041356;
     static constexpr uint32_t kQuickLevelGap = 5;
+    static constexpr int32_t kNoLinkTargetTip = 21042832;
+    static constexpr int32_t kRebirthLevelTip = 21041428;
+    static constexpr const char* kLinkedSprite = "yx_lianjie_2";
+    static constexpr const char* kNotLinkedSprite = "yx_lianjie";
 
     void ScriptGenerator() override;
     void BindMemberProperty() override;
@@ -47,6 +54,8 @@ public:
     void OnCreate() override;
     void OnPageShowed(int oldShowType, int newShowType) override;
     void RefreshCurrentChildPage() override;
+    // Hidden: the attribute rows' change animations stop.
+    void OnHidden() override;
 
     void UpdatePage();
     void UpdateStateShow();
@@ -56,6 +65,16 @@ public:
     void OnClickUpMaxLv();
     void OnClickBreak();
     void OnClickInfo();
+    // The link part of an Sp hero: its icon, the link state, the chosen target and the buttons.
+    void RefreshSpLink();
+    // Not linked: pick a target; linked: the list shows the linked hero.
+    void OnClickLinkTarget();
+    void OnClickLink();
+    void OnClickCancelLink();
+    // The rebirth window from the rebirth level on (no control opens it here).
+    void OnClickRebirthBtn();
+    void RefreshRed();
+    const HeroDataEntryPtr& LinkTarget() const { return m_linkTarget; }
 
     const HeroDataEntryPtr& Hero() const { return m_dataEntry; }
     UpdateLevelBtnState QuickState() const { return m_state; }
@@ -80,12 +99,24 @@ public:
     Engine::Ref<Engine::Text> m_textUpMaxLv;
     Engine::Ref<Engine::Transform> m_rectCost;
     Engine::Ref<Engine::Text> m_textMaxLevel;
+    Engine::Ref<Engine::SceneObject> m_goBtnUpRedPoint;
+    Engine::Ref<Engine::Transform> m_tfSpHero, m_tfTargetHero, m_tfLinkRed, m_tfTargetRed;
+    Engine::Ref<Engine::Image> m_imgLinkState;
+    Engine::Ref<Engine::Button> m_btnLinkTarget, m_btnLink, m_btnCancelLink;
+    Engine::Ref<Engine::SceneObject> m_goEmptyTarget, m_goLinkMark;
 
 private:
     bool SendLevelUp();
     void StopPress();
 
     HeroDataEntryPtr m_dataEntry;
+    bool m_isMyHeroDetail = true;
+    HeroDataEntryPtr m_linkTarget;
+    HeroItem* m_spHeroItem = nullptr;
+    HeroItem* m_targetHeroItem = nullptr;
+    RedNoteIcon* m_redUpLvIcon = nullptr;
+    RedNoteIcon* m_redLinkIcon = nullptr;
+    RedNoteIcon* m_redTargetIcon = nullptr;
     std::vector<const ResDef::AttrDataConfig*> m_attrCfgs;
     std::vector<HeroDetailPageItemGroupAttr*> m_attrPairs;
     std::vector<DetailSkillItem*> m_skillItems;

@@ -10,9 +10,13 @@
 #include "config/schema/HeroSkill.h"
 #include "engine/ui/EventSystem.h"
 #include "features/heroes/HeroTestUtil.h"
+#include "features/heroes/data/HeroDataUtil.h"
 #include "features/heroes/screens/HeroAttrInfoUI.h"
 #include "features/heroes/screens/HeroDetailAreaPage.h"
 #include "features/heroes/screens/HeroDetailPage.h"
+#include "features/heroes/screens/HeroLinkUI.h"
+#include "features/heroes/screens/HeroPlanPage.h"
+#include "features/heroes/screens/HeroRebirthUI.h"
 #include "features/heroes/screens/HeroMainUI.h"
 #include "features/heroes/screens/HeroStarUpMaterial.h"
 #include "features/heroes/screens/HeroUiUtil.h"
@@ -22,6 +26,11 @@
 #include "protocol/schema/catalogue.h"
 #include "testing/gameserver/HeroModel.h"
 #include "ui/common/DescriptionTipsUI.h"
+#include "core/text/TextConfigMgr.h"
+#include "core/events/GameEvent.h"
+#include "core/events/schema/UIEventsHToZ.h"
+#include "core/util/RedNoteMgr.h"
+#include "ui/common/RedNoteIcon.h"
 #include "ui/framework/UIManager.h"
 
 namespace KyvGame {
@@ -114,6 +123,150 @@ TEST_F(HeroDetailLoopTest, ASkillSlotOpensItsTypesTipsUnlessTheTipsAreOff) {
     slot->ShowDescTipsUI();
     PumpUntil([] { return false; }, 2);
     EXPECT_EQ(Mgr().GetWindow<DescriptionTipsUI>(), nullptr);
+}
+
+// The Sp hero's link part and the level-up red dot, over the sample heroes 5001 (Sp, profession 1),
+// 1001 (profession 1) and 1002.
+class HeroDetailSpTest : public HeroTest::HeroFixture {
+protected:
+    void SetUp() override {
+        HeroFixture::SetUp();
+        UseSprites({HeroDetailPage::kLinkedSprite, HeroDetailPage::kNotLinkedSprite});
+        StartUISys();
+        Login();
+    }
+    HeroDetailPage* Show(uint32_t heroNo, bool mine = true) {
+        if (Mgr().GetWindow<HeroMainUI>() == nullptr) {
+            Mgr().ShowWindowAsync<HeroMainUI>(nullptr, false, false);
+            Frame();
+        }
+        HeroMainUI* main = Mgr().GetWindow<HeroMainUI>();
+        if (main == nullptr) return nullptr;
+        HeroDataEntryPtr entry = Roster().GetDataEntry(heroNo);
+        auto param = std::make_shared<HeroDetailUIParam>(entry, true);
+        param->IsMyHeroDetail = mine;
+        main->ShowHeroDetailPage(param, entry);
+        Frames(2);
+        HeroDetailAreaPage* detail = main->Page() ? main->Page()->DetailPage() : nullptr;
+        HeroDetailPage* page = detail && detail->CurSwitchPageMgr() ? detail->CurSwitchPageMgr()->GetChildPage<HeroDetailPage>() : nullptr;
+        if (page) page->RefreshCurrentChildPage();
+        return page;
+    }
+};
+
+TEST_F(HeroDetailSpTest, AnUnlinkedSpHeroPicksATargetBeforeItCanLink) {
+    Feed({{.no = 1, .id = 5001, .level = 10, .star = 3}, {.no = 2, .id = 1001, .level = 20, .star = 2}});
+    HeroDetailPage* page = Show(1);
+    ASSERT_NE(page, nullptr);
+    EXPECT_TRUE(IsActive(page->m_goSpPart.get()));
+    EXPECT_FALSE(IsActive(page->m_goLevelUpPart.get()));
+    EXPECT_EQ(HeroUi::SpriteName(page->m_imgLinkState.get()), HeroDetailPage::kNotLinkedSprite);
+    EXPECT_TRUE(IsActive(page->m_btnLink.get()));
+    EXPECT_FALSE(IsActive(page->m_btnCancelLink.get()));
+    EXPECT_TRUE(IsActive(page->m_goEmptyTarget.get()));
+    EXPECT_FALSE(IsActive(page->m_tfTargetHero.get()));
+    EXPECT_FALSE(IsActive(page->m_goLinkMark.get()));
+    // No target yet: the link button only tips.
+    page->m_btnLink->onClick.Invoke();
+    Frames(2);
+    ASSERT_FALSE(tips.empty());
+    EXPECT_EQ(tips.back(), TextConfigMgr::Instance().GetText(HeroDetailPage::kNoLinkTargetTip));
+    EXPECT_EQ(Mgr().GetWindow<HeroSureLinkUI>(), nullptr);
+    // The target button opens the pick; its answer becomes the target.
+    page->m_btnLinkTarget->onClick.Invoke();
+    Frames(3);
+    HeroLinkUI* pick = Mgr().GetWindow<HeroLinkUI>();
+    ASSERT_NE(pick, nullptr);
+    pick->OnPick(2);
+    pick->OnClickConfirm();
+    Frames(2);
+    ASSERT_TRUE(page->LinkTarget());
+    EXPECT_EQ(page->LinkTarget()->HeroNO, 2u);
+    EXPECT_TRUE(IsActive(page->m_tfTargetHero.get()));
+    EXPECT_TRUE(IsActive(page->m_goLinkMark.get()));
+    EXPECT_FALSE(IsActive(page->m_goEmptyTarget.get()));
+    page->m_btnLink->onClick.Invoke();
+    Frames(3);
+    EXPECT_NE(Mgr().GetWindow<HeroSureLinkUI>(), nullptr);
+}
+
+TEST_F(HeroDetailSpTest, ALinkedSpHeroShowsItsTargetAndOffersTheCancel) {
+    Feed({{.no = 1, .id = 5001, .level = 10, .star = 3, .link = 2}, {.no = 2, .id = 1001, .level = 20, .star = 2, .link = 1},
+          {.no = 3, .id = 1002, .level = 5, .star = 1}});
+    HeroDetailPage* page = Show(1);
+    ASSERT_NE(page, nullptr);
+    EXPECT_EQ(HeroUi::SpriteName(page->m_imgLinkState.get()), HeroDetailPage::kLinkedSprite);
+    EXPECT_FALSE(IsActive(page->m_btnLink.get()));
+    EXPECT_TRUE(IsActive(page->m_btnCancelLink.get()));
+    ASSERT_TRUE(page->LinkTarget());
+    EXPECT_EQ(page->LinkTarget()->HeroNO, 2u);
+    // The target button moves the list to the linked hero.
+    HeroPlanPage* plan = Mgr().GetWindow<HeroMainUI>()->Page()->PlanPage();
+    ASSERT_NE(plan, nullptr);
+    page->m_btnLinkTarget->onClick.Invoke();
+    ASSERT_TRUE(plan->SelectedHero());
+    EXPECT_EQ(plan->SelectedHero()->HeroNO, 2u);
+    page->m_btnCancelLink->onClick.Invoke();
+    Frames(3);
+    EXPECT_NE(Mgr().GetWindow<HeroTryCancelLinkUI>(), nullptr);
+}
+
+TEST_F(HeroDetailSpTest, TheLevelUpDotShowsForTheOwnHeroOnlyAndRebirthWaitsForItsLevel) {
+    Feed({{.no = 1, .id = 1001, .level = 10, .star = 2}});
+    struct Case {
+        bool mine;
+        bool dot;
+    };
+    for (const Case& c : {Case{true, true}, Case{false, false}}) {
+        HeroDetailPage* page = Show(1, c.mine);
+        ASSERT_NE(page, nullptr);
+        HeroUi::SetActive(page->m_goBtnUpRedPoint.get(), false);
+        page->RefreshCurrentChildPage();
+        EXPECT_EQ(IsActive(page->m_goBtnUpRedPoint.get()), c.dot) << c.mine;
+    }
+    HeroDetailPage* page = Show(1);
+    ASSERT_NE(page, nullptr);
+    const uint32_t level = HeroUIntParam(ResDef::FuncIdDef::HeroRebirthLevel);
+    ASSERT_GT(level, 10u);
+    page->OnClickRebirthBtn();
+    Frames(2);
+    EXPECT_EQ(Mgr().GetWindow<HeroRebirthUI>(), nullptr);
+    ASSERT_FALSE(tips.empty());
+    EXPECT_EQ(tips.back(), TextConfigMgr::Instance().GetText(HeroDetailPage::kRebirthLevelTip, level));
+}
+
+TEST_F(HeroDetailSpTest, TheAreaFallsBackToTheDetailTabAndItsTabsCarryTheirNotes) {
+    Feed({{.no = 1, .id = 5001, .level = 10, .star = 3}, {.no = 2, .id = 1001, .level = 20, .star = 2}});
+    ASSERT_NE(Show(2), nullptr);
+    HeroDetailAreaPage* area = Mgr().GetWindow<HeroMainUI>()->Page()->DetailPage();
+    SwitchPageMgr* tabs = area->CurSwitchPageMgr();
+    ASSERT_NE(tabs, nullptr);
+    struct Dot {
+        HeroDetailPageType page;
+        RedNoteNotify note;
+    };
+    for (const Dot& d : {Dot{HeroDetailPageType::HEROPAGE_DETAIL, RedNoteNotify::RedHeroDetailTab},
+                         Dot{HeroDetailPageType::HEROPAGE_STARUP, RedNoteNotify::RedHeroStarUp},
+                         Dot{HeroDetailPageType::HEROPAGE_SPSKILL, RedNoteNotify::RedSpHeroCanUpdateSkill}}) {
+        SwitchTabItem* tab = tabs->GetTabById(static_cast<int>(d.page));
+        ASSERT_NE(tab, nullptr);
+        ASSERT_NE(tab->RedIcon(), nullptr);
+        EXPECT_EQ(tab->RedIcon()->BoundItem(), RedNoteMgr::Instance().GetRedNoteItem(d.note).get());
+    }
+    // The star-up tab of an ordinary hero, then an Sp hero (no star growth): back to the detail tab.
+    area->JumpToPage(static_cast<int32_t>(HeroDetailPageType::HEROPAGE_STARUP));
+    EXPECT_EQ(area->CurPageType(), HeroDetailPageType::HEROPAGE_STARUP);
+    area->ShowHero(std::make_shared<HeroDetailUIParam>(Roster().GetDataEntry(1), true));
+    EXPECT_EQ(area->CurPageType(), HeroDetailPageType::HEROPAGE_DETAIL);
+    // The Sp tab of the Sp hero, then an ordinary hero: back to the detail tab.
+    area->JumpToPage(static_cast<int32_t>(HeroDetailPageType::HEROPAGE_SPSKILL));
+    EXPECT_EQ(area->CurPageType(), HeroDetailPageType::HEROPAGE_SPSKILL);
+    area->ShowHero(std::make_shared<HeroDetailUIParam>(Roster().GetDataEntry(2), true));
+    EXPECT_EQ(area->CurPageType(), HeroDetailPageType::HEROPAGE_DETAIL);
+    // A level-up is remembered for the area's end.
+    EXPECT_FALSE(area->LeveledUp());
+    if (auto* ui = GameEvent::Get<IHeroUI>()) ui->OnMainPlayerHeroUplv();
+    EXPECT_TRUE(area->LeveledUp());
 }
 
 }  // namespace

@@ -40,7 +40,7 @@ HeroPlanPageItem* MakeCard(UIWindowBase& owner, Engine::Transform* parent) {
 void ShowCard(HeroPlanPageItem* card, const HeroDataEntryPtr& hero, bool showFight) {
     if (card == nullptr || !hero) return;
     card->UpdateItemInfo(hero, showFight, true);
-    card->SetRedNodeActive(false);
+    card->ShowOrHideRed(false);
 }
 
 // Rows 0 (stars) and 1 (level), then one per attribute row; backgrounds on the even rows.

@@ -69,14 +69,21 @@ void HeroPlanHeroItem::OnHeroDetailTabChg(bool isEquip) {
 bool HeroPlanHeroItem::SelectShown() const { return m_isShowSelectImg && m_nowSelectHero && m_nowSelectHero->HeroNO == m_selectHeroNo; }
 
 void HeroPlanHeroItem::RefreshUI() {
-    if (!m_nowSelectHero) return;
-    RefreshCurrent();
+    // A slot without a plan hero goes back to its empty look, so a reused head never shows a hero who
+    // left the plan.
+    const bool shown = m_nowSelectHero != nullptr;
+    HeroUi::SetActive(m_imgIccn, shown);
+    HeroUi::SetActive(m_textlevel, shown);
+    HeroUi::SetActive(m_imgGrading, shown);
+    HeroUi::SetActive(m_tfStarNode, shown);
+    if (!shown) HeroUi::SetActive(m_tfSpSkillIcon, false);
     HeroUi::SetActive(m_goSelected, SelectShown());
+    if (shown) RefreshCurrent();
 }
 
 void HeroPlanHeroItem::RefreshData(const HeroDataEntryPtr& entry) {
     m_nowSelectHero = entry;
-    RefreshCurrent();
+    RefreshUI();
 }
 
 void HeroPlanHeroItem::RefreshCurrent() {
@@ -97,6 +104,12 @@ void HeroPlanHeroItem::RefreshData(uint32_t heroId, bool /*bBigItem*/) {
     if (const ResDef::ModelConfig* model = ModelConfigMgr::Instance().GetModelCfg(base->ModelID))
         HeroUi::SetSprite(m_imgIccn, model->HeadImgName);
     HeroUi::SetSprite(m_imgAttr, UICommonCfg::GetHeroProfessionIcon(base->ProfessionID));
+}
+
+void HeroPlanHeroItem::RefreshRankData(uint32_t heroId, bool bBigItem) {
+    RefreshData(heroId, bBigItem);
+    HeroUi::SetActive(m_textlevel, false);
+    HeroUi::SetActive(m_imgGrading, false);
 }
 
 void HeroPlanHeroItem::SetColorQuality(uint32_t starLv, bool /*bBigItem*/) {

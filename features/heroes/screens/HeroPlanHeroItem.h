@@ -34,6 +34,8 @@ public:
     void RefreshUI();
     void RefreshData(const HeroDataEntryPtr& entry);
     void RefreshData(uint32_t heroId, bool bBigItem);
+    // As the former, without level and grading (the ranking items).
+    void RefreshRankData(uint32_t heroId, bool bBigItem);
     void SetColorQuality(uint32_t starLv, bool bBigItem);
     void RefreshStar(uint32_t star);
     void RefreshSpState(const HeroDataEntryPtr& entry);

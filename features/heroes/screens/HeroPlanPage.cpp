@@ -12,9 +12,9 @@
 #include "features/heroes/data/HeroDataMgr.h"
 #include "features/heroes/data/HeroRoleData.h"
 #include "features/heroes/screens/HeroGongMingPage.h"
-#include "features/heroes/screens/HeroItem.h"
 #include "features/heroes/screens/HeroMainUI.h"
 #include "features/heroes/screens/HeroPlanHeroItem.h"
+#include "features/heroes/screens/HeroPlanPageItem.h"
 #include "features/heroes/screens/HeroRebirthUI.h"
 #include "features/heroes/screens/HeroZhenRongUI.h"
 #include "features/heroes/screens/HeroUiUtil.h"
@@ -31,9 +31,14 @@
 #include "config/schema/Shop.h"
 #include "core/events/schema/UIEventsAToH.h"
 #include "core/services/CoreHooks.h"
+#include "core/util/StringFormat.h"
 #include "core/text/TextConfigMgr.h"
 #include "core/util/RedNoteMgr.h"
+#include "engine/Debug.h"
 #include "engine/ui/EventSystem.h"
+#include "engine/ui/LoopListView.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/ScrollRect.h"
 #include "features/heroes/data/HeroNetMgr.h"
 #include "session/player/ActorHelper.h"
 #include "ui/common/ButtonConfirmUIMgr.h"
@@ -44,15 +49,21 @@
 namespace KyvGame {
 
 void HeroPlanPage::ScriptGenerator() {
-    m_tfContent = FindChild("m_tfContent");
-    m_btnGongMing = FindChildComponent<Engine::Button>("m_tfPageBtn/m_btnGongMing");
-    m_tfPageBtn = FindChild("m_tfPageBtn");
+    m_rectLeft = FindChildComponent<Engine::RectTransform>("m_rectLeft");
+    m_rectHero = FindChildComponent<Engine::RectTransform>("m_rectHero");
+    m_scrollHeroRect = FindChild("m_rectLeft/m_scrollHeroRect");
+    m_itemGroup = HeroUi::ObjectAt(*this, "m_rectLeft/m_scrollHeroRect/Content/m_itemGroup");
+    m_rectGongMing = HeroUi::ObjectAt(*this, "m_rectLeft/m_rectGongMing");
+    m_btnGongMing = FindChildComponent<Engine::Button>("m_rectLeft/m_rectGongMing/m_btnGongMing");
+    m_tfGongMing = FindChild("m_rectLeft/m_rectGongMing/m_btnGongMing/m_tfGongMing");
     m_btnDecomposeNew = FindChildComponent<Engine::Button>("m_rectHero/m_btnDecomposeNew");
-    m_btnZhenRong = FindChildComponent<Engine::Button>("HeroTabPlan/HeroAllCount/m_btnZhenRong");
-    m_textHeroCount = FindChildComponent<Engine::Text>("HeroTabPlan/HeroAllCount/m_textHeroCount");
-    m_btnAddHeroCount = FindChildComponent<Engine::Button>("HeroTabPlan/HeroAllCount/m_btnAddHeroCount");
-    m_tfRaceTabNode = FindChild("m_tfRaceTabNode");
-    m_itemRaceHeroTab = HeroUi::ObjectAt(*this, "m_tfRaceTabNode/m_itemRaceHeroTab");
+    const std::string count = "m_rectLeft/HeroTabPlan/HeroAllCount/";
+    m_btnZhenRong = FindChildComponent<Engine::Button>(count + "m_btnZhenRong");
+    m_textHeroCount = FindChildComponent<Engine::Text>(count + "m_textHeroCount");
+    m_btnAddHeroCount = FindChildComponent<Engine::Button>(count + "m_btnAddHeroCount");
+    m_tfZhenRongRed = FindChild(count + "m_btnZhenRong/m_tfZhenRongRed");
+    m_tfRaceTabNode = FindChild("m_rectLeft/m_tfRaceTabNode");
+    m_itemRaceHeroTab = HeroUi::ObjectAt(*this, "m_rectLeft/m_tfRaceTabNode/m_itemRaceHeroTab");
     HeroUi::SetActive(m_itemRaceHeroTab.get(), false);
     m_textSelectHeroName = FindChildComponent<Engine::Text>("m_rectHero/m_goTopLayer/m_textSelectHeroName");
     m_textProfession = FindChildComponent<Engine::Text>("m_rectHero/m_goTopLayer/m_textProfession");
@@ -71,9 +82,6 @@ void HeroPlanPage::ScriptGenerator() {
     m_tfStarNode = FindChild("m_rectHero/m_goTopLayer/m_tfStarNode");
     m_imgGrading = FindChildComponent<Engine::Image>("m_rectHero/m_goTopLayer/m_imgGrading");
     m_imgTypeicon = FindChildComponent<Engine::Image>("m_rectHero/m_goTopLayer/m_imgTypeicon");
-    m_rectGongMing = HeroUi::ObjectAt(*this, "m_tfPageBtn");
-    m_tfGongMing = FindChild("m_tfPageBtn/m_btnGongMing/m_tfGongMing");
-    m_tfZhenRongRed = FindChild("HeroTabPlan/HeroAllCount/m_btnZhenRong/m_tfZhenRongRed");
 }
 
 void HeroPlanPage::BindMemberProperty() {
@@ -88,7 +96,7 @@ void HeroPlanPage::BindMemberProperty() {
     if (m_btnChangeBattleState) m_btnChangeBattleState->onClick.AddListener([this] { OnClickChangeBattleStateBtn(); });
     if (m_btnPreHero) m_btnPreHero->onClick.AddListener([this] { OnClickPreHeroBtn(); });
     if (m_btnNextHero) m_btnNextHero->onClick.AddListener([this] { OnClickNextHeroBtn(); });
-    if (Engine::Transform* all = FindChild("m_tfRaceTabNode/m_switchAll")) {
+    if (Engine::Transform* all = FindChild("m_rectLeft/m_tfRaceTabNode/m_switchAll")) {
         m_switchAll = CreateWidget<SwitchTabItem>(all->sceneObject());
         if (m_switchAll) {
             m_switchAll->ClickSoundName = 5;
@@ -99,33 +107,51 @@ void HeroPlanPage::BindMemberProperty() {
 }
 
 void HeroPlanPage::RegisterEvent() {
-    AddUIEvent(IActorLogicEvent_Event::OnMainPlayerHeroChange(), [this] { RefreshList(); });
+    AddUIEvent(IActorLogicEvent_Event::OnMainPlayerHeroChange(), [this] { AfterMainPlayerHeroChange(); });
+    AddUIEvent(IHeroUI_Event::OnMainPlayerHeroStarUplv(), [this] { AfterMainPlayerHeroChange(); });
+    AddUIEvent(IActorLogicEvent_Event::OnGainZhenRongPrizeStatus(), [this] { RefreshPage(); });
+    AddUIEvent(IHeroUI_Event::OnTuJianDataChange(), [this] { RefreshPage(); });
+    // The bag size depends on a privilege.
+    AddUIEvent(IPrivilegeLogic_Event::OnPrivilegeDataChange(), [this] { RefreshPage(); });
+    AddUIEvent(IHeroUI_Event::OnHeroPlanPageItemClicked(), [this](HeroDataEntry* entry) {
+        if (entry != nullptr) InitActorModel(HeroRoleData::RosterOrEmpty().GetDataEntry(entry->HeroNO));
+    });
     AddUIEvent(IHeroUI_Event::OnMainPlayerHeroUplv(), [this] { OnHeroUpLv(); });
-    AddUIEvent(IHeroUI_Event::SetHeroModel(), [this](uint32_t modelId) { SetHeroModel(modelId); });
     AddUIEvent(IHeroUI_Event::OnChangeHeroDetailTab(), [this](int32_t tab) {
         m_curheroDetailTab = tab;
         for (HeroPlanHeroItem* head : m_heroFightPlanList)
             if (head) head->OnHeroDetailTabChg(tab == static_cast<int32_t>(HeroDetailPageType::HEROPAGE_EQUIP));
     });
-    AddUIEvent(IPrivilegeLogic_Event::OnPrivilegeDataChange(), [this] { RefreshList(); });
-    AddUIEvent(IHeroUI_Event::OnHeroPlanPageItemClicked(), [this](HeroDataEntry* entry) {
-        if (entry != nullptr) m_dataEntry = HeroRoleData::RosterOrEmpty().GetDataEntry(entry->HeroNO);
-        RefreshResetBtn();
-        RefreshSelectHeroDetail();
+    AddUIEvent(IHeroUI_Event::SetHeroModel(), [this](uint32_t modelId) { SetHeroModel(modelId); });
+    AddUIEvent(IHeroUI_Event::OnHeroSkinDataChange(), [this] {
+        UpdateHeroBox(false);
+        RefreshHeroFightPlanItem();
     });
 }
 
 void HeroPlanPage::OnCreate() {
-    if (m_tfZhenRongRed && (m_redZhenRongIcon = CreateWidgetByType<RedNoteIcon>(m_tfZhenRongRed.get())))
-        m_redZhenRongIcon->Bind(RedNoteNotify::RedHeroZhenRong, RedNoteType::All);
-    if (m_tfGongMing && (m_redGongMingIcon = CreateWidgetByType<RedNoteIcon>(m_tfGongMing.get())))
-        m_redGongMingIcon->Bind(RedNoteNotify::RedHeroGongMing, RedNoteType::All);
-    // The resonance button only while its function is open.
-    HeroUi::SetActive(m_btnGongMing.get(), HeroFuncOpen(ResDef::FuncType::FUNC_TYPE_HERO_GONGMING, false));
-    if (m_goChangeBattleRed) {
-        m_redBetterToFightNoteIcon = CreateWidgetByType<RedNoteIcon>(m_goChangeBattleRed.get());
-        if (m_redBetterToFightNoteIcon) m_redBetterToFightNoteIcon->Bind(RedNoteNotify::RedHeroBetterToFight, RedNoteType::All);
+    // The left half is 667 wide; the right half takes the rest of the screen.
+    if (UIManager* mgr = UISys::Mgr()) {
+        const Engine::Vector2 root = mgr->GetCanvasRectTransformWidthAndHeight();
+        if (m_rectLeft) m_rectLeft->SetSizeDelta(Engine::Vector2{kLeftWidth, root.y});
+        if (m_rectHero) m_rectHero->SetSizeDelta(Engine::Vector2{root.x - kLeftWidth, m_rectHero->sizeDelta().y});
     }
+    if (m_scrollHeroRect) {
+        m_recycleListViewWidget = CreateWidget<UIRecycleListViewWidget<HeroPlanPageItemGroup>>(m_scrollHeroRect->sceneObject());
+        if (m_recycleListViewWidget && m_recycleListViewWidget->LoopRectView())
+            m_recycleListViewWidget->LoopRectView()->InitListView(0, [this](Engine::LoopListView*, int row) { return BuildRow(row); });
+    }
+    HeroUi::SetActive(m_itemGroup.get(), false);
+    if (m_goChangeBattleRed) m_redBetterToFightNoteIcon = CreateWidgetByType<RedNoteIcon>(m_goChangeBattleRed.get());
+    if (m_tfZhenRongRed) m_redZhenRongIcon = CreateWidgetByType<RedNoteIcon>(m_tfZhenRongRed.get());
+    if (m_tfGongMing) m_redGongMingIcon = CreateWidgetByType<RedNoteIcon>(m_tfGongMing.get());
+    if (m_redGongMingIcon) m_redGongMingIcon->Bind(RedNoteNotify::RedHeroGongMing, RedNoteType::All);
+    if (m_redZhenRongIcon) m_redZhenRongIcon->Bind(RedNoteNotify::RedHeroZhenRong, RedNoteType::All);
+    InitRaceTabNode();
+    RefreshPage();
+    // The resonance area only while its function is open.
+    HeroUi::SetActive(m_rectGongMing.get(), HeroFuncOpen(ResDef::FuncType::FUNC_TYPE_HERO_GONGMING, false));
+    if (m_goEffectNode) CreateUIEffect(kEffectHeroPageUpdate, m_goEffectNode->transform(), nullptr);
     HeroUi::SetActive(m_goEffectNode.get(), false);
     if (m_rectDragHero) {
         m_dragTrigger.Attach(m_rectDragHero->sceneObject());
@@ -135,9 +161,19 @@ void HeroPlanPage::OnCreate() {
         m_dragTrigger.Add(Engine::EventTriggerType::EndDrag, [this](Engine::BaseEventData& d) {
             if (auto* p = dynamic_cast<Engine::PointerEventData*>(&d)) OnDragHero(m_startDragX, p->position.x);
         });
+        m_dragTrigger.Add(Engine::EventTriggerType::PointerClick, [this](Engine::BaseEventData&) { OnTapHero(); });
     }
+}
+
+void HeroPlanPage::OnPageShowed(int /*oldShowType*/, int /*newShowType*/) {
+    m_CurAttrType = 0;
+    if (m_switchAll) m_switchAll->SetState(true);
     InitRaceTabNode();
-    RefreshList();
+    RefreshPage();
+}
+
+void HeroPlanPage::OnTapHero() {
+    if (m_dataEntry && m_ActorModel) m_ActorModel->OnClickHeroRandomPlayAnim(m_dataEntry->HeroId);
 }
 
 void HeroPlanPage::OnDestroy() {
@@ -163,7 +199,7 @@ void HeroPlanPage::SetHeroModel(uint32_t modelId) {
         m_ActorModel->UpdateModel(UIActorModelType::Hero, m_dataEntry->BaseCfg()->ModelID, true);
 }
 
-void HeroPlanPage::InitActorModel(const HeroDataEntry& hero) {
+void HeroPlanPage::ShowModel(const HeroDataEntry& hero) {
     const ResDef::HeroBaseConfig* cfg = hero.BaseCfg();
     if (cfg == nullptr) return;
     HeroUi::SetSprite(m_imgGrading.get(), UICommonCfg::GetHeroGradingIcon(static_cast<int>(cfg->Grading), true), true);
@@ -242,9 +278,9 @@ void HeroPlanPage::AfterClickHeroItem(const HeroDataEntryPtr& hero) {
         m_CurAttrType = cfg ? cfg->ProfessionID : 0;
         if (m_switchAll) m_switchAll->SetState(m_CurAttrType == 0);
         InitRaceTabNode();
-        RefreshList();
+        UpdateHeroBox(false);
     }
-    SelectHero(HeroRoleData::RosterOrEmpty().GetDataEntry(hero->HeroNO));
+    InitActorModel(HeroRoleData::RosterOrEmpty().GetDataEntry(hero->HeroNO));
 }
 
 void HeroPlanPage::InitRaceTabNode() {
@@ -270,13 +306,21 @@ void HeroPlanPage::OnClickSwitchRaceTab(SwitchTabItem* tab) {
     m_CurAttrType = tab != nullptr && it != m_raceabList.end() && i < m_tabProfession.size() ? m_tabProfession[i] : 0;
     if (m_switchAll) m_switchAll->SetState(m_CurAttrType == 0);
     for (SwitchTabItem* t : m_raceabList) t->SetState(t == tab);
-    RefreshList();
+    UpdateHeroBox(true);
     // A tab press always selects the first hero of the filtered list.
-    m_dataEntry = nullptr;
     SelectIndex(0);
 }
 
-void HeroPlanPage::RefreshList() {
+void HeroPlanPage::RefreshPage() {
+    UpdateHeroBox(true);
+    UpdateHeroCount();
+    RefreshHeroFightPlanItem();
+    RefreshSelectHeroDetail();
+    HeroDataMgr& roster = HeroRoleData::RosterOrEmpty();
+    if (m_dataEntry) roster.CheckSelectHeroRed(m_dataEntry.get());
+}
+
+void HeroPlanPage::UpdateHeroBox(bool isCheckData) {
     m_heroes = HeroRoleData::RosterOrEmpty().GetAllHeroList(true);
     if (m_CurAttrType != 0) {
         std::erase_if(m_heroes, [this](const HeroDataEntryPtr& h) {
@@ -284,27 +328,69 @@ void HeroPlanPage::RefreshList() {
             return cfg == nullptr || cfg->ProfessionID != m_CurAttrType;
         });
     }
-    const int rows = static_cast<int>((m_heroes.size() + HeroItemGroup::m_groupMaxItemCnt - 1) / HeroItemGroup::m_groupMaxItemCnt);
-    AdjustIconNum(&m_rows, rows, m_tfContent ? m_tfContent.get() : transform());
-    for (int r = 0; r < static_cast<int>(m_rows.size()); ++r) {
-        HeroItemGroup* row = m_rows[static_cast<size_t>(r)];
-        if (row == nullptr) continue;
-        row->FillRow(m_heroes, r);
-        for (HeroItem* icon : row->m_heroItemList) {
-            if (icon == nullptr) continue;
-            icon->SetOnFightTipsShow(icon->HeroData() && icon->HeroData()->IsFight);
-            icon->SetCallBack([this](HeroItem* item) { OnHeroClicked(item->HeroData().get()); });
-        }
+    // An empty list keeps the selection as it is.
+    if (isCheckData && !m_heroes.empty() && (!m_dataEntry || !IndexOf(m_dataEntry->HeroNO))) {
+        m_nowSelectIndex = 0;
+        InitActorModel(m_heroes.front());
     }
-    // A selected hero that left the roster is dropped; the entry of the same number replaces it.
-    if (m_dataEntry) m_dataEntry = HeroRoleData::RosterOrEmpty().GetDataEntry(m_dataEntry->HeroNO);
-    m_nowSelectIndex = m_dataEntry ? IndexOf(m_dataEntry->HeroNO).value_or(0) : 0;
-    // Without a listed selection the first listed hero is selected (the detail area stays as it is).
-    if ((!m_dataEntry || !IndexOf(m_dataEntry->HeroNO)) && !m_heroes.empty()) ApplySelection(m_heroes.front());
-    RefreshResetBtn();
-    UpdateHeroCount();
-    RefreshHeroFightPlanItem();
-    RefreshSelectHeroDetail();
+    if (m_recycleListViewWidget == nullptr || m_recycleListViewWidget->LoopRectView() == nullptr) return;
+    Engine::LoopListView* view = m_recycleListViewWidget->LoopRectView();
+    view->SetListItemCount(static_cast<int>((m_heroes.size() + COUNT_IN_GROUP - 1) / COUNT_IN_GROUP), true);
+    view->RefreshAllShownItem();
+}
+
+Engine::LoopListViewItem* HeroPlanPage::BuildRow(int row) {
+    const int count = static_cast<int>(m_heroes.size());
+    if (row < 0 || count == 0 || COUNT_IN_GROUP * row >= count || m_recycleListViewWidget == nullptr || !m_itemGroup) return nullptr;
+    HeroPlanPageItemGroup* group = m_recycleListViewWidget->CreateItem(m_itemGroup.get());
+    if (group == nullptr) return nullptr;
+    group->UpdateItem(row);
+    if (group->gameObject()) group->gameObject()->SetName("HeroPlanItemGroup_" + std::to_string(row));
+    for (int k = 0; k < COUNT_IN_GROUP; ++k) {
+        const int h = COUNT_IN_GROUP * row + k;
+        HeroPlanPageItem* card = group->GetItem(k);
+        if (card == nullptr) continue;
+        if (h >= count) {
+            group->HideItem(k);
+            continue;
+        }
+        const HeroDataEntryPtr& hero = m_heroes[static_cast<size_t>(h)];
+        if (card->gameObject()) card->gameObject()->SetName("HeroPlanItem_" + std::to_string(k));
+        card->UpdateItem(h);
+        card->UpdateItemInfo(hero, true, CheckIsGongMingHero(*hero));
+        if (m_dataEntry) card->RefreshSelectState(m_dataEntry.get());
+        group->ShowItem(k);
+    }
+    return group->LoopItem();
+}
+
+std::vector<HeroPlanPageItemGroup*> HeroPlanPage::Rows() const {
+    std::vector<HeroPlanPageItemGroup*> rows;
+    Engine::LoopListView* view = m_recycleListViewWidget ? m_recycleListViewWidget->LoopRectView() : nullptr;
+    if (view == nullptr) return rows;
+    for (int index : view->ShownItemIndexes())
+        if (HeroPlanPageItemGroup* row = m_recycleListViewWidget->CreateItem(view->GetShownItemByItemIndex(index))) rows.push_back(row);
+    return rows;
+}
+
+void HeroPlanPage::AfterMainPlayerHeroChange() {
+    // The roster may hold new entries: the selection follows its number.
+    if (m_dataEntry) {
+        if (HeroDataEntryPtr same = HeroRoleData::RosterOrEmpty().GetDataEntry(m_dataEntry->HeroNO)) m_dataEntry = same;
+    }
+    RefreshPage();
+    if (m_dataEntry) m_nowSelectIndex = IndexOf(m_dataEntry->HeroNO).value_or(m_nowSelectIndex);
+}
+
+HeroDataEntryPtr HeroPlanPage::GetNowSelectHeroEntry() const {
+    if (m_heroes.empty()) return nullptr;
+    const bool inside = m_nowSelectIndex >= 0 && m_nowSelectIndex < static_cast<int>(m_heroes.size());
+    return m_heroes[inside ? static_cast<size_t>(m_nowSelectIndex) : 0];
+}
+
+bool HeroPlanPage::SortItem(const HeroDataEntry& a, const HeroDataEntry& b) {
+    if (a.HeroLv != b.HeroLv) return a.HeroLv > b.HeroLv;
+    return a.HeroNO > b.HeroNO;
 }
 
 std::optional<int> HeroPlanPage::IndexOf(uint32_t heroNo) const {
@@ -352,7 +438,7 @@ void HeroPlanPage::SelectIndex(int index) {
     if (index < 0 || index >= static_cast<int>(m_heroes.size())) index = 0;
     if (m_heroes.empty()) return;
     m_nowSelectIndex = index;
-    SelectHero(m_heroes[static_cast<size_t>(index)]);
+    InitActorModel(GetNowSelectHeroEntry());
 }
 
 void HeroPlanPage::OnClickPreHeroBtn() {
@@ -396,7 +482,11 @@ void HeroPlanPage::OnClickAddHeroCountBtn() {
     const int32_t ladder = params.GetIntParam(kParamBagAddCostId);
     const int32_t bought = HeroRoleData::RosterOrEmpty().BuyBagSizeCnt();
     const ResDef::LadderPriceConfig* price = LadderPriceCfgMgr::Instance().GetLadderPriceCfg(ladder, bought + 1);
-    if (price == nullptr || bought >= price->Num) {
+    if (price == nullptr) {
+        Engine::Debug::LogError(StringFormat::Format("hero bag: no price row of ladder {0}", ladder));
+        return;
+    }
+    if (bought >= price->Num) {
         CoreHooks::ShowTip(TextConfigMgr::Instance().GetText(kTextBagUsedUp));
         return;
     }
@@ -417,39 +507,31 @@ void HeroPlanPage::OnClickAddHeroCountBtn() {
 
 void HeroPlanPage::RefreshResetBtn() { HeroUi::SetActive(m_btnDecomposeNew.get(), m_dataEntry && !m_dataEntry->IsSp()); }
 
-void HeroPlanPage::ShowOrHidePageBtn(bool isShow) {
-    HeroUi::SetActive(m_tfPageBtn.get(), !isShow);
-    HeroUi::SetActive(m_goChangeHeroBtn.get(), isShow);
-}
+void HeroPlanPage::ShowOrHidePageBtn(bool isShow) { HeroUi::SetActive(m_goChangeHeroBtn.get(), isShow); }
 
 void HeroPlanPage::JumpToHero(uint32_t heroId) {
     for (const HeroDataEntryPtr& e : m_heroes) {
         if (e->HeroId != heroId) continue;
-        SelectHero(e);
+        InitActorModel(e);
         return;
     }
 }
 
-void HeroPlanPage::OnHeroClicked(HeroDataEntry* entry) {
-    if (entry == nullptr) return;
-    if (HeroDataEntryPtr hero = HeroRoleData::RosterOrEmpty().GetDataEntry(entry->HeroNO)) SelectHero(hero);
-}
-
-void HeroPlanPage::ApplySelection(const HeroDataEntryPtr& hero) {
-    if (!hero) return;
-    const bool changed = !m_dataEntry || m_dataEntry->HeroNO != hero->HeroNO;
+void HeroPlanPage::InitActorModel(const HeroDataEntryPtr& hero) {
+    if (!hero || (m_dataEntry && m_dataEntry->HeroNO == hero->HeroNO)) return;
     m_dataEntry = hero;
-    StopUpdateEffect();
-    if (changed) InitActorModel(*hero);
-    if (std::optional<int> index = IndexOf(hero->HeroNO)) m_nowSelectIndex = *index;
     RefreshResetBtn();
-    RefreshSelectHeroDetail();
+    StopUpdateEffect();
+    HeroRoleData::RosterOrEmpty().CheckSelectHeroRed(hero.get());
+    if (std::optional<int> index = IndexOf(hero->HeroNO)) m_nowSelectIndex = *index;
     if (auto* ui = GameEvent::Get<IHeroUI>()) ui->OnHeroPlanPageHeroChange(hero.get());
+    RefreshSelectHeroDetail();
+    ShowModel(*hero);
 }
 
 void HeroPlanPage::SelectHero(const HeroDataEntryPtr& hero) {
     if (!hero) return;
-    ApplySelection(hero);
+    InitActorModel(hero);
     if (auto* page = dynamic_cast<HeroPage*>(Parent())) page->ShowHeroDetailPage(std::make_shared<HeroDetailUIParam>(hero, true), hero);
 }
 
@@ -457,7 +539,7 @@ void HeroPlanPage::OnClickGongMingBtn() {
     if (UIManager* mgr = UISys::Mgr()) mgr->ShowWindowAsync<HeroGongMingPage>(nullptr, false, true);
 }
 
-bool HeroPlanPage::IsGongMingHero(const HeroDataEntry& hero) const {
+bool HeroPlanPage::CheckIsGongMingHero(const HeroDataEntry& hero) const {
     if (!HeroFuncOpen(ResDef::FuncType::FUNC_TYPE_HERO_GONGMING, false)) return false;
     const auto& list = HeroRoleData::RosterOrEmpty().GetHeroGongMingList();
     if (list.size() < 5) return false;
@@ -468,7 +550,7 @@ void HeroPlanPage::OnClickDecomposeNewBtn() {
     UIManager* mgr = UISys::Mgr();
     if (!m_dataEntry || mgr == nullptr) return;
     HeroDataEntryPtr hero = m_dataEntry;
-    const bool gongMing = IsGongMingHero(*hero);
+    const bool gongMing = CheckIsGongMingHero(*hero);
     mgr->ShowWindowAsync<HeroDecomposeDetialUI>([hero, gongMing](HeroDecomposeDetialUI* w) {
         if (w) w->SetData(hero, gongMing);
     }, false, true);

@@ -13,21 +13,21 @@
 #include "ui/framework/EventTriggerBinding.h"
 #include "features/heroes/data/HeroDataEntry.h"
 #include "ui/framework/SwitchPageMgr.h"
+#include "ui/framework/UIListWidgets.h"
 #include "ui/framework/UIWindow.h"
 #include "ui/framework/UIWindowBase.h"
 
 namespace KyvGame {
 
-class HeroItem;
-class HeroItemGroup;
 class HeroPage;
+class HeroPlanPageItemGroup;
 class HeroPlanHeroItem;
 class HeroStarRow;
 class RedNoteIcon;
 class UIActorWidget;
 
-// The hero list of the hero page: the roster in list order as rows of icons, filtered by profession
-// tabs, and the selected hero with its fight value and plan state; the bag count with its purchase,
+// The hero list of the hero page: the roster in list order as rows of three cards in a recycling list,
+// filtered by profession tabs, and the selected hero with its fight value and plan state; the bag count with its purchase,
 // previous and next (also by a horizontal drag over the hero), the plan row with one head per
 // profession, the level-up effect, and the button that puts the selected hero into the fight plan.
 // The selected hero shows as its animated model or its static picture.
@@ -39,6 +39,9 @@ public:
     void OnCreate() override;
     void OnDestroy() override;
 
+    static constexpr int COUNT_IN_GROUP = 3;
+    static constexpr float kLeftWidth = 667;
+    static constexpr uint32_t kEffectHeroPageUpdate = 205;
     static constexpr float kUpdateEffectCd = 0.5f;
     static constexpr int32_t kTextInPlan = 21042670;
     static constexpr int32_t kTextNotInPlan = 21042671;
@@ -53,7 +56,14 @@ public:
     static constexpr int32_t kParamBagAddValue = 174;
     static constexpr int32_t kParamBagAddCostId = 175;
 
-    void RefreshList();
+    // The list (keeping a listed selection), the bag count, the plan row and the selected hero.
+    void RefreshPage();
+    // Shown again as a child page: every profession listed.
+    void OnPageShowed(int oldShowType, int newShowType);
+    // The hero at the selected index, or the first listed one.
+    HeroDataEntryPtr GetNowSelectHeroEntry() const;
+    // Level high to low, then hero number high to low.
+    static bool SortItem(const HeroDataEntry& a, const HeroDataEntry& b);
     void ShowOrHidePageBtn(bool isShow);
     void ForceUpdataActorModelLayer();
     void SetModelIdleAnim();
@@ -61,12 +71,15 @@ public:
     void SetHeroModel(uint32_t modelId);
     UIActorWidget* ActorModel() const { return m_ActorModel; }
     void JumpToHero(uint32_t heroId);
-    // Picks the hero: the detail opens and the selection is announced.
+    // Selects the hero and opens the detail area on it.
     void SelectHero(const HeroDataEntryPtr& hero);
+    // Selects the hero (nothing when it is already selected) and announces it.
+    void InitActorModel(const HeroDataEntryPtr& hero);
     void OnClickGongMingBtn();
     // The reset window for the selected hero, with whether it is a resonance hero.
     void OnClickDecomposeNewBtn();
-    bool IsGongMingHero(const HeroDataEntry& hero) const;
+    // One of the first five of the resonance list, while resonance is open.
+    bool CheckIsGongMingHero(const HeroDataEntry& hero) const;
     // Below 99999 the plain number, else tens of thousands with one decimal.
     static std::string GetFightValueText(float value);
     void OnClickChangeBattleStateBtn();
@@ -80,7 +93,9 @@ public:
     const std::vector<SwitchTabItem*>& RaceTabs() const { return m_raceabList; }
 
     const HeroDataEntryPtr& SelectedHero() const { return m_dataEntry; }
-    const std::vector<HeroItemGroup*>& Rows() const { return m_rows; }
+    // The rows the list shows now.
+    std::vector<HeroPlanPageItemGroup*> Rows() const;
+    UIRecycleListViewWidget<HeroPlanPageItemGroup>* List() const { return m_recycleListViewWidget; }
     const std::vector<HeroPlanHeroItem*>& PlanHeads() const { return m_heroFightPlanList; }
     // A plan head's hero: the filter turns to its profession when the list hides it.
     void AfterClickHeroItem(const HeroDataEntryPtr& hero);
@@ -90,10 +105,13 @@ public:
     bool UpdateEffectInCd() const { return m_isUpdateEffectInCd; }
     // A drag over the hero: to the right the next hero, to the left the previous.
     void OnDragHero(float startX, float endX);
+    // A tap on the hero plays one of its show animations.
+    void OnTapHero();
 
-    Engine::Ref<Engine::Transform> m_tfContent;
+    Engine::Ref<Engine::RectTransform> m_rectLeft, m_rectHero;
+    Engine::Ref<Engine::Transform> m_scrollHeroRect;
+    Engine::Ref<Engine::SceneObject> m_itemGroup;
     Engine::Ref<Engine::Button> m_btnGongMing;
-    Engine::Ref<Engine::Transform> m_tfPageBtn;
     Engine::Ref<Engine::Button> m_btnDecomposeNew;
     Engine::Ref<Engine::Button> m_btnZhenRong;
     Engine::Ref<Engine::Text> m_textHeroCount, m_textChangeBattleState, m_textSelectHeroName, m_textProfession, m_textSelectHeroFightValue;
@@ -107,7 +125,9 @@ public:
     SwitchTabItem* m_switchAll = nullptr;
 
 private:
-    void OnHeroClicked(HeroDataEntry* entry);
+    void UpdateHeroBox(bool isCheckData);
+    Engine::LoopListViewItem* BuildRow(int row);
+    void AfterMainPlayerHeroChange();
     void RefreshResetBtn();
     void RefreshSelectHeroDetail();
     void UpdateHeroCount();
@@ -116,7 +136,7 @@ private:
     // The list index of the hero of this number.
     std::optional<int> IndexOf(uint32_t heroNo) const;
 
-    std::vector<HeroItemGroup*> m_rows;
+    UIRecycleListViewWidget<HeroPlanPageItemGroup>* m_recycleListViewWidget = nullptr;
     std::vector<HeroDataEntryPtr> m_heroes;
     HeroDataEntryPtr m_dataEntry;
     int m_nowSelectIndex = 0;
@@ -132,9 +152,7 @@ private:
     RedNoteIcon* m_redGongMingIcon = nullptr;
     UIActorWidget* m_ActorModel = nullptr;
     HeroStarRow* m_starItemGroup = nullptr;
-    void InitActorModel(const HeroDataEntry& hero);
-    // The selection and its displays, without opening the detail area.
-    void ApplySelection(const HeroDataEntryPtr& hero);
+    void ShowModel(const HeroDataEntry& hero);
     bool m_isUpdateEffectInCd = false;
     ScopedGameTimer m_effectLvUpTimer;
     EventTriggerBinding m_dragTrigger;

@@ -8,7 +8,10 @@
 #include <string>
 #include <vector>
 
+#include "core/events/GameEvent.h"
+#include "core/events/schema/UIEventsAToH.h"
 #include "core/text/TextConfigMgr.h"
+#include "ui/common/ButtonConfirmUIMgr.h"
 #include "features/heroes/HeroTestUtil.h"
 #include "features/heroes/screens/HeroMainUI.h"
 #include "features/heroes/screens/HeroPlanHeroItem.h"
@@ -204,6 +207,63 @@ TEST_F(HeroPlanLoopTest, ThePlanButtonEntersTheHeroAndAWeakerOneAsksFirst) {
     EXPECT_EQ(req->Body->FightPlanEnterReq()->OldHeroNo, lead);
     EXPECT_FALSE(Roster().CheckHeroIsFight(lead));
     EXPECT_EQ(Mgr().GetWindow<HeroPlanChangeSurePl>(), nullptr);
+}
+
+// Over loopback: the bag button's price question, the purchase, and the used-up ladder (sample ladder 1:
+// 20, 50 and 100 diamonds for purchases 1 to 3, 5 places each).
+struct BagDialogCatcher {
+    std::shared_ptr<ButtonTipTitleConfirmUIParam> last;
+    void On(const std::shared_ptr<ButtonTipTitleConfirmUIParam>& p) { last = p; }
+};
+
+class HeroPlanBagLoopTest : public HeroTest::HeroLoopbackFixture {
+protected:
+    void SetUp() override {
+        HeroLoopbackFixture::SetUp();
+        StartUISys();
+        GameEvent::AddListener(ICommUI_Event::ShowTipTitleConfirmUI(), &dialogs, &BagDialogCatcher::On);
+    }
+    void TearDown() override {
+        GameEvent::RemoveListener(ICommUI_Event::ShowTipTitleConfirmUI(), &dialogs, &BagDialogCatcher::On);
+        HeroLoopbackFixture::TearDown();
+    }
+    void Prepare(StandIn::PlayerModel& role) override {
+        role.AddHero(1001, 10, 2);
+        role.diamond = 500;
+        StandIn::HeroRoleState state = StandIn::HeroRoleState::Read(role);
+        state.buyBagCnt = 2;
+        state.Write(role);
+    }
+    BagDialogCatcher dialogs;
+};
+
+TEST_F(HeroPlanBagLoopTest, TheLastPurchaseOfTheLadderGrowsTheBagAndThenOnlyTips) {
+    Mgr().ShowWindowAsync<HeroMainUI>(nullptr, false, false);
+    ASSERT_TRUE(PumpUntil([this] { return Mgr().GetWindow<HeroMainUI>() != nullptr; }));
+    HeroPlanPage* plan = Mgr().GetWindow<HeroMainUI>()->Page()->PlanPage();
+    ASSERT_NE(plan, nullptr);
+    const int32_t bag = Roster().BagSize();
+    EXPECT_EQ(plan->m_textHeroCount->text(), "1/" + std::to_string(bag));
+    plan->m_btnAddHeroCount->onClick.Invoke();
+    ASSERT_TRUE(dialogs.last);
+    EXPECT_EQ(dialogs.last->ShowDamiond, 1);
+    EXPECT_NE(dialogs.last->m_content.find("100"), std::string::npos);
+    // Nothing is sent before the confirmation.
+    PumpUntil([] { return false; }, 5);
+    EXPECT_FALSE(LastRequest(netMacros::CS_CMD_HERO_BUY_BAG_LIMIT_REQ));
+    dialogs.last->m_arrBtnAction[1]();
+    ASSERT_TRUE(PumpUntil([this, bag] { return Roster().BagSize() == bag + 5; }));
+    EXPECT_TRUE(LastRequest(netMacros::CS_CMD_HERO_BUY_BAG_LIMIT_REQ));
+    EXPECT_EQ(Roster().BuyBagSizeCnt(), 3);
+    EXPECT_EQ(ServerRole().diamond, 400u);
+    ASSERT_TRUE(PumpUntil([plan, bag] { return plan->m_textHeroCount->text() == "1/" + std::to_string(bag + 5); }));
+    // The ladder is used up: a tip and no question.
+    dialogs.last.reset();
+    tips.clear();
+    plan->m_btnAddHeroCount->onClick.Invoke();
+    EXPECT_FALSE(dialogs.last);
+    ASSERT_FALSE(tips.empty());
+    EXPECT_EQ(tips.back(), TextConfigMgr::Instance().GetText(HeroPlanPage::kTextBagUsedUp));
 }
 
 }  // namespace

@@ -242,7 +242,7 @@ void HeroDecomposeDetialUI::SetData(const HeroDataEntryPtr& hero, bool isGongMin
                                      return h && h->HeroNO == hero->HeroNO;
                                  });
         m_heroItem->UpdateItemInfo(hero, hero->IsFight, !ResonanceOpen() || inFirstFive);
-        m_heroItem->SetRedNodeActive(false);
+        m_heroItem->ShowOrHideRed(false);
     }
     ShowPreview(available ? GetClearHeroLevelItem(hero->HeroLv) : HeroRefundList{});
 }
