@@ -48,6 +48,7 @@ protected:
         return StandIn::PumpFrames(*server, [this] { this->Frame(); }, done, frames);
     }
     size_t Count(uint16_t cmd) const { return server->PacketsOf(cmd).size(); }
+    std::unique_ptr<net::CSPkg> Received(uint16_t cmd, size_t i) { return StandIn::ReceivedRequest(*server, cmd, i); }
 
     std::unique_ptr<StandIn::GameServerStandIn> server;
 
