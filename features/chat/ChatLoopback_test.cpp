@@ -13,7 +13,6 @@
 #include "engine/testing/UiFixture.h"
 #include "features/chat/ChatTestUtil.h"
 #include "features/chat/ChatWindows.h"
-#include "net/client/GameClientFactory.h"
 #include "net/game/GameClient.h"
 #include "platform/VoiceIm.h"
 #include "testing/gameserver/ClientEntry.h"
@@ -56,23 +55,13 @@ protected:
         auto voiceOwned = std::make_unique<ChatLoopVoice>();
         voice = voiceOwned.get();
         WukGame::DVoiceIm::RegistImp(std::move(voiceOwned));
-        GameServerStandIn::Options options;
-        options.encKey = kChatLoopKey;
-        options.answerRoles = true;
-        server = std::make_unique<GameServerStandIn>(options);
-        GameServerStandIn::Role a;
-        a.roleId = Player().roleid;
-        a.name = "Tester";
-        a.createTime = 1600000000;
-        server->SetRole(kChatUinA, a);
+        server = StandIn::StartWithRole(kChatLoopKey, kChatUinA, Player().roleid, 1600000000);
         GameServerStandIn::Role b;
         b.roleId = kRoleB;
         b.name = "Bee";
         b.createTime = 1600000000;
         server->SetRole(kChatUinB, b);
-        auto* factory = Engine::SceneObject::Create("factory")->AddComponent<WukGame::GameClientFactoryImp>();
-        WukGame::DGameClientFactory::RegistImp(factory);
-        if (GameClient::Instance().Connection() == nullptr) GTEST_SKIP() << "the client was first used before this test: run it alone";
+        if (!StandIn::InstallClientFactory()) GTEST_SKIP() << "the client was first used before this test: run it alone";
         Sys().OnInit();
         controller.RegUIMessage();
         std::string failed;
@@ -86,7 +75,7 @@ protected:
         other.reset();
         GameClient::Instance().Shutdown();
         server.reset();
-        WukGame::DGameClientFactory::Unregist();
+        StandIn::RemoveClientFactory();
         WukGame::DVoiceIm::Unregist();
         ChatFixture::TearDown();
     }

@@ -18,6 +18,7 @@
 #include "protocol/schema/catalogue.h"
 #include "session/datacenter/DataCenterRegistry.h"
 #include "session/datacenter/DataCenterSys.h"
+#include "session/datacenter/RoleLogoutCheck.h"
 
 namespace KyvGame {
 namespace {
@@ -32,12 +33,6 @@ void Deliver(int32_t cmd, const std::function<void(net::CSPkgBody&)>& fill) {
     GameClient::Instance().Dispatcher().NotifyMsg(*pkg);
 }
 
-std::unique_ptr<PlayerData> RoleNumbered(uint64_t roleId) {
-    auto role = std::make_unique<PlayerData>();
-    role->roleid = roleId;
-    return role;
-}
-
 class EquipLogoutTest : public HeroTest::HeroFixture {};
 
 TEST_F(EquipLogoutTest, NothingOfTheFirstRolesEquipmentSurvivesALogout) {
@@ -45,15 +40,11 @@ TEST_F(EquipLogoutTest, NothingOfTheFirstRolesEquipmentSurvivesALogout) {
     EquipmentModules::Register(registry);
     DataCenterSys centre(registry);
     ASSERT_TRUE(centre.OnInit());
-    centre.SetCurPlayerData(RoleNumbered(1001));
+    centre.SetCurPlayerData(LogoutCheck::RoleNumbered(1001));
     const EquipDataMgr& equip = EquipDataMgr::Instance();
     const DanYaoDataMgr& pills = DanYaoDataMgr::Instance();
 
-    struct Row {
-        const char* what;
-        std::function<void()> fill;
-        std::function<bool()> holds;
-    };
+    using Row = LogoutCheck::StoreRow;
     const std::vector<Row> rows = {
         {"bag and slots",
          [] {
@@ -91,15 +82,7 @@ TEST_F(EquipLogoutTest, NothingOfTheFirstRolesEquipmentSurvivesALogout) {
          },
          [&] { return pills.GetDanYaoUseCnt(3501) != 0 || !pills.GetAttrDict().empty(); }},
     };
-    for (const Row& row : rows) {
-        row.fill();
-        EXPECT_TRUE(row.holds()) << row.what << " was not filled";
-    }
-
-    centre.CleanClientData();
-    centre.SetCurPlayerData(RoleNumbered(2002));
-    for (const Row& row : rows) EXPECT_FALSE(row.holds()) << row.what << " kept role 1001's data";
-    for (IDataCenterModule* module : centre.Modules()) EXPECT_FALSE(module->HoldsRoleData()) << "a module kept role 1001's data";
+    LogoutCheck::ExpectNothingSurvives(centre, rows);
     // The type count is the table's, not the role's.
     EXPECT_EQ(pills.GetDanYaoTypeCnt(), 2);
 }

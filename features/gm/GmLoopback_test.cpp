@@ -2,32 +2,25 @@
 // answers show in the console's result box; client lines and SDK builds send nothing.
 #include <gtest/gtest.h>
 
-#include <chrono>
 #include <functional>
 #include <memory>
 #include <string>
-#include <thread>
 
-#include "core/app/GameTime.h"
-#include "core/codec/PbReadBuf.h"
-#include "core/codec/PbStack.h"
 #include "core/services/CoreHooks.h"
 #include "core/util/WukPlatform.h"
 #include "engine/Engine.h"
 #include "engine/SceneObject.h"
-#include "engine/Time.h"
 #include "engine/WebRequest.h"
 #include "features/gm/DebugTools.h"
 #include "features/gm/GMPanel.h"
 #include "features/gm/GmTestUtil.h"
 #include "features/gm/GmViewers.h"
-#include "net/client/GameClientFactory.h"
 #include "net/game/GameClient.h"
-#include "net/game/ProtoUtil.h"
 #include "protocol/package/CSPkg.h"
 #include "protocol/schema/Constants.h"
 #include "protocol/schema/catalogue.h"
 #include "session/player/GmCommand.h"
+#include "testing/gameserver/ClientEntry.h"
 #include "testing/gameserver/GameServerStandIn.h"
 
 namespace KyvGame::GmTest {
@@ -47,69 +40,36 @@ protected:
     }
     void SetUp() override {
         GmFixture::SetUp();
-        GameServerStandIn::Options options;
-        options.encKey = kGmLoopKey;
-        options.answerRoles = true;
-        server = std::make_unique<GameServerStandIn>(options);
-        GameServerStandIn::Role role;
-        role.roleId = Player().roleid;
-        role.name = "Tester";
-        role.createTime = 1600000000;
-        server->SetRole(kGmLoopUin, role);
-        auto* factory = Engine::SceneObject::Create("factory")->AddComponent<WukGame::GameClientFactoryImp>();
-        WukGame::DGameClientFactory::RegistImp(factory);
-        GameClient& client = GameClient::Instance();
-        if (client.Connection() == nullptr) GTEST_SKIP() << "the client was first used before this test: run it alone";
-        client.SetEncryptKey(kGmLoopKey);
-        ASSERT_TRUE(client.Connect("127.0.0.1", server->Port(), false));
-        ASSERT_TRUE(Pump([] { return GameClient::Instance().Status() == GameClientStatus::StatusLogin; }));
-        client.RegCmdHandle(netMacros::CS_CMD_ACT_LOGIN_RES, CSMsgDelegate::Callable(this, [](CSMsgResult r, const net::CSPkg* pkg) {
-                                if (r != CSMsgResult::NoError || pkg == nullptr) return;
-                                GameClient::Instance().SetSimpleEncKey(pkg->Body->ActLoginRes()->SimpleEncKey);
-                                GameClient::Instance().SetStatus(GameClientStatus::StatusEnter);
-                            }));
-        auto act = ProtoUtil::BuildCSMsg(netMacros::CS_CMD_ACT_LOGIN_REQ);
-        act->Body->ActLoginReq()->Uin = kGmLoopUin;
-        client.SendCSMsg(*act, netMacros::CS_CMD_ACT_LOGIN_RES, CSMsgDelegate(), false);
-        ASSERT_TRUE(Pump([] { return GameClient::Instance().IsEntered(); }));
-        bool entered = false;
-        auto roleLogin = ProtoUtil::BuildCSMsg(netMacros::CS_CMD_ROLE_LOGIN_REQ);
-        roleLogin->Body->RoleLoginReq()->RoleID = Player().roleid;
-        client.SendCSMsg(*roleLogin, netMacros::CS_CMD_ROLE_LOGIN_RES,
-                         CSMsgDelegate::Callable(this, [&entered](CSMsgResult r, const net::CSPkg*) { entered = r == CSMsgResult::NoError; }),
-                         false);
-        ASSERT_TRUE(Pump([&] { return entered; }));
+        server = StandIn::StartWithRole(kGmLoopKey, kGmLoopUin, Player().roleid, 1600000000);
+        if (!StandIn::InstallClientFactory()) GTEST_SKIP() << "the client was first used before this test: run it alone";
+        std::string failed;
+        ASSERT_TRUE(StandIn::EnterRole(*server, kGmLoopKey, kGmLoopUin, Player().roleid,
+                                       [this](const std::function<bool()>& done) { return Pump(done); }, this, failed))
+            << failed;
         Pump([] { return false; }, 20);
     }
     void TearDown() override {
         GameClient::Instance().Shutdown();
         server.reset();
-        WukGame::DGameClientFactory::Unregist();
+        StandIn::RemoveClientFactory();
         CoreHooks::IsSDKVersion = nullptr;
         WukPlatform::Init();
         GmFixture::TearDown();
     }
     bool Pump(const std::function<bool()>& done, int frames = 600) {
-        for (int i = 0; i < frames; ++i) {
-            if (done()) return true;
-            server->Poll();
-            Engine::GetWebTransport().Wait(1);
-            Frame();
-            GameTime::unscaledTime = Engine::Time::unscaledTime();
-            GameClient::Instance().OnUpdate();
-            server->Poll();
-            std::this_thread::sleep_for(std::chrono::milliseconds(1));
-        }
-        return done();
+        return StandIn::PumpFrames(
+            *server,
+            [this] {
+                Engine::GetWebTransport().Wait(1);
+                Frame();
+            },
+            done, frames);
     }
     std::vector<std::unique_ptr<net::CSPkg>> GmRequests() const {
         std::vector<std::unique_ptr<net::CSPkg>> out;
         for (const GameServerStandIn::Received& r : server->PacketsOf(netMacros::CS_CMD_GM_REQ)) {
-            auto pkg = std::make_unique<net::CSPkg>();
-            ProtoBase::PbReadBuf reader(r.package.data(), static_cast<int32_t>(r.package.size()));
-            ProtoBase::PbStack stack;
-            EXPECT_EQ(pkg->unpack(reader, 0, stack), 0);
-            out.push_back(std::move(pkg));
+            out.push_back(StandIn::DecodeRequest(r.package));
+            EXPECT_NE(out.back(), nullptr);
         }
         return out;
     }

@@ -11,7 +11,6 @@
 #include "session/datacenter/DataCenterSys.h"
 #include "session/player/GmCommand.h"
 #include "session/save/ClientSaveData.h"
-#include "ui/framework/TipUI.h"
 
 namespace KyvGame::GmTest {
 
@@ -64,13 +63,6 @@ std::vector<std::string> GmFixture::Labels(Engine::Transform* list) {
     return labels;
 }
 
-std::vector<std::string> GmFixture::Tips() {
-    std::vector<std::string> tips;
-    auto* tip = Window<TipUI>();
-    if (tip == nullptr) return tips;
-    if (tip->m_textTip && !tip->m_textTip->text().empty()) tips.push_back(tip->m_textTip->text());
-    for (const std::string& t : tip->WaitTips()) tips.push_back(t);
-    return tips;
-}
+std::vector<std::string> GmFixture::Tips() { return UiTest::TipTexts(); }
 
 }  // namespace KyvGame::GmTest

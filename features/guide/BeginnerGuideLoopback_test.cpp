@@ -4,27 +4,23 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <chrono>
 #include <functional>
 #include <memory>
 #include <string>
-#include <thread>
 #include <vector>
 
-#include "core/app/GameTime.h"
 #include "core/codec/PbReadBuf.h"
 #include "core/codec/PbStack.h"
 #include "core/services/CoreHooks.h"
 #include "core/text/TextConfigMgr.h"
 #include "engine/SceneObject.h"
-#include "engine/Time.h"
 #include "features/guide/BeginnerGuide.h"
-#include "net/client/GameClientFactory.h"
 #include "net/game/GameClient.h"
 #include "net/game/ProtoUtil.h"
 #include "protocol/package/CSPkg.h"
 #include "protocol/schema/Constants.h"
 #include "protocol/schema/catalogue.h"
+#include "testing/gameserver/ClientEntry.h"
 #include "testing/gameserver/GameServerStandIn.h"
 #include "ui/framework/UiTestUtil.h"
 
@@ -52,8 +48,7 @@ protected:
         role.name = "Tasker";
         role.createTime = 1600000000;
         server->SetRole(kTaskUin, role);
-        auto* factory = Engine::SceneObject::Create("factory")->AddComponent<WukGame::GameClientFactoryImp>();
-        WukGame::DGameClientFactory::RegistImp(factory);
+        StandIn::InstallClientFactory();
         GameClient& client = GameClient::Instance();
         client.SetEncryptKey(kTaskLoopKey);
         BeginnerGuideDataMgr::Instance().ClearTaskData();
@@ -77,22 +72,13 @@ protected:
     void TearDown() override {
         GameClient::Instance().Shutdown();
         server.reset();
-        WukGame::DGameClientFactory::Unregist();
+        StandIn::RemoveClientFactory();
         BeginnerGuideDataMgr::Instance().ClearTaskData();
         CoreHooks::ShowTipMsg = nullptr;
         UiFrameworkFixture::TearDown();
     }
     bool Pump(const std::function<bool()>& done, int frames = 600) {
-        for (int i = 0; i < frames; ++i) {
-            if (done()) return true;
-            server->Poll();
-            Frame();
-            GameTime::unscaledTime = Engine::Time::unscaledTime();
-            GameClient::Instance().OnUpdate();
-            server->Poll();
-            std::this_thread::sleep_for(std::chrono::milliseconds(1));
-        }
-        return done();
+        return StandIn::PumpFrames(*server, [this] { Frame(); }, done, frames);
     }
     GuideTaskUI* OpenTasks() {
         Mgr().ShowWindowAsync<GuideTaskUI>([](GuideTaskUI* w) {

@@ -2,24 +2,19 @@
 // to the stand-in game server, whose refusal shows as a tip.
 #include <gtest/gtest.h>
 
-#include <chrono>
-#include <thread>
-
-#include "core/app/GameTime.h"
 #include "core/codec/PbReadBuf.h"
 #include "core/codec/PbStack.h"
 #include "engine/SceneObject.h"
-#include "engine/Time.h"
 #include "features/main/ChapterStartRequests.h"
 #include "features/main/MainTestUtil.h"
 #include "features/main/SelectChapterPage.h"
-#include "net/client/GameClientFactory.h"
 #include "net/game/GameClient.h"
 #include "net/game/GameClientHooks.h"
 #include "net/game/ProtoUtil.h"
 #include "protocol/package/CSPkg.h"
 #include "protocol/schema/Constants.h"
 #include "protocol/schema/catalogue.h"
+#include "testing/gameserver/ClientEntry.h"
 #include "testing/gameserver/GameServerStandIn.h"
 
 namespace KyvGame {
@@ -37,8 +32,7 @@ protected:
         GameServerStandIn::Options options;
         options.encKey = kChapterLoopKey;
         server = std::make_unique<GameServerStandIn>(options);
-        auto* factory = Engine::SceneObject::Create("factory")->AddComponent<WukGame::GameClientFactoryImp>();
-        WukGame::DGameClientFactory::RegistImp(factory);
+        StandIn::InstallClientFactory();
         GameClient& client = GameClient::Instance();
         client.SetEncryptKey(kChapterLoopKey);
         client.RegCmdHandle(netMacros::CS_CMD_ACT_LOGIN_RES, CSMsgDelegate::Callable(this, [](CSMsgResult r, const net::CSPkg* pkg) {
@@ -61,20 +55,11 @@ protected:
     void TearDown() override {
         GameClient::Instance().Shutdown();
         server.reset();
-        WukGame::DGameClientFactory::Unregist();
+        StandIn::RemoveClientFactory();
         MainFixture::TearDown();
     }
     bool Pump(const std::function<bool()>& done, int frames = 600) {
-        for (int i = 0; i < frames; ++i) {
-            if (done()) return true;
-            server->Poll();
-            Frame();
-            GameTime::unscaledTime = Engine::Time::unscaledTime();
-            GameClient::Instance().OnUpdate();
-            server->Poll();
-            std::this_thread::sleep_for(std::chrono::milliseconds(1));
-        }
-        return done();
+        return StandIn::PumpFrames(*server, [this] { Frame(); }, done, frames);
     }
     // Answers the party choice with this result.
     void AnswerChoice(int32_t ret) {

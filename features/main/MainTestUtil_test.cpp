@@ -20,7 +20,6 @@
 #include "session/player/PlayerLevelData.h"
 #include "session/save/ClientSaveData.h"
 #include "ui/common/UIJumpMgr.h"
-#include "ui/framework/TipUI.h"
 #include "ui/framework/UIManager.h"
 
 namespace KyvGame::MainUiTest {
@@ -167,14 +166,7 @@ std::string MainFixture::TakeStandIn() {
     return target;
 }
 
-std::vector<std::string> MainFixture::Tips() {
-    std::vector<std::string> tips;
-    auto* tip = Window<TipUI>();
-    if (tip == nullptr) return tips;
-    if (tip->m_textTip && !tip->m_textTip->text().empty()) tips.push_back(tip->m_textTip->text());
-    for (const std::string& t : tip->WaitTips()) tips.push_back(t);
-    return tips;
-}
+std::vector<std::string> MainFixture::Tips() { return UiTest::TipTexts(); }
 
 void MainFixture::Press(Engine::Button* b) {
     ASSERT_TRUE(Shown(b));

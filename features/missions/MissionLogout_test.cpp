@@ -18,6 +18,7 @@
 #include "protocol/schema/catalogue.h"
 #include "session/datacenter/DataCenterRegistry.h"
 #include "session/datacenter/DataCenterSys.h"
+#include "session/datacenter/RoleLogoutCheck.h"
 
 namespace KyvGame::MissionTest {
 namespace {
@@ -31,17 +32,11 @@ TEST_F(MissionLogoutTest, NothingOfTheFirstRolesMissionsSurvivesALogout) {
     MissionModules::Register(registry);
     DataCenterSys centre(registry);
     ASSERT_TRUE(centre.OnInit());
-    auto role = std::make_unique<PlayerData>();
-    role->roleid = 1001;
-    centre.SetCurPlayerData(std::move(role));
+    centre.SetCurPlayerData(LogoutCheck::RoleNumbered(1001));
     ASSERT_TRUE(centre.InitModuleByName(DataCenterRegistry::kLoginModule));
     const MissionDataMgr& data = MissionDataMgr::Instance();
 
-    struct Row {
-        const char* what;
-        std::function<void()> fill;   // role 1001's data, through the pushes
-        std::function<bool()> holds;  // read back through the module's queries
-    };
+    using Row = LogoutCheck::StoreRow;
     const std::vector<Row> rows = {
         {"daily",
          [] {
@@ -92,17 +87,7 @@ TEST_F(MissionLogoutTest, NothingOfTheFirstRolesMissionsSurvivesALogout) {
                     data.IsOfferRewardClickRedPointDirty;
          }},
     };
-    for (const Row& row : rows) {
-        row.fill();
-        EXPECT_TRUE(row.holds()) << row.what << " was not filled";
-    }
-
-    centre.CleanClientData();
-    auto next = std::make_unique<PlayerData>();
-    next->roleid = 2002;
-    centre.SetCurPlayerData(std::move(next));
-    for (const Row& row : rows) EXPECT_FALSE(row.holds()) << row.what << " kept role 1001's data";
-    for (IDataCenterModule* module : centre.Modules()) EXPECT_FALSE(module->HoldsRoleData());
+    LogoutCheck::ExpectNothingSurvives(centre, rows);
 }
 
 }  // namespace

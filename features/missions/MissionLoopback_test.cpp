@@ -4,19 +4,15 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <chrono>
 #include <memory>
 #include <string>
-#include <thread>
 
-#include "core/app/GameTime.h"
 #include "core/codec/PbReadBuf.h"
 #include "core/codec/PbStack.h"
 #include "core/events/GameEvent.h"
 #include "core/events/schema/UIEventsAToH.h"
 #include "core/events/schema/UIEventsHToZ.h"
 #include "engine/SceneObject.h"
-#include "engine/Time.h"
 #include "engine/testing/UiFixture.h"
 #include "features/heroes/data/HeroDataEntry.h"
 #include "features/heroes/data/HeroDataMgr.h"
@@ -26,15 +22,14 @@
 #include "features/missions/MissionOfferRewardPage.h"
 #include "features/missions/MissionOfferRewardSelectHeroUI.h"
 #include "features/missions/MissionTestUtil.h"
-#include "net/client/GameClientFactory.h"
 #include "net/game/GameClient.h"
-#include "net/game/ProtoUtil.h"
 #include "protocol/package/CSPkg.h"
 #include "protocol/schema/Constants.h"
 #include "protocol/schema/DailyMissionPillEmoji.h"
 #include "protocol/schema/HeroData.h"
 #include "protocol/schema/MailMission.h"
 #include "protocol/schema/catalogue.h"
+#include "testing/gameserver/ClientEntry.h"
 #include "testing/gameserver/GameServerStandIn.h"
 #include "testing/gameserver/ServerHandlers.h"
 #include "ui/common/ButtonConfirmUIMgr.h"
@@ -54,42 +49,16 @@ protected:
     void Configure(Engine::EngineConfig& config) override { config.webTransport.reset(); }
     void SetUp() override {
         MissionFixture::SetUp();
-        GameServerStandIn::Options options;
-        options.encKey = kMissionLoopKey;
-        options.answerRoles = true;
-        server = std::make_unique<GameServerStandIn>(options);
+        server = StandIn::StartWithRole(kMissionLoopKey, kMissionLoopUin, Player().roleid, 1600000000);
         server->SetServerTime(kMissionT0);
         SetServerNow(kMissionT0);
-        GameServerStandIn::Role role;
-        role.roleId = Player().roleid;
-        role.name = "Tester";
-        role.createTime = 1600000000;
-        server->SetRole(kMissionLoopUin, role);
-        auto* factory = Engine::SceneObject::Create("factory")->AddComponent<WukGame::GameClientFactoryImp>();
-        WukGame::DGameClientFactory::RegistImp(factory);
-        GameClient& client = GameClient::Instance();
-        if (client.Connection() == nullptr) GTEST_SKIP() << "the client was first used before this test: run it alone";
-        client.SetEncryptKey(kMissionLoopKey);
+        if (!StandIn::InstallClientFactory()) GTEST_SKIP() << "the client was first used before this test: run it alone";
         MissionNetMgr::Instance().RegCmdHandle();
         controller.RegUIMessage();
-        ASSERT_TRUE(client.Connect("127.0.0.1", server->Port(), false));
-        ASSERT_TRUE(Pump([] { return GameClient::Instance().Status() == GameClientStatus::StatusLogin; }));
-        client.RegCmdHandle(netMacros::CS_CMD_ACT_LOGIN_RES, CSMsgDelegate::Callable(this, [](CSMsgResult r, const net::CSPkg* pkg) {
-                                if (r != CSMsgResult::NoError || pkg == nullptr) return;
-                                GameClient::Instance().SetSimpleEncKey(pkg->Body->ActLoginRes()->SimpleEncKey);
-                                GameClient::Instance().SetStatus(GameClientStatus::StatusEnter);
-                            }));
-        auto act = ProtoUtil::BuildCSMsg(netMacros::CS_CMD_ACT_LOGIN_REQ);
-        act->Body->ActLoginReq()->Uin = kMissionLoopUin;
-        client.SendCSMsg(*act, netMacros::CS_CMD_ACT_LOGIN_RES, CSMsgDelegate(), false);
-        ASSERT_TRUE(Pump([] { return GameClient::Instance().IsEntered(); }));
-        bool entered = false;
-        auto login = ProtoUtil::BuildCSMsg(netMacros::CS_CMD_ROLE_LOGIN_REQ);
-        login->Body->RoleLoginReq()->RoleID = Player().roleid;
-        client.SendCSMsg(*login, netMacros::CS_CMD_ROLE_LOGIN_RES,
-                         CSMsgDelegate::Callable(this, [&entered](CSMsgResult r, const net::CSPkg*) { entered = r == CSMsgResult::NoError; }),
-                         false);
-        ASSERT_TRUE(Pump([&] { return entered; }));
+        std::string failed;
+        ASSERT_TRUE(StandIn::EnterRole(*server, kMissionLoopKey, kMissionLoopUin, Player().roleid,
+                                       [this](const std::function<bool()>& done) { return Pump(done); }, this, failed))
+            << failed;
         // The role login's pushes: the missions and the dispatch offer.
         ASSERT_TRUE(Pump([] { return MissionDataMgr::Instance().OfferRewardData() != nullptr; }));
         // The client's roster, as the hero push would give it.
@@ -109,20 +78,11 @@ protected:
     void TearDown() override {
         GameClient::Instance().Shutdown();
         server.reset();
-        WukGame::DGameClientFactory::Unregist();
+        StandIn::RemoveClientFactory();
         MissionFixture::TearDown();
     }
     bool Pump(const std::function<bool()>& done, int frames = 600) {
-        for (int i = 0; i < frames; ++i) {
-            if (done()) return true;
-            server->Poll();
-            Frame();
-            GameTime::unscaledTime = Engine::Time::unscaledTime();
-            GameClient::Instance().OnUpdate();
-            server->Poll();
-            std::this_thread::sleep_for(std::chrono::milliseconds(1));
-        }
-        return done();
+        return StandIn::PumpFrames(*server, [this] { Frame(); }, done, frames);
     }
     const StandIn::PlayerModel& Model() const { return *server->PlayerOf(kMissionLoopUin); }
     std::unique_ptr<net::CSPkg> Last(uint16_t cmd) const {

@@ -17,7 +17,6 @@
 #include "protocol/schema/Result.h"
 #include "session/datacenter/DataCenterSys.h"
 #include "session/save/ClientSaveData.h"
-#include "ui/framework/TipUI.h"
 
 namespace KyvGame::MissionTest {
 
@@ -82,14 +81,7 @@ std::unique_ptr<net::CSPkg> MissionFixture::Pkg(int32_t cmd) {
 
 void MissionFixture::Deliver(const net::CSPkg& pkg) { GameClient::Instance().Dispatcher().NotifyMsg(pkg); }
 
-std::vector<std::string> MissionFixture::Tips() {
-    std::vector<std::string> tips;
-    auto* tip = Window<TipUI>();
-    if (tip == nullptr) return tips;
-    if (tip->m_textTip && !tip->m_textTip->text().empty()) tips.push_back(tip->m_textTip->text());
-    for (const std::string& t : tip->WaitTips()) tips.push_back(t);
-    return tips;
-}
+std::vector<std::string> MissionFixture::Tips() { return UiTest::TipTexts(); }
 
 void MissionFixture::Press(Engine::Button* b) {
     ASSERT_TRUE(Shown(b));

@@ -12,7 +12,6 @@
 #include <gtest/gtest.h>
 
 #include "engine/Engine.h"
-#include "net/client/GameClientFactory.h"
 #include "net/game/GameClient.h"
 #include "testing/gameserver/ClientEntry.h"
 #include "testing/gameserver/GameServerStandIn.h"
@@ -28,18 +27,8 @@ protected:
     bool StartStandIn(const char* key, uint32_t uin) {
         m_key = key;
         m_uin = uin;
-        StandIn::GameServerStandIn::Options options;
-        options.encKey = key;
-        options.answerRoles = true;
-        server = std::make_unique<StandIn::GameServerStandIn>(options);
-        StandIn::GameServerStandIn::Role role;
-        role.roleId = this->Player().roleid;
-        role.name = "Tester";
-        role.createTime = 1600000000;
-        server->SetRole(uin, role);
-        auto* factory = Engine::SceneObject::Create("factory")->AddComponent<WukGame::GameClientFactoryImp>();
-        WukGame::DGameClientFactory::RegistImp(factory);
-        return GameClient::Instance().Connection() != nullptr;
+        server = StandIn::StartWithRole(key, uin, this->Player().roleid, 1600000000);
+        return StandIn::InstallClientFactory();
     }
     // Account login, then the role's login with the stand-in's pushes applied.
     ::testing::AssertionResult EnterRole() {
@@ -52,13 +41,14 @@ protected:
     void TearDown() override {
         GameClient::Instance().Shutdown();
         server.reset();
-        WukGame::DGameClientFactory::Unregist();
+        StandIn::RemoveClientFactory();
         Base::TearDown();
     }
     bool Pump(const std::function<bool()>& done, int frames = 600) {
         return StandIn::PumpFrames(*server, [this] { this->Frame(); }, done, frames);
     }
     size_t Count(uint16_t cmd) const { return server->PacketsOf(cmd).size(); }
+    std::unique_ptr<net::CSPkg> Received(uint16_t cmd, size_t i) { return StandIn::ReceivedRequest(*server, cmd, i); }
 
     std::unique_ptr<StandIn::GameServerStandIn> server;
 

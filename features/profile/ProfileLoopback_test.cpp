@@ -55,7 +55,6 @@ protected:
         controller.RegUIMessage();
         ASSERT_TRUE(EnterRole());
     }
-    std::unique_ptr<net::CSPkg> Received(uint16_t cmd, size_t i) { return StandIn::ReceivedRequest(*server, cmd, i); }
     HeadSettingUI* OpenWindow() {
         if (auto* e = GameEvent::Get<IHeadSettingUI>()) e->ShowHeadSettingUI();
         // The window asks for the head info as it opens.

@@ -24,6 +24,7 @@
 #include "protocol/schema/catalogue.h"
 #include "session/datacenter/DataCenterRegistry.h"
 #include "session/datacenter/DataCenterSys.h"
+#include "session/datacenter/RoleLogoutCheck.h"
 
 namespace KyvGame::ShopTest {
 namespace {
@@ -37,15 +38,9 @@ TEST_F(ShopLogoutTest, NothingOfTheFirstRolesShopSurvivesALogout) {
     ShopModules::Register(registry);
     DataCenterSys centre(registry);
     ASSERT_TRUE(centre.OnInit());
-    auto role = std::make_unique<PlayerData>();
-    role->roleid = 1001;
-    centre.SetCurPlayerData(std::move(role));
+    centre.SetCurPlayerData(LogoutCheck::RoleNumbered(1001));
 
-    struct Row {
-        const char* module;
-        std::function<void()> fill;   // role 1001's data, through the module's pushes
-        std::function<bool()> holds;  // read back through the module's own queries
-    };
+    using Row = LogoutCheck::StoreRow;
     const std::vector<Row> rows = {
         {"ShopDataMgr",
          [] {
@@ -198,17 +193,7 @@ TEST_F(ShopLogoutTest, NothingOfTheFirstRolesShopSurvivesALogout) {
              return m.GetGameClubTaskCfgById(7) != nullptr || m.GetGameClubTaskDataById(7) != nullptr || m.TypeArray().has_value();
          }},
     };
-    for (const Row& row : rows) {
-        row.fill();
-        EXPECT_TRUE(row.holds()) << row.module << " was not filled";
-    }
-
-    centre.CleanClientData();
-    auto next = std::make_unique<PlayerData>();
-    next->roleid = 2002;
-    centre.SetCurPlayerData(std::move(next));
-    for (const Row& row : rows) EXPECT_FALSE(row.holds()) << row.module << " kept role 1001's data";
-    for (IDataCenterModule* module : centre.Modules()) EXPECT_FALSE(module->HoldsRoleData());
+    LogoutCheck::ExpectNothingSurvives(centre, rows);
 }
 
 }  // namespace

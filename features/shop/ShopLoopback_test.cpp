@@ -4,20 +4,14 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <chrono>
+#include <functional>
 #include <memory>
 #include <string>
-#include <thread>
 
-#include "core/app/GameTime.h"
-#include "core/codec/PbReadBuf.h"
-#include "core/codec/PbStack.h"
 #include "core/events/GameEvent.h"
 #include "core/events/schema/LogicEvents.h"
-#include "core/services/DPlatform.h"
 #include "engine/Engine.h"
 #include "engine/SceneObject.h"
-#include "engine/Time.h"
 #include "engine/WebRequest.h"
 #include "features/shop/ActivityDataMgr.h"
 #include "features/shop/AdDataMgr.h"
@@ -34,23 +28,17 @@
 #include "features/shop/ShopDataMgr.h"
 #include "features/shop/ShopMainSalePage.h"
 #include "features/shop/ShopPage.h"
+#include "features/shop/ShopPayLoopback.h"
 #include "features/shop/ShopNetMgr.h"
 #include "features/shop/ShopTestUtil.h"
 #include "features/shop/VIPDataMgr.h"
-#include "net/client/GameClientFactory.h"
 #include "net/game/GameClient.h"
-#include "net/game/ProtoUtil.h"
-#include "net/http/DHttpRequest.h"
-#include "net/http/HttpConnection.h"
 #include "protocol/package/CSPkg.h"
 #include "protocol/schema/Constants.h"
 #include "protocol/schema/catalogue.h"
 #include "session/player/PlayerDataHooks.h"
-#include "session/platforminfo/PlatformConfigMgr.h"
+#include "testing/gameserver/ClientEntry.h"
 #include "testing/gameserver/GameServerStandIn.h"
-#include "testing/gameserver/ShopCharge.h"
-#include "testing/loginserver/LoginServerStandIn.h"
-#include "testing/loginserver/PayServiceStandIn.h"
 
 namespace KyvGame::ShopTest {
 namespace {
@@ -70,35 +58,14 @@ protected:
     }
     void SetUp() override {
         ShopFixture::SetUp();
-        GameServerStandIn::Options options;
-        options.encKey = kShopLoopKey;
-        options.answerRoles = true;
-        server = std::make_unique<GameServerStandIn>(options);
-        GameServerStandIn::Role role;
-        role.roleId = Player().roleid;
-        role.name = "Tester";
-        role.createTime = 1600000000;
-        server->SetRole(kShopLoopUin, role);
+        server = StandIn::StartWithRole(kShopLoopKey, kShopLoopUin, Player().roleid, 1600000000);
         ASSERT_TRUE(server->UpdatePlayer(kShopLoopUin, [](StandIn::PlayerModel& p) {
             p.gold = 1200;
             p.diamond = 50;
         }));
-        login.SetPayService(&pay);
-        ASSERT_TRUE(login.Start());
-        const std::string base = login.BaseUrl();
-        const std::string info = R"({"EncKey":"k","Platform":[{"Name":"loop","CreateOrderPath":")" + base +
-                                 R"(/createorder","PayPath":")" + base + R"(/pay"}]})";
-        PlatformConfigMgr::Instance() = PlatformConfigMgr([info](std::string_view) { return std::optional<std::string>(info); }, "loop");
-        WukGame::DHttpRequest::RegistImp(std::make_unique<WukGame::HttpRequestImp>());
-        WukGame::DPlatform::RegistImp(std::make_unique<WukGame::PlatformImp>());
-
-        auto* factory = Engine::SceneObject::Create("factory")->AddComponent<WukGame::GameClientFactoryImp>();
-        WukGame::DGameClientFactory::RegistImp(factory);
+        ASSERT_TRUE(m_payLoop.Start());
+        if (!StandIn::InstallClientFactory()) GTEST_SKIP() << "the client was first used before this test: run it alone";
         GameClient& client = GameClient::Instance();
-        // The client makes its connection once, from the factory present at its first use; CTest runs
-        // each test in a process of its own.
-        if (client.Connection() == nullptr) GTEST_SKIP() << "the client was first used before this test: run it alone";
-        client.SetEncryptKey(kShopLoopKey);
         ShopNetMgr::Instance().Init();
         ShopDataMgr::Instance().Init();
         VIPNetMgr::Instance().Init();
@@ -118,24 +85,10 @@ protected:
                                EventListener::Callable(this, [this](const std::shared_ptr<net::CSNotifyChargeSucc>& data) {
                                    if (data) chargedGoods.push_back(data->GoodID);
                                }));
-        ASSERT_TRUE(client.Connect("127.0.0.1", server->Port(), false));
-        ASSERT_TRUE(Pump([] { return GameClient::Instance().Status() == GameClientStatus::StatusLogin; }));
-        client.RegCmdHandle(netMacros::CS_CMD_ACT_LOGIN_RES, CSMsgDelegate::Callable(this, [](CSMsgResult r, const net::CSPkg* pkg) {
-                                if (r != CSMsgResult::NoError || pkg == nullptr) return;
-                                GameClient::Instance().SetSimpleEncKey(pkg->Body->ActLoginRes()->SimpleEncKey);
-                                GameClient::Instance().SetStatus(GameClientStatus::StatusEnter);
-                            }));
-        auto act = ProtoUtil::BuildCSMsg(netMacros::CS_CMD_ACT_LOGIN_REQ);
-        act->Body->ActLoginReq()->Uin = kShopLoopUin;
-        bool entered = false;
-        client.SendCSMsg(*act, netMacros::CS_CMD_ACT_LOGIN_RES, CSMsgDelegate(), false);
-        ASSERT_TRUE(Pump([] { return GameClient::Instance().IsEntered(); }));
-        auto role2 = ProtoUtil::BuildCSMsg(netMacros::CS_CMD_ROLE_LOGIN_REQ);
-        role2->Body->RoleLoginReq()->RoleID = Player().roleid;
-        client.SendCSMsg(*role2, netMacros::CS_CMD_ROLE_LOGIN_RES,
-                         CSMsgDelegate::Callable(this, [&entered](CSMsgResult r, const net::CSPkg*) { entered = r == CSMsgResult::NoError; }),
-                         false);
-        ASSERT_TRUE(Pump([&] { return entered; }));
+        std::string failed;
+        ASSERT_TRUE(StandIn::EnterRole(*server, kShopLoopKey, kShopLoopUin, Player().roleid,
+                                       [this](const std::function<bool()>& done) { return Pump(done); }, this, failed))
+            << failed;
         Pump([] { return false; }, 20);
         // Purchases within 2 s of the start are dropped.
         AdvanceReal(3);
@@ -143,41 +96,32 @@ protected:
     void TearDown() override {
         GameClient::Instance().Shutdown();
         server.reset();
-        WukGame::DGameClientFactory::Unregist();
-        WukGame::DHttpRequest::Unregist();
-        WukGame::DPlatform::Unregist();
-        login.Stop();
+        StandIn::RemoveClientFactory();
+        m_payLoop.Stop();
         ShopFixture::TearDown();
     }
     // Frames with the servers polled between them; paid orders are granted as the stand-ins' program does.
     bool Pump(const std::function<bool()>& done, int frames = 600) {
-        for (int i = 0; i < frames; ++i) {
-            if (done()) return true;
-            server->Poll();
-            Engine::GetWebTransport().Wait(1);
-            Frame();
-            GameTime::unscaledTime = Engine::Time::unscaledTime();
-            GameClient::Instance().OnUpdate();
-            server->Poll();
-            for (const auto& o : pay.TakePaid()) StandIn::ConfirmCharge(*server, {o.roleId, o.goodId, o.orderNo, o.orderId});
-            std::this_thread::sleep_for(std::chrono::milliseconds(1));
-        }
-        return done();
+        return StandIn::PumpFrames(
+            *server,
+            [this] {
+                Engine::GetWebTransport().Wait(1);
+                Frame();
+            },
+            done, frames, [this] { m_payLoop.GrantPaid(*server); });
     }
     const StandIn::PlayerModel& Model() const { return *server->PlayerOf(kShopLoopUin); }
 
     std::unique_ptr<GameServerStandIn> server;
-    StandIn::LoginServerStandIn login;
-    StandIn::PayServiceStandIn pay;
+    ShopPayLoopback m_payLoop;
+    StandIn::PayServiceStandIn& pay = m_payLoop.pay;
     std::vector<uint32_t> chargedGoods;
     int dailyLists = 0;
 };
 
 std::unique_ptr<net::CSPkg> ShopLoopUnpacked(const GameServerStandIn::Received& r) {
-    auto pkg = std::make_unique<net::CSPkg>();
-    ProtoBase::PbReadBuf reader(r.package.data(), static_cast<int32_t>(r.package.size()));
-    ProtoBase::PbStack stack;
-    EXPECT_EQ(pkg->unpack(reader, 0, stack), 0);
+    auto pkg = StandIn::DecodeRequest(r.package);
+    EXPECT_NE(pkg, nullptr);
     return pkg;
 }
 

@@ -19,7 +19,6 @@
 #include "protocol/schema/catalogue.h"
 #include "session/datacenter/DataCenterSys.h"
 #include "session/save/ClientSaveData.h"
-#include "ui/framework/TipUI.h"
 
 namespace KyvGame::ShopTest {
 
@@ -122,14 +121,7 @@ void ShopFixture::DeliverDiamondCatalogue(int n, uint32_t firstId, const std::st
     Deliver(*pkg);
 }
 
-std::vector<std::string> ShopFixture::Tips() {
-    std::vector<std::string> tips;
-    auto* tip = Window<TipUI>();
-    if (tip == nullptr) return tips;
-    if (tip->m_textTip && !tip->m_textTip->text().empty()) tips.push_back(tip->m_textTip->text());
-    for (const std::string& t : tip->WaitTips()) tips.push_back(t);
-    return tips;
-}
+std::vector<std::string> ShopFixture::Tips() { return UiTest::TipTexts(); }
 
 void ShopFixture::Press(Engine::Button* b) {
     ASSERT_TRUE(Shown(b));

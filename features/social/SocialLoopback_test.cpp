@@ -16,7 +16,6 @@
 #include "features/social/friends/FriendWindows.h"
 #include "features/social/mail/MailWindows.h"
 #include "features/social/ranking/RankWindows.h"
-#include "net/client/GameClientFactory.h"
 #include "net/game/GameClient.h"
 #include "session/player/PlayerDataHooks.h"
 #include "testing/gameserver/ClientEntry.h"
@@ -52,9 +51,7 @@ protected:
             role.level = static_cast<uint16_t>(level);
             server->SetRole(uin, role);
         }
-        auto* factory = Engine::SceneObject::Create("factory")->AddComponent<WukGame::GameClientFactoryImp>();
-        WukGame::DGameClientFactory::RegistImp(factory);
-        if (GameClient::Instance().Connection() == nullptr) GTEST_SKIP() << "the client was first used before this test: run it alone";
+        if (!StandIn::InstallClientFactory()) GTEST_SKIP() << "the client was first used before this test: run it alone";
         FriendMgr::Instance().OnInit();
         MailDataMgr::Instance().Init();
         PlayerRankNetMgr::Instance().Init();
@@ -80,7 +77,7 @@ protected:
         other.reset();
         GameClient::Instance().Shutdown();
         server.reset();
-        WukGame::DGameClientFactory::Unregist();
+        StandIn::RemoveClientFactory();
         SocialFixture::TearDown();
     }
     bool Pump(const std::function<bool()>& done, int frames = 600) {
@@ -240,7 +237,6 @@ TEST_F(SocialLoopbackTest, ARankingPageIsRead) {
     Frames(5, 0.1f);
     EXPECT_EQ(Count(netMacros::CS_CMD_GET_PLAYER_RANK_REQ), 1u);
 }
-
 
 TEST_F(SocialLoopbackTest, ABlockedPlayerIsUnblockedFromTheBlockPage) {
     FriendNetMsgMgr::Instance().SetFriendBlackReq(kBee);

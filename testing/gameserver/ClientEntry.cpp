@@ -6,7 +6,9 @@
 #include "core/app/GameTime.h"
 #include "core/codec/PbReadBuf.h"
 #include "core/codec/PbStack.h"
+#include "engine/SceneObject.h"
 #include "engine/Time.h"
+#include "net/client/GameClientFactory.h"
 #include "net/game/GameClient.h"
 #include "net/game/ProtoUtil.h"
 #include "protocol/package/CSPkg.h"
@@ -21,6 +23,27 @@ using KyvGame::CSMsgResult;
 using KyvGame::GameClient;
 using KyvGame::GameClientStatus;
 using net::netMacros;
+
+std::unique_ptr<GameServerStandIn> StartWithRole(const std::string& encKey, uint32_t uin, uint64_t roleId, uint32_t createTime) {
+    GameServerStandIn::Options options;
+    options.encKey = encKey;
+    options.answerRoles = true;
+    auto server = std::make_unique<GameServerStandIn>(options);
+    GameServerStandIn::Role role;
+    role.roleId = roleId;
+    role.name = "Tester";
+    role.createTime = createTime;
+    server->SetRole(uin, role);
+    return server;
+}
+
+bool InstallClientFactory() {
+    auto* factory = Engine::SceneObject::Create("factory")->AddComponent<WukGame::GameClientFactoryImp>();
+    WukGame::DGameClientFactory::RegistImp(factory);
+    return GameClient::Instance().Connection() != nullptr;
+}
+
+void RemoveClientFactory() { WukGame::DGameClientFactory::Unregist(); }
 
 bool EnterRole(GameServerStandIn& server, const std::string& encKey, uint32_t uin, uint64_t roleId, const LoopbackPump& pump,
                const KyvGame::EventOwner* owner, std::string& failed) {
@@ -56,7 +79,8 @@ bool EnterRole(GameServerStandIn& server, const std::string& encKey, uint32_t ui
     return true;
 }
 
-bool PumpFrames(GameServerStandIn& server, const std::function<void()>& frame, const std::function<bool()>& done, int frames) {
+bool PumpFrames(GameServerStandIn& server, const std::function<void()>& frame, const std::function<bool()>& done, int frames,
+                const std::function<void()>& after) {
     for (int i = 0; i < frames; ++i) {
         if (done()) return true;
         server.Poll();
@@ -64,19 +88,23 @@ bool PumpFrames(GameServerStandIn& server, const std::function<void()>& frame, c
         KyvGame::GameTime::unscaledTime = Engine::Time::unscaledTime();
         GameClient::Instance().OnUpdate();
         server.Poll();
+        if (after) after();
         std::this_thread::sleep_for(std::chrono::milliseconds(1));
     }
     return done();
 }
 
-std::unique_ptr<net::CSPkg> ReceivedRequest(const GameServerStandIn& server, uint16_t cmd, size_t i) {
-    const auto packets = server.PacketsOf(cmd);
-    if (i >= packets.size()) return nullptr;
+std::unique_ptr<net::CSPkg> DecodeRequest(const std::vector<uint8_t>& package) {
     auto pkg = std::make_unique<net::CSPkg>();
-    ProtoBase::PbReadBuf reader(packets[i].package.data(), static_cast<int32_t>(packets[i].package.size()));
+    ProtoBase::PbReadBuf reader(package.data(), static_cast<int32_t>(package.size()));
     ProtoBase::PbStack stack;
     if (pkg->unpack(reader, 0, stack) != 0) return nullptr;
     return pkg;
+}
+
+std::unique_ptr<net::CSPkg> ReceivedRequest(const GameServerStandIn& server, uint16_t cmd, size_t i) {
+    const auto packets = server.PacketsOf(cmd);
+    return i < packets.size() ? DecodeRequest(packets[i].package) : nullptr;
 }
 
 }  // namespace StandIn

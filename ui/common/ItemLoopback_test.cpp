@@ -5,25 +5,21 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <chrono>
 #include <memory>
-#include <thread>
 
-#include "core/app/GameTime.h"
 #include "core/codec/PbReadBuf.h"
 #include "core/codec/PbStack.h"
 #include "core/events/GameEvent.h"
 #include "core/events/schema/UIEventsAToH.h"
 #include "core/text/TextConfigMgr.h"
 #include "engine/SceneObject.h"
-#include "engine/Time.h"
 #include "engine/testing/UiFixture.h"
-#include "net/client/GameClientFactory.h"
 #include "net/game/GameClient.h"
 #include "net/game/ProtoUtil.h"
 #include "protocol/package/CSPkg.h"
 #include "protocol/schema/Constants.h"
 #include "protocol/schema/catalogue.h"
+#include "testing/gameserver/ClientEntry.h"
 #include "testing/gameserver/GameServerStandIn.h"
 #include "testing/gameserver/ServerHandlers.h"
 #include "session/player/ItemShopNet.h"
@@ -108,8 +104,7 @@ protected:
             choiceGid = p.AddItem(kSampleChoiceBox, 2, 1);
             p.AddItem(kSampleFragment, 25, 1);
         }));
-        auto* factory = Engine::SceneObject::Create("factory")->AddComponent<WukGame::GameClientFactoryImp>();
-        WukGame::DGameClientFactory::RegistImp(factory);
+        StandIn::InstallClientFactory();
         GameClient& client = GameClient::Instance();
         client.SetEncryptKey(kBagLoopKey);
         client.RegCmdHandle(netMacros::CS_CMD_ACT_LOGIN_RES, CSMsgDelegate::Callable(this, [](CSMsgResult r, const net::CSPkg* pkg) {
@@ -145,23 +140,14 @@ protected:
     void TearDown() override {
         GameClient::Instance().Shutdown();
         server.reset();
-        WukGame::DGameClientFactory::Unregist();
+        StandIn::RemoveClientFactory();
         bag.reset();
         common.reset();
         GetRewardItem::initItem = nullptr;
         ItemWidgetFixture::TearDown();
     }
     bool Pump(const std::function<bool()>& done, int frames = 600) {
-        for (int i = 0; i < frames; ++i) {
-            if (done()) return true;
-            server->Poll();
-            Frame();
-            GameTime::unscaledTime = Engine::Time::unscaledTime();
-            GameClient::Instance().OnUpdate();
-            server->Poll();
-            std::this_thread::sleep_for(std::chrono::milliseconds(1));
-        }
-        return done();
+        return StandIn::PumpFrames(*server, [this] { Frame(); }, done, frames);
     }
     PlayerData& Me() { return *DataCenterSys::Instance().CurPlayerData(); }
     // Opens the inventory on the tab and taps the stack's cell.

@@ -47,6 +47,9 @@ public:
     FailCallback lastFail;
 };
 
+// The tip window's texts, the shown tip first and then the waiting ones; none without the window.
+std::vector<std::string> TipTexts();
+
 class UiFrameworkFixture : public Engine::Testing::UiFixture {
 protected:
     void SetUp() override;

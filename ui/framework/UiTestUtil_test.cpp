@@ -13,6 +13,7 @@
 #include "engine/Asset.h"
 #include "engine/testing/TemplateBuilder.h"
 #include "ui/framework/ProgressBarAnime.h"
+#include "ui/framework/TipUI.h"
 
 namespace KyvGame::UiTest {
 
@@ -97,6 +98,15 @@ void UiFrameworkFixture::AddWindowTemplate(const std::string& name, const std::v
         x += 150;
     }
     b.AddToResources("UI/" + name);
+}
+
+std::vector<std::string> TipTexts() {
+    std::vector<std::string> tips;
+    auto* tip = UISys::Mgr() ? UISys::Mgr()->GetWindow<TipUI>() : nullptr;
+    if (tip == nullptr || !tip->IsCreated()) return tips;
+    if (tip->m_textTip && !tip->m_textTip->text().empty()) tips.push_back(tip->m_textTip->text());
+    for (const std::string& t : tip->WaitTips()) tips.push_back(t);
+    return tips;
 }
 
 }  // namespace KyvGame::UiTest

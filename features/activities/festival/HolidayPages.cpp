@@ -35,7 +35,6 @@ constexpr uint32_t kGoodCurrency = 2;
 constexpr int32_t kCurrencyDiamond = 3;
 constexpr int32_t kTextMoney = 20220007;
 
-
 uint32_t FestBought(const net::CSLevelLimitGiftCfgEntry& e) { return WelfareDataMgr::Instance().GetFestLimitBuyCntByDangwei(e.DangWei); }
 // A server count past the limit counts as sold out.
 bool SoldOut(const net::CSLevelLimitGiftCfgEntry& e) { return FestBought(e) >= e.MaxBuyCnt; }
@@ -150,23 +149,33 @@ void HolidayLevelLimitGiftUIItem::OnClickGetBtn() {
         WelfareNetMgr::Instance().SendLevelLimitGiftBuyReq(static_cast<uint32_t>(FestAct::kLimitGift), e.DangWei, e.GiftType);
 }
 
-void HolidayLevelLimitGiftUI::ScriptGenerator() {
+// ---- the list pages
+
+void HolidayListPage::ScriptGenerator() {
     m_scrollRect = FindChildComponent<Engine::ScrollRect>("m_scrollRect");
     m_itemGo = ShopUi::ObjectOf(FindChild("m_scrollRect/Viewport/m_tfContent/m_itemGo"));
     m_imgActive = FindChildComponent<Engine::Image>("ActiveImage/m_imgActive");
-    m_imgLine = FindChildComponent<Engine::Image>("ActiveImage/m_imgLine");
+    if (HasBeam()) m_imgLine = FindChildComponent<Engine::Image>("ActiveImage/m_imgLine");
     m_gotextTips = ShopUi::ObjectOf(FindChild("ActiveImage/m_gotextTips"));
     m_textTime = FindChildComponent<Engine::Text>("m_textTime");
 }
 
-void HolidayLevelLimitGiftUI::BindMemberProperty() {
-    m_list.Bind(*this, m_scrollRect.get());
+void HolidayListPage::BindMemberProperty() {
+    BindList();
     FestSprite(m_imgLine.get(), FestMgr().ImgBannerBeam);
 }
 
+void HolidayListPage::RegisterEvent() { AddUIEvent(IHolidayActUI_Event::OnFestActCfgChange(), [this] { UpdateBannerImg(); }); }
+
+void HolidayListPage::OnDestroy() { m_countdown.Stop(); }
+
+void HolidayListPage::UpdateBannerImg() { FestSprite(m_imgActive.get(), FestMgr().ImgBannerStr); }
+
+// ---- limited gift page
+
 void HolidayLevelLimitGiftUI::RegisterEvent() {
+    HolidayListPage::RegisterEvent();
     AddUIEvent(IHolidayActUI_Event::UpdataLevelLimitGift(), [this] { InitPanel(); });
-    AddUIEvent(IHolidayActUI_Event::OnFestActCfgChange(), [this] { UpdateBannerImg(); });
 }
 
 void HolidayLevelLimitGiftUI::OnCreate() {
@@ -176,8 +185,6 @@ void HolidayLevelLimitGiftUI::OnCreate() {
     WidgetUtil::SetActive(m_itemGo.get(), false);
 }
 
-void HolidayLevelLimitGiftUI::OnDestroy() { m_countdown.Stop(); }
-
 void HolidayLevelLimitGiftUI::OnFirstVisible() {
     if (auto* e = GameEvent::Get<IFuncOpenLogic>()) e->OnFuncOpen(static_cast<ResDef::FuncType>(kFuncHolidayAct));
 }
@@ -185,24 +192,14 @@ void HolidayLevelLimitGiftUI::OnFirstVisible() {
 void HolidayLevelLimitGiftUI::InitPanel() {
     const auto& gifts = WelfareDataMgr::Instance().FestLimitGiftAllCfg();
     if (gifts.empty()) return;
-    m_limitGiftEntryList.clear();
-    for (const auto& g : gifts) m_limitGiftEntryList.push_back(g.get());
-    std::stable_sort(m_limitGiftEntryList.begin(), m_limitGiftEntryList.end(), [](const auto* a, const auto* b) {
+    m_entries.clear();
+    for (const auto& g : gifts) m_entries.push_back(g.get());
+    std::stable_sort(m_entries.begin(), m_entries.end(), [](const auto* a, const auto* b) {
         if (SoldOut(*a) != SoldOut(*b)) return !SoldOut(*a);
         return a->DangWei < b->DangWei;
     });
-    m_list.Refresh(static_cast<int>(m_limitGiftEntryList.size()), [this](int index) { return BuildRow(index); }, -1);
+    ShowRows();
     UpdateBannerImg();
-}
-
-void HolidayLevelLimitGiftUI::UpdateBannerImg() { FestSprite(m_imgActive.get(), FestMgr().ImgBannerStr); }
-
-Engine::LoopListViewItem* HolidayLevelLimitGiftUI::BuildRow(int index) {
-    if (index < 0 || index >= static_cast<int>(m_limitGiftEntryList.size())) return nullptr;
-    HolidayLevelLimitGiftUIItem* row = m_list.Make(m_itemGo.get(), index);
-    if (row == nullptr) return nullptr;
-    row->SetValue(m_limitGiftEntryList[static_cast<size_t>(index)]);
-    return row->LoopItem();
 }
 
 // ---- tier rows
@@ -275,23 +272,9 @@ void HolidayLimitConsumeUIItem::OnClickGetBtn() {
     HolidayActNetMgr::Instance().CumuConsumeAwardReq(m_entry->CSCumuConsumeActEntry()->CumuMoneyLevel);
 }
 
-void HolidayLimitConsumeUI::ScriptGenerator() {
-    m_scrollRect = FindChildComponent<Engine::ScrollRect>("m_scrollRect");
-    m_itemGo = ShopUi::ObjectOf(FindChild("m_scrollRect/Viewport/m_tfContent/m_itemGo"));
-    m_imgActive = FindChildComponent<Engine::Image>("ActiveImage/m_imgActive");
-    m_imgLine = FindChildComponent<Engine::Image>("ActiveImage/m_imgLine");
-    m_gotextTips = ShopUi::ObjectOf(FindChild("ActiveImage/m_gotextTips"));
-    m_textTime = FindChildComponent<Engine::Text>("m_textTime");
-}
-
-void HolidayLimitConsumeUI::BindMemberProperty() {
-    m_list.Bind(*this, m_scrollRect.get());
-    FestSprite(m_imgLine.get(), FestMgr().ImgBannerBeam);
-}
-
 void HolidayLimitConsumeUI::RegisterEvent() {
+    HolidayListPage::RegisterEvent();
     AddUIEvent(IHolidayActUI_Event::UpdataLimitChargeData(), [this] { Refresh(); });
-    AddUIEvent(IHolidayActUI_Event::OnFestActCfgChange(), [this] { UpdateBannerImg(); });
 }
 
 void HolidayLimitConsumeUI::OnCreate() {
@@ -302,24 +285,11 @@ void HolidayLimitConsumeUI::OnCreate() {
     UpdateBannerImg();
 }
 
-// The timer goes with the page: a tick after the page is gone would reach freed memory.
-void HolidayLimitConsumeUI::OnDestroy() { m_countdown.Stop(); }
-
 void HolidayLimitConsumeUI::Refresh() {
-    m_limitConsumeList.clear();
-    for (const auto& e : FestMgr().LimitChargeList()) m_limitConsumeList.push_back(e.get());
-    std::stable_sort(m_limitConsumeList.begin(), m_limitConsumeList.end(), [](const auto* a, const auto* b) { return a->CompareTo(*b) < 0; });
-    m_list.Refresh(static_cast<int>(m_limitConsumeList.size()), [this](int index) { return BuildRow(index); }, -1);
-}
-
-void HolidayLimitConsumeUI::UpdateBannerImg() { FestSprite(m_imgActive.get(), FestMgr().ImgBannerStr); }
-
-Engine::LoopListViewItem* HolidayLimitConsumeUI::BuildRow(int index) {
-    if (index < 0 || index >= static_cast<int>(m_limitConsumeList.size())) return nullptr;
-    HolidayLimitConsumeUIItem* row = m_list.Make(m_itemGo.get(), index);
-    if (row == nullptr) return nullptr;
-    row->SetValue(m_limitConsumeList[static_cast<size_t>(index)]);
-    return row->LoopItem();
+    m_entries.clear();
+    for (const auto& e : FestMgr().LimitChargeList()) m_entries.push_back(e.get());
+    std::stable_sort(m_entries.begin(), m_entries.end(), [](const auto* a, const auto* b) { return a->CompareTo(*b) < 0; });
+    ShowRows();
 }
 
 // ---- recharge tiers
@@ -377,23 +347,9 @@ void HolidayTotalChargRMBGiftUIItem::OnClickGetBtn() {
         HolidayActNetMgr::Instance().SendGetCumuChargeAwardReq(m_target);
 }
 
-void HolidayTotalChargRMBGiftUI::ScriptGenerator() {
-    m_scrollRect = FindChildComponent<Engine::ScrollRect>("m_scrollRect");
-    m_itemGo = ShopUi::ObjectOf(FindChild("m_scrollRect/Viewport/m_tfContent/m_itemGo"));
-    m_imgActive = FindChildComponent<Engine::Image>("ActiveImage/m_imgActive");
-    if (IsRmb()) m_imgLine = FindChildComponent<Engine::Image>("ActiveImage/m_imgLine");
-    m_gotextTips = ShopUi::ObjectOf(FindChild("ActiveImage/m_gotextTips"));
-    m_textTime = FindChildComponent<Engine::Text>("m_textTime");
-}
-
-void HolidayTotalChargRMBGiftUI::BindMemberProperty() {
-    m_list.Bind(*this, m_scrollRect.get());
-    FestSprite(m_imgLine.get(), FestMgr().ImgBannerBeam);
-}
-
 void HolidayTotalChargRMBGiftUI::RegisterEvent() {
+    HolidayListPage::RegisterEvent();
     AddUIEvent(IHolidayActUI_Event::UpdataTotalChargeData(), [this] { Refresh(); });
-    AddUIEvent(IHolidayActUI_Event::OnFestActCfgChange(), [this] { UpdateBannerImg(); });
 }
 
 void HolidayTotalChargRMBGiftUI::OnCreate() {
@@ -413,30 +369,18 @@ void HolidayTotalChargRMBGiftUI::OnCreate() {
     UpdateBannerImg();
 }
 
-void HolidayTotalChargRMBGiftUI::OnDestroy() { m_countdown.Stop(); }
-
 void HolidayTotalChargRMBGiftUI::Refresh() {
     const bool rmb = IsRmb();
-    m_totalChargeGiftList.clear();
+    m_entries.clear();
     if (rmb)
-        for (const auto& e : FestMgr().CumuChargeRmbActEntryList()) m_totalChargeGiftList.push_back({e->CumuMoneyNum, &e->ShowText, &e->BootyAwardList});
+        for (const auto& e : FestMgr().CumuChargeRmbActEntryList()) m_entries.push_back({e->CumuMoneyNum, &e->ShowText, &e->BootyAwardList});
     else
-        for (const auto& e : FestMgr().CumuChargeActEntryList()) m_totalChargeGiftList.push_back({e->CumuMoneyNum, &e->ShowText, &e->BootyAwardList});
+        for (const auto& e : FestMgr().CumuChargeActEntryList()) m_entries.push_back({e->CumuMoneyNum, &e->ShowText, &e->BootyAwardList});
     const int32_t amount = ChargeAmount(rmb);
-    std::stable_sort(m_totalChargeGiftList.begin(), m_totalChargeGiftList.end(), [&](const HolidayChargeTier& a, const HolidayChargeTier& b) {
+    std::stable_sort(m_entries.begin(), m_entries.end(), [&](const HolidayChargeTier& a, const HolidayChargeTier& b) {
         return HolidayChargeTierBefore(a.target, b.target, amount, ChargeClaimed(rmb, a.target), ChargeClaimed(rmb, b.target));
     });
-    m_list.Refresh(static_cast<int>(m_totalChargeGiftList.size()), [this](int index) { return BuildRow(index); }, -1);
-}
-
-void HolidayTotalChargRMBGiftUI::UpdateBannerImg() { FestSprite(m_imgActive.get(), FestMgr().ImgBannerStr); }
-
-Engine::LoopListViewItem* HolidayTotalChargRMBGiftUI::BuildRow(int index) {
-    if (index < 0 || index >= static_cast<int>(m_totalChargeGiftList.size())) return nullptr;
-    HolidayTotalChargRMBGiftUIItem* row = m_list.Make(m_itemGo.get(), index);
-    if (row == nullptr) return nullptr;
-    row->SetValue(m_totalChargeGiftList[static_cast<size_t>(index)], IsRmb());
-    return row->LoopItem();
+    ShowRows();
 }
 
 }  // namespace KyvGame

@@ -27,6 +27,58 @@ namespace KyvGame {
 class HolidayLimitConsumeEntry;
 class RewardItem;
 
+// What the festival's list pages share: the banner with its beam and tips, the time left and the
+// recycled list of rows over the page's entries.
+class HolidayListPage : public ChildPageBase {
+public:
+    void ScriptGenerator() override;
+    void BindMemberProperty() override;
+    // The banner follows the festival's config.
+    void RegisterEvent() override;
+    // The timer goes with the page: a tick after the page is gone would reach freed memory.
+    void OnDestroy() override;
+
+    void UpdateBannerImg();
+    FestCountdown& Countdown() { return m_countdown; }
+
+    Engine::Ref<Engine::ScrollRect> m_scrollRect;
+    Engine::Ref<Engine::SceneObject> m_itemGo, m_gotextTips;
+    Engine::Ref<Engine::Image> m_imgActive, m_imgLine;
+    Engine::Ref<Engine::Text> m_textTime;
+
+protected:
+    virtual bool HasBeam() const { return true; }
+    virtual void BindList() = 0;
+
+    FestCountdown m_countdown;
+};
+
+template <class Row, class Entry>
+class HolidayListPageOf : public HolidayListPage {
+public:
+    Row* RowAt(int index) const { return m_list.RowAt(index); }
+
+protected:
+    virtual void Fill(Row& row, const Entry& entry) = 0;
+    void BindList() override { m_list.Bind(*this, m_scrollRect.get()); }
+    void ShowRows() {
+        m_list.Refresh(static_cast<int>(m_entries.size()), [this](int index) { return BuildRow(index); }, -1);
+    }
+
+    std::vector<Entry> m_entries;
+
+private:
+    Engine::LoopListViewItem* BuildRow(int index) {
+        if (index < 0 || index >= static_cast<int>(m_entries.size())) return nullptr;
+        Row* row = m_list.Make(m_itemGo.get(), index);
+        if (row == nullptr) return nullptr;
+        Fill(*row, m_entries[static_cast<size_t>(index)]);
+        return row->LoopItem();
+    }
+
+    PassRowList<Row> m_list;
+};
+
 // ---- limited gifts
 
 class HolidayLevelLimitGiftUIItem : public UILoopItemWidget {
@@ -60,35 +112,20 @@ private:
     std::vector<RewardItem*> m_rewardItems;
 };
 
-class HolidayLevelLimitGiftUI : public ChildPageBase {
+class HolidayLevelLimitGiftUI : public HolidayListPageOf<HolidayLevelLimitGiftUIItem, const net::CSLevelLimitGiftCfgEntry*> {
 public:
     static constexpr int32_t DEFAULT_TOP_EXTRA_SIZE = 20;
     static constexpr int32_t kFuncHolidayAct = 613;
 
-    void ScriptGenerator() override;
-    void BindMemberProperty() override;
     void RegisterEvent() override;
     void OnCreate() override;
-    void OnDestroy() override;
     void OnFirstVisible() override;
 
     void InitPanel();
-    void UpdateBannerImg();
-    const std::vector<const net::CSLevelLimitGiftCfgEntry*>& Gifts() const { return m_limitGiftEntryList; }
-    HolidayLevelLimitGiftUIItem* RowAt(int index) const { return m_list.RowAt(index); }
-    FestCountdown& Countdown() { return m_countdown; }
+    const std::vector<const net::CSLevelLimitGiftCfgEntry*>& Gifts() const { return m_entries; }
 
-    Engine::Ref<Engine::ScrollRect> m_scrollRect;
-    Engine::Ref<Engine::SceneObject> m_itemGo, m_gotextTips;
-    Engine::Ref<Engine::Image> m_imgActive, m_imgLine;
-    Engine::Ref<Engine::Text> m_textTime;
-
-private:
-    Engine::LoopListViewItem* BuildRow(int index);
-
-    std::vector<const net::CSLevelLimitGiftCfgEntry*> m_limitGiftEntryList;
-    FestCountdown m_countdown;
-    PassRowList<HolidayLevelLimitGiftUIItem> m_list;
+protected:
+    void Fill(HolidayLevelLimitGiftUIItem& row, const net::CSLevelLimitGiftCfgEntry* const& entry) override { row.SetValue(entry); }
 };
 
 // ---- claim tiers (consumption and recharge rows share their look)
@@ -125,32 +162,18 @@ private:
     HolidayLimitConsumeEntry* m_entry = nullptr;
 };
 
-class HolidayLimitConsumeUI : public ChildPageBase {
+class HolidayLimitConsumeUI : public HolidayListPageOf<HolidayLimitConsumeUIItem, HolidayLimitConsumeEntry*> {
 public:
     static constexpr int32_t DEFAULT_TOP_EXTRA_SIZE = 10;
 
-    void ScriptGenerator() override;
-    void BindMemberProperty() override;
     void RegisterEvent() override;
     void OnCreate() override;
-    void OnDestroy() override;
 
     void Refresh();
-    void UpdateBannerImg();
-    const std::vector<HolidayLimitConsumeEntry*>& Tiers() const { return m_limitConsumeList; }
-    HolidayLimitConsumeUIItem* RowAt(int index) const { return m_list.RowAt(index); }
+    const std::vector<HolidayLimitConsumeEntry*>& Tiers() const { return m_entries; }
 
-    Engine::Ref<Engine::ScrollRect> m_scrollRect;
-    Engine::Ref<Engine::SceneObject> m_itemGo, m_gotextTips;
-    Engine::Ref<Engine::Image> m_imgActive, m_imgLine;
-    Engine::Ref<Engine::Text> m_textTime;
-
-private:
-    Engine::LoopListViewItem* BuildRow(int index);
-
-    std::vector<HolidayLimitConsumeEntry*> m_limitConsumeList;
-    FestCountdown m_countdown;
-    PassRowList<HolidayLimitConsumeUIItem> m_list;
+protected:
+    void Fill(HolidayLimitConsumeUIItem& row, HolidayLimitConsumeEntry* const& entry) override { row.SetValue(entry); }
 };
 
 // A cumulative-recharge tier: its amount, title and rewards.
@@ -177,35 +200,20 @@ private:
 class HolidayTotalChargGiftUIItem : public HolidayTotalChargRMBGiftUIItem {};
 
 // The money page; the diamond page below differs only in its sources.
-class HolidayTotalChargRMBGiftUI : public ChildPageBase {
+class HolidayTotalChargRMBGiftUI : public HolidayListPageOf<HolidayTotalChargRMBGiftUIItem, HolidayChargeTier> {
 public:
     static constexpr int32_t DEFAULT_TOP_EXTRA_SIZE = 10;
 
-    void ScriptGenerator() override;
-    void BindMemberProperty() override;
     void RegisterEvent() override;
     void OnCreate() override;
-    void OnDestroy() override;
 
     void Refresh();
-    void UpdateBannerImg();
-    const std::vector<HolidayChargeTier>& Tiers() const { return m_totalChargeGiftList; }
-    HolidayTotalChargRMBGiftUIItem* RowAt(int index) const { return m_list.RowAt(index); }
-
-    Engine::Ref<Engine::ScrollRect> m_scrollRect;
-    Engine::Ref<Engine::SceneObject> m_itemGo, m_gotextTips;
-    Engine::Ref<Engine::Image> m_imgActive, m_imgLine;
-    Engine::Ref<Engine::Text> m_textTime;
+    const std::vector<HolidayChargeTier>& Tiers() const { return m_entries; }
 
 protected:
     virtual bool IsRmb() const { return true; }
-
-private:
-    Engine::LoopListViewItem* BuildRow(int index);
-
-    std::vector<HolidayChargeTier> m_totalChargeGiftList;
-    FestCountdown m_countdown;
-    PassRowList<HolidayTotalChargRMBGiftUIItem> m_list;
+    bool HasBeam() const override { return IsRmb(); }
+    void Fill(HolidayTotalChargRMBGiftUIItem& row, const HolidayChargeTier& tier) override { row.SetValue(tier, IsRmb()); }
 };
 
 class HolidayTotalChargGiftUI : public HolidayTotalChargRMBGiftUI {

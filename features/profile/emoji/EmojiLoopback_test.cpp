@@ -55,7 +55,6 @@ protected:
         HeroScreenHooks::BindEmojiPage = nullptr;
         LoopbackOf<EmojiFixture>::TearDown();
     }
-    std::unique_ptr<net::CSPkg> Received(uint16_t cmd, size_t i) { return StandIn::ReceivedRequest(*server, cmd, i); }
     HeroEmojiPage* OpenPage() {
         HeroMainUI* main = Open<HeroMainUI>();
         if (main == nullptr || main->SwitchMgr() == nullptr) return nullptr;

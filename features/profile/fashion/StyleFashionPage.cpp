@@ -52,49 +52,26 @@ uint32_t FashionModelOf(uint32_t clothFashionId) {
 }
 
 void StyleFashionPageFashionItem::ScriptGenerator() {
+    StyleGridCell::ScriptGenerator();
     m_imgQualityBG = FindChildComponent<Engine::Image>("m_imgQualityBG");
     m_imgFashion = FindChildComponent<Engine::Image>("m_imgFashion");
     m_textName = FindChildComponent<Engine::Text>("m_textName");
-    m_goLock = HeroUi::ObjectAt(*this, "m_goLock");
-    m_imgSelectLight = FindChildComponent<Engine::Image>("m_imgSelectLight");
-    m_imgWearing = FindChildComponent<Engine::Image>("m_imgWearing");
-    m_btnClick = FindChildComponent<Engine::Button>("m_btnClick");
-    m_tfRedPoint = FindChild("m_tfRedPoint");
 }
 
-void StyleFashionPageFashionItem::BindMemberProperty() {
-    if (m_btnClick) m_btnClick->onClick.AddListener([this] {
-            if (m_parent && m_data) m_parent->UpdatePageSelectData(m_data->FashionID(), this, false);
-        });
+void StyleFashionPageFashionItem::OnClickCell() {
+    if (m_parent && m_data) m_parent->UpdatePageSelectData(m_data->FashionID(), this, false);
 }
 
 void StyleFashionPageFashionItem::RefreshData(StyleFashionPage* parent, const FashionInfoPtr& info, uint32_t curSelectID) {
-    m_parent = parent;
-    if (!info) return;
-    m_data = info;
+    if (!Hold(parent, info)) return;
     const FashionConfigData* row = info->FashionCfgData();
     const uint32_t quality = row ? row->FashionQuality() : 1;
     HeroUi::SetSprite(m_imgFashion.get(), row ? row->FashionIcon() : std::string());
     HeroUi::SetText(m_textName.get(), row ? row->FashionName() : std::string());
     if (m_textName) m_textName->SetColor(UICommonCfg::ParseColor(UICommonCfg::GetFashionTextQualityColor(static_cast<int>(quality))));
     HeroUi::SetSprite(m_imgQualityBG.get(), UICommonCfg::GetItemQualityImgName(static_cast<int>(quality)));
-    SetSelectState(curSelectID == info->FashionID());
-    HeroUi::SetActive(m_goLock.get(), !info->IsActive());
-    HeroUi::SetActive(m_imgWearing.get(), info->IsWearing());
-    const bool red = FashionPagePlayer() != nullptr && PlayerFashionData::CheckCanActiveFashion(info.get());
-    HeroUi::SetActive(m_tfRedPoint.get(), red);
-    if (red && m_effRedPoint == nullptr && m_tfRedPoint) m_effRedPoint = CreateUIEffect(kEffectRedPoint, m_tfRedPoint.get(), nullptr);
-}
-
-void StyleFashionPageFashionItem::SetSelectState(bool on) { HeroUi::SetActive(m_imgSelectLight.get(), on); }
-
-void StyleFashionPageScrollRowItem::OnCreate() {
-    Engine::Transform* row = transform();
-    if (row == nullptr) return;
-    for (int i = 0; i < row->childCount(); ++i) {
-        Engine::Transform* child = row->GetChild(i);
-        if (auto* item = child ? CreateWidget<StyleFashionPageFashionItem>(child->sceneObject(), false) : nullptr) m_itemList.push_back(item);
-    }
+    ShowMarks(curSelectID == info->FashionID(), !info->IsActive(), info->IsWearing());
+    ShowRedPoint(FashionPagePlayer() != nullptr && PlayerFashionData::CheckCanActiveFashion(info.get()));
 }
 
 void StyleFashionPage::ScriptGenerator() {
@@ -125,7 +102,9 @@ void StyleFashionPage::BindMemberProperty() {
     m_switchPageMgr = std::make_unique<SwitchPageMgr>(m_tfSwitchParent.get(), m_tfActivityNodeContent.get(), this);
     m_switchPageMgr->AddSwitchAction([this](int oldTab, int newTab) { SwitchPageAction(oldTab, newTab); });
     HeroUi::SetActive(m_itemFashionMainRow.get(), false);
-    if (m_scrollView) m_loopScrollWidget = CreateWidget<UIRecycleListViewWidget<StyleFashionPageScrollRowItem>>(m_scrollView->sceneObject());
+    m_grid.Bind(*this, m_scrollView.get(), m_itemFashionMainRow.get(), m_dataList, [this](StyleFashionPageFashionItem& cell, const auto& item) {
+        cell.RefreshData(this, item, m_curSelectID);
+    });
     if (m_btnUnload) m_btnUnload->onClick.AddListener([this] { OnClickUnload(); });
     if (m_btnWear) m_btnWear->onClick.AddListener([this] { OnClickWear(); });
     if (m_btnActive) m_btnActive->onClick.AddListener([this] { OnClickActive(); });
@@ -159,10 +138,7 @@ void StyleFashionPage::RefreshRedPoint() {
 }
 
 void StyleFashionPage::SwitchPageAction(int oldTab, int newTab) {
-    m_pageSelectDict[oldTab] = m_curSelectID;
-    auto it = m_pageSelectDict.find(newTab);
-    if (it == m_pageSelectDict.end()) it = m_pageSelectDict.emplace(newTab, INVALID_ID_VALUE).first;
-    const uint32_t selection = it->second;
+    const uint32_t selection = m_pageSelectDict.Switch(oldTab, newTab, m_curSelectID);
     m_curSelectItem = nullptr;
     ShowChoosePage(newTab);
     UpdatePageSelectData(selection, nullptr, true);
@@ -178,49 +154,10 @@ void StyleFashionPage::ShowChoosePage(int fashionType) {
             m_dataList.push_back(info);
     }
     if (!m_dataList.empty()) PlayerFashionData::SortFashionList(m_dataList);
-    constexpr int n = StyleFashionPageScrollRowItem::ROW_ITEM_COUNT;
-    const int rows = (static_cast<int>(m_dataList.size()) + n - 1) / n;
-    Engine::LoopListView* view = m_loopScrollWidget ? m_loopScrollWidget->LoopRectView() : nullptr;
-    if (view == nullptr) return;
-    if (!m_listReady) {
-        view->InitListView(rows, [this](Engine::LoopListView*, int row) { return CreateRowListItem(row); });
-        m_listReady = true;
-    }
-    view->SetListItemCount(rows, false);
-    view->RefreshAllShownItem();
+    m_grid.Show();
 }
 
-Engine::LoopListViewItem* StyleFashionPage::CreateRowListItem(int row) {
-    constexpr int n = StyleFashionPageScrollRowItem::ROW_ITEM_COUNT;
-    if (row < 0 || row * n >= static_cast<int>(m_dataList.size()) || m_loopScrollWidget == nullptr) return nullptr;
-    StyleFashionPageScrollRowItem* rowItem = m_loopScrollWidget->CreateItem(m_itemFashionMainRow.get());
-    if (rowItem == nullptr) return nullptr;
-    rowItem->UpdateItem(row);
-    const auto& items = rowItem->Items();
-    for (int i = 0; i < static_cast<int>(items.size()); ++i) {
-        const int index = row * n + i;
-        const bool shown = i < n && index < static_cast<int>(m_dataList.size());
-        if (shown) items[static_cast<size_t>(i)]->RefreshData(this, m_dataList[static_cast<size_t>(index)], m_curSelectID);
-        items[static_cast<size_t>(i)]->Show(shown);
-    }
-    return rowItem->LoopItem();
-}
-
-std::vector<StyleFashionPageFashionItem*> StyleFashionPage::Items() const {
-    std::vector<StyleFashionPageFashionItem*> out;
-    if (m_loopScrollWidget == nullptr) return out;
-    for (StyleFashionPageScrollRowItem* row : m_loopScrollWidget->GetItemList())
-        if (row && row->Visible())
-            for (StyleFashionPageFashionItem* item : row->Items())
-                if (item && item->Visible()) out.push_back(item);
-    return out;
-}
-
-StyleFashionPageFashionItem* StyleFashionPage::ItemShowing(uint32_t id) const {
-    for (StyleFashionPageFashionItem* item : Items())
-        if (item->GetFashionID() == id) return item;
-    return nullptr;
-}
+std::vector<StyleFashionPageFashionItem*> StyleFashionPage::Items() const { return m_grid.Shown(); }
 
 FashionInfoPtr StyleFashionPage::ListedInfo(uint32_t id) const {
     for (const FashionInfoPtr& info : m_dataList)
@@ -230,14 +167,14 @@ FashionInfoPtr StyleFashionPage::ListedInfo(uint32_t id) const {
 
 void StyleFashionPage::UpdatePageSelectData(uint32_t fashionId, StyleFashionPageFashionItem* item, bool forceUpdate) {
     if (fashionId == m_curSelectID && !forceUpdate) return;
-    StyleFashionPageFashionItem* old = m_curSelectItem && m_curSelectItem->GetFashionID() == m_curSelectID ? m_curSelectItem : ItemShowing(m_curSelectID);
+    StyleFashionPageFashionItem* old = m_curSelectItem && m_curSelectItem->GetFashionID() == m_curSelectID ? m_curSelectItem : m_grid.Showing(m_curSelectID);
     if (old) old->SetSelectState(false);
-    StyleFashionPageFashionItem* lit = item ? item : ItemShowing(fashionId);
+    StyleFashionPageFashionItem* lit = item ? item : m_grid.Showing(fashionId);
     if (lit) lit->SetSelectState(true);
-    StyleFashionPageFashionItem* found = ItemShowing(fashionId);
+    StyleFashionPageFashionItem* found = m_grid.Showing(fashionId);
     UpdateDesc(found ? found->GetData().get() : nullptr);
     RaiseFashionAttrs(found ? found->GetData().get() : nullptr);
-    if (m_switchPageMgr) m_pageSelectDict[m_switchPageMgr->GetCurShowType()] = fashionId;
+    if (m_switchPageMgr) m_pageSelectDict.Remember(m_switchPageMgr->GetCurShowType(), fashionId);
     m_curSelectID = fashionId;
     m_curSelectItem = item;
     UpdateBtnState();
@@ -290,11 +227,8 @@ void StyleFashionPage::OnClickActive() {
 }
 
 void StyleFashionPage::UpdateFashionData() {
-    if (!Visible() || !m_switchPageMgr || m_loopScrollWidget == nullptr) return;
-    for (StyleFashionPageScrollRowItem* row : m_loopScrollWidget->GetItemList())
-        if (row)
-            for (StyleFashionPageFashionItem* item : row->Items())
-                if (item && item->GetData()) item->RefreshData(this, item->GetData(), m_curSelectID);
+    if (!Visible() || !m_switchPageMgr || !m_grid.Bound()) return;
+    m_grid.ForEachFilled([this](StyleFashionPageFashionItem& cell) { cell.RefreshData(this, cell.GetData(), m_curSelectID); });
     UpdatePageSelectData(m_curSelectID, m_curSelectItem, true);
 }
 

@@ -5,7 +5,6 @@
 // value a fashion activation raised.
 
 #include <cstdint>
-#include <map>
 #include <memory>
 #include <vector>
 
@@ -13,6 +12,7 @@
 #include "engine/ui/Selectable.h"
 #include "engine/ui/Text.h"
 #include "features/profile/fashion/FashionData.h"
+#include "features/profile/fashion/StyleGrid.h"
 #include "ui/framework/SwitchPageMgr.h"
 #include "ui/framework/UIListWidgets.h"
 #include "ui/framework/UIWindow.h"
@@ -33,43 +33,25 @@ class StyleFashionPageClothPage : public FashionMainPageBase {};
 // The model of a fashion for the player's body type; 0 asks for the worn cloth fashion.
 uint32_t FashionModelOf(uint32_t clothFashionId);
 
-class StyleFashionPageFashionItem : public UIWindowWidget {
+class StyleFashionPageFashionItem : public StyleGridCellOf<StyleFashionPage, FashionInfoPtr> {
 public:
-    static constexpr uint32_t kNoData = static_cast<uint32_t>(-2);
-    static constexpr int32_t kEffectRedPoint = 4;
-
     void ScriptGenerator() override;
-    void BindMemberProperty() override;
     void RefreshData(StyleFashionPage* parent, const FashionInfoPtr& info, uint32_t curSelectID);
-    void SetSelectState(bool on);
-    uint32_t GetFashionID() const { return m_data ? m_data->FashionID() : kNoData; }
-    const FashionInfoPtr& GetData() const { return m_data; }
+    uint32_t GetID() const { return m_data ? m_data->FashionID() : kNoData; }
+    uint32_t GetFashionID() const { return GetID(); }
 
-    Engine::Ref<Engine::Image> m_imgQualityBG, m_imgFashion, m_imgSelectLight, m_imgWearing;
+    Engine::Ref<Engine::Image> m_imgQualityBG, m_imgFashion;
     Engine::Ref<Engine::Text> m_textName;
-    Engine::Ref<Engine::SceneObject> m_goLock;
-    Engine::Ref<Engine::Button> m_btnClick;
-    Engine::Ref<Engine::Transform> m_tfRedPoint;
 
-private:
-    FashionInfoPtr m_data;
-    StyleFashionPage* m_parent = nullptr;
-    UIWindowBase::UIEffectPtr m_effRedPoint;
+protected:
+    void OnClickCell() override;
 };
 
-class StyleFashionPageScrollRowItem : public UILoopItemWidget {
-public:
-    static constexpr int32_t ROW_ITEM_COUNT = 4;
-    void OnCreate() override;
-    const std::vector<StyleFashionPageFashionItem*>& Items() const { return m_itemList; }
-
-private:
-    std::vector<StyleFashionPageFashionItem*> m_itemList;
-};
+class StyleFashionPageScrollRowItem : public StyleGridRow<StyleFashionPageFashionItem, 4> {};
 
 class StyleFashionPage : public ChildPageBase {
 public:
-    static constexpr uint32_t INVALID_ID_VALUE = static_cast<uint32_t>(-1);
+    static constexpr uint32_t INVALID_ID_VALUE = StyleTabSelections::kNone;
     static constexpr int32_t kTextTabAll = 20910001;
     static constexpr int32_t kTextTabCloth = 20910002;
 
@@ -103,18 +85,15 @@ public:
     Engine::Ref<Engine::Button> m_btnUnload, m_btnWear, m_btnActive;
 
 private:
-    Engine::LoopListViewItem* CreateRowListItem(int row);
-    StyleFashionPageFashionItem* ItemShowing(uint32_t id) const;
     FashionInfoPtr ListedInfo(uint32_t id) const;
 
-    UIRecycleListViewWidget<StyleFashionPageScrollRowItem>* m_loopScrollWidget = nullptr;
-    bool m_listReady = false;
+    StyleGrid<StyleFashionPageScrollRowItem> m_grid;
     StyleFashionPageFashionItem* m_curSelectItem = nullptr;
     uint32_t m_curSelectID = INVALID_ID_VALUE;
     std::vector<FashionInfoPtr> m_dataList;
     std::vector<int32_t> m_curShowTypes;
     std::unique_ptr<SwitchPageMgr> m_switchPageMgr;
-    std::map<int, uint32_t> m_pageSelectDict;
+    StyleTabSelections m_pageSelectDict;
     UIActorWidget* m_actorModel = nullptr;
     PlayerFashionData* m_playerFashionData = nullptr;
     uint32_t m_shownModel = 0;

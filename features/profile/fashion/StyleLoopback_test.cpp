@@ -67,7 +67,6 @@ protected:
         StyleDataMgr::Instance().OnRoleLogout();
         LoopbackOf<ProfileFixture>::TearDown();
     }
-    std::unique_ptr<net::CSPkg> Received(uint16_t cmd, size_t i) { return StandIn::ReceivedRequest(*server, cmd, i); }
     StyleUI* OpenStyle(StylePageType type) {
         StyleUI::Open(type);
         if (!Pump([] { return UISys::Mgr()->GetWindow<StyleUI>() != nullptr; })) return nullptr;

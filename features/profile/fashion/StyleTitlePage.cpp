@@ -30,47 +30,22 @@ void RaiseTitleAttrs(const std::string& name, const std::vector<const ResDef::Re
 }  // namespace
 
 void StyleTitlePageTitleItem::ScriptGenerator() {
+    StyleGridCell::ScriptGenerator();
     m_imgIcon = FindChildComponent<Engine::Image>("m_imgIcon");
-    m_goLock = HeroUi::ObjectAt(*this, "m_goLock");
-    m_imgSelectLight = FindChildComponent<Engine::Image>("m_imgSelectLight");
-    m_imgWearing = FindChildComponent<Engine::Image>("m_imgWearing");
-    m_btnClick = FindChildComponent<Engine::Button>("m_btnClick");
-    m_tfRedPoint = FindChild("m_tfRedPoint");
 }
 
-void StyleTitlePageTitleItem::BindMemberProperty() {
-    if (m_btnClick) m_btnClick->onClick.AddListener([this] {
-            if (m_parent && m_data) m_parent->UpdatePageSelectData(m_data, this);
-        });
+void StyleTitlePageTitleItem::OnClickCell() {
+    if (m_parent && m_data) m_parent->UpdatePageSelectData(m_data, this);
 }
 
 void StyleTitlePageTitleItem::RefreshData(StyleTitlePage* parent, const HeadItemPtr& param, uint32_t curSelectID) {
-    m_parent = parent;
-    if (!param) return;
-    m_data = param;
-    SetSelectState(curSelectID == GetID());
-    HeroUi::SetActive(m_goLock.get(), !param->IsActive());
-    HeroUi::SetActive(m_imgWearing.get(), static_cast<uint32_t>(param->ID()) == TitleHeads().GetWearTitleID());
+    if (!Hold(parent, param)) return;
+    ShowMarks(curSelectID == GetID(), !param->IsActive(), static_cast<uint32_t>(param->ID()) == TitleHeads().GetWearTitleID());
     HeroUi::SetSprite(m_imgIcon.get(), param->IconName());
     RefreshRedPoint();
 }
 
-void StyleTitlePageTitleItem::RefreshRedPoint() {
-    const bool red = m_data && m_data->CheckRed();
-    HeroUi::SetActive(m_tfRedPoint.get(), red);
-    if (red && m_effRedPoint == nullptr && m_tfRedPoint) m_effRedPoint = CreateUIEffect(kEffectRedPoint, m_tfRedPoint.get(), nullptr);
-}
-
-void StyleTitlePageTitleItem::SetSelectState(bool on) { HeroUi::SetActive(m_imgSelectLight.get(), on); }
-
-void StyleTitlePageScrollRowItem::OnCreate() {
-    Engine::Transform* row = transform();
-    if (row == nullptr) return;
-    for (int i = 0; i < row->childCount(); ++i) {
-        Engine::Transform* child = row->GetChild(i);
-        if (auto* item = child ? CreateWidget<StyleTitlePageTitleItem>(child->sceneObject(), false) : nullptr) m_itemList.push_back(item);
-    }
-}
+void StyleTitlePageTitleItem::RefreshRedPoint() { ShowRedPoint(m_data && m_data->CheckRed()); }
 
 void StyleTitlePage::ScriptGenerator() {
     m_goChengHao = HeroUi::ObjectAt(*this, "m_goChengHao");
@@ -100,7 +75,9 @@ void StyleTitlePage::BindMemberProperty() {
     m_switchPageMgr->AddSwitchAction([this](int oldTab, int newTab) { SwitchPageAction(oldTab, newTab); });
     m_curSelectID = INVALID_ID_VALUE;
     HeroUi::SetActive(m_itemTitleRow.get(), false);
-    if (m_scrollView) m_loopScrollWidget = CreateWidget<UIRecycleListViewWidget<StyleTitlePageScrollRowItem>>(m_scrollView->sceneObject());
+    m_grid.Bind(*this, m_scrollView.get(), m_itemTitleRow.get(), m_dataList, [this](StyleTitlePageTitleItem& cell, const auto& item) {
+        cell.RefreshData(this, item, m_curSelectID);
+    });
     if (m_goRewardParent) {
         m_costItem = CreateWidgetByType<RewardItem>(m_goRewardParent.get());
         if (m_costItem) m_costItem->ActiveNum(false);
@@ -134,10 +111,7 @@ void StyleTitlePage::OnPageShowed(int, int) {
 }
 
 void StyleTitlePage::SwitchPageAction(int oldTab, int newTab) {
-    m_pageSelectDict[oldTab] = m_curSelectID;
-    auto it = m_pageSelectDict.find(newTab);
-    if (it == m_pageSelectDict.end()) it = m_pageSelectDict.emplace(newTab, INVALID_ID_VALUE).first;
-    m_curSelectID = it->second;
+    m_curSelectID = m_pageSelectDict.Switch(oldTab, newTab, m_curSelectID);
     m_curSelectParam.reset();
     m_curSelectItem = nullptr;
     ShowChoosePage(newTab);
@@ -156,51 +130,10 @@ void StyleTitlePage::ShowChoosePage(int tab) {
     for (const auto& t : TitleHeads().GetListTitleFrameByPageType(tab))
         if (t->CanShow()) m_dataList.push_back(t);
     TitleHeads().SortList(&m_dataList);
-    const int rows = (static_cast<int>(m_dataList.size()) + StyleTitlePageScrollRowItem::ROW_ITEM_COUNT - 1) / StyleTitlePageScrollRowItem::ROW_ITEM_COUNT;
-    Engine::LoopListView* view = m_loopScrollWidget ? m_loopScrollWidget->LoopRectView() : nullptr;
-    if (view == nullptr) return;
-    if (!m_listReady) {
-        view->InitListView(rows, [this](Engine::LoopListView*, int row) { return CreateRowListItem(row); });
-        m_listReady = true;
-    }
-    view->SetListItemCount(rows, false);
-    view->RefreshAllShownItem();
+    m_grid.Show();
 }
 
-Engine::LoopListViewItem* StyleTitlePage::CreateRowListItem(int row) {
-    constexpr int n = StyleTitlePageScrollRowItem::ROW_ITEM_COUNT;
-    if (row < 0 || row * n >= static_cast<int>(m_dataList.size()) || m_loopScrollWidget == nullptr) return nullptr;
-    StyleTitlePageScrollRowItem* rowItem = m_loopScrollWidget->CreateItem(m_itemTitleRow.get());
-    if (rowItem == nullptr) return nullptr;
-    rowItem->UpdateItem(row);
-    const auto& items = rowItem->Items();
-    for (int i = 0; i < static_cast<int>(items.size()); ++i) {
-        const int index = row * n + i;
-        if (i < n && index < static_cast<int>(m_dataList.size())) {
-            items[static_cast<size_t>(i)]->RefreshData(this, m_dataList[static_cast<size_t>(index)], m_curSelectID);
-            items[static_cast<size_t>(i)]->Show(true);
-        } else {
-            items[static_cast<size_t>(i)]->Show(false);
-        }
-    }
-    return rowItem->LoopItem();
-}
-
-std::vector<StyleTitlePageTitleItem*> StyleTitlePage::Items() const {
-    std::vector<StyleTitlePageTitleItem*> out;
-    if (m_loopScrollWidget == nullptr) return out;
-    for (StyleTitlePageScrollRowItem* row : m_loopScrollWidget->GetItemList())
-        if (row && row->Visible())
-            for (StyleTitlePageTitleItem* item : row->Items())
-                if (item && item->Visible()) out.push_back(item);
-    return out;
-}
-
-StyleTitlePageTitleItem* StyleTitlePage::ItemShowing(uint32_t id) const {
-    for (StyleTitlePageTitleItem* item : Items())
-        if (item->GetID() == id) return item;
-    return nullptr;
-}
+std::vector<StyleTitlePageTitleItem*> StyleTitlePage::Items() const { return m_grid.Shown(); }
 
 void StyleTitlePage::UpdatePageSelectData(const HeadItemPtr& param, StyleTitlePageTitleItem* item) {
     if (!param) {
@@ -208,11 +141,11 @@ void StyleTitlePage::UpdatePageSelectData(const HeadItemPtr& param, StyleTitlePa
         UpdateSelectInfo();
         return;
     }
-    if (StyleTitlePageTitleItem* old = ItemShowing(m_curSelectID)) old->SetSelectState(false);
-    if (item == nullptr) item = ItemShowing(static_cast<uint32_t>(param->ID()));
+    if (StyleTitlePageTitleItem* old = m_grid.Showing(m_curSelectID)) old->SetSelectState(false);
+    if (item == nullptr) item = m_grid.Showing(static_cast<uint32_t>(param->ID()));
     if (item) item->SetSelectState(true);
     m_curSelectID = static_cast<uint32_t>(param->ID());
-    if (m_switchPageMgr) m_pageSelectDict[m_switchPageMgr->GetCurShowType()] = m_curSelectID;
+    if (m_switchPageMgr) m_pageSelectDict.Remember(m_switchPageMgr->GetCurShowType(), m_curSelectID);
     m_curSelectParam = param;
     m_curSelectItem = item;
     HeroUi::SetActive(m_goChengHao.get(), true);
@@ -286,11 +219,7 @@ void StyleTitlePage::UpdateTitleData() {
 }
 
 void StyleTitlePage::RefreshLoopList() {
-    if (m_loopScrollWidget == nullptr) return;
-    for (StyleTitlePageScrollRowItem* row : m_loopScrollWidget->GetItemList())
-        if (row)
-            for (StyleTitlePageTitleItem* item : row->Items())
-                if (item && item->GetData()) item->RefreshData(this, item->GetData(), m_curSelectID);
+    m_grid.ForEachFilled([this](StyleTitlePageTitleItem& cell) { cell.RefreshData(this, cell.GetData(), m_curSelectID); });
 }
 
 void StyleTitlePage::RefreshRedPoint() {

@@ -5,13 +5,13 @@
 // take-off buttons.
 
 #include <cstdint>
-#include <map>
 #include <memory>
 #include <vector>
 
 #include "engine/ui/Image.h"
 #include "engine/ui/Selectable.h"
 #include "engine/ui/Text.h"
+#include "features/profile/fashion/StyleGrid.h"
 #include "features/profile/heads/HeadDataMgr.h"
 #include "ui/framework/SwitchPageMgr.h"
 #include "ui/framework/UIListWidgets.h"
@@ -26,43 +26,24 @@ enum class StyleTitlePageType : int32_t { All = 0, Growth = 1, Competition = 2, 
 
 class StyleTitlePageBase : public ChildPageBase {};
 
-class StyleTitlePageTitleItem : public UIWindowWidget {
+class StyleTitlePageTitleItem : public StyleGridCellOf<StyleTitlePage, HeadItemPtr> {
 public:
-    static constexpr uint32_t kNoData = static_cast<uint32_t>(-2);
-    static constexpr int32_t kEffectRedPoint = 4;
-
     void ScriptGenerator() override;
-    void BindMemberProperty() override;
     void RefreshData(StyleTitlePage* parent, const HeadItemPtr& param, uint32_t curSelectID);
     void RefreshRedPoint();
-    void SetSelectState(bool on);
     uint32_t GetID() const { return m_data ? static_cast<uint32_t>(m_data->ID()) : kNoData; }
-    const HeadItemPtr& GetData() const { return m_data; }
 
-    Engine::Ref<Engine::Image> m_imgIcon, m_imgSelectLight, m_imgWearing;
-    Engine::Ref<Engine::SceneObject> m_goLock;
-    Engine::Ref<Engine::Button> m_btnClick;
-    Engine::Ref<Engine::Transform> m_tfRedPoint;
+    Engine::Ref<Engine::Image> m_imgIcon;
 
-private:
-    HeadItemPtr m_data;
-    StyleTitlePage* m_parent = nullptr;
-    UIWindowBase::UIEffectPtr m_effRedPoint;
+protected:
+    void OnClickCell() override;
 };
 
-class StyleTitlePageScrollRowItem : public UILoopItemWidget {
-public:
-    static constexpr int32_t ROW_ITEM_COUNT = 3;
-    void OnCreate() override;
-    const std::vector<StyleTitlePageTitleItem*>& Items() const { return m_itemList; }
-
-private:
-    std::vector<StyleTitlePageTitleItem*> m_itemList;
-};
+class StyleTitlePageScrollRowItem : public StyleGridRow<StyleTitlePageTitleItem, 3> {};
 
 class StyleTitlePage : public ChildPageBase {
 public:
-    static constexpr uint32_t INVALID_ID_VALUE = static_cast<uint32_t>(-1);
+    static constexpr uint32_t INVALID_ID_VALUE = StyleTabSelections::kNone;
     static constexpr int32_t kTextTabAll = 20910001;
     static constexpr int32_t kTextTabGrowth = 20910003;
     static constexpr int32_t kTextTabCompetition = 20910004;
@@ -98,18 +79,15 @@ public:
     Engine::Ref<Engine::Text> m_textActiveDesc, m_textTimeDesc, m_textCostValue;
 
 private:
-    Engine::LoopListViewItem* CreateRowListItem(int row);
     void RefreshLoopList();
-    StyleTitlePageTitleItem* ItemShowing(uint32_t id) const;
 
-    UIRecycleListViewWidget<StyleTitlePageScrollRowItem>* m_loopScrollWidget = nullptr;
-    bool m_listReady = false;
+    StyleGrid<StyleTitlePageScrollRowItem> m_grid;
     StyleTitlePageTitleItem* m_curSelectItem = nullptr;
     uint32_t m_curSelectID = INVALID_ID_VALUE;
     std::unique_ptr<SwitchPageMgr> m_switchPageMgr;
     std::vector<HeadItemPtr> m_dataList;
     std::vector<int32_t> m_curShowTypes;
-    std::map<int, uint32_t> m_pageSelectDict;
+    StyleTabSelections m_pageSelectDict;
     HeadItemPtr m_curSelectParam;
     RewardItem* m_costItem = nullptr;
     std::unique_ptr<BootyBaseShowData> m_curShowData;

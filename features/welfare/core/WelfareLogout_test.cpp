@@ -11,6 +11,7 @@
 #include "features/welfare/core/WelfareNetMgr.h"
 #include "session/datacenter/DataCenterRegistry.h"
 #include "session/datacenter/DataCenterSys.h"
+#include "session/datacenter/RoleLogoutCheck.h"
 
 namespace KyvGame::WelfareTest {
 namespace {
@@ -25,15 +26,9 @@ TEST_F(WelfareLogoutTest, NothingOfTheFirstRolesWelfareSurvivesALogout) {
     registry.RegisterModule("NewServerRevelryDataMgr", []() -> IDataCenterModule& { return NewServerRevelryDataMgr::Instance(); });
     DataCenterSys centre(registry);
     ASSERT_TRUE(centre.OnInit());
-    auto role = std::make_unique<PlayerData>();
-    role->roleid = 1001;
-    centre.SetCurPlayerData(std::move(role));
+    centre.SetCurPlayerData(LogoutCheck::RoleNumbered(1001));
 
-    struct Row {
-        const char* store;
-        std::function<void()> fill;   // role 1001's data, through the welfare pushes
-        std::function<bool()> holds;  // read back through the module's own queries
-    };
+    using Row = LogoutCheck::StoreRow;
     const std::vector<Row> rows = {
         {"first charge",
          [] {
@@ -118,19 +113,8 @@ TEST_F(WelfareLogoutTest, NothingOfTheFirstRolesWelfareSurvivesALogout) {
              return !r.DayList().empty() || r.GetTaskDataByTaskId(5) != nullptr || r.AllCompleteCount != 0 || r.GetNewServerHasRed();
          }},
     };
-    for (const Row& row : rows) {
-        row.fill();
-        EXPECT_TRUE(row.holds()) << row.store << " was not filled";
-    }
-
     // The data centre's modules, then the logic systems, as the role logout runs them.
-    centre.CleanClientData();
-    WelfareDataMgr::Instance().OnRoleLogout();
-    auto next = std::make_unique<PlayerData>();
-    next->roleid = 2002;
-    centre.SetCurPlayerData(std::move(next));
-    for (const Row& row : rows) EXPECT_FALSE(row.holds()) << row.store << " kept role 1001's data";
-    for (IDataCenterModule* module : centre.Modules()) EXPECT_FALSE(module->HoldsRoleData());
+    LogoutCheck::ExpectNothingSurvives(centre, rows, [] { WelfareDataMgr::Instance().OnRoleLogout(); });
 }
 
 }  // namespace

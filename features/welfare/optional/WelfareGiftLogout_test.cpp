@@ -15,6 +15,7 @@
 #include "features/welfare/wheel/SuperWelfareWheelDataMgr.h"
 #include "session/datacenter/DataCenterRegistry.h"
 #include "session/datacenter/DataCenterSys.h"
+#include "session/datacenter/RoleLogoutCheck.h"
 
 namespace KyvGame {
 namespace {
@@ -32,15 +33,9 @@ TEST_F(WelfareGiftLogoutTest, NothingOfTheFirstRolesPacksWheelOrTreeSurvivesALog
     registry.RegisterModule("SevenOptionalGiftDataMgr", []() -> IDataCenterModule& { return SevenOptionalGiftDataMgr::Instance(); });
     DataCenterSys centre(registry);
     ASSERT_TRUE(centre.OnInit());
-    auto role = std::make_unique<PlayerData>();
-    role->roleid = 1001;
-    centre.SetCurPlayerData(std::move(role));
+    centre.SetCurPlayerData(LogoutCheck::RoleNumbered(1001));
 
-    struct Row {
-        const char* store;
-        std::function<void()> fill;
-        std::function<bool()> holds;
-    };
+    using Row = LogoutCheck::StoreRow;
     const SuperWelfareWheelDataMgr& wheel = SuperWelfareWheelDataMgr::Instance();
     const std::vector<Row> rows = {
         {"optional packs",
@@ -117,17 +112,7 @@ TEST_F(WelfareGiftLogoutTest, NothingOfTheFirstRolesPacksWheelOrTreeSurvivesALog
              return tree.GetCurMoneyTreeCfg() != nullptr || tree.CurProgress() != 0 || tree.IsBuy() || tree.CurActID() != 0;
          }},
     };
-    for (const Row& row : rows) {
-        row.fill();
-        EXPECT_TRUE(row.holds()) << row.store << " was not filled";
-    }
-    centre.CleanClientData();
-    WelfareDataMgr::Instance().OnRoleLogout();
-    auto next = std::make_unique<PlayerData>();
-    next->roleid = 2002;
-    centre.SetCurPlayerData(std::move(next));
-    for (const Row& row : rows) EXPECT_FALSE(row.holds()) << row.store << " kept role 1001's data";
-    for (IDataCenterModule* module : centre.Modules()) EXPECT_FALSE(module->HoldsRoleData());
+    LogoutCheck::ExpectNothingSurvives(centre, rows, [] { WelfareDataMgr::Instance().OnRoleLogout(); });
 }
 
 }  // namespace

@@ -22,7 +22,6 @@
 #include "features/welfare/optional/OptionalGiftUI.h"
 #include "features/welfare/wheel/SuperWelfareWheelDataMgr.h"
 #include "features/welfare/wheel/SuperWelfareWheelPage.h"
-#include "net/client/GameClientFactory.h"
 #include "net/game/GameClient.h"
 #include "net/game/ProtoUtil.h"
 #include "testing/gameserver/ClientEntry.h"
@@ -46,19 +45,9 @@ protected:
         WelfareFixture::SetUp();
         OptionalGiftDataMgr::Instance().OnRoleLogout();
         SuperWelfareWheelDataMgr::Instance().OnRoleLogout();
-        GameServerStandIn::Options options;
-        options.encKey = kGiftLoopKey;
-        options.answerRoles = true;
-        server = std::make_unique<GameServerStandIn>(options);
-        GameServerStandIn::Role role;
-        role.roleId = Player().roleid;
-        role.name = "Tester";
-        role.createTime = static_cast<uint32_t>(kNow - 100);
-        server->SetRole(kGiftLoopUin, role);
+        server = StandIn::StartWithRole(kGiftLoopKey, kGiftLoopUin, Player().roleid, static_cast<uint32_t>(kNow - 100));
         ASSERT_TRUE(server->UpdatePlayer(kGiftLoopUin, [](StandIn::PlayerModel& p) { p.diamond = 100; }));
-        auto* factory = Engine::SceneObject::Create("factory")->AddComponent<WukGame::GameClientFactoryImp>();
-        WukGame::DGameClientFactory::RegistImp(factory);
-        if (GameClient::Instance().Connection() == nullptr) GTEST_SKIP() << "the client was first used before this test: run it alone";
+        if (!StandIn::InstallClientFactory()) GTEST_SKIP() << "the client was first used before this test: run it alone";
         ShopNetMgr::Instance().Init();
         ShopDataMgr::Instance().Init();
         WelfareNetMgr::Instance().Init();
@@ -75,7 +64,7 @@ protected:
     void TearDown() override {
         GameClient::Instance().Shutdown();
         server.reset();
-        WukGame::DGameClientFactory::Unregist();
+        StandIn::RemoveClientFactory();
         OptionalGiftDataMgr::Instance().OnRoleLogout();
         SuperWelfareWheelDataMgr::Instance().OnRoleLogout();
         WelfareFixture::TearDown();

@@ -17,6 +17,7 @@
 #include "features/welfare/signin/SignInNetMgr.h"
 #include "session/datacenter/DataCenterRegistry.h"
 #include "session/datacenter/DataCenterSys.h"
+#include "session/datacenter/RoleLogoutCheck.h"
 
 namespace KyvGame::WelfareTest {
 namespace {
@@ -32,18 +33,12 @@ TEST_F(SignInLogoutTest, NothingOfTheFirstRolesSignInsCarnivalOrEventsSurvivesAL
     registry.RegisterModule("SevenDayHappyDataMgr", []() -> IDataCenterModule& { return SevenDayHappyDataMgr::Instance(); });
     DataCenterSys centre(registry);
     ASSERT_TRUE(centre.OnInit());
-    auto role = std::make_unique<PlayerData>();
-    role->roleid = 1001;
-    centre.SetCurPlayerData(std::move(role));
+    centre.SetCurPlayerData(LogoutCheck::RoleNumbered(1001));
     const SignInDataMgr& s = SignInDataMgr::Instance();
     const SevenDaySignInDataMgr& seven = SevenDaySignInDataMgr::Instance();
     const CarnivalSet& carnival = SevenDayHappyDataMgr::Instance().Seven();
 
-    struct Row {
-        const char* store;
-        std::function<void()> fill;
-        std::function<bool()> holds;
-    };
+    using Row = LogoutCheck::StoreRow;
     const std::vector<Row> rows = {
         {"daily calendar",
          [] {
@@ -159,19 +154,10 @@ TEST_F(SignInLogoutTest, NothingOfTheFirstRolesSignInsCarnivalOrEventsSurvivesAL
          },
          [] { return OpenRankDataMgr::Instance().isActivityRankOpen(3) || OpenRankDataMgr::Instance().GetOpenRankTaskData(9) != nullptr; }},
     };
-    for (const Row& row : rows) {
-        row.fill();
-        EXPECT_TRUE(row.holds()) << row.store << " was not filled";
-    }
-
-    centre.CleanClientData();
-    WelfareDataMgr::Instance().OnRoleLogout();
-    SevenDaySignInDataMgr::Instance().OnRoleLogout();
-    auto next = std::make_unique<PlayerData>();
-    next->roleid = 2002;
-    centre.SetCurPlayerData(std::move(next));
-    for (const Row& row : rows) EXPECT_FALSE(row.holds()) << row.store << " kept role 1001's data";
-    for (IDataCenterModule* module : centre.Modules()) EXPECT_FALSE(module->HoldsRoleData());
+    LogoutCheck::ExpectNothingSurvives(centre, rows, [] {
+        WelfareDataMgr::Instance().OnRoleLogout();
+        SevenDaySignInDataMgr::Instance().OnRoleLogout();
+    });
 }
 
 }  // namespace
