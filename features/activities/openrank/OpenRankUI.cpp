@@ -4,6 +4,7 @@
 #include <string>
 
 #include "battle_client/session/LevelCfgMgr.h"
+#include "core/app/DLogger.h"
 #include "config/mgr/ConfigHooks.h"
 #include "config/mgr/PlayerExpConfigMgr.h"
 #include "config/schema/Chapter.h"
@@ -238,6 +239,7 @@ void OpenRankActivityUI::UpdateActTypeTab() {
         OpenRankActivityTabItem* card = m_tablist[i];
         if (card == nullptr) continue;
         const bool known = RankCfg(entries[i]->MapRankID) != nullptr;
+        if (!known) DLogger::Warning("server-open ranking " + std::to_string(entries[i]->ActivityID) + " names rank type " + std::to_string(entries[i]->MapRankID) + " without config");
         WidgetUtil::SetActive(card->gameObject(), known);
         if (known) card->SetValue(*entries[i], i % 2 == 1, m_curOpenRankUICfg.get());
     }

@@ -7,8 +7,12 @@
 #include <string>
 #include <vector>
 
+#include "core/events/EventOwner.h"
 #include "core/events/GameEvent.h"
+#include "core/events/schema/UIEventsAToH.h"
+#include "core/events/schema/UIEventsHToZ.h"
 #include "core/text/TextConfigMgr.h"
+#include "core/util/RedNoteMgr.h"
 #include "core/util/TimeUtil.h"
 #include "engine/ui/RectTransform.h"
 #include "features/activities/battle_pass/PassTestUtil.h"
@@ -17,6 +21,8 @@
 #include "features/welfare/events/OpenRankDataMgr.h"
 #include "protocol/schema/PlayerRank.h"
 #include "protocol/schema/Rank.h"
+#include "session/datacenter/DataCenterSys.h"
+#include "ui/common/RedNoteIcon.h"
 #include "ui/framework/UIManager.h"
 #include "ui/framework/UISys.h"
 
@@ -30,7 +36,7 @@ struct Ranking {
     uint32_t type, sort, rankID;
 };
 
-class OpenRankUITest : public PassTest::PassFixture {
+class OpenRankUITest : public PassTest::PassFixture, public EventOwner {
 protected:
     void SetUp() override {
         PassFixture::SetUp();
@@ -86,14 +92,15 @@ protected:
         OpenRankDataMgr::Instance().NotifyActRankBootyCfg(*all);
     }
     // A ranking answer: the leaders' names and values, and the own place (none when `self` < 0).
-    static void Answer(uint32_t type, const std::vector<std::pair<std::string, std::vector<uint64_t>>>& top, int32_t self) {
+    static void Answer(uint32_t type, const std::vector<std::pair<std::string, std::vector<uint64_t>>>& top, int32_t self,
+                       uint64_t firstRole = 101) {
         auto res = std::make_unique<net::CSGetPlayerRankRes>();
         res->RankTypeID = static_cast<int32_t>(type);
         for (const auto& [name, params] : top) {
             net::CSPlayerRankData& d = res->RankList[res->RankCnt++];
             d.BaseDataCnt = 1;
             d.BaseDataList[0].RoleName = name;
-            d.BaseDataList[0].RoleID = 100 + res->RankCnt;
+            d.BaseDataList[0].RoleID = res->RankCnt == 1 ? firstRole : 100 + res->RankCnt;
             for (uint64_t p : params) d.SpecParam[static_cast<size_t>(d.SpecParamCnt++)] = p;
         }
         PlayerRankDataMgr::Instance().UpdataRankInfo(*res);
@@ -387,6 +394,93 @@ TEST_F(OpenRankUITest, PodiumPlacesByRank) {
         EXPECT_NEAR(at(p->m_rectPlayerHeadItem.get()).y, places[i].head.y, 1e-4);
     }
     EXPECT_EQ(ui->m_textRank->text(), "2");
+}
+
+TEST_F(OpenRankUITest, ButtonsRaiseTheRuleTheRankingWindowAndThePlayerDetail) {
+    std::vector<std::string> rules;
+    std::vector<std::tuple<int32_t, int32_t, bool, bool>> rankWindows;
+    std::vector<uint64_t> details;
+    GameEvent::AddListener(ICommUI_Event::ShowCommRuleUI(), EventListener::Callable(this, [&](const std::string& text) { rules.push_back(text); }));
+    GameEvent::AddListener(IPlayerRankUI_Event::ShowPlayerRankUI(),
+                           EventListener::Callable(this, [&](net::CSRankIDCommonList t, net::CSRankIDCommonList s, bool act, bool init) {
+                               rankWindows.emplace_back(static_cast<int32_t>(t), static_cast<int32_t>(s), act, init);
+                           }));
+    GameEvent::AddListener(IChatUI_Event::ShowPlayerDetail(),
+                           EventListener::Callable(this, [&](uint64_t role, const std::string&) { details.push_back(role); }));
+    SetActivities({89, 38});
+    Rankings({{9038, 38, 1, 302}});
+    Art(9089);
+    OpenRankActivityUI* event = OpenEvent();
+    ASSERT_NE(event, nullptr);
+    event->m_btnRule->onClick.Invoke();
+    EXPECT_EQ(rules, (std::vector<std::string>{"Rules"}));
+
+    // The own role's head tips; another player's opens the detail.
+    Answer(302, {{"Other", {5}}, {"Me", {4}}}, 2);
+    OpenRankDetailUI* ui = OpenDetail(9038);
+    ASSERT_NE(ui, nullptr);
+    ui->TopPlayers()[0]->OnClickHead();
+    EXPECT_EQ(details, (std::vector<uint64_t>{101}));
+    PlayerRankDataMgr::Instance().ClearALLRank();
+    Answer(302, {{"Me", {4}}}, 1, Player().roleid);
+    tips.clear();
+    ui->TopPlayers()[0]->OnClickHead();
+    EXPECT_EQ(details.size(), 1u);
+    EXPECT_EQ(tips, (std::vector<std::string>{TextConfigMgr::Instance().GetText(OpenRankPlayerInfoItem::kTextOwnHead)}));
+
+    // The ranking window needs its function.
+    ui->m_btnGoRankUI->onClick.Invoke();
+    EXPECT_TRUE(rankWindows.empty());
+    openFuncs.insert(OpenRankDetailUI::kFuncRank);
+    ui->m_btnGoRankUI->onClick.Invoke();
+    EXPECT_EQ(rankWindows, (std::vector<std::tuple<int32_t, int32_t, bool, bool>>{{302, 302, true, true}}));
+}
+
+TEST_F(OpenRankUITest, TheCountdownEndsIntoTheFinishedTarget) {
+    auto pkg = std::make_unique<net::CSPkg>();
+    pkg->create(net::netMacros::CS_CMD_NOTIFY_ACTIVITY_OPEN_CONFIG);
+    net::CSNotifyActivityOpenConfig& acts = *pkg->Body->NotifyActivityOpenConfig();
+    for (int32_t type : {89, 38}) {
+        net::CSActivityOpenEntry& e = acts.ActivityList[static_cast<size_t>(acts.ActivityCount++)];
+        e.ActivityID = 9000 + type;
+        e.ActivityType = type;
+        e.OpenTime = kPassTestNow - 60;
+        e.EndTime = kPassTestNow + 2;
+    }
+    ActivityDataMgr::Instance().OnActivityOpenConfig(CSMsgResult::NoError, pkg.get());
+    Rankings({{9038, 38, 1, 302}});
+    Task(9038, 3801, 3, 10, false, false);
+    OpenRankDetailUI* ui = OpenDetail(9038);
+    ASSERT_NE(ui, nullptr);
+    EXPECT_TRUE(On(ui->m_btnGO.get()));
+    EXPECT_TRUE(ui->Countdown().Running());
+    const std::string ended = TextConfigMgr::Instance().GetText(OpenRankCountdown::kTextEnded);
+    Frames(70);
+    EXPECT_FLOAT_EQ(ui->Countdown().RecoverTime(), 1);
+    EXPECT_NE(ui->m_textTimeLeft->text(), ended);
+    EXPECT_FALSE(On(ui->m_goHaveFinish.get()));
+    Frames(70);
+    EXPECT_EQ(ui->m_textTimeLeft->text(), ended);
+    EXPECT_FALSE(ui->Countdown().Running());
+    EXPECT_TRUE(On(ui->m_goHaveFinish.get()));
+    EXPECT_FALSE(On(ui->m_btnGO.get()));
+    EXPECT_FALSE(On(ui->m_goProgress.get()));
+}
+
+TEST_F(OpenRankUITest, ACompleteUnclaimedTaskLightsItsRankingsDot) {
+    openFuncs.insert(OpenRankDataMgr::kActRankFunc);
+    SetActivities({89, 38, 45});
+    Rankings({{9038, 38, 1, 302}, {9045, 45, 2, 304}});
+    Task(9038, 3801, 10, 10, true, false);
+    OpenRankActivityUI* ui = OpenEvent();
+    ASSERT_NE(ui, nullptr);
+    ASSERT_EQ(ui->Tabs().size(), 2u);
+    ASSERT_NE(ui->Tabs()[0]->m_redNote, nullptr);
+    EXPECT_TRUE(ui->Tabs()[0]->m_redNote->Drawn());
+    EXPECT_FALSE(ui->Tabs()[1]->m_redNote->Drawn());
+    Task(9038, 3801, 10, 10, true, true);
+    Frames(2);
+    EXPECT_FALSE(ui->Tabs()[0]->m_redNote->Drawn());
 }
 
 }  // namespace
