@@ -1,6 +1,6 @@
 // The server-open ranking event against the stand-in game server: the rankings the cards ask for and
 // their leaders, the detail's podium and own award, the re-request of the rankings still empty after
-// the detail closes, a target award claimed, and a claim the server refuses.
+// the detail or the boss window closes, a target award claimed, and a claim the server refuses.
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -12,6 +12,7 @@
 #include "core/events/EventOwner.h"
 #include "core/events/GameEvent.h"
 #include "core/events/schema/UIEventsAToH.h"
+#include "core/events/schema/UIEventsHToZ.h"
 #include "core/text/TextConfigMgr.h"
 #include "core/util/TimeUtil.h"
 #include "features/activities/openrank/OpenRankUI.h"
@@ -195,6 +196,23 @@ TEST_F(OpenRankLoopbackTest, AClaimTheServerRefusesShowsItsTipAndChangesNothing)
     EXPECT_EQ(OpenRankDataMgr::Instance().GetOpenRankTaskData(3801)->HaveDrawn, 0);
     EXPECT_EQ(detail->TargetTask()->TaskID, 3801);
     EXPECT_TRUE(On(detail->m_btnGetBooty.get()));
+}
+
+TEST_F(OpenRankLoopbackTest, TheBossRankingIsAskedAgainAfterTheBossWindowClosesUnlessAnswered) {
+    OpenRankActivityUI* event = OpenEvent();
+    ASSERT_NE(event, nullptr);
+    ASSERT_EQ(event->Tabs().size(), 3u);
+    event->Tabs()[2]->m_btnMain->onClick.Invoke();
+    ASSERT_TRUE(PumpUntil([this] { return Shown<OpenRankDetailUI>() != nullptr; }));
+    EXPECT_EQ(Shown<OpenRankDetailUI>()->CurRankEntry().ActivityID, 9045);
+    // Answered: closing the boss window asks nothing.
+    if (auto* e = GameEvent::Get<IWorldBossUI>()) e->OnCloseWorldBossUI();
+    PumpUntil([] { return false; }, 10);
+    EXPECT_EQ(RankRequests().size(), 3u);
+    PlayerRankDataMgr::Instance().ClearALLRank();
+    if (auto* e = GameEvent::Get<IWorldBossUI>()) e->OnCloseWorldBossUI();
+    ASSERT_TRUE(PumpUntil([this] { return RankRequests().size() == 4; }));
+    EXPECT_EQ(RankRequests().back(), 304);
 }
 
 }  // namespace
