@@ -344,6 +344,9 @@ TEST_F(OpenRankUITest, PodiumValueTextsByRankType) {
         {304, {99999}, "99999"},
         {304, {250000}, t.Numdispose(uint64_t{250000})},
         {301, {1}, ""},
+        // Chapter 101 is chapter number 1; the place within it is P1's last digit.
+        {301, {(uint64_t{9} << 32) | 101, 23}, "1-3"},
+        {301, {999, 5}, ""},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.type);
