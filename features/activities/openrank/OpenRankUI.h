@@ -5,6 +5,7 @@
 // the target task. Everything shown comes from the welfare data and the ranking cache.
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
