@@ -20,6 +20,7 @@
 #include "features/activities/festival/HolidayActUI.h"
 #include "features/activities/festival/login_charge/LoginChargePages.h"
 #include "features/activities/idletour/MainTourUI.h"
+#include "features/activities/openrank/OpenRankUI.h"
 #include "features/activities/idletour/TourDataMgr.h"
 #include "features/activities/worldboss/WorldBossDataMgr.h"
 #include "features/activities/worldboss/WorldBossPopups.h"
@@ -33,7 +34,9 @@
 #include "features/guide/GuideHooks.h"
 #include "features/main/MainScreenHooks.h"
 #include "features/missions/MissionAchievePage.h"
+#include "features/shop/ActivityDataMgr.h"
 #include "features/shop/ShopHooks.h"
+#include "features/welfare/events/OpenRankDataMgr.h"
 #include "session/datacenter/DataCenterRegistry.h"
 #include "core/app/LogicSysRegistry.h"
 #include "ui/common/UIJumpMgr.h"
@@ -146,6 +149,47 @@ void InstallTourAnswers() {
     UIJumpTargets::RegisterWindow<MainTourUI>("MainTourUI");
 }
 
+void OpenRankEvent() {
+    if (UIManager* mgr = UISys::Mgr()) mgr->ShowFullWindowAsync<OpenRankActivityUI>();
+}
+
+// The detail of the event's first ranking (an empty one before the event's rankings arrive).
+void OpenRankDetail() {
+    auto entry = std::make_shared<net::CSNotifyActRankEntry>();
+    const net::CSNotifyActRankEntry* first = nullptr;
+    for (const auto& [type, e] : OpenRankDataMgr::Instance().DictActRankCfg())
+        if (e && (first == nullptr || e->RankSort < first->RankSort)) first = e.get();
+    if (first) first->CopyTo(*entry);
+    if (UIManager* mgr = UISys::Mgr())
+        mgr->ShowFullWindowAsync<OpenRankDetailUI>([entry](OpenRankDetailUI* w) {
+            if (w) w->SetValue(entry.get());
+        });
+}
+
+void InstallOpenRankAnswers() {
+    UIJumpTargets::Register("OpenRankActivityUI", [](std::span<const uint32_t>, std::function<void()> onOpened) {
+        if (UIManager* mgr = UISys::Mgr())
+            mgr->ShowFullWindowAsync<OpenRankActivityUI>([onOpened](OpenRankActivityUI* w) {
+                if (w && onOpened) onOpened();
+            });
+    });
+    // The entry's icon is the event's own art; other faces and actions go on to whoever answered them.
+    auto face = MainScreenHooks::GetFace;
+    MainScreenHooks::GetFace = [face](std::string_view name) -> std::optional<std::string> {
+        if (name != MainFace::OpenRankIcon) return face ? face(name) : std::nullopt;
+        const net::CSActivityOpenEntry* entry = ActivityDataMgr::Instance().GetActivityEntry(static_cast<int32_t>(OpenRankActivityUI::kEventActivityType));
+        const net::CSNotifyActOpenRankEntry* art = entry ? OpenRankDataMgr::Instance().GetOpenRankUICfg(entry->ActivityID) : nullptr;
+        std::string icon = art ? std::string(art->ActivityOpen) : std::string();
+        if (icon.empty()) return std::nullopt;
+        return icon;
+    };
+    auto run = MainScreenHooks::Run;
+    MainScreenHooks::Run = [run](std::string_view action) {
+        if (action == MainAction::RefreshOpenRankRedNote) return OpenRankDataMgr::Instance().RefreshOpenRankRedNote();
+        if (run) run(action);
+    };
+}
+
 template <class W>
 void OpenBossPopup(std::function<void(W*)> init = nullptr) {
     if (UIManager* mgr = UISys::Mgr()) mgr->ShowWindowAsync<W>(std::move(init));
@@ -187,6 +231,7 @@ void ActivitiesWiring::Install() {
     InstallFestivalAnswers();
     InstallWorldBossAnswers();
     InstallTourAnswers();
+    InstallOpenRankAnswers();
 }
 
 bool ActivitiesWiring::TourStep() {
@@ -205,6 +250,8 @@ bool ActivitiesWiring::TourStep() {
         {"target gift", "TargetGiftUI", [] { TargetGiftUIController::ShowTargetGiftUI(0, false); }},
         {"daily activity centre", "DailyActCenterUI", [] { DailyActCenterUIController::ShowDailyActCenterUI(DailyActCenterPageType::NewGift); }},
         {"activity rank", "ActRankUI", [] { DailyActCenterUIController::ShowActRankUI(); }},
+        {"server-open rankings", "OpenRankActivityUI", [] { OpenRankEvent(); }},
+        {"server-open ranking detail", "OpenRankDetailUI", [] { OpenRankDetail(); }},
         {"festival window", "HolidayActUI", [] { HolidayActUIController::ShowHolidayActUI(HolidayActType::HolidayAct_FESTIVAL_EXCHANGE); }},
         {"festival pass purchase", "HolidayFestivalZlBuyUI", [] { HolidayActUIController::ShowHolidayFestivalZlBuyUI(); }},
         {"seven-day login", "SevenDayLoginPage", [] { SevenDayLoginUIController::ShowSevenDayLoginPage(); }},

@@ -35,7 +35,8 @@
     X(Emoji)         \
     X(Progression)   \
     X(WorldBoss)     \
-    X(Tour)
+    X(Tour)          \
+    X(OpenRank)
 
 namespace StandIn {
 

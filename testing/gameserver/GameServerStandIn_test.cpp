@@ -178,7 +178,7 @@ TEST_F(GameServerTest, ANewRoleLogsInWithItsModelThenTheTimeCurrenciesAndHeroes)
     // the unfinished guides, the beginner tasks; the welfare's first charge, target gifts, daily offers,
     // super-welfare gifts and revelry; the welfare gifts; the missions; the challenge activities with
     // their times, the climb tower and the daily challenge; the summon's pools; the badges; the passes;
-    // the festival; the unread mail; the world boss and the idle tour).
+    // the festival; the unread mail; the world boss and the idle tour; the server-open rankings).
     EXPECT_EQ(pushes, (std::vector<uint16_t>{
                           netMacros::CS_CMD_NOTIFY_SVR_TIME, netMacros::CS_CMD_NOTIFY_CURRENCY_DATA, netMacros::CS_CMD_HERO_DATA,
                           netMacros::CS_CMD_FIGHT_PLAN_DATA, netMacros::CS_CMD_NOTIFY_HERO_ZHENRONG_BOOTY_RECORD,
@@ -281,7 +281,11 @@ TEST_F(GameServerTest, ANewRoleLogsInWithItsModelThenTheTimeCurrenciesAndHeroes)
                           netMacros::CS_CMD_NOTIFY_VIP_SERVICE_DATA,
                           netMacros::CS_CMD_NOTIFY_EMOJI_DATA, netMacros::CS_CMD_NOTIFY_USING_EMOJI_DATA,
                           netMacros::CS_CMD_NOTIFY_TALENT_DATA, netMacros::CS_CMD_GUANZHI_DATA_NOTIFY,
-                          netMacros::CS_CMD_PLAYER_NOTIFY_WORLD_BOSS_DATA, netMacros::CS_CMD_NOTIFY_TOUR_DATA}));
+                          netMacros::CS_CMD_PLAYER_NOTIFY_WORLD_BOSS_DATA, netMacros::CS_CMD_NOTIFY_TOUR_DATA,
+                          // The server-open rankings: rankings, award tiers, target tasks, progress, art.
+                          netMacros::CS_CMD_NOTIFY_ACT_RANK_CFG, netMacros::CS_CMD_NOTIFY_ACT_RANK_BOOTY_CFG,
+                          netMacros::CS_CMD_NOTIFY_ACT_RANK_TASK_CFG, netMacros::CS_CMD_NOTIFY_ACT_RANK_TASK_DATA,
+                          netMacros::CS_CMD_NOTIFY_ACT_OPEN_RANK_CFG}));
 
     server->SetServerTime(1700000500);
     ASSERT_TRUE(server->PushServerTime());

@@ -1281,6 +1281,15 @@ void PushShopAtEnter(Request& req) {
             pass.EndTime = revelryOpen + 7 * 86400;
             pass.OpenTime = revelryOpen;
         }
+        // The server-open ranking event (89) and its level, chapter and world-boss rankings for the same
+        // week (OpenRankHandlers.cpp).
+        for (int32_t type : {89, 38, 39, 45}) {
+            net::CSActivityOpenEntry& rank = acts.ActivityList[static_cast<size_t>(acts.ActivityCount++)];
+            rank.ActivityType = type;
+            rank.ActivityID = 9000 + type;
+            rank.EndTime = revelryOpen + 7 * 86400;
+            rank.OpenTime = revelryOpen;
+        }
         // The festival's exchange, pass, limited gifts, missions and tiers for the same week
         // (FestivalHandlers.cpp).
         for (int32_t type : {53, 54, 50, 59, 68, 69, 70}) {

@@ -478,8 +478,9 @@ void AnswerRank(Request& req) {
     std::vector<const PlayerModel*> roles;
     for (const auto& [uin, role] : req.Roles().All()) roles.push_back(&role);
     const bool byFight = in.RankTypeID == static_cast<int32_t>(net::CSRankIDCommonList::RANKID_FIGHT_VAL);
-    // The world boss ranking goes by total damage.
-    const bool byBossDamage = in.RankTypeID == static_cast<int32_t>(net::CSRankIDCommonList::RANKID_WORLD_BOSS);
+    // The world boss rankings go by total damage.
+    const bool byBossDamage = in.RankTypeID == static_cast<int32_t>(net::CSRankIDCommonList::RANKID_WORLD_BOSS) ||
+                              in.RankTypeID == static_cast<int32_t>(net::CSRankIDCommonList::RANKID_SVR_OPEN_WORLD_BOSS);
     auto value = [byFight, byBossDamage](const PlayerModel* p) -> uint64_t {
         if (byBossDamage) {
             const nlohmann::json* boss = p->FindFeature("worldboss");
@@ -487,6 +488,9 @@ void AnswerRank(Request& req) {
         }
         return byFight ? SocialFightOf(*p) : p->level;
     };
+    // The server-open world boss ranking lists only the roles that have hit the boss.
+    if (in.RankTypeID == static_cast<int32_t>(net::CSRankIDCommonList::RANKID_SVR_OPEN_WORLD_BOSS))
+        std::erase_if(roles, [&](const PlayerModel* p) { return value(p) == 0; });
     std::stable_sort(roles.begin(), roles.end(), [&](const PlayerModel* a, const PlayerModel* b) { return value(a) > value(b); });
     const PlayerModel* self = req.Player();
     req.Reply([&](net::CSPkgBody& body) {

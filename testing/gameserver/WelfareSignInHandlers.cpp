@@ -710,7 +710,6 @@ void RegisterWelfareSignInHandlers(HandlerRegistry& r) {
     // The collect activity has one round: its round award is never due.
     r.Add(netMacros::CS_CMD_COLLECT_ACT_RECV_REQ, AnswerCollectTask);
     r.Add(netMacros::CS_CMD_COLLECT_ACT_ROUND_RECV_REQ, RefuseUncounted);
-    r.Add(netMacros::CS_CMD_DRAWN_ACT_RANK_TASK_AWARD_REQ, RefuseUncounted);
     r.AddRoleEnterPush(PushSignInsAtEnter);
 }
 

@@ -151,8 +151,26 @@ TEST_F(SignInLogoutTest, NothingOfTheFirstRolesSignInsCarnivalOrEventsSurvivesAL
              data->Body->NotifyActRankTaskData()->RankTaskCnt = 1;
              data->Body->NotifyActRankTaskData()->RankTaskList[0].TaskID = 9;
              Deliver(*data);
+             auto tiers = Pkg(netMacros::CS_CMD_NOTIFY_ACT_RANK_BOOTY_CFG);
+             tiers->Body->NotifyAllActRankBootyCfg()->AllCfgCnt = 1;
+             tiers->Body->NotifyAllActRankBootyCfg()->AllCfgList[0].ActivityID = 5;
+             tiers->Body->NotifyAllActRankBootyCfg()->AllCfgList[0].CfgCnt = 1;
+             Deliver(*tiers);
+             auto tasks = Pkg(netMacros::CS_CMD_NOTIFY_ACT_RANK_TASK_CFG);
+             tasks->Body->NotifyActRankTaskCfg()->CfgCnt = 1;
+             tasks->Body->NotifyActRankTaskCfg()->CfgList[0].ActivityID = 5;
+             tasks->Body->NotifyActRankTaskCfg()->CfgList[0].TaskID = 9;
+             Deliver(*tasks);
+             auto art = Pkg(netMacros::CS_CMD_NOTIFY_ACT_OPEN_RANK_CFG);
+             art->Body->NotifyActOpenRankCfg()->CfgCnt = 1;
+             art->Body->NotifyActOpenRankCfg()->CfgList[0].ActivityID = 5;
+             Deliver(*art);
          },
-         [] { return OpenRankDataMgr::Instance().isActivityRankOpen(3) || OpenRankDataMgr::Instance().GetOpenRankTaskData(9) != nullptr; }},
+         [] {
+             OpenRankDataMgr& r = OpenRankDataMgr::Instance();
+             return r.isActivityRankOpen(3) || r.GetOpenRankTaskData(9) != nullptr || !r.GetActRankBootyList(5).empty() ||
+                    r.GetOpenRankCurTask(5) != nullptr || r.GetOpenRankUICfg(5) != nullptr;
+         }},
     };
     LogoutCheck::ExpectNothingSurvives(centre, rows, [] {
         WelfareDataMgr::Instance().OnRoleLogout();

@@ -1,0 +1,219 @@
+// The server-open ranking event against the stand-in game server: the rankings the cards ask for and
+// their leaders, the detail's podium and own award, the re-request of the rankings still empty after
+// the detail or the boss window closes, a target award claimed, and a claim the server refuses.
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "core/codec/PbReadBuf.h"
+#include "core/codec/PbStack.h"
+#include "core/events/EventOwner.h"
+#include "core/events/GameEvent.h"
+#include "core/events/schema/UIEventsAToH.h"
+#include "core/events/schema/UIEventsHToZ.h"
+#include "core/text/TextConfigMgr.h"
+#include "core/util/TimeUtil.h"
+#include "features/activities/openrank/OpenRankUI.h"
+#include "features/heroes/HeroTestUtil.h"
+#include "features/shop/ActivityDataMgr.h"
+#include "features/social/ranking/PlayerRankData.h"
+#include "features/welfare/core/WelfareDataMgr.h"
+#include "features/welfare/core/WelfareNetMgr.h"
+#include "features/welfare/events/OpenRankDataMgr.h"
+#include "net/game/GameClient.h"
+#include "protocol/package/CSPkg.h"
+#include "protocol/schema/Constants.h"
+#include "protocol/schema/PlayerRank.h"
+#include "protocol/schema/Rank.h"
+#include "protocol/schema/catalogue.h"
+#include "testing/gameserver/GameServerStandIn.h"
+#include "ui/framework/UIManager.h"
+#include "ui/framework/UISys.h"
+
+namespace KyvGame {
+namespace {
+
+using net::netMacros;
+
+constexpr uint32_t kOpenRankLoopNow = 1700000000;
+constexpr uint32_t kClaimedTip = 21042659;
+
+class OpenRankLoopbackTest : public HeroTest::HeroLoopbackFixture, public EventOwner {
+protected:
+    void Prepare(StandIn::PlayerModel& role) override {
+        static const bool registered = [] {
+            WelfareNetMgr::Instance().Init();
+            PlayerRankNetMgr::Instance().Init();
+            GameClient::Instance().RegCmdHandle(netMacros::CS_CMD_NOTIFY_ACTIVITY_OPEN_CONFIG,
+                                                CSMsgDelegate::Method(&ActivityDataMgr::Instance(), &ActivityDataMgr::OnActivityOpenConfig));
+            return true;
+        }();
+        (void)registered;
+        Clear();
+        role.createTime = kOpenRankLoopNow - 3600;
+        server->SetServerTime(kOpenRankLoopNow);
+        TimeUtil::SetServerTime(kOpenRankLoopNow, 0);
+    }
+    void SetUp() override {
+        HeroLoopbackFixture::SetUp();
+        StartUISys();
+        GameEvent::AddListener(ICommUI_Event::ShowGetRewardUI(),
+                               EventListener::Callable(this, [this](const std::shared_ptr<net::CSBootyAwardList>& l, bool, bool, bool) {
+                                   rewards.push_back(l ? l->AwardItemCnt : -1);
+                               }));
+        ASSERT_TRUE(PumpUntil([] {
+            return OpenRankDataMgr::Instance().DictActRankCfg().size() == 3 && ActivityDataMgr::Instance().IsActivtyOpen(89) &&
+                   OpenRankDataMgr::Instance().GetOpenRankTaskData(3801) != nullptr;
+        }));
+    }
+    void TearDown() override {
+        Clear();
+        HeroLoopbackFixture::TearDown();
+    }
+    static void Clear() {
+        WelfareDataMgr::Instance().ResetForTests();
+        ActivityDataMgr::Instance().OnRoleLogout();
+        OpenRankDataMgr::Instance().OnRoleLogout();
+        PlayerRankDataMgr::Instance().ClearALLRank();
+    }
+    template <class T>
+    T* Shown() {
+        T* w = UISys::Mgr() ? UISys::Mgr()->GetWindow<T>() : nullptr;
+        return w && w->IsCreated() ? w : nullptr;
+    }
+    static bool HasText(UIWindowBase* w, const std::string& text) {
+        for (const std::string& t : Engine::Testing::UiFixture::VisibleTexts(w->gameObject()))
+            if (t == text) return true;
+        return false;
+    }
+    static bool On(const Engine::Component* c) { return c && c->sceneObject() && c->sceneObject()->activeInHierarchy(); }
+    static bool On(const Engine::SceneObject* go) { return go && go->activeInHierarchy(); }
+    std::vector<std::unique_ptr<net::CSPkg>> RankPackets() const {
+        std::vector<std::unique_ptr<net::CSPkg>> list;
+        for (const auto& received : server->PacketsOf(netMacros::CS_CMD_GET_PLAYER_RANK_REQ)) {
+            auto pkg = std::make_unique<net::CSPkg>();
+            ProtoBase::PbReadBuf reader(received.package.data(), static_cast<int32_t>(received.package.size()));
+            ProtoBase::PbStack stack;
+            if (pkg->unpack(reader, 0, stack) == 0) list.push_back(std::move(pkg));
+        }
+        return list;
+    }
+    std::vector<int32_t> RankRequests() const {
+        std::vector<int32_t> types;
+        for (const auto& pkg : RankPackets()) types.push_back(pkg->Body->GetPlayerRankReq()->RankTypeID);
+        return types;
+    }
+    // The event window with its cards' rankings answered.
+    OpenRankActivityUI* OpenEvent() {
+        UISys::Mgr()->ShowFullWindowAsync<OpenRankActivityUI>();
+        PumpUntil([this] { return Shown<OpenRankActivityUI>() != nullptr && server->PacketsOf(netMacros::CS_CMD_GET_PLAYER_RANK_REQ).size() >= 3; });
+        PumpUntil([] { return PlayerRankDataMgr::Instance().CheckIsHandResByType(net::CSRankIDCommonList::RANKID_SVR_OPEN_WORLD_BOSS); });
+        return Shown<OpenRankActivityUI>();
+    }
+    OpenRankDetailUI* OpenLevelDetail() {
+        OpenRankActivityUI* event = OpenEvent();
+        if (event == nullptr || event->Tabs().empty()) return nullptr;
+        event->Tabs()[0]->m_btnMain->onClick.Invoke();
+        PumpUntil([this] { return Shown<OpenRankDetailUI>() != nullptr; });
+        return Shown<OpenRankDetailUI>();
+    }
+
+    std::vector<int32_t> rewards;
+};
+
+TEST_F(OpenRankLoopbackTest, CardsAskForTheirRankingsAndTheDetailShowsTheOwnPlace) {
+    OpenRankActivityUI* event = OpenEvent();
+    ASSERT_NE(event, nullptr);
+    // One request per card, at each card's own length.
+    EXPECT_EQ(RankRequests(), (std::vector<int32_t>{302, 301, 304}));
+    for (const auto& pkg : RankPackets()) EXPECT_EQ(pkg->Body->GetPlayerRankReq()->TopCnt, 10);
+    ASSERT_TRUE(PumpUntil([&] { return event->Tabs()[0]->m_textPlayerName->text() == "Heroic"; }));
+    EXPECT_EQ(event->Tabs()[1]->m_textPlayerName->text(), "Heroic");
+    // Nobody has hit the world boss: that card shows the event's own text.
+    EXPECT_EQ(event->Tabs()[2]->m_textPlayerName->text(), "No leader yet");
+    EXPECT_TRUE(HasText(event, "Heroic"));
+    EXPECT_TRUE(HasText(event, "No leader yet"));
+    EXPECT_TRUE(On(event->m_textTimeLeft.get()));
+    EXPECT_NE(event->m_textTimeLeft->text().find("<color=#80FE8C>"), std::string::npos);
+
+    event->Tabs()[0]->m_btnMain->onClick.Invoke();
+    ASSERT_TRUE(PumpUntil([this] { return Shown<OpenRankDetailUI>() != nullptr; }));
+    OpenRankDetailUI* detail = Shown<OpenRankDetailUI>();
+    EXPECT_EQ(detail->CurRankEntry().ActivityID, 9038);
+    // Answered already: the detail does not ask again.
+    EXPECT_EQ(RankRequests().size(), 3u);
+    EXPECT_EQ(detail->TopPlayers()[0]->m_textPlayerName->text(), "Heroic");
+    EXPECT_EQ(detail->TopPlayers()[0]->m_textFightVal->text(), "1级");
+    EXPECT_EQ(detail->m_textRank->text(), "1");
+    EXPECT_TRUE(On(detail->m_goSelfAward.get()));
+    ASSERT_EQ(detail->SelfBooty().size(), 1u);
+    ASSERT_EQ(detail->RankAwards().size(), 3u);
+    EXPECT_TRUE(HasText(detail, "4-10"));
+    EXPECT_TRUE(HasText(detail, "Reach level 1"));
+
+    // Closing asks again for the ranking still without a leader, and only that one.
+    detail->m_btnClose->onClick.Invoke();
+    ASSERT_TRUE(PumpUntil([this] { return RankRequests().size() == 4; }));
+    PumpUntil([] { return false; }, 10);
+    EXPECT_EQ(RankRequests(), (std::vector<int32_t>{302, 301, 304, 304}));
+}
+
+TEST_F(OpenRankLoopbackTest, AReachedTargetsAwardIsClaimedAndTheNextTargetShows) {
+    OpenRankDetailUI* detail = OpenLevelDetail();
+    ASSERT_NE(detail, nullptr);
+    ASSERT_NE(detail->TargetTask(), nullptr);
+    EXPECT_EQ(detail->TargetTask()->TaskID, 3801);
+    EXPECT_TRUE(On(detail->m_btnGetBooty.get()));
+    const uint32_t diamonds = ServerRole().diamond;
+    detail->m_btnGetBooty->onClick.Invoke();
+    ASSERT_TRUE(PumpUntil([&] { return !rewards.empty() && detail->TargetTask() && detail->TargetTask()->TaskID == 3802; }));
+    auto req = LastRequest(netMacros::CS_CMD_DRAWN_ACT_RANK_TASK_AWARD_REQ);
+    ASSERT_NE(req, nullptr);
+    EXPECT_EQ(req->Body->DrawnActRankTaskAwardReq()->TaskID, 3801u);
+    EXPECT_EQ(rewards.back(), 1);
+    EXPECT_EQ(ServerRole().diamond, diamonds + 50);
+    EXPECT_EQ(OpenRankDataMgr::Instance().GetOpenRankTaskData(3801)->HaveDrawn, 1);
+    EXPECT_TRUE(HasText(detail, "Reach level 30"));
+    EXPECT_TRUE(HasText(detail, "1/30"));
+    EXPECT_TRUE(On(detail->m_btnGO.get()));
+    EXPECT_FALSE(On(detail->m_btnGetBooty.get()));
+}
+
+TEST_F(OpenRankLoopbackTest, AClaimTheServerRefusesShowsItsTipAndChangesNothing) {
+    OpenRankDetailUI* detail = OpenLevelDetail();
+    ASSERT_NE(detail, nullptr);
+    // Claimed on another device: the server knows, the client not yet.
+    ASSERT_TRUE(server->UpdatePlayer(kUin, [](StandIn::PlayerModel& m) { m.Feature("openRank")["3801"] = 1; }));
+    const uint32_t diamonds = ServerRole().diamond;
+    tips.clear();
+    detail->m_btnGetBooty->onClick.Invoke();
+    ASSERT_TRUE(PumpUntil([this] { return !tips.empty(); }));
+    EXPECT_EQ(tips.back(), TextConfigMgr::Instance().GetText(kClaimedTip));
+    EXPECT_TRUE(rewards.empty());
+    EXPECT_EQ(ServerRole().diamond, diamonds);
+    EXPECT_EQ(OpenRankDataMgr::Instance().GetOpenRankTaskData(3801)->HaveDrawn, 0);
+    EXPECT_EQ(detail->TargetTask()->TaskID, 3801);
+    EXPECT_TRUE(On(detail->m_btnGetBooty.get()));
+}
+
+TEST_F(OpenRankLoopbackTest, TheBossRankingIsAskedAgainAfterTheBossWindowClosesUnlessAnswered) {
+    OpenRankActivityUI* event = OpenEvent();
+    ASSERT_NE(event, nullptr);
+    ASSERT_EQ(event->Tabs().size(), 3u);
+    event->Tabs()[2]->m_btnMain->onClick.Invoke();
+    ASSERT_TRUE(PumpUntil([this] { return Shown<OpenRankDetailUI>() != nullptr; }));
+    EXPECT_EQ(Shown<OpenRankDetailUI>()->CurRankEntry().ActivityID, 9045);
+    // Answered: closing the boss window asks nothing.
+    if (auto* e = GameEvent::Get<IWorldBossUI>()) e->OnCloseWorldBossUI();
+    PumpUntil([] { return false; }, 10);
+    EXPECT_EQ(RankRequests().size(), 3u);
+    PlayerRankDataMgr::Instance().ClearALLRank();
+    if (auto* e = GameEvent::Get<IWorldBossUI>()) e->OnCloseWorldBossUI();
+    ASSERT_TRUE(PumpUntil([this] { return RankRequests().size() == 4; }));
+    EXPECT_EQ(RankRequests().back(), 304);
+}
+
+}  // namespace
+}  // namespace KyvGame
