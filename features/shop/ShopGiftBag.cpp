@@ -95,10 +95,11 @@ void ShopGroupGiftBagUIItem::ScriptGenerator() {
     m_textDesc = FindChildComponent<Engine::Text>("m_textDesc");
     m_rectItemLayout = FindChild("m_rectItemLayout");
     m_itemAdd = ShopUi::ObjectOf(FindChild("m_rectItemLayout/m_itemAdd"));
-    m_rectBuyLayout = FindChild("m_btnBuy/m_rectBuyLayout");
-    m_textBuyDesc = FindChildComponent<Engine::Text>("m_btnBuy/m_rectBuyLayout/m_textBuyDesc");
-    m_textPrice = FindChildComponent<Engine::Text>("m_btnBuy/m_rectBuyLayout/m_textPrice");
-    m_btnBuy = FindChildComponent<Engine::Button>("m_btnBuy");
+    m_rectBuyLayout = FindChild("m_rectBuyLayout");
+    m_textBuyDesc = FindChildComponent<Engine::Text>("m_rectBuyLayout/m_textBuyDesc");
+    m_textPrice = FindChildComponent<Engine::Text>("m_rectBuyLayout/m_textPrice");
+    // The page is its own button: a click anywhere on it buys the bag.
+    m_btnBuy = gameObject() ? gameObject()->GetComponent<Engine::Button>() : nullptr;
 }
 
 void ShopGroupGiftBagUIItem::BindMemberProperty() {

@@ -75,6 +75,7 @@ public:
     Engine::Ref<Engine::Image> m_imgBkg;
     Engine::Ref<Engine::Transform> m_rectGreatRoot, m_rectItemLayout, m_rectBuyLayout;
     Engine::Ref<Engine::Text> m_textGreatVal, m_textTitle, m_textDesc, m_textBuyDesc, m_textPrice;
+    // The page's own button.
     Engine::Ref<Engine::Button> m_btnBuy;
     const std::array<std::string, 3> m_bgs{"sh_bk_01", "sh_bk_02", "sh_bk_03"};
 
