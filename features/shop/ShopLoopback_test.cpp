@@ -469,6 +469,21 @@ TEST_F(ShopLoopbackTest, ABoxShowsItsPoolsServerStateAndAGiftBagPageIsBoughtWith
     EXPECT_EQ(Model().diamond, diamondsBefore);
     EXPECT_EQ(Model().gold, goldBefore);
 
+    // Opened with an advert the role can watch: only the advert button, and it does nothing.
+    ASSERT_TRUE(AdDataMgr::Instance().IsCanWatchAD(5, false));
+    Mgr().ShowWindowAsync<ShopBoxUI>([row](ShopBoxUI* w) {
+        if (w) w->Init(*row, 0, 5);
+    });
+    ASSERT_TRUE(Pump([this] { return Window<ShopBoxUI>() != nullptr; }));
+    box = Window<ShopBoxUI>();
+    EXPECT_TRUE(Shown(box->m_btnAD.get()));
+    EXPECT_FALSE(Shown(box->m_btnOpen.get()));
+    Press(box->m_btnAD.get());
+    Pump([] { return false; }, 20);
+    EXPECT_TRUE(server->PacketsOf(netMacros::CS_CMD_START_WATCH_AD_REQ).empty());
+    EXPECT_NE(Window<ShopBoxUI>(), nullptr);
+    box->Close();
+
     // Gift bags from the catalogue, one to a page of the carousel.
     ShopNetMgr::Instance().QueryGoodsInfoReq();
     ASSERT_TRUE(Pump([] { return ShopDataMgr::Instance().GetGiftBagData(122) != nullptr; }));
