@@ -74,7 +74,6 @@ public:
     const ResDef::BootyPoolConfig* Config() const { return m_cfgCache; }
     int BoxIdx() const { return m_boxIdx; }
     int32_t AdType() const { return m_adType; }
-    void SetAdType(int32_t adType) { m_adType = adType; }
 
     Engine::Ref<Engine::Text> m_textName, m_textTime, m_textTips, m_textPrice;
     Engine::Ref<Engine::Image> m_imgIcon, m_imgADBuyIcon, m_imgCostType;
