@@ -4,6 +4,7 @@
 
 #include "config/mgr/ConfigHooks.h"
 #include "features/main/MainScreenHooks.h"
+#include "features/shop/ShopHooks.h"
 #include "features/summon/SummonHooks.h"
 #include "features/summon/SummonModules.h"
 #include "features/summon/draw/DrawCardDataMgr.h"
@@ -48,6 +49,9 @@ void SummonWiring::Install() {
     RegisterUpPoolEntryBtns();
     UIJumpTargets::RegisterWindow<DrawCardMainUI>("DrawCardMainUI");
     ConfigHooks::IsBootyPoolOpen = [](uint32_t poolID) { return DrawCardDataMgr::Instance().isPoolOpen(poolID); };
+    // The shop's boxes read the pools' server state from the draw-card data.
+    ShopHooks::GetBootyPoolData = [](uint32_t poolID) { return DrawCardDataMgr::Instance().GetBootyPoolData(poolID); };
+    ShopHooks::IsBootyPoolFree = [](uint32_t poolID) { return DrawCardDataMgr::Instance().IsBootyPoolFree(poolID); };
     CommonUIController::showDrawCardDisplayHero = [](const DrawCardDisplayHeroParam& param) {
         if (UIManager* mgr = UISys::Mgr())
             mgr->ShowWindowAsync<DrawCardDisplayHeroUI>([param](DrawCardDisplayHeroUI* w) {

@@ -15,6 +15,8 @@
 #include "features/main/GameMainUI.h"
 #include "features/shop/GoldQuickBuyUI.h"
 #include "features/shop/QuickBuyUI.h"
+#include "features/shop/ShopBoxes.h"
+#include "features/summon/draw/DrawCardDataMgr.h"
 #include "session/datacenter/DataCenterSys.h"
 #include "session/player/OtherPlayerData.h"
 #include "session/player/PlayerData.h"
@@ -134,6 +136,24 @@ std::vector<Stop> Stops() {
                      [](UIManager& mgr, std::string& shows) -> UIWindow* {
                          auto* w = dynamic_cast<GoldQuickBuyUI*>(Up<GoldQuickBuyUI>(mgr));
                          if (w) shows = StringFormat::Format("{0} offers", w->Items().size());
+                         return w;
+                     }});
+    // The first open draw pool as a box, with the server's state the draw-card data holds.
+    stops.push_back({"box window",
+                     [](UIManager& mgr) {
+                         const std::vector<const ResDef::BootyPoolConfig*> pools = DrawCardDataMgr::Instance().GetCurOpenBootyPoolConfigList(static_cast<int32_t>(DrawCardType::Hero));
+                         const ResDef::BootyPoolConfig* pool = pools.empty() ? nullptr : pools.front();
+                         if (pool == nullptr) return;
+                         mgr.ShowWindowAsync<ShopBoxUI>([pool](ShopBoxUI* w) {
+                             if (w) w->Init(*pool, 0, kAdTypeNone);
+                         });
+                     },
+                     [](UIManager& mgr, std::string& shows) -> UIWindow* {
+                         auto* w = dynamic_cast<ShopBoxUI*>(Up<ShopBoxUI>(mgr));
+                         if (w == nullptr || w->ServerData() == nullptr) return nullptr;
+                         const bool free = w->m_goFree && w->m_goFree->activeInHierarchy();
+                         shows = StringFormat::Format("\"{0}\", {1}", w->m_textTitle ? w->m_textTitle->text() : std::string(),
+                                                      free ? std::string("free") : w->m_textCost ? w->m_textCost->text() : std::string());
                          return w;
                      }});
     return stops;

@@ -319,6 +319,11 @@ const GiftBagData* ShopDataMgr::GetTargetGiftBagDatas(uint32_t goodsId) const {
     return it == m_listTargetGiftGoodsDatas.end() ? nullptr : it->second.get();
 }
 
+const GiftBagData* ShopDataMgr::GetGiftBagData(uint32_t goodsId) const {
+    auto it = m_disGiftBagDatas.find(goodsId);
+    return it == m_disGiftBagDatas.end() ? nullptr : it->second.get();
+}
+
 int32_t ShopDataMgr::GetRecommendIndex(const std::vector<DiamondGoodsData*>& list) const {
     int32_t index = -1;
     int32_t price = 0;

@@ -119,6 +119,8 @@ public:
     // Every diamond pack, by ascending SortVal (ties in catalogue order).
     std::vector<DiamondGoodsData*> GetCurDiamondGoodsDatas() const;
     const GiftBagData* GetTargetGiftBagDatas(uint32_t goodsId) const;
+    // A gift bag of the catalogue, for a host of the gift-bag carousel; null when not sold.
+    const GiftBagData* GetGiftBagData(uint32_t goodsId) const;
     int32_t GetRecommendIndex(const std::vector<DiamondGoodsData*>& list) const;
     const net::CSChargeDataEntry* GetChargeDataEntry(int32_t goodId) const;
     bool IsFirstBuy(int32_t goodId) const;

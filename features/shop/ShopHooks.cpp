@@ -8,7 +8,7 @@ namespace KyvGame {
     X(GetTargetGiftEntry) X(CheckTargetGiftValidForShop) X(GetOverlayTargetGiftTypesForShop)                          \
     X(GetSeparateTargetGiftsForShop)                                                                                  \
     X(GetBaseTourBootyValueByAwardItemType) X(HasHeroRoster) X(HaveOwnerHero) X(HaveOwnerSkin) X(OpenHeroSkinPage)    \
-    X(BindSkinShopPage)                                                                                               \
+    X(BindSkinShopPage) X(GetBootyPoolData) X(IsBootyPoolFree)                                                       \
     X(IsYueKaOpen) X(HaveBuyYueKa) X(PlayUISound) X(CreateCurrencyBar)
 
 std::vector<std::string> ShopHooks::DefaultHookNames() {

@@ -1,7 +1,7 @@
 #pragma once
 
 // What the shop asks of features not built yet: the welfare data (target gifts, daily buys, privilege
-// cards, click flags), the idle tour's base reward, the hero roster and
+// cards, click flags), the draw pools' server state, the idle tour's base reward, the hero roster and
 // skins, the hero window, UI sounds and the currency bar. app/ fills each when its owner exists; an
 // empty hook answers as if that feature had nothing: no target gift, no hero, no skin, nothing opens.
 
@@ -11,6 +11,7 @@
 #include <vector>
 
 namespace net {
+class CSChouKaBootyPoolEntry;
 class CSGoodsInfoEntry;
 class CSNotifyDailyBuyActData;
 class CSTargetGiftEntry;
@@ -53,6 +54,9 @@ struct ShopHooks {
     static inline std::function<void(uint32_t heroId)> OpenHeroSkinPage;
     // The skin shop page, bound under its tab id by the owner of the skin cards.
     static inline std::function<void(SwitchPageMgr& switcher, int tabId, int32_t tabTextId)> BindSkinShopPage;
+    // Draw pools: the server's state of a pool (null without one) and whether its free open is due.
+    static inline std::function<const net::CSChouKaBootyPoolEntry*(uint32_t poolId)> GetBootyPoolData;
+    static inline std::function<bool(uint32_t poolId)> IsBootyPoolFree;
     // The month card of the gift page.
     static inline std::function<bool()> IsYueKaOpen;
     static inline std::function<bool()> HaveBuyYueKa;

@@ -53,10 +53,17 @@ TEST_F(ShopLogoutTest, NothingOfTheFirstRolesShopSurvivesALogout) {
              refresh->Body->ShopRefreshItemNumNotify()->ShopType = 1;
              refresh->Body->ShopRefreshItemNumNotify()->Count = 2;
              Deliver(*refresh);
+             // A gift bag of the catalogue.
+             auto goods = Pkg(netMacros::CS_CMD_QUERY_GOODS_INFO_RES);
+             goods->Body->QueryGoodsInfoRes()->IsAll = 1;
+             goods->Body->QueryGoodsInfoRes()->GoodsCount = 1;
+             goods->Body->QueryGoodsInfoRes()->GoodsList[0].GoodsID = 121;
+             goods->Body->QueryGoodsInfoRes()->GoodsList[0].GoodType = 6;
+             Deliver(*goods);
          },
          [] {
              const ShopDataMgr& m = ShopDataMgr::Instance();
-             return m.CheckIsYHaveCharge(101) || m.GetRefreshItemNum(1) != nullptr || m.HoldsRoleData();
+             return m.CheckIsYHaveCharge(101) || m.GetRefreshItemNum(1) != nullptr || m.GetGiftBagData(121) != nullptr || m.HoldsRoleData();
          }},
         {"VIPDataMgr",
          [] {

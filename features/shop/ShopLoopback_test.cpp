@@ -4,10 +4,17 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <chrono>
 #include <functional>
+#include <map>
 #include <memory>
 #include <string>
 
+#include "config/mgr/DrawCardConfigMgr.h"
+#include "config/schema/DrawPool.h"
+#include "core/app/GameTime.h"
+#include "core/codec/PbReadBuf.h"
+#include "core/codec/PbStack.h"
 #include "core/events/GameEvent.h"
 #include "core/events/schema/LogicEvents.h"
 #include "engine/Engine.h"
@@ -25,7 +32,10 @@
 #include "features/shop/ChargeMgr.h"
 #include "features/shop/GoldQuickBuyUI.h"
 #include "features/shop/QuickBuyUI.h"
+#include "features/shop/ShopBoxes.h"
 #include "features/shop/ShopDataMgr.h"
+#include "features/shop/ShopGiftBag.h"
+#include "features/shop/ShopHooks.h"
 #include "features/shop/ShopMainSalePage.h"
 #include "features/shop/ShopPage.h"
 #include "features/shop/ShopPayLoopback.h"
@@ -34,6 +44,7 @@
 #include "features/shop/VIPDataMgr.h"
 #include "net/game/GameClient.h"
 #include "protocol/package/CSPkg.h"
+#include "protocol/schema/CardDraw.h"
 #include "protocol/schema/Constants.h"
 #include "protocol/schema/catalogue.h"
 #include "session/player/PlayerDataHooks.h"
@@ -85,6 +96,24 @@ protected:
                                EventListener::Callable(this, [this](const std::shared_ptr<net::CSNotifyChargeSucc>& data) {
                                    if (data) chargedGoods.push_back(data->GoodID);
                                }));
+        // The pools' server state, kept here as the draw-card data keeps it in the client.
+        client.RegCmdHandle(netMacros::CS_CMD_CHOUKA_DATA_NOTIFY, CSMsgDelegate::Callable(this, [this](CSMsgResult r, const net::CSPkg* pkg) {
+                                if (r != CSMsgResult::NoError || pkg == nullptr) return;
+                                const net::CSCmdChouKaDataNotify& n = *pkg->Body->CmdChouKaDataNotify();
+                                const size_t count = std::min<size_t>(static_cast<size_t>(std::max<int32_t>(n.BootyPoolCnt, 0)), n.ChouKaBootyPoolList.size());
+                                for (size_t i = 0; i < count; ++i) n.ChouKaBootyPoolList[i].CopyTo(pools[n.ChouKaBootyPoolList[i].BootyPoolID]);
+                                if (auto* e = GameEvent::Get<IShopLogicEvent>()) e->OnBuyBoxSrvDataChange();
+                            }));
+        ShopHooks::GetBootyPoolData = [this](uint32_t id) -> const net::CSChouKaBootyPoolEntry* {
+            auto it = pools.find(id);
+            return it == pools.end() ? nullptr : it->second.get();
+        };
+        ShopHooks::IsBootyPoolFree = [this](uint32_t id) {
+            const ResDef::BootyPoolConfig* row = DrawCardConfigMgr::Instance().GetBootyPoolConfig(id);
+            auto it = pools.find(id);
+            if (row == nullptr || it == pools.end() || row->FreeRefreshInterval == 0) return false;
+            return TimeUtil::GetServerSeconds() >= static_cast<int64_t>(it->second->LastFreeTime) + row->FreeRefreshInterval;
+        };
         std::string failed;
         ASSERT_TRUE(StandIn::EnterRole(*server, kShopLoopKey, kShopLoopUin, Player().roleid,
                                        [this](const std::function<bool()>& done) { return Pump(done); }, this, failed))
@@ -98,6 +127,7 @@ protected:
         server.reset();
         StandIn::RemoveClientFactory();
         m_payLoop.Stop();
+        ShopHooks::ResetAll();
         ShopFixture::TearDown();
     }
     // Frames with the servers polled between them; paid orders are granted as the stand-ins' program does.
@@ -117,6 +147,7 @@ protected:
     StandIn::PayServiceStandIn& pay = m_payLoop.pay;
     std::vector<uint32_t> chargedGoods;
     int dailyLists = 0;
+    std::map<uint32_t, std::unique_ptr<net::CSChouKaBootyPoolEntry>> pools;
 };
 
 std::unique_ptr<net::CSPkg> ShopLoopUnpacked(const GameServerStandIn::Received& r) {
@@ -356,6 +387,94 @@ TEST_F(ShopLoopbackTest, TheSmallProgrammesAndStaminaComeFromTheServersAnswers) 
     fb.ReqFBActStatus(1, FBActNetMgr::kOpClaim);
     ASSERT_TRUE(Pump([&fb] { return fb.GetFBActBeanByType(1).Status == FBActStatus::HaveCollected; }));
     EXPECT_EQ(Model().gold, goldBefore + 2000);
+}
+
+TEST_F(ShopLoopbackTest, ABoxShowsItsPoolsServerStateAndAGiftBagPageIsBoughtWithRealMoney) {
+    // The login's pool push: the ordinary pool never had a free open, so one is due.
+    ASSERT_TRUE(Pump([this] { return pools.count(101) > 0; }));
+    const ResDef::BootyPoolConfig* row = DrawCardConfigMgr::Instance().GetBootyPoolConfig(101);
+    ASSERT_NE(row, nullptr);
+    ShopPage* shop = Open<ShopPage>();
+    ASSERT_NE(shop, nullptr);
+    auto* boxes = shop->CreateWidgetByType<ShopGroupGiftBoxUI>(shop->m_tfSubPageNode.get(), true);
+    ASSERT_TRUE(boxes && boxes->Item());
+    boxes->UpdateUI({row});
+    Press(boxes->Item()->Tiles()[0]->m_btnBuy.get());
+    ASSERT_TRUE(Pump([this] { return Window<ShopBoxUI>() != nullptr; }));
+    ShopBoxUI* box = Window<ShopBoxUI>();
+    const std::vector<std::string> boxTexts = Engine::Testing::UiFixture::VisibleTexts(box->gameObject());
+    EXPECT_NE(std::find(boxTexts.begin(), boxTexts.end(), row->BootyPoolName), boxTexts.end());
+    EXPECT_TRUE(Shown(box->m_goFree.get()));
+    EXPECT_FALSE(Shown(box->m_rectOpen->sceneObject()));
+    // Opening closes the window and asks nothing of the server: bag and currencies stay.
+    Pump([] { return false; }, 30);
+    const size_t received = server->Packets().size();
+    const uint32_t diamondsBefore = Model().diamond, goldBefore = Model().gold;
+    Press(box->m_btnOpen.get());
+    Pump([] { return false; }, 20);
+    EXPECT_EQ(Window<ShopBoxUI>(), nullptr);
+    EXPECT_EQ(server->Packets().size(), received);
+    EXPECT_EQ(Model().diamond, diamondsBefore);
+    EXPECT_EQ(Model().gold, goldBefore);
+
+    // Opened with an advert the role can watch: only the advert button, and it does nothing.
+    ASSERT_TRUE(AdDataMgr::Instance().IsCanWatchAD(5, false));
+    Mgr().ShowWindowAsync<ShopBoxUI>([row](ShopBoxUI* w) {
+        if (w) w->Init(*row, 0, 5);
+    });
+    ASSERT_TRUE(Pump([this] { return Window<ShopBoxUI>() != nullptr; }));
+    box = Window<ShopBoxUI>();
+    EXPECT_TRUE(Shown(box->m_btnAD.get()));
+    EXPECT_FALSE(Shown(box->m_btnOpen.get()));
+    Press(box->m_btnAD.get());
+    Pump([] { return false; }, 20);
+    EXPECT_TRUE(server->PacketsOf(netMacros::CS_CMD_START_WATCH_AD_REQ).empty());
+    EXPECT_NE(Window<ShopBoxUI>(), nullptr);
+    box->Close();
+
+    // Gift bags from the catalogue, one to a page of the carousel.
+    ShopNetMgr::Instance().QueryGoodsInfoReq();
+    ASSERT_TRUE(Pump([] { return ShopDataMgr::Instance().GetGiftBagData(122) != nullptr; }));
+    // The host keeps its own copies: a later catalogue replaces the shop data's.
+    ASSERT_NE(ShopDataMgr::Instance().GetGiftBagData(121), nullptr);
+    GiftBagData starterBag, summonerBag;
+    starterBag.Copy(*ShopDataMgr::Instance().GetGiftBagData(121));
+    summonerBag.Copy(*ShopDataMgr::Instance().GetGiftBagData(122));
+    const GiftBagData* starter = &starterBag;
+    const GiftBagData* summoner = &summonerBag;
+    auto* carousel = shop->CreateWidgetByType<ShopGroupGiftBagUI>(shop->m_tfSubPageNode.get(), true);
+    ASSERT_NE(carousel, nullptr);
+    carousel->UpdateUI({starter, summoner});
+    ASSERT_EQ(carousel->Pages().size(), 2u);
+    const std::vector<std::string> texts = Engine::Testing::UiFixture::VisibleTexts(carousel->gameObject());
+    for (const char* t : {"Summoner gift bag", "x300", "x50000", "x5", "x120"}) EXPECT_NE(std::find(texts.begin(), texts.end(), t), texts.end()) << t;
+    EXPECT_EQ(carousel->Pages()[1]->Cells().size(), 3u);
+
+    // A bag the server does not sell: its tip, nothing paid.
+    GiftBagData unknown;
+    unknown.Copy(*starter);
+    unknown.GoodsID = 129;
+    carousel->UpdateUI({&unknown});
+    const size_t tips = Tips().size();
+    Press(carousel->Pages()[0]->m_btnBuy.get());
+    ASSERT_TRUE(Pump([&] { return Tips().size() > tips; }));
+    EXPECT_TRUE(chargedGoods.empty());
+    EXPECT_EQ(pay.OrderCount(), 0u);
+    EXPECT_EQ(Model().diamond, diamondsBefore);
+
+    // The summoner bag bought: the server grants its contents, and the client shows what it pushed.
+    AdvanceReal(3);
+    carousel->UpdateUI({starter, summoner});
+    const uint32_t items = Model().CountOf(4001);
+    Press(carousel->Pages()[1]->m_btnBuy.get());
+    ASSERT_TRUE(Pump([this] { return !chargedGoods.empty(); }, 1200));
+    EXPECT_EQ(chargedGoods, std::vector<uint32_t>{122});
+    const auto checks = server->PacketsOf(netMacros::CS_CMD_CHARGE_CHECK_REQ);
+    ASSERT_FALSE(checks.empty());
+    EXPECT_EQ(ShopLoopUnpacked(checks.back())->Body->ChargeCheckReq()->GoodId, 122u);
+    EXPECT_EQ(Model().diamond, diamondsBefore + 300);
+    EXPECT_EQ(Model().gold, goldBefore + 50000);
+    EXPECT_EQ(Model().CountOf(4001), items + 5);
 }
 
 }  // namespace

@@ -86,7 +86,22 @@ const SampleGoods kGoods[] = {
     // The main-level gifts (WelfareGiftHandlers.cpp).
     {901, 11, 30, 0, 0, 80, "Main-level gift 1", "sc_icon_libao1"},
     {902, 11, 68, 0, 0, 81, "Main-level gift 2", "sc_icon_libao2"},
+    // Gift bags: their contents below; the first-purchase column holds the bag's background (1 to 3).
+    {121, 6, 12, 0, 1, 90, "Starter gift bag", "sc_icon_libao1"},
+    {122, 6, 30, 0, 2, 91, "Summoner gift bag", "sc_icon_libao2"},
 };
+
+// What each gift bag holds and grants when paid.
+struct SampleBagReward {
+    uint32_t goods;
+    int32_t type;
+    int32_t id;
+    int32_t count;
+};
+const SampleBagReward kBagRewards[] = {
+    {121, 3, 0, 120}, {121, 2, 0, 20000}, {122, 3, 0, 300}, {122, 1, 4001, 5}, {122, 2, 0, 50000},
+};
+constexpr uint8_t kGoodsTypeGiftBag = 6;
 
 constexpr uint32_t kGrowFundGoods = 301;
 constexpr uint8_t kGoodsTypeCard = 8;
@@ -563,6 +578,17 @@ void FillGoods(const SampleGoods& g, net::CSGoodsInfoEntry& e) {
         e.BootyList.AwardItem[0].AwardItemType = kBootyDiamond;
         e.BootyList.AwardItem[0].AwardItemCnt = g.diamonds;
     }
+    if (g.type == kGoodsTypeGiftBag) {
+        e.FirstTimeDesc.clear();
+        e.DiscountRate = 3.5f;
+        for (const SampleBagReward& r : kBagRewards) {
+            if (r.goods != g.id || e.BootyList.AwardItemCnt >= static_cast<int32_t>(e.BootyList.AwardItem.size())) continue;
+            net::CSBootyAwardItem& item = e.BootyList.AwardItem[static_cast<size_t>(e.BootyList.AwardItemCnt++)];
+            item.AwardItemType = r.type;
+            item.AwardItemID = r.id;
+            item.AwardItemCnt = r.count;
+        }
+    }
 }
 
 void AnswerQueryGoods(Request& req) {
@@ -640,10 +666,17 @@ void GrantCharge(Request& req, PlayerModel& p, const SampleGoods& goods, uint64_
     nlohmann::json& shop = Shop(p);
     const std::string key = "charge" + std::to_string(goods.id);
     const bool first = Count(shop, key) == 0;
-    const int32_t extra = first ? goods.firstExtra : 0;
+    const int32_t extra = first && goods.type == 1 ? goods.firstExtra : 0;
     if (goods.type == 1) p.diamond += static_cast<uint32_t>(goods.diamonds + extra);
     AddCount(shop, key, 1);
     AddCount(Daily(p, req.Now()), key, 1);
+    if (goods.type == kGoodsTypeGiftBag) {
+        auto bag = std::make_unique<net::CSBootyAwardList>();
+        uint32_t parts = 0;
+        for (const SampleBagReward& r : kBagRewards)
+            if (r.goods == goods.id) parts |= Award(p, *bag, r.type, r.id, r.count, req.Now());
+        req.Changed(parts);
+    }
     shop["chargeTime" + std::to_string(goods.id)] = req.Now();
     AddCount(shop, "rmb", goods.price);
     AddCount(shop, "vipScore", goods.price * 10);
