@@ -1,5 +1,7 @@
 #include "app/BattleScreensWiring.h"
 
+#include <algorithm>
+#include <cmath>
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -10,6 +12,8 @@
 #include "app/ClientApp.h"
 #include "app/RunStages.h"
 #include "app/WindowTour.h"
+#include "battle/frame/Battle.h"
+#include "battle/level/BattleLevelLogic.h"
 #include "battle/player/BattleHeroMgr.h"
 #include "battle/player/BattlePlayer.h"
 #include "battle_client/driver/BattleCoreSys.h"
@@ -19,6 +23,7 @@
 #include "core/events/GameEvent.h"
 #include "core/events/schema/UIEventsAToH.h"
 #include "core/util/StringFormat.h"
+#include "engine/Application.h"
 #include "engine/Debug.h"
 #include "features/battle/BattleMainUI.h"
 #include "features/battle/BattlePauseHolders.h"
@@ -34,7 +39,6 @@
 #include "features/heroes/screens/BattleHeroTipsUi.h"
 #include "features/main/GameMainUI.h"
 #include "features/shop/AdDataMgr.h"
-#include "ui/common/ButtonTipTitleConfirmUI.h"
 #include "ui/common/UIJumpMgr.h"
 #include "protocol/schema/AchieveAdvert.h"
 #include "protocol/schema/ChapterFlow.h"
@@ -49,21 +53,22 @@ namespace {
 // How long the player looks at the result before closing it (unscaled seconds).
 constexpr float kResultLook = 1.5f;
 
-// How long the player watches the battle before each pause (unscaled seconds).
+// How long the player watches the battle before its pause (unscaled seconds).
 constexpr float kWatchBeforePause = 2.0f;
 
 struct PlayerState {
-    // 0: not paused yet; 1: paused once and went on; 2: paused to end the battle.
+    // 0: not paused yet; 1: paused once and went on.
     int pauses = 0;
-    bool ending = false;
+    bool finishLogged = false;
     float hudAt = -1;
-    float resumedAt = 0;
     uint32_t pausedFrame = 0;
     float pausedAt = 0;
     float resultAt = -1;
     bool resultClosed = false;
     int picks = 0;
     int placed = 0;
+    // A finger is held on the battlefield.
+    bool aiming = false;
     // The battle frame of the last placement: one choice a frame, as a tap on the window would be.
     uint32_t placedFrame = UINT32_MAX;
 };
@@ -128,6 +133,55 @@ bool PlaceHeroes() {
         Engine::Debug::Log(StringFormat::Format("player: places hero {0}{1} through the driver", hero, isMain ? " as captain" : ""));
     BattleCoreSys::Instance().SelectHero(hero, isMain);
     return true;
+}
+
+// The captain shoots where the player holds a finger: the player presses the battlefield towards the
+// nearest living monster and follows it as it moves. With auto-attack on the captain aims by itself.
+void AimAtNearestMonster(BattleMainUI& hud) {
+    BattleMainTouchPanel* panel = hud.TouchPanel;
+    BattleCoreSys& driver = BattleCoreSys::Instance();
+    BattleCore::BattlePlayer* player = driver.GetCurBattlePlayer();
+    BattleCore::BattleHeroMgr* heroes = player ? player->HeroMgr() : nullptr;
+    BattleCore::HeroEntity* captain = heroes ? heroes->CaptainHero() : nullptr;
+    const BattleCore::Battle* battle = driver.CurrentBattle();
+    const std::vector<BattleCore::ActorEntity*>* monsters = battle && battle->Logic() ? battle->Logic()->GetMonsterList() : nullptr;
+    if (panel == nullptr || captain == nullptr || monsters == nullptr || BattleSys::Instance().AutoAtk() || driver.IsCurrBattleFinish())
+        return;
+    const BattleCore::TSVector& from = captain->Position();
+    const BattleCore::ActorEntity* nearest = nullptr;
+    float best = 0;
+    for (const BattleCore::ActorEntity* m : *monsters) {
+        if (BattleCore::ActorEntityHelper::IsDied(m)) continue;
+        const float dx = (m->Position().x - from.x).AsFloat(), dz = (m->Position().z - from.z).AsFloat();
+        const float d = dx * dx + dz * dz;
+        if (nearest == nullptr || d < best) {
+            nearest = m;
+            best = d;
+        }
+    }
+    PlayerState& s = P();
+    if (nearest == nullptr) {
+        if (s.aiming) panel->OnPointUp();
+        s.aiming = false;
+        return;
+    }
+    // A point on the line to the monster inside the battlefield the screen shows (12 by 7.5 wide).
+    const float cx = from.x.AsFloat(), cz = from.z.AsFloat();
+    const float mx = nearest->Position().x.AsFloat(), mz = nearest->Position().z.AsFloat();
+    float gz = std::clamp(mz, -3.5f, 3.5f);
+    const float t = std::abs(mz - cz) > 1e-3f ? (gz - cz) / (mz - cz) : 1.0f;
+    const float gx = std::clamp(cx + (mx - cx) * t, -5.5f, 5.5f);
+    const float w = static_cast<float>(std::max(1, Engine::Screen::width()));
+    const float h = static_cast<float>(std::max(1, Engine::Screen::height()));
+    const Engine::Vector2 screen{(gx / 12.0f + 0.5f) * w, (gz / 7.5f + 0.5f) * h};
+    if (!s.aiming) {
+        s.aiming = true;
+        Engine::Debug::Log(StringFormat::Format("player: holds the battlefield towards monster {0} at frame {1}", nearest->ActorConfigId(),
+                                                driver.GetFrameID()));
+        panel->OnPointDown(screen);
+    } else {
+        panel->OnDrag(screen);
+    }
 }
 
 }  // namespace
@@ -231,31 +285,19 @@ bool BattleScreensWiring::PlayStep() {
         button->onClick.Invoke();
         return true;
     }
-    if (auto* confirm = mgr->GetWindow<ButtonTipTitleConfirmUI>(); Shown(confirm) && s.ending) {
-        Engine::Debug::Log("player: confirms the end of the battle");
-        confirm->ClickButton(1);
-        return true;
-    }
     if (auto* pause = mgr->GetWindow<BattlePauseUI>(); Shown(pause)) {
-        if (GameTime::unscaledTime - s.pausedAt < 1.0f || s.ending) return true;
-        const uint32_t frame = BattleCoreSys::Instance().GetFrameID();
-        if (s.pauses == 1) {
-            // A second later the battle has not moved: the pause holds it.
-            Engine::Debug::Log(StringFormat::Format("player: continue (paused at frame {0}, a second later at frame {1})", s.pausedFrame, frame));
-            s.resumedAt = GameTime::unscaledTime;
-            if (pause->m_btnContinue) pause->m_btnContinue->onClick.Invoke();
-        } else {
-            Engine::Debug::Log(StringFormat::Format("player: end the battle at frame {0}", frame));
-            s.ending = true;
-            if (pause->m_btnEnd) pause->m_btnEnd->onClick.Invoke();
-        }
+        if (GameTime::unscaledTime - s.pausedAt < 1.0f) return true;
+        // A second later the battle has not moved: the pause holds it. The player goes on and plays
+        // the level to its end.
+        Engine::Debug::Log(StringFormat::Format("player: continue (paused at frame {0}, a second later at frame {1})", s.pausedFrame,
+                                                BattleCoreSys::Instance().GetFrameID()));
+        if (pause->m_btnContinue) pause->m_btnContinue->onClick.Invoke();
         return true;
     }
     if (PlaceHeroes()) return true;
     if (!Shown(hud)) return false;
     if (s.hudAt < 0) s.hudAt = GameTime::unscaledTime;
-    const float since = GameTime::unscaledTime - (s.pauses == 0 ? s.hudAt : s.resumedAt);
-    if (s.pauses < 2 && since >= kWatchBeforePause && hud->PauseEnabled() && hud->m_btnPause) {
+    if (s.pauses == 0 && GameTime::unscaledTime - s.hudAt >= kWatchBeforePause && hud->PauseEnabled() && hud->m_btnPause) {
         ++s.pauses;
         s.pausedAt = GameTime::unscaledTime;
         s.pausedFrame = BattleCoreSys::Instance().GetFrameID();
@@ -263,6 +305,12 @@ bool BattleScreensWiring::PlayStep() {
                                                 BattleCoreSys::Instance().GetBattleTime(), BattleSys::Instance().GetKillMonsterNumber(),
                                                 hud->HeroCards().size()));
         hud->m_btnPause->onClick.Invoke();
+    }
+    AimAtNearestMonster(*hud);
+    if (BattleCoreSys::Instance().IsCurrBattleFinish() && !s.finishLogged) {
+        s.finishLogged = true;
+        Engine::Debug::Log(StringFormat::Format("player: the battle ended at frame {0} ({1} kills)", BattleCoreSys::Instance().GetFrameID(),
+                                                BattleSys::Instance().GetKillMonsterNumber()));
     }
     return true;
 }

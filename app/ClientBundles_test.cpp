@@ -39,6 +39,7 @@
 #include "startup/release/GameMain.h"
 #include "startup/release/XGameStartup.h"
 #include "startup/resource/DResources.h"
+#include "startup/resource/ResBinFacadeResources.h"
 #include "startup/resource/XResource.h"
 #include "testing/updateserver/UpdateServerStandIn.h"
 #include "tools/updatesite/UpdateSite.h"
@@ -152,6 +153,22 @@ TEST_F(ClientBundleTest, TablesTemplatesAndSkillDisplaysComeFromTheBundles) {
     EXPECT_EQ(ClientApp::BuiltinFallbackCount(), 1);
     EXPECT_TRUE(log().Contains("built-in fallback: Config/PlatformInfo")) << log().Text();
     EXPECT_NE(ClientApp::ResourceSummary().find(", 1 built-in fallbacks"), std::string::npos);
+}
+
+// The battle reads one display document after another through the table facade and lets each go:
+// a later one of the same bundle still loads once the first one's bundle was released.
+TEST_F(ClientBundleTest, SkillDisplaysLoadOneAfterAnotherFromTheirBundle) {
+    EnterBundleMode();
+    WukGame::ResBinFacadeResources resources;
+    for (const char* id : {"11101", "12101", "11101", "12102"}) {
+        std::string path = std::string("SkillDisp/") + id;
+        std::optional<std::vector<uint8_t>> bytes = resources.LoadResourceAsset(path);
+        if (!bytes) bytes = resources.LoadResourceAsset(path += ".asset");
+        ASSERT_TRUE(bytes) << id << "\n" << log().Text();
+        EXPECT_NE(std::string(bytes->begin(), bytes->end()).find(id), std::string::npos) << id;
+        resources.UnloadBinResource(path);
+        for (int i = 0; i < 3; ++i) Tick(1.0f / 45.0f);
+    }
 }
 
 TEST_F(ClientBundleTest, PersistentBundlesOutliveTheExpiryPasses) {

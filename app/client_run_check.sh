@@ -3,10 +3,10 @@
 # the first run updates, logs in with the sample account, creates its role and enters the game, loses
 # its connection (the stand-in drops it and leaves the automatic reconnection unanswered) and comes
 # back through the disconnect dialog's reconnect button; the second finds the role, enters the main
-# screen, starts a level from the chapter select, places its hero, ends the battle from the pause
-# window (the stand-in's replay must match the client's check), looks at the result, comes back to
-# the main screen and tours every built window from its entries. Each writes a picture of the
-# screen per stage (the second also per window the tour opens).
+# screen, starts a level from the chapter select, places its hero, pauses once and plays the level
+# until it is won (the stand-in's replay must match the client's check and grant the rewards), looks
+# at the result, comes back to the main screen and tours every built window from its entries. Each
+# writes a picture of the screen per stage (the second also per window the tour opens).
 #   client_run_check.sh STANDINS GAMECLIENT ASSETS DATA TESTDATA FRAMES
 set -euo pipefail
 standins=$1 client=$2 assets=$3 data=$4 testdata=$5 frames=$6
@@ -97,15 +97,15 @@ expect "$work/out2" "stage update: reached (nothing new)" "stage role creation: 
   "tour: picture atlas opened HeroDrawAtlasUI" "tour: pills opened DanYaoPage" \
   "Notify enter stage MapID[1] LevelID[10101]" "DoStartLevel. levelId:10101" \
   "stage battle: reached (level 10101 through the HUD)" \
-  "player: hero choice window picks hero 1001" "player: end the battle at frame" \
-  "stage battle end: reached (chapter 10101 lost" "stage result: reached (NormalLoseResultPage" \
+  "player: hero choice window picks hero 1001" "player: the battle ended at frame" \
+  "stage battle end: reached (chapter 10101 won" "stage result: reached (NormalWinResultPage" \
   "player: close the result window" "stage back on main: reached (main screen after the result)" \
   "stage tour: reached ("
 # Back from the battle, the tour opened every built window and none failed.
 grep -qE "^\[Log\] tour: [1-9][0-9]* windows opened, 0 failed$" "$work/out2" || { echo "the tour did not open every window"; exit 1; }
 # The hero was created on the client as in the stand-in's replay, which matched the client's check.
 if grep -qF "GetHeroCompositeCfg failed" "$work/out2"; then echo "the client did not create the hero"; exit 1; fi
-expect "$work/standins.log" "stage 10101 quit, the replay matched"
+expect "$work/standins.log" "stage 10101 won, the replay matched"
 pictures "$work/shots" stage-{start-up,version-check,update,main-scene,login,role-creation,in-game} \
   window-AssistFightPage window-SelectChapterPage window-PlayerDetailUI
 # The finished guide was saved with the role: the next login lists it no more.

@@ -99,8 +99,11 @@ TEST_F(SampleTablesTest, OneLevelWithTwoWaves) {
     ASSERT_EQ(list->size(), 2u);
     EXPECT_EQ((*list)[0]->WaveID, 1u);
     EXPECT_EQ((*list)[1]->WaveType, 2);
-    EXPECT_EQ((*list)[1]->EndParam[0], 2003);
-    EXPECT_EQ((*list)[1]->EndParam[1], 0);
+    // A short first level: the wave is killed, then the one after it, which wins the level.
+    EXPECT_EQ((*list)[0]->EndType, 2);
+    EXPECT_EQ((*list)[1]->EndType, 2);
+    EXPECT_EQ((*list)[1]->EndWin, 1);
+    EXPECT_EQ((*list)[1]->EndParam[0], 0);
     EXPECT_EQ((*list)[0]->ReplenishMonsterInterval, FP::FromRaw(10737418240));  // 2.5
 
     const BornAreaConfig* area = nullptr;
@@ -128,7 +131,7 @@ TEST_F(SampleTablesTest, HeroesMonstersAndTheirData) {
     library.Init(loader, [](const RandomSkillLibraryConfig& r) { return r.ID; });
 
     EXPECT_EQ(heroes.Data().Count(), 4u);
-    EXPECT_EQ(monsters.Data().Count(), 6u);
+    EXPECT_EQ(monsters.Data().Count(), 7u);
     for (const auto& [id, hero] : heroes.Data()) {
         const ModelConfig* model = nullptr;
         EXPECT_TRUE(models.TryGetValue(hero->ModelID, model)) << id;
@@ -138,6 +141,8 @@ TEST_F(SampleTablesTest, HeroesMonstersAndTheirData) {
         ASSERT_TRUE(library.TryGetValue(level1->MainSkill, main)) << id;
         const SkillBaseConfg* skill = nullptr;
         EXPECT_TRUE(skills.TryGetValue(static_cast<uint32_t>(main->SkillID), skill)) << id;
+        // A hero shoots the skill named by its library id: without that row it never fires.
+        EXPECT_TRUE(skills.TryGetValue(level1->MainSkill, skill)) << id << " shoots skill " << level1->MainSkill;
     }
     const HeroCompositeInfoCfg* level3 = nullptr;
     ASSERT_TRUE(composite.TryGetValue("1001_1_3", level3));

@@ -22,8 +22,8 @@ namespace {
 class BattleRecordFilesTest : public BattleClientFixture {
 protected:
     // Plays the sample level (to its end by default) and saves it as a record file.
-    std::string SaveBattle(int32_t battleVersion, int frames = 4000) {
-        EXPECT_TRUE(StartLocalBattle(10101));
+    std::string SaveBattle(int32_t battleVersion, int frames = 4000, uint32_t levelId = 10101) {
+        EXPECT_TRUE(StartLocalBattle(levelId));
         BattleCoreSys& driver = BattleCoreSys::Instance();
         for (int i = 0; i < frames && !driver.CurrentBattle()->HasBattleProcessFinish(); ++i) StepFrames(1);
         auto data = std::make_unique<net::CSLevelFinStageClientData>();
@@ -52,8 +52,9 @@ TEST_F(BattleRecordFilesTest, ASavedBattleReplaysInTheClientAndPassesTheCheck) {
 }
 
 TEST_F(BattleRecordFilesTest, AFinishedButLostReplayFailsTheFinishStep) {
-    // The check compares the replay's win flag with whether it finished, as the check tool does.
-    const std::string path = SaveBattle(BattleCoreSys::Instance().GetBattleVersion());
+    // The check compares the replay's win flag with whether it finished, as the check tool does. The
+    // sample level of the strong boss is lost by the sample heroes.
+    const std::string path = SaveBattle(BattleCoreSys::Instance().GetBattleVersion(), 4000, 10103);
     ASSERT_EQ(BattleSys::Instance().StartVisitLevel(path), 0);
     ASSERT_TRUE(PumpUntil([] { return BattleCoreSys::Instance().VisitCheckResult().has_value(); }, 2000, 0.5f));
     ASSERT_FALSE(BattleCoreSys::Instance().IsWin());

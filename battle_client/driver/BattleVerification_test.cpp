@@ -195,7 +195,8 @@ TEST_F(BattleVerificationTest, ABusyInputRecordIsReportedFrom95PercentOfTheLimit
         CoreHooks::ReportException = [&reports](std::string_view name, std::string_view, std::string_view) {
             reports.emplace_back(name);
         };
-        ASSERT_TRUE(StartLocalBattle(10101));
+        // The long sample level: it goes on while the test fills its record.
+        ASSERT_TRUE(StartLocalBattle(10102));
         // Only the heroes are placed, so every other command is one of the test's.
         BattleClientHooks::ShowUpgradeBattleHero = nullptr;
         BattleClientHooks::OnLevelSelectRandomSkill = nullptr;

@@ -44,7 +44,8 @@ protected:
 };
 
 TEST_F(BossBarBattleTest, TheBarFollowsTheSampleBossAsItsFirstBarDrains) {
-    ASSERT_TRUE(StartLocalBattle(10101));
+    // The sample level of the strong boss (three bars, which the sample heroes wear down slowly).
+    ASSERT_TRUE(StartLocalBattle(10103));
     const BattleCore::ActorEntity* boss = nullptr;
     for (int i = 0; i < 3000 && !boss; ++i) {
         StepFrames(1);

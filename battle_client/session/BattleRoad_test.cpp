@@ -57,7 +57,7 @@ protected:
     }
 };
 
-TEST_F(BattleRoadTest, AChapterPlayedToItsEndReplaysToTheSameCheckAndTheResultArrives) {
+TEST_F(BattleRoadTest, AChapterStartReplaysItsFirstLevelToTheSameCheckAndGoesOnToTheNext) {
     StartChapter();
     const std::vector<Received> starts = server->PacketsOf(netMacros::CS_CMD_START_CHAPTER_REQ);
     ASSERT_EQ(starts.size(), 1u);
@@ -75,19 +75,32 @@ TEST_F(BattleRoadTest, AChapterPlayedToItsEndReplaysToTheSameCheckAndTheResultAr
     EXPECT_EQ(loadFinished, 1);
     ASSERT_NE(BattleCoreSys::Instance().CurrentBattle(), nullptr);
 
-    ASSERT_TRUE(PlayToResult()) << "frame " << BattleCoreSys::Instance().GetFrameID();
-    // The server's replay of the record came to the same check data byte for byte (and the same
-    // outcome): the sample level is lost.
+    // The sample heroes win the first level: the chapter goes on to its next stage, whose level the
+    // server names.
+    ASSERT_TRUE(PumpUntil([&] { return Session().DataMgr().LevelId() == 10102u || !results.empty(); }, 8000, 0.25f))
+        << "frame " << BattleCoreSys::Instance().GetFrameID();
+    ASSERT_TRUE(results.empty());
     ASSERT_EQ(Verdicts().size(), 1u);
-    EXPECT_EQ(Verdicts()[0].rfind("stage 10101 lost, the replay matched", 0), 0u) << Verdicts()[0];
+    // The server's replay of the record came to the same check data byte for byte (and the same
+    // outcome).
+    EXPECT_EQ(Verdicts()[0].rfind("stage 10101 won, the replay matched", 0), 0u) << Verdicts()[0];
+    EXPECT_TRUE(Session().IsRunningBattle());
+}
+
+// The chapter select names one level: the chapter ends with it, its booty granted.
+TEST_F(BattleRoadTest, ALevelNamedByTheStartEndsTheChapterWithItsBooty) {
+    StartChapter(10101);
+    ASSERT_TRUE(PlayToResult()) << "frame " << BattleCoreSys::Instance().GetFrameID();
+    ASSERT_EQ(Verdicts().size(), 1u);
+    EXPECT_EQ(Verdicts()[0].rfind("stage 10101 won, the replay matched", 0), 0u) << Verdicts()[0];
     const StandIn::PlayerModel* player = server->PlayerOf(kUin);
     ASSERT_NE(player, nullptr);
-    ASSERT_EQ(player->stages.count(10101), 1u);
-    EXPECT_EQ(player->stages.at(10101).battleCount, 1u);
-    EXPECT_EQ(player->stages.at(10101).passCount, 0u);
+    EXPECT_EQ(player->stages.at(10101).passCount, 1u);
     ASSERT_EQ(results.size(), 1u);
     ASSERT_NE(results[0], nullptr);
-    EXPECT_EQ(results[0]->LevelInfo.LevelID, 101);
+    EXPECT_EQ(results[0]->LevelInfo.LevelID, 10101);
+    EXPECT_EQ(results[0]->IsFinChapter, 1);
+    EXPECT_GE(results[0]->BootyAwardList.AwardItemCnt, 1);
     EXPECT_EQ(Session().CurBattleState(), ClientBattleState::EndBattle);
     EXPECT_EQ(Session().WaitReqPkg(), nullptr);
     // The server finished the battle: the driver steps no more.
@@ -122,7 +135,7 @@ TEST_F(BattleRoadTest, AStageEndWithoutAnAnswerIsResentUntilTheServerAnswers) {
     Scripted silence = Scripted::Silence();
     silence.times = 3;
     server->Script(netMacros::CS_CMD_LEVEL_FIN_STAGE_REQ, silence);
-    StartChapter();
+    StartChapter(10101);
     ASSERT_TRUE(PumpUntil([&] { return Session().CurBattleState() == ClientBattleState::WaitFinStage; }, 8000, 0.25f));
     ASSERT_NE(Session().WaitReqPkg(), nullptr);
     const std::vector<uint8_t> first = server->PacketsOf(netMacros::CS_CMD_LEVEL_FIN_STAGE_REQ).at(0).package;
@@ -147,7 +160,7 @@ TEST_F(BattleRoadTest, TwoBattlesInARowLeaveNothingBehind) {
     const size_t timers = GameTimerMgr::Instance().GetLiveTimerCount();
     for (int round = 0; round < 2; ++round) {
         results.clear();
-        StartChapter(round == 0 ? 101 : 10101);
+        StartChapter(10101);
         EXPECT_EQ(Session().DataMgr().LevelId(), 10101u) << round;
         ASSERT_TRUE(PlayToResult());
         Session().LeaveBattle(true, false, nullptr, 0);
@@ -159,7 +172,7 @@ TEST_F(BattleRoadTest, TwoBattlesInARowLeaveNothingBehind) {
         EXPECT_EQ(GameTimerMgr::Instance().GetLiveTimerCount(), timers) << round;
         EXPECT_EQ(Engine::Time::timeScale(), 1.0f);
         ASSERT_EQ(results.size(), 1u) << round;
-        EXPECT_EQ(results[0]->LevelInfo.LevelID, round == 0 ? 101 : 10101) << "the start's own id";
+        EXPECT_EQ(results[0]->LevelInfo.LevelID, 10101) << "the start's own id";
     }
     EXPECT_EQ(Verdicts().size(), 2u);
 }

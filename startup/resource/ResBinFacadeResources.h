@@ -1,6 +1,7 @@
 #pragma once
 
 #include "config/ResBinResourceLoader.h"
+#include "engine/Asset.h"
 #include "startup/resource/DResources.h"
 
 namespace WukGame {
@@ -12,10 +13,15 @@ public:
     std::optional<std::vector<uint8_t>> LoadStreamAsset(const std::string& path) override {
         return DResources::LoadStreamAsset(path);
     }
+    // A table is a text asset; a skill display document is a data asset, handed over as its JSON text.
     std::optional<std::vector<uint8_t>> LoadResourceAsset(const std::string& path) override {
-        auto* text = DResources::LoadResourceAsset<Engine::TextAsset>(path);
-        if (text == nullptr) return std::nullopt;
-        return text->bytes();
+        Engine::Object* asset = DResources::LoadResourceAsset(path, Engine::TypeOf<Engine::Object>());
+        if (auto* text = dynamic_cast<Engine::TextAsset*>(asset)) return text->bytes();
+        if (auto* data = dynamic_cast<Engine::DataAsset*>(asset)) {
+            const std::string json = data->data().dump();
+            return std::vector<uint8_t>(json.begin(), json.end());
+        }
+        return std::nullopt;
     }
     void UnloadBinResource(const std::string& path) override { DResources::UnloadBinResource(path); }
 };

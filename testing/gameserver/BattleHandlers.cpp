@@ -3,8 +3,9 @@
 // (start parameters from the role's heroes, the seed from the role's generator); a stage end replayed
 // with the battle library exactly as the battle runner replays a record, its check data compared
 // with the client's. A match goes on to the next stage, or ends the chapter granting the booty the
-// replay confirmed; a mismatch refuses the stage and logs why. The other battle requests (revive,
-// props, re-rolls, continue, the room checks) are answered with success.
+// replay confirmed (a start naming one level ends with that level); a mismatch refuses the stage and
+// logs why. The other battle requests (revive, props, re-rolls, continue, the room checks) are
+// answered with success.
 #include <algorithm>
 #include <fstream>
 #include <iterator>
@@ -276,7 +277,11 @@ void FinStage(Request& req) {
     req.Log(stage + (win ? " won" : quit ? " quit" : " lost") + ", the replay matched (" + hashes + ")");
     if (win && !quit) req.RaiseEvent(kEventStageWon);
     const nlohmann::json& state = req.Player()->Feature(kFeature);
-    const uint32_t next = win && !quit ? LevelAt(req, state.value("chapter", 0), data.StartParam.GamePlayData.StartStage + 1) : 0;
+    // A start naming one of the chapter's levels (the chapter select's) plays that level alone; a start
+    // naming the chapter plays its stages in turn.
+    const bool levelNamed = state.value("started", 0) != state.value("chapter", 0);
+    const uint32_t next =
+        win && !quit && !levelNamed ? LevelAt(req, state.value("chapter", 0), data.StartParam.GamePlayData.StartStage + 1) : 0;
     req.Reply([&](net::CSPkgBody& body) {
         net::CSLevelFinStageRes& res = *body.LevelFinStageRes();
         res.LevelID = levelId;

@@ -84,7 +84,7 @@ TEST(BattleRunner, CheckDataHoldsSkillsPropsStarMissionsAndBooty) {
     EXPECT_EQ(p.StarMissionList[1].IsFin, 0);
     ASSERT_GE(p.BootyAwardList.AwardItemCnt, 1);
     EXPECT_EQ(p.BootyAwardList.AwardItem[0].AwardItemType, 2);
-    EXPECT_EQ(p.BootyAwardList.AwardItem[0].AwardItemCnt, 250);
+    EXPECT_EQ(p.BootyAwardList.AwardItem[0].AwardItemCnt, 150);
     EXPECT_EQ(p.HeroCount, 2);
     EXPECT_GT(p.HeroList[1].Damage, 0);
     EXPECT_GT(p.TaskEventData.KillEntityNum, 0);
@@ -94,6 +94,29 @@ TEST(BattleRunner, CheckDataHoldsSkillsPropsStarMissionsAndBooty) {
     EXPECT_EQ(replay.check, live.check);
     EXPECT_EQ(replay.visualEvents, live.visualEvents);
     EXPECT_EQ(replay.draws, live.draws);
+}
+
+// The first level of the first chapter is a short fight one hero wins, whichever hero the player
+// places; the replay agrees.
+TEST(BattleRunner, FirstSampleLevelIsAShortWinForOneHero) {
+    for (uint32_t hero : {1001u, 1011u}) {
+        RunOptions o = Options();
+        o.levelId = 10101;
+        o.heroes = {hero};
+        o.maxFrames = 3000;
+        const RunResult live = PlayLive(o);
+        ASSERT_TRUE(live.error.empty()) << live.error;
+        EXPECT_TRUE(live.finished) << hero;
+        EXPECT_TRUE(live.win) << hero;
+        EXPECT_LT(live.frames, 1500u) << hero;
+        const auto check = Unpack(live.check);
+        ASSERT_EQ(check->PlayerRunData[0].HeroCount, 1) << hero;
+        EXPECT_GT(check->PlayerRunData[0].HeroList[0].Damage, 0) << hero;
+        EXPECT_EQ(check->PlayerRunData[0].TaskEventData.KillEntityNum, 5) << hero;
+        const RunResult replay = Replay(o, live.record);
+        EXPECT_EQ(replay.check, live.check) << hero;
+        EXPECT_TRUE(replay.win) << hero;
+    }
 }
 
 // The sample level won by its heroes' own casts: light chains and emitters from the skill display
