@@ -81,7 +81,7 @@ expect "$work/out2" "stage update: reached (nothing new)" "stage role creation: 
   "tour: phone binding opened BindPhoneUI" "tour: skill video opened SkillVideoPlayUI (no video)" \
   "tour: diamond quick buy opened QuickBuyUI (2 rows of packs)" "tour: gold quick buy opened GoldQuickBuyUI (2 offers)" \
   "tour: inventory opened BagSystemUI" "tour: level-up popup opened LevelUpUI" \
-  "tour: power change opened FightChangeUI" "tour: 12 shared windows visited" "screenshots in $work/shots" \
+  "tour: power change opened FightChangeUI" "tour: 13 shared windows visited" "screenshots in $work/shots" \
   "guide 1: the overlay points at m_btnZhuJue; the player presses it" \
   "tour: beginner tasks opened GuideTaskUI" "tour: notice board opened GameNotifyUI" \
   "tour: function-unlocked notice opened FuncOpenUI" "tour: world tip opened GameWorldTip" \

@@ -22,10 +22,7 @@ IWorldBossUI* BossEvents() { return GameEvent::Get<IWorldBossUI>(); }
 
 // The card's click under this window's logic: back to browsing.
 void BindSettingClick(HeroPlanPageItem* card) {
-    if (card == nullptr) return;
-    card->SetClick([](HeroPlanPageItem*) {
-        if (IWorldBossUI* e = BossEvents()) e->ResetWorldBossHeroSettingPage();
-    });
+    if (card) card->SetButtonLogicType(HeroPlanPageItemButtonLogicType::WorldBossHeroSettingPage);
 }
 
 Engine::RectTransform* RectOf(Engine::Transform* t) { return dynamic_cast<Engine::RectTransform*>(t); }
