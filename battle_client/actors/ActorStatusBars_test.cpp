@@ -100,7 +100,7 @@ namespace {
 class StackedHpBarTest : public ActorsBattleFixture {};
 
 TEST_F(StackedHpBarTest, EachLostBarHandsItsColourToTheFillAndTheCountFollows) {
-    ASSERT_TRUE(StartLocalBattle(10101));
+    ASSERT_TRUE(StartLocalBattle(10103));
     GameActor* boss = nullptr;
     for (int i = 0; i < 3000 && !boss; ++i) {
         Frame();
@@ -108,7 +108,7 @@ TEST_F(StackedHpBarTest, EachLostBarHandsItsColourToTheFillAndTheCountFollows) {
             if (actor->GetActorConfigId() == 2003) boss = actor;
         }
     }
-    ASSERT_NE(boss, nullptr) << "the sample level's boss has three bars";
+    ASSERT_NE(boss, nullptr) << "the strong sample level's boss has three bars";
     BattleCoreSys::Instance().PauseBattleForGuide();
     BattleCore::ActorData* data = boss->BindEntity->ActorDataCmpt();
     data->SetHpCount(3);
