@@ -23,6 +23,7 @@
 #include "features/welfare/events/OpenRankDataMgr.h"
 #include "features/welfare/events/WelfareEventsNetMgr.h"
 #include "session/datacenter/DataCenterSys.h"
+#include "session/player/PlayerData.h"
 #include "ui/common/PlayerDetailUI.h"
 #include "ui/common/RedNoteIcon.h"
 #include "ui/common/RewardItem.h"

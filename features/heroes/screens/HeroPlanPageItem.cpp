@@ -22,6 +22,7 @@
 #include "ui/common/RedNoteIcon.h"
 #include "ui/common/UICommonCfg.h"
 #include "ui/framework/UIManager.h"
+#include "ui/framework/UISys.h"
 
 namespace KyvGame {
 
