@@ -10,6 +10,7 @@
 #include "config/schema/HeroSkill.h"
 #include "config/schema/Param.h"
 #include "engine/ui/EventSystem.h"
+#include "engine/ui/RectTransform.h"
 #include "features/heroes/HeroTestUtil.h"
 #include "features/heroes/data/HeroDataUtil.h"
 #include "features/heroes/screens/HeroAttrInfoUI.h"
@@ -30,6 +31,7 @@
 #include "ui/common/DescriptionTipsUI.h"
 #include "core/text/TextConfigMgr.h"
 #include "core/events/GameEvent.h"
+#include "core/events/schema/LogicEvents.h"
 #include "core/events/schema/UIEventsHToZ.h"
 #include "core/util/RedNoteMgr.h"
 #include "ui/common/RedNoteIcon.h"
@@ -325,6 +327,24 @@ TEST_F(HeroDetailTabsTest, TheEquipmentTabWaitsForItsFunctionAndItsDotFollowsThe
     Press(equip);
     EXPECT_EQ(Area()->CurPageType(), HeroDetailPageType::HEROPAGE_EQUIP);
     EXPECT_NE(tabs->GetChildPage<EquipStandInPage>(), nullptr);
+}
+
+TEST_F(HeroDetailTabsTest, ARosterChangeLaysTheTabStripOutAtOnce) {
+    Feed({{.no = 1, .id = 1001, .level = 20, .star = 2}});
+    ASSERT_NE(Show(1), nullptr);
+    SwitchPageMgr* tabs = Area()->CurSwitchPageMgr();
+    SwitchTabItem* star = tabs->GetTabById(static_cast<int>(HeroDetailPageType::HEROPAGE_STARUP));
+    SwitchTabItem* equip = tabs->GetTabById(static_cast<int>(HeroDetailPageType::HEROPAGE_EQUIP));
+    ASSERT_NE(star, nullptr);
+    ASSERT_NE(equip, nullptr);
+    ASSERT_TRUE(star->Visible());
+    auto x = [](SwitchTabItem* tab) { return Engine::RectTransform::Of(tab->transform())->anchoredPosition().x; };
+    const float before = x(equip);
+    // The star-up tab goes: the equipment tab takes its place on the next roster change, without a frame.
+    star->Show(false);
+    EXPECT_EQ(x(equip), before);
+    if (auto* logic = GameEvent::Get<IActorLogicEvent>()) logic->OnMainPlayerHeroChange();
+    EXPECT_LT(x(equip), before);
 }
 
 TEST_F(HeroDetailTabsTest, SlidingTheAreaOutAndInLeavesAndReentersTheSkinPreviewOnlyOnTheSkinTab) {
