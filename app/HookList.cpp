@@ -218,6 +218,7 @@ std::vector<std::string> ClientApp::DefaultHooks() {
     GC_HOOK(HeroScreenHooks, OpenHeroUpLvUI) GC_HOOK(HeroScreenHooks, OpenHeroCallUI)
     GC_HOOK(HeroScreenHooks, OpenOneKeyCongratUI) GC_HOOK(HeroScreenHooks, ShowSpGeniusTips)
     GC_HOOK(HeroScreenHooks, BindEquipPage) GC_HOOK(HeroScreenHooks, IsInSkinPanel) GC_HOOK(HeroScreenHooks, BindSkinPage)
+    GC_HOOK(HeroScreenHooks, EnterSkinPage)
     GC_HOOK(HeroScreenHooks, ShowOtherPlayerTreasures) GC_HOOK(HeroScreenHooks, ShowOtherPlayerEquips)
     GC_HOOK(HeroScreenHooks, ShowOtherPlayerBadge)
     GC_HOOK(HeroScreenHooks, BindEmojiPage) GC_HOOK(EmojiPageHooks, playEmojiSound)

@@ -117,6 +117,15 @@ void FillSkinHooks() {
         switcher.BindChildPage<HeroSkinPage>(tabId, HeroSkinPage::kTextTitle);
     };
     HeroScreenHooks::IsInSkinPanel = [] { return SkinDataMgr::Instance().IsInSKinPanel; };
+    HeroScreenHooks::EnterSkinPage = [](SwitchPageMgr& switcher, bool enter) {
+        HeroSkinPage* page = switcher.GetChildPage<HeroSkinPage>();
+        if (page == nullptr || !page->IsCreated()) return;
+        if (enter) {
+            page->Enter();
+        } else {
+            page->Exit();
+        }
+    };
     ShopHooks::BindSkinShopPage = [](SwitchPageMgr& switcher, int tabId, int32_t tabTextId) {
         switcher.BindChildPage<ShopSkinSubPage>(tabId, tabTextId);
     };

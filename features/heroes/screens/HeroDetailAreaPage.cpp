@@ -7,7 +7,10 @@
 #include "core/events/schema/UIEventsHToZ.h"
 #include "core/util/RedNoteMgr.h"
 #include "core/text/TextConfigMgr.h"
+#include "engine/ui/Layout.h"
+#include "engine/ui/RectTransform.h"
 #include "features/heroes/data/HeroDataMgr.h"
+#include "features/heroes/data/HeroDataUtil.h"
 #include "features/heroes/data/HeroRoleData.h"
 #include "config/mgr/HeroConfigMgr.h"
 #include "config/schema/Hero.h"
@@ -50,6 +53,7 @@ void HeroDetailAreaPage::RegisterEvent() {
         HeroDataEntryPtr hero = entry->HeroDataMgrOf().GetDataEntry(entry->HeroNO);
         if (hero) ShowHero(std::make_shared<HeroDetailUIParam>(hero, true));
     });
+    AddUIEvent(IActorLogicEvent_Event::OnMainPlayerHeroChange(), [this] { RelayoutTabs(); });
     AddUIEvent(IHeroUI_Event::OnMainPlayerHeroUplv(), [this] {
         m_isLvUp = true;
         ReshowFromRoster();
@@ -67,6 +71,25 @@ void HeroDetailAreaPage::OnDestroy() {
         if (m_isLvUp) ui->ShowHeroUpLvOutsideEffect();
         ui->OnNoFightHeroEffectRefresh(nullptr);
     }
+}
+
+void HeroDetailAreaPage::EnterPanel() {
+    m_inPanel = true;
+    NotifySkinPage(true);
+}
+
+void HeroDetailAreaPage::ExitPanel() {
+    m_inPanel = false;
+    NotifySkinPage(false);
+}
+
+void HeroDetailAreaPage::NotifySkinPage(bool enter) {
+    if (m_curPageType != HeroDetailPageType::HEROPAGE_SKIN || !m_switchPageMgr || !HeroScreenHooks::EnterSkinPage) return;
+    HeroScreenHooks::EnterSkinPage(*m_switchPageMgr, enter);
+}
+
+void HeroDetailAreaPage::RelayoutTabs() {
+    if (auto* rect = Engine::RectTransform::Of(m_rectTab.get())) Engine::LayoutRebuilder::ForceRebuildLayoutImmediate(rect);
 }
 
 void HeroDetailAreaPage::ReshowFromRoster() {
@@ -104,6 +127,7 @@ void HeroDetailAreaPage::ShowHero(const HeroDetailUIParamPtr& param) {
         sp->Show(hero->IsSp());
     if (SwitchTabItem* star = m_switchPageMgr->GetTabById(static_cast<int>(HeroDetailPageType::HEROPAGE_STARUP)))
         star->Show(starUp);
+    RelayoutTabs();
 }
 
 void HeroDetailAreaPage::BuildTabs() {
@@ -117,6 +141,9 @@ void HeroDetailAreaPage::BuildTabs() {
     m_switchPageMgr->BindChildPage<HeroSpUpdatePage>(static_cast<int>(HeroDetailPageType::HEROPAGE_SPSKILL), kSpTabText);
     if (HeroScreenHooks::BindEquipPage) HeroScreenHooks::BindEquipPage(*m_switchPageMgr, static_cast<int>(HeroDetailPageType::HEROPAGE_EQUIP));
     if (HeroScreenHooks::BindSkinPage) HeroScreenHooks::BindSkinPage(*m_switchPageMgr, static_cast<int>(HeroDetailPageType::HEROPAGE_SKIN));
+    // The equipment tab needs its function open (with the not-open tip).
+    m_switchPageMgr->SetTabCheckFunc(static_cast<int>(HeroDetailPageType::HEROPAGE_EQUIP),
+                                     [] { return HeroFuncOpen(ResDef::FuncType::FUNC_TYPE_EQUIP, true); });
     m_switchPageMgr->CreatTab<SwitchTabItem>(static_cast<int>(m_curPageType), m_itemSwitchTab.get(), false, true);
     // Plain dots without a count.
     const std::pair<HeroDetailPageType, RedNoteNotify> dots[] = {

@@ -23,8 +23,9 @@ public:
 
     void ShowHero(const HeroDetailUIParamPtr& param);
     void JumpToPage(int32_t pageType);
-    void EnterPanel() { m_inPanel = true; }
-    void ExitPanel() { m_inPanel = false; }
+    // The hero list slides the area in or out; the skin tab's preview follows.
+    void EnterPanel();
+    void ExitPanel();
     bool InPanel() const { return m_inPanel; }
 
     const HeroDetailUIParamPtr& Param() const { return m_param; }
@@ -42,6 +43,8 @@ private:
     // The equipment tab's dot: the equipment note of the hero's profession for a hero in the plan.
     void BindEquipTabRed(const HeroDataEntry& hero);
     void ReshowFromRoster();
+    void RelayoutTabs();
+    void NotifySkinPage(bool enter);
 
     HeroDetailUIParamPtr m_param;
     std::unique_ptr<SwitchPageMgr> m_switchPageMgr;

@@ -8,7 +8,9 @@
 #include <vector>
 
 #include "config/schema/HeroSkill.h"
+#include "config/schema/Param.h"
 #include "engine/ui/EventSystem.h"
+#include "engine/ui/RectTransform.h"
 #include "features/heroes/HeroTestUtil.h"
 #include "features/heroes/data/HeroDataUtil.h"
 #include "features/heroes/screens/HeroAttrInfoUI.h"
@@ -17,6 +19,7 @@
 #include "features/heroes/screens/HeroLinkUI.h"
 #include "features/heroes/screens/HeroPlanPage.h"
 #include "features/heroes/screens/HeroRebirthUI.h"
+#include "features/heroes/screens/HeroScreenHooks.h"
 #include "features/heroes/screens/HeroMainUI.h"
 #include "features/heroes/screens/HeroStarUpMaterial.h"
 #include "features/heroes/screens/HeroUiUtil.h"
@@ -28,6 +31,7 @@
 #include "ui/common/DescriptionTipsUI.h"
 #include "core/text/TextConfigMgr.h"
 #include "core/events/GameEvent.h"
+#include "core/events/schema/LogicEvents.h"
 #include "core/events/schema/UIEventsHToZ.h"
 #include "core/util/RedNoteMgr.h"
 #include "ui/common/RedNoteIcon.h"
@@ -267,6 +271,97 @@ TEST_F(HeroDetailSpTest, TheAreaFallsBackToTheDetailTabAndItsTabsCarryTheirNotes
     EXPECT_FALSE(area->LeveledUp());
     if (auto* ui = GameEvent::Get<IHeroUI>()) ui->OnMainPlayerHeroUplv();
     EXPECT_TRUE(area->LeveledUp());
+}
+
+// Stand-ins for the equipment and skin pages, which other features build.
+class EquipStandInPage : public ChildPageBase {};
+class SkinStandInPage : public ChildPageBase {};
+
+class HeroDetailTabsTest : public HeroDetailSpTest {
+protected:
+    void SetUp() override {
+        HeroDetailSpTest::SetUp();
+        AddWindowTemplate("EquipStandInPage");
+        AddWindowTemplate("SkinStandInPage");
+        HeroScreenHooks::BindEquipPage = [](SwitchPageMgr& s, int id) { s.BindChildPage<EquipStandInPage>(id, 21042763); };
+        HeroScreenHooks::BindSkinPage = [](SwitchPageMgr& s, int id) { s.BindChildPage<SkinStandInPage>(id, 21042904); };
+        HeroScreenHooks::EnterSkinPage = [this](SwitchPageMgr&, bool enter) { skinCalls.push_back(enter); };
+    }
+    void TearDown() override {
+        HeroScreenHooks::Reset();
+        HeroDetailSpTest::TearDown();
+    }
+    HeroDetailAreaPage* Area() { return Mgr().GetWindow<HeroMainUI>()->Page()->DetailPage(); }
+    static void Press(SwitchTabItem* tab) { tab->gameObject()->GetComponent<Engine::Button>()->onClick.Invoke(); }
+    std::vector<bool> skinCalls;
+};
+
+TEST_F(HeroDetailTabsTest, TheEquipmentTabWaitsForItsFunctionAndItsDotFollowsThePlanHero) {
+    Feed({{.no = 1, .id = 1001, .level = 20, .star = 2}, {.no = 2, .id = 1002, .level = 20, .star = 2}});
+    Plan({1});
+    ASSERT_NE(Show(1), nullptr);
+    SwitchPageMgr* tabs = Area()->CurSwitchPageMgr();
+    SwitchTabItem* equip = tabs->GetTabById(static_cast<int>(HeroDetailPageType::HEROPAGE_EQUIP));
+    ASSERT_NE(equip, nullptr);
+    ASSERT_NE(equip->RedIcon(), nullptr);
+    // A plan hero: the equipment note of its profession; another hero: none.
+    struct Case {
+        uint32_t heroNo;
+        bool dot;
+    };
+    for (const Case& c : {Case{1, true}, Case{2, false}, Case{1, true}}) {
+        HeroDataEntryPtr hero = Roster().GetDataEntry(c.heroNo);
+        Area()->ShowHero(std::make_shared<HeroDetailUIParam>(hero, true));
+        std::shared_ptr<RedNoteItem> node = RedNoteMgr::Instance().GetRedNoteItem(RedNoteNotify::RedEquip);
+        ASSERT_TRUE(node);
+        const RedNoteBaseItem* want = c.dot ? node->GetDynamicChild(hero->BaseCfg()->ProfessionID, "RedNoteDynamicItem").get() : nullptr;
+        EXPECT_EQ(equip->RedIcon()->BoundItem(), want) << "hero " << c.heroNo;
+    }
+    // Closed: the press gives the function's tip and the tab stays.
+    const int32_t equipFunc = static_cast<int32_t>(ResDef::FuncType::FUNC_TYPE_EQUIP);
+    tipAsks.clear();
+    Press(equip);
+    EXPECT_EQ(tipAsks, std::vector<int32_t>{equipFunc});
+    EXPECT_EQ(Area()->CurPageType(), HeroDetailPageType::HEROPAGE_DETAIL);
+    openFuncs.insert(equipFunc);
+    Press(equip);
+    EXPECT_EQ(Area()->CurPageType(), HeroDetailPageType::HEROPAGE_EQUIP);
+    EXPECT_NE(tabs->GetChildPage<EquipStandInPage>(), nullptr);
+}
+
+TEST_F(HeroDetailTabsTest, ARosterChangeLaysTheTabStripOutAtOnce) {
+    Feed({{.no = 1, .id = 1001, .level = 20, .star = 2}});
+    ASSERT_NE(Show(1), nullptr);
+    SwitchPageMgr* tabs = Area()->CurSwitchPageMgr();
+    SwitchTabItem* star = tabs->GetTabById(static_cast<int>(HeroDetailPageType::HEROPAGE_STARUP));
+    SwitchTabItem* equip = tabs->GetTabById(static_cast<int>(HeroDetailPageType::HEROPAGE_EQUIP));
+    ASSERT_NE(star, nullptr);
+    ASSERT_NE(equip, nullptr);
+    ASSERT_TRUE(star->Visible());
+    auto x = [](SwitchTabItem* tab) { return Engine::RectTransform::Of(tab->transform())->anchoredPosition().x; };
+    const float before = x(equip);
+    // The star-up tab goes: the equipment tab takes its place on the next roster change, without a frame.
+    star->Show(false);
+    EXPECT_EQ(x(equip), before);
+    if (auto* logic = GameEvent::Get<IActorLogicEvent>()) logic->OnMainPlayerHeroChange();
+    EXPECT_LT(x(equip), before);
+}
+
+TEST_F(HeroDetailTabsTest, SlidingTheAreaOutAndInLeavesAndReentersTheSkinPreviewOnlyOnTheSkinTab) {
+    Feed({{.no = 1, .id = 1001, .level = 20, .star = 2}});
+    ASSERT_NE(Show(1), nullptr);
+    HeroPage* page = Mgr().GetWindow<HeroMainUI>()->Page();
+    ASSERT_TRUE(page->IsShowDetail());
+    skinCalls.clear();
+    // On the detail tab nothing reaches the skin page.
+    page->ShowOrHideDetail(false);
+    page->ShowOrHideDetail(true);
+    EXPECT_TRUE(skinCalls.empty());
+    Area()->JumpToPage(static_cast<int32_t>(HeroDetailPageType::HEROPAGE_SKIN));
+    ASSERT_EQ(Area()->CurPageType(), HeroDetailPageType::HEROPAGE_SKIN);
+    page->ShowOrHideDetail(false);
+    page->ShowOrHideDetail(true);
+    EXPECT_EQ(skinCalls, (std::vector<bool>{false, true}));
 }
 
 }  // namespace

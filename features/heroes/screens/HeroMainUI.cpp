@@ -77,6 +77,10 @@ void HeroPage::OnCreate() {
     if (!heroes.empty()) m_detailPage->ShowHero(std::make_shared<HeroDetailUIParam>(heroes.front(), true));
 }
 
+void HeroPage::OnPageShowed(int oldShowType, int newShowType) {
+    if (m_planPage) m_planPage->OnPageShowed(oldShowType, newShowType);
+}
+
 void HeroPage::ShowOrHideDetail(bool isShow) {
     m_isShowDetail = isShow;
     if (m_rectRoot) m_rectRoot->SetAnchoredPosition(Engine::Vector2{isShow ? -kDetailOffsetX : 0.0f, 0});

@@ -35,6 +35,8 @@ public:
     void ScriptGenerator() override;
     void RegisterEvent() override;
     void OnCreate() override;
+    // The hero tab shown: its list page is shown with it.
+    void OnPageShowed(int oldShowType, int newShowType) override;
 
     void ShowOrHideDetail(bool isShow);
     void JumpToPage(int32_t pageType);

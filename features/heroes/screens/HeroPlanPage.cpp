@@ -45,6 +45,7 @@
 #include "ui/common/RedNoteIcon.h"
 #include "ui/common/UICommonCfg.h"
 #include "ui/framework/UIManager.h"
+#include "ui/framework/kit/UIImageEffect.h"
 
 namespace KyvGame {
 
@@ -122,6 +123,7 @@ void HeroPlanPage::RegisterEvent() {
         for (HeroPlanHeroItem* head : m_heroFightPlanList)
             if (head) head->OnHeroDetailTabChg(tab == static_cast<int32_t>(HeroDetailPageType::HEROPAGE_EQUIP));
     });
+    AddUIEvent(IHeroUI_Event::OnCenterOnHeroPage(), [this] { OnCenterOnHeroPage(); });
     AddUIEvent(IHeroUI_Event::SetHeroModel(), [this](uint32_t modelId) { SetHeroModel(modelId); });
     AddUIEvent(IHeroUI_Event::OnHeroSkinDataChange(), [this] {
         UpdateHeroBox(false);
@@ -148,18 +150,22 @@ void HeroPlanPage::OnCreate() {
     if (m_redGongMingIcon) m_redGongMingIcon->Bind(RedNoteNotify::RedHeroGongMing, RedNoteType::All);
     if (m_redZhenRongIcon) m_redZhenRongIcon->Bind(RedNoteNotify::RedHeroZhenRong, RedNoteType::All);
     InitRaceTabNode();
+    InitPlanTabNode();
     RefreshPage();
     // The resonance area only while its function is open.
     HeroUi::SetActive(m_rectGongMing.get(), HeroFuncOpen(ResDef::FuncType::FUNC_TYPE_HERO_GONGMING, false));
-    if (m_goEffectNode) CreateUIEffect(kEffectHeroPageUpdate, m_goEffectNode->transform(), nullptr);
+    if (m_goEffectNode) {
+        CreateUIEffect(kEffectHeroPageUpdate, m_goEffectNode->transform(), nullptr);
+        if (auto* layer = m_goEffectNode->GetComponent<WukGame::UIEffectSortingLayer>()) layer->ResetLayer();
+    }
     HeroUi::SetActive(m_goEffectNode.get(), false);
     if (m_rectDragHero) {
         m_dragTrigger.Attach(m_rectDragHero->sceneObject());
         m_dragTrigger.Add(Engine::EventTriggerType::BeginDrag, [this](Engine::BaseEventData& d) {
-            if (auto* p = dynamic_cast<Engine::PointerEventData*>(&d)) m_startDragX = p->position.x;
+            if (auto* p = dynamic_cast<Engine::PointerEventData*>(&d)) OnScrollBeginDrag(*p);
         });
         m_dragTrigger.Add(Engine::EventTriggerType::EndDrag, [this](Engine::BaseEventData& d) {
-            if (auto* p = dynamic_cast<Engine::PointerEventData*>(&d)) OnDragHero(m_startDragX, p->position.x);
+            if (auto* p = dynamic_cast<Engine::PointerEventData*>(&d)) OnScrollEndDrag(*p);
         });
         m_dragTrigger.Add(Engine::EventTriggerType::PointerClick, [this](Engine::BaseEventData&) { OnTapHero(); });
     }
@@ -171,6 +177,12 @@ void HeroPlanPage::OnPageShowed(int /*oldShowType*/, int /*newShowType*/) {
     InitRaceTabNode();
     RefreshPage();
 }
+
+void HeroPlanPage::OnScrollBeginDrag(const Engine::PointerEventData& data) {
+    m_startDragPos = Engine::Vector3{data.position.x, data.position.y, 0};
+}
+
+void HeroPlanPage::OnScrollEndDrag(const Engine::PointerEventData& data) { OnDragHero(m_startDragPos.x, data.position.x); }
 
 void HeroPlanPage::OnTapHero() {
     if (m_dataEntry && m_ActorModel) m_ActorModel->OnClickHeroRandomPlayAnim(m_dataEntry->HeroId);
@@ -345,6 +357,7 @@ Engine::LoopListViewItem* HeroPlanPage::BuildRow(int row) {
     HeroPlanPageItemGroup* group = m_recycleListViewWidget->CreateItem(m_itemGroup.get());
     if (group == nullptr) return nullptr;
     group->UpdateItem(row);
+    group->InitGroupScroll(m_scrollHeroRect ? m_scrollHeroRect->sceneObject()->GetComponent<Engine::ScrollRect>() : nullptr);
     if (group->gameObject()) group->gameObject()->SetName("HeroPlanItemGroup_" + std::to_string(row));
     for (int k = 0; k < COUNT_IN_GROUP; ++k) {
         const int h = COUNT_IN_GROUP * row + k;
@@ -476,16 +489,19 @@ void HeroPlanPage::OnClickChangeBattleStateBtn() {
     HeroNetMgr::Instance().ReqHeroPlanEnter(oldNo, m_dataEntry->HeroNO);
 }
 
+const ResDef::LadderPriceConfig* HeroPlanPage::BagPriceRow(int32_t ladderId, int32_t bought) {
+    const ResDef::LadderPriceConfig* price = LadderPriceCfgMgr::Instance().GetLadderPriceCfg(ladderId, bought + 1);
+    if (price == nullptr) Engine::Debug::LogError(StringFormat::Format("hero bag: no price row of ladder {0}", ladderId));
+    return price;
+}
+
 void HeroPlanPage::OnClickAddHeroCountBtn() {
     const ParamConfigMgr& params = ParamConfigMgr::Instance();
     const int32_t room = params.GetIntParam(kParamBagAddValue);
     const int32_t ladder = params.GetIntParam(kParamBagAddCostId);
     const int32_t bought = HeroRoleData::RosterOrEmpty().BuyBagSizeCnt();
-    const ResDef::LadderPriceConfig* price = LadderPriceCfgMgr::Instance().GetLadderPriceCfg(ladder, bought + 1);
-    if (price == nullptr) {
-        Engine::Debug::LogError(StringFormat::Format("hero bag: no price row of ladder {0}", ladder));
-        return;
-    }
+    const ResDef::LadderPriceConfig* price = BagPriceRow(ladder, bought);
+    if (price == nullptr) return;
     if (bought >= price->Num) {
         CoreHooks::ShowTip(TextConfigMgr::Instance().GetText(kTextBagUsedUp));
         return;

@@ -17,6 +17,13 @@
 #include "ui/framework/UIWindow.h"
 #include "ui/framework/UIWindowBase.h"
 
+namespace ResDef {
+class LadderPriceConfig;
+}
+namespace Engine {
+class PointerEventData;
+}
+
 namespace KyvGame {
 
 class HeroPage;
@@ -31,7 +38,7 @@ class UIActorWidget;
 // previous and next (also by a horizontal drag over the hero), the plan row with one head per
 // profession, the level-up effect, and the button that puts the selected hero into the fight plan.
 // The selected hero shows as its animated model or its static picture.
-class HeroPlanPage : public UIWindowWidget {
+class HeroPlanPage : public ChildPageBase {
 public:
     void ScriptGenerator() override;
     void BindMemberProperty() override;
@@ -59,7 +66,17 @@ public:
     // The list (keeping a listed selection), the bag count, the plan row and the selected hero.
     void RefreshPage();
     // Shown again as a child page: every profession listed.
-    void OnPageShowed(int oldShowType, int newShowType);
+    void OnPageShowed(int oldShowType, int newShowType) override;
+    // The price of the next bag purchase; a ladder the table lacks is logged.
+    static const ResDef::LadderPriceConfig* BagPriceRow(int32_t ladderId, int32_t bought);
+    // The recommended plans and centring on a hero are not offered here.
+    void CheckRecommendFuncOpen() {}
+    void OnCenterOnHeroPage() {}
+    // The page keeps no plan tabs.
+    void InitPlanTabNode() { m_planTabList.clear(); }
+    // The drag over the hero: where it began, and at its end the hero it leads to.
+    void OnScrollBeginDrag(const Engine::PointerEventData& data);
+    void OnScrollEndDrag(const Engine::PointerEventData& data);
     // The hero at the selected index, or the first listed one.
     HeroDataEntryPtr GetNowSelectHeroEntry() const;
     // Level high to low, then hero number high to low.
@@ -156,7 +173,8 @@ private:
     bool m_isUpdateEffectInCd = false;
     ScopedGameTimer m_effectLvUpTimer;
     EventTriggerBinding m_dragTrigger;
-    float m_startDragX = 0;
+    Engine::Vector3 m_startDragPos{};
+    std::vector<SwitchTabItem*> m_planTabList;
     void StopUpdateEffect();
 };
 

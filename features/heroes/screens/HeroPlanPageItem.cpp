@@ -169,7 +169,9 @@ void HeroPlanPageItem::InitScroll(Engine::ScrollRect* scroll) {
 }
 
 void HeroPlanPageItem::DelEffectObj() {
-    if (m_effectObj) m_effectObj->SetActive(false);
+    if (WukGame::UIEffectGo::IsNull(m_effectObj)) return;
+    m_effectObj->SetActive(false);
+    m_effectObj->RemoveCheckClipEffect();
 }
 
 void HeroPlanPageItem::SetFightEffect() {

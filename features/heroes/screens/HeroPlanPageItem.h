@@ -15,6 +15,7 @@
 #include "features/heroes/data/HeroDataEntry.h"
 #include "ui/common/PlayerProfilePages.h"
 #include "ui/framework/UIListWidgets.h"
+#include "ui/framework/kit/UIEffectGo.h"
 
 namespace Engine {
 class ScrollRect;
@@ -81,8 +82,8 @@ public:
     Engine::Ref<Engine::SceneObject> m_goSelected;
     Engine::Ref<Engine::Text> m_textLv;
     Engine::Ref<Engine::Transform> m_tfStarNode, m_tfFight, m_tfHeroRed, m_tfSpSkillIcon;
-    // An effect a host may hand over; the card only switches it off.
-    Engine::Ref<Engine::SceneObject> m_effectObj;
+    // An effect a host may hand over; the card only switches it off and out of clip checking.
+    WukGame::UIEffectGoPtr m_effectObj;
 
 private:
     HeroPlanPageItemButtonLogicType m_buttonLogicType = HeroPlanPageItemButtonLogicType::HeroPage;

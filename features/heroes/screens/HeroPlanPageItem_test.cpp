@@ -6,6 +6,11 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/testing/TemplateBuilder.h"
+#include "engine/ui/Mask.h"
+#include "engine/ui/ScrollRect.h"
+#include "ui/framework/kit/UIClipEffectMgr.h"
+
 #include <memory>
 #include <optional>
 #include <string>
@@ -249,6 +254,31 @@ TEST_F(HeroCardTest, APlanHeadWithoutAPlanHeroIsEmptyAndNeverShowsItsFrame) {
     EXPECT_FALSE(IsActive(other->m_imgGrading));
 }
 
+TEST_F(HeroCardTest, AHandedEffectGoesOffAndOutOfClipChecking) {
+    Feed({{.no = 1, .id = 1001, .level = 9, .star = 2}});
+    auto* card = Make<HeroPlanPageItem>();
+    ASSERT_NE(card, nullptr);
+    // Without an effect nothing happens.
+    card->DelEffectObj();
+    Engine::SceneObject* mask = Engine::Testing::CreateUiObject("Mask", card->gameObject(), {100, 100});
+    mask->AddComponent<Engine::RectMask2D>();
+    Engine::SceneObject* fx = Engine::Testing::CreateUiObject("Fx", mask, {10, 10});
+    card->m_effectObj = std::make_shared<WukGame::UIEffectGo>(fx);
+    card->m_effectObj->CheckClipEffect();
+    WukGame::UIClipEffectMgr& clips = WukGame::UIClipEffectMgr::Instance();
+    ASSERT_TRUE(clips.IsRegistered(fx));
+    // A hero that can level up keeps its effect; one that cannot loses it.
+    card->UpdateItemInfo(Roster().GetDataEntry(1), true, false);
+    const bool canUp = Roster().GetDataEntry(1)->CanUpLv();
+    card->SetNoFightEffect(nullptr);
+    EXPECT_EQ(clips.IsRegistered(fx), canUp);
+    EXPECT_EQ(fx->activeSelf(), canUp);
+    card->DelEffectObj();
+    EXPECT_FALSE(clips.IsRegistered(fx));
+    EXPECT_FALSE(fx->activeSelf());
+    WukGame::UIClipEffectMgr::Reset();
+}
+
 TEST_F(HeroCardTest, ARowHoldsThreeCardsAndItsNoFightPressGoesByMode) {
     Feed({{.no = 1, .id = 1001, .level = 9, .star = 2}});
     auto* row = Make<HeroPlanPageItemGroup>();
@@ -412,6 +442,21 @@ TEST_F(HeroPlanListTest, RowsOfThreeCardsAndAPressOnTheSelectedCardOpensTheDetai
     ASSERT_EQ(plan->Rows().size(), 1u);
     EXPECT_EQ(plan->SelectedHero()->HeroNO, plan->Heroes()[0]->HeroNO);
     EXPECT_EQ(plan->GetNowSelectHeroEntry()->HeroNO, plan->Heroes()[0]->HeroNO);
+}
+
+TEST_F(HeroPlanListTest, EveryCardOfTheListKnowsTheListsScrollView) {
+    HeroPage* page = Open();
+    ASSERT_NE(page, nullptr);
+    HeroPlanPage* plan = page->PlanPage();
+    ASSERT_NE(plan, nullptr);
+    auto* scroll = plan->m_scrollHeroRect->sceneObject()->GetComponent<Engine::ScrollRect>();
+    ASSERT_NE(scroll, nullptr);
+    const std::vector<HeroPlanPageItemGroup*> rows = plan->Rows();
+    ASSERT_FALSE(rows.empty());
+    for (HeroPlanPageItemGroup* row : rows)
+        for (HeroPlanPageItem* card : row->Items()) {
+            EXPECT_EQ(card->Scroll(), scroll);
+        }
 }
 
 TEST(HeroPlanPageSort, LevelFirstThenHeroNumberBothHighToLow) {

@@ -5,9 +5,13 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
+#include "config/mgr/ParamConfigMgr.h"
+#include "config/mgr/ShopConfigMgr.h"
+#include "config/schema/Param.h"
 #include "core/events/GameEvent.h"
 #include "core/events/schema/UIEventsAToH.h"
 #include "core/text/TextConfigMgr.h"
@@ -15,6 +19,8 @@
 #include "features/heroes/HeroTestUtil.h"
 #include "features/heroes/screens/HeroMainUI.h"
 #include "features/heroes/screens/HeroPlanHeroItem.h"
+#include "engine/Debug.h"
+#include "engine/ui/EventSystem.h"
 #include "protocol/package/CSPkg.h"
 #include "protocol/schema/Constants.h"
 #include "protocol/schema/catalogue.h"
@@ -145,6 +151,68 @@ TEST_F(HeroPlanPageTest, LevelUpsWithinTheCoolDownPlayTheEffectOnceAndDragsTurnT
     EXPECT_NE(page->SelectedHero()->HeroNO, before);
     page->OnDragHero(50, 10);
     EXPECT_EQ(page->SelectedHero()->HeroNO, before);
+}
+
+TEST_F(HeroPlanPageTest, BackOnTheHeroTabEveryProfessionIsListedAgain) {
+    openFuncs = {static_cast<int32_t>(ResDef::FuncType::FUNC_TYPE_HERO_TUJIAN)};
+    HeroPlanPage* page = OpenPlan();
+    ASSERT_NE(page, nullptr);
+    HeroMainUI* main = Mgr().GetWindow<HeroMainUI>();
+    page->OnClickSwitchRaceTab(page->RaceTabs()[1]);
+    ASSERT_EQ(page->Heroes().size(), 1u);
+    // Jumping within the hero tab keeps the filter: the page is not shown anew.
+    main->OnJumpMainShop(static_cast<int32_t>(HeroSubType::Hero), 0);
+    EXPECT_EQ(page->CurAttrType(), 2u);
+    // Away to the picture book and back: the all tab, every hero listed.
+    main->OnJumpMainShop(static_cast<int32_t>(HeroSubType::Illustratedbook), 0);
+    ASSERT_EQ(main->CurPageType(), HeroSubType::Illustratedbook);
+    main->OnJumpMainShop(static_cast<int32_t>(HeroSubType::Hero), 0);
+    EXPECT_EQ(page->CurAttrType(), 0u);
+    EXPECT_EQ(page->Heroes().size(), 3u);
+    EXPECT_TRUE(page->m_switchAll->IsSelect());
+    EXPECT_FALSE(page->RaceTabs()[1]->IsSelect());
+}
+
+TEST_F(HeroPlanPageTest, ADragOverTheHeroComparesOnlyTheHorizontalPositions) {
+    HeroPlanPage* page = OpenPlan();
+    ASSERT_NE(page, nullptr);
+    const std::vector<uint32_t> all = Numbers(*page);
+    struct Case {
+        Engine::Vector2 from, to;
+        int step;  // +1 next, -1 previous, 0 none
+    };
+    const Case cases[] = {
+        {{100, 100}, {100, 400}, 0},  // vertical only
+        {{100, 100}, {101, 100}, +1},
+        {{300, 100}, {100, 500}, -1},
+    };
+    for (const Case& c : cases) {
+        const size_t at = static_cast<size_t>(std::find(all.begin(), all.end(), page->SelectedHero()->HeroNO) - all.begin());
+        Engine::PointerEventData begin, end;
+        begin.position = c.from;
+        end.position = c.to;
+        page->OnScrollBeginDrag(begin);
+        page->OnScrollEndDrag(end);
+        const int n = static_cast<int>(all.size());
+        const int want = (static_cast<int>(at) + c.step + n) % n;
+        EXPECT_EQ(page->SelectedHero()->HeroNO, all[static_cast<size_t>(want)]);
+    }
+}
+
+TEST_F(HeroPlanPageTest, ABagLadderTheTableLacksIsLoggedAndOffersNothing) {
+    std::vector<std::string> errors;
+    const uint64_t token = Engine::Debug::AddLogListener([&errors](std::string_view text, std::string_view, Engine::LogType type) {
+        if (type == Engine::LogType::Error) errors.emplace_back(text);
+    });
+    const int32_t ladder = ParamConfigMgr::Instance().GetIntParam(HeroPlanPage::kParamBagAddCostId);
+    EXPECT_NE(HeroPlanPage::BagPriceRow(ladder, 0), nullptr);
+    // Past the last step the last step's price.
+    EXPECT_EQ(HeroPlanPage::BagPriceRow(ladder, 50), HeroPlanPage::BagPriceRow(ladder, LadderPriceCfgMgr::Instance().GetMaxNum(ladder) - 1));
+    EXPECT_TRUE(errors.empty());
+    EXPECT_EQ(HeroPlanPage::BagPriceRow(987654, 0), nullptr);
+    Engine::Debug::RemoveLogListener(token);
+    ASSERT_EQ(errors.size(), 1u);
+    EXPECT_NE(errors[0].find("ladder 987654"), std::string::npos);
 }
 
 // Over loopback: the plan button puts a hero into the plan, asking first when it is weaker than the

@@ -13,6 +13,7 @@ void HeroScreenHooks::Reset() {
     BindEquipPage = nullptr;
     IsInSkinPanel = nullptr;
     BindSkinPage = nullptr;
+    EnterSkinPage = nullptr;
     ShowOtherPlayerTreasures = nullptr;
     ShowOtherPlayerEquips = nullptr;
     ShowOtherPlayerBadge = nullptr;

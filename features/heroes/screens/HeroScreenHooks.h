@@ -46,6 +46,9 @@ struct HeroScreenHooks {
     static inline std::function<bool()> IsInSkinPanel;
     // Binds the hero skin page as tab `tabId` of the detail area (the profile feature builds it).
     static inline std::function<void(SwitchPageMgr& switcher, int tabId)> BindSkinPage;
+    // The detail area slides in (`enter`) or out while the skin tab is current: the skin page enters or
+    // leaves its preview, when it has been created.
+    static inline std::function<void(SwitchPageMgr& switcher, bool enter)> EnterSkinPage;
     // Binds the emoji page as tab `tabId` of the hero window (the profile feature builds it).
     static inline std::function<void(SwitchPageMgr& switcher, int tabId)> BindEmojiPage;
 
