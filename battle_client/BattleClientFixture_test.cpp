@@ -53,51 +53,29 @@ namespace {
 constexpr const char* kBattleTables = GC_BATTLE_TABLE_DIR;
 constexpr const char* kSessionKey = "battle-loopback-key";
 
-// The game client lives for the process while each test has its own engine: its connection comes
-// from this factory, which the loopback frames pump themselves.
-class LoopbackClientFactory final : public WukGame::IGameClientFactory {
-public:
-    std::unique_ptr<WukGame::IGameClient> CreateTcpClient(const WukGame::NetClientConfig& config) override {
-        auto client = std::make_unique<WukGame::GameClientImp>();
-        client->Create(config);
-        m_clients.push_back(client.get());
-        return client;
-    }
-    std::unique_ptr<WukGame::IGameClient> CreateKcpClient(const WukGame::NetClientConfig&) override { return nullptr; }
-    void FreeClient(WukGame::IGameClient* client) override { std::erase(m_clients, client); }
-    void Update() {
-        for (WukGame::GameClientImp* c : m_clients) c->Update();
-    }
-    void LateUpdate() {
-        for (WukGame::GameClientImp* c : m_clients) c->LateUpdate();
-    }
+NetTest::LoopbackClientFactory* g_clientFactory = nullptr;
 
-private:
-    std::vector<WukGame::GameClientImp*> m_clients;
-};
-
-LoopbackClientFactory* g_clientFactory = nullptr;
-
-// The connection's hooks for the whole process: the game client keeps the ones it was made with.
-NetTest::RecordingHooks& ClientHooks() {
-    static NetTest::RecordingHooks* hooks = [] {
-        auto owned = std::make_unique<NetTest::RecordingHooks>();
-        NetTest::RecordingHooks* raw = owned.get();
-        raw->params = {{502, 5.0f}, {503, 2.0f}, {504, 1.0f}, {505, 5.0f}};
-        GameClientHooks::Install(std::move(owned));
-        return raw;
-    }();
-    return *hooks;
+// The process's one loopback factory and this fixture's hooks, put back at every test: other
+// fixtures of the same process (the hero feature's) install their own.
+void InstallConnection() {
+    g_clientFactory = &NetTest::LoopbackClientFactory::Install();
+    auto hooks = std::make_unique<NetTest::RecordingHooks>();
+    hooks->params = {{502, 5.0f}, {503, 2.0f}, {504, 1.0f}, {505, 5.0f}};
+    hooks->onServerConnected = [](bool reconnect) {
+        auto req = ProtoUtil::BuildCSMsg(netMacros::CS_CMD_ACT_LOGIN_REQ);
+        req->Body->ActLoginReq()->Uin = kUin;
+        req->Body->ActLoginReq()->Reconnect = reconnect ? 1 : 0;
+        GameClient::Instance().SendCSMsg(*req, netMacros::CS_CMD_ACT_LOGIN_RES, CSMsgDelegate(), true);
+    };
+    GameClientHooks::Install(std::move(hooks));
 }
 
 void StartProcessOnce() {
+    InstallConnection();
     static const bool ready = [] {
         BattleCore::Testing::LoadGeneratedTables();
-        ClientHooks();
-        auto factory = std::make_unique<LoopbackClientFactory>();
-        g_clientFactory = factory.get();
-        WukGame::DGameClientFactory::RegistImp(std::move(factory));
-        GameEvent::Init();
+        // Other fixtures of the same process may have registered the senders already.
+        if (GameEvent::Get<ICommUI>() == nullptr) GameEvent::Init();
         static ProtoBase::testing::FolderBinAssetLoader configTables{GC_CONFIG_TABLE_DIR};
         ResBinUtil::SetLoader(&configTables);
         static BattleSamples::FolderBattleResources battleResources{kBattleTables};
@@ -109,12 +87,6 @@ void StartProcessOnce() {
             GameClient::Instance().SetStatus(GameClientStatus::StatusEnter);
             GameClient::Instance().SetSimpleEncKey(pkg->Body->ActLoginRes()->SimpleEncKey);
         }));
-        ClientHooks().onServerConnected = [](bool reconnect) {
-            auto req = ProtoUtil::BuildCSMsg(netMacros::CS_CMD_ACT_LOGIN_REQ);
-            req->Body->ActLoginReq()->Uin = kUin;
-            req->Body->ActLoginReq()->Reconnect = reconnect ? 1 : 0;
-            GameClient::Instance().SendCSMsg(*req, netMacros::CS_CMD_ACT_LOGIN_RES, CSMsgDelegate(), true);
-        };
         BattleNetMgr::Instance();
         return true;
     }();

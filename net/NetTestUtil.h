@@ -51,6 +51,37 @@ public:
     }
 };
 
+// The one factory of real loopback connections in a test process. The game client makes its
+// connection once, so every fixture that pumps it must reach the factory that made it; Install puts it
+// back when another fixture registered its own.
+class LoopbackClientFactory final : public WukGame::IGameClientFactory {
+public:
+    static LoopbackClientFactory& Install() {
+        static LoopbackClientFactory factory;
+        if (WukGame::DGameClientFactory::GetImp() != &factory) WukGame::DGameClientFactory::RegistImp(&factory);
+        return factory;
+    }
+
+    std::unique_ptr<WukGame::IGameClient> CreateTcpClient(const WukGame::NetClientConfig& config) override {
+        auto client = std::make_unique<WukGame::GameClientImp>();
+        client->Create(config);
+        m_clients.push_back(client.get());
+        return client;
+    }
+    std::unique_ptr<WukGame::IGameClient> CreateKcpClient(const WukGame::NetClientConfig&) override { return nullptr; }
+    void FreeClient(WukGame::IGameClient* client) override { std::erase(m_clients, client); }
+    void Update() {
+        for (WukGame::GameClientImp* c : m_clients) c->Update();
+    }
+    void LateUpdate() {
+        for (WukGame::GameClientImp* c : m_clients) c->LateUpdate();
+    }
+
+private:
+    LoopbackClientFactory() = default;
+    std::vector<WukGame::GameClientImp*> m_clients;
+};
+
 // Records what the connection asks of the layers above it.
 class RecordingHooks : public KyvGame::IGameClientHooks {
 public:

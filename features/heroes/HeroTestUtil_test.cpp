@@ -53,43 +53,28 @@ using net::netMacros;
 
 constexpr const char* kSessionKey = "hero-loopback-key";
 
-// Connections pumped by the tests themselves, whatever engine runs: the game client is made once per
-// process with the connection of the factory registered first.
-class HeroLoopbackFactory final : public WukGame::IGameClientFactory {
-public:
-    std::unique_ptr<WukGame::IGameClient> CreateTcpClient(const WukGame::NetClientConfig& config) override {
-        auto client = std::make_unique<WukGame::GameClientImp>();
-        client->Create(config);
-        m_clients.push_back(client.get());
-        return client;
-    }
-    std::unique_ptr<WukGame::IGameClient> CreateKcpClient(const WukGame::NetClientConfig&) override { return nullptr; }
-    void FreeClient(WukGame::IGameClient* client) override { std::erase(m_clients, client); }
-    void Update() {
-        for (WukGame::GameClientImp* c : m_clients) c->Update();
-    }
-    void LateUpdate() {
-        for (WukGame::GameClientImp* c : m_clients) c->LateUpdate();
-    }
+NetTest::LoopbackClientFactory* g_heroFactory = nullptr;
 
-private:
-    std::vector<WukGame::GameClientImp*> m_clients;
-};
-
-HeroLoopbackFactory* g_heroFactory = nullptr;
-NetTest::RecordingHooks* g_heroClientHooks = nullptr;
+// The process's one loopback factory and this fixture's hooks, put back at every test: other
+// fixtures of the same process (the battle client's) install their own.
+void InstallHeroConnection() {
+    g_heroFactory = &NetTest::LoopbackClientFactory::Install();
+    auto hooks = std::make_unique<NetTest::RecordingHooks>();
+    hooks->params = {{502, 5.0f}, {503, 2.0f}, {504, 1.0f}, {505, 5.0f}};
+    hooks->onServerConnected = [](bool reconnect) {
+        auto req = ProtoUtil::BuildCSMsg(netMacros::CS_CMD_ACT_LOGIN_REQ);
+        req->Body->ActLoginReq()->Uin = HeroTest::HeroLoopbackFixture::kUin;
+        req->Body->ActLoginReq()->Reconnect = reconnect ? 1 : 0;
+        GameClient::Instance().SendCSMsg(*req, netMacros::CS_CMD_ACT_LOGIN_RES, CSMsgDelegate(), true);
+    };
+    GameClientHooks::Install(std::move(hooks));
+}
 
 // Before anything makes the game client: its factory, its hooks, the account login's answer and the
 // hero module's pushes.
 void StartHeroProcessOnce() {
+    InstallHeroConnection();
     static const bool ready = [] {
-        auto hooks = std::make_unique<NetTest::RecordingHooks>();
-        g_heroClientHooks = hooks.get();
-        hooks->params = {{502, 5.0f}, {503, 2.0f}, {504, 1.0f}, {505, 5.0f}};
-        GameClientHooks::Install(std::move(hooks));
-        auto factory = std::make_unique<HeroLoopbackFactory>();
-        g_heroFactory = factory.get();
-        WukGame::DGameClientFactory::RegistImp(std::move(factory));
         GameClient& client = GameClient::Instance();
         client.RegCmdHandle(netMacros::CS_CMD_ACT_LOGIN_RES,
                             CSMsgDelegate::Function([](CSMsgResult result, const net::CSPkg* pkg) {
@@ -97,12 +82,6 @@ void StartHeroProcessOnce() {
                                 GameClient::Instance().SetStatus(GameClientStatus::StatusEnter);
                                 GameClient::Instance().SetSimpleEncKey(pkg->Body->ActLoginRes()->SimpleEncKey);
                             }));
-        g_heroClientHooks->onServerConnected = [](bool reconnect) {
-            auto req = ProtoUtil::BuildCSMsg(netMacros::CS_CMD_ACT_LOGIN_REQ);
-            req->Body->ActLoginReq()->Uin = HeroTest::HeroLoopbackFixture::kUin;
-            req->Body->ActLoginReq()->Reconnect = reconnect ? 1 : 0;
-            GameClient::Instance().SendCSMsg(*req, netMacros::CS_CMD_ACT_LOGIN_RES, CSMsgDelegate(), true);
-        };
         // What the session does with the role's data pushes.
         client.RegCmdHandle(netMacros::CS_CMD_NOTIFY_ROLE_DATA_DIRTY,
                             CSMsgDelegate::Function([](CSMsgResult result, const net::CSPkg* pkg) {

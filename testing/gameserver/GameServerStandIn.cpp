@@ -453,6 +453,7 @@ private:
         m_changed = false;
         m_server.SaveRoles();
         m_server.PushChanges(m_c, std::exchange(m_parts, 0u), m_due);
+        m_server.registry.RunChangeWatches(*this);
     }
 
     Impl& m_server;
@@ -693,7 +694,10 @@ bool GameServerStandIn::UpdatePlayer(uint32_t uin, const std::function<void(Play
     if (p == nullptr) return false;
     change(*p);
     impl.SaveRoles();
-    if (Impl::Connection* c = impl.ConnectionOf(p->roleId)) impl.PushChanges(*c, pushParts, std::nullopt);
+    if (Impl::Connection* c = impl.ConnectionOf(p->roleId)) {
+        impl.PushChanges(*c, pushParts, std::nullopt);
+        RunForRole(p->roleId, [&impl](Request& req) { impl.registry.RunChangeWatches(req); });
+    }
     return true;
 }
 

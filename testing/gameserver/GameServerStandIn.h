@@ -136,8 +136,9 @@ public:
     void SetRole(uint32_t uin, Role role);
     // The whole model of an account's role; null when it has none.
     const PlayerModel* PlayerOf(uint32_t uin) const;
-    // Changes the account's role and saves it; when the role is logged in, the parts' data pushes go
-    // to its connection. False when the account has no role.
+    // Changes the account's role and saves it; when the role is logged in, the parts' data pushes and
+    // the features' pushes that follow from the change go to its connection. False when the account
+    // has no role.
     bool UpdatePlayer(uint32_t uin, const std::function<void(PlayerModel&)>& change, uint32_t pushParts = 0);
     // Runs server-side work for a logged-in role as a handler would (its pushes and saves go to that
     // role's connection; it has no request to answer). False when the role is not logged in.

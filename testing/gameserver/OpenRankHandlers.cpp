@@ -1,8 +1,9 @@
 // The server-open ranking event: at role login its rankings (5304), their award tiers (5305), their
 // target tasks (5306) with the role's progress (5307) and the event's art and texts (5310); a target
-// task's award is claimed once its target is reached (5308, answered by 5309 and a fresh 5307). The
-// event and its rankings run for a week from the role's creation (ShopHandlers.cpp). Claims are kept
-// in the role's model under "openRank".
+// task's award is claimed once its target is reached (5308, answered by 5309 and a fresh 5307), and
+// the progress goes out again when the role's level or world-boss damage moves. The event and its
+// rankings run for a week from the role's creation (ShopHandlers.cpp). Claims, and the measures the
+// progress was last sent from ("sent"), are kept in the role's model under "openRank".
 #include <algorithm>
 #include <cstdint>
 #include <memory>
@@ -91,7 +92,14 @@ void AddDiamonds(net::CSBootyAwardList& list, int32_t n) {
     item.AwardItemCnt = n;
 }
 
-void PushTaskData(Request& req, const PlayerModel& p) {
+// The measures the progress was last sent from; the progress goes out again when one of them moves.
+nlohmann::json Measures(const PlayerModel& p) {
+    const nlohmann::json* boss = p.FindFeature("worldboss");
+    return nlohmann::json{{"level", p.level}, {"damage", boss ? boss->value("total", int64_t{0}) : 0}};
+}
+
+void PushTaskData(Request& req, PlayerModel& p) {
+    p.Feature(kFeature)["sent"] = Measures(p);
     req.Push(netMacros::CS_CMD_NOTIFY_ACT_RANK_TASK_DATA, [&](net::CSPkgBody& body) {
         net::CSNotifyActRankTaskData& d = *body.NotifyActRankTaskData();
         for (const Task& t : kTasks) {
@@ -106,7 +114,7 @@ void PushTaskData(Request& req, const PlayerModel& p) {
 }
 
 void PushAtEnter(Request& req) {
-    const PlayerModel* p = req.Player();
+    PlayerModel* p = req.Player();
     if (p == nullptr) return;
     req.Push(netMacros::CS_CMD_NOTIFY_ACT_RANK_CFG, [](net::CSPkgBody& body) {
         net::CSNotifyActRankCfg& cfg = *body.NotifyActRankCfg();
@@ -162,6 +170,16 @@ void PushAtEnter(Request& req) {
     });
 }
 
+// The role's level or its world-boss damage moved since the progress was last sent.
+void ResendChangedProgress(Request& req) {
+    PlayerModel* p = req.Player();
+    const nlohmann::json* state = p ? p->FindFeature(kFeature) : nullptr;
+    if (state == nullptr) return;
+    auto sent = state->find("sent");
+    if (sent == state->end() || *sent == Measures(*p)) return;
+    PushTaskData(req, *p);
+}
+
 void AnswerClaim(Request& req) {
     PlayerModel* p = req.Player();
     const Task* t = FindTask(req.Pkg().Body->DrawnActRankTaskAwardReq()->TaskID);
@@ -182,6 +200,7 @@ void RegisterOpenRankHandlers(HandlerRegistry& registry) {
     using namespace openrank_standin;
     registry.Add(netMacros::CS_CMD_DRAWN_ACT_RANK_TASK_AWARD_REQ, AnswerClaim);
     registry.AddRoleEnterPush(PushAtEnter);
+    registry.AddChangeWatch(ResendChangedProgress);
 }
 
 }  // namespace StandIn

@@ -182,6 +182,12 @@ public:
         for (const auto& [name, listener] : m_eventListeners)
             if (name == event) listener(req);
     }
+    // What a feature does once the logged-in role's model has changed and its parts were pushed (the
+    // feature's own pushes of values it derives from the model).
+    void AddChangeWatch(Handler watch) { m_changeWatches.push_back(std::move(watch)); }
+    void RunChangeWatches(Request& req) const {
+        for (const Handler& watch : m_changeWatches) watch(req);
+    }
     // What a feature does when a chapter ends (its own counters and pushes), before the end notice.
     using ChapterEndWatch = std::function<void(Request&, const ChapterEnd&)>;
     void AddChapterEndWatch(ChapterEndWatch watch) { m_endWatches.push_back(std::move(watch)); }
@@ -201,6 +207,7 @@ private:
     std::vector<Handler> m_enterPushes;
     std::vector<std::pair<std::string, Handler>> m_eventListeners;
     std::vector<ChapterEndWatch> m_endWatches;
+    std::vector<Handler> m_changeWatches;
 };
 
 // Every feature's handlers (FeatureHandlers.cpp).

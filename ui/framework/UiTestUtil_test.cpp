@@ -9,6 +9,7 @@
 #include "core/app/BehaviourSingleton.h"
 #include "core/app/GameTime.h"
 #include "core/events/GameEvent.h"
+#include "core/events/schema/UIEventsAToH.h"
 #include "engine/Application.h"
 #include "engine/Asset.h"
 #include "engine/testing/TemplateBuilder.h"
@@ -33,11 +34,8 @@ void LoadFrameworkTemplates() {
 
 void UiFrameworkFixture::SetUp() {
     UiFixture::SetUp();
-    static const bool eventsReady = [] {
-        GameEvent::Init();
-        return true;
-    }();
-    (void)eventsReady;
+    // Other fixtures of the same process may have registered the senders already.
+    if (GameEvent::Get<ICommUI>() == nullptr) GameEvent::Init();
     // The game's clock starts from the fresh engine's, not from where the last test left it.
     GameTime::StartFrame();
     DLogger::SetLevel(31);

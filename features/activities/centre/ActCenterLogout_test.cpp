@@ -21,6 +21,8 @@ using net::netMacros;
 class ActCenterLogoutTest : public HeroTest::HeroFixture {};
 
 TEST_F(ActCenterLogoutTest, NothingOfTheFirstRolesMainLevelGiftsSurvivesALogout) {
+    // Earlier tests of the same process may have left gifts behind.
+    MainLevelGiftDataMgr::Instance().OnRoleLogout();
     DataCenterRegistry registry;
     ActivitiesModules::Register(registry);
     DataCenterSys centre(registry);

@@ -1,8 +1,10 @@
 // The server-open ranking event against the stand-in game server: the rankings the cards ask for and
 // their leaders, the detail's podium and own award, the re-request of the rankings still empty after
-// the detail or the boss window closes, a target award claimed, and a claim the server refuses.
+// the detail or the boss window closes, a target award claimed, a claim the server refuses, and the
+// task progress sent again when the role's level or boss damage moves.
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -213,6 +215,38 @@ TEST_F(OpenRankLoopbackTest, TheBossRankingIsAskedAgainAfterTheBossWindowClosesU
     if (auto* e = GameEvent::Get<IWorldBossUI>()) e->OnCloseWorldBossUI();
     ASSERT_TRUE(PumpUntil([this] { return RankRequests().size() == 4; }));
     EXPECT_EQ(RankRequests().back(), 304);
+}
+
+TEST_F(OpenRankLoopbackTest, TaskProgressIsSentAgainWhenTheLevelOrTheBossDamageMoves) {
+    int pushes = 0;
+    GameEvent::AddListener(IWelfareUI_Event::UpdataOpenRankTaskData(), EventListener::Callable(this, [&pushes] { ++pushes; }));
+    struct Case {
+        const char* what;
+        std::function<void(StandIn::PlayerModel&)> change;
+        bool pushed;
+        uint32_t task;
+        int32_t progress;
+    };
+    const Case cases[] = {
+        {"diamonds only", [](StandIn::PlayerModel& m) { m.diamond += 5; }, false, 3802, 1},
+        {"level 30", [](StandIn::PlayerModel& m) { m.level = 30; }, true, 3802, 30},
+        {"the same level again", [](StandIn::PlayerModel& m) { m.level = 30; }, false, 3901, 10},
+        {"boss damage", [](StandIn::PlayerModel& m) { m.Feature("worldboss")["total"] = 40000; }, true, 4501, 40000},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const int before = pushes;
+        ASSERT_TRUE(server->UpdatePlayer(kUin, c.change, StandIn::ModelPart::kBase));
+        if (c.pushed) {
+            ASSERT_TRUE(PumpUntil([&] { return pushes > before; }));
+        } else {
+            PumpUntil([] { return false; }, 10);
+        }
+        EXPECT_EQ(pushes, before + (c.pushed ? 1 : 0));
+        const net::CSActRankTaskEntry* entry = OpenRankDataMgr::Instance().GetOpenRankTaskData(c.task);
+        ASSERT_NE(entry, nullptr);
+        EXPECT_EQ(entry->Progress, c.progress);
+    }
 }
 
 }  // namespace

@@ -16,9 +16,11 @@
 #include "core/text/TextConfigMgr.h"
 #include "features/activities/worldboss/WorldBossDataMgr.h"
 #include "features/activities/worldboss/WorldBossUI.h"
+#include "features/heroes/screens/HeroItem.h"
 #include "features/shop/ShopUtil.h"
 #include "features/social/ranking/PlayerRankData.h"
 #include "protocol/schema/Rank.h"
+#include "ui/common/DescriptionTipsUI.h"
 #include "ui/common/RewardItem.h"
 #include "ui/common/WidgetUtil.h"
 #include "ui/framework/UIManager.h"
@@ -243,5 +245,26 @@ void WorldBossSkillUI::Init(const ResDef::WorldBossSkill& skill) {
 void WorldBossSkillUI::OnDestroy() {
     if (WorldBossUI* w = UISys::Mgr() ? UISys::Mgr()->GetWindow<WorldBossUI>() : nullptr) w->SetAllSkillNotSelect();
 }
+
+// ---- a hero with its random skills
+
+void WorldBossRandomSkilleHeroItem::ScriptGenerator() {
+    m_tfHeroItem = FindChild("m_tfHeroItem");
+    m_tfskillContent = FindChild("m_tfskillContent");
+    m_itemSkill = PopupObject(*this, "m_tfskillContent/m_itemSkill");
+    WidgetUtil::SetActive(m_itemSkill.get(), false);
+}
+
+void WorldBossRandomSkilleHeroItem::Init(uint32_t heroId, const BattleCore::BattlePlayer*,
+                                         const std::vector<const ResDef::GamePlaySkillCfg*>* skillCfgs) {
+    if (heroId == 0) return;
+    if (m_heroItem == nullptr && m_tfHeroItem) m_heroItem = CreateWidgetByType<HeroItem>(m_tfHeroItem.get());
+    if (m_heroItem) m_heroItem->RefreshData(heroId, false, false, false, false, 0);
+    if (skillCfgs != nullptr)
+        AdjustIconNum<GamePlaySkillItem>(&m_skillItems, static_cast<int>(skillCfgs->size()), m_tfskillContent.get(),
+                                         m_itemSkill.get());
+}
+
+void WorldBossRandomSkilleHeroItem::OnDestroy() { m_skillItems.clear(); }
 
 }  // namespace KyvGame

@@ -1,7 +1,8 @@
 #pragma once
 
 // The small windows around the world boss: the new highest damage, the next boss, the rank rewards
-// with the player's own, a challenge's rules, the rank reward table and one boss skill.
+// with the player's own, a challenge's rules, the rank reward table, one boss skill and a hero with
+// its random skills.
 
 #include <cstdint>
 #include <string>
@@ -13,13 +14,20 @@
 #include "ui/framework/UIListWidgets.h"
 #include "ui/framework/UIWindow.h"
 
+namespace BattleCore {
+class BattlePlayer;
+}  // namespace BattleCore
+
 namespace ResDef {
+class GamePlaySkillCfg;
 class WorldBossRankAwardCfg;
 class WorldBossSkill;
 }  // namespace ResDef
 
 namespace KyvGame {
 
+class GamePlaySkillItem;
+class HeroItem;
 class RewardItem;
 class RewardItemEx;
 
@@ -137,6 +145,24 @@ public:
 
     Engine::Ref<Engine::Image> m_imgBg, m_imgIcon;
     Engine::Ref<Engine::Text> m_textName, m_textDesc;
+};
+
+// A hero icon with one slot per random skill offered; the slots are made, not filled.
+class WorldBossRandomSkilleHeroItem : public UIWindowWidget {
+public:
+    void ScriptGenerator() override;
+    void OnDestroy() override;
+    void Init(uint32_t heroId, const BattleCore::BattlePlayer* battlePlayer,
+              const std::vector<const ResDef::GamePlaySkillCfg*>* skillCfgs);
+    HeroItem* Hero() const { return m_heroItem; }
+    const std::vector<GamePlaySkillItem*>& SkillItems() const { return m_skillItems; }
+
+    Engine::Ref<Engine::Transform> m_tfHeroItem, m_tfskillContent;
+    Engine::Ref<Engine::SceneObject> m_itemSkill;
+
+private:
+    HeroItem* m_heroItem = nullptr;
+    std::vector<GamePlaySkillItem*> m_skillItems;
 };
 
 }  // namespace KyvGame
