@@ -271,7 +271,7 @@ TEST_F(LoginRoadScenario, Run) {
         ASSERT_TRUE(Until([] { return Window<LoadingUI>() && Window<LoadingUI>()->ProgressShown(); }));
         EXPECT_FALSE(Window<MainLoginUI>());
         EXPECT_EQ(Window<LoadingUI>()->m_sliderProgress->value(), 10.0f);
-        EXPECT_TRUE(log().Contains("first guide chapter 1")) << log().Text();
+        EXPECT_TRUE(log().Contains("first guide chapter 10101")) << log().Text();
         EXPECT_EQ(Commands(), (std::vector<uint16_t>{netMacros::CS_CMD_ACT_LOGIN_REQ, netMacros::CS_CMD_QUERY_RAND_NAME_REQ,
                                                      netMacros::CS_CMD_ROLE_CREATE_REQ, netMacros::CS_CMD_ROLE_LOGIN_REQ,
                                                      netMacros::CS_CMD_GUIDE_FUNC_OPENED_REQ,

@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # Runs the client against the stand-in servers twice on a fresh run folder and checks the stages:
-# the first run updates, logs in with the sample account, creates its role and enters the game, loses
-# its connection (the stand-in drops it and leaves the automatic reconnection unanswered) and comes
-# back through the disconnect dialog's reconnect button; the second finds the role, enters the main
+# the first run updates, logs in with the sample account, creates its role and enters the game at its
+# first guide level, loses its connection in that battle (the stand-in drops it and leaves the
+# automatic reconnection unanswered), comes back through the disconnect dialog's reconnect button and
+# ends the level on the resumed session; the second finds the role, enters the main
 # screen, starts a level from the chapter select, places its hero, pauses once and plays the level
 # until it is won (the stand-in's replay must match the client's check and grant the rewards), looks
 # at the result, comes back to the main screen and tours every built window from its entries. Each
@@ -57,8 +58,13 @@ run "$work/out1" $((frames + 450)) --screenshots "$work/shots1"
 expect "$work/out1" "stage start-up: reached" "stage version check: reached" \
   "stage update: reached (new assets installed)" "stage main scene: reached" \
   "stage login: reached (account 10002 on world 2)" "stage role creation: reached (created role 110002" \
-  "stage in game: reached (new role, first guide chapter 1)" "every stage was reached" \
-  "dialog: disconnected" "player: reconnect" "reconnected to the game server"
+  "stage in game: reached (new role, first guide chapter 10101)" "every stage was reached" \
+  "dialog: disconnected" "player: reconnect" "reconnected to the game server" \
+  "stage battle: reached (level 10101 through the HUD)" "player: the battle ended at frame" \
+  "guide 1: the overlay points at m_btnZhuJue; the player presses it"
+# The battle started before the drop and its end reached the reconnected session, which resumed the
+# role. (The stand-in's replay of level 10101 does not match the client's check yet: see the README.)
+expect "$work/standins.log" "resumed role 110002 after a reconnect" "stage 10101 "
 # Everything came from the bundles: some were opened, nothing fell back to the built-in resources.
 grep -qE "resources: [1-9][0-9]* bundles opened, 0 built-in fallbacks" "$work/out1" ||
   { echo "the run did not load everything from bundles"; exit 1; }
@@ -82,7 +88,6 @@ expect "$work/out2" "stage update: reached (nothing new)" "stage role creation: 
   "tour: diamond quick buy opened QuickBuyUI (2 rows of packs)" "tour: gold quick buy opened GoldQuickBuyUI (2 offers)" \
   "tour: inventory opened BagSystemUI" "tour: level-up popup opened LevelUpUI" \
   "tour: power change opened FightChangeUI" "tour: 13 shared windows visited" "screenshots in $work/shots" \
-  "guide 1: the overlay points at m_btnZhuJue; the player presses it" \
   "tour: beginner tasks opened GuideTaskUI" "tour: notice board opened GameNotifyUI" \
   "tour: function-unlocked notice opened FuncOpenUI" "tour: world tip opened GameWorldTip" \
   "tour: daily challenge opened DailyChallengeUI" "tour: climb tower opened ClimbTowerUI" \

@@ -6,6 +6,7 @@
 #include <zlib.h>
 
 #include <filesystem>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -114,6 +115,16 @@ TEST_F(SampleTablesTest, EveryTableIsTheWritersBytes) {
     std::optional<ResRowList<LevelWaveConfig>> waves = ResBinUtil::ReadResBin<LevelWaveConfig>();
     ASSERT_TRUE(waves);
     EXPECT_FALSE(waves->empty());
+    // The same waves as the battle's own table: the first level is a short fight ending on boss 2004,
+    // the strong boss's level is 10103.
+    std::map<uint32_t, std::vector<const LevelWaveConfig*>> byLevel;
+    for (const auto& w : *waves) byLevel[w->LevelID].push_back(w.get());
+    ASSERT_EQ(byLevel[10101].size(), 2u);
+    EXPECT_EQ(byLevel[10101][0]->MonsterNum, 4u);
+    EXPECT_EQ(byLevel[10101][1]->MonsterID, 2004u);
+    EXPECT_EQ(byLevel[10101][1]->EndWin, 1);
+    ASSERT_EQ(byLevel[10103].size(), 2u);
+    EXPECT_EQ(byLevel[10103][1]->MonsterID, 2003u);
     std::optional<ResRowList<LevelBoxConfig>> boxes = ResBinUtil::ReadResBin<LevelBoxConfig>();
     ASSERT_TRUE(boxes);
     EXPECT_EQ(boxes->size(), 3u);

@@ -9,6 +9,7 @@
 #include <algorithm>
 #include <fstream>
 #include <iterator>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -51,6 +52,23 @@ std::vector<uint8_t> PackCheck(const net::CSBattleRunCheckData& check) {
     if (const_cast<net::CSBattleRunCheckData&>(check).pack(buf, 0, stack) != 0) return {};
     bytes.resize(static_cast<size_t>(buf.getUsedSize()));
     return bytes;
+}
+
+// What a check holds, in short, for the log of a refused stage.
+std::string CheckSummary(const net::CSBattleRunCheckData& c) {
+    std::string text = "level " + std::to_string(c.Level) + " exp " + std::to_string(c.Exp) + " time " +
+                       std::to_string(c.OnlyBattleTime) + " monsters " + std::to_string(c.MonsterCount);
+    const int32_t players = std::clamp(c.PlayerCount, 0, static_cast<int32_t>(c.PlayerRunData.size()));
+    for (int32_t p = 0; p < players; ++p) {
+        const net::CSBattlePlayerRunData& run = c.PlayerRunData[static_cast<size_t>(p)];
+        text += "; win " + std::to_string(run.IsWin) + " skills " + std::to_string(run.SkillCount) + " heroes";
+        const int32_t heroes = std::clamp(run.HeroCount, 0, static_cast<int32_t>(run.HeroList.size()));
+        for (int32_t h = 0; h < heroes; ++h) {
+            const net::CSBattleHeroRunData& hero = run.HeroList[static_cast<size_t>(h)];
+            text += " " + std::to_string(hero.HeroID) + " (damage " + std::to_string(hero.Damage) + ", hp " + std::to_string(hero.HP) + ")";
+        }
+    }
+    return text;
 }
 
 const BattleCore::LevelBaseConfig* FindLevel(const Request& req, uint32_t levelId) {
@@ -259,7 +277,12 @@ void FinStage(Request& req) {
     if (!replay.started) {
         refusal = replay.error.empty() ? "the replay did not start" : replay.error;
     } else if (clientCheck != replay.check) {
-        refusal = "the check data differ (" + hashes + ")";
+        auto replayed = std::make_unique<net::CSBattleRunCheckData>();
+        ProtoBase::PbReadBuf in(replay.check.data(), static_cast<int32_t>(replay.check.size()));
+        ProtoBase::PbStack stack;
+        const bool unpacked = replayed->unpack(in, 0, stack) == 0;
+        refusal = "the check data differ (" + hashes + "; client: " + CheckSummary(data.PlayerRunCheckData) +
+                  "; replay: " + (unpacked ? CheckSummary(*replayed) : std::string("does not unpack")) + ")";
     } else if (!quit && replay.win != win) {
         refusal = "the replay's outcome differs";
     }

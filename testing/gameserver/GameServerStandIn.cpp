@@ -137,6 +137,7 @@ struct GameServerStandIn::Impl {
         void Close() {
             if (!open) return;
             open = false;
+            server->OnDrop(*this);
             server->OnLeave(*this);
             boost::system::error_code ignored;
             if (auto* ws = std::get_if<websocket::stream<beast::tcp_stream>>(&stream)) {
@@ -178,6 +179,8 @@ struct GameServerStandIn::Impl {
     std::deque<Delayed> delayed;
     nlohmann::json serverState = nlohmann::json::object();
     uint32_t serverTime = 0;
+    // By account: the role of its connection that was lost in game.
+    std::map<uint32_t, uint64_t> droppedRoles;
 
     uint32_t Now() const { return serverTime != 0 ? serverTime : static_cast<uint32_t>(std::time(nullptr)); }
 
@@ -195,6 +198,12 @@ struct GameServerStandIn::Impl {
         std::vector<std::string> problems;
         roles.Save(problems);
         for (const std::string& p : problems) Error(p);
+    }
+
+    // A connection lost while in game: its role is resumed by the account's next reconnect login, as
+    // the client then sends no role login.
+    void OnDrop(const Connection& c) {
+        if (c.roleId != 0 && c.uin != 0) droppedRoles[c.uin] = c.roleId;
     }
 
     // A role that leaves (logout or a dropped connection) has logged in before from now on.
@@ -382,9 +391,18 @@ public:
     PlayerModel* Player() override { return m_c.roleId != 0 ? m_server.roles.ByRoleId(m_c.roleId) : nullptr; }
     PlayerModel* AccountRole() override { return m_c.uin != 0 ? m_server.roles.ByUin(m_c.uin) : nullptr; }
     void EnterRole(uint64_t roleId) override {
+        m_server.droppedRoles.erase(m_c.uin);
         m_c.roleId = roleId;
         PlayerModel* p = Player();
         m_c.sentBag = p ? BagSnapshot(*p) : std::map<uint32_t, BagItem>{};
+    }
+    bool ResumeRole() override {
+        const auto it = m_server.droppedRoles.find(m_c.uin);
+        if (m_c.uin == 0 || it == m_server.droppedRoles.end()) return false;
+        const uint64_t roleId = it->second;
+        if (m_server.roles.ByRoleId(roleId) == nullptr) return false;
+        EnterRole(roleId);
+        return true;
     }
     void LeaveRole() override {
         FlushChanges();

@@ -294,6 +294,54 @@ TEST_F(GameServerTest, ANewRoleLogsInWithItsModelThenTheTimeCurrenciesAndHeroes)
     EXPECT_EQ(time->body->NotifySvrTime()->SvrTime, 1700000500u);
 }
 
+// The client's reconnect after a lost connection logs in the account again but sends no role login:
+// the role it was playing (a started battle and all) is in game on the new connection; a fresh
+// account login is not.
+TEST_F(GameServerTest, AReconnectLoginResumesTheRoleOfTheLostConnection) {
+    struct Case {
+        uint8_t reconnect;
+        bool logout;
+        uint8_t unfinished;
+    };
+    const Case cases[] = {{1, false, 1}, {0, false, 0}, {1, true, 0}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << "reconnect " << int{c.reconnect} << (c.logout ? " after a logout" : ""));
+        LogInAnn();
+        client->Send(netMacros::CS_CMD_START_CHAPTER_REQ, [](net::CSPkgBody& b) { b.StartChapterReq()->LevelInfo.LevelID = 10101; });
+        std::optional<WireClient::Package> started = client->NextOf(netMacros::CS_CMD_START_CHAPTER_RES);
+        ASSERT_TRUE(started);
+        ASSERT_EQ(started->body->StartChapterRes()->Result.Ret, 0);
+        client->Drain();
+        if (c.logout) {
+            client->Send(netMacros::CS_CMD_ACT_LOGOUT_REQ);
+            ASSERT_TRUE(client->NextOf(netMacros::CS_CMD_ACT_LOGOUT_RES));
+        }
+        server->CloseConnection();
+        client = std::make_unique<WireClient>(*server, kStandInKey);
+        // A reconnect comes with the key the first login handed out, a fresh login with the zero key.
+        if (c.reconnect == 1) client->SetMiniKey(server->CurrentSimpleKey());
+        client->Send(netMacros::CS_CMD_ACT_LOGIN_REQ, [&](net::CSPkgBody& b) {
+            b.ActLoginReq()->Uin = kAnnUin;
+            b.ActLoginReq()->Reconnect = c.reconnect;
+        });
+        std::optional<WireClient::Package> login = client->NextOf(netMacros::CS_CMD_ACT_LOGIN_RES);
+        ASSERT_TRUE(login);
+        EXPECT_EQ(login->body->ActLoginRes()->Reconnect, c.reconnect);
+        client->Send(netMacros::CS_CMD_QUERY_UNFINISH_LEVEL_REQ);
+        std::optional<WireClient::Package> query = client->NextOf(netMacros::CS_CMD_QUERY_UNFINISH_LEVEL_RES);
+        ASSERT_TRUE(query);
+        EXPECT_EQ(query->body->QueryUnFinishLevelRes()->HaveUnFinishLevel, c.unfinished);
+        EXPECT_EQ(LogHas(*server, "resumed role 555 after a reconnect"), c.unfinished == 1);
+        EXPECT_TRUE(server->Errors().empty());
+        // The next case starts on a fresh server.
+        client.reset();
+        server.reset();
+        std::filesystem::remove_all(dir);
+        std::filesystem::create_directories(dir);
+        Start();
+    }
+}
+
 TEST_F(GameServerTest, TheModelSurvivesARestartOfTheServer) {
     LogInAnn();
     ASSERT_TRUE(server->UpdatePlayer(kAnnUin, [](PlayerModel& p) {

@@ -23,6 +23,10 @@ void AnswerAccountLogin(Request& req) {
     if (!o.answerLogin) return;
     const net::CSActLoginReq& in = *req.Pkg().Body->ActLoginReq();
     if (o.answerRoles) req.SetUin(in.Uin);
+    // The client resumes its session after a reconnect without a role login.
+    if (o.answerRoles && in.Reconnect == 1 && req.ResumeRole()) {
+        req.Log("resumed role " + std::to_string(req.Player()->roleId) + " after a reconnect");
+    }
     const PlayerModel* role = o.answerRoles ? req.AccountRole() : nullptr;
     const uint32_t uin = req.Uin();
     const uint32_t now = req.Now();

@@ -108,6 +108,9 @@ public:
     // The role login of the account's role on this connection, and its end (the logout time is kept).
     virtual void EnterRole(uint64_t roleId) = 0;
     virtual void LeaveRole() = 0;
+    // A reconnect's account login: the role this account's lost connection was playing is in game
+    // again on this one (its battle and all); false when the account lost none.
+    virtual bool ResumeRole() = 0;
 
     virtual RoleStore& Roles() = 0;
     virtual const StandInTables& Tables() const = 0;

@@ -156,4 +156,6 @@ bool WireClient::LogIn(uint32_t uin) {
     return role && role->body->RoleLoginRes()->Result.Ret == 0;
 }
 
+void WireClient::SetMiniKey(uint32_t key) { m_impl->miniKey = key; }
+
 }  // namespace StandIn

@@ -49,6 +49,8 @@ public:
     // The account login and, when the account has a role, its role login, up to the role login
     // answer; true when the role entered.
     bool LogIn(uint32_t uin);
+    // The key of mini packages an earlier login handed out, as a reconnecting client keeps it.
+    void SetMiniKey(uint32_t key);
 
 private:
     struct Impl;

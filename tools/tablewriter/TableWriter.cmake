@@ -1,16 +1,23 @@
-# gc_write_tables(<target> SCHEMAS <schema>... DATA_DIR <dir> OUT_DIR <dir> [VERSION <n>])
+# gc_write_tables(<target> SCHEMAS <schema>... {DATA_DIR <dir> | SOURCES <json>...} OUT_DIR <dir> [VERSION <n>])
 #
-# Turns every <DATA_DIR>/<Table>.json into the binary table <OUT_DIR>/<Table>.bytes with the table
+# Turns every <DATA_DIR>/<Table>.json (or each of SOURCES, which the build may write) into the binary
+# table <OUT_DIR>/<Table>.bytes with the table
 # writer (tablewriter.py beside this file), whenever a source, a schema, the writer or the record
 # generator changes. <target> is built with ALL.
 set(GC_TABLEWRITER ${CMAKE_CURRENT_LIST_DIR}/tablewriter.py)
 
 function(gc_write_tables target)
-  cmake_parse_arguments(ARG "" "DATA_DIR;OUT_DIR;VERSION" "SCHEMAS" ${ARGN})
+  cmake_parse_arguments(ARG "" "DATA_DIR;OUT_DIR;VERSION" "SCHEMAS;SOURCES" ${ARGN})
   if(NOT ARG_VERSION)
     set(ARG_VERSION 1)
   endif()
-  file(GLOB sources CONFIGURE_DEPENDS ${ARG_DATA_DIR}/*.json)
+  if(ARG_SOURCES)
+    set(sources ${ARG_SOURCES})
+    set(what ${ARG_OUT_DIR})
+  else()
+    file(GLOB sources CONFIGURE_DEPENDS ${ARG_DATA_DIR}/*.json)
+    set(what ${ARG_DATA_DIR})
+  endif()
   list(SORT sources)
   set(outputs)
   foreach(src IN LISTS sources)
@@ -26,7 +33,7 @@ function(gc_write_tables target)
             --schema ${ARG_SCHEMAS} --data ${sources}
     DEPENDS ${sources} ${ARG_SCHEMAS} ${GC_TABLEWRITER} ${generator_sources}
     WORKING_DIRECTORY ${CMAKE_SOURCE_DIR}
-    COMMENT "Writing the tables of ${ARG_DATA_DIR}"
+    COMMENT "Writing the tables of ${what}"
     VERBATIM)
   add_custom_target(${target} ALL DEPENDS ${stamp})
 endfunction()
