@@ -12,6 +12,7 @@
 
 #include "engine/ui/Selectable.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "session/save/SaveRecords.h"
 #include "ui/framework/UIListWidgets.h"
@@ -120,6 +121,9 @@ public:
     Engine::Text* m_textplayerName = nullptr;
     Engine::Button* m_btnChangeName = nullptr;
     Engine::Image* m_imgSex = nullptr;
+    // Layout rectangles of the name row and the name text.
+    Engine::RectTransform* m_goTopInfoRt = nullptr;
+    Engine::RectTransform* m_rectTfName = nullptr;
     Engine::Text* m_textSign = nullptr;
     Engine::Button* m_btnSign = nullptr;
     Engine::Text* m_textID = nullptr;
