@@ -217,8 +217,11 @@ void PersonSettingUI::OnCreate() {
                                                 WukGame::DWukLib::GetStatisticsName() != "douyin");
     }
     OnOfficerDataChange();
-    const bool juhe = WukGame::DWukLib::GetSdkCfg("WukStaticsName") == WukGame::StaticsNameDefine::JUHE;
-    if (m_btnFeedback && juhe) m_btnFeedback->sceneObject()->SetActive(false);
+    if (m_btnFeedback && IsJuhe()) m_btnFeedback->sceneObject()->SetActive(false);
+}
+
+bool PersonSettingUI::IsJuhe() {
+    return WukGame::DWukLib::GetSdkCfg("WukStaticsName") == WukGame::StaticsNameDefine::JUHE;
 }
 
 void PersonSettingUI::OnDestroy() {

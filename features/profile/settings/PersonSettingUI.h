@@ -108,6 +108,8 @@ public:
     static int32_t SliderPercent(float v);
     // The platform message of the feedback button.
     static std::string FeedbackMessage();
+    // The SDK's statistics name is the aggregator channel's (the feedback button then hides).
+    static bool IsJuhe();
 
     const std::vector<SettingTooleItem*>& ToolsItems() const { return m_toolsItemList; }
     PlayerHeadItem* Head() const { return m_playerHeadItem; }
