@@ -68,7 +68,7 @@ float LoopListView::DefaultLength() const {
 }
 
 float LoopListView::StartOf(int index) const {
-    float def = DefaultLength(), pos = 0;
+    float def = DefaultLength(), pos = std::max(0.0f, topMargin);
     for (int i = 0; i < index && i < static_cast<int>(m_lengths.size()); ++i)
         pos += m_lengths[static_cast<size_t>(i)] > 0 ? m_lengths[static_cast<size_t>(i)] : def;
     return pos;
@@ -183,7 +183,7 @@ void LoopListView::UpdateListView() {
     auto length = [&](int i) { return m_lengths[static_cast<size_t>(i)] > 0 ? m_lengths[static_cast<size_t>(i)] : def; };
     // The first item that reaches into the viewport, by the lengths known so far.
     int first = m_count;
-    float pos = 0;
+    float pos = StartOf(0);
     for (int i = 0; i < m_count; ++i) {
         if (pos + length(i) > offset) {
             first = i;

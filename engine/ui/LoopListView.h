@@ -53,8 +53,12 @@ public:
     using GetItem = std::function<LoopListViewItem*(LoopListView* view, int index)>;
 
     LoopListView() = default;
-    LoopListView(const LoopListView& other) : Behaviour(other), arrangeType(other.arrangeType) {}
+    LoopListView(const LoopListView& other)
+        : Behaviour(other), arrangeType(other.arrangeType), topMargin(other.topMargin) {}
     ListItemArrangeType arrangeType = ListItemArrangeType::TopToBottom;
+    // Space before the first item along the list (above it in a vertical list, before it in a
+    // horizontal one); part of the content's length.
+    float topMargin = 0;
 
     void InitListView(int count, GetItem getItem, LoopListViewInitParam params = {});
     bool isInitialized() const { return m_initialized; }

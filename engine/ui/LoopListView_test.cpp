@@ -129,5 +129,58 @@ TEST_F(LoopListViewTest, DraggingTheListShowsLaterItems) {
     EXPECT_EQ(list->GetShownItemByItemIndex(shown.front())->ItemIndex(), shown.front());
 }
 
+struct MarginCase {
+    ListItemArrangeType arrange;
+    float margin;
+    std::vector<int> shown;  // at the start
+    float firstStart;        // where item 0 begins in the content
+    float contentSize;
+};
+
+class LoopListViewMarginTest : public LoopListViewTest, public testing::WithParamInterface<MarginCase> {};
+
+TEST_P(LoopListViewMarginTest, TopMarginComesBeforeTheFirstItemAlongTheList) {
+    const MarginCase& c = GetParam();
+    bool vertical = c.arrange == ListItemArrangeType::TopToBottom;
+    if (!vertical) {
+        scroll->horizontal = true;
+        scroll->vertical = false;
+        content->SetAnchorMin({0, 0});
+        content->SetAnchorMax({0, 1});
+        content->SetPivot({0, 0.5f});
+        content->SetAnchoredPosition({0, 0});
+    }
+    list->arrangeType = c.arrange;
+    list->topMargin = c.margin;
+    Init(100);
+    EXPECT_EQ(list->ShownItemIndexes(), c.shown);
+    EXPECT_FLOAT_EQ(list->ContentSize(), c.contentSize);
+    RectTransform* first = list->GetShownItemByItemIndex(0)->CachedRectTransform();
+    Rect r = first->rect();
+    if (vertical) {
+        EXPECT_FLOAT_EQ(first->anchoredPosition().y, -c.firstStart - (1 - first->pivot().y) * r.height);
+    } else {
+        EXPECT_FLOAT_EQ(first->anchoredPosition().x, c.firstStart + first->pivot().x * r.width);
+    }
+    // Moving to an item brings that item, not the margin, to the viewport's start.
+    list->MovePanelToItemIndex(2);
+    float start2 = c.firstStart + (vertical ? 60 + 40 : 300 + 300);
+    EXPECT_NEAR(vertical ? content->anchoredPosition().y : -content->anchoredPosition().x, start2, 1e-3f);
+    EXPECT_EQ(list->ShownItemIndexes().front(), 2);
+    // Back at the start the margin shows again.
+    list->SetListItemCount(100, true);
+    EXPECT_EQ(list->ShownItemIndexes(), c.shown);
+    EXPECT_NEAR(vertical ? content->anchoredPosition().y : content->anchoredPosition().x, 0, 1e-3f);
+}
+
+// Vertical: a header of 60, then rows of 40 (the first template's 40 for those not yet shown).
+// Horizontal: every item is 300 wide, as wide as the viewport.
+INSTANTIATE_TEST_SUITE_P(
+    Margins, LoopListViewMarginTest,
+    testing::Values(MarginCase{ListItemArrangeType::TopToBottom, 0, {0, 1, 2, 3, 4, 5, 6}, 0, 60 + 99 * 40},
+                    MarginCase{ListItemArrangeType::TopToBottom, 100, {0, 1, 2, 3, 4}, 100, 100 + 60 + 99 * 40},
+                    MarginCase{ListItemArrangeType::TopToBottom, 400, {0}, 400, 400 + 60 + 99 * 40},
+                    MarginCase{ListItemArrangeType::LeftToRight, 100, {0, 1}, 100, 100 + 100 * 300}));
+
 }  // namespace
 }  // namespace Engine

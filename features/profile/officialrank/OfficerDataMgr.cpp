@@ -211,14 +211,14 @@ void OfficerShowReward(const net::CSBootyAwardList& awards) {
     if (auto* e = GameEvent::Get<ICommUI>()) e->ShowGetRewardUI(copy, false, true, true);
 }
 
-void OnTaskBootyRes(CSMsgResult result, const net::CSPkg* pkg) {
+void GetTaskBootyRes(CSMsgResult result, const net::CSPkg* pkg) {
     if (WukUtil::CheckHaveError(result, pkg, "CSGuanZhiGetTaskBootyRes") || !pkg->Body) return;
     const auto* r = pkg->Body->GuanZhiGetTaskBootyRes();
     if (r == nullptr || ShowResultTip(r->Result)) return;
     OfficerShowReward(r->BootyAwardList);
 }
 
-void OnGuanZhiUpRes(CSMsgResult result, const net::CSPkg* pkg) {
+void GuanZhiUpRes(CSMsgResult result, const net::CSPkg* pkg) {
     if (WukUtil::CheckHaveError(result, pkg, "CSGuanZhiUpRes") || !pkg->Body) return;
     const auto* r = pkg->Body->GuanZhiUpRes();
     if (r == nullptr || ShowResultTip(r->Result)) return;
@@ -248,14 +248,14 @@ void OfficerNetMgr::GetTaskBootyReq(uint32_t taskID, uint32_t taskSubID) {
     req->TaskID = taskID;
     req->TaskSubID = taskSubID;
     GameClient::Instance().SendCSMsg(*pkg, netMacros::CS_CMD_GUANZHI_GET_TASK_BOOTY_RES,
-                                     CSMsgDelegate::Function(OnTaskBootyRes), true);
+                                     CSMsgDelegate::Function(GetTaskBootyRes), true);
 }
 
 void OfficerNetMgr::GuanZhiUpReq() {
     auto pkg = ProtoUtil::BuildCSMsg(netMacros::CS_CMD_GUANZHI_UP_REQ);
     if (!pkg || !pkg->Body) return;
     pkg->Body->GuanZhiUpReq()->reserve = 0;
-    GameClient::Instance().SendCSMsg(*pkg, netMacros::CS_CMD_GUANZHI_UP_RES, CSMsgDelegate::Function(OnGuanZhiUpRes),
+    GameClient::Instance().SendCSMsg(*pkg, netMacros::CS_CMD_GUANZHI_UP_RES, CSMsgDelegate::Function(GuanZhiUpRes),
                                      true);
 }
 

@@ -20,6 +20,7 @@
 #include "session/player/PlayerData.h"
 #include "ui/common/AttrHelper.h"
 #include "ui/common/GetRewardUI.h"
+#include "ui/common/RedNoteIcon.h"
 #include "ui/common/RewardItem.h"
 #include "ui/common/UIJumpMgr.h"
 
@@ -86,6 +87,14 @@ std::optional<OfficerPassInfo> OfficerPassBlock::Fill(UIWindowBase& owner, uint3
     make(m_normalAwardItem, m_tfNormalAward.get());
     make(m_upgradeAwardItem, m_tfUpgradeAward.get());
     make(m_upgradeAwardItem2, m_tfUpgradeAward2.get());
+    auto badge = [&](RedNoteIcon*& icon, Engine::SceneObject* anchor) {
+        if (icon != nullptr || anchor == nullptr) return;
+        icon = owner.CreateWidgetByType<RedNoteIcon>(anchor->transform());
+        if (icon) icon->ShowRedNode(true);
+    };
+    badge(m_normalRedIcon, m_goNormalRed.get());
+    badge(m_upgradeRedIcon, m_goUpgradeRed.get());
+    badge(m_upgrade2RedIcon, m_goUpgrade2Red.get());
     const net::CSZhanLingCfgEntry* row = info->levelRow;
     auto entry = [](const net::CSBootyAwardList& list, int32_t i) -> const net::CSBootyAwardItem* {
         return i < std::min<int32_t>(list.AwardItemCnt, static_cast<int32_t>(list.AwardItem.size()))
@@ -120,6 +129,7 @@ void OfficerTitleInfoItem::ScriptGenerator() {
     m_goNormalSelected = HeroUi::ObjectAt(*this, "m_goContent/m_goNormalSelected");
     m_tfRedNode = FindChild("m_goContent/m_tfRedNode");
     if (auto* line = OfficerRect(m_rectXian.get())) m_xianX = line->sizeDelta().x;
+    if (auto* self = OfficerRect(transform())) cursizeDeltaY = self->sizeDelta().y;
 }
 
 void OfficerTitleInfoItem::BindMemberProperty() {
@@ -151,7 +161,7 @@ void OfficerTitleInfoItem::SetValue(const GuanZhiConfig* config, int32_t index, 
     HeroUi::SetActive(m_btnCurOfficer.get(), m_isTasking);
     HeroUi::SetActive(m_btnOtherOfficer.get(), !m_isTasking);
     if (auto* self = OfficerRect(transform()))
-        self->SetSizeDelta({m_isTasking ? kCurrentWidth : kOtherWidth, self->sizeDelta().y});
+        self->SetSizeDelta({m_isTasking ? kCurrentWidth : kOtherWidth, cursizeDeltaY});
     ShowSelected(m_isTasking);
     if (m_btnOtherOfficer && m_btnOtherOfficer->sceneObject())
         if (auto* image = m_btnOtherOfficer->sceneObject()->GetComponent<Engine::Image>())
@@ -331,7 +341,7 @@ void OfficerUI::ClickTitleInfo(int32_t index) {
 }
 
 void OfficerUI::ScrollTitleToMiddle(int32_t index) {
-    if (m_tween.IsActive()) Engine::Tweens::Kill(m_tween.id());
+    if (m_tweenId.IsActive()) Engine::Tweens::Kill(m_tweenId.id());
     auto* strip = OfficerRect(m_rectTitleInfoContent.get());
     if (strip == nullptr) return;
     const float target = StripTarget(index);
@@ -340,12 +350,12 @@ void OfficerUI::ScrollTitleToMiddle(int32_t index) {
         m_isFirstScroll = false;
         return;
     }
-    m_tween = Engine::Tweens::AnchorPos(strip, {target, 0}, kStripSeconds);
-    m_tween.OnComplete([strip, target] { strip->SetAnchoredPosition({target, 0}); });
+    m_tweenId = Engine::Tweens::AnchorPos(strip, {target, 0}, kStripSeconds);
+    m_tweenId.OnComplete([strip, target] { strip->SetAnchoredPosition({target, 0}); });
 }
 
 void OfficerUI::OnDestroy() {
-    if (m_tween.IsActive()) Engine::Tweens::Kill(m_tween.id());
+    if (m_tweenId.IsActive()) Engine::Tweens::Kill(m_tweenId.id());
 }
 
 float OfficerUI::StripTarget(int32_t index) const {

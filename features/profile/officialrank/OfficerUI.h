@@ -27,6 +27,7 @@ class Slider;
 namespace KyvGame {
 
 class RedNoteDynamicItem;
+class RedNoteIcon;
 class RewardItem;
 
 struct OfficerAttrData {
@@ -49,6 +50,10 @@ struct OfficerPassBlock {
     RewardItem* m_normalAwardItem = nullptr;
     RewardItem* m_upgradeAwardItem = nullptr;
     RewardItem* m_upgradeAwardItem2 = nullptr;
+    // Plain dots under the three red anchors, made with the rewards.
+    RedNoteIcon* m_normalRedIcon = nullptr;
+    RedNoteIcon* m_upgradeRedIcon = nullptr;
+    RedNoteIcon* m_upgrade2RedIcon = nullptr;
 
     // Binds the block under `root` ("normalAward", `paid` and "m_goUpgradeAward2" below it).
     void Bind(UIWindowBase& owner, const std::string& root, const std::string& paid, bool withMarks);
@@ -82,6 +87,7 @@ private:
     const ResDef::GuanZhiConfig* m_guanZhiConfig = nullptr;
     bool m_isTasking = false;
     float m_xianX = 0;
+    float cursizeDeltaY = 0;  // the item's height in the layout
     HeroRedDot m_redNoteIcon;
 };
 
@@ -170,7 +176,7 @@ private:
     RewardItem* m_materialAwardItem = nullptr;
     OfficerPassBlock m_pass;
     bool m_isFirstScroll = true;
-    Engine::TweenHandle m_tween;
+    Engine::TweenHandle m_tweenId;
 };
 
 class OfficerAttrUpInfoItem : public UIWindowWidget {

@@ -5,10 +5,12 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <utility>
 
 #include "features/profile/ProfileTestUtil.h"
 #include "features/profile/officialrank/OfficerDataMgr.h"
 #include "protocol/schema/BattlePassGodGift.h"
+#include "ui/common/RedNoteIcon.h"
 
 namespace KyvGame::ProfileTest {
 namespace {
@@ -103,10 +105,21 @@ TEST_F(OfficerUiTest, TheRankPassRewardsFollowTheStageAndTheEntry) {
     EXPECT_TRUE(Shown(pass.m_goNormalRed.get()));
     EXPECT_TRUE(Shown(pass.m_goUpgradeLock.get()));
     EXPECT_TRUE(Shown(pass.m_goUpgrade2Lock.get()));
+    // Each red anchor holds one plain dot, made with the rewards.
+    const std::pair<RedNoteIcon*, Engine::SceneObject*> badges[] = {{pass.m_normalRedIcon, pass.m_goNormalRed.get()},
+                                                                    {pass.m_upgradeRedIcon, pass.m_goUpgradeRed.get()},
+                                                                    {pass.m_upgrade2RedIcon, pass.m_goUpgrade2Red.get()}};
+    for (const auto& [icon, anchor] : badges) {
+        ASSERT_NE(icon, nullptr);
+        ASSERT_NE(anchor, nullptr);
+        EXPECT_EQ(icon->transform()->parent(), anchor->transform());
+    }
     bought = true;
     ui->ClickTitleInfo(0);
     EXPECT_TRUE(Shown(pass.m_goUpgradeRed.get()));
     EXPECT_FALSE(Shown(pass.m_goUpgradeLock.get()));
+    EXPECT_EQ(pass.m_upgradeRedIcon, badges[1].first) << "made once";
+    EXPECT_EQ(pass.m_goUpgradeRed->transform()->childCount(), 1);
     // A rank no level targets: everything locked, no second paid reward.
     ui->ClickTitleInfo(1);
     EXPECT_TRUE(Shown(pass.m_goNormalLock.get()));

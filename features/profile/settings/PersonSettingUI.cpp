@@ -138,6 +138,8 @@ void PersonSettingUI::ScriptGenerator() {
 
 void PersonSettingUI::BindMemberProperty() {
     if (m_itemToole) m_itemToole->SetActive(false);
+    m_goTopInfoRt = dynamic_cast<Engine::RectTransform*>(FindChild("Content/nameLv/m_goTopInfo"));
+    m_rectTfName = m_textplayerName ? Engine::RectTransform::Of(m_textplayerName->transform()) : nullptr;
     auto bind = [](Engine::Button* b, std::function<void()> f) {
         if (b) b->onClick.AddListener(std::move(f));
     };
@@ -215,8 +217,11 @@ void PersonSettingUI::OnCreate() {
                                                 WukGame::DWukLib::GetStatisticsName() != "douyin");
     }
     OnOfficerDataChange();
-    const bool juhe = WukGame::DWukLib::GetSdkCfg("WukStaticsName") == WukGame::StaticsNameDefine::JUHE;
-    if (m_btnFeedback && juhe) m_btnFeedback->sceneObject()->SetActive(false);
+    if (m_btnFeedback && IsJuhe()) m_btnFeedback->sceneObject()->SetActive(false);
+}
+
+bool PersonSettingUI::IsJuhe() {
+    return WukGame::DWukLib::GetSdkCfg("WukStaticsName") == WukGame::StaticsNameDefine::JUHE;
 }
 
 void PersonSettingUI::OnDestroy() {
@@ -238,8 +243,7 @@ void PersonSettingUI::ShowPersonInfo() {
     if (m_imgSex) {
         UICommonCfg::SetSprite(m_imgSex, UICommonCfg::GetSexIcon(player ? player->BodyType : 1));
         m_imgSex->SetNativeSize();
-        if (Engine::Transform* row = FindChild("Content/nameLv/m_goTopInfo"))
-            Engine::LayoutRebuilder::ForceRebuildLayoutImmediate(dynamic_cast<Engine::RectTransform*>(row));
+        if (m_goTopInfoRt) Engine::LayoutRebuilder::ForceRebuildLayoutImmediate(m_goTopInfoRt);
     }
     if (m_textID) m_textID->SetText(std::to_string(player ? player->roleid : 0));
     if (m_textLv) m_textLv->SetText("Lv." + std::to_string(player ? player->Level() : 0));

@@ -12,6 +12,7 @@
 
 #include "engine/ui/Selectable.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "session/save/SaveRecords.h"
 #include "ui/framework/UIListWidgets.h"
@@ -107,6 +108,8 @@ public:
     static int32_t SliderPercent(float v);
     // The platform message of the feedback button.
     static std::string FeedbackMessage();
+    // The SDK's statistics name is the aggregator channel's (the feedback button then hides).
+    static bool IsJuhe();
 
     const std::vector<SettingTooleItem*>& ToolsItems() const { return m_toolsItemList; }
     PlayerHeadItem* Head() const { return m_playerHeadItem; }
@@ -120,6 +123,9 @@ public:
     Engine::Text* m_textplayerName = nullptr;
     Engine::Button* m_btnChangeName = nullptr;
     Engine::Image* m_imgSex = nullptr;
+    // Layout rectangles of the name row and the name text.
+    Engine::RectTransform* m_goTopInfoRt = nullptr;
+    Engine::RectTransform* m_rectTfName = nullptr;
     Engine::Text* m_textSign = nullptr;
     Engine::Button* m_btnSign = nullptr;
     Engine::Text* m_textID = nullptr;

@@ -8,7 +8,9 @@
 #include <optional>
 #include <string>
 
+#include "core/services/BaseConfigInfo.h"
 #include "core/text/TextConfigMgr.h"
+#include "core/util/WukPlatform.h"
 #include "engine/CopyBuffer.h"
 #include "engine/Prefs.h"
 #include "engine/SceneObject.h"
@@ -305,6 +307,60 @@ TEST_F(SettingsLoopbackTest, AnSdkLogoutPassesThroughTheServerSelector) {
     ASSERT_TRUE(Pump([] { return !AccountAuthMgr::Instance().IsAuthSuccess(); }));
     EXPECT_EQ(DataCenterSys::Instance().CurrAccount.m_uin, uin);
     EXPECT_EQ(ClientSaveData::Instance().GetSaveData<LoginSaveData>().m_switchLoginSvrId, 3);
+}
+
+// The mini-game build asks for a server too, but only an H5 build's pick goes on to the logout; on the
+// mini-game's screen that logout keeps the account, as after an SDK pick.
+struct H5Build {
+    explicit H5Build(bool on) { WukGame::BaseConfigInfo::IsH5 = on; }
+    ~H5Build() { WukGame::BaseConfigInfo::IsH5 = false; }
+    H5Build(const H5Build&) = delete;
+    H5Build& operator=(const H5Build&) = delete;
+};
+
+TEST_F(SettingsLoopbackTest, AMiniGamePickOutsideH5OnlyClosesTheSelector) {
+    WukGame::Testing::PlatformSwitches build;
+    build.miniGame = true;
+    build.Apply();
+    H5Build h5(false);
+    SignIn();
+    const int32_t storedWorld = ClientSaveData::Instance().GetSaveData<LoginSaveData>().m_switchLoginSvrId;
+    PersonSettingUI* ui = Open<PersonSettingUI>();
+    ASSERT_NE(ui, nullptr);
+    Press(ui->m_btnLogout);
+    ASSERT_TRUE(Pump([&] { return Window<ServerSelectorUI>() != nullptr; }));
+    WorldInfo world;
+    world.world_id = storedWorld + 4;
+    Window<ServerSelectorUI>()->OnPick(world, false);
+    ASSERT_TRUE(Pump([&] { return Window<ServerSelectorUI>() == nullptr; }));
+    AdvanceReal(AccountAuthMgr::kAutoLogoutDelay + 0.1);
+    Pump([] { return false; }, 30);  // time for a request to reach the stand-in
+    EXPECT_EQ(Count(netMacros::CS_CMD_ACT_LOGOUT_REQ), 0u);
+    EXPECT_TRUE(AccountAuthMgr::Instance().IsAuthSuccess());
+    EXPECT_EQ(DataCenterSys::Instance().CurrAccount.m_uin, kSettingsUin);
+    EXPECT_EQ(ClientSaveData::Instance().GetSaveData<LoginSaveData>().m_switchLoginSvrId, storedWorld);
+}
+
+TEST_F(SettingsLoopbackTest, AnH5MiniGamePickLogsOutToTheServerList) {
+    WukGame::Testing::PlatformSwitches build;
+    build.miniGame = true;
+    build.Apply();
+    H5Build h5(true);
+    SignIn();
+    ASSERT_TRUE(WukPlatform::IsMiniGameScreen());
+    PersonSettingUI* ui = Open<PersonSettingUI>();
+    ASSERT_NE(ui, nullptr);
+    Press(ui->m_btnLogout);
+    ASSERT_TRUE(Pump([&] { return Window<ServerSelectorUI>() != nullptr; }));
+    EXPECT_EQ(Count(netMacros::CS_CMD_ACT_LOGOUT_REQ), 0u) << "nothing happens before a pick";
+    WorldInfo world;
+    world.world_id = 5;
+    Window<ServerSelectorUI>()->OnPick(world, false);
+    ASSERT_TRUE(Pump([&] { return Count(netMacros::CS_CMD_ACT_LOGOUT_REQ) == 1; }));
+    AdvanceReal(AccountAuthMgr::kAutoLogoutDelay + 0.1);
+    ASSERT_TRUE(Pump([] { return !AccountAuthMgr::Instance().IsAuthSuccess(); }));
+    EXPECT_EQ(DataCenterSys::Instance().CurrAccount.m_uin, kSettingsUin) << "the account stays";
+    EXPECT_EQ(ClientSaveData::Instance().GetSaveData<LoginSaveData>().m_switchLoginSvrId, 5);
 }
 
 }  // namespace

@@ -616,6 +616,7 @@ void TalentPage::OnCreate() {
     if (m_tipsWidget) m_tipsWidget->Init(m_loopScrollWidget, currency ? currency->rect().width : 0.0f);
     Engine::LoopListView* view = m_loopScrollWidget ? m_loopScrollWidget->LoopRectView() : nullptr;
     if (view) {
+        view->topMargin = kListTopMargin;
         view->InitListView(m_normalTalentCnt,
                            [this](Engine::LoopListView* list, int index) { return CreateItem(list, index); });
         m_dragTrigger.Attach(view->sceneObject());

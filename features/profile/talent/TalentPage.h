@@ -185,6 +185,8 @@ public:
     static constexpr int32_t kFuncTalent = 4;
     // Gold, diamonds and talent points.
     static constexpr int32_t kCurrencyMask = 56;
+    // Room before the first row, left of the path's start.
+    static constexpr float kListTopMargin = 300;
 
     bool IsFullScreen() const override { return true; }
     void ScriptGenerator() override;

@@ -183,6 +183,31 @@ TEST_F(TalentPageTest, RowsAreRecycledWhenTheListIsDraggedAndADragStopsTheCentri
     EXPECT_EQ(ShownIndexes(*page).front(), 0);
 }
 
+TEST_F(TalentPageTest, ThePathStartsAfterAMarginThatADragBackShows) {
+    TalentPage* page = Open<TalentPage>();
+    ASSERT_NE(page, nullptr);
+    Engine::LoopListView* view = page->m_rectScrollView->sceneObject()->GetComponent<Engine::LoopListView>();
+    ASSERT_NE(view, nullptr);
+    EXPECT_FLOAT_EQ(view->topMargin, TalentPage::kListTopMargin);
+    ASSERT_FALSE(page->ShownRows().empty());
+    TalentItem* first = page->ShownRows().front();
+    auto* row = dynamic_cast<Engine::RectTransform*>(first->transform());
+    ASSERT_NE(row, nullptr);
+    const float rowWidth = row->rect().width;
+    EXPECT_FLOAT_EQ(row->anchoredPosition().x, 300 + row->pivot().x * rowWidth);
+    EXPECT_FLOAT_EQ(view->ContentSize(), 300 + rowWidth * static_cast<float>(view->ItemTotalCount()));
+    // Opening centres on row 0, so the row itself stands at the viewport's left edge.
+    auto* content = view->content();
+    ASSERT_NE(content, nullptr);
+    const float centred = content->anchoredPosition().x;
+    // Dragging right brings the margin in: the content moves 300 further, no more (clamped).
+    const Engine::Vector2 from = ScreenCenterOf(view->sceneObject()) + Engine::Vector2(-200, 80);
+    Drag(from, from + Engine::Vector2(800, 0), 6);
+    Frames(3);
+    EXPECT_NEAR(content->anchoredPosition().x - centred, 300, 0.5f);
+    EXPECT_EQ(ShownIndexes(*page).front(), 0);
+}
+
 TEST_F(TalentPageTest, WithNoTalentTheBackgroundFollowsRowZeroAtOnce) {
     TalentPage* page = Open<TalentPage>();
     ASSERT_NE(page, nullptr);
