@@ -61,10 +61,11 @@ expect "$work/out1" "stage start-up: reached" "stage version check: reached" \
   "stage in game: reached (new role, first guide chapter 10101)" "every stage was reached" \
   "dialog: disconnected" "player: reconnect" "reconnected to the game server" \
   "stage battle: reached (level 10101 through the HUD)" "player: the battle ended at frame" \
+  "stage battle end: reached (chapter 10101 won" "stage result: reached (NormalWinResultPage" \
   "guide 1: the overlay points at m_btnZhuJue; the player presses it"
 # The battle started before the drop and its end reached the reconnected session, which resumed the
-# role. (The stand-in's replay of level 10101 does not match the client's check yet: see the README.)
-expect "$work/standins.log" "resumed role 110002 after a reconnect" "stage 10101 "
+# role; the replay matched.
+expect "$work/standins.log" "resumed role 110002 after a reconnect" "stage 10101 won, the replay matched"
 # Everything came from the bundles: some were opened, nothing fell back to the built-in resources.
 grep -qE "resources: [1-9][0-9]* bundles opened, 0 built-in fallbacks" "$work/out1" ||
   { echo "the run did not load everything from bundles"; exit 1; }
