@@ -16,6 +16,7 @@
 #include "core/util/TimeUtil.h"
 #include "engine/ui/RectTransform.h"
 #include "features/activities/battle_pass/PassTestUtil.h"
+#include "features/activities/openrank/OpenRankTestUtil.h"
 #include "features/activities/openrank/OpenRankUI.h"
 #include "features/social/ranking/PlayerRankData.h"
 #include "features/welfare/events/OpenRankDataMgr.h"
@@ -29,6 +30,7 @@
 namespace KyvGame {
 namespace {
 
+using OpenRankTest::Shown;
 using PassTest::kPassTestNow;
 
 struct Ranking {
@@ -47,15 +49,7 @@ protected:
         Clear();
         PassFixture::TearDown();
     }
-    static void Clear() {
-        OpenRankDataMgr::Instance().OnRoleLogout();
-        PlayerRankDataMgr::Instance().ClearALLRank();
-    }
-    template <class T>
-    T* Shown() {
-        T* w = UISys::Mgr() ? UISys::Mgr()->GetWindow<T>() : nullptr;
-        return w && w->IsCreated() ? w : nullptr;
-    }
+    static void Clear() { OpenRankTest::ClearRankings(); }
     static void Rankings(const std::vector<Ranking>& list) {
         auto cfg = std::make_unique<net::CSNotifyActRankCfg>();
         for (const Ranking& r : list) {
