@@ -85,12 +85,14 @@ bool RankLeaderKnown(uint32_t type) {
     return !list.empty() && list.front() && list.front()->BaseDataCnt > 0;
 }
 
+// Without a player the default head: the head values of nobody would keep the last player's portrait.
 void ShowHead(UIWindowBase& owner, Engine::Transform* parent, const net::CSRoleBaseShowData* base) {
-    if (!ProfileHooks::showHeadValues || parent == nullptr) return;
-    if (base)
+    if (parent == nullptr) return;
+    if (base == nullptr) {
+        if (ProfileHooks::showNullHead) ProfileHooks::showNullHead(owner, parent);
+    } else if (ProfileHooks::showHeadValues) {
         ProfileHooks::showHeadValues(owner, parent, base->Head, base->HeadSex, base->HeadFrame, base->HeadURL);
-    else
-        ProfileHooks::showHeadValues(owner, parent, 0, 0, 0, std::string());
+    }
 }
 
 }  // namespace

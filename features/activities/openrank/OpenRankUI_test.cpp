@@ -23,6 +23,7 @@
 #include "protocol/schema/PlayerRank.h"
 #include "protocol/schema/Rank.h"
 #include "session/datacenter/DataCenterSys.h"
+#include "ui/common/PlayerDetailUI.h"
 #include "ui/common/RedNoteIcon.h"
 #include "ui/framework/UIManager.h"
 #include "ui/framework/UISys.h"
@@ -431,6 +432,44 @@ TEST_F(OpenRankUITest, ButtonsRaiseTheRuleTheRankingWindowAndThePlayerDetail) {
     openFuncs.insert(OpenRankDetailUI::kFuncRank);
     ui->m_btnGoRankUI->onClick.Invoke();
     EXPECT_EQ(rankWindows, (std::vector<std::tuple<int32_t, int32_t, bool, bool>>{{302, 302, true, true}}));
+}
+
+// A card or podium place without a player shows the default head, not the portrait it showed last.
+TEST_F(OpenRankUITest, PlacesWithoutAPlayerShowTheDefaultHead) {
+    struct HeadHooks {
+        ~HeadHooks() {
+            ProfileHooks::showHeadValues = nullptr;
+            ProfileHooks::showNullHead = nullptr;
+        }
+    } restore;
+    std::vector<std::string> heads;
+    ProfileHooks::showHeadValues = [&](UIWindowBase&, Engine::Transform*, uint32_t head, uint32_t, int32_t, const std::string&) {
+        heads.push_back("head " + std::to_string(head));
+    };
+    ProfileHooks::showNullHead = [&](UIWindowBase&, Engine::Transform*) { heads.push_back("default"); };
+    SetActivities({89, 38});
+    Rankings({{9038, 38, 1, 302}});
+    Art(9089);
+    OpenRankActivityUI* event = OpenEvent();
+    ASSERT_NE(event, nullptr);
+    ASSERT_FALSE(heads.empty());
+    EXPECT_EQ(heads.back(), "default");
+
+    Answer(302, {{"Leader", {12}}}, 1);
+    heads.clear();
+    event->Tabs()[0]->RefreshLeader();
+    EXPECT_EQ(heads, (std::vector<std::string>{"head 0"}));
+    PlayerRankDataMgr::Instance().ClearALLRank();
+    heads.clear();
+    event->Tabs()[0]->RefreshLeader();
+    EXPECT_EQ(heads, (std::vector<std::string>{"default"}));
+
+    Answer(302, {{"Leader", {12}}}, 1);
+    OpenRankDetailUI* ui = OpenDetail(9038);
+    ASSERT_NE(ui, nullptr);
+    heads.clear();
+    ui->Refresh();
+    EXPECT_EQ(heads, (std::vector<std::string>{"head 0", "default", "default"}));
 }
 
 TEST_F(OpenRankUITest, TheCountdownEndsIntoTheFinishedTarget) {
