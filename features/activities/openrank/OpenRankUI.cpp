@@ -80,9 +80,10 @@ void RequestRankOf(uint32_t type) {
     if (const ResDef::RankConfig* cfg = RankCfg(type)) PlayerRankNetMgr::Instance().PlayerRankReq(RankType(type), cfg->MaxShow, nullptr, false);
 }
 
-bool RankLeaderKnown(uint32_t type) {
+// The first player of a ranking; null while the ranking has none with base data.
+const net::CSRoleBaseShowData* LeaderOf(uint32_t type) {
     const RankList& list = PlayerRankDataMgr::Instance().GetCurTypeRankList(RankType(type));
-    return !list.empty() && list.front() && list.front()->BaseDataCnt > 0;
+    return !list.empty() && list.front() && list.front()->BaseDataCnt > 0 ? &list.front()->BaseDataList[0] : nullptr;
 }
 
 // Without a player the default head: the head values of nobody would keep the last player's portrait.
@@ -170,14 +171,13 @@ void OpenRankActivityTabItem::SetValue(const net::CSNotifyActRankEntry& entry, b
 
 void OpenRankActivityTabItem::RefreshLeader() {
     if (!m_curEntry) return;
-    const RankList& list = PlayerRankDataMgr::Instance().GetCurTypeRankList(RankType(m_curEntry->MapRankID));
-    const net::CSRoleBaseShowData* base = !list.empty() && list.front() && list.front()->BaseDataCnt > 0 ? &list.front()->BaseDataList[0] : nullptr;
+    const net::CSRoleBaseShowData* base = LeaderOf(m_curEntry->MapRankID);
     ShopUi::SetText(m_textPlayerName.get(), base ? std::string(base->RoleName) : m_tipText);
     ShowHead(*this, m_tfPlayerHead.get(), base);
 }
 
 void OpenRankActivityTabItem::OnCloseDetail() {
-    if (!m_curEntry || RankLeaderKnown(m_curEntry->MapRankID)) return;
+    if (!m_curEntry || LeaderOf(m_curEntry->MapRankID) != nullptr) return;
     RequestRank();
 }
 
