@@ -5,6 +5,7 @@
 
 #include <memory>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "core/events/EventOwner.h"
@@ -25,6 +26,7 @@
 #include "session/datacenter/DataCenterSys.h"
 #include "ui/common/PlayerDetailUI.h"
 #include "ui/common/RedNoteIcon.h"
+#include "ui/common/RewardItem.h"
 #include "ui/framework/UIManager.h"
 #include "ui/framework/UISys.h"
 
@@ -73,16 +75,22 @@ protected:
         e.RankTitle = "No leader yet";
         OpenRankDataMgr::Instance().NotifyOpenRankUICfg(*cfg);
     }
-    // Tiers of one activity as (worst, best) places, each with one gold award.
+    // Tiers of one activity as (worst, best) places, each with one gold award of 10 x its worst place.
     static void Tiers(int32_t activityID, const std::vector<std::pair<int32_t, int32_t>>& tiers) {
+        std::vector<std::tuple<int32_t, int32_t, int32_t>> golds;
+        for (auto [worst, best] : tiers) golds.emplace_back(worst, best, 10 * worst);
+        TiersWithGold(activityID, golds);
+    }
+    // Tiers as (worst, best, gold).
+    static void TiersWithGold(int32_t activityID, const std::vector<std::tuple<int32_t, int32_t, int32_t>>& tiers) {
         auto all = std::make_unique<net::CSNotifyAllActRankBootyCfg>();
         net::CSNotifyActRankBootyCfg& block = all->AllCfgList[static_cast<size_t>(all->AllCfgCnt++)];
         block.ActivityID = activityID;
-        for (auto [worst, best] : tiers) {
+        for (auto [worst, best, gold] : tiers) {
             net::CSActRankBootyEntry& b = block.CfgList[static_cast<size_t>(block.CfgCnt++)];
             b.MinRank = worst;
             b.MaxRank = best;
-            PassTest::AddGold(b.BootyAwardList, 10 * worst);
+            PassTest::AddGold(b.BootyAwardList, gold);
         }
         OpenRankDataMgr::Instance().NotifyActRankBootyCfg(*all);
     }
@@ -238,16 +246,7 @@ TEST_F(OpenRankUITest, OwnPlaceFindsTheLastMatchingTier) {
         Clear();
         SetActivities({89, 38});
         Rankings({{9038, 38, 1, 302}});
-        auto all = std::make_unique<net::CSNotifyAllActRankBootyCfg>();
-        net::CSNotifyActRankBootyCfg& block = all->AllCfgList[static_cast<size_t>(all->AllCfgCnt++)];
-        block.ActivityID = 9038;
-        for (auto [worst, best, gold] : std::vector<std::tuple<int32_t, int32_t, int32_t>>{{1, 1, 10}, {3, 2, 30}, {10, 4, 100}, {10, 4, 110}}) {
-            net::CSActRankBootyEntry& b = block.CfgList[static_cast<size_t>(block.CfgCnt++)];
-            b.MinRank = worst;
-            b.MaxRank = best;
-            PassTest::AddGold(b.BootyAwardList, gold);
-        }
-        OpenRankDataMgr::Instance().NotifyActRankBootyCfg(*all);
+        TiersWithGold(9038, {{1, 1, 10}, {3, 2, 30}, {10, 4, 100}, {10, 4, 110}});
         Answer(302, {}, c.ranking);
         OpenRankDetailUI* ui = OpenDetail(9038);
         ASSERT_NE(ui, nullptr);
@@ -258,6 +257,7 @@ TEST_F(OpenRankUITest, OwnPlaceFindsTheLastMatchingTier) {
         EXPECT_EQ(On(ui->m_goNoAward.get()), !c.award);
         if (c.award) {
             ASSERT_EQ(ui->SelfBooty().size(), 1u);
+            EXPECT_EQ(ui->SelfBooty()[0]->Data().Num, c.gold);
             EXPECT_EQ(ui->m_textRank->text(), std::to_string(c.ranking));
         }
         ui->Close();
