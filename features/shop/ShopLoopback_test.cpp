@@ -132,13 +132,7 @@ protected:
     }
     // Frames with the servers polled between them; paid orders are granted as the stand-ins' program does.
     bool Pump(const std::function<bool()>& done, int frames = 600) {
-        return StandIn::PumpFrames(
-            *server,
-            [this] {
-                Engine::GetWebTransport().Wait(1);
-                Frame();
-            },
-            done, frames, [this] { m_payLoop.GrantPaid(*server); });
+        return m_payLoop.Pump(*server, [this] { Frame(); }, done, frames);
     }
     const StandIn::PlayerModel& Model() const { return *server->PlayerOf(kShopLoopUin); }
 

@@ -6,15 +6,18 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
 
 #include "core/services/DPlatform.h"
+#include "engine/WebRequest.h"
 #include "net/http/DHttpRequest.h"
 #include "net/http/HttpConnection.h"
 #include "session/platforminfo/PlatformConfigMgr.h"
+#include "testing/gameserver/ClientEntry.h"
 #include "testing/gameserver/GameServerStandIn.h"
 #include "testing/gameserver/ShopCharge.h"
 #include "testing/loginserver/LoginServerStandIn.h"
@@ -42,6 +45,17 @@ public:
     }
     void GrantPaid(StandIn::GameServerStandIn& server) {
         for (const auto& o : pay.TakePaid()) StandIn::ConfirmCharge(server, {o.roleId, o.goodId, o.orderNo, o.orderId});
+    }
+    // The test's frames with the servers polled between them (the web services get a moment first);
+    // the orders paid meanwhile are granted after each.
+    bool Pump(StandIn::GameServerStandIn& server, const std::function<void()>& frame, const std::function<bool()>& done, int frames) {
+        return StandIn::PumpFrames(
+            server,
+            [&frame] {
+                Engine::GetWebTransport().Wait(1);
+                frame();
+            },
+            done, frames, [this, &server] { GrantPaid(server); });
     }
 
     StandIn::LoginServerStandIn login;

@@ -83,13 +83,7 @@ protected:
         WelfareFixture::TearDown();
     }
     bool Pump(const std::function<bool()>& done, int frames = 600) {
-        return StandIn::PumpFrames(
-            *server,
-            [this] {
-                Engine::GetWebTransport().Wait(1);
-                Frame();
-            },
-            done, frames, [this] { m_payLoop.GrantPaid(*server); });
+        return m_payLoop.Pump(*server, [this] { Frame(); }, done, frames);
     }
     std::unique_ptr<net::CSPkg> Received(int32_t cmd, size_t i) { return StandIn::ReceivedRequest(*server, static_cast<uint16_t>(cmd), i); }
     static bool HasText(Engine::SceneObject* root, const std::string& text) {

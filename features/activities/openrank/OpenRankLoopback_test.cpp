@@ -17,6 +17,7 @@
 #include "core/events/schema/UIEventsHToZ.h"
 #include "core/text/TextConfigMgr.h"
 #include "core/util/TimeUtil.h"
+#include "features/activities/openrank/OpenRankTestUtil.h"
 #include "features/activities/openrank/OpenRankUI.h"
 #include "features/heroes/HeroTestUtil.h"
 #include "features/shop/ActivityDataMgr.h"
@@ -37,6 +38,7 @@
 namespace KyvGame {
 namespace {
 
+using OpenRankTest::Shown;
 using net::netMacros;
 
 constexpr uint32_t kOpenRankLoopNow = 1700000000;
@@ -77,13 +79,7 @@ protected:
     static void Clear() {
         WelfareDataMgr::Instance().ResetForTests();
         ActivityDataMgr::Instance().OnRoleLogout();
-        OpenRankDataMgr::Instance().OnRoleLogout();
-        PlayerRankDataMgr::Instance().ClearALLRank();
-    }
-    template <class T>
-    T* Shown() {
-        T* w = UISys::Mgr() ? UISys::Mgr()->GetWindow<T>() : nullptr;
-        return w && w->IsCreated() ? w : nullptr;
+        OpenRankTest::ClearRankings();
     }
     static bool HasText(UIWindowBase* w, const std::string& text) {
         for (const std::string& t : Engine::Testing::UiFixture::VisibleTexts(w->gameObject()))

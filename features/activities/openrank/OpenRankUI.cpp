@@ -80,17 +80,20 @@ void RequestRankOf(uint32_t type) {
     if (const ResDef::RankConfig* cfg = RankCfg(type)) PlayerRankNetMgr::Instance().PlayerRankReq(RankType(type), cfg->MaxShow, nullptr, false);
 }
 
-bool RankLeaderKnown(uint32_t type) {
+// The first player of a ranking; null while the ranking has none with base data.
+const net::CSRoleBaseShowData* LeaderOf(uint32_t type) {
     const RankList& list = PlayerRankDataMgr::Instance().GetCurTypeRankList(RankType(type));
-    return !list.empty() && list.front() && list.front()->BaseDataCnt > 0;
+    return !list.empty() && list.front() && list.front()->BaseDataCnt > 0 ? &list.front()->BaseDataList[0] : nullptr;
 }
 
+// Without a player the default head: the head values of nobody would keep the last player's portrait.
 void ShowHead(UIWindowBase& owner, Engine::Transform* parent, const net::CSRoleBaseShowData* base) {
-    if (!ProfileHooks::showHeadValues || parent == nullptr) return;
-    if (base)
+    if (parent == nullptr) return;
+    if (base == nullptr) {
+        if (ProfileHooks::showNullHead) ProfileHooks::showNullHead(owner, parent);
+    } else if (ProfileHooks::showHeadValues) {
         ProfileHooks::showHeadValues(owner, parent, base->Head, base->HeadSex, base->HeadFrame, base->HeadURL);
-    else
-        ProfileHooks::showHeadValues(owner, parent, 0, 0, 0, std::string());
+    }
 }
 
 }  // namespace
@@ -168,14 +171,13 @@ void OpenRankActivityTabItem::SetValue(const net::CSNotifyActRankEntry& entry, b
 
 void OpenRankActivityTabItem::RefreshLeader() {
     if (!m_curEntry) return;
-    const RankList& list = PlayerRankDataMgr::Instance().GetCurTypeRankList(RankType(m_curEntry->MapRankID));
-    const net::CSRoleBaseShowData* base = !list.empty() && list.front() && list.front()->BaseDataCnt > 0 ? &list.front()->BaseDataList[0] : nullptr;
+    const net::CSRoleBaseShowData* base = LeaderOf(m_curEntry->MapRankID);
     ShopUi::SetText(m_textPlayerName.get(), base ? std::string(base->RoleName) : m_tipText);
     ShowHead(*this, m_tfPlayerHead.get(), base);
 }
 
 void OpenRankActivityTabItem::OnCloseDetail() {
-    if (!m_curEntry || RankLeaderKnown(m_curEntry->MapRankID)) return;
+    if (!m_curEntry || LeaderOf(m_curEntry->MapRankID) != nullptr) return;
     RequestRank();
 }
 

@@ -5,6 +5,7 @@
 
 #include <memory>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "core/events/EventOwner.h"
@@ -16,19 +17,23 @@
 #include "core/util/TimeUtil.h"
 #include "engine/ui/RectTransform.h"
 #include "features/activities/battle_pass/PassTestUtil.h"
+#include "features/activities/openrank/OpenRankTestUtil.h"
 #include "features/activities/openrank/OpenRankUI.h"
 #include "features/social/ranking/PlayerRankData.h"
 #include "features/welfare/events/OpenRankDataMgr.h"
 #include "protocol/schema/PlayerRank.h"
 #include "protocol/schema/Rank.h"
 #include "session/datacenter/DataCenterSys.h"
+#include "ui/common/PlayerDetailUI.h"
 #include "ui/common/RedNoteIcon.h"
+#include "ui/common/RewardItem.h"
 #include "ui/framework/UIManager.h"
 #include "ui/framework/UISys.h"
 
 namespace KyvGame {
 namespace {
 
+using OpenRankTest::Shown;
 using PassTest::kPassTestNow;
 
 struct Ranking {
@@ -47,15 +52,7 @@ protected:
         Clear();
         PassFixture::TearDown();
     }
-    static void Clear() {
-        OpenRankDataMgr::Instance().OnRoleLogout();
-        PlayerRankDataMgr::Instance().ClearALLRank();
-    }
-    template <class T>
-    T* Shown() {
-        T* w = UISys::Mgr() ? UISys::Mgr()->GetWindow<T>() : nullptr;
-        return w && w->IsCreated() ? w : nullptr;
-    }
+    static void Clear() { OpenRankTest::ClearRankings(); }
     static void Rankings(const std::vector<Ranking>& list) {
         auto cfg = std::make_unique<net::CSNotifyActRankCfg>();
         for (const Ranking& r : list) {
@@ -78,16 +75,22 @@ protected:
         e.RankTitle = "No leader yet";
         OpenRankDataMgr::Instance().NotifyOpenRankUICfg(*cfg);
     }
-    // Tiers of one activity as (worst, best) places, each with one gold award.
+    // Tiers of one activity as (worst, best) places, each with one gold award of 10 x its worst place.
     static void Tiers(int32_t activityID, const std::vector<std::pair<int32_t, int32_t>>& tiers) {
+        std::vector<std::tuple<int32_t, int32_t, int32_t>> golds;
+        for (auto [worst, best] : tiers) golds.emplace_back(worst, best, 10 * worst);
+        TiersWithGold(activityID, golds);
+    }
+    // Tiers as (worst, best, gold).
+    static void TiersWithGold(int32_t activityID, const std::vector<std::tuple<int32_t, int32_t, int32_t>>& tiers) {
         auto all = std::make_unique<net::CSNotifyAllActRankBootyCfg>();
         net::CSNotifyActRankBootyCfg& block = all->AllCfgList[static_cast<size_t>(all->AllCfgCnt++)];
         block.ActivityID = activityID;
-        for (auto [worst, best] : tiers) {
+        for (auto [worst, best, gold] : tiers) {
             net::CSActRankBootyEntry& b = block.CfgList[static_cast<size_t>(block.CfgCnt++)];
             b.MinRank = worst;
             b.MaxRank = best;
-            PassTest::AddGold(b.BootyAwardList, 10 * worst);
+            PassTest::AddGold(b.BootyAwardList, gold);
         }
         OpenRankDataMgr::Instance().NotifyActRankBootyCfg(*all);
     }
@@ -243,16 +246,7 @@ TEST_F(OpenRankUITest, OwnPlaceFindsTheLastMatchingTier) {
         Clear();
         SetActivities({89, 38});
         Rankings({{9038, 38, 1, 302}});
-        auto all = std::make_unique<net::CSNotifyAllActRankBootyCfg>();
-        net::CSNotifyActRankBootyCfg& block = all->AllCfgList[static_cast<size_t>(all->AllCfgCnt++)];
-        block.ActivityID = 9038;
-        for (auto [worst, best, gold] : std::vector<std::tuple<int32_t, int32_t, int32_t>>{{1, 1, 10}, {3, 2, 30}, {10, 4, 100}, {10, 4, 110}}) {
-            net::CSActRankBootyEntry& b = block.CfgList[static_cast<size_t>(block.CfgCnt++)];
-            b.MinRank = worst;
-            b.MaxRank = best;
-            PassTest::AddGold(b.BootyAwardList, gold);
-        }
-        OpenRankDataMgr::Instance().NotifyActRankBootyCfg(*all);
+        TiersWithGold(9038, {{1, 1, 10}, {3, 2, 30}, {10, 4, 100}, {10, 4, 110}});
         Answer(302, {}, c.ranking);
         OpenRankDetailUI* ui = OpenDetail(9038);
         ASSERT_NE(ui, nullptr);
@@ -263,6 +257,7 @@ TEST_F(OpenRankUITest, OwnPlaceFindsTheLastMatchingTier) {
         EXPECT_EQ(On(ui->m_goNoAward.get()), !c.award);
         if (c.award) {
             ASSERT_EQ(ui->SelfBooty().size(), 1u);
+            EXPECT_EQ(ui->SelfBooty()[0]->Data().Num, c.gold);
             EXPECT_EQ(ui->m_textRank->text(), std::to_string(c.ranking));
         }
         ui->Close();
@@ -437,6 +432,44 @@ TEST_F(OpenRankUITest, ButtonsRaiseTheRuleTheRankingWindowAndThePlayerDetail) {
     openFuncs.insert(OpenRankDetailUI::kFuncRank);
     ui->m_btnGoRankUI->onClick.Invoke();
     EXPECT_EQ(rankWindows, (std::vector<std::tuple<int32_t, int32_t, bool, bool>>{{302, 302, true, true}}));
+}
+
+// A card or podium place without a player shows the default head, not the portrait it showed last.
+TEST_F(OpenRankUITest, PlacesWithoutAPlayerShowTheDefaultHead) {
+    struct HeadHooks {
+        ~HeadHooks() {
+            ProfileHooks::showHeadValues = nullptr;
+            ProfileHooks::showNullHead = nullptr;
+        }
+    } restore;
+    std::vector<std::string> heads;
+    ProfileHooks::showHeadValues = [&](UIWindowBase&, Engine::Transform*, uint32_t head, uint32_t, int32_t, const std::string&) {
+        heads.push_back("head " + std::to_string(head));
+    };
+    ProfileHooks::showNullHead = [&](UIWindowBase&, Engine::Transform*) { heads.push_back("default"); };
+    SetActivities({89, 38});
+    Rankings({{9038, 38, 1, 302}});
+    Art(9089);
+    OpenRankActivityUI* event = OpenEvent();
+    ASSERT_NE(event, nullptr);
+    ASSERT_FALSE(heads.empty());
+    EXPECT_EQ(heads.back(), "default");
+
+    Answer(302, {{"Leader", {12}}}, 1);
+    heads.clear();
+    event->Tabs()[0]->RefreshLeader();
+    EXPECT_EQ(heads, (std::vector<std::string>{"head 0"}));
+    PlayerRankDataMgr::Instance().ClearALLRank();
+    heads.clear();
+    event->Tabs()[0]->RefreshLeader();
+    EXPECT_EQ(heads, (std::vector<std::string>{"default"}));
+
+    Answer(302, {{"Leader", {12}}}, 1);
+    OpenRankDetailUI* ui = OpenDetail(9038);
+    ASSERT_NE(ui, nullptr);
+    heads.clear();
+    ui->Refresh();
+    EXPECT_EQ(heads, (std::vector<std::string>{"head 0", "default", "default"}));
 }
 
 TEST_F(OpenRankUITest, TheCountdownEndsIntoTheFinishedTarget) {

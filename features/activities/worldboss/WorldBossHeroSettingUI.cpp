@@ -47,11 +47,9 @@ void WorldBossHeroSettingPageHeroPlanItem::SetButtonLogicType(int32_t type) {
 
 void WorldBossCurSelectHeroPage::ScriptGenerator() {
     m_tfContent = FindChild("BG/CurHeros/Scroll View/Viewport/m_tfContent");
-    Engine::Transform* slot = FindChild("BG/CurHeros/Scroll View/Viewport/m_tfContent/m_itemHero");
-    m_itemHero = slot ? slot->sceneObject() : nullptr;
+    m_itemHero = WidgetUtil::ObjectAt(*this, "BG/CurHeros/Scroll View/Viewport/m_tfContent/m_itemHero");
     m_rectPlanTab = FindChild("BG/Scroll View/Viewport/m_rectPlanTab");
-    Engine::Transform* tab = FindChild("BG/Scroll View/Viewport/m_rectPlanTab/m_itemPlanTab");
-    m_itemPlanTab = tab ? tab->sceneObject() : nullptr;
+    m_itemPlanTab = WidgetUtil::ObjectAt(*this, "BG/Scroll View/Viewport/m_rectPlanTab/m_itemPlanTab");
     WidgetUtil::SetActive(m_itemHero.get(), false);
     WidgetUtil::SetActive(m_itemPlanTab.get(), false);
 }
@@ -91,8 +89,7 @@ void WorldBossCurSelectHeroPage::OnClickPlanItem(int32_t slot) {
 void WorldBossAvailableHeroPage::ScriptGenerator() {
     m_scrollRect = FindChildComponent<Engine::ScrollRect>("m_scrollRect");
     m_tfContent = FindChild("m_scrollRect/Viewport/m_tfContent");
-    Engine::Transform* card = FindChild("m_scrollRect/Viewport/m_tfContent/m_itemHeroPlanPage");
-    m_itemHeroPlanPage = card ? card->sceneObject() : nullptr;
+    m_itemHeroPlanPage = WidgetUtil::ObjectAt(*this, "m_scrollRect/Viewport/m_tfContent/m_itemHeroPlanPage");
     WidgetUtil::SetActive(m_itemHeroPlanPage.get(), false);
 }
 

@@ -2,6 +2,7 @@
 // the click card taken away by the list's scroll and release.
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <vector>
 
 #include "core/events/GameEvent.h"
@@ -10,6 +11,7 @@
 #include "engine/ui/EventSystem.h"
 #include "features/activities/worldboss/WorldBossHeroSettingUI.h"
 #include "features/heroes/HeroTestUtil.h"
+#include "features/heroes/data/HeroDataEntry.h"
 #include "features/heroes/data/HeroDataMgr.h"
 #include "features/heroes/screens/HeroPlanPageItem.h"
 #include "ui/framework/UIManager.h"
@@ -97,6 +99,26 @@ TEST_F(WorldBossHeroSettingUITest, ScrollingOrLettingGoOfTheListHidesTheClickCar
         trigger->triggers[i].callback.Invoke(pointer);
         EXPECT_EQ(group->alpha(), 0.0f) << "entry " << i;
         EXPECT_FALSE(group->blocksRaycasts());
+    }
+}
+
+// Placing a hero the roster lacks (another player's, or none at all) shows an empty drag card instead of
+// reading a hero that is not there.
+TEST_F(WorldBossHeroSettingUITest, PlacingAHeroTheRosterLacksShowsAnEmptyDragCard) {
+    Feed({{1, 1001}, {2, 1002}});
+    WorldBossHeroSettingUI* ui = Open();
+    ASSERT_NE(ui, nullptr);
+    auto stranger = std::make_shared<HeroDataEntry>();
+    stranger->HeroNO = 99;
+    for (HeroDataEntry* hero : {stranger.get(), static_cast<HeroDataEntry*>(nullptr)}) {
+        SCOPED_TRACE(hero ? "a stranger" : "none");
+        GameEvent::Get<IHeroUI>()->ShowWorldBossHeroFight(hero);
+        EXPECT_TRUE(ui->IsSettingHeroPlan());
+        EXPECT_TRUE(ui->DragPage()->gameObject()->activeSelf());
+        ASSERT_NE(ui->DragPage()->DragItem(), nullptr);
+        EXPECT_EQ(ui->DragPage()->DragItem()->Hero(), nullptr);
+        ui->DragPage()->OnClickCloseDrag();
+        EXPECT_FALSE(ui->IsSettingHeroPlan());
     }
 }
 

@@ -80,7 +80,6 @@ protected:
         ServiceDataMgr::Instance().OnRoleLogout();
         LoopbackOf<ProfileFixture>::TearDown();
     }
-    std::unique_ptr<net::CSPkg> Received(uint16_t cmd, size_t i) { return StandIn::ReceivedRequest(*server, cmd, i); }
     static bool HasText(UIWindow& ui, const std::string& part) {
         const auto texts = Engine::Testing::UiFixture::VisibleTexts(ui.gameObject());
         return std::any_of(texts.begin(), texts.end(), [&](const std::string& t) { return t.find(part) != std::string::npos; });
@@ -94,6 +93,24 @@ protected:
         DataCenterSys::Instance().CurrAccount.m_uin = kSettingsUin;
     }
     bool TipShown(const std::string& text) const { return std::find(shownTips.begin(), shownTips.end(), text) != shownTips.end(); }
+    // The settings window's logout pressed on a build that asks for a server first.
+    ::testing::AssertionResult PressLogoutToSelector() {
+        PersonSettingUI* ui = Open<PersonSettingUI>();
+        if (ui == nullptr) return ::testing::AssertionFailure() << "the settings window did not open";
+        Press(ui->m_btnLogout);
+        if (!Pump([&] { return Window<ServerSelectorUI>() != nullptr; })) return ::testing::AssertionFailure() << "no server selector";
+        return ::testing::AssertionSuccess();
+    }
+    void PickWorld(int32_t worldId) {
+        WorldInfo world;
+        world.world_id = worldId;
+        Window<ServerSelectorUI>()->OnPick(world, false);
+    }
+    // The role logout's delay passes; true once the account's sign-in is gone.
+    bool FinishLogout() {
+        AdvanceReal(AccountAuthMgr::kAutoLogoutDelay + 0.1);
+        return Pump([] { return !AccountAuthMgr::Instance().IsAuthSuccess(); });
+    }
 
     PersonalServiceUIController serviceController;
     float musicVolume = -1;
@@ -282,8 +299,7 @@ TEST_F(SettingsLoopbackTest, APlainPhoneLogoutLeavesTheAccount) {
     Press(ui->m_btnLogout);
     EXPECT_EQ(Window<ServerSelectorUI>(), nullptr);
     ASSERT_TRUE(Pump([&] { return Count(netMacros::CS_CMD_ACT_LOGOUT_REQ) == 1; }));
-    AdvanceReal(AccountAuthMgr::kAutoLogoutDelay + 0.1);
-    ASSERT_TRUE(Pump([] { return !AccountAuthMgr::Instance().IsAuthSuccess(); }));
+    ASSERT_TRUE(FinishLogout());
     EXPECT_EQ(DataCenterSys::Instance().CurrAccount.m_uin, 0u);
 }
 
@@ -294,17 +310,11 @@ TEST_F(SettingsLoopbackTest, AnSdkLogoutPassesThroughTheServerSelector) {
     build.Apply();
     SignIn();
     const uint32_t uin = DataCenterSys::Instance().CurrAccount.m_uin;
-    PersonSettingUI* ui = Open<PersonSettingUI>();
-    ASSERT_NE(ui, nullptr);
-    Press(ui->m_btnLogout);
-    ASSERT_TRUE(Pump([&] { return Window<ServerSelectorUI>() != nullptr; }));
+    ASSERT_TRUE(PressLogoutToSelector());
     EXPECT_EQ(Count(netMacros::CS_CMD_ACT_LOGOUT_REQ), 0u) << "nothing happens before a pick";
-    WorldInfo world;
-    world.world_id = 3;
-    Window<ServerSelectorUI>()->OnPick(world, false);
+    PickWorld(3);
     ASSERT_TRUE(Pump([&] { return Count(netMacros::CS_CMD_ACT_LOGOUT_REQ) == 1; }));
-    AdvanceReal(AccountAuthMgr::kAutoLogoutDelay + 0.1);
-    ASSERT_TRUE(Pump([] { return !AccountAuthMgr::Instance().IsAuthSuccess(); }));
+    ASSERT_TRUE(FinishLogout());
     EXPECT_EQ(DataCenterSys::Instance().CurrAccount.m_uin, uin);
     EXPECT_EQ(ClientSaveData::Instance().GetSaveData<LoginSaveData>().m_switchLoginSvrId, 3);
 }
@@ -325,13 +335,8 @@ TEST_F(SettingsLoopbackTest, AMiniGamePickOutsideH5OnlyClosesTheSelector) {
     H5Build h5(false);
     SignIn();
     const int32_t storedWorld = ClientSaveData::Instance().GetSaveData<LoginSaveData>().m_switchLoginSvrId;
-    PersonSettingUI* ui = Open<PersonSettingUI>();
-    ASSERT_NE(ui, nullptr);
-    Press(ui->m_btnLogout);
-    ASSERT_TRUE(Pump([&] { return Window<ServerSelectorUI>() != nullptr; }));
-    WorldInfo world;
-    world.world_id = storedWorld + 4;
-    Window<ServerSelectorUI>()->OnPick(world, false);
+    ASSERT_TRUE(PressLogoutToSelector());
+    PickWorld(storedWorld + 4);
     ASSERT_TRUE(Pump([&] { return Window<ServerSelectorUI>() == nullptr; }));
     AdvanceReal(AccountAuthMgr::kAutoLogoutDelay + 0.1);
     Pump([] { return false; }, 30);  // time for a request to reach the stand-in
@@ -348,17 +353,11 @@ TEST_F(SettingsLoopbackTest, AnH5MiniGamePickLogsOutToTheServerList) {
     H5Build h5(true);
     SignIn();
     ASSERT_TRUE(WukPlatform::IsMiniGameScreen());
-    PersonSettingUI* ui = Open<PersonSettingUI>();
-    ASSERT_NE(ui, nullptr);
-    Press(ui->m_btnLogout);
-    ASSERT_TRUE(Pump([&] { return Window<ServerSelectorUI>() != nullptr; }));
+    ASSERT_TRUE(PressLogoutToSelector());
     EXPECT_EQ(Count(netMacros::CS_CMD_ACT_LOGOUT_REQ), 0u) << "nothing happens before a pick";
-    WorldInfo world;
-    world.world_id = 5;
-    Window<ServerSelectorUI>()->OnPick(world, false);
+    PickWorld(5);
     ASSERT_TRUE(Pump([&] { return Count(netMacros::CS_CMD_ACT_LOGOUT_REQ) == 1; }));
-    AdvanceReal(AccountAuthMgr::kAutoLogoutDelay + 0.1);
-    ASSERT_TRUE(Pump([] { return !AccountAuthMgr::Instance().IsAuthSuccess(); }));
+    ASSERT_TRUE(FinishLogout());
     EXPECT_EQ(DataCenterSys::Instance().CurrAccount.m_uin, kSettingsUin) << "the account stays";
     EXPECT_EQ(ClientSaveData::Instance().GetSaveData<LoginSaveData>().m_switchLoginSvrId, 5);
 }

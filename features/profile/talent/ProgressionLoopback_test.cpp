@@ -69,7 +69,6 @@ protected:
         })) << "talents "
             << TalentDataMgr::Instance().HasData() << ", rank " << OfficerDataMgr::Instance().CurGuanZhiID;
     }
-    std::unique_ptr<net::CSPkg> Received(uint16_t cmd, size_t i) { return StandIn::ReceivedRequest(*server, cmd, i); }
     static bool HasText(Engine::SceneObject* root, const std::string& part) {
         const auto texts = Engine::Testing::UiFixture::VisibleTexts(root);
         return std::any_of(texts.begin(), texts.end(),

@@ -11,36 +11,15 @@
 #include "core/events/GameEvent.h"
 #include "core/events/schema/UIEventsHToZ.h"
 #include "core/util/RedNoteMgr.h"
-#include "features/profile/ProfileTestUtil.h"
 #include "features/profile/talent/TalentPage.h"
-#include "session/player/PlayerDataHooks.h"
+#include "features/profile/talent/TalentTestUtil.h"
 
 namespace KyvGame::ProfileTest {
 namespace {
 
-class TalentDataTest : public ProfileFixture {
+class TalentDataTest : public TalentFixture {
 protected:
-    void SetUp() override {
-        ProfileFixture::SetUp();
-        Data().OnRoleLogout();
-        Player().Level(1);
-        Player().Gold = 100000;
-        // The player data reads talent points from the talent data, as the app wires it.
-        PlayerDataHooks::TalentPoint = [] { return static_cast<uint32_t>(TalentDataMgr::Instance().GetTalentPoint()); };
-    }
-    void TearDown() override {
-        PlayerDataHooks::TalentPoint = nullptr;
-        Data().OnRoleLogout();
-        ProfileFixture::TearDown();
-    }
-    static TalentDataMgr& Data() { return TalentDataMgr::Instance(); }
-    static void Push(const std::vector<int32_t>& normal, const std::vector<int32_t>& special, int32_t points = 0) {
-        auto n = std::make_unique<net::CSNotifyTalentData>();
-        n->TalentPoint = points;
-        for (int32_t id : normal) n->NormalList[static_cast<size_t>(n->NormalCount++)] = id;
-        for (int32_t id : special) n->SpecialList[static_cast<size_t>(n->SpecialCount++)] = id;
-        Data().UpdateNotifyTalentData(*n);
-    }
+    TalentDataTest() : TalentFixture(1) {}
 };
 
 TEST_F(TalentDataTest, BeforeAnyPushOnlyTheFirstTalentIsNext) {

@@ -18,8 +18,7 @@
 #include "engine/SceneObject.h"
 #include "engine/ui/LoopListView.h"
 #include "engine/ui/RectTransform.h"
-#include "features/profile/ProfileTestUtil.h"
-#include "session/player/PlayerDataHooks.h"
+#include "features/profile/talent/TalentTestUtil.h"
 
 namespace KyvGame::ProfileTest {
 namespace {
@@ -101,27 +100,9 @@ TEST(TalentPageCentre, TheRowTheListOpensAt) {
     }
 }
 
-class TalentPageTest : public ProfileFixture {
+class TalentPageTest : public TalentFixture {
 protected:
-    void SetUp() override {
-        ProfileFixture::SetUp();
-        Data().OnRoleLogout();
-        Player().Level(10);
-        Player().Gold = 100000;
-        PlayerDataHooks::TalentPoint = [] { return static_cast<uint32_t>(TalentDataMgr::Instance().GetTalentPoint()); };
-    }
-    void TearDown() override {
-        PlayerDataHooks::TalentPoint = nullptr;
-        Data().OnRoleLogout();
-        ProfileFixture::TearDown();
-    }
-    static TalentDataMgr& Data() { return TalentDataMgr::Instance(); }
-    static void Push(const std::vector<int32_t>& normal, const std::vector<int32_t>& special = {}) {
-        auto n = std::make_unique<net::CSNotifyTalentData>();
-        for (int32_t id : normal) n->NormalList[static_cast<size_t>(n->NormalCount++)] = id;
-        for (int32_t id : special) n->SpecialList[static_cast<size_t>(n->SpecialCount++)] = id;
-        Data().UpdateNotifyTalentData(*n);
-    }
+    TalentPageTest() : TalentFixture(10) {}
     static std::vector<std::string> ShownNames(const TalentPage& page) {
         std::vector<std::string> names;
         for (TalentItem* row : page.ShownRows()) names.push_back(row->gameObject()->name());
