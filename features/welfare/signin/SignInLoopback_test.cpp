@@ -243,9 +243,12 @@ TEST_F(WelfareLoopbackTest, SignInPagesClaimFromTheirControls) {
     ASSERT_TRUE(Pump([this] { return PageIn<SevenDaySignInPage>(Window<SuperWelfareNewUI>()) != nullptr; }));
     SevenDaySignInPage* seven = PageIn<SevenDaySignInPage>(Window<SuperWelfareNewUI>());
     ASSERT_FALSE(seven->Days().empty());
+    // The role was made on a fixed day, so today's place in the cycle moves with the calendar: on
+    // its seventh day the claim is on the big item.
     DaySignInItem* today = nullptr;
     for (DaySignInItem* d : seven->Days())
         if (d->IsCanReceive()) today = d;
+    if (seven->SeventhDay() && seven->SeventhDay()->IsCanReceive()) today = seven->SeventhDay();
     ASSERT_NE(today, nullptr);
     Press(today->m_btnReceive.get());
     ASSERT_TRUE(Pump([today] { return today->IsReceived(); }));
