@@ -1,4 +1,5 @@
 #include "app/BaseLibMgr.h"
+#include "app/ClientApp.h"
 
 #include <gtest/gtest.h>
 
@@ -10,7 +11,13 @@
 namespace KyvGame {
 namespace {
 
-class BaseLibMgrTest : public Engine::Testing::EngineFixture {};
+class BaseLibMgrTest : public Engine::Testing::EngineFixture {
+protected:
+    void TearDown() override {
+        ClientApp::UninstallServicesForTests();
+        EngineFixture::TearDown();
+    }
+};
 
 TEST_F(BaseLibMgrTest, ToolsOutsidePlayModeLoadFromTheBuiltInsAndASecondInitKeepsTheServices) {
     BaseLibMgr::InitLibForEditorNotRun();

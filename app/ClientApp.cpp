@@ -24,6 +24,7 @@
 #include "core/app/ScriptApp.h"
 #include "core/services/DEngineUtil.h"
 #include "core/services/DJson.h"
+#include "startup/resource/DResources.h"
 #include "core/services/DPlatform.h"
 #include "core/services/FileUtil.h"
 #include "core/services/BaseConfigInfo.h"
@@ -211,10 +212,13 @@ bool ClientApp::ParseArguments(int argc, const char* const* argv, Options& optio
     return true;
 }
 
+namespace {
+bool g_servicesInstalled = false;
+}  // namespace
+
 void ClientApp::InstallServices() {
-    static bool installed = false;
-    if (installed) return;
-    installed = true;
+    if (g_servicesInstalled) return;
+    g_servicesInstalled = true;
     WukGame::BLogger::SetLogHandler(std::make_unique<WukGame::EngineLogHandler>());
     WukGame::BLogger::SetLevel(31);
     // Before anything makes the game client, which keeps the hooks it finds.
@@ -235,6 +239,24 @@ void ClientApp::InstallServices() {
     InstallTableReaders();
     InstallPlatform();
     InstallSessionConfigHooks();
+}
+
+void ClientApp::UninstallServicesForTests() {
+    using namespace WukGame;
+    DResources::Unregist();
+    DJson::Unregist();
+    DHttpRequest::Unregist();
+    DGameClientFactory::Unregist();
+    DPlatform::Unregist();
+    DUIUitl::Unregist();
+    DScriptBehaviour::Unregist();
+    DFileUtil::Unregist();
+    DSmallPackage::Unregist();
+    DCrashReport::Unregist();
+    DVoiceIm::Unregist();
+    DEventLogReport::Unregist();
+    DSkeleton::Unregist();
+    g_servicesInstalled = false;
 }
 
 void ClientApp::InstallPlatform() {

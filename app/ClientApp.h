@@ -58,6 +58,9 @@ public:
 
     // The framework logger's engine sink at level 31, then the service implementations, once per process.
     static void InstallServices();
+    // Empties the service slots InstallServices filled and lets it run again (tests: each leaves the
+    // locator as it found it; the game installs once per process).
+    static void UninstallServicesForTests();
     // The config tables through the resource facade, the text table and the text hook.
     static void InstallTableReaders();
     // The resource facade (ResourcesImp) and what the layers below ask of it: the UI's templates, core's

@@ -1,4 +1,5 @@
 #include "app/ClientApp.h"
+#include "app/ClientTestFixture.h"
 #include "app/LoginWiring.h"
 
 #include <nlohmann/json.hpp>
@@ -157,7 +158,15 @@ TEST_F(RunStagesTest, StartupEventsMoveTheStagesOnAndEachIsLoggedOnce) {
 }
 
 // The client's start-up on the test engine: once per process.
-class ClientAppRunTest : public Engine::Testing::EngineFixture {};
+class ClientAppRunTest : public Engine::Testing::EngineFixture {
+protected:
+    // The game logic, its event bus and the services go, so a later start in this process is a first.
+    void TearDown() override {
+        ClientApp::UnwireClock();
+        Testing::LeaveGameLogic();
+        EngineFixture::TearDown();
+    }
+};
 
 TEST_F(ClientAppRunTest, StartsTheGameLogicAndRunsItsSystemsEveryFrame) {
     ClientApp::WireClock();

@@ -33,7 +33,10 @@
 #include "net/game/GameClient.h"
 #include "session/login/LoginHooks.h"
 #include "session/login/WorldDirMgr.h"
+#include "startup/bundle/AssetBundleDepend.h"
+#include "startup/bundle/AssetBundleLoader.h"
 #include "startup/bundle/AssetBundlePool.h"
+#include "startup/bundle/AssetBundleWWWLoader.h"
 #include "startup/release/AssetBundleUtil.h"
 #include "startup/release/EngineSceneLoader.h"
 #include "startup/release/GameMain.h"
@@ -41,6 +44,7 @@
 #include "startup/resource/DResources.h"
 #include "startup/resource/ResBinFacadeResources.h"
 #include "startup/resource/XResource.h"
+#include "startup/vfs/VfsSystem.h"
 #include "testing/updateserver/UpdateServerStandIn.h"
 #include "tools/updatesite/UpdateSite.h"
 #include "ui/framework/UIManager.h"
@@ -84,9 +88,17 @@ protected:
     }
     void TearDown() override {
         GameClient::Instance().Shutdown();
-        UISys::Instance().ResetForTests();
         WukGame::XGameStartup::CreateView = {};
         ClientApp::UnwireClock();
+        Testing::LeaveGameLogic();
+        // Out of bundle mode: the next test's start-up reads the package's built-ins again.
+        WukGame::GameCoreConfig::UseAssetBundle = false;
+        WukGame::AssetBundleFileMgr::ResetForTests();
+        WukGame::AssetBundleDepend::ResetForTests();
+        WukGame::AssetBundleEncMgr::ResetForTests();
+        WukGame::AssetBundlePool::ResetForTests();
+        WukGame::AssetBundleLoader::ResetForTests();
+        WukGame::AssetBundleUtil::ResetSettings();
         ClientPackageFixture::TearDown();
     }
 

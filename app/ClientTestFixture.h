@@ -8,10 +8,27 @@
 #include <gtest/gtest.h>
 
 #include "app/ClientApp.h"
+#include "core/app/GameLogicMain.h"
 #include "core/app/RoutineMgr.h"
+#include "core/events/GameEvent.h"
+#include "core/text/TextConfigMgrTesting.h"
 #include "engine/testing/EngineFixture.h"
+#include "ui/framework/UISys.h"
 
 namespace KyvGame::Testing {
+
+// After a test that started the game logic: its systems stop, and the logic, the window system, the
+// event bus, the services and the text table are left as a first start in this process finds them.
+inline void LeaveGameLogic() {
+    if (GameLogicMain::IsInited()) {
+        GameLogicMain::Destroy();
+        GameLogicMain::ResetForTests();
+    }
+    UISys::Instance().ResetForTests();
+    GameEvent::ResetForTests();
+    ClientApp::UninstallServicesForTests();
+    ReadTextsAgainForTests();
+}
 
 class ClientPackageFixture : public Engine::Testing::EngineFixture {
 protected:

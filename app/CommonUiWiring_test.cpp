@@ -9,6 +9,7 @@
 
 #include "core/events/GameEvent.h"
 #include "core/events/schema/UIEventsAToH.h"
+#include "core/text/TextConfigMgrTesting.h"
 #include "engine/testing/EngineFixture.h"
 #include "session/player/PlayerData.h"
 #include "session/player/PlayerDataHooks.h"
@@ -26,16 +27,15 @@ class CommonUiWiringTest : public Engine::Testing::EngineFixture {
 protected:
     void SetUp() override {
         EngineFixture::SetUp();
-        static const bool eventsReady = [] {
-            GameEvent::Init();
-            return true;
-        }();
-        (void)eventsReady;
+        GameEvent::Init();
         GameEvent::AddListener(ICommUI_Event::ShowTipTitleConfirmUI(), &ear, &ConfirmEar::OnShow);
     }
     void TearDown() override {
         GameEvent::RemoveListener(ICommUI_Event::ShowTipTitleConfirmUI(), &ear, &ConfirmEar::OnShow);
         PlayerDataHooks::Reset();
+        GameEvent::ResetForTests();
+        // The dialog's texts were read without the client's tables: the next test reads them again.
+        ReadTextsAgainForTests();
         EngineFixture::TearDown();
     }
     ConfirmEar ear;

@@ -62,7 +62,13 @@ const std::vector<std::string> kUnanswered = {
     "ChatHooks::setBgmVolume",
 };
 
-class ClientHookListTest : public Engine::Testing::EngineFixture {};
+class ClientHookListTest : public Engine::Testing::EngineFixture {
+protected:
+    void TearDown() override {
+        ClientApp::UninstallServicesForTests();
+        EngineFixture::TearDown();
+    }
+};
 
 TEST_F(ClientHookListTest, OnlyHooksWithoutAnAnswerStayAtTheirDefault) {
     ClientApp::InstallServices();

@@ -113,8 +113,10 @@ void BattleHeroMgr::UpgradeHero() {
         candidates.push_back(hero);
     }
     BattleContext& context = Context();
-    // With fewer than three candidates the draw runs out of weight; what was drawn is offered.
-    context.randomUtil.RandomItem<HeroEntity*>(context.random, candidates, 3, CommonRndHeroWeight, CommonHeroIsPutBack,
+    // Never more than there are candidates: a longer draw would end on an empty set, warn on every
+    // step of the offer, and draw no further number anyway.
+    const int32_t count = static_cast<int32_t>(std::min<size_t>(3, candidates.size()));
+    context.randomUtil.RandomItem<HeroEntity*>(context.random, candidates, count, CommonRndHeroWeight, CommonHeroIsPutBack,
                                                m_tmpRndHeroResult, true);
     BattleLevelLogic* logic = context.logic;
     if (!logic) return;

@@ -166,6 +166,34 @@ TEST(HeroGrid, UpgradeOfferRepeatsUntilAnUpgrade) {
     EXPECT_EQ(b.Heroes().GetOneSpecificHeroCnt(2, 2), 1);
 }
 
+TEST(HeroGrid, UpgradeOfferOfFewCandidatesDrawsEachOnceWithoutWarning) {
+    struct Case {
+        std::vector<uint32_t> levels;  // of heroes 1, 2, ...; 3 is the highest compose level
+        size_t offered;
+    };
+    for (const Case& c : {Case{{3, 3}, 0}, Case{{1, 3}, 1}, Case{{1, 1}, 2}, Case{{1, 1, 1, 1}, 3}}) {
+        UnitBattle b;
+        AddHeroes(b);
+        for (uint32_t i = 0; i < c.levels.size(); ++i) b.PlayerParam().heroBaseData.push_back(LineUpHero(i + 1, c.levels[i]));
+        ASSERT_TRUE(b.Start());
+        for (uint32_t i = 0; i < c.levels.size(); ++i) b.Heroes().OnSelectHero(i + 1);
+        std::vector<size_t> offered;
+        b.visuals.visuals[0]->onEvent = [&](int32_t id) {
+            if (id != static_cast<int32_t>(EntityVisualEvent::LEVEL_UPGRADE_HERO)) return;
+            auto* info = dynamic_cast<UpgradeHeroInfo*>(b.Logic().EventParam().GetCurrentParam(id));
+            ASSERT_NE(info, nullptr);
+            offered.push_back(info->HeroEntity.size());
+        };
+        testing::LogWatch log;
+        const uint64_t draws = b.context->random.DrawCount();
+        b.Heroes().UpgradeHero();
+        EXPECT_EQ(b.context->random.DrawCount() - draws, c.offered) << "one number per offered hero";
+        b.Step();  // delivers the offer; the next comes only after the interval
+        EXPECT_EQ(offered, std::vector<size_t>{c.offered}) << "sent also when empty";
+        EXPECT_FALSE(log.Contains("sumWeight")) << c.levels.size() << " heroes";
+    }
+}
+
 TEST(HeroGrid, TouchAimsTheCaptain) {
     UnitBattle b;
     AddHeroes(b);

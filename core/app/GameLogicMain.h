@@ -25,6 +25,8 @@ public:
     static void OnDrawGizmos() {}
 
     static bool IsInited() { return m_init; }
+    // For tests, which share one process: the next Init starts the game logic anew.
+    static void ResetForTests() { m_init = false; }
 
     // Creates the login system and raises ILoginUI.ShowMainLogin; the session layer installs it from
     // app/. Without it no login window is asked for.

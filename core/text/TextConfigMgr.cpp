@@ -1,4 +1,5 @@
 #include "core/text/TextConfigMgr.h"
+#include "core/text/TextConfigMgrTesting.h"
 
 #include <algorithm>
 #include <cmath>
@@ -69,6 +70,12 @@ TextConfigMgr::TextConfigMgr(const TextTableReader& reader) { Load(reader); }
 
 void TextConfigMgr::SetTableReader(TextTableReader reader) { RegisteredReader() = std::move(reader); }
 
+namespace {
+bool g_readAgain = false;
+}  // namespace
+
+void ReadTextsAgainForTests() { g_readAgain = true; }
+
 void TextConfigMgr::Load(const TextTableReader& reader) {
     if (!reader) {
         DLogger::Error("text table: no reader registered, every text shows its id");
@@ -86,6 +93,10 @@ void TextConfigMgr::Load(const TextTableReader& reader) {
 }
 
 const TextConfigRow* TextConfigMgr::Find(int32_t id) const {
+    if (g_readAgain && this == &Instance()) {
+        g_readAgain = false;
+        Instance() = TextConfigMgr();
+    }
     auto it = m_allText.find(id);
     return it == m_allText.end() ? nullptr : &it->second;
 }

@@ -238,6 +238,44 @@ TEST_F(SocialLoopbackTest, ARankingPageIsRead) {
     EXPECT_EQ(Count(netMacros::CS_CMD_GET_PLAYER_RANK_REQ), 1u);
 }
 
+TEST_F(SocialLoopbackTest, AChapterRankingNamesEachRolesFurthestMainStoryStage) {
+    // Bee reached chapter 1's second stage, lost on its third; the tower floor is no story progress.
+    ASSERT_TRUE(server->UpdatePlayer(kSocialUinB, [](StandIn::PlayerModel& p) {
+        p.stages[10101].passCount = 1;
+        p.stages[10102].passCount = 2;
+        p.stages[10103].battleCount = 1;
+    }));
+    ASSERT_TRUE(server->UpdatePlayer(kSocialUinA, [](StandIn::PlayerModel& p) {
+        p.stages[10101].passCount = 1;
+        p.stages[40201].passCount = 1;
+    }));
+    const auto chapterRank = net::CSRankIDCommonList::RANKID_FIN_LEVEL;
+    GameEvent::Get<IPlayerRankUI>()->ShowPlayerRankUI(chapterRank, chapterRank, false, true);
+    ASSERT_TRUE(Pump([] { return PlayerRankDataMgr::Instance().CheckIsHandResByType(net::CSRankIDCommonList::RANKID_FIN_LEVEL); }));
+    PlayerRankUI* ui = Window<PlayerRankUI>();
+    ASSERT_NE(ui, nullptr);
+    EXPECT_EQ(Received(netMacros::CS_CMD_GET_PLAYER_RANK_REQ)->Body->GetPlayerRankReq()->RankTypeID, 201);
+    ASSERT_TRUE(Pump([ui] { return ui->TopItems().size() == 3; }));
+    EXPECT_TRUE(HasText(ui->TopItems()[1]->gameObject(), "Bee"));
+    EXPECT_TRUE(HasText(ui->TopItems()[1]->gameObject(), "1-2"));
+    EXPECT_TRUE(HasText(ui->TopItems()[0]->gameObject(), "1-1"));
+    ASSERT_NE(ui->SelfItem(), nullptr);
+    EXPECT_EQ(ui->SelfItem()->m_textRankNum->text(), "2");
+
+    // The server-open chapter ranking leaves out a role with no story stage passed.
+    ASSERT_TRUE(server->UpdatePlayer(kSocialUinB, [](StandIn::PlayerModel& p) { p.stages.clear(); }));
+    const auto openRank = net::CSRankIDCommonList::RANKID_SVR_OPEN_FIN_LEVEL;
+    PlayerRankNetMgr::Instance().PlayerRankReq(openRank, 10, nullptr, false);
+    ASSERT_TRUE(Pump([] { return PlayerRankDataMgr::Instance().CheckIsHandResByType(net::CSRankIDCommonList::RANKID_SVR_OPEN_FIN_LEVEL); }));
+    const auto& list = PlayerRankDataMgr::Instance().GetCurTypeRankList(openRank);
+    ASSERT_EQ(list.size(), 1u);
+    EXPECT_EQ(list[0]->BaseDataList[0].RoleName, "Tester");
+    ASSERT_EQ(list[0]->SpecParamCnt, 2);
+    EXPECT_EQ(list[0]->SpecParam[0], 101u);
+    EXPECT_EQ(list[0]->SpecParam[1], 1u);
+    EXPECT_EQ(PlayerRankDataMgr::Instance().GetCurTypeSelfInfo(openRank)->Ranking, 1);
+}
+
 TEST_F(SocialLoopbackTest, ABlockedPlayerIsUnblockedFromTheBlockPage) {
     FriendNetMsgMgr::Instance().SetFriendBlackReq(kBee);
     ASSERT_TRUE(Pump([this] { return Friends().IsBlack(kBee); }));

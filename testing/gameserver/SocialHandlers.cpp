@@ -7,11 +7,13 @@
 #include <nlohmann/json.hpp>
 
 #include <algorithm>
+#include <map>
 #include <string>
 #include <vector>
 
 #include "protocol/package/CSPkg.h"
 #include "protocol/schema/Constants.h"
+#include "config/schema/Chapter.h"
 #include "config/schema/DailyEliteChallenge.h"
 #include "protocol/schema/Friend.h"
 #include "protocol/schema/LevelExtras.h"
@@ -472,7 +474,42 @@ void AnswerMailAttachAll(Request& req) {
 
 // ---- rankings
 
-// Level (204) and fight value (202) rank every role; the other types rank by level too.
+// The furthest main-story level a role has passed.
+struct ChapterProgress {
+    int32_t chapterId = 0;
+    int32_t stage = 0;
+    uint64_t order = 0;  // by chapter number, then stage; 0 for no progress
+};
+
+constexpr int32_t kChapterKindMain = 1;
+
+// Level id -> its place, for the levels of the main-story chapters.
+std::map<int32_t, ChapterProgress> MainLevels(const Request& req) {
+    std::map<int32_t, const ResDef::ChapterConfig*> chapters;
+    for (const auto& row : req.Tables().Config<ResDef::ChapterConfig>())
+        if (row->ChapterType == kChapterKindMain) chapters[row->ChapterID] = row.get();
+    std::map<int32_t, ChapterProgress> levels;
+    for (const auto& row : req.Tables().Config<ResDef::LevelBaseConfig>()) {
+        auto chapter = chapters.find(row->ChapterID);
+        if (chapter == chapters.end() || chapter->second->ChapterNum < 0 || row->Stage < 0) continue;
+        const uint64_t order = (static_cast<uint64_t>(chapter->second->ChapterNum) << 32) | static_cast<uint32_t>(row->Stage);
+        levels[static_cast<int32_t>(row->LevelID)] = ChapterProgress{row->ChapterID, row->Stage, order + 1};
+    }
+    return levels;
+}
+
+ChapterProgress ProgressOf(const PlayerModel& p, const std::map<int32_t, ChapterProgress>& levels) {
+    ChapterProgress best;
+    for (const auto& [levelId, record] : p.stages) {
+        if (record.passCount <= 0) continue;
+        auto level = levels.find(levelId);
+        if (level != levels.end() && level->second.order > best.order) best = level->second;
+    }
+    return best;
+}
+
+// Level (204) and fight value (202) rank every role; chapter progress (201, 301) the roles that have
+// passed a main-story level, with the chapter and its stage; the other types rank by level.
 void AnswerRank(Request& req) {
     const net::CSGetPlayerRankReq& in = *req.Pkg().Body->GetPlayerRankReq();
     std::vector<const PlayerModel*> roles;
@@ -481,15 +518,20 @@ void AnswerRank(Request& req) {
     // The world boss rankings go by total damage.
     const bool byBossDamage = in.RankTypeID == static_cast<int32_t>(net::CSRankIDCommonList::RANKID_WORLD_BOSS) ||
                               in.RankTypeID == static_cast<int32_t>(net::CSRankIDCommonList::RANKID_SVR_OPEN_WORLD_BOSS);
-    auto value = [byFight, byBossDamage](const PlayerModel* p) -> uint64_t {
+    const bool byChapter = in.RankTypeID == static_cast<int32_t>(net::CSRankIDCommonList::RANKID_FIN_LEVEL) ||
+                           in.RankTypeID == static_cast<int32_t>(net::CSRankIDCommonList::RANKID_SVR_OPEN_FIN_LEVEL);
+    const std::map<int32_t, ChapterProgress> levels = byChapter ? MainLevels(req) : std::map<int32_t, ChapterProgress>{};
+    auto value = [&](const PlayerModel* p) -> uint64_t {
+        if (byChapter) return ProgressOf(*p, levels).order;
         if (byBossDamage) {
             const nlohmann::json* boss = p->FindFeature("worldboss");
             return boss ? boss->value("total", uint64_t{0}) : 0;
         }
         return byFight ? SocialFightOf(*p) : p->level;
     };
-    // The server-open world boss ranking lists only the roles that have hit the boss.
-    if (in.RankTypeID == static_cast<int32_t>(net::CSRankIDCommonList::RANKID_SVR_OPEN_WORLD_BOSS))
+    // The server-open world boss ranking lists only the roles that have hit the boss, a chapter
+    // ranking only those that have passed a level.
+    if (byChapter || in.RankTypeID == static_cast<int32_t>(net::CSRankIDCommonList::RANKID_SVR_OPEN_WORLD_BOSS))
         std::erase_if(roles, [&](const PlayerModel* p) { return value(p) == 0; });
     std::stable_sort(roles.begin(), roles.end(), [&](const PlayerModel* a, const PlayerModel* b) { return value(a) > value(b); });
     const PlayerModel* self = req.Player();
@@ -503,6 +545,13 @@ void AnswerRank(Request& req) {
         auto fill = [&](const PlayerModel& p, net::CSPlayerRankData& out) {
             out.BaseDataCnt = 1;
             FillSocialBase(p, out.BaseDataList[0]);
+            if (byChapter) {
+                const ChapterProgress progress = ProgressOf(p, levels);
+                out.SpecParamCnt = progress.order == 0 ? 0 : 2;
+                out.SpecParam[0] = static_cast<uint64_t>(progress.chapterId);
+                out.SpecParam[1] = static_cast<uint64_t>(progress.stage);
+                return;
+            }
             out.SpecParamCnt = 1;
             out.SpecParam[0] = value(&p);
         };

@@ -57,6 +57,8 @@ protected:
         (void)registered;
         Clear();
         role.createTime = kOpenRankLoopNow - 3600;
+        // The first story stage passed: the chapter ranking has the role as its leader.
+        role.stages[10101].passCount = 1;
         server->SetServerTime(kOpenRankLoopNow);
         TimeUtil::SetServerTime(kOpenRankLoopNow, 0);
     }
