@@ -130,18 +130,23 @@ TEST(HeroGrid, FirstPlacementMakesTheCaptainAndStartsTheWaves) {
     EXPECT_EQ(b.Heroes().GetHeroEntityByHeroID(1)->BornIdx, 0);
 }
 
+// The size of every upgrade offer the battle sends to its visuals.
+void RecordUpgradeOffers(UnitBattle& b, std::vector<size_t>& offered) {
+    b.visuals.visuals[0]->onEvent = [&b, &offered](int32_t id) {
+        if (id != static_cast<int32_t>(EntityVisualEvent::LEVEL_UPGRADE_HERO)) return;
+        auto* info = dynamic_cast<UpgradeHeroInfo*>(b.Logic().EventParam().GetCurrentParam(id));
+        ASSERT_NE(info, nullptr);
+        offered.push_back(info->HeroEntity.size());
+    };
+}
+
 TEST(HeroGrid, UpgradeOfferRepeatsUntilAnUpgrade) {
     UnitBattle b;
     AddHeroes(b);
     b.PlayerParam().heroBaseData = {LineUpHero(1), LineUpHero(2), LineUpHero(3, 3)};
     ASSERT_TRUE(b.Start());
     std::vector<size_t> offered;
-    b.visuals.visuals[0]->onEvent = [&](int32_t id) {
-        if (id != static_cast<int32_t>(EntityVisualEvent::LEVEL_UPGRADE_HERO)) return;
-        auto* info = dynamic_cast<UpgradeHeroInfo*>(b.Logic().EventParam().GetCurrentParam(id));
-        ASSERT_NE(info, nullptr);
-        offered.push_back(info->HeroEntity.size());
-    };
+    RecordUpgradeOffers(b, offered);
     for (uint32_t id : {1u, 2u, 3u}) b.Heroes().OnSelectHero(id);
     // Hero 3 came in at its highest compose level, so only two can be offered.
     EXPECT_TRUE(b.Heroes().GetHeroEntityByHeroID(3)->IsMaxComposeLv());
@@ -178,12 +183,7 @@ TEST(HeroGrid, UpgradeOfferOfFewCandidatesDrawsEachOnceWithoutWarning) {
         ASSERT_TRUE(b.Start());
         for (uint32_t i = 0; i < c.levels.size(); ++i) b.Heroes().OnSelectHero(i + 1);
         std::vector<size_t> offered;
-        b.visuals.visuals[0]->onEvent = [&](int32_t id) {
-            if (id != static_cast<int32_t>(EntityVisualEvent::LEVEL_UPGRADE_HERO)) return;
-            auto* info = dynamic_cast<UpgradeHeroInfo*>(b.Logic().EventParam().GetCurrentParam(id));
-            ASSERT_NE(info, nullptr);
-            offered.push_back(info->HeroEntity.size());
-        };
+        RecordUpgradeOffers(b, offered);
         testing::LogWatch log;
         const uint64_t draws = b.context->random.DrawCount();
         b.Heroes().UpgradeHero();
