@@ -5,7 +5,8 @@
                    --schema <file>... --data <Table>.json...
 
 Each data file is named after the config record of its rows ("LevelBaseConfig.json") and holds a JSON
-array of row objects, one member per field by the schema's field names. A field left out is 0 (an
+array of row objects, one member per field by the schema's field names. A file kept under another
+name holds an object {"table": <Table>, "rows": [...]} instead. A field left out is 0 (an
 empty text, a zero record); a fixed array may list fewer elements than its size, and the rest are zero.
 Fixed-point (FP) fields take decimal numbers, rounded to the nearest raw Q32.32 value.
 
@@ -180,6 +181,15 @@ def encode_table(decl, rows, version):
     return head + bytes(body)
 
 
+def table_source(path, doc):
+    """The table a source makes and its rows: by the file's name, or as the source names them."""
+    if isinstance(doc, dict) and set(doc) == {"table", "rows"}:
+        if not isinstance(doc["table"], str) or not doc["table"]:
+            raise TableError("\"table\": expected the name of a config record")
+        return doc["table"], doc["rows"]
+    return os.path.splitext(os.path.basename(path))[0], doc
+
+
 def reject_constant(name):
     raise TableError(f"not valid JSON: {name} is no JSON number")
 
@@ -216,11 +226,11 @@ def run(args):
     configs = load_schemas(args.root, args.schema)
     outputs = []
     for path in args.data:
-        table = os.path.splitext(os.path.basename(path))[0]
         try:
+            table, rows = table_source(path, read_json(path))
             if table not in configs:
                 raise TableError(f"no config record named '{table}'")
-            data = encode_table(configs[table], read_json(path), args.version)
+            data = encode_table(configs[table], rows, args.version)
         except TableError as e:
             raise TableError(f"{path}: {e}")
         outputs.append((os.path.join(args.out, table + ".bytes"), data))

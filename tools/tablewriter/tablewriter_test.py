@@ -110,6 +110,20 @@ class TableWriterTest(unittest.TestCase):
             self.assertIn(message, err)
             self.assertFalse(os.path.exists(os.path.join(self.out, table + ".bytes")), err)
 
+    def test_a_source_under_another_name_names_its_table(self):
+        self.assertEqual(self.run_writer("Inner", [{"A": 3}])[0], 0)
+        by_file_name = self.output("Inner")
+        code, err = self.run_writer("Rows", {"table": "Inner", "rows": [{"A": 3}]})
+        self.assertEqual(code, 0, err)
+        self.assertEqual(self.output("Inner"), by_file_name)
+        self.assertEqual(sorted(os.listdir(self.out)), ["Inner.bytes"])
+        for doc, message in [({"table": 5, "rows": []}, "expected the name of a config record"),
+                             ({"table": "Nothing", "rows": []}, "no config record named 'Nothing'"),
+                             ({"table": "Inner", "rows": {}}, "expected a JSON array of rows")]:
+            code, err = self.run_writer("Rows", doc)
+            self.assertEqual(code, 1, doc)
+            self.assertIn(message, err)
+
     def test_tables_without_a_source_are_removed(self):
         self.assertEqual(self.run_writer("Row", [{}])[0], 0)
         self.assertEqual(self.run_writer("Inner", [{}])[0], 0)
