@@ -9,6 +9,7 @@
 #include <algorithm>
 #include <map>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "protocol/package/CSPkg.h"
@@ -529,11 +530,16 @@ void AnswerRank(Request& req) {
         }
         return byFight ? SocialFightOf(*p) : p->level;
     };
+    // Each role's value once, not once per comparison of the sort.
+    std::vector<std::pair<const PlayerModel*, uint64_t>> ranked;
+    for (const PlayerModel* p : roles) ranked.emplace_back(p, value(p));
     // The server-open world boss ranking lists only the roles that have hit the boss, a chapter
     // ranking only those that have passed a level.
     if (byChapter || in.RankTypeID == static_cast<int32_t>(net::CSRankIDCommonList::RANKID_SVR_OPEN_WORLD_BOSS))
-        std::erase_if(roles, [&](const PlayerModel* p) { return value(p) == 0; });
-    std::stable_sort(roles.begin(), roles.end(), [&](const PlayerModel* a, const PlayerModel* b) { return value(a) > value(b); });
+        std::erase_if(ranked, [](const auto& r) { return r.second == 0; });
+    std::stable_sort(ranked.begin(), ranked.end(), [](const auto& a, const auto& b) { return a.second > b.second; });
+    roles.clear();
+    for (const auto& r : ranked) roles.push_back(r.first);
     const PlayerModel* self = req.Player();
     req.Reply([&](net::CSPkgBody& body) {
         net::CSGetPlayerRankRes& res = *body.GetPlayerRankRes();
