@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <filesystem>
 #include <fstream>
@@ -125,12 +126,13 @@ protected:
 
 TEST_F(ClientBundleTest, TablesTemplatesAndSkillDisplaysComeFromTheBundles) {
     EnterBundleMode();
-    const fs::path data = GC_DATA_DIR;
-    std::vector<std::string> tables = Stems(data / "config", ".json");
-    tables.push_back("StartupTextConfig");
-    ASSERT_GT(tables.size(), 5u);
-    // Each table is its own file, not a same-named one of another folder packed beside it.
+    // Every table the build wrote (a source file may go by another name than its table), the start-up
+    // texts among them.
     const fs::path builtin = GC_CLIENT_RESOURCES;
+    std::vector<std::string> tables = Stems(builtin / "Config/ResBin", ".bytes");
+    ASSERT_GT(tables.size(), 5u);
+    ASSERT_NE(std::find(tables.begin(), tables.end(), "StartupTextConfig"), tables.end());
+    // Each table is its own file, not a same-named one of another folder packed beside it.
     for (const std::string& table : tables) {
         auto* text = WukGame::DResources::LoadResourceAsset<Engine::TextAsset>("Config/ResBin/" + table);
         EXPECT_TRUE(FromBundle(text)) << table;
@@ -139,6 +141,7 @@ TEST_F(ClientBundleTest, TablesTemplatesAndSkillDisplaysComeFromTheBundles) {
         }
     }
     // The battle's own tables, which the driver reads.
+    const fs::path data = GC_DATA_DIR;
     std::vector<std::string> battleTables = Stems(data / "battle", ".json");
     ASSERT_GT(battleTables.size(), 5u);
     for (const std::string& table : battleTables) {
