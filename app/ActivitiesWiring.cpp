@@ -167,6 +167,16 @@ void OpenRankDetail() {
 }
 
 void InstallOpenRankAnswers() {
+    // A rule window of a challenge activity: parameter 0 is the challenge id.
+    UIJumpTargets::Register("WorldBossTipsUI", [](std::span<const uint32_t> params, std::function<void()> onOpened) {
+        const int32_t challengeId = params.empty() ? 0 : static_cast<int32_t>(params[0]);
+        if (UIManager* mgr = UISys::Mgr())
+            mgr->ShowWindowAsync<WorldBossTipsUI>([challengeId, onOpened](WorldBossTipsUI* w) {
+                if (w == nullptr) return;
+                w->Init(challengeId);
+                if (onOpened) onOpened();
+            });
+    });
     UIJumpTargets::Register("OpenRankActivityUI", [](std::span<const uint32_t>, std::function<void()> onOpened) {
         if (UIManager* mgr = UISys::Mgr())
             mgr->ShowFullWindowAsync<OpenRankActivityUI>([onOpened](OpenRankActivityUI* w) {
@@ -215,6 +225,7 @@ void ActivitiesWiring::Install() {
     if (!controllers.Contains("ZhanLingUIController"))
         controllers.Register("ZhanLingUIController", [] { return std::make_unique<ZhanLingUIController>(); });
     UIJumpTargets::RegisterWindow<TongXingZhengMainUI>("TongXingZhengMainUI");
+    StagesHooks::OpenBattlePassPage = [](int32_t page) { OpenPassPage(static_cast<TongXingZhengPageType>(page)); };
     // The gift jump opens the centre on its gift page at the kind p1.
     UIJumpTargets::Register("DailyActCenterUI", [](std::span<const uint32_t> params, std::function<void()> onOpened) {
         const auto kind = static_cast<LevelLimitGiftType>(params.size() > 1 ? params[1] : 0);

@@ -7,6 +7,7 @@
 #include "battle_client/actors/ActorHooks.h"
 #include "battle_client/actors/ActorManager.h"
 #include "battle_client/actors/BattleInput.h"
+#include "battle_client/actors/ActorHelperImp.h"
 #include "battle_client/actors/UIActorModel.h"
 #include "battle_client/scene/BossHpBar.h"
 #include "config/mgr/ModelConfigMgr.h"
@@ -65,6 +66,7 @@ void ActorsWiring::Install(LogicSysRegistry& registry) {
         registry.Register("InPutSys", []() -> ILogicSys& { return InPutSys::Instance(); });
     }
     ActorManager::InstallBattleClientHooks();
+    ActorHelperImp::Install();
 
     InPutSys::hooks.toggleDamageTips = [] { FloatingTipsCtrl::GmNoDamageTip(); };
     InPutSys::hooks.enableGuide = [](bool enable) { GuideDataMgr::Instance().GM_Enable(enable); };

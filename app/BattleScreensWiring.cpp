@@ -25,6 +25,7 @@
 #include "core/util/StringFormat.h"
 #include "engine/Application.h"
 #include "engine/Debug.h"
+#include "features/battle/BattleHeroReliveUi.h"
 #include "features/battle/BattleMainUI.h"
 #include "features/battle/BattlePauseHolders.h"
 #include "features/battle/BattlePauseUI.h"
@@ -39,6 +40,7 @@
 #include "features/heroes/screens/BattleHeroTipsUi.h"
 #include "features/main/GameMainUI.h"
 #include "features/shop/AdDataMgr.h"
+#include "ui/common/UIActorWidget.h"
 #include "ui/common/UIJumpMgr.h"
 #include "protocol/schema/AchieveAdvert.h"
 #include "protocol/schema/ChapterFlow.h"
@@ -67,6 +69,9 @@ struct PlayerState {
     bool resultClosed = false;
     int picks = 0;
     int placed = 0;
+    // The hero whose revive the player asked for (0: none yet).
+    uint32_t revivedHero = 0;
+    bool reviveLogged = false;
     // A finger is held on the battlefield.
     bool aiming = false;
     // The battle frame of the last placement: one choice a frame, as a tap on the window would be.
@@ -221,6 +226,10 @@ void BattleScreensWiring::Install() {
         StageOwner() = std::make_unique<EventOwner>();
         GameEvent::AddListener(IBattleUI_Event::ShowBattleResultUI(),
                                EventListener::Callable(StageOwner().get(), [](const std::shared_ptr<net::CSNotifyFinChapter>& fin) { OnChapterEnd(fin); }));
+        GameEvent::AddListener(IBattleUI_Event::OnHeroRelive(), EventListener::Callable(StageOwner().get(), [](uint32_t heroId) {
+                                   Engine::Debug::Log(StringFormat::Format("player: hero {0} is revived ({1} revives used)", heroId,
+                                                                           BattleSys::Instance().CurRunData().ReviveNum));
+                               }));
     }
 }
 
@@ -255,6 +264,13 @@ bool BattleScreensWiring::PlayStep() {
                     if (item) detail += StringFormat::Format(" {0}", item->ShownNum());
             }
             Reach(RunStages::Result, detail);
+            if (const CommResultWinInfoCom* info = result->Page() ? result->Page()->Info() : nullptr) {
+                std::string effects;
+                for (uint32_t id : info->ShownEffects()) effects += StringFormat::Format(" {0}", id);
+                const uint32_t model = info->ActorModel() ? info->ActorModel()->GetModelId() : 0;
+                Engine::Debug::Log(StringFormat::Format("player: the result window shows effects{0}, the best hero \"{1}\" (model {2})",
+                                                        effects, info->m_textHeroName ? info->m_textHeroName->text() : std::string(), model));
+            }
         }
         if (!s.resultClosed && GameTime::unscaledTime - s.resultAt >= kResultLook) {
             s.resultClosed = true;
@@ -294,16 +310,40 @@ bool BattleScreensWiring::PlayStep() {
         if (pause->m_btnContinue) pause->m_btnContinue->onClick.Invoke();
         return true;
     }
+    if (auto* relive = mgr->GetWindow<BattleHeroReliveUi>(); Shown(relive)) {
+        // The revive window: the player spends a revive item (the server answers first).
+        if (relive->m_btnRevive && !s.reviveLogged) {
+            s.reviveLogged = true;
+            Engine::Debug::Log(StringFormat::Format("player: revives hero {0} with a revive item", s.revivedHero));
+            relive->m_btnRevive->onClick.Invoke();
+        }
+        return true;
+    }
     if (PlaceHeroes()) return true;
     if (!Shown(hud)) return false;
+    if (s.revivedHero == 0) {
+        for (BattleHeroCardItem* card : hud->HeroCards()) {
+            if (card == nullptr || !card->ShowsDeath() || !card->m_btnRevive || !card->m_btnRevive->interactable()) continue;
+            s.revivedHero = card->HeroId();
+            Engine::Debug::Log(StringFormat::Format("player: hero {0} fell, the player taps its revive button", s.revivedHero));
+            card->m_btnRevive->onClick.Invoke();
+            return true;
+        }
+    }
     if (s.hudAt < 0) s.hudAt = GameTime::unscaledTime;
     if (s.pauses == 0 && GameTime::unscaledTime - s.hudAt >= kWatchBeforePause && hud->PauseEnabled() && hud->m_btnPause) {
         ++s.pauses;
         s.pausedAt = GameTime::unscaledTime;
         s.pausedFrame = BattleCoreSys::Instance().GetFrameID();
-        Engine::Debug::Log(StringFormat::Format("player: pause at frame {0} (battle time {1:F1} s, {2} kills, {3} hero cards)", s.pausedFrame,
+        std::string cards;
+        for (const BattleHeroCardItem* card : hud->HeroCards()) {
+            const BattleHeroItem* portrait = card ? card->Portrait() : nullptr;
+            const std::string head = portrait ? portrait->HeadPic() : std::string();
+            cards += StringFormat::Format(" {0} with portrait \"{1}\"", card ? card->HeroId() : 0, head.empty() ? "none" : head);
+        }
+        Engine::Debug::Log(StringFormat::Format("player: pause at frame {0} (battle time {1:F1} s, {2} kills, {3} hero cards:{4})", s.pausedFrame,
                                                 BattleCoreSys::Instance().GetBattleTime(), BattleSys::Instance().GetKillMonsterNumber(),
-                                                hud->HeroCards().size()));
+                                                hud->HeroCards().size(), cards));
         hud->m_btnPause->onClick.Invoke();
     }
     AimAtNearestMonster(*hud);

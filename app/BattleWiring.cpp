@@ -1,6 +1,9 @@
 // The battle session and driver in the running client.
 #include "app/ClientApp.h"
 
+#include <optional>
+
+#include "battle/player/BattlePlayer.h"
 #include "battle_client/driver/BattleCoreSys.h"
 #include "battle_client/session/BattleNetMgr.h"
 #include "battle_client/session/BattleSys.h"
@@ -8,10 +11,12 @@
 #include "battle_client/session/SelectChapterDataMgr.h"
 #include "config/schema/Chapter.h"
 #include "core/app/LogicSysRegistry.h"
+#include "features/heroes/data/HeroHooks.h"
 #include "features/main/MainScreenHooks.h"
 #include "session/datacenter/DataCenterRegistry.h"
 #include "session/player/PlayerDataHooks.h"
 #include "session/wechat/WXShare.h"
+#include "ui/common/ItemWidgetHooks.h"
 #include "ui/framework/kit/MouseEffectInputMgr.h"
 
 namespace KyvGame {
@@ -75,7 +80,21 @@ void ClientApp::RegisterBattle(LogicSysRegistry& registry) {
         SelectChapterDataMgr::Instance().ChangeSelectChpater(levelId);
     };
     WXShareHooks::IsBattleLoaded = [] { return BattleCoreSys::Instance().CurrentBattle() != nullptr; };
+    // A battle prop may be shared for when the level limits it and the player is still below the limit.
+    WXShareHooks::BattleItemBelowLimit = [](int32_t key) {
+        const std::optional<BattleCore::BattleFreqLimitCfg> limit = BattleSys::Instance().DataMgr().GetFreqLimitCfg(key);
+        const BattleCore::BattlePlayer* player = BattleCoreSys::Instance().GetCurBattlePlayer();
+        return limit.has_value() && player != nullptr && player->GetCurFreqLimitVal(key) < limit->maxValue;
+    };
     MouseEffectInputMgr::IsBattleRunning = [] { return BattleSys::Instance().IsRunningBattle(); };
+    // The screens that behave differently in a fight ask the session; a prop used from the shortcut
+    // goes into the battle's input like any player action.
+    ItemWidgetHooks::isInBattle = [] { return BattleSys::Instance().IsInBattle(); };
+    HeroHooks::IsInBattle = [] { return BattleSys::Instance().IsInBattle(); };
+    ItemWidgetHooks::addBattleProp = [](uint32_t itemId, int32_t itemType, int32_t count, int32_t propId) {
+        BattleCoreSys::Instance().AddBattleProp(itemId, static_cast<uint32_t>(itemType), static_cast<uint32_t>(count),
+                                                static_cast<uint32_t>(propId));
+    };
 }
 
 }  // namespace KyvGame

@@ -3,6 +3,7 @@
 #include "app/ActorsWiring.h"
 #include "app/EffectsWiring.h"
 #include "app/BattleScreensWiring.h"
+#include "app/BattleViewWiring.h"
 #include "app/CommonUiWiring.h"
 #include "app/EquipmentWiring.h"
 
@@ -170,6 +171,12 @@ bool ClientApp::ParseArguments(int argc, const char* const* argv, Options& optio
             // "--frames --verbose" is a forgotten value, not a value.
             if (i + 1 >= argc || std::string_view(argv[i + 1]).starts_with("--")) {
                 error = std::string(arg) + " needs a value";
+                return false;
+            }
+            // An empty path or address names nothing: taken as it is, a folder would be the current
+            // one and a file would fail later without a word.
+            if (std::string_view(argv[i + 1]).empty()) {
+                error = std::string(arg) + " needs a value, not an empty one";
                 return false;
             }
         }
@@ -403,6 +410,7 @@ void ClientApp::RegisterLogicSystems(LogicSysRegistry& registry) {
     ActivitiesWiring::RegisterSystems(registry);
     EquipmentWiring::Install();
     BattleScreensWiring::Install();
+    BattleViewWiring::Install();
     ItemWidgetWiring::Install();
     GuideWiring::Register(registry);
     WelfareWiring::Install(registry);
@@ -523,7 +531,10 @@ int ClientApp::Run(const Options& options) {
     if (options.verbose) {
         const std::vector<std::string> defaults = DefaultHooks();
         std::string line = StringFormat::Format("{0} hooks at their default:", defaults.size());
-        for (const std::string& name : defaults) line += "\n  " + name;
+        for (const std::string& name : defaults) {
+            const std::string reason = DefaultHookReason(name);
+            line += "\n  " + name + ": " + (reason.empty() ? std::string("no reason given, the hook should be filled") : reason);
+        }
         Engine::Debug::Log(line);
     }
 

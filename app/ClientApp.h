@@ -4,6 +4,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "app/HeadlessPlayer.h"
@@ -91,6 +92,9 @@ public:
     // The hooks and services the lower layers leave for higher ones that are still at their default,
     // by name, from every hook table.
     static std::vector<std::string> DefaultHooks();
+    // Why a hook stays at its default (its answer lies outside this client: a phone platform, the
+    // mini-game host, the engine's editor); empty for a hook that should have been filled.
+    static std::string DefaultHookReason(std::string_view name);
     // The start-up scene: the scene documents, the version-check address, then XGameStartup, which
     // unpacks, checks the version, updates and enters the main scene, whose GameMain starts the logic.
     // A headless player plays the login screens with the account when one is given.

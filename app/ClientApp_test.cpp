@@ -1,11 +1,16 @@
 #include "app/ClientApp.h"
+#include "app/HeadlessPlayer.h"
 #include "app/ClientTestFixture.h"
 #include "app/LoginWiring.h"
 
 #include <nlohmann/json.hpp>
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
 #include <string>
 #include <vector>
 
@@ -53,6 +58,12 @@ TEST(ClientAppArgumentsTest, FramesAndRunRoot) {
         {{"gameclient", "--screenshots", "/tmp/shots", "--font", "/f.ttc", "--frames", "7"}, true, 7},
         {{"gameclient", "--screenshots"}, false, 0},
         {{"gameclient", "--screenshots", "--font", "/f.ttc"}, false, 0},
+        // An empty value is a usage error too.
+        {{"gameclient", "--run-root", ""}, false, 0},
+        {{"gameclient", "--screenshots", "", "--frames", "3"}, false, 0},
+        {{"gameclient", "--font", ""}, false, 0},
+        {{"gameclient", "--account-file", ""}, false, 0},
+        {{"gameclient", "--package", "", "--resources", "/p/res"}, false, 0},
     };
     for (const Case& c : cases) {
         ClientApp::Options options;
@@ -83,6 +94,35 @@ TEST(ClientAppArgumentsTest, PathsAndAddressesAreKept) {
     for (const char* option : {"--frames", "--login-url", "--account-file", "--screenshots", "--font", "--verbose", "--help"}) {
         EXPECT_NE(usage.find(option), std::string::npos) << option;
     }
+}
+
+// The account file is named by whoever starts the run: a FIFO, an endless device or a huge file end
+// with a reason at once instead of hanging or filling the memory.
+TEST(HeadlessPlayerAccountTest, OnlyASmallRegularFileIsReadAsAnAccount) {
+    std::string pattern = (std::filesystem::temp_directory_path() / "account-XXXXXX").string();
+    ASSERT_NE(::mkdtemp(pattern.data()), nullptr);
+    const std::filesystem::path dir = pattern;
+    const std::filesystem::path fifo = dir / "pipe", big = dir / "big.json", good = dir / "good.json";
+    ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+    std::ofstream(big) << R"({"uuid":"u","passwd":")" << std::string(HeadlessPlayer::kMaxAccountFileBytes, 'p') << R"("})";
+    std::ofstream(good) << R"({"uuid":"u1","passwd":"p1"})";
+    struct Case {
+        std::string path;
+        const char* reason;
+    } cases[] = {{fifo.string(), "not a regular file"}, {"/dev/zero", "not a regular file"},
+                 {big.string(), "larger than"}, {(dir / "none.json").string(), "cannot open"}};
+    for (const Case& c : cases) {
+        HeadlessPlayer::Account account;
+        std::string error;
+        EXPECT_FALSE(HeadlessPlayer::ReadAccount(c.path, account, error)) << c.path;
+        EXPECT_NE(error.find(c.reason), std::string::npos) << c.path << ": " << error;
+    }
+    HeadlessPlayer::Account account;
+    std::string error;
+    ASSERT_TRUE(HeadlessPlayer::ReadAccount(good.string(), account, error)) << error;
+    EXPECT_EQ(account.uuid, "u1");
+    EXPECT_EQ(account.passwd, "p1");
+    std::filesystem::remove_all(dir);
 }
 
 TEST(LoginWiringTest, ServicePathsMoveOntoTheLoginServices) {

@@ -2,10 +2,13 @@
 
 #include <string>
 
+#include "app/WidgetUnder.h"
 #include "engine/ui/Image.h"
 #include "session/player/PlayerDataHooks.h"
 #include "ui/common/BootyHelper.h"
 #include "ui/common/ButtonConfirmUIMgr.h"
+#include "ui/common/ButtonTipTitleConfirmUI.h"
+#include "ui/common/CurrencyDisplayBlock.h"
 #include "ui/common/UICommonCfg.h"
 #include "ui/login/LoginScreenHooks.h"
 
@@ -23,6 +26,11 @@ void CommonUiWiring::Install() {
         return UICommonCfg::GetCurrencyIconName(currencyType, false);
     };
     BootyClickHooks::InstallDefaults();
+    // The confirm dialog's currency line shows the diamonds or nothing.
+    ButtonTipTitleConfirmUI::showCurrency = [](ButtonTipTitleConfirmUI& dialog, bool showDiamond) {
+        CurrencyDisplayBlock* bar = WidgetUnder<CurrencyDisplayBlock>(dialog, dialog.m_tfCurrency);
+        if (bar != nullptr) bar->SetShowType(showDiamond ? TopDisplayMask(TopDisplayItemType::TOP_DIS_ITEM_TYPE_DIAMOND) : 0);
+    };
 }
 
 }  // namespace KyvGame

@@ -9,6 +9,7 @@
 #include "battle_client/session/BattleClientHooks.h"
 #include "core/app/LogicSysRegistry.h"
 #include "features/battle/BattleMainUI.h"
+#include "features/battle/BattleScreensHooks.h"
 #include "features/battle/FloatingTipsCtrl.h"
 #include "ui/framework/UIManager.h"
 #include "ui/framework/UISys.h"
@@ -67,6 +68,7 @@ void EffectsWiring::Install(LogicSysRegistry& registry) {
         FloatingTipsCtrl::CreateDamageTips(&pos, damage, caster);
     };
     InstallUiEffectHooks();
+    BattleScreensHooks::SetAutoPickUp = [](bool on) { DropItemMgr::Instance().IsAutoPickUp = on; };
 }
 
 }  // namespace KyvGame

@@ -2,6 +2,7 @@
 
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "battle_client/session/BattleClientHooks.h"
 #include "core/app/LogicSysRegistry.h"
@@ -13,6 +14,7 @@
 #include "features/gm/GMPanel.h"
 #include "features/gm/GmCmdHandle.h"
 #include "features/gm/SkillEditorPreview.h"
+#include "features/stages/BattleBinMgr.h"
 #include "session/datacenter/DataCenterRegistry.h"
 #include "session/player/GmCommand.h"
 #include "ui/framework/UIManager.h"
@@ -27,7 +29,17 @@ void GmWiring::Install(LogicSysRegistry& systems) {
         systems.Register(LogicSysRegistry::kSkillEditorSystem, []() -> ILogicSys& { return SkillEditorCameraMgr::Instance(); });
     UIManager::OpenSkillEditorTouchPanel = [](UIManager& ui) { ui.ShowWindowAsync<SkillEditorTouchCtrlUI>(nullptr, false, false); };
     DataCenterRegistry& registry = DataCenterRegistry::Global();
-    if (registry.InitStep("ClientGm") == nullptr) registry.RegisterInitStep("ClientGm", [] { ClientGm::Instance().Init(); });
+    if (registry.InitStep("ClientGm") == nullptr) {
+        registry.RegisterInitStep("ClientGm", [] {
+            ClientGm::Instance().Init();
+            // The battle check tool's query starts from the console; a build without the command
+            // table (the platform SDK's) gets no word either.
+            if (ClientGm::Instance().HasCmd("gc"))
+                ClientGm::Instance().RegGmCmd(GmWiring::kCheckBattleBinWord, [](const std::vector<std::string>&) {
+                    BattleBinMgr::Instance().OnStartCheckBattleBin();
+                });
+        });
+    }
     UIControllerRegistry& controllers = UIControllerRegistry::Global();
     if (!controllers.Contains("InputUIController"))
         controllers.Register("InputUIController", [] { return std::make_unique<InputUIController>(); });
@@ -35,6 +47,7 @@ void GmWiring::Install(LogicSysRegistry& systems) {
     CoreHooks::DebugNotchScreen = [] { return ClientGm::Instance().debugNotchScreen; };
     CoreHooks::DebugWXScreen = [] { return ClientGm::Instance().debugWXScreen; };
     // The battle's GM texts go to the console's result box while it is open.
+    BattleClientHooks::SaveBattleRecord = [] { return ClientGm::Instance().SaveBattleRecord; };
     BattleClientHooks::ShowGmText = [](const std::string& text) { GmCmdHandle::ShowRawText(text); };
     BattleScreensHooks::CreateBattleGmUI = [](UIWindowBase& host, Engine::Transform* parent) -> UIWindowWidget* {
         return host.CreateWidgetByType<BattleGmUI>(parent, true);

@@ -8,6 +8,8 @@ class LogicSysRegistry;
 
 struct GmWiring {
     static void Install(LogicSysRegistry& systems);
+    // The console word that asks the battle check service for its flagged record files.
+    static constexpr const char* kCheckBattleBinWord = "checkbattlebin";
 };
 
 }  // namespace KyvGame

@@ -12,6 +12,13 @@
 #include "core/util/StringFormat.h"
 #include "engine/Debug.h"
 #include "engine/ui/EventSystem.h"
+#include "battle_client/actors/ActorManager.h"
+#include "battle_client/actors/GameActor.h"
+#include "battle_client/driver/BattleCoreSys.h"
+#include "battle_client/effects/DropItems.h"
+#include "battle_client/session/BattleClientHooks.h"
+#include "battle_client/session/BattleSys.h"
+#include "features/battle/BattleMainUI.h"
 #include "features/guide/BeginnerGuide.h"
 #include "features/guide/FuncOpenMgr.h"
 #include "features/guide/FuncOpenUI.h"
@@ -26,11 +33,15 @@
 #include "features/guide/UnlockUIController.h"
 #include "features/main/GameMainUI.h"
 #include "features/main/MainScreenHooks.h"
+#include "features/shop/ActivityDataMgr.h"
+#include "features/shop/AdDataMgr.h"
 #include "session/datacenter/DataCenterRegistry.h"
 #include "session/login/AccountAuthMgr.h"
 #include "session/login/LoginHooks.h"
 #include "ui/common/BootyHelper.h"
+#include "ui/common/CommonDialogs.h"
 #include "ui/common/CommonUIController.h"
+#include "ui/common/UICommonCfg.h"
 #include "ui/common/UIJumpMgr.h"
 #include "ui/framework/UIManager.h"
 #include "ui/framework/UIRoutine.h"
@@ -53,6 +64,9 @@ void FillGateHooks() {
     UIJumpHooks::CheckFuncOpen = [](uint32_t funcType, bool showTips) {
         return FuncOpenMgr::Instance().CheckFuncOpenUint(funcType, showTips);
     };
+    BootyClickHooks::heroFeatureOpen = [](bool showTip) {
+        return FuncOpenMgr::Instance().CheckFuncOpen(static_cast<int32_t>(ResDef::FuncType::FUNC_TYPE_HERO), showTip);
+    };
     MainScreenHooks::AddFuncTransform = [](int32_t funcType, Engine::Transform* transform) {
         FuncOpenMgr::Instance().AddTransform(static_cast<uint32_t>(funcType), transform);
     };
@@ -66,6 +80,61 @@ void FillGateHooks() {
 void FillGuideHooks() {
     AccountAuthMgr::BreakGuide = [] { GuideDataMgr::Instance().BreakGuide(); };
     BootyClickHooks::guideRunning = [] { return GuideDataMgr::Instance().Current != nullptr; };
+    BattleClientHooks::IsGuideRunning = [] { return GuideDataMgr::Instance().Current != nullptr; };
+    BattleClientHooks::BreakGuide = [] { GuideDataMgr::Instance().BreakGuide(); };
+    BattleClientHooks::ClearGuideBattleDropFlag = [] { GuideDataMgr::Instance().m_isBattleDropItem = false; };
+}
+
+// The HUD's touch panel, for as long as that panel lives.
+std::optional<GuideHooks::TouchPanel> HudTouchPanel() {
+    UIManager* mgr = UISys::Mgr();
+    BattleMainUI* hud = mgr ? mgr->GetWindow<BattleMainUI>() : nullptr;
+    if (hud == nullptr || !hud->IsCreated() || hud->TouchPanel == nullptr) return std::nullopt;
+    BattleMainTouchPanel* panel = hud->TouchPanel;
+    std::weak_ptr<const void> token = panel->LivenessToken();
+    GuideHooks::TouchPanel out;
+    out.alive = [token] { return !token.expired(); };
+    out.pointerDown = [panel, token](Engine::PointerEventData& data) {
+        if (!token.expired()) panel->OnPointDown(data.position);
+    };
+    out.pointerUp = [panel, token](Engine::PointerEventData&) {
+        if (!token.expired()) panel->OnPointUp();
+    };
+    return out;
+}
+
+// What the guide's battle steps ask of the running battle: the session, its actors and drops, the HUD.
+void FillBattleHooks() {
+    GuideHooks::IsInBattle = [] { return BattleSys::Instance().IsRunningBattle() && BattleSys::Instance().IsInBattle(); };
+    GuideHooks::IsQuitBattle = [] { return BattleSys::Instance().IsQuitBattle(); };
+    GuideHooks::IsVisitMode = [] { return BattleCoreSys::Instance().IsVisitMode(); };
+    GuideHooks::PauseGame = [](bool pause) { BattleSys::Instance().PauseGame(pause); };
+    GuideHooks::FirstMonsterPosition = []() -> std::optional<Engine::Vector3> {
+        GameActor* monster = ActorManager::Instance().GetFisrtMonsterActor();
+        if (monster == nullptr) return std::nullopt;
+        return monster->Position();
+    };
+    GuideHooks::DropItemPosition = [](uint32_t itemId) -> std::optional<Engine::Vector3> {
+        DropItemVisual* drop = DropItemMgr::Instance().GetDropItemByItemID(itemId);
+        if (drop == nullptr) return std::nullopt;
+        return drop->GetPostion();
+    };
+    GuideHooks::SetDropItemRadius = [](uint32_t itemId, float radius) {
+        if (DropItemVisual* drop = DropItemMgr::Instance().GetDropItemByItemID(itemId)) drop->SetCheckRaduis(radius);
+    };
+    GuideHooks::GetBattleTouchPanel = &HudTouchPanel;
+}
+
+// The unlock queue's first-charge step and idle hint, and the advert preload after the first guide.
+void FillQueueHooks() {
+    GuideHooks::IsActivtyOpen = [](int32_t type) { return ActivityDataMgr::Instance().IsActivtyOpen(type); };
+    GuideHooks::ShowCommonButtonTip = [](const std::string& title, const std::string& content, const std::string& button,
+                                         std::function<void()> onButton, std::function<void()> onClose) {
+        auto param = std::make_shared<CommonButtonTipUIParam>(content, title, button, CommonButtonColor::ORANGE, std::move(onButton));
+        param->OnClickCloseBtn = std::move(onClose);
+        if (auto* ui = GameEvent::Get<ICommUI>()) ui->ShowCommonButtonTipUI(param);
+    };
+    GuideHooks::PreLoadAfterGuide = [] { AdDataMgr::Instance().PreLoadAfterGuide(); };
 }
 
 void FillTaskHooks() {
@@ -144,6 +213,8 @@ void GuideWiring::Register(LogicSysRegistry& registry) {
     UIRoutineRunner::Install(&GuideDelayAction::Instance().Routines());
     FillGateHooks();
     FillGuideHooks();
+    FillBattleHooks();
+    FillQueueHooks();
     FillTaskHooks();
     FillNoticeHooks();
 }

@@ -21,13 +21,12 @@
 #include "app/WidgetsTour.h"
 #include "app/WindowTour.h"
 
-#include <fstream>
 #include <optional>
-#include <sstream>
 
 #include "core/app/GameTime.h"
 #include "engine/Debug.h"
 #include "engine/JsonParse.h"
+#include "engine/UserFile.h"
 #include "core/util/StringFormat.h"
 #include "features/main/GameMainUI.h"
 #include "net/game/GameClient.h"
@@ -88,15 +87,15 @@ bool Try(int& count, const char* what) {
 }  // namespace
 
 bool HeadlessPlayer::ReadAccount(const std::string& path, Account& account, std::string& error) {
-    std::ifstream in(path);
-    if (!in) {
-        error = "cannot read the account file " + path;
+    std::string readError;
+    std::optional<Engine::Bytes> bytes = Engine::ReadUserFile(path, kMaxAccountFileBytes, readError);
+    if (!bytes) {
+        error = "cannot read the account file: " + readError;
         return false;
     }
-    std::stringstream text;
-    text << in.rdbuf();
+    const std::string text(bytes->begin(), bytes->end());
     std::string parseError;
-    auto json = Engine::ParseJson(text.str(), parseError);
+    auto json = Engine::ParseJson(text, parseError);
     if (!json || !json->is_object()) {
         error = "the account file is not a JSON object: " + parseError;
         return false;

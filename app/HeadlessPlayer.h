@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <string>
 
@@ -26,7 +27,10 @@ public:
         std::string passwd;
     };
 
-    // Reads {"uuid", "passwd"} from a JSON file; false with a message.
+    // An account file holds two short texts; anything larger is not one.
+    static constexpr uint64_t kMaxAccountFileBytes = 64 << 10;
+    // Reads {"uuid", "passwd"} from a regular JSON file of at most kMaxAccountFileBytes; false with a
+    // message.
     static bool ReadAccount(const std::string& path, Account& account, std::string& error);
 
     // Starts looking at the screens every kLookInterval seconds (unscaled) and pressing.

@@ -1,7 +1,10 @@
 #include "app/HeroWiring.h"
+#include "app/WidgetUnder.h"
 #include "app/WindowTour.h"
 
+#include <functional>
 #include <memory>
+#include <span>
 #include <optional>
 #include <vector>
 
@@ -21,10 +24,13 @@
 #include "features/heroes/screens/HeroMainUI.h"
 #include "features/heroes/screens/HeroOneClickStarUpUI.h"
 #include "features/heroes/screens/HeroPlanPage.h"
+#include "features/heroes/screens/HeroPlanPageItem.h"
+#include "features/heroes/data/HeroDataUtil.h"
 #include "features/heroes/screens/PlayerHeroDetailPage.h"
 #include "features/heroes/screens/HeroRewardFace.h"
 #include "features/heroes/screens/HeroScreenHooks.h"
 #include "features/heroes/screens/HeroSkillTips.h"
+#include "features/heroes/screens/HeroSpSkillIconItem.h"
 #include "features/heroes/screens/HeroStarUpPage.h"
 #include "features/heroes/screens/HeroUpLvUI.h"
 #include "features/main/MainScreenHooks.h"
@@ -114,9 +120,24 @@ void HeroWiring::Install(DataCenterRegistry& modules, UIControllerRegistry& cont
     RewardItemFaces::Register(static_cast<int32_t>(ResDef::BootyItemType::BOOTY_ITEM_TYPE_HERO),
                               [] { return std::make_unique<HeroRewardFace>(); });
     AnswerMainScreen();
+    // A stage row of the special-talent tips shows that stage's badge for the hero the tips are about.
+    DescriptionTipsHooks::showSpSkillIcon = [](UIWindowBase& row, Engine::Transform* root, const SkillTipHero& hero, uint32_t stage) {
+        HeroSpSkillIconItem* icon = WidgetUnder<HeroSpSkillIconItem>(row, root);
+        if (icon == nullptr) return;
+        auto entry = std::make_shared<HeroDataEntry>();
+        entry->UpdateNoActiveHero(hero.HeroID, hero.HeroLv, hero.Star, false);
+        entry->HeroSpSkillLv = hero.HeroSpSkillLv;
+        icon->UpdateData(entry, static_cast<int32_t>(stage), false);
+    };
     HeroScreenHooks::OpenDecomposeUI = [] {
         if (UIManager* mgr = UISys::Mgr()) mgr->ShowWindowAsync<HeroDecomposeUI>(nullptr, false, true);
     };
+    UIJumpTargets::Register("HeroDecomposeUI", [](std::span<const uint32_t>, std::function<void()> onOpened) {
+        if (UIManager* mgr = UISys::Mgr())
+            mgr->ShowWindowAsync<HeroDecomposeUI>([onOpened](HeroDecomposeUI* w) {
+                if (w && onOpened) onOpened();
+            }, false, true);
+    });
     HeroScreenHooks::OpenOneClickStarUpUI = [] {
         if (UIManager* mgr = UISys::Mgr()) mgr->ShowWindowAsync<HeroOneClickStarUpUI>(nullptr, false, true);
     };
@@ -164,10 +185,10 @@ void HeroWiring::Tour(UIWindow* opened) {
     HeroPlanPage* plan = page ? page->PlanPage() : nullptr;
     UIManager* mgr = UISys::Mgr();
     if (mgr == nullptr) return;
-    // Presses a control of the hero window and logs the window it opened.
+    // Presses a control of the hero window and logs the window it opened; a control the player cannot
+    // see is a failed step.
     auto press = [&window, mgr](Engine::Button* button, const std::string& what) {
-        if (button == nullptr) return;
-        button->onClick.Invoke();
+        if (!TourPress(button, what)) return;
         UIWindow* opened = mgr->GetCurTopWindow();
         if (opened == nullptr || opened == &window) {
             TourTally::Failed(what);
@@ -176,18 +197,41 @@ void HeroWiring::Tour(UIWindow* opened) {
         TourTally::Opened(what, opened->TypeName());
         opened->Close();
     };
-    if (plan != nullptr) press(plan->m_btnGongMing.get(), "hero resonance");
-    if (plan != nullptr) press(plan->m_btnZhenRong.get(), "hero line-up rewards");
+    if (plan != nullptr) {
+        // The resonance place shows only with its function open: a role whose gate is shut skips it.
+        if (HeroFuncOpen(ResDef::FuncType::FUNC_TYPE_HERO_GONGMING, false)) {
+            press(plan->m_btnGongMing.get(), "hero resonance");
+        } else {
+            TourTally::Skipped("hero resonance", StringFormat::Format("function {0} is not open for this role",
+                                                                       static_cast<int32_t>(ResDef::FuncType::FUNC_TYPE_HERO_GONGMING)));
+        }
+        press(plan->m_btnZhenRong.get(), "hero line-up rewards");
+    }
     press(window.m_btnDecompose.get(), "hero decomposition");
+    // The detail area opens from the selected hero's card, the star-up page from its tab.
     HeroDetailAreaPage* detail = page ? page->DetailPage() : nullptr;
-    HeroDataEntryPtr first = roster && roster->GetHeroAllCnt() > 0 ? roster->GetAllHeroList(true).front() : nullptr;
-    if (detail == nullptr || !first) return;
-    detail->ShowHero(std::make_shared<HeroDetailUIParam>(first, true));
-    detail->JumpToPage(static_cast<int32_t>(HeroDetailPageType::HEROPAGE_STARUP));
+    if (plan == nullptr || detail == nullptr || !plan->SelectedHero()) return;
+    HeroPlanPageItem* card = nullptr;
+    for (HeroPlanPageItemGroup* row : plan->Rows()) {
+        if (row == nullptr) continue;
+        for (HeroPlanPageItem* item : row->Items())
+            if (item && item->Hero() && item->Hero()->HeroNO == plan->SelectedHero()->HeroNO) card = item;
+    }
+    if (card == nullptr) {
+        TourTally::Failed("hero detail (the selected hero has no card in the list)");
+        return;
+    }
+    if (!TourPress(card->m_btnHeroInfo.get(), "hero detail") || page == nullptr || !page->IsShowDetail()) return;
     SwitchPageMgr* tabs = detail->CurSwitchPageMgr();
-    HeroStarUpPage* starUp = tabs ? tabs->GetChildPage<HeroStarUpPage>() : nullptr;
+    SwitchTabItem* starTab = tabs ? tabs->GetTabById(static_cast<int32_t>(HeroDetailPageType::HEROPAGE_STARUP)) : nullptr;
+    if (starTab == nullptr || !starTab->gameObject() || !starTab->gameObject()->activeInHierarchy()) {
+        TourTally::Skipped("hero star-up tab", StringFormat::Format("hero {0} has no star growth", plan->SelectedHero()->HeroId));
+        return;
+    }
+    if (!TourPress(starTab->gameObject()->GetComponent<Engine::Button>(), "hero star-up tab")) return;
+    HeroStarUpPage* starUp = tabs->GetChildPage<HeroStarUpPage>();
     if (starUp == nullptr || !starUp->Hero()) {
-        Engine::Debug::Log("tour: hero star-up tab not shown");
+        TourTally::Failed("hero star-up tab");
         return;
     }
     Engine::Debug::Log(StringFormat::Format("tour: hero star-up tab shows hero {0} at star {1} with {2} material slots",

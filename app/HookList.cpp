@@ -1,11 +1,17 @@
 // Every hook and service slot that a lower layer leaves for a higher one, checked for being still at
 // its default. A new hook table gets its lines here; `gameclient --verbose` prints what is left.
+// Not listed: the seams whose empty default is the client's own behaviour and which only tests
+// replace (LoginHooks::SendMsg records the login road's requests, LoginScreenHooks::NowSeconds and
+// WXShareHooks::RandomIndex fix the clock and the draw).
 
 #include <string>
+#include <string_view>
+#include <utility>
 #include <vector>
 
 #include "app/ClientApp.h"
 #include "app/BattleScreensWiring.h"
+#include "app/BattleViewWiring.h"
 #include "app/GuideWiring.h"
 #include "app/MainScreenWiring.h"
 #include "app/ShopWiring.h"
@@ -43,6 +49,7 @@
 #include "platform/VoiceIm.h"
 #include "session/login/AccountAuthMgr.h"
 #include "session/login/LoginHooks.h"
+#include "session/player/ActorHelper.h"
 #include "session/player/OtherPlayerData.h"
 #include "session/player/PlayerDataHooks.h"
 #include "session/player/RedNodeDataMgr.h"
@@ -87,7 +94,18 @@ bool AtFunction(const std::function<R(A...)>& hook, R (*placeholder)(A...)) {
     return target != nullptr && *target == placeholder;
 }
 
+// The hooks whose answer lies outside this client, each with why it stays at its default.
+constexpr std::pair<const char*, const char*> kKeptAtDefault[] = {
+    {"DUIDepend (service)", "only the mini-game host preloads a window's dependencies; a native build opens windows at once"},
+};
+
 }  // namespace
+
+std::string ClientApp::DefaultHookReason(std::string_view name) {
+    for (const auto& [hook, reason] : kKeptAtDefault)
+        if (name == hook) return reason;
+    return {};
+}
 
 std::vector<std::string> ClientApp::DefaultHooks() {
     std::vector<std::string> names;
@@ -122,11 +140,15 @@ std::vector<std::string> ClientApp::DefaultHooks() {
     GC_HOOK(WukGame::StartupHooks, OnUpgrade) GC_HOOK(WukGame::StartupHooks, OnUpgradeSuc)
     GC_HOOK(WukGame::StartupHooks, ReportEvent) GC_HOOK(WukGame::StartupHooks, InitCrashReport)
     GC_HOOK(WukGame::StartupHooks, InitServices) GC_HOOK(WukGame::StartupHooks, InitAssetBundleLoader)
+    GC_HOOK(WukGame::StartupHooks, CreateWebGLVfsDriver) GC_HOOK(WukGame::StartupHooks, CreateHybridView)
     GC_HOOK(WukGame::EngineSceneLoader, SceneBundleLoaderAsync) GC_HOOK(WukGame::EngineSceneLoader, SceneBundleLoader)
     GC_HOOK(WukGame::AssetBundlePool, GetTemplateCacheCount) GC_HOOK(WukGame::AssetBundlePool, IsHaveLoadingTask)
     GC_HOOK(WukGame::AssetBundlePool, GetLoadingResourceCount)
     GC_HOOK(GameMain, OnBackBtnClick)
 
+    GC_HOOK(ActorHelperHooks, HeroActorOwnerRoleId) GC_HOOK(ActorHelperHooks, GetActor)
+    GC_HOOK(ActorHelperHooks, ResKindOf) GC_HOOK(ActorHelperHooks, CreateEffect)
+    GC_HOOK(ActorHelperHooks, CreateFashionKindEffectByEffID)
     GC_HOOK(PlayerDataHooks, TalentPoint) GC_HOOK(PlayerDataHooks, RefreshTalentRedDot)
     GC_HOOK(PlayerDataHooks, UpdateDailyChallengeRedDot) GC_HOOK(PlayerDataHooks, UpdateHeroDataUpLvState)
     GC_HOOK(PlayerDataHooks, UpdateHeroData) GC_HOOK(PlayerDataHooks, UpdateFightPlan)
@@ -146,13 +168,12 @@ std::vector<std::string> ClientApp::DefaultHooks() {
     GC_HOOK(LoginHooks, OnLoginData) GC_HOOK(LoginHooks, StartChapterReq) GC_HOOK(LoginHooks, AddSystemChat)
     GC_HOOK(LoginHooks, RecheckHeroRedNotes) GC_HOOK(LoginHooks, RefreshDanYaoRedNode)
     GC_HOOK(LoginHooks, CheckEliteTotalStarCount) GC_HOOK(LoginHooks, SetCrashUserId)
-    GC_HOOK(LoginHooks, OnActivityOpenConfig) GC_HOOK(LoginHooks, SendMsg) GC_HOOK(LoginHooks, CloseCurTopUIWindow)
+    GC_HOOK(LoginHooks, OnActivityOpenConfig) GC_HOOK(LoginHooks, CloseCurTopUIWindow)
     GC_HOOK(LoginHooks, ReportException)
     GC_HOOK(AccountAuthMgr, NeedLogout) GC_HOOK(AccountAuthMgr, BreakGuide)
-    GC_HOOK(LoginScreenHooks, SetSprite) GC_HOOK(LoginScreenHooks, CurrencyIconName) GC_HOOK(LoginScreenHooks, NowSeconds)
+    GC_HOOK(LoginScreenHooks, SetSprite) GC_HOOK(LoginScreenHooks, CurrencyIconName)
     GC_HOOK(LoginScreenHooks, PlayUiBgm) GC_HOOK(LoginScreenHooks, StopOrStartAllBgm) GC_HOOK(LoginScreenHooks, InitVolume)
     GC_HOOK(WXShareHooks, IsActivityOpen) GC_HOOK(WXShareHooks, IsBattleLoaded) GC_HOOK(WXShareHooks, BattleItemBelowLimit)
-    GC_HOOK(WXShareHooks, RandomIndex)
     GC_HOOK(LoginUIController, showNotifyUI)
 
     GC_HOOK(WukGame::UIEffectHooks, AddEffectSortingLayer) GC_HOOK(WukGame::UIEffectHooks, RemoveEffectSortingLayer)
@@ -178,9 +199,11 @@ std::vector<std::string> ClientApp::DefaultHooks() {
     GC_HOOK(ProfileHooks, isFriend) GC_HOOK(ProfileHooks, isBlack) GC_HOOK(ProfileHooks, friendAddReq)
     GC_HOOK(ProfileHooks, friendDelReq) GC_HOOK(ProfileHooks, setFriendBlackReq) GC_HOOK(ProfileHooks, friendDelBlackReq)
     GC_HOOK(ProfileHooks, hasUnreadPrivateChat) GC_HOOK(ProfileHooks, openReport) GC_HOOK(ProfileHooks, officerName)
-    GC_HOOK(ProfileHooks, showHead) GC_HOOK(ProfileHooks, showHeadValues) GC_HOOK(ProfileHooks, showNullHead) GC_HOOK(ProfileHooks, emojiConfigCount) GC_HOOK(ProfileHooks, openHeroDetail)
+    GC_HOOK(ProfileHooks, showHead) GC_HOOK(ProfileHooks, showHeadValues) GC_HOOK(ProfileHooks, showNullHead)
+    GC_HOOK(ProfileHooks, showChatHead) GC_HOOK(ProfileHooks, showContactHead) GC_HOOK(ProfileHooks, showRoleHead) GC_HOOK(ProfileHooks, showOfficerTitle) GC_HOOK(ProfileHooks, emojiConfigCount) GC_HOOK(ProfileHooks, openHeroDetail)
     GC_HOOK(OtherPlayerDataHooks, UpdateHeroData) GC_HOOK(OtherPlayerDataHooks, UpdateEquipData)
     GC_HOOK(OtherPlayerDataHooks, UpdateHuiZhangData) GC_HOOK(OtherPlayerDataHooks, UpdateFaBaoData)
+    GC_HOOK(OtherPlayerDataHooks, MakeFashionData)
     for (const auto& [type, name] : {std::pair{5, "hero"}, {16, "equipment"}, {26, "badge"}, {27, "treasure"}}) {
         if (!RewardItemFaces::Has(type)) names.push_back(std::string("RewardItemFaces ") + name);
     }
@@ -202,6 +225,10 @@ std::vector<std::string> ClientApp::DefaultHooks() {
     add(!UIActorWidget::hooks.modelSoundId, "UIActorWidget::hooks.modelSoundId");
     add(!UIActorWidget::hooks.play2DSound, "UIActorWidget::hooks.play2DSound");
     add(!UIActorWidget::hooks.stopAudio, "UIActorWidget::hooks.stopAudio");
+    add(!UIActorWidget::hooks.skinModelId, "UIActorWidget::hooks.skinModelId");
+    add(!UIActorWidget::hooks.playerFashionData, "UIActorWidget::hooks.playerFashionData");
+    add(!UIActorWidget::hooks.otherPlayerFashionData, "UIActorWidget::hooks.otherPlayerFashionData");
+    add(!UIActorWidget::hooks.wearingClothFashion, "UIActorWidget::hooks.wearingClothFashion");
 
     GC_HOOK(HeroHooks, TalentAttrs) GC_HOOK(HeroHooks, DanYaoAttrs) GC_HOOK(HeroHooks, OfficerAttrs)
     GC_HOOK(OfficerHooks, PassInfo) GC_HOOK(OfficerHooks, OpenPass)
@@ -237,6 +264,7 @@ std::vector<std::string> ClientApp::DefaultHooks() {
     for (std::string& name : ShopWiring::DefaultHooks()) names.push_back(std::move(name));
     for (std::string& name : SummonWiring::DefaultHooks()) names.push_back(std::move(name));
     for (std::string& name : BattleScreensWiring::DefaultHooks()) names.push_back(std::move(name));
+    for (std::string& name : BattleViewWiring::DefaultHooks()) names.push_back(std::move(name));
     for (std::string& name : StagesWiring::DefaultHooks()) names.push_back(std::move(name));
     for (std::string& name : GuideWiring::DefaultHooks()) names.push_back(std::move(name));
     for (std::string& name : MissionsWiring::DefaultHooks()) names.push_back(std::move(name));

@@ -10,56 +10,10 @@
 namespace KyvGame {
 namespace {
 
-// The hooks whose answer is not built yet. When a layer lands that answers one, it fills the hook in
-// app/ and takes it off this list; a hook that appears here unasked was left unfilled by mistake.
-const std::vector<std::string> kUnanswered = {
-    "LoginHooks::SendMsg",
-    "AccountAuthMgr::NeedLogout",
-    "LoginScreenHooks::NowSeconds",
-    "WXShareHooks::BattleItemBelowLimit",
-    "WXShareHooks::RandomIndex",
-    "BootyClickHooks::heroFeatureOpen",
-    "ButtonTipTitleConfirmUI::showCurrency",
-    "ItemWidgetHooks::isInBattle",
-    "ItemWidgetHooks::addBattleProp",
-    "AdvertHooks::getAdCfg",
-    "AdvertHooks::getLimitedTimeDataCfg",
-    "AdvertHooks::isCanWatchAD",
-    "AdvertHooks::showAd",
-    "AdvertHooks::supplyGift",
-    "AdvertHooks::reqBuySupplyBox",
-    "AdvertHooks::helpBox",
-    "AdvertHooks::clearHelpBoxData",
-    "AdvertHooks::reqBuyHelpBox",
-    "AdvertHooks::reqCancleHelpBox",
-    "DescriptionTipsHooks::showSpSkillIcon",
-    "HeroHooks::IsInBattle",
+// The hooks left at their default: their answer lies outside this client. Any other hook at its
+// default has its answer in the tree and should have been filled in app/.
+const std::vector<std::string> kKeptAtDefault = {
     "DUIDepend (service)",
-    "BattleClientHooks::ClearGuideBattleDropFlag",
-    "BattleClientHooks::IsGuideRunning",
-    "BattleClientHooks::BreakGuide",
-    "BattleClientHooks::SaveBattleRecord",
-    "ActorHooks::CloseHurtVibrate",
-    "ActorHooks::CloseBattleHeroComposeLvShow",
-    "ShopHooks::CreateCurrencyBar",
-    "SummonHooks::CanShowShareBtn",
-    "SummonHooks::ShareScreenToGameCenter",
-    "BattleScreensHooks::BattleBinUrls",
-    "BattleScreensHooks::DownLoadBinFile",
-    "GuideHooks::IsInBattle",
-    "GuideHooks::IsQuitBattle",
-    "GuideHooks::IsVisitMode",
-    "GuideHooks::PauseGame",
-    "GuideHooks::FirstMonsterPosition",
-    "GuideHooks::DropItemPosition",
-    "GuideHooks::SetDropItemRadius",
-    "GuideHooks::GetBattleTouchPanel",
-    "GuideHooks::PreLoadAfterGuide",
-    "GuideHooks::IsActivtyOpen",
-    "GuideHooks::ShowCommonButtonTip",
-    "ChatHooks::setAudioOpen",
-    "ChatHooks::bgmVolume",
-    "ChatHooks::setBgmVolume",
 };
 
 class ClientHookListTest : public Engine::Testing::EngineFixture {
@@ -76,7 +30,10 @@ TEST_F(ClientHookListTest, OnlyHooksWithoutAnAnswerStayAtTheirDefault) {
     const std::vector<std::string> defaults = ClientApp::DefaultHooks();
     std::string listed;
     for (const std::string& name : defaults) listed += "    \"" + name + "\",\n";
-    EXPECT_EQ(defaults, kUnanswered) << "at their default now:\n" << listed;
+    EXPECT_EQ(defaults, kKeptAtDefault) << "at their default now:\n" << listed;
+    // Each says why, and --verbose prints that beside the name.
+    for (const std::string& name : defaults) EXPECT_FALSE(ClientApp::DefaultHookReason(name).empty()) << name;
+    EXPECT_TRUE(ClientApp::DefaultHookReason("GuideHooks::PauseGame").empty());
 }
 
 }  // namespace

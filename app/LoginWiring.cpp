@@ -127,6 +127,8 @@ void LoginWiring::RegisterScreens() {
         return true;
     };
     LoginHooks::SetCrashUserId = [](const std::string& userId) { WukGame::DCrashReport::SetUserID(userId); };
+    // The login system knows whether a platform logout came while an authentication was out.
+    AccountAuthMgr::NeedLogout = [] { return LoginSys::Instance().NeedLogout; };
     // A new role's first guide chapter starts through the battle session; the battle screens are
     // not built, so the road's stage is reached here.
     LoginHooks::StartChapterReq = [](int32_t chapterId, int32_t difficulty) {

@@ -53,15 +53,15 @@ std::vector<TourEntry> CollectEntries(GameMainUI& hud) {
     static constexpr const char* kTabNames[] = {"shop tab", "heroes tab", "treasures tab", "assist tab", "tasks tab", "bag tab"};
     for (int i = 0; i < GameMainUI::kTabCount; ++i) {
         const GameMainUI::Tab& tab = hud.TabOf(static_cast<GameMainButton>(i));
-        if (Shown(tab.button.get())) list.push_back({kTabNames[i], tab.button});
+        if (TourPressable(tab.button.get())) list.push_back({kTabNames[i], tab.button});
     }
     for (auto [name, button] : {std::pair{"money tree", hud.m_btnMoneyTree}, std::pair{"advert welfare", hud.m_btnLimitedWelfareAd},
                                 std::pair{"function preview", hud.m_btnFunctionPreview}})
-        if (Shown(button.get())) list.push_back({name, button});
+        if (TourPressable(button.get())) list.push_back({name, button});
     if (MainLevelPage* page = hud.LevelPage()) {
         for (auto [name, button] : {std::pair{"play modes", page->m_btnWanFa}, std::pair{"tour", page->m_btnYouLi},
                                     std::pair{"summon", page->m_btnZhaoMu}, std::pair{"official rank", page->m_btnOfficer}})
-            if (Shown(button.get())) list.push_back({name, button});
+            if (TourPressable(button.get())) list.push_back({name, button});
         for (const auto& [type, entry] : page->Buttons()) {
             auto* btn = dynamic_cast<MainLevelPageBtnBase*>(entry);
             if (btn == nullptr || !btn->IsVisible() || btn->gameObject() == nullptr) continue;
@@ -132,8 +132,7 @@ bool MainScreenTour::Step() {
         return true;
     }
     TourEntry& entry = s.entries[s.next++];
-    if (Shown(entry.button.get())) {
-        entry.button->onClick.Invoke();
+    if (TourPress(entry.button.get(), entry.name)) {
         UIWindow* opened = mgr->GetCurTopWindow();
         if (opened != nullptr && opened != hud) {
             ++s.opened;

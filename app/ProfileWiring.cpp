@@ -20,10 +20,13 @@
 #include "features/profile/ProfileModules.h"
 #include "features/profile/fashion/FashionData.h"
 #include "features/profile/fashion/StyleFashionPage.h"
+#include "features/profile/fashion/StyleFashionUI.h"
 #include "features/profile/fashion/StyleUI.h"
 #include "features/profile/heads/HeadDataMgr.h"
 #include "features/profile/heads/HeadSettingUI.h"
 #include "features/profile/widgets/PlayerHeadItem.h"
+#include "protocol/schema/Role.h"
+#include "ui/common/ChatBaseData.h"
 #include "features/profile/settings/PersonSettingUI.h"
 #include "features/profile/settings/PingLunActUI.h"
 #include "features/profile/settings/ServiceDataMgr.h"
@@ -46,7 +49,13 @@
 #include "ui/common/UIJumpMgr.h"
 #include "features/shop/ShopPage.h"
 #include "session/datacenter/DataCenterRegistry.h"
+#include "session/datacenter/DataCenterSys.h"
+#include "session/player/OtherPlayerData.h"
+#include "session/player/PlayerData.h"
+#include "config/schema/Hero.h"
+#include "ui/common/UIActorWidget.h"
 #include "session/login/LoginHooks.h"
+#include "session/player/OtherPlayerData.h"
 #include "session/player/PlayerDataHooks.h"
 #include "ui/common/UIJumpMgr.h"
 #include "session/player/RedNodeDataMgr.h"
@@ -147,6 +156,14 @@ void FillFashionHooks() {
         return StyleDataMgr::Instance().CheckFashionRedPoint() || StyleDataMgr::CheckDecorationRedPoint() || StyleDataMgr::CheckTitleRedPoint();
     });
     MainScreenHooks::RegisterCount(MainCount::PlayerModelID, [] { return static_cast<int64_t>(StyleDataMgr::Instance().PlayerModelID()); });
+    // Figures in windows: only the logged-in role's fashion data is kept; another player's public
+    // record carries none.
+    UIActorWidget::hooks.playerFashionData = [](const PlayerData& player) -> const PlayerFashionData* {
+        return &player == DataCenterSys::Instance().CurPlayerData() ? &StyleDataMgr::Instance().FashionData() : nullptr;
+    };
+    UIActorWidget::hooks.otherPlayerFashionData = [](const OtherPlayerData&) -> const PlayerFashionData* { return nullptr; };
+    UIActorWidget::hooks.wearingClothFashion = [](const PlayerFashionData& data) { return data.GetWearingClothFashion(); };
+    UIActorWidget::hooks.skinModelId = [](const ResDef::HeroBaseConfig& hero) { return SkinDataMgr::Instance().GetSkinModelId(hero); };
 }
 
 // The settings window's switches reach the audio, the party, the battle's tips and the draw screen.
@@ -219,6 +236,14 @@ void ProfileWiring::Install(LogicSysRegistry& registry) {
     ProfileHooks::showHead = [](UIWindowBase& owner, Engine::Transform* parent, const OtherPlayerData& player) {
         if (PlayerHeadItem* head = HeadUnder(owner, parent)) head->SetValue(player);
     };
+    // The main screen's role block shows the player's own head.
+    MainScreenHooks::ShowSelfHead = [](UIWindowBase& owner, Engine::Transform* parent, bool redPoint, std::function<void()> onClick) {
+        PlayerHeadItem* head = HeadUnder(owner, parent);
+        if (head == nullptr) return;
+        head->SetSelfValue();
+        head->SetRedPoint(redPoint);
+        head->BinkAction(std::move(onClick));
+    };
     // The friend and ranking rows.
     ProfileHooks::showHeadValues = [](UIWindowBase& owner, Engine::Transform* parent, uint32_t headId, uint32_t headSex, int32_t frame,
                                       const std::string& url) {
@@ -227,6 +252,17 @@ void ProfileWiring::Install(LogicSysRegistry& registry) {
     ProfileHooks::showNullHead = [](UIWindowBase& owner, Engine::Transform* parent) {
         if (PlayerHeadItem* head = HeadUnder(owner, parent)) head->SetNullValue();
     };
+    ProfileHooks::showChatHead = [](UIWindowBase& owner, Engine::Transform* parent, const ChatBaseData& sender) {
+        if (PlayerHeadItem* head = HeadUnder(owner, parent)) head->SetValue(sender);
+    };
+    ProfileHooks::showContactHead = [](UIWindowBase& owner, Engine::Transform* parent, const ContactHead& c) {
+        if (PlayerHeadItem* head = HeadUnder(owner, parent)) head->SetContactValue(c.head, c.headSex, c.frame, c.url, c.bodyType);
+    };
+    ProfileHooks::showRoleHead = [](UIWindowBase& owner, Engine::Transform* parent, const net::CSRoleBaseShowData& role) {
+        if (PlayerHeadItem* head = HeadUnder(owner, parent)) head->SetValue(role);
+    };
+    // Every other player's profile keeps its own fashion state.
+    OtherPlayerDataHooks::MakeFashionData = [] { return std::make_unique<PlayerFashionData>(); };
     FillSkinHooks();
     FillFashionHooks();
     FillSettingHooks();
@@ -243,6 +279,7 @@ bool ProfileWiring::TourStep() {
         {"style", "StyleUI", [] {
              if (auto* e = GameEvent::Get<IStyleUI>()) e->ShowStyleUI(StylePageType::Title);
          }},
+        {"fashion", "StyleFashionUI", [] { StyleFashionUI::Open(); }},
         {"settings", "PersonSettingUI", [] { UIJumpTargets::Open("PersonSettingUI", {}); }},
         {"gift code", "ExChangeGiftUI", [] {
              if (UIManager* mgr = UISys::Mgr()) mgr->ShowWindowAsync<ExChangeGiftUI>();

@@ -113,6 +113,13 @@ void FillOfficerHooks() {
             if (onOpened) onOpened();
         });
     };
+    ProfileHooks::showOfficerTitle = [](Engine::Text* text, uint32_t guanZhiId) {
+        const ResDef::GuanZhiConfig* row = OfficerConfigMgr::Instance().GetGuanZhiConfig(guanZhiId);
+        if (row == nullptr || text == nullptr) return false;
+        text->SetText("【" + row->GuanZhiName + "】");
+        OfficerSys::Instance().SetTextColor(*row, text);
+        return true;
+    };
     StagesHooks::ShowOfficerTitle = [](Engine::Text* text, uint32_t guanZhiId) {
         const ResDef::GuanZhiConfig* row = OfficerConfigMgr::Instance().GetGuanZhiConfig(guanZhiId);
         if (row == nullptr || text == nullptr) return false;
@@ -125,7 +132,7 @@ void FillOfficerHooks() {
         for (const ContactsPtr& c : FriendMgr::Instance().GetFriendListData()) {
             if (!c) continue;
             out.push_back({c->roleId, c->roleName, c->GuanZhiID, c->ClimbTowerUnlockBestLevelID, c->head, c->HeadSex,
-                           c->HeadFrame, c->HeadURL});
+                           c->HeadFrame, c->HeadURL, c->BodyType});
         }
         return out;
     };

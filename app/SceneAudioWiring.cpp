@@ -16,6 +16,7 @@
 #include "config/mgr/ConfigHooks.h"
 #include "core/app/LogicSysRegistry.h"
 #include "features/battle/BattleScreensHooks.h"
+#include "features/chat/ChatHooks.h"
 #include "features/guide/GuideHooks.h"
 #include "features/heroes/data/HeroHooks.h"
 #include "features/main/MainScreenHooks.h"
@@ -25,6 +26,8 @@
 #include "ui/common/GetRewardUI.h"
 #include "ui/common/ItemWidgetHooks.h"
 #include "ui/common/UIActorWidget.h"
+#include "session/save/ClientSaveData.h"
+#include "session/save/SaveRecords.h"
 #include "ui/login/LoginScreenHooks.h"
 
 namespace KyvGame {
@@ -112,11 +115,25 @@ void InstallAudio() {
     SummonHooks::FadeInBgm = [](float seconds) { Audio().FadeInBgm(seconds); };
     SummonHooks::PlaySound2D = [](uint32_t soundId) { return Audio().Play2DSoundEffect(static_cast<int32_t>(soundId)); };
     SummonHooks::StopSound = [](uint32_t audioId) { Audio().StopAudioClip(audioId); };
+    SummonHooks::StopUISound = [](uint32_t soundId) { Audio().StopAudioClip(static_cast<int32_t>(soundId), AudioEffectGroupType::UIEffect); };
     GuideHooks::PlayChapterSoundEffect = [](uint32_t soundId) {
         return Audio().PlayChapterSoundEffect(static_cast<int32_t>(soundId));
     };
     GuideHooks::StopAudioClip = [](uint32_t playId) { Audio().StopAudioClip(playId); };
     GuideHooks::PlayUISoundEffect = PlayUi;
+    // A voice recording silences the game; afterwards each sound comes back only as the settings allow.
+    ChatHooks::setAudioOpen = [](bool open) {
+        if (!open) {
+            Audio().StopOrStartAllUIEffect(true);
+            Audio().StopOrStartAllBgm(true);
+            return;
+        }
+        const SystemSaveData& settings = ClientSaveData::Instance().GetSaveData<SystemSaveData>();
+        Audio().StopOrStartAllBgm(settings.Get(SystemSaveData::sType::musicOn) < 1);
+        Audio().StopOrStartAllUIEffect(settings.Get(SystemSaveData::sType::soundOn) < 1);
+    };
+    ChatHooks::bgmVolume = [] { return Audio().CurrBgmVolume(); };
+    ChatHooks::setBgmVolume = [](float volume) { Audio().SetAllBgmVolume(volume); };
 }
 
 }  // namespace

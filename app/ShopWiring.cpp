@@ -26,6 +26,7 @@
 #include "session/login/LoginHooks.h"
 #include "session/player/PlayerDataHooks.h"
 #include "session/wechat/WXShare.h"
+#include "ui/common/ADBoxWindows.h"
 #include "ui/common/CommonUIController.h"
 #include "ui/common/UIJumpMgr.h"
 #include "ui/framework/UIManager.h"
@@ -36,6 +37,31 @@ namespace KyvGame {
 namespace {
 
 bool ActivityOpen(int32_t type) { return ActivityDataMgr::Instance().IsActivtyOpen(type); }
+
+// A window keeps its own copy: the module replaces its records when the server pushes new ones.
+template <class T>
+std::shared_ptr<const T> Copied(const T* record) {
+    if (record == nullptr) return nullptr;
+    auto copy = std::make_shared<T>();
+    record->CopyTo(*copy);
+    return copy;
+}
+
+// The advert box, help box, supply box and limited-time windows over the advert module.
+void FillAdvertHooks() {
+    AdvertHooks::getAdCfg = [](int32_t adType) { return Copied(AdDataMgr::Instance().GetAdCfg(adType)); };
+    AdvertHooks::getLimitedTimeDataCfg = [] { return Copied(AdDataMgr::Instance().GetLimitedTimeDataCfg()); };
+    AdvertHooks::isCanWatchAD = [](int32_t adType, bool checkCd) { return AdDataMgr::Instance().IsCanWatchAD(adType, checkCd); };
+    AdvertHooks::showAd = [](int32_t adType, const std::string& extraParam, bool isShowTime) {
+        AdDataMgr::Instance().ShowAd(adType, extraParam, isShowTime);
+    };
+    AdvertHooks::supplyGift = [] { return Copied(AdDataMgr::Instance().GetSupplyBoxData()); };
+    AdvertHooks::reqBuySupplyBox = [](uint32_t giftId) { AdDataMgr::Instance().ReqBuySupplyBox(giftId); };
+    AdvertHooks::helpBox = [] { return Copied(AdDataMgr::Instance().GetHelpBoxData()); };
+    AdvertHooks::clearHelpBoxData = [] { AdDataMgr::Instance().ClearHelpBoxData(); };
+    AdvertHooks::reqBuyHelpBox = [] { AdDataMgr::Instance().ReqBuyHelpBox(); };
+    AdvertHooks::reqCancleHelpBox = [] { AdDataMgr::Instance().ReqCancleHelpBox(); };
+}
 
 }  // namespace
 
@@ -65,10 +91,16 @@ void ShopWiring::Install() {
                 if (w) w->Init(static_cast<int32_t>(shopType), static_cast<int32_t>(currencyType));
             });
     };
-    // A gold shortage offers the gold quick buy.
+    // A gold shortage offers the gold quick buy; so does the currency bar's gold.
     PlayerDataHooks::OpenGoldQuickBuy = [] {
         if (UIManager* mgr = UISys::Mgr()) mgr->ShowWindowAsync<GoldQuickBuyUI>(nullptr, false, true);
     };
+    UIJumpTargets::Register("GoldQuickBuyUI", [](std::span<const uint32_t>, std::function<void()> onOpened) {
+        if (UIManager* mgr = UISys::Mgr())
+            mgr->ShowWindowAsync<GoldQuickBuyUI>([onOpened](GoldQuickBuyUI* w) {
+                if (w && onOpened) onOpened();
+            }, false, true);
+    });
     LoginHooks::OnActivityOpenConfig = [](CSMsgResult result, const net::CSPkg* pkg) {
         ActivityDataMgr::Instance().OnActivityOpenConfig(result, pkg);
     };
@@ -96,6 +128,7 @@ void ShopWiring::Install() {
         }
     };
     ShopHooks::HandPrivilegeCardShopData = [](const net::CSGoodsInfoEntry& goods) { PrivilegeCardDataMgr::Instance().HandPrivilegeCardShopData(goods); };
+    FillAdvertHooks();
     MainScreenHooks::RegisterCount(MainCount::VipLevel, [] { return static_cast<int64_t>(VIPDataMgr::Instance().VipLevel); });
 }
 

@@ -4,6 +4,7 @@
 #include <memory>
 #include <span>
 
+#include "battle_client/actors/ActorHooks.h"
 #include "core/app/LogicSysRegistry.h"
 #include "core/events/GameEvent.h"
 #include "core/events/schema/UIEventsHToZ.h"
@@ -32,6 +33,18 @@ namespace KyvGame {
 
 namespace {
 
+// The ranking window on one list: parameter 0 is the rank id (the level ranking without one).
+void OpenRankingJump(std::span<const uint32_t> params, std::function<void()> onOpened) {
+    auto* e = GameEvent::Get<IPlayerRankUI>();
+    if (e == nullptr) return;
+    const auto type = params.empty() || params[0] == 0 ? net::CSRankIDCommonList::RANKID_FIN_LEVEL
+                                                       : static_cast<net::CSRankIDCommonList>(params[0]);
+    e->ShowPlayerRankUI(type, type, false, true);
+    e->OnPlayerRankChanged();
+    e->OnPlayerRankTabClick();
+    if (onOpened) onOpened();
+}
+
 void FillFriendHooks() {
     ProfileHooks::isFriend = [](uint64_t roleId) { return FriendMgr::Instance().IsFriend(roleId); };
     ProfileHooks::isBlack = [](uint64_t roleId) { return FriendMgr::Instance().IsInBlackList(roleId); };
@@ -42,10 +55,14 @@ void FillFriendHooks() {
     MainScreenHooks::RegisterCheck(MainCheck::FriendApply, [] { return FriendMgr::Instance().CheckApplyRedNode(); });
     MainScreenHooks::RegisterCheck(MainCheck::FriendRed, [] { return FriendMgr::Instance().CheckFriendRedNode(); });
     MainScreenHooks::RegisterCount(MainCount::UnReadMail, [] { return static_cast<int64_t>(MailDataMgr::Instance().GetUnReadMailCnt()); });
+    UIJumpTargets::Register("PlayerRankUI", &OpenRankingJump);
     // The friend lists are among the login data requests; the ones entered before keep running first.
     MainScreenHooks::IsInTeam = [] { return TeamSys::Instance().IsInTeam(); };
     MainScreenHooks::IsShouDaoYaoQing = [] { return TeamSys::Instance().IsShouDaoYaoQing(); };
     MainScreenHooks::SetCloseHurtVibrate = [](bool close) { TeamSys::Instance().CloseHurtVibrate = close; };
+    // The actors read the player's two battle settings where the team system keeps them.
+    ActorHooks::CloseHurtVibrate = [] { return TeamSys::Instance().CloseHurtVibrate; };
+    ActorHooks::CloseBattleHeroComposeLvShow = [] { return TeamSys::Instance().CloseBattleHeroComposeLvShow; };
     StagesHooks::GetChapterBox = [](int32_t levelId, int32_t levelTime, int32_t bossCnt, bool isAll) {
         TeamNetMsgMgr::Instance().GetChapterBox(static_cast<uint32_t>(levelId), levelTime, bossCnt, isAll);
     };

@@ -10,6 +10,7 @@
 #include "battle_client/session/BattleClientHooks.h"
 #include "core/app/LogicSysRegistry.h"
 #include "config/schema/ClimbTower.h"
+#include "features/battle/BattleBinUI.h"
 #include "features/battle/BattleScreensHooks.h"
 #include "features/guide/GuideHooks.h"
 #include "features/main/MainScreenHooks.h"
@@ -66,6 +67,15 @@ void InstallEliteAndResLevels() {
     PlayerDataHooks::SetEliteUpStarChapterID = [](int32_t id) { EliteChallengeDataMgr::Instance().UpStarChapterID = id; };
     // The developer tool's upload after a failed replay check; it sends only while a log file is open.
     BattleClientHooks::UploadBattleLog = [] { BattleBinMgr::Instance().UploadBattleBin(); };
+    // Its list window reads the manager's last query and downloads through it.
+    BattleScreensHooks::BattleBinUrls = [] { return BattleBinMgr::Instance().DownloadUrlList(); };
+    BattleScreensHooks::DownLoadBinFile = [](int32_t index) { BattleBinMgr::Instance().DownLoadBinFile(index); };
+    UIJumpTargets::Register("BattleBinUI", [](std::span<const uint32_t>, std::function<void()> onOpened) {
+        if (UIManager* mgr = UISys::Mgr())
+            mgr->ShowWindowAsync<BattleBinUI>([onOpened](BattleBinUI* w) {
+                if (w && onOpened) onOpened();
+            }, false, true);
+    });
     UIControllerRegistry& controllers = UIControllerRegistry::Global();
     if (!controllers.Contains("RelayBattleUIController"))
         controllers.Register("RelayBattleUIController", [] { return std::make_unique<RelayBattleUIController>(); });

@@ -4,6 +4,9 @@
 
 #include "config/mgr/ConfigHooks.h"
 #include "features/main/MainScreenHooks.h"
+#include "core/text/TextConfigMgr.h"
+#include "engine/Application.h"
+#include "features/shop/GameClubDataMgr.h"
 #include "features/shop/ShopHooks.h"
 #include "features/summon/SummonHooks.h"
 #include "features/summon/SummonModules.h"
@@ -57,6 +60,14 @@ void SummonWiring::Install() {
             mgr->ShowWindowAsync<DrawCardDisplayHeroUI>([param](DrawCardDisplayHeroUI* w) {
                 if (w) w->InitUI(param);
             }, true, false);
+    };
+    SummonHooks::CanShowShareBtn = [] { return GameClubDataMgr::CanShowShareBtn(); };
+    // The whole screen goes to the game club, one text for both failures.
+    SummonHooks::ShareScreenToGameCenter = [](int32_t failTextId) {
+        const int32_t width = Engine::Screen::width();
+        const int32_t height = Engine::Screen::height();
+        const std::string fail = TextConfigMgr::Instance().GetText(failTextId);
+        GameClubDataMgr::ShareCanvasToGameCenter(0, 0, width, height, width, height, fail, fail);
     };
     ItemShopNetHooks::showHeroFullTips = [] { DrawCardNetMgr::ShowHeroFullTips(); };
     MainScreenHooks::RegisterCheck(MainCheck::DrawCardRed, [] { return DrawCardDataMgr::Instance().IsDrawCardRed(); });

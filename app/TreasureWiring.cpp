@@ -65,6 +65,9 @@ void InstallSummonAndShopHooks() {
     TreasureHooks::FadeInBgm = [](float seconds) {
         if (SummonHooks::FadeInBgm) SummonHooks::FadeInBgm(seconds);
     };
+    TreasureHooks::StopUISound = [](uint32_t soundId) {
+        if (SummonHooks::StopUISound) SummonHooks::StopUISound(soundId);
+    };
     SummonHooks::ShowFaBaoDraw = [](const net::CSChouKaFabaoData& data, uint32_t poolID, int32_t drawCnt, bool skip) {
         FaBaoDraw::Show(data, poolID, drawCnt, skip);
     };

@@ -9,6 +9,7 @@
 
 #include "core/util/StringFormat.h"
 #include "engine/Debug.h"
+#include "engine/ui/Selectable.h"
 #include "features/main/GameMainUI.h"
 #include "ui/framework/UIManager.h"
 #include "ui/framework/UISys.h"
@@ -35,10 +36,39 @@ struct TourTally {
         Engine::Debug::Log("tour: " + what + " opened no window");
     }
 
+    // "tour: {what} not pressed: its control is hidden or inactive": a failure of the run.
+    static void Hidden(const std::string& what) {
+        TourTally& t = Get();
+        if (t.failed++ == 0) t.firstFailure = what;
+        Engine::Debug::Log("tour: " + what + " not pressed: its control is hidden or inactive");
+    }
+    // "tour: {what} skipped: {reason}": a step the role's data keeps shut, neither opened nor failed.
+    static void Skipped(const std::string& what, const std::string& reason) {
+        ++Get().skipped;
+        Engine::Debug::Log("tour: " + what + " skipped: " + reason);
+    }
+
     int opened = 0;
     int failed = 0;
+    int skipped = 0;
     std::string firstFailure;
 };
+
+// Whether a player can press the control now: shown, enabled and interactable.
+inline bool TourPressable(const Engine::Button* button) {
+    return button != nullptr && button->sceneObject() != nullptr && button->sceneObject()->activeInHierarchy() && button->enabled() &&
+           button->IsInteractable();
+}
+
+// A tour's press of a control. A control the player could not press is a failed step, never a press.
+inline bool TourPress(Engine::Button* button, const std::string& what) {
+    if (!TourPressable(button)) {
+        TourTally::Hidden(what);
+        return false;
+    }
+    button->onClick.Invoke();
+    return true;
+}
 
 struct WindowTourEntry {
     const char* what;

@@ -104,7 +104,9 @@ expect "$work/out2" "stage update: reached (nothing new)" "stage role creation: 
   "Notify enter stage MapID[1] LevelID[10101]" "DoStartLevel. levelId:10101" \
   "stage battle: reached (level 10101 through the HUD)" \
   "player: hero choice window picks hero 1001" "player: the battle ended at frame" \
+  "1001 with portrait \"yx_head_101\"" \
   "stage battle end: reached (chapter 10101 won" "stage result: reached (NormalWinResultPage" \
+  "player: the result window shows effects 210 211" \
   "player: close the result window" "stage back on main: reached (main screen after the result)" \
   "stage tour: reached ("
 # Back from the battle, the tour opened every built window and none failed.

@@ -1,5 +1,6 @@
 #include "engine/Application.h"
 
+#include <algorithm>
 #include <fstream>
 #include <iterator>
 
@@ -8,6 +9,7 @@
 #include "engine/Debug.h"
 #include "engine/Engine.h"
 #include "engine/JsonParse.h"
+#include "engine/WebAddress.h"
 
 namespace Engine {
 
@@ -31,6 +33,7 @@ struct AppState {
     NetworkReachability reachability = NetworkReachability::ReachableViaLocalAreaNetwork;
     int targetFrameRate = -1;
     int vSyncCount = 0;
+    int qualityLevel = 3;
     bool quit = false;
     std::vector<std::string> urls;
     int width = 1334, height = 750;
@@ -147,14 +150,8 @@ void Application::Quit() { App().quit = true; }
 bool Application::quitRequested() { return App().quit; }
 
 bool Application::OpenURL(std::string_view url) {
-    auto startsWith = [&](std::string_view prefix) {
-        if (url.size() < prefix.size()) return false;
-        for (size_t i = 0; i < prefix.size(); ++i)
-            if (std::tolower(static_cast<unsigned char>(url[i])) != prefix[i]) return false;
-        return true;
-    };
-    if (!startsWith("http://") && !startsWith("https://")) {
-        Debug::LogWarning("OpenURL refused an address that is not http or https: " + std::string(url));
+    if (!IsWebAddress(url)) {
+        Debug::LogWarning("OpenURL refused an address that is not a plain http or https address: " + std::string(url));
         return false;
     }
     App().urls.emplace_back(url);
@@ -165,6 +162,44 @@ const std::vector<std::string>& Application::openedUrls() { return App().urls; }
 
 int QualitySettings::vSyncCount() { return App().vSyncCount; }
 void QualitySettings::SetVSyncCount(int count) { App().vSyncCount = count; }
+
+namespace {
+
+struct QualityLevel {
+    int shadowCascades;
+    float shadowDistance;
+    ShadowProjection projection;
+};
+
+constexpr QualityLevel kQualityLevels[] = {
+    {1, 15, ShadowProjection::StableFit}, {1, 20, ShadowProjection::StableFit}, {1, 20, ShadowProjection::StableFit},
+    {2, 40, ShadowProjection::StableFit}, {2, 70, ShadowProjection::StableFit}, {4, 150, ShadowProjection::StableFit},
+};
+
+const QualityLevel& CurrentQuality() { return kQualityLevels[App().qualityLevel]; }
+
+}  // namespace
+
+const std::vector<std::string>& QualitySettings::names() {
+    static const std::vector<std::string> kNames = {"Very Low", "Low", "Medium", "High", "Very High", "Ultra"};
+    return kNames;
+}
+
+int QualitySettings::GetQualityLevel() { return App().qualityLevel; }
+
+void QualitySettings::SetQualityLevel(int index, bool) {
+    App().qualityLevel = std::clamp(index, 0, static_cast<int>(std::size(kQualityLevels)) - 1);
+}
+
+void QualitySettings::IncreaseLevel(bool applyExpensiveChanges) { SetQualityLevel(App().qualityLevel + 1, applyExpensiveChanges); }
+void QualitySettings::DecreaseLevel(bool applyExpensiveChanges) { SetQualityLevel(App().qualityLevel - 1, applyExpensiveChanges); }
+int QualitySettings::shadowCascades() { return CurrentQuality().shadowCascades; }
+float QualitySettings::shadowDistance() { return CurrentQuality().shadowDistance; }
+ShadowProjection QualitySettings::shadowProjection() { return CurrentQuality().projection; }
+
+std::string_view QualitySettings::ShadowProjectionName(ShadowProjection projection) {
+    return projection == ShadowProjection::CloseFit ? "CloseFit" : "StableFit";
+}
 
 int Screen::width() { return App().width; }
 int Screen::height() { return App().height; }

@@ -38,10 +38,24 @@ public:
     static const std::vector<std::string>& openedUrls();
 };
 
+enum class ShadowProjection { CloseFit = 0, StableFit = 1 };
+
+// The quality levels of the project, lowest first, each with its own shadow settings. Nothing is drawn
+// here: a level change only changes what the queries answer.
 class QualitySettings {
 public:
     static int vSyncCount();
     static void SetVSyncCount(int count);
+    static const std::vector<std::string>& names();
+    static int GetQualityLevel();
+    // Clamped to the levels there are.
+    static void SetQualityLevel(int index, bool applyExpensiveChanges = true);
+    static void IncreaseLevel(bool applyExpensiveChanges = false);
+    static void DecreaseLevel(bool applyExpensiveChanges = false);
+    static int shadowCascades();
+    static float shadowDistance();
+    static ShadowProjection shadowProjection();
+    static std::string_view ShadowProjectionName(ShadowProjection projection);
 };
 
 enum class ScreenOrientation { Portrait = 1, PortraitUpsideDown = 2, LandscapeLeft = 3, LandscapeRight = 4, AutoRotation = 5 };

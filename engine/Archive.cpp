@@ -4,7 +4,10 @@
 #include <archive_entry.h>
 
 #include <algorithm>
+#include <limits>
 #include <memory>
+
+#include "engine/UserFile.h"
 
 namespace Engine {
 
@@ -20,6 +23,9 @@ ArchivePtr NewReader() {
     archive_read_support_format_zip(a.get());
     return a;
 }
+
+// A zip file is read as a stream, entry by entry: its own size needs no bound.
+constexpr uint64_t kMaxZipFileBytes = std::numeric_limits<uint64_t>::max();
 
 std::string ArchiveError(archive* a, const char* what) {
     const char* e = archive_error_string(a);
@@ -128,8 +134,11 @@ std::optional<ArchiveEntries> ReadZip(const void* data, size_t size, std::string
 
 std::optional<Bytes> ReadZipEntry(const std::filesystem::path& zip, std::string_view wanted, std::string& error,
                                   ArchiveLimits limits) {
+    // The package may be named by the user: only a regular file is opened, without waiting on a FIFO.
+    std::optional<UserFile> file = UserFile::Open(zip, kMaxZipFileBytes, error);
+    if (!file) return std::nullopt;
     ArchivePtr a = NewReader();
-    if (archive_read_open_filename(a.get(), zip.c_str(), 65536) != ARCHIVE_OK) {
+    if (archive_read_open_fd(a.get(), file->fd(), 65536) != ARCHIVE_OK) {
         error = ArchiveError(a.get(), ("cannot open " + zip.string()).c_str());
         return std::nullopt;
     }

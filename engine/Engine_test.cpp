@@ -149,7 +149,12 @@ TEST(ApplicationTest, OpenUrlOnlyTakesHttpAndHttps) {
         const char* url;
         bool opened;
     } cases[] = {{"https://example.com/a", true}, {"HTTP://example.com", true}, {"javascript:alert(1)", false},
-                 {"file:///etc/passwd", false}, {"intent://x", false}};
+                 {"file:///etc/passwd", false}, {"intent://x", false},
+                 // Malformed web addresses: no host, a blank, a line break, a backslash before the user
+                 // part, a tab in the path.
+                 {"http:///etc/passwd", false}, {"http://pay.example.com/a b", false},
+                 {"https://pay.example.com/\nSet-Cookie:x", false}, {"http://pay.example.com\\@evil.example/", false},
+                 {"https://pay.example.com/\tx", false}, {"https://pay.example.com/pay?id=1&b=%20", true}};
     Debug::SetConsoleOutput(false);
     for (const Case& c : cases) EXPECT_EQ(Application::OpenURL(c.url), c.opened) << c.url;
     Debug::SetConsoleOutput(true);

@@ -99,6 +99,15 @@ std::optional<int64_t> Files::Length(const fs::path& path) {
     return static_cast<int64_t>(size);
 }
 
+std::optional<fs::file_time_type> Files::LastWriteTime(const fs::path& path) {
+    auto p = Resolve(path, false);
+    if (!p) return std::nullopt;
+    std::error_code ec;
+    auto time = fs::last_write_time(*p, ec);
+    if (ec) return std::nullopt;
+    return time;
+}
+
 std::optional<Bytes> Files::ReadAllBytes(const fs::path& path) {
     auto p = Resolve(path, false);
     if (!p) return std::nullopt;

@@ -34,6 +34,7 @@ public:
     static bool Exists(const std::filesystem::path& path);
     static bool FolderExists(const std::filesystem::path& path);
     static std::optional<int64_t> Length(const std::filesystem::path& path);
+    static std::optional<std::filesystem::file_time_type> LastWriteTime(const std::filesystem::path& path);
     // Checks the length, then reads in one call.
     static std::optional<Bytes> ReadAllBytes(const std::filesystem::path& path);
     static std::optional<std::string> ReadAllText(const std::filesystem::path& path);

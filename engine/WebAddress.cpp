@@ -76,6 +76,28 @@ std::optional<WebAddress> WebAddress::Resolve(const WebAddress& base, std::strin
     return FromHandle(u.get());
 }
 
+bool IsWebAddress(std::string_view url) {
+    auto startsWithNoCase = [&](std::string_view prefix) {
+        if (url.size() < prefix.size()) return false;
+        for (size_t i = 0; i < prefix.size(); ++i)
+            if (std::tolower(static_cast<unsigned char>(url[i])) != prefix[i]) return false;
+        return true;
+    };
+    size_t rest;
+    if (startsWithNoCase("https://")) {
+        rest = 8;
+    } else if (startsWithNoCase("http://")) {
+        rest = 7;
+    } else {
+        return false;
+    }
+    for (char c : url)
+        if (static_cast<unsigned char>(c) <= 0x20 || c == 0x7F || c == '\\') return false;
+    const size_t hostEnd = url.find_first_of("/?#", rest);
+    const std::string_view host = url.substr(rest, hostEnd == std::string_view::npos ? std::string_view::npos : hostEnd - rest);
+    return !host.empty() && WebAddress::Parse(url).has_value();
+}
+
 bool IsSecretSafeUrl(std::string_view url) {
     auto a = WebAddress::Parse(url);
     return a && a->IsSecretSafe();

@@ -32,4 +32,8 @@ struct WebAddress {
 // Shorthand for callers that only need the verdict.
 bool IsSecretSafeUrl(std::string_view url);
 
+// The one gate for addresses from servers, other players and settings: http or https with a host
+// before any "/", "?" or "#", no blank, control character or backslash anywhere, and well formed.
+bool IsWebAddress(std::string_view url);
+
 }  // namespace Engine

@@ -2,6 +2,7 @@
 
 #include "config/mgr/ConfigHooks.h"
 #include "config/schema/Booty.h"
+#include "config/schema/Hero.h"
 #include "session/datacenter/SessionConfigHooks.h"
 #include "config/schema/Item.h"
 #include "config/schema/Param.h"
@@ -108,6 +109,14 @@ void InstallTables(KyvGame::testing::MemoryBinAssetLoader& loader) {
     p.PowerID = 17;
     p.LockTips = "hero bag locked";
     loader.files[std::string(ProtoBase::ResTypeName<ResDef::PowerConfig>())] = powers.Bytes();
+
+    Rows<ResDef::StarQualityConfig> stars;
+    for (auto [star, shown] : {std::pair{1u, 1u}, std::pair{6u, 3u}}) {
+        ResDef::StarQualityConfig& q = stars.Add();
+        q.StarLevel = star;
+        q.ShowNum = shown;
+    }
+    loader.files[std::string(ProtoBase::ResTypeName<ResDef::StarQualityConfig>())] = stars.Bytes();
 
     Rows<ResDef::FuncParamConfig> params;
     for (auto [id, value] : {std::pair{107, 2.0f}, std::pair{131, 1.0f}}) {

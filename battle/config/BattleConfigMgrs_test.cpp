@@ -134,6 +134,43 @@ TEST_F(ConfigMgrsTest, ParametersByIdWithLaterRowsWinning) {
     }
 }
 
+TEST_F(ConfigMgrsTest, EachTableOfTheSetIsMeasuredAsItIsRead) {
+    for (int32_t id : {506, 170}) Add<FuncParamConfig>().FuncID = id;
+    Write<FuncParamConfig>();
+    const size_t paramBytes = loader.files["FuncParamConfig"].size();
+    EXPECT_TRUE(Set().ResBin().GetMemoryUsed().Empty());
+    Set().Get<ParamConfigMgr>().GetIntParam(FuncIdDef::BattleVersion);
+    const ResBinUtil& resBin = Set().ResBin();
+    ASSERT_NE(resBin.GetMemoryUsed().Find("FuncParamConfig"), nullptr);
+    EXPECT_EQ(*resBin.GetMemoryUsed().Find("FuncParamConfig"), static_cast<int32_t>(paramBytes));
+    EXPECT_EQ(resBin.m_profileMemorySize, static_cast<int32_t>(paramBytes));
+    EXPECT_FALSE(resBin.m_profileName.has_value());
+    // A second set over the same files keeps its own report.
+    BattleConfigSet other(loader);
+    EXPECT_TRUE(other.ResBin().GetMemoryUsed().Empty());
+}
+
+TEST(ResBinMemory, AMissingFileTakesNothingAndARereadReplacesItsEntry) {
+    MemoryBinAssetLoader files;
+    files.files["A"] = std::vector<uint8_t>(30, 1);
+    files.files["B"] = std::vector<uint8_t>(7, 2);
+    ResBinUtil profile;
+    ResBinUtil::ProfiledLoader loader(files, profile);
+    EXPECT_TRUE(loader.LoadBinAsset("A"));
+    EXPECT_FALSE(loader.LoadBinAsset("Missing"));
+    EXPECT_FALSE(profile.m_profileName.has_value());
+    EXPECT_EQ(profile.m_profileMemorySize, 30);
+    EXPECT_TRUE(loader.LoadBinAsset("B"));
+    files.files["A"].resize(12);
+    EXPECT_TRUE(loader.LoadBinAsset("A"));
+    std::vector<std::pair<std::string, int32_t>> seen(profile.GetMemoryUsed().begin(), profile.GetMemoryUsed().end());
+    EXPECT_EQ(seen, (std::vector<std::pair<std::string, int32_t>>{{"A", 12}, {"B", 7}}));
+    EXPECT_EQ(files.loads["A"], 2);
+    // Without an open table an end changes nothing.
+    profile.EndProfile(99);
+    EXPECT_EQ(profile.GetMemoryUsed().Count(), 2u);
+}
+
 TEST_F(ConfigMgrsTest, ListLookUps) {
     for (auto [progress, upType, damage] : {std::tuple{1, uint8_t{2}, 100}, {1, uint8_t{2}, 200}, {1, uint8_t{3}, 100}}) {
         WorldBossBuffCfg& row = Add<WorldBossBuffCfg>();

@@ -10,7 +10,8 @@ public:
 
 }  // namespace
 
-BattleConfigSet::BattleConfigSet(IBinAssetLoader& loader, ISkillDispDataLoader* skillDispLoader) : m_loader(&loader) {
+BattleConfigSet::BattleConfigSet(IBinAssetLoader& loader, ISkillDispDataLoader* skillDispLoader)
+    : m_loader(std::make_unique<ResBinUtil::ProfiledLoader>(loader, m_resBinUtil)) {
     if (!skillDispLoader) {
         m_noDispLoader = std::make_unique<NoSkillDispDataLoader>();
         skillDispLoader = m_noDispLoader.get();

@@ -7,6 +7,7 @@
 #include <memory>
 
 #include "battle/config/IBinAssetLoader.h"
+#include "battle/config/ResBinUtil.h"
 #include "battle/fixmath/FTypeSlot.h"
 #include "battle/skilldisp/ISkillDispDataLoader.h"
 #include "battle/skilldisp/SkillDispConfigMgr.h"
@@ -29,7 +30,10 @@ public:
     BattleConfigSet(const BattleConfigSet&) = delete;
     BattleConfigSet& operator=(const BattleConfigSet&) = delete;
 
+    // The host's loader, through which every table of the set is read and measured.
     IBinAssetLoader& Loader() const { return *m_loader; }
+    // The bytes each table of the set took when it was read.
+    const ResBinUtil& ResBin() const { return m_resBinUtil; }
     SkillDispConfigMgr& SkillDisp() { return *m_skillDisp; }
 
     // The set's manager of type T, made on first use.
@@ -40,7 +44,8 @@ public:
     }
 
 private:
-    IBinAssetLoader* m_loader;
+    ResBinUtil m_resBinUtil;
+    std::unique_ptr<ResBinUtil::ProfiledLoader> m_loader;
     std::unique_ptr<ISkillDispDataLoader> m_noDispLoader;
     std::unique_ptr<SkillDispConfigMgr> m_skillDisp;
     struct ManagerFamily;

@@ -22,9 +22,38 @@ using ProtoBase::ResFileHead;
 using ProtoBase::ResRowList;
 using ProtoBase::ResTypeName;
 
-// Reading the battle's table files and keying their rows; failures go to the framework log.
+// Reading the battle's table files and keying their rows; failures go to the framework log. The
+// reading itself is static; an instance is the memory report of one source of tables (the host's
+// table set holds one, fed by its ProfiledLoader), since the battle keeps no process-wide state.
 class ResBinUtil {
 public:
+    // Table name -> bytes of its file, in the order the tables were first read.
+    using MemoryUsedMap = ResOrderedMap<std::string, int32_t>;
+
+    // Passes every file on from `source` and notes its size in `profile`. Both must outlive it.
+    class ProfiledLoader : public IBinAssetLoader {
+    public:
+        ProfiledLoader(IBinAssetLoader& source, ResBinUtil& profile) : m_source(&source), m_profile(&profile) {}
+        std::optional<std::vector<uint8_t>> LoadBinAsset(const std::string& fileName) override;
+
+    private:
+        IBinAssetLoader* m_source;
+        ResBinUtil* m_profile;
+    };
+
+    // What each table read so far took. A table read again (after a Clear) replaces its entry; a file
+    // that is missing takes nothing and gets none.
+    const MemoryUsedMap& GetMemoryUsed() const { return m_memoryUsed; }
+    // The table being read between BeginProfile and EndProfile, none otherwise.
+    std::optional<std::string> m_profileName;
+    // The bytes of the last table read.
+    int32_t m_profileMemorySize = 0;
+    MemoryUsedMap m_memoryUsed;
+
+    void BeginProfile(const std::string& tableName);
+    // Ends the table begun last with the size of its file.
+    void EndProfile(size_t fileSize);
+
     static std::optional<ResFileHead> ParseHead(ProtoBase::PbReadBuf& buffer) { return ProtoBase::ParseResFileHead(buffer); }
 
     static constexpr uint64_t Make64Key(uint32_t key1, uint32_t key2) { return ProtoBase::ResBinKeys::Make64Key(key1, key2); }

@@ -1,6 +1,7 @@
 #include "battle/relay/BattleClient.h"
 
 #include <algorithm>
+#include <stdexcept>
 
 #include "core/app/BLogger.h"
 #include "core/codec/PbReadBuf.h"
@@ -543,6 +544,11 @@ void BattleClient::Close(CSRelayClientCloseReason reason) {
     m_finishReason = BattleClientFinishReason::NoReason;
     m_onceReadyed = false;
     m_waitOtherReady = false;
+}
+
+BattleContext& BattleClient::Context() const {
+    if (!m_context) throw std::logic_error("the relay client serves no battle");
+    return *m_context;
 }
 
 void BattleClient::Destroy() {

@@ -16,6 +16,7 @@
 #include <string>
 #include <vector>
 
+#include "battle/frame/Entity.h"
 #include "battle/relay/IBattleHostClock.h"
 #include "battle/relay/IBattleSocket.h"
 #include "battle/relay/RelayFrameDataSet.h"
@@ -76,7 +77,7 @@ public:
     int32_t m_thisSecSpeed = 0;
 };
 
-class BattleClient {
+class BattleClient : public IBattleContextHost {
 public:
     using EventHandle = std::function<void(ClientSocketEventType type, int32_t code)>;
 
@@ -89,7 +90,7 @@ public:
     static constexpr size_t kMaxGmStringSize = 128;
 
     explicit BattleClient(const IBattleHostClock& clock);
-    ~BattleClient();
+    ~BattleClient() override;
     BattleClient(const BattleClient&) = delete;
     BattleClient& operator=(const BattleClient&) = delete;
 
@@ -132,6 +133,11 @@ public:
     int32_t ToRelayFrameSize() const { return static_cast<int32_t>(m_toRelayFrameList.size()); }
     const BattleClientConfig& Config() const { return m_config; }
     BattleClientConfig& Config() { return m_config; }
+    // The relay battle the client serves: bound by the host once the battle has started, unbound when
+    // the host destroys it. Asking without one is a programming error and throws.
+    BattleContext& Context() const override;
+    bool HasContext() const { return m_context != nullptr; }
+    void BindContext(BattleContext* context) { m_context = context; }
     // The client sends no heartbeat, so nothing is measured.
     int32_t HeartBeatInterval() const { return 0; }
     // Half the age in ms (at most 999) of the oldest request sent after the last answered one; the
@@ -213,6 +219,7 @@ private:
     std::unique_ptr<CSRelayOnePlayerFrameCmd> m_oneFrameData;
     std::set<uint32_t> m_toRelayFrameList;
     RelayFrameDataSet* m_frameDataSet = nullptr;
+    BattleContext* m_context = nullptr;
     std::array<std::unique_ptr<CSRelayPkg>, 13> m_cachePkg;  // by command id
     CSRelayPkgHead m_pkgHead;
     std::vector<EventHandle> m_eventHandle;

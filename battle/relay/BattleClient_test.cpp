@@ -457,3 +457,19 @@ TEST(BattleClientPing, HalfTheAgeOfThePendingRequest) {
 
 }  // namespace
 }  // namespace BattleCore
+
+namespace BattleCore {
+namespace {
+
+TEST(BattleClientContext, NoBattleIsAProgrammingError) {
+    testing::RelayHarness relay;
+    EXPECT_FALSE(relay.client.HasContext());
+    EXPECT_THROW(relay.client.Context(), std::logic_error);
+    ASSERT_TRUE(relay.Connect());
+    EXPECT_FALSE(relay.client.HasContext()) << "connecting binds no battle";
+    const IBattleContextHost& host = relay.client;
+    EXPECT_THROW(host.Context(), std::logic_error);
+}
+
+}  // namespace
+}  // namespace BattleCore

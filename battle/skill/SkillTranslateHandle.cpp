@@ -89,10 +89,10 @@ bool SkillTranslateHandle::TryGetJumpTime(FP& time) const {
 }
 
 void SkillTranslateHandle::PrepareJump(FP time) {
-    // The start speed is taken before the element's gravity is stored, so it is 0 and the jump
-    // stays on the ground; replays of recorded battles depend on this.
-    m_upInitSpeed = time * m_gravity / FP(2);
+    // The gravity goes first: the start speed that brings the arc back to the ground at `time` is
+    // taken from it.
     m_gravity = ElemData().m_transParam.m_gravity;
+    m_upInitSpeed = time * m_gravity / FP(2);
     m_startTransTime = Context().time;
     m_startPos = CasterActor->Position();
     m_startPos.y = MoveUtil::GroundHeight;

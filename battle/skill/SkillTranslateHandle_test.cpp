@@ -125,6 +125,37 @@ TEST(SkillTranslateHandle, JumpsLandWhenTheElementsWindowEnds) {
     }
 }
 
+TEST(SkillTranslateHandle, AJumpRisesOnItsArcAndLandsWhenTheWindowEnds) {
+    // A window of 0.2 s to 0.8 s: T = 0.6, start speed T x g / 2, peak g x T^2 / 8 half-way.
+    struct Case {
+        FP gravity;
+        FP startSpeed;
+        FP peak;
+    };
+    for (const Case& k : {Case{FP(20), FP(6), Tenths(9)}, Case{FP(40), FP(12), Tenths(18)}}) {
+        SCOPED_TRACE(k.gravity.AsFloat());
+        SkillElemTranslate e = Translate(D::SKILL_JUMP_TO_POS, E::TimeEvent, Tenths(2), E::TimeEvent, Tenths(8));
+        e.m_transParam.m_gravity = k.gravity;
+        TranslateCast t(std::move(e));
+        t.Cast(t.monster);
+        ASSERT_NE(t.handle, nullptr);
+        t.Run(Tenths(3));
+        EXPECT_TRUE(Near(t.handle->m_upInitSpeed, k.startSpeed));
+        t.Run(Tenths(15));
+        // path[i] is the frame at (i + 1) / 10 s; the jump's first step is 0.1 s after its start,
+        // so the heights at 0.1 ... 0.6 s into it are 5/9, 8/9, 1, 8/9, 5/9 of the peak, then 0.
+        const int32_t ninths[] = {0, 0, 5, 8, 9, 8, 5, 0};
+        ASSERT_GE(t.path.size(), 8u);
+        for (size_t i = 0; i < 8; ++i) {
+            EXPECT_TRUE(Near(t.path[i].y, k.peak * FP(ninths[i]) / FP(9), FP(1) / FP(100)))
+                << "frame " << i + 1 << ": " << t.path[i].y.AsFloat();
+        }
+        EXPECT_EQ(t.path[7], t.hero->TranslatePos());
+        ASSERT_EQ(t.finishes.size(), 1u);
+        EXPECT_EQ(t.finishes[0].frame, 8u);
+    }
+}
+
 TEST(SkillTranslateHandle, AJumpCutShortEndsOnTheGroundWhereItIs) {
     SkillElemTranslate e = Translate(D::SKILL_JUMP_TO_POS, E::TimeEvent, Tenths(2), E::TimeEvent, Tenths(8));
     TranslateCast t(std::move(e));

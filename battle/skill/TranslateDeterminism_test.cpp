@@ -112,6 +112,7 @@ SkillDispData SlideSkill() {
 struct Outcome {
     std::vector<uint64_t> trace;
     int jumps = 0;
+    FP highest = FP::Zero;
     int slides = 0;
     int pushed = 0;
     int bulletFrames = 0;
@@ -161,6 +162,7 @@ Outcome RunScenario(int32_t seed, int frames) {
         h.Add(static_cast<uint64_t>(b.frame));
         h.Add(ctx.random.DrawCount());
         for (ActorEntity* a : ctx.actorMgr->m_listActor) {
+            if (a->Position().y > out.highest) out.highest = a->Position().y;
             h.Add(a->Position().x);
             h.Add(a->Position().y);
             h.Add(a->Position().z);
@@ -189,12 +191,13 @@ TEST(TranslateDeterminism, JumpsPushesAndMovesGiveTheSameTrace) {
     const Outcome first = RunScenario(21, 240);
     // The scenario did what it is for: landings, pushes, emitters and chains that hurt.
     EXPECT_GT(first.jumps, 3);
+    EXPECT_GT(first.highest, FP::One) << "the jumps leave the ground";
     EXPECT_GT(first.slides, 3);
     EXPECT_GT(first.pushed, 2);
     EXPECT_GT(first.bulletFrames, 30);
     EXPECT_GT(first.damage, 0);
     // Pinned: a change of any movement, pick, hit or draw shows here.
-    EXPECT_EQ(first.trace[99], 0xc6d2760d4b8526b7ull);
+    EXPECT_EQ(first.trace[99], 0x029b322cfa788097ull);
     EXPECT_EQ(first.trace.back(), 0xaf9f2ecf3adf41cdull);
     EXPECT_EQ(RunScenario(21, 240).trace, first.trace);
     EXPECT_NE(RunScenario(22, 240).trace, first.trace);

@@ -41,6 +41,12 @@ public:
     void AddEventListener(ActorEventType type, void (T::*method)()) {
         AddEventListener(type, ActorEventCallback::Of(static_cast<T*>(this), method));
     }
+    // A component event with one to four object arguments, on the actor's component dispatcher.
+    template <class T, class... A>
+        requires(sizeof...(A) >= 1 && sizeof...(A) <= 4)
+    void AddEventListener(ActorEventType type, void (T::*method)(A*...)) {
+        AddEventListener(type, ActorEventCallback::Of(static_cast<T*>(this), method));
+    }
     template <class T>
     void AddEntityEventListener(int32_t eventId, void (T::*method)(int32_t)) {
         AddEntityEventListener(eventId, ActorEventCallback::Of(static_cast<T*>(this), method));

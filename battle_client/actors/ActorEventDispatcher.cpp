@@ -68,8 +68,7 @@ const std::vector<EventRegInfo>* ActorEventDispatcher::Listeners(int32_t eventId
     return it == m_dictAllEventListener.end() ? nullptr : &it->second;
 }
 
-template <class Call>
-void ActorEventDispatcher::Dispatch(int32_t eventId, Call&& call) {
+void ActorEventDispatcher::DispatchImp(int32_t eventId, const std::function<bool(const ActorEventCallback&)>& call) {
     auto it = m_dictAllEventListener.find(eventId);
     if (it == m_dictAllEventListener.end()) return;
     m_processEevent.push_back(eventId);

@@ -17,6 +17,7 @@ std::vector<std::string> ActorHooks::DefaultNames() {
     add(!IsGuideFinished, "IsGuideFinished");
     add(!ShowMonsterHp, "ShowMonsterHp");
     add(!AttachBattleVisuals, "AttachBattleVisuals");
+    add(!CreateMergeTips, "CreateMergeTips");
     return names;
 }
 
@@ -31,6 +32,7 @@ void ActorHooks::ResetAll() {
     IsGuideFinished = nullptr;
     ShowMonsterHp = nullptr;
     AttachBattleVisuals = nullptr;
+    CreateMergeTips = nullptr;
 }
 
 }  // namespace KyvGame

@@ -32,6 +32,8 @@ struct ActorHooks {
     static inline std::function<bool()> ShowMonsterHp;
     // The skill, hit, buff and talk components of a hero or monster that entered the map.
     static inline std::function<void(GameActor& actor)> AttachBattleVisuals;
+    // The short merge tip over a hero born at its highest merge level (the floating numbers).
+    static inline std::function<void(GameActor& actor)> CreateMergeTips;
 
     static std::vector<std::string> DefaultNames();
     static void ResetAll();

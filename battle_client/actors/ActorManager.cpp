@@ -50,15 +50,26 @@ GameActor* ActorManager::CreateActor(int32_t entityTypeId, BattleCore::ActorEnti
     m_owned.push_back(std::move(made));
     actor->ActorID = entity->ActorID;
     // A second actor under a live id replaces the first, which goes first (its entry would otherwise
-    // be removed later by the old actor's destroy).
+    // be removed later by the old actor's destroy). The entity that showed the old actor lets go of it
+    // now, as it is deleted at the next late update: the battle must not send it events or free it.
+    bool sameEntityHeldOld = false;
     auto old = m_dictAllActor.find(actor->ActorID);
-    if (old != m_dictAllActor.end() && old->second != actor) DestroyActor(old->second);
+    if (old != m_dictAllActor.end() && old->second != actor) {
+        GameActor* replaced = old->second;
+        BattleCore::ActorEntity* holder = replaced ? replaced->BindEntity : nullptr;
+        DestroyActor(replaced);
+        if (holder && holder->visual == replaced) {
+            holder->visual = nullptr;
+            sameEntityHeldOld = holder == entity;
+        }
+    }
     m_dictAllActor[actor->ActorID] = actor;
     if (auto* hero = dynamic_cast<BattleCore::HeroEntity*>(entity)) {
         m_dictAllHeroActor[actor->ActorID] = GameActorRef(actor);
         if (hero->m_isCaptain) m_captainActor = GameActorRef(actor);
     }
     if (actor->Create(entity)) {
+        if (sameEntityHeldOld) entity->visual = actor;
         if (OnActorCreate) OnActorCreate(actor);
         if (entityTypeId == static_cast<int32_t>(EntityTypeDefine::EntityHero)) RaiseHeroChanger();
         return actor;

@@ -10,6 +10,8 @@
 #include "battle_client/session/BattleClientHooks.h"
 #include "battle_client/session/BattleSys.h"
 #include "config/mgr/BattleConfigMgr.h"
+#include "config/mgr/HeroConfigMgr.h"
+#include "config/mgr/ModelConfigMgr.h"
 #include "config/mgr/ParamConfigMgr.h"
 #include "config/schema/EffectFont.h"
 #include "config/schema/Model.h"
@@ -24,6 +26,7 @@
 #include "session/player/ActorHelper.h"
 #include "startup/resource/DResources.h"
 #include "ui/common/UICommonCfg.h"
+#include "ui/framework/kit/UIEffectGo.h"
 #include "ui/framework/kit/UISpriteHelper.h"
 
 namespace KyvGame {
@@ -191,6 +194,8 @@ void ActorModelWidget::OnModelLoaded(Engine::SceneObject* go) {
     }
     m_actorDummyPoint.Refresh(go->transform());
     if (GameActor* actor = Actor()) actor->Event().SendEvent(ActorEventType::ModelCreated);
+    DestroyAllDummyEffects();
+    SetDummyEffect(m_ActorLayer);
     if (GameRuntime::IsSkillEditor()) UpdateDisplaySkeletonAnim("run", true, false, 1);
 }
 
@@ -269,13 +274,59 @@ void ActorModelWidget::DisplayLongClickEffect(bool display) {
     if (cfg) m_DisplayLongClickEffectID = CreateWorldEffect(*cfg, model->transform()->position(), kLimitOtherSpecialEffects, 0);
 }
 
-void ActorModelWidget::SetAllModelDummyEffectActive(bool) {}
+void ActorModelWidget::SetAllModelDummyEffectActive(bool isOn) {
+    for (const auto& handle : m_uiEffectGoList)
+        if (!WukGame::UIEffectGo::IsNull(handle)) handle->SetActive(isOn);
+}
+
+void ActorModelWidget::SetDummyEffect(int32_t layer) {
+    Engine::SceneObject* model = m_modeObject.get();
+    if (!model || !m_modelCfg || m_modelCfg->SelfEffectID == 0) return;
+    auto created = CreateFashionKindEffectByEffID(model, m_modelCfg->SelfEffectID, layer, &m_actorDummyPoint);
+    if (created) m_uiEffectGoList.insert(m_uiEffectGoList.end(), created->begin(), created->end());
+}
+
+void ActorModelWidget::DestroyAllDummyEffects() {
+    for (const auto& handle : m_uiEffectGoList)
+        if (!WukGame::UIEffectGo::IsNull(handle)) handle->Destroy();
+    m_uiEffectGoList.clear();
+}
+
+std::optional<std::vector<std::shared_ptr<WukGame::UIEffectGo>>> CreateFashionKindEffectByEffID(Engine::SceneObject* goParent,
+                                                                                               uint32_t effectID, int32_t layer,
+                                                                                               GoDummyPoint* goDummyPoint) {
+    if (goParent == nullptr) return std::nullopt;
+    std::optional<std::vector<const ResDef::FashionKindEffectConfig*>> rows =
+        ModelConfigMgr::Instance().GetFashionKindEffectCfg(effectID, BattleSys::Instance().IsInBattle());
+    if (!rows) return std::nullopt;
+    GoDummyPoint own;
+    GoDummyPoint& dummies = goDummyPoint ? *goDummyPoint : own;
+    dummies.Refresh(goParent->transform());
+    std::vector<std::shared_ptr<WukGame::UIEffectGo>> created;
+    for (const ResDef::FashionKindEffectConfig* row : *rows) {
+        if (row == nullptr || std::string(row->Path).empty()) continue;
+        const std::string dummy(row->Dummy);
+        Engine::Transform* anchor = dummy.empty() ? nullptr : dummies.GetDummyPoint(dummy);
+        if (anchor == nullptr) anchor = goParent->transform();
+        std::shared_ptr<WukGame::UIEffectGo> effect = WukGame::UIEffectHelper::CreateEffectGo(row->Path, anchor, nullptr, false);
+        if (WukGame::UIEffectGo::IsNull(effect)) continue;
+        const float scale = row->Scale / 60;
+        effect->SetLocalScale(Vector3(scale, scale, scale));
+        effect->SetLocalPosition(Vector3::zero());
+        effect->SetLocalRotation(Engine::Quaternion::identity());
+        effect->SetLayer(layer, 0);
+        effect->AddUIEffectSortingLayer(row->EffectSortLayer);
+        created.push_back(std::move(effect));
+    }
+    return created;
+}
 
 Color ActorModelWidget::CovColor(float r, float g, float b, float a) { return Color(r / 255, g / 255, b / 255, a / 255); }
 
 void ActorModelWidget::DestroyAllEffect() {
     DestroyEffect(m_DisplayLongClickEffectID);
     DestroyEffect(m_modelEffectID);
+    DestroyAllDummyEffects();
 }
 
 void ActorModelWidget::CreateModelEffect() {
@@ -540,6 +591,8 @@ void ActorSpriteModelWidget::OnEnableOutLine(bool open, float) {
         if (!open) badge->sceneObject()->SetActive(false);
         return;
     }
+    // The player's setting hides compose levels in battle: the badge is left as it is.
+    if (ActorHooks::CloseBattleHeroComposeLvShow && ActorHooks::CloseBattleHeroComposeLvShow()) return;
     if (actor->BindEntity->ActorType() != BattleCore::ActorEntityType::eHero) return;
     const ResDef::ComposeLvIconConfig* icon = BattleConfigMgr::Instance().GetComposeLvIconCfg(actor->GetActorComposeLv());
     if (!icon) return;
@@ -552,7 +605,15 @@ void ActorSpriteModelWidget::OnAddSortingOrder(int32_t order) {
 }
 
 void ActorSpriteModelWidget::OnDisplayBronEffect(bool isCut, float delayTime) {
-    if (!isCut) return;
+    if (!isCut) {
+        GameActor* actor = Actor();
+        BattleCore::ActorEntity* entity = actor ? actor->BindEntity : nullptr;
+        if (entity == nullptr || entity->BornType == BattleCore::ActorBornType::eGPSkillShuffleType) return;
+        const bool maxed = entity->ActorType() == BattleCore::ActorEntityType::eHero &&
+                           HeroConfigMgr::Instance().IsMaxComposeLv(static_cast<int32_t>(actor->GetActorComposeLv()));
+        if (maxed && ActorHooks::CreateMergeTips) ActorHooks::CreateMergeTips(*actor);
+        return;
+    }
     GameTimerMgr::Instance().DestroyTimer(m_cutAudioTimer);
     m_cutAudioTimer = GameTimerMgr::Instance().CreateOnceTimer("DISPLAYBRONEFFECT_CUT_AUDIO", delayTime, [] {
         if (ActorHooks::PlayWorldSound) ActorHooks::PlayWorldSound(kSoundCutToAdd, Vector3::zero());

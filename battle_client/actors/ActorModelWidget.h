@@ -9,7 +9,9 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
+#include <vector>
 
 #include "core/app/GameTimer.h"
 #include "engine/Material.h"
@@ -25,6 +27,10 @@ namespace Engine {
 class Renderer;
 class SpriteRenderer;
 }  // namespace Engine
+
+namespace WukGame {
+class UIEffectGo;
+}
 
 namespace KyvGame {
 
@@ -77,6 +83,13 @@ private:
     std::map<std::string, bool> m_dummyTransHit;
     int m_searches = 0;
 };
+
+// The decorations a fashion effect config puts on a model's dummy points (the lobby's or the battle's
+// rows), each a UI effect at its dummy child, or at the model root when the row names none or a
+// missing one; none when the config has no rows.
+std::optional<std::vector<std::shared_ptr<WukGame::UIEffectGo>>> CreateFashionKindEffectByEffID(Engine::SceneObject* goParent,
+                                                                                               uint32_t effectID, int32_t layer,
+                                                                                               GoDummyPoint* goDummyPoint);
 
 class ActorModelWidget {
 public:
@@ -135,12 +148,16 @@ public:
     int32_t ActorLayer() const { return m_ActorLayer; }
     // Loads started and completions dropped as stale (tests).
     int LoadCount() const { return m_loads; }
+    const std::vector<std::shared_ptr<WukGame::UIEffectGo>>& DummyEffects() const { return m_uiEffectGoList; }
+    uint64_t ModelEffectId() const { return m_modelEffectID; }
 
 protected:
     void AsyncCreateModel();
     void OnModelLoaded(Engine::SceneObject* go);
     void CreateModelEffect();
     void DoGridItemBornAnim();
+    void SetDummyEffect(int32_t layer);
+    void DestroyAllDummyEffects();
     GameActor* Actor() const;
     static void WriteBlock(Engine::Renderer* renderer, const std::function<void(Engine::MaterialPropertyBlock&)>& edit);
 
@@ -156,6 +173,7 @@ protected:
     bool m_IsEnabledOutLine = false;
     bool m_IsEnabledColor = false;
     GoDummyPoint m_actorDummyPoint;
+    std::vector<std::shared_ptr<WukGame::UIEffectGo>> m_uiEffectGoList;
     int32_t m_ActorLayer = 0;
     std::function<void()> m_callBackAction;
     uint64_t m_DisplayLongClickEffectID = 0;

@@ -76,7 +76,7 @@ uint64_t CreateActorEffect(const std::string& path, Vector3 pos, float duration)
     return BattleClientHooks::CreateWorldPosEffect(param);
 }
 
-void DestroyEffect(uint64_t id) {
+void DestroyBarEffect(uint64_t id) {
     if (id != 0 && BattleClientHooks::DestroyEffect) BattleClientHooks::DestroyEffect(id, false);
 }
 
@@ -193,9 +193,9 @@ void ActorNormalEffectDisplayCmpt::Awake() {
 }
 
 void ActorNormalEffectDisplayCmpt::OnDestroy() {
-    for (uint64_t id : m_effectIdList) DestroyEffect(id);
+    for (uint64_t id : m_effectIdList) DestroyBarEffect(id);
     m_effectIdList.clear();
-    DestroyEffect(m_reloadEffectId);
+    DestroyBarEffect(m_reloadEffectId);
     m_reloadEffectId = 0;
 }
 
@@ -207,7 +207,7 @@ void ActorNormalEffectDisplayCmpt::OnActorStateChange(int32_t) {
         const Vector3 pos = actor->Position() + Vector3(0, 0, cfg->ActorReloadEffectOffsetZ);
         m_reloadEffectId = CreateActorEffect(cfg->ActorReloadEffectPath, pos, 20);
     } else {
-        DestroyEffect(m_reloadEffectId);
+        DestroyBarEffect(m_reloadEffectId);
         m_reloadEffectId = 0;
     }
 }

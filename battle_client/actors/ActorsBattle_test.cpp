@@ -190,11 +190,15 @@ TEST_F(ActorRegistryTest, ASecondActorUnderALiveIdReplacesTheFirstAndTheHeroMapF
     EXPECT_EQ(mgr.GetActorByID(id), again);
     EXPECT_FALSE(mgr.DestroyActor(hero)) << "the old actor's destroy no longer removes the new entry";
     EXPECT_EQ(mgr.GetActorByID(id), again);
-    // The battle's own visual of the entity is the new actor from now on.
-    entity->visual = again;
-    EXPECT_TRUE(mgr.DestroyActor(again));
+    EXPECT_EQ(entity->visual, again) << "the manager hands the entity over to the new actor";
+    // The replaced actor is deleted at the next late update; the battle's events and its own release
+    // of the entity then reach only the new actor.
+    for (int i = 0; i < 10; ++i) Frame();
+    EXPECT_EQ(mgr.GetActorByID(id), again);
+    BattleCoreSys::Instance().DestroyBattle();
     EXPECT_EQ(mgr.GetHeroActorById(id), nullptr);
-    entity->visual = nullptr;
+    Frame();
+    EXPECT_EQ(mgr.OwnedCount(), 0u);
 }
 
 TEST_F(ActorRegistryTest, TheHeroEntrySoundReplacesTheOneStillPlayingAndZeroIsIgnored) {

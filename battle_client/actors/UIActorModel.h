@@ -39,6 +39,7 @@ public:
     void RefreshModelSortingLayer() override;
     void SetDummyEffectActive(bool isOn) override;
     Engine::SceneObject* ModelObject() const override { return GoModel(); }
+    Engine::Transform* ModelTransform() const override { return ModelTrans(); }
     void Destroy() override { GameActor::Destroy(); }
     void SetModelCreatedListener(std::function<void()> onCreated) override;
 

@@ -143,6 +143,7 @@ bool BattleCoreSys::InitBattle(const StartLevelParam& startParam, const BattlePa
         m_battleStep->SetLateStepAction([debugger, battle](uint32_t frameId) { debugger->StepNext(*battle, frameId); });
     }
     if (relay) {
+        relayParam->m_client->BindContext(m_context.get());
         relayParam->m_client->SendReadyBattleData(0);
         m_currClient = relayParam->m_client;
     }
@@ -169,9 +170,17 @@ void BattleCoreSys::DestroyBattle() {
     m_battleStep.reset();
     m_runtimeInput = nullptr;
     m_input.reset();
+    if (m_currClient) m_currClient->BindContext(nullptr);
     m_currClient = nullptr;
     m_currRelaySource = nullptr;
     m_context.reset();
+}
+
+void BattleCoreSys::ForgetRelayClient(const BattleCore::BattleClient* client) {
+    if (client == nullptr || client != m_currClient) return;
+    m_currClient->BindContext(nullptr);
+    m_currClient = nullptr;
+    m_currRelaySource = nullptr;
 }
 
 void BattleCoreSys::ResumeBattle() {

@@ -71,6 +71,8 @@ public:
                     const RelayBattleStartParam* relayParam, const VisitStartParam* visitParam,
                     const std::function<void(BattleCore::BattleContext&)>& initContext);
     void DestroyBattle();
+    // The relay's owner lets go of its client and frame source: the running battle stops reading them.
+    void ForgetRelayClient(const BattleCore::BattleClient* client);
     // The server finished the battle: stepping stops for good.
     void FinishBattleByServer() { m_stopByServer = true; }
     void PauseBattleForGuide() { m_pause = true; }

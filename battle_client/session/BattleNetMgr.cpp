@@ -13,6 +13,7 @@
 #include "core/services/CoreHooks.h"
 #include "core/services/DPlatform.h"
 #include "core/text/TextConfigMgr.h"
+#include "core/util/StringFormat.h"
 #include "core/util/WukUtil.h"
 #include "net/game/GameClient.h"
 #include "net/game/ProtoUtil.h"
@@ -98,6 +99,7 @@ std::unique_ptr<net::CSPkg> BattleNetMgr::LevelFinStageReq(bool isFinish) {
         BattleClientHooks::SaveBattleRecord && BattleClientHooks::SaveBattleRecord()) {
         driver.SaveRecordFile(data);
     }
+    m_waitFailureShown = false;
     Send(*pkg, netMacros::CS_CMD_LEVEL_FIN_STAGE_RES, CSMsgDelegate::Method(this, &BattleNetMgr::OnLevelFinStageRes));
     return pkg;
 }
@@ -111,21 +113,35 @@ bool BattleNetMgr::ResendWaitReq(net::CSPkg& pkg) {
     return GameClient::Instance().SendCSMsg(pkg, resCmd, std::move(handler), false);
 }
 
+bool BattleNetMgr::CheckWaitAnswer(CSMsgResult result, std::string_view typeName) {
+    if (result == CSMsgResult::NoError || BattleSys::Instance().WaitReqPkg() == nullptr) return true;
+    // The copy is sent again: the player hears of the network trouble once, not at every re-send.
+    DLogger::Error("package {0} error! re-sending", typeName);
+    if (!m_waitFailureShown) {
+        m_waitFailureShown = true;
+        CoreHooks::ShowTip(StringFormat::Format("{0}{1}", G::R(WukUtil::ID_LABEL_NETWORK_ERROR), typeName));
+    }
+    return false;
+}
+
 void BattleNetMgr::OnLevelFinStageRes(CSMsgResult result, const net::CSPkg* pkg) {
     // Only an answer that arrived ends the wait; a time-out keeps the copy for the next re-send.
     if (result == CSMsgResult::NoError) BattleSys::Instance().OnStageFinRes();
+    if (!CheckWaitAnswer(result, "CSLevelFinStageRes")) return;
     Answer(result, pkg, &net::CSPkgBody::LevelFinStageRes, "CSLevelFinStageRes");
 }
 
 std::unique_ptr<net::CSPkg> BattleNetMgr::OpenNextStage() {
     std::unique_ptr<net::CSPkg> pkg = ProtoUtil::BuildCSMsg(netMacros::CS_CMD_LEVEL_OPEN_NEXT_STAGE_REQ);
     if (!pkg) return nullptr;
+    m_waitFailureShown = false;
     Send(*pkg, netMacros::CS_CMD_LEVEL_OPEN_NEXT_STAGE_RES, CSMsgDelegate::Method(this, &BattleNetMgr::OnOpenNextStageRes));
     return pkg;
 }
 
 void BattleNetMgr::OnOpenNextStageRes(CSMsgResult result, const net::CSPkg* pkg) {
     if (result == CSMsgResult::NoError) BattleSys::Instance().OnNextStageRes();
+    if (!CheckWaitAnswer(result, "CSLevelOpenNextStageRes")) return;
     if (Answer(result, pkg, &net::CSPkgBody::LevelOpenNextStageRes, "CSLevelOpenNextStageRes"))
         BattleSys::Instance().SetCurBattleState(ClientBattleState::EndBattle);
 }

@@ -58,6 +58,12 @@ public:
 private:
     void OnLevelFinStageRes(CSMsgResult result, const net::CSPkg* pkg);
     void OnOpenNextStageRes(CSMsgResult result, const net::CSPkg* pkg);
+    // Whether an answer of the kept request is checked (and a failure shown) as any answer is: a
+    // time-out or send failure while the copy is kept is re-sent, and only the first one is shown.
+    bool CheckWaitAnswer(CSMsgResult result, std::string_view typeName);
+
+    // A failure of the kept request was shown as a tip since it was first sent.
+    bool m_waitFailureShown = false;
 };
 
 }  // namespace KyvGame

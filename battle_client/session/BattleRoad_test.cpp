@@ -5,6 +5,10 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <string>
+#include <nlohmann/json.hpp>
+
 #include "battle/frame/Battle.h"
 #include "battle_client/BattleClientTestUtil.h"
 #include "battle_client/driver/BattleCoreSys.h"
@@ -130,6 +134,81 @@ TEST_F(BattleRoadTest, AStageEndWhoseCheckDataWereChangedIsRefused) {
     EXPECT_EQ(server->PlayerOf(kUin)->stages.count(10101), 0u);
 }
 
+// The server takes a stage end only for the stage it started, once: the same record sent again grants
+// nothing, a record claiming another difficulty is refused, and a record with bytes flipped is refused
+// or grants exactly what the true one does. Each attempt finds the stage unfinished again.
+TEST_F(BattleRoadTest, AStageEndIsTakenOnceAndOnlyForTheStageTheServerStarted) {
+    server->Script(netMacros::CS_CMD_LEVEL_FIN_STAGE_REQ, Scripted::Silence());
+    StartChapter(10101);
+    ASSERT_TRUE(PumpUntil([&] { return !server->PacketsOf(netMacros::CS_CMD_LEVEL_FIN_STAGE_REQ).empty(); }, 8000, 0.25f));
+    server->ClearScript(netMacros::CS_CMD_LEVEL_FIN_STAGE_REQ);
+    // The test sends the stage ends itself from here on.
+    Session().KeepWaitReqForTests(nullptr);
+    const std::vector<uint8_t> valid = server->PacketsOf(netMacros::CS_CMD_LEVEL_FIN_STAGE_REQ).at(0).package;
+    ASSERT_NE(server->PlayerOf(kUin)->FindFeature("battle"), nullptr);
+    const nlohmann::json unfinished = *server->PlayerOf(kUin)->FindFeature("battle");
+    auto restart = [&] { ASSERT_TRUE(server->UpdatePlayer(kUin, [&](StandIn::PlayerModel& p) { p.Feature("battle") = unfinished; })); };
+    struct Grant {
+        uint32_t gold;
+        uint32_t passes;
+    };
+    auto granted = [&] {
+        const StandIn::PlayerModel* p = server->PlayerOf(kUin);
+        auto it = p->stages.find(10101);
+        return Grant{p->gold, it == p->stages.end() ? 0u : it->second.passCount};
+    };
+    // The server's word on one stage end.
+    auto send = [&](std::unique_ptr<net::CSPkg> pkg) -> std::string {
+        if (pkg == nullptr) return "does not unpack";
+        const size_t verdicts = Verdicts().size();
+        GameClient::Instance().SendCSMsg(*pkg);
+        if (!PumpUntil([&] { return Verdicts().size() > verdicts; }, 200, 0.25f)) return "no verdict";
+        return Verdicts().back();
+    };
+    auto decode = [&](const std::vector<uint8_t>& bytes) {
+        Received r;
+        r.package = bytes;
+        return Decode(r);
+    };
+
+    const Grant before = granted();
+    EXPECT_EQ(send(decode(valid)).rfind("stage 10101 won, the replay matched", 0), 0u);
+    const Grant once = granted();
+    ASSERT_GT(once.passes, before.passes);
+    const uint32_t gold = once.gold - before.gold;
+    EXPECT_EQ(send(decode(valid)), "stage 10101 refused: it is not the unfinished stage");
+    EXPECT_EQ(granted().gold, once.gold);
+    EXPECT_EQ(granted().passes, once.passes);
+
+    restart();
+    std::unique_ptr<net::CSPkg> forged = decode(valid);
+    ASSERT_NE(forged, nullptr);
+    forged->Body->LevelFinStageReq()->ClientData.StartParam.LevelInfo.Difficult = 3;
+    EXPECT_EQ(send(std::move(forged)).rfind("stage 10101 refused: the stage end names another start (difficulty 3, not 1)", 0), 0u);
+    EXPECT_EQ(granted().gold, once.gold);
+
+    // One to three bytes flipped at places spread over the whole record.
+    int refused = 0;
+    for (size_t k = 0; k < 24; ++k) {
+        SCOPED_TRACE(k);
+        std::vector<uint8_t> bytes = valid;
+        for (size_t f = 0; f <= k % 3; ++f) bytes[(k * 7919 + f * 131 + 11) % bytes.size()] ^= static_cast<uint8_t>(0x5a + f);
+        restart();
+        const Grant at = granted();
+        const std::string verdict = send(decode(bytes));
+        const Grant after = granted();
+        if (verdict.find(" won, the replay matched") != std::string::npos) {
+            EXPECT_EQ(after.gold - at.gold, gold) << verdict;
+            EXPECT_EQ(after.passes, at.passes + 1) << verdict;
+        } else {
+            ++refused;
+            EXPECT_EQ(after.gold, at.gold) << verdict;
+            EXPECT_EQ(after.passes, at.passes) << verdict;
+        }
+    }
+    EXPECT_GT(refused, 0);
+}
+
 TEST_F(BattleRoadTest, AStageEndWithoutAnAnswerIsResentUntilTheServerAnswers) {
     // Three reports get no answer: the client's own answer time-out (5 s) passes in between.
     Scripted silence = Scripted::Silence();
@@ -146,6 +225,11 @@ TEST_F(BattleRoadTest, AStageEndWithoutAnAnswerIsResentUntilTheServerAnswers) {
     ASSERT_EQ(reports.size(), 4u);
     for (const Received& r : reports) EXPECT_EQ(r.package, first) << "the same report each time";
     EXPECT_EQ(Warnings("battle fin req timeout 3"), 3);
+    // The lost answers show the network error once, not at every re-send.
+    const auto failureTips = std::count_if(tips.begin(), tips.end(), [](const std::string& tip) {
+        return tip.find("CSLevelFinStageRes") != std::string::npos;
+    });
+    EXPECT_EQ(failureTips, 1);
     EXPECT_EQ(Session().WaitReqPkg(), nullptr);
     ASSERT_EQ(Verdicts().size(), 1u);
     EXPECT_NE(Verdicts()[0].find("the replay matched"), std::string::npos) << Verdicts()[0];

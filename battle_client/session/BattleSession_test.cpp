@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 #include <string>
 #include <vector>
@@ -21,6 +22,9 @@
 #include "battle_client/session/BattleParamHandle.h"
 #include "battle_client/session/BattleSys.h"
 #include "core/events/GameEvent.h"
+#include "core/services/CoreHooks.h"
+#include "core/text/TextConfigMgr.h"
+#include "battle/input/InputCmdDataSet.h"
 #include "session/datacenter/DataCenterRegistry.h"
 #include "core/events/schema/LogicEvents.h"
 #include "core/events/schema/UIEventsAToH.h"
@@ -264,6 +268,30 @@ TEST_F(BattleSessionTest, LevelEventsReachTheirListenersOnlyForTheOwnPlayerAndWh
     send(E::LEVEL_FIRST_CREATE_MONSTER, nullptr);
     EXPECT_EQ(waves, 1);
     EXPECT_EQ(firstMonster, 1);
+}
+
+TEST_F(BattleSessionTest, AStageEndThatCannotBeReportedLeavesAfterTheBattleStepWithATip) {
+    std::vector<std::string> reports;
+    CoreHooks::ReportException = [&reports](std::string_view name, std::string_view, std::string_view) { reports.emplace_back(name); };
+    PlayLikeAPlayer();
+    Enter(10101, 5);
+    Battle* battle = BattleCoreSys::Instance().CurrentBattle();
+    ASSERT_NE(battle, nullptr);
+    // More commands than a report holds: auto-attack switches while the level runs.
+    for (int i = 0; battle->InputSet().GetFrameDataCnt().at(0) <= InputCmdDataSet::GetMaxFrameCmdCnt() && i < 3000; ++i) {
+        BattleCoreSys::Instance().SetAutoAtkState(i % 2 == 0);
+        StepFrames(1);
+        ASSERT_FALSE(BattleCoreSys::Instance().IsCurrBattleFinish()) << "the level ended after " << i << " switches";
+    }
+    BattleCoreSys::Instance().SetAutoAtkState(true);
+    // The level ends inside the battle's own step; the session leaves once the step has returned.
+    ASSERT_TRUE(PumpUntil([&] { return !Session().IsRunningBattle(); }, 20000));
+    EXPECT_EQ(BattleCoreSys::Instance().CurrentBattle(), nullptr);
+    EXPECT_EQ(Session().WaitReqPkg(), nullptr);
+    EXPECT_EQ(std::count(tips.begin(), tips.end(), G::R(21041313)), 1) << "the player is told the battle is over";
+    EXPECT_EQ(std::count(reports.begin(), reports.end(), "ReqBattleFin no report"), 1);
+    EXPECT_EQ(std::count(reports.begin(), reports.end(), "inputSet.ToSerilizeData error"), 1);
+    CoreHooks::ReportException = nullptr;
 }
 
 TEST_F(BattleSessionTest, QueriesBetweenBattlesGiveNothing) {

@@ -155,6 +155,7 @@ void BattleSys::BeginEnterLevel(const BattleCore::StartLevelParam& startParam, c
     m_nextMapId = startParam.m_mapID;
     if (wasOpen) LeaveBattle(false, m_dataMgr.IsSameLevelID(), nullptr, 0);
     DropWaitReq();
+    m_leaveAfterStep = false;
     m_runningBattle = true;
     m_isQuitBattle = false;
     m_pauseResend = false;
@@ -306,6 +307,8 @@ void BattleSys::StartSkillEditor(const BattleCore::SkillEditorRunParam& runParam
 }
 
 void BattleSys::OnUpdate() {
+    // After the frame's battle steps: nothing of the battle is on the call stack any more.
+    LeaveIfAsked();
     if (GameRuntime::IsSkillEditor() || m_isVisitBattle || !GameClient::Instance().IsEntered()) return;
     m_levelBuilder.ScrollSceneGoUpdate();
     const bool waiting =
@@ -346,6 +349,7 @@ void BattleSys::ResetForTests() {
     m_waitReqPkg.reset();
     m_statusTime = 0;
     m_pauseResend = m_haveLoadingUI = false;
+    m_leaveAfterStep = false;
     m_gameSpeed = 0;
     m_isPause = m_isAutoAtk = false;
     m_runData = ::KyvGame::RunData{};

@@ -174,6 +174,8 @@ private:
     // The request as sent, kept until its answer.
     void KeepWaitReq(std::unique_ptr<net::CSPkg> pkg);
     void LogoutAccount();
+    // A leave asked for inside the battle's step, done in the next update.
+    void LeaveIfAsked();
     void SendGm(const std::string& collected);
     void EnsureRoots();
 
@@ -198,6 +200,7 @@ private:
     float m_statusTime = 0;
     bool m_pauseResend = false;
     bool m_haveLoadingUI = false;
+    bool m_leaveAfterStep = false;
     BattleCorePreCache m_cache;
 
     int32_t m_defaultSpeed = 1;

@@ -37,6 +37,8 @@ namespace {
 
 constexpr int32_t kBattleStatusFinStage = 5;
 constexpr int32_t kBattleStatusFree = 7;
+// "The battle has ended": a stage end the server never gets leaves the battle.
+constexpr int32_t kTextBattleOver = 21041313;
 
 void Tip(int32_t textId) { CoreHooks::ShowTip(G::R(textId)); }
 
@@ -75,12 +77,20 @@ void BattleSys::ReqBattleFin(bool isBattleEnd) {
         BattleClientHooks::BreakGuide();
     if (!sent) {
         // No report can be answered, so waiting would never end: leave; the server offers the
-        // unfinished level again.
+        // unfinished level again. The end of a level arrives inside the battle's own step, which
+        // still runs on the battle being left: the leave waits until the step has returned.
+        Tip(kTextBattleOver);
         if (CoreHooks::ReportException)
             CoreHooks::ReportException("ReqBattleFin no report", "the stage-finish report could not be filled",
                                        CurrentStackTrace());
-        LeaveBattle(true, false, nullptr, 0);
+        m_leaveAfterStep = true;
     }
+}
+
+void BattleSys::LeaveIfAsked() {
+    if (!m_leaveAfterStep) return;
+    m_leaveAfterStep = false;
+    if (m_runningBattle) LeaveBattle(true, false, nullptr, 0);
 }
 
 void BattleSys::OpenNextStage() {
@@ -167,6 +177,7 @@ void BattleSys::BackToHome() {
 }
 
 void BattleSys::LeaveBattle(bool jumpMain, bool isCutLevel, const std::function<void()>& action, int32_t jumpID) {
+    m_leaveAfterStep = false;
     DefaultGameTimeScale();
     m_levelBuilder.DestroyScrollSceneSys();
     m_levelBuilder.OnDestroy(m_nextMapId);

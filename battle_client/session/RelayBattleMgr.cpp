@@ -2,6 +2,7 @@
 
 #include "battle/relay/RelayFrameDataSet.h"
 #include "battle_client/driver/BattleCoreDriver.h"
+#include "battle_client/driver/BattleCoreSys.h"
 #include "battle_client/driver/WukEntityVisualFactory.h"
 #include "core/app/DLogger.h"
 #include "core/events/GameEvent.h"
@@ -52,6 +53,7 @@ bool RelayBattleMgr::StartRelayLevel(uint32_t bttleSeq, const BattleParam& battl
 }
 
 void RelayBattleMgr::Reset() {
+    if (m_client && BattleCoreSys::HasInstance()) BattleCoreSys::Instance().ForgetRelayClient(m_client.get());
     if (m_client) m_client->Destroy();
     m_client.reset();
     m_startParam.reset();

@@ -6,6 +6,7 @@
 #include <memory>
 #include <vector>
 
+#include "battle/frame/Battle.h"
 #include "battle/relay/RelayTestUtil.h"
 #include "battle_client/BattleClientTestUtil.h"
 #include "battle_client/driver/BattleCoreSys.h"
@@ -84,12 +85,15 @@ TEST_F(RelayBattleMgrTest, ARelayLevelStartsWithTheRelayStepAndSendsItsReadiness
     ASSERT_TRUE(driver.InitBattle(SampleStart(10101), BattleParam{3, 0}, false, &*relay.StartParam(), nullptr, nullptr));
     EXPECT_TRUE(driver.IsInRelayBattle());
     EXPECT_FALSE(driver.IsVisitMode());
+    ASSERT_TRUE(relay.Client()->HasContext());
+    EXPECT_EQ(&relay.Client()->Context(), &driver.CurrentBattle()->Context());
     Pump([&] { return server.CountReceived(6) > readies; }, 2000);
     EXPECT_GT(server.CountReceived(6), readies) << "the ready-battle data went to the relay";
     EXPECT_EQ(driver.BattlePing(), relay.Client()->CurPing());
     driver.DestroyBattle();
     EXPECT_FALSE(driver.IsInRelayBattle());
     EXPECT_EQ(driver.ClientStatus(), 0);
+    EXPECT_FALSE(relay.Client()->HasContext());
 }
 
 TEST_F(RelayBattleMgrTest, AConnectThatCannotStartShowsNoOverlay) {

@@ -7,9 +7,13 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/UserFile.h"
+
 namespace Engine {
 
 struct GlyphRaster::Face {
+    // FreeType reads the face from these bytes for as long as it is open.
+    Bytes bytes;
     FT_Library library = nullptr;
     FT_Face face = nullptr;
     long sizeSet = -1;  // the char size last set, in 26.6
@@ -21,6 +25,8 @@ struct GlyphRaster::Face {
 
 namespace {
 constexpr int kMaxGlyphSide = 1024;
+// Larger than any font collection installed for CJK text.
+constexpr uint64_t kMaxFontBytes = uint64_t(64) << 20;
 // Past this many boxes the cache starts again, so a long run's memory stays bounded.
 constexpr size_t kMaxCachedGlyphs = 8192;
 
@@ -41,7 +47,14 @@ bool GlyphRaster::Open(const std::filesystem::path& file, std::string& error) {
         error = "FreeType did not start";
         return false;
     }
-    if (FT_New_Face(face->library, file.string().c_str(), 0, &face->face) != 0) {
+    // The user names the font: a FIFO, a device or a huge file must not hang or fill the memory.
+    std::optional<Bytes> bytes = ReadUserFile(file, kMaxFontBytes, error);
+    if (!bytes) {
+        error = "cannot read the font: " + error;
+        return false;
+    }
+    face->bytes = std::move(*bytes);
+    if (FT_New_Memory_Face(face->library, face->bytes.data(), static_cast<FT_Long>(face->bytes.size()), 0, &face->face) != 0) {
         error = "cannot read the font " + file.string();
         return false;
     }

@@ -307,6 +307,11 @@ float TextGenerator::GetPreferredHeight(const std::string& text, const TextGener
 }
 
 void Text::SetText(const std::string& value) {
+    if (m_plainText) {
+        m_plainText = false;
+        SetVerticesDirty();
+        SetLayoutDirty();
+    }
     if (value.empty()) {
         if (m_text.empty()) return;
         m_text.clear();
@@ -317,6 +322,21 @@ void Text::SetText(const std::string& value) {
     m_text = value;
     SetVerticesDirty();
     SetLayoutDirty();
+}
+
+void Text::SetPlainText(const std::string& value) {
+    SetText(value);
+    if (m_plainText) return;
+    m_plainText = true;
+    SetVerticesDirty();
+    SetLayoutDirty();
+}
+
+bool Text::IsMarkupTag(std::string_view body) {
+    if (body.find_first_of("<>\n") != std::string_view::npos) return false;
+    const std::vector<char32_t> cps = DecodeUtf8(std::string(body));
+    TagState scratch;
+    return ParseTag(std::u32string_view(cps.data(), cps.size()), scratch, 14, Color::white());
 }
 
 #define TEXT_SETTER(Name, field, Type)  \
@@ -347,7 +367,7 @@ TextGenerationSettings Text::GetGenerationSettings(Vector2 extents) const {
     s.fontSize = m_fontSize;
     s.fontStyle = m_fontStyle;
     s.lineSpacing = m_lineSpacing;
-    s.richText = m_richText;
+    s.richText = m_richText && !m_plainText;
     s.textAnchor = m_alignment;
     s.horizontalOverflow = m_horizontalOverflow;
     s.verticalOverflow = m_verticalOverflow;

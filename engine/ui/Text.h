@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "engine/ui/Font.h"
@@ -80,6 +81,13 @@ public:
     // An empty value on an empty text changes nothing; another value is stored and marks the vertices
     // dirty, and the layout too when the text changed.
     virtual void SetText(const std::string& value);
+    // Shows the value as written: no tag of it is drawn as formatting, whatever supportRichText says.
+    // The text other players wrote goes in this way; the next SetText draws markup again.
+    void SetPlainText(const std::string& value);
+    bool isPlainText() const { return m_plainText; }
+    // Whether "<body>" is a tag this text draws as formatting (<b>, <i>, <color=...>, <size=n> and their
+    // closing tags, in any case).
+    static bool IsMarkupTag(std::string_view body);
 
     Font* font() const { return m_font.get(); }
     void SetFont(Font* f);
@@ -127,6 +135,7 @@ protected:
     HorizontalWrapMode m_horizontalOverflow = HorizontalWrapMode::Wrap;
     VerticalWrapMode m_verticalOverflow = VerticalWrapMode::Truncate;
     bool m_richText = true;
+    bool m_plainText = false;
     bool m_bestFit = false;
     bool m_alignByGeometry = false;
 

@@ -85,6 +85,34 @@ TEST_F(TextTest, PreferredSizesAreImmediateAndTagsTakeNoWidth) {
     EXPECT_EQ(t->preferredHeight(), 36);
 }
 
+// Plain text draws every tag as its characters (ten pixels each at size 20), whatever the case or
+// nesting; the next SetText draws markup again.
+TEST_F(TextTest, PlainTextDrawsNoTagAsFormattingUntilTheNextSetText) {
+    Text* t = MakeText("", {2000, 100});
+    for (std::string s : {"<b>x</b>", "<COLOR=#ff0000>ab</COLOR>", "<Size=90>x", "<I>y</i>", "<co<color=#ff0000>lor=#ff0000>z"}) {
+        t->SetText(s);
+        EXPECT_LT(t->preferredWidth(), 10.0f * static_cast<float>(s.size())) << s << " is drawn with markup";
+        t->SetPlainText(s);
+        EXPECT_TRUE(t->isPlainText());
+        EXPECT_EQ(t->text(), s);
+        EXPECT_EQ(t->preferredWidth(), 10.0f * static_cast<float>(s.size())) << s;
+        EXPECT_EQ(t->preferredHeight(), 24) << s;
+    }
+    t->SetText("<b>x</b>");
+    EXPECT_FALSE(t->isPlainText());
+    EXPECT_EQ(t->preferredWidth(), 10);
+}
+
+TEST_F(TextTest, MarkupTagsAreTheOnesTheTextDraws) {
+    struct Case {
+        const char* body;
+        bool tag;
+    } cases[] = {{"b", true},         {"/B", true},       {"I", true},          {"COLOR=#ff0000", true}, {"/Color", true},
+                 {"Size=90", true},   {"/SIZE", true},    {"size=12345", false}, {"color=", false},      {"u", false},
+                 {"b\n", false},      {"color=#ff0000>", false}};
+    for (const Case& c : cases) EXPECT_EQ(Text::IsMarkupTag(c.body), c.tag) << c.body;
+}
+
 TEST_F(TextTest, LinesBreakAtSpacesInLatinTextAndAnywhereInOtherText) {
     struct Case {
         const char* text;

@@ -6,7 +6,11 @@
 #include "battle_client/driver/BattleCoreSys.h"
 #include "battle_client/session/BattleNetMgr.h"
 #include "battle_client/session/BattleSys.h"
+#include "config/mgr/HeroConfigMgr.h"
 #include "config/mgr/ItemConfigMgr.h"
+#include "config/mgr/ModelConfigMgr.h"
+#include "config/schema/Hero.h"
+#include "config/schema/Model.h"
 #include "config/mgr/ParamConfigMgr.h"
 #include "config/schema/Item.h"
 #include "config/schema/Param.h"
@@ -19,6 +23,7 @@
 #include "protocol/schema/LevelExtras.h"
 #include "session/datacenter/DataCenterSys.h"
 #include "session/player/PlayerData.h"
+#include "ui/common/UIActorWidget.h"
 #include "ui/common/UICommonCfg.h"
 #include "ui/framework/UIManager.h"
 #include "ui/framework/UISys.h"
@@ -32,6 +37,7 @@ void BattleHeroReliveUi::ScriptGenerator() {
     m_textCost = FindChildComponent<Engine::Text>("Btns/m_btnRevive/m_textCost");
     m_imgItemIcon = FindChildComponent<Engine::Image>("Btns/m_btnRevive/m_imgItemIcon");
     m_btnAdClose = FindChildComponent<Engine::Button>("m_btnAdClose");
+    m_tfModel = FindChild("Image/m_tfModel");
 }
 
 void BattleHeroReliveUi::BindMemberProperty() {
@@ -56,6 +62,15 @@ bool BattleHeroReliveUi::AdPathOpen() const {
 
 void BattleHeroReliveUi::Init(uint32_t heroId) {
     m_heroId = heroId;
+    if (m_actorModel == nullptr && m_tfModel) m_actorModel = CreateWidgetByType<UIActorWidget>(m_tfModel, true);
+    const ResDef::HeroBaseConfig* base = HeroConfigMgr::Instance().GetHeroBaseConfig(heroId);
+    const ResDef::ModelConfig* model = base ? ModelConfigMgr::Instance().GetModelCfg(base->ModelID) : nullptr;
+    if (model == nullptr) return;
+    if (m_actorModel) {
+        m_actorModel->UpdateModel(UIActorModelType::Hero, base->ModelID, true);
+        m_actorModel->SetSortingOrder(kModelSortingOrder);
+        m_actorModel->ChangeScale(model->UIScale);
+    }
     const auto itemId = static_cast<uint32_t>(ParamConfigMgr::Instance().GetIntParam(ResDef::FuncIdDef::ReliveGoodsId));
     const PlayerData* player = DataCenterSys::Instance().CurPlayerData();
     m_goodsNum = player ? player->GetItemCountByItemId(itemId) : 0;

@@ -16,11 +16,14 @@ class CSLevelReliveRes;
 
 namespace KyvGame {
 
+class UIActorWidget;
+
 class BattleHeroReliveUi : public UIWindow {
 public:
     static constexpr const char* kPauseHolder = "BattleHeroReliveUi";
     static constexpr int32_t kTextNoReviveItem = 21042620;
     static constexpr int32_t kAdTypeRelive = 9;
+    static constexpr int kModelSortingOrder = 3;
 
     void ScriptGenerator() override;
     void BindMemberProperty() override;
@@ -42,9 +45,12 @@ public:
     Engine::Text* m_textCost = nullptr;
     Engine::Image* m_imgItemIcon = nullptr;
     Engine::Button* m_btnAdClose = nullptr;
+    Engine::Transform* m_tfModel = nullptr;
+    UIActorWidget* ActorModel() const { return m_actorModel; }
 
 private:
     void SendRelive(bool isAd);
+    UIActorWidget* m_actorModel = nullptr;
     int32_t m_goodsNum = 0;
     uint32_t m_heroId = 0;
 };

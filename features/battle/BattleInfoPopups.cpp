@@ -21,6 +21,7 @@
 #include "engine/ui/Tween.h"
 #include "features/battle/BattleMainUI.h"
 #include "features/battle/BattleUiUtil.h"
+#include "features/battle/BattleViewHooks.h"
 #include "features/battle/DamageInfoUI.h"
 #include "session/datacenter/DataCenterSys.h"
 #include "session/player/PlayerData.h"
@@ -92,16 +93,27 @@ void BattleAttrInfoDmgItem::ScriptGenerator() {
     m_textDmg = FindChildComponent<Engine::Text>("m_textDmg");
     m_sliderHeroDmg = FindChildComponent<Engine::Slider>("m_sliderHeroDmg");
     m_textName = FindChildComponent<Engine::Text>("m_textName");
+    m_tfHeroNode = FindChild("m_tfHeroNode");
+    m_itemHero = BattleUi::ObjectOf(FindChild("m_tfHeroNode/m_itemHero"));
+    WidgetUtil::SetActive(m_itemHero, false);
 }
 
 void BattleAttrInfoDmgItem::RegisterEvent() { AddUIEvent(IBattleLogicEvent_Event::OnHeroDmgChange(), [this] { RefreshDmgVal(); }); }
 
 float BattleAttrInfoDmgItem::BarValue(int64_t damage, int64_t top) { return DamageHeroItem::Share(damage, top < 2 ? 1 : top); }
 
-void BattleAttrInfoDmgItem::Init(uint32_t heroId, BattleCore::BattlePlayer* battlePlayer, uint32_t /*heroStar*/, uint32_t /*skinId*/) {
+void BattleAttrInfoDmgItem::Init(uint32_t heroId, BattleCore::BattlePlayer* battlePlayer, uint32_t heroStar, uint32_t skinId) {
     if (heroId == 0 || battlePlayer == nullptr) return;
     m_curHeroId = heroId;
     m_battlePlayer = battlePlayer;
+    if (m_itemHeroHead == nullptr && m_tfHeroNode && BattleViewHooks::CreateHeroHead) {
+        BattleHeroHeadParam param;
+        param.heroId = heroId;
+        param.star = static_cast<int32_t>(heroStar);
+        param.skinId = skinId;
+        param.hideSpState = true;
+        m_itemHeroHead = BattleViewHooks::CreateHeroHead(*this, m_tfHeroNode, param);
+    }
     RefreshDmgVal();
     if (const ResDef::HeroBaseConfig* cfg = HeroConfigMgr::Instance().GetHeroBaseConfig(heroId)) SetText(m_textName, std::string(cfg->Name));
 }

@@ -70,8 +70,12 @@ public:
     Engine::Text* m_textDmg = nullptr;
     Engine::Slider* m_sliderHeroDmg = nullptr;
     Engine::Text* m_textName = nullptr;
+    Engine::Transform* m_tfHeroNode = nullptr;
+    Engine::SceneObject* m_itemHero = nullptr;
+    UIWindowWidget* HeroHead() const { return m_itemHeroHead; }
 
 private:
+    UIWindowWidget* m_itemHeroHead = nullptr;
     uint32_t m_curHeroId = 0;
     int64_t m_curDmg = 0;
     BattleCore::BattlePlayer* m_battlePlayer = nullptr;

@@ -11,36 +11,54 @@
 #include "battle/frame/EntityVisualParams.h"
 #include "battle/player/BattlePlayer.h"
 #include "battle/player/HeroEntity.h"
+#include "battle_client/actors/ActorManager.h"
+#include "battle_client/actors/BattleInput.h"
+#include "battle_client/actors/GameActor.h"
 #include "battle_client/driver/BattleCoreSys.h"
+#include "battle_client/effects/DropItems.h"
 #include "battle_client/session/BattleClientHooks.h"
 #include "battle_client/session/BattleSys.h"
+#include "battle_client/scene/MapMask.h"
 #include "battle_client/session/LevelCfgMgr.h"
 #include "config/mgr/HeroConfigMgr.h"
+#include "config/mgr/ModelConfigMgr.h"
+#include "config/schema/HeroSkill.h"
+#include "config/schema/Model.h"
 #include "config/mgr/ParamConfigMgr.h"
 #include "config/mgr/PlayerExpConfigMgr.h"
 #include "config/schema/Chapter.h"
 #include "config/schema/Hero.h"
+#include "config/schema/Map.h"
 #include "config/schema/PlayerLevel.h"
 #include "core/events/schema/LogicEvents.h"
 #include "core/events/schema/UIEventsAToH.h"
 #include "core/events/GameEvent.h"
+#include "core/app/GameTime.h"
 #include "core/util/TimeUtil.h"
 #include "engine/Application.h"
 #include "engine/Debug.h"
+#include "engine/Template.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Tween.h"
 #include "features/battle/BattleBossWidgets.h"
 #include "features/battle/BattleHeroReliveUi.h"
 #include "features/battle/BattleInfoPopups.h"
 #include "features/battle/BattleScreensHooks.h"
 #include "features/battle/BattleSmallWidgets.h"
+#include "features/battle/BattleUsePropUI.h"
 #include "features/battle/BattleUiUtil.h"
+#include "features/battle/BattleViewHooks.h"
 #include "features/battle/DropItemsCtrl.h"
 #include "features/battle/FloatingTipsCtrl.h"
 #include "session/player/PrivilegeDataMgr.h"
 #include "session/save/ClientSaveData.h"
 #include "session/save/SaveRecords.h"
+#include "ui/common/ButtonConfirmUIMgr.h"
 #include "ui/common/UICommonCfg.h"
 #include "ui/framework/UIManager.h"
 #include "ui/framework/UISys.h"
+#include "ui/framework/kit/UIEffectGo.h"
+#include "ui/framework/kit/UIImageEffect.h"
 
 namespace KyvGame {
 
@@ -53,6 +71,8 @@ constexpr int32_t kWaveNormal = 1;
 constexpr int32_t kWaveBossPre = 3;
 constexpr int32_t kSoundBossComing = 416;
 constexpr int32_t kBgmBattleStart = 4;
+constexpr int32_t kBgmBattle = 3;
+constexpr const char* kSkipQuickBattle = "QuickBattle";
 
 BattleCore::HeroEntity* FindHero(uint32_t actorId) {
     for (BattleCore::HeroEntity* hero : BattleHeroEntities())
@@ -75,10 +95,91 @@ std::vector<BattleCore::HeroEntity*> BattleHeroEntities() {
 
 // ---- touch panel
 
-void BattleMainTouchPanel::ScriptGenerator() { m_goEffectClick = BattleUi::ObjectOf(FindChild("m_goEffectClick")); }
+// ---- reload markers
+
+std::unique_ptr<ReloadTips> ReloadTips::CreateReloadTips(Engine::SceneObject* tmpl, Engine::Transform* parent) {
+    if (tmpl == nullptr) return nullptr;
+    auto tip = std::make_unique<ReloadTips>();
+    tip->m_go = Engine::Instantiate(tmpl, parent, false);
+    if (!tip->m_go) return nullptr;
+    tip->m_go->SetActive(true);
+    tip->m_startTime = GameTime::time;
+    return tip;
+}
+
+ReloadTips::~ReloadTips() { Destroy(); }
+
+Engine::Vector3 ReloadTips::Position() const { return m_go ? m_go->transform()->position() : Engine::Vector3{}; }
+
+void ReloadTips::SetPosition(const Engine::Vector3& pos) {
+    if (!m_go) return;
+    m_go->transform()->SetPosition(pos);
+    m_moveTo = Engine::Vector3{pos.x, pos.y + 1.5f, pos.z};
+}
+
+bool ReloadTips::PlayAnimation() {
+    if (!m_go) return true;
+    Engine::Transform* t = m_go->transform();
+    const float e = (GameTime::time - m_startTime) * m_LifeTime;
+    const float f = std::clamp(GameTime::deltaTime * m_scalespeed, 0.0f, 1.0f);
+    auto towards = [](const Engine::Vector3& a, const Engine::Vector3& b, float k) {
+        return Engine::Vector3{a.x + (b.x - a.x) * k, a.y + (b.y - a.y) * k, a.z + (b.z - a.z) * k};
+    };
+    if (e < 0.2f) {
+        t->SetLocalScale(towards(t->localScale(), Engine::Vector3{m_TweenScale, m_TweenScale, m_TweenScale}, f));
+    } else if (e < 0.3f) {
+        t->SetLocalScale(towards(t->localScale(), Engine::Vector3{m_BseScale, m_BseScale, m_BseScale}, f));
+    }
+    t->SetPosition(towards(t->position(), m_moveTo, std::clamp(GameTime::deltaTime * m_speed, 0.0f, 1.0f)));
+    return e >= 1.0f;
+}
+
+void ReloadTips::Destroy() {
+    if (m_go) Engine::Destroy(m_go.get());
+    m_go = nullptr;
+}
+
+// ---- touch panel
+
+void BattleMainTouchPanel::ScriptGenerator() {
+    m_goEffectClick = BattleUi::ObjectOf(FindChild("m_goEffectClick"));
+    m_goReloadTips = BattleUi::ObjectOf(FindChild("m_goReloadTips"));
+}
+
+void BattleMainTouchPanel::OnDestroy() { m_listReloadTips.clear(); }
+
+void BattleMainTouchPanel::AddReloadTip() {
+    ActorManager& actors = ActorManager::Instance();
+    GameActor* captain = actors.CaptainActor();
+    auto* hero = captain ? dynamic_cast<BattleCore::HeroEntity*>(captain->BindEntity) : nullptr;
+    if (hero == nullptr || !hero->IsCaptain() || !hero->IsReload()) return;
+    std::unique_ptr<ReloadTips> tip = ReloadTips::CreateReloadTips(m_goReloadTips, transform());
+    if (!tip) return;
+    Engine::Vector3 pos;
+    if (UIManager* mgr = UISys::Mgr()) mgr->GetMouseDownUiPos(pos);
+    tip->SetPosition(pos);
+    m_listReloadTips.push_back(std::move(tip));
+}
+
+bool BattleMainTouchPanel::TryPickDrop() {
+    DropItemMgr& drops = DropItemMgr::Instance();
+    const std::vector<DropItemVisual*>* clicks = drops.GetDropItemByType(DropItemFuncType::CLICK_ITEM);
+    if (clicks == nullptr) return false;
+    const Engine::Vector3& p = m_touchEventData.Position;
+    for (DropItemVisual* drop : *clicks) {
+        if (drop == nullptr || !drop->IsClick(p.x, p.z)) continue;
+        const auto type = static_cast<uint8_t>(drop->ItemType());
+        drops.RemoveAllDropItemVisualByType();
+        BattleCoreSys::Instance().ClickDropItem(type);
+        m_touchEventData.Canceled = true;
+        return true;
+    }
+    return false;
+}
 
 void BattleMainTouchPanel::OnCreate() {
     m_touchEventData.ResetData();
+    WidgetUtil::SetActive(m_goReloadTips, false);
     m_trigger.Attach(gameObject());
     auto screenOf = [](Engine::BaseEventData& data) {
         auto* pointer = dynamic_cast<Engine::PointerEventData*>(&data);
@@ -109,8 +210,11 @@ void BattleMainTouchPanel::OnPointDown(Engine::Vector2 screen, int fingers) {
     // Re-activating the click effect restarts it.
     if (m_goEffectClick) {
         m_goEffectClick->SetActive(false);
+        Engine::Vector3 ui;
+        if (UIManager* mgr = UISys::Mgr(); mgr && mgr->GetMouseDownUiPos(ui)) m_goEffectClick->transform()->SetPosition(ui);
         m_goEffectClick->SetActive(true);
     }
+    AddReloadTip();
 }
 
 void BattleMainTouchPanel::OnDrag(Engine::Vector2 screen) {
@@ -128,7 +232,16 @@ void BattleMainTouchPanel::OnPointUp() {
 
 void BattleMainTouchPanel::OnFixedUpdate() {
     BattleCoreSys& driver = BattleCoreSys::Instance();
-    if (driver.IsCurrBattleFinish() || m_touchEventData.Canceled) return;
+    if (driver.IsCurrBattleFinish()) return;
+    for (size_t i = 0; i < m_listReloadTips.size();) {
+        if (m_listReloadTips[i]->PlayAnimation()) {
+            m_listReloadTips.erase(m_listReloadTips.begin() + static_cast<std::ptrdiff_t>(i));
+        } else {
+            ++i;
+        }
+    }
+    if (m_touchEventData.Canceled || BattleViewHooks::GuideHoldsDrops()) return;
+    if (TryPickDrop()) return;
     if (BattleSys::Instance().AutoAtk()) return;
     for (BattleCore::HeroEntity* hero : BattleHeroEntities()) {
         if (!hero || !hero->IsCaptain() || hero->IsDied()) continue;
@@ -146,14 +259,67 @@ void BattleHeroItem::ScriptGenerator() {
     m_textLv = FindChildComponent<Engine::Text>("m_textLv");
     m_goIsCaptain = BattleUi::ObjectOf(FindChild("m_goIsCaptain"));
     m_goArousal = BattleUi::ObjectOf(FindChild("m_goArousal"));
+    m_imgOccupation = FindChildComponent<Engine::Image>("m_imgOccupation");
+    m_tfEffWake = FindChild("m_tfEffWake");
+    m_tfEffWakeIcon = FindChild("m_tfEffWakeIcon");
+    m_tfEffWakeTop = FindChild("m_tfEffWakeTop");
+}
+
+void BattleHeroItem::BindMemberProperty() {
+    m_effWakeSorting = m_tfEffWake ? m_tfEffWake->sceneObject()->GetComponent<WukGame::UIEffectSortingLayer>() : nullptr;
+    m_effWakeTopSorting = m_tfEffWakeTop ? m_tfEffWakeTop->sceneObject()->GetComponent<WukGame::UIEffectSortingLayer>() : nullptr;
+    WidgetUtil::SetActive(m_goArousal, false);
+}
+
+std::string BattleHeroItem::HeadPicture(uint32_t heroId) {
+    const BattleWornSkin skin = BattleViewHooks::WornSkin(heroId);
+    if (skin.skinId != 0) return skin.found ? skin.headPic : std::string();
+    const ResDef::HeroBaseConfig* base = HeroConfigMgr::Instance().GetHeroBaseConfig(heroId);
+    const ResDef::ModelConfig* model = base ? ModelConfigMgr::Instance().GetModelCfg(base->ModelID) : nullptr;
+    return model ? std::string(model->HeadImgName) : std::string();
 }
 
 void BattleHeroItem::SetValue(const BattleCore::HeroEntity* hero, bool showCaptain) {
     if (hero == nullptr) return;
     SetText(m_textLv, std::to_string(hero->HeroLv));
+    const uint32_t heroId = hero->ActorConfigId();
+    const ResDef::HeroBaseConfig* base = HeroConfigMgr::Instance().GetHeroBaseConfig(heroId);
+    if (base == nullptr) return;
+    if (m_imgOccupation) UICommonCfg::SetSprite(m_imgOccupation, UICommonCfg::GetHeroProfessionIcon(base->ProfessionID));
+    // A worn skin without its config keeps the picture the portrait had.
+    const std::string head = HeadPicture(heroId);
+    if (!head.empty()) {
+        m_headPic = head;
+        if (m_imgIcon) UICommonCfg::SetSprite(m_imgIcon, head);
+    }
     WidgetUtil::SetActive(m_goIsCaptain, showCaptain && hero->IsCaptain());
-    if (HeroConfigMgr::Instance().GetHeroBaseConfig(hero->ActorConfigId()) == nullptr) return;
+    if (const ResDef::StarQualityConfig* quality = HeroConfigMgr::Instance().GetStarQualityCfg(hero->HeroStar); quality && m_imgQuality)
+        UICommonCfg::SetSprite(m_imgQuality, std::string(quality->StarQualityHeadBgImg));
+    const ResDef::HeroCompositeInfoCfg* compose =
+        HeroConfigMgr::Instance().GetHeroCompositeCfg(heroId, hero->HeroStar, static_cast<uint32_t>(std::max(hero->HeroLv, 0)));
+    if (compose == nullptr || std::string(compose->WakeIcon).empty()) return;
+    WidgetUtil::SetActive(m_goArousal, true);
+    DestroyWakeEffects();
+    if (compose->Level < kHighWakeLevel) {
+        m_effWakeGo = CreateUIEffect(kEffWakeIcon, m_tfEffWakeIcon, nullptr);
+        m_effWakeTopGo = CreateUIEffect(kEffWake, m_tfEffWakeIcon, m_effWakeSorting);
+        m_wakeEffectId = kEffWakeIcon;
+    } else {
+        m_effWakeGo = CreateUIEffect(kEffHighWakeIcon, m_tfEffWakeIcon, nullptr);
+        m_effWakeTopGo = CreateUIEffect(kEffHighWake, m_tfEffWakeIcon, nullptr);
+        m_wakeEffectId = kEffHighWakeIcon;
+    }
 }
+
+void BattleHeroItem::DestroyWakeEffects() {
+    DestroyUIEffect(m_effWakeGo);
+    DestroyUIEffect(m_effWakeTopGo);
+    m_effWakeGo = nullptr;
+    m_effWakeTopGo = nullptr;
+    m_wakeEffectId = 0;
+}
+
+void BattleHeroItem::OnDestroy() { DestroyWakeEffects(); }
 
 void BattleHeroItem::SetGray(bool gray) {
     m_gray = gray;
@@ -167,6 +333,12 @@ void BattleHeroSkillItem::ScriptGenerator() {
 }
 
 void BattleHeroSkillItem::SetValue(uint32_t skillId, const BattleCore::HeroEntity* hero, bool isSecond) {
+    // The hero's skill is an entry of the random-skill library.
+    const ResDef::RandomSkillLibraryConfig* lib = SkillConfigMgr::Instance().GetRandomSkillLibCfgById(skillId);
+    if (lib == nullptr) return;
+    const ResDef::SkillBaseConfg* cfg = SkillConfigMgr::Instance().GetSkillBaseConfig(static_cast<uint32_t>(lib->SkillID));
+    if (cfg == nullptr) return;
+    if (m_imgSkillIcon) UICommonCfg::SetSprite(m_imgSkillIcon, std::string(cfg->SkillIcon));
     m_skillId = skillId;
     m_entity = hero;
     m_isSecond = isSecond;
@@ -330,6 +502,12 @@ void BattleMainUI::ScriptGenerator() {
     m_imgAutoAtk = FindChildComponent<Engine::Image>("m_rectContainer/m_btnAutoAtk");
     m_tfHeroList = FindChild("m_rectContainer/m_tfHeroList");
     m_itemBattleHeroCard = BattleUi::ObjectOf(FindChild("m_rectContainer/m_tfHeroList/m_itemBattleHeroCard"));
+    m_rectContainer = FindChild("m_rectContainer");
+    m_dimgMaskBg = FindChildComponent<Engine::Image>("m_dimgMaskBg");
+    m_tfMapLoopMask = FindChild("m_tfMapLoopMask");
+    m_tfLevelTips = FindChild("m_rectContainer/m_tfLevelTips");
+    m_textLevelTips = FindChildComponent<Engine::Text>("m_rectContainer/m_tfLevelTips/m_textLevelTips");
+    m_tfPropNode = FindChild("m_rectContainer/m_tfPropNode");
 }
 
 void BattleMainUI::BindMemberProperty() {
@@ -337,11 +515,17 @@ void BattleMainUI::BindMemberProperty() {
     ParamConfigMgr& params = ParamConfigMgr::Instance();
     m_battleCameraChgTime = params.GetFloatParam(ResDef::FuncIdDef::FightStageCameraChgTime);
     m_startBattleShowsTime = params.GetFloatParam(ResDef::FuncIdDef::StartBattleShowsTime);
+    m_levelMonsterTipsDelayTime = params.GetFloatParam(ResDef::FuncIdDef::LevelMonsterTipsDelayTime);
+    m_levelMonsterTipsDestoryTime = params.GetFloatParam(ResDef::FuncIdDef::LevelMonsterTipsDestoryTime);
     if (const ResDef::ChapterConfig* chapter = BattleSys::Instance().DataMgr().ChapterCfg())
         WidgetUtil::SetActive(m_btnHeroData, chapter->IsUseDmgStatistic == 1);
+    const SystemSaveData& system = ClientSaveData::Instance().GetSaveData<SystemSaveData>();
+    if (BattleViewHooks::SetCloseBattleHeroComposeLvShow)
+        BattleViewHooks::SetCloseBattleHeroComposeLvShow(system.Get(SystemSaveData::sType::battleHeroComposeLvOff) == 1);
     WidgetUtil::SetActive(m_itemBootyNumBg, false);
     WidgetUtil::SetActive(m_itemBattleHeroCard, false);
     WidgetUtil::SetActive(m_tfenemyAttack, false);
+    WidgetUtil::SetActive(m_tfLevelTips, false);
     if (m_btnPause) m_btnPause->onClick.AddListener([this] { OnClickPause(); });
     if (m_btnSpeed) m_btnSpeed->onClick.AddListener([this] { OnClickSpeed(); });
     if (m_btnAutoAtk) m_btnAutoAtk->onClick.AddListener([this] { OnClickAutoAtk(); });
@@ -377,6 +561,54 @@ void BattleMainUI::OnCreate() {
     if (m_tfBossHp) m_bossHpWidget = CreateWidgetByType<BattleMainBoosHpWidget>(m_tfBossHp, true);
     RefreshAutoAtkImg();
     if (session.AutoAtk()) BattleCoreSys::Instance().SetAutoAtkState(true);
+    RefreshMapMask();
+    if (m_tfPropNode) {
+        m_propBar = CreateWidgetByType<BattleUsePropUI>(m_tfPropNode, true);
+        if (m_propBar) m_propBar->InitUI(m_tfPropNode->position());
+    }
+    BattleScreensHooks::UiBgm(kBgmBattle);
+    ShowLevelTips();
+}
+
+void BattleMainUI::RefreshMapMask() {
+    const ResDef::LevelMapConfig* map = BattleSys::Instance().DataMgr().LevelMapCfg();
+    const std::string maskBg = map ? std::string(map->MaskBg) : std::string();
+    if (m_dimgMaskBg) {
+        if (!maskBg.empty()) UICommonCfg::SetSprite(m_dimgMaskBg, maskBg);
+        WidgetUtil::SetActive(m_dimgMaskBg, !maskBg.empty());
+    }
+    if (!map || map->MaskGroupID == 0 || !m_tfMapLoopMask) return;
+    const ResRowList<ResDef::MapMaskConfig>* masks = LevelCfgMgr::Instance().GetMapMaskList(map->MaskGroupID);
+    if (masks == nullptr || masks->empty()) return;
+    std::vector<const ResDef::MapMaskConfig*> list;
+    for (const auto& row : *masks) list.push_back(row.get());
+    m_mapLoopMaskWidget = CreateWidgetByType<MapLoopMaskWidget>(m_tfMapLoopMask, true);
+    if (m_mapLoopMaskWidget) m_mapLoopMaskWidget->SetValue(list);
+}
+
+void BattleMainUI::ShowContentByGM(bool show) { WidgetUtil::SetActive(m_rectContainer, show); }
+
+void BattleMainUI::ShowLevelTips() {
+    const ResDef::LevelBaseConfig* level = BattleSys::Instance().DataMgr().LevelBaseCfg();
+    const std::string tip = level ? std::string(level->LevelTips) : std::string();
+    if (tip.empty() || m_tfLevelTips == nullptr) return;
+    if (m_levelTipsCanvasGroup == nullptr) {
+        Engine::SceneObject* go = m_tfLevelTips->sceneObject();
+        m_levelTipsCanvasGroup = go->GetComponent<Engine::CanvasGroup>();
+        if (m_levelTipsCanvasGroup == nullptr) m_levelTipsCanvasGroup = go->AddComponent<Engine::CanvasGroup>();
+    }
+    Engine::Tweens::KillAll(m_levelTipsCanvasGroup);
+    WidgetUtil::SetActive(m_tfLevelTips, true);
+    SetText(m_textLevelTips, tip);
+    m_levelTipsCanvasGroup->SetAlpha(0);
+    Engine::Tweens::Fade(m_levelTipsCanvasGroup, 1, 0.3f).SetDelay(m_levelMonsterTipsDelayTime);
+    Engine::Transform* tips = m_tfLevelTips;
+    std::weak_ptr<const void> alive = LivenessToken();
+    Engine::Tweens::Fade(m_levelTipsCanvasGroup, 0, 0.3f)
+        .SetDelay(m_levelMonsterTipsDelayTime + m_levelMonsterTipsDestoryTime)
+        .OnComplete([tips, alive] {
+            if (!alive.expired()) WidgetUtil::SetActive(tips, false);
+        });
 }
 
 void BattleMainUI::FormatProgress(float t, float total, std::string& progress, float& fill) {
@@ -605,7 +837,10 @@ void BattleMainUI::ShowBattleGMUI(bool show) {
 }
 
 void BattleMainUI::OnDestroy() {
+    // The quick-battle question is asked again in the next battle.
+    ButtonConfirmUIMgr::Instance().RemoveSkip(kSkipQuickBattle);
     HideEnemyAttack();
+    if (m_levelTipsCanvasGroup) Engine::Tweens::KillAll(m_levelTipsCanvasGroup);
     m_startBattleShowstimer.Reset();
     m_leftTimeTimer.Reset();
     BattleSys::Instance().DefaultGameTimeScale();

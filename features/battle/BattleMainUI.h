@@ -5,6 +5,8 @@
 // damage-statistics buttons.
 
 #include <cstdint>
+#include <memory>
+#include <string>
 #include <vector>
 
 #include "core/app/GameTimer.h"
@@ -15,6 +17,13 @@
 #include "ui/framework/EventTriggerBinding.h"
 #include "ui/framework/UIWindow.h"
 
+namespace Engine {
+class CanvasGroup;
+}
+namespace WukGame {
+class UIEffectSortingLayer;
+}
+
 namespace BattleCore {
 class HeroEntity;
 class LevelMonsterWaveParam;
@@ -24,6 +33,8 @@ namespace KyvGame {
 
 class BattleMainBoosHpWidget;
 class BossAppearCountdownUI;
+class MapLoopMaskWidget;
+class BattleUsePropUI;
 class StartBattleUI;
 
 // The live heroes of the player's side in the actor manager's order (the battle player's list while
@@ -42,12 +53,38 @@ struct BttleMainTouchEventData {
     }
 };
 
+// A small rising marker where the player pressed while the captain reloads; it lives one second of
+// game time.
+class ReloadTips {
+public:
+    static std::unique_ptr<ReloadTips> CreateReloadTips(Engine::SceneObject* tmpl, Engine::Transform* parent);
+    ~ReloadTips();
+    Engine::Vector3 Position() const;
+    void SetPosition(const Engine::Vector3& pos);
+    // One step of the marker's animation; true once it has finished.
+    bool PlayAnimation();
+    void Destroy();
+    Engine::SceneObject* Object() const { return m_go.get(); }
+
+private:
+    Engine::Ref<Engine::SceneObject> m_go;
+    float m_startTime = 0;
+    float m_LifeTime = 1;
+    float m_TweenScale = 1.3f;
+    float m_BseScale = 1;
+    float m_scalespeed = 15;
+    float m_speed = 1.5f;
+    Engine::Vector3 m_moveTo;
+};
+
 class BattleMainTouchPanel : public UIWindowWidget {
 public:
     bool NeedFixedUpdate() const override { return true; }
     void ScriptGenerator() override;
     void OnCreate() override;
+    void OnDestroy() override;
     void OnFixedUpdate() override;
+    size_t ReloadTipCount() const { return m_listReloadTips.size(); }
 
     // Screen position of the press; `fingers` is the number of fingers down (0: a mouse).
     void OnPointDown(Engine::Vector2 screen, int fingers = 0);
@@ -59,24 +96,61 @@ public:
     static Engine::Vector3 ScreenToGround(Engine::Vector2 screen);
 
     Engine::SceneObject* m_goEffectClick = nullptr;
+    Engine::SceneObject* m_goReloadTips = nullptr;
 
 private:
+    // The tap picks a clickable drop: true when one was picked.
+    bool TryPickDrop();
+    void AddReloadTip();
+
     BttleMainTouchEventData m_touchEventData;
     EventTriggerBinding m_trigger;
+    std::vector<std::unique_ptr<ReloadTips>> m_listReloadTips;
 };
 
+// A hero's portrait: head picture in its star-quality frame, level, profession, captain and
+// awakening marks with their effects.
 class BattleHeroItem : public UIWindowWidget {
 public:
+    // Awakening effects below compose level 7, and from it on.
+    static constexpr uint32_t kEffWakeIcon = 221;
+    static constexpr uint32_t kEffWake = 222;
+    static constexpr uint32_t kEffHighWakeIcon = 290;
+    static constexpr uint32_t kEffHighWake = 291;
+    static constexpr uint32_t kHighWakeLevel = 7;
+
     void ScriptGenerator() override;
+    void BindMemberProperty() override;
+    void OnDestroy() override;
     void SetValue(const BattleCore::HeroEntity* hero, bool showCaptain);
     void SetGray(bool gray);
+    // The head picture of a hero: the worn skin's, else the hero model's.
+    static std::string HeadPicture(uint32_t heroId);
 
     Engine::Image* m_imgQuality = nullptr;
     Engine::Image* m_imgIcon = nullptr;
     Engine::Text* m_textLv = nullptr;
     Engine::SceneObject* m_goIsCaptain = nullptr;
     Engine::SceneObject* m_goArousal = nullptr;
+    Engine::Image* m_imgOccupation = nullptr;
+    Engine::Transform* m_tfEffWake = nullptr;
+    Engine::Transform* m_tfEffWakeIcon = nullptr;
+    Engine::Transform* m_tfEffWakeTop = nullptr;
     bool m_gray = false;
+    // The awakening effects shown (ids; 0 for none).
+    uint32_t WakeEffect() const { return m_wakeEffectId; }
+    // The head picture the portrait shows (empty before its first fill).
+    const std::string& HeadPic() const { return m_headPic; }
+
+private:
+    void DestroyWakeEffects();
+
+    WukGame::UIEffectSortingLayer* m_effWakeSorting = nullptr;
+    WukGame::UIEffectSortingLayer* m_effWakeTopSorting = nullptr;
+    UIEffectPtr m_effWakeGo;
+    UIEffectPtr m_effWakeTopGo;
+    uint32_t m_wakeEffectId = 0;
+    std::string m_headPic;
 };
 
 class BattleHeroSkillItem : public UIWindowWidget {
@@ -108,6 +182,7 @@ public:
     void SetValue(BattleCore::HeroEntity* hero);
     uint32_t HeroId() const { return m_heroId; }
     uint32_t ActorId() const { return m_heroActorId; }
+    const BattleHeroItem* Portrait() const { return m_heroItemWidget; }
     bool ShowsDeath() const { return WidgetShown(m_imgHeroDie); }
     void OnHeroDie(uint32_t actorId);
     void OnHeroRelive(uint32_t heroId);
@@ -181,6 +256,13 @@ public:
     // The developer panel: made under the GM node on its first show.
     void ShowBattleGMUI(bool show);
     UIWindowWidget* BattleGmUI() const { return m_battleGmUI; }
+    // Shows or hides everything of the HUD but the map mask and the touch panel (developer views).
+    void ShowContentByGM(bool show);
+    // The level's tip fades in, stays and fades out (scaled time); nothing for a level without one.
+    void ShowLevelTips();
+    MapLoopMaskWidget* MapLoopMask() const { return m_mapLoopMaskWidget; }
+    // The battle consumables' bar beside the HUD's buttons.
+    BattleUsePropUI* PropBar() const { return m_propBar; }
 
     Engine::Text* m_textTime = nullptr;
     Engine::Text* m_textProgress = nullptr;
@@ -205,8 +287,15 @@ public:
     Engine::Image* m_imgAutoAtk = nullptr;
     Engine::Transform* m_tfHeroList = nullptr;
     Engine::SceneObject* m_itemBattleHeroCard = nullptr;
+    Engine::Transform* m_rectContainer = nullptr;
+    Engine::Image* m_dimgMaskBg = nullptr;
+    Engine::Transform* m_tfMapLoopMask = nullptr;
+    Engine::Transform* m_tfLevelTips = nullptr;
+    Engine::Text* m_textLevelTips = nullptr;
+    Engine::Transform* m_tfPropNode = nullptr;
 
 private:
+    void RefreshMapMask();
     UIWindowWidget* m_battleGmUI = nullptr;
     void RefreshTime();
     void RefreshSpeedImg();
@@ -225,6 +314,11 @@ private:
 
     float m_battleCameraChgTime = 0;
     float m_startBattleShowsTime = 0;
+    float m_levelMonsterTipsDelayTime = 0;
+    float m_levelMonsterTipsDestoryTime = 0;
+    Engine::CanvasGroup* m_levelTipsCanvasGroup = nullptr;
+    MapLoopMaskWidget* m_mapLoopMaskWidget = nullptr;
+    BattleUsePropUI* m_propBar = nullptr;
     float m_totalTime = 0;
     ScopedGameTimer m_leftTimeTimer;
     ScopedGameTimer m_enemyAttackUItimer;

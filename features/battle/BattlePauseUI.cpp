@@ -94,6 +94,7 @@ void BattlePauseUI::OnClickAutoPickUpBtn() {
     save.IsAutoPickUp = save.IsAutoPickUp == 1 ? 0 : 1;
     save.Save();
     WidgetUtil::SetActive(m_goGou, save.IsAutoPickUp == 1);
+    if (BattleScreensHooks::SetAutoPickUp) BattleScreensHooks::SetAutoPickUp(save.IsAutoPickUp == 1);
 }
 
 }  // namespace KyvGame

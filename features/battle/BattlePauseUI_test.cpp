@@ -4,12 +4,14 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <vector>
 
 #include "core/events/GameEvent.h"
 #include "core/events/schema/UIEventsAToH.h"
 #include "engine/Time.h"
 #include "features/battle/BattleMainUI.h"
 #include "features/battle/BattlePauseUI.h"
+#include "features/battle/BattleScreensHooks.h"
 #include "features/battle/BattleScreensTestUtil.h"
 #include "session/save/ClientSaveData.h"
 #include "session/save/SaveRecords.h"
@@ -31,7 +33,11 @@ TEST_F(BattlePauseTest, AutoPickUpFlipsBetweenOneAndZeroAndIsKept) {
     struct Case {
         int32_t stored, afterFirst, afterSecond;
     };
+    // The running battle's drop manager follows each press at once.
+    std::vector<bool> applied;
+    BattleScreensHooks::SetAutoPickUp = [&applied](bool on) { applied.push_back(on); };
     for (const Case& c : std::vector<Case>{{0, 1, 0}, {1, 0, 1}, {5, 1, 0}}) {
+        applied.clear();
         ClientSaveData::Instance().GetSaveData<ActorSaveData>().IsAutoPickUp = c.stored;
         BattlePauseUI* pause = OpenPause();
         ASSERT_NE(pause, nullptr);
@@ -43,9 +49,11 @@ TEST_F(BattlePauseTest, AutoPickUpFlipsBetweenOneAndZeroAndIsKept) {
         EXPECT_EQ(pause->m_goGou->activeSelf(), c.afterFirst == 1);
         pause->OnClickAutoPickUpBtn();
         EXPECT_EQ(ClientSaveData::Instance().GetSaveData<ActorSaveData>().IsAutoPickUp, c.afterSecond) << c.stored;
+        EXPECT_EQ(applied, (std::vector<bool>{c.afterFirst == 1, c.afterSecond == 1})) << c.stored;
         pause->OnClickContinueBtn();
         Frame();
     }
+    BattleScreensHooks::SetAutoPickUp = nullptr;
 }
 
 TEST_F(BattlePauseTest, TheBattleStandsStillWhileTheWindowIsOpenAndEndingAsksFirst) {

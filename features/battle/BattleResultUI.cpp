@@ -13,12 +13,14 @@
 #include "config/mgr/GamePlaySkillCfgMgr.h"
 #include "config/mgr/HeroConfigMgr.h"
 #include "config/mgr/ItemConfigMgr.h"
+#include "config/mgr/ModelConfigMgr.h"
 #include "config/schema/Chapter.h"
 #include "config/schema/ClimbTower.h"
 #include "config/schema/DailyEliteChallenge.h"
 #include "config/schema/GamePlaySkill.h"
 #include "config/schema/Hero.h"
 #include "config/schema/Item.h"
+#include "config/schema/Model.h"
 #include "core/events/schema/LogicEvents.h"
 #include "core/events/schema/UIEventsAToH.h"
 #include "core/text/TextConfigMgr.h"
@@ -28,13 +30,16 @@
 #include "features/battle/BattleScreensHooks.h"
 #include "features/battle/DamageInfoUI.h"
 #include "features/battle/BattleUiUtil.h"
+#include "features/battle/BattleViewHooks.h"
 #include "session/datacenter/DataCenterSys.h"
 #include "session/player/ActorHelper.h"
 #include "session/player/PlayerData.h"
 #include "ui/common/RewardItem.h"
+#include "ui/common/UIActorWidget.h"
 #include "ui/common/UICommonCfg.h"
 #include "ui/framework/UIManager.h"
 #include "ui/framework/UISys.h"
+#include "ui/framework/kit/UIEffectGo.h"
 
 namespace KyvGame {
 
@@ -75,6 +80,31 @@ void CommResultWinInfoCom::ScriptGenerator() {
     m_imgNewRecord = BattleUi::ObjectOf(FindChild("m_imgNewRecord"));
     m_textHeroName = FindChildComponent<Engine::Text>("m_rectHero/goInfo/Image/m_textHeroName");
     m_btnDamage = FindChildComponent<Engine::Button>("m_tfTitleSlot/m_btnDamage");
+    m_tfTitle = FindChild("m_tfTitleSlot/m_tfTitle");
+    m_tfEffModel = FindChild("m_rectHero/m_tfEffModel");
+    m_goModel = BattleUi::ObjectOf(FindChild("m_rectHero/m_goModel"));
+}
+
+void CommResultWinInfoCom::OnDestroy() {
+    DestroyUIEffect(m_effGo);
+    DestroyUIEffect(m_effGo2);
+    DestroyUIEffect(m_effLoseGo);
+}
+
+void CommResultWinInfoCom::ShowBestHero(uint32_t heroId) {
+    const ResDef::HeroBaseConfig* hero = HeroConfigMgr::Instance().GetHeroBaseConfig(heroId);
+    const ResDef::ModelConfig* model = hero ? ModelConfigMgr::Instance().GetModelCfg(hero->ModelID) : nullptr;
+    if (model == nullptr) return;
+    if (!std::string(model->ModelDetailFile).empty() && m_goModel) {
+        WidgetUtil::SetActive(m_goModel, true);
+        if (m_ActorModel == nullptr) m_ActorModel = CreateWidgetByType<UIActorWidget>(m_goModel->transform(), true);
+        if (m_ActorModel) {
+            m_ActorModel->UpdateModel(UIActorModelType::Hero, hero->ModelID, true);
+            m_ActorModel->SetSortingOrder(kModelSortingOrder);
+            m_ActorModel->ChangeScale(model->UIScale);
+        }
+    }
+    SetText(m_textHeroName, std::string(hero->Name));
 }
 
 void CommResultWinInfoCom::BindMemberProperty() {
@@ -105,6 +135,15 @@ void CommResultWinInfoCom::Init(const net::CSNotifyFinChapter& finData) {
     const ResDef::ChapterConfig* chapter = ChapterOf(finData);
     if (chapter == nullptr) return;
     const bool worldBoss = chapter->ChapterType == kChapterWorldBoss;
+    if (finData.IsFinChapter == 1 || worldBoss) {
+        m_effGo = CreateUIEffect(kEffWinModel, m_tfEffModel, nullptr);
+        m_effGo2 = CreateUIEffect(kEffWinModel2, m_tfEffModel, nullptr);
+        if (m_effGo) m_shownEffects.push_back(kEffWinModel);
+        if (m_effGo2) m_shownEffects.push_back(kEffWinModel2);
+    } else {
+        m_effLoseGo = CreateUIEffect(kEffLoseTitle, m_tfTitle, nullptr);
+        if (m_effLoseGo) m_shownEffects.push_back(kEffLoseTitle);
+    }
     WidgetUtil::SetActive(m_imgNewRecord, worldBoss && finData.IsNewRecord != 0);
     const int players = std::clamp(finData.PlayerCount, 0, static_cast<int32_t>(finData.PlayerStatDataList.size()));
     if (worldBoss) {
@@ -122,10 +161,7 @@ void CommResultWinInfoCom::Init(const net::CSNotifyFinChapter& finData) {
         const net::CSFinChapterData& entry = finData.PlayerStatDataList[i];
         if (entry.PlayerShowData.RoleID != me->roleid) continue;
         const int best = BestHero(entry);
-        if (best < 0) break;
-        const auto heroId = static_cast<uint32_t>(entry.HeroShowData[best].HeroID);
-        if (const ResDef::HeroBaseConfig* hero = HeroConfigMgr::Instance().GetHeroBaseConfig(heroId))
-            SetText(m_textHeroName, std::string(hero->Name));
+        if (best >= 0) ShowBestHero(static_cast<uint32_t>(entry.HeroShowData[best].HeroID));
         break;
     }
 }
@@ -539,6 +575,11 @@ void BattleResultUI::BindMemberProperty() {
 
 void BattleResultUI::RegisterEvent() {
     AddUIEvent(IADLogic_Event::AdWatchNotify(), [this](ResDef::AdType type) { OnAdWatched(static_cast<int32_t>(type)); });
+    AddUIEvent(ICommUI_Event::AudioPlayEnd(), this, &BattleResultUI::OnAudioPlayEnd);
+}
+
+void BattleResultUI::OnAudioPlayEnd(uint32_t audioGid) {
+    if (audioGid != 0 && audioGid == m_soundGID && BattleViewHooks::FadeInBgm) BattleViewHooks::FadeInBgm(kBgmFadeInTime);
 }
 
 void BattleResultUI::OnCreate() { BattleSys::Instance().DefaultGameTimeScale(); }
@@ -579,6 +620,11 @@ void BattleResultUI::InitFrame(const net::CSNotifyFinChapter* finData) {
         }
     }
     if (m_curChildPage) m_curChildPage->Init(*m_finData);
+    // The result music takes over from the background music at once.
+    if (BattleViewHooks::FadeOutBgm) BattleViewHooks::FadeOutBgm(0);
+    const int32_t music = m_isWin ? kSoundVictoryBgm : kSoundLoseBgm;
+    m_soundGID = BattleViewHooks::PlayUISoundId ? BattleViewHooks::PlayUISoundId(music) : 0;
+    BattleScreensHooks::UiSound(m_isWin ? kSoundWin : kSoundLose);
     GameTimerMgr& timers = GameTimerMgr::Instance();
     std::weak_ptr<const void> alive = LivenessToken();
     m_delayShowAdtimer = ScopedGameTimer(timers, timers.CreateUnscaleOnceTimer("BattleResultUI_DelayShowAdtimer", 0.5f, [this, alive] {

@@ -33,6 +33,7 @@ namespace KyvGame {
 
 class BattleResultUI;
 class RewardItemEx;
+class UIActorWidget;
 
 class CommResultWinInfoCom : public UIWindowWidget {
 public:
@@ -52,9 +53,28 @@ public:
     Engine::SceneObject* m_imgNewRecord = nullptr;
     Engine::Text* m_textHeroName = nullptr;
     Engine::Button* m_btnDamage = nullptr;
+    Engine::Transform* m_tfTitle = nullptr;
+    Engine::Transform* m_tfEffModel = nullptr;
+    Engine::SceneObject* m_goModel = nullptr;
+    // Effects 210 and 211 after a win, 212 after a loss.
+    static constexpr uint32_t kEffWinModel = 210;
+    static constexpr uint32_t kEffWinModel2 = 211;
+    static constexpr uint32_t kEffLoseTitle = 212;
+    static constexpr int kModelSortingOrder = 8;
+    // The effects shown, in creation order (tests and the run's log).
+    std::vector<uint32_t> ShownEffects() const { return m_shownEffects; }
+    UIActorWidget* ActorModel() const { return m_ActorModel; }
+    void OnDestroy() override;
 
 private:
+    void ShowBestHero(uint32_t heroId);
+
     std::shared_ptr<net::CSNotifyFinChapter> m_finData;
+    UIActorWidget* m_ActorModel = nullptr;
+    UIEffectPtr m_effGo;
+    UIEffectPtr m_effGo2;
+    UIEffectPtr m_effLoseGo;
+    std::vector<uint32_t> m_shownEffects;
 };
 
 class CommResultWinRewardItem : public UIWindowWidget {
@@ -359,6 +379,11 @@ public:
     static constexpr int32_t kAdTypeDouble = 10;
     static constexpr float kWinAdPosY = 146;
     static constexpr float kLoseAdPosY = 49;
+    static constexpr int32_t kSoundVictoryBgm = 271;
+    static constexpr int32_t kSoundLoseBgm = 272;
+    static constexpr int32_t kSoundWin = 413;
+    static constexpr int32_t kSoundLose = 414;
+    static constexpr float kBgmFadeInTime = 1.5f;
 
     ModalType GetModalType() const override { return ModalType::NormalHaveClose; }
     bool IsFixedUI() const override { return true; }
@@ -377,6 +402,9 @@ public:
     bool IsWin() const { return m_isWin; }
     NormalResultPage* Page() const { return m_curChildPage; }
     void RefreshAd();
+    // A sound has finished: the result music's end brings the background music back.
+    void OnAudioPlayEnd(uint32_t audioGid);
+    uint32_t ResultSoundId() const { return m_soundGID; }
 
     Engine::Transform* m_tfPageNode = nullptr;
     Engine::SceneObject* m_goAd = nullptr;
@@ -392,6 +420,7 @@ private:
     NormalResultPage* m_curChildPage = nullptr;
     ScopedGameTimer m_delayShowAdtimer;
     bool m_isUseAd = false;
+    uint32_t m_soundGID = 0;
     bool m_needCloseJumpToMain = true;
     std::function<void()> m_afterBattleAction;
 };

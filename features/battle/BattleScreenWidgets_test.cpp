@@ -102,6 +102,8 @@ TEST_F(BattleWidgetsTest, BossBarsShowOnlyBossesWithActorsAndTheMusicReturnsWhen
     };
     BattleMainUI* hud = Hud();
     ASSERT_NE(hud, nullptr);
+    EXPECT_EQ(bgm, std::vector<int32_t>{3}) << "the HUD's battle music";
+    bgm.clear();
     BattleMainBoosHpWidget* widget = hud->BossHpWidget();
     ASSERT_NE(widget, nullptr);
     BattleCore::LevelBossEnterShowHpData data;
@@ -137,6 +139,7 @@ TEST_F(BattleWidgetsTest, BossBarsShowOnlyBossesWithActorsAndTheMusicReturnsWhen
 TEST_F(BattleWidgetsTest, TheBossWaveShowsTheStartBannerBehindTheHudAndEachShowingAddsItsEffects) {
     BattleMainUI* hud = Hud();
     ASSERT_NE(hud, nullptr);
+    bgm.clear();
     BattleCore::LevelMonsterWaveParam wave;
     wave.waveType = 3;
     WidgetsUi().ShowMonsterWaveInfo(&wave);

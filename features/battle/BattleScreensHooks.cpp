@@ -7,7 +7,8 @@ namespace KyvGame {
 #define GC_BATTLE_SCREENS_HOOKS(X) X(IsCanWatchAD) X(ShowAd) X(GetAdCanWatchNum) X(GetAdMaxWatchNum) X(GetAdBootyParam) X(SkipLatestLinkedGuide) \
     X(HasBossActor) X(CreateBossHpBar) X(PlayUISound) X(PlayUiBgm) X(PlayWorldSound) X(SeeHeroSkills) \
     X(BattleBinUrls) X(DownLoadBinFile) X(ClimbTowerLeftChallenges) X(ClimbTowerLevelIsOpen) X(ClimbTowerPassMaxLevelID) X(HasAdWatches) \
-    X(ClimbTowerStartChallenge) X(CreateBattleGmUI) X(ShowBattleHeroTips) X(ShowBattleEquipTips)
+    X(ClimbTowerStartChallenge) X(CreateBattleGmUI) X(ShowBattleHeroTips) X(ShowBattleEquipTips) \
+    X(SetAutoPickUp)
 
 std::string BattleScreensHooks::AdExtra(int32_t adType) {
     nlohmann::json j;

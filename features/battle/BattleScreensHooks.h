@@ -63,6 +63,9 @@ struct BattleScreensHooks {
     static inline std::function<bool(int32_t adType)> HasAdWatches;
     static inline std::function<void(const ResDef::ClimbTowerConfig& floor)> ClimbTowerStartChallenge;
 
+    // The drop manager's automatic pick-up switch, so a change acts in the battle that runs.
+    static inline std::function<void(bool on)> SetAutoPickUp;
+
     // The advert's extra parameter: {"Extra": "<type>"}.
     static std::string AdExtra(int32_t adType);
     static bool CanWatchAd(int32_t adType, bool checkCoolDown) { return IsCanWatchAD && IsCanWatchAD(adType, checkCoolDown); }

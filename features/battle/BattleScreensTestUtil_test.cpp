@@ -15,6 +15,7 @@
 #include "engine/Time.h"
 #include "features/battle/BattlePauseHolders.h"
 #include "features/battle/BattleUIController.h"
+#include "features/battle/BattleViewHooks.h"
 #include "features/battle/FloatingTipsCtrl.h"
 #include "session/datacenter/DataCenterSys.h"
 #include "session/player/PlayerData.h"
@@ -75,6 +76,7 @@ bool BattleScreensFixture::StartSampleBattle(uint32_t levelId, const std::vector
 
 void BattleScreensFixture::TearDown() {
     FloatingTipsCtrl::DestoryAllTips();
+    BattleViewHooks::ResetAll();
     BattlePauseHolders::Instance().Clear();
     BattleSys::Instance().ResetForTests();
     BattleCoreSys::Instance().ResetForTests();

@@ -1,11 +1,19 @@
 #include "features/battle/BattleTeamWidgets.h"
 
+#include <algorithm>
+#include <string>
+
+#include "battle/buff/BuffManger.h"
 #include "battle/player/BattlePlayer.h"
 #include "battle/player/HeroEntity.h"
 #include "battle_client/driver/BattleCoreSys.h"
 #include "engine/ui/RectTransform.h"
 #include "features/battle/BattleScreensHooks.h"
+#include "config/mgr/GamePlaySkillCfgMgr.h"
+#include "config/schema/GamePlaySkill.h"
 #include "features/battle/BattleUiUtil.h"
+#include "ui/common/UICommonCfg.h"
+#include "features/battle/BattleViewHooks.h"
 
 namespace KyvGame {
 
@@ -63,6 +71,9 @@ void BattleTeamWidget::OnCreate() {
 
 void TeamEquipItem::ScriptGenerator() {
     m_imgIcon = FindChildComponent<Engine::Image>("mask/m_imgIcon");
+    m_imgQuality = FindChildComponent<Engine::Image>("m_imgQuality");
+    m_imgTag = FindChildComponent<Engine::Image>("m_imgTag");
+    m_textTag = FindChildComponent<Engine::Text>("m_imgTag/m_textTag");
     m_btnClick = FindChildComponent<Engine::Button>("m_btnClick");
     m_textBuffStackCount = FindChildComponent<Engine::Text>("m_textBuffStackCount");
 }
@@ -76,12 +87,35 @@ void TeamEquipItem::BindMemberProperty() {
     });
 }
 
+int32_t TeamEquipItem::HighestStackCount(int32_t buffId) {
+    int32_t highest = 0;
+    BattleCore::BattlePlayer* player = BattleCoreSys::Instance().GetCurBattlePlayer();
+    if (player == nullptr) return 0;
+    for (BattleCore::HeroEntity* hero : player->GetHeroList())
+        if (hero && hero->BuffMgr) highest = std::max(highest, hero->BuffMgr->GetBuffStackCount(buffId));
+    return highest;
+}
+
 void TeamEquipItem::SetValue(uint32_t bindId) {
     WidgetUtil::SetActive(m_textBuffStackCount, false);
     m_bindId = bindId;
+    const ResDef::GamePlayGongFaCfg* cfg = GamePlaySkillCfgMgr::Instance().GetGongFaCfg(bindId);
     // An empty slot shows neither icon nor button.
-    WidgetUtil::SetActive(m_imgIcon, bindId != 0);
-    WidgetUtil::SetActive(m_btnClick, bindId != 0);
+    WidgetUtil::SetActive(m_imgIcon, cfg != nullptr);
+    WidgetUtil::SetActive(m_btnClick, cfg != nullptr);
+    if (cfg == nullptr) return;
+    if (m_imgIcon) UICommonCfg::SetSprite(m_imgIcon, std::string(cfg->GongFaIcon));
+    if (m_imgQuality) UICommonCfg::SetSprite(m_imgQuality, UICommonCfg::GetItemQualityImgName(cfg->GongFaQuality));
+    const std::string tag(cfg->GongFaSmallTag);
+    WidgetUtil::SetActive(m_imgTag, !tag.empty());
+    if (!tag.empty()) {
+        BattleUi::SetText(m_textTag, tag);
+        if (m_imgTag) UICommonCfg::SetSprite(m_imgTag, std::string(cfg->GongFaTagIcon));
+    }
+    if (cfg->BuffStackCountBuffID >= 1) {
+        WidgetUtil::SetActive(m_textBuffStackCount, true);
+        BattleUi::SetText(m_textBuffStackCount, std::to_string(HighestStackCount(cfg->BuffStackCountBuffID)));
+    }
 }
 
 void BattleEquipWidget::ScriptGenerator() {
@@ -96,6 +130,51 @@ void BattleEquipWidget::OnCreate() {
     AdjustIconNum(&m_listEquip, kSlots, m_tfEquipList, m_itemTeamEquip);
     for (size_t i = 0; i < m_listEquip.size(); ++i)
         if (m_listEquip[i]) m_listEquip[i]->SetValue(i < learnt.size() ? learnt[i] : 0);
+}
+
+// ---- hero rows
+
+void HeroDmgItem::ScriptGenerator() {
+    m_textTotalDmg = FindChildComponent<Engine::Text>("TotalDmg/m_textTotalDmg");
+    m_textSingleDmg = FindChildComponent<Engine::Text>("SingleDmg/m_textSingleDmg");
+}
+
+void HeroDmgItem::Init(uint32_t heroId) {
+    BattleCore::BattlePlayer* player = BattleCoreSys::Instance().GetCurBattlePlayer();
+    if (heroId == 0 || player == nullptr) return;
+    int64_t total = 0, single = 0;
+    player->GetHeroLastDayDmg(heroId, total, single);
+    BattleUi::SetText(m_textTotalDmg, std::to_string(total));
+    BattleUi::SetText(m_textSingleDmg, std::to_string(single));
+}
+
+void BattlePauseHeroItem::ScriptGenerator() {
+    m_tfHeroItem = FindChild("m_tfHeroItem");
+    m_tfskillContent = FindChild("m_tfskillContent");
+    m_itemSkill = BattleUi::ObjectOf(FindChild("m_tfskillContent/m_itemSkill"));
+    m_tfDmgNode = FindChild("m_tfDmgNode");
+}
+
+void BattlePauseHeroItem::MakeHead(uint32_t heroId) {
+    if (heroId == 0) return;
+    m_curHeroId = heroId;
+    if (!BattleViewHooks::CreateHeroHead || m_tfHeroItem == nullptr) return;
+    BattleHeroHeadParam param;
+    param.heroId = heroId;
+    if (BattleViewHooks::CreateHeroHead(*this, m_tfHeroItem, param)) ++m_heads;
+}
+
+void BattlePauseHeroItem::Init(uint32_t heroId, const std::vector<const ResDef::GamePlaySkillCfg*>&, const std::map<uint32_t, int32_t>&) {
+    MakeHead(heroId);
+}
+
+void BattlePauseHeroItem::Init(uint32_t heroId, BattleCore::BattlePlayer*, const std::vector<const ResDef::GamePlaySkillCfg*>&) {
+    MakeHead(heroId);
+}
+
+void BattlePauseHeroItem::OnDestroy() {
+    m_skillItems.clear();
+    m_curHeroId = 0;
 }
 
 }  // namespace KyvGame

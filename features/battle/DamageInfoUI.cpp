@@ -2,6 +2,10 @@
 
 #include <algorithm>
 
+#include "battle/player/HeroEntity.h"
+#include "features/battle/BattleMainUI.h"
+#include "features/battle/BattleViewHooks.h"
+
 #include "config/mgr/HeroConfigMgr.h"
 #include "config/schema/Hero.h"
 #include "features/battle/BattleUiUtil.h"
@@ -14,6 +18,9 @@ void DamageHeroItem::ScriptGenerator() {
     m_textDmg = FindChildComponent<Engine::Text>("m_textDmg");
     m_sliderHeroDmg = FindChildComponent<Engine::Slider>("m_sliderHeroDmg");
     m_textName = FindChildComponent<Engine::Text>("m_textName");
+    m_tfHeroNode = FindChild("m_tfHeroNode");
+    m_itemHero = BattleUi::ObjectOf(FindChild("m_tfHeroNode/m_itemHero"));
+    WidgetUtil::SetActive(m_itemHero, false);
 }
 
 float DamageHeroItem::Share(int64_t damage, int64_t total) {
@@ -25,6 +32,15 @@ std::string DamageHeroItem::ShareText(float share) { return std::to_string(stati
 
 void DamageHeroItem::Init(const HeroDamage& hero, int64_t total) {
     m_heroId = static_cast<uint32_t>(hero.HeroID);
+    if (m_heroHead == nullptr && m_tfHeroNode && BattleViewHooks::CreateHeroHead) {
+        BattleHeroHeadParam param;
+        param.heroId = m_heroId;
+        param.hideSpState = true;
+        // The stars of the hero still fighting; a hero that left the battle shows its config's.
+        for (BattleCore::HeroEntity* entity : BattleHeroEntities())
+            if (entity && entity->ActorConfigId() == m_heroId) param.star = static_cast<int32_t>(entity->HeroStar);
+        m_heroHead = BattleViewHooks::CreateHeroHead(*this, m_tfHeroNode, param);
+    }
     if (const ResDef::HeroBaseConfig* cfg = HeroConfigMgr::Instance().GetHeroBaseConfig(m_heroId))
         BattleUi::SetText(m_textName, std::string(cfg->Name));
     const float share = Share(hero.Damage, total);

@@ -33,7 +33,13 @@ public:
     Engine::Text* m_textDmg = nullptr;
     Engine::Slider* m_sliderHeroDmg = nullptr;
     Engine::Text* m_textName = nullptr;
+    Engine::Transform* m_tfHeroNode = nullptr;
+    Engine::SceneObject* m_itemHero = nullptr;
     uint32_t m_heroId = 0;
+    UIWindowWidget* HeroHead() const { return m_heroHead; }
+
+private:
+    UIWindowWidget* m_heroHead = nullptr;
 };
 
 class DamageInfoUI : public UIWindow {

@@ -13,11 +13,13 @@
 #include "core/app/GameTime.h"
 #include "core/text/TextConfigMgr.h"
 #include "engine/SceneObject.h"
+#include "engine/ui/Layout.h"
 #include "engine/ui/Text.h"
 #include "platform/minigame/MiniGameLib.h"
 #include "session/save/ClientSaveData.h"
 #include "session/save/SaveRecords.h"
 #include "ui/common/UICommonCfg.h"
+#include "startup/resource/DResources.h"
 #include "ui/framework/UIResources.h"
 
 namespace KyvGame {
@@ -55,6 +57,7 @@ bool DamageTips::Show(const Engine::Vector3& basePoint, const BattleCore::Damage
         if (!m_go) return false;
         Engine::Transform* child = m_go->transform()->Find("m_text");
         m_text = child ? child->sceneObject()->GetComponent<Engine::Text>() : nullptr;
+        m_sizeFitter = child ? child->sceneObject()->GetComponent<Engine::ContentSizeFitter>() : nullptr;
     }
     const ResDef::DamageFontBaseConfig* cfg = DamageFontConfigMgr::Instance().GetDamageFontBasecfg(fontKey);
     if (cfg == nullptr) return false;
@@ -76,6 +79,14 @@ bool DamageTips::Show(const Engine::Vector3& basePoint, const BattleCore::Damage
         m_text->SetFontSize(static_cast<int>(cfg->FontSize));
         m_text->SetFontStyle(damage.AttrType >= 1 ? Engine::FontStyle::Italic : Engine::FontStyle::Normal);
         m_text->SetColor(UICommonCfg::ParseColor(std::string(cfg->AttrColor)));
+    }
+    // Rows without an attribute icon size the text as laid out; rates and attribute kinds fit it.
+    if (Engine::ContentSizeFitter* fitter = m_sizeFitter.get()) {
+        if (std::string(cfg->AttrIcon).empty()) {
+            fitter->SetEnabled(false);
+        } else if (damage.isRate || damage.AttrType > 0) {
+            fitter->SetEnabled(true);
+        }
     }
     m_startTime = GameTime::time;
     if (!GameTimer::IsNull(m_timer)) GameTimerMgr::Instance().DestroyTimer(m_timer);
@@ -114,6 +125,8 @@ void DamageTips::Hide() {
     if (m_go) m_go->SetActive(false);
     m_damageBasecfg = nullptr;
 }
+
+bool DamageTips::SizeFitterOn() const { return m_sizeFitter && m_sizeFitter->enabled(); }
 
 void DamageTips::DropObject() {
     Hide();
@@ -188,6 +201,102 @@ void FloatingTipsCtrl::CreateDamageTips(const Engine::Vector3* actorPosition, co
     tip->Show(*actorPosition, *damage, ResBinUtil::Make64Key(static_cast<uint32_t>(attrId), static_cast<uint32_t>(attrForm)));
 }
 
+// ---- merge tips
+
+MergeTips::~MergeTips() {
+    if (!GameTimer::IsNull(m_timer)) GameTimerMgr::Instance().DestroyTimer(m_timer);
+}
+
+void MergeTips::Show(const GameActor* owner) {
+    m_owner = GameActorRef(const_cast<GameActor*>(owner));
+    m_inUse = true;
+    if (m_go) {
+        Place();
+        return;
+    }
+    if (m_loading) return;
+    m_loading = true;
+    std::weak_ptr<const char> alive = m_alive;
+    WukGame::DResources::AllocSceneObjectAsync(
+        m_TipPath,
+        [this, alive](Engine::SceneObject* go) {
+            if (alive.expired()) {
+                if (go) UIResources::SafeDestroy(go);
+                return;
+            }
+            m_loading = false;
+            m_go = go;
+            if (m_go && m_inUse) Place();
+        },
+        FloatingTipsCtrl::DamageTipRoot(), true, nullptr);
+}
+
+void MergeTips::Place() {
+    const GameActor* owner = m_owner.get();
+    if (owner == nullptr || !m_go) {
+        Recycle();
+        return;
+    }
+    m_LifeTime = 1;
+    m_startTime = GameTime::time;
+    const Engine::SceneObject* model = owner->GoModel();
+    const Engine::Vector3 pos = model ? model->transform()->position() : Engine::Vector3{};
+    m_go->SetActive(true);
+    m_go->transform()->SetParent(FloatingTipsCtrl::DamageTipRoot(), false);
+    m_go->transform()->SetPosition(pos);
+    m_go->transform()->SetLocalScale(Engine::Vector3{0, 0, 0});
+    m_moveTo = Engine::Vector3{pos.x, pos.y, pos.z + 1.5f};
+    if (!GameTimer::IsNull(m_timer)) GameTimerMgr::Instance().DestroyTimer(m_timer);
+    m_timer = GameTimerMgr::Instance().CreateLoopFrameLateTimer("updateMergetips", [this] { Tick(); });
+}
+
+void MergeTips::Tick() {
+    const float elapsed = GameTime::time - m_startTime;
+    if (elapsed > m_LifeTime || !m_go) {
+        Recycle();
+        return;
+    }
+    Engine::Transform* t = m_go->transform();
+    const float p = elapsed * m_LifeTime;
+    const float f = std::clamp(GameTime::deltaTime * m_scalespeed, 0.0f, 1.0f);
+    if (p < 0.2f) {
+        t->SetLocalScale(Towards(t->localScale(), Engine::Vector3{m_TweenScale, m_TweenScale, m_TweenScale}, f));
+    } else if (p < 0.3f) {
+        t->SetLocalScale(Towards(t->localScale(), Engine::Vector3{m_BseScale, m_BseScale, m_BseScale}, f));
+    }
+    t->SetPosition(Towards(t->position(), m_moveTo, std::clamp(GameTime::deltaTime * m_speed, 0.0f, 1.0f)));
+}
+
+void MergeTips::Recycle() {
+    if (!GameTimer::IsNull(m_timer)) GameTimerMgr::Instance().DestroyTimer(m_timer);
+    m_timer = {};
+    m_inUse = false;
+    m_owner = GameActorRef();
+    if (m_go) m_go->SetActive(false);
+}
+
+void MergeTips::DropObject() {
+    Recycle();
+    if (m_go) UIResources::SafeDestroy(m_go.get());
+    m_go = nullptr;
+}
+
+void FloatingTipsCtrl::CreateMergeTips(const GameActor* actor) {
+    if (GameActor::IsNull(actor)) return;
+    MergeTips* tip = nullptr;
+    for (auto& t : m_mergeTips) {
+        if (!t->InUse()) {
+            tip = t.get();
+            break;
+        }
+    }
+    if (tip == nullptr) {
+        m_mergeTips.push_back(std::make_unique<MergeTips>());
+        tip = m_mergeTips.back().get();
+    }
+    tip->Show(actor);
+}
+
 void FloatingTipsCtrl::HideAllTips() {
     for (auto& t : m_dicDamageTips) t->Hide();
 }
@@ -196,6 +305,8 @@ void FloatingTipsCtrl::DestoryAllTips() {
     // The timers go with their numbers, so none outlives the battle screen.
     for (auto& t : m_dicDamageTips) t->DropObject();
     m_dicDamageTips.clear();
+    for (auto& t : m_mergeTips) t->DropObject();
+    m_mergeTips.clear();
     if (m_damageTipRoot) UIResources::SafeDestroy(m_damageTipRoot.get());
     m_damageTipRoot = nullptr;
 }

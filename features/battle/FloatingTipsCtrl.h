@@ -8,6 +8,9 @@
 #include <deque>
 #include <memory>
 #include <string>
+#include <vector>
+
+#include "battle_client/actors/GameActor.h"
 
 #include "core/app/GameTimer.h"
 #include "engine/Math.h"
@@ -20,6 +23,7 @@ namespace ResDef {
 class DamageFontBaseConfig;
 }
 namespace Engine {
+class ContentSizeFitter;
 class SceneObject;
 class Transform;
 class Text;
@@ -45,9 +49,13 @@ public:
 
     static std::string FormatValue(const BattleCore::DamageInfo& damage);
 
+    // The text's size fitter is on (tests).
+    bool SizeFitterOn() const;
+
 private:
     Engine::Ref<Engine::SceneObject> m_go;
     Engine::Ref<Engine::Text> m_text;
+    Engine::Ref<Engine::ContentSizeFitter> m_sizeFitter;
     const ResDef::DamageFontBaseConfig* m_damageBasecfg = nullptr;
     Engine::Vector3 m_moveTo;
     float m_startTime = 0;
@@ -57,6 +65,38 @@ private:
     float m_TweenScale = 1.3f;
     GameTimerHandle m_timer;
     std::string m_shownText;
+};
+
+// The short "merge" tip over a hero born at its highest merge level: it pops up, settles and drifts
+// for one second, then goes back to its pool. Its text comes with its template.
+class MergeTips {
+public:
+    static constexpr const char* m_TipPath = "UI/MergeTip";
+    ~MergeTips();
+    void Show(const GameActor* owner);
+    void Tick();
+    // Back to the pool: the timer stops and the object hides.
+    void Recycle();
+    void DropObject();
+    bool InUse() const { return m_inUse; }
+    Engine::SceneObject* Object() const { return m_go.get(); }
+
+private:
+    void Place();
+
+    GameActorRef m_owner;
+    Engine::Ref<Engine::SceneObject> m_go;
+    bool m_loading = false;
+    bool m_inUse = false;
+    float m_LifeTime = 1;
+    float m_startTime = 0;
+    GameTimerHandle m_timer;
+    Engine::Vector3 m_moveTo;
+    float m_speed = 1.5f;
+    float m_BseScale = 1;
+    float m_TweenScale = 1.3f;
+    float m_scalespeed = 15;
+    std::shared_ptr<const char> m_alive = std::make_shared<const char>(0);
 };
 
 class FloatingTipsCtrl {
@@ -73,6 +113,8 @@ public:
     static void CreateDamageTips(const Engine::Vector3* actorPosition, const BattleCore::DamageInfo* damage, uint32_t casterActorID);
     static void DestoryAllTips();
     static void HideAllTips();
+    static void CreateMergeTips(const GameActor* actor);
+    static const std::vector<std::unique_ptr<MergeTips>>& MergeTipPool() { return m_mergeTips; }
     static Engine::Transform* DamageTipRoot();
 
     // The damage-font row of a number: (AttrID, AttrForm); false when the number shows nothing.
@@ -84,6 +126,7 @@ private:
     static inline bool m_isShow = true;
     static inline bool m_isUseGM = false;
     static inline std::deque<std::unique_ptr<DamageTips>> m_dicDamageTips;
+    static inline std::vector<std::unique_ptr<MergeTips>> m_mergeTips;
     static inline Engine::Ref<Engine::SceneObject> m_damageTipRoot;
 };
 

@@ -25,6 +25,7 @@
 #include "session/player/PlayerData.h"
 #include "ui/common/ButtonConfirmUIMgr.h"
 #include "ui/common/PlayerDetailUI.h"
+#include "ui/common/SwitchWidgets.h"
 #include "ui/common/UICommonCfg.h"
 #include "ui/common/WidgetUtil.h"
 #include "ui/framework/UISys.h"
@@ -104,6 +105,8 @@ void ChatPlayerItem::BindMemberProperty() {
     Bind(m_btnPlayVoice.get(), [this] { OnClickPlayVoiceBtn(); });
     Bind(m_btnTranslate.get(), [this] { OnClickTranslateBtn(); });
     Bind(m_btnExtra.get(), [this] { OnClickExtraBtn(); });
+    if (Engine::Transform* voice = FindChild("m_rectContent/m_goVoice/m_itemVoice"))
+        m_spriteLoop = CreateWidget<XUISpriteSwitchLoop>(voice->sceneObject(), true);
     m_needShowTranslate = WukGame::BaseConfigInfo::LocalAreaType == WukGame::LocalAreaType::US;
     WidgetUtil::SetActive(m_btnTranslate.get(), m_needShowTranslate);
 }
@@ -118,12 +121,14 @@ float ChatPlayerItem::UpdateInfo(const ChatData& data) {
     if (m_needShowTranslate)
         WidgetUtil::SetActive(m_btnTranslate.get(), !data.chatText.empty() && data.chatTextType != 1 && !data.isSelfSend);
     if (m_richTextContent) m_richTextContent->UpdateExData(std::make_shared<ChatData>(data));
-    if (m_tfHead) m_tfHead->SetLocalPosition({0, 0, 0});
+    if (ProfileHooks::showChatHead && m_tfHead) {
+        ProfileHooks::showChatHead(*this, m_tfHead.get(), data.senderData);
+        for (int i = 0; i < m_tfHead->childCount(); ++i) m_tfHead->GetChild(i)->SetLocalPosition({0, 0, 0});
+    }
     // Names are plain text: a label, never the rich text.
-    SetText(m_textName.get(), data.senderData.roleName);
-    std::optional<std::string> officer = ProfileHooks::officerName ? ProfileHooks::officerName(data.senderData.guanZhiID) : std::nullopt;
-    WidgetUtil::SetActive(m_textOfficer.get(), officer.has_value());
-    if (officer) SetText(m_textOfficer.get(), "【" + *officer + "】");
+    if (m_textName) m_textName->SetPlainText(data.senderData.roleName);
+    const bool officer = ProfileHooks::showOfficerTitle && ProfileHooks::showOfficerTitle(m_textOfficer.get(), data.senderData.guanZhiID);
+    WidgetUtil::SetActive(m_textOfficer.get(), officer);
     UpdateContent();
     const std::string text = ShownText(data);
     float width = 0;
@@ -191,6 +196,7 @@ void ChatPlayerItem::OnClickHeadBtn() {
 
 void ChatPlayerItem::OnClickPlayVoiceBtn() {
     m_voicePlaying = true;
+    if (m_spriteLoop) m_spriteLoop->state = true;
     std::weak_ptr<const void> alive = LivenessToken();
     ChatVoiceMgr::Instance().PlayChatVoice(m_chatData, true, [this, alive](bool ok) {
         if (!alive.expired()) HandlePlayFinish(ok);
@@ -201,6 +207,7 @@ void ChatPlayerItem::HandlePlayFinish(bool success) {
     if (!success) CoreHooks::ShowTip(T(kTipPlayFailed));
     WidgetUtil::SetActive(m_goRed.get(), !success);
     m_voicePlaying = false;
+    if (m_spriteLoop) m_spriteLoop->state = false;
 }
 
 void ChatPlayerItem::OnClickTranslateBtn() {
@@ -262,16 +269,16 @@ void ChatItem::Relayout() {
     if (!m_chatData.showAsSys && item != nullptr) m_height = item->CurrentHeight() + 50;
 }
 
-// ---- message list
+// ---- message lists
 
-void ChannelChatWidget::ScriptGenerator() {
+void ChatWidget::ScriptGenerator() {
     m_view = gameObject() ? gameObject()->GetComponent<Engine::LoopListView>() : nullptr;
     Engine::LoopListView* view = List();
     if (view && view->content() && view->content()->transform()->childCount() > 0)
         m_itemTemplate = view->content()->transform()->GetChild(0)->sceneObject();
 }
 
-void ChannelChatWidget::RegisterEvent() {
+void ChatWidget::RegisterEvent() {
     AddUIEvent(IChatUI_Event::AddChatDetailMsg(), [this] { UpdateChatMsg(false); });
     // The shown rows are laid out again as they are: filling them again from the stored messages would
     // drop the translation a row has just switched to.
@@ -289,7 +296,7 @@ void ChannelChatWidget::SetChannel(uint32_t channel, uint64_t roleId) {
     m_roleId = roleId;
 }
 
-std::vector<ChatData> ChannelChatWidget::GetChatDataList() const {
+std::optional<std::vector<ChatData>> ChannelChatWidget::GetChatDataList() const {
     ChatSys& chat = ChatSys::Instance();
     if (m_curChannel != kChatPrivate) return chat.GetChatData(m_curChannel);
     std::vector<ChatData> out;
@@ -299,7 +306,31 @@ std::vector<ChatData> ChannelChatWidget::GetChatDataList() const {
     return out;
 }
 
-Engine::LoopListViewItem* ChannelChatWidget::CreateChatItem(int index) {
+std::optional<std::vector<ChatData>> PrivateChatWidget::GetChatDataList() const {
+    const auto* list = ChatSys::Instance().GetPrivateChatData(m_roleId);
+    if (list == nullptr) return std::nullopt;
+    return std::vector<ChatData>(list->begin(), list->end());
+}
+
+std::optional<std::vector<ChatData>> HomePageChatWidget::GetChatDataList() const {
+    const auto& list = ChatSys::Instance().GetHomePageChatData();
+    return std::vector<ChatData>(list.begin(), list.end());
+}
+
+void ChatWidget::EnsureList() {
+    Engine::LoopListView* view = List();
+    if (m_ready || view == nullptr) return;
+    m_ready = true;
+    view->InitListView(0, [this](Engine::LoopListView*, int index) { return CreateChatItem(index); });
+    if (Engine::ScrollRect* scroll = view->scrollRect())
+        scroll->onValueChanged.AddListener([this, alive = LivenessToken()](Engine::Vector2 at) {
+            if (alive.expired()) return;
+            const float dx = at.x - m_lastNormalizedPosition.x, dy = at.y - m_lastNormalizedPosition.y;
+            if (dx * dx + dy * dy > 1e-10f) m_lastNormalizedPosition = at;
+        });
+}
+
+Engine::LoopListViewItem* ChatWidget::CreateChatItem(int index) {
     Engine::LoopListView* view = List();
     if (index < 0 || index >= static_cast<int>(m_rows.size()) || view == nullptr || !m_itemTemplate) return nullptr;
     Engine::LoopListViewItem* pooled = view->NewListViewItem(m_itemTemplate.get());
@@ -315,14 +346,13 @@ Engine::LoopListViewItem* ChannelChatWidget::CreateChatItem(int index) {
     return item->LoopItem();
 }
 
-void ChannelChatWidget::UpdateChatMsg(bool isInitial) {
+void ChatWidget::UpdateChatMsg(bool isInitial) {
     Engine::LoopListView* view = List();
     if (view == nullptr) return;
-    m_rows = GetChatDataList();
-    if (!m_ready) {
-        m_ready = true;
-        view->InitListView(0, [this](Engine::LoopListView*, int index) { return CreateChatItem(index); });
-    }
+    std::optional<std::vector<ChatData>> rows = GetChatDataList();
+    if (!rows) return;
+    m_rows = std::move(*rows);
+    EnsureList();
     view->SetListItemCount(static_cast<int>(m_rows.size()), false);
     if (m_rows.empty()) return;
     view->RefreshAllShownItem();
@@ -330,7 +360,7 @@ void ChannelChatWidget::UpdateChatMsg(bool isInitial) {
     if (isInitial || (last.isSelfSend && !last.isPrivateRead)) view->MovePanelToItemIndex(static_cast<int>(m_rows.size()) - 1);
 }
 
-void ChannelChatWidget::MoveToIndexItem(uint64_t roleId) {
+void ChatWidget::MoveToIndexItem(uint64_t roleId) {
     const uint32_t chatId = ChatSys::Instance().GetUnReadChatData(roleId);
     Engine::LoopListView* view = List();
     if (chatId == 0 || view == nullptr) return;
@@ -341,20 +371,27 @@ void ChannelChatWidget::MoveToIndexItem(uint64_t roleId) {
     }
 }
 
-void ChannelChatWidget::MovePanelToBottom() {
+void ChatWidget::MovePanelToBottom(const std::vector<ChatData>* list) {
     Engine::LoopListView* view = List();
     if (view == nullptr) return;
-    m_rows = GetChatDataList();
+    if (list == nullptr) {
+        std::optional<std::vector<ChatData>> own = GetChatDataList();
+        if (!own) return;
+        m_rows = std::move(*own);
+    } else {
+        m_rows = *list;
+    }
+    EnsureList();
     view->SetListItemCount(static_cast<int>(m_rows.size()), true);
     if (!m_rows.empty()) view->MovePanelToItemIndex(static_cast<int>(m_rows.size()) - 1);
 }
 
-int ChannelChatWidget::GetItemCount() const {
+int ChatWidget::GetItemCount() const {
     Engine::LoopListView* view = List();
     return view ? view->ItemTotalCount() : 0;
 }
 
-std::vector<ChatItem*> ChannelChatWidget::ShownItems() const {
+std::vector<ChatItem*> ChatWidget::ShownItems() const {
     std::vector<ChatItem*> out;
     Engine::LoopListView* view = List();
     if (view == nullptr) return out;
@@ -381,10 +418,16 @@ void ChatPrivateItem::ScriptGenerator() {
     m_goRed = FindChild("m_goRed");
     m_textRedNum = FindChildComponent<Engine::Text>("m_goRed/m_textRedNum");
     m_textLv = FindChildComponent<Engine::Text>("Image/m_textLv");
+    m_tfHead = FindChild("m_tfHead");
 }
 
 void ChatPrivateItem::RegisterEvent() {
     BindClickEvent([](ChatPrivateItem* item) { item->CurItemOnClick(); });
+    if (m_tfHead) {
+        Engine::Button* head = m_tfHead->sceneObject()->GetComponent<Engine::Button>();
+        if (head == nullptr) head = m_tfHead->sceneObject()->AddComponent<Engine::Button>();
+        Bind(head, [this] { CurItemOnClick(); });
+    }
     AddUIEvent(IChatUI_Event::PrivateChatRefreshSelect(), this, &ChatPrivateItem::RefreshSelect);
     AddUIEvent(IChatUI_Event::AddChatDetailMsg(), this, &ChatPrivateItem::RefreshRed);
 }
@@ -394,9 +437,10 @@ void ChatPrivateItem::Refresh(const ChatData& data) {
     const ChatBaseData& partner = PartnerOf(data);
     m_roleID = data.chatText.empty() ? partner.roleId : data.roleID;
     RefreshRed();
-    SetText(m_textName.get(), CutName(partner.roleName));
+    if (m_textName) m_textName->SetPlainText(CutName(partner.roleName));
     SetText(m_textLv.get(), std::to_string(partner.level));
     m_showChannalName = partner.roleName;
+    if (ProfileHooks::showChatHead && m_tfHead) ProfileHooks::showChatHead(*this, m_tfHead.get(), partner);
 }
 
 void ChatPrivateItem::RefreshSelect(uint64_t roleId) {

@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -21,6 +22,8 @@
 #include "ui/framework/kit/RichTextItem.h"
 
 namespace KyvGame {
+
+class XUISpriteSwitchLoop;
 
 // The record button of the input row: it delivers press, release and drags.
 class ChatVoicePresser : public UIEventItem<ChatVoicePresser> {};
@@ -57,6 +60,7 @@ public:
     Engine::Ref<Engine::Button> m_btnHead, m_btnExtra, m_btnPlayVoice, m_btnTranslate;
     Engine::Ref<Engine::Image> m_dimgContent;
     Engine::Ref<WukGame::RichTextItem> m_richTextContent;
+    XUISpriteSwitchLoop* m_spriteLoop = nullptr;
     bool m_needShowTranslate = false;
     bool m_voicePlaying = false;
 
@@ -87,31 +91,61 @@ private:
     float m_height = 0;
 };
 
-// The message list of a channel or of one conversation.
-class ChannelChatWidget : public UIWindowWidget {
+// A scrolling message list of chat rows that follows the stored messages; the kinds differ only in
+// which messages they show.
+class ChatWidget : public UIWindowWidget {
 public:
     void ScriptGenerator() override;
     void RegisterEvent() override;
-    void SetChannel(uint32_t channel, uint64_t roleId);
-    // The messages shown: a conversation's messages with text, or the channel's list.
-    std::vector<ChatData> GetChatDataList() const;
+    // The messages shown; none when there is nothing to show from.
+    virtual std::optional<std::vector<ChatData>> GetChatDataList() const { return std::nullopt; }
     void UpdateChatMsg(bool isInitial);
     void MoveToIndexItem(uint64_t roleId);
-    void MovePanelToBottom();
+    // The view reset and moved to the last row of the given list, or of the widget's own.
+    void MovePanelToBottom(const std::vector<ChatData>* list = nullptr);
     int GetItemCount() const;
     Engine::LoopListView* List() const { return m_view.get(); }
     std::vector<ChatItem*> ShownItems() const;
+    // The last scroll position the list moved to.
+    Engine::Vector2 LastNormalizedPosition() const { return m_lastNormalizedPosition; }
 
 private:
     Engine::LoopListViewItem* CreateChatItem(int index);
+    void EnsureList();
     Engine::Ref<Engine::LoopListView> m_view;
     // One row widget per pooled list object, reused whenever the list hands the object out again.
     std::map<int, ChatItem*> m_items;
     Engine::Ref<Engine::SceneObject> m_itemTemplate;
     std::vector<ChatData> m_rows;
+    Engine::Vector2 m_lastNormalizedPosition{};
+    bool m_ready = false;
+};
+
+// A channel, or on the private channel one conversation without its empty placeholder.
+class ChannelChatWidget : public ChatWidget {
+public:
+    void SetChannel(uint32_t channel, uint64_t roleId);
+    std::optional<std::vector<ChatData>> GetChatDataList() const override;
+
+private:
     uint32_t m_curChannel = kChatWorld;
     uint64_t m_roleId = 0;
-    bool m_ready = false;
+};
+
+// One conversation as stored, its placeholder included.
+class PrivateChatWidget : public ChatWidget {
+public:
+    void SetPrivateChatRoleId(uint64_t roleId) { m_roleId = roleId; }
+    std::optional<std::vector<ChatData>> GetChatDataList() const override;
+
+private:
+    uint64_t m_roleId = 0;
+};
+
+// Every recent message, as the main screen's ticker reads them.
+class HomePageChatWidget : public ChatWidget {
+public:
+    std::optional<std::vector<ChatData>> GetChatDataList() const override;
 };
 
 class ChatPrivateItem : public UIEventItem<ChatPrivateItem> {
@@ -126,7 +160,7 @@ public:
     // The partner's name as the row shows it: cut to 4 characters and "..." beyond 6.
     static std::string CutName(const std::string& name);
 
-    Engine::Ref<Engine::Transform> m_goSelect, m_goNoSelect, m_goRed;
+    Engine::Ref<Engine::Transform> m_goSelect, m_goNoSelect, m_goRed, m_tfHead;
     Engine::Ref<Engine::Text> m_textName, m_textRedNum, m_textLv;
 
 private:

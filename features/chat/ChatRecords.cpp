@@ -1,6 +1,9 @@
 #include "features/chat/ChatRecords.h"
 
 #include <algorithm>
+#include <cctype>
+#include <string_view>
+#include <vector>
 
 #include "config/ResBinUtil.h"
 #include "core/app/DLogger.h"
@@ -14,6 +17,7 @@
 #include "net/game/ProtoUtil.h"
 #include "session/datacenter/DataCenterSys.h"
 #include "session/player/PlayerData.h"
+#include "engine/ui/Text.h"
 #include "ui/framework/kit/RichTextItem.h"
 
 namespace KyvGame {
@@ -55,10 +59,6 @@ ChatBaseData LocalParty() {
     d.ChatFrameId = p->HeadInfo().ChatFrameID;
     d.HaveBuyYueKa = ChatHooks::haveBuyYueKa && ChatHooks::haveBuyYueKa();
     return d;
-}
-
-bool StartsWithAt(const std::string& text, size_t pos, std::string_view what) {
-    return text.compare(pos, what.size(), what) == 0;
 }
 
 }  // namespace
@@ -202,36 +202,57 @@ void ChatConfigMgr::ResetForTests() {
 
 // ---- text of other players
 
+namespace {
+
+bool StartsWithNoCase(std::string_view text, std::string_view prefix) {
+    if (text.size() < prefix.size()) return false;
+    for (size_t i = 0; i < prefix.size(); ++i)
+        if (std::tolower(static_cast<unsigned char>(text[i])) != prefix[i]) return false;
+    return true;
+}
+
+// A tag that the labels draw, or that the rich text reads as a colour or size (it takes any value).
+bool IsPlayerMarkup(std::string_view body) {
+    return Engine::Text::IsMarkupTag(body) || StartsWithNoCase(body, "color=") || StartsWithNoCase(body, "size=");
+}
+
+}  // namespace
+
 std::string StripPlayerMarkup(const std::string& text) {
-    static constexpr std::string_view kOpenTags[] = {"<color", "<size"};
-    static constexpr std::string_view kCloseTags[] = {"</color>", "</size>"};
+    // A tag can close only at a '>', and only from the last '<' after the last '>' or line break kept:
+    // each '>' checks that one candidate, and a tag found is cut from the end of what is kept. What is
+    // kept therefore never holds a tag, also where cutting one joins the pieces of another
+    // ("<co<b>lor=red>"), and each character is looked at a bounded number of times.
     std::string out;
     out.reserve(text.size());
-    size_t i = 0;
-    while (i < text.size()) {
-        bool skipped = false;
-        for (std::string_view close : kCloseTags) {
-            if (StartsWithAt(text, i, close)) {
-                i += close.size();
-                skipped = true;
-                break;
+    std::vector<size_t> opens;
+    for (char c : text) {
+        if (c == '<') {
+            opens.push_back(out.size());
+        } else if (c == '\n') {
+            opens.clear();
+        } else if (c == '>' && !opens.empty()) {
+            const size_t open = opens.back();
+            if (IsPlayerMarkup(std::string_view(out).substr(open + 1))) {
+                out.resize(open);
+                opens.pop_back();
+                continue;
             }
+            opens.clear();
         }
-        if (skipped) continue;
-        for (std::string_view open : kOpenTags) {
-            if (!StartsWithAt(text, i, open)) continue;
-            const size_t end = text.find('>', i);
-            if (end == std::string::npos) break;
-            const char next = text[i + open.size()];
-            if (next != '=' && next != '>' && next != ' ') break;
-            i = end + 1;
-            skipped = true;
-            break;
-        }
-        if (skipped) continue;
-        out.push_back(text[i++]);
+        out.push_back(c);
     }
-    return out;
+    // What is left of a colour or size opener has no '>' of its own before another '<' or a line break,
+    // but the rich text would still read it up to the next '>': its '<' goes.
+    std::string kept;
+    kept.reserve(out.size());
+    for (size_t i = 0; i < out.size(); ++i) {
+        if (out[i] == '<' && (StartsWithNoCase(std::string_view(out).substr(i + 1), "color=") ||
+                              StartsWithNoCase(std::string_view(out).substr(i + 1), "size=")))
+            continue;
+        kept.push_back(out[i]);
+    }
+    return kept;
 }
 
 }  // namespace KyvGame

@@ -5,6 +5,7 @@
 
 #include "config/mgr/ParamConfigMgr.h"
 #include "config/schema/Param.h"
+#include "core/app/DLogger.h"
 #include "core/events/GameEvent.h"
 #include "core/events/schema/UIEventsAToH.h"
 #include "core/services/CoreHooks.h"
@@ -74,6 +75,10 @@ void ChatSys::OnRoleLogout() {
     m_lastInfoList.clear();
     m_privateChatDic.clear();
     m_unReadChatDic.clear();
+    m_unReadOverflow.clear();
+    m_privateActivity.clear();
+    m_privateArrivals = 0;
+    m_loggedPrivateBound = false;
     m_curChatChannel = kChatSystem;
     ChatVoiceMgr::Instance().OnRoleLogout();
     StopCoolDown();
@@ -124,7 +129,13 @@ void ChatSys::HandleChatNotifySpeak(CSMsgResult result, const net::CSPkg* pkg) {
 
 uint32_t ChatSys::GetChatId(uint32_t time) {
     uint32_t id = time - DataCenterSys::Instance().SvrOpenTime;
-    while (m_chatIdSet.contains(id)) ++id;
+    // One walk along the taken run; the set is bounded with the lists that hold the ids.
+    for (auto it = m_chatIdSet.lower_bound(id); it != m_chatIdSet.end() && *it == id; ++it) ++id;
+    if (m_chatIdSet.contains(id)) {
+        // The run wrapped past the largest id: start again from 0.
+        id = 0;
+        for (auto it = m_chatIdSet.begin(); it != m_chatIdSet.end() && *it == id; ++it) ++id;
+    }
     return id;
 }
 
@@ -134,15 +145,24 @@ void ChatSys::AddUnRead(uint64_t roleId, const ChatData& data) {
         if (IChatUI* ui = ChatEvents()) ui->SendChatInfo();
         return;
     }
-    m_unReadChatDic[roleId].push_back(data);
+    ChatList& unread = m_unReadChatDic[roleId];
+    if (static_cast<int32_t>(unread.size()) > kChatMsgLimitNum) {
+        unread.erase(unread.begin());
+        ++m_unReadOverflow[roleId];
+    }
+    unread.push_back(data);
 }
 
 void ChatSys::RemoveUnRead(uint64_t roleId, uint32_t chatId) {
     if (chatId == 0) {
         m_unReadChatDic.erase(roleId);
+        m_unReadOverflow.erase(roleId);
     } else if (auto it = m_unReadChatDic.find(roleId); it != m_unReadChatDic.end()) {
         std::erase_if(it->second, [chatId](const ChatData& d) { return d.chatId == chatId; });
-        if (it->second.empty()) m_unReadChatDic.erase(it);
+        if (it->second.empty()) {
+            m_unReadChatDic.erase(it);
+            m_unReadOverflow.erase(roleId);
+        }
     }
     if (IChatUI* ui = ChatEvents()) ui->OnRemoveUnReadChatData();
 }
@@ -154,12 +174,57 @@ void ChatSys::PushLimited(ChatList& list, std::set<uint32_t>* ids) {
     }
 }
 
+void ChatSys::ForgetIds(const ChatList& list) {
+    for (const ChatData& d : list)
+        if (d.chatId != 0) m_chatIdSet.erase(d.chatId);
+}
+
+void ChatSys::LogBoundOnce(bool& logged, const char* what) const {
+    if (logged) return;
+    logged = true;
+    DLogger::Warning("chat: {0}", what);
+}
+
+void ChatSys::DropQuietestPrivateChat(uint64_t keep) {
+    auto quietest = m_privateChatDic.end();
+    uint64_t oldest = UINT64_MAX;
+    for (auto it = m_privateChatDic.begin(); it != m_privateChatDic.end(); ++it) {
+        if (it->first == keep) continue;
+        auto seen = m_privateActivity.find(it->first);
+        const uint64_t at = seen == m_privateActivity.end() ? 0 : seen->second;
+        if (at < oldest) {
+            oldest = at;
+            quietest = it;
+        }
+    }
+    if (quietest == m_privateChatDic.end()) return;
+    LogBoundOnce(m_loggedPrivateBound, "more partners than the conversations kept; the quietest are dropped");
+    ForgetIds(quietest->second);
+    m_unReadChatDic.erase(quietest->first);
+    m_unReadOverflow.erase(quietest->first);
+    m_privateActivity.erase(quietest->first);
+    m_privateChatDic.erase(quietest);
+}
+
 void ChatSys::AddChatData(const ChatData& data) {
     PushLimited(m_realtimeChatList, nullptr);
     m_realtimeChatList.push_back(data);
     if (data.chatType == kChatPrivate) {
-        m_privateChatDic[data.roleID].push_back(data);
-        // Private ids are taken too, so a translation never lands on another row of the same second.
+        auto found = m_privateChatDic.find(data.roleID);
+        if (found == m_privateChatDic.end()) {
+            if (m_privateChatDic.size() >= kMaxPrivateChats) DropQuietestPrivateChat(data.roleID);
+            found = m_privateChatDic.emplace(data.roleID, ChatList()).first;
+        }
+        // Private ids are taken too, so a translation never lands on another row of the same second;
+        // an id leaves the set with its line.
+        ChatList& conversation = found->second;
+        if (static_cast<int32_t>(conversation.size()) > kChatMsgLimitNum) {
+            // The opening placeholder holds no id.
+            if (conversation.front().chatId != 0) m_chatIdSet.erase(conversation.front().chatId);
+            conversation.erase(conversation.begin());
+        }
+        conversation.push_back(data);
+        m_privateActivity[data.roleID] = ++m_privateArrivals;
         m_chatIdSet.insert(data.chatId);
         if (IChatUI* ui = ChatEvents()) ui->OnPrivateDataChange();
         return;
@@ -175,6 +240,8 @@ void ChatSys::AddSystemChatData(const std::string& text) {
     line.chatType = kChatSystem;
     line.chatText = text;
     line.showAsSys = true;
+    // A broadcast flood between two notifications keeps only the newest lines.
+    PushLimited(m_lastInfoList, nullptr);
     m_lastInfoList.push_back(line);
     AddChatData(line);
     if (IChatUI* ui = ChatEvents()) ui->AddChatDetailMsg();
@@ -188,6 +255,8 @@ void ChatSys::CreatePrivateChatChannal(const ChatBaseData& party, uint32_t chann
         return;
     }
     if (m_privateChatDic.contains(party.roleId)) return;
+    if (m_privateChatDic.size() >= kMaxPrivateChats) DropQuietestPrivateChat(party.roleId);
+    m_privateActivity[party.roleId] = ++m_privateArrivals;
     ChatData placeholder;
     placeholder.chatType = channel;
     placeholder.receiverData = party;
@@ -197,7 +266,11 @@ void ChatSys::CreatePrivateChatChannal(const ChatBaseData& party, uint32_t chann
 void ChatSys::RemovePrivateChatChannal(uint64_t roleId) {
     RequestDeleteChat(roleId);
     RemoveUnRead(roleId, 0);
-    m_privateChatDic.erase(roleId);
+    if (auto it = m_privateChatDic.find(roleId); it != m_privateChatDic.end()) {
+        ForgetIds(it->second);
+        m_privateChatDic.erase(it);
+    }
+    m_privateActivity.erase(roleId);
     m_realtimeChatList.clear();
     if (IChatUI* ui = ChatEvents()) {
         ui->AddChatDetailMsg();
@@ -405,7 +478,9 @@ bool ChatSys::HasUnReadPrivateChatData(uint64_t roleId) const { return m_unReadC
 
 int32_t ChatSys::UnReadCount(uint64_t roleId) const {
     auto it = m_unReadChatDic.find(roleId);
-    return it == m_unReadChatDic.end() ? 0 : static_cast<int32_t>(it->second.size());
+    if (it == m_unReadChatDic.end()) return 0;
+    auto over = m_unReadOverflow.find(roleId);
+    return static_cast<int32_t>(it->second.size()) + (over == m_unReadOverflow.end() ? 0 : over->second);
 }
 
 int32_t ChatSys::UnAllReadCount(uint64_t roleId) const {
@@ -418,7 +493,7 @@ int32_t ChatSys::UnAllReadCount(uint64_t roleId) const {
 int32_t ChatSys::UnAllPrivateReadCount() const {
     int32_t n = 0;
     for (const auto& [key, list] : m_unReadChatDic)
-        if (key != 0) n += static_cast<int32_t>(list.size());
+        if (key != 0) n += UnReadCount(key);
     return n;
 }
 

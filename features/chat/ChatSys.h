@@ -31,6 +31,11 @@ class ChatSys : public BaseLogicSys<ChatSys>, public EventOwner {
 public:
     using ChatList = std::vector<ChatData>;
     static constexpr int32_t kChatMsgLimitNum = 60;
+    // The server may push any number of partners: past this many conversations the one quiet longest
+    // is dropped, with its unread messages. Each conversation and unread list keeps the channel lists'
+    // length (older unread lines are still counted), so what a flood can make the client hold stays
+    // bounded.
+    static constexpr size_t kMaxPrivateChats = 100;
 
     bool OnInit() override;
     void OnRoleLogout() override;
@@ -85,11 +90,17 @@ public:
     const std::vector<ChatData>& LastInfoList() const { return m_lastInfoList; }
     std::shared_ptr<OtherPlayerData> OtherPlayer;
 
+    // Chat ids taken now (tests: the set shrinks with the lines that hold them).
+    size_t ChatIdCount() const { return m_chatIdSet.size(); }
     // Back to construction (tests).
     void ResetForTests();
 
 private:
     static void PushLimited(ChatList& list, std::set<uint32_t>* ids);
+    // Makes room for a conversation with a new partner.
+    void DropQuietestPrivateChat(uint64_t keep);
+    void ForgetIds(const ChatList& list);
+    void LogBoundOnce(bool& logged, const char* what) const;
     void StopCoolDown();
     // The open chat window's send button shows the seconds left on the world channel.
     void ShowSendIntervalInWindow(int32_t seconds) const;
@@ -99,6 +110,12 @@ private:
     std::set<uint32_t> m_chatIdSet;
     std::map<uint64_t, ChatList> m_privateChatDic;
     std::map<uint64_t, ChatList> m_unReadChatDic;
+    // Unread lines a key's list no longer holds: counted, not kept.
+    std::map<uint64_t, int32_t> m_unReadOverflow;
+    // When each conversation last took a message, in arrival order.
+    std::map<uint64_t, uint64_t> m_privateActivity;
+    uint64_t m_privateArrivals = 0;
+    bool m_loggedPrivateBound = false;
     ChatList m_lastInfoList;
     std::map<int32_t, std::string> m_unSendTextBuffer;
     std::function<void()> m_sendChatMsgCallback;

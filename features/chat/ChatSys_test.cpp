@@ -4,6 +4,7 @@
 
 #include <functional>
 #include <memory>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -38,6 +39,55 @@ TEST_F(ChatSysTest, ChannelListKeepsAtMostSixtyOneMessages) {
         EXPECT_EQ(world.front().time, c.firstTime) << c.before;
         EXPECT_EQ(Sys().GetHomePageChatData().size(), c.after) << c.before;
     }
+}
+
+// 3,000 private messages in one second from 1,500 partners, then 1,000 from one: what is held stays
+// under the bounds all the way (so each push costs a bounded amount), the newest partners are kept and
+// the unread count still counts every line.
+TEST_F(ChatSysTest, APrivateFloodStaysWithinItsBounds) {
+    const size_t limit = static_cast<size_t>(ChatSys::kChatMsgLimitNum) + 1;
+    auto push = [&](uint64_t firstRole, int count, bool oneRole) {
+        for (int i = 0; i < count; i += 10) {
+            std::vector<Line> lines(10);
+            for (int k = 0; k < 10; ++k) {
+                lines[static_cast<size_t>(k)].channel = kChatPrivate;
+                lines[static_cast<size_t>(k)].role = oneRole ? firstRole : firstRole + static_cast<uint64_t>((i + k) / 2);
+                lines[static_cast<size_t>(k)].time = kOpenTime + 5;
+            }
+            Notify(lines);
+            ASSERT_LE(Sys().GetPrivateChannalListData().size(), ChatSys::kMaxPrivateChats);
+            ASSERT_LE(static_cast<size_t>(Sys().UnAllReadCount(UINT64_MAX)), ChatSys::kMaxPrivateChats);
+            ASSERT_LE(Sys().ChatIdCount(), ChatSys::kMaxPrivateChats * limit);
+            ASSERT_LE(Sys().LastInfoList().size(), 10u);
+        }
+    };
+    push(1000, 3000, false);
+    EXPECT_EQ(Sys().GetPrivateChatData(1000), nullptr);
+    ASSERT_NE(Sys().GetPrivateChatData(2499), nullptr);
+    EXPECT_EQ(Sys().UnReadCount(2499), 2);
+    push(77, 1000, true);
+    ASSERT_NE(Sys().GetPrivateChatData(77), nullptr);
+    EXPECT_EQ(Sys().GetPrivateChatData(77)->size(), limit);
+    // The unread lines past the list are counted, not kept.
+    EXPECT_EQ(Sys().UnReadCount(77), 1000);
+    Sys().RemoveUnRead(77, 0);
+    EXPECT_EQ(Sys().UnReadCount(77), 0);
+    EXPECT_LE(Sys().ChatIdCount(), ChatSys::kMaxPrivateChats * limit);
+    // Every line held keeps an id of its own.
+    std::set<uint32_t> ids;
+    for (const ChatData& d : *Sys().GetPrivateChatData(77)) EXPECT_TRUE(ids.insert(d.chatId).second) << d.chatId;
+}
+
+TEST_F(ChatSysTest, ABroadcastFloodKeepsOnlyTheNewestSystemLines) {
+    const size_t limit = static_cast<size_t>(ChatSys::kChatMsgLimitNum) + 1;
+    for (int i = 0; i < 4000; ++i) {
+        Sys().AddSystemChatData("line " + std::to_string(i));
+        ASSERT_LE(Sys().LastInfoList().size(), limit);
+    }
+    EXPECT_EQ(Sys().GetChatData(kChatSystem).size(), limit);
+    EXPECT_EQ(Sys().LastInfoList().size(), limit);
+    EXPECT_EQ(Sys().LastInfoList().back().chatText, "line 3999");
+    EXPECT_EQ(Sys().UnReadCount(0), 0);
 }
 
 TEST_F(ChatSysTest, NotificationEntriesAreFilteredAndCounted) {
@@ -356,7 +406,12 @@ TEST(ChatMarkupTest, OtherPlayersMarkupIsRemovedButEmojiAndLinksStay) {
     };
     for (const Case& c : {Case{"<color=#ff0000>red</color>", "red"}, Case{"<size=80>big</size> [e01]", "big [e01]"},
                           Case{"<color=red>x", "x"}, Case{"a < b > c", "a < b > c"}, Case{"[1|sword|5|3|0|7]", "[1|sword|5|3|0|7]"},
-                          Case{"<colorful>", "<colorful>"}, Case{"[icon_gold]<b>", "[icon_gold]<b>"}})
+                          Case{"<colorful>", "<colorful>"}, Case{"[icon_gold]<b>", "[icon_gold]"},
+                          // Upper case, bold and italic, tags that a cut would join, broken openers.
+                          Case{"<COLOR=#ff0000>red</COLOR>", "red"}, Case{"<Size=90>big", "big"}, Case{"<B>x</b><i>y</I>", "xy"},
+                          Case{"<co<color=#ff0000>lor=#ff0000>z", "z"}, Case{"<co<b>lor=red>z</co</b>lor>", "z"},
+                          Case{"<<b>b>x<</b>/b>", "x"}, Case{"<color=red\n>x", "color=red\n>x"}, Case{"<size=<b>9", "size=9"},
+                          Case{"a<b", "a<b"}, Case{"1 <3 [e01]", "1 <3 [e01]"}})
         EXPECT_EQ(StripPlayerMarkup(c.in), c.out) << c.in;
 }
 

@@ -30,7 +30,7 @@ constexpr int32_t kTipRecordError = 20070002;
 constexpr int32_t kTextNoRecognition = 20070003;
 constexpr float kPlaybackVolumeShare = 0.1f;
 
-void TipText(int32_t id) { CoreHooks::ShowTip(TextConfigMgr::Instance().GetText(id)); }
+void VoiceTipText(int32_t id) { CoreHooks::ShowTip(TextConfigMgr::Instance().GetText(id)); }
 
 bool IndoArea() { return WukGame::BaseConfigInfo::LocalAreaType == WukGame::LocalAreaType::INDO; }
 
@@ -110,7 +110,7 @@ void ChatVoiceMgr::PressVoice(bool pressed, VoiceRecordPlace place, uint64_t pri
     if (m_curState != ChatVoiceState::Record) return;
     if (GameTime::time - m_recordStartTime < kMinRecordSeconds) {
         m_needSend = false;
-        TipText(kTipTooShort);
+        VoiceTipText(kTipTooShort);
     }
     if (m_needSend) {
         curState(WukGame::DVoiceIm::StopAudioSpeech() ? ChatVoiceState::Transform : ChatVoiceState::Close);
@@ -143,7 +143,7 @@ void ChatVoiceMgr::HandleStopAudioSpeech(int32_t errorCode, uint64_t requestId, 
     if (m_needSend) {
         if (errorCode != 0) {
             curState(ChatVoiceState::Close);
-            TipText(kTipRecordError);
+            VoiceTipText(kTipRecordError);
             return;
         }
         std::string message = text;

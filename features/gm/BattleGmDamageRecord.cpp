@@ -1,24 +1,15 @@
 #include "features/gm/BattleGmDamageRecord.h"
 
-#include "battle/actor/ActorEntity.h"
-#include "battle/actor/ActorEntityMgr.h"
-#include "battle/frame/Battle.h"
-#include "battle/frame/BattleContext.h"
-#include "battle/player/BattlePlayer.h"
-#include "battle_client/driver/BattleCoreSys.h"
-#include "session/datacenter/DataCenterSys.h"
-#include "session/player/PlayerData.h"
+#include "battle_client/actors/ActorManager.h"
+#include "session/player/ActorHelper.h"
 
 namespace KyvGame {
 
 void BattleGmDamageRecordMgr::OnDamage(uint32_t actorId, int32_t damage, int32_t /*source*/) {
-    BattleCore::Battle* battle = BattleCoreSys::Instance().CurrentBattle();
-    const PlayerData* me = DataCenterSys::Instance().CurPlayerData();
-    if (battle == nullptr || me == nullptr || battle->Context().actorMgr == nullptr) return;
-    const BattleCore::ActorEntity* actor = battle->Context().actorMgr->GetActorByID(actorId);
-    if (!BattleCore::ActorEntityHelper::IsHeroAactor(actor) || actor->OwnPlayer == nullptr) return;
-    if (actor->OwnPlayer->PlayerID() != me->roleid) return;
-    AddDamage(actor->ActorConfigId(), damage);
+    if (!ActorHelper::IsSelfHeroActor(actorId)) return;
+    const GameActor* hero = ActorManager::Instance().GetHeroActorById(actorId);
+    if (GameActor::IsNull(hero)) return;
+    AddDamage(hero->GetActorConfigId(), damage);
 }
 
 void BattleGmDamageRecordMgr::Reset() {

@@ -20,8 +20,10 @@
 #include "core/app/DLogger.h"
 #include "core/events/GameEvent.h"
 #include "core/events/schema/UIEventsAToH.h"
+#include "core/util/NumberFormat.h"
 #include "core/util/TimeUtil.h"
 #include "core/util/WukPlatform.h"
+#include "engine/Application.h"
 #include "engine/media/Input.h"
 #include "engine/SceneObject.h"
 #include "features/gm/GmCmdHandle.h"
@@ -210,6 +212,22 @@ void GMPanel::ExcuteGMAndClose(const std::string& line) {
 void GMPanel::SetExample(const std::string& text) {
     SetInput(m_input.get(), text);
     if (m_input) m_input->ActivateInputField();
+}
+
+void GMPanel::AddQuality() {
+    Engine::QualitySettings::IncreaseLevel(true);
+    ShowText(QualityText());
+}
+
+void GMPanel::DecQuality() {
+    Engine::QualitySettings::DecreaseLevel(true);
+    ShowText(QualityText());
+}
+
+std::string GMPanel::QualityText() {
+    return "shadowCascades:" + std::to_string(Engine::QualitySettings::shadowCascades()) + "\r\n" +
+           "shadowDistance:" + NumberFormat::ToText(FormatArg(Engine::QualitySettings::shadowDistance())) + "\r\n" + "shadowProjection:" +
+           std::string(Engine::QualitySettings::ShadowProjectionName(Engine::QualitySettings::shadowProjection()));
 }
 
 std::shared_ptr<const ResDef::GMCommandConfig> GMPanel::GetGMCommandConfig(uint32_t id) {

@@ -65,6 +65,10 @@ public:
     void CloseGM();
     void ExcuteGMAndClose(const std::string& line);
     void SetExample(const std::string& text);
+    // The engine's quality level one up or down (expensive changes applied), then its shadow settings.
+    void AddQuality();
+    void DecQuality();
+    static std::string QualityText();
     std::shared_ptr<const ResDef::GMCommandConfig> GetGMCommandConfig(uint32_t id);
     static std::string FormatSize(uint64_t bytes);
 

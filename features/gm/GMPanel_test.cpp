@@ -8,6 +8,7 @@
 
 #include "core/app/DLogger.h"
 #include "core/util/CSMsgResult.h"
+#include "engine/Application.h"
 #include "engine/SceneObject.h"
 #include "features/gm/ClientGm.h"
 #include "features/gm/DebugTools.h"
@@ -162,6 +163,28 @@ TEST_F(GMPanelTest, UpArrowRecallsAndFocusesTheFreeInput) {
     panel->m_gmCommendindex.index = 0;
     panel->RecallText();
     EXPECT_EQ(panel->OldGm_InputText->text(), "recall me");
+}
+
+TEST_F(GMPanelTest, QualityStepsShowTheShadowSettingsOfTheNewLevelAndStopAtTheEnds) {
+    GMPanel* panel = Open<GMPanel>();
+    ASSERT_NE(panel, nullptr);
+    const int top = static_cast<int>(Engine::QualitySettings::names().size()) - 1;
+    Engine::QualitySettings::SetQualityLevel(top - 1);
+    panel->AddQuality();
+    EXPECT_EQ(Engine::QualitySettings::GetQualityLevel(), top);
+    const std::string ultra = "shadowCascades:4\r\nshadowDistance:150\r\nshadowProjection:StableFit";
+    EXPECT_EQ(GMPanel::QualityText(), ultra);
+    ASSERT_NE(panel->m_labelResult, nullptr);
+    // The result box keeps its lines with plain line breaks, the newest first.
+    EXPECT_EQ(panel->m_labelResult->text().rfind("shadowCascades:4\nshadowDistance:150\nshadowProjection:StableFit\n", 0), 0u)
+        << panel->m_labelResult->text();
+    panel->AddQuality();
+    EXPECT_EQ(Engine::QualitySettings::GetQualityLevel(), top);
+    Engine::QualitySettings::SetQualityLevel(1);
+    panel->DecQuality();
+    panel->DecQuality();
+    EXPECT_EQ(Engine::QualitySettings::GetQualityLevel(), 0);
+    EXPECT_EQ(GMPanel::QualityText(), "shadowCascades:1\r\nshadowDistance:15\r\nshadowProjection:StableFit");
 }
 
 TEST(GMPanelFormat, SizesAsMegabytesKilobytesAndBytes) {

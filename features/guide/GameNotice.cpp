@@ -218,6 +218,13 @@ std::string GameWorldTip::MessageText(const net::CSBroadcastNotifyRes& msg) {
 
 void GameWorldTip::AddMessage(const std::shared_ptr<net::CSBroadcastNotifyRes>& msg) {
     if (!msg) return;
+    if (m_msgQueue.size() >= kMaxQueuedMessages) {
+        if (!m_loggedQueueBound) {
+            m_loggedQueueBound = true;
+            DLogger::Warning("world tip: more than {0} broadcasts waiting, the oldest are dropped", kMaxQueuedMessages);
+        }
+        m_msgQueue.pop_front();
+    }
     m_msgQueue.push_back(msg);
     if (!m_isScrolling) StartScrolll();
 }

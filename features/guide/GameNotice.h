@@ -91,6 +91,8 @@ public:
     void OnCreate() override;
     void OnDestroy() override;
 
+    // Broadcasts wait their turn in a queue of at most this many; a flood keeps the newest.
+    static constexpr size_t kMaxQueuedMessages = 50;
     void AddMessage(const std::shared_ptr<net::CSBroadcastNotifyRes>& msg);
     void StartScrolll();
     void AfterPlayEnd();
@@ -106,6 +108,7 @@ public:
 
 private:
     std::deque<std::shared_ptr<net::CSBroadcastNotifyRes>> m_msgQueue;
+    bool m_loggedQueueBound = false;
     bool m_isScrolling = false;
     float m_speed = 150;
     float m_duration = 15;

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -68,6 +69,19 @@ TEST_F(GuideToolsTest, AnchorCodesPickTheNinePointsAndOthersTheWorldPosition) {
         EXPECT_NEAR(p.y, centre.y + c.dy * scale.y, 1e-3);
         EXPECT_NEAR(p.z, centre.z, 1e-6);
     }
+}
+
+// A tip not yet made plays nothing, so every broadcast waits: a flood keeps the newest.
+TEST_F(GuideToolsTest, ABroadcastFloodWaitsInABoundedQueue) {
+    auto tip = std::make_unique<GameWorldTip>();
+    for (int i = 0; i < 2000; ++i) {
+        auto msg = std::make_shared<net::CSBroadcastNotifyRes>();
+        msg->Msg = "broadcast " + std::to_string(i);
+        tip->AddMessage(msg);
+        ASSERT_LE(tip->Queued(), GameWorldTip::kMaxQueuedMessages);
+    }
+    EXPECT_EQ(tip->Queued(), GameWorldTip::kMaxQueuedMessages);
+    EXPECT_FALSE(tip->Scrolling());
 }
 
 TEST(GameWorldTipTextTest, ParametersFillTheFormatAndAMissingOneStaysAsWritten) {

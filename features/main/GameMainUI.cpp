@@ -1,5 +1,7 @@
 #include "features/main/GameMainUI.h"
 
+#include "ui/common/CurrencyDisplayBlock.h"
+
 #include <array>
 
 #include "config/mgr/FuncOpenCfgMgr.h"
@@ -182,7 +184,7 @@ void GameMainUI::BindMemberProperty() {
         BindTab(GameMainButton::BtnShop, "m_btnShop", "m_tfShopRed");
         BindBadge(GameMainButton::BtnShop, RedNoteNotify::RedShop);
     }
-    // The currency bar belongs to the common widgets, which are not built yet.
+    if (m_rectInfo) m_currencyDisplayBlock = CreateWidgetByType<CurrencyDisplayBlock>(m_rectInfo.get(), true);
     if (MainScreenHooks::AddFuncTransform) {
         // The assist tab receives the fly-in of the play modes (5), not of its own gate.
         const std::pair<FuncType, GameMainButton> flyIns[] = {
@@ -297,6 +299,7 @@ void GameMainUI::OnDestroy() {
 }
 
 void GameMainUI::OnVisible() {
+    if (m_currencyDisplayBlock) m_currencyDisplayBlock->SetIsShowBlock(true);
     const SystemSaveData& settings = ClientSaveData::Instance().GetSaveData<SystemSaveData>();
     if (MainScreenHooks::PlayUiBgm) MainScreenHooks::PlayUiBgm(kUiBgm);
     if (MainScreenHooks::MuteAllBgm) MainScreenHooks::MuteAllBgm(settings.Get(SystemSaveData::sType::musicOn) != 1);
@@ -314,6 +317,7 @@ void GameMainUI::OnVisible() {
 void GameMainUI::OnHidden() {
     SetActive(m_tfMoneyTreeBtnEffect1.get(), false);
     SetActive(m_tfMoneyTreeBtnEffect2.get(), false);
+    if (m_currencyDisplayBlock) m_currencyDisplayBlock->SetIsShowBlock(false);
 }
 
 void GameMainUI::ShowFightMainUI() {

@@ -23,6 +23,7 @@ enum class ChapterType : int32_t;
 
 namespace KyvGame {
 
+class CurrencyDisplayBlock;
 class FuncOpenTypeList;
 class MainLevelPage;
 class UIActorWidget;
@@ -73,6 +74,7 @@ public:
     void ShowFightMainUI();
     void JumpPage(GameMainButton type);
     MainLevelPage* LevelPage() const { return m_mainLevelPage; }
+    CurrencyDisplayBlock* CurrencyBar() const { return m_currencyDisplayBlock; }
 
     void OnClickShopBtn();
     void OnClickHeroBtn();
@@ -167,6 +169,7 @@ private:
     std::array<RedNoteIcon*, kTabCount> m_badges{};
     bool m_shopShown = true;
     MainLevelPage* m_mainLevelPage = nullptr;
+    CurrencyDisplayBlock* m_currencyDisplayBlock = nullptr;
     ActivityPageTipsSaveData* m_activityPageTipsSaveData = nullptr;
 };
 

@@ -66,9 +66,9 @@ void LevelPageRoleInfoUI::ScriptGenerator() {
 }
 
 void LevelPageRoleInfoUI::BindMemberProperty() {
-    // The head widget is the profile feature's: until it exists the head anchor itself opens the
-    // personal settings.
+    // The head anchor and the head widget in it both open the personal settings.
     if (m_btnHead) m_btnHead->onClick.AddListener([] { MainUi::OpenFeature("PersonSettingUI"); });
+    RefreshHead();
     if (m_btnVip)
         m_btnVip->onClick.AddListener([] {
             MainUi::RaiseOrOpen(IWelfareUI_Event::ShowSuperWelfareNewUI(), "SuperWelfareNewUI", [] {
@@ -105,7 +105,14 @@ void LevelPageRoleInfoUI::UpdateUI() {
     OnUpdateSex();
     if (auto* rect = m_goTopInfo ? Engine::RectTransform::Of(m_goTopInfo.get()) : nullptr)
         Engine::LayoutRebuilder::ForceRebuildLayoutImmediate(rect);
+    RefreshHead();
     UpdateViP();
+}
+
+void LevelPageRoleInfoUI::RefreshHead() {
+    if (!MainScreenHooks::ShowSelfHead || !m_tfHeadIcon) return;
+    MainScreenHooks::ShowSelfHead(*this, m_tfHeadIcon.get(), MainUi::Check(MainCheck::HeadRed),
+                                  [] { MainUi::OpenFeature("PersonSettingUI"); });
 }
 
 void LevelPageRoleInfoUI::OnShowFigthChange(uint32_t, uint32_t newFight) {

@@ -26,6 +26,8 @@ public:
 
     void UpdateUI();
     void UpdateHeadInfo() {}
+    // The head widget filled with the player and its red point.
+    void RefreshHead();
     void OnShowFigthChange(uint32_t oldFight, uint32_t newFight);
     void OnUpdateExp();
     void OnUpdateSex();

@@ -127,7 +127,7 @@ std::vector<std::string> MainScreenHooks::DefaultHookNames() {
     GC_MAIN_HOOK(GetMoneyTreeData) GC_MAIN_HOOK(IsCanWatchAD) GC_MAIN_HOOK(GetFightHeroByProfession) GC_MAIN_HOOK(GetPlayerAttrValue)
     GC_MAIN_HOOK(HasGlobalAttrMgr) GC_MAIN_HOOK(GetGlobalAttr) GC_MAIN_HOOK(AddFuncTransform) GC_MAIN_HOOK(SetWelfareClick)
     GC_MAIN_HOOK(GetWelfareIsClick) GC_MAIN_HOOK(GetFace) GC_MAIN_HOOK(Run) GC_MAIN_HOOK(GetOpenRankNoteItem)
-    GC_MAIN_HOOK(GetStoreCommentCfg) GC_MAIN_HOOK(CreateChatInfoBlock)
+    GC_MAIN_HOOK(GetStoreCommentCfg) GC_MAIN_HOOK(CreateChatInfoBlock) GC_MAIN_HOOK(ShowSelfHead)
 #undef GC_MAIN_HOOK
     for (std::string_view name : kCheckNames)
         if (!Checks().contains(name)) names.push_back("MainScreenHooks::Check(" + std::string(name) + ")");
@@ -179,6 +179,7 @@ void MainScreenHooks::ResetAll() {
     GetOpenRankNoteItem = nullptr;
     GetStoreCommentCfg = nullptr;
     CreateChatInfoBlock = nullptr;
+    ShowSelfHead = nullptr;
     Checks().clear();
     Counts().clear();
 }

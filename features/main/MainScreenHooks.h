@@ -139,6 +139,10 @@ struct MainScreenHooks {
         int32_t levelId = 0;
     };
     static inline std::function<std::optional<StoreCommentCfg>()> GetStoreCommentCfg;
+    // The player's own head widget under `parent` (the profile feature's), made by `owner` once and
+    // refilled on each call, with its red point and its click.
+    static inline std::function<void(UIWindowBase& owner, Engine::Transform* parent, bool redPoint, std::function<void()> onClick)>
+        ShowSelfHead;
     // The chat ticker on the page's chat node (the chat feature's widget).
     static inline std::function<void(UIWindowBase& page, Engine::SceneObject* node)> CreateChatInfoBlock;
 

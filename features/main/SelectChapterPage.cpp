@@ -1,4 +1,5 @@
 #include "features/main/SelectChapterPage.h"
+#include "ui/common/CurrencyDisplayBlock.h"
 
 #include <array>
 #include <cmath>
@@ -27,6 +28,10 @@ constexpr int32_t kDifficultNormal = 1;
 constexpr int32_t kTextBestTime = 20530004;
 constexpr int32_t kTextChapterLocked = 21042663;
 constexpr int32_t kTextLevelLocked = 21042770;
+// The currency bar shows stamina and the two draw goods: 2 << 1, 2 << (101 % 32) and 2 << (102 % 32).
+constexpr int32_t kCurrencyMask = 196;
+constexpr int32_t kDrawGoodsFirst = 32001;
+constexpr int32_t kDrawGoodsSecond = 32002;
 
 const ResDef::LevelBaseConfig* LevelCfg(int32_t levelId) {
     return MainScreenHooks::GetLevelCfg && levelId > 0 ? MainScreenHooks::GetLevelCfg(static_cast<uint32_t>(levelId)) : nullptr;
@@ -156,7 +161,13 @@ void SelectChapterPage::ScriptGenerator() {
 void SelectChapterPage::BindMemberProperty() {
     if (m_itemChapter)
         if (auto* rect = Engine::RectTransform::Of(m_itemChapter->transform())) m_defaultSize = rect->sizeDelta();
-    // The currency bar (stamina and the two draw goods) is a common widget not built yet.
+    // Stamina and the two draw goods, each goods slot placed first.
+    if (m_rectCurrency) m_topCurrencyBar = CreateWidgetByType<CurrencyDisplayBlock>(m_rectCurrency.get(), true);
+    if (m_topCurrencyBar) {
+        m_topCurrencyBar->AddGoodsType(TopDisplayItemType::TOP_DIS_ITEM_TYPE_GOODS_FIRST, kDrawGoodsFirst, true, 1);
+        m_topCurrencyBar->AddGoodsType(TopDisplayItemType::TOP_DIS_ITEM_TYPE_GOODS_SECOND, kDrawGoodsSecond, true, 2);
+        m_topCurrencyBar->SetShowType(kCurrencyMask);
+    }
 }
 
 void SelectChapterPage::RegisterEvent() {

@@ -19,6 +19,8 @@ class LevelBaseConfig;
 
 namespace KyvGame {
 
+class CurrencyDisplayBlock;
+
 // One level button of a chapter.
 class LevelItem : public UIWindowWidget {
 public:
@@ -118,8 +120,10 @@ public:
     Engine::Ref<Engine::Button> m_btnClose;
     Engine::Ref<Engine::SceneObject> m_itemChapter;
     Engine::Ref<Engine::RectTransform> m_rectCurrency;
+    CurrencyDisplayBlock* CurrencyBar() const { return m_topCurrencyBar; }
 
 private:
+    CurrencyDisplayBlock* m_topCurrencyBar = nullptr;
     UICenterOnChild m_centerOnChild;
     UIScrollScale m_scrollScale;
     Engine::Vector2 m_defaultSize{0, 0};

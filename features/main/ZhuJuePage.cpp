@@ -1,4 +1,5 @@
 #include "features/main/ZhuJuePage.h"
+#include "ui/common/CurrencyDisplayBlock.h"
 
 #include "config/mgr/AttrDataConfigMgr.h"
 #include "config/mgr/PlayerExpConfigMgr.h"
@@ -45,7 +46,7 @@ void ZhuJuePage::ScriptGenerator() {
 void ZhuJuePage::BindMemberProperty() {
     if (m_btnClose) m_btnClose->onClick.AddListener([this] { Close(); });
     if (m_tfFuncTab && m_tfChildPage) m_switchPageMgr = std::make_unique<SwitchPageMgr>(m_tfFuncTab.get(), m_tfChildPage.get(), this);
-    // The currency bar is a common widget not built yet.
+    if (m_rectCurrency) m_topCurrencyBar = CreateWidgetByType<CurrencyDisplayBlock>(m_rectCurrency.get(), true);
 }
 
 void ZhuJuePage::RegisterEvent() {

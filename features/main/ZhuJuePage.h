@@ -14,6 +14,7 @@
 
 namespace KyvGame {
 
+class CurrencyDisplayBlock;
 class UIActorWidget;
 
 // The protagonist window: a tab host whose tabs carry the pill and talent red dots.
@@ -29,6 +30,7 @@ public:
     void RefreshTalentRedPoint();
     bool JingJieTabRed() const { return m_jingJieRed; }
     bool TalentTabRed() const { return m_talentRed; }
+    CurrencyDisplayBlock* CurrencyBar() const { return m_topCurrencyBar; }
 
     Engine::Ref<Engine::Transform> m_tfChildPage;
     Engine::Ref<Engine::RectTransform> m_rectCurrency;
@@ -38,6 +40,7 @@ public:
 
 private:
     std::unique_ptr<SwitchPageMgr> m_switchPageMgr;
+    CurrencyDisplayBlock* m_topCurrencyBar = nullptr;
     std::vector<int32_t> m_openedFunc;
     bool m_jingJieRed = false;
     bool m_talentRed = false;

@@ -63,6 +63,8 @@ void OfferRewardItem::ScriptGenerator() {
 }
 
 void OfferRewardItem::BindMemberProperty() {
+    for (Engine::Transform* red : {m_goGetRed.get(), m_goSendRed.get()})
+        if (red) CreateUIEffect(kEffectRedPoint, red, nullptr);
     if (m_goRewardTip) m_offerRewardItemBox = CreateWidget<OfferRewardItemBoxInfo>(m_goRewardTip->sceneObject(), false);
     if (m_btnIcon)
         m_btnIcon->onClick.AddListener([this] {

@@ -33,6 +33,7 @@ public:
 
 class OfferRewardItem : public UIWindowWidget {
 public:
+    static constexpr uint32_t kEffectRedPoint = 4;
     static constexpr const char* kTimerName = "OfferRewardItem";
     void ScriptGenerator() override;
     void BindMemberProperty() override;

@@ -100,6 +100,7 @@ TEST_F(HeroSendTest, TheListItemsBarIs190WideAtTheStartAnd200OnEachTick) {
     auto* item = page->CreateWidgetByTemplate<OfferRewardItem>(page->m_itemOfferReward.get(), page->transform());
     ASSERT_NE(item, nullptr);
     item->Init(MissionAchieveConfigMgr::Instance().GetRewardMissionCfg(501));
+    EXPECT_EQ(item->UIEffectCount(), 2u) << "the red-point effect under the claim and the send red nodes";
     EXPECT_TRUE(item->TimerRunning());
     EXPECT_FLOAT_EQ(item->SliderWidth(), 190 * 0.5f);
     item->UpdateTime();

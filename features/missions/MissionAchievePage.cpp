@@ -143,8 +143,9 @@ void MissionChallengePageItem::SetValue(const net::CSYueKaTaskEntry& entry) {
     ShowState(entry.CompleteTime != 0, entry.HaveDrawn != 0, true);
     MissionShowProgress(m_textProgress.get(), m_sliderProcess.get(), entry.Progress, entry.ProgressMax);
     MissionSetText(m_textDesc.get(), std::string(cfg->MissionDesc));
+    // A reward id without booty rows shows no icons, not those of the mission shown before.
     const auto rows = BootyConfigMgr::Instance().GetBootyConfigByBootyID(static_cast<int32_t>(cfg->RewardId));
-    if (rows) ShowRewards(*rows);
+    ShowRewards(rows ? *rows : std::vector<const ResDef::BootyConfig*>{});
 }
 
 void MissionChallengePageItem::OnClickGetBtn() {

@@ -1,4 +1,5 @@
 #include "features/missions/MissionAchieveUI.h"
+#include "ui/common/CurrencyDisplayBlock.h"
 
 #include <algorithm>
 #include <string>
@@ -13,6 +14,7 @@
 #include "core/text/TextConfigMgr.h"
 #include "engine/ui/Layout.h"
 #include "engine/ui/RectTransform.h"
+#include "features/heroes/screens/HeroUiUtil.h"
 #include "features/missions/MissionAchievePage.h"
 #include "features/missions/MissionDataMgr.h"
 #include "features/missions/MissionNetMgr.h"
@@ -25,6 +27,7 @@
 #include "ui/common/UIJumpMgr.h"
 #include "ui/common/WidgetUtil.h"
 #include "ui/framework/UIManager.h"
+#include "ui/framework/kit/UIEffectGo.h"
 
 namespace KyvGame {
 
@@ -135,8 +138,9 @@ void MissionAchieveUI::CheckRedNode() {
 }
 
 void MissionAchieveUI::OnCreate() {
-    // The first tab's page loads once the window exists. The currency bar is left out until the shared
-    // one takes a mask here.
+    HeroUi::PlaySound(kSoundTabLan);
+    if (m_tfCurrency) m_currencyDisplayBlock = CreateWidgetByType<CurrencyDisplayBlock>(m_tfCurrency.get(), true);
+    // The first tab's page loads once the window exists.
     if (m_switchPageMgr && !m_missionTypes.empty() && !CheckIsOpen(static_cast<MissionType>(m_switchPageMgr->GetCurShowType())))
         m_switchPageMgr->SwichPage(static_cast<int>(m_missionTypes.front()));
 }
@@ -216,6 +220,7 @@ void MissionPageBoxItem::ScriptGenerator() {
 
 void MissionPageBoxItem::BindMemberProperty() {
     if (m_btnBoxk) m_btnBoxk->onClick.AddListener([this] { OnClickBoxkBtn(); });
+    if (m_tfEffectRoot) CreateUIEffect(kEffectRedPoint, m_tfEffectRoot.get(), nullptr);
 }
 
 void MissionPageBoxItem::SetValue(const net::CSDailyMissionActiveEntry& entry, int index, DailyMissionUIBoxTip* boxTips) {
@@ -227,8 +232,12 @@ void MissionPageBoxItem::SetValue(const net::CSDailyMissionActiveEntry& entry, i
     UICommonCfg::SetSprite(m_dimgBox.get(), opened ? kBoxOpened : kBoxClosed);
     const bool claimable = entry.CompleteTime != 0 && entry.HaveDrawn == 0;
     MissionSetActive(m_tfEffectRoot.get(), claimable);
-    MissionSetActive(m_tfEffect1.get(), claimable);
-    MissionSetActive(m_tfEffect2.get(), claimable);
+    if (claimable) {
+        if (!m_effect01 && m_tfEffect1) m_effect01 = CreateUIEffect(kEffectClaimable1, m_tfEffect1.get(), nullptr);
+        if (!m_effect02 && m_tfEffect2) m_effect02 = CreateUIEffect(kEffectClaimable2, m_tfEffect2.get(), nullptr);
+    }
+    if (m_effect01) m_effect01->SetActive(claimable);
+    if (m_effect02) m_effect02->SetActive(claimable);
 }
 
 void MissionPageBoxItem::OnClickBoxkBtn() {
@@ -277,20 +286,24 @@ void MissionPageUIItem::OnCreate() { MissionSetText(m_textFinish.get(), TextConf
 void MissionPageUIItem::SetValue(const net::CSDailyMissionEntry& entry) {
     const ResDef::MissionConfig* cfg = MissionAchieveConfigMgr::Instance().GetDailyMissionCfg(entry.MissionID);
     if (cfg == nullptr) {
+        // A reused row must not go on acting for the mission it showed before.
         DLogger::Warning("daily mission {0} has no config row", entry.MissionID);
+        m_missionCfg = nullptr;
+        m_missionId = 0;
+        Show(false);
         return;
     }
+    Show(true);
     m_missionCfg = cfg;
     m_missionId = entry.MissionID;
     m_isDone = entry.CompleteTime != 0;
     m_isGot = entry.HaveDrawn != 0;
     MissionSetText(m_textDesc.get(), std::string(cfg->MissionDesc));
-    if (cfg->RewardIdList[0] != 0) {
-        const auto rows = BootyConfigMgr::Instance().GetBootyConfigByBootyID(static_cast<int32_t>(cfg->RewardIdList[0]));
-        const std::vector<const ResDef::BootyConfig*> list = rows ? *rows : std::vector<const ResDef::BootyConfig*>{};
-        AdjustIconNum<RewardItem>(&m_itemList, static_cast<int>(list.size()), m_tfContent.get());
-        for (size_t i = 0; i < list.size() && i < m_itemList.size(); ++i) m_itemList[i]->InitItem(list[i], true, true);
-    }
+    std::vector<const ResDef::BootyConfig*> rewards;
+    if (cfg->RewardIdList[0] != 0)
+        if (const auto rows = BootyConfigMgr::Instance().GetBootyConfigByBootyID(static_cast<int32_t>(cfg->RewardIdList[0]))) rewards = *rows;
+    AdjustIconNum<RewardItem>(&m_itemList, static_cast<int>(rewards.size()), m_tfContent.get());
+    for (size_t i = 0; i < rewards.size() && i < m_itemList.size(); ++i) m_itemList[i]->InitItem(rewards[i], true, true);
     const bool claimable = m_isDone && !m_isGot;
     MissionSetActive(m_btnGet.get(), claimable);
     MissionSetActive(m_btnCantGet.get(), !m_isDone);

@@ -30,6 +30,7 @@ class MissionConfig;
 namespace KyvGame {
 
 enum class MissionType : int32_t;
+class CurrencyDisplayBlock;
 class RedNoteIcon;
 class RewardItem;
 
@@ -54,6 +55,7 @@ public:
 
 class MissionAchieveUI : public UIWindow {
 public:
+    static constexpr int32_t kSoundTabLan = 307;
     void ScriptGenerator() override;
     void BindMemberProperty() override;
     void OnCreate() override;
@@ -65,6 +67,7 @@ public:
     void CheckRedNode();
     SwitchPageMgr* Switcher() const { return m_switchPageMgr.get(); }
     const std::vector<MissionType>& Types() const { return m_missionTypes; }
+    CurrencyDisplayBlock* CurrencyBar() const { return m_currencyDisplayBlock; }
 
     Engine::Ref<Engine::Transform> m_tfCurrency, m_tfTabNode, m_tfActivityPanel;
     Engine::Ref<Engine::Button> m_btnClose;
@@ -74,6 +77,7 @@ private:
     void CreateSwitch();
     std::unique_ptr<SwitchPageMgr> m_switchPageMgr;
     std::vector<MissionType> m_missionTypes;
+    CurrencyDisplayBlock* m_currencyDisplayBlock = nullptr;
 };
 
 class DailyMissionBoxTipItem : public UIWindowWidget {
@@ -107,10 +111,15 @@ public:
     void OnClickBoxkBtn();
     std::string SpriteName() const { return m_dimgBox && m_dimgBox->sprite() ? m_dimgBox->sprite()->name() : std::string(); }
 
+    static constexpr uint32_t kEffectRedPoint = 4;
+    static constexpr uint32_t kEffectClaimable1 = 259;
+    static constexpr uint32_t kEffectClaimable2 = 260;
+
     Engine::Ref<Engine::Button> m_btnBoxk;
     Engine::Ref<Engine::Image> m_dimgBox;
     Engine::Ref<Engine::Transform> m_tfEffect1, m_tfEffect2, m_tfEffectRoot;
     Engine::Ref<Engine::Text> m_textNum;
+    UIEffectPtr m_effect01, m_effect02;
 
 private:
     DailyMissionUIBoxTip* m_boxTip = nullptr;

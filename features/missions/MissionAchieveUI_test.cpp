@@ -18,6 +18,8 @@
 #include "engine/ui/RectTransform.h"
 #include "features/heroes/data/HeroDataEntry.h"
 #include "features/heroes/data/HeroDataMgr.h"
+#include "features/heroes/data/HeroHooks.h"
+#include "ui/framework/kit/UIEffectGo.h"
 #include "features/missions/MissionAchievePage.h"
 #include "features/missions/MissionDataMgr.h"
 #include "features/missions/MissionOfferRewardPage.h"
@@ -208,6 +210,111 @@ TEST_F(MissionWindowTest, ADispatchCountdownTurnsClaimableOnTheClientAlone) {
     Frames(130);
     EXPECT_TRUE(Shown(item->m_btnGetReward.get()));
     EXPECT_FALSE(item->TimerRunning());
+}
+
+TEST_F(MissionWindowTest, ADailyMissionTheTablesLackHidesItsReusedRowWhichNoLongerJumps) {
+    Daily({{1, 0}, {2, 1}});
+    MissionAchieveUI* window = OpenWindow(MissionType::DailyMission);
+    ASSERT_NE(window, nullptr);
+    auto* page = window->Switcher()->GetChildPage<MissionPage>();
+    ASSERT_NE(page, nullptr);
+    ASSERT_EQ(page->Rows().size(), 2u);
+    MissionPageUIItem* reused = nullptr;
+    for (MissionPageUIItem* row : page->Rows())
+        if (row->MissionID() == 1) reused = row;
+    ASSERT_NE(reused, nullptr);
+    // Mission 1 is replaced by one without a config row: its row is reused for it.
+    Daily({{2, 1}, {999, 0}});
+    if (auto* e = GameEvent::Get<IMissionUI>()) e->RefreshMissionPage();
+    ASSERT_EQ(page->Rows().size(), 2u);
+    int hidden = 0;
+    for (MissionPageUIItem* row : page->Rows()) {
+        if (row->Visible()) continue;
+        ++hidden;
+        EXPECT_EQ(row->MissionID(), 0u);
+        // Its go button runs no old jump: the window stays, as it would not after a jump to 7.
+        row->OnClickCantGetBtn();
+        Frames(2);
+        EXPECT_NE(Window<MissionAchieveUI>(), nullptr);
+    }
+    EXPECT_EQ(hidden, 1);
+    // Once the tables know the mission again, the row shows again.
+    Daily({{1, 0}, {2, 1}});
+    if (auto* e = GameEvent::Get<IMissionUI>()) e->RefreshMissionPage();
+    for (MissionPageUIItem* row : page->Rows()) EXPECT_TRUE(row->Visible()) << row->MissionID();
+}
+
+TEST_F(MissionWindowTest, TheWindowPlaysItsSoundAndClaimableBoxesTheirEffects) {
+    std::vector<uint32_t> sounds;
+    HeroHooks::PlayUISound = [&sounds](uint32_t id) { sounds.push_back(id); };
+    auto boxes = std::make_unique<net::CSDailyMissionActiveDataNotify>();
+    boxes->ActiveDegree = 30;
+    boxes->ActiveAwardNum = 2;
+    for (uint32_t i = 0; i < 2; ++i) {
+        boxes->ActiveAwardList[i].ActiveDegree = 20 * (i + 1);
+        boxes->ActiveAwardList[i].CompleteTime = i == 0 ? 1 : 0;
+    }
+    MissionDataMgr::Instance().UpdateMissionActiveData(*boxes);
+    MissionAchieveUI* window = OpenWindow(MissionType::DailyMission);
+    HeroHooks::PlayUISound = nullptr;
+    ASSERT_NE(window, nullptr);
+    EXPECT_EQ(sounds, std::vector<uint32_t>{MissionAchieveUI::kSoundTabLan});
+    auto* page = window->Switcher()->GetChildPage<MissionPage>();
+    ASSERT_NE(page, nullptr);
+    ASSERT_EQ(page->Boxes().size(), 2u);
+    MissionPageBoxItem* claimable = page->Boxes()[0];
+    MissionPageBoxItem* closed = page->Boxes()[1];
+    ASSERT_NE(claimable->m_effect01, nullptr);
+    ASSERT_NE(claimable->m_effect02, nullptr);
+    EXPECT_TRUE(claimable->m_effect01->IsActive());
+    EXPECT_EQ(closed->m_effect01, nullptr) << "made on first need";
+    // Each box carries the red-point effect and the claimable one its two glows.
+    EXPECT_GE(claimable->UIEffectCount(), 3u);
+    EXPECT_EQ(closed->UIEffectCount(), 1u);
+    // Claimed and notified: the effects hide; claimable again the next day: they show again.
+    boxes->ActiveAwardList[0].HaveDrawn = 1;
+    MissionDataMgr::Instance().UpdateMissionActiveData(*boxes);
+    if (auto* e = GameEvent::Get<IMissionUI>()) e->RefreshMissionPage();
+    EXPECT_FALSE(claimable->m_effect01->IsActive());
+    EXPECT_FALSE(claimable->m_effect02->IsActive());
+    boxes->ActiveAwardList[0].HaveDrawn = 0;
+    MissionDataMgr::Instance().UpdateMissionActiveData(*boxes);
+    if (auto* e = GameEvent::Get<IMissionUI>()) e->RefreshMissionPage();
+    EXPECT_TRUE(claimable->m_effect01->IsActive());
+}
+
+TEST_F(MissionWindowTest, TheDispatchCountdownFollowsTheServerClockWhateverTheTicks) {
+    auto c = std::make_unique<net::CSRewardMissionConfigNotify>();
+    c->MissionConfigCnt = 1;
+    c->MissionNumMax = 4;
+    c->MissionConfigList[0].MissionID = 501;
+    c->MissionConfigList[0].RequiredTime = 3600;
+    MissionDataMgr::Instance().UpdateOfferRewardConfig(*c);
+    auto d = std::make_unique<net::CSRewardMissionNotify>();
+    d->FullList = 1;
+    d->MissionCnt = 1;
+    d->MissionList[0].MissionID = 501;
+    d->MissionList[0].StartTime = static_cast<uint32_t>(TimeUtil::GetServerSeconds() - 3500);
+    MissionDataMgr::Instance().UpdateOfferRewardData(d.get());
+    MissionAchieveUI* window = OpenWindow(MissionType::OfferReward);
+    ASSERT_NE(window, nullptr);
+    auto* page = window->Switcher()->GetChildPage<MissionOfferRewardPage>();
+    ASSERT_NE(page, nullptr);
+    ASSERT_EQ(page->Items().size(), 1u);
+    MissionOfferRewardItem* item = page->Items()[0];
+    EXPECT_EQ(item->m_textProgress->text(), "00 : 01 : 40");
+    // The server clock jumps 60 seconds while one tick passes: the countdown shows what is left.
+    SetServerNow(TimeUtil::GetServerSeconds() + 60);
+    Frames(70);
+    const std::string shown = item->m_textProgress->text();
+    ASSERT_EQ(shown.rfind("00 : 00 : ", 0), 0u) << shown << " (counting down by one a tick would show 00 : 01 : 39)";
+    const int left = std::stoi(shown.substr(10));
+    EXPECT_GE(left, 37);
+    EXPECT_LE(left, 40);
+    // The page's free-refresh red point carries its effect once shown.
+    if (Shown(page->m_tfRefreshRedPoint.get())) {
+        EXPECT_GE(page->UIEffectCount(), 1u);
+    }
 }
 
 // ---- hero selection

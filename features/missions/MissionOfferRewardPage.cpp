@@ -119,7 +119,8 @@ void MissionOfferRewardItem::RefreshData() {
     const net::CSRewardMissionEntry* entry = data.GetRewardMissionEntry(m_missionId);
     if (entry == nullptr) return;
     m_maxTime = static_cast<float>(config->RequiredTime);
-    StartTimer(static_cast<int64_t>(config->RequiredTime) + entry->StartTime - TimeUtil::GetServerSeconds());
+    m_endTime = static_cast<int64_t>(config->RequiredTime) + entry->StartTime;
+    StartTimer(m_endTime - TimeUtil::GetServerSeconds());
 }
 
 void MissionOfferRewardItem::ShowCountdown() {
@@ -144,7 +145,7 @@ void MissionOfferRewardItem::StopTimer() {
 }
 
 void MissionOfferRewardItem::UpdateTime() {
-    m_recoverTime -= 1;
+    m_recoverTime = static_cast<float>(m_endTime - TimeUtil::GetServerSeconds());
     if (m_recoverTime <= 0) {
         StopTimer();
         RefreshData();
@@ -279,6 +280,7 @@ void MissionOfferRewardPage::RefreshCostInfo() {
 
 void MissionOfferRewardPage::CheckRedPoint() {
     const bool show = MissionDataMgr::Instance().CheckOfferRewardFreeRefreshRedPoint();
+    if (show && !m_effRefreshRedPoint && m_tfRefreshRedPoint) m_effRefreshRedPoint = CreateUIEffect(kRedPointEffect, m_tfRefreshRedPoint.get(), nullptr);
     MissionSetActive(m_tfRefreshRedPoint.get(), show);
 }
 

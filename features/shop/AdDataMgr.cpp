@@ -454,6 +454,9 @@ void AdDataMgr::HandleNotifyHelpBoxData(CSMsgResult result, const net::CSPkg* pk
     m_helpBoxData = std::make_unique<net::CSNotifyHelpBoxData>();
     msg->CopyTo(*m_helpBoxData);
     ShowHelpBoxUI = msg->IsBuy == 0 || msg->IsFreeBootyAward == 0;
+    // An offer still open is shown when it comes.
+    if (ShowHelpBoxUI)
+        if (auto* e = GameEvent::Get<ICommUI>()) e->OnHelpBoxData();
 }
 
 void AdDataMgr::OnGetLimitedTimeAdDataNotity(CSMsgResult result, const net::CSPkg* pkg) {

@@ -176,7 +176,8 @@ void ChargeMgr::OnCreateOrder(int32_t result, const std::optional<std::string>& 
         nlohmann::ordered_json obj;
         obj["PlatformID"] = platformId;
         obj["OrderID"] = *answer->orderId;
-        ext = obj.dump();
+        // The store's product id is the server's text: bytes that are not UTF-8 are replaced, not thrown on.
+        ext = obj.dump(-1, ' ', false, nlohmann::ordered_json::error_handler_t::replace);
     }
     WukGame::DWukLib::Pay(std::to_string(answer->goodId), platformId, goods->Name, PlatformConfigMgr::Instance().PayUrl().value_or(""),
                           1, price, ext);

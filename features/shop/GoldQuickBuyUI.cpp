@@ -1,14 +1,20 @@
 #include "features/shop/GoldQuickBuyUI.h"
 
+#include <algorithm>
 #include <cmath>
 #include <string>
 
 #include "config/mgr/ItemConfigMgr.h"
+#include "config/mgr/ParamConfigMgr.h"
 #include "config/mgr/ShopConfigMgr.h"
 #include "config/schema/Item.h"
+#include "config/schema/Param.h"
 #include "config/schema/Shop.h"
 #include "core/events/schema/LogicEvents.h"
+#include "core/text/LocalizationManager.h"
+#include "core/util/RedNoteMgr.h"
 #include "core/util/TimeUtil.h"
+#include "engine/ui/RectTransform.h"
 #include "features/shop/AdDataMgr.h"
 #include "features/shop/ShopDataMgr.h"
 #include "features/shop/ShopHooks.h"
@@ -17,6 +23,7 @@
 #include "session/player/ActorHelper.h"
 #include "session/save/ClientSaveData.h"
 #include "session/save/SaveRecords.h"
+#include "ui/common/RedNoteIcon.h"
 #include "ui/common/UICommonCfg.h"
 #include "ui/common/WidgetUtil.h"
 
@@ -50,6 +57,33 @@ void ShopGoldUIItem::ScriptGenerator() {
     m_textGrayPrice = FindChildComponent<Engine::Text>("bkg/m_btnCloseBuy/m_textGrayPrice");
     m_btnADBuy = FindChildComponent<Engine::Button>("bkg/m_btnADBuy");
     m_textADBuy = FindChildComponent<Engine::Text>("bkg/m_btnADBuy/m_textADBuy");
+    m_tfAdRed = FindChild("bkg/m_tfAdRed");
+}
+
+void ShopGoldUIItem::OnCreate() {
+    // English names are longer: a smaller font that wraps inside a fixed box.
+    if (LocalizationManager::Instance().CurrentLanguageType() == LocalizationManager::ResLanguageType::RES_LANGUAGE_TYPE_EN && m_textName) {
+        m_textName->SetFontSize(kEnglishNameFontSize);
+        m_textName->SetHorizontalOverflow(Engine::HorizontalWrapMode::Wrap);
+        if (auto* rect = dynamic_cast<Engine::RectTransform*>(m_textName->transform())) rect->SetSizeDelta({180.0f, 30.0f});
+    }
+    RefreshAdRed();
+}
+
+bool ShopGoldUIItem::IsShowRed() {
+    const int32_t last = ClientSaveData::Instance().GetSaveData<ActorSaveData>().LastOpenBuyMoneyTime;
+    if (last == 0) return true;
+    const auto reset = static_cast<uint32_t>(std::max(0.0f, ParamConfigMgr::Instance().GetFloatParam(ResDef::FuncIdDef::DayResetTime)));
+    const auto from = static_cast<uint32_t>(TimeUtil::UTCToSvrLocalSec(last));
+    return TimeUtil::CalcPassTimes(from, static_cast<uint32_t>(TimeUtil::GetSvrLocalSec()), reset) != 0;
+}
+
+void ShopGoldUIItem::RefreshAdRed() {
+    if (m_index != 0) return;
+    if (m_redNoteIcon == nullptr && m_tfAdRed) m_redNoteIcon = CreateWidgetByType<RedNoteIcon>(m_tfAdRed.get(), true);
+    if (m_redNoteIcon != nullptr) m_redNoteIcon->Bind(RedNoteNotify::RedFirstOpenBuyMoney, RedNoteType::All);
+    if (auto node = RedNoteMgr::Instance().GetRedNoteItem(RedNoteNotify::RedFirstOpenBuyMoney))
+        node->SelfNote(IsShowRed() && AdDataMgr::Instance().IsCanWatchAD(kAdTypeGold, false));
 }
 
 void ShopGoldUIItem::BindMemberProperty() {
@@ -100,6 +134,7 @@ void ShopGoldUIItem::Refresh() {
     WidgetUtil::SetActive(m_btnCloseBuy.get(), limited && m_CanBuyTimes < 1);
     WidgetUtil::SetActive(m_btnBuy.get(), !(limited && m_CanBuyTimes < 1));
     WidgetUtil::SetActive(m_btnADBuy.get(), false);
+    WidgetUtil::SetActive(m_tfAdRed.get(), m_index == 0);
     if (m_index != 0) return;
     // The first offer may be watched for instead.
     const bool can = AdDataMgr::Instance().IsCanWatchAD(kAdTypeGold, false);
@@ -108,7 +143,9 @@ void ShopGoldUIItem::Refresh() {
     if (can) {
         WidgetUtil::SetActive(m_textLimitTimes.get(), false);
         ShopUi::SetText(m_textADBuy.get(), TextConfigMgr::Instance().GetText(kTextAdWatches, AdDataMgr::Instance().GetAdCanWatchNum(kAdTypeGold)));
+        if (m_btnADBuy) ShopUi::RebuildLayout(m_btnADBuy->transform());
     }
+    RefreshAdRed();
 }
 
 void ShopGoldUIItem::OnClickBuyBtn() {
@@ -164,6 +201,7 @@ void GoldQuickBuyUI::Refresh() {
 
 void GoldQuickBuyUI::OnDestroy() {
     // The first offer's red dot stays off until the next daily reset.
+    if (auto node = RedNoteMgr::Instance().GetRedNoteItem(RedNoteNotify::RedFirstOpenBuyMoney)) node->SelfNote(false);
     ActorSaveData& save = ClientSaveData::Instance().GetSaveData<ActorSaveData>();
     save.LastOpenBuyMoneyTime = TimeUtil::GetServerSeconds();
     save.Save();

@@ -17,6 +17,8 @@ class ShopGoldConfig;
 
 namespace KyvGame {
 
+class RedNoteIcon;
+
 class ShopGoldUIItem : public UIWindowWidget {
 public:
     static constexpr int32_t kTextLimitTimes = 21042915;
@@ -25,9 +27,12 @@ public:
     static constexpr int32_t kTextIncome = 21042790;
     static constexpr int32_t kTextAdWatches = 20320012;
 
+    static constexpr int kEnglishNameFontSize = 20;
+
     void ScriptGenerator() override;
     void BindMemberProperty() override;
     void RegisterEvent() override;
+    void OnCreate() override;
 
     // bought and limit are today's purchases and the daily limit, or -1 and -1 without a server record.
     void UpdateUI(const ResDef::ShopGoldConfig& data, int index, int bought, int limit);
@@ -37,13 +42,21 @@ public:
     void OnClickADBuyBtn();
     int32_t GoldId() const;
     int CanBuyTimes() const { return m_CanBuyTimes; }
+    // The first offer's red dot (node RedFirstOpenBuyMoney): the gold window is due and an advert can
+    // be watched.
+    void RefreshAdRed();
+    // The gold window is due: never closed yet, or a daily reset has passed since it last closed.
+    static bool IsShowRed();
+    RedNoteIcon* AdRedIcon() const { return m_redNoteIcon; }
 
     Engine::Ref<Engine::Text> m_textName, m_textCnt, m_textNum, m_textLimitTimes, m_textPrice, m_textGrayPrice, m_textADBuy;
     Engine::Ref<Engine::Image> m_imgMiniIcon, m_imgIcon, m_imgCostType;
     Engine::Ref<Engine::SceneObject> m_imgFirstTime;
     Engine::Ref<Engine::Button> m_btnBuy, m_btnCloseBuy, m_btnADBuy;
+    Engine::Ref<Engine::Transform> m_tfAdRed;
 
 private:
+    RedNoteIcon* m_redNoteIcon = nullptr;
     const ResDef::ShopGoldConfig* m_cfgCache = nullptr;
     int m_index = 0;
     int m_CanBuyTimes = 0;

@@ -5,6 +5,11 @@
 #include <string>
 #include <vector>
 
+#include "core/text/LocalizationManager.h"
+#include "core/util/RedNoteMgr.h"
+#include "engine/ui/RectTransform.h"
+#include "features/shop/ActivityDataMgr.h"
+#include "features/shop/AdDataMgr.h"
 #include "features/shop/ShopDataMgr.h"
 #include "features/shop/ShopNetMgr.h"
 #include "features/shop/ShopTestUtil.h"
@@ -12,6 +17,7 @@
 #include "protocol/schema/catalogue.h"
 #include "session/save/ClientSaveData.h"
 #include "session/save/SaveRecords.h"
+#include "ui/common/RedNoteIcon.h"
 
 namespace KyvGame::ShopTest {
 namespace {
@@ -34,6 +40,30 @@ protected:
         data.ShopItemList[0].DailyBuyCount = bought;
         data.ShopItemList[0].DailyLimitBuyCount = limit;
         Deliver(*pkg);
+    }
+    // The gold advert (type 2) offered, with `watched` of 3 watches used today.
+    static void GoldAdvert(int32_t watched) {
+        auto act = Pkg(netMacros::CS_CMD_NOTIFY_ACTIVITY_OPEN_CONFIG);
+        net::CSNotifyActivityOpenConfig& table = *act->Body->NotifyActivityOpenConfig();
+        table.ActivityCount = 1;
+        table.ActivityList[0].ActivityID = 1;
+        table.ActivityList[0].ActivityType = 3;
+        table.ActivityList[0].EndTime = 1800000000;
+        ActivityDataMgr::Instance().OnActivityOpenConfig(CSMsgResult::NoError, act.get());
+        auto cfg = Pkg(netMacros::CS_CMD_NOTIFY_AD_CONFIG_DATA);
+        cfg->Body->NotifyAdConfigData()->AdTypeCount = 1;
+        cfg->Body->NotifyAdConfigData()->AdTypeConfigDataList[0].AdType = 2;
+        cfg->Body->NotifyAdConfigData()->AdTypeConfigDataList[0].MaxWatchNum = 3;
+        AdDataMgr::Instance().HandleNotifyAdConfigData(CSMsgResult::NoError, cfg.get());
+        auto data = Pkg(netMacros::CS_CMD_NOTIFY_AD_DATA);
+        data->Body->NotifyAdData()->AdTypeCount = 1;
+        data->Body->NotifyAdData()->AdTypeDataList[0].AdType = 2;
+        data->Body->NotifyAdData()->AdTypeDataList[0].WatchNum = watched;
+        AdDataMgr::Instance().HandleNotifyAdData(CSMsgResult::NoError, data.get());
+    }
+    static bool GoldDot() {
+        auto node = RedNoteMgr::Instance().GetRedNoteItem(RedNoteNotify::RedFirstOpenBuyMoney);
+        return node && node->SelfNote();
     }
 };
 
@@ -79,6 +109,73 @@ TEST_F(GoldQuickBuyUITest, AClosedGoldFunctionRefusesTheBuyAndClosingMarksTheVis
     ui->Close();
     Frame();
     EXPECT_EQ(ClientSaveData::Instance().GetSaveData<ActorSaveData>().LastOpenBuyMoneyTime, 1700000000);
+}
+
+TEST_F(GoldQuickBuyUITest, TheFirstOffersRedDotShowsUntilTheWindowClosesAndComesBackAfterTheDailyReset) {
+    GoldAdvert(0);
+    GoldQuickBuyUI* ui = Open<GoldQuickBuyUI>();
+    ASSERT_NE(ui, nullptr);
+    ShopGoldUIItem* first = ui->Items().at(0);
+    ShopGoldUIItem* second = ui->Items().at(1);
+    // Never closed before, an advert to watch: the dot on the first offer only, bound to its node.
+    EXPECT_TRUE(ShopGoldUIItem::IsShowRed());
+    EXPECT_TRUE(GoldDot());
+    ASSERT_NE(first->AdRedIcon(), nullptr);
+    EXPECT_TRUE(Shown(first->m_tfAdRed.get()));
+    EXPECT_FALSE(Shown(second->m_tfAdRed.get()));
+    EXPECT_TRUE(Shown(first->m_btnADBuy.get()));
+    EXPECT_FALSE(Shown(first->m_btnBuy.get()));
+    ui->Close();
+    Frame();
+    EXPECT_FALSE(GoldDot());
+
+    // Later the same game day (06:13 then 07:13, server time): no dot.
+    SetServerNow(1700000000 + 3600);
+    ui = Open<GoldQuickBuyUI>();
+    ASSERT_NE(ui, nullptr);
+    EXPECT_FALSE(ShopGoldUIItem::IsShowRed());
+    EXPECT_FALSE(GoldDot());
+    ui->Close();
+    Frame();
+
+    // Past the next 05:00 it is due again, but only while an advert can be watched.
+    SetServerNow(1700000000 + 86400);
+    EXPECT_TRUE(ShopGoldUIItem::IsShowRed());
+    GoldAdvert(3);
+    ui = Open<GoldQuickBuyUI>();
+    ASSERT_NE(ui, nullptr);
+    EXPECT_FALSE(GoldDot());
+    EXPECT_FALSE(Shown(ui->Items().at(0)->m_btnADBuy.get()));
+    GoldAdvert(1);
+    EXPECT_TRUE(GoldDot());
+    EXPECT_EQ(TextOf(ui->Items().at(0)->m_textADBuy.get()), TextConfigMgr::Instance().GetText(ShopGoldUIItem::kTextAdWatches, 2));
+}
+
+TEST_F(GoldQuickBuyUITest, InEnglishTheOfferNameTakesASmallerWrappingBox) {
+    LocalizationManager& loc = LocalizationManager::Instance();
+    const LocalizationManager::ResLanguageType before = loc.CurrentLanguageType();
+    for (auto language : {LocalizationManager::ResLanguageType::RES_LANGUAGE_TYPE_CH, LocalizationManager::ResLanguageType::RES_LANGUAGE_TYPE_EN}) {
+        loc.CurrentLanguageType(language);
+        GoldQuickBuyUI* ui = Open<GoldQuickBuyUI>();
+        ASSERT_NE(ui, nullptr);
+        Engine::Text* name = ui->Items().at(0)->m_textName.get();
+        ASSERT_NE(name, nullptr);
+        const bool english = language == LocalizationManager::ResLanguageType::RES_LANGUAGE_TYPE_EN;
+        auto* rect = dynamic_cast<Engine::RectTransform*>(name->transform());
+        ASSERT_NE(rect, nullptr);
+        if (english) {
+            EXPECT_EQ(name->fontSize(), ShopGoldUIItem::kEnglishNameFontSize);
+            EXPECT_EQ(name->horizontalOverflow(), Engine::HorizontalWrapMode::Wrap);
+            EXPECT_FLOAT_EQ(rect->sizeDelta().x, 180.0f);
+            EXPECT_FLOAT_EQ(rect->sizeDelta().y, 30.0f);
+        } else {
+            EXPECT_NE(name->fontSize(), ShopGoldUIItem::kEnglishNameFontSize);
+            EXPECT_NE(rect->sizeDelta().x, 180.0f);
+        }
+        ui->Close();
+        Frame();
+    }
+    loc.CurrentLanguageType(before);
 }
 
 }  // namespace

@@ -29,21 +29,9 @@ constexpr int32_t kFuncMainShop = 1;
 
 // ---- one pack
 
-void ShopDiamondUIItem::ScriptGenerator() {
-    m_textName = FindChildComponent<Engine::Text>("m_textName");
-    m_textNum = FindChildComponent<Engine::Text>("m_rectNum/m_textNum");
-    m_imgMiniIcon = FindChildComponent<Engine::Image>("m_rectNum/m_imgMiniIcon");
-    m_imgIcon = FindChildComponent<Engine::Image>("m_imgIcon");
-    m_imgFirstTime = ShopUi::ObjectOf(FindChild("m_imgFirstTime"));
-    m_textFirstVal = FindChildComponent<Engine::Text>("m_imgFirstTime/m_textFirstVal");
-    m_btnBuy = FindChildComponent<Engine::Button>("m_btnBuy");
-    m_goCostTypeParent = ShopUi::ObjectOf(FindChild("m_btnBuy/m_goCostTypeParent"));
-    m_textPrice = FindChildComponent<Engine::Text>("m_btnBuy/m_textPrice");
-}
-
 void ShopDiamondUIItem::BindMemberProperty() {
-    if (m_btnBuy) m_btnBuy->onClick.AddListener([this] { OnClickBuyBtn(); });
-    BindClickEvent([](ShopDiamondUIItem* self) { self->OnClickBuyBtn(); });
+    // The buy button is bound by the common item; a tap elsewhere on the pack buys too.
+    BindClickEvent([](ShopGroupCommonUIItem* self) { self->OnClickBuyBtn(); });
 }
 
 void ShopDiamondUIItem::RegisterEvent() {
@@ -68,14 +56,13 @@ void ShopDiamondUIItem::Refresh() {
     ShopUi::SetText(m_textName.get(), data->Name);
     ShopUi::SetText(m_textNum.get(), std::to_string(data->DiamondNum));
     ShopUi::SetSprite(m_imgMiniIcon.get(), UICommonCfg::GetCurrencyIconName(kCurrencyDiamond, false));
-    if (m_textNum) ShopUi::RebuildLayout(m_textNum->transform()->parent());
+    ShopUi::RebuildLayout(m_rectNum.get());
     WidgetUtil::SetActive(m_goCostTypeParent.get(), false);
     ShopUi::SetText(m_textPrice.get(), ShopUi::MoneyPriceText(data->Price, data->ShowPrice1, data->ShowPrice2));
-    if (m_textPrice) ShopUi::RebuildLayout(m_textPrice->transform()->parent());
+    ShopUi::RebuildLayout(m_rectPriceLayout.get());
     ShopUi::SetSprite(m_imgIcon.get(), data->IconName);
     const bool first = ShopDataMgr::Instance().IsFirstBuy(static_cast<int32_t>(data->GoodsID));
-    WidgetUtil::SetActive(m_imgFirstTime.get(), first);
-    if (first) ShopUi::SetText(m_textFirstVal.get(), std::to_string(data->FirstTimeExtraDiamond));
+    SetFirstExtra(first ? std::to_string(data->FirstTimeExtraDiamond) : std::string(), kCurrencyDiamond, data->FirstTimeDesc);
 }
 
 void ShopDiamondUIItem::OnClickBuyBtn() {

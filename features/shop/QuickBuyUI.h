@@ -10,6 +10,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Selectable.h"
 #include "engine/ui/Text.h"
+#include "features/shop/ShopGroups.h"
 #include "ui/framework/UIListWidgets.h"
 #include "ui/framework/UISys.h"
 #include "ui/framework/UIWindow.h"
@@ -19,26 +20,20 @@ namespace KyvGame {
 class DiamondGoodsData;
 enum class ShopSubPageType : int32_t;
 
-// One diamond pack: name, amount, icon, price and the first-purchase badge. A tap anywhere on it, or on
-// its buy button, starts the purchase.
-class ShopDiamondUIItem : public UIEventItem<ShopDiamondUIItem> {
+// One diamond pack: name, amount, icon, price and the first-purchase badge with its extra diamonds and
+// description. A tap anywhere on it, or on its buy button, starts the purchase.
+class ShopDiamondUIItem : public ShopGroupCommonUIItem {
 public:
-    void ScriptGenerator() override;
     void BindMemberProperty() override;
     void RegisterEvent() override;
 
-    // Keeps a copy of the pack and its place, then redraws.
+    // Keeps the pack's id and its place, then redraws.
     void UpdateUI(const DiamondGoodsData& data, int index);
     void Refresh();
-    void OnClickBuyBtn();
-    void OnClickADBuyBtn() {}
+    void OnClickBuyBtn() override;
+    void OnClickADBuyBtn() override {}
     uint32_t GoodsId() const { return m_hasData ? m_goodsId : 0; }
     int Index() const { return m_index; }
-
-    Engine::Ref<Engine::Text> m_textName, m_textNum, m_textPrice, m_textFirstVal;
-    Engine::Ref<Engine::Image> m_imgMiniIcon, m_imgIcon;
-    Engine::Ref<Engine::SceneObject> m_goCostTypeParent, m_imgFirstTime;
-    Engine::Ref<Engine::Button> m_btnBuy;
 
 private:
     bool m_hasData = false;

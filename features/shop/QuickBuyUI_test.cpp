@@ -8,7 +8,9 @@
 
 #include "features/shop/ShopDataMgr.h"
 #include "features/shop/ShopNetMgr.h"
+#include "features/shop/ShopTestFakes.h"
 #include "features/shop/ShopTestUtil.h"
+#include "features/shop/ShopUtil.h"
 #include "protocol/schema/Constants.h"
 #include "protocol/schema/catalogue.h"
 
@@ -23,6 +25,10 @@ protected:
         ShopFixture::SetUp();
         ShopNetMgr::Instance().Init();
         ShopDataMgr::Instance().Init();
+    }
+    void TearDown() override {
+        RemoveNamedSprites();
+        ShopFixture::TearDown();
     }
     static bool Has(const std::vector<std::string>& texts, const std::string& t) {
         return std::find(texts.begin(), texts.end(), t) != texts.end();
@@ -73,6 +79,35 @@ TEST_F(QuickBuyUITest, AChargeRecordTakesThePacksFirstPurchaseBadgeAndTheChargeD
     EXPECT_FALSE(Shown(first->m_imgFirstTime.get()));
     Frame();
     EXPECT_EQ(Window<QuickBuyUI>(), nullptr);
+}
+
+TEST_F(QuickBuyUITest, TheFirstPurchaseBadgeShowsTheExtraDiamondsWithTheirDescription) {
+    InstallNamedSprites({"icon_diamond"});
+    QuickBuyUI* ui = Open<QuickBuyUI>();
+    ASSERT_NE(ui, nullptr);
+    auto pkg = Pkg(netMacros::CS_CMD_QUERY_GOODS_INFO_RES);
+    net::CSQueryGoodsInfoRes& res = *pkg->Body->QueryGoodsInfoRes();
+    res.IsAll = 1;
+    res.GoodsCount = 1;
+    res.GoodsList[0].GoodsID = 101;
+    res.GoodsList[0].GoodType = 1;
+    res.GoodsList[0].Name = "pack 101";
+    res.GoodsList[0].Price = 6;
+    res.GoodsList[0].Param1 = 60;
+    res.GoodsList[0].Param2 = 45;
+    res.GoodsList[0].FirstTimeDesc = "first top-up bonus";
+    Deliver(*pkg);
+    ShopDiamondUIItem* pack = ui->Rows().at(0)->Slot(0);
+    ASSERT_NE(pack, nullptr);
+    EXPECT_TRUE(Shown(pack->m_imgFirstTime.get()));
+    EXPECT_EQ(TextOf(pack->m_textFirstVal.get()), "45");
+    EXPECT_EQ(TextOf(pack->m_textLeftTimes.get()), "first top-up bonus");
+    EXPECT_EQ(SpriteNameOf(pack->m_imgFirstType.get()), "icon_diamond");
+    EXPECT_EQ(SpriteNameOf(pack->m_imgMiniIcon.get()), "icon_diamond");
+    EXPECT_EQ(TextOf(pack->m_textNum.get()), "60");
+    // Real money has no currency icon; the price is the price text.
+    EXPECT_FALSE(Shown(pack->m_goCostTypeParent.get()));
+    EXPECT_EQ(TextOf(pack->m_textPrice.get()), ShopUi::MoneyPriceText(6, "", ""));
 }
 
 TEST_F(QuickBuyUITest, AnItemTheQuickBuyDoesNotSellShowsItsTip) {

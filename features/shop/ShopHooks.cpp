@@ -9,7 +9,7 @@ namespace KyvGame {
     X(GetSeparateTargetGiftsForShop)                                                                                  \
     X(GetBaseTourBootyValueByAwardItemType) X(HasHeroRoster) X(HaveOwnerHero) X(HaveOwnerSkin) X(OpenHeroSkinPage)    \
     X(BindSkinShopPage) X(GetBootyPoolData) X(IsBootyPoolFree)                                                       \
-    X(IsYueKaOpen) X(HaveBuyYueKa) X(PlayUISound) X(CreateCurrencyBar)
+    X(IsYueKaOpen) X(HaveBuyYueKa) X(PlayUISound)
 
 std::vector<std::string> ShopHooks::DefaultHookNames() {
     std::vector<std::string> names;

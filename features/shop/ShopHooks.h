@@ -2,7 +2,7 @@
 
 // What the shop asks of features not built yet: the welfare data (target gifts, daily buys, privilege
 // cards, click flags), the draw pools' server state, the idle tour's base reward, the hero roster and
-// skins, the hero window, UI sounds and the currency bar. app/ fills each when its owner exists; an
+// skins, the hero window and UI sounds. app/ fills each when its owner exists; an
 // empty hook answers as if that feature had nothing: no target gift, no hero, no skin, nothing opens.
 
 #include <cstdint>
@@ -16,10 +16,6 @@ class CSGoodsInfoEntry;
 class CSNotifyDailyBuyActData;
 class CSTargetGiftEntry;
 }  // namespace net
-
-namespace Engine {
-class Transform;
-}
 
 namespace KyvGame {
 
@@ -62,8 +58,6 @@ struct ShopHooks {
     static inline std::function<bool()> HaveBuyYueKa;
     // A UI sound.
     static inline std::function<void(uint32_t soundId)> PlayUISound;
-    // A currency bar under the anchor showing the currencies of the display mask.
-    static inline std::function<void(Engine::Transform* anchor, uint32_t displayMask)> CreateCurrencyBar;
 
     // The hooks at their default, for --verbose.
     static std::vector<std::string> DefaultHookNames();

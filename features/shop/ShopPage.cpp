@@ -7,13 +7,16 @@
 #include "config/schema/Shop.h"
 #include "core/events/GameEvent.h"
 #include "core/events/schema/LogicEvents.h"
+#include "core/events/schema/UIEventsHToZ.h"
 #include "engine/ui/RectTransform.h"
 #include "features/shop/QuickBuyUI.h"
 #include "features/shop/ShopDataMgr.h"
+#include "features/shop/ShopGroups.h"
 #include "features/shop/ShopHooks.h"
 #include "features/shop/ShopMainSalePage.h"
 #include "features/shop/ShopScorePages.h"
 #include "features/shop/ShopUtil.h"
+#include "session/datacenter/FuncOpenTypeList.h"
 #include "session/save/ClientSaveData.h"
 #include "session/save/SaveRecords.h"
 #include "ui/common/WidgetUtil.h"
@@ -33,16 +36,39 @@ int32_t ShareInt(const std::any& value) {
 
 void ShopRechargeSubPage::ScriptGenerator() {
     m_rectGroupRoot = FindChild("m_rectGroupRoot");
-    m_itemGroup = ShopUi::ObjectOf(FindChild("m_rectGroupRoot/m_itemGroup"));
-    if (m_itemGroup) m_itemGroup->SetActive(false);
+    m_scrollRect = gameObject() ? gameObject()->GetComponent<Engine::ScrollRect>() : nullptr;
 }
 
 void ShopRechargeSubPage::RegisterEvent() {
     AddUIEvent(IShopLogicEvent_Event::OnShopDataChange(), [this] {
         RefreshDiamond();
+        RefreshSort();
         m_targetGroupType = 0;
     });
-    AddUIEvent(IShopLogicEvent_Event::OnChargeDataChange(), this, &ShopRechargeSubPage::RefreshDiamond);
+    AddUIEvent(IShopLogicEvent_Event::OnChargeDataChange(), [this] {
+        RefreshDiamond();
+        RefreshSort();
+    });
+    AddUIEvent(IActorLogicEvent_Event::OnMainPlayerPowerChange(), [this](int32_t, int32_t) { RefreshSort(); });
+    AddUIEvent(IShopLogicEvent_Event::OnNotifyShopCurrency(), this, &ShopRechargeSubPage::RefreshSort);
+}
+
+void ShopRechargeSubPage::OnCreate() {
+    std::weak_ptr<const void> alive = LivenessToken();
+    GameTimerMgr& timers = GameTimerMgr::Instance();
+    m_gameTimer = ScopedGameTimer(timers, timers.CreateLoopTimer("ShopMainSaleSubPage", 1.0f, [this, alive] {
+        if (!alive.expired()) OnTimer();
+    }));
+}
+
+void ShopRechargeSubPage::OnDestroy() {
+    m_gameTimer.Reset();
+    m_onceGameTimer.Reset();
+}
+
+void ShopRechargeSubPage::OnTimer() {
+    for (auto& [type, groups] : m_dicAllGroup)
+        for (ShopGroupItemBase* g : groups) g->OnTimer();
 }
 
 void ShopRechargeSubPage::OnPageShowed(int, int) {
@@ -54,11 +80,11 @@ void ShopRechargeSubPage::OnPageShowed(int, int) {
         SetShareData1(int32_t{0});
         SetShareData2(int32_t{0});
     }
-    ShopDataMgr& data = ShopDataMgr::Instance();
-    if (!data.CheckGoodsData()) {
-        data.ReqUpdateGoodsInfoFromSrv();
+    if (!ShopDataMgr::Instance().CheckGoodsData()) {
+        MakeDataDirty();
     } else {
         RefreshDiamond();
+        RefreshSort();
         m_targetGroupType = 0;
     }
     // The shop's red dots compare the target gifts against this mark.
@@ -68,14 +94,47 @@ void ShopRechargeSubPage::OnPageShowed(int, int) {
     if (auto* shop = GameEvent::Get<IShopLogicEvent>()) shop->OnMainSalePageClickTimeChange();
 }
 
-void ShopRechargeSubPage::RefreshDiamond() {
-    if (!m_itemGroup) return;
-    const std::vector<DiamondGoodsData*> packs = ShopDataMgr::Instance().GetCurDiamondGoodsDatas();
-    AdjustIconNum<ShopDiamondItemGroupWidget>(&m_rows, ShopDiamondItemGroupWidget::RowsFor(packs.size()), m_rectGroupRoot.get(),
-                                              m_itemGroup.get());
-    ShopDiamondItemGroupWidget::Fill(m_rows, packs);
-    ShopUi::RebuildLayout(m_rectGroupRoot.get());
+void ShopRechargeSubPage::MakeDataDirty() {
+    // The goods table first: asked once, on the next frame; its answer refreshes the page.
+    if (!m_onceGameTimer.IsNull()) return;
+    std::weak_ptr<const void> alive = LivenessToken();
+    GameTimerMgr& timers = GameTimerMgr::Instance();
+    m_onceGameTimer = ScopedGameTimer(timers, timers.CreateOnceFrameTimer("ShopMainPageOnce.", [this, alive] {
+        if (alive.expired()) return;
+        // The timer has fired: forget it without destroying it from inside its own action.
+        m_onceGameTimer = ScopedGameTimer();
+        ShopDataMgr::Instance().ReqUpdateGoodsInfoFromSrv();
+    }));
 }
+
+ShopGroupDiamondUI* ShopRechargeSubPage::Group() const {
+    auto it = m_dicAllGroup.find(kGroupDiamond);
+    return it == m_dicAllGroup.end() || it->second.empty() ? nullptr : static_cast<ShopGroupDiamondUI*>(it->second.front());
+}
+
+const std::vector<ShopDiamondItemGroupWidget*>& ShopRechargeSubPage::Rows() const {
+    static const std::vector<ShopDiamondItemGroupWidget*> kNone;
+    const ShopGroupDiamondUI* group = Group();
+    return group ? group->Rows() : kNone;
+}
+
+void ShopRechargeSubPage::RefreshDiamond() {
+    const std::vector<DiamondGoodsData*> packs = ShopDataMgr::Instance().GetCurDiamondGoodsDatas();
+    std::vector<ShopGroupItemBase*>& groups = m_dicAllGroup[kGroupDiamond];
+    if (packs.empty()) {
+        for (ShopGroupItemBase* g : groups) g->Show(false);
+        return;
+    }
+    if (groups.empty()) {
+        if (auto* g = CreateWidgetByType<ShopGroupDiamondUI>(m_rectGroupRoot.get(), true)) groups.push_back(g);
+    }
+    ShopGroupDiamondUI* group = Group();
+    if (group == nullptr) return;
+    group->Show(true);
+    group->UpdateUI(packs);
+}
+
+void ShopRechargeSubPage::RefreshSort() { SortShopGroups(m_dicAllGroup, {kGroupDiamond}, m_rectGroupRoot.get()); }
 
 // ---- window
 
@@ -111,8 +170,39 @@ void ShopPage::BindMemberProperty() {
     m_curPageType = hasShop ? ShopSubPageType::Shop : ShopSubPageType::Recharge;
     if (m_itemTabTemp) m_switchPageMgr->CreatTab<SwitchTabItem>(static_cast<int>(m_curPageType), m_itemTabTemp.get(), true, true);
     m_switchPageMgr->SortTabs();
+    for (ShopSubPageType type : m_openPageType) {
+        const auto [selected, notSelected] = TabIcons(type);
+        if (selected != nullptr) m_switchPageMgr->SetTabIcon(static_cast<int>(type), selected, notSelected);
+    }
     OnSwitchCurPageType();
     RefreshRed();
+    if (ShopHooks::PlayUISound) ShopHooks::PlayUISound(kSoundShop);
+}
+
+void ShopPage::RegisterEvent() {
+    AddUIEvent(IShopLogicEvent_Event::OnBuyBoxSrvDataChange(), this, &ShopPage::RefreshRed);
+    AddUIEvent(IShopLogicEvent_Event::OnMainSalePageClickTimeChange(), this, &ShopPage::RefreshRed);
+    AddUIEvent(IShopLogicEvent_Event::OnClickTargetGiftPage(), this, &ShopPage::RefreshRed);
+    AddUIEvent(IActorLogicEvent_Event::OnMainPlayerBagDataChange(), this, &ShopPage::RefreshRed);
+    AddUIEvent(IWelfareUI_Event::TargetGiftDataChange(), this, &ShopPage::RefreshRed);
+    AddUIEvent(IFuncOpenLogic_Event::OnFuncOpenDataChange(), [this](const std::shared_ptr<FuncOpenTypeList>& list) {
+        if (!list || !(list->ContainsKey(kGateDailyShop) || list->ContainsKey(kGateExchangeShop))) return;
+        RefreshOtherTabs();
+        RefreshRed();
+    });
+}
+
+std::pair<const char*, const char*> ShopPage::TabIcons(ShopSubPageType type) {
+    switch (type) {
+        case ShopSubPageType::Shop: return {"sc_icon_tubiao2", "sc_icon_tubiao1"};
+        case ShopSubPageType::Score: return {"sc_icon_tubiao8", "sc_icon_tubiao7"};
+        case ShopSubPageType::BossScore: return {"sc_icon_tubiao6", "sc_icon_tubiao5"};
+        case ShopSubPageType::Skin: return {"sc_icon_tubiao10", "sc_icon_tubiao9"};
+        case ShopSubPageType::DrawCardScore: return {"dhsd_img_01", "dhsd_img_02"};
+        case ShopSubPageType::Recharge: return {"sc_icon_tubiao4", "sc_icon_tubiao3"};
+        case ShopSubPageType::None: break;
+    }
+    return {nullptr, nullptr};
 }
 
 void ShopPage::RefreshOtherTabs() {
@@ -180,6 +270,8 @@ void ShopPage::RefreshRed() {
     if (!m_switchPageMgr) return;
     m_switchPageMgr->SetTabRedNode(static_cast<int>(ShopSubPageType::Recharge), false);
     m_switchPageMgr->SetTabRedNode(static_cast<int>(ShopSubPageType::Shop), false);
+    if (m_switchPageMgr->ContainsChildPage(static_cast<int>(ShopSubPageType::Score)))
+        m_switchPageMgr->SetTabRedNode(static_cast<int>(ShopSubPageType::Score), false);
 }
 
 }  // namespace KyvGame

@@ -5,9 +5,13 @@
 // recharge page and the score pages are built.
 
 #include <cstdint>
+#include <map>
 #include <memory>
+#include <utility>
 #include <vector>
 
+#include "core/app/GameTimer.h"
+#include "engine/ui/ScrollRect.h"
 #include "engine/ui/Selectable.h"
 #include "engine/ui/Text.h"
 #include "ui/framework/SwitchPageMgr.h"
@@ -16,26 +20,42 @@
 namespace KyvGame {
 
 class ShopDiamondItemGroupWidget;
+class ShopGroupDiamondUI;
+class ShopGroupItemBase;
 
 enum class ShopSubPageType : int32_t { None = 0, Shop = 1, Score = 2, BossScore = 3, Skin = 4, DrawCardScore = 5, Recharge = 6 };
 
-// The diamond packs for real money, three to a row; a tap on a pack starts its purchase.
+// The diamond packs for real money, in one diamond group, three to a row; a tap on a pack starts its
+// purchase. The page asks for the goods table when it is shown without one.
 class ShopRechargeSubPage : public ChildPageBase {
 public:
+    // The page's one group type (ShopMainGroupType's diamond group).
+    static constexpr int32_t kGroupDiamond = 1;
+
     void ScriptGenerator() override;
     void RegisterEvent() override;
+    void OnCreate() override;
+    void OnDestroy() override;
     void OnPageShowed(int oldShowType, int newShowType) override;
 
     void RefreshDiamond();
-    const std::vector<ShopDiamondItemGroupWidget*>& Rows() const { return m_rows; }
+    void RefreshSort();
+    ShopGroupDiamondUI* Group() const;
+    // The group's rows; none before the group exists.
+    const std::vector<ShopDiamondItemGroupWidget*>& Rows() const;
     int32_t TargetGroupType() const { return m_targetGroupType; }
 
     Engine::Ref<Engine::Transform> m_rectGroupRoot;
-    Engine::Ref<Engine::SceneObject> m_itemGroup;
+    Engine::Ref<Engine::ScrollRect> m_scrollRect;
 
 private:
-    std::vector<ShopDiamondItemGroupWidget*> m_rows;
+    void MakeDataDirty();
+    void OnTimer();
+
+    std::map<int32_t, std::vector<ShopGroupItemBase*>> m_dicAllGroup;
     int32_t m_targetGroupType = 0;
+    ScopedGameTimer m_gameTimer;
+    ScopedGameTimer m_onceGameTimer;
 };
 
 class ShopPage : public UIWindow {
@@ -51,12 +71,17 @@ public:
     static constexpr int32_t kGateHeroDecompose = 602;
     static constexpr int32_t kGateWorldBoss = 603;
     static constexpr int32_t kGateDrawCardScore = 709;
+    static constexpr int32_t kGateExchangeShop = 370;
+    static constexpr uint32_t kSoundShop = 256;
     // The window's design width: a wider one moves the bubble left, by at most 80.
     static constexpr float kDesignWidth = 1334.0f;
 
     void ScriptGenerator() override;
     void BindMemberProperty() override;
+    void RegisterEvent() override;
     bool IsFullScreen() const override { return true; }
+    // The tab icons of a page: selected, then not selected; none for None.
+    static std::pair<const char*, const char*> TabIcons(ShopSubPageType type);
 
     void OnJumpMainShop(ShopSubPageType pageType, int32_t shopGroupType);
     void OpenTab(int32_t tabType);

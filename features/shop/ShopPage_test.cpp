@@ -4,20 +4,32 @@
 
 #include <algorithm>
 #include <any>
+#include <functional>
+#include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "config/mgr/HeroConfigMgr.h"
 #include "config/schema/Hero.h"
+#include "core/events/GameEvent.h"
+#include "core/events/schema/LogicEvents.h"
+#include "core/events/schema/UIEventsHToZ.h"
 #include "features/shop/QuickBuyUI.h"
 #include "features/shop/ShopDataMgr.h"
+#include "features/shop/ShopGroups.h"
+#include "features/shop/ShopHooks.h"
 #include "features/shop/ShopMainSalePage.h"
 #include "features/shop/ShopNetMgr.h"
 #include "features/shop/ShopScorePages.h"
+#include "features/shop/ShopTestFakes.h"
 #include "features/shop/ShopTestUtil.h"
 #include "protocol/schema/Constants.h"
+#include "protocol/schema/FashionRankGuide.h"
 #include "protocol/schema/catalogue.h"
+#include "session/datacenter/FuncOpenTypeList.h"
 #include "session/player/PrivilegeDataMgr.h"
+#include "ui/common/RedNoteIcon.h"
 
 namespace KyvGame::ShopTest {
 namespace {
@@ -30,6 +42,11 @@ protected:
         ShopFixture::SetUp();
         ShopNetMgr::Instance().Init();
         ShopDataMgr::Instance().Init();
+    }
+    void TearDown() override {
+        ShopHooks::PlayUISound = nullptr;
+        RemoveNamedSprites();
+        ShopFixture::TearDown();
     }
     static int32_t Share(const std::any& v) { return v.has_value() ? std::any_cast<int32_t>(v) : -1; }
 };
@@ -86,6 +103,101 @@ TEST_F(ShopPageTest, AJumpSwitchesToABoundPageAndHandsItsGroupOnce) {
     Frames(3);
     EXPECT_EQ(Window<ShopPage>(), nullptr);
     EXPECT_EQ(tipAsks, std::vector<int32_t>{1});
+}
+
+TEST_F(ShopPageTest, OpeningPlaysTheShopSoundAndEveryPageGetsItsTabIcons) {
+    InstallNamedSprites({"sc_icon_tubiao1", "sc_icon_tubiao2", "sc_icon_tubiao3", "sc_icon_tubiao4", "sc_icon_tubiao5",
+                         "sc_icon_tubiao6", "sc_icon_tubiao7", "sc_icon_tubiao8", "dhsd_img_01", "dhsd_img_02"});
+    std::vector<uint32_t> sounds;
+    ShopHooks::PlayUISound = [&sounds](uint32_t id) { sounds.push_back(id); };
+    ShopPage* page = Open<ShopPage>();
+    ASSERT_NE(page, nullptr);
+    EXPECT_EQ(sounds, std::vector<uint32_t>{ShopPage::kSoundShop});
+    struct Case {
+        ShopSubPageType type;
+        const char* selected;
+        const char* notSelected;
+    };
+    for (const Case& c : {Case{ShopSubPageType::Shop, "sc_icon_tubiao2", "sc_icon_tubiao1"},
+                          Case{ShopSubPageType::Score, "sc_icon_tubiao8", "sc_icon_tubiao7"},
+                          Case{ShopSubPageType::BossScore, "sc_icon_tubiao6", "sc_icon_tubiao5"},
+                          Case{ShopSubPageType::DrawCardScore, "dhsd_img_01", "dhsd_img_02"},
+                          Case{ShopSubPageType::Recharge, "sc_icon_tubiao4", "sc_icon_tubiao3"}}) {
+        SwitchTabItem* tab = page->Switcher()->GetTabById(static_cast<int>(c.type));
+        ASSERT_NE(tab, nullptr) << static_cast<int>(c.type);
+        EXPECT_EQ(SpriteNameOf(tab->m_selectIcon.get()), c.selected);
+        EXPECT_EQ(SpriteNameOf(tab->m_noSelectIcon.get()), c.notSelected);
+    }
+}
+
+TEST_F(ShopPageTest, AShopGateOpeningWhileShownBindsThePageWithoutATabAndTheRedDotsStayOff) {
+    closedFuncs = {ShopPage::kGateHeroDecompose};
+    ShopPage* page = Open<ShopPage>();
+    ASSERT_NE(page, nullptr);
+    const int tabs = page->Switcher()->TabCount();
+    EXPECT_FALSE(page->Switcher()->ContainsChildPage(static_cast<int>(ShopSubPageType::Score)));
+    auto opened = [](int32_t funcType) {
+        auto list = std::make_shared<FuncOpenTypeList>();
+        net::CSFuncOpenEntry entry;
+        entry.FuncOpenID = funcType;
+        list->Add(entry);
+        if (auto* e = GameEvent::Get<IFuncOpenLogic>()) e->OnFuncOpenDataChange(list);
+    };
+    closedFuncs.clear();
+    // Another function's opening changes nothing here.
+    opened(ShopPage::kGateHeroDecompose);
+    EXPECT_FALSE(page->Switcher()->ContainsChildPage(static_cast<int>(ShopSubPageType::Score)));
+    // The exchange shop's opening binds the newly open pages: no tab, but a jump reaches them.
+    opened(ShopPage::kGateExchangeShop);
+    EXPECT_TRUE(page->Switcher()->ContainsChildPage(static_cast<int>(ShopSubPageType::Score)));
+    EXPECT_EQ(page->Switcher()->TabCount(), tabs);
+    page->OnJumpMainShop(ShopSubPageType::Score, 0);
+    EXPECT_EQ(page->CurPageType(), ShopSubPageType::Score);
+
+    // A red dot lit on a tab is put out again by the shop's events.
+    SwitchTabItem* recharge = page->Switcher()->GetTabById(static_cast<int>(ShopSubPageType::Recharge));
+    ASSERT_NE(recharge, nullptr);
+    for (auto raise : std::vector<std::function<void()>>{
+             [] { GameEvent::Get<IShopLogicEvent>()->OnBuyBoxSrvDataChange(); },
+             [] { GameEvent::Get<IShopLogicEvent>()->OnClickTargetGiftPage(); },
+             [] { GameEvent::Get<IActorLogicEvent>()->OnMainPlayerBagDataChange(); },
+             [] { GameEvent::Get<IWelfareUI>()->TargetGiftDataChange(); }}) {
+        recharge->SetRedNote(true);
+        ASSERT_NE(recharge->RedIcon(), nullptr);
+        ASSERT_TRUE(recharge->RedIcon()->Drawn());
+        raise();
+        EXPECT_FALSE(recharge->RedIcon()->Drawn());
+    }
+}
+
+TEST_F(ShopPageTest, TheRechargePageKeepsOneDiamondGroupOnTopOfItsRoot) {
+    closedFuncs = {ShopPage::kGateDailyShop};
+    ShopPage* page = Open<ShopPage>();
+    ASSERT_NE(page, nullptr);
+    auto* recharge = page->Switcher()->GetChildPage<ShopRechargeSubPage>();
+    ASSERT_NE(recharge, nullptr);
+    // Without the goods table there is no group yet.
+    EXPECT_EQ(recharge->Group(), nullptr);
+    DeliverDiamondCatalogue(5, 201, "pack ");
+    ShopGroupDiamondUI* group = recharge->Group();
+    ASSERT_NE(group, nullptr);
+    EXPECT_TRUE(Shown(group->gameObject()));
+    ASSERT_EQ(group->Rows().size(), 2u);
+    EXPECT_EQ(recharge->Rows()[1]->Slot(1)->GoodsId(), 205u);
+    // Another catalogue refills the same group.
+    DeliverDiamondCatalogue(2, 301, "pack ");
+    EXPECT_EQ(recharge->Group(), group);
+    EXPECT_EQ(recharge->Rows()[0]->Slot(1)->GoodsId(), 302u);
+    // Something placed above it is pushed below again when the currencies or the stamina change.
+    Engine::SceneObject* other = Engine::SceneObject::Create("other");
+    other->transform()->SetParent(recharge->m_rectGroupRoot.get(), false);
+    other->transform()->SetSiblingIndex(0);
+    ASSERT_EQ(group->transform()->GetSiblingIndex(), 1);
+    GameEvent::Get<IShopLogicEvent>()->OnNotifyShopCurrency();
+    EXPECT_EQ(group->transform()->GetSiblingIndex(), 0);
+    other->transform()->SetSiblingIndex(0);
+    GameEvent::Get<IActorLogicEvent>()->OnMainPlayerPowerChange(10, 20);
+    EXPECT_EQ(group->transform()->GetSiblingIndex(), 0);
 }
 
 class ShopScorePageTest : public ShopPageTest {

@@ -13,6 +13,11 @@
 #include "features/main/MainLevelPage.h"
 #include "features/social/team/TeamSys.h"
 #include "protocol/schema/PlayerRank.h"
+#include "engine/SceneObject.h"
+#include "features/heroes/screens/HeroPlanHeroItem.h"
+#include "ui/common/PlayerDetailUI.h"
+#include "ui/common/WidgetUtil.h"
+#include "platform/minigame/MiniGameLib.h"
 
 namespace KyvGame::SocialTest {
 namespace {
@@ -106,6 +111,38 @@ TEST_F(SocialWindowsTest, ALongFriendListMakesRowsOnlyForTheViewAndRefillsThemOn
     // A refresh starts the list over at the top.
     page->RefreshPage();
     EXPECT_EQ(page->Rows()[0]->m_textName->text(), "Friend 0");
+}
+
+// What other players wrote shows as written in their rows: a friend's name, a ranked player's name and
+// a mail's sender draw none of their tags.
+TEST_F(SocialWindowsTest, OtherPlayersNamesDrawNoMarkupInTheirRows) {
+    const std::string red = "<color=#ff0000>Red</color>", bold = "<B>Bold</B>", big = "<size=90>Big";
+    Friends().UpdateFriendData(*FriendList({{100, red, false, 1000}}));
+    auto* ui = OpenWindow<FriendUI>();
+    FriendListPage* page = ui ? ui->Pages()->GetChildPage<FriendListPage>() : nullptr;
+    ASSERT_TRUE(page != nullptr && !page->Rows().empty());
+    EXPECT_EQ(page->Rows()[0]->m_textName->text(), red);
+    EXPECT_TRUE(page->Rows()[0]->m_textName->isPlainText());
+
+    auto* rank = OpenWindow<PlayerRankUI>();
+    ASSERT_NE(rank, nullptr);
+    rank->Refresh();
+    ASSERT_NE(rank->SelfItem(), nullptr);
+    net::CSPlayerRankData entry;
+    entry.BaseDataCnt = 1;
+    entry.BaseDataList[0].RoleName = bold;
+    rank->SelfItem()->Refresh(net::CSRankIDCommonList::RANKID_WORLD_BOSS, &entry, 5, false);
+    EXPECT_EQ(rank->SelfItem()->m_textPlayerName->text(), bold);
+    EXPECT_TRUE(rank->SelfItem()->m_textPlayerName->isPlainText());
+
+    auto detail = std::make_shared<net::CSMailData>();
+    detail->MailID = 1;
+    detail->SenderName = big;
+    auto* box = OpenWindow<MailUI>();
+    ASSERT_NE(box, nullptr);
+    box->RefreshData(detail);
+    EXPECT_NE(box->Pane().m_textTime->text().find(big), std::string::npos);
+    EXPECT_TRUE(box->Pane().m_textTime->isPlainText());
 }
 
 TEST_F(SocialWindowsTest, TheStaminaButtonTextTakesTheColoursOfItsState) {
@@ -277,6 +314,112 @@ TEST_F(SocialWindowsTest, RankRowsShowTheirPlaceAndValue) {
     own->Refresh(net::CSRankIDCommonList::RANKID_WORLD_BOSS, &entry, 5, false);
     ASSERT_EQ(own->HeroItems().size(), 2u);
     EXPECT_NE(own->HeroItems()[0]->Icon(), nullptr);
+}
+
+TEST_F(SocialWindowsTest, ReusedRankRowsShowTheirOwnHeadRankAndHeroAndEmptyPlacesTheDefaultHead) {
+    struct Restore {
+        ~Restore() {
+            ProfileHooks::showRoleHead = nullptr;
+            ProfileHooks::showNullHead = nullptr;
+            ProfileHooks::showOfficerTitle = nullptr;
+        }
+    } restore;
+    std::vector<std::string> heads;
+    ProfileHooks::showRoleHead = [&heads](UIWindowBase&, Engine::Transform* parent, const net::CSRoleBaseShowData& role) {
+        if (parent->childCount() == 0) Engine::SceneObject::Create("head")->transform()->SetParent(parent, false);
+        heads.push_back(role.RoleName);
+    };
+    ProfileHooks::showNullHead = [&heads](UIWindowBase&, Engine::Transform*) { heads.push_back("default"); };
+    ProfileHooks::showOfficerTitle = [](Engine::Text* text, uint32_t id) {
+        if (id != 5 || text == nullptr) return false;
+        text->SetText("【Captain】");
+        text->SetColor({1, 0, 0, 1});
+        return true;
+    };
+    auto* ui = OpenWindow<PlayerRankUI>();
+    ASSERT_NE(ui, nullptr);
+    ui->Refresh();
+    RankUIItem* row = ui->SelfItem();
+    ASSERT_NE(row, nullptr);
+    net::CSPlayerRankData ranked;
+    ranked.BaseDataCnt = 1;
+    ranked.BaseDataList[0].RoleName = "Ranked";
+    ranked.BaseDataList[0].GuanZhiID = 5;
+    ranked.SpecParamCnt = 2;
+    ranked.SpecParam[0] = 123;
+    ranked.SpecParam[1] = (uint64_t{7} << 32) | 1001;
+    row->Refresh(net::CSRankIDCommonList::RANKID_FIGHT_VAL, &ranked, 2, false);
+    EXPECT_EQ(row->m_textOfficer->text(), "【Captain】");
+    EXPECT_EQ(heads.back(), "Ranked");
+    ASSERT_GT(row->m_tfPlayerIcon->childCount(), 0);
+    EXPECT_TRUE(WidgetUtil::Shown(row->m_tfPlayerIcon->GetChild(0)));
+    // The same row for a player without rank: no old title.
+    net::CSPlayerRankData plain;
+    ranked.CopyTo(plain);
+    plain.BaseDataList[0].RoleName = "Plain";
+    plain.BaseDataList[0].GuanZhiID = 0;
+    row->Refresh(net::CSRankIDCommonList::RANKID_FIGHT_VAL, &plain, 3, false);
+    EXPECT_EQ(row->m_textOfficer->text(), "");
+    EXPECT_EQ(heads.back(), "Plain");
+    // A hero-class rank shows the ranked hero (the low half of the second parameter) instead of a head.
+    const size_t before = heads.size();
+    row->Refresh(net::CSRankIDCommonList::RANKID_HERO_LI_FIGHT_VAL, &ranked, 4, false);
+    ASSERT_NE(row->HeroIcon(), nullptr);
+    EXPECT_TRUE(row->HeroIcon()->Visible());
+    EXPECT_EQ(row->HeroIcon()->transform()->parent(), row->m_tfPlayerIcon.get());
+    // The ranking form of the hero icon: no level, no grading.
+    ASSERT_NE(row->HeroIcon()->m_textlevel, nullptr);
+    EXPECT_FALSE(row->HeroIcon()->m_textlevel->sceneObject()->activeSelf());
+    EXPECT_FALSE(WidgetUtil::Shown(row->m_tfPlayerIcon->GetChild(0))) << "the head is hidden";
+    EXPECT_EQ(heads.size(), before + 1) << "only the empty head is refreshed";
+    EXPECT_EQ(heads.back(), "default");
+    // And back to a player: the head again, the hero hidden.
+    row->Refresh(net::CSRankIDCommonList::RANKID_FIGHT_VAL, &plain, 3, false);
+    EXPECT_FALSE(row->HeroIcon()->Visible());
+    EXPECT_TRUE(WidgetUtil::Shown(row->m_tfPlayerIcon->GetChild(0)));
+    // An empty place: the default head under the tip.
+    row->Refresh(net::CSRankIDCommonList::RANKID_FIGHT_VAL, nullptr, 0, true);
+    EXPECT_EQ(heads.back(), "default");
+    EXPECT_TRUE(Shown(row->m_goPlayerTip.get()));
+    EXPECT_FALSE(Shown(row->m_goPlayerInfo.get()));
+}
+
+// A mini-game host that keeps its answers for later, as the platform answers in a later frame.
+class LateAnsweringHost : public WebGLMiniGame::BaseMiniGameImp {
+public:
+    void GetPrivacySetting(std::function<void(int32_t)> cb) override { privacy.push_back(std::move(cb)); }
+    void GetFriendCloudAuth(std::function<void(int32_t)> cb) override { auth.push_back(std::move(cb)); }
+    void GetFriendCloudAuthGuid(std::function<void(int32_t)> cb) override { auth.push_back(std::move(cb)); }
+    void ShowOpenData(Engine::Object*, float, float, float, float) override { ++shown; }
+    std::vector<std::function<void(int32_t)>> privacy, auth;
+    int shown = 0;
+};
+
+TEST_F(SocialWindowsTest, AFriendRankingAnswerAfterItsWindowClosedTouchesNothing) {
+    auto owned = std::make_unique<LateAnsweringHost>();
+    LateAnsweringHost* host = owned.get();
+    WebGLMiniGame::MiniGameLib::RegistImp(std::move(owned));
+    struct Unregister {
+        ~Unregister() { WebGLMiniGame::MiniGameLib::Unregist(); }
+    } unregister;
+    auto* ui = OpenWindow<WXPlayerRankUI>();
+    ASSERT_NE(ui, nullptr);
+    ui->Init(net::CSRankIDCommonList::RANKID_FIGHT_VAL);
+    Press(ui->m_btnRepeatAuth.get());
+    ASSERT_EQ(host->auth.size(), 1u);
+    ASSERT_EQ(host->privacy.size(), 1u);
+    // Answered while open: the button and tip follow the code.
+    host->auth[0](2);
+    EXPECT_TRUE(Shown(ui->m_btnRepeatAuth.get()));
+    ui->Init(net::CSRankIDCommonList::RANKID_FIGHT_VAL);
+    Mgr().CloseWindow<WXPlayerRankUI>();
+    Frames(3);
+    ASSERT_EQ(Window<WXPlayerRankUI>(), nullptr);
+    // The late answers find no window: nothing is shown, nothing more is asked.
+    host->auth[1](0);
+    host->privacy[0](0);
+    EXPECT_EQ(host->shown, 0);
+    EXPECT_EQ(host->auth.size(), 2u);
 }
 
 TEST_F(SocialWindowsTest, TeamInvitationsLiveUntilTheirTimeAndAReplacementKeepsItsOwn) {

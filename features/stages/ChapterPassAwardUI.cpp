@@ -29,6 +29,7 @@ std::vector<std::string> StagesHooks::DefaultHookNames() {
     if (!WorldBossHighestDamage) names.emplace_back("StagesHooks::WorldBossHighestDamage");
     if (!ClimbTowerFriends) names.emplace_back("StagesHooks::ClimbTowerFriends");
     if (!ShowOfficerTitle) names.emplace_back("StagesHooks::ShowOfficerTitle");
+    if (!OpenBattlePassPage) names.emplace_back("StagesHooks::OpenBattlePassPage");
     return names;
 }
 

@@ -11,14 +11,49 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Selectable.h"
 #include "engine/ui/Text.h"
+#include "engine/ui/Selectable.h"
 #include "features/stages/EmbattleUI.h"
+#include "ui/framework/UIListWidgets.h"
 #include "ui/framework/UIWindow.h"
 
 namespace ResDef {
 class BootyConfig;
+class EliteChallengeStarEntry;
 }
 
 namespace KyvGame {
+
+class PlayerData;
+
+// One day of a chapter's progress: its time, the icon grey until it is complete.
+class ChapterItemDay : public UIEventItem<ChapterItemDay> {
+public:
+    static constexpr int32_t kTextSeconds = 21041328;
+    void ScriptGenerator() override;
+    void SetData(float time, bool isComplete);
+
+    Engine::Ref<Engine::Image> m_imgDayIcon;
+    Engine::Ref<Engine::Text> m_textDay;
+};
+
+// One star goal of an elite chapter.
+class ChapterItemGoal : public UIEventItem<ChapterItemGoal> {
+public:
+    void ScriptGenerator() override;
+    void RefreshData(const ResDef::EliteChallengeStarEntry& entry, bool isEligible, int32_t starIndex);
+    // The star picture of a place in the sorted list (3, 2, else 1), grey when not reached.
+    void RefreshStar(int32_t star);
+    int32_t GetStarIndex() const { return m_starIndex; }
+    bool IsEligible() const { return m_isEligible; }
+    static const char* StarSprite(int32_t star);
+
+    Engine::Ref<Engine::Image> m_imgGoalIcon;
+    Engine::Ref<Engine::Text> m_textGoal;
+
+private:
+    int32_t m_starIndex = 0;
+    bool m_isEligible = false;
+};
 
 class ChapterStartBase : public UIWindow {
 public:
@@ -36,6 +71,7 @@ public:
     Engine::Ref<Engine::Text> m_textTitle, m_textTipsNoAttrs;
     Engine::Ref<Engine::Button> m_btnClose, m_btnStart, m_btnEmbattle;
     Engine::Ref<Engine::SceneObject> m_itemStrategyAttrs, m_goProNode, m_itemReward;
+    Engine::Ref<Engine::Slider> m_sliderProcess;
 
 protected:
     virtual EmbattleType Mode() const = 0;
@@ -64,14 +100,27 @@ public:
     static constexpr int32_t kFuncElite = 121;
 
     void ScriptGenerator() override;
+    void BindMemberProperty() override;
     void SetData(int32_t, int32_t) {}
     // The buy dialog for one more attempt, with P bought today; the callback runs after the
     // purchase is sent.
     void BuyCount(int32_t boughtToday, std::function<void()> callback);
+    // The buy dialog with today's purchases.
+    void BuyCount(std::function<void()> callback);
+    // With today's battles at the free attempts and at the bought ones too, the buy dialog;
+    // otherwise the callback at once.
+    void CheckChallengeNum(std::function<void()> callback);
     bool CheckActivityOpen() const;
+    // The chapter's three star goals, reached ones first, each by its star index.
+    void RefreshGoalData(int32_t chapterID, int32_t difficultType);
+    const std::vector<ChapterItemGoal*>& Goals() const { return m_chapterGoalItems; }
 
     Engine::Ref<Engine::Transform> m_rectGoalNode;
     Engine::Ref<Engine::SceneObject> m_itemGoal;
+
+private:
+    const PlayerData* m_playerData = nullptr;
+    std::vector<ChapterItemGoal*> m_chapterGoalItems;
 
 protected:
     EmbattleType Mode() const override { return EmbattleType::EliteChallenge; }

@@ -20,9 +20,9 @@ void ClimbTowerFriendItem::ScriptGenerator() {
 
 void ClimbTowerFriendItem::InitItem(const ClimbTowerFriend& contactsData) {
     m_friend = contactsData;
-    if (ProfileHooks::showHeadValues && m_tfPlayerHead) {
-        ProfileHooks::showHeadValues(*this, m_tfPlayerHead.get(), contactsData.head, contactsData.headSex,
-                                     contactsData.headFrame, contactsData.headUrl);
+    if (ProfileHooks::showContactHead && m_tfPlayerHead) {
+        ProfileHooks::showContactHead(*this, m_tfPlayerHead.get(),
+                                      {contactsData.head, contactsData.headSex, contactsData.headFrame, contactsData.headUrl, contactsData.bodyType});
         if (!m_bound && m_tfPlayerHead->childCount() > 0) {
             Engine::Transform* head = m_tfPlayerHead->GetChild(0);
             head->SetLocalScale({kHeadScale, kHeadScale, kHeadScale});
@@ -32,7 +32,7 @@ void ClimbTowerFriendItem::InitItem(const ClimbTowerFriend& contactsData) {
             m_bound = true;
         }
     }
-    if (m_textName) m_textName->SetText(contactsData.roleName);
+    if (m_textName) m_textName->SetPlainText(contactsData.roleName);
     const bool titled =
         StagesHooks::ShowOfficerTitle && StagesHooks::ShowOfficerTitle(m_textOfficer.get(), contactsData.guanZhiId);
     if (!titled && m_textOfficer) m_textOfficer->SetText("");

@@ -3,7 +3,11 @@
 #include <string>
 
 #include "battle_client/session/BattleSys.h"
+#include "config/mgr/BootyConfigMgr.h"
+#include "config/mgr/GamePlaySkillCfgMgr.h"
+#include "config/schema/Booty.h"
 #include "config/schema/Chapter.h"
+#include "config/schema/GamePlaySkill.h"
 #include "core/events/GameEvent.h"
 #include "core/events/schema/UIEventsAToH.h"
 #include "core/text/TextConfigMgr.h"
@@ -12,6 +16,8 @@
 #include "engine/ui/RectTransform.h"
 #include "features/shop/ShopUtil.h"
 #include "protocol/schema/ChapterFlow.h"
+#include "engine/ui/LoopListView.h"
+#include "ui/common/BootyHelper.h"
 #include "ui/common/UICommonCfg.h"
 #include "ui/common/WidgetUtil.h"
 #include "ui/framework/UIManager.h"
@@ -39,10 +45,137 @@ void ClimbTowerTourPage::BindMemberProperty() {
 
 void ClimbTowerTourPage::RegisterEvent() { AddUIEvent(IClimbTowerUI_Event::RefreshClimbTowerUI(), [] {}); }
 
-void ClimbTowerRewardPage::ScriptGenerator() { m_goEmptyTips = WidgetUtil::ObjectAt(*this, "m_goEmptyTips"); }
+void ClimbTowerSkillDescItem::ScriptGenerator() {
+    m_tfSkillNode = FindChild("m_tfSkillNode");
+    m_textSkillDesc = FindChildComponent<Engine::Text>("m_textSkillDesc");
+}
 
-// Nothing fills the preview list, so it shows its empty tip.
-void ClimbTowerRewardPage::OnCreate() { WidgetUtil::SetActive(m_goEmptyTips.get(), true); }
+void ClimbTowerSkillDescItem::BindMemberProperty() {
+    if (m_gpSkillItem == nullptr && m_tfSkillNode) m_gpSkillItem = CreateWidgetByType<GamePlaySkillItem>(m_tfSkillNode.get(), true);
+}
+
+void ClimbTowerSkillDescItem::RefreshDescItem(uint32_t gpSkillId) {
+    if (m_gpSkillItem) m_gpSkillItem->RefreshData(gpSkillId, 0, true);
+    if (const ResDef::GamePlayGongFaCfg* cfg = GamePlaySkillCfgMgr::Instance().GetGongFaCfg(gpSkillId); cfg && m_textSkillDesc)
+        m_textSkillDesc->SetText(std::string(cfg->GongFaDesc));
+}
+
+void ClimbTowerSkillDescItem::OnDestroy() { m_gpSkillItem = nullptr; }
+
+void ClimbTowerCheckSkillPage::ScriptGenerator() {
+    m_goTopPart = WidgetUtil::ObjectAt(*this, "m_goTopPart");
+    m_textNxtSkillTitle = FindChildComponent<Engine::Text>("m_textNxtSkillTitle");
+    m_tfNxtSkillNode = FindChild("m_tfNxtSkillNode");
+    m_textNxtSkillDesc = FindChildComponent<Engine::Text>("m_textNxtSkillDesc");
+    m_tfSkilDescNode = FindChild("m_tfSkilDescNode");
+    m_itemSkillDesc = WidgetUtil::ObjectAt(*this, "m_tfSkilDescNode/m_itemSkillDesc");
+    m_goEmptyTips = WidgetUtil::ObjectAt(*this, "m_goEmptyTips");
+    WidgetUtil::SetActive(m_itemSkillDesc.get(), false);
+}
+
+void ClimbTowerCheckSkillPage::OnDestroy() {
+    m_gpDescSkillItems.clear();
+    m_nxtGpSkillItem = nullptr;
+}
+
+void CbTwrRewardPreviewItem::ScriptGenerator() {
+    m_textTitle = FindChildComponent<Engine::Text>("m_textTitle");
+    m_tfRewardNode = FindChild("m_tfRewardNode");
+    m_goIsGot = WidgetUtil::ObjectAt(*this, "m_goIsGot");
+}
+
+void CbTwrRewardItemGroup::BindMemberProperty() {
+    Engine::Transform* root = FindChild("itemRoot");
+    if (root == nullptr) return;
+    for (int i = 0; i < root->childCount(); ++i) {
+        if (auto* item = CreateWidget<CbTwrRewardPreviewItem>(root->GetChild(i)->sceneObject(), true)) m_rewardPrvItems.push_back(item);
+    }
+    Count = static_cast<int>(m_rewardPrvItems.size());
+}
+
+CbTwrRewardPreviewItem* CbTwrRewardItemGroup::GetItem(int index) const {
+    return index >= 0 && index < static_cast<int>(m_rewardPrvItems.size()) ? m_rewardPrvItems[static_cast<size_t>(index)] : nullptr;
+}
+
+void CbTwrRewardItemGroup::ShowItem(int index) {
+    if (CbTwrRewardPreviewItem* item = GetItem(index)) item->Show(true);
+}
+
+void CbTwrRewardItemGroup::HideItem(int index) {
+    if (CbTwrRewardPreviewItem* item = GetItem(index)) item->Show(false);
+}
+
+void ClimbTowerRewardPage::ScriptGenerator() {
+    m_goEmptyTips = WidgetUtil::ObjectAt(*this, "m_goEmptyTips");
+    m_scrollRewardNode = FindChild("m_scrollRewardNode");
+    m_itemGroup = WidgetUtil::ObjectAt(*this, "m_scrollRewardNode/Viewport/Content/m_itemGroup");
+    WidgetUtil::SetActive(m_itemGroup.get(), false);
+}
+
+void ClimbTowerRewardPage::OnCreate() {
+    // Nothing fills the preview list, so it shows its empty tip.
+    WidgetUtil::SetActive(m_goEmptyTips.get(), m_allLevelCfgData.empty());
+    if (!m_scrollRewardNode) return;
+    m_loopList = CreateWidget<UIRecycleListViewWidget<CbTwrRewardItemGroup>>(m_scrollRewardNode->sceneObject());
+    if (m_loopList && m_loopList->LoopRectView())
+        m_loopList->LoopRectView()->InitListView(static_cast<int>(m_allLevelCfgData.size()),
+                                                 [this](Engine::LoopListView*, int row) { return GetRow(row); });
+}
+
+Engine::LoopListViewItem* ClimbTowerRewardPage::GetRow(int row) {
+    const int first = row * COUNT_IN_GROUP;
+    if (row < 0 || first >= static_cast<int>(m_allLevelCfgData.size()) || m_loopList == nullptr || !m_itemGroup) return nullptr;
+    CbTwrRewardItemGroup* group = m_loopList->CreateItem(m_itemGroup.get());
+    if (group == nullptr) return nullptr;
+    group->UpdateItem(row);
+    for (int k = 0; k < COUNT_IN_GROUP; ++k) {
+        if (first + k < static_cast<int>(m_allLevelCfgData.size())) {
+            group->ShowItem(k);
+        } else {
+            group->HideItem(k);
+        }
+    }
+    return group->LoopItem();
+}
+
+void ClimbTowerRewardPage::OnDestroy() { m_allLevelCfgData.clear(); }
+
+void ClimbTowerBoxTipsUI::ScriptGenerator() {
+    m_btnClose = FindChildComponent<Engine::Button>("m_btnClose");
+    m_rectTips = FindChild("m_rectTips");
+    m_tfRewardNode = FindChild("m_rectTips/m_tfRewardNode");
+    m_goSkillNode = WidgetUtil::ObjectAt(*this, "m_rectTips/m_goSkillNode");
+}
+
+void ClimbTowerBoxTipsUI::BindMemberProperty() {
+    WidgetUtil::SetActive(m_goSkillNode.get(), false);
+    if (m_btnClose) m_btnClose->onClick.AddListener([this] {
+        if (m_closeAct) m_closeAct();
+    });
+}
+
+void ClimbTowerBoxTipsUI::InitUI(const ResDef::LevelBaseConfig* cfg, std::function<void()> closeAct) {
+    m_closeAct = std::move(closeAct);
+    if (cfg == nullptr) return;
+    const auto rows = BootyConfigMgr::Instance().GetBootyConfigByBootyID(cfg->FristBootyID);
+    if (!rows) return;
+    AdjustIconNum<RewardItem>(&m_rewardItems, static_cast<int>(rows->size()), m_tfRewardNode.get());
+    for (size_t i = 0; i < rows->size() && i < m_rewardItems.size(); ++i) {
+        if (m_rewardItems[i] == nullptr) continue;
+        std::unique_ptr<BootyBaseShowData> data = (*rows)[i] ? BootyHelper::GetBaseShowData(*(*rows)[i]) : nullptr;
+        RewardItemArgs args;
+        args.bindClickEvent = true;
+        args.showQualityBoxEffect = true;
+        args.showEquipBoxEffect = true;
+        m_rewardItems[i]->InitItem(data.get(), args);
+    }
+}
+
+void ClimbTowerBoxTipsUI::SetDescTipsYPos(float y) {
+    if (auto* rect = m_rectTips ? dynamic_cast<Engine::RectTransform*>(m_rectTips.get()) : nullptr) rect->SetAnchoredPosition(Engine::Vector2{0, y});
+}
+
+void ClimbTowerBoxTipsUI::OnDestroy() { m_closeAct = nullptr; }
 
 // ---- shortcut window
 

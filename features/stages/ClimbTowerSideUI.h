@@ -4,6 +4,7 @@
 // with its tour, skills and reward preview pages, and the rest-switch window of a newly reached stage.
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -11,12 +12,21 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Selectable.h"
 #include "engine/ui/Text.h"
+#include "ui/common/DescriptionTipsUI.h"
+#include "ui/common/RewardItem.h"
 #include "ui/framework/SwitchPageMgr.h"
+#include "ui/framework/UIListWidgets.h"
 #include "ui/framework/UISys.h"
 #include "ui/framework/UIWindow.h"
 
 namespace net {
 class CSNotifyFinChapter;
+}
+namespace ResDef {
+class LevelBaseConfig;
+}
+namespace Engine {
+class LoopListViewItem;
 }
 
 namespace KyvGame {
@@ -40,13 +50,104 @@ private:
     int32_t m_curLevelChapter = 0;
 };
 
-class ClimbTowerCheckSkillPage : public ChildPageBase {};
+// One technique of the skills page: its icon and its description.
+class ClimbTowerSkillDescItem : public UIWindowWidget {
+public:
+    void ScriptGenerator() override;
+    void BindMemberProperty() override;
+    void OnDestroy() override;
+    void RefreshDescItem(uint32_t gpSkillId);
+    GamePlaySkillItem* SkillItem() const { return m_gpSkillItem; }
+
+    Engine::Ref<Engine::Transform> m_tfSkillNode;
+    Engine::Ref<Engine::Text> m_textSkillDesc;
+
+private:
+    GamePlaySkillItem* m_gpSkillItem = nullptr;
+};
+
+// The techniques the tower gave and the next one; nothing fills it.
+class ClimbTowerCheckSkillPage : public ChildPageBase {
+public:
+    void ScriptGenerator() override;
+    void OnDestroy() override;
+    void Init() {}
+    const std::vector<ClimbTowerSkillDescItem*>& DescItems() const { return m_gpDescSkillItems; }
+
+    Engine::Ref<Engine::SceneObject> m_goTopPart, m_itemSkillDesc, m_goEmptyTips;
+    Engine::Ref<Engine::Text> m_textNxtSkillTitle, m_textNxtSkillDesc;
+    Engine::Ref<Engine::Transform> m_tfNxtSkillNode, m_tfSkilDescNode;
+
+private:
+    std::vector<ClimbTowerSkillDescItem*> m_gpDescSkillItems;
+    std::vector<uint32_t> m_curHaveGpSkill;
+    ClimbTowerSkillDescItem* m_nxtGpSkillItem = nullptr;
+};
+
+// One level's reward preview: its title, its rewards and whether they were taken.
+class CbTwrRewardPreviewItem : public UIWindowWidget {
+public:
+    void ScriptGenerator() override;
+
+    Engine::Ref<Engine::Text> m_textTitle;
+    Engine::Ref<Engine::Transform> m_tfRewardNode;
+    Engine::Ref<Engine::SceneObject> m_goIsGot;
+
+private:
+    std::vector<RewardItem*> m_rewardItems;
+};
+
+// A row of the preview list: one preview per child of its "itemRoot" node.
+class CbTwrRewardItemGroup : public UILoopItemWidget {
+public:
+    void BindMemberProperty() override;
+    // Null past the end.
+    CbTwrRewardPreviewItem* GetItem(int index) const;
+    // Indexes past the end are ignored.
+    void ShowItem(int index);
+    void HideItem(int index);
+    int Count = 0;
+
+private:
+    std::vector<CbTwrRewardPreviewItem*> m_rewardPrvItems;
+};
 
 class ClimbTowerRewardPage : public ChildPageBase {
 public:
+    static constexpr int COUNT_IN_GROUP = 2;
     void ScriptGenerator() override;
     void OnCreate() override;
-    Engine::Ref<Engine::SceneObject> m_goEmptyTips;
+    void OnDestroy() override;
+    // Rows of two entries; a row exists only while its first entry does.
+    Engine::LoopListViewItem* GetRow(int row);
+    size_t EntryCount() const { return m_allLevelCfgData.size(); }
+
+    Engine::Ref<Engine::SceneObject> m_goEmptyTips, m_itemGroup;
+    Engine::Ref<Engine::Transform> m_scrollRewardNode;
+
+private:
+    // Nothing fills the preview list.
+    std::vector<const ResDef::LevelBaseConfig*> m_allLevelCfgData;
+    UIRecycleListViewWidget<CbTwrRewardItemGroup>* m_loopList = nullptr;
+};
+
+// A level's first-pass rewards as a tip.
+class ClimbTowerBoxTipsUI : public UIWindowWidget {
+public:
+    void ScriptGenerator() override;
+    void BindMemberProperty() override;
+    void OnDestroy() override;
+    void InitUI(const ResDef::LevelBaseConfig* cfg, std::function<void()> closeAct);
+    void SetDescTipsYPos(float y);
+    const std::vector<RewardItem*>& Rewards() const { return m_rewardItems; }
+
+    Engine::Ref<Engine::Button> m_btnClose;
+    Engine::Ref<Engine::Transform> m_rectTips, m_tfRewardNode;
+    Engine::Ref<Engine::SceneObject> m_goSkillNode;
+
+private:
+    std::vector<RewardItem*> m_rewardItems;
+    std::function<void()> m_closeAct;
 };
 
 class ClimbTowerShortcutUI : public UIWindow {

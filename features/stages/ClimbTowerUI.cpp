@@ -50,7 +50,11 @@ namespace {
 constexpr int32_t kTowerFuncRank = 309;
 constexpr int32_t kTowerFuncZhanLing = 633;
 constexpr int32_t kTowerActivityZhanLing = 88;
+// The battle pass's climb-tower page.
+constexpr int32_t kPassPageClimbTower = 6;
 constexpr int32_t kTowerFuncType = 103;
+// The tower's own list of the rankings.
+constexpr uint32_t kRankClimbTower = 206;
 
 bool TowerFuncOpenNoTip(int32_t type) { return !ConfigHooks::CheckFuncOpen || ConfigHooks::CheckFuncOpen(type, false); }
 
@@ -157,7 +161,7 @@ void ClimbTowerItem::SetMonsterInfo(const ResDef::ClimbTowerConfig& cfg) {
 void ClimbTowerItem::UpdateReachFriend(const ResDef::ClimbTowerConfig& cfg) {
     std::vector<ClimbTowerFriend> reach;
     const size_t slots = m_tfFriendHead ? static_cast<size_t>(m_tfFriendHead->childCount()) : 0;
-    if (StagesHooks::ClimbTowerFriends && ProfileHooks::showHeadValues)
+    if (StagesHooks::ClimbTowerFriends && ProfileHooks::showContactHead)
         for (ClimbTowerFriend& f : StagesHooks::ClimbTowerFriends())
             if (f.bestLevelId == static_cast<int32_t>(cfg.LevelID) && reach.size() < std::min(slots, kMaxReachFriends)) reach.push_back(std::move(f));
     WidgetUtil::SetActive(m_goMonster.get(), reach.empty());
@@ -169,7 +173,7 @@ void ClimbTowerItem::UpdateReachFriend(const ResDef::ClimbTowerConfig& cfg) {
         WidgetUtil::SetActive(slot, i < reach.size());
         if (i >= reach.size()) continue;
         const ClimbTowerFriend& f = reach[i];
-        ProfileHooks::showHeadValues(*this, slot, f.head, f.headSex, f.headFrame, f.headUrl);
+        ProfileHooks::showContactHead(*this, slot, {f.head, f.headSex, f.headFrame, f.headUrl, f.bodyType});
         if (slot->childCount() > 0) slot->GetChild(0)->SetLocalScale({kFriendHeadScale, kFriendHeadScale, kFriendHeadScale});
     }
 }
@@ -290,8 +294,13 @@ void ClimbTowerUI::BindMemberProperty() {
     on(m_btnPassReward.get(), [] {
         if (UIManager* mgr = UISys::Mgr()) mgr->ShowWindowAsync<ClimbTowerAwardUI>(nullptr, false, true);
     });
-    on(m_btnRank.get(), [] { UIJumpTargets::Open("PlayerRankUI", {}); });
-    on(m_btnZhanLing.get(), [] { UIJumpTargets::Open("TongXingZhengMainUI", {}); });
+    on(m_btnRank.get(), [] {
+        const uint32_t rank = kRankClimbTower;
+        UIJumpTargets::Open("PlayerRankUI", std::span<const uint32_t>(&rank, 1));
+    });
+    on(m_btnZhanLing.get(), [] {
+        if (StagesHooks::OpenBattlePassPage) StagesHooks::OpenBattlePassPage(kPassPageClimbTower);
+    });
     on(m_btnRule.get(), [] {
         const net::CSChallengeActivityEntry* entry = ChallengeDataMgr::Instance().GetChallengeActCfgsBySysOpenID(kTowerFuncType);
         if (entry == nullptr) return;

@@ -19,6 +19,7 @@
 #include "engine/SceneObject.h"
 #include "engine/ui/Text.h"
 #include "features/stages/ChallengeDataMgr.h"
+#include "features/stages/ChapterStartUI.h"
 #include "features/stages/EliteChallengeDataMgr.h"
 #include "features/stages/ResLevelDataMgr.h"
 #include "features/stages/StagesHooks.h"
@@ -161,6 +162,30 @@ TEST_F(EliteResDataTest, AttemptsLeftAndTheAttemptLineFollowTheEliteRecord) {
         elite.SetChallengeNum(text);
         EXPECT_EQ(elite.GetCurCanChallengeNum(), c.left) << c.line;
         EXPECT_EQ(text->text(), c.line);
+    }
+}
+
+TEST_F(EliteResDataTest, TheEliteStartWindowAsksToBuyOnlyOnceTheFreeAndTheBoughtAttemptsAreUsed) {
+    struct Case {
+        int32_t used, bought;
+        bool callback;
+        bool noBuysTip;
+    } cases[] = {
+        {1, 0, true, false},
+        // At the free attempts, but one bought attempt is still there.
+        {3, 1, true, false},
+        // Everything used and nothing left to buy: the buy dialog's tip, the callback waits.
+        {3, 0, false, true},
+    };
+    EliteChapterStartUI window;
+    for (const Case& c : cases) {
+        PushActivities({{5, 0, EliteChallengeDataMgr::kFuncElite, 3, 0}});
+        PushElite(c.bought, c.used);
+        tips.clear();
+        int ran = 0;
+        window.CheckChallengeNum([&ran] { ++ran; });
+        EXPECT_EQ(ran, c.callback ? 1 : 0) << c.used << "/" << c.bought;
+        EXPECT_EQ(!tips.empty() && tips.back() == G::R(EliteChapterStartUI::kTextNoBuys), c.noBuysTip) << c.used << "/" << c.bought;
     }
 }
 

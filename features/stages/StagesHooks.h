@@ -26,6 +26,7 @@ struct ClimbTowerFriend {
     uint32_t headSex = 0;
     int32_t headFrame = 0;
     std::string headUrl;
+    int32_t bodyType = 0;
 };
 
 struct StagesHooks {
@@ -35,6 +36,8 @@ struct StagesHooks {
     static inline std::function<std::vector<ClimbTowerFriend>()> ClimbTowerFriends;
     // An official rank's title "【name】" in the rank's colours; false (text left empty) without a rank row.
     static inline std::function<bool(Engine::Text* text, uint32_t guanZhiId)> ShowOfficerTitle;
+    // The battle-pass main window as a full window, switched to one of its pages.
+    static inline std::function<void(int32_t pageType)> OpenBattlePassPage;
 
     static std::vector<std::string> DefaultHookNames();
     static void ResetAll() {
@@ -42,6 +45,7 @@ struct StagesHooks {
         WorldBossHighestDamage = nullptr;
         ClimbTowerFriends = nullptr;
         ShowOfficerTitle = nullptr;
+        OpenBattlePassPage = nullptr;
     }
 };
 

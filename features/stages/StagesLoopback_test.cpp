@@ -152,7 +152,7 @@ TEST_F(StagesLoopbackTest, FriendsStandOnTheirBestTowerFloorAndATapListsThem) {
         return std::vector<ClimbTowerFriend>{one(1, "Ann", 40201), one(2, "Bo", 40301), one(3, "Cy", 40201)};
     };
     int heads = 0;
-    ProfileHooks::showHeadValues = [&heads](UIWindowBase&, Engine::Transform* parent, uint32_t, uint32_t, int32_t, const std::string&) {
+    ProfileHooks::showContactHead = [&heads](UIWindowBase&, Engine::Transform* parent, const ContactHead&) {
         if (parent->childCount() == 0) Engine::SceneObject::Create("head")->transform()->SetParent(parent, false);
         ++heads;
     };
@@ -186,7 +186,7 @@ TEST_F(StagesLoopbackTest, FriendsStandOnTheirBestTowerFloorAndATapListsThem) {
     EXPECT_EQ(list->Friends()[0].roleName, "Ann");
     EXPECT_EQ(list->Friends()[1].roleName, "Cy");
     StagesHooks::ClimbTowerFriends = nullptr;
-    ProfileHooks::showHeadValues = nullptr;
+    ProfileHooks::showContactHead = nullptr;
 }
 
 TEST_F(StagesLoopbackTest, TheDailyChallengeIsFoughtItsBoxTakenAndARefusalChangesNothing) {

@@ -23,6 +23,12 @@
 #include "features/stages/ChapterPassAwardUI.h"
 #include "features/stages/ChapterStartUI.h"
 #include "features/stages/StagesHooks.h"
+#include "features/stages/StagesTestHooks.h"
+#include "battle_client/session/LevelCfgMgr.h"
+#include "config/mgr/ConfigHooks.h"
+#include "config/schema/Chapter.h"
+#include "engine/ui/RectTransform.h"
+#include "ui/framework/kit/UIImageEffect.h"
 #include "session/player/PlayerLevelData.h"
 #include "features/stages/ChapterStrategyUI.h"
 #include "features/stages/ClimbTowerFriendLstUI.h"
@@ -299,6 +305,130 @@ TEST_F(StagesUiTest, TheTowerFriendListShowsTheFriendsOfOneFloorInListOrder) {
     EXPECT_EQ(w->PopBG()->m_textTitle->text().rfind("镇妖塔-", 0), 0u) << w->PopBG()->m_textTitle->text();
     StagesHooks::ClimbTowerFriends = nullptr;
     StagesHooks::ShowOfficerTitle = nullptr;
+}
+
+bool IsGreyImage(const Engine::Ref<Engine::Image>& image) {
+    const auto* effect = image ? image->sceneObject()->GetComponent<WukGame::UIImageEffect>() : nullptr;
+    return effect && effect->IsGray();
+}
+
+// Elite chapter 501 with stars 0 and 2 reached (5): goals 0 and 2 first, goal 1 last and grey.
+TEST_F(StagesUiTest, EliteGoalsPutTheReachedFirstAndGiveTheStarsByPlace) {
+    // A role with a record of every level.
+    StagesTest::InstallLevelRecordHooks();
+    auto role = std::make_unique<PlayerData>();
+    role->roleid = kRoleId;
+    DataCenterSys::Instance().SetCurPlayerData(std::move(role));
+    ChapterInfo* record = DataCenterSys::Instance().CurPlayerData()->LevelData().GetChapterInfo(1, 501);
+    ASSERT_NE(record, nullptr);
+    record->BattleStar = 5;
+    auto* w = Open<EliteChapterStartUI>();
+    ASSERT_NE(w, nullptr);
+    w->RefreshGoalData(501, 1);
+    const std::vector<ChapterItemGoal*>& goals = w->Goals();
+    ASSERT_EQ(goals.size(), 3u);
+    std::vector<int32_t> order;
+    for (int i = 0; i < w->m_rectGoalNode->childCount(); ++i) {
+        for (ChapterItemGoal* goal : goals)
+            if (goal->transform() == w->m_rectGoalNode->GetChild(i)) order.push_back(goal->GetStarIndex());
+    }
+    EXPECT_EQ(order, (std::vector<int32_t>{0, 2, 1}));
+    EXPECT_TRUE(goals[0]->IsEligible());
+    EXPECT_FALSE(goals[1]->IsEligible());
+    EXPECT_TRUE(goals[2]->IsEligible());
+    EXPECT_EQ(goals[1]->m_textGoal->text(), "阵亡≤1");
+    EXPECT_TRUE(IsGreyImage(goals[1]->m_imgGoalIcon));
+    EXPECT_FALSE(IsGreyImage(goals[2]->m_imgGoalIcon));
+    EXPECT_STREQ(ChapterItemGoal::StarSprite(1), "jytz_icon_bzxx001");
+    EXPECT_STREQ(ChapterItemGoal::StarSprite(2), "jytz_icon_bzxx002");
+    EXPECT_STREQ(ChapterItemGoal::StarSprite(3), "jytz_icon_bzxx003");
+    // A chapter without config or progress leaves the goals as they are.
+    w->RefreshGoalData(999, 1);
+    EXPECT_EQ(w->Goals().size(), 3u);
+}
+
+TEST_F(StagesUiTest, AChapterDayShowsItsTimeAndIsGreyUntilComplete) {
+    auto* w = Open<ChapterStartUI>();
+    ASSERT_NE(w, nullptr);
+    Engine::Transform* node = w->FindChild("m_rectDayNode");
+    ASSERT_NE(node, nullptr);
+    auto* day = w->CreateWidget<ChapterItemDay>(w->FindChild("m_rectDayNode/m_itemDay")->sceneObject(), true);
+    ASSERT_NE(day, nullptr);
+    day->SetData(30, false);
+    EXPECT_EQ(day->m_textDay->text(), "30秒");
+    EXPECT_TRUE(IsGreyImage(day->m_imgDayIcon));
+    day->SetData(45, true);
+    EXPECT_FALSE(IsGreyImage(day->m_imgDayIcon));
+}
+
+TEST_F(StagesUiTest, TheTowerBoxTipShowsAFirstPassRewardAndItsCloseRunsTheAction) {
+    auto* ev = GameEvent::Get<IClimbTowerUI>();
+    ASSERT_NE(ev, nullptr);
+    ClimbTowerUIController controller;
+    controller.RegUIMessage();
+    ev->OnShowClimbTowerCommonPage(ClimbTowerSubPage::PREVIEW_RWD);
+    ASSERT_TRUE(PumpUntil([] { return UISys::Mgr()->GetWindow<ClimbTowerShortcutUI>() != nullptr; }, 60));
+    ClimbTowerShortcutUI* w = UISys::Mgr()->GetWindow<ClimbTowerShortcutUI>();
+    auto* page = dynamic_cast<ClimbTowerRewardPage*>(w->CurPage());
+    ASSERT_NE(page, nullptr);
+    EXPECT_EQ(page->EntryCount(), 0u);
+    EXPECT_TRUE(page->m_goEmptyTips->activeSelf());
+    EXPECT_EQ(page->GetRow(0), nullptr) << "no entries, no rows";
+    // A row of the preview list: one preview per child of its item root.
+    auto* row = w->CreateWidget<CbTwrRewardItemGroup>(page->m_itemGroup.get(), true);
+    ASSERT_NE(row, nullptr);
+    EXPECT_EQ(row->Count, 2);
+    ASSERT_NE(row->GetItem(1), nullptr);
+    EXPECT_EQ(row->GetItem(2), nullptr);
+    row->HideItem(1);
+    EXPECT_FALSE(row->GetItem(1)->Visible());
+    row->ShowItem(1);
+    EXPECT_TRUE(row->GetItem(1)->Visible());
+    row->HideItem(5);
+    // The box tip of a tower floor with first-pass rewards (booty 6001), for a player of level 10.
+    ConfigHooks::CurPlayer = [] { return std::optional<ConfigPlayerInfo>(ConfigPlayerInfo{10, 0}); };
+    const ResDef::LevelBaseConfig* level = LevelCfgMgr::Instance().GetLevelBaseCfg(40101u);
+    ASSERT_NE(level, nullptr);
+    auto* tip = w->CreateWidgetByType<ClimbTowerBoxTipsUI>(w->transform(), true);
+    ASSERT_NE(tip, nullptr);
+    EXPECT_FALSE(tip->m_goSkillNode->activeSelf());
+    int closed = 0;
+    tip->InitUI(level, [&closed] { ++closed; });
+    EXPECT_FALSE(tip->Rewards().empty());
+    tip->m_btnClose->onClick.Invoke();
+    EXPECT_EQ(closed, 1);
+    tip->SetDescTipsYPos(-40);
+    EXPECT_FLOAT_EQ(dynamic_cast<Engine::RectTransform*>(tip->m_rectTips.get())->anchoredPosition().y, -40);
+    ConfigHooks::CurPlayer = nullptr;
+}
+
+TEST_F(StagesUiTest, ASkillDescriptionRowShowsTheTechniquesDescription) {
+    auto* ev = GameEvent::Get<IClimbTowerUI>();
+    ASSERT_NE(ev, nullptr);
+    ClimbTowerUIController controller;
+    controller.RegUIMessage();
+    ev->OnShowClimbTowerCommonPage(ClimbTowerSubPage::GOT_SKILL);
+    ASSERT_TRUE(PumpUntil([] { return UISys::Mgr()->GetWindow<ClimbTowerShortcutUI>() != nullptr; }, 60));
+    ClimbTowerShortcutUI* w = UISys::Mgr()->GetWindow<ClimbTowerShortcutUI>();
+    auto* page = dynamic_cast<ClimbTowerCheckSkillPage*>(w->CurPage());
+    ASSERT_NE(page, nullptr);
+    EXPECT_TRUE(page->DescItems().empty()) << "nothing fills the page";
+    auto* row = w->CreateWidget<ClimbTowerSkillDescItem>(page->m_itemSkillDesc.get(), true);
+    ASSERT_NE(row, nullptr);
+    ASSERT_NE(row->SkillItem(), nullptr);
+    row->RefreshDescItem(101);
+    EXPECT_EQ(row->m_textSkillDesc->text(), "受到的伤害降低");
+}
+
+TEST_F(StagesUiTest, TheTowersBattlePassButtonOpensPageSix) {
+    std::vector<int32_t> pages;
+    StagesHooks::OpenBattlePassPage = [&pages](int32_t page) { pages.push_back(page); };
+    auto* w = Open<ClimbTowerUI>();
+    ASSERT_NE(w, nullptr);
+    ASSERT_NE(w->m_btnZhanLing, nullptr);
+    w->m_btnZhanLing->onClick.Invoke();
+    EXPECT_EQ(pages, std::vector<int32_t>{6});
+    StagesHooks::OpenBattlePassPage = nullptr;
 }
 
 }  // namespace

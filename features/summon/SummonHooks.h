@@ -24,6 +24,8 @@ struct SummonHooks {
     // A 2D sound effect; its audio id (0: nothing played).
     static inline std::function<uint32_t(uint32_t soundId)> PlaySound2D;
     static inline std::function<void(uint32_t audioId)> StopSound;
+    // Stops every playing interface sound of a sound id.
+    static inline std::function<void(uint32_t soundId)> StopUISound;
     // The treasure draw windows with a treasure draw's answer (skip: straight to the display).
     static inline std::function<void(const net::CSChouKaFabaoData& data, uint32_t poolID, int32_t drawCnt, bool skip)> ShowFaBaoDraw;
     // The game club may show its share button, and the share of the whole screen.

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "config/mgr/FaBaoNewConfigMgr.h"
+#include "core/events/EventOwner.h"
 #include "core/events/GameEvent.h"
 #include "core/events/schema/UIEventsAToH.h"
 #include "features/treasure/FaBaoDrawWindows.h"
@@ -32,7 +33,8 @@ namespace {
 
 using net::netMacros;
 
-class FaBaoDataTest : public TreasureFixture {
+// An event owner, so that a test's listeners go with it and never outlive the locals they capture.
+class FaBaoDataTest : public TreasureFixture, public EventOwner {
 protected:
     FaBaoNewDataMgr& Data() { return FaBaoNewDataMgr::Instance(); }
     static std::unique_ptr<net::CSPkg> Records(bool all, int n) {

@@ -131,6 +131,8 @@ void FaBaoDrawCardAnimatorUI::Play(const FaBaoDrawCardDisplayParam& param) {
     m_param = std::make_unique<FaBaoDrawCardDisplayParam>(param);
     m_highestQuality = GetHighestQuality(param);
     if (m_tfEffect) CreateUIEffect(GetShowEffectID(m_highestQuality), m_tfEffect.get(), nullptr);
+    // The power-up sound of the page under the window stops with the draw.
+    if (TreasureHooks::StopUISound) TreasureHooks::StopUISound(kSoundStop);
     if (TreasureHooks::FadeOutBgm) TreasureHooks::FadeOutBgm(0);
     m_musicDown = true;
     HeroUi::PlaySound(kSoundDraw);
@@ -418,13 +420,24 @@ int FaBaoDrawCardResultUI::ConvertCount(const net::CSChouKaFabaoEntry& entry) {
     return entry.BootyList.AwardItem[0].AwardItemCnt;
 }
 
+int32_t FaBaoDrawCardResultUI::BoundDrawCnt(uint32_t poolID, int32_t answerCnt, size_t results) {
+    const auto got = static_cast<int32_t>(std::min<size_t>(results, 1000));
+    const ResDef::BootyPoolConfig* pool = DrawCardConfigMgr::Instance().GetBootyPoolConfig(poolID);
+    const int32_t own = pool ? pool->ChouKaInfoList[answerCnt > 1 ? 1 : 0].Cnt : got;
+    if (answerCnt <= std::max(own, got)) return answerCnt;
+    DLogger::Warning("treasure draw answer counts {0} draws where pool {1} draws {2}: {3} cards", answerCnt, poolID, own,
+                     std::max(own, got));
+    return std::max(own, got);
+}
+
 void FaBaoDrawCardResultUI::Init(const FaBaoDrawCardDisplayParam& param) {
     HeroUi::SetActive(m_goBtn.get(), false);
     m_poolID = param.PoolID;
-    m_drawCnt = param.DrawCnt;
     static const net::CSBootyAwardList kNoChips;
     const net::CSBootyAwardList& chipList = param.SuiPianList ? *param.SuiPianList : kNoChips;
     const size_t chips = std::min<size_t>(static_cast<size_t>(std::max(chipList.AwardItemCnt, 0)), chipList.AwardItem.size());
+    // The answer's count sizes the cards and the wait for the buttons: bounded by the draw's own count.
+    m_drawCnt = BoundDrawCnt(m_poolID, param.DrawCnt, param.FaBaoList.size() + chips);
     if (m_drawCnt > 1) {
         HeroUi::SetActive(m_tfTenTimeContent.get(), true);
         HeroUi::SetActive(m_tfOneTimeContent.get(), false);

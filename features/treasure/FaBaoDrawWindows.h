@@ -158,6 +158,10 @@ public:
     void BindMemberProperty() override;
     void Init(const FaBaoDrawCardDisplayParam& param);
     static int ConvertCount(const net::CSChouKaFabaoEntry& entry);
+    // The draw count the window works with: the answer's, unless it exceeds both what the pool row
+    // draws at once for that kind of draw and the results that came (then the larger of those two).
+    static int32_t BoundDrawCnt(uint32_t poolID, int32_t answerCnt, size_t results);
+    int32_t DrawCnt() const { return m_drawCnt; }
     const std::vector<FaBaoShowBootyItem*>& Cards() const { return m_showBootyList; }
     // The draw-again price text.
     std::string CostText() const;

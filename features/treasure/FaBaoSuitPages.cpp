@@ -12,7 +12,10 @@
 #include "config/schema/TreasureFunc.h"
 #include "core/events/schema/UIEventsAToH.h"
 #include "core/text/TextConfigMgr.h"
+#include "engine/media/Input.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/EventSystem.h"
+#include "engine/ui/RectTransform.h"
 #include "features/battle/BattleSkillsBookUI.h"
 #include "features/heroes/screens/HeroUiUtil.h"
 #include "features/treasure/FaBaoMiJiUI.h"
@@ -26,6 +29,7 @@
 #include "ui/common/UICommonCfg.h"
 #include "ui/framework/UIManager.h"
 #include "ui/framework/UISys.h"
+#include "ui/framework/kit/UIButton.h"
 
 namespace KyvGame {
 
@@ -302,9 +306,36 @@ void FaBaoYanWuChang::RefreshSlotLockState() {
     }
 }
 
+namespace {
+
+WukGame::PassEventToScrollRect* PassOf(FaBaoItem* item) {
+    Engine::SceneObject* go = item ? item->gameObject() : nullptr;
+    return go ? go->GetComponent<WukGame::PassEventToScrollRect>() : nullptr;
+}
+
+void SetScrollPassing(FaBaoItem* item, bool on) {
+    if (WukGame::PassEventToScrollRect* pass = PassOf(item)) pass->isNeedPassEvent = on;
+}
+
+// Where the pointer pressing the icon is now (the mouse without a pointer on it).
+Engine::Vector2 PressingPointer(const FaBaoItem& item) {
+    if (Engine::EventSystem* sys = Engine::EventSystem::current()) {
+        for (int id : sys->pointerIds()) {
+            const Engine::PointerEventData* data = sys->GetPointerData(id);
+            if (data && data->pointerPress && data->pointerPress.get() == item.gameObject()) return data->position;
+        }
+    }
+    const Engine::Vector3 mouse = Engine::Input::mousePosition();
+    return {mouse.x, mouse.y};
+}
+
+}  // namespace
+
 void FaBaoYanWuChang::BindIcon(FaBaoItem* item) {
     item->BindPressEvent([this](FaBaoItem* i, bool down) { OnPress(i, down); });
     item->BindDragEvent([this](FaBaoItem* i, Engine::PointerEventData& e) {
+        // The icon under the finger follows it; then the drop target under it.
+        MoveDragItem(e.position);
         std::vector<Engine::RaycastResult> results;
         if (Engine::EventSystem* sys = Engine::EventSystem::current()) sys->RaycastAll(e, results);
         std::vector<Engine::SceneObject*> hits;
@@ -313,6 +344,16 @@ void FaBaoYanWuChang::BindIcon(FaBaoItem* item) {
         OnDragOver(i, hits);
     });
     item->BindEndDragEvent([this](FaBaoItem* i, Engine::PointerEventData&) { OnEndDrag(i); });
+    // Until a hold picks the icon up, its drags scroll the list.
+    if (item->gameObject() && PassOf(item) == nullptr) item->gameObject()->AddComponent<WukGame::PassEventToScrollRect>();
+}
+
+void FaBaoYanWuChang::MoveDragItem(Engine::Vector2 screenPos) {
+    if (m_dragItem == nullptr || m_dragItem->transform() == nullptr) return;
+    const Engine::Vector2 local = UISys::ScreenPointToLocalPointInRectangle(Engine::RectTransform::Of(transform()), screenPos);
+    // Placed once first, so that the layout keeps the point written here instead of its anchors' place.
+    if (Engine::RectTransform* rect = Engine::RectTransform::Of(m_dragItem->transform())) rect->Sync();
+    m_dragItem->transform()->SetLocalPosition({local.x, local.y, 0.0f});
 }
 
 void FaBaoYanWuChang::RefreshProfessionData() {
@@ -368,12 +409,21 @@ void FaBaoYanWuChang::OnPress(FaBaoItem* item, bool down) {
         std::weak_ptr<const void> itemAlive = item->LivenessToken();
         m_clickTimer = ScopedGameTimer(timers, timers.CreateOnceTimer("PressTimer", kHold, [this, alive, itemAlive, item] {
             if (alive.expired() || itemAlive.expired()) return;
-            // The hold: a copy of the icon follows the finger, the pressed one goes gray.
+            // The hold: a copy of the icon follows the finger above the list, the pressed one goes gray
+            // and stops scrolling the list.
             m_dragItem = CreateWidgetByType<FaBaoItem>(transform());
             if (m_dragItem) {
+                if (Engine::SceneObject* go = m_dragItem->gameObject()) {
+                    auto* canvas = go->GetComponent<Engine::Canvas>();
+                    if (canvas == nullptr) canvas = go->AddComponent<Engine::Canvas>();
+                    canvas->SetOverrideSorting(true);
+                    canvas->SetSortingOrder(kDragOrder);
+                }
                 m_dragItem->Init(item->FaBaoCfg(), false, false, false, true);
                 HeroUi::SetScale(m_dragItem->transform(), kFaBaoSmallScale);
+                MoveDragItem(PressingPointer(*item));
             }
+            SetScrollPassing(item, false);
             item->SetGary(true);
         }));
         return;
@@ -426,6 +476,7 @@ void FaBaoYanWuChang::OnEndDrag(FaBaoItem* item) {
     m_dragItem = nullptr;
     if (item) TryBattle(item->FaBaoCfg());
     if (item && m_itemSlot == 0) item->SetGary(false);
+    SetScrollPassing(item, true);
     ClearLights();
     m_itemSlot = 0;
 }

@@ -167,6 +167,9 @@ public:
     uint32_t CurProfession() const { return m_curProfessionType; }
     int Target() const { return m_itemSlot; }
     bool Holding() const { return m_dragItem != nullptr; }
+    FaBaoItem* DragItem() const { return m_dragItem; }
+    // The drag icon to the page's point under a screen point.
+    void MoveDragItem(Engine::Vector2 screenPos);
     const std::vector<FaBaoItem*>& ListItems() const { return m_fabaoItemList; }
     const std::vector<FaBaoItem*>& SlotItems() const { return m_fabaoBattleItemList; }
     const std::vector<YanWuGuanFaBaoItem*>& Slots() const { return m_fabaoList; }

@@ -19,6 +19,7 @@
 #include "features/treasure/FaBaoSuitPages.h"
 #include "features/treasure/FaBaoTipsUI.h"
 #include "features/treasure/FaBaoWidgets.h"
+#include "features/treasure/TreasureHooks.h"
 #include "features/treasure/TreasureTestUtil.h"
 #include "session/save/ClientSaveData.h"
 #include "session/save/SaveRecords.h"
@@ -183,6 +184,44 @@ TEST_F(FaBaoWindowsTest, ResultCardsPopInOneAfterAnotherThenTheButtons) {
     EXPECT_TRUE(w->m_goBtn->activeInHierarchy());
     // Draw item 4101: the price is the draw count.
     EXPECT_EQ(w->CostText(), "10");
+}
+
+TEST_F(FaBaoWindowsTest, TheDrawAnimationStopsThePowerUpSoundWhenItStarts) {
+    std::vector<uint32_t> stopped;
+    TreasureHooks::StopUISound = [&stopped](uint32_t soundId) { stopped.push_back(soundId); };
+    FaBaoDrawCardAnimatorUI* w = Show<FaBaoDrawCardAnimatorUI>();
+    ASSERT_NE(w, nullptr);
+    EXPECT_TRUE(stopped.empty());
+    w->Play(DrawOf({7002}, 0, 1));
+    EXPECT_EQ(stopped, std::vector<uint32_t>{FaBaoDrawCardAnimatorUI::kSoundStop});
+    EXPECT_EQ(FaBaoDrawCardAnimatorUI::kSoundStop, 282u);
+}
+
+// The answer's draw count is outside input: a huge one makes no more cards than the pool draws at once,
+// and the buttons still come after a second.
+TEST_F(FaBaoWindowsTest, ResultCardsAreBoundedByThePoolsOwnCount) {
+    FaBaoDrawCardResultUI* w = Show<FaBaoDrawCardResultUI>();
+    ASSERT_NE(w, nullptr);
+    w->Init(DrawOf({7002, 7003}, 1, 5000));
+    EXPECT_EQ(w->DrawCnt(), 10);
+    EXPECT_EQ(w->Cards().size(), 10u);
+    Frames(61);
+    EXPECT_TRUE(w->m_goBtn->activeInHierarchy());
+    struct Case {
+        uint32_t pool;
+        int32_t answer;
+        size_t results;
+        int32_t used;
+    };
+    const Case cases[] = {
+        {201, 10, 10, 10},  // what the pool draws
+        {201, 1, 1, 1},
+        {201, 11, 12, 11},   // more results than the pool row's count: every result keeps a card
+        {201, 50, 12, 12},
+        {999, 40, 3, 3},     // no pool row: what came
+        {201, -5, 0, -5},    // a single draw's layout
+    };
+    for (const Case& c : cases) EXPECT_EQ(FaBaoDrawCardResultUI::BoundDrawCnt(c.pool, c.answer, c.results), c.used) << c.answer;
 }
 
 TEST_F(FaBaoWindowsTest, StarUpSuccessRevealsTheAttributeLinesInTurn) {

@@ -17,6 +17,7 @@ std::vector<std::string> TreasureHooks::DefaultHookNames() {
     add(!OtherPlayerHeroPageOpen, "OtherPlayerHeroPageOpen");
     add(!FadeOutBgm, "FadeOutBgm");
     add(!FadeInBgm, "FadeInBgm");
+    add(!StopUISound, "StopUISound");
     return names;
 }
 
@@ -31,6 +32,7 @@ void TreasureHooks::ResetAll() {
     OtherPlayerHeroPageOpen = nullptr;
     FadeOutBgm = nullptr;
     FadeInBgm = nullptr;
+    StopUISound = nullptr;
 }
 
 }  // namespace KyvGame

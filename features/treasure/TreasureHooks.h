@@ -34,6 +34,8 @@ struct TreasureHooks {
     // The background music of the draw animation: silenced, then faded back in.
     static inline std::function<void(float seconds)> FadeOutBgm;
     static inline std::function<void(float seconds)> FadeInBgm;
+    // Stops every playing interface sound of a sound id.
+    static inline std::function<void(uint32_t soundId)> StopUISound;
 
     static std::vector<std::string> DefaultHookNames();
     static void ResetAll();

@@ -9,6 +9,11 @@
 
 #include "config/mgr/FaBaoNewConfigMgr.h"
 #include "core/text/TextConfigMgr.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/EventSystem.h"
+#include "engine/ui/RectTransform.h"
+#include "ui/framework/UISys.h"
+#include "ui/framework/kit/UIButton.h"
 #include "features/treasure/FaBaoDrawCardPage.h"
 #include "features/treasure/FaBaoDrawWindows.h"
 #include "features/treasure/FaBaoMainUI.h"
@@ -199,6 +204,45 @@ TEST_F(TreasureRoadsTest, TheLineUpTakesHoldsAndDropsAndTapsOpenTheTip) {
     // The slotted treasure leaves the list for its slot.
     EXPECT_TRUE(page->ListItems().empty());
     ASSERT_EQ(page->SlotItems().size(), 1u);
+}
+
+// Before the hold an icon's drags scroll the list; the hold's icon sorts above the list under the
+// pointer, follows each drag, and the pressed icon scrolls again once the drag ends.
+TEST_F(TreasureRoadsTest, TheHeldIconFollowsThePointerAboveTheList) {
+    ASSERT_TRUE(PumpUntil([&] { return Data().IsFaBaoActive(7001); }));
+    FaBaoMainUI* main = OpenWindow<FaBaoMainUI>();
+    ASSERT_NE(main, nullptr);
+    main->ChangeType(static_cast<int>(FaBaoSubPageType::YanWuChang));
+    auto* page = main->Pages()->GetChildPage<FaBaoYanWuChang>();
+    ASSERT_NE(page, nullptr);
+    ASSERT_EQ(page->ListItems().size(), 1u);
+    FaBaoItem* icon = page->ListItems()[0];
+    auto* pass = icon->gameObject()->GetComponent<WukGame::PassEventToScrollRect>();
+    ASSERT_NE(pass, nullptr);
+    EXPECT_TRUE(pass->isNeedPassEvent);
+
+    page->OnPress(icon, true);
+    ASSERT_TRUE(PumpUntil([&] { return page->Holding(); }));
+    FaBaoItem* dragged = page->DragItem();
+    auto* canvas = dragged->gameObject()->GetComponent<Engine::Canvas>();
+    ASSERT_NE(canvas, nullptr);
+    EXPECT_TRUE(canvas->overrideSorting());
+    EXPECT_EQ(canvas->sortingOrder(), FaBaoYanWuChang::kDragOrder);
+    EXPECT_EQ(dragged->transform()->parent(), page->transform());
+    EXPECT_FALSE(pass->isNeedPassEvent) << "the held icon no longer scrolls the list";
+
+    Engine::PointerEventData drag;
+    drag.position = {300.0f, 420.0f};
+    EXPECT_TRUE(icon->gameObject()->activeInHierarchy());
+    EXPECT_TRUE(Engine::ExecuteEvents::Execute(icon->gameObject(), drag, Engine::EventTriggerType::Drag));
+    const Engine::Vector2 under = UISys::ScreenPointToLocalPointInRectangle(Engine::RectTransform::Of(page->transform()), drag.position);
+    EXPECT_NEAR(dragged->transform()->localPosition().x, under.x, 0.01f);
+    EXPECT_NEAR(dragged->transform()->localPosition().y, under.y, 0.01f);
+
+    page->OnEndDrag(icon);
+    page->OnPress(icon, false);
+    EXPECT_FALSE(page->Holding());
+    EXPECT_TRUE(pass->isNeedPassEvent);
 }
 
 TEST_F(TreasureRoadsTest, DecomposeBreaksTheSpareChipsOfTopStarTreasures) {

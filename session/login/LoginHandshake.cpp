@@ -259,8 +259,15 @@ void DataCenterSys::ProcessRoleData(const net::CSRoleData& roleData, bool isDirt
         if (actor) actor->OnMainPlayerBagDataChange();
         Call(LoginHooks::RefreshDanYaoRedNode);
     }
-    if (roleData.HaveAttrData && actor) actor->OnPlayerAttrChange();
-    if (roleData.HaveKvAttrData && actor) actor->OnPlayerAttrChange();
+    if (roleData.HaveAttrData) {
+        player.SetAttrData(roleData.AttrData);
+        if (actor) actor->OnPlayerAttrChange();
+    }
+    if (roleData.HaveKvAttrData) {
+        player.UpdateAttrData(roleData.KvAttrData);
+        player.UpdateShowAttrData(roleData.KvAttrData);
+        if (actor) actor->OnPlayerAttrChange();
+    }
     if (roleData.HaveLevelData) player.UpdataLevelData(roleData.LevelData);
     if (roleData.HaveBattleRecordData) {
         player.UpdateBattleRecordData(roleData.BattleRecordData);

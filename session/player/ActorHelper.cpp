@@ -1,10 +1,12 @@
 #include "session/player/ActorHelper.h"
 
+#include "config/mgr/HeroConfigMgr.h"
 #include "config/mgr/ParamConfigMgr.h"
 #include "config/schema/Param.h"
 #include "core/events/GameEvent.h"
 #include "core/events/schema/UIEventsHToZ.h"
 #include "core/text/TextConfigMgr.h"
+#include "engine/Math.h"
 #include "session/datacenter/DataCenterSys.h"
 #include "session/player/PlayerData.h"
 #include "session/player/PlayerDataHooks.h"
@@ -101,6 +103,59 @@ int32_t ActorHelper::GetMaxPassStage(int32_t chapterId, int32_t difficult) {
 int32_t ActorHelper::GetMaxPassChapterID(int32_t difficult, int32_t chapterType) {
     PlayerData* player = Player();
     return player != nullptr ? player->GetMaxPassChapterID(difficult, chapterType) : 1;
+}
+
+void ActorHelperHooks::Reset() {
+    HeroActorOwnerRoleId = {};
+    GetActor = {};
+    ResKindOf = {};
+    CreateEffect = {};
+    CreateFashionKindEffectByEffID = {};
+}
+
+uint32_t ActorHelper::GetHeroStarViewCount(uint32_t Star) {
+    const ResDef::StarQualityConfig* cfg = HeroConfigMgr::Instance().GetStarQualityCfg(Star);
+    return cfg != nullptr ? cfg->ShowNum : 0;
+}
+
+bool ActorHelper::IsSelfHeroActor(uint32_t actorId) {
+    PlayerData* player = Player();
+    if (player == nullptr || !ActorHelperHooks::HeroActorOwnerRoleId) return false;
+    std::optional<uint64_t> owner = ActorHelperHooks::HeroActorOwnerRoleId(actorId);
+    return owner.has_value() && *owner == player->roleid;
+}
+
+GameActor* ActorHelper::GetGameActor(const Engine::SceneObject* go) {
+    if (go == nullptr || !ActorHelperHooks::GetActor) return nullptr;
+    return ActorHelperHooks::GetActor(go);
+}
+
+std::string_view ActorHelper::GetActorResPath(const GameActor* actor) {
+    const ActorResKind kind =
+        actor != nullptr && ActorHelperHooks::ResKindOf ? ActorHelperHooks::ResKindOf(*actor) : ActorResKind::Monster;
+    switch (kind) {
+        case ActorResKind::Hero: return HeroResPath;
+        case ActorResKind::Boss: return BossResPath;
+        default: return MonsterResPath;
+    }
+}
+
+UIEffectGoPtr ActorHelper::CreateEffect(Engine::Transform* dummyPointTf, const std::string& effPath, float effScale,
+                                        int32_t layer, int32_t SortingLayer) {
+    return CreateEffect(dummyPointTf, Engine::Vector3::zero(), effPath, effScale, layer, SortingLayer);
+}
+
+UIEffectGoPtr ActorHelper::CreateEffect(Engine::Transform* dummyPointTf, const Engine::Vector3& localPosition,
+                                        const std::string& effPath, float effScale, int32_t layer, int32_t SortingLayer) {
+    if (!ActorHelperHooks::CreateEffect) return nullptr;
+    return ActorHelperHooks::CreateEffect(dummyPointTf, localPosition, effPath, effScale, layer, SortingLayer);
+}
+
+std::optional<std::vector<UIEffectGoPtr>> ActorHelper::CreateFashionKindEffectByEffID(Engine::SceneObject* goParent,
+                                                                                      uint32_t effectID, int32_t layer,
+                                                                                      GoDummyPoint* goDummyPoint) {
+    if (!ActorHelperHooks::CreateFashionKindEffectByEffID) return std::nullopt;
+    return ActorHelperHooks::CreateFashionKindEffectByEffID(goParent, effectID, layer, goDummyPoint);
 }
 
 }  // namespace KyvGame

@@ -176,6 +176,30 @@ TEST_F(ActorHelperTest, FixedAnswersWithoutARole) {
     EXPECT_EQ(tips, (Lines{"id:20330001"}));
 }
 
+TEST_F(ActorHelperTest, StarViewCountsAndActorsWithoutThePresentation) {
+    struct Case {
+        uint32_t star, shown;
+    } cases[] = {{1, 1}, {6, 3}, {4, 0}, {0, 0}};
+    for (const Case& c : cases) EXPECT_EQ(ActorHelper::GetHeroStarViewCount(c.star), c.shown) << c.star;
+    // Before the battle presentation answers, there is no actor and no effect.
+    ActorHelperHooks::Reset();
+    Login(3);
+    EXPECT_FALSE(ActorHelper::IsSelfHeroActor(1));
+    EXPECT_EQ(ActorHelper::GetActorResPath(nullptr), ActorHelper::MonsterResPath);
+    EXPECT_EQ(ActorHelper::CreateEffect(nullptr, "Effect/x", 1, 0, 0), nullptr);
+    EXPECT_FALSE(ActorHelper::CreateFashionKindEffectByEffID(nullptr, 1, 0, nullptr));
+    // The owner's role id decides.
+    ActorHelperHooks::HeroActorOwnerRoleId = [](uint32_t id) -> std::optional<uint64_t> {
+        if (id == 10) return 3;
+        if (id == 11) return 4;
+        return std::nullopt;
+    };
+    EXPECT_TRUE(ActorHelper::IsSelfHeroActor(10));
+    EXPECT_FALSE(ActorHelper::IsSelfHeroActor(11));
+    EXPECT_FALSE(ActorHelper::IsSelfHeroActor(12));
+    ActorHelperHooks::Reset();
+}
+
 TEST_F(ActorHelperTest, ItemAndCurrencyChecks) {
     PlayerData& player = Login(3);
     Lines opened;

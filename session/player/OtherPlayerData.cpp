@@ -19,10 +19,17 @@ void OtherPlayerDataHooks::Reset() {
     UpdateEquipData = nullptr;
     UpdateHuiZhangData = nullptr;
     UpdateFaBaoData = nullptr;
+    MakeFashionData = nullptr;
 }
 
 OtherPlayerData::OtherPlayerData()
-    : m_levelData(std::make_unique<PlayerLevelData>()), m_publicHeroData(std::make_unique<net::CSPublicHeroData>()) {}
+    : m_levelData(std::make_unique<PlayerLevelData>()),
+      m_publicHeroData(std::make_unique<net::CSPublicHeroData>()),
+      m_playerFashionData(OtherPlayerDataHooks::MakeFashionData ? OtherPlayerDataHooks::MakeFashionData() : nullptr) {}
+
+void OtherPlayerData::UpdateFashionData(const net::CSFashionData& fashionData) {
+    if (m_playerFashionData) m_playerFashionData->UpdateFashionData(&fashionData);
+}
 
 void OtherPlayerData::ProcessRoleData(const net::CSPublicRoleData& roleData) {
     UpdateRoleBaseData(roleData.BaseData);

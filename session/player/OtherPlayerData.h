@@ -14,10 +14,12 @@
 #include "core/util/CSMsgResult.h"
 #include "protocol/schema/HeroData.h"
 #include "protocol/schema/RoleProfile.h"
+#include "session/player/IFashionData.h"
 #include "session/player/PlayerData.h"
 #include "session/player/PlayerLevelData.h"
 
 namespace net {
+class CSFashionData;
 class CSPkg;
 }
 
@@ -32,6 +34,8 @@ struct OtherPlayerDataHooks {
     static inline std::function<void(const net::CSPublicEquipData&)> UpdateEquipData;
     static inline std::function<void(const net::CSPublicHuiZhangData&)> UpdateHuiZhangData;
     static inline std::function<void(const net::CSPublicFabaoNewData&)> UpdateFaBaoData;
+    // An empty fashion state of the profile feature's kind, made with every profile.
+    static inline std::function<std::unique_ptr<IFashionData>()> MakeFashionData;
     static void Reset();
 };
 
@@ -55,6 +59,10 @@ public:
     void UpdataPlayerHeadInfo(const net::CSRoleBaseData& base);
     void UpdateHeroData(const net::CSPublicHeroData& heroData);
     void UpdataLevelData(const net::CSLevelData& levelData);
+    // The public record carries no fashions: the state stays empty unless a caller hands some here.
+    void UpdateFashionData(const net::CSFashionData& fashionData);
+    // Null only when no fashion feature is built into the program.
+    IFashionData* FashionData() const { return m_playerFashionData.get(); }
     // The roster as the hero feature rebuilds it (the public record lists at most its line-up).
     void SetHeroes(std::vector<OtherPlayerHero> heroes) { m_heroes = std::move(heroes); }
 
@@ -100,6 +108,7 @@ private:
     std::unique_ptr<PlayerLevelData> m_levelData;
     std::vector<OtherPlayerHero> m_heroes;
     std::unique_ptr<net::CSPublicHeroData> m_publicHeroData;
+    std::unique_ptr<IFashionData> m_playerFashionData;
 };
 
 // The role-detail request (2029): a fresh profile per answer, kept as the current other player until the

@@ -3,12 +3,14 @@
 #include <algorithm>
 #include <bit>
 #include <climits>
+#include <unordered_set>
 
 #include "config/mgr/ItemConfigMgr.h"
 #include "config/mgr/ParamConfigMgr.h"
 #include "config/schema/Chapter.h"
 #include "config/schema/Item.h"
 #include "config/schema/Param.h"
+#include "core/app/DLogger.h"
 #include "core/events/GameEvent.h"
 #include "core/events/schema/LogicEvents.h"
 #include "core/events/schema/UIEventsAToH.h"
@@ -188,54 +190,89 @@ void PlayerData::UpdateRoleBagData(const net::CSBagData& bagData) {
     if (bagData.ItemCnt < 1) return;
     const bool isOld = bagData.IsOld != 0;
     const int32_t count = std::min<int32_t>(bagData.ItemCnt, static_cast<int32_t>(bagData.ItemData.size()));
+    // Items that leave, and stack lists that lose one, are taken out of the lists once at the end:
+    // one pass per record rather than a search per entry. Until then a leaving item stays in its lists,
+    // cleared, so nothing below reads the lists.
+    std::unordered_set<const GoodsInfo*> removed;
+    std::unordered_set<uint32_t> touchedStacks;
+    std::vector<uint32_t> badges;
+    bool newItemsChanged = false;
     for (int32_t i = 0; i < count; ++i) {
         const net::CSItemData& entry = bagData.ItemData[static_cast<size_t>(i)];
         auto found = m_dictGidItemMaps.find(entry.ItemGID);
         if (found == m_dictGidItemMaps.end()) {
             if (entry.StackCnt > 0) {
+                if (m_dictGidItemMaps.size() >= kMaxBagItems) {
+                    if (!m_loggedBagBound) {
+                        m_loggedBagBound = true;
+                        DLogger::Warning("bag: more than {0} items sent, item {1} and later new ones left out", kMaxBagItems, entry.ItemGID);
+                    }
+                    continue;
+                }
                 auto item = std::make_shared<GoodsInfo>();
                 item->UpdateData(entry);
                 m_bagItems.push_back(item);
                 m_dictGidItemMaps[entry.ItemGID] = item;
                 m_dictCfgIDItemMaps[entry.ItemID].push_back(item);
-                if (!isOld) DealNewItemList(*item, true);
+                if (!isOld) newItemsChanged |= MarkNewItem(*item);
             }
         } else if (entry.StackCnt == 0) {
             GoodsInfoPtr info = found->second;
-            const uint32_t stackKey = info->ItemCSData().ItemID;
+            touchedStacks.insert(info->ItemCSData().ItemID);
             m_dictGidItemMaps.erase(found);
-            auto stacks = m_dictCfgIDItemMaps.find(stackKey);
-            if (stacks != m_dictCfgIDItemMaps.end()) {
-                std::erase(stacks->second, info);
-                if (stacks->second.empty()) m_dictCfgIDItemMaps.erase(stacks);
-            }
             // Off the new-item list under its GID before ClearData zeroes it.
             NewItemSaveDataMgr::Instance().Remove(entry.ItemGID);
-            NewItemSaveDataMgr::Instance().Save();
+            newItemsChanged = true;
             // Cleared in place: whoever still holds the item sees it gone.
             info->ClearData();
-            std::erase(m_bagItems, info);
+            removed.insert(info.get());
         } else {
             GoodsInfoPtr info = found->second;
             const uint32_t oldKey = info->ItemCSData().ItemID;
             const uint32_t oldNum = info->ItemNum();
             info->UpdateData(entry);
             if (oldKey != entry.ItemID) {
-                // Keep the stack lists in step with the GID map when a server moves a GID to another item.
-                auto stacks = m_dictCfgIDItemMaps.find(oldKey);
-                if (stacks != m_dictCfgIDItemMaps.end()) {
-                    std::erase(stacks->second, info);
-                    if (stacks->second.empty()) m_dictCfgIDItemMaps.erase(stacks);
-                }
+                // Keep the stack lists in step with the GID map when a server moves a GID to another item:
+                // it leaves its old list at the end and joins the new one now.
+                touchedStacks.insert(oldKey);
                 m_dictCfgIDItemMaps[entry.ItemID].push_back(info);
             }
-            if (!isOld && info->ItemNum() > oldNum) DealNewItemList(*info, true);
+            if (!isOld && info->ItemNum() > oldNum) newItemsChanged |= MarkNewItem(*info);
         }
         if (bagData.IsAll == 0 && PlayerDataHooks::RefreshBadgeData) {
             const ResDef::GoodsConfig* goods = ItemConfigMgr::Instance().GetGoodsConfig(entry.ItemID);
-            if (goods != nullptr && goods->ItemType == 6) PlayerDataHooks::RefreshBadgeData(entry.ItemGID);
+            if (goods != nullptr && goods->ItemType == 6) badges.push_back(entry.ItemGID);
         }
     }
+    if (!removed.empty()) std::erase_if(m_bagItems, [&](const GoodsInfoPtr& item) { return removed.contains(item.get()); });
+    for (uint32_t key : touchedStacks) {
+        auto stacks = m_dictCfgIDItemMaps.find(key);
+        if (stacks == m_dictCfgIDItemMaps.end()) continue;
+        // An item moved away and back keeps only its last place, as a move out and in again would.
+        std::unordered_set<const GoodsInfo*> seen;
+        std::vector<GoodsInfoPtr>& list = stacks->second;
+        std::vector<GoodsInfoPtr> kept;
+        kept.reserve(list.size());
+        for (auto it = list.rbegin(); it != list.rend(); ++it) {
+            const GoodsInfo* item = it->get();
+            if (removed.contains(item) || (*it)->ItemCSData().ItemID != key || !seen.insert(item).second) continue;
+            kept.push_back(*it);
+        }
+        std::reverse(kept.begin(), kept.end());
+        list = std::move(kept);
+        if (list.empty()) m_dictCfgIDItemMaps.erase(stacks);
+    }
+    // The new-item record is saved, and the bag screens told, once per record.
+    if (newItemsChanged) NewItemSaveDataMgr::Instance().Save();
+    for (uint32_t gid : badges) PlayerDataHooks::RefreshBadgeData(gid);
+}
+
+bool PlayerData::MarkNewItem(const GoodsInfo& info) {
+    const ResDef::GoodsConfig* goods = GoodsOf(info);
+    const uint8_t func = goods != nullptr ? goods->Func.FuncValue : 0;
+    if (goods == nullptr || !(func == 2 || func == 3 || func == 4 || func == 8) || goods->UseComposeNeedCnt != 0) return false;
+    NewItemSaveDataMgr::Instance().Add(info.ItemGID());
+    return true;
 }
 
 void PlayerData::DealNewItemList(const GoodsInfo& info, bool isAdd) {

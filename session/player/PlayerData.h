@@ -57,6 +57,9 @@ public:
 
     // The role login answer passes isDirty false, the role-data notification true.
     void UpdateRoleBaseData(const net::CSRoleBaseData& roleBaseData, bool isDirty);
+    // A record holds at most 1,024 entries; a bag of four records' worth is more than any real one.
+    static constexpr size_t kMaxBagItems = 4096;
+    // Past kMaxBagItems, new GIDs are left out (logged once).
     void UpdateRoleBagData(const net::CSBagData& bagData);
     // A null record is ignored.
     void UpdateRoleOtherCurrencyData(const net::CSNotifyCurrencyData* csData);
@@ -163,10 +166,32 @@ public:
     bool HaveStarUpHero = false;
     uint32_t WorldID = 0;
     uint32_t TotalRmb = 0;
+    // Ranked battles, boards and battle statistics: no record of this role carries them; the features
+    // that show them set and read them here.
+    int32_t DivisionID = 0;
+    int32_t BestDivisionID = 0;
+    int32_t DivisionTotalScore = 0;
+    int32_t DivisionStar = 0;
+    int32_t BestDivisionStar = 0;
+    uint32_t UseQiPanID = 0;
+    int32_t DivisionBestScore = 0;
+    int32_t PvpWinBattleNum = 0;
+    int32_t PvpBattleNum = 0;
+    int32_t CoPveBestRound = 0;
+    uint32_t HeroBoxKey = 0;
+    uint32_t ScoreProtect = 0;
+    bool NeedShowDivisionUpUI = false;
+    bool NeedShowDivisionScoreEff = false;
+    // The boards owned.
+    std::vector<uint32_t> m_qipanList;
+    // Nothing fills or reads it.
+    std::vector<int32_t> m_newItemList;
 
 private:
     void UpdatePlayerHeadInfo(const net::CSRoleBaseData& data);
     void DealNewItemList(const GoodsInfo& info, bool isAdd);
+    // Puts a new item on the saved new-item list when its kind is marked; true when it did. Not saved.
+    bool MarkNewItem(const GoodsInfo& info);
     // The level-pass award dot of the chapter select (an existing node only).
     void UpdateLevelPassAwardRedNode();
 
@@ -183,6 +208,7 @@ private:
     std::vector<GoodsInfoPtr> m_bagItems;
     std::unordered_map<uint32_t, GoodsInfoPtr> m_dictGidItemMaps;
     std::unordered_map<uint32_t, std::vector<GoodsInfoPtr>> m_dictCfgIDItemMaps;
+    bool m_loggedBagBound = false;
 };
 
 }  // namespace KyvGame

@@ -182,6 +182,50 @@ TEST_F(PlayerDataTest, AnItemLeavingTheBagIsClearedInPlaceForItsHolders) {
     EXPECT_TRUE(GoodsInfo::IsNull(held.get()));
 }
 
+// 40 dirty records of 1,024 new boxes each, then records that take them out: the bag stops at its
+// bound, the new-item record is saved once per record (not once per item), and the indexes agree.
+TEST_F(PlayerDataTest, ADirtyBagFloodStaysBoundedAndSavesOncePerRecord) {
+    auto record = [&](uint32_t firstGid, uint32_t count, uint32_t stack) {
+        auto bag = std::make_unique<net::CSBagData>();
+        for (uint32_t k = 0; k < count; ++k) {
+            net::CSItemData& item = bag->ItemData[static_cast<size_t>(bag->ItemCnt++)];
+            item.ItemGID = firstGid + k;
+            item.ItemID = kNormalBox;
+            item.StackCnt = stack;
+            item.ItemType = 1;
+        }
+        player->UpdateRoleBagData(*bag);
+    };
+    const auto saves = [&] { return std::count(events.lines.begin(), events.lines.end(), "NewItem"); };
+    const uint32_t perRecord = static_cast<uint32_t>(net::CSBagData().ItemData.size());
+    const auto before = saves();
+    for (uint32_t r = 0; r < 40; ++r) {
+        record(1 + r * perRecord, perRecord, 1);
+        ASSERT_LE(player->GetRoleBagData().size(), PlayerData::kMaxBagItems);
+    }
+    EXPECT_EQ(player->GetRoleBagData().size(), PlayerData::kMaxBagItems);
+    EXPECT_LE(saves() - before, 40);
+    EXPECT_EQ(player->GetItemDataByGID(static_cast<uint32_t>(PlayerData::kMaxBagItems) + 1), nullptr);
+    ExpectBagConsistent();
+    for (uint32_t gid = 1; gid <= PlayerData::kMaxBagItems; gid += perRecord) record(gid, perRecord, 0);
+    EXPECT_TRUE(player->GetRoleBagData().empty());
+    EXPECT_TRUE(player->GetAllBagItemDatas().empty());
+    EXPECT_EQ(player->GetBagItemByItemID(kNormalBox), nullptr);
+    EXPECT_FALSE(NewItemSaveDataMgr::Instance().IsNew(1));
+    EXPECT_LE(saves() - before, 44);
+}
+
+// A GID moved to another item and back within one record ends in its first item's list once.
+TEST_F(PlayerDataTest, AGidMovedAwayAndBackInOneRecordKeepsOnePlace) {
+    Bag({{1, kPlainItem, 3}, {2, kPlainItem, 1}});
+    Bag({{1, kMaterial, 3}, {1, kPlainItem, 3}, {2, kPlainItem, 0}});
+    ExpectBagConsistent();
+    ASSERT_NE(player->GetBagItemByItemID(kPlainItem), nullptr);
+    EXPECT_EQ(player->GetBagItemByItemID(kPlainItem)->size(), 1u);
+    EXPECT_EQ(player->GetBagItemByItemID(kMaterial), nullptr);
+    EXPECT_EQ(player->GetItemCountByItemId(kPlainItem), 3);
+}
+
 TEST_F(PlayerDataTest, NewItemMarks) {
     Bag({{1, kNormalBox, 1}}, true);
     EXPECT_FALSE(NewItemSaveDataMgr::Instance().IsNew(1)) << "old items are never new";
@@ -264,6 +308,57 @@ TEST_F(PlayerDataTest, DivisionPropertiesLiveInTheRoleRecord) {
     player->SaveDivisionScore(42);
     ClientSaveData::Instance().Clear();
     EXPECT_EQ(player->SaveDivisionScore(), 42);
+}
+
+}  // namespace
+}  // namespace KyvGame::SessionTest
+
+namespace KyvGame::SessionTest {
+namespace {
+
+TEST_F(PlayerDataTest, RankedBoardAndBattleValuesStartEmptyAndOutliveRoleRecords) {
+    EXPECT_EQ(player->DivisionID, 0);
+    EXPECT_EQ(player->BestDivisionID, 0);
+    EXPECT_EQ(player->UseQiPanID, 0u);
+    EXPECT_EQ(player->PvpBattleNum, 0);
+    EXPECT_EQ(player->HeroBoxKey, 0u);
+    EXPECT_FALSE(player->NeedShowDivisionUpUI);
+    EXPECT_TRUE(player->m_qipanList.empty());
+    EXPECT_TRUE(player->m_newItemList.empty());
+    // The features own these values: no base record or bag record of the role touches them.
+    player->DivisionID = 3;
+    player->BestDivisionID = 5;
+    player->DivisionTotalScore = 1200;
+    player->DivisionStar = 2;
+    player->BestDivisionStar = 4;
+    player->UseQiPanID = 9;
+    player->DivisionBestScore = 1500;
+    player->PvpWinBattleNum = 7;
+    player->PvpBattleNum = 11;
+    player->CoPveBestRound = 6;
+    player->HeroBoxKey = 8;
+    player->ScoreProtect = 1;
+    player->NeedShowDivisionScoreEff = true;
+    player->m_qipanList = {9, 12};
+    player->UpdateRoleBaseData(*Base(), false);
+    player->UpdateRoleBaseData(*Base(), true);
+    Bag({{1, 10, 2}}, false, true);
+    EXPECT_EQ(player->DivisionID, 3);
+    EXPECT_EQ(player->BestDivisionID, 5);
+    EXPECT_EQ(player->DivisionTotalScore, 1200);
+    EXPECT_EQ(player->DivisionStar, 2);
+    EXPECT_EQ(player->BestDivisionStar, 4);
+    EXPECT_EQ(player->UseQiPanID, 9u);
+    EXPECT_EQ(player->DivisionBestScore, 1500);
+    EXPECT_EQ(player->PvpWinBattleNum, 7);
+    EXPECT_EQ(player->PvpBattleNum, 11);
+    EXPECT_EQ(player->CoPveBestRound, 6);
+    EXPECT_EQ(player->HeroBoxKey, 8u);
+    EXPECT_EQ(player->ScoreProtect, 1u);
+    EXPECT_TRUE(player->NeedShowDivisionScoreEff);
+    EXPECT_EQ(player->m_qipanList, (std::vector<uint32_t>{9, 12}));
+    // The stored division of the save record is another value.
+    EXPECT_EQ(player->SaveDivisionID(), 1);
 }
 
 }  // namespace

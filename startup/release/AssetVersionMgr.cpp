@@ -384,6 +384,15 @@ Engine::Routine AssetVersionMgr::BeginUpdateAsset(std::string urlPath, StartupUI
         AssetMd5FileInfo& entry = m_downAssetMd5Dict.GetOrAdd(path);
         if (ui) ui->ShowDownInfo(size, total, true, 0, false);
         if (entry.m_crc != 0 && AssetBundleUtil::IsFileExist(temp + path) && CheckFileCrc(temp + path, entry.m_crc)) {
+            // A file unpacked by an earlier try lies on the disk too: it counts against the budget.
+            const int64_t kept = AssetBundleUtil::ReadFileLen(temp + path);
+            m_unpackedBytes += kept > 0 ? static_cast<uint64_t>(kept) : 0;
+            if (m_unpackedBytes > m_unpackBudget) {
+                BLogger::Warning("{0} unpacks past the update's budget of {1} bytes", path, m_unpackBudget);
+                m_error = StartupText(StartupTextDefine::ID_STARTUP_UPDATE_EXTRACT_DOWNFILE_FAILED, {path, std::to_string(SevenZip::kTooLarge)});
+                if (m_error.empty()) m_error = "extract " + path + " failed: " + std::to_string(SevenZip::kTooLarge);
+                co_return;
+            }
             finished.push_back(path);
             entry.m_downLoad = true;
             size += static_cast<float>(entry.m_contentSize);
@@ -444,10 +453,14 @@ Engine::Routine AssetVersionMgr::BeginUpdateAsset(std::string urlPath, StartupUI
             m_installStopped = true;
             co_return;
         }
-        std::optional<std::vector<uint8_t>> bytes = Engine::Files::ReadAllBytes(temp + name);
-        if (!bytes || !Engine::Files::WriteAtomic(extern_ + name, bytes->data(), bytes->size())) {
-            m_error = "copy file failed: " + extern_ + name;
-            co_return;
+        // Moved, not copied: the update never lies on the disk twice, and a rename replaces the old file
+        // whole. A copy by temporary file and rename is the fallback when the folders cannot rename.
+        if (!Engine::Files::Move(temp + name, extern_ + name)) {
+            std::optional<std::vector<uint8_t>> bytes = Engine::Files::ReadAllBytes(temp + name);
+            if (!bytes || !Engine::Files::WriteAtomic(extern_ + name, bytes->data(), bytes->size())) {
+                m_error = "copy file failed: " + extern_ + name;
+                co_return;
+            }
         }
         if (ui) ui->ShowText(StartupText(StartupTextDefine::ID_STARTUP_UPDATE_ASSET_INSTALL_PROGRESS,
                                          {std::to_string(copied * 100 / names)}));

@@ -27,10 +27,27 @@ void ReleaseUtil::DeleteFolder(const std::string& dir) {
     if (Engine::Files::FolderExists(dir)) Engine::Files::DeleteTopLevelFiles(dir);
 }
 
+namespace {
+
+// The system browser or store; only http and https are opened, anything else is logged.
+void OpenProgramAddress(const std::string& url) {
+    if (!Engine::Application::OpenURL(url)) BLogger::Warning("program address not opened: {0}", url);
+}
+
+// The state the editor shows for every program download.
+constexpr const char* kEditorDownloadState =
+    R"({"DownloadedSize":50000,"TotalSize":100000,"Status":4,"StatusReason":"等待wifi连接"})";
+
+}  // namespace
+
 bool ReleaseUtil::StartManualDownLoadProg(const std::string& url) {
     if (IsPcOrEditor()) return true;
-    if (!Engine::Application::OpenURL(url)) BLogger::Warning("program address not opened: {0}", url);
-    return true;
+    if (url.find("market:") != std::string::npos || DPlatform::IsIosPlatform() || DPlatform::IsAndroidPlatform()) {
+        OpenProgramAddress(url);
+        return true;
+    }
+    BLogger::Fatal("not support platform");
+    return false;
 }
 
 void ReleaseUtil::OnGameEnter() {
@@ -39,6 +56,14 @@ void ReleaseUtil::OnGameEnter() {
 
 bool ReleaseUtil::StartDownLoadProg(const std::string& url) {
     if (IsPcOrEditor()) return true;
+    if (!DPlatform::IsAndroidPlatform()) {
+        if (DPlatform::IsIosPlatform()) {
+            OpenProgramAddress(url);
+            return true;
+        }
+        BLogger::Fatal("not support platform");
+        return false;
+    }
     if (url.find("market:") != std::string::npos) {
         // Only http and https are opened: a store address is refused and logged by the engine.
         Engine::Application::OpenURL(url);
@@ -55,7 +80,8 @@ bool ReleaseUtil::StartDownLoadProg(const std::string& url) {
 }
 
 std::optional<ProgDownloadState> ReleaseUtil::GetDownloadState(const std::string& url) {
-    if (!StartupHooks::GetDownloadStateData) return std::nullopt;
+    if (DPlatform::IsEditorPlatform()) return ParseJson(kEditorDownloadState);
+    if (!DPlatform::IsAndroidPlatform() || !StartupHooks::GetDownloadStateData) return std::nullopt;
     std::optional<std::string> text = StartupHooks::GetDownloadStateData(url);
     if (!text) return std::nullopt;
     return ParseJson(*text);

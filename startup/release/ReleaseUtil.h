@@ -36,13 +36,16 @@ public:
     static bool ChckDiskSpace(const std::string& path, int64_t needSize);
     // The files directly inside dir; failures are swallowed.
     static void DeleteFolder(const std::string& dir);
-    // Opens the address (only http and https are opened); true.
+    // Opens the address (only http and https are opened) for a store address, on iOS and on Android,
+    // and is true; nothing on PC. Any other platform is a fatal error.
     static bool StartManualDownLoadProg(const std::string& url);
     // Clears the program download folder on a device.
     static void OnGameEnter();
-    // Has the platform download the package, or install a finished download. The package itself is
-    // handled by the platform; nothing downloaded here is run.
+    // Has the platform download the package, or install a finished download (Android); opens the
+    // address on iOS; nothing on PC; a fatal error elsewhere. The package itself is handled by the
+    // platform; nothing downloaded here is run.
     static bool StartDownLoadProg(const std::string& url);
+    // The platform's state on Android, a fixed paused download in the editor, none elsewhere.
     static std::optional<ProgDownloadState> GetDownloadState(const std::string& url);
     // None, with an error line, when the text is not a JSON object.
     static std::optional<ProgDownloadState> ParseJson(const std::string& jsonStateData);

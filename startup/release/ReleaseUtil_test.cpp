@@ -66,6 +66,103 @@ TEST_F(ReleaseUtilTest, ProgramDownloadByState) {
     EXPECT_EQ(paused->statusReason, "wifi");
 }
 
+// The platform answers of one kind of build.
+class KindOfPlatform : public IPlatform {
+public:
+    enum Kind { Editor, Pc, Android, Ios, Web };
+    explicit KindOfPlatform(Kind kind) : m_kind(kind) {}
+    void Quit() override {}
+    bool IsEditorPlatform() override { return m_kind == Editor; }
+    bool IsPcPlatform() override { return m_kind == Pc; }
+    bool IsPcOrEditorPlatform() override { return m_kind == Editor || m_kind == Pc; }
+    bool IsAndroidPlatform() override { return m_kind == Android; }
+    bool IsIosPlatform() override { return m_kind == Ios; }
+    bool IsWebGLPlatform() override { return m_kind == Web; }
+    void Vibrate() override {}
+    void OnGameAppLoaded() override {}
+    bool IsWebGLMode() override { return m_kind == Web; }
+    bool IsInstantGame() override { return false; }
+    bool IsSmallPkg() override { return false; }
+
+private:
+    Kind m_kind;
+};
+
+TEST_F(ReleaseUtilTest, ProgramUpdateByPlatform) {
+    int downloads = 0;
+    StartupHooks::GetDownloadStateData = [](const std::string&) -> std::optional<std::string> { return R"({"Status":0})"; };
+    StartupHooks::StartDownloadProg = [&](const std::string&) { return ++downloads > 0; };
+    const std::string page = "https://example.test/app";
+    struct Case {
+        KindOfPlatform::Kind kind;
+        bool download, manual;  // results; both false where the platform is not supported
+        size_t opened;          // addresses opened by the two calls
+        bool fatal;
+        bool hasState;
+    } cases[] = {
+        {KindOfPlatform::Editor, true, true, 0, false, true},
+        {KindOfPlatform::Pc, true, true, 0, false, false},
+        {KindOfPlatform::Android, true, true, 1, false, true},
+        {KindOfPlatform::Ios, true, true, 2, false, false},
+        {KindOfPlatform::Web, false, false, 0, true, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(static_cast<int>(c.kind));
+        DPlatform::Unregist();
+        DPlatform::RegistImp(std::make_unique<KindOfPlatform>(c.kind));
+        const size_t openedBefore = Engine::Application::openedUrls().size();
+        downloads = 0;
+        if (c.fatal) {
+            EXPECT_ANY_THROW(ReleaseUtil::StartDownLoadProg(page));
+            EXPECT_ANY_THROW(ReleaseUtil::StartManualDownLoadProg(page));
+        } else {
+            EXPECT_EQ(ReleaseUtil::StartDownLoadProg(page), c.download);
+            EXPECT_EQ(ReleaseUtil::StartManualDownLoadProg(page), c.manual);
+        }
+        EXPECT_EQ(Engine::Application::openedUrls().size() - openedBefore, c.opened);
+        EXPECT_EQ(downloads, c.kind == KindOfPlatform::Android ? 1 : 0);
+        EXPECT_EQ(ReleaseUtil::GetDownloadState(page).has_value(), c.hasState);
+    }
+    // The editor's download waits for Wi-Fi, half done, whatever the platform library would say.
+    DPlatform::Unregist();
+    DPlatform::RegistImp(std::make_unique<KindOfPlatform>(KindOfPlatform::Editor));
+    std::optional<ProgDownloadState> editor = ReleaseUtil::GetDownloadState(page);
+    ASSERT_TRUE(editor);
+    EXPECT_EQ(editor->status, ProgDownloadStatus::STATUS_PAUSED);
+    EXPECT_EQ(editor->downloadedSize, 50000);
+    EXPECT_EQ(editor->totalSize, 100000);
+    EXPECT_EQ(editor->statusReason, "等待wifi连接");
+}
+
+// A driver that only names itself.
+class NamedDriver : public VfsLocalFsDriver {
+public:
+    NamedDriver() : VfsLocalFsDriver("/nowhere/") {}
+    std::string TypeName() const override { return "web"; }
+};
+
+TEST_F(ReleaseUtilTest, TheWebFileSystemHasTheWebDriverAloneOnTheWebPlatform) {
+    int made = 0;
+    StartupHooks::CreateWebGLVfsDriver = [&]() -> std::unique_ptr<IVfsDriver> {
+        ++made;
+        return std::make_unique<NamedDriver>();
+    };
+    EXPECT_EQ(XGameStartup::VfsWebGLCreateAbSystem()->driverCount(), 0u) << "not the web build";
+    EXPECT_EQ(made, 0);
+    DPlatform::Unregist();
+    DPlatform::RegistImp(std::make_unique<KindOfPlatform>(KindOfPlatform::Web));
+    std::unique_ptr<VfsSystem> web = XGameStartup::VfsWebGLCreateAbSystem();
+    EXPECT_EQ(web->driverCount(), 1u);
+    EXPECT_EQ(made, 1);
+    std::string error;
+    EXPECT_FALSE(web->IsFileExist("ui/main.ab", error));
+    StartupHooks::CreateWebGLVfsDriver = {};
+    EXPECT_EQ(XGameStartup::VfsWebGLCreateAbSystem()->driverCount(), 0u) << "no driver to give";
+    // The other platforms' systems: the external folder first, then the installed files.
+    EXPECT_EQ(XGameStartup::VfsWindowsCreateAbSystem()->driverCount(), 2u);
+    EXPECT_EQ(XGameStartup::VfsIphoneCreateAbSystem()->driverCount(), 2u);
+}
+
 TEST_F(ReleaseUtilTest, GrayRecordRoundTrip) {
     std::string version, url;
     EXPECT_FALSE(DSmallPackage::GetSmallPkgGrayInfo(version, url));

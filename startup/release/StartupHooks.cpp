@@ -18,6 +18,8 @@ void StartupHooks::ResetAll() {
     InitCrashReport = {};
     InitServices = {};
     InitAssetBundleLoader = {};
+    CreateWebGLVfsDriver = {};
+    CreateHybridView = {};
 }
 
 }  // namespace WukGame

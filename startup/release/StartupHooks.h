@@ -8,6 +8,12 @@
 #include <vector>
 
 #include "engine/Routine.h"
+#include "startup/release/StartupUI.h"
+#include "startup/vfs/VfsSystem.h"
+
+namespace Engine {
+class SceneObject;
+}
 
 namespace WukGame {
 
@@ -39,6 +45,13 @@ struct StartupHooks {
 
     // The platform listener, the native manager and the service registration, once per process.
     static inline std::function<void()> InitServices;
+
+    // The web build's file-system driver over its asset list (the platform layer's); empty or null:
+    // the web file system has no driver.
+    static inline std::function<std::unique_ptr<IVfsDriver>()> CreateWebGLVfsDriver;
+    // The screen of a host that brings its own start-up objects (XGameStartup::RunByHybrid): a view over
+    // the children of `root`, kept by the start-up behaviour (the UI framework's).
+    static inline std::function<std::unique_ptr<IStartupScreenView>(Engine::SceneObject& root)> CreateHybridView;
 
     // Bundle layer: the loader's start-up routine, which the start-up waits for and which sets *inited
     // when the loader is ready (empty: ready; the client's is AssetBundleLoader::StartupInit).

@@ -134,6 +134,9 @@ TEST_F(StartupLoopbackTest, FreshStartUnpacksUpdatesAndEntersTheMainScene) {
     EXPECT_EQ(AssetText("asset_time.bytes"), "stamp-1");
     EXPECT_NE(AssetText("cab_list.bytes").find("a.ab"), std::string::npos);
     ExpectVersionTwo();
+    // The unpacked files moved into place: the disk holds the update once.
+    EXPECT_FALSE(Engine::Files::Exists(AssetVersionMgr::downTempDir() + "a.ab"));
+    EXPECT_FALSE(Engine::Files::Exists(AssetVersionMgr::downTempDir() + "d.ab"));
     for (const char* e : {"event_startup", "event_start_unpack", "event_end_unpack", "event_start_check_ver",
                           "event_end_check_ver", "event_start_update_ab", "event_end_update_ab", "event_start_enter_game",
                           "event_preload_config"})
@@ -252,10 +255,23 @@ TEST_F(StartupLoopbackTest, AnUpdateUnpacksNoMoreThanItsBudget) {
     ASSERT_TRUE(Pump([&] { return startup->confirmUI().isShown(); })) << view.title();
     EXPECT_FALSE(InMainScene());
     EXPECT_TRUE(log().Contains("past the update's budget of 1048576 bytes")) << log().Text();
-    size_t written = 0;
-    for (const std::string& name : Engine::Files::ListFiles(DataDir(), true))
-        written += Engine::Files::ReadAllBytes(DataDir() + "/" + name).value_or(Engine::Bytes()).size();
-    EXPECT_LE(written, size_t(1) << 20);
+    auto written = [&] {
+        size_t bytes = 0;
+        for (const std::string& name : Engine::Files::ListFiles(DataDir(), true))
+            bytes += Engine::Files::ReadAllBytes(DataDir() + "/" + name).value_or(Engine::Bytes()).size();
+        return bytes;
+    };
+    EXPECT_LE(written(), size_t(1) << 20);
+    // Each retry finds what the last one unpacked still on the disk and counts it: the disk never
+    // holds more than the budget, however often the player retries.
+    for (int retry = 0; retry < 3; ++retry) {
+        SCOPED_TRACE(retry);
+        startup->confirmUI().OnConfirm();
+        ASSERT_TRUE(Pump([&] { return !startup->confirmUI().isShown(); }));
+        ASSERT_TRUE(Pump([&] { return startup->confirmUI().isShown() || InMainScene(); })) << view.title();
+        EXPECT_FALSE(InMainScene());
+        EXPECT_LE(written(), size_t(1) << 20);
+    }
     ExpectOnlyVersionOne();
 }
 

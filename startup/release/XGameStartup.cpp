@@ -12,6 +12,7 @@
 #include "core/app/TickWatcher.h"
 #include "core/services/BaseConfigInfo.h"
 #include "core/services/CoreHooks.h"
+#include "core/services/DPlatform.h"
 #include "core/util/NumericCast.h"
 #include "engine/Application.h"
 #include "engine/Asset.h"
@@ -110,7 +111,23 @@ void XGameStartup::SetView(IStartupScreenView* view) {
     m_confirmUI->SetView(view);
     m_confirmUIIos->SetView(view);
 }
+void XGameStartup::SetView(std::unique_ptr<IStartupScreenView> view) {
+    SetView(view.get());
+    m_ownedView = std::move(view);
+}
+
 XGameStartup::~XGameStartup() = default;
+
+XGameStartup* XGameStartup::RunByHybrid(Engine::SceneObject* root) {
+    Engine::Debug::LogError("XGameStartup.RunByHybrid.");
+    if (root == nullptr) return nullptr;
+    auto* startup = root->AddComponent<XGameStartup>();
+    startup->m_startScene = "SceneMain";
+    if (StartupHooks::CreateHybridView) {
+        if (std::unique_ptr<IStartupScreenView> view = StartupHooks::CreateHybridView(*root)) startup->SetView(std::move(view));
+    }
+    return startup;
+}
 
 std::string XGameStartup::GetDataSize(int64_t size) { return Fixed(static_cast<double>(size) / 1024.0 / 1024.0, 3) + "M"; }
 
@@ -158,6 +175,21 @@ std::unique_ptr<VfsSystem> XGameStartup::VfsIphoneCreateAbSystem() {
     auto vfs = std::make_unique<VfsSystem>();
     vfs->AddVfsDriver(std::make_unique<VfsLocalFsDriver>(AssetBundleUtil::GetExternAssetBundleDir()));
     vfs->AddVfsDriver(std::make_unique<VfsLocalFsDriver>(Engine::Application::streamingAssetsPath() + "/ab/"));
+    return vfs;
+}
+
+std::unique_ptr<VfsSystem> XGameStartup::VfsWebGLCreateAbSystem() {
+    auto vfs = std::make_unique<VfsSystem>();
+    if (!DPlatform::IsWebGLPlatform()) {
+        BLogger::Warning("the web file system serves only the web build");
+        return vfs;
+    }
+    std::unique_ptr<IVfsDriver> web = StartupHooks::CreateWebGLVfsDriver ? StartupHooks::CreateWebGLVfsDriver() : nullptr;
+    if (web) {
+        vfs->AddVfsDriver(std::move(web));
+    } else {
+        BLogger::Warning("the web build has no file-system driver");
+    }
     return vfs;
 }
 

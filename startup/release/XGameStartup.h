@@ -50,6 +50,8 @@ public:
     // The screen the UI framework gives; a headless view (logging, pressing the default button) when
     // none is set before Start.
     void SetView(IStartupScreenView* view);
+    // A view the behaviour keeps for its life.
+    void SetView(std::unique_ptr<IStartupScreenView> view);
     IStartupScreenView* view() const { return m_view; }
     HeadlessStartupView* headlessView() const { return m_headless.get(); }
     ReleaseConfirmBehaviour& confirmUI() { return *m_confirmUI; }
@@ -77,6 +79,11 @@ public:
     // Cancels the pending release pictures of the kept start-up root and destroys it; nothing keeps one
     // in this build, so there is nothing to do unless a host set it (RunByHybrid keeps none either).
     static void DestroyStartupGo();
+    // A start-up screen on a host's own object: the behaviour (entering "SceneMain") on `root`, drawing
+    // on its children "LoadingPannel/Title", "LoadingPannel/Progress", "Version", "ConfirmUI" and
+    // "ConfirmUIIos" through the UI framework's view, with "Background1" stretched to the screen.
+    // Null for a null root.
+    static XGameStartup* RunByHybrid(Engine::SceneObject* root);
     // The bundle settings of a run: the rule, the external bundle folder, plain names, "file://".
     static void InitAbStartup();
 
@@ -90,6 +97,8 @@ public:
     static std::unique_ptr<VfsSystem> VfsAndroidCreateAbSystem();
     static std::unique_ptr<VfsSystem> VfsWindowsCreateAbSystem();
     static std::unique_ptr<VfsSystem> VfsIphoneCreateAbSystem();
+    // The web driver alone, on the WebGL platform; outside it a system without drivers.
+    static std::unique_ptr<VfsSystem> VfsWebGLCreateAbSystem();
     static void InitCustomAbVfs();
     // The bundle names of the persist list, registered as bundles that stay loaded.
     static bool LoadAbCacheConfig(const std::vector<uint8_t>& data);
@@ -119,6 +128,7 @@ private:
     Engine::Routine TickRefreshTitle(std::string titlePrefix);
 
     IStartupScreenView* m_view = nullptr;
+    std::unique_ptr<IStartupScreenView> m_ownedView;
     std::unique_ptr<HeadlessStartupView> m_headless;
     std::unique_ptr<ReleaseConfirmBehaviour> m_confirmUI;
     std::unique_ptr<ReleaseConfirmBehaviourIos> m_confirmUIIos;

@@ -1,11 +1,12 @@
 // The stage road: a chapter start answered with the enter-stage notice of the chapter's first level
-// (or of the level named)
-// (start parameters from the role's heroes, the seed from the role's generator); a stage end replayed
-// with the battle library exactly as the battle runner replays a record, its check data compared
-// with the client's. A match goes on to the next stage, or ends the chapter granting the booty the
-// replay confirmed (a start naming one level ends with that level); a mismatch refuses the stage and
-// logs why. The other battle requests (revive, props, re-rolls, continue, the room checks) are
-// answered with success.
+// (or of the level named), with start parameters from the role's heroes and a seed from the role's
+// generator, all of which the role's model keeps as its unfinished stage. A stage end must name that
+// stage (its level, difficulty, seed, start stage, map and line-up); it is replayed with the battle
+// library from the parameters the server kept, never from the record's, and its check data compared
+// with the client's. Either way the stage is then over: the same end sent again finds no stage to
+// end. A match goes on to the next stage, or ends the chapter granting the booty the replay confirmed
+// (a start naming one level ends with that level); a mismatch refuses the stage and logs why. The
+// other battle requests (revive, props, re-rolls, continue, the room checks) are answered with success.
 #include <algorithm>
 #include <fstream>
 #include <iterator>
@@ -23,6 +24,7 @@
 #include "core/codec/PbWriteBuf.h"
 #include "protocol/package/CSPkg.h"
 #include "protocol/schema/BattleRun.h"
+#include "protocol/schema/BattleStart.h"
 #include "protocol/schema/ChapterFlow.h"
 #include "protocol/schema/Constants.h"
 #include "protocol/schema/LevelExtras.h"
@@ -92,21 +94,32 @@ int32_t MapOf(const Request& req) {
     return maps.empty() ? 1 : static_cast<int32_t>(maps.front()->MapID);
 }
 
-// The role's heroes as the battle's line-up; the attributes grow with the hero's level.
-void FillPlayer(const PlayerModel& player, net::CSBattlePlayerData& out) {
-    out.RoleID = player.roleId;
-    out.PlayerBaseData.Level = player.level;
+// The battle's line-up as the unfinished stage keeps it: each hero's number, id, level and star.
+nlohmann::json LineUpOf(const PlayerModel& player, size_t capacity) {
+    nlohmann::json lineUp = nlohmann::json::array();
+    for (size_t i = 0; i < std::min(player.heroes.size(), capacity); ++i) {
+        const HeroEntry& h = player.heroes[i];
+        lineUp.push_back({h.heroNo, h.heroId, h.level, h.star});
+    }
+    return lineUp;
+}
+
+// The line-up as the battle's player; the attributes grow with the hero's level.
+void FillPlayer(uint64_t roleId, uint32_t roleLevel, const nlohmann::json& lineUp, net::CSBattlePlayerData& out) {
+    out.RoleID = roleId;
+    out.PlayerBaseData.Level = roleLevel;
     net::CSBattleHeroData& heroes = out.PlayerBaseData.HeroData;
-    const size_t count = std::min(player.heroes.size(), heroes.HeroList.size());
+    const size_t count = std::min(lineUp.size(), heroes.HeroList.size());
     heroes.HeroCnt = static_cast<uint32_t>(count);
     for (size_t i = 0; i < count; ++i) {
-        const HeroEntry& h = player.heroes[i];
+        const nlohmann::json& h = lineUp[i];
+        const auto level = h.at(2).get<uint32_t>();
         net::CSBattleHeroEntry& e = heroes.HeroList[i];
-        e.HeroNO = h.heroNo;
-        e.HeroID = static_cast<int32_t>(h.heroId);
-        e.Level = static_cast<int32_t>(h.level);
-        e.Star = static_cast<int32_t>(h.star);
-        const auto growth = static_cast<int32_t>(h.level > 0 ? h.level - 1 : 0);
+        e.HeroNO = h.at(0).get<uint32_t>();
+        e.HeroID = static_cast<int32_t>(h.at(1).get<uint32_t>());
+        e.Level = static_cast<int32_t>(level);
+        e.Star = static_cast<int32_t>(h.at(3).get<uint32_t>());
+        const auto growth = static_cast<int32_t>(level > 0 ? level - 1 : 0);
         e.HeroAttrData.AttrCount = 2;
         e.HeroAttrData.AttrList[0].DataType = static_cast<int16_t>(BattleCore::ActorAttrDataType::MaxHP);
         e.HeroAttrData.AttrList[0].AddType = 1;
@@ -117,6 +130,9 @@ void FillPlayer(const PlayerModel& player, net::CSBattlePlayerData& out) {
     }
 }
 
+// The unfinished stage: what the enter-stage notice told the client, kept until its end arrives.
+constexpr const char* kStageStart = "stage_start";
+
 void SendEnterStage(Request& req, uint32_t levelId) {
     PlayerModel& player = *req.Player();
     nlohmann::json& state = player.Feature(kFeature);
@@ -126,23 +142,81 @@ void SendEnterStage(Request& req, uint32_t levelId) {
     state["level"] = levelId;
     state["gid"] = gid;
     const uint32_t seed = req.Random().Next() & 0x7fffffffu;
+    nlohmann::json start = {
+        {"level", levelId},
+        {"difficult", state.value("difficult", 1)},
+        {"width", state.value("width", 0)},
+        {"height", state.value("height", 0)},
+        {"map", MapOf(req)},
+        {"seed", static_cast<int32_t>(seed)},
+        {"time", level ? static_cast<uint32_t>(std::max(level->TimeLimit, 0)) : 0u},
+        {"stage", level ? level->Stage : 1},
+        {"logic", level ? static_cast<int32_t>(level->LogicType) : 0},
+        {"role_level", player.level},
+        {"lineup", LineUpOf(player, net::CSBattleHeroData().HeroList.size())},
+    };
+    state[kStageStart] = start;
     req.Changed(0);
     req.Push(netMacros::CS_CMD_LEVEL_NOTIFY_ENTER_STAGE, [&](net::CSPkgBody& body) {
         net::CSLevelNotifyEnterStage& n = *body.LevelNotifyEnterStage();
         n.LevelInfo.LevelID = static_cast<int32_t>(levelId);
-        n.LevelInfo.Difficult = state.value("difficult", 1);
-        n.LevelInfo.MapWidth = state.value("width", 0);
-        n.LevelInfo.MapHeight = state.value("height", 0);
-        n.MapID = MapOf(req);
-        n.RandSeed = static_cast<int32_t>(seed);
-        n.LastOnlyBattleTime = level ? static_cast<uint32_t>(std::max(level->TimeLimit, 0)) : 0;
-        n.GamePlayData.StartStage = level ? level->Stage : 1;
+        n.LevelInfo.Difficult = start["difficult"].get<int32_t>();
+        n.LevelInfo.MapWidth = start["width"].get<int32_t>();
+        n.LevelInfo.MapHeight = start["height"].get<int32_t>();
+        n.MapID = start["map"].get<int32_t>();
+        n.RandSeed = start["seed"].get<int32_t>();
+        n.LastOnlyBattleTime = start["time"].get<uint32_t>();
+        n.GamePlayData.StartStage = start["stage"].get<int32_t>();
         n.GamePlayData.Level = 1;
         n.PlayerCnt = 1;
-        FillPlayer(player, n.PlayerData[0].PlayerBattleData);
+        FillPlayer(player.roleId, start["role_level"].get<uint32_t>(), start["lineup"], n.PlayerData[0].PlayerBattleData);
         n.BattleStatus = kBattleStatusStartStage;
         n.BattleGID = gid;
     });
+}
+
+// The start parameters of the unfinished stage as the client builds them from the notice; only the
+// frame rate, which the client picks for the device, is the record's.
+std::unique_ptr<net::CSBattleLevelStartParam> KeptStartParam(const PlayerModel& player, const nlohmann::json& start, int32_t fps) {
+    auto p = std::make_unique<net::CSBattleLevelStartParam>();
+    p->MapID = start.at("map").get<uint32_t>();
+    p->LevelInfo.LevelID = start.at("level").get<int32_t>();
+    p->LevelInfo.Difficult = start.at("difficult").get<int32_t>();
+    p->LevelInfo.MapWidth = start.at("width").get<int32_t>();
+    p->LevelInfo.MapHeight = start.at("height").get<int32_t>();
+    p->Fps = fps;
+    p->RandomSeed = start.at("seed").get<int32_t>();
+    p->LevelLogicType = start.at("logic").get<int32_t>();
+    p->GamePlayData.StartStage = start.at("stage").get<int32_t>();
+    p->GamePlayData.Level = 1;
+    p->PlayerCount = 1;
+    FillPlayer(player.roleId, start.at("role_level").get<uint32_t>(), start.at("lineup"), p->PlayerData[0]);
+    p->LastOnlyBattleTime = start.at("time").get<uint32_t>();
+    return p;
+}
+
+// Why a stage end does not name the unfinished stage; empty when it does.
+std::string StageMismatch(const net::CSBattleLevelStartParam& kept, const net::CSBattleLevelStartParam& claimed) {
+    auto differs = [](const char* what, int64_t claimedValue, int64_t keptValue) {
+        return std::string(what) + " " + std::to_string(claimedValue) + ", not " + std::to_string(keptValue);
+    };
+    if (claimed.LevelInfo.Difficult != kept.LevelInfo.Difficult)
+        return differs("difficulty", claimed.LevelInfo.Difficult, kept.LevelInfo.Difficult);
+    if (claimed.RandomSeed != kept.RandomSeed) return differs("seed", claimed.RandomSeed, kept.RandomSeed);
+    if (claimed.GamePlayData.StartStage != kept.GamePlayData.StartStage)
+        return differs("start stage", claimed.GamePlayData.StartStage, kept.GamePlayData.StartStage);
+    if (claimed.MapID != kept.MapID) return differs("map", claimed.MapID, kept.MapID);
+    if (claimed.PlayerCount != kept.PlayerCount) return differs("players", claimed.PlayerCount, kept.PlayerCount);
+    const net::CSBattleHeroData& a = claimed.PlayerData[0].PlayerBaseData.HeroData;
+    const net::CSBattleHeroData& b = kept.PlayerData[0].PlayerBaseData.HeroData;
+    if (a.HeroCnt != b.HeroCnt) return differs("heroes", a.HeroCnt, b.HeroCnt);
+    for (size_t i = 0; i < std::min<size_t>(b.HeroCnt, b.HeroList.size()); ++i) {
+        const net::CSBattleHeroEntry& x = a.HeroList[i];
+        const net::CSBattleHeroEntry& y = b.HeroList[i];
+        if (x.HeroNO != y.HeroNO || x.HeroID != y.HeroID || x.Level != y.Level || x.Star != y.Star)
+            return "hero " + std::to_string(i + 1) + " of the line-up is not the one the stage started with";
+    }
+    return {};
 }
 
 // The start names a chapter (its first stage) or, as the chapter select sends it, one of its levels.
@@ -201,6 +275,7 @@ void SendFinChapter(Request& req, int32_t result, bool win, const net::CSLevelFi
         parts |= ModelPart::kStages;
     }
     state.erase("level");
+    state.erase(kStageStart);
     req.Changed(parts);
     // The player's heroes and their damage as the replay confirmed them, for the end notice.
     net::CSFinChapterData stat;
@@ -263,52 +338,79 @@ void FinStage(Request& req) {
         req.ReplyResult(kStageRefused);
         return;
     }
+    // Only the unfinished stage can end, and only once: an end for another level, or one sent again
+    // after the stage ended, is refused and changes nothing.
+    nlohmann::json& state = req.Player()->Feature(kFeature);
+    const auto started = state.find(kStageStart);
+    if (started == state.end() || !started->is_object() || started->value("level", 0u) != levelId) {
+        req.Log(stage + " refused: it is not the unfinished stage");
+        req.Reply([&](net::CSPkgBody& body) {
+            net::CSLevelFinStageRes& res = *body.LevelFinStageRes();
+            res.Result.Ret = kStageRefused;
+            res.LevelID = levelId;
+        });
+        return;
+    }
+    std::unique_ptr<net::CSBattleLevelStartParam> kept;
+    try {
+        kept = KeptStartParam(*req.Player(), *started, data.StartParam.Fps);
+    } catch (const nlohmann::json::exception& e) {
+        req.Log(stage + " refused: the kept start does not read (" + e.what() + ")");
+        req.ReplyResult(kStageRefused);
+        return;
+    }
     const bool quit = fin.IsQuit == 1;
     const bool win = fin.IsFin == 1;
-    // The same replay as the battle runner's: the record's own start parameters and input.
+    // The battle runner's replay of the record's input, from the start the server kept.
     const int32_t size = std::clamp(data.InputData.DataSize, 0, static_cast<int32_t>(data.InputData.Data.size()));
     const std::vector<uint8_t> record(data.InputData.Data.begin(), data.InputData.Data.begin() + size);
-    BattleCore::Runner::RunResult replay;
-    if (EnsureFixedPointTables(req)) replay = BattleCore::Runner::ReplayStage(req.Tables().Dir() + "/battle", data.StartParam, record);
     const std::vector<uint8_t> clientCheck = PackCheck(data.PlayerRunCheckData);
-    const std::string hashes = "client check " + BattleCore::Runner::HexHash(BattleCore::Runner::HashBytes(clientCheck)) +
-                               ", replay check " + BattleCore::Runner::HexHash(replay.checkHash);
-    std::string refusal;
-    if (!replay.started) {
-        refusal = replay.error.empty() ? "the replay did not start" : replay.error;
-    } else if (clientCheck != replay.check) {
-        auto replayed = std::make_unique<net::CSBattleRunCheckData>();
-        ProtoBase::PbReadBuf in(replay.check.data(), static_cast<int32_t>(replay.check.size()));
-        ProtoBase::PbStack stack;
-        const bool unpacked = replayed->unpack(in, 0, stack) == 0;
-        refusal = "the check data differ (" + hashes + "; client: " + CheckSummary(data.PlayerRunCheckData) +
-                  "; replay: " + (unpacked ? CheckSummary(*replayed) : std::string("does not unpack")) + ")";
-    } else if (!quit && replay.win != win) {
-        refusal = "the replay's outcome differs";
-    }
+    BattleCore::Runner::RunResult replay;
+    std::string hashes;
+    auto verdict = [&]() -> std::string {
+        const std::string mismatch = StageMismatch(*kept, data.StartParam);
+        if (!mismatch.empty()) return "the stage end names another start (" + mismatch + ")";
+        if (!EnsureFixedPointTables(req)) return "the replay did not start";
+        replay = BattleCore::Runner::ReplayStage(req.Tables().Dir() + "/battle", *kept, record);
+        hashes = "client check " + BattleCore::Runner::HexHash(BattleCore::Runner::HashBytes(clientCheck)) +
+                 ", replay check " + BattleCore::Runner::HexHash(replay.checkHash);
+        if (!replay.started) return replay.error.empty() ? "the replay did not start" : replay.error;
+        if (clientCheck != replay.check) {
+            auto replayed = std::make_unique<net::CSBattleRunCheckData>();
+            ProtoBase::PbReadBuf in(replay.check.data(), static_cast<int32_t>(replay.check.size()));
+            ProtoBase::PbStack stack;
+            const bool unpacked = replayed->unpack(in, 0, stack) == 0;
+            return "the check data differ (" + hashes + "; client: " + CheckSummary(data.PlayerRunCheckData) +
+                   "; replay: " + (unpacked ? CheckSummary(*replayed) : std::string("does not unpack")) + ")";
+        }
+        if (!quit && replay.win != win) return "the replay's outcome differs";
+        return {};
+    };
+    const std::string refusal = verdict();
     if (!refusal.empty()) {
         req.Log(stage + " refused: " + refusal);
         req.Reply([&](net::CSPkgBody& body) {
             net::CSLevelFinStageRes& res = *body.LevelFinStageRes();
             res.Result.Ret = kStageRefused;
             res.LevelID = levelId;
-            res.MapID = data.StartParam.MapID;
+            res.MapID = kept->MapID;
         });
         SendFinChapter(req, kStageRefused, false, nullptr);
         return;
     }
     req.Log(stage + (win ? " won" : quit ? " quit" : " lost") + ", the replay matched (" + hashes + ")");
     if (win && !quit) req.RaiseEvent(kEventStageWon);
-    const nlohmann::json& state = req.Player()->Feature(kFeature);
+    state.erase(kStageStart);
+    req.Changed(0);
     // A start naming one of the chapter's levels (the chapter select's) plays that level alone; a start
     // naming the chapter plays its stages in turn.
     const bool levelNamed = state.value("started", 0) != state.value("chapter", 0);
     const uint32_t next =
-        win && !quit && !levelNamed ? LevelAt(req, state.value("chapter", 0), data.StartParam.GamePlayData.StartStage + 1) : 0;
+        win && !quit && !levelNamed ? LevelAt(req, state.value("chapter", 0), kept->GamePlayData.StartStage + 1) : 0;
     req.Reply([&](net::CSPkgBody& body) {
         net::CSLevelFinStageRes& res = *body.LevelFinStageRes();
         res.LevelID = levelId;
-        res.MapID = data.StartParam.MapID;
+        res.MapID = kept->MapID;
         res.IsFinChapter = next == 0 ? 1 : 0;
     });
     if (next != 0) {

@@ -40,7 +40,9 @@ std::unique_ptr<GameServerStandIn> StartWithRole(const std::string& encKey, uint
 bool InstallClientFactory() {
     auto* factory = Engine::SceneObject::Create("factory")->AddComponent<WukGame::GameClientFactoryImp>();
     WukGame::DGameClientFactory::RegistImp(factory);
-    return GameClient::Instance().Connection() != nullptr;
+    // A connection another test's factory made cannot reach a server either.
+    WukGame::DClientConnection* connection = GameClient::Instance().Connection();
+    return connection != nullptr && dynamic_cast<WukGame::GameClientImp*>(connection->innerClient()) != nullptr;
 }
 
 void RemoveClientFactory() { WukGame::DGameClientFactory::Unregist(); }

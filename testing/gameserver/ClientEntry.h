@@ -30,7 +30,7 @@ std::unique_ptr<GameServerStandIn> StartWithRole(const std::string& encKey, uint
 
 // Registers the client's connection factory. The client makes its connection once, from the factory
 // present at its first use (CTest runs each test in a process of its own): false when it was used
-// before, and the test cannot connect.
+// before, or made its connection through another factory, and the test cannot connect.
 bool InstallClientFactory();
 void RemoveClientFactory();
 

@@ -11,6 +11,7 @@
     X(Hero)          \
     X(CommonWidgets) \
     X(Shop)          \
+    X(Advert)        \
     X(Item)          \
     X(Guide)         \
     X(Welfare)       \

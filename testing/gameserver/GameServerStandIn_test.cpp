@@ -90,13 +90,13 @@ protected:
 };
 
 TEST_F(GameServerTest, ARequestNobodyHandlesIsAnsweredNotSupportedAndLogged) {
-    const uint32_t echo = client->Send(netMacros::CS_CMD_BUY_HELP_BOX_REQ);
+    const uint32_t echo = client->Send(netMacros::CS_CMD_SUPPLY_GIFT_AWARD_REQ);
     std::optional<WireClient::Package> answer = client->Next();
     ASSERT_TRUE(answer);
-    EXPECT_EQ(answer->cmd, netMacros::CS_CMD_BUY_HELP_BOX_RES);
+    EXPECT_EQ(answer->cmd, netMacros::CS_CMD_SUPPLY_GIFT_AWARD_RES);
     EXPECT_EQ(answer->echo, echo);
-    EXPECT_EQ(ResultOf(*answer, netMacros::CS_CMD_BUY_HELP_BOX_REQ), kNotSupported);
-    EXPECT_TRUE(LogHas(*server, "no handler for 12703 CS_CMD_BUY_HELP_BOX_REQ; answered not supported"));
+    EXPECT_EQ(ResultOf(*answer, netMacros::CS_CMD_SUPPLY_GIFT_AWARD_REQ), kNotSupported);
+    EXPECT_TRUE(LogHas(*server, "no handler for 10125 CS_CMD_SUPPLY_GIFT_AWARD_REQ; answered not supported"));
 
     // An answer without a result still comes, so the request is not left waiting.
     client->Send(netMacros::CS_CMD_MAIL_QUERY_LIST_REQ);
@@ -112,21 +112,21 @@ TEST_F(GameServerTest, ARequestNobodyHandlesIsAnsweredNotSupportedAndLogged) {
 
 TEST_F(GameServerTest, AHandlerReachesTheModelAndItsChangesArePushedBeforeTheAnswer) {
     LogInAnn();
-    server->Handlers().Add(netMacros::CS_CMD_BUY_HELP_BOX_REQ, [](Request& req) {
+    server->Handlers().Add(netMacros::CS_CMD_SUPPLY_GIFT_AWARD_REQ, [](Request& req) {
         PlayerModel& p = *req.Player();
         p.gold += 50 + req.Random().Below(10);
         p.TakeItem(1001, p.CountOf(1001));
         p.AddItem(2001, 2, req.Now());
         req.Changed(ModelPart::kBase | ModelPart::kBag);
-        req.Reply([](net::CSPkgBody& b) { b.BuyHelpBoxRes()->Result.Ret = 0; });
+        req.Reply([](net::CSPkgBody& b) { b.SupplyGiftAwardRes()->Result.Ret = 0; });
     });
     const uint32_t goldBefore = server->PlayerOf(kAnnUin)->gold;
-    client->Send(netMacros::CS_CMD_BUY_HELP_BOX_REQ);
+    client->Send(netMacros::CS_CMD_SUPPLY_GIFT_AWARD_REQ);
     std::optional<WireClient::Package> dirty = client->Next();
     std::optional<WireClient::Package> answer = client->Next();
     ASSERT_TRUE(dirty && answer);
     ASSERT_EQ(dirty->cmd, netMacros::CS_CMD_NOTIFY_ROLE_DATA_DIRTY);
-    EXPECT_EQ(answer->cmd, netMacros::CS_CMD_BUY_HELP_BOX_RES);
+    EXPECT_EQ(answer->cmd, netMacros::CS_CMD_SUPPLY_GIFT_AWARD_RES);
     const net::CSRoleData& data = dirty->body->NotifyRoleDataDirty()->RoleData;
     const PlayerModel& ann = *server->PlayerOf(kAnnUin);
     ASSERT_TRUE(data.HaveBaseData);
@@ -141,7 +141,7 @@ TEST_F(GameServerTest, AHandlerReachesTheModelAndItsChangesArePushedBeforeTheAns
     EXPECT_EQ(data.BagData.ItemData[0].StackCnt, 2u);
     EXPECT_EQ(data.BagData.ItemData[1].ItemID, 1001u);
     EXPECT_EQ(data.BagData.ItemData[1].StackCnt, 0u);
-    EXPECT_FALSE(server->Handlers().Add(netMacros::CS_CMD_BUY_HELP_BOX_REQ, [](Request&) {}));
+    EXPECT_FALSE(server->Handlers().Add(netMacros::CS_CMD_SUPPLY_GIFT_AWARD_REQ, [](Request&) {}));
 }
 
 TEST_F(GameServerTest, ANewRoleLogsInWithItsModelThenTheTimeCurrenciesAndHeroes) {

@@ -7,6 +7,7 @@
 
 #include "config/schema/Booty.h"
 #include "config/schema/Item.h"
+#include "protocol/schema/ActorAttr.h"
 #include "protocol/schema/HeroData.h"
 #include "protocol/schema/HeroGrowth.h"
 #include "protocol/schema/Result.h"
@@ -55,6 +56,27 @@ void FillBagItem(const PlayerModel& p, const BagItem& item, uint32_t count, net:
     if (count > 0 && it != DetailFills().end() && it->second) it->second(p, item, e);
 }
 
+void FillRoleAttr(const PlayerModel& p, net::CSActorAttrData& attr, net::CSActorAttrKvData& kv) {
+    const int32_t grown = static_cast<int32_t>(std::min<uint32_t>(p.level, 10000u)) - 1;
+    attr.Atk = 100 + 20 * grown;
+    attr.MaxHp = 1000 + 150 * grown;
+    attr.Armor = 10 + 2 * grown;
+    attr.AtkSpeed = 1.0f;
+    attr.InitAtkSpeed = 1.0f;
+    attr.MoveSpeed = 5;
+    attr.HitRate = 1.0f;
+    attr.CritAtkRatio = 0.05f;
+    attr.CritAtkMulti = 1.5f;
+    kv.AttrItemNum = 2;
+    kv.AttrItem[0].AttrID = 1;
+    kv.AttrItem[0].Value = attr.Atk + 5 * grown;
+    kv.AttrItem[1].AttrID = 2;
+    kv.AttrItem[1].Value = attr.MaxHp + 50 * grown;
+    kv.AttrFloatItemNum = 1;
+    kv.AttrFloatItem[0].AttrID = 12;
+    kv.AttrFloatItem[0].Value = 0.05f + 0.001f * static_cast<float>(grown);
+}
+
 void FillRoleData(const PlayerModel& p, uint32_t parts, net::CSRoleData& out) {
     if (parts & ModelPart::kBase) {
         out.HaveBaseData = 1;
@@ -68,6 +90,9 @@ void FillRoleData(const PlayerModel& p, uint32_t parts, net::CSRoleData& out) {
         base.Diamond = p.diamond;
         base.Stma = p.stamina;
         FillRoleLook(p, base);
+        out.HaveAttrData = 1;
+        out.HaveKvAttrData = 1;
+        FillRoleAttr(p, out.AttrData, out.KvAttrData);
     }
     if (parts & ModelPart::kFashion) {
         out.HaveFashionData = 1;

@@ -6,6 +6,8 @@
 #include <string>
 
 namespace net {
+class CSActorAttrData;
+class CSActorAttrKvData;
 class CSBagData;
 class CSFashionData;
 class CSBootyAwardItem;
@@ -34,9 +36,14 @@ void SetItemDetailFill(uint8_t itemType, ItemDetailFill fill);
 // One bag item as the bag records carry it, its detail filled.
 void FillBagItem(const PlayerModel& player, const BagItem& item, uint32_t count, net::CSItemData& out);
 
-// The parts (ModelPart: base, bag, levels, stages) of the role data; the others are left out. The bag
+// The parts (ModelPart: base with the attributes, bag, levels, stages) of the role data; the others
+// are left out. The bag
 // goes whole, its items not new.
 void FillRoleData(const PlayerModel& player, uint32_t parts, net::CSRoleData& out);
+// The role's attributes as the server works them out from its level: the record with the base values,
+// and the key-value part with the totals its level bonus raises (attack, health) and the critical
+// ratio, which the client applies over the record.
+void FillRoleAttr(const PlayerModel& player, net::CSActorAttrData& attr, net::CSActorAttrKvData& kv);
 // The head, frames and photo address of the role's look (ProfileHandlers.cpp).
 void FillRoleLook(const PlayerModel& player, net::CSRoleBaseData& base);
 // The fashions the role owns, with the worn one (ProfileHandlers.cpp).

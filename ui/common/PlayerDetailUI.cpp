@@ -35,6 +35,10 @@ void ProfileHooks::ResetAll() {
     showHead = nullptr;
     showHeadValues = nullptr;
     showNullHead = nullptr;
+    showChatHead = nullptr;
+    showContactHead = nullptr;
+    showRoleHead = nullptr;
+    showOfficerTitle = nullptr;
     emojiConfigCount = nullptr;
     openHeroDetail = nullptr;
 }
@@ -126,7 +130,7 @@ void PlayerDetailUI::Init(std::shared_ptr<OtherPlayerData> playerData) {
 void PlayerDetailUI::RefreshPlayerInfo() {
     const OtherPlayerData& p = *m_playerData;
     if (ProfileHooks::showHead && m_tfHeadIcon) ProfileHooks::showHead(*this, m_tfHeadIcon, p);
-    if (m_textplayerName) m_textplayerName->SetText(p.roleName);
+    if (m_textplayerName) m_textplayerName->SetPlainText(p.roleName);
     if (m_textOfficer && ProfileHooks::officerName) {
         if (std::optional<std::string> officer = ProfileHooks::officerName(p.GuanZhiID)) {
             std::string text = "【";

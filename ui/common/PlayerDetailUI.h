@@ -17,10 +17,24 @@
 #include "engine/ui/Text.h"
 #include "ui/framework/UIWindow.h"
 
+namespace net {
+class CSRoleBaseShowData;
+}
+
 namespace KyvGame {
 
+class ChatBaseData;
 class OtherPlayerData;
 class RewardItem;
+
+// A friend's look as the friend records carry it: head 0 is an uploaded photo.
+struct ContactHead {
+    uint32_t head = 0;
+    uint32_t headSex = 0;
+    int32_t frame = 0;
+    std::string url;
+    int32_t bodyType = 0;
+};
 
 // What the profile displays need of the social, profile and hero features; each does nothing (or
 // answers no) until its feature fills it from app/.
@@ -46,6 +60,15 @@ struct ProfileHooks {
         showHeadValues;
     // The same widget showing the empty head.
     static inline std::function<void(UIWindowBase& owner, Engine::Transform* parent)> showNullHead;
+    // The same widget from a chat message's sender, a friend record and a role's show record, each with
+    // its own fall-backs down to the default head, so that a reused row never keeps the portrait of the
+    // player it showed before.
+    static inline std::function<void(UIWindowBase& owner, Engine::Transform* parent, const ChatBaseData& sender)> showChatHead;
+    static inline std::function<void(UIWindowBase& owner, Engine::Transform* parent, const ContactHead& contact)> showContactHead;
+    static inline std::function<void(UIWindowBase& owner, Engine::Transform* parent, const net::CSRoleBaseShowData& role)>
+        showRoleHead;
+    // "【name】" of the official rank in the rank's colours; false, with the text untouched, without a row.
+    static inline std::function<bool(Engine::Text* text, uint32_t guanZhiId)> showOfficerTitle;
     // The number of emoji configs (the profile feature's table).
     static inline std::function<size_t()> emojiConfigCount;
     // The read-only detail of one hero of the player's line-up.

@@ -38,11 +38,17 @@ void PlayerBaseInfoPage::ScriptGenerator() {
 
 void PlayerBaseInfoPage::Init(const OtherPlayerData& data) {
     if (ProfileHooks::showHead && m_tfIcon) ProfileHooks::showHead(*this, m_tfIcon, data);
-    if (m_textSign) m_textSign->SetText(data.Sign.empty() ? CommonWidgetHooks::Text(20070024) : data.Sign);
+    if (m_textSign) {
+        if (data.Sign.empty()) {
+            m_textSign->SetText(CommonWidgetHooks::Text(20070024));
+        } else {
+            m_textSign->SetPlainText(data.Sign);
+        }
+    }
     CommonWidgetHooks::SetSprite(m_imgSex, UICommonCfg::GetSexIcon(data.BodyType), true);
     if (m_textID) m_textID->SetText(CommonWidgetHooks::Text(21041030, data.roleid));
     if (m_textName) {
-        m_textName->SetText(data.roleName);
+        m_textName->SetPlainText(data.roleName);
         if (data.HaveBuyYueKa) UICommonCfg::SetRoleNameTXZColor(m_textName, true);
     }
     if (m_textLv) m_textLv->SetText(CommonWidgetHooks::Text(21041031, data.Level()));

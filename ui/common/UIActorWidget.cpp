@@ -1,6 +1,12 @@
 #include "ui/common/UIActorWidget.h"
 
+#include "config/mgr/ModelConfigMgr.h"
+#include "config/schema/Hero.h"
+#include "config/schema/Model.h"
 #include "core/services/DEngineUtil.h"
+#include "session/datacenter/DataCenterSys.h"
+#include "session/player/OtherPlayerData.h"
+#include "session/player/PlayerData.h"
 #include "ui/framework/UIWindow.h"
 
 namespace KyvGame {
@@ -11,6 +17,11 @@ uint32_t UIActorWidget::m_audioGID = 0;
 void UIActorWidget::ResetHooks() {
     hooks = Hooks{};
     hooks.randomRange = [](int min, int max) { return WukGame::DEngineUtil::RandomRangeInt(min, max); };
+    hooks.matchModelId = [](int32_t bodyType, uint32_t clothFashionID) -> uint32_t {
+        const ResDef::FashionModelMatchConfig* match =
+            ModelConfigMgr::Instance().GetMatchConfig(static_cast<uint32_t>(bodyType), clothFashionID);
+        return match ? match->ModelID : 0;
+    };
     m_audioGID = 0;
 }
 
@@ -64,6 +75,47 @@ void UIActorWidget::UpdateModel(UIActorModelType type, uint32_t modelID, bool is
     m_uiActor->UpdateModel(type, modelID, isUiModel);
     if (isUiModel && *showType == kShowTypeFrame) m_uiActor->AddFrameAnimator();
     RefreshSkeletonSorting();
+}
+
+void UIActorWidget::UpdateModel(const ResDef::HeroBaseConfig* heroBaseConfig, bool isUiModel) {
+    if (!m_uiActor || heroBaseConfig == nullptr) return;
+    uint32_t modelID = hooks.skinModelId ? hooks.skinModelId(*heroBaseConfig) : 0;
+    if (modelID == 0) modelID = heroBaseConfig->ModelID;
+    if (!hooks.modelShowType || !hooks.modelShowType(modelID) || modelID == GetModelId()) return;
+    m_uiActor->UpdateModel(UIActorModelType::Hero, modelID, isUiModel);
+    RefreshSkeletonSorting();
+}
+
+void UIActorWidget::UpdateCurPlayerModel(uint32_t clothFashionID) {
+    UpdatePlayerModel(DataCenterSys::Instance().CurPlayerData(), clothFashionID);
+}
+
+void UIActorWidget::UpdatePlayerModel(const PlayerData* playerData, uint32_t clothFashionID) {
+    if (playerData == nullptr) return;
+    const PlayerFashionData* fashion = hooks.playerFashionData ? hooks.playerFashionData(*playerData) : nullptr;
+    UpdatePlayerModel(playerData->BodyType, fashion, clothFashionID);
+}
+
+void UIActorWidget::UpdatePlayerModel(int32_t bodyType, const PlayerFashionData* fashionData, uint32_t clothFashionID) {
+    if (clothFashionID == 0) {
+        if (fashionData == nullptr) return;
+        clothFashionID = hooks.wearingClothFashion ? hooks.wearingClothFashion(*fashionData) : 0;
+    }
+    UpdatePlayerModel(bodyType, clothFashionID);
+}
+
+void UIActorWidget::UpdatePlayerModel(const OtherPlayerData* playerData) {
+    if (playerData == nullptr) return;
+    const PlayerFashionData* fashion = hooks.otherPlayerFashionData ? hooks.otherPlayerFashionData(*playerData) : nullptr;
+    if (fashion == nullptr) return;
+    UpdatePlayerModel(playerData->BodyType, fashion, 0);
+}
+
+void UIActorWidget::UpdatePlayerModel(int32_t bodyType, uint32_t clothFashionID) {
+    if (clothFashionID == 0) return;
+    const uint32_t modelID = hooks.matchModelId ? hooks.matchModelId(bodyType, clothFashionID) : 0;
+    if (modelID == 0) return;
+    UpdateModel(UIActorModelType::Hero, modelID, true);
 }
 
 uint32_t UIActorWidget::GetModelId() const { return m_uiActor ? m_uiActor->Info().GetActorModelID() : 0; }

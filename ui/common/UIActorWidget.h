@@ -15,7 +15,16 @@
 #include "engine/ui/Mask.h"
 #include "ui/framework/kit/UIClipEffectMgr.h"
 
+namespace ResDef {
+class HeroBaseConfig;
+}
+
 namespace KyvGame {
+
+class OtherPlayerData;
+class PlayerData;
+// The fashion and style data of a player (the profile feature's).
+class PlayerFashionData;
 
 enum class UIActorModelType { None = 0, Hero = 1, Monster = 2, GridItem = 3, Max = 4 };
 
@@ -45,6 +54,10 @@ public:
     virtual void RefreshModelSortingLayer() = 0;
     virtual void SetDummyEffectActive(bool isOn) = 0;
     virtual Engine::SceneObject* ModelObject() const = 0;
+    virtual Engine::Transform* ModelTransform() const {
+        Engine::SceneObject* model = ModelObject();
+        return model ? model->transform() : nullptr;
+    }
     virtual void Destroy() = 0;
     // Runs `onCreated` each time a model has been built.
     virtual void SetModelCreatedListener(std::function<void()> onCreated) { (void)onCreated; }
@@ -70,6 +83,15 @@ public:
         std::function<void(uint32_t audioGID)> stopAudio;
         // min included, max excluded.
         std::function<int(int min, int max)> randomRange;
+        // The model a body type wears with a cloth fashion (0 without a match); the model tables'.
+        std::function<uint32_t(int32_t bodyType, uint32_t clothFashionID)> matchModelId;
+        // The model of a hero's current skin, 0 for none (then its own model shows).
+        std::function<uint32_t(const ResDef::HeroBaseConfig& hero)> skinModelId;
+        // A player's fashion data: the logged-in role's, or another player's; null without one.
+        std::function<const PlayerFashionData*(const PlayerData& player)> playerFashionData;
+        std::function<const PlayerFashionData*(const OtherPlayerData& player)> otherPlayerFashionData;
+        // The cloth fashion the data says is worn.
+        std::function<uint32_t(const PlayerFashionData& fashionData)> wearingClothFashion;
     };
     static Hooks hooks;
     static void ResetHooks();
@@ -83,6 +105,16 @@ public:
     void OnSortingOrderChg() override { RefreshSkeletonSorting(); }
 
     void UpdateModel(UIActorModelType type, uint32_t modelID, bool isUiModel);
+    // The hero's skin model, or its own; no frame animator on this path.
+    void UpdateModel(const ResDef::HeroBaseConfig* heroBaseConfig, bool isUiModel);
+    // The player's figure: its body type in the cloth fashion, or in the one it wears for 0.
+    void UpdateCurPlayerModel(uint32_t clothFashionID);
+    void UpdatePlayerModel(const PlayerData* playerData, uint32_t clothFashionID);
+    void UpdatePlayerModel(int32_t bodyType, const PlayerFashionData* fashionData, uint32_t clothFashionID);
+    // Another player's figure in what it wears.
+    void UpdatePlayerModel(const OtherPlayerData* playerData);
+    // Nothing for cloth 0 or without a matching model.
+    void UpdatePlayerModel(int32_t bodyType, uint32_t clothFashionID);
     uint32_t GetModelId() const;
 
     void ChangeScale(float scale);
@@ -105,6 +137,9 @@ public:
     void OnModelCreate();
 
     IUIActorModel* UIActor() const { return m_uiActor.get(); }
+    // The actor's model object and its transform; null without an actor.
+    Engine::SceneObject* LogicObj() const { return m_uiActor ? m_uiActor->ModelObject() : nullptr; }
+    Engine::Transform* GoModelTrans() const { return m_uiActor ? m_uiActor->ModelTransform() : nullptr; }
     Engine::Transform* GoModelRootTrans() const { return m_modelRootTrans; }
     Engine::SortingGroup* SortingGroupOf() const { return m_sortingGroup; }
     bool IsPlayAnim() const { return m_isPlayAnim; }

@@ -3,7 +3,11 @@
 #include <deque>
 #include <map>
 
+#include "config/schema/Hero.h"
 #include "engine/testing/TemplateBuilder.h"
+#include "session/datacenter/DataCenterSys.h"
+#include "session/player/OtherPlayerData.h"
+#include "session/player/PlayerData.h"
 #include "ui/framework/UIManager.h"
 #include "ui/framework/UiTestUtil.h"
 
@@ -158,6 +162,81 @@ TEST_F(UIActorWidgetTest, TapsPickANewShowAnimationAndOneVoice) {
     EXPECT_EQ(log.calls[log.calls.size() - 2], "stop 3");
     a->OnClickHeroRandomPlayAnim(0);  // no hero: nothing
     EXPECT_EQ(UIActorWidget::AudioGID(), 4u);
+}
+
+TEST_F(UIActorWidgetTest, PlayerFiguresComeFromBodyTypeAndClothFashion) {
+    // The widget only hands fashion data on to its hooks: a token stands for each player's.
+    static const char mineToken = 0, otherToken = 0;
+    const auto* mine = reinterpret_cast<const PlayerFashionData*>(&mineToken);
+    const auto* theirs = reinterpret_cast<const PlayerFashionData*>(&otherToken);
+    UIActorWidget::hooks.matchModelId = [](int32_t body, uint32_t cloth) -> uint32_t {
+        if (cloth == 0) ADD_FAILURE() << "cloth 0 is never matched";
+        if (body == 1 && cloth == 9001) return 8;
+        if (body == 2 && cloth == 9001) return 9;
+        if (body == 1 && cloth == 9002) return 150;  // a model without config
+        return 0;
+    };
+    const PlayerData* fashionOwner = nullptr;
+    UIActorWidget::hooks.playerFashionData = [&](const PlayerData& p) { return &p == fashionOwner ? mine : nullptr; };
+    UIActorWidget::hooks.wearingClothFashion = [&](const PlayerFashionData& f) -> uint32_t { return &f == mine ? 9001 : 9002; };
+
+    a->UpdateCurPlayerModel(9001);  // no role logged in
+    EXPECT_TRUE(log.calls.empty());
+    auto me = std::make_unique<PlayerData>();
+    me->BodyType = 2;
+    const PlayerData* meView = me.get();
+    DataCenterSys::Instance().SetCurPlayerData(std::move(me));
+    a->UpdateCurPlayerModel(0);  // no fashion data to say what is worn
+    EXPECT_TRUE(log.calls.empty());
+    fashionOwner = meView;
+    a->UpdateCurPlayerModel(0);
+    EXPECT_EQ(a->GetModelId(), 9u);
+    a->UpdateCurPlayerModel(9002);  // no match for this body: the model stays
+    EXPECT_EQ(a->GetModelId(), 9u);
+
+    PlayerData male;
+    male.BodyType = 1;
+    a->UpdatePlayerModel(&male, 9001);
+    EXPECT_EQ(a->GetModelId(), 8u);
+    a->UpdatePlayerModel(nullptr, 9001);
+    a->UpdatePlayerModel(1, 9002);  // the match names a model without config
+    a->UpdatePlayerModel(1, 0u);
+    EXPECT_EQ(a->GetModelId(), 8u);
+    a->UpdatePlayerModel(2, theirs, 0);  // the worn cloth of those data
+    EXPECT_EQ(a->GetModelId(), 8u) << "9002 has no match for body 2";
+    a->UpdatePlayerModel(2, mine, 0);
+    EXPECT_EQ(a->GetModelId(), 9u);
+
+    OtherPlayerData other;
+    other.BodyType = 1;
+    a->UpdatePlayerModel(&other);  // no fashion data of another player
+    EXPECT_EQ(a->GetModelId(), 9u);
+    UIActorWidget::hooks.otherPlayerFashionData = [&](const OtherPlayerData&) { return mine; };
+    a->UpdatePlayerModel(&other);
+    EXPECT_EQ(a->GetModelId(), 8u);
+    EXPECT_EQ(log.calls, (std::vector<std::string>{"model 9", "model 8", "model 9", "model 8"}));
+    DataCenterSys::Instance().SetCurPlayerData(nullptr);
+}
+
+TEST_F(UIActorWidgetTest, HeroesShowTheirSkinAndTheModelIsReachable) {
+    ResDef::HeroBaseConfig hero;
+    hero.HeroID = 1001;
+    hero.ModelID = 8;
+    uint32_t skinModel = 0;
+    UIActorWidget::hooks.skinModelId = [&](const ResDef::HeroBaseConfig& h) { return h.HeroID == 1001 ? skinModel : 0; };
+    a->UpdateModel(&hero, true);
+    EXPECT_EQ(a->GetModelId(), 8u);
+    skinModel = 7;
+    a->UpdateModel(&hero, true);
+    EXPECT_EQ(a->GetModelId(), 7u);
+    skinModel = 150;  // a skin model without config: nothing
+    a->UpdateModel(&hero, true);
+    a->UpdateModel(nullptr, true);
+    EXPECT_EQ(log.calls, (std::vector<std::string>{"model 8", "model 7"})) << "no frame animator on this path";
+    ASSERT_NE(a->LogicObj(), nullptr);
+    EXPECT_EQ(a->LogicObj(), actors[0]->ModelObject());
+    EXPECT_EQ(a->GoModelTrans(), a->LogicObj()->transform());
+    EXPECT_EQ(a->GoModelTrans()->parent(), a->GoModelRootTrans());
 }
 
 TEST_F(UIActorWidgetTest, DeadActorDoesNothing) {

@@ -4,6 +4,7 @@
 #include "startup/release/StartupUITextIDBinder.h"
 #include "ui/framework/UIResources.h"
 #include "ui/framework/UIWindowBase.h"
+#include "ui/framework/kit/ScreenFit.h"
 
 namespace KyvGame {
 
@@ -112,6 +113,101 @@ void StartupScreenView::OnDialogChanged(WukGame::ReleaseConfirmBehaviourIos& dia
     m_dialogIos = dialog.isShown() ? &dialog : nullptr;
     if (m_dialogIos) m_dialog = nullptr;
     ShowDialog(dialog.isShown(), std::string(), dialog.content(), "OK", dialog.helpLabel(), true);
+}
+
+HybridStartupScreenView::HybridStartupScreenView(Engine::SceneObject& root) : m_root(&root) {
+    m_textTitle = Bind<Engine::Text>(&root, "LoadingPannel/Title");
+    m_sliderProgress = Bind<Engine::Slider>(&root, "LoadingPannel/Progress");
+    m_textVersion = Bind<Engine::Text>(&root, "Version");
+    BindDialog(m_confirm, "ConfirmUI", "GoButton/ButtonCancel");
+    BindDialog(m_confirmIos, "ConfirmUIIos", "GoButton/ButtonHelp");
+    // The dialog objects clear themselves before their callback, which may open them again.
+    if (m_confirm.confirm) {
+        m_confirm.confirm->onClick.AddListener([this] {
+            if (m_dialog) m_dialog->OnConfirm();
+        });
+    }
+    if (m_confirm.second) {
+        m_confirm.second->onClick.AddListener([this] {
+            if (m_dialog) m_dialog->OnCancel();
+        });
+    }
+    if (m_confirmIos.confirm) {
+        m_confirmIos.confirm->onClick.AddListener([this] {
+            if (m_dialogIos) m_dialogIos->OnConfirm();
+        });
+    }
+    if (m_confirmIos.second) {
+        m_confirmIos.second->onClick.AddListener([this] {
+            if (m_dialogIos) m_dialogIos->OnHelp();
+        });
+    }
+    if (Engine::Transform* background = UIWindowBase::FindChild(root.transform(), "Background1")) {
+        Engine::SceneObject* go = background->sceneObject();
+        if (!go->GetComponent<WukGame::UIBackgroundImageStretch>()) go->AddComponent<WukGame::UIBackgroundImageStretch>();
+    }
+    if (m_confirm.go) m_confirm.go->SetActive(false);
+    if (m_confirmIos.go) m_confirmIos.go->SetActive(false);
+}
+
+void HybridStartupScreenView::BindDialog(Dialog& dialog, std::string_view path, std::string_view secondButton) {
+    Engine::Transform* t = UIWindowBase::FindChild(m_root->transform(), path);
+    if (t == nullptr) return;
+    Engine::SceneObject* go = t->sceneObject();
+    dialog.go = go;
+    dialog.title = Bind<Engine::Text>(go, "TextTitle");
+    dialog.content = Bind<Engine::Text>(go, "TextContent");
+    dialog.confirm = Bind<Engine::Button>(go, "GoButton/ButtonConfirm");
+    dialog.confirmLabel = Bind<Engine::Text>(go, "GoButton/ButtonConfirm/Title");
+    dialog.second = Bind<Engine::Button>(go, secondButton);
+    dialog.secondLabel = Bind<Engine::Text>(go, std::string(secondButton) + "/Title");
+}
+
+void HybridStartupScreenView::Show(Dialog& dialog, bool shown, const std::string& title, const std::string& content,
+                                   const std::string& confirm, const std::string& second, bool secondShown) {
+    if (!dialog.go) return;
+    dialog.go->SetActive(shown);
+    if (!shown) return;
+    if (dialog.title) dialog.title->SetText(title);
+    if (dialog.content) dialog.content->SetText(content);
+    if (dialog.confirmLabel) dialog.confirmLabel->SetText(confirm);
+    if (dialog.secondLabel) dialog.secondLabel->SetText(second);
+    if (dialog.second) dialog.second->sceneObject()->SetActive(secondShown);
+}
+
+void HybridStartupScreenView::SetTitle(const std::string& text) {
+    if (m_textTitle) m_textTitle->SetText(text);
+}
+
+void HybridStartupScreenView::SetProgress(uint32_t value, uint32_t maxValue) {
+    if (!m_sliderProgress) return;
+    m_sliderProgress->SetMinValue(0);
+    m_sliderProgress->SetMaxValue(static_cast<float>(maxValue));
+    m_sliderProgress->SetValueWithoutNotify(static_cast<float>(value));
+    m_sliderProgress->sceneObject()->SetActive(true);
+}
+
+void HybridStartupScreenView::SetProgressVisible(bool visible) {
+    if (m_sliderProgress) m_sliderProgress->sceneObject()->SetActive(visible);
+}
+
+void HybridStartupScreenView::SetVersion(const std::string& text) {
+    if (m_textVersion) m_textVersion->SetText(text);
+}
+
+void HybridStartupScreenView::OnDialogChanged(WukGame::ReleaseConfirmBehaviour& dialog) {
+    m_dialog = dialog.isShown() ? &dialog : nullptr;
+    Show(m_confirm, dialog.isShown(), dialog.title(), dialog.content(), dialog.confirmLabel(), dialog.cancelLabel(),
+         dialog.cancelShown());
+}
+
+void HybridStartupScreenView::OnDialogChanged(WukGame::ReleaseConfirmBehaviourIos& dialog) {
+    m_dialogIos = dialog.isShown() ? &dialog : nullptr;
+    Show(m_confirmIos, dialog.isShown(), std::string(), dialog.content(), "OK", dialog.helpLabel(), true);
+}
+
+Engine::Image* HybridStartupScreenView::FindImage(std::string_view childName) {
+    return m_root ? Bind<Engine::Image>(m_root.get(), childName) : nullptr;
 }
 
 }  // namespace KyvGame

@@ -49,6 +49,44 @@ private:
     WukGame::ReleaseConfirmBehaviourIos* m_dialogIos = nullptr;
 };
 
+// The start-up screen of a host that brings its own objects (XGameStartup::RunByHybrid): it draws on
+// the host's children and answers the dialogs' buttons, and stretches "Background1" to the screen.
+// The host's objects stay the host's.
+//   LoadingPannel/Title (text), LoadingPannel/Progress (slider), Version (text), Background1, Logo;
+//   ConfirmUI: TextTitle, TextContent, GoButton/ButtonConfirm, GoButton/ButtonCancel (each with Title);
+//   ConfirmUIIos: TextTitle, TextContent, GoButton/ButtonConfirm, GoButton/ButtonHelp (each with Title).
+class HybridStartupScreenView : public WukGame::IStartupScreenView {
+public:
+    explicit HybridStartupScreenView(Engine::SceneObject& root);
+
+    void SetTitle(const std::string& text) override;
+    void SetProgress(uint32_t value, uint32_t maxValue) override;
+    void SetProgressVisible(bool visible) override;
+    void SetVersion(const std::string& text) override;
+    void OnDialogChanged(WukGame::ReleaseConfirmBehaviour& dialog) override;
+    void OnDialogChanged(WukGame::ReleaseConfirmBehaviourIos& dialog) override;
+    Engine::Image* FindImage(std::string_view childName) override;
+
+private:
+    // One dialog object: its texts and its two buttons (cancel or help second).
+    struct Dialog {
+        Engine::Ref<Engine::SceneObject> go;
+        Engine::Ref<Engine::Text> title, content, confirmLabel, secondLabel;
+        Engine::Ref<Engine::Button> confirm, second;
+    };
+    void BindDialog(Dialog& dialog, std::string_view path, std::string_view secondButton);
+    static void Show(Dialog& dialog, bool shown, const std::string& title, const std::string& content,
+                     const std::string& confirm, const std::string& second, bool secondShown);
+
+    Engine::Ref<Engine::SceneObject> m_root;
+    Engine::Ref<Engine::Text> m_textTitle;
+    Engine::Ref<Engine::Slider> m_sliderProgress;
+    Engine::Ref<Engine::Text> m_textVersion;
+    Dialog m_confirm, m_confirmIos;
+    WukGame::ReleaseConfirmBehaviour* m_dialog = nullptr;
+    WukGame::ReleaseConfirmBehaviourIos* m_dialogIos = nullptr;
+};
+
 // Passes what the start-up scene reports to two views: the screen and, in a program nobody watches,
 // the headless view that logs and presses the dialogs' default button.
 class StartupScreenTee : public WukGame::IStartupScreenView {

@@ -3,6 +3,11 @@
 #include <gtest/gtest.h>
 
 #include "ui/framework/StartupScreenView.h"
+#include "engine/testing/TemplateBuilder.h"
+#include "startup/release/StartupHooks.h"
+#include "startup/release/XGameStartup.h"
+#include "ui/framework/UIResources.h"
+#include "ui/framework/kit/ScreenFit.h"
 #include "ui/framework/UiTestUtil.h"
 
 namespace KyvGame::UiTest {
@@ -76,6 +81,66 @@ TEST_F(StartupScreenViewTest, TheClientsScreenDrawsWhileTheHeadlessViewAnswers) 
     UIResources::SetTemplateLoader([](std::string_view) { return nullptr; });
     ClientStartupScreen bare;
     EXPECT_EQ(&bare.Create(), &bare.headless());
+}
+
+TEST_F(StartupScreenViewTest, AHostsOwnObjectsCarryTheStartUpScreen) {
+    Engine::Testing::TemplateBuilder b("HybridRoot");
+    b.Object("LoadingPannel/Title").Component("LoadingPannel/Title", "Text");
+    b.Object("LoadingPannel/Progress").Component("LoadingPannel/Progress", "Slider");
+    b.Object("Version").Component("Version", "Text");
+    b.Object("Background1").Component("Background1", "Image");
+    for (const std::string dialog : {"ConfirmUI", "ConfirmUIIos"}) {
+        const std::string second = dialog == "ConfirmUI" ? "/GoButton/ButtonCancel" : "/GoButton/ButtonHelp";
+        for (const std::string& text :
+             std::vector<std::string>{"/TextTitle", "/TextContent", "/GoButton/ButtonConfirm/Title", second + "/Title"})
+            b.Object(dialog + text).Component(dialog + text, "Text");
+        for (const std::string& button : std::vector<std::string>{"/GoButton/ButtonConfirm", second})
+            b.Component(dialog + button, "Image").Component(dialog + button, "Button");
+    }
+    b.AddToResources("Test/HybridRoot");
+    Engine::SceneObject* root = UIResources::AllocSceneObject("Test/HybridRoot", nullptr);
+    ASSERT_NE(root, nullptr);
+    WukGame::StartupHooks::CreateHybridView = [](Engine::SceneObject& r) -> std::unique_ptr<WukGame::IStartupScreenView> {
+        return std::make_unique<HybridStartupScreenView>(r);
+    };
+
+    WukGame::XGameStartup* startup = WukGame::XGameStartup::RunByHybrid(root);
+    ASSERT_NE(startup, nullptr);
+    EXPECT_EQ(root->GetComponent<WukGame::XGameStartup>(), startup);
+    EXPECT_EQ(startup->m_startScene, "SceneMain");
+    EXPECT_TRUE(log().Contains(Engine::LogType::Error, "XGameStartup.RunByHybrid."));
+    EXPECT_NE(root->transform()->Find("Background1")->sceneObject()->GetComponent<WukGame::UIBackgroundImageStretch>(),
+              nullptr);
+    EXPECT_NE(startup->view()->FindImage("Background1"), nullptr);
+    startup->ShowText("Checking for updates");
+    startup->SetProgress(30, 120, false);
+    // The buttons are pressed in place: a frame would start the start-up itself.
+    auto press = [&](const char* path) {
+        Engine::Transform* t = root->transform()->Find(path);
+        ASSERT_NE(t, nullptr) << path;
+        t->sceneObject()->GetComponent<Engine::Button>()->onClick.Invoke();
+    };
+    auto text = [&](const char* path) { return root->transform()->Find(path)->sceneObject()->GetComponent<Engine::Text>()->text(); };
+    EXPECT_EQ(text("LoadingPannel/Title"), "Checking for updates");
+    EXPECT_TRUE(root->transform()->Find("LoadingPannel/Progress")->sceneObject()->activeSelf());
+    EXPECT_FALSE(root->transform()->Find("ConfirmUI")->sceneObject()->activeSelf());
+
+    std::vector<std::string> answers;
+    startup->ShowConfirm("Download 12 MB?", true, [&] { answers.push_back("ok"); }, [&] { answers.push_back("cancel"); });
+    EXPECT_TRUE(root->transform()->Find("ConfirmUI")->sceneObject()->activeSelf());
+    EXPECT_EQ(text("ConfirmUI/TextContent"), "Download 12 MB?");
+    press("ConfirmUI/GoButton/ButtonCancel");
+    EXPECT_EQ(answers, (std::vector<std::string>{"cancel"}));
+    EXPECT_FALSE(root->transform()->Find("ConfirmUI")->sceneObject()->activeSelf());
+    startup->ShowConfirmIos("New version", [&] { answers.push_back("update"); }, [&] { answers.push_back("help"); });
+    press("ConfirmUIIos/GoButton/ButtonHelp");
+    press("ConfirmUIIos/GoButton/ButtonConfirm");
+    EXPECT_EQ(answers, (std::vector<std::string>{"cancel", "help", "update"}));
+    EXPECT_TRUE(root->transform()->Find("ConfirmUIIos")->sceneObject()->activeSelf()) << "the help dialog stays";
+
+    WukGame::StartupHooks::CreateHybridView = {};
+    EXPECT_EQ(WukGame::XGameStartup::RunByHybrid(nullptr), nullptr);
+    Engine::Destroy(root);
 }
 
 }  // namespace

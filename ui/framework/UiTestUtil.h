@@ -13,6 +13,7 @@
 #include "core/app/DLogger.h"
 #include "core/app/LogTestSinks.h"
 #include "engine/testing/UiFixture.h"
+#include "ui/framework/UIManager.h"
 #include "ui/framework/UIResources.h"
 #include "ui/framework/UISys.h"
 
@@ -46,6 +47,20 @@ public:
     std::vector<std::shared_ptr<Batch>> batches;
     FailCallback lastFail;
 };
+
+// The created window of a type, or null while it is missing or still loading.
+template <class W>
+W* CreatedWindow() {
+    UIManager* mgr = UISys::Mgr();
+    W* window = mgr ? mgr->GetWindow<W>() : nullptr;
+    return window && window->IsCreated() ? window : nullptr;
+}
+// The same by the window's type name ("GameMainUI").
+inline UIWindow* CreatedWindow(const std::string& typeName) {
+    UIManager* mgr = UISys::Mgr();
+    UIWindow* window = mgr ? mgr->GetUIWindowByType(typeName) : nullptr;
+    return window && window->IsCreated() ? window : nullptr;
+}
 
 // The tip window's texts, the shown tip first and then the waiting ones; none without the window.
 std::vector<std::string> TipTexts();

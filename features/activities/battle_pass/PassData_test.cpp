@@ -193,6 +193,17 @@ TEST_F(PassDataTest, MonthCardWithoutDataAnswersLevelOne) {
     EXPECT_EQ(Data().GetAllShowPrize()->AwardItem[0].AwardItemCnt, 60);
 }
 
+TEST_F(PassDataTest, TheMonthCardNameGradientRunsFromGoldToPaleGold) {
+    const Engine::Color top = TongXingZhengDataMgr::GetYueKaNameTopColor();
+    const Engine::Color bottom = TongXingZhengDataMgr::GetYueKaNameBottomColor();
+    EXPECT_FLOAT_EQ(top.r, 1.0f);
+    EXPECT_FLOAT_EQ(top.g, 0xef / 255.0f);
+    EXPECT_FLOAT_EQ(top.b, 0x39 / 255.0f);
+    EXPECT_FLOAT_EQ(bottom.r, 1.0f);
+    EXPECT_FLOAT_EQ(bottom.g, 0xfb / 255.0f);
+    EXPECT_FLOAT_EQ(bottom.b, 0xc3 / 255.0f);
+}
+
 TEST_F(PassDataTest, MonthCardBoxesAndFirstClaim) {
     YueKaCfg(1, {{1, 0}, {2, 0}, {3, 0}});
     struct Row {
@@ -334,6 +345,32 @@ TEST_F(PassDataTest, TimedPassClaimsAndUnlockIndex) {
     SetActivities({}, {PassAct::kWorldBoss});
     Timed().UpdateZhanLingRed();
     EXPECT_FALSE(Dot(RedNoteNotify::RedZhanLing, PassAct::kWorldBoss));
+}
+
+// 100 config notifications naming 16 new activity types each: the records stop at the bound and the
+// world boss pass, named first, is still served.
+TEST_F(PassDataTest, ConfigsNamingEverNewTypesKeepABoundedNumberOfPasses) {
+    SpecCfg(0.05f);
+    uint32_t type = 1000;
+    for (int n = 0; n < 100; ++n) {
+        PassFixture::Push(netMacros::CS_CMD_NOTIFY_SPEC_CFG, [&](net::CSPkgBody& b) {
+            net::CSNotifySpecCfg& c = *b.NotifySpecCfg();
+            for (size_t i = 0; i < c.SpecTypeList.size(); ++i) {
+                net::CSSpecTypeConfigEntry& t = c.SpecTypeList[c.SpecTypeCnt++];
+                t.ActivityType = type++;
+                t.SpecCfgCnt = 1;
+                t.SpecCfgList[0].SpecLevel = 1;
+            }
+        });
+        ASSERT_LE(Timed().Datas().size(), ZhanLingTimeTypeDataMgr::kMaxTimedPasses);
+    }
+    EXPECT_EQ(Timed().Datas().size(), ZhanLingTimeTypeDataMgr::kMaxTimedPasses);
+    EXPECT_EQ(Timed().GetZhanLingData(static_cast<int32_t>(type - 1), false), nullptr);
+    SpecData(3, 0, {});
+    ZhanLingTimeData* boss = Timed().GetZhanLingData(PassAct::kWorldBoss, false);
+    ASSERT_NE(boss, nullptr);
+    EXPECT_EQ(boss->Level(), 3);
+    EXPECT_EQ(boss->GetGoodId(), 701u);
 }
 
 TEST_F(PassDataTest, TimedPassPopupOncePerRecommendedLevel) {

@@ -17,6 +17,7 @@
 #include "session/player/PrivilegeDataMgr.h"
 #include "session/save/ClientSaveData.h"
 #include "session/save/SaveRecords.h"
+#include "ui/common/UICommonCfg.h"
 
 namespace KyvGame {
 
@@ -488,5 +489,9 @@ void TongXingZhengDataMgr::OnNotifyYueKaCfg(const net::CSNotifyYueKaCfg& msg) {
     msg.ExtraBoxBootyList.CopyTo(m_csBootyAwardList);
     if (auto* e = GameEvent::Get<IYueKaLogic>()) e->OnTXZDataChange();
 }
+
+Engine::Color TongXingZhengDataMgr::GetYueKaNameTopColor() { return UICommonCfg::ParseColor("ffef39"); }
+
+Engine::Color TongXingZhengDataMgr::GetYueKaNameBottomColor() { return UICommonCfg::ParseColor("fffbc3"); }
 
 }  // namespace KyvGame

@@ -9,6 +9,7 @@
 #include <memory>
 #include <vector>
 
+#include "engine/Math.h"
 #include "session/datacenter/DataCenterModule.h"
 
 namespace net {
@@ -178,6 +179,9 @@ public:
     int32_t GetFirstCanGet() const;
     bool HaveAward() const;
     std::unique_ptr<net::CSBootyAwardList> GetNowCanGainShowPrize() const;
+    // The month card's name gradient, top and bottom.
+    static Engine::Color GetYueKaNameTopColor();
+    static Engine::Color GetYueKaNameBottomColor();
     std::unique_ptr<net::CSBootyAwardList> GetAllShowPrize() const;
     bool CheckDataValid(bool showTips) const;
     const net::CSBootyAwardList* ExtraBoxBootyAwardList() const { return m_csBootyAwardList.get(); }

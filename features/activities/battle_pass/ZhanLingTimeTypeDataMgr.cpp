@@ -6,6 +6,7 @@
 #include "config/mgr/ConfigHooks.h"
 #include "config/mgr/PlayerExpConfigMgr.h"
 #include "config/schema/PlayerLevel.h"
+#include "core/app/DLogger.h"
 #include "core/events/GameEvent.h"
 #include "core/events/schema/LogicEvents.h"
 #include "core/text/TextConfigMgr.h"
@@ -200,6 +201,14 @@ ZhanLingTimeData* ZhanLingTimeTypeDataMgr::GetZhanLingData(int32_t activityType,
     for (const auto& d : m_zhanLingTimeDatas)
         if (d->ActivityType() == activityType) return d.get();
     if (!isCreateNew) return nullptr;
+    if (m_zhanLingTimeDatas.size() >= kMaxTimedPasses) {
+        if (!m_loggedBound) {
+            m_loggedBound = true;
+            DLogger::Warning("timed passes: more than {0} activity types named, type {1} and later new ones left out",
+                             kMaxTimedPasses, activityType);
+        }
+        return nullptr;
+    }
     m_zhanLingTimeDatas.push_back(std::make_unique<ZhanLingTimeData>(activityType));
     return m_zhanLingTimeDatas.back().get();
 }
@@ -215,14 +224,14 @@ void ZhanLingTimeTypeDataMgr::UpdateZhanLingRed() const {
 void ZhanLingTimeTypeDataMgr::UpdateZhanLingTimeCfg(const net::CSNotifySpecCfg& msg) {
     for (int32_t i = 0; i < TimedBounded(msg.SpecTypeCnt, msg.SpecTypeList); ++i) {
         const net::CSSpecTypeConfigEntry& e = msg.SpecTypeList[static_cast<size_t>(i)];
-        GetZhanLingData(static_cast<int32_t>(e.ActivityType), true)->InitCfg(e);
+        if (ZhanLingTimeData* d = GetZhanLingData(static_cast<int32_t>(e.ActivityType), true)) d->InitCfg(e);
     }
 }
 
 void ZhanLingTimeTypeDataMgr::UpdateZhanLingTimeData(const net::CSNotifySpecData& msg) {
     for (int32_t i = 0; i < TimedBounded(msg.SpecDataCnt, msg.SpecDataList); ++i) {
         const net::CSSpecDataEntry& e = msg.SpecDataList[static_cast<size_t>(i)];
-        GetZhanLingData(static_cast<int32_t>(e.ActivityType), true)->InitData(e);
+        if (ZhanLingTimeData* d = GetZhanLingData(static_cast<int32_t>(e.ActivityType), true)) d->InitData(e);
     }
     if (auto* ev = GameEvent::Get<IYueKaLogic>()) ev->OnZhanLingTimeDataChange();
 }

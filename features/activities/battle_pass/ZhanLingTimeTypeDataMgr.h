@@ -68,6 +68,10 @@ private:
 
 class ZhanLingTimeTypeDataMgr : public DataCenterModule<ZhanLingTimeTypeDataMgr> {
 public:
+    // One notification names at most 32 passes; a server naming ever new types gets no more records
+    // than that, each holding a whole level table.
+    static constexpr size_t kMaxTimedPasses = 32;
+
     ZhanLingTimeTypeDataMgr();
     ~ZhanLingTimeTypeDataMgr() override;
 
@@ -75,16 +79,21 @@ public:
     bool HoldsRoleData() const override { return !m_zhanLingTimeDatas.empty(); }
 
     bool IsTimeZhanLingType(TongXingZhengPageType pageType) const;
+    // Null when absent and not to be created, or when kMaxTimedPasses records exist.
     ZhanLingTimeData* GetZhanLingData(int32_t activityType, bool isCreateNew);
     const std::vector<std::unique_ptr<ZhanLingTimeData>>& Datas() const { return m_zhanLingTimeDatas; }
     bool IsAnyZhanLingOpen() const;
     void UpdateZhanLingRed() const;
     void UpdateZhanLingTimeCfg(const net::CSNotifySpecCfg& msg);
     void UpdateZhanLingTimeData(const net::CSNotifySpecData& msg);
-    void ClearData() { m_zhanLingTimeDatas.clear(); }
+    void ClearData() {
+        m_zhanLingTimeDatas.clear();
+        m_loggedBound = false;
+    }
 
 private:
     std::vector<std::unique_ptr<ZhanLingTimeData>> m_zhanLingTimeDatas;
+    bool m_loggedBound = false;
 };
 
 }  // namespace KyvGame

@@ -128,8 +128,8 @@ void ActRankPageRankItem::UpdateUI(uint32_t rankId, const net::CSPlayerRankData*
     if (data == nullptr) return;
     if (data->BaseDataCnt > 0) {
         const net::CSRoleBaseShowData& base = data->BaseDataList[0];
-        if (ProfileHooks::showHeadValues) ProfileHooks::showHeadValues(*this, m_tfHeadNode.get(), base.Head, base.HeadSex, base.HeadFrame, base.HeadURL);
-        ShopUi::SetText(m_textName.get(), base.RoleName);
+        if (ProfileHooks::showRoleHead) ProfileHooks::showRoleHead(*this, m_tfHeadNode.get(), base);
+        if (m_textName) m_textName->SetPlainText(base.RoleName);
     }
     const uint64_t p0 = data->SpecParamCnt > 0 ? data->SpecParam[0] : 0;
     const uint64_t p1 = data->SpecParamCnt > 1 ? data->SpecParam[1] : 0;

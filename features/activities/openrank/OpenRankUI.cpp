@@ -91,8 +91,8 @@ void ShowHead(UIWindowBase& owner, Engine::Transform* parent, const net::CSRoleB
     if (parent == nullptr) return;
     if (base == nullptr) {
         if (ProfileHooks::showNullHead) ProfileHooks::showNullHead(owner, parent);
-    } else if (ProfileHooks::showHeadValues) {
-        ProfileHooks::showHeadValues(owner, parent, base->Head, base->HeadSex, base->HeadFrame, base->HeadURL);
+    } else if (ProfileHooks::showRoleHead) {
+        ProfileHooks::showRoleHead(owner, parent, *base);
     }
 }
 
@@ -172,7 +172,11 @@ void OpenRankActivityTabItem::SetValue(const net::CSNotifyActRankEntry& entry, b
 void OpenRankActivityTabItem::RefreshLeader() {
     if (!m_curEntry) return;
     const net::CSRoleBaseShowData* base = LeaderOf(m_curEntry->MapRankID);
-    ShopUi::SetText(m_textPlayerName.get(), base ? std::string(base->RoleName) : m_tipText);
+    if (base == nullptr) {
+        ShopUi::SetText(m_textPlayerName.get(), m_tipText);
+    } else if (m_textPlayerName) {
+        m_textPlayerName->SetPlainText(base->RoleName);
+    }
     ShowHead(*this, m_tfPlayerHead.get(), base);
 }
 
@@ -304,7 +308,7 @@ void OpenRankPlayerInfoItem::Refresh(net::CSRankIDCommonList type, int32_t rank,
     }
     WidgetUtil::SetActive(m_textFightVal.get(), true);
     ShopUi::SetText(m_textFightVal.get(), std::string());
-    ShopUi::SetText(m_textPlayerName.get(), base.RoleName);
+    if (m_textPlayerName) m_textPlayerName->SetPlainText(base.RoleName);
     const int n = data->SpecParamCnt;
     const uint64_t p0 = n > 0 ? data->SpecParam[0] : 0;
     const uint64_t p1 = n > 1 ? data->SpecParam[1] : 0;

@@ -438,13 +438,13 @@ TEST_F(OpenRankUITest, ButtonsRaiseTheRuleTheRankingWindowAndThePlayerDetail) {
 TEST_F(OpenRankUITest, PlacesWithoutAPlayerShowTheDefaultHead) {
     struct HeadHooks {
         ~HeadHooks() {
-            ProfileHooks::showHeadValues = nullptr;
+            ProfileHooks::showRoleHead = nullptr;
             ProfileHooks::showNullHead = nullptr;
         }
     } restore;
     std::vector<std::string> heads;
-    ProfileHooks::showHeadValues = [&](UIWindowBase&, Engine::Transform*, uint32_t head, uint32_t, int32_t, const std::string&) {
-        heads.push_back("head " + std::to_string(head));
+    ProfileHooks::showRoleHead = [&](UIWindowBase&, Engine::Transform*, const net::CSRoleBaseShowData& role) {
+        heads.push_back("head " + std::to_string(role.Head));
     };
     ProfileHooks::showNullHead = [&](UIWindowBase&, Engine::Transform*) { heads.push_back("default"); };
     SetActivities({89, 38});

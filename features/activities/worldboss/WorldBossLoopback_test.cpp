@@ -107,7 +107,7 @@ protected:
         PlayerDataHooks::Reset();
         HeroNetMgr::Instance().OnRoleLogout();
         HeroRoleData::Instance().Clear();
-        ProfileHooks::showHeadValues = nullptr;
+        ProfileHooks::showRoleHead = nullptr;
         ProfileHooks::showNullHead = nullptr;
         BattleLoopbackFixture::TearDown();
     }
@@ -249,8 +249,8 @@ TEST_F(WorldBossLoopbackTest, TheRankingHeadsShowTheServersRolesOnTheHeadWidget)
     };
     std::vector<Shown> heads;
     std::vector<Engine::Transform*> empty;
-    ProfileHooks::showHeadValues = [&heads](UIWindowBase&, Engine::Transform* parent, uint32_t head, uint32_t, int32_t, const std::string&) {
-        heads.push_back({parent, head});
+    ProfileHooks::showRoleHead = [&heads](UIWindowBase&, Engine::Transform* parent, const net::CSRoleBaseShowData& role) {
+        heads.push_back({parent, role.Head});
     };
     ProfileHooks::showNullHead = [&empty](UIWindowBase&, Engine::Transform* parent) { empty.push_back(parent); };
     WorldBossUI* window = Open<WorldBossUI>();

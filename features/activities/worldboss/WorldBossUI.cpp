@@ -119,8 +119,8 @@ void RankHeadItem::Init(const net::CSPlayerRankData* data, int32_t rank) {
     const net::CSRoleBaseShowData& base = data->BaseDataList[0];
     m_roleId = base.RoleID;
     m_roleName = base.RoleName;
-    if (ProfileHooks::showHeadValues) ProfileHooks::showHeadValues(*this, m_tfHead.get(), base.Head, base.HeadSex, base.HeadFrame, base.HeadURL);
-    ShopUi::SetText(m_textName.get(), m_roleName);
+    if (ProfileHooks::showRoleHead) ProfileHooks::showRoleHead(*this, m_tfHead.get(), base);
+    if (m_textName) m_textName->SetPlainText(m_roleName);
 }
 
 void RankHeadItem::OnClickHead() {

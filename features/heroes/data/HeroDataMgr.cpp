@@ -4,6 +4,7 @@
 
 #include "config/mgr/HeroConfigMgr.h"
 #include "config/schema/Hero.h"
+#include "core/app/DLogger.h"
 #include "core/events/GameEvent.h"
 #include "core/events/schema/LogicEvents.h"
 #include "core/events/schema/UIEventsHToZ.h"
@@ -17,13 +18,6 @@
 namespace KyvGame {
 
 namespace {
-
-// A hero whose id the tables lack stays out of the roster.
-bool KnownHeroId(uint32_t heroId, uint32_t heroNo) {
-    if (HeroConfigMgr::Instance().GetHeroBaseConfig(heroId) != nullptr) return true;
-    DLogger::Warning("hero {0}: no hero row {1}, left out", heroNo, heroId);
-    return false;
-}
 
 constexpr int32_t kPrivilegeHeroBag = 17;
 
@@ -110,6 +104,14 @@ void HeroDataMgr::ClearNumberMap() {
 
 HeroDataEntryPtr HeroDataMgr::FindOrAdd(uint32_t heroNo) {
     if (HeroDataEntryPtr found = GetDataEntry(heroNo)) return found;
+    if (m_heroDataList.size() >= kMaxRosterHeroes) {
+        // A record holds at most this many heroes; partial records past it come from no real server.
+        if (!m_loggedRosterBound) {
+            m_loggedRosterBound = true;
+            DLogger::Warning("hero roster: more than {0} heroes sent, hero {1} and later new ones left out", kMaxRosterHeroes, heroNo);
+        }
+        return nullptr;
+    }
     auto entry = std::make_shared<HeroDataEntry>();
     m_heroDataDic[heroNo] = entry;
     m_heroDataMapOrder.push_back(entry);
@@ -150,7 +152,9 @@ void HeroDataMgr::UpdateHeroData(const net::CSHeroData* data, bool isSelfData) {
     const size_t heroCount = std::min<size_t>(data->HeroNum, data->HeroList.size());
     for (size_t i = 0; i < heroCount; ++i) {
         const net::CSHeroEntry& rec = data->HeroList[i];
-        if (!KnownHeroId(rec.HeroID, rec.HeroNO)) continue;
+        // A hero whose id has no base row stays with its record values; the attribute work and the
+        // queries that read the row pass it by.
+        WarnUnknownHeroId(rec.HeroID, rec.HeroNO);
         HeroDataEntryPtr known = GetDataEntry(rec.HeroNO);
         if (known) {
             const uint32_t oldLevel = known->HeroLv;
@@ -158,8 +162,8 @@ void HeroDataMgr::UpdateHeroData(const net::CSHeroData* data, bool isSelfData) {
             if (oldLevel != 0 && oldLevel < rec.Level) {
                 if (auto* ui = GameEvent::Get<IHeroUI>()) ui->ShowHeroUpLvUI(rec.HeroNO);
             }
-        } else {
-            FindOrAdd(rec.HeroNO)->UpdateEntry(&rec, false, 0);
+        } else if (HeroDataEntryPtr added = FindOrAdd(rec.HeroNO)) {
+            added->UpdateEntry(&rec, false, 0);
         }
     }
     if (data->TuJianNum != 0 && HeroHooks::UpdatePictureBook) HeroHooks::UpdatePictureBook(*data);
@@ -179,13 +183,19 @@ void HeroDataMgr::UpdateHeroData(std::span<const net::CSPublicHeroEntry> data, b
     m_heroGongMingDataList.clear();
     m_otherPlayerHeroAttrData.clear();
     for (const net::CSPublicHeroEntry& pub : data) {
-        if (!KnownHeroId(pub.HeroEntry.HeroID, pub.HeroEntry.HeroNO)) continue;
+        WarnUnknownHeroId(pub.HeroEntry.HeroID, pub.HeroEntry.HeroNO);
         auto attr = std::make_unique<net::CSPublicHeroAttrData>();
         pub.HeroAttrData.CopyTo(*attr);
         m_otherPlayerHeroAttrData.push_back(std::move(attr));
-        FindOrAdd(pub.HeroEntry.HeroNO)->UpdateEntry(&pub.HeroEntry, true, pub.CurSkinID);
+        if (HeroDataEntryPtr entry = FindOrAdd(pub.HeroEntry.HeroNO)) entry->UpdateEntry(&pub.HeroEntry, true, pub.CurSkinID);
     }
     RefreshSequence();
+}
+
+void HeroDataMgr::WarnUnknownHeroId(uint32_t heroId, uint32_t heroNo) {
+    if (m_warnedUnknownHero || heroId == 0 || HeroConfigMgr::Instance().GetHeroBaseConfig(heroId) != nullptr) return;
+    m_warnedUnknownHero = true;
+    DLogger::Warning("hero {0}: no hero row {1}, kept without attributes (later ones are not logged)", heroNo, heroId);
 }
 
 void HeroDataMgr::RebuildGongMingList() {

@@ -57,6 +57,8 @@ class HeroDataMgr {
 public:
     static constexpr uint32_t StarUpStageNum = 4;
     static constexpr size_t kPlanSlots = 5;
+    // The hero record's own limit: the roster never holds more heroes than one record can carry.
+    static constexpr size_t kMaxRosterHeroes = 512;
 
     HeroDataMgr();
     ~HeroDataMgr();
@@ -166,7 +168,10 @@ public:
     std::vector<std::optional<PlanHeroAttr>> GetFightPlanAttrs() const;
 
 private:
+    // Null when the roster is full and the number is new.
     HeroDataEntryPtr FindOrAdd(uint32_t heroNo);
+    // Logs the first hero whose id has no base row.
+    void WarnUnknownHeroId(uint32_t heroId, uint32_t heroNo);
     void RefreshSequence();
     void RefreshFightState();
     void RefreshAllAttr();
@@ -192,6 +197,8 @@ private:
     std::unique_ptr<net::CSHeroGongMingData> m_gongMingData;
     bool m_hasGongMingData = false;
     bool m_isSelfData = false;
+    bool m_loggedRosterBound = false;
+    bool m_warnedUnknownHero = false;
     // The one-key plans by target number, in the order they were made.
     std::vector<std::shared_ptr<HeroOneKeyStarUpData>> m_heroOneKeyStarUpDatas;
     std::vector<HeroDataEntryPtr> m_canOneKeyStarList;

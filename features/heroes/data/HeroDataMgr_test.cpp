@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "config/schema/Hero.h"
 #include "core/events/GameEvent.h"
 #include "core/events/schema/UIEventsHToZ.h"
 #include "features/heroes/HeroTestUtil.h"
@@ -41,16 +42,59 @@ TEST_F(HeroRosterTest, LevelUpPopupOnlyForKnownHeroesOfAPartialRecord) {
     ListenUpLv();
     Feed({{.no = 1, .id = 1001, .level = 10, .star = 2}, {.no = 2, .id = 1002, .level = 5, .star = 2}});
     EXPECT_TRUE(upLv.empty());
-    // Hero 4 has an id the tables lack: logged and left out.
+    // Hero 4 has an id the tables lack: it stays, with the values of its record.
     Feed({{.no = 1, .id = 1001, .level = 12, .star = 2}, {.no = 3, .id = 2001, .level = 4, .star = 1},
           {.no = 4, .id = 4444, .level = 4, .star = 1}},
          false);
     EXPECT_EQ(upLv, std::vector<uint32_t>{1});
-    EXPECT_EQ(Roster().GetHeroAllCnt(), 3u);
-    EXPECT_EQ(Roster().GetDataEntry(4), nullptr);
+    EXPECT_EQ(Roster().GetHeroAllCnt(), 4u);
+    ASSERT_NE(Roster().GetDataEntry(4), nullptr);
+    EXPECT_EQ(Roster().GetDataEntry(4)->HeroLv, 4u);
     // A whole roster empties first: no popup even though hero 1 rose again.
     Feed({{.no = 1, .id = 1001, .level = 15, .star = 2}});
     EXPECT_EQ(upLv, std::vector<uint32_t>{1});
+    EXPECT_EQ(Roster().GetHeroAllCnt(), 1u);
+}
+
+// A hero whose id has no base row counts, fills the bag and holds its plan slot; only the attribute
+// work and the queries that read its row pass it by.
+TEST_F(HeroRosterTest, AHeroWithoutABaseRowStaysInTheRosterWithoutAttributes) {
+    Login();
+    Feed({{.no = 1, .id = 1001, .level = 10, .star = 2}, {.no = 9, .id = 9999, .level = 7, .star = 3, .fight = 55}});
+    EXPECT_EQ(Roster().GetHeroAllCnt(), 2u);
+    HeroDataEntryPtr unknown = Roster().GetDataEntry(9);
+    ASSERT_NE(unknown, nullptr);
+    EXPECT_EQ(unknown->HeroId, 9999u);
+    EXPECT_EQ(unknown->HeroLv, 7u);
+    EXPECT_EQ(unknown->Star, 3u);
+    EXPECT_EQ(unknown->FightVal, 55u);
+    EXPECT_EQ(unknown->BaseCfg(), nullptr);
+    EXPECT_TRUE(Roster().HaveOwnerHero(9999));
+    EXPECT_EQ(Roster().GetAllHeroList(true).size(), 2u);
+    Plan({1, 9});
+    EXPECT_EQ(Roster().GetFightPlanID(), (std::vector<uint32_t>{1, 9}));
+    EXPECT_TRUE(unknown->IsFight);
+    EXPECT_EQ(Roster().GetFightPlanFightPower(), int64_t{55});
+    // The queries that read the base row leave it out; the attribute sets stay empty.
+    const uint32_t profession = Roster().GetDataEntry(1)->BaseCfg()->ProfessionID;
+    EXPECT_EQ(Numbers(Roster().GetAllHeroByProfrssion(profession)), std::vector<uint32_t>{1});
+    EXPECT_FALSE(unknown->IsSp());
+}
+
+// 20 records of 512 new heroes each: the roster stops at the record's limit and keeps the first.
+TEST_F(HeroRosterTest, PartialRecordsNeverGrowTheRosterPastTheRecordsLimit) {
+    Login();
+    uint32_t no = 1;
+    for (int record = 0; record < 20; ++record) {
+        std::vector<HeroRec> heroes;
+        for (size_t i = 0; i < HeroDataMgr::kMaxRosterHeroes; ++i, ++no) heroes.push_back({.no = no, .id = 1001, .level = 1, .star = 1});
+        Feed(heroes, false);
+        ASSERT_EQ(Roster().GetHeroAllCnt(), HeroDataMgr::kMaxRosterHeroes);
+    }
+    EXPECT_NE(Roster().GetDataEntry(1), nullptr);
+    EXPECT_EQ(Roster().GetDataEntry(static_cast<uint32_t>(HeroDataMgr::kMaxRosterHeroes) + 1), nullptr);
+    // A whole roster starts again from empty.
+    Feed({{.no = 100000, .id = 1002, .level = 2, .star = 1}});
     EXPECT_EQ(Roster().GetHeroAllCnt(), 1u);
 }
 

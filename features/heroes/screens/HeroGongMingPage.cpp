@@ -187,7 +187,9 @@ void HeroGongMingPage::OnClickClickIconBtn(HeroGongMingItem* item) {
     HeroDataEntryPtr hero = item->HeroData();
     auto param = std::make_shared<HeroDetailUIParam>(hero, true);
     if (UIManager* mgr = UISys::Mgr()) {
-        mgr->ShowWindowAsync<HeroMainUI>([param, hero](HeroMainUI* w) { w->ShowHeroDetailPage(param, hero); }, false, true);
+        mgr->ShowWindowAsync<HeroMainUI>([param, hero](HeroMainUI* w) {
+            if (w) w->ShowHeroDetailPage(param, hero);
+        }, false, true);
     }
     Close();
 }

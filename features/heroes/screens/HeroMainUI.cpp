@@ -1,4 +1,5 @@
 #include "features/heroes/screens/HeroMainUI.h"
+#include "ui/common/CurrencyDisplayBlock.h"
 
 #include <algorithm>
 
@@ -68,6 +69,9 @@ void HeroPage::OnCreate() {
     if (m_tfDetailRedNode) m_redDetailNoteIcon.Attach(m_tfDetailRedNode->sceneObject());
     m_planPage = CreateWidgetByType<HeroPlanPage>(m_tfPageNode.get());
     RefreshRed();
+    // Gold only; the detail page's own currencies join the bar's row.
+    if (m_rectCurrency) m_topCurrencyBar = CreateWidgetByType<CurrencyDisplayBlock>(m_rectCurrency.get(), true);
+    if (m_topCurrencyBar) m_topCurrencyBar->SetShowType(TopDisplayMask(TopDisplayItemType::TOP_DIS_ITEM_TYPE_GOLD));
     ChangeShowCurrency(0);
     if (m_rectDetail) m_rectDetail->SetAnchoredPosition(Engine::Vector2{kDetailOffsetX, m_rectDetail->anchoredPosition().y});
     m_detailPage = CreateWidgetByType<HeroDetailAreaPage>(m_tfDetailNode.get());
@@ -113,8 +117,9 @@ void HeroPage::ShowHeroDetailPage(const HeroDetailUIParamPtr& param, const HeroD
 }
 
 HeroDetailAreaItemCurrency* HeroPage::CurrencyItem(HeroDetailAreaItemCurrency*& slot) {
-    if (slot == nullptr && m_itemCurrency && m_rectCurrency)
-        slot = CreateWidgetByTemplate<HeroDetailAreaItemCurrency>(m_itemCurrency.get(), m_rectCurrency.get(), true);
+    Engine::Transform* row = m_topCurrencyBar && m_topCurrencyBar->m_rectTrfLayout ? m_topCurrencyBar->m_rectTrfLayout : m_rectCurrency.get();
+    if (slot == nullptr && m_itemCurrency && row)
+        slot = CreateWidgetByTemplate<HeroDetailAreaItemCurrency>(m_itemCurrency.get(), row, true);
     return slot;
 }
 
@@ -329,7 +334,9 @@ void HeroUIControll::ShowHeroOneKeyStarUpCongratUI(const std::shared_ptr<net::CS
 void HeroUIControll::OnShowHeroLinkResult(uint32_t spHeroNo, uint32_t targerHeroNo, bool isCancelLink) {
     if (UIManager* mgr = Mgr()) {
         mgr->ShowWindowAsync<HeroLinkResultUI>(
-            [spHeroNo, targerHeroNo, isCancelLink](HeroLinkResultUI* w) { w->Init(spHeroNo, targerHeroNo, isCancelLink); },
+            [spHeroNo, targerHeroNo, isCancelLink](HeroLinkResultUI* w) {
+                if (w) w->Init(spHeroNo, targerHeroNo, isCancelLink);
+            },
             false, true);
     }
 }

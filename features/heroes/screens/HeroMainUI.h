@@ -19,6 +19,7 @@ class CSHeroOneKeyStarUpRes;
 
 namespace KyvGame {
 
+class CurrencyDisplayBlock;
 class HeroDetailAreaItemCurrency;
 class HeroDetailAreaPage;
 class HeroPlanPage;
@@ -54,6 +55,7 @@ public:
     const std::string& HeroBgName() const { return m_imgHeroBgStr; }
     // The currency items in use (hidden ones included).
     std::vector<HeroDetailAreaItemCurrency*> CurrencyItems() const;
+    CurrencyDisplayBlock* CurrencyBar() const { return m_topCurrencyBar; }
 
     Engine::Ref<Engine::RectTransform> m_rectRoot;
     Engine::Ref<Engine::Image> m_imgHeroBg;
@@ -74,6 +76,7 @@ private:
     HeroDetailAreaPage* m_detailPage = nullptr;
     HeroRedDot m_redDetailNoteIcon;
     Engine::Ref<Engine::RectTransform> m_rectTab;
+    CurrencyDisplayBlock* m_topCurrencyBar = nullptr;
     HeroDetailAreaItemCurrency* m_firstCurrency = nullptr;
     HeroDetailAreaItemCurrency* m_secondCurrency = nullptr;
     HeroDetailAreaItemCurrency* m_thridCurrency = nullptr;

@@ -1,7 +1,6 @@
 #include "features/heroes/screens/HeroPlanPage.h"
 
 #include <algorithm>
-#include <cstdio>
 #include <memory>
 #include <optional>
 #include <string>
@@ -9,6 +8,7 @@
 #include "core/events/GameEvent.h"
 #include "core/events/schema/LogicEvents.h"
 #include "core/events/schema/UIEventsHToZ.h"
+#include "core/util/NumberFormat.h"
 #include "features/heroes/data/HeroDataMgr.h"
 #include "features/heroes/data/HeroRoleData.h"
 #include "features/heroes/screens/HeroGongMingPage.h"
@@ -423,9 +423,10 @@ void HeroPlanPage::UpdateHeroCount() {
 
 std::string HeroPlanPage::GetFightValueText(float value) {
     if (value < 99999) return std::to_string(static_cast<int64_t>(value));
-    char tenThousands[32];
-    std::snprintf(tenThousands, sizeof tenThousands, "%.1f", static_cast<double>(value) / 10000.0);
-    return TextConfigMgr::Instance().GetText(kTextTenThousands, std::string(tenThousands));
+    // The client's "0.0" form rounds halves away from zero (102500 reads 10.3), unlike printf.
+    std::string tenThousands;
+    if (!NumberFormat::TryFormat(FormatArg(value / 10000.0f), "0.0", tenThousands)) tenThousands = NumberFormat::ToText(FormatArg(value / 10000.0f));
+    return TextConfigMgr::Instance().GetText(kTextTenThousands, tenThousands);
 }
 
 void HeroPlanPage::RefreshSelectHeroDetail() {

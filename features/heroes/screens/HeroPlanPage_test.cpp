@@ -39,6 +39,15 @@ TEST(HeroPlanPageText, FightValuesFromTheTenThousandsOnReadInTensOfThousands) {
     EXPECT_EQ(HeroPlanPage::GetFightValueText(123456), TextConfigMgr::Instance().GetText(HeroPlanPage::kTextTenThousands, std::string("12.3")));
 }
 
+// Exact halves round away from zero, as the client's own number forms do (printf's "%.1f" gave 10.2).
+TEST(HeroPlanPageText, FightValueHalvesRoundAwayFromZero) {
+    const std::pair<float, const char*> cases[] = {{99999, "10.0"}, {102500, "10.3"}, {112500, "11.3"}, {122500, "12.3"},
+                                                   {102499, "10.2"}, {1000000, "100.0"}};
+    for (const auto& [value, shown] : cases)
+        EXPECT_EQ(HeroPlanPage::GetFightValueText(value), TextConfigMgr::Instance().GetText(HeroPlanPage::kTextTenThousands, std::string(shown)))
+            << value;
+}
+
 class HeroPlanPageTest : public HeroTest::HeroFixture {
 protected:
     void SetUp() override {

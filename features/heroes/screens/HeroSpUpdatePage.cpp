@@ -168,7 +168,9 @@ void HeroSpUpdatePage::OnRosterChange() {
 
 void HeroSpUpdatePage::OpenResultPopup() {
     HeroDataEntryPtr hero = m_dataEntry;
-    if (UIManager* mgr = UISys::Mgr()) mgr->ShowWindowAsync<HeroSpUpdateSucUI>([hero](HeroSpUpdateSucUI* w) { w->Init(hero); }, false, true);
+    if (UIManager* mgr = UISys::Mgr()) mgr->ShowWindowAsync<HeroSpUpdateSucUI>([hero](HeroSpUpdateSucUI* w) {
+            if (w) w->Init(hero);
+        }, false, true);
 }
 
 std::vector<uint32_t> HeroSpUpdatePage::GetMaterialPickHeroNoList(int gridIndex) const {

@@ -10,6 +10,7 @@
 #include "core/events/schema/UIEventsAToH.h"
 #include "core/events/schema/UIEventsHToZ.h"
 #include "core/text/TextConfigMgr.h"
+#include "core/util/NumberFormat.h"
 #include "core/util/WukMath.h"
 #include "features/heroes/data/HeroDataMgr.h"
 #include "features/heroes/data/HeroRoleData.h"
@@ -31,21 +32,98 @@ void HeroBTAttrsItem::ScriptGenerator() {
     m_textNextValue = FindChildComponent<Engine::Text>("m_textNextValue");
 }
 
-void HeroBTAttrsItem::SetDetailValueData(const HeroDataEntryPtr& hero, const ResDef::ResAttrImpactData* entry, float after,
-                                         float before, int index) {
+bool HeroBTAttrsItem::FillDetail(const HeroDataEntryPtr& hero, const ResDef::ResAttrImpactData* entry, float after, float before) {
     std::unique_ptr<AttrDisplayInfo> info;
     if (hero && entry != nullptr && entry->DataType != 0 && entry->AddType != 0)
         info = AttrHelper::GetAttrDisplayInfo(entry, false);
     if (!info) {
         Show(false);
-        return;
+        return false;
     }
     Show(true);
-    HeroUi::SetText(m_textType.get(), info->attrName);
     HeroUi::SetSprite(m_imgIcon.get(), info->iconName);
-    HeroUi::SetText(m_textValue.get(), TextConfigMgr::Floatdispose(before, "{0:0.#}"));
-    HeroUi::SetText(m_textNextValue.get(), TextConfigMgr::Floatdispose(after, "{0:0.#}"));
+    Fill(info->attrName, TextConfigMgr::Floatdispose(before, "{0:0.#}"), TextConfigMgr::Floatdispose(after, "{0:0.#}"));
+    return true;
+}
+
+void HeroBTAttrsItem::Fill(const std::string& type, const std::string& before, const std::string& after) {
+    HeroUi::SetText(m_textType.get(), type);
+    HeroUi::SetText(m_textValue.get(), before);
+    HeroUi::SetText(m_textNextValue.get(), after);
+}
+
+void HeroBTAttrsItem::ShowBg(const std::string& sprite) {
+    HeroUi::SetSprite(m_imgBg.get(), sprite);
+    ShowOrHideBg(true);
+}
+
+void HeroBTAttrsItem::SetDetailValueData(const HeroDataEntryPtr& hero, const ResDef::ResAttrImpactData* entry, float after,
+                                         float before, int index) {
+    if (FillDetail(hero, entry, after, before)) ShowOrHideBg(index % 2 == 1);
+}
+
+void HeroBTAttrsItem::SetDetailValueData(const HeroDataEntryPtr& hero, const ResDef::ResAttrImpactData* entry, float after,
+                                         float before, const std::string& bgSprite) {
+    if (FillDetail(hero, entry, after, before)) ShowBg(bgSprite);
+}
+
+namespace {
+
+std::string PlainFloat(float v) { return NumberFormat::ToText(FormatArg(v)); }
+
+}  // namespace
+
+void HeroBTAttrsItem::SetDataCustom(const std::string& title, float before, float after, int index) {
+    Fill(title, PlainFloat(before), PlainFloat(after));
     ShowOrHideBg(index % 2 == 1);
+}
+
+void HeroBTAttrsItem::SetDataCustom(const std::string& title, float before, float after, const std::string& bgSprite) {
+    Fill(title, PlainFloat(before), PlainFloat(after));
+    ShowBg(bgSprite);
+}
+
+void HeroBTAttrsItem::SetLvData(int64_t before, int64_t after, int index) {
+    Fill(G::R(kTextLevel), std::to_string(before), std::to_string(after));
+    ShowOrHideBg(index % 2 == 1);
+}
+
+void HeroBTAttrsItem::SetLvData(int64_t before, int64_t after, const std::string& bgSprite) {
+    Fill(G::R(kTextLevel), std::to_string(before), std::to_string(after));
+    ShowBg(bgSprite);
+}
+
+void HeroBTAttrsItem::SetMaxLvData(int64_t before, int64_t after, int index) {
+    Fill(G::R(kTextMaxLevel), std::to_string(before), std::to_string(after));
+    ShowOrHideBg(index % 2 == 1);
+}
+
+void HeroBTAttrsItem::SetMaxLvData(int64_t before, int64_t after, const std::string& bgSprite) {
+    Fill(G::R(kTextMaxLevel), std::to_string(before), std::to_string(after));
+    ShowBg(bgSprite);
+}
+
+void HeroBTAttrsItem::SetFight(int64_t before, int64_t after, int index) {
+    Fill(G::R(kTextFight), std::to_string(before), std::to_string(after));
+    ShowOrHideBg(index % 2 == 1);
+}
+
+void HeroBTAttrsItem::SetFight(int64_t before, int64_t after, const std::string& bgSprite) {
+    Fill(G::R(kTextFight), std::to_string(before), std::to_string(after));
+    ShowBg(bgSprite);
+}
+
+void HeroBTAttrsItem::SetAtkSpeedAttr(const HeroDataEntryPtr& hero) {
+    if (!hero) {
+        Show(false);
+        return;
+    }
+    constexpr auto kAtkSpeed = static_cast<int32_t>(ResDef::ActorAttrDataType::AtkSpeed);
+    const float before = hero->GetCurAttrValue(kAtkSpeed);
+    const float after = hero->NextLvAttrData().GetValueByAttrID(kAtkSpeed);
+    const ResDef::AttrDataConfig* cfg = AttrDataConfigMgr::Instance().GetAttrDataConfigByAttrID(kAtkSpeed);
+    Fill(cfg ? cfg->AttrName : std::string(), PlainFloat(before), PlainFloat(after));
+    Show(after > before);
 }
 
 void HeroBTAttrsItem::ShowOrHideBg(bool show) { HeroUi::SetActive(m_imgBg.get(), show); }

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "engine/ui/Image.h"
@@ -24,14 +25,33 @@ namespace KyvGame {
 
 class StarItemGroup;
 
-// A before-and-after attribute line.
+// A before-and-after attribute line. The background of the index forms shows on odd lines; the sprite
+// forms always show it, with that sprite.
 class HeroBTAttrsItem : public UIWindowWidget {
 public:
+    static constexpr int32_t kTextLevel = 21041357;
+    static constexpr int32_t kTextMaxLevel = 21041341;
+    static constexpr int32_t kTextFight = 21041358;
+
     void ScriptGenerator() override;
 
     // Hidden without a hero or entry, for a type or add type 0, or without display data.
     void SetDetailValueData(const HeroDataEntryPtr& hero, const ResDef::ResAttrImpactData* entry, float after, float before,
                             int index);
+    void SetDetailValueData(const HeroDataEntryPtr& hero, const ResDef::ResAttrImpactData* entry, float after, float before,
+                            const std::string& bgSprite);
+    // A titled line of two plain floats.
+    void SetDataCustom(const std::string& title, float before, float after, int index);
+    void SetDataCustom(const std::string& title, float before, float after, const std::string& bgSprite);
+    // Level, level cap and fight value, each a line of two plain integers.
+    void SetLvData(int64_t before, int64_t after, int index);
+    void SetLvData(int64_t before, int64_t after, const std::string& bgSprite);
+    void SetMaxLvData(int64_t before, int64_t after, int index);
+    void SetMaxLvData(int64_t before, int64_t after, const std::string& bgSprite);
+    void SetFight(int64_t before, int64_t after, int index);
+    void SetFight(int64_t before, int64_t after, const std::string& bgSprite);
+    // The attack speed now and at the next level; shown only when it rises. The background is left.
+    void SetAtkSpeedAttr(const HeroDataEntryPtr& hero);
     void ShowOrHideBg(bool show);
 
     Engine::Ref<Engine::Image> m_imgBg;
@@ -39,6 +59,12 @@ public:
     Engine::Ref<Engine::Text> m_textType;
     Engine::Ref<Engine::Text> m_textValue;
     Engine::Ref<Engine::Text> m_textNextValue;
+
+private:
+    // False (the line hidden) without display data.
+    bool FillDetail(const HeroDataEntryPtr& hero, const ResDef::ResAttrImpactData* entry, float after, float before);
+    void Fill(const std::string& type, const std::string& before, const std::string& after);
+    void ShowBg(const std::string& sprite);
 };
 
 // The popup after a star-up: stars before and after, the panel attributes before and after, and the

@@ -14,6 +14,7 @@
 #include "features/heroes/HeroTestUtil.h"
 #include "features/heroes/screens/HeroDetailAreaPage.h"
 #include "features/heroes/screens/HeroUiUtil.h"
+#include "config/schema/ResCommon.h"
 #include "features/heroes/screens/HeroMainUI.h"
 #include "features/heroes/screens/HeroPickMaterialUI.h"
 #include "features/heroes/screens/HeroStarUpPage.h"
@@ -253,6 +254,59 @@ TEST_F(HeroStarUpCheckTest, StageModeStartsAtTheGradingsStar) {
         if (HeroMainUI* main = Mgr().GetWindow<HeroMainUI>()) main->Close();
         Frames(2);
     }
+}
+
+// The other fills of the before-and-after line: titled values, level, level cap and fight value, by index
+// (background on odd lines) or with a background sprite (always shown).
+TEST_F(HeroStarUpCheckTest, AttributeLineFormsFillTitleValuesAndBackground) {
+    UseSprites({"yx_bg_1"});
+    Feed({{.no = 1, .id = 1001, .level = 30, .star = 2}});
+    Mgr().ShowWindowAsync<HeroStarUpSucceedUI>(nullptr, false, false);
+    Frame();
+    HeroStarUpSucceedUI* w = Mgr().GetWindow<HeroStarUpSucceedUI>();
+    ASSERT_NE(w, nullptr);
+    HeroDataEntryPtr hero = Roster().GetDataEntry(1);
+    w->InitUI(hero);
+    ASSERT_FALSE(w->AttrLines().empty());
+    HeroBTAttrsItem* line = w->AttrLines()[0];
+    const auto texts = [line] { return std::vector<std::string>{line->m_textType->text(), line->m_textValue->text(), line->m_textNextValue->text()}; };
+
+    line->SetLvData(30, 31, 1);
+    EXPECT_EQ(texts(), (std::vector<std::string>{G::R(HeroBTAttrsItem::kTextLevel), "30", "31"}));
+    EXPECT_TRUE(IsActive(line->m_imgBg.get()));
+    line->SetMaxLvData(60, 70, 2);
+    EXPECT_EQ(texts(), (std::vector<std::string>{G::R(HeroBTAttrsItem::kTextMaxLevel), "60", "70"}));
+    EXPECT_FALSE(IsActive(line->m_imgBg.get()));
+    line->SetFight(99999, 123456, std::string("yx_bg_1"));
+    EXPECT_EQ(texts(), (std::vector<std::string>{G::R(HeroBTAttrsItem::kTextFight), "99999", "123456"}));
+    EXPECT_TRUE(IsActive(line->m_imgBg.get()));
+    EXPECT_EQ(HeroUi::SpriteName(line->m_imgBg.get()), "yx_bg_1");
+    line->SetDataCustom("crit", 0.05f, 1.5f, 0);
+    EXPECT_EQ(texts(), (std::vector<std::string>{"crit", "0.05", "1.5"}));
+    EXPECT_FALSE(IsActive(line->m_imgBg.get()));
+
+    // The attribute form with a sprite: "{0:0.#}" values, halves away from zero.
+    ResDef::ResAttrImpactData attack;
+    attack.DataType = 1;
+    attack.AddType = 1;
+    line->SetDetailValueData(hero, &attack, 12.25f, 10.04f, std::string("yx_bg_1"));
+    EXPECT_TRUE(line->gameObject()->activeSelf());
+    EXPECT_EQ(line->m_textValue->text(), "10");
+    EXPECT_EQ(line->m_textNextValue->text(), "12.3");
+    EXPECT_TRUE(IsActive(line->m_imgBg.get()));
+    ResDef::ResAttrImpactData none;
+    line->SetDetailValueData(hero, &none, 1.0f, 0.0f, std::string("yx_bg_1"));
+    EXPECT_FALSE(line->gameObject()->activeSelf());
+
+    // Attack speed shows only when the next level raises it: the sample heroes' does not move.
+    line->SetLvData(1, 2, 0);
+    line->Show(true);
+    ASSERT_FLOAT_EQ(hero->NextLvAttrData().GetValueByAttrID(5), hero->GetCurAttrValue(5));
+    line->SetAtkSpeedAttr(hero);
+    EXPECT_FALSE(line->gameObject()->activeSelf());
+    line->Show(true);
+    line->SetAtkSpeedAttr(nullptr);
+    EXPECT_FALSE(line->gameObject()->activeSelf());
 }
 
 // The pick window over a slot record: what it lists, how it marks and what confirm and cancel leave.

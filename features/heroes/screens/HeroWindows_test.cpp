@@ -24,6 +24,7 @@
 #include "testing/gameserver/HeroModel.h"
 #include "ui/common/UICommonCfg.h"
 #include "ui/framework/UIManager.h"
+#include "ui/framework/UIResources.h"
 
 namespace KyvGame {
 namespace {
@@ -328,6 +329,88 @@ TEST_F(HeroSpPageLoopTest, TheSuccessBeforeTheRecordWaitsForTheRosterChange) {
     // Stage 5 is the top: the mark shows, the button and slots hide.
     EXPECT_TRUE(IsActive(page->m_goMaxLv.get()));
     EXPECT_FALSE(IsActive(page->m_btnConfirm.get()));
+}
+
+// Every window opens in the same call, as the force-loaded windows of the client do.
+class SyncLoads : public IUIDepend {
+public:
+    bool IsForceSyncLoad(std::string_view) override { return true; }
+    std::shared_ptr<UIPreloadBatch> PreloadUIDepend(const std::string&, const std::vector<std::string>&, int, FailCallback) override {
+        return nullptr;
+    }
+    void ClearPreloadAsset(const std::string&) override {}
+};
+
+// A window whose template cannot be made: its opener hears of it without a window and shows nothing.
+class HeroUnmadeWindowTest : public HeroTest::HeroFixture {
+protected:
+    void SetUp() override {
+        HeroFixture::SetUp();
+        StartUISys();
+        Login();
+        DUIDepend::SetImp(&m_sync);
+        controller.RegUIMessage();
+    }
+    void TearDown() override {
+        GameEvent::RemoveListener(IHeroUI_Event::OnShowHeroLinkResult(), &controller, &HeroUIControll::OnShowHeroLinkResult);
+        GameEvent::RemoveListener(IHeroUI_Event::ShowHeroUpLvUI(), &controller, &HeroUIControll::ShowHeroUpLvUI);
+        GameEvent::RemoveListener(IHeroUI_Event::ShowHeroCallUI(), &controller, &HeroUIControll::ShowHeroCallUI);
+        GameEvent::RemoveListener(IHeroUI_Event::ShowHeroOneKeyStarUpCongratUI(), &controller,
+                                  &HeroUIControll::ShowHeroOneKeyStarUpCongratUI);
+        HeroFixture::TearDown();
+    }
+    void Unmade(const std::string& window) { Mgr().RegUIResourcePath(window, "UI/NoSuchTemplate"); }
+
+    HeroUIControll controller;
+
+private:
+    SyncLoads m_sync;
+};
+
+TEST_F(HeroUnmadeWindowTest, LinkResultWithoutItsWindowShowsNothing) {
+    Feed({{1, 5001, 1, 5}, {2, 1001, 1, 5}});
+    Unmade("HeroLinkResultUI");
+    if (auto* ui = GameEvent::Get<IHeroUI>()) ui->OnShowHeroLinkResult(1, 2, false);
+    Frame();
+    EXPECT_EQ(Mgr().GetWindow<HeroLinkResultUI>(), nullptr);
+}
+
+TEST_F(HeroUnmadeWindowTest, ResonancePlaceWithoutTheHeroWindowOnlyCloses) {
+    Feed({{1, 1001, 80}, {2, 1001, 75}, {3, 1001, 75}, {4, 1001, 70}, {5, 1001, 62}}, true, 11, {1, 2, 3, 4, 5});
+    openFuncs = {2};
+    Mgr().ShowWindowAsync<HeroGongMingPage>(nullptr, false, false);
+    HeroGongMingPage* page = Mgr().GetWindow<HeroGongMingPage>();
+    ASSERT_NE(page, nullptr);
+    ASSERT_FALSE(page->Places().empty());
+    ASSERT_TRUE(page->Places()[0]->HeroData());
+    Unmade("HeroMainUI");
+    page->OnClickClickIconBtn(page->Places()[0]);
+    Frames(2);
+    EXPECT_EQ(Mgr().GetWindow<HeroGongMingPage>(), nullptr);
+    EXPECT_EQ(Mgr().GetWindow<HeroMainUI>(), nullptr);
+}
+
+TEST_F(HeroUnmadeWindowTest, SpUpgradeWithoutItsPopupShowsNothing) {
+    Feed({{1, 5001, 1, 3, 0, 0, 1}});
+    Mgr().ShowWindowAsync<HeroMainUI>(nullptr, false, false);
+    HeroMainUI* main = Mgr().GetWindow<HeroMainUI>();
+    ASSERT_NE(main, nullptr);
+    HeroDataEntryPtr hero = Roster().GetDataEntry(1);
+    main->ShowHeroDetailPage(std::make_shared<HeroDetailUIParam>(hero, true), hero);
+    Frames(2);
+    HeroDetailAreaPage* detail = main->Page() ? main->Page()->DetailPage() : nullptr;
+    ASSERT_NE(detail, nullptr);
+    detail->JumpToPage(static_cast<int32_t>(HeroDetailPageType::HEROPAGE_SPSKILL));
+    HeroSpUpdatePage* page = detail->CurSwitchPageMgr() ? detail->CurSwitchPageMgr()->GetChildPage<HeroSpUpdatePage>() : nullptr;
+    ASSERT_NE(page, nullptr);
+    Unmade("HeroSpUpdateSucUI");
+    // The success before the record: the popup opens with the roster change that raises the stage.
+    if (auto* ui = GameEvent::Get<IHeroUI>()) ui->OnSpHeroUpdateSkillSuc();
+    ASSERT_TRUE(page->PopupDue());
+    Feed({{1, 5001, 1, 3, 0, 0, 2}});
+    Frame();
+    EXPECT_FALSE(page->PopupDue());
+    EXPECT_EQ(Mgr().GetWindow<HeroSpUpdateSucUI>(), nullptr);
 }
 
 }  // namespace

@@ -8,6 +8,8 @@
 #include "core/events/schema/UIEventsHToZ.h"
 #include "core/services/CoreHooks.h"
 #include "core/text/TextConfigMgr.h"
+#include "engine/ui/Layout.h"
+#include "engine/ui/RectTransform.h"
 #include "features/heroes/data/HeroDataMgr.h"
 #include "features/heroes/data/HeroHooks.h"
 #include "features/heroes/data/HeroNetMgr.h"
@@ -95,9 +97,10 @@ void HeroZhenRongItem::OnCreate() {
     if (m_goEffect) CreateUIEffect(kEffectHeroZhenRongGain, m_goEffect.get(), nullptr);
 }
 
-void HeroZhenRongItem::SetCfg(const ResDef::HeroZhenRongConfig* cfg) {
+void HeroZhenRongItem::SetCfg(const ResDef::HeroZhenRongConfig* cfg, AfterChangeDetailAction afterChangeDetail) {
     m_zhenRongConfig = cfg;
     RefreshUI();
+    m_afterChangeDetail = std::move(afterChangeDetail);
 }
 
 void HeroZhenRongItem::RefreshUI() {
@@ -148,6 +151,7 @@ void HeroZhenRongItem::RefreshDetail() {
     }
     HeroUi::SetText(m_textMain.get(), G::R(kMainText, GetHeXinHeroName()));
     HeroUi::SetText(m_textDesc.get(), G::R(kDescText, m_zhenRongConfig->ZhenRongRecommondDesc));
+    if (Engine::RectTransform* rect = Engine::RectTransform::Of(transform())) Engine::LayoutRebuilder::ForceRebuildLayoutImmediate(rect);
 }
 
 void HeroZhenRongItem::RefreshRed() {
@@ -167,14 +171,22 @@ void HeroZhenRongItem::OnClickGainPrizeBtn() {
 }
 
 void HeroZhenRongItem::OnClickDetailBtn() {
+    if (m_zhenRongConfig == nullptr) return;
     m_isShowDetail = !m_isShowDetail;
     RefreshDetail();
+    // Folding needs no correction.
+    Engine::RectTransform* rect = Engine::RectTransform::Of(transform());
+    if (!m_isShowDetail || rect == nullptr || !m_afterChangeDetail) return;
+    Corners corners{};
+    rect->GetWorldCorners(corners.data());
+    m_afterChangeDetail(corners);
 }
 
 // ---- window ----
 
 void HeroZhenRongUI::ScriptGenerator() {
     m_btnClose = FindChildComponent<Engine::Button>("content/ImgBg/m_btnClose");
+    m_scrollRect = FindChild("content/ImgBg/m_scrollRect");
     m_tfItemContent = FindChild("content/ImgBg/m_scrollRect/m_tfItemContent");
     m_itemNode = HeroUi::ObjectAt(*this, "content/ImgBg/m_scrollRect/m_tfItemContent/m_itemNode");
     HeroUi::SetActive(m_itemNode.get(), false);
@@ -191,6 +203,9 @@ void HeroZhenRongUI::RegisterEvent() {
 
 void HeroZhenRongUI::OnCreate() {
     m_zhenRongCfgs = HeroConfigMgr::Instance().GetAllZhenRongCfgs();
+    m_scrollRectTrans = Engine::RectTransform::Of(m_scrollRect.get());
+    m_tfItemContenTrans = Engine::RectTransform::Of(m_tfItemContent.get());
+    if (m_scrollRectTrans) m_scrollRectTrans->GetWorldCorners(m_scrollRectPos.data());
     AdjustIconNum(&m_zhenRongList, static_cast<int>(m_zhenRongCfgs.size()), m_tfItemContent.get(), m_itemNode.get());
     RefreshUI();
 }
@@ -213,7 +228,25 @@ void HeroZhenRongUI::RefreshUI() {
         }
         return a->ZhenRongID > b->ZhenRongID;
     });
-    for (size_t i = 0; i < m_zhenRongList.size() && i < m_zhenRongCfgs.size(); ++i) m_zhenRongList[i]->SetCfg(m_zhenRongCfgs[i]);
+    for (size_t i = 0; i < m_zhenRongList.size() && i < m_zhenRongCfgs.size(); ++i)
+        m_zhenRongList[i]->SetCfg(m_zhenRongCfgs[i], [this](const HeroZhenRongItem::Corners& corners) { AfterChangeDetail(corners); });
+}
+
+bool HeroZhenRongUI::IsPosInRectView(const Engine::Vector3& point) const {
+    return point.y > m_scrollRectPos[0].y && point.y < m_scrollRectPos[1].y;
+}
+
+void HeroZhenRongUI::AfterChangeDetail(const HeroZhenRongItem::Corners& corners) {
+    if (!m_tfItemContenTrans) return;
+    Engine::LayoutRebuilder::ForceRebuildLayoutImmediate(m_tfItemContenTrans.get());
+    const bool bottomIn = IsPosInRectView(corners[0]);
+    const bool topIn = IsPosInRectView(corners[1]);
+    if (bottomIn && topIn) return;
+    const float itemY = bottomIn ? corners[1].y : corners[0].y;
+    const float viewY = bottomIn ? m_scrollRectPos[1].y : m_scrollRectPos[0].y;
+    Engine::Vector2 pos = m_tfItemContenTrans->anchoredPosition();
+    pos.y -= (itemY - viewY) * kScrollFactor;
+    m_tfItemContenTrans->SetAnchoredPosition(pos);
 }
 
 }  // namespace KyvGame

@@ -1,9 +1,13 @@
 #pragma once
 
+#include <array>
 #include <cstdint>
+#include <functional>
 #include <vector>
 
+#include "engine/Math.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/Selectable.h"
 #include "engine/ui/Text.h"
 #include "features/heroes/screens/HeroUiUtil.h"
@@ -48,7 +52,11 @@ public:
     void ScriptGenerator() override;
     void BindMemberProperty() override;
     void OnCreate() override;
-    void SetCfg(const ResDef::HeroZhenRongConfig* cfg);
+    using Corners = std::array<Engine::Vector3, 4>;
+    using AfterChangeDetailAction = std::function<void(const Corners&)>;
+
+    // The action is the window's scroll correction, run when the detail unfolds.
+    void SetCfg(const ResDef::HeroZhenRongConfig* cfg, AfterChangeDetailAction afterChangeDetail = nullptr);
     void RefreshUI();
     int GetNowActiveNum() const { return m_nowActiveNum; }
     int GetMaxNum() const { return m_maxNum; }
@@ -56,6 +64,7 @@ public:
     void OnClickGainPrizeBtn();
     void OnClickDetailBtn();
     const ResDef::HeroZhenRongConfig* Cfg() const { return m_zhenRongConfig; }
+    bool IsShowDetail() const { return m_isShowDetail; }
     const std::vector<HeroZhenRongHeroItem*>& Heroes() const { return m_heroList; }
 
     Engine::Ref<Engine::SceneObject> m_goCannotGainBg;
@@ -87,6 +96,7 @@ private:
     bool m_isShowDetail = false;
     std::vector<HeroZhenRongHeroItem*> m_heroList;
     HeroRedDot m_redNoteIcon;
+    AfterChangeDetailAction m_afterChangeDetail;
 };
 
 // Every line-up with its reward, the claimable first.
@@ -99,15 +109,26 @@ public:
     void OnCreate() override;
     void RefreshUI();
     static int GetNowActiveNum(const ResDef::HeroZhenRongConfig& cfg);
+    // Strictly between the scroll view's bottom and top, as they were at creation.
+    bool IsPosInRectView(const Engine::Vector3& point) const;
+    // An unfolded item partly out of view: the content moves by the overhang of its edge that left the
+    // view, times 50.
+    void AfterChangeDetail(const HeroZhenRongItem::Corners& corners);
     const std::vector<HeroZhenRongItem*>& Items() const { return m_zhenRongList; }
+    const HeroZhenRongItem::Corners& ScrollRectPos() const { return m_scrollRectPos; }
+
+    static constexpr float kScrollFactor = 50.0f;
 
     Engine::Ref<Engine::Button> m_btnClose;
+    Engine::Ref<Engine::Transform> m_scrollRect;
     Engine::Ref<Engine::Transform> m_tfItemContent;
     Engine::Ref<Engine::SceneObject> m_itemNode;
 
 private:
     std::vector<const ResDef::HeroZhenRongConfig*> m_zhenRongCfgs;
     std::vector<HeroZhenRongItem*> m_zhenRongList;
+    HeroZhenRongItem::Corners m_scrollRectPos{};
+    Engine::Ref<Engine::RectTransform> m_scrollRectTrans, m_tfItemContenTrans;
 };
 
 }  // namespace KyvGame

@@ -13,6 +13,7 @@
 #include "features/heroes/screens/HeroUiUtil.h"
 #include "features/heroes/screens/HeroPlanPage.h"
 #include "features/heroes/screens/HeroZhenRongUI.h"
+#include "engine/ui/RectTransform.h"
 #include "protocol/package/CSPkg.h"
 #include "protocol/schema/Constants.h"
 #include "protocol/schema/HeroGrowth.h"
@@ -89,6 +90,59 @@ TEST_F(HeroZhenRongLoopTest, AnIncompleteSetRefusesAndACompleteOneClaimsOnce) {
     set->m_btnGainPrize->onClick.Invoke();
     EXPECT_EQ(tips.back(), G::R(HeroZhenRongItem::kClaimedTip));
     EXPECT_EQ(server->PacketsOf(netMacros::CS_CMD_HERO_ZHENRONG_BOOTY_REQ).size(), 1u);
+}
+
+// Unfolding asks the window to correct the scroll with the item's corners; folding does not.
+TEST_F(HeroZhenRongLoopTest, UnfoldingHandsTheItemsCornersToTheScrollCorrection) {
+    HeroZhenRongUI* w = OpenFromPlanPage();
+    ASSERT_NE(w, nullptr);
+    ASSERT_EQ(w->Items().size(), 1u);
+    HeroZhenRongItem* set = w->Items()[0];
+    std::vector<HeroZhenRongItem::Corners> asked;
+    set->SetCfg(set->Cfg(), [&asked](const HeroZhenRongItem::Corners& c) { asked.push_back(c); });
+    set->m_btnDetail->onClick.Invoke();
+    ASSERT_EQ(asked.size(), 1u);
+    HeroZhenRongItem::Corners own{};
+    Engine::RectTransform::Of(set->transform())->GetWorldCorners(own.data());
+    EXPECT_FLOAT_EQ(asked[0][0].y, own[0].y);
+    EXPECT_FLOAT_EQ(asked[0][1].y, own[1].y);
+    set->m_btnDetail->onClick.Invoke();
+    EXPECT_FALSE(set->IsShowDetail());
+    EXPECT_EQ(asked.size(), 1u);
+}
+
+// The content moves by the overhang of the edge that left the view, times 50: an item hanging below
+// the view scrolls the content up, one above it scrolls it down, one inside leaves it.
+TEST_F(HeroZhenRongLoopTest, ScrollCorrectionMovesTheContentByTheOverhang) {
+    HeroZhenRongUI* w = OpenFromPlanPage();
+    ASSERT_NE(w, nullptr);
+    const HeroZhenRongItem::Corners& view = w->ScrollRectPos();
+    const float bottom = view[0].y, top = view[1].y;
+    ASSERT_LT(bottom, top);
+    EXPECT_FALSE(w->IsPosInRectView({0, bottom, 0})) << "the edge itself is outside";
+    EXPECT_FALSE(w->IsPosInRectView({0, top, 0}));
+    EXPECT_TRUE(w->IsPosInRectView({0, (bottom + top) / 2, 0}));
+    Engine::RectTransform* content = Engine::RectTransform::Of(w->m_tfItemContent.get());
+    ASSERT_NE(content, nullptr);
+    const auto item = [](float lo, float hi) {
+        return HeroZhenRongItem::Corners{Engine::Vector3{0, lo, 0}, Engine::Vector3{0, hi, 0}, Engine::Vector3{1, hi, 0}, Engine::Vector3{1, lo, 0}};
+    };
+    struct Case {
+        float lo, hi;
+        float moved;
+    };
+    const float span = top - bottom;
+    const Case cases[] = {
+        {bottom + span / 4, top - span / 4, 0.0f},    // inside
+        {bottom - 2.0f, bottom + span / 2, 100.0f},   // the bottom hangs out by 2
+        {bottom + span / 2, top + 3.0f, -150.0f},     // the top hangs out by 3
+        {bottom - 1.0f, top + 1.0f, 50.0f},           // both out: the bottom decides
+    };
+    for (const Case& c : cases) {
+        const float before = content->anchoredPosition().y;
+        w->AfterChangeDetail(item(c.lo, c.hi));
+        EXPECT_NEAR(content->anchoredPosition().y - before, c.moved, 0.01f) << c.lo << ".." << c.hi;
+    }
 }
 
 }  // namespace

@@ -14,6 +14,7 @@
 #include "core/events/EventOwner.h"
 #include "core/util/CSMsgResult.h"
 #include "session/datacenter/DataCenterModule.h"
+#include "session/player/IFashionData.h"
 
 namespace ResDef {
 class FashionConfig;
@@ -91,11 +92,11 @@ private:
 using FashionInfoPtr = std::shared_ptr<FashionInfo>;
 
 // One player's fashions. The three containers share the info objects; an info is only ever updated.
-class PlayerFashionData {
+class PlayerFashionData : public IFashionData {
 public:
     static constexpr int32_t kDefaultClothFashionParam = 215;
 
-    void UpdateFashionData(const net::CSFashionData* fashionData);
+    void UpdateFashionData(const net::CSFashionData* fashionData) override;
     void Clear();
 
     std::vector<FashionInfoPtr> GetFashionInfosByFashionType(int32_t fashionType, bool isActive) const;

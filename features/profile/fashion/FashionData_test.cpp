@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "session/player/OtherPlayerData.h"
+
 #include <memory>
 
 #include "features/profile/ProfileTestUtil.h"
@@ -39,6 +41,28 @@ protected:
         return r;
     }
 };
+
+TEST_F(FashionDataTest, AnotherPlayersProfileKeepsItsOwnFashionStateApartFromTheOwnPlayers) {
+    struct Restore {
+        ~Restore() { OtherPlayerDataHooks::MakeFashionData = nullptr; }
+    } restore;
+    OtherPlayerDataHooks::MakeFashionData = [] { return std::make_unique<PlayerFashionData>(); };
+    OtherPlayerData first;
+    OtherPlayerData second;
+    auto* firstFashion = dynamic_cast<PlayerFashionData*>(first.FashionData());
+    auto* secondFashion = dynamic_cast<PlayerFashionData*>(second.FashionData());
+    ASSERT_NE(firstFashion, nullptr);
+    ASSERT_NE(secondFashion, nullptr);
+    // The public record carries no fashions: a fresh profile holds none.
+    EXPECT_FALSE(firstFashion->HasData());
+    first.UpdateFashionData(*Record({{9002, true}}));
+    const FashionInfoPtr coat = firstFashion->GetFashionInfoByID(9002);
+    ASSERT_NE(coat, nullptr);
+    EXPECT_TRUE(coat->IsWearing());
+    EXPECT_EQ(firstFashion->GetWearingClothFashion(), 9002u);
+    EXPECT_FALSE(secondFashion->HasData());
+    EXPECT_FALSE(Data().HasData()) << "the own player's fashions are untouched";
+}
 
 TEST_F(FashionDataTest, AnEmptyFirstRecordLocksEveryRowAndALaterOneActivatesTheSameInfo) {
     Data().UpdateFashionData(Record({}).get());

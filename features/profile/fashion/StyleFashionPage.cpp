@@ -43,14 +43,6 @@ std::string FashionFightText(uint32_t fight) { return TextConfigMgr::Instance().
 
 }  // namespace
 
-uint32_t FashionModelOf(uint32_t clothFashionId) {
-    const PlayerData* p = FashionPagePlayer();
-    if (p == nullptr) return 0;
-    const uint32_t fashion = clothFashionId != 0 ? clothFashionId : StyleDataMgr::Instance().FashionData().GetWearingClothFashion();
-    const ResDef::FashionModelMatchConfig* row = ModelConfigMgr::Instance().GetMatchConfig(static_cast<uint32_t>(p->BodyType), fashion);
-    return row ? row->ModelID : 0;
-}
-
 void StyleFashionPageFashionItem::ScriptGenerator() {
     StyleGridCell::ScriptGenerator();
     m_imgQualityBG = FindChildComponent<Engine::Image>("m_imgQualityBG");
@@ -182,9 +174,9 @@ void StyleFashionPage::UpdatePageSelectData(uint32_t fashionId, StyleFashionPage
 }
 
 void StyleFashionPage::UpdateModel(uint32_t clothFashionId) {
-    m_shownModel = FashionModelOf(clothFashionId);
     if (m_actorModel == nullptr) return;
-    if (m_shownModel != 0) m_actorModel->UpdateModel(UIActorModelType::Hero, m_shownModel, true);
+    m_actorModel->UpdateCurPlayerModel(clothFashionId);
+    m_shownModel = m_actorModel->GetModelId();
     m_actorModel->SetSortingOrder(1);
 }
 
@@ -266,15 +258,17 @@ void FashionFightChangeUI::BindMemberProperty() {
     }
     HeroUi::SetActive(m_itemAttr.get(), false);
     if (m_btnClose) m_btnClose->onClick.AddListener([this] { Close(); });
+    m_effectSortingTop = m_tfEffTop ? m_tfEffTop->sceneObject()->GetComponent<WukGame::UIEffectSortingLayer>() : nullptr;
+    m_effectSortingBottom = m_tfEffbottom ? m_tfEffbottom->sceneObject()->GetComponent<WukGame::UIEffectSortingLayer>() : nullptr;
 }
 
 void FashionFightChangeUI::ShowFight(uint32_t oldFight, uint32_t newFight) {
-    if (m_tfEffbottom) CreateUIEffect(kEffectBottom, m_tfEffbottom.get(), nullptr);
-    if (m_tfEffTop) CreateUIEffect(kEffectTop, m_tfEffTop.get(), nullptr);
+    if (m_tfEffbottom) m_effectBottom = CreateUIEffect(kEffectBottom, m_tfEffbottom.get(), m_effectSortingBottom.get());
+    if (m_tfEffTop) m_effectTop = CreateUIEffect(kEffectTop, m_tfEffTop.get(), m_effectSortingTop.get());
     const uint32_t fashionId = StyleDataMgr::Instance().LastActiveFashionID;
-    m_shownModel = FashionModelOf(fashionId);
     if (m_actorModel) {
-        if (m_shownModel != 0) m_actorModel->UpdateModel(UIActorModelType::Hero, m_shownModel, true);
+        m_actorModel->UpdateCurPlayerModel(fashionId);
+        m_shownModel = m_actorModel->GetModelId();
         m_actorModel->SetSortingOrder(5);
     }
     std::vector<const ResDef::ResAttrImpactData*> attrs;

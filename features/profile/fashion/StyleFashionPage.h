@@ -15,6 +15,7 @@
 #include "features/profile/fashion/StyleGrid.h"
 #include "ui/framework/SwitchPageMgr.h"
 #include "ui/framework/UIListWidgets.h"
+#include "ui/framework/kit/UIImageEffect.h"
 #include "ui/framework/UIWindow.h"
 
 namespace KyvGame {
@@ -29,9 +30,6 @@ enum class StyleFashionPageType : int32_t { All = 0, Cloth = 1, Max = 2 };
 class FashionMainPageBase : public ChildPageBase {};
 class StyleFashionPageAllTypePage : public FashionMainPageBase {};
 class StyleFashionPageClothPage : public FashionMainPageBase {};
-
-// The model of a fashion for the player's body type; 0 asks for the worn cloth fashion.
-uint32_t FashionModelOf(uint32_t clothFashionId);
 
 class StyleFashionPageFashionItem : public StyleGridCellOf<StyleFashionPage, FashionInfoPtr> {
 public:
@@ -119,6 +117,8 @@ public:
     Engine::Ref<Engine::Transform> m_itemWidget, m_goActorModel, m_tfEffTop, m_tfEffbottom, m_tfAttrGroup;
     Engine::Ref<Engine::SceneObject> m_itemAttr;
     Engine::Ref<Engine::Button> m_btnClose;
+    Engine::Ref<WukGame::UIEffectSortingLayer> m_effectSortingTop, m_effectSortingBottom;
+    UIEffectPtr m_effectTop, m_effectBottom;
 
 private:
     FightChangeWidget* m_fightChangeWidget = nullptr;

@@ -4,7 +4,10 @@
 
 #include "core/text/TextConfigMgr.h"
 #include "features/profile/ProfileTestUtil.h"
+#include "features/profile/fashion/StyleFashionUI.h"
 #include "features/profile/fashion/StyleTitlePage.h"
+#include "ui/framework/kit/KitTypes.h"
+#include "ui/framework/kit/UIEffectGo.h"
 #include "features/profile/fashion/StyleUI.h"
 
 namespace KyvGame::ProfileTest {
@@ -73,6 +76,47 @@ TEST_F(StyleFashionPageTest, TheFightChangePopupShowsTheActivatedFashionsBonuses
     Press(ui->m_btnClose.get());
     Frame();
     EXPECT_EQ(Window<FashionFightChangeUI>(), nullptr);
+}
+
+TEST_F(StyleFashionPageTest, TheHostWindowShowsThePageAndMarksItWhileItIsOpen) {
+    StyleFashionUI::Open();
+    Frame();
+    StyleFashionUI* ui = Window<StyleFashionUI>();
+    ASSERT_NE(ui, nullptr);
+    StyleFashionPage* page = ui->Page();
+    ASSERT_NE(page, nullptr);
+    EXPECT_TRUE(page->Visible());
+    EXPECT_TRUE(StyleDataMgr::Instance().IsInStyleFashionPage) << "a rise now opens the fashion popup";
+    EXPECT_EQ(page->SelectedID(), 9001u) << "it opens on the worn, here the default, cloth";
+    EXPECT_FALSE(page->DataList().empty());
+    Press(ui->m_btnClose.get());
+    Frame();
+    EXPECT_EQ(Window<StyleFashionUI>(), nullptr);
+    EXPECT_FALSE(StyleDataMgr::Instance().IsInStyleFashionPage);
+}
+
+TEST_F(StyleFashionPageTest, ThePopupsEffectsAndTheTitlePreviewSortOnTheirOwnLayers) {
+    // The sorting layers are kit components of the templates.
+    WukGame::RegisterKitTypes();
+    FashionFightChangeUI::Open(100, 250);
+    Frame();
+    FashionFightChangeUI* ui = Window<FashionFightChangeUI>();
+    ASSERT_NE(ui, nullptr);
+    ASSERT_NE(ui->m_effectSortingTop, nullptr);
+    ASSERT_NE(ui->m_effectSortingBottom, nullptr);
+    ASSERT_NE(ui->m_effectTop, nullptr);
+    ASSERT_NE(ui->m_effectBottom, nullptr);
+    EXPECT_EQ(ui->m_effectTop->BoundSortingLayer(), ui->m_effectSortingTop.get());
+    EXPECT_EQ(ui->m_effectBottom->BoundSortingLayer(), ui->m_effectSortingBottom.get());
+    Press(ui->m_btnClose.get());
+    StyleUI::Open(StylePageType::Title);
+    Frame();
+    StyleUI* style = Window<StyleUI>();
+    ASSERT_NE(style, nullptr);
+    auto* titles = style->Switch()->GetChildPage<StyleTitlePage>();
+    ASSERT_NE(titles, nullptr);
+    ASSERT_NE(titles->m_effLayerTitle, nullptr);
+    EXPECT_NE(titles->m_effLayerTitle->CachedCanvas(), nullptr) << "reset at bind against the page's canvas";
 }
 
 TEST_F(StyleFashionPageTest, ATitleWithoutDurationShowsTheForeverText) {

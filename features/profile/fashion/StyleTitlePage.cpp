@@ -85,6 +85,8 @@ void StyleTitlePage::BindMemberProperty() {
     if (m_btnChange) m_btnChange->onClick.AddListener([this] { OnClickWear(); });
     if (m_btnUnlock) m_btnUnlock->onClick.AddListener([this] { OnClickUnlock(); });
     if (m_btnUnwear) m_btnUnwear->onClick.AddListener([this] { OnClickUnwear(); });
+    m_effLayerTitle = m_goChengHao ? m_goChengHao->GetComponent<WukGame::UIEffectSortingLayer>() : nullptr;
+    if (m_effLayerTitle) m_effLayerTitle->ResetLayer();
 }
 
 void StyleTitlePage::RegisterEvent() { AddUIEvent(IStyleUI_Event::OnStyleTitleDataUpdate(), [this] { UpdateTitleData(); }); }

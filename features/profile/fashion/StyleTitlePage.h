@@ -15,6 +15,7 @@
 #include "features/profile/heads/HeadDataMgr.h"
 #include "ui/framework/SwitchPageMgr.h"
 #include "ui/framework/UIListWidgets.h"
+#include "ui/framework/kit/UIImageEffect.h"
 
 namespace KyvGame {
 
@@ -77,6 +78,8 @@ public:
     Engine::Ref<Engine::Transform> m_tfActivityNodeContent, m_scrollView, m_tfSwitchParent, m_goRewardParent;
     Engine::Ref<Engine::Button> m_btnUnwear, m_btnChange, m_btnUnlock;
     Engine::Ref<Engine::Text> m_textActiveDesc, m_textTimeDesc, m_textCostValue;
+    // The title preview's effects sort above the page.
+    Engine::Ref<WukGame::UIEffectSortingLayer> m_effLayerTitle;
 
 private:
     void RefreshLoopList();

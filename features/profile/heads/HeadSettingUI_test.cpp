@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -12,6 +14,8 @@
 #include "features/profile/heads/HeadSettingUI.h"
 #include "features/profile/widgets/PlayerHeadItem.h"
 #include "net/game/GameClient.h"
+#include "protocol/schema/Role.h"
+#include "ui/common/ChatBaseData.h"
 #include "ui/common/UICommonCfg.h"
 
 namespace KyvGame::ProfileTest {
@@ -133,6 +137,61 @@ TEST_F(HeadSettingUITest, TheHeadWidgetAnimatesFramesAndFallsBackToTheDefaultFra
     EXPECT_EQ(head->PendingPhoto(), "second.png");
     head->SetValue(0, 0, 2001, "http://img.example.com/a/..");
     EXPECT_EQ(head->PendingPhoto(), "");
+}
+
+// A reused widget shows the new player's head, or the default one, never the portrait it showed before.
+TEST_F(HeadSettingUITest, EachSourceFallsBackToTheDefaultHeadAndNeverKeepsThePreviousPortrait) {
+    HeadSettingUI* ui = OpenSetting();
+    ASSERT_NE(ui, nullptr);
+    PlayerHeadItem* head = ui->Preview();
+    ASSERT_NE(head, nullptr);
+    const auto sender = [](bool custom, uint32_t id, const std::string& url) {
+        ChatBaseData d;
+        d.IsCustom = custom;
+        d.HeadID = ResBinUtil::Make64Key(id, 0);
+        d.IconUrl = url;
+        return d;
+    };
+    const auto role = [](uint16_t id, const std::string& url) {
+        auto r = std::make_unique<net::CSRoleBaseShowData>();
+        r->Head = id;
+        r->HeadURL = url;
+        r->HeadFrame = 2002;
+        return r;
+    };
+    struct Case {
+        const char* what;
+        std::function<void()> show;
+        const char* icon;
+        const char* frame;
+    };
+    const std::vector<Case> cases = {
+        {"chat sender: preset head", [&] { head->SetValue(sender(false, 1002, "")); }, "head_1002", "frame_2001"},
+        {"chat sender: no row", [&] { head->SetValue(sender(false, 77, "")); }, "head_1001", "frame_2001"},
+        {"chat sender: photo without address", [&] { head->SetValue(sender(true, 0, "")); }, "head_1001", "frame_2001"},
+        {"chat sender: photo refused", [&] { head->SetValue(sender(true, 0, "http://img.example.com/../x")); }, "head_1001", "frame_2001"},
+        {"chat sender: photo awaited", [&] { head->SetValue(sender(true, 0, "http://img.example.com/a/a1b2c3.png")); }, "head_1001", "frame_2001"},
+        {"contact: preset head", [&] { head->SetContactValue(1002, 0, 2002, "", 0); }, "head_1002", "frame_2002"},
+        {"contact: no row", [&] { head->SetContactValue(77, 0, 2002, "", 0); }, "head_1001", "frame_2002"},
+        {"contact: photo without address", [&] { head->SetContactValue(0, 0, 0, "", 0); }, "head_1001", "frame_2001"},
+        {"contact: photo refused", [&] { head->SetContactValue(0, 0, 0, "file:///etc/..", 0); }, "head_1001", "frame_2001"},
+        {"role: preset head", [&] { head->SetValue(*role(1002, "")); }, "head_1002", "frame_2002"},
+        {"role: no photo", [&] { head->SetValue(*role(0, "")); }, "head_1001", "frame_2002"},
+        {"role: photo refused", [&] { head->SetValue(*role(0, "http://img.example.com/a/b c")); }, "head_1001", "frame_2002"},
+        {"role: photo awaited", [&] { head->SetValue(*role(0, "http://img.example.com/a/a1b2c3.png")); }, "head_1001", "frame_2002"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        // The previous player: an animated head in a golden frame.
+        head->SetHeadImg(Heads().GetHeadItemParam(1003, 0).get());
+        head->SetFrame(2003);
+        Frame(PlayerHeadItem::kFramePeriod + 0.001f);
+        ASSERT_EQ(head->IconSprite().rfind("head_1003_", 0), 0u) << head->IconSprite();
+        c.show();
+        Frame(PlayerHeadItem::kFramePeriod + 0.001f);
+        EXPECT_EQ(head->IconSprite(), c.icon);
+        EXPECT_EQ(head->FrameSprite(), c.frame);
+    }
 }
 
 }  // namespace

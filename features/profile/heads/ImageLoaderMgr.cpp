@@ -1,5 +1,9 @@
 #include "features/profile/heads/ImageLoaderMgr.h"
 
+#include <algorithm>
+#include <filesystem>
+#include <vector>
+
 #include "core/app/DLogger.h"
 #include "engine/Application.h"
 #include "engine/Files.h"
@@ -27,16 +31,21 @@ int32_t ImageLoaderMgr::AddressHash(const std::string& url) {
 
 std::string ImageLoaderMgr::LocalImagePath() { return Engine::Application::persistentDataPath() + "/ImageCache"; }
 
-ImageShellPtr ImageLoaderMgr::AddImagePath(const std::string& url, ImageLoaderCallbackShell::Callback callBack, bool fullPath,
-                                           std::function<bool(const ImageLoaderCallbackShell&)> condition) {
+std::string ImageLoaderMgr::AddressOf(const std::string& url, bool fullPath) {
     std::string address = url;
     if (!fullPath) {
         const std::string file = url.find('/') == std::string::npos ? url : HeadPhotoUpload::GetFileNameByPath(url);
         address = WukGame::IsPlainFileName(file) ? PlatformConfigMgr::Instance().ConvertImagePath(file) : std::string();
     }
-    auto shell = std::make_shared<ImageLoaderCallbackShell>();
     // Addresses from other players open only for http and https.
-    if (address.empty() || !WukGame::IsWebAddress(address)) return shell;
+    return !address.empty() && WukGame::IsWebAddress(address) ? address : std::string();
+}
+
+ImageShellPtr ImageLoaderMgr::AddImagePath(const std::string& url, ImageLoaderCallbackShell::Callback callBack, bool fullPath,
+                                           std::function<bool(const ImageLoaderCallbackShell&)> condition) {
+    const std::string address = AddressOf(url, fullPath);
+    auto shell = std::make_shared<ImageLoaderCallbackShell>();
+    if (address.empty()) return shell;
     shell->callback = std::move(callBack);
     shell->condition = std::move(condition);
     m_queWating.push_back({address, shell});
@@ -54,10 +63,10 @@ Engine::Sprite* ImageLoaderMgr::MakeSprite(const Engine::Bytes& bytes) {
     return Engine::Sprite::Create(texture, {0, 0, static_cast<float>(texture->width()), static_cast<float>(texture->height())}, {0.5f, 0.5f});
 }
 
-void ImageLoaderMgr::SaveFileData(int32_t hash, Engine::Sprite* sprite) {
-    if (m_dicFileCache.contains(hash)) return;
-    m_dicFileCache[hash] = sprite;
-    m_queHash.push_back(hash);
+void ImageLoaderMgr::SaveFileData(const std::string& url, Engine::Sprite* sprite) {
+    if (m_dicFileCache.contains(url)) return;
+    m_dicFileCache[url] = sprite;
+    m_queHash.push_back(url);
     if (m_queHash.size() > MAX_CACHE_SIZE) {
         m_dicFileCache.erase(m_queHash.front());
         m_queHash.pop_front();
@@ -72,7 +81,7 @@ void ImageLoaderMgr::CheckWaitingQueue() {
         QueueWaitData data = std::move(m_queWating.front());
         m_queWating.pop_front();
         const int32_t hash = AddressHash(data.m_path);
-        auto cached = m_dicFileCache.find(hash);
+        auto cached = m_dicFileCache.find(data.m_path);
         if (cached != m_dicFileCache.end()) {
             data.m_shell->OnCallback(cached->second.get());
             continue;
@@ -97,7 +106,7 @@ bool ImageLoaderMgr::LoadLocalImage(const QueueWaitData& data, int32_t hash) {
         Engine::Files::Delete(file + ".url");
         return false;
     }
-    SaveFileData(hash, sprite);
+    SaveFileData(data.m_path, sprite);
     data.m_shell->OnCallback(sprite);
     return true;
 }
@@ -124,17 +133,49 @@ void ImageLoaderMgr::PollDownload(uint64_t generation) {
     QueueWaitData data = std::move(m_current);
     if (!request->isNetworkError() && !request->isHttpError()) {
         if (Engine::Sprite* sprite = MakeSprite(request->data())) {
-            const int32_t hash = AddressHash(data.m_path);
-            SaveFileData(hash, sprite);
-            const std::string file = LocalImagePath() + "/" + std::to_string(hash);
+            SaveFileData(data.m_path, sprite);
+            const std::string file = LocalImagePath() + "/" + std::to_string(AddressHash(data.m_path));
             Engine::Files::WriteAtomic(file, request->data().data(), request->data().size());
             Engine::Files::WriteAtomic(file + ".url", data.m_path);
+            TrimCacheFolder();
             data.m_shell->OnCallback(sprite);
         }
     } else {
         DLogger::Warning("image download failed: {0}", request->error());
     }
     CheckWaitingQueue();
+}
+
+void ImageLoaderMgr::TrimCacheFolder() {
+    struct Entry {
+        std::string name;
+        int64_t bytes;
+        std::filesystem::file_time_type written;
+    };
+    const std::string folder = LocalImagePath();
+    std::vector<Entry> pictures;
+    int64_t total = 0;
+    for (const std::string& name : Engine::Files::ListFiles(folder)) {
+        // The pictures are named by their hash alone; address files and anything else go with them or stay.
+        if (name.empty() || name.find('.') != std::string::npos) continue;
+        const std::string path = folder + "/" + name;
+        const int64_t bytes = Engine::Files::Length(path).value_or(0);
+        pictures.push_back({name, bytes, Engine::Files::LastWriteTime(path).value_or(std::filesystem::file_time_type::min())});
+        total += bytes;
+    }
+    if (pictures.size() <= kMaxCacheFiles && total <= kMaxCacheBytes) return;
+    std::sort(pictures.begin(), pictures.end(), [](const Entry& a, const Entry& b) {
+        return a.written != b.written ? a.written < b.written : a.name < b.name;
+    });
+    size_t count = pictures.size();
+    for (const Entry& e : pictures) {
+        if (count <= kMaxCacheFiles && total <= kMaxCacheBytes) break;
+        Engine::Files::Delete(folder + "/" + e.name);
+        Engine::Files::Delete(folder + "/" + e.name + ".url");
+        --count;
+        total -= e.bytes;
+    }
+    DLogger::Info("image cache trimmed to {0} files", count);
 }
 
 void ImageLoaderMgr::ClearData() {

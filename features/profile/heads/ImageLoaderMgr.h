@@ -40,6 +40,9 @@ public:
     static constexpr uint64_t kMaxImageBytes = 2u << 20;
     // One slow image host must not hold the queue for long.
     static constexpr int kDownloadTimeoutSeconds = 20;
+    // The cache folder keeps at most this many pictures and bytes; the oldest written go first.
+    static constexpr size_t kMaxCacheFiles = 400;
+    static constexpr int64_t kMaxCacheBytes = 48ll << 20;
 
     // With fullPath false the address is built from the file name on the image host; an empty
     // address gives a shell that never answers.
@@ -47,11 +50,15 @@ public:
                                std::function<bool(const ImageLoaderCallbackShell&)> condition = nullptr);
     void ClearData();
     void Init() {}
+    // The address a request loads from; empty when there is none.
+    static std::string AddressOf(const std::string& url, bool fullPath);
 
     // FNV-1a over the address, as a signed number: the cache file's name in every run.
     static int32_t AddressHash(const std::string& url);
     static std::string LocalImagePath();
-    bool IsCached(const std::string& url) const { return m_dicFileCache.contains(AddressHash(url)); }
+    bool IsCached(const std::string& url) const { return m_dicFileCache.contains(url); }
+    // Removes the oldest pictures (with their address files) until the folder is within its bounds.
+    static void TrimCacheFolder();
     bool IsBusy() const { return m_isBusy; }
 
 private:
@@ -64,11 +71,12 @@ private:
     void PollDownload(uint64_t generation);
     bool LoadLocalImage(const QueueWaitData& data, int32_t hash);
     Engine::Sprite* MakeSprite(const Engine::Bytes& bytes);
-    void SaveFileData(int32_t hash, Engine::Sprite* sprite);
+    void SaveFileData(const std::string& url, Engine::Sprite* sprite);
     void Next();
 
-    std::map<int32_t, Engine::Ref<Engine::Sprite>> m_dicFileCache;
-    std::deque<int32_t> m_queHash;
+    // Keyed by the whole address: two addresses of one hash keep their own pictures.
+    std::map<std::string, Engine::Ref<Engine::Sprite>> m_dicFileCache;
+    std::deque<std::string> m_queHash;
     std::deque<QueueWaitData> m_queWating;
     bool m_isBusy = false;
     // A serving loop of an older generation ends without serving (a logout cleared the queue).

@@ -3,8 +3,11 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <chrono>
+#include <filesystem>
 #include <string>
 
+#include "engine/Files.h"
 #include "engine/WebRequest.h"
 #include "engine/testing/ScriptedWebTransport.h"
 #include "features/profile/ProfileTestUtil.h"
@@ -63,6 +66,65 @@ TEST_F(ImageLoaderTest, TheFiftyFirstSpriteEvictsTheFirstWhichComesBackFromItsCa
     Settle();
     EXPECT_EQ(answered, 52);
     EXPECT_EQ(Downloads(Url(0)), 1u) << "read from the cache folder";
+}
+
+TEST_F(ImageLoaderTest, TwoAddressesOfOneHashShowTheirOwnPictures) {
+    // These two addresses share their 32-bit hash, and so their cache file name.
+    const std::string a = "http://img.example.com/c50878.png";
+    const std::string b = "http://img.example.com/c934024.png";
+    ASSERT_EQ(ImageLoaderMgr::AddressHash(a), ImageLoaderMgr::AddressHash(b));
+    const auto png = [](char side) {
+        Engine::Testing::ScriptedWebTransport::Answer answer;
+        answer.body = std::string("\x89PNG\r\n\x1a\n\0\0\0\x0dIHDR\0\0\0", 19) + side + std::string("\0\0\0", 3) + side +
+                      std::string("\x08\x06\0\0\0", 5);
+        return answer;
+    };
+    web()->Script(a, png('\x02'));
+    web()->Script(b, png('\x03'));
+    std::vector<int> widths;
+    const auto load = [&](const std::string& url) {
+        shells.push_back(ImageLoaderMgr::Instance().AddImagePath(
+            url, [&widths](Engine::Sprite* s) { widths.push_back(s && s->texture() ? s->texture()->width() : 0); }, true));
+    };
+    load(a);
+    load(b);
+    Settle();
+    // And again: from memory, then once the memory is cleared, from the folder or the host.
+    load(a);
+    load(b);
+    Settle();
+    ImageLoaderMgr::Instance().ClearData();
+    load(a);
+    load(b);
+    Settle();
+    EXPECT_EQ(widths, (std::vector<int>{2, 3, 2, 3, 2, 3}));
+}
+
+TEST_F(ImageLoaderTest, TheCacheFolderKeepsItsNewestPicturesWithinTheBound) {
+    const std::string folder = ImageLoaderMgr::LocalImagePath();
+    Engine::Files::DeleteFolderRecursive(folder);
+    ASSERT_TRUE(Engine::Files::CreateFolders(folder));
+    const size_t over = 3;
+    const auto start = std::filesystem::file_time_type::clock::now() - std::chrono::hours(1);
+    for (size_t i = 0; i < ImageLoaderMgr::kMaxCacheFiles + over; ++i) {
+        const std::string file = folder + "/" + std::to_string(1000 + i);
+        ASSERT_TRUE(Engine::Files::WriteAllText(file, "x"));
+        ASSERT_TRUE(Engine::Files::WriteAllText(file + ".url", "http://img.example.com/" + std::to_string(i)));
+        // Written one second apart, the lowest names first.
+        const auto path = Engine::Files::Resolve(file, false);
+        ASSERT_TRUE(path.has_value());
+        std::filesystem::last_write_time(*path, start + std::chrono::seconds(static_cast<int64_t>(i)));
+    }
+    ImageLoaderMgr::TrimCacheFolder();
+    for (size_t i = 0; i < over + 1; ++i) {
+        const std::string file = folder + "/" + std::to_string(1000 + i);
+        EXPECT_EQ(Engine::Files::Exists(file), i >= over) << file;
+        EXPECT_EQ(Engine::Files::Exists(file + ".url"), i >= over) << file;
+    }
+    EXPECT_TRUE(Engine::Files::Exists(folder + "/" + std::to_string(1000 + ImageLoaderMgr::kMaxCacheFiles + over - 1)));
+    size_t pictures = 0;
+    for (const std::string& name : Engine::Files::ListFiles(folder)) pictures += name.find('.') == std::string::npos ? 1 : 0;
+    EXPECT_EQ(pictures, ImageLoaderMgr::kMaxCacheFiles);
 }
 
 TEST_F(ImageLoaderTest, AddressesThatAreNotWebAddressesOrPlainFileNamesAnswerNothing) {

@@ -56,24 +56,25 @@ const ResRowList<SkinBaseConfig>* HeroRows(uint32_t heroId) { return SkinConfigM
 }  // namespace
 
 void SkinDataMgr::UpdateSkinData(const net::CSSkinDataNotify& notice) {
-    auto copy = std::make_unique<net::CSSkinDataNotify>();
-    notice.CopyTo(*copy);
-    if (copy->IsTotal != 0) OnRoleLogout();
-    const int32_t heroCount = std::clamp<int32_t>(copy->HeroSkinCnt, 0, static_cast<int32_t>(copy->HeroSkinList.size()));
+    // What is kept is copied entry by entry, so nothing points into the received package.
+    if (notice.IsTotal != 0) OnRoleLogout();
+    const int32_t heroCount = std::clamp<int32_t>(notice.HeroSkinCnt, 0, static_cast<int32_t>(notice.HeroSkinList.size()));
     for (int32_t h = 0; h < heroCount; ++h) {
-        const net::CSHeroSkinEntry& hero = copy->HeroSkinList[static_cast<size_t>(h)];
+        const net::CSHeroSkinEntry& hero = notice.HeroSkinList[static_cast<size_t>(h)];
         const int32_t skinCount = std::clamp<int32_t>(hero.SkinCnt, 0, static_cast<int32_t>(hero.SkinList.size()));
         for (int32_t s = 0; s < skinCount; ++s) {
             const net::CSSkinEntry& skin = hero.SkinList[static_cast<size_t>(s)];
-            m_skinEntryDic[ResBinUtil::Make64Key(hero.HeroID, skin.SkinID)] = &skin;
+            // A skin listed again replaces its entry; only a new one joins its profession.
+            auto [at, added] = m_skinEntryDic.try_emplace(ResBinUtil::Make64Key(hero.HeroID, skin.SkinID));
+            skin.CopyTo(at->second);
+            if (!added) continue;
             const ResDef::HeroBaseConfig* base = HeroConfigMgr::Instance().GetHeroBaseConfig(hero.HeroID);
             if (base == nullptr) continue;
-            m_professionSkinEntryListDic[base->ProfessionID].push_back(&skin);
+            m_professionSkinEntryListDic[base->ProfessionID].push_back(&at->second);
         }
         if (hero.CurSkinID != 0) m_heroIdToSkinIdDic[hero.HeroID] = hero.CurSkinID;
         else m_heroIdToSkinIdDic.erase(hero.HeroID);
     }
-    m_notices.push_back(std::move(copy));
     if (DataCenterSys::Instance().CurPlayerData() != nullptr) {
         if (HeroDataMgr* roster = HeroRoleData::MainRoster()) {
             roster->UpdateAllHeroCurAttr();
@@ -157,7 +158,6 @@ Engine::Color SkinDataMgr::GetDownColor(int32_t quality) {
 }
 
 void SkinDataMgr::OnRoleLogout() {
-    m_notices.clear();
     m_skinEntryDic.clear();
     m_heroIdToSkinIdDic.clear();
     m_professionSkinEntryListDic.clear();

@@ -70,9 +70,9 @@ public:
     bool IsInSKinPanel = false;
 
 private:
-    // The entries point into the notices' deep copies, kept until a total notice or logout.
-    std::vector<std::unique_ptr<net::CSSkinDataNotify>> m_notices;
-    std::map<uint64_t, const net::CSSkinEntry*> m_skinEntryDic;
+    // The owned entries are copies; the profession lists point into them, so a skin listed again is
+    // replaced where it stands and counted once.
+    std::map<uint64_t, net::CSSkinEntry> m_skinEntryDic;
     std::map<uint32_t, uint32_t> m_heroIdToSkinIdDic;
     std::map<uint32_t, std::vector<const net::CSSkinEntry*>> m_professionSkinEntryListDic;
 };

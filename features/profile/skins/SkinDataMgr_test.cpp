@@ -58,6 +58,30 @@ TEST_F(SkinDataTest, OwnedSkinsCountForTheWholeProfessionAndAHeroWithoutRowJoins
     EXPECT_TRUE(Skins().GetHaveOwner(4242, 9)) << "owned, but without a hero row it adds nothing";
 }
 
+TEST_F(SkinDataTest, APartialNoticeListingAnOwnedSkinAgainReplacesItAndCountsItOnce) {
+    Notice(true, {{1001, 0, {100101}}});
+    // The same skin again, now worn and with a new expiry, beside a second one of the same hero.
+    auto n = std::make_unique<net::CSSkinDataNotify>();
+    n->HeroSkinCnt = 1;
+    net::CSHeroSkinEntry& e = n->HeroSkinList[0];
+    e.HeroID = 1001;
+    e.CurSkinID = 100101;
+    e.SkinCnt = 2;
+    e.SkinList[0].SkinID = 100101;
+    e.SkinList[0].ExpireTime = 77;
+    e.SkinList[1].SkinID = 100102;
+    Skins().UpdateSkinData(*n);
+    Skins().UpdateSkinData(*n);
+    const auto* list = Skins().GetXiSkinEntryList(1);
+    ASSERT_NE(list, nullptr);
+    ASSERT_EQ(list->size(), 2u) << "each owned skin adds its bonus once";
+    EXPECT_EQ((*list)[0]->SkinID, 100101u);
+    EXPECT_EQ((*list)[0]->ExpireTime, 77u);
+    EXPECT_EQ((*list)[1]->SkinID, 100102u);
+    EXPECT_EQ(Skins().GetHaveOwnerCount(1001), 2);
+    EXPECT_EQ(Skins().GetWearingSkinId(1001), 100101u);
+}
+
 TEST_F(SkinDataTest, AWornIdOutsideTheHerosRowsReadsAsTheDefaultLook) {
     Notice(true, {{1001, 777, {}}});
     EXPECT_EQ(Skins().GetWearingSkinId(1001), 0u);

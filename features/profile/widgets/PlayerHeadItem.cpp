@@ -9,7 +9,10 @@
 #include "platform/UrlSafety.h"
 #include "session/datacenter/DataCenterSys.h"
 #include "session/player/OtherPlayerData.h"
+#include "features/social/friends/FriendMgr.h"
+#include "protocol/schema/Role.h"
 #include "session/player/PlayerData.h"
+#include "ui/common/ChatBaseData.h"
 #include "ui/common/UICommonCfg.h"
 #include "ui/framework/kit/UISpriteHelper.h"
 
@@ -73,7 +76,7 @@ void PlayerHeadItem::SetHeadIcon(const ResDef::HeadConfig& row) {
     });
 }
 
-void PlayerHeadItem::SetPhoto(const std::string& url) {
+bool PlayerHeadItem::SetPhoto(const std::string& url) {
     StopAnimation();
     Clear();
     // Another player's address only ever names a plain file on the image host.
@@ -83,10 +86,11 @@ void PlayerHeadItem::SetPhoto(const std::string& url) {
     }();
     if (!WukGame::IsPlainFileName(file)) {
         DLogger::Warning("head photo refused: {0}", url);
-        m_pendingPhoto.clear();
-        return;
+        return false;
     }
     m_pendingPhoto = file;
+    // A cached picture answers at once, inside AddImagePath: the request is told apart by its number.
+    const uint64_t request = ++m_photoRequest;
     std::weak_ptr<const void> alive = LivenessToken();
     callbackShell = ImageLoaderMgr::Instance().AddImagePath(
         file,
@@ -94,23 +98,32 @@ void PlayerHeadItem::SetPhoto(const std::string& url) {
             if (m_imgIcon) m_imgIcon->SetSprite(sprite);
             m_iconSprite = sprite ? sprite->name() : std::string();
         },
-        false,
-        [this, alive](const ImageLoaderCallbackShell& shell) { return !alive.expired() && callbackShell.get() == &shell; });
+        false, [this, alive, request](const ImageLoaderCallbackShell&) { return !alive.expired() && m_photoRequest == request; });
+    return true;
+}
+
+void PlayerHeadItem::SetDefaultHead(int32_t bodyType) {
+    const ResDef::HeadConfig* row = HeadConfigMgr::Instance().GetHeadCfg(ResBinUtil::Make64Key(HeadId, static_cast<uint32_t>(bodyType)));
+    if (row) SetHeadIcon(*row);
+    else SetNullValue();
 }
 
 void PlayerHeadItem::Clear() {
+    ++m_photoRequest;
+    m_pendingPhoto.clear();
     if (callbackShell) callbackShell->Dispose();
     callbackShell.reset();
 }
 
 void PlayerHeadItem::ShowLook(const PlayerHeadInfo& info, int32_t bodyType) {
-    const uint32_t sex = static_cast<uint32_t>(bodyType);
-    const ResDef::HeadConfig* row = nullptr;
-    if (!info.IsCustom) row = HeadConfigMgr::Instance().GetHeadCfg(info.HeadID);
-    if (info.IsCustom && !info.IconUrl.empty()) SetPhoto(info.IconUrl);
-    else {
-        if (row == nullptr) row = HeadConfigMgr::Instance().GetHeadCfg(ResBinUtil::Make64Key(HeadId, sex));
-        if (row) SetHeadIcon(*row);
+    const ResDef::HeadConfig* row = info.IsCustom ? nullptr : HeadConfigMgr::Instance().GetHeadCfg(info.HeadID);
+    if (row) {
+        SetHeadIcon(*row);
+    } else {
+        // The default head shows until a photo arrives, and stays when none does: a reused widget never
+        // keeps the previous player's portrait.
+        SetDefaultHead(bodyType);
+        if (info.IsCustom && !info.IconUrl.empty()) SetPhoto(info.IconUrl);
     }
     SetFrame(info.HeadFrameiD);
     SetSex(bodyType);
@@ -140,6 +153,46 @@ void PlayerHeadItem::SetValue(uint32_t headId, uint32_t headSex, int32_t frameId
     info.HeadFrameiD = frameId;
     info.IconUrl = url;
     SetValue(info);
+}
+
+void PlayerHeadItem::SetValue(const ChatBaseData& sender) {
+    PlayerHeadInfo info;
+    info.IsCustom = sender.IsCustom;
+    info.HeadID = sender.HeadID;
+    info.HeadFrameiD = sender.HeadFrameiD;
+    info.IconUrl = sender.IconUrl;
+    ShowLook(info, sender.bodyType);
+}
+
+void PlayerHeadItem::SetValue(const ContactsData& contact, bool) {
+    SetContactValue(contact.head, contact.HeadSex, contact.HeadFrame, contact.HeadURL, contact.BodyType);
+}
+
+void PlayerHeadItem::SetContactValue(uint32_t head, uint32_t headSex, int32_t frameId, const std::string& url, int32_t bodyType) {
+    PlayerHeadInfo info;
+    info.IsCustom = head == 0;
+    info.HeadID = ResBinUtil::Make64Key(head, headSex);
+    info.HeadFrameiD = frameId;
+    info.IconUrl = url;
+    ShowLook(info, bodyType);
+}
+
+void PlayerHeadItem::SetValue(const net::CSRoleBaseShowData& role) {
+    HeadConfigMgr& heads = HeadConfigMgr::Instance();
+    const ResDef::HeadConfig* row = nullptr;
+    if (role.Head != 0) {
+        row = heads.GetHeadRankCfg(role.Head);
+        if (row == nullptr) row = heads.GetHeadCfg(ResBinUtil::Make64Key(HeadId, role.Sex));
+        if (row == nullptr) row = heads.GetHeadCfg(ResBinUtil::Make64Key(role.Head, role.HeadSex));
+    } else {
+        // The plain head, also while a photo is awaited and when none arrives.
+        row = heads.GetHeadRankCfg(static_cast<int32_t>(HeadId));
+    }
+    if (row) SetHeadIcon(*row);
+    else SetNullValue();
+    if (role.Head == 0 && !role.HeadURL.empty()) SetPhoto(role.HeadURL);
+    SetFrame(role.HeadFrame);
+    SetSex(role.Sex);
 }
 
 void PlayerHeadItem::SetValue(const ResDef::HeadConfig& row) {

@@ -18,10 +18,16 @@ namespace ResDef {
 class HeadConfig;
 }
 
+namespace net {
+class CSRoleBaseShowData;
+}
+
 namespace KyvGame {
 
 class PlayerData;
 class OtherPlayerData;
+class ChatBaseData;
+class ContactsData;
 struct PlayerHeadInfo;
 
 class PlayerHeadItem : public UIWindowWidget {
@@ -38,6 +44,11 @@ public:
     void SetValue(const PlayerData& player);
     void SetValue(const OtherPlayerData& player);
     void SetValue(const PlayerHeadInfo& info);
+    void SetValue(const ChatBaseData& sender);
+    // The level flag is not looked at.
+    void SetValue(const ContactsData& contact, bool showLevel = false);
+    void SetContactValue(uint32_t head, uint32_t headSex, int32_t frameId, const std::string& url, int32_t bodyType);
+    void SetValue(const net::CSRoleBaseShowData& role);
     void SetValue(uint32_t headId, uint32_t headSex, int32_t frameId, const std::string& url);
     void SetValue(const ResDef::HeadConfig& row);
     void SetHeadImg(const PlayerHeadItemParam* item);
@@ -71,7 +82,11 @@ private:
     // Shows the player's look: preset head, photo, or the default head of the body type.
     void ShowLook(const PlayerHeadInfo& info, int32_t bodyType);
     void SetHeadIcon(const ResDef::HeadConfig& row);
-    void SetPhoto(const std::string& url);
+    // False when the address is refused (not a plain file name on the image host).
+    bool SetPhoto(const std::string& url);
+    // The default head of the body type; the empty head when even that row is missing, so that a
+    // reused widget never keeps the portrait of the player it showed before.
+    void SetDefaultHead(int32_t bodyType);
     void StopAnimation();
     void SetPortrait(const std::string& sprite);
     void SetFrameSprite(const std::string& sprite);
@@ -84,6 +99,7 @@ private:
     int32_t m_frameIndex = 0;
     // The photo request whose answer may still set the portrait.
     ImageShellPtr callbackShell;
+    uint64_t m_photoRequest = 0;
     std::string m_pendingPhoto;
     std::string m_iconSprite, m_frameSprite;
 };

@@ -119,14 +119,14 @@ void FriendContactRow::RefreshContact(const ContactsPtr& data) {
     m_data = data;
     if (!data) return;
     SetText(m_textZhanLiNum.get(), TextConfigMgr::Instance().Numdispose(static_cast<uint64_t>(data->fightVal), "{0:0.00}", false));
-    SetText(m_textName.get(), data->roleName);
+    if (m_textName) m_textName->SetPlainText(data->roleName);
     SetText(m_textLv.get(), std::to_string(data->level));
-    if (ProfileHooks::showHeadValues)
-        ProfileHooks::showHeadValues(*this, m_tfHead.get(), data->head, data->HeadSex, data->HeadFrame, data->HeadURL);
+    if (ProfileHooks::showContactHead)
+        ProfileHooks::showContactHead(*this, m_tfHead.get(), {data->head, data->HeadSex, data->HeadFrame, data->HeadURL, data->BodyType});
     // A reused row must not keep the previous player's rank.
-    std::optional<std::string> officer = ProfileHooks::officerName ? ProfileHooks::officerName(data->GuanZhiID) : std::nullopt;
-    SetShown(m_textOfficer.get(), officer.has_value());
-    if (officer) SetText(m_textOfficer.get(), "【" + *officer + "】");
+    // Without a rank row the text is hidden, as the template starts, so a reused row shows no old rank.
+    const bool officer = ProfileHooks::showOfficerTitle && ProfileHooks::showOfficerTitle(m_textOfficer.get(), data->GuanZhiID);
+    SetShown(m_textOfficer.get(), officer);
 }
 
 // ---- friend list

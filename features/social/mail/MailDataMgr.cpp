@@ -1,7 +1,9 @@
 #include "features/social/mail/MailDataMgr.h"
 
 #include <algorithm>
+#include <unordered_set>
 
+#include "core/app/DLogger.h"
 #include "core/events/GameEvent.h"
 #include "core/events/schema/UIEventsAToH.h"
 #include "core/events/schema/UIEventsHToZ.h"
@@ -54,6 +56,7 @@ void MailDataMgr::Init() {
 
 void MailDataMgr::OnRoleLogout() {
     m_latestMailTime = 0;
+    m_loggedMailBound = false;
     m_mailData.clear();
     m_mailListData.clear();
 }
@@ -78,6 +81,17 @@ void MailDataMgr::SortList() {
     std::stable_sort(m_mailListData.begin(), m_mailListData.end(), [](const MailHeader& a, const MailHeader& b) {
         return static_cast<int32_t>(b->SendTime - a->SendTime) < 0;
     });
+}
+
+void MailDataMgr::DropOldestPastBound() {
+    if (m_mailListData.size() <= kMaxMails) return;
+    if (!m_loggedMailBound) {
+        m_loggedMailBound = true;
+        DLogger::Warning("mail: more than {0} mails sent, the oldest headers are dropped", kMaxMails);
+    }
+    // The list runs newest first; a dropped mail's fetched detail goes with it.
+    for (size_t i = kMaxMails; i < m_mailListData.size(); ++i) m_mailData.erase(m_mailListData[i]->MailID);
+    m_mailListData.resize(kMaxMails);
 }
 
 void MailDataMgr::QueryMailList() {
@@ -139,15 +153,20 @@ void MailDataMgr::OnQueryMailList(CSMsgResult result, const net::CSPkg* pkg) {
     const net::CSMailQueryListRes* res = pkg && pkg->Body ? pkg->Body->MailQueryListRes() : nullptr;
     if (res == nullptr) return;
     const size_t n = std::min<size_t>(std::max(res->MailCount, 0), res->MailListData.size());
+    // The ids held, hashed once per answer rather than searched once per mail.
+    std::unordered_set<uint64_t> held;
+    held.reserve(m_mailListData.size() + n);
+    for (const MailHeader& h : m_mailListData) held.insert(h->MailID);
     for (size_t i = 0; i < n; ++i) {
         const net::CSMailListData& in = res->MailListData[i];
-        if (CheckSame(in.MailID)) continue;
+        if (!held.insert(in.MailID).second) continue;
         auto copy = std::make_shared<net::CSMailListData>();
         in.CopyTo(*copy);
         m_latestMailTime = std::max(m_latestMailTime, in.SendTime);
         m_mailListData.push_back(std::move(copy));
     }
     SortList();
+    DropOldestPastBound();
     if (IMailUI* e = MailEvents()) {
         e->RefreshMailList();
         e->UpdateMail();

@@ -24,6 +24,8 @@ class MailDataMgr : public DataCenterModule<MailDataMgr> {
 public:
     using MailHeader = std::shared_ptr<net::CSMailListData>;
     static constexpr size_t kMaxClaimAll = 50;
+    // The mailbox holds 100 mails (the window counts "n/100"); past that the oldest headers go.
+    static constexpr size_t kMaxMails = 100;
     static constexpr size_t kMaxShownAwards = 32;
 
     void Init() override;
@@ -56,8 +58,10 @@ public:
 private:
     std::shared_ptr<net::CSMailData> StoreDetail(const net::CSMailData& detail);
     void SortList();
+    void DropOldestPastBound();
 
     bool m_registered = false;
+    bool m_loggedMailBound = false;
     uint32_t m_latestMailTime = 0;
     std::map<uint64_t, std::shared_ptr<net::CSMailData>> m_mailData;
     std::vector<MailHeader> m_mailListData;

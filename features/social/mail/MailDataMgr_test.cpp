@@ -48,6 +48,24 @@ TEST_F(MailDataTest, AListAnswerAddsNewHeadersNewestFirstAndKeepsHeldOnes) {
     EXPECT_EQ(heard["UpdateMail"], 1);
 }
 
+// 2,000 list answers of 50 new mails each: the box keeps the newest 100 after every answer (so an
+// answer costs the same at the end as at the start) and still knows the latest send time.
+TEST_F(MailDataTest, AListFloodKeepsTheNewestMailsOfTheBox) {
+    uint64_t id = 1;
+    for (int answer = 0; answer < 2000; ++answer) {
+        std::vector<Header> headers;
+        for (int i = 0; i < 50; ++i, ++id) headers.push_back({id, static_cast<uint32_t>(1000 + id)});
+        ListAnswer(headers);
+        ASSERT_LE(Mail().GetMailList().size(), MailDataMgr::kMaxMails);
+    }
+    const std::vector<uint64_t> ids = Ids();
+    ASSERT_EQ(ids.size(), MailDataMgr::kMaxMails);
+    EXPECT_EQ(ids.front(), id - 1);
+    EXPECT_EQ(ids.back(), id - MailDataMgr::kMaxMails);
+    EXPECT_EQ(Mail().LatestMailTime(), static_cast<uint32_t>(1000 + id - 1));
+    EXPECT_EQ(Mail().GetUnReadMailCnt(), static_cast<int32_t>(MailDataMgr::kMaxMails));
+}
+
 TEST_F(MailDataTest, AFailedListShowsBothTipsAndChangesNothing) {
     ListAnswer({{1, 100}});
     ListAnswer({{5, 500}}, CSMsgResult::MsgTimeOut);

@@ -89,7 +89,8 @@ void MailDetailPane::Show(UIWindowBase& owner, const std::shared_ptr<net::CSMail
     m_mailDetail = detail;
     if (!detail) return;
     SetText(m_textTitle.get(), detail->Title);
-    SetText(m_textTime.get(), timeText);
+    // The mail window shows the sender here, who may be a player.
+    if (m_textTime) m_textTime->SetPlainText(timeText);
     SetText(m_textSolution.get(), T(kTextContentName));
     const std::string body = lineBreaks ? WithLineBreaks(detail->Content) : detail->Content;
     if (m_txtContent)

@@ -15,6 +15,7 @@
 #include "engine/ui/Layout.h"
 #include "engine/ui/RectTransform.h"
 #include "features/heroes/screens/HeroItem.h"
+#include "features/heroes/screens/HeroPlanHeroItem.h"
 #include "features/social/SocialUi.h"
 #include "platform/minigame/MiniGameLib.h"
 #include "protocol/schema/PlayerRank.h"
@@ -136,14 +137,26 @@ void RankUIItem::Refresh(CSRankIDCommonList type, const net::CSPlayerRankData* d
         SetText(m_textRankNum.get(), std::to_string(rank));
     }
     const bool empty = m_curPlayerdata == nullptr;
-    SetShown(m_goParamInfo.get(), !empty);
-    SetShown(m_goPlayerInfo.get(), !empty);
-    SetShown(m_goPlayerTip.get(), empty);
-    if (!IsTop() && m_tfNullIcon) m_tfNullIcon->SetLocalScale({0.5f, 0.5f, 0.5f});
+    SetNullEntry(empty);
     if (empty) return;
     SetPlayerInfo();
     SetParamInfo();
     SetValues();
+}
+
+void RankUIItem::SetNullEntry(bool empty) {
+    SetShown(m_goParamInfo.get(), !empty);
+    SetShown(m_goPlayerInfo.get(), !empty);
+    SetShown(m_goPlayerTip.get(), empty);
+    if (ProfileHooks::showNullHead && m_tfNullIcon) ProfileHooks::showNullHead(*this, m_tfNullIcon.get());
+    if (!IsTop() && m_tfNullIcon) m_tfNullIcon->SetLocalScale({0.5f, 0.5f, 0.5f});
+}
+
+void RankUIItem::ShowHead(bool show) {
+    if (!m_tfPlayerIcon) return;
+    Engine::Transform* hero = m_playerHeroItem ? m_playerHeroItem->transform() : nullptr;
+    for (int i = 0; i < m_tfPlayerIcon->childCount(); ++i)
+        if (Engine::Transform* child = m_tfPlayerIcon->GetChild(i); child != hero) child->sceneObject()->SetActive(show);
 }
 
 void RankUIItem::SetPlayerInfo() {
@@ -152,13 +165,24 @@ void RankUIItem::SetPlayerInfo() {
     const net::CSRoleBaseShowData& base = d.BaseDataList[0];
     SetShown(m_textServerId.get(), m_isBenFu != 0);
     if (m_isBenFu != 0) SetText(m_textServerId.get(), std::to_string(base.SvrID) + "服");
-    SetText(m_textPlayerName.get(), base.RoleName);
-    if (ProfileHooks::showHeadValues)
-        ProfileHooks::showHeadValues(*this, m_tfPlayerIcon.get(), base.Head, base.HeadSex, base.HeadFrame, base.HeadURL);
+    if (m_textPlayerName) m_textPlayerName->SetPlainText(base.RoleName);
+    if (IsHeroClassRank(m_kingRankListType)) {
+        // The hero-class ranks show the ranked hero in place of the head.
+        const uint32_t heroId = d.SpecParamCnt >= 2 ? static_cast<uint32_t>(d.SpecParam[1] & 0xFFFFFFFFu) : 0;
+        if (m_playerHeroItem == nullptr && m_tfPlayerIcon) m_playerHeroItem = CreateWidgetByType<HeroPlanHeroItem>(m_tfPlayerIcon.get(), true);
+        if (m_playerHeroItem) {
+            m_playerHeroItem->Show(true);
+            m_playerHeroItem->RefreshRankData(heroId, false);
+        }
+        ShowHead(false);
+    } else {
+        if (m_playerHeroItem) m_playerHeroItem->Show(false);
+        if (ProfileHooks::showRoleHead) ProfileHooks::showRoleHead(*this, m_tfPlayerIcon.get(), base);
+        ShowHead(true);
+    }
     // A reused row must not keep the previous player's rank.
-    std::optional<std::string> officer = ProfileHooks::officerName ? ProfileHooks::officerName(base.GuanZhiID) : std::nullopt;
-    SetText(m_textOfficer.get(), officer ? "【" + *officer + "】" : std::string());
-    SetText(m_textTeamPlayerName.get(), base.RoleName);
+    if (!ProfileHooks::showOfficerTitle || !ProfileHooks::showOfficerTitle(m_textOfficer.get(), base.GuanZhiID)) SetText(m_textOfficer.get(), std::string());
+    if (m_textTeamPlayerName) m_textTeamPlayerName->SetPlainText(base.RoleName);
 }
 
 void RankUIItem::SetParamInfo() {
@@ -512,11 +536,13 @@ void WXPlayerRankUI::BindMemberProperty() {
         Close();
     });
     SocialUi::Bind(m_btnRepeatAuth.get(), [this] {
-        WebGLMiniGame::MiniGameLib::GetPrivacySetting([this](int32_t code) {
+        // The platform answers in a later frame, when the window may be gone.
+        WebGLMiniGame::MiniGameLib::GetPrivacySetting([this, alive = LivenessToken()](int32_t code) {
+            if (alive.expired()) return;
             if (code == 0) return GetFriendCloudAuthGuid();
             if (code == 1)
-                WebGLMiniGame::MiniGameLib::RequirePrivacyAuthorize([this](bool ok) {
-                    if (ok) GetFriendCloudAuthGuid();
+                WebGLMiniGame::MiniGameLib::RequirePrivacyAuthorize([this, alive](bool ok) {
+                    if (ok && !alive.expired()) GetFriendCloudAuthGuid();
                 });
         });
     });
@@ -571,9 +597,17 @@ void WXPlayerRankUI::SetTextScoreValue() {
     SetText(m_textScoreValue.get(), T(id));
 }
 
-void WXPlayerRankUI::GetFriendCloudAuth() { WebGLMiniGame::MiniGameLib::GetFriendCloudAuth([this](int32_t code) { OnAuth(code); }); }
+void WXPlayerRankUI::GetFriendCloudAuth() {
+    WebGLMiniGame::MiniGameLib::GetFriendCloudAuth([this, alive = LivenessToken()](int32_t code) {
+        if (!alive.expired()) OnAuth(code);
+    });
+}
 
-void WXPlayerRankUI::GetFriendCloudAuthGuid() { WebGLMiniGame::MiniGameLib::GetFriendCloudAuthGuid([this](int32_t code) { OnAuth(code); }); }
+void WXPlayerRankUI::GetFriendCloudAuthGuid() {
+    WebGLMiniGame::MiniGameLib::GetFriendCloudAuthGuid([this, alive = LivenessToken()](int32_t code) {
+        if (!alive.expired()) OnAuth(code);
+    });
+}
 
 void WXPlayerRankUI::OnAuth(int32_t code) {
     if (code == 0 && m_rawimgWXRank && m_rawimgWXRank->texture()) {

@@ -28,6 +28,7 @@ enum class RankGameType : int32_t { WorldRank = 1, WXFriendRank = 2 };
 
 // One ranked player: a podium place (the "Top" paths) or a list row and the own row.
 class HeroItem;
+class HeroPlanHeroItem;
 
 // One hero icon of a world-boss rank.
 class RankUIHeroItem : public UIWindowWidget {
@@ -50,6 +51,8 @@ public:
     void RefreshRankState(int32_t isBenFu) { m_isBenFu = isBenFu; }
     void OnCliCkHead();
     const std::vector<RankUIHeroItem*>& HeroItems() const { return m_heroItemList; }
+    // The hero of the hero-class ranks, made on first use.
+    HeroPlanHeroItem* HeroIcon() const { return m_playerHeroItem; }
 
     Engine::Ref<Engine::Transform> m_imgBigBg, m_imgBg, m_goLine, m_goRankInfo, m_goNoRank, m_goPlayerInfo, m_tfPlayerIcon,
         m_goParamInfo, m_goFightValue, m_tfHeroRoot, m_goDamageRoot, m_goCbTwrValue, m_goEliteStar, m_goPlayerTip, m_tfNullIcon;
@@ -69,8 +72,13 @@ private:
     void SetPlayerInfo();
     void SetValues();
     void SetHeroes();
+    // The empty place with its default head, or the player's place.
+    void SetNullEntry(bool empty);
+    // The player's head (every child of the icon node but the hero widget) shown or hidden.
+    void ShowHead(bool show);
 
     net::CSRankIDCommonList m_kingRankListType{};
+    HeroPlanHeroItem* m_playerHeroItem = nullptr;
     std::shared_ptr<net::CSPlayerRankData> m_curPlayerdata;
     std::vector<RankUIHeroItem*> m_heroItemList;
     bool m_isSelf = false;

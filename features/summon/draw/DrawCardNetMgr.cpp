@@ -4,7 +4,6 @@
 #include <memory>
 #include <vector>
 
-#include "config/mgr/ConfigHooks.h"
 #include "config/mgr/DrawCardConfigMgr.h"
 #include "config/mgr/HeroConfigMgr.h"
 #include "config/schema/DrawPool.h"
@@ -13,9 +12,7 @@
 #include "core/events/GameEvent.h"
 #include "core/events/schema/UIEventsAToH.h"
 #include "core/util/WukUtil.h"
-#include "features/heroes/data/HeroDataEntry.h"
-#include "features/heroes/data/HeroDataMgr.h"
-#include "features/heroes/data/HeroRoleData.h"
+#include "features/heroes/book/HeroPictureBookDataMgr.h"
 #include "features/heroes/screens/HeroScreenHooks.h"
 #include "features/summon/SummonHooks.h"
 #include "features/summon/draw/DrawCardDataMgr.h"
@@ -89,9 +86,8 @@ void DrawCardNetMgr::DrawCardReq(uint32_t poolID, int32_t cnt) {
     req.Cnt = cnt;
     req.IsDecompose = ClientSaveData::Instance().GetSaveData<ActorSaveData>().IsAutoDecompose != 0 ? 1 : 0;
     std::set<uint32_t> known;
-    if (HeroDataMgr* roster = HeroRoleData::MainRoster())
-        for (const HeroDataEntryPtr& e : roster->GetAllTaskNoPlanHeroList())
-            if (e) known.insert(e->HeroId);
+    for (const auto& e : HeroPictureBookDataMgr::Instance().Entries())
+        if (e) known.insert(e->HeroID);
     m_knownAtSend = std::move(known);
     GameClient::Instance().SendCSMsg(*pkg, netMacros::CS_CMD_CHOUKA_DATA_RES, CSMsgDelegate(), false);
     if (UIManager* mgr = UISys::Mgr(); mgr && mgr->GetWindow<ShowDrawCardBootyUI>()) mgr->CloseWindow<ShowDrawCardBootyUI>();
@@ -154,11 +150,11 @@ void DrawCardNetMgr::OnDrawCardRes(CSMsgResult result, const net::CSPkg* pkg) {
     if (auto* ev = GameEvent::Get<IDrawCardUI>()) ev->OnDrawCardRes();
 }
 
+// New to the picture book, which keeps every hero ever owned: a hero owned once and decomposed since is
+// not new, though the roster lacks it.
 bool DrawCardNetMgr::IsNewHero(uint32_t heroId) const {
     if (m_knownAtSend) return !m_knownAtSend->contains(heroId);
-    if (ConfigHooks::HasTuJianDataEntry) return !ConfigHooks::HasTuJianDataEntry(heroId);
-    HeroDataMgr* roster = HeroRoleData::MainRoster();
-    return roster == nullptr || !roster->CheckHeroEntryUnlock(heroId);
+    return !HeroPictureBookDataMgr::Instance().CheckTuJianUnlocked(heroId);
 }
 
 DrawCardDisplayHeroParam DrawCardNetMgr::BuildHeroParam(const net::CSCmdChouKaRes& res) const {

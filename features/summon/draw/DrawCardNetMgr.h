@@ -47,8 +47,8 @@ private:
     void ProcessDrawCardHero(const net::CSCmdChouKaRes& res);
     bool IsNewHero(uint32_t heroId) const;
 
-    // The heroes the role owned when the last draw was sent: a hero is new against this, whether the
-    // hero list arrives before or after the answer.
+    // The picture book's heroes when the last draw was sent: a hero is new against this, whether the
+    // hero record arrives before or after the answer.
     std::optional<std::set<uint32_t>> m_knownAtSend;
 };
 

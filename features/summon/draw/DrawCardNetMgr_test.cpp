@@ -8,6 +8,7 @@
 #include "core/events/GameEvent.h"
 #include "core/events/schema/UIEventsAToH.h"
 #include "features/heroes/HeroTestUtil.h"
+#include "features/heroes/book/HeroPictureBookDataMgr.h"
 #include "features/summon/draw/DrawCardDisplayHeroUI.h"
 #include "features/summon/draw/DrawCardNetMgr.h"
 #include "features/summon/draw/ShowDrawCardBootyUI.h"
@@ -52,8 +53,10 @@ protected:
         HeroFixture::SetUp();
         StartUISys();
         Login();
-        // Known: 1011 (grading 4) and 2001 (grading 2).
+        // Known: 1011 (grading 4) and 2001 (grading 2), owned and in the picture book.
         Feed({{1, 1011}, {2, 2001}});
+        HeroPictureBookDataMgr::Instance().OnRoleLogout();
+        Book({1011, 2001});
         static const bool once = [] {
             DrawCardNetMgr::Instance().Init();
             return true;
@@ -63,6 +66,19 @@ protected:
         ClientSaveData::Instance().GetSaveData<DrawCardSaveData>().DrawCard_SkipAnimation = 0;
         GameEvent::AddListener(ICommUI_Event::ShowCommonButtonTipUI(),
                                EventListener::Callable(this, [this](const std::shared_ptr<CommonButtonTipUIParam>&) { ++fullDialogs; }));
+    }
+    void TearDown() override {
+        HeroPictureBookDataMgr::Instance().OnRoleLogout();
+        DrawCardNetMgr::Instance().OnRoleLogout();
+        HeroFixture::TearDown();
+    }
+    static void Book(const std::vector<uint32_t>& heroIds) {
+        std::vector<net::CSHeroTuJianEntry> entries(heroIds.size());
+        for (size_t i = 0; i < heroIds.size(); ++i) {
+            entries[i].HeroID = heroIds[i];
+            entries[i].MaxStar = 1;
+        }
+        HeroPictureBookDataMgr::Instance().UpdateData(entries, entries.size());
     }
     template <class T>
     T* Shown() {
@@ -88,6 +104,28 @@ TEST_F(DrawCardNetTest, HeroListsKeepRepeatsAndMarkOnce) {
     EXPECT_TRUE(q.qualityList.empty());
     ASSERT_NE(q.heroData, nullptr);
     EXPECT_EQ(q.heroData->ChouKaHeroCnt, 2);
+}
+
+// "New" means new to the picture book: a hero owned once and decomposed since is in the book, not in
+// the roster, and is not new.
+TEST_F(DrawCardNetTest, NewHeroesAreThoseThePictureBookLacks) {
+    Book({2002, 1012});
+    auto pkg = DrawAnswer(102, {{2002, false}, {1012, false}, {1002, false}});
+    const DrawCardDisplayHeroParam p = DrawCardNetMgr::Instance().BuildHeroParam(*pkg->Body->CmdChouKaRes());
+    EXPECT_EQ(p.heroList, (std::vector<uint32_t>{2002, 1012, 1002}));
+    EXPECT_EQ(p.newList, (std::vector<uint32_t>{1002}));
+    EXPECT_EQ(p.qualityList, (std::vector<uint32_t>{1012, 1002})) << "1012 for its grading, 1002 as new";
+}
+
+// The draw records the picture book when it is sent: a hero record that enters the drawn hero before
+// the answer arrives leaves it new; without a recorded draw the book as it stands decides.
+TEST_F(DrawCardNetTest, NewIsJudgedAgainstTheBookWhenTheDrawWasSent) {
+    DrawCardNetMgr::Instance().DrawCardReq(102, 1);
+    Book({5001});
+    auto pkg = DrawAnswer(102, {{5001, false}});
+    EXPECT_EQ(DrawCardNetMgr::Instance().BuildHeroParam(*pkg->Body->CmdChouKaRes()).newList, std::vector<uint32_t>{5001});
+    DrawCardNetMgr::Instance().OnRoleLogout();
+    EXPECT_TRUE(DrawCardNetMgr::Instance().BuildHeroParam(*pkg->Body->CmdChouKaRes()).newList.empty());
 }
 
 TEST_F(DrawCardNetTest, RefusalsShowTheBagDialogOrTheTipAndOpenNothing) {

@@ -9,6 +9,9 @@
 #include <tuple>
 #include <vector>
 
+#include "core/events/GameEvent.h"
+#include "core/events/schema/UIEventsAToH.h"
+#include "core/events/schema/UIEventsHToZ.h"
 #include "features/shop/GameClubDataMgr.h"
 #include "features/shop/GameClubTestHost.h"
 #include "features/welfare/WelfareTestUtil.h"
@@ -16,7 +19,12 @@
 #include "features/welfare/core/WelfareHubUI.h"
 #include "features/welfare/core/WelfareUIController.h"
 #include "platform/minigame/MiniGameLib.h"
+#include "protocol/schema/Constants.h"
+#include "protocol/schema/RoleProfile.h"
 #include "protocol/schema/WeChat.h"
+#include "protocol/schema/catalogue.h"
+#include "session/player/RedNodeDataMgr.h"
+#include "ui/common/RedNoteIcon.h"
 
 namespace KyvGame {
 namespace {
@@ -127,6 +135,35 @@ TEST_F(GameClubPageTest, TheGoButtonAuthorisesFirstThenOpensTheTaskPage) {
     EXPECT_EQ(TextOf(partial->m_textGoToJump.get()), Text(GameClubItem::kTextGoAuthorised));
     Press(partial->m_btnGoToJump.get());
     EXPECT_EQ(host->openedPages, std::vector<std::string>{"page/1"});
+}
+
+TEST_F(GameClubPageTest, TheHubsGameClubTabDotFollowsTheTasksAndTheClubsRedNode) {
+    ASSERT_NE(OpenPage(), nullptr);
+    HeroWelfareMainUI* w = Window<HeroWelfareMainUI>();
+    ASSERT_NE(w, nullptr);
+    SwitchTabItem* tab = w->PageMgr()->GetTabById(HeroWelfareMainUI::kGameClubPage);
+    ASSERT_NE(tab, nullptr);
+    auto dot = [tab] { return tab->RedIcon() != nullptr && tab->RedIcon()->Drawn(); };
+    EXPECT_FALSE(dot());
+    // A finished, unclaimed task: the club's data lights it.
+    Data();
+    EXPECT_TRUE(dot());
+
+    // The club's server red node counts too, told through the red-node event of its own type only.
+    GameClubDataMgr::Instance().OnRoleLogout();
+    auto nodes = Pkg(net::netMacros::CS_CMD_NOTIFY_RED_NODE_DATA);
+    nodes->Body->NotifyRedNodeData()->RedNodeCount = 1;
+    nodes->Body->NotifyRedNodeData()->RedNodeList[0].RedNodeType = static_cast<int32_t>(net::RedNodeType::RedNodeTypeWXGameCircle);
+    nodes->Body->NotifyRedNodeData()->RedNodeList[0].RedNodeParam = 1;
+    RedNodeDataMgr::Instance().HandleNotifyRedNodeData(CSMsgResult::NoError, nodes.get());
+    auto* ui = GameEvent::Get<ICommUI>();
+    ASSERT_NE(ui, nullptr);
+    ui->UpdateRedData(net::RedNodeType::RedNodeTypeClickVipService, 0, true);
+    EXPECT_TRUE(dot());  // unchanged: not the club's node
+    if (auto* e = GameEvent::Get<IWelfareUI>()) e->UpdateGameClubData();
+    EXPECT_TRUE(dot());
+    RedNodeDataMgr::Instance().ClearRedNodeReq(static_cast<int32_t>(net::RedNodeType::RedNodeTypeWXGameCircle));
+    EXPECT_FALSE(dot());
 }
 
 }  // namespace

@@ -142,13 +142,18 @@ TEST_F(PrivilegeCardPageTest, ThreeDailyItemsOnAnInactiveCardAlignLeft) {
     EXPECT_EQ(page->m_cardUiItem1->m_layoutContent->childAlignment(), Engine::TextAnchor::MiddleLeft);
 }
 
-TEST_F(PrivilegeCardPageTest, AClaimedDayTipsAndSendsNothingAndNoCardsShowTheGainButton) {
-    PrivilegeCardPage* page = OpenPage();
-    ASSERT_NE(page, nullptr);
-    EXPECT_TRUE(Shown(page->m_btnGain.get()));
-    EXPECT_FALSE(Shown(page->m_btnCannotGain.get()));
+TEST_F(PrivilegeCardPageTest, AClaimedDayTipsAndSendsNothingAndNoCardsGiveNoPage) {
+    // Without a card the hub has no privilege tab, so there is no page to show.
+    EXPECT_EQ(OpenPage(), nullptr);
+    if (SuperWelfareNewUI* w = Window<SuperWelfareNewUI>()) w->Close();
+    Frame();
 
     Cfg({{1, 30, 1, {}}});
+    PrivilegeCardPage* page = OpenPage();
+    ASSERT_NE(page, nullptr);
+    // An inactive card: the round's claim waits for every card.
+    EXPECT_FALSE(Shown(page->m_btnGain.get()));
+    EXPECT_TRUE(Shown(page->m_btnCannotGain.get()));
     State({{1, 5, true}});
     EXPECT_EQ(TextOf(page->m_cardUiItem1->m_textGet.get()), Text(PrivilegeCardPageItem::kTextGot));
     const size_t tips = Tips().size();

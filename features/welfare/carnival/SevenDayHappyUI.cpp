@@ -10,6 +10,7 @@
 #include "core/text/TextConfigMgr.h"
 #include "core/util/StringFormat.h"
 #include "core/util/TimeUtil.h"
+#include "features/heroes/screens/HeroMainUI.h"
 #include "features/shop/ShopDataMgr.h"
 #include "features/shop/ShopNetMgr.h"
 #include "features/shop/ShopUtil.h"
@@ -250,6 +251,14 @@ void SevenDayHappyUITaskRewardItem::OnClickBoxkBtn() {
 
 // ---- window
 
+void SevenDayHappyUI::ShowFeaturedHero(uint32_t heroId) {
+    UIManager* mgr = UISys::Mgr();
+    if (mgr == nullptr) return;
+    mgr->ShowWindowAsync<HeroMainUI>([heroId](HeroMainUI* ui) {
+        if (ui) ui->OnJumpMainShop(kHeroPageIllustratedBook, heroId);
+    }, false, true);
+}
+
 void SevenDayHappyUI::BindPanel(SevenDayHappyPanel& p, const std::string& root, const std::string& sfx, int firstDay) {
     const std::string r = root + "/";
     p.root = ShopUi::ObjectOf(FindChild(root));
@@ -263,6 +272,11 @@ void SevenDayHappyUI::BindPanel(SevenDayHappyPanel& p, const std::string& root, 
     p.m_sliderTask = FindChildComponent<Engine::Slider>(r + "m_sliderTask" + sfx);
     p.m_textLeftTime = FindChildComponent<Engine::Text>(r + "m_textLeftTime" + sfx);
     p.m_textRuleNum = FindChildComponent<Engine::Text>(r + "m_textRuleNum" + sfx);
+    p.m_btnShowHero = FindChildComponent<Engine::Button>(r + "m_btnShowHero" + sfx);
+    if (p.m_btnShowHero) {
+        const uint32_t heroId = p.activityID == FourteenActivity ? kFeaturedHeroSec : kFeaturedHero;
+        p.m_btnShowHero->onClick.AddListener([heroId] { ShowFeaturedHero(heroId); });
+    }
     for (int i = 0; i < kCarnivalDayButtons; ++i) {
         auto* day = CreateWidget<SevenDayHappyUIDayItem>(r + "m_tfDayNode" + sfx + "/m_itemDay" + std::to_string(firstDay + i), true);
         if (day) day->m_ActivityID = p.activityID;

@@ -128,6 +128,8 @@ struct SevenDayHappyPanel {
     Engine::Ref<Engine::Transform> m_tfTabNode, m_tfItemNode, m_tfBoxNode;
     Engine::Ref<Engine::Text> m_textActiveNum, m_textLeftTime, m_textRuleNum;
     Engine::Ref<Engine::Slider> m_sliderTask;
+    // Presents the panel's featured hero in the hero window's picture book.
+    Engine::Ref<Engine::Button> m_btnShowHero;
     std::vector<SevenDayHappyUIDayItem*> days;
     std::vector<SevenDayHappyUITabItem*> tabs;
     std::vector<SevenDayHappyUITaskItem*> rows;
@@ -147,6 +149,10 @@ public:
     static constexpr int32_t kTextRule = 20570004;
     static constexpr int32_t kTextRuleNum = 21042856;
     static constexpr int32_t kTextRuleNumSec = 21042857;
+    // The heroes each panel presents, shown on the hero window's picture-book page.
+    static constexpr uint32_t kFeaturedHero = 4005;
+    static constexpr uint32_t kFeaturedHeroSec = 3006;
+    static constexpr int32_t kHeroPageIllustratedBook = 2;
 
     ModalType GetModalType() const override { return ModalType::NormalHaveClose; }
     void ScriptGenerator() override;
@@ -163,6 +169,7 @@ public:
     void ShowDayInfo(SevenDayHappyPanel& p, int32_t day, bool first = false);
     void ShowTaskInfo(SevenDayHappyPanel& p, int32_t taskID);
     void OnClickDayItem(SevenDayHappyPanel& p, int32_t day);
+    static void ShowFeaturedHero(uint32_t heroId);
 
     SevenDayHappyPanel& Panel(uint32_t activityID) { return activityID == FourteenActivity ? m_sec : m_seven; }
     uint32_t CurActivityID() const { return m_ActivityID; }

@@ -5,9 +5,14 @@
 #include "config/mgr/ConfigHooks.h"
 #include "config/mgr/FuncOpenCfgMgr.h"
 #include "core/events/GameEvent.h"
+#include "core/events/schema/LogicEvents.h"
+#include "core/events/schema/UIEventsAToH.h"
 #include "core/events/schema/UIEventsHToZ.h"
 #include "core/util/RedNoteMgr.h"
 #include "features/shop/ActivityDataMgr.h"
+#include "features/shop/GameClubDataMgr.h"
+#include "features/shop/GrowfundDataMgr.h"
+#include "features/shop/PrivilegeCardDataMgr.h"
 #include "features/shop/ShopUtil.h"
 #include "features/welfare/events/HeroRecruitActPage.h"
 #include "features/welfare/events/WelfareEventsDataMgr.h"
@@ -18,6 +23,9 @@
 #include "features/welfare/signin/SignInDataMgr.h"
 #include "features/welfare/signin/SignInPages.h"
 #include "platform/minigame/MiniGameLib.h"
+#include "protocol/schema/OptionalChapterGift.h"
+#include "protocol/schema/RoleProfile.h"
+#include "session/datacenter/FuncOpenTypeList.h"
 #include "ui/common/CommonWidgetHooks.h"
 #include "ui/common/WidgetUtil.h"
 
@@ -55,6 +63,7 @@ bool WelfareHubUI::HasTab(int32_t type) const { return m_switchPageMgr && m_swit
 void WelfareHubUI::OnCreate() {
     WidgetUtil::SetActive(m_itemTab.get(), false);
     m_switchPageMgr = std::make_unique<SwitchPageMgr>(m_rectTabContent.get(), m_tfActivityNodeContent.get(), this);
+    OnPageMgrCreated();
     bool bound = false;
     for (const Row& row : Rows()) {
         const ResDef::FuncOpenConfig* cfg = FuncOpenCfgMgr::Instance().GetFuncOpenCfg(static_cast<uint32_t>(row.func));
@@ -68,6 +77,11 @@ void WelfareHubUI::OnCreate() {
         }
     }
     if (bound) m_switchPageMgr->CreatTabByTemplate<SwitchTabItem>(m_curShowTypes.front(), m_itemTab.get(), false);
+    const auto [selected, notSelected] = TabIconSuffixes();
+    for (const Row& row : Rows()) {
+        const ResDef::FuncOpenConfig* cfg = HasTab(row.type) ? FuncOpenCfgMgr::Instance().GetFuncOpenCfg(static_cast<uint32_t>(row.func)) : nullptr;
+        if (cfg != nullptr) m_switchPageMgr->SetTabIcon(row.type, cfg->FuncIcon + selected, cfg->FuncIcon + notSelected);
+    }
     RefreshTabReds();
     if (!m_curShowTypes.empty()) {
         int32_t start = m_curShowTypes.front();
@@ -81,15 +95,16 @@ void WelfareHubUI::OnCreate() {
     CommonWidgetHooks::PlayUISound(kSoundHuoDong);
 }
 
-void WelfareHubUI::RegisterEvent() {
-    AddUIEvent(IWelfareUI_Event::SignInSucc(), this, &WelfareHubUI::RefreshTabReds);
-    AddUIEvent(IWelfareUI_Event::OnHeroRecruitActDataChange(), this, &WelfareHubUI::RefreshTabReds);
-}
-
 void WelfareHubUI::RefreshTabReds() {
     if (!m_switchPageMgr) return;
     for (const Row& row : Rows())
         if (SwitchTabItem* tab = row.red ? m_switchPageMgr->GetTabById(row.type) : nullptr) row.red(*tab);
+}
+
+void WelfareHubUI::RefreshTabRed(int32_t type) {
+    if (!m_switchPageMgr) return;
+    for (const Row& row : Rows())
+        if (SwitchTabItem* tab = row.type == type && row.red ? m_switchPageMgr->GetTabById(row.type) : nullptr) row.red(*tab);
 }
 
 void WelfareHubUI::SwitchPage(int32_t type) {
@@ -100,12 +115,22 @@ void WelfareHubUI::SwitchPage(int32_t type) {
     m_targetPageType = 0;
 }
 
+void HeroWelfareMainUI::RegisterEvent() {
+    AddUIEvent(IWelfareUI_Event::SignInSucc(), [this] { RefreshTabRed(2); });
+    AddUIEvent(IWelfareUI_Event::OnHeroRecruitActDataChange(), [this] { RefreshTabRed(1); });
+    AddUIEvent(IWelfareUI_Event::UpdateGameClubData(), [this] { RefreshTabRed(kGameClubPage); });
+    AddUIEvent(ICommUI_Event::UpdateRedData(), [this](net::RedNodeType type, int32_t, bool) {
+        if (type == net::RedNodeType::RedNodeTypeWXGameCircle) RefreshTabRed(kGameClubPage);
+    });
+}
+
 std::vector<WelfareHubUI::Row> HeroWelfareMainUI::Rows() const {
     const bool mini = WebGLMiniGame::MiniGameLib::IsMiniGame();
     return {{1, 604, 37, nullptr, false, BindPage<HeroRecruitActPage>(),
              [](SwitchTabItem& tab) { tab.SetRedNote(WelfareEventsDataMgr::Instance().CheckHeroRecruitRed()); }},
             {2, 307, 10, nullptr, false, BindPage<SignInPage>(), [](SwitchTabItem& tab) { tab.SetRedNote(SignInDataMgr::Instance().IsCanSignIn(false)); }},
-            {3, 623, 67, nullptr, !mini, mini ? BindPage<GameClubMainUI>() : nullptr}};
+            {kGameClubPage, 623, 67, nullptr, !mini, mini ? BindPage<GameClubMainUI>() : nullptr,
+             [](SwitchTabItem& tab) { tab.SetRedNote(GameClubDataMgr::Instance().CheckHaveRedPoint()); }}};
 }
 
 void SuperWelfareNewUI::ScriptGenerator() {
@@ -113,13 +138,49 @@ void SuperWelfareNewUI::ScriptGenerator() {
     m_imgBg = FindChildComponent<Engine::Image>("m_imgBg");
 }
 
+void SuperWelfareNewUI::RegisterEvent() {
+    auto privilege = [this] { RefreshTabRed(kPrivilegeCardPage); };
+    AddUIEvent(IWelfareUI_Event::UpdatePrivilegeCard(), privilege);
+    AddUIEvent(IFuncOpenLogic_Event::OnFuncOpenDataChange(), [privilege](const std::shared_ptr<FuncOpenTypeList>&) { privilege(); });
+    AddUIEvent(IFuncOpenLogic_Event::OnFuncOpen(), [privilege](ResDef::FuncType) { privilege(); });
+    auto growFund = [this] { RefreshTabRed(kGrowFundPage); };
+    AddUIEvent(IWelfareUI_Event::RefreshGrowFundRed(), growFund);
+    AddUIEvent(IActorLogicEvent_Event::OnMainPlayerLevelChange(), growFund);
+    AddUIEvent(IWelfareUI_Event::UpdateGrowFundData(), growFund);
+    AddUIEvent(IWelfareUI_Event::OnCollectActDataChange(), [this] { RefreshTabRed(kCollectActPage); });
+}
+
 std::vector<WelfareHubUI::Row> SuperWelfareNewUI::Rows() const {
-    return {{1, 326, 20, nullptr, false, BindPage<PrivilegeCardPage>()},
-            {2, 376, 44, nullptr, false, BindPage<VIPPage>()},
+    // The privilege tab needs a card to show.
+    auto hasCards = [] { return !PrivilegeCardDataMgr::Instance().GetPrivilegeCardList().empty(); };
+    return {{kPrivilegeCardPage, 326, 20, hasCards, false, BindPage<PrivilegeCardPage>(), NoteRed(RedNoteNotify::RedYueKa)},
+            {2, 376, 44, nullptr, false, BindPage<VIPPage>(), NoteRed(RedNoteNotify::RedVIP)},
             {3, 632, 85, nullptr, false, BindPage<SevenDaySignInPage>(), NoteRed(RedNoteNotify::RedNoviceSevenDaySignIn)},
             {4, 631, 83, nullptr, false, BindPage<SevenDaySignInPage>(), NoteRed(RedNoteNotify::RedSevenDaySignIn)},
-            {5, 706, 86, nullptr, false, BindPage<HeroRecruitActPage>(), NoteRed(RedNoteNotify::RedCollectAct)},
-            {6, 359, 27, nullptr, false, BindPage<GrowFundPage>()}};
+            {kCollectActPage, 706, 86, nullptr, false, BindPage<HeroRecruitActPage>(), NoteRed(RedNoteNotify::RedCollectAct)},
+            {kGrowFundPage, 359, 27, nullptr, false, BindPage<GrowFundPage>(), [](SwitchTabItem& tab) {
+                 const GrowfundDataMgr& fund = GrowfundDataMgr::Instance();
+                 tab.SetRedNote(fund.NoBuyGrowRed() || fund.CheckCanGrowFundGetAward());
+             }}};
+}
+
+void SuperWelfareNewUI::OnPageMgrCreated() {
+    if (!m_switchPageMgr) return;
+    m_switchToken = m_switchPageMgr->AddSwitchAction([this](int, int newType) { OnTabSwitched(newType); });
+    m_hasSwitchToken = true;
+}
+
+void SuperWelfareNewUI::OnDestroy() {
+    if (m_switchPageMgr && m_hasSwitchToken) m_switchPageMgr->RemoveSwitchAction(m_switchToken);
+    m_hasSwitchToken = false;
+}
+
+void SuperWelfareNewUI::OnTabSwitched(int newType) {
+    std::string bg = kDefaultBg;
+    if (newType == kCollectActPage)
+        if (const net::CSCollectActBaseEntry* round = WelfareEventsDataMgr::Instance().GetCollectActRoundCfg()) bg = round->ActBgIcon;
+    m_bgName = bg;
+    ShopUi::SetSprite(m_imgBg.get(), bg);
 }
 
 void SuperWelfareNewUI::BeforeSwitch(int32_t type) {

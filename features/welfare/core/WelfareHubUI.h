@@ -3,13 +3,14 @@
 // The tabbed welfare hubs: HeroWelfareMainUI (hero recruit, sign-in, game club) and SuperWelfareNewUI
 // (privilege cards, VIP, the seven-day sign-ins, the collect activity, the growth fund). The tab set
 // is fixed when the window is made, from the function and activity checks of each page type; a
-// switch to a type without a tab is remembered and leaves the window on its page. Only the growth
-// fund's row binds a page so far; the other rows' programmes are not built yet.
+// switch to a type without a tab is remembered and leaves the window on its page. Tab red dots follow
+// their programmes' events or their nodes of the red-dot tree.
 
 #include <cstdint>
 #include <functional>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/ui/Image.h"
@@ -25,12 +26,14 @@ public:
 
     void ScriptGenerator() override;
     void OnCreate() override;
-    void RegisterEvent() override;
     void SwitchPage(int32_t type);
     void RefreshTabReds();
+    // The red dot of one tab, by its row's rule; nothing for a type without a tab.
+    void RefreshTabRed(int32_t type);
     const std::vector<int32_t>& CurShowTypes() const { return m_curShowTypes; }
     int32_t TargetPageType() const { return m_targetPageType; }
     bool HasTab(int32_t type) const;
+    SwitchPageMgr* PageMgr() const { return m_switchPageMgr.get(); }
 
     Engine::Ref<Engine::Transform> m_rectTabContent, m_tfActivityNodeContent;
     Engine::Ref<Engine::SceneObject> m_itemTab;
@@ -52,6 +55,9 @@ protected:
     };
     virtual std::vector<Row> Rows() const = 0;
     virtual void BeforeSwitch(int32_t /*type*/) {}
+    virtual void OnPageMgrCreated() {}
+    // The tab icons are the function's icon with these endings: selected, then not selected.
+    virtual std::pair<std::string, std::string> TabIconSuffixes() const = 0;
 
     std::unique_ptr<SwitchPageMgr> m_switchPageMgr;
     int32_t m_targetPageType = 0;
@@ -59,19 +65,42 @@ protected:
 };
 
 class HeroWelfareMainUI : public WelfareHubUI {
+public:
+    static constexpr int32_t kGameClubPage = 3;
+    void RegisterEvent() override;
+
 protected:
     std::vector<Row> Rows() const override;
+    std::pair<std::string, std::string> TabIconSuffixes() const override { return {"liang", "an"}; }
 };
 
 class SuperWelfareNewUI : public WelfareHubUI {
 public:
+    static constexpr int32_t kPrivilegeCardPage = 1;
+    static constexpr int32_t kCollectActPage = 5;
+    static constexpr int32_t kGrowFundPage = 6;
+    static constexpr const char* kDefaultBg = "lb_bg1";
+
     bool IsFullScreen() const override { return true; }
     void ScriptGenerator() override;
+    void RegisterEvent() override;
+    void OnDestroy() override;
     Engine::Ref<Engine::Image> m_imgBg;
+    // The background sprite last chosen.
+    const std::string& BgName() const { return m_bgName; }
 
 protected:
     std::vector<Row> Rows() const override;
     void BeforeSwitch(int32_t type) override;
+    void OnPageMgrCreated() override;
+    std::pair<std::string, std::string> TabIconSuffixes() const override { return {"_liang", "_an"}; }
+
+private:
+    // The background of the page switched to: the collect round's own, else the default.
+    void OnTabSwitched(int newType);
+    std::string m_bgName;
+    size_t m_switchToken = 0;
+    bool m_hasSwitchToken = false;
 };
 
 }  // namespace KyvGame

@@ -5,6 +5,7 @@
 #include "core/events/GameEvent.h"
 #include "core/events/schema/UIEventsHToZ.h"
 #include "core/services/BaseConfigInfo.h"
+#include "core/services/UIUtil.h"
 #include "core/util/TimeUtil.h"
 #include "features/shop/LoginRewardDataMgr.h"
 #include "features/shop/ShopUtil.h"
@@ -27,6 +28,8 @@ constexpr int kBottomDays = 2;
 constexpr int32_t kMessageTwDayTwo = 28;
 constexpr const char* kColorNotRecv = "a45500";
 constexpr const char* kColorRecv = "8027ae";
+constexpr const char* kTitleTop = "f5bfff";
+constexpr const char* kTitleBottom = "ffffff";
 
 LoginRewardDataMgr& LoginData() { return LoginRewardDataMgr::Instance(); }
 
@@ -72,6 +75,12 @@ void FillDay(UIWindowBase& owner, LoginRewardDayControls& c, std::vector<RewardI
         // With several items the name shows the last one.
         ShopUi::SetText(c.m_textItemName.get(),
                         "<color=#" + UICommonCfg::GetHeroBoxHeroNameColorByQuality(show->Quality) + ">" + show->ItemName + "</color>");
+        if (c.m_textItemName) {
+            WukGame::DUIUitl::SetOutlineColor(c.m_textItemName->transform(),
+                                              UICommonCfg::ParseColor(UICommonCfg::GetQualityOutlineColorText(show->Quality)));
+            // Quality 7 names take the rainbow gradient.
+            UICommonCfg::SetCaiSeQualityColor(c.m_textItemName->transform(), show->Quality);
+        }
     }
 }
 
@@ -115,6 +124,9 @@ void LoginRewardUI::RegisterEvent() {
 }
 
 void LoginRewardUI::OnCreate() {
+    if (m_textTitle)
+        WukGame::DUIUitl::SetGradientColor(m_textTitle->transform(), UICommonCfg::ParseColor(kTitleTop), UICommonCfg::ParseColor(kTitleBottom),
+                                           Engine::Color::white(), Engine::Color::white(), false, 0, 0);
     InitWindow();
     if (ClientSaveData::Instance().GetDataKey<ActorSaveData>().has_value()) {
         ActorSaveData& save = ClientSaveData::Instance().GetSaveData<ActorSaveData>();

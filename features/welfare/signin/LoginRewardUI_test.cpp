@@ -9,7 +9,11 @@
 #include "features/shop/LoginRewardDataMgr.h"
 #include "features/welfare/WelfareTestUtil.h"
 #include "features/welfare/signin/LoginRewardUI.h"
+#include "core/services/UIUtil.h"
+#include "engine/ui/Graphic.h"
 #include "ui/common/UICommonCfg.h"
+#include "ui/framework/kit/TextEffects.h"
+#include "ui/framework/kit/UIUtilImp.h"
 
 namespace KyvGame::WelfareTest {
 namespace {
@@ -44,9 +48,10 @@ protected:
         Frame();
         return Window<LoginRewardUI>();
     }
-    static bool ColourIs(const Engine::Text* t, const char* hex) {
+    static bool ColourIs(const Engine::Text* t, const char* hex) { return t && ColourIs(t->color(), hex); }
+    static bool ColourIs(Engine::Color c, const char* hex) {
         const Engine::Color want = UICommonCfg::ParseColor(hex);
-        return t && t->color().r == want.r && t->color().g == want.g && t->color().b == want.b;
+        return c.r == want.r && c.g == want.g && c.b == want.b;
     }
 };
 
@@ -80,6 +85,44 @@ TEST_F(LoginRewardWindowTest, NothingToClaimOnlyTipsAndNoConfigurationHidesTheBi
     Frame();
     ASSERT_FALSE(Tips().empty());
     EXPECT_EQ(Tips().back(), "暂无可领取的奖励");
+}
+
+TEST_F(LoginRewardWindowTest, TheTitleHasItsGradientAndEachNameItsQualityOutlineWithTheRainbowForSeven) {
+    WukGame::DUIUitl::RegistImp(std::make_unique<WukGame::UIUtilImp>());
+    auto cfg = std::make_unique<net::CSLoginAwardCfg>();
+    for (auto [day, item] : {std::pair{1u, 3001}, {2u, 3103}}) {
+        net::CSLoginAwardCfgEntry& e = cfg->CfgList[cfg->CfgNum++];
+        e.Day = day;
+        e.BootyAwardList.AwardItemCnt = 1;
+        e.BootyAwardList.AwardItem[0].AwardItemType = 1;
+        e.BootyAwardList.AwardItem[0].AwardItemID = item;
+        e.BootyAwardList.AwardItem[0].AwardItemCnt = 1;
+    }
+    // Two days: the first small, the second (quality 7) the big one.
+    LoginRewardDataMgr::Instance().SaveServerCfg(cfg.get());
+    LoginRewardUI* ui = Open();
+    ASSERT_NE(ui, nullptr);
+    auto* title = ui->m_textTitle ? ui->m_textTitle->sceneObject()->GetComponent<WukGame::GradientColor>() : nullptr;
+    ASSERT_NE(title, nullptr);
+    EXPECT_TRUE(title->enabled());
+    EXPECT_TRUE(ColourIs(title->colorTop(), "f5bfff"));
+    EXPECT_TRUE(ColourIs(title->colorBottom(), "ffffff"));
+    EXPECT_FALSE(title->splitTextGradient());
+
+    ASSERT_EQ(ui->TopItems().size(), 1u);
+    Engine::Text* plain = ui->TopItems()[0]->c.m_textItemName.get();
+    Engine::Text* rainbow = ui->last.m_textItemName.get();
+    ASSERT_NE(plain, nullptr);
+    ASSERT_NE(rainbow, nullptr);
+    auto* outline = plain->sceneObject()->GetComponent<Engine::Outline>();
+    ASSERT_NE(outline, nullptr);
+    EXPECT_TRUE(ColourIs(outline->effectColor(), UICommonCfg::GetQualityOutlineColorText(3).c_str()));
+    const auto* plainGradient = plain->sceneObject()->GetComponent<WukGame::GradientColor>();
+    EXPECT_TRUE(plainGradient == nullptr || !plainGradient->enabled());
+    auto* rainbowGradient = rainbow->sceneObject()->GetComponent<WukGame::GradientColor>();
+    ASSERT_NE(rainbowGradient, nullptr);
+    EXPECT_TRUE(rainbowGradient->enabled());
+    WukGame::DUIUitl::Unregist();
 }
 
 }  // namespace

@@ -1,0 +1,299 @@
+// The features joined in app/, each road through the client's own wiring against the stand-ins: the
+// main screen's currency bar and role data, the help box offer, a voice message's playback and the
+// music, and in the first battle the guide's pause and the settings that act on the running battle.
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "battle/actor/ActorEntity.h"
+#include "battle/frame/EntityVisualEvent.h"
+#include "battle_client/actors/ActorManager.h"
+#include "battle_client/actors/GameActor.h"
+#include "battle_client/audio/AudioSys.h"
+#include "battle_client/effects/DropItems.h"
+#include "battle_client/session/BattleSys.h"
+#include "config/schema/Guide.h"
+#include "core/events/GameEvent.h"
+#include "core/events/schema/UIEventsAToH.h"
+#include "engine/SceneObject.h"
+#include "engine/Time.h"
+#include "features/battle/BattleMainUI.h"
+#include "features/battle/BattlePauseUI.h"
+#include "features/battle/BattleScreensHooks.h"
+#include "features/chat/ChatRecords.h"
+#include "features/chat/ChatVoiceMgr.h"
+#include "features/guide/GuideEngine.h"
+#include "features/heroes/data/HeroRoleData.h"
+#include "features/main/GameMainUI.h"
+#include "features/main/MainLevelPage.h"
+#include "features/main/MainScreenHooks.h"
+#include "features/profile/settings/PersonSettingUI.h"
+#include "features/profile/settings/SettingHooks.h"
+#include "features/profile/widgets/PlayerHeadItem.h"
+#include "platform/bridge/JavaBridge.h"
+#include "platform/VoiceIm.h"
+#include "platform/WukLib.h"
+#include "platform/standin/StandinJavaBridge.h"
+#include "protocol/package/CSPkg.h"
+#include "protocol/schema/ActorAttr.h"
+#include "protocol/schema/HeroGrowth.h"
+#include "protocol/schema/Constants.h"
+#include "protocol/schema/catalogue.h"
+#include "session/datacenter/DataCenterSys.h"
+#include "session/player/PlayerData.h"
+#include "session/save/ClientSaveData.h"
+#include "session/save/SaveRecords.h"
+#include "app/BattleScreensWiring.h"
+#include "testing/client/ClientLoopback.h"
+#include "testing/gameserver/AdvertHandlers.h"
+#include "testing/gameserver/ModelRecords.h"
+#include "testing/gameserver/PlayerModel.h"
+#include "ui/common/ADBoxWindows.h"
+#include "ui/common/CurrencyDisplayBlock.h"
+
+namespace KyvGame {
+namespace {
+
+using net::netMacros;
+
+class WiredClientTest : public Testing::ClientLoopbackFixture {
+protected:
+    static std::string ShownValue(CurrencyDisplayBlock* bar, TopDisplayItemType type) {
+        CurrencyDisplayBlockItem* item = bar ? bar->Item(type) : nullptr;
+        return item && item->m_textVal ? item->m_textVal->text() : std::string("(none)");
+    }
+
+    // The first guide chapter's battle of a new role, with its HUD up and an actor on the map.
+    void EnterFirstBattle() {
+        ASSERT_TRUE(LogInFreshRole()) << log().Text();
+        // The player's own picks (the hero choice) as the headless player makes them, until a hero stands
+        // on the map and nothing waits for a choice.
+        ASSERT_TRUE(Until([] {
+            if (BattleSys::Instance().IsRunningBattle() && Window<BattleMainUI>() && AnyActor() && !BattleSys::Instance().IsPause())
+                return true;
+            BattleScreensWiring::PlayStep();
+            return false;
+        }, 3000)) << "running " << BattleSys::Instance().IsRunningBattle() << ", in battle " << BattleSys::Instance().IsInBattle()
+                   << ", HUD " << (Window<BattleMainUI>() != nullptr) << ", actor " << (AnyActor() != nullptr) << ", requests "
+                   << RequestList();
+    }
+
+    // A live actor of the battle with its entity: a monster when one is on the map, else a hero.
+    static GameActor* AnyActor() {
+        if (GameActor* monster = ActorManager::Instance().GetFisrtMonsterActor()) return monster;
+        for (GameActor* hero : ActorManager::Instance().GetAllHeroActors())
+            if (hero != nullptr && hero->BindEntity != nullptr) return hero;
+        return nullptr;
+    }
+
+    std::string RequestList() const {
+        std::string out;
+        for (const auto& p : game->Packets())
+            if (p.cmd != netMacros::CS_CMD_HEATBEAT_REQ) out += " " + std::to_string(p.cmd);
+        return out;
+    }
+
+    uint32_t Uin() const { return ReturningAccount().uin; }
+};
+
+TEST_F(WiredClientTest, TheMainScreenShowsTheRolesCurrenciesHeadAndAttributesFromTheStandIn) {
+    ASSERT_TRUE(LogInReturningRole()) << log().Text();
+    GameMainUI* hud = Window<GameMainUI>();
+    ASSERT_NE(hud, nullptr);
+    CurrencyDisplayBlock* bar = hud->CurrencyBar();
+    ASSERT_NE(bar, nullptr);
+    ASSERT_NE(Model(), nullptr);
+    EXPECT_TRUE(bar->ItemShown(TopDisplayItemType::TOP_DIS_ITEM_TYPE_GOLD));
+    EXPECT_TRUE(bar->ItemShown(TopDisplayItemType::TOP_DIS_ITEM_TYPE_DIAMOND));
+    EXPECT_EQ(Player()->Gold, Model()->gold);
+    EXPECT_EQ(Player()->Diamond, Model()->diamond);
+
+    // The server changes the role: the bar follows the push.
+    ASSERT_TRUE(game->UpdatePlayer(Uin(), [](StandIn::PlayerModel& p) {
+        p.gold = 4321;
+        p.diamond = 765;
+    }, StandIn::ModelPart::kBase));
+    ASSERT_TRUE(Until([bar] { return ShownValue(bar, TopDisplayItemType::TOP_DIS_ITEM_TYPE_GOLD) == "4321"; })) << log().Text();
+    EXPECT_EQ(ShownValue(bar, TopDisplayItemType::TOP_DIS_ITEM_TYPE_DIAMOND), "765");
+
+    // The role block shows the player's own head.
+    MainLevelPage* page = hud->LevelPage();
+    ASSERT_NE(page, nullptr);
+    // The head sits in the role block, a widget of the page.
+    const PlayerHeadItem* head = nullptr;
+    std::vector<const UIWindowBase*> stack{page};
+    while (!stack.empty() && head == nullptr) {
+        const UIWindowBase* w = stack.back();
+        stack.pop_back();
+        for (size_t c = 0; c < w->ChildCount(); ++c) {
+            const UIWindowBase* child = w->ChildAt(c);
+            if (auto* h = dynamic_cast<const PlayerHeadItem*>(child)) head = h;
+            stack.push_back(child);
+        }
+    }
+    ASSERT_NE(head, nullptr) << "no head widget in the role block";
+    EXPECT_FALSE(head->IconSprite().empty());
+
+    // The role data's attribute record, then its key-value part over it, as the stand-in worked them out.
+    net::CSActorAttrData attr;
+    net::CSActorAttrKvData kv;
+    StandIn::FillRoleAttr(*Model(), attr, kv);
+    GameActorAttrData& stored = HeroRoleData::Instance().AttrData();
+    EXPECT_EQ(stored.GetValueByKey(1), static_cast<float>(kv.AttrItem[0].Value));
+    EXPECT_EQ(stored.GetValueByKey(2), static_cast<float>(kv.AttrItem[1].Value));
+    EXPECT_EQ(stored.GetValueByKey(3), static_cast<float>(attr.Armor));
+    EXPECT_FLOAT_EQ(stored.GetValueByKey(12), kv.AttrFloatItem[0].Value);
+    EXPECT_FLOAT_EQ(stored.GetValueByKey(13), attr.CritAtkMulti);
+    const ActorAttrImpactData* shown = HeroRoleData::Instance().AttrImpactMgr().GetOneTypeData(static_cast<ActorAttrDataType>(1));
+    ASSERT_NE(shown, nullptr);
+    EXPECT_FLOAT_EQ(shown->m_value, static_cast<float>(kv.AttrItem[0].Value));
+    // What the protagonist page reads.
+    ASSERT_TRUE(MainScreenHooks::GetPlayerAttrValue);
+    EXPECT_EQ(MainScreenHooks::GetPlayerAttrValue(1), static_cast<float>(kv.AttrItem[0].Value));
+
+    LogOutAndCheck();
+}
+
+TEST_F(WiredClientTest, AHelpBoxOfferShowsAndIsBought) {
+    ASSERT_TRUE(LogInReturningRole()) << log().Text();
+    const size_t heroesBefore = Model()->heroes.size();
+    static constexpr uint32_t kHero = 1012;
+    ASSERT_TRUE(game->UpdatePlayer(Uin(), [](StandIn::PlayerModel& p) {
+        p.diamond = 500;
+        StandIn::HelpBoxOffer offer;
+        offer.moneyType = 3;
+        offer.money = 120;
+        offer.heroes = {{kHero, 1}};
+        StandIn::OfferHelpBox(p, offer);
+    }, StandIn::ModelPart::kBase));
+    ASSERT_TRUE(Until([] { return Window<HelpBoxUI>() != nullptr; })) << log().Text();
+    HelpBoxUI* box = Window<HelpBoxUI>();
+    Frames(3);
+    ASSERT_EQ(Window<HelpBoxUI>(), box) << "the offer closed at once";
+    ASSERT_EQ(box->Heroes().size(), 1u);
+    // The offer's price in diamonds, as the server set it.
+    ASSERT_TRUE(AdvertHooks::helpBox && AdvertHooks::helpBox());
+    EXPECT_EQ(AdvertHooks::helpBox()->MoneyType, 3);
+    const std::vector<std::string> texts = TextsOf(box->gameObject());
+    EXPECT_NE(std::find(texts.begin(), texts.end(), "120"), texts.end()) << ::testing::PrintToString(texts);
+
+    const size_t buys = Requests(netMacros::CS_CMD_BUY_HELP_BOX_REQ);
+    ASSERT_TRUE(Press("HelpBoxUI", "m_hlayBtn/m_btnBuy"));
+
+    ASSERT_TRUE(UntilAnswered(netMacros::CS_CMD_BUY_HELP_BOX_REQ, buys))
+        << "diamonds " << Player()->Diamond << ", requests " << Requests(netMacros::CS_CMD_BUY_HELP_BOX_REQ) << "\n"
+        << log().Text();
+    EXPECT_EQ(Model()->diamond, 380u);
+    ASSERT_EQ(Model()->heroes.size(), heroesBefore + 1);
+    EXPECT_EQ(Model()->heroes.back().heroId, kHero);
+    ASSERT_TRUE(Until([] { return Window<HelpBoxUI>() == nullptr && DataCenterSys::Instance().CurPlayerData()->Diamond == 380; }))
+        << log().Text();
+}
+
+TEST_F(WiredClientTest, AVoiceMessageLowersTheMusicWhileItPlays) {
+    // A phone with the voice service's library.
+    StartClient([] {
+        auto* phone = dynamic_cast<WukGame::StandinJavaBridge*>(WukGame::JavaBridge::Get());
+        ASSERT_NE(phone, nullptr);
+        phone->AddClass(std::string(WukGame::WukLib::kVoiceImSdkClass));
+    });
+    ASSERT_TRUE(LogInReturningRole()) << log().Text();
+    AudioMgr& audio = AudioSys::GameMgr();
+    audio.SetAllBgmVolume(0.8f);
+    ChatData voice;
+    voice.voiceId = "voice-1.amr";
+    voice.voiceUrl = "http://127.0.0.1:1/voice-1.amr";
+    int done = 0;
+    ChatVoiceMgr::Instance().PlayChatVoice(voice, false, [&done](bool ok) { done += ok ? 1 : 100; });
+    EXPECT_FLOAT_EQ(audio.CurrBgmVolume(), 0.08f);
+    EXPECT_EQ(done, 0);
+    // The voice service reports the end of the playback.
+    auto* service = dynamic_cast<WukGame::VoiceImImp*>(WukGame::DVoiceIm::GetImp());
+    ASSERT_NE(service, nullptr);
+    service->SdkListener().OnPlayCompleted(0, voice.voiceId);
+    Frames(2);
+    EXPECT_EQ(done, 1);
+    EXPECT_FLOAT_EQ(audio.CurrBgmVolume(), 0.8f);
+}
+
+TEST_F(WiredClientTest, AGuideStepPausesTheRunningBattleAndTheNextResumesIt) {
+    EnterFirstBattle();
+    ASSERT_FALSE(HasFatalFailure());
+    // A guide of three steps: pause, wait 30 frames, resume.
+    GuideTables tables = GuideTables::FromConfig();
+    auto guide = std::make_shared<ResDef::GuideConfig>();
+    guide->GuideID = 90;
+    guide->GuideType = 1;
+    tables.guides.emplace_back(90, GuideTables::GuideRows{guide});
+    auto node = [&tables](uint32_t id, uint32_t kind, uint32_t param, const char* param2) {
+        auto row = std::make_shared<ResDef::GuideNodeConfig>();
+        row->NodeID = id;
+        row->EventType = kind;
+        row->EventParam = param;
+        row->EventParam2 = param2;
+        tables.nodes.push_back(row);
+    };
+    node(9001, 1, 0, "");
+    node(9002, 6, 30, "F");
+    node(9003, 1, 1, "");
+    GuideDataMgr& guides = GuideDataMgr::Instance();
+    guides.Rebuild(tables);
+    GuideInfo* info = guides.Find(90);
+    ASSERT_NE(info, nullptr);
+    const bool pausedBefore = BattleSys::Instance().IsPause();
+    ASSERT_FALSE(pausedBefore) << "the battle was paused before the guide";
+    ASSERT_TRUE(info->Perform()) << log().Text();
+    ASSERT_TRUE(Until([] { return BattleSys::Instance().IsPause() && Engine::Time::timeScale() == 0; }, 60)) << log().Text();
+    EXPECT_TRUE(guides.m_isBattlePause);
+    ASSERT_TRUE(Until([&guides] { return guides.Current == nullptr; }, 600)) << log().Text();
+    EXPECT_TRUE(info->m_Complete) << "the guide broke instead of finishing";
+    EXPECT_FALSE(BattleSys::Instance().IsPause());
+    EXPECT_GT(Engine::Time::timeScale(), 0.0f);
+    EXPECT_FALSE(guides.m_isBattlePause);
+}
+
+TEST_F(WiredClientTest, TheBattleSettingsActOnTheRunningBattle) {
+    EnterFirstBattle();
+    ASSERT_FALSE(HasFatalFailure());
+    auto* phone = dynamic_cast<WukGame::StandinJavaBridge*>(WukGame::JavaBridge::Get());
+    ASSERT_NE(phone, nullptr);
+    GameActor* actor = AnyActor();
+    ASSERT_TRUE(actor && actor->BindEntity);
+    auto arrive = [this, actor] {
+        actor->BindEntity->SendVisualEvent(BattleCore::EntityVisualEvent::ACTOR_ARRIVED_POINT, nullptr, false, true);
+        Frames(2);
+    };
+    // Hurt vibration switched off in the settings: an actor at the wall shakes nothing.
+    ASSERT_TRUE(SettingHooks::applyOption);
+    SettingHooks::applyOption(static_cast<int>(SettingTooleType::HURT_VIBRATE_OFF), true);
+    const size_t before = phone->CallsOf("StartVibrate").size();
+    arrive();
+    EXPECT_EQ(phone->CallsOf("StartVibrate").size(), before);
+    SettingHooks::applyOption(static_cast<int>(SettingTooleType::HURT_VIBRATE_OFF), false);
+    arrive();
+    EXPECT_EQ(phone->CallsOf("StartVibrate").size(), before + 1);
+
+    // Looking at the hero skills in a fight tells the server so.
+    ASSERT_TRUE(BattleScreensHooks::SeeHeroSkills);
+    const size_t looks = Requests(netMacros::CS_CMD_HERO_SEE_SKILL_REQ);
+    BattleScreensHooks::SeeHeroSkills();
+    ASSERT_TRUE(Until([this, looks] { return Requests(netMacros::CS_CMD_HERO_SEE_SKILL_REQ) > looks; }));
+    std::unique_ptr<net::CSPkg> look = LastRequest(netMacros::CS_CMD_HERO_SEE_SKILL_REQ);
+    ASSERT_TRUE(look && look->Body && look->Body->HeroSeeSkillReq());
+    EXPECT_EQ(look->Body->HeroSeeSkillReq()->IsBattle, 1);
+
+    // The pause window's automatic pick-up switch reaches the drop manager of this battle.
+    if (auto* ui = GameEvent::Get<IBattleUI>()) ui->ShowBattlePauseUI();
+    ASSERT_TRUE(Until([] { return Window<BattlePauseUI>() != nullptr; })) << log().Text();
+    const bool wasOn = DropItemMgr::Instance().IsAutoPickUp;
+    Window<BattlePauseUI>()->OnClickAutoPickUpBtn();
+    EXPECT_EQ(DropItemMgr::Instance().IsAutoPickUp, !wasOn);
+    EXPECT_EQ(ClientSaveData::Instance().GetSaveData<ActorSaveData>().IsAutoPickUp == 1, !wasOn);
+}
+
+}  // namespace
+}  // namespace KyvGame

@@ -1,0 +1,454 @@
+// What the battle screens show around the fight: the HUD's map mask, music, level tip, props bar and
+// hero portraits; the skill-pick cards; the revived hero's model; the result window's music, sounds,
+// effects and best hero; the hero rows and damage rows with their hero icons; the merge tips and the
+// damage numbers' size fitter.
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <functional>
+#include <fstream>
+#include <memory>
+#include <optional>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "battle/frame/Battle.h"
+#include "battle/frame/BattleStep.h"
+#include "battle/player/BattleHeroMgr.h"
+#include "battle/player/BattlePlayer.h"
+#include "battle/player/HeroEntity.h"
+#include "battle/player/RandomSkillCtrl.h"
+#include "battle/skill/DamageInfo.h"
+#include "battle_client/driver/BattleCoreSys.h"
+#include "battle_client/scene/MapMask.h"
+#include "battle_client/session/BattleSys.h"
+#include "core/events/GameEvent.h"
+#include "core/events/schema/UIEventsAToH.h"
+#include "engine/Asset.h"
+#include "engine/Time.h"
+#include "engine/testing/TemplateBuilder.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Texture.h"
+#include "features/battle/BattleHeroReliveUi.h"
+#include "features/battle/BattleInfoPopups.h"
+#include "features/battle/BattleMainUI.h"
+#include "features/battle/BattleResultUI.h"
+#include "features/battle/BattleScreensHooks.h"
+#include "features/battle/BattleScreensTestUtil.h"
+#include "features/battle/BattleSelectSkillUI.h"
+#include "features/battle/BattleTeamWidgets.h"
+#include "features/battle/BattleUsePropUI.h"
+#include "features/battle/BattleViewHooks.h"
+#include "features/battle/DamageInfoUI.h"
+#include "features/battle/FloatingTipsCtrl.h"
+#include "protocol/schema/ChapterFlow.h"
+#include "session/save/ClientSaveData.h"
+#include "startup/resource/DResources.h"
+#include "startup/resource/XResCacheMgr.h"
+#include "startup/resource/XResource.h"
+#include "ui/common/ButtonConfirmUIMgr.h"
+#include "ui/common/UIActorWidget.h"
+#include "ui/framework/kit/KitTypes.h"
+#include "ui/framework/kit/UISpriteHelper.h"
+
+#include <nlohmann/json.hpp>
+
+namespace KyvGame::BattleScreensTest {
+namespace {
+
+IBattleUI& ViewsUi() { return *GameEvent::Get<IBattleUI>(); }
+
+// The roster's icon as the tests see it: the parameters it was made with.
+class FakeHeroHead final : public UIWindowWidget {
+public:
+    BattleHeroHeadParam param;
+};
+
+// The UI actor as the tests see it: the model it was asked to show.
+class FakeViewActor final : public IUIActorModel {
+public:
+    bool IsAlive() const override { return true; }
+    void UpdateModel(UIActorModelType type, uint32_t id, bool) override { m_info.Set(type, id); }
+    void AddFrameAnimator() override {}
+    float PlayAnim(const std::string&, bool, bool) override { return 0; }
+    void SetAnimeSpeed(float) override {}
+    void RefreshModelSortingLayer() override {}
+    void SetDummyEffectActive(bool) override {}
+    Engine::SceneObject* ModelObject() const override { return nullptr; }
+    void Destroy() override {}
+};
+
+std::string SpriteOf(const Engine::Image* image) {
+    return image && image->sprite() ? image->sprite()->name() : std::string();
+}
+
+// The sprites the tests look for, in one collection the sprite helper loads at once.
+void ViewSprites(const std::vector<std::string>& names) {
+    WukGame::RegisterKitTypes();
+    nlohmann::json table = nlohmann::json::object();
+    for (const std::string& n : names) table[n] = "viewsprites";
+    Engine::Resources::AddFile(std::string(WukGame::UISpriteHelper::ConfigPath) + ".txt", std::string_view(table.dump()));
+    Engine::SceneObjectTemplate* t = Engine::Testing::TemplateBuilder("viewsprites")
+                                         .Component("", "WukGame.SpriteSaveInfo")
+                                         .AddToResources(std::string(WukGame::UISpriteHelper::SpriteInfoPath) + "viewsprites");
+    auto* info = t->root()->GetComponent<WukGame::SpriteSaveInfo>();
+    Engine::Texture2D* tex = Engine::Texture2D::Create(64, 64, "viewatlas");
+    for (const std::string& n : names) {
+        Engine::Sprite* sp = Engine::Sprite::Create(tex, {0, 0, 8, 8}, {0.5f, 0.5f});
+        sp->SetName(n);
+        info->Sprites.emplace_back(sp);
+    }
+    WukGame::UISpriteHelper::Reset();
+    WukGame::UISpriteHelper::SetCollectionLoader([](const std::string& path, std::function<void(const Engine::SceneObjectTemplate*)> done) {
+        done(Engine::Resources::Load<Engine::SceneObjectTemplate>(path));
+    });
+}
+
+class BattleViewsTest : public BattleScreensFixture {
+protected:
+    void SetUp() override {
+        BattleScreensFixture::SetUp();
+        WukGame::XResCacheMgr::ResetForTests();
+        WukGame::XResource::EnableGoPoolRecycle = false;
+        WukGame::DResources::RegistImp(std::make_unique<WukGame::ResourcesImp>());
+        // The UI effects and tips as the client's bundles serve them.
+        const char* src = std::getenv("GC_SOURCE_DIR");
+        const std::filesystem::path root = std::filesystem::path(src ? src : ".") / "data/ui";
+        for (const char* dir : {"Effect/ui/battle", "UI"}) {
+            for (const auto& entry : std::filesystem::directory_iterator(root / dir)) {
+                const std::string name = entry.path().filename().string();
+                if (std::string(dir) == "UI" && name != "MergeTip.template.json" && name != "DamageTip.template.json") continue;
+                std::ifstream in(entry.path());
+                std::stringstream text;
+                text << in.rdbuf();
+                Engine::Resources::AddFile(std::string(dir) + "/" + name, text.str());
+            }
+        }
+        ViewSprites({"zd_img_mapmask01", "yx_head_101", "yx_head_102", "jn_img_miji", "wake_1011", "jn_img_mijidi_3", "gf_icon_101",
+                     "hero_prof_1", "hero_prof_2"});
+        BattleScreensHooks::PlayUiBgm = [this](int32_t id) { bgm.push_back(id); };
+        BattleScreensHooks::PlayUISound = [this](int32_t id) { uiSounds.push_back(id); };
+        BattleScreensHooks::PlayWorldSound = [this](int32_t id) { worldSounds.push_back(id); };
+        UIActorWidget::hooks.createActor = [](Engine::Transform*) { return std::make_unique<FakeViewActor>(); };
+        UIActorWidget::hooks.modelShowType = [](uint32_t) { return std::optional<int32_t>(0); };
+        BattleViewHooks::CreateHeroHead = [this](UIWindowBase& host, Engine::Transform* parent, const BattleHeroHeadParam& p) {
+            Engine::SceneObject* go = Engine::SceneObject::Create("FakeHeroHead");
+            go->transform()->SetParent(parent, false);
+            auto* head = host.CreateWidget<FakeHeroHead>(go, true);
+            if (head) head->param = p;
+            heads.push_back(p);
+            return static_cast<UIWindowWidget*>(head);
+        };
+    }
+    void TearDown() override {
+        BattleScreensHooks::ResetAll();
+        UIActorWidget::ResetHooks();
+        BattleScreensFixture::TearDown();
+        WukGame::DResources::Unregist();
+        WukGame::XResCacheMgr::ResetForTests();
+    }
+    void Step(int frames) {
+        BattleCore::Battle* battle = BattleCoreSys::Instance().CurrentBattle();
+        for (int i = 0; i < frames && battle && battle->GetBattleStep(); ++i) battle->GetBattleStep()->StepNext();
+    }
+    // Both sample heroes on the field, the first one as the captain.
+    void PlaceHeroes() {
+        BattleCore::BattlePlayer* player = BattleCoreSys::Instance().GetCurBattlePlayer();
+        ASSERT_NE(player, nullptr);
+        std::vector<uint32_t> offered;
+        for (const auto& data : player->HeroMgr()->GetHeroBaseDatas()) offered.push_back(data.heroID);
+        bool captain = true;
+        for (uint32_t heroId : offered) {
+            BattleCoreSys::Instance().SelectHero(heroId, captain);
+            captain = false;
+            Step(3);
+        }
+        ASSERT_EQ(player->GetHeroList().size(), offered.size());
+    }
+    BattleMainUI* Hud() {
+        ViewsUi().ShowBattleMainUI();
+        Frame();
+        return Window<BattleMainUI>();
+    }
+    std::vector<int32_t> bgm, uiSounds, worldSounds;
+    std::vector<BattleHeroHeadParam> heads;
+};
+
+TEST_F(BattleViewsTest, TheHudShowsTheMapMaskTheLevelTipTheMusicAndThePropsBarAndForgetsTheQuickBattleSkip) {
+    ASSERT_TRUE(StartSampleBattle(10101));
+    ButtonConfirmUIMgr::Instance().AddSkip("QuickBattle");
+    BattleMainUI* hud = Hud();
+    ASSERT_NE(hud, nullptr);
+    // The sample map 1 has a mask picture and mask group 1 with one timed mask.
+    EXPECT_TRUE(Shown(hud->m_dimgMaskBg));
+    EXPECT_EQ(SpriteOf(hud->m_dimgMaskBg), "zd_img_mapmask01");
+    ASSERT_NE(hud->MapLoopMask(), nullptr);
+    EXPECT_EQ(hud->MapLoopMask()->Items().size(), 1u);
+    EXPECT_EQ(bgm, std::vector<int32_t>{3}) << "battle music 3 at creation";
+    EXPECT_NE(hud->PropBar(), nullptr);
+    // The level tip fades in after parameter 148, stays parameter 149 and then hides.
+    ASSERT_NE(hud->m_tfLevelTips, nullptr);
+    EXPECT_TRUE(Shown(hud->m_tfLevelTips));
+    EXPECT_EQ(TextOf(hud->m_textLevelTips), "守住防线，击退来袭的怪物");
+    const auto* group = hud->m_tfLevelTips->sceneObject()->GetComponent<Engine::CanvasGroup>();
+    ASSERT_NE(group, nullptr);
+    EXPECT_FLOAT_EQ(group->alpha(), 0) << "it waits 1 s (parameter 148)";
+    Frames(60 * 2);
+    EXPECT_FLOAT_EQ(group->alpha(), 1);
+    EXPECT_TRUE(Shown(hud->m_tfLevelTips));
+    Frames(60 * 3);
+    EXPECT_FALSE(Shown(hud->m_tfLevelTips)) << "1 s, 3 s more (parameter 149), then a 0.3 s fade";
+    hud->ShowContentByGM(false);
+    EXPECT_FALSE(Shown(hud->m_tfHeroList));
+    EXPECT_TRUE(Shown(hud->m_dimgMaskBg)) << "the map mask is not part of the content";
+    hud->ShowContentByGM(true);
+    EXPECT_TRUE(Shown(hud->m_tfHeroList));
+    hud->Close();
+    Frame();
+    EXPECT_FALSE(ButtonConfirmUIMgr::Instance().IsSkipped("QuickBattle"));
+}
+
+TEST_F(BattleViewsTest, HeroCardsCarryTheHeroesPortraitsFramesAndSkillIcons) {
+    ASSERT_TRUE(StartSampleBattle(10101));
+    PlaceHeroes();
+    BattleMainUI* hud = Hud();
+    ASSERT_NE(hud, nullptr);
+    ASSERT_FALSE(hud->HeroCards().empty());
+    for (BattleHeroCardItem* card : hud->HeroCards()) {
+        ASSERT_NE(card, nullptr);
+        const auto* item = card->m_tfHeroItem;
+        ASSERT_NE(item, nullptr);
+        const auto* icon = item->Find("m_imgIcon")->sceneObject()->GetComponent<Engine::Image>();
+        const uint32_t heroId = card->HeroId();
+        // The sample heroes 1011 and 1012: models 101 and 102 give their head pictures.
+        EXPECT_EQ(SpriteOf(icon), heroId == 1011 ? "yx_head_101" : "yx_head_102") << heroId;
+        ASSERT_NE(card->Portrait(), nullptr);
+        EXPECT_EQ(card->Portrait()->HeadPic(), SpriteOf(icon));
+        const auto* occupation = item->Find("m_imgOccupation")->sceneObject()->GetComponent<Engine::Image>();
+        EXPECT_FALSE(SpriteOf(occupation).empty()) << heroId;
+    }
+    // The worn skin's head replaces the model's; a skin without config leaves the picture.
+    BattleViewHooks::WearingSkin = [](uint32_t heroId) {
+        BattleWornSkin skin;
+        skin.skinId = heroId == 1001 ? 7 : 8;
+        skin.found = heroId == 1001;
+        skin.headPic = "skin_head_7";
+        return skin;
+    };
+    EXPECT_EQ(BattleHeroItem::HeadPicture(1001), "skin_head_7");
+    EXPECT_EQ(BattleHeroItem::HeadPicture(1002), "");
+    BattleViewHooks::WearingSkin = nullptr;
+    EXPECT_EQ(BattleHeroItem::HeadPicture(1002), "yx_head_102");
+}
+
+TEST_F(BattleViewsTest, ATechniqueCardShowsItsLookAndAPickPlaysSound293) {
+    ASSERT_TRUE(StartSampleBattle(10101));
+    PlaceHeroes();
+    BattleCore::RandomSkillData offer;
+    offer.GID = 41;
+    offer.RandomType = 2;
+    BattleCore::BattleSkillData entry;
+    entry.RandomType = 2;
+    entry.BindID = 101;
+    offer.SkillList.push_back(entry);
+    ViewsUi().ShowRandomSkillUI(&offer);
+    Frame();
+    BattleSelectSkillUI* pick = Window<BattleSelectSkillUI>();
+    ASSERT_NE(pick, nullptr);
+    EXPECT_EQ(SpriteOf(pick->m_imgTitle), "jn_img_miji");
+    EXPECT_EQ(uiSounds, std::vector<int32_t>{427});
+    ASSERT_EQ(pick->Cards().size(), 1u);
+    BattleSelectSkillUIItem* card = pick->Cards()[0];
+    EXPECT_TRUE(Shown(card->m_tfEquip));
+    EXPECT_FALSE(Shown(card->m_tfHero));
+    EXPECT_EQ(TextOf(card->m_textEquipName), "铁壁");
+    EXPECT_EQ(SpriteOf(card->m_imgEquipIcon), "gf_icon_101");
+    // Technique 101 has no small tag and belongs to no profession of its own.
+    EXPECT_FALSE(Shown(card->m_imgTag));
+    EXPECT_TRUE(Shown(card->m_goTextAll));
+    EXPECT_FALSE(Shown(card->m_imgProfessionIcon));
+    Frames(40, 1.0f / 60.0f);
+    ASSERT_FALSE(pick->ClicksBlocked());
+    card->gameObject()->GetComponent<Engine::Button>()->onClick.Invoke();
+    Frame();
+    EXPECT_EQ(worldSounds, std::vector<int32_t>{293});
+    EXPECT_EQ(Window<BattleSelectSkillUI>(), nullptr);
+}
+
+TEST_F(BattleViewsTest, AnAwakeningUpgradeCardShowsTheWakeLookAndItsBackEffectFollowsInRealTime) {
+    ASSERT_TRUE(StartSampleBattle(10101));
+    PlaceHeroes();
+    BattleMainUI* hud = Hud();
+    ASSERT_NE(hud, nullptr);
+    auto* host = hud->CreateWidgetByType<BattleSelectSkillUIItem>(hud->transform(), true);
+    ASSERT_NE(host, nullptr);
+    BattleCore::BattlePlayer* player = BattleCoreSys::Instance().GetCurBattlePlayer();
+    BattleCore::HeroEntity* hero = player->HeroMgr()->GetHeroEntityByHeroID(1011);
+    ASSERT_NE(hero, nullptr);
+    // The sample compose row of hero 1011 at star 1, level 2 awakens.
+    ASSERT_EQ(hero->HeroLv, 1);
+    host->Init(1, 1011, 2);
+    EXPECT_TRUE(Shown(host->m_goWake));
+    EXPECT_FALSE(Shown(host->m_goUp));
+    EXPECT_EQ(SpriteOf(host->m_imgWakeIcon), "wake_1011");
+    EXPECT_EQ(TextOf(host->m_textHeroName), "觉醒·青龙");
+    EXPECT_EQ(TextOf(host->m_textWakeDesc), "攻击力大幅提升");
+    EXPECT_EQ(SpriteOf(host->m_imgHeroBg), "jn_img_mijidi_3");
+    EXPECT_TRUE(host->HasWakeTopEffect());
+    EXPECT_FALSE(host->HasWakeBgEffect());
+    Engine::Time::SetTimeScale(0);
+    Frames(30, 1.0f / 60.0f);
+    EXPECT_TRUE(host->HasWakeBgEffect()) << "0.4 s of real time, also while the battle stands still";
+    Engine::Time::SetTimeScale(1);
+}
+
+TEST_F(BattleViewsTest, TheReviveWindowShowsTheDeadHerosModel) {
+    ASSERT_TRUE(StartSampleBattle(10101));
+    UISys::Mgr()->ShowWindowAsync<BattleHeroReliveUi>([](BattleHeroReliveUi* w) { w->Init(1011); }, false, false);
+    Frame();
+    BattleHeroReliveUi* revive = Window<BattleHeroReliveUi>();
+    ASSERT_NE(revive, nullptr);
+    ASSERT_NE(revive->ActorModel(), nullptr);
+    EXPECT_EQ(revive->ActorModel()->GetModelId(), 101u);
+    EXPECT_FLOAT_EQ(revive->ActorModel()->CurScale(), 80) << "the model config's UI scale";
+}
+
+// A chapter end of the sample chapter 101 with the player's two heroes.
+std::shared_ptr<net::CSNotifyFinChapter> FinData(bool won) {
+    auto fin = std::make_shared<net::CSNotifyFinChapter>();
+    fin->LevelInfo.LevelID = 10101;
+    fin->IsFinChapter = won ? 1 : 0;
+    fin->PlayerCount = 1;
+    net::CSFinChapterData& me = fin->PlayerStatDataList[0];
+    me.PlayerShowData.RoleID = 90001;
+    me.HeroCount = 2;
+    me.HeroShowData[0].HeroID = 1011;
+    me.HeroShowData[0].Damage = 300;
+    me.HeroShowData[1].HeroID = 1012;
+    me.HeroShowData[1].Damage = 500;
+    return fin;
+}
+
+TEST_F(BattleViewsTest, TheResultFadesTheMusicPlaysItsSoundsShowsItsEffectsAndTheBestHero) {
+    struct Case {
+        bool won;
+        std::vector<int32_t> sounds;
+        std::vector<uint32_t> effects;
+    };
+    for (const Case& c : {Case{true, {413}, {210, 211}}, Case{false, {414}, {212}}}) {
+        ASSERT_TRUE(StartSampleBattle(10101));
+        std::vector<float> fades;
+        std::vector<int32_t> music;
+        BattleViewHooks::FadeOutBgm = [&fades](float s) { fades.push_back(-s); };
+        BattleViewHooks::FadeInBgm = [&fades](float s) { fades.push_back(s); };
+        BattleViewHooks::PlayUISoundId = [&music](int32_t id) {
+            music.push_back(id);
+            return 77u;
+        };
+        uiSounds.clear();
+        ViewsUi().ShowBattleResultUI(FinData(c.won));
+        Frames(3);
+        BattleResultUI* result = Window<BattleResultUI>();
+        ASSERT_NE(result, nullptr);
+        EXPECT_EQ(music, std::vector<int32_t>{c.won ? 271 : 272});
+        EXPECT_EQ(uiSounds, c.sounds);
+        ASSERT_EQ(fades.size(), 1u);
+        EXPECT_FLOAT_EQ(fades[0], -0.0f);
+        ASSERT_NE(result->Page(), nullptr);
+        CommResultWinInfoCom* info = result->Page()->Info();
+        ASSERT_NE(info, nullptr);
+        EXPECT_EQ(info->ShownEffects(), c.effects);
+        // The best hero is the one of 500 damage: hero 1012, model 102.
+        EXPECT_EQ(TextOf(info->m_textHeroName), "貂蝉");
+        ASSERT_NE(info->ActorModel(), nullptr);
+        EXPECT_EQ(info->ActorModel()->GetModelId(), 102u);
+        GameEvent::Get<ICommUI>()->AudioPlayEnd(76);
+        EXPECT_EQ(fades.size(), 1u) << "another sound's end leaves the music";
+        GameEvent::Get<ICommUI>()->AudioPlayEnd(77);
+        ASSERT_EQ(fades.size(), 2u);
+        EXPECT_FLOAT_EQ(fades[1], 1.5f);
+        result->Close();
+        Frames(2);
+        BattleViewHooks::ResetAll();
+    }
+}
+
+TEST_F(BattleViewsTest, DamageRowsCarryTheHeroIconWithTheFightingHerosStars) {
+    ASSERT_TRUE(StartSampleBattle(10101));
+    PlaceHeroes();
+    std::shared_ptr<net::CSNotifyFinChapter> fin = FinData(true);
+    UISys::Mgr()->ShowWindowAsync<DamageInfoUI>([fin](DamageInfoUI* w) { w->Init(*fin, true, {}); }, false, false);
+    Frame();
+    DamageInfoUI* window = Window<DamageInfoUI>();
+    ASSERT_NE(window, nullptr);
+    ASSERT_EQ(window->Rows().size(), 2u);
+    ASSERT_EQ(heads.size(), 2u);
+    EXPECT_EQ(heads[0].heroId, 1012u) << "by damage from high to low";
+    EXPECT_TRUE(heads[0].hideSpState);
+    EXPECT_EQ(heads[0].star, 1) << "the fighting hero's stars";
+    EXPECT_NE(window->Rows()[0]->HeroHead(), nullptr);
+}
+
+TEST_F(BattleViewsTest, APauseHeroRowMakesAnIconPerCallAndADamageRowShowsTheRecordedDamage) {
+    ASSERT_TRUE(StartSampleBattle(10101));
+    PlaceHeroes();
+    BattleMainUI* hud = Hud();
+    ASSERT_NE(hud, nullptr);
+    auto* row = hud->CreateWidgetByType<BattlePauseHeroItem>(hud->transform(), true);
+    ASSERT_NE(row, nullptr);
+    row->Init(0, {}, {});
+    EXPECT_EQ(row->HeadCount(), 0u) << "hero 0 does nothing";
+    row->Init(1011, {}, {});
+    row->Init(1011, BattleCoreSys::Instance().GetCurBattlePlayer(), {});
+    EXPECT_EQ(row->HeadCount(), 2u);
+    EXPECT_EQ(row->CurHeroId(), 1011u);
+    auto* dmg = hud->CreateWidgetByType<HeroDmgItem>(hud->transform(), true);
+    ASSERT_NE(dmg, nullptr);
+    dmg->Init(1011);
+    EXPECT_EQ(TextOf(dmg->m_textTotalDmg), "0");
+    EXPECT_EQ(TextOf(dmg->m_textSingleDmg), "0");
+}
+
+TEST_F(BattleViewsTest, TheNumbersSizeFitterFollowsTheRowsIconAndTheDamagesKind) {
+    ASSERT_TRUE(StartSampleBattle(10101));
+    FloatingTipsCtrl::SetShowBattleDamageTips(true);
+    const Engine::Vector3 at{0, 0, 0};
+    BattleCore::DamageInfo hit;
+    hit.damage = 120;
+    FloatingTipsCtrl::CreateDamageTips(&at, &hit, 0);
+    ASSERT_EQ(FloatingTipsCtrl::Queue().size(), 1u);
+    const DamageTips& tip = *FloatingTipsCtrl::Queue().front();
+    ASSERT_NE(tip.Object(), nullptr);
+    // The sample direct-hit row has no attribute icon: the fitter is switched off.
+    EXPECT_FALSE(tip.SizeFitterOn());
+}
+
+TEST_F(BattleViewsTest, ALearntTechniqueSlotShowsItsLookAndTheHighestStackOfItsBuff) {
+    ASSERT_TRUE(StartSampleBattle(10101));
+    PlaceHeroes();
+    BattleMainUI* hud = Hud();
+    ASSERT_NE(hud, nullptr);
+    auto* widget = hud->CreateWidgetByType<BattleEquipWidget>(hud->transform(), true);
+    ASSERT_NE(widget, nullptr);
+    ASSERT_EQ(widget->Items().size(), 6u);
+    TeamEquipItem* slot = widget->Items()[0];
+    EXPECT_FALSE(Shown(slot->m_btnClick)) << "nothing learnt yet";
+    slot->SetValue(201);
+    EXPECT_TRUE(Shown(slot->m_btnClick));
+    EXPECT_TRUE(Shown(slot->m_imgTag));
+    EXPECT_EQ(TextOf(slot->m_textTag), "进阶");
+    EXPECT_FALSE(Shown(slot->m_textBuffStackCount));
+    // Technique 202 counts the stacks of buff 901, which no hero carries.
+    slot->SetValue(202);
+    EXPECT_FALSE(Shown(slot->m_imgTag));
+    EXPECT_TRUE(Shown(slot->m_textBuffStackCount));
+    EXPECT_EQ(TextOf(slot->m_textBuffStackCount), "0");
+    slot->SetValue(9999);
+    EXPECT_FALSE(Shown(slot->m_btnClick)) << "an id without a technique is an empty slot";
+}
+
+}  // namespace
+}  // namespace KyvGame::BattleScreensTest

@@ -1,0 +1,355 @@
+// Rewarded adverts without servers: the library's success and error messages, the interval and the
+// free-advert ticket of ShowAd, the finish sent again after a reconnect, and the watch data's pushes.
+#include "features/shop/AdDataMgr.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <optional>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "core/events/GameEvent.h"
+#include "core/events/schema/LogicEvents.h"
+#include "core/events/schema/UIEventsAToH.h"
+#include "core/events/schema/UIEventsHToZ.h"
+#include "core/services/CoreHooks.h"
+#include "features/shop/ActivityDataMgr.h"
+#include "features/shop/ShopTestFakes.h"
+#include "features/shop/ShopTestUtil.h"
+#include "features/shop/ShopUtil.h"
+#include "platform/CrashReport.h"
+#include "protocol/schema/Constants.h"
+#include "protocol/schema/catalogue.h"
+#include "ui/common/CommonDialogs.h"
+
+namespace KyvGame::ShopTest {
+namespace {
+
+using net::netMacros;
+
+constexpr int64_t kNow = 1700000000;
+constexpr int32_t kAdGold = 2;
+constexpr int32_t kAdBooty = 7;
+constexpr uint32_t kTicketItem = 3001;  // any item the server names as the free-advert ticket
+
+struct RecordingCrashReport final : WukGame::ICrashReport {
+    std::vector<std::pair<std::string, std::string>> reports;
+    void Init(const std::string&, bool, const std::string&, const std::string&) override {}
+    void SetUserID(const std::string&) override {}
+    void ReportException(const std::string& exception, const std::string& message, const std::string&) override {
+        reports.emplace_back(exception, message);
+    }
+    void AddSceneData(const std::string&, const std::string&) override {}
+};
+
+class AdDataMgrTest : public ShopFixture {
+protected:
+    void SetUp() override {
+        sends = sent.Install();
+        ShopFixture::SetUp();
+        SetServerNow(kNow);
+        lib = RecordingWukLib::Install();
+        lib->sdk = false;
+        auto crash = std::make_unique<RecordingCrashReport>();
+        crashes = crash.get();
+        WukGame::DCrashReport::RegistImp(std::move(crash));
+        WukGame::DCrashReport::Init("test", "1");
+        AdDataMgr& ads = AdDataMgr::Instance();
+        ads.Init();
+        ads.InitEnvCondition();
+        OpenAdvertActivity();
+        CoreHooks::ShowTipMsg = [this](const std::string& text) { tips.push_back(text); };
+        GameEvent::AddListener(IADLogic_Event::AdPlayFail(), EventListener::Callable(this, [this] { ++playFails; }));
+        GameEvent::AddListener(IADLogic_Event::AdWatchNotify(),
+                               EventListener::Callable(this, [this](ResDef::AdType t) { watched.push_back(static_cast<int32_t>(t)); }));
+        GameEvent::AddListener(IADLogic_Event::OnADDataChange(), EventListener::Callable(this, [this] { ++dataChanges; }));
+        GameEvent::AddListener(ICommUI_Event::ShowWaitUI(), EventListener::Callable(this, [this](uint32_t seq) { waits.push_back(seq); }));
+        GameEvent::AddListener(ICommUI_Event::FinWaitUI(), EventListener::Callable(this, [this](uint32_t seq) { finished.push_back(seq); }));
+        GameEvent::AddListener(ICommUI_Event::ShowCommonButtonTipUI(),
+                               EventListener::Callable(this, [this](const std::shared_ptr<CommonButtonTipUIParam>& p) { dialogs.push_back(p); }));
+    }
+    void TearDown() override {
+        WukGame::DCrashReport::ResetForTests();
+        WukGame::DCrashReport::Unregist();
+        WukGame::DWukLib::Unregist();
+        if (sends) sent.Uninstall();
+        ShopFixture::TearDown();
+    }
+
+    static void OpenAdvertActivity() {
+        auto pkg = Pkg(netMacros::CS_CMD_NOTIFY_ACTIVITY_OPEN_CONFIG);
+        net::CSNotifyActivityOpenConfig& msg = *pkg->Body->NotifyActivityOpenConfig();
+        msg.ActivityCount = 1;
+        msg.ActivityList[0].ActivityID = 1;
+        msg.ActivityList[0].ActivityType = 3;  // ACTIVITY_TYPE_WATCH_AD
+        msg.ActivityList[0].OpenTime = 0;
+        msg.ActivityList[0].EndTime = static_cast<uint32_t>(kNow + 86400);
+        ActivityDataMgr::Instance().OnActivityOpenConfig(CSMsgResult::NoError, pkg.get());
+    }
+    struct Cfg {
+        int32_t type;
+        int32_t maxWatch = 5;
+        int32_t interval = 0;
+        int32_t freeItem = 0;
+    };
+    static void Configs(const std::vector<Cfg>& cfgs) {
+        auto pkg = Pkg(netMacros::CS_CMD_NOTIFY_AD_CONFIG_DATA);
+        net::CSNotifyAdConfigData& msg = *pkg->Body->NotifyAdConfigData();
+        msg.AdTypeCount = static_cast<int32_t>(cfgs.size());
+        for (size_t i = 0; i < cfgs.size(); ++i) {
+            net::CSAdConfigDataEntry& e = msg.AdTypeConfigDataList[i];
+            e.AdType = cfgs[i].type;
+            e.MaxWatchNum = cfgs[i].maxWatch;
+            e.WatchInterval = cfgs[i].interval;
+            e.FreeAdItemId = cfgs[i].freeItem;
+        }
+        Deliver(*pkg);
+    }
+    struct Watch {
+        int32_t type;
+        int32_t watched;
+        int64_t lastWatch;
+    };
+    static void WatchData(const std::vector<Watch>& data) {
+        auto pkg = Pkg(netMacros::CS_CMD_NOTIFY_AD_DATA);
+        net::CSNotifyAdData& msg = *pkg->Body->NotifyAdData();
+        msg.AdTypeCount = static_cast<int32_t>(data.size());
+        for (size_t i = 0; i < data.size(); ++i) {
+            msg.AdTypeDataList[i].AdType = data[i].type;
+            msg.AdTypeDataList[i].WatchNum = data[i].watched;
+            msg.AdTypeDataList[i].LastWatchTime = static_cast<uint32_t>(data[i].lastWatch);
+        }
+        Deliver(*pkg);
+    }
+    // (type, action) of every watch log sent.
+    std::vector<std::pair<int32_t, int32_t>> WatchLogs() const {
+        std::vector<std::pair<int32_t, int32_t>> out;
+        for (const auto& p : sent.Of(netMacros::CS_CMD_WATCH_AD_LOG_REQ))
+            out.emplace_back(p->Body->WatchAdLogReq()->AdType, p->Body->WatchAdLogReq()->ActionType);
+        return out;
+    }
+    std::vector<int32_t> Finishes() const {
+        std::vector<int32_t> out;
+        for (const auto& p : sent.Of(netMacros::CS_CMD_FIN_WATCH_AD_REQ)) out.push_back(p->Body->FinWatchAdReq()->AdType);
+        return out;
+    }
+    static std::string Success(const std::string& msg) { return R"({"ret":"0","msg":")" + msg + R"("})"; }
+    static std::string Tip(int32_t id) { return TextConfigMgr::Instance().GetText(id); }
+    template <class A>
+    static std::string Tip(int32_t id, const A& arg) {
+        return TextConfigMgr::Instance().GetText(id, arg);
+    }
+
+    SentPackets sent;
+    bool sends = false;
+    RecordingWukLib* lib = nullptr;
+    RecordingCrashReport* crashes = nullptr;
+    std::vector<std::string> tips;
+    std::vector<int32_t> watched;
+    std::vector<uint32_t> waits, finished;
+    std::vector<std::shared_ptr<CommonButtonTipUIParam>> dialogs;
+    int playFails = 0;
+    int dataChanges = 0;
+};
+
+TEST_F(AdDataMgrTest, TheLibrarysSuccessMessageFinishesOnlyTheAdvertItsExtraNames) {
+    if (!sends) GTEST_SKIP() << "the game client was made before this test: run it alone";
+    struct Case {
+        const char* name;
+        std::string param;
+        const char* log;          // a line written, or none
+        std::optional<std::string> tip;
+        int32_t finished;         // the advert finished, 0 for none
+    };
+    const std::vector<Case> cases = {
+        {"not JSON", "no json", "parse json failed: no json", Tip(ShopText::kParseCreateOrderJsonError), 0},
+        {"no ret", R"({"msg":"x"})", "parse json failed no ret key {", std::nullopt, 0},
+        {"empty msg", Success(""), nullptr, Tip(ShopText::kPlayVideoAdFailed, std::string()), 0},
+        {"msg without Extra", Success(R"({\"Other\":\"7\"})"), nullptr, Tip(ShopText::kPlayVideoAdFailed, std::string()), 0},
+        {"Extra not a number", Success(R"({\"Extra\":\"seven\"})"), "parse json failed no ret key:", std::nullopt, 0},
+        {"msg not JSON", Success("plain"), "parse json failed no ret key:", std::nullopt, 0},
+        {"Extra names the advert", Success(R"({\"Extra\":\"7\"})"), nullptr, std::nullopt, kAdBooty},
+        {"the ret value plays no part", R"({"ret":"5","msg":"{\"Extra\":\"7\"}"})", nullptr, std::nullopt, kAdBooty},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        sent.Clear();
+        tips.clear();
+        lib->deals.clear();
+        finished.clear();
+        const int before = c.log ? LogCount(c.log) : 0;
+        AdDataMgr::Instance().OnSuccess(c.param);
+        if (c.log) {
+            EXPECT_EQ(LogCount(c.log), before + 1);
+        }
+        EXPECT_EQ(tips, c.tip ? std::vector<std::string>{*c.tip} : std::vector<std::string>{});
+        // The advert's overlay goes first, whatever the message.
+        ASSERT_FALSE(finished.empty());
+        EXPECT_EQ(finished.front(), AdDataMgr::kWaitShowAdSeqId);
+        if (c.finished != 0) {
+            EXPECT_EQ(WatchLogs(), (std::vector<std::pair<int32_t, int32_t>>{{c.finished, 2}}));
+            EXPECT_EQ(Finishes(), std::vector<int32_t>{c.finished});
+            EXPECT_EQ(lib->deals, (std::vector<std::pair<int32_t, std::string>>{{1000, R"({"CustomDataType":"ADView"})"}}));
+            EXPECT_TRUE(AdDataMgr::Instance().IsPlayAdSuc());
+        } else {
+            EXPECT_TRUE(WatchLogs().empty());
+            EXPECT_TRUE(Finishes().empty());
+            EXPECT_TRUE(lib->deals.empty());
+        }
+    }
+}
+
+TEST_F(AdDataMgrTest, AWatchWithinTheIntervalIsRefusedWithTheSecondsLeftOrTooOftenAfterItsStart) {
+    if (!sends) GTEST_SKIP() << "the game client was made before this test: run it alone";
+    Configs({{kAdGold, 5, 60}, {kAdBooty, 5, 0}});
+    WatchData({{kAdGold, 1, kNow - 30}, {kAdBooty, 1, kNow}});
+    AdDataMgr& ads = AdDataMgr::Instance();
+    ads.ShowAd(kAdGold, R"({"Extra":"2"})", true);
+    EXPECT_EQ(tips, std::vector<std::string>{Tip(ShopText::kAdReqCd, 30)});
+    ads.ShowAd(kAdGold, R"({"Extra":"2"})", false);
+    EXPECT_EQ(tips.back(), Tip(ShopText::kAdReqOften));
+    // The start went out both times; nothing was played or recorded as started.
+    EXPECT_EQ(sent.Count(netMacros::CS_CMD_START_WATCH_AD_REQ), 2u);
+    EXPECT_TRUE(waits.empty());
+    EXPECT_EQ(ads.GetLastPlayAdTime(kAdGold), 0);
+
+    // An interval of 0 never refuses here, though the same second still counts as cooling for the screens.
+    tips.clear();
+    ads.ShowAd(kAdBooty, R"({"Extra":"7"})", true);
+    EXPECT_TRUE(tips.empty());
+    EXPECT_EQ(waits, std::vector<uint32_t>{AdDataMgr::kWaitShowAdSeqId});
+    EXPECT_EQ(lib->deals, (std::vector<std::pair<int32_t, std::string>>{{1000, R"({"CustomDataType":"ADClick"})"}}));
+    EXPECT_EQ(ads.GetLastPlayAdTime(kAdBooty), kNow);
+    EXPECT_FALSE(ads.IsCanWatchAD(kAdBooty, true));
+    EXPECT_TRUE(ads.IsCanWatchAD(kAdBooty, false));
+
+    // No watches left: the tip and the failure event, and nothing is sent.
+    WatchData({{kAdBooty, 5, kNow - 100}});
+    ads.ShowAd(kAdBooty, R"({"Extra":"7"})", true);
+    EXPECT_EQ(tips, std::vector<std::string>{Tip(ShopText::kAdNoRemainCnt)});
+    EXPECT_EQ(playFails, 1);
+    EXPECT_EQ(sent.Count(netMacros::CS_CMD_START_WATCH_AD_REQ), 3u);
+}
+
+TEST_F(AdDataMgrTest, AFreeAdvertTicketAsksFirstThenWatchesOrSkipsWithTheTicket) {
+    if (!sends) GTEST_SKIP() << "the game client was made before this test: run it alone";
+    Configs({{kAdBooty, 5, 0, static_cast<int32_t>(kTicketItem)}});
+    WatchData({{kAdBooty, 0, 0}});
+    GiveItem(kTicketItem, 2);
+    AdDataMgr& ads = AdDataMgr::Instance();
+    ads.ShowAd(kAdBooty, R"({"Extra":"7"})", false);
+    ASSERT_EQ(dialogs.size(), 1u);
+    const CommonButtonTipUIParam& dialog = *dialogs[0];
+    EXPECT_EQ(dialog.Title, Tip(ShopText::kCommTip));
+    EXPECT_EQ(dialog.Content, Tip(ShopText::kCurrentMovieTicket, 2));
+    EXPECT_EQ(dialog.BtnName[0], Tip(ShopText::kLookAd));
+    EXPECT_EQ(dialog.BtnColor[0], static_cast<CommonButtonColor>(4));
+    EXPECT_EQ(dialog.BtnName[1], Tip(ShopText::kSkipAd));
+    EXPECT_EQ(dialog.BtnColor[1], static_cast<CommonButtonColor>(0));
+    // Nothing is played or recorded until a button is pressed.
+    EXPECT_TRUE(waits.empty());
+    EXPECT_EQ(ads.GetLastPlayAdTime(kAdBooty), 0);
+
+    // Watching: the close log, the overlay, the advert, and the start time taken when it was asked.
+    SetServerNow(kNow + 40);
+    dialog.BtnAction[0]();
+    EXPECT_EQ(WatchLogs(), (std::vector<std::pair<int32_t, int32_t>>{{kAdBooty, 4}}));
+    EXPECT_EQ(waits, std::vector<uint32_t>{AdDataMgr::kWaitShowAdSeqId});
+    EXPECT_EQ(lib->deals, (std::vector<std::pair<int32_t, std::string>>{{1000, R"({"CustomDataType":"ADClick"})"}}));
+    EXPECT_EQ(ads.GetLastPlayAdTime(kAdBooty), kNow);
+    EXPECT_EQ(ads.UseTicket(), 0);
+    EXPECT_TRUE(Finishes().empty());
+
+    // Skipping: the watch counts as done with the ticket; no log of its own and no start time.
+    sent.Clear();
+    lib->deals.clear();
+    ads.ShowAd(kAdBooty, R"({"Extra":"7"})", false);
+    ASSERT_EQ(dialogs.size(), 2u);
+    const int32_t lastBefore = ads.GetLastPlayAdTime(kAdBooty);
+    dialogs[1]->BtnAction[1]();
+    EXPECT_EQ(ads.UseTicket(), 1);
+    EXPECT_EQ(Finishes(), std::vector<int32_t>{kAdBooty});
+    EXPECT_EQ(WatchLogs(), (std::vector<std::pair<int32_t, int32_t>>{{kAdBooty, 2}}));
+    EXPECT_EQ(ads.GetLastPlayAdTime(kAdBooty), lastBefore);
+}
+
+TEST_F(AdDataMgrTest, ALibraryErrorEndsTheWaitTellsThePlayerAndReportsOnlyItsOwnFailures) {
+    if (!sends) GTEST_SKIP() << "the game client was made before this test: run it alone";
+    Configs({{kAdGold}});
+    WatchData({{kAdGold, 0, 0}});
+    AdDataMgr& ads = AdDataMgr::Instance();
+    ads.ShowAd(kAdGold, R"({"Extra":"2"})", false);
+    sent.Clear();
+    ads.OnError(3, "no fill");
+    EXPECT_EQ(finished, std::vector<uint32_t>{AdDataMgr::kWaitShowAdSeqId});
+    EXPECT_EQ(tips, std::vector<std::string>{Tip(ShopText::kPlayVideoAdFailed, std::string("no fill"))});
+    EXPECT_EQ(WatchLogs(), (std::vector<std::pair<int32_t, int32_t>>{{kAdGold, 1}}));
+    EXPECT_EQ(playFails, 1);
+    EXPECT_TRUE(crashes->reports.empty());
+    // A code of 0 or below is the library's own failure: the crash reporter hears of it.
+    ads.OnError(-2, "sdk down");
+    ASSERT_EQ(crashes->reports.size(), 1u);
+    EXPECT_EQ(crashes->reports[0], (std::pair<std::string, std::string>{"play ad failed", "code:-2,msg:sdk down"}));
+    EXPECT_EQ(playFails, 2);
+    // Closing the advert logs the close and leaves the overlay to its own time-out.
+    sent.Clear();
+    finished.clear();
+    ads.OnCloseAd();
+    EXPECT_EQ(WatchLogs(), (std::vector<std::pair<int32_t, int32_t>>{{kAdGold, 4}}));
+    EXPECT_TRUE(finished.empty());
+}
+
+TEST_F(AdDataMgrTest, AReconnectSendsTheUnansweredFinishAgainForTheAdvertWatched) {
+    if (!sends) GTEST_SKIP() << "the game client was made before this test: run it alone";
+    Configs({{kAdGold}, {kAdBooty}});
+    WatchData({{kAdGold, 0, 0}, {kAdBooty, 0, 0}});
+    AdDataMgr& ads = AdDataMgr::Instance();
+    // The last advert asked for is gold, but the late success names the booty advert.
+    ads.ShowAd(kAdGold, R"({"Extra":"2"})", false);
+    ads.OnSuccess(Success(R"({\"Extra\":\"7\"})"));
+    ASSERT_EQ(Finishes(), std::vector<int32_t>{kAdBooty});
+    if (auto* e = GameEvent::Get<ILoginUI>()) e->OnReconnectSuccess();
+    EXPECT_EQ(Finishes(), (std::vector<int32_t>{kAdBooty, kAdBooty}));
+
+    // Answered: the flag is cleared whatever the result, and a later reconnect sends nothing.
+    auto res = Pkg(netMacros::CS_CMD_FIN_WATCH_AD_RES);
+    res->Body->FinWatchAdRes()->AdType = kAdBooty;
+    ads.HandleFinWatchADRes(CSMsgResult::NoError, res.get());
+    EXPECT_FALSE(ads.IsPlayAdSuc());
+    EXPECT_EQ(tips.back(), Tip(ShopText::kAdWatchSucc));
+    EXPECT_EQ(watched, std::vector<int32_t>{kAdBooty});
+    if (auto* e = GameEvent::Get<ILoginUI>()) e->OnReconnectSuccess();
+    EXPECT_EQ(Finishes().size(), 2u);
+
+    // A refused finish shows its tip, raises nothing and leaves the flag cleared too.
+    ads.ReqFinWatchAD(kAdBooty);
+    res->Body->FinWatchAdRes()->Result.Ret = 20320003;
+    ads.HandleFinWatchADRes(CSMsgResult::NoError, res.get());
+    EXPECT_FALSE(ads.IsPlayAdSuc());
+    EXPECT_EQ(tips.back(), Tip(20320003));
+    EXPECT_EQ(watched.size(), 1u);
+}
+
+TEST_F(AdDataMgrTest, ABadWatchDataPushStillEmptiesTheWatchData) {
+    Configs({{kAdGold}, {kAdBooty}});
+    WatchData({{kAdGold, 2, kNow - 10}, {kAdBooty, 1, kNow - 10}});
+    AdDataMgr& ads = AdDataMgr::Instance();
+    ASSERT_NE(ads.GetAdData(kAdGold), nullptr);
+    EXPECT_EQ(ads.GetADRemainCnt(kAdGold), 3);
+    EXPECT_EQ(dataChanges, 1);
+    ads.HandleNotifyAdData(CSMsgResult::InternalError, nullptr);
+    EXPECT_EQ(ads.GetAdData(kAdGold), nullptr);
+    EXPECT_EQ(ads.GetAdData(kAdBooty), nullptr);
+    EXPECT_EQ(ads.GetADRemainCnt(kAdGold), 5);
+    EXPECT_EQ(dataChanges, 1);
+    // A push replaces the data whole: a type it leaves out has none.
+    WatchData({{kAdBooty, 4, kNow}});
+    EXPECT_EQ(ads.GetAdData(kAdGold), nullptr);
+    EXPECT_EQ(ads.GetAdCanWatchNum(kAdBooty), 1);
+    EXPECT_EQ(dataChanges, 2);
+}
+
+}  // namespace
+}  // namespace KyvGame::ShopTest

@@ -1,0 +1,296 @@
+#include "testing/client/ClientLoopback.h"
+
+#include <unistd.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <fstream>
+#include <sstream>
+
+#include "app/ClientApp.h"
+#include "app/HeadlessPlayer.h"
+#include "app/LoginWiring.h"
+#include "core/app/LogicSysRegistry.h"
+#include "core/services/BaseConfigInfo.h"
+#include "engine/JsonParse.h"
+#include "engine/SceneObject.h"
+#include "engine/testing/UiFixture.h"
+#include "engine/ui/Selectable.h"
+#include "features/main/GameMainUI.h"
+#include "net/game/GameClient.h"
+#include "core/codec/PbReadBuf.h"
+#include "core/codec/PbStack.h"
+#include "protocol/package/CSPkg.h"
+#include "protocol/schema/Constants.h"
+#include "protocol/schema/catalogue.h"
+#include "session/datacenter/DataCenterSys.h"
+#include "session/login/AccountAuthMgr.h"
+#include "session/player/PlayerData.h"
+#include "ui/login/InputRoleNameUI.h"
+#include "ui/login/LoadingUI.h"
+#include "ui/login/MainLoginUI.h"
+
+namespace KyvGame::Testing {
+
+namespace {
+
+constexpr const char* kChildEnv = "GC_LOOPBACK_CLIENT_CHILD";
+// The key text of full packages the sample login services hand out.
+constexpr const char* kSessionKey = "standin-session-key-1";
+
+bool Active(const Engine::Component* c) { return c && c->sceneObject() && c->sceneObject()->activeInHierarchy(); }
+
+// What a player reads, from the UI harness.
+struct WindowTexts : Engine::Testing::UiFixture {
+    using UiFixture::VisibleTexts;
+};
+
+// Runs the current test alone in a new process of this program; its output on failure.
+bool RunAlone(std::string& output) {
+    const ::testing::TestInfo* info = ::testing::UnitTest::GetInstance()->current_test_info();
+    char self[4096] = {};
+    if (readlink("/proc/self/exe", self, sizeof(self) - 1) <= 0) {
+        output = "this program's path could not be read";
+        return false;
+    }
+    const std::string filter = std::string(info->test_suite_name()) + "." + info->name();
+    const std::string command = std::string(kChildEnv) + "=1 '" + self + "' --gtest_filter='" + filter + "' 2>&1";
+    FILE* pipe = popen(command.c_str(), "r");
+    if (pipe == nullptr) {
+        output = "the test's process could not be started";
+        return false;
+    }
+    char buffer[4096];
+    while (size_t n = fread(buffer, 1, sizeof(buffer), pipe)) output.append(buffer, n);
+    const int status = pclose(pipe);
+    return status == 0 && output.find("[  PASSED  ] 1 test") != std::string::npos;
+}
+
+}  // namespace
+
+ClientLoopbackFixture::Account ClientLoopbackFixture::FreshAccount() { return {"newbie", "pw2", 10002}; }
+
+ClientLoopbackFixture::Account ClientLoopbackFixture::ReturningAccount() { return {"player1", "pw1", 10001}; }
+
+std::optional<ClientLoopbackFixture::Account> ClientLoopbackFixture::VeteranAccount() {
+    const std::string path = std::string(GC_TESTING_DATA) + "/run_account_veteran.json";
+    HeadlessPlayer::Account read;
+    std::string error;
+    if (!HeadlessPlayer::ReadAccount(path, read, error)) return std::nullopt;
+    // The uin is the login services' to give; the fixture finds it in their accounts.
+    std::ifstream in(std::string(GC_TESTING_DATA) + "/loginserver.json");
+    std::stringstream text;
+    text << in.rdbuf();
+    std::string parseError;
+    auto json = Engine::ParseJson(text.str(), parseError);
+    Account account{read.uuid, read.passwd, 0};
+    if (json && json->is_object() && json->contains("accounts") && (*json)["accounts"].is_array()) {
+        for (const auto& entry : (*json)["accounts"]) {
+            if (entry.is_object() && entry.value("uuid", std::string()) == read.uuid && entry.contains("uin") &&
+                entry["uin"].is_number_unsigned())
+                account.uin = entry["uin"].get<uint32_t>();
+        }
+    }
+    return account;
+}
+
+void ClientLoopbackFixture::SetUp() {
+    // A second test of this kind in one process gets a process of its own.
+    if (std::getenv(kChildEnv) == nullptr && ::testing::UnitTest::GetInstance()->test_to_run_count() > 1) {
+        m_ranElsewhere = true;
+        std::string output;
+        if (!RunAlone(output)) {
+            ADD_FAILURE() << output;
+        }
+        GTEST_SKIP() << "ran in a process of its own";
+    }
+    ClientPackageFixture::SetUp();
+    StandIn::ServerOptions options;
+    options.encKey = kSessionKey;
+    options.answerRoles = true;
+    game = std::make_unique<GameServerStandIn>(options);
+}
+
+void ClientLoopbackFixture::TearDown() {
+    if (m_ranElsewhere) return;
+    HeadlessPlayer::Stop();
+    // As the program ends: the connection and the windows go while the engine still runs.
+    GameClient::Instance().Shutdown();
+    UISys::Instance().ResetForTests();
+    ClientApp::UnwireClock();
+    ClientPackageFixture::TearDown();
+    game.reset();
+    login.Stop();
+}
+
+void ClientLoopbackFixture::StartClient(const std::function<void()>& beforeStart) {
+    if (m_started) return;
+    m_started = true;
+    ASSERT_TRUE(login.LoadDataFile(std::string(GC_TESTING_DATA) + "/loginserver.json"));
+    ASSERT_TRUE(login.Start());
+    login.SetGamePort(game->Port());
+    WukGame::BaseConfigInfo::PlatformName = "c1";
+    WukGame::BaseConfigInfo::AppVer = "1.2.3";
+    ClientApp::WireClock();
+    EnterBundleMode();
+    ClientApp::RegisterLogicSystems(LogicSysRegistry::Global());
+    LoginWiring::UseLoginServices(login.BaseUrl());
+    if (beforeStart) beforeStart();
+    ClientApp::StartMainScene();
+    ASSERT_TRUE(Until([] { return Window<MainLoginUI>() != nullptr; })) << log().Text();
+}
+
+bool ClientLoopbackFixture::LogIn(const Account& account, const std::string& roleName) {
+    StartClient();
+    if (HasFatalFailure()) return false;
+    m_uin = account.uin;
+    auto fail = [this](const std::string& step) {
+        m_loginFailure = step;
+        std::string server;
+        for (const std::string& line : game->LogLines()) server += "\n  " + line;
+        server += "\nrequests:";
+        for (const auto& p : game->Packets())
+            if (p.cmd != net::netMacros::CS_CMD_HEATBEAT_REQ) server += " " + std::to_string(p.cmd);
+        if (auto* role = Window<InputRoleNameUI>(); role && role->m_inputName) server += "\nrole name shown: \"" + role->m_inputName->text() + "\"";
+        ADD_FAILURE() << "login of the role: " << step << "\nthe game server's log:" << server;
+        return false;
+    };
+    MainLoginUI* main = Window<MainLoginUI>();
+    if (main == nullptr) return fail("no login window");
+    // A remembered account logs in by itself; otherwise the form opens.
+    if (!Until([main] { return Active(main->m_btnSelectSrv.get()) || (main->m_accountLogin && main->m_accountLogin->Visible()); }))
+        return fail("neither the account form nor the start button came");
+    if (main->m_accountLogin && main->m_accountLogin->Visible()) {
+        main->m_accountLogin->m_user->SetText(account.uuid);
+        main->m_accountLogin->m_pwd->SetText(account.passwd);
+        main->m_accountLogin->m_btnLogin->onClick.Invoke();
+        if (!Until([main] { return Active(main->m_btnSelectSrv.get()); })) return fail("the account form did not log in");
+    }
+    if (MainLoginUI::NeedConsent() && !main->AgreedUserPrivacy() && main->m_toggle) main->m_toggle->SetIsOn(true);
+    main->m_btnStart->onClick.Invoke();
+    // A role is created once, when the creation window has its random name in.
+    InputRoleNameUI* committed = nullptr;
+    const bool entered = Until([roleName, &committed] {
+        if (auto* role = Window<InputRoleNameUI>(); role && role != committed && role->m_inputName && !role->m_inputName->text().empty()) {
+            committed = role;
+            role->m_inputName->SetText(roleName);
+            role->m_btnCommit->onClick.Invoke();
+        }
+        return DataCenterSys::Instance().CurPlayerData() != nullptr && GameClient::Instance().IsEntered() &&
+               Window<InputRoleNameUI>() == nullptr && Window<MainLoginUI>() == nullptr;
+    }, 2400);
+    if (!entered) {
+        return fail(std::string("the role did not enter the game (player data ") + (DataCenterSys::Instance().CurPlayerData() ? "in" : "none") +
+                    ", entered " + (GameClient::Instance().IsEntered() ? "yes" : "no") + ", role window " +
+                    (Window<InputRoleNameUI>() ? "open" : "closed") + ", login window " + (Window<MainLoginUI>() ? "open" : "closed") + ")");
+    }
+    return true;
+}
+
+bool ClientLoopbackFixture::LogInFreshRole(const std::string& roleName) { return LogIn(FreshAccount(), roleName); }
+
+bool ClientLoopbackFixture::LogInReturningRole(uint16_t level) {
+    const Account account = ReturningAccount();
+    GameServerStandIn::Role role;
+    role.roleId = 555;
+    role.name = "Ann";
+    role.level = level;
+    role.createTime = 1600000000;
+    role.lastLogoutTime = 1700000000;
+    game->SetRole(account.uin, role);
+    if (!LogIn(account)) return false;
+    return Until([] { return Window<GameMainUI>() != nullptr && Window<LoadingUI>() == nullptr; });
+}
+
+bool ClientLoopbackFixture::LogInVeteran() {
+    const std::optional<Account> veteran = VeteranAccount();
+    if (!veteran || veteran->uin == 0) {
+        [] { GTEST_SKIP() << "no veteran account in " << GC_TESTING_DATA; }();
+        return false;
+    }
+    return LogIn(*veteran);
+}
+
+bool ClientLoopbackFixture::Until(const std::function<bool()>& pred, int maxFrames) {
+    for (int i = 0; i < maxFrames; ++i) {
+        if (pred()) return true;
+        game->Poll();
+        Tick();
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    return pred();
+}
+
+void ClientLoopbackFixture::Frames(int n) {
+    Until([] { return false; }, n);
+}
+
+size_t ClientLoopbackFixture::Requests(uint16_t cmd) const { return game->PacketsOf(cmd).size(); }
+
+std::unique_ptr<net::CSPkg> ClientLoopbackFixture::LastRequest(uint16_t cmd) const {
+    const std::vector<GameServerStandIn::Received> packets = game->PacketsOf(cmd);
+    if (packets.empty()) return nullptr;
+    const GameServerStandIn::Received& last = packets.back();
+    auto pkg = std::make_unique<net::CSPkg>();
+    ProtoBase::PbReadBuf reader(last.package.data(), static_cast<int32_t>(last.package.size()));
+    ProtoBase::PbStack stack;
+    if (pkg->unpack(reader, 0, stack) != 0) return nullptr;
+    return pkg;
+}
+
+bool ClientLoopbackFixture::UntilAnswered(uint16_t cmd, size_t seen, int maxFrames) {
+    if (!Until([this, cmd, seen] { return Requests(cmd) > seen; }, maxFrames)) return false;
+    // The answer's handler waits in the dispatcher under the request's echo until it has run.
+    const uint32_t echo = game->PacketsOf(cmd)[seen].echo;
+    MsgDispatcher& dispatcher = GameClient::Instance().Dispatcher();
+    if (!Until([&dispatcher, echo] { return echo == 0 || !dispatcher.IsSlotFilled(echo); }, maxFrames)) return false;
+    // The pushes that follow an answer arrive with it.
+    Frames(3);
+    return true;
+}
+
+bool ClientLoopbackFixture::Press(const std::string& windowType, const std::string& path) {
+    UIWindow* window = UiTest::CreatedWindow(windowType);
+    return window != nullptr && Press(window->gameObject(), path);
+}
+
+bool ClientLoopbackFixture::Press(Engine::SceneObject* root, const std::string& path) {
+    Engine::Transform* at = root ? (path.empty() ? root->transform() : root->transform()->Find(path)) : nullptr;
+    Engine::SceneObject* target = at ? at->sceneObject() : nullptr;
+    if (target == nullptr || !target->activeInHierarchy()) return false;
+    if (auto* toggle = target->GetComponent<Engine::Toggle>(); toggle && toggle->interactable()) {
+        toggle->SetIsOn(!toggle->isOn());
+        return true;
+    }
+    auto* button = target->GetComponent<Engine::Button>();
+    if (button == nullptr || !button->interactable()) return false;
+    button->onClick.Invoke();
+    return true;
+}
+
+std::vector<std::string> ClientLoopbackFixture::TextsOf(Engine::SceneObject* root) {
+    return root ? WindowTexts::VisibleTexts(root) : std::vector<std::string>();
+}
+
+const StandIn::PlayerModel* ClientLoopbackFixture::Model() const { return m_uin ? game->PlayerOf(m_uin) : nullptr; }
+
+const PlayerData* ClientLoopbackFixture::Player() const { return DataCenterSys::Instance().CurPlayerData(); }
+
+void ClientLoopbackFixture::LogOutAndCheck(const std::vector<LogoutCheck::StoreRow>& stores) {
+    for (const LogoutCheck::StoreRow& row : stores) {
+        if (row.fill) row.fill();
+        EXPECT_TRUE(row.holds()) << row.store << " was not filled";
+    }
+    const size_t logouts = Requests(net::netMacros::CS_CMD_ACT_LOGOUT_REQ);
+    AccountAuthMgr::Instance().LogoutToSelectServer();
+    ASSERT_TRUE(Until([this, logouts] {
+        return Requests(net::netMacros::CS_CMD_ACT_LOGOUT_REQ) > logouts && DataCenterSys::Instance().CurPlayerData() == nullptr &&
+               Window<MainLoginUI>() != nullptr;
+    })) << log().Text();
+    for (const LogoutCheck::StoreRow& row : stores) EXPECT_FALSE(row.holds()) << row.store << " kept the role's data";
+    for (IDataCenterModule* module : DataCenterSys::Instance().Modules())
+        EXPECT_FALSE(module->HoldsRoleData()) << "a data-centre module kept the role's data";
+    m_uin = 0;
+}
+
+}  // namespace KyvGame::Testing

@@ -1,0 +1,128 @@
+#pragma once
+
+// The shared loopback client of the joined tests: the client as the program wires it (ClientApp's
+// services, logic systems and hooks, in bundle mode over the package the build wrote) against the
+// in-process stand-ins of the login services and the game server, which read the same sample tables.
+// A test logs a role in, presses controls by path, waits for its requests to be answered, reads the
+// stand-in's model of the role and logs out.
+//
+// The game logic starts once per process. When a program runs more than one of these tests, each runs
+// in a fresh process of its own (this program again, filtered to that test); CTest already starts one
+// process per test.
+
+#include <chrono>
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "app/ClientTestFixture.h"
+#include "session/datacenter/RoleLogoutCheck.h"
+#include "testing/gameserver/GameServerStandIn.h"
+#include "testing/loginserver/LoginServerStandIn.h"
+#include "ui/framework/UIManager.h"
+#include "ui/framework/UISys.h"
+#include "ui/framework/UiTestUtil.h"
+
+namespace Engine {
+class SceneObject;
+}
+
+namespace KyvGame {
+class PlayerData;
+}
+
+namespace net {
+class CSPkg;
+}
+
+namespace KyvGame::Testing {
+
+class ClientLoopbackFixture : public ClientPackageFixture {
+public:
+    using GameServerStandIn = StandIn::GameServerStandIn;
+
+    // The sample accounts of data/testing/loginserver.json.
+    struct Account {
+        std::string uuid;
+        std::string passwd;
+        uint32_t uin = 0;
+    };
+    // "newbie": no role until a test logs it in.
+    static Account FreshAccount();
+    // "player1": a role that has played before, so its login ends on the main screen.
+    static Account ReturningAccount();
+    // The veteran of data/testing/run_account_veteran.json, whose role opens every gated page; none
+    // while that file is missing.
+    static std::optional<Account> VeteranAccount();
+
+protected:
+    void SetUp() override;
+    void TearDown() override;
+
+    // The stand-ins listen and the client starts as the program does, up to its login window.
+    // `beforeStart` runs once the logic systems are registered, before the main scene starts.
+    void StartClient(const std::function<void()>& beforeStart = {});
+
+    // Logs the account in through the login screens (form, start, role creation with `roleName` when
+    // it has none); true once the role is in the game, else a failure naming the step that did not
+    // come. Starts the client first when it is not.
+    bool LogIn(const Account& account, const std::string& roleName = "Newbie");
+    // A new role: the first guide chapter's battle starts after its login.
+    bool LogInFreshRole(const std::string& roleName = "Newbie");
+    // A role that played before (level 12 unless said), on the main screen.
+    bool LogInReturningRole(uint16_t level = 12);
+    // The veteran account. While its account file is missing the test is marked skipped and this
+    // answers false: the caller returns.
+    bool LogInVeteran();
+
+    // Frames with the stand-ins polled until `pred` holds or `maxFrames` pass; each frame lets a
+    // little real time go by for the sockets.
+    bool Until(const std::function<bool()>& pred, int maxFrames = 1200);
+    void Frames(int n);
+    // Requests of one command the stand-in received so far.
+    size_t Requests(uint16_t cmd) const;
+    // The last request of `cmd` the stand-in received, as it was sent; null without one or when it
+    // does not unpack.
+    std::unique_ptr<net::CSPkg> LastRequest(uint16_t cmd) const;
+    // Waits for a request of `cmd` beyond the first `seen` the stand-in received, then for the client
+    // to have handled its answer; false on a time-out.
+    bool UntilAnswered(uint16_t cmd, size_t seen = 0, int maxFrames = 1200);
+
+    // The created window of a type, or null while it is missing or still loading.
+    template <class W>
+    static W* Window() {
+        return UiTest::CreatedWindow<W>();
+    }
+    // Presses the button (or flips the toggle) at `path` below the window named `windowType`; false
+    // when the window, the control or its activity is missing.
+    bool Press(const std::string& windowType, const std::string& path);
+    // The same below any object.
+    static bool Press(Engine::SceneObject* root, const std::string& path);
+    // Texts a player would read below an object, in tree order.
+    static std::vector<std::string> TextsOf(Engine::SceneObject* root);
+
+    // The stand-in's model of the logged-in account's role; null without one.
+    const StandIn::PlayerModel* Model() const;
+    const PlayerData* Player() const;
+
+    // Logs the role out as the player does (the logout request, back to the login window) and checks
+    // that every data-centre module and each given store forgot the role.
+    void LogOutAndCheck(const std::vector<LogoutCheck::StoreRow>& stores = {});
+
+    StandIn::LoginServerStandIn login;
+    std::unique_ptr<GameServerStandIn> game;
+
+private:
+    std::string m_loginFailure;
+    bool m_started = false;
+    bool m_ranElsewhere = false;
+    uint32_t m_uin = 0;
+};
+
+}  // namespace KyvGame::Testing
