@@ -16,7 +16,7 @@ using KyvGame::testing::RecordBytes;
 using net::testing::Unpack;
 
 // A text field of a record with its maximum.
-struct TextLimit {
+struct TableTextLimit {
     const char* name;
     int32_t max;
     std::function<std::vector<uint8_t>(const std::string&)> write;
@@ -24,7 +24,7 @@ struct TextLimit {
 };
 
 template <class T>
-TextLimit Limit(const char* name, int32_t max, std::string T::*field) {
+TableTextLimit TableLimit(const char* name, int32_t max, std::string T::*field) {
     return {name, max,
             [field](const std::string& text) {
                 auto row = std::make_unique<T>();
@@ -40,27 +40,27 @@ TextLimit Limit(const char* name, int32_t max, std::string T::*field) {
 }
 
 TEST(TableRecords, TextMaxima) {
-    const TextLimit cases[] = {
-        Limit<BuyBoxConfig>("BuyBoxConfig.BoxName", 64, &BuyBoxConfig::BoxName),
-        Limit<BuyBoxConfig>("BuyBoxConfig.BoxDesc", 256, &BuyBoxConfig::BoxDesc),
-        Limit<BuyBoxConfig>("BuyBoxConfig.EntranceIcon", 128, &BuyBoxConfig::EntranceIcon),
-        Limit<UpBoxConfig>("UpBoxConfig.DescText", 256, &UpBoxConfig::DescText),
-        Limit<UpBoxConfig>("UpBoxConfig.HeroNameBg", 64, &UpBoxConfig::HeroNameBg),
-        Limit<UpBoxConfig>("UpBoxConfig.EnsureDescColorDown", 128, &UpBoxConfig::EnsureDescColorDown),
-        Limit<BootyPoolConfig>("BootyPoolConfig.RuleDesc", 1024, &BootyPoolConfig::RuleDesc),
-        Limit<BootyPoolConfig>("BootyPoolConfig.WindowText", 256, &BootyPoolConfig::WindowText),
-        Limit<BootyPoolConfig>("BootyPoolConfig.MustGetIcon", 64, &BootyPoolConfig::MustGetIcon),
-        Limit<ChouKaPreviewRewardConfig>("ChouKaPreviewRewardConfig.Desc", 256, &ChouKaPreviewRewardConfig::Desc),
-        Limit<BootyTypeNameConfig>("BootyTypeNameConfig.BootyTypeName", 128, &BootyTypeNameConfig::BootyTypeName),
-        Limit<MapConfig>("MapConfig.MapResPath", 128, &MapConfig::MapResPath),
-        Limit<LianXuChargeResConfig>("LianXuChargeResConfig.RechargeMoneyColor", 4096,
+    const TableTextLimit cases[] = {
+        TableLimit<BuyBoxConfig>("BuyBoxConfig.BoxName", 64, &BuyBoxConfig::BoxName),
+        TableLimit<BuyBoxConfig>("BuyBoxConfig.BoxDesc", 256, &BuyBoxConfig::BoxDesc),
+        TableLimit<BuyBoxConfig>("BuyBoxConfig.EntranceIcon", 128, &BuyBoxConfig::EntranceIcon),
+        TableLimit<UpBoxConfig>("UpBoxConfig.DescText", 256, &UpBoxConfig::DescText),
+        TableLimit<UpBoxConfig>("UpBoxConfig.HeroNameBg", 64, &UpBoxConfig::HeroNameBg),
+        TableLimit<UpBoxConfig>("UpBoxConfig.EnsureDescColorDown", 128, &UpBoxConfig::EnsureDescColorDown),
+        TableLimit<BootyPoolConfig>("BootyPoolConfig.RuleDesc", 1024, &BootyPoolConfig::RuleDesc),
+        TableLimit<BootyPoolConfig>("BootyPoolConfig.WindowText", 256, &BootyPoolConfig::WindowText),
+        TableLimit<BootyPoolConfig>("BootyPoolConfig.MustGetIcon", 64, &BootyPoolConfig::MustGetIcon),
+        TableLimit<ChouKaPreviewRewardConfig>("ChouKaPreviewRewardConfig.Desc", 256, &ChouKaPreviewRewardConfig::Desc),
+        TableLimit<BootyTypeNameConfig>("BootyTypeNameConfig.BootyTypeName", 128, &BootyTypeNameConfig::BootyTypeName),
+        TableLimit<MapConfig>("MapConfig.MapResPath", 128, &MapConfig::MapResPath),
+        TableLimit<LianXuChargeResConfig>("LianXuChargeResConfig.RechargeMoneyColor", 4096,
                                      &LianXuChargeResConfig::RechargeMoneyColor),
-        Limit<ChatExpressionConfig>("ChatExpressionConfig.FormatStr", 32, &ChatExpressionConfig::FormatStr),
-        Limit<EmojiConfig>("EmojiConfig.GetWay", 256, &EmojiConfig::GetWay),
-        Limit<BubbleTalkConfig>("BubbleTalkConfig.TalkContent", 256, &BubbleTalkConfig::TalkContent),
-        Limit<AchieveBaseConfig>("AchieveBaseConfig.Name", 128, &AchieveBaseConfig::Name),
+        TableLimit<ChatExpressionConfig>("ChatExpressionConfig.FormatStr", 32, &ChatExpressionConfig::FormatStr),
+        TableLimit<EmojiConfig>("EmojiConfig.GetWay", 256, &EmojiConfig::GetWay),
+        TableLimit<BubbleTalkConfig>("BubbleTalkConfig.TalkContent", 256, &BubbleTalkConfig::TalkContent),
+        TableLimit<AchieveBaseConfig>("AchieveBaseConfig.Name", 128, &AchieveBaseConfig::Name),
     };
-    for (const TextLimit& c : cases) {
+    for (const TableTextLimit& c : cases) {
         const std::string longest(static_cast<size_t>(c.max - 1), 'x');
         const std::vector<uint8_t> fits = c.write(longest);
         ASSERT_FALSE(fits.empty()) << c.name;
