@@ -32,6 +32,7 @@
 #include "core/services/CoreHooks.h"
 #include "core/services/ScriptBehaviour.h"
 #include "core/text/LocalizationManager.h"
+#include "core/text/TextMisses.h"
 #include "core/util/StringFormat.h"
 #include "engine/Application.h"
 #include "engine/Debug.h"
@@ -157,7 +158,7 @@ std::string ClientApp::Usage() {
            "  --auto-confirm      press the start-up dialogs' default button (so does --account-file)\n"
            "  --screenshots DIR   write a PNG picture of the screen per stage and per window opened\n"
            "  --font FILE         the font of the texts in those pictures (default: the installed CJK font)\n"
-           "  --verbose           list the hooks still at their default\n"
+           "  --verbose           list the hooks still at their default and, at the end, the missing text ids\n"
            "The stand-in servers of a local run are started by scripts/run.\n";
 }
 
@@ -556,6 +557,14 @@ int ClientApp::Run(const Options& options) {
     // The windows go while the engine holding their objects still runs.
     UISys::Instance().ResetForTests();
     Engine::Debug::Log(ResourceSummary());
+    {
+        const std::vector<int32_t> missing = MissingTextIds();
+        std::string line = StringFormat::Format("texts: {0} ids missing", missing.size());
+        if (options.verbose) {
+            for (size_t i = 0; i < missing.size(); ++i) line += (i == 0 ? ": " : ", ") + std::to_string(missing[i]);
+        }
+        Engine::Debug::Log(line);
+    }
     Engine::Debug::Log(StringFormat::Format("stopped after {0} frames", frames));
     if (!stages.Failure().empty()) {
         code = 1;

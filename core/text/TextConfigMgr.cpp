@@ -1,4 +1,9 @@
 #include "core/text/TextConfigMgr.h"
+
+#include <mutex>
+#include <set>
+
+#include "core/text/TextMisses.h"
 #include "core/text/TextConfigMgrTesting.h"
 
 #include <algorithm>
@@ -72,7 +77,27 @@ void TextConfigMgr::SetTableReader(TextTableReader reader) { RegisteredReader() 
 
 namespace {
 bool g_readAgain = false;
+
+// Bounded so a caller looping over bad ids cannot grow it without end.
+constexpr size_t kMaxMissing = 4096;
+std::mutex g_missingMutex;
+std::set<int32_t> g_missing;
+
+void RecordMissing(int32_t id) {
+    std::lock_guard lock(g_missingMutex);
+    if (g_missing.size() < kMaxMissing) g_missing.insert(id);
+}
 }  // namespace
+
+std::vector<int32_t> MissingTextIds() {
+    std::lock_guard lock(g_missingMutex);
+    return {g_missing.begin(), g_missing.end()};
+}
+
+void ClearMissingTextIds() {
+    std::lock_guard lock(g_missingMutex);
+    g_missing.clear();
+}
 
 void ReadTextsAgainForTests() { g_readAgain = true; }
 
@@ -98,7 +123,9 @@ const TextConfigRow* TextConfigMgr::Find(int32_t id) const {
         Instance() = TextConfigMgr();
     }
     auto it = m_allText.find(id);
-    return it == m_allText.end() ? nullptr : &it->second;
+    if (it != m_allText.end()) return &it->second;
+    RecordMissing(id);
+    return nullptr;
 }
 
 std::string TextConfigMgr::GetText(int32_t id) const {

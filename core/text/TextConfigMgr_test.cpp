@@ -1,4 +1,5 @@
 #include "core/text/TextConfigMgr.h"
+#include "core/text/TextMisses.h"
 
 #include <gtest/gtest.h>
 
@@ -114,6 +115,16 @@ TEST_F(TextConfigMgrTest, MissingIdsShowTheirIdAndColourTagsAreStripped) {
     EXPECT_EQ(m_texts.GetText(static_cast<uint32_t>(1001)), "abcd");
     EXPECT_EQ(m_texts.GetText(TextDefine::ID_LABEL_TEN), "十");
     EXPECT_EQ(Errors(), 0);
+}
+
+TEST_F(TextConfigMgrTest, MissingIdsAreCountedOnceEachInOrder) {
+    ClearMissingTextIds();
+    m_texts.GetText(1001);
+    m_texts.GetText(9);
+    m_texts.GetText(5, 1, 2);
+    m_texts.GetText(9);
+    EXPECT_EQ(m_texts.GetResultText(7, 0, {}), "Error msg not in textConf, id:7");
+    EXPECT_EQ(MissingTextIds(), (std::vector<int32_t>{5, 7, 9}));
 }
 
 TEST_F(TextConfigMgrTest, ColourTagsEndAtTheNearestCloseAndNeverCrossALine) {

@@ -96,7 +96,7 @@ void OfferRewardItem::Init(const ResDef::RewardMissionConfig* config) {
     m_config = config;
     MissionSetText(m_textDesc.get(), std::string(config->MissionDesc));
     const std::string color = UICommonCfg::GetHeroBoxHeroNameColorByQuality(config->HeroQualityMin);
-    MissionSetText(m_textTaskName.get(), "<color=#" + color + ">" + std::string(config->MissionName) + "</color>");
+    MissionSetText(m_textTaskName.get(), UICommonCfg::GetColorDesc(color, config->MissionName));
     UICommonCfg::SetSprite(m_imgIcon.get(), std::string(config->RewardIcon));
     UICommonCfg::SetSprite(m_imgQuality.get(), UICommonCfg::GetItemQualityImgName(config->HeroQualityMin));
     RefreshBtnInfo();

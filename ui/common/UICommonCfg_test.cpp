@@ -177,7 +177,17 @@ TEST(UICommonCfgTest, HexDigitsAndColourTexts) {
     EXPECT_EQ(C::GetRankOutlineColor(1), C::ParseColor("#9c530b"));
     EXPECT_EQ(C::GetRankOutlineColor(5), C::ParseColor("ebf1e5"));
 
-    EXPECT_EQ(C::GetColorDesc("ff0000", "a"), "<color=#ff0000>a</color>");
+    struct Desc {
+        std::string colour;
+        std::string want;
+    };
+    const Desc descs[] = {
+        {"ff0000", "<color=#ff0000>a</color>"},
+        {"FF000080", "<color=#FF000080>a</color>"},
+        // A missing colour row, a '#' of its own, a wrong length or a non-hex digit: plain text.
+        {"id:20010022", "a"}, {"#ff0000", "a"}, {"ff000", "a"}, {"ff0000800", "a"}, {"gg0000", "a"}, {"", "a"},
+    };
+    for (const Desc& d : descs) EXPECT_EQ(C::GetColorDesc(d.colour, "a"), d.want) << d.colour;
     EXPECT_EQ(C::RemoveColorFormat("<color=#ff0000>a</color>b"), "ab");
     EXPECT_EQ(C::RemoveColorFormat("<color=#ff000080>a</color>"), "<color=#ff000080>a");
 }

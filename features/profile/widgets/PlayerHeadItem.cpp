@@ -271,7 +271,7 @@ void ChatBubbleItem::ScriptGenerator() {
 void ChatBubbleItem::InitItem(const PlayerHeadItemParam* item) {
     if (item == nullptr || item->m_chatFrameConfig == nullptr) return;
     HeroUi::SetSprite(m_imgFrame.get(), item->m_chatFrameConfig->Icon);
-    HeroUi::SetText(m_textName.get(), "<color=#" + item->m_chatFrameConfig->TextColor + ">" + item->m_chatFrameConfig->Name + "</color>");
+    HeroUi::SetText(m_textName.get(), UICommonCfg::GetColorDesc(item->m_chatFrameConfig->TextColor, item->m_chatFrameConfig->Name));
 }
 
 void ChatBubbleItem::SetNameState(bool show) { HeroUi::SetActive(m_textName.get(), show); }

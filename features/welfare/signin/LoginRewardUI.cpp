@@ -74,7 +74,7 @@ void FillDay(UIWindowBase& owner, LoginRewardDayControls& c, std::vector<RewardI
         }
         // With several items the name shows the last one.
         ShopUi::SetText(c.m_textItemName.get(),
-                        "<color=#" + UICommonCfg::GetHeroBoxHeroNameColorByQuality(show->Quality) + ">" + show->ItemName + "</color>");
+                        UICommonCfg::GetColorDesc(UICommonCfg::GetHeroBoxHeroNameColorByQuality(show->Quality), show->ItemName));
         if (c.m_textItemName) {
             WukGame::DUIUitl::SetOutlineColor(c.m_textItemName->transform(),
                                               UICommonCfg::ParseColor(UICommonCfg::GetQualityOutlineColorText(show->Quality)));
