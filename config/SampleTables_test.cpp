@@ -132,7 +132,7 @@ TEST_F(SampleTablesTest, EveryTableIsTheWritersBytes) {
     for (const auto& entry : std::filesystem::directory_iterator(kTableDir)) {
         if (entry.path().extension() == ".bytes") ++files;
     }
-    EXPECT_EQ(files, 126u);
+    EXPECT_EQ(files, 131u);
     EXPECT_TRUE(sink->events.empty());
 }
 

@@ -208,6 +208,14 @@ def read_json(path):
         raise TableError(f"not valid JSON: {e}")
 
 
+def project_rows(decl, rows):
+    """A source shared by two readers whose records differ: each row keeps the fields this record has."""
+    if not isinstance(rows, list):
+        return rows
+    names = {f.name for f in decl.fields}
+    return [{k: v for k, v in row.items() if k in names} if isinstance(row, dict) else row for row in rows]
+
+
 def write_if_changed(path, data):
     try:
         with open(path, "rb") as fh:
@@ -225,11 +233,14 @@ def write_if_changed(path, data):
 def run(args):
     configs = load_schemas(args.root, args.schema)
     outputs = []
-    for path in args.data:
+    shared = set(args.shared)
+    for path in args.data + args.shared:
         try:
             table, rows = table_source(path, read_json(path))
             if table not in configs:
                 raise TableError(f"no config record named '{table}'")
+            if path in shared:
+                rows = project_rows(configs[table], rows)
             data = encode_table(configs[table], rows, args.version)
         except TableError as e:
             raise TableError(f"{path}: {e}")
@@ -260,6 +271,8 @@ def main(argv):
     ap.add_argument("--stamp", help="a file listing the outputs, written last")
     ap.add_argument("--schema", nargs="+", required=True, help="the schema files of the records")
     ap.add_argument("--data", nargs="*", default=[], help="the table sources, <Table>.json")
+    ap.add_argument("--shared", nargs="*", default=[],
+                    help="table sources another reader reads too: fields this record lacks are left out")
     args = ap.parse_args(argv)
     if not 0 <= args.version <= 0xFFFFFFFF:
         ap.error("--version must fit an unsigned 32-bit number")

@@ -53,14 +53,14 @@ class TableWriterTest(unittest.TestCase):
     def tearDown(self):
         self.dir.cleanup()
 
-    def run_writer(self, table, rows, text=None):
+    def run_writer(self, table, rows, text=None, shared=False):
         path = os.path.join(self.dir.name, table + ".json")
         with open(path, "w", encoding="utf-8") as fh:
             fh.write(text if text is not None else json.dumps(rows))
         err = io.StringIO()
         with contextlib.redirect_stderr(err):
             code = tablewriter.main(["--root", ROOT, "--out", self.out, "--version", "7",
-                                     "--schema", self.schema, "--data", path])
+                                     "--schema", self.schema, "--shared" if shared else "--data", path])
         return code, err.getvalue()
 
     def output(self, table):
@@ -123,6 +123,20 @@ class TableWriterTest(unittest.TestCase):
             code, err = self.run_writer("Rows", doc)
             self.assertEqual(code, 1, doc)
             self.assertIn(message, err)
+
+    def test_a_shared_source_keeps_the_fields_of_this_record(self):
+        self.assertEqual(self.run_writer("Inner", [{"A": 3}])[0], 0)
+        own = self.output("Inner")
+        # Another reader's field is an error in a source of this side, left out of a shared one.
+        code, err = self.run_writer("Inner", [{"A": 3, "Other": [1, 2]}])
+        self.assertEqual(code, 1)
+        self.assertIn("Inner has no field 'Other'", err)
+        code, err = self.run_writer("Inner", [{"A": 3, "Other": [1, 2]}], shared=True)
+        self.assertEqual(code, 0, err)
+        self.assertEqual(self.output("Inner"), own)
+        # A field of this record still has to be right.
+        code, err = self.run_writer("Inner", [{"A": "x"}], shared=True)
+        self.assertEqual(code, 1)
 
     def test_tables_without_a_source_are_removed(self):
         self.assertEqual(self.run_writer("Row", [{}])[0], 0)

@@ -1,0 +1,79 @@
+// The tables the game and the battle both read are packed on both sides: the game's tables where the
+// config reader looks ("Config/ResBin" in the package and the bundles) and the battle's where the battle
+// reader looks ("Config/ResBin_fp"); both trees are the build's written tables as they are packed.
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+
+#include "config/ConfigTestUtil.h"
+#include "config/ResDictionary.h"
+#include "config/ResList.h"
+#include "config/schema/BuffRecord.h"
+#include "config/schema/ChallengeActivity.h"
+#include "config/schema/GamePlaySkill.h"
+#include "config/schema/HeroSkill.h"
+#include "config/schema/Skill.h"
+#include "config/schema/SoundText.h"
+#include "core/app/LogTestSinks.h"
+
+namespace KyvGame {
+namespace {
+
+namespace fs = std::filesystem;
+using namespace ResDef;
+using testing::FolderBinAssetLoader;
+using testing::ScopedResBinLoader;
+
+template <class T>
+size_t RowsOf() {
+    ResList<T> rows;
+    rows.Init();
+    return rows.Data().size();
+}
+
+TEST(PackedTablesTest, TheGameFindsEveryTableItReadsWithRows) {
+    testing::RecordingDLogSink* sink = testing::InstallDLogSink();
+    FolderBinAssetLoader loader{GC_CONFIG_TABLE_DIR};
+    ScopedResBinLoader scoped{loader};
+    const struct {
+        const char* name;
+        size_t rows;
+    } tables[] = {
+        {"BuffConfig", RowsOf<BuffConfig>()},
+        {"BuffVisualConfig", RowsOf<BuffVisualConfig>()},
+        {"BuffStateForbidRule", RowsOf<BuffStateForbidRule>()},
+        {"TriggerSoundConfig", RowsOf<TriggerSoundConfig>()},
+        {"ChallengeStyleCfg", RowsOf<ChallengeStyleCfg>()},
+        {"GamePlaySkillGroupCfg", RowsOf<GamePlaySkillGroupCfg>()},
+        {"NormalTalentConfig", RowsOf<NormalTalentConfig>()},
+        {"SPHeroConfig", RowsOf<SPHeroConfig>()},
+    };
+    for (const auto& t : tables) EXPECT_GT(t.rows, 0u) << t.name;
+    for (const auto& e : sink->events) EXPECT_EQ(e.Message.find("加载配置失败"), std::string::npos) << e.Message;
+}
+
+TEST(PackedTablesTest, TheBattleFindsTheTablesItSharesWithTheGame) {
+    for (const char* name : {"BuffConfig", "BuffStateForbidRule", "GamePlaySkillGroupCfg", "NormalTalentConfig",
+                             "SPHeroConfig"}) {
+        const fs::path file = fs::path(GC_BATTLE_TABLE_DIR) / (std::string(name) + ".bytes");
+        ASSERT_TRUE(fs::exists(file)) << file;
+        EXPECT_GT(fs::file_size(file), 0u) << file;
+    }
+}
+
+TEST(PackedTablesTest, ASharedSourceKeepsTheFieldsOfEachSide) {
+    FolderBinAssetLoader loader{GC_CONFIG_TABLE_DIR};
+    ScopedResBinLoader scoped{loader};
+    // The battle's buff source carries the visual id only the game reads.
+    ResDictionary<int32_t, BuffConfig> buffs;
+    buffs.Init([](const BuffConfig& r) { return r.BuffID; });
+    const BuffConfig* buff = nullptr;
+    ASSERT_TRUE(buffs.TryGetValue(101, buff));
+    EXPECT_NE(buff->BuffVisualID, 0);
+    EXPECT_EQ(buff->StackMaxNum, 1);
+}
+
+}  // namespace
+}  // namespace KyvGame
