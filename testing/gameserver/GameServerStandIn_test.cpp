@@ -2,10 +2,12 @@
 // not-supported answer, the player model and its pushes, the roles file, the test controls.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
 #include <filesystem>
 #include <fstream>
 #include <memory>
+#include <set>
 #include <sstream>
 #include <string>
 #include <thread>
@@ -443,6 +445,41 @@ TEST_F(GameServerTest, ScriptedAnswersReplaceTheHandlerPerCommand) {
     ASSERT_TRUE(answer);
     EXPECT_EQ(server->PlayerOf(kAnnUin)->name, "Di");
     EXPECT_TRUE(LogHas(*server, "scripted silence to 2033 CS_CMD_CHANGE_INFO_REQ"));
+}
+
+TEST_F(GameServerTest, FunctionsALevelUpOpensArePushedOnceWithTheWholeList) {
+    LogInAnn();
+    auto ids = [](const WireClient::Package& p) {
+        std::set<int32_t> out;
+        const net::CSGuideFuncOpenedRes& res = *p.body->GuideFuncOpenedRes();
+        for (int32_t i = 0; i < res.FuncOpenedCnt; ++i) out.insert(res.FuncOpenedList[i].FuncOpenID);
+        return out;
+    };
+    client->Send(netMacros::CS_CMD_GUIDE_FUNC_OPENED_REQ);
+    std::optional<WireClient::Package> first = client->NextOf(netMacros::CS_CMD_GUIDE_FUNC_OPENED_RES);
+    ASSERT_TRUE(first);
+    // The sample table: talents open at level 8, official rank at 5, the picture atlas at 6.
+    const std::set<int32_t> atLogin = ids(*first);
+    for (int32_t gated : {4, 385, 386}) EXPECT_FALSE(atLogin.contains(gated)) << gated;
+    EXPECT_TRUE(atLogin.contains(1));
+
+    server->Handlers().Add(netMacros::CS_CMD_SUPPLY_GIFT_AWARD_REQ, [](Request& req) {
+        req.Player()->level = 8;
+        req.Changed(ModelPart::kBase);
+        req.ReplyResult(0);
+    });
+    client->Send(netMacros::CS_CMD_SUPPLY_GIFT_AWARD_REQ);
+    std::optional<WireClient::Package> pushed = client->NextOf(netMacros::CS_CMD_GUIDE_FUNC_OPENED_RES);
+    ASSERT_TRUE(pushed);
+    EXPECT_EQ(pushed->echo, 0u);
+    const std::set<int32_t> after = ids(*pushed);
+    for (int32_t gated : {4, 385, 386}) EXPECT_TRUE(after.contains(gated)) << gated;
+    EXPECT_TRUE(std::includes(after.begin(), after.end(), atLogin.begin(), atLogin.end()));
+    EXPECT_TRUE(LogHas(*server, "functions opened: 4 385 386"));
+
+    // Nothing new opens: no second push.
+    client->Send(netMacros::CS_CMD_SUPPLY_GIFT_AWARD_REQ);
+    for (const auto& p : client->Drain()) EXPECT_NE(p.cmd, netMacros::CS_CMD_GUIDE_FUNC_OPENED_RES);
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include <array>
 #include <set>
 #include <string>
+#include <vector>
 
 #include "config/schema/Guide.h"
 #include "config/schema/Param.h"
@@ -45,18 +46,54 @@ bool FuncIsOpen(const PlayerModel& player, const ResDef::FuncOpenConfig& row) {
     return it != player.stages.end() && it->second.passCount > 0;
 }
 
+// The functions the role's level and cleared stages open, in table order.
+std::vector<int32_t> OpenFunctions(Request& req, const PlayerModel& player) {
+    std::vector<int32_t> open;
+    for (const auto& row : req.Tables().Config<ResDef::FuncOpenConfig>()) {
+        if (FuncIsOpen(player, *row) && open.size() < 256) open.push_back(static_cast<int32_t>(row->FuncID));
+    }
+    return open;
+}
+
+void FillFuncOpened(net::CSPkgBody& body, const std::vector<int32_t>& open) {
+    net::CSGuideFuncOpenedRes& res = *body.GuideFuncOpenedRes();
+    const size_t n = std::min(open.size(), res.FuncOpenedList.size());
+    res.FuncOpenedCnt = static_cast<int32_t>(n);
+    for (size_t i = 0; i < n; ++i) res.FuncOpenedList[i].FuncOpenID = open[i];
+}
+
+// The list the role was last told, so a change of level or progress can push what it opened. Kept
+// in the model without marking a change: a watch that did would run every watch again.
+void RememberSent(PlayerModel& player, const std::vector<int32_t>& open) { player.Feature("funcopen")["sent"] = open; }
+
 void AnswerFuncOpened(Request& req) {
     PlayerModel* player = req.Player();
     if (player == nullptr) return req.ReplyResult(kNoRole);
-    std::vector<int32_t> open;
-    for (const auto& row : req.Tables().Config<ResDef::FuncOpenConfig>()) {
-        if (FuncIsOpen(*player, *row) && open.size() < 256) open.push_back(static_cast<int32_t>(row->FuncID));
-    }
-    req.Reply(netMacros::CS_CMD_GUIDE_FUNC_OPENED_RES, [&](net::CSPkgBody& body) {
-        net::CSGuideFuncOpenedRes& res = *body.GuideFuncOpenedRes();
-        res.FuncOpenedCnt = static_cast<int32_t>(open.size());
-        for (size_t i = 0; i < open.size(); ++i) res.FuncOpenedList[i].FuncOpenID = open[i];
-    });
+    const std::vector<int32_t> open = OpenFunctions(req, *player);
+    RememberSent(*player, open);
+    req.Reply(netMacros::CS_CMD_GUIDE_FUNC_OPENED_RES, [&](net::CSPkgBody& body) { FillFuncOpened(body, open); });
+}
+
+// After any change of the role: when the open set grew past what the client was told, the whole list
+// goes out unasked, as the real server does on a level-up or a cleared stage.
+void PushNewlyOpened(Request& req) {
+    PlayerModel* player = req.Player();
+    if (player == nullptr) return;
+    const nlohmann::json* state = player->FindFeature("funcopen");
+    if (state == nullptr || !state->contains("sent") || !(*state)["sent"].is_array()) return;
+    std::set<int32_t> sent;
+    for (const auto& id : (*state)["sent"])
+        if (id.is_number_integer()) sent.insert(id.get<int32_t>());
+    const std::vector<int32_t> open = OpenFunctions(req, *player);
+    std::vector<int32_t> added;
+    for (int32_t id : open)
+        if (!sent.contains(id)) added.push_back(id);
+    if (added.empty()) return;
+    std::string line = "functions opened:";
+    for (int32_t id : added) line += " " + std::to_string(id);
+    req.Log(line);
+    RememberSent(*player, open);
+    req.Push(netMacros::CS_CMD_GUIDE_FUNC_OPENED_RES, [&](net::CSPkgBody& body) { FillFuncOpened(body, open); });
 }
 
 // The guides the role has not finished: every guide of the table until the role finishes it.
@@ -216,6 +253,7 @@ void RegisterGuideHandlers(HandlerRegistry& registry) {
     registry.Add(netMacros::CS_CMD_CLICK_NEW_GUIDE_TASK_ACT_REQ, AnswerTaskClick);
     registry.AddRoleEnterPush(PushGuideData);
     registry.AddRoleEnterPush(PushTasks);
+    registry.AddChangeWatch(PushNewlyOpened);
 }
 
 }  // namespace StandIn
