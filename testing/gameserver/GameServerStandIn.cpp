@@ -68,6 +68,8 @@ struct GameServerStandIn::Impl {
         uint64_t roleId = 0;
         // The bag as this connection's client last got it, by GID, for the bag's change pushes.
         std::map<uint32_t, BagItem> sentBag;
+        // The heroes as it last got them, for the partial hero records.
+        std::map<uint32_t, HeroEntry> sentHeroes;
 
         explicit Connection(tcp::socket socket) : stream(std::move(socket)) {}
 
@@ -212,6 +214,7 @@ struct GameServerStandIn::Impl {
         if (PlayerModel* p = roles.ByRoleId(c.roleId)) p->lastLogoutTime = Now();
         c.roleId = 0;
         c.sentBag.clear();
+        c.sentHeroes.clear();
         SaveRoles();
     }
 
@@ -272,8 +275,10 @@ struct GameServerStandIn::Impl {
                  false, 0, due);
         }
         if (parts & kHeroes) {
-            Send(c, Package(net::netMacros::CS_CMD_HERO_DATA, 0, [&](net::CSPkgBody& b) { FillHeroData(*p, *b.HeroData()); }),
+            Send(c, Package(net::netMacros::CS_CMD_HERO_DATA, 0,
+                            [&](net::CSPkgBody& b) { FillHeroChanges(*p, c.sentHeroes, *b.HeroData()); }),
                  false, 0, due);
+            c.sentHeroes = HeroSnapshot(*p);
         }
         if (parts & kHeroPlan) {
             Send(c, Package(net::netMacros::CS_CMD_FIGHT_PLAN_DATA, 0,
@@ -395,6 +400,7 @@ public:
         m_c.roleId = roleId;
         PlayerModel* p = Player();
         m_c.sentBag = p ? BagSnapshot(*p) : std::map<uint32_t, BagItem>{};
+        m_c.sentHeroes = p ? HeroSnapshot(*p) : std::map<uint32_t, HeroEntry>{};
     }
     bool ResumeRole() override {
         const auto it = m_server.droppedRoles.find(m_c.uin);

@@ -6,6 +6,7 @@
 #include <chrono>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <memory>
 #include <set>
 #include <sstream>
@@ -18,6 +19,7 @@
 #include "protocol/schema/Constants.h"
 #include "protocol/schema/catalogue.h"
 #include "testing/gameserver/GameServerStandIn.h"
+#include "testing/gameserver/HeroModel.h"
 #include "testing/gameserver/WireClient.h"
 
 namespace StandIn {
@@ -445,6 +447,57 @@ TEST_F(GameServerTest, ScriptedAnswersReplaceTheHandlerPerCommand) {
     ASSERT_TRUE(answer);
     EXPECT_EQ(server->PlayerOf(kAnnUin)->name, "Di");
     EXPECT_TRUE(LogHas(*server, "scripted silence to 2033 CS_CMD_CHANGE_INFO_REQ"));
+}
+
+TEST_F(GameServerTest, AChangedHeroGoesOutAloneAndALostHeroSendsTheWholeList) {
+    LogInAnn();
+    uint32_t first = 0;
+    uint32_t second = 0;
+    ASSERT_TRUE(server->UpdatePlayer(kAnnUin, [&](PlayerModel& p) {
+        first = p.AddHero(1001, 3, 1);
+        second = p.AddHero(1002, 5, 2);
+    }, ModelPart::kHeroes));
+    const size_t owned = server->PlayerOf(kAnnUin)->heroes.size();
+    auto hero = [](PlayerModel& p, uint32_t no) -> HeroEntry& {
+        return *std::find_if(p.heroes.begin(), p.heroes.end(), [no](const HeroEntry& h) { return h.heroNo == no; });
+    };
+    ASSERT_TRUE(client->NextOf(netMacros::CS_CMD_HERO_DATA));
+    const struct {
+        const char* name;
+        std::function<void(PlayerModel&)> change;
+        uint8_t isAll;
+        // The heroes the record carries, with their levels (the whole list: every hero the role has).
+        std::vector<std::pair<uint32_t, uint32_t>> carried;
+    } cases[] = {
+        {"a level rise", [&](PlayerModel& p) { hero(p, first).level = 4; }, 0, {{first, 4}}},
+        {"a star and a stage", [&](PlayerModel& p) {
+             hero(p, second).star = 3;
+             hero(p, second).minStars = {1};
+         }, 0, {{second, 5}}},
+        {"nothing of a hero", [](PlayerModel&) {}, 0, {}},
+        {"a lost hero", [&](PlayerModel& p) { RemoveHero(p, first); }, 1, {}},
+    };
+    for (const auto& c : cases) {
+        ASSERT_TRUE(server->UpdatePlayer(kAnnUin, c.change, ModelPart::kHeroes)) << c.name;
+        std::optional<WireClient::Package> pushed = client->NextOf(netMacros::CS_CMD_HERO_DATA);
+        ASSERT_TRUE(pushed) << c.name;
+        const net::CSHeroData& data = *pushed->body->HeroData();
+        EXPECT_EQ(data.IsAll, c.isAll) << c.name;
+        if (c.isAll == 1) {
+            EXPECT_EQ(data.HeroNum, owned - 1) << c.name;
+            for (uint32_t i = 0; i < data.HeroNum; ++i) EXPECT_NE(data.HeroList[i].HeroNO, first) << c.name;
+            continue;
+        }
+        ASSERT_EQ(data.HeroNum, c.carried.size()) << c.name;
+        for (size_t i = 0; i < c.carried.size(); ++i) {
+            EXPECT_EQ(data.HeroList[i].HeroNO, c.carried[i].first) << c.name;
+            EXPECT_EQ(data.HeroList[i].Level, c.carried[i].second) << c.name;
+        }
+        // The resonance and the picture book still come whole.
+        EXPECT_GT(data.GongMingData.HeroNum, 0u) << c.name;
+        EXPECT_GT(data.TuJianNum, 0u) << c.name;
+    }
+    EXPECT_TRUE(server->Errors().empty());
 }
 
 TEST_F(GameServerTest, FunctionsALevelUpOpensArePushedOnceWithTheWholeList) {

@@ -208,6 +208,33 @@ void FillHeroData(const PlayerModel& p, net::CSHeroData& out) {
     FillPictureBook(p, collected, out);
 }
 
+std::map<uint32_t, HeroEntry> HeroSnapshot(const PlayerModel& p) {
+    std::map<uint32_t, HeroEntry> out;
+    for (const HeroEntry& h : p.heroes) out[h.heroNo] = h;
+    return out;
+}
+
+void FillHeroChanges(const PlayerModel& p, const std::map<uint32_t, HeroEntry>& sent, net::CSHeroData& out) {
+    FillHeroData(p, out);
+    // A partial record cannot take a hero away: once one left, the client gets the whole list.
+    for (const auto& [heroNo, hero] : sent)
+        if (p.HeroByNo(heroNo) == nullptr) return;
+    auto same = [](const HeroEntry& a, const HeroEntry& b) {
+        return a.heroId == b.heroId && a.level == b.level && a.star == b.star && a.linkHeroNo == b.linkHeroNo &&
+               a.spJieJi == b.spJieJi && a.minStars == b.minStars;
+    };
+    // Only the new and changed heroes, so the client sees a level rise on the hero it already holds.
+    size_t kept = 0;
+    for (size_t i = 0; i < out.HeroNum; ++i) {
+        auto it = sent.find(out.HeroList[i].HeroNO);
+        if (it != sent.end() && same(it->second, p.heroes[i])) continue;
+        if (kept != i) out.HeroList[i].CopyTo(out.HeroList[kept]);
+        ++kept;
+    }
+    out.IsAll = 0;
+    out.HeroNum = static_cast<uint32_t>(kept);
+}
+
 uint32_t GrantAward(PlayerModel& p, net::CSBootyAwardItem& award, uint32_t now) {
     const int32_t n = award.AwardItemCnt;
     if (n < 1) return 0;

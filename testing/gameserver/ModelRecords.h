@@ -26,6 +26,7 @@ namespace StandIn {
 class PlayerModel;
 class StandInTables;
 struct BagItem;
+struct HeroEntry;
 
 // The protocol records of a role's model, for answers and data pushes. Lists longer than a record
 // holds are cut at its maximum.
@@ -58,6 +59,11 @@ bool FillBagChanges(const PlayerModel& player, const std::map<uint32_t, BagItem>
 void FillCurrencyData(const PlayerModel& player, net::CSNotifyCurrencyData& out);
 // The whole list with the bag size, the resonance heroes and the picture book.
 void FillHeroData(const PlayerModel& player, net::CSHeroData& out);
+// The heroes as the client last got them, by number.
+std::map<uint32_t, HeroEntry> HeroSnapshot(const PlayerModel& player);
+// The hero record of a change since `sent`: only the new and changed heroes (IsAll 0), the bag size,
+// resonance and picture book whole; the whole list when a hero left.
+void FillHeroChanges(const PlayerModel& player, const std::map<uint32_t, HeroEntry>& sent, net::CSHeroData& out);
 // The fight plan and the claimed line-ups (HeroModel.h).
 void FillFightPlanData(const PlayerModel& player, net::CSFightPlanData& out);
 void FillZhenRongRecord(const PlayerModel& player, net::CSNotifyHeroZhenRongBootyRecord& out);
