@@ -180,7 +180,7 @@ TEST_F(GameServerTest, ANewRoleLogsInWithItsModelThenTheTimeCurrenciesAndHeroes)
     // line-ups; the binding rewards' configuration and state; the shop's activity table, adverts, VIP,
     // quick buys, gold shop, charge records, ladder prices and the refresh counters of its two shops;
     // the unfinished guides, the beginner tasks; the welfare's first charge, target gifts, daily offers,
-    // super-welfare gifts and revelry; the welfare gifts; the missions; the challenge activities with
+    // gift stores and revelry; the welfare gifts; the missions; the challenge activities with
     // their times, the climb tower and the daily challenge; the summon's pools; the badges; the passes;
     // the festival; the unread mail; the world boss and the idle tour; the server-open rankings).
     EXPECT_EQ(pushes, (std::vector<uint16_t>{
@@ -206,8 +206,14 @@ TEST_F(GameServerTest, ANewRoleLogsInWithItsModelThenTheTimeCurrenciesAndHeroes)
                           netMacros::CS_CMD_NOTIFY_NEW_GUIDE_TASK_ACT_CFG, netMacros::CS_CMD_NOTIFY_NEW_GUIDE_TASK_ACT_DATA,
                           netMacros::CS_CMD_NOTIFY_FIRST_CHARGE_ACT_CFG, netMacros::CS_CMD_NOTIFY_FIRST_CHARGE_ACT_DATA,
                           netMacros::CS_CMD_NOTIFY_TARGET_GIFT_DATA, netMacros::CS_CMD_NOTIFY_DAILY_CHARGE_ACT_CFG,
-                          netMacros::CS_CMD_NOTIFY_DAILY_CHARGE_ACT_DATA, netMacros::CS_CMD_NOTIFY_LEVEL_LIMIT_GIFT_CFG,
-                          netMacros::CS_CMD_NOTIFY_LEVEL_LIMIT_GIFT_DATA, netMacros::CS_CMD_NOTIFY_SECOND_WEEK_ACT_CFG,
+                          netMacros::CS_CMD_NOTIFY_DAILY_CHARGE_ACT_DATA,
+                          // The gift stores: super-welfare, daily, weekly, monthly, new-player.
+                          netMacros::CS_CMD_NOTIFY_LEVEL_LIMIT_GIFT_CFG, netMacros::CS_CMD_NOTIFY_LEVEL_LIMIT_GIFT_DATA,
+                          netMacros::CS_CMD_NOTIFY_LEVEL_LIMIT_GIFT_CFG, netMacros::CS_CMD_NOTIFY_LEVEL_LIMIT_GIFT_DATA,
+                          netMacros::CS_CMD_NOTIFY_LEVEL_LIMIT_GIFT_CFG, netMacros::CS_CMD_NOTIFY_LEVEL_LIMIT_GIFT_DATA,
+                          netMacros::CS_CMD_NOTIFY_LEVEL_LIMIT_GIFT_CFG, netMacros::CS_CMD_NOTIFY_LEVEL_LIMIT_GIFT_DATA,
+                          netMacros::CS_CMD_NOTIFY_LEVEL_LIMIT_GIFT_CFG, netMacros::CS_CMD_NOTIFY_LEVEL_LIMIT_GIFT_DATA,
+                          netMacros::CS_CMD_NOTIFY_SECOND_WEEK_ACT_CFG,
                           netMacros::CS_CMD_NOTIFY_SECOND_WEEK_ACT_DATA,
                           // The welfare gifts: optional packs, the lucky wheel, the money tree, the seven-day gift.
                           netMacros::CS_CMD_NOTIFY_CUSTOM_BAY_CONFIG, netMacros::CS_CMD_CUSTOM_BAG_DATA_RES,

@@ -1283,9 +1283,9 @@ void PushShopAtEnter(Request& req) {
         net::CSNotifyActivityOpenConfig& acts = *body.NotifyActivityOpenConfig();
         // Adverts, VIP, first charge, the daily offers, the super-welfare gifts, the growth fund and the
         // privilege cards, the daily, festival and seven-day sign-ins, the store review, hero recruit,
-        // continuous charge, the collect activity, the consumption rewards and the main-level gifts run
-        // without end.
-        for (int32_t type : {3, 44, 2, 25, 28, kActivityGrowFund, kActivityPrivilegeCard, 10, 5, 83, 90, 37, 35, 86, 7, 84}) {
+        // continuous charge, the collect activity, the consumption rewards, the main-level gifts and the
+        // daily, weekly and monthly gifts run without end.
+        for (int32_t type : {3, 44, 2, 25, 28, kActivityGrowFund, kActivityPrivilegeCard, 10, 5, 83, 90, 37, 35, 86, 7, 84, 8, 41, 42}) {
             net::CSActivityOpenEntry& e = acts.ActivityList[static_cast<size_t>(acts.ActivityCount++)];
             e.ActivityID = 9000 + type;
             e.ActivityType = type;
@@ -1298,8 +1298,9 @@ void PushShopAtEnter(Request& req) {
         revelry.EndTime = revelryOpen + 7 * 86400;
         // The rate-up event and its side activities, the optional gift (49), the lucky wheel (9), the
         // money tree (81), the badge recast event (87), the seven-day optional gift (82), the novice
-        // sign-in, the carnival, the novice online rewards and the seven-day login run for the same week.
-        for (int32_t type : {30, 31, 32, 33, 34, 76, 77, 49, 9, 81, 87, 82, 85, 21, 46, 56}) {
+        // sign-in, the carnival, the novice online rewards, the seven-day login, the total recharge (6) and
+        // the new-player gifts (43) run for the same week.
+        for (int32_t type : {30, 31, 32, 33, 34, 76, 77, 49, 9, 81, 87, 82, 85, 21, 46, 56, 6, 43}) {
             net::CSActivityOpenEntry& e = acts.ActivityList[static_cast<size_t>(acts.ActivityCount++)];
             e.ActivityID = 9000 + type;
             e.ActivityType = type;

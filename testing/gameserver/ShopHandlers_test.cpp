@@ -1,14 +1,17 @@
-// The shop's requests at the stand-in game server: game-currency buys, adverts, VIP and the grant of a
-// paid real-money order.
+// The shop's requests at the stand-in game server: game-currency buys, adverts, VIP, the grant of a
+// paid real-money order and the activity centre's gift stores.
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <map>
 #include <string>
 #include <vector>
 
 #include <nlohmann/json.hpp>
 
 #include "protocol/package/CSPkg.h"
+#include "protocol/schema/ActivityConsumeTurntable.h"
+#include "protocol/schema/ChargeGiftSignExchange.h"
 #include "protocol/schema/Constants.h"
 #include "protocol/schema/catalogue.h"
 #include "testing/gameserver/GameServerStandIn.h"
@@ -43,7 +46,8 @@ protected:
             p.diamond = 50;
         }));
         ASSERT_TRUE(client->LogIn(kShopUin));
-        for (const auto& pkg : client->Drain()) atLogin.push_back(pkg.cmd);
+        loginPkgs = client->Drain();
+        for (const auto& pkg : loginPkgs) atLogin.push_back(pkg.cmd);
     }
     const PlayerModel& Model() const { return *server->PlayerOf(kShopUin); }
     // The result of the answer to a buy of one shop item.
@@ -59,6 +63,7 @@ protected:
     std::unique_ptr<GameServerStandIn> server;
     std::unique_ptr<WireClient> client;
     std::vector<uint16_t> atLogin;
+    std::vector<WireClient::Package> loginPkgs;
 };
 
 TEST_F(ShopHandlersTest, TheLoginPushesTheShopsTables) {
@@ -183,6 +188,80 @@ TEST_F(ShopHandlersTest, APaidOrderIsGrantedOnceWithTheChargeSuccessThenTheRecor
     EXPECT_EQ(Model().diamond, diamonds + 120);
     // A role that is not logged in gets nothing.
     EXPECT_FALSE(ConfirmCharge(*server, {kShopRoleId + 1, 101, 1, "SO-other"}));
+}
+
+TEST_F(ShopHandlersTest, TheCentresGiftStoresOpenOnTheirScheduleAndCountTheirPurchases) {
+    constexpr uint32_t kCreated = 1600000000;
+    constexpr uint32_t kWeek = 7 * 86400;
+    const net::CSNotifyActivityOpenConfig* acts = nullptr;
+    std::map<uint32_t, const net::CSNotifyLevelLimitGiftCfg*> stores;
+    for (const auto& pkg : loginPkgs) {
+        if (pkg.cmd == netMacros::CS_CMD_NOTIFY_ACTIVITY_OPEN_CONFIG) acts = pkg.body->NotifyActivityOpenConfig();
+        if (pkg.cmd == netMacros::CS_CMD_NOTIFY_LEVEL_LIMIT_GIFT_CFG) {
+            const net::CSNotifyLevelLimitGiftCfg* cfg = pkg.body->NotifyLevelLimitGiftCfg();
+            stores[cfg->ActivityType] = cfg;
+        }
+    }
+    ASSERT_NE(acts, nullptr);
+    // The total recharge and the new-player gifts run a week from the role's creation, the daily,
+    // weekly and monthly gifts without end; each store has a free gift of its own kind.
+    const struct {
+        uint32_t activity, openTime, endTime, giftType;
+    } schedules[] = {{6, kCreated, kCreated + kWeek, 0}, {43, kCreated, kCreated + kWeek, 0},
+                     {8, 0, 0, 1},  {41, 0, 0, 2}, {42, 0, 0, 3}};
+    for (const auto& c : schedules) {
+        const net::CSActivityOpenEntry* entry = nullptr;
+        for (int32_t i = 0; i < acts->ActivityCount; ++i)
+            if (acts->ActivityList[static_cast<size_t>(i)].ActivityType == static_cast<int32_t>(c.activity)) entry = &acts->ActivityList[static_cast<size_t>(i)];
+        ASSERT_NE(entry, nullptr) << c.activity;
+        EXPECT_EQ(entry->OpenTime, c.openTime) << c.activity;
+        EXPECT_EQ(entry->EndTime, c.endTime) << c.activity;
+        if (c.activity == 6) continue;
+        ASSERT_TRUE(stores.contains(c.activity)) << c.activity;
+        const net::CSNotifyLevelLimitGiftCfg& cfg = *stores[c.activity];
+        bool free = false;
+        for (int32_t i = 0; i < cfg.GiftCnt; ++i) {
+            EXPECT_EQ(cfg.GiftDataList[static_cast<size_t>(i)].GiftType, c.giftType) << c.activity;
+            free = free || cfg.GiftDataList[static_cast<size_t>(i)].GoodType == 0;
+        }
+        EXPECT_TRUE(free) << c.activity;
+    }
+
+    // Purchases: 1200 gold and 50 diamonds held.
+    const struct {
+        uint32_t activity, dangWei;
+        int32_t result;
+        uint32_t diamondAfter;
+        uint32_t countAfter;
+    } buys[] = {
+        {8, 1, 0, 50, 1},             // free
+        {8, 1, 20650003, 50, 1},      // once only
+        {8, 2, 0, 20, 1},             // 30 diamonds
+        {41, 2, 20010070, 20, 0},     // 120 diamonds asked
+        {42, 2, 20010070, 20, 0},     // 20000 gold asked
+        {43, 1, 0, 20, 1},            // the new-player free gift
+        {8, 9, 20010051, 20, 0},      // no such tier
+    };
+    for (const auto& b : buys) {
+        client->Send(netMacros::CS_CMD_LEVEL_LIMIT_GIFT_BUY_REQ, [&](net::CSPkgBody& body) {
+            body.LevelLimitGiftBuyReq()->ActivityType = b.activity;
+            body.LevelLimitGiftBuyReq()->DangWei = b.dangWei;
+        });
+        auto answer = client->NextOf(netMacros::CS_CMD_LEVEL_LIMIT_GIFT_BUY_RES);
+        ASSERT_TRUE(answer) << b.activity << "/" << b.dangWei;
+        EXPECT_EQ(answer->body->LevelLimitGiftBuyRes()->Result.Ret, b.result) << b.activity << "/" << b.dangWei;
+        EXPECT_EQ(Model().diamond, b.diamondAfter) << b.activity << "/" << b.dangWei;
+        if (b.result != 0) continue;
+        auto counts = client->NextOf(netMacros::CS_CMD_NOTIFY_LEVEL_LIMIT_GIFT_DATA);
+        ASSERT_TRUE(counts) << b.activity;
+        const net::CSNotifyLevelLimitGiftData& d = *counts->body->NotifyLevelLimitGiftData();
+        EXPECT_EQ(d.ActivityType, b.activity);
+        uint32_t bought = 0;
+        for (int32_t i = 0; i < d.GiftCnt; ++i)
+            if (d.LevelLimitGiftList[static_cast<size_t>(i)].DangWei == b.dangWei) bought = d.LevelLimitGiftList[static_cast<size_t>(i)].BuyCnt;
+        EXPECT_EQ(bought, b.countAfter) << b.activity << "/" << b.dangWei;
+    }
+    EXPECT_TRUE(server->Errors().empty());
 }
 
 }  // namespace

@@ -1,7 +1,8 @@
 // The welfare requests: the first-charge claim, the direct target-gift purchase, the free daily offer,
-// the level-limited gift buy (super-welfare gifts), and the new-server revelry's task, day-award and
-// gift requests; and what a role gets pushed at login: the first-charge tiers and progress, the target
-// gifts' login snapshot, the daily offers, the super-welfare gifts with their counts and the revelry.
+// the level-limited gift buy (super-welfare, daily, weekly, monthly and new-player gifts), and the
+// new-server revelry's task, day-award and gift requests; and what a role gets pushed at login: the
+// first-charge tiers and progress, the target gifts' login snapshot, the daily offers, the gift stores
+// with their counts and the revelry.
 // A completed charge of the first-charge goods marks the first charge made. A role's welfare state is
 // kept in its model under "welfare".
 #include <algorithm>
@@ -58,18 +59,30 @@ struct DailyOffer {
 };
 const DailyOffer kDailyOffers[] = {{1, 0, 1, {kBootyGold, 1000}}, {2, 1, 1, {kBootyDiamond, 60}}, {3, 2, 1, {kBootyDiamond, 300}}};
 
-// Super-welfare gifts (activity 28): tier, price kind (0 free, 1 real money, 2 currency), price, limit.
-struct SuperGift {
-    uint32_t dangWei, goodType, goodId, currencyType, currencyCnt, maxBuy;
+// The level-limited gift stores: the super-welfare gifts (activity 28), the activity centre's daily,
+// weekly and monthly gifts (8, 41, 42; their kind is the gift type) and the new-player gifts (43).
+// Per gift: tier, price kind (0 free, 1 real money, 2 currency), goods id (the key of the daily,
+// weekly and monthly counts), price, limit.
+struct LimitGift {
+    uint32_t activity, giftType, dangWei, goodType, goodId, currencyType, currencyCnt, maxBuy;
     const char* title;
     Reward reward;
     float discount;
 };
 constexpr uint32_t kActSuperWelfare = 28;
-const SuperGift kSuperGifts[] = {
-    {1, 0, 0, 0, 0, 1, "Free pack", {kBootyGold, 500}, 0},
-    {2, 2, 0, kCurrencyDiamond, 50, 2, "Diamond pack", {kBootyGold, 2000}, 8},
-    {3, 1, 103, 0, 0, 1, "Value pack", {kBootyDiamond, 680}, 5},
+constexpr uint32_t kGiftStores[] = {kActSuperWelfare, 8, 41, 42, 43};
+const LimitGift kLimitGifts[] = {
+    {kActSuperWelfare, 4, 1, 0, 0, 0, 0, 1, "Free pack", {kBootyGold, 500}, 0},
+    {kActSuperWelfare, 4, 2, 2, 0, kCurrencyDiamond, 50, 2, "Diamond pack", {kBootyGold, 2000}, 8},
+    {kActSuperWelfare, 4, 3, 1, 103, 0, 0, 1, "Value pack", {kBootyDiamond, 680}, 5},
+    {8, 1, 1, 0, 801, 0, 0, 1, "Daily free gift", {kBootyGold, 800}, 0},
+    {8, 1, 2, 2, 802, kCurrencyDiamond, 30, 3, "Daily diamond gift", {kBootyGold, 3000}, 7},
+    {41, 2, 1, 0, 4101, 0, 0, 1, "Weekly free gift", {kBootyGold, 2000}, 0},
+    {41, 2, 2, 2, 4102, kCurrencyDiamond, 120, 2, "Weekly diamond gift", {kBootyGold, 12000}, 6},
+    {42, 3, 1, 0, 4201, 0, 0, 1, "Monthly free gift", {kBootyDiamond, 50}, 0},
+    {42, 3, 2, 2, 4202, kCurrencyGold, 20000, 1, "Monthly gold gift", {kBootyDiamond, 200}, 5},
+    {43, 0, 1, 0, 4301, 0, 0, 1, "Newcomer free gift", {kBootyGold, 1500}, 0},
+    {43, 0, 2, 2, 4302, kCurrencyDiamond, 60, 1, "Newcomer diamond gift", {kBootyGold, 6000}, 3},
 };
 
 // The revelry: tasks per day (day, target), day awards (day 0 is the final award), gifts.
@@ -249,17 +262,47 @@ void AnswerFreeDailyOffer(Request& req) {
     PushDailyOfferData(req, *p);
 }
 
-// ---- super-welfare gifts
+// ---- level-limited gift stores
 
-void PushSuperGiftCounts(Request& req, PlayerModel& p) {
+// The key of a gift's purchase count in the welfare state (the super-welfare ones keep their old key).
+std::string GiftCountKey(const LimitGift& g) {
+    if (g.activity == kActSuperWelfare) return "super" + std::to_string(g.dangWei);
+    return "gift" + std::to_string(g.activity) + "_" + std::to_string(g.dangWei);
+}
+
+void PushGiftCounts(Request& req, PlayerModel& p, uint32_t activity) {
     const nlohmann::json& w = Welfare(p);
     req.Push(netMacros::CS_CMD_NOTIFY_LEVEL_LIMIT_GIFT_DATA, [&](net::CSPkgBody& body) {
         net::CSNotifyLevelLimitGiftData& d = *body.NotifyLevelLimitGiftData();
-        d.ActivityType = kActSuperWelfare;
-        for (const SuperGift& g : kSuperGifts) {
+        d.ActivityType = activity;
+        for (const LimitGift& g : kLimitGifts) {
+            if (g.activity != activity) continue;
             net::CSLevelLimitGiftEntry& e = d.LevelLimitGiftList[static_cast<size_t>(d.GiftCnt++)];
             e.DangWei = g.dangWei;
-            e.BuyCnt = static_cast<uint32_t>(Num(w, "super" + std::to_string(g.dangWei)));
+            e.GiftType = g.giftType;
+            e.BuyCnt = static_cast<uint32_t>(Num(w, GiftCountKey(g)));
+        }
+    });
+}
+
+void PushGiftCfg(Request& req, uint32_t activity) {
+    req.Push(netMacros::CS_CMD_NOTIFY_LEVEL_LIMIT_GIFT_CFG, [activity](net::CSPkgBody& body) {
+        net::CSNotifyLevelLimitGiftCfg& cfg = *body.NotifyLevelLimitGiftCfg();
+        cfg.ActivityType = activity;
+        for (const LimitGift& g : kLimitGifts) {
+            if (g.activity != activity) continue;
+            net::CSLevelLimitGiftCfgEntry& e = cfg.GiftDataList[static_cast<size_t>(cfg.GiftCnt++)];
+            e.DangWei = g.dangWei;
+            e.GoodType = g.goodType;
+            e.GoodID = g.goodId;
+            e.GiftType = g.giftType;
+            e.GiftOrder = static_cast<int32_t>(g.dangWei);
+            e.CurrencyType = g.currencyType;
+            e.CurrencyCnt = g.currencyCnt;
+            e.MaxBuyCnt = g.maxBuy;
+            e.Title = g.title;
+            e.Discount = g.discount;
+            Fill(e.BootyAwardList, g.reward);
         }
     });
 }
@@ -268,12 +311,12 @@ void AnswerLevelLimitGiftBuy(Request& req) {
     if (AnswerUpPoolSaleGiftBuy(req) || AnswerFestLimitGiftBuy(req)) return;
     PlayerModel* p = req.Player();
     const net::CSLevelLimitGiftBuyReq& in = *req.Pkg().Body->LevelLimitGiftBuyReq();
-    const auto* gift = std::find_if(std::begin(kSuperGifts), std::end(kSuperGifts), [&](const SuperGift& g) { return g.dangWei == in.DangWei; });
+    const auto* gift = std::find_if(std::begin(kLimitGifts), std::end(kLimitGifts),
+                                    [&](const LimitGift& g) { return g.activity == in.ActivityType && g.dangWei == in.DangWei; });
     // Real-money tiers are paid through the charge road, not bought here.
-    if (p == nullptr || in.ActivityType != kActSuperWelfare || gift == std::end(kSuperGifts) || gift->goodType == 1)
-        return req.ReplyResult(kNotSupported);
+    if (p == nullptr || gift == std::end(kLimitGifts) || gift->goodType == 1) return req.ReplyResult(kNotSupported);
     nlohmann::json& w = Welfare(*p);
-    const std::string key = "super" + std::to_string(gift->dangWei);
+    const std::string key = GiftCountKey(*gift);
     if (Num(w, key) >= gift->maxBuy) return req.ReplyResult(kSoldOut);
     uint32_t parts = 0;
     if (gift->goodType == 2 && !SpendMoney(*p, gift->currencyType, gift->currencyCnt, parts)) return req.ReplyResult(kNotEnough);
@@ -282,7 +325,7 @@ void AnswerLevelLimitGiftBuy(Request& req) {
     parts |= Grant(req, *p, &gift->reward, &gift->reward + 1, *list);
     req.Changed(parts);
     req.Reply([&](net::CSPkgBody& body) { list->CopyTo(body.LevelLimitGiftBuyRes()->BootyAwardList); });
-    PushSuperGiftCounts(req, *p);
+    PushGiftCounts(req, *p, gift->activity);
 }
 
 // ---- new-server revelry
@@ -394,24 +437,10 @@ void PushWelfareAtEnter(Request& req) {
         }
     });
     PushDailyOfferData(req, *p);
-    req.Push(netMacros::CS_CMD_NOTIFY_LEVEL_LIMIT_GIFT_CFG, [](net::CSPkgBody& body) {
-        net::CSNotifyLevelLimitGiftCfg& cfg = *body.NotifyLevelLimitGiftCfg();
-        cfg.ActivityType = kActSuperWelfare;
-        for (const SuperGift& g : kSuperGifts) {
-            net::CSLevelLimitGiftCfgEntry& e = cfg.GiftDataList[static_cast<size_t>(cfg.GiftCnt++)];
-            e.DangWei = g.dangWei;
-            e.GoodType = g.goodType;
-            e.GoodID = g.goodId;
-            e.GiftType = 4;
-            e.CurrencyType = g.currencyType;
-            e.CurrencyCnt = g.currencyCnt;
-            e.MaxBuyCnt = g.maxBuy;
-            e.Title = g.title;
-            e.Discount = g.discount;
-            Fill(e.BootyAwardList, g.reward);
-        }
-    });
-    PushSuperGiftCounts(req, *p);
+    for (uint32_t activity : kGiftStores) {
+        PushGiftCfg(req, activity);
+        PushGiftCounts(req, *p, activity);
+    }
     req.Push(netMacros::CS_CMD_NOTIFY_SECOND_WEEK_ACT_CFG, [](net::CSPkgBody& body) {
         net::CSNotifySecondWeekActCfg& cfg = *body.NotifySecondWeekActCfg();
         for (const RevelryTask& t : kRevelryTasks) {

@@ -177,39 +177,26 @@ TEST_F(ActCenterLoopbackTest, ConsumptionPageFetchesItsTiersAndMainLevelGiftsHav
 namespace KyvGame {
 namespace {
 
-// The daily gifts are not run by the stand-in: this test sends their activity and offer and scripts the
-// purchase's answer.
+// The daily gifts as the stand-in runs them: a refused purchase changes nothing; the granted one brings
+// its reward, and the server's new count sells the card out.
 TEST_F(ActCenterLoopbackTest, FreeDailyGiftIsBoughtFromItsCardAndARefusalChangesNothing) {
-    auto acts = std::make_unique<net::CSPkg>();
-    acts->create(netMacros::CS_CMD_NOTIFY_ACTIVITY_OPEN_CONFIG);
-    net::CSNotifyActivityOpenConfig& a = *acts->Body->NotifyActivityOpenConfig();
-    a.ActivityList[0].ActivityID = 9008;
-    a.ActivityList[0].ActivityType = 8;
-    a.ActivityCount = 1;
-    ASSERT_TRUE(server->SendPkg(*acts));
-    auto cfg = std::make_unique<net::CSPkg>();
-    cfg->create(netMacros::CS_CMD_NOTIFY_LEVEL_LIMIT_GIFT_CFG);
-    net::CSNotifyLevelLimitGiftCfg& c = *cfg->Body->NotifyLevelLimitGiftCfg();
-    c.ActivityType = 8;
-    net::CSLevelLimitGiftCfgEntry& e = c.GiftDataList[static_cast<size_t>(c.GiftCnt++)];
-    e.GoodID = 8801;
-    e.DangWei = 3;
-    e.GiftType = 1;
-    e.GoodType = 0;
-    e.MaxBuyCnt = 1;
-    e.Title = "Daily free gift";
-    e.BootyAwardList.AwardItemCnt = 1;
-    e.BootyAwardList.AwardItem[0].AwardItemType = 2;
-    e.BootyAwardList.AwardItem[0].AwardItemCnt = 100;
-    ASSERT_TRUE(server->SendPkg(*cfg));
-    ASSERT_TRUE(PumpUntil([] { return ActivityDataMgr::Instance().IsActivtyOpen(8) && WelfareDataMgr::Instance().LimitGiftAllCfgs().size() == 1; }));
+    ASSERT_TRUE(PumpUntil([] {
+        return ActivityDataMgr::Instance().IsActivtyOpen(8) && WelfareDataMgr::Instance().GetLimitGiftCfgEntry(1, 1) != nullptr;
+    }));
     server->Script(netMacros::CS_CMD_LEVEL_LIMIT_GIFT_BUY_REQ, StandIn::GameServerStandIn::Scripted::Error(1));
     DailyActCenterUI* ui = Open(P::Gift);
     ASSERT_NE(ui, nullptr);
     auto* page = ui->PageMgr()->GetChildPage<ActCenterGiftPage>();
     ASSERT_NE(page, nullptr);
-    ASSERT_EQ(page->Cards().size(), 1u);
-    GiftCommodityCardItem* card = page->Cards()[0];
+    ASSERT_EQ(page->CurGiftType(), LevelLimitGiftType::Daily);
+    ASSERT_EQ(page->Cards().size(), 2u) << "the free and the diamond gift";
+    auto freeCard = [&]() -> GiftCommodityCardItem* {
+        for (GiftCommodityCardItem* c : page->Cards())
+            if (c->m_goFreeRed && c->m_goFreeRed->activeSelf()) return c;
+        return nullptr;
+    };
+    GiftCommodityCardItem* card = freeCard();
+    ASSERT_NE(card, nullptr);
     EXPECT_TRUE(HasText(ui, "Daily free gift"));
     // Refused: the tip, no reward, the card as it was.
     const size_t tipsBefore = tips.size();
@@ -218,31 +205,20 @@ TEST_F(ActCenterLoopbackTest, FreeDailyGiftIsBoughtFromItsCardAndARefusalChanges
     auto req = LastRequest(netMacros::CS_CMD_LEVEL_LIMIT_GIFT_BUY_REQ);
     ASSERT_NE(req, nullptr);
     EXPECT_EQ(req->Body->LevelLimitGiftBuyReq()->ActivityType, 8u);
-    EXPECT_EQ(req->Body->LevelLimitGiftBuyReq()->DangWei, 3u);
+    EXPECT_EQ(req->Body->LevelLimitGiftBuyReq()->DangWei, 1u);
     EXPECT_EQ(req->Body->LevelLimitGiftBuyReq()->GiftType, 1u);
     EXPECT_TRUE(rewards.empty());
-    EXPECT_TRUE(page->Cards()[0]->IsCanBuy());
-    // Granted: the reward popup; the count comes with the server's next notification.
-    server->Script(netMacros::CS_CMD_LEVEL_LIMIT_GIFT_BUY_REQ, StandIn::GameServerStandIn::Scripted::AnswerWith([](net::CSPkgBody& body) {
-                       net::CSBootyAwardList& l = body.LevelLimitGiftBuyRes()->BootyAwardList;
-                       l.AwardItemCnt = 1;
-                       l.AwardItem[0].AwardItemType = 2;
-                       l.AwardItem[0].AwardItemCnt = 100;
-                   }));
+    EXPECT_TRUE(card->IsCanBuy());
+    // Granted by the server's own handler, which pushes the count.
+    server->ClearScript(netMacros::CS_CMD_LEVEL_LIMIT_GIFT_BUY_REQ);
     card->m_btnClick->onClick.Invoke();
-    ASSERT_TRUE(PumpUntil([&] { return !rewards.empty(); }));
+    ASSERT_TRUE(PumpUntil([&] { return !rewards.empty() && freeCard() == nullptr; }));
     EXPECT_EQ(rewards.back(), 1);
-    auto data = std::make_unique<net::CSPkg>();
-    data->create(netMacros::CS_CMD_NOTIFY_LEVEL_LIMIT_GIFT_DATA);
-    net::CSNotifyLevelLimitGiftData& d = *data->Body->NotifyLevelLimitGiftData();
-    d.ActivityType = 8;
-    d.LevelLimitGiftList[0].DangWei = 3;
-    d.LevelLimitGiftList[0].GiftType = 1;
-    d.LevelLimitGiftList[0].BuyCnt = 1;
-    d.GiftCnt = 1;
-    ASSERT_TRUE(server->SendPkg(*data));
-    ASSERT_TRUE(PumpUntil([&] { return !page->Cards().empty() && !page->Cards()[0]->IsCanBuy(); }));
-    EXPECT_TRUE(page->Cards()[0]->m_goOutOfStock->activeSelf());
+    bool soldOut = false;
+    for (GiftCommodityCardItem* c : page->Cards())
+        soldOut = soldOut || (!c->IsCanBuy() && c->m_goOutOfStock->activeSelf());
+    EXPECT_TRUE(soldOut);
+    EXPECT_EQ(WelfareDataMgr::Instance().GetBuyCntByGoodsID(801), 1u);
 }
 
 TEST_F(ActCenterLoopbackTest, ReachedConsumptionTierIsClaimedFromItsRow) {
