@@ -132,6 +132,10 @@ TEST_F(ClientBundleTest, TablesTemplatesAndSkillDisplaysComeFromTheBundles) {
     std::vector<std::string> tables = Stems(builtin / "Config/ResBin", ".bytes");
     ASSERT_GT(tables.size(), 5u);
     ASSERT_NE(std::find(tables.begin(), tables.end(), "StartupTextConfig"), tables.end());
+    // The tables the game shares with the battle are packed with the game's too.
+    for (const char* shared : {"BuffConfig", "BuffAttrConfig", "BuffVisualConfig", "BuffStateForbidRule", "TriggerSoundConfig", "ChallengeStyleCfg",
+                               "GamePlaySkillGroupCfg", "NormalTalentConfig", "SPHeroConfig"})
+        EXPECT_NE(std::find(tables.begin(), tables.end(), shared), tables.end()) << shared;
     // Each table is its own file, not a same-named one of another folder packed beside it.
     for (const std::string& table : tables) {
         auto* text = WukGame::DResources::LoadResourceAsset<Engine::TextAsset>("Config/ResBin/" + table);
@@ -140,10 +144,12 @@ TEST_F(ClientBundleTest, TablesTemplatesAndSkillDisplaysComeFromTheBundles) {
             EXPECT_TRUE(text->bytes() == PackedTableFile(builtin / "Config/ResBin" / (table + ".bytes"))) << table << " is not its own file";
         }
     }
-    // The battle's own tables, which the driver reads.
+    // The battle's tables, which the driver reads: its own and those it shares with the game.
     const fs::path data = GC_DATA_DIR;
-    std::vector<std::string> battleTables = Stems(data / "battle", ".json");
+    std::vector<std::string> battleTables = Stems(builtin / "Config/ResBin_fp", ".bytes");
     ASSERT_GT(battleTables.size(), 5u);
+    for (const char* shared : {"BuffConfig", "BuffAttrConfig", "BuffStateForbidRule", "GamePlaySkillGroupCfg", "NormalTalentConfig", "SPHeroConfig"})
+        EXPECT_NE(std::find(battleTables.begin(), battleTables.end(), shared), battleTables.end()) << shared;
     for (const std::string& table : battleTables) {
         auto* text = WukGame::DResources::LoadResourceAsset<Engine::TextAsset>("Config/ResBin_fp/" + table);
         EXPECT_TRUE(FromBundle(text)) << table;

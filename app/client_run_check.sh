@@ -33,7 +33,7 @@ run() {
   shift 2
   "$client" --frames "$n" --run-root "$work/run" --package "$data/update/base.apk" \
     --resources "$data/resources" --version-url "$url" --login-url "$login" \
-    --account-file "$testdata/run_account.json" "$@" >"$out" 2>&1 || status=$?
+    --account-file "$testdata/run_account.json" --verbose "$@" >"$out" 2>&1 || status=$?
   cat "$out"
   [[ $status -eq 0 ]] || { echo "the client exited with $status"; exit 1; }
 }
@@ -111,6 +111,11 @@ expect "$work/out2" "stage update: reached (nothing new)" "stage role creation: 
   "stage tour: reached ("
 # Back from the battle, the tour opened every built window and none failed.
 grep -qE "^\[Log\] tour: [1-9][0-9]* windows opened, 0 failed$" "$work/out2" || { echo "the tour did not open every window"; exit 1; }
+# Every table a reader asked for was packed where it looks, and every text the run named has its row.
+for out in "$work/out1" "$work/out2"; do
+  if grep -qF "加载配置失败" "$out"; then grep -F "加载配置失败" "$out" | sort -u | head; echo "a table was not found"; exit 1; fi
+  grep -qF "texts: 0 ids missing" "$out" || { grep -F "texts: " "$out"; echo "texts are missing"; exit 1; }
+done
 # The hero was created on the client as in the stand-in's replay, which matched the client's check.
 if grep -qF "GetHeroCompositeCfg failed" "$work/out2"; then echo "the client did not create the hero"; exit 1; fi
 expect "$work/standins.log" "stage 10101 won, the replay matched"

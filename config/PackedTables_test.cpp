@@ -14,6 +14,7 @@
 #include "config/schema/ChallengeActivity.h"
 #include "config/schema/GamePlaySkill.h"
 #include "config/schema/HeroSkill.h"
+#include "config/schema/Model.h"
 #include "config/schema/Skill.h"
 #include "config/schema/SoundText.h"
 #include "core/app/LogTestSinks.h"
@@ -42,6 +43,7 @@ TEST(PackedTablesTest, TheGameFindsEveryTableItReadsWithRows) {
         size_t rows;
     } tables[] = {
         {"BuffConfig", RowsOf<BuffConfig>()},
+        {"BuffAttrConfig", RowsOf<BuffAttrConfig>()},
         {"BuffVisualConfig", RowsOf<BuffVisualConfig>()},
         {"BuffStateForbidRule", RowsOf<BuffStateForbidRule>()},
         {"TriggerSoundConfig", RowsOf<TriggerSoundConfig>()},
@@ -49,13 +51,14 @@ TEST(PackedTablesTest, TheGameFindsEveryTableItReadsWithRows) {
         {"GamePlaySkillGroupCfg", RowsOf<GamePlaySkillGroupCfg>()},
         {"NormalTalentConfig", RowsOf<NormalTalentConfig>()},
         {"SPHeroConfig", RowsOf<SPHeroConfig>()},
+        {"FashionModelMatchConfig", RowsOf<FashionModelMatchConfig>()},
     };
     for (const auto& t : tables) EXPECT_GT(t.rows, 0u) << t.name;
     for (const auto& e : sink->events) EXPECT_EQ(e.Message.find("加载配置失败"), std::string::npos) << e.Message;
 }
 
 TEST(PackedTablesTest, TheBattleFindsTheTablesItSharesWithTheGame) {
-    for (const char* name : {"BuffConfig", "BuffStateForbidRule", "GamePlaySkillGroupCfg", "NormalTalentConfig",
+    for (const char* name : {"BuffConfig", "BuffAttrConfig", "BuffStateForbidRule", "GamePlaySkillGroupCfg", "NormalTalentConfig",
                              "SPHeroConfig"}) {
         const fs::path file = fs::path(GC_BATTLE_TABLE_DIR) / (std::string(name) + ".bytes");
         ASSERT_TRUE(fs::exists(file)) << file;

@@ -2,10 +2,13 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
 
 #include "core/events/GameEvent.h"
 #include "core/events/schema/UIEventsAToH.h"
+#include "core/text/TextConfigMgr.h"
+#include "core/text/TextConfigMgrTesting.h"
 #include "protocol/schema/Result.h"
 #include "ui/common/ButtonTipTitleConfirmUI.h"
 #include "ui/common/CommonUIController.h"
@@ -38,7 +41,20 @@ protected:
     std::unique_ptr<ConfirmUIContrller> confirm;
 };
 
+// The quality colour rows the names are drawn in, read at the next text look-up; the client's table is
+// not loaded in these tests.
+void UseQualityColourRows() {
+    TextConfigMgr::SetTableReader([](const std::function<void(TextConfigRow&&)>& add) {
+        // The item and the hero-box name colours of the qualities.
+        for (uint32_t first : {20010021u, 20140010u, 20150010u})
+            for (uint32_t id = first; id <= first + 5; ++id) add(TextConfigRow{id, 0, "A0B0C0"});
+        return true;
+    });
+    ReadTextsAgainForTests();
+}
+
 TEST_F(CommonPopupTemplatesTest, TheShippedTemplatesHoldEveryBoundNode) {
+    UseQualityColourRows();
     ICommUI* comm = GameEvent::Get<ICommUI>();
     ASSERT_NE(comm, nullptr);
     auto awards = std::make_shared<net::CSBootyAwardList>();
@@ -66,7 +82,7 @@ TEST_F(CommonPopupTemplatesTest, TheShippedTemplatesHoldEveryBoundNode) {
     }
     EXPECT_EQ(reward->Items().size(), 2u);
     EXPECT_EQ(reward->List()[0]->QualityIconName.rfind("com_board_daojukuang", 0), 0u);
-    EXPECT_EQ(reward->Items()[0]->m_nameText.rfind("<color=#", 0), 0u) << "the name in its quality's colour";
+    EXPECT_EQ(reward->Items()[0]->m_nameText.rfind("<color=#", 0), 0u) << "the name in its quality's colour: " << reward->Items()[0]->m_nameText;
 
     CommonRuleUI* rule = Mgr().GetWindow<CommonRuleUI>();
     ASSERT_NE(rule, nullptr);

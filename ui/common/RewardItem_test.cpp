@@ -1,11 +1,27 @@
 #include "ui/common/RewardItem.h"
 
+#include <functional>
+
+#include "core/text/TextConfigMgr.h"
+#include "core/text/TextConfigMgrTesting.h"
+
 #include "ui/common/GetRewardUI.h"
 #include "ui/common/UICommonCfg.h"
 #include "ui/common/WidgetTestUtil.h"
 
 namespace KyvGame::WidgetTest {
 namespace {
+
+// The quality colour rows the names are drawn in, read at the next text look-up; the client's table is
+// not loaded in these tests.
+void UseQualityColourRows() {
+    TextConfigMgr::SetTableReader([](const std::function<void(TextConfigRow&&)>& add) {
+        for (uint32_t id = 20010021; id <= 20010026; ++id) add(TextConfigRow{id, 0, "A0B0C0"});
+        return true;
+    });
+    ReadTextsAgainForTests();
+}
+
 
 using ResDef::BootyItemType;
 using ResDef::GoodsFuncType;
@@ -74,6 +90,7 @@ TEST_F(RewardItemTest, CountsShowWithTheirUnitTexts) {
 }
 
 TEST_F(RewardItemTest, CommonFaceShowsIconFrameAndColouredName) {
+    UseQualityColourRows();
     RewardItem* item = Item();
     BootyBaseShowData d = Data(7, 3);
     item->InitItem(&d);
@@ -83,7 +100,8 @@ TEST_F(RewardItemTest, CommonFaceShowsIconFrameAndColouredName) {
     // An empty frame name is filled from the quality.
     EXPECT_EQ(SpriteOf(item->m_imgQuality), "com_board_daojukuang2");
     EXPECT_EQ(item->Data().QualityIconName, "com_board_daojukuang2");
-    EXPECT_EQ(item->m_textName->text(), "<color=#" + UICommonCfg::GetQualityColorText(2) + ">item7</color>");
+    EXPECT_EQ(item->m_textName->text(), "<color=#A0B0C0>item7</color>");
+    ReadTextsAgainForTests();
 }
 
 TEST_F(RewardItemTest, RainbowFrameEffectComesAndGoesWithTheQuality) {
