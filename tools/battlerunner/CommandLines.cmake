@@ -52,6 +52,8 @@ set(cases
   "recorded frame rate|1|frame rate 0 is not from 1 to 240|${t}@--replay@${OUT}/fps0/good.rec"
   "appended bytes|1|the input record has 1 bytes after its end|${t}@--replay@${OUT}/appended/long.rec"
   "other tables|0|made on other tables.*\nmatch\n|--tables@${OUT}/other@--replay@${OUT}/good.rec@--check@${OUT}/good.chk"
+  "the README's level|0|^frames 3949 finished 1 win 1 |${t}@--level@10102@--seed@7@--heroes@1011,1012@--frames@9000@--record@${OUT}/readme.rec"
+  "the README's first level|0|^frames 1201 finished 1 win 1 |${t}@--level@10101@--heroes@1001@--frames@2000@--record@${OUT}/first.rec"
   "large seed|0|frames 200|${t}@--seed@4294967295@--frames@200@--record@${OUT}/big.rec"
 )
 foreach(case IN LISTS cases)
