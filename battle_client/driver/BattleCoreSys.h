@@ -104,7 +104,7 @@ public:
     void ChangeVisitPlaySpeed(float speed);
     int32_t GetVisitPlayLeftTime() const;
     void DestroyBattleBullet();
-    void OnDrawGizmos() {}
+    void OnDrawGizmos() override {}
 
     // Relay status.
     int32_t BattleFps() const;

@@ -56,14 +56,14 @@ enum class GoodsTypeDefine : int32_t;
 // so listeners read them during the call and never keep them.
 namespace BattleCore {
 class BattleClient;
-class BattleDropItemData;
-class BattleRollSkillEventParam;
+struct BattleDropItemData;
+struct BattleRollSkillEventParam;
 class DamageInfo;
-class HeroDamageStatisticsData;
-class LevelBossEnterShowHpData;
-class LevelMonsterWaveParam;
+struct HeroDamageStatisticsData;
+struct LevelBossEnterShowHpData;
+struct LevelMonsterWaveParam;
 class RandomSkillData;
-class SkillImpactSource;
+struct SkillImpactSource;
 enum class ActorEntityType : int32_t;
 }  // namespace BattleCore
 

@@ -320,12 +320,10 @@ void SendFinChapter(Request& req, int32_t result, bool win, const net::CSLevelFi
 // The replay needs the fixed-point lookup tables the client loads at start; the stand-in program
 // loads them from the build's data once, before its first replay.
 bool EnsureFixedPointTables(Request& req) {
-    if (BattleCore::Fix64LutData::SinLut().size() == static_cast<size_t>(BattleCore::FP::LUT_SIZE)) return true;
-    std::ifstream in(req.Tables().Dir() + "/" + BattleCore::Fix64LutData::kAssetName, std::ios::binary);
-    const std::vector<uint8_t> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
     std::string error;
-    if (!bytes.empty() && BattleCore::Fix64LutData::LoadLut(bytes, &error)) return true;
-    req.Log("the fixed-point lookup tables did not load: " + (error.empty() ? std::string("no file") : error));
+    if (BattleCore::Runner::LoadFixedPointTables(req.Tables().Dir() + "/" + BattleCore::Fix64LutData::kAssetName, error))
+        return true;
+    req.Log("the fixed-point lookup tables did not load: " + error);
     return false;
 }
 

@@ -11,6 +11,7 @@
 #include <limits>
 #include <type_traits>
 #include <memory>
+#include <mutex>
 
 #include "battle/actor/ActorAttrData.h"
 #include "battle/config/BattleConfigMgrs.h"
@@ -25,6 +26,8 @@
 #include "battle/frame/IBattleCoreDriver.h"
 #include "battle/frame/PlayerManager.h"
 #include "battle/frame/StartLevelParam.h"
+#include "battle/fixmath/FP.h"
+#include "battle/fixmath/Fix64LutData.h"
 #include "battle/input/BattleInput.h"
 #include "battle/player/BattlePlayer.h"
 #include "battle/skilldisp/SkillDispReader.h"
@@ -37,6 +40,12 @@ namespace {
 
 // The prop the script picks up.
 constexpr uint32_t kPropItemId = 7001;
+// The script's auto-attack switches every this many frames.
+constexpr uint32_t kAutoAtkPeriod = 90;
+// The start's logic types the runner plays: a level, an elite level with star missions; the world boss.
+constexpr int32_t kLevelLogicType = 1;
+constexpr int32_t kEliteLogicType = 5;
+constexpr int32_t kWorldBossLogicType = 2;
 
 // No host clock: the runner steps frames one by one.
 class HeadlessDriver : public IBattleCoreDriver {
@@ -69,7 +78,10 @@ public:
         if (path.rfind(prefix, 0) != 0 || path.find('/', prefix.size()) != std::string::npos) return nullptr;
         const std::string file = m_dir + "/" + path.substr(prefix.size()) + ".asset.json";
         std::ifstream in(file, std::ios::binary);
-        if (!in) return nullptr;
+        if (!in) {
+            if (missing.empty()) missing = "missing skill display " + file;
+            return nullptr;
+        }
         std::string text;
         std::array<char, 4096> chunk;
         while (in.read(chunk.data(), chunk.size()) || in.gcount() > 0) {
@@ -87,6 +99,8 @@ public:
         }
         return asset->m_skillDispData;
     }
+
+    std::string missing;
 
 private:
     static constexpr size_t kMaxDocumentBytes = 16u << 20;
@@ -143,7 +157,7 @@ struct Session {
             }
             param.AddPlayerCreateParam(player);
         }
-        context = mgr.CreateContext(options.fps, options.seed, skipFrameMode);
+        context = mgr.CreateContext(options.fps, static_cast<int32_t>(options.seed), skipFrameMode);
         if (!context) return;
         const bool keepLog = options.keepEventLog;
         for (int32_t type = static_cast<int32_t>(EntityTypeDefine::EntityHero);
@@ -164,14 +178,20 @@ struct Session {
         if (battle) BattleCoreMgr::DestroyBattle(*battle);
     }
 
-    void Finish() {
+    // `asClient`: the check data as the client fills a stage end, won once the battle is won even
+    // before it ends; otherwise won only when it ended won.
+    void Finish(bool asClient = false) {
         result.frames = step.CurrFrameId();
         result.finished = battle->HasBattleProcessFinish();
-        result.win = context->IsWin;
+        result.win = result.finished && context->IsWin;
         result.draws = context->random.DrawCount();
-        result.check = PackCheck(battle->GetCurrSnap(), context->IsWin, param.m_climbTowerBuffDay);
+        result.check = PackCheck(battle->GetCurrSnap(), asClient ? context->IsWin : result.win, param.m_climbTowerBuffDay);
         result.checkHash = HashBytes(result.check);
+        if (result.error.empty()) result.error = Missing();
     }
+
+    // The first display document the battle asked for and did not find; empty when none.
+    std::string Missing() const { return dispLoader.missing; }
 
     static std::vector<uint8_t> PackCheck(const BattleRuntimeCheckSnap& snap, bool isWin, int32_t /*climbTowerBuffDay*/) {
         auto check = std::make_unique<net::CSBattleRunCheckData>();
@@ -213,20 +233,64 @@ void StepFrame(Session& s) {
     }
 }
 
+std::string CheckStart(const StartLevelParam& start, Session& s);
+
 // Empty when the options make a battle the runner can hold: a line-up of known heroes, gameplay
 // groups that exist, attributes within the battle's range.
 std::string CheckOptions(const RunOptions& o, Session& s) {
+    if (std::string fps = FrameRateError(o.fps); !fps.empty()) return fps;
     if (o.heroes.empty()) return "the line-up is empty";
     if (o.heroes.size() > kMaxLineUp) return "more than " + std::to_string(kMaxLineUp) + " heroes in the line-up";
     if (o.heroHp < 1 || o.heroHp > kMaxHeroAttribute)
         return "hero hit points must be from 1 to " + std::to_string(kMaxHeroAttribute);
     if (o.heroAtk < 0 || o.heroAtk > kMaxHeroAttribute)
         return "hero attack must be from 0 to " + std::to_string(kMaxHeroAttribute);
+    if (o.levelLogicType == kWorldBossLogicType)
+        return "logic type 2 (the world boss) is not supported: the runner cannot set the boss's hit-point ratio";
+    if (o.levelLogicType != kLevelLogicType && o.levelLogicType != kEliteLogicType)
+        return "unknown logic type " + std::to_string(o.levelLogicType);
+    for (size_t i = 0; i < o.heroes.size(); ++i)
+        if (std::find(o.heroes.begin(), o.heroes.begin() + static_cast<long>(i), o.heroes[i]) != o.heroes.begin() + static_cast<long>(i))
+            return "hero " + std::to_string(o.heroes[i]) + " is in the line-up twice";
+    if (!s.tables.Get<LevelCfgMgr>().GetLevelBaseCfg(o.levelId)) return "unknown level " + std::to_string(o.levelId);
+    if (!s.tables.Get<BattleConfigMgr>().GetMapCfg(o.mapId)) return "unknown map " + std::to_string(o.mapId);
     for (uint32_t id : o.heroes)
         if (!s.tables.Get<HeroConfigMgr>().GetHeroConfig(id)) return "unknown hero " + std::to_string(id);
     for (uint32_t id : o.gongFaIds)
         if (!s.tables.Get<GamePlaySkillCfgMgr>().GetGongFaCfg(id)) return "unknown gameplay skill group " + std::to_string(id);
-    return {};
+    // And the rules the server's check applies to a stage record's own start.
+    return CheckStart(s.param, s);
+}
+
+RunResult Refused(std::string error) {
+    RunResult r;
+    r.error = std::move(error);
+    return r;
+}
+
+// The lookup tables the battle's sines and tangents read, loaded before the first battle is made; and
+// the folders the battle's tables are read from.
+std::string LoadTablesFor(const RunOptions& options) {
+    std::error_code ec;
+    if (!std::filesystem::is_directory(options.tableDir, ec)) return "no tables folder " + options.tableDir;
+    const std::string disp = options.skillDispDir.empty() ? options.tableDir + "/skilldisp" : options.skillDispDir;
+    if (!std::filesystem::is_directory(disp, ec)) return "no skill display folder " + disp;
+    // Without one of these the battle would play on with no rows of it: another battle. The battle
+    // reads others too, which a folder may lack.
+    static const char* const required[] = {
+        "AITaskConfig", "BattleDropCfg", "BattleDropItemCfg", "BattleDropLibCfg", "BootyConfig",
+        "BornAreaConfig", "BuffAttrConfig", "BuffConfig", "BuffGlobalAttrConfig", "BuffStateForbidRule",
+        "ChapterConfig", "EliteChallengeConfig", "FuncParamConfig", "GamePlayGongFaCfg", "GoodsConfig",
+        "HeroBaseConfig", "HeroCompositeInfoCfg", "HeroGradingConfig", "HeroProfessionConfig",
+        "HeroStarGrowUpConfig", "LevelBaseConfig", "LevelMapConfig", "LevelWaveConfig", "ModelConfig",
+        "MonsterCfg", "RandomSkillLibraryConfig", "SkillBaseConfg", "SkillRandomConfig", "WorldBossConfig"};
+    for (const char* name : required) {
+        const std::string file = options.tableDir + "/" + name + ".bytes";
+        if (!std::filesystem::is_regular_file(file, ec)) return "missing table " + file;
+    }
+    std::string error;
+    LoadFixedPointTables(options.lutFile.empty() ? DefaultLutFile(options.tableDir) : options.lutFile, error);
+    return error;
 }
 
 // The session when the options hold and the battle was made; the error in its result otherwise.
@@ -236,12 +300,15 @@ bool Ready(const RunOptions& options, Session& s) {
         return false;
     }
     s.result.error = CheckOptions(options, s);
+    // A missing display document is the cause of whatever it made unknown.
+    if (std::string missing = s.Missing(); !missing.empty()) s.result.error = missing;
     return s.result.error.empty();
 }
 
 }  // namespace
 
 RunResult PlayLive(const RunOptions& options) {
+    if (std::string error = LoadTablesFor(options); !error.empty()) return Refused(error);
     Session s(options);
     if (!Ready(options, s)) return s.result;
     s.param.m_needRecordInputSet = true;
@@ -251,16 +318,36 @@ RunResult PlayLive(const RunOptions& options) {
         return s.result;
     }
     s.result.started = true;
+    if (s.result.error = s.Missing(); !s.result.error.empty()) return s.result;
     BattlePlayer* player = s.context->playerMgr->GetPlayerByIdx(0);
+    InputCmdDataSet& set = s.battle->InputSet();
+    const auto recorded = [&set] {
+        int32_t most = 0;
+        for (int32_t n : set.GetFrameDataCnt()) most = std::max(most, n);
+        return most;
+    };
+    bool autoAtk = false;
     for (uint32_t frame = 1; frame <= options.maxFrames && !s.battle->HasBattleProcessFinish(); ++frame) {
-        if (player && frame <= options.heroes.size()) input.SendSelectHeroCmd(*player, options.heroes[frame - 1]);
-        if (player && frame % 90 == 0) input.SendAutoAtkCmd(*player, frame % 180 == 0);
-        if (player && frame == 60) input.SendGetBattlePropCmd(*player, kPropItemId, 1, 1);
+        // Only commands that change something: the auto-attack is off at the start.
+        const bool selects = player && frame <= options.heroes.size();
+        const bool toggles = player && frame % kAutoAtkPeriod == 0 && (frame % (2 * kAutoAtkPeriod) == 0) != autoAtk;
+        const bool picks = player && frame == 60;
+        const int32_t sending = int32_t(selects) + int32_t(toggles) + int32_t(picks);
+        // A record that cannot be saved is no use: stop at once rather than after a long run.
+        if (sending > 0 && recorded() + sending > InputCmdDataSet::GetMaxFrameCmdCnt()) {
+            s.Finish();
+            s.result.error = "the input record is full at frame " + std::to_string(frame) + ": it holds at most " +
+                             std::to_string(InputCmdDataSet::GetMaxFrameCmdCnt()) + " commands besides touches";
+            return s.result;
+        }
+        if (selects) input.SendSelectHeroCmd(*player, options.heroes[frame - 1]);
+        if (toggles) input.SendAutoAtkCmd(*player, autoAtk = !autoAtk);
+        if (picks) input.SendGetBattlePropCmd(*player, kPropItemId, 1, 1);
         StepFrame(s);
         if (options.onFrame) options.onFrame(s.step.CurrFrameId());
     }
     s.Finish();
-    InputCmdDataSet& set = s.battle->InputSet();
+    if (!s.result.error.empty()) return s.result;
     std::vector<uint8_t> record(set.SerilizeSizeBound());
     ProtoBase::PbWriteBuf buf(record.data(), static_cast<int32_t>(record.size()));
     if (!set.ToSerilizeData(buf)) {
@@ -273,8 +360,6 @@ RunResult PlayLive(const RunOptions& options) {
 }
 
 namespace {
-
-constexpr int32_t kMaxStageFps = 240;
 
 // A stage record's own start parameters, as the client sent them: heroes the tables know, attributes
 // within the battle's range. Empty when they hold.
@@ -293,7 +378,7 @@ std::string CheckStart(const StartLevelParam& start, Session& s) {
 }
 
 // Steps the session's battle through the record to its frame count, as the server checks it.
-RunResult ReplayIn(Session& s, const std::vector<uint8_t>& record, const RunOptions& options) {
+RunResult ReplayIn(Session& s, const std::vector<uint8_t>& record, const RunOptions& options, bool asClient) {
     if (record.size() > kMaxInputFileBytes) {
         s.result.error = "the input record is too large";
         return s.result;
@@ -302,6 +387,10 @@ RunResult ReplayIn(Session& s, const std::vector<uint8_t>& record, const RunOpti
     ProtoBase::PbReadBuf buf(record.data(), static_cast<int32_t>(record.size()));
     if (!set.FromSerilizeData(buf)) {
         s.result.error = "the input record does not read";
+        return s.result;
+    }
+    if (buf.getLeftSize() != 0) {
+        s.result.error = "the input record has " + std::to_string(buf.getLeftSize()) + " bytes after its end";
         return s.result;
     }
     if (set.TotalRunFrameCount() > options.maxReplayFrames) {
@@ -320,30 +409,27 @@ RunResult ReplayIn(Session& s, const std::vector<uint8_t>& record, const RunOpti
         StepFrame(s);
         if (options.onFrame) options.onFrame(s.step.CurrFrameId());
     }
-    s.Finish();
+    s.Finish(asClient);
     return s.result;
 }
 
 }  // namespace
 
 RunResult Replay(const RunOptions& options, const std::vector<uint8_t>& record) {
+    if (std::string error = LoadTablesFor(options); !error.empty()) return Refused(error);
     Session s(options);
     if (!Ready(options, s)) return s.result;
-    return ReplayIn(s, record, options);
+    return ReplayIn(s, record, options, false);
 }
 
 RunResult ReplayStage(const std::string& tableDir, const net::CSBattleLevelStartParam& start,
                       const std::vector<uint8_t>& record) {
     RunOptions options;
-    // The frame rate divides the frame time: a record's own must be one a battle runs at.
-    if (start.Fps < 1 || start.Fps > kMaxStageFps) {
-        RunResult refused;
-        refused.error = "the record's frame rate " + std::to_string(start.Fps) + " is not from 1 to " + std::to_string(kMaxStageFps);
-        return refused;
-    }
+    if (std::string fps = FrameRateError(start.Fps); !fps.empty()) return Refused("the record's " + fps);
     options.tableDir = tableDir;
+    if (std::string error = LoadTablesFor(options); !error.empty()) return Refused(error);
     options.fps = start.Fps;
-    options.seed = start.RandomSeed;
+    options.seed = static_cast<uint32_t>(start.RandomSeed);
     std::unique_ptr<StartLevelParam> param = KyvGame::BattleHelper::CreateBattleParam(start);
     Session s(options, param.get(), start.SkipFrameMode);
     if (!s.battle) {
@@ -351,8 +437,37 @@ RunResult ReplayStage(const std::string& tableDir, const net::CSBattleLevelStart
         return s.result;
     }
     s.result.error = CheckStart(s.param, s);
+    if (std::string missing = s.Missing(); !missing.empty()) s.result.error = missing;
     if (!s.result.error.empty()) return s.result;
-    return ReplayIn(s, record, options);
+    // The server compares the client's own check data byte for byte.
+    return ReplayIn(s, record, options, true);
+}
+
+std::string FrameRateError(int32_t fps) {
+    // The frame rate divides the frame time: none outside this range is one a battle runs at.
+    if (fps >= 1 && fps <= kMaxFps) return {};
+    return "frame rate " + std::to_string(fps) + " is not from 1 to " + std::to_string(kMaxFps);
+}
+
+std::string DefaultLutFile(const std::string& tableDir) {
+    return tableDir + "/../" + Fix64LutData::kAssetName;
+}
+
+bool LoadFixedPointTables(const std::string& file, std::string& error) {
+    static std::mutex mutex;
+    const std::lock_guard<std::mutex> lock(mutex);
+    if (Fix64LutData::SinTable() && Fix64LutData::TanLut().size() == static_cast<size_t>(FP::LUT_SIZE)) return true;
+    const auto bytes = ReadFile(file);
+    if (!bytes) {
+        error = "cannot read the fixed-point lookup tables " + file;
+        return false;
+    }
+    std::string why;
+    if (!Fix64LutData::LoadLut(*bytes, &why) || !Fix64LutData::CheckBattleTables(&why)) {
+        error = "the fixed-point lookup tables " + file + " do not load: " + why;
+        return false;
+    }
+    return true;
 }
 
 uint64_t HashBytes(const std::vector<uint8_t>& bytes) {
@@ -395,6 +510,9 @@ std::optional<std::vector<uint8_t>> ReadFile(const std::string& path, uint64_t m
 }
 
 namespace {
+
+// Not an option: older records lack it.
+constexpr const char* kDigestField = "tables-digest";
 
 // One recorded option: its command-line name, its text and how to read it back.
 struct OptionField {
@@ -460,13 +578,22 @@ const OptionField kRecordedOptions[] = {
                 [](const std::string& t, RunOptions& o) { return ReadList(t, o.heroes); }},
     OptionField{"gongfa", [](const RunOptions& o) { return ListText(o.gongFaIds); },
                 [](const std::string& t, RunOptions& o) { return ReadList(t, o.gongFaIds); }},
+    OptionField{kDigestField, [](const RunOptions& o) { return o.tablesDigest; },
+                [](const std::string& t, RunOptions& o) {
+                    o.tablesDigest = t;
+                    return t.size() == 16 && t.find_first_not_of("0123456789abcdef") == std::string::npos;
+                }},
 };
 
 }  // namespace
 
 std::string RecordedOptionsText(const RunOptions& options) {
     std::string text;
-    for (const OptionField& f : kRecordedOptions) text += std::string(f.name) + " " + f.write(options) + "\n";
+    for (const OptionField& f : kRecordedOptions) {
+        const std::string value = f.write(options);
+        if (f.name == std::string(kDigestField) && value.empty()) continue;
+        text += std::string(f.name) + " " + value + "\n";
+    }
     return text;
 }
 
@@ -474,6 +601,7 @@ bool ApplyRecordedOptions(const std::string& text, const std::vector<std::string
                           std::string& error) {
     RunOptions recorded = options;
     std::vector<std::string> seen;
+    recorded.tablesDigest.clear();
     size_t start = 0;
     while (start < text.size()) {
         size_t end = text.find('\n', start);
@@ -489,10 +617,14 @@ bool ApplyRecordedOptions(const std::string& text, const std::vector<std::string
             error = "the recorded options do not read at \"" + line.substr(0, 40) + "\"";
             return false;
         }
+        if (std::find(seen.begin(), seen.end(), name) != seen.end()) {
+            error = "the recorded options name " + name + " twice";
+            return false;
+        }
         seen.push_back(name);
     }
     for (const OptionField& f : kRecordedOptions) {
-        if (std::find(seen.begin(), seen.end(), f.name) == seen.end()) {
+        if (std::find(seen.begin(), seen.end(), f.name) == seen.end() && f.name != std::string(kDigestField)) {
             error = std::string("the recorded options lack ") + f.name;
             return false;
         }
@@ -506,7 +638,42 @@ bool ApplyRecordedOptions(const std::string& text, const std::vector<std::string
     return true;
 }
 
+std::string WritableFileError(const std::string& path) {
+    std::error_code ec;
+    const auto status = std::filesystem::status(path, ec);
+    if (std::filesystem::exists(status) && !std::filesystem::is_regular_file(status)) return path + " is not a regular file";
+    const std::filesystem::path parent = std::filesystem::path(path).parent_path();
+    if (!parent.empty() && !std::filesystem::is_directory(parent, ec)) return "no folder " + parent.string() + " for " + path;
+    return {};
+}
+
+std::string TablesDigest(const RunOptions& options) {
+    const std::string disp = options.skillDispDir.empty() ? options.tableDir + "/skilldisp" : options.skillDispDir;
+    std::vector<uint8_t> all;
+    for (const auto& [dir, suffix] : {std::pair{options.tableDir, std::string(".bytes")}, std::pair{disp, std::string(".asset.json")}}) {
+        std::error_code ec;
+        std::vector<std::filesystem::path> files;
+        for (const auto& entry : std::filesystem::directory_iterator(dir, ec)) {
+            const std::string name = entry.path().filename().string();
+            if (entry.is_regular_file(ec) && name.size() > suffix.size() && name.ends_with(suffix)) files.push_back(entry.path());
+        }
+        if (ec) return {};
+        std::sort(files.begin(), files.end());
+        for (const auto& file : files) {
+            const auto bytes = ReadFile(file.string());
+            if (!bytes) return {};
+            const std::string name = file.filename().string();
+            all.insert(all.end(), name.begin(), name.end());
+            const uint64_t size = bytes->size();
+            for (int k = 0; k < 8; ++k) all.push_back(static_cast<uint8_t>(size >> (8 * k)));
+            all.insert(all.end(), bytes->begin(), bytes->end());
+        }
+    }
+    return HexHash(HashBytes(all));
+}
+
 bool WriteFile(const std::string& path, const std::vector<uint8_t>& bytes) {
+    if (!WritableFileError(path).empty()) return false;
     std::ofstream out(path, std::ios::binary);
     out.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
     return static_cast<bool>(out);

@@ -6,7 +6,9 @@
 #include <filesystem>
 #include <memory>
 #include <thread>
+#include <utility>
 
+#include "battle/fixmath/Fix64LutData.h"
 #include "battle/frame/EntityVisualEvent.h"
 #include "battle/input/InputCmdDataSet.h"
 #include "core/codec/PbReadBuf.h"
@@ -20,7 +22,7 @@
 namespace BattleCore::Runner {
 namespace {
 
-RunOptions Options(int32_t seed = 20240611) {
+RunOptions Options(uint32_t seed = 20240611) {
     RunOptions o;
     o.tableDir = GC_BATTLE_TABLE_DIR;
     o.seed = seed;
@@ -99,7 +101,9 @@ TEST(BattleRunner, CheckDataHoldsSkillsPropsStarMissionsAndBooty) {
 // The first level of the first chapter is a short fight one hero wins, whichever hero the player
 // places; the replay agrees.
 TEST(BattleRunner, FirstSampleLevelIsAShortWinForOneHero) {
-    for (uint32_t hero : {1001u, 1011u}) {
+    // The README names hero 1001's frame.
+    const std::pair<uint32_t, uint32_t> heroes[] = {{1001u, 1201u}, {1011u, 0u}};
+    for (const auto& [hero, wonAt] : heroes) {
         RunOptions o = Options();
         o.levelId = 10101;
         o.heroes = {hero};
@@ -109,6 +113,9 @@ TEST(BattleRunner, FirstSampleLevelIsAShortWinForOneHero) {
         EXPECT_TRUE(live.finished) << hero;
         EXPECT_TRUE(live.win) << hero;
         EXPECT_LT(live.frames, 1500u) << hero;
+        if (wonAt) {
+            EXPECT_EQ(live.frames, wonAt) << hero;
+        }
         const auto check = Unpack(live.check);
         ASSERT_EQ(check->PlayerRunData[0].HeroCount, 1) << hero;
         EXPECT_GT(check->PlayerRunData[0].HeroList[0].Damage, 0) << hero;
@@ -173,6 +180,14 @@ TEST(BattleRunner, LineUpsAndAttributesTheBattleCannotHoldAreRefused) {
         // Past the fixed-point range once the battle scales it.
         {"hit points near the top", [](RunOptions& o) { o.heroHp = 1952257862; }, "hero hit points must be from 1"},
         {"negative attack", [](RunOptions& o) { o.heroAtk = -1; }, "hero attack must be from 0"},
+        {"no frame rate", [](RunOptions& o) { o.fps = 0; }, "frame rate 0 is not from 1 to 240"},
+        {"frame rate too high", [](RunOptions& o) { o.fps = 100000; }, "frame rate 100000 is not from 1 to 240"},
+        {"frame rate at the top", [](RunOptions& o) { o.fps = INT32_MAX; }, "frame rate 2147483647 is not from 1"},
+        {"hero twice", [](RunOptions& o) { o.heroes = {1011, 1012, 1011}; }, "hero 1011 is in the line-up twice"},
+        {"unknown level", [](RunOptions& o) { o.levelId = 424242; }, "unknown level 424242"},
+        {"unknown map", [](RunOptions& o) { o.mapId = 4242; }, "unknown map 4242"},
+        {"unknown logic type", [](RunOptions& o) { o.levelLogicType = 7; }, "unknown logic type 7"},
+        {"world boss", [](RunOptions& o) { o.levelLogicType = 2; }, "cannot set the boss's hit-point ratio"},
     };
     const RunResult good = PlayLive(Options());
     ASSERT_TRUE(good.error.empty()) << good.error;
@@ -255,13 +270,15 @@ TEST(BattleRunner, OnlyPlainFilesWithinTheBoundAreRead) {
 
 TEST(BattleRunner, AReplayTakesTheOptionsKeptBesideTheRecordAndRefusesOthers) {
     RunOptions made = Options(77);
+    made.tablesDigest = "0123456789abcdef";
     made.heroes = {1012};
     made.gongFaIds = {9001};
     const std::string kept = RecordedOptionsText(made);
     std::string error;
     RunOptions plain = Options();
     ASSERT_TRUE(ApplyRecordedOptions(kept, {"tables"}, plain, error)) << error;
-    EXPECT_EQ(plain.seed, 77);
+    EXPECT_EQ(plain.seed, 77u);
+    EXPECT_EQ(plain.tablesDigest, made.tablesDigest);
     EXPECT_EQ(plain.heroes, made.heroes);
     EXPECT_EQ(plain.gongFaIds, made.gongFaIds);
     EXPECT_EQ(plain.tableDir, std::string(GC_BATTLE_TABLE_DIR));
@@ -279,10 +296,100 @@ TEST(BattleRunner, AReplayTakesTheOptionsKeptBesideTheRecordAndRefusesOthers) {
     }
 }
 
-TEST(BattleRunner, MissingTablesAreAnError) {
+// A missing folder, table or display document is named: without it the battle would be another.
+TEST(BattleRunner, MissingTablesAreNamed) {
+    const std::string dir = ::testing::TempDir() + "runner-tables";
+    struct Case {
+        const char* drop;  // relative to the copy of the tables; empty: the folder itself
+        std::string error;
+    } cases[] = {
+        {"", "no tables folder " + dir},
+        {"skilldisp", "no skill display folder " + dir + "/skilldisp"},
+        {"MonsterCfg.bytes", "missing table " + dir + "/MonsterCfg.bytes"},
+        {"LevelBaseConfig.bytes", "missing table " + dir + "/LevelBaseConfig.bytes"},
+    };
+    for (const Case& c : cases) {
+        std::filesystem::remove_all(dir);
+        if (*c.drop) {
+            std::filesystem::copy(GC_BATTLE_TABLE_DIR, dir, std::filesystem::copy_options::recursive);
+            std::filesystem::remove_all(dir + "/" + c.drop);
+        }
+        RunOptions o = Options();
+        o.tableDir = dir;
+        o.lutFile = DefaultLutFile(GC_BATTLE_TABLE_DIR);
+        const RunResult r = PlayLive(o);
+        EXPECT_EQ(r.error.substr(0, c.error.size()), c.error) << c.drop;
+        EXPECT_TRUE(r.record.empty()) << c.drop;
+    }
+    std::filesystem::remove_all(dir);
+}
+
+TEST(BattleRunner, TablesDigestFollowsTheirContent) {
+    const std::string dir = ::testing::TempDir() + "runner-digest";
+    std::filesystem::remove_all(dir);
+    std::filesystem::copy(GC_BATTLE_TABLE_DIR, dir, std::filesystem::copy_options::recursive);
     RunOptions o = Options();
-    o.tableDir = "/nonexistent/tables";
-    EXPECT_FALSE(PlayLive(o).error.empty());
+    const std::string sample = TablesDigest(o);
+    o.tableDir = dir;
+    EXPECT_EQ(sample.size(), 16u);
+    EXPECT_EQ(TablesDigest(o), sample);
+    ASSERT_TRUE(WriteFile(dir + "/MonsterCfg.bytes", {1}));
+    EXPECT_NE(TablesDigest(o), sample);
+    std::filesystem::remove_all(dir);
+}
+
+// The lookup tables are loaded for the battle, and its sines work at any frame rate it accepts.
+TEST(BattleRunner, FixedPointTablesAreLoadedForTheBattle) {
+    for (int32_t fps : {1, 240}) {
+        RunOptions o = Options();
+        o.fps = fps;
+        o.maxFrames = 300;
+        const RunResult live = PlayLive(o);
+        ASSERT_TRUE(live.error.empty()) << fps << ": " << live.error;
+        EXPECT_TRUE(Fix64LutData::CheckBattleTables());
+        EXPECT_EQ(Replay(o, live.record).check, live.check) << fps;
+    }
+}
+
+// A run stopped between the win and the end of the level is not won, and neither are its check data.
+TEST(BattleRunner, ARunStoppedBeforeTheEndIsNotWon) {
+    RunOptions o = Options();
+    o.levelId = 10101;
+    o.heroes = {1001};
+    o.maxFrames = 3000;
+    const RunResult whole = PlayLive(o);
+    ASSERT_TRUE(whole.finished && whole.win);
+    // Find the last frame before the end: the level is won at some frame, and ends a few later.
+    o.maxFrames = whole.frames - 1;
+    const RunResult cut = PlayLive(o);
+    ASSERT_TRUE(cut.error.empty()) << cut.error;
+    EXPECT_FALSE(cut.finished);
+    EXPECT_FALSE(cut.win);
+    EXPECT_EQ(Unpack(cut.check)->PlayerRunData[0].IsWin, 0);
+    EXPECT_EQ(Replay(o, cut.record).check, cut.check);
+}
+
+TEST(BattleRunner, ARecordWithBytesAppendedIsRefused) {
+    const RunResult live = PlayLive(Options());
+    ASSERT_TRUE(live.error.empty()) << live.error;
+    std::vector<uint8_t> longer = live.record;
+    longer.push_back(0);
+    EXPECT_EQ(Replay(Options(), longer).error, "the input record has 1 bytes after its end");
+}
+
+// The script sends only commands that change something, and a run stops as soon as the record is full.
+TEST(BattleRunner, ALiveRunStopsWhenTheRecordIsFull) {
+    // A level the line-up neither wins nor loses.
+    RunOptions o = Options();
+    o.levelId = 10103;
+    o.heroHp = kMaxHeroAttribute;
+    o.heroAtk = 0;
+    o.keepEventLog = false;
+    o.maxFrames = UINT32_MAX;
+    const RunResult r = PlayLive(o);
+    // Two selections, a prop and a toggle every 90 frames from frame 180.
+    EXPECT_EQ(r.error, "the input record is full at frame 44910: it holds at most 500 commands besides touches");
+    EXPECT_EQ(r.frames, 44909u);
 }
 
 TEST(BattleRunner, BattlesOnTwoThreadsShareNothing) {

@@ -1,8 +1,9 @@
 # Runs the same battle in two processes and replays the first one's record in a third.
 file(MAKE_DIRECTORY ${OUT})
-set(args --tables ${TABLES} --seed 424242 --heroes 1011,1012 --frames 400)
+# A replay runs to its record's frame count: --frames is for the live runs only.
+set(args --tables ${TABLES} --seed 424242 --heroes 1011,1012)
 foreach(run a b)
-  execute_process(COMMAND ${RUNNER} ${args} --record ${OUT}/${run}.rec --check ${OUT}/${run}.chk
+  execute_process(COMMAND ${RUNNER} ${args} --frames 400 --record ${OUT}/${run}.rec --check ${OUT}/${run}.chk
                   OUTPUT_VARIABLE out_${run} RESULT_VARIABLE rc)
   if(NOT rc EQUAL 0)
     message(FATAL_ERROR "live run ${run} failed (${rc}): ${out_${run}}")

@@ -86,6 +86,8 @@ public:
     Engine::Text* m_textHeroName = nullptr;
 
 private:
+    // The list's own refresh by index stays reachable but not from outside: a card is filled by hero.
+    using UILoopItemWidget::UpdateItem;
     bool FillFromConfig(uint32_t heroid);
     void OnClickCard();
 
