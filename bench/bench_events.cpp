@@ -1,6 +1,7 @@
 // The event bus beside its limit: the same member function called through a plain vector of
-// std::function. Each pair runs with 1, 8 and 100 listeners; the bus's time over the vector's is
-// the figure to watch (goal: at most 1.2).
+// std::function. Each runs with 1, 8 and 100 listeners, registered as member functions (BM_BusSend)
+// or as lambdas (BM_BusSendLambda); the bus's time over the vector's is the figure to watch (goal:
+// at most 1.2 at 8 and 100 listeners, at most 2 at one, where the bus's fixed cost shows).
 
 #include <benchmark/benchmark.h>
 
@@ -25,8 +26,8 @@ std::vector<std::unique_ptr<Counter>> MakeCounters(int n) {
     return list;
 }
 
-// One event sent to N member-function listeners, as a data module notifying its windows.
-void BM_BusSend(benchmark::State& state) {
+// One event sent to N member-function (or lambda) listeners, as a data module notifying its windows.
+void BusSend(benchmark::State& state, bool lambdas) {
     const int n = static_cast<int>(state.range(0));
     KyvGame::DEventDispatcher dispatcher;
     const int32_t id = KyvGame::StringId::StringToHash("Bench.OnValue");
@@ -35,13 +36,20 @@ void BM_BusSend(benchmark::State& state) {
         dispatcher.AddListener(KyvGame::StringId::StringToHash("Bench.Other" + std::to_string(i)),
                                KyvGame::EventListener::Function(+[](uint32_t) {}));
     auto counters = MakeCounters(n);
-    for (auto& c : counters) dispatcher.AddListener(id, KyvGame::EventListener::Method(c.get(), &Counter::OnValue));
+    for (auto& c : counters) {
+        Counter* p = c.get();
+        dispatcher.AddListener(id, lambdas ? KyvGame::EventListener::Callable(p, [p](uint32_t v) { p->OnValue(v); })
+                                           : KyvGame::EventListener::Method(p, &Counter::OnValue));
+    }
     uint32_t value = 0;
     for (auto _ : state) dispatcher.Send<uint32_t>(id, ++value);
     benchmark::DoNotOptimize(counters.front()->sum);
     state.SetItemsProcessed(state.iterations() * n);
 }
+void BM_BusSend(benchmark::State& state) { BusSend(state, false); }
+void BM_BusSendLambda(benchmark::State& state) { BusSend(state, true); }
 BENCHMARK(BM_BusSend)->Arg(1)->Arg(8)->Arg(100);
+BENCHMARK(BM_BusSendLambda)->Arg(1)->Arg(8)->Arg(100);
 
 void BM_StdFunctionVector(benchmark::State& state) {
     const int n = static_cast<int>(state.range(0));

@@ -10,8 +10,10 @@
 
 namespace Engine {
 
-// Zip archives read with libarchive. Entry names are checked: an absolute name, a ".." step, a duplicate
-// or anything that is not a plain file is refused, and so are archives past the limits.
+// Zip archives read through their central directory, which is read once per file and kept while the
+// file is unchanged, so an entry costs the same wherever it lies. Entry names are checked: an absolute
+// name, a ".." step, a duplicate or anything that is not a plain file is refused, and so are archives
+// past the limits.
 struct ArchiveLimits {
     size_t maxEntries = 65536;
     uint64_t maxTotalBytes = uint64_t(1) << 30;

@@ -35,11 +35,6 @@ void ActorEntityCmpt::CallStart() {
     m_callStart = true;
 }
 
-void ActorEntityCmpt::CallFixedUpdate(FP dt) {
-    if (!m_callStart) CallStart();
-    FixedUpdate(dt);
-}
-
 void ActorEntityCmpt::Destroy() {
     if (m_calledOnDestroy) return;
     m_calledOnDestroy = true;
@@ -168,7 +163,10 @@ void ActorEntity::CallFixedUpdate(FP deltaTime) {
     if (IsDestroyed || m_isDestroyAlling) return;
     if (m_currState != ActorStateID::Die) {
         // Re-read the count: a component added during the pass is updated in it.
-        for (size_t i = 0; i < m_listCmpt.size(); ++i) m_listCmpt[i]->CallFixedUpdate(deltaTime);
+        for (size_t i = 0; i < m_listCmpt.size(); ++i) {
+            ActorEntityCmpt* c = m_listCmpt[i];
+            if (c->m_hasUpdate) c->CallFixedUpdate(deltaTime);
+        }
         OnUpdate();
         return;
     }

@@ -9,6 +9,7 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <type_traits>
 #include <typeindex>
 #include <unordered_map>
 #include <vector>
@@ -86,7 +87,10 @@ public:
     ActorEntity* OwnActor() const { return m_actor; }
     bool BeforeAddToActor(ActorEntity* actor);
     void CallStart();
-    void CallFixedUpdate(FP dt);
+    void CallFixedUpdate(FP dt) {
+        if (!m_callStart) CallStart();
+        FixedUpdate(dt);
+    }
     void Destroy();
 
     // Registers one of this component's methods with the component as owner.
@@ -101,6 +105,8 @@ public:
     bool m_callStart = false;
     bool m_calledOnDestroy = false;
     bool m_destroy = false;
+    // False for a type that overrides neither Start nor FixedUpdate: the frame passes it by.
+    bool m_hasUpdate = true;
 };
 
 class ActorConfigData {
@@ -328,6 +334,10 @@ private:
     // Outlives the actor while references remain.
     std::shared_ptr<ActorHold> m_hold;
     bool m_releasedAfterDestroy = false;
+
+public:
+    // Its place among the registry's owned actors.
+    size_t m_ownedSlot = static_cast<size_t>(-1);
 };
 
 // Static predicates combat asks of actors.
@@ -406,6 +416,9 @@ T* ActorEntity::AddCmpt() {
     if (ActorEntityCmpt* found = FindCmpt(key)) return static_cast<T*>(found);
     auto cmpt = std::make_unique<T>();
     T* raw = cmpt.get();
+    // An override names its own class in the member pointer's type; an inherited no-op names the base.
+    cmpt->m_hasUpdate = !std::is_same_v<decltype(&T::FixedUpdate), void (ActorEntityCmpt::*)(FP)> ||
+                        !std::is_same_v<decltype(&T::Start), void (ActorEntityCmpt::*)()>;
     AddCmpt_Imp(key, std::move(cmpt));
     return raw;
 }

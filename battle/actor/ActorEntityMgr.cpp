@@ -106,6 +106,7 @@ ActorEntity* ActorEntityMgr::CreateActorEntity(ActorEntityCreateData* createData
         return nullptr;
     }
     ActorEntity* actor = made.get();
+    actor->m_ownedSlot = m_ownedActors.size();
     m_ownedActors.push_back(std::move(made));
     if (actor->IsDestroyed) return nullptr;
     actor->SetBaseData(id, createData->m_side, createData->m_ownPlayer, createData->m_summoner,
@@ -129,12 +130,14 @@ bool ActorEntityMgr::DestroyActor(ActorEntity* actor) {
     m_actorDic.erase(actor->ActorID);
     std::erase(m_listActor, actor);
     m_destroyedActors.push_back(actor);
+    m_newlyDestroyed.push_back(actor);
     return true;
 }
 
 void ActorEntityMgr::ReclaimDestroyed() {
-    // By index: what an actor drops or frees may destroy others, which join the list.
-    for (size_t i = 0; i < m_destroyedActors.size(); ++i) m_destroyedActors[i]->ReleaseAfterDestroy();
+    // By index: what an actor drops or frees may destroy others, which join the list. Those
+    // released at an earlier update have nothing left to drop.
+    for (size_t i = 0; i < m_newlyDestroyed.size(); ++i) m_newlyDestroyed[i]->ReleaseAfterDestroy();
     // Freeing one may release the last hold on another: one not yet passed goes in this pass, the
     // others at the next update.
     size_t i = 0;
@@ -147,13 +150,18 @@ void ActorEntityMgr::ReclaimDestroyed() {
         }
         m_destroyedActors[i] = m_destroyedActors.back();
         m_destroyedActors.pop_back();
-        auto it = std::find_if(m_ownedActors.begin(), m_ownedActors.end(),
-                               [actor](const std::unique_ptr<ActorEntity>& a) { return a.get() == actor; });
-        if (it == m_ownedActors.end()) continue;
-        std::unique_ptr<ActorEntity> freed = std::move(*it);
-        *it = std::move(m_ownedActors.back());
+        const size_t slot = actor->m_ownedSlot;
+        if (slot >= m_ownedActors.size() || m_ownedActors[slot].get() != actor) continue;
+        std::unique_ptr<ActorEntity> freed = std::move(m_ownedActors[slot]);
+        if (slot + 1 != m_ownedActors.size()) {
+            m_ownedActors[slot] = std::move(m_ownedActors.back());
+            m_ownedActors[slot]->m_ownedSlot = slot;
+        }
         m_ownedActors.pop_back();
     }
+    // Only now: one destroyed while others were freed joined both lists, was released in the pass
+    // above and may be freed already.
+    m_newlyDestroyed.clear();
 }
 
 void ActorEntityMgr::OnActorDied(ActorEntity* actor) {
@@ -266,6 +274,7 @@ void ActorEntityMgr::OnDestroy() {
     for (size_t i = 0; i < m_listActor.size(); ++i) m_listActor[i]->Destroy();
     // The actors stay allocated until the registry goes: the battle's teardown still reaches them.
     m_destroyedActors.clear();
+    m_newlyDestroyed.clear();
     m_listActor.clear();
     m_actorDic.clear();
     m_listDiedActor.clear();

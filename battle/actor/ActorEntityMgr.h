@@ -195,8 +195,11 @@ private:
     ActorFactory m_actorFactory;
     // The actors this registry made and has not freed: the living, and the destroyed that are still
     // held by a reference (or wait for the next update to be freed).
+    // Each actor knows its place here (ActorEntity::m_ownedSlot), so freeing one takes no search.
     std::vector<std::unique_ptr<ActorEntity>> m_ownedActors;
     std::vector<ActorEntity*> m_destroyedActors;
+    // Destroyed since the last reclaim, not yet told to let go of what it holds.
+    std::vector<ActorEntity*> m_newlyDestroyed;
 
 public:
     // Frees the destroyed actors no reference holds; at the start of every update.

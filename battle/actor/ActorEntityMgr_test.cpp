@@ -131,6 +131,30 @@ TEST(ActorEntityMgr, ComponentAddedDuringTheUpdateIsUpdatedInThatPass) {
     EXPECT_EQ(late->starts, 1);
 }
 
+// The frame passes by a component with neither Start nor FixedUpdate of its own; one with only a
+// Start is still started once.
+TEST(ActorEntityMgr, OnlyComponentsWithAnUpdateOrAStartAreCalled) {
+    struct StartOnly : ActorEntityCmpt {
+        void Start() override { ++starts; }
+        int32_t starts = 0;
+    };
+    struct Inert : ActorEntityCmpt {};
+    ActorBattle b;
+    TestActor* hero = b.Hero();
+    auto* started = hero->AddCmpt<StartOnly>();
+    auto* inert = hero->AddCmpt<Inert>();
+    auto* late = hero->AddCmpt<LateCmpt>();  // its override is inherited
+    EXPECT_TRUE(started->m_hasUpdate);
+    EXPECT_FALSE(inert->m_hasUpdate);
+    EXPECT_TRUE(late->m_hasUpdate);
+    b.Step();
+    b.Step();
+    EXPECT_EQ(started->starts, 1);
+    EXPECT_TRUE(started->m_callStart);
+    EXPECT_FALSE(inert->m_callStart);
+    EXPECT_EQ(late->steps.size(), 2u);
+}
+
 TEST(ActorEntityMgr, InDieOnlyTheReviveComponentRuns) {
     ActorBattle b;
     TestActorStats stats;
@@ -211,6 +235,35 @@ TEST(ActorEntityMgr, DestroyedActorsAreFreedOnceNothingHoldsThem) {
     holder = nullptr;
     b.Step();
     EXPECT_EQ(reg.OwnedActorCount(), owned - 3);
+}
+
+// Freed from any place among the owned actors, in any order: each free moves another actor's place,
+// and that one is still found and freed when its turn comes.
+TEST(ActorEntityMgr, DestroyedActorsAreFreedFromAnyPlace) {
+    const std::vector<std::vector<size_t>> orders[] = {
+        {{4}, {0}, {2, 1}, {3}},  // the last, the first, then the rest
+        {{1, 3}, {4, 0, 2}},
+        {{0, 1, 2, 3, 4}},
+    };
+    for (const auto& rounds : orders) {
+        ActorBattle b;
+        ActorEntityMgr& reg = b.Registry();
+        std::vector<ActorEntity*> actors;
+        for (int i = 0; i < 5; ++i) {
+            ActorEntityCreateData* data = b.context->Pools().GetPool<FMemPool<ActorEntityCreateData>>().Alloc();
+            data->m_actorType = ActorEntityType::eMonster;
+            data->m_side = Side::SideDef;
+            data->SetBornPos(At(i, 0), TSVector::forward);
+            actors.push_back(reg.CreateActorEntity(data));
+        }
+        size_t owned = reg.OwnedActorCount();
+        for (const auto& round : rounds) {
+            for (size_t k : round) reg.DestroyActor(actors[k]);
+            b.Step();
+            owned -= round.size();
+            EXPECT_EQ(reg.OwnedActorCount(), owned);
+        }
+    }
 }
 
 TEST(ActorEntity, DestroyedActorsReadAsNull) {

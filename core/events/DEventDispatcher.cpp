@@ -8,36 +8,27 @@
 
 namespace KyvGame {
 
-namespace {
-
-// Also on a listener's exception: the retired lists go when the outermost dispatch ends.
-template <class Retired>
-struct DispatchScope {
-    DispatchScope(int& depth, Retired& retired) : m_depth(depth), m_retired(retired) { ++m_depth; }
-    ~DispatchScope() {
-        if (--m_depth == 0) m_retired.clear();
-    }
-    int& m_depth;
-    Retired& m_retired;
-};
-
-}  // namespace
-
 DEventDelegateData::DEventDelegateData(int32_t evnetType)
-    : m_eventType(evnetType), m_listExist(std::make_unique<const List>()) {}
+    : m_eventType(evnetType), m_listExist(std::make_unique<const Snapshot>()) {}
 
 std::unique_ptr<DEventDelegateData::List> DEventDelegateData::LiveCopy() const {
     auto copy = std::make_unique<List>();
-    copy->reserve(m_listExist->size() + 1);
-    for (const EventListener& l : *m_listExist) {
+    copy->reserve(m_listExist->listeners.size() + 1);
+    for (const EventListener& l : m_listExist->listeners) {
         if (l.IsAlive()) copy->push_back(l);
     }
     return copy;
 }
 
 void DEventDelegateData::Replace(std::unique_ptr<List> next) {
+    auto snapshot = std::make_unique<Snapshot>();
+    snapshot->listeners = std::move(*next);
+    snapshot->calls.reserve(snapshot->listeners.size());
+    for (const EventListener& l : snapshot->listeners) snapshot->calls.push_back(l.MakeCall());
     if (m_dispatchDepth > 0) m_retired.push_back(std::move(m_listExist));
-    m_listExist = std::move(next);
+    m_calls = snapshot->calls.data();
+    m_callsEnd = m_calls + snapshot->calls.size();
+    m_listExist = std::move(snapshot);
 }
 
 bool DEventDelegateData::AddHandler(const EventListener& listener) {
@@ -64,21 +55,7 @@ void DEventDelegateData::RmvHandler(const EventListener& listener) {
     Replace(std::move(next));
 }
 
-void DEventDelegateData::CallbackErased(EventSignature signature, const void* const* argv) {
-    // The list of this moment: a change during the dispatch replaces m_listExist and retires this one.
-    const List& snapshot = *m_listExist;
-    DispatchScope scope(m_dispatchDepth, m_retired);
-    bool sawDead = false;
-    for (const EventListener& l : snapshot) {
-        if (l.Signature() != signature) continue;
-        if (!l.IsAlive()) {
-            sawDead = true;
-            continue;
-        }
-        l.Invoke(argv);
-    }
-    if (sawDead) Replace(LiveCopy());
-}
+void DEventDelegateData::DropDead() { Replace(LiveCopy()); }
 
 DEventDelegateData& DEventDispatcher::FindOrAdd(int32_t eventType) {
     if (DEventDelegateData* data = Find(eventType)) return *data;

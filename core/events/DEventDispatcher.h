@@ -34,12 +34,42 @@ public:
 
     int32_t EventType() const { return m_eventType; }
     // Listeners registered now, including any whose owner died since the last dispatch.
-    int Count() const { return static_cast<int>(m_listExist->size()); }
+    int Count() const { return static_cast<int>(m_listExist->listeners.size()); }
 
 private:
     using List = std::vector<EventListener>;
+    // The listeners, and beside them what a dispatch reads of each, in the same order.
+    struct Snapshot {
+        List listeners;
+        std::vector<EventListener::Call> calls;
+    };
 
-    void CallbackErased(EventSignature signature, const void* const* argv);
+    // Inline: a send to one listener is mostly this walk's fixed cost.
+    void CallbackErased(EventSignature signature, const void* const* argv) {
+        // The list of this moment: a change during the dispatch replaces m_listExist and retires this one.
+        const EventListener::Call* const end = m_callsEnd;
+        const EventListener::Call* c = m_calls;
+        ++m_dispatchDepth;
+        DepthGuard guard{*this};
+        bool sawDead = false;
+        for (; c != end; ++c) {
+            if (c->signature != signature) continue;
+            if (!c->IsAlive()) {
+                sawDead = true;
+                continue;
+            }
+            c->Invoke(argv);
+        }
+        if (sawDead) DropDead();
+    }
+    // Also on a listener's exception: the retired lists go when the outermost dispatch ends.
+    struct DepthGuard {
+        DEventDelegateData& data;
+        ~DepthGuard() {
+            if (--data.m_dispatchDepth == 0 && !data.m_retired.empty()) data.m_retired.clear();
+        }
+    };
+    void DropDead();
     // A copy of the live list without the listeners whose owner has gone.
     std::unique_ptr<List> LiveCopy() const;
     // Makes `next` the live list; a list replaced during a dispatch is kept until the outermost
@@ -47,8 +77,11 @@ private:
     void Replace(std::unique_ptr<List> next);
 
     int32_t m_eventType;
-    std::unique_ptr<const List> m_listExist;  // replaced, never changed in place
-    std::vector<std::unique_ptr<const List>> m_retired;
+    std::unique_ptr<const Snapshot> m_listExist;  // replaced, never changed in place
+    // m_listExist's calls, one load nearer the dispatch.
+    const EventListener::Call* m_calls = nullptr;
+    const EventListener::Call* m_callsEnd = nullptr;
+    std::vector<std::unique_ptr<const Snapshot>> m_retired;
     int m_dispatchDepth = 0;
 };
 

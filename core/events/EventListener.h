@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <atomic>
 #include <concepts>
 #include <cstring>
 #include <memory>
@@ -123,13 +124,30 @@ public:
 
     EventSignature Signature() const { return m_signature; }
     // False once an owner that carries a token has gone.
-    bool IsAlive() const { return !m_tracked || !m_alive.expired(); }
+    bool IsAlive() const { return !m_alive || m_alive->load(std::memory_order_relaxed); }
     // `argv` points at the arguments, typed as this listener's signature.
-    void Invoke(const void* const* argv) const { m_thunk(*this, argv); }
+    void Invoke(const void* const* argv) const { m_thunk(m_target, m_methodBytes.data(), argv); }
 
 private:
-    using Thunk = void (*)(const EventListener& self, const void* const* argv);
+    using Thunk = void (*)(void* target, const unsigned char* method, const void* const* argv);
     using MethodBytes = std::array<unsigned char, 2 * sizeof(void*)>;
+
+public:
+    // What a dispatch reads of a listener, packed so that a list of them is walked in few cache
+    // lines. Valid while the listener it was made from lives (a lambda's state is the listener's).
+    struct Call {
+        EventSignature signature;
+        Thunk thunk;
+        void* target;
+        MethodBytes method;
+        const std::atomic<bool>* alive;  // none when the owner carries no token
+
+        bool IsAlive() const { return alive == nullptr || alive->load(std::memory_order_relaxed); }
+        void Invoke(const void* const* argv) const { thunk(target, method.data(), argv); }
+    };
+    Call MakeCall() const { return Call{m_signature, m_thunk, m_target, m_methodBytes, m_alive.get()}; }
+
+private:
 
     EventListener() = default;
 
@@ -139,19 +157,12 @@ private:
         m_methodKind = kind;
         std::memcpy(m_methodBytes.data(), &method, sizeof(M));
     }
-    template <class M>
-    M GetMethod() const {
-        M method;
-        std::memcpy(&method, m_methodBytes.data(), sizeof(M));
-        return method;
-    }
 
     template <class Owner>
     void TrackOwner(const Owner* owner) {
         if constexpr (std::derived_from<Owner, EventOwner>) {
             if (owner != nullptr) {
-                m_alive = static_cast<const EventOwner*>(owner)->LivenessToken();
-                m_tracked = true;
+                m_alive = static_cast<const EventOwner*>(owner)->ListenerFlag();
             }
         }
     }
@@ -161,26 +172,32 @@ private:
         call(*static_cast<const std::remove_cvref_t<P>*>(argv[I])...);
     }
 
+    template <class M>
+    static M ReadMethod(const unsigned char* bytes) {
+        M method;
+        std::memcpy(&method, bytes, sizeof(M));
+        return method;
+    }
     template <class C, class M, class... P>
-    static void InvokeMethod(const EventListener& self, const void* const* argv) {
-        C* target = static_cast<C*>(self.m_target);
-        M method = self.GetMethod<M>();
+    static void InvokeMethod(void* self, const unsigned char* bytes, const void* const* argv) {
+        C* target = static_cast<C*>(self);
+        M method = ReadMethod<M>(bytes);
         Expand<P...>(argv, std::index_sequence_for<P...>{}, [&](const auto&... a) { (target->*method)(a...); });
     }
     template <class C, class M, class... P>
-    static void InvokeConstMethod(const EventListener& self, const void* const* argv) {
-        const C* target = static_cast<const C*>(self.m_target);
-        M method = self.GetMethod<M>();
+    static void InvokeConstMethod(void* self, const unsigned char* bytes, const void* const* argv) {
+        const C* target = static_cast<const C*>(self);
+        M method = ReadMethod<M>(bytes);
         Expand<P...>(argv, std::index_sequence_for<P...>{}, [&](const auto&... a) { (target->*method)(a...); });
     }
     template <class Fn, class... P>
-    static void InvokeFunction(const EventListener& self, const void* const* argv) {
-        Fn fn = self.GetMethod<Fn>();
+    static void InvokeFunction(void*, const unsigned char* bytes, const void* const* argv) {
+        Fn fn = ReadMethod<Fn>(bytes);
         Expand<P...>(argv, std::index_sequence_for<P...>{}, [&](const auto&... a) { fn(a...); });
     }
     template <class Fn, class... P>
-    static void InvokeCallable(const EventListener& self, const void* const* argv) {
-        Fn& fn = *static_cast<Fn*>(self.m_callable.get());
+    static void InvokeCallable(void* self, const unsigned char*, const void* const* argv) {
+        Fn& fn = *static_cast<Fn*>(self);
         Expand<P...>(argv, std::index_sequence_for<P...>{}, [&](const auto&... a) { fn(a...); });
     }
 
@@ -192,6 +209,7 @@ private:
             EventListener l;
             l.m_methodKind = &EventDetail::TypeTag<Fn>::id;
             l.m_callable = std::make_shared<Fn>(std::forward<F>(callable));
+            l.m_target = l.m_callable.get();  // shared by the copies, so it stays put
             l.m_signature = SignatureOf<P...>();
             l.m_thunk = &InvokeCallable<Fn, P...>;
             return l;
@@ -199,12 +217,11 @@ private:
     };
 
     const void* m_identity = nullptr;  // the owner, or null
-    void* m_target = nullptr;          // the owner as the method's class
+    void* m_target = nullptr;          // the owner as the method's class, or the lambda's state
     const void* m_methodKind = nullptr;
     MethodBytes m_methodBytes{};
     EventSignature m_signature = nullptr;
-    std::weak_ptr<const void> m_alive;
-    bool m_tracked = false;
+    std::shared_ptr<const std::atomic<bool>> m_alive;  // the owner's flag, or none
     std::shared_ptr<void> m_callable;  // a lambda's state, shared by the copies of this listener
     Thunk m_thunk = nullptr;
 };

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <atomic>
 #include <memory>
 
 namespace KyvGame {
@@ -13,12 +14,21 @@ public:
     // A copy is another owner with its own token.
     EventOwner(const EventOwner&) : m_alive(std::make_shared<const char>(0)) {}
     EventOwner& operator=(const EventOwner&) { return *this; }
-    ~EventOwner() = default;
+    ~EventOwner() {
+        if (m_listenerFlag) m_listenerFlag->store(false, std::memory_order_relaxed);
+    }
 
     std::weak_ptr<const void> LivenessToken() const { return m_alive; }
+    // True until the owner dies; kept by its listeners, so a dispatch reads it in one load where the
+    // token costs two. Made by the first listener (the bus is used from one thread).
+    std::shared_ptr<const std::atomic<bool>> ListenerFlag() const {
+        if (!m_listenerFlag) m_listenerFlag = std::make_shared<std::atomic<bool>>(true);
+        return m_listenerFlag;
+    }
 
 private:
     std::shared_ptr<const char> m_alive = std::make_shared<const char>(0);
+    mutable std::shared_ptr<std::atomic<bool>> m_listenerFlag;
 };
 
 }  // namespace KyvGame
