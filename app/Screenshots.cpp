@@ -51,7 +51,7 @@ std::filesystem::path Write(size_t number, const std::string& name) {
     ShotState& s = S();
     // The meshes of what changed this frame are built now instead of at the frame's canvas step.
     Engine::Canvas::ForceUpdateCanvases();
-    Engine::Bytes png = Engine::EncodePng(Engine::CaptureScreen());
+    Engine::Bytes png = Engine::EncodePng(Engine::CaptureScreen({.legible = true}));
     char prefix[24];
     std::snprintf(prefix, sizeof prefix, "%03zu-", number);
     std::filesystem::path path = s.dir / (prefix + FileNamePart(name) + ".png");
