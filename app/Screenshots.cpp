@@ -91,8 +91,8 @@ Engine::RgbaImage Capture() {
     // The meshes of what changed this frame are built now instead of at the frame's canvas step.
     Engine::Canvas::ForceUpdateCanvases();
     Engine::RgbaImage picture(Engine::Screen::width(), Engine::Screen::height(), {0, 0, 0, 255});
-    if (Painter()) Painter()(picture);
-    Engine::DrawCanvases(picture, {.legible = true});
+    const bool world = Painter() && Painter()(picture);
+    Engine::DrawCanvases(picture, {.legible = true, .overWorld = world});
     return picture;
 }
 
@@ -119,6 +119,25 @@ std::filesystem::path WriteImage(size_t number, const std::string& name, const E
 
 std::filesystem::path Write(size_t number, const std::string& name, const std::string& logLine) {
     return WriteImage(number, name, Capture(), logLine);
+}
+
+// The line without the times a logger puts in front ("WARNING|1.47|26-12-29 11:32:00|text" becomes
+// "WARNING|text"), so the index of a run is the same at every run.
+std::string WithoutStamps(std::string_view line) {
+    std::string out;
+    for (int field = 0; field < 4; ++field) {
+        const size_t bar = line.find('|');
+        if (bar == std::string_view::npos) break;
+        const std::string_view head = line.substr(0, bar);
+        const bool stamp = !head.empty() && head.find_first_not_of("0123456789.-: ") == std::string_view::npos;
+        if (!stamp && field > 0) break;
+        if (!stamp) {
+            if (head.empty() || head.find_first_not_of("ABCDEFGHIJKLMNOPQRSTUVWXYZ") != std::string_view::npos) break;
+            out.append(head).push_back('|');
+        }
+        line.remove_prefix(bar + 1);
+    }
+    return out.append(line);
 }
 
 std::string Html(std::string_view text) {
@@ -208,7 +227,7 @@ bool Screenshots::Start(const std::filesystem::path& dir, std::string& error) {
     s.logListener = Engine::Debug::AddLogListener([](std::string_view text, std::string_view, Engine::LogType) {
         // The pictures' own lines say nothing about what they show.
         if (text.rfind("screenshot ", 0) == 0) return;
-        S().lastLogLine.assign(text.substr(0, 400));
+        S().lastLogLine = WithoutStamps(text.substr(0, 400));
     });
     return true;
 }

@@ -26,10 +26,11 @@ using Engine::Color;
 namespace Sketch = Engine::Sketch;
 
 constexpr int kHpBarWidth = 36, kHpBarHeight = 5, kNameSize = 10;
+constexpr float kOffViewRadius = 6;
 
 struct WorldView {
     const Engine::Camera* camera = nullptr;
-    float height = 0;
+    float width = 0, height = 0;
     // The world point on the picture; false behind the camera or far off.
     bool Place(Engine::Vector3 world, float& x, float& y) const {
         Engine::Vector3 s = camera->WorldToScreenPoint(world);
@@ -113,6 +114,7 @@ void DrawMarks(Engine::RgbaImage& target, const WorldView& view) {
 struct Placed {
     const GameActor* actor;
     ActorMark mark;
+    int tick[4] = {};  // off the view: the edge's tick, x0 y0 x1 y1
 };
 
 std::vector<Placed> PlaceActors(const WorldView& view) {
@@ -124,6 +126,25 @@ std::vector<Placed> PlaceActors(const WorldView& view) {
         if (!view.Place(at, p.mark.x, p.mark.y)) continue;
         p.mark.actorId = id;
         p.mark.radius = std::clamp(view.Scale(at) * 0.45f, 5.0f, 40.0f);
+        // Room for the shape, its bar and its name between the foot and the edge.
+        const float top = 2 * kOffViewRadius + kHpBarHeight + kNameSize + 10, side = kHpBarWidth / 2 + 2;
+        if (p.mark.x < 0 || p.mark.y < 0 || p.mark.x >= view.width || p.mark.y >= view.height) {
+            const float x = p.mark.x, y = p.mark.y;
+            p.mark.offView = true;
+            p.mark.radius = kOffViewRadius;
+            p.mark.x = std::clamp(x, side, view.width - side);
+            p.mark.y = std::clamp(y, top, view.height - 2);
+            const int cx = static_cast<int>(std::lround(p.mark.x)), cy = static_cast<int>(std::lround(p.mark.y - kOffViewRadius));
+            const int w = static_cast<int>(view.width), h = static_cast<int>(view.height);
+            if (y < 0)
+                p.tick[0] = cx - 8, p.tick[1] = 0, p.tick[2] = cx + 8, p.tick[3] = 3;
+            else if (y >= view.height)
+                p.tick[0] = cx - 8, p.tick[1] = h - 3, p.tick[2] = cx + 8, p.tick[3] = h;
+            else if (x < 0)
+                p.tick[0] = 0, p.tick[1] = cy - 8, p.tick[2] = 3, p.tick[3] = cy + 8;
+            else
+                p.tick[0] = w - 3, p.tick[1] = cy - 8, p.tick[2] = w, p.tick[3] = cy + 8;
+        }
         const BattleCore::ActorEntity* entity = actor->BindEntity;
         if (entity && entity->ActorDataCmpt()) p.mark.hpRatio = HpRatio(entity->ActorData_().HP(), entity->ActorData_().MaxHp());
         int cx = static_cast<int>(std::lround(p.mark.x));
@@ -154,6 +175,8 @@ void DrawActor(Engine::RgbaImage& target, const Placed& p) {
         Sketch::StrokeRect(target, x0, y0, x1, y1, {0.1f, 0.02f, 0.02f, body.a});
     }
     const ActorMark& m = p.mark;
+    // A tick on the edge it waits at.
+    if (m.offView) Sketch::FillRect(target, p.tick[0], p.tick[1], p.tick[2], p.tick[3], body);
     Sketch::FillRect(target, m.barX0 - 1, m.barY0 - 1, m.barX1 + 1, m.barY1 + 1, {0, 0, 0, 0.8f});
     int fill = static_cast<int>(std::lround(static_cast<float>(kHpBarWidth) * std::clamp(m.hpRatio, 0.0f, 1.0f)));
     Color hp = HpRatioColor(m.hpRatio);
@@ -163,7 +186,7 @@ void DrawActor(Engine::RgbaImage& target, const Placed& p) {
     CentredLabel(target, label, x, m.barY0 - kNameSize - 3, {1, 1, 1, 1});
 }
 
-WorldView ViewOf(const Engine::RgbaImage& target) { return {BattleCamera(), static_cast<float>(target.height)}; }
+WorldView ViewOf(const Engine::RgbaImage& target) { return {BattleCamera(), static_cast<float>(target.width), static_cast<float>(target.height)}; }
 
 }  // namespace
 

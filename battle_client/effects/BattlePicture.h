@@ -12,7 +12,8 @@ namespace KyvGame {
 // The battle world as the battle camera sees it, drawn plainly for a picture of the screen (the HUD's
 // canvases go over it): the ground, the scrolling map's strips as bands with their names, every actor
 // as a shape (a disc for a hero, a square for a monster) with its name or config id and its HP bar,
-// bullets and live effects as small marks, and drops. Nothing in the battle changes.
+// bullets and live effects as small marks, and drops; actors outside the view wait at its edge. Nothing in
+// the battle changes.
 namespace BattlePicture {
 
 // False, drawing nothing, when no battle has actors.
@@ -34,6 +35,9 @@ struct ActorMark {
     float radius = 0;    // the shape's, standing on the foot
     int barX0 = 0, barY0 = 0, barX1 = 0, barY1 = 0;
     float hpRatio = 0;
+    // Outside the camera's view: drawn smaller at the picture's edge, nearest where it stands, with a
+    // tick on the edge; x, y are then that place.
+    bool offView = false;
 };
 // The actors' marks as Draw places them now.
 std::vector<ActorMark> ActorMarks(const Engine::RgbaImage& target);

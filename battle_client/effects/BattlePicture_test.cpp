@@ -60,8 +60,16 @@ TEST_F(BattlePictureTest, AnActorStandsWhereTheCameraSeesItWithItsHpBarFilledToI
         for (const BattlePicture::ActorMark& m : marks) {
             GameActor* actor = ActorManager::Instance().GetActorByID(m.actorId);
             ASSERT_NE(actor, nullptr);
-            // The mark is the actor's own place as the camera projects it.
+            // The mark is the actor's own place as the camera projects it, or the nearest place at the
+            // picture's edge for an actor the camera does not see.
             Engine::Vector3 s = cam->WorldToScreenPoint(actor->Position());
+            const bool seen = s.x >= 0 && s.x < 640 && 360 - s.y >= 0 && 360 - s.y < 360;
+            EXPECT_EQ(m.offView, !seen);
+            if (!seen) {
+                EXPECT_TRUE(m.x >= 0 && m.x < 640 && m.y >= 0 && m.y < 360) << m.x << "," << m.y;
+                EXPECT_TRUE(s.x < 0 || s.x >= 640 || std::fabs(m.x - s.x) < 20) << "along the edge, where it stands";
+                continue;
+            }
             EXPECT_NEAR(m.x, s.x, 0.01f);
             EXPECT_NEAR(m.y, 360 - s.y, 0.01f);
             // Only an actor that no other shape or label covers is read off the picture.

@@ -198,6 +198,7 @@ bool IsBlankImage(const Graphic& g, const Texture2D* texture) {
 }
 
 constexpr Color kNeutralTone{0.70f, 0.72f, 0.76f, 1};
+constexpr float kOverWorldAlpha = 0.18f;
 
 // Mean brightness of the picture inside the box (0.5 when it holds no pixel).
 float MeanLuminance(const RgbaImage& target, int x0, int y0, int x1, int y1) {
@@ -285,7 +286,8 @@ void HaloText(RgbaImage& target, const std::vector<detail::PaintVertex>& points,
             }
 }
 
-void DrawGraphic(RgbaImage& target, Graphic& g, CanvasRenderer& renderer, const Canvas& root, const Projection& proj, bool legible) {
+void DrawGraphic(RgbaImage& target, Graphic& g, CanvasRenderer& renderer, const Canvas& root, const Projection& proj, PaintStyle style) {
+    const bool legible = style.legible;
     const auto& verts = renderer.vertices();
     const auto& indices = renderer.indices();
     if (verts.empty() || indices.size() < 3) return;
@@ -306,6 +308,14 @@ void DrawGraphic(RgbaImage& target, Graphic& g, CanvasRenderer& renderer, const 
     // A blank image left white by its template takes the neutral tone; a colour of its own stays.
     const bool neutral = blank && g.color().r >= 0.99f && g.color().g >= 0.99f && g.color().b >= 0.99f && tint.r >= 0.99f &&
                          tint.g >= 0.99f && tint.b >= 0.99f;
+    // Over a world, a box across (nearly) the whole picture is a touch or shade layer, not a panel.
+    bool seeThrough = false;
+    if (neutral && style.overWorld) {
+        const detail::PixelBox r = RectBoxOf(g, proj);
+        const double covered = std::max(0, std::min(r.x1, target.width) - std::max(r.x0, 0)) *
+                               static_cast<double>(std::max(0, std::min(r.y1, target.height) - std::max(r.y0, 0)));
+        seeThrough = covered >= 0.9 * target.width * static_cast<double>(target.height);
+    }
     Matrix4x4 m = g.transform()->localToWorldMatrix();
     std::vector<detail::PaintVertex> points(verts.size());
     std::vector<bool> visible(verts.size());
@@ -324,7 +334,11 @@ void DrawGraphic(RgbaImage& target, Graphic& g, CanvasRenderer& renderer, const 
             p.g = gr * tint.g;
             p.b = b * tint.b;
             p.a = a;
-            if (neutral && !pass.recoloured) p.r = kNeutralTone.r, p.g = kNeutralTone.g, p.b = kNeutralTone.b;
+            if (neutral && !pass.recoloured) {
+                p.r = kNeutralTone.r, p.g = kNeutralTone.g, p.b = kNeutralTone.b;
+                // A stand-in for a picture we do not have must not hide the world drawn under it.
+                if (seeThrough) p.a *= kOverWorldAlpha;
+            }
             p.u = v.uv0.x;
             p.v = v.uv0.y;
         }
@@ -413,7 +427,7 @@ void DrawCanvases(RgbaImage& target, PaintStyle style) {
         // A mask that hides its own graphic still clips what lies below it.
         if (auto* mask = g->GetComponent<Mask>(); mask && mask->isActiveAndEnabled() && !mask->showMaskGraphic()) continue;
         proj.camera = item.camera;
-        DrawGraphic(target, *g, *renderer, *item.rootCanvas, proj, style.legible);
+        DrawGraphic(target, *g, *renderer, *item.rootCanvas, proj, style);
     }
 }
 

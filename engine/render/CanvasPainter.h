@@ -17,8 +17,11 @@ class GlyphRaster;
 // sprite (or whose texture has no pixels) is a box in a neutral tone, or in its own colour when it has
 // one, with its outline and its sprite's or node's name; a glyph whose colour is close to what lies
 // beneath it gets a halo of the contrasting tone.
+// overWorld: the picture already shows a world (the battle) under the canvases; a neutral box across
+// the whole picture is then nearly see-through.
 struct PaintStyle {
     bool legible = false;
+    bool overWorld = false;
 };
 void DrawCanvases(RgbaImage& target, PaintStyle style = {});
 // A picture of the screen now: Screen::width() x Screen::height(), black under the canvases.

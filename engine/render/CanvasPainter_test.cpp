@@ -267,10 +267,13 @@ TEST_F(CanvasPainterTest, LegiblePicturesDrawBlankImagesAsOutlinedNamedBoxes) {
         Color colour;
         bool placeholderSprite;
         Color32 fill;  // at the box's middle, away from the name
+        bool overWorld = false;
     } cases[] = {{"no sprite, white: the neutral tone", Color(1, 1, 1), false, {179, 184, 194, 255}},
                  {"no sprite, its own colour kept", Color(0, 0, 1), false, {0, 0, 255, 255}},
                  {"a sprite without pixels", Color(1, 1, 1), true, {179, 184, 194, 255}},
-                 {"half transparent over black", Color(1, 0, 0, 0.5f), false, {128, 0, 0, 255}}};
+                 {"half transparent over black", Color(1, 0, 0, 0.5f), false, {128, 0, 0, 255}},
+                 {"a panel over a world: the neutral tone", Color(1, 1, 1), false, {179, 184, 194, 255}, true},
+                 {"its own colour over a world: kept", Color(0, 0, 1), false, {0, 0, 255, 255}, true}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         SceneObject* canvas = CreateCanvas();
@@ -279,7 +282,7 @@ TEST_F(CanvasPainterTest, LegiblePicturesDrawBlankImagesAsOutlinedNamedBoxes) {
         img->SetColor(c.colour);
         if (c.placeholderSprite) img->SetSprite(Sprite::Create(Texture2D::Create(8, 8, "hero_face"), {0, 0, 8, 8}, {0.5f, 0.5f}));
         Canvas::ForceUpdateCanvases();
-        RgbaImage p = CaptureScreen({.legible = true});
+        RgbaImage p = CaptureScreen({.legible = true, .overWorld = c.overWorld});
         EXPECT_EQ(p.At(32, 34), c.fill);
         // The outline stands off from the fill on all four sides; nothing spills out.
         for (auto [x, y] : {std::pair{4, 24}, {59, 24}, {32, 9}, {32, 38}})
@@ -295,6 +298,12 @@ TEST_F(CanvasPainterTest, LegiblePicturesDrawBlankImagesAsOutlinedNamedBoxes) {
         EXPECT_EQ(faithful.At(4, 24), faithful.At(32, 34));
         DestroyImmediate(canvas);
     }
+    // A blank layer across the whole screen (a touch panel) lets the world under it show.
+    SceneObject* canvas = CreateCanvas();
+    CreateUi<Image>("TouchPanel", canvas, {64, 48});
+    Canvas::ForceUpdateCanvases();
+    EXPECT_EQ(CaptureScreen({.legible = true}).At(32, 34), Color32(179, 184, 194, 255));
+    EXPECT_EQ(CaptureScreen({.legible = true, .overWorld = true}).At(32, 34), Color32(32, 33, 35, 255));
 }
 
 TEST_F(CanvasPainterTest, LegiblePicturesGiveTextsAHaloWhereTheyWouldVanish) {
