@@ -90,6 +90,12 @@
 #include "app/HeroBookWiring.h"
 #include "app/LoginWiring.h"
 #include "app/Screenshots.h"
+#include "battle_client/driver/BattleCoreSys.h"
+#include "battle_client/effects/BattlePicture.h"
+#include "engine/ui/Text.h"
+#include "features/battle/FloatingTipsCtrl.h"
+#include "ui/framework/UIWindow.h"
+#include "ui/framework/WindowCreatedHook.h"
 #include "app/SceneAudioWiring.h"
 #include "app/ShopWiring.h"
 #include "features/shop/GameClubDataMgr.h"
@@ -156,7 +162,8 @@ std::string ClientApp::Usage() {
            "  --login-url URL     the login services (authentication, directory, notices)\n"
            "  --account-file FILE a headless player logs in with this account and plays\n"
            "  --auto-confirm      press the start-up dialogs' default button (so does --account-file)\n"
-           "  --screenshots DIR   write a PNG picture of the screen per stage and per window opened\n"
+           "  --screenshots DIR   write a PNG picture of the screen per stage, per window opened and per page\n"
+           "                      the tour shows, and DIR/index.html listing them in order\n"
            "  --font FILE         the font of the texts in those pictures (default: the installed CJK font)\n"
            "  --verbose           list the hooks still at their default and, at the end, the missing text ids\n"
            "The stand-in servers of a local run are started by scripts/run.\n";
@@ -222,6 +229,21 @@ bool ClientApp::ParseArguments(int argc, const char* const* argv, Options& optio
 
 namespace {
 bool g_servicesInstalled = false;
+
+// The battle world under the HUD in the pictures, with the damage numbers floating over it.
+bool PaintBattleWorld(Engine::RgbaImage& picture) {
+    if (!BattlePicture::Draw(picture)) return false;
+    std::vector<BattlePicture::FloatingText> texts;
+    for (const auto& tip : FloatingTipsCtrl::Queue()) {
+        const Engine::SceneObject* go = tip && !tip->isDestroy ? tip->Object() : nullptr;
+        if (go == nullptr || !go->activeInHierarchy()) continue;
+        const Engine::Transform* label = go->transform()->Find("m_text");
+        const Engine::Text* text = label ? label->sceneObject()->GetComponent<Engine::Text>() : nullptr;
+        texts.push_back({go->transform()->position(), tip->Text(), text ? text->color() : Engine::Color(1, 1, 1, 1)});
+    }
+    BattlePicture::DrawFloatingTexts(picture, texts);
+    return true;
+}
 }  // namespace
 
 void ClientApp::InstallServices() {
@@ -525,8 +547,17 @@ int ClientApp::Run(const Options& options) {
     WireClock();
     RunStages stages;
     g_stages = &stages;
-    if (Screenshots::Started())
-        stages.SetOnReach([](RunStages::Stage stage) { Screenshots::TakeStage(RunStages::Name(stage)); });
+    if (Screenshots::Started()) {
+        Screenshots::SetWorldPainter(PaintBattleWorld);
+        WindowCreatedHook() = [](UIWindow* window) { Screenshots::WindowCreated(window->TypeName()); };
+        stages.SetOnReach([](RunStages::Stage stage) {
+            // The battle's middle picture comes between its start and its end.
+            if (stage == RunStages::BattleEnd) Screenshots::EndSpan();
+            Screenshots::TakeStage(RunStages::Name(stage));
+            if (stage == RunStages::Battle)
+                Screenshots::BeginSpan("battle-middle", [] { return static_cast<int64_t>(BattleCoreSys::Instance().GetFrameID()); });
+        });
+    }
     InstallServices();
     RegisterLogicSystems(LogicSysRegistry::Global());
     if (options.verbose) {
@@ -582,6 +613,7 @@ int ClientApp::Run(const Options& options) {
         }
     }
     if (Screenshots::Started()) {
+        WindowCreatedHook() = nullptr;
         size_t written = Screenshots::Stop();
         Engine::Debug::Log(StringFormat::Format("{0} screenshots in {1}", written, options.screenshots.string()));
     }

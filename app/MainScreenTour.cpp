@@ -119,7 +119,7 @@ bool MainScreenTour::Step() {
         UIWindow* shown = mgr->FindWindow(s.pictured);
         if (shown != nullptr && shown->IsInLoading() && ++s.waited < kPictureWaitLooks) return true;
         if (shown != nullptr) {
-            Screenshots::TakeWindow(s.picturedName);
+            Screenshots::TakeWindow(s.picturedName, shown->TypeName());
             shown->Close();
         }
         s.pictured = 0;

@@ -1,9 +1,12 @@
 #include "app/Screenshots.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <fstream>
+#include <map>
 #include <system_error>
 
+#include "engine/Application.h"
 #include "engine/Debug.h"
 #include "engine/FrameHooks.h"
 #include "engine/Time.h"
@@ -19,20 +22,57 @@ struct DuePicture {
     size_t number;
     std::string name;
     double due;
+    std::string logLine;
+};
+
+// One line of the index page.
+struct Listed {
+    std::string file, name, logLine;
+};
+
+struct HeldPicture {
+    int64_t frame;
+    Engine::RgbaImage picture;
+};
+
+struct Span {
+    bool on = false;
+    std::string name;
+    std::function<int64_t()> frame;
+    int64_t start = 0, last = 0, step = 1;
+    std::vector<HeldPicture> held;
+    std::string logLine;
+};
+
+// A window's picture from its creation, until a tour's own picture of it takes its place.
+struct CreatedPicture {
+    size_t number;
+    std::string name;
+    bool claimed = false;
 };
 
 struct ShotState {
     bool started = false;
     std::filesystem::path dir;
     std::vector<std::filesystem::path> written;
+    std::map<size_t, Listed> listed;
     size_t numbers = 0;
     std::vector<DuePicture> due;
     uint64_t hook = 0;
+    uint64_t logListener = 0;
+    std::string lastLogLine;
+    Span span;
+    std::vector<CreatedPicture> created;
 };
 
 ShotState& S() {
     static ShotState state;
     return state;
+}
+
+Screenshots::WorldPainter& Painter() {
+    static Screenshots::WorldPainter painter;
+    return painter;
 }
 
 std::string FileNamePart(std::string_view name) {
@@ -46,12 +86,20 @@ std::string FileNamePart(std::string_view name) {
     return out.empty() ? "picture" : out;
 }
 
-// A picture of the screen now, as "<number>-<name>.png".
-std::filesystem::path Write(size_t number, const std::string& name) {
-    ShotState& s = S();
+// What the player sees now, drawn for a person to read: the world under the canvases.
+Engine::RgbaImage Capture() {
     // The meshes of what changed this frame are built now instead of at the frame's canvas step.
     Engine::Canvas::ForceUpdateCanvases();
-    Engine::Bytes png = Engine::EncodePng(Engine::CaptureScreen());
+    Engine::RgbaImage picture(Engine::Screen::width(), Engine::Screen::height(), {0, 0, 0, 255});
+    const bool world = Painter() && Painter()(picture);
+    Engine::DrawCanvases(picture, {.legible = true, .overWorld = world});
+    return picture;
+}
+
+// The picture as "<number>-<name>.png".
+std::filesystem::path WriteImage(size_t number, const std::string& name, const Engine::RgbaImage& picture, const std::string& logLine) {
+    ShotState& s = S();
+    Engine::Bytes png = Engine::EncodePng(picture);
     char prefix[24];
     std::snprintf(prefix, sizeof prefix, "%03zu-", number);
     std::filesystem::path path = s.dir / (prefix + FileNamePart(name) + ".png");
@@ -62,9 +110,105 @@ std::filesystem::path Write(size_t number, const std::string& name) {
         Engine::Debug::LogWarning("screenshot " + path.string() + " could not be written");
         return {};
     }
-    s.written.push_back(path);
+    // A picture that takes another's place keeps its number and file.
+    if (!s.listed.count(number)) s.written.push_back(path);
+    s.listed[number] = {path.filename().string(), name, logLine};
     Engine::Debug::Log("screenshot " + path.string());
     return path;
+}
+
+std::filesystem::path Write(size_t number, const std::string& name, const std::string& logLine) {
+    return WriteImage(number, name, Capture(), logLine);
+}
+
+// The line without the times a logger puts in front ("WARNING|1.47|26-12-29 11:32:00|text" becomes
+// "WARNING|text"), so the index of a run is the same at every run.
+std::string WithoutStamps(std::string_view line) {
+    std::string out;
+    for (int field = 0; field < 4; ++field) {
+        const size_t bar = line.find('|');
+        if (bar == std::string_view::npos) break;
+        const std::string_view head = line.substr(0, bar);
+        const bool stamp = !head.empty() && head.find_first_not_of("0123456789.-: ") == std::string_view::npos;
+        if (!stamp && field > 0) break;
+        if (!stamp) {
+            if (head.empty() || head.find_first_not_of("ABCDEFGHIJKLMNOPQRSTUVWXYZ") != std::string_view::npos) break;
+            out.append(head).push_back('|');
+        }
+        line.remove_prefix(bar + 1);
+    }
+    return out.append(line);
+}
+
+std::string Html(std::string_view text) {
+    std::string out;
+    for (char c : text) {
+        switch (c) {
+            case '&': out += "&amp;"; break;
+            case '<': out += "&lt;"; break;
+            case '>': out += "&gt;"; break;
+            case '"': out += "&quot;"; break;
+            default: out.push_back(c);
+        }
+    }
+    return out;
+}
+
+// The page listing every picture in the order of its number; nothing in it changes from run to run
+// but what the run showed.
+void WriteIndex(const ShotState& s) {
+    std::string page =
+        "<!DOCTYPE html>\n<html><head><meta charset=\"utf-8\"><title>Pictures of the run</title>\n"
+        "<style>body{font-family:sans-serif;background:#222;color:#ddd;margin:1em}figure{display:inline-block;margin:0 1em 1.5em 0;"
+        "vertical-align:top;width:660px}img{width:640px;border:1px solid #555}figcaption{font-size:13px}code{color:#9cf}"
+        "a{color:#fc6}</style></head><body>\n<h1>Pictures of the run</h1>\n<p>" +
+        std::to_string(s.listed.size()) + " pictures, in the order they were taken.</p>\n";
+    for (const auto& [number, item] : s.listed) {
+        page += "<figure id=\"p" + std::to_string(number) + "\"><a href=\"" + Html(item.file) + "\"><img src=\"" + Html(item.file) +
+                "\" loading=\"lazy\" alt=\"" + Html(item.name) + "\"></a><figcaption><b>" + std::to_string(number) + ". " + Html(item.name) +
+                "</b><br><code>" + Html(item.logLine) + "</code></figcaption></figure>\n";
+    }
+    page += "</body></html>\n";
+    std::ofstream out(s.dir / Screenshots::kIndexPage, std::ios::binary | std::ios::trunc);
+    out << page;
+    if (!out) Engine::Debug::LogWarning("the picture index in " + s.dir.string() + " could not be written");
+}
+
+// Holds a picture of the span now and then: every step frames, the step doubling whenever the held
+// pictures are thinned to every other one.
+void SampleSpan() {
+    Span& sp = S().span;
+    if (!sp.on || !sp.frame) return;
+    int64_t f = sp.frame();
+    if (!sp.held.empty() && f - sp.last < sp.step) return;
+    sp.last = f;
+    sp.held.push_back({f, Capture()});
+    if (sp.held.size() < Screenshots::kHeldSpan) return;
+    std::vector<HeldPicture> kept;
+    for (size_t i = 0; i < sp.held.size(); i += 2) kept.push_back(std::move(sp.held[i]));
+    sp.held = std::move(kept);
+    sp.step *= 2;
+}
+
+void EnsureHook() {
+    ShotState& s = S();
+    if (s.hook != 0) return;
+    // After the UI's own canvas step, which the engine added first.
+    s.hook = Engine::AddFrameHook(Engine::FrameStage::Canvas, [] {
+        ShotState& st = S();
+        double now = Engine::Time::unscaledTime();
+        std::vector<DuePicture> ready;
+        for (size_t i = 0; i < st.due.size();) {
+            if (st.due[i].due <= now) {
+                ready.push_back(std::move(st.due[i]));
+                st.due.erase(st.due.begin() + static_cast<long>(i));
+            } else {
+                ++i;
+            }
+        }
+        for (const DuePicture& d : ready) Write(d.number, d.name, d.logLine);
+        SampleSpan();
+    });
 }
 
 }  // namespace
@@ -80,15 +224,24 @@ bool Screenshots::Start(const std::filesystem::path& dir, std::string& error) {
     ShotState& s = S();
     s.started = true;
     s.dir = dir;
+    s.logListener = Engine::Debug::AddLogListener([](std::string_view text, std::string_view, Engine::LogType) {
+        // The pictures' own lines say nothing about what they show.
+        if (text.rfind("screenshot ", 0) == 0) return;
+        S().lastLogLine = WithoutStamps(text.substr(0, 400));
+    });
     return true;
 }
 
 size_t Screenshots::Stop() {
     ShotState& s = S();
+    if (!s.started) return 0;
+    if (s.span.on) EndSpan();
     std::vector<DuePicture> due = std::move(s.due);
     s.due.clear();
-    for (const DuePicture& d : due) Write(d.number, d.name);
+    for (const DuePicture& d : due) Write(d.number, d.name, d.logLine);
     if (s.hook != 0) Engine::RemoveFrameHook(s.hook);
+    if (s.logListener != 0) Engine::Debug::RemoveLogListener(s.logListener);
+    WriteIndex(s);
     size_t written = s.written.size();
     s = ShotState{};
     return written;
@@ -100,34 +253,74 @@ bool Screenshots::Due() { return !S().due.empty(); }
 
 const std::vector<std::filesystem::path>& Screenshots::Written() { return S().written; }
 
+void Screenshots::SetWorldPainter(WorldPainter painter) { Painter() = std::move(painter); }
+
 std::filesystem::path Screenshots::Take(std::string_view name) {
     ShotState& s = S();
     if (!s.started) return {};
-    return Write(++s.numbers, std::string(name));
+    return Write(++s.numbers, std::string(name), s.lastLogLine);
 }
 
 void Screenshots::TakeStage(std::string_view stageName) {
     ShotState& s = S();
     if (!s.started) return;
-    s.due.push_back({++s.numbers, "stage-" + std::string(stageName), Engine::Time::unscaledTime() + kStageDelay});
-    if (s.hook != 0) return;
-    // After the UI's own canvas step, which the engine added first.
-    s.hook = Engine::AddFrameHook(Engine::FrameStage::Canvas, [] {
-        ShotState& st = S();
-        double now = Engine::Time::unscaledTime();
-        std::vector<DuePicture> ready;
-        for (size_t i = 0; i < st.due.size();) {
-            if (st.due[i].due <= now) {
-                ready.push_back(std::move(st.due[i]));
-                st.due.erase(st.due.begin() + static_cast<long>(i));
-            } else {
-                ++i;
-            }
-        }
-        for (const DuePicture& d : ready) Write(d.number, d.name);
-    });
+    s.due.push_back({++s.numbers, "stage-" + std::string(stageName), Engine::Time::unscaledTime() + kStageDelay, s.lastLogLine});
+    EnsureHook();
 }
 
-std::filesystem::path Screenshots::TakeWindow(std::string_view windowName) { return Take("window-" + std::string(windowName)); }
+std::filesystem::path Screenshots::TakeWindow(std::string_view windowName, std::string_view typeName) {
+    ShotState& s = S();
+    if (!s.started) return {};
+    const std::string name = "window-" + std::string(windowName);
+    const std::string created = typeName.empty() ? name : "window-" + std::string(typeName);
+    for (auto it = s.created.rbegin(); it != s.created.rend(); ++it) {
+        if (it->claimed || it->name != created) continue;
+        it->claimed = true;
+        const size_t number = it->number;
+        std::erase_if(s.due, [&](const DuePicture& d) { return d.number == number; });
+        return Write(number, name, s.lastLogLine);
+    }
+    return Take(name);
+}
+
+void Screenshots::WindowCreated(std::string_view windowName) {
+    ShotState& s = S();
+    if (!s.started) return;
+    const std::string name = "window-" + std::string(windowName);
+    s.due.push_back({++s.numbers, name, Engine::Time::unscaledTime(), s.lastLogLine});
+    // Only recent openings can be a tour's; the oldest go.
+    constexpr size_t kRecent = 32;
+    if (s.created.size() >= kRecent) s.created.erase(s.created.begin());
+    s.created.push_back({s.numbers, name});
+    EnsureHook();
+}
+
+void Screenshots::BeginSpan(std::string_view name, std::function<int64_t()> frame) {
+    ShotState& s = S();
+    if (!s.started || !frame) return;
+    s.span = Span{};
+    s.span.on = true;
+    s.span.name = "stage-" + std::string(name);
+    s.span.frame = std::move(frame);
+    s.span.start = s.span.frame();
+    s.span.logLine = s.lastLogLine;
+    EnsureHook();
+}
+
+void Screenshots::EndSpan() {
+    ShotState& s = S();
+    if (!s.started || !s.span.on) return;
+    Span sp = std::move(s.span);
+    s.span = Span{};
+    const int64_t middle = sp.start + (sp.frame() - sp.start) / 2;
+    const HeldPicture* best = nullptr;
+    for (const HeldPicture& h : sp.held)
+        if (!best || std::llabs(h.frame - middle) < std::llabs(best->frame - middle)) best = &h;
+    const std::string line = sp.logLine + (best ? " (frame " + std::to_string(best->frame) + ")" : "");
+    if (best)
+        WriteImage(++s.numbers, sp.name, best->picture, line);
+    else
+        Write(++s.numbers, sp.name, line);
+}
 
 }  // namespace KyvGame

@@ -1,10 +1,16 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <string>
 #include <string_view>
 #include <vector>
+
+namespace Engine {
+struct RgbaImage;
+}
 
 namespace KyvGame {
 
@@ -18,20 +24,42 @@ public:
     // A picture of the screen now (canvases brought up to date first), written as "<nnn>-<name>.png"
     // in the order taken; the name keeps letters, digits, '-', '_' and '.', a space becomes '-' and
     // anything else '_'.
-    // The path written, or empty when not started or the file could not be written (logged).
+    // The path written, or empty when not started or the file could not be written (logged). The index
+    // page shows the picture with its name and the last line logged before it was asked for.
     static std::filesystem::path Take(std::string_view name);
-    // Stops after taking the pictures still due; how many pictures were written in all.
+    // Stops after taking the pictures still due and writes the index page; how many pictures were
+    // written in all.
     static size_t Stop();
-    // The picture of a window the tour opened ("window-<name>"), now.
-    static std::filesystem::path TakeWindow(std::string_view windowName);
+    // The picture of a window the tour opened ("window-<name>"), now. It takes the place of the picture
+    // taken at the creation of a window of class typeName (windowName when empty), if one is still unclaimed.
+    static std::filesystem::path TakeWindow(std::string_view windowName, std::string_view typeName = {});
     // The picture of a stage ("stage-<name>"), kStageDelay seconds of unscaled time after it is reached, at the
     // end of a frame's canvas step: what a stage shows (a window popping in, pages loading) has settled
     // by then. Its number is given now; pictures still due when the pictures stop are taken then.
     static void TakeStage(std::string_view stageName);
     static constexpr float kStageDelay = 0.35f;
+    // A window whose creation succeeded: pictured as "window-<name>" at the end of this frame's canvas
+    // step. When a tour then takes the picture of a window of that name itself (TakeWindow), its picture
+    // takes this one's place and number, so each window opened has one picture and each page the tour
+    // shows one more.
+    static void WindowCreated(std::string_view windowName);
     // A stage's picture is due: the headless player holds still meanwhile, so the picture shows the stage.
     static bool Due();
     static const std::vector<std::filesystem::path>& Written();
+
+    // What lies under the canvases in every picture (the battle world as its camera sees it): drawn onto
+    // the black screen first; false when it drew nothing. Kept across Start and Stop.
+    using WorldPainter = std::function<bool(Engine::RgbaImage&)>;
+    static void SetWorldPainter(WorldPainter painter);
+    // A span of the run (a battle) whose middle gets a picture: from now on a picture is held every few
+    // frames of the span's own count (at most kHeldSpan of them, spread evenly), and EndSpan writes the
+    // one nearest the span's middle as "stage-<name>", numbered then.
+    static void BeginSpan(std::string_view name, std::function<int64_t()> frame);
+    static void EndSpan();
+    static constexpr size_t kHeldSpan = 16;
+    // The page listing the pictures written, in the order of their numbers: "index.html" in the folder,
+    // written at Stop.
+    static constexpr const char* kIndexPage = "index.html";
 };
 
 }  // namespace KyvGame

@@ -8,6 +8,7 @@
 
 #include "app/RunStages.h"
 #include "engine/Application.h"
+#include "engine/Debug.h"
 #include "engine/Files.h"
 #include "engine/render/Png.h"
 #include "engine/testing/EngineFixture.h"
@@ -76,6 +77,63 @@ TEST_F(ScreenshotsTest, StagePicturesWaitForTheScreenToSettle) {
     stages.Reach(RunStages::InGame);
     EXPECT_EQ(Screenshots::Stop(), 3u);
     EXPECT_TRUE(std::filesystem::exists(Folder() / "003-stage-in-game.png"));
+}
+
+TEST_F(ScreenshotsTest, EachWindowOpenedHasOnePictureAndTheIndexListsThemInOrder) {
+    std::string error;
+    ASSERT_TRUE(Screenshots::Start(Folder(), error)) << error;
+    int64_t frame = 0;
+    // The world under the canvases: its red tells the frame it was drawn at.
+    Screenshots::SetWorldPainter([&frame](Engine::RgbaImage& p) {
+        for (int y = 0; y < p.height; ++y)
+            for (int x = 0; x < p.width; ++x) p.Set(x, y, {static_cast<uint8_t>(frame), 0, 255, 255});
+        return true;
+    });
+    Engine::Debug::Log("tour: press the heroes");
+    Screenshots::WindowCreated("HeroListUI");
+    EXPECT_TRUE(Screenshots::Due());
+    Tick(0.01f);
+    ASSERT_EQ(Screenshots::Written().size(), 1u);
+    // The tour's own picture of the window takes the place of the one taken at its creation; a second
+    // one (another page) is a picture of its own.
+    Engine::Debug::Log("tour: the plan page");
+    EXPECT_EQ(Screenshots::TakeWindow("HeroListUI").filename(), "001-window-HeroListUI.png");
+    EXPECT_EQ(Screenshots::TakeWindow("HeroListUI").filename(), "002-window-HeroListUI.png");
+    // A window opened inside a step has its picture though the tour takes another.
+    Screenshots::WindowCreated("RewardPopup");
+    Engine::Debug::Log("tour: opened <ShopUI> & more");
+    EXPECT_EQ(Screenshots::TakeWindow("ShopUI").filename(), "004-window-ShopUI.png");
+    // The logger's times before a line are left out.
+    Engine::Debug::Log("WARNING|1.469|26-12-29 11:32:00|result: 3|4");
+    EXPECT_EQ(Screenshots::TakeWindow("MailUI").filename(), "005-window-MailUI.png");
+    Tick(0.01f);
+    EXPECT_EQ(Screenshots::Written().size(), 5u);
+    EXPECT_TRUE(std::filesystem::exists(Folder() / "003-window-RewardPopup.png"));
+    EXPECT_EQ(ReadPicture(Folder() / "004-window-ShopUI.png").At(0, 0), Engine::Color32(0, 0, 255, 255));
+    // A span's picture is the one held nearest its middle, numbered at its end.
+    Screenshots::BeginSpan("battle-middle", [&frame] { return frame; });
+    for (frame = 0; frame <= 200; ++frame) Tick(0.01f);
+    frame = 200;
+    Screenshots::EndSpan();
+    ASSERT_EQ(Screenshots::Written().size(), 6u);
+    EXPECT_EQ(Screenshots::Written().back().filename(), "006-stage-battle-middle.png");
+    EXPECT_NEAR(ReadPicture(Screenshots::Written().back()).At(0, 0).r, 100, 16);
+    Screenshots::SetWorldPainter(nullptr);
+    EXPECT_EQ(Screenshots::Stop(), 6u);
+    std::ifstream in(Folder() / Screenshots::kIndexPage);
+    const std::string page((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    size_t at = 0;
+    for (const char* piece : {"001-window-HeroListUI.png", "tour: the plan page", "002-window-HeroListUI.png", "003-window-RewardPopup.png",
+                              "004-window-ShopUI.png", "005-window-MailUI.png", "WARNING|result: 3|4", "006-stage-battle-middle.png"}) {
+        size_t found = page.find(piece, at);
+        ASSERT_NE(found, std::string::npos) << piece;
+        at = found;
+    }
+    // The replaced picture's line went with it; lines are shown as text.
+    EXPECT_EQ(page.find("tour: press the heroes"), std::string::npos);
+    EXPECT_EQ(page.find("11:32:00"), std::string::npos);
+    EXPECT_EQ(page.find("<ShopUI>"), std::string::npos);
+    EXPECT_NE(page.find("tour: opened &lt;ShopUI&gt; &amp; more"), std::string::npos);
 }
 
 TEST_F(ScreenshotsTest, AFolderThatCannotBeMadeIsRefused) {

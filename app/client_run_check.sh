@@ -120,7 +120,16 @@ done
 if grep -qF "GetHeroCompositeCfg failed" "$work/out2"; then echo "the client did not create the hero"; exit 1; fi
 expect "$work/standins.log" "stage 10101 won, the replay matched"
 pictures "$work/shots" stage-{start-up,version-check,update,main-scene,login,role-creation,in-game} \
-  window-AssistFightPage window-SelectChapterPage window-PlayerDetailUI
+  stage-battle stage-battle-middle stage-battle-end window-AssistFightPage window-SelectChapterPage window-PlayerDetailUI
+# The index lists every picture written once, and every window the tour opened has its picture (the
+# windows opened inside its steps have theirs too).
+shots=$(ls "$work/shots/"*.png | wc -l)
+written=$(grep -F "screenshots in $work/shots" "$work/out2" | sed -E 's/^\[Log\] ([0-9]+) .*/\1/')
+listed=$(grep -c '<figure' "$work/shots/index.html" || true)
+[[ $shots -eq $written && $shots -eq $listed ]] || { echo "$written pictures written, $shots in the folder, $listed listed"; exit 1; }
+opened=$(sed -nE 's/^\[Log\] tour: ([0-9]+) windows opened, 0 failed$/\1/p' "$work/out2")
+windows=$(ls "$work/shots/"*-window-*.png | wc -l)
+[[ $windows -ge $opened ]] || { echo "$windows window pictures for $opened windows opened"; exit 1; }
 # The finished guide was saved with the role: the next login lists it no more.
 grep -qE '"unfinished": *\[\]' "$work/roles.json" || { echo "the finished guide was not saved"; exit 1; }
 # The chapter select's start enters the battle and stays in it until the player ends it.

@@ -139,6 +139,7 @@ public:
     BattleCore::IEntityVisual* Create(int32_t typeId, BattleCore::Entity& entity);
     void Free(BattleCore::IEntityVisual* visual);
     size_t LiveCount() const { return m_owned.size(); }
+    const std::vector<std::unique_ptr<BulletVisualBase>>& Live() const { return m_owned; }
     uint64_t CreatedCount() const { return m_created; }
     void Clear();
 

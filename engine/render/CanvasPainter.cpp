@@ -12,6 +12,8 @@
 #include "engine/media/Camera.h"
 #include "engine/render/GlyphRaster.h"
 #include "engine/render/Raster.h"
+#include "engine/render/Sketch.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/Mask.h"
@@ -33,16 +35,7 @@ FontState& Fonts() {
     return state;
 }
 
-GlyphRaster* DrawingFont() {
-    FontState& f = Fonts();
-    if (!f.tried) {
-        f.tried = true;
-        std::filesystem::path file = f.wanted.empty() ? std::filesystem::path(kDefaultDrawingFont) : f.wanted;
-        std::string error;
-        if (!f.raster.Open(file, error)) Debug::LogWarning("pictures of the screen leave texts out: " + error);
-    }
-    return f.raster.isOpen() ? &f.raster : nullptr;
-}
+GlyphRaster* DrawingFont() { return detail::DrawingFont(); }
 
 // Where the canvas's world points land on the picture.
 struct Projection {
@@ -176,7 +169,125 @@ std::vector<MeshPass> MeshPasses(const Graphic& g) {
     return passes;
 }
 
-void DrawGraphic(RgbaImage& target, Graphic& g, CanvasRenderer& renderer, const Canvas& root, const Projection& proj) {
+// The box the graphic's rectangle covers on the picture; empty when it cannot be seen.
+detail::PixelBox RectBoxOf(const Graphic& g, const Projection& proj) {
+    const RectTransform* rt = g.rectTransform();
+    if (!rt) return {};
+    Rect r = rt->rect();
+    Matrix4x4 m = g.transform()->localToWorldMatrix();
+    float x0 = 1e30f, y0 = 1e30f, x1 = -1e30f, y1 = -1e30f;
+    for (Vector3 corner : {Vector3(r.xMin(), r.yMin(), 0), Vector3(r.xMin(), r.yMax(), 0), Vector3(r.xMax(), r.yMax(), 0),
+                           Vector3(r.xMax(), r.yMin(), 0)}) {
+        float x = 0, y = 0;
+        if (!proj.Apply(m.MultiplyPoint3x4(corner), x, y)) return {};
+        x0 = std::min(x0, x), y0 = std::min(y0, y), x1 = std::max(x1, x), y1 = std::max(y1, y);
+    }
+    if (!(x0 > -1e7f && y0 > -1e7f && x1 < 1e7f && y1 < 1e7f)) return {};
+    return {static_cast<int>(std::lround(x0)), static_cast<int>(std::lround(y0)), static_cast<int>(std::lround(x1)),
+            static_cast<int>(std::lround(y1))};
+}
+
+// An image that shows no picture of its own: no sprite, or a sprite whose texture holds no pixels.
+bool IsBlankImage(const Graphic& g, const Texture2D* texture) {
+    const auto* image = dynamic_cast<const Image*>(&g);
+    if (!image) return false;
+    const Sprite* sprite = image->overrideSprite();
+    if (!sprite) return true;
+    const RgbaImage* px = texture ? texture->pixels() : nullptr;
+    return !px || px->empty();
+}
+
+constexpr Color kNeutralTone{0.70f, 0.72f, 0.76f, 1};
+constexpr float kOverWorldAlpha = 0.18f;
+
+// Mean brightness of the picture inside the box (0.5 when it holds no pixel).
+float MeanLuminance(const RgbaImage& target, int x0, int y0, int x1, int y1) {
+    x0 = std::max(x0, 0), y0 = std::max(y0, 0), x1 = std::min(x1, target.width), y1 = std::min(y1, target.height);
+    if (x1 <= x0 || y1 <= y0) return 0.5f;
+    double sum = 0;
+    for (int y = y0; y < y1; ++y)
+        for (int x = x0; x < x1; ++x) {
+            Color32 c = target.At(x, y);
+            sum += detail::Luminance(c.r / 255.0f, c.g / 255.0f, c.b / 255.0f);
+        }
+    return static_cast<float>(sum / (static_cast<double>(x1 - x0) * static_cast<double>(y1 - y0)));
+}
+
+// The outline and the name of a blank image, inside its rectangle and the clip box, in a tone set off
+// from what the box shows now.
+void LabelBlankImage(RgbaImage& target, const Graphic& g, const Projection& proj, detail::PixelBox clip) {
+    detail::PixelBox r = RectBoxOf(g, proj);
+    r.x0 = std::max(r.x0, clip.x0), r.y0 = std::max(r.y0, clip.y0), r.x1 = std::min(r.x1, clip.x1), r.y1 = std::min(r.y1, clip.y1);
+    if (r.empty()) return;
+    const float shown = MeanLuminance(target, r.x0, r.y0, r.x1, r.y1);
+    const Color ink = shown >= 0.4f ? Color(0.15f, 0.15f, 0.18f, 0.8f) : Color(0.92f, 0.92f, 0.95f, 0.8f);
+    Sketch::StrokeRect(target, r.x0, r.y0, r.x1, r.y1, ink);
+    constexpr int kNameSize = 10;
+    if (r.x1 - r.x0 < 3 * kNameSize || r.y1 - r.y0 < kNameSize + 4) return;
+    const auto* image = static_cast<const Image*>(&g);
+    const Sprite* sprite = image->overrideSprite();
+    const std::string& name = sprite && !sprite->name().empty() ? sprite->name() : g.sceneObject()->name();
+    Sketch::DrawLabel(target, name, r.x0 + 2, r.y0 + 2, kNameSize, ink, false, r.x1 - 2);
+}
+
+// Brightness apart below which a glyph gets a halo.
+constexpr float kLegibleContrast = 0.35f;
+
+// Under a text's glyphs (character k is triangles 2k and 2k + 1): a copy one pixel out on every side in
+// the contrasting tone, for each glyph whose colour is close to the picture beneath it. All are judged
+// before any is drawn, and all halos go under all glyphs, so no halo covers a neighbour.
+void HaloText(RgbaImage& target, const std::vector<detail::PaintVertex>& points, const std::vector<int>& indices,
+              const std::vector<bool>& visible, const std::vector<char32_t>& codes, GlyphRaster& font, FontStyle style,
+              detail::PixelBox box, float alpha) {
+    struct Halo {
+        size_t ch;
+        GlyphSampler glyph;
+        float ink;
+    };
+    auto corners = [&](size_t t, detail::PaintVertex* v) {
+        if ((t + 1) * 3 > indices.size()) return false;
+        for (int j = 0; j < 3; ++j) {
+            int i = indices[t * 3 + static_cast<size_t>(j)];
+            if (i < 0 || static_cast<size_t>(i) >= points.size() || !visible[static_cast<size_t>(i)]) return false;
+            v[j] = points[static_cast<size_t>(i)];
+        }
+        return true;
+    };
+    std::vector<Halo> halos;
+    for (size_t ch = 0; ch < codes.size(); ++ch) {
+        detail::PaintVertex v[3];
+        if (codes[ch] == 0 || !corners(ch * 2, v)) continue;
+        GlyphPlace place;
+        if (!PlaceGlyph(v[0], v[1], v[2], place)) continue;
+        GlyphSampler glyph{font.Get(codes[ch], place.w, place.h, style)};
+        if (!glyph.box) continue;
+        glyph.shiftX = place.left - std::round(place.left);
+        glyph.shiftY = place.top - std::round(place.top);
+        int x0 = static_cast<int>(std::lround(place.left)), y0 = static_cast<int>(std::lround(place.top));
+        float under = MeanLuminance(target, x0, y0, x0 + place.w, y0 + place.h);
+        float own = detail::Luminance(v[0].r, v[0].g, v[0].b);
+        if (std::fabs(own - under) >= kLegibleContrast || v[0].a * alpha < 0.05f) continue;
+        halos.push_back({ch, glyph, own >= 0.5f ? 0.0f : 1.0f});
+    }
+    for (const Halo& h : halos)
+        for (int oy = -1; oy <= 1; ++oy)
+            for (int ox = -1; ox <= 1; ++ox) {
+                if (ox == 0 && oy == 0) continue;
+                for (size_t t = h.ch * 2; t < h.ch * 2 + 2; ++t) {
+                    detail::PaintVertex v[3];
+                    if (!corners(t, v)) continue;
+                    for (detail::PaintVertex& p : v) {
+                        p.x += static_cast<float>(ox), p.y += static_cast<float>(oy);
+                        p.r = p.g = p.b = h.ink;
+                        p.a *= 0.8f;
+                    }
+                    detail::FillTriangle(target, v[0], v[1], v[2], box, alpha, h.glyph);
+                }
+            }
+}
+
+void DrawGraphic(RgbaImage& target, Graphic& g, CanvasRenderer& renderer, const Canvas& root, const Projection& proj, PaintStyle style) {
+    const bool legible = style.legible;
     const auto& verts = renderer.vertices();
     const auto& indices = renderer.indices();
     if (verts.empty() || indices.size() < 3) return;
@@ -193,6 +304,18 @@ void DrawGraphic(RgbaImage& target, Graphic& g, CanvasRenderer& renderer, const 
     const Texture2D* texture = renderer.GetTexture();
     const RgbaImage* pixels = texture && !text ? texture->pixels() : nullptr;
     Color tint = renderer.GetColor();
+    const bool blank = legible && !text && IsBlankImage(g, texture);
+    // A blank image left white by its template takes the neutral tone; a colour of its own stays.
+    const bool neutral = blank && g.color().r >= 0.99f && g.color().g >= 0.99f && g.color().b >= 0.99f && tint.r >= 0.99f &&
+                         tint.g >= 0.99f && tint.b >= 0.99f;
+    // Over a world, a box across (nearly) the whole picture is a touch or shade layer, not a panel.
+    bool seeThrough = false;
+    if (neutral && style.overWorld) {
+        const detail::PixelBox r = RectBoxOf(g, proj);
+        const double covered = std::max(0, std::min(r.x1, target.width) - std::max(r.x0, 0)) *
+                               static_cast<double>(std::max(0, std::min(r.y1, target.height) - std::max(r.y0, 0)));
+        seeThrough = covered >= 0.9 * target.width * static_cast<double>(target.height);
+    }
     Matrix4x4 m = g.transform()->localToWorldMatrix();
     std::vector<detail::PaintVertex> points(verts.size());
     std::vector<bool> visible(verts.size());
@@ -211,9 +334,15 @@ void DrawGraphic(RgbaImage& target, Graphic& g, CanvasRenderer& renderer, const 
             p.g = gr * tint.g;
             p.b = b * tint.b;
             p.a = a;
+            if (neutral && !pass.recoloured) {
+                p.r = kNeutralTone.r, p.g = kNeutralTone.g, p.b = kNeutralTone.b;
+                // A stand-in for a picture we do not have must not hide the world drawn under it.
+                if (seeThrough) p.a *= kOverWorldAlpha;
+            }
             p.u = v.uv0.x;
             p.v = v.uv0.y;
         }
+        if (text && legible && !pass.recoloured) HaloText(target, points, indices, visible, *codes, *font, text->fontStyle(), box, alpha);
         GlyphSampler glyph{nullptr};
         size_t glyphChar = static_cast<size_t>(-1);
         for (size_t t = 0; t < triangles; ++t) {
@@ -242,11 +371,13 @@ void DrawGraphic(RgbaImage& target, Graphic& g, CanvasRenderer& renderer, const 
             }
         }
     }
+    // An image nobody can see (a touch blocker) stays unseen.
+    if (blank && g.color().a * tint.a * alpha >= 0.02f) LabelBlankImage(target, g, proj, box);
 }
 
 }  // namespace
 
-void DrawCanvases(RgbaImage& target) {
+void DrawCanvases(RgbaImage& target, PaintStyle style) {
     auto& ui = detail::Ui();
     struct Item {
         bool overlay;
@@ -296,17 +427,28 @@ void DrawCanvases(RgbaImage& target) {
         // A mask that hides its own graphic still clips what lies below it.
         if (auto* mask = g->GetComponent<Mask>(); mask && mask->isActiveAndEnabled() && !mask->showMaskGraphic()) continue;
         proj.camera = item.camera;
-        DrawGraphic(target, *g, *renderer, *item.rootCanvas, proj);
+        DrawGraphic(target, *g, *renderer, *item.rootCanvas, proj, style);
     }
 }
 
-RgbaImage CaptureScreen() {
+RgbaImage CaptureScreen(PaintStyle style) {
     RgbaImage picture(Screen::width(), Screen::height(), {0, 0, 0, 255});
-    DrawCanvases(picture);
+    DrawCanvases(picture, style);
     return picture;
 }
 
 namespace detail {
+
+GlyphRaster* DrawingFont() {
+    FontState& f = Fonts();
+    if (!f.tried) {
+        f.tried = true;
+        std::filesystem::path file = f.wanted.empty() ? std::filesystem::path(kDefaultDrawingFont) : f.wanted;
+        std::string error;
+        if (!f.raster.Open(file, error)) Debug::LogWarning("pictures of the screen leave texts out: " + error);
+    }
+    return f.raster.isOpen() ? &f.raster : nullptr;
+}
 
 void ResetRender(const std::filesystem::path& fontFile) {
     FontState& f = Fonts();

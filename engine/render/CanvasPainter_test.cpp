@@ -259,6 +259,121 @@ TEST_F(CanvasPainterTest, AGlyphIsDrawnPixelForPixelWhereverItsQuadFalls) {
     }
 }
 
+float PaintBrightness(Color32 c) { return (0.299f * c.r + 0.587f * c.g + 0.114f * c.b) / 255.0f; }
+
+TEST_F(CanvasPainterTest, LegiblePicturesDrawBlankImagesAsOutlinedNamedBoxes) {
+    struct Case {
+        const char* name;
+        Color colour;
+        bool placeholderSprite;
+        Color32 fill;  // at the box's middle, away from the name
+        bool overWorld = false;
+    } cases[] = {{"no sprite, white: the neutral tone", Color(1, 1, 1), false, {179, 184, 194, 255}},
+                 {"no sprite, its own colour kept", Color(0, 0, 1), false, {0, 0, 255, 255}},
+                 {"a sprite without pixels", Color(1, 1, 1), true, {179, 184, 194, 255}},
+                 {"half transparent over black", Color(1, 0, 0, 0.5f), false, {128, 0, 0, 255}},
+                 {"a panel over a world: the neutral tone", Color(1, 1, 1), false, {179, 184, 194, 255}, true},
+                 {"its own colour over a world: kept", Color(0, 0, 1), false, {0, 0, 255, 255}, true}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        SceneObject* canvas = CreateCanvas();
+        // Columns 4 to 60, rows 9 to 39.
+        Image* img = CreateUi<Image>("Portrait", canvas, {56, 30});
+        img->SetColor(c.colour);
+        if (c.placeholderSprite) img->SetSprite(Sprite::Create(Texture2D::Create(8, 8, "hero_face"), {0, 0, 8, 8}, {0.5f, 0.5f}));
+        Canvas::ForceUpdateCanvases();
+        RgbaImage p = CaptureScreen({.legible = true, .overWorld = c.overWorld});
+        EXPECT_EQ(p.At(32, 34), c.fill);
+        // The outline stands off from the fill on all four sides; nothing spills out.
+        for (auto [x, y] : {std::pair{4, 24}, {59, 24}, {32, 9}, {32, 38}})
+            EXPECT_GT(std::fabs(PaintBrightness(p.At(x, y)) - PaintBrightness(c.fill)), 0.3f) << x << "," << y;
+        for (auto [x, y] : {std::pair{3, 24}, {60, 24}, {32, 8}, {32, 39}}) EXPECT_EQ(p.At(x, y), kBlack) << x << "," << y;
+        // The name in small type at the top left: pixels of another tone than the fill.
+        int ink = 0;
+        for (int y = 11; y < 22; ++y)
+            for (int x = 6; x < 58; ++x) ink += std::fabs(PaintBrightness(p.At(x, y)) - PaintBrightness(c.fill)) > 0.2f;
+        EXPECT_GT(ink, 15);
+        // Drawn as the screen shows it, the box is one flat colour.
+        RgbaImage faithful = CaptureScreen();
+        EXPECT_EQ(faithful.At(4, 24), faithful.At(32, 34));
+        DestroyImmediate(canvas);
+    }
+    // A blank layer across the whole screen (a touch panel) lets the world under it show.
+    SceneObject* canvas = CreateCanvas();
+    CreateUi<Image>("TouchPanel", canvas, {64, 48});
+    Canvas::ForceUpdateCanvases();
+    EXPECT_EQ(CaptureScreen({.legible = true}).At(32, 34), Color32(179, 184, 194, 255));
+    EXPECT_EQ(CaptureScreen({.legible = true, .overWorld = true}).At(32, 34), Color32(32, 33, 35, 255));
+}
+
+TEST_F(CanvasPainterTest, LegiblePicturesGiveTextsAHaloWhereTheyWouldVanish) {
+    struct Case {
+        const char* name;
+        Color text, under;
+        bool halo;
+    } cases[] = {{"white on white", Color(1, 1, 1), Color(1, 1, 1), true},
+                 {"light grey on white", Color(0.85f, 0.85f, 0.85f), Color(1, 1, 1), true},
+                 {"black on black", Color(0, 0, 0), Color(0.1f, 0.1f, 0.1f), true},
+                 {"black on white", Color(0, 0, 0), Color(1, 1, 1), false}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        SceneObject* canvas = CreateCanvas();
+        Texture2D* tex = Texture2D::Create(1, 1, "sheet");
+        ASSERT_TRUE(tex->SetPixels32({Color32(c.under)}));
+        CreateUi<Image>("Sheet", canvas, {64, 48})->SetSprite(Sprite::Create(tex, {0, 0, 1, 1}, {0.5f, 0.5f}));
+        Text* text = CreateUi<Text>("Label", canvas, {40, 24});
+        text->SetFontSize(16);
+        text->SetText("汉字");
+        text->SetColor(c.text);
+        Canvas::ForceUpdateCanvases();
+        RgbaImage legible = CaptureScreen({.legible = true}), faithful = CaptureScreen();
+        if (!c.halo) {
+            EXPECT_EQ(legible.pixels, faithful.pixels);
+        } else {
+            // Around the glyphs, pixels far from the sheet's brightness; the glyphs' solid pixels keep their colour.
+            float sheet = PaintBrightness(Color32(c.under));
+            int far = 0, changed = 0;
+            for (int y = 12; y < 36; ++y)
+                for (int x = 12; x < 52; ++x) {
+                    far += std::fabs(PaintBrightness(legible.At(x, y)) - sheet) > 0.6f;
+                    changed += faithful.At(x, y) == Color32(c.text) && faithful.At(x, y) != Color32(c.under) &&
+                               std::fabs(PaintBrightness(legible.At(x, y)) - PaintBrightness(faithful.At(x, y))) > 0.03f;
+                }
+            EXPECT_GT(far, 40);
+            EXPECT_EQ(changed, 0);
+        }
+        DestroyImmediate(canvas);
+    }
+}
+
+TEST_F(CanvasPainterTest, KnownMarkupIsDrawnAsFormattingAndUnknownTagsAsWritten) {
+    SceneObject* canvas = CreateCanvas();
+    Text* text = CreateUi<Text>("Label", canvas, {64, 24});
+    text->SetFontSize(14);
+    text->SetHorizontalOverflow(HorizontalWrapMode::Overflow);
+    auto litColumns = [&](const std::string& value, int& red) {
+        text->SetText(value);
+        RgbaImage p = Draw();
+        int right = 0;
+        red = 0;
+        for (int x = 0; x < p.width; ++x)
+            for (int y = 0; y < p.height; ++y) {
+                Color32 c = p.At(x, y);
+                if (c == kBlack) continue;
+                right = std::max(right, x);
+                red += c.r > 100 && c.g < 40;
+            }
+        return right;
+    };
+    int red = 0;
+    int tagged = litColumns("<color=#ff0000>日</color>", red);
+    EXPECT_GT(red, 10);
+    EXPECT_LT(tagged, 20);  // one glyph: the tags take no room
+    int unknown = litColumns("<id:2>日", red);
+    EXPECT_EQ(red, 0);
+    EXPECT_GT(unknown, tagged + 20);  // the unknown tag's characters stand before the glyph
+}
+
 TEST_F(CanvasPainterTest, CameraCanvasesLandWhereTheirCameraSeesThem) {
     SceneObject* camObject = SceneObject::Create("UICamera");
     auto* cam = camObject->AddComponent<Camera>();

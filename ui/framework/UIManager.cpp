@@ -1,4 +1,5 @@
 #include "ui/framework/UIManager.h"
+#include "ui/framework/WindowCreatedHook.h"
 
 #include <algorithm>
 
@@ -174,6 +175,11 @@ void UIManager::DiscardFailedWindow(UIWindow* window, const std::string& typeNam
     MarkSortListDirty();
 }
 
+std::function<void(UIWindow*)>& WindowCreatedHook() {
+    static std::function<void(UIWindow*)> hook;
+    return hook;
+}
+
 bool UIManager::CreateWindowByType(std::unique_ptr<UIWindow> owned, const std::string& typeName, bool TweenPop) {
     std::string resPath = GetUIResourcePath(typeName);
     if (resPath.empty()) {
@@ -202,6 +208,7 @@ bool UIManager::CreateWindowByType(std::unique_ptr<UIWindow> owned, const std::s
     TypeTable()[typeName] = window;
     AddWindowEntry(std::move(owned));
     MarkSortListDirty();
+    if (WindowCreatedHook()) WindowCreatedHook()(window);
     return true;
 }
 
@@ -244,6 +251,7 @@ void UIManager::CreateWindowByTypeAsync(std::unique_ptr<UIWindow> owned, const s
                                   ShowTopUI(s);
                                   MarkSortListDirty();
                                   if (auto* ui = GameEvent::Get<ICommUI>()) ui->RemoveAsyncWaitRecord(typeName);
+                                  if (!alive.expired() && WindowCreatedHook()) WindowCreatedHook()(window);
                               } else {
                                   DLogger::Warning("window create failed, typeName:{0}", typeName);
                                   UIResources::SafeDestroy(root);
