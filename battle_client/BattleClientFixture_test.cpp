@@ -211,6 +211,15 @@ void BattleLoopbackFixture::SetUp() {
     ASSERT_TRUE(PumpUntil([&] { return roleIn; }, 600, 1.0f / 60.0f));
 }
 
+void BattleLoopbackFixture::LogInRoleAgain() {
+    auto role = std::make_unique<PlayerData>();
+    role->roleid = kRoleId;
+    DataCenterSys::Instance().SetCurPlayerData(std::move(role));
+    auto login = ProtoUtil::BuildCSMsg(netMacros::CS_CMD_ROLE_LOGIN_REQ);
+    login->Body->RoleLoginReq()->RoleID = kRoleId;
+    GameClient::Instance().SendCSMsg(*login);
+}
+
 std::vector<std::string> BattleLoopbackFixture::Verdicts() const {
     std::vector<std::string> lines;
     for (const std::string& line : server->LogLines()) {

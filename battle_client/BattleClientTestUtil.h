@@ -20,6 +20,7 @@
 #include "testing/gameserver/GameServerStandIn.h"
 #include "ui/framework/UIManager.h"
 #include "ui/framework/UISys.h"
+#include "ui/framework/UiTestUtil.h"
 
 namespace net {
 class CSNotifyFinChapter;
@@ -73,6 +74,9 @@ protected:
     void Frame(float dt = 1.0f / 30.0f) override;
 
     std::vector<uint16_t> Commands() const;
+    // The role logs in once more on a fresh record of it, so that the pushes of a role login reach the
+    // modules that began to listen after the fixture's login.
+    void LogInRoleAgain();
     // The level of the last chapter start the server received (0 without one, -1 when unreadable).
     int32_t LastStartLevel() const;
 
@@ -84,9 +88,8 @@ protected:
     template <class W>
     W* Open() {
         UISys::Mgr()->ShowWindowAsync<W>(nullptr, false, false);
-        PumpUntil([] { return UISys::Mgr()->GetWindow<W>() != nullptr && UISys::Mgr()->GetWindow<W>()->IsCreated(); }, 60);
-        W* w = UISys::Mgr()->GetWindow<W>();
-        return w && w->IsCreated() ? w : nullptr;
+        PumpUntil([] { return UiTest::CreatedWindow<W>() != nullptr; }, 60);
+        return UiTest::CreatedWindow<W>();
     }
     // What a player sees of a window: its visible texts, one line each.
     static std::vector<std::string> Texts(UIWindowBase* w);

@@ -58,8 +58,7 @@ protected:
     }
     template <class T>
     T* Window() {
-        T* w = UISys::Mgr() ? UISys::Mgr()->GetWindow<T>() : nullptr;
-        return w && w->IsCreated() ? w : nullptr;
+        return UiTest::CreatedWindow<T>();
     }
     void Press(Engine::Button* b);
 };

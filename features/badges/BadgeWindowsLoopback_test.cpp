@@ -43,8 +43,7 @@ protected:
     }
     template <class T>
     T* Live() {
-        T* w = UISys::Mgr()->GetWindow<T>();
-        return w && w->IsCreated() ? w : nullptr;
+        return UiTest::CreatedWindow<T>();
     }
     void Press(Engine::Button* b) {
         ASSERT_TRUE(b && b->sceneObject() && b->sceneObject()->activeInHierarchy());

@@ -206,49 +206,13 @@ void MainLevelPage::AddBtn(MainLevelPageBtnBase* btn) {
     m_btnDict[btn->FTypeKey()] = btn;
 }
 
-template <class T>
-void MainLevelPage::AddBtn(Engine::SceneObject* tmpl, Engine::Transform* parent) {
-    if (tmpl == nullptr || parent == nullptr) return;
-    T* btn = CreateWidgetByTemplate<T>(tmpl, parent, true);
-    AddBtn(btn);
-    if constexpr (std::is_same_v<T, MainLvPageSevenOptionalGiftBtn>) m_sevenOptionalGiftBtn = btn;
-}
-
 void MainLevelPage::BindMemberProperty() {
     if (m_itemRoleNode) m_levelPageRoleInfoUI = CreateWidget<LevelPageRoleInfoUI>(m_itemRoleNode.get(), true);
 
-    Engine::SceneObject* top = m_itemComTopBtn.get();
-    Engine::Transform* left = m_tfMiddleLeft.get();
-    AddBtn<MainLvRankUIBtn>(top, left);
-    AddBtn<MainLvPageFriendBtn>(top, left);
-    AddBtn<MainLvMailBtn>(top, left);
-    AddBtn<MainLvSkillsBookBtn>(top, left);
-
-    Engine::SceneObject* com = m_itemComBtn.get();
-    Engine::Transform* right = m_tfMiddleRight.get();
-    AddBtn<MainLvFirstChargeBtn>(com, right);
-    AddBtn<MainLvPageTargetGiftBtnMgr>(com, right);
-    AddBtn<MainLvPageNewServerRevelryBtn>(com, right);
-    AddBtn<MainLvPageActCenterBtn>(com, right);
-    // The rate-up summon entries belong to the summon events.
-    if (com && right) {
-        AddBtn(MainLevelPageBtnMakers::Make("MainLvPageUpPoolBtn", *this, com, right));
-        AddBtn(MainLevelPageBtnMakers::Make("MainLvUpToParBtn", *this, com, right));
+    for (const MainLvEntry& entry : MainLvEntries::All()) {
+        if (entry.column == MainLvColumn::Left) AddBtn(MainLvEntries::Make(*this, entry, m_itemComTopBtn.get(), m_tfMiddleLeft.get()));
+        if (entry.column == MainLvColumn::Right) AddBtn(MainLvEntries::Make(*this, entry, m_itemComBtn.get(), m_tfMiddleRight.get()));
     }
-    AddBtn<MainLvPageSevenDayBtn>(com, right);
-    AddBtn<MainLvPageSuperWelfareWheelBtn>(com, right);
-    AddBtn<MainLvPageActRankBtn>(com, right);
-    AddBtn<MainLvPageOptionalGiftBtn>(com, right);
-    AddBtn<MainLvPageNoviceOnlineAwardBtn>(com, right);
-    AddBtn<MainLvPageHolidayActBtn>(com, right);
-    AddBtn<MainLvPageSevenDayLoginBtn>(com, right);
-    AddBtn<MainLvTongXingZhengBtn>(com, right);
-    AddBtn<MainLvPageQuestionaireBtn>(com, right);
-    AddBtn<MainLvPageHeroWelfareMainBtn>(com, right);
-    AddBtn<MainLvPageSuperWelfareNewBtn>(com, right);
-    AddBtn<MainLvPageSevenOptionalGiftBtn>(com, right);
-    AddBtn<BadgeRecastActBtn>(com, right);
-    AddBtn<MainLvPageStoreReviewsActBtn>(com, right);
 
     if (m_itemOfficerTask) {
         m_officerTask = CreateWidget<MainLvPageOfficerTaskBtn>(m_itemOfficerTask.get(), false);
@@ -286,7 +250,6 @@ void MainLevelPage::RegisterEvent() {
     AddUIEvent(IActorLogicEvent_Event::OnPlayerOtherCurrencyChange(), [this](ResDef::CurrencyType, uint32_t) { RefreshZhaoMu(); });
     AddUIEvent(IActorLogicEvent_Event::OnMainPlayerLevelChange(), this, &MainLevelPage::RefreshSystemOpen);
     AddUIEvent(IActorLogicEvent_Event::OnMainPlayerBagDataChange(), this, &MainLevelPage::UpdateDeductText);
-    AddUIEvent(IWelfareUI_Event::UpdateSevenOptionalGiftData(), this, &MainLevelPage::RefreshSevenOptionalGiftBtn);
 }
 
 void MainLevelPage::OnCreate() {
@@ -346,10 +309,6 @@ void MainLevelPage::OnFuncOpenDataChange(const std::shared_ptr<FuncOpenTypeList>
         }
     }
     ApplyFuncOpenVisibility();
-}
-
-void MainLevelPage::RefreshSevenOptionalGiftBtn() {
-    if (m_sevenOptionalGiftBtn) m_sevenOptionalGiftBtn->CheckFuncOpen();
 }
 
 void MainLevelPage::RefreshSystemOpen() {

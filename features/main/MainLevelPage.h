@@ -14,7 +14,6 @@ namespace KyvGame {
 
 class FuncOpenTypeList;
 class MainLvPageOfficerTaskBtn;
-class MainLvPageSevenOptionalGiftBtn;
 
 // The role block of the main level page: name, title, level, experience, fight value and VIP.
 class LevelPageRoleInfoUI : public UIWindowWidget {
@@ -72,7 +71,6 @@ public:
     void ShowMoreUI(bool show);
     void RefreshChapterNum();
     void OnSelectChapter(uint32_t id);
-    void RefreshSevenOptionalGiftBtn();
 
     void OnClickStartLevelBtn();
     void OnClickWanFaBtn();
@@ -126,8 +124,6 @@ public:
     MainRedDot m_drawCardRedNote;
 
 private:
-    template <class T>
-    void AddBtn(Engine::SceneObject* tmpl, Engine::Transform* parent);
     void AddBtn(MainLevelPageBtnBase* btn);
     void ApplyFuncOpenVisibility();
 
@@ -138,7 +134,6 @@ private:
     int32_t m_selectDifficultType = 1;
     std::shared_ptr<RedNoteItem> m_redDrawCardItem;
     std::string m_originalDrawCardSprite;
-    MainLvPageSevenOptionalGiftBtn* m_sevenOptionalGiftBtn = nullptr;
     MainLvPageOfficerTaskBtn* m_officerTask = nullptr;
 };
 

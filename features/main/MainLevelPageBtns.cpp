@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <limits>
+#include <type_traits>
 
 #include "config/mgr/FuncOpenCfgMgr.h"
 #include "config/mgr/ShopConfigMgr.h"
@@ -50,55 +51,331 @@ constexpr int32_t kRankFinLevel = 201;
 
 }  // namespace
 
-// ---- left column
+// ---- entries that are only their row
 
-void MainLvRankUIBtn::OnCreate() { Init(FuncType::FUNC_TYPE_RANK); }
-void MainLvRankUIBtn::CheckFuncOpen() { SetVisible(FuncOpen(FType(), false)); }
-void MainLvRankUIBtn::OnClick(MainLevelPageBtnBase*) {
+namespace {
+
+template <class T>
+MainLevelPageBtnBase* MakeAs(UIWindowBase& owner, const MainLvEntry& entry, Engine::SceneObject* tmpl, Engine::Transform* parent) {
+    std::unique_ptr<T> w;
+    if constexpr (std::is_constructible_v<T, const MainLvEntry&>) {
+        w = std::make_unique<T>(entry);
+    } else {
+        w = std::make_unique<T>();
+    }
+    T* p = w.get();
+    return UIWindowWidget::CreateByTemplate(std::move(w), &owner, tmpl, parent, true) ? p : nullptr;
+}
+
+void OpenRank(MainLvEntryBtn&) {
     MainUi::RaiseOrOpen(IPlayerRankUI_Event::ShowPlayerRankUI(), "PlayerRankUI", [] {
         const auto rank = static_cast<net::CSRankIDCommonList>(kRankFinLevel);
         if (auto* e = Bus<IPlayerRankUI>()) e->ShowPlayerRankUI(rank, rank, false, true);
     });
 }
-
-void MainLvPageFriendBtn::RegisterEvent() {
-    for (int32_t id : {IFriendUI_Event::UpdateFriendData(), IFriendUI_Event::UpdateRecommonFriend(),
-                       IChatUI_Event::OnPrivateChatUpdate()})
-        AddUIEvent(id, this, &MainLvPageFriendBtn::RefreshRedPoint);
-}
-void MainLvPageFriendBtn::OnCreate() { Init(FuncType::FUNC_TYPE_FRIEND); }
-void MainLvPageFriendBtn::InitRedPoint() { InitPlainBadge(); }
-void MainLvPageFriendBtn::CheckFuncOpen() {
-    const bool open = FuncOpen(FType(), false);
-    SetVisible(open);
-    if (!open) return;
-    RefreshRedPoint();
-    Engine::Transform* parent = transform() ? transform()->parent() : nullptr;
-    if (auto* rect = parent ? Engine::RectTransform::Of(parent) : nullptr) Engine::LayoutRebuilder::ForceRebuildLayoutImmediate(rect);
-}
-void MainLvPageFriendBtn::RefreshRedPoint() {
-    SetRedPoint(Check(MainCheck::FriendApply) || Check(MainCheck::FriendRed) || Check(MainCheck::UnReadPrivateChat));
-}
-void MainLvPageFriendBtn::OnClick(MainLevelPageBtnBase*) {
+void OpenFriends(MainLvEntryBtn&) {
     MainUi::RaiseOrOpen(IFriendUI_Event::ShowFriendUI(), "FriendUI", [] {
         if (auto* e = Bus<IFriendUI>()) e->ShowFriendUI(static_cast<FriendUITabType>(0));
     });
 }
+void OpenSuperWelfare(MainLvEntryBtn&) {
+    MainUi::RaiseOrOpen(IWelfareUI_Event::ShowSuperWelfareUI(), "SuperWelfareUI", [] {
+        if (auto* e = Bus<IWelfareUI>()) e->ShowSuperWelfareUI(static_cast<SuperWelfarePageType>(0));
+    });
+}
+void ClickOptionalGift(MainLvEntryBtn& btn) {
+    if (MainScreenHooks::SetWelfareClick) MainScreenHooks::SetWelfareClick(kWelfareClickOptionalGift);
+    btn.RefreshRedPoint();
+}
+bool OptionalGiftUnseen() {
+    return !(MainScreenHooks::GetWelfareIsClick && MainScreenHooks::GetWelfareIsClick(kWelfareClickOptionalGift));
+}
+void OpenHolidayAct(MainLvEntryBtn&) {
+    MainUi::RaiseOrOpen(IHolidayActUI_Event::ShowHolidayActUI(), "HolidayActUI", [] {
+        if (auto* e = Bus<IHolidayActUI>()) e->ShowHolidayActUI(static_cast<HolidayActType>(3));
+    });
+}
+void OpenSevenDayLogin(MainLvEntryBtn&) {
+    MainUi::RaiseOrOpen(IWelfareUI_Event::ShowSevenDayLoginPage(), "SevenDayLoginPage", [] {
+        if (auto* e = Bus<IWelfareUI>()) e->ShowSevenDayLoginPage();
+    });
+}
+void OpenHeroWelfare(MainLvEntryBtn&) {
+    MainUi::RaiseOrOpen(IWelfareUI_Event::ShowHeroWelfareMainUI(), "HeroWelfareMainUI", [] {
+        if (auto* e = Bus<IWelfareUI>()) e->ShowHeroWelfareMainUI(static_cast<HeroWelfarePageType>(1));
+    });
+}
+void OpenSuperWelfareNew(MainLvEntryBtn&) {
+    MainUi::RaiseOrOpen(IWelfareUI_Event::ShowSuperWelfareNewUI(), "SuperWelfareNewUI", [] {
+        if (auto* e = Bus<IWelfareUI>()) e->ShowSuperWelfareNewUI(static_cast<SuperWelfareNewPageType>(1));
+    });
+}
+void OpenMore(MainLvEntryBtn&) {
+    if (auto* e = Bus<ICommUI>()) e->ShowMoreUI(true);
+}
+bool UnreadMail() { return MainUi::Count(MainCount::UnReadMail) > 0; }
+void LoadNotify(MainLvEntryBtn&) { RunAction(MainAction::LoadNotify); }
 
-void MainLvMailBtn::RegisterEvent() { AddUIEvent(IMailUI_Event::UpdateMail(), this, &MainLvMailBtn::RefreshRed); }
-void MainLvMailBtn::OnCreate() { Init(FuncType::FUNC_TYPE_MAIL); }
-void MainLvMailBtn::InitRedPoint() { InitBadge(RedNoteNotify::RedMail); }
-void MainLvMailBtn::CheckFuncOpen() { SetVisible(FuncOpen(FType(), false)); }
-void MainLvMailBtn::RefreshRed() {
+// Shown while the entry's own function is open.
+const MainLvGate kOwnFunc{};
+
+std::vector<MainLvEntry> BuildEntries() {
+    using C = MainLvColumn;
+    using W = IWelfareUI_Event;
+    using H = IHolidayActUI_Event;
+    return {
+        {.column = C::Left, .func = FuncType::FUNC_TYPE_RANK, .shows = {kOwnFunc}, .click = OpenRank},
+        {.column = C::Left,
+         .func = FuncType::FUNC_TYPE_FRIEND,
+         .shows = {kOwnFunc},
+         .red = {MainCheck::FriendApply, MainCheck::FriendRed, MainCheck::UnReadPrivateChat},
+         .rered = {IFriendUI_Event::UpdateFriendData(), IFriendUI_Event::UpdateRecommonFriend(), IChatUI_Event::OnPrivateChatUpdate()},
+         .plainBadge = true,
+         .click = OpenFriends,
+         .make = MakeAs<MainLvPageFriendBtn>},
+        {.column = C::Left,
+         .func = FuncType::FUNC_TYPE_MAIL,
+         .shows = {kOwnFunc},
+         .rered = {IMailUI_Event::UpdateMail()},
+         .node = RedNoteNotify::RedMail,
+         .window = "MailUI",
+         .make = MakeAs<MainLvMailBtn>},
+        {.column = C::Left, .func = FuncType::FUNC_TYPE_SKILL_BOOKS, .shows = {kOwnFunc}, .window = "BattleSkillsBookUI"},
+
+        {.column = C::Right, .func = FuncType::FUNC_TYPE_FIRST_CHARGE, .make = MakeAs<MainLvFirstChargeBtn>},
+        {.column = C::Right, .func = FuncType::FUNC_TYPE_POPUP_GIFT, .make = MakeAs<MainLvPageTargetGiftBtnMgr>},
+        {.column = C::Right, .func = FuncType::FUNC_TYPE_NEW_SERVER_REVELRY, .make = MakeAs<MainLvPageNewServerRevelryBtn>},
+        {.column = C::Right, .func = FuncType::FUNC_TYPE_ACT_CENTER, .make = MakeAs<MainLvPageActCenterBtn>},
+        // The rate-up summon entries belong to the summon events.
+        {.column = C::Right, .maker = "MainLvPageUpPoolBtn"},
+        {.column = C::Right, .maker = "MainLvUpToParBtn"},
+        {.column = C::Right, .func = FuncType::FUNC_TYPE_CUSTOM_SEVEN_DAY, .make = MakeAs<MainLvPageSevenDayBtn>},
+        {.column = C::Right,
+         .func = FuncType::FUNC_TYPE_SUPERWELFARE_WHEEL,
+         .shows = {{.act = MainAct::TURNTABLE}, {.func = FuncType::FUNC_TYPE_SUPERWELFARE_GIFT, .act = MainAct::SUPERWELFARE_GIFT}},
+         .red = {MainCheck::TurnTableRed, MainCheck::SuperWelfareDailyGiftRed},
+         .redWhen = MainLvRedWhen::WhileShown,
+         .rered = {W::OnSuperWelfareWheelDataUpdate(), W::UpdateSuperWelfareGift()},
+         .click = OpenSuperWelfare},
+        {.column = C::Right, .func = FuncType::FUNC_TYPE_ACT_RANK, .make = MakeAs<MainLvPageActRankBtn>},
+        {.column = C::Right,
+         .func = FuncType::FUNC_TYPE_PERSONAL_DIY,
+         .shows = {{.act = MainAct::CUSTOM_BAG}},
+         .red = {MainCheck::OptionalGiftRed},
+         .redRule = OptionalGiftUnseen,
+         .redWhen = MainLvRedWhen::Always,
+         .rered = {W::UpdateOptionalGift()},
+         .window = "OptionalGiftUI",
+         .click = ClickOptionalGift},
+        {.column = C::Right,
+         .func = FuncType::FUNC_TYPE_NOVICE_ONLINE_REWARD_ACT,
+         .shows = {{.act = MainAct::NOVICE_ONLINE_REWARD_ACT, .unless = MainCheck::NoviceOnlineAllRecved}},
+         .red = {MainCheck::NoviceOnlineRed},
+         .recheck = {W::OnNoviceOnlineDataChange()},
+         .window = "NoviceOnlineAwardUI"},
+        {.column = C::Right,
+         .func = FuncType::FUNC_TYPE_HOLIDAY_ACT,
+         .shows = {{.noFunc = true, .act = MainAct::FESTIVAL_JIZI},
+                   {.noFunc = true, .act = MainAct::FESTIVAL_ZHANLING},
+                   {.noFunc = true, .act = MainAct::FESTIVAL_LIMIT_GIFT_ACT},
+                   {.noFunc = true, .act = MainAct::FESTIVAL_MISSION}},
+         .red = {MainCheck::FestivalExchange, MainCheck::FestLevelLimit, MainCheck::FestivalZlRed, MainCheck::FestChargeEntry,
+                 MainCheck::FestRmbChargeEntry, MainCheck::FestCumuConsume, MainCheck::FestMissionRed},
+         .rered = {H::UpdataLimitChargeData(), H::UpdataCollectWordData(), H::OnFestivalZlDataChange(), H::UpdateTaskUI(),
+                   IActorLogicEvent_Event::OnMainPlayerBagDataChange()},
+         .click = OpenHolidayAct,
+         .make = MakeAs<MainLvPageHolidayActBtn>},
+        {.column = C::Right,
+         .func = FuncType::FUNC_TYPE_SEVENDAY_LOGIN_ACT,
+         .shows = {{.unless = MainCheck::SevenDayLoginOver}},
+         .red = {MainCheck::SevenDayLoginRed},
+         .recheck = {W::OnSevenDayLoginDataUpdata()},
+         .click = OpenSevenDayLogin},
+        {.column = C::Right, .func = FuncType::FUNC_TYPE_ZHAN_LING, .make = MakeAs<MainLvTongXingZhengBtn>},
+        {.column = C::Right,
+         .func = FuncType::FUNC_TYPE_QUESTIONNAIRE,
+         .shows = {{.act = MainAct::QUESTIONNAIRE, .need = MainCheck::QuestionnaireCfg, .unless = MainCheck::QuestionnaireDone}},
+         .red = {MainCheck::QuestionnaireShow},
+         .recheck = {W::UpdateQuestuionData()},
+         .make = MakeAs<MainLvPageQuestionaireBtn>},
+        {.column = C::Right,
+         .func = FuncType::FUNC_TYPE_HERO_WELFARE,
+         .shows = {{.act = MainAct::HERO_WELFARE},
+                   {.func = FuncType::FUNC_TYPE_HERO_RECRUIT_ACT, .act = MainAct::HERO_RECRUIT_ACT},
+                   {.func = FuncType::FUNC_TYPE_SIGN, .act = MainAct::SIGN_ACT, .unless = MainCheck::SignInEnd}},
+         .red = {MainCheck::HeroRecruitRed, MainCheck::CanSignIn},
+         .rered = {W::OnHeroRecruitActDataChange(), W::SignInSucc()},
+         .click = OpenHeroWelfare},
+        {.column = C::Right,
+         .func = FuncType::FUNC_TYPE_SUPER_WELFARE,
+         .shows = {{.func = FuncType::FUNC_TYPE_MONTH_CARD, .act = MainAct::PRIVILEGE_CARD, .need = MainCheck::HasPrivilegeCard},
+                   {.func = FuncType::FUNC_TYPE_GROW_FUND, .need = MainCheck::CanOperateGrowFund},
+                   {.func = FuncType::FUNC_TYPE_VIP, .act = MainAct::VIP},
+                   {.func = FuncType::FUNC_TYPE_SEVENTDAY_SIGNIN, .act = MainAct::SEVEN_SIGN},
+                   {.func = FuncType::FUNC_TYPE_NOVICE_SEVENTDAY_SIGNIN, .act = MainAct::NEW_PLAYER_SIGN},
+                   {.func = FuncType::FUNC_TYPE_COLLECT_ACT, .act = MainAct::COLLECT}},
+         .recheck = {W::UpdatePrivilegeCard()},
+         .recheckOnFuncOpen = true,
+         .node = RedNoteNotify::RedSuperWelfare,
+         .redAtStart = true,
+         .click = OpenSuperWelfareNew},
+        {.column = C::Right,
+         .func = FuncType::FUNC_TYPE_SEVEN_OPTIONAL_GIFT,
+         .shows = {{.act = MainAct::OPTIONAL_GIFT, .unless = MainCheck::SevenOptionalAllBuy}},
+         .recheck = {W::UpdateSevenOptionalGiftData()},
+         .window = "SevenOptionalGiftUI"},
+        {.column = C::Right,
+         .func = FuncType::FUNC_TYPE_HUIZHANG_ACT,
+         .shows = {{.act = MainAct::HUIZHANG_ACT}},
+         .node = RedNoteNotify::BadgeRecastAct,
+         .window = "BadgeRecastActUI"},
+        {.column = C::Right, .func = FuncType::FUNC_TYPE_STORE_COMMENT_GUIDE, .make = MakeAs<MainLvPageStoreReviewsActBtn>},
+
+        // Kinds no screen places: they behave so when a host makes them.
+        {.func = FuncType::FUNC_TYPE_FUNC_YUGAO, .make = MakeAs<FunctionPreviewBtn>},
+        {.func = FuncType::FUNC_TYPE_MORE,
+         .shows = {kOwnFunc},
+         .redRule = UnreadMail,
+         .redWhen = MainLvRedWhen::Always,
+         .rered = {IMailUI_Event::UpdateMail(), IActorLogicEvent_Event::OnMainPlayerLevelChange()},
+         .click = OpenMore},
+        {.func = FuncType::FUNC_TYPE_NOTIFY, .shows = {kOwnFunc}, .click = LoadNotify},
+        {.func = FuncType::FUNC_TYPE_BIND_PHONE,
+         .shows = {{.act = MainAct::BIND_PHONE}},
+         .red = {MainCheck::BindPhoneRed},
+         .rered = {IBindPhoneUI_Event::UpdateBindPhoneData()},
+         .window = "BindPhoneUI"},
+        {.func = FuncType::FUNC_TYPE_DRAW_CARD, .make = MakeAs<MainLvPageDrawCardBtn>},
+        {.func = FuncType::FUNC_TYPE_HERO_RECRUIT_ACT,
+         .shows = {{.act = MainAct::HERO_RECRUIT_ACT}},
+         .red = {MainCheck::HeroRecruitRed},
+         .rered = {W::OnHeroRecruitActDataChange()}},
+        {.func = FuncType::FUNC_TYPE_YOULI,
+         .shows = {kOwnFunc},
+         .red = {MainCheck::TourAward},
+         .rered = {ITourUI_Event::OnRefreshTourInfo()},
+         .window = "MainTourUI",
+         .make = MakeAs<MainLvTourBtn>},
+    };
+}
+
+}  // namespace
+
+namespace MainLvEntries {
+
+const std::vector<MainLvEntry>& All() {
+    static const std::vector<MainLvEntry> entries = BuildEntries();
+    return entries;
+}
+
+const MainLvEntry* Find(ResDef::FuncType func) {
+    for (const MainLvEntry& entry : All())
+        if (entry.maker.empty() && entry.func == func) return &entry;
+    return nullptr;
+}
+
+MainLevelPageBtnBase* Make(UIWindowBase& owner, const MainLvEntry& entry, Engine::SceneObject* tmpl, Engine::Transform* parent) {
+    if (tmpl == nullptr || parent == nullptr) return nullptr;
+    if (!entry.maker.empty()) return MainLevelPageBtnMakers::Make(entry.maker, owner, tmpl, parent);
+    return (entry.make ? entry.make : MakeAs<MainLvEntryBtn>)(owner, entry, tmpl, parent);
+}
+
+}  // namespace MainLvEntries
+
+void MainLvEntryBtn::RegisterEvent() {
+    for (int32_t id : m_entry->recheck) AddUIEvent(id, this, &MainLvEntryBtn::CheckFuncOpen);
+    for (int32_t id : m_entry->rered) AddUIEvent(id, this, &MainLvEntryBtn::RefreshRedPoint);
+    if (!m_entry->recheckOnFuncOpen) return;
+    AddUIEvent(IFuncOpenLogic_Event::OnFuncOpenDataChange(), [this](const std::shared_ptr<FuncOpenTypeList>&) { CheckFuncOpen(); });
+    AddUIEvent(IFuncOpenLogic_Event::OnFuncOpen(), [this](ResDef::FuncType) { CheckFuncOpen(); });
+}
+void MainLvEntryBtn::OnCreate() { Init(m_entry->func); }
+void MainLvEntryBtn::InitRedPoint() {
+    if (m_entry->node) {
+        InitBadge(*m_entry->node);
+    } else if (m_entry->plainBadge) {
+        InitPlainBadge();
+    } else {
+        MainLevelPageBtnBase::InitRedPoint();
+    }
+    if (m_entry->redAtStart) SetRedPoint(true);
+}
+bool MainLvEntryBtn::Shows() const {
+    for (const MainLvGate& gate : m_entry->shows) {
+        const FuncType func = gate.func == FuncType::FUNC_TYPE_NONE ? FType() : gate.func;
+        if ((gate.noFunc || FuncOpen(func, false)) && (gate.act == 0 || ActOpen(gate.act)) &&
+            (gate.need.empty() || Check(gate.need)) && (gate.unless.empty() || !Check(gate.unless)))
+            return true;
+    }
+    return false;
+}
+void MainLvEntryBtn::CheckFuncOpen() {
+    const bool show = Shows();
+    SetVisible(show);
+    if (m_entry->red.empty() && m_entry->redRule == nullptr) return;
+    if (show || m_entry->redWhen != MainLvRedWhen::OnShow) RefreshRedPoint();
+}
+void MainLvEntryBtn::RefreshRedPoint() {
+    if (m_entry->red.empty() && m_entry->redRule == nullptr) return;
+    if (m_entry->redWhen == MainLvRedWhen::WhileShown && !IsVisible()) return;
+    bool red = m_entry->red.empty();
+    for (std::string_view check : m_entry->red) {
+        if (Check(check)) {
+            red = true;
+            break;
+        }
+    }
+    SetRedPoint(red && (m_entry->redRule == nullptr || m_entry->redRule()));
+}
+void MainLvEntryBtn::OnClick(MainLevelPageBtnBase*) {
+    if (m_entry->click) m_entry->click(*this);
+    if (!m_entry->window.empty()) MainUi::OpenFeature(m_entry->window);
+}
+
+// ---- entries with a part of their own
+
+void MainLvPageFriendBtn::CheckFuncOpen() {
+    MainLvEntryBtn::CheckFuncOpen();
+    if (!IsVisible()) return;
+    Engine::Transform* parent = transform() ? transform()->parent() : nullptr;
+    if (auto* rect = parent ? Engine::RectTransform::Of(parent) : nullptr) Engine::LayoutRebuilder::ForceRebuildLayoutImmediate(rect);
+}
+
+void MainLvMailBtn::RefreshRedPoint() {
     RedNoteMgr::Instance().SetNotifyValue(RedNoteNotify::RedMail, MainUi::Count(MainCount::UnReadMail) > 0);
 }
-void MainLvMailBtn::OnClick(MainLevelPageBtnBase*) { MainUi::OpenFeature("MailUI"); }
 
-void MainLvSkillsBookBtn::OnCreate() { Init(FuncType::FUNC_TYPE_SKILL_BOOKS); }
-void MainLvSkillsBookBtn::CheckFuncOpen() { SetVisible(FuncOpen(FType(), false)); }
-void MainLvSkillsBookBtn::OnClick(MainLevelPageBtnBase*) { MainUi::OpenFeature("BattleSkillsBookUI"); }
+void MainLvPageHolidayActBtn::RegisterEvent() {
+    MainLvEntryBtn::RegisterEvent();
+    AddUIEvent(IHolidayActUI_Event::UpdataCollectWordData(), this, &MainLvPageHolidayActBtn::UpdateImg);
+}
+void MainLvPageHolidayActBtn::CheckFuncOpen() {
+    MainLvEntryBtn::CheckFuncOpen();
+    if (IsVisible()) UpdateImg();
+}
+void MainLvPageHolidayActBtn::UpdateImg() {
+    std::optional<std::string> icon = Face(MainFace::FestivalIcon);
+    std::optional<std::string> name = Face(MainFace::FestivalName);
+    if (!icon || !name) return;
+    InitIcon(*icon);
+    InitName(*name);
+}
 
-// ---- right column
+void MainLvPageQuestionaireBtn::OnClick(MainLevelPageBtnBase*) {
+    if (!Check(MainCheck::QuestionnaireCfg)) return;
+    MainUi::RaiseOrOpen(IWelfareUI_Event::ShowQuestionUI(), "QuestionnaireUI", [] {
+        if (auto* e = Bus<IWelfareUI>()) e->ShowQuestionUI();
+    });
+    RunAction(MainAction::QuestionnaireSeen);
+    RefreshRedPoint();
+}
+
+void MainLvTourBtn::InitIcon() {
+    MainLevelPageBtnBase::InitIcon();
+    MainUi::SetScale(m_imgIcon ? m_imgIcon->transform() : nullptr, 1);
+    MainUi::SetActive(m_imgBg.get(), false);
+    if (m_textName) m_textName->SetColor(UICommonCfg::ParseColor("ffffff"));
+}
 
 void MainLvFirstChargeBtn::RegisterEvent() {
     AddUIEvent(IWelfareUI_Event::RefreshFirstCharge(), this, &MainLvFirstChargeBtn::CheckFuncOpen);
@@ -258,27 +535,6 @@ void MainLvPageSevenDayBtn::UpdateTimer() {
 }
 void MainLvPageSevenDayBtn::OnClick(MainLevelPageBtnBase*) { MainUi::OpenFeature("SevenDayHappyUI"); }
 
-void MainLvPageSuperWelfareWheelBtn::RegisterEvent() {
-    AddUIEvent(IWelfareUI_Event::OnSuperWelfareWheelDataUpdate(), this, &MainLvPageSuperWelfareWheelBtn::RefreshRedPoint);
-    AddUIEvent(IWelfareUI_Event::UpdateSuperWelfareGift(), this, &MainLvPageSuperWelfareWheelBtn::RefreshRedPoint);
-}
-void MainLvPageSuperWelfareWheelBtn::OnCreate() { Init(FuncType::FUNC_TYPE_SUPERWELFARE_WHEEL); }
-void MainLvPageSuperWelfareWheelBtn::CheckFuncOpen() {
-    m_curState = (FuncOpen(FType(), false) && ActOpen(MainAct::TURNTABLE)) ||
-                 (FuncOpen(FuncType::FUNC_TYPE_SUPERWELFARE_GIFT, false) && ActOpen(MainAct::SUPERWELFARE_GIFT));
-    SetVisible(m_curState);
-    RefreshRedPoint();
-}
-void MainLvPageSuperWelfareWheelBtn::RefreshRedPoint() {
-    if (!m_curState) return;
-    SetRedPoint(Check(MainCheck::TurnTableRed) || Check(MainCheck::SuperWelfareDailyGiftRed));
-}
-void MainLvPageSuperWelfareWheelBtn::OnClick(MainLevelPageBtnBase*) {
-    MainUi::RaiseOrOpen(IWelfareUI_Event::ShowSuperWelfareUI(), "SuperWelfareUI", [] {
-        if (auto* e = Bus<IWelfareUI>()) e->ShowSuperWelfareUI(static_cast<SuperWelfarePageType>(0));
-    });
-}
-
 void MainLvPageActRankBtn::RegisterEvent() {
     AddUIEvent(IWelfareUI_Event::UpdataOpenRankUICfg(), this, &MainLvPageActRankBtn::UpdataIcon);
 }
@@ -300,95 +556,6 @@ void MainLvPageActRankBtn::UpdataIcon() {
     if (std::optional<std::string> icon = Face(MainFace::OpenRankIcon)) InitIcon(*icon);
 }
 void MainLvPageActRankBtn::OnClick(MainLevelPageBtnBase*) { MainUi::OpenFeature("OpenRankActivityUI"); }
-
-void MainLvPageOptionalGiftBtn::RegisterEvent() {
-    AddUIEvent(IWelfareUI_Event::UpdateOptionalGift(), this, &MainLvPageOptionalGiftBtn::RefreshRedPoint);
-}
-void MainLvPageOptionalGiftBtn::OnCreate() { Init(FuncType::FUNC_TYPE_PERSONAL_DIY); }
-void MainLvPageOptionalGiftBtn::CheckFuncOpen() {
-    SetVisible(FuncOpen(FType(), false) && ActOpen(MainAct::CUSTOM_BAG));
-    RefreshRedPoint();
-}
-void MainLvPageOptionalGiftBtn::RefreshRedPoint() {
-    const bool clicked = MainScreenHooks::GetWelfareIsClick && MainScreenHooks::GetWelfareIsClick(kWelfareClickOptionalGift);
-    SetRedPoint(!clicked && Check(MainCheck::OptionalGiftRed));
-}
-void MainLvPageOptionalGiftBtn::OnClick(MainLevelPageBtnBase*) {
-    if (MainScreenHooks::SetWelfareClick) MainScreenHooks::SetWelfareClick(kWelfareClickOptionalGift);
-    RefreshRedPoint();
-    MainUi::OpenFeature("OptionalGiftUI");
-}
-
-void MainLvPageNoviceOnlineAwardBtn::RegisterEvent() {
-    AddUIEvent(IWelfareUI_Event::OnNoviceOnlineDataChange(), this, &MainLvPageNoviceOnlineAwardBtn::CheckFuncOpen);
-}
-void MainLvPageNoviceOnlineAwardBtn::OnCreate() { Init(FuncType::FUNC_TYPE_NOVICE_ONLINE_REWARD_ACT); }
-void MainLvPageNoviceOnlineAwardBtn::CheckFuncOpen() {
-    const bool show = FuncOpen(FType(), false) && ActOpen(MainAct::NOVICE_ONLINE_REWARD_ACT) &&
-                      !Check(MainCheck::NoviceOnlineAllRecved);
-    SetVisible(show);
-    if (show) RefreshRedPoint();
-}
-void MainLvPageNoviceOnlineAwardBtn::RefreshRedPoint() { SetRedPoint(Check(MainCheck::NoviceOnlineRed)); }
-void MainLvPageNoviceOnlineAwardBtn::OnClick(MainLevelPageBtnBase*) { MainUi::OpenFeature("NoviceOnlineAwardUI"); }
-
-void MainLvPageHolidayActBtn::RegisterEvent() {
-    for (int32_t id : {IHolidayActUI_Event::UpdataLimitChargeData(), IHolidayActUI_Event::UpdataCollectWordData(),
-                       IHolidayActUI_Event::OnFestivalZlDataChange(), IHolidayActUI_Event::UpdateTaskUI(),
-                       IActorLogicEvent_Event::OnMainPlayerBagDataChange()})
-        AddUIEvent(id, this, &MainLvPageHolidayActBtn::RefreshRedPoint);
-    AddUIEvent(IHolidayActUI_Event::UpdataCollectWordData(), this, &MainLvPageHolidayActBtn::UpdateImg);
-}
-void MainLvPageHolidayActBtn::OnCreate() { Init(FuncType::FUNC_TYPE_HOLIDAY_ACT); }
-void MainLvPageHolidayActBtn::CheckFuncOpen() {
-    const bool show = ActOpen(MainAct::FESTIVAL_JIZI) || ActOpen(MainAct::FESTIVAL_ZHANLING) ||
-                      ActOpen(MainAct::FESTIVAL_LIMIT_GIFT_ACT) || ActOpen(MainAct::FESTIVAL_MISSION);
-    SetVisible(show);
-    if (!show) return;
-    RefreshRedPoint();
-    UpdateImg();
-}
-void MainLvPageHolidayActBtn::RefreshRedPoint() {
-    static constexpr std::array kChecks = {MainCheck::FestivalExchange, MainCheck::FestLevelLimit, MainCheck::FestivalZlRed,
-                                           MainCheck::FestChargeEntry,  MainCheck::FestRmbChargeEntry, MainCheck::FestCumuConsume,
-                                           MainCheck::FestMissionRed};
-    bool red = false;
-    for (std::string_view check : kChecks) {
-        if (Check(check)) {
-            red = true;
-            break;
-        }
-    }
-    SetRedPoint(red);
-}
-void MainLvPageHolidayActBtn::UpdateImg() {
-    std::optional<std::string> icon = Face(MainFace::FestivalIcon);
-    std::optional<std::string> name = Face(MainFace::FestivalName);
-    if (!icon || !name) return;
-    InitIcon(*icon);
-    InitName(*name);
-}
-void MainLvPageHolidayActBtn::OnClick(MainLevelPageBtnBase*) {
-    MainUi::RaiseOrOpen(IHolidayActUI_Event::ShowHolidayActUI(), "HolidayActUI", [] {
-        if (auto* e = Bus<IHolidayActUI>()) e->ShowHolidayActUI(static_cast<HolidayActType>(3));
-    });
-}
-
-void MainLvPageSevenDayLoginBtn::RegisterEvent() {
-    AddUIEvent(IWelfareUI_Event::OnSevenDayLoginDataUpdata(), this, &MainLvPageSevenDayLoginBtn::CheckFuncOpen);
-}
-void MainLvPageSevenDayLoginBtn::OnCreate() { Init(FuncType::FUNC_TYPE_SEVENDAY_LOGIN_ACT); }
-void MainLvPageSevenDayLoginBtn::CheckFuncOpen() {
-    const bool show = FuncOpen(FType(), false) && !Check(MainCheck::SevenDayLoginOver);
-    SetVisible(show);
-    if (show) RefreshRedPoint();
-}
-void MainLvPageSevenDayLoginBtn::RefreshRedPoint() { SetRedPoint(Check(MainCheck::SevenDayLoginRed)); }
-void MainLvPageSevenDayLoginBtn::OnClick(MainLevelPageBtnBase*) {
-    MainUi::RaiseOrOpen(IWelfareUI_Event::ShowSevenDayLoginPage(), "SevenDayLoginPage", [] {
-        if (auto* e = Bus<IWelfareUI>()) e->ShowSevenDayLoginPage();
-    });
-}
 
 void MainLvTongXingZhengBtn::RegisterEvent() {
     for (int32_t id : {IYueKaLogic_Event::OnTXZDataChange(), IYueKaLogic_Event::OnZhanLingDataChange(),
@@ -413,83 +580,6 @@ void MainLvTongXingZhengBtn::OnClick(MainLevelPageBtnBase*) {
         if (auto* e = Bus<IYueKaUI>()) e->ShowYueKaMainUI();
     });
 }
-
-void MainLvPageQuestionaireBtn::RegisterEvent() {
-    AddUIEvent(IWelfareUI_Event::UpdateQuestuionData(), this, &MainLvPageQuestionaireBtn::CheckFuncOpen);
-}
-void MainLvPageQuestionaireBtn::OnCreate() { Init(FuncType::FUNC_TYPE_QUESTIONNAIRE); }
-void MainLvPageQuestionaireBtn::CheckFuncOpen() {
-    const bool show = !Check(MainCheck::QuestionnaireDone) && ActOpen(MainAct::QUESTIONNAIRE) &&
-                      Check(MainCheck::QuestionnaireCfg) && FuncOpen(FType(), false);
-    SetVisible(show);
-    if (show) RefreshRedPoint();
-}
-void MainLvPageQuestionaireBtn::RefreshRedPoint() { SetRedPoint(Check(MainCheck::QuestionnaireShow)); }
-void MainLvPageQuestionaireBtn::OnClick(MainLevelPageBtnBase*) {
-    if (!Check(MainCheck::QuestionnaireCfg)) return;
-    MainUi::RaiseOrOpen(IWelfareUI_Event::ShowQuestionUI(), "QuestionnaireUI", [] {
-        if (auto* e = Bus<IWelfareUI>()) e->ShowQuestionUI();
-    });
-    RunAction(MainAction::QuestionnaireSeen);
-    RefreshRedPoint();
-}
-
-void MainLvPageHeroWelfareMainBtn::RegisterEvent() {
-    AddUIEvent(IWelfareUI_Event::OnHeroRecruitActDataChange(), this, &MainLvPageHeroWelfareMainBtn::RefreshRedPoint);
-    AddUIEvent(IWelfareUI_Event::SignInSucc(), this, &MainLvPageHeroWelfareMainBtn::RefreshRedPoint);
-}
-void MainLvPageHeroWelfareMainBtn::OnCreate() { Init(FuncType::FUNC_TYPE_HERO_WELFARE); }
-void MainLvPageHeroWelfareMainBtn::CheckFuncOpen() {
-    const bool show = (FuncOpen(FType(), false) && ActOpen(MainAct::HERO_WELFARE)) ||
-                      (FuncOpen(FuncType::FUNC_TYPE_HERO_RECRUIT_ACT, false) && ActOpen(MainAct::HERO_RECRUIT_ACT)) ||
-                      (FuncOpen(FuncType::FUNC_TYPE_SIGN, false) && ActOpen(MainAct::SIGN_ACT) && !Check(MainCheck::SignInEnd));
-    SetVisible(show);
-    if (show) RefreshRedPoint();
-}
-void MainLvPageHeroWelfareMainBtn::RefreshRedPoint() { SetRedPoint(Check(MainCheck::HeroRecruitRed) || Check(MainCheck::CanSignIn)); }
-void MainLvPageHeroWelfareMainBtn::OnClick(MainLevelPageBtnBase*) {
-    MainUi::RaiseOrOpen(IWelfareUI_Event::ShowHeroWelfareMainUI(), "HeroWelfareMainUI", [] {
-        if (auto* e = Bus<IWelfareUI>()) e->ShowHeroWelfareMainUI(static_cast<HeroWelfarePageType>(1));
-    });
-}
-
-void MainLvPageSuperWelfareNewBtn::RegisterEvent() {
-    AddUIEvent(IWelfareUI_Event::UpdatePrivilegeCard(), this, &MainLvPageSuperWelfareNewBtn::CheckFuncOpen);
-    AddUIEvent(IFuncOpenLogic_Event::OnFuncOpenDataChange(),
-               [this](const std::shared_ptr<FuncOpenTypeList>&) { CheckFuncOpen(); });
-    AddUIEvent(IFuncOpenLogic_Event::OnFuncOpen(), [this](ResDef::FuncType) { CheckFuncOpen(); });
-}
-void MainLvPageSuperWelfareNewBtn::OnCreate() { Init(FuncType::FUNC_TYPE_SUPER_WELFARE); }
-void MainLvPageSuperWelfareNewBtn::InitRedPoint() {
-    InitBadge(RedNoteNotify::RedSuperWelfare);
-    SetRedPoint(true);
-}
-void MainLvPageSuperWelfareNewBtn::CheckFuncOpen() {
-    const bool show =
-        (FuncOpen(FuncType::FUNC_TYPE_MONTH_CARD, false) && ActOpen(MainAct::PRIVILEGE_CARD) && Check(MainCheck::HasPrivilegeCard)) ||
-        (FuncOpen(FuncType::FUNC_TYPE_GROW_FUND, false) && Check(MainCheck::CanOperateGrowFund)) ||
-        (FuncOpen(FuncType::FUNC_TYPE_VIP, false) && ActOpen(MainAct::VIP)) ||
-        (FuncOpen(FuncType::FUNC_TYPE_SEVENTDAY_SIGNIN, false) && ActOpen(MainAct::SEVEN_SIGN)) ||
-        (FuncOpen(FuncType::FUNC_TYPE_NOVICE_SEVENTDAY_SIGNIN, false) && ActOpen(MainAct::NEW_PLAYER_SIGN)) ||
-        (FuncOpen(FuncType::FUNC_TYPE_COLLECT_ACT, false) && ActOpen(MainAct::COLLECT));
-    SetVisible(show);
-}
-void MainLvPageSuperWelfareNewBtn::OnClick(MainLevelPageBtnBase*) {
-    MainUi::RaiseOrOpen(IWelfareUI_Event::ShowSuperWelfareNewUI(), "SuperWelfareNewUI", [] {
-        if (auto* e = Bus<IWelfareUI>()) e->ShowSuperWelfareNewUI(static_cast<SuperWelfareNewPageType>(1));
-    });
-}
-
-void MainLvPageSevenOptionalGiftBtn::OnCreate() { Init(FuncType::FUNC_TYPE_SEVEN_OPTIONAL_GIFT); }
-void MainLvPageSevenOptionalGiftBtn::CheckFuncOpen() {
-    SetVisible(FuncOpen(FType(), false) && ActOpen(MainAct::OPTIONAL_GIFT) && !Check(MainCheck::SevenOptionalAllBuy));
-}
-void MainLvPageSevenOptionalGiftBtn::OnClick(MainLevelPageBtnBase*) { MainUi::OpenFeature("SevenOptionalGiftUI"); }
-
-void BadgeRecastActBtn::OnCreate() { Init(FuncType::FUNC_TYPE_HUIZHANG_ACT); }
-void BadgeRecastActBtn::InitRedPoint() { InitBadge(RedNoteNotify::BadgeRecastAct); }
-void BadgeRecastActBtn::CheckFuncOpen() { SetVisible(FuncOpen(FType(), false) && ActOpen(MainAct::HUIZHANG_ACT)); }
-void BadgeRecastActBtn::OnClick(MainLevelPageBtnBase*) { MainUi::OpenFeature("BadgeRecastActUI"); }
 
 void MainLvPageStoreReviewsActBtn::RegisterEvent() {
     AddUIEvent(IActorLogicEvent_Event::OnMainPlayerRmbChange(), this, &MainLvPageStoreReviewsActBtn::CheckFuncOpen);
@@ -516,8 +606,6 @@ void MainLvPageStoreReviewsActBtn::CheckFuncOpen() {
 }
 void MainLvPageStoreReviewsActBtn::OnClick(MainLevelPageBtnBase*) { MainUi::OpenFeature("StoreReviewsActPage"); }
 
-// ---- kinds no screen places
-
 void FunctionPreviewBtn::RegisterEvent() {
     AddUIEvent(IFuncOpenLogic_Event::OnFuncOpenDataChange(), [this](const std::shared_ptr<FuncOpenTypeList>&) { CheckFuncOpen(); });
 }
@@ -530,36 +618,6 @@ void FunctionPreviewBtn::CheckFuncOpen() {
 }
 void FunctionPreviewBtn::RefreshRedPoint() { RunAction(MainAction::RefreshFuncPreviewRedNode); }
 void FunctionPreviewBtn::OnClick(MainLevelPageBtnBase*) { MainUi::OpenFeature("FunctionPreviewUI"); }
-
-void MainLvMoreBtn::RegisterEvent() {
-    AddUIEvent(IMailUI_Event::UpdateMail(), this, &MainLvMoreBtn::RefreshRedPoint);
-    AddUIEvent(IActorLogicEvent_Event::OnMainPlayerLevelChange(), this, &MainLvMoreBtn::RefreshRedPoint);
-}
-void MainLvMoreBtn::OnCreate() { Init(FuncType::FUNC_TYPE_MORE); }
-void MainLvMoreBtn::CheckFuncOpen() {
-    SetVisible(FuncOpen(FType(), false));
-    RefreshRedPoint();
-}
-void MainLvMoreBtn::RefreshRedPoint() { SetRedPoint(MainUi::Count(MainCount::UnReadMail) > 0); }
-void MainLvMoreBtn::OnClick(MainLevelPageBtnBase*) {
-    if (auto* e = Bus<ICommUI>()) e->ShowMoreUI(true);
-}
-
-void MainLvNotifyBtn::OnCreate() { Init(FuncType::FUNC_TYPE_NOTIFY); }
-void MainLvNotifyBtn::CheckFuncOpen() { SetVisible(FuncOpen(FType(), false)); }
-void MainLvNotifyBtn::OnClick(MainLevelPageBtnBase*) { RunAction(MainAction::LoadNotify); }
-
-void MainLvPageBindPhoneBtn::RegisterEvent() {
-    AddUIEvent(IBindPhoneUI_Event::UpdateBindPhoneData(), this, &MainLvPageBindPhoneBtn::RefreshRedPoint);
-}
-void MainLvPageBindPhoneBtn::OnCreate() { Init(FuncType::FUNC_TYPE_BIND_PHONE); }
-void MainLvPageBindPhoneBtn::CheckFuncOpen() {
-    const bool show = FuncOpen(FType(), false) && ActOpen(MainAct::BIND_PHONE);
-    SetVisible(show);
-    if (show) RefreshRedPoint();
-}
-void MainLvPageBindPhoneBtn::RefreshRedPoint() { SetRedPoint(Check(MainCheck::BindPhoneRed)); }
-void MainLvPageBindPhoneBtn::OnClick(MainLevelPageBtnBase*) { MainUi::OpenFeature("BindPhoneUI"); }
 
 void MainLvPageDrawCardBtn::ScriptGenerator() {
     m_imgIcon = FindChildComponent<Engine::Image>("m_imgIcon");
@@ -589,33 +647,6 @@ void MainLvPageDrawCardBtn::CheckFuncOpen() {
     RefreshRedPoint();
 }
 void MainLvPageDrawCardBtn::OnClick(MainLevelPageBtnBase*) { MainUi::OpenFeature("DrawCardMainUI"); }
-
-void MainLvPageHeroRecruitActBtn::RegisterEvent() {
-    AddUIEvent(IWelfareUI_Event::OnHeroRecruitActDataChange(), this, &MainLvPageHeroRecruitActBtn::RefreshRedPoint);
-}
-void MainLvPageHeroRecruitActBtn::OnCreate() { Init(FuncType::FUNC_TYPE_HERO_RECRUIT_ACT); }
-void MainLvPageHeroRecruitActBtn::CheckFuncOpen() {
-    const bool show = FuncOpen(FType(), false) && ActOpen(MainAct::HERO_RECRUIT_ACT);
-    SetVisible(show);
-    if (show) RefreshRedPoint();
-}
-void MainLvPageHeroRecruitActBtn::RefreshRedPoint() { SetRedPoint(Check(MainCheck::HeroRecruitRed)); }
-
-void MainLvTourBtn::RegisterEvent() { AddUIEvent(ITourUI_Event::OnRefreshTourInfo(), this, &MainLvTourBtn::RefreshRedPoint); }
-void MainLvTourBtn::OnCreate() { Init(FuncType::FUNC_TYPE_YOULI); }
-void MainLvTourBtn::InitIcon() {
-    MainLevelPageBtnBase::InitIcon();
-    MainUi::SetScale(m_imgIcon ? m_imgIcon->transform() : nullptr, 1);
-    MainUi::SetActive(m_imgBg.get(), false);
-    if (m_textName) m_textName->SetColor(UICommonCfg::ParseColor("ffffff"));
-}
-void MainLvTourBtn::CheckFuncOpen() {
-    const bool show = FuncOpen(FType(), false);
-    SetVisible(show);
-    if (show) RefreshRedPoint();
-}
-void MainLvTourBtn::RefreshRedPoint() { SetRedPoint(Check(MainCheck::TourAward)); }
-void MainLvTourBtn::OnClick(MainLevelPageBtnBase*) { MainUi::OpenFeature("MainTourUI"); }
 
 // ---- target-gift rules
 

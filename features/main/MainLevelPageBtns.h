@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <memory>
 #include <optional>
+#include <string_view>
 #include <vector>
 
 #include "features/main/MainLevelPageBtn.h"
@@ -13,43 +14,112 @@
 
 namespace KyvGame {
 
-// ---- left column
+// ---- the table of entries
 
-class MainLvRankUIBtn : public MainLevelPageBtnBase {
-public:
-    void OnCreate() override;
-    void CheckFuncOpen() override;
-    void OnClick(MainLevelPageBtnBase*) override;
+// One clause of when an entry shows: a function open, an activity open, a check that holds and one
+// that does not. Unset parts are not asked.
+struct MainLvGate {
+    ResDef::FuncType func = ResDef::FuncType::FUNC_TYPE_NONE;  // none: the entry's own function
+    bool noFunc = false;                                       // no function asked at all
+    int32_t act = 0;
+    std::string_view need{};
+    std::string_view unless{};
 };
 
-class MainLvPageFriendBtn : public MainLevelPageBtnBase {
+enum class MainLvColumn { Left, Right, Unplaced };
+
+// When a check of whether the entry shows refreshes its red point: only once shown, every time, or
+// every time but the red point of a hidden entry never moves.
+enum class MainLvRedWhen { OnShow, Always, WhileShown };
+
+class MainLvEntryBtn;
+struct MainLvEntry;
+using MainLvMake = MainLevelPageBtnBase* (*)(UIWindowBase& owner, const MainLvEntry& entry, Engine::SceneObject* tmpl,
+                                             Engine::Transform* parent);
+
+// One entry button of the main level page. Most entries are only their row; the few with timers,
+// faces or rules of their own are classes the row names in `make`.
+struct MainLvEntry {
+    MainLvColumn column = MainLvColumn::Unplaced;
+    ResDef::FuncType func = ResDef::FuncType::FUNC_TYPE_NONE;
+    std::vector<MainLvGate> shows{};      // shown when any clause holds
+    std::vector<std::string_view> red{};  // red when any check holds
+    bool (*redRule)() = nullptr;         // a red rule beyond the checks (both must allow)
+    MainLvRedWhen redWhen = MainLvRedWhen::OnShow;
+    std::vector<int32_t> recheck{};       // events after which it checks again whether it shows
+    std::vector<int32_t> rered{};         // events after which it refreshes its red point
+    bool recheckOnFuncOpen = false;      // also when the function-open data changes
+    std::optional<RedNoteNotify> node{};  // the red-dot node its badge follows
+    bool plainBadge = false;
+    bool redAtStart = false;
+    std::string_view window{};            // the window a click opens
+    void (*click)(MainLvEntryBtn&) = nullptr;  // the click when it is more than opening the window
+    MainLvMake make = nullptr;           // a class of its own (none: MainLvEntryBtn)
+    std::string_view maker{};             // an entry another feature makes (MainLevelPageBtnMakers)
+};
+
+namespace MainLvEntries {
+// Every entry, the page's columns in their order first.
+const std::vector<MainLvEntry>& All();
+const MainLvEntry* Find(ResDef::FuncType func);
+// Makes the entry's button from the column's template under the parent.
+MainLevelPageBtnBase* Make(UIWindowBase& owner, const MainLvEntry& entry, Engine::SceneObject* tmpl, Engine::Transform* parent);
+}  // namespace MainLvEntries
+
+// An entry button whose whole behaviour is its row.
+class MainLvEntryBtn : public MainLevelPageBtnBase {
 public:
+    explicit MainLvEntryBtn(const MainLvEntry& entry) : m_entry(&entry) {}
+    const MainLvEntry& Entry() const { return *m_entry; }
+
     void RegisterEvent() override;
     void OnCreate() override;
     void InitRedPoint() override;
     void CheckFuncOpen() override;
     void RefreshRedPoint() override;
     void OnClick(MainLevelPageBtnBase*) override;
+
+protected:
+    bool Shows() const;
+
+private:
+    const MainLvEntry* m_entry;
 };
 
-class MainLvMailBtn : public MainLevelPageBtnBase {
+// ---- entries with a part of their own
+
+class MainLvPageFriendBtn : public MainLvEntryBtn {
 public:
+    using MainLvEntryBtn::MainLvEntryBtn;
+    void CheckFuncOpen() override;
+};
+
+class MainLvMailBtn : public MainLvEntryBtn {
+public:
+    using MainLvEntryBtn::MainLvEntryBtn;
+    // Its red point is the mail node's value, not its own.
+    void RefreshRedPoint() override;
+};
+
+class MainLvPageHolidayActBtn : public MainLvEntryBtn {
+public:
+    using MainLvEntryBtn::MainLvEntryBtn;
     void RegisterEvent() override;
-    void OnCreate() override;
-    void InitRedPoint() override;
     void CheckFuncOpen() override;
-    void RefreshRed();
-    void OnClick(MainLevelPageBtnBase*) override;
+    void UpdateImg();
 };
 
-class MainLvSkillsBookBtn : public MainLevelPageBtnBase {
+class MainLvPageQuestionaireBtn : public MainLvEntryBtn {
 public:
-    void OnCreate() override;
-    void CheckFuncOpen() override;
+    using MainLvEntryBtn::MainLvEntryBtn;
     void OnClick(MainLevelPageBtnBase*) override;
 };
 
-// ---- right column
+class MainLvTourBtn : public MainLvEntryBtn {
+public:
+    using MainLvEntryBtn::MainLvEntryBtn;
+    void InitIcon() override;
+};
 
 class MainLvFirstChargeBtn : public MainLevelPageBtnBase {
 public:
@@ -107,18 +177,6 @@ private:
     GameTimerHandle m_sevenDayTimer;
 };
 
-class MainLvPageSuperWelfareWheelBtn : public MainLevelPageBtnBase {
-public:
-    void RegisterEvent() override;
-    void OnCreate() override;
-    void CheckFuncOpen() override;
-    void RefreshRedPoint() override;
-    void OnClick(MainLevelPageBtnBase*) override;
-
-private:
-    bool m_curState = false;
-};
-
 class MainLvPageActRankBtn : public MainLevelPageBtnBase {
 public:
     void RegisterEvent() override;
@@ -129,88 +187,9 @@ public:
     void OnClick(MainLevelPageBtnBase*) override;
 };
 
-class MainLvPageOptionalGiftBtn : public MainLevelPageBtnBase {
-public:
-    void RegisterEvent() override;
-    void OnCreate() override;
-    void CheckFuncOpen() override;
-    void RefreshRedPoint() override;
-    void OnClick(MainLevelPageBtnBase*) override;
-};
-
-class MainLvPageNoviceOnlineAwardBtn : public MainLevelPageBtnBase {
-public:
-    void RegisterEvent() override;
-    void OnCreate() override;
-    void CheckFuncOpen() override;
-    void RefreshRedPoint() override;
-    void OnClick(MainLevelPageBtnBase*) override;
-};
-
-class MainLvPageHolidayActBtn : public MainLevelPageBtnBase {
-public:
-    void RegisterEvent() override;
-    void OnCreate() override;
-    void CheckFuncOpen() override;
-    void RefreshRedPoint() override;
-    void UpdateImg();
-    void OnClick(MainLevelPageBtnBase*) override;
-};
-
-class MainLvPageSevenDayLoginBtn : public MainLevelPageBtnBase {
-public:
-    void RegisterEvent() override;
-    void OnCreate() override;
-    void CheckFuncOpen() override;
-    void RefreshRedPoint() override;
-    void OnClick(MainLevelPageBtnBase*) override;
-};
-
 class MainLvTongXingZhengBtn : public MainLevelPageBtnBase {
 public:
     void RegisterEvent() override;
-    void OnCreate() override;
-    void InitRedPoint() override;
-    void CheckFuncOpen() override;
-    void OnClick(MainLevelPageBtnBase*) override;
-};
-
-class MainLvPageQuestionaireBtn : public MainLevelPageBtnBase {
-public:
-    void RegisterEvent() override;
-    void OnCreate() override;
-    void CheckFuncOpen() override;
-    void RefreshRedPoint() override;
-    void OnClick(MainLevelPageBtnBase*) override;
-};
-
-class MainLvPageHeroWelfareMainBtn : public MainLevelPageBtnBase {
-public:
-    void RegisterEvent() override;
-    void OnCreate() override;
-    void CheckFuncOpen() override;
-    void RefreshRedPoint() override;
-    void OnClick(MainLevelPageBtnBase*) override;
-};
-
-class MainLvPageSuperWelfareNewBtn : public MainLevelPageBtnBase {
-public:
-    void RegisterEvent() override;
-    void OnCreate() override;
-    void InitRedPoint() override;
-    void CheckFuncOpen() override;
-    void OnClick(MainLevelPageBtnBase*) override;
-};
-
-class MainLvPageSevenOptionalGiftBtn : public MainLevelPageBtnBase {
-public:
-    void OnCreate() override;
-    void CheckFuncOpen() override;
-    void OnClick(MainLevelPageBtnBase*) override;
-};
-
-class BadgeRecastActBtn : public MainLevelPageBtnBase {
-public:
     void OnCreate() override;
     void InitRedPoint() override;
     void CheckFuncOpen() override;
@@ -226,38 +205,11 @@ public:
     void OnClick(MainLevelPageBtnBase*) override;
 };
 
-// ---- kinds no screen places (they behave so when a host creates them)
-
 class FunctionPreviewBtn : public MainLevelPageBtnBase {
 public:
     void RegisterEvent() override;
     void OnCreate() override;
     void InitRedPoint() override;
-    void CheckFuncOpen() override;
-    void RefreshRedPoint() override;
-    void OnClick(MainLevelPageBtnBase*) override;
-};
-
-class MainLvMoreBtn : public MainLevelPageBtnBase {
-public:
-    void RegisterEvent() override;
-    void OnCreate() override;
-    void CheckFuncOpen() override;
-    void RefreshRedPoint() override;
-    void OnClick(MainLevelPageBtnBase*) override;
-};
-
-class MainLvNotifyBtn : public MainLevelPageBtnBase {
-public:
-    void OnCreate() override;
-    void CheckFuncOpen() override;
-    void OnClick(MainLevelPageBtnBase*) override;
-};
-
-class MainLvPageBindPhoneBtn : public MainLevelPageBtnBase {
-public:
-    void RegisterEvent() override;
-    void OnCreate() override;
     void CheckFuncOpen() override;
     void RefreshRedPoint() override;
     void OnClick(MainLevelPageBtnBase*) override;
@@ -274,24 +226,6 @@ public:
     void InitRedPoint() override;
     void CheckFuncOpen() override;
     void RefreshRedPoint() override {}
-    void OnClick(MainLevelPageBtnBase*) override;
-};
-
-class MainLvPageHeroRecruitActBtn : public MainLevelPageBtnBase {
-public:
-    void RegisterEvent() override;
-    void OnCreate() override;
-    void CheckFuncOpen() override;
-    void RefreshRedPoint() override;
-};
-
-class MainLvTourBtn : public MainLevelPageBtnBase {
-public:
-    void RegisterEvent() override;
-    void OnCreate() override;
-    void InitIcon() override;
-    void CheckFuncOpen() override;
-    void RefreshRedPoint() override;
     void OnClick(MainLevelPageBtnBase*) override;
 };
 

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <set>
+
 #include "core/app/CoreClock.h"
 
 #include "core/events/GameEvent.h"
@@ -238,6 +240,62 @@ TEST_F(MainLevelPageTest, EachEntryShowsByItsOwnRule) {
         btn->CheckFuncOpen();
         EXPECT_EQ(dynamic_cast<MainLevelPageBtnBase*>(btn)->IsVisible(), c.visible) << "case " << i;
     }
+}
+
+struct HostedEntryCase {
+    FuncType entry;
+    bool gateOpen;
+    std::vector<int32_t> acts;
+    std::vector<std::string_view> checks;
+    int64_t unreadMail;
+    bool visible;
+    bool red;
+};
+
+// The entries no screen places follow their rows when a host makes them from the page's template.
+TEST_F(MainLevelPageTest, AnEntryAHostMakesShowsAndRedsByItsRow) {
+    const std::vector<HostedEntryCase> cases = {
+        {FuncType::FUNC_TYPE_MORE, false, {}, {}, 2, false, true},  // its red point moves while hidden
+        {FuncType::FUNC_TYPE_MORE, true, {}, {}, 0, true, false},
+        {FuncType::FUNC_TYPE_BIND_PHONE, true, {MainAct::BIND_PHONE}, {MainCheck::BindPhoneRed}, 0, true, true},
+        {FuncType::FUNC_TYPE_BIND_PHONE, true, {}, {MainCheck::BindPhoneRed}, 0, false, false},
+        {FuncType::FUNC_TYPE_HERO_RECRUIT_ACT, true, {MainAct::HERO_RECRUIT_ACT}, {MainCheck::HeroRecruitRed}, 0, true, true},
+        {FuncType::FUNC_TYPE_YOULI, true, {}, {MainCheck::TourAward}, 0, true, true},
+        {FuncType::FUNC_TYPE_NOTIFY, false, {}, {}, 0, false, false},
+    };
+    MainLevelPage* page = Page();
+    ASSERT_NE(page, nullptr);
+    for (size_t i = 0; i < cases.size(); ++i) {
+        const HostedEntryCase& c = cases[i];
+        const MainLvEntry* row = MainLvEntries::Find(c.entry);
+        ASSERT_NE(row, nullptr) << i;
+        EXPECT_EQ(row->column, MainLvColumn::Unplaced) << i;
+        auto* btn = dynamic_cast<MainLvEntryBtn*>(MainLvEntries::Make(*page, *row, page->m_itemComBtn.get(), page->m_tfMiddleRight.get()));
+        ASSERT_NE(btn, nullptr) << i;
+        allFuncsOpen = c.gateOpen;
+        openActs = {c.acts.begin(), c.acts.end()};
+        checks.clear();
+        for (std::string_view check : c.checks) SetCheck(check, true);
+        counts[std::string(MainCount::UnReadMail)] = c.unreadMail;
+        btn->SetRedPoint(false);
+        btn->CheckFuncOpen();
+        EXPECT_EQ(btn->IsVisible(), c.visible) << "case " << i;
+        EXPECT_EQ(btn->RedPointShown(), c.red) << "case " << i;
+    }
+}
+
+TEST_F(MainLevelPageTest, EachEntryRowKeysAFunctionOfItsOwn) {
+    std::set<int32_t> seen;
+    size_t made = 0;
+    for (const MainLvEntry& row : MainLvEntries::All()) {
+        if (!row.maker.empty()) {
+            ++made;
+            continue;
+        }
+        EXPECT_TRUE(seen.insert(static_cast<int32_t>(row.func)).second) << static_cast<int32_t>(row.func);
+        EXPECT_EQ(MainLvEntries::Find(row.func), &row);
+    }
+    EXPECT_EQ(made, 2u);  // the rate-up summon entries
 }
 
 TEST_F(MainLevelPageTest, TheSevenDayButtonTakesTheSecondFaceWhenBothEventsRun) {

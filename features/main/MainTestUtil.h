@@ -38,8 +38,7 @@ protected:
 
     template <class T>
     T* Window() {
-        T* w = UISys::Mgr() ? UISys::Mgr()->GetWindow<T>() : nullptr;
-        return w && w->IsCreated() ? w : nullptr;
+        return UiTest::CreatedWindow<T>();
     }
     // Opens a window as its opener does and runs a frame.
     template <class T>

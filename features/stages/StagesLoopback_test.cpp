@@ -69,14 +69,7 @@ protected:
         ResLevelNetMgr::Instance().Init();
         // The role again, now with a record of every level for the server's records to fill.
         StagesTest::InstallLevelRecordHooks();
-        auto role = std::make_unique<PlayerData>();
-        role->roleid = kRoleId;
-        DataCenterSys::Instance().SetCurPlayerData(std::move(role));
-        // The modules' handlers came after the fixture's role login: the role logs in once more, and
-        // the server's pushes of a role login reach them.
-        auto login = ProtoUtil::BuildCSMsg(netMacros::CS_CMD_ROLE_LOGIN_REQ);
-        login->Body->RoleLoginReq()->RoleID = kRoleId;
-        GameClient::Instance().SendCSMsg(*login);
+        LogInRoleAgain();
         ASSERT_NO_FATAL_FAILURE(StartWindows());
         GameEvent::AddListener(ICommUI_Event::ShowCommonButtonTipUI(),
                                EventListener::Callable(this, [this](const std::shared_ptr<CommonButtonTipUIParam>& p) { dialogs.push_back(p); }));

@@ -45,6 +45,7 @@
 #include "session/player/PlayerData.h"
 #include "ui/framework/UIManager.h"
 #include "ui/framework/UISys.h"
+#include "ui/framework/UiTestUtil.h"
 
 namespace KyvGame::BattleTest {
 namespace {
@@ -96,9 +97,8 @@ protected:
     template <class W>
     W* Open(std::function<void(W*)> onCreated = nullptr) {
         UISys::Mgr()->ShowWindowAsync<W>(std::move(onCreated), false, false);
-        PumpUntil([] { return UISys::Mgr()->GetWindow<W>() != nullptr && UISys::Mgr()->GetWindow<W>()->IsCreated(); }, 60);
-        W* w = UISys::Mgr()->GetWindow<W>();
-        return w && w->IsCreated() ? w : nullptr;
+        PumpUntil([] { return UiTest::CreatedWindow<W>() != nullptr; }, 60);
+        return UiTest::CreatedWindow<W>();
     }
     HeroDataEntryPtr Hero(uint32_t no) { return HeroRoleData::RosterOrEmpty().GetDataEntry(no); }
 };

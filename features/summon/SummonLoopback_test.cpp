@@ -87,8 +87,7 @@ protected:
     }
     template <class T>
     T* Shown() {
-        T* w = UISys::Mgr() ? UISys::Mgr()->GetWindow<T>() : nullptr;
-        return w && w->IsCreated() ? w : nullptr;
+        return UiTest::CreatedWindow<T>();
     }
     DrawCardMainUI* OpenSummon() {
         if (auto* ui = GameEvent::Get<IDrawCardUI>()) ui->ShowDrawCardMainUI(0);

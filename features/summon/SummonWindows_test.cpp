@@ -52,8 +52,7 @@ protected:
     T* Open() {
         Mgr().ShowWindowAsync<T>(nullptr, false, false);
         Frame();
-        T* w = Mgr().GetWindow<T>();
-        return w && w->IsCreated() ? w : nullptr;
+        return UiTest::CreatedWindow<T>();
     }
     static std::string TextOf(const Engine::Text* t) { return t ? t->text() : std::string(); }
 };

@@ -45,9 +45,7 @@ protected:
 // The open window of the type, null when none is created.
 template <class T>
 T* LiveWindow() {
-    UIManager* mgr = UISys::Mgr();
-    T* w = mgr ? mgr->GetWindow<T>() : nullptr;
-    return w != nullptr && w->IsCreated() ? w : nullptr;
+    return UiTest::CreatedWindow<T>();
 }
 
 class TreasureLoopbackFixture : public HeroTest::HeroLoopbackFixture {

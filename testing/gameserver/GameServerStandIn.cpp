@@ -49,6 +49,17 @@ std::string CommandText(uint16_t cmd) {
     return std::to_string(cmd) + (name ? std::string(" ") + name : std::string());
 }
 
+// Both package kinds pack alike; empty when the package does not fit.
+template <class Pkg>
+std::vector<uint8_t> PackAny(Pkg& pkg) {
+    std::vector<uint8_t> bytes(kMaxPacket);
+    ProtoBase::PbWriteBuf writer(bytes.data(), static_cast<int32_t>(bytes.size()));
+    ProtoBase::PbStack stack;
+    if (pkg.pack(writer, 0, stack) != 0) return {};
+    bytes.resize(static_cast<size_t>(writer.getUsedSize()));
+    return bytes;
+}
+
 }  // namespace
 
 struct GameServerStandIn::Impl {
@@ -782,22 +793,8 @@ std::vector<uint8_t> GameServerStandIn::FrameMini(const std::vector<uint8_t>& pa
     return m_impl->Frame(package, seq, true, m_impl->simpleKey);
 }
 
-std::vector<uint8_t> GameServerStandIn::Pack(net::CSPkg& pkg) {
-    std::vector<uint8_t> bytes(kMaxPacket);
-    ProtoBase::PbWriteBuf writer(bytes.data(), static_cast<int32_t>(bytes.size()));
-    ProtoBase::PbStack stack;
-    if (pkg.pack(writer, 0, stack) != 0) return {};
-    bytes.resize(static_cast<size_t>(writer.getUsedSize()));
-    return bytes;
-}
+std::vector<uint8_t> GameServerStandIn::Pack(net::CSPkg& pkg) { return PackAny(pkg); }
 
-std::vector<uint8_t> GameServerStandIn::Pack(net::CSMiniPkg& pkg) {
-    std::vector<uint8_t> bytes(kMaxPacket);
-    ProtoBase::PbWriteBuf writer(bytes.data(), static_cast<int32_t>(bytes.size()));
-    ProtoBase::PbStack stack;
-    if (pkg.pack(writer, 0, stack) != 0) return {};
-    bytes.resize(static_cast<size_t>(writer.getUsedSize()));
-    return bytes;
-}
+std::vector<uint8_t> GameServerStandIn::Pack(net::CSMiniPkg& pkg) { return PackAny(pkg); }
 
 }  // namespace StandIn

@@ -94,12 +94,12 @@ void RollBooty(Request& req, const std::vector<const ResDef::BootyConfig*>& rows
     }
 }
 
-// Grants the sum into the model and writes what went to the client; returns the changed parts.
-uint32_t Grant(Request& req, PlayerModel& player, const AwardSum& sum, net::CSBootyAwardList& out) {
+// Grants the sum into the model and appends what went to the client, as far as the list holds;
+// returns the changed parts.
+uint32_t AppendGranted(Request& req, PlayerModel& player, const AwardSum& sum, net::CSBootyAwardList& out) {
     uint32_t parts = 0;
-    out.AwardItemCnt = 0;
     for (const auto& [key, count] : sum) {
-        if (static_cast<size_t>(out.AwardItemCnt) >= out.AwardItem.size()) break;
+        if (out.AwardItemCnt < 0 || static_cast<size_t>(out.AwardItemCnt) >= out.AwardItem.size()) break;
         net::CSBootyAwardItem& item = out.AwardItem[static_cast<size_t>(out.AwardItemCnt++)];
         item.AwardItemType = key.first;
         item.AwardItemID = key.second;
@@ -107,6 +107,14 @@ uint32_t Grant(Request& req, PlayerModel& player, const AwardSum& sum, net::CSBo
         parts |= GrantAward(player, item, req.Now());
     }
     return parts;
+}
+// The same into an emptied list.
+uint32_t Grant(Request& req, PlayerModel& player, const AwardSum& sum, net::CSBootyAwardList& out) {
+    out.AwardItemCnt = 0;
+    return AppendGranted(req, player, sum, out);
+}
+auto GrantOf(Request& req, PlayerModel& player, const AwardSum& sum) {
+    return [&req, &player, &sum](net::CSBootyAwardList& out) { return Grant(req, player, sum, out); };
 }
 
 // The chosen rewards of a choice or custom box: [reward item id, boxes]... whose boxes add up to the
@@ -168,16 +176,13 @@ void AnswerItemUse(Request& req) {
         return;
     }
     player->TakeItem(in.ItemID, in.ItemNum);
-    auto list = std::make_unique<net::CSBootyAwardList>();
-    const uint32_t parts = Grant(req, *player, sum, *list);
-    req.Changed(parts | ModelPart::kBag);
-    req.Reply([&](net::CSPkgBody& body) {
+    ReplyGranted(req, ModelPart::kBag, GrantOf(req, *player, sum), [&](net::CSPkgBody& body, const net::CSBootyAwardList& list) {
         net::CSItemUseRes& out = *body.ItemUseRes();
         out.ItemGID = in.ItemGID;
         out.ItemID = in.ItemID;
         out.ItemNum = in.ItemNum;
         out.ItemFuncID = func;
-        list->CopyTo(out.BootyAwardList);
+        list.CopyTo(out.BootyAwardList);
     });
 }
 
@@ -206,10 +211,8 @@ void AnswerBuyItem(Request& req) {
     AwardSum sum;
     AddTo(sum, static_cast<int32_t>(net::BootyItemType::BOOTY_ITEM_TYPE_GOODS), offer->ItemID,
           static_cast<int64_t>(offer->ItemNum) * in.ShopCnt);
-    auto list = std::make_unique<net::CSBootyAwardList>();
-    const uint32_t parts = Grant(req, *player, sum, *list);
-    req.Changed(parts | ModelPart::kBase | ModelPart::kCurrencies);
-    req.Reply([&list](net::CSPkgBody& body) { list->CopyTo(body.BuyItemRes()->BootyList); });
+    ReplyGranted(req, ModelPart::kBase | ModelPart::kCurrencies, GrantOf(req, *player, sum),
+                 [](net::CSPkgBody& body, const net::CSBootyAwardList& list) { list.CopyTo(body.BuyItemRes()->BootyList); });
 }
 
 // Each fragment stack with enough for at least one whole: the wholes of its booty (first function
@@ -238,10 +241,9 @@ void AnswerComposeAll(Request& req) {
         player->TakeItem(itemId, wholes * goods->UseComposeNeedCnt);
         for (uint32_t i = 0; i < wholes; ++i) RollBooty(req, rows, sum);
     }
-    auto list = std::make_unique<net::CSBootyAwardList>();
-    const uint32_t parts = Grant(req, *player, sum, *list);
-    req.Changed(parts | ModelPart::kBag);
-    req.Reply([&list](net::CSPkgBody& body) { list->CopyTo(body.OneKeyComposeSuipianRes()->BootyAwardList); });
+    ReplyGranted(req, ModelPart::kBag, GrantOf(req, *player, sum), [](net::CSPkgBody& body, const net::CSBootyAwardList& list) {
+        list.CopyTo(body.OneKeyComposeSuipianRes()->BootyAwardList);
+    });
 }
 
 void AnswerBootyCfg(Request& req) {
@@ -277,16 +279,7 @@ void AnswerBootyCfg(Request& req) {
 uint32_t GrantBootyDraw(Request& req, PlayerModel& player, uint32_t bootyId, net::CSBootyAwardList& out) {
     AwardSum sum;
     RollBooty(req, BootyRows(req, bootyId, player.level), sum);
-    uint32_t parts = 0;
-    for (const auto& [key, count] : sum) {
-        if (out.AwardItemCnt < 0 || static_cast<size_t>(out.AwardItemCnt) >= out.AwardItem.size()) break;
-        net::CSBootyAwardItem& item = out.AwardItem[static_cast<size_t>(out.AwardItemCnt++)];
-        item.AwardItemType = key.first;
-        item.AwardItemID = key.second;
-        item.AwardItemCnt = static_cast<int32_t>(std::min<int64_t>(count, std::numeric_limits<int32_t>::max()));
-        parts |= GrantAward(player, item, req.Now());
-    }
-    return parts;
+    return AppendGranted(req, player, sum, out);
 }
 
 void RegisterItemHandlers(HandlerRegistry& registry) {

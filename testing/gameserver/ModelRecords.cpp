@@ -4,6 +4,7 @@
 #include <cstddef>
 #include <limits>
 #include <map>
+#include <memory>
 
 #include "config/schema/Booty.h"
 #include "config/schema/Item.h"
@@ -277,6 +278,14 @@ uint32_t GrantBootyRows(PlayerModel& player, const StandInTables& tables, uint32
         parts |= GrantAward(player, item, now);
     }
     return parts;
+}
+
+void ReplyGranted(Request& req, uint32_t parts, const std::function<uint32_t(net::CSBootyAwardList&)>& grant,
+                  const std::function<void(net::CSPkgBody&, const net::CSBootyAwardList&)>& fill) {
+    // On the heap: the list is large.
+    auto list = std::make_unique<net::CSBootyAwardList>();
+    req.Changed(parts | grant(*list));
+    req.Reply([&](net::CSPkgBody& body) { fill(body, *list); });
 }
 
 uint32_t* CurrencyOf(PlayerModel& player, int32_t type) {

@@ -16,6 +16,7 @@ class CSFightPlanData;
 class CSHeroData;
 class CSItemData;
 class CSNotifyCurrencyData;
+class CSPkgBody;
 class CSNotifyHeroZhenRongBootyRecord;
 class CSRoleBaseData;
 class CSRoleData;
@@ -24,6 +25,7 @@ class CSRoleData;
 namespace StandIn {
 
 class PlayerModel;
+class Request;
 class StandInTables;
 struct BagItem;
 struct HeroEntry;
@@ -75,6 +77,10 @@ void FillZhenRongRecord(const PlayerModel& player, net::CSNotifyHeroZhenRongBoot
 uint32_t GrantAward(PlayerModel& player, net::CSBootyAwardItem& award, uint32_t now);
 // Every row of a booty id once, granted and appended to `list` (as far as it holds); the changed parts.
 uint32_t GrantBootyRows(PlayerModel& player, const StandInTables& tables, uint32_t bootyId, uint32_t now, net::CSBootyAwardList& list);
+// The answer of a request that grants rewards: `grant` fills the reward list and returns the parts it
+// changed; those and `parts` are marked changed, then `fill` puts the list in the answer.
+void ReplyGranted(Request& req, uint32_t parts, const std::function<uint32_t(net::CSBootyAwardList&)>& grant,
+                  const std::function<void(net::CSPkgBody&, const net::CSBootyAwardList&)>& fill);
 // The role's amount of a currency (stamina, gold, diamond or another by its type), or null for a type
 // below 1.
 uint32_t* CurrencyOf(PlayerModel& player, int32_t type);

@@ -187,10 +187,13 @@ void AnswerClaim(Request& req) {
     if (Drawn(*p, *t)) return req.ReplyResult(kClaimed);
     if (ProgressOf(*p, *t) < t->target) return req.ReplyResult(kNotReached);
     p->Feature(kFeature)[std::to_string(t->taskID)] = 1;
-    auto list = std::make_unique<net::CSBootyAwardList>();
-    AddDiamonds(*list, t->diamonds);
-    req.Changed(GrantAward(*p, list->AwardItem[0], req.Now()));
-    req.Reply([&](net::CSPkgBody& body) { list->CopyTo(body.DrawnActRankTaskAwardRes()->BootyAwardList); });
+    ReplyGranted(
+        req, 0,
+        [&](net::CSBootyAwardList& list) {
+            AddDiamonds(list, t->diamonds);
+            return GrantAward(*p, list.AwardItem[0], req.Now());
+        },
+        [](net::CSPkgBody& body, const net::CSBootyAwardList& list) { list.CopyTo(body.DrawnActRankTaskAwardRes()->BootyAwardList); });
     PushTaskData(req, *p);
 }
 

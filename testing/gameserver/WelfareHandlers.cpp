@@ -136,6 +136,15 @@ uint32_t Grant(Request& req, PlayerModel& p, It begin, It end, net::CSBootyAward
     return parts;
 }
 
+// Grants the rewards and answers with them in the answer's list `pick` names; `parts` are the
+// model parts the request changed besides.
+template <class It, class Pick>
+void GrantRewardsAndReply(Request& req, PlayerModel& p, It begin, It end, uint32_t parts, Pick pick) {
+    ReplyGranted(
+        req, parts, [&](net::CSBootyAwardList& list) { return Grant(req, p, begin, end, list); },
+        [&](net::CSPkgBody& body, const net::CSBootyAwardList& list) { list.CopyTo(pick(body)); });
+}
+
 bool SpendMoney(PlayerModel& p, uint32_t type, uint32_t n, uint32_t& parts) {
     uint32_t* money = type == kCurrencyGold ? &p.gold : type == kCurrencyDiamond ? &p.diamond : nullptr;
     if (money == nullptr || *money < n) return false;
@@ -181,9 +190,8 @@ void AnswerFirstChargeAward(Request& req) {
         return req.ReplyResult(kNotClaimable);
     if (Num(w, "fcAward") != 0) return req.ReplyResult(kClaimed);
     w["fcAward"] = req.Now();
-    auto list = std::make_unique<net::CSBootyAwardList>();
-    req.Changed(Grant(req, *p, std::begin(kFirstChargeRewards), std::end(kFirstChargeRewards), *list));
-    req.Reply([&](net::CSPkgBody& body) { list->CopyTo(body.FirstChargeGiftAwardRes()->BootyAwardList); });
+    GrantRewardsAndReply(req, *p, std::begin(kFirstChargeRewards), std::end(kFirstChargeRewards), 0,
+                  [](net::CSPkgBody& body) -> net::CSBootyAwardList& { return body.FirstChargeGiftAwardRes()->BootyAwardList; });
     PushFirstChargeData(req, *p);
 }
 
@@ -225,11 +233,8 @@ void AnswerBuyTargetGift(Request& req) {
     uint32_t parts = 0;
     if (!SpendMoney(*p, kCurrencyDiamond, 120, parts)) return req.ReplyResult(kNotEnough);
     w["targetGiftBought"] = req.Now();
-    auto list = std::make_unique<net::CSBootyAwardList>();
     const Reward r{kBootyGold, 3000};
-    parts |= Grant(req, *p, &r, &r + 1, *list);
-    req.Changed(parts);
-    req.Reply([&](net::CSPkgBody& body) { list->CopyTo(body.BuyTargetGiftRes()->BootyList); });
+    GrantRewardsAndReply(req, *p, &r, &r + 1, parts, [](net::CSPkgBody& body) -> net::CSBootyAwardList& { return body.BuyTargetGiftRes()->BootyList; });
     PushTargetGifts(req, *p, false);
 }
 
@@ -321,10 +326,8 @@ void AnswerLevelLimitGiftBuy(Request& req) {
     uint32_t parts = 0;
     if (gift->goodType == 2 && !SpendMoney(*p, gift->currencyType, gift->currencyCnt, parts)) return req.ReplyResult(kNotEnough);
     w[key] = Num(w, key) + 1;
-    auto list = std::make_unique<net::CSBootyAwardList>();
-    parts |= Grant(req, *p, &gift->reward, &gift->reward + 1, *list);
-    req.Changed(parts);
-    req.Reply([&](net::CSPkgBody& body) { list->CopyTo(body.LevelLimitGiftBuyRes()->BootyAwardList); });
+    GrantRewardsAndReply(req, *p, &gift->reward, &gift->reward + 1, parts,
+                  [](net::CSPkgBody& body) -> net::CSBootyAwardList& { return body.LevelLimitGiftBuyRes()->BootyAwardList; });
     PushGiftCounts(req, *p, gift->activity);
 }
 
@@ -374,9 +377,8 @@ void AnswerRevelryTask(Request& req) {
     if (Num(w, key) != 0) return req.ReplyResult(kClaimed);
     if (TaskProgress(w, *t) < t->target) return req.ReplyResult(kNotClaimable);
     w[key] = 1;
-    auto list = std::make_unique<net::CSBootyAwardList>();
-    req.Changed(Grant(req, *p, &t->reward, &t->reward + 1, *list));
-    req.Reply([&](net::CSPkgBody& body) { list->CopyTo(body.SecondWeekActTaskRes()->BootyAwardList); });
+    GrantRewardsAndReply(req, *p, &t->reward, &t->reward + 1, 0,
+                  [](net::CSPkgBody& body) -> net::CSBootyAwardList& { return body.SecondWeekActTaskRes()->BootyAwardList; });
     PushRevelryData(req, *p);
 }
 
@@ -394,9 +396,8 @@ void AnswerRevelryAward(Request& req) {
         if (!ok) return req.ReplyResult(kNotClaimable);
     }
     w[key] = 1;
-    auto list = std::make_unique<net::CSBootyAwardList>();
-    req.Changed(Grant(req, *p, &award->reward, &award->reward + 1, *list));
-    req.Reply([&](net::CSPkgBody& body) { list->CopyTo(body.SecondWeekActAwardRes()->BootyAwardList); });
+    GrantRewardsAndReply(req, *p, &award->reward, &award->reward + 1, 0,
+                  [](net::CSPkgBody& body) -> net::CSBootyAwardList& { return body.SecondWeekActAwardRes()->BootyAwardList; });
     PushRevelryData(req, *p);
 }
 
@@ -411,10 +412,8 @@ void AnswerRevelryGift(Request& req) {
     uint32_t parts = 0;
     if (!SpendMoney(*p, gift->moneyType, gift->price, parts)) return req.ReplyResult(kNotEnough);
     w[key] = Num(w, key) + 1;
-    auto list = std::make_unique<net::CSBootyAwardList>();
-    parts |= Grant(req, *p, &gift->reward, &gift->reward + 1, *list);
-    req.Changed(parts);
-    req.Reply([&](net::CSPkgBody& body) { list->CopyTo(body.SecondWeekActGiftRes()->BootyAwardList); });
+    GrantRewardsAndReply(req, *p, &gift->reward, &gift->reward + 1, parts,
+                  [](net::CSPkgBody& body) -> net::CSBootyAwardList& { return body.SecondWeekActGiftRes()->BootyAwardList; });
     PushRevelryData(req, *p);
 }
 

@@ -74,10 +74,13 @@ void AddReward(net::CSBootyAwardList& list, const SignReward& r) {
 // Grants the reward and answers with it through `fill`, which receives the answer body and the list.
 template <class F>
 void GrantAndReply(Request& req, PlayerModel& p, const SignReward& r, F&& fill) {
-    net::CSBootyAwardList list;
-    AddReward(list, r);
-    req.Changed(GrantAward(p, list.AwardItem[0], req.Now()));
-    req.Reply([&](net::CSPkgBody& body) { fill(body, list); });
+    ReplyGranted(
+        req, 0,
+        [&](net::CSBootyAwardList& list) {
+            AddReward(list, r);
+            return GrantAward(p, list.AwardItem[0], req.Now());
+        },
+        fill);
 }
 
 uint32_t CreateTimeOf(Request& req, const PlayerModel& p) { return p.createTime != 0 ? p.createTime : req.Now(); }

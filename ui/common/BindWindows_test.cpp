@@ -73,8 +73,7 @@ protected:
     template <class W>
     bool IsOpen() {
         Frame();
-        W* w = Mgr().GetWindow<W>();
-        return w && w->IsCreated();
+        return UiTest::CreatedWindow<W>() != nullptr;
     }
     std::vector<std::string> tips;
 };

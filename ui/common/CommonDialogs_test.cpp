@@ -34,8 +34,7 @@ protected:
     ICommUI& Comm() { return *GameEvent::Get<ICommUI>(); }
     template <class W>
     W* Open() {
-        W* w = Mgr().GetWindow<W>();
-        return w && w->IsCreated() ? w : nullptr;
+        return UiTest::CreatedWindow<W>();
     }
     // Frames let closed windows go.
     template <class W>

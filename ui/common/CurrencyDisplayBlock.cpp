@@ -566,15 +566,26 @@ void CurrencyDisplayBlock::OpenItemTips(int32_t currencyType, uint32_t amount) {
     GetItemTipsUI::Open(cfg->ItemId, static_cast<int32_t>(std::min<uint32_t>(amount, INT32_MAX)), nullptr);
 }
 
-void CurrencyDisplayBlock::ClickCB(TopDisplayItemType type) {
+bool CurrencyDisplayBlock::ClickBlocked(TopDisplayItemType type) const {
     const int32_t t = static_cast<int32_t>(type);
-    if (t >= 0 && t < kKindCount && m_blockClick[static_cast<size_t>(t)]) return;
+    return t >= 0 && t < kKindCount && m_blockClick[static_cast<size_t>(t)];
+}
+
+bool CurrencyDisplayBlock::OpenBuy(TopDisplayItemType type) {
     switch (type) {
-        case Kind::TOP_DIS_ITEM_TYPE_POWER: OpenByName("BuyPowerUI"); break;
-        case Kind::TOP_DIS_ITEM_TYPE_GOLD: OpenByName("GoldQuickBuyUI"); break;
+        case Kind::TOP_DIS_ITEM_TYPE_POWER: OpenByName("BuyPowerUI"); return true;
+        case Kind::TOP_DIS_ITEM_TYPE_GOLD: OpenByName("GoldQuickBuyUI"); return true;
         case Kind::TOP_DIS_ITEM_TYPE_DIAMOND:
             if (auto* shop = GameEvent::Get<IShopUI>()) shop->ShowQuickBuyUI();
-            break;
+            return true;
+        default: return false;
+    }
+}
+
+void CurrencyDisplayBlock::ClickCB(TopDisplayItemType type) {
+    if (ClickBlocked(type) || OpenBuy(type)) return;
+    const int32_t t = static_cast<int32_t>(type);
+    switch (type) {
         case Kind::TOP_DIS_ITEM_TYPE_TALENT:
             OpenCurrencyDetail(static_cast<int32_t>(ResDef::CurrencyType::CURRENCY_TALENT_POINT), Amount(type));
             break;
@@ -606,14 +617,9 @@ void CurrencyDisplayBlock::ClickCB(TopDisplayItemType type) {
 }
 
 void CurrencyDisplayBlock::ClickIconCB(TopDisplayItemType type) {
+    if (ClickBlocked(type) || OpenBuy(type)) return;
     const int32_t t = static_cast<int32_t>(type);
-    if (t >= 0 && t < kKindCount && m_blockClick[static_cast<size_t>(t)]) return;
     switch (type) {
-        case Kind::TOP_DIS_ITEM_TYPE_POWER: OpenByName("BuyPowerUI"); break;
-        case Kind::TOP_DIS_ITEM_TYPE_GOLD: OpenByName("GoldQuickBuyUI"); break;
-        case Kind::TOP_DIS_ITEM_TYPE_DIAMOND:
-            if (auto* shop = GameEvent::Get<IShopUI>()) shop->ShowQuickBuyUI();
-            break;
         case Kind::TOP_DIS_ITEM_TYPE_TALENT:
             OpenItemTips(static_cast<int32_t>(ResDef::CurrencyType::CURRENCY_TALENT_POINT), Amount(type));
             break;

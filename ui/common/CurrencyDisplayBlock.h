@@ -243,6 +243,9 @@ private:
     void SetCurrencyVal(TopDisplayItemType type, CurrencyDisplayBlockItem* item, uint32_t value);
     void PlayBurst(UIEffectPtr& e1, UIEffectPtr& e2, uint32_t id1, uint32_t id2);
     void OpenItemTips(int32_t currencyType, uint32_t amount);
+    bool ClickBlocked(TopDisplayItemType type) const;
+    // The kinds whose count and icon both open their buying window.
+    bool OpenBuy(TopDisplayItemType type);
     void OpenCurrencyDetail(int32_t currencyType, uint32_t amount);
     uint32_t Amount(TopDisplayItemType type) const;
 

@@ -59,6 +59,14 @@ void PopIn(Engine::Transform* t) {
     Engine::Tweens::LocalScale(t, {1, 1, 1}, kPopTime).SetUpdate(true).SetEase(Engine::Ease::OutBack);
 }
 
+void CloseOnClick(UIWindow& window, Engine::Button* button) {
+    if (button == nullptr) return;
+    std::weak_ptr<const void> alive = window.LivenessToken();
+    button->onClick.AddListener([&window, alive] {
+        if (!alive.expired() && !window.IsDestroyed()) window.Close();
+    });
+}
+
 void KillTweens(const Engine::Component* c) {
     if (c) Engine::Tweens::KillAll(c->transform());
 }
@@ -155,10 +163,7 @@ void DescriptionTipsUI::BindMemberProperty() {
     m_starItemGroup = MakeStars(*this, m_tfStarNode);
     WidgetUtil::SetActive(m_itemSkillDesc, false);
     WidgetUtil::SetActive(m_imgBigBg, true);
-    std::weak_ptr<const void> alive = LivenessToken();
-    if (m_btnClose) m_btnClose->onClick.AddListener([this, alive] {
-        if (!alive.expired() && !IsDestroyed()) Close();
-    });
+    CloseOnClick(*this, m_btnClose);
 }
 
 void DescriptionTipsUI::OnDestroy() {
@@ -274,10 +279,7 @@ void DescriptionArousalTipsUI::ScriptGenerator() {
 
 void DescriptionArousalTipsUI::BindMemberProperty() {
     WidgetUtil::SetActive(m_itemSkillDesc, false);
-    std::weak_ptr<const void> alive = LivenessToken();
-    if (m_btnClose) m_btnClose->onClick.AddListener([this, alive] {
-        if (!alive.expired() && !IsDestroyed()) Close();
-    });
+    CloseOnClick(*this, m_btnClose);
 }
 
 void DescriptionArousalTipsUI::OnDestroy() { KillTweens(m_rectDesc); }
@@ -327,8 +329,8 @@ void DescGeniusSkillUnlockLvItem::Init(const SkillTipHero& entry, const ResDef::
     Rebuild(m_tfText);
 }
 
-void DescriptionGeniusTipsUI::ScriptGenerator() {
-    const std::string card = "m_tfContent/m_imgSkillBg/";
+void DescSkillCardTipsUI::ScriptGenerator() {
+    const std::string card = kCard;
     m_btnClose = FindChildComponent<Engine::Button>("m_btnClose");
     m_tfContent = FindChild("m_tfContent");
     m_imgSkillBg = FindChildComponent<Engine::Image>("m_tfContent/m_imgSkillBg");
@@ -337,31 +339,50 @@ void DescriptionGeniusTipsUI::ScriptGenerator() {
     m_imgMask = FindChildComponent<Engine::Image>(card + "m_goHeroskill/m_imgMask");
     m_imgIcon = FindChildComponent<Engine::Image>(card + "m_goHeroskill/m_imgMask/m_imgIcon");
     m_imgBg = FindChildComponent<Engine::Image>(card + "m_goHeroskill/m_imgBg");
-    m_goSkillContent = WidgetUtil::ObjectAt(*this, card + "m_goSkillContent");
-    m_tfSkillDescNode = FindChild(card + "m_goSkillContent/Viewport/m_tfSkillDescNode");
-    m_itemSkillDesc = WidgetUtil::ObjectAt(*this, card + "m_goSkillContent/Viewport/m_tfSkillDescNode/m_itemSkillDesc");
     m_goSkillContentHeightAuto = WidgetUtil::ObjectAt(*this, card + "m_goSkillContentHeightAuto");
     m_tfSkillDescNodeHeightAuto = FindChild(card + "m_goSkillContentHeightAuto/m_tfSkillDescNodeHeightAuto");
 }
 
+void DescSkillCardTipsUI::BindMemberProperty() { CloseOnClick(*this, m_btnClose); }
+
+void DescSkillCardTipsUI::OnDestroy() { KillTweens(m_imgSkillBg); }
+
+void DescSkillCardTipsUI::ShowHead(const SkillTipHero& entry, const ResDef::SkillLvUpConfig& skillCfg) {
+    SetText(m_textSkilName, skillCfg.SkillName);
+    CommonWidgetHooks::SetSprite(m_imgSkillBg, UICommonCfg::GetHeroGradingSkillBg(entry.Grading), false);
+}
+
+void DescSkillCardTipsUI::ShowLook(const ResDef::SkillLvUpConfig& skillCfg) {
+    SkillLook(m_imgBg, m_imgMask, m_imgIcon, skillCfg.SkillType, skillCfg.SkillIconName);
+    Rebuild(m_tfSkillDescNodeHeightAuto);
+    Rebuild(m_goSkillContentHeightAuto);
+    Rebuild(m_imgSkillBg);
+}
+
+void DescSkillCardTipsUI::PopCard() { PopIn(m_imgSkillBg ? m_imgSkillBg->transform() : nullptr); }
+
+void DescriptionGeniusTipsUI::ScriptGenerator() {
+    DescSkillCardTipsUI::ScriptGenerator();
+    const std::string card = kCard;
+    m_goSkillContent = WidgetUtil::ObjectAt(*this, card + "m_goSkillContent");
+    m_tfSkillDescNode = FindChild(card + "m_goSkillContent/Viewport/m_tfSkillDescNode");
+    m_itemSkillDesc = WidgetUtil::ObjectAt(*this, card + "m_goSkillContent/Viewport/m_tfSkillDescNode/m_itemSkillDesc");
+}
+
 void DescriptionGeniusTipsUI::BindMemberProperty() {
     WidgetUtil::SetActive(m_itemSkillDesc, false);
-    std::weak_ptr<const void> alive = LivenessToken();
-    if (m_btnClose) m_btnClose->onClick.AddListener([this, alive] {
-        if (!alive.expired() && !IsDestroyed()) Close();
-    });
+    DescSkillCardTipsUI::BindMemberProperty();
 }
 
 void DescriptionGeniusTipsUI::OnDestroy() {
     m_skillDescItems.clear();
-    KillTweens(m_imgSkillBg);
+    DescSkillCardTipsUI::OnDestroy();
 }
 
 void DescriptionGeniusTipsUI::RefreshDesc(const SkillTipHero& entry, Engine::Vector3, const ResDef::SkillLvUpConfig* skillCfg,
                                           int32_t) {
     if (skillCfg != nullptr) {
-        SetText(m_textSkilName, skillCfg->SkillName);
-        CommonWidgetHooks::SetSprite(m_imgSkillBg, UICommonCfg::GetHeroGradingSkillBg(entry.Grading), false);
+        ShowHead(entry, *skillCfg);
         const std::vector<const ResDef::HeroStarGrowUpConfig*> steps =
             ItemWidgetHooks::starGrowUpList ? ItemWidgetHooks::starGrowUpList(entry.HeroID, skillCfg->SkillType)
                                             : std::vector<const ResDef::HeroStarGrowUpConfig*>{};
@@ -375,13 +396,10 @@ void DescriptionGeniusTipsUI::RefreshDesc(const SkillTipHero& entry, Engine::Vec
                 if (m_skillDescItems[i]) m_skillDescItems[i]->Init(entry, steps[i]);
             }
         }
-        SkillLook(m_imgBg, m_imgMask, m_imgIcon, skillCfg->SkillType, skillCfg->SkillIconName);
         SetText(m_textSkilTypeDes, SkillTypeName(skillCfg->SkillType));
-        Rebuild(m_tfSkillDescNodeHeightAuto);
-        Rebuild(m_goSkillContentHeightAuto);
-        Rebuild(m_imgSkillBg);
+        ShowLook(*skillCfg);
     }
-    PopIn(m_imgSkillBg ? m_imgSkillBg->transform() : nullptr);
+    PopCard();
 }
 
 // ---- Special talent tips
@@ -401,38 +419,24 @@ void DescSpGeniusSkillUnlockLvItem::RefreshData(const SkillTipHero& entry, const
 }
 
 void DescriptionSpGeniusTipsUI::ScriptGenerator() {
-    const std::string card = "m_tfContent/m_imgSkillBg/";
-    m_btnClose = FindChildComponent<Engine::Button>("m_btnClose");
-    m_tfContent = FindChild("m_tfContent");
-    m_imgSkillBg = FindChildComponent<Engine::Image>("m_tfContent/m_imgSkillBg");
-    m_textSkilName = FindChildComponent<Engine::Text>(card + "m_goHeroskill/m_textSkilName");
-    m_textSkilTypeDes = FindChildComponent<Engine::Text>(card + "m_goHeroskill/m_textSkilTypeDes");
-    m_imgMask = FindChildComponent<Engine::Image>(card + "m_goHeroskill/m_imgMask");
-    m_imgIcon = FindChildComponent<Engine::Image>(card + "m_goHeroskill/m_imgMask/m_imgIcon");
-    m_imgBg = FindChildComponent<Engine::Image>(card + "m_goHeroskill/m_imgBg");
-    m_goSkillContentHeightAuto = WidgetUtil::ObjectAt(*this, card + "m_goSkillContentHeightAuto");
-    m_tfSkillDescNodeHeightAuto = FindChild(card + "m_goSkillContentHeightAuto/m_tfSkillDescNodeHeightAuto");
-    m_itemDesc = WidgetUtil::ObjectAt(*this, card + "m_goSkillContentHeightAuto/m_tfSkillDescNodeHeightAuto/m_itemDesc");
+    DescSkillCardTipsUI::ScriptGenerator();
+    m_itemDesc = WidgetUtil::ObjectAt(*this, std::string(kCard) + "m_goSkillContentHeightAuto/m_tfSkillDescNodeHeightAuto/m_itemDesc");
 }
 
 void DescriptionSpGeniusTipsUI::BindMemberProperty() {
     WidgetUtil::SetActive(m_itemDesc, false);
-    std::weak_ptr<const void> alive = LivenessToken();
-    if (m_btnClose) m_btnClose->onClick.AddListener([this, alive] {
-        if (!alive.expired() && !IsDestroyed()) Close();
-    });
+    DescSkillCardTipsUI::BindMemberProperty();
 }
 
 void DescriptionSpGeniusTipsUI::OnDestroy() {
     m_skillDescItems.clear();
-    KillTweens(m_imgSkillBg);
+    DescSkillCardTipsUI::OnDestroy();
 }
 
 void DescriptionSpGeniusTipsUI::RefreshDesc(const SkillTipHero& entry, Engine::Vector3,
                                             const ResDef::SkillLvUpConfig* skillCfg, uint32_t stage) {
     if (skillCfg != nullptr) {
-        SetText(m_textSkilName, skillCfg->SkillName);
-        CommonWidgetHooks::SetSprite(m_imgSkillBg, UICommonCfg::GetHeroGradingSkillBg(entry.Grading), false);
+        ShowHead(entry, *skillCfg);
         const std::vector<const ResDef::SPHeroConfig*> all =
             ItemWidgetHooks::spSkillCfgs ? ItemWidgetHooks::spSkillCfgs(entry.HeroID) : std::vector<const ResDef::SPHeroConfig*>{};
         std::vector<const ResDef::SPHeroConfig*> list;
@@ -452,12 +456,9 @@ void DescriptionSpGeniusTipsUI::RefreshDesc(const SkillTipHero& entry, Engine::V
         for (size_t i = 0; i < list.size() && i < m_skillDescItems.size(); ++i) {
             if (m_skillDescItems[i]) m_skillDescItems[i]->RefreshData(entry, list[i], i + 1 < list.size());
         }
-        SkillLook(m_imgBg, m_imgMask, m_imgIcon, skillCfg->SkillType, skillCfg->SkillIconName);
-        Rebuild(m_tfSkillDescNodeHeightAuto);
-        Rebuild(m_goSkillContentHeightAuto);
-        Rebuild(m_imgSkillBg);
+        ShowLook(*skillCfg);
     }
-    PopIn(m_imgSkillBg ? m_imgSkillBg->transform() : nullptr);
+    PopCard();
 }
 
 // ---- GamePlaySkillItem

@@ -178,16 +178,14 @@ public:
     StarItemGroup* m_starItemGroup = nullptr;
 };
 
-class DescriptionGeniusTipsUI : public UIWindow {
+// The card the talent tips share: the skill's face over its grading background, and the rows under it.
+class DescSkillCardTipsUI : public UIWindow {
 public:
     UIWindowType GetWindowType() const override { return UIWindowType::WindowTop; }
     ModalType GetModalType() const override { return ModalType::NormalHaveClose; }
     void ScriptGenerator() override;
     void BindMemberProperty() override;
     void OnDestroy() override;
-    void RefreshDesc(const SkillTipHero& entry, Engine::Vector3 itemPos, const ResDef::SkillLvUpConfig* skillCfg,
-                     int32_t showStage);
-    const std::vector<DescGeniusSkillUnlockLvItem*>& Rows() const { return m_skillDescItems; }
 
     Engine::Button* m_btnClose = nullptr;
     Engine::Transform* m_tfContent = nullptr;
@@ -197,11 +195,30 @@ public:
     Engine::Image* m_imgMask = nullptr;
     Engine::Image* m_imgIcon = nullptr;
     Engine::Image* m_imgBg = nullptr;
+    Engine::SceneObject* m_goSkillContentHeightAuto = nullptr;
+    Engine::Transform* m_tfSkillDescNodeHeightAuto = nullptr;
+
+protected:
+    static constexpr const char* kCard = "m_tfContent/m_imgSkillBg/";
+    // The skill's name and the hero's grading background.
+    void ShowHead(const SkillTipHero& entry, const ResDef::SkillLvUpConfig& skillCfg);
+    // The skill's frame and icon, then the card laid out again around its rows.
+    void ShowLook(const ResDef::SkillLvUpConfig& skillCfg);
+    void PopCard();
+};
+
+class DescriptionGeniusTipsUI : public DescSkillCardTipsUI {
+public:
+    void ScriptGenerator() override;
+    void BindMemberProperty() override;
+    void OnDestroy() override;
+    void RefreshDesc(const SkillTipHero& entry, Engine::Vector3 itemPos, const ResDef::SkillLvUpConfig* skillCfg,
+                     int32_t showStage);
+    const std::vector<DescGeniusSkillUnlockLvItem*>& Rows() const { return m_skillDescItems; }
+
     Engine::SceneObject* m_goSkillContent = nullptr;
     Engine::Transform* m_tfSkillDescNode = nullptr;
     Engine::SceneObject* m_itemSkillDesc = nullptr;
-    Engine::SceneObject* m_goSkillContentHeightAuto = nullptr;
-    Engine::Transform* m_tfSkillDescNodeHeightAuto = nullptr;
 
 private:
     std::vector<DescGeniusSkillUnlockLvItem*> m_skillDescItems;
@@ -217,10 +234,8 @@ public:
     Engine::SceneObject* m_goLine = nullptr;
 };
 
-class DescriptionSpGeniusTipsUI : public UIWindow {
+class DescriptionSpGeniusTipsUI : public DescSkillCardTipsUI {
 public:
-    UIWindowType GetWindowType() const override { return UIWindowType::WindowTop; }
-    ModalType GetModalType() const override { return ModalType::NormalHaveClose; }
     void ScriptGenerator() override;
     void BindMemberProperty() override;
     void OnDestroy() override;
@@ -229,16 +244,6 @@ public:
                      uint32_t stage);
     const std::vector<DescSpGeniusSkillUnlockLvItem*>& Rows() const { return m_skillDescItems; }
 
-    Engine::Button* m_btnClose = nullptr;
-    Engine::Transform* m_tfContent = nullptr;
-    Engine::Image* m_imgSkillBg = nullptr;
-    Engine::Text* m_textSkilName = nullptr;
-    Engine::Text* m_textSkilTypeDes = nullptr;
-    Engine::Image* m_imgMask = nullptr;
-    Engine::Image* m_imgIcon = nullptr;
-    Engine::Image* m_imgBg = nullptr;
-    Engine::SceneObject* m_goSkillContentHeightAuto = nullptr;
-    Engine::Transform* m_tfSkillDescNodeHeightAuto = nullptr;
     Engine::SceneObject* m_itemDesc = nullptr;
 
 private:

@@ -71,8 +71,7 @@ protected:
     template <class W>
     W* OpenedWindow() {
         Frames(2);
-        W* w = Mgr().GetWindow<W>();
-        return w && w->IsCreated() ? w : nullptr;
+        return UiTest::CreatedWindow<W>();
     }
     static std::unique_ptr<BootyBaseShowData> Data(uint32_t itemId, int32_t num) {
         return BootyHelper::GetBaseShowData(static_cast<int32_t>(itemId), num, 1);

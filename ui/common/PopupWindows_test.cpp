@@ -40,8 +40,7 @@ protected:
     template <class W>
     W* Opened() {
         Frames(2);
-        W* w = Mgr().GetWindow<W>();
-        return w && w->IsCreated() ? w : nullptr;
+        return UiTest::CreatedWindow<W>();
     }
 };
 

@@ -30,8 +30,7 @@ protected:
     }
     template <class T>
     T* Shown() {
-        T* w = UISys::Mgr() ? UISys::Mgr()->GetWindow<T>() : nullptr;
-        return w && w->IsCreated() ? w : nullptr;
+        return UiTest::CreatedWindow<T>();
     }
     TongXingZhengMainUI* OpenMain() {
         if (auto* e = GameEvent::Get<IYueKaUI>()) e->ShowYueKaMainUI();

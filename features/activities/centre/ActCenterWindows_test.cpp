@@ -58,8 +58,7 @@ protected:
     }
     template <class T>
     T* Shown() {
-        T* w = UISys::Mgr() ? UISys::Mgr()->GetWindow<T>() : nullptr;
-        return w && w->IsCreated() ? w : nullptr;
+        return UiTest::CreatedWindow<T>();
     }
     DailyActCenterUI* Open(P page) {
         if (auto* e = GameEvent::Get<IWelfareUI>()) e->ShowDailyActCenterUI(page);

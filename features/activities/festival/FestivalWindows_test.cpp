@@ -38,8 +38,7 @@ protected:
     }
     template <class W>
     W* Shown() {
-        W* w = UISys::Mgr() ? UISys::Mgr()->GetWindow<W>() : nullptr;
-        return w && w->IsCreated() ? w : nullptr;
+        return UiTest::CreatedWindow<W>();
     }
     HolidayActUI* Open(T type) {
         if (auto* e = GameEvent::Get<IHolidayActUI>()) e->ShowHolidayActUI(type);

@@ -5,8 +5,7 @@
 
 #include "features/social/ranking/PlayerRankData.h"
 #include "features/welfare/events/OpenRankDataMgr.h"
-#include "ui/framework/UIManager.h"
-#include "ui/framework/UISys.h"
+#include "ui/framework/UiTestUtil.h"
 
 namespace KyvGame::OpenRankTest {
 
@@ -18,8 +17,7 @@ inline void ClearRankings() {
 // The window of type T once created; null while it loads or without one.
 template <class T>
 T* Shown() {
-    T* w = UISys::Mgr() ? UISys::Mgr()->GetWindow<T>() : nullptr;
-    return w && w->IsCreated() ? w : nullptr;
+    return UiTest::CreatedWindow<T>();
 }
 
 }  // namespace KyvGame::OpenRankTest

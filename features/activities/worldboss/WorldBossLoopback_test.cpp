@@ -76,13 +76,8 @@ protected:
         // The role's hero records fill its roster, for the line-up.
         InstallHeroSessionHooks();
         HeroNetMgr::Instance().Init();
-        auto role = std::make_unique<PlayerData>();
-        role->roleid = kRoleId;
-        DataCenterSys::Instance().SetCurPlayerData(std::move(role));
         // The modules listen now: the role logs in again and the login's pushes reach them.
-        auto login = ProtoUtil::BuildCSMsg(netMacros::CS_CMD_ROLE_LOGIN_REQ);
-        login->Body->RoleLoginReq()->RoleID = kRoleId;
-        GameClient::Instance().SendCSMsg(*login);
+        LogInRoleAgain();
         ASSERT_NO_FATAL_FAILURE(StartWindows());
         GameEvent::AddListener(ICommUI_Event::ShowGetRewardUI(),
                                EventListener::Callable(this, [this](const std::shared_ptr<net::CSBootyAwardList>& list, bool, bool, bool) {

@@ -82,8 +82,7 @@ protected:
     }
     template <class T>
     T* Shown() {
-        T* w = UISys::Mgr()->GetWindow<T>();
-        return w && w->IsCreated() ? w : nullptr;
+        return UiTest::CreatedWindow<T>();
     }
     int fullDialogs = 0;
 };

@@ -46,8 +46,7 @@ protected:
     T* Open() {
         Mgr().ShowWindowAsync<T>(nullptr, false, false);
         Frame();
-        T* w = Mgr().GetWindow<T>();
-        return w && w->IsCreated() ? w : nullptr;
+        return UiTest::CreatedWindow<T>();
     }
     int animCloses = 0, returns = 0, showAllCloses = 0;
 };

@@ -100,8 +100,7 @@ protected:
     }
     template <class T>
     T* Shown() {
-        T* w = UISys::Mgr() ? UISys::Mgr()->GetWindow<T>() : nullptr;
-        return w && w->IsCreated() ? w : nullptr;
+        return UiTest::CreatedWindow<T>();
     }
     // An entry button made as the main level page makes it, from the page's common button, on a host.
     MainLevelPageBtnBase* MakeBtn(const char* name) {

@@ -52,8 +52,7 @@ protected:
     T* Open() {
         UISys::Mgr()->ShowWindowAsync<T>(nullptr, false, false);
         Frames(3);
-        T* w = UISys::Mgr()->GetWindow<T>();
-        return w && w->IsCreated() ? w : nullptr;
+        return UiTest::CreatedWindow<T>();
     }
     static void LoginConfig(uint32_t resId) {
         Push(netMacros::CS_CMD_NOTIFY_LOGIN_ACT_CFG, [&](net::CSPkgBody& b) {

@@ -44,8 +44,7 @@ protected:
     }
     template <class W>
     W* Shown() {
-        W* w = UISys::Mgr() ? UISys::Mgr()->GetWindow<W>() : nullptr;
-        return w && w->IsCreated() ? w : nullptr;
+        return UiTest::CreatedWindow<W>();
     }
     static bool Active(Engine::Component* c) { return c && c->sceneObject()->activeSelf(); }
     static bool Active(Engine::SceneObject* o) { return o && o->activeSelf(); }
