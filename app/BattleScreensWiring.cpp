@@ -267,9 +267,11 @@ bool BattleScreensWiring::PlayStep() {
             if (const CommResultWinInfoCom* info = result->Page() ? result->Page()->Info() : nullptr) {
                 std::string effects;
                 for (uint32_t id : info->ShownEffects()) effects += StringFormat::Format(" {0}", id);
+                // A hero whose model has no animated file shows no figure, only its name.
                 const uint32_t model = info->ActorModel() ? info->ActorModel()->GetModelId() : 0;
-                Engine::Debug::Log(StringFormat::Format("player: the result window shows effects{0}, the best hero \"{1}\" (model {2})",
-                                                        effects, info->m_textHeroName ? info->m_textHeroName->text() : std::string(), model));
+                const std::string figure = model != 0 ? StringFormat::Format("model {0}", model) : std::string("no animated model");
+                Engine::Debug::Log(StringFormat::Format("player: the result window shows effects{0}, the best hero \"{1}\" ({2})",
+                                                        effects, info->m_textHeroName ? info->m_textHeroName->text() : std::string(), figure));
             }
         }
         if (!s.resultClosed && GameTime::unscaledTime - s.resultAt >= kResultLook) {
