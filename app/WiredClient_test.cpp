@@ -10,22 +10,39 @@
 #include <vector>
 
 #include "battle/actor/ActorEntity.h"
+#include "battle/config/BattleConfigMgrs.h"
+#include "battle/frame/Battle.h"
+#include "battle/frame/BattleContext.h"
+#include "battle/level/BattleDropItemMgr.h"
+#include "battle/player/BattlePlayer.h"
 #include "battle/frame/EntityVisualEvent.h"
 #include "battle_client/actors/ActorManager.h"
 #include "battle_client/actors/GameActor.h"
 #include "battle_client/audio/AudioSys.h"
+#include "battle_client/driver/BattleCoreSys.h"
 #include "battle_client/effects/DropItems.h"
 #include "battle_client/session/BattleSys.h"
+#include "battle_client/session/LevelCfgMgr.h"
+#include "config/mgr/BootyConfigMgr.h"
+#include "config/mgr/ClimbTowerCfgMgr.h"
+#include "config/mgr/DailyChallengeConfigMgr.h"
+#include "config/schema/Booty.h"
+#include "config/schema/Chapter.h"
+#include "config/schema/ClimbTower.h"
+#include "config/schema/DailyEliteChallenge.h"
 #include "config/schema/Guide.h"
 #include "core/events/GameEvent.h"
 #include "core/events/schema/UIEventsAToH.h"
+#include "engine/Application.h"
 #include "engine/SceneObject.h"
 #include "engine/Time.h"
 #include "features/battle/BattleMainUI.h"
+#include "features/shop/AdDataMgr.h"
 #include "features/battle/BattlePauseUI.h"
 #include "features/battle/BattleScreensHooks.h"
 #include "features/chat/ChatRecords.h"
 #include "features/chat/ChatVoiceMgr.h"
+#include "features/gm/ClientGm.h"
 #include "features/guide/GuideEngine.h"
 #include "features/heroes/data/HeroRoleData.h"
 #include "features/main/GameMainUI.h"
@@ -34,6 +51,13 @@
 #include "features/profile/settings/PersonSettingUI.h"
 #include "features/profile/settings/SettingHooks.h"
 #include "features/profile/widgets/PlayerHeadItem.h"
+#include "features/stages/ChallengeDataMgr.h"
+#include "features/stages/ClimbTowerSideUI.h"
+#include "features/stages/ClimbTowerUI.h"
+#include "features/stages/ChapterStartUI.h"
+#include "features/stages/EliteChallengeDataMgr.h"
+#include "features/stages/EliteChallengeUI.h"
+#include "platform/SDKLib.h"
 #include "platform/bridge/JavaBridge.h"
 #include "platform/VoiceIm.h"
 #include "platform/WukLib.h"
@@ -45,6 +69,7 @@
 #include "protocol/schema/catalogue.h"
 #include "session/datacenter/DataCenterSys.h"
 #include "session/player/PlayerData.h"
+#include "session/player/PlayerLevelData.h"
 #include "session/save/ClientSaveData.h"
 #include "session/save/SaveRecords.h"
 #include "app/BattleScreensWiring.h"
@@ -52,8 +77,14 @@
 #include "testing/gameserver/AdvertHandlers.h"
 #include "testing/gameserver/ModelRecords.h"
 #include "testing/gameserver/PlayerModel.h"
+#include "testing/gameserver/ServerHandlers.h"
+#include "testing/gameserver/StageSweepHandlers.h"
 #include "ui/common/ADBoxWindows.h"
+#include "ui/common/CommonDialogs.h"
 #include "ui/common/CurrencyDisplayBlock.h"
+#include "ui/common/UIJumpMgr.h"
+#include "ui/framework/UISys.h"
+#include "ui/framework/UIManager.h"
 
 namespace KyvGame {
 namespace {
@@ -192,6 +223,57 @@ TEST_F(WiredClientTest, AHelpBoxOfferShowsAndIsBought) {
     EXPECT_EQ(Model()->heroes.back().heroId, kHero);
     ASSERT_TRUE(Until([] { return Window<HelpBoxUI>() == nullptr && DataCenterSys::Instance().CurPlayerData()->Diamond == 380; }))
         << log().Text();
+}
+
+TEST_F(WiredClientTest, TheAdvertBoxesShowTheServersOffersAndAWatchPaysThem) {
+    // A phone whose SDK config names its advert parameter, so the adverts play.
+    StartClient([] {
+        auto* phone = dynamic_cast<WukGame::StandinJavaBridge*>(WukGame::JavaBridge::Get());
+        ASSERT_NE(phone, nullptr);
+        phone->OnStatic(std::string(WukGame::SDKLib::kPlatformClass), "GetWukSdkCfg", [](const WukGame::JavaArgs& args) {
+            const auto* name = args.empty() ? nullptr : std::get_if<std::string>(&args[0]);
+            return WukGame::JavaValue(std::string(name && *name == "AdParamId" ? "0" : ""));
+        });
+    });
+    ASSERT_TRUE(LogInReturningRole()) << log().Text();
+    // The limited-time offer from the main screen's button: the role stands at the first tier.
+    ASSERT_TRUE(Until([this] { return Press("GameMainUI", "TopLayout/m_rectInfo/m_btnLimitedWelfareAd"); })) << log().Text();
+    ASSERT_TRUE(Until([] { return Window<ADLimitedWelfareUI>() != nullptr; })) << log().Text();
+    EXPECT_EQ(Window<ADLimitedWelfareUI>()->m_textTitle->text(), "限时福利·第一档");
+    EXPECT_EQ(Window<ADLimitedWelfareUI>()->Items().size(), 2u) << "the two rows of the first tier's booty";
+
+    // Its watch pays the tier, moves the role to the next one and closes the window.
+    const uint32_t gold = Model()->gold, potions = Model()->CountOf(1001);
+    size_t finishes = Requests(netMacros::CS_CMD_FIN_WATCH_AD_REQ);
+    ASSERT_TRUE(Press("ADLimitedWelfareUI", "content/m_btnConfirm"));
+    ASSERT_TRUE(UntilAnswered(netMacros::CS_CMD_FIN_WATCH_AD_REQ, finishes)) << log().Text();
+    ASSERT_TRUE(Until([] { return Window<ADLimitedWelfareUI>() == nullptr; })) << "the watch of type 6 closes it";
+    EXPECT_EQ(Model()->gold, gold + 200);
+    EXPECT_EQ(Model()->CountOf(1001), potions + 2);
+    ASSERT_TRUE(Until([] {
+        const net::CSLimitTimeBootyEntry* offer = AdDataMgr::Instance().GetLimitedTimeDataCfg();
+        return offer != nullptr && offer->DangWei == 2;
+    })) << log().Text();
+    UISys::Mgr()->ShowWindowAsync<ADLimitedWelfareUI>(nullptr, false, true);
+    ASSERT_TRUE(Until([] { return Window<ADLimitedWelfareUI>() != nullptr; })) << log().Text();
+    EXPECT_EQ(Window<ADLimitedWelfareUI>()->m_textTitle->text(), "限时福利·第二档");
+    EXPECT_EQ(Window<ADLimitedWelfareUI>()->Items().size(), 3u);
+    Window<ADLimitedWelfareUI>()->Close();
+
+    // The gold advert's box asks the server for the rows of its booty and lists them.
+    const size_t bootyAsks = Requests(netMacros::CS_CMD_QUERY_BOOTY_CONFIG_REQ);
+    UISys::Mgr()->ShowWindowAsync<ADBoxUI>([](ADBoxUI* w) { w->Init(2); }, false, true);
+    ASSERT_TRUE(Until([] { return Window<ADBoxUI>() != nullptr && !Window<ADBoxUI>()->Rewards().empty(); })) << log().Text();
+    EXPECT_GT(Requests(netMacros::CS_CMD_QUERY_BOOTY_CONFIG_REQ), bootyAsks);
+    EXPECT_EQ(Window<ADBoxUI>()->Rewards().size(), 1u) << "the one row of the gold advert's booty";
+
+    // Watching plays the advert and closes the box; the server pays what the box showed.
+    const uint32_t goldBefore = Model()->gold;
+    finishes = Requests(netMacros::CS_CMD_FIN_WATCH_AD_REQ);
+    ASSERT_TRUE(Press("ADBoxUI", "Bg/m_btnAD"));
+    ASSERT_TRUE(UntilAnswered(netMacros::CS_CMD_FIN_WATCH_AD_REQ, finishes)) << log().Text();
+    EXPECT_EQ(Model()->gold, goldBefore + 1000);
+    ASSERT_TRUE(Until([] { return Window<ADBoxUI>() == nullptr; })) << "the box closes on the watch";
 }
 
 TEST_F(WiredClientTest, AVoiceMessageLowersTheMusicWhileItPlays) {
