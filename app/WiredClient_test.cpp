@@ -377,5 +377,35 @@ TEST_F(WiredClientTest, TheBattleSettingsActOnTheRunningBattle) {
     EXPECT_EQ(ClientSaveData::Instance().GetSaveData<ActorSaveData>().IsAutoPickUp == 1, !wasOn);
 }
 
+TEST_F(WiredClientTest, ATapOnTheBattlefieldPicksUpTheScrollUnderTheFinger) {
+    EnterFirstBattle();
+    ASSERT_FALSE(HasFatalFailure());
+    BattleScreensHooks::SetAutoPickUp(false);
+    BattleCore::Battle* battle = BattleCoreSys::Instance().CurrentBattle();
+    BattleCore::BattlePlayer* player = BattleCoreSys::Instance().GetCurBattlePlayer();
+    ASSERT_TRUE(battle && player && player->m_dropItemMgr);
+    BattleCore::BattleDropItemMgr& logic = *player->m_dropItemMgr;
+    // The level's scroll (3202) falls as the battle drops it: it waits for a tap.
+    const BattleCore::BattleDropItemCfg* cfg = battle->Context().Config<BattleCore::DropItemConfigMgr>().GetDropItemCfg(3202);
+    ASSERT_NE(cfg, nullptr);
+    logic.InstanceDropClickItemEntity(*cfg, BattleCore::TSVector(BattleCore::FP(1), BattleCore::FP::Zero, BattleCore::FP(1)), BattleCore::FP::Zero);
+    DropItemMgr& drops = DropItemMgr::Instance();
+    ASSERT_TRUE(Until([&drops] {
+        const std::vector<DropItemVisual*>* waiting = drops.GetDropItemByType(DropItemFuncType::CLICK_ITEM);
+        return waiting != nullptr && !waiting->empty();
+    })) << "the effects wiring never showed the scroll";
+    const Engine::Vector3 at = drops.GetDropItemByType(DropItemFuncType::CLICK_ITEM)->front()->GetPostion();
+    BattleMainTouchPanel* panel = Window<BattleMainUI>()->TouchPanel;
+    ASSERT_NE(panel, nullptr);
+    // The screen point the touch panel maps onto the scroll's ground point (a 12 x 7.5 view).
+    const float w = static_cast<float>(std::max(1, Engine::Screen::width())), h = static_cast<float>(std::max(1, Engine::Screen::height()));
+    panel->OnPointDown({(at.x / 12.0f + 0.5f) * w, (at.z / 7.5f + 0.5f) * h});
+    Frames(1);
+    EXPECT_TRUE(panel->TouchData().Canceled) << "the tap took the scroll, not the captain's aim";
+    EXPECT_EQ(drops.GetDropItemByType(DropItemFuncType::CLICK_ITEM), nullptr);
+    ASSERT_TRUE(Until([&logic] { return !logic.HasPendingClickItem(); })) << "the battle never took the pick-up";
+    panel->OnPointUp();
+}
+
 }  // namespace
 }  // namespace KyvGame
