@@ -407,5 +407,58 @@ TEST_F(WiredClientTest, ATapOnTheBattlefieldPicksUpTheScrollUnderTheFinger) {
     panel->OnPointUp();
 }
 
+TEST_F(WiredClientTest, TheEliteStartWindowShowsTheServersStarsAndBuysAnAttemptBeforeTheFightWhenNoneIsLeft) {
+    ASSERT_TRUE(LogInReturningRole()) << log().Text();
+    // The server's record of elite chapter 501: goals 0 and 2 reached.
+    ASSERT_TRUE(game->UpdatePlayer(Uin(), [](StandIn::PlayerModel& p) {
+        StandIn::StageRecord& record = p.stages[501];
+        record.stars = 5;
+        record.passCount = 1;
+        record.battleCount = 1;
+    }, StandIn::ModelPart::kStages));
+    ASSERT_TRUE(Until([this] {
+        const ChapterInfo* info = Player() ? Player()->GetChapterInfoByIdType(501, 1) : nullptr;
+        return info != nullptr && info->BattleStar == 5;
+    })) << log().Text();
+    // The chapter's window as the overview's row opens it.
+    const ResDef::EliteChallengeConfig* chapter = EliteChallengeConfigMgr::Instance().GetEliteChallengeConfig(501);
+    ASSERT_NE(chapter, nullptr);
+    UISys::Mgr()->ShowWindowAsync<EliteChallengeChapterUI>([chapter](EliteChallengeChapterUI* w) {
+        if (w == nullptr) return;
+        w->RefreshConfig(chapter);
+        w->SetChallengeNum();
+    }, false, true);
+    ASSERT_TRUE(Until([] { return Window<EliteChallengeChapterUI>() != nullptr; })) << log().Text();
+    ASSERT_TRUE(Window<EliteChallengeChapterUI>()->m_btnChallenge);
+    Window<EliteChallengeChapterUI>()->m_btnChallenge->onClick.Invoke();
+    ASSERT_TRUE(Until([] { return Window<EliteChapterStartUI>() != nullptr && Window<EliteChapterStartUI>()->Goals().size() == 3u; }))
+        << log().Text();
+    EliteChapterStartUI* start = Window<EliteChapterStartUI>();
+    std::vector<int32_t> order;
+    for (int i = 0; i < start->m_rectGoalNode->childCount(); ++i)
+        for (ChapterItemGoal* goal : start->Goals())
+            if (goal->transform() == start->m_rectGoalNode->GetChild(i)) order.push_back(goal->GetStarIndex());
+    EXPECT_EQ(order, (std::vector<int32_t>{0, 2, 1})) << "the reached goals first";
+
+    // Every attempt of the day used elsewhere: the start asks to buy one, and the fight follows the buy.
+    const int32_t free = ChallengeDataMgr::Instance().GetChallengeActCfgsBySysOpenID(121)->FreeChallengeNum;
+    ASSERT_TRUE(game->UpdatePlayer(Uin(), [free](StandIn::PlayerModel& p) { p.Feature("stageSweep")["eliteBattles"] = free; }));
+    ASSERT_TRUE(game->RunForRole(Model()->roleId, [](StandIn::Request& req) { StandIn::PushEliteCounters(req); }));
+    ASSERT_TRUE(Until([free] { return EliteChallengeDataMgr::Instance().GetEliteChallengeBattleCount() == free; })) << log().Text();
+    const size_t starts = Requests(netMacros::CS_CMD_START_CHAPTER_REQ);
+    ASSERT_TRUE(start->m_btnStart);
+    start->m_btnStart->onClick.Invoke();
+    ASSERT_TRUE(Until([] { return Window<CommonButtonTipUI>() != nullptr; })) << log().Text();
+    EXPECT_EQ(Requests(netMacros::CS_CMD_START_CHAPTER_REQ), starts) << "no fight before the buy";
+    const CommonButtonTipUIParam* dialog = Window<CommonButtonTipUI>()->Param();
+    ASSERT_TRUE(dialog && dialog->BtnAction[1]);
+    const size_t buys = Requests(netMacros::CS_CMD_CHALLENGE_ACT_BUY_COUNT_REQ);
+    dialog->BtnAction[1]();
+    ASSERT_TRUE(UntilAnswered(netMacros::CS_CMD_CHALLENGE_ACT_BUY_COUNT_REQ, buys)) << log().Text();
+    ASSERT_TRUE(Until([] { return BattleSys::Instance().IsRunningBattle(); }, 2400)) << log().Text();
+    EXPECT_EQ(Requests(netMacros::CS_CMD_START_CHAPTER_REQ), starts + 1);
+    EXPECT_EQ(EliteChallengeDataMgr::Instance().LastBattleChapterID, 501);
+}
+
 }  // namespace
 }  // namespace KyvGame
