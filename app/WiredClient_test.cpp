@@ -460,5 +460,35 @@ TEST_F(WiredClientTest, TheEliteStartWindowShowsTheServersStarsAndBuysAnAttemptB
     EXPECT_EQ(EliteChallengeDataMgr::Instance().LastBattleChapterID, 501);
 }
 
+TEST_F(WiredClientTest, ATapOnTheTowerFloorsBossShowsWhatItsFirstPassPays) {
+    ASSERT_TRUE(LogInReturningRole()) << log().Text();
+    UIJumpTargets::Open("ClimbTowerUI", {});
+    ASSERT_TRUE(Until([] { return Window<ClimbTowerUI>() != nullptr && !Window<ClimbTowerUI>()->Floors().empty(); })) << log().Text();
+    ClimbTowerUI* tower = Window<ClimbTowerUI>();
+    ClimbTowerItem* current = nullptr;
+    for (ClimbTowerItem* floor : tower->Floors())
+        if (floor != nullptr && floor->IsCurrent()) current = floor;
+    ASSERT_NE(current, nullptr) << "no floor to fight next";
+    const ResDef::ClimbTowerConfig* cfg = ClimbTowerCfgMgr::Instance().GetClimbTowerConfigByLevelNumber(current->LevelNumber());
+    ASSERT_NE(cfg, nullptr);
+    const ResDef::LevelBaseConfig* level = LevelCfgMgr::Instance().GetLevelBaseCfg(static_cast<uint32_t>(cfg->LevelID));
+    ASSERT_TRUE(level && level->FristBootyID != 0);
+    const auto rows = BootyConfigMgr::Instance().GetBootyConfigByBootyID(level->FristBootyID);
+    ASSERT_TRUE(rows && !rows->empty());
+
+    ASSERT_TRUE(Press(current->gameObject(), "m_goMonster"));
+    ClimbTowerBoxTipsUI* tip = tower->BoxTips();
+    ASSERT_NE(tip, nullptr);
+    EXPECT_TRUE(tip->Visible());
+    EXPECT_EQ(tip->Rewards().size(), rows->size());
+    ASSERT_TRUE(tip->m_btnClose);
+    tip->m_btnClose->onClick.Invoke();
+    EXPECT_FALSE(tip->Visible());
+    // A second tap shows the same tip again, not a second one.
+    ASSERT_TRUE(Press(current->gameObject(), "m_goMonster"));
+    EXPECT_EQ(tower->BoxTips(), tip);
+    EXPECT_TRUE(tip->Visible());
+}
+
 }  // namespace
 }  // namespace KyvGame
