@@ -490,5 +490,20 @@ TEST_F(WiredClientTest, ATapOnTheTowerFloorsBossShowsWhatItsFirstPassPays) {
     EXPECT_TRUE(tip->Visible());
 }
 
+TEST_F(WiredClientTest, TheGmWordHidesAndShowsTheBattleHudsControls) {
+    EnterFirstBattle();
+    ASSERT_FALSE(HasFatalFailure());
+    ASSERT_TRUE(ClientGm::Instance().HasCmd("ShowHideBattleContent"));
+    BattleMainUI* hud = Window<BattleMainUI>();
+    ASSERT_TRUE(hud && hud->m_rectContainer);
+    ASSERT_TRUE(hud->m_rectContainer->sceneObject()->activeSelf());
+    ClientGm::Instance().HandleClientGM("ShowHideBattleContent");
+    EXPECT_FALSE(hud->m_rectContainer->sceneObject()->activeSelf());
+    Frames(5);
+    EXPECT_TRUE(BattleSys::Instance().IsRunningBattle()) << "the fight goes on behind the hidden controls";
+    ClientGm::Instance().HandleClientGM("ShowHideBattleContent");
+    EXPECT_TRUE(hud->m_rectContainer->sceneObject()->activeSelf());
+}
+
 }  // namespace
 }  // namespace KyvGame
