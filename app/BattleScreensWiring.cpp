@@ -8,6 +8,7 @@
 #include <optional>
 #include <span>
 #include <string>
+#include <vector>
 
 #include "app/ClientApp.h"
 #include "app/RunStages.h"
@@ -17,6 +18,7 @@
 #include "battle/player/BattleHeroMgr.h"
 #include "battle/player/BattlePlayer.h"
 #include "battle_client/driver/BattleCoreSys.h"
+#include "battle_client/effects/DropItems.h"
 #include "battle_client/session/BattleSys.h"
 #include "core/app/GameTime.h"
 #include "core/events/EventOwner.h"
@@ -74,6 +76,9 @@ struct PlayerState {
     bool reviveLogged = false;
     // A finger is held on the battlefield.
     bool aiming = false;
+    // A finger is down on a scroll; it is lifted at the next step.
+    bool tapping = false;
+    int scrollTaps = 0;
     // The battle frame of the last placement: one choice a frame, as a tap on the window would be.
     uint32_t placedFrame = UINT32_MAX;
 };
@@ -189,6 +194,34 @@ void AimAtNearestMonster(BattleMainUI& hud) {
     }
 }
 
+// A scroll waits on the field for a tap: the player lifts the aiming finger and taps it (its pick-up
+// opens the skill pick). False when none waits.
+bool TapWaitingScroll(BattleMainUI& hud) {
+    BattleMainTouchPanel* panel = hud.TouchPanel;
+    PlayerState& s = P();
+    if (panel == nullptr) return false;
+    if (s.tapping) {
+        panel->OnPointUp();
+        s.tapping = false;
+        return true;
+    }
+    const std::vector<DropItemVisual*>* waiting = DropItemMgr::Instance().GetDropItemByType(DropItemFuncType::CLICK_ITEM);
+    if (waiting == nullptr || waiting->empty() || waiting->front() == nullptr || BattleCoreSys::Instance().IsCurrBattleFinish()) return false;
+    if (s.aiming) {
+        panel->OnPointUp();
+        s.aiming = false;
+    }
+    const Engine::Vector3 at = waiting->front()->GetPostion();
+    const float w = static_cast<float>(std::max(1, Engine::Screen::width()));
+    const float h = static_cast<float>(std::max(1, Engine::Screen::height()));
+    if (s.scrollTaps++ < 4)
+        Engine::Debug::Log(StringFormat::Format("player: taps the scroll at ({0:F1}, {1:F1}) at frame {2}", at.x, at.z,
+                                                BattleCoreSys::Instance().GetFrameID()));
+    panel->OnPointDown({(at.x / 12.0f + 0.5f) * w, (at.z / 7.5f + 0.5f) * h});
+    s.tapping = true;
+    return true;
+}
+
 }  // namespace
 
 void BattleScreensWiring::Install() {
@@ -267,9 +300,11 @@ bool BattleScreensWiring::PlayStep() {
             if (const CommResultWinInfoCom* info = result->Page() ? result->Page()->Info() : nullptr) {
                 std::string effects;
                 for (uint32_t id : info->ShownEffects()) effects += StringFormat::Format(" {0}", id);
+                // A hero whose model has no animated file shows no figure, only its name.
                 const uint32_t model = info->ActorModel() ? info->ActorModel()->GetModelId() : 0;
-                Engine::Debug::Log(StringFormat::Format("player: the result window shows effects{0}, the best hero \"{1}\" (model {2})",
-                                                        effects, info->m_textHeroName ? info->m_textHeroName->text() : std::string(), model));
+                const std::string figure = model != 0 ? StringFormat::Format("model {0}", model) : std::string("no animated model");
+                Engine::Debug::Log(StringFormat::Format("player: the result window shows effects{0}, the best hero \"{1}\" ({2})",
+                                                        effects, info->m_textHeroName ? info->m_textHeroName->text() : std::string(), figure));
             }
         }
         if (!s.resultClosed && GameTime::unscaledTime - s.resultAt >= kResultLook) {
@@ -346,7 +381,7 @@ bool BattleScreensWiring::PlayStep() {
                                                 hud->HeroCards().size(), cards));
         hud->m_btnPause->onClick.Invoke();
     }
-    AimAtNearestMonster(*hud);
+    if (!TapWaitingScroll(*hud)) AimAtNearestMonster(*hud);
     if (BattleCoreSys::Instance().IsCurrBattleFinish() && !s.finishLogged) {
         s.finishLogged = true;
         Engine::Debug::Log(StringFormat::Format("player: the battle ended at frame {0} ({1} kills)", BattleCoreSys::Instance().GetFrameID(),

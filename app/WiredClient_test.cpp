@@ -10,22 +10,39 @@
 #include <vector>
 
 #include "battle/actor/ActorEntity.h"
+#include "battle/config/BattleConfigMgrs.h"
+#include "battle/frame/Battle.h"
+#include "battle/frame/BattleContext.h"
+#include "battle/level/BattleDropItemMgr.h"
+#include "battle/player/BattlePlayer.h"
 #include "battle/frame/EntityVisualEvent.h"
 #include "battle_client/actors/ActorManager.h"
 #include "battle_client/actors/GameActor.h"
 #include "battle_client/audio/AudioSys.h"
+#include "battle_client/driver/BattleCoreSys.h"
 #include "battle_client/effects/DropItems.h"
 #include "battle_client/session/BattleSys.h"
+#include "battle_client/session/LevelCfgMgr.h"
+#include "config/mgr/BootyConfigMgr.h"
+#include "config/mgr/ClimbTowerCfgMgr.h"
+#include "config/mgr/DailyChallengeConfigMgr.h"
+#include "config/schema/Booty.h"
+#include "config/schema/Chapter.h"
+#include "config/schema/ClimbTower.h"
+#include "config/schema/DailyEliteChallenge.h"
 #include "config/schema/Guide.h"
 #include "core/events/GameEvent.h"
 #include "core/events/schema/UIEventsAToH.h"
+#include "engine/Application.h"
 #include "engine/SceneObject.h"
 #include "engine/Time.h"
 #include "features/battle/BattleMainUI.h"
+#include "features/shop/AdDataMgr.h"
 #include "features/battle/BattlePauseUI.h"
 #include "features/battle/BattleScreensHooks.h"
 #include "features/chat/ChatRecords.h"
 #include "features/chat/ChatVoiceMgr.h"
+#include "features/gm/ClientGm.h"
 #include "features/guide/GuideEngine.h"
 #include "features/heroes/data/HeroRoleData.h"
 #include "features/main/GameMainUI.h"
@@ -34,6 +51,13 @@
 #include "features/profile/settings/PersonSettingUI.h"
 #include "features/profile/settings/SettingHooks.h"
 #include "features/profile/widgets/PlayerHeadItem.h"
+#include "features/stages/ChallengeDataMgr.h"
+#include "features/stages/ClimbTowerSideUI.h"
+#include "features/stages/ClimbTowerUI.h"
+#include "features/stages/ChapterStartUI.h"
+#include "features/stages/EliteChallengeDataMgr.h"
+#include "features/stages/EliteChallengeUI.h"
+#include "platform/SDKLib.h"
 #include "platform/bridge/JavaBridge.h"
 #include "platform/VoiceIm.h"
 #include "platform/WukLib.h"
@@ -45,6 +69,7 @@
 #include "protocol/schema/catalogue.h"
 #include "session/datacenter/DataCenterSys.h"
 #include "session/player/PlayerData.h"
+#include "session/player/PlayerLevelData.h"
 #include "session/save/ClientSaveData.h"
 #include "session/save/SaveRecords.h"
 #include "app/BattleScreensWiring.h"
@@ -52,8 +77,14 @@
 #include "testing/gameserver/AdvertHandlers.h"
 #include "testing/gameserver/ModelRecords.h"
 #include "testing/gameserver/PlayerModel.h"
+#include "testing/gameserver/ServerHandlers.h"
+#include "testing/gameserver/StageSweepHandlers.h"
 #include "ui/common/ADBoxWindows.h"
+#include "ui/common/CommonDialogs.h"
 #include "ui/common/CurrencyDisplayBlock.h"
+#include "ui/common/UIJumpMgr.h"
+#include "ui/framework/UISys.h"
+#include "ui/framework/UIManager.h"
 
 namespace KyvGame {
 namespace {
@@ -194,6 +225,57 @@ TEST_F(WiredClientTest, AHelpBoxOfferShowsAndIsBought) {
         << log().Text();
 }
 
+TEST_F(WiredClientTest, TheAdvertBoxesShowTheServersOffersAndAWatchPaysThem) {
+    // A phone whose SDK config names its advert parameter, so the adverts play.
+    StartClient([] {
+        auto* phone = dynamic_cast<WukGame::StandinJavaBridge*>(WukGame::JavaBridge::Get());
+        ASSERT_NE(phone, nullptr);
+        phone->OnStatic(std::string(WukGame::SDKLib::kPlatformClass), "GetWukSdkCfg", [](const WukGame::JavaArgs& args) {
+            const auto* name = args.empty() ? nullptr : std::get_if<std::string>(&args[0]);
+            return WukGame::JavaValue(std::string(name && *name == "AdParamId" ? "0" : ""));
+        });
+    });
+    ASSERT_TRUE(LogInReturningRole()) << log().Text();
+    // The limited-time offer from the main screen's button: the role stands at the first tier.
+    ASSERT_TRUE(Until([this] { return Press("GameMainUI", "TopLayout/m_rectInfo/m_btnLimitedWelfareAd"); })) << log().Text();
+    ASSERT_TRUE(Until([] { return Window<ADLimitedWelfareUI>() != nullptr; })) << log().Text();
+    EXPECT_EQ(Window<ADLimitedWelfareUI>()->m_textTitle->text(), "限时福利·第一档");
+    EXPECT_EQ(Window<ADLimitedWelfareUI>()->Items().size(), 2u) << "the two rows of the first tier's booty";
+
+    // Its watch pays the tier, moves the role to the next one and closes the window.
+    const uint32_t gold = Model()->gold, potions = Model()->CountOf(1001);
+    size_t finishes = Requests(netMacros::CS_CMD_FIN_WATCH_AD_REQ);
+    ASSERT_TRUE(Press("ADLimitedWelfareUI", "content/m_btnConfirm"));
+    ASSERT_TRUE(UntilAnswered(netMacros::CS_CMD_FIN_WATCH_AD_REQ, finishes)) << log().Text();
+    ASSERT_TRUE(Until([] { return Window<ADLimitedWelfareUI>() == nullptr; })) << "the watch of type 6 closes it";
+    EXPECT_EQ(Model()->gold, gold + 200);
+    EXPECT_EQ(Model()->CountOf(1001), potions + 2);
+    ASSERT_TRUE(Until([] {
+        const net::CSLimitTimeBootyEntry* offer = AdDataMgr::Instance().GetLimitedTimeDataCfg();
+        return offer != nullptr && offer->DangWei == 2;
+    })) << log().Text();
+    UISys::Mgr()->ShowWindowAsync<ADLimitedWelfareUI>(nullptr, false, true);
+    ASSERT_TRUE(Until([] { return Window<ADLimitedWelfareUI>() != nullptr; })) << log().Text();
+    EXPECT_EQ(Window<ADLimitedWelfareUI>()->m_textTitle->text(), "限时福利·第二档");
+    EXPECT_EQ(Window<ADLimitedWelfareUI>()->Items().size(), 3u);
+    Window<ADLimitedWelfareUI>()->Close();
+
+    // The gold advert's box asks the server for the rows of its booty and lists them.
+    const size_t bootyAsks = Requests(netMacros::CS_CMD_QUERY_BOOTY_CONFIG_REQ);
+    UISys::Mgr()->ShowWindowAsync<ADBoxUI>([](ADBoxUI* w) { w->Init(2); }, false, true);
+    ASSERT_TRUE(Until([] { return Window<ADBoxUI>() != nullptr && !Window<ADBoxUI>()->Rewards().empty(); })) << log().Text();
+    EXPECT_GT(Requests(netMacros::CS_CMD_QUERY_BOOTY_CONFIG_REQ), bootyAsks);
+    EXPECT_EQ(Window<ADBoxUI>()->Rewards().size(), 1u) << "the one row of the gold advert's booty";
+
+    // Watching plays the advert and closes the box; the server pays what the box showed.
+    const uint32_t goldBefore = Model()->gold;
+    finishes = Requests(netMacros::CS_CMD_FIN_WATCH_AD_REQ);
+    ASSERT_TRUE(Press("ADBoxUI", "Bg/m_btnAD"));
+    ASSERT_TRUE(UntilAnswered(netMacros::CS_CMD_FIN_WATCH_AD_REQ, finishes)) << log().Text();
+    EXPECT_EQ(Model()->gold, goldBefore + 1000);
+    ASSERT_TRUE(Until([] { return Window<ADBoxUI>() == nullptr; })) << "the box closes on the watch";
+}
+
 TEST_F(WiredClientTest, AVoiceMessageLowersTheMusicWhileItPlays) {
     // A phone with the voice service's library.
     StartClient([] {
@@ -293,6 +375,134 @@ TEST_F(WiredClientTest, TheBattleSettingsActOnTheRunningBattle) {
     Window<BattlePauseUI>()->OnClickAutoPickUpBtn();
     EXPECT_EQ(DropItemMgr::Instance().IsAutoPickUp, !wasOn);
     EXPECT_EQ(ClientSaveData::Instance().GetSaveData<ActorSaveData>().IsAutoPickUp == 1, !wasOn);
+}
+
+TEST_F(WiredClientTest, ATapOnTheBattlefieldPicksUpTheScrollUnderTheFinger) {
+    EnterFirstBattle();
+    ASSERT_FALSE(HasFatalFailure());
+    BattleScreensHooks::SetAutoPickUp(false);
+    BattleCore::Battle* battle = BattleCoreSys::Instance().CurrentBattle();
+    BattleCore::BattlePlayer* player = BattleCoreSys::Instance().GetCurBattlePlayer();
+    ASSERT_TRUE(battle && player && player->m_dropItemMgr);
+    BattleCore::BattleDropItemMgr& logic = *player->m_dropItemMgr;
+    // The level's scroll (3202) falls as the battle drops it: it waits for a tap.
+    const BattleCore::BattleDropItemCfg* cfg = battle->Context().Config<BattleCore::DropItemConfigMgr>().GetDropItemCfg(3202);
+    ASSERT_NE(cfg, nullptr);
+    logic.InstanceDropClickItemEntity(*cfg, BattleCore::TSVector(BattleCore::FP(1), BattleCore::FP::Zero, BattleCore::FP(1)), BattleCore::FP::Zero);
+    DropItemMgr& drops = DropItemMgr::Instance();
+    ASSERT_TRUE(Until([&drops] {
+        const std::vector<DropItemVisual*>* waiting = drops.GetDropItemByType(DropItemFuncType::CLICK_ITEM);
+        return waiting != nullptr && !waiting->empty();
+    })) << "the effects wiring never showed the scroll";
+    const Engine::Vector3 at = drops.GetDropItemByType(DropItemFuncType::CLICK_ITEM)->front()->GetPostion();
+    BattleMainTouchPanel* panel = Window<BattleMainUI>()->TouchPanel;
+    ASSERT_NE(panel, nullptr);
+    // The screen point the touch panel maps onto the scroll's ground point (a 12 x 7.5 view).
+    const float w = static_cast<float>(std::max(1, Engine::Screen::width())), h = static_cast<float>(std::max(1, Engine::Screen::height()));
+    panel->OnPointDown({(at.x / 12.0f + 0.5f) * w, (at.z / 7.5f + 0.5f) * h});
+    Frames(1);
+    EXPECT_TRUE(panel->TouchData().Canceled) << "the tap took the scroll, not the captain's aim";
+    EXPECT_EQ(drops.GetDropItemByType(DropItemFuncType::CLICK_ITEM), nullptr);
+    ASSERT_TRUE(Until([&logic] { return !logic.HasPendingClickItem(); })) << "the battle never took the pick-up";
+    panel->OnPointUp();
+}
+
+TEST_F(WiredClientTest, TheEliteStartWindowShowsTheServersStarsAndBuysAnAttemptBeforeTheFightWhenNoneIsLeft) {
+    ASSERT_TRUE(LogInReturningRole()) << log().Text();
+    // The server's record of elite chapter 501: goals 0 and 2 reached.
+    ASSERT_TRUE(game->UpdatePlayer(Uin(), [](StandIn::PlayerModel& p) {
+        StandIn::StageRecord& record = p.stages[501];
+        record.stars = 5;
+        record.passCount = 1;
+        record.battleCount = 1;
+    }, StandIn::ModelPart::kStages));
+    ASSERT_TRUE(Until([this] {
+        const ChapterInfo* info = Player() ? Player()->GetChapterInfoByIdType(501, 1) : nullptr;
+        return info != nullptr && info->BattleStar == 5;
+    })) << log().Text();
+    // The chapter's window as the overview's row opens it.
+    const ResDef::EliteChallengeConfig* chapter = EliteChallengeConfigMgr::Instance().GetEliteChallengeConfig(501);
+    ASSERT_NE(chapter, nullptr);
+    UISys::Mgr()->ShowWindowAsync<EliteChallengeChapterUI>([chapter](EliteChallengeChapterUI* w) {
+        if (w == nullptr) return;
+        w->RefreshConfig(chapter);
+        w->SetChallengeNum();
+    }, false, true);
+    ASSERT_TRUE(Until([] { return Window<EliteChallengeChapterUI>() != nullptr; })) << log().Text();
+    ASSERT_TRUE(Window<EliteChallengeChapterUI>()->m_btnChallenge);
+    Window<EliteChallengeChapterUI>()->m_btnChallenge->onClick.Invoke();
+    ASSERT_TRUE(Until([] { return Window<EliteChapterStartUI>() != nullptr && Window<EliteChapterStartUI>()->Goals().size() == 3u; }))
+        << log().Text();
+    EliteChapterStartUI* start = Window<EliteChapterStartUI>();
+    std::vector<int32_t> order;
+    for (int i = 0; i < start->m_rectGoalNode->childCount(); ++i)
+        for (ChapterItemGoal* goal : start->Goals())
+            if (goal->transform() == start->m_rectGoalNode->GetChild(i)) order.push_back(goal->GetStarIndex());
+    EXPECT_EQ(order, (std::vector<int32_t>{0, 2, 1})) << "the reached goals first";
+
+    // Every attempt of the day used elsewhere: the start asks to buy one, and the fight follows the buy.
+    const int32_t free = ChallengeDataMgr::Instance().GetChallengeActCfgsBySysOpenID(121)->FreeChallengeNum;
+    ASSERT_TRUE(game->UpdatePlayer(Uin(), [free](StandIn::PlayerModel& p) { p.Feature("stageSweep")["eliteBattles"] = free; }));
+    ASSERT_TRUE(game->RunForRole(Model()->roleId, [](StandIn::Request& req) { StandIn::PushEliteCounters(req); }));
+    ASSERT_TRUE(Until([free] { return EliteChallengeDataMgr::Instance().GetEliteChallengeBattleCount() == free; })) << log().Text();
+    const size_t starts = Requests(netMacros::CS_CMD_START_CHAPTER_REQ);
+    ASSERT_TRUE(start->m_btnStart);
+    start->m_btnStart->onClick.Invoke();
+    ASSERT_TRUE(Until([] { return Window<CommonButtonTipUI>() != nullptr; })) << log().Text();
+    EXPECT_EQ(Requests(netMacros::CS_CMD_START_CHAPTER_REQ), starts) << "no fight before the buy";
+    const CommonButtonTipUIParam* dialog = Window<CommonButtonTipUI>()->Param();
+    ASSERT_TRUE(dialog && dialog->BtnAction[1]);
+    const size_t buys = Requests(netMacros::CS_CMD_CHALLENGE_ACT_BUY_COUNT_REQ);
+    dialog->BtnAction[1]();
+    ASSERT_TRUE(UntilAnswered(netMacros::CS_CMD_CHALLENGE_ACT_BUY_COUNT_REQ, buys)) << log().Text();
+    ASSERT_TRUE(Until([] { return BattleSys::Instance().IsRunningBattle(); }, 2400)) << log().Text();
+    EXPECT_EQ(Requests(netMacros::CS_CMD_START_CHAPTER_REQ), starts + 1);
+    EXPECT_EQ(EliteChallengeDataMgr::Instance().LastBattleChapterID, 501);
+}
+
+TEST_F(WiredClientTest, ATapOnTheTowerFloorsBossShowsWhatItsFirstPassPays) {
+    ASSERT_TRUE(LogInReturningRole()) << log().Text();
+    UIJumpTargets::Open("ClimbTowerUI", {});
+    ASSERT_TRUE(Until([] { return Window<ClimbTowerUI>() != nullptr && !Window<ClimbTowerUI>()->Floors().empty(); })) << log().Text();
+    ClimbTowerUI* tower = Window<ClimbTowerUI>();
+    ClimbTowerItem* current = nullptr;
+    for (ClimbTowerItem* floor : tower->Floors())
+        if (floor != nullptr && floor->IsCurrent()) current = floor;
+    ASSERT_NE(current, nullptr) << "no floor to fight next";
+    const ResDef::ClimbTowerConfig* cfg = ClimbTowerCfgMgr::Instance().GetClimbTowerConfigByLevelNumber(current->LevelNumber());
+    ASSERT_NE(cfg, nullptr);
+    const ResDef::LevelBaseConfig* level = LevelCfgMgr::Instance().GetLevelBaseCfg(static_cast<uint32_t>(cfg->LevelID));
+    ASSERT_TRUE(level && level->FristBootyID != 0);
+    const auto rows = BootyConfigMgr::Instance().GetBootyConfigByBootyID(level->FristBootyID);
+    ASSERT_TRUE(rows && !rows->empty());
+
+    ASSERT_TRUE(Press(current->gameObject(), "m_goMonster"));
+    ClimbTowerBoxTipsUI* tip = tower->BoxTips();
+    ASSERT_NE(tip, nullptr);
+    EXPECT_TRUE(tip->Visible());
+    EXPECT_EQ(tip->Rewards().size(), rows->size());
+    ASSERT_TRUE(tip->m_btnClose);
+    tip->m_btnClose->onClick.Invoke();
+    EXPECT_FALSE(tip->Visible());
+    // A second tap shows the same tip again, not a second one.
+    ASSERT_TRUE(Press(current->gameObject(), "m_goMonster"));
+    EXPECT_EQ(tower->BoxTips(), tip);
+    EXPECT_TRUE(tip->Visible());
+}
+
+TEST_F(WiredClientTest, TheGmWordHidesAndShowsTheBattleHudsControls) {
+    EnterFirstBattle();
+    ASSERT_FALSE(HasFatalFailure());
+    ASSERT_TRUE(ClientGm::Instance().HasCmd("ShowHideBattleContent"));
+    BattleMainUI* hud = Window<BattleMainUI>();
+    ASSERT_TRUE(hud && hud->m_rectContainer);
+    ASSERT_TRUE(hud->m_rectContainer->sceneObject()->activeSelf());
+    ClientGm::Instance().HandleClientGM("ShowHideBattleContent");
+    EXPECT_FALSE(hud->m_rectContainer->sceneObject()->activeSelf());
+    Frames(5);
+    EXPECT_TRUE(BattleSys::Instance().IsRunningBattle()) << "the fight goes on behind the hidden controls";
+    ClientGm::Instance().HandleClientGM("ShowHideBattleContent");
+    EXPECT_TRUE(hud->m_rectContainer->sceneObject()->activeSelf());
 }
 
 }  // namespace

@@ -99,7 +99,8 @@ void CommResultWinInfoCom::ShowBestHero(uint32_t heroId) {
         WidgetUtil::SetActive(m_goModel, true);
         if (m_ActorModel == nullptr) m_ActorModel = CreateWidgetByType<UIActorWidget>(m_goModel->transform(), true);
         if (m_ActorModel) {
-            m_ActorModel->UpdateModel(UIActorModelType::Hero, hero->ModelID, true);
+            // The hero's worn skin shows when it has one.
+            m_ActorModel->UpdateModel(hero, true);
             m_ActorModel->SetSortingOrder(kModelSortingOrder);
             m_ActorModel->ChangeScale(model->UIScale);
         }

@@ -25,6 +25,7 @@
 #include "battle_client/driver/BattleCoreSys.h"
 #include "battle_client/scene/MapMask.h"
 #include "battle_client/session/BattleSys.h"
+#include "config/schema/Hero.h"
 #include "core/events/GameEvent.h"
 #include "core/events/schema/UIEventsAToH.h"
 #include "engine/Asset.h"
@@ -374,6 +375,19 @@ TEST_F(BattleViewsTest, TheResultFadesTheMusicPlaysItsSoundsShowsItsEffectsAndTh
         Frames(2);
         BattleViewHooks::ResetAll();
     }
+}
+
+TEST_F(BattleViewsTest, TheBestHeroWearsTheModelOfItsSkin) {
+    ASSERT_TRUE(StartSampleBattle(10101));
+    UIActorWidget::hooks.skinModelId = [](const ResDef::HeroBaseConfig& hero) { return hero.HeroID == 1012 ? 112u : 0u; };
+    ViewsUi().ShowBattleResultUI(FinData(true));
+    Frames(3);
+    BattleResultUI* result = Window<BattleResultUI>();
+    ASSERT_TRUE(result && result->Page() && result->Page()->Info());
+    const CommResultWinInfoCom* info = result->Page()->Info();
+    ASSERT_NE(info->ActorModel(), nullptr);
+    EXPECT_EQ(info->ActorModel()->GetModelId(), 112u);
+    EXPECT_EQ(TextOf(info->m_textHeroName), "貂蝉");
 }
 
 TEST_F(BattleViewsTest, DamageRowsCarryTheHeroIconWithTheFightingHerosStars) {

@@ -123,7 +123,7 @@ TEST_F(GmCmdTableTest, ClientWordsFlipSwitchesAndSetCounts) {
 
 TEST_F(GmCmdTableTest, AnSdkBuildHasNoClientWords) {
     std::unique_ptr<ClientGm> gm = Registry(true);
-    for (const char* word : {"gc", "bt", "addbuff", "ShowHideBattleGm"}) EXPECT_FALSE(gm->HasCmd(word)) << word;
+    for (const char* word : {"gc", "bt", "addbuff", "ShowHideBattleGm", "ShowHideBattleContent"}) EXPECT_FALSE(gm->HasCmd(word)) << word;
     const int before = PerformBenchSys::Instance().m_testCount;
     gm->HandleClientGM("bt 9");
     EXPECT_EQ(PerformBenchSys::Instance().m_testCount, before);

@@ -29,6 +29,7 @@
 #include "features/stages/ChallengeDataMgr.h"
 #include "features/stages/ClimbTowerDataMgr.h"
 #include "features/stages/ClimbTowerFriendLstUI.h"
+#include "features/stages/ClimbTowerSideUI.h"
 #include "features/stages/StagesHooks.h"
 #include "features/stages/StagesUiUtil.h"
 #include "session/datacenter/DataCenterSys.h"
@@ -90,6 +91,9 @@ void ClimbTowerItem::ScriptGenerator() {
     m_textTitle = FindChildComponent<Engine::Text>("m_goTitle/m_textTitle");
     m_textCurTitle = FindChildComponent<Engine::Text>("m_goTitle/m_textCurTitle");
     m_goMonster = WidgetUtil::ObjectAt(*this, "m_goMonster");
+    // A tap on the floor's boss shows what its first pass pays.
+    if (auto* boss = FindChildComponent<Engine::Button>("m_goMonster"))
+        boss->onClick.AddListener([this] { OnClickBoss(); });
     m_monsterBg = FindChildComponent<Engine::Image>("m_goMonster");
     m_dimgMonster = FindChildComponent<Engine::Image>("m_goMonster/m_dimgMonster");
     m_goFinish = WidgetUtil::ObjectAt(*this, "m_goFinish");
@@ -146,6 +150,13 @@ void ClimbTowerItem::UpdateItem(int32_t n) {
         WidgetUtil::SetActive(m_textCurTitle.get(), m_current);
         WidgetUtil::SetActive(m_textTitle.get(), !m_current);
     }
+}
+
+void ClimbTowerItem::OnClickBoss() {
+    const ResDef::ClimbTowerConfig* cfg = ClimbTowerCfgMgr::Instance().GetClimbTowerConfigByLevelNumber(m_curLvlNumber);
+    const ResDef::LevelBaseConfig* level = cfg ? LevelCfgMgr::Instance().GetLevelBaseCfg(static_cast<uint32_t>(cfg->LevelID)) : nullptr;
+    if (level == nullptr) return;
+    if (auto* ev = GameEvent::Get<IClimbTowerUI>()) ev->OnShowClimbTowerRewardTips(level, transform());
 }
 
 void ClimbTowerItem::SetMonsterInfo(const ResDef::ClimbTowerConfig& cfg) {
@@ -313,6 +324,21 @@ void ClimbTowerUI::BindMemberProperty() {
 void ClimbTowerUI::RegisterEvent() {
     AddUIEvent(IClimbTowerUI_Event::RefreshClimbTowerUI(), this, &ClimbTowerUI::RefreshUI);
     AddUIEvent(IActorLogicEvent_Event::OnShowFigthChange(), [this](uint32_t, uint32_t) { RefreshUI(); });
+    AddUIEvent(IClimbTowerUI_Event::OnShowClimbTowerRewardTips(),
+               [this](const ResDef::LevelBaseConfig* cfg, Engine::Transform* at) { ShowBoxTips(cfg, at); });
+}
+
+// One box tip at a time, at the height of the floor it belongs to; its close button removes it.
+void ClimbTowerUI::ShowBoxTips(const ResDef::LevelBaseConfig* cfg, Engine::Transform* at) {
+    if (cfg == nullptr) return;
+    if (m_boxTips == nullptr) m_boxTips = CreateWidgetByType<ClimbTowerBoxTipsUI>(transform(), true);
+    if (m_boxTips == nullptr) return;
+    m_boxTips->Show(true);
+    m_boxTips->InitUI(cfg, [this] {
+        if (m_boxTips) m_boxTips->Show(false);
+    });
+    auto* row = at ? Engine::RectTransform::Of(at) : nullptr;
+    if (row != nullptr) m_boxTips->SetDescTipsYPos(row->anchoredPosition().y);
 }
 
 void ClimbTowerUI::OnCreate() {
@@ -344,6 +370,7 @@ void ClimbTowerUI::OnVisible() {
 }
 
 void ClimbTowerUI::OnDestroy() {
+    m_boxTips = nullptr;
     if (MainScreenHooks::PlayUiBgm) MainScreenHooks::PlayUiBgm(kSoundMain);
 }
 

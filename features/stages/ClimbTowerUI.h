@@ -19,10 +19,12 @@
 namespace ResDef {
 class ClimbTowerConfig;
 class GamePlaySkillCfg;
+class LevelBaseConfig;
 }  // namespace ResDef
 
 namespace KyvGame {
 
+class ClimbTowerBoxTipsUI;
 class RedNoteIcon;
 class RewardItemEx;
 
@@ -43,6 +45,7 @@ public:
     void SetMonsterInfo(const ResDef::ClimbTowerConfig& cfg);
     void UpdateReachFriend(const ResDef::ClimbTowerConfig& cfg);
     void OnClickFriendHead();
+    void OnClickBoss();
     int32_t LevelNumber() const { return m_curLvlNumber; }
     bool IsCurrent() const { return m_current; }
     int32_t OpenTime() const { return m_openTime; }
@@ -106,12 +109,14 @@ public:
     void RefreshUI();
     void OnClickChallenge();
     void OnClickAddTimes();
+    void ShowBoxTips(const ResDef::LevelBaseConfig* cfg, Engine::Transform* at);
 
     const std::vector<ClimbTowerItem*>& Floors() const { return m_towerItemLst; }
     const std::vector<ClimbTowerEventItem*>& Events() const { return m_eventItemLst; }
     const std::vector<RewardItemEx*>& Rewards() const { return m_rewardItemLst; }
     int32_t MaxTowerNum() const { return m_maxTowerNum; }
     bool FightValueRed() const { return m_fightRed; }
+    ClimbTowerBoxTipsUI* BoxTips() const { return m_boxTips; }
 
     Engine::Ref<Engine::Transform> m_tfTower, m_tfEvent, m_tfRewardCenter, m_tfContent, m_tfDailyRewardRedPoint, m_tfPassRewardRedPoint,
         m_tfChallengeRedNote;
@@ -136,6 +141,7 @@ private:
     bool m_isFightPressing = false;
     bool m_fightRed = false;
     ClimbtowerTipsItem* m_tipsItem = nullptr;
+    ClimbTowerBoxTipsUI* m_boxTips = nullptr;
 };
 
 class ClimbTowerAwardUIRewardItem : public StagesUi::OnceRewardRow {

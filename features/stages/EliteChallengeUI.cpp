@@ -494,7 +494,8 @@ void EliteChallengeChapterUI::RefreshConfig(const ResDef::EliteChallengeConfig* 
 
 void EliteChallengeChapterUI::SetChallengeNum() { EliteChallengeDataMgr::Instance().SetChallengeNum(m_textChallengeCount.get()); }
 
-// The start window's own start button is left without an action; from here it starts the chapter.
+// The start window's own start button is left without an action; from here it shows the chapter's
+// star goals and starts the chapter once an attempt is left (the buy dialog first when none is).
 void EliteChallengeChapterUI::OnClickChallenge() {
     if (m_config == nullptr) return;
     const int32_t chapterId = m_config->ChapterID;
@@ -503,10 +504,13 @@ void EliteChallengeChapterUI::OnClickChallenge() {
     mgr->ShowWindowAsync<EliteChapterStartUI>([chapterId](EliteChapterStartUI* w) {
         if (w == nullptr) return;
         w->SetData(chapterId, kEliteNormal);
+        w->RefreshGoalData(chapterId, kEliteNormal);
         if (w->m_btnStart)
-            w->m_btnStart->onClick.AddListener([chapterId] {
-                EliteChallengeDataMgr::Instance().LastBattleChapterID = chapterId;
-                BattleNetMgr::Instance().StartChapterReq(chapterId, kEliteNormal);
+            w->m_btnStart->onClick.AddListener([w, chapterId] {
+                w->CheckChallengeNum([chapterId] {
+                    EliteChallengeDataMgr::Instance().LastBattleChapterID = chapterId;
+                    BattleNetMgr::Instance().StartChapterReq(chapterId, kEliteNormal);
+                });
             });
     }, false, true);
 }

@@ -274,6 +274,29 @@ void AnswerBootyCfg(Request& req) {
     });
 }
 
+// A booty's rows for the player's level as the awards they give, as a reward box lists them.
+void AnswerQueryBooty(Request& req) {
+    PlayerModel* player = req.Player();
+    if (player == nullptr) {
+        req.ReplyResult(kNoRole);
+        return;
+    }
+    const uint32_t bootyId = req.Pkg().Body->QueryBootyConfigReq()->BootyID;
+    const auto rows = BootyRows(req, bootyId, player->level);
+    req.Reply([&](net::CSPkgBody& body) {
+        net::CSQueryBootyConfigRes& out = *body.QueryBootyConfigRes();
+        out.BootyID = bootyId;
+        net::CSBootyAwardList& list = out.BootyAwardList;
+        for (const ResDef::BootyConfig* r : rows) {
+            if (list.AwardItemCnt >= static_cast<int32_t>(list.AwardItem.size())) break;
+            net::CSBootyAwardItem& item = list.AwardItem[static_cast<size_t>(list.AwardItemCnt++)];
+            item.AwardItemType = r->ItemType;
+            item.AwardItemID = r->ItemID;
+            item.AwardItemCnt = r->ItemCnt;
+        }
+    });
+}
+
 }  // namespace
 
 uint32_t GrantBootyDraw(Request& req, PlayerModel& player, uint32_t bootyId, net::CSBootyAwardList& out) {
@@ -287,6 +310,7 @@ void RegisterItemHandlers(HandlerRegistry& registry) {
     registry.Add(netMacros::CS_CMD_BUY_ITEM_REQ, AnswerBuyItem);
     registry.Add(netMacros::CS_CMD_ONE_KEY_COMPOSE_SUIPIAN_REQ, AnswerComposeAll);
     registry.Add(netMacros::CS_CMD_GET_BOOTY_CFG_REQ, AnswerBootyCfg);
+    registry.Add(netMacros::CS_CMD_QUERY_BOOTY_CONFIG_REQ, AnswerQueryBooty);
 }
 
 }  // namespace StandIn

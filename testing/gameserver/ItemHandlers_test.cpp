@@ -149,6 +149,15 @@ TEST_F(ItemServer, TheBootyTableIsAnsweredForTheRolesLevelAndNothingComposesWith
     ASSERT_EQ(res.BootyCfgCnt, 3u);
     EXPECT_EQ(res.BootyConfigList[1].ItemID, 2002);
     EXPECT_EQ(res.BootyConfigList[2].ItemCnt, 50);
+    // The same rows as the awards a reward box lists.
+    answer = Ask(netMacros::CS_CMD_QUERY_BOOTY_CONFIG_REQ, [](net::CSPkgBody& b) { b.QueryBootyConfigReq()->BootyID = 6002; });
+    ASSERT_TRUE(answer);
+    const net::CSQueryBootyConfigRes& awards = *answer->body->QueryBootyConfigRes();
+    EXPECT_EQ(awards.BootyID, 6002u);
+    ASSERT_EQ(awards.BootyAwardList.AwardItemCnt, 3);
+    EXPECT_EQ(awards.BootyAwardList.AwardItem[1].AwardItemID, 2002);
+    EXPECT_EQ(awards.BootyAwardList.AwardItem[2].AwardItemType, 3);
+    EXPECT_EQ(awards.BootyAwardList.AwardItem[2].AwardItemCnt, 50);
     answer = Ask(netMacros::CS_CMD_ONE_KEY_COMPOSE_SUIPIAN_REQ, {});
     ASSERT_TRUE(answer);
     EXPECT_EQ(answer->body->OneKeyComposeSuipianRes()->Result.Ret, kItemShort);

@@ -5,6 +5,7 @@
 // prices and the daily shop's refresh counters; the growth fund, privilege cards, login reward, the
 // badge recast event, the store review, the questionnaire and the social-page tasks, with their claims. A role's shop state is kept in its model under "shop".
 #include <algorithm>
+#include <iterator>
 #include <string>
 #include <vector>
 
@@ -155,15 +156,33 @@ struct SampleRecastGift {
 };
 const SampleRecastGift kRecastGifts[] = {{1, "Free gift", 0, 0, 0, 1, 5000}, {2, "Diamond gift", 0, 2, 60, 3, 20000}, {3, "Real-money gift", 101, 1, 6, 1, 50000}};
 
-// The rewarded adverts: per type the watches a day and the reward of one watch.
+// The rewarded adverts: per type the watches a day, the reward of one watch and the booty whose rows
+// the type's advert box lists (the same reward).
 struct SampleAd {
     int32_t type;
     int32_t maxWatch;
     int32_t rewardType;
     int32_t rewardCount;
+    int32_t bootyId;
 };
 constexpr int32_t kAdRefreshDailyShop = 16;
-const SampleAd kAds[] = {{1, 3, kBootyStma, 30}, {2, 3, kBootyGold, 1000}, {5, 1, kBootyDiamond, 20}, {kAdRefreshDailyShop, 2, 0, 0}};
+// The limited-time advert: a watch pays the role's tier of the offer below.
+constexpr int32_t kAdLimitedBooty = 6;
+const SampleAd kAds[] = {{1, 3, kBootyStma, 30, 6101},
+                         {2, 3, kBootyGold, 1000, 6102},
+                         {5, 1, kBootyDiamond, 20, 6103},
+                         {kAdLimitedBooty, 2, 0, 0, 0},
+                         {kAdRefreshDailyShop, 2, 0, 0, 0}};
+
+// The limited-time advert offer: its tiers, each paying the rows of a booty; a role stands at the tier
+// after the watches it made (the last one once all are watched).
+struct SampleLimitedTier {
+    int32_t tier;
+    int32_t bootyId;
+    const char* desc;
+};
+constexpr uint32_t kLimitedAdActivity = 9078;
+const SampleLimitedTier kLimitedTiers[] = {{1, 6001, "限时福利·第一档"}, {2, 6002, "限时福利·第二档"}};
 
 // VIP levels: score needed, the daily gift, and the level's gift sold for diamonds.
 struct SampleVip {
@@ -744,6 +763,43 @@ void PushAdData(Request& req, PlayerModel& p) {
     });
 }
 
+const SampleLimitedTier& LimitedTierOf(PlayerModel& p) {
+    const size_t watched = static_cast<size_t>(std::max<int64_t>(0, Count(Shop(p), "adTotal" + std::to_string(kAdLimitedBooty))));
+    return kLimitedTiers[std::min(watched, std::size(kLimitedTiers) - 1)];
+}
+
+void PushLimitedAdTier(Request& req, PlayerModel& p) {
+    const SampleLimitedTier& tier = LimitedTierOf(p);
+    req.Push(netMacros::CS_CMD_AD_BOOTY_ACT_DATA_NOTIFY, [&](net::CSPkgBody& body) {
+        body.AdBootyActDataNotify()->ActivityID = kLimitedAdActivity;
+        body.AdBootyActDataNotify()->CurDangWei = tier.tier;
+    });
+}
+
+// The offer's tiers with the rows of their booties, as the advert box of each shows them.
+void PushLimitedAdOffer(Request& req, PlayerModel& p) {
+    req.Push(netMacros::CS_CMD_AD_BOOTY_ACT_CFG_NOTIFY, [&](net::CSPkgBody& body) {
+        net::CSAdBootyActCfgNotify& cfg = *body.AdBootyActCfgNotify();
+        for (const SampleLimitedTier& tier : kLimitedTiers) {
+            if (static_cast<size_t>(cfg.LimitTimeConfigCnt) >= cfg.LimitTimeConfigList.size()) break;
+            net::CSLimitTimeBootyEntry& e = cfg.LimitTimeConfigList[static_cast<size_t>(cfg.LimitTimeConfigCnt++)];
+            e.ActivityID = kLimitedAdActivity;
+            e.DangWei = tier.tier;
+            e.Desc = tier.desc;
+            net::CSBootyAwardList& list = e.BootyAwardList;
+            for (const auto& row : req.Tables().Config<ResDef::BootyConfig>()) {
+                if (static_cast<int32_t>(row->BootyID) != tier.bootyId) continue;
+                if (list.AwardItemCnt >= static_cast<int32_t>(list.AwardItem.size())) break;
+                net::CSBootyAwardItem& item = list.AwardItem[static_cast<size_t>(list.AwardItemCnt++)];
+                item.AwardItemType = row->ItemType;
+                item.AwardItemID = row->ItemID;
+                item.AwardItemCnt = row->ItemCnt;
+            }
+        }
+    });
+    PushLimitedAdTier(req, p);
+}
+
 void AnswerStartWatchAd(Request& req) {
     PlayerModel* p = req.Player();
     if (p == nullptr) return;
@@ -762,11 +818,15 @@ void AnswerFinWatchAd(Request& req) {
     if (!shop.contains("adStart" + std::to_string(type)) || AdWatched(*p, req.Now(), type) >= ad->maxWatch)
         return req.ReplyResult(kNoAdLeft);
     shop.erase("adStart" + std::to_string(type));
+    // The limited-time advert pays the tier the role stands at, then moves it on.
+    const bool limited = type == kAdLimitedBooty;
+    const int32_t tierBooty = limited ? LimitedTierOf(*p).bootyId : 0;
     AddCount(Daily(*p, req.Now()), "ad" + std::to_string(type), 1);
     AddCount(shop, "adTotal" + std::to_string(type), 1);
     shop["adLast" + std::to_string(type)] = req.Now();
     auto list = std::make_unique<net::CSBootyAwardList>();
-    const uint32_t parts = ad->rewardType != 0 ? Award(*p, *list, ad->rewardType, 0, ad->rewardCount, req.Now()) : 0;
+    uint32_t parts = ad->rewardType != 0 ? Award(*p, *list, ad->rewardType, 0, ad->rewardCount, req.Now()) : 0;
+    if (limited) parts |= AwardBooty(req, *p, tierBooty, 1, *list);
     req.Changed(parts);
     req.Reply([&](net::CSPkgBody& body) { body.FinWatchAdRes()->AdType = type; });
     req.Push(netMacros::CS_CMD_NOTIFY_WATCH_AD, [&](net::CSPkgBody& body) {
@@ -774,6 +834,7 @@ void AnswerFinWatchAd(Request& req) {
         list->CopyTo(body.NotifyWatchAd()->BootyList);
     });
     PushAdData(req, *p);
+    if (limited) PushLimitedAdTier(req, *p);
     // The daily shop's advert pays with a refresh.
     if (type == kAdRefreshDailyShop) Restock(req, *p, 1);
 }
@@ -1284,8 +1345,8 @@ void PushShopAtEnter(Request& req) {
         // Adverts, VIP, first charge, the daily offers, the super-welfare gifts, the growth fund and the
         // privilege cards, the daily, festival and seven-day sign-ins, the store review, hero recruit,
         // continuous charge, the collect activity, the consumption rewards, the main-level gifts and the
-        // daily, weekly and monthly gifts run without end.
-        for (int32_t type : {3, 44, 2, 25, 28, kActivityGrowFund, kActivityPrivilegeCard, 10, 5, 83, 90, 37, 35, 86, 7, 84, 8, 41, 42}) {
+        // daily, weekly and monthly gifts and the limited-time advert offer run without end.
+        for (int32_t type : {3, 44, 2, 25, 28, kActivityGrowFund, kActivityPrivilegeCard, 10, 5, 83, 90, 37, 35, 86, 7, 84, 8, 41, 42, 78}) {
             net::CSActivityOpenEntry& e = acts.ActivityList[static_cast<size_t>(acts.ActivityCount++)];
             e.ActivityID = 9000 + type;
             e.ActivityType = type;
@@ -1340,9 +1401,11 @@ void PushShopAtEnter(Request& req) {
             net::CSAdConfigDataEntry& e = cfg.AdTypeConfigDataList[static_cast<size_t>(cfg.AdTypeCount++)];
             e.AdType = ad.type;
             e.MaxWatchNum = ad.maxWatch;
+            e.BootyParam[0] = ad.bootyId;
         }
     });
     PushAdData(req, *p);
+    PushLimitedAdOffer(req, *p);
     PushClubAtEnter(req, *p);
     req.Push(netMacros::CS_CMD_NOTIFY_VIP_CFG, [](net::CSPkgBody& body) {
         net::CSNotifyVipCfg& cfg = *body.NotifyVipCfg();

@@ -291,6 +291,10 @@ void FillSweepActivities(net::CSNotifyChallengeActivityCfg& cfg, net::CSNotifyCh
     }
 }
 
+void PushEliteCounters(Request& req) {
+    if (req.Player() != nullptr) PushElite(req);
+}
+
 bool AnswerSweepBuyCount(Request& req) {
     const net::CSChallengeActBuyCountReq& in = *req.Pkg().Body->ChallengeActBuyCountReq();
     const SweepActivity* a = ActivityOf(in.ChallengeID);
