@@ -5,6 +5,7 @@
 #include "app/SocialWiring.h"
 #include "app/Welfare2Wiring.h"
 #include "app/ActivitiesWiring.h"
+#include "app/ActionsRun.h"
 #include "app/ProfileWiring.h"
 
 #include "app/BadgeWiring.h"
@@ -138,12 +139,12 @@ constexpr bool (*kTours[])() = {
 };
 
 // In the game: the guide first, then chapter 1's first level, and back on the main screen the tour
-// of every built window.
+// of every built window, then the player's actions.
 bool HeadlessPlayer::InGameStep() {
     if (GuideWiring::PlayStep() || BattleScreensWiring::PlayStep()) return true;
     RunStages* stages = ClientApp::Stages();
     if (stages == nullptr || !stages->Reached(RunStages::BackOnMain)) return MainScreenTour::StartChapter();
-    if (stages->Reached(RunStages::Tour)) return false;
+    if (stages->Reached(RunStages::Tour)) return !stages->Reached(RunStages::Actions) && stages->Failure().empty() && ActionsRun::Step();
     UIManager* mgr = UISys::Mgr();
     GameMainUI* hud = mgr ? mgr->GetWindow<GameMainUI>() : nullptr;
     if (hud == nullptr || !hud->IsCreated()) return false;
@@ -165,6 +166,7 @@ void HeadlessPlayer::Start(Account account) {
     MainScreenTour::Reset();
     WidgetsTour::Reset();
     TourTally::Reset();
+    ActionsRun::Reset();
     BattleScreensWiring::ResetPlayer();
     s.timer = GameTimerMgr::Instance().CreateUnscaleLoopTimer("headless player", kLookInterval, [] { Step(); });
 }
@@ -177,7 +179,10 @@ void HeadlessPlayer::Stop() {
 
 bool HeadlessPlayer::Running() { return S().account.has_value(); }
 
-void HeadlessPlayer::NoteTip(const std::string& text) { S().lastTip = text; }
+void HeadlessPlayer::NoteTip(const std::string& text) {
+    S().lastTip = text;
+    ActionsRun::NoteTip(text);
+}
 
 void HeadlessPlayer::Step() {
     State& s = S();

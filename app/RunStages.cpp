@@ -18,6 +18,7 @@ std::string_view RunStages::Name(Stage stage) {
         case Result: return "result";
         case BackOnMain: return "back on main";
         case Tour: return "tour";
+        case Actions: return "actions";
         case kCount: break;
     }
     return "?";

@@ -24,6 +24,7 @@ public:
         Result,        // the result window shows the server's answer
         BackOnMain,    // the battle was left to the main screen
         Tour,          // every built window was opened from the main screen
+        Actions,       // the player's actions were done through the windows and the server answered
         kCount
     };
 

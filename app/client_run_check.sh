@@ -6,8 +6,10 @@
 # ends the level on the resumed session; the second finds the role, enters the main
 # screen, starts a level from the chapter select, places its hero, pauses once and plays the level
 # until it is won (the stand-in's replay must match the client's check and grant the rewards), looks
-# at the result, comes back to the main screen and tours every built window from its entries. Each
-# writes a picture of the screen per stage (the second also per window the tour opens).
+# at the result, comes back to the main screen, tours every built window from its entries and then
+# does the player's actions through the windows (a draw, a shop buy, a gold quick buy, a world chat
+# line), each answered by the stand-in, whose roles file must hold what the client shows. Each writes a
+# picture of the screen per stage (the second also per window the tour opens and per action).
 #   client_run_check.sh STANDINS GAMECLIENT ASSETS DATA TESTDATA FRAMES
 set -euo pipefail
 standins=$1 client=$2 assets=$3 data=$4 testdata=$5 frames=$6
@@ -77,7 +79,8 @@ if grep -qF '"pw2"' "$work/out1"; then echo "the password reached the log"; exit
 # A fresh run pictures the stages too, the role creation among them.
 pictures "$work/shots1" stage-start-up stage-login stage-role-creation stage-in-game
 
-run "$work/out2" "$frames" --screenshots "$work/shots"
+# The actions take a few hundred frames after the tour.
+run "$work/out2" $((frames + 600)) --screenshots "$work/shots"
 # The login screen's music, then the main screen's, each in the mixer's music group.
 expect "$work/out2" "audio: music 1 in Master/Bgm" "audio: music 2 in Master/Bgm"
 expect "$work/out2" "stage update: reached (nothing new)" "stage role creation: reached (role 110002 exists)" \
@@ -119,8 +122,29 @@ done
 # The hero was created on the client as in the stand-in's replay, which matched the client's check.
 if grep -qF "GetHeroCompositeCfg failed" "$work/out2"; then echo "the client did not create the hero"; exit 1; fi
 expect "$work/standins.log" "stage 10101 won, the replay matched"
+# After the tour the player's actions, each pressed in its window and answered by the stand-in.
+expect "$work/out2" "action: summon one done (" "action: shop goods buy done (" "action: gold quick buy done (gold " \
+  "action: world chat message done (world chat lines " "player: press the main screen's summon" \
+  "player: press the currency bar's gold" "player: press send" "stage actions: reached ("
+grep -qE "^\[Log\] actions: [1-9][0-9]* done, 0 failed$" "$work/out2" || { echo "an action was not done"; exit 1; }
+expect "$work/standins.log" " in pool " " bought by role 110002: gold " "gold offer " \
+  "world chat of role 110002 heard by 1 roles online"
+# The client's gold and diamonds after its last change are the stand-in's, as its roles file keeps them.
+python3 - "$work/out2" "$work/roles.json" <<'PY' || { echo "the client and the stand-in disagree"; exit 1; }
+import json, re, sys
+last = {}
+for line in open(sys.argv[1], encoding="utf-8", errors="replace"):
+    if line.startswith("[Log] action: ") and " done (" in line:
+        for name, value in re.findall(r"(gold|diamonds) \d+ -> (\d+)", line):
+            last[name] = int(value)
+role = next(r for r in json.load(open(sys.argv[2])).values() if r.get("role_id") == 110002)
+seen = {"gold": role["gold"], "diamonds": role["diamond"]}
+bad = {k: (v, seen[k]) for k, v in last.items() if seen[k] != v}
+if "gold" not in last or bad:
+    sys.exit(f"client {last} against the stand-in's {seen}")
+PY
 pictures "$work/shots" stage-{start-up,version-check,update,main-scene,login,role-creation,in-game} \
-  stage-battle stage-battle-middle stage-battle-end window-AssistFightPage window-SelectChapterPage window-PlayerDetailUI
+  stage-battle stage-battle-middle stage-battle-end window-AssistFightPage window-SelectChapterPage window-PlayerDetailUI action-summon-one action-world-chat-message
 # The index lists every picture written once, and every window the tour opened has its picture (the
 # windows opened inside its steps have theirs too).
 shots=$(ls "$work/shots/"*.png | wc -l)

@@ -19,12 +19,8 @@ std::string LevelName(uint8_t level) {
     }
 }
 
-std::string DateText(const LocalDateTime& time, bool twelveHour) {
-    int hour = time.Hour;
-    if (twelveHour) {
-        hour %= 12;
-        if (hour == 0) hour = 12;
-    }
+std::string DateText(const LocalDateTime& time) {
+    const int hour = time.Hour;
     char text[40];
     std::snprintf(text, sizeof text, "%02d-%02d-%02d %02d:%02d:%02d", ((time.Year % 100) + 100) % 100, time.Month,
                   time.Day, hour, time.Minute, time.Second);

@@ -32,8 +32,8 @@ std::array<FormatArg, sizeof...(A)> MakeArgs(const A&... args) {
 // Name of a level value as the prefix shows it; a value that is no single level reads as its number.
 std::string LevelName(uint8_t level);
 
-// "yy-MM-dd hh:mm:ss" (12-hour clock, no AM/PM) or "yy-MM-dd HH:mm:ss".
-std::string DateText(const LocalDateTime& time, bool twelveHour);
+// "yy-MM-dd HH:mm:ss": both loggers print the 24-hour clock, so their lines read as one log.
+std::string DateText(const LocalDateTime& time);
 
 // The text of a logged object; an absent one reads "<Null>".
 std::string ObjectText(const FormatArg& object);

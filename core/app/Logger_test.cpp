@@ -67,14 +67,14 @@ TEST_F(LoggerTest, PrefixesCarryLevelTimeAndDate) {
     EXPECT_EQ(m_framework->events[0].Time, 0.0f);
 }
 
-TEST_F(LoggerTest, GamePrefixUsesTheTwelveHourClockWithoutMarker) {
+TEST_F(LoggerTest, BothPrefixesUseTheSameTwentyFourHourClock) {
     struct HourCase {
         int hour;
         const char* game;
         const char* framework;
     };
-    for (HourCase c : {HourCase{15, "03:00:00", "15:00:00"}, HourCase{0, "12:00:00", "00:00:00"},
-                       HourCase{12, "12:00:00", "12:00:00"}}) {
+    for (HourCase c : {HourCase{15, "15:00:00", "15:00:00"}, HourCase{0, "00:00:00", "00:00:00"},
+                       HourCase{12, "12:00:00", "12:00:00"}, HourCase{23, "23:00:00", "23:00:00"}}) {
         m_local = LocalDateTime{2024, 3, 7, c.hour, 0, 0};
         m_game->events.clear();
         m_framework->events.clear();

@@ -74,7 +74,10 @@ void AnswerSpeak(Request& req) {
     ChatLine line{in.ChatType, req.Now(), in.Text, in.VoiceID, in.VoiceUrl, in.VoiceTime, in.TextType};
     if (in.ChatType == kWorldChannel) {
         req.ReplyResult(0);
-        for (uint64_t role : req.OnlineRoles()) req.PushToRole(role, netMacros::CS_CMD_CHAT_NOTIFY_SPEAK, Notify(line, *self, role == self->roleId));
+        size_t heard = 0;
+        for (uint64_t role : req.OnlineRoles())
+            if (req.PushToRole(role, netMacros::CS_CMD_CHAT_NOTIFY_SPEAK, Notify(line, *self, role == self->roleId))) ++heard;
+        req.Log("world chat of role " + std::to_string(self->roleId) + " heard by " + std::to_string(heard) + " roles online");
         return;
     }
     PlayerModel* partner = in.ChatType == kPrivateChannel ? req.Roles().ByRoleId(in.ToRoleID) : nullptr;

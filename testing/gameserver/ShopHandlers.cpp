@@ -369,7 +369,11 @@ void AnswerBuyShopItem(Request& req) {
     if (row == nullptr) return req.ReplyResult(kUnknownGoods);
     auto list = std::make_unique<net::CSBootyAwardList>();
     uint32_t parts = 0;
+    const uint32_t gold = p->gold, diamond = p->diamond;
     if (const int32_t refused = BuyOne(req, *p, *row, *list, parts); refused != 0) return req.ReplyResult(refused);
+    req.Log("shop item " + std::to_string(row->ShopID) + " bought by role " + std::to_string(p->roleId) + ": gold " +
+            std::to_string(gold) + " -> " + std::to_string(p->gold) + ", diamonds " + std::to_string(diamond) + " -> " +
+            std::to_string(p->diamond));
     req.Changed(parts);
     req.Reply([&](net::CSPkgBody& body) { list->CopyTo(body.BuyShopItemRes()->BootyList); });
     PushShopList(req, *p, row->ShopType);
@@ -464,11 +468,14 @@ void AnswerBuyGold(Request& req) {
     const std::string key = "gold" + std::to_string(goldId);
     if (row->LimitNum > 0 && Count(daily, key) >= row->LimitNum) return req.ReplyResult(kSoldOut);
     uint32_t parts = 0;
+    const uint32_t gold = p->gold, diamond = p->diamond;
     if (!Spend(*p, row->CurrencyType, row->CurrencyNum, parts)) return req.ReplyResult(kNotEnoughMoney);
     AddCount(daily, key, 1);
     AddCount(Shop(*p), "goldAll" + std::to_string(goldId), 1);
     auto list = std::make_unique<net::CSBootyAwardList>();
     parts |= Award(*p, *list, BootyTypeOfCurrency(row->ShopCurrencyType), 0, row->ShopCurrencyNum, req.Now());
+    req.Log("gold offer " + std::to_string(goldId) + " bought by role " + std::to_string(p->roleId) + ": gold " + std::to_string(gold) +
+            " -> " + std::to_string(p->gold) + ", diamonds " + std::to_string(diamond) + " -> " + std::to_string(p->diamond));
     req.Changed(parts);
     req.Reply([&](net::CSPkgBody& body) { list->CopyTo(body.BuyGoldRes()->BootyList); });
     PushGoldShop(req, *p);

@@ -299,7 +299,8 @@ void AnswerDraw(Request& req) {
     }
     state["cnt"] = StateU32(state, "cnt") + static_cast<uint32_t>(in.Cnt);
     state["ensure"] = StateU32(state, "ensure") + static_cast<uint32_t>(in.Cnt);
-    req.Log("draw of " + std::to_string(in.Cnt) + " in pool " + std::to_string(row->BootyPoolID));
+    req.Log("draw of " + std::to_string(in.Cnt) + " in pool " + std::to_string(row->BootyPoolID) + " by role " +
+            std::to_string(player->roleId) + ": " + std::to_string(player->heroes.size()) + " heroes");
     // The state first, then the answer.
     req.Changed(parts);
     PushPools(req, {row}, false);

@@ -1,0 +1,33 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+namespace KyvGame {
+
+// What the headless player does after the tour: a few real actions, each started where a player
+// starts it and done by pressing the windows' own controls. An action is done once the server's answer
+// changed the client's data; it logs "action: <what> done (<the change>)". A control that is not there,
+// a refusal or no answer within kAnswerSeconds fails the run, naming the action.
+class ActionsRun {
+public:
+    // Unscaled seconds an action's window may take to open, and its answer to change something.
+    static constexpr float kOpenSeconds = 5.0f;
+    static constexpr float kAnswerSeconds = 10.0f;
+
+    // One look; false while the main screen is not up and once every action ran.
+    static bool Step();
+    static void Reset();
+    // The tips shown since the start: a tip after a press is how a refusal reaches the player.
+    static void NoteTip(const std::string& text);
+
+    // What the player's data holds, compared before and after a press.
+    struct Snapshot {
+        int64_t gold = -1, diamond = -1, heroes = -1, items = -1, worldChat = -1;
+    };
+    // "gold 1000 -> 6000, diamonds 100 -> 80"; empty when nothing differs.
+    static std::string Changes(const Snapshot& before, const Snapshot& after);
+};
+
+}  // namespace KyvGame
