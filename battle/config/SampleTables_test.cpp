@@ -131,7 +131,18 @@ TEST_F(SampleTablesTest, HeroesMonstersAndTheirData) {
     library.Init(loader, [](const RandomSkillLibraryConfig& r) { return r.ID; });
 
     EXPECT_EQ(heroes.Data().Count(), 4u);
-    EXPECT_EQ(monsters.Data().Count(), 7u);
+    EXPECT_EQ(monsters.Data().Count(), 10u);
+    // Every monster a wave spawns walks, thinks and casts with rows that exist.
+    for (const auto& [id, monster] : monsters.Data()) {
+        const ModelConfig* model = nullptr;
+        EXPECT_TRUE(models.TryGetValue(monster->ModelID, model)) << id;
+        const AITaskConfig* ai = nullptr;
+        EXPECT_TRUE(tasks.TryGetValue(monster->AIID, ai)) << id;
+        for (uint32_t skillId : monster->Skills) {
+            const SkillBaseConfg* skill = nullptr;
+            EXPECT_TRUE(skillId == 0 || skills.TryGetValue(skillId, skill)) << id << " casts " << skillId;
+        }
+    }
     for (const auto& [id, hero] : heroes.Data()) {
         const ModelConfig* model = nullptr;
         EXPECT_TRUE(models.TryGetValue(hero->ModelID, model)) << id;

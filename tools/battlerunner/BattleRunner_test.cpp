@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <map>
 #include <memory>
 #include <thread>
 #include <utility>
@@ -390,6 +391,33 @@ TEST(BattleRunner, ALiveRunStopsWhenTheRecordIsFull) {
     // Two selections, a prop and a toggle every 90 frames from frame 180.
     EXPECT_EQ(r.error, "the input record is full at frame 44910: it holds at most 500 commands besides touches");
     EXPECT_EQ(r.frames, 44909u);
+}
+
+// Every sample level plays a battle of its own, which its replay gives again for each line-up; the
+// runner's default frame count ends none of them.
+TEST(BattleRunner, EverySampleLevelPlaysItsOwnBattleAndReplaysIt) {
+    const uint32_t levels[] = {10101, 10102, 10103, 30101, 30201, 31101, 40101, 40201,
+                               40301, 501,   502,   503,   60101, 60201, 90101};
+    const std::vector<uint32_t> lineUps[] = {{1011, 1012}, {1001}, {1012, 1002, 1011}};
+    for (const std::vector<uint32_t>& heroes : lineUps) {
+        std::map<uint64_t, uint32_t> levelOfCheck;
+        for (uint32_t level : levels) {
+            RunOptions o = Options(7);
+            o.levelId = level;
+            o.heroes = heroes;
+            o.maxFrames = RunOptions{}.maxFrames;
+            const RunResult live = PlayLive(o);
+            ASSERT_TRUE(live.error.empty()) << level << ": " << live.error;
+            EXPECT_FALSE(live.finished) << level;
+            const RunResult replay = Replay(o, live.record);
+            ASSERT_TRUE(replay.error.empty()) << level << ": " << replay.error;
+            EXPECT_EQ(replay.check, live.check) << level;
+            EXPECT_EQ(replay.visualEvents, live.visualEvents) << level;
+            EXPECT_EQ(replay.draws, live.draws) << level;
+            const auto [same, fresh] = levelOfCheck.emplace(live.checkHash, level);
+            EXPECT_TRUE(fresh) << "levels " << same->second << " and " << level << " play the same battle";
+        }
+    }
 }
 
 TEST(BattleRunner, BattlesOnTwoThreadsShareNothing) {

@@ -54,6 +54,8 @@ set(cases
   "other tables|0|made on other tables.*\nmatch\n|--tables@${OUT}/other@--replay@${OUT}/good.rec@--check@${OUT}/good.chk"
   "the README's level|0|^frames 3949 finished 1 win 1 |${t}@--level@10102@--seed@7@--heroes@1011,1012@--frames@9000@--record@${OUT}/readme.rec"
   "the README's first level|0|^frames 1201 finished 1 win 1 |${t}@--level@10101@--heroes@1001@--frames@2000@--record@${OUT}/first.rec"
+  "stopped after the win|0|^frames 1200 finished 0 win 0 |${t}@--level@10101@--heroes@1001@--frames@1200@--record@${OUT}/cut.rec"
+  "record full|1|the input record is full at frame 44910|${t}@--level@10103@--hero-hp@1073741824@--hero-atk@0@--frames@4294967295@--record@${OUT}/full.rec"
   "large seed|0|frames 200|${t}@--seed@4294967295@--frames@200@--record@${OUT}/big.rec"
 )
 foreach(case IN LISTS cases)
