@@ -57,6 +57,7 @@
 #include "ui/common/Tip_NetDisconn.h"
 #include "ui/framework/UIManager.h"
 #include "ui/framework/UISys.h"
+#include "ui/framework/UiTestUtil.h"
 #include "ui/login/ChangeNameUI.h"
 #include "session/player/ActorHelper.h"
 #include "ui/common/ButtonTipTitleConfirmUI.h"
@@ -129,8 +130,7 @@ protected:
     static UIManager& Mgr() { return *UISys::Mgr(); }
     template <class T>
     static T* Window() {
-        T* w = UISys::Mgr() ? UISys::Mgr()->GetWindow<T>() : nullptr;
-        return w && w->IsCreated() ? w : nullptr;
+        return UiTest::CreatedWindow<T>();
     }
     static bool Active(const Engine::Component* c) { return c && c->sceneObject()->activeInHierarchy(); }
     static void Press(Engine::Button* b) {

@@ -30,29 +30,13 @@ constexpr uint32_t kChatUinA = 20401;
 constexpr uint32_t kChatUinB = 20402;
 constexpr uint64_t kRoleB = 5001;
 
-// Plays voice messages for the test: every address passes the service, none finishes by itself.
-struct ChatLoopVoice : WukGame::IVoiceIm {
-    bool IsDisableVoiceIm() override { return false; }
-    void Init(const std::string&, const std::string&, const std::string&, WukGame::ServerZone, WukGame::SpeechLanguage) override {}
-    void Login() override {}
-    void Logout() override {}
-    void StartPlayAudio(const std::string&, const std::string&) override { ++plays; }
-    void StopPlayAudio() override {}
-    bool StartAudioSpeech(bool) override { return false; }
-    bool StopAudioSpeech() override { return false; }
-    void CancleAudioMessage() override {}
-    void SetLoginCallback(std::function<void()>) override {}
-    void SetPlayCompleteCallback(std::function<void(bool)>) override {}
-    void SetStopAudioSpeechCallback(WukGame::OnStopAudioSpeech) override {}
-    int plays = 0;
-};
-
 class ChatLoopbackTest : public ChatFixture {
 protected:
     void Configure(Engine::EngineConfig& config) override { config.webTransport.reset(); }
     void SetUp() override {
         ChatFixture::SetUp();
-        auto voiceOwned = std::make_unique<ChatLoopVoice>();
+        auto voiceOwned = std::make_unique<TestVoice>();
+        voiceOwned->speechAnswers = false;
         voice = voiceOwned.get();
         WukGame::DVoiceIm::RegistImp(std::move(voiceOwned));
         server = StandIn::StartWithRole(kChatLoopKey, kChatUinA, Player().roleid, 1600000000);
@@ -111,7 +95,7 @@ protected:
     std::unique_ptr<GameServerStandIn> server;
     std::unique_ptr<StandIn::WireClient> other;
     ChatUIController controller;
-    ChatLoopVoice* voice = nullptr;
+    TestVoice* voice = nullptr;
 };
 
 // One connection per test program: the client's connection is made once, with the first engine.

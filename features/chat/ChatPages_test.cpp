@@ -18,24 +18,6 @@
 namespace KyvGame::ChatTest {
 namespace {
 
-// A voice service that starts every playback and reports its end when told.
-struct PlayingVoice : WukGame::IVoiceIm {
-    bool IsDisableVoiceIm() override { return false; }
-    void Init(const std::string&, const std::string&, const std::string&, WukGame::ServerZone, WukGame::SpeechLanguage) override {}
-    void Login() override {}
-    void Logout() override {}
-    void StartPlayAudio(const std::string&, const std::string&) override { ++plays; }
-    void StopPlayAudio() override {}
-    bool StartAudioSpeech(bool) override { return true; }
-    bool StopAudioSpeech() override { return true; }
-    void CancleAudioMessage() override {}
-    void SetLoginCallback(std::function<void()>) override {}
-    void SetPlayCompleteCallback(std::function<void(bool)> cb) override { complete = std::move(cb); }
-    void SetStopAudioSpeechCallback(WukGame::OnStopAudioSpeech) override {}
-    int plays = 0;
-    std::function<void(bool)> complete;
-};
-
 class ChatPagesTest : public ChatFixture {
 protected:
     void SetUp() override {
@@ -101,8 +83,8 @@ TEST_F(ChatPagesTest, BubblesShowTheSendersHeadAndTitleAndTheVoiceIconAnimatesWh
     EXPECT_FALSE(Shown(plain->m_textOfficer.get())) << "no rank row: no title, old or new";
     ASSERT_NE(voice->m_spriteLoop, nullptr);
     EXPECT_FALSE(voice->m_spriteLoop->state);
-    auto owned = std::make_unique<PlayingVoice>();
-    PlayingVoice* service = owned.get();
+    auto owned = std::make_unique<TestVoice>();
+    TestVoice* service = owned.get();
     WukGame::DVoiceIm::RegistImp(std::move(owned));
     struct Unregister {
         ~Unregister() { WukGame::DVoiceIm::Unregist(); }

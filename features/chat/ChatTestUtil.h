@@ -5,6 +5,7 @@
 // set, and the chat events heard, by name.
 
 #include <cstdint>
+#include <functional>
 #include <map>
 #include <memory>
 #include <set>
@@ -20,6 +21,7 @@
 #include "features/chat/ChatVoiceMgr.h"
 #include "features/shop/ShopTestUtil.h"
 #include "net/game/ProtoUtil.h"
+#include "platform/VoiceIm.h"
 #include "protocol/package/CSPkg.h"
 #include "protocol/schema/Constants.h"
 #include "protocol/schema/catalogue.h"
@@ -31,6 +33,26 @@ namespace KyvGame::ChatTest {
 
 inline constexpr uint32_t kOpenTime = 1600000000;
 inline constexpr uint64_t kSelf = 4242;
+
+// A voice service for the tests: every playback starts and is counted, and ends when the test calls
+// `complete`; a recording's start and stop answer `speechAnswers`.
+struct TestVoice : WukGame::IVoiceIm {
+    bool IsDisableVoiceIm() override { return false; }
+    void Init(const std::string&, const std::string&, const std::string&, WukGame::ServerZone, WukGame::SpeechLanguage) override {}
+    void Login() override {}
+    void Logout() override {}
+    void StartPlayAudio(const std::string&, const std::string&) override { ++plays; }
+    void StopPlayAudio() override {}
+    bool StartAudioSpeech(bool) override { return speechAnswers; }
+    bool StopAudioSpeech() override { return speechAnswers; }
+    void CancleAudioMessage() override {}
+    void SetLoginCallback(std::function<void()>) override {}
+    void SetPlayCompleteCallback(std::function<void(bool)> cb) override { complete = std::move(cb); }
+    void SetStopAudioSpeechCallback(WukGame::OnStopAudioSpeech) override {}
+    int plays = 0;
+    bool speechAnswers = true;
+    std::function<void(bool)> complete;
+};
 
 // One received message.
 struct Line {

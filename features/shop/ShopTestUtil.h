@@ -42,8 +42,7 @@ protected:
 
     template <class T>
     T* Window() {
-        T* w = UISys::Mgr() ? UISys::Mgr()->GetWindow<T>() : nullptr;
-        return w && w->IsCreated() ? w : nullptr;
+        return UiTest::CreatedWindow<T>();
     }
     template <class T>
     T* Open() {

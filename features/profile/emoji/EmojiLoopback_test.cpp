@@ -55,19 +55,6 @@ protected:
         HeroScreenHooks::BindEmojiPage = nullptr;
         LoopbackOf<EmojiFixture>::TearDown();
     }
-    HeroEmojiPage* OpenPage() {
-        HeroMainUI* main = Open<HeroMainUI>();
-        if (main == nullptr || main->SwitchMgr() == nullptr) return nullptr;
-        main->SwitchMgr()->SwichPage(static_cast<int>(HeroSubType::Emoji));
-        Frame();
-        return main->SwitchMgr()->GetChildPage<HeroEmojiPage>();
-    }
-    static HeroEmojiPageItem* Cell(HeroEmojiPage& page, uint32_t id) {
-        for (HeroEmojiPageGroupItem* row : page.Rows())
-            for (HeroEmojiPageItem* c : row->Cells())
-                if (c && c->gameObject()->activeSelf() && c->EmojiId() == id) return c;
-        return nullptr;
-    }
     void GiveDiamond(uint32_t diamond) {
         Player().Diamond = diamond;
         server->UpdatePlayer(kEmojiUin, [diamond](StandIn::PlayerModel& p) { p.diamond = diamond; });

@@ -6,7 +6,9 @@
 #include <memory>
 #include <vector>
 
+#include "features/heroes/screens/HeroMainUI.h"
 #include "features/profile/ProfileTestUtil.h"
+#include "features/profile/emoji/HeroEmojiPage.h"
 #include "features/profile/emoji/EmojiDataMgr.h"
 #include "protocol/schema/DailyMissionPillEmoji.h"
 #include "session/player/PlayerDataHooks.h"
@@ -39,6 +41,21 @@ protected:
         return n;
     }
     static EmojiDataMgr& Mine() { return EmojiNetMgr::Instance().MainData(); }
+    // The hero screen opened on its emoji page; null when either is missing.
+    HeroEmojiPage* OpenPage() {
+        HeroMainUI* main = Open<HeroMainUI>();
+        if (main == nullptr || main->SwitchMgr() == nullptr) return nullptr;
+        main->SwitchMgr()->SwichPage(static_cast<int>(HeroSubType::Emoji));
+        Frame();
+        return main->SwitchMgr()->GetChildPage<HeroEmojiPage>();
+    }
+    // The shown cell of an emoji on the page.
+    static HeroEmojiPageItem* Cell(HeroEmojiPage& page, uint32_t id) {
+        for (HeroEmojiPageGroupItem* row : page.Rows())
+            for (HeroEmojiPageItem* c : row->Cells())
+                if (c && c->gameObject()->activeSelf() && c->EmojiId() == id) return c;
+        return nullptr;
+    }
 };
 
 }  // namespace KyvGame::ProfileTest
