@@ -92,6 +92,7 @@
 #include "app/Screenshots.h"
 #include "battle_client/driver/BattleCoreSys.h"
 #include "battle_client/effects/BattlePicture.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "features/battle/FloatingTipsCtrl.h"
 #include "ui/framework/UIWindow.h"
@@ -243,6 +244,34 @@ bool PaintBattleWorld(Engine::RgbaImage& picture) {
     }
     BattlePicture::DrawFloatingTexts(picture, texts);
     return true;
+}
+
+// Windows popping up, shown at the size and shade their pop tween ends at, for a picture.
+std::function<void()> PoseSettledWindows() {
+    struct Held {
+        Engine::Ref<Engine::Transform> root;
+        Engine::Vector3 scale;
+        Engine::Ref<Engine::Image> modal;
+        Engine::Color shade;
+    };
+    std::vector<Held> held;
+    UIManager* mgr = UISys::Mgr();
+    if (mgr == nullptr) return nullptr;
+    for (UIWindow* w : mgr->GetAllWindowList()) {
+        Engine::Transform* root = w ? w->transform() : nullptr;
+        if (root == nullptr || !w->IsTweenPopping()) continue;
+        Engine::Image* modal = w->ModalSprite();
+        held.push_back({root, root->localScale(), modal, modal ? modal->color() : Engine::Color()});
+        root->SetLocalScale({1, 1, 1});
+        if (modal) modal->SetColor({0, 0, 0, w->CurModalAlpha()});
+    }
+    if (held.empty()) return nullptr;
+    return [held = std::move(held)] {
+        for (const Held& h : held) {
+            if (h.root) h.root->SetLocalScale(h.scale);
+            if (h.modal) h.modal->SetColor(h.shade);
+        }
+    };
 }
 }  // namespace
 
@@ -549,6 +578,7 @@ int ClientApp::Run(const Options& options) {
     g_stages = &stages;
     if (Screenshots::Started()) {
         Screenshots::SetWorldPainter(PaintBattleWorld);
+        Screenshots::SetPoser(PoseSettledWindows);
         WindowCreatedHook() = [](UIWindow* window) { Screenshots::WindowCreated(window->TypeName()); };
         stages.SetOnReach([](RunStages::Stage stage) {
             // The battle's middle picture comes between its start and its end.

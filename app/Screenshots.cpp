@@ -75,6 +75,11 @@ Screenshots::WorldPainter& Painter() {
     return painter;
 }
 
+Screenshots::Poser& PoserSlot() {
+    static Screenshots::Poser poser;
+    return poser;
+}
+
 std::string FileNamePart(std::string_view name) {
     std::string out;
     for (char c : name) {
@@ -88,11 +93,13 @@ std::string FileNamePart(std::string_view name) {
 
 // What the player sees now, drawn for a person to read: the world under the canvases.
 Engine::RgbaImage Capture() {
+    std::function<void()> putBack = PoserSlot() ? PoserSlot()() : nullptr;
     // The meshes of what changed this frame are built now instead of at the frame's canvas step.
     Engine::Canvas::ForceUpdateCanvases();
     Engine::RgbaImage picture(Engine::Screen::width(), Engine::Screen::height(), {0, 0, 0, 255});
     const bool world = Painter() && Painter()(picture);
     Engine::DrawCanvases(picture, {.legible = true, .overWorld = world});
+    if (putBack) putBack();
     return picture;
 }
 
@@ -254,6 +261,8 @@ bool Screenshots::Due() { return !S().due.empty(); }
 const std::vector<std::filesystem::path>& Screenshots::Written() { return S().written; }
 
 void Screenshots::SetWorldPainter(WorldPainter painter) { Painter() = std::move(painter); }
+
+void Screenshots::SetPoser(Poser poser) { PoserSlot() = std::move(poser); }
 
 std::filesystem::path Screenshots::Take(std::string_view name) {
     ShotState& s = S();

@@ -51,6 +51,11 @@ public:
     // the black screen first; false when it drew nothing. Kept across Start and Stop.
     using WorldPainter = std::function<bool(Engine::RgbaImage&)>;
     static void SetWorldPainter(WorldPainter painter);
+    // Before every picture: shows what is in motion on a real clock as it will come to rest (windows
+    // popping up), so the same run gives the same pictures; returns what puts it back after the picture.
+    // Kept across Start and Stop.
+    using Poser = std::function<std::function<void()>()>;
+    static void SetPoser(Poser poser);
     // A span of the run (a battle) whose middle gets a picture: from now on a picture is held every few
     // frames of the span's own count (at most kHeldSpan of them, spread evenly), and EndSpan writes the
     // one nearest the span's middle as "stage-<name>", numbered then.

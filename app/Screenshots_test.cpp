@@ -136,6 +136,28 @@ TEST_F(ScreenshotsTest, EachWindowOpenedHasOnePictureAndTheIndexListsThemInOrder
     EXPECT_NE(page.find("tour: opened &lt;ShopUI&gt; &amp; more"), std::string::npos);
 }
 
+TEST_F(ScreenshotsTest, APictureShowsWhatMovesPosedAtRestAndPutsItBack) {
+    std::string error;
+    ASSERT_TRUE(Screenshots::Start(Folder(), error)) << error;
+    Engine::SceneObject* canvas = Engine::Testing::CreateCanvas();
+    Engine::Image* panel = Engine::Testing::CreateUi<Engine::Image>("Popping", canvas, {100, 100});
+    panel->SetColor(Engine::Color(0, 1, 0));
+    panel->transform()->SetLocalScale({0.1f, 0.1f, 0.1f});
+    int posed = 0;
+    Screenshots::SetPoser([&]() -> std::function<void()> {
+        ++posed;
+        panel->transform()->SetLocalScale({1, 1, 1});
+        return [panel] { panel->transform()->SetLocalScale({0.1f, 0.1f, 0.1f}); };
+    });
+    const Engine::RgbaImage picture = ReadPicture(Screenshots::Take("popping"));
+    Screenshots::SetPoser(nullptr);
+    EXPECT_EQ(posed, 1);
+    // 100 pixels across at rest, not 10.
+    const int cx = Engine::Screen::width() / 2, cy = Engine::Screen::height() / 2;
+    EXPECT_EQ(picture.At(cx + 40, cy), Engine::Color32(0, 255, 0, 255));
+    EXPECT_EQ(panel->transform()->localScale().x, 0.1f);
+}
+
 TEST_F(ScreenshotsTest, AFolderThatCannotBeMadeIsRefused) {
     std::filesystem::path file = runRoot() / "plain-file";
     { std::ofstream(file) << "x"; }
