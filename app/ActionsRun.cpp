@@ -1,6 +1,8 @@
 #include "app/ActionsRun.h"
 
 #include <functional>
+#include <optional>
+#include <span>
 
 #include "app/ClientApp.h"
 #include "app/RunStages.h"
@@ -9,27 +11,49 @@
 #include "core/app/GameTime.h"
 #include "core/util/StringFormat.h"
 #include "engine/Debug.h"
+#include "engine/ui/EventSystem.h"
+#include "config/schema/Hero.h"
 #include "features/chat/ChatItems.h"
 #include "features/chat/ChatSys.h"
 #include "features/chat/ChatWindows.h"
 #include "features/heroes/data/HeroDataMgr.h"
 #include "features/heroes/data/HeroRoleData.h"
+#include "features/heroes/screens/HeroDetailAreaPage.h"
+#include "features/heroes/screens/HeroDetailPage.h"
+#include "features/heroes/screens/HeroMainUI.h"
+#include "features/heroes/screens/HeroPlanPage.h"
+#include "features/heroes/screens/HeroPlanPageItem.h"
 #include "features/main/GameMainUI.h"
 #include "features/main/MainLevelPage.h"
+#include "features/main/MainLevelPageBtn.h"
+#include "features/main/MainUiUtil.h"
+#include "features/missions/MissionAchieveUI.h"
+#include "features/missions/MissionDataMgr.h"
 #include "features/shop/GoldQuickBuyUI.h"
 #include "features/shop/ShopGroups.h"
 #include "features/shop/ShopMainSalePage.h"
 #include "features/shop/ShopPage.h"
+#include "features/social/mail/MailDataMgr.h"
+#include "features/social/mail/MailWindows.h"
 #include "features/summon/draw/DrawCardDataMgr.h"
+#include "features/summon/draw/DrawCardDisplayHeroUI.h"
 #include "features/summon/draw/DrawCardMainUI.h"
 #include "features/summon/draw/DrawCardPageItem.h"
+#include "features/welfare/core/WelfareHubUI.h"
+#include "features/welfare/signin/SignInDataMgr.h"
+#include "features/welfare/signin/SignInPages.h"
+#include "protocol/schema/DailyMissionPillEmoji.h"
+#include "protocol/schema/MailMission.h"
+#include "protocol/schema/SignSkinTalent.h"
 #include "session/datacenter/DataCenterSys.h"
+#include "session/player/ActorHelper.h"
 #include "session/player/GoodsInfo.h"
 #include "session/player/PlayerData.h"
 #include "ui/common/ButtonTipTitleConfirmUI.h"
 #include "ui/common/CurrencyDisplayBlock.h"
 #include "ui/framework/UIManager.h"
 #include "ui/framework/UISys.h"
+#include "ui/framework/kit/UIButton.h"
 
 namespace KyvGame {
 
@@ -39,6 +63,19 @@ namespace {
 constexpr const char* kChatLine = "Hello from the headless run";
 // Looks spent closing what an action left open before the next one starts all the same.
 constexpr int kCloseLooks = 40;
+// The welfare window's tab of the daily sign-in.
+constexpr int32_t kSignInTab = 2;
+
+// What one look at a step's control found.
+enum class Outcome {
+    Pressed,
+    // The window is not filled yet: looked at again until the opening time runs out.
+    NotYet,
+    // The role's data leaves nothing to do (every mail claimed, no mission complete): skipped, not failed.
+    Nothing,
+};
+
+using Step = std::function<Outcome(UIWindow&, std::string& why)>;
 
 struct ActionDef {
     const char* what;
@@ -46,11 +83,18 @@ struct ActionDef {
     const char* window;
     // Presses the control a player starts the action from; false with the reason when it is not there.
     std::function<bool(GameMainUI&, std::string& why)> start;
-    // Presses the action's control in its window; false with the reason when it cannot be pressed yet.
-    std::function<bool(UIWindow&, std::string& why)> press;
+    // The presses in the action's window, in order; each is looked at until it is pressed.
+    std::vector<Step> steps;
     // The answer arrived; without it, any change of the snapshot counts.
     std::function<bool()> answered;
+    // The function whose gate opens the action for a role (a new role chats only from some level on).
+    std::optional<ResDef::FuncType> gate = std::nullopt;
 };
+
+// A step that is pressed once its control is there.
+Step Once(std::function<bool(UIWindow&, std::string& why)> press) {
+    return [press = std::move(press)](UIWindow& w, std::string& why) { return press(w, why) ? Outcome::Pressed : Outcome::NotYet; };
+}
 
 enum class Phase { Closing, Start, Opening, Waiting, Finished };
 
@@ -58,12 +102,16 @@ struct RunState {
     const GameMainUI* hud = nullptr;
     Phase phase = Phase::Closing;
     size_t next = 0;
+    size_t step = 0;
     int closeLooks = 0;
     float since = 0;
     bool confirmed = false;
     ActionsRun::Snapshot before;
+    // What a step chose for the next one: a hero's number, a mail's id.
+    uint64_t mark = 0;
     int done = 0;
     int failed = 0;
+    int skipped = 0;
     std::string lastTip;
 };
 
@@ -98,7 +146,25 @@ ActionsRun::Snapshot Take() {
             if (info) items += info->ItemNum();
         s.items = items;
     }
-    if (HeroDataMgr* roster = HeroRoleData::MainRoster()) s.heroes = static_cast<int64_t>(roster->GetHeroAllCnt());
+    if (HeroDataMgr* roster = HeroRoleData::MainRoster()) {
+        s.heroes = static_cast<int64_t>(roster->GetHeroAllCnt());
+        int64_t levels = 0;
+        for (const HeroDataEntryPtr& hero : roster->GetAllTaskNoPlanHeroList())
+            if (hero) levels += hero->HeroLv;
+        s.heroLevels = levels;
+    }
+    int64_t claimed = 0;
+    for (const auto& mission : MissionDataMgr::Instance().GetDailyMissionList())
+        if (mission && mission->HaveDrawn != 0) ++claimed;
+    s.dailyClaimed = claimed;
+    int64_t taken = 0;
+    for (const MailDataMgr::MailHeader& mail : MailDataMgr::Instance().GetMailList())
+        if (mail && mail->HaveAttach != 0 && mail->AttachFetched != 0) ++taken;
+    s.mailsTaken = taken;
+    int64_t signedDays = 0;
+    for (const auto& day : SignInDataMgr::Instance().DaySignInData())
+        if (day && day->State == SignInStateType::SIGNIN_STATE_DONE) ++signedDays;
+    s.signedDays = signedDays;
     s.worldChat = static_cast<int64_t>(ChatSys::Instance().GetChatData(kChatWorld).size());
     return s;
 }
@@ -129,20 +195,44 @@ bool StartSummon(GameMainUI& hud, std::string& why) {
     return Press(page ? page->m_btnZhaoMu.get() : nullptr, "the main screen's summon", why);
 }
 
+HeroPlanPage* HeroesPlan(UIWindow& w) {
+    auto* main = dynamic_cast<HeroMainUI*>(&w);
+    HeroPage* page = main ? main->Page() : nullptr;
+    return page ? page->PlanPage() : nullptr;
+}
+
+// The card of the hero the list selected.
+HeroPlanPageItem* SelectedCard(HeroPlanPage& plan) {
+    if (!plan.SelectedHero()) return nullptr;
+    for (HeroPlanPageItemGroup* row : plan.Rows())
+        for (HeroPlanPageItem* item : row ? row->Items() : std::vector<HeroPlanPageItem*>{})
+            if (item && item->Hero() && item->Hero()->HeroNO == plan.SelectedHero()->HeroNO) return item;
+    return nullptr;
+}
+
+// The level page of the detail the hero window shows, for the hero the action chose.
+HeroDetailPage* LevelPage(UIWindow& w) {
+    auto* main = dynamic_cast<HeroMainUI*>(&w);
+    HeroPage* page = main ? main->Page() : nullptr;
+    HeroDetailAreaPage* detail = page && page->IsShowDetail() ? page->DetailPage() : nullptr;
+    HeroDetailPage* level = detail && detail->CurSwitchPageMgr() ? detail->CurSwitchPageMgr()->GetChildPage<HeroDetailPage>() : nullptr;
+    return level && level->Hero() && level->Hero()->HeroNO == R().mark ? level : nullptr;
+}
+
 std::vector<ActionDef> Actions() {
     std::vector<ActionDef> list;
     list.push_back({"summon one", "DrawCardMainUI", StartSummon,
-                    [](UIWindow& w, std::string& why) {
+                    {Once([](UIWindow& w, std::string& why) {
                         auto* main = dynamic_cast<DrawCardMainUI*>(&w);
                         DrawCardPageItem* page = main ? SummonPage(*main, why) : nullptr;
                         return page != nullptr && Press(page->m_btnSingleDraw.get(), "the single draw", why);
-                    },
+                    })},
                     {}});
     list.push_back({"shop goods buy", "ShopPage",
                     [](GameMainUI& hud, std::string& why) {
                         return Press(hud.TabOf(GameMainButton::BtnShop).button.get(), "the main screen's shop tab", why);
                     },
-                    [](UIWindow& w, std::string& why) {
+                    {Once([](UIWindow& w, std::string& why) {
                         auto* shop = dynamic_cast<ShopPage*>(&w);
                         ShopMainSaleSubPage* sale = shop && shop->Switcher() ? shop->Switcher()->GetChildPage<ShopMainSaleSubPage>() : nullptr;
                         ShopGroupDaliyUI* group = sale ? sale->Group() : nullptr;
@@ -156,7 +246,7 @@ std::vector<ActionDef> Actions() {
                                     return Press(item->m_btnBuy.get(), "the buy of the first goods offered", why);
                         why = "no goods can be bought";
                         return false;
-                    },
+                    })},
                     {}});
     list.push_back({"gold quick buy", "GoldQuickBuyUI",
                     [](GameMainUI& hud, std::string& why) {
@@ -164,7 +254,7 @@ std::vector<ActionDef> Actions() {
                         CurrencyDisplayBlockItem* gold = bar ? bar->Item(TopDisplayItemType::TOP_DIS_ITEM_TYPE_GOLD) : nullptr;
                         return Press(OwnButton(gold), "the currency bar's gold", why);
                     },
-                    [](UIWindow& w, std::string& why) {
+                    {Once([](UIWindow& w, std::string& why) {
                         auto* ui = dynamic_cast<GoldQuickBuyUI*>(&w);
                         if (ui != nullptr)
                             for (ShopGoldUIItem* item : ui->Items())
@@ -172,7 +262,7 @@ std::vector<ActionDef> Actions() {
                                     return Press(item->m_btnBuy.get(), StringFormat::Format("the buy of gold offer {0}", item->GoldId()), why);
                         why = "no gold offer can be bought";
                         return false;
-                    },
+                    })},
                     [] { return Take().gold > R().before.gold; }});
     list.push_back({"world chat message", "ChatUI",
                     [](GameMainUI& hud, std::string& why) {
@@ -181,7 +271,7 @@ std::vector<ActionDef> Actions() {
                         Engine::Button* button = block ? block->GetComponentInChildren<Engine::Button>() : nullptr;
                         return Press(button, "the main screen's chat line", why);
                     },
-                    [](UIWindow& w, std::string& why) {
+                    {Once([](UIWindow& w, std::string& why) {
                         auto* ui = dynamic_cast<ChatUI*>(&w);
                         ChatInputWidget* input = ui ? ui->m_chatInputWidget : nullptr;
                         if (input == nullptr || input->m_inputChat == nullptr) {
@@ -194,12 +284,148 @@ std::vector<ActionDef> Actions() {
                         }
                         input->m_inputChat->SetText(kChatLine);
                         return Press(input->m_btnSend.get(), "send", why);
-                    },
+                    })},
                     [] {
                         for (const ChatData& line : ChatSys::Instance().GetChatData(kChatWorld))
                             if (line.isSelfSend && line.chatText == kChatLine) return true;
                         return false;
-                    }});
+                    },
+                    ResDef::FuncType::FUNC_TYPE_CHAT});
+    list.push_back({"hero level up", "HeroMainUI",
+                    [](GameMainUI& hud, std::string& why) {
+                        return Press(hud.TabOf(GameMainButton::BtnHero).button.get(), "the main screen's heroes tab", why);
+                    },
+                    {Once([](UIWindow& w, std::string& why) {
+                         HeroPlanPage* plan = HeroesPlan(w);
+                         HeroPlanPageItem* card = plan ? SelectedCard(*plan) : nullptr;
+                         if (card == nullptr) {
+                             why = "the hero list shows no selected hero";
+                             return false;
+                         }
+                         R().mark = card->Hero()->HeroNO;
+                         return Press(card->m_btnHeroInfo.get(), StringFormat::Format("the detail of hero {0}", card->Hero()->HeroId), why);
+                     }),
+                     [](UIWindow& w, std::string& why) {
+                         HeroDetailPage* page = LevelPage(w);
+                         if (page == nullptr) {
+                             why = "the hero's detail did not open";
+                             return Outcome::NotYet;
+                         }
+                         if (!TourPressable(page->m_btnLevelUp.get())) {
+                             why = StringFormat::Format("hero {0} at level {1} needs a break first", page->Hero()->HeroId, page->Hero()->HeroLv);
+                             return Outcome::Nothing;
+                         }
+                         // A role short of a level's price sees it in the cost row and does not press.
+                         if (const ResDef::LevelUpConsumedConfig* cost = page->Hero()->LvUpCostCfg()) {
+                             for (const ResDef::MoneyConsumed& m : cost->MoneyConsumedList) {
+                                 const ActorHelper::MoneyConsumed need{static_cast<int32_t>(m.ConsumedMoneyType), m.ConsumedNum};
+                                 if (m.ConsumedNum > 0 && !ActorHelper::CheckMultiCurrencyEnough(std::span(&need, 1), false)) {
+                                     why = StringFormat::Format("hero {0}'s next level costs {1} of currency {2}, more than the role holds",
+                                                                page->Hero()->HeroId, m.ConsumedNum, m.ConsumedMoneyType);
+                                     return Outcome::Nothing;
+                                 }
+                             }
+                         }
+                         Engine::Debug::Log("player: press level up");
+                         Engine::PointerEventData e;
+                         page->m_btnLevelUp->OnPointerDown(e);
+                         page->m_btnLevelUp->OnPointerUp(e);
+                         return Outcome::Pressed;
+                     },
+                     // A first press far below the reachable level offers the quick level-up instead.
+                     [](UIWindow& w, std::string& why) {
+                         HeroDetailPage* page = LevelPage(w);
+                         if (page != nullptr && TourPressable(page->m_btnUpMaxLv.get())) Press(page->m_btnUpMaxLv.get(), "the quick level-up", why);
+                         return Outcome::Pressed;
+                     }},
+                    [] { return Take().heroLevels > R().before.heroLevels; },
+                    ResDef::FuncType::FUNC_TYPE_HERO});
+    list.push_back({"daily mission claim", "MissionAchieveUI",
+                    [](GameMainUI& hud, std::string& why) {
+                        return Press(hud.TabOf(GameMainButton::Task).button.get(), "the main screen's tasks tab", why);
+                    },
+                    {[](UIWindow& w, std::string& why) {
+                        auto* ui = dynamic_cast<MissionAchieveUI*>(&w);
+                        MissionPage* page = ui && ui->Switcher() ? ui->Switcher()->GetChildPage<MissionPage>() : nullptr;
+                        if (page == nullptr || page->Rows().empty()) {
+                            why = "the daily page lists no mission";
+                            return Outcome::NotYet;
+                        }
+                        for (MissionPageUIItem* row : page->Rows())
+                            if (row != nullptr && TourPressable(row->m_btnGet.get()))
+                                return Press(row->m_btnGet.get(), StringFormat::Format("the claim of daily mission {0}", row->MissionID()), why)
+                                           ? Outcome::Pressed
+                                           : Outcome::NotYet;
+                        why = "no daily mission is complete";
+                        return Outcome::Nothing;
+                    }},
+                    [] { return Take().dailyClaimed > R().before.dailyClaimed; },
+                    ResDef::FuncType::FUNC_TYPE_TASK});
+    list.push_back({"mail attachment", "MailUI",
+                    [](GameMainUI& hud, std::string& why) {
+                        MainLevelPage* page = hud.LevelPage();
+                        auto* entry = page ? dynamic_cast<MainLevelPageBtnBase*>(page->BtnOf(ResDef::FuncType::FUNC_TYPE_MAIL)) : nullptr;
+                        return Press(entry && entry->IsVisible() ? OwnButton(entry) : nullptr, "the main screen's mail", why);
+                    },
+                    {[](UIWindow& w, std::string& why) {
+                         auto* ui = dynamic_cast<MailUI*>(&w);
+                         if (ui == nullptr || ui->Rows().empty()) {
+                             why = "the mailbox lists no mail";
+                             return Outcome::NotYet;
+                         }
+                         for (MailItem* row : ui->Rows()) {
+                             const net::CSMailListData* info = row ? row->Info() : nullptr;
+                             if (info == nullptr || info->HaveAttach == 0 || info->AttachFetched != 0) continue;
+                             R().mark = info->MailID;
+                             return Press(row->m_btnRow.get(), StringFormat::Format("mail {0}", info->MailID), why) ? Outcome::Pressed : Outcome::NotYet;
+                         }
+                         why = "every mail's attachment was taken";
+                         return Outcome::Nothing;
+                     },
+                     Once([](UIWindow& w, std::string& why) {
+                         auto* ui = dynamic_cast<MailUI*>(&w);
+                         if (ui == nullptr || ui->SelectMailId() != R().mark) {
+                             why = StringFormat::Format("mail {0} was not shown", R().mark);
+                             return false;
+                         }
+                         return Press(ui->Pane().m_btnReceive.get(), "the mail's receive", why);
+                     })},
+                    [] { return Take().mailsTaken > R().before.mailsTaken; },
+                    ResDef::FuncType::FUNC_TYPE_MAIL});
+    list.push_back({"daily sign-in", "HeroWelfareMainUI",
+                    [](GameMainUI& hud, std::string& why) {
+                        MainLevelPage* page = hud.LevelPage();
+                        auto* entry = page ? dynamic_cast<MainLevelPageBtnBase*>(page->BtnOf(ResDef::FuncType::FUNC_TYPE_HERO_WELFARE)) : nullptr;
+                        return Press(entry && entry->IsVisible() ? OwnButton(entry) : nullptr, "the main screen's welfare", why);
+                    },
+                    {Once([](UIWindow& w, std::string& why) {
+                         auto* ui = dynamic_cast<HeroWelfareMainUI*>(&w);
+                         SwitchTabItem* tab = ui && ui->PageMgr() ? ui->PageMgr()->GetTabById(kSignInTab) : nullptr;
+                         if (tab == nullptr) {
+                             why = "the welfare window has no sign-in tab";
+                             return false;
+                         }
+                         return Press(OwnButton(tab), "the sign-in tab", why);
+                     }),
+                     [](UIWindow& w, std::string& why) {
+                         auto* ui = dynamic_cast<HeroWelfareMainUI*>(&w);
+                         SignInPage* page = ui && ui->PageMgr() ? ui->PageMgr()->GetChildPage<SignInPage>() : nullptr;
+                         if (page == nullptr || page->Rows().empty()) {
+                             why = "the sign-in page shows no day";
+                             return Outcome::NotYet;
+                         }
+                         for (SignInAwardItemGroup* row : page->Rows())
+                             for (int i = 0; row != nullptr && i < row->Count; ++i) {
+                                 SignInAwardItem* day = row->GetItem(i);
+                                 if (day == nullptr || day->Entry() == nullptr || day->Entry()->State != SignInStateType::SIGNIN_STATE_CAN) continue;
+                                 Engine::Button* button = day->m_itemReward ? day->m_itemReward->GetComponent<Engine::Button>() : nullptr;
+                                 return Press(button, StringFormat::Format("the reward of day {0}", day->Entry()->Day), why) ? Outcome::Pressed
+                                                                                                                              : Outcome::NotYet;
+                             }
+                         why = "today's sign-in was claimed before";
+                         return Outcome::Nothing;
+                     }},
+                    [] { return Take().signedDays > R().before.signedDays; }});
     return list;
 }
 
@@ -218,9 +444,20 @@ void Fail(const ActionDef& action, const std::string& why) {
     RunState& s = R();
     ++s.failed;
     std::string line = "action: " + std::string(action.what) + " failed: " + why;
+    UIManager* mgr = UISys::Mgr();
+    if (UIWindow* top = mgr ? mgr->GetCurTopWindow() : nullptr) line += " (" + top->TypeName() + " on top)";
     if (!s.lastTip.empty()) line += " (last tip: " + s.lastTip + ")";
     Engine::Debug::Log(line);
     if (RunStages* stages = ClientApp::Stages()) stages->Fail("the action " + std::string(action.what) + " failed: " + why);
+    s.phase = Phase::Closing;
+    s.closeLooks = 0;
+    ++s.next;
+}
+
+void Skip(const ActionDef& action, const std::string& why) {
+    RunState& s = R();
+    ++s.skipped;
+    Engine::Debug::Log("action: " + std::string(action.what) + " skipped: " + why);
     s.phase = Phase::Closing;
     s.closeLooks = 0;
     ++s.next;
@@ -245,7 +482,8 @@ void ConfirmDialog() {
 void Finish() {
     RunState& s = R();
     s.phase = Phase::Finished;
-    const std::string summary = StringFormat::Format("{0} done, {1} failed", s.done, s.failed);
+    std::string summary = StringFormat::Format("{0} done, {1} failed", s.done, s.failed);
+    if (s.skipped > 0) summary += StringFormat::Format(", {0} skipped", s.skipped);
     Engine::Debug::Log("actions: " + summary);
     if (RunStages* stages = ClientApp::Stages()) stages->Reach(RunStages::Actions, summary);
 }
@@ -264,6 +502,10 @@ std::string ActionsRun::Changes(const Snapshot& before, const Snapshot& after) {
     add("heroes", before.heroes, after.heroes);
     add("items", before.items, after.items);
     add("world chat lines", before.worldChat, after.worldChat);
+    add("hero levels", before.heroLevels, after.heroLevels);
+    add("daily missions claimed", before.dailyClaimed, after.dailyClaimed);
+    add("mail attachments taken", before.mailsTaken, after.mailsTaken);
+    add("days signed in", before.signedDays, after.signedDays);
     return out;
 }
 
@@ -280,6 +522,12 @@ bool ActionsRun::Step() {
     UIWindow* top = mgr->GetCurTopWindow();
     switch (s.phase) {
         case Phase::Closing:
+            // The drawn heroes' display stays over everything until the player skips it.
+            if (auto* display = dynamic_cast<DrawCardDisplayHeroUI*>(top); display != nullptr && ++s.closeLooks < kCloseLooks) {
+                std::string why;
+                if (!Press(display->m_btnJump.get(), "skip the drawn heroes", why)) Press(display->m_btnNext.get(), "the next drawn hero", why);
+                return true;
+            }
             if (top != hud && top != nullptr && !top->IsFixedUI() && ++s.closeLooks < kCloseLooks) {
                 top->Close();
                 return true;
@@ -289,14 +537,22 @@ bool ActionsRun::Step() {
                 return true;
             }
             s.phase = Phase::Start;
+            s.since = Now();
             return true;
         case Phase::Start: {
             const ActionDef& action = List()[s.next];
             s.lastTip.clear();
             s.confirmed = false;
+            s.step = 0;
+            s.mark = 0;
+            if (action.gate && !MainUi::FuncOpen(*action.gate, false)) {
+                Skip(action, StringFormat::Format("function {0} is not open for this role", static_cast<int32_t>(*action.gate)));
+                return true;
+            }
             std::string why;
+            // The main screen a closed full-screen window uncovers shows its controls a few looks later.
             if (!action.start(*hud, why)) {
-                Fail(action, why);
+                if (Now() - s.since > kOpenSeconds) Fail(action, why);
                 return true;
             }
             s.since = Now();
@@ -310,16 +566,19 @@ bool ActionsRun::Step() {
                 if (Now() - s.since > kOpenSeconds) Fail(action, std::string(action.window) + " did not open");
                 return true;
             }
-            s.before = Take();
+            if (s.step == 0) s.before = Take();
             std::string why;
-            // A window may fill its pages a few frames after it is made: the press is tried again
-            // until the opening time runs out.
-            if (!action.press(*window, why)) {
-                if (Now() - s.since > kOpenSeconds) Fail(action, why);
-                return true;
+            // A window may fill its pages a few frames after it is made, or after a server's answer:
+            // a step is tried again until the opening time runs out.
+            switch (action.steps[s.step](*window, why)) {
+                case Outcome::NotYet:
+                    if (Now() - s.since > kOpenSeconds) Fail(action, why);
+                    return true;
+                case Outcome::Nothing: Skip(action, why); return true;
+                case Outcome::Pressed: break;
             }
             s.since = Now();
-            s.phase = Phase::Waiting;
+            if (++s.step == action.steps.size()) s.phase = Phase::Waiting;
             return true;
         }
         case Phase::Waiting: {

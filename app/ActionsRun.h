@@ -9,7 +9,8 @@ namespace KyvGame {
 // What the headless player does after the tour: a few real actions, each started where a player
 // starts it and done by pressing the windows' own controls. An action is done once the server's answer
 // changed the client's data; it logs "action: <what> done (<the change>)". A control that is not there,
-// a refusal or no answer within kAnswerSeconds fails the run, naming the action.
+// a refusal or no answer within kAnswerSeconds fails the run, naming the action. An action the role's
+// data leaves nothing to do for (every mail already claimed) is skipped: "action: <what> skipped: <why>".
 class ActionsRun {
 public:
     // Unscaled seconds an action's window may take to open, and its answer to change something.
@@ -25,6 +26,9 @@ public:
     // What the player's data holds, compared before and after a press.
     struct Snapshot {
         int64_t gold = -1, diamond = -1, heroes = -1, items = -1, worldChat = -1;
+        // The sum of the heroes' levels; the claimed daily missions; the mails whose attachment was
+        // taken; the calendar days signed in.
+        int64_t heroLevels = -1, dailyClaimed = -1, mailsTaken = -1, signedDays = -1;
     };
     // "gold 1000 -> 6000, diamonds 100 -> 80"; empty when nothing differs.
     static std::string Changes(const Snapshot& before, const Snapshot& after);

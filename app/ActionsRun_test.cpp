@@ -20,6 +20,10 @@ TEST(ActionsRunTest, ChangesNameWhatTheAnswerChangedInOrder) {
         {"a gold offer", {1000, 100, 1, 5, 0}, {6000, 80, 1, 5, 0}, "gold 1000 -> 6000, diamonds 100 -> 80"},
         {"a draw", {1000, 100, 1, 5, 0}, {1000, 100, 2, 7, 0}, "heroes 1 -> 2, items 5 -> 7"},
         {"a chat line", {1000, 100, 1, 5, 3}, {1000, 100, 1, 5, 4}, "world chat lines 3 -> 4"},
+        {"a level up", {1000, 0, 1, 5, 0, 1, 0, 0, 0}, {800, 0, 1, 5, 0, 2, 0, 0, 0}, "gold 1000 -> 800, hero levels 1 -> 2"},
+        {"a mail and a sign-in", {1000, 0, 1, 5, 0, 1, 2, 0, 0}, {1500, 0, 1, 6, 0, 1, 2, 1, 1},
+         "gold 1000 -> 1500, items 5 -> 6, mail attachments taken 0 -> 1, days signed in 0 -> 1"},
+        {"a daily mission", {1000, 0, 1, 5, 0, 1, 0, 0, 0}, {1000, 20, 1, 5, 0, 1, 1, 0, 0}, "diamonds 0 -> 20, daily missions claimed 0 -> 1"},
         // A value the client could not read (no role data) is no change.
         {"unknown before", {-1, 100, 1, 5, 0}, {700, 100, 1, 5, 0}, ""},
     };

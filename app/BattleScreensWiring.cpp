@@ -277,6 +277,13 @@ std::vector<std::string> BattleScreensWiring::DefaultHooks() { return BattleScre
 
 void BattleScreensWiring::ResetPlayer() { P() = PlayerState{}; }
 
+void BattleScreensWiring::NextFight() {
+    // A later fight is played as the first was, without the pause the first one checked.
+    const int pauses = P().pauses;
+    P() = PlayerState{};
+    P().pauses = pauses;
+}
+
 bool BattleScreensWiring::PlayStep() {
     UIManager* mgr = UISys::Mgr();
     if (mgr == nullptr) return false;

@@ -15,6 +15,8 @@ struct BattleScreensWiring {
     // window, pauses once, closes the result. True while it is busy with the battle.
     static bool PlayStep();
     static void ResetPlayer();
+    // Before another battle of the same run: its result is looked at and closed again.
+    static void NextFight();
     // The battle windows the main screen reaches (the skills book), opened once each.
     static bool TourStep();
 };

@@ -6,6 +6,7 @@
 #include "app/Welfare2Wiring.h"
 #include "app/ActivitiesWiring.h"
 #include "app/ActionsRun.h"
+#include "app/FightsRun.h"
 #include "app/ProfileWiring.h"
 
 #include "app/BadgeWiring.h"
@@ -139,10 +140,14 @@ constexpr bool (*kTours[])() = {
 };
 
 // In the game: the guide first, then chapter 1's first level, and back on the main screen the tour
-// of every built window, then the player's actions.
+// of every built window, then the player's actions and fights.
 bool HeadlessPlayer::InGameStep() {
-    if (GuideWiring::PlayStep() || BattleScreensWiring::PlayStep()) return true;
     RunStages* stages = ClientApp::Stages();
+    // The fights watch the battles the battle's player plays, so they look first.
+    if (stages != nullptr && stages->Reached(RunStages::Actions) && !stages->Reached(RunStages::Fights) && stages->Failure().empty() &&
+        FightsRun::Step())
+        return true;
+    if (GuideWiring::PlayStep() || BattleScreensWiring::PlayStep()) return true;
     if (stages == nullptr || !stages->Reached(RunStages::BackOnMain)) return MainScreenTour::StartChapter();
     if (stages->Reached(RunStages::Tour)) return !stages->Reached(RunStages::Actions) && stages->Failure().empty() && ActionsRun::Step();
     UIManager* mgr = UISys::Mgr();
@@ -167,6 +172,7 @@ void HeadlessPlayer::Start(Account account) {
     WidgetsTour::Reset();
     TourTally::Reset();
     ActionsRun::Reset();
+    FightsRun::Reset();
     BattleScreensWiring::ResetPlayer();
     s.timer = GameTimerMgr::Instance().CreateUnscaleLoopTimer("headless player", kLookInterval, [] { Step(); });
 }

@@ -19,6 +19,7 @@ std::string_view RunStages::Name(Stage stage) {
         case BackOnMain: return "back on main";
         case Tour: return "tour";
         case Actions: return "actions";
+        case Fights: return "fights";
         case kCount: break;
     }
     return "?";

@@ -25,6 +25,7 @@ public:
         BackOnMain,    // the battle was left to the main screen
         Tour,          // every built window was opened from the main screen
         Actions,       // the player's actions were done through the windows and the server answered
+        Fights,        // the challenge modes the role can enter were fought and checked by the server's replay
         kCount
     };
 

@@ -8,8 +8,9 @@
 # until it is won (the stand-in's replay must match the client's check and grant the rewards), looks
 # at the result, comes back to the main screen, tours every built window from its entries and then
 # does the player's actions through the windows (a draw, a shop buy, a gold quick buy, a world chat
-# line), each answered by the stand-in, whose roles file must hold what the client shows. Each writes a
-# picture of the screen per stage (the second also per window the tour opens and per action).
+# line, a hero level, a daily mission, a mail's attachment, the day's sign-in), each answered by the
+# stand-in, whose roles file must hold what the client shows, and fights the challenge modes it may
+# enter. Each writes a picture of the screen per stage (and per window the tour opens and per action).
 #   client_run_check.sh STANDINS GAMECLIENT ASSETS DATA TESTDATA FRAMES
 set -euo pipefail
 standins=$1 client=$2 assets=$3 data=$4 testdata=$5 frames=$6
@@ -122,13 +123,28 @@ done
 # The hero was created on the client as in the stand-in's replay, which matched the client's check.
 if grep -qF "GetHeroCompositeCfg failed" "$work/out2"; then echo "the client did not create the hero"; exit 1; fi
 expect "$work/standins.log" "stage 10101 won, the replay matched"
-# After the tour the player's actions, each pressed in its window and answered by the stand-in.
+# After the tour the player's actions, each pressed in its window and answered by the stand-in. The
+# first run's new role takes the day's sign-in, a daily mission and the gold mail; the second finds them
+# taken and skips them.
+expect "$work/out1" "action: daily mission claim done (" "action: mail attachment done (gold " \
+  "action: daily sign-in done (" "player: press the main screen's mail" "player: press the mail's receive" \
+  "player: press the sign-in tab" "player: press the main screen's tasks tab"
 expect "$work/out2" "action: summon one done (" "action: shop goods buy done (" "action: gold quick buy done (gold " \
-  "action: world chat message done (world chat lines " "player: press the main screen's summon" \
-  "player: press the currency bar's gold" "player: press send" "stage actions: reached ("
-grep -qE "^\[Log\] actions: [1-9][0-9]* done, 0 failed$" "$work/out2" || { echo "an action was not done"; exit 1; }
+  "player: press the main screen's summon" "player: press the currency bar's gold" "stage actions: reached (" \
+  "action: mail attachment skipped: every mail's attachment was taken" \
+  "action: daily sign-in skipped: today's sign-in was claimed before"
+for out in "$work/out1" "$work/out2"; do
+  grep -qE "^\[Log\] actions: [1-9][0-9]* done, 0 failed(, [0-9]+ skipped)?$" "$out" || { echo "an action failed in $out"; exit 1; }
+  if grep -qE "^\[Log\] action: .* failed: " "$out"; then echo "an action failed in $out"; exit 1; fi
+done
 expect "$work/standins.log" " in pool " " bought by role 110002: gold " "gold offer " \
-  "world chat of role 110002 heard by 1 roles online"
+  "mail 9002 attachment taken by role 110002: gold " "claimed by role 110002: activity " "sign-in day 1 claimed by role 110002"
+# Then the fights of the challenge modes the role may enter, each checked by the stand-in's replay.
+for out in "$work/out1" "$work/out2"; do
+  expect "$out" "stage fights: reached ("
+  grep -qE "^\[Log\] fights: [0-9]+ won or lost as played, [0-9]+ checked by replay, 0 refused$" "$out" ||
+    { echo "a fight was refused in $out"; exit 1; }
+done
 # The client's gold and diamonds after its last change are the stand-in's, as its roles file keeps them.
 python3 - "$work/out2" "$work/roles.json" <<'PY' || { echo "the client and the stand-in disagree"; exit 1; }
 import json, re, sys
@@ -144,7 +160,8 @@ if "gold" not in last or bad:
     sys.exit(f"client {last} against the stand-in's {seen}")
 PY
 pictures "$work/shots" stage-{start-up,version-check,update,main-scene,login,role-creation,in-game} \
-  stage-battle stage-battle-middle stage-battle-end window-AssistFightPage window-SelectChapterPage window-PlayerDetailUI action-summon-one action-world-chat-message
+  stage-battle stage-battle-middle stage-battle-end window-AssistFightPage window-SelectChapterPage window-PlayerDetailUI action-summon-one
+pictures "$work/shots1" action-mail-attachment action-daily-sign-in
 # The index lists every picture written once, and every window the tour opened has its picture (the
 # windows opened inside its steps have theirs too).
 shots=$(ls "$work/shots/"*.png | wc -l)

@@ -230,6 +230,8 @@ void AnswerLevelUp(Request& req) {
         if (in.IsAuto == 0) break;
     }
     if (levels == 0) return req.ReplyResult(why);
+    req.Log("hero " + std::to_string(hero->heroId) + " of role " + std::to_string(p->roleId) + " levelled up: level " +
+            std::to_string(hero->level - levels) + " -> " + std::to_string(hero->level));
     req.Changed(kHeroAll);
     req.ReplyResult(0);
 }

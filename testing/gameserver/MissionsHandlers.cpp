@@ -284,6 +284,8 @@ void DrawDaily(Request& req, bool all) {
         parts |= GrantBootyRows(*p, req.Tables(), row->RewardIdList[0], req.Now(), list);
     }
     if (!any) return req.ReplyResult(kMissionNotDone);
+    req.Log((all ? std::string("every complete daily mission") : "daily mission " + std::to_string(only)) + " claimed by role " +
+            std::to_string(p->roleId) + ": activity " + std::to_string(MissionNum(m, "degree")));
     if (all) {
         ClaimAnswer(req, parts, list, &net::CSPkgBody::DailyMissionAllAwardRes);
     } else {

@@ -445,7 +445,10 @@ void AnswerMailAttach(Request& req) {
     nlohmann::json* m = self ? MailOf(Mailbox(req, *self), req.Pkg().Body->MailGetAttachReq()->MailID) : nullptr;
     if (m == nullptr) return req.ReplyResult(kMailMissing);
     uint32_t parts = 0;
+    const uint32_t gold = self->gold;
     if (const int32_t ret = ClaimMail(req, *self, *m, parts); ret != 0) return req.ReplyResult(ret);
+    req.Log("mail " + std::to_string(m->value("id", uint64_t{0})) + " attachment taken by role " + std::to_string(self->roleId) + ": gold " +
+            std::to_string(gold) + " -> " + std::to_string(self->gold));
     req.Changed(parts);
     req.Reply([m](net::CSPkgBody& body) { FillDetail(*m, body.MailGetAttachRes()->MailData); });
 }

@@ -126,6 +126,7 @@ void AnswerDailySign(Request& req) {
     if (day != Get(s, "signed") + 1 || day > kCalendarDays) return req.ReplyResult(kSignNotReady);
     s["signed"] = day;
     s["lastSignDay"] = SignDayOf(req.Now());
+    req.Log("sign-in day " + std::to_string(day) + " claimed by role " + std::to_string(p->roleId));
     GrantAndReply(req, *p, CalendarReward(day), [day](net::CSPkgBody& body, const net::CSBootyAwardList& list) {
         body.DailySignActSignRes()->SignDay = day;
         list.CopyTo(body.DailySignActSignRes()->BootyAwardList);

@@ -1,0 +1,27 @@
+#pragma once
+
+#include <string>
+
+namespace KyvGame {
+
+// The fights the headless player starts after its actions: each challenge mode the role can enter,
+// opened from the main screen's play modes, started from its own window and fought through the HUD.
+// The stand-in replays every fight's record before it answers: a result window is the sign the replay
+// matched, a fight left without one was refused. Each logs "fight: <what> won|lost (...)", the stage
+// "fights: N won or lost as played, N checked by replay, N refused".
+class FightsRun {
+public:
+    // Unscaled seconds a window may take to open, a battle to start and a fight to end.
+    static constexpr float kOpenSeconds = 5.0f;
+    static constexpr float kFightSeconds = 120.0f;
+
+    // One look; false while the main screen is not up and once every fight ran. A running battle is
+    // left to the battle's player; this only watches it.
+    static bool Step();
+    static void Reset();
+
+    // "2 won or lost as played, 2 checked by replay, 0 refused".
+    static std::string Summary(int played, int checked, int refused);
+};
+
+}  // namespace KyvGame
