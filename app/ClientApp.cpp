@@ -8,6 +8,7 @@
 #include "app/EquipmentWiring.h"
 
 #include <atomic>
+#include <ctime>
 #include <cstdio>
 #include <optional>
 #include <charconv>
@@ -97,6 +98,8 @@
 #include "features/battle/FloatingTipsCtrl.h"
 #include "ui/framework/UIWindow.h"
 #include "ui/framework/WindowCreatedHook.h"
+#include "app/FrameCost.h"
+#include "app/WindowTour.h"
 #include "app/SceneAudioWiring.h"
 #include "app/ShopWiring.h"
 #include "features/shop/GameClubDataMgr.h"
@@ -148,6 +151,13 @@ void GiveUp(const std::string& reason) {
 
 extern "C" void OnInterrupt(int signal) {
     g_interrupted = signal;
+}
+
+// Every thread's CPU so far: the loader and network threads work for the frame too.
+double ProcessCpuMicros() {
+    timespec t{};
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &t);
+    return static_cast<double>(t.tv_sec) * 1e6 + static_cast<double>(t.tv_nsec) / 1e3;
 }
 
 }  // namespace
@@ -603,16 +613,25 @@ int ClientApp::Run(const Options& options) {
     std::signal(SIGINT, OnInterrupt);
     std::signal(SIGTERM, OnInterrupt);
     int frames = 0;
-    uint64_t hook = Engine::AddFrameHook(Engine::FrameStage::Canvas, [&frames, &options] {
+    FrameCost cost;
+    double lastCpu = ProcessCpuMicros();
+    TourTally::OnStepEnded() = [&cost](const std::string& window) { cost.StepEnded(window); };
+    uint64_t hook = Engine::AddFrameHook(Engine::FrameStage::Canvas, [&frames, &options, &cost, &stages, &lastCpu] {
         ++frames;
+        const double cpu = ProcessCpuMicros();
+        cost.AddFrame(FrameCost::PhaseOf(stages), cpu - lastCpu);
+        lastCpu = cpu;
         if (g_interrupted || (options.frames > 0 && frames >= options.frames)) Engine::Application::Quit();
     });
 
     StartStartupScene(options, stages, std::move(account));
     HeadlessPlayer::onGiveUp = [](const std::string& reason) { GiveUp(reason); };
+    const double loopStart = Engine::GetClock().Now();
     int code = Engine::RunMainLoop();
+    const double loopSeconds = Engine::GetClock().Now() - loopStart;
     HeadlessPlayer::onGiveUp = {};
     Engine::RemoveFrameHook(hook);
+    TourTally::OnStepEnded() = {};
     // The connection goes while the network's I/O context, made after the game client, still exists.
     GameClient::Instance().Shutdown();
     // The windows go while the engine holding their objects still runs.
@@ -626,7 +645,10 @@ int ClientApp::Run(const Options& options) {
         }
         Engine::Debug::Log(line);
     }
-    Engine::Debug::Log(StringFormat::Format("stopped after {0} frames", frames));
+    // Beside the configured rate, how well the loop kept time.
+    Engine::Debug::Log(StringFormat::Format("stopped after {0} frames in {1:F1} s ({2:F1} per second)", frames, loopSeconds,
+                                            loopSeconds > 0 ? frames / loopSeconds : 0.0));
+    Engine::Debug::Log(cost.Line());
     if (!stages.Failure().empty()) {
         code = 1;
     } else if (code == 0 && (options.frames > 0 || g_interrupted)) {

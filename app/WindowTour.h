@@ -24,16 +24,26 @@ struct TourTally {
         return tally;
     }
     static void Reset() { Get() = TourTally{}; }
+    // Told of the end of every step, with the window it opened or empty; kept over a Reset.
+    static std::function<void(const std::string& window)>& OnStepEnded() {
+        static std::function<void(const std::string&)> hook;
+        return hook;
+    }
+    static void StepEnded(const std::string& window) {
+        if (OnStepEnded()) OnStepEnded()(window);
+    }
     // "tour: {what} opened {window}".
     static void Opened(const std::string& what, const std::string& window) {
         ++Get().opened;
         Engine::Debug::Log("tour: " + what + " opened " + window);
+        StepEnded(window);
     }
     // "tour: {what} opened no window": a failure of the run.
     static void Failed(const std::string& what) {
         TourTally& t = Get();
         if (t.failed++ == 0) t.firstFailure = what;
         Engine::Debug::Log("tour: " + what + " opened no window");
+        StepEnded({});
     }
 
     // "tour: {what} not pressed: its control is hidden or inactive": a failure of the run.
@@ -41,11 +51,13 @@ struct TourTally {
         TourTally& t = Get();
         if (t.failed++ == 0) t.firstFailure = what;
         Engine::Debug::Log("tour: " + what + " not pressed: its control is hidden or inactive");
+        StepEnded({});
     }
     // "tour: {what} skipped: {reason}": a step the role's data keeps shut, neither opened nor failed.
     static void Skipped(const std::string& what, const std::string& reason) {
         ++Get().skipped;
         Engine::Debug::Log("tour: " + what + " skipped: " + reason);
+        StepEnded({});
     }
 
     int opened = 0;

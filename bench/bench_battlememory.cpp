@@ -1,4 +1,4 @@
-// Heap memory of a battle over a 36,000-frame replay of the sample level (the records of
+// Heap memory of a battle over a long replay of the sample level (the records of
 // bench/LongReplayRecords.h): the live bytes are counted by the replaced global operators below and
 // sampled every 300 frames. After the first waves (frame 1800) the battle should need no more
 // memory than it had then: the dead are freed, their parameters and listeners go back.
@@ -64,7 +64,7 @@ void BM_ReplayMemory(benchmark::State& state) {
             }
         };
         const RunResult r = Replay(o, record);
-        if (!r.error.empty() || r.frames != BattleBench::kLongReplayFrames || samples.empty()) {
+        if (!r.error.empty() || r.frames != BattleBench::LongReplayFrames(kind) || samples.empty()) {
             state.SkipWithError(r.error.empty() ? "the record is shorter than expected" : r.error.c_str());
             return;
         }

@@ -1,6 +1,6 @@
-// Headless battles of the sample level 10102: replaying a 36,000-frame input record (20 minutes at
-// 30 frames per second) on one core, and N such replays on N threads against N times one alone.
-// The records are those of bench/LongReplayRecords.h: /0 "stall" and /1 "siege".
+// Headless battles of the sample level 10102: replaying a long input record on one core, and N such
+// replays on N threads against N times one alone. The records are those of bench/LongReplayRecords.h:
+// /0 "stall" (36,000 frames) and /1 "siege" (21,000 frames).
 
 #include <benchmark/benchmark.h>
 
@@ -21,8 +21,6 @@ namespace {
 using namespace BattleCore::Runner;
 using BattleBench::LongRun;
 
-constexpr uint32_t kFrames = BattleBench::kLongReplayFrames;
-
 const std::vector<uint8_t>& Record(int64_t kind) { return BattleBench::LongRecord(kind); }
 
 void BM_ReplayLongRecord(benchmark::State& state) {
@@ -32,7 +30,7 @@ void BM_ReplayLongRecord(benchmark::State& state) {
     size_t events = 0;
     for (auto _ : state) {
         const RunResult r = Replay(LongRun(kind), record);
-        if (!r.error.empty() || r.frames != kFrames) {
+        if (!r.error.empty() || r.frames != BattleBench::LongReplayFrames(kind)) {
             state.SkipWithError(r.error.empty() ? "the record is shorter than expected" : r.error.c_str());
             return;
         }

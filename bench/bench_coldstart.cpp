@@ -1,6 +1,12 @@
 // Cold start to the game: the client program from nothing (fresh run folder, first-run copy, update)
 // through login and role creation until it is in the game, against the stand-in servers on loopback.
 // The time per iteration is the wall time until the client logs "stage in game: reached".
+//
+// The run's frame cost: a first run makes the role and plays the guide's level, a second plays a
+// level and tours every window, then idles on the main screen; the counters are the CPU per frame
+// (microseconds) the second run reports at its end for the idle main screen, the tour and the
+// battle, and the CPU of the most expensive window opening (goals: a tour frame at most 5 idle ones,
+// no opening over one frame, 22,222 us at 45 frames per second).
 
 #include <signal.h>
 #include <spawn.h>
@@ -114,5 +120,67 @@ void BM_ColdStartToTheGame(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_ColdStartToTheGame)->Iterations(3)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+// The number before " us" after `key` in the frame-cost line; -1 when the run did not reach it.
+double MicrosAfter(const std::string& line, const std::string& key) {
+    const size_t at = line.find(key);
+    if (at == std::string::npos) return -1;
+    const char* p = line.c_str() + at + key.size();
+    char* end = nullptr;
+    const double v = std::strtod(p, &end);
+    return end == p ? -1 : v;
+}
+
+// The client's whole output.
+std::string RunClient(const std::string& ports, const std::filesystem::path& work, int frames) {
+    const std::string source = GC_SOURCE_DIR, build = GC_BUILD_DIR;
+    Child client = Spawn({GC_GAMECLIENT, "--frames", std::to_string(frames), "--run-root", (work / "run").string(),
+                          "--package", build + "/data/update/base.apk", "--resources", build + "/data/resources",
+                          "--version-url", Line(ports, "update"), "--login-url", Line(ports, "login"), "--account-file",
+                          source + "/data/testing/run_account.json"});
+    std::string out;
+    char line[4096];
+    while (client.out && fgets(line, sizeof(line), client.out)) out += line;
+    if (client.out) fclose(client.out);
+    if (client.pid > 0) waitpid(client.pid, nullptr, 0);
+    return out;
+}
+
+void BM_RunFrameCost(benchmark::State& state) {
+    const std::string source = GC_SOURCE_DIR, build = GC_BUILD_DIR;
+    for (auto _ : state) {
+        const std::filesystem::path work = std::filesystem::temp_directory_path() / ("framecost-" + std::to_string(getpid()));
+        std::filesystem::remove_all(work);
+        std::filesystem::create_directories(work);
+        Child servers = Spawn({GC_STANDINS, "--assets", build + "/data/update/server-ab", "--version", "2", "--app-version", "1.2.3",
+                               "--login-data", source + "/data/testing/loginserver.json", "--roles-file",
+                               (work / "roles.json").string(), "--ports-file", (work / "ports").string()});
+        const std::string ports = ReadPorts(work / "ports");
+        std::string out;
+        if (!ports.empty()) {
+            RunClient(ports, work, 1500);
+            out = RunClient(ports, work, 2400);
+        }
+        Stop(servers);
+        std::filesystem::remove_all(work);
+        const size_t at = out.find("frame cost (CPU per frame):");
+        if (at == std::string::npos) {
+            state.SkipWithError("the client printed no frame cost");
+            return;
+        }
+        const std::string line = out.substr(at, out.find('\n', at) - at);
+        state.counters["idle_us"] = MicrosAfter(line, "idle main screen ");
+        state.counters["tour_us"] = MicrosAfter(line, "window tour ");
+        state.counters["battle_us"] = MicrosAfter(line, "battle ");
+        // "... most expensive window opening NAME N us", or "n/a" for the name and the rest.
+        const std::string key = "most expensive window opening ";
+        const size_t open = line.find(key);
+        const size_t from = open == std::string::npos ? open : open + key.size();
+        const size_t name = from == std::string::npos ? from : line.find(' ', from);
+        state.counters["costliest_open_us"] = name == std::string::npos ? -1 : MicrosAfter(line.substr(name), " ");
+        state.SetLabel(name == std::string::npos ? "" : line.substr(from, name - from));
+    }
+}
+BENCHMARK(BM_RunFrameCost)->Iterations(1)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 }  // namespace
