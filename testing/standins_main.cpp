@@ -2,7 +2,7 @@
 // a folder of assets as one asset version), the login services and the game server, each on a loopback
 // port chosen at start.
 //   standins --assets DIR --version V --app-version A [--login-data FILE] [--roles-file FILE]
-//            [--ports-file FILE] [--drop-after-login SECONDS]
+//            [--ports-file FILE] [--drop-after-login SECONDS] [--seed-role FILE]
 // With login data (accounts, worlds and the session key, see LoginServerStandIn) the login services run
 // and the game server plays the game server, keeping its roles in the roles file when one is given and
 // reading the sample tables the build wrote; its log lines go to standard error. The login services also
@@ -11,10 +11,13 @@
 // "game 127.0.0.1:<port>", one line each (also into the ports file, written whole once all listen),
 // then serves until SIGINT or SIGTERM. With --drop-after-login the game server drops the connection of
 // the program's first role login that many seconds after it, and leaves the next account login
-// unanswered, so the client's automatic attempt fails and its disconnect dialog is put to use.
+// unanswered, so the client's automatic attempt fails and its disconnect dialog is put to use. With
+// --seed-role a sample account file's role ("uin" and "role", as the roles file keeps one) is the
+// account's role unless it has one already.
 
 #include <chrono>
 #include <csignal>
+#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -41,7 +44,7 @@ extern "C" void OnSignal(int) { g_stop = 1; }
 int Usage() {
     std::fprintf(stderr,
                  "usage: standins --assets DIR --version V --app-version A [--login-data FILE] [--roles-file FILE] "
-                 "[--ports-file FILE] [--drop-after-login SECONDS]\n");
+                 "[--ports-file FILE] [--drop-after-login SECONDS] [--seed-role FILE]\n");
     return 2;
 }
 
@@ -61,7 +64,7 @@ bool WritePorts(const std::string& path, const std::string& text) {
 }  // namespace
 
 int main(int argc, char** argv) {
-    std::string assets, version, appVersion, portsFile, loginData, rolesFile;
+    std::string assets, version, appVersion, portsFile, loginData, rolesFile, seedRole;
     double dropAfter = -1;
     for (int i = 1; i < argc; ++i) {
         std::string arg = argv[i];
@@ -73,6 +76,7 @@ int main(int argc, char** argv) {
         else if (arg == "--ports-file") portsFile = value;
         else if (arg == "--login-data") loginData = value;
         else if (arg == "--roles-file") rolesFile = value;
+        else if (arg == "--seed-role") seedRole = value;
         else if (arg == "--drop-after-login") {
             char* end = nullptr;
             dropAfter = std::strtod(value.c_str(), &end);
@@ -107,6 +111,29 @@ int main(int argc, char** argv) {
         gameOptions.rolesFile = rolesFile;
     }
     StandIn::GameServerStandIn game(gameOptions);
+    if (!seedRole.empty()) {
+        // A sample account file is small; a larger one is not one.
+        constexpr std::uintmax_t kMaxSeedBytes = 1 << 20;
+        std::error_code sizeError;
+        const std::uintmax_t size = std::filesystem::file_size(seedRole, sizeError);
+        std::ifstream in(seedRole);
+        std::stringstream data;
+        if (!sizeError && size <= kMaxSeedBytes) data << in.rdbuf();
+        const nlohmann::json j = nlohmann::json::parse(data.str(), nullptr, false);
+        std::string seedError;
+        if (sizeError || size > kMaxSeedBytes || !in) {
+            seedError = "it cannot be read or is over 1 MB";
+        } else if (!j.is_object() || !j.contains("uin") || !j["uin"].is_number_unsigned() || j["uin"].get<uint64_t>() > UINT32_MAX ||
+                   !j.contains("role")) {
+            seedError = "it needs \"uin\" and \"role\"";
+        } else if (!game.SeedRole(j["uin"].get<uint32_t>(), j["role"], seedError) && seedError.empty()) {
+            seedError = "the role does not read";
+        }
+        if (!seedError.empty()) {
+            std::fprintf(stderr, "standins: cannot seed the role of %s: %s\n", seedRole.c_str(), seedError.c_str());
+            return 1;
+        }
+    }
     login.SetGamePort(game.Port());
     std::string text = "update " + update.versionUrl() + "\n";
     if (!loginData.empty()) text += "login " + login.BaseUrl() + "\n";

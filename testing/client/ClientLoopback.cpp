@@ -208,6 +208,16 @@ bool ClientLoopbackFixture::LogInVeteran() {
         [] { GTEST_SKIP() << "no veteran account in " << GC_TESTING_DATA; }();
         return false;
     }
+    // Its developed role comes with the account file, as the local run seeds it.
+    std::ifstream in(std::string(GC_TESTING_DATA) + "/run_account_veteran.json");
+    std::stringstream text;
+    text << in.rdbuf();
+    std::string error;
+    auto json = Engine::ParseJson(text.str(), error);
+    if (!json || !json->is_object() || !json->contains("role") || !game->SeedRole(veteran->uin, (*json)["role"], error)) {
+        ADD_FAILURE() << "the veteran's role does not read: " << error;
+        return false;
+    }
     return LogIn(*veteran);
 }
 

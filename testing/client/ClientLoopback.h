@@ -77,8 +77,8 @@ protected:
     bool LogInFreshRole(const std::string& roleName = "Newbie");
     // A role that played before (level 12 unless said), on the main screen.
     bool LogInReturningRole(uint16_t level = 12);
-    // The veteran account. While its account file is missing the test is marked skipped and this
-    // answers false: the caller returns.
+    // The veteran account with the developed role of its account file. While that file is missing the
+    // test is marked skipped and this answers false: the caller returns.
     bool LogInVeteran();
 
     // Frames with the stand-ins polled until `pred` holds or `maxFrames` pass; each frame lets a

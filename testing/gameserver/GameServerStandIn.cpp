@@ -721,6 +721,29 @@ void GameServerStandIn::SetRole(uint32_t uin, Role role) {
     impl.SaveRoles();
 }
 
+bool GameServerStandIn::SeedRole(uint32_t uin, const nlohmann::json& role, std::string& error) {
+    Impl& impl = *m_impl;
+    if (impl.roles.ByUin(uin) != nullptr) return true;
+    if (!role.is_object()) {
+        error = "the role is not an object";
+        return false;
+    }
+    try {
+        PlayerModel model = PlayerModel::FromJson(uin, role);
+        if (model.roleId == 0) {
+            error = "the role has no role_id";
+            return false;
+        }
+        impl.roles.Put(std::move(model));
+    } catch (const nlohmann::json::exception& e) {
+        error = e.what();
+        return false;
+    }
+    impl.Log("seeded the role of account " + std::to_string(uin));
+    impl.SaveRoles();
+    return true;
+}
+
 const PlayerModel* GameServerStandIn::PlayerOf(uint32_t uin) const { return m_impl->roles.ByUin(uin); }
 
 bool GameServerStandIn::UpdatePlayer(uint32_t uin, const std::function<void(PlayerModel&)>& change, uint32_t pushParts) {

@@ -134,6 +134,9 @@ public:
     std::optional<Role> RoleOf(uint32_t uin) const;
     // Makes the account's role (from the tables when it has none) and sets these fields.
     void SetRole(uint32_t uin, Role role);
+    // Gives the account the role written as the roles file keeps one (a sample account's developed
+    // role), unless it has a role already; false, with the reason, when the role does not read.
+    bool SeedRole(uint32_t uin, const nlohmann::json& role, std::string& error);
     // The whole model of an account's role; null when it has none.
     const PlayerModel* PlayerOf(uint32_t uin) const;
     // Changes the account's role and saves it; when the role is logged in, the parts' data pushes and

@@ -542,5 +542,44 @@ TEST_F(GameServerTest, FunctionsALevelUpOpensArePushedOnceWithTheWholeList) {
     for (const auto& p : client->Drain()) EXPECT_NE(p.cmd, netMacros::CS_CMD_GUIDE_FUNC_OPENED_RES);
 }
 
+// The veteran sample account's role, as a local run seeds it: it logs in developed, and a role the
+// account already has is kept.
+TEST_F(GameServerTest, TheVeteranSampleRoleLogsInDevelopedAndNeverReplacesARole) {
+    std::ifstream in(std::string(GC_TESTING_DATA) + "/run_account_veteran.json");
+    ASSERT_TRUE(in);
+    const nlohmann::json account = nlohmann::json::parse(in);
+    const uint32_t uin = account.at("uin").get<uint32_t>();
+    std::string error;
+    ASSERT_TRUE(server->SeedRole(uin, account.at("role"), error)) << error;
+    const PlayerModel& veteran = *server->PlayerOf(uin);
+    EXPECT_GE(veteran.level, 30u);
+    ASSERT_TRUE(client->LogIn(uin));
+    std::optional<WireClient::Package> heroes = client->NextOf(netMacros::CS_CMD_HERO_DATA);
+    ASSERT_TRUE(heroes);
+    const net::CSHeroData& data = *heroes->body->HeroData();
+    EXPECT_GE(data.HeroNum, 6u);
+    bool sp = false;
+    for (uint32_t i = 0; i < data.HeroNum; ++i) sp = sp || data.HeroList[i].HeroID == 5001;
+    EXPECT_TRUE(sp) << "the Sp hero";
+    EXPECT_TRUE(server->Errors().empty());
+
+    // Seeding again, or over a role of another shape, leaves the role as it plays.
+    nlohmann::json other = account.at("role");
+    other["level"] = 2;
+    ASSERT_TRUE(server->SeedRole(uin, other, error));
+    EXPECT_EQ(server->PlayerOf(uin)->level, veteran.level);
+    // A role that does not read is refused with its reason.
+    const struct {
+        const char* name;
+        nlohmann::json role;
+    } bad[] = {{"not an object", nlohmann::json::array()}, {"a wrong type", {{"role_id", 9}, {"level", "high"}}}, {"no role id", {{"level", 3}}}};
+    for (const auto& b : bad) {
+        error.clear();
+        EXPECT_FALSE(server->SeedRole(kAnnUin + 77, b.role, error)) << b.name;
+        EXPECT_FALSE(error.empty()) << b.name;
+        EXPECT_EQ(server->PlayerOf(kAnnUin + 77), nullptr) << b.name;
+    }
+}
+
 }  // namespace
 }  // namespace StandIn
