@@ -59,6 +59,9 @@ namespace KyvGame {
 
 namespace {
 
+// The currency type of diamonds in the shop's goods records.
+constexpr int32_t kCurrencyDiamond = 3;
+
 // The world chat line the run sends; the server's echo of it is the answer.
 constexpr const char* kChatLine = "Hello from the headless run";
 // Looks spent closing what an action left open before the next one starts all the same.
@@ -228,6 +231,27 @@ std::vector<ActionDef> Actions() {
                         return page != nullptr && Press(page->m_btnSingleDraw.get(), "the single draw", why);
                     })},
                     {}});
+    list.push_back({"daily mission claim", "MissionAchieveUI",
+                    [](GameMainUI& hud, std::string& why) {
+                        return Press(hud.TabOf(GameMainButton::Task).button.get(), "the main screen's tasks tab", why);
+                    },
+                    {[](UIWindow& w, std::string& why) {
+                        auto* ui = dynamic_cast<MissionAchieveUI*>(&w);
+                        MissionPage* page = ui && ui->Switcher() ? ui->Switcher()->GetChildPage<MissionPage>() : nullptr;
+                        if (page == nullptr || page->Rows().empty()) {
+                            why = "the daily page lists no mission";
+                            return Outcome::NotYet;
+                        }
+                        for (MissionPageUIItem* row : page->Rows())
+                            if (row != nullptr && TourPressable(row->m_btnGet.get()))
+                                return Press(row->m_btnGet.get(), StringFormat::Format("the claim of daily mission {0}", row->MissionID()), why)
+                                           ? Outcome::Pressed
+                                           : Outcome::NotYet;
+                        why = "no daily mission is complete";
+                        return Outcome::Nothing;
+                    }},
+                    [] { return Take().dailyClaimed > R().before.dailyClaimed; },
+                    ResDef::FuncType::FUNC_TYPE_TASK});
     list.push_back({"shop goods buy", "ShopPage",
                     [](GameMainUI& hud, std::string& why) {
                         return Press(hud.TabOf(GameMainButton::BtnShop).button.get(), "the main screen's shop tab", why);
@@ -240,10 +264,16 @@ std::vector<ActionDef> Actions() {
                             why = "the shop shows no daily goods";
                             return false;
                         }
+                        // Goods paid in gold come first: the gold quick buy after this one pays in diamonds.
+                        ShopGroupDaliyUIItem* pick = nullptr;
                         for (ShopDailyItemGroupWidget* row : group->Rows())
-                            for (ShopGroupDaliyUIItem* item : row ? row->m_itemList : std::vector<ShopGroupDaliyUIItem*>{})
-                                if (item != nullptr && TourPressable(item->m_btnBuy.get()))
-                                    return Press(item->m_btnBuy.get(), "the buy of the first goods offered", why);
+                            for (ShopGroupDaliyUIItem* item : row ? row->m_itemList : std::vector<ShopGroupDaliyUIItem*>{}) {
+                                if (item == nullptr || !TourPressable(item->m_btnBuy.get())) continue;
+                                const bool diamonds = item->Data() != nullptr && item->Data()->CurrencyType == kCurrencyDiamond;
+                                if (pick == nullptr || (!diamonds && pick->Data() != nullptr && pick->Data()->CurrencyType == kCurrencyDiamond))
+                                    pick = item;
+                            }
+                        if (pick != nullptr) return Press(pick->m_btnBuy.get(), "the buy of the first goods offered", why);
                         why = "no goods can be bought";
                         return false;
                     })},
@@ -340,27 +370,6 @@ std::vector<ActionDef> Actions() {
                      }},
                     [] { return Take().heroLevels > R().before.heroLevels; },
                     ResDef::FuncType::FUNC_TYPE_HERO});
-    list.push_back({"daily mission claim", "MissionAchieveUI",
-                    [](GameMainUI& hud, std::string& why) {
-                        return Press(hud.TabOf(GameMainButton::Task).button.get(), "the main screen's tasks tab", why);
-                    },
-                    {[](UIWindow& w, std::string& why) {
-                        auto* ui = dynamic_cast<MissionAchieveUI*>(&w);
-                        MissionPage* page = ui && ui->Switcher() ? ui->Switcher()->GetChildPage<MissionPage>() : nullptr;
-                        if (page == nullptr || page->Rows().empty()) {
-                            why = "the daily page lists no mission";
-                            return Outcome::NotYet;
-                        }
-                        for (MissionPageUIItem* row : page->Rows())
-                            if (row != nullptr && TourPressable(row->m_btnGet.get()))
-                                return Press(row->m_btnGet.get(), StringFormat::Format("the claim of daily mission {0}", row->MissionID()), why)
-                                           ? Outcome::Pressed
-                                           : Outcome::NotYet;
-                        why = "no daily mission is complete";
-                        return Outcome::Nothing;
-                    }},
-                    [] { return Take().dailyClaimed > R().before.dailyClaimed; },
-                    ResDef::FuncType::FUNC_TYPE_TASK});
     list.push_back({"mail attachment", "MailUI",
                     [](GameMainUI& hud, std::string& why) {
                         MainLevelPage* page = hud.LevelPage();

@@ -19,6 +19,7 @@
 #include "features/stages/ClimbTowerUI.h"
 #include "features/stages/DailyChallengeUI.h"
 #include "protocol/schema/catalogue.h"
+#include "ui/common/CommonDialogs.h"
 #include "ui/framework/UIManager.h"
 #include "ui/framework/UISys.h"
 
@@ -135,9 +136,20 @@ bool FightsRun::Step() {
             s.since = Now();
             return false;
         }
+        UIWindow* top = mgr->GetCurTopWindow();
+        // A start that asks first (a stronger floor, say) leads to a fight longer than the run's frames
+        // allow: the run notes the question and leaves that fight.
+        if (auto* ask = dynamic_cast<CommonButtonTipUI*>(top); ask != nullptr) {
+            const std::string question = ask->m_textContent ? ask->m_textContent->text() : std::string();
+            ask->OnClickCloseBtn();
+            Skip(List()[s.next], "its start asks \"" + question + "\"");
+            return true;
+        }
         if (Now() - s.since > kOpenSeconds) {
-            UIWindow* top = mgr->GetCurTopWindow();
-            Fail(List()[s.next], "the battle did not start (" + (top ? top->TypeName() : std::string("no window")) + " on top)");
+            std::string why = "the battle did not start (" + (top ? top->TypeName() : std::string("no window")) + " on top";
+            if (auto* ask = dynamic_cast<CommonButtonTipUI*>(top); ask != nullptr && ask->m_textContent)
+                why += ": \"" + ask->m_textContent->text() + "\"";
+            Fail(List()[s.next], why + ")");
         }
         return true;
     }

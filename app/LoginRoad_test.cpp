@@ -5,6 +5,7 @@
 // environment.
 
 #include <algorithm>
+#include "core/text/TextConfigMgr.h"
 #include <unistd.h>
 
 #include <chrono>
@@ -305,7 +306,7 @@ TEST_F(LoginRoadScenario, Run) {
             EXPECT_EQ(dialog, nullptr) << log().Text();
             EXPECT_FALSE(log().Contains("dialog: ")) << log().Text();
         } else if (reason == 12) {
-            EXPECT_TRUE(shows("id:20020042")) << log().Text();
+            EXPECT_TRUE(shows(TextConfigMgr::Instance().GetText(20020042))) << log().Text();
         } else if (reason == INT32_MAX) {
             // The reason's text id wraps rather than overflows.
             EXPECT_TRUE(shows("id:-2127463619")) << log().Text();
@@ -396,7 +397,7 @@ TEST_F(LoginRoadScenario, Run) {
         // A role the server does not know: its refusal as a tip, and no card.
         GameEvent::Get<IChatUI>()->ShowPlayerDetail(999, "Nobody");
         ASSERT_TRUE(Until([this] { return !tips.empty(); })) << log().Text();
-        EXPECT_EQ(tips.back(), "id:" + std::to_string(StandIn::kNoRole));
+        EXPECT_EQ(tips.back(), TextConfigMgr::Instance().GetText(StandIn::kNoRole));
         Frames(10);
         EXPECT_EQ(Window<PlayerDetailUI>(), nullptr);
         return;

@@ -220,7 +220,7 @@ TEST_F(SampleTablesTest, ListAndSortedTables) {
 
 TEST_F(SampleTablesTest, TheTextTableReadsThroughTheConfigReader) {
     TextConfigMgr texts(ConfigTextTableReader());
-    EXPECT_EQ(texts.Count(), 933u);
+    EXPECT_EQ(texts.Count(), 935u);
     EXPECT_EQ(texts.GetText(TextDefine::ID_LABEL_COMM_CONFIRM), "确定");
     EXPECT_EQ(texts.GetText(20020027, FormatArg(-2)), "登录失败，错误码：-2");
     EXPECT_EQ(texts.GetText(20010070, FormatArg(std::string("金币"))), "金币不足");

@@ -68,7 +68,7 @@ TEST(SampleTables, WriterAndToolAgree) {
                          RandomSkillLibraryConfig, SkillRandomConfig, BuffConfig, BuffAttrConfig,
                          BuffGlobalAttrConfig, BuffStateForbidRule, BattleDropCfg, BattleDropLibCfg,
                          BattleDropItemCfg, BootyConfig, GoodsConfig, FuncParamConfig, EliteChallengeConfig,
-                         GamePlayGongFaCfg, WorldBossConfig>();
+                         GamePlayGongFaCfg, WorldBossConfig, GamePlaySkillGroupCfg, NormalTalentConfig, SPHeroConfig>();
 }
 
 class SampleTablesTest : public ::testing::Test {
@@ -130,7 +130,7 @@ TEST_F(SampleTablesTest, HeroesMonstersAndTheirData) {
     ResDictionary<uint32_t, RandomSkillLibraryConfig> library;
     library.Init(loader, [](const RandomSkillLibraryConfig& r) { return r.ID; });
 
-    EXPECT_EQ(heroes.Data().Count(), 4u);
+    EXPECT_EQ(heroes.Data().Count(), 8u);
     EXPECT_EQ(monsters.Data().Count(), 10u);
     // Every monster a wave spawns walks, thinks and casts with rows that exist.
     for (const auto& [id, monster] : monsters.Data()) {

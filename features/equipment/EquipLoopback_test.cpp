@@ -1,6 +1,7 @@
 // The equipment and pill requests against the stand-in game server: the windows' controls send them,
 // the server's pushes land in the data modules, the hero's attributes and the windows' texts.
 #include <gtest/gtest.h>
+#include "core/text/TextConfigMgr.h"
 
 #include <algorithm>
 #include <string>
@@ -170,7 +171,7 @@ TEST_F(EquipLoopbackTest, WearEnhanceAndTemperChangeTheHeroByTheTablesValues) {
     Press(temper->m_btnCuiLian.get());
     ASSERT_TRUE(PumpUntil([] { return Data().GetEquipPosEntry(1, 1)->CuiLianFailCnt == 1; }));
     ASSERT_TRUE(PumpUntil([this] { return !tips.empty(); }));
-    EXPECT_NE(tips.back().find("21042785"), std::string::npos);
+    EXPECT_NE(tips.back().find(TextConfigMgr::Instance().GetText(21042785)), std::string::npos);
     EXPECT_EQ(Data().GetEquipPosEntry(1, 1)->PosCuiLianLevel, 1);
 }
 

@@ -1,6 +1,7 @@
 // The equipment screens over the client's templates and the sample tables: icons, the hero page's
 // totals, the tip lines, the growth values, the bag and decompose lists, the masters and their popups.
 #include <gtest/gtest.h>
+#include "core/text/TextConfigMgr.h"
 
 #include <string>
 #include <vector>
@@ -208,7 +209,7 @@ TEST_F(EquipScreensTest, WearingAnItemOfAProfessionWithoutALineUpHeroShowsTheUnl
     tips.clear();
     tip->OnClickWear();
     ASSERT_EQ(tips.size(), 1u);
-    EXPECT_NE(tips[0].find("21042912"), std::string::npos);
+    EXPECT_NE(tips[0].find("级解锁"), std::string::npos);
 }
 
 TEST_F(EquipScreensTest, GrowthValuesAreSinglePrecisionAndTruncatedAndTheChanceIsCapped) {

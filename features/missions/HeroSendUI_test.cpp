@@ -1,6 +1,7 @@
 // The earlier dispatch screens: the send window's selection, rewards and send, and the list item's
 // countdown bar.
 #include "features/missions/HeroSendUI.h"
+#include "core/text/TextConfigMgr.h"
 
 #include <gtest/gtest.h>
 
@@ -71,7 +72,7 @@ TEST_F(HeroSendTest, SelectionIsBoundedAndOnlyAKnownAverageQualityShowsRewards) 
     EXPECT_EQ(window->GetAvaQuality(), 0);
     EXPECT_TRUE(window->Rewards().empty());
     window->OnClickOneSendBtn();
-    EXPECT_EQ(Tips(), std::vector<std::string>{"id:20490003"});
+    EXPECT_EQ(Tips(), std::vector<std::string>{TextConfigMgr::Instance().GetText(20490003)});
 }
 
 TEST_F(HeroSendTest, AMissionWithoutHeroesSendsEmptyAndOneKeyAddsNothing) {

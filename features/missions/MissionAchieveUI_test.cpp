@@ -2,6 +2,7 @@
 // daily rows' looks, boxes and their tip, the achievement and challenge rows, and the dispatch selection
 // window's slot rules.
 #include "features/missions/MissionAchieveUI.h"
+#include "core/text/TextConfigMgr.h"
 
 #include <gtest/gtest.h>
 
@@ -159,7 +160,7 @@ TEST_F(MissionWindowTest, AchievementRowsCapProgressAndTheNoGetButtonTips) {
     EXPECT_TRUE(Shown(regular->m_btnNoGet.get()));
     EXPECT_FALSE(Shown(regular->m_btnCantGet.get()));
     Press(regular->m_btnNoGet.get());
-    EXPECT_EQ(Tips(), std::vector<std::string>{"id:21042653"});
+    EXPECT_EQ(Tips(), std::vector<std::string>{TextConfigMgr::Instance().GetText(21042653)});
 }
 
 TEST_F(MissionWindowTest, ChallengeClaimsWithoutTheMonthCardAskForItInstead) {
@@ -376,7 +377,7 @@ TEST_F(MissionSelectTest, SlotsTakeTheMissionsProfessionsAsAMultiset) {
     EXPECT_EQ(window->Slots(), (std::vector<uint32_t>{1, 0, 3}));
     EXPECT_EQ(window->CurrentSlot(), 1);
     Tap(4);  // profession 2 is full
-    EXPECT_EQ(Tips(), std::vector<std::string>{"id:20760008"});
+    EXPECT_EQ(Tips(), std::vector<std::string>{TextConfigMgr::Instance().GetText(20760008)});
     Tap(2);
     EXPECT_EQ(window->Slots(), (std::vector<uint32_t>{1, 2, 3}));
     // Three profession lines and the quality and star lines, all met.
@@ -395,15 +396,15 @@ TEST_F(MissionSelectTest, OneKeyFillsOnlyEmptySlotsAndTellsWhenItRunsOut) {
     Mission({1, 1, 1});
     window->OnClickOneKeySendBtn();
     EXPECT_EQ(window->Slots(), (std::vector<uint32_t>{1, 2, 0}));
-    EXPECT_EQ(Tips(), std::vector<std::string>{"id:21042560"});
+    EXPECT_EQ(Tips(), std::vector<std::string>{TextConfigMgr::Instance().GetText(21042560)});
     EXPECT_EQ(window->CurrentSlot(), 2);
     EXPECT_TRUE(CellOf(1)->IsSelect());
     // An unwanted profession, then a send with an empty slot.
     Tap(4);
     window->OnClickSendBtn();
     const std::vector<std::string> tips = Tips();
-    EXPECT_NE(std::find(tips.begin(), tips.end(), "id:20760007"), tips.end());
-    EXPECT_NE(std::find(tips.begin(), tips.end(), "id:20490004"), tips.end());
+    EXPECT_NE(std::find(tips.begin(), tips.end(), TextConfigMgr::Instance().GetText(20760007)), tips.end());
+    EXPECT_NE(std::find(tips.begin(), tips.end(), TextConfigMgr::Instance().GetText(20490004)), tips.end());
 }
 
 TEST_F(MissionSelectTest, ProfessionTabsFilterTheGridAndSixLinesMakeThePanelTall) {

@@ -2,6 +2,7 @@
 // whose answers and pushes land in the mission data and the window's texts. A daily mission is completed
 // by a won fight on the server and claimed; a dispatch is sent and collected once the server clock moved.
 #include <gtest/gtest.h>
+#include "core/text/TextConfigMgr.h"
 
 #include <algorithm>
 #include <memory>
@@ -219,7 +220,7 @@ TEST_F(MissionLoopbackTest, DailyMissionWonInAFightIsClaimedAndADispatchIsSentAn
     GameEvent::AddListener(ICommUI_Event::ShowTipTitleConfirmUI(),
                            EventListener::Callable(this, [&](const std::shared_ptr<ButtonTipTitleConfirmUIParam>& p) {
                                ++asked;
-                               EXPECT_EQ(p->m_content.find("id:21042587"), 0u);
+                               EXPECT_EQ(p->m_content.find("是否花费"), 0u);
                            }));
     Press(offer->m_btnRefresh.get());
     EXPECT_EQ(asked, 1);

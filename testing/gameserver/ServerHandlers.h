@@ -62,10 +62,11 @@ inline constexpr uint32_t kAll = (1u << 8) - 1;
 
 // The result a request nobody handles is answered with: the "not open" tip.
 inline constexpr int32_t kNotSupported = 20010051;
-// Results of refused role creations, renames and role logins.
+// Results of refused role creations, renames and role logins, each with a text of its own (a result
+// is shown as the text of its number).
 inline constexpr int32_t kNameEmpty = 20020011;
-inline constexpr int32_t kNameTaken = 20020013;
-inline constexpr int32_t kNoRole = kNameEmpty + 1;
+inline constexpr int32_t kNameTaken = 20029001;
+inline constexpr int32_t kNoRole = 20029002;
 // Results of a use or purchase the role cannot afford: too few of the item, too little currency.
 inline constexpr int32_t kItemShort = 20010080;
 inline constexpr int32_t kCurrencyShort = 20010081;

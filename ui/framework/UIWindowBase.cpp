@@ -180,6 +180,9 @@ void UIWindowBase::Destroy() {
     }
     if (Engine::SceneObject* go = m_go.get()) {
         Engine::Tweens::KillAll(go->transform());
+        // The object goes at the end of the frame, but this window may be freed before: nothing under
+        // it may run a later phase of this frame and call back into it.
+        go->SetActive(false);
         UIResources::SafeDestroy(go);
     }
     m_go.Reset();

@@ -283,7 +283,7 @@ TEST_F(FeedbackTest, ASentFeedbackStartsTheCoolDownAndAFailedOneDoesNot) {
     FeedBackUI* ui = Open<FeedBackUI>();
     ASSERT_NE(ui, nullptr);
     Press(ui->m_btnSend);
-    EXPECT_TRUE(TipShown("id:20200010")) << "empty text";
+    EXPECT_TRUE(TipShown(TextConfigMgr::Instance().GetText(20200010))) << "empty text";
     // The transfer fails: its tip, and the next one may go at once.
     Engine::Testing::ScriptedWebTransport::Answer failed;
     failed.networkError = "unreachable";
@@ -291,14 +291,14 @@ TEST_F(FeedbackTest, ASentFeedbackStartsTheCoolDownAndAFailedOneDoesNot) {
     Send(*ui, "the map is slow");
     ASSERT_EQ(Posts(), 1u);
     EXPECT_NE(web()->requests().back().url.find("&Content=the"), std::string::npos) << web()->requests().back().url;
-    EXPECT_TRUE(std::any_of(shownTips.begin(), shownTips.end(), [](const std::string& t) { return t.find("20200005") != std::string::npos; }));
-    EXPECT_FALSE(TipShown("id:20200006"));
+    EXPECT_TRUE(std::any_of(shownTips.begin(), shownTips.end(), [](const std::string& t) { return t.find("反馈失败") != std::string::npos; }));
+    EXPECT_FALSE(TipShown(TextConfigMgr::Instance().GetText(20200006)));
     EXPECT_EQ(TimeUtil::LastFeedBackTime, 0);
     Engine::Testing::ScriptedWebTransport::Answer ok;
     web()->Script(std::string(kFeedbackUrl) + "*", ok);
     Send(*ui, "the map is slow");
     ASSERT_EQ(Posts(), 2u);
-    EXPECT_TRUE(TipShown("id:20200006")) << ::testing::PrintToString(shownTips);
+    EXPECT_TRUE(TipShown(TextConfigMgr::Instance().GetText(20200006))) << ::testing::PrintToString(shownTips);
     EXPECT_NE(Window<FeedBackUI>(), nullptr) << "the window stays open";
     // Right after a sent one the cool-down refuses, with its seconds left.
     shownTips.clear();

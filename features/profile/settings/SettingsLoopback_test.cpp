@@ -149,14 +149,14 @@ TEST_F(SettingsLoopbackTest, CodesAreCheckedBeforeSending) {
     ExChangeGiftUI* ui = Open<ExChangeGiftUI>();
     ASSERT_NE(ui, nullptr);
     Press(ui->m_btnExChange);
-    EXPECT_TRUE(TipShown("id:20200003")) << "an empty code";
+    EXPECT_TRUE(TipShown(TextConfigMgr::Instance().GetText(20200003))) << "an empty code";
     // A 30-character code cannot be typed; set by other means it is refused.
     ui->m_inputField->SetText(std::string(30, 'A'));
     EXPECT_EQ(ui->m_inputField->text().size(), 29u);
     ui->m_inputField->SetCharacterLimit(0);
     ui->m_inputField->SetText(std::string(30, 'A'));
     Press(ui->m_btnExChange);
-    EXPECT_TRUE(TipShown("id:20200007"));
+    EXPECT_TRUE(TipShown(TextConfigMgr::Instance().GetText(20200007)));
     Frame();
     EXPECT_EQ(Count(netMacros::CS_CMD_GET_CHANNEL_GIFT_REQ), 0u);
     ASSERT_NE(Window<ExChangeGiftUI>(), nullptr);
@@ -173,7 +173,7 @@ TEST_F(SettingsLoopbackTest, TheSignatureIsSentAndShownInTheSettings) {
     // 26 units are one too many: the tip shows and the window stays.
     sign->m_inputField->SetText(std::string(26, 's'));
     Press(sign->m_btnOK);
-    EXPECT_TRUE(TipShown("id:20200002"));
+    EXPECT_TRUE(TipShown(TextConfigMgr::Instance().GetText(20200002)));
     ASSERT_NE(Window<JiangHuSignUI>(), nullptr);
     const std::string text = "Wandering the rivers";
     sign->m_inputField->SetText(text);
@@ -212,7 +212,7 @@ TEST_F(SettingsLoopbackTest, SettingsAreSavedAndReadBackAfterARestart) {
     ASSERT_EQ(ui->ToolsItems().size(), 2u);
     EXPECT_EQ(ui->ToolsItems()[0]->Type(), SettingTooleType::HURT_VIBRATE_OFF);
     EXPECT_EQ(ui->ToolsItems()[1]->Type(), SettingTooleType::CLOSE_BATTLE_DAMAGETIPS);
-    EXPECT_TRUE(HasText(*ui, "id:20200014"));
+    EXPECT_TRUE(HasText(*ui, TextConfigMgr::Instance().GetText(20200014)));
     EXPECT_FLOAT_EQ(musicVolume, 1.0f) << "the default 50 is twice 0.5";
     ui->m_sliderMusic->SetValue(0.25f);
     EXPECT_FLOAT_EQ(musicVolume, 0.5f);

@@ -1,6 +1,7 @@
 // The talent data over the sample tables: path 101 -> 102 (milestone 1) -> 103 -> 104 (milestone 5),
 // special chain 201 (milestone 1) -> 202 (milestone 5).
 #include "features/profile/talent/TalentDataMgr.h"
+#include "core/text/TextConfigMgr.h"
 
 #include <gtest/gtest.h>
 
@@ -69,7 +70,7 @@ TEST_F(TalentDataTest, MaterialChecksAndTheirTips) {
     // Talent 103 needs level 5: one below shows the limit.
     EXPECT_FALSE(Data().IsUnlockNormalTalentMaterialEnough(103, true));
     ASSERT_FALSE(shownTips.empty());
-    EXPECT_EQ(shownTips.back(), "id:20580005");
+    EXPECT_EQ(shownTips.back(), TextConfigMgr::Instance().GetText(20580005));
     EXPECT_FALSE(Data().CanUnlockNormalTalent(103));
     Player().Level(5);
     EXPECT_TRUE(Data().CanUnlockNormalTalent(103));
