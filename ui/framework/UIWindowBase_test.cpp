@@ -161,6 +161,17 @@ TEST_F(UIWindowBaseTest, DestroyTearsDownInOrderAndOnlyOnce) {
     EXPECT_TRUE(host->IsFreed());
 }
 
+// The engine frees a destroyed window's object only at the end of the frame, and the window itself may
+// go before: its object stops at once, so nothing under it runs a later phase and calls back into it.
+TEST_F(UIWindowBaseTest, AClosedWindowsObjectStopsAtOnce) {
+    Engine::Ref<Engine::SceneObject> root(host->gameObject());
+    ASSERT_TRUE(root && root->activeInHierarchy());
+    host->Close();
+    ASSERT_TRUE(root);
+    EXPECT_TRUE(root->IsPendingDestroy());
+    EXPECT_FALSE(root->activeInHierarchy());
+}
+
 // Widgets by type under a child path of another transform, and the widget's own by-type creation.
 TEST_F(UIWindowBaseTest, WidgetsByTypeUnderAPathAndByTheirOwnType) {
     Item* under = host->CreateWidgetByType<Item>(host->FindChild("m_itemCell"), "Inner");
