@@ -126,13 +126,9 @@ RunState& R() {
 float Now() { return GameTime::unscaledTime; }
 
 bool Press(Engine::Button* button, const std::string& what, std::string& why) {
-    if (!TourPressable(button)) {
-        why = what + " is hidden or inactive";
-        return false;
-    }
-    Engine::Debug::Log("player: press " + what);
-    button->onClick.Invoke();
-    return true;
+    if (PlayerPress(button, what)) return true;
+    why = what + " is hidden or inactive";
+    return false;
 }
 
 Engine::Button* OwnButton(UIWindowBase* widget) {
@@ -537,10 +533,7 @@ bool ActionsRun::Step() {
                 if (!Press(display->m_btnJump.get(), "skip the drawn heroes", why)) Press(display->m_btnNext.get(), "the next drawn hero", why);
                 return true;
             }
-            if (top != hud && top != nullptr && !top->IsFixedUI() && ++s.closeLooks < kCloseLooks) {
-                top->Close();
-                return true;
-            }
+            if (CloseWindowOverMain(top, hud, s.closeLooks, kCloseLooks)) return true;
             if (s.next >= List().size()) {
                 Finish();
                 return true;

@@ -79,13 +79,6 @@ float Now() { return GameTime::unscaledTime; }
 
 bool Shown(UIWindow* w) { return w != nullptr && w->IsCreated(); }
 
-bool Press(Engine::Button* button, const std::string& what) {
-    if (!TourPressable(button)) return false;
-    Engine::Debug::Log("player: press " + what);
-    button->onClick.Invoke();
-    return true;
-}
-
 void Next() {
     RunState& s = R();
     s.phase = Phase::Closing;
@@ -182,10 +175,7 @@ bool FightsRun::Step() {
     if (!Shown(hud) || BattleSys::Instance().IsRunningBattle()) return false;
     UIWindow* top = mgr->GetCurTopWindow();
     if (s.phase == Phase::Closing) {
-        if (top != hud && top != nullptr && !top->IsFixedUI() && ++s.closeLooks < kCloseLooks) {
-            top->Close();
-            return true;
-        }
+        if (CloseWindowOverMain(top, hud, s.closeLooks, kCloseLooks)) return true;
         if (s.next >= List().size()) {
             Finish();
             return true;
@@ -193,7 +183,7 @@ bool FightsRun::Step() {
         s.phase = Phase::Hub;
         s.since = Now();
         MainLevelPage* page = hud->LevelPage();
-        if (!Press(page ? page->m_btnWanFa.get() : nullptr, "the main screen's play modes")) Fail(List()[s.next], "the play modes are hidden or inactive");
+        if (!PlayerPress(page ? page->m_btnWanFa.get() : nullptr, "the main screen's play modes")) Fail(List()[s.next], "the play modes are hidden or inactive");
         return true;
     }
     const FightDef& fight = List()[s.next];
@@ -210,7 +200,7 @@ bool FightsRun::Step() {
                     Skip(fight, "its mode is not open for this role");
                     return true;
                 }
-                if (!Press(item->m_btnClick.get(), StringFormat::Format("the card of mode {0}", item->Cfg()->ChallengeID))) {
+                if (!PlayerPress(item->m_btnClick.get(), StringFormat::Format("the card of mode {0}", item->Cfg()->ChallengeID))) {
                     Fail(fight, "its card is hidden or inactive");
                     return true;
                 }
@@ -234,7 +224,7 @@ bool FightsRun::Step() {
                 return true;
             }
             BattleScreensWiring::NextFight();
-            Press(start, "the start of the " + std::string(fight.what));
+            PlayerPress(start, "the start of the " + std::string(fight.what));
             s.phase = Phase::Starting;
             s.since = Now();
             s.sawResult = false;

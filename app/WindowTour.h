@@ -82,6 +82,22 @@ inline bool TourPress(Engine::Button* button, const std::string& what) {
     return true;
 }
 
+// The run's player pressing a control, logged as "player: press <what>"; false when it could not be pressed.
+inline bool PlayerPress(Engine::Button* button, const std::string& what) {
+    if (!TourPressable(button)) return false;
+    Engine::Debug::Log("player: press " + what);
+    button->onClick.Invoke();
+    return true;
+}
+
+// One look, while a run's step winds down, at the window over the main screen: closes it unless it is the
+// main screen itself or a fixed window, for at most `limit` looks. True when it closed one.
+inline bool CloseWindowOverMain(UIWindow* top, const UIWindow* hud, int& looks, int limit) {
+    if (top == hud || top == nullptr || top->IsFixedUI() || ++looks >= limit) return false;
+    top->Close();
+    return true;
+}
+
 struct WindowTourEntry {
     const char* what;
     const char* window;
