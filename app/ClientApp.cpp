@@ -613,11 +613,15 @@ int ClientApp::Run(const Options& options) {
     std::signal(SIGINT, OnInterrupt);
     std::signal(SIGTERM, OnInterrupt);
     int frames = 0;
+    // What the frames would take at the rates asked for (the battle has a rate of its own).
+    double scheduledSeconds = 0;
     FrameCost cost;
     double lastCpu = ProcessCpuMicros();
     TourTally::OnStepEnded() = [&cost](const std::string& window) { cost.StepEnded(window); };
-    uint64_t hook = Engine::AddFrameHook(Engine::FrameStage::Canvas, [&frames, &options, &cost, &stages, &lastCpu] {
+    uint64_t hook = Engine::AddFrameHook(Engine::FrameStage::Canvas, [&frames, &scheduledSeconds, &options, &cost, &stages, &lastCpu] {
         ++frames;
+        const int rate = Engine::Application::targetFrameRate();
+        scheduledSeconds += 1.0 / (rate > 0 ? rate : 60);
         const double cpu = ProcessCpuMicros();
         cost.AddFrame(FrameCost::PhaseOf(stages), cpu - lastCpu);
         lastCpu = cpu;
@@ -646,8 +650,9 @@ int ClientApp::Run(const Options& options) {
         Engine::Debug::Log(line);
     }
     // Beside the configured rate, how well the loop kept time.
-    Engine::Debug::Log(StringFormat::Format("stopped after {0} frames in {1:F1} s ({2:F1} per second)", frames, loopSeconds,
-                                            loopSeconds > 0 ? frames / loopSeconds : 0.0));
+    Engine::Debug::Log(StringFormat::Format("stopped after {0} frames in {1:F1} s ({2:F1} per second; {3:F1} s at the rates set)",
+                                            frames, loopSeconds, loopSeconds > 0 ? frames / loopSeconds : 0.0,
+                                            scheduledSeconds));
     Engine::Debug::Log(cost.Line());
     if (!stages.Failure().empty()) {
         code = 1;

@@ -56,8 +56,10 @@ pictures() {
 }
 
 # The drop, the failed automatic attempt (1.2 times the answer time-out) and the reconnect take about
-# ten seconds more.
-run "$work/out1" $((frames + 450)) --screenshots "$work/shots1"
+# ten seconds more, and the actions after the tour a few hundred frames. Frames keep a fixed schedule,
+# so a slow frame (a window opening under the sanitizers) is made up by the next ones and those seconds
+# hold their full count of frames.
+run "$work/out1" $((frames + 1050)) --screenshots "$work/shots1"
 expect "$work/out1" "stage start-up: reached" "stage version check: reached" \
   "stage update: reached (new assets installed)" "stage main scene: reached" \
   "stage login: reached (account 10002 on world 2)" "stage role creation: reached (created role 110002" \
@@ -80,8 +82,8 @@ if grep -qF '"pw2"' "$work/out1"; then echo "the password reached the log"; exit
 # A fresh run pictures the stages too, the role creation among them.
 pictures "$work/shots1" stage-start-up stage-login stage-role-creation stage-in-game
 
-# The actions take a few hundred frames after the tour.
-run "$work/out2" $((frames + 600)) --screenshots "$work/shots"
+# The actions take a few hundred frames after the tour (on the fixed schedule, as above).
+run "$work/out2" $((frames + 1000)) --screenshots "$work/shots"
 # The login screen's music, then the main screen's, each in the mixer's music group.
 expect "$work/out2" "audio: music 1 in Master/Bgm" "audio: music 2 in Master/Bgm"
 expect "$work/out2" "stage update: reached (nothing new)" "stage role creation: reached (role 110002 exists)" \

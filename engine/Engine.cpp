@@ -6,6 +6,7 @@
 
 #include "engine/Application.h"
 #include "engine/EngineGeneration.h"
+#include "engine/FramePacer.h"
 #include "engine/FrameHooks.h"
 #include "engine/Time.h"
 #include "engine/WebRequest.h"
@@ -223,6 +224,8 @@ bool IsPaused() { return W().paused; }
 int RunMainLoop() {
     IClock& clock = GetClock();
     double last = clock.Now();
+    FramePacer pacer;
+    pacer.Restart(last);
     bool wasPaused = false;
     while (!Application::quitRequested()) {
         if (W().paused) {
@@ -232,21 +235,23 @@ int RunMainLoop() {
         }
         double now = clock.Now();
         double delta = now - last;
-        if (wasPaused) delta = std::min(delta, 1.0 / 60.0);  // no catch-up for the paused time
+        if (wasPaused) {
+            delta = std::min(delta, 1.0 / 60.0);  // no catch-up for the paused time
+            pacer.Restart(now);
+        }
         wasPaused = false;
         last = now;
         Tick(static_cast<float>(delta));
         int fps = Application::targetFrameRate();
-        double frame = 1.0 / (fps > 0 ? fps : 60);
-        double wait = last + frame - clock.Now();
+        const double wait = pacer.AfterFrame(clock.Now(), 1.0 / (fps > 0 ? fps : 60));
         if (wait <= 0) continue;
         // The frame's spare time reads answers as they come: a request on loopback then takes a
         // frame or two, not one frame per step of its exchange. It still completes at a frame.
         const auto until = std::chrono::steady_clock::now() + std::chrono::duration<double>(wait);
         for (;;) {
             const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(until - std::chrono::steady_clock::now());
-            if (left.count() <= 0) break;
-            if (!detail::IdleWeb(static_cast<int>(left.count()))) {
+            // Under a millisecond left (the wait takes whole ones): sleep to the due time itself.
+            if (left.count() <= 0 || !detail::IdleWeb(static_cast<int>(left.count()))) {
                 std::this_thread::sleep_until(until);
                 break;
             }
