@@ -4,6 +4,7 @@
 
 #include <map>
 #include <utility>
+#include <vector>
 
 #include "core/app/GameTime.h"
 #include "core/events/GameEvent.h"
@@ -24,6 +25,34 @@ namespace {
 using ResDef::FuncType;
 
 class GameMainUITest : public MainUiTest::MainFixture {};
+
+// The left column's entries sit one above the other, each with its name below and the money tree with
+// its value above: no two of these labels may share pixels.
+TEST_F(GameMainUITest, TheLeftColumnsLabelsDoNotOverlap) {
+    GameMainUI* hud = OpenHud();
+    ASSERT_NE(hud, nullptr);
+    const std::pair<const char*, Engine::Text*> labels[] = {{"function preview name", hud->m_textFunctionPreview.get()},
+                                                             {"money tree value", hud->m_textMoneyVal.get()},
+                                                             {"money tree name", hud->m_textMoneyTree.get()}};
+    struct Box {
+        float left, bottom, right, top;
+    };
+    std::vector<Box> boxes;
+    for (const auto& [what, text] : labels) {
+        ASSERT_NE(text, nullptr) << what;
+        Engine::Vector3 corners[4];
+        text->rectTransform()->GetWorldCorners(corners);
+        boxes.push_back({corners[0].x, corners[0].y, corners[2].x, corners[2].y});
+    }
+    for (size_t i = 0; i < boxes.size(); ++i) {
+        for (size_t j = i + 1; j < boxes.size(); ++j) {
+            const Box& a = boxes[i];
+            const Box& b = boxes[j];
+            const bool overlap = a.left < b.right && b.left < a.right && a.bottom < b.top && b.bottom < a.top;
+            EXPECT_FALSE(overlap) << labels[i].first << " over " << labels[j].first;
+        }
+    }
+}
 
 TEST_F(GameMainUITest, ClosedFunctionsGreyAndLockTheirTabsUntilTheyOpen) {
     allFuncsOpen = false;
