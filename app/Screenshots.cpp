@@ -21,7 +21,8 @@ namespace {
 struct DuePicture {
     size_t number;
     std::string name;
-    double due;
+    // The frame (the engine's count) at whose canvas step it is taken.
+    int64_t due;
     std::string logLine;
 };
 
@@ -203,7 +204,8 @@ void EnsureHook() {
     // After the UI's own canvas step, which the engine added first.
     s.hook = Engine::AddFrameHook(Engine::FrameStage::Canvas, [] {
         ShotState& st = S();
-        double now = Engine::Time::unscaledTime();
+        // Frames, not seconds: the same run pictures the same frames, however long each took.
+        const int64_t now = Engine::Time::frameCount();
         std::vector<DuePicture> ready;
         for (size_t i = 0; i < st.due.size();) {
             if (st.due[i].due <= now) {
@@ -273,7 +275,7 @@ std::filesystem::path Screenshots::Take(std::string_view name) {
 void Screenshots::TakeStage(std::string_view stageName) {
     ShotState& s = S();
     if (!s.started) return;
-    s.due.push_back({++s.numbers, "stage-" + std::string(stageName), Engine::Time::unscaledTime() + kStageDelay, s.lastLogLine});
+    s.due.push_back({++s.numbers, "stage-" + std::string(stageName), Engine::Time::frameCount() + kStageDelayFrames, s.lastLogLine});
     EnsureHook();
 }
 
@@ -296,7 +298,7 @@ void Screenshots::WindowCreated(std::string_view windowName) {
     ShotState& s = S();
     if (!s.started) return;
     const std::string name = "window-" + std::string(windowName);
-    s.due.push_back({++s.numbers, name, Engine::Time::unscaledTime(), s.lastLogLine});
+    s.due.push_back({++s.numbers, name, Engine::Time::frameCount(), s.lastLogLine});
     // Only recent openings can be a tour's; the oldest go.
     constexpr size_t kRecent = 32;
     if (s.created.size() >= kRecent) s.created.erase(s.created.begin());

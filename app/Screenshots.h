@@ -33,11 +33,12 @@ public:
     // The picture of a window the tour opened ("window-<name>"), now. It takes the place of the picture
     // taken at the creation of a window of class typeName (windowName when empty), if one is still unclaimed.
     static std::filesystem::path TakeWindow(std::string_view windowName, std::string_view typeName = {});
-    // The picture of a stage ("stage-<name>"), kStageDelay seconds of unscaled time after it is reached, at the
+    // The picture of a stage ("stage-<name>"), kStageDelayFrames frames after it is reached, at the
     // end of a frame's canvas step: what a stage shows (a window popping in, pages loading) has settled
     // by then. Its number is given now; pictures still due when the pictures stop are taken then.
     static void TakeStage(std::string_view stageName);
-    static constexpr float kStageDelay = 0.35f;
+    // Counted in frames, not seconds, so that two runs of the same command picture the same frame.
+    static constexpr int kStageDelayFrames = 16;
     // A window whose creation succeeded: pictured as "window-<name>" at the end of this frame's canvas
     // step. When a tour then takes the picture of a window of that name itself (TakeWindow), its picture
     // takes this one's place and number, so each window opened has one picture and each page the tour

@@ -64,10 +64,11 @@ TEST_F(ScreenshotsTest, StagePicturesWaitForTheScreenToSettle) {
     EXPECT_EQ(Screenshots::TakeWindow("Popup").filename(), "002-window-Popup.png");
     Engine::SceneObject* canvas = Engine::Testing::CreateCanvas();
     Engine::Testing::CreateUi<Engine::Image>("Late", canvas, {100, 100})->SetColor(Engine::Color(0, 1, 0));
-    for (int i = 0; i < 4; ++i) Tick(Screenshots::kStageDelay / 5);
+    // The wait is counted in frames (from the frame after the one it was reached in): long frames do
+    // not bring the picture sooner.
+    for (int i = 0; i < Screenshots::kStageDelayFrames; ++i) Tick(2.0f);
     EXPECT_EQ(Screenshots::Written().size(), 1u);
-    Tick(Screenshots::kStageDelay / 5);
-    Tick(Screenshots::kStageDelay / 5);
+    Tick(0.001f);
     ASSERT_EQ(Screenshots::Written().size(), 2u);
     EXPECT_EQ(Screenshots::Written().back(), Folder() / "001-stage-main-scene.png");
     // What was shown while it waited is in the picture.
