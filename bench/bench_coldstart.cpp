@@ -10,6 +10,7 @@
 
 #include <signal.h>
 #include <spawn.h>
+#include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -53,13 +54,21 @@ Child Spawn(const std::vector<std::string>& args) {
     return child;
 }
 
-void Stop(Child& child) {
+// The child's CPU time (user and system) in milliseconds, once it has stopped.
+double Stop(Child& child) {
+    double cpuMs = 0;
     if (child.pid > 0) {
         kill(child.pid, SIGTERM);
-        waitpid(child.pid, nullptr, 0);
+        int status = 0;
+        rusage usage{};
+        if (wait4(child.pid, &status, 0, &usage) == child.pid) {
+            cpuMs = (usage.ru_utime.tv_sec + usage.ru_stime.tv_sec) * 1e3 +
+                    (usage.ru_utime.tv_usec + usage.ru_stime.tv_usec) / 1e3;
+        }
     }
     if (child.out) fclose(child.out);
     child = {};
+    return cpuMs;
 }
 
 std::string ReadPorts(const std::filesystem::path& file) {
@@ -82,6 +91,7 @@ std::string Line(const std::string& text, const std::string& key) {
 
 void BM_ColdStartToTheGame(benchmark::State& state) {
     const std::string source = GC_SOURCE_DIR, build = GC_BUILD_DIR;
+    double clientCpuMs = 0;
     for (auto _ : state) {
         state.PauseTiming();
         const std::filesystem::path work = std::filesystem::temp_directory_path() / ("coldstart-" + std::to_string(getpid()));
@@ -109,7 +119,8 @@ void BM_ColdStartToTheGame(benchmark::State& state) {
             }
         }
         state.PauseTiming();
-        Stop(client);
+        // The client's CPU until it is in the game (and its stop, a few milliseconds).
+        clientCpuMs += Stop(client);
         Stop(servers);
         std::filesystem::remove_all(work);
         if (!inGame) {
@@ -118,6 +129,7 @@ void BM_ColdStartToTheGame(benchmark::State& state) {
         }
         state.ResumeTiming();
     }
+    state.counters["client_cpu_ms"] = benchmark::Counter(clientCpuMs, benchmark::Counter::kAvgIterations);
 }
 BENCHMARK(BM_ColdStartToTheGame)->Iterations(3)->Unit(benchmark::kMillisecond)->UseRealTime();
 
