@@ -27,6 +27,7 @@
 #include "core/util/StringFormat.h"
 #include "engine/Application.h"
 #include "engine/Debug.h"
+#include "engine/Time.h"
 #include "features/battle/BattleHeroReliveUi.h"
 #include "features/battle/BattleMainUI.h"
 #include "features/battle/BattlePauseHolders.h"
@@ -57,16 +58,18 @@ namespace {
 // How long the player looks at the result before closing it (unscaled seconds).
 constexpr float kResultLook = 1.5f;
 
-// How long the player watches the battle before its pause (unscaled seconds).
-constexpr float kWatchBeforePause = 2.0f;
+// How long the player watches the battle before its pause, and how long the pause holds: in frames
+// (the battle's own, then the loop's: 2 s and 1 s at the battle's 30 per second), so that the same
+// run pauses at the same battle frame however long its frames took.
+constexpr uint32_t kWatchFramesBeforePause = 60;
+constexpr int kPauseHoldFrames = 30;
 
 struct PlayerState {
     // 0: not paused yet; 1: paused once and went on.
     int pauses = 0;
     bool finishLogged = false;
-    float hudAt = -1;
     uint32_t pausedFrame = 0;
-    float pausedAt = 0;
+    int pausedAt = 0;
     float resultAt = -1;
     bool resultClosed = false;
     int picks = 0;
@@ -344,7 +347,7 @@ bool BattleScreensWiring::PlayStep() {
         return true;
     }
     if (auto* pause = mgr->GetWindow<BattlePauseUI>(); Shown(pause)) {
-        if (GameTime::unscaledTime - s.pausedAt < 1.0f) return true;
+        if (Engine::Time::frameCount() - s.pausedAt < kPauseHoldFrames) return true;
         // A second later the battle has not moved: the pause holds it. The player goes on and plays
         // the level to its end.
         Engine::Debug::Log(StringFormat::Format("player: continue (paused at frame {0}, a second later at frame {1})", s.pausedFrame,
@@ -372,10 +375,10 @@ bool BattleScreensWiring::PlayStep() {
             return true;
         }
     }
-    if (s.hudAt < 0) s.hudAt = GameTime::unscaledTime;
-    if (s.pauses == 0 && GameTime::unscaledTime - s.hudAt >= kWatchBeforePause && hud->PauseEnabled() && hud->m_btnPause) {
+    if (s.pauses == 0 && BattleCoreSys::Instance().GetFrameID() >= kWatchFramesBeforePause && hud->PauseEnabled() &&
+        hud->m_btnPause) {
         ++s.pauses;
-        s.pausedAt = GameTime::unscaledTime;
+        s.pausedAt = Engine::Time::frameCount();
         s.pausedFrame = BattleCoreSys::Instance().GetFrameID();
         std::string cards;
         for (const BattleHeroCardItem* card : hud->HeroCards()) {
