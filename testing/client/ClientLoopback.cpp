@@ -105,14 +105,18 @@ void ClientLoopbackFixture::SetUp() {
         GTEST_SKIP() << "ran in a process of its own";
     }
     ClientPackageFixture::SetUp();
+    if (HasFatalFailure() || IsSkipped()) return;
     StandIn::ServerOptions options;
     options.encKey = kSessionKey;
     options.answerRoles = true;
     game = std::make_unique<GameServerStandIn>(options);
+    m_setUp = true;
+    SetUpClient();
 }
 
 void ClientLoopbackFixture::TearDown() {
     if (m_ranElsewhere) return;
+    if (m_setUp) TearDownClient();
     HeadlessPlayer::Stop();
     // As the program ends: the connection and the windows go while the engine still runs.
     GameClient::Instance().Shutdown();
@@ -133,6 +137,8 @@ void ClientLoopbackFixture::StartClient(const std::function<void()>& beforeStart
     WukGame::BaseConfigInfo::AppVer = "1.2.3";
     ClientApp::WireClock();
     EnterBundleMode();
+    // Without its bundles the client has nothing to start.
+    if (HasFatalFailure()) return;
     ClientApp::RegisterLogicSystems(LogicSysRegistry::Global());
     LoginWiring::UseLoginServices(login.BaseUrl());
     if (beforeStart) beforeStart();

@@ -62,8 +62,13 @@ public:
     static std::optional<Account> VeteranAccount();
 
 protected:
-    void SetUp() override;
-    void TearDown() override;
+    // A fixture of a feature prepares its test in SetUpClient, which runs only once the stand-ins are
+    // up in this process: not when the test ran in a process of its own, nor after a failed set-up.
+    void SetUp() final;
+    void TearDown() final;
+    virtual void SetUpClient() {}
+    // Runs before the client and the stand-ins stop, when SetUpClient ran.
+    virtual void TearDownClient() {}
 
     // The stand-ins listen and the client starts as the program does, up to its login window.
     // `beforeStart` runs once the logic systems are registered, before the main scene starts.
@@ -122,6 +127,7 @@ private:
     std::string m_loginFailure;
     bool m_started = false;
     bool m_ranElsewhere = false;
+    bool m_setUp = false;
     uint32_t m_uin = 0;
 };
 
