@@ -18,14 +18,13 @@
 #include "engine/ui/Selectable.h"
 #include "features/main/GameMainUI.h"
 #include "net/game/GameClient.h"
-#include "core/codec/PbReadBuf.h"
-#include "core/codec/PbStack.h"
 #include "protocol/package/CSPkg.h"
 #include "protocol/schema/Constants.h"
 #include "protocol/schema/catalogue.h"
 #include "session/datacenter/DataCenterSys.h"
 #include "session/login/AccountAuthMgr.h"
 #include "session/player/PlayerData.h"
+#include "testing/gameserver/ClientEntry.h"
 #include "ui/login/InputRoleNameUI.h"
 #include "ui/login/LoadingUI.h"
 #include "ui/login/MainLoginUI.h"
@@ -34,6 +33,8 @@ namespace KyvGame::Testing {
 
 namespace {
 
+// The sample tables environment of a feature's test program stays out of such a process
+// (SampleTablesEnvironment.h).
 constexpr const char* kChildEnv = "GC_LOOPBACK_CLIENT_CHILD";
 // The key text of full packages the sample login services hand out.
 constexpr const char* kSessionKey = "standin-session-key-1";
@@ -45,25 +46,29 @@ struct WindowTexts : Engine::Testing::UiFixture {
     using UiFixture::VisibleTexts;
 };
 
-// Runs the current test alone in a new process of this program; its output on failure.
-bool RunAlone(std::string& output) {
+enum class AloneResult { kPassed, kSkipped, kFailed };
+
+// Runs the current test alone in a new process of this program; its output.
+AloneResult RunAlone(std::string& output) {
     const ::testing::TestInfo* info = ::testing::UnitTest::GetInstance()->current_test_info();
     char self[4096] = {};
     if (readlink("/proc/self/exe", self, sizeof(self) - 1) <= 0) {
         output = "this program's path could not be read";
-        return false;
+        return AloneResult::kFailed;
     }
     const std::string filter = std::string(info->test_suite_name()) + "." + info->name();
     const std::string command = std::string(kChildEnv) + "=1 '" + self + "' --gtest_filter='" + filter + "' 2>&1";
     FILE* pipe = popen(command.c_str(), "r");
     if (pipe == nullptr) {
         output = "the test's process could not be started";
-        return false;
+        return AloneResult::kFailed;
     }
     char buffer[4096];
     while (size_t n = fread(buffer, 1, sizeof(buffer), pipe)) output.append(buffer, n);
     const int status = pclose(pipe);
-    return status == 0 && output.find("[  PASSED  ] 1 test") != std::string::npos;
+    if (status != 0) return AloneResult::kFailed;
+    if (output.find("[  PASSED  ] 1 test") != std::string::npos) return AloneResult::kPassed;
+    return output.find("[  SKIPPED ] 1 test") != std::string::npos ? AloneResult::kSkipped : AloneResult::kFailed;
 }
 
 }  // namespace
@@ -95,14 +100,16 @@ std::optional<ClientLoopbackFixture::Account> ClientLoopbackFixture::VeteranAcco
 }
 
 void ClientLoopbackFixture::SetUp() {
-    // A second test of this kind in one process gets a process of its own.
+    // A second test of this kind in one process gets a process of its own: the game logic starts once
+    // per process.
     if (std::getenv(kChildEnv) == nullptr && ::testing::UnitTest::GetInstance()->test_to_run_count() > 1) {
         m_ranElsewhere = true;
         std::string output;
-        if (!RunAlone(output)) {
-            ADD_FAILURE() << output;
+        switch (RunAlone(output)) {
+        case AloneResult::kPassed: GTEST_SKIP() << "ran in a process of its own";
+        case AloneResult::kSkipped: GTEST_SKIP() << output;
+        case AloneResult::kFailed: FAIL() << output;
         }
-        GTEST_SKIP() << "ran in a process of its own";
     }
     ClientPackageFixture::SetUp();
     if (HasFatalFailure() || IsSkipped()) return;
@@ -244,14 +251,12 @@ void ClientLoopbackFixture::Frames(int n) {
 size_t ClientLoopbackFixture::Requests(uint16_t cmd) const { return game->PacketsOf(cmd).size(); }
 
 std::unique_ptr<net::CSPkg> ClientLoopbackFixture::LastRequest(uint16_t cmd) const {
-    const std::vector<GameServerStandIn::Received> packets = game->PacketsOf(cmd);
-    if (packets.empty()) return nullptr;
-    const GameServerStandIn::Received& last = packets.back();
-    auto pkg = std::make_unique<net::CSPkg>();
-    ProtoBase::PbReadBuf reader(last.package.data(), static_cast<int32_t>(last.package.size()));
-    ProtoBase::PbStack stack;
-    if (pkg->unpack(reader, 0, stack) != 0) return nullptr;
-    return pkg;
+    const size_t n = Requests(cmd);
+    return n == 0 ? nullptr : Request(cmd, n - 1);
+}
+
+std::unique_ptr<net::CSPkg> ClientLoopbackFixture::Request(uint16_t cmd, size_t i) const {
+    return StandIn::ReceivedRequest(*game, cmd, i);
 }
 
 bool ClientLoopbackFixture::UntilAnswered(uint16_t cmd, size_t seen, int maxFrames) {

@@ -7,8 +7,8 @@
 // stand-in's model of the role and logs out.
 //
 // The game logic starts once per process. When a program runs more than one of these tests, each runs
-// in a fresh process of its own (this program again, filtered to that test); CTest already starts one
-// process per test.
+// in a fresh process of its own (this program again, filtered to that test, without the sample tables
+// environment of a feature's program); CTest already starts one process per test.
 
 #include <chrono>
 #include <cstdint>
@@ -95,6 +95,8 @@ protected:
     // The last request of `cmd` the stand-in received, as it was sent; null without one or when it
     // does not unpack.
     std::unique_ptr<net::CSPkg> LastRequest(uint16_t cmd) const;
+    // The i-th request of `cmd`, as for LastRequest.
+    std::unique_ptr<net::CSPkg> Request(uint16_t cmd, size_t i) const;
     // Waits for a request of `cmd` beyond the first `seen` the stand-in received, then for the client
     // to have handled its answer; false on a time-out.
     bool UntilAnswered(uint16_t cmd, size_t seen = 0, int maxFrames = 1200);
