@@ -8,7 +8,6 @@
 #include <memory>
 #include <string>
 
-#include "core/app/CoreClock.h"
 #include "core/app/LogTestSinks.h"
 #include "core/events/GameEvent.h"
 #include "core/events/schema/UIEventsAToH.h"
@@ -28,7 +27,6 @@
 #include "protocol/schema/HeroData.h"
 #include "protocol/schema/MailMission.h"
 #include "protocol/schema/catalogue.h"
-#include "core/util/TimeUtil.h"
 #include "testing/client/ClientLoopback.h"
 #include "testing/gameserver/GameServerStandIn.h"
 #include "testing/gameserver/ServerHandlers.h"
@@ -51,27 +49,8 @@ protected:
     // The role on the main screen, its missions and dispatch offer in, the reward popups recorded.
     bool Enter() {
         if (!LogInReturningRole()) return false;
-        GameEvent::AddListener(ICommUI_Event::ShowGetRewardUI(),
-                               EventListener::Callable(this, [this](const std::shared_ptr<net::CSBootyAwardList>& list, bool, bool, bool) {
-                                   std::vector<uint32_t> counts;
-                                   if (list)
-                                       for (int32_t i = 0; i < list->AwardItemCnt; ++i)
-                                           counts.push_back(static_cast<uint32_t>(list->AwardItem[static_cast<size_t>(i)].AwardItemCnt));
-                                   rewardCounts.push_back(std::move(counts));
-                               }));
+        RecordRewardPopups();
         return Until([] { return MissionDataMgr::Instance().OfferRewardData() != nullptr; });
-    }
-    // The client's server clock reads `now` from here on.
-    static void SetServerNow(int64_t now) {
-        TimeUtil::ServerTime = now;
-        TimeUtil::lastUpdateSeverTime = CoreClock::RealtimeSinceStartup();
-    }
-    static std::vector<std::string> Tips() { return UiTest::TipTexts(); }
-    static bool Shown(const Engine::Component* c) { return c && c->sceneObject() && c->sceneObject()->activeInHierarchy(); }
-    void Press(Engine::Button* b) {
-        ASSERT_TRUE(Shown(b));
-        b->onClick.Invoke();
-        Frames(1);
     }
     std::vector<std::string> Texts(UIWindowBase* w) { return TextsOf(w ? w->gameObject() : nullptr); }
     static bool Has(const std::vector<std::string>& texts, const std::string& part) {
@@ -82,8 +61,6 @@ protected:
             if (row->MissionID() == id) return row;
         return nullptr;
     }
-
-    std::vector<std::vector<uint32_t>> rewardCounts;
 };
 
 TEST_F(MissionLoopbackTest, DailyMissionWonInAFightIsClaimedAndADispatchIsSentAndCollected) {

@@ -10,8 +10,12 @@
 #include "app/ClientApp.h"
 #include "app/HeadlessPlayer.h"
 #include "app/LoginWiring.h"
+#include "core/app/CoreClock.h"
 #include "core/app/LogicSysRegistry.h"
+#include "core/events/GameEvent.h"
+#include "core/events/schema/UIEventsAToH.h"
 #include "core/services/BaseConfigInfo.h"
+#include "core/util/TimeUtil.h"
 #include "engine/JsonParse.h"
 #include "engine/SceneObject.h"
 #include "engine/testing/UiFixture.h"
@@ -25,6 +29,7 @@
 #include "session/login/AccountAuthMgr.h"
 #include "session/player/PlayerData.h"
 #include "testing/gameserver/ClientEntry.h"
+#include "testing/gameserver/ShopCharge.h"
 #include "ui/login/InputRoleNameUI.h"
 #include "ui/login/LoadingUI.h"
 #include "ui/login/MainLoginUI.h"
@@ -138,6 +143,7 @@ void ClientLoopbackFixture::StartClient(const std::function<void()>& beforeStart
     if (m_started) return;
     m_started = true;
     ASSERT_TRUE(login.LoadDataFile(std::string(GC_TESTING_DATA) + "/loginserver.json"));
+    login.SetPayService(&pay);
     ASSERT_TRUE(login.Start());
     login.SetGamePort(game->Port());
     WukGame::BaseConfigInfo::PlatformName = "c1";
@@ -202,15 +208,25 @@ bool ClientLoopbackFixture::LogIn(const Account& account, const std::string& rol
 
 bool ClientLoopbackFixture::LogInFreshRole(const std::string& roleName) { return LogIn(FreshAccount(), roleName); }
 
-bool ClientLoopbackFixture::LogInReturningRole(uint16_t level) {
-    const Account account = ReturningAccount();
+ClientLoopbackFixture::GameServerStandIn::Role ClientLoopbackFixture::ReturningRole(uint16_t level) {
     GameServerStandIn::Role role;
     role.roleId = 555;
     role.name = "Ann";
     role.level = level;
     role.createTime = 1600000000;
     role.lastLogoutTime = 1700000000;
+    return role;
+}
+
+bool ClientLoopbackFixture::LogInReturningRole(uint16_t level) { return LogInReturningRole(ReturningRole(level)); }
+
+bool ClientLoopbackFixture::LogInReturningRole(const GameServerStandIn::Role& role, const std::function<void(StandIn::PlayerModel&)>& prepare) {
+    const Account account = ReturningAccount();
     game->SetRole(account.uin, role);
+    if (prepare && !game->UpdatePlayer(account.uin, prepare)) {
+        ADD_FAILURE() << "the returning role's model could not be prepared";
+        return false;
+    }
     if (!LogIn(account)) return false;
     return Until([] { return Window<GameMainUI>() != nullptr && Window<LoadingUI>() == nullptr; });
 }
@@ -239,6 +255,8 @@ bool ClientLoopbackFixture::Until(const std::function<bool()>& pred, int maxFram
         if (pred()) return true;
         game->Poll();
         Tick();
+        for (const StandIn::PayServiceStandIn::Order& o : pay.TakePaid())
+            EXPECT_TRUE(StandIn::ConfirmCharge(*game, {o.roleId, o.goodId, o.orderNo, o.orderId})) << "order " << o.orderNo;
         std::this_thread::sleep_for(std::chrono::milliseconds(1));
     }
     return pred();
@@ -289,9 +307,40 @@ bool ClientLoopbackFixture::Press(Engine::SceneObject* root, const std::string& 
     return true;
 }
 
+void ClientLoopbackFixture::Press(Engine::Button* button) {
+    if (!Shown(button)) {
+        ADD_FAILURE() << "the button is " << (button ? "not shown" : "missing");
+        return;
+    }
+    button->onClick.Invoke();
+    Frames(1);
+}
+
+bool ClientLoopbackFixture::Shown(const Engine::Component* c) { return Active(c); }
+
+bool ClientLoopbackFixture::Shown(const Engine::SceneObject* go) { return go && go->activeInHierarchy(); }
+
+void ClientLoopbackFixture::SetServerNow(int64_t now) {
+    TimeUtil::ServerTime = now;
+    TimeUtil::lastUpdateSeverTime = CoreClock::RealtimeSinceStartup();
+}
+
 std::vector<std::string> ClientLoopbackFixture::TextsOf(Engine::SceneObject* root) {
     return root ? WindowTexts::VisibleTexts(root) : std::vector<std::string>();
 }
+
+void ClientLoopbackFixture::RecordRewardPopups() {
+    GameEvent::AddListener(ICommUI_Event::ShowGetRewardUI(),
+                           EventListener::Callable(&m_listening, [this](const std::shared_ptr<net::CSBootyAwardList>& list, bool, bool, bool) {
+                               std::vector<uint32_t> counts;
+                               if (list)
+                                   for (int32_t i = 0; i < list->AwardItemCnt; ++i)
+                                       counts.push_back(static_cast<uint32_t>(list->AwardItem[static_cast<size_t>(i)].AwardItemCnt));
+                               rewardCounts.push_back(std::move(counts));
+                           }));
+}
+
+std::vector<std::string> ClientLoopbackFixture::Tips() { return UiTest::TipTexts(); }
 
 const StandIn::PlayerModel* ClientLoopbackFixture::Model() const { return m_uin ? game->PlayerOf(m_uin) : nullptr; }
 

@@ -22,14 +22,18 @@
 #include <gtest/gtest.h>
 
 #include "app/ClientTestFixture.h"
+#include "core/events/EventOwner.h"
 #include "session/datacenter/RoleLogoutCheck.h"
 #include "testing/gameserver/GameServerStandIn.h"
 #include "testing/loginserver/LoginServerStandIn.h"
+#include "testing/loginserver/PayServiceStandIn.h"
 #include "ui/framework/UIManager.h"
 #include "ui/framework/UISys.h"
 #include "ui/framework/UiTestUtil.h"
 
 namespace Engine {
+class Button;
+class Component;
 class SceneObject;
 }
 
@@ -80,8 +84,11 @@ protected:
     bool LogIn(const Account& account, const std::string& roleName = "Newbie");
     // A new role: the first guide chapter's battle starts after its login.
     bool LogInFreshRole(const std::string& roleName = "Newbie");
-    // A role that played before (level 12 unless said), on the main screen.
+    // The role of the returning account: "Ann", level 12 unless said.
+    static GameServerStandIn::Role ReturningRole(uint16_t level = 12);
+    // A role that played before, on the main screen; `prepare` shapes its model before it logs in.
     bool LogInReturningRole(uint16_t level = 12);
+    bool LogInReturningRole(const GameServerStandIn::Role& role, const std::function<void(StandIn::PlayerModel&)>& prepare = {});
     // The veteran account with the developed role of its account file. While that file is missing the
     // test is marked skipped and this answers false: the caller returns.
     bool LogInVeteran();
@@ -111,8 +118,19 @@ protected:
     bool Press(const std::string& windowType, const std::string& path);
     // The same below any object.
     static bool Press(Engine::SceneObject* root, const std::string& path);
+    // Presses a shown button, then a frame passes; a failure when it is hidden.
+    void Press(Engine::Button* button);
+    static bool Shown(const Engine::Component* c);
+    static bool Shown(const Engine::SceneObject* go);
+    // The client's server clock reads `now` from here on, until the server's next word on it.
+    static void SetServerNow(int64_t now);
     // Texts a player would read below an object, in tree order.
     static std::vector<std::string> TextsOf(Engine::SceneObject* root);
+
+    // From now on each reward popup the client raises is kept in `rewardCounts`, its items' counts.
+    void RecordRewardPopups();
+    // Every tip shown so far, the shown one first.
+    static std::vector<std::string> Tips();
 
     // The stand-in's model of the logged-in account's role; null without one.
     const StandIn::PlayerModel* Model() const;
@@ -123,7 +141,11 @@ protected:
     void LogOutAndCheck(const std::vector<LogoutCheck::StoreRow>& stores = {});
 
     StandIn::LoginServerStandIn login;
+    // The order and pay services of the login stand-in; each paid order is granted by the game
+    // stand-in between frames, as the stand-ins' program does.
+    StandIn::PayServiceStandIn pay;
     std::unique_ptr<GameServerStandIn> game;
+    std::vector<std::vector<uint32_t>> rewardCounts;
 
 private:
     std::string m_loginFailure;
@@ -131,6 +153,7 @@ private:
     bool m_ranElsewhere = false;
     bool m_setUp = false;
     uint32_t m_uin = 0;
+    EventOwner m_listening;
 };
 
 }  // namespace KyvGame::Testing
