@@ -20,6 +20,7 @@
 #include "features/shop/QuickBuyUI.h"
 #include "features/shop/ShopPage.h"
 #include "features/shop/ShopHooks.h"
+#include "features/shop/ShopDataMgr.h"
 #include "features/shop/ShopModules.h"
 #include "features/shop/VIPDataMgr.h"
 #include "session/datacenter/DataCenterRegistry.h"
@@ -68,6 +69,11 @@ void FillAdvertHooks() {
 void ShopWiring::Install() {
     DataCenterRegistry& registry = DataCenterRegistry::Global();
     if (!registry.ContainsModule("ShopNetMgr")) ShopModules::Register(registry);
+    // Once the role is in: the whole catalogue and the items of every open shop.
+    LoginHooks::OnLoginData = [before = LoginHooks::OnLoginData] {
+        if (before) before();
+        ShopDataMgr::Instance().OnLoginData();
+    };
     UIControllerRegistry& controllers = UIControllerRegistry::Global();
     if (!controllers.Contains("ShopUIController"))
         controllers.Register("ShopUIController", [] { return std::make_unique<ShopUIController>(); });
