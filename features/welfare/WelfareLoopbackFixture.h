@@ -15,7 +15,6 @@
 
 #include "engine/Engine.h"
 #include "engine/SceneObject.h"
-#include "engine/ui/Text.h"
 #include "features/shop/ShopDataMgr.h"
 #include "features/welfare/WelfareTestUtil.h"
 #include "features/welfare/core/WelfareDataMgr.h"
@@ -24,8 +23,6 @@
 #include "testing/client/ClientLoopback.h"
 #include "testing/gameserver/GameServerStandIn.h"
 #include "testing/gameserver/PlayerModel.h"
-#include "ui/framework/UIManager.h"
-#include "ui/framework/UISys.h"
 
 namespace KyvGame::WelfareTest {
 
@@ -56,29 +53,18 @@ protected:
 
     bool Pump(const std::function<bool()>& done, int frames = 600) { return Until(done, frames); }
     void Frame() { Frames(1); }
-    // Real time moves on (the server clock with it), then a frame.
-    void AdvanceReal(double seconds) {
-        clock().Advance(seconds);
-        Frame();
-    }
     std::unique_ptr<net::CSPkg> Received(int32_t cmd, size_t i) const { return Request(static_cast<uint16_t>(cmd), i); }
     static bool HasText(Engine::SceneObject* root, const std::string& text) {
         const std::vector<std::string> texts = TextsOf(root);
         return std::find(texts.begin(), texts.end(), text) != texts.end();
     }
-    static std::string TextOf(const Engine::Text* t) { return t ? t->text() : std::string(); }
     const StandIn::PlayerModel& Model() const { return *ClientLoopbackFixture::Model(); }
     static WelfareDataMgr& Data() { return WelfareDataMgr::Instance(); }
-    static UIManager& Mgr() { return *UISys::Mgr(); }
-    template <class T>
-    T* Open() {
-        Mgr().ShowWindowAsync<T>(nullptr, false, false);
-        return Until([] { return Window<T>() != nullptr; }) ? Window<T>() : nullptr;
-    }
     // The activity table holds exactly these entries, as the server's push sets it.
     static void SetActivities(const std::vector<OpenAct>& acts) { GameClient::Instance().Dispatcher().NotifyMsg(*ActivityOpenPush(acts)); }
     // Open now for a day.
     static OpenAct Open(int32_t type) { return OpenFor(type, kNow); }
+    using ClientLoopbackFixture::Open;
 };
 
 }  // namespace KyvGame::WelfareTest

@@ -20,6 +20,7 @@
 #include "engine/SceneObject.h"
 #include "engine/testing/UiFixture.h"
 #include "engine/ui/Selectable.h"
+#include "engine/ui/Text.h"
 #include "features/main/GameMainUI.h"
 #include "net/game/GameClient.h"
 #include "protocol/package/CSPkg.h"
@@ -306,6 +307,13 @@ bool ClientLoopbackFixture::Press(Engine::SceneObject* root, const std::string& 
     button->onClick.Invoke();
     return true;
 }
+
+void ClientLoopbackFixture::AdvanceReal(double seconds) {
+    clock().Advance(seconds);
+    Frames(1);
+}
+
+std::string ClientLoopbackFixture::TextOf(const Engine::Text* t) { return t ? t->text() : std::string(); }
 
 void ClientLoopbackFixture::Press(Engine::Button* button) {
     if (!Shown(button)) {

@@ -35,6 +35,7 @@ namespace Engine {
 class Button;
 class Component;
 class SceneObject;
+class Text;
 }
 
 namespace KyvGame {
@@ -113,6 +114,15 @@ protected:
     static W* Window() {
         return UiTest::CreatedWindow<W>();
     }
+    // Opens a window as its opener does; null when it is not created within the frames.
+    template <class W>
+    W* Open() {
+        UISys::Mgr()->ShowWindowAsync<W>(nullptr, false, false);
+        return Until([] { return Window<W>() != nullptr; }) ? Window<W>() : nullptr;
+    }
+    static UIManager& Mgr() { return *UISys::Mgr(); }
+    // Real time moves on (the server clock with it), then a frame.
+    void AdvanceReal(double seconds);
     // Presses the button (or flips the toggle) at `path` below the window named `windowType`; false
     // when the window, the control or its activity is missing.
     bool Press(const std::string& windowType, const std::string& path);
@@ -126,6 +136,7 @@ protected:
     static void SetServerNow(int64_t now);
     // Texts a player would read below an object, in tree order.
     static std::vector<std::string> TextsOf(Engine::SceneObject* root);
+    static std::string TextOf(const Engine::Text* t);
 
     // From now on each reward popup the client raises is kept in `rewardCounts`, its items' counts.
     void RecordRewardPopups();
