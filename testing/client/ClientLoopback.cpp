@@ -10,12 +10,8 @@
 #include "app/ClientApp.h"
 #include "app/HeadlessPlayer.h"
 #include "app/LoginWiring.h"
-#include "core/app/CoreClock.h"
 #include "core/app/LogicSysRegistry.h"
-#include "core/events/GameEvent.h"
-#include "core/events/schema/UIEventsAToH.h"
 #include "core/services/BaseConfigInfo.h"
-#include "core/util/TimeUtil.h"
 #include "engine/JsonParse.h"
 #include "engine/SceneObject.h"
 #include "engine/testing/UiFixture.h"
@@ -33,6 +29,7 @@
 #include "testing/gameserver/ShopCharge.h"
 #include "ui/login/InputRoleNameUI.h"
 #include "ui/login/LoadingUI.h"
+#include "ui/framework/TestRole.h"
 #include "ui/login/MainLoginUI.h"
 
 namespace KyvGame::Testing {
@@ -328,24 +325,14 @@ bool ClientLoopbackFixture::Shown(const Engine::Component* c) { return Active(c)
 
 bool ClientLoopbackFixture::Shown(const Engine::SceneObject* go) { return go && go->activeInHierarchy(); }
 
-void ClientLoopbackFixture::SetServerNow(int64_t now) {
-    TimeUtil::ServerTime = now;
-    TimeUtil::lastUpdateSeverTime = CoreClock::RealtimeSinceStartup();
-}
+void ClientLoopbackFixture::SetServerNow(int64_t now) { UiTest::SetServerNow(now); }
 
 std::vector<std::string> ClientLoopbackFixture::TextsOf(Engine::SceneObject* root) {
     return root ? WindowTexts::VisibleTexts(root) : std::vector<std::string>();
 }
 
 void ClientLoopbackFixture::RecordRewardPopups() {
-    GameEvent::AddListener(ICommUI_Event::ShowGetRewardUI(),
-                           EventListener::Callable(&m_listening, [this](const std::shared_ptr<net::CSBootyAwardList>& list, bool, bool, bool) {
-                               std::vector<uint32_t> counts;
-                               if (list)
-                                   for (int32_t i = 0; i < list->AwardItemCnt; ++i)
-                                       counts.push_back(static_cast<uint32_t>(list->AwardItem[static_cast<size_t>(i)].AwardItemCnt));
-                               rewardCounts.push_back(std::move(counts));
-                           }));
+    UiTest::RecordRewardCounts(&m_listening, rewardCounts);
 }
 
 std::vector<std::string> ClientLoopbackFixture::Tips() { return UiTest::TipTexts(); }
