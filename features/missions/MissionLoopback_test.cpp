@@ -8,7 +8,6 @@
 #include <memory>
 #include <string>
 
-#include "core/app/LogTestSinks.h"
 #include "core/events/GameEvent.h"
 #include "core/events/schema/UIEventsAToH.h"
 #include "core/events/schema/UIEventsHToZ.h"
@@ -103,8 +102,6 @@ TEST_F(MissionLoopbackTest, DailyMissionWonInAFightIsClaimedAndADispatchIsSentAn
     EXPECT_TRUE(Has(Texts(window), "40"));
 
     // A daily entry the client's table lacks is logged and keeps its row's look.
-    DLogger::SetLevel(31);
-    KyvGame::testing::RecordingDLogSink* sink = KyvGame::testing::InstallDLogSink();
     ASSERT_TRUE(game->RunForRole(Player()->roleid, [](StandIn::Request& req) {
         req.Push(netMacros::CS_CMD_DAILYMISSION_NOTIFY, [](net::CSPkgBody& body) {
             body.DailyMissionNotify()->FullList = 0;
@@ -113,9 +110,7 @@ TEST_F(MissionLoopbackTest, DailyMissionWonInAFightIsClaimedAndADispatchIsSentAn
         });
     }));
     ASSERT_TRUE(Until([&] { return data.GetDailyMissionEntry(99) != nullptr; }));
-    EXPECT_GE(std::count_if(sink->events.begin(), sink->events.end(),
-                            [](const DLogEvent& e) { return e.Message.find("daily mission 99") != std::string::npos; }),
-              1);
+    EXPECT_GE(LogCount("daily mission 99"), 1);
 
     // Dispatch: the tab shows the offer; mission 501 takes one hero of profession 1.
     window->Switcher()->SwichPage(static_cast<int>(MissionType::OfferReward));

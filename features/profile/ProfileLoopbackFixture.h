@@ -19,6 +19,8 @@
 #include "engine/Engine.h"
 #include "features/profile/heads/HeadDataMgr.h"
 #include "net/game/GameClient.h"
+#include "session/datacenter/DataCenterSys.h"
+#include "session/player/PlayerData.h"
 #include "testing/client/ClientLoopback.h"
 #include "testing/gameserver/ClientEntry.h"
 #include "testing/gameserver/GameServerStandIn.h"
@@ -29,14 +31,29 @@ namespace KyvGame::ProfileTest {
 class ProfileLoopback : public Testing::ClientLoopbackFixture, public EventOwner {
 protected:
     void SetUpClient() override {
-        ASSERT_TRUE(LogInReturningRole(ReturningRole(Level()))) << log().Text();
-        // Every tip in the order shown, also those the tip window has let go.
+        if (EntersAtSetUp()) {
+            ASSERT_TRUE(EnterGame());
+        }
+    }
+    // False for a fixture whose tests shape the role (Prepare) before it enters.
+    virtual bool EntersAtSetUp() const { return true; }
+    virtual uint16_t Level() const { return 12; }
+    // The server's role changes before it logs in.
+    void Prepare(std::function<void(StandIn::PlayerModel&)> change) { m_prepare.push_back(std::move(change)); }
+    // The returning role logs in with the changes prepared; every tip is kept from then on, in the
+    // order shown, also those the tip window has let go.
+    ::testing::AssertionResult EnterGame() {
+        if (!LogInReturningRole(ReturningRole(Level()), [this](StandIn::PlayerModel& p) {
+                for (const auto& change : m_prepare) change(p);
+            }))
+            return ::testing::AssertionFailure() << log().Text();
+        RecordRewardPopups();
         CoreHooks::ShowTipMsg = [this, show = CoreHooks::ShowTipMsg](const std::string& text) {
             shownTips.push_back(text);
             if (show) show(text);
         };
+        return ::testing::AssertionSuccess();
     }
-    virtual uint16_t Level() const { return 12; }
     bool Pump(const std::function<bool()>& done, int frames = 600) { return Until(done, frames); }
     void Frame() { Frames(1); }
     size_t Count(uint16_t cmd) const { return Requests(cmd); }
@@ -48,10 +65,15 @@ protected:
         ASSERT_TRUE(game->UpdatePlayer(Uin(), [gold](StandIn::PlayerModel& p) { p.gold = gold; }, StandIn::ModelPart::kBase));
         ASSERT_TRUE(Until([this, gold] { return Player()->Gold == gold; }));
     }
+    // The client's own copy of the role, for a test that puts it out of step with the server's.
+    static PlayerData& ClientRole() { return *DataCenterSys::Instance().CurPlayerData(); }
     static HeadDataMgr& Heads() { return HeadDataMgr::Instance(); }
     bool TipShown(const std::string& tip) const { return std::find(shownTips.begin(), shownTips.end(), tip) != shownTips.end(); }
 
     std::vector<std::string> shownTips;
+
+private:
+    std::vector<std::function<void(StandIn::PlayerModel&)>> m_prepare;
 };
 
 template <class Base>

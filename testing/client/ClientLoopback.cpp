@@ -10,6 +10,7 @@
 #include "app/ClientApp.h"
 #include "app/HeadlessPlayer.h"
 #include "app/LoginWiring.h"
+#include "core/app/LogHandlers.h"
 #include "core/app/LogicSysRegistry.h"
 #include "core/services/BaseConfigInfo.h"
 #include "engine/JsonParse.h"
@@ -50,6 +51,18 @@ struct WindowTexts : Engine::Testing::UiFixture {
 };
 
 enum class AloneResult { kPassed, kSkipped, kFailed };
+
+// Keeps each line and hands it on to the game logger.
+class ForwardingLogSink : public KyvGame::testing::RecordingDLogSink {
+public:
+    void Log(const DLogEvent& e) override {
+        RecordingDLogSink::Log(e);
+        m_game.Log(e);
+    }
+
+private:
+    GameLogHandler m_game;
+};
 
 // Runs the current test alone in a new process of this program; its output.
 AloneResult RunAlone(std::string& output) {
@@ -154,6 +167,10 @@ void ClientLoopbackFixture::StartClient(const std::function<void()>& beforeStart
     LoginWiring::UseLoginServices(login.BaseUrl());
     if (beforeStart) beforeStart();
     ClientApp::StartMainScene();
+    // The game logger's lines are kept for LogCount on their way to the log.
+    auto sink = std::make_unique<ForwardingLogSink>();
+    m_logSink = sink.get();
+    DLogger::SetLogHandler(std::move(sink));
     ASSERT_TRUE(Until([] { return Window<MainLoginUI>() != nullptr; })) << log().Text();
 }
 
@@ -334,6 +351,22 @@ std::vector<std::string> ClientLoopbackFixture::TextsOf(Engine::SceneObject* roo
 void ClientLoopbackFixture::RecordRewardPopups() {
     UiTest::RecordRewardCounts(&m_listening, rewardCounts);
 }
+
+int ClientLoopbackFixture::LogCount(const std::string& part) const {
+    int n = 0;
+    if (m_logSink)
+        for (const DLogEvent& e : m_logSink->events)
+            if (e.Message.find(part) != std::string::npos) ++n;
+    return n;
+}
+
+std::unique_ptr<net::CSPkg> ClientLoopbackFixture::Pkg(int32_t cmd) {
+    auto pkg = std::make_unique<net::CSPkg>();
+    pkg->create(cmd);
+    return pkg;
+}
+
+void ClientLoopbackFixture::Deliver(const net::CSPkg& pkg) { GameClient::Instance().Dispatcher().NotifyMsg(pkg); }
 
 std::vector<std::string> ClientLoopbackFixture::Tips() { return UiTest::TipTexts(); }
 

@@ -22,6 +22,7 @@
 #include <gtest/gtest.h>
 
 #include "app/ClientTestFixture.h"
+#include "core/app/LogTestSinks.h"
 #include "core/events/EventOwner.h"
 #include "session/datacenter/RoleLogoutCheck.h"
 #include "testing/gameserver/GameServerStandIn.h"
@@ -138,6 +139,11 @@ protected:
     static std::vector<std::string> TextsOf(Engine::SceneObject* root);
     static std::string TextOf(const Engine::Text* t);
 
+    // Lines of the client's log (from its start) containing `part`.
+    int LogCount(const std::string& part) const;
+    // A package of the command, its member created; a push of it to every handler of its command.
+    static std::unique_ptr<net::CSPkg> Pkg(int32_t cmd);
+    static void Deliver(const net::CSPkg& pkg);
     // From now on each reward popup the client raises is kept in `rewardCounts`, its items' counts.
     void RecordRewardPopups();
     // Every tip shown so far, the shown one first.
@@ -165,6 +171,7 @@ private:
     bool m_setUp = false;
     uint32_t m_uin = 0;
     EventOwner m_listening;
+    KyvGame::testing::RecordingDLogSink* m_logSink = nullptr;
 };
 
 }  // namespace KyvGame::Testing
