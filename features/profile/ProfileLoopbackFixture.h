@@ -38,12 +38,13 @@ protected:
     // False for a fixture whose tests shape the role (Prepare) before it enters.
     virtual bool EntersAtSetUp() const { return true; }
     virtual uint16_t Level() const { return 12; }
+    virtual GameServerStandIn::Role Role() const { return ReturningRole(Level()); }
     // The server's role changes before it logs in.
     void Prepare(std::function<void(StandIn::PlayerModel&)> change) { m_prepare.push_back(std::move(change)); }
     // The returning role logs in with the changes prepared; every tip is kept from then on, in the
     // order shown, also those the tip window has let go.
     ::testing::AssertionResult EnterGame() {
-        if (!LogInReturningRole(ReturningRole(Level()), [this](StandIn::PlayerModel& p) {
+        if (!LogInReturningRole(Role(), [this](StandIn::PlayerModel& p) {
                 for (const auto& change : m_prepare) change(p);
             }))
             return ::testing::AssertionFailure() << log().Text();
