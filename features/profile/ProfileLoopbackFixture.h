@@ -49,10 +49,7 @@ protected:
             }))
             return ::testing::AssertionFailure() << log().Text();
         RecordRewardPopups();
-        CoreHooks::ShowTipMsg = [this, show = CoreHooks::ShowTipMsg](const std::string& text) {
-            shownTips.push_back(text);
-            if (show) show(text);
-        };
+        RecordTips();
         return ::testing::AssertionSuccess();
     }
     bool Pump(const std::function<bool()>& done, int frames = 600) { return Until(done, frames); }
@@ -69,9 +66,6 @@ protected:
     // The client's own copy of the role, for a test that puts it out of step with the server's.
     static PlayerData& ClientRole() { return *DataCenterSys::Instance().CurPlayerData(); }
     static HeadDataMgr& Heads() { return HeadDataMgr::Instance(); }
-    bool TipShown(const std::string& tip) const { return std::find(shownTips.begin(), shownTips.end(), tip) != shownTips.end(); }
-
-    std::vector<std::string> shownTips;
 
 private:
     std::vector<std::function<void(StandIn::PlayerModel&)>> m_prepare;

@@ -2,6 +2,7 @@
 
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
@@ -13,6 +14,7 @@
 #include "core/app/LogHandlers.h"
 #include "core/app/LogicSysRegistry.h"
 #include "core/services/BaseConfigInfo.h"
+#include "core/services/CoreHooks.h"
 #include "engine/JsonParse.h"
 #include "engine/SceneObject.h"
 #include "engine/testing/UiFixture.h"
@@ -369,6 +371,17 @@ std::unique_ptr<net::CSPkg> ClientLoopbackFixture::Pkg(int32_t cmd) {
 void ClientLoopbackFixture::Deliver(const net::CSPkg& pkg) { GameClient::Instance().Dispatcher().NotifyMsg(pkg); }
 
 std::vector<std::string> ClientLoopbackFixture::Tips() { return UiTest::TipTexts(); }
+
+void ClientLoopbackFixture::RecordTips() {
+    CoreHooks::ShowTipMsg = [this, show = CoreHooks::ShowTipMsg](const std::string& text) {
+        shownTips.push_back(text);
+        if (show) show(text);
+    };
+}
+
+bool ClientLoopbackFixture::TipShown(const std::string& tip) const {
+    return std::find(shownTips.begin(), shownTips.end(), tip) != shownTips.end();
+}
 
 const StandIn::PlayerModel* ClientLoopbackFixture::Model() const { return m_uin ? game->PlayerOf(m_uin) : nullptr; }
 

@@ -148,6 +148,10 @@ protected:
     void RecordRewardPopups();
     // Every tip shown so far, the shown one first.
     static std::vector<std::string> Tips();
+    // From now on every tip is also kept in `shownTips`, in the order shown, also those the tip window
+    // has let go.
+    void RecordTips();
+    bool TipShown(const std::string& tip) const;
 
     // The stand-in's model of the logged-in account's role; null without one.
     const StandIn::PlayerModel* Model() const;
@@ -163,6 +167,7 @@ protected:
     StandIn::PayServiceStandIn pay;
     std::unique_ptr<GameServerStandIn> game;
     std::vector<std::vector<uint32_t>> rewardCounts;
+    std::vector<std::string> shownTips;
 
 private:
     std::string m_loginFailure;
