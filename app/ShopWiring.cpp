@@ -66,14 +66,16 @@ void FillAdvertHooks() {
 
 }  // namespace
 
-void ShopWiring::Install() {
-    DataCenterRegistry& registry = DataCenterRegistry::Global();
-    if (!registry.ContainsModule("ShopNetMgr")) ShopModules::Register(registry);
-    // Once the role is in: the whole catalogue and the items of every open shop.
+void ShopWiring::InstallLoginData() {
     LoginHooks::OnLoginData = [before = LoginHooks::OnLoginData] {
         if (before) before();
         ShopDataMgr::Instance().OnLoginData();
     };
+}
+
+void ShopWiring::Install() {
+    DataCenterRegistry& registry = DataCenterRegistry::Global();
+    if (!registry.ContainsModule("ShopNetMgr")) ShopModules::Register(registry);
     UIControllerRegistry& controllers = UIControllerRegistry::Global();
     if (!controllers.Contains("ShopUIController"))
         controllers.Register("ShopUIController", [] { return std::make_unique<ShopUIController>(); });
