@@ -480,6 +480,7 @@ void ClientApp::RegisterLogicSystems(LogicSysRegistry& registry) {
     Welfare2Wiring::Install(registry);
     ChatWiring::Install(registry);
     SocialWiring::Install(registry);
+    ShopWiring::InstallLoginData();
     ProfileWiring::Install(registry);
     StagesWiring::Install(registry);
     GmWiring::Install(registry);

@@ -20,6 +20,7 @@
 #include "features/shop/QuickBuyUI.h"
 #include "features/shop/ShopPage.h"
 #include "features/shop/ShopHooks.h"
+#include "features/shop/ShopDataMgr.h"
 #include "features/shop/ShopModules.h"
 #include "features/shop/VIPDataMgr.h"
 #include "session/datacenter/DataCenterRegistry.h"
@@ -64,6 +65,13 @@ void FillAdvertHooks() {
 }
 
 }  // namespace
+
+void ShopWiring::InstallLoginData() {
+    LoginHooks::OnLoginData = [before = LoginHooks::OnLoginData] {
+        if (before) before();
+        ShopDataMgr::Instance().OnLoginData();
+    };
+}
 
 void ShopWiring::Install() {
     DataCenterRegistry& registry = DataCenterRegistry::Global();

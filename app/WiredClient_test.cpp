@@ -505,5 +505,21 @@ TEST_F(WiredClientTest, TheGmWordHidesAndShowsTheBattleHudsControls) {
     EXPECT_TRUE(hud->m_rectContainer->sceneObject()->activeSelf());
 }
 
+// A fixture's own preparation runs only here and with the stand-ins up; its clean-up before they stop.
+class PreparedLoopbackTest : public Testing::ClientLoopbackFixture {
+protected:
+    void SetUpClient() override {
+        ASSERT_NE(game, nullptr);
+        preparedPort = game->Port();
+    }
+    void TearDownClient() override { EXPECT_NE(game, nullptr); }
+    uint16_t preparedPort = 0;
+};
+
+TEST_F(PreparedLoopbackTest, TheFixturesPreparationSeesTheGameServer) {
+    EXPECT_NE(preparedPort, 0u);
+    EXPECT_EQ(preparedPort, game->Port());
+}
+
 }  // namespace
 }  // namespace KyvGame

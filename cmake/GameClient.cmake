@@ -129,3 +129,11 @@ function(gc_program name source)
     target_link_options(${name} PRIVATE -no-pie)
   endif()
 endfunction()
+
+# A test program whose tests run on the shared loopback client (testing/client): the client's wiring,
+# and the built-in resources and package it reads when its tests run (a dependency of the link only).
+function(gc_client_loopback_tests target)
+  target_link_libraries(${target} PRIVATE testing_client)
+  set_property(TARGET ${target} APPEND PROPERTY LINK_DEPENDS ${CMAKE_BINARY_DIR}/data/resources/stamp.txt
+                                                            ${CMAKE_BINARY_DIR}/data/update/base.apk)
+endfunction()

@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <memory>
 
 #include "config/ConfigTestUtil.h"
@@ -14,9 +15,14 @@
 
 namespace KyvGame::testing {
 
+// Set in the process of its own that each test of the shared loopback client (testing/client) runs in.
+inline constexpr const char* kLoopbackClientProcess = "GC_LOOPBACK_CLIENT_CHILD";
+
 class SampleTablesEnvironment : public ::testing::Environment {
 public:
     void SetUp() override {
+        // A loopback client test's own process reads the tables as the client does.
+        if (std::getenv(kLoopbackClientProcess) != nullptr) return;
         m_scoped = std::make_unique<ScopedResBinLoader>(m_loader);
         TextConfigMgr::SetTableReader(ConfigTextTableReader());
     }

@@ -2,73 +2,51 @@
 // answers show in the console's result box; client lines and SDK builds send nothing.
 #include <gtest/gtest.h>
 
-#include <functional>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "core/services/CoreHooks.h"
 #include "core/util/WukPlatform.h"
 #include "engine/Engine.h"
 #include "engine/SceneObject.h"
-#include "engine/WebRequest.h"
 #include "features/gm/DebugTools.h"
 #include "features/gm/GMPanel.h"
-#include "features/gm/GmTestUtil.h"
 #include "features/gm/GmViewers.h"
-#include "net/game/GameClient.h"
 #include "protocol/package/CSPkg.h"
 #include "protocol/schema/Constants.h"
 #include "protocol/schema/catalogue.h"
 #include "session/player/GmCommand.h"
-#include "testing/gameserver/ClientEntry.h"
+#include "testing/client/ClientLoopback.h"
 #include "testing/gameserver/GameServerStandIn.h"
+#include "testing/gameserver/PlayerModel.h"
+#include "ui/framework/UIManager.h"
+#include "ui/framework/UISys.h"
 
 namespace KyvGame::GmTest {
 namespace {
 
 using net::netMacros;
-using StandIn::GameServerStandIn;
 
-constexpr const char* kGmLoopKey = "gm-loopback-key";
-constexpr uint32_t kGmLoopUin = 20077;
-
-class GmLoopbackTest : public GmFixture {
+class GmLoopbackTest : public Testing::ClientLoopbackFixture {
 protected:
     void Configure(Engine::EngineConfig& config) override {
-        config.webTransport.reset();
+        ClientLoopbackFixture::Configure(config);
         config.profile = "pc";
     }
-    void SetUp() override {
-        GmFixture::SetUp();
-        server = StandIn::StartWithRole(kGmLoopKey, kGmLoopUin, Player().roleid, 1600000000);
-        if (!StandIn::InstallClientFactory()) GTEST_SKIP() << "the client was first used before this test: run it alone";
-        std::string failed;
-        ASSERT_TRUE(StandIn::EnterRole(*server, kGmLoopKey, kGmLoopUin, Player().roleid,
-                                       [this](const std::function<bool()>& done) { return Pump(done); }, this, failed))
-            << failed;
-        Pump([] { return false; }, 20);
-    }
-    void TearDown() override {
-        GameClient::Instance().Shutdown();
-        server.reset();
-        StandIn::RemoveClientFactory();
+    void TearDownClient() override {
         CoreHooks::IsSDKVersion = nullptr;
         WukPlatform::Init();
-        GmFixture::TearDown();
     }
-    bool Pump(const std::function<bool()>& done, int frames = 600) {
-        return StandIn::PumpFrames(
-            *server,
-            [this] {
-                Engine::GetWebTransport().Wait(1);
-                Frame();
-            },
-            done, frames);
+    // The console, opened as its key opens it on the main screen.
+    GMPanel* OpenConsole() {
+        UISys::Mgr()->ShowWindowAsync<GMPanel>(nullptr, false, false);
+        return Until([] { return Window<GMPanel>() != nullptr; }) ? Window<GMPanel>() : nullptr;
     }
     std::vector<std::unique_ptr<net::CSPkg>> GmRequests() const {
         std::vector<std::unique_ptr<net::CSPkg>> out;
-        for (const GameServerStandIn::Received& r : server->PacketsOf(netMacros::CS_CMD_GM_REQ)) {
-            out.push_back(StandIn::DecodeRequest(r.package));
+        for (size_t i = 0; i < Requests(netMacros::CS_CMD_GM_REQ); ++i) {
+            out.push_back(Request(netMacros::CS_CMD_GM_REQ, i));
             EXPECT_NE(out.back(), nullptr);
         }
         return out;
@@ -81,52 +59,48 @@ protected:
     static bool Shows(const GMPanel* panel, const std::string& text) {
         return panel && panel->m_labelResult && panel->m_labelResult->text().find(text) != std::string::npos;
     }
-
-    std::unique_ptr<GameServerStandIn> server;
 };
 
-// One connection per test program: the client's connection is made once, with the first engine.
 TEST_F(GmLoopbackTest, ConsoleLinesReachTheServerAndClientLinesStayHome) {
-    GMPanel* panel = Open<GMPanel>();
+    ASSERT_TRUE(LogInReturningRole()) << log().Text();
+    GMPanel* panel = OpenConsole();
     ASSERT_NE(panel, nullptr);
 
-    const uint32_t start = server->PlayerOf(kGmLoopUin)->CountOf(1001);
+    const uint32_t start = Model()->CountOf(1001);
     Type(*panel, "additem 1001 3");
-    ASSERT_TRUE(Pump([&] { return Shows(panel, "additem 1001 x3 ok"); })) << panel->m_labelResult->text();
+    ASSERT_TRUE(Until([&] { return Shows(panel, "additem 1001 x3 ok"); })) << panel->m_labelResult->text();
     std::vector<std::unique_ptr<net::CSPkg>> sent = GmRequests();
     ASSERT_EQ(sent.size(), 1u);
     EXPECT_EQ(sent[0]->Body->GMReq()->input, "additem 1001 3");
     EXPECT_EQ(sent[0]->Body->GMReq()->GmUin, 0u);
     EXPECT_EQ(sent[0]->Body->GMReq()->GmRoleID, 0u);
-    EXPECT_EQ(server->PlayerOf(kGmLoopUin)->CountOf(1001), start + 3);
+    EXPECT_EQ(Model()->CountOf(1001), start + 3);
 
     // A refusal is shown and changes nothing.
     Type(*panel, "additem 999999 3");
-    ASSERT_TRUE(Pump([&] { return Shows(panel, "additem: no goods 999999"); }));
-    EXPECT_EQ(server->PlayerOf(kGmLoopUin)->CountOf(1001), start + 3);
+    ASSERT_TRUE(Until([&] { return Shows(panel, "additem: no goods 999999"); }));
+    EXPECT_EQ(Model()->CountOf(1001), start + 3);
 
     // A client line runs here; on the road " $bt" is a server line (the free input trims its lines).
     Type(*panel, "$bt 44");
-    Pump([] { return false; }, 20);
+    Frames(20);
     EXPECT_EQ(PerformBenchSys::Instance().m_testCount, 44);
     EXPECT_EQ(GmRequests().size(), 2u);
     EXPECT_TRUE(GmCommand::Execute(" $bt 45"));
-    ASSERT_TRUE(Pump([&] { return GmRequests().size() == 3u; }));
+    ASSERT_TRUE(Until([&] { return GmRequests().size() == 3u; }));
 
     // The request holds 255 bytes; a longer line is not sent.
     EXPECT_TRUE(GmCommand::Execute(std::string(255, 'a')));
     EXPECT_FALSE(GmCommand::Execute(std::string(256, 'a')));
-    ASSERT_TRUE(Pump([&] { return GmRequests().size() == 4u; }));
-    Pump([] { return false; }, 20);
+    ASSERT_TRUE(Until([&] { return GmRequests().size() == 4u; }));
+    Frames(20);
     EXPECT_EQ(GmRequests().size(), 4u);
 
     // The bag viewer's clear goes out as its own line.
     panel->OtherButtons()[4].Action();
-    Frame();
-    GMBagUI* bag = Window<GMBagUI>();
-    ASSERT_NE(bag, nullptr);
-    Press(bag->m_btnclearbag.get());
-    ASSERT_TRUE(Pump([&] { return server->PlayerOf(kGmLoopUin)->CountOf(1001) == 0; }));
+    ASSERT_TRUE(Until([] { return Window<GMBagUI>() != nullptr; }));
+    ASSERT_TRUE(Press("GMBagUI", "bkg/m_btnclearbag"));
+    ASSERT_TRUE(Until([&] { return Model()->CountOf(1001) == 0; }));
     EXPECT_EQ(GmRequests().back()->Body->GMReq()->input, "clearbag");
 
     // Nothing leaves an SDK build.
@@ -135,7 +109,7 @@ TEST_F(GmLoopbackTest, ConsoleLinesReachTheServerAndClientLinesStayHome) {
     const size_t before = GmRequests().size();
     EXPECT_FALSE(GmCommand::Execute("additem 1001 1"));
     EXPECT_FALSE(GmCommand::SendToServer("clearbag"));
-    Pump([] { return false; }, 20);
+    Frames(20);
     EXPECT_EQ(GmRequests().size(), before);
 }
 

@@ -11,19 +11,16 @@
 #include "engine/ui/Selectable.h"
 #include "session/player/PlayerData.h"
 #include "ui/framework/UIManager.h"
+#include "ui/framework/TestWindows.h"
 #include "ui/framework/UiTestUtil.h"
 
 namespace KyvGame::GmTest {
 
-class GmFixture : public UiTest::UiFrameworkFixture, public EventOwner {
+class GmFixture : public UiTest::UiFrameworkFixture, public UiTest::WindowLookup, public EventOwner {
 protected:
     void SetUp() override;
     void TearDown() override;
 
-    template <class T>
-    T* Window() {
-        return UiTest::CreatedWindow<T>();
-    }
     template <class T>
     T* Open() {
         Mgr().ShowWindowAsync<T>(nullptr, false, false);

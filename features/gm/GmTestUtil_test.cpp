@@ -11,6 +11,7 @@
 #include "session/datacenter/DataCenterSys.h"
 #include "session/player/GmCommand.h"
 #include "session/save/ClientSaveData.h"
+#include "ui/framework/TestRole.h"
 
 namespace KyvGame::GmTest {
 
@@ -22,25 +23,17 @@ namespace {
 
 void GmFixture::SetUp() {
     UiFrameworkFixture::SetUp();
-    CoreHooks::ShowTipMsg = [](const std::string& text) {
-        if (UIManager* mgr = UISys::Mgr()) mgr->ShowTipMsg(text);
-    };
+    UiTest::RouteTipsToWindows();
     GmCommand::handleClientGm = [](const std::string& line) { ClientGm::Instance().HandleClientGM(line); };
     ClientGm::Instance().Init();
     StartUISys();
-    auto player = std::make_unique<PlayerData>();
-    player->roleid = 4343;
-    player->roleName = "Tester";
-    m_player = player.get();
-    DataCenterSys::Instance().SetCurPlayerData(std::move(player));
+    m_player = &UiTest::EnterTestRole(4343);
 }
 
 void GmFixture::TearDown() {
-    DataCenterSys::Instance().SetCurPlayerData(nullptr);
+    UiTest::LeaveTestRole();
     m_player = nullptr;
-    ClientSaveData::Instance().Clear();
     GmCommand::handleClientGm = nullptr;
-    CoreHooks::ShowTipMsg = nullptr;
     UiFrameworkFixture::TearDown();
 }
 

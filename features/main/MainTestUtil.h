@@ -14,6 +14,7 @@
 #include "config/schema/Chapter.h"
 #include "features/main/MainScreenHooks.h"
 #include "session/player/PlayerData.h"
+#include "ui/framework/TestWindows.h"
 #include "ui/framework/UiTestUtil.h"
 
 namespace KyvGame {
@@ -22,7 +23,7 @@ class GameMainUI;
 
 namespace KyvGame::MainUiTest {
 
-class MainFixture : public UiTest::UiFrameworkFixture {
+class MainFixture : public UiTest::UiFrameworkFixture, public UiTest::WindowLookup {
 protected:
     void SetUp() override;
     void TearDown() override;
@@ -36,10 +37,6 @@ protected:
     ResDef::ChapterConfig& AddChapter(int32_t chapterId, int32_t chapterNum, int levelCount, int32_t cost = 5);
     ResDef::LevelBaseConfig* Level(uint32_t levelId);
 
-    template <class T>
-    T* Window() {
-        return UiTest::CreatedWindow<T>();
-    }
     // Opens a window as its opener does and runs a frame.
     template <class T>
     T* Open() {

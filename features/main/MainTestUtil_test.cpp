@@ -21,6 +21,7 @@
 #include "session/save/ClientSaveData.h"
 #include "ui/common/UIJumpMgr.h"
 #include "ui/framework/UIManager.h"
+#include "ui/framework/TestRole.h"
 
 namespace KyvGame::MainUiTest {
 
@@ -91,27 +92,16 @@ void MainFixture::SetUp() {
         });
     }
     // As the client routes the session's tips.
-    CoreHooks::ShowTipMsg = [](const std::string& text) {
-        if (UIManager* mgr = UISys::Mgr()) mgr->ShowTipMsg(text);
-    };
+    UiTest::RouteTipsToWindows();
     StartUISys();
-    auto player = std::make_unique<PlayerData>();
-    player->roleid = 4242;
-    player->roleName = "Tester";
-    m_player = player.get();
-    DataCenterSys::Instance().SetCurPlayerData(std::move(player));
+    m_player = &UiTest::EnterTestRole(4242);
     SetUnlockLevel(0);
 }
 
 void MainFixture::TearDown() {
-    UISys::Instance().ResetForTests();
-    DataCenterSys::Instance().SetCurPlayerData(nullptr);
+    UiTest::LeaveTestRole();
     m_player = nullptr;
-    ClientSaveData::Instance().Clear();
-    RedNoteMgr::Instance().OnRoleLogout();
     MainScreenHooks::ResetAll();
-    ConfigHooks::ResetAll();
-    CoreHooks::ShowTipMsg = nullptr;
     UiFrameworkFixture::TearDown();
 }
 

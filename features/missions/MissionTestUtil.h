@@ -15,11 +15,12 @@
 #include "protocol/package/CSPkg.h"
 #include "session/player/PlayerData.h"
 #include "ui/framework/UIManager.h"
+#include "ui/framework/TestWindows.h"
 #include "ui/framework/UiTestUtil.h"
 
 namespace KyvGame::MissionTest {
 
-class MissionFixture : public UiTest::UiFrameworkFixture, public EventOwner {
+class MissionFixture : public UiTest::UiFrameworkFixture, public UiTest::WindowLookup, public EventOwner {
 protected:
     void SetUp() override;
     void TearDown() override;
@@ -31,11 +32,6 @@ protected:
     static void Deliver(const net::CSPkg& pkg);
     static bool Red(RedNoteNotify note) { return RedNoteMgr::Instance().GetRedNoteItem(note)->Note(); }
 
-    template <class T>
-    T* Window() {
-        T* w = UISys::Mgr() ? UISys::Mgr()->GetWindow<T>() : nullptr;
-        return w && w->IsCreated() ? w : nullptr;
-    }
     std::vector<std::string> Tips();
     static bool Shown(const Engine::Component* c) { return c && c->sceneObject() && c->sceneObject()->activeInHierarchy(); }
     static bool Shown(const Engine::SceneObject* go) { return go && go->activeInHierarchy(); }

@@ -13,6 +13,7 @@
 #include "core/services/DJson.h"
 #include "core/util/TimeUtil.h"
 #include "features/missions/MissionDataMgr.h"
+#include "ui/framework/TestRole.h"
 #include "net/game/GameClient.h"
 #include "protocol/schema/Result.h"
 #include "session/datacenter/DataCenterSys.h"
@@ -32,46 +33,23 @@ void MissionFixture::SetUp() {
     ConfigHooks::CheckFuncOpen = [this](int32_t type, bool) { return !closedFuncs.contains(type); };
     // Booty rows are filtered by the player's level.
     ConfigHooks::CurPlayer = [] { return std::optional<ConfigPlayerInfo>(ConfigPlayerInfo{10, 0}); };
-    CoreHooks::ShowTipMsg = [](const std::string& text) {
-        if (UIManager* mgr = UISys::Mgr()) mgr->ShowTipMsg(text);
-    };
+    UiTest::RouteTipsToWindows();
     SetServerNow(1700000000);
-    GameEvent::AddListener(ICommUI_Event::ShowGetRewardUI(),
-                           EventListener::Callable(this, [this](const std::shared_ptr<net::CSBootyAwardList>& list, bool, bool, bool) {
-                               std::vector<uint32_t> counts;
-                               if (list)
-                                   for (int32_t i = 0; i < list->AwardItemCnt; ++i)
-                                       counts.push_back(static_cast<uint32_t>(list->AwardItem[static_cast<size_t>(i)].AwardItemCnt));
-                               rewardCounts.push_back(std::move(counts));
-                           }));
+    UiTest::RecordRewardCounts(this, rewardCounts);
     StartUISys();
-    auto player = std::make_unique<PlayerData>();
-    player->roleid = 4343;
-    player->roleName = "Tester";
-    m_player = player.get();
-    DataCenterSys::Instance().SetCurPlayerData(std::move(player));
+    m_player = &UiTest::EnterTestRole(4343);
     MissionDataMgr::Instance().OnRoleLogout();
 }
 
 void MissionFixture::TearDown() {
     MissionDataMgr::Instance().OnRoleLogout();
     MissionDataMgr::s_rosterForTests = nullptr;
-    UISys::Instance().ResetForTests();
-    DataCenterSys::Instance().SetCurPlayerData(nullptr);
+    UiTest::LeaveTestRole();
     m_player = nullptr;
-    ClientSaveData::Instance().Clear();
-    RedNoteMgr::Instance().OnRoleLogout();
-    ConfigHooks::ResetAll();
-    CoreHooks::ShowTipMsg = nullptr;
-    TimeUtil::ServerTime = 0;
-    TimeUtil::lastUpdateSeverTime = 0;
     UiFrameworkFixture::TearDown();
 }
 
-void MissionFixture::SetServerNow(int64_t now) {
-    TimeUtil::ServerTime = now;
-    TimeUtil::lastUpdateSeverTime = CoreClock::RealtimeSinceStartup();
-}
+void MissionFixture::SetServerNow(int64_t now) { UiTest::SetServerNow(now); }
 
 std::unique_ptr<net::CSPkg> MissionFixture::Pkg(int32_t cmd) {
     auto pkg = std::make_unique<net::CSPkg>();

@@ -12,9 +12,7 @@
 #include "core/events/GameEvent.h"
 #include "core/events/schema/UIEventsAToH.h"
 #include "engine/SceneObject.h"
-#include "engine/testing/UiFixture.h"
 #include "features/profile/ProfileLoopbackFixture.h"
-#include "features/profile/ProfileTestUtil.h"
 #include "features/profile/heads/HeadNetMgr.h"
 #include "features/profile/heads/HeadSettingUI.h"
 #include "features/heroes/screens/HeroDetailAreaPage.h"
@@ -31,7 +29,6 @@
 #include "protocol/schema/HeadTitle.h"
 #include "protocol/schema/SignSkinTalent.h"
 #include "protocol/schema/catalogue.h"
-#include "testing/gameserver/ClientEntry.h"
 #include "testing/gameserver/GameServerStandIn.h"
 #include "testing/gameserver/PlayerModel.h"
 #include "testing/gameserver/ServerHandlers.h"
@@ -42,19 +39,8 @@ namespace {
 using net::netMacros;
 using StandIn::GameServerStandIn;
 
-constexpr const char* kProfileLoopKey = "profile-loopback-key";
-constexpr uint32_t kProfileUin = 20751;
-
-class ProfileLoopbackTest : public LoopbackOf<ProfileFixture> {
+class ProfileLoopbackTest : public ProfileLoopback {
 protected:
-    void SetUp() override {
-        ProfileFixture::SetUp();
-        if (!StartStandIn(kProfileLoopKey, kProfileUin)) GTEST_SKIP() << "the client was first used before this test: run it alone";
-        HeadNetMgr::Instance().Init();
-        SkinNetMgr::Instance().Init();
-        controller.RegUIMessage();
-        ASSERT_TRUE(EnterRole());
-    }
     HeadSettingUI* OpenWindow() {
         if (auto* e = GameEvent::Get<IHeadSettingUI>()) e->ShowHeadSettingUI();
         // The window asks for the head info as it opens.
@@ -69,15 +55,9 @@ protected:
         return nullptr;
     }
     bool HasText(HeadSettingUI& ui, const std::string& part) {
-        const auto texts = Engine::Testing::UiFixture::VisibleTexts(ui.gameObject());
+        const auto texts = TextsOf(ui.gameObject());
         return std::any_of(texts.begin(), texts.end(), [&](const std::string& t) { return t.find(part) != std::string::npos; });
     }
-    void GiveGold(uint32_t gold) {
-        Player().Gold = gold;
-        server->UpdatePlayer(kProfileUin, [gold](StandIn::PlayerModel& p) { p.gold = gold; });
-    }
-
-    HeadSettingUIController controller;
     // The models the skin page asked the hero view for.
     std::vector<uint32_t> models;
 };
@@ -101,7 +81,7 @@ TEST_F(ProfileLoopbackTest, AHeadIsBoughtAndWornThroughTheWindow) {
     auto unlock = Received(netMacros::CS_CMD_UNLOCK_HEAD_REQ, 0);
     ASSERT_NE(unlock, nullptr);
     EXPECT_EQ(unlock->Body->UnlockHeadReq()->HeadID, 1002u);
-    EXPECT_EQ(server->PlayerOf(kProfileUin)->gold, 50u) << "the server took the price";
+    EXPECT_EQ(Model().gold, 50u) << "the server took the price";
     EXPECT_FALSE(Shown(ui->m_btnUnLock.get()));
     ASSERT_TRUE(Shown(ui->m_btnChange.get()));
     Press(ui->m_btnChange.get());
@@ -150,7 +130,7 @@ TEST_F(ProfileLoopbackTest, AFrameIsWornAndShownOnTheHeadWidgetWhileARefusalChan
 }
 
 TEST_F(ProfileLoopbackTest, AnOwnedSkinIsWornAndComesBackInTheSkinNotice) {
-    server->UpdatePlayer(kProfileUin, [](StandIn::PlayerModel& p) {
+    game->UpdatePlayer(Uin(), [](StandIn::PlayerModel& p) {
         p.Feature("profile")["skins"]["1001"] = {{"cur", 0}, {"owned", {100101}}};
     });
     SkinNetMgr::Instance().WearSkinReq(100101);
@@ -177,8 +157,8 @@ TEST_F(ProfileLoopbackTest, AStoredPhotoIsRegisteredAndAnAnswerNamingAPathIsRefu
 
 TEST_F(ProfileLoopbackTest, TheHeroSkinPageWearsAnOwnedSkinAndTakesItOffAgain) {
     // The role owns the autumn coat; the server tells the client so.
-    server->UpdatePlayer(kProfileUin, [](StandIn::PlayerModel& p) { p.Feature("profile")["skins"]["1001"] = {{"cur", 0}, {"owned", {100101}}}; });
-    server->RunForRole(Player().roleid, [](StandIn::Request& req) {
+    game->UpdatePlayer(Uin(), [](StandIn::PlayerModel& p) { p.Feature("profile")["skins"]["1001"] = {{"cur", 0}, {"owned", {100101}}}; });
+    game->RunForRole(Player()->roleid, [](StandIn::Request& req) {
         req.Push(netMacros::CS_SKIN_DATA_NOTIFY, [](net::CSPkgBody& body) {
             net::CSSkinDataNotify& n = *body.SkinDataNotify();
             n.IsTotal = 1;

@@ -13,13 +13,10 @@
 #include "config/mgr/DrawCardConfigMgr.h"
 #include "config/schema/DrawPool.h"
 #include "core/app/GameTime.h"
-#include "core/codec/PbReadBuf.h"
-#include "core/codec/PbStack.h"
 #include "core/events/GameEvent.h"
 #include "core/events/schema/LogicEvents.h"
 #include "engine/Engine.h"
 #include "engine/SceneObject.h"
-#include "engine/WebRequest.h"
 #include "features/shop/ActivityDataMgr.h"
 #include "features/shop/AdDataMgr.h"
 #include "features/shop/BadgeRecastActDataMgr.h"
@@ -38,9 +35,7 @@
 #include "features/shop/ShopHooks.h"
 #include "features/shop/ShopMainSalePage.h"
 #include "features/shop/ShopPage.h"
-#include "features/shop/ShopPayLoopback.h"
 #include "features/shop/ShopNetMgr.h"
-#include "features/shop/ShopTestUtil.h"
 #include "features/shop/VIPDataMgr.h"
 #include "net/game/GameClient.h"
 #include "protocol/package/CSPkg.h"
@@ -48,8 +43,10 @@
 #include "protocol/schema/Constants.h"
 #include "protocol/schema/catalogue.h"
 #include "session/player/PlayerDataHooks.h"
+#include "testing/client/ClientLoopback.h"
 #include "testing/gameserver/ClientEntry.h"
 #include "testing/gameserver/GameServerStandIn.h"
+#include "testing/gameserver/PlayerModel.h"
 
 namespace KyvGame::ShopTest {
 namespace {
@@ -57,91 +54,36 @@ namespace {
 using net::netMacros;
 using StandIn::GameServerStandIn;
 
-constexpr const char* kShopLoopKey = "shop-loopback-key";
-constexpr uint32_t kShopLoopUin = 20065;
-
-class ShopLoopbackTest : public ShopFixture {
+// The returning role at level 1 with 1200 gold and 50 diamonds, the shops the sample function table
+// opens at that level.
+class ShopLoopbackTest : public Testing::ClientLoopbackFixture, public EventOwner {
 protected:
     void Configure(Engine::EngineConfig& config) override {
-        // The real web transport, and the PC profile that alone pays by simulation.
-        config.webTransport.reset();
+        // The PC profile, which alone pays by simulation.
+        ClientLoopbackFixture::Configure(config);
         config.profile = "pc";
     }
-    void SetUp() override {
-        ShopFixture::SetUp();
-        server = StandIn::StartWithRole(kShopLoopKey, kShopLoopUin, Player().roleid, 1600000000);
-        ASSERT_TRUE(server->UpdatePlayer(kShopLoopUin, [](StandIn::PlayerModel& p) {
+    void SetUpClient() override {
+        ASSERT_TRUE(LogInReturningRole(ReturningRole(1), [](StandIn::PlayerModel& p) {
             p.gold = 1200;
             p.diamond = 50;
-        }));
-        ASSERT_TRUE(m_payLoop.Start());
-        if (!StandIn::InstallClientFactory()) GTEST_SKIP() << "the client was first used before this test: run it alone";
-        GameClient& client = GameClient::Instance();
-        ShopNetMgr::Instance().Init();
-        ShopDataMgr::Instance().Init();
-        VIPNetMgr::Instance().Init();
-        ChargeMgr::Instance().Init();
-        AdDataMgr::Instance().Init();
-        GrowfundNetMgr::Instance().Init();
-        PrivilegeCardNetMgr::Instance().Init();
-        LoginRewardNetMgr::Instance().Init();
-        BadgeRecastActNetMgr::Instance().Init();
-        PingLunActNetMgr::Instance().Init();
-        QuestionnaireDataMgr::Instance().Init();
-        FBActNetMgr::Instance().Init();
-        // The data centre forwards the activity table; here it comes straight.
-        client.RegCmdHandle(netMacros::CS_CMD_NOTIFY_ACTIVITY_OPEN_CONFIG,
-                            CSMsgDelegate::Method(&ActivityDataMgr::Instance(), &ActivityDataMgr::OnActivityOpenConfig));
+        })) << log().Text();
+        RecordRewardPopups();
         GameEvent::AddListener(IShopLogicEvent_Event::OnChargeSucc(),
                                EventListener::Callable(this, [this](const std::shared_ptr<net::CSNotifyChargeSucc>& data) {
                                    if (data) chargedGoods.push_back(data->GoodID);
                                }));
-        // The pools' server state, kept here as the draw-card data keeps it in the client.
-        client.RegCmdHandle(netMacros::CS_CMD_CHOUKA_DATA_NOTIFY, CSMsgDelegate::Callable(this, [this](CSMsgResult r, const net::CSPkg* pkg) {
-                                if (r != CSMsgResult::NoError || pkg == nullptr) return;
-                                const net::CSCmdChouKaDataNotify& n = *pkg->Body->CmdChouKaDataNotify();
-                                const size_t count = std::min<size_t>(static_cast<size_t>(std::max<int32_t>(n.BootyPoolCnt, 0)), n.ChouKaBootyPoolList.size());
-                                for (size_t i = 0; i < count; ++i) n.ChouKaBootyPoolList[i].CopyTo(pools[n.ChouKaBootyPoolList[i].BootyPoolID]);
-                                if (auto* e = GameEvent::Get<IShopLogicEvent>()) e->OnBuyBoxSrvDataChange();
-                            }));
-        ShopHooks::GetBootyPoolData = [this](uint32_t id) -> const net::CSChouKaBootyPoolEntry* {
-            auto it = pools.find(id);
-            return it == pools.end() ? nullptr : it->second.get();
-        };
-        ShopHooks::IsBootyPoolFree = [this](uint32_t id) {
-            const ResDef::BootyPoolConfig* row = DrawCardConfigMgr::Instance().GetBootyPoolConfig(id);
-            auto it = pools.find(id);
-            if (row == nullptr || it == pools.end() || row->FreeRefreshInterval == 0) return false;
-            return TimeUtil::GetServerSeconds() >= static_cast<int64_t>(it->second->LastFreeTime) + row->FreeRefreshInterval;
-        };
-        std::string failed;
-        ASSERT_TRUE(StandIn::EnterRole(*server, kShopLoopKey, kShopLoopUin, Player().roleid,
-                                       [this](const std::function<bool()>& done) { return Pump(done); }, this, failed))
-            << failed;
-        Pump([] { return false; }, 20);
+        Frames(20);
         // Purchases within 2 s of the start are dropped.
         AdvanceReal(3);
     }
-    void TearDown() override {
-        GameClient::Instance().Shutdown();
-        server.reset();
-        StandIn::RemoveClientFactory();
-        m_payLoop.Stop();
-        ShopHooks::ResetAll();
-        ShopFixture::TearDown();
-    }
-    // Frames with the servers polled between them; paid orders are granted as the stand-ins' program does.
-    bool Pump(const std::function<bool()>& done, int frames = 600) {
-        return m_payLoop.Pump(*server, [this] { Frame(); }, done, frames);
-    }
-    const StandIn::PlayerModel& Model() const { return *server->PlayerOf(kShopLoopUin); }
+    bool Pump(const std::function<bool()>& done, int frames = 600) { return Until(done, frames); }
+    void Frame() { Frames(1); }
+    const StandIn::PlayerModel& Model() const { return *ClientLoopbackFixture::Model(); }
+    std::vector<GameServerStandIn::Received> Sent(uint16_t cmd) const { return game->PacketsOf(cmd); }
 
-    std::unique_ptr<GameServerStandIn> server;
-    ShopPayLoopback m_payLoop;
-    StandIn::PayServiceStandIn& pay = m_payLoop.pay;
     std::vector<uint32_t> chargedGoods;
     int dailyLists = 0;
-    std::map<uint32_t, std::unique_ptr<net::CSChouKaBootyPoolEntry>> pools;
 };
 
 std::unique_ptr<net::CSPkg> ShopLoopUnpacked(const GameServerStandIn::Received& r) {
@@ -150,7 +92,6 @@ std::unique_ptr<net::CSPkg> ShopLoopUnpacked(const GameServerStandIn::Received& 
     return pkg;
 }
 
-// One connection per test program: the client's connection is made once, with the first engine.
 TEST_F(ShopLoopbackTest, GameCurrencyAndSimulatedRealMoneyPurchases) {
     // The login's pushes fill the modules.
     EXPECT_TRUE(VIPDataMgr::Instance().HoldsRoleData());
@@ -160,8 +101,8 @@ TEST_F(ShopLoopbackTest, GameCurrencyAndSimulatedRealMoneyPurchases) {
     // A game-currency buy shows the server's grant; a refusal changes nothing.
     ShopNetMgr::Instance().BuyShopItemReq(1101);
     ASSERT_TRUE(Pump([this] { return !rewardCounts.empty(); }));
-    ASSERT_EQ(server->PacketsOf(netMacros::CS_CMD_BUY_SHOP_ITEM_REQ).size(), 1u);
-    EXPECT_EQ(ShopLoopUnpacked(server->PacketsOf(netMacros::CS_CMD_BUY_SHOP_ITEM_REQ)[0])->Body->BuyShopItemReq()->ShopID, 1101);
+    ASSERT_EQ(Sent(netMacros::CS_CMD_BUY_SHOP_ITEM_REQ).size(), 1u);
+    EXPECT_EQ(ShopLoopUnpacked(Sent(netMacros::CS_CMD_BUY_SHOP_ITEM_REQ)[0])->Body->BuyShopItemReq()->ShopID, 1101);
     EXPECT_EQ(rewardCounts, (std::vector<std::vector<uint32_t>>{{5}}));
     // The list the server pushed after the buy.
     ASSERT_TRUE(Pump([] {
@@ -171,7 +112,7 @@ TEST_F(ShopLoopbackTest, GameCurrencyAndSimulatedRealMoneyPurchases) {
     EXPECT_EQ(Model().gold, 700u);
 
     ShopNetMgr::Instance().BuyShopItemReq(1102);  // 60 diamonds asked, 50 held
-    ASSERT_TRUE(Pump([this] { return server->PacketsOf(netMacros::CS_CMD_BUY_SHOP_ITEM_REQ).size() == 2 && !Tips().empty(); }));
+    ASSERT_TRUE(Pump([this] { return Sent(netMacros::CS_CMD_BUY_SHOP_ITEM_REQ).size() == 2 && !Tips().empty(); }));
     EXPECT_EQ(rewardCounts.size(), 1u);
     EXPECT_EQ(Model().diamond, 50u);
 
@@ -181,14 +122,14 @@ TEST_F(ShopLoopbackTest, GameCurrencyAndSimulatedRealMoneyPurchases) {
     AdDataMgr::Instance().ShowAd(5, R"({"Extra":"5"})", false);
     ASSERT_TRUE(Pump([this] { return rewardCounts.size() == 2; }));
     EXPECT_EQ(rewardCounts.back(), std::vector<uint32_t>{20});
-    EXPECT_EQ(server->PacketsOf(netMacros::CS_CMD_START_WATCH_AD_REQ).size(), 1u);
-    ASSERT_EQ(server->PacketsOf(netMacros::CS_CMD_FIN_WATCH_AD_REQ).size(), 1u);
-    EXPECT_EQ(ShopLoopUnpacked(server->PacketsOf(netMacros::CS_CMD_FIN_WATCH_AD_REQ)[0])->Body->FinWatchAdReq()->AdType, 5);
+    EXPECT_EQ(Sent(netMacros::CS_CMD_START_WATCH_AD_REQ).size(), 1u);
+    ASSERT_EQ(Sent(netMacros::CS_CMD_FIN_WATCH_AD_REQ).size(), 1u);
+    EXPECT_EQ(ShopLoopUnpacked(Sent(netMacros::CS_CMD_FIN_WATCH_AD_REQ)[0])->Body->FinWatchAdReq()->AdType, 5);
     EXPECT_EQ(Model().diamond, 70u);
     ASSERT_TRUE(Pump([] { return AdDataMgr::Instance().GetADRemainCnt(5) == 0; }));
 
     // A gold offer of the gold quick buy, bought with diamonds after the cost confirmation (accepted here).
-    Player().Diamond = Model().diamond;
+    EXPECT_EQ(Player()->Diamond, Model().diamond);
     std::vector<int32_t> confirmed;
     PlayerDataHooks::ShowCostConfirm = [&confirmed](int32_t, uint32_t num, std::function<void()> confirm) {
         confirmed.push_back(static_cast<int32_t>(num));
@@ -202,7 +143,7 @@ TEST_F(ShopLoopbackTest, GameCurrencyAndSimulatedRealMoneyPurchases) {
     ASSERT_TRUE(Pump([this] { return rewardCounts.size() == 3; }));
     EXPECT_EQ(confirmed, std::vector<int32_t>{50});
     EXPECT_EQ(rewardCounts.back(), std::vector<uint32_t>{15000});
-    EXPECT_EQ(ShopLoopUnpacked(server->PacketsOf(netMacros::CS_CMD_BUY_GOLD_REQ).at(0))->Body->BuyGoldReq()->GoldID, 2);
+    EXPECT_EQ(ShopLoopUnpacked(Sent(netMacros::CS_CMD_BUY_GOLD_REQ).at(0))->Body->BuyGoldReq()->GoldID, 2);
     EXPECT_EQ(Model().gold, goldBefore + 15000);
     EXPECT_EQ(Model().diamond, 20u);
     // The gold shop's push that follows counts the buy.
@@ -223,7 +164,7 @@ TEST_F(ShopLoopbackTest, GameCurrencyAndSimulatedRealMoneyPurchases) {
     };
     QuickBuyUI* quick = openQuickBuy();
     ASSERT_NE(quick, nullptr);
-    const std::vector<std::string> texts = Engine::Testing::UiFixture::VisibleTexts(quick->gameObject());
+    const std::vector<std::string> texts = TextsOf(quick->gameObject());
     EXPECT_NE(std::find(texts.begin(), texts.end(), "60 diamonds"), texts.end());
     ShopDiamondUIItem* pack = quick->Rows()[0]->Slot(0);
     ASSERT_NE(pack, nullptr);
@@ -248,7 +189,7 @@ TEST_F(ShopLoopbackTest, GameCurrencyAndSimulatedRealMoneyPurchases) {
     Press(pack->m_btnBuy.get());
     ASSERT_TRUE(Pump([this] { return chargedGoods.size() == 2; }, 1200));
     Pump([] { return false; }, 30);
-    EXPECT_EQ(server->PacketsOf(netMacros::CS_CMD_CHARGE_CHECK_REQ).size(), 2u);
+    EXPECT_EQ(Sent(netMacros::CS_CMD_CHARGE_CHECK_REQ).size(), 2u);
     EXPECT_EQ(pay.OrderCount(), 2u);
     EXPECT_EQ(chargedGoods.size(), 2u);
     EXPECT_EQ(Model().diamond, diamonds + 180);
@@ -267,21 +208,21 @@ TEST_F(ShopLoopbackTest, GameCurrencyAndSimulatedRealMoneyPurchases) {
     EXPECT_FALSE(Shown(daily->m_btnCost.get()));
     ASSERT_NE(daily->Group(), nullptr);
     EXPECT_TRUE(Shown(daily->Group()->gameObject()));
-    const size_t listsBefore = server->PacketsOf(netMacros::CS_CMD_FIN_WATCH_AD_REQ).size();
+    const size_t listsBefore = Sent(netMacros::CS_CMD_FIN_WATCH_AD_REQ).size();
     GameEvent::AddListener(IShopLogicEvent_Event::OnShopItemChange(),
                            EventListener::Callable(this, [this](const std::shared_ptr<net::CSGetShopItemRes>& res) {
                                if (res && res->ShopType == 1) ++dailyLists;
                            }));
     Press(daily->m_btnAD.get());
     ASSERT_TRUE(Pump([this] { return dailyLists > 0 && AdDataMgr::Instance().GetADRemainCnt(16) == 1; }));
-    const auto watches = server->PacketsOf(netMacros::CS_CMD_FIN_WATCH_AD_REQ);
+    const auto watches = Sent(netMacros::CS_CMD_FIN_WATCH_AD_REQ);
     ASSERT_EQ(watches.size(), listsBefore + 1);
     EXPECT_EQ(ShopLoopUnpacked(watches.back())->Body->FinWatchAdReq()->AdType, 16);
     EXPECT_EQ(Model().diamond, diamonds + 180);
     // Buying everything needs a privilege the role lacks: nothing is sent.
     Press(daily->m_btnOneKeyBuy.get());
     Pump([] { return false; }, 20);
-    EXPECT_TRUE(server->PacketsOf(netMacros::CS_CMD_ONE_KEY_BUY_SHOP_ITEM_REQ).empty());
+    EXPECT_TRUE(Sent(netMacros::CS_CMD_ONE_KEY_BUY_SHOP_ITEM_REQ).empty());
 }
 
 TEST_F(ShopLoopbackTest, TheSmallProgrammesAndStaminaComeFromTheServersAnswers) {
@@ -296,7 +237,7 @@ TEST_F(ShopLoopbackTest, TheSmallProgrammesAndStaminaComeFromTheServersAnswers) 
     ASSERT_TRUE(Pump([this] { return !Tips().empty(); }));
     EXPECT_EQ(Model().diamond, diamonds);
     EXPECT_TRUE(rewardCounts.empty());
-    EXPECT_EQ(ShopLoopUnpacked(server->PacketsOf(netMacros::CS_CMD_RECEIVE_GROW_FUND_AWARD_REQ).at(0))->Body->ReveiveGrowFundAwardReq()->RoleLevel,
+    EXPECT_EQ(ShopLoopUnpacked(Sent(netMacros::CS_CMD_RECEIVE_GROW_FUND_AWARD_REQ).at(0))->Body->ReveiveGrowFundAwardReq()->RoleLevel,
               1);
     // Bought through the real-money road, the fund's first level becomes claimable and pays.
     ShopNetMgr::Instance().ChargeCheckReq(static_cast<uint32_t>(fund.GrowFundParamCfg().GoodsID));
@@ -344,7 +285,7 @@ TEST_F(ShopLoopbackTest, TheSmallProgrammesAndStaminaComeFromTheServersAnswers) 
     ASSERT_TRUE(Pump([&recast] { return recast.GetBadgeRecastActTaskData(1)->HaveDrawn == 1; }));
 
     // Stamina for diamonds at the ladder's first price; the window closes and the server grants it.
-    Player().Diamond = Model().diamond;
+    EXPECT_EQ(Player()->Diamond, Model().diamond);
     const uint32_t stamina = Model().stamina;
     const uint32_t before = Model().diamond;
     BuyPowerUI* power = Open<BuyPowerUI>();
@@ -357,7 +298,7 @@ TEST_F(ShopLoopbackTest, TheSmallProgrammesAndStaminaComeFromTheServersAnswers) 
     EXPECT_EQ(rewardCounts.back(), std::vector<uint32_t>{60});
     EXPECT_EQ(Model().stamina, stamina + 60);
     EXPECT_EQ(Model().diamond, before - 50);
-    const auto sent = ShopLoopUnpacked(server->PacketsOf(netMacros::CS_CMD_BUY_STMA_REQ).at(0));
+    const auto sent = ShopLoopUnpacked(Sent(netMacros::CS_CMD_BUY_STMA_REQ).at(0));
     EXPECT_EQ(sent->Body->BuyStmaReq()->IsLeftStma, 0);
     EXPECT_EQ(sent->Body->BuyStmaReq()->BuyCnt, 0);
 
@@ -375,8 +316,8 @@ TEST_F(ShopLoopbackTest, TheSmallProgrammesAndStaminaComeFromTheServersAnswers) 
     FBActNetMgr& fb = FBActNetMgr::Instance();
     EXPECT_TRUE(fb.IsFBActOpen());
     fb.OnFBShareAndThumbUpAction(R"({"ShareType":"1","ShareStatus":1})");
-    ASSERT_TRUE(Pump([this] { return !server->PacketsOf(netMacros::CS_CMD_FB_ACT_OP_REQ).empty(); }));
-    EXPECT_EQ(ShopLoopUnpacked(server->PacketsOf(netMacros::CS_CMD_FB_ACT_OP_REQ)[0])->Body->FbActOpReq()->Op, 1);
+    ASSERT_TRUE(Pump([this] { return !Sent(netMacros::CS_CMD_FB_ACT_OP_REQ).empty(); }));
+    EXPECT_EQ(ShopLoopUnpacked(Sent(netMacros::CS_CMD_FB_ACT_OP_REQ)[0])->Body->FbActOpReq()->Op, 1);
     const uint32_t goldBefore = Model().gold;
     fb.ReqFBActStatus(1, FBActNetMgr::kOpClaim);
     ASSERT_TRUE(Pump([&fb] { return fb.GetFBActBeanByType(1).Status == FBActStatus::HaveCollected; }));
@@ -385,7 +326,7 @@ TEST_F(ShopLoopbackTest, TheSmallProgrammesAndStaminaComeFromTheServersAnswers) 
 
 TEST_F(ShopLoopbackTest, ABoxShowsItsPoolsServerStateAndAGiftBagPageIsBoughtWithRealMoney) {
     // The login's pool push: the ordinary pool never had a free open, so one is due.
-    ASSERT_TRUE(Pump([this] { return pools.count(101) > 0; }));
+    ASSERT_TRUE(Pump([] { return ShopHooks::GetBootyPoolData && ShopHooks::GetBootyPoolData(101) != nullptr; }));
     const ResDef::BootyPoolConfig* row = DrawCardConfigMgr::Instance().GetBootyPoolConfig(101);
     ASSERT_NE(row, nullptr);
     ShopPage* shop = Open<ShopPage>();
@@ -396,18 +337,18 @@ TEST_F(ShopLoopbackTest, ABoxShowsItsPoolsServerStateAndAGiftBagPageIsBoughtWith
     Press(boxes->Item()->Tiles()[0]->m_btnBuy.get());
     ASSERT_TRUE(Pump([this] { return Window<ShopBoxUI>() != nullptr; }));
     ShopBoxUI* box = Window<ShopBoxUI>();
-    const std::vector<std::string> boxTexts = Engine::Testing::UiFixture::VisibleTexts(box->gameObject());
+    const std::vector<std::string> boxTexts = TextsOf(box->gameObject());
     EXPECT_NE(std::find(boxTexts.begin(), boxTexts.end(), row->BootyPoolName), boxTexts.end());
     EXPECT_TRUE(Shown(box->m_goFree.get()));
     EXPECT_FALSE(Shown(box->m_rectOpen->sceneObject()));
     // Opening closes the window and asks nothing of the server: bag and currencies stay.
     Pump([] { return false; }, 30);
-    const size_t received = server->Packets().size();
+    const size_t received = game->Packets().size();
     const uint32_t diamondsBefore = Model().diamond, goldBefore = Model().gold;
     Press(box->m_btnOpen.get());
     Pump([] { return false; }, 20);
     EXPECT_EQ(Window<ShopBoxUI>(), nullptr);
-    EXPECT_EQ(server->Packets().size(), received);
+    EXPECT_EQ(game->Packets().size(), received);
     EXPECT_EQ(Model().diamond, diamondsBefore);
     EXPECT_EQ(Model().gold, goldBefore);
 
@@ -422,7 +363,7 @@ TEST_F(ShopLoopbackTest, ABoxShowsItsPoolsServerStateAndAGiftBagPageIsBoughtWith
     EXPECT_FALSE(Shown(box->m_btnOpen.get()));
     Press(box->m_btnAD.get());
     Pump([] { return false; }, 20);
-    EXPECT_TRUE(server->PacketsOf(netMacros::CS_CMD_START_WATCH_AD_REQ).empty());
+    EXPECT_TRUE(Sent(netMacros::CS_CMD_START_WATCH_AD_REQ).empty());
     EXPECT_NE(Window<ShopBoxUI>(), nullptr);
     box->Close();
 
@@ -440,7 +381,7 @@ TEST_F(ShopLoopbackTest, ABoxShowsItsPoolsServerStateAndAGiftBagPageIsBoughtWith
     ASSERT_NE(carousel, nullptr);
     carousel->UpdateUI({starter, summoner});
     ASSERT_EQ(carousel->Pages().size(), 2u);
-    const std::vector<std::string> texts = Engine::Testing::UiFixture::VisibleTexts(carousel->gameObject());
+    const std::vector<std::string> texts = TextsOf(carousel->gameObject());
     for (const char* t : {"Summoner gift bag", "x300", "x50000", "x5", "x120"}) EXPECT_NE(std::find(texts.begin(), texts.end(), t), texts.end()) << t;
     EXPECT_EQ(carousel->Pages()[1]->Cells().size(), 3u);
 
@@ -463,7 +404,7 @@ TEST_F(ShopLoopbackTest, ABoxShowsItsPoolsServerStateAndAGiftBagPageIsBoughtWith
     Press(carousel->Pages()[1]->m_btnBuy.get());
     ASSERT_TRUE(Pump([this] { return !chargedGoods.empty(); }, 1200));
     EXPECT_EQ(chargedGoods, std::vector<uint32_t>{122});
-    const auto checks = server->PacketsOf(netMacros::CS_CMD_CHARGE_CHECK_REQ);
+    const auto checks = Sent(netMacros::CS_CMD_CHARGE_CHECK_REQ);
     ASSERT_FALSE(checks.empty());
     EXPECT_EQ(ShopLoopUnpacked(checks.back())->Body->ChargeCheckReq()->GoodId, 122u);
     EXPECT_EQ(Model().diamond, diamondsBefore + 300);

@@ -15,11 +15,12 @@
 #include "protocol/schema/Result.h"
 #include "session/player/PlayerData.h"
 #include "ui/framework/UIManager.h"
+#include "ui/framework/TestWindows.h"
 #include "ui/framework/UiTestUtil.h"
 
 namespace KyvGame::ShopTest {
 
-class ShopFixture : public UiTest::UiFrameworkFixture, public EventOwner {
+class ShopFixture : public UiTest::UiFrameworkFixture, public UiTest::WindowLookup, public EventOwner {
 protected:
     void SetUp() override;
     void TearDown() override;
@@ -40,10 +41,6 @@ protected:
     // prefix + id, pack i priced 6 * (i + 1), with 10 * id diamonds, doubled the first time.
     static void DeliverDiamondCatalogue(int n, uint32_t firstId, const std::string& prefix);
 
-    template <class T>
-    T* Window() {
-        return UiTest::CreatedWindow<T>();
-    }
     template <class T>
     T* Open() {
         Mgr().ShowWindowAsync<T>(nullptr, false, false);

@@ -13,6 +13,7 @@
 #include "core/util/RedNoteMgr.h"
 #include "core/util/TimeUtil.h"
 #include "features/shop/ShopModules.h"
+#include "ui/framework/TestRole.h"
 #include "net/game/GameClient.h"
 #include "protocol/schema/Constants.h"
 #include "protocol/schema/Item.h"
@@ -36,46 +37,23 @@ void ShopFixture::SetUp() {
         if (!open && tip) tipAsks.push_back(type);
         return open;
     };
-    CoreHooks::ShowTipMsg = [](const std::string& text) {
-        if (UIManager* mgr = UISys::Mgr()) mgr->ShowTipMsg(text);
-    };
+    UiTest::RouteTipsToWindows();
     SetServerNow(1700000000);
-    GameEvent::AddListener(ICommUI_Event::ShowGetRewardUI(),
-                           EventListener::Callable(this, [this](const std::shared_ptr<net::CSBootyAwardList>& list, bool, bool, bool) {
-                               std::vector<uint32_t> counts;
-                               if (list)
-                                   for (int32_t i = 0; i < list->AwardItemCnt; ++i)
-                                       counts.push_back(list->AwardItem[static_cast<size_t>(i)].AwardItemCnt);
-                               rewardCounts.push_back(std::move(counts));
-                           }));
+    UiTest::RecordRewardCounts(this, rewardCounts);
     GameEvent::AddListener(IShopLogicEvent_Event::OnShopDataChange(), EventListener::Callable(this, [this] { ++shopDataChanges; }));
     GameEvent::AddListener(IShopLogicEvent_Event::OnChargeDataChange(), EventListener::Callable(this, [this] { ++chargeDataChanges; }));
     StartUISys();
-    auto player = std::make_unique<PlayerData>();
-    player->roleid = 4242;
-    player->roleName = "Tester";
-    m_player = player.get();
-    DataCenterSys::Instance().SetCurPlayerData(std::move(player));
+    m_player = &UiTest::EnterTestRole(4242);
 }
 
 void ShopFixture::TearDown() {
     ShopModules::ResetForTests();
-    UISys::Instance().ResetForTests();
-    DataCenterSys::Instance().SetCurPlayerData(nullptr);
+    UiTest::LeaveTestRole();
     m_player = nullptr;
-    ClientSaveData::Instance().Clear();
-    RedNoteMgr::Instance().OnRoleLogout();
-    ConfigHooks::ResetAll();
-    CoreHooks::ShowTipMsg = nullptr;
-    TimeUtil::ServerTime = 0;
-    TimeUtil::lastUpdateSeverTime = 0;
     UiFrameworkFixture::TearDown();
 }
 
-void ShopFixture::SetServerNow(int64_t now) {
-    TimeUtil::ServerTime = now;
-    TimeUtil::lastUpdateSeverTime = CoreClock::RealtimeSinceStartup();
-}
+void ShopFixture::SetServerNow(int64_t now) { UiTest::SetServerNow(now); }
 
 void ShopFixture::AdvanceReal(double seconds) {
     clock().Advance(seconds);

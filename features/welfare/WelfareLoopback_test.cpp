@@ -22,7 +22,6 @@ namespace {
 
 using net::netMacros;
 
-// One connection per test program: the client's connection is made once, with the first engine.
 TEST_F(WelfareLoopbackTest, FirstChargeDailyOfferAndRevelryClaims) {
     // The login's pushes, configuration before data.
     ASSERT_NE(Data().GetChargeActCfgEntry(1), nullptr);
@@ -78,7 +77,7 @@ TEST_F(WelfareLoopbackTest, FirstChargeDailyOfferAndRevelryClaims) {
     }));
     EXPECT_FALSE(Data().CheckDailyTeHuiActRed());
     WelfareNetMgr::Instance().ReqFreeDailyTeHuiActAward(1);
-    ASSERT_TRUE(Pump([this] { return server->PacketsOf(netMacros::CS_CMD_AWARD_DAILY_CHARGE_ACT_REQ).size() == 2; }));
+    ASSERT_TRUE(Pump([this] { return game->PacketsOf(netMacros::CS_CMD_AWARD_DAILY_CHARGE_ACT_REQ).size() == 2; }));
     Pump([] { return false; }, 20);
     EXPECT_EQ(rewardCounts.size(), 2u);
 
@@ -134,8 +133,8 @@ TEST_F(WelfareLoopbackTest, FirstChargeDailyOfferAndRevelryClaims) {
     ASSERT_EQ(rev->GiftRows().size(), 1u);
     EXPECT_TRUE(HasText(rev->gameObject(), "Gold pack"));
     const uint32_t goldBefore = Model().gold;
-    // The client's copy of the role's gold, which this test's login road does not fill.
-    Player().Gold = goldBefore;
+    // The client's copy of the role's gold came with the login.
+    EXPECT_EQ(Player()->Gold, goldBefore);
     Press(rev->GiftRows()[0]->m_btnBuy.get());
     ASSERT_TRUE(Pump([this] { return rewardCounts.size() == 5; }));
     EXPECT_EQ(Received(netMacros::CS_CMD_SECOND_WEEK_ACT_GIFT_REQ, 0)->Body->SecondWeekActGiftReq()->GiftID, 1001u);
@@ -150,10 +149,10 @@ TEST_F(WelfareLoopbackTest, FirstChargeDailyOfferAndRevelryClaims) {
     EXPECT_FALSE(rev->DayAward()->IsComplete());
     rev->DayAward()->OnClickFreeItem();
     Pump([] { return false; }, 10);
-    EXPECT_TRUE(server->PacketsOf(netMacros::CS_CMD_SECOND_WEEK_ACT_AWARD_REQ).empty());
+    EXPECT_TRUE(game->PacketsOf(netMacros::CS_CMD_SECOND_WEEK_ACT_AWARD_REQ).empty());
     // The final award refused by the server: its tip, no grant.
     WelfareNetMgr::Instance().SendSecondWeekActAwardReq(0);
-    ASSERT_TRUE(Pump([this] { return server->PacketsOf(netMacros::CS_CMD_SECOND_WEEK_ACT_AWARD_REQ).size() == 1 && !Tips().empty(); }));
+    ASSERT_TRUE(Pump([this] { return game->PacketsOf(netMacros::CS_CMD_SECOND_WEEK_ACT_AWARD_REQ).size() == 1 && !Tips().empty(); }));
     EXPECT_EQ(rewardCounts.size(), 5u);
 }
 

@@ -2,6 +2,7 @@
 
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
@@ -10,30 +11,36 @@
 #include "app/ClientApp.h"
 #include "app/HeadlessPlayer.h"
 #include "app/LoginWiring.h"
+#include "core/app/LogHandlers.h"
 #include "core/app/LogicSysRegistry.h"
 #include "core/services/BaseConfigInfo.h"
+#include "core/services/CoreHooks.h"
 #include "engine/JsonParse.h"
 #include "engine/SceneObject.h"
 #include "engine/testing/UiFixture.h"
 #include "engine/ui/Selectable.h"
+#include "engine/ui/Text.h"
 #include "features/main/GameMainUI.h"
 #include "net/game/GameClient.h"
-#include "core/codec/PbReadBuf.h"
-#include "core/codec/PbStack.h"
 #include "protocol/package/CSPkg.h"
 #include "protocol/schema/Constants.h"
 #include "protocol/schema/catalogue.h"
 #include "session/datacenter/DataCenterSys.h"
 #include "session/login/AccountAuthMgr.h"
 #include "session/player/PlayerData.h"
+#include "testing/gameserver/ClientEntry.h"
+#include "testing/gameserver/ShopCharge.h"
 #include "ui/login/InputRoleNameUI.h"
 #include "ui/login/LoadingUI.h"
+#include "ui/framework/TestRole.h"
 #include "ui/login/MainLoginUI.h"
 
 namespace KyvGame::Testing {
 
 namespace {
 
+// The sample tables environment of a feature's test program stays out of such a process
+// (SampleTablesEnvironment.h).
 constexpr const char* kChildEnv = "GC_LOOPBACK_CLIENT_CHILD";
 // The key text of full packages the sample login services hand out.
 constexpr const char* kSessionKey = "standin-session-key-1";
@@ -45,25 +52,41 @@ struct WindowTexts : Engine::Testing::UiFixture {
     using UiFixture::VisibleTexts;
 };
 
-// Runs the current test alone in a new process of this program; its output on failure.
-bool RunAlone(std::string& output) {
+enum class AloneResult { kPassed, kSkipped, kFailed };
+
+// Keeps each line and hands it on to the game logger.
+class ForwardingLogSink : public KyvGame::testing::RecordingDLogSink {
+public:
+    void Log(const DLogEvent& e) override {
+        RecordingDLogSink::Log(e);
+        m_game.Log(e);
+    }
+
+private:
+    GameLogHandler m_game;
+};
+
+// Runs the current test alone in a new process of this program; its output.
+AloneResult RunAlone(std::string& output) {
     const ::testing::TestInfo* info = ::testing::UnitTest::GetInstance()->current_test_info();
     char self[4096] = {};
     if (readlink("/proc/self/exe", self, sizeof(self) - 1) <= 0) {
         output = "this program's path could not be read";
-        return false;
+        return AloneResult::kFailed;
     }
     const std::string filter = std::string(info->test_suite_name()) + "." + info->name();
     const std::string command = std::string(kChildEnv) + "=1 '" + self + "' --gtest_filter='" + filter + "' 2>&1";
     FILE* pipe = popen(command.c_str(), "r");
     if (pipe == nullptr) {
         output = "the test's process could not be started";
-        return false;
+        return AloneResult::kFailed;
     }
     char buffer[4096];
     while (size_t n = fread(buffer, 1, sizeof(buffer), pipe)) output.append(buffer, n);
     const int status = pclose(pipe);
-    return status == 0 && output.find("[  PASSED  ] 1 test") != std::string::npos;
+    if (status != 0) return AloneResult::kFailed;
+    if (output.find("[  PASSED  ] 1 test") != std::string::npos) return AloneResult::kPassed;
+    return output.find("[  SKIPPED ] 1 test") != std::string::npos ? AloneResult::kSkipped : AloneResult::kFailed;
 }
 
 }  // namespace
@@ -95,24 +118,30 @@ std::optional<ClientLoopbackFixture::Account> ClientLoopbackFixture::VeteranAcco
 }
 
 void ClientLoopbackFixture::SetUp() {
-    // A second test of this kind in one process gets a process of its own.
+    // A second test of this kind in one process gets a process of its own: the game logic starts once
+    // per process.
     if (std::getenv(kChildEnv) == nullptr && ::testing::UnitTest::GetInstance()->test_to_run_count() > 1) {
         m_ranElsewhere = true;
         std::string output;
-        if (!RunAlone(output)) {
-            ADD_FAILURE() << output;
+        switch (RunAlone(output)) {
+        case AloneResult::kPassed: GTEST_SKIP() << "ran in a process of its own";
+        case AloneResult::kSkipped: GTEST_SKIP() << output;
+        case AloneResult::kFailed: FAIL() << output;
         }
-        GTEST_SKIP() << "ran in a process of its own";
     }
     ClientPackageFixture::SetUp();
+    if (HasFatalFailure() || IsSkipped()) return;
     StandIn::ServerOptions options;
     options.encKey = kSessionKey;
     options.answerRoles = true;
     game = std::make_unique<GameServerStandIn>(options);
+    m_setUp = true;
+    SetUpClient();
 }
 
 void ClientLoopbackFixture::TearDown() {
     if (m_ranElsewhere) return;
+    if (m_setUp) TearDownClient();
     HeadlessPlayer::Stop();
     // As the program ends: the connection and the windows go while the engine still runs.
     GameClient::Instance().Shutdown();
@@ -127,16 +156,23 @@ void ClientLoopbackFixture::StartClient(const std::function<void()>& beforeStart
     if (m_started) return;
     m_started = true;
     ASSERT_TRUE(login.LoadDataFile(std::string(GC_TESTING_DATA) + "/loginserver.json"));
+    login.SetPayService(&pay);
     ASSERT_TRUE(login.Start());
     login.SetGamePort(game->Port());
     WukGame::BaseConfigInfo::PlatformName = "c1";
     WukGame::BaseConfigInfo::AppVer = "1.2.3";
     ClientApp::WireClock();
     EnterBundleMode();
+    // Without its bundles the client has nothing to start.
+    if (HasFatalFailure()) return;
     ClientApp::RegisterLogicSystems(LogicSysRegistry::Global());
     LoginWiring::UseLoginServices(login.BaseUrl());
     if (beforeStart) beforeStart();
     ClientApp::StartMainScene();
+    // The game logger's lines are kept for LogCount on their way to the log.
+    auto sink = std::make_unique<ForwardingLogSink>();
+    m_logSink = sink.get();
+    DLogger::SetLogHandler(std::move(sink));
     ASSERT_TRUE(Until([] { return Window<MainLoginUI>() != nullptr; })) << log().Text();
 }
 
@@ -189,15 +225,25 @@ bool ClientLoopbackFixture::LogIn(const Account& account, const std::string& rol
 
 bool ClientLoopbackFixture::LogInFreshRole(const std::string& roleName) { return LogIn(FreshAccount(), roleName); }
 
-bool ClientLoopbackFixture::LogInReturningRole(uint16_t level) {
-    const Account account = ReturningAccount();
+ClientLoopbackFixture::GameServerStandIn::Role ClientLoopbackFixture::ReturningRole(uint16_t level) {
     GameServerStandIn::Role role;
     role.roleId = 555;
     role.name = "Ann";
     role.level = level;
     role.createTime = 1600000000;
     role.lastLogoutTime = 1700000000;
+    return role;
+}
+
+bool ClientLoopbackFixture::LogInReturningRole(uint16_t level) { return LogInReturningRole(ReturningRole(level)); }
+
+bool ClientLoopbackFixture::LogInReturningRole(const GameServerStandIn::Role& role, const std::function<void(StandIn::PlayerModel&)>& prepare) {
+    const Account account = ReturningAccount();
     game->SetRole(account.uin, role);
+    if (prepare && !game->UpdatePlayer(account.uin, prepare)) {
+        ADD_FAILURE() << "the returning role's model could not be prepared";
+        return false;
+    }
     if (!LogIn(account)) return false;
     return Until([] { return Window<GameMainUI>() != nullptr && Window<LoadingUI>() == nullptr; });
 }
@@ -226,6 +272,8 @@ bool ClientLoopbackFixture::Until(const std::function<bool()>& pred, int maxFram
         if (pred()) return true;
         game->Poll();
         Tick();
+        for (const StandIn::PayServiceStandIn::Order& o : pay.TakePaid())
+            EXPECT_TRUE(StandIn::ConfirmCharge(*game, {o.roleId, o.goodId, o.orderNo, o.orderId})) << "order " << o.orderNo;
         std::this_thread::sleep_for(std::chrono::milliseconds(1));
     }
     return pred();
@@ -238,14 +286,12 @@ void ClientLoopbackFixture::Frames(int n) {
 size_t ClientLoopbackFixture::Requests(uint16_t cmd) const { return game->PacketsOf(cmd).size(); }
 
 std::unique_ptr<net::CSPkg> ClientLoopbackFixture::LastRequest(uint16_t cmd) const {
-    const std::vector<GameServerStandIn::Received> packets = game->PacketsOf(cmd);
-    if (packets.empty()) return nullptr;
-    const GameServerStandIn::Received& last = packets.back();
-    auto pkg = std::make_unique<net::CSPkg>();
-    ProtoBase::PbReadBuf reader(last.package.data(), static_cast<int32_t>(last.package.size()));
-    ProtoBase::PbStack stack;
-    if (pkg->unpack(reader, 0, stack) != 0) return nullptr;
-    return pkg;
+    const size_t n = Requests(cmd);
+    return n == 0 ? nullptr : Request(cmd, n - 1);
+}
+
+std::unique_ptr<net::CSPkg> ClientLoopbackFixture::Request(uint16_t cmd, size_t i) const {
+    return StandIn::ReceivedRequest(*game, cmd, i);
 }
 
 bool ClientLoopbackFixture::UntilAnswered(uint16_t cmd, size_t seen, int maxFrames) {
@@ -278,8 +324,63 @@ bool ClientLoopbackFixture::Press(Engine::SceneObject* root, const std::string& 
     return true;
 }
 
+void ClientLoopbackFixture::AdvanceReal(double seconds) {
+    clock().Advance(seconds);
+    Frames(1);
+}
+
+std::string ClientLoopbackFixture::TextOf(const Engine::Text* t) { return t ? t->text() : std::string(); }
+
+void ClientLoopbackFixture::Press(Engine::Button* button) {
+    if (!Shown(button)) {
+        ADD_FAILURE() << "the button is " << (button ? "not shown" : "missing");
+        return;
+    }
+    button->onClick.Invoke();
+    Frames(1);
+}
+
+bool ClientLoopbackFixture::Shown(const Engine::Component* c) { return Active(c); }
+
+bool ClientLoopbackFixture::Shown(const Engine::SceneObject* go) { return go && go->activeInHierarchy(); }
+
+void ClientLoopbackFixture::SetServerNow(int64_t now) { UiTest::SetServerNow(now); }
+
 std::vector<std::string> ClientLoopbackFixture::TextsOf(Engine::SceneObject* root) {
     return root ? WindowTexts::VisibleTexts(root) : std::vector<std::string>();
+}
+
+void ClientLoopbackFixture::RecordRewardPopups() {
+    UiTest::RecordRewardCounts(&m_listening, rewardCounts);
+}
+
+int ClientLoopbackFixture::LogCount(const std::string& part) const {
+    int n = 0;
+    if (m_logSink)
+        for (const DLogEvent& e : m_logSink->events)
+            if (e.Message.find(part) != std::string::npos) ++n;
+    return n;
+}
+
+std::unique_ptr<net::CSPkg> ClientLoopbackFixture::Pkg(int32_t cmd) {
+    auto pkg = std::make_unique<net::CSPkg>();
+    pkg->create(cmd);
+    return pkg;
+}
+
+void ClientLoopbackFixture::Deliver(const net::CSPkg& pkg) { GameClient::Instance().Dispatcher().NotifyMsg(pkg); }
+
+std::vector<std::string> ClientLoopbackFixture::Tips() { return UiTest::TipTexts(); }
+
+void ClientLoopbackFixture::RecordTips() {
+    CoreHooks::ShowTipMsg = [this, show = CoreHooks::ShowTipMsg](const std::string& text) {
+        shownTips.push_back(text);
+        if (show) show(text);
+    };
+}
+
+bool ClientLoopbackFixture::TipShown(const std::string& tip) const {
+    return std::find(shownTips.begin(), shownTips.end(), tip) != shownTips.end();
 }
 
 const StandIn::PlayerModel* ClientLoopbackFixture::Model() const { return m_uin ? game->PlayerOf(m_uin) : nullptr; }

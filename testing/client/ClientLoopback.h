@@ -7,8 +7,8 @@
 // stand-in's model of the role and logs out.
 //
 // The game logic starts once per process. When a program runs more than one of these tests, each runs
-// in a fresh process of its own (this program again, filtered to that test); CTest already starts one
-// process per test.
+// in a fresh process of its own (this program again, filtered to that test, without the sample tables
+// environment of a feature's program); CTest already starts one process per test.
 
 #include <chrono>
 #include <cstdint>
@@ -22,15 +22,21 @@
 #include <gtest/gtest.h>
 
 #include "app/ClientTestFixture.h"
+#include "core/app/LogTestSinks.h"
+#include "core/events/EventOwner.h"
 #include "session/datacenter/RoleLogoutCheck.h"
 #include "testing/gameserver/GameServerStandIn.h"
 #include "testing/loginserver/LoginServerStandIn.h"
+#include "testing/loginserver/PayServiceStandIn.h"
 #include "ui/framework/UIManager.h"
 #include "ui/framework/UISys.h"
 #include "ui/framework/UiTestUtil.h"
 
 namespace Engine {
+class Button;
+class Component;
 class SceneObject;
+class Text;
 }
 
 namespace KyvGame {
@@ -62,8 +68,13 @@ public:
     static std::optional<Account> VeteranAccount();
 
 protected:
-    void SetUp() override;
-    void TearDown() override;
+    // A fixture of a feature prepares its test in SetUpClient, which runs only once the stand-ins are
+    // up in this process: not when the test ran in a process of its own, nor after a failed set-up.
+    void SetUp() final;
+    void TearDown() final;
+    virtual void SetUpClient() {}
+    // Runs before the client and the stand-ins stop, when SetUpClient ran.
+    virtual void TearDownClient() {}
 
     // The stand-ins listen and the client starts as the program does, up to its login window.
     // `beforeStart` runs once the logic systems are registered, before the main scene starts.
@@ -75,8 +86,11 @@ protected:
     bool LogIn(const Account& account, const std::string& roleName = "Newbie");
     // A new role: the first guide chapter's battle starts after its login.
     bool LogInFreshRole(const std::string& roleName = "Newbie");
-    // A role that played before (level 12 unless said), on the main screen.
+    // The role of the returning account: "Ann", level 12 unless said.
+    static GameServerStandIn::Role ReturningRole(uint16_t level = 12);
+    // A role that played before, on the main screen; `prepare` shapes its model before it logs in.
     bool LogInReturningRole(uint16_t level = 12);
+    bool LogInReturningRole(const GameServerStandIn::Role& role, const std::function<void(StandIn::PlayerModel&)>& prepare = {});
     // The veteran account with the developed role of its account file. While that file is missing the
     // test is marked skipped and this answers false: the caller returns.
     bool LogInVeteran();
@@ -90,6 +104,8 @@ protected:
     // The last request of `cmd` the stand-in received, as it was sent; null without one or when it
     // does not unpack.
     std::unique_ptr<net::CSPkg> LastRequest(uint16_t cmd) const;
+    // The i-th request of `cmd`, as for LastRequest.
+    std::unique_ptr<net::CSPkg> Request(uint16_t cmd, size_t i) const;
     // Waits for a request of `cmd` beyond the first `seen` the stand-in received, then for the client
     // to have handled its answer; false on a time-out.
     bool UntilAnswered(uint16_t cmd, size_t seen = 0, int maxFrames = 1200);
@@ -99,13 +115,43 @@ protected:
     static W* Window() {
         return UiTest::CreatedWindow<W>();
     }
+    // Opens a window as its opener does; null when it is not created within the frames.
+    template <class W>
+    W* Open() {
+        UISys::Mgr()->ShowWindowAsync<W>(nullptr, false, false);
+        return Until([] { return Window<W>() != nullptr; }) ? Window<W>() : nullptr;
+    }
+    static UIManager& Mgr() { return *UISys::Mgr(); }
+    // Real time moves on (the server clock with it), then a frame.
+    void AdvanceReal(double seconds);
     // Presses the button (or flips the toggle) at `path` below the window named `windowType`; false
     // when the window, the control or its activity is missing.
     bool Press(const std::string& windowType, const std::string& path);
     // The same below any object.
     static bool Press(Engine::SceneObject* root, const std::string& path);
+    // Presses a shown button, then a frame passes; a failure when it is hidden.
+    void Press(Engine::Button* button);
+    static bool Shown(const Engine::Component* c);
+    static bool Shown(const Engine::SceneObject* go);
+    // The client's server clock reads `now` from here on, until the server's next word on it.
+    static void SetServerNow(int64_t now);
     // Texts a player would read below an object, in tree order.
     static std::vector<std::string> TextsOf(Engine::SceneObject* root);
+    static std::string TextOf(const Engine::Text* t);
+
+    // Lines of the client's log (from its start) containing `part`.
+    int LogCount(const std::string& part) const;
+    // A package of the command, its member created; a push of it to every handler of its command.
+    static std::unique_ptr<net::CSPkg> Pkg(int32_t cmd);
+    static void Deliver(const net::CSPkg& pkg);
+    // From now on each reward popup the client raises is kept in `rewardCounts`, its items' counts.
+    void RecordRewardPopups();
+    // Every tip shown so far, the shown one first.
+    static std::vector<std::string> Tips();
+    // From now on every tip is also kept in `shownTips`, in the order shown, also those the tip window
+    // has let go.
+    void RecordTips();
+    bool TipShown(const std::string& tip) const;
 
     // The stand-in's model of the logged-in account's role; null without one.
     const StandIn::PlayerModel* Model() const;
@@ -116,13 +162,21 @@ protected:
     void LogOutAndCheck(const std::vector<LogoutCheck::StoreRow>& stores = {});
 
     StandIn::LoginServerStandIn login;
+    // The order and pay services of the login stand-in; each paid order is granted by the game
+    // stand-in between frames, as the stand-ins' program does.
+    StandIn::PayServiceStandIn pay;
     std::unique_ptr<GameServerStandIn> game;
+    std::vector<std::vector<uint32_t>> rewardCounts;
+    std::vector<std::string> shownTips;
 
 private:
     std::string m_loginFailure;
     bool m_started = false;
     bool m_ranElsewhere = false;
+    bool m_setUp = false;
     uint32_t m_uin = 0;
+    EventOwner m_listening;
+    KyvGame::testing::RecordingDLogSink* m_logSink = nullptr;
 };
 
 }  // namespace KyvGame::Testing

@@ -11,18 +11,15 @@
 #include "core/events/GameEvent.h"
 #include "core/events/schema/UIEventsAToH.h"
 #include "engine/SceneObject.h"
-#include "engine/testing/UiFixture.h"
 #include "features/profile/ProfileLoopbackFixture.h"
 #include "features/heroes/screens/HeroMainUI.h"
 #include "features/heroes/screens/HeroScreenHooks.h"
 #include "features/profile/emoji/EmojiTestUtil.h"
 #include "features/profile/emoji/HeroEmojiPage.h"
-#include "net/client/GameClientFactory.h"
 #include "net/game/GameClient.h"
 #include "protocol/package/CSPkg.h"
 #include "protocol/schema/Constants.h"
 #include "protocol/schema/catalogue.h"
-#include "testing/gameserver/ClientEntry.h"
 #include "testing/gameserver/GameServerStandIn.h"
 #include "testing/gameserver/PlayerModel.h"
 #include "testing/gameserver/ServerHandlers.h"
@@ -35,32 +32,30 @@ namespace {
 using net::netMacros;
 using StandIn::GameServerStandIn;
 
-constexpr const char* kEmojiLoopKey = "emoji-loopback-key";
-constexpr uint32_t kEmojiUin = 20761;
-
-class EmojiLoopbackTest : public LoopbackOf<EmojiFixture> {
+class EmojiLoopbackTest : public ProfileLoopback {
 protected:
-    void SetUp() override {
-        EmojiFixture::SetUp();
-        if (!StartStandIn(kEmojiLoopKey, kEmojiUin)) GTEST_SKIP() << "the client was first used before this test: run it alone";
-        EmojiNetMgr::Instance().Init();
-        HeroScreenHooks::BindEmojiPage = [](SwitchPageMgr& s, int tab) { s.BindChildPage<HeroEmojiPage>(tab, HeroEmojiPage::kTextTab); };
+    void SetUpClient() override {
+        ProfileLoopback::SetUpClient();
+        if (HasFatalFailure()) return;
         GameEvent::AddListener(ICommUI_Event::ShowTipTitleConfirmUI(),
                                EventListener::Callable(this, [this](const std::shared_ptr<ButtonTipTitleConfirmUIParam>& p) { asked = p; }));
-        ASSERT_TRUE(EnterRole());
         // The role's pushes at entry: the two free emoji and three empty slots.
         ASSERT_TRUE(Pump([] { return Mine().GetHasList().size() == 2 && Mine().GetUseList().size() == 3; }));
     }
-    void TearDown() override {
-        HeroScreenHooks::BindEmojiPage = nullptr;
-        LoopbackOf<EmojiFixture>::TearDown();
-    }
     void GiveDiamond(uint32_t diamond) {
-        Player().Diamond = diamond;
-        server->UpdatePlayer(kEmojiUin, [diamond](StandIn::PlayerModel& p) { p.diamond = diamond; });
+        ASSERT_TRUE(game->UpdatePlayer(Uin(), [diamond](StandIn::PlayerModel& p) { p.diamond = diamond; }, StandIn::ModelPart::kBase));
+        ASSERT_TRUE(Until([this, diamond] { return Player()->Diamond == diamond; }));
     }
+    static EmojiDataMgr& Mine() { return MyEmoji(); }
+    HeroEmojiPage* OpenPage() {
+        HeroMainUI* main = Open<HeroMainUI>();
+        SwitchToEmojiPage(main);
+        Frame();
+        return EmojiPageIn(main);
+    }
+    static HeroEmojiPageItem* Cell(HeroEmojiPage& page, uint32_t id) { return EmojiCell(page, id); }
     bool PageShows(HeroEmojiPage& page, const std::string& text) {
-        const auto texts = Engine::Testing::UiFixture::VisibleTexts(page.gameObject());
+        const auto texts = TextsOf(page.gameObject());
         return std::find(texts.begin(), texts.end(), text) != texts.end();
     }
 
@@ -96,7 +91,7 @@ TEST_F(EmojiLoopbackTest, AnEmojiIsBoughtThenPlacedInTheThirdSlot) {
     Engine::PointerEventData miss;
     page->OnEndDrag(miss);
     EXPECT_TRUE(page->IsPlacing());
-    EXPECT_TRUE(server->PacketsOf(netMacros::CS_CMD_SET_USING_EMOJI_REQ).empty());
+    EXPECT_TRUE(Count(netMacros::CS_CMD_SET_USING_EMOJI_REQ) == 0);
     // Dropped onto the third slot's child.
     Engine::PointerEventData drop;
     drop.pointerCurrentRaycast.gameObject = page->Slots()[2]->m_goItemParent->sceneObject();

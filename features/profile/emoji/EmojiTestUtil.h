@@ -15,6 +15,25 @@
 
 namespace KyvGame::ProfileTest {
 
+// The hero screen switches to its emoji page.
+inline void SwitchToEmojiPage(HeroMainUI* main) {
+    if (main != nullptr && main->SwitchMgr() != nullptr) main->SwitchMgr()->SwichPage(static_cast<int>(HeroSubType::Emoji));
+}
+// The hero screen's emoji page; null without it.
+inline HeroEmojiPage* EmojiPageIn(HeroMainUI* main) {
+    return main != nullptr && main->SwitchMgr() != nullptr ? main->SwitchMgr()->GetChildPage<HeroEmojiPage>() : nullptr;
+}
+
+// The shown cell of an emoji on the page.
+inline HeroEmojiPageItem* EmojiCell(HeroEmojiPage& page, uint32_t id) {
+    for (HeroEmojiPageGroupItem* row : page.Rows())
+        for (HeroEmojiPageItem* c : row->Cells())
+            if (c && c->gameObject()->activeSelf() && c->EmojiId() == id) return c;
+    return nullptr;
+}
+
+inline EmojiDataMgr& MyEmoji() { return EmojiNetMgr::Instance().MainData(); }
+
 class EmojiFixture : public ProfileFixture {
 protected:
     void SetUp() override {
@@ -40,22 +59,15 @@ protected:
         for (uint32_t id : ids) n->UsingEmojiList[n->UsingEmojiCnt++] = id;
         return n;
     }
-    static EmojiDataMgr& Mine() { return EmojiNetMgr::Instance().MainData(); }
+    static EmojiDataMgr& Mine() { return MyEmoji(); }
     // The hero screen opened on its emoji page; null when either is missing.
     HeroEmojiPage* OpenPage() {
         HeroMainUI* main = Open<HeroMainUI>();
-        if (main == nullptr || main->SwitchMgr() == nullptr) return nullptr;
-        main->SwitchMgr()->SwichPage(static_cast<int>(HeroSubType::Emoji));
+        SwitchToEmojiPage(main);
         Frame();
-        return main->SwitchMgr()->GetChildPage<HeroEmojiPage>();
+        return EmojiPageIn(main);
     }
-    // The shown cell of an emoji on the page.
-    static HeroEmojiPageItem* Cell(HeroEmojiPage& page, uint32_t id) {
-        for (HeroEmojiPageGroupItem* row : page.Rows())
-            for (HeroEmojiPageItem* c : row->Cells())
-                if (c && c->gameObject()->activeSelf() && c->EmojiId() == id) return c;
-        return nullptr;
-    }
+    static HeroEmojiPageItem* Cell(HeroEmojiPage& page, uint32_t id) { return EmojiCell(page, id); }
 };
 
 }  // namespace KyvGame::ProfileTest

@@ -10,7 +10,6 @@
 #include "core/events/GameEvent.h"
 #include "core/events/schema/UIEventsHToZ.h"
 #include "engine/SceneObject.h"
-#include "engine/testing/UiFixture.h"
 #include "features/profile/ProfileLoopbackFixture.h"
 #include "features/profile/ProfileTestUtil.h"
 #include "features/profile/decoration/StyleDecorationPage.h"
@@ -30,7 +29,6 @@
 #include "protocol/schema/FashionRankGuide.h"
 #include "protocol/schema/HeadTitle.h"
 #include "protocol/schema/catalogue.h"
-#include "testing/gameserver/ClientEntry.h"
 #include "testing/gameserver/GameServerStandIn.h"
 #include "testing/gameserver/PlayerModel.h"
 #include "testing/gameserver/ServerHandlers.h"
@@ -41,31 +39,19 @@ namespace {
 using net::netMacros;
 using StandIn::GameServerStandIn;
 
-constexpr const char* kStyleLoopKey = "style-loopback-key";
-constexpr uint32_t kStyleUin = 20761;
-
-class StyleLoopbackTest : public LoopbackOf<ProfileFixture> {
+class StyleLoopbackTest : public ProfileLoopback {
 protected:
-    void SetUp() override {
-        ProfileFixture::SetUp();
-        StyleDataMgr::Instance().OnRoleLogout();
-        if (!StartStandIn(kStyleLoopKey, kStyleUin)) GTEST_SKIP() << "the client was first used before this test: run it alone";
-        HeadNetMgr::Instance().Init();
-        StyleDataMgr::Instance().Init();
-        // The role data pushes, applied as the session applies them; the fashion part as app/ routes it.
-        GameClient::Instance().RegCmdHandle(netMacros::CS_CMD_NOTIFY_ROLE_DATA_DIRTY,
-                                            CSMsgDelegate::Callable(this, [](CSMsgResult r, const net::CSPkg* p) {
-                                                DataCenterSys::Instance().HandleRoleDataDirty(r, p);
-                                            }));
-        PlayerDataHooks::UpdateFashionData = [](const net::CSFashionData& d) { StyleDataMgr::Instance().UpdateFashionData(&d); };
-        Player().BodyType = 1;
-        ASSERT_TRUE(EnterRole());
+    // A role with no gold, diamonds or potions.
+    void SetUpClient() override {
+        Prepare([](StandIn::PlayerModel& p) {
+            p.gold = 0;
+            p.diamond = 0;
+            p.TakeItem(1001, p.CountOf(1001));
+        });
+        ProfileLoopback::SetUpClient();
+        if (HasFatalFailure()) return;
+        ClientRole().BodyType = 1;
         StyleDataMgr::Instance().FashionData().UpdateFashionData(nullptr);
-    }
-    void TearDown() override {
-        PlayerDataHooks::UpdateFashionData = nullptr;
-        StyleDataMgr::Instance().OnRoleLogout();
-        LoopbackOf<ProfileFixture>::TearDown();
     }
     StyleUI* OpenStyle(StylePageType type) {
         StyleUI::Open(type);
@@ -73,13 +59,12 @@ protected:
         return Window<StyleUI>();
     }
     static bool HasText(Engine::SceneObject* root, const std::string& part) {
-        const auto texts = Engine::Testing::UiFixture::VisibleTexts(root);
+        const auto texts = TextsOf(root);
         return std::any_of(texts.begin(), texts.end(), [&](const std::string& t) { return t.find(part) != std::string::npos; });
     }
-    bool TipShown(const std::string& tip) { return std::find(shownTips.begin(), shownTips.end(), tip) != shownTips.end(); }
     // Two experience potions on the server, pushed to the client's bag.
     void GivePotions(uint32_t n) {
-        server->UpdatePlayer(kStyleUin, [n](StandIn::PlayerModel& p) { p.AddItem(1001, n, 0); }, StandIn::ModelPart::kBag);
+        ASSERT_TRUE(game->UpdatePlayer(Uin(), [n](StandIn::PlayerModel& p) { p.AddItem(1001, n, 0); }, StandIn::ModelPart::kBag));
         ASSERT_TRUE(Pump([n] { return ActorHelper::GetItemCountByItemId(1001) >= static_cast<int32_t>(n); }));
     }
 
@@ -152,8 +137,8 @@ TEST_F(StyleLoopbackTest, AFashionIsActivatedWornAndTakenOffFromTheFashionPage) 
 
 TEST_F(StyleLoopbackTest, AnActivationTheServerRefusesShowsItsTipAndLeavesTheFashionLocked) {
     // The client believes it holds the gold; the server's role has none.
-    Player().Gold = 500;
-    server->UpdatePlayer(kStyleUin, [](StandIn::PlayerModel& p) { p.gold = 0; });
+    ClientRole().Gold = 500;
+    game->UpdatePlayer(Uin(), [](StandIn::PlayerModel& p) { p.gold = 0; });
     StyleDataMgr::Instance().FashionData().UpdateFashionData(nullptr);
     StyleNetMgr::Instance().ActiveFashionReq(9003);
     ASSERT_TRUE(Pump([this] { return TipShown(G::R(StandIn::kCurrencyShort)); })) << (shownTips.empty() ? "no tip" : shownTips.back());
@@ -190,8 +175,7 @@ TEST_F(StyleLoopbackTest, AHeadFrameIsBoughtAndWornFromTheDecorationPage) {
     EXPECT_TRUE(HasText(ui->gameObject(), "200"));
     ASSERT_TRUE(Shown(page->m_btnUnlock.get()));
     EXPECT_FALSE(Shown(page->m_btnGoto.get()));
-    Player().Gold = 300;
-    server->UpdatePlayer(kStyleUin, [](StandIn::PlayerModel& p) { p.gold = 300; });
+    GiveGold(300);
     Press(page->m_btnUnlock.get());
     ASSERT_TRUE(Pump([] { return HeadDataMgr::Instance().GetHeadFrameItem(2002)->IsActive(); }));
     EXPECT_EQ(Received(netMacros::CS_CMD_UNLOCK_HEAD_FRAME_REQ, 0)->Body->UnlockHeadFrameReq()->HeadFrameID, 2002);

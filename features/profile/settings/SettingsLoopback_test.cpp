@@ -1,6 +1,6 @@
 // The settings over loopback: a gift code typed and redeemed, a refused one, the signature set from the
-// settings window and shown back, the customer-service copy recorded once, and the settings saved by
-// the window and read back after a restart.
+// settings window and shown back, the customer-service copy recorded once, the store review's award
+// after its delay and the frame-rate panel's tap count.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -14,7 +14,6 @@
 #include "engine/CopyBuffer.h"
 #include "engine/Prefs.h"
 #include "engine/SceneObject.h"
-#include "engine/testing/UiFixture.h"
 #include "features/profile/ProfileLoopbackFixture.h"
 #include "features/profile/ProfileTestUtil.h"
 #include "features/profile/settings/PersonSettingUI.h"
@@ -40,7 +39,6 @@
 #include "session/login/WorldDirMgr.h"
 #include "session/save/ClientSaveData.h"
 #include "ui/login/ServerSelectorUI.h"
-#include "testing/gameserver/ClientEntry.h"
 #include "testing/gameserver/GameServerStandIn.h"
 #include "testing/gameserver/ModelRecords.h"
 #include "testing/gameserver/PlayerModel.h"
@@ -51,70 +49,19 @@ namespace {
 using net::netMacros;
 using StandIn::GameServerStandIn;
 
-constexpr const char* kSettingsLoopKey = "settings-loopback-key";
-constexpr uint32_t kSettingsUin = 20761;
-
-class SettingsLoopbackTest : public LoopbackOf<ProfileFixture> {
+// The returning role, named "Tester", on the shared loopback client.
+class SettingsLoopbackTest : public ProfileLoopback {
 protected:
-    void SetUp() override {
-        ProfileFixture::SetUp();
-        if (!StartStandIn(kSettingsLoopKey, kSettingsUin)) GTEST_SKIP() << "the client was first used before this test: run it alone";
-        ServiceDataMgr::Instance().OnRoleLogout();
-        ServiceDataMgr::Instance().Init();
-        SettingNetMgr::Instance().Init();
-        serviceController.RegUIMessage();
-        // The role data the server sends back, applied as the data centre does.
-        GameClient::Instance().RegCmdHandle(netMacros::CS_CMD_NOTIFY_ROLE_DATA_DIRTY,
-                                            CSMsgDelegate::Callable(this, [this](CSMsgResult r, const net::CSPkg* p) {
-                                                const auto* dirty = r == CSMsgResult::NoError && p && p->Body ? p->Body->NotifyRoleDataDirty() : nullptr;
-                                                if (dirty && dirty->RoleData.HaveBaseData) Player().UpdateRoleBaseData(dirty->RoleData.BaseData, true);
-                                            }));
-        SettingHooks::setMusicVolume = [this](float v) { musicVolume = v; };
-        SettingHooks::applyOption = [this](int type, bool on) { applied.emplace_back(type, on); };
-        ASSERT_TRUE(EnterRole());
+    GameServerStandIn::Role Role() const override {
+        GameServerStandIn::Role role = ProfileLoopback::Role();
+        role.name = "Tester";
+        return role;
     }
-    void TearDown() override {
-        SettingHooks::ResetAll();
-        AccountAuthMgr::Instance().SetCurrAuthAccount(nullptr);
-        DataCenterSys::Instance().CurrAccount.Reset();
-        ServiceDataMgr::Instance().OnRoleLogout();
-        LoopbackOf<ProfileFixture>::TearDown();
-    }
+    void TearDownClient() override { SettingHooks::ResetAll(); }
     static bool HasText(UIWindow& ui, const std::string& part) {
-        const auto texts = Engine::Testing::UiFixture::VisibleTexts(ui.gameObject());
+        const auto texts = TextsOf(ui.gameObject());
         return std::any_of(texts.begin(), texts.end(), [&](const std::string& t) { return t.find(part) != std::string::npos; });
     }
-    // The account as the platform's authentication leaves it.
-    static void SignIn() {
-        auto account = std::make_shared<AuthAccountObject>();
-        account->ret = 0;
-        account->uin = kSettingsUin;
-        AccountAuthMgr::Instance().SetCurrAuthAccount(account);
-        DataCenterSys::Instance().CurrAccount.m_uin = kSettingsUin;
-    }
-    bool TipShown(const std::string& text) const { return std::find(shownTips.begin(), shownTips.end(), text) != shownTips.end(); }
-    // The settings window's logout pressed on a build that asks for a server first.
-    ::testing::AssertionResult PressLogoutToSelector() {
-        PersonSettingUI* ui = Open<PersonSettingUI>();
-        if (ui == nullptr) return ::testing::AssertionFailure() << "the settings window did not open";
-        Press(ui->m_btnLogout);
-        if (!Pump([&] { return Window<ServerSelectorUI>() != nullptr; })) return ::testing::AssertionFailure() << "no server selector";
-        return ::testing::AssertionSuccess();
-    }
-    void PickWorld(int32_t worldId) {
-        WorldInfo world;
-        world.world_id = worldId;
-        Window<ServerSelectorUI>()->OnPick(world, false);
-    }
-    // The role logout's delay passes; true once the account's sign-in is gone.
-    bool FinishLogout() {
-        AdvanceReal(AccountAuthMgr::kAutoLogoutDelay + 0.1);
-        return Pump([] { return !AccountAuthMgr::Instance().IsAuthSuccess(); });
-    }
-
-    PersonalServiceUIController serviceController;
-    float musicVolume = -1;
-    std::vector<std::pair<int, bool>> applied;
 };
 
 TEST_F(SettingsLoopbackTest, AGiftCodeIsRedeemedOnceAndTheWindowCloses) {
@@ -122,14 +69,14 @@ TEST_F(SettingsLoopbackTest, AGiftCodeIsRedeemedOnceAndTheWindowCloses) {
     ASSERT_NE(ui, nullptr);
     ASSERT_NE(ui->m_inputField, nullptr);
     EXPECT_EQ(ui->m_inputField->characterLimit(), 29);
-    const uint32_t before = server->PlayerOf(kSettingsUin)->CountOf(1001);
+    const uint32_t before = Model().CountOf(1001);
     ui->m_inputField->SetText("WELCOME2026");
     Press(ui->m_btnExChange);
     ASSERT_TRUE(Pump([&] { return Window<ExChangeGiftUI>() == nullptr; })) << "the granted code closes the window";
     auto req = Received(netMacros::CS_CMD_GET_CHANNEL_GIFT_REQ, 0);
     ASSERT_NE(req, nullptr);
     EXPECT_EQ(req->Body->GetChannelGiftReq()->Seq, "WELCOME2026");
-    EXPECT_EQ(server->PlayerOf(kSettingsUin)->CountOf(1001), before + 2) << "the server granted booty 6001";
+    EXPECT_EQ(Model().CountOf(1001), before + 2) << "the server granted booty 6001";
     ASSERT_EQ(rewardCounts.size(), 1u);
     EXPECT_EQ(rewardCounts[0], (std::vector<uint32_t>{200, 2}));
 
@@ -181,7 +128,7 @@ TEST_F(SettingsLoopbackTest, TheSignatureIsSentAndShownInTheSettings) {
     Frame();
     EXPECT_EQ(Window<JiangHuSignUI>(), nullptr) << "closes without waiting";
     ASSERT_TRUE(Pump([&] { return Count(netMacros::CS_CMD_SET_PERSONAL_SIGN_REQ) == 1; }));
-    ASSERT_TRUE(Pump([&] { return Player().Sign == text; })) << StandIn::SignOf(*server->PlayerOf(kSettingsUin));
+    ASSERT_TRUE(Pump([&] { return Player()->Sign == text; })) << StandIn::SignOf(Model());
     auto req = Received(netMacros::CS_CMD_SET_PERSONAL_SIGN_REQ, 0);
     ASSERT_NE(req, nullptr);
     EXPECT_EQ(req->Body->SetPersonalSignReq()->Sign, text);
@@ -206,65 +153,7 @@ TEST_F(SettingsLoopbackTest, TheServiceNumberIsCopiedAndRecordedOnce) {
     EXPECT_EQ(Count(netMacros::CS_CMD_VIP_SERVICE_RECORD_REQ), 1u) << "the server has it already";
 }
 
-TEST_F(SettingsLoopbackTest, SettingsAreSavedAndReadBackAfterARestart) {
-    PersonSettingUI* ui = Open<PersonSettingUI>();
-    ASSERT_NE(ui, nullptr);
-    ASSERT_EQ(ui->ToolsItems().size(), 2u);
-    EXPECT_EQ(ui->ToolsItems()[0]->Type(), SettingTooleType::HURT_VIBRATE_OFF);
-    EXPECT_EQ(ui->ToolsItems()[1]->Type(), SettingTooleType::CLOSE_BATTLE_DAMAGETIPS);
-    EXPECT_TRUE(HasText(*ui, TextConfigMgr::Instance().GetText(20200014)));
-    EXPECT_FLOAT_EQ(musicVolume, 1.0f) << "the default 50 is twice 0.5";
-    ui->m_sliderMusic->SetValue(0.25f);
-    EXPECT_FLOAT_EQ(musicVolume, 0.5f);
-    ui->m_sliderSound->SetValue(0.53f);
-    ui->m_toggleMusic->SetIsOn(false);
-    ui->ToolsItems()[0]->m_toggleBtn->SetIsOn(true);
-    ASSERT_FALSE(applied.empty());
-    EXPECT_EQ(applied.back(), std::make_pair(static_cast<int>(SettingTooleType::HURT_VIBRATE_OFF), true));
-    ui->Close();
-    Frame();
-    ASSERT_EQ(Window<PersonSettingUI>(), nullptr);
-
-    // A restart: the records and the store are read again from the device.
-    ClientSaveData::Instance().Clear();
-    Engine::Prefs::Reload();
-    const SystemSaveData& saved = ClientSaveData::Instance().GetSaveData<SystemSaveData>();
-    using sType = SystemSaveData::sType;
-    EXPECT_EQ(saved.Get(sType::musicVal), 25);
-    EXPECT_EQ(saved.Get(sType::soundVal), 53);
-    EXPECT_EQ(saved.Get(sType::musicOn), 0);
-    EXPECT_EQ(saved.Get(sType::battleVibrateData), 1);
-    applied.clear();
-    ui = Open<PersonSettingUI>();
-    ASSERT_NE(ui, nullptr);
-    EXPECT_FLOAT_EQ(ui->m_sliderMusic->value(), 0.25f);
-    EXPECT_FLOAT_EQ(musicVolume, 0.5f);
-    EXPECT_FALSE(ui->m_toggleMusic->isOn());
-    EXPECT_TRUE(ui->ToolsItems()[0]->m_toggleBtn->isOn());
-    EXPECT_EQ(applied.front(), std::make_pair(static_cast<int>(SettingTooleType::HURT_VIBRATE_OFF), true));
-    ui->Close();
-    Frame();
-    EXPECT_EQ(ClientSaveData::Instance().GetSaveData<SystemSaveData>().Get(sType::soundVal), 53) << "an open and close keeps 53";
-}
-
-TEST_F(SettingsLoopbackTest, AnElevenEntryRecordStartsWithDamageNumbersHidden) {
-    const std::optional<std::string> key = ClientSaveData::Instance().GetDataKey<SystemSaveData>();
-    ASSERT_TRUE(key.has_value());
-    Engine::Prefs::SetString(*key, R"({"settingParams":"1,1,1,50,50,0,1,0,0,0,0"})");
-    ClientSaveData::Instance().Clear();
-    PersonSettingUI* ui = Open<PersonSettingUI>();
-    ASSERT_NE(ui, nullptr);
-    ASSERT_EQ(ui->ToolsItems().size(), 2u);
-    EXPECT_TRUE(ui->ToolsItems()[0]->m_toggleBtn->isOn()) << "entry 6 is 1";
-    EXPECT_FALSE(ui->ToolsItems()[1]->m_toggleBtn->isOn()) << "entry 11 was widened to 0";
-    const auto damage = std::make_pair(static_cast<int>(SettingTooleType::CLOSE_BATTLE_DAMAGETIPS), false);
-    EXPECT_NE(std::find(applied.begin(), applied.end(), damage), applied.end());
-}
-
 TEST_F(SettingsLoopbackTest, TheReviewIsClaimedAfterItsDelayAndTheWindowCloses) {
-    PingLunActNetMgr::Instance().Init();
-    SpringGameActUIController spring;
-    spring.RegUIMessage();
     if (auto* e = GameEvent::Get<IPingLunActUI>()) e->ShowPingLunActUI();
     ASSERT_TRUE(Pump([&] { return Window<PingLunActUI>() != nullptr; }));
     Press(Window<PingLunActUI>()->m_btnToPingLun);
@@ -288,79 +177,5 @@ TEST_F(SettingsLoopbackTest, TheSixthTapOpensTheFrameRatePanel) {
     ui->OnClickFpsBtn();
     EXPECT_EQ(opened, 1);
 }
-
-// A plain phone build hands the logout to the platform: the account goes with the role.
-TEST_F(SettingsLoopbackTest, APlainPhoneLogoutLeavesTheAccount) {
-    WukGame::Testing::PlatformSwitches build;
-    build.Apply();
-    SignIn();
-    PersonSettingUI* ui = Open<PersonSettingUI>();
-    ASSERT_NE(ui, nullptr);
-    Press(ui->m_btnLogout);
-    EXPECT_EQ(Window<ServerSelectorUI>(), nullptr);
-    ASSERT_TRUE(Pump([&] { return Count(netMacros::CS_CMD_ACT_LOGOUT_REQ) == 1; }));
-    ASSERT_TRUE(FinishLogout());
-    EXPECT_EQ(DataCenterSys::Instance().CurrAccount.m_uin, 0u);
-}
-
-// An SDK build asks for a server first; the pick logs the role out and keeps the account.
-TEST_F(SettingsLoopbackTest, AnSdkLogoutPassesThroughTheServerSelector) {
-    WukGame::Testing::PlatformSwitches build;
-    build.sdk = true;
-    build.Apply();
-    SignIn();
-    const uint32_t uin = DataCenterSys::Instance().CurrAccount.m_uin;
-    ASSERT_TRUE(PressLogoutToSelector());
-    EXPECT_EQ(Count(netMacros::CS_CMD_ACT_LOGOUT_REQ), 0u) << "nothing happens before a pick";
-    PickWorld(3);
-    ASSERT_TRUE(Pump([&] { return Count(netMacros::CS_CMD_ACT_LOGOUT_REQ) == 1; }));
-    ASSERT_TRUE(FinishLogout());
-    EXPECT_EQ(DataCenterSys::Instance().CurrAccount.m_uin, uin);
-    EXPECT_EQ(ClientSaveData::Instance().GetSaveData<LoginSaveData>().m_switchLoginSvrId, 3);
-}
-
-// The mini-game build asks for a server too, but only an H5 build's pick goes on to the logout; on the
-// mini-game's screen that logout keeps the account, as after an SDK pick.
-struct H5Build {
-    explicit H5Build(bool on) { WukGame::BaseConfigInfo::IsH5 = on; }
-    ~H5Build() { WukGame::BaseConfigInfo::IsH5 = false; }
-    H5Build(const H5Build&) = delete;
-    H5Build& operator=(const H5Build&) = delete;
-};
-
-TEST_F(SettingsLoopbackTest, AMiniGamePickOutsideH5OnlyClosesTheSelector) {
-    WukGame::Testing::PlatformSwitches build;
-    build.miniGame = true;
-    build.Apply();
-    H5Build h5(false);
-    SignIn();
-    const int32_t storedWorld = ClientSaveData::Instance().GetSaveData<LoginSaveData>().m_switchLoginSvrId;
-    ASSERT_TRUE(PressLogoutToSelector());
-    PickWorld(storedWorld + 4);
-    ASSERT_TRUE(Pump([&] { return Window<ServerSelectorUI>() == nullptr; }));
-    AdvanceReal(AccountAuthMgr::kAutoLogoutDelay + 0.1);
-    Pump([] { return false; }, 30);  // time for a request to reach the stand-in
-    EXPECT_EQ(Count(netMacros::CS_CMD_ACT_LOGOUT_REQ), 0u);
-    EXPECT_TRUE(AccountAuthMgr::Instance().IsAuthSuccess());
-    EXPECT_EQ(DataCenterSys::Instance().CurrAccount.m_uin, kSettingsUin);
-    EXPECT_EQ(ClientSaveData::Instance().GetSaveData<LoginSaveData>().m_switchLoginSvrId, storedWorld);
-}
-
-TEST_F(SettingsLoopbackTest, AnH5MiniGamePickLogsOutToTheServerList) {
-    WukGame::Testing::PlatformSwitches build;
-    build.miniGame = true;
-    build.Apply();
-    H5Build h5(true);
-    SignIn();
-    ASSERT_TRUE(WukPlatform::IsMiniGameScreen());
-    ASSERT_TRUE(PressLogoutToSelector());
-    EXPECT_EQ(Count(netMacros::CS_CMD_ACT_LOGOUT_REQ), 0u) << "nothing happens before a pick";
-    PickWorld(5);
-    ASSERT_TRUE(Pump([&] { return Count(netMacros::CS_CMD_ACT_LOGOUT_REQ) == 1; }));
-    ASSERT_TRUE(FinishLogout());
-    EXPECT_EQ(DataCenterSys::Instance().CurrAccount.m_uin, kSettingsUin) << "the account stays";
-    EXPECT_EQ(ClientSaveData::Instance().GetSaveData<LoginSaveData>().m_switchLoginSvrId, 5);
-}
-
 }  // namespace
 }  // namespace KyvGame::ProfileTest

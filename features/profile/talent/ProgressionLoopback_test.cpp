@@ -10,11 +10,11 @@
 #include <vector>
 
 #include "config/mgr/ConfigHooks.h"
+#include "core/app/DLogger.h"
 #include "core/events/GameEvent.h"
 #include "core/events/schema/UIEventsHToZ.h"
 #include "core/text/TextConfigMgr.h"
 #include "engine/SceneObject.h"
-#include "engine/testing/UiFixture.h"
 #include "features/profile/ProfileLoopbackFixture.h"
 #include "features/profile/ProfileTestUtil.h"
 #include "features/profile/officialrank/OfficerDataMgr.h"
@@ -25,9 +25,9 @@
 #include "net/game/GameClient.h"
 #include "protocol/package/CSPkg.h"
 #include "protocol/schema/Constants.h"
+#include "protocol/schema/Item.h"
 #include "protocol/schema/catalogue.h"
 #include "session/player/PlayerDataHooks.h"
-#include "testing/gameserver/ClientEntry.h"
 #include "testing/gameserver/GameServerStandIn.h"
 #include "testing/gameserver/PlayerModel.h"
 #include "testing/gameserver/ServerHandlers.h"
@@ -38,39 +38,23 @@ namespace {
 using net::netMacros;
 using StandIn::GameServerStandIn;
 
-constexpr const char* kLoopKey = "progression-loopback-key";
-constexpr uint32_t kUin = 20761;
-
-class ProgressionLoopbackTest : public LoopbackOf<ProfileFixture> {
+// A level-1 role with 1000 gold; each test shapes it before it enters.
+class ProgressionLoopbackTest : public ProfileLoopback {
 protected:
-    void SetUp() override {
-        ProfileFixture::SetUp();
-        TalentDataMgr::Instance().OnRoleLogout();
-        OfficerDataMgr::Instance().OnRoleLogout();
-        if (!StartStandIn(kLoopKey, kUin)) GTEST_SKIP() << "the client was first used before this test: run it alone";
-        TalentNetMgr::Instance().Init();
-        OfficerNetMgr::Instance().Init();
-        Player().Level(1);
-        Player().Gold = 1000;
-        PlayerDataHooks::TalentPoint = [] { return static_cast<uint32_t>(TalentDataMgr::Instance().GetTalentPoint()); };
-        ConfigHooks::CurPlayer = [] { return std::optional<ConfigPlayerInfo>(ConfigPlayerInfo{1, 0}); };
-    }
-    void TearDown() override {
-        PlayerDataHooks::TalentPoint = nullptr;
-        ConfigHooks::CurPlayer = nullptr;
-        TalentDataMgr::Instance().OnRoleLogout();
-        OfficerDataMgr::Instance().OnRoleLogout();
-        LoopbackOf<ProfileFixture>::TearDown();
+    bool EntersAtSetUp() const override { return false; }
+    uint16_t Level() const override { return 1; }
+    void SetUpClient() override {
+        Prepare([](StandIn::PlayerModel& p) { p.gold = 1000; });
     }
     void Enter() {
-        ASSERT_TRUE(EnterRole());
+        ASSERT_TRUE(EnterGame());
         ASSERT_TRUE(Pump([] {
             return TalentDataMgr::Instance().HasData() && OfficerDataMgr::Instance().CurGuanZhiID == 1;
         })) << "talents "
             << TalentDataMgr::Instance().HasData() << ", rank " << OfficerDataMgr::Instance().CurGuanZhiID;
     }
     static bool HasText(Engine::SceneObject* root, const std::string& part) {
-        const auto texts = Engine::Testing::UiFixture::VisibleTexts(root);
+        const auto texts = TextsOf(root);
         return std::any_of(texts.begin(), texts.end(),
                            [&](const std::string& t) { return t.find(part) != std::string::npos; });
     }
@@ -79,8 +63,20 @@ protected:
             if (a.DataType == type && a.AddType == add) return a.Value;
         return 0;
     }
+    // The server's role holds `gold` while the client still counts its 1000.
     void ServerGold(uint32_t gold) {
-        server->UpdatePlayer(kUin, [gold](StandIn::PlayerModel& p) { p.gold = gold; });
+        ASSERT_TRUE(game->UpdatePlayer(Uin(), [gold](StandIn::PlayerModel& p) { p.gold = gold; }));
+    }
+    // A stack of the item in the client's bag only.
+    static void GiveItem(uint32_t itemId, uint32_t count) {
+        auto bag = std::make_unique<net::CSBagData>();
+        bag->IsAll = 0;
+        bag->IsOld = 1;
+        bag->ItemCnt = 1;
+        bag->ItemData[0].ItemGID = 900001;
+        bag->ItemData[0].ItemID = itemId;
+        bag->ItemData[0].StackCnt = count;
+        ClientRole().UpdateRoleBagData(*bag);
     }
 
 };
@@ -119,12 +115,11 @@ TEST_F(ProgressionLoopbackTest, ATalentIsLearnedThroughItsTip) {
 }
 
 TEST_F(ProgressionLoopbackTest, SpecialTalentsAreLearnedAlongTheirChain) {
-    server->UpdatePlayer(kUin, [](StandIn::PlayerModel& p) {
+    Prepare([](StandIn::PlayerModel& p) {
         p.level = 5;
         p.Feature("talent")["normal"] = nlohmann::json::array({101u, 102u, 103u});
         p.currencies[TalentDataMgr::kCurrencyTalentPoint] = 20;
     });
-    Player().Level(5);
     Enter();
     ASSERT_EQ(TalentDataMgr::Instance().GetNormalActiveCount(), 3);
     TalentPage* page = Open<TalentPage>();
@@ -173,8 +168,8 @@ TEST_F(ProgressionLoopbackTest, SpecialTalentsAreLearnedAlongTheirChain) {
 }
 
 TEST_F(ProgressionLoopbackTest, ARefusedUnlockShowsItsTipAndChangesNothing) {
-    ServerGold(50);
     Enter();
+    ServerGold(50);
     TalentPage* page = Open<TalentPage>();
     ASSERT_NE(page, nullptr);
     Press(page->ShownRows().at(0)->m_btnNormalTalent.get());
@@ -188,6 +183,8 @@ TEST_F(ProgressionLoopbackTest, ARefusedUnlockShowsItsTipAndChangesNothing) {
 
 TEST_F(ProgressionLoopbackTest, APushNamingAnUnknownTalentIsSkipped) {
     Enter();
+    // Every level of the log, as a developer's build keeps it.
+    DLogger::SetLevel(static_cast<uint32_t>(DLogLevel::ALL));
     auto pkg = Pkg(netMacros::CS_CMD_NOTIFY_TALENT_DATA);
     auto* n = pkg->Body->NotifyTalentData();
     n->NormalCount = 2;
@@ -202,11 +199,10 @@ TEST_F(ProgressionLoopbackTest, APushNamingAnUnknownTalentIsSkipped) {
 }
 
 TEST_F(ProgressionLoopbackTest, TheRankIsPromotedAfterItsTasksAreClaimed) {
-    server->UpdatePlayer(kUin, [](StandIn::PlayerModel& p) {
+    Prepare([](StandIn::PlayerModel& p) {
         p.Feature("officer") = {{"rank", 1}, {"tasks", {{"100:1", {{"progress", 1}}}, {"100:2", {{"progress", 3}}}}}};
         p.AddItem(3001, 2, 0);
     });
-    GiveItem(3001, 2);
     Enter();
     OfficerUI* ui = Open<OfficerUI>();
     ASSERT_NE(ui, nullptr);
@@ -253,13 +249,13 @@ TEST_F(ProgressionLoopbackTest, TheRankIsPromotedAfterItsTasksAreClaimed) {
 
 TEST_F(ProgressionLoopbackTest, ARefusedPromotionChangesNothing) {
     // The client counts the items, the server has none.
-    server->UpdatePlayer(kUin, [](StandIn::PlayerModel& p) {
+    Prepare([](StandIn::PlayerModel& p) {
         p.Feature("officer") = {
             {"rank", 1},
             {"tasks", {{"100:1", {{"progress", 1}, {"drawn", 1}}}, {"100:2", {{"progress", 3}, {"drawn", 1}}}}}};
     });
-    GiveItem(3001, 2);
     Enter();
+    GiveItem(3001, 2);
     OfficerUI* ui = Open<OfficerUI>();
     ASSERT_NE(ui, nullptr);
     Press(ui->m_btnUpOfficer.get());

@@ -10,11 +10,10 @@
 #include <vector>
 
 #include "engine/SceneObject.h"
-#include "engine/testing/UiFixture.h"
 #include "features/shop/ActivityDataMgr.h"
 #include "features/shop/ShopDataMgr.h"
 #include "features/shop/ShopNetMgr.h"
-#include "features/welfare/WelfareTestUtil.h"
+#include "features/welfare/WelfareLoopbackFixture.h"
 #include "features/welfare/core/WelfareNetMgr.h"
 #include "features/welfare/core/WelfareUIController.h"
 #include "features/welfare/gifts/SuperWelfareUI.h"
@@ -24,7 +23,6 @@
 #include "features/welfare/wheel/SuperWelfareWheelPage.h"
 #include "net/game/GameClient.h"
 #include "net/game/ProtoUtil.h"
-#include "testing/gameserver/ClientEntry.h"
 #include "testing/gameserver/GameServerStandIn.h"
 #include "testing/gameserver/ShopCharge.h"
 
@@ -34,61 +32,28 @@ namespace {
 using net::netMacros;
 using StandIn::GameServerStandIn;
 
-constexpr const char* kGiftLoopKey = "welfare-gift-loopback-key";
-constexpr uint32_t kGiftLoopUin = 20331;
 constexpr uint32_t kChoicePack = 601;
 
-class WelfareGiftLoopbackTest : public WelfareTest::WelfareFixture {
+class WelfareGiftLoopbackTest : public WelfareTest::WelfareLoopbackTest {
 protected:
-    void Configure(Engine::EngineConfig& config) override { config.webTransport.reset(); }
-    void SetUp() override {
-        WelfareFixture::SetUp();
-        OptionalGiftDataMgr::Instance().OnRoleLogout();
-        SuperWelfareWheelDataMgr::Instance().OnRoleLogout();
-        server = StandIn::StartWithRole(kGiftLoopKey, kGiftLoopUin, Player().roleid, static_cast<uint32_t>(kNow - 100));
-        ASSERT_TRUE(server->UpdatePlayer(kGiftLoopUin, [](StandIn::PlayerModel& p) { p.diamond = 100; }));
-        if (!StandIn::InstallClientFactory()) GTEST_SKIP() << "the client was first used before this test: run it alone";
-        ShopNetMgr::Instance().Init();
-        ShopDataMgr::Instance().Init();
-        WelfareNetMgr::Instance().Init();
-        SuperWelfareWheelNetMgr::Instance().Init();
-        WelfareUIController().RegUIMessage();
-        GameClient::Instance().RegCmdHandle(netMacros::CS_CMD_NOTIFY_ACTIVITY_OPEN_CONFIG,
-                                            CSMsgDelegate::Method(&ActivityDataMgr::Instance(), &ActivityDataMgr::OnActivityOpenConfig));
-        std::string failed;
-        ASSERT_TRUE(StandIn::EnterRole(*server, kGiftLoopKey, kGiftLoopUin, Player().roleid,
-                                       [this](const std::function<bool()>& done) { return Pump(done); }, this, failed))
-            << failed;
+    void SetUpClient() override {
+        WelfareLoopbackTest::SetUpClient();
+        if (HasFatalFailure()) return;
         ASSERT_TRUE(Pump([] { return SuperWelfareWheelDataMgr::Instance().GetTurnTableData(1) != nullptr; }));
     }
-    void TearDown() override {
-        GameClient::Instance().Shutdown();
-        server.reset();
-        StandIn::RemoveClientFactory();
-        OptionalGiftDataMgr::Instance().OnRoleLogout();
-        SuperWelfareWheelDataMgr::Instance().OnRoleLogout();
-        WelfareFixture::TearDown();
-    }
-    bool Pump(const std::function<bool()>& done, int frames = 600) {
-        return StandIn::PumpFrames(*server, [this] { Frame(); }, done, frames);
-    }
-    std::unique_ptr<net::CSPkg> Received(uint16_t cmd, size_t i) { return StandIn::ReceivedRequest(*server, cmd, i); }
+    void PrepareRole(StandIn::PlayerModel& p) override { p.diamond = 100; }
     static bool HasText(Engine::SceneObject* root, const std::string& part) {
-        const auto texts = Engine::Testing::UiFixture::VisibleTexts(root);
+        const auto texts = TextsOf(root);
         return std::any_of(texts.begin(), texts.end(), [&](const std::string& t) { return t.find(part) != std::string::npos; });
     }
     static OptionalGiftData* ChoicePack() { return OptionalGiftDataMgr::Instance().GetOptionalGiftDataByGiftId(kChoicePack); }
-    const StandIn::PlayerModel& Model() const { return *server->PlayerOf(kGiftLoopUin); }
-
-    std::unique_ptr<GameServerStandIn> server;
 };
 
-// One connection per test program: each test runs alone (ctest starts one process per test).
 TEST_F(WelfareGiftLoopbackTest, AnOptionalGiftIsChosenThenBought) {
     ASSERT_NE(ChoicePack(), nullptr);
     ASSERT_TRUE(ChoicePack()->HasBothRecords());
     EXPECT_EQ(OptionalGiftDataMgr::Instance().OptionalGiftBagIdList().size(), 2u);
-    OptionalGiftUI* list = ShopFixture::Open<OptionalGiftUI>();
+    OptionalGiftUI* list = Open<OptionalGiftUI>();
     ASSERT_NE(list, nullptr);
     ASSERT_TRUE(HasText(list->gameObject(), "Hero choice pack"));
     list->Rows()[0]->OnClickBuyConfirmBtn();
@@ -125,7 +90,7 @@ TEST_F(WelfareGiftLoopbackTest, AnOptionalGiftIsChosenThenBought) {
     EXPECT_EQ(TextOf(w->m_textConfirm.get()), "确定");
     const uint32_t diamonds = Model().diamond;
     const uint32_t gold = Model().gold;
-    ASSERT_TRUE(StandIn::ConfirmCharge(*server, {Player().roleid, kChoicePack, 1, "order-601"}));
+    ASSERT_TRUE(StandIn::ConfirmCharge(*game, {Player()->roleid, kChoicePack, 1, "order-601"}));
     ASSERT_TRUE(Pump([] { return ChoicePack()->BuyDataEntry->BuyCnt == 1; }));
     ASSERT_EQ(rewardCounts.size(), 1u);
     EXPECT_EQ(rewardCounts[0], (std::vector<uint32_t>{300, 50, 8000}));
@@ -155,8 +120,8 @@ TEST_F(WelfareGiftLoopbackTest, AWheelTurnLandsOnTheAnsweredCell) {
     EXPECT_FALSE(wheel.CheckTurnTableDataRedPoint());
 
     // One turn, animated: the request, the answer's cell, the spin's end on its slot. The client's
-    // own diamonds only pass the button's check; the server charges.
-    Player().Diamond = 100;
+    // own diamonds pass the button's check; the server charges.
+    ASSERT_EQ(Player()->Diamond, 100u);
     const uint32_t diamonds = Model().diamond;
     Press(page->m_btnLottery.get());
     ASSERT_TRUE(Pump([&] { return page->IsTurning() || rewardCounts.size() > 1; }));

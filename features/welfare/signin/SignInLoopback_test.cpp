@@ -46,7 +46,7 @@ TEST_F(WelfareLoopbackTest, DailySignInOnceADayAcrossTheDayReset) {
     EXPECT_EQ(SevenDaySignInDataMgr::Instance().GetNoviceSevenDaySignInCfg().size(), 7u);
     EXPECT_EQ(s.FestivalSignActCfgList().size(), 5u);
 
-    server->SetServerTime(kSignMorning);
+    game->SetServerTime(kSignMorning);
     SignInNetMgr::SignInDailyReq(1);
     ASSERT_TRUE(Pump([this] { return rewardCounts.size() == 1; }));
     EXPECT_EQ(rewardCounts.back(), std::vector<uint32_t>{500});
@@ -57,14 +57,14 @@ TEST_F(WelfareLoopbackTest, DailySignInOnceADayAcrossTheDayReset) {
     EXPECT_FALSE(s.IsCanSignIn(false));
 
     // Again the same day, late in the evening: refused with its tip, nothing changes.
-    server->SetServerTime(kSignMorning + 16 * 3600);
+    game->SetServerTime(kSignMorning + 16 * 3600);
     SignInNetMgr::SignInDailyReq(2);
     ASSERT_TRUE(Pump([this] { return !Tips().empty(); }));
     EXPECT_EQ(rewardCounts.size(), 1u);
     EXPECT_EQ(s.CurSignDayNum(), 1);
 
     // Past midnight and the 05:00 reset: day 2 is signed.
-    server->SetServerTime(kSignMorning + 23 * 3600);
+    game->SetServerTime(kSignMorning + 23 * 3600);
     SignInNetMgr::SignInDailyReq(2);
     ASSERT_TRUE(Pump([this] { return rewardCounts.size() == 2; }));
     EXPECT_EQ(rewardCounts.back(), std::vector<uint32_t>{20});
@@ -129,7 +129,13 @@ public:
     bool IsAndroidPlatform() override { return true; }
 };
 
-TEST_F(WelfareLoopbackTest, StoreReviewAndNoviceOnlineRewardsFromTheirWindows) {
+// A role that has been online for half an hour: every novice online task is unlocked.
+class WelfareOnlineLoopbackTest : public WelfareLoopbackTest {
+protected:
+    uint32_t CreatedSecondsAgo() const override { return 1800; }
+};
+
+TEST_F(WelfareOnlineLoopbackTest, StoreReviewAndNoviceOnlineRewardsFromTheirWindows) {
     WelfareEventsDataMgr& e = WelfareEventsDataMgr::Instance();
     ASSERT_TRUE(Pump([&e] { return e.GetStoreCommentData() != nullptr && e.NoviceOnlineRewardActCfgList().size() == 3; }));
     WukGame::DPlatform::Unregist();
@@ -146,9 +152,9 @@ TEST_F(WelfareLoopbackTest, StoreReviewAndNoviceOnlineRewardsFromTheirWindows) {
     Press(review->m_btnGoToReview.get());
     EXPECT_TRUE(review->IsPingLunIng());
     Pump([] { return false; }, 5);
-    EXPECT_TRUE(server->PacketsOf(netMacros::CS_CMD_STORE_COMMENT_GUIDE_COMMENTED_REQ).empty());
+    EXPECT_TRUE(game->PacketsOf(netMacros::CS_CMD_STORE_COMMENT_GUIDE_COMMENTED_REQ).empty());
     ASSERT_TRUE(Pump([&e] { return e.HaveStoreCommentAwardToGet(); }, 1200));
-    EXPECT_EQ(server->PacketsOf(netMacros::CS_CMD_STORE_COMMENT_GUIDE_COMMENTED_REQ).size(), 1u);
+    EXPECT_EQ(game->PacketsOf(netMacros::CS_CMD_STORE_COMMENT_GUIDE_COMMENTED_REQ).size(), 1u);
     EXPECT_TRUE(HasText(review->gameObject(), "领取奖励"));
     Press(review->m_btnGoToReview.get());
     ASSERT_TRUE(Pump([this] { return rewardCounts.size() == 1; }));
@@ -158,7 +164,7 @@ TEST_F(WelfareLoopbackTest, StoreReviewAndNoviceOnlineRewardsFromTheirWindows) {
     Press(review->m_btnGoToReview.get());
     ASSERT_TRUE(Pump([this] { return !Tips().empty(); }));
     EXPECT_EQ(Tips().back(), "奖励已领取");
-    EXPECT_EQ(server->PacketsOf(netMacros::CS_CMD_STORE_COMMENT_GUIDE_GET_AWARD_REQ).size(), 1u);
+    EXPECT_EQ(game->PacketsOf(netMacros::CS_CMD_STORE_COMMENT_GUIDE_GET_AWARD_REQ).size(), 1u);
     review->Close();
     Frame();
 
@@ -205,7 +211,7 @@ TEST_F(WelfareLoopbackTest, SignInPagesClaimFromTheirControls) {
     // Tomorrow's day is not claimable: a tap sends nothing.
     sign->Rows()[0]->GetItem(1)->OnClickItemBtn();
     Pump([] { return false; }, 20);
-    EXPECT_EQ(server->PacketsOf(netMacros::CS_CMD_DAILY_SIGN_ACT_SIGN_REQ).size(), 1u);
+    EXPECT_EQ(game->PacketsOf(netMacros::CS_CMD_DAILY_SIGN_ACT_SIGN_REQ).size(), 1u);
     Window<HeroWelfareMainUI>()->Close();
 
     // The collect page of the hero-welfare window: a reached task is claimed from its button.
