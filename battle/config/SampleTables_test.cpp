@@ -6,6 +6,9 @@
 #include <zlib.h>
 
 #include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <regex>
 #include <set>
 #include <string>
 #include <vector>
@@ -169,7 +172,18 @@ TEST_F(SampleTablesTest, HeroesMonstersAndTheirData) {
         EXPECT_TRUE(shot.insert(skill->SkillID).second) << id << " shares skill " << skill->SkillID;
         EXPECT_TRUE(drawn.insert(skill->SkillDispID).second) << id << " shares display " << skill->SkillDispID;
         const std::string doc = std::string(GC_SKILLDISP_DOC_DIR) + "/" + std::to_string(skill->SkillDispID) + ".asset.json";
-        EXPECT_TRUE(std::filesystem::is_regular_file(doc)) << doc;
+        ASSERT_TRUE(std::filesystem::is_regular_file(doc)) << doc;
+        // The client draws each effect the document names from a template of data/ui; without one its
+        // chains and bursts are not drawn.
+        std::ifstream in(doc);
+        const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+        const std::regex path("\"m_templatePath\": *\"([^\"]+)\"");
+        size_t effects = 0;
+        for (auto it = std::sregex_iterator(text.begin(), text.end(), path); it != std::sregex_iterator(); ++it, ++effects) {
+            const std::string file = std::string(GC_SKILLDISP_DOC_DIR) + "/../../ui/" + (*it)[1].str() + ".template.json";
+            EXPECT_TRUE(std::filesystem::is_regular_file(file)) << id << " draws " << (*it)[1].str();
+        }
+        EXPECT_GT(effects, 0u) << id;
     }
     EXPECT_EQ(shot.size(), 8u);
     // One of them is the Sp hero, with its stages.
