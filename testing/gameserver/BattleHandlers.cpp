@@ -127,7 +127,7 @@ void FillPlayer(uint64_t roleId, uint32_t roleLevel, const nlohmann::json& lineU
     net::CSBattlePlayerBaseData& base = out.PlayerBaseData;
     base.RandomSkillLibCnt = 0;
     for (const nlohmann::json& id : randomLib) {
-        if (static_cast<size_t>(base.RandomSkillLibCnt) >= base.RandomSkillLib.size()) break;
+        if (!id.is_number_unsigned() || static_cast<size_t>(base.RandomSkillLibCnt) >= base.RandomSkillLib.size()) break;
         base.RandomSkillLib[static_cast<size_t>(base.RandomSkillLibCnt++)] = id.get<uint32_t>();
     }
     net::CSBattleHeroData& heroes = out.PlayerBaseData.HeroData;
