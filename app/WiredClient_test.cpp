@@ -1,6 +1,7 @@
 // The features joined in app/, each road through the client's own wiring against the stand-ins: the
 // main screen's currency bar and role data, the help box offer, a voice message's playback and the
-// music, and in the first battle the guide's pause and the settings that act on the running battle.
+// music, the skill tips of the server's heroes and boss, and in the first battle the guide's pause and
+// the settings that act on the running battle.
 
 #include <gtest/gtest.h>
 
@@ -44,7 +45,13 @@
 #include "features/chat/ChatVoiceMgr.h"
 #include "features/gm/ClientGm.h"
 #include "features/guide/GuideEngine.h"
+#include "features/activities/worldboss/WorldBossUI.h"
+#include "features/heroes/data/HeroDataMgr.h"
 #include "features/heroes/data/HeroRoleData.h"
+#include "features/heroes/screens/HeroDetailAreaPage.h"
+#include "features/heroes/screens/HeroMainUI.h"
+#include "features/heroes/screens/HeroSpSkillIconItem.h"
+#include "features/heroes/screens/HeroSpUpdatePage.h"
 #include "features/main/GameMainUI.h"
 #include "features/main/MainLevelPage.h"
 #include "features/main/MainScreenHooks.h"
@@ -82,6 +89,8 @@
 #include "ui/common/ADBoxWindows.h"
 #include "ui/common/CommonDialogs.h"
 #include "ui/common/CurrencyDisplayBlock.h"
+#include "ui/common/DescriptionTipsUI.h"
+#include "ui/common/UICommonCfg.h"
 #include "ui/common/UIJumpMgr.h"
 #include "ui/framework/UISys.h"
 #include "ui/framework/UIManager.h"
@@ -519,6 +528,71 @@ protected:
 TEST_F(PreparedLoopbackTest, TheFixturesPreparationSeesTheGameServer) {
     EXPECT_NE(preparedPort, 0u);
     EXPECT_EQ(preparedPort, game->Port());
+}
+
+// The skill tips on what the server sent: the Sp hero's stage badge opens that stage's row, lit as far
+// as the server's hero has come and with the stage's badge the hero wiring draws; a later stage stays
+// grey. A skill of the server's world boss opens its own tips, and closing them lets go of the skill.
+TEST_F(WiredClientTest, TheSkillTipsShowTheServersSpHeroAndWorldBossSkills) {
+    if (!LogInVeteran()) return;
+    HeroDataMgr* roster = HeroRoleData::MainRoster();
+    ASSERT_NE(roster, nullptr);
+    HeroDataEntryPtr sp = roster->GetDataEntryForID(5001);
+    ASSERT_TRUE(sp) << log().Text();
+    ASSERT_EQ(sp->HeroSpSkillLv, 2u) << "the veteran's Sp hero stands at stage 2";
+    UISys::Mgr()->ShowWindowAsync<HeroMainUI>(nullptr, false, true);
+    ASSERT_TRUE(Until([] { return Window<HeroMainUI>() != nullptr; })) << log().Text();
+    HeroMainUI* heroes = Window<HeroMainUI>();
+    heroes->ShowHeroDetailPage(std::make_shared<HeroDetailUIParam>(sp, true), sp);
+    Frames(2);
+    HeroDetailAreaPage* detail = heroes->Page() ? heroes->Page()->DetailPage() : nullptr;
+    ASSERT_NE(detail, nullptr);
+    detail->JumpToPage(static_cast<int32_t>(HeroDetailPageType::HEROPAGE_SPSKILL));
+    HeroSpUpdatePage* page = detail->CurSwitchPageMgr() ? detail->CurSwitchPageMgr()->GetChildPage<HeroSpUpdatePage>() : nullptr;
+    ASSERT_TRUE(page && page->Badges().size() >= 3u);
+
+    struct Case {
+        size_t badge;
+        const char* desc;
+        const char* colour;
+    };
+    for (const Case& c : {Case{1, "攻击提升两成", "129434"}, Case{2, "攻击提升三成", "6e6e6e"}}) {
+        HeroSpSkillIconItem* badge = page->Badges()[c.badge];
+        ASSERT_TRUE(badge && badge->m_btnClick) << c.badge;
+        badge->m_btnClick->onClick.Invoke();
+        ASSERT_TRUE(Until([] { return Window<DescriptionSpGeniusTipsUI>() != nullptr && !Window<DescriptionSpGeniusTipsUI>()->Rows().empty(); }))
+            << c.badge << log().Text();
+        DescriptionSpGeniusTipsUI* tips = Window<DescriptionSpGeniusTipsUI>();
+        ASSERT_EQ(tips->Rows().size(), 1u) << c.badge;
+        DescSpGeniusSkillUnlockLvItem* row = tips->Rows()[0];
+        ASSERT_TRUE(row && row->m_textDesc);
+        EXPECT_EQ(row->m_textDesc->text(), c.desc);
+        EXPECT_EQ(row->m_textDesc->color(), UICommonCfg::ParseColor(c.colour)) << c.badge;
+        // The stage's own badge in the row, drawn by the hero wiring.
+        bool drawn = false;
+        for (size_t i = 0; i < row->ChildCount(); ++i) {
+            auto* icon = dynamic_cast<HeroSpSkillIconItem*>(row->ChildAt(i));
+            drawn = drawn || (icon && icon->transform() && icon->transform()->parent() == row->m_tfSkillIcon);
+        }
+        EXPECT_TRUE(drawn) << c.badge;
+        tips->Close();
+        ASSERT_TRUE(Until([] { return Window<DescriptionSpGeniusTipsUI>() == nullptr; }));
+    }
+    heroes->Close();
+
+    UIJumpTargets::Open("WorldBossUI", {});
+    ASSERT_TRUE(Until([] { return Window<WorldBossUI>() != nullptr && !Window<WorldBossUI>()->Skills().empty(); })) << log().Text();
+    BossSkillItem* skill = Window<WorldBossUI>()->Skills()[0];
+    ASSERT_TRUE(skill && skill->m_btnskill && skill->Skill());
+    const std::string name = skill->Skill()->Name;
+    skill->m_btnskill->onClick.Invoke();
+    ASSERT_TRUE(Until([] { return Window<DescriptionTipsUI>() != nullptr; })) << log().Text();
+    ASSERT_TRUE(Window<DescriptionTipsUI>()->m_textSkilName);
+    EXPECT_EQ(Window<DescriptionTipsUI>()->m_textSkilName->text(), name);
+    EXPECT_TRUE(skill->m_imgSelectFrame && skill->m_imgSelectFrame->sceneObject()->activeSelf());
+    Window<DescriptionTipsUI>()->Close();
+    ASSERT_TRUE(Until([] { return Window<DescriptionTipsUI>() == nullptr; }));
+    EXPECT_FALSE(skill->m_imgSelectFrame->sceneObject()->activeSelf()) << "the closed tips let go of the skill";
 }
 
 }  // namespace

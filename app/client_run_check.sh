@@ -115,6 +115,8 @@ expect "$work/out2" "stage update: reached (nothing new)" "stage role creation: 
   "player: the result window shows effects 210 211" \
   "player: close the result window" "stage back on main: reached (main screen after the result)" \
   "stage tour: reached ("
+# Each run's level drops a scroll that offers the role's gameplay skills: the player picks one.
+for out in "$work/out1" "$work/out2"; do expect "$out" "of offer 1 in the skill-pick window"; done
 # Back from the battle, the tour opened every built window and none failed.
 grep -qE "^\[Log\] tour: [1-9][0-9]* windows opened, 0 failed$" "$work/out2" || { echo "the tour did not open every window"; exit 1; }
 # Every table a reader asked for was packed where it looks, and every text the run named has its row.

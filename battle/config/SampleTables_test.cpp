@@ -6,6 +6,10 @@
 #include <zlib.h>
 
 #include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <regex>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -68,7 +72,8 @@ TEST(SampleTables, WriterAndToolAgree) {
                          RandomSkillLibraryConfig, SkillRandomConfig, BuffConfig, BuffAttrConfig,
                          BuffGlobalAttrConfig, BuffStateForbidRule, BattleDropCfg, BattleDropLibCfg,
                          BattleDropItemCfg, BootyConfig, GoodsConfig, FuncParamConfig, EliteChallengeConfig,
-                         GamePlayGongFaCfg, WorldBossConfig, GamePlaySkillGroupCfg, NormalTalentConfig, SPHeroConfig>();
+                         GamePlayGongFaCfg, GamePlaySkillCfg, WorldBossConfig, GamePlaySkillGroupCfg,
+                         NormalTalentConfig, SPHeroConfig>();
 }
 
 class SampleTablesTest : public ::testing::Test {
@@ -155,6 +160,40 @@ TEST_F(SampleTablesTest, HeroesMonstersAndTheirData) {
         // A hero shoots the skill named by its library id: without that row it never fires.
         EXPECT_TRUE(skills.TryGetValue(level1->MainSkill, skill)) << id << " shoots skill " << level1->MainSkill;
     }
+    // Each hero shoots a skill of its own, drawn by a display document of its own, which exists.
+    std::set<uint32_t> shot, drawn;
+    for (const auto& [id, hero] : heroes.Data()) {
+        const HeroCompositeInfoCfg* level1 = nullptr;
+        const SkillBaseConfg* skill = nullptr;
+        if (!composite.TryGetValue(ResBinUtil::MakeStringKey(id, 1, 1), level1) ||
+            !skills.TryGetValue(level1->MainSkill, skill)) {
+            continue;
+        }
+        EXPECT_TRUE(shot.insert(skill->SkillID).second) << id << " shares skill " << skill->SkillID;
+        EXPECT_TRUE(drawn.insert(skill->SkillDispID).second) << id << " shares display " << skill->SkillDispID;
+        const std::string doc = std::string(GC_SKILLDISP_DOC_DIR) + "/" + std::to_string(skill->SkillDispID) + ".asset.json";
+        ASSERT_TRUE(std::filesystem::is_regular_file(doc)) << doc;
+        // The client draws each effect the document names from a template of data/ui; without one its
+        // chains and bursts are not drawn.
+        std::ifstream in(doc);
+        const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+        const std::regex path("\"m_templatePath\": *\"([^\"]+)\"");
+        size_t effects = 0;
+        for (auto it = std::sregex_iterator(text.begin(), text.end(), path); it != std::sregex_iterator(); ++it, ++effects) {
+            const std::string file = std::string(GC_SKILLDISP_DOC_DIR) + "/../../ui/" + (*it)[1].str() + ".template.json";
+            EXPECT_TRUE(std::filesystem::is_regular_file(file)) << id << " draws " << (*it)[1].str();
+        }
+        EXPECT_GT(effects, 0u) << id;
+    }
+    EXPECT_EQ(shot.size(), 8u);
+    // One of them is the Sp hero, with its stages.
+    ResDictionaryList<uint32_t, SPHeroConfig> sp;
+    sp.Init(loader, [](const SPHeroConfig& r) { return r.HeroID; });
+    const HeroBaseConfig* spHero = nullptr;
+    EXPECT_TRUE(heroes.TryGetValue(5001, spHero));
+    ASSERT_NE(sp.Find(5001), nullptr);
+    EXPECT_GE(sp.Find(5001)->size(), 2u);
+
     const HeroCompositeInfoCfg* level3 = nullptr;
     ASSERT_TRUE(composite.TryGetValue("1001_1_3", level3));
     EXPECT_EQ(level3->BuffIDList[1], 102u);
@@ -227,6 +266,38 @@ TEST_F(SampleTablesTest, BuffsDropsAndParameters) {
         EXPECT_TRUE(values.ContainsKey(static_cast<int32_t>(id))) << static_cast<int32_t>(id);
     }
     EXPECT_EQ(values.Find(static_cast<int32_t>(FuncIdDef::InitialCritAtkRatio))->RawValue(), 6442450944);
+}
+
+// Gameplay group 9001 starts nothing; the others start rules that exist, each its own, with buffs that exist.
+TEST_F(SampleTablesTest, GameplayGroupsAndTheirRules) {
+    ResDictionary<uint32_t, GamePlayGongFaCfg> groups;
+    groups.Init(loader, [](const GamePlayGongFaCfg& r) { return r.GongFaID; });
+    ResDictionary<uint32_t, GamePlaySkillCfg> rules;
+    rules.Init(loader, [](const GamePlaySkillCfg& r) { return r.SkillId; });
+    ResDictionary<int32_t, BuffConfig> buffs;
+    buffs.Init(loader, [](const BuffConfig& r) { return r.BuffID; });
+
+    const GamePlayGongFaCfg* empty = nullptr;
+    ASSERT_TRUE(groups.TryGetValue(9001, empty));
+    for (int32_t id : empty->SkillID) EXPECT_EQ(id, 0);
+    std::set<int32_t> started;
+    for (uint32_t groupId : {9002u, 9003u}) {
+        const GamePlayGongFaCfg* group = nullptr;
+        ASSERT_TRUE(groups.TryGetValue(groupId, group)) << groupId;
+        size_t count = 0;
+        for (int32_t id : group->SkillID) {
+            if (id == 0) continue;
+            ++count;
+            EXPECT_TRUE(started.insert(id).second) << id;
+            const GamePlaySkillCfg* rule = nullptr;
+            ASSERT_TRUE(rules.TryGetValue(static_cast<uint32_t>(id), rule)) << groupId << " starts " << id;
+            // The buff is the last parameter given, for each kind the groups use.
+            const size_t buffAt = rule->FuncType == static_cast<int32_t>(GamePlaySkillFuncType::GPSF_AddBuffToMonster) ? 1 : 2;
+            const BuffConfig* buff = nullptr;
+            EXPECT_TRUE(buffs.TryGetValue(rule->FuncParam[buffAt].AsInt(), buff)) << id;
+        }
+        EXPECT_EQ(count, 2u) << groupId;
+    }
 }
 
 }  // namespace

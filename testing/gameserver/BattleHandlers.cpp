@@ -19,6 +19,7 @@
 #include "battle/fixmath/Fix64LutData.h"
 #include "battle/schema/Level.h"
 #include "battle/schema/Map.h"
+#include "battle/schema/Skill.h"
 #include "core/codec/PbReadBuf.h"
 #include "core/codec/PbStack.h"
 #include "core/codec/PbWriteBuf.h"
@@ -104,10 +105,31 @@ nlohmann::json LineUpOf(const PlayerModel& player, size_t capacity) {
     return lineUp;
 }
 
+// The gameplay skills a scroll of the level may offer the role: the skill rows of the level's random
+// library (its hero rows are left out, so a scroll offers no hero upgrades).
+nlohmann::json RandomLibOf(const Request& req, const BattleCore::LevelBaseConfig* level) {
+    nlohmann::json ids = nlohmann::json::array();
+    if (level == nullptr) return ids;
+    const size_t capacity = net::CSBattlePlayerBaseData().RandomSkillLib.size();
+    for (const auto& row : req.Tables().Battle<BattleCore::SkillRandomConfig>()) {
+        if (row->RandomLibID == static_cast<uint32_t>(level->RandomLibId) &&
+            row->RandomType == static_cast<uint8_t>(BattleCore::SkillRandomType::SKILL_RANDOM_TYPE_EQUIP) && ids.size() < capacity)
+            ids.push_back(row->RandomID);
+    }
+    return ids;
+}
+
 // The line-up as the battle's player; the attributes grow with the hero's level.
-void FillPlayer(uint64_t roleId, uint32_t roleLevel, const nlohmann::json& lineUp, net::CSBattlePlayerData& out) {
+void FillPlayer(uint64_t roleId, uint32_t roleLevel, const nlohmann::json& lineUp, const nlohmann::json& randomLib,
+                net::CSBattlePlayerData& out) {
     out.RoleID = roleId;
     out.PlayerBaseData.Level = roleLevel;
+    net::CSBattlePlayerBaseData& base = out.PlayerBaseData;
+    base.RandomSkillLibCnt = 0;
+    for (const nlohmann::json& id : randomLib) {
+        if (!id.is_number_unsigned() || static_cast<size_t>(base.RandomSkillLibCnt) >= base.RandomSkillLib.size()) break;
+        base.RandomSkillLib[static_cast<size_t>(base.RandomSkillLibCnt++)] = id.get<uint32_t>();
+    }
     net::CSBattleHeroData& heroes = out.PlayerBaseData.HeroData;
     const size_t count = std::min(lineUp.size(), heroes.HeroList.size());
     heroes.HeroCnt = static_cast<uint32_t>(count);
@@ -154,6 +176,7 @@ void SendEnterStage(Request& req, uint32_t levelId) {
         {"logic", level ? static_cast<int32_t>(level->LogicType) : 0},
         {"role_level", player.level},
         {"lineup", LineUpOf(player, net::CSBattleHeroData().HeroList.size())},
+        {"random_lib", RandomLibOf(req, level)},
     };
     state[kStageStart] = start;
     req.Changed(0);
@@ -169,7 +192,8 @@ void SendEnterStage(Request& req, uint32_t levelId) {
         n.GamePlayData.StartStage = start["stage"].get<int32_t>();
         n.GamePlayData.Level = 1;
         n.PlayerCnt = 1;
-        FillPlayer(player.roleId, start["role_level"].get<uint32_t>(), start["lineup"], n.PlayerData[0].PlayerBattleData);
+        FillPlayer(player.roleId, start["role_level"].get<uint32_t>(), start["lineup"], start["random_lib"],
+                   n.PlayerData[0].PlayerBattleData);
         n.BattleStatus = kBattleStatusStartStage;
         n.BattleGID = gid;
     });
@@ -190,7 +214,9 @@ std::unique_ptr<net::CSBattleLevelStartParam> KeptStartParam(const PlayerModel& 
     p->GamePlayData.StartStage = start.at("stage").get<int32_t>();
     p->GamePlayData.Level = 1;
     p->PlayerCount = 1;
-    FillPlayer(player.roleId, start.at("role_level").get<uint32_t>(), start.at("lineup"), p->PlayerData[0]);
+    // A stage started before the offers were kept offered none.
+    FillPlayer(player.roleId, start.at("role_level").get<uint32_t>(), start.at("lineup"),
+               start.value("random_lib", nlohmann::json::array()), p->PlayerData[0]);
     p->LastOnlyBattleTime = start.at("time").get<uint32_t>();
     return p;
 }

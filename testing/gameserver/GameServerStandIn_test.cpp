@@ -16,6 +16,8 @@
 #include <unistd.h>
 
 #include "protocol/package/CSPkg.h"
+#include "protocol/schema/BattleStart.h"
+#include "protocol/schema/ChapterFlow.h"
 #include "protocol/schema/Constants.h"
 #include "protocol/schema/catalogue.h"
 #include "testing/gameserver/GameServerStandIn.h"
@@ -351,6 +353,20 @@ TEST_F(GameServerTest, AReconnectLoginResumesTheRoleOfTheLostConnection) {
         std::filesystem::create_directories(dir);
         Start();
     }
+}
+
+// A started stage offers the role the gameplay skills of the level's random library, not its hero
+// rows: the battle's scrolls draw from these.
+TEST_F(GameServerTest, AStartedStageOffersTheSkillRowsOfTheLevelsLibrary) {
+    LogInAnn();
+    client->Send(netMacros::CS_CMD_START_CHAPTER_REQ, [](net::CSPkgBody& b) { b.StartChapterReq()->LevelInfo.LevelID = 10101; });
+    std::optional<WireClient::Package> notice = client->NextOf(netMacros::CS_CMD_LEVEL_NOTIFY_ENTER_STAGE);
+    ASSERT_TRUE(notice);
+    const net::CSBattlePlayerBaseData& base = notice->body->LevelNotifyEnterStage()->PlayerData[0].PlayerBattleData.PlayerBaseData;
+    ASSERT_EQ(base.RandomSkillLibCnt, 2);
+    EXPECT_EQ(base.RandomSkillLib[0], 3u);
+    EXPECT_EQ(base.RandomSkillLib[1], 4u);
+    EXPECT_TRUE(server->Errors().empty());
 }
 
 TEST_F(GameServerTest, TheModelSurvivesARestartOfTheServer) {

@@ -280,8 +280,8 @@ std::string LoadTablesFor(const RunOptions& options) {
     static const char* const required[] = {
         "AITaskConfig", "BattleDropCfg", "BattleDropItemCfg", "BattleDropLibCfg", "BootyConfig",
         "BornAreaConfig", "BuffAttrConfig", "BuffConfig", "BuffGlobalAttrConfig", "BuffStateForbidRule",
-        "ChapterConfig", "EliteChallengeConfig", "FuncParamConfig", "GamePlayGongFaCfg", "GoodsConfig",
-        "HeroBaseConfig", "HeroCompositeInfoCfg", "HeroGradingConfig", "HeroProfessionConfig",
+        "ChapterConfig", "EliteChallengeConfig", "FuncParamConfig", "GamePlayGongFaCfg", "GamePlaySkillCfg",
+        "GoodsConfig", "HeroBaseConfig", "HeroCompositeInfoCfg", "HeroGradingConfig", "HeroProfessionConfig",
         "HeroStarGrowUpConfig", "LevelBaseConfig", "LevelMapConfig", "LevelWaveConfig", "ModelConfig",
         "MonsterCfg", "RandomSkillLibraryConfig", "SkillBaseConfg", "SkillRandomConfig", "WorldBossConfig"};
     for (const char* name : required) {

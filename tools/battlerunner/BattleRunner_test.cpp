@@ -394,11 +394,14 @@ TEST(BattleRunner, ALiveRunStopsWhenTheRecordIsFull) {
 }
 
 // Every sample level plays a battle of its own, which its replay gives again for each line-up; the
-// runner's default frame count ends none of them.
+// runner's default frame count ends none of them. Each hero shoots a skill of its own, so each line-up
+// plays another battle on the same level and seed.
 TEST(BattleRunner, EverySampleLevelPlaysItsOwnBattleAndReplaysIt) {
     const uint32_t levels[] = {10101, 10102, 10103, 30101, 30201, 31101, 40101, 40201,
                                40301, 501,   502,   503,   60101, 60201, 90101};
-    const std::vector<uint32_t> lineUps[] = {{1011, 1012}, {1001}, {1012, 1002, 1011}};
+    const std::vector<uint32_t> lineUps[] = {{1011, 1012}, {1001},       {1012, 1002, 1011},
+                                             {1021, 2001}, {2002, 5001}, {5001, 1002, 1021, 2001}};
+    std::map<uint64_t, std::string> caseOfCheck;
     for (const std::vector<uint32_t>& heroes : lineUps) {
         std::map<uint64_t, uint32_t> levelOfCheck;
         for (uint32_t level : levels) {
@@ -416,6 +419,38 @@ TEST(BattleRunner, EverySampleLevelPlaysItsOwnBattleAndReplaysIt) {
             EXPECT_EQ(replay.draws, live.draws) << level;
             const auto [same, fresh] = levelOfCheck.emplace(live.checkHash, level);
             EXPECT_TRUE(fresh) << "levels " << same->second << " and " << level << " play the same battle";
+            std::string name = std::to_string(level) + " with";
+            for (uint32_t hero : heroes) name += " " + std::to_string(hero);
+            const auto [other, own] = caseOfCheck.emplace(live.checkHash, name);
+            EXPECT_TRUE(own) << other->second << " and " << name << " play the same battle";
+        }
+    }
+}
+
+// The gameplay groups change the fight, not only its record: the same level, seed and line-up deal
+// other damage under each group's rules. Group 9001 has no rules.
+TEST(BattleRunner, GameplayGroupsPlayBattlesOfTheirOwn) {
+    std::map<std::vector<int64_t>, uint32_t> groupOfDamage;
+    for (uint32_t group : {0u, 9001u, 9002u, 9003u}) {
+        RunOptions o = Options(7);
+        o.heroes = {1011, 1012, 1021, 1002};
+        o.maxFrames = 1200;
+        if (group != 0) o.gongFaIds = {group};
+        const RunResult live = PlayLive(o);
+        ASSERT_TRUE(live.error.empty()) << group << ": " << live.error;
+        EXPECT_EQ(Replay(o, live.record).check, live.check) << group;
+        const auto check = Unpack(live.check);
+        ASSERT_TRUE(check);
+        std::vector<int64_t> damage;
+        for (int32_t i = 0; i < check->PlayerRunData[0].HeroCount; ++i) {
+            damage.push_back(check->PlayerRunData[0].HeroList[static_cast<size_t>(i)].Damage);
+        }
+        ASSERT_FALSE(damage.empty()) << group;
+        const auto [same, fresh] = groupOfDamage.emplace(damage, group);
+        if (group == 9001) {
+            EXPECT_EQ(same->second, 0u);
+        } else {
+            EXPECT_TRUE(fresh) << "groups " << same->second << " and " << group << " deal the same damage";
         }
     }
 }
