@@ -1,5 +1,6 @@
 #include "app/ActionsRun.h"
 
+#include <algorithm>
 #include <functional>
 #include <optional>
 #include <span>
@@ -8,41 +9,62 @@
 #include "app/RunStages.h"
 #include "app/Screenshots.h"
 #include "app/WindowTour.h"
+#include "config/mgr/DrawCardConfigMgr.h"
+#include "config/schema/Hero.h"
 #include "core/app/GameTime.h"
 #include "core/util/StringFormat.h"
+#include "core/util/WukPlatform.h"
 #include "engine/Debug.h"
+#include "engine/media/Input.h"
 #include "engine/ui/EventSystem.h"
-#include "config/schema/Hero.h"
 #include "features/chat/ChatItems.h"
 #include "features/chat/ChatSys.h"
 #include "features/chat/ChatWindows.h"
+#include "features/equipment/equip/EquipBagUi.h"
+#include "features/equipment/equip/EquipDataMgr.h"
+#include "features/equipment/equip/EquipGrowPages.h"
+#include "features/equipment/equip/HeroEquipPage.h"
+#include "features/gm/GMPanel.h"
 #include "features/heroes/data/HeroDataMgr.h"
 #include "features/heroes/data/HeroRoleData.h"
 #include "features/heroes/screens/HeroDetailAreaPage.h"
 #include "features/heroes/screens/HeroDetailPage.h"
+#include "features/heroes/screens/HeroDetailUIParam.h"
 #include "features/heroes/screens/HeroMainUI.h"
 #include "features/heroes/screens/HeroPlanPage.h"
 #include "features/heroes/screens/HeroPlanPageItem.h"
+#include "features/heroes/screens/HeroStarUpPage.h"
 #include "features/main/GameMainUI.h"
 #include "features/main/MainLevelPage.h"
 #include "features/main/MainLevelPageBtn.h"
 #include "features/main/MainUiUtil.h"
+#include "features/missions/MissionAchievePage.h"
 #include "features/missions/MissionAchieveUI.h"
 #include "features/missions/MissionDataMgr.h"
+#include "features/profile/decoration/StyleDecorationPage.h"
+#include "features/profile/fashion/StyleUI.h"
+#include "features/profile/settings/PersonSettingUI.h"
 #include "features/shop/GoldQuickBuyUI.h"
 #include "features/shop/ShopGroups.h"
 #include "features/shop/ShopMainSalePage.h"
 #include "features/shop/ShopPage.h"
+#include "features/social/friends/FriendMgr.h"
+#include "features/social/friends/FriendWindows.h"
 #include "features/social/mail/MailDataMgr.h"
 #include "features/social/mail/MailWindows.h"
 #include "features/summon/draw/DrawCardDataMgr.h"
 #include "features/summon/draw/DrawCardDisplayHeroUI.h"
+#include "features/summon/draw/DrawCardHelper.h"
 #include "features/summon/draw/DrawCardMainUI.h"
 #include "features/summon/draw/DrawCardPageItem.h"
+#include "features/treasure/FaBaoDrawCardPage.h"
+#include "features/treasure/FaBaoMainUI.h"
+#include "features/treasure/FaBaoNewDataMgr.h"
 #include "features/welfare/core/WelfareHubUI.h"
 #include "features/welfare/signin/SignInDataMgr.h"
 #include "features/welfare/signin/SignInPages.h"
 #include "protocol/schema/DailyMissionPillEmoji.h"
+#include "protocol/schema/EquipmentTreasure.h"
 #include "protocol/schema/MailMission.h"
 #include "protocol/schema/SignSkinTalent.h"
 #include "session/datacenter/DataCenterSys.h"
@@ -64,6 +86,14 @@ constexpr int32_t kCurrencyDiamond = 3;
 
 // The world chat line the run sends; the server's echo of it is the answer.
 constexpr const char* kChatLine = "Hello from the headless run";
+// The GM line the run sends: diamonds, so the next run's gold quick buy is paid whatever this one spent.
+constexpr const char* kGmLine = "addmoney 3 100";
+// The equipment slots of a profession, numbered from 1.
+constexpr int32_t kEquipSlots = 4;
+// Looks at a list before an empty one counts as nothing to do.
+constexpr int kListLooks = 30;
+// Unscaled seconds the friend applications are looked at before none counts as nothing to do.
+constexpr float kApplicationSeconds = 20.0f;
 // Looks spent closing what an action left open before the next one starts all the same.
 constexpr int kCloseLooks = 40;
 // The welfare window's tab of the daily sign-in.
@@ -107,6 +137,9 @@ struct RunState {
     size_t next = 0;
     size_t step = 0;
     int closeLooks = 0;
+    // Looks at the current step, for a list that fills after an answer, and when they began.
+    int looks = 0;
+    float waitStart = 0;
     float since = 0;
     bool confirmed = false;
     ActionsRun::Snapshot before;
@@ -140,6 +173,7 @@ ActionsRun::Snapshot Take() {
     if (PlayerData* p = DataCenterSys::Instance().CurPlayerData()) {
         s.gold = p->Gold;
         s.diamond = p->Diamond;
+        s.headFrame = p->HeadInfo().HeadFrameiD;
         int64_t items = 0;
         for (const auto& [gid, info] : p->GetRoleBagData())
             if (info) items += info->ItemNum();
@@ -147,11 +181,27 @@ ActionsRun::Snapshot Take() {
     }
     if (HeroDataMgr* roster = HeroRoleData::MainRoster()) {
         s.heroes = static_cast<int64_t>(roster->GetHeroAllCnt());
-        int64_t levels = 0;
+        int64_t levels = 0, stars = 0;
         for (const HeroDataEntryPtr& hero : roster->GetAllTaskNoPlanHeroList())
-            if (hero) levels += hero->HeroLv;
+            if (hero) {
+                levels += hero->HeroLv;
+                stars += hero->Star;
+            }
         s.heroLevels = levels;
+        s.heroStars = stars;
     }
+    int64_t achieves = 0;
+    for (const auto& info : MissionDataMgr::Instance().AchieveInfos())
+        if (info && info->HaveDrawn()) ++achieves;
+    s.achievesClaimed = achieves;
+    int64_t worn = 0, slotLevels = 0;
+    for (const auto& [key, slot] : EquipDataMgr::Instance().Slots()) {
+        if (!slot) continue;
+        if (slot->EquipData.EquipGID != 0) ++worn;
+        slotLevels += slot->PosLevel;
+    }
+    s.equipWorn = worn;
+    s.slotLevels = slotLevels;
     int64_t claimed = 0;
     for (const auto& mission : MissionDataMgr::Instance().GetDailyMissionList())
         if (mission && mission->HaveDrawn != 0) ++claimed;
@@ -165,6 +215,7 @@ ActionsRun::Snapshot Take() {
         if (day && day->State == SignInStateType::SIGNIN_STATE_DONE) ++signedDays;
     s.signedDays = signedDays;
     s.worldChat = static_cast<int64_t>(ChatSys::Instance().GetChatData(kChatWorld).size());
+    s.friends = static_cast<int64_t>(FriendMgr::Instance().GetFriendListData().size());
     return s;
 }
 
@@ -216,6 +267,421 @@ HeroDetailPage* LevelPage(UIWindow& w) {
     HeroDetailAreaPage* detail = page && page->IsShowDetail() ? page->DetailPage() : nullptr;
     HeroDetailPage* level = detail && detail->CurSwitchPageMgr() ? detail->CurSwitchPageMgr()->GetChildPage<HeroDetailPage>() : nullptr;
     return level && level->Hero() && level->Hero()->HeroNO == R().mark ? level : nullptr;
+}
+
+// The hero detail's switcher, once the detail of the hero the action chose is shown.
+SwitchPageMgr* DetailSwitcher(UIWindow& w) {
+    auto* main = dynamic_cast<HeroMainUI*>(&w);
+    HeroPage* page = main ? main->Page() : nullptr;
+    HeroDetailAreaPage* detail = page && page->IsShowDetail() ? page->DetailPage() : nullptr;
+    return detail ? detail->CurSwitchPageMgr() : nullptr;
+}
+
+template <class T>
+T* DetailChild(UIWindow& w) {
+    SwitchPageMgr* switcher = DetailSwitcher(w);
+    return switcher ? switcher->GetChildPage<T>() : nullptr;
+}
+
+// The heroes list's selected hero, its detail pressed: the first steps of every hero action.
+Step OpenSelectedHero() {
+    return Once([](UIWindow& w, std::string& why) {
+        HeroPlanPage* plan = HeroesPlan(w);
+        HeroPlanPageItem* card = plan ? SelectedCard(*plan) : nullptr;
+        if (card == nullptr) {
+            why = "the hero list shows no selected hero";
+            return false;
+        }
+        R().mark = card->Hero()->HeroNO;
+        return Press(card->m_btnHeroInfo.get(), StringFormat::Format("the detail of hero {0}", card->Hero()->HeroId), why);
+    });
+}
+
+// A tab of the hero detail, pressed unless it is shown already.
+Step HeroDetailTab(HeroDetailPageType type, std::string name) {
+    return [type, name = std::move(name)](UIWindow& w, std::string& why) {
+        SwitchPageMgr* switcher = DetailSwitcher(w);
+        SwitchTabItem* tab = switcher ? switcher->GetTabById(static_cast<int>(type)) : nullptr;
+        if (tab == nullptr) {
+            why = "the hero's detail shows no " + name + " tab";
+            return Outcome::NotYet;
+        }
+        if (switcher->GetCurShowType() == static_cast<int>(type)) return Outcome::Pressed;
+        return Press(OwnButton(tab), "the hero's " + name + " tab", why) ? Outcome::Pressed : Outcome::NotYet;
+    };
+}
+
+bool StartHeroes(GameMainUI& hud, std::string& why) {
+    return Press(hud.TabOf(GameMainButton::BtnHero).button.get(), "the main screen's heroes tab", why);
+}
+
+// Whether the role holds `need` of a currency; false with the reason.
+bool Affords(int32_t currency, uint32_t need, const std::string& what, std::string& why) {
+    const ActorHelper::MoneyConsumed cost{currency, need};
+    if (need == 0 || ActorHelper::CheckMultiCurrencyEnough(std::span(&cost, 1), false)) return true;
+    why = StringFormat::Format("{0} costs {1} of currency {2}, more than the role holds", what, need, currency);
+    return false;
+}
+
+// Whether the role can pay a pool's single or ten draw, with its tickets or else its currency.
+bool PoolAffords(const ResDef::BootyPoolConfig& row, bool multi, std::string& why) {
+    const size_t entry = multi ? 1 : 0;
+    if (row.ChouKaInfoList.size() <= entry) {
+        why = StringFormat::Format("pool {0} has no such draw", row.BootyPoolID);
+        return false;
+    }
+    const int32_t owned = ActorHelper::GetItemCountByItemId(row.CostItemID);
+    if (row.CostItemID != 0 && owned >= row.ChouKaInfoList[entry].Cnt) return true;
+    return Affords(row.CostCurrentyType, DrawCardHelper::CurrencyCost(row, multi, owned),
+                   StringFormat::Format("pool {0}'s {1} draw", row.BootyPoolID, multi ? "ten" : "single"), why);
+}
+
+// Whether the bag holds a piece a one-key wear puts on: one rated above the piece its slot wears.
+bool BetterEquipment(int32_t profession) {
+    const EquipDataMgr& equip = EquipDataMgr::Instance();
+    for (int32_t pos = 1; pos <= kEquipSlots; ++pos) {
+        const EquipPosEntryPtr slot = equip.GetEquipPosEntry(profession, pos);
+        const uint32_t wornGid = slot ? slot->EquipData.EquipGID : 0;
+        const int32_t wornFight = wornGid != 0 ? slot->EquipData.FightVal : -1;
+        for (const EquipEntryPtr& piece : equip.GetProfessionAndPosTypeEquipEntry(static_cast<uint32_t>(profession), pos))
+            if (piece && piece->EquipGID != wornGid && piece->FightVal > wornFight) return true;
+    }
+    return false;
+}
+
+bool AppliedToUs(uint64_t roleId) {
+    for (const ContactsPtr& c : FriendMgr::Instance().GetFriendApplyData())
+        if (c && c->roleId == roleId) return true;
+    return false;
+}
+
+bool StartFriends(GameMainUI& hud, std::string& why) {
+    MainLevelPage* page = hud.LevelPage();
+    auto* entry = page ? dynamic_cast<MainLevelPageBtnBase*>(page->BtnOf(ResDef::FuncType::FUNC_TYPE_FRIEND)) : nullptr;
+    return Press(entry && entry->IsVisible() ? OwnButton(entry) : nullptr, "the main screen's friends", why);
+}
+
+// A tab of the friends window, pressed unless it is shown already.
+Step FriendTab(FriendUITabType type, std::string name) {
+    return [type, name = std::move(name)](UIWindow& w, std::string& why) {
+        auto* ui = dynamic_cast<FriendUI*>(&w);
+        SwitchPageMgr* pages = ui ? ui->Pages() : nullptr;
+        SwitchTabItem* tab = pages ? pages->GetTabById(static_cast<int>(type)) : nullptr;
+        if (tab == nullptr) {
+            why = "the friends window has no " + name + " tab";
+            return Outcome::NotYet;
+        }
+        if (pages->GetCurShowType() == static_cast<int>(type)) return Outcome::Pressed;
+        return Press(OwnButton(tab), "the friends' " + name + " tab", why) ? Outcome::Pressed : Outcome::NotYet;
+    };
+}
+
+std::vector<ActionDef> MoreActions() {
+    std::vector<ActionDef> list;
+    list.push_back({"summon ten", "DrawCardMainUI", StartSummon,
+                    {[](UIWindow& w, std::string& why) {
+                        auto* main = dynamic_cast<DrawCardMainUI*>(&w);
+                        DrawCardPageItem* page = main ? SummonPage(*main, why) : nullptr;
+                        if (page == nullptr) return Outcome::NotYet;
+                        const ResDef::BootyPoolConfig* row = DrawCardConfigMgr::Instance().GetBootyPoolConfig(page->PoolID());
+                        if (row == nullptr || row->ChouKaInfoList.size() < 2) {
+                            why = StringFormat::Format("pool {0} has no ten draw", page->PoolID());
+                            return Outcome::Nothing;
+                        }
+                        if (!PoolAffords(*row, true, why)) return Outcome::Nothing;
+                        return Press(page->m_btnTenDraw.get(), "the ten draw", why) ? Outcome::Pressed : Outcome::NotYet;
+                    }},
+                    {}});
+    list.push_back({"achievement claim", "MissionAchieveUI",
+                    [](GameMainUI& hud, std::string& why) {
+                        return Press(hud.TabOf(GameMainButton::Task).button.get(), "the main screen's tasks tab", why);
+                    },
+                    {[](UIWindow& w, std::string& why) {
+                         auto* ui = dynamic_cast<MissionAchieveUI*>(&w);
+                         SwitchPageMgr* switcher = ui ? ui->Switcher() : nullptr;
+                         SwitchTabItem* tab = switcher ? switcher->GetTabById(static_cast<int>(MissionType::Achieve)) : nullptr;
+                         if (tab == nullptr) {
+                             why = StringFormat::Format("the tasks window has no achievements tab ({0} tabs, page bound: {1})",
+                                                        switcher ? switcher->TabCount() : -1,
+                                                        switcher && switcher->ContainsChildPage(static_cast<int>(MissionType::Achieve)));
+                             return Outcome::NotYet;
+                         }
+                         if (switcher->GetCurShowType() == static_cast<int>(MissionType::Achieve)) return Outcome::Pressed;
+                         return Press(OwnButton(tab), "the achievements tab", why) ? Outcome::Pressed : Outcome::NotYet;
+                     },
+                     [](UIWindow& w, std::string& why) {
+                         auto* ui = dynamic_cast<MissionAchieveUI*>(&w);
+                         MissionAchievePage* page = ui && ui->Switcher() ? ui->Switcher()->GetChildPage<MissionAchievePage>() : nullptr;
+                         if (page == nullptr || page->Rows().empty()) {
+                             why = "the achievements page lists nothing";
+                             return Outcome::NotYet;
+                         }
+                         for (MissionAchievePageItem* row : page->Rows())
+                             if (row != nullptr && TourPressable(row->m_btnGet.get()))
+                                 return Press(row->m_btnGet.get(), StringFormat::Format("the claim of achievement {0}", row->ID()), why)
+                                            ? Outcome::Pressed
+                                            : Outcome::NotYet;
+                         why = "no achievement is complete";
+                         return Outcome::Nothing;
+                     }},
+                    [] { return Take().achievesClaimed > R().before.achievesClaimed; },
+                    static_cast<ResDef::FuncType>(MissionFuncs::TaskAchieve)});
+    list.push_back({"hero star raise", "HeroMainUI", StartHeroes,
+                    {OpenSelectedHero(), HeroDetailTab(HeroDetailPageType::HEROPAGE_STARUP, "star-up"),
+                     [](UIWindow& w, std::string& why) {
+                         HeroStarUpPage* page = DetailChild<HeroStarUpPage>(w);
+                         if (page == nullptr || !page->Hero() || page->Hero()->HeroNO != R().mark) {
+                             why = "the star-up page did not show the hero";
+                             return Outcome::NotYet;
+                         }
+                         if (!page->IsValidBtn()) {
+                             why = StringFormat::Format("hero {0} is at its highest star", page->Hero()->HeroId);
+                             return Outcome::Nothing;
+                         }
+                         if (!page->IsEnoughStarUp()) {
+                             why = StringFormat::Format("hero {0}'s next star needs materials the role lacks", page->Hero()->HeroId);
+                             return Outcome::Nothing;
+                         }
+                         return Press(page->m_btnStarUp.get(), "the star-up", why) ? Outcome::Pressed : Outcome::NotYet;
+                     }},
+                    [] { return Take().heroStars > R().before.heroStars; },
+                    ResDef::FuncType::FUNC_TYPE_HERO});
+    list.push_back({"equipment wear", "HeroMainUI", StartHeroes,
+                    {OpenSelectedHero(), HeroDetailTab(HeroDetailPageType::HEROPAGE_EQUIP, "equipment"),
+                     [](UIWindow& w, std::string& why) {
+                         HeroEquipPage* page = DetailChild<HeroEquipPage>(w);
+                         if (page == nullptr || page->Profession() == 0) {
+                             why = "the equipment page did not open";
+                             return Outcome::NotYet;
+                         }
+                         if (!BetterEquipment(static_cast<int32_t>(page->Profession()))) {
+                             why = StringFormat::Format("the bag holds no equipment that beats what profession {0} wears", page->Profession());
+                             return Outcome::Nothing;
+                         }
+                         return Press(page->m_btnWear.get(), "the one-key wear", why) ? Outcome::Pressed : Outcome::NotYet;
+                     }},
+                    [] { return Take().equipWorn > R().before.equipWorn; },
+                    static_cast<ResDef::FuncType>(EquipDataMgr::kFuncEquip)});
+    list.push_back({"equipment slot enhance", "HeroMainUI", StartHeroes,
+                    {OpenSelectedHero(), HeroDetailTab(HeroDetailPageType::HEROPAGE_EQUIP, "equipment"),
+                     Once([](UIWindow& w, std::string& why) {
+                         HeroEquipPage* page = DetailChild<HeroEquipPage>(w);
+                         if (page == nullptr || page->Profession() == 0) {
+                             why = "the equipment page did not open";
+                             return false;
+                         }
+                         return Press(page->m_btnDetails.get(), "the equipment's enhance", why);
+                     }),
+                     [](UIWindow&, std::string& why) {
+                         UIManager* mgr = UISys::Mgr();
+                         auto* bag = mgr ? mgr->GetWindow<EquipBagUi>() : nullptr;
+                         EquipUpPosLevelPage* page =
+                             bag && bag->IsCreated() && bag->Switcher() ? bag->Switcher()->GetChildPage<EquipUpPosLevelPage>() : nullptr;
+                         if (page == nullptr) {
+                             why = "the enhance page did not open";
+                             return Outcome::NotYet;
+                         }
+                         if (page->IsMaxLevel()) {
+                             why = StringFormat::Format("slot {0} is at its highest level", bag->CurPosType());
+                             return Outcome::Nothing;
+                         }
+                         for (const EquipCost& c : page->UpCurrencyList())
+                             if (!Affords(c.CurrencyType, static_cast<uint32_t>(std::max(c.CurrencyCnt, 0)),
+                                          StringFormat::Format("slot {0}'s next level", bag->CurPosType()), why))
+                                 return Outcome::Nothing;
+                         return Press(page->m_btnUpLevel.get(), StringFormat::Format("the level up of slot {0}", bag->CurPosType()), why)
+                                    ? Outcome::Pressed
+                                    : Outcome::NotYet;
+                     }},
+                    [] { return Take().slotLevels > R().before.slotLevels; },
+                    static_cast<ResDef::FuncType>(EquipDataMgr::kFuncEquip)});
+    list.push_back({"treasure draw", "FaBaoMainUI",
+                    [](GameMainUI& hud, std::string& why) {
+                        return Press(hud.TabOf(GameMainButton::BtnMiJi).button.get(), "the main screen's treasures tab", why);
+                    },
+                    {[](UIWindow& w, std::string& why) {
+                         auto* ui = dynamic_cast<FaBaoMainUI*>(&w);
+                         SwitchPageMgr* pages = ui ? ui->Pages() : nullptr;
+                         SwitchTabItem* tab = pages ? pages->GetTabById(static_cast<int>(FaBaoSubPageType::XunJingLou)) : nullptr;
+                         if (tab == nullptr) {
+                             why = "the treasures window has no draw tab";
+                             return Outcome::NotYet;
+                         }
+                         if (pages->GetCurShowType() == static_cast<int>(FaBaoSubPageType::XunJingLou)) return Outcome::Pressed;
+                         return Press(OwnButton(tab), "the treasure draw tab", why) ? Outcome::Pressed : Outcome::NotYet;
+                     },
+                     [](UIWindow& w, std::string& why) {
+                         auto* ui = dynamic_cast<FaBaoMainUI*>(&w);
+                         FaBaoDrawCardPage* page = ui && ui->Pages() ? ui->Pages()->GetChildPage<FaBaoDrawCardPage>() : nullptr;
+                         if (page == nullptr || page->Pool() == nullptr) {
+                             why = "the treasure draw page shows no pool";
+                             return Outcome::NotYet;
+                         }
+                         if (!PoolAffords(*page->Pool(), false, why)) return Outcome::Nothing;
+                         return Press(page->m_btnSingleDraw.get(), StringFormat::Format("the single draw of treasure pool {0}", page->Pool()->BootyPoolID), why)
+                                    ? Outcome::Pressed
+                                    : Outcome::NotYet;
+                     }},
+                    {},
+                    ResDef::FuncType::FUNC_TYPE_FABAO});
+    list.push_back({"head frame set", "StyleUI",
+                    [](GameMainUI& hud, std::string& why) {
+                        UIManager* mgr = UISys::Mgr();
+                        auto* settings = mgr ? mgr->GetWindow<PersonSettingUI>() : nullptr;
+                        if (settings != nullptr && settings->IsCreated())
+                            return Press(settings->m_btnChangeFashion, "the settings' style", why);
+                        // The settings window opens first; the next look presses its style button.
+                        MainLevelPage* page = hud.LevelPage();
+                        LevelPageRoleInfoUI* role = page ? page->RoleInfo() : nullptr;
+                        if (Press(role ? role->m_btnHead.get() : nullptr, "the main screen's head", why)) why = "the settings window is opening";
+                        return false;
+                    },
+                    {[](UIWindow& w, std::string& why) {
+                         auto* ui = dynamic_cast<StyleUI*>(&w);
+                         StyleDecorationPage* deco = ui && ui->Switch() ? ui->Switch()->GetChildPage<StyleDecorationPage>() : nullptr;
+                         SwitchPageMgr* tabs = deco ? deco->Switch() : nullptr;
+                         SwitchTabItem* tab = tabs ? tabs->GetTabById(static_cast<int>(StyleDecorationPageType::HeadFrame)) : nullptr;
+                         if (tab == nullptr) {
+                             why = "the style window shows no head frame tab";
+                             return Outcome::NotYet;
+                         }
+                         if (tabs->GetCurShowType() == static_cast<int>(StyleDecorationPageType::HeadFrame)) return Outcome::Pressed;
+                         return Press(OwnButton(tab), "the head frame tab", why) ? Outcome::Pressed : Outcome::NotYet;
+                     },
+                     [](UIWindow& w, std::string& why) {
+                         auto* ui = dynamic_cast<StyleUI*>(&w);
+                         StyleDecorationPage* deco = ui && ui->Switch() ? ui->Switch()->GetChildPage<StyleDecorationPage>() : nullptr;
+                         auto* frames = deco && deco->Switch() ? deco->Switch()->GetChildPage<StyleDecorationHeadFramePage>() : nullptr;
+                         if (frames == nullptr || frames->ShownItems().empty()) {
+                             why = "the head frame page lists no frame";
+                             return Outcome::NotYet;
+                         }
+                         const PlayerData* player = DataCenterSys::Instance().CurPlayerData();
+                         const int32_t worn = player ? player->HeadInfo().HeadFrameiD : 0;
+                         // An owned frame first, else one the role can buy.
+                         StyleDecorationItemBase* pick = nullptr;
+                         for (StyleDecorationItemBase* item : frames->ShownItems()) {
+                             const HeadItemPtr& data = item ? item->GetData() : HeadItemPtr{};
+                             if (!data || data->ID() == worn) continue;
+                             if (data->IsActive() && !data->OutTime()) {
+                                 pick = item;
+                                 break;
+                             }
+                             const auto c = data->FrameCondition();
+                             std::string short_;
+                             if (pick == nullptr && c && c->activeType == PlayerHeadItemParam::kActiveByMoney &&
+                                 Affords(c->param0, static_cast<uint32_t>(std::max(c->param1, 0)), "", short_))
+                                 pick = item;
+                         }
+                         if (pick == nullptr) {
+                             why = StringFormat::Format("the role owns no head frame but the worn {0} and can buy none", worn);
+                             // The owned frames come with the head info the window asks for when it opens.
+                             return ++R().looks < kListLooks ? Outcome::NotYet : Outcome::Nothing;
+                         }
+                         R().mark = static_cast<uint64_t>(pick->GetData()->ID());
+                         return Press(pick->m_btnClick.get(), StringFormat::Format("head frame {0}", R().mark), why) ? Outcome::Pressed
+                                                                                                                     : Outcome::NotYet;
+                     },
+                     // A frame not owned yet is bought first; the change shows once the server unlocked it.
+                     [](UIWindow& w, std::string& why) {
+                         auto* ui = dynamic_cast<StyleUI*>(&w);
+                         StyleDecorationPage* deco = ui && ui->Switch() ? ui->Switch()->GetChildPage<StyleDecorationPage>() : nullptr;
+                         if (deco == nullptr || !deco->Selection() || static_cast<uint64_t>(deco->Selection()->ID()) != R().mark) {
+                             why = StringFormat::Format("head frame {0} was not selected", R().mark);
+                             return Outcome::NotYet;
+                         }
+                         if (TourPressable(deco->m_btnChange.get()))
+                             return Press(deco->m_btnChange.get(), "the change", why) ? Outcome::Pressed : Outcome::NotYet;
+                         if (R().looks++ == 0 && !Press(deco->m_btnUnlock.get(), StringFormat::Format("the unlock of head frame {0}", R().mark), why))
+                             return Outcome::NotYet;
+                         why = StringFormat::Format("head frame {0} was not unlocked", R().mark);
+                         return Outcome::NotYet;
+                     }},
+                    [] {
+                        const PlayerData* player = DataCenterSys::Instance().CurPlayerData();
+                        return player != nullptr && static_cast<uint64_t>(player->HeadInfo().HeadFrameiD) == R().mark;
+                    },
+                    static_cast<ResDef::FuncType>(StyleDecorationPage::kFuncHeadFrame)});
+    list.push_back({"friend request", "FriendUI", StartFriends,
+                    {FriendTab(FriendUITabType::Add, "add"),
+                     [](UIWindow& w, std::string& why) {
+                         auto* ui = dynamic_cast<FriendUI*>(&w);
+                         FriendAddPage* page = ui && ui->Pages() ? ui->Pages()->GetChildPage<FriendAddPage>() : nullptr;
+                         for (FriendAddItem* row : page ? page->Rows() : std::vector<FriendAddItem*>{}) {
+                             if (row == nullptr || !row->Data() || !TourPressable(row->m_btnAdd.get())) continue;
+                             // A role that applied to us first is accepted instead.
+                             if (AppliedToUs(row->Data()->roleId)) continue;
+                             R().mark = row->Data()->roleId;
+                             return Press(row->m_btnAdd.get(), StringFormat::Format("the add of role {0}", R().mark), why) ? Outcome::Pressed
+                                                                                                                          : Outcome::NotYet;
+                         }
+                         why = "no role is recommended to befriend";
+                         // The recommendations come with the server's answer to the page's opening.
+                         return ++R().looks < kListLooks ? Outcome::NotYet : Outcome::Nothing;
+                     }},
+                    [] {
+                        UIManager* mgr = UISys::Mgr();
+                        auto* ui = mgr ? mgr->GetWindow<FriendUI>() : nullptr;
+                        FriendAddPage* page = ui && ui->Pages() ? ui->Pages()->GetChildPage<FriendAddPage>() : nullptr;
+                        for (FriendAddItem* row : page ? page->Rows() : std::vector<FriendAddItem*>{})
+                            if (row && row->Data() && row->Data()->roleId == R().mark)
+                                return row->m_goAdded && row->m_goAdded->sceneObject() && row->m_goAdded->sceneObject()->activeInHierarchy();
+                        return false;
+                    },
+                    ResDef::FuncType::FUNC_TYPE_FRIEND});
+    list.push_back({"friend accept", "FriendUI", StartFriends,
+                    {FriendTab(FriendUITabType::Apply, "applications"),
+                     [](UIWindow& w, std::string& why) {
+                         auto* ui = dynamic_cast<FriendUI*>(&w);
+                         FriendApplyPage* page = ui && ui->Pages() ? ui->Pages()->GetChildPage<FriendApplyPage>() : nullptr;
+                         for (FriendApplyItem* row : page ? page->Rows() : std::vector<FriendApplyItem*>{}) {
+                             if (row == nullptr || !row->Data() || !TourPressable(row->m_btnYes.get())) continue;
+                             R().mark = row->Data()->roleId;
+                             return Press(row->m_btnYes.get(), StringFormat::Format("the accept of role {0}", R().mark), why) ? Outcome::Pressed
+                                                                                                                             : Outcome::NotYet;
+                         }
+                         why = "no friend application waits";
+                         // Another player's application may be on its way (a second client in the same run):
+                         // the wait is for him, not for the window.
+                         RunState& state = R();
+                         if (state.looks++ == 0) state.waitStart = Now();
+                         if (Now() - state.waitStart > kApplicationSeconds) return Outcome::Nothing;
+                         state.since = Now();
+                         return Outcome::NotYet;
+                     }},
+                    [] { return Take().friends > R().before.friends; },
+                    ResDef::FuncType::FUNC_TYPE_FRIEND});
+    list.push_back({"GM command", "GMPanel",
+                    [](GameMainUI& hud, std::string& why) {
+                        if (WukPlatform::IsSDKVersion()) {
+                            why = "this build has no GM";
+                            return false;
+                        }
+                        if (TourPressable(hud.m_btnGm.get())) return Press(hud.m_btnGm.get(), "the main screen's GM", why);
+                        if (!WukPlatform::IsPcOrEditorPlatform()) {
+                            why = "the main screen shows no GM button";
+                            return false;
+                        }
+                        // A PC build opens the console with F1.
+                        Engine::Debug::Log("player: press F1");
+                        Engine::InputSimulator::KeyDown(Engine::KeyCode::F1);
+                        Engine::InputSimulator::KeyUp(Engine::KeyCode::F1);
+                        return true;
+                    },
+                    {Once([](UIWindow& w, std::string& why) {
+                        auto* gm = dynamic_cast<GMPanel*>(&w);
+                        if (gm == nullptr || gm->OldGm_InputText == nullptr) {
+                            why = "the GM console has no command line";
+                            return false;
+                        }
+                        Engine::Debug::Log(std::string("player: type the GM line \"") + kGmLine + "\"");
+                        gm->OldGm_InputText->ActivateInputField();
+                        gm->OldGm_InputText->SetText(kGmLine);
+                        gm->OldGm_InputText->DeactivateInputField();
+                        return true;
+                    })},
+                    {}});
+    return list;
 }
 
 std::vector<ActionDef> Actions() {
@@ -317,20 +783,8 @@ std::vector<ActionDef> Actions() {
                         return false;
                     },
                     ResDef::FuncType::FUNC_TYPE_CHAT});
-    list.push_back({"hero level up", "HeroMainUI",
-                    [](GameMainUI& hud, std::string& why) {
-                        return Press(hud.TabOf(GameMainButton::BtnHero).button.get(), "the main screen's heroes tab", why);
-                    },
-                    {Once([](UIWindow& w, std::string& why) {
-                         HeroPlanPage* plan = HeroesPlan(w);
-                         HeroPlanPageItem* card = plan ? SelectedCard(*plan) : nullptr;
-                         if (card == nullptr) {
-                             why = "the hero list shows no selected hero";
-                             return false;
-                         }
-                         R().mark = card->Hero()->HeroNO;
-                         return Press(card->m_btnHeroInfo.get(), StringFormat::Format("the detail of hero {0}", card->Hero()->HeroId), why);
-                     }),
+    list.push_back({"hero level up", "HeroMainUI", StartHeroes,
+                    {OpenSelectedHero(),
                      [](UIWindow& w, std::string& why) {
                          HeroDetailPage* page = LevelPage(w);
                          if (page == nullptr) {
@@ -431,6 +885,7 @@ std::vector<ActionDef> Actions() {
                          return Outcome::Nothing;
                      }},
                     [] { return Take().signedDays > R().before.signedDays; }});
+    for (ActionDef& action : MoreActions()) list.push_back(std::move(action));
     return list;
 }
 
@@ -511,6 +966,12 @@ std::string ActionsRun::Changes(const Snapshot& before, const Snapshot& after) {
     add("daily missions claimed", before.dailyClaimed, after.dailyClaimed);
     add("mail attachments taken", before.mailsTaken, after.mailsTaken);
     add("days signed in", before.signedDays, after.signedDays);
+    add("hero stars", before.heroStars, after.heroStars);
+    add("achievements claimed", before.achievesClaimed, after.achievesClaimed);
+    add("equipment worn", before.equipWorn, after.equipWorn);
+    add("equipment slot levels", before.slotLevels, after.slotLevels);
+    add("head frame", before.headFrame, after.headFrame);
+    add("friends", before.friends, after.friends);
     return out;
 }
 
@@ -546,6 +1007,7 @@ bool ActionsRun::Step() {
             s.lastTip.clear();
             s.confirmed = false;
             s.step = 0;
+            s.looks = 0;
             s.mark = 0;
             if (action.gate && !MainUi::FuncOpen(*action.gate, false)) {
                 Skip(action, StringFormat::Format("function {0} is not open for this role", static_cast<int32_t>(*action.gate)));
@@ -580,6 +1042,7 @@ bool ActionsRun::Step() {
                 case Outcome::Pressed: break;
             }
             s.since = Now();
+            s.looks = 0;
             if (++s.step == action.steps.size()) s.phase = Phase::Waiting;
             return true;
         }

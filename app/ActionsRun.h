@@ -29,6 +29,11 @@ public:
         // The sum of the heroes' levels; the claimed daily missions; the mails whose attachment was
         // taken; the calendar days signed in.
         int64_t heroLevels = -1, dailyClaimed = -1, mailsTaken = -1, signedDays = -1;
+        // The sum of the heroes' stars; the claimed achievements; the worn equipment pieces and the sum
+        // of the equipment slots' levels.
+        int64_t heroStars = -1, achievesClaimed = -1, equipWorn = -1, slotLevels = -1;
+        // The worn head frame; the friends.
+        int64_t headFrame = -1, friends = -1;
     };
     // "gold 1000 -> 6000, diamonds 100 -> 80"; empty when nothing differs.
     static std::string Changes(const Snapshot& before, const Snapshot& after);

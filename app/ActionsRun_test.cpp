@@ -24,6 +24,10 @@ TEST(ActionsRunTest, ChangesNameWhatTheAnswerChangedInOrder) {
         {"a mail and a sign-in", {1000, 0, 1, 5, 0, 1, 2, 0, 0}, {1500, 0, 1, 6, 0, 1, 2, 1, 1},
          "gold 1000 -> 1500, items 5 -> 6, mail attachments taken 0 -> 1, days signed in 0 -> 1"},
         {"a daily mission", {1000, 0, 1, 5, 0, 1, 0, 0, 0}, {1000, 20, 1, 5, 0, 1, 1, 0, 0}, "diamonds 0 -> 20, daily missions claimed 0 -> 1"},
+        {"equipment and a frame", {1000, 0, 1, 5, 0, 1, 0, 0, 0, 3, 0, 0, 0, 2001}, {800, 0, 1, 5, 0, 1, 0, 0, 0, 3, 0, 2, 1, 2002},
+         "gold 1000 -> 800, equipment worn 0 -> 2, equipment slot levels 0 -> 1, head frame 2001 -> 2002"},
+        {"a star and an achievement", {1000, 0, 2, 5, 0, 2, 0, 0, 0, 3, 0, 0, 0, 2001}, {1000, 0, 2, 7, 0, 2, 0, 0, 0, 4, 1, 0, 0, 2001},
+         "items 5 -> 7, hero stars 3 -> 4, achievements claimed 0 -> 1"},
         // A value the client could not read (no role data) is no change.
         {"unknown before", {-1, 100, 1, 5, 0}, {700, 100, 1, 5, 0}, ""},
     };

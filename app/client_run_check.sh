@@ -8,15 +8,18 @@
 # until it is won (the stand-in's replay must match the client's check and grant the rewards), looks
 # at the result, comes back to the main screen, tours every built window from its entries and then
 # does the player's actions through the windows (a draw, a shop buy, a gold quick buy, a world chat
-# line, a hero level, a daily mission, a mail's attachment, the day's sign-in), each answered by the
+# line, a hero level, a daily mission, a mail's attachment, the day's sign-in, ten draws, an
+# achievement, a star, equipment and its slot, a treasure draw, a head frame, a GM line, a friend
+# request that a second client on the stand-in's second role accepts), each answered by the
 # stand-in, whose roles file must hold what the client shows, and fights the challenge modes it may
 # enter. Each writes a picture of the screen per stage (and per window the tour opens and per action).
 #   client_run_check.sh STANDINS GAMECLIENT ASSETS DATA TESTDATA FRAMES
 set -euo pipefail
 standins=$1 client=$2 assets=$3 data=$4 testdata=$5 frames=$6
 work=$(mktemp -d)
-pid=
+pid= second=
 cleanup() {
+  [[ -n $second ]] && kill "$second" 2>/dev/null && wait "$second" 2>/dev/null
   [[ -n $pid ]] && kill "$pid" 2>/dev/null && wait "$pid" 2>/dev/null
   rm -rf "$work"
 }
@@ -56,10 +59,10 @@ pictures() {
 }
 
 # The drop, the failed automatic attempt (1.2 times the answer time-out) and the reconnect take about
-# ten seconds more, and the actions after the tour a few hundred frames. Frames keep a fixed schedule,
-# so a slow frame (a window opening under the sanitizers) is made up by the next ones and those seconds
-# hold their full count of frames.
-run "$work/out1" $((frames + 1050)) --screenshots "$work/shots1"
+# ten seconds more; the actions a few hundred frames, and a friend application is waited for twenty
+# seconds. Frames keep a fixed schedule, so a slow frame (a window opening under the sanitizers) is made
+# up by the next ones and those seconds hold their full count of frames.
+run "$work/out1" $((frames + 1950)) --screenshots "$work/shots1"
 expect "$work/out1" "stage start-up: reached" "stage version check: reached" \
   "stage update: reached (new assets installed)" "stage main scene: reached" \
   "stage login: reached (account 10002 on world 2)" "stage role creation: reached (created role 110002" \
@@ -82,8 +85,31 @@ if grep -qF '"pw2"' "$work/out1"; then echo "the password reached the log"; exit
 # A fresh run pictures the stages too, the role creation among them.
 pictures "$work/shots1" stage-start-up stage-login stage-role-creation stage-in-game
 
-# The actions take a few hundred frames after the tour (on the fixed schedule, as above).
-run "$work/out2" $((frames + 1000)) --screenshots "$work/shots"
+# The actions take a few hundred frames after the tour (on the fixed schedule, as above). A second client plays the stand-in's second
+# role beside this run: it accepts the friend request this run sends it.
+"$client" --frames $((frames + 2000)) --run-root "$work/run-second" --package "$data/update/base.apk" \
+  --resources "$data/resources" --version-url "$url" --login-url "$login" \
+  --account-file "$testdata/second_client_account.json" --verbose >"$work/out-second" 2>&1 &
+second=$!
+run "$work/out2" $((frames + 1800)) --screenshots "$work/shots"
+status=0
+wait "$second" || status=$?
+second=
+[[ $status -eq 0 ]] || { cat "$work/out-second"; echo "the second client exited with $status"; exit 1; }
+# Whichever client comes to its friend request first sends it; the other accepts it.
+expect "$work/out-second" "stage in game: reached (new role"
+grep -qE "^\[Log\] actions: [1-9][0-9]* done, 0 failed(, [0-9]+ skipped)?$" "$work/out-second" || { echo "an action of the second client failed"; exit 1; }
+befriended=
+for pair in "out2 out-second" "out-second out2"; do
+  read -r asker answerer <<<"$pair"
+  if grep -qF "action: friend request done (" "$work/$asker" &&
+     grep -qF "action: friend accept done (friends 0 -> 1)" "$work/$answerer"; then befriended=1; fi
+done
+[[ -n $befriended ]] || { grep -hF "action: friend" "$work/out2" "$work/out-second"; echo "the two clients did not befriend"; exit 1; }
+grep -qE "friend application 11000[12] -> 11000[12]" "$work/standins.log" || { echo "the stand-in logged no friend application"; exit 1; }
+# Alone, the first run has no one to befriend and no application to accept.
+expect "$work/out1" "action: friend request skipped: no role is recommended to befriend" \
+  "action: friend accept skipped: no friend application waits"
 # The login screen's music, then the main screen's, each in the mixer's music group.
 expect "$work/out2" "audio: music 1 in Master/Bgm" "audio: music 2 in Master/Bgm"
 expect "$work/out2" "stage update: reached (nothing new)" "stage role creation: reached (role 110002 exists)" \
@@ -132,7 +158,17 @@ expect "$work/standins.log" "stage 10101 won, the replay matched"
 # taken and skips them.
 expect "$work/out1" "action: daily mission claim done (" "action: mail attachment done (gold " \
   "action: daily sign-in done (" "player: press the main screen's mail" "player: press the mail's receive" \
-  "player: press the sign-in tab" "player: press the main screen's tasks tab"
+  "player: press the sign-in tab" "player: press the main screen's tasks tab" \
+  "action: achievement claim done (" "achievements claimed 0 -> 1" "action: equipment wear done (equipment worn 0 -> " \
+  "player: press the one-key wear" "action: GM command done (diamonds " "player: press the main screen's GM"
+# What the new role cannot pay or does not own is skipped with its reason.
+expect "$work/out1" "action: summon ten skipped: pool " "action: hero star raise skipped: " \
+  "action: equipment slot enhance skipped: "
+# The treasure draw is paid when the achievement claimed first gave diamonds.
+grep -qE "^\[Log\] action: treasure draw (done \(|skipped: pool 201's single draw costs )" "$work/out1" || { echo "no treasure draw"; exit 1; }
+# The new role buys the golden frame and wears it; the next run wears the plain one again.
+expect "$work/out1" "action: head frame set done (gold " "head frame 2001 -> 2002" "player: press the unlock of head frame 2002"
+expect "$work/out2" "action: head frame set done (head frame 2002 -> 2001" "action: GM command done (diamonds "
 expect "$work/out2" "action: summon one done (" "action: shop goods buy done (" "action: gold quick buy done (gold " \
   "player: press the main screen's summon" "player: press the currency bar's gold" "stage actions: reached (" \
   "action: mail attachment skipped: every mail's attachment was taken" \
@@ -142,7 +178,9 @@ for out in "$work/out1" "$work/out2"; do
   if grep -qE "^\[Log\] action: .* failed: " "$out"; then echo "an action failed in $out"; exit 1; fi
 done
 expect "$work/standins.log" " in pool " " bought by role 110002: gold " "gold offer " \
-  "mail 9002 attachment taken by role 110002: gold " "claimed by role 110002: activity " "sign-in day 1 claimed by role 110002"
+  "mail 9002 attachment taken by role 110002: gold " "claimed by role 110002: activity " "sign-in day 1 claimed by role 110002" \
+  "gm: addmoney 3 100 -> addmoney 3 +100 ok" "equipment pieces of profession "
+grep -qE "achievement [0-9]+ claimed by role 110002" "$work/standins.log" || { echo "the stand-in logged no achievement"; exit 1; }
 # Then the fights of the challenge modes the role may enter. A fight outlasts the frames of this check,
 # so it looks only at their starts, and at what the stand-in's replay said of any that ended.
 for out in "$work/out1" "$work/out2"; do

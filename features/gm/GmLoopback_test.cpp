@@ -81,20 +81,29 @@ TEST_F(GmLoopbackTest, ConsoleLinesReachTheServerAndClientLinesStayHome) {
     ASSERT_TRUE(Until([&] { return Shows(panel, "additem: no goods 999999"); }));
     EXPECT_EQ(Model()->CountOf(1001), start + 3);
 
+    // A currency line fills the server's wallet; a bad amount changes nothing.
+    const uint32_t diamonds = Model()->diamond;
+    Type(*panel, "addmoney 3 100");
+    ASSERT_TRUE(Until([&] { return Shows(panel, "addmoney 3 +100 ok"); })) << panel->m_labelResult->text();
+    EXPECT_EQ(Model()->diamond, diamonds + 100);
+    Type(*panel, "addmoney 3 -5");
+    ASSERT_TRUE(Until([&] { return Shows(panel, "addmoney: bad currency or amount"); }));
+    EXPECT_EQ(Model()->diamond, diamonds + 100);
+
     // A client line runs here; on the road " $bt" is a server line (the free input trims its lines).
     Type(*panel, "$bt 44");
     Frames(20);
     EXPECT_EQ(PerformBenchSys::Instance().m_testCount, 44);
-    EXPECT_EQ(GmRequests().size(), 2u);
+    EXPECT_EQ(GmRequests().size(), 4u);
     EXPECT_TRUE(GmCommand::Execute(" $bt 45"));
-    ASSERT_TRUE(Until([&] { return GmRequests().size() == 3u; }));
+    ASSERT_TRUE(Until([&] { return GmRequests().size() == 5u; }));
 
     // The request holds 255 bytes; a longer line is not sent.
     EXPECT_TRUE(GmCommand::Execute(std::string(255, 'a')));
     EXPECT_FALSE(GmCommand::Execute(std::string(256, 'a')));
-    ASSERT_TRUE(Until([&] { return GmRequests().size() == 4u; }));
+    ASSERT_TRUE(Until([&] { return GmRequests().size() == 6u; }));
     Frames(20);
-    EXPECT_EQ(GmRequests().size(), 4u);
+    EXPECT_EQ(GmRequests().size(), 6u);
 
     // The bag viewer's clear goes out as its own line.
     panel->OtherButtons()[4].Action();

@@ -164,6 +164,10 @@ void GameMainUI::BindMemberProperty() {
     listen("m_btnTask", &GameMainUI::OnClickTaskBtn);
     listen("m_btnBag", &GameMainUI::OnClickBagBtn);
     if (m_btnMoneyTree) m_btnMoneyTree->onClick.AddListener([this] { OnClickMoneyTreeBtn(); });
+    // The GM button shows on a developer phone build, which has no F1 key: a tap opens the console.
+    if (m_btnGm) m_btnGm->onClick.AddListener([] {
+        if (ICommUI* ui = GameEvent::Get<ICommUI>()) ui->ShowGmPannel();
+    });
     if (m_btnLimitedWelfareAd) m_btnLimitedWelfareAd->onClick.AddListener([this] { OnClickLimitedWelfareAdBtn(); });
     if (m_btnFunctionPreview) m_btnFunctionPreview->onClick.AddListener([this] { OnClickFunctionPreviewBtn(); });
 

@@ -128,6 +128,16 @@ TEST_F(GameMainUITest, EveryShowRaisesMainUIShowedAndKeepsOneWindow) {
     EXPECT_EQ(first, second);
 }
 
+TEST_F(GameMainUITest, TheGmButtonOfAPhoneBuildOpensTheConsole) {
+    int asked = 0;
+    EventOwner owner;
+    GameEvent::AddListener(ICommUI_Event::ShowGmPannel(), EventListener::Callable(&owner, [&asked] { ++asked; }));
+    GameMainUI* hud = OpenHud();
+    ASSERT_NE(hud->m_btnGm.get(), nullptr);
+    hud->m_btnGm->onClick.Invoke();
+    EXPECT_EQ(asked, 1);
+}
+
 TEST_F(GameMainUITest, ShopRedFollowsTheFirstShopAdvertWithoutItsCoolDown) {
     std::vector<std::pair<int32_t, bool>> asked;
     bool canWatch = true;

@@ -13,6 +13,7 @@
 #include "core/events/schema/UIEventsAToH.h"
 #include "engine/SceneObject.h"
 #include "features/profile/ProfileLoopbackFixture.h"
+#include "features/profile/fashion/StyleUI.h"
 #include "features/profile/heads/HeadNetMgr.h"
 #include "features/profile/heads/HeadSettingUI.h"
 #include "features/heroes/screens/HeroDetailAreaPage.h"
@@ -93,6 +94,14 @@ TEST_F(ProfileLoopbackTest, AHeadIsBoughtAndWornThroughTheWindow) {
     EXPECT_FALSE(Shown(ui->m_btnChange.get())) << "the head is in use now";
     EXPECT_EQ(ui->Preview()->IconSprite(), "head_1002");
     EXPECT_NE(std::find(Tips().begin(), Tips().end(), G::R(HeadNetMgr::kTextChangeSuc)), Tips().end());
+}
+
+TEST_F(ProfileLoopbackTest, TheStyleWindowsDecorationPageAsksWhichFramesTheRoleOwns) {
+    game->UpdatePlayer(Uin(), [](StandIn::PlayerModel& p) { p.Feature("profile")["frames"] = nlohmann::json::array({2002}); });
+    StyleUI::Open(StylePageType::Decoration);
+    ASSERT_TRUE(Pump([this] { return Window<StyleUI>() != nullptr && Heads().HeadInfoRes() != nullptr; }));
+    EXPECT_EQ(Count(netMacros::CS_CMD_GET_HEAD_INFO_REQ), 1u);
+    EXPECT_TRUE(Heads().GetHeadFrameItem(2002)->IsActive());
 }
 
 TEST_F(ProfileLoopbackTest, AFrameIsWornAndShownOnTheHeadWidgetWhileARefusalChangesNothing) {

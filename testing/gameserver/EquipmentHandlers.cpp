@@ -394,6 +394,7 @@ void AnswerOneKeyWear(Request& req) {
         worn.emplace_back(prof, pos);
     }
     if (worn.empty()) return req.ReplyResult(kNothingToWear);
+    req.Log(std::to_string(worn.size()) + " equipment pieces of profession " + std::to_string(prof) + " worn by role " + std::to_string(p->roleId));
     Collect(state, returned, worn, change);
     req.Changed(0);
     PushEquip(req, state, &change);

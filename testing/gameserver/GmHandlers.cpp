@@ -1,6 +1,7 @@
 // The server's side of the GM request (2012): a development server runs the line's command against
 // the role and tells the console what it did in the GM answer (2013), sent unasked, as the client waits
 // for nothing.
+#include <algorithm>
 #include <charconv>
 #include <cstdint>
 #include <string>
@@ -12,6 +13,7 @@
 #include "protocol/package/CSPkg.h"
 #include "protocol/schema/Constants.h"
 #include "protocol/schema/catalogue.h"
+#include "testing/gameserver/ModelRecords.h"
 #include "testing/gameserver/ServerHandlers.h"
 #include "testing/gameserver/StandInTables.h"
 
@@ -58,6 +60,18 @@ std::string RunGm(Request& req, const std::vector<std::string>& words) {
     if (words.empty()) return "empty gm";
     const std::string& cmd = words[0];
     int64_t id = 0, count = 1;
+    if (cmd == "addmoney") {
+        // "addmoney <currency type> <amount>", as the item tips' developer buttons send it.
+        if (words.size() < 3 || !ParseCount(words[1], id) || id <= 0 || id > 1000 || !ParseCount(words[2], count) || count <= 0 ||
+            count > 1000000)
+            return "addmoney: bad currency or amount";
+        uint32_t* wallet = CurrencyOf(*p, static_cast<int32_t>(id));
+        if (wallet == nullptr) return "addmoney: no currency " + std::to_string(id);
+        *wallet = static_cast<uint32_t>(std::min<int64_t>(int64_t{*wallet} + count, UINT32_MAX));
+        const bool base = id == static_cast<int64_t>(ResDef::CurrencyType::CURRENCY_GOLD) || id == static_cast<int64_t>(ResDef::CurrencyType::CURRENCY_DIAMOND);
+        req.Changed(base ? ModelPart::kBase : ModelPart::kCurrencies);
+        return "addmoney " + std::to_string(id) + " +" + std::to_string(count) + " ok";
+    }
     if (cmd == "additem" || cmd == "addhero") {
         if (words.size() < 2 || !ParseCount(words[1], id) || id <= 0 || id > UINT32_MAX) return cmd + ": bad id";
         if (words.size() >= 3 && (!ParseCount(words[2], count) || count <= 0 || count > 1000000)) return cmd + ": bad count";

@@ -325,6 +325,7 @@ void DrawAchieve(Request& req, bool all) {
         any = true;
         e["d"] = 1;
         parts |= GrantBootyRows(*p, req.Tables(), row->BootyIDList[0], req.Now(), list);
+        req.Log("achievement " + std::to_string(row->ID) + " claimed by role " + std::to_string(p->roleId));
     }
     if (!any) return req.ReplyResult(kMissionNotDone);
     if (all) {

@@ -66,6 +66,8 @@ public:
     std::vector<EquipEntryPtr> GetProfessionAndPosTypeEquipEntry(uint32_t profession, int32_t posType) const;
     std::vector<EquipEntryPtr> GetProfessionEquipEntry(uint32_t professionId) const;
     std::vector<EquipPosEntryPtr> GetProfessionEquipPosEntry(uint32_t professionId) const;
+    // Every known slot of the role's professions, by SlotKey.
+    const std::map<uint64_t, std::shared_ptr<net::CSEquipPosEntry>>& Slots() const { return m_dicEquippedList; }
     bool CheckEquip(uint32_t professionID) const;
     static bool CheckLevel(int32_t levelLimit);
 

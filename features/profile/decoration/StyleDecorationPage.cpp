@@ -414,6 +414,8 @@ void StyleDecorationPage::CreateTabByType(StyleDecorationPageType pageType) {
 }
 
 void StyleDecorationPage::OnCreate() {
+    // Which heads and frames the role owns comes with the head info; the lists refresh on its answer.
+    HeadNetMgr::Instance().SendHeadInfoReq();
     HeroUi::SetActive(m_itemTab.get(), false);
     for (StyleDecorationPageType t : {StyleDecorationPageType::HeadIcon, StyleDecorationPageType::HeadFrame, StyleDecorationPageType::ChatFrame})
         CreateTabByType(t);
