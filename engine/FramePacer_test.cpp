@@ -15,7 +15,7 @@ struct PacedRun {
     int laterRate = 30;
     double work = 0.001;
     double overshoot = 0;
-    std::vector<int> slowFrames;
+    std::vector<int> slowFrames{};
     double slowExtra = 0;
 };
 
