@@ -9,7 +9,9 @@
 namespace KyvGame {
 
 DEventDelegateData::DEventDelegateData(int32_t evnetType)
-    : m_eventType(evnetType), m_listExist(std::make_unique<const Snapshot>()) {}
+    : m_aliveAt(EventOwner::ListenerDeaths()),
+      m_eventType(evnetType),
+      m_listExist(std::make_unique<const Snapshot>()) {}
 
 std::unique_ptr<DEventDelegateData::List> DEventDelegateData::LiveCopy() const {
     auto copy = std::make_unique<List>();
@@ -24,10 +26,19 @@ void DEventDelegateData::Replace(std::unique_ptr<List> next) {
     auto snapshot = std::make_unique<Snapshot>();
     snapshot->listeners = std::move(*next);
     snapshot->calls.reserve(snapshot->listeners.size());
-    for (const EventListener& l : snapshot->listeners) snapshot->calls.push_back(l.MakeCall());
-    if (m_dispatchDepth > 0) m_retired.push_back(std::move(m_listExist));
+    EventSignature signature = nullptr;
+    bool allAlive = true;
+    for (const EventListener& l : snapshot->listeners) {
+        snapshot->calls.push_back(l.MakeCall());
+        signature = signature == nullptr || signature == l.Signature() ? l.Signature() : kMixed;
+        allAlive = allAlive && l.IsAlive();
+    }
+    if (m_dispatching) m_retired.push_back(std::move(m_listExist));
     m_calls = snapshot->calls.data();
     m_callsEnd = m_calls + snapshot->calls.size();
+    m_signature = signature;
+    // A dead listener added as it stands is dropped by the next send.
+    m_aliveAt = EventOwner::ListenerDeaths() - (allAlive ? 0 : 1);
     m_listExist = std::move(snapshot);
 }
 
@@ -46,7 +57,7 @@ void DEventDelegateData::RmvHandler(const EventListener& listener) {
     std::unique_ptr<List> next = LiveCopy();
     auto it = std::find(next->begin(), next->end(), listener);
     if (it == next->end()) {
-        if (m_dispatchDepth == 0) {
+        if (!m_dispatching) {
             DLogger::EditorFatal("delete handle failed, not exist, EvntId: {0}", StringId::HashToString(m_eventType));
         }
         return;
@@ -55,7 +66,16 @@ void DEventDelegateData::RmvHandler(const EventListener& listener) {
     Replace(std::move(next));
 }
 
-void DEventDelegateData::DropDead() { Replace(LiveCopy()); }
+void DEventDelegateData::DropDead() {
+    const uint64_t deaths = EventOwner::ListenerDeaths();
+    for (const EventListener::Call* c = m_calls; c != m_callsEnd; ++c) {
+        if (!c->IsAlive()) {
+            Replace(LiveCopy());
+            return;
+        }
+    }
+    m_aliveAt = deaths;
+}
 
 DEventDelegateData& DEventDispatcher::FindOrAdd(int32_t eventType) {
     if (DEventDelegateData* data = Find(eventType)) return *data;

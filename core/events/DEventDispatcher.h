@@ -26,10 +26,37 @@ public:
 
     // Calls every listener whose parameter types are Args, in order; others are skipped silently.
     // A listener's exception ends the dispatch there.
+    //
+    // Inline, and in the common case (one signature, no owner died since the list was last seen
+    // alive) a plain walk: a send to one listener is mostly this fixed cost.
     template <class... Args>
     void Callback(const Args&... args) {
-        const void* argv[sizeof...(Args) + 1] = {static_cast<const void*>(&args)..., nullptr};
-        CallbackErased(SignatureOf<Args...>(), argv);
+        const EventSignature signature = SignatureOf<Args...>();
+        if (m_signature != signature && m_signature != kMixed) return;
+        if (m_aliveAt != EventOwner::ListenerDeaths()) DropDead();
+        DispatchGuard guard(*this);
+        // The list of this moment: a change during the dispatch replaces it and retires this one.
+        const EventListener::Call* c = m_calls;
+        const EventListener::Call* const end = m_callsEnd;
+        if (m_signature == signature) {
+            const uint64_t deaths = m_aliveAt;
+            for (; c != end; ++c) {
+                // An owner died during this dispatch: look at each one from here on.
+                if (EventOwner::ListenerDeaths() != deaths) [[unlikely]]
+                    break;
+                c->Invoke(args...);
+            }
+        }
+        bool sawDead = false;
+        for (; c != end; ++c) {
+            if (c->signature != signature) continue;
+            if (!c->IsAlive()) {
+                sawDead = true;
+                continue;
+            }
+            c->Invoke(args...);
+        }
+        if (sawDead) DropDead();
     }
 
     int32_t EventType() const { return m_eventType; }
@@ -43,32 +70,30 @@ private:
         List listeners;
         std::vector<EventListener::Call> calls;
     };
+    // m_signature of a list whose listeners' signatures differ.
+    static constexpr char kMixedTag = 0;
+    static constexpr EventSignature kMixed = &kMixedTag;
 
-    // Inline: a send to one listener is mostly this walk's fixed cost.
-    void CallbackErased(EventSignature signature, const void* const* argv) {
-        // The list of this moment: a change during the dispatch replaces m_listExist and retires this one.
-        const EventListener::Call* const end = m_callsEnd;
-        const EventListener::Call* c = m_calls;
-        ++m_dispatchDepth;
-        DepthGuard guard{*this};
-        bool sawDead = false;
-        for (; c != end; ++c) {
-            if (c->signature != signature) continue;
-            if (!c->IsAlive()) {
-                sawDead = true;
-                continue;
-            }
-            c->Invoke(argv);
+    // Also on a listener's exception: the retired lists go when the outermost dispatch ends. Sets
+    // and restores a flag rather than counting, so that sends do not wait on each other's counts.
+    class DispatchGuard {
+    public:
+        explicit DispatchGuard(DEventDelegateData& data) : m_data(data), m_outermost(!data.m_dispatching) {
+            data.m_dispatching = true;
         }
-        if (sawDead) DropDead();
-    }
-    // Also on a listener's exception: the retired lists go when the outermost dispatch ends.
-    struct DepthGuard {
-        DEventDelegateData& data;
-        ~DepthGuard() {
-            if (--data.m_dispatchDepth == 0 && !data.m_retired.empty()) data.m_retired.clear();
+        ~DispatchGuard() {
+            if (!m_outermost) return;
+            m_data.m_dispatching = false;
+            if (!m_data.m_retired.empty()) m_data.m_retired.clear();
         }
+        DispatchGuard(const DispatchGuard&) = delete;
+        DispatchGuard& operator=(const DispatchGuard&) = delete;
+
+    private:
+        DEventDelegateData& m_data;
+        bool m_outermost;
     };
+    // Drops the listeners whose owner has gone, if any.
     void DropDead();
     // A copy of the live list without the listeners whose owner has gone.
     std::unique_ptr<List> LiveCopy() const;
@@ -76,13 +101,16 @@ private:
     // dispatch ends, since the dispatches walk it.
     void Replace(std::unique_ptr<List> next);
 
+    // What a send reads, together.
+    const EventListener::Call* m_calls = nullptr;  // m_listExist's calls
+    const EventListener::Call* m_callsEnd = nullptr;
+    EventSignature m_signature = nullptr;  // every listener's, kMixed, or none for no listener
+    uint64_t m_aliveAt = 0;                // EventOwner::ListenerDeaths() when every listener was alive
+    bool m_dispatching = false;
+
     int32_t m_eventType;
     std::unique_ptr<const Snapshot> m_listExist;  // replaced, never changed in place
-    // m_listExist's calls, one load nearer the dispatch.
-    const EventListener::Call* m_calls = nullptr;
-    const EventListener::Call* m_callsEnd = nullptr;
     std::vector<std::unique_ptr<const Snapshot>> m_retired;
-    int m_dispatchDepth = 0;
 };
 
 // The table of every event id's listeners. Entries are created by the first listener of an id and

@@ -5,6 +5,7 @@
 #include <concepts>
 #include <cstring>
 #include <memory>
+#include <new>
 #include <type_traits>
 #include <utility>
 
@@ -38,12 +39,24 @@ template <class C, class... P>
 struct CallTraits<void (C::*)(P...) const> {
     template <template <class...> class T>
     using Apply = T<P...>;
+    static constexpr bool kConst = true;
 };
 template <class C, class... P>
 struct CallTraits<void (C::*)(P...)> {
     template <template <class...> class T>
     using Apply = T<P...>;
+    static constexpr bool kConst = false;
 };
+
+// How a dispatch hands an argument to a listener: numbers, enumerations and pointers by value, so
+// they travel in registers, the rest by const reference (the same for a type only declared).
+template <class T>
+using Pass = std::conditional_t<std::is_scalar_v<T>, T, const T&>;
+
+// What a listener is called through, for its parameter types: the target and the listener's stored
+// bytes (a method, a function or a small lambda), then the arguments.
+template <class... P>
+using Thunk = void (*)(void* target, const unsigned char* data, Pass<std::remove_cvref_t<P>>...);
 
 }  // namespace EventDetail
 
@@ -58,7 +71,26 @@ EventSignature SignatureOf() {
 // for the same owner is the same listener). A listener whose owner derives from EventOwner carries
 // the owner's liveness token.
 class EventListener {
+    using MethodBytes = std::array<unsigned char, 2 * sizeof(void*)>;
+
 public:
+    // What a dispatch reads of a listener, packed so that a list of them is walked in few cache
+    // lines. Valid while the listener it was made from lives (a large lambda's state is the listener's).
+    struct Call {
+        void (*thunk)();  // an EventDetail::Thunk of the signature's types
+        void* target;     // the owner as the method's class, or a large lambda's state
+        alignas(void*) unsigned char data[sizeof(MethodBytes)];  // the method, function or small lambda
+        const std::atomic<bool>* alive;                          // none when the owner carries no token
+        EventSignature signature;
+
+        bool IsAlive() const { return alive == nullptr || alive->load(std::memory_order_relaxed); }
+        // Only for a listener whose signature is SignatureOf<A...>().
+        template <class... A>
+        void Invoke(const A&... args) const {
+            reinterpret_cast<EventDetail::Thunk<A...>>(thunk)(target, data, args...);
+        }
+    };
+
     template <class Owner, class C, class... P>
         requires std::derived_from<Owner, C>
     static EventListener Method(Owner* owner, void (C::*method)(P...)) {
@@ -67,10 +99,9 @@ public:
         C* target = owner;
         EventListener l;
         l.m_identity = static_cast<const void*>(target);
-        l.m_target = static_cast<void*>(target);
+        l.m_call.target = static_cast<void*>(target);
         l.SetMethodKey(&EventDetail::TypeTag<M>::id, method);
-        l.m_signature = SignatureOf<P...>();
-        l.m_thunk = &InvokeMethod<C, M, P...>;
+        l.SetThunk<P...>(&InvokeMethod<C, M, P...>);
         l.TrackOwner(owner);
         return l;
     }
@@ -83,10 +114,9 @@ public:
         const C* target = owner;
         EventListener l;
         l.m_identity = static_cast<const void*>(target);
-        l.m_target = const_cast<void*>(static_cast<const void*>(target));
+        l.m_call.target = const_cast<void*>(static_cast<const void*>(target));
         l.SetMethodKey(&EventDetail::TypeTag<M>::id, method);
-        l.m_signature = SignatureOf<P...>();
-        l.m_thunk = &InvokeConstMethod<C, M, P...>;
+        l.SetThunk<P...>(&InvokeConstMethod<C, M, P...>);
         l.TrackOwner(owner);
         return l;
     }
@@ -97,8 +127,7 @@ public:
         using Fn = void (*)(P...);
         EventListener l;
         l.SetMethodKey(&EventDetail::TypeTag<Fn>::id, fn);
-        l.m_signature = SignatureOf<P...>();
-        l.m_thunk = &InvokeFunction<Fn, P...>;
+        l.SetThunk<P...>(&InvokeFunction<Fn, P...>);
         return l;
     }
 
@@ -107,8 +136,8 @@ public:
         requires(!std::is_member_function_pointer_v<std::decay_t<F>>)
     static EventListener Callable(Owner* owner, F&& callable) {
         using Fn = std::decay_t<F>;
-        EventListener l = EventDetail::CallTraits<Fn>::template Apply<CallableMaker>::template Make<Fn>(
-            std::forward<F>(callable));
+        EventListener l =
+            EventDetail::CallTraits<Fn>::template Apply<CallableMaker>::template Make<Fn>(std::forward<F>(callable));
         l.m_identity = static_cast<const void*>(owner);
         l.TrackOwner(owner);
         return l;
@@ -119,43 +148,34 @@ public:
     }
 
     bool operator==(const EventListener& other) const {
-        return m_identity == other.m_identity && m_methodKind == other.m_methodKind && m_methodBytes == other.m_methodBytes;
+        return m_identity == other.m_identity && m_methodKind == other.m_methodKind && m_methodKey == other.m_methodKey;
     }
 
-    EventSignature Signature() const { return m_signature; }
+    EventSignature Signature() const { return m_call.signature; }
     // False once an owner that carries a token has gone.
-    bool IsAlive() const { return !m_alive || m_alive->load(std::memory_order_relaxed); }
-    // `argv` points at the arguments, typed as this listener's signature.
-    void Invoke(const void* const* argv) const { m_thunk(m_target, m_methodBytes.data(), argv); }
+    bool IsAlive() const { return m_call.IsAlive(); }
+    // Only with the arguments of this listener's signature.
+    template <class... A>
+    void Invoke(const A&... args) const {
+        m_call.Invoke(args...);
+    }
+    const Call& MakeCall() const { return m_call; }
 
 private:
-    using Thunk = void (*)(void* target, const unsigned char* method, const void* const* argv);
-    using MethodBytes = std::array<unsigned char, 2 * sizeof(void*)>;
-
-public:
-    // What a dispatch reads of a listener, packed so that a list of them is walked in few cache
-    // lines. Valid while the listener it was made from lives (a lambda's state is the listener's).
-    struct Call {
-        EventSignature signature;
-        Thunk thunk;
-        void* target;
-        MethodBytes method;
-        const std::atomic<bool>* alive;  // none when the owner carries no token
-
-        bool IsAlive() const { return alive == nullptr || alive->load(std::memory_order_relaxed); }
-        void Invoke(const void* const* argv) const { thunk(target, method.data(), argv); }
-    };
-    Call MakeCall() const { return Call{m_signature, m_thunk, m_target, m_methodBytes, m_alive.get()}; }
-
-private:
-
     EventListener() = default;
 
     template <class M>
     void SetMethodKey(const void* kind, M method) {
         static_assert(sizeof(M) <= sizeof(MethodBytes));
         m_methodKind = kind;
-        std::memcpy(m_methodBytes.data(), &method, sizeof(M));
+        std::memcpy(m_methodKey.data(), &method, sizeof(M));
+        std::memcpy(m_call.data, &method, sizeof(M));
+    }
+
+    template <class... P>
+    void SetThunk(EventDetail::Thunk<P...> thunk) {
+        m_call.thunk = reinterpret_cast<void (*)()>(thunk);
+        m_call.signature = SignatureOf<P...>();
     }
 
     template <class Owner>
@@ -163,13 +183,9 @@ private:
         if constexpr (std::derived_from<Owner, EventOwner>) {
             if (owner != nullptr) {
                 m_alive = static_cast<const EventOwner*>(owner)->ListenerFlag();
+                m_call.alive = m_alive.get();
             }
         }
-    }
-
-    template <class... P, size_t... I, class Call>
-    static void Expand(const void* const* argv, std::index_sequence<I...>, Call&& call) {
-        call(*static_cast<const std::remove_cvref_t<P>*>(argv[I])...);
     }
 
     template <class M>
@@ -179,27 +195,34 @@ private:
         return method;
     }
     template <class C, class M, class... P>
-    static void InvokeMethod(void* self, const unsigned char* bytes, const void* const* argv) {
-        C* target = static_cast<C*>(self);
-        M method = ReadMethod<M>(bytes);
-        Expand<P...>(argv, std::index_sequence_for<P...>{}, [&](const auto&... a) { (target->*method)(a...); });
+    static void InvokeMethod(void* self, const unsigned char* bytes,
+                             EventDetail::Pass<std::remove_cvref_t<P>>... args) {
+        (static_cast<C*>(self)->*ReadMethod<M>(bytes))(args...);
     }
     template <class C, class M, class... P>
-    static void InvokeConstMethod(void* self, const unsigned char* bytes, const void* const* argv) {
-        const C* target = static_cast<const C*>(self);
-        M method = ReadMethod<M>(bytes);
-        Expand<P...>(argv, std::index_sequence_for<P...>{}, [&](const auto&... a) { (target->*method)(a...); });
+    static void InvokeConstMethod(void* self, const unsigned char* bytes,
+                                  EventDetail::Pass<std::remove_cvref_t<P>>... args) {
+        (static_cast<const C*>(self)->*ReadMethod<M>(bytes))(args...);
     }
     template <class Fn, class... P>
-    static void InvokeFunction(void*, const unsigned char* bytes, const void* const* argv) {
-        Fn fn = ReadMethod<Fn>(bytes);
-        Expand<P...>(argv, std::index_sequence_for<P...>{}, [&](const auto&... a) { fn(a...); });
+    static void InvokeFunction(void*, const unsigned char* bytes, EventDetail::Pass<std::remove_cvref_t<P>>... args) {
+        ReadMethod<Fn>(bytes)(args...);
     }
     template <class Fn, class... P>
-    static void InvokeCallable(void* self, const unsigned char*, const void* const* argv) {
-        Fn& fn = *static_cast<Fn*>(self);
-        Expand<P...>(argv, std::index_sequence_for<P...>{}, [&](const auto&... a) { fn(a...); });
+    static void InvokeCallable(void* self, const unsigned char*, EventDetail::Pass<std::remove_cvref_t<P>>... args) {
+        (*static_cast<Fn*>(self))(args...);
     }
+    template <class Fn, class... P>
+    static void InvokeInlineCallable(void*, const unsigned char* bytes,
+                                     EventDetail::Pass<std::remove_cvref_t<P>>... args) {
+        (*std::launder(reinterpret_cast<const Fn*>(bytes)))(args...);
+    }
+
+    // A lambda that is plain data, small and not mutable lives in the call itself: a dispatch then
+    // reads its captures without a second load.
+    template <class Fn>
+    static constexpr bool kInline = std::is_trivially_copyable_v<Fn> && sizeof(Fn) <= sizeof(MethodBytes) &&
+                                    alignof(Fn) <= alignof(void*) && EventDetail::CallTraits<Fn>::kConst;
 
     template <class... P>
     struct CallableMaker {
@@ -208,22 +231,24 @@ private:
             static_assert((EventDetail::kListenerParam<P> && ...), "listeners take arguments by value or const&");
             EventListener l;
             l.m_methodKind = &EventDetail::TypeTag<Fn>::id;
-            l.m_callable = std::make_shared<Fn>(std::forward<F>(callable));
-            l.m_target = l.m_callable.get();  // shared by the copies, so it stays put
-            l.m_signature = SignatureOf<P...>();
-            l.m_thunk = &InvokeCallable<Fn, P...>;
+            if constexpr (kInline<Fn>) {
+                ::new (static_cast<void*>(l.m_call.data)) Fn(std::forward<F>(callable));
+                l.SetThunk<P...>(&InvokeInlineCallable<Fn, P...>);
+            } else {
+                l.m_callable = std::make_shared<Fn>(std::forward<F>(callable));
+                l.m_call.target = l.m_callable.get();  // shared by the copies, so it stays put
+                l.SetThunk<P...>(&InvokeCallable<Fn, P...>);
+            }
             return l;
         }
     };
 
     const void* m_identity = nullptr;  // the owner, or null
-    void* m_target = nullptr;          // the owner as the method's class, or the lambda's state
     const void* m_methodKind = nullptr;
-    MethodBytes m_methodBytes{};
-    EventSignature m_signature = nullptr;
+    MethodBytes m_methodKey{};  // the method or function; with the two above, what makes listeners equal
+    Call m_call{};
     std::shared_ptr<const std::atomic<bool>> m_alive;  // the owner's flag, or none
-    std::shared_ptr<void> m_callable;  // a lambda's state, shared by the copies of this listener
-    Thunk m_thunk = nullptr;
+    std::shared_ptr<void> m_callable;                  // a large lambda's state, shared by the copies of this listener
 };
 
 }  // namespace KyvGame

@@ -345,6 +345,48 @@ TEST_F(EventBusTest, AListenerWhoseOwnerDiedIsNeverCalled) {
     EXPECT_TRUE(m_log.empty());
 }
 
+TEST_F(EventBusTest, DeathsInAListOfMixedParameterTypesSkipOnlyTheDead) {
+    int32_t id = IDemoAdLogic_Event::AdWatchNotify();
+    Recorder first(&m_log, "first"), asInt(&m_log, "int"), last(&m_log, "last");
+    auto forgetful = std::make_unique<Recorder>(&m_log, "forgetful");
+    auto doomed = std::make_unique<Recorder>(&m_log, "doomed");
+    auto killer = [&](AdType) {
+        m_log.push_back("killer");
+        doomed.reset();
+    };
+    Add(id, EventListener::Method(&first, &Recorder::OnAd));
+    Add(id, EventListener::Method(forgetful.get(), &Recorder::OnAd));
+    Add(id, EventListener::Method(&asInt, &Recorder::OnAdAsInt));  // another signature: never called
+    Add(id, EventListener::Callable(nullptr, killer));
+    Add(id, EventListener::Method(doomed.get(), &Recorder::OnAd));
+    Add(id, EventListener::Method(&last, &Recorder::OnAd));
+    forgetful.reset();  // died before the send, its listener still registered
+    Ad().AdWatchNotify(AdType::Reward);
+    EXPECT_EQ(m_log, (std::vector<std::string>{"first:1", "killer", "last:1"}));
+    EXPECT_EQ(m_mgr.GetDispatcher().Find(id)->Count(), 4) << "both dead listeners were dropped";
+    m_log.clear();
+    Ad().AdWatchNotify(AdType::Banner);
+    EXPECT_EQ(m_log, (std::vector<std::string>{"first:2", "killer", "last:2"}));
+}
+
+TEST_F(EventBusTest, ALambdasCapturesAndStateLastAcrossSendsAndChanges) {
+    int32_t id = IDemoCommUI_Event::OnGoldChange();
+    std::vector<std::string>* log = &m_log;
+    int tag = 7;
+    // Small captures by value, and a mutable lambda counting its own calls.
+    auto byValue = [log, tag](uint32_t, uint32_t newVal) {
+        log->push_back(std::to_string(tag) + ":" + std::to_string(newVal));
+    };
+    auto counting = [log, calls = 0](uint32_t, uint32_t) mutable { log->push_back("call " + std::to_string(++calls)); };
+    Add(id, EventListener::Callable(nullptr, byValue));
+    Add(id, EventListener::Callable(nullptr, counting));
+    Comm().OnGoldChange(0, 1);
+    Recorder gold(&m_log, "gold");
+    Add(id, EventListener::Method(&gold, &Recorder::OnGold));  // the list is rebuilt
+    Comm().OnGoldChange(1, 2);
+    EXPECT_EQ(m_log, (std::vector<std::string>{"7:1", "call 1", "7:2", "call 2", "gold:1->2"}));
+}
+
 TEST_F(EventBusTest, RemovingAnAbsentListenerNamesTheEvent) {
     Recorder a(&m_log, "a");
     auto listener = EventListener::Method(&a, &Recorder::OnGold);

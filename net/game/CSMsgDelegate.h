@@ -57,8 +57,7 @@ public:
     // Nothing for an empty delegate or one whose owner has gone.
     void operator()(CSMsgResult result, const net::CSPkg* pkg) const {
         if (!IsAlive()) return;
-        const void* argv[] = {&result, &pkg};
-        m_listener->Invoke(argv);
+        m_listener->Invoke(result, pkg);
     }
 
 private:

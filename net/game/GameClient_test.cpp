@@ -87,18 +87,19 @@ TEST_F(GameClientTest, TheConnectionIsMadeWithTheGameClientsSizesAndTheTuningVal
     EXPECT_TRUE(LogHas("GameClient timeout: 5"));
 
     // Missing rows keep the built-in values instead of zeros.
+    // On the heap: two clients would make the frame too large for the sanitizer build.
     NetTest::RecordingHooks empty;
-    GameClient other(empty);
-    EXPECT_EQ(other.HeartBeatDurTime(), 5.0f);
-    EXPECT_EQ(other.HeatBeatTimeoutMaxCount(), 2);
-    EXPECT_EQ(other.MsgTimeout(), 5.0f);
+    auto other = std::make_unique<GameClient>(empty);
+    EXPECT_EQ(other->HeartBeatDurTime(), 5.0f);
+    EXPECT_EQ(other->HeatBeatTimeoutMaxCount(), 2);
+    EXPECT_EQ(other->MsgTimeout(), 5.0f);
     m_hooks.params[502] = 3;
     m_hooks.params[503] = 4;
     m_hooks.params[505] = 8;
-    GameClient tuned(m_hooks);
-    EXPECT_EQ(tuned.HeartBeatDurTime(), 3.0f);
-    EXPECT_EQ(tuned.HeatBeatTimeoutMaxCount(), 4);
-    EXPECT_EQ(tuned.MsgTimeout(), 8.0f);
+    auto tuned = std::make_unique<GameClient>(m_hooks);
+    EXPECT_EQ(tuned->HeartBeatDurTime(), 3.0f);
+    EXPECT_EQ(tuned->HeatBeatTimeoutMaxCount(), 4);
+    EXPECT_EQ(tuned->MsgTimeout(), 8.0f);
 }
 
 TEST_F(GameClientTest, InTheLoginStatusOnlyTheAccountLoginPassesAndNoHeartbeatGoesOut) {
