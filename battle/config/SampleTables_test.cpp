@@ -68,7 +68,8 @@ TEST(SampleTables, WriterAndToolAgree) {
                          RandomSkillLibraryConfig, SkillRandomConfig, BuffConfig, BuffAttrConfig,
                          BuffGlobalAttrConfig, BuffStateForbidRule, BattleDropCfg, BattleDropLibCfg,
                          BattleDropItemCfg, BootyConfig, GoodsConfig, FuncParamConfig, EliteChallengeConfig,
-                         GamePlayGongFaCfg, WorldBossConfig, GamePlaySkillGroupCfg, NormalTalentConfig, SPHeroConfig>();
+                         GamePlayGongFaCfg, WorldBossConfig, WorldBossBuffCfg, WorldBossFeatherAwardCfg, GamePlaySkillGroupCfg,
+                         NormalTalentConfig, SPHeroConfig>();
 }
 
 class SampleTablesTest : public ::testing::Test {
