@@ -43,6 +43,7 @@
 #include "features/heroes/screens/BattleHeroTipsUi.h"
 #include "features/main/GameMainUI.h"
 #include "features/shop/AdDataMgr.h"
+#include "ui/common/ButtonTipTitleConfirmUI.h"
 #include "ui/common/UIActorWidget.h"
 #include "ui/common/UIJumpMgr.h"
 #include "protocol/schema/AchieveAdvert.h"
@@ -64,6 +65,10 @@ constexpr float kResultLook = 1.5f;
 constexpr uint32_t kWatchFramesBeforePause = 60;
 constexpr int kPauseHoldFrames = 30;
 
+// Battle seconds after which a player who has not ended the fight gives it up from the pause window:
+// the sample challenge levels' guards keep coming until their five-minute limit.
+constexpr float kGiveUpAfter = 45.0f;
+
 struct PlayerState {
     // 0: not paused yet; 1: paused once and went on.
     int pauses = 0;
@@ -84,6 +89,9 @@ struct PlayerState {
     int scrollTaps = 0;
     // The battle frame of the last placement: one choice a frame, as a tap on the window would be.
     uint32_t placedFrame = UINT32_MAX;
+    int speedPresses = 0;
+    // 0: fighting on; 1: paused to give up; 2: pressed the pause window's end; 3: confirmed.
+    int givingUp = 0;
 };
 
 PlayerState& P() {
@@ -346,7 +354,22 @@ bool BattleScreensWiring::PlayStep() {
         button->onClick.Invoke();
         return true;
     }
+    if (s.givingUp >= 2) {
+        // The end asks first; the player confirms it. The server ends the chapter as lost.
+        if (auto* ask = mgr->GetWindow<ButtonTipTitleConfirmUI>(); s.givingUp == 2 && Shown(ask) && ask->Buttons()[1].button) {
+            s.givingUp = 3;
+            Engine::Debug::Log("player: confirm the end of the battle");
+            ask->Buttons()[1].button->onClick.Invoke();
+        }
+        return true;
+    }
     if (auto* pause = mgr->GetWindow<BattlePauseUI>(); Shown(pause)) {
+        if (s.givingUp == 1 && pause->m_btnEnd) {
+            s.givingUp = 2;
+            Engine::Debug::Log("player: press the pause window's end");
+            pause->m_btnEnd->onClick.Invoke();
+            return true;
+        }
         if (Engine::Time::frameCount() - s.pausedAt < kPauseHoldFrames) return true;
         // A second later the battle has not moved: the pause holds it. The player goes on and plays
         // the level to its end.
@@ -374,6 +397,23 @@ bool BattleScreensWiring::PlayStep() {
             card->m_btnRevive->onClick.Invoke();
             return true;
         }
+    }
+    // A role whose privileges allow a faster battle plays at the fastest (kept for its next battles).
+    BattleSys& session = BattleSys::Instance();
+    if (session.GameSpeed() < session.MaxSpeed() && s.speedPresses < 3 && TourPressable(hud->m_btnSpeed)) {
+        ++s.speedPresses;
+        Engine::Debug::Log(StringFormat::Format("player: press the battle speed (x{0}, up to x{1})", session.GameSpeed(), session.MaxSpeed()));
+        hud->m_btnSpeed->onClick.Invoke();
+        return true;
+    }
+    BattleCoreSys& driver = BattleCoreSys::Instance();
+    if (s.givingUp == 0 && s.pauses > 0 && !driver.IsCurrBattleFinish() && driver.GetBattleTime() >= kGiveUpAfter && hud->PauseEnabled() &&
+        hud->m_btnPause) {
+        s.givingUp = 1;
+        Engine::Debug::Log(StringFormat::Format("player: gives the battle up at frame {0} (battle time {1:F1} s, {2} kills)", driver.GetFrameID(),
+                                                driver.GetBattleTime(), session.GetKillMonsterNumber()));
+        hud->m_btnPause->onClick.Invoke();
+        return true;
     }
     if (s.pauses == 0 && BattleCoreSys::Instance().GetFrameID() >= kWatchFramesBeforePause && hud->PauseEnabled() &&
         hud->m_btnPause) {

@@ -166,7 +166,7 @@ std::string ClientApp::Usage() {
     return "usage: gameclient [--frames N] [--run-root DIR] [--package FILE] [--resources DIR] [--version-url URL]\n"
            "                  [--login-url URL] [--account-file FILE] [--auto-confirm] [--screenshots DIR]\n"
            "                  [--font FILE] [--verbose] [--help]\n"
-           "  --frames N          stop after N frames; exit 1 naming the first stage not reached\n"
+           "  --frames N          stop after N frames, or a second after the last stage; exit 1 naming the first stage not reached\n"
            "  --run-root DIR      folder for everything the client writes\n"
            "  --package FILE      the installed package; --resources DIR the built-in resources\n"
            "  --version-url URL   the update server's version check\n"
@@ -619,14 +619,19 @@ int ClientApp::Run(const Options& options) {
     FrameCost cost;
     double lastCpu = ProcessCpuMicros();
     TourTally::OnStepEnded() = [&cost](const std::string& window) { cost.StepEnded(window); };
-    uint64_t hook = Engine::AddFrameHook(Engine::FrameStage::Canvas, [&frames, &scheduledSeconds, &options, &cost, &stages, &lastCpu] {
+    // A run with a frame budget stops a second after its last stage: the player has nothing left to do.
+    constexpr int kFramesAfterLastStage = 30;
+    int afterLast = 0;
+    uint64_t hook = Engine::AddFrameHook(Engine::FrameStage::Canvas, [&frames, &scheduledSeconds, &options, &cost, &stages, &lastCpu, &afterLast] {
         ++frames;
         const int rate = Engine::Application::targetFrameRate();
         scheduledSeconds += 1.0 / (rate > 0 ? rate : 60);
         const double cpu = ProcessCpuMicros();
         cost.AddFrame(FrameCost::PhaseOf(stages), cpu - lastCpu);
         lastCpu = cpu;
-        if (g_interrupted || (options.frames > 0 && frames >= options.frames)) Engine::Application::Quit();
+        if (options.frames > 0 && stages.Reached(RunStages::Fights)) ++afterLast;
+        if (g_interrupted || (options.frames > 0 && (frames >= options.frames || afterLast > kFramesAfterLastStage)))
+            Engine::Application::Quit();
     });
 
     StartStartupScene(options, stages, std::move(account));

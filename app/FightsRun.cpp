@@ -16,8 +16,13 @@
 #include "features/main/ChallengePage.h"
 #include "features/main/GameMainUI.h"
 #include "features/main/MainLevelPage.h"
+#include "features/stages/ChapterStartUI.h"
 #include "features/stages/ClimbTowerUI.h"
 #include "features/stages/DailyChallengeUI.h"
+#include "features/stages/EliteChallengeUI.h"
+#include "features/stages/ResLevelUI.h"
+#include "features/activities/worldboss/WorldBossUI.h"
+#include "ui/common/GetRewardUI.h"
 #include "protocol/schema/catalogue.h"
 #include "ui/common/CommonDialogs.h"
 #include "ui/framework/UIManager.h"
@@ -29,45 +34,84 @@ namespace {
 
 constexpr int kCloseLooks = 40;
 
+using StartOf = std::function<Engine::Button*(UIWindow&)>;
+
+// One press on the way to a fight: the window it is in, the control pressed.
+struct FightStep {
+    const char* window;
+    StartOf press;
+};
+
 struct FightDef {
     const char* what;
     ResDef::ChapterType type;
-    // The mode's window, opened from its card in the play modes.
-    const char* window;
-    // The window's start of a fight.
-    std::function<Engine::Button*(UIWindow&)> start;
+    // From the mode's window, opened from its card in the play modes, to the press that starts it.
+    std::vector<FightStep> steps;
+    // A sweep fights nothing: its answer shows the rewards.
+    bool sweep = false;
 };
+
+template <class W, class F>
+StartOf In(F pick) {
+    return [pick](UIWindow& w) -> Engine::Button* {
+        auto* ui = dynamic_cast<W*>(&w);
+        return ui ? pick(*ui) : nullptr;
+    };
+}
 
 const std::vector<FightDef>& List() {
     static const std::vector<FightDef> list = {
-        {"climb tower floor", ResDef::ChapterType::CHAPTER_TYPE_CLIMB_TOWER, "ClimbTowerUI",
-         [](UIWindow& w) -> Engine::Button* {
-             auto* ui = dynamic_cast<ClimbTowerUI*>(&w);
-             return ui ? ui->m_btnChallengeNor.get() : nullptr;
-         }},
-        {"daily challenge", ResDef::ChapterType::CHAPTER_TYPE_DAILY, "DailyChallengeUI",
-         [](UIWindow& w) -> Engine::Button* {
-             auto* ui = dynamic_cast<DailyChallengeUI*>(&w);
-             return ui ? ui->m_btnChallenge.get() : nullptr;
-         }},
+        {"climb tower floor", ResDef::ChapterType::CHAPTER_TYPE_CLIMB_TOWER,
+         {{"ClimbTowerUI", In<ClimbTowerUI>([](ClimbTowerUI& ui) { return ui.m_btnChallengeNor.get(); })}}},
+        {"daily challenge", ResDef::ChapterType::CHAPTER_TYPE_DAILY,
+         {{"DailyChallengeUI", In<DailyChallengeUI>([](DailyChallengeUI& ui) { return ui.m_btnChallenge.get(); })}}},
+        {"elite stage", ResDef::ChapterType::CHAPTER_TYPE_ELITE,
+         {{"EliteChallengeUI", In<EliteChallengeUI>([](EliteChallengeUI& ui) -> Engine::Button* {
+               for (EliteChallengeChapterRowItem* row : ui.Rows())
+                   for (EliteChallengeChapterItem* item : {row ? row->m_leftItem : nullptr, row ? row->m_rightItem : nullptr})
+                       if (item && item->CanChallenge() && TourPressable(item->m_btnClick.get())) return item->m_btnClick.get();
+               return nullptr;
+           })},
+          {"EliteChallengeChapterUI", In<EliteChallengeChapterUI>([](EliteChallengeChapterUI& ui) { return ui.m_btnChallenge.get(); })},
+          {"EliteChapterStartUI", In<EliteChapterStartUI>([](EliteChapterStartUI& ui) { return ui.m_btnStart.get(); })}}},
+        {"resource stage sweep", ResDef::ChapterType::CHAPTER_TYPE_REPLICA,
+         {{"ResLevelUI", In<ResLevelUI>([](ResLevelUI& ui) -> Engine::Button* {
+               for (ResLevelItem* item : ui.Items())
+                   if (item && TourPressable(item->m_btnSweep.get())) return item->m_btnSweep.get();
+               return nullptr;
+           })}},
+         true},
+        {"resource stage", ResDef::ChapterType::CHAPTER_TYPE_REPLICA,
+         {{"ResLevelUI", In<ResLevelUI>([](ResLevelUI& ui) -> Engine::Button* {
+               for (ResLevelItem* item : ui.Items())
+                   if (item && item->IsUnlock && TourPressable(item->m_btnChallenge.get())) return item->m_btnChallenge.get();
+               return nullptr;
+           })}}},
+        {"world boss", ResDef::ChapterType::CHAPTER_TYPE_WORLDBOSS,
+         {{"WorldBossUI", In<WorldBossUI>([](WorldBossUI& ui) { return ui.m_btnChallenge.get(); })}}},
     };
     return list;
 }
 
-enum class Phase { Closing, Hub, Entry, Window, Starting, Fighting, Finished };
+enum class Phase { Closing, Hub, Window, Starting, Sweeping, Fighting, Finished };
 
 struct RunState {
     Phase phase = Phase::Closing;
     size_t next = 0;
+    size_t step = 0;
     int closeLooks = 0;
-    float since = 0;
+    // Unscaled time the phase began; -1 before the first look.
+    float since = -1;
     bool sawResult = false;
+    bool answered = false;
     bool won = false;
     std::string resultPage;
     int played = 0;
     int checked = 0;
     int refused = 0;
     int failed = 0;
+    int swept = 0;
+    std::string lastTip;
 };
 
 RunState& R() {
@@ -83,6 +127,8 @@ void Next() {
     RunState& s = R();
     s.phase = Phase::Closing;
     s.closeLooks = 0;
+    s.step = 0;
+    s.since = Now();
     ++s.next;
 }
 
@@ -117,6 +163,8 @@ std::string FightsRun::Summary(int played, int checked, int refused) {
 
 void FightsRun::Reset() { R() = RunState{}; }
 
+void FightsRun::NoteTip(const std::string& text) { R().lastTip = text; }
+
 bool FightsRun::Step() {
     RunState& s = R();
     if (s.phase == Phase::Finished) return false;
@@ -130,12 +178,13 @@ bool FightsRun::Step() {
             return false;
         }
         UIWindow* top = mgr->GetCurTopWindow();
-        // A start that asks first (a stronger floor, say) leads to a fight longer than the run's frames
-        // allow: the run notes the question and leaves that fight.
-        if (auto* ask = dynamic_cast<CommonButtonTipUI*>(top); ask != nullptr) {
+        // A start that asks first (a stronger floor, say): the player reads it and fights.
+        if (auto* ask = dynamic_cast<CommonButtonTipUI*>(top); ask != nullptr && !s.answered) {
             const std::string question = ask->m_textContent ? ask->m_textContent->text() : std::string();
-            ask->OnClickCloseBtn();
-            Skip(List()[s.next], "its start asks \"" + question + "\"");
+            Engine::Button* fight = ask->m_buttons[1].button;
+            const std::string label = ask->m_buttons[1].label ? ask->m_buttons[1].label->text() : std::string();
+            s.answered = true;
+            if (!PlayerPress(fight, "\"" + label + "\" to \"" + question + "\"")) Fail(List()[s.next], "its start asks \"" + question + "\" without a way on");
             return true;
         }
         if (Now() - s.since > kOpenSeconds) {
@@ -175,15 +224,21 @@ bool FightsRun::Step() {
     if (!Shown(hud) || BattleSys::Instance().IsRunningBattle()) return false;
     UIWindow* top = mgr->GetCurTopWindow();
     if (s.phase == Phase::Closing) {
+        if (s.since < 0) s.since = Now();
+        // Back from a battle the mode's window opens again, after its loading.
+        if (top != nullptr && top != hud && top->IsInLoading()) return true;
         if (CloseWindowOverMain(top, hud, s.closeLooks, kCloseLooks)) return true;
         if (s.next >= List().size()) {
             Finish();
             return true;
         }
+        MainLevelPage* page = hud->LevelPage();
+        if (!PlayerPress(page ? page->m_btnWanFa.get() : nullptr, "the main screen's play modes")) {
+            if (Now() - s.since > kOpenSeconds) Fail(List()[s.next], "the play modes are hidden or inactive");
+            return true;
+        }
         s.phase = Phase::Hub;
         s.since = Now();
-        MainLevelPage* page = hud->LevelPage();
-        if (!PlayerPress(page ? page->m_btnWanFa.get() : nullptr, "the main screen's play modes")) Fail(List()[s.next], "the play modes are hidden or inactive");
         return true;
     }
     const FightDef& fight = List()[s.next];
@@ -195,39 +250,72 @@ bool FightsRun::Step() {
                 return true;
             }
             for (ChallengrItem* item : modes->Items()) {
-                if (item == nullptr || item->Cfg() == nullptr || item->Cfg()->ChapterType != static_cast<int32_t>(fight.type)) continue;
+                // A list keeps the cards it no longer needs, hidden.
+                if (item == nullptr || item->Cfg() == nullptr || item->Cfg()->ChapterType != static_cast<int32_t>(fight.type) ||
+                    item->gameObject() == nullptr || !item->gameObject()->activeInHierarchy())
+                    continue;
                 if (!item->IsOpen()) {
                     Skip(fight, "its mode is not open for this role");
                     return true;
                 }
+                // The list may still be laying out its cards after a battle.
                 if (!PlayerPress(item->m_btnClick.get(), StringFormat::Format("the card of mode {0}", item->Cfg()->ChallengeID))) {
-                    Fail(fight, "its card is hidden or inactive");
+                    if (Now() - s.since > kOpenSeconds) {
+                        const Engine::Button* card = item->m_btnClick.get();
+                        UIWindow* over = mgr->GetCurTopWindow();
+                        Fail(fight, StringFormat::Format("its card is hidden or inactive ({0}, {1} on top)",
+                                                         card == nullptr ? "no button"
+                                                         : !card->sceneObject() || !card->sceneObject()->activeInHierarchy() ? "hidden"
+                                                         : !card->IsInteractable() ? "not interactable" : "disabled",
+                                                         over ? over->TypeName() : std::string("nothing")));
+                    }
                     return true;
                 }
                 s.phase = Phase::Window;
                 s.since = Now();
                 return true;
             }
-            Skip(fight, "the play modes list no such mode");
+            // The cards are laid out a few frames after the window opens.
+            if (Now() - s.since > kOpenSeconds) Skip(fight, "the play modes list no such mode");
             return true;
         }
         case Phase::Window: {
-            UIWindow* window = mgr->GetUIWindowByType(fight.window);
+            const FightStep& step = fight.steps[s.step];
+            UIWindow* window = mgr->GetUIWindowByType(step.window);
             if (!Shown(window) || window->IsInLoading()) {
-                if (Now() - s.since > kOpenSeconds) Fail(fight, std::string(fight.window) + " did not open");
+                if (Now() - s.since > kOpenSeconds) Fail(fight, std::string(step.window) + " did not open");
                 return true;
             }
-            Engine::Button* start = fight.start(*window);
+            Engine::Button* start = step.press(*window);
             if (!TourPressable(start)) {
                 // The start shows once the mode's data arrived; a mode without attempts left keeps it hidden.
-                if (Now() - s.since > kOpenSeconds) Skip(fight, "its start is hidden: no attempt left");
+                if (Now() - s.since > kOpenSeconds) Skip(fight, std::string("its start in ") + step.window + " is hidden: no attempt left");
                 return true;
             }
-            BattleScreensWiring::NextFight();
-            PlayerPress(start, "the start of the " + std::string(fight.what));
-            s.phase = Phase::Starting;
             s.since = Now();
+            if (s.step + 1 < fight.steps.size()) {
+                PlayerPress(start, std::string("the way to the ") + fight.what + " in " + step.window);
+                ++s.step;
+                return true;
+            }
+            if (!fight.sweep) BattleScreensWiring::NextFight();
+            PlayerPress(start, "the start of the " + std::string(fight.what));
+            s.phase = fight.sweep ? Phase::Sweeping : Phase::Starting;
             s.sawResult = false;
+            s.answered = false;
+            return true;
+        }
+        case Phase::Sweeping: {
+            // The sweep's answer shows what it brought.
+            auto* rewards = mgr->GetWindow<GetRewardUI>();
+            if (Shown(rewards)) {
+                ++s.swept;
+                Engine::Debug::Log(StringFormat::Format("fight: {0} done (reward window GetRewardUI)", fight.what));
+                if (Screenshots::Started()) Screenshots::Take("fight-" + std::string(fight.what));
+                Next();
+                return true;
+            }
+            if (Now() - s.since > kOpenSeconds) Fail(fight, "no reward window came (last tip: " + s.lastTip + ")");
             return true;
         }
         default: break;

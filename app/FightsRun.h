@@ -5,7 +5,9 @@
 namespace KyvGame {
 
 // The fights the headless player starts after its actions: each challenge mode the role can enter,
-// opened from the main screen's play modes, started from its own window and fought through the HUD.
+// opened from the main screen's play modes, reached through its windows and fought through the HUD
+// (a start that asks first is answered with its fight button), and the sweep of a passed resource
+// level, whose answer is its reward window ("fight: <what> done").
 // The stand-in replays every fight's record before it answers: a result window is the sign the replay
 // matched, a fight left without one was refused. Each logs "fight: <what> won|lost (...)", the stage
 // "fights: N won or lost as played, N checked by replay, N refused".
@@ -19,6 +21,8 @@ public:
     // left to the battle's player; this only watches it.
     static bool Step();
     static void Reset();
+    // The last tip shown, named when a sweep brings no rewards.
+    static void NoteTip(const std::string& text);
 
     // "2 won or lost as played, 2 checked by replay, 0 refused".
     static std::string Summary(int played, int checked, int refused);

@@ -188,6 +188,7 @@ bool HeadlessPlayer::Running() { return S().account.has_value(); }
 void HeadlessPlayer::NoteTip(const std::string& text) {
     S().lastTip = text;
     ActionsRun::NoteTip(text);
+    FightsRun::NoteTip(text);
 }
 
 void HeadlessPlayer::Step() {

@@ -12,7 +12,9 @@
 # achievement, a star, equipment and its slot, a treasure draw, a head frame, a GM line, a friend
 # request that a second client on the stand-in's second role accepts), each answered by the
 # stand-in, whose roles file must hold what the client shows, and fights the challenge modes it may
-# enter. Each writes a picture of the screen per stage (and per window the tour opens and per action).
+# enter, each checked by the stand-in's replay; a third plays the veteran sample account, whose
+# developed role fights every challenge mode and sweeps a resource level. Each writes a picture of
+# the screen per stage (and per window the tour opens and per action).
 #   client_run_check.sh STANDINS GAMECLIENT ASSETS DATA TESTDATA FRAMES
 set -euo pipefail
 standins=$1 client=$2 assets=$3 data=$4 testdata=$5 frames=$6
@@ -26,7 +28,8 @@ cleanup() {
 trap cleanup EXIT
 
 "$standins" --assets "$assets" --version 2 --app-version 1.2.3 --login-data "$testdata/loginserver.json" \
-  --roles-file "$work/roles.json" --ports-file "$work/ports" --drop-after-login 1 >/dev/null 2> >(tee "$work/standins.log" >&2) &
+  --roles-file "$work/roles.json" --ports-file "$work/ports" --drop-after-login 1 \
+  --seed-role "$testdata/run_account_veteran.json" >/dev/null 2> >(tee "$work/standins.log" >&2) &
 pid=$!
 # The stand-ins prepare their assets first: give them time on a loaded machine.
 for _ in $(seq 600); do [[ -s $work/ports ]] && break; sleep 0.05; done
@@ -37,9 +40,9 @@ login=$(sed -n 's/^login //p' "$work/ports")
 run() {
   local out=$1 n=$2 status=0
   shift 2
-  "$client" --frames "$n" --run-root "$work/run" --package "$data/update/base.apk" \
+  "$client" --frames "$n" --run-root "${run_root:-$work/run}" --package "$data/update/base.apk" \
     --resources "$data/resources" --version-url "$url" --login-url "$login" \
-    --account-file "$testdata/run_account.json" --verbose "$@" >"$out" 2>&1 || status=$?
+    --account-file "${account:-$testdata/run_account.json}" --verbose "$@" >"$out" 2>&1 || status=$?
   cat "$out"
   [[ $status -eq 0 ]] || { echo "the client exited with $status"; exit 1; }
 }
@@ -85,13 +88,15 @@ if grep -qF '"pw2"' "$work/out1"; then echo "the password reached the log"; exit
 # A fresh run pictures the stages too, the role creation among them.
 pictures "$work/shots1" stage-start-up stage-login stage-role-creation stage-in-game
 
-# The actions take a few hundred frames after the tour (on the fixed schedule, as above). A second client plays the stand-in's second
-# role beside this run: it accepts the friend request this run sends it.
+# The actions take a few hundred frames after the tour, the fights under a minute of battle each; a
+# run stops a second after its last stage, so the frames are only a bound. A second client plays the
+# stand-in's second role beside this run, up to its actions: it accepts the friend request this run
+# sends it, or sends the one this run accepts.
 "$client" --frames $((frames + 2000)) --run-root "$work/run-second" --package "$data/update/base.apk" \
   --resources "$data/resources" --version-url "$url" --login-url "$login" \
   --account-file "$testdata/second_client_account.json" --verbose >"$work/out-second" 2>&1 &
 second=$!
-run "$work/out2" $((frames + 1800)) --screenshots "$work/shots"
+run "$work/out2" $((frames * 25)) --screenshots "$work/shots"
 status=0
 wait "$second" || status=$?
 second=
@@ -181,14 +186,24 @@ expect "$work/standins.log" " in pool " " bought by role 110002: gold " "gold of
   "mail 9002 attachment taken by role 110002: gold " "claimed by role 110002: activity " "sign-in day 1 claimed by role 110002" \
   "gm: addmoney 3 100 -> addmoney 3 +100 ok" "equipment pieces of profession "
 grep -qE "achievement [0-9]+ claimed by role 110002" "$work/standins.log" || { echo "the stand-in logged no achievement"; exit 1; }
-# Then the fights of the challenge modes the role may enter. A fight outlasts the frames of this check,
-# so it looks only at their starts, and at what the stand-in's replay said of any that ended.
+# Then the fights of the challenge modes the role may enter, each fought through the HUD until the
+# player gives it up, its record replayed by the stand-in before the result window shows. The first
+# run's frames end among them; the second plays them all.
 for out in "$work/out1" "$work/out2"; do
-  expect "$out" "fight: climb tower floor skipped: its start asks" "player: press the start of the daily challenge"
-  if grep -qE "^\[Log\] fight: .* failed: |^\[Log\] fights: .*, [1-9][0-9]* refused$" "$out"; then
+  expect "$out" "player: press the start of the climb tower floor"
+  if grep -qE "^\[Log\] fight: .* (failed|refused): |^\[Log\] fights: .*, [1-9][0-9]* refused$" "$out"; then
     echo "a fight failed or was refused in $out"; exit 1
   fi
 done
+fights() {
+  local out=$1 line played checked
+  line=$(sed -nE 's/^\[Log\] fights: ([0-9]+) won or lost as played, ([0-9]+) checked by replay, 0 refused$/\1 \2/p' "$out")
+  read -r played checked <<<"$line"
+  [[ -n $played && $played -ge $2 && $played -eq $checked ]] || { echo "fights in $out: ${line:-none ended}"; exit 1; }
+}
+expect "$work/out2" "stage fights: reached (" "fight: climb tower floor lost (result window ClimbTowerLoseResultPage" \
+  "player: gives the battle up at frame"
+fights "$work/out2" 2
 # The client's gold and diamonds after its last change are the stand-in's, as its roles file keeps them.
 python3 - "$work/out2" "$work/roles.json" <<'PY' || { echo "the client and the stand-in disagree"; exit 1; }
 import json, re, sys
@@ -215,6 +230,27 @@ listed=$(grep -c '<figure' "$work/shots/index.html" || true)
 opened=$(sed -nE 's/^\[Log\] tour: ([0-9]+) windows opened, 0 failed$/\1/p' "$work/out2")
 windows=$(ls "$work/shots/"*-window-*.png | wc -l)
 [[ $windows -ge $opened ]] || { echo "$windows window pictures for $opened windows opened"; exit 1; }
+# The veteran, seeded with its friends, mails and tower floor: on a run folder of its own it plays its
+# next chapter level at the speed its privileges allow, tours, acts, fights every challenge mode and
+# sweeps the resource level it passed.
+run_root="$work/run-veteran" account="$testdata/run_account_veteran.json" run "$work/out3" $((frames * 25))
+expect "$work/out3" "stage in game: reached (main screen, role 110003 \"Veteran\" level 32)" "every stage was reached" \
+  "player: press the battle speed (x1, up to x3)" "stage battle end: reached (chapter 10103 lost" \
+  "player: press \"挑战\" to \"本层敌人更强,强度提升" "fight: climb tower floor lost (result window ClimbTowerLoseResultPage" \
+  "fight: elite stage " \
+  "fight: resource stage sweep done (reward window GetRewardUI)" "fight: resource stage " "fight: world boss " \
+  "stage fights: reached ("
+grep -qE "^\[Log\] tour: [1-9][0-9]* windows opened, 0 failed$" "$work/out3" || { echo "the veteran's tour failed a window"; exit 1; }
+grep -qE "^\[Log\] actions: [1-9][0-9]* done, 0 failed(, [0-9]+ skipped)?$" "$work/out3" || { echo "a veteran's action failed"; exit 1; }
+# After the new role's runs the veteran's play modes list no daily challenge (a fresh stand-in lists
+# it): that one may be skipped, no other.
+if grep -E "^\[Log\] fight: .* (failed|refused|skipped): |加载配置失败" "$work/out3" |
+  grep -vF "fight: daily challenge skipped: the play modes list no such mode"; then
+  echo "the veteran's run failed"; exit 1
+fi
+grep -qF "texts: 0 ids missing" "$work/out3" || { echo "texts are missing in the veteran's run"; exit 1; }
+fights "$work/out3" 4
+expect "$work/standins.log" "seeded the role of account 10003" "stage 40201 quit, the replay matched"
 # The finished guide was saved with the role: the next login lists it no more.
 grep -qE '"unfinished": *\[\]' "$work/roles.json" || { echo "the finished guide was not saved"; exit 1; }
 # The chapter select's start enters the battle and stays in it until the player ends it.

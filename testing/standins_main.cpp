@@ -13,7 +13,7 @@
 // the program's first role login that many seconds after it, and leaves the next account login
 // unanswered, so the client's automatic attempt fails and its disconnect dialog is put to use. With
 // --seed-role a sample account file's role ("uin" and "role", as the roles file keeps one) is the
-// account's role unless it has one already.
+// account's role unless it has one already, and so are the roles of its "others" (its friends).
 
 #include <chrono>
 #include <csignal>
@@ -123,10 +123,7 @@ int main(int argc, char** argv) {
         std::string seedError;
         if (sizeError || size > kMaxSeedBytes || !in) {
             seedError = "it cannot be read or is over 1 MB";
-        } else if (!j.is_object() || !j.contains("uin") || !j["uin"].is_number_unsigned() || j["uin"].get<uint64_t>() > UINT32_MAX ||
-                   !j.contains("role")) {
-            seedError = "it needs \"uin\" and \"role\"";
-        } else if (!game.SeedRole(j["uin"].get<uint32_t>(), j["role"], seedError) && seedError.empty()) {
+        } else if (!game.SeedAccount(j, seedError) && seedError.empty()) {
             seedError = "the role does not read";
         }
         if (!seedError.empty()) {

@@ -72,7 +72,7 @@ TEST(SampleTables, WriterAndToolAgree) {
                          RandomSkillLibraryConfig, SkillRandomConfig, BuffConfig, BuffAttrConfig,
                          BuffGlobalAttrConfig, BuffStateForbidRule, BattleDropCfg, BattleDropLibCfg,
                          BattleDropItemCfg, BootyConfig, GoodsConfig, FuncParamConfig, EliteChallengeConfig,
-                         GamePlayGongFaCfg, GamePlaySkillCfg, WorldBossConfig, GamePlaySkillGroupCfg,
+                         GamePlayGongFaCfg, GamePlaySkillCfg, WorldBossConfig, WorldBossBuffCfg, WorldBossFeatherAwardCfg, GamePlaySkillGroupCfg,
                          NormalTalentConfig, SPHeroConfig>();
 }
 

@@ -9,6 +9,7 @@
 #include "core/events/schema/UIEventsAToH.h"
 #include "features/battle/BattleResultUI.h"
 #include "config/mgr/ClimbTowerCfgMgr.h"
+#include "config/mgr/ConfigHooks.h"
 #include "config/schema/ClimbTower.h"
 #include "features/battle/BattleScreensHooks.h"
 #include "features/battle/BattleScreensTestUtil.h"
@@ -156,10 +157,13 @@ TEST_F(BattleResultTest, ALostChapterOffersTheStrengthenWaysThatLeadSomewhere) {
         if (w->Page() != nullptr) {
             CommResultLoseStrengthWayCom* ways = w->Page()->StrengthWays();
             ASSERT_EQ(ways != nullptr, c.ways) << c.page;
-            // Two ways in the table, neither with a way to its screen in the sample data: both hidden.
+            // Two ways in the table, each with its way to a screen in the sample data: the heroes' way
+            // shows, the equipment's only while its function is open.
             if (ways) {
                 ASSERT_EQ(ways->Items().size(), 2u) << c.page;
-                EXPECT_FALSE(ways->Items()[0]->Visible()) << c.page;
+                EXPECT_TRUE(ways->Items()[0]->Visible()) << c.page;
+                const bool equipOpen = !ConfigHooks::CheckFuncOpen || ConfigHooks::CheckFuncOpen(702, false);
+                EXPECT_EQ(ways->Items()[1]->Visible(), equipOpen) << c.page;
             }
         }
         w->Close();

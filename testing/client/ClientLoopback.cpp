@@ -260,7 +260,7 @@ bool ClientLoopbackFixture::LogInVeteran() {
     text << in.rdbuf();
     std::string error;
     auto json = Engine::ParseJson(text.str(), error);
-    if (!json || !json->is_object() || !json->contains("role") || !game->SeedRole(veteran->uin, (*json)["role"], error)) {
+    if (!json || !json->is_object() || !game->SeedAccount(*json, error)) {
         ADD_FAILURE() << "the veteran's role does not read: " << error;
         return false;
     }

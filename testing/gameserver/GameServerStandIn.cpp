@@ -5,6 +5,7 @@
 #include <ctime>
 #include <deque>
 #include <exception>
+#include <optional>
 #include <utility>
 #include <variant>
 
@@ -742,6 +743,38 @@ bool GameServerStandIn::SeedRole(uint32_t uin, const nlohmann::json& role, std::
     impl.Log("seeded the role of account " + std::to_string(uin));
     impl.SaveRoles();
     return true;
+}
+
+bool GameServerStandIn::SeedAccount(const nlohmann::json& account, std::string& error) {
+    auto uinOf = [](const nlohmann::json& j) -> std::optional<uint32_t> {
+        if (!j.is_object() || !j.contains("uin") || !j["uin"].is_number_unsigned() || j["uin"].get<uint64_t>() > UINT32_MAX ||
+            !j.contains("role"))
+            return std::nullopt;
+        return j["uin"].get<uint32_t>();
+    };
+    const std::optional<uint32_t> uin = uinOf(account);
+    if (!uin) {
+        error = "it needs \"uin\" and \"role\"";
+        return false;
+    }
+    // A sample file names a few friends; more is not a sample.
+    constexpr size_t kMaxOthers = 32;
+    auto others = account.find("others");
+    if (others != account.end() && (!others->is_array() || others->size() > kMaxOthers)) {
+        error = "\"others\" is not a list of at most 32 roles";
+        return false;
+    }
+    if (others != account.end()) {
+        for (const nlohmann::json& other : *others) {
+            const std::optional<uint32_t> otherUin = uinOf(other);
+            if (!otherUin) {
+                error = "each of \"others\" needs \"uin\" and \"role\"";
+                return false;
+            }
+            if (!SeedRole(*otherUin, other["role"], error)) return false;
+        }
+    }
+    return SeedRole(*uin, account["role"], error);
 }
 
 const PlayerModel* GameServerStandIn::PlayerOf(uint32_t uin) const { return m_impl->roles.ByUin(uin); }

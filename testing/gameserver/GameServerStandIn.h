@@ -137,6 +137,9 @@ public:
     // Gives the account the role written as the roles file keeps one (a sample account's developed
     // role), unless it has a role already; false, with the reason, when the role does not read.
     bool SeedRole(uint32_t uin, const nlohmann::json& role, std::string& error);
+    // A sample account file's roles: its own ("uin" and "role") and those of "others", each with
+    // its "uin" and "role" (the friends a developed role has), seeded as SeedRole does.
+    bool SeedAccount(const nlohmann::json& account, std::string& error);
     // The whole model of an account's role; null when it has none.
     const PlayerModel* PlayerOf(uint32_t uin) const;
     // Changes the account's role and saves it; when the role is logged in, the parts' data pushes and

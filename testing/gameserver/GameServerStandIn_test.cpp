@@ -19,6 +19,7 @@
 #include "protocol/schema/BattleStart.h"
 #include "protocol/schema/ChapterFlow.h"
 #include "protocol/schema/Constants.h"
+#include "protocol/schema/RoleProfile.h"
 #include "protocol/schema/catalogue.h"
 #include "testing/gameserver/GameServerStandIn.h"
 #include "testing/gameserver/HeroModel.h"
@@ -566,7 +567,7 @@ TEST_F(GameServerTest, TheVeteranSampleRoleLogsInDevelopedAndNeverReplacesARole)
     const nlohmann::json account = nlohmann::json::parse(in);
     const uint32_t uin = account.at("uin").get<uint32_t>();
     std::string error;
-    ASSERT_TRUE(server->SeedRole(uin, account.at("role"), error)) << error;
+    ASSERT_TRUE(server->SeedAccount(account, error)) << error;
     const PlayerModel& veteran = *server->PlayerOf(uin);
     EXPECT_GE(veteran.level, 30u);
     ASSERT_TRUE(client->LogIn(uin));
@@ -577,6 +578,53 @@ TEST_F(GameServerTest, TheVeteranSampleRoleLogsInDevelopedAndNeverReplacesARole)
     bool sp = false;
     for (uint32_t i = 0; i < data.HeroNum; ++i) sp = sp || data.HeroList[i].HeroID == 5001;
     EXPECT_TRUE(sp) << "the Sp hero";
+    // The tower's first floor is passed: the second is the one to fight.
+    std::optional<WireClient::Package> tower = client->NextOf(netMacros::CS_CMD_NOTIFY_CLIMB_TOWER_DATA);
+    ASSERT_TRUE(tower);
+    EXPECT_EQ(tower->body->NotifyClimbTowerData()->PassMaxLevelID, 40101);
+    EXPECT_EQ(tower->body->NotifyClimbTowerData()->UnlockMaxLevelID, 40201);
+    // Its card's double and triple battle speed.
+    std::vector<WireClient::Package> entered = client->Drain();
+    for (WireClient::Package& p : client->Skipped()) entered.push_back(std::move(p));
+    std::vector<int> privileges;
+    for (const WireClient::Package& p : entered) {
+        if (p.cmd != netMacros::CS_CMD_NOTIFY_PRIVILEGE_DATA) continue;
+        const net::CSNotifyPrivilegeData& n = *p.body->NotifyPrivilegeData();
+        for (uint32_t i = 0; i < n.PrivilegeCnt; ++i) privileges.push_back(n.PrivilegeList[i].PrivilegeType);
+    }
+    EXPECT_EQ(privileges, (std::vector<int>{15, 4}));
+    // Its friends are the other seeded roles, and one more applied.
+    client->Send(netMacros::CS_CMD_FRIEND_DATA_REQ);
+    std::optional<WireClient::Package> friends = client->NextOf(netMacros::CS_CMD_FRIEND_DATA_RES);
+    ASSERT_TRUE(friends);
+    ASSERT_EQ(friends->body->FriendDataRes()->FriendCnt, 2u);
+    EXPECT_EQ(friends->body->FriendDataRes()->FriendData[0].RoleBaseData.RoleName, "Lotus");
+    client->Send(netMacros::CS_CMD_FRIEND_APPLY_LIST_REQ);
+    std::optional<WireClient::Package> applies = client->NextOf(netMacros::CS_CMD_FRIEND_APPLY_LIST_RES);
+    ASSERT_TRUE(applies);
+    EXPECT_EQ(applies->body->FriendApplyListRes()->ApplyCnt, 1u);
+    // Its own mails, with their own attachments; taking one grants every item of it.
+    client->Send(netMacros::CS_CMD_MAIL_QUERY_LIST_REQ);
+    std::optional<WireClient::Package> mails = client->NextOf(netMacros::CS_CMD_MAIL_QUERY_LIST_RES);
+    ASSERT_TRUE(mails);
+    const net::CSMailQueryListRes& list = *mails->body->MailQueryListRes();
+    ASSERT_EQ(list.MailCount, 4);
+    int waiting = 0;
+    for (int i = 0; i < list.MailCount; ++i) waiting += list.MailListData[i].HaveAttach != 0 && list.MailListData[i].AttachFetched == 0;
+    EXPECT_EQ(waiting, 2);
+    const uint32_t diamonds = veteran.diamond;
+    client->Send(netMacros::CS_CMD_MAIL_GET_ATTACH_REQ, [](net::CSPkgBody& body) { body.MailGetAttachReq()->MailID = 9101; });
+    std::optional<WireClient::Package> taken = client->NextOf(netMacros::CS_CMD_MAIL_GET_ATTACH_RES);
+    ASSERT_TRUE(taken);
+    const net::CSMailData& mail = taken->body->MailGetAttachRes()->MailData;
+    EXPECT_EQ(mail.Title, "Season rewards");
+    EXPECT_EQ(mail.AttachFetched, 1);
+    EXPECT_EQ(mail.AttachData.AwardItemCnt, 2);
+    EXPECT_EQ(server->PlayerOf(uin)->diamond, diamonds + 200);
+    client->Send(netMacros::CS_CMD_MAIL_GET_ATTACH_REQ, [](net::CSPkgBody& body) { body.MailGetAttachReq()->MailID = 9101; });
+    taken = client->NextOf(netMacros::CS_CMD_MAIL_GET_ATTACH_RES);
+    ASSERT_TRUE(taken);
+    EXPECT_NE(ResultOf(*taken, netMacros::CS_CMD_MAIL_GET_ATTACH_REQ), 0) << "taken once";
     EXPECT_TRUE(server->Errors().empty());
 
     // Seeding again, or over a role of another shape, leaves the role as it plays.
@@ -594,6 +642,22 @@ TEST_F(GameServerTest, TheVeteranSampleRoleLogsInDevelopedAndNeverReplacesARole)
         EXPECT_FALSE(server->SeedRole(kAnnUin + 77, b.role, error)) << b.name;
         EXPECT_FALSE(error.empty()) << b.name;
         EXPECT_EQ(server->PlayerOf(kAnnUin + 77), nullptr) << b.name;
+    }
+    // An account file whose other roles are not a short list of roles is refused.
+    const struct {
+        const char* name;
+        nlohmann::json account;
+    } badAccounts[] = {{"no uin", {{"role", {{"role_id", 9}}}}},
+                       {"others not a list", {{"uin", kAnnUin + 78}, {"role", {{"role_id", 9}}}, {"others", 3}}},
+                       {"another without a uin", {{"uin", kAnnUin + 78}, {"role", {{"role_id", 9}}}, {"others", {{{"role", {{"role_id", 8}}}}}}}},
+                       {"too many others", {{"uin", kAnnUin + 78}, {"role", {{"role_id", 9}}}, {"others", nlohmann::json::array()}}}};
+    for (auto b : badAccounts) {
+        if (std::string_view(b.name) == "too many others")
+            for (uint32_t i = 0; i < 33; ++i) b.account["others"].push_back({{"uin", kAnnUin + 100 + i}, {"role", {{"role_id", 900 + i}}}});
+        error.clear();
+        EXPECT_FALSE(server->SeedAccount(b.account, error)) << b.name;
+        EXPECT_FALSE(error.empty()) << b.name;
+        EXPECT_EQ(server->PlayerOf(kAnnUin + 78), nullptr) << b.name;
     }
 }
 

@@ -18,6 +18,8 @@
 #include "protocol/schema/Fashion.h"
 #include "protocol/schema/FashionRankGuide.h"
 #include "protocol/schema/HeadTitle.h"
+#include "protocol/schema/BattleStart.h"
+#include "protocol/schema/RoleProfile.h"
 #include "protocol/schema/SignSkinTalent.h"
 #include "protocol/schema/catalogue.h"
 #include "testing/gameserver/ModelRecords.h"
@@ -373,6 +375,25 @@ void PushProfileAtEnter(Request& req) {
     if (p == nullptr) return;
     req.Push(netMacros::CS_CMD_TITLE_DATA_NOTIFY, Titles(*p));
     req.Push(netMacros::CS_SKIN_DATA_NOTIFY, Skins(State(*p)["skins"]));
+    // The privileges a role holds (a card's double and triple battle speed, say), as "privileges" of
+    // {"type", "val"}; a role without any is told nothing.
+    const nlohmann::json& profile = State(*p);
+    auto found = profile.find("privileges");
+    if (found != profile.end() && found->is_array() && !found->empty()) {
+        const nlohmann::json& privileges = *found;
+        req.Push(netMacros::CS_CMD_NOTIFY_PRIVILEGE_DATA, [&privileges](net::CSPkgBody& body) {
+            net::CSNotifyPrivilegeData& n = *body.NotifyPrivilegeData();
+            uint32_t count = 0;
+            for (const nlohmann::json& entry : privileges) {
+                if (count >= n.PrivilegeList.size()) break;
+                if (!entry.is_object() || !entry.contains("type") || !entry["type"].is_number_unsigned()) continue;
+                n.PrivilegeList[count].PrivilegeType = entry["type"].get<uint8_t>();
+                n.PrivilegeList[count].Val = entry.value("val", 1.0f);
+                ++count;
+            }
+            n.PrivilegeCnt = count;
+        });
+    }
 }
 
 }  // namespace

@@ -370,21 +370,41 @@ void FillGold(uint32_t gold, net::CSBootyAwardItem& out) {
     out.AwardItemCnt = static_cast<int32_t>(gold);
 }
 
+// A stored mail may carry its own texts and attachments ("sender", "title", "content", "items" of
+// {"type", "id", "count"}); the sample mails take theirs from the sample list and attach their gold.
+void FillAttachments(const nlohmann::json& m, net::CSBootyAwardList& out) {
+    size_t n = 0;
+    if (const uint32_t gold = m.value("gold", 0u); gold > 0) FillGold(gold, out.AwardItem[n++]);
+    auto items = m.find("items");
+    if (items != m.end() && items->is_array()) {
+        for (const nlohmann::json& i : *items) {
+            if (n >= out.AwardItem.size()) break;
+            if (!i.is_object() || i.value("type", 0) <= 0 || i.value("count", 0) <= 0) continue;
+            net::CSBootyAwardItem& a = out.AwardItem[n++];
+            a.AwardItemType = i.value("type", 0);
+            a.AwardItemID = i.value("id", 0);
+            a.AwardItemCnt = i.value("count", 0);
+        }
+    }
+    out.AwardItemCnt = static_cast<int32_t>(n);
+}
+
+std::string MailText(const nlohmann::json& m, const char* key, const char* sample) {
+    auto it = m.find(key);
+    if (it != m.end() && it->is_string()) return it->get<std::string>();
+    return sample ? sample : "";
+}
+
 void FillDetail(const nlohmann::json& m, net::CSMailData& out) {
     const SampleMail* sample = SampleMailOf(m.value("id", uint64_t{0}));
     out.MailID = m.value("id", uint64_t{0});
     out.SendTime = m.value("sendTime", 0u);
     out.ReadTime = m.value("read", 0u);
     out.AttachFetched = m.value("fetched", 0) != 0 ? 1 : 0;
-    if (sample != nullptr) {
-        out.SenderName = sample->sender;
-        out.Title = sample->title;
-        out.Content = sample->content;
-    }
-    if (const uint32_t gold = m.value("gold", 0u); gold > 0) {
-        out.AttachData.AwardItemCnt = 1;
-        FillGold(gold, out.AttachData.AwardItem[0]);
-    }
+    out.SenderName = MailText(m, "sender", sample ? sample->sender : nullptr);
+    out.Title = MailText(m, "title", sample ? sample->title : nullptr);
+    out.Content = MailText(m, "content", sample ? sample->content : nullptr);
+    FillAttachments(m, out.AttachData);
 }
 
 nlohmann::json* MailOf(nlohmann::json& mails, uint64_t id) {
@@ -429,12 +449,12 @@ void AnswerMailDetail(Request& req) {
     req.Reply([m](net::CSPkgBody& body) { FillDetail(*m, body.MailQueryDetailRes()->MailData); });
 }
 
-// Grants one mail's attachment; the refusal result, or 0.
+// Grants one mail's attachments; the refusal result, or 0.
 int32_t ClaimMail(Request& req, PlayerModel& self, nlohmann::json& m, uint32_t& parts) {
-    if (m.value("gold", 0u) == 0 || m.value("fetched", 0) != 0) return kMailTaken;
-    net::CSBootyAwardItem award;
-    FillGold(m.value("gold", 0u), award);
-    parts |= GrantAward(self, award, req.Now());
+    net::CSBootyAwardList attached;
+    FillAttachments(m, attached);
+    if (attached.AwardItemCnt == 0 || m.value("fetched", 0) != 0) return kMailTaken;
+    for (int32_t i = 0; i < attached.AwardItemCnt; ++i) parts |= GrantAward(self, attached.AwardItem[i], req.Now());
     m["fetched"] = 1;
     if (m.value("read", 0u) == 0) m["read"] = req.Now();
     return 0;
