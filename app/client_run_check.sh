@@ -112,9 +112,10 @@ for pair in "out2 out-second" "out-second out2"; do
 done
 [[ -n $befriended ]] || { grep -hF "action: friend" "$work/out2" "$work/out-second"; echo "the two clients did not befriend"; exit 1; }
 grep -qE "friend application 11000[12] -> 11000[12]" "$work/standins.log" || { echo "the stand-in logged no friend application"; exit 1; }
-# Alone, the first run has no one to befriend and no application to accept.
-expect "$work/out1" "action: friend request skipped: no role is recommended to befriend" \
-  "action: friend accept skipped: no friend application waits"
+# Alone, the first run has no application to accept; the veteran's role, seeded with the stand-ins, is
+# recommended to it.
+expect "$work/out1" "action: friend request done (" "action: friend accept skipped: no friend application waits"
+expect "$work/standins.log" "friend application 110002 -> 110003"
 # The login screen's music, then the main screen's, each in the mixer's music group.
 expect "$work/out2" "audio: music 1 in Master/Bgm" "audio: music 2 in Master/Bgm"
 expect "$work/out2" "stage update: reached (nothing new)" "stage role creation: reached (role 110002 exists)" \
