@@ -6,6 +6,7 @@
 #include <string_view>
 #include <vector>
 
+#include "core/services/XGoUtil.h"
 #include "engine/Math.h"
 #include "engine/SceneObject.h"
 #include "engine/media/Input.h"
@@ -26,9 +27,7 @@ public:
     // The object's T, added when it has none.
     template <class T>
     static T* AddBehaviour(Engine::SceneObject* go) {
-        if (go == nullptr) return nullptr;
-        T* c = go->GetComponent<T>();
-        return c != nullptr ? c : go->AddComponent<T>();
+        return XGoUtil::AddBehaviour<T>(go);
     }
     template <class T>
     static T* AddBehaviour(Engine::Component* comp) {

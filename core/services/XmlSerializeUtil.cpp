@@ -8,6 +8,7 @@
 #include "core/app/BLogger.h"
 #include "core/services/StringUtility.h"
 #include "core/services/XFileUtil.h"
+#include "core/util/Utf16.h"
 #include "engine/WorkMeter.h"
 
 namespace WukGame {
@@ -156,29 +157,13 @@ private:
                 if (digits.empty() || r.ec != std::errc() || r.ptr != digits.data() + digits.size() || cp == 0 || cp > 0x10FFFF ||
                     (cp >= 0xD800 && cp <= 0xDFFF))
                     Fail("bad character reference");
-                AppendUtf8(out, cp);
+                KyvGame::AppendUtf8(out, cp);
             } else {
                 Fail("unknown entity &" + std::string(ent) + ";");
             }
             i = semi;
         }
         return out;
-    }
-    static void AppendUtf8(std::string& out, uint32_t cp) {
-        if (cp < 0x80) out += static_cast<char>(cp);
-        else if (cp < 0x800) {
-            out += static_cast<char>(0xC0 | (cp >> 6));
-            out += static_cast<char>(0x80 | (cp & 0x3F));
-        } else if (cp < 0x10000) {
-            out += static_cast<char>(0xE0 | (cp >> 12));
-            out += static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
-            out += static_cast<char>(0x80 | (cp & 0x3F));
-        } else {
-            out += static_cast<char>(0xF0 | (cp >> 18));
-            out += static_cast<char>(0x80 | ((cp >> 12) & 0x3F));
-            out += static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
-            out += static_cast<char>(0x80 | (cp & 0x3F));
-        }
     }
     Node Element(int depth) {
         if (depth > kMaxXmlDepth) Fail("nested too deeply");

@@ -4,9 +4,7 @@
 
 namespace KyvGame {
 
-namespace {
-
-void Append(std::string& out, uint32_t cp) {
+void AppendUtf8(std::string& out, uint32_t cp) {
     if (cp < 0x80) {
         out += static_cast<char>(cp);
     } else if (cp < 0x800) {
@@ -23,8 +21,6 @@ void Append(std::string& out, uint32_t cp) {
         out += static_cast<char>(0x80 | (cp & 0x3F));
     }
 }
-
-}  // namespace
 
 std::u16string Utf8ToUtf16(std::string_view text) {
     static constexpr uint32_t kMin[] = {0, 0x80, 0x800, 0x10000};
@@ -85,7 +81,7 @@ std::string Utf16ToUtf8(std::u16string_view text) {
             u = 0x10000 + ((u - 0xD800) << 10) + (text[i + 1] - 0xDC00);
             ++i;
         }
-        Append(out, u);
+        AppendUtf8(out, u);
     }
     return out;
 }

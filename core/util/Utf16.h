@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <string>
 #include <string_view>
 
@@ -9,5 +10,7 @@ namespace KyvGame {
 // byte reads as U+FFFD; a lone surrogate unit is written as its three-byte form.
 std::u16string Utf8ToUtf16(std::string_view text);
 std::string Utf16ToUtf8(std::u16string_view text);
+// One code point appended as UTF-8 (four bytes at the most; no check for surrogates).
+void AppendUtf8(std::string& out, uint32_t cp);
 
 }  // namespace KyvGame
