@@ -98,17 +98,23 @@ struct WhiteSampler {
     detail::Rgba operator()(float, float) const { return {}; }
 };
 
-detail::PixelBox ClipBoxOf(const CanvasRenderer& renderer, const Canvas& root, const Projection& proj, detail::PixelBox screen) {
-    if (!renderer.hasRectClipping()) return screen;
-    Rect r = renderer.clipRect();
-    Matrix4x4 m = root.transform()->localToWorldMatrix();
-    float x0 = 1e30f, y0 = 1e30f, x1 = -1e30f, y1 = -1e30f;
+// The screen bounds of a rect's four corners; false when a corner does not project.
+bool ProjectedBounds(const Rect& r, const Matrix4x4& m, const Projection& proj, float& x0, float& y0, float& x1, float& y1) {
+    x0 = 1e30f, y0 = 1e30f, x1 = -1e30f, y1 = -1e30f;
     for (Vector3 corner : {Vector3(r.xMin(), r.yMin(), 0), Vector3(r.xMin(), r.yMax(), 0), Vector3(r.xMax(), r.yMax(), 0),
                            Vector3(r.xMax(), r.yMin(), 0)}) {
         float x = 0, y = 0;
-        if (!proj.Apply(m.MultiplyPoint3x4(corner), x, y)) return {};
+        if (!proj.Apply(m.MultiplyPoint3x4(corner), x, y)) return false;
         x0 = std::min(x0, x), y0 = std::min(y0, y), x1 = std::max(x1, x), y1 = std::max(y1, y);
     }
+    return true;
+}
+
+detail::PixelBox ClipBoxOf(const CanvasRenderer& renderer, const Canvas& root, const Projection& proj, detail::PixelBox screen) {
+    if (!renderer.hasRectClipping()) return screen;
+    Rect r = renderer.clipRect();
+    float x0 = 0, y0 = 0, x1 = 0, y1 = 0;
+    if (!ProjectedBounds(r, root.transform()->localToWorldMatrix(), proj, x0, y0, x1, y1)) return {};
     // A pixel is inside when its centre is.
     auto first = [](float v) { return static_cast<int>(std::clamp(std::ceil(v - 0.5f), -1.0f, 1e7f)); };
     detail::PixelBox box{first(x0), first(y0), first(x1), first(y1)};
@@ -174,14 +180,8 @@ detail::PixelBox RectBoxOf(const Graphic& g, const Projection& proj) {
     const RectTransform* rt = g.rectTransform();
     if (!rt) return {};
     Rect r = rt->rect();
-    Matrix4x4 m = g.transform()->localToWorldMatrix();
-    float x0 = 1e30f, y0 = 1e30f, x1 = -1e30f, y1 = -1e30f;
-    for (Vector3 corner : {Vector3(r.xMin(), r.yMin(), 0), Vector3(r.xMin(), r.yMax(), 0), Vector3(r.xMax(), r.yMax(), 0),
-                           Vector3(r.xMax(), r.yMin(), 0)}) {
-        float x = 0, y = 0;
-        if (!proj.Apply(m.MultiplyPoint3x4(corner), x, y)) return {};
-        x0 = std::min(x0, x), y0 = std::min(y0, y), x1 = std::max(x1, x), y1 = std::max(y1, y);
-    }
+    float x0 = 0, y0 = 0, x1 = 0, y1 = 0;
+    if (!ProjectedBounds(r, g.transform()->localToWorldMatrix(), proj, x0, y0, x1, y1)) return {};
     if (!(x0 > -1e7f && y0 > -1e7f && x1 < 1e7f && y1 < 1e7f)) return {};
     return {static_cast<int>(std::lround(x0)), static_cast<int>(std::lround(y0)), static_cast<int>(std::lround(x1)),
             static_cast<int>(std::lround(y1))};

@@ -49,6 +49,22 @@ float Get(RectTransform* rect, float (ILayoutElement::*value)() const, float fal
 float Axis(Vector2 v, int axis) { return axis == 0 ? v.x : v.y; }
 void SetAxis(Vector2& v, int axis, float x) { (axis == 0 ? v.x : v.y) = x; }
 
+void AnchorUpperLeft(RectTransform& child, int axis) {
+    Vector2 amin = child.anchorMin(), amax = child.anchorMax();
+    SetAxis(amin, axis, axis == 0 ? 0.0f : 1.0f);
+    SetAxis(amax, axis, axis == 0 ? 0.0f : 1.0f);
+    child.SetAnchorMin(amin);
+    child.SetAnchorMax(amax);
+}
+
+// The child's leading edge at `pos` along the axis, for a child `size` long.
+void PlaceAlong(RectTransform& child, int axis, float pos, float size) {
+    Vector2 ap = child.anchoredPosition();
+    float pivot = Axis(child.pivot(), axis);
+    SetAxis(ap, axis, axis == 0 ? pos + size * pivot : -pos - size * (1 - pivot));
+    child.SetAnchoredPosition(ap);
+}
+
 bool IgnoresLayout(RectTransform* rt) {
     for (ILayoutIgnorer* i : Parts<ILayoutIgnorer>(rt->sceneObject()))
         if (i->ignoreLayout()) return true;
@@ -183,32 +199,17 @@ void LayoutGroup::SetLayoutInputForAxis(float totalMin, float totalPreferred, fl
 // Children are anchored to the upper-left corner; positions run right and down from it.
 void LayoutGroup::SetChildAlongAxis(RectTransform* child, int axis, float pos) const {
     if (!child) return;
-    Vector2 amin = child->anchorMin(), amax = child->anchorMax();
-    SetAxis(amin, axis, axis == 0 ? 0.0f : 1.0f);
-    SetAxis(amax, axis, axis == 0 ? 0.0f : 1.0f);
-    child->SetAnchorMin(amin);
-    child->SetAnchorMax(amax);
-    Vector2 ap = child->anchoredPosition();
-    float size = Axis(child->sizeDelta(), axis);
-    float pivot = Axis(child->pivot(), axis);
-    SetAxis(ap, axis, axis == 0 ? pos + size * pivot : -pos - size * (1 - pivot));
-    child->SetAnchoredPosition(ap);
+    AnchorUpperLeft(*child, axis);
+    PlaceAlong(*child, axis, pos, Axis(child->sizeDelta(), axis));
 }
 
 void LayoutGroup::SetChildAlongAxis(RectTransform* child, int axis, float pos, float size) const {
     if (!child) return;
-    Vector2 amin = child->anchorMin(), amax = child->anchorMax();
-    SetAxis(amin, axis, axis == 0 ? 0.0f : 1.0f);
-    SetAxis(amax, axis, axis == 0 ? 0.0f : 1.0f);
-    child->SetAnchorMin(amin);
-    child->SetAnchorMax(amax);
+    AnchorUpperLeft(*child, axis);
     Vector2 sd = child->sizeDelta();
     SetAxis(sd, axis, size);
     child->SetSizeDelta(sd);
-    Vector2 ap = child->anchoredPosition();
-    float pivot = Axis(child->pivot(), axis);
-    SetAxis(ap, axis, axis == 0 ? pos + size * pivot : -pos - size * (1 - pivot));
-    child->SetAnchoredPosition(ap);
+    PlaceAlong(*child, axis, pos, size);
 }
 
 void HorizontalOrVerticalLayoutGroup::GetChildSizes(RectTransform* child, int axis, bool control, bool expand,
