@@ -47,6 +47,19 @@ void Request(WukGame::HttpRequestUrl& url, void (LoginSys::*handler)(CSMsgResult
     });
 }
 
+// A good answer's JSON object; nothing for a failed request, and the error line for a text that is
+// no object.
+std::optional<nlohmann::json> AnswerObject(CSMsgResult result, const std::optional<std::string>& text) {
+    if (result != CSMsgResult::NoError) return std::nullopt;
+    std::string error;
+    auto json = Engine::ParseJson(text.value_or(""), error);
+    if (!json || !json->is_object()) {
+        DLogger::Error("parse json failed: {0}", text.value_or(""));
+        return std::nullopt;
+    }
+    return json;
+}
+
 }  // namespace
 
 LoginSys::LoginSys() : m_owner(std::make_unique<EventOwner>()) {
@@ -213,13 +226,8 @@ void LoginSys::LoadUserPrivacy(const std::string& openType) {
 }
 
 void LoginSys::LoadUserAgreementRes(CSMsgResult result, const std::optional<std::string>& text) {
-    if (result != CSMsgResult::NoError) return;
-    std::string error;
-    auto json = Engine::ParseJson(text.value_or(""), error);
-    if (!json || !json->is_object()) {
-        DLogger::Error("parse json failed: {0}", text.value_or(""));
-        return;
-    }
+    auto json = AnswerObject(result, text);
+    if (!json) return;
     auto str = [&](const char* key) {
         auto it = json->find(key);
         return it != json->end() && it->is_string() ? it->get<std::string>() : std::string();
@@ -243,13 +251,8 @@ void LoginSys::LoadNotify() {
 }
 
 void LoginSys::LoadNotifyRes(CSMsgResult result, const std::optional<std::string>& text) {
-    if (result != CSMsgResult::NoError) return;
-    std::string error;
-    auto json = Engine::ParseJson(text.value_or(""), error);
-    if (!json || !json->is_object()) {
-        DLogger::Error("parse json failed: {0}", text.value_or(""));
-        return;
-    }
+    auto json = AnswerObject(result, text);
+    if (!json) return;
     auto list = json->find("list");
     if (list == json->end()) {
         DLogger::Error("no list");
