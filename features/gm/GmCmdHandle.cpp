@@ -26,6 +26,7 @@
 #include "core/app/RoutineMgr.h"
 #include "core/events/GameEvent.h"
 #include "core/events/schema/UIEventsAToH.h"
+#include "core/util/CSMsgResultName.h"
 #include "core/util/WukPlatform.h"
 #include "core/util/WukUtil.h"
 #include "engine/Asset.h"
@@ -127,14 +128,8 @@ std::vector<std::string> GmCmdHandle::BattleParams(const std::vector<std::string
 }
 
 const char* GmCmdHandle::MsgResultName(CSMsgResult result) {
-    switch (result) {
-        case CSMsgResult::NoError: return "NoError";
-        case CSMsgResult::NetworkError: return "NetworkError";
-        case CSMsgResult::InternalError: return "InternalError";
-        case CSMsgResult::MsgTimeOut: return "MsgTimeOut";
-        case CSMsgResult::PingTimeOut: return "PingTimeOut";
-    }
-    return "Unknown";
+    const char* name = CSMsgResultName(result);
+    return name != nullptr ? name : "Unknown";
 }
 
 // ---- registration

@@ -16,6 +16,7 @@
 #include "core/services/BaseConfigInfo.h"
 #include "core/services/CoreHooks.h"
 #include "core/text/TextConfigMgr.h"
+#include "core/util/CSMsgResultName.h"
 #include "core/util/WukPlatform.h"
 #include "core/util/NumericCast.h"
 #include "engine/Application.h"
@@ -41,14 +42,8 @@ namespace {
 using LoginNotify::Deal;
 
 std::string ResultName(CSMsgResult result) {
-    switch (result) {
-        case CSMsgResult::NoError: return "NoError";
-        case CSMsgResult::NetworkError: return "NetworkError";
-        case CSMsgResult::InternalError: return "InternalError";
-        case CSMsgResult::MsgTimeOut: return "MsgTimeOut";
-        case CSMsgResult::PingTimeOut: return "PingTimeOut";
-    }
-    return std::to_string(static_cast<int32_t>(result));
+    const char* name = CSMsgResultName(result);
+    return name != nullptr ? name : std::to_string(static_cast<int32_t>(result));
 }
 
 template <class T>

@@ -8,6 +8,7 @@
 #include "core/events/schema/UIEventsAToH.h"
 #include "core/services/CoreHooks.h"
 #include "core/text/TextConfigMgr.h"
+#include "core/util/CSMsgResultName.h"
 #include "core/util/JsonText.h"
 #include "core/util/WukUtil.h"
 #include "engine/Files.h"
@@ -169,8 +170,8 @@ void ShowText(int32_t id) { CoreHooks::ShowTip(TextConfigMgr::Instance().GetText
 
 // The transport's result by name, as the failure tip shows it.
 std::string_view ResultName(int32_t result) {
-    static constexpr std::string_view kNames[] = {"NoError", "NetworkError", "InternalError", "MsgTimeOut", "PingTimeOut"};
-    return result >= 0 && result < 5 ? kNames[result] : "NetworkError";
+    const char* name = CSMsgResultName(static_cast<CSMsgResult>(result));
+    return name != nullptr ? name : "NetworkError";
 }
 
 void FinishWait() {
