@@ -139,6 +139,19 @@ bool GuideAction::SplitNumbers(const std::string& text, size_t count, float* out
     return true;
 }
 
+bool GuideAction::SplitPair(const std::string& text, std::string_view param, std::string_view what,
+                            Engine::Vector2& out) const {
+    float v[2] = {0, 0};
+    bool failed = false;
+    if (!SplitNumbers(text, 2, v, &failed) || text.find(',') != text.rfind(',')) {
+        LogErr("{0}{1}解析失败,格式为X，Y", param, what);
+        return false;
+    }
+    if (failed) LogErr("{0}解析失败!", param);
+    out = {v[0], v[1]};
+    return true;
+}
+
 // ---- 1: battle pause
 
 GuideBattlePauseAction::GuideBattlePauseAction(Config config) : GuideAction(std::move(config)) {
@@ -165,17 +178,12 @@ GuideNarrateAction::GuideNarrateAction(Config config) : GuideAction(std::move(co
     if (m_content.empty()) LogErr("解说文本为空!");
     const std::string& size = m_config->EventParam4;
     if (size.empty()) return;
-    float v[2] = {0, 0};
-    bool failed = false;
     m_width = 0;
     m_height = 0;
-    if (!SplitNumbers(size, 2, v, &failed) || size.find(',') != size.rfind(',')) {
-        LogErr("参数4坐标解析失败,格式为X，Y");
-        return;
-    }
-    if (failed) LogErr("参数4解析失败!");
-    m_width = ToUint(v[0]);
-    m_height = ToUint(v[1]);
+    Engine::Vector2 v;
+    if (!SplitPair(size, "参数4", "坐标", v)) return;
+    m_width = ToUint(v.x);
+    m_height = ToUint(v.y);
 }
 
 void GuideNarrateAction::OnStart() {
@@ -201,15 +209,7 @@ GuideClickUIAction::GuideClickUIAction(Config config, const TargetLookup& target
     m_target = GuideTarget::Of(targets ? targets(m_config->EventParam) : nullptr);
     m_param = Upper(m_config->EventParam2);
     const std::string& offset = m_config->EventParam4;
-    if (offset.empty()) return;
-    float v[2] = {0, 0};
-    bool failed = false;
-    if (!SplitNumbers(offset, 2, v, &failed) || offset.find(',') != offset.rfind(',')) {
-        LogErr("参数4偏移解析失败,格式为X，Y");
-        return;
-    }
-    if (failed) LogErr("参数4解析失败!");
-    m_offset = {v[0], v[1]};
+    if (!offset.empty()) SplitPair(offset, "参数4", "偏移", m_offset);
 }
 
 void GuideClickUIAction::OnStart() {
@@ -317,16 +317,7 @@ GuideFrameAction::GuideFrameAction(Config config, const TargetLookup& targets) :
     m_target = GuideTarget::Of(targets ? targets(m_config->EventParam) : nullptr);
     m_param = Upper(m_config->EventParam2);
     const std::string& size = m_config->EventParam3;
-    if (!size.empty()) {
-        float v[2] = {0, 0};
-        bool failed = false;
-        if (!SplitNumbers(size, 2, v, &failed) || size.find(',') != size.rfind(',')) {
-            LogErr("参数3偏移解析失败,格式为X，Y");
-        } else {
-            if (failed) LogErr("参数3解析失败!");
-            m_sizeOffset = {v[0], v[1]};
-        }
-    }
+    if (!size.empty()) SplitPair(size, "参数3", "偏移", m_sizeOffset);
     const std::string& pos = m_config->EventParam4;
     if (!pos.empty()) {
         float v[2] = {0, 0};
@@ -487,16 +478,7 @@ void GuideWaitBattleFinishAction::OnStart() {
 GuideBattleClickAction::GuideBattleClickAction(Config config) : GuideAction(std::move(config)) {
     m_param = Upper(m_config->EventParam2);
     const std::string& offset = m_config->EventParam3;
-    if (!offset.empty()) {
-        float v[2] = {0, 0};
-        bool failed = false;
-        if (!SplitNumbers(offset, 2, v, &failed) || offset.find(',') != offset.rfind(',')) {
-            LogErr("参数3偏移解析失败,格式为X，Y");
-        } else {
-            if (failed) LogErr("参数3解析失败!");
-            m_offset = {v[0], v[1]};
-        }
-    }
+    if (!offset.empty()) SplitPair(offset, "参数3", "偏移", m_offset);
     const std::string& radius = m_config->EventParam4;
     if (!radius.empty()) {
         m_radius = 0;

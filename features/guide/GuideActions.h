@@ -72,6 +72,9 @@ protected:
     // Parses "a,b" (or more parts) numbers; false when the text does not split into `count` parts,
     // a part that does not parse counting as 0.
     bool SplitNumbers(const std::string& text, size_t count, float* out, bool* partFailed = nullptr) const;
+    // Exactly "X,Y" into `out`, false (and `out` untouched) otherwise; both faults are logged under
+    // the parameter's name (`param`, e.g. "参数3") and what it holds (`what`, e.g. "偏移").
+    bool SplitPair(const std::string& text, std::string_view param, std::string_view what, Engine::Vector2& out) const;
 
     std::function<void()> m_finish;
     bool m_active = false;
