@@ -97,6 +97,19 @@ std::vector<const net::CSChallengeActivityEntry*> GroupEntries(const net::CSChal
     return list ? *list : std::vector<const net::CSChallengeActivityEntry*>{};
 }
 
+// The activity notice replaces the entries the tabs point at: fetched again and handed to the tabs
+// already made. False while the window has no group (then nothing changes).
+template <class Tab>
+bool ReloadEntries(const net::CSChallengeActivityEntry*& group, std::vector<const net::CSChallengeActivityEntry*>& entries,
+                   const std::vector<Tab*>& tabs) {
+    if (group == nullptr) return false;
+    entries = GroupEntries(group);
+    if (group == nullptr) return false;
+    for (size_t i = 0; i < tabs.size(); ++i)
+        if (tabs[i]) tabs[i]->SetCfg(i < entries.size() ? entries[i] : nullptr);
+    return true;
+}
+
 void FillRewards(UIWindowBase& owner, std::vector<RewardItemEx*>& items, Engine::Transform* parent, Engine::SceneObject* tmpl, int32_t bootyId,
                  bool firstPass) {
     const auto rows = BootyConfigMgr::Instance().GetBootyConfigByBootyID(bootyId);
@@ -303,14 +316,9 @@ void ResLevelUI::BindMemberProperty() {
     if (m_btnClose) m_btnClose->onClick.AddListener([this] { Close(); });
 }
 
-// The activity notification replaces the entries the window points at: they are fetched again first.
 void ResLevelUI::RegisterEvent() {
     AddUIEvent(IBattleUI_Event::OnPlayerChallengeDataUpdate(), [this] {
-        if (m_groupCfg == nullptr) return;
-        m_cfgList = GroupEntries(m_groupCfg);
-        if (m_groupCfg == nullptr) return;
-        for (size_t i = 0; i < m_tabList.size(); ++i)
-            if (m_tabList[i]) m_tabList[i]->SetCfg(i < m_cfgList.size() ? m_cfgList[i] : nullptr);
+        if (!ReloadEntries(m_groupCfg, m_cfgList, m_tabList)) return;
         RefreshPage(m_page);
         RefreshRed();
     });
@@ -570,11 +578,7 @@ void ResLevelGainPrizeUI::BindMemberProperty() {
 
 void ResLevelGainPrizeUI::RegisterEvent() {
     AddUIEvent(IBattleUI_Event::OnPlayerChallengeDataUpdate(), [this] {
-        if (m_groupCfg == nullptr) return;
-        m_cfgList = GroupEntries(m_groupCfg);
-        if (m_groupCfg == nullptr) return;
-        for (size_t i = 0; i < m_tabList.size(); ++i)
-            if (m_tabList[i]) m_tabList[i]->SetCfg(i < m_cfgList.size() ? m_cfgList[i] : nullptr);
+        if (!ReloadEntries(m_groupCfg, m_cfgList, m_tabList)) return;
         RefreshPage(m_page);
     });
 }
