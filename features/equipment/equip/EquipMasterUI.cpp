@@ -89,15 +89,6 @@ bool EquipMasterTabItem::Chosen() const { return HeroUi::IsActive(m_goChoose.get
 
 // ---- attribute row ----
 
-void EquipMasterAttrItem::ScriptGenerator() {
-    m_goBg = HeroUi::ObjectAt(*this, "m_goBg");
-    m_dimgIcon = FindChildComponent<Engine::Image>("m_dimgIcon");
-    m_textAttrName = FindChildComponent<Engine::Text>("m_textAttrName");
-    m_textCurVal = FindChildComponent<Engine::Text>("m_textCurVal");
-    m_dimgArrow = FindChildComponent<Engine::Image>("m_dimgArrow");
-    m_textNextVal = FindChildComponent<Engine::Text>("m_textNextVal");
-}
-
 void EquipMasterAttrItem::UpdateItem(size_t index, const EquipGrowConfig* cur, const EquipGrowConfig* next, bool evenRow) {
     HeroUi::SetActive(m_goBg.get(), evenRow);
     if (cur != nullptr) {

@@ -12,6 +12,7 @@
 #include "engine/ui/Text.h"
 #include "features/equipment/equip/EquipConfigMgr.h"
 #include "features/equipment/equip/EquipDataMgr.h"
+#include "features/heroes/screens/HeroUiUtil.h"
 #include "ui/framework/UISys.h"
 #include "ui/framework/UIWindow.h"
 
@@ -41,17 +42,9 @@ private:
     std::function<void(int32_t)> m_onClick;
 };
 
-class EquipMasterAttrItem : public UIWindowWidget {
+class EquipMasterAttrItem : public AttrChangeRow {
 public:
-    void ScriptGenerator() override;
     void UpdateItem(size_t index, const ResDef::EquipGrowConfig* cur, const ResDef::EquipGrowConfig* next, bool evenRow);
-
-    Engine::Ref<Engine::SceneObject> m_goBg;
-    Engine::Ref<Engine::Image> m_dimgIcon;
-    Engine::Ref<Engine::Text> m_textAttrName;
-    Engine::Ref<Engine::Text> m_textCurVal;
-    Engine::Ref<Engine::Image> m_dimgArrow;
-    Engine::Ref<Engine::Text> m_textNextVal;
 };
 
 class EquipMasterUI : public UIWindow {

@@ -303,15 +303,6 @@ std::map<uint32_t, uint32_t> HeroStarUpStageUI::GetCurTypeNeedFilterItemId(int g
 
 // ---- stage reached ----
 
-void HeroMinStarAttrItem::ScriptGenerator() {
-    m_goBg = HeroUi::ObjectAt(*this, "m_goBg");
-    m_dimgIcon = FindChildComponent<Engine::Image>("m_dimgIcon");
-    m_textAttrName = FindChildComponent<Engine::Text>("m_textAttrName");
-    m_textCurVal = FindChildComponent<Engine::Text>("m_textCurVal");
-    m_dimgArrow = FindChildComponent<Engine::Image>("m_dimgArrow");
-    m_textNextVal = FindChildComponent<Engine::Text>("m_textNextVal");
-}
-
 void HeroMinStarAttrItem::UpdateItem(int32_t attrId, float before, float after, bool even) {
     HeroUi::SetActive(m_goBg.get(), even);
     std::unique_ptr<AttrDisplayInfo> was = AttrHelper::GetAttrDisplayInfo(attrId, before, 1, false);

@@ -136,17 +136,9 @@ private:
 };
 
 // One attribute of a stage reached: before and after.
-class HeroMinStarAttrItem : public UIWindowWidget {
+class HeroMinStarAttrItem : public AttrChangeRow {
 public:
-    void ScriptGenerator() override;
     void UpdateItem(int32_t attrId, float before, float after, bool even);
-
-    Engine::Ref<Engine::SceneObject> m_goBg;
-    Engine::Ref<Engine::Image> m_dimgIcon;
-    Engine::Ref<Engine::Text> m_textAttrName;
-    Engine::Ref<Engine::Text> m_textCurVal;
-    Engine::Ref<Engine::Image> m_dimgArrow;
-    Engine::Ref<Engine::Text> m_textNextVal;
 };
 
 // The popup after a stage activation: the stage's name and how its attributes changed.

@@ -115,4 +115,13 @@ void HeroRedDot::Apply() {
     HeroUi::SetActive(m_dot.get(), on);
 }
 
+void AttrChangeRow::ScriptGenerator() {
+    m_goBg = HeroUi::ObjectAt(*this, "m_goBg");
+    m_dimgIcon = FindChildComponent<Engine::Image>("m_dimgIcon");
+    m_textAttrName = FindChildComponent<Engine::Text>("m_textAttrName");
+    m_textCurVal = FindChildComponent<Engine::Text>("m_textCurVal");
+    m_dimgArrow = FindChildComponent<Engine::Image>("m_dimgArrow");
+    m_textNextVal = FindChildComponent<Engine::Text>("m_textNextVal");
+}
+
 }  // namespace KyvGame

@@ -13,6 +13,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Layout.h"
 #include "engine/ui/Text.h"
+#include "ui/framework/UIWindowBase.h"
 
 namespace KyvGame {
 class StarItemGroup;
@@ -70,6 +71,20 @@ private:
     std::weak_ptr<RedNoteBaseItem> m_node;
     Kind m_kind = Kind::All;
     RedNoteSubscription m_sub;
+};
+
+// An attribute row showing a value before and after a change ("m_textCurVal" -> "m_textNextVal"), on
+// rows that alternate their background.
+class AttrChangeRow : public UIWindowWidget {
+public:
+    void ScriptGenerator() override;
+
+    Engine::Ref<Engine::SceneObject> m_goBg;
+    Engine::Ref<Engine::Image> m_dimgIcon;
+    Engine::Ref<Engine::Text> m_textAttrName;
+    Engine::Ref<Engine::Text> m_textCurVal;
+    Engine::Ref<Engine::Image> m_dimgArrow;
+    Engine::Ref<Engine::Text> m_textNextVal;
 };
 
 }  // namespace KyvGame
