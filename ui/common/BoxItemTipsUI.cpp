@@ -73,6 +73,15 @@ void RaiseRefreshButtons() {
     if (auto* ui = GameEvent::Get<ICommUI>()) ui->RefreshCustomBoxAddMinusBtn();
 }
 
+// The server's rows of a booty the tables do not hold: the shop net's kept answer, or null after
+// asking for it (the answer then comes as an event for `asked`).
+auto CachedOrAskBooty(uint32_t& asked, int32_t bootyId) {
+    asked = static_cast<uint32_t>(bootyId);
+    auto cached = ItemShopNet::Instance().GetSvrBootyCfgEntryList(asked);
+    if (!cached) ItemShopNet::Instance().GetBootyCfgReq(asked);
+    return cached;
+}
+
 }  // namespace
 
 // ---- SelectRewardItem
@@ -194,13 +203,8 @@ void BoxItemTipsUI::Init(const GoodsInfo* info, const BootyBaseShowData& showDat
                 if (row) entries.push_back(BootyHelper::GetBaseShowData(*row));
             }
             if (!entries.empty()) ShowEntries(entries);
-        } else {
-            m_askedBootyId = static_cast<uint32_t>(bootyId);
-            if (auto cached = ItemShopNet::Instance().GetSvrBootyCfgEntryList(m_askedBootyId)) {
-                GetBootyCfgInfo(cached);
-            } else {
-                ItemShopNet::Instance().GetBootyCfgReq(m_askedBootyId);
-            }
+        } else if (auto cached = CachedOrAskBooty(m_askedBootyId, bootyId)) {
+            GetBootyCfgInfo(cached);
         }
     }
 
@@ -423,13 +427,8 @@ void BoxCustomUseUI::Init(const GoodsInfo* goodsInfo, const BootyBaseShowData& s
                     if (m_customItems[i]) m_customItems[i]->InitItem((*rows)[i], this);
                 }
             }
-        } else {
-            m_askedBootyId = static_cast<uint32_t>(bootyId);
-            if (auto cached = ItemShopNet::Instance().GetSvrBootyCfgEntryList(m_askedBootyId)) {
-                GetBootyCfgInfo(cached);
-            } else {
-                ItemShopNet::Instance().GetBootyCfgReq(m_askedBootyId);
-            }
+        } else if (auto cached = CachedOrAskBooty(m_askedBootyId, bootyId)) {
+            GetBootyCfgInfo(cached);
         }
     }
     RefreshPickNumTxt();
