@@ -139,6 +139,17 @@ bool GuideAction::SplitNumbers(const std::string& text, size_t count, float* out
     return true;
 }
 
+GuideUI* GuideAction::MaskedGuideUI(const std::string& param) {
+    GuideUI* ui = GuideTools::GetGuideUI();
+    if (ui == nullptr) {
+        BreakCurrent();
+        return nullptr;
+    }
+    ui->SetDark(Has(param, 'D'));
+    ui->SetEventMask(true);
+    return ui;
+}
+
 bool GuideAction::SplitPair(const std::string& text, std::string_view param, std::string_view what,
                             Engine::Vector2& out) const {
     float v[2] = {0, 0};
@@ -187,13 +198,8 @@ GuideNarrateAction::GuideNarrateAction(Config config) : GuideAction(std::move(co
 }
 
 void GuideNarrateAction::OnStart() {
-    GuideUI* ui = GuideTools::GetGuideUI();
-    if (ui == nullptr) {
-        BreakCurrent();
-        return;
-    }
-    ui->SetEventMask(true);
-    ui->SetDark(Has(m_param, 'D'));
+    GuideUI* ui = MaskedGuideUI(m_param);
+    if (ui == nullptr) return;
     ui->ShowNarrateWidget(m_width, m_height, m_content, m_param, m_npcModelID, [this] {
         GuideTools::CloseGuideWidgets();
         Finish();
@@ -332,13 +338,8 @@ GuideFrameAction::GuideFrameAction(Config config, const TargetLookup& targets) :
 
 void GuideFrameAction::OnStart() {
     if (!TargetShown(m_target, m_param)) return;
-    GuideUI* ui = GuideTools::GetGuideUI();
-    if (ui == nullptr) {
-        BreakCurrent();
-        return;
-    }
-    ui->SetDark(Has(m_param, 'D'));
-    ui->SetEventMask(true);
+    GuideUI* ui = MaskedGuideUI(m_param);
+    if (ui == nullptr) return;
     ui->ShowFrameWidget(m_target.windowName, m_target.path, m_param, m_posOffset, m_sizeOffset, [this] {
         GuideTools::CloseGuideWidgets();
         Finish();
@@ -490,13 +491,8 @@ GuideBattleClickAction::GuideBattleClickAction(Config config) : GuideAction(std:
 }
 
 void GuideBattleClickAction::ShowAt(Engine::Vector3 position) {
-    GuideUI* ui = GuideTools::GetGuideUI();
-    if (ui == nullptr) {
-        BreakCurrent();
-        return;
-    }
-    ui->SetDark(Has(m_param, 'D'));
-    ui->SetEventMask(true);
+    GuideUI* ui = MaskedGuideUI(m_param);
+    if (ui == nullptr) return;
     ui->ShowBattleClickWidget(Has(m_param, 'F'), Has(m_param, 'L'), position, m_offset, m_radius, [this] {
         if (GuideHooks::PauseGame) GuideHooks::PauseGame(false);
         Guides().m_isBattlePause = false;

@@ -15,6 +15,7 @@ namespace KyvGame {
 
 class DelayAction;
 struct GuideTarget;
+class GuideUI;
 
 enum class BubbleDirection { Up = 0, Down = 1, Right = 2, Left = 3 };
 
@@ -66,6 +67,9 @@ protected:
     virtual void OnAbort() {}
     // Breaks the running guide when there is one.
     static void BreakCurrent();
+    // The guide overlay, darkened by the 'D' flag of `param` and catching touches; without an overlay
+    // the running guide breaks and this is null.
+    static GuideUI* MaskedGuideUI(const std::string& param);
     // True when the step may show itself on its target; otherwise the guide broke (no target, or a
     // target that must be shown is not) or the step finished (a hidden target it may pass over).
     bool TargetShown(const GuideTarget& target, const std::string& param);
