@@ -188,11 +188,16 @@ void EliteChapterStartUI::BuyCount(int32_t boughtToday, std::function<void()> ca
     const net::CSChallengeActivityEntry* entry = ChallengeDataMgr::Instance().GetChallengeActCfgsBySysOpenID(kFuncElite);
     if (entry == nullptr) return;
     const int32_t left = VIPDataMgr::GetVIPIntAddition(kResEliteChallenge) + entry->BuyMaxNum - boughtToday;
+    ShowBuyDialog(*entry, boughtToday, left, std::move(callback));
+}
+
+void EliteChapterStartUI::ShowBuyDialog(const net::CSChallengeActivityEntry& entry, int32_t bought, int32_t left,
+                                        std::function<void()> then) {
     if (left <= 0) {
         ShopUi::ShowTipText(kTextNoBuys);
         return;
     }
-    const ResDef::LadderPriceConfig* price = LadderPriceCfgMgr::Instance().GetLadderPriceCfg(entry->CostID, boughtToday + 1);
+    const ResDef::LadderPriceConfig* price = LadderPriceCfgMgr::Instance().GetLadderPriceCfg(entry.CostID, bought + 1);
     if (price == nullptr) {
         ShopUi::ShowTipText(kTextNoPrice);
         return;
@@ -200,11 +205,11 @@ void EliteChapterStartUI::BuyCount(int32_t boughtToday, std::function<void()> ca
     TextConfigMgr& texts = TextConfigMgr::Instance();
     ShopUi::ShowTwoButtonTip(texts.GetText(kTextTitle), texts.GetText(kTextBuy, price->CurrencyNum, UICommonCfg::GetCurrencyName(price->CurrencyType), left),
                              texts.GetText(kTextCancel), static_cast<int32_t>(CommonButtonColor::BLUE), nullptr, texts.GetText(kTextConfirm),
-                             static_cast<int32_t>(CommonButtonColor::ORANGE), [callback] {
+                             static_cast<int32_t>(CommonButtonColor::ORANGE), [then = std::move(then)] {
                                  int32_t id = 0;
                                  if (ChallengeConfigMgr::Instance().TryGetChallengeID(kChapterTypeElite, kFuncElite, id))
                                      ChallengeNetMgr::Instance().ChallengeActBuyCountReq(id, false);
-                                 if (callback) callback();
+                                 if (then) then();
                              });
 }
 

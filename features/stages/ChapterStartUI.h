@@ -21,6 +21,10 @@ class BootyConfig;
 class EliteChallengeStarEntry;
 }
 
+namespace net {
+class CSChallengeActivityEntry;
+}
+
 namespace KyvGame {
 
 class PlayerData;
@@ -105,6 +109,11 @@ public:
     // The buy dialog for one more attempt, with P bought today; the callback runs after the
     // purchase is sent.
     void BuyCount(int32_t boughtToday, std::function<void()> callback);
+    // The dialog that buys one more elite attempt at the ladder price of purchase `bought` + 1, showing
+    // `left` purchases (a tip instead at none left or without a price); the confirm sends the
+    // purchase, then runs `then`.
+    static void ShowBuyDialog(const net::CSChallengeActivityEntry& entry, int32_t bought, int32_t left,
+                              std::function<void()> then);
     // The buy dialog with today's purchases.
     void BuyCount(std::function<void()> callback);
     // With today's battles at the free attempts and at the bought ones too, the buy dialog;

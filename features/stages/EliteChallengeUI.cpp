@@ -396,24 +396,7 @@ void EliteChallengeUI::ShowBuyDialog() {
     const net::CSChallengeActivityEntry* entry = ChallengeDataMgr::Instance().GetChallengeActCfgsBySysOpenID(EliteChallengeDataMgr::kFuncElite);
     if (entry == nullptr) return;
     const int32_t bought = EliteChallengeDataMgr::Instance().GetEliteChallengeBuyCount();
-    if (bought >= entry->BuyMaxNum) {
-        ShopUi::ShowTipText(kTextNoBuys);
-        return;
-    }
-    const ResDef::LadderPriceConfig* price = LadderPriceCfgMgr::Instance().GetLadderPriceCfg(entry->CostID, bought + 1);
-    if (price == nullptr) {
-        ShopUi::ShowTipText(kTextNoPrice);
-        return;
-    }
-    TextConfigMgr& texts = TextConfigMgr::Instance();
-    ShopUi::ShowTwoButtonTip(texts.GetText(kTextTitle),
-                             texts.GetText(kTextBuy, price->CurrencyNum, UICommonCfg::GetCurrencyName(price->CurrencyType), entry->BuyMaxNum - bought),
-                             texts.GetText(kTextCancel), static_cast<int32_t>(CommonButtonColor::BLUE), nullptr, texts.GetText(kTextConfirm),
-                             static_cast<int32_t>(CommonButtonColor::ORANGE), [] {
-                                 int32_t id = 0;
-                                 if (ChallengeConfigMgr::Instance().TryGetChallengeID(kChapterTypeElite, EliteChallengeDataMgr::kFuncElite, id))
-                                     ChallengeNetMgr::Instance().ChallengeActBuyCountReq(id, false);
-                             });
+    EliteChapterStartUI::ShowBuyDialog(*entry, bought, entry->BuyMaxNum - bought, nullptr);
 }
 
 // ---- one chapter's window

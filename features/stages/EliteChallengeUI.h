@@ -107,13 +107,6 @@ class EliteChallengeUI : public UIWindow {
 public:
     static constexpr float StarFlyEffectTime = 0.6f;
     static constexpr int32_t kRankElite = 207;
-    static constexpr int32_t kTextNoBuys = 21041349;
-    static constexpr int32_t kTextNoPrice = 20010118;
-    static constexpr int32_t kTextTitle = 20010029;
-    static constexpr int32_t kTextBuy = 21041350;
-    static constexpr int32_t kTextCancel = 20010002;
-    static constexpr int32_t kTextConfirm = 20010001;
-    static constexpr int32_t kChapterTypeElite = 5;
 
     void ScriptGenerator() override;
     void BindMemberProperty() override;
