@@ -7,6 +7,7 @@
 #include "battle/bullet/BulletMgr.h"
 #include "battle/frame/BattleContext.h"
 #include "battle/skill/SkillCaster.h"
+#include "battle/skill/SkillDamageHelper.h"
 #include "battle/skill/SkillRepeatMgr.h"
 
 namespace BattleCore {
@@ -118,6 +119,42 @@ void Bullet::AbortDelayDestroy() {
 void Bullet::OnDelayDestroy() {
     m_delayTimer.Reset();
     if (m_ownBulletMgr) m_ownBulletMgr->OnDelayDestroy(this);
+}
+
+void Bullet::FillHitInfo(HitInfo& info, ActorEntity* target, const SkillImpactData& impact) const {
+    info.sourceActor = m_caster;
+    info.targetActor = target;
+    info.hitType = impact.m_damageType;
+    info.skillID = m_skillId;
+}
+
+const SkillAttrDamageData& Bullet::DamageRow(int32_t index) const {
+    static const SkillAttrDamageData kNoRow;
+    return index >= 0 && static_cast<size_t>(index) < m_damageAttr.size() ? m_damageAttr[static_cast<size_t>(index)] : kNoRow;
+}
+
+ActorEntity* Bullet::NearestPreferUnvisited(const std::vector<ActorEntity*>& candidates, const TSVector& center,
+                                            FP maxDist, const ActorEntity* skip, const std::vector<ActorRef>& visited) {
+    const bool limited = maxDist > FP::Zero;
+    const FP limit = maxDist * maxDist;
+    ActorEntity* fresh = nullptr;
+    ActorEntity* seen = nullptr;
+    FP freshDist = FP::Zero;
+    FP seenDist = FP::Zero;
+    for (ActorEntity* a : candidates) {
+        if (a == skip || ActorEntityHelper::IsDied(a)) continue;
+        const FP d2 = TSVector::DistanceSquare(a->Position(), center);
+        if (limited && d2 > limit) continue;
+        const bool isSeen = std::find(visited.begin(), visited.end(), a) != visited.end();
+        if (!isSeen && (!fresh || d2 < freshDist)) {
+            fresh = a;
+            freshDist = d2;
+        } else if (isSeen && (!seen || d2 < seenDist)) {
+            seen = a;
+            seenDist = d2;
+        }
+    }
+    return fresh ? fresh : seen;
 }
 
 }  // namespace BattleCore

@@ -24,6 +24,8 @@ namespace BattleCore {
 class ActorEntity;
 class BulletMgr;
 class SkillRepeatMgr;
+struct HitInfo;
+struct SkillImpactData;
 struct SkillElemBullet;
 struct SkillElemLightChain;
 struct SkillElemShootPoint;
@@ -71,6 +73,15 @@ public:
                            int32_t targetType, const ActorEntity* caster);
     bool CheckSphereCastActor(const TSVector& pos, FP radius, const TSVector& forward, FP dist,
                               std::vector<ActorEntity*>& list, int32_t targetType, const ActorEntity* caster);
+
+    // The hit record of this bullet's caster on `target` for the impact.
+    void FillHitInfo(HitInfo& info, ActorEntity* target, const SkillImpactData& impact) const;
+    // The skill's damage row at `index`; an empty row outside them.
+    const SkillAttrDamageData& DamageRow(int32_t index) const;
+    // The nearest live candidate within `maxDist` of `center` (no limit at 0 or less), `skip` passed
+    // over: one not in `visited` first, else the nearest visited one; the first wins a tie.
+    static ActorEntity* NearestPreferUnvisited(const std::vector<ActorEntity*>& candidates, const TSVector& center,
+                                               FP maxDist, const ActorEntity* skip, const std::vector<ActorRef>& visited);
 
     void StartDelayDestroy(FP delay);
     void AbortDelayDestroy();

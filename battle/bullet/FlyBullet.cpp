@@ -638,25 +638,7 @@ bool FlyBullet::ProcessHitActor(FP now, TSVector& flyDir, const ActorHitRecord& 
 ActorEntity* FlyBullet::FindNextNearEnemyActor(ActorEntity* center, FP maxDist) {
     if (ActorEntity::IsNullLike(center)) return nullptr;
     const auto& candidates = Context().actorMgr->GetAllActorsBySide(center->ActorEntitySide_, false);
-    const TSVector c = center->Position();
-    ActorEntity* bestNew = nullptr;
-    FP bestNewD = FP::Zero;
-    ActorEntity* bestOld = nullptr;
-    FP bestOldD = FP::Zero;
-    for (ActorEntity* a : candidates) {
-        if (a == center || ActorEntityHelper::IsDied(a)) continue;
-        const FP d2 = TSVector::DistanceSquare(a->Position(), c);
-        if (maxDist > FP::Zero && d2 > maxDist * maxDist) continue;
-        const bool seen = std::find(m_reflectedList.begin(), m_reflectedList.end(), a) != m_reflectedList.end();
-        if (!seen && (!bestNew || d2 < bestNewD)) {
-            bestNew = a;
-            bestNewD = d2;
-        } else if (seen && (!bestOld || d2 < bestOldD)) {
-            bestOld = a;
-            bestOldD = d2;
-        }
-    }
-    return bestNew ? bestNew : bestOld;
+    return NearestPreferUnvisited(candidates, center->Position(), maxDist, center, m_reflectedList);
 }
 
 void FlyBullet::OnHitTarget(const TSVector& flyDir, ActorEntity* actor, FP radius) {
@@ -668,14 +650,9 @@ void FlyBullet::OnHitTarget(const TSVector& flyDir, ActorEntity* actor, FP radiu
     DamageInfo* damage = &empty;
     if (impact.m_ImpactType != SkillImpactType::IMPACT_NONE) {
         damage = &m_damageInfo;
-        m_hitInfo.sourceActor = m_caster;
-        m_hitInfo.targetActor = actor;
-        m_hitInfo.hitType = impact.m_damageType;
-        m_hitInfo.skillID = m_skillId;
-        static const SkillAttrDamageData kNoRow;
+        FillHitInfo(m_hitInfo, actor, impact);
         const int32_t index = impact.m_damageIndex;
-        const SkillAttrDamageData& row =
-            index >= 0 && static_cast<size_t>(index) < m_damageAttr.size() ? m_damageAttr[static_cast<size_t>(index)] : kNoRow;
+        const SkillAttrDamageData& row = DamageRow(index);
         const BattleGlobalAttrData& global = m_caster->ActorData_().GlobalAttrData();
         const FP skillFactor = FP(1) + global.GetAddSkillAttrRatioVal(index);
         FP pierceFactor = FP(1);

@@ -175,26 +175,7 @@ ActorEntity* LightChainBullet::FindNextNearEnemyActor(const ActorEntitySideFilte
                                                       const ActorEntity* ignoreActor) {
     std::vector<ActorEntity*> candidates;
     Context().actorMgr->GetAllActorsBySide(filter, candidates);
-    const bool limited = maxDist > FP::Zero;
-    const FP limit = maxDist * maxDist;
-    ActorEntity* fresh = nullptr;
-    ActorEntity* linked = nullptr;
-    FP freshDist = FP::Zero;
-    FP linkedDist = FP::Zero;
-    for (ActorEntity* a : candidates) {
-        if (a == ignoreActor || ActorEntityHelper::IsDied(a)) continue;
-        const FP d2 = TSVector::DistanceSquare(a->Position(), centerPos);
-        if (limited && d2 > limit) continue;
-        const bool isLinked = std::find(m_reflectedList.begin(), m_reflectedList.end(), a) != m_reflectedList.end();
-        if (!isLinked && (!fresh || d2 < freshDist)) {
-            fresh = a;
-            freshDist = d2;
-        } else if (isLinked && (!linked || d2 < linkedDist)) {
-            linked = a;
-            linkedDist = d2;
-        }
-    }
-    return fresh ? fresh : linked;
+    return NearestPreferUnvisited(candidates, centerPos, maxDist, ignoreActor, m_reflectedList);
 }
 
 void LightChainBullet::ProcessHitActor(FP now, ActorEntity* actor, const TSVector& dir) {
@@ -210,14 +191,9 @@ void LightChainBullet::OnHitTarget(ActorEntity* actor, const TSVector& dir) {
     const SkillImpactData& impact = m_elemData->m_impactData;
     const bool damages = impact.m_ImpactType != SkillImpactType::IMPACT_NONE;
     if (damages) {
-        m_hitInfo.sourceActor = m_caster;
-        m_hitInfo.targetActor = actor;
-        m_hitInfo.hitType = impact.m_damageType;
-        m_hitInfo.skillID = m_skillId;
-        static const SkillAttrDamageData kNoRow;
+        FillHitInfo(m_hitInfo, actor, impact);
         const int32_t index = impact.m_damageIndex;
-        const SkillAttrDamageData& row =
-            index >= 0 && static_cast<size_t>(index) < m_damageAttr.size() ? m_damageAttr[static_cast<size_t>(index)] : kNoRow;
+        const SkillAttrDamageData& row = DamageRow(index);
         const FP factor = FP(1) + m_caster->ActorData_().GlobalAttrData().GetAddSkillAttrRatioVal(index);
         DamageParam param;
         param.IsDeathCanDamage = m_elemData->m_triggleRepeat.m_isDeadCanDamage;
