@@ -80,6 +80,21 @@ void SkillRepeatRuleEventHandle::OnStart(ActorEntity* caster, SkillPlayData& pla
     }
 }
 
+template <class Hit>
+void SkillRepeatRuleEventHandle::RunEvent(ActorEntity* caster, Hit& hit) {
+    switch (ElemData().m_eventType) {
+        case SkillRuleEventType::RuleHitRandomTriggerHit:
+            OnHitRandomHitEvent(caster, hit);
+            break;
+        case SkillRuleEventType::RuleSelectRandomEnemy:
+        case SkillRuleEventType::RuleSelfTrigger:
+            m_comm->Trigger(caster, nullptr, ElemData());
+            break;
+        default:
+            break;
+    }
+}
+
 void SkillRepeatRuleEventHandle::OnShootTarget(ActorEntity* caster, SkillTriggleShootData& shootData) {
     if (ActorEntityHelper::IsDied(caster)) return;
     bool holds = true;
@@ -94,17 +109,7 @@ void SkillRepeatRuleEventHandle::OnShootTarget(ActorEntity* caster, SkillTriggle
         }
     }
     if (!holds) return;
-    switch (ElemData().m_eventType) {
-        case SkillRuleEventType::RuleHitRandomTriggerHit:
-            OnHitRandomHitEvent(caster, shootData);
-            break;
-        case SkillRuleEventType::RuleSelectRandomEnemy:
-        case SkillRuleEventType::RuleSelfTrigger:
-            m_comm->Trigger(caster, nullptr, ElemData());
-            break;
-        default:
-            break;
-    }
+    RunEvent(caster, shootData);
 }
 
 bool SkillRepeatRuleEventHandle::OnHitRandomHitEvent(ActorEntity* caster, SkillTriggleShootData& shootData) {
@@ -153,17 +158,7 @@ void SkillRepeatRuleEventHandle::OnKillTarget(ActorEntity* caster, ActorEntity* 
     if (ActorEntityHelper::IsDied(caster)) return;
     if (!CheckCondition(target)) return;
     if (!SkillShootUtil::CanTriggerKillTarget(ElemData().m_triggleRepeat, target)) return;
-    switch (ElemData().m_eventType) {
-        case SkillRuleEventType::RuleHitRandomTriggerHit:
-            OnHitRandomHitEvent(caster, target);
-            break;
-        case SkillRuleEventType::RuleSelectRandomEnemy:
-        case SkillRuleEventType::RuleSelfTrigger:
-            m_comm->Trigger(caster, nullptr, ElemData());
-            break;
-        default:
-            break;
-    }
+    RunEvent(caster, target);
 }
 
 bool SkillRepeatRuleEventHandle::OnHitRandomHitEvent(ActorEntity* caster, ActorEntity* target) {

@@ -58,6 +58,9 @@ private:
     bool IsConditionUsed() const;
     // The rule now, or after the self-trigger delay (divided by the speed rate).
     void DelayTrigger(ActorEntity* caster);
+    // The element's event for a shoot or a kill: the random hit rule on what was hit, or the plain trigger.
+    template <class Hit>
+    void RunEvent(ActorEntity* caster, Hit& hit);
 
     // Nesting of the random hit rule: chains that reach themselves without end are cut off.
     int32_t m_hitDepth = 0;
