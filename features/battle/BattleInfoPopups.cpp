@@ -89,15 +89,6 @@ void BattleBuffInfoUI::OnCreate() {
 
 // ---- live hero damage
 
-void BattleAttrInfoDmgItem::ScriptGenerator() {
-    m_textDmg = FindChildComponent<Engine::Text>("m_textDmg");
-    m_sliderHeroDmg = FindChildComponent<Engine::Slider>("m_sliderHeroDmg");
-    m_textName = FindChildComponent<Engine::Text>("m_textName");
-    m_tfHeroNode = FindChild("m_tfHeroNode");
-    m_itemHero = BattleUi::ObjectOf(FindChild("m_tfHeroNode/m_itemHero"));
-    WidgetUtil::SetActive(m_itemHero, false);
-}
-
 void BattleAttrInfoDmgItem::RegisterEvent() { AddUIEvent(IBattleLogicEvent_Event::OnHeroDmgChange(), [this] { RefreshDmgVal(); }); }
 
 float BattleAttrInfoDmgItem::BarValue(int64_t damage, int64_t top) { return DamageHeroItem::Share(damage, top < 2 ? 1 : top); }

@@ -12,6 +12,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Selectable.h"
 #include "engine/ui/Text.h"
+#include "features/battle/DamageInfoUI.h"
 #include "ui/framework/UIWindow.h"
 
 namespace BattleCore {
@@ -58,20 +59,14 @@ private:
     std::vector<BattleBuffItem*> m_items;
 };
 
-class BattleAttrInfoDmgItem : public UIWindowWidget {
+class BattleAttrInfoDmgItem : public HeroDamageRow {
 public:
-    void ScriptGenerator() override;
     void RegisterEvent() override;
     void Init(uint32_t heroId, BattleCore::BattlePlayer* battlePlayer, uint32_t heroStar, uint32_t skinId);
     void RefreshDmgVal();
     // The bar: damage over the top damage, where a top below 2 counts as 1.
     static float BarValue(int64_t damage, int64_t top);
 
-    Engine::Text* m_textDmg = nullptr;
-    Engine::Slider* m_sliderHeroDmg = nullptr;
-    Engine::Text* m_textName = nullptr;
-    Engine::Transform* m_tfHeroNode = nullptr;
-    Engine::SceneObject* m_itemHero = nullptr;
     UIWindowWidget* HeroHead() const { return m_itemHeroHead; }
 
 private:

@@ -14,7 +14,7 @@
 
 namespace KyvGame {
 
-void DamageHeroItem::ScriptGenerator() {
+void HeroDamageRow::ScriptGenerator() {
     m_textDmg = FindChildComponent<Engine::Text>("m_textDmg");
     m_sliderHeroDmg = FindChildComponent<Engine::Slider>("m_sliderHeroDmg");
     m_textName = FindChildComponent<Engine::Text>("m_textName");

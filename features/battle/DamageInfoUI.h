@@ -22,19 +22,26 @@ struct HeroDamage {
     int64_t Damage = 0;
 };
 
-class DamageHeroItem : public UIWindowWidget {
+// A hero's damage row: the damage as text and bar, the hero's name, and the holder of its head (the
+// head template starts hidden).
+class HeroDamageRow : public UIWindowWidget {
 public:
     void ScriptGenerator() override;
-    void Init(const HeroDamage& hero, int64_t total);
-    // Damage / total as a float, 0 for a total below 1, clamped to 0..1 as the slider holds it.
-    static float Share(int64_t damage, int64_t total);
-    static std::string ShareText(float share);
 
     Engine::Text* m_textDmg = nullptr;
     Engine::Slider* m_sliderHeroDmg = nullptr;
     Engine::Text* m_textName = nullptr;
     Engine::Transform* m_tfHeroNode = nullptr;
     Engine::SceneObject* m_itemHero = nullptr;
+};
+
+class DamageHeroItem : public HeroDamageRow {
+public:
+    void Init(const HeroDamage& hero, int64_t total);
+    // Damage / total as a float, 0 for a total below 1, clamped to 0..1 as the slider holds it.
+    static float Share(int64_t damage, int64_t total);
+    static std::string ShareText(float share);
+
     uint32_t m_heroId = 0;
     UIWindowWidget* HeroHead() const { return m_heroHead; }
 
