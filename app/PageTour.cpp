@@ -146,8 +146,10 @@ bool Record(UIWindow& window, const Tab& tab, bool lastLook) {
     }
     if (!lastLook && (name.empty() || (rows && *rows == 0))) return false;
     if (name.empty()) {
-        Failed(StringFormat::Format("{0}/tab{1}", s.windowName, tab.place),
-               "its tab \"" + TabLabel(*tab.item) + "\" shows no page and stays unselected");
+        // Pressed without a word and left as it was: a tab the player cannot open yet (a later day).
+        ++s.tally.locked;
+        Engine::Debug::Log(StringFormat::Format("page: {0}/tab{1} locked: its tab \"{2}\" stays unselected and shows nothing", s.windowName,
+                                                tab.place, TabLabel(*tab.item)));
         return true;
     }
     if (int uses = s.names[name]++; uses > 0) name += StringFormat::Format("-{0}", tab.place);
@@ -225,7 +227,9 @@ const PageTour::Tally& PageTour::Counts() { return S().tally; }
 
 std::string PageTour::Summary() {
     const Tally& t = S().tally;
-    return StringFormat::Format("pages: {0} shown, {1} empty, {2} failed", t.shown, t.empty, t.failed);
+    std::string line = StringFormat::Format("pages: {0} shown, {1} empty, {2} failed", t.shown, t.empty, t.failed);
+    if (t.locked > 0) line += StringFormat::Format(", {0} locked", t.locked);
+    return line;
 }
 
 void PageTour::Reset() {

@@ -18,14 +18,15 @@ class UIWindowBase;
 // is handed here instead of being closed. Each tab of its tab strips (and of the strips its pages
 // show) is pressed as a player would, one at a time, and the page it shows is logged as
 // "page: <window>/<page> shown (<rows> rows)" once its rows came or after kPatience looks. A page with
-// a list and no rows is empty; a tab that cannot be pressed or shows no page has failed. The window
-// closes after its last tab.
+// a list and no rows is empty; a tab that cannot be pressed or answers with a tip has failed, one that
+// is pressed and stays as it was is locked. The window closes after its last tab.
 class PageTour {
 public:
     struct Tally {
         int shown = 0;
         int empty = 0;
         int failed = 0;
+        int locked = 0;
         std::string firstEmpty;
         std::string firstFailure;
     };
@@ -39,7 +40,7 @@ public:
     // One look; false while no window is being toured.
     static bool Step();
     static const Tally& Counts();
-    // "pages: N shown, E empty, F failed".
+    // "pages: N shown, E empty, F failed" (", L locked" when some were).
     static std::string Summary();
     // Forgets the window being toured and the counts; stays enabled.
     static void Reset();
