@@ -135,7 +135,14 @@ bool Record(UIWindow& window, const Tab& tab, bool lastLook) {
             name += page->TypeName();
             PageTour::Cells cells;
             PageTour::CollectCells(*page, cells);
-            if (std::optional<int> n = PageTour::CountRows(page->transform(), nullptr, &cells)) rows = rows.value_or(0) + *n;
+            std::optional<int> n = PageTour::CountRows(page->transform(), nullptr, &cells);
+            // A page of a page's own tabs may hold nothing itself: the page above refills its lists for it.
+            if (UIWindowBase* above = page->Parent(); !n && above != nullptr && above->BaseType() == UIWindowBaseType::Widget) {
+                cells.clear();
+                PageTour::CollectCells(*above, cells);
+                n = PageTour::CountRows(above->transform(), tab.item->transform(), &cells);
+            }
+            if (n) rows = rows.value_or(0) + *n;
         }
     } else if (tab.item->IsSelect()) {
         // A tab that refills the window's own lists instead of switching pages.
@@ -201,14 +208,14 @@ void Walk(const Engine::Transform* t, const Engine::Transform* skip, const PageT
             rows += ShownChildren(t);
             return;
         }
-        // A row or column laying out cells made from a template.
+        // A row or column laying out cells made from a template, or holding only its hidden template.
         if (cells != nullptr && go->GetComponent<Engine::HorizontalOrVerticalLayoutGroup>() != nullptr) {
-            int n = 0;
+            int made = 0;
             for (int i = 0; i < t->childCount(); ++i)
-                if (const Engine::Transform* c = t->GetChild(i); c && c->sceneObject()->activeSelf() && cells->count(c)) ++n;
-            if (n > 0) {
+                if (const Engine::Transform* c = t->GetChild(i); c && c->sceneObject()->activeSelf() && cells->count(c)) ++made;
+            if (made > 0 || (t->childCount() > 0 && ShownChildren(t) == 0)) {
                 found = true;
-                rows += n;
+                rows += made;
                 return;
             }
         }

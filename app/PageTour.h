@@ -50,7 +50,7 @@ public:
     static void CollectCells(const UIWindowBase& node, Cells& cells);
     // The rows under root: the cells of its outermost shown lists, summed (a recycling list counts its
     // items, a scroll view the shown children of its content, a grid its shown children, a row or
-    // column layout the shown widgets of `cells` it holds). A list holding `skip` (the tab strip) is
+    // column layout the shown widgets of `cells` it holds, none when it holds only hidden templates). A list holding `skip` (the tab strip) is
     // left out. None when root shows no list.
     static std::optional<int> CountRows(const Engine::Transform* root, const Engine::Transform* skip = nullptr,
                                         const Cells* cells = nullptr);

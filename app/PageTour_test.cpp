@@ -86,6 +86,13 @@ TEST_F(PageRowsTest, RowsAreTheShownCellsOfThePagesOutermostLists) {
              Child(column, "title");
          },
          2},
+        {"a layout holding only its hidden template is a list of no rows",
+         [](SceneObject* root, PageTour::Cells&, const Transform*&) {
+             SceneObject* column = Child(root, "m_tfItemContent");
+             column->AddComponent<Engine::VerticalLayoutGroup>();
+             Child(column, "m_itemNode", false);
+         },
+         0},
         {"a layout of plain children only is no list",
          [](SceneObject* root, PageTour::Cells&, const Transform*&) {
              SceneObject* row = Child(root, "cost");
