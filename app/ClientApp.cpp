@@ -99,6 +99,7 @@
 #include "ui/framework/UIWindow.h"
 #include "ui/framework/WindowCreatedHook.h"
 #include "app/FrameCost.h"
+#include "app/PageTour.h"
 #include "app/WindowTour.h"
 #include "app/SceneAudioWiring.h"
 #include "app/ShopWiring.h"
@@ -165,7 +166,7 @@ double ProcessCpuMicros() {
 std::string ClientApp::Usage() {
     return "usage: gameclient [--frames N] [--run-root DIR] [--package FILE] [--resources DIR] [--version-url URL]\n"
            "                  [--login-url URL] [--account-file FILE] [--auto-confirm] [--screenshots DIR]\n"
-           "                  [--font FILE] [--verbose] [--help]\n"
+           "                  [--font FILE] [--verbose] [--pages] [--help]\n"
            "  --frames N          stop after N frames, or a second after the last stage; exit 1 naming the first stage not reached\n"
            "  --run-root DIR      folder for everything the client writes\n"
            "  --package FILE      the installed package; --resources DIR the built-in resources\n"
@@ -177,6 +178,7 @@ std::string ClientApp::Usage() {
            "                      the tour shows, and DIR/index.html listing them in order\n"
            "  --font FILE         the font of the texts in those pictures (default: the installed CJK font)\n"
            "  --verbose           list the hooks still at their default and, at the end, the missing text ids\n"
+           "  --pages             the tour presses every tab of each window it opens and logs the page each shows\n"
            "The stand-in servers of a local run are started by scripts/run.\n";
 }
 
@@ -228,6 +230,8 @@ bool ClientApp::ParseArguments(int argc, const char* const* argv, Options& optio
             options.font = argv[++i];
         } else if (arg == "--verbose") {
             options.verbose = true;
+        } else if (arg == "--pages") {
+            options.pages = true;
         } else if (arg == "--auto-confirm") {
             options.autoConfirm = true;
         } else {
@@ -503,6 +507,7 @@ void ClientApp::StartStartupScene(const Options& options, RunStages& stages,
     // The start-up scenes are built in; the main scene comes from its bundle.
     GameMain::RegisterType();
     WukGame::XGameStartup::RegisterScenes();
+    PageTour::Enable(options.pages);
     GameMain::InitInGameMode = [account] {
         StartGameLogic();
         if (account) HeadlessPlayer::Start(*account);

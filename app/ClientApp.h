@@ -42,6 +42,8 @@ public:
         std::filesystem::path font;
         // Prints the hooks still at their default once at start.
         bool verbose = false;
+        // The tour presses every tab of the windows it opens and logs the page each shows.
+        bool pages = false;
         // Presses the start-up dialogs' default button by itself (also when an account file is given:
         // the headless player drives the run); otherwise they wait for a click.
         bool autoConfirm = false;
@@ -51,7 +53,7 @@ public:
 
     // Reads "--frames N", "--run-root DIR", "--package FILE", "--resources DIR", "--version-url URL",
     // "--login-url URL", "--account-file FILE", "--auto-confirm", "--screenshots DIR", "--font FILE",
-    // "--verbose" and "--help"; false with a message for anything else, an option's value missing or
+    // "--verbose", "--pages" and "--help"; false with a message for anything else, an option's value missing or
     // another option in its place.
     static bool ParseArguments(int argc, const char* const* argv, Options& options, std::string& error);
     // The options in a few lines, for --help and argument errors.

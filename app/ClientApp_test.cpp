@@ -80,18 +80,19 @@ TEST(ClientAppArgumentsTest, FramesAndRunRoot) {
 
 TEST(ClientAppArgumentsTest, PathsAndAddressesAreKept) {
     const char* args[] = {"gameclient", "--package", "/p/base.apk", "--resources", "/p/res",
-                          "--version-url", "http://127.0.0.1:9/version", "--verbose", "--screenshots", "/tmp/shots"};
+                          "--version-url", "http://127.0.0.1:9/version", "--verbose", "--screenshots", "/tmp/shots", "--pages"};
     ClientApp::Options options;
     std::string error;
-    ASSERT_TRUE(ClientApp::ParseArguments(10, args, options, error)) << error;
+    ASSERT_TRUE(ClientApp::ParseArguments(11, args, options, error)) << error;
     EXPECT_EQ(options.screenshots, "/tmp/shots");
     EXPECT_EQ(options.package, "/p/base.apk");
     EXPECT_EQ(options.resources, "/p/res");
     EXPECT_EQ(options.versionUrl, "http://127.0.0.1:9/version");
     EXPECT_TRUE(options.verbose);
+    EXPECT_TRUE(options.pages);
     EXPECT_FALSE(options.help);
     const std::string usage = ClientApp::Usage();
-    for (const char* option : {"--frames", "--login-url", "--account-file", "--screenshots", "--font", "--verbose", "--help"}) {
+    for (const char* option : {"--frames", "--login-url", "--account-file", "--screenshots", "--font", "--verbose", "--pages", "--help"}) {
         EXPECT_NE(usage.find(option), std::string::npos) << option;
     }
 }

@@ -18,6 +18,7 @@
 #include "app/StagesWiring.h"
 #include "app/WelfareGiftWiring.h"
 #include "app/MainScreenTour.h"
+#include "app/PageTour.h"
 #include "app/RunStages.h"
 #include "app/Screenshots.h"
 #include "app/WidgetsTour.h"
@@ -153,10 +154,14 @@ bool HeadlessPlayer::InGameStep() {
     UIManager* mgr = UISys::Mgr();
     GameMainUI* hud = mgr ? mgr->GetWindow<GameMainUI>() : nullptr;
     if (hud == nullptr || !hud->IsCreated()) return false;
+    // A window the tour is done with shows its pages first.
+    if (PageTour::Step()) return true;
     for (bool (*tour)() : kTours)
         if (tour()) return true;
+    if (PageTour::Step()) return true;
     const TourTally& tally = TourTally::Get();
     const std::string summary = StringFormat::Format("{0} windows opened, {1} failed", tally.opened, tally.failed);
+    if (PageTour::Enabled()) Engine::Debug::Log(PageTour::Summary());
     Engine::Debug::Log("tour: " + summary);
     stages->Reach(RunStages::Tour, summary);
     if (tally.failed > 0) stages->Fail("the tour's " + tally.firstFailure + " opened no window");
@@ -171,6 +176,7 @@ void HeadlessPlayer::Start(Account account) {
     MainScreenTour::Reset();
     WidgetsTour::Reset();
     TourTally::Reset();
+    PageTour::Reset();
     ActionsRun::Reset();
     FightsRun::Reset();
     BattleScreensWiring::ResetPlayer();
@@ -189,6 +195,7 @@ void HeadlessPlayer::NoteTip(const std::string& text) {
     S().lastTip = text;
     ActionsRun::NoteTip(text);
     FightsRun::NoteTip(text);
+    PageTour::NoteTip(text);
 }
 
 void HeadlessPlayer::Step() {

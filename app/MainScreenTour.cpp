@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "app/PageTour.h"
 #include "app/WindowTour.h"
 #include "app/HeroWiring.h"
 #include "app/Screenshots.h"
@@ -120,7 +121,7 @@ bool MainScreenTour::Step() {
         if (shown != nullptr && shown->IsInLoading() && ++s.waited < kPictureWaitLooks) return true;
         if (shown != nullptr) {
             Screenshots::TakeWindow(s.picturedName, shown->TypeName());
-            shown->Close();
+            PageTour::Visit(shown);
         }
         s.pictured = 0;
         s.waited = 0;
@@ -142,7 +143,7 @@ bool MainScreenTour::Step() {
                 s.pictured = opened->WindowId();
                 s.picturedName = PictureName(opened);
             } else {
-                opened->Close();
+                PageTour::Visit(opened);
             }
         } else {
             TourTally::Failed(entry.name);

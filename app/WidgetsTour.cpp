@@ -208,7 +208,7 @@ bool WidgetsTour::Step() {
     } else {
         TourTally::Opened(stop.what, window->TypeName() + (shows.empty() ? std::string() : " (" + shows + ")"));
         Screenshots::TakeWindow(window->TypeName());
-        window->Close();
+        PageTour::Visit(window);
     }
     s.opening = false;
     ++s.next;

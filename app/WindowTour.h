@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "app/PageTour.h"
 #include "core/util/StringFormat.h"
 #include "engine/Debug.h"
 #include "engine/ui/Selectable.h"
@@ -136,7 +137,7 @@ public:
         ++m_next;
         if (created) {
             TourTally::Opened(entry.what, entry.window);
-            window->Close();
+            PageTour::Visit(window);
         } else {
             TourTally::Failed(entry.what);
         }

@@ -13,8 +13,9 @@
 # request that a second client on the stand-in's second role accepts), each answered by the
 # stand-in, whose roles file must hold what the client shows, and fights the challenge modes it may
 # enter, each checked by the stand-in's replay; a third plays the veteran sample account, whose
-# developed role fights every challenge mode and sweeps a resource level. Each writes a picture of
-# the screen per stage (and per window the tour opens and per action).
+# developed role fights every challenge mode and sweeps a resource level, and whose tour presses
+# every tab of the windows it opens. Each writes a picture of the screen per stage (and per window the
+# tour opens and per action).
 #   client_run_check.sh STANDINS GAMECLIENT ASSETS DATA TESTDATA FRAMES
 set -euo pipefail
 standins=$1 client=$2 assets=$3 data=$4 testdata=$5 frames=$6
@@ -234,7 +235,7 @@ windows=$(ls "$work/shots/"*-window-*.png | wc -l)
 # The veteran, seeded with its friends, mails and tower floor: on a run folder of its own it plays its
 # next chapter level at the speed its privileges allow, tours, acts, fights every challenge mode and
 # sweeps the resource level it passed.
-run_root="$work/run-veteran" account="$testdata/run_account_veteran.json" run "$work/out3" $((frames * 25))
+run_root="$work/run-veteran" account="$testdata/run_account_veteran.json" run "$work/out3" $((frames * 25)) --pages
 expect "$work/out3" "stage in game: reached (main screen, role 110003 \"Veteran\" level 32)" "every stage was reached" \
   "player: press the battle speed (x1, up to x3)" "stage battle end: reached (chapter 10103 lost" \
   "player: press \"挑战\" to \"本层敌人更强,强度提升" "fight: climb tower floor lost (result window ClimbTowerLoseResultPage" \
@@ -250,6 +251,12 @@ if grep -E "^\[Log\] fight: .* (failed|refused|skipped): |加载配置失败" "$
   echo "the veteran's run failed"; exit 1
 fi
 grep -qF "texts: 0 ids missing" "$work/out3" || { echo "texts are missing in the veteran's run"; exit 1; }
+# The veteran's tour pressed every tab of each window it opened: every page showed, none of those with
+# a list stayed without rows and no tab failed (a later day's tab may stay locked).
+pages=$(sed -nE 's/^\[Log\] pages: ([0-9]+) shown, 0 empty, 0 failed(, [0-9]+ locked)?$/\1/p' "$work/out3")
+if [[ -z $pages || $pages -lt 170 ]]; then
+  grep -E "^\[Log\] (pages: |page: .*(\(0 rows\)|failed: ))" "$work/out3"; echo "the veteran's pages: ${pages:-some were empty or failed}"; exit 1
+fi
 fights "$work/out3" 4
 expect "$work/standins.log" "seeded the role of account 10003" "stage 40201 quit, the replay matched"
 # The finished guide was saved with the role: the next login lists it no more.

@@ -1,9 +1,11 @@
 // Chat on the stand-in server: a world message goes to every role online, a private one to its
 // partner (kept until the partner logs in when offline) and back to its sender, each copy naming the
 // other party; deletes, read marks and reports are taken as they come, and a chat link's item is
-// looked up in its owner's bag.
+// looked up in its owner's bag. A role's "chat" feature may hold lines it heard before ("heard": system,
+// world and private lines with their sender and age), sent again at each login as the channels' history.
 #include <nlohmann/json.hpp>
 
+#include <algorithm>
 #include <string>
 
 #include "protocol/package/CSPkg.h"
@@ -22,8 +24,11 @@ namespace {
 
 using net::netMacros;
 
+constexpr uint8_t kSystemChannel = 1;
 constexpr uint8_t kPrivateChannel = 3;
 constexpr uint8_t kWorldChannel = 4;
+// A sample role's history is a few lines; more is not read.
+constexpr size_t kMaxHeardLines = 50;
 
 struct ChatLine {
     uint8_t channel = 0;
@@ -89,10 +94,37 @@ void AnswerSpeak(Request& req) {
     req.Log("chat " + std::to_string(self->roleId) + " -> " + std::to_string(partner->roleId));
 }
 
+// The lines the role heard before: a line of another type, of an unknown sender or a channel with
+// no history is passed over.
+void PushHeardChat(Request& req, const PlayerModel& self) {
+    const nlohmann::json* chat = self.FindFeature("chat");
+    if (chat == nullptr || !chat->is_object() || !chat->contains("heard") || !(*chat)["heard"].is_array()) return;
+    size_t n = 0;
+    for (const nlohmann::json& j : (*chat)["heard"]) {
+        if (++n > kMaxHeardLines) break;
+        if (!j.is_object()) continue;
+        auto number = [&j](const char* key) -> uint64_t {
+            auto it = j.find(key);
+            return it != j.end() && it->is_number_unsigned() ? it->get<uint64_t>() : 0;
+        };
+        auto text = j.find("text");
+        const uint64_t channel = number("channel");
+        if (text == j.end() || !text->is_string() || text->get_ref<const std::string&>().empty() ||
+            (channel != kSystemChannel && channel != kWorldChannel && channel != kPrivateChannel))
+            continue;
+        const PlayerModel* from = req.Roles().ByRoleId(number("from"));
+        if (from == nullptr || from->roleId == self.roleId) continue;
+        const uint64_t ago = std::min<uint64_t>(number("ago"), req.Now());
+        ChatLine line{static_cast<uint8_t>(channel), static_cast<uint32_t>(req.Now() - ago), text->get<std::string>(), {}, {}, 0, 0};
+        req.Push(netMacros::CS_CMD_CHAT_NOTIFY_SPEAK, Notify(line, *from, false));
+    }
+}
+
 // Private messages that came while the role was away.
 void PushWaitingChat(Request& req) {
     PlayerModel* self = req.Player();
     if (self == nullptr) return;
+    PushHeardChat(req, *self);
     nlohmann::json& state = req.ServerState("chat");
     const std::string key = std::to_string(self->roleId);
     if (!state.contains(key)) return;

@@ -2,6 +2,7 @@
 // and the sender each naming the other, a partner away gets them at the next login, refusals change
 // nothing.
 #include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
 
 #include <memory>
 #include <string>
@@ -113,6 +114,41 @@ TEST_F(ChatHandlersTest, RefusedMessagesGoNowhere) {
     auto report = one->NextOf(netMacros::CS_CMD_PLAYER_REPORT_RES);
     ASSERT_TRUE(report.has_value());
     EXPECT_EQ(report->body->PlayerReportRes()->Result.Ret, kNoRole);
+}
+
+// A role's earlier lines come again at each login, each on its channel and from its sender; lines of
+// an unknown sender, a channel without history, no text or a wrong type are passed over.
+TEST_F(ChatHandlersTest, TheLinesARoleHeardBeforeComeAtEachLogin) {
+    ASSERT_TRUE(server->UpdatePlayer(kChatUinTwo, [](PlayerModel& p) {
+        p.Feature("chat")["heard"] = nlohmann::json::parse(R"([
+            {"channel": 1, "from": 8301, "ago": 60, "text": "notice"},
+            {"channel": 4, "from": 8301, "ago": 30, "text": "world line"},
+            {"channel": 3, "from": 8301, "text": "private line"},
+            {"channel": 4, "from": 999, "text": "nobody"},
+            {"channel": 2, "from": 8301, "text": "old world"},
+            {"channel": 4, "from": 8301, "text": ""},
+            {"channel": "4", "from": 8301, "text": "a text channel"},
+            {"channel": 4, "from": 8302, "text": "myself"},
+            "not a line"
+        ])");
+    }));
+    for (int login = 0; login < 2; ++login) {
+        WireClient two(*server, kChatServerKey);
+        ASSERT_TRUE(two.LogIn(kChatUinTwo));
+        struct Want {
+            uint8_t channel;
+            const char* text;
+        };
+        for (const Want& w : {Want{1, "notice"}, Want{4, "world line"}, Want{3, "private line"}}) {
+            auto line = Heard(two);
+            ASSERT_NE(line, nullptr) << w.text;
+            EXPECT_EQ(line->ChatType, w.channel);
+            EXPECT_EQ(line->Text, w.text);
+            EXPECT_EQ(line->RoleBaseData.RoleID, kChatRoleOne);
+            EXPECT_EQ(line->IsSender, 0);
+        }
+        for (const WireClient::Package& pkg : two.Drain()) EXPECT_NE(pkg.cmd, netMacros::CS_CMD_CHAT_NOTIFY_SPEAK) << login;
+    }
 }
 
 TEST_F(ChatHandlersTest, ALinkedItemIsLookedUpInItsOwnersBag) {

@@ -349,7 +349,11 @@ void HeroPictureBookDetailUI::ShowCurPage() {
             HeroUi::SetText(m_textProfession.get(), HeroConfigMgr::Instance().GetHeroProfessionName(static_cast<int32_t>(base->ProfessionID)));
         }
     }
-    if (m_switchPageMgr) m_switchPageMgr->SwichPage(static_cast<int>(m_curPageType));
+    if (m_switchPageMgr == nullptr) return;
+    const bool shown = m_switchPageMgr->GetCurShowType() == static_cast<int>(m_curPageType);
+    m_switchPageMgr->SwichPage(static_cast<int>(m_curPageType));
+    // A page already up is shown no more: it learns of another hero only so.
+    if (shown) m_switchPageMgr->RefreshCurrentChildPage();
 }
 
 bool HeroPictureBookDetailUI::PictureTabRed() const {

@@ -10,6 +10,7 @@
 #include "features/heroes/book/HeroBookTestUtil.h"
 #include "features/heroes/book/HeroPictureBookNetMgr.h"
 #include "features/heroes/book/HeroPictureBookPage.h"
+#include "features/heroes/screens/HeroDetailPage.h"
 #include "features/heroes/screens/HeroMainUI.h"
 #include "protocol/package/CSPkg.h"
 #include "protocol/schema/Constants.h"
@@ -99,6 +100,10 @@ TEST_F(PictureBookDetailTest, TheShowOnlyOpenerBuildsAnUnownedEntry) {
     EXPECT_EQ(ui->CurHeroID(), 1001u);
     EXPECT_TRUE(ui->HeroList().empty());
     EXPECT_FALSE(ui->PictureTabRed());
+    // The info page, up before the hero was known, shows the hero's attributes all the same.
+    auto* info = ui->SwitchMgr()->GetChildPage<HeroDetailPage>();
+    ASSERT_NE(info, nullptr);
+    EXPECT_FALSE(info->AttrPairs().empty());
     struct Tab {
         HeroPictureBookDetailPageType type;
         const char* on;
