@@ -68,6 +68,9 @@ public:
     // while that file is missing.
     static std::optional<Account> VeteranAccount();
 
+    // A received request as it was sent; null when it does not unpack.
+    static std::unique_ptr<net::CSPkg> Unpack(const GameServerStandIn::Received& received);
+
 protected:
     // A fixture of a feature prepares its test in SetUpClient, which runs only once the stand-ins are
     // up in this process: not when the test ran in a process of its own, nor after a failed set-up.
@@ -111,8 +114,6 @@ protected:
     std::unique_ptr<net::CSPkg> LastRequest(uint16_t cmd) const;
     // The i-th request of `cmd`, as for LastRequest.
     std::unique_ptr<net::CSPkg> Request(uint16_t cmd, size_t i) const;
-    // A received request as it was sent; null when it does not unpack.
-    static std::unique_ptr<net::CSPkg> Unpack(const GameServerStandIn::Received& received);
     // Waits for a request of `cmd` beyond the first `seen` the stand-in received, then for the client
     // to have handled its answer; false on a time-out.
     bool UntilAnswered(uint16_t cmd, size_t seen = 0, int maxFrames = 1200);
