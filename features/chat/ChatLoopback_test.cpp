@@ -52,8 +52,6 @@ protected:
         ASSERT_NE(other, nullptr);
     }
     void TearDownClient() override { other.reset(); }
-    bool Pump(const std::function<bool()>& done, int frames = 600) { return Until(done, frames); }
-    std::unique_ptr<net::CSPkg> Received(uint16_t cmd, size_t i) { return Request(cmd, i); }
     static ChatSys& Sys() { return ChatSys::Instance(); }
     static std::string Text(int32_t id) { return TextConfigMgr::Instance().GetText(id); }
     uint64_t Self() const { return Player()->roleid; }
@@ -73,7 +71,7 @@ protected:
         Mgr().ShowWindowAsync<ChatUI>([role, channel](ChatUI* ui) {
             if (ui) ui->Init(role, {}, channel);
         }, false, false);
-        Pump([] { return Window<ChatUI>() != nullptr; });
+        Until([] { return Window<ChatUI>() != nullptr; });
         return Window<ChatUI>();
     }
 
@@ -90,8 +88,8 @@ TEST_F(ChatLoopbackTest, TwoRolesChatInOneWorld) {
     // the answer, the message comes back as the player's own and reaches the other role.
     input->m_inputChat->SetText("hello world");
     Press(input->m_btnSend.get());
-    ASSERT_TRUE(Pump([] { return !Sys().GetChatData(kChatWorld).empty(); }));
-    auto sent = Received(netMacros::CS_CMD_CHAT_SPEAK_REQ, 0);
+    ASSERT_TRUE(Until([] { return !Sys().GetChatData(kChatWorld).empty(); }));
+    auto sent = Request(netMacros::CS_CMD_CHAT_SPEAK_REQ, 0);
     ASSERT_NE(sent, nullptr);
     EXPECT_EQ(sent->Body->ChatSpeakReq()->ChatType, kChatWorld);
     EXPECT_EQ(sent->Body->ChatSpeakReq()->Text, "hello world");
@@ -105,13 +103,13 @@ TEST_F(ChatLoopbackTest, TwoRolesChatInOneWorld) {
     ASSERT_TRUE(heardByOther.has_value());
     EXPECT_EQ(heardByOther->body->ChatNotifySpeak()->ChatItemData[0].Text, "hello world");
     EXPECT_EQ(heardByOther->body->ChatNotifySpeak()->ChatItemData[0].RoleBaseData.RoleName, ReturningRole().name);
-    ASSERT_TRUE(Pump([ui] { return HasText(ui->gameObject(), "hello world"); }));
+    ASSERT_TRUE(Until([ui] { return HasText(ui->gameObject(), "hello world"); }));
 
     // A forged world message with markup and a broken link token show as plain, safe text.
     OtherSays(kChatWorld, "<color=#ff0000>shout</color> <size=90>big</size>");
     OtherSays(kChatWorld, "[1|Sw|ord|5|3|0|7]");
-    ASSERT_TRUE(Pump([] { return Sys().GetChatData(kChatWorld).size() == 3; }));
-    ASSERT_TRUE(Pump([ui] { return HasText(ui->gameObject(), "shout"); }));
+    ASSERT_TRUE(Until([] { return Sys().GetChatData(kChatWorld).size() == 3; }));
+    ASSERT_TRUE(Until([ui] { return HasText(ui->gameObject(), "shout"); }));
     for (const std::string& t : TextsOf(ui->m_chatWidget->gameObject())) {
         EXPECT_EQ(t.find("<color"), std::string::npos) << t;
         EXPECT_EQ(t.find("<size"), std::string::npos) << t;
@@ -120,12 +118,12 @@ TEST_F(ChatLoopbackTest, TwoRolesChatInOneWorld) {
 
     // A private voice message with an address that is not http(s): playing it fails at once.
     OtherSays(kChatPrivate, "voice text", "file:///etc/passwd", Self());
-    ASSERT_TRUE(Pump([] { return Sys().GetPrivateChatData(kRoleB) != nullptr; }));
+    ASSERT_TRUE(Until([] { return Sys().GetPrivateChatData(kRoleB) != nullptr; }));
     EXPECT_TRUE(Sys().HasUnReadPrivateChatData(kRoleB));
     ChatUI* view = OpenChat(kRoleB, kChatPrivate);
     ASSERT_NE(view, nullptr);
     EXPECT_FALSE(Sys().HasUnReadPrivateChatData(kRoleB));
-    ASSERT_TRUE(Pump([this] { return Requests(netMacros::CS_CMD_CHAT_IS_READ) > 0; }));
+    ASSERT_TRUE(Until([this] { return Requests(netMacros::CS_CMD_CHAT_IS_READ) > 0; }));
     ChatPlayerItem* bubble = nullptr;
     for (ChatItem* row : view->m_chatWidget->ShownItems())
         if (row->Data().voiceTime > 0) bubble = row->m_playerOther;
@@ -139,8 +137,8 @@ TEST_F(ChatLoopbackTest, TwoRolesChatInOneWorld) {
     AdvanceReal(12.0);  // past the world cool-down
     view->m_chatInputWidget->m_inputChat->SetText("hi Bee");
     Press(view->m_chatInputWidget->m_btnSend.get());
-    ASSERT_TRUE(Pump([] { return Sys().GetPrivateChatData(kRoleB)->size() == 2; }));
-    auto privateReq = Received(netMacros::CS_CMD_CHAT_SPEAK_REQ, Requests(netMacros::CS_CMD_CHAT_SPEAK_REQ) - 1);
+    ASSERT_TRUE(Until([] { return Sys().GetPrivateChatData(kRoleB)->size() == 2; }));
+    auto privateReq = Request(netMacros::CS_CMD_CHAT_SPEAK_REQ, Requests(netMacros::CS_CMD_CHAT_SPEAK_REQ) - 1);
     ASSERT_NE(privateReq, nullptr);
     EXPECT_EQ(privateReq->Body->ChatSpeakReq()->ChatType, kChatPrivate);
     EXPECT_EQ(privateReq->Body->ChatSpeakReq()->ToRoleID, kRoleB);
@@ -161,7 +159,7 @@ TEST_F(ChatLoopbackTest, RefusalsShowTheirTipAndChangeNothing) {
     ChatMsgParam param(kChatPrivate, "anyone?");
     param.toRoleId = 999999;
     Sys().SendChatMsgReq(param, [&calls] { ++calls; });
-    ASSERT_TRUE(Pump([tipsAtLogin] { return Tips().size() > tipsAtLogin; }));
+    ASSERT_TRUE(Until([tipsAtLogin] { return Tips().size() > tipsAtLogin; }));
     EXPECT_EQ(calls, 0);
     EXPECT_EQ(Sys().GetPrivateChatData(999999), nullptr);
     EXPECT_TRUE(Sys().GetHomePageChatData().empty());
@@ -169,25 +167,25 @@ TEST_F(ChatLoopbackTest, RefusalsShowTheirTipAndChangeNothing) {
     // The stored callback runs with the next accepted send.
     Sys().curChatChannel(kChatWorld);
     Sys().SendChatMsgReq(ChatMsgParam(kChatWorld, "ok now"), nullptr);
-    ASSERT_TRUE(Pump([] { return !Sys().GetChatData(kChatWorld).empty(); }));
+    ASSERT_TRUE(Until([] { return !Sys().GetChatData(kChatWorld).empty(); }));
 
     // Deleting a conversation and reporting a message reach the server.
     ChatBaseData party;
     party.roleId = kRoleB;
     if (auto* ui = GameEvent::Get<IChatUI>()) ui->CreatePrivateChatChannal(party);
-    ASSERT_TRUE(Pump([] { return Window<ChatUI>() != nullptr; }));
+    ASSERT_TRUE(Until([] { return Window<ChatUI>() != nullptr; }));
     EXPECT_EQ(Window<ChatUI>()->RoleId(), kRoleB);
     Sys().RemovePrivateChatChannal(kRoleB);
-    ASSERT_TRUE(Pump([this] { return Requests(netMacros::CS_CMD_CHAT_DEL_REQ) > 0; }));
-    EXPECT_EQ(Received(netMacros::CS_CMD_CHAT_DEL_REQ, 0)->Body->ChatDelReq()->RoleID, kRoleB);
+    ASSERT_TRUE(Until([this] { return Requests(netMacros::CS_CMD_CHAT_DEL_REQ) > 0; }));
+    EXPECT_EQ(Request(netMacros::CS_CMD_CHAT_DEL_REQ, 0)->Body->ChatDelReq()->RoleID, kRoleB);
 
     const size_t tipsBefore = Tips().size();
     net::CSChatItemData item;
     item.RoleBaseData.RoleID = kRoleB;
     item.Text = "rude";
     Sys().ChatReportReq(0, 21042701, &item);
-    ASSERT_TRUE(Pump([tipsBefore] { return Tips().size() > tipsBefore; }));
-    auto report = Received(netMacros::CS_CMD_PLAYER_REPORT_REQ, 0);
+    ASSERT_TRUE(Until([tipsBefore] { return Tips().size() > tipsBefore; }));
+    auto report = Request(netMacros::CS_CMD_PLAYER_REPORT_REQ, 0);
     ASSERT_NE(report, nullptr);
     EXPECT_EQ(report->Body->PlayerReportReq()->RoleID, kRoleB);
     EXPECT_EQ(report->Body->PlayerReportReq()->IsChat, 1);

@@ -54,22 +54,19 @@ protected:
         ASSERT_NE(other, nullptr);
     }
     void TearDownClient() override { other.reset(); }
-    bool Pump(const std::function<bool()>& done, int frames = 600) { return Until(done, frames); }
-    std::unique_ptr<net::CSPkg> Received(uint16_t cmd, size_t i = 0) { return Request(cmd, i); }
-    size_t Count(uint16_t cmd) const { return Requests(cmd); }
     static uint32_t SelfUin() { return ReturningAccount().uin; }
     static std::string Text(int32_t id) { return TextConfigMgr::Instance().GetText(id); }
     static FriendMgr& Friends() { return FriendMgr::Instance(); }
     static MailDataMgr& Mail() { return MailDataMgr::Instance(); }
     FriendUI* OpenFriends() {
         GameEvent::Get<IFriendUI>()->ShowFriendUI(FriendUITabType::Apply);
-        Pump([] { return Window<FriendUI>() != nullptr; });
+        Until([] { return Window<FriendUI>() != nullptr; });
         return Window<FriendUI>();
     }
     template <class PageT>
     PageT* ShowTab(FriendUI* ui, FriendUITabType tab) {
         ui->Pages()->SwichPage(static_cast<int>(tab));
-        Pump([ui] { return ui->Pages()->GetChildPage<PageT>() != nullptr; });
+        Until([ui] { return ui->Pages()->GetChildPage<PageT>() != nullptr; });
         return ui->Pages()->GetChildPage<PageT>();
     }
 
@@ -90,19 +87,19 @@ TEST_F(SocialLoopbackTest, AFriendRequestIsAcceptedBetweenTwoClients) {
     ASSERT_NE(apply, nullptr);
     Press(apply->m_btnAcceptAll.get());
     EXPECT_EQ(shownTips.back(), Text(20190032));
-    EXPECT_EQ(Count(netMacros::CS_CMD_FRIEND_APPLY_PROC_REQ), 0u);
+    EXPECT_EQ(Requests(netMacros::CS_CMD_FRIEND_APPLY_PROC_REQ), 0u);
 
     // The other role applies: the application reaches the page with his name.
     other->Send(netMacros::CS_CMD_FRIEND_APPLY_REQ, [](net::CSPkgBody& body) { body.FriendApplyReq()->ApplyRoleID = 4242; });
-    ASSERT_TRUE(Pump([apply] { return apply->Rows().size() == 1; }));
+    ASSERT_TRUE(Until([apply] { return apply->Rows().size() == 1; }));
     EXPECT_TRUE(HasText(apply->gameObject(), "Bee"));
     EXPECT_TRUE(Friends().CheckApplyRedNode());
 
     // Accepting sends the applicant with "pass"; the answer's tip shows, the application leaves and
     // both roles have each other as friends.
     Press(apply->Rows()[0]->m_btnYes.get());
-    ASSERT_TRUE(Pump([] { return Friends().IsFriend(kBee); }));
-    auto sent = Received(netMacros::CS_CMD_FRIEND_APPLY_PROC_REQ);
+    ASSERT_TRUE(Until([] { return Friends().IsFriend(kBee); }));
+    auto sent = Request(netMacros::CS_CMD_FRIEND_APPLY_PROC_REQ, 0);
     ASSERT_NE(sent, nullptr);
     EXPECT_EQ(sent->Body->FriendApplyProcReq()->RoleID, kBee);
     EXPECT_EQ(sent->Body->FriendApplyProcReq()->Proc, static_cast<uint8_t>(net::ApplyProcEnum::APPLY_PROC_PASS));
@@ -113,7 +110,7 @@ TEST_F(SocialLoopbackTest, AFriendRequestIsAcceptedBetweenTwoClients) {
     ASSERT_EQ(theirs->body->FriendDataRes()->FriendCnt, 1);
     EXPECT_EQ(theirs->body->FriendDataRes()->FriendData[0].RoleBaseData.RoleName, "Tester");
     ShowTab<FriendListPage>(ui, FriendUITabType::Friend);
-    ASSERT_TRUE(Pump([list] { return list->Rows().size() == 1; }));
+    ASSERT_TRUE(Until([list] { return list->Rows().size() == 1; }));
     EXPECT_TRUE(HasText(list->gameObject(), "Bee"));
     EXPECT_FALSE(Shown(list->m_goNoInfo.get()));
 }
@@ -124,29 +121,29 @@ TEST_F(SocialLoopbackTest, ASearchFindsAPlayerAndAnUnknownNameShowsTheServersRef
     FriendAddPage* add = ShowTab<FriendAddPage>(ui, FriendUITabType::Add);
     ASSERT_NE(add, nullptr);
     // The recommended players come with the page: the other role, not the player himself.
-    ASSERT_TRUE(Pump([add] { return add->Rows().size() == 1; }));
+    ASSERT_TRUE(Until([add] { return add->Rows().size() == 1; }));
     EXPECT_TRUE(HasText(add->gameObject(), "Bee"));
 
     // An empty search sends nothing; an unknown name shows the refusal and no search result.
     Press(add->m_btnSearch.get());
-    EXPECT_EQ(Count(netMacros::CS_CMD_FRIEND_SEARCH_REQ), 0u);
+    EXPECT_EQ(Requests(netMacros::CS_CMD_FRIEND_SEARCH_REQ), 0u);
     add->m_inputID->SetText("Nobody");
     Press(add->m_btnSearch.get());
-    ASSERT_TRUE(Pump([this] { return !shownTips.empty() && shownTips.back() == Text(20190010); }));
+    ASSERT_TRUE(Until([this] { return !shownTips.empty() && shownTips.back() == Text(20190010); }));
     EXPECT_EQ(heard["UpdateSearchData"], 0);
-    EXPECT_EQ(Received(netMacros::CS_CMD_FRIEND_SEARCH_REQ)->Body->FriendSearchReq()->Name, "Nobody");
+    EXPECT_EQ(Request(netMacros::CS_CMD_FRIEND_SEARCH_REQ, 0)->Body->FriendSearchReq()->Name, "Nobody");
 
     // A found player replaces the rows; adding him marks the row at once and sends his id.
     add->m_inputID->SetText("Bee");
     Press(add->m_btnSearch.get());
-    ASSERT_TRUE(Pump([this] { return heard["UpdateSearchData"] == 1; }));
+    ASSERT_TRUE(Until([this] { return heard["UpdateSearchData"] == 1; }));
     ASSERT_EQ(add->Rows().size(), 1u);
     FriendAddItem* row = add->Rows()[0];
     Press(row->m_btnAdd.get());
     EXPECT_TRUE(Shown(row->m_goAdded.get()));
     EXPECT_FALSE(Shown(row->m_btnAdd.get()));
-    ASSERT_TRUE(Pump([this] { return TipShown(Text(20190012)); }));
-    EXPECT_EQ(Received(netMacros::CS_CMD_FRIEND_APPLY_REQ)->Body->FriendApplyReq()->ApplyRoleID, kBee);
+    ASSERT_TRUE(Until([this] { return TipShown(Text(20190012)); }));
+    EXPECT_EQ(Request(netMacros::CS_CMD_FRIEND_APPLY_REQ, 0)->Body->FriendApplyReq()->ApplyRoleID, kBee);
     auto toThem = other->NextOf(netMacros::CS_CMD_FRIEND_APPLY_LIST_RES);
     ASSERT_TRUE(toThem.has_value());
     EXPECT_EQ(toThem->body->FriendApplyListRes()->ApplyList[0].RoleBaseData.RoleName, "Tester");
@@ -154,9 +151,9 @@ TEST_F(SocialLoopbackTest, ASearchFindsAPlayerAndAnUnknownNameShowsTheServersRef
 
 TEST_F(SocialLoopbackTest, AMailAttachmentIsClaimedOnce) {
     Mgr().ShowWindowAsync<MailUI>(nullptr, false, false);
-    ASSERT_TRUE(Pump([] { return Window<MailUI>() != nullptr && Window<MailUI>()->Pane().m_mailDetail != nullptr; }));
+    ASSERT_TRUE(Until([] { return Window<MailUI>() != nullptr && Window<MailUI>()->Pane().m_mailDetail != nullptr; }));
     MailUI* ui = Window<MailUI>();
-    EXPECT_EQ(Received(netMacros::CS_CMD_MAIL_QUERY_LIST_REQ)->Body->MailQueryListReq()->LatestTime, 0u);
+    EXPECT_EQ(Request(netMacros::CS_CMD_MAIL_QUERY_LIST_REQ, 0)->Body->MailQueryListReq()->LatestTime, 0u);
     ASSERT_EQ(ui->Rows().size(), 2u);
     EXPECT_TRUE(HasText(ui->gameObject(), "Welcome"));
     // The newest mail shows first: the gift, with its gold and the receive button.
@@ -166,8 +163,8 @@ TEST_F(SocialLoopbackTest, AMailAttachmentIsClaimedOnce) {
     EXPECT_EQ(ui->m_textNum->text(), G::R(21042768, 2, 100));
 
     Press(ui->Pane().m_btnReceive.get());
-    ASSERT_TRUE(Pump([this] { return heard["GetReward"] == 1; }));
-    EXPECT_EQ(Received(netMacros::CS_CMD_MAIL_GET_ATTACH_REQ)->Body->MailGetAttachReq()->MailID, 9002u);
+    ASSERT_TRUE(Until([this] { return heard["GetReward"] == 1; }));
+    EXPECT_EQ(Request(netMacros::CS_CMD_MAIL_GET_ATTACH_REQ, 0)->Body->MailGetAttachReq()->MailID, 9002u);
     EXPECT_EQ(Mail().GetMailList()[0]->AttachFetched, 1);
     EXPECT_FALSE(Shown(ui->Pane().m_btnReceive.get()));
     EXPECT_TRUE(rewardCounts.empty());  // a single claim opens no reward popup
@@ -175,23 +172,23 @@ TEST_F(SocialLoopbackTest, AMailAttachmentIsClaimedOnce) {
     // Nothing left to claim: receive-all shows its tip and sends nothing; a second claim is refused.
     Press(ui->m_btnReceiveAll.get());
     EXPECT_EQ(shownTips.back(), G::R(21042651));
-    EXPECT_EQ(Count(netMacros::CS_CMD_MAIL_GET_ALL_ATTACH_REQ), 0u);
+    EXPECT_EQ(Requests(netMacros::CS_CMD_MAIL_GET_ALL_ATTACH_REQ), 0u);
     Mail().FetchMailAttach(9002);
-    ASSERT_TRUE(Pump([this] { return !shownTips.empty() && shownTips.back() == Text(20210006); }));
+    ASSERT_TRUE(Until([this] { return !shownTips.empty() && shownTips.back() == Text(20210006); }));
     EXPECT_EQ(heard["GetReward"], 1);
 }
 
 TEST_F(SocialLoopbackTest, ARankingPageIsRead) {
     GameEvent::Get<IPlayerRankUI>()->ShowPlayerRankUI(net::CSRankIDCommonList::RANKID_LEVEL, net::CSRankIDCommonList::RANKID_LEVEL, false, true);
-    ASSERT_TRUE(Pump([] { return PlayerRankDataMgr::Instance().CheckIsHandResByType(net::CSRankIDCommonList::RANKID_LEVEL); }));
+    ASSERT_TRUE(Until([] { return PlayerRankDataMgr::Instance().CheckIsHandResByType(net::CSRankIDCommonList::RANKID_LEVEL); }));
     PlayerRankUI* ui = Window<PlayerRankUI>();
     ASSERT_NE(ui, nullptr);
-    auto req = Received(netMacros::CS_CMD_GET_PLAYER_RANK_REQ);
+    auto req = Request(netMacros::CS_CMD_GET_PLAYER_RANK_REQ, 0);
     ASSERT_NE(req, nullptr);
     EXPECT_EQ(req->Body->GetPlayerRankReq()->RankTypeID, 204);
     EXPECT_EQ(req->Body->GetPlayerRankReq()->TopCnt, 10);
     EXPECT_EQ(req->Body->GetPlayerRankReq()->IsCross, 0);
-    ASSERT_TRUE(Pump([ui] { return ui->TopItems().size() == 3; }));
+    ASSERT_TRUE(Until([ui] { return ui->TopItems().size() == 3; }));
     // The middle place is rank 1, the higher level; the own row names the player's place.
     EXPECT_TRUE(HasText(ui->TopItems()[1]->gameObject(), "Bee"));
     EXPECT_TRUE(HasText(ui->TopItems()[0]->gameObject(), "Tester"));
@@ -203,7 +200,7 @@ TEST_F(SocialLoopbackTest, ARankingPageIsRead) {
     // Raised again after the answer, the window asks for nothing more.
     GameEvent::Get<IPlayerRankUI>()->ShowPlayerRankUI(net::CSRankIDCommonList::RANKID_LEVEL, net::CSRankIDCommonList::RANKID_LEVEL, false, true);
     for (int i = 0; i < 5; ++i) AdvanceReal(0.1);
-    EXPECT_EQ(Count(netMacros::CS_CMD_GET_PLAYER_RANK_REQ), 1u);
+    EXPECT_EQ(Requests(netMacros::CS_CMD_GET_PLAYER_RANK_REQ), 1u);
 }
 
 TEST_F(SocialLoopbackTest, AChapterRankingNamesEachRolesFurthestMainStoryStage) {
@@ -219,11 +216,11 @@ TEST_F(SocialLoopbackTest, AChapterRankingNamesEachRolesFurthestMainStoryStage) 
     }));
     const auto chapterRank = net::CSRankIDCommonList::RANKID_FIN_LEVEL;
     GameEvent::Get<IPlayerRankUI>()->ShowPlayerRankUI(chapterRank, chapterRank, false, true);
-    ASSERT_TRUE(Pump([] { return PlayerRankDataMgr::Instance().CheckIsHandResByType(net::CSRankIDCommonList::RANKID_FIN_LEVEL); }));
+    ASSERT_TRUE(Until([] { return PlayerRankDataMgr::Instance().CheckIsHandResByType(net::CSRankIDCommonList::RANKID_FIN_LEVEL); }));
     PlayerRankUI* ui = Window<PlayerRankUI>();
     ASSERT_NE(ui, nullptr);
-    EXPECT_EQ(Received(netMacros::CS_CMD_GET_PLAYER_RANK_REQ)->Body->GetPlayerRankReq()->RankTypeID, 201);
-    ASSERT_TRUE(Pump([ui] { return ui->TopItems().size() == 3; }));
+    EXPECT_EQ(Request(netMacros::CS_CMD_GET_PLAYER_RANK_REQ, 0)->Body->GetPlayerRankReq()->RankTypeID, 201);
+    ASSERT_TRUE(Until([ui] { return ui->TopItems().size() == 3; }));
     EXPECT_TRUE(HasText(ui->TopItems()[1]->gameObject(), "Bee"));
     EXPECT_TRUE(HasText(ui->TopItems()[1]->gameObject(), "1-2"));
     EXPECT_TRUE(HasText(ui->TopItems()[0]->gameObject(), "1-1"));
@@ -234,7 +231,7 @@ TEST_F(SocialLoopbackTest, AChapterRankingNamesEachRolesFurthestMainStoryStage) 
     ASSERT_TRUE(game->UpdatePlayer(kSocialUinB, [](StandIn::PlayerModel& p) { p.stages.clear(); }));
     const auto openRank = net::CSRankIDCommonList::RANKID_SVR_OPEN_FIN_LEVEL;
     PlayerRankNetMgr::Instance().PlayerRankReq(openRank, 10, nullptr, false);
-    ASSERT_TRUE(Pump([] { return PlayerRankDataMgr::Instance().CheckIsHandResByType(net::CSRankIDCommonList::RANKID_SVR_OPEN_FIN_LEVEL); }));
+    ASSERT_TRUE(Until([] { return PlayerRankDataMgr::Instance().CheckIsHandResByType(net::CSRankIDCommonList::RANKID_SVR_OPEN_FIN_LEVEL); }));
     const auto& list = PlayerRankDataMgr::Instance().GetCurTypeRankList(openRank);
     ASSERT_EQ(list.size(), 1u);
     EXPECT_EQ(list[0]->BaseDataList[0].RoleName, "Tester");
@@ -246,8 +243,8 @@ TEST_F(SocialLoopbackTest, AChapterRankingNamesEachRolesFurthestMainStoryStage) 
 
 TEST_F(SocialLoopbackTest, ABlockedPlayerIsUnblockedFromTheBlockPage) {
     FriendNetMsgMgr::Instance().SetFriendBlackReq(kBee);
-    ASSERT_TRUE(Pump([] { return Friends().IsBlack(kBee); }));
-    EXPECT_EQ(Received(netMacros::CS_CMD_ADD_BLACK_LIST_REQ)->Body->AddBlackListReq()->RoleID, kBee);
+    ASSERT_TRUE(Until([] { return Friends().IsBlack(kBee); }));
+    EXPECT_EQ(Request(netMacros::CS_CMD_ADD_BLACK_LIST_REQ, 0)->Body->AddBlackListReq()->RoleID, kBee);
     FriendUI* ui = OpenFriends();
     ASSERT_NE(ui, nullptr);
     FriendBlackPage* black = ShowTab<FriendBlackPage>(ui, FriendUITabType::Black);
@@ -255,14 +252,14 @@ TEST_F(SocialLoopbackTest, ABlockedPlayerIsUnblockedFromTheBlockPage) {
     ASSERT_EQ(black->Rows().size(), 1u);
     EXPECT_TRUE(HasText(black->gameObject(), "Bee"));
     Press(black->Rows()[0]->m_btnDelete.get());
-    ASSERT_TRUE(Pump([] { return !Friends().IsBlack(kBee); }));
-    EXPECT_EQ(Received(netMacros::CS_CMD_DEL_BLACK_LIST_REQ)->Body->DelBlackListReq()->RoleID, kBee);
+    ASSERT_TRUE(Until([] { return !Friends().IsBlack(kBee); }));
+    EXPECT_EQ(Request(netMacros::CS_CMD_DEL_BLACK_LIST_REQ, 0)->Body->DelBlackListReq()->RoleID, kBee);
     EXPECT_TRUE(black->Rows().empty());
     EXPECT_TRUE(Shown(black->m_goNoInfo.get()));
     // Unblocking someone not blocked is refused: the tip, and nothing changes.
     const size_t tips = shownTips.size();
     FriendNetMsgMgr::Instance().FriendDelBlackReq(kBee);
-    ASSERT_TRUE(Pump([this, tips] { return shownTips.size() > tips; }));
+    ASSERT_TRUE(Until([this, tips] { return shownTips.size() > tips; }));
     EXPECT_EQ(shownTips.back(), Text(20190011));
     EXPECT_FALSE(Friends().IsBlack(kBee));
 }
@@ -270,23 +267,23 @@ TEST_F(SocialLoopbackTest, ABlockedPlayerIsUnblockedFromTheBlockPage) {
 TEST_F(SocialLoopbackTest, AFriendsStaminaGiftIsCollectedFromHisRow) {
     // Friends first: the other role applies and the player accepts.
     other->Send(netMacros::CS_CMD_FRIEND_APPLY_REQ, [](net::CSPkgBody& body) { body.FriendApplyReq()->ApplyRoleID = 4242; });
-    ASSERT_TRUE(Pump([] { return Friends().CheckApplyRedNode(); }));
+    ASSERT_TRUE(Until([] { return Friends().CheckApplyRedNode(); }));
     FriendNetMsgMgr::Instance().HandleFriendAddReq(kBee, static_cast<int32_t>(net::ApplyProcEnum::APPLY_PROC_PASS));
-    ASSERT_TRUE(Pump([] { return Friends().IsFriend(kBee); }));
+    ASSERT_TRUE(Until([] { return Friends().IsFriend(kBee); }));
     // He sends a gift: the stamina list shows it waiting, and the row's get button collects it.
     other->Send(netMacros::CS_CMD_FRIEND_SEND_TILI_REQ, [](net::CSPkgBody& body) { body.FriendSendTiLiReq()->RoleID = 4242; });
-    ASSERT_TRUE(Pump([] { return Friends().CheckTiLiRedNode(); }));
+    ASSERT_TRUE(Until([] { return Friends().CheckTiLiRedNode(); }));
     FriendUI* ui = OpenFriends();
     ASSERT_NE(ui, nullptr);
     FriendListPage* list = ui->Pages()->GetChildPage<FriendListPage>();
     ASSERT_TRUE(list != nullptr && list->Rows().size() == 1);
     EXPECT_TRUE(Shown(list->m_goReceiveTiLiRedPoint.get()));
     Press(list->Rows()[0]->m_btnGet.get());
-    ASSERT_TRUE(Pump([this] { return TipShown(Text(20190028)); }));
-    auto req = Received(netMacros::CS_CMD_FRIEND_GET_TILI_REQ);
+    ASSERT_TRUE(Until([this] { return TipShown(Text(20190028)); }));
+    auto req = Request(netMacros::CS_CMD_FRIEND_GET_TILI_REQ, 0);
     EXPECT_EQ(req->Body->FriendGetTiLiReq()->RoleID, kBee);
     EXPECT_EQ(req->Body->FriendGetTiLiReq()->IsOneClick, 0);
-    ASSERT_TRUE(Pump([] { return !Friends().CheckTiLiRedNode(); }));
+    ASSERT_TRUE(Until([] { return !Friends().CheckTiLiRedNode(); }));
     EXPECT_EQ(Friends().todayGetLitiVal(), 1u);
     EXPECT_FALSE(Shown(list->m_goReceiveTiLiRedPoint.get()));
 }
