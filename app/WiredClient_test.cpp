@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -32,6 +33,7 @@
 #include "config/schema/ClimbTower.h"
 #include "config/schema/DailyEliteChallenge.h"
 #include "config/schema/Guide.h"
+#include "config/schema/Param.h"
 #include "core/events/GameEvent.h"
 #include "core/events/schema/UIEventsAToH.h"
 #include "engine/Application.h"
@@ -43,6 +45,7 @@
 #include "features/battle/BattleScreensHooks.h"
 #include "features/chat/ChatRecords.h"
 #include "features/chat/ChatVoiceMgr.h"
+#include "features/equipment/equip/EquipBagUi.h"
 #include "features/gm/ClientGm.h"
 #include "features/guide/GuideEngine.h"
 #include "features/activities/worldboss/WorldBossUI.h"
@@ -55,6 +58,7 @@
 #include "features/main/GameMainUI.h"
 #include "features/main/MainLevelPage.h"
 #include "features/main/MainScreenHooks.h"
+#include "features/main/MainUiUtil.h"
 #include "features/profile/settings/PersonSettingUI.h"
 #include "features/profile/settings/SettingHooks.h"
 #include "features/profile/widgets/PlayerHeadItem.h"
@@ -94,6 +98,7 @@
 #include "ui/common/UIJumpMgr.h"
 #include "ui/framework/UISys.h"
 #include "ui/framework/UIManager.h"
+#include "ui/framework/UiTestUtil.h"
 
 namespace KyvGame {
 namespace {
@@ -593,6 +598,44 @@ TEST_F(WiredClientTest, TheSkillTipsShowTheServersSpHeroAndWorldBossSkills) {
     Window<DescriptionTipsUI>()->Close();
     ASSERT_TRUE(Until([] { return Window<DescriptionTipsUI>() == nullptr; }));
     EXPECT_FALSE(skill->m_imgSelectFrame->sceneObject()->activeSelf()) << "the closed tips let go of the skill";
+}
+
+// The gated features' ways in for the developed role with the sample function table alone: each
+// function is open for it without a tip, and the feature's window comes up and closes.
+TEST_F(WiredClientTest, TheVeteransGatedFeaturesOpenByTheSampleFunctionTable) {
+    if (!LogInVeteran()) return;
+    ASSERT_TRUE(Until([] { return Window<GameMainUI>() != nullptr; })) << log().Text();
+    RecordTips();
+    using ResDef::FuncType;
+    struct Case {
+        const char* feature;
+        FuncType func;
+        const char* window;
+        // The window's opener; by its name when none.
+        std::function<void()> open;
+    };
+    const Case cases[] = {
+        {"heroes", FuncType::FUNC_TYPE_HERO, "HeroMainUI", {}},
+        {"equipment", FuncType::FUNC_TYPE_EQUIP, "EquipBagUi", [] { EquipBagUi::Open(1, EquipTabType::Enhance, 1); }},
+        {"badges", FuncType::FUNC_TYPE_BADGE, "BadgeComposeUI", {}},
+        {"treasure", FuncType::FUNC_TYPE_FABAO, "FaBaoMainUI", {}},
+        {"summon", FuncType::FUNC_TYPE_DRAW_CARD, "DrawCardMainUI", {}},
+        {"activities", FuncType::FUNC_TYPE_ACT_CENTER, "DailyActCenterUI", {}},
+        {"stages", FuncType::FUNC_TYPE_RELICA_CHALLENGE, "ResLevelUI", {}},
+        {"climb tower", FuncType::FUNC_TYPE_CLIMB_TOWER, "ClimbTowerUI", {}},
+        {"world boss", FuncType::FUNC_TYPE_WORLDBOSS, "WorldBossUI", {}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.feature);
+        EXPECT_TRUE(MainUi::FuncOpen(c.func, true)) << "the sample table keeps function " << static_cast<int32_t>(c.func) << " shut";
+        if (c.open) c.open();
+        else MainUi::OpenFeature(c.window);
+        const std::string window = c.window;
+        ASSERT_TRUE(Until([&window] { return UiTest::CreatedWindow(window) != nullptr; })) << log().Text();
+        UiTest::CreatedWindow(window)->Close();
+        ASSERT_TRUE(Until([&window] { return UiTest::CreatedWindow(window) == nullptr; }));
+    }
+    EXPECT_TRUE(shownTips.empty()) << shownTips.front();
 }
 
 }  // namespace

@@ -4,18 +4,22 @@
 // messages (markup, a broken link token, a bad voice address) show safely.
 #include <gtest/gtest.h>
 
-#include <algorithm>
 #include <memory>
 #include <string>
 
+#include "core/events/GameEvent.h"
+#include "core/events/schema/UIEventsAToH.h"
+#include "core/text/TextConfigMgr.h"
 #include "core/util/TimeUtil.h"
 #include "engine/SceneObject.h"
-#include "engine/testing/UiFixture.h"
+#include "features/chat/ChatSys.h"
 #include "features/chat/ChatTestUtil.h"
 #include "features/chat/ChatWindows.h"
-#include "net/game/GameClient.h"
 #include "platform/VoiceIm.h"
-#include "testing/gameserver/ClientEntry.h"
+#include "protocol/package/CSPkg.h"
+#include "protocol/schema/Constants.h"
+#include "protocol/schema/catalogue.h"
+#include "testing/client/ClientLoopback.h"
 #include "testing/gameserver/GameServerStandIn.h"
 #include "testing/gameserver/WireClient.h"
 
@@ -25,48 +29,32 @@ namespace {
 using net::netMacros;
 using StandIn::GameServerStandIn;
 
-constexpr const char* kChatLoopKey = "chat-loopback-key";
-constexpr uint32_t kChatUinA = 20401;
 constexpr uint32_t kChatUinB = 20402;
 constexpr uint64_t kRoleB = 5001;
 
-class ChatLoopbackTest : public ChatFixture {
+// The returning role on the main screen with a voice service that counts its plays, and a second
+// role "Bee" in the same world on a bare connection.
+class ChatLoopbackTest : public Testing::ClientLoopbackFixture {
 protected:
-    void Configure(Engine::EngineConfig& config) override { config.webTransport.reset(); }
-    void SetUp() override {
-        ChatFixture::SetUp();
+    void SetUpPlatform() override {
         auto voiceOwned = std::make_unique<TestVoice>();
         voiceOwned->speechAnswers = false;
         voice = voiceOwned.get();
         WukGame::DVoiceIm::RegistImp(std::move(voiceOwned));
-        server = StandIn::StartWithRole(kChatLoopKey, kChatUinA, Player().roleid, 1600000000);
+    }
+    void SetUpClient() override {
+        ASSERT_TRUE(LogInReturningRole()) << log().Text();
         GameServerStandIn::Role b;
         b.roleId = kRoleB;
         b.name = "Bee";
         b.createTime = 1600000000;
-        server->SetRole(kChatUinB, b);
-        if (!StandIn::InstallClientFactory()) GTEST_SKIP() << "the client was first used before this test: run it alone";
-        Sys().OnInit();
-        controller.RegUIMessage();
-        std::string failed;
-        ASSERT_TRUE(StandIn::EnterRole(*server, kChatLoopKey, kChatUinA, Player().roleid, [this](const std::function<bool()>& done) { return Pump(done); },
-                                       this, failed))
-            << failed;
-        other = std::make_unique<StandIn::WireClient>(*server, kChatLoopKey);
-        ASSERT_TRUE(other->LogIn(kChatUinB));
+        other = LogInOther(kChatUinB, b);
+        ASSERT_NE(other, nullptr);
     }
-    void TearDown() override {
-        other.reset();
-        GameClient::Instance().Shutdown();
-        server.reset();
-        StandIn::RemoveClientFactory();
-        WukGame::DVoiceIm::Unregist();
-        ChatFixture::TearDown();
-    }
-    bool Pump(const std::function<bool()>& done, int frames = 600) {
-        return StandIn::PumpFrames(*server, [this] { Frame(); }, done, frames);
-    }
-    std::unique_ptr<net::CSPkg> Received(uint16_t cmd, size_t i) { return StandIn::ReceivedRequest(*server, cmd, i); }
+    void TearDownClient() override { other.reset(); }
+    static ChatSys& Sys() { return ChatSys::Instance(); }
+    static std::string Text(int32_t id) { return TextConfigMgr::Instance().GetText(id); }
+    uint64_t Self() const { return Player()->roleid; }
     // The other role speaks.
     void OtherSays(uint8_t channel, const std::string& text, const std::string& voiceUrl = {}, uint64_t to = 0) {
         other->Send(netMacros::CS_CMD_CHAT_SPEAK_REQ, [&](net::CSPkgBody& body) {
@@ -79,26 +67,18 @@ protected:
             req.VoiceTime = voiceUrl.empty() ? 0 : 4;
         });
     }
-    static std::vector<std::string> Texts(Engine::SceneObject* root) { return Engine::Testing::UiFixture::VisibleTexts(root); }
-    static bool HasText(Engine::SceneObject* root, const std::string& part) {
-        const auto texts = Texts(root);
-        return std::any_of(texts.begin(), texts.end(), [&](const std::string& t) { return t.find(part) != std::string::npos; });
-    }
     ChatUI* OpenChat(uint64_t role, uint32_t channel) {
         Mgr().ShowWindowAsync<ChatUI>([role, channel](ChatUI* ui) {
             if (ui) ui->Init(role, {}, channel);
         }, false, false);
-        Pump([this] { return Window<ChatUI>() != nullptr; });
+        Until([] { return Window<ChatUI>() != nullptr; });
         return Window<ChatUI>();
     }
 
-    std::unique_ptr<GameServerStandIn> server;
     std::unique_ptr<StandIn::WireClient> other;
-    ChatUIController controller;
     TestVoice* voice = nullptr;
 };
 
-// One connection per test program: the client's connection is made once, with the first engine.
 TEST_F(ChatLoopbackTest, TwoRolesChatInOneWorld) {
     ChatUI* ui = OpenChat(0, kChatWorld);
     ASSERT_NE(ui, nullptr);
@@ -108,8 +88,8 @@ TEST_F(ChatLoopbackTest, TwoRolesChatInOneWorld) {
     // the answer, the message comes back as the player's own and reaches the other role.
     input->m_inputChat->SetText("hello world");
     Press(input->m_btnSend.get());
-    ASSERT_TRUE(Pump([this] { return !Sys().GetChatData(kChatWorld).empty(); }));
-    auto sent = Received(netMacros::CS_CMD_CHAT_SPEAK_REQ, 0);
+    ASSERT_TRUE(Until([] { return !Sys().GetChatData(kChatWorld).empty(); }));
+    auto sent = Request(netMacros::CS_CMD_CHAT_SPEAK_REQ, 0);
     ASSERT_NE(sent, nullptr);
     EXPECT_EQ(sent->Body->ChatSpeakReq()->ChatType, kChatWorld);
     EXPECT_EQ(sent->Body->ChatSpeakReq()->Text, "hello world");
@@ -122,28 +102,28 @@ TEST_F(ChatLoopbackTest, TwoRolesChatInOneWorld) {
     auto heardByOther = other->NextOf(netMacros::CS_CMD_CHAT_NOTIFY_SPEAK);
     ASSERT_TRUE(heardByOther.has_value());
     EXPECT_EQ(heardByOther->body->ChatNotifySpeak()->ChatItemData[0].Text, "hello world");
-    EXPECT_EQ(heardByOther->body->ChatNotifySpeak()->ChatItemData[0].RoleBaseData.RoleName, "Tester");
-    ASSERT_TRUE(Pump([ui] { return HasText(ui->gameObject(), "hello world"); }));
+    EXPECT_EQ(heardByOther->body->ChatNotifySpeak()->ChatItemData[0].RoleBaseData.RoleName, ReturningRole().name);
+    ASSERT_TRUE(Until([ui] { return HasText(ui->gameObject(), "hello world"); }));
 
     // A forged world message with markup and a broken link token show as plain, safe text.
     OtherSays(kChatWorld, "<color=#ff0000>shout</color> <size=90>big</size>");
     OtherSays(kChatWorld, "[1|Sw|ord|5|3|0|7]");
-    ASSERT_TRUE(Pump([this] { return Sys().GetChatData(kChatWorld).size() == 3; }));
-    ASSERT_TRUE(Pump([ui] { return HasText(ui->gameObject(), "shout"); }));
-    for (const std::string& t : Texts(ui->m_chatWidget->gameObject())) {
+    ASSERT_TRUE(Until([] { return Sys().GetChatData(kChatWorld).size() == 3; }));
+    ASSERT_TRUE(Until([ui] { return HasText(ui->gameObject(), "shout"); }));
+    for (const std::string& t : TextsOf(ui->m_chatWidget->gameObject())) {
         EXPECT_EQ(t.find("<color"), std::string::npos) << t;
         EXPECT_EQ(t.find("<size"), std::string::npos) << t;
     }
     EXPECT_TRUE(HasText(ui->gameObject(), "Bee"));
 
     // A private voice message with an address that is not http(s): playing it fails at once.
-    OtherSays(kChatPrivate, "voice text", "file:///etc/passwd", Player().roleid);
-    ASSERT_TRUE(Pump([this] { return Sys().GetPrivateChatData(kRoleB) != nullptr; }));
+    OtherSays(kChatPrivate, "voice text", "file:///etc/passwd", Self());
+    ASSERT_TRUE(Until([] { return Sys().GetPrivateChatData(kRoleB) != nullptr; }));
     EXPECT_TRUE(Sys().HasUnReadPrivateChatData(kRoleB));
     ChatUI* view = OpenChat(kRoleB, kChatPrivate);
     ASSERT_NE(view, nullptr);
     EXPECT_FALSE(Sys().HasUnReadPrivateChatData(kRoleB));
-    ASSERT_TRUE(Pump([this] { return !server->PacketsOf(netMacros::CS_CMD_CHAT_IS_READ).empty(); }));
+    ASSERT_TRUE(Until([this] { return Requests(netMacros::CS_CMD_CHAT_IS_READ) > 0; }));
     ChatPlayerItem* bubble = nullptr;
     for (ChatItem* row : view->m_chatWidget->ShownItems())
         if (row->Data().voiceTime > 0) bubble = row->m_playerOther;
@@ -154,11 +134,11 @@ TEST_F(ChatLoopbackTest, TwoRolesChatInOneWorld) {
     EXPECT_TRUE(Shown(bubble->m_goRed.get()));
 
     // A private answer to the other role goes to him alone.
-    Frames(12, 1.0f);  // past the world cool-down
+    AdvanceReal(12.0);  // past the world cool-down
     view->m_chatInputWidget->m_inputChat->SetText("hi Bee");
     Press(view->m_chatInputWidget->m_btnSend.get());
-    ASSERT_TRUE(Pump([this] { return Sys().GetPrivateChatData(kRoleB)->size() == 2; }));
-    auto privateReq = Received(netMacros::CS_CMD_CHAT_SPEAK_REQ, server->PacketsOf(netMacros::CS_CMD_CHAT_SPEAK_REQ).size() - 1);
+    ASSERT_TRUE(Until([] { return Sys().GetPrivateChatData(kRoleB)->size() == 2; }));
+    auto privateReq = Request(netMacros::CS_CMD_CHAT_SPEAK_REQ, Requests(netMacros::CS_CMD_CHAT_SPEAK_REQ) - 1);
     ASSERT_NE(privateReq, nullptr);
     EXPECT_EQ(privateReq->Body->ChatSpeakReq()->ChatType, kChatPrivate);
     EXPECT_EQ(privateReq->Body->ChatSpeakReq()->ToRoleID, kRoleB);
@@ -174,11 +154,12 @@ TEST_F(ChatLoopbackTest, TwoRolesChatInOneWorld) {
 
 TEST_F(ChatLoopbackTest, RefusalsShowTheirTipAndChangeNothing) {
     // A private message to a role the world does not know: the server refuses it.
+    const size_t tipsAtLogin = Tips().size();
     int calls = 0;
     ChatMsgParam param(kChatPrivate, "anyone?");
     param.toRoleId = 999999;
     Sys().SendChatMsgReq(param, [&calls] { ++calls; });
-    ASSERT_TRUE(Pump([this] { return !Tips().empty(); }));
+    ASSERT_TRUE(Until([tipsAtLogin] { return Tips().size() > tipsAtLogin; }));
     EXPECT_EQ(calls, 0);
     EXPECT_EQ(Sys().GetPrivateChatData(999999), nullptr);
     EXPECT_TRUE(Sys().GetHomePageChatData().empty());
@@ -186,25 +167,25 @@ TEST_F(ChatLoopbackTest, RefusalsShowTheirTipAndChangeNothing) {
     // The stored callback runs with the next accepted send.
     Sys().curChatChannel(kChatWorld);
     Sys().SendChatMsgReq(ChatMsgParam(kChatWorld, "ok now"), nullptr);
-    ASSERT_TRUE(Pump([this] { return !Sys().GetChatData(kChatWorld).empty(); }));
+    ASSERT_TRUE(Until([] { return !Sys().GetChatData(kChatWorld).empty(); }));
 
     // Deleting a conversation and reporting a message reach the server.
     ChatBaseData party;
     party.roleId = kRoleB;
     if (auto* ui = GameEvent::Get<IChatUI>()) ui->CreatePrivateChatChannal(party);
-    ASSERT_TRUE(Pump([this] { return Window<ChatUI>() != nullptr; }));
+    ASSERT_TRUE(Until([] { return Window<ChatUI>() != nullptr; }));
     EXPECT_EQ(Window<ChatUI>()->RoleId(), kRoleB);
     Sys().RemovePrivateChatChannal(kRoleB);
-    ASSERT_TRUE(Pump([this] { return !server->PacketsOf(netMacros::CS_CMD_CHAT_DEL_REQ).empty(); }));
-    EXPECT_EQ(Received(netMacros::CS_CMD_CHAT_DEL_REQ, 0)->Body->ChatDelReq()->RoleID, kRoleB);
+    ASSERT_TRUE(Until([this] { return Requests(netMacros::CS_CMD_CHAT_DEL_REQ) > 0; }));
+    EXPECT_EQ(Request(netMacros::CS_CMD_CHAT_DEL_REQ, 0)->Body->ChatDelReq()->RoleID, kRoleB);
 
     const size_t tipsBefore = Tips().size();
     net::CSChatItemData item;
     item.RoleBaseData.RoleID = kRoleB;
     item.Text = "rude";
     Sys().ChatReportReq(0, 21042701, &item);
-    ASSERT_TRUE(Pump([this, tipsBefore] { return Tips().size() > tipsBefore; }));
-    auto report = Received(netMacros::CS_CMD_PLAYER_REPORT_REQ, 0);
+    ASSERT_TRUE(Until([tipsBefore] { return Tips().size() > tipsBefore; }));
+    auto report = Request(netMacros::CS_CMD_PLAYER_REPORT_REQ, 0);
     ASSERT_NE(report, nullptr);
     EXPECT_EQ(report->Body->PlayerReportReq()->RoleID, kRoleB);
     EXPECT_EQ(report->Body->PlayerReportReq()->IsChat, 1);

@@ -1,106 +1,84 @@
 // The chapter select's party choice over loopback: the start button sends 4112 with the chosen level
-// to the stand-in game server, whose refusal shows as a tip.
+// to the stand-in game server; a refusal shows as a tip and keeps the page, an accepted choice starts
+// the level.
 #include <gtest/gtest.h>
 
-#include "core/codec/PbReadBuf.h"
-#include "core/codec/PbStack.h"
+#include <string>
+#include <vector>
+
 #include "engine/SceneObject.h"
-#include "features/main/ChapterStartRequests.h"
-#include "features/main/MainTestUtil.h"
+#include "features/main/GameMainUI.h"
+#include "features/main/MainLevelPage.h"
+#include "features/main/MainUiUtil.h"
 #include "features/main/SelectChapterPage.h"
-#include "net/game/GameClient.h"
-#include "net/game/GameClientHooks.h"
-#include "net/game/ProtoUtil.h"
 #include "protocol/package/CSPkg.h"
 #include "protocol/schema/Constants.h"
 #include "protocol/schema/catalogue.h"
-#include "testing/gameserver/ClientEntry.h"
+#include "testing/client/ClientLoopback.h"
 #include "testing/gameserver/GameServerStandIn.h"
+#include "testing/gameserver/PlayerModel.h"
 
 namespace KyvGame {
 namespace {
 
 using net::netMacros;
-using StandIn::GameServerStandIn;
 
-constexpr const char* kChapterLoopKey = "chapter-select-loopback-key";
-
-class ChapterStartLoopbackTest : public MainUiTest::MainFixture, public EventOwner {
+// The returning role has passed 10101, so the chapter select opens on 10102.
+class ChapterStartLoopbackTest : public Testing::ClientLoopbackFixture {
 protected:
-    void SetUp() override {
-        MainFixture::SetUp();
-        GameServerStandIn::Options options;
-        options.encKey = kChapterLoopKey;
-        server = std::make_unique<GameServerStandIn>(options);
-        StandIn::InstallClientFactory();
-        GameClient& client = GameClient::Instance();
-        client.SetEncryptKey(kChapterLoopKey);
-        client.RegCmdHandle(netMacros::CS_CMD_ACT_LOGIN_RES, CSMsgDelegate::Callable(this, [](CSMsgResult r, const net::CSPkg* pkg) {
-                                if (r != CSMsgResult::NoError || pkg == nullptr) return;
-                                GameClient::Instance().SetSimpleEncKey(pkg->Body->ActLoginRes()->SimpleEncKey);
-                                GameClient::Instance().SetStatus(GameClientStatus::StatusEnter);
-                            }));
-        ASSERT_TRUE(client.Connect("127.0.0.1", server->Port(), false));
-        ASSERT_TRUE(Pump([] { return GameClient::Instance().Status() == GameClientStatus::StatusLogin; }));
-        auto login = ProtoUtil::BuildCSMsg(netMacros::CS_CMD_ACT_LOGIN_REQ);
-        client.SendCSMsg(*login, netMacros::CS_CMD_ACT_LOGIN_RES, CSMsgDelegate(), false);
-        ASSERT_TRUE(Pump([] { return GameClient::Instance().IsEntered(); }));
-        MainScreenHooks::TeamChangeSelectChapterReq = &MainChapterRequests::TeamChangeSelectChapterReq;
-        AddChapter(101, 1, 2);
-        SetUnlockLevel(10102);
-        Player().Stma = 20;
-        MainScreenHooks::CurSelectLevelId = [] { return 10102; };
-        MainScreenHooks::LastMaxLevelID = [] { return 10102; };
+    void SetUpClient() override {
+        ASSERT_TRUE(LogInReturningRole(ReturningRole(), [](StandIn::PlayerModel& p) {
+            p.stages[10101].passCount = 1;
+            p.unlocked.push_back({1, 10102, 1});
+            p.stamina = 20;
+        })) << log().Text();
+        RecordTips();
     }
-    void TearDown() override {
-        GameClient::Instance().Shutdown();
-        server.reset();
-        StandIn::RemoveClientFactory();
-        MainFixture::TearDown();
+    // Whether the server counts 10102 as open, changed without a word to the client.
+    void ServerUnlocks(bool open) {
+        ASSERT_TRUE(game->UpdatePlayer(ReturningAccount().uin, [open](StandIn::PlayerModel& p) {
+            std::erase_if(p.unlocked, [](const StandIn::UnlockedLevel& u) { return u.levelId == 10102; });
+            if (open) p.unlocked.push_back({1, 10102, 1});
+        }));
     }
-    bool Pump(const std::function<bool()>& done, int frames = 600) {
-        return StandIn::PumpFrames(*server, [this] { Frame(); }, done, frames);
-    }
-    // Answers the party choice with this result.
-    void AnswerChoice(int32_t ret) {
-        server->SetOnPacket([this, ret](const GameServerStandIn::Received& r) {
-            if (r.cmd != netMacros::CS_CMD_TEAM_CHANGE_SELECT_CHAPTER_REQ) return;
-            auto res = std::make_unique<net::CSPkg>();
-            res->create(netMacros::CS_CMD_TEAM_CHANGE_SELECT_CHAPTER_RES);
-            res->Head.Echo = r.echo;
-            res->Body->TeamChangeSelectChapterRes()->Result.Ret = ret;
-            server->SendPkg(*res);
-            ++answered;
-        });
-    }
-
-    std::unique_ptr<GameServerStandIn> server;
-    int answered = 0;
 };
 
 TEST_F(ChapterStartLoopbackTest, TheStartButtonSendsTheChoiceAndARefusalShowsItsTip) {
-    AnswerChoice(0);
-    SelectChapterPage* page = Open<SelectChapterPage>();
-    ASSERT_NE(page, nullptr);
+    // The main screen's start opens the chapter select on the unlocked level.
+    MainLevelPage* level = Window<GameMainUI>()->LevelPage();
+    ASSERT_NE(level, nullptr);
+    ASSERT_TRUE(Until([level] { return Shown(level->m_btnStartLevel.get()); }));
+    Press(level->m_btnStartLevel.get());
+    ASSERT_TRUE(Until([] { return Window<SelectChapterPage>() != nullptr; })) << log().Text();
+    SelectChapterPage* page = Window<SelectChapterPage>();
+    EXPECT_EQ(page->SelectLevelID(), 10102);
+
+    // The server no longer counts 10102 as open: the start and the choice go out together, the
+    // choice's refusal shows as the tip and the page stays.
+    ServerUnlocks(false);
     Press(page->m_btnStartLevel.get());
-    ASSERT_TRUE(Pump([this] { return answered == 1; }));
-    Pump([] { return false; }, 10);
-    const auto sent = server->PacketsOf(netMacros::CS_CMD_TEAM_CHANGE_SELECT_CHAPTER_REQ);
-    ASSERT_EQ(sent.size(), 1u);
-    auto req = std::make_unique<net::CSPkg>();
-    ProtoBase::PbReadBuf reader(sent[0].package.data(), static_cast<int32_t>(sent[0].package.size()));
-    ProtoBase::PbStack stack;
-    ASSERT_EQ(req->unpack(reader, 0, stack), 0);
+    ASSERT_TRUE(UntilAnswered(netMacros::CS_CMD_TEAM_CHANGE_SELECT_CHAPTER_REQ, 0));
+    ASSERT_TRUE(Until([this] { return TipShown(MainUi::Text(21042770)); }));
+    EXPECT_EQ(Requests(netMacros::CS_CMD_START_CHAPTER_REQ), 1u);
+    EXPECT_NE(Window<SelectChapterPage>(), nullptr);
+
+    // Open again: the choice carries the chosen level and difficulty, the level starts and no tip shows.
+    ServerUnlocks(true);
+    const size_t tipsBefore = shownTips.size();
+    Press(page->m_btnStartLevel.get());
+    ASSERT_TRUE(UntilAnswered(netMacros::CS_CMD_TEAM_CHANGE_SELECT_CHAPTER_REQ, 1));
+    ASSERT_EQ(Requests(netMacros::CS_CMD_TEAM_CHANGE_SELECT_CHAPTER_REQ), 2u);
+    auto req = Request(netMacros::CS_CMD_TEAM_CHANGE_SELECT_CHAPTER_REQ, 1);
+    ASSERT_NE(req, nullptr);
     EXPECT_EQ(req->Body->TeamChangeSelectChapterReq()->LevelInfo.LevelID, 10102);
     EXPECT_EQ(req->Body->TeamChangeSelectChapterReq()->LevelInfo.Difficult, 1);
-    EXPECT_TRUE(Tips().empty());
-    EXPECT_EQ(startRequests, (std::vector<std::pair<int32_t, int32_t>>{{10102, 1}}));
-
-    AnswerChoice(21042770);
-    Press(page->m_btnStartLevel.get());
-    ASSERT_TRUE(Pump([this] { return answered == 2 && !Tips().empty(); }));
-    EXPECT_EQ(Tips(), std::vector<std::string>{MainUi::Text(21042770)});
-    EXPECT_NE(Window<SelectChapterPage>(), nullptr);
+    ASSERT_EQ(Requests(netMacros::CS_CMD_START_CHAPTER_REQ), 2u);
+    auto start = LastRequest(netMacros::CS_CMD_START_CHAPTER_REQ);
+    ASSERT_NE(start, nullptr);
+    EXPECT_EQ(start->Body->StartChapterReq()->LevelInfo.LevelID, 10102);
+    EXPECT_EQ(start->Body->StartChapterReq()->LevelInfo.Difficult, 1);
+    Frames(10);
+    EXPECT_EQ(shownTips.size(), tipsBefore) << shownTips.back();
 }
 
 }  // namespace

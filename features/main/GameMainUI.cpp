@@ -295,9 +295,9 @@ void GameMainUI::OnCreate() {
 }
 
 void GameMainUI::OnDestroy() {
-    if (m_activityPageTipsSaveData != nullptr) {
-        m_activityPageTipsSaveData->Save();
-        m_activityPageTipsSaveData = nullptr;
+    if (m_activityPageTipsRead) {
+        ClientSaveData::Instance().GetSaveData<ActivityPageTipsSaveData>().Save();
+        m_activityPageTipsRead = false;
     }
     DestroyMoneyTreeEffect();
 }
@@ -434,8 +434,11 @@ void GameMainUI::RefreshBagRedPoint() {
 }
 
 void GameMainUI::CheckTipsActive() {
-    if (m_activityPageTipsSaveData == nullptr)
-        m_activityPageTipsSaveData = &ClientSaveData::Instance().GetSaveData<ActivityPageTipsSaveData>();
+    // The store owns its records and may read them again: the window keeps no pointer into it.
+    if (!m_activityPageTipsRead) {
+        ClientSaveData::Instance().GetSaveData<ActivityPageTipsSaveData>();
+        m_activityPageTipsRead = true;
+    }
 }
 
 void GameMainUI::OnFuncOpenDataChange(const std::shared_ptr<FuncOpenTypeList>&) {

@@ -27,7 +27,6 @@ class CurrencyDisplayBlock;
 class FuncOpenTypeList;
 class MainLevelPage;
 class UIActorWidget;
-class ActivityPageTipsSaveData;
 
 // The main screen's bottom tabs.
 enum class GameMainButton : int32_t { BtnShop = 0, BtnHero = 1, BtnMiJi = 2, BtnZhuJue = 3, Task = 4, Bag = 5, BtnMax = 6 };
@@ -170,7 +169,7 @@ private:
     bool m_shopShown = true;
     MainLevelPage* m_mainLevelPage = nullptr;
     CurrencyDisplayBlock* m_currencyDisplayBlock = nullptr;
-    ActivityPageTipsSaveData* m_activityPageTipsSaveData = nullptr;
+    bool m_activityPageTipsRead = false;
 };
 
 // Opens and closes the main screen and a few popups on the bus's events.

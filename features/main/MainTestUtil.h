@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "config/FuncGateOverride.h"
 #include "config/schema/Chapter.h"
 #include "features/main/MainScreenHooks.h"
 #include "session/player/PlayerData.h"
@@ -57,11 +58,12 @@ protected:
     void SetCheck(std::string_view name, bool value) { checks[std::string(name)] = value; }
 
     // What the gate and the activity table answer.
-    std::set<int32_t> openFuncs;
-    bool allFuncsOpen = true;
+    testing::FuncGateOverride gates;
+    std::set<int32_t>& openFuncs = gates.open;
+    bool& allFuncsOpen = gates.openByDefault;
     std::set<int32_t> openActs;
     std::set<int32_t> delayActs;
-    std::vector<int32_t> tipAsks;  // the closed functions asked with their tip
+    std::vector<int32_t>& tipAsks = gates.tipAsks;  // the closed functions asked with their tip
     std::map<std::string, bool, std::less<>> checks;
     std::map<std::string, int64_t, std::less<>> counts;
     std::vector<uint32_t> sounds;

@@ -51,11 +51,7 @@ void MainFixture::SetUp() {
     if (!controllers.Contains("GameMainUIController"))
         controllers.Register("GameMainUIController", [] { return std::make_unique<GameMainUIController>(); });
     MainScreenHooks::ResetAll();
-    ConfigHooks::CheckFuncOpen = [this](int32_t type, bool tip) {
-        const bool open = allFuncsOpen || openFuncs.contains(type);
-        if (!open && tip) tipAsks.push_back(type);
-        return open;
-    };
+    gates.Install();
     MainScreenHooks::IsActivtyOpen = [this](int32_t type) { return openActs.contains(type); };
     MainScreenHooks::IsActivtyOpenAndDelay = [this](int32_t type) { return openActs.contains(type) || delayActs.contains(type); };
     MainScreenHooks::PlayUISound = [this](uint32_t id) { sounds.push_back(id); };

@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "config/FuncGateOverride.h"
 #include "core/events/EventOwner.h"
 #include "core/util/RedNoteMgr.h"
 #include "protocol/package/CSPkg.h"
@@ -37,7 +38,9 @@ protected:
     static bool Shown(const Engine::SceneObject* go) { return go && go->activeInHierarchy(); }
     void Press(Engine::Button* b);
 
-    std::set<int32_t> closedFuncs;
+    // What the gate answers: everything but the closed functions is open.
+    testing::FuncGateOverride gates;
+    std::set<int32_t>& closedFuncs = gates.closed;
     std::vector<std::vector<uint32_t>> rewardCounts;
 
 private:

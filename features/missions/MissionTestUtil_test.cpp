@@ -30,7 +30,7 @@ namespace {
 void MissionFixture::SetUp() {
     UiFrameworkFixture::SetUp();
     if (WukGame::DJson::GetImp() == nullptr) WukGame::DJson::RegistImp(std::make_unique<WukGame::JsonImp>());
-    ConfigHooks::CheckFuncOpen = [this](int32_t type, bool) { return !closedFuncs.contains(type); };
+    gates.Install();
     // Booty rows are filtered by the player's level.
     ConfigHooks::CurPlayer = [] { return std::optional<ConfigPlayerInfo>(ConfigPlayerInfo{10, 0}); };
     UiTest::RouteTipsToWindows();

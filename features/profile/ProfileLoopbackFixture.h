@@ -1,9 +1,8 @@
 #pragma once
 
-// The profile loopback fixtures. ProfileLoopback: the shared loopback client (testing/client) with the
-// returning role on the main screen, its functions opened by the sample function table and every tip
-// kept in the order shown. LoopbackOf: a profile fixture that talks to the stand-in game server over
-// loopback itself (the fixture's role under a test's own account, the role entered on demand).
+// The profile loopback fixture: the shared loopback client (testing/client) with the returning role on
+// the main screen, its functions opened by the sample function table and every tip kept in the order
+// shown.
 
 #include <algorithm>
 #include <cstdint>
@@ -22,7 +21,6 @@
 #include "session/datacenter/DataCenterSys.h"
 #include "session/player/PlayerData.h"
 #include "testing/client/ClientLoopback.h"
-#include "testing/gameserver/ClientEntry.h"
 #include "testing/gameserver/GameServerStandIn.h"
 #include "testing/gameserver/PlayerModel.h"
 
@@ -69,45 +67,6 @@ protected:
 
 private:
     std::vector<std::function<void(StandIn::PlayerModel&)>> m_prepare;
-};
-
-template <class Base>
-class LoopbackOf : public Base {
-protected:
-    void Configure(Engine::EngineConfig& config) override { config.webTransport.reset(); }
-    // Starts the stand-in with the fixture's role; false when the client was first used before this
-    // test, which then skips.
-    bool StartStandIn(const char* key, uint32_t uin) {
-        m_key = key;
-        m_uin = uin;
-        server = StandIn::StartWithRole(key, uin, this->Player().roleid, 1600000000);
-        return StandIn::InstallClientFactory();
-    }
-    // Account login, then the role's login with the stand-in's pushes applied.
-    ::testing::AssertionResult EnterRole() {
-        std::string failed;
-        if (StandIn::EnterRole(*server, m_key.c_str(), m_uin, this->Player().roleid,
-                               [this](const std::function<bool()>& done) { return Pump(done); }, this, failed))
-            return ::testing::AssertionSuccess();
-        return ::testing::AssertionFailure() << failed;
-    }
-    void TearDown() override {
-        GameClient::Instance().Shutdown();
-        server.reset();
-        StandIn::RemoveClientFactory();
-        Base::TearDown();
-    }
-    bool Pump(const std::function<bool()>& done, int frames = 600) {
-        return StandIn::PumpFrames(*server, [this] { this->Frame(); }, done, frames);
-    }
-    size_t Count(uint16_t cmd) const { return server->PacketsOf(cmd).size(); }
-    std::unique_ptr<net::CSPkg> Received(uint16_t cmd, size_t i) { return StandIn::ReceivedRequest(*server, cmd, i); }
-
-    std::unique_ptr<StandIn::GameServerStandIn> server;
-
-private:
-    std::string m_key;
-    uint32_t m_uin = 0;
 };
 
 }  // namespace KyvGame::ProfileTest

@@ -44,7 +44,6 @@
 #include "protocol/schema/catalogue.h"
 #include "session/player/PlayerDataHooks.h"
 #include "testing/client/ClientLoopback.h"
-#include "testing/gameserver/ClientEntry.h"
 #include "testing/gameserver/GameServerStandIn.h"
 #include "testing/gameserver/PlayerModel.h"
 
@@ -87,7 +86,7 @@ protected:
 };
 
 std::unique_ptr<net::CSPkg> ShopLoopUnpacked(const GameServerStandIn::Received& r) {
-    auto pkg = StandIn::DecodeRequest(r.package);
+    auto pkg = Testing::ClientLoopbackFixture::Unpack(r);
     EXPECT_NE(pkg, nullptr);
     return pkg;
 }

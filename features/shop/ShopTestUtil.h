@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "config/FuncGateOverride.h"
 #include "core/events/EventOwner.h"
 #include "protocol/package/CSPkg.h"
 #include "protocol/schema/Result.h"
@@ -54,9 +55,10 @@ protected:
     static std::string TextOf(const Engine::Text* t) { return t ? t->text() : std::string(); }
     void Press(Engine::Button* b);
 
-    // What the gate answers: everything but these is open.
-    std::set<int32_t> closedFuncs;
-    std::vector<int32_t> tipAsks;
+    // What the gate answers: everything but the closed functions is open.
+    testing::FuncGateOverride gates;
+    std::set<int32_t>& closedFuncs = gates.closed;
+    std::vector<int32_t>& tipAsks = gates.tipAsks;
     // The reward popups raised, each a copy of its list.
     std::vector<std::vector<uint32_t>> rewardCounts;
     int shopDataChanges = 0;

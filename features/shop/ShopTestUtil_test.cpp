@@ -32,11 +32,7 @@ namespace {
 void ShopFixture::SetUp() {
     UiFrameworkFixture::SetUp();
     if (WukGame::DJson::GetImp() == nullptr) WukGame::DJson::RegistImp(std::make_unique<WukGame::JsonImp>());
-    ConfigHooks::CheckFuncOpen = [this](int32_t type, bool tip) {
-        const bool open = !closedFuncs.contains(type);
-        if (!open && tip) tipAsks.push_back(type);
-        return open;
-    };
+    gates.Install();
     UiTest::RouteTipsToWindows();
     SetServerNow(1700000000);
     UiTest::RecordRewardCounts(this, rewardCounts);

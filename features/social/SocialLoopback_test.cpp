@@ -3,23 +3,25 @@
 // the data modules and the windows' texts, and refusals show their tip and change nothing.
 #include <gtest/gtest.h>
 
-#include <algorithm>
-#include <iostream>
+#include <map>
 #include <memory>
 #include <string>
-#include <tuple>
 
+#include "core/events/EventOwner.h"
+#include "core/events/GameEvent.h"
+#include "core/text/TextConfigMgr.h"
 #include "engine/SceneObject.h"
-#include "engine/testing/UiFixture.h"
 #include "features/social/SocialTestUtil.h"
 #include "features/social/friends/FriendNetMsgMgr.h"
 #include "features/social/friends/FriendWindows.h"
 #include "features/social/mail/MailWindows.h"
 #include "features/social/ranking/RankWindows.h"
-#include "net/game/GameClient.h"
-#include "session/player/PlayerDataHooks.h"
-#include "testing/gameserver/ClientEntry.h"
+#include "protocol/package/CSPkg.h"
+#include "protocol/schema/Constants.h"
+#include "protocol/schema/catalogue.h"
+#include "testing/client/ClientLoopback.h"
 #include "testing/gameserver/GameServerStandIn.h"
+#include "testing/gameserver/PlayerModel.h"
 #include "testing/gameserver/WireClient.h"
 
 namespace KyvGame::SocialTest {
@@ -28,87 +30,50 @@ namespace {
 using net::netMacros;
 using StandIn::GameServerStandIn;
 
-constexpr const char* kSocialLoopKey = "social-loopback-key";
-constexpr uint32_t kSocialUinA = 20501;
 constexpr uint32_t kSocialUinB = 20502;
 constexpr uint64_t kBee = 5001;
 
-class SocialLoopbackTest : public SocialFixture {
+// The player "Tester" (role 4242) at level 3 on the main screen and the other role "Bee" at level 7
+// in the same world on a bare connection, so the ranking has an order.
+class SocialLoopbackTest : public Testing::ClientLoopbackFixture, public EventOwner {
 protected:
-    void Configure(Engine::EngineConfig& config) override { config.webTransport.reset(); }
-    void SetUp() override {
-        SocialFixture::SetUp();
-        GameServerStandIn::Options options;
-        options.encKey = kSocialLoopKey;
-        options.answerRoles = true;
-        server = std::make_unique<GameServerStandIn>(options);
-        // The player at level 3 and the other role at level 7, so the ranking has an order.
-        for (const auto& [uin, roleId, name, level] : {std::tuple{kSocialUinA, Player().roleid, "Tester", 3}, std::tuple{kSocialUinB, kBee, "Bee", 7}}) {
-            GameServerStandIn::Role role;
-            role.roleId = roleId;
-            role.name = name;
-            role.createTime = kNow - 86400;
-            role.level = static_cast<uint16_t>(level);
-            server->SetRole(uin, role);
-        }
-        if (!StandIn::InstallClientFactory()) GTEST_SKIP() << "the client was first used before this test: run it alone";
-        FriendMgr::Instance().OnInit();
-        MailDataMgr::Instance().Init();
-        PlayerRankNetMgr::Instance().Init();
-        friendController.RegUIMessage();
-        // A hero bag with room: gold attachments pass the bag check.
-        PlayerDataHooks::HeroBagSize = [] { return 100; };
-        PlayerDataHooks::HeroCount = [] { return 0; };
-        rankController.RegUIMessage();
-        std::string failed;
-        ASSERT_TRUE(StandIn::EnterRole(*server, kSocialLoopKey, kSocialUinA, Player().roleid,
-                                       [this](const std::function<bool()>& done) { return Pump(done); }, this, failed))
-            << failed;
-        other = std::make_unique<StandIn::WireClient>(*server, kSocialLoopKey);
-        ASSERT_TRUE(other->LogIn(kSocialUinB));
+    void SetUpClient() override {
+        GameServerStandIn::Role self = ReturningRole(3);
+        self.roleId = 4242;
+        self.name = "Tester";
+        ASSERT_TRUE(LogInReturningRole(self)) << log().Text();
+        RecordRewardPopups();
+        RecordTips();
+        GameEvent::AddListener(IFriendUI_Event::UpdateSearchData(),
+                               EventListener::Callable(this, [this](const std::shared_ptr<FriendSearchResultData>&) { ++heard["UpdateSearchData"]; }));
+        GameEvent::AddListener(IMailUI_Event::GetReward(), EventListener::Callable(this, [this](uint64_t) { ++heard["GetReward"]; }));
+        GameServerStandIn::Role bee = ReturningRole(7);
+        bee.roleId = kBee;
+        bee.name = "Bee";
+        other = LogInOther(kSocialUinB, bee);
+        ASSERT_NE(other, nullptr);
     }
-    void TearDown() override {
-        if (HasFailure() && server) {
-            for (const std::string& l : server->LogLines()) std::cerr << "server: " << l << "\n";
-            for (const std::string& t : shownTips) std::cerr << "tip: " << t << "\n";
-        }
-        PlayerDataHooks::HeroBagSize = nullptr;
-        PlayerDataHooks::HeroCount = nullptr;
-        other.reset();
-        GameClient::Instance().Shutdown();
-        server.reset();
-        StandIn::RemoveClientFactory();
-        SocialFixture::TearDown();
-    }
-    bool Pump(const std::function<bool()>& done, int frames = 600) {
-        return StandIn::PumpFrames(*server, [this] { Frame(); }, done, frames);
-    }
-    std::unique_ptr<net::CSPkg> Received(uint16_t cmd, size_t i = 0) { return StandIn::ReceivedRequest(*server, cmd, i); }
-    size_t Count(uint16_t cmd) const { return server->PacketsOf(cmd).size(); }
-    static bool HasText(Engine::SceneObject* root, const std::string& part) {
-        const auto texts = Engine::Testing::UiFixture::VisibleTexts(root);
-        return std::any_of(texts.begin(), texts.end(), [&](const std::string& t) { return t.find(part) != std::string::npos; });
-    }
-    bool TipShown(const std::string& text) const { return std::find(shownTips.begin(), shownTips.end(), text) != shownTips.end(); }
+    void TearDownClient() override { other.reset(); }
+    static uint32_t SelfUin() { return ReturningAccount().uin; }
+    static std::string Text(int32_t id) { return TextConfigMgr::Instance().GetText(id); }
+    static FriendMgr& Friends() { return FriendMgr::Instance(); }
+    static MailDataMgr& Mail() { return MailDataMgr::Instance(); }
     FriendUI* OpenFriends() {
         GameEvent::Get<IFriendUI>()->ShowFriendUI(FriendUITabType::Apply);
-        Pump([this] { return Window<FriendUI>() != nullptr; });
+        Until([] { return Window<FriendUI>() != nullptr; });
         return Window<FriendUI>();
     }
     template <class PageT>
     PageT* ShowTab(FriendUI* ui, FriendUITabType tab) {
         ui->Pages()->SwichPage(static_cast<int>(tab));
-        Pump([ui] { return ui->Pages()->GetChildPage<PageT>() != nullptr; });
+        Until([ui] { return ui->Pages()->GetChildPage<PageT>() != nullptr; });
         return ui->Pages()->GetChildPage<PageT>();
     }
 
-    std::unique_ptr<GameServerStandIn> server;
     std::unique_ptr<StandIn::WireClient> other;
-    FriendUIController friendController;
-    PlayerRankUIController rankController;
+    std::map<std::string, int> heard;
 };
 
-// One connection per test program: the client's connection is made once, with the first engine.
 TEST_F(SocialLoopbackTest, AFriendRequestIsAcceptedBetweenTwoClients) {
     FriendUI* ui = OpenFriends();
     ASSERT_NE(ui, nullptr);
@@ -122,19 +87,19 @@ TEST_F(SocialLoopbackTest, AFriendRequestIsAcceptedBetweenTwoClients) {
     ASSERT_NE(apply, nullptr);
     Press(apply->m_btnAcceptAll.get());
     EXPECT_EQ(shownTips.back(), Text(20190032));
-    EXPECT_EQ(Count(netMacros::CS_CMD_FRIEND_APPLY_PROC_REQ), 0u);
+    EXPECT_EQ(Requests(netMacros::CS_CMD_FRIEND_APPLY_PROC_REQ), 0u);
 
     // The other role applies: the application reaches the page with his name.
     other->Send(netMacros::CS_CMD_FRIEND_APPLY_REQ, [](net::CSPkgBody& body) { body.FriendApplyReq()->ApplyRoleID = 4242; });
-    ASSERT_TRUE(Pump([apply] { return apply->Rows().size() == 1; }));
+    ASSERT_TRUE(Until([apply] { return apply->Rows().size() == 1; }));
     EXPECT_TRUE(HasText(apply->gameObject(), "Bee"));
     EXPECT_TRUE(Friends().CheckApplyRedNode());
 
     // Accepting sends the applicant with "pass"; the answer's tip shows, the application leaves and
     // both roles have each other as friends.
     Press(apply->Rows()[0]->m_btnYes.get());
-    ASSERT_TRUE(Pump([this] { return Friends().IsFriend(kBee); }));
-    auto sent = Received(netMacros::CS_CMD_FRIEND_APPLY_PROC_REQ);
+    ASSERT_TRUE(Until([] { return Friends().IsFriend(kBee); }));
+    auto sent = Request(netMacros::CS_CMD_FRIEND_APPLY_PROC_REQ, 0);
     ASSERT_NE(sent, nullptr);
     EXPECT_EQ(sent->Body->FriendApplyProcReq()->RoleID, kBee);
     EXPECT_EQ(sent->Body->FriendApplyProcReq()->Proc, static_cast<uint8_t>(net::ApplyProcEnum::APPLY_PROC_PASS));
@@ -145,7 +110,7 @@ TEST_F(SocialLoopbackTest, AFriendRequestIsAcceptedBetweenTwoClients) {
     ASSERT_EQ(theirs->body->FriendDataRes()->FriendCnt, 1);
     EXPECT_EQ(theirs->body->FriendDataRes()->FriendData[0].RoleBaseData.RoleName, "Tester");
     ShowTab<FriendListPage>(ui, FriendUITabType::Friend);
-    ASSERT_TRUE(Pump([list] { return list->Rows().size() == 1; }));
+    ASSERT_TRUE(Until([list] { return list->Rows().size() == 1; }));
     EXPECT_TRUE(HasText(list->gameObject(), "Bee"));
     EXPECT_FALSE(Shown(list->m_goNoInfo.get()));
 }
@@ -156,29 +121,29 @@ TEST_F(SocialLoopbackTest, ASearchFindsAPlayerAndAnUnknownNameShowsTheServersRef
     FriendAddPage* add = ShowTab<FriendAddPage>(ui, FriendUITabType::Add);
     ASSERT_NE(add, nullptr);
     // The recommended players come with the page: the other role, not the player himself.
-    ASSERT_TRUE(Pump([add] { return add->Rows().size() == 1; }));
+    ASSERT_TRUE(Until([add] { return add->Rows().size() == 1; }));
     EXPECT_TRUE(HasText(add->gameObject(), "Bee"));
 
     // An empty search sends nothing; an unknown name shows the refusal and no search result.
     Press(add->m_btnSearch.get());
-    EXPECT_EQ(Count(netMacros::CS_CMD_FRIEND_SEARCH_REQ), 0u);
+    EXPECT_EQ(Requests(netMacros::CS_CMD_FRIEND_SEARCH_REQ), 0u);
     add->m_inputID->SetText("Nobody");
     Press(add->m_btnSearch.get());
-    ASSERT_TRUE(Pump([this] { return !shownTips.empty() && shownTips.back() == Text(20190010); }));
+    ASSERT_TRUE(Until([this] { return !shownTips.empty() && shownTips.back() == Text(20190010); }));
     EXPECT_EQ(heard["UpdateSearchData"], 0);
-    EXPECT_EQ(Received(netMacros::CS_CMD_FRIEND_SEARCH_REQ)->Body->FriendSearchReq()->Name, "Nobody");
+    EXPECT_EQ(Request(netMacros::CS_CMD_FRIEND_SEARCH_REQ, 0)->Body->FriendSearchReq()->Name, "Nobody");
 
     // A found player replaces the rows; adding him marks the row at once and sends his id.
     add->m_inputID->SetText("Bee");
     Press(add->m_btnSearch.get());
-    ASSERT_TRUE(Pump([this] { return heard["UpdateSearchData"] == 1; }));
+    ASSERT_TRUE(Until([this] { return heard["UpdateSearchData"] == 1; }));
     ASSERT_EQ(add->Rows().size(), 1u);
     FriendAddItem* row = add->Rows()[0];
     Press(row->m_btnAdd.get());
     EXPECT_TRUE(Shown(row->m_goAdded.get()));
     EXPECT_FALSE(Shown(row->m_btnAdd.get()));
-    ASSERT_TRUE(Pump([this] { return TipShown(Text(20190012)); }));
-    EXPECT_EQ(Received(netMacros::CS_CMD_FRIEND_APPLY_REQ)->Body->FriendApplyReq()->ApplyRoleID, kBee);
+    ASSERT_TRUE(Until([this] { return TipShown(Text(20190012)); }));
+    EXPECT_EQ(Request(netMacros::CS_CMD_FRIEND_APPLY_REQ, 0)->Body->FriendApplyReq()->ApplyRoleID, kBee);
     auto toThem = other->NextOf(netMacros::CS_CMD_FRIEND_APPLY_LIST_RES);
     ASSERT_TRUE(toThem.has_value());
     EXPECT_EQ(toThem->body->FriendApplyListRes()->ApplyList[0].RoleBaseData.RoleName, "Tester");
@@ -186,9 +151,9 @@ TEST_F(SocialLoopbackTest, ASearchFindsAPlayerAndAnUnknownNameShowsTheServersRef
 
 TEST_F(SocialLoopbackTest, AMailAttachmentIsClaimedOnce) {
     Mgr().ShowWindowAsync<MailUI>(nullptr, false, false);
-    ASSERT_TRUE(Pump([this] { return Window<MailUI>() != nullptr && Window<MailUI>()->Pane().m_mailDetail != nullptr; }));
+    ASSERT_TRUE(Until([] { return Window<MailUI>() != nullptr && Window<MailUI>()->Pane().m_mailDetail != nullptr; }));
     MailUI* ui = Window<MailUI>();
-    EXPECT_EQ(Received(netMacros::CS_CMD_MAIL_QUERY_LIST_REQ)->Body->MailQueryListReq()->LatestTime, 0u);
+    EXPECT_EQ(Request(netMacros::CS_CMD_MAIL_QUERY_LIST_REQ, 0)->Body->MailQueryListReq()->LatestTime, 0u);
     ASSERT_EQ(ui->Rows().size(), 2u);
     EXPECT_TRUE(HasText(ui->gameObject(), "Welcome"));
     // The newest mail shows first: the gift, with its gold and the receive button.
@@ -198,8 +163,8 @@ TEST_F(SocialLoopbackTest, AMailAttachmentIsClaimedOnce) {
     EXPECT_EQ(ui->m_textNum->text(), G::R(21042768, 2, 100));
 
     Press(ui->Pane().m_btnReceive.get());
-    ASSERT_TRUE(Pump([this] { return heard["GetReward"] == 1; }));
-    EXPECT_EQ(Received(netMacros::CS_CMD_MAIL_GET_ATTACH_REQ)->Body->MailGetAttachReq()->MailID, 9002u);
+    ASSERT_TRUE(Until([this] { return heard["GetReward"] == 1; }));
+    EXPECT_EQ(Request(netMacros::CS_CMD_MAIL_GET_ATTACH_REQ, 0)->Body->MailGetAttachReq()->MailID, 9002u);
     EXPECT_EQ(Mail().GetMailList()[0]->AttachFetched, 1);
     EXPECT_FALSE(Shown(ui->Pane().m_btnReceive.get()));
     EXPECT_TRUE(rewardCounts.empty());  // a single claim opens no reward popup
@@ -207,23 +172,23 @@ TEST_F(SocialLoopbackTest, AMailAttachmentIsClaimedOnce) {
     // Nothing left to claim: receive-all shows its tip and sends nothing; a second claim is refused.
     Press(ui->m_btnReceiveAll.get());
     EXPECT_EQ(shownTips.back(), G::R(21042651));
-    EXPECT_EQ(Count(netMacros::CS_CMD_MAIL_GET_ALL_ATTACH_REQ), 0u);
+    EXPECT_EQ(Requests(netMacros::CS_CMD_MAIL_GET_ALL_ATTACH_REQ), 0u);
     Mail().FetchMailAttach(9002);
-    ASSERT_TRUE(Pump([this] { return !shownTips.empty() && shownTips.back() == Text(20210006); }));
+    ASSERT_TRUE(Until([this] { return !shownTips.empty() && shownTips.back() == Text(20210006); }));
     EXPECT_EQ(heard["GetReward"], 1);
 }
 
 TEST_F(SocialLoopbackTest, ARankingPageIsRead) {
     GameEvent::Get<IPlayerRankUI>()->ShowPlayerRankUI(net::CSRankIDCommonList::RANKID_LEVEL, net::CSRankIDCommonList::RANKID_LEVEL, false, true);
-    ASSERT_TRUE(Pump([this] { return PlayerRankDataMgr::Instance().CheckIsHandResByType(net::CSRankIDCommonList::RANKID_LEVEL); }));
+    ASSERT_TRUE(Until([] { return PlayerRankDataMgr::Instance().CheckIsHandResByType(net::CSRankIDCommonList::RANKID_LEVEL); }));
     PlayerRankUI* ui = Window<PlayerRankUI>();
     ASSERT_NE(ui, nullptr);
-    auto req = Received(netMacros::CS_CMD_GET_PLAYER_RANK_REQ);
+    auto req = Request(netMacros::CS_CMD_GET_PLAYER_RANK_REQ, 0);
     ASSERT_NE(req, nullptr);
     EXPECT_EQ(req->Body->GetPlayerRankReq()->RankTypeID, 204);
     EXPECT_EQ(req->Body->GetPlayerRankReq()->TopCnt, 10);
     EXPECT_EQ(req->Body->GetPlayerRankReq()->IsCross, 0);
-    ASSERT_TRUE(Pump([ui] { return ui->TopItems().size() == 3; }));
+    ASSERT_TRUE(Until([ui] { return ui->TopItems().size() == 3; }));
     // The middle place is rank 1, the higher level; the own row names the player's place.
     EXPECT_TRUE(HasText(ui->TopItems()[1]->gameObject(), "Bee"));
     EXPECT_TRUE(HasText(ui->TopItems()[0]->gameObject(), "Tester"));
@@ -234,28 +199,28 @@ TEST_F(SocialLoopbackTest, ARankingPageIsRead) {
     EXPECT_TRUE(ui->Page()->Rows().empty());
     // Raised again after the answer, the window asks for nothing more.
     GameEvent::Get<IPlayerRankUI>()->ShowPlayerRankUI(net::CSRankIDCommonList::RANKID_LEVEL, net::CSRankIDCommonList::RANKID_LEVEL, false, true);
-    Frames(5, 0.1f);
-    EXPECT_EQ(Count(netMacros::CS_CMD_GET_PLAYER_RANK_REQ), 1u);
+    for (int i = 0; i < 5; ++i) AdvanceReal(0.1);
+    EXPECT_EQ(Requests(netMacros::CS_CMD_GET_PLAYER_RANK_REQ), 1u);
 }
 
 TEST_F(SocialLoopbackTest, AChapterRankingNamesEachRolesFurthestMainStoryStage) {
     // Bee reached chapter 1's second stage, lost on its third; the tower floor is no story progress.
-    ASSERT_TRUE(server->UpdatePlayer(kSocialUinB, [](StandIn::PlayerModel& p) {
+    ASSERT_TRUE(game->UpdatePlayer(kSocialUinB, [](StandIn::PlayerModel& p) {
         p.stages[10101].passCount = 1;
         p.stages[10102].passCount = 2;
         p.stages[10103].battleCount = 1;
     }));
-    ASSERT_TRUE(server->UpdatePlayer(kSocialUinA, [](StandIn::PlayerModel& p) {
+    ASSERT_TRUE(game->UpdatePlayer(SelfUin(), [](StandIn::PlayerModel& p) {
         p.stages[10101].passCount = 1;
         p.stages[40201].passCount = 1;
     }));
     const auto chapterRank = net::CSRankIDCommonList::RANKID_FIN_LEVEL;
     GameEvent::Get<IPlayerRankUI>()->ShowPlayerRankUI(chapterRank, chapterRank, false, true);
-    ASSERT_TRUE(Pump([] { return PlayerRankDataMgr::Instance().CheckIsHandResByType(net::CSRankIDCommonList::RANKID_FIN_LEVEL); }));
+    ASSERT_TRUE(Until([] { return PlayerRankDataMgr::Instance().CheckIsHandResByType(net::CSRankIDCommonList::RANKID_FIN_LEVEL); }));
     PlayerRankUI* ui = Window<PlayerRankUI>();
     ASSERT_NE(ui, nullptr);
-    EXPECT_EQ(Received(netMacros::CS_CMD_GET_PLAYER_RANK_REQ)->Body->GetPlayerRankReq()->RankTypeID, 201);
-    ASSERT_TRUE(Pump([ui] { return ui->TopItems().size() == 3; }));
+    EXPECT_EQ(Request(netMacros::CS_CMD_GET_PLAYER_RANK_REQ, 0)->Body->GetPlayerRankReq()->RankTypeID, 201);
+    ASSERT_TRUE(Until([ui] { return ui->TopItems().size() == 3; }));
     EXPECT_TRUE(HasText(ui->TopItems()[1]->gameObject(), "Bee"));
     EXPECT_TRUE(HasText(ui->TopItems()[1]->gameObject(), "1-2"));
     EXPECT_TRUE(HasText(ui->TopItems()[0]->gameObject(), "1-1"));
@@ -263,10 +228,10 @@ TEST_F(SocialLoopbackTest, AChapterRankingNamesEachRolesFurthestMainStoryStage) 
     EXPECT_EQ(ui->SelfItem()->m_textRankNum->text(), "2");
 
     // The server-open chapter ranking leaves out a role with no story stage passed.
-    ASSERT_TRUE(server->UpdatePlayer(kSocialUinB, [](StandIn::PlayerModel& p) { p.stages.clear(); }));
+    ASSERT_TRUE(game->UpdatePlayer(kSocialUinB, [](StandIn::PlayerModel& p) { p.stages.clear(); }));
     const auto openRank = net::CSRankIDCommonList::RANKID_SVR_OPEN_FIN_LEVEL;
     PlayerRankNetMgr::Instance().PlayerRankReq(openRank, 10, nullptr, false);
-    ASSERT_TRUE(Pump([] { return PlayerRankDataMgr::Instance().CheckIsHandResByType(net::CSRankIDCommonList::RANKID_SVR_OPEN_FIN_LEVEL); }));
+    ASSERT_TRUE(Until([] { return PlayerRankDataMgr::Instance().CheckIsHandResByType(net::CSRankIDCommonList::RANKID_SVR_OPEN_FIN_LEVEL); }));
     const auto& list = PlayerRankDataMgr::Instance().GetCurTypeRankList(openRank);
     ASSERT_EQ(list.size(), 1u);
     EXPECT_EQ(list[0]->BaseDataList[0].RoleName, "Tester");
@@ -278,8 +243,8 @@ TEST_F(SocialLoopbackTest, AChapterRankingNamesEachRolesFurthestMainStoryStage) 
 
 TEST_F(SocialLoopbackTest, ABlockedPlayerIsUnblockedFromTheBlockPage) {
     FriendNetMsgMgr::Instance().SetFriendBlackReq(kBee);
-    ASSERT_TRUE(Pump([this] { return Friends().IsBlack(kBee); }));
-    EXPECT_EQ(Received(netMacros::CS_CMD_ADD_BLACK_LIST_REQ)->Body->AddBlackListReq()->RoleID, kBee);
+    ASSERT_TRUE(Until([] { return Friends().IsBlack(kBee); }));
+    EXPECT_EQ(Request(netMacros::CS_CMD_ADD_BLACK_LIST_REQ, 0)->Body->AddBlackListReq()->RoleID, kBee);
     FriendUI* ui = OpenFriends();
     ASSERT_NE(ui, nullptr);
     FriendBlackPage* black = ShowTab<FriendBlackPage>(ui, FriendUITabType::Black);
@@ -287,14 +252,14 @@ TEST_F(SocialLoopbackTest, ABlockedPlayerIsUnblockedFromTheBlockPage) {
     ASSERT_EQ(black->Rows().size(), 1u);
     EXPECT_TRUE(HasText(black->gameObject(), "Bee"));
     Press(black->Rows()[0]->m_btnDelete.get());
-    ASSERT_TRUE(Pump([this] { return !Friends().IsBlack(kBee); }));
-    EXPECT_EQ(Received(netMacros::CS_CMD_DEL_BLACK_LIST_REQ)->Body->DelBlackListReq()->RoleID, kBee);
+    ASSERT_TRUE(Until([] { return !Friends().IsBlack(kBee); }));
+    EXPECT_EQ(Request(netMacros::CS_CMD_DEL_BLACK_LIST_REQ, 0)->Body->DelBlackListReq()->RoleID, kBee);
     EXPECT_TRUE(black->Rows().empty());
     EXPECT_TRUE(Shown(black->m_goNoInfo.get()));
     // Unblocking someone not blocked is refused: the tip, and nothing changes.
     const size_t tips = shownTips.size();
     FriendNetMsgMgr::Instance().FriendDelBlackReq(kBee);
-    ASSERT_TRUE(Pump([this, tips] { return shownTips.size() > tips; }));
+    ASSERT_TRUE(Until([this, tips] { return shownTips.size() > tips; }));
     EXPECT_EQ(shownTips.back(), Text(20190011));
     EXPECT_FALSE(Friends().IsBlack(kBee));
 }
@@ -302,23 +267,23 @@ TEST_F(SocialLoopbackTest, ABlockedPlayerIsUnblockedFromTheBlockPage) {
 TEST_F(SocialLoopbackTest, AFriendsStaminaGiftIsCollectedFromHisRow) {
     // Friends first: the other role applies and the player accepts.
     other->Send(netMacros::CS_CMD_FRIEND_APPLY_REQ, [](net::CSPkgBody& body) { body.FriendApplyReq()->ApplyRoleID = 4242; });
-    ASSERT_TRUE(Pump([this] { return Friends().CheckApplyRedNode(); }));
+    ASSERT_TRUE(Until([] { return Friends().CheckApplyRedNode(); }));
     FriendNetMsgMgr::Instance().HandleFriendAddReq(kBee, static_cast<int32_t>(net::ApplyProcEnum::APPLY_PROC_PASS));
-    ASSERT_TRUE(Pump([this] { return Friends().IsFriend(kBee); }));
+    ASSERT_TRUE(Until([] { return Friends().IsFriend(kBee); }));
     // He sends a gift: the stamina list shows it waiting, and the row's get button collects it.
     other->Send(netMacros::CS_CMD_FRIEND_SEND_TILI_REQ, [](net::CSPkgBody& body) { body.FriendSendTiLiReq()->RoleID = 4242; });
-    ASSERT_TRUE(Pump([this] { return Friends().CheckTiLiRedNode(); }));
+    ASSERT_TRUE(Until([] { return Friends().CheckTiLiRedNode(); }));
     FriendUI* ui = OpenFriends();
     ASSERT_NE(ui, nullptr);
     FriendListPage* list = ui->Pages()->GetChildPage<FriendListPage>();
     ASSERT_TRUE(list != nullptr && list->Rows().size() == 1);
     EXPECT_TRUE(Shown(list->m_goReceiveTiLiRedPoint.get()));
     Press(list->Rows()[0]->m_btnGet.get());
-    ASSERT_TRUE(Pump([this] { return TipShown(Text(20190028)); }));
-    auto req = Received(netMacros::CS_CMD_FRIEND_GET_TILI_REQ);
+    ASSERT_TRUE(Until([this] { return TipShown(Text(20190028)); }));
+    auto req = Request(netMacros::CS_CMD_FRIEND_GET_TILI_REQ, 0);
     EXPECT_EQ(req->Body->FriendGetTiLiReq()->RoleID, kBee);
     EXPECT_EQ(req->Body->FriendGetTiLiReq()->IsOneClick, 0);
-    ASSERT_TRUE(Pump([this] { return !Friends().CheckTiLiRedNode(); }));
+    ASSERT_TRUE(Until([] { return !Friends().CheckTiLiRedNode(); }));
     EXPECT_EQ(Friends().todayGetLitiVal(), 1u);
     EXPECT_FALSE(Shown(list->m_goReceiveTiLiRedPoint.get()));
 }

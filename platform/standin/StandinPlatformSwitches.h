@@ -83,6 +83,9 @@ struct PlatformSwitches {
     SwitchedWukLib* lib = nullptr;
 
     void Apply() {
+        // The native library a running client installed is also its web view, advert and share
+        // service: they go with it rather than point at a library that is gone.
+        WukNativeMgr::ResetForTests();
         DPlatform::RegistImp(std::make_unique<SwitchedPlatform>(pcOrEditor));
         auto switched = std::make_unique<SwitchedWukLib>(sdk, statisticsName, sdkCfg);
         lib = switched.get();

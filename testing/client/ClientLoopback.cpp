@@ -28,7 +28,8 @@
 #include "session/datacenter/DataCenterSys.h"
 #include "session/login/AccountAuthMgr.h"
 #include "session/player/PlayerData.h"
-#include "testing/gameserver/ClientEntry.h"
+#include "core/codec/PbReadBuf.h"
+#include "core/codec/PbStack.h"
 #include "testing/gameserver/ShopCharge.h"
 #include "ui/login/InputRoleNameUI.h"
 #include "ui/login/LoadingUI.h"
@@ -165,6 +166,8 @@ void ClientLoopbackFixture::StartClient(const std::function<void()>& beforeStart
     EnterBundleMode();
     // Without its bundles the client has nothing to start.
     if (HasFatalFailure()) return;
+    SetUpPlatform();
+    if (HasFatalFailure()) return;
     ClientApp::RegisterLogicSystems(LogicSysRegistry::Global());
     LoginWiring::UseLoginServices(login.BaseUrl());
     if (beforeStart) beforeStart();
@@ -291,7 +294,16 @@ std::unique_ptr<net::CSPkg> ClientLoopbackFixture::LastRequest(uint16_t cmd) con
 }
 
 std::unique_ptr<net::CSPkg> ClientLoopbackFixture::Request(uint16_t cmd, size_t i) const {
-    return StandIn::ReceivedRequest(*game, cmd, i);
+    const auto packets = game->PacketsOf(cmd);
+    return i < packets.size() ? Unpack(packets[i]) : nullptr;
+}
+
+std::unique_ptr<net::CSPkg> ClientLoopbackFixture::Unpack(const GameServerStandIn::Received& received) {
+    auto pkg = std::make_unique<net::CSPkg>();
+    ProtoBase::PbReadBuf reader(received.package.data(), static_cast<int32_t>(received.package.size()));
+    ProtoBase::PbStack stack;
+    if (pkg->unpack(reader, 0, stack) != 0) return nullptr;
+    return pkg;
 }
 
 bool ClientLoopbackFixture::UntilAnswered(uint16_t cmd, size_t seen, int maxFrames) {
@@ -346,6 +358,11 @@ bool ClientLoopbackFixture::Shown(const Engine::SceneObject* go) { return go && 
 
 void ClientLoopbackFixture::SetServerNow(int64_t now) { UiTest::SetServerNow(now); }
 
+bool ClientLoopbackFixture::HasText(Engine::SceneObject* root, const std::string& part) {
+    const std::vector<std::string> texts = TextsOf(root);
+    return std::any_of(texts.begin(), texts.end(), [&part](const std::string& t) { return t.find(part) != std::string::npos; });
+}
+
 std::vector<std::string> ClientLoopbackFixture::TextsOf(Engine::SceneObject* root) {
     return root ? WindowTexts::VisibleTexts(root) : std::vector<std::string>();
 }
@@ -386,6 +403,16 @@ bool ClientLoopbackFixture::TipShown(const std::string& tip) const {
 const StandIn::PlayerModel* ClientLoopbackFixture::Model() const { return m_uin ? game->PlayerOf(m_uin) : nullptr; }
 
 const PlayerData* ClientLoopbackFixture::Player() const { return DataCenterSys::Instance().CurPlayerData(); }
+
+std::unique_ptr<StandIn::WireClient> ClientLoopbackFixture::LogInOther(uint32_t uin, const GameServerStandIn::Role& role) {
+    game->SetRole(uin, role);
+    auto other = std::make_unique<StandIn::WireClient>(*game, kSessionKey);
+    if (!other->LogIn(uin)) {
+        ADD_FAILURE() << "the second role " << role.name << " did not log in";
+        return nullptr;
+    }
+    return other;
+}
 
 void ClientLoopbackFixture::LogOutAndCheck(const std::vector<LogoutCheck::StoreRow>& stores) {
     for (const LogoutCheck::StoreRow& row : stores) {

@@ -26,6 +26,7 @@
 #include "core/events/EventOwner.h"
 #include "session/datacenter/RoleLogoutCheck.h"
 #include "testing/gameserver/GameServerStandIn.h"
+#include "testing/gameserver/WireClient.h"
 #include "testing/loginserver/LoginServerStandIn.h"
 #include "testing/loginserver/PayServiceStandIn.h"
 #include "ui/framework/UIManager.h"
@@ -67,12 +68,19 @@ public:
     // while that file is missing.
     static std::optional<Account> VeteranAccount();
 
+    // A received request as it was sent; null when it does not unpack.
+    static std::unique_ptr<net::CSPkg> Unpack(const GameServerStandIn::Received& received);
+
 protected:
     // A fixture of a feature prepares its test in SetUpClient, which runs only once the stand-ins are
     // up in this process: not when the test ran in a process of its own, nor after a failed set-up.
     void SetUp() final;
     void TearDown() final;
     virtual void SetUpClient() {}
+    // Runs as the client starts, once its services and platform layer are in and before its systems
+    // start: a fixture that swaps a platform library (the voice service, a phone or SDK build) does it
+    // here, so the client is built over it.
+    virtual void SetUpPlatform() {}
     // Runs before the client and the stand-ins stop, when SetUpClient ran.
     virtual void TearDownClient() {}
 
@@ -138,6 +146,8 @@ protected:
     // Texts a player would read below an object, in tree order.
     static std::vector<std::string> TextsOf(Engine::SceneObject* root);
     static std::string TextOf(const Engine::Text* t);
+    // Whether a text a player reads below `root` contains `part`.
+    static bool HasText(Engine::SceneObject* root, const std::string& part);
 
     // Lines of the client's log (from its start) containing `part`.
     int LogCount(const std::string& part) const;
@@ -156,6 +166,10 @@ protected:
     // The stand-in's model of the logged-in account's role; null without one.
     const StandIn::PlayerModel* Model() const;
     const PlayerData* Player() const;
+
+    // A second role in the same world, `role` under the account `uin`, logged in on a bare connection
+    // of its own; null (and a failure) when its login is not answered.
+    std::unique_ptr<StandIn::WireClient> LogInOther(uint32_t uin, const GameServerStandIn::Role& role);
 
     // Logs the role out as the player does (the logout request, back to the login window) and checks
     // that every data-centre module and each given store forgot the role.

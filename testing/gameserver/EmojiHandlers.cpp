@@ -23,7 +23,7 @@ namespace {
 
 using net::netMacros;
 
-constexpr const char* kFeature = "emoji";
+constexpr const char* kEmojiFeature = "emoji";
 
 const ResDef::EmojiConfig* EmojiRow(const Request& req, uint32_t id) {
     for (const auto& row : req.Tables().Config<ResDef::EmojiConfig>())
@@ -38,7 +38,7 @@ size_t SlotCount(const Request& req) {
 }
 
 nlohmann::json& State(const Request& req, PlayerModel& p) {
-    nlohmann::json& s = p.Feature(kFeature);
+    nlohmann::json& s = p.Feature(kEmojiFeature);
     if (!s.is_object()) s = nlohmann::json::object();
     if (!s.contains("owned") || !s["owned"].is_array()) {
         s["owned"] = nlohmann::json::array();

@@ -5,24 +5,33 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <chrono>
 #include <memory>
+#include <string>
+#include <thread>
+#include <utility>
+#include <vector>
 
-#include "core/codec/PbReadBuf.h"
-#include "core/codec/PbStack.h"
+#include "core/app/GameTime.h"
 #include "core/events/GameEvent.h"
 #include "core/events/schema/UIEventsAToH.h"
 #include "core/text/TextConfigMgr.h"
 #include "engine/SceneObject.h"
-#include "engine/testing/UiFixture.h"
+#include "engine/Time.h"
+#include "features/main/GameMainUI.h"
+#include "net/client/GameClientFactory.h"
 #include "net/game/GameClient.h"
 #include "net/game/ProtoUtil.h"
 #include "protocol/package/CSPkg.h"
 #include "protocol/schema/Constants.h"
 #include "protocol/schema/catalogue.h"
-#include "testing/gameserver/ClientEntry.h"
-#include "testing/gameserver/GameServerStandIn.h"
-#include "testing/gameserver/ServerHandlers.h"
+#include "session/datacenter/DataCenterSys.h"
 #include "session/player/ItemShopNet.h"
+#include "session/player/PlayerData.h"
+#include "testing/client/ClientLoopback.h"
+#include "testing/gameserver/GameServerStandIn.h"
+#include "testing/gameserver/PlayerModel.h"
+#include "testing/gameserver/ServerHandlers.h"
 #include "ui/common/BagSystemUI.h"
 #include "ui/common/BoxItemTipsUI.h"
 #include "ui/common/CommonShortcutUI.h"
@@ -39,23 +48,176 @@ namespace {
 using net::netMacros;
 using StandIn::GameServerStandIn;
 
-constexpr const char* kBagLoopKey = "bag-loopback-key";
-constexpr uint32_t kBagLoopUin = 10123;
 // The sample tables' box (booty 6001: 200 gold and two potions) and its potion.
 constexpr uint32_t kSampleBox = 2001;
 constexpr uint32_t kSamplePotion = 1001;
-// Its choice box (booty 6002, which the client's table lacks), the material it offers, and the battle
-// prop sold for 20 diamonds.
+// Its choice box (booty 6002), the material it offers, and the battle prop sold for 20 diamonds.
 constexpr uint32_t kSampleChoiceBox = 2003;
 constexpr uint32_t kSampleMaterial = 2002;
 constexpr uint32_t kSampleProp = 3901;
 // Its box fragment: ten make one box.
 constexpr uint32_t kSampleFragment = 2004;
+// The key and account of the fixture that talks to the stand-in itself.
+constexpr const char* kBagLoopKey = "bag-loopback-key";
+constexpr uint32_t kBagLoopUin = 10123;
 
-class ItemLoopbackTest : public ItemWidgetTest::ItemWidgetFixture, public EventOwner {
+// The returning role on the main screen with 1000 gold, 50 diamonds, three boxes, two choice boxes
+// and 25 box fragments in its bag.
+class ItemLoopbackTest : public Testing::ClientLoopbackFixture {
+protected:
+    void SetUpClient() override {
+        ASSERT_TRUE(LogInReturningRole(ReturningRole(), [this](StandIn::PlayerModel& p) {
+            p.bag.clear();
+            p.gold = 1000;
+            p.diamond = 50;
+            boxGid = p.AddItem(kSampleBox, 3, 1);
+            choiceGid = p.AddItem(kSampleChoiceBox, 2, 1);
+            p.AddItem(kSampleFragment, 25, 1);
+        })) << log().Text();
+        ASSERT_TRUE(Until([] { return Me().GetItemCountByItemId(kSampleBox) == 3; }));
+        RecordTips();
+    }
+    static PlayerData& Me() { return *DataCenterSys::Instance().CurPlayerData(); }
+    static uint32_t Uin() { return ReturningAccount().uin; }
+    bool Pump(const std::function<bool()>& done, int frames = 600) { return Until(done, frames); }
+    // The main screen's currency bar.
+    static CurrencyDisplayBlock* Bar() {
+        GameMainUI* main = Window<GameMainUI>();
+        return main ? main->CurrencyBar() : nullptr;
+    }
+    // Opens the inventory on the tab and taps the stack's cell.
+    void TapCell(BagSystemTapType tab, uint32_t gid) {
+        GameEvent::Get<IBagSystemUI>()->ShowBagSystemUI();
+        ASSERT_TRUE(Until([] { return Window<BagSystemUI>() != nullptr; }));
+        BagSystemUI* w = Window<BagSystemUI>();
+        w->ShowChooseTapTypeItems(tab);
+        BagSystemItem* cell = nullptr;
+        for (BagSystemItemGroup* group : w->m_recycleListWidget->GetItemList()) {
+            for (int c = 0; c < group->Count(); ++c) {
+                if (group->GetItem(c)->InfoGID() == gid) cell = group->GetItem(c);
+            }
+        }
+        ASSERT_NE(cell, nullptr);
+        cell->OnClickRewardItem();
+        Frames(2);
+    }
+    // The tips of the owned box with its quick use.
+    ItemTipsUI* TapBox() {
+        TapCell(BagSystemTapType::Material, boxGid);
+        Until([] { return Window<ItemTipsUI>() != nullptr; });
+        return Window<ItemTipsUI>();
+    }
+    static std::vector<std::pair<int32_t, int32_t>> Listed() {
+        std::vector<std::pair<int32_t, int32_t>> listed;
+        if (GetRewardUI* reward = Window<GetRewardUI>()) {
+            for (const auto& shown : reward->List()) listed.emplace_back(shown->ItemId, shown->Num);
+        }
+        std::sort(listed.begin(), listed.end());
+        return listed;
+    }
+    std::string ServerLog() const {
+        std::string all;
+        for (const std::string& line : game->LogLines()) all += line + "\n";
+        return all;
+    }
+    static bool Lists(const std::vector<std::string>& texts, const std::string& text) {
+        return std::find(texts.begin(), texts.end(), text) != texts.end();
+    }
+
+    uint32_t boxGid = 0;
+    uint32_t choiceGid = 0;
+};
+
+TEST_F(ItemLoopbackTest, ABoxUsedFromTheInventoryChangesTheBagTheBarAndListsTheGrant) {
+    CurrencyDisplayBlock* bar = Bar();
+    ASSERT_NE(bar, nullptr);
+    ItemTipsUI* refused = TapBox();
+    ASSERT_NE(refused, nullptr);
+    // The server's bag lost a box the client still shows: the refusal's tip, and nothing changes.
+    ASSERT_TRUE(game->UpdatePlayer(Uin(), [](StandIn::PlayerModel& p) { p.TakeItem(kSampleBox, 1); }));
+    refused->QuickUsePage()->RefreshInputCnt(3);
+    Press(refused->QuickUsePage()->m_btnUse);
+    ASSERT_TRUE(Pump([this] { return !shownTips.empty(); }));
+    EXPECT_EQ(shownTips, std::vector<std::string>{G::R(StandIn::kItemShort)});
+    EXPECT_EQ(Me().GetItemCountByItemId(kSampleBox), 3u);
+    EXPECT_EQ(Me().Gold, 1000u);
+    EXPECT_EQ(Window<GetRewardUI>(), nullptr);
+    shownTips.clear();
+
+    ItemTipsUI* w = TapBox();
+    ASSERT_NE(w, nullptr);
+    ItemQuickUsePage* page = w->QuickUsePage();
+    ASSERT_NE(page, nullptr);
+    page->RefreshInputCnt(2);
+    Press(page->m_btnUse);
+    ASSERT_TRUE(Pump([] { return Window<GetRewardUI>() != nullptr && Me().GetItemCountByItemId(kSampleBox) == 0; }))
+        << ServerLog() << log().Text();
+    Frames(30);
+
+    EXPECT_EQ(Requests(netMacros::CS_CMD_ITEM_USE_REQ), 2u);
+    std::unique_ptr<net::CSPkg> req = LastRequest(netMacros::CS_CMD_ITEM_USE_REQ);
+    ASSERT_NE(req, nullptr);
+    EXPECT_EQ(req->Body->ItemUseReq()->ItemGID, boxGid);
+    EXPECT_EQ(req->Body->ItemUseReq()->ItemNum, 2u);
+    EXPECT_EQ(req->Body->ItemUseReq()->ItemID, kSampleBox);
+    EXPECT_EQ(req->Body->ItemUseReq()->ParamCnt, 0u);
+
+    EXPECT_EQ(Me().Gold, 1400u);
+    EXPECT_EQ(Me().GetItemCountByItemId(kSamplePotion), 4u);
+    EXPECT_EQ(bar->Item(TopDisplayItemType::TOP_DIS_ITEM_TYPE_GOLD)->m_textVal->text(), "1400");
+    EXPECT_EQ(Listed(), (std::vector<std::pair<int32_t, int32_t>>{{0, 400}, {static_cast<int32_t>(kSamplePotion), 4}}));
+    GetRewardUI* reward = Window<GetRewardUI>();
+    const std::vector<std::string> texts = TextsOf(reward->gameObject());
+    EXPECT_TRUE(Lists(texts, "400") && Lists(texts, "4")) << ::testing::PrintToString(texts);
+    const std::string potionName = "经验药水";  // the sample potion's name
+    EXPECT_TRUE(std::any_of(texts.begin(), texts.end(), [&](const std::string& t) { return t.find(potionName) != std::string::npos; }));
+    EXPECT_EQ(Window<ItemTipsUI>(), nullptr);
+    EXPECT_TRUE(shownTips.empty());
+}
+
+TEST_F(ItemLoopbackTest, AQuickBuyChargesWhatTheServerSays) {
+    CurrencyDisplayBlock* bar = Bar();
+    ASSERT_NE(bar, nullptr);
+    CommonShortcutUI::Open(ResDef::GoodsTypeDefine::GOODS_TYPE_BATTLE_CONSUMABLE, kSampleProp, 0);
+    ASSERT_TRUE(Until([] { return Window<CommonShortcutUI>() != nullptr; }));
+    CommonShortcutUI* w = Window<CommonShortcutUI>();
+    ASSERT_NE(w, nullptr);
+    auto* page = dynamic_cast<PropQuickBuyPage*>(w->CurChildPage());
+    ASSERT_NE(page, nullptr);
+    // The server holds fewer diamonds than the client shows: its refusal, and nothing changes.
+    ASSERT_TRUE(game->UpdatePlayer(Uin(), [](StandIn::PlayerModel& p) { p.diamond = 30; }));
+    page->RefreshInputCnt(2);
+    Press(page->m_btnBuyConfirm);
+    ASSERT_TRUE(Pump([this] { return !shownTips.empty(); })) << ServerLog();
+    EXPECT_EQ(shownTips, std::vector<std::string>{G::R(StandIn::kCurrencyShort)});
+    EXPECT_EQ(Me().Diamond, 50u);
+    EXPECT_EQ(Me().GetItemCountByItemId(kSampleProp), 0);
+    EXPECT_NE(Window<CommonShortcutUI>(), nullptr);
+    shownTips.clear();
+
+    page->RefreshInputCnt(1);
+    Press(page->m_btnBuyConfirm);
+    ASSERT_TRUE(Pump([] { return Window<GetRewardUI>() != nullptr && Me().Diamond == 10; })) << ServerLog();
+    std::unique_ptr<net::CSPkg> buy = LastRequest(netMacros::CS_CMD_BUY_ITEM_REQ);
+    ASSERT_NE(buy, nullptr);
+    EXPECT_EQ(buy->Body->BuyItemReq()->ShopID, 9001);
+    EXPECT_EQ(buy->Body->BuyItemReq()->ShopCnt, 1);
+    EXPECT_EQ(buy->Body->BuyItemReq()->IsQuickBuy, 1);
+    Frames(5);
+    EXPECT_EQ(Me().GetItemCountByItemId(kSampleProp), 1);
+    EXPECT_EQ(bar->Item(TopDisplayItemType::TOP_DIS_ITEM_TYPE_DIAMOND)->m_textVal->text(), "10");
+    EXPECT_EQ(Listed(), (std::vector<std::pair<int32_t, int32_t>>{{static_cast<int32_t>(kSampleProp), 1}}));
+    EXPECT_EQ(Window<CommonShortcutUI>(), nullptr);
+    EXPECT_TRUE(shownTips.empty());
+}
+
+// The client with rows of its own for the sample items instead of the package's, talking to the
+// stand-in over loopback itself: a client table that lacks what the server has (a choice box's
+// rewards, a reward's goods) cannot be had with the sample package, which has every row.
+class ItemTablesLoopbackTest : public ItemWidgetTest::ItemWidgetFixture, public EventOwner {
 protected:
     void SetUp() override {
-        // The client's rows of the sample items the server grants from.
+        // The client's own rows of the sample items the server grants from.
         if (clientKnowsPotion) GoodsRow(kSamplePotion, 2, 1, 1, {100});
         GoodsRow(kSampleBox, 4, 5, 2, {6001});
         BootyRow(6001, 2, 0, 200);
@@ -104,7 +266,7 @@ protected:
             choiceGid = p.AddItem(kSampleChoiceBox, 2, 1);
             p.AddItem(kSampleFragment, 25, 1);
         }));
-        StandIn::InstallClientFactory();
+        InstallClientFactory();
         GameClient& client = GameClient::Instance();
         client.SetEncryptKey(kBagLoopKey);
         client.RegCmdHandle(netMacros::CS_CMD_ACT_LOGIN_RES, CSMsgDelegate::Callable(this, [](CSMsgResult r, const net::CSPkg* pkg) {
@@ -140,14 +302,28 @@ protected:
     void TearDown() override {
         GameClient::Instance().Shutdown();
         server.reset();
-        StandIn::RemoveClientFactory();
+        WukGame::DGameClientFactory::Unregist();
         bag.reset();
         common.reset();
         GetRewardItem::initItem = nullptr;
         ItemWidgetFixture::TearDown();
     }
     bool Pump(const std::function<bool()>& done, int frames = 600) {
-        return StandIn::PumpFrames(*server, [this] { Frame(); }, done, frames);
+        for (int i = 0; i < frames; ++i) {
+            if (done()) return true;
+            server->Poll();
+            Frame();
+            GameTime::unscaledTime = Engine::Time::unscaledTime();
+            GameClient::Instance().OnUpdate();
+            server->Poll();
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        }
+        return done();
+    }
+    // The client's connections come from the engine's factory, polled with the frames.
+    static void InstallClientFactory() {
+        auto* factory = Engine::SceneObject::Create("factory")->AddComponent<WukGame::GameClientFactoryImp>();
+        WukGame::DGameClientFactory::RegistImp(factory);
     }
     PlayerData& Me() { return *DataCenterSys::Instance().CurPlayerData(); }
     // Opens the inventory on the tab and taps the stack's cell.
@@ -213,58 +389,12 @@ protected:
 };
 
 // A client whose goods table lacks the potion the server offers.
-class ItemLoopbackLackingRowTest : public ItemLoopbackTest {
+class ItemLoopbackLackingRowTest : public ItemTablesLoopbackTest {
 protected:
     ItemLoopbackLackingRowTest() { clientKnowsPotion = false; }
 };
 
-TEST_F(ItemLoopbackTest, ABoxUsedFromTheInventoryChangesTheBagTheBarAndListsTheGrant) {
-    CurrencyDisplayBlock* bar = Widget<CurrencyDisplayBlock>();
-    ASSERT_NE(bar, nullptr);
-    ItemTipsUI* refused = TapBox();
-    ASSERT_NE(refused, nullptr);
-    // The server's bag lost a box the client still shows: the refusal's tip, and nothing changes.
-    ASSERT_TRUE(server->UpdatePlayer(kBagLoopUin, [](StandIn::PlayerModel& p) { p.TakeItem(kSampleBox, 1); }));
-    refused->QuickUsePage()->RefreshInputCnt(3);
-    Press(refused->QuickUsePage()->m_btnUse);
-    ASSERT_TRUE(Pump([this] { return !tips.empty(); }));
-    EXPECT_EQ(tips, std::vector<std::string>{G::R(StandIn::kItemShort)});
-    EXPECT_EQ(Me().GetItemCountByItemId(kSampleBox), 3u);
-    EXPECT_EQ(Me().Gold, 1000u);
-    EXPECT_EQ(Mgr().GetWindow<GetRewardUI>(), nullptr);
-    tips.clear();
-
-    ItemTipsUI* w = TapBox();
-    ASSERT_NE(w, nullptr);
-    ItemQuickUsePage* page = w->QuickUsePage();
-    ASSERT_NE(page, nullptr);
-    page->RefreshInputCnt(2);
-    Press(page->m_btnUse);
-    ASSERT_TRUE(Pump([this] { return Mgr().GetWindow<GetRewardUI>() != nullptr && Me().GetItemCountByItemId(kSampleBox) == 0; }))
-        << ServerLog() << log().Text();
-    Frames(30);
-
-    EXPECT_EQ(server->PacketsOf(netMacros::CS_CMD_ITEM_USE_REQ).size(), 2u);
-    std::unique_ptr<net::CSPkg> req = LastSent(netMacros::CS_CMD_ITEM_USE_REQ);
-    ASSERT_NE(req, nullptr);
-    EXPECT_EQ(req->Body->ItemUseReq()->ItemGID, boxGid);
-    EXPECT_EQ(req->Body->ItemUseReq()->ItemNum, 2u);
-    EXPECT_EQ(req->Body->ItemUseReq()->ItemID, kSampleBox);
-    EXPECT_EQ(req->Body->ItemUseReq()->ParamCnt, 0u);
-
-    EXPECT_EQ(Me().Gold, 1400u);
-    EXPECT_EQ(Me().GetItemCountByItemId(kSamplePotion), 4u);
-    EXPECT_EQ(bar->Item(TopDisplayItemType::TOP_DIS_ITEM_TYPE_GOLD)->m_textVal->text(), "1400");
-    EXPECT_EQ(Listed(), (std::vector<std::pair<int32_t, int32_t>>{{0, 400}, {static_cast<int32_t>(kSamplePotion), 4}}));
-    GetRewardUI* reward = Mgr().GetWindow<GetRewardUI>();
-    const std::vector<std::string> texts = Engine::Testing::UiFixture::VisibleTexts(reward->gameObject());
-    EXPECT_TRUE(Lists(texts, "400") && Lists(texts, "4")) << Engine::Testing::UiFixture::DumpWindow(reward->gameObject());
-    EXPECT_TRUE(std::any_of(texts.begin(), texts.end(), [](const std::string& t) { return t.find("goods1001") != std::string::npos; }));
-    EXPECT_EQ(Mgr().GetWindow<ItemTipsUI>(), nullptr);
-    EXPECT_TRUE(tips.empty());
-}
-
-TEST_F(ItemLoopbackTest, AChoiceBoxOffersTheServersRewardsAndSendsTheChoice) {
+TEST_F(ItemTablesLoopbackTest, AChoiceBoxOffersTheServersRewardsAndSendsTheChoice) {
     TapCell(BagSystemTapType::Prop, choiceGid);
     BoxItemTipsUI* w = Mgr().GetWindow<BoxItemTipsUI>();
     ASSERT_NE(w, nullptr);
@@ -308,7 +438,7 @@ TEST_F(ItemLoopbackLackingRowTest, AServerRewardTheClientLacksIsLoggedAndLeftOut
     }));
 }
 
-TEST_F(ItemLoopbackTest, ComposeAllTurnsTheReadyFragmentsIntoWholes) {
+TEST_F(ItemTablesLoopbackTest, ComposeAllTurnsTheReadyFragmentsIntoWholes) {
     GameEvent::Get<IBagSystemUI>()->ShowBagSystemUI();
     Frames(2);
     BagSystemUI* w = Mgr().GetWindow<BagSystemUI>();
@@ -336,42 +466,6 @@ TEST_F(ItemLoopbackTest, ComposeAllTurnsTheReadyFragmentsIntoWholes) {
     Press(w->m_btnComposeAll);
     EXPECT_EQ(tips.size(), 1u);
     EXPECT_EQ(server->PacketsOf(netMacros::CS_CMD_ONE_KEY_COMPOSE_SUIPIAN_REQ).size(), 2u);
-}
-
-TEST_F(ItemLoopbackTest, AQuickBuyChargesWhatTheServerSays) {
-    CurrencyDisplayBlock* bar = Widget<CurrencyDisplayBlock>();
-    ASSERT_NE(bar, nullptr);
-    CommonShortcutUI::Open(ResDef::GoodsTypeDefine::GOODS_TYPE_BATTLE_CONSUMABLE, kSampleProp, 0);
-    Frames(2);
-    CommonShortcutUI* w = Mgr().GetWindow<CommonShortcutUI>();
-    ASSERT_NE(w, nullptr);
-    auto* page = dynamic_cast<PropQuickBuyPage*>(w->CurChildPage());
-    ASSERT_NE(page, nullptr);
-    // The server holds fewer diamonds than the client shows: its refusal, and nothing changes.
-    ASSERT_TRUE(server->UpdatePlayer(kBagLoopUin, [](StandIn::PlayerModel& p) { p.diamond = 30; }));
-    page->RefreshInputCnt(2);
-    Press(page->m_btnBuyConfirm);
-    ASSERT_TRUE(Pump([this] { return !tips.empty(); })) << ServerLog();
-    EXPECT_EQ(tips, std::vector<std::string>{G::R(StandIn::kCurrencyShort)});
-    EXPECT_EQ(Me().Diamond, 50u);
-    EXPECT_EQ(Me().GetItemCountByItemId(kSampleProp), 0);
-    EXPECT_NE(Mgr().GetWindow<CommonShortcutUI>(), nullptr);
-    tips.clear();
-
-    page->RefreshInputCnt(1);
-    Press(page->m_btnBuyConfirm);
-    ASSERT_TRUE(Pump([this] { return Mgr().GetWindow<GetRewardUI>() != nullptr && Me().Diamond == 10; })) << ServerLog();
-    std::unique_ptr<net::CSPkg> buy = LastSent(netMacros::CS_CMD_BUY_ITEM_REQ);
-    ASSERT_NE(buy, nullptr);
-    EXPECT_EQ(buy->Body->BuyItemReq()->ShopID, 9001);
-    EXPECT_EQ(buy->Body->BuyItemReq()->ShopCnt, 1);
-    EXPECT_EQ(buy->Body->BuyItemReq()->IsQuickBuy, 1);
-    Frames(5);
-    EXPECT_EQ(Me().GetItemCountByItemId(kSampleProp), 1);
-    EXPECT_EQ(bar->Item(TopDisplayItemType::TOP_DIS_ITEM_TYPE_DIAMOND)->m_textVal->text(), "10");
-    EXPECT_EQ(Listed(), (std::vector<std::pair<int32_t, int32_t>>{{static_cast<int32_t>(kSampleProp), 1}}));
-    EXPECT_EQ(Mgr().GetWindow<CommonShortcutUI>(), nullptr);
-    EXPECT_TRUE(tips.empty());
 }
 
 }  // namespace

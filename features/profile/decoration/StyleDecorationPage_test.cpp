@@ -1,3 +1,4 @@
+#include "config/FuncGateOverride.h"
 #include "features/profile/decoration/StyleDecorationPage.h"
 
 #include <gtest/gtest.h>
@@ -99,9 +100,11 @@ TEST_F(StyleDecorationPageTest, ClickingAHeadIconMarksItSeenAndASecondClickSelec
 }
 
 TEST_F(StyleDecorationPageTest, AClosedChatFrameFunctionLeavesTwoTabs) {
-    ConfigHooks::CheckFuncOpen = [](int32_t func, bool) { return func != StyleDecorationPage::kFuncChatFrame; };
+    testing::FuncGateOverride gates;
+    gates.closed = {StyleDecorationPage::kFuncChatFrame};
+    gates.Install();
     StyleDecorationPage* page = OpenPage();
-    ConfigHooks::CheckFuncOpen = nullptr;
+    testing::FuncGateOverride::Remove();
     ASSERT_NE(page, nullptr);
     EXPECT_EQ(page->Switch()->TabCount(), 2);
 }

@@ -32,7 +32,7 @@ namespace {
 using net::netMacros;
 using StandIn::GameServerStandIn;
 
-class EmojiLoopbackTest : public ProfileLoopback {
+class EmojiLoopbackTest : public EmojiPageFixture<ProfileLoopback> {
 protected:
     void SetUpClient() override {
         ProfileLoopback::SetUpClient();
@@ -46,14 +46,6 @@ protected:
         ASSERT_TRUE(game->UpdatePlayer(Uin(), [diamond](StandIn::PlayerModel& p) { p.diamond = diamond; }, StandIn::ModelPart::kBase));
         ASSERT_TRUE(Until([this, diamond] { return Player()->Diamond == diamond; }));
     }
-    static EmojiDataMgr& Mine() { return MyEmoji(); }
-    HeroEmojiPage* OpenPage() {
-        HeroMainUI* main = Open<HeroMainUI>();
-        SwitchToEmojiPage(main);
-        Frame();
-        return EmojiPageIn(main);
-    }
-    static HeroEmojiPageItem* Cell(HeroEmojiPage& page, uint32_t id) { return EmojiCell(page, id); }
     bool PageShows(HeroEmojiPage& page, const std::string& text) {
         const auto texts = TextsOf(page.gameObject());
         return std::find(texts.begin(), texts.end(), text) != texts.end();

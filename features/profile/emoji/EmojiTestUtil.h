@@ -34,7 +34,22 @@ inline HeroEmojiPageItem* EmojiCell(HeroEmojiPage& page, uint32_t id) {
 
 inline EmojiDataMgr& MyEmoji() { return EmojiNetMgr::Instance().MainData(); }
 
-class EmojiFixture : public ProfileFixture {
+// The emoji page as the emoji fixtures reach it: the hero screen opened on its emoji page (null when
+// either is missing), a shown cell, the role's emoji.
+template <class Base>
+class EmojiPageFixture : public Base {
+protected:
+    HeroEmojiPage* OpenPage() {
+        HeroMainUI* main = this->template Open<HeroMainUI>();
+        SwitchToEmojiPage(main);
+        this->Frame();
+        return EmojiPageIn(main);
+    }
+    static HeroEmojiPageItem* Cell(HeroEmojiPage& page, uint32_t id) { return EmojiCell(page, id); }
+    static EmojiDataMgr& Mine() { return MyEmoji(); }
+};
+
+class EmojiFixture : public EmojiPageFixture<ProfileFixture> {
 protected:
     void SetUp() override {
         ProfileFixture::SetUp();
@@ -59,15 +74,6 @@ protected:
         for (uint32_t id : ids) n->UsingEmojiList[n->UsingEmojiCnt++] = id;
         return n;
     }
-    static EmojiDataMgr& Mine() { return MyEmoji(); }
-    // The hero screen opened on its emoji page; null when either is missing.
-    HeroEmojiPage* OpenPage() {
-        HeroMainUI* main = Open<HeroMainUI>();
-        SwitchToEmojiPage(main);
-        Frame();
-        return EmojiPageIn(main);
-    }
-    static HeroEmojiPageItem* Cell(HeroEmojiPage& page, uint32_t id) { return EmojiCell(page, id); }
 };
 
 }  // namespace KyvGame::ProfileTest

@@ -1,3 +1,4 @@
+#include "config/FuncGateOverride.h"
 #include "features/profile/fashion/StyleUI.h"
 
 #include <gtest/gtest.h>
@@ -36,7 +37,7 @@ TEST(StyleAttributeItemTest, ValueTextByPercentFlagAndAddType) {
 class StyleUITest : public ProfileTest::ProfileFixture {
 protected:
     void TearDown() override {
-        ConfigHooks::CheckFuncOpen = nullptr;
+        testing::FuncGateOverride::Remove();
         StyleDataMgr::Instance().OnRoleLogout();
         ProfileFixture::TearDown();
     }
@@ -45,6 +46,9 @@ protected:
         a.AddType = 1;
         a.Value = value;
     }
+
+    // The gates of a test that closes functions.
+    testing::FuncGateOverride gates;
 };
 
 TEST_F(StyleUITest, TheAttributeRowsAndLinesFollowTheEntriesAndTheCollapsedStateStays) {
@@ -74,7 +78,8 @@ TEST_F(StyleUITest, TheAttributeRowsAndLinesFollowTheEntriesAndTheCollapsedState
 }
 
 TEST_F(StyleUITest, ClosingWithoutWearingRaisesNoDirtyEventAndWithBothFunctionsClosedNoPageExists) {
-    ConfigHooks::CheckFuncOpen = [](int32_t, bool) { return false; };
+    gates.openByDefault = false;
+    gates.Install();
     int dirty = 0;
     EventOwner owner;
     GameEvent::AddListener(IStyleUI_Event::OnStyleFashionDirty(), EventListener::Callable(&owner, [&dirty] { ++dirty; }));

@@ -1,13 +1,15 @@
 // The settings over loopback where the device itself changes: the settings saved by the window and
 // read back after a restart, an old record widened, and the logout from the settings on a plain phone,
-// an SDK build and the mini-game builds. These switch the platform's libraries and the device's store
-// under the client, so they stand on a fixture of their own rather than on the whole client.
+// an SDK build and the mini-game builds, each a build whose platform libraries the client starts over.
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "core/services/BaseConfigInfo.h"
 #include "core/text/TextConfigMgr.h"
@@ -41,7 +43,6 @@
 #include "session/login/WorldDirMgr.h"
 #include "session/save/ClientSaveData.h"
 #include "ui/login/ServerSelectorUI.h"
-#include "testing/gameserver/ClientEntry.h"
 #include "testing/gameserver/GameServerStandIn.h"
 #include "testing/gameserver/ModelRecords.h"
 #include "testing/gameserver/PlayerModel.h"
@@ -50,50 +51,43 @@ namespace KyvGame::ProfileTest {
 namespace {
 
 using net::netMacros;
-using StandIn::GameServerStandIn;
 
-constexpr const char* kDeviceLoopKey = "settings-device-loopback-key";
-constexpr uint32_t kDeviceUin = 20761;
-
-class SettingsDeviceLoopbackTest : public LoopbackOf<ProfileFixture> {
+// The returning role on the shared loopback client, which a test logs in itself once it has chosen the
+// build: the platform's libraries it names are in before the client is built. The music volume and
+// the options the settings apply are kept on their way to the client's own hooks.
+class SettingsDeviceLoopbackTest : public ProfileLoopback {
 protected:
-    void SetUp() override {
-        ProfileFixture::SetUp();
-        if (!StartStandIn(kDeviceLoopKey, kDeviceUin)) GTEST_SKIP() << "the client was first used before this test: run it alone";
-        ServiceDataMgr::Instance().OnRoleLogout();
-        ServiceDataMgr::Instance().Init();
-        SettingNetMgr::Instance().Init();
-        serviceController.RegUIMessage();
-        // The role data the server sends back, applied as the data centre does.
-        GameClient::Instance().RegCmdHandle(netMacros::CS_CMD_NOTIFY_ROLE_DATA_DIRTY,
-                                            CSMsgDelegate::Callable(this, [this](CSMsgResult r, const net::CSPkg* p) {
-                                                const auto* dirty = r == CSMsgResult::NoError && p && p->Body ? p->Body->NotifyRoleDataDirty() : nullptr;
-                                                if (dirty && dirty->RoleData.HaveBaseData) Player().UpdateRoleBaseData(dirty->RoleData.BaseData, true);
-                                            }));
-        SettingHooks::setMusicVolume = [this](float v) { musicVolume = v; };
-        SettingHooks::applyOption = [this](int type, bool on) { applied.emplace_back(type, on); };
-        ASSERT_TRUE(EnterRole());
+    bool EntersAtSetUp() const override { return false; }
+    void SetUpPlatform() override {
+        if (build && !m_switchInGame) build->Apply();
     }
-    void TearDown() override {
-        SettingHooks::ResetAll();
-        AccountAuthMgr::Instance().SetCurrAuthAccount(nullptr);
-        DataCenterSys::Instance().CurrAccount.Reset();
-        ServiceDataMgr::Instance().OnRoleLogout();
-        LoopbackOf<ProfileFixture>::TearDown();
+    void TearDownClient() override {
+        SettingHooks::setMusicVolume = m_setMusicVolume;
+        SettingHooks::applyOption = m_applyOption;
     }
-    static bool HasText(UIWindow& ui, const std::string& part) {
-        const auto texts = Engine::Testing::UiFixture::VisibleTexts(ui.gameObject());
-        return std::any_of(texts.begin(), texts.end(), [&](const std::string& t) { return t.find(part) != std::string::npos; });
+    // The build the client starts as; a test that leaves it starts a plain one.
+    WukGame::Testing::PlatformSwitches& Build() {
+        if (!build) build.emplace();
+        return *build;
     }
-    // The account as the platform's authentication leaves it.
-    static void SignIn() {
-        auto account = std::make_shared<AuthAccountObject>();
-        account->ret = 0;
-        account->uin = kDeviceUin;
-        AccountAuthMgr::Instance().SetCurrAuthAccount(account);
-        DataCenterSys::Instance().CurrAccount.m_uin = kDeviceUin;
+    // The client starts over the build and the role enters the game. A build whose own login (an
+    // SDK's, a mini-game's) the stand-ins do not serve is switched to once the role is in.
+    ::testing::AssertionResult Enter() {
+        ::testing::AssertionResult entered = EnterGame();
+        if (!entered) return entered;
+        if (build && m_switchInGame) build->Apply();
+        m_setMusicVolume = SettingHooks::setMusicVolume;
+        m_applyOption = SettingHooks::applyOption;
+        SettingHooks::setMusicVolume = [this](float v) {
+            musicVolume = v;
+            if (m_setMusicVolume) m_setMusicVolume(v);
+        };
+        SettingHooks::applyOption = [this](int type, bool on) {
+            applied.emplace_back(type, on);
+            if (m_applyOption) m_applyOption(type, on);
+        };
+        return entered;
     }
-    bool TipShown(const std::string& text) const { return std::find(shownTips.begin(), shownTips.end(), text) != shownTips.end(); }
     // The settings window's logout pressed on a build that asks for a server first.
     ::testing::AssertionResult PressLogoutToSelector() {
         PersonSettingUI* ui = Open<PersonSettingUI>();
@@ -102,7 +96,7 @@ protected:
         if (!Pump([&] { return Window<ServerSelectorUI>() != nullptr; })) return ::testing::AssertionFailure() << "no server selector";
         return ::testing::AssertionSuccess();
     }
-    void PickWorld(int32_t worldId) {
+    static void PickWorld(int32_t worldId) {
         WorldInfo world;
         world.world_id = worldId;
         Window<ServerSelectorUI>()->OnPick(world, false);
@@ -113,18 +107,26 @@ protected:
         return Pump([] { return !AccountAuthMgr::Instance().IsAuthSuccess(); });
     }
 
-    PersonalServiceUIController serviceController;
+    std::optional<WukGame::Testing::PlatformSwitches> build;
     float musicVolume = -1;
     std::vector<std::pair<int, bool>> applied;
+
+    // Whether the build is switched to once the role is in, not before the client starts.
+    bool m_switchInGame = false;
+
+private:
+    std::function<void(float)> m_setMusicVolume;
+    std::function<void(int, bool)> m_applyOption;
 };
 
 TEST_F(SettingsDeviceLoopbackTest, SettingsAreSavedAndReadBackAfterARestart) {
+    ASSERT_TRUE(Enter());
     PersonSettingUI* ui = Open<PersonSettingUI>();
     ASSERT_NE(ui, nullptr);
     ASSERT_EQ(ui->ToolsItems().size(), 2u);
     EXPECT_EQ(ui->ToolsItems()[0]->Type(), SettingTooleType::HURT_VIBRATE_OFF);
     EXPECT_EQ(ui->ToolsItems()[1]->Type(), SettingTooleType::CLOSE_BATTLE_DAMAGETIPS);
-    EXPECT_TRUE(HasText(*ui, TextConfigMgr::Instance().GetText(20200014)));
+    EXPECT_TRUE(HasText(ui->gameObject(), TextConfigMgr::Instance().GetText(20200014)));
     EXPECT_FLOAT_EQ(musicVolume, 1.0f) << "the default 50 is twice 0.5";
     ui->m_sliderMusic->SetValue(0.25f);
     EXPECT_FLOAT_EQ(musicVolume, 0.5f);
@@ -160,6 +162,7 @@ TEST_F(SettingsDeviceLoopbackTest, SettingsAreSavedAndReadBackAfterARestart) {
 }
 
 TEST_F(SettingsDeviceLoopbackTest, AnElevenEntryRecordStartsWithDamageNumbersHidden) {
+    ASSERT_TRUE(Enter());
     const std::optional<std::string> key = ClientSaveData::Instance().GetDataKey<SystemSaveData>();
     ASSERT_TRUE(key.has_value());
     Engine::Prefs::SetString(*key, R"({"settingParams":"1,1,1,50,50,0,1,0,0,0,0"})");
@@ -175,9 +178,8 @@ TEST_F(SettingsDeviceLoopbackTest, AnElevenEntryRecordStartsWithDamageNumbersHid
 
 // A plain phone build hands the logout to the platform: the account goes with the role.
 TEST_F(SettingsDeviceLoopbackTest, APlainPhoneLogoutLeavesTheAccount) {
-    WukGame::Testing::PlatformSwitches build;
-    build.Apply();
-    SignIn();
+    Build();
+    ASSERT_TRUE(Enter());
     PersonSettingUI* ui = Open<PersonSettingUI>();
     ASSERT_NE(ui, nullptr);
     Press(ui->m_btnLogout);
@@ -187,24 +189,25 @@ TEST_F(SettingsDeviceLoopbackTest, APlainPhoneLogoutLeavesTheAccount) {
     EXPECT_EQ(DataCenterSys::Instance().CurrAccount.m_uin, 0u);
 }
 
-// An SDK build asks for a server first; the pick logs the role out and keeps the account.
+// An SDK build asks for a server first; the pick logs the role out without a platform logout.
 TEST_F(SettingsDeviceLoopbackTest, AnSdkLogoutPassesThroughTheServerSelector) {
-    WukGame::Testing::PlatformSwitches build;
-    build.sdk = true;
-    build.Apply();
-    SignIn();
+    Build().sdk = true;
+    m_switchInGame = true;
+    ASSERT_TRUE(Enter());
     const uint32_t uin = DataCenterSys::Instance().CurrAccount.m_uin;
     ASSERT_TRUE(PressLogoutToSelector());
     EXPECT_EQ(Count(netMacros::CS_CMD_ACT_LOGOUT_REQ), 0u) << "nothing happens before a pick";
     PickWorld(3);
+    EXPECT_EQ(DataCenterSys::Instance().CurrAccount.m_uin, uin) << "the pick keeps the account";
     ASSERT_TRUE(Pump([&] { return Count(netMacros::CS_CMD_ACT_LOGOUT_REQ) == 1; }));
     ASSERT_TRUE(FinishLogout());
-    EXPECT_EQ(DataCenterSys::Instance().CurrAccount.m_uin, uin);
+    // The server's logout answer ends the account, as each of its logout answers does.
+    EXPECT_EQ(DataCenterSys::Instance().CurrAccount.m_uin, 0u);
     EXPECT_EQ(ClientSaveData::Instance().GetSaveData<LoginSaveData>().m_switchLoginSvrId, 3);
 }
 
 // The mini-game build asks for a server too, but only an H5 build's pick goes on to the logout; on the
-// mini-game's screen that logout keeps the account, as after an SDK pick.
+// mini-game's screen that logout goes to the server list, as after an SDK pick.
 struct H5Build {
     explicit H5Build(bool on) { WukGame::BaseConfigInfo::IsH5 = on; }
     ~H5Build() { WukGame::BaseConfigInfo::IsH5 = false; }
@@ -213,11 +216,9 @@ struct H5Build {
 };
 
 TEST_F(SettingsDeviceLoopbackTest, AMiniGamePickOutsideH5OnlyClosesTheSelector) {
-    WukGame::Testing::PlatformSwitches build;
-    build.miniGame = true;
-    build.Apply();
+    Build().miniGame = true;
     H5Build h5(false);
-    SignIn();
+    ASSERT_TRUE(Enter());
     const int32_t storedWorld = ClientSaveData::Instance().GetSaveData<LoginSaveData>().m_switchLoginSvrId;
     ASSERT_TRUE(PressLogoutToSelector());
     PickWorld(storedWorld + 4);
@@ -226,23 +227,23 @@ TEST_F(SettingsDeviceLoopbackTest, AMiniGamePickOutsideH5OnlyClosesTheSelector) 
     Pump([] { return false; }, 30);  // time for a request to reach the stand-in
     EXPECT_EQ(Count(netMacros::CS_CMD_ACT_LOGOUT_REQ), 0u);
     EXPECT_TRUE(AccountAuthMgr::Instance().IsAuthSuccess());
-    EXPECT_EQ(DataCenterSys::Instance().CurrAccount.m_uin, kDeviceUin);
+    EXPECT_EQ(DataCenterSys::Instance().CurrAccount.m_uin, Uin());
     EXPECT_EQ(ClientSaveData::Instance().GetSaveData<LoginSaveData>().m_switchLoginSvrId, storedWorld);
 }
 
 TEST_F(SettingsDeviceLoopbackTest, AnH5MiniGamePickLogsOutToTheServerList) {
-    WukGame::Testing::PlatformSwitches build;
-    build.miniGame = true;
-    build.Apply();
+    Build().miniGame = true;
+    m_switchInGame = true;
+    ASSERT_TRUE(Enter());
     H5Build h5(true);
-    SignIn();
     ASSERT_TRUE(WukPlatform::IsMiniGameScreen());
     ASSERT_TRUE(PressLogoutToSelector());
     EXPECT_EQ(Count(netMacros::CS_CMD_ACT_LOGOUT_REQ), 0u) << "nothing happens before a pick";
     PickWorld(5);
+    EXPECT_EQ(DataCenterSys::Instance().CurrAccount.m_uin, Uin()) << "the pick keeps the account";
     ASSERT_TRUE(Pump([&] { return Count(netMacros::CS_CMD_ACT_LOGOUT_REQ) == 1; }));
     ASSERT_TRUE(FinishLogout());
-    EXPECT_EQ(DataCenterSys::Instance().CurrAccount.m_uin, kDeviceUin) << "the account stays";
+    EXPECT_EQ(DataCenterSys::Instance().CurrAccount.m_uin, 0u) << "the server's logout answer ends it";
     EXPECT_EQ(ClientSaveData::Instance().GetSaveData<LoginSaveData>().m_switchLoginSvrId, 5);
 }
 }  // namespace

@@ -58,10 +58,6 @@ protected:
         return role;
     }
     void TearDownClient() override { SettingHooks::ResetAll(); }
-    static bool HasText(UIWindow& ui, const std::string& part) {
-        const auto texts = TextsOf(ui.gameObject());
-        return std::any_of(texts.begin(), texts.end(), [&](const std::string& t) { return t.find(part) != std::string::npos; });
-    }
 };
 
 TEST_F(SettingsLoopbackTest, AGiftCodeIsRedeemedOnceAndTheWindowCloses) {
@@ -113,7 +109,7 @@ TEST_F(SettingsLoopbackTest, TheSignatureIsSentAndShownInTheSettings) {
     PersonSettingUI* settings = Open<PersonSettingUI>();
     ASSERT_NE(settings, nullptr);
     EXPECT_EQ(TextOf(settings->m_textSign), TextConfigMgr::Instance().GetText(PersonSettingUI::kTextNoSign)) << "no signature yet";
-    EXPECT_TRUE(HasText(*settings, "Tester"));
+    EXPECT_TRUE(HasText(settings->gameObject(), "Tester"));
     Press(settings->m_btnSign);
     ASSERT_TRUE(Pump([&] { return Window<JiangHuSignUI>() != nullptr; }));
     JiangHuSignUI* sign = Window<JiangHuSignUI>();
