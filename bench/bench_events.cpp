@@ -2,12 +2,16 @@
 // std::function. Each runs with 1, 8 and 100 listeners, registered as member functions (BM_BusSend)
 // or as lambdas (BM_BusSendLambda); the bus's time over the vector's is the figure to watch (goal:
 // at most 1.2 at 8 and 100 listeners, at most 2 at one, where the bus's fixed cost shows).
+// The vector is found by no id; BM_StdFunctionMap adds the id's look-up in a hash map of 201 ids,
+// which every send of the bus makes, to show the part of the fixed cost that is the look-up.
 
 #include <benchmark/benchmark.h>
 
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <string>
+#include <unordered_map>
 #include <vector>
 
 #include "core/events/DEventDispatcher.h"
@@ -66,5 +70,27 @@ void BM_StdFunctionVector(benchmark::State& state) {
     state.SetItemsProcessed(state.iterations() * n);
 }
 BENCHMARK(BM_StdFunctionVector)->Arg(1)->Arg(8)->Arg(100);
+
+void BM_StdFunctionMap(benchmark::State& state) {
+    const int n = static_cast<int>(state.range(0));
+    auto counters = MakeCounters(n);
+    std::unordered_map<int32_t, std::vector<std::function<void(uint32_t)>>> table;
+    for (int i = 0; i < 200; ++i)
+        table[KyvGame::StringId::StringToHash("Bench.Other" + std::to_string(i))].emplace_back([](uint32_t) {});
+    const int32_t id = KyvGame::StringId::StringToHash("Bench.OnValue");
+    for (auto& c : counters) table[id].emplace_back([p = c.get()](uint32_t v) { p->OnValue(v); });
+    uint32_t value = 0;
+    for (auto _ : state) {
+        ++value;
+        benchmark::DoNotOptimize(table);
+        auto it = table.find(id);
+        if (it == table.end()) continue;
+        for (const auto& f : it->second) f(value);
+        benchmark::ClobberMemory();
+    }
+    benchmark::DoNotOptimize(counters.front()->sum);
+    state.SetItemsProcessed(state.iterations() * n);
+}
+BENCHMARK(BM_StdFunctionMap)->Arg(1)->Arg(8)->Arg(100);
 
 }  // namespace

@@ -21,8 +21,6 @@ using WukGame::BLogger;
 
 // ---- components -------------------------------------------------------------------------------
 
-BattleContext& ActorEntityCmpt::Context() const { return m_actor->Context(); }
-
 bool ActorEntityCmpt::BeforeAddToActor(ActorEntity* actor) {
     m_actor = actor;
     m_callStart = false;
@@ -108,6 +106,7 @@ void ActorEntity::AddCmpt_Imp(size_t key, std::unique_ptr<ActorEntityCmpt> cmpt)
     // Awake runs before the component is listed, so it cannot find itself.
     raw->BeforeAddToActor(this);
     m_listCmpt.push_back(raw);
+    if (raw->m_hasUpdate && m_listCmpt.size() <= 64) m_cmptUpdateMask |= uint64_t(1) << (m_listCmpt.size() - 1);
     auto filed = std::find_if(m_mapCmpt.begin(), m_mapCmpt.end(), [key](const auto& e) { return e.first == key; });
     if (filed != m_mapCmpt.end()) {
         filed->second = raw;
@@ -115,6 +114,13 @@ void ActorEntity::AddCmpt_Imp(size_t key, std::unique_ptr<ActorEntityCmpt> cmpt)
         m_mapCmpt.emplace_back(key, raw);
     }
     if (visual) raw->OnVisualReady();
+}
+
+void ActorEntity::RebuildUpdateMask() {
+    m_cmptUpdateMask = 0;
+    for (size_t i = 0; i < m_listCmpt.size() && i < 64; ++i) {
+        if (m_listCmpt[i]->m_hasUpdate) m_cmptUpdateMask |= uint64_t(1) << i;
+    }
 }
 
 bool ActorEntity::Create(ActorEntityCreateData* createData) {
@@ -162,10 +168,10 @@ void ActorEntity::SetInitHP() {
 void ActorEntity::CallFixedUpdate(FP deltaTime) {
     if (IsDestroyed || m_isDestroyAlling) return;
     if (m_currState != ActorStateID::Die) {
-        // Re-read the count: a component added during the pass is updated in it.
+        // Re-read the count and the mask: a component added or removed during the pass changes them.
         for (size_t i = 0; i < m_listCmpt.size(); ++i) {
-            ActorEntityCmpt* c = m_listCmpt[i];
-            if (c->m_hasUpdate) c->CallFixedUpdate(deltaTime);
+            const bool hasUpdate = i < 64 ? ((m_cmptUpdateMask >> i) & 1u) != 0 : m_listCmpt[i]->m_hasUpdate;
+            if (hasUpdate) m_listCmpt[i]->CallFixedUpdate(deltaTime);
         }
         OnUpdate();
         return;
@@ -204,6 +210,7 @@ void ActorEntity::BeforeDestroyAllCmpt() {
 void ActorEntity::DestroyAllCmpt() {
     for (size_t i = m_listCmpt.size(); i-- > 0;) m_listCmpt[i]->m_destroy = true;
     m_listCmpt.clear();
+    m_cmptUpdateMask = 0;
     m_mapCmpt.clear();
 }
 

@@ -156,6 +156,22 @@ public:
 
 class ActorEntity : public Entity {
 public:
+    // What every frame reads of every actor, together at the front (the rest lies lines away).
+    bool IsDestroyed = false;
+    bool m_isDestroyAlling = false;
+    bool IsNeedSkipFrame = true;
+    ActorStateID m_currState = ActorStateID::Idle;
+    uint32_t ActorID = 0;
+
+protected:
+    bool m_isBoss = false;  // set by the types that can be a boss
+
+private:
+    std::vector<ActorEntityCmpt*> m_listCmpt;
+    // Bit i: m_listCmpt[i] has an update (the first 64), so a frame passes the others untouched.
+    uint64_t m_cmptUpdateMask = 0;
+
+public:
     explicit ActorEntity(BattleContext& context);
     ~ActorEntity() override;
 
@@ -266,15 +282,12 @@ public:
     FP WaitDestroyTime() const { return m_waitDestroyTime; }
 
     std::string m_actorName;
-    bool IsNeedSkipFrame = true;
     bool PickToNext = false;
     ActorEntityCreateData* CreateData = nullptr;
-    uint32_t ActorID = 0;
     ActorEntitySide ActorEntitySide_ = ActorEntitySide::SideNone;
     ActorRef Summoner;
     bool IsNpc = false;
     bool IsDieBySummoner = false;
-    ActorStateID m_currState = ActorStateID::Idle;
     int32_t m_actorAttrID = 0;
     BattlePlayer* OwnPlayer = nullptr;
     ActorSM* SM = nullptr;
@@ -292,7 +305,6 @@ public:
     ActorData* m_actorData = nullptr;
     std::unique_ptr<ActorConfigData> ConfigData;
     std::unique_ptr<ActorVisualRuntime> VisualRuntime;
-    bool IsDestroyed = false;
     bool IsLeaveMap = false;
     bool m_lastAICanAttackState = false;
     bool m_isAICanAttackState = false;
@@ -300,7 +312,6 @@ public:
     int32_t SkillDispSwitchLevel = 0;
     bool IsSkillEditorActor = false;
     std::unique_ptr<ActorEntityEventDispatcher> Event;
-    bool m_isDestroyAlling = false;
     std::unique_ptr<SkillOrderTriggerData> SkillOrderData;
     SkillCaster* m_skillCaster = nullptr;
 
@@ -313,6 +324,7 @@ private:
     void BeforeDestroyAllCmpt();
     void DestroyAllCmpt();
     void AddCmpt_Imp(size_t key, std::unique_ptr<ActorEntityCmpt> cmpt);
+    void RebuildUpdateMask();
     void ReportDestroyedAdd(const std::type_info& type) const;
     struct CmptFamily;
     template <class T>
@@ -327,7 +339,6 @@ private:
         return nullptr;
     }
 
-    std::vector<ActorEntityCmpt*> m_listCmpt;
     std::vector<std::pair<size_t, ActorEntityCmpt*>> m_mapCmpt;
     // Every component ever added: a removed one stays allocated while the actor lives.
     std::vector<std::unique_ptr<ActorEntityCmpt>> m_ownedCmpt;
@@ -401,6 +412,9 @@ public:
 
 // ---------------------------------------------------------------------------------------------
 
+// Asked all through a frame: the actor's own context, with no call through its table.
+inline BattleContext& ActorEntityCmpt::Context() const { return m_actor->Entity::Context(); }
+
 template <class T, class... A>
 void ActorEntityCmpt::AddEventListener(ActorEntityEventType eventType, void (T::*method)(A...)) {
     m_actor->Event->AddEventListener(EventId(eventType), static_cast<T*>(this), method, this);
@@ -440,6 +454,7 @@ void ActorEntity::RemoveCmpt() {
     Event->RemoveAllListenerByOwner(cmpt);
     m_mapCmpt.erase(it);
     std::erase(m_listCmpt, cmpt);
+    RebuildUpdateMask();
     cmpt->m_destroy = true;
 }
 

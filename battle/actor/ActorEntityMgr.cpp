@@ -129,7 +129,7 @@ bool ActorEntityMgr::DestroyActor(ActorEntity* actor) {
     actor->Destroy();
     m_actorDic.erase(actor->ActorID);
     std::erase(m_listActor, actor);
-    m_destroyedActors.push_back(actor);
+    m_destroyedActors.push_back({actor, HoldOf(actor), false});
     m_newlyDestroyed.push_back(actor);
     return true;
 }
@@ -142,13 +142,18 @@ void ActorEntityMgr::ReclaimDestroyed() {
     // others at the next update.
     size_t i = 0;
     while (i < m_destroyedActors.size()) {
-        ActorEntity* actor = m_destroyedActors[i];
-        actor->ReleaseAfterDestroy();
-        if (actor->HoldCount() != 0) {
+        ActorEntity* actor = m_destroyedActors[i].actor;
+        if (!m_destroyedActors[i].released) {
+            // May destroy others, which join the list.
+            actor->ReleaseAfterDestroy();
+            m_destroyedActors[i].released = true;
+        }
+        // The actor's own share aside.
+        if (m_destroyedActors[i].hold.use_count() > 1) {
             ++i;
             continue;
         }
-        m_destroyedActors[i] = m_destroyedActors.back();
+        if (i + 1 != m_destroyedActors.size()) m_destroyedActors[i] = std::move(m_destroyedActors.back());
         m_destroyedActors.pop_back();
         const size_t slot = actor->m_ownedSlot;
         if (slot >= m_ownedActors.size() || m_ownedActors[slot].get() != actor) continue;
@@ -217,11 +222,18 @@ ActorEntity* ActorEntityMgr::GetCaptainHeroEntity() {
     return nullptr;
 }
 
-bool ActorEntityMgr::IsNeedSkipFrame(const ActorEntity& entity, uint32_t frameId, FP& deltaTime) const {
-    const BattleContext& ctx = Context();
+namespace {
+
+bool SkipsFrame(const BattleContext& ctx, const ActorEntity& entity, uint32_t frameId, FP& deltaTime) {
     deltaTime = ctx.deltaTime * ctx.skipFrameRatio;
     if (ctx.skipFrameMode == 2) return ((frameId ^ entity.ActorID) & 3u) != 0;
     return ((frameId ^ entity.ActorID) & 1u) == 0;
+}
+
+}  // namespace
+
+bool ActorEntityMgr::IsNeedSkipFrame(const ActorEntity& entity, uint32_t frameId, FP& deltaTime) const {
+    return SkipsFrame(Context(), entity, frameId, deltaTime);
 }
 
 void ActorEntityMgr::FixedUpdate() {
@@ -230,12 +242,21 @@ void ActorEntityMgr::FixedUpdate() {
     const uint32_t frameId = ctx.battle ? ctx.battle->m_currFrameId : 0;
     for (size_t i = 0; i < m_listActor.size(); ++i) {
         ActorEntity* actor = m_listActor[i];
+        // What the next turn reads first of its actor (its type, its state and its components' list)
+        // lies in lines of their own: ask for them ahead.
+        if (i + 1 < m_listActor.size()) {
+            const ActorEntity* next = m_listActor[i + 1];
+            __builtin_prefetch(next);
+            __builtin_prefetch(&next->m_currState);
+            __builtin_prefetch(&next->IsDestroyed);
+            __builtin_prefetch(&next->Components());
+        }
         if (actor->ActorType() == ActorEntityType::eHero) {
             actor->CallFixedUpdate(ctx.deltaTime);
             actor->FlushVisualEvent();
         } else if (actor->IsNeedSkipFrame) {
             FP step;
-            if (IsNeedSkipFrame(*actor, frameId, step)) {
+            if (SkipsFrame(ctx, *actor, frameId, step)) {
                 actor->FlushVisualEvent();
             } else {
                 // Its events wait for the next skipped frame.

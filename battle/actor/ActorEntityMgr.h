@@ -197,7 +197,13 @@ private:
     // held by a reference (or wait for the next update to be freed).
     // Each actor knows its place here (ActorEntity::m_ownedSlot), so freeing one takes no search.
     std::vector<std::unique_ptr<ActorEntity>> m_ownedActors;
-    std::vector<ActorEntity*> m_destroyedActors;
+    // Each with its hold, so that the check of one still held reads the hold alone, not the actor.
+    struct DestroyedActor {
+        ActorEntity* actor;
+        std::weak_ptr<ActorHold> hold;
+        bool released;  // ReleaseAfterDestroy was called from this list
+    };
+    std::vector<DestroyedActor> m_destroyedActors;
     // Destroyed since the last reclaim, not yet told to let go of what it holds.
     std::vector<ActorEntity*> m_newlyDestroyed;
 

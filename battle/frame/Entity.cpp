@@ -86,6 +86,7 @@ void EntityVisualEventCache::SendEvent(int32_t eventId, EntityVisualParamObject*
     node->eventParam = param;
     node->m_paramCache = &context.EventParamCache();
     m_listEvent.push_back(node);
+    m_ownEntity->m_visualQueued = true;
 }
 
 void EntityVisualEventCache::ReleaseNode(EntityVisualEventNode* node) {
@@ -123,6 +124,7 @@ void EntityVisualEventCache::Flush() {
 }
 
 void EntityVisualEventCache::Clear() {
+    m_ownEntity->m_visualQueued = false;
     if (m_listEvent.empty()) return;
     std::deque<EntityVisualEventNode*> dropped;
     dropped.swap(m_listEvent);
@@ -191,10 +193,6 @@ void Entity::SendVisualEvent(int32_t eventId, EntityVisualParamObject* param, bo
     }
     m_visualEventCache->SendEvent(eventId, param, canMerged);
     if (syncSend) m_visualEventCache->Flush();
-}
-
-void Entity::FlushVisualEvent() {
-    if (m_visualEventCache) m_visualEventCache->Flush();
 }
 
 void Entity::ClearWhenInPool() {

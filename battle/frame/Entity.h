@@ -165,7 +165,10 @@ public:
     void SendVisualEvent(EntityVisualEvent eventId, EntityVisualParamObject* param, bool canMerged, bool syncSend) {
         SendVisualEvent(static_cast<int32_t>(eventId), param, canMerged, syncSend);
     }
-    void FlushVisualEvent();
+    // Inline, and reading only the entity while its queue is empty: every actor flushes every frame.
+    void FlushVisualEvent() {
+        if (m_visualQueued) m_visualEventCache->Flush();
+    }
     // Before going back to a pool: frees the visual, drops the queue, position to zero.
     void ClearWhenInPool();
 
@@ -176,8 +179,11 @@ public:
     IEntityVisual* visual = nullptr;
 
 protected:
+    friend class EntityVisualEventCache;
+
     BattleContext* m_context = nullptr;
     EntityVisualEventParam m_eventParam;
+    bool m_visualQueued = false;  // the queue holds events; kept by the queue, which goes first
     std::unique_ptr<EntityVisualEventCache> m_visualEventCache;
 };
 

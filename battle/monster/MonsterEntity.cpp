@@ -46,6 +46,7 @@ void MonsterEntity::ChangeToNextAnimState() {
 
 bool MonsterEntity::OnCreate(ActorEntityCreateData& createData) {
     m_cfg = Context().Config<MonsterConfigMgr>().GetMonsterCfg(createData.m_monsterID);
+    m_isBoss = m_cfg && m_cfg->MonsterType == static_cast<uint8_t>(MonsterType::Boss);
     if (!m_cfg) return false;
     BornType = ActorBornType::eNoneType;
     BornIdx = 0;

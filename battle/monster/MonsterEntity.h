@@ -29,7 +29,8 @@ public:
     bool CanBeBackOff() const override { return m_cfg && m_cfg->CanBeBackoff == 0; }
     uint32_t GetSkillByIdx(uint32_t idx) const override;
     uint32_t GetAITaskID() const override { return m_cfg ? m_cfg->AIID : 0; }
-    bool IsBoss() const override { return m_cfg && m_cfg->MonsterType == static_cast<uint8_t>(MonsterType::Boss); }
+    // Asked every frame: kept beside the actor rather than read from the config row.
+    bool IsBoss() const override { return m_isBoss; }
     bool IsNormalMonster() const { return m_cfg && m_cfg->MonsterType == static_cast<uint8_t>(MonsterType::Normal); }
     // Without a config row the monster is of no type, so no type-bound buff applies to it.
     int32_t BuffMonsterType() const override { return m_cfg ? static_cast<int32_t>(m_cfg->MonsterType) : -1; }

@@ -40,6 +40,15 @@ void DEventDelegateData::Replace(std::unique_ptr<List> next) {
     // A dead listener added as it stands is dropped by the next send.
     m_aliveAt = EventOwner::ListenerDeaths() - (allAlive ? 0 : 1);
     m_listExist = std::move(snapshot);
+    Publish();
+}
+
+void DEventDelegateData::Publish() const {
+    if (m_slot == nullptr) return;
+    m_slot->signature = m_signature;
+    m_slot->calls = m_calls;
+    m_slot->callsEnd = m_callsEnd;
+    m_slot->aliveAt = m_aliveAt;
 }
 
 bool DEventDelegateData::AddHandler(const EventListener& listener) {
@@ -75,27 +84,33 @@ void DEventDelegateData::DropDead() {
         }
     }
     m_aliveAt = deaths;
+    Publish();
 }
 
 DEventDelegateData& DEventDispatcher::FindOrAdd(int32_t eventType) {
     if (DEventDelegateData* data = Find(eventType)) return *data;
     if ((m_eventTable.size() + 1) * 2 > m_slots.size()) {
         std::vector<Slot> old = std::move(m_slots);
-        m_slots.assign(old.empty() ? 16 : old.size() * 2, Slot{});
+        m_slots.assign(old.size() * 2, Slot{});
+        m_mask = m_slots.size() - 1;
         m_shift = 32 - static_cast<unsigned>(std::countr_zero(m_slots.size()));
         for (const Slot& slot : old)
             if (slot.data != nullptr) Place(slot);
     }
     m_eventTable.push_back(std::make_unique<DEventDelegateData>(eventType));
-    Place({eventType, m_eventTable.back().get()});
+    Slot entry;
+    entry.eventType = eventType;
+    entry.data = m_eventTable.back().get();
+    Place(entry);
     return *m_eventTable.back();
 }
 
 void DEventDispatcher::Place(const Slot& entry) {
-    const size_t mask = m_slots.size() - 1;
     size_t i = SlotOf(entry.eventType);
-    while (m_slots[i].data != nullptr) i = (i + 1) & mask;
+    while (m_slots[i].data != nullptr) i = (i + 1) & m_mask;
     m_slots[i] = entry;
+    entry.data->m_slot = &m_slots[i];
+    entry.data->Publish();
 }
 
 bool DEventDispatcher::AddListener(int32_t eventType, const EventListener& listener) {

@@ -9,6 +9,19 @@
 
 namespace KyvGame {
 
+class DEventDelegateData;
+
+// One entry of the dispatcher's id table, with a copy of what a send reads of the id's list, so that
+// a send reaches the calls without going through the list first.
+struct DEventSlot {
+    int32_t eventType = 0;
+    EventSignature signature = nullptr;  // the list's, kMixed, or none
+    const EventListener::Call* calls = nullptr;
+    const EventListener::Call* callsEnd = nullptr;
+    uint64_t aliveAt = 0;
+    DEventDelegateData* data = nullptr;  // none for an empty slot
+};
+
 // The listeners of one event id, in registration order.
 //
 // A dispatch walks a snapshot of the list: listeners added during it are first called by the next
@@ -47,6 +60,36 @@ public:
                 c->Invoke(args...);
             }
         }
+        CallChecked(c, end, args...);
+    }
+
+    // The plain walk of a send that found `calls` of the list in its slot with every listener of the
+    // send's signature and alive at `deaths`.
+    template <class... Args>
+    void CallAll(const EventListener::Call* c, const EventListener::Call* end, uint64_t deaths, const Args&... args) {
+        DispatchGuard guard(*this);
+        for (; c != end; ++c) {
+            // An owner died during this dispatch: look at each one from here on.
+            if (EventOwner::ListenerDeaths() != deaths) [[unlikely]] {
+                CallChecked(c, end, args...);
+                return;
+            }
+            c->Invoke(args...);
+        }
+    }
+
+    int32_t EventType() const { return m_eventType; }
+    // Listeners registered now, including any whose owner died since the last dispatch.
+    int Count() const { return static_cast<int>(m_listExist->listeners.size()); }
+
+private:
+    friend class DEventDispatcher;
+    using List = std::vector<EventListener>;
+
+    // The rest of a dispatch, each listener tested: of the signature and alive.
+    template <class... Args>
+    void CallChecked(const EventListener::Call* c, const EventListener::Call* end, const Args&... args) {
+        const EventSignature signature = SignatureOf<Args...>();
         bool sawDead = false;
         for (; c != end; ++c) {
             if (c->signature != signature) continue;
@@ -58,13 +101,8 @@ public:
         }
         if (sawDead) DropDead();
     }
-
-    int32_t EventType() const { return m_eventType; }
-    // Listeners registered now, including any whose owner died since the last dispatch.
-    int Count() const { return static_cast<int>(m_listExist->listeners.size()); }
-
-private:
-    using List = std::vector<EventListener>;
+    // Copies what a send reads into the slot, if the list has one.
+    void Publish() const;
     // The listeners, and beside them what a dispatch reads of each, in the same order.
     struct Snapshot {
         List listeners;
@@ -111,6 +149,7 @@ private:
     int32_t m_eventType;
     std::unique_ptr<const Snapshot> m_listExist;  // replaced, never changed in place
     std::vector<std::unique_ptr<const Snapshot>> m_retired;
+    DEventSlot* m_slot = nullptr;  // set by the dispatcher, moved with its table
 };
 
 // The table of every event id's listeners. Entries are created by the first listener of an id and
@@ -124,33 +163,40 @@ public:
     // (Send<uint32_t, bool>(id, a, b)); they select the listeners.
     template <class... Args>
     void Send(int32_t eventType, const std::type_identity_t<Args>&... args) {
-        if (DEventDelegateData* data = Find(eventType)) data->template Callback<Args...>(args...);
-    }
-
-    DEventDelegateData* Find(int32_t eventType) {
-        if (m_slots.empty()) return nullptr;
-        const size_t mask = m_slots.size() - 1;
-        for (size_t i = SlotOf(eventType);; i = (i + 1) & mask) {
-            const Slot& slot = m_slots[i];
-            if (slot.data == nullptr || slot.eventType == eventType) return slot.data;
+        const Slot& slot = FindSlot(eventType);
+        const uint64_t deaths = EventOwner::ListenerDeaths();
+        // Read before any listener runs: one may add an id and so move the table.
+        if (slot.signature == SignatureOf<Args...>() && slot.aliveAt == deaths) [[likely]] {
+            slot.data->CallAll(slot.calls, slot.callsEnd, deaths, args...);
+        } else if (slot.data != nullptr) {
+            slot.data->template Callback<Args...>(args...);
         }
     }
+
+    DEventDelegateData* Find(int32_t eventType) { return FindSlot(eventType).data; }
 
 private:
     // Every send looks its id up: an open-addressed table (entries are never removed) costs a
     // multiply and a shift where a node map costs a division and a pointer chase.
-    struct Slot {
-        int32_t eventType = 0;
-        DEventDelegateData* data = nullptr;
-    };
+    using Slot = DEventSlot;
+    // The id's slot, or the empty one that ends its probe (which holds id 0 and no data).
+    const Slot& FindSlot(int32_t eventType) const {
+        for (size_t i = SlotOf(eventType);; i = (i + 1) & m_mask) {
+            const Slot& slot = m_slots[i];
+            if (slot.eventType == eventType || slot.data == nullptr) [[likely]]
+                return slot;
+        }
+    }
     size_t SlotOf(int32_t eventType) const {
         return static_cast<size_t>((static_cast<uint32_t>(eventType) * 0x9E3779B1u) >> m_shift);
     }
     DEventDelegateData& FindOrAdd(int32_t eventType);
     void Place(const Slot& entry);
 
-    std::vector<Slot> m_slots;  // a power of two in size, at most half full
-    unsigned m_shift = 32;
+    static constexpr size_t kFirstSlots = 16;
+    std::vector<Slot> m_slots = std::vector<Slot>(kFirstSlots);  // a power of two in size, at most half full
+    size_t m_mask = kFirstSlots - 1;
+    unsigned m_shift = 32 - 4;
     std::vector<std::unique_ptr<DEventDelegateData>> m_eventTable;
 };
 

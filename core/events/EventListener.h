@@ -3,6 +3,8 @@
 #include <array>
 #include <atomic>
 #include <concepts>
+#include <cstddef>
+#include <cstdint>
 #include <cstring>
 #include <memory>
 #include <new>
@@ -53,10 +55,21 @@ struct CallTraits<void (C::*)(P...)> {
 template <class T>
 using Pass = std::conditional_t<std::is_scalar_v<T>, T, const T&>;
 
-// What a listener is called through, for its parameter types: the target and the listener's stored
-// bytes (a method, a function or a small lambda), then the arguments.
+// What a listener is called through, for its parameter types: the target, then the arguments. For a
+// plain member function the thunk is the function itself and the target its object.
 template <class... P>
-using Thunk = void (*)(void* target, const unsigned char* data, Pass<std::remove_cvref_t<P>>...);
+using Thunk = void (*)(void* target, Pass<std::remove_cvref_t<P>>...);
+
+// A member function whose parameters are each passed as a thunk passes them can be called as the
+// thunk itself, its object first, where the ABI says so: x86-64's Itanium ABI, where a pointer to a
+// non-virtual member function is its address and an adjustment of the object.
+#if defined(__x86_64__) && (defined(__GNUC__) || defined(__clang__)) && !defined(_WIN32)
+inline constexpr bool kDirectMethods = true;
+#else
+inline constexpr bool kDirectMethods = false;
+#endif
+template <class... P>
+inline constexpr bool kDirectParams = (std::is_same_v<Pass<std::remove_cvref_t<P>>, P> && ...);
 
 }  // namespace EventDetail
 
@@ -77,17 +90,34 @@ public:
     // What a dispatch reads of a listener, packed so that a list of them is walked in few cache
     // lines. Valid while the listener it was made from lives (a large lambda's state is the listener's).
     struct Call {
-        void (*thunk)();  // an EventDetail::Thunk of the signature's types
-        void* target;     // the owner as the method's class, or a large lambda's state
-        alignas(void*) unsigned char data[sizeof(MethodBytes)];  // the method, function or small lambda
-        const std::atomic<bool>* alive;                          // none when the owner carries no token
-        EventSignature signature;
+        void (*thunk)() = nullptr;  // an EventDetail::Thunk of the signature's types
+        void* target = nullptr;     // the object, a large lambda's state, or this call's own bytes
+        alignas(void*) unsigned char data[3 * sizeof(void*)] = {};  // a function, a small lambda, or a method and its object
+        const std::atomic<bool>* alive = nullptr;                   // none when the owner carries no token
+        EventSignature signature = nullptr;
+        bool ownBytes = false;  // the target is `data`: follows the call when it is copied
+
+        Call() = default;
+        Call(const Call& other) { *this = other; }
+        Call& operator=(const Call& other) {
+            if (this == &other) return *this;
+            thunk = other.thunk;
+            std::memcpy(data, other.data, sizeof data);
+            alive = other.alive;
+            signature = other.signature;
+            ownBytes = other.ownBytes;
+            target = ownBytes ? static_cast<void*>(data) : other.target;
+            return *this;
+        }
 
         bool IsAlive() const { return alive == nullptr || alive->load(std::memory_order_relaxed); }
         // Only for a listener whose signature is SignatureOf<A...>().
         template <class... A>
+#if defined(__clang__)
+        __attribute__((no_sanitize("function")))  // a member function called as its thunk
+#endif
         void Invoke(const A&... args) const {
-            reinterpret_cast<EventDetail::Thunk<A...>>(thunk)(target, data, args...);
+            reinterpret_cast<EventDetail::Thunk<A...>>(thunk)(target, args...);
         }
     };
 
@@ -99,9 +129,8 @@ public:
         C* target = owner;
         EventListener l;
         l.m_identity = static_cast<const void*>(target);
-        l.m_call.target = static_cast<void*>(target);
         l.SetMethodKey(&EventDetail::TypeTag<M>::id, method);
-        l.SetThunk<P...>(&InvokeMethod<C, M, P...>);
+        l.SetMethod<C, M, P...>(static_cast<void*>(target), method, &InvokeMethod<C, M, P...>);
         l.TrackOwner(owner);
         return l;
     }
@@ -114,9 +143,9 @@ public:
         const C* target = owner;
         EventListener l;
         l.m_identity = static_cast<const void*>(target);
-        l.m_call.target = const_cast<void*>(static_cast<const void*>(target));
         l.SetMethodKey(&EventDetail::TypeTag<M>::id, method);
-        l.SetThunk<P...>(&InvokeConstMethod<C, M, P...>);
+        l.SetMethod<C, M, P...>(const_cast<void*>(static_cast<const void*>(target)), method,
+                                &InvokeConstMethod<C, M, P...>);
         l.TrackOwner(owner);
         return l;
     }
@@ -127,6 +156,8 @@ public:
         using Fn = void (*)(P...);
         EventListener l;
         l.SetMethodKey(&EventDetail::TypeTag<Fn>::id, fn);
+        std::memcpy(l.m_call.data, &fn, sizeof fn);
+        l.UseOwnBytes();
         l.SetThunk<P...>(&InvokeFunction<Fn, P...>);
         return l;
     }
@@ -169,7 +200,32 @@ private:
         static_assert(sizeof(M) <= sizeof(MethodBytes));
         m_methodKind = kind;
         std::memcpy(m_methodKey.data(), &method, sizeof(M));
+    }
+
+    void UseOwnBytes() {
+        m_call.ownBytes = true;
+        m_call.target = m_call.data;
+    }
+
+    // The object after the member pointer's adjustment, with the function itself as the thunk where
+    // it can be; otherwise `portable`, which reads the method and the object from the call's bytes.
+    template <class C, class M, class... P>
+    void SetMethod(void* object, M method, EventDetail::Thunk<P...> portable) {
+        if constexpr (EventDetail::kDirectMethods && EventDetail::kDirectParams<P...> && sizeof(M) == 2 * sizeof(void*)) {
+            uintptr_t words[2];
+            std::memcpy(words, &method, sizeof words);
+            if ((words[0] & 1u) == 0) {  // not virtual: words[0] is the function, words[1] the adjustment
+                m_call.target = static_cast<char*>(object) + static_cast<ptrdiff_t>(words[1]);
+                m_call.thunk = reinterpret_cast<void (*)()>(words[0]);
+                m_call.signature = SignatureOf<P...>();
+                return;
+            }
+        }
+        static_assert(sizeof(M) + sizeof(void*) <= sizeof(Call::data));
         std::memcpy(m_call.data, &method, sizeof(M));
+        std::memcpy(m_call.data + sizeof(M), &object, sizeof object);
+        UseOwnBytes();
+        SetThunk<P...>(portable);
     }
 
     template <class... P>
@@ -189,39 +245,38 @@ private:
     }
 
     template <class M>
-    static M ReadMethod(const unsigned char* bytes) {
-        M method;
-        std::memcpy(&method, bytes, sizeof(M));
-        return method;
+    static M ReadBytes(const unsigned char* bytes) {
+        M value;
+        std::memcpy(&value, bytes, sizeof(M));
+        return value;
     }
     template <class C, class M, class... P>
-    static void InvokeMethod(void* self, const unsigned char* bytes,
-                             EventDetail::Pass<std::remove_cvref_t<P>>... args) {
-        (static_cast<C*>(self)->*ReadMethod<M>(bytes))(args...);
+    static void InvokeMethod(void* bytes, EventDetail::Pass<std::remove_cvref_t<P>>... args) {
+        const auto* b = static_cast<const unsigned char*>(bytes);
+        (static_cast<C*>(ReadBytes<void*>(b + sizeof(M)))->*ReadBytes<M>(b))(args...);
     }
     template <class C, class M, class... P>
-    static void InvokeConstMethod(void* self, const unsigned char* bytes,
-                                  EventDetail::Pass<std::remove_cvref_t<P>>... args) {
-        (static_cast<const C*>(self)->*ReadMethod<M>(bytes))(args...);
+    static void InvokeConstMethod(void* bytes, EventDetail::Pass<std::remove_cvref_t<P>>... args) {
+        const auto* b = static_cast<const unsigned char*>(bytes);
+        (static_cast<const C*>(ReadBytes<void*>(b + sizeof(M)))->*ReadBytes<M>(b))(args...);
     }
     template <class Fn, class... P>
-    static void InvokeFunction(void*, const unsigned char* bytes, EventDetail::Pass<std::remove_cvref_t<P>>... args) {
-        ReadMethod<Fn>(bytes)(args...);
+    static void InvokeFunction(void* bytes, EventDetail::Pass<std::remove_cvref_t<P>>... args) {
+        ReadBytes<Fn>(static_cast<const unsigned char*>(bytes))(args...);
     }
     template <class Fn, class... P>
-    static void InvokeCallable(void* self, const unsigned char*, EventDetail::Pass<std::remove_cvref_t<P>>... args) {
+    static void InvokeCallable(void* self, EventDetail::Pass<std::remove_cvref_t<P>>... args) {
         (*static_cast<Fn*>(self))(args...);
     }
     template <class Fn, class... P>
-    static void InvokeInlineCallable(void*, const unsigned char* bytes,
-                                     EventDetail::Pass<std::remove_cvref_t<P>>... args) {
-        (*std::launder(reinterpret_cast<const Fn*>(bytes)))(args...);
+    static void InvokeInlineCallable(void* bytes, EventDetail::Pass<std::remove_cvref_t<P>>... args) {
+        (*std::launder(static_cast<const Fn*>(bytes)))(args...);
     }
 
     // A lambda that is plain data, small and not mutable lives in the call itself: a dispatch then
     // reads its captures without a second load.
     template <class Fn>
-    static constexpr bool kInline = std::is_trivially_copyable_v<Fn> && sizeof(Fn) <= sizeof(MethodBytes) &&
+    static constexpr bool kInline = std::is_trivially_copyable_v<Fn> && sizeof(Fn) <= sizeof(Call::data) &&
                                     alignof(Fn) <= alignof(void*) && EventDetail::CallTraits<Fn>::kConst;
 
     template <class... P>
@@ -233,6 +288,7 @@ private:
             l.m_methodKind = &EventDetail::TypeTag<Fn>::id;
             if constexpr (kInline<Fn>) {
                 ::new (static_cast<void*>(l.m_call.data)) Fn(std::forward<F>(callable));
+                l.UseOwnBytes();
                 l.SetThunk<P...>(&InvokeInlineCallable<Fn, P...>);
             } else {
                 l.m_callable = std::make_shared<Fn>(std::forward<F>(callable));
