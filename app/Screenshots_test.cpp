@@ -137,6 +137,29 @@ TEST_F(ScreenshotsTest, EachWindowOpenedHasOnePictureAndTheIndexListsThemInOrder
     EXPECT_NE(page.find("tour: opened &lt;ShopUI&gt; &amp; more"), std::string::npos);
 }
 
+TEST_F(ScreenshotsTest, TheIndexMasksThePortsOfLoopbackAddresses) {
+    struct Case {
+        const char* logged;
+        const char* listed;
+    } cases[] = {
+        {"WARNING|1.2|26-12-30 05:43:56|start connect server[127.0.0.1:33761]...", "WARNING|start connect server[127.0.0.1:&lt;port&gt;]..."},
+        {"GET http://localhost:8080/version, then https://[::1]:4431/x", "GET http://localhost:&lt;port&gt;/version, then https://[::1]:&lt;port&gt;/x"},
+        // Times, ratios and numbers that are no address stay.
+        {"at 12:30:15, 10.5:30, 1.2.3.4.5:80 and 127.0.0.1:1234567", "at 12:30:15, 10.5:30, 1.2.3.4.5:80 and 127.0.0.1:1234567"},
+        {"ends with 10.0.0.2:", "ends with 10.0.0.2:"},
+    };
+    std::string error;
+    ASSERT_TRUE(Screenshots::Start(Folder(), error)) << error;
+    for (const Case& c : cases) {
+        Engine::Debug::Log(c.logged);
+        Screenshots::Take("line");
+    }
+    Screenshots::Stop();
+    std::ifstream in(Folder() / Screenshots::kIndexPage);
+    const std::string page((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    for (const Case& c : cases) EXPECT_NE(page.find(std::string("<code>") + c.listed + "</code>"), std::string::npos) << c.listed;
+}
+
 TEST_F(ScreenshotsTest, APictureShowsWhatMovesPosedAtRestAndPutsItBack) {
     std::string error;
     ASSERT_TRUE(Screenshots::Start(Folder(), error)) << error;
