@@ -9,10 +9,13 @@
 #include "app/RunStages.h"
 #include "engine/Application.h"
 #include "engine/Debug.h"
+#include "engine/Engine.h"
+#include "engine/FrameHooks.h"
 #include "engine/Files.h"
 #include "engine/render/Png.h"
 #include "engine/testing/EngineFixture.h"
 #include "engine/testing/UiHarness.h"
+#include "engine/ui/Tween.h"
 #include "engine/ui/UI.h"
 
 namespace KyvGame {
@@ -180,6 +183,41 @@ TEST_F(ScreenshotsTest, APictureShowsWhatMovesPosedAtRestAndPutsItBack) {
     const int cx = Engine::Screen::width() / 2, cy = Engine::Screen::height() / 2;
     EXPECT_EQ(picture.At(cx + 40, cy), Engine::Color32(0, 255, 0, 255));
     EXPECT_EQ(panel->transform()->localScale().x, 0.1f);
+}
+
+// A window popping in on the real clock, pictured at a given frame of the main loop whose frames take
+// as long as the machine makes them: on frame time the same bytes however long each frame took.
+TEST_F(ScreenshotsTest, OnFrameTimeTheSamePictureComesOfFramesOfAnyLength) {
+    auto picture = [this](Engine::FrameTime frameTime, double slowFrame) {
+        TearDown();
+        SetUp();
+        Engine::Application::SetTargetFrameRate(30);
+        std::string error;
+        EXPECT_TRUE(Screenshots::Start(Folder(), error)) << error;
+        Engine::SceneObject* canvas = Engine::Testing::CreateCanvas();
+        Engine::Image* panel = Engine::Testing::CreateUi<Engine::Image>("Popping", canvas, {400, 300});
+        panel->SetColor(Engine::Color(0, 1, 0));
+        panel->transform()->SetLocalScale({0.5f, 0.5f, 0.5f});
+        Engine::Tweens::LocalScale(panel->transform(), {1, 1, 1}, 1.0f).SetUpdate(true);
+        int frames = 0;
+        std::filesystem::path taken;
+        Engine::AddFrameHook(Engine::FrameStage::Canvas, [&] {
+            // Every third frame is slow.
+            clock().Advance(++frames % 3 == 0 ? slowFrame : 1.0 / 30);
+            if (frames == 12) {
+                taken = Screenshots::Take("popping");
+                Engine::Application::Quit();
+            }
+        });
+        Engine::RunMainLoop(frameTime);
+        std::ifstream in(taken, std::ios::binary);
+        return std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    };
+    const std::string fast = picture(Engine::FrameTime::Fixed, 1.0 / 30);
+    ASSERT_FALSE(fast.empty());
+    EXPECT_EQ(picture(Engine::FrameTime::Fixed, 0.2), fast);
+    // On the clock's time the slow frames move the pop further.
+    EXPECT_NE(picture(Engine::FrameTime::Measured, 0.2), fast);
 }
 
 TEST_F(ScreenshotsTest, AFolderThatCannotBeMadeIsRefused) {
