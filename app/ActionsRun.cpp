@@ -6,12 +6,12 @@
 #include <span>
 
 #include "app/ClientApp.h"
+#include "app/RunClock.h"
 #include "app/RunStages.h"
 #include "app/Screenshots.h"
 #include "app/WindowTour.h"
 #include "config/mgr/DrawCardConfigMgr.h"
 #include "config/schema/Hero.h"
-#include "core/app/GameTime.h"
 #include "core/util/StringFormat.h"
 #include "core/util/WukPlatform.h"
 #include "engine/Debug.h"
@@ -92,7 +92,7 @@ constexpr const char* kGmLine = "addmoney 3 100";
 constexpr int32_t kEquipSlots = 4;
 // Looks at a list before an empty one counts as nothing to do.
 constexpr int kListLooks = 30;
-// Unscaled seconds the friend applications are looked at before none counts as nothing to do.
+// Seconds of frames the friend applications are looked at before none counts as nothing to do.
 constexpr float kApplicationSeconds = 20.0f;
 // Looks spent closing what an action left open before the next one starts all the same.
 constexpr int kCloseLooks = 40;
@@ -156,7 +156,8 @@ RunState& R() {
     return state;
 }
 
-float Now() { return GameTime::unscaledTime; }
+// Frames, not the real clock: a step that waits gives up at the same frame in every run.
+float Now() { return static_cast<float>(RunClock::Seconds()); }
 
 bool Press(Engine::Button* button, const std::string& what, std::string& why) {
     if (PlayerPress(button, what)) return true;

@@ -13,7 +13,7 @@ namespace KyvGame {
 // data leaves nothing to do for (every mail already claimed) is skipped: "action: <what> skipped: <why>".
 class ActionsRun {
 public:
-    // Unscaled seconds an action's window may take to open, and its answer to change something.
+    // Seconds of frames (RunClock) an action's window may take to open, and its answer to change something.
     static constexpr float kOpenSeconds = 5.0f;
     static constexpr float kAnswerSeconds = 10.0f;
 

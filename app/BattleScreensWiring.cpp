@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "app/ClientApp.h"
+#include "app/RunClock.h"
 #include "app/RunStages.h"
 #include "app/WindowTour.h"
 #include "battle/frame/Battle.h"
@@ -20,7 +21,6 @@
 #include "battle_client/driver/BattleCoreSys.h"
 #include "battle_client/effects/DropItems.h"
 #include "battle_client/session/BattleSys.h"
-#include "core/app/GameTime.h"
 #include "core/events/EventOwner.h"
 #include "core/events/GameEvent.h"
 #include "core/events/schema/UIEventsAToH.h"
@@ -56,8 +56,9 @@ namespace KyvGame {
 
 namespace {
 
-// How long the player looks at the result before closing it (unscaled seconds).
-constexpr float kResultLook = 1.5f;
+// How long the player looks at the result before closing it, in seconds of frames (RunClock), so the
+// picture after its close shows the same frame in every run.
+constexpr double kResultLook = 1.5;
 
 // How long the player watches the battle before its pause, and how long the pause holds: in frames
 // (the battle's own, then the loop's: 2 s and 1 s at the battle's 30 per second), so that the same
@@ -75,7 +76,7 @@ struct PlayerState {
     bool finishLogged = false;
     uint32_t pausedFrame = 0;
     int pausedAt = 0;
-    float resultAt = -1;
+    double resultAt = -1;
     bool resultClosed = false;
     int picks = 0;
     int placed = 0;
@@ -305,7 +306,7 @@ bool BattleScreensWiring::PlayStep() {
     }
     if (auto* result = mgr->GetWindow<BattleResultUI>(); Shown(result)) {
         if (s.resultAt < 0) {
-            s.resultAt = GameTime::unscaledTime;
+            s.resultAt = RunClock::Seconds();
             std::string detail = result->Page() ? result->Page()->TypeName() : std::string("no page");
             if (result->Page() && result->Page()->Rewards()) {
                 const CommResultWinRewardCom* rewards = result->Page()->Rewards();
@@ -325,7 +326,7 @@ bool BattleScreensWiring::PlayStep() {
                                                         effects, info->m_textHeroName ? info->m_textHeroName->text() : std::string(), figure));
             }
         }
-        if (!s.resultClosed && GameTime::unscaledTime - s.resultAt >= kResultLook) {
+        if (!s.resultClosed && RunClock::Seconds() - s.resultAt >= kResultLook) {
             s.resultClosed = true;
             Engine::Debug::Log("player: close the result window");
             if (result->m_btnClose && WidgetUtil::Shown(result->m_btnClose)) {

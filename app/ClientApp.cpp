@@ -642,7 +642,9 @@ int ClientApp::Run(const Options& options) {
     StartStartupScene(options, stages, std::move(account));
     HeadlessPlayer::onGiveUp = [](const std::string& reason) { GiveUp(reason); };
     const double loopStart = Engine::GetClock().Now();
-    int code = Engine::RunMainLoop();
+    // A run that takes pictures keeps its time on its frames: the same command shows the same thing at
+    // the same frame however slow the machine is (tweens, smoothed motion, the battle's steps).
+    int code = Engine::RunMainLoop(Screenshots::Started() ? Engine::FrameTime::Fixed : Engine::FrameTime::Measured);
     const double loopSeconds = Engine::GetClock().Now() - loopStart;
     HeadlessPlayer::onGiveUp = {};
     Engine::RemoveFrameHook(hook);

@@ -5,11 +5,11 @@
 
 #include "app/BattleScreensWiring.h"
 #include "app/ClientApp.h"
+#include "app/RunClock.h"
 #include "app/RunStages.h"
 #include "app/Screenshots.h"
 #include "app/WindowTour.h"
 #include "battle_client/session/BattleSys.h"
-#include "core/app/GameTime.h"
 #include "core/util/StringFormat.h"
 #include "engine/Debug.h"
 #include "features/battle/BattleResultUI.h"
@@ -119,7 +119,8 @@ RunState& R() {
     return state;
 }
 
-float Now() { return GameTime::unscaledTime; }
+// Frames, not the real clock: a step that waits gives up at the same frame in every run.
+float Now() { return static_cast<float>(RunClock::Seconds()); }
 
 bool Shown(UIWindow* w) { return w != nullptr && w->IsCreated(); }
 

@@ -13,7 +13,7 @@ namespace KyvGame {
 // "fights: N won or lost as played, N checked by replay, N refused".
 class FightsRun {
 public:
-    // Unscaled seconds a window may take to open, a battle to start and a fight to end.
+    // Seconds of frames (RunClock) a window may take to open, a battle to start and a fight to end.
     static constexpr float kOpenSeconds = 5.0f;
     static constexpr float kFightSeconds = 120.0f;
 

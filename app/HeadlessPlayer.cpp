@@ -19,6 +19,7 @@
 #include "app/WelfareGiftWiring.h"
 #include "app/MainScreenTour.h"
 #include "app/PageTour.h"
+#include "app/RunClock.h"
 #include "app/RunStages.h"
 #include "app/Screenshots.h"
 #include "app/WidgetsTour.h"
@@ -60,7 +61,7 @@ State& S() {
 }
 
 bool Due(float& last) {
-    const float now = GameTime::unscaledTime;
+    const float now = static_cast<float>(RunClock::Seconds());
     if (now - last < HeadlessPlayer::kRepeatAfter) return false;
     last = now;
     return true;

@@ -15,7 +15,7 @@ namespace KyvGame {
 class HeadlessPlayer {
 public:
     static constexpr float kLookInterval = 0.02f;
-    // A press is repeated at most this often while its screen stays.
+    // A press is repeated at most this often (seconds of frames, RunClock) while its screen stays.
     static constexpr float kRepeatAfter = 3.0f;
     // Presses of one control that get nowhere before the player gives up.
     static constexpr int kMaxTries = 3;

@@ -148,6 +148,37 @@ std::string WithoutStamps(std::string_view line) {
     return out.append(line);
 }
 
+bool IsDigit(char c) { return c >= '0' && c <= '9'; }
+
+// A dotted IPv4 address, "localhost" or a bracketed IPv6 address ends just before at.
+bool HostEndsAt(std::string_view line, size_t at) {
+    const std::string_view head = line.substr(0, at);
+    if (head.ends_with("localhost") || head.ends_with(']')) return true;
+    size_t start = at, dots = 0;
+    while (start > 0 && (IsDigit(line[start - 1]) || line[start - 1] == '.')) {
+        dots += line[start - 1] == '.';
+        --start;
+    }
+    const std::string_view host = line.substr(start, at - start);
+    return dots == 3 && !host.empty() && IsDigit(host.front()) && IsDigit(host.back()) && host.find("..") == std::string_view::npos;
+}
+
+// The line with the port after each loopback host masked ("127.0.0.1:33761" reads "127.0.0.1:<port>"):
+// the stand-ins listen on ports the system picks, which change from run to run.
+std::string WithoutPorts(std::string_view line) {
+    std::string out;
+    for (size_t i = 0; i < line.size(); ++i) {
+        out.push_back(line[i]);
+        if (line[i] != ':' || !HostEndsAt(line, i)) continue;
+        size_t end = i + 1;
+        while (end < line.size() && IsDigit(line[end])) ++end;
+        if (end == i + 1 || end - i - 1 > 5) continue;
+        out += "<port>";
+        i = end - 1;
+    }
+    return out;
+}
+
 std::string Html(std::string_view text) {
     std::string out;
     for (char c : text) {
@@ -174,7 +205,7 @@ void WriteIndex(const ShotState& s) {
     for (const auto& [number, item] : s.listed) {
         page += "<figure id=\"p" + std::to_string(number) + "\"><a href=\"" + Html(item.file) + "\"><img src=\"" + Html(item.file) +
                 "\" loading=\"lazy\" alt=\"" + Html(item.name) + "\"></a><figcaption><b>" + std::to_string(number) + ". " + Html(item.name) +
-                "</b><br><code>" + Html(item.logLine) + "</code></figcaption></figure>\n";
+                "</b><br><code>" + Html(WithoutPorts(item.logLine)) + "</code></figcaption></figure>\n";
     }
     page += "</body></html>\n";
     std::ofstream out(s.dir / Screenshots::kIndexPage, std::ios::binary | std::ios::trunc);

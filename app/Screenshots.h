@@ -64,7 +64,8 @@ public:
     static void EndSpan();
     static constexpr size_t kHeldSpan = 16;
     // The page listing the pictures written, in the order of their numbers: "index.html" in the folder,
-    // written at Stop.
+    // written at Stop. Its lines leave out the logger's times and the ports of loopback addresses, so
+    // two runs of the same command write the same page.
     static constexpr const char* kIndexPage = "index.html";
 };
 

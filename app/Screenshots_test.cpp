@@ -9,10 +9,13 @@
 #include "app/RunStages.h"
 #include "engine/Application.h"
 #include "engine/Debug.h"
+#include "engine/Engine.h"
+#include "engine/FrameHooks.h"
 #include "engine/Files.h"
 #include "engine/render/Png.h"
 #include "engine/testing/EngineFixture.h"
 #include "engine/testing/UiHarness.h"
+#include "engine/ui/Tween.h"
 #include "engine/ui/UI.h"
 
 namespace KyvGame {
@@ -137,6 +140,29 @@ TEST_F(ScreenshotsTest, EachWindowOpenedHasOnePictureAndTheIndexListsThemInOrder
     EXPECT_NE(page.find("tour: opened &lt;ShopUI&gt; &amp; more"), std::string::npos);
 }
 
+TEST_F(ScreenshotsTest, TheIndexMasksThePortsOfLoopbackAddresses) {
+    struct Case {
+        const char* logged;
+        const char* listed;
+    } cases[] = {
+        {"WARNING|1.2|26-12-30 05:43:56|start connect server[127.0.0.1:33761]...", "WARNING|start connect server[127.0.0.1:&lt;port&gt;]..."},
+        {"GET http://localhost:8080/version, then https://[::1]:4431/x", "GET http://localhost:&lt;port&gt;/version, then https://[::1]:&lt;port&gt;/x"},
+        // Times, ratios and numbers that are no address stay.
+        {"at 12:30:15, 10.5:30, 1.2.3.4.5:80 and 127.0.0.1:1234567", "at 12:30:15, 10.5:30, 1.2.3.4.5:80 and 127.0.0.1:1234567"},
+        {"ends with 10.0.0.2:", "ends with 10.0.0.2:"},
+    };
+    std::string error;
+    ASSERT_TRUE(Screenshots::Start(Folder(), error)) << error;
+    for (const Case& c : cases) {
+        Engine::Debug::Log(c.logged);
+        Screenshots::Take("line");
+    }
+    Screenshots::Stop();
+    std::ifstream in(Folder() / Screenshots::kIndexPage);
+    const std::string page((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    for (const Case& c : cases) EXPECT_NE(page.find(std::string("<code>") + c.listed + "</code>"), std::string::npos) << c.listed;
+}
+
 TEST_F(ScreenshotsTest, APictureShowsWhatMovesPosedAtRestAndPutsItBack) {
     std::string error;
     ASSERT_TRUE(Screenshots::Start(Folder(), error)) << error;
@@ -157,6 +183,41 @@ TEST_F(ScreenshotsTest, APictureShowsWhatMovesPosedAtRestAndPutsItBack) {
     const int cx = Engine::Screen::width() / 2, cy = Engine::Screen::height() / 2;
     EXPECT_EQ(picture.At(cx + 40, cy), Engine::Color32(0, 255, 0, 255));
     EXPECT_EQ(panel->transform()->localScale().x, 0.1f);
+}
+
+// A window popping in on the real clock, pictured at a given frame of the main loop whose frames take
+// as long as the machine makes them: on frame time the same bytes however long each frame took.
+TEST_F(ScreenshotsTest, OnFrameTimeTheSamePictureComesOfFramesOfAnyLength) {
+    auto picture = [this](Engine::FrameTime frameTime, double slowFrame) {
+        TearDown();
+        SetUp();
+        Engine::Application::SetTargetFrameRate(30);
+        std::string error;
+        EXPECT_TRUE(Screenshots::Start(Folder(), error)) << error;
+        Engine::SceneObject* canvas = Engine::Testing::CreateCanvas();
+        Engine::Image* panel = Engine::Testing::CreateUi<Engine::Image>("Popping", canvas, {400, 300});
+        panel->SetColor(Engine::Color(0, 1, 0));
+        panel->transform()->SetLocalScale({0.5f, 0.5f, 0.5f});
+        Engine::Tweens::LocalScale(panel->transform(), {1, 1, 1}, 1.0f).SetUpdate(true);
+        int frames = 0;
+        std::filesystem::path taken;
+        Engine::AddFrameHook(Engine::FrameStage::Canvas, [&] {
+            // Every third frame is slow.
+            clock().Advance(++frames % 3 == 0 ? slowFrame : 1.0 / 30);
+            if (frames == 12) {
+                taken = Screenshots::Take("popping");
+                Engine::Application::Quit();
+            }
+        });
+        Engine::RunMainLoop(frameTime);
+        std::ifstream in(taken, std::ios::binary);
+        return std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    };
+    const std::string fast = picture(Engine::FrameTime::Fixed, 1.0 / 30);
+    ASSERT_FALSE(fast.empty());
+    EXPECT_EQ(picture(Engine::FrameTime::Fixed, 0.2), fast);
+    // On the clock's time the slow frames move the pop further.
+    EXPECT_NE(picture(Engine::FrameTime::Measured, 0.2), fast);
 }
 
 TEST_F(ScreenshotsTest, AFolderThatCannotBeMadeIsRefused) {

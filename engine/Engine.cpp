@@ -221,7 +221,14 @@ void SetFocus(bool focused) {
 
 bool IsPaused() { return W().paused; }
 
-int RunMainLoop() {
+namespace {
+double FramePeriod() {
+    const int fps = Application::targetFrameRate();
+    return 1.0 / (fps > 0 ? fps : 60);
+}
+}  // namespace
+
+int RunMainLoop(FrameTime frameTime) {
     IClock& clock = GetClock();
     double last = clock.Now();
     FramePacer pacer;
@@ -241,9 +248,8 @@ int RunMainLoop() {
         }
         wasPaused = false;
         last = now;
-        Tick(static_cast<float>(delta));
-        int fps = Application::targetFrameRate();
-        const double wait = pacer.AfterFrame(clock.Now(), 1.0 / (fps > 0 ? fps : 60));
+        Tick(static_cast<float>(frameTime == FrameTime::Fixed ? FramePeriod() : delta));
+        const double wait = pacer.AfterFrame(clock.Now(), FramePeriod());
         if (wait <= 0) continue;
         // The frame's spare time reads answers as they come: a request on loopback then takes a
         // frame or two, not one frame per step of its exchange. It still completes at a frame.

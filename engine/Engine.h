@@ -51,8 +51,16 @@ void Tick(float realDelta);
 void SetPaused(bool paused);
 void SetFocus(bool focused);
 bool IsPaused();
+// How the main loop's frames advance the engine's time.
+enum class FrameTime {
+    // By the clock's time since the last frame.
+    Measured,
+    // By one period of the target frame rate per frame, however long the frame took: what happens at a
+    // frame then depends on the frames before it, not on the machine's speed.
+    Fixed,
+};
 // The runner of the program: ticks at the target frame rate until Application::Quit.
-int RunMainLoop();
+int RunMainLoop(FrameTime frameTime = FrameTime::Measured);
 
 // May be called from any thread; delivered at the next frame to the handler that the first active object
 // of that name registered for method.

@@ -6,6 +6,7 @@
 #include <thread>
 
 #include "engine/Application.h"
+#include "engine/FrameHooks.h"
 #include "engine/Random.h"
 #include "engine/SceneObject.h"
 #include "engine/Time.h"
@@ -125,6 +126,39 @@ TEST_F(LoopTest, RunFramesUsesTheTargetFrameRate) {
     EXPECT_NEAR(Time::realtimeSinceStartup(), 0.1, 1e-5);
     clock().Advance(0.001);  // moves within a frame
     EXPECT_NEAR(Time::realtimeSinceStartup(), 0.101, 1e-5);
+}
+
+TEST_F(LoopTest, MainLoopAdvancesTimeByTheClockOrByFrames) {
+    // Each frame takes three periods of the clock: measured time follows them from the second frame on
+    // (the first measures from the loop's start), fixed time does not.
+    constexpr int kFps = 50, kFrames = 6;
+    constexpr double kPeriod = 1.0 / kFps;
+    struct Case {
+        FrameTime frameTime;
+        double expectedTime;
+    } cases[] = {
+        {FrameTime::Measured, 3 * (kFrames - 1) * kPeriod},
+        {FrameTime::Fixed, kFrames * kPeriod},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(static_cast<int>(c.frameTime));
+        // A fresh engine per case.
+        if (&c != cases) {
+            TearDown();
+            SetUp();
+        }
+        Application::SetTargetFrameRate(kFps);
+        int frames = 0;
+        AddFrameHook(FrameStage::Canvas, [&] {
+            clock().Advance(3 * kPeriod);
+            if (++frames == kFrames) Application::Quit();
+        });
+        EXPECT_EQ(RunMainLoop(c.frameTime), 0);
+        EXPECT_EQ(frames, kFrames);
+        EXPECT_NEAR(Time::time(), c.expectedTime, 1e-6);
+        EXPECT_NEAR(Time::unscaledTime(), c.expectedTime, 1e-6);
+        EXPECT_EQ(counter->updates, kFrames);
+    }
 }
 
 TEST(RandomTest, RangesFollowTheEngineRules) {

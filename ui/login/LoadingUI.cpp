@@ -44,6 +44,8 @@ void LoadingUI::OnDestroy() {
 void LoadingUI::Init(std::function<void()> action) {
     m_loadAction = std::move(action);
     if (m_loadAction) {
+        // A screen reused for a new load while an earlier load's close was pending stays for this one.
+        m_closeTimer.Reset();
         auto& timers = GameTimerMgr::Instance();
         std::weak_ptr<const void> alive = LivenessToken();
         m_loadTimer = ScopedGameTimer(timers, timers.CreateUnscaleOnceTimer("start load", kStartDelay, [this, alive] {
@@ -67,6 +69,9 @@ void LoadingUI::StartDoLoad() {
 }
 
 void LoadingUI::FinishLoad() {
+    // The end of an earlier load does not close a screen whose own load has not started yet: that
+    // load would never run.
+    if (LoadPending()) return;
     auto& timers = GameTimerMgr::Instance();
     std::weak_ptr<const void> alive = LivenessToken();
     m_closeTimer = ScopedGameTimer(timers, timers.CreateUnscaleOnceTimer("load finish", kCloseDelay, [this, alive] {

@@ -294,6 +294,30 @@ TEST_F(LoginScreensTest, LoadingScreenRunsItsActionAfterItAppearedAndClosesAfter
     EXPECT_EQ(Mgr().GetWindow<LoadingUI>(), nullptr);
 }
 
+// A new load on the screen an earlier load is closing runs, whichever comes first: the new load or the
+// earlier load's end.
+TEST_F(LoginScreensTest, ALoadAskedForWhileTheScreenClosesStillRuns) {
+    auto* comm = GameEvent::Get<ICommUI>();
+    ASSERT_NE(comm, nullptr);
+    for (const bool finishFirst : {true, false}) {
+        SCOPED_TRACE(finishFirst);
+        int first = 0, second = 0;
+        comm->ShowLoadingUI([&first] { ++first; });
+        Frames(15);
+        ASSERT_EQ(first, 1);
+        if (finishFirst) comm->OnLoadFinish();
+        comm->ShowLoadingUI([&second] { ++second; });
+        if (!finishFirst) comm->OnLoadFinish();
+        Frames(15);
+        EXPECT_EQ(second, 1);
+        ASSERT_NE(Mgr().GetWindow<LoadingUI>(), nullptr);
+        // The new load's own end closes it.
+        comm->OnLoadFinish();
+        Frames(10);
+        EXPECT_EQ(Mgr().GetWindow<LoadingUI>(), nullptr);
+    }
+}
+
 // The login window's art effects and music, and the loading screen's handle effect, by effect id.
 TEST_F(LoginScreensTest, LoginAndLoadingScreensCreateTheirEffectsAndTheLoginMusicFollowsTheSetting) {
     Engine::Testing::TemplateBuilder("Glow").AddToResources("Effect/ui/glow");

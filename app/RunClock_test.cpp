@@ -1,0 +1,54 @@
+#include "app/RunClock.h"
+
+#include <gtest/gtest.h>
+
+#include "engine/Application.h"
+#include "engine/testing/EngineFixture.h"
+
+namespace KyvGame {
+namespace {
+
+class RunClockTest : public Engine::Testing::EngineFixture {};
+
+TEST_F(RunClockTest, FramesCountTheirPeriodAtTheRateSetNotTheirLength) {
+    struct Case {
+        int rate;
+        int frames;
+        float frameLength;
+        double seconds;
+    } cases[] = {
+        {30, 30, 1.0f / 30, 1.0},
+        // Slow frames count as frames.
+        {45, 90, 0.5f, 2.0},
+        {60, 15, 0.001f, 0.25},
+        // No rate set: 60 per second.
+        {-1, 6, 1.0f, 0.1},
+    };
+    double before = RunClock::Seconds();
+    for (const Case& c : cases) {
+        Engine::Application::SetTargetFrameRate(c.rate);
+        for (int i = 0; i < c.frames; ++i) Tick(c.frameLength);
+        const double now = RunClock::Seconds();
+        EXPECT_NEAR(now - before, c.seconds, 1e-9) << c.rate;
+        // Reading again within the frame adds nothing.
+        EXPECT_EQ(RunClock::Seconds(), now);
+        before = now;
+    }
+}
+
+TEST_F(RunClockTest, ANewEngineStartsItsFramesWithoutGoingBack) {
+    Engine::Application::SetTargetFrameRate(30);
+    for (int i = 0; i < 60; ++i) Tick(0.1f);
+    const double before = RunClock::Seconds();
+    TearDown();
+    SetUp();
+    Engine::Application::SetTargetFrameRate(30);
+    for (int i = 0; i < 3; ++i) Tick(0.1f);
+    // The frames of the old engine are not counted again, nor taken off.
+    EXPECT_NEAR(RunClock::Seconds() - before, 0.0, 1e-9);
+    for (int i = 0; i < 3; ++i) Tick(0.1f);
+    EXPECT_NEAR(RunClock::Seconds() - before, 0.1, 1e-9);
+}
+
+}  // namespace
+}  // namespace KyvGame
