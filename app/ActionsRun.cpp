@@ -10,6 +10,7 @@
 #include "app/Screenshots.h"
 #include "app/WindowTour.h"
 #include "config/mgr/DrawCardConfigMgr.h"
+#include "config/mgr/HeroConfigMgr.h"
 #include "config/schema/Hero.h"
 #include "core/app/GameTime.h"
 #include "core/util/StringFormat.h"
@@ -31,6 +32,7 @@
 #include "features/heroes/screens/HeroDetailPage.h"
 #include "features/heroes/screens/HeroDetailUIParam.h"
 #include "features/heroes/screens/HeroMainUI.h"
+#include "features/heroes/screens/HeroPickMaterialUI.h"
 #include "features/heroes/screens/HeroPlanPage.h"
 #include "features/heroes/screens/HeroPlanPageItem.h"
 #include "features/heroes/screens/HeroStarUpPage.h"
@@ -143,8 +145,9 @@ struct RunState {
     float since = 0;
     bool confirmed = false;
     ActionsRun::Snapshot before;
-    // What a step chose for the next one: a hero's number, a mail's id.
+    // What a step chose for the next one: a hero's number, a mail's id; and what it was then (a star).
     uint64_t mark = 0;
+    int64_t markWas = 0;
     int done = 0;
     int failed = 0;
     int skipped = 0;
@@ -315,6 +318,120 @@ bool StartHeroes(GameMainUI& hud, std::string& why) {
     return Press(hud.TabOf(GameMainButton::BtnHero).button.get(), "the main screen's heroes tab", why);
 }
 
+// A hero whose next whole star has a row and is not reached through the star stages.
+bool StarRaisable(const HeroDataEntry& hero) {
+    const ResDef::HeroBaseConfig* base = hero.BaseCfg();
+    const ResDef::HeroGradingConfig* grading = base ? HeroConfigMgr::Instance().GetHeroGradingConfig(base->Grading) : nullptr;
+    if (grading == nullptr || hero.Star >= grading->MaxStar || hero.HeroStarGrowUpNxtConfig() == nullptr) return false;
+    return grading->StartMinStar == 0 || hero.Star < grading->StartMinStar;
+}
+
+// The card of the first listed hero that fits, pressed until the list selects it, then pressed again
+// for its detail; nothing to do when no listed hero fits.
+Step ChooseHero(bool (*fits)(const HeroDataEntry&), std::string what) {
+    return [fits, what = std::move(what)](UIWindow& w, std::string& why) {
+        HeroPlanPage* plan = HeroesPlan(w);
+        if (plan == nullptr || plan->Rows().empty()) {
+            why = "the hero list shows no hero";
+            return Outcome::NotYet;
+        }
+        HeroPlanPageItem* card = nullptr;
+        for (HeroPlanPageItemGroup* row : plan->Rows())
+            for (HeroPlanPageItem* item : row ? row->Items() : std::vector<HeroPlanPageItem*>{})
+                if (card == nullptr && item && item->Hero() && fits(*item->Hero())) card = item;
+        if (card == nullptr) {
+            why = "the hero list shows no hero " + what;
+            return ++R().looks < kListLooks ? Outcome::NotYet : Outcome::Nothing;
+        }
+        const bool selected = plan->SelectedHero() && plan->SelectedHero()->HeroNO == card->Hero()->HeroNO;
+        const std::string name = StringFormat::Format("the card of hero {0}", card->Hero()->HeroId);
+        if (!Press(card->m_btnHeroInfo.get(), name, why)) return Outcome::NotYet;
+        if (!selected) {
+            why = name + " did not select it";
+            return Outcome::NotYet;
+        }
+        R().mark = card->Hero()->HeroNO;
+        R().markWas = card->Hero()->Star;
+        return Outcome::Pressed;
+    };
+}
+
+// The star-up page once it shows the hero the action chose.
+HeroStarUpPage* StarUpPage(UIWindow& w, std::string& why) {
+    HeroStarUpPage* page = DetailChild<HeroStarUpPage>(w);
+    if (page == nullptr || !page->Hero() || page->Hero()->HeroNO != R().mark) {
+        why = "the star-up page did not show the hero";
+        return nullptr;
+    }
+    return page;
+}
+
+// The pick window's next unmarked cell a grid may take: an owned item unit first, else the hero of
+// the lowest level in no fight plan, as a player spares the developed ones; null when none is left.
+HeroPickMtItem* NextPick(const HeroPickMaterialUI& picker) {
+    const int units = static_cast<int>(picker.ItemUnits().size());
+    const int count = units + static_cast<int>(picker.Candidates().size());
+    HeroPickMtItem* pick = nullptr;
+    for (int at = 0; at < count; ++at) {
+        HeroPickMtItem* cell = picker.CellAt(at);
+        if (cell == nullptr) continue;
+        if (!cell->ShowsHero()) {
+            if (at < units && !picker.ItemUnits()[static_cast<size_t>(at)]->IsSelected()) return cell;
+            continue;
+        }
+        const HeroDataEntryPtr& hero = cell->CurEntry();
+        if (!hero || cell->IsPicked() || HeroRoleData::RosterOrEmpty().CheckHeroIsInFightPlan(hero->HeroNO)) continue;
+        if (pick == nullptr || hero->HeroLv < pick->CurEntry()->HeroLv) pick = cell;
+    }
+    return pick;
+}
+
+// Every star-up slot filled as a player does it: the first short slot pressed, its pick window's
+// cells marked up to the slot's count, confirmed; one press a look.
+Outcome FillStarSlots(UIWindow& w, std::string& why) {
+    HeroStarUpPage* page = StarUpPage(w, why);
+    if (page == nullptr) return Outcome::NotYet;
+    if (!page->IsValidBtn()) {
+        why = StringFormat::Format("hero {0} is at its highest star", page->Hero()->HeroId);
+        return Outcome::Nothing;
+    }
+    size_t slot = 0;
+    while (slot < page->Grids().size() && page->Grids()[slot]->IsEnough()) ++slot;
+    if (slot == page->Grids().size()) return Outcome::Pressed;
+    const HeroStarUpGridInfo& grid = *page->Grids()[slot];
+    UIManager* mgr = UISys::Mgr();
+    auto* picker = mgr ? mgr->GetWindow<HeroPickMaterialUI>() : nullptr;
+    // The pick window opens a few frames after the slot's press.
+    if (picker != nullptr && (!picker->IsCreated() || picker->IsInLoading())) {
+        why = StringFormat::Format("the pick window of slot {0} is opening", slot);
+        return Outcome::NotYet;
+    }
+    if (picker != nullptr) {
+        if (picker->GetNowSelectNum() >= grid.CostCnt) {
+            Press(picker->m_btnConfirm.get(), StringFormat::Format("the pick's confirm of slot {0}", slot), why);
+            return Outcome::NotYet;
+        }
+        HeroPickMtItem* cell = NextPick(*picker);
+        if (cell == nullptr) {
+            why = StringFormat::Format("hero {0}'s star-up slot {1} needs {2}, the role holds {3}", page->Hero()->HeroId, slot, grid.CostCnt,
+                                       picker->GetNowSelectNum());
+            return Outcome::Nothing;
+        }
+        const std::string name = cell->ShowsHero() ? StringFormat::Format("the material hero {0}", cell->CurEntry()->HeroId)
+                                                   : StringFormat::Format("a unit of item {0}", grid.ReplaceItemIDList[0]);
+        Press(cell->m_btnCurItem.get(), name, why);
+        return Outcome::NotYet;
+    }
+    HeroStarLvUpMtItem* item = slot < page->Slots().size() ? page->Slots()[slot] : nullptr;
+    if (item != nullptr && !item->IsHaveMtToStarUp()) {
+        why = StringFormat::Format("hero {0}'s next star needs materials the role lacks (slot {1})", page->Hero()->HeroId, slot);
+        return Outcome::Nothing;
+    }
+    Press(item ? item->m_btnClick.get() : nullptr, StringFormat::Format("star-up slot {0}", slot), why);
+    why = StringFormat::Format("the pick window of slot {0} did not open", slot);
+    return Outcome::NotYet;
+}
+
 // Whether the role holds `need` of a currency; false with the reason.
 bool Affords(int32_t currency, uint32_t need, const std::string& what, std::string& why) {
     const ActorHelper::MoneyConsumed cost{currency, need};
@@ -426,26 +543,6 @@ std::vector<ActionDef> MoreActions() {
                      }},
                     [] { return Take().achievesClaimed > R().before.achievesClaimed; },
                     static_cast<ResDef::FuncType>(MissionFuncs::TaskAchieve)});
-    list.push_back({"hero star raise", "HeroMainUI", StartHeroes,
-                    {OpenSelectedHero(), HeroDetailTab(HeroDetailPageType::HEROPAGE_STARUP, "star-up"),
-                     [](UIWindow& w, std::string& why) {
-                         HeroStarUpPage* page = DetailChild<HeroStarUpPage>(w);
-                         if (page == nullptr || !page->Hero() || page->Hero()->HeroNO != R().mark) {
-                             why = "the star-up page did not show the hero";
-                             return Outcome::NotYet;
-                         }
-                         if (!page->IsValidBtn()) {
-                             why = StringFormat::Format("hero {0} is at its highest star", page->Hero()->HeroId);
-                             return Outcome::Nothing;
-                         }
-                         if (!page->IsEnoughStarUp()) {
-                             why = StringFormat::Format("hero {0}'s next star needs materials the role lacks", page->Hero()->HeroId);
-                             return Outcome::Nothing;
-                         }
-                         return Press(page->m_btnStarUp.get(), "the star-up", why) ? Outcome::Pressed : Outcome::NotYet;
-                     }},
-                    [] { return Take().heroStars > R().before.heroStars; },
-                    ResDef::FuncType::FUNC_TYPE_HERO});
     list.push_back({"equipment wear", "HeroMainUI", StartHeroes,
                     {OpenSelectedHero(), HeroDetailTab(HeroDetailPageType::HEROPAGE_EQUIP, "equipment"),
                      [](UIWindow& w, std::string& why) {
@@ -681,6 +778,24 @@ std::vector<ActionDef> MoreActions() {
                         return true;
                     })},
                     {}});
+    list.push_back({"hero star raise", "HeroMainUI", StartHeroes,
+                    {ChooseHero(StarRaisable, "whose next star the tables hold"), HeroDetailTab(HeroDetailPageType::HEROPAGE_STARUP, "star-up"),
+                     FillStarSlots, [](UIWindow& w, std::string& why) {
+                         HeroStarUpPage* page = StarUpPage(w, why);
+                         if (page == nullptr) return Outcome::NotYet;
+                         if (!page->IsEnoughStarUp()) {
+                             why = StringFormat::Format("hero {0}'s star-up slots are not filled", page->Hero()->HeroId);
+                             return Outcome::NotYet;
+                         }
+                         return Press(page->m_btnStarUp.get(), "the star-up", why) ? Outcome::Pressed : Outcome::NotYet;
+                     }},
+                    // The materials leave the roster: the chosen hero's own star tells.
+                    [] {
+                        HeroDataMgr* roster = HeroRoleData::MainRoster();
+                        const HeroDataEntryPtr hero = roster ? roster->GetDataEntry(static_cast<uint32_t>(R().mark)) : nullptr;
+                        return hero && static_cast<int64_t>(hero->Star) > R().markWas;
+                    },
+                    ResDef::FuncType::FUNC_TYPE_HERO});
     return list;
 }
 
@@ -1009,6 +1124,7 @@ bool ActionsRun::Step() {
             s.step = 0;
             s.looks = 0;
             s.mark = 0;
+            s.markWas = 0;
             if (action.gate && !MainUi::FuncOpen(*action.gate, false)) {
                 Skip(action, StringFormat::Format("function {0} is not open for this role", static_cast<int32_t>(*action.gate)));
                 return true;

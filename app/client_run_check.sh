@@ -243,6 +243,9 @@ expect "$work/out3" "stage in game: reached (main screen, role 110003 \"Veteran\
   "stage fights: reached ("
 grep -qE "^\[Log\] tour: [1-9][0-9]* windows opened, 0 failed$" "$work/out3" || { echo "the veteran's tour failed a window"; exit 1; }
 grep -qE "^\[Log\] actions: [1-9][0-9]* done, 0 failed(, [0-9]+ skipped)?$" "$work/out3" || { echo "a veteran's action failed"; exit 1; }
+# The veteran's spare hero pays its second hero's next star, picked in the star-up's material window.
+expect "$work/out3" "player: press star-up slot 0" "player: press the pick's confirm of slot 0" "action: hero star raise done ("
+expect "$work/standins.log" "hero 1002 of role 110003 starred up: star 2 -> 3"
 # After the new role's runs the veteran's play modes list no daily challenge (a fresh stand-in lists
 # it): that one may be skipped, no other.
 if grep -E "^\[Log\] fight: .* (failed|refused|skipped): |加载配置失败" "$work/out3" |
