@@ -11,6 +11,7 @@
 #include "app/WindowTour.h"
 #include "config/mgr/DrawCardConfigMgr.h"
 #include "config/mgr/HeroConfigMgr.h"
+#include "config/mgr/ItemConfigMgr.h"
 #include "config/schema/Hero.h"
 #include "core/app/GameTime.h"
 #include "core/util/StringFormat.h"
@@ -18,6 +19,7 @@
 #include "engine/Debug.h"
 #include "engine/media/Input.h"
 #include "engine/ui/EventSystem.h"
+#include "features/badges/BadgeComposeUI.h"
 #include "features/chat/ChatItems.h"
 #include "features/chat/ChatSys.h"
 #include "features/chat/ChatWindows.h"
@@ -73,8 +75,11 @@
 #include "session/player/ActorHelper.h"
 #include "session/player/GoodsInfo.h"
 #include "session/player/PlayerData.h"
+#include "ui/common/BagSystemUI.h"
 #include "ui/common/ButtonTipTitleConfirmUI.h"
 #include "ui/common/CurrencyDisplayBlock.h"
+#include "ui/common/ItemTipsUI.h"
+#include "ui/common/RewardItem.h"
 #include "ui/framework/UIManager.h"
 #include "ui/framework/UISys.h"
 #include "ui/framework/kit/UIButton.h"
@@ -796,6 +801,85 @@ std::vector<ActionDef> MoreActions() {
                         return hero && static_cast<int64_t>(hero->Star) > R().markWas;
                     },
                     ResDef::FuncType::FUNC_TYPE_HERO});
+    list.push_back({"badge compose", "BagSystemUI",
+                    [](GameMainUI& hud, std::string& why) {
+                        return Press(hud.TabOf(GameMainButton::Bag).button.get(), "the main screen's bag tab", why);
+                    },
+                    {[](UIWindow& w, std::string& why) {
+                         auto* bag = dynamic_cast<BagSystemUI*>(&w);
+                         if (bag == nullptr || bag->Taps().empty()) {
+                             why = "the bag shows no tabs";
+                             return Outcome::NotYet;
+                         }
+                         if (bag->CurTapType() == BagSystemTapType::Material) return Outcome::Pressed;
+                         for (BagSystemTapItem* tap : bag->Taps())
+                             if (tap != nullptr && tap->TapType() == BagSystemTapType::Material)
+                                 return Press(OwnButton(tap), "the bag's materials tab", why) ? Outcome::Pressed : Outcome::NotYet;
+                         why = "the bag has no materials tab";
+                         return Outcome::NotYet;
+                     },
+                     // The tips of an item whose copies compose offer the compose window.
+                     [](UIWindow& w, std::string& why) {
+                         auto* bag = dynamic_cast<BagSystemUI*>(&w);
+                         const PlayerData* player = DataCenterSys::Instance().CurPlayerData();
+                         if (bag == nullptr || player == nullptr || bag->CurTapType() != BagSystemTapType::Material) {
+                             why = "the bag's materials are not shown";
+                             return Outcome::NotYet;
+                         }
+                         uint32_t gid = 0;
+                         for (uint32_t shown : bag->ShownGoods()) {
+                             const GoodsInfoPtr info = player->GetItemDataByGID(shown);
+                             const ResDef::GoodsConfig* goods = info ? ItemConfigMgr::Instance().GetGoodsConfig(info->ItemID()) : nullptr;
+                             if (goods != nullptr && goods->CanCompose != 0) {
+                                 gid = shown;
+                                 break;
+                             }
+                         }
+                         if (gid == 0) {
+                             why = "the bag's materials hold no item that composes";
+                             return Outcome::Nothing;
+                         }
+                         for (BagSystemItemGroup* row : bag->m_recycleListWidget ? bag->m_recycleListWidget->GetItemList() : std::vector<BagSystemItemGroup*>{})
+                             for (int32_t i = 0; row != nullptr && i < row->Count(); ++i)
+                                 if (BagSystemItem* cell = row->GetItem(i); cell != nullptr && cell->InfoGID() == gid && cell->m_rewardItem != nullptr)
+                                     return Press(cell->m_rewardItem->m_btn, StringFormat::Format("the bag's item {0}", gid), why) ? Outcome::Pressed
+                                                                                                                                     : Outcome::NotYet;
+                         why = StringFormat::Format("the bag shows no cell of item {0}", gid);
+                         return Outcome::NotYet;
+                     },
+                     Once([](UIWindow&, std::string& why) {
+                         UIManager* mgr = UISys::Mgr();
+                         auto* tips = mgr ? mgr->GetWindow<ItemTipsUI>() : nullptr;
+                         if (tips == nullptr || !tips->IsCreated() || tips->IsInLoading()) {
+                             why = "the item tips did not open";
+                             return false;
+                         }
+                         return Press(tips->m_btnDecomposePage, "the tips' compose", why);
+                     }),
+                     Once([](UIWindow&, std::string& why) {
+                         UIManager* mgr = UISys::Mgr();
+                         auto* compose = mgr ? mgr->GetWindow<BadgeComposeUI>() : nullptr;
+                         if (compose == nullptr || !compose->IsCreated() || compose->IsInLoading()) {
+                             why = "the badge compose window did not open";
+                             return false;
+                         }
+                         return Press(compose->m_btnAdd.get(), "the compose's one-key add", why);
+                     }),
+                     [](UIWindow&, std::string& why) {
+                         UIManager* mgr = UISys::Mgr();
+                         auto* compose = mgr ? mgr->GetWindow<BadgeComposeUI>() : nullptr;
+                         if (compose == nullptr || !compose->IsCreated()) {
+                             why = "the badge compose window closed";
+                             return Outcome::NotYet;
+                         }
+                         if (compose->Selection()->size() != BadgeComposeUI::kSlots) {
+                             why = StringFormat::Format("the role holds no {0} badges of one compose material", BadgeComposeUI::kSlots);
+                             return Outcome::Nothing;
+                         }
+                         return Press(compose->m_btnCompose.get(), "the compose", why) ? Outcome::Pressed : Outcome::NotYet;
+                     }},
+                    {},
+                    static_cast<ResDef::FuncType>(ItemTipsUI::kFuncBadgeCompose)});
     return list;
 }
 

@@ -246,6 +246,9 @@ grep -qE "^\[Log\] actions: [1-9][0-9]* done, 0 failed(, [0-9]+ skipped)?$" "$wo
 # The veteran's spare hero pays its second hero's next star, picked in the star-up's material window.
 expect "$work/out3" "player: press star-up slot 0" "player: press the pick's confirm of slot 0" "action: hero star raise done ("
 expect "$work/standins.log" "hero 1002 of role 110003 starred up: star 2 -> 3"
+# The bag's compose material opens its tips, whose compose page takes three of the veteran's badges.
+expect "$work/out3" "player: press the tips' compose" "player: press the compose's one-key add" "action: badge compose done ("
+expect "$work/standins.log" "role 110003 composed 3 of item 50101 into item 50201"
 # After the new role's runs the veteran's play modes list no daily challenge (a fresh stand-in lists
 # it): that one may be skipped, no other.
 if grep -E "^\[Log\] fight: .* (failed|refused|skipped): |加载配置失败" "$work/out3" |
