@@ -437,6 +437,22 @@ Outcome FillStarSlots(UIWindow& w, std::string& why) {
     return Outcome::NotYet;
 }
 
+// The claim of a task page's first row whose claim button is pressable; nothing to do when no row is
+// complete. `id` names the row in the log.
+template <class Row, class Page>
+Outcome ClaimFirst(Page* page, const std::string& what, uint32_t (Row::*id)() const, std::string& why) {
+    if (page == nullptr || page->Rows().empty()) {
+        why = "the " + what + " page lists nothing";
+        return Outcome::NotYet;
+    }
+    for (Row* row : page->Rows())
+        if (row != nullptr && TourPressable(row->m_btnGet.get()))
+            return Press(row->m_btnGet.get(), StringFormat::Format("the claim of {0} {1}", what, (row->*id)()), why) ? Outcome::Pressed
+                                                                                                                : Outcome::NotYet;
+    why = "no " + what + " is complete";
+    return Outcome::Nothing;
+}
+
 // Whether the role holds `need` of a currency; false with the reason.
 bool Affords(int32_t currency, uint32_t need, const std::string& what, std::string& why) {
     const ActorHelper::MoneyConsumed cost{currency, need};
@@ -534,17 +550,7 @@ std::vector<ActionDef> MoreActions() {
                      [](UIWindow& w, std::string& why) {
                          auto* ui = dynamic_cast<MissionAchieveUI*>(&w);
                          MissionAchievePage* page = ui && ui->Switcher() ? ui->Switcher()->GetChildPage<MissionAchievePage>() : nullptr;
-                         if (page == nullptr || page->Rows().empty()) {
-                             why = "the achievements page lists nothing";
-                             return Outcome::NotYet;
-                         }
-                         for (MissionAchievePageItem* row : page->Rows())
-                             if (row != nullptr && TourPressable(row->m_btnGet.get()))
-                                 return Press(row->m_btnGet.get(), StringFormat::Format("the claim of achievement {0}", row->ID()), why)
-                                            ? Outcome::Pressed
-                                            : Outcome::NotYet;
-                         why = "no achievement is complete";
-                         return Outcome::Nothing;
+                         return ClaimFirst(page, "achievement", &MissionAchievePageItem::ID, why);
                      }},
                     [] { return Take().achievesClaimed > R().before.achievesClaimed; },
                     static_cast<ResDef::FuncType>(MissionFuncs::TaskAchieve)});
@@ -899,17 +905,7 @@ std::vector<ActionDef> Actions() {
                     {[](UIWindow& w, std::string& why) {
                         auto* ui = dynamic_cast<MissionAchieveUI*>(&w);
                         MissionPage* page = ui && ui->Switcher() ? ui->Switcher()->GetChildPage<MissionPage>() : nullptr;
-                        if (page == nullptr || page->Rows().empty()) {
-                            why = "the daily page lists no mission";
-                            return Outcome::NotYet;
-                        }
-                        for (MissionPageUIItem* row : page->Rows())
-                            if (row != nullptr && TourPressable(row->m_btnGet.get()))
-                                return Press(row->m_btnGet.get(), StringFormat::Format("the claim of daily mission {0}", row->MissionID()), why)
-                                           ? Outcome::Pressed
-                                           : Outcome::NotYet;
-                        why = "no daily mission is complete";
-                        return Outcome::Nothing;
+                        return ClaimFirst(page, "daily mission", &MissionPageUIItem::MissionID, why);
                     }},
                     [] { return Take().dailyClaimed > R().before.dailyClaimed; },
                     ResDef::FuncType::FUNC_TYPE_TASK});
