@@ -249,10 +249,10 @@ expect "$work/standins.log" "hero 1002 of role 110003 starred up: star 2 -> 3"
 # The bag's compose material opens its tips, whose compose page takes three of the veteran's badges.
 expect "$work/out3" "player: press the tips' compose" "player: press the compose's one-key add" "action: badge compose done ("
 expect "$work/standins.log" "role 110003 composed 3 of item 50101 into item 50201"
-# After the new role's runs the veteran's play modes list no daily challenge (a fresh stand-in lists
-# it): that one may be skipped, no other.
-if grep -E "^\[Log\] fight: .* (failed|refused|skipped): |加载配置失败" "$work/out3" |
-  grep -vF "fight: daily challenge skipped: the play modes list no such mode"; then
+# The veteran's daily challenge scores, then its sweep privilege sweeps the level once.
+expect "$work/out3" "fight: daily challenge sweep done (reward window GetRewardUI)"
+expect "$work/standins.log" "daily challenge 60101 of role 110003 swept, 1 sweeps left"
+if grep -E "^\[Log\] fight: .* (failed|refused|skipped): |加载配置失败" "$work/out3"; then
   echo "the veteran's run failed"; exit 1
 fi
 grep -qF "texts: 0 ids missing" "$work/out3" || { echo "texts are missing in the veteran's run"; exit 1; }
