@@ -93,6 +93,8 @@ constexpr int32_t kCurrencyDiamond = 3;
 
 // The world chat line the run sends; the server's echo of it is the answer.
 constexpr const char* kChatLine = "Hello from the headless run";
+// The line that answers another role's greeting.
+constexpr const char* kChatAnswer = "Hello back from the headless run";
 // The GM line the run sends: diamonds, so the next run's gold quick buy is paid whatever this one spent.
 constexpr const char* kGmLine = "addmoney 3 100";
 // The equipment slots of a profession, numbered from 1.
@@ -493,6 +495,13 @@ bool AppliedToUs(uint64_t roleId) {
     return false;
 }
 
+bool StartChat(GameMainUI& hud, std::string& why) {
+    MainLevelPage* page = hud.LevelPage();
+    Engine::SceneObject* block = page ? page->m_itemChatHomeMsg.get() : nullptr;
+    Engine::Button* button = block ? block->GetComponentInChildren<Engine::Button>() : nullptr;
+    return Press(button, "the main screen's chat line", why);
+}
+
 bool StartFriends(GameMainUI& hud, std::string& why) {
     MainLevelPage* page = hud.LevelPage();
     auto* entry = page ? dynamic_cast<MainLevelPageBtnBase*>(page->BtnOf(ResDef::FuncType::FUNC_TYPE_FRIEND)) : nullptr;
@@ -759,6 +768,47 @@ std::vector<ActionDef> MoreActions() {
                      }},
                     [] { return Take().friends > R().before.friends; },
                     ResDef::FuncType::FUNC_TYPE_FRIEND});
+    list.push_back({"world chat answer", "ChatUI", StartChat,
+                    {[](UIWindow& w, std::string& why) {
+                        auto* ui = dynamic_cast<ChatUI*>(&w);
+                        ChatInputWidget* input = ui ? ui->m_chatInputWidget : nullptr;
+                        if (input == nullptr || input->m_inputChat == nullptr || ui->CurChannel() != kChatWorld) {
+                            why = "the chat window is not on the world channel with its input";
+                            return Outcome::NotYet;
+                        }
+                        bool greeted = false;
+                        for (const ChatData& line : ChatSys::Instance().GetChatData(kChatWorld))
+                            if (!line.isSelfSend && line.chatText == kChatLine) {
+                                greeted = true;
+                                R().mark = line.roleID;
+                            }
+                        if (!greeted) {
+                            why = "no other role greeted in the world chat";
+                            // Another player's greeting may be on its way (a second client in the same run).
+                            RunState& state = R();
+                            if (state.looks++ == 0) state.waitStart = Now();
+                            if (Now() - state.waitStart > kApplicationSeconds) return Outcome::Nothing;
+                            state.since = Now();
+                            return Outcome::NotYet;
+                        }
+                        // The world channel's send interval after the greeting this role sent counts down first.
+                        if (ChatSys::Instance().ShowLocalWorldSendResidueIntervalTime() > 0) {
+                            why = StringFormat::Format("the world chat's send interval runs ({0} s left)",
+                                                       ChatSys::Instance().ShowLocalWorldSendResidueIntervalTime());
+                            R().since = Now();
+                            return Outcome::NotYet;
+                        }
+                        input->m_inputChat->SetText(kChatAnswer);
+                        return Press(input->m_btnSend.get(), StringFormat::Format("send the answer to role {0}", R().mark), why)
+                                   ? Outcome::Pressed
+                                   : Outcome::NotYet;
+                    }},
+                    [] {
+                        for (const ChatData& line : ChatSys::Instance().GetChatData(kChatWorld))
+                            if (line.isSelfSend && line.chatText == kChatAnswer) return true;
+                        return false;
+                    },
+                    ResDef::FuncType::FUNC_TYPE_CHAT});
     list.push_back({"GM command", "GMPanel",
                     [](GameMainUI& hud, std::string& why) {
                         if (WukPlatform::IsSDKVersion()) {
@@ -951,13 +1001,7 @@ std::vector<ActionDef> Actions() {
                         return false;
                     })},
                     [] { return Take().gold > R().before.gold; }});
-    list.push_back({"world chat message", "ChatUI",
-                    [](GameMainUI& hud, std::string& why) {
-                        MainLevelPage* page = hud.LevelPage();
-                        Engine::SceneObject* block = page ? page->m_itemChatHomeMsg.get() : nullptr;
-                        Engine::Button* button = block ? block->GetComponentInChildren<Engine::Button>() : nullptr;
-                        return Press(button, "the main screen's chat line", why);
-                    },
+    list.push_back({"world chat message", "ChatUI", StartChat,
                     {Once([](UIWindow& w, std::string& why) {
                         auto* ui = dynamic_cast<ChatUI*>(&w);
                         ChatInputWidget* input = ui ? ui->m_chatInputWidget : nullptr;

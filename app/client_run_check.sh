@@ -10,10 +10,12 @@
 # does the player's actions through the windows (a draw, a shop buy, a gold quick buy, a world chat
 # line, a hero level, a daily mission, a mail's attachment, the day's sign-in, ten draws, an
 # achievement, a star, equipment and its slot, a treasure draw, a head frame, a GM line, a friend
-# request that a second client on the stand-in's second role accepts), each answered by the
+# request that a second client on the stand-in's second role accepts, an answer to that client's
+# world chat greeting), each answered by the
 # stand-in, whose roles file must hold what the client shows, and fights the challenge modes it may
 # enter, each checked by the stand-in's replay; a third plays the veteran sample account, whose
-# developed role fights every challenge mode and sweeps a resource level. Each writes a picture of
+# developed role raises a star, composes a badge, fights every challenge mode and sweeps the daily
+# challenge and a resource level. Each writes a picture of
 # the screen per stage (and per window the tour opens and per action).
 #   client_run_check.sh STANDINS GAMECLIENT ASSETS DATA TESTDATA FRAMES
 set -euo pipefail
@@ -62,10 +64,10 @@ pictures() {
 }
 
 # The drop, the failed automatic attempt (1.2 times the answer time-out) and the reconnect take about
-# ten seconds more; the actions a few hundred frames, and a friend application is waited for twenty
-# seconds. Frames keep a fixed schedule, so a slow frame (a window opening under the sanitizers) is made
+# ten seconds more; the actions a few hundred frames, and a friend application and another role's
+# world chat greeting are waited for twenty seconds each. Frames keep a fixed schedule, so a slow frame (a window opening under the sanitizers) is made
 # up by the next ones and those seconds hold their full count of frames.
-run "$work/out1" $((frames + 1950)) --screenshots "$work/shots1"
+run "$work/out1" $((frames + 3150)) --screenshots "$work/shots1"
 expect "$work/out1" "stage start-up: reached" "stage version check: reached" \
   "stage update: reached (new assets installed)" "stage main scene: reached" \
   "stage login: reached (account 10002 on world 2)" "stage role creation: reached (created role 110002" \
@@ -92,7 +94,7 @@ pictures "$work/shots1" stage-start-up stage-login stage-role-creation stage-in-
 # run stops a second after its last stage, so the frames are only a bound. A second client plays the
 # stand-in's second role beside this run, up to its actions: it accepts the friend request this run
 # sends it, or sends the one this run accepts.
-"$client" --frames $((frames + 2000)) --run-root "$work/run-second" --package "$data/update/base.apk" \
+"$client" --frames $((frames + 3200)) --run-root "$work/run-second" --package "$data/update/base.apk" \
   --resources "$data/resources" --version-url "$url" --login-url "$login" \
   --account-file "$testdata/second_client_account.json" --verbose >"$work/out-second" 2>&1 &
 second=$!
@@ -112,9 +114,14 @@ for pair in "out2 out-second" "out-second out2"; do
 done
 [[ -n $befriended ]] || { grep -hF "action: friend" "$work/out2" "$work/out-second"; echo "the two clients did not befriend"; exit 1; }
 grep -qE "friend application 11000[12] -> 11000[12]" "$work/standins.log" || { echo "the stand-in logged no friend application"; exit 1; }
+# Each client greets in the world chat; the one that comes to its answer after the other's greeting
+# answers it.
+grep -qF "action: world chat answer done (" "$work/out2" "$work/out-second" ||
+  { grep -hF "action: world chat" "$work/out2" "$work/out-second"; echo "neither client answered the other's greeting"; exit 1; }
 # Alone, the first run has no application to accept; the veteran's role, seeded with the stand-ins, is
 # recommended to it.
 expect "$work/out1" "action: friend request done (" "action: friend accept skipped: no friend application waits"
+expect "$work/out1" "action: world chat answer skipped: no other role greeted in the world chat"
 expect "$work/standins.log" "friend application 110002 -> 110003"
 # The login screen's music, then the main screen's, each in the mixer's music group.
 expect "$work/out2" "audio: music 1 in Master/Bgm" "audio: music 2 in Master/Bgm"
