@@ -11,12 +11,15 @@
 #include "app/Screenshots.h"
 #include "app/WindowTour.h"
 #include "config/mgr/DrawCardConfigMgr.h"
+#include "config/mgr/HeroConfigMgr.h"
+#include "config/mgr/ItemConfigMgr.h"
 #include "config/schema/Hero.h"
 #include "core/util/StringFormat.h"
 #include "core/util/WukPlatform.h"
 #include "engine/Debug.h"
 #include "engine/media/Input.h"
 #include "engine/ui/EventSystem.h"
+#include "features/badges/BadgeComposeUI.h"
 #include "features/chat/ChatItems.h"
 #include "features/chat/ChatSys.h"
 #include "features/chat/ChatWindows.h"
@@ -31,6 +34,7 @@
 #include "features/heroes/screens/HeroDetailPage.h"
 #include "features/heroes/screens/HeroDetailUIParam.h"
 #include "features/heroes/screens/HeroMainUI.h"
+#include "features/heroes/screens/HeroPickMaterialUI.h"
 #include "features/heroes/screens/HeroPlanPage.h"
 #include "features/heroes/screens/HeroPlanPageItem.h"
 #include "features/heroes/screens/HeroStarUpPage.h"
@@ -71,8 +75,11 @@
 #include "session/player/ActorHelper.h"
 #include "session/player/GoodsInfo.h"
 #include "session/player/PlayerData.h"
+#include "ui/common/BagSystemUI.h"
 #include "ui/common/ButtonTipTitleConfirmUI.h"
 #include "ui/common/CurrencyDisplayBlock.h"
+#include "ui/common/ItemTipsUI.h"
+#include "ui/common/RewardItem.h"
 #include "ui/framework/UIManager.h"
 #include "ui/framework/UISys.h"
 #include "ui/framework/kit/UIButton.h"
@@ -86,6 +93,8 @@ constexpr int32_t kCurrencyDiamond = 3;
 
 // The world chat line the run sends; the server's echo of it is the answer.
 constexpr const char* kChatLine = "Hello from the headless run";
+// The line that answers another role's greeting.
+constexpr const char* kChatAnswer = "Hello back from the headless run";
 // The GM line the run sends: diamonds, so the next run's gold quick buy is paid whatever this one spent.
 constexpr const char* kGmLine = "addmoney 3 100";
 // The equipment slots of a profession, numbered from 1.
@@ -143,8 +152,9 @@ struct RunState {
     float since = 0;
     bool confirmed = false;
     ActionsRun::Snapshot before;
-    // What a step chose for the next one: a hero's number, a mail's id.
+    // What a step chose for the next one: a hero's number, a mail's id; and what it was then (a star).
     uint64_t mark = 0;
+    int64_t markWas = 0;
     int done = 0;
     int failed = 0;
     int skipped = 0;
@@ -316,6 +326,136 @@ bool StartHeroes(GameMainUI& hud, std::string& why) {
     return Press(hud.TabOf(GameMainButton::BtnHero).button.get(), "the main screen's heroes tab", why);
 }
 
+// A hero whose next whole star has a row and is not reached through the star stages.
+bool StarRaisable(const HeroDataEntry& hero) {
+    const ResDef::HeroBaseConfig* base = hero.BaseCfg();
+    const ResDef::HeroGradingConfig* grading = base ? HeroConfigMgr::Instance().GetHeroGradingConfig(base->Grading) : nullptr;
+    if (grading == nullptr || hero.Star >= grading->MaxStar || hero.HeroStarGrowUpNxtConfig() == nullptr) return false;
+    return grading->StartMinStar == 0 || hero.Star < grading->StartMinStar;
+}
+
+// The card of the first listed hero that fits, pressed until the list selects it, then pressed again
+// for its detail; nothing to do when no listed hero fits.
+Step ChooseHero(bool (*fits)(const HeroDataEntry&), std::string what) {
+    return [fits, what = std::move(what)](UIWindow& w, std::string& why) {
+        HeroPlanPage* plan = HeroesPlan(w);
+        if (plan == nullptr || plan->Rows().empty()) {
+            why = "the hero list shows no hero";
+            return Outcome::NotYet;
+        }
+        HeroPlanPageItem* card = nullptr;
+        for (HeroPlanPageItemGroup* row : plan->Rows())
+            for (HeroPlanPageItem* item : row ? row->Items() : std::vector<HeroPlanPageItem*>{})
+                if (card == nullptr && item && item->Hero() && fits(*item->Hero())) card = item;
+        if (card == nullptr) {
+            why = "the hero list shows no hero " + what;
+            return ++R().looks < kListLooks ? Outcome::NotYet : Outcome::Nothing;
+        }
+        const bool selected = plan->SelectedHero() && plan->SelectedHero()->HeroNO == card->Hero()->HeroNO;
+        const std::string name = StringFormat::Format("the card of hero {0}", card->Hero()->HeroId);
+        if (!Press(card->m_btnHeroInfo.get(), name, why)) return Outcome::NotYet;
+        if (!selected) {
+            why = name + " did not select it";
+            return Outcome::NotYet;
+        }
+        R().mark = card->Hero()->HeroNO;
+        R().markWas = card->Hero()->Star;
+        return Outcome::Pressed;
+    };
+}
+
+// The star-up page once it shows the hero the action chose.
+HeroStarUpPage* StarUpPage(UIWindow& w, std::string& why) {
+    HeroStarUpPage* page = DetailChild<HeroStarUpPage>(w);
+    if (page == nullptr || !page->Hero() || page->Hero()->HeroNO != R().mark) {
+        why = "the star-up page did not show the hero";
+        return nullptr;
+    }
+    return page;
+}
+
+// The pick window's next unmarked cell a grid may take: an owned item unit first, else the hero of
+// the lowest level in no fight plan, as a player spares the developed ones; null when none is left.
+HeroPickMtItem* NextPick(const HeroPickMaterialUI& picker) {
+    const int units = static_cast<int>(picker.ItemUnits().size());
+    const int count = units + static_cast<int>(picker.Candidates().size());
+    HeroPickMtItem* pick = nullptr;
+    for (int at = 0; at < count; ++at) {
+        HeroPickMtItem* cell = picker.CellAt(at);
+        if (cell == nullptr) continue;
+        if (!cell->ShowsHero()) {
+            if (at < units && !picker.ItemUnits()[static_cast<size_t>(at)]->IsSelected()) return cell;
+            continue;
+        }
+        const HeroDataEntryPtr& hero = cell->CurEntry();
+        if (!hero || cell->IsPicked() || HeroRoleData::RosterOrEmpty().CheckHeroIsInFightPlan(hero->HeroNO)) continue;
+        if (pick == nullptr || hero->HeroLv < pick->CurEntry()->HeroLv) pick = cell;
+    }
+    return pick;
+}
+
+// Every star-up slot filled as a player does it: the first short slot pressed, its pick window's
+// cells marked up to the slot's count, confirmed; one press a look.
+Outcome FillStarSlots(UIWindow& w, std::string& why) {
+    HeroStarUpPage* page = StarUpPage(w, why);
+    if (page == nullptr) return Outcome::NotYet;
+    if (!page->IsValidBtn()) {
+        why = StringFormat::Format("hero {0} is at its highest star", page->Hero()->HeroId);
+        return Outcome::Nothing;
+    }
+    size_t slot = 0;
+    while (slot < page->Grids().size() && page->Grids()[slot]->IsEnough()) ++slot;
+    if (slot == page->Grids().size()) return Outcome::Pressed;
+    const HeroStarUpGridInfo& grid = *page->Grids()[slot];
+    UIManager* mgr = UISys::Mgr();
+    auto* picker = mgr ? mgr->GetWindow<HeroPickMaterialUI>() : nullptr;
+    // The pick window opens a few frames after the slot's press.
+    if (picker != nullptr && (!picker->IsCreated() || picker->IsInLoading())) {
+        why = StringFormat::Format("the pick window of slot {0} is opening", slot);
+        return Outcome::NotYet;
+    }
+    if (picker != nullptr) {
+        if (picker->GetNowSelectNum() >= grid.CostCnt) {
+            Press(picker->m_btnConfirm.get(), StringFormat::Format("the pick's confirm of slot {0}", slot), why);
+            return Outcome::NotYet;
+        }
+        HeroPickMtItem* cell = NextPick(*picker);
+        if (cell == nullptr) {
+            why = StringFormat::Format("hero {0}'s star-up slot {1} needs {2}, the role holds {3}", page->Hero()->HeroId, slot, grid.CostCnt,
+                                       picker->GetNowSelectNum());
+            return Outcome::Nothing;
+        }
+        const std::string name = cell->ShowsHero() ? StringFormat::Format("the material hero {0}", cell->CurEntry()->HeroId)
+                                                   : StringFormat::Format("a unit of item {0}", grid.ReplaceItemIDList[0]);
+        Press(cell->m_btnCurItem.get(), name, why);
+        return Outcome::NotYet;
+    }
+    HeroStarLvUpMtItem* item = slot < page->Slots().size() ? page->Slots()[slot] : nullptr;
+    if (item != nullptr && !item->IsHaveMtToStarUp()) {
+        why = StringFormat::Format("hero {0}'s next star needs materials the role lacks (slot {1})", page->Hero()->HeroId, slot);
+        return Outcome::Nothing;
+    }
+    Press(item ? item->m_btnClick.get() : nullptr, StringFormat::Format("star-up slot {0}", slot), why);
+    why = StringFormat::Format("the pick window of slot {0} did not open", slot);
+    return Outcome::NotYet;
+}
+
+// The claim of a task page's first row whose claim button is pressable; nothing to do when no row is
+// complete. `id` names the row in the log.
+template <class Row, class Page>
+Outcome ClaimFirst(Page* page, const std::string& what, uint32_t (Row::*id)() const, std::string& why) {
+    if (page == nullptr || page->Rows().empty()) {
+        why = "the " + what + " page lists nothing";
+        return Outcome::NotYet;
+    }
+    for (Row* row : page->Rows())
+        if (row != nullptr && TourPressable(row->m_btnGet.get()))
+            return Press(row->m_btnGet.get(), StringFormat::Format("the claim of {0} {1}", what, (row->*id)()), why) ? Outcome::Pressed
+                                                                                                                : Outcome::NotYet;
+    why = "no " + what + " is complete";
+    return Outcome::Nothing;
+}
+
 // Whether the role holds `need` of a currency; false with the reason.
 bool Affords(int32_t currency, uint32_t need, const std::string& what, std::string& why) {
     const ActorHelper::MoneyConsumed cost{currency, need};
@@ -354,6 +494,13 @@ bool AppliedToUs(uint64_t roleId) {
     for (const ContactsPtr& c : FriendMgr::Instance().GetFriendApplyData())
         if (c && c->roleId == roleId) return true;
     return false;
+}
+
+bool StartChat(GameMainUI& hud, std::string& why) {
+    MainLevelPage* page = hud.LevelPage();
+    Engine::SceneObject* block = page ? page->m_itemChatHomeMsg.get() : nullptr;
+    Engine::Button* button = block ? block->GetComponentInChildren<Engine::Button>() : nullptr;
+    return Press(button, "the main screen's chat line", why);
 }
 
 bool StartFriends(GameMainUI& hud, std::string& why) {
@@ -413,40 +560,10 @@ std::vector<ActionDef> MoreActions() {
                      [](UIWindow& w, std::string& why) {
                          auto* ui = dynamic_cast<MissionAchieveUI*>(&w);
                          MissionAchievePage* page = ui && ui->Switcher() ? ui->Switcher()->GetChildPage<MissionAchievePage>() : nullptr;
-                         if (page == nullptr || page->Rows().empty()) {
-                             why = "the achievements page lists nothing";
-                             return Outcome::NotYet;
-                         }
-                         for (MissionAchievePageItem* row : page->Rows())
-                             if (row != nullptr && TourPressable(row->m_btnGet.get()))
-                                 return Press(row->m_btnGet.get(), StringFormat::Format("the claim of achievement {0}", row->ID()), why)
-                                            ? Outcome::Pressed
-                                            : Outcome::NotYet;
-                         why = "no achievement is complete";
-                         return Outcome::Nothing;
+                         return ClaimFirst(page, "achievement", &MissionAchievePageItem::ID, why);
                      }},
                     [] { return Take().achievesClaimed > R().before.achievesClaimed; },
                     static_cast<ResDef::FuncType>(MissionFuncs::TaskAchieve)});
-    list.push_back({"hero star raise", "HeroMainUI", StartHeroes,
-                    {OpenSelectedHero(), HeroDetailTab(HeroDetailPageType::HEROPAGE_STARUP, "star-up"),
-                     [](UIWindow& w, std::string& why) {
-                         HeroStarUpPage* page = DetailChild<HeroStarUpPage>(w);
-                         if (page == nullptr || !page->Hero() || page->Hero()->HeroNO != R().mark) {
-                             why = "the star-up page did not show the hero";
-                             return Outcome::NotYet;
-                         }
-                         if (!page->IsValidBtn()) {
-                             why = StringFormat::Format("hero {0} is at its highest star", page->Hero()->HeroId);
-                             return Outcome::Nothing;
-                         }
-                         if (!page->IsEnoughStarUp()) {
-                             why = StringFormat::Format("hero {0}'s next star needs materials the role lacks", page->Hero()->HeroId);
-                             return Outcome::Nothing;
-                         }
-                         return Press(page->m_btnStarUp.get(), "the star-up", why) ? Outcome::Pressed : Outcome::NotYet;
-                     }},
-                    [] { return Take().heroStars > R().before.heroStars; },
-                    ResDef::FuncType::FUNC_TYPE_HERO});
     list.push_back({"equipment wear", "HeroMainUI", StartHeroes,
                     {OpenSelectedHero(), HeroDetailTab(HeroDetailPageType::HEROPAGE_EQUIP, "equipment"),
                      [](UIWindow& w, std::string& why) {
@@ -652,6 +769,47 @@ std::vector<ActionDef> MoreActions() {
                      }},
                     [] { return Take().friends > R().before.friends; },
                     ResDef::FuncType::FUNC_TYPE_FRIEND});
+    list.push_back({"world chat answer", "ChatUI", StartChat,
+                    {[](UIWindow& w, std::string& why) {
+                        auto* ui = dynamic_cast<ChatUI*>(&w);
+                        ChatInputWidget* input = ui ? ui->m_chatInputWidget : nullptr;
+                        if (input == nullptr || input->m_inputChat == nullptr || ui->CurChannel() != kChatWorld) {
+                            why = "the chat window is not on the world channel with its input";
+                            return Outcome::NotYet;
+                        }
+                        bool greeted = false;
+                        for (const ChatData& line : ChatSys::Instance().GetChatData(kChatWorld))
+                            if (!line.isSelfSend && line.chatText == kChatLine) {
+                                greeted = true;
+                                R().mark = line.roleID;
+                            }
+                        if (!greeted) {
+                            why = "no other role greeted in the world chat";
+                            // Another player's greeting may be on its way (a second client in the same run).
+                            RunState& state = R();
+                            if (state.looks++ == 0) state.waitStart = Now();
+                            if (Now() - state.waitStart > kApplicationSeconds) return Outcome::Nothing;
+                            state.since = Now();
+                            return Outcome::NotYet;
+                        }
+                        // The world channel's send interval after the greeting this role sent counts down first.
+                        if (ChatSys::Instance().ShowLocalWorldSendResidueIntervalTime() > 0) {
+                            why = StringFormat::Format("the world chat's send interval runs ({0} s left)",
+                                                       ChatSys::Instance().ShowLocalWorldSendResidueIntervalTime());
+                            R().since = Now();
+                            return Outcome::NotYet;
+                        }
+                        input->m_inputChat->SetText(kChatAnswer);
+                        return Press(input->m_btnSend.get(), StringFormat::Format("send the answer to role {0}", R().mark), why)
+                                   ? Outcome::Pressed
+                                   : Outcome::NotYet;
+                    }},
+                    [] {
+                        for (const ChatData& line : ChatSys::Instance().GetChatData(kChatWorld))
+                            if (line.isSelfSend && line.chatText == kChatAnswer) return true;
+                        return false;
+                    },
+                    ResDef::FuncType::FUNC_TYPE_CHAT});
     list.push_back({"GM command", "GMPanel",
                     [](GameMainUI& hud, std::string& why) {
                         if (WukPlatform::IsSDKVersion()) {
@@ -682,6 +840,103 @@ std::vector<ActionDef> MoreActions() {
                         return true;
                     })},
                     {}});
+    list.push_back({"hero star raise", "HeroMainUI", StartHeroes,
+                    {ChooseHero(StarRaisable, "whose next star the tables hold"), HeroDetailTab(HeroDetailPageType::HEROPAGE_STARUP, "star-up"),
+                     FillStarSlots, [](UIWindow& w, std::string& why) {
+                         HeroStarUpPage* page = StarUpPage(w, why);
+                         if (page == nullptr) return Outcome::NotYet;
+                         if (!page->IsEnoughStarUp()) {
+                             why = StringFormat::Format("hero {0}'s star-up slots are not filled", page->Hero()->HeroId);
+                             return Outcome::NotYet;
+                         }
+                         return Press(page->m_btnStarUp.get(), "the star-up", why) ? Outcome::Pressed : Outcome::NotYet;
+                     }},
+                    // The materials leave the roster: the chosen hero's own star tells.
+                    [] {
+                        HeroDataMgr* roster = HeroRoleData::MainRoster();
+                        const HeroDataEntryPtr hero = roster ? roster->GetDataEntry(static_cast<uint32_t>(R().mark)) : nullptr;
+                        return hero && static_cast<int64_t>(hero->Star) > R().markWas;
+                    },
+                    ResDef::FuncType::FUNC_TYPE_HERO});
+    list.push_back({"badge compose", "BagSystemUI",
+                    [](GameMainUI& hud, std::string& why) {
+                        return Press(hud.TabOf(GameMainButton::Bag).button.get(), "the main screen's bag tab", why);
+                    },
+                    {[](UIWindow& w, std::string& why) {
+                         auto* bag = dynamic_cast<BagSystemUI*>(&w);
+                         if (bag == nullptr || bag->Taps().empty()) {
+                             why = "the bag shows no tabs";
+                             return Outcome::NotYet;
+                         }
+                         if (bag->CurTapType() == BagSystemTapType::Material) return Outcome::Pressed;
+                         for (BagSystemTapItem* tap : bag->Taps())
+                             if (tap != nullptr && tap->TapType() == BagSystemTapType::Material)
+                                 return Press(OwnButton(tap), "the bag's materials tab", why) ? Outcome::Pressed : Outcome::NotYet;
+                         why = "the bag has no materials tab";
+                         return Outcome::NotYet;
+                     },
+                     // The tips of an item whose copies compose offer the compose window.
+                     [](UIWindow& w, std::string& why) {
+                         auto* bag = dynamic_cast<BagSystemUI*>(&w);
+                         const PlayerData* player = DataCenterSys::Instance().CurPlayerData();
+                         if (bag == nullptr || player == nullptr || bag->CurTapType() != BagSystemTapType::Material) {
+                             why = "the bag's materials are not shown";
+                             return Outcome::NotYet;
+                         }
+                         uint32_t gid = 0;
+                         for (uint32_t shown : bag->ShownGoods()) {
+                             const GoodsInfoPtr info = player->GetItemDataByGID(shown);
+                             const ResDef::GoodsConfig* goods = info ? ItemConfigMgr::Instance().GetGoodsConfig(info->ItemID()) : nullptr;
+                             if (goods != nullptr && goods->CanCompose != 0) {
+                                 gid = shown;
+                                 break;
+                             }
+                         }
+                         if (gid == 0) {
+                             why = "the bag's materials hold no item that composes";
+                             return Outcome::Nothing;
+                         }
+                         for (BagSystemItemGroup* row : bag->m_recycleListWidget ? bag->m_recycleListWidget->GetItemList() : std::vector<BagSystemItemGroup*>{})
+                             for (int32_t i = 0; row != nullptr && i < row->Count(); ++i)
+                                 if (BagSystemItem* cell = row->GetItem(i); cell != nullptr && cell->InfoGID() == gid && cell->m_rewardItem != nullptr)
+                                     return Press(cell->m_rewardItem->m_btn, StringFormat::Format("the bag's item {0}", gid), why) ? Outcome::Pressed
+                                                                                                                                     : Outcome::NotYet;
+                         why = StringFormat::Format("the bag shows no cell of item {0}", gid);
+                         return Outcome::NotYet;
+                     },
+                     Once([](UIWindow&, std::string& why) {
+                         UIManager* mgr = UISys::Mgr();
+                         auto* tips = mgr ? mgr->GetWindow<ItemTipsUI>() : nullptr;
+                         if (tips == nullptr || !tips->IsCreated() || tips->IsInLoading()) {
+                             why = "the item tips did not open";
+                             return false;
+                         }
+                         return Press(tips->m_btnDecomposePage, "the tips' compose", why);
+                     }),
+                     Once([](UIWindow&, std::string& why) {
+                         UIManager* mgr = UISys::Mgr();
+                         auto* compose = mgr ? mgr->GetWindow<BadgeComposeUI>() : nullptr;
+                         if (compose == nullptr || !compose->IsCreated() || compose->IsInLoading()) {
+                             why = "the badge compose window did not open";
+                             return false;
+                         }
+                         return Press(compose->m_btnAdd.get(), "the compose's one-key add", why);
+                     }),
+                     [](UIWindow&, std::string& why) {
+                         UIManager* mgr = UISys::Mgr();
+                         auto* compose = mgr ? mgr->GetWindow<BadgeComposeUI>() : nullptr;
+                         if (compose == nullptr || !compose->IsCreated()) {
+                             why = "the badge compose window closed";
+                             return Outcome::NotYet;
+                         }
+                         if (compose->Selection()->size() != BadgeComposeUI::kSlots) {
+                             why = StringFormat::Format("the role holds no {0} badges of one compose material", BadgeComposeUI::kSlots);
+                             return Outcome::Nothing;
+                         }
+                         return Press(compose->m_btnCompose.get(), "the compose", why) ? Outcome::Pressed : Outcome::NotYet;
+                     }},
+                    {},
+                    static_cast<ResDef::FuncType>(ItemTipsUI::kFuncBadgeCompose)});
     return list;
 }
 
@@ -701,17 +956,7 @@ std::vector<ActionDef> Actions() {
                     {[](UIWindow& w, std::string& why) {
                         auto* ui = dynamic_cast<MissionAchieveUI*>(&w);
                         MissionPage* page = ui && ui->Switcher() ? ui->Switcher()->GetChildPage<MissionPage>() : nullptr;
-                        if (page == nullptr || page->Rows().empty()) {
-                            why = "the daily page lists no mission";
-                            return Outcome::NotYet;
-                        }
-                        for (MissionPageUIItem* row : page->Rows())
-                            if (row != nullptr && TourPressable(row->m_btnGet.get()))
-                                return Press(row->m_btnGet.get(), StringFormat::Format("the claim of daily mission {0}", row->MissionID()), why)
-                                           ? Outcome::Pressed
-                                           : Outcome::NotYet;
-                        why = "no daily mission is complete";
-                        return Outcome::Nothing;
+                        return ClaimFirst(page, "daily mission", &MissionPageUIItem::MissionID, why);
                     }},
                     [] { return Take().dailyClaimed > R().before.dailyClaimed; },
                     ResDef::FuncType::FUNC_TYPE_TASK});
@@ -757,13 +1002,7 @@ std::vector<ActionDef> Actions() {
                         return false;
                     })},
                     [] { return Take().gold > R().before.gold; }});
-    list.push_back({"world chat message", "ChatUI",
-                    [](GameMainUI& hud, std::string& why) {
-                        MainLevelPage* page = hud.LevelPage();
-                        Engine::SceneObject* block = page ? page->m_itemChatHomeMsg.get() : nullptr;
-                        Engine::Button* button = block ? block->GetComponentInChildren<Engine::Button>() : nullptr;
-                        return Press(button, "the main screen's chat line", why);
-                    },
+    list.push_back({"world chat message", "ChatUI", StartChat,
                     {Once([](UIWindow& w, std::string& why) {
                         auto* ui = dynamic_cast<ChatUI*>(&w);
                         ChatInputWidget* input = ui ? ui->m_chatInputWidget : nullptr;
@@ -1010,6 +1249,7 @@ bool ActionsRun::Step() {
             s.step = 0;
             s.looks = 0;
             s.mark = 0;
+            s.markWas = 0;
             if (action.gate && !MainUi::FuncOpen(*action.gate, false)) {
                 Skip(action, StringFormat::Format("function {0} is not open for this role", static_cast<int32_t>(*action.gate)));
                 return true;

@@ -18,10 +18,12 @@
 #include "features/main/MainLevelPage.h"
 #include "features/stages/ChapterStartUI.h"
 #include "features/stages/ClimbTowerUI.h"
+#include "features/stages/DailyChallengeDataMgr.h"
 #include "features/stages/DailyChallengeUI.h"
 #include "features/stages/EliteChallengeUI.h"
 #include "features/stages/ResLevelUI.h"
 #include "features/activities/worldboss/WorldBossUI.h"
+#include "session/player/PrivilegeDataMgr.h"
 #include "ui/common/GetRewardUI.h"
 #include "protocol/schema/catalogue.h"
 #include "ui/common/CommonDialogs.h"
@@ -65,6 +67,16 @@ const std::vector<FightDef>& List() {
          {{"ClimbTowerUI", In<ClimbTowerUI>([](ClimbTowerUI& ui) { return ui.m_btnChallengeNor.get(); })}}},
         {"daily challenge", ResDef::ChapterType::CHAPTER_TYPE_DAILY,
          {{"DailyChallengeUI", In<DailyChallengeUI>([](DailyChallengeUI& ui) { return ui.m_btnChallenge.get(); })}}},
+        // Once the day's battle scored, its level sweeps.
+        {"daily challenge sweep", ResDef::ChapterType::CHAPTER_TYPE_DAILY,
+         {{"DailyChallengeUI", In<DailyChallengeUI>([](DailyChallengeUI& ui) -> Engine::Button* {
+               // Without the sweep's privilege or a sweep left the press only tips.
+               const PrivilegeDataMgr& privileges = PrivilegeDataMgr::Instance();
+               if (!privileges.HasPrivilege(DailyChallengeUI::kPrivilegeSweep, false) || DailyChallengeDataMgr::Instance().SaoDangCount < 1)
+                   return nullptr;
+               return ui.m_btnSaoDang.get();
+           })}},
+         true},
         {"elite stage", ResDef::ChapterType::CHAPTER_TYPE_ELITE,
          {{"EliteChallengeUI", In<EliteChallengeUI>([](EliteChallengeUI& ui) -> Engine::Button* {
                for (EliteChallengeChapterRowItem* row : ui.Rows())
@@ -250,6 +262,13 @@ bool FightsRun::Step() {
                 if (Now() - s.since > kOpenSeconds) Fail(fight, "the play modes window did not open");
                 return true;
             }
+            // The last mode's window, opened again after its battle's loading, can come over the play
+            // modes after they were pressed and hide their cards: it is closed and the modes pressed again.
+            if (top != nullptr && top != modes && top != hud && !top->IsFixedUI() && !top->IsInLoading() && ++s.closeLooks < kCloseLooks) {
+                top->Close();
+                s.phase = Phase::Closing;
+                return true;
+            }
             for (ChallengrItem* item : modes->Items()) {
                 // A list keeps the cards it no longer needs, hidden.
                 if (item == nullptr || item->Cfg() == nullptr || item->Cfg()->ChapterType != static_cast<int32_t>(fight.type) ||
@@ -277,7 +296,16 @@ bool FightsRun::Step() {
                 return true;
             }
             // The cards are laid out a few frames after the window opens.
-            if (Now() - s.since > kOpenSeconds) Skip(fight, "the play modes list no such mode");
+            if (Now() - s.since > kOpenSeconds) {
+                std::string cards;
+                for (ChallengrItem* item : modes->Items()) {
+                    if (item == nullptr || item->Cfg() == nullptr) continue;
+                    const bool shown = item->gameObject() != nullptr && item->gameObject()->activeInHierarchy();
+                    cards += StringFormat::Format("{0}{1} kind {2}{3}", cards.empty() ? "" : ", ", item->Cfg()->ChallengeID,
+                                                  item->Cfg()->ChapterType, shown ? "" : " hidden");
+                }
+                Skip(fight, "the play modes list no such mode (cards: " + cards + (top ? "; " + top->TypeName() + " on top)" : ")"));
+            }
             return true;
         }
         case Phase::Window: {

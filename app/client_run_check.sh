@@ -10,12 +10,13 @@
 # does the player's actions through the windows (a draw, a shop buy, a gold quick buy, a world chat
 # line, a hero level, a daily mission, a mail's attachment, the day's sign-in, ten draws, an
 # achievement, a star, equipment and its slot, a treasure draw, a head frame, a GM line, a friend
-# request that a second client on the stand-in's second role accepts), each answered by the
+# request that a second client on the stand-in's second role accepts, an answer to that client's
+# world chat greeting), each answered by the
 # stand-in, whose roles file must hold what the client shows, and fights the challenge modes it may
 # enter, each checked by the stand-in's replay; a third plays the veteran sample account, whose
-# developed role fights every challenge mode and sweeps a resource level, and whose tour presses
-# every tab of the windows it opens. Each writes a picture of the screen per stage (and per window the
-# tour opens and per action).
+# developed role raises a star, composes a badge, fights every challenge mode and sweeps the daily
+# challenge and a resource level, and whose tour presses every tab of the windows it opens. Each
+# writes a picture of the screen per stage (and per window the tour opens and per action).
 #   client_run_check.sh STANDINS GAMECLIENT ASSETS DATA TESTDATA FRAMES
 set -euo pipefail
 standins=$1 client=$2 assets=$3 data=$4 testdata=$5 frames=$6
@@ -63,10 +64,10 @@ pictures() {
 }
 
 # The drop, the failed automatic attempt (1.2 times the answer time-out) and the reconnect take about
-# ten seconds more; the actions a few hundred frames, and a friend application is waited for twenty
-# seconds. Frames keep a fixed schedule, so a slow frame (a window opening under the sanitizers) is made
+# ten seconds more; the actions a few hundred frames, and a friend application and another role's
+# world chat greeting are waited for twenty seconds each. Frames keep a fixed schedule, so a slow frame (a window opening under the sanitizers) is made
 # up by the next ones and those seconds hold their full count of frames.
-run "$work/out1" $((frames + 1950)) --screenshots "$work/shots1"
+run "$work/out1" $((frames + 3150)) --screenshots "$work/shots1"
 expect "$work/out1" "stage start-up: reached" "stage version check: reached" \
   "stage update: reached (new assets installed)" "stage main scene: reached" \
   "stage login: reached (account 10002 on world 2)" "stage role creation: reached (created role 110002" \
@@ -93,7 +94,7 @@ pictures "$work/shots1" stage-start-up stage-login stage-role-creation stage-in-
 # run stops a second after its last stage, so the frames are only a bound. A second client plays the
 # stand-in's second role beside this run, up to its actions: it accepts the friend request this run
 # sends it, or sends the one this run accepts.
-"$client" --frames $((frames + 2000)) --run-root "$work/run-second" --package "$data/update/base.apk" \
+"$client" --frames $((frames + 3200)) --run-root "$work/run-second" --package "$data/update/base.apk" \
   --resources "$data/resources" --version-url "$url" --login-url "$login" \
   --account-file "$testdata/second_client_account.json" --verbose >"$work/out-second" 2>&1 &
 second=$!
@@ -113,9 +114,14 @@ for pair in "out2 out-second" "out-second out2"; do
 done
 [[ -n $befriended ]] || { grep -hF "action: friend" "$work/out2" "$work/out-second"; echo "the two clients did not befriend"; exit 1; }
 grep -qE "friend application 11000[12] -> 11000[12]" "$work/standins.log" || { echo "the stand-in logged no friend application"; exit 1; }
+# Each client greets in the world chat; the one that comes to its answer after the other's greeting
+# answers it.
+grep -qF "action: world chat answer done (" "$work/out2" "$work/out-second" ||
+  { grep -hF "action: world chat" "$work/out2" "$work/out-second"; echo "neither client answered the other's greeting"; exit 1; }
 # Alone, the first run has no application to accept; the veteran's role, seeded with the stand-ins, is
 # recommended to it.
 expect "$work/out1" "action: friend request done (" "action: friend accept skipped: no friend application waits"
+expect "$work/out1" "action: world chat answer skipped: no other role greeted in the world chat"
 expect "$work/standins.log" "friend application 110002 -> 110003"
 # The login screen's music, then the main screen's, each in the mixer's music group.
 expect "$work/out2" "audio: music 1 in Master/Bgm" "audio: music 2 in Master/Bgm"
@@ -244,10 +250,16 @@ expect "$work/out3" "stage in game: reached (main screen, role 110003 \"Veteran\
   "stage fights: reached ("
 grep -qE "^\[Log\] tour: [1-9][0-9]* windows opened, 0 failed$" "$work/out3" || { echo "the veteran's tour failed a window"; exit 1; }
 grep -qE "^\[Log\] actions: [1-9][0-9]* done, 0 failed(, [0-9]+ skipped)?$" "$work/out3" || { echo "a veteran's action failed"; exit 1; }
-# After the new role's runs the veteran's play modes list no daily challenge (a fresh stand-in lists
-# it): that one may be skipped, no other.
-if grep -E "^\[Log\] fight: .* (failed|refused|skipped): |加载配置失败" "$work/out3" |
-  grep -vF "fight: daily challenge skipped: the play modes list no such mode"; then
+# The veteran's spare hero pays its second hero's next star, picked in the star-up's material window.
+expect "$work/out3" "player: press star-up slot 0" "player: press the pick's confirm of slot 0" "action: hero star raise done ("
+expect "$work/standins.log" "hero 1002 of role 110003 starred up: star 2 -> 3"
+# The bag's compose material opens its tips, whose compose page takes three of the veteran's badges.
+expect "$work/out3" "player: press the tips' compose" "player: press the compose's one-key add" "action: badge compose done ("
+expect "$work/standins.log" "role 110003 composed 3 of item 50101 into item 50201"
+# The veteran's daily challenge scores, then its sweep privilege sweeps the level once.
+expect "$work/out3" "fight: daily challenge sweep done (reward window GetRewardUI)"
+expect "$work/standins.log" "daily challenge 60101 of role 110003 swept, 1 sweeps left"
+if grep -E "^\[Log\] fight: .* (failed|refused|skipped): |加载配置失败" "$work/out3"; then
   echo "the veteran's run failed"; exit 1
 fi
 grep -qF "texts: 0 ids missing" "$work/out3" || { echo "texts are missing in the veteran's run"; exit 1; }

@@ -216,6 +216,30 @@ TEST_F(StagesLoopbackTest, TheDailyChallengeIsFoughtItsBoxTakenAndARefusalChange
     EXPECT_EQ(daily.GetAwardList(), std::vector<int32_t>{100});
 }
 
+// The daily challenge's level sweeps only once the day's battle scored; a sweep scores the best battle
+// again, pays the level's sweep rewards and uses one of the day's sweeps.
+TEST_F(StagesLoopbackTest, TheDailyChallengeSweepsOnceItScored) {
+    const DailyChallengeDataMgr& daily = DailyChallengeDataMgr::Instance();
+    ASSERT_TRUE(PumpUntil([&] { return daily.ChallengeID == 60101; }, 600));
+    EXPECT_EQ(daily.SaoDangCount, 2);
+    tips.clear();
+    ResLevelNetMgr::Instance().ChapterSaoDangReq(60101);
+    ASSERT_TRUE(PumpUntil([&] { return !tips.empty(); }, 600));
+    EXPECT_EQ(tips.back(), "暂无可领取的奖励");
+    EXPECT_EQ(daily.SaoDangCount, 2);
+    DailyChallengeUI* window = Open<DailyChallengeUI>();
+    ASSERT_NE(window, nullptr);
+    window->m_btnChallenge->onClick.Invoke();
+    ASSERT_TRUE(PumpUntil([] { return BattleSys::Instance().IsRunningBattle(); }, 600));
+    ASSERT_TRUE(PlayToResult());
+    ASSERT_TRUE(PumpUntil([&] { return daily.BattlePoint == 100; }, 600));
+    const size_t shown = rewards.size();
+    ResLevelNetMgr::Instance().ChapterSaoDangReq(60101);
+    ASSERT_TRUE(PumpUntil([&] { return daily.SaoDangCount == 1; }, 600));
+    EXPECT_EQ(daily.BattlePoint, 200);
+    EXPECT_EQ(rewards.size(), shown + 1);
+}
+
 // The elite overview lists 501 and 502 (503 waits for chapter 901); 501 is fought through its chapter
 // window and start window, the attempt is counted, one is bought, and a reached star reward is taken.
 TEST_F(StagesLoopbackTest, AnEliteChapterIsFoughtItsAttemptsBoughtAndAStarRewardTaken) {

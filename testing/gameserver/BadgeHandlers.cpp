@@ -454,6 +454,8 @@ void HandleCompose(Request& req) {
         AddAward(*awards, net::BootyItemType::BOOTY_ITEM_TYPE_GOODS, recipe->ComposeItemID, 1);
         parts |= GrantBadgeAwards(req, *p, *awards);
     }
+    req.Log("role " + std::to_string(p->roleId) + " composed " + std::to_string(picked.size()) + " of item " + std::to_string(material) +
+            " into item " + std::to_string(recipe->ComposeItemID));
     req.Changed(parts);
     req.Reply([awards](net::CSPkgBody& body) { awards->CopyTo(body.HuiZhangItemComposeRes()->BootyAwardList); });
 }

@@ -583,7 +583,7 @@ TEST_F(GameServerTest, TheVeteranSampleRoleLogsInDevelopedAndNeverReplacesARole)
     ASSERT_TRUE(tower);
     EXPECT_EQ(tower->body->NotifyClimbTowerData()->PassMaxLevelID, 40101);
     EXPECT_EQ(tower->body->NotifyClimbTowerData()->UnlockMaxLevelID, 40201);
-    // Its card's double and triple battle speed.
+    // Its card's double and triple battle speed, and the daily challenge's sweep.
     std::vector<WireClient::Package> entered = client->Drain();
     for (WireClient::Package& p : client->Skipped()) entered.push_back(std::move(p));
     std::vector<int> privileges;
@@ -592,7 +592,7 @@ TEST_F(GameServerTest, TheVeteranSampleRoleLogsInDevelopedAndNeverReplacesARole)
         const net::CSNotifyPrivilegeData& n = *p.body->NotifyPrivilegeData();
         for (uint32_t i = 0; i < n.PrivilegeCnt; ++i) privileges.push_back(n.PrivilegeList[i].PrivilegeType);
     }
-    EXPECT_EQ(privileges, (std::vector<int>{15, 4}));
+    EXPECT_EQ(privileges, (std::vector<int>{15, 4, 24}));
     // Its friends are the other seeded roles, and one more applied.
     client->Send(netMacros::CS_CMD_FRIEND_DATA_REQ);
     std::optional<WireClient::Package> friends = client->NextOf(netMacros::CS_CMD_FRIEND_DATA_RES);

@@ -281,6 +281,8 @@ void AnswerStarUp(Request& req) {
     } else {
         ++hero->star;
         hero->minStars.clear();
+        req.Log("hero " + std::to_string(hero->heroId) + " of role " + std::to_string(p->roleId) + " starred up: star " +
+                std::to_string(hero->star - 1) + " -> " + std::to_string(hero->star));
     }
     req.Changed(kHeroAll);
     req.Reply([](net::CSPkgBody&) {});

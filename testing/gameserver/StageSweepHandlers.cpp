@@ -174,6 +174,7 @@ bool SweepOnce(Request& req, PlayerModel& player, nlohmann::json& res, const Swe
 void AnswerSweep(Request& req) {
     PlayerModel* player = req.Player();
     if (player == nullptr) return req.ReplyResult(kNotSupported);
+    if (AnswerDailySweep(req)) return;
     const int32_t levelId = req.Pkg().Body->ChapterSaoDangReq()->LevelID;
     const ResDef::LevelBaseConfig* level = SweepLevel(req, levelId);
     const SweepActivity* a = level ? ActivityOf(level->ChallengeID) : nullptr;

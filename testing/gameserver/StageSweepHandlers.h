@@ -21,5 +21,8 @@ void FillSweepActivities(net::CSNotifyChallengeActivityCfg& cfg, net::CSNotifyCh
 void PushEliteCounters(Request& req);
 // Answers an attempt purchase of those activities; false for any other activity.
 bool AnswerSweepBuyCount(Request& req);
+// Answers a sweep of today's daily challenge level (the stages' handlers own its state); false for
+// any other level.
+bool AnswerDailySweep(Request& req);
 
 }  // namespace StandIn

@@ -4,6 +4,7 @@
 // counters turn at 05:00 UTC+8. A tower floor or a daily challenge fought through the chapter start
 // is counted when the battle handlers end its chapter.
 #include <algorithm>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -346,6 +347,39 @@ void OnChapterEnd(Request& req, const ChapterEnd& end) {
 }
 
 }  // namespace
+
+bool AnswerDailySweep(Request& req) {
+    PlayerModel* player = req.Player();
+    if (player == nullptr) return false;
+    const int32_t levelId = req.Pkg().Body->ChapterSaoDangReq()->LevelID;
+    nlohmann::json& s = StagesState(req, *player);
+    const ResDef::DailyChallengeCfg* row = DailyRow(req, s.value("dailyGroup", 1));
+    if (row == nullptr || row->LevelID == 0 || row->LevelID != levelId) return false;
+    // A sweep scores the best battle's points again, so it needs a score of the day.
+    if (s.value("dailyPoint", 0) <= 0) {
+        req.ReplyResult(kNothingToTake);
+        return true;
+    }
+    if (s.value("dailySweeps", 0) <= 0) {
+        req.ReplyResult(kNoAttempts);
+        return true;
+    }
+    const ResDef::LevelBaseConfig* level = GameLevel(req, levelId);
+    s["dailySweeps"] = s.value("dailySweeps", 0) - 1;
+    s["dailyPoint"] = s.value("dailyPoint", 0) + s.value("dailyBest", 0);
+    auto list = std::make_unique<net::CSBootyAwardList>();
+    uint32_t parts = 0;
+    if (level != nullptr && level->SaoDangBootyID > 0) parts = GrantBootyDraw(req, *player, static_cast<uint32_t>(level->SaoDangBootyID), *list);
+    req.Log("daily challenge " + std::to_string(levelId) + " of role " + std::to_string(player->roleId) + " swept, " +
+            std::to_string(s.value("dailySweeps", 0)) + " sweeps left");
+    req.Changed(parts);
+    PushDaily(req);
+    req.Reply([&](net::CSPkgBody& body) {
+        body.ChapterSaoDangRes()->LevelID = levelId;
+        list->CopyTo(body.ChapterSaoDangRes()->BootyList);
+    });
+    return true;
+}
 
 void RegisterStagesHandlers(HandlerRegistry& registry) {
     registry.Add(netMacros::CS_CMD_CHALLENGE_ACT_BUY_COUNT_REQ, AnswerBuyCount);
