@@ -48,6 +48,14 @@ namespace {
 using net::netMacros;
 using StandIn::GameServerStandIn;
 
+// The inventory's cell of the stack, on the tab shown.
+BagSystemItem* CellOf(BagSystemUI& w, uint32_t gid) {
+    for (BagSystemItemGroup* group : w.m_recycleListWidget->GetItemList())
+        for (int c = 0; c < group->Count(); ++c)
+            if (group->GetItem(c)->InfoGID() == gid) return group->GetItem(c);
+    return nullptr;
+}
+
 // The sample tables' box (booty 6001: 200 gold and two potions) and its potion.
 constexpr uint32_t kSampleBox = 2001;
 constexpr uint32_t kSamplePotion = 1001;
@@ -91,12 +99,7 @@ protected:
         ASSERT_TRUE(Until([] { return Window<BagSystemUI>() != nullptr; }));
         BagSystemUI* w = Window<BagSystemUI>();
         w->ShowChooseTapTypeItems(tab);
-        BagSystemItem* cell = nullptr;
-        for (BagSystemItemGroup* group : w->m_recycleListWidget->GetItemList()) {
-            for (int c = 0; c < group->Count(); ++c) {
-                if (group->GetItem(c)->InfoGID() == gid) cell = group->GetItem(c);
-            }
-        }
+        BagSystemItem* cell = CellOf(*w, gid);
         ASSERT_NE(cell, nullptr);
         cell->OnClickRewardItem();
         Frames(2);
@@ -333,12 +336,7 @@ protected:
         BagSystemUI* w = Mgr().GetWindow<BagSystemUI>();
         ASSERT_NE(w, nullptr);
         w->ShowChooseTapTypeItems(tab);
-        BagSystemItem* cell = nullptr;
-        for (BagSystemItemGroup* group : w->m_recycleListWidget->GetItemList()) {
-            for (int c = 0; c < group->Count(); ++c) {
-                if (group->GetItem(c)->InfoGID() == gid) cell = group->GetItem(c);
-            }
-        }
+        BagSystemItem* cell = CellOf(*w, gid);
         ASSERT_NE(cell, nullptr);
         cell->OnClickRewardItem();
         Frames(2);
