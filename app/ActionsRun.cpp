@@ -1241,6 +1241,7 @@ bool ActionsRun::Step() {
             }
             s.phase = Phase::Start;
             s.since = Now();
+            s.closeLooks = 0;
             return true;
         case Phase::Start: {
             const ActionDef& action = List()[s.next];
@@ -1257,6 +1258,9 @@ bool ActionsRun::Step() {
             std::string why;
             // The main screen a closed full-screen window uncovers shows its controls a few looks later.
             if (!action.start(*hud, why)) {
+                // A window the last action left may open again over the main screen a few frames after it
+                // was closed (a page's late answer): close it again rather than wait under it.
+                if (CloseWindowOverMain(top, hud, s.closeLooks, kCloseLooks)) return true;
                 if (Now() - s.since > kOpenSeconds) Fail(action, why);
                 return true;
             }
