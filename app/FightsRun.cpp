@@ -1,5 +1,6 @@
 #include "app/FightsRun.h"
 
+#include <algorithm>
 #include <functional>
 #include <vector>
 
@@ -123,6 +124,8 @@ struct RunState {
     int refused = 0;
     int failed = 0;
     int swept = 0;
+    // Revives the player spent in the current fight.
+    int32_t revives = 0;
     std::string lastTip;
 };
 
@@ -218,10 +221,13 @@ bool FightsRun::Step() {
             if (Screenshots::Started()) Screenshots::Take("fight-" + std::string(fight.what));
         }
         if (BattleSys::Instance().IsRunningBattle() || Shown(result)) {
+            s.revives = std::max(s.revives, BattleSys::Instance().CurRunData().ReviveNum);
             if (Now() - s.since > kFightSeconds) Fail(fight, "the fight did not end");
             return false;
         }
         ++s.played;
+        if (s.revives > 0) Engine::Debug::Log(StringFormat::Format("fight: {0} hero revived ({1} revives used)", fight.what, s.revives));
+        s.revives = 0;
         if (s.sawResult) {
             ++s.checked;
             Engine::Debug::Log(StringFormat::Format("fight: {0} {1} (result window {2}, checked by the server's replay)", fight.what,

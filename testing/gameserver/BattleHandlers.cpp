@@ -20,6 +20,8 @@
 #include "battle/schema/Level.h"
 #include "battle/schema/Map.h"
 #include "battle/schema/Skill.h"
+#include "config/schema/Chapter.h"
+#include "config/schema/Param.h"
 #include "core/codec/PbReadBuf.h"
 #include "core/codec/PbStack.h"
 #include "core/codec/PbWriteBuf.h"
@@ -44,6 +46,8 @@ using net::netMacros;
 
 // The result of a refused stage (a text of the sample text table).
 constexpr int32_t kStageRefused = 21041318;
+// "No revive item".
+constexpr int32_t kNoReviveItem = 21042620;
 constexpr int32_t kBattleStatusStartStage = 4;
 constexpr const char* kFeature = "battle";
 
@@ -163,6 +167,7 @@ void SendEnterStage(Request& req, uint32_t levelId) {
     state["next_gid"] = gid + 1;
     state["level"] = levelId;
     state["gid"] = gid;
+    state.erase("revives");
     const uint32_t seed = req.Random().Next() & 0x7fffffffu;
     nlohmann::json start = {
         {"level", levelId},
@@ -466,11 +471,35 @@ void QueryUnFinishLevel(Request& req) {
     req.Reply([&](net::CSPkgBody& body) { body.QueryUnFinishLevelRes()->HaveUnFinishLevel = have ? 1 : 0; });
 }
 
+// A revive of the running stage: within the level's revive count, paid with one revive item unless
+// an advert paid it. The answer carries the stage's revive count after it.
 void Revive(Request& req) {
-    const int32_t hero = req.Pkg().Body->LevelReliveReq()->HeroID;
+    const net::CSLevelReliveReq& in = *req.Pkg().Body->LevelReliveReq();
+    PlayerModel* player = req.Player();
+    nlohmann::json* state = player ? &player->Feature(kFeature) : nullptr;
+    const uint32_t levelId = state ? state->value("level", 0u) : 0u;
+    const ResDef::LevelBaseConfig* level = nullptr;
+    for (const auto& row : req.Tables().Config<ResDef::LevelBaseConfig>())
+        if (row->LevelID == levelId) level = row.get();
+    uint32_t itemId = 0;
+    for (const auto& row : req.Tables().Config<ResDef::FuncParamConfig>())
+        if (row->FuncID == static_cast<int32_t>(ResDef::FuncIdDef::ReliveGoodsId)) itemId = static_cast<uint32_t>(row->FuncVal);
+    const int32_t used = state ? state->value("revives", 0) : 0;
+    int32_t refused = 0;
+    if (level == nullptr || used >= static_cast<int32_t>(level->ReviveNum))
+        refused = kStageRefused;
+    else if (in.IsAd == 0 && (itemId == 0 || !player->TakeItem(itemId, 1)))
+        refused = kNoReviveItem;
+    if (refused == 0) {
+        (*state)["revives"] = used + 1;
+        req.Changed(in.IsAd == 0 ? ModelPart::kBag : 0);
+        req.Log("role " + std::to_string(player->roleId) + " revived hero " + std::to_string(in.HeroID) + " in level " +
+                std::to_string(levelId) + " (" + std::to_string(used + 1) + " of " + std::to_string(level->ReviveNum) + ")");
+    }
     req.Reply([&](net::CSPkgBody& body) {
-        body.LevelReliveRes()->HeroID = hero;
-        body.LevelReliveRes()->ReliveCnt = 1;
+        body.LevelReliveRes()->HeroID = in.HeroID;
+        body.LevelReliveRes()->ReliveCnt = refused == 0 ? used + 1 : used;
+        body.LevelReliveRes()->Result.Ret = refused;
     });
 }
 

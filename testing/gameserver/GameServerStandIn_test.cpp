@@ -370,6 +370,59 @@ TEST_F(GameServerTest, AStartedStageOffersTheSkillRowsOfTheLevelsLibrary) {
     EXPECT_TRUE(server->Errors().empty());
 }
 
+// A revive in a started stage costs one revive item (none by advert) and counts against the level's
+// revives; past that count, without an item or outside a stage it is refused and changes nothing.
+TEST_F(GameServerTest, ARevivePaysAnItemWithinTheLevelsReviveCount) {
+    LogInAnn();
+    struct Case {
+        bool started;
+        uint32_t items;
+        uint8_t ad;
+        int32_t result;
+        int32_t count;
+        uint32_t itemsLeft;
+    };
+    // Level 10101 allows one revive; item 1001 is the revive item.
+    const Case cases[] = {{false, 2, 0, 21041318, 0, 2}, {true, 0, 0, 21042620, 0, 0}, {true, 2, 0, 0, 1, 1}, {true, 0, 1, 0, 1, 0}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << "started " << c.started << " items " << c.items << " ad " << int{c.ad});
+        ASSERT_TRUE(server->UpdatePlayer(kAnnUin, [&](PlayerModel& p) {
+            p.Feature("battle").erase("level");
+            if (p.CountOf(1001) > 0) p.TakeItem(1001, p.CountOf(1001));
+            if (c.items > 0) p.AddItem(1001, c.items, 1);
+        }));
+        if (c.started) {
+            client->Send(netMacros::CS_CMD_START_CHAPTER_REQ, [](net::CSPkgBody& b) { b.StartChapterReq()->LevelInfo.LevelID = 10101; });
+            ASSERT_TRUE(client->NextOf(netMacros::CS_CMD_LEVEL_NOTIFY_ENTER_STAGE));
+        }
+        client->Drain();
+        const auto revive = [&] {
+            client->Send(netMacros::CS_CMD_LEVEL_RELIVE_REQ, [&](net::CSPkgBody& b) {
+                b.LevelReliveReq()->HeroID = 1011;
+                b.LevelReliveReq()->IsAd = c.ad;
+            });
+            return client->NextOf(netMacros::CS_CMD_LEVEL_RELIVE_RES);
+        };
+        std::optional<WireClient::Package> res = revive();
+        ASSERT_TRUE(res);
+        EXPECT_EQ(res->body->LevelReliveRes()->Result.Ret, c.result);
+        EXPECT_EQ(res->body->LevelReliveRes()->HeroID, 1011);
+        EXPECT_EQ(res->body->LevelReliveRes()->ReliveCnt, c.count);
+        EXPECT_EQ(server->PlayerOf(kAnnUin)->CountOf(1001), c.itemsLeft);
+        if (c.result == 0) {
+            // The level's one revive is spent.
+            ASSERT_TRUE(server->UpdatePlayer(kAnnUin, [](PlayerModel& p) { p.AddItem(1001, 1, 1); }));
+            client->Drain();
+            std::optional<WireClient::Package> again = revive();
+            ASSERT_TRUE(again);
+            EXPECT_EQ(again->body->LevelReliveRes()->Result.Ret, 21041318);
+            EXPECT_EQ(again->body->LevelReliveRes()->ReliveCnt, 1);
+            EXPECT_EQ(server->PlayerOf(kAnnUin)->CountOf(1001), c.itemsLeft + 1);
+        }
+    }
+    EXPECT_TRUE(server->Errors().empty());
+}
+
 TEST_F(GameServerTest, TheModelSurvivesARestartOfTheServer) {
     LogInAnn();
     ASSERT_TRUE(server->UpdatePlayer(kAnnUin, [](PlayerModel& p) {
