@@ -136,7 +136,7 @@ TEST_F(SampleTablesTest, HeroesMonstersAndTheirData) {
     library.Init(loader, [](const RandomSkillLibraryConfig& r) { return r.ID; });
 
     EXPECT_EQ(heroes.Data().Count(), 8u);
-    EXPECT_EQ(monsters.Data().Count(), 10u);
+    EXPECT_EQ(monsters.Data().Count(), 11u);
     // Every monster a wave spawns walks, thinks and casts with rows that exist.
     for (const auto& [id, monster] : monsters.Data()) {
         const ModelConfig* model = nullptr;

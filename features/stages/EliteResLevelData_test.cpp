@@ -257,7 +257,7 @@ TEST_F(EliteResDataTest, TheRedDotLightsForAReachedUnclaimedThresholdInAscending
 }
 
 // Sample resource levels: challenge 31 holds 30101 (box 6003) and 30201 (box 6003, after 30101);
-// challenge 32 holds 31101 (no box).
+// challenge 32 holds 31101 and 31201 (no boxes).
 TEST_F(EliteResDataTest, ResourceLevelDotsFollowFreeSweepsPassesThePrivilegeAndClaims) {
     PushActivities({{3, 0, ResLevelDataMgr::kFuncResLevel, 0, 0}, {31, 3, 120, 2, 3}, {32, 3, 120, 2, 3}});
     int updates = 0;

@@ -445,8 +445,9 @@ TEST_F(StagesLoopbackTest, AResourceLevelIsFoughtSweptAndItsBoxTaken) {
     window->Tabs()[1]->gameObject()->GetComponent<Engine::Button>()->onClick.Invoke();
     EXPECT_EQ(window->Page(), 1);
     EXPECT_EQ(res.EnterResLevelPage, 1);
-    ASSERT_EQ(window->Items().size(), 1u);
+    ASSERT_EQ(window->Items().size(), 2u);
     EXPECT_TRUE(window->Items()[0]->IsUnlock) << "31101 has no condition";
+    EXPECT_TRUE(window->Items()[1]->IsUnlock) << "31201 has none either";
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <map>
 #include <memory>
@@ -157,6 +158,31 @@ TEST(BattleRunner, SampleLevelIsWonByRealCasts) {
     EXPECT_EQ(replay.frames, live.frames);
     EXPECT_EQ(replay.check, live.check);
     EXPECT_EQ(replay.visualsByType, live.visualsByType);
+}
+
+// Level 31201 allows a revive: its one monster walks up to the nearest hero and fells it with a
+// single blow that reaches no other hero, and the heroes left win the level; a lone hero loses it.
+TEST(BattleRunner, TheReviveLevelsMonsterFellsOneHeroOfTheLineUp) {
+    const auto died = [](const RunResult& r) {
+        return std::count(r.visualEvents.begin(), r.visualEvents.end(), static_cast<int32_t>(EntityVisualEvent::ACTOR_DIE));
+    };
+    const std::vector<uint32_t> lineUps[] = {{1001, 1012}, {1012, 1002, 1011}, {5001, 1002, 1021, 2001}, {1001}};
+    for (const std::vector<uint32_t>& heroes : lineUps) {
+        RunOptions o = Options();
+        o.levelId = 31201;
+        o.heroes = heroes;
+        o.maxFrames = 3000;
+        const RunResult live = PlayLive(o);
+        ASSERT_TRUE(live.error.empty()) << live.error;
+        EXPECT_TRUE(live.finished) << heroes.size();
+        const bool alone = heroes.size() == 1;
+        EXPECT_EQ(live.win, !alone) << heroes.size();
+        // The fallen hero and, in a win, the monster.
+        EXPECT_EQ(died(live), alone ? 1 : 2) << heroes.size();
+        const RunResult replay = Replay(o, live.record);
+        EXPECT_EQ(replay.check, live.check) << heroes.size();
+        EXPECT_EQ(replay.visualEvents, live.visualEvents) << heroes.size();
+    }
 }
 
 TEST(BattleRunner, BrokenRecordIsRefused) {
