@@ -49,6 +49,10 @@
 #include "protocol/schema/AchieveAdvert.h"
 #include "protocol/schema/ChapterFlow.h"
 #include "ui/common/WidgetUtil.h"
+#include "config/mgr/ParamConfigMgr.h"
+#include "config/schema/Param.h"
+#include "session/datacenter/DataCenterSys.h"
+#include "session/player/PlayerData.h"
 #include "ui/framework/UIManager.h"
 #include "ui/framework/UISys.h"
 
@@ -383,6 +387,15 @@ bool BattleScreensWiring::PlayStep() {
         // The revive window: the player spends a revive item (the server answers first).
         if (relive->m_btnRevive && !s.reviveLogged) {
             s.reviveLogged = true;
+            const auto itemId = static_cast<uint32_t>(ParamConfigMgr::Instance().GetIntParam(ResDef::FuncIdDef::ReliveGoodsId));
+            const PlayerData* player = DataCenterSys::Instance().CurPlayerData();
+            // Without a revive item the press only tips and the window would hold the battle paused.
+            if (player == nullptr || player->GetItemCountByItemId(itemId) < 1) {
+                Engine::Debug::Log(StringFormat::Format("player: has no revive item for hero {0}, closes the revive window", s.revivedHero));
+                Engine::Button* close = WidgetUtil::Shown(relive->m_btnNoAdCancel) ? relive->m_btnNoAdCancel : relive->m_btnAdClose;
+                if (close) close->onClick.Invoke();
+                return true;
+            }
             Engine::Debug::Log(StringFormat::Format("player: revives hero {0} with a revive item", s.revivedHero));
             relive->m_btnRevive->onClick.Invoke();
         }

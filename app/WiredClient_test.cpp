@@ -33,12 +33,15 @@
 #include "config/schema/ClimbTower.h"
 #include "config/schema/DailyEliteChallenge.h"
 #include "config/schema/Guide.h"
+#include "config/mgr/ParamConfigMgr.h"
 #include "config/schema/Param.h"
 #include "core/events/GameEvent.h"
+#include "core/events/schema/LogicEvents.h"
 #include "core/events/schema/UIEventsAToH.h"
 #include "engine/Application.h"
 #include "engine/SceneObject.h"
 #include "engine/Time.h"
+#include "features/battle/BattleHeroReliveUi.h"
 #include "features/battle/BattleMainUI.h"
 #include "features/shop/AdDataMgr.h"
 #include "features/battle/BattlePauseUI.h"
@@ -350,6 +353,40 @@ TEST_F(WiredClientTest, AGuideStepPausesTheRunningBattleAndTheNextResumesIt) {
     EXPECT_FALSE(BattleSys::Instance().IsPause());
     EXPECT_GT(Engine::Time::timeScale(), 0.0f);
     EXPECT_FALSE(guides.m_isBattlePause);
+}
+
+// A fallen hero's card offers its revive; the battle's player, without a revive item, closes the
+// revive window again instead of leaving the battle paused behind it, and asks the server nothing.
+TEST_F(WiredClientTest, ThePlayerWithoutAReviveItemClosesTheReviveWindow) {
+    EnterFirstBattle();
+    ASSERT_FALSE(HasFatalFailure());
+    const auto itemId = static_cast<uint32_t>(ParamConfigMgr::Instance().GetIntParam(ResDef::FuncIdDef::ReliveGoodsId));
+    // The fresh role's revive items are spent.
+    if (const auto* stacks = DataCenterSys::Instance().CurPlayerData()->GetBagItemByItemID(itemId))
+        for (const GoodsInfoPtr& stack : *stacks) stack->ItemNum(0);
+    ASSERT_EQ(DataCenterSys::Instance().CurPlayerData()->GetItemCountByItemId(itemId), 0);
+    BattleMainUI* hud = Window<BattleMainUI>();
+    ASSERT_TRUE(hud && !hud->HeroCards().empty() && hud->HeroCards()[0]);
+    BattleHeroCardItem* card = hud->HeroCards()[0];
+    GameActor* hero = nullptr;
+    for (GameActor* actor : ActorManager::Instance().GetAllHeroActors())
+        if (actor && actor->BindEntity && actor->BindEntity->ActorConfigId() == card->HeroId()) hero = actor;
+    ASSERT_NE(hero, nullptr);
+    // The card hears of its hero's death as the actor's display tells it.
+    GameEvent::Get<IBattleLogicEvent>()->OnHeroDie(hero->BindEntity->ActorID);
+    ASSERT_TRUE(card->ShowsDeath());
+    const size_t revives = Requests(netMacros::CS_CMD_LEVEL_RELIVE_REQ);
+    bool opened = false;
+    ASSERT_TRUE(Until([&opened] {
+        opened = opened || Window<BattleHeroReliveUi>() != nullptr;
+        BattleScreensWiring::PlayStep();
+        return opened && Window<BattleHeroReliveUi>() == nullptr && !BattleSys::Instance().IsPause();
+    }, 600)) << log().Text();
+    EXPECT_TRUE(log().Contains("player: hero " + std::to_string(card->HeroId()) + " fell, the player taps its revive button")) << log().Text();
+    EXPECT_TRUE(log().Contains("player: has no revive item for hero " + std::to_string(card->HeroId()) + ", closes the revive window"))
+        << log().Text();
+    EXPECT_EQ(Requests(netMacros::CS_CMD_LEVEL_RELIVE_REQ), revives);
+    EXPECT_TRUE(card->ShowsDeath()) << "the hero stays fallen";
 }
 
 TEST_F(WiredClientTest, TheBattleSettingsActOnTheRunningBattle) {
