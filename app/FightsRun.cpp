@@ -11,6 +11,7 @@
 #include "app/Screenshots.h"
 #include "app/WindowTour.h"
 #include "battle_client/session/BattleSys.h"
+#include "battle_client/session/LevelCfgMgr.h"
 #include "core/util/StringFormat.h"
 #include "engine/Debug.h"
 #include "features/battle/BattleResultUI.h"
@@ -62,6 +63,24 @@ StartOf In(F pick) {
     };
 }
 
+// The first resource level that allows a revive.
+const ResDef::LevelBaseConfig* ReviveLevel() {
+    for (const ResDef::LevelBaseConfig* level : LevelCfgMgr::Instance().GetAllLevelCfgs())
+        if (level && level->ChallengeID != 0 && level->ReviveNum > 0 &&
+            LevelCfgMgr::Instance().GetChapterType(level->LevelID) == static_cast<int32_t>(ResDef::ChapterType::CHAPTER_TYPE_REPLICA))
+            return level;
+    return nullptr;
+}
+
+// A challenge's levels in the order its window lists them: by chapter.
+std::vector<const ResDef::LevelBaseConfig*> ResLevels(int32_t challengeId) {
+    std::vector<const ResDef::LevelBaseConfig*> out;
+    if (const auto* list = LevelCfgMgr::Instance().GetChapterCfgListByChallengeID(challengeId))
+        for (const auto& row : *list) out.push_back(row.get());
+    std::stable_sort(out.begin(), out.end(), [](auto* a, auto* b) { return a->ChapterID < b->ChapterID; });
+    return out;
+}
+
 const std::vector<FightDef>& List() {
     static const std::vector<FightDef> list = {
         {"climb tower floor", ResDef::ChapterType::CHAPTER_TYPE_CLIMB_TOWER,
@@ -99,6 +118,27 @@ const std::vector<FightDef>& List() {
                for (ResLevelItem* item : ui.Items())
                    if (item && item->IsUnlock && TourPressable(item->m_btnChallenge.get())) return item->m_btnChallenge.get();
                return nullptr;
+           })}}},
+        // A resource level that allows a revive, on its challenge's tab: its monster fells a hero,
+        // whom the player revives.
+        {"resource revive stage", ResDef::ChapterType::CHAPTER_TYPE_REPLICA,
+         {{"ResLevelUI", In<ResLevelUI>([](ResLevelUI& ui) -> Engine::Button* {
+               const ResDef::LevelBaseConfig* level = ReviveLevel();
+               for (ResLevelTab* tab : ui.Tabs()) {
+                   if (level == nullptr || tab == nullptr || tab->m_cfg == nullptr || tab->m_cfg->ChallengeID != level->ChallengeID) continue;
+                   Engine::Button* press = tab->gameObject() ? tab->gameObject()->GetComponent<Engine::Button>() : nullptr;
+                   if (TourPressable(press)) return press;
+               }
+               return nullptr;
+           })},
+          {"ResLevelUI", In<ResLevelUI>([](ResLevelUI& ui) -> Engine::Button* {
+               const ResDef::LevelBaseConfig* level = ReviveLevel();
+               const std::vector<const ResDef::LevelBaseConfig*> levels = ResLevels(level ? level->ChallengeID : 0);
+               const auto at = std::find(levels.begin(), levels.end(), level);
+               const auto index = static_cast<size_t>(at - levels.begin());
+               if (at == levels.end() || index >= ui.Items().size()) return nullptr;
+               ResLevelItem* item = ui.Items()[index];
+               return item && item->IsUnlock && TourPressable(item->m_btnChallenge.get()) ? item->m_btnChallenge.get() : nullptr;
            })}}},
         {"world boss", ResDef::ChapterType::CHAPTER_TYPE_WORLDBOSS,
          {{"WorldBossUI", In<WorldBossUI>([](WorldBossUI& ui) { return ui.m_btnChallenge.get(); })}}},

@@ -271,6 +271,11 @@ if [[ -z $pages || $pages -lt 170 ]]; then
 fi
 fights "$work/out3" 4
 expect "$work/standins.log" "seeded the role of account 10003" "stage 40201 quit, the replay matched"
+# The resource level that allows a revive fells a hero: the player revives it from its card with a
+# revive item, the stand-in takes the item, and the battle's replay still matches.
+expect "$work/out3" "player: revives hero " "fight: resource revive stage hero revived (1 revives used)"
+grep -qE "role 110003 revived hero [0-9]+ in level 31201 \(1 of 1\)" "$work/standins.log" || { echo "the stand-in revived no veteran's hero"; exit 1; }
+grep -qE "stage 31201 (won|lost|quit), the replay matched" "$work/standins.log" || { echo "the revive stage's replay did not match"; exit 1; }
 # The finished guide was saved with the role: the next login lists it no more.
 grep -qE '"unfinished": *\[\]' "$work/roles.json" || { echo "the finished guide was not saved"; exit 1; }
 # The chapter select's start enters the battle and stays in it until the player ends it.
