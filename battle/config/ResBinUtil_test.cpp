@@ -12,11 +12,7 @@
 namespace BattleCore {
 namespace {
 
-using testing::MemoryBinAssetLoader;
-using testing::PutU32;
-using testing::RowBytes;
-using testing::TableFile;
-using testing::TableOf;
+using namespace testing;
 
 class ResBinUtilTest : public ::testing::Test {
 protected:

@@ -14,8 +14,7 @@
 namespace BattleCore {
 namespace {
 
-using testing::MemoryBinAssetLoader;
-using testing::TableOf;
+using namespace testing;
 
 class ResTablesTest : public ::testing::Test {
 protected:

@@ -14,8 +14,7 @@ namespace BattleCore {
 namespace {
 
 using ::testing::ElementsAre;
-using testing::FakeCmdBattle;
-using testing::FakeCmdPlayer;
+using namespace testing;
 
 constexpr uint64_t kRole = 501;
 constexpr uint32_t kCaptain = 77;

@@ -17,8 +17,7 @@
 namespace BattleCore {
 namespace {
 
-using testing::FakeCmdBattle;
-using testing::Put;
+using namespace testing;
 
 // Records frames the way a battle does: commands queued, run, collected into the record, released.
 class Recorder {
