@@ -8,10 +8,7 @@
 namespace BattleCore {
 namespace {
 
-using testing::ActorBattle;
-using testing::At;
-using testing::TestActor;
-using testing::TestActorStats;
+using namespace testing;
 using Side = ActorEntitySide;
 
 // Writes the HP and shield events of an actor's bus into a trace.

@@ -7,12 +7,7 @@
 namespace BattleCore {
 namespace {
 
-using testing::ActorBattle;
-using testing::At;
-using testing::Fnv;
-using testing::ProbeCmpt;
-using testing::TestActor;
-using testing::TestActorStats;
+using namespace testing;
 using Side = ActorEntitySide;
 
 // Heroes shoot at thinned, randomly drawn targets; monsters walk at the heroes, some revive, some

@@ -7,12 +7,7 @@
 namespace BattleCore {
 namespace {
 
-using testing::ActorBattle;
-using testing::At;
-using testing::LateCmpt;
-using testing::ProbeCmpt;
-using testing::TestActor;
-using testing::TestActorStats;
+using namespace testing;
 using Side = ActorEntitySide;
 
 TEST(ActorEntityMgr, IdsStartAtTwoAndAreConsumedByFailures) {

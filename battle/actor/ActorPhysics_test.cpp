@@ -8,10 +8,7 @@
 namespace BattleCore {
 namespace {
 
-using testing::ActorBattle;
-using testing::At;
-using testing::TestActor;
-using testing::TestActorStats;
+using namespace testing;
 using Side = ActorEntitySide;
 using List = std::vector<ActorEntity*>;
 

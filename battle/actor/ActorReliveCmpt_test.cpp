@@ -7,10 +7,7 @@
 namespace BattleCore {
 namespace {
 
-using testing::ActorBattle;
-using testing::At;
-using testing::TestActor;
-using testing::TestActorStats;
+using namespace testing;
 using S = ActorStateID;
 using Side = ActorEntitySide;
 

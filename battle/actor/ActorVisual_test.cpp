@@ -5,12 +5,7 @@
 namespace BattleCore {
 namespace {
 
-using testing::ActorBattle;
-using testing::At;
-using testing::ProbeCmpt;
-using testing::RecordingVisualHost;
-using testing::TestActor;
-using testing::TestActorStats;
+using namespace testing;
 using Side = ActorEntitySide;
 
 int Count(const std::vector<std::string>& log, const std::string& entry) {

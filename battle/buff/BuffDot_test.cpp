@@ -7,12 +7,7 @@
 namespace BattleCore {
 namespace {
 
-using testing::BuffBattle;
-using testing::BuffRows;
-using testing::BuffTables;
-using testing::MakeBuff;
-using testing::TestActor;
-using testing::TestActorStats;
+using namespace testing;
 using Side = ActorEntitySide;
 
 FP Raw(double v) { return FP::FromRaw(static_cast<int64_t>(v * 4294967296.0 + 0.5)); }

@@ -8,14 +8,7 @@
 namespace BattleCore {
 namespace {
 
-using testing::BuffBattle;
-using testing::BuffRows;
-using testing::BuffTables;
-using testing::Fnv;
-using testing::FuncBuff;
-using testing::MakeBuff;
-using testing::TestActor;
-using testing::TestActorStats;
+using namespace testing;
 using K = BuffFuncType;
 using RT = BuffReplaceType;
 

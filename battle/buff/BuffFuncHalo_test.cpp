@@ -9,12 +9,7 @@
 namespace BattleCore {
 namespace {
 
-using testing::BuffBattle;
-using testing::BuffRows;
-using testing::BuffTables;
-using testing::FuncBuff;
-using testing::MakeBuff;
-using testing::TestActor;
+using namespace testing;
 using K = BuffFuncType;
 
 BuffRows Stacking(int32_t id) { return MakeBuff(id, BuffReplaceType::BUFF_REPLACE_ADD_ATTR, FP(1000), 20, 20); }

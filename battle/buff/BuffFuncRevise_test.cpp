@@ -11,14 +11,7 @@
 namespace BattleCore {
 namespace {
 
-using testing::BuffBattle;
-using testing::BuffTables;
-using testing::Debuff;
-using testing::FuncBuff;
-using testing::MakeBuff;
-using testing::RawOf;
-using testing::TestActor;
-using testing::TestActorStats;
+using namespace testing;
 using K = BuffFuncType;
 
 enum class Hook { Damage, BeDamage, Crit, Profound, DotOwner, DotCaster };

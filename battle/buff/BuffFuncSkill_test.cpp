@@ -9,14 +9,7 @@
 namespace BattleCore {
 namespace {
 
-using testing::BuffBattle;
-using testing::BuffRows;
-using testing::BuffTables;
-using testing::FuncBuff;
-using testing::MakeBuff;
-using testing::SpawnTestHero;
-using testing::TestActor;
-using testing::TestHero;
+using namespace testing;
 using K = BuffFuncType;
 
 TEST(BuffFuncSkill, NoDeathHoldsForItsDuration) {

@@ -8,14 +8,7 @@
 namespace BattleCore {
 namespace {
 
-using testing::BuffBattle;
-using testing::BuffRows;
-using testing::BuffTables;
-using testing::Fnv;
-using testing::MakeBuff;
-using testing::ProbeCmpt;
-using testing::TestActor;
-using testing::TestActorStats;
+using namespace testing;
 using Side = ActorEntitySide;
 
 BuffTables Tables() {

@@ -9,17 +9,7 @@
 namespace BattleCore {
 namespace {
 
-using testing::At;
-using testing::CastBattle;
-using testing::CastWhenIdle;
-using testing::Fnv;
-using testing::HurtCount;
-using testing::MainAnim;
-using testing::MonsterFrameHash;
-using testing::TestActor;
-using testing::Tenths;
-using testing::Timed;
-using testing::WanderMonsters;
+using namespace testing;
 using E = SkillTriggleEvent;
 
 // An attack whose cast places an orbiting emitter with a moving distance and a scaling area, a

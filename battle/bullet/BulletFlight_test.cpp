@@ -19,11 +19,7 @@
 namespace BattleCore {
 namespace {
 
-using testing::At;
-using testing::CastBattle;
-using testing::Fnv;
-using testing::TestActor;
-using testing::Tenths;
+using namespace testing;
 
 TSVector Dir(int32_t x, int32_t z) { return TSVector(FP(x), FP::Zero, FP(z)).normalized(); }
 

@@ -9,9 +9,7 @@
 namespace BattleCore {
 namespace {
 
-using testing::CastBattle;
-using testing::CasterOf;
-using testing::TestActor;
+using namespace testing;
 
 class TestBullet;
 

@@ -7,12 +7,7 @@
 namespace BattleCore {
 namespace {
 
-using testing::At;
-using testing::CastBattle;
-using testing::CasterOf;
-using testing::Repeat;
-using testing::TestActor;
-using testing::Tenths;
+using namespace testing;
 
 constexpr int32_t kShoot = 4;
 

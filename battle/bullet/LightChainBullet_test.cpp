@@ -8,13 +8,7 @@
 namespace BattleCore {
 namespace {
 
-using testing::At;
-using testing::CastBattle;
-using testing::CasterOf;
-using testing::Repeat;
-using testing::TestActor;
-using testing::Tenths;
-using testing::Timed;
+using namespace testing;
 using Fire = SkillLightChainFireTarget;
 
 constexpr int32_t kShoot = 3;

@@ -10,12 +10,7 @@
 namespace BattleCore {
 namespace {
 
-using testing::At;
-using testing::CastBattle;
-using testing::CasterOf;
-using testing::TestActor;
-using testing::Tenths;
-using testing::Timed;
+using namespace testing;
 using Move = SkillShootPointPosMoveType;
 
 struct EmitterFixture : ::testing::Test {

@@ -7,33 +7,15 @@
 #include <vector>
 
 #include "battle/config/ResBinTestUtil.h"
-#include "core/app/LogTestSinks.h"
+#include "core/app/LogTestFixture.h"
 
 namespace BattleCore {
 namespace {
 
-using testing::MemoryBinAssetLoader;
-using testing::PutU32;
-using testing::RowBytes;
-using testing::TableFile;
-using testing::TableOf;
+using namespace testing;
 
-class ResBinUtilTest : public ::testing::Test {
+class ResBinUtilTest : public KyvGame::testing::BLogTest {
 protected:
-    void SetUp() override {
-        sink = KyvGame::testing::InstallBLogSink();
-        WukGame::BLogger::SetLevel(31);
-    }
-    void TearDown() override { WukGame::BLogger::SetLevel(0); }
-
-    std::vector<std::string> Errors() const {
-        std::vector<std::string> out;
-        for (const auto& e : sink->events) {
-            if (e.Level == WukGame::BLogLevel::ERROR) out.push_back(e.Message);
-        }
-        return out;
-    }
-
     static std::unique_ptr<ChapterConfig> Chapter(int32_t id) {
         auto row = std::make_unique<ChapterConfig>();
         row->ChapterID = id;
@@ -56,8 +38,6 @@ protected:
         auto b = Chapter(2);
         return TableOf<ChapterConfig>({a.get(), b.get()});
     }
-
-    KyvGame::testing::RecordingBLogSink* sink = nullptr;
 };
 
 bool Contains(const std::vector<std::string>& lines, const std::string& part) {

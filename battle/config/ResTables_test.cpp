@@ -9,30 +9,15 @@
 #include "battle/config/ResDictionary2.h"
 #include "battle/config/ResDictionaryList.h"
 #include "battle/config/ResList.h"
-#include "core/app/LogTestSinks.h"
+#include "core/app/LogTestFixture.h"
 
 namespace BattleCore {
 namespace {
 
-using testing::MemoryBinAssetLoader;
-using testing::TableOf;
+using namespace testing;
 
-class ResTablesTest : public ::testing::Test {
+class ResTablesTest : public KyvGame::testing::BLogTest {
 protected:
-    void SetUp() override {
-        sink = KyvGame::testing::InstallBLogSink();
-        WukGame::BLogger::SetLevel(31);
-    }
-    void TearDown() override { WukGame::BLogger::SetLevel(0); }
-
-    std::vector<std::string> Errors() const {
-        std::vector<std::string> out;
-        for (const auto& e : sink->events) {
-            if (e.Level == WukGame::BLogLevel::ERROR) out.push_back(e.Message);
-        }
-        return out;
-    }
-
     // Waves of (level, wave id) in this order.
     void Waves(std::vector<std::pair<uint32_t, uint32_t>> keys) {
         std::vector<std::unique_ptr<LevelWaveConfig>> rows;
@@ -50,7 +35,6 @@ protected:
     static uint32_t WaveId(const LevelWaveConfig& r) { return r.WaveID; }
 
     MemoryBinAssetLoader loader;
-    KyvGame::testing::RecordingBLogSink* sink = nullptr;
 };
 
 TEST_F(ResTablesTest, UniqueKeyKeepsTheFirstOfARepeatedKey) {

@@ -21,8 +21,7 @@
 namespace BattleCore {
 namespace {
 
-using testing::FolderBinAssetLoader;
-using testing::RowBytes;
+using namespace testing;
 
 constexpr const char* kTableDir = GC_BATTLE_TABLE_DIR;
 

@@ -13,8 +13,7 @@
 namespace BattleCore {
 namespace {
 
-using testing::FinishingLevelLogic;
-using testing::FrameFixture;
+using namespace testing;
 
 struct LocalBattle : FrameFixture {
     explicit LocalBattle(uint32_t finishFrame = 5, int32_t fps = 30) {

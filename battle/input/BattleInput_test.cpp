@@ -8,14 +8,13 @@
 
 #include "battle/input/FrameCmdUtil.h"
 #include "battle/input/InputTestUtil.h"
-#include "core/app/LogTestSinks.h"
+#include "core/app/LogTestFixture.h"
 
 namespace BattleCore {
 namespace {
 
 using ::testing::ElementsAre;
-using testing::FakeCmdBattle;
-using testing::FakeCmdPlayer;
+using namespace testing;
 
 constexpr uint64_t kRole = 501;
 constexpr uint32_t kCaptain = 77;
@@ -31,25 +30,14 @@ std::vector<std::string> StepFrame(FakeCmdBattle& battle, BattleInput& input, ui
     return battle.calls;
 }
 
-class BattleInputTest : public ::testing::Test {
+class BattleInputTest : public KyvGame::testing::BLogTest {
 protected:
     void SetUp() override {
-        sink = KyvGame::testing::InstallBLogSink();
-        WukGame::BLogger::SetLevel(31);
+        BLogTest::SetUp();
         player = &battle.AddPlayer(kRole);
         input.Init(battle);
         input.CreatePlayerCmdMgr(1);
     }
-    void TearDown() override { WukGame::BLogger::SetLevel(0); }
-
-    bool Logged(const std::string& text) const {
-        for (const auto& e : sink->events) {
-            if (e.Message.find(text) != std::string::npos) return true;
-        }
-        return false;
-    }
-
-    KyvGame::testing::RecordingBLogSink* sink = nullptr;
     FakeCmdBattle battle;
     FakeCmdPlayer* player = nullptr;
     BattleRuntimeInput input;

@@ -12,13 +12,12 @@
 #include "battle/input/FrameCmdUtil.h"
 #include "battle/input/InputTestUtil.h"
 #include "battle/schema/RecordTestUtil.h"
-#include "core/app/LogTestSinks.h"
+#include "core/app/LogTestFixture.h"
 
 namespace BattleCore {
 namespace {
 
-using testing::FakeCmdBattle;
-using testing::Put;
+using namespace testing;
 
 // Records frames the way a battle does: commands queued, run, collected into the record, released.
 class Recorder {
@@ -96,23 +95,7 @@ std::vector<uint8_t> TenFrameBytes() {
     return e;
 }
 
-class InputCmdDataSetTest : public ::testing::Test {
-protected:
-    void SetUp() override {
-        sink = KyvGame::testing::InstallBLogSink();
-        WukGame::BLogger::SetLevel(31);
-    }
-    void TearDown() override { WukGame::BLogger::SetLevel(0); }
-
-    bool Logged(const std::string& text) const {
-        for (const auto& e : sink->events) {
-            if (e.Message.find(text) != std::string::npos) return true;
-        }
-        return false;
-    }
-
-    KyvGame::testing::RecordingBLogSink* sink = nullptr;
-};
+class InputCmdDataSetTest : public KyvGame::testing::BLogTest {};
 
 TEST_F(InputCmdDataSetTest, TenFrameRecordIsTheKnown110Bytes) {
     auto rec = TenFrameBattle();

@@ -6,8 +6,7 @@
 namespace BattleCore {
 namespace {
 
-using testing::LineUpHero;
-using testing::UnitBattle;
+using namespace testing;
 
 // Heroes 1..7 of professions 1..7 (hero 8 shares profession 2), each with compose levels 1..3.
 void AddHeroes(UnitBattle& b) {

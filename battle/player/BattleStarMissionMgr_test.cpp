@@ -5,8 +5,7 @@
 namespace BattleCore {
 namespace {
 
-using testing::LineUpHero;
-using testing::UnitBattle;
+using namespace testing;
 
 // An elite level 20101 of chapter 201 with a GoInto (2 heroes of profession 2), a MergeHero
 // (2 merges to level 5) and a LeakyMonster (fewer than 3) mission.

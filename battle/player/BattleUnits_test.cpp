@@ -14,8 +14,7 @@
 namespace BattleCore {
 namespace {
 
-using testing::LineUpHero;
-using testing::UnitBattle;
+using namespace testing;
 
 struct Trace {
     std::vector<std::string> events;

@@ -12,8 +12,7 @@
 namespace BattleCore {
 namespace {
 
-using testing::LineUpHero;
-using testing::UnitBattle;
+using namespace testing;
 
 constexpr uint32_t kReloadAtOnce = 7001;  // interval 1, 3 shots, reload 2
 constexpr uint32_t kPreReload = 7002;     // interval 1, 2 shots, reload 1, bullets fly back first

@@ -10,8 +10,7 @@
 namespace BattleCore {
 namespace {
 
-using testing::OfferBattle;
-using testing::SentOffer;
+using namespace testing;
 constexpr auto kEgg = RandomItemEventType::RANDOM_TYPE_EGG;
 constexpr auto kFeather = RandomItemEventType::RANDOM_TYPE_FEATHER;
 

@@ -15,12 +15,7 @@ namespace BattleCore {
 namespace {
 
 using ::testing::ElementsAre;
-using testing::Broadcast;
-using testing::LoginRes;
-using testing::NeedReReady;
-using testing::PackRelay;
-using testing::ReadyRes;
-using testing::RelayHarness;
+using namespace testing;
 
 using Status = BattleClientStatus;
 constexpr uint32_t kRoom = RelayHarness::kRoom;

@@ -15,9 +15,7 @@ namespace BattleCore {
 namespace {
 
 using ::testing::ElementsAre;
-using testing::Broadcast;
-using testing::FakeCmdBattle;
-using testing::RelayHarness;
+using namespace testing;
 
 class BattleRelayInputTest : public ::testing::Test {
 protected:

@@ -10,9 +10,7 @@
 namespace BattleCore {
 namespace {
 
-using testing::Pack;
-using testing::Put;
-using testing::Unpack;
+using namespace testing;
 
 std::unique_ptr<CSRelayPkg> Package(uint8_t cmd) {
     auto pkg = std::make_unique<CSRelayPkg>();

@@ -9,9 +9,7 @@
 namespace BattleCore {
 namespace {
 
-using testing::Pack;
-using testing::RowBytes;
-using testing::Unpack;
+using namespace testing;
 
 TEST(ConfigRecords, AreReadOnly) {
     auto level = std::make_unique<LevelBaseConfig>();

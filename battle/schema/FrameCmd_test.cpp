@@ -11,9 +11,7 @@
 namespace BattleCore {
 namespace {
 
-using testing::Pack;
-using testing::Put;
-using testing::Unpack;
+using namespace testing;
 
 std::unique_ptr<BattleFrameCmd> Command(FrameCmdType type) {
     auto cmd = std::make_unique<BattleFrameCmd>();

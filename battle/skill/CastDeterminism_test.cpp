@@ -9,14 +9,7 @@
 namespace BattleCore {
 namespace {
 
-using testing::CastBattle;
-using testing::CasterOf;
-using testing::Fnv;
-using testing::MainAnim;
-using testing::Repeat;
-using testing::TestActor;
-using testing::Tenths;
-using testing::Timed;
+using namespace testing;
 using E = SkillTriggleEvent;
 using R = SkillRepeatTriggleEvent;
 

@@ -10,11 +10,7 @@
 namespace BattleCore {
 namespace {
 
-using testing::At;
-using testing::CastBattle;
-using testing::TestActor;
-using testing::TestActorStats;
-using testing::Tenths;
+using namespace testing;
 
 // A hero with a shield around (0, 0) and monsters that leave standing fly bullets of radius 0.2.
 struct ShieldFixture : ::testing::Test {

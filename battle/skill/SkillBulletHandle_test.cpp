@@ -14,18 +14,7 @@
 namespace BattleCore {
 namespace {
 
-using testing::At;
-using testing::CastBattle;
-using testing::CastWhenIdle;
-using testing::CasterOf;
-using testing::Fnv;
-using testing::HurtCount;
-using testing::MainAnim;
-using testing::MonsterFrameHash;
-using testing::Tenths;
-using testing::TestActor;
-using testing::Timed;
-using testing::WanderMonsters;
+using namespace testing;
 using E = SkillTriggleEvent;
 using G = SkillBulletFireGroupType;
 

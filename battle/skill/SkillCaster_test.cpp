@@ -7,12 +7,7 @@
 namespace BattleCore {
 namespace {
 
-using testing::CastBattle;
-using testing::CasterOf;
-using testing::MainAnim;
-using testing::Tenths;
-using testing::TestActor;
-using testing::Timed;
+using namespace testing;
 using E = SkillTriggleEvent;
 using St = SkillPlayStatus;
 using H = SkillElementStatus;

@@ -7,13 +7,7 @@
 namespace BattleCore {
 namespace {
 
-using testing::At;
-using testing::CastBattle;
-using testing::CasterOf;
-using testing::Repeat;
-using testing::TestActor;
-using testing::Tenths;
-using testing::Timed;
+using namespace testing;
 using E = SkillTriggleEvent;
 
 constexpr uint8_t kShoot = 6;

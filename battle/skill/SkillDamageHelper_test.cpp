@@ -8,9 +8,7 @@
 namespace BattleCore {
 namespace {
 
-using testing::ActorBattle;
-using testing::TestActor;
-using testing::TestActorStats;
+using namespace testing;
 using Side = ActorEntitySide;
 
 FP Raw(double v) { return FP::FromRaw(static_cast<int64_t>(v * 4294967296.0)); }

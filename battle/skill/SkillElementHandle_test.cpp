@@ -11,13 +11,7 @@
 namespace BattleCore {
 namespace {
 
-using testing::CastBattle;
-using testing::CasterOf;
-using testing::OwnedActor;
-using testing::TestActor;
-using testing::TestActorStats;
-using testing::Tenths;
-using testing::Timed;
+using namespace testing;
 using E = SkillTriggleEvent;
 using O = SkillBufferObjetType;
 

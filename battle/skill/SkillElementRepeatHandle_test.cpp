@@ -9,12 +9,7 @@
 namespace BattleCore {
 namespace {
 
-using testing::CastBattle;
-using testing::CasterOf;
-using testing::Repeat;
-using testing::OwnedActor;
-using testing::TestActor;
-using testing::TestActorStats;
+using namespace testing;
 using R = SkillRepeatTriggleEvent;
 using O = SkillBufferObjetType;
 

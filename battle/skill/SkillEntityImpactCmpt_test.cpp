@@ -10,9 +10,7 @@
 namespace BattleCore {
 namespace {
 
-using testing::ActorBattle;
-using testing::TestActor;
-using testing::TestActorStats;
+using namespace testing;
 using Side = ActorEntitySide;
 
 class KillRecorder : public ActorEntityCmpt {

@@ -13,18 +13,7 @@
 namespace BattleCore {
 namespace {
 
-using testing::At;
-using testing::CastBattle;
-using testing::CastWhenIdle;
-using testing::CasterOf;
-using testing::Fnv;
-using testing::HurtCount;
-using testing::MainAnim;
-using testing::MonsterFrameHash;
-using testing::Repeat;
-using testing::Tenths;
-using testing::TestActor;
-using testing::WanderMonsters;
+using namespace testing;
 using P = SkillElemPositionType;
 using D = SkillBulletFireDir;
 using R = SkillRepeatTriggleEvent;

@@ -9,12 +9,7 @@
 namespace BattleCore {
 namespace {
 
-using testing::At;
-using testing::CastBattle;
-using testing::CasterOf;
-using testing::Repeat;
-using testing::Tenths;
-using testing::TestActor;
+using namespace testing;
 using R = SkillRepeatTriggleEvent;
 
 constexpr int32_t kHeard = 1;

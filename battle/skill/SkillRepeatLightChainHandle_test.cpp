@@ -11,12 +11,7 @@
 namespace BattleCore {
 namespace {
 
-using testing::At;
-using testing::CastBattle;
-using testing::CasterOf;
-using testing::Repeat;
-using testing::Tenths;
-using testing::TestActor;
+using namespace testing;
 using P = SkillElemPositionType;
 using R = SkillRepeatTriggleEvent;
 

@@ -11,10 +11,7 @@
 namespace BattleCore {
 namespace {
 
-using testing::CastBattle;
-using testing::CasterOf;
-using testing::TestActor;
-using testing::Tenths;
+using namespace testing;
 using R = SkillRepeatTriggleEvent;
 using T = SkillElemTriggerType;
 

@@ -11,14 +11,7 @@
 namespace BattleCore {
 namespace {
 
-using testing::At;
-using testing::CasterOf;
-using testing::MainAnim;
-using testing::Repeat;
-using testing::RuleBattle;
-using testing::Tenths;
-using testing::TestActor;
-using testing::TestActorStats;
+using namespace testing;
 using R = SkillRepeatTriggleEvent;
 using Kind = SkillRuleEventType;
 using H = SkillElemRuleHPTriggerType;

@@ -9,11 +9,7 @@
 namespace BattleCore {
 namespace {
 
-using testing::At;
-using testing::CastBattle;
-using testing::CasterOf;
-using testing::Repeat;
-using testing::TestActor;
+using namespace testing;
 using P = SkillElemPositionType;
 using R = SkillRepeatTriggleEvent;
 

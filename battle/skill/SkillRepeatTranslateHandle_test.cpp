@@ -9,13 +9,7 @@
 namespace BattleCore {
 namespace {
 
-using testing::At;
-using testing::CastBattle;
-using testing::CasterOf;
-using testing::HeardFinish;
-using testing::Movable;
-using testing::Repeat;
-using testing::TestActor;
+using namespace testing;
 using A = SkillMoveActorType;
 using D = SkillMoveDestType;
 using R = SkillRepeatTriggleEvent;

@@ -11,13 +11,7 @@
 namespace BattleCore {
 namespace {
 
-using testing::At;
-using testing::CasterOf;
-using testing::Entries;
-using testing::RuleBattle;
-using testing::SelfRule;
-using testing::Tenths;
-using testing::TestActor;
+using namespace testing;
 using R = SkillRepeatTriggleEvent;
 using Roll = SkillElemRuleRollType;
 using Loop = SkillSelfTriggerLoopType;

@@ -8,14 +8,7 @@
 namespace BattleCore {
 namespace {
 
-using testing::At;
-using testing::CastBattle;
-using testing::CasterOf;
-using testing::HeardFinish;
-using testing::MainAnim;
-using testing::Tenths;
-using testing::TestActor;
-using testing::Timed;
+using namespace testing;
 using D = SkillMoveDestType;
 using E = SkillTriggleEvent;
 

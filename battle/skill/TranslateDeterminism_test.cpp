@@ -9,15 +9,7 @@
 namespace BattleCore {
 namespace {
 
-using testing::At;
-using testing::CastBattle;
-using testing::CasterOf;
-using testing::Fnv;
-using testing::MainAnim;
-using testing::Repeat;
-using testing::Tenths;
-using testing::TestActor;
-using testing::Timed;
+using namespace testing;
 using A = SkillMoveActorType;
 using D = SkillMoveDestType;
 using E = SkillTriggleEvent;

@@ -16,8 +16,7 @@ namespace {
 
 using DEditorUIRuntime::CloneNotSupported;
 using DEditorUIRuntime::DDataPropertyBase;
-using testing::SkillDispJsonWriter;
-using testing::SkillDispPerturber;
+using namespace testing;
 
 // Written out apart from the field lists, so that a wrong mark there shows.
 const std::set<std::pair<std::string, std::string>> kNotCopied = {

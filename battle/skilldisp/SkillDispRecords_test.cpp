@@ -15,8 +15,7 @@
 namespace BattleCore {
 namespace {
 
-using testing::SkillDispJsonWriter;
-using testing::SkillDispPerturber;
+using namespace testing;
 
 TEST(SkillDispRecords, TenthsFollowTheirTwoForms) {
     // A plain 0.1 is the float 0.1 converted; n x 0.1 is n times the library's 0.1.

@@ -14,6 +14,23 @@ bool IsDue(float triggerTime, float now) {
     return triggerTime <= now;
 }  // NaN is never due
 
+// Unlinks each timer of the rest of a cut list, in order: a destroyed one goes to `free`, any other,
+// out of the run queue again, to `keep`.
+template <class Free, class Keep>
+void DetachRest(GameTimer* rest, Free free, Keep keep) {
+    while (rest != nullptr) {
+        GameTimer* next = rest->m_next;
+        rest->m_next = rest->m_prev = nullptr;
+        if (rest->m_destroyed) {
+            free(rest);
+        } else {
+            rest->m_inExeQueue = false;
+            keep(rest);
+        }
+        rest = next;
+    }
+}
+
 }  // namespace
 
 bool GameTimer::IsNull(const GameTimerHandle& timer) {
@@ -335,17 +352,7 @@ void GameTimerMgr::RunOnceFrameList() {
 
 void GameTimerMgr::Relink(GameTimerList& list, GameTimer* rest) {
     GameTimerList kept;
-    while (rest != nullptr) {
-        GameTimer* next = rest->m_next;
-        rest->m_next = rest->m_prev = nullptr;
-        if (rest->m_destroyed) {
-            Free(rest);
-        } else {
-            rest->m_inExeQueue = false;
-            kept.AddTail(rest);
-        }
-        rest = next;
-    }
+    DetachRest(rest, [this](GameTimer* t) { Free(t); }, [&kept](GameTimer* t) { kept.AddTail(t); });
     if (kept.IsEmpty()) return;
     kept.m_tail->m_next = list.m_head;
     if (list.m_head != nullptr) {
@@ -358,17 +365,7 @@ void GameTimerMgr::Relink(GameTimerList& list, GameTimer* rest) {
 
 void GameTimerMgr::RelinkSorted(GameTimerList& list, GameTimer* rest) {
     std::vector<GameTimer*> kept;
-    for (GameTimer* t = rest; t != nullptr;) {
-        GameTimer* next = t->m_next;
-        t->m_next = t->m_prev = nullptr;
-        if (t->m_destroyed) {
-            Free(t);
-        } else {
-            t->m_inExeQueue = false;
-            kept.push_back(t);
-        }
-        t = next;
-    }
+    DetachRest(rest, [this](GameTimer* t) { Free(t); }, [&kept](GameTimer* t) { kept.push_back(t); });
     // Last first: each lands before the first timer not due earlier, so equal times keep their order.
     for (auto it = kept.rbegin(); it != kept.rend(); ++it) list.AddSorted(*it, (*it)->m_triggerTime);
 }

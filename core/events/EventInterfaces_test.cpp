@@ -7,7 +7,7 @@
 #include <string_view>
 #include <vector>
 
-#include "core/app/LogTestSinks.h"
+#include "core/app/LogTestFixture.h"
 #include "core/events/GameEvent.h"
 #include "core/events/RegisterEventInterfaces.h"
 #include "core/events/StringId.h"
@@ -177,13 +177,10 @@ struct Listener : EventOwner {
     }
 };
 
-class GeneratedSenderTest : public ::testing::Test {
+class GeneratedSenderTest : public testing::DLogTest {
 protected:
     void SetUp() override {
-        m_sink = testing::InstallDLogSink();
-        DLogger::SetEditorMode(false);
-        DLogger::SetLevel(31);
-        m_sink->events.clear();
+        DLogTest::SetUp();
         RegisterEventInterface_Logic::Register(m_mgr);
         RegisterEventInterface_UI::Register(m_mgr);
     }
@@ -195,7 +192,6 @@ protected:
     void Remove(int32_t id, const EventListener& l) { m_mgr.GetDispatcher().RemoveListener(id, l); }
 
     DEventMgr m_mgr;
-    testing::RecordingDLogSink* m_sink = nullptr;
     std::vector<std::string> m_log;
 };
 

@@ -9,7 +9,7 @@
 #include <string_view>
 #include <vector>
 
-#include "core/app/LogTestSinks.h"
+#include "core/app/LogTestFixture.h"
 #include "core/events/EventIdTable.h"
 #include "core/events/EventSet.h"
 #include "core/events/StringId.h"
@@ -118,13 +118,10 @@ struct Recorder : EventOwner {
     }
 };
 
-class EventBusTest : public ::testing::Test {
+class EventBusTest : public testing::DLogTest {
 protected:
     void SetUp() override {
-        m_sink = testing::InstallDLogSink();
-        DLogger::SetEditorMode(false);
-        DLogger::SetLevel(31);
-        m_sink->events.clear();
+        DLogTest::SetUp();
         RegisterDemoInterfaces(m_mgr);
     }
 
@@ -140,7 +137,6 @@ protected:
     }
 
     DEventMgr m_mgr;
-    testing::RecordingDLogSink* m_sink = nullptr;
     std::vector<std::string> m_log;
 };
 

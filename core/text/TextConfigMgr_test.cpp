@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "core/app/LogTestSinks.h"
+#include "core/app/LogTestFixture.h"
 #include "core/text/TextTestTable.h"
 #include "core/util/StringFormat.h"
 
@@ -79,13 +79,10 @@ struct FakeResult {
     std::array<std::string, 2> Params;
 };
 
-class TextConfigMgrTest : public ::testing::Test {
+class TextConfigMgrTest : public testing::DLogTest {
 protected:
     void SetUp() override {
-        m_sink = testing::InstallDLogSink();
-        DLogger::SetEditorMode(false);
-        DLogger::SetLevel(31);
-        m_sink->events.clear();
+        DLogTest::SetUp();
         testing::InstallTestTextTable();
     }
     int Errors() const {
@@ -100,7 +97,6 @@ protected:
         return false;
     }
 
-    testing::RecordingDLogSink* m_sink = nullptr;
     TextConfigMgr m_texts{[](const std::function<void(TextConfigRow&&)>& add) {
         for (TextConfigRow& row : testing::TestTextRows()) add(std::move(row));
         return true;

@@ -5,7 +5,7 @@
 #include <memory>
 #include <vector>
 
-#include "core/app/LogTestSinks.h"
+#include "core/app/LogTestFixture.h"
 
 namespace KyvGame {
 namespace {
@@ -33,18 +33,14 @@ struct Badge {
     }
 };
 
-class RedNoteTest : public ::testing::Test {
+class RedNoteTest : public testing::DLogTest {
 protected:
     void SetUp() override {
-        m_sink = testing::InstallDLogSink();
-        DLogger::SetEditorMode(false);
-        DLogger::SetLevel(31);
-        m_sink->events.clear();
+        DLogTest::SetUp();
         m_mgr.OnLoginSuccess();
     }
     RedNoteItem& Node(N n) { return *m_mgr.GetRedNoteItem(n); }
 
-    testing::RecordingDLogSink* m_sink = nullptr;
     RedNoteMgr m_mgr;
 };
 

@@ -23,25 +23,12 @@ class HeroSendTest : public MissionFixture {
 protected:
     void SetUp() override {
         MissionFixture::SetUp();
-        auto heroes = std::make_unique<net::CSHeroData>();
-        heroes->IsAll = 1;
-        heroes->BagSize = 100;
-        const uint32_t ids[] = {1001, 1011, 1002};  // qualities 3, 4, 3
-        for (uint32_t i = 0; i < 3; ++i) {
-            net::CSHeroEntry& e = heroes->HeroList[heroes->HeroNum++];
-            e.HeroNO = i + 1;
-            e.HeroID = ids[i];
-            e.Level = 1;
-            e.Star = 1;
-        }
-        roster.UpdateHeroData(heroes.get(), true);
-        MissionDataMgr::s_rosterForTests = &roster;
+        GiveHeroes({1001, 1011, 1002});  // qualities 3, 4, 3
         Mgr().ShowWindowAsync<HeroSendUI>(nullptr, false, false);
         Frames(2);
         window = Window<HeroSendUI>();
         ASSERT_NE(window, nullptr);
     }
-    HeroDataMgr roster;
     HeroSendUI* window = nullptr;
 };
 

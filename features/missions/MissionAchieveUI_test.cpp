@@ -56,6 +56,23 @@ protected:
         }
         MissionDataMgr::Instance().UpdateMissionData(*n);
     }
+    // Dispatch 501, an hour long as in the design table, started `ago` seconds back; its page, opened.
+    MissionOfferRewardPage* OneDispatch(int64_t ago) {
+        auto c = std::make_unique<net::CSRewardMissionConfigNotify>();
+        c->MissionConfigCnt = 1;
+        c->MissionNumMax = 4;
+        c->MissionConfigList[0].MissionID = 501;
+        c->MissionConfigList[0].RequiredTime = 3600;
+        MissionDataMgr::Instance().UpdateOfferRewardConfig(*c);
+        auto d = std::make_unique<net::CSRewardMissionNotify>();
+        d->FullList = 1;
+        d->MissionCnt = 1;
+        d->MissionList[0].MissionID = 501;
+        d->MissionList[0].StartTime = static_cast<uint32_t>(TimeUtil::GetServerSeconds() - ago);
+        MissionDataMgr::Instance().UpdateOfferRewardData(d.get());
+        MissionAchieveUI* window = OpenWindow(MissionType::OfferReward);
+        return window ? window->Switcher()->GetChildPage<MissionOfferRewardPage>() : nullptr;
+    }
 };
 
 TEST_F(MissionWindowTest, TabsFollowTheFunctionGates) {
@@ -186,21 +203,7 @@ TEST_F(MissionWindowTest, ChallengeClaimsWithoutTheMonthCardAskForItInstead) {
 }
 
 TEST_F(MissionWindowTest, ADispatchCountdownTurnsClaimableOnTheClientAlone) {
-    auto c = std::make_unique<net::CSRewardMissionConfigNotify>();
-    c->MissionConfigCnt = 1;
-    c->MissionNumMax = 4;
-    c->MissionConfigList[0].MissionID = 501;
-    c->MissionConfigList[0].RequiredTime = 3600;  // as the design table
-    MissionDataMgr::Instance().UpdateOfferRewardConfig(*c);
-    auto d = std::make_unique<net::CSRewardMissionNotify>();
-    d->FullList = 1;
-    d->MissionCnt = 1;
-    d->MissionList[0].MissionID = 501;
-    d->MissionList[0].StartTime = static_cast<uint32_t>(TimeUtil::GetServerSeconds() - 3598);
-    MissionDataMgr::Instance().UpdateOfferRewardData(d.get());
-    MissionAchieveUI* window = OpenWindow(MissionType::OfferReward);
-    ASSERT_NE(window, nullptr);
-    auto* page = window->Switcher()->GetChildPage<MissionOfferRewardPage>();
+    MissionOfferRewardPage* page = OneDispatch(3598);
     ASSERT_NE(page, nullptr);
     ASSERT_EQ(page->Items().size(), 1u);
     MissionOfferRewardItem* item = page->Items()[0];
@@ -285,21 +288,7 @@ TEST_F(MissionWindowTest, TheWindowPlaysItsSoundAndClaimableBoxesTheirEffects) {
 }
 
 TEST_F(MissionWindowTest, TheDispatchCountdownFollowsTheServerClockWhateverTheTicks) {
-    auto c = std::make_unique<net::CSRewardMissionConfigNotify>();
-    c->MissionConfigCnt = 1;
-    c->MissionNumMax = 4;
-    c->MissionConfigList[0].MissionID = 501;
-    c->MissionConfigList[0].RequiredTime = 3600;
-    MissionDataMgr::Instance().UpdateOfferRewardConfig(*c);
-    auto d = std::make_unique<net::CSRewardMissionNotify>();
-    d->FullList = 1;
-    d->MissionCnt = 1;
-    d->MissionList[0].MissionID = 501;
-    d->MissionList[0].StartTime = static_cast<uint32_t>(TimeUtil::GetServerSeconds() - 3500);
-    MissionDataMgr::Instance().UpdateOfferRewardData(d.get());
-    MissionAchieveUI* window = OpenWindow(MissionType::OfferReward);
-    ASSERT_NE(window, nullptr);
-    auto* page = window->Switcher()->GetChildPage<MissionOfferRewardPage>();
+    MissionOfferRewardPage* page = OneDispatch(3500);
     ASSERT_NE(page, nullptr);
     ASSERT_EQ(page->Items().size(), 1u);
     MissionOfferRewardItem* item = page->Items()[0];
@@ -325,19 +314,7 @@ protected:
     void SetUp() override {
         MissionFixture::SetUp();
         // The sample hero table: 1001 and 1011 of profession 1 (gradings 3, 4), 1002 and 1012 of profession 2.
-        auto heroes = std::make_unique<net::CSHeroData>();
-        heroes->IsAll = 1;
-        heroes->BagSize = 100;
-        const uint32_t ids[] = {1001, 1011, 1002, 1012};  // professions 1, 1, 2, 2
-        for (uint32_t i = 0; i < 4; ++i) {
-            net::CSHeroEntry& e = heroes->HeroList[heroes->HeroNum++];
-            e.HeroNO = i + 1;
-            e.HeroID = ids[i];
-            e.Level = 1;
-            e.Star = 1;
-        }
-        roster.UpdateHeroData(heroes.get(), true);
-        MissionDataMgr::s_rosterForTests = &roster;
+        GiveHeroes({1001, 1011, 1002, 1012});  // professions 1, 1, 2, 2
         Mgr().ShowWindowAsync<MissionOfferRewardSelectHeroUI>(nullptr, false, false);
         Frames(2);
         window = Window<MissionOfferRewardSelectHeroUI>();
@@ -360,7 +337,6 @@ protected:
     }
     void Tap(uint32_t heroNo) { window->TryRevertSelectHeroState(CellOf(heroNo)); }
 
-    HeroDataMgr roster;
     MissionOfferRewardSelectHeroUI* window = nullptr;
 };
 

@@ -286,20 +286,7 @@ TEST_F(MissionDispatchTest, PartialListsMergeIntoTheOfferAndEligibleHeroesSkipBu
     EXPECT_TRUE(data.CheckRewardMissionIsGoing(501));
     EXPECT_TRUE(data.CheckRewardMissionIsGoing(502));
 
-    HeroDataMgr roster;
-    auto heroes = std::make_unique<net::CSHeroData>();
-    heroes->IsAll = 1;
-    heroes->BagSize = 100;
-    heroes->HeroNum = 4;
-    const uint32_t ids[] = {1001, 1002, 1011, 1012};  // gradings 3, 3, 4, 4
-    for (uint32_t i = 0; i < 4; ++i) {
-        heroes->HeroList[i].HeroNO = i + 1;
-        heroes->HeroList[i].HeroID = ids[i];
-        heroes->HeroList[i].Level = 1;
-        heroes->HeroList[i].Star = 1;
-    }
-    roster.UpdateHeroData(heroes.get(), true);
-    MissionDataMgr::s_rosterForTests = &roster;
+    GiveHeroes({1001, 1002, 1011, 1012});  // gradings 3, 3, 4, 4
     std::vector<uint32_t> free;
     for (const auto& h : data.GetCanSendHeroList(503)) free.push_back(h->HeroNO);  // quality 3 at least
     std::sort(free.begin(), free.end());

@@ -13,6 +13,7 @@
 #include "config/FuncGateOverride.h"
 #include "core/events/EventOwner.h"
 #include "core/util/RedNoteMgr.h"
+#include "features/heroes/data/HeroDataMgr.h"
 #include "protocol/package/CSPkg.h"
 #include "session/player/PlayerData.h"
 #include "ui/framework/UIManager.h"
@@ -37,11 +38,14 @@ protected:
     static bool Shown(const Engine::Component* c) { return c && c->sceneObject() && c->sceneObject()->activeInHierarchy(); }
     static bool Shown(const Engine::SceneObject* go) { return go && go->activeInHierarchy(); }
     void Press(Engine::Button* b);
+    // The dispatch rules read a roster of these hero ids, numbered from 1, each of level 1 and star 1.
+    void GiveHeroes(const std::vector<uint32_t>& ids);
 
     // What the gate answers: everything but the closed functions is open.
     testing::FuncGateOverride gates;
     std::set<int32_t>& closedFuncs = gates.closed;
     std::vector<std::vector<uint32_t>> rewardCounts;
+    HeroDataMgr roster;
 
 private:
     PlayerData* m_player = nullptr;

@@ -57,6 +57,21 @@ std::unique_ptr<net::CSPkg> MissionFixture::Pkg(int32_t cmd) {
     return pkg;
 }
 
+void MissionFixture::GiveHeroes(const std::vector<uint32_t>& ids) {
+    auto heroes = std::make_unique<net::CSHeroData>();
+    heroes->IsAll = 1;
+    heroes->BagSize = 100;
+    for (uint32_t id : ids) {
+        net::CSHeroEntry& e = heroes->HeroList[heroes->HeroNum++];
+        e.HeroNO = heroes->HeroNum;
+        e.HeroID = id;
+        e.Level = 1;
+        e.Star = 1;
+    }
+    roster.UpdateHeroData(heroes.get(), true);
+    MissionDataMgr::s_rosterForTests = &roster;
+}
+
 void MissionFixture::Deliver(const net::CSPkg& pkg) { GameClient::Instance().Dispatcher().NotifyMsg(pkg); }
 
 std::vector<std::string> MissionFixture::Tips() { return UiTest::TipTexts(); }

@@ -51,8 +51,7 @@ protected:
         // Before anything asks for the game client: its one connection is then the recorder.
         sends = sent.Install();
         ShopFixture::SetUp();
-        ShopNetMgr::Instance().Init();
-        ShopDataMgr::Instance().Init();
+        StartShop();
         ChargeMgr::Instance().Init();
         lib = RecordingWukLib::Install();
         http = RecordingHttp::Install();

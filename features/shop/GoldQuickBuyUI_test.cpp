@@ -28,8 +28,7 @@ class GoldQuickBuyUITest : public ShopFixture {
 protected:
     void SetUp() override {
         ShopFixture::SetUp();
-        ShopNetMgr::Instance().Init();
-        ShopDataMgr::Instance().Init();
+        StartShop();
     }
     // The server's record of offer 1 only: bought today of its daily limit.
     static void GoldRecord(uint16_t bought, uint16_t limit) {

@@ -23,8 +23,7 @@ class QuickBuyUITest : public ShopFixture {
 protected:
     void SetUp() override {
         ShopFixture::SetUp();
-        ShopNetMgr::Instance().Init();
-        ShopDataMgr::Instance().Init();
+        StartShop();
     }
     void TearDown() override {
         RemoveNamedSprites();

@@ -25,8 +25,7 @@ class ShopGiftBagTest : public ShopFixture {
 protected:
     void SetUp() override {
         ShopFixture::SetUp();
-        ShopNetMgr::Instance().Init();
-        ShopDataMgr::Instance().Init();
+        StartShop();
         page = Open<ShopPage>();
         ASSERT_NE(page, nullptr);
     }

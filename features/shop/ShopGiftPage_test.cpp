@@ -22,8 +22,7 @@ class ShopGiftTest : public ShopFixture {
 protected:
     void SetUp() override {
         ShopFixture::SetUp();
-        ShopNetMgr::Instance().Init();
-        ShopDataMgr::Instance().Init();
+        StartShop();
         ShopHooks::GetTargetGiftEntryListByType = [this](uint32_t type) {
             std::vector<const net::CSTargetGiftEntry*> out;
             for (const auto& g : gifts)

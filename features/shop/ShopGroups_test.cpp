@@ -49,8 +49,7 @@ class ShopGroupsTest : public ShopFixture {
 protected:
     void SetUp() override {
         ShopFixture::SetUp();
-        ShopNetMgr::Instance().Init();
-        ShopDataMgr::Instance().Init();
+        StartShop();
         GameEvent::AddListener(ICommUI_Event::ShowTipTitleConfirmUI(),
                                EventListener::Callable(this, [this](const std::shared_ptr<ButtonTipTitleConfirmUIParam>& p) { confirms.push_back(p); }));
         page = Open<ShopPage>();

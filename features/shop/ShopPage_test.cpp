@@ -40,8 +40,7 @@ class ShopPageTest : public ShopFixture {
 protected:
     void SetUp() override {
         ShopFixture::SetUp();
-        ShopNetMgr::Instance().Init();
-        ShopDataMgr::Instance().Init();
+        StartShop();
     }
     void TearDown() override {
         ShopHooks::PlayUISound = nullptr;

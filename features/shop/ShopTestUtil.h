@@ -33,6 +33,8 @@ protected:
     void AdvanceReal(double seconds);
     // A bag stack of the item.
     void GiveItem(uint32_t itemId, uint32_t count);
+    // The shop's request and data managers started, as the client starts them.
+    static void StartShop();
 
     // A package of the command, its member created.
     static std::unique_ptr<net::CSPkg> Pkg(int32_t cmd);

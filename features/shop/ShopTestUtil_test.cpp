@@ -12,7 +12,9 @@
 #include "core/services/DJson.h"
 #include "core/util/RedNoteMgr.h"
 #include "core/util/TimeUtil.h"
+#include "features/shop/ShopDataMgr.h"
 #include "features/shop/ShopModules.h"
+#include "features/shop/ShopNetMgr.h"
 #include "ui/framework/TestRole.h"
 #include "net/game/GameClient.h"
 #include "protocol/schema/Constants.h"
@@ -66,6 +68,11 @@ void ShopFixture::GiveItem(uint32_t itemId, uint32_t count) {
     bag->ItemData[0].ItemID = itemId;
     bag->ItemData[0].StackCnt = count;
     m_player->UpdateRoleBagData(*bag);
+}
+
+void ShopFixture::StartShop() {
+    ShopNetMgr::Instance().Init();
+    ShopDataMgr::Instance().Init();
 }
 
 std::unique_ptr<net::CSPkg> ShopFixture::Pkg(int32_t cmd) {

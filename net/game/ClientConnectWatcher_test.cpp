@@ -11,8 +11,7 @@
 #include "core/app/GameTime.h"
 #include "core/services/DJson.h"
 #include "core/util/WukPlatform.h"
-#include "net/NetTestUtil.h"
-#include "net/game/GameClient.h"
+#include "net/game/GameClientTestUtil.h"
 #include "net/http/DHttpRequest.h"
 
 namespace KyvGame {
@@ -21,19 +20,8 @@ namespace {
 using WukGame::ClientSocketEventType;
 using Status = ClientConnectWatcherStatus;
 
-class ClientConnectWatcherTest : public NetTest::NetFixture {
+class ClientConnectWatcherTest : public NetTest::FakeSocketClientFixture {
 protected:
-    void SetUp() override {
-        NetFixture::SetUp();
-        m_hooks.params = {{502, 5.0f}, {503, 2.0f}, {504, 2.0f}, {505, 5.0f}};
-        WukGame::DGameClientFactory::RegistImp(&m_factory);
-        m_client = std::make_unique<GameClient>(m_hooks);
-        m_socket = m_factory.sockets.back();
-    }
-    void TearDown() override {
-        m_client.reset();
-        NetFixture::TearDown();
-    }
     void Frame(float dt = 0.1f) {
         GameTime::unscaledTime += dt;
         m_client->OnUpdate();
@@ -49,11 +37,6 @@ protected:
         ASSERT_EQ(m_client->LastNetErrCode(), 2);
     }
     ClientConnectWatcher& Watcher() { return m_client->ConnectWatcher(); }
-
-    NetTest::RecordingHooks m_hooks;
-    NetTest::FakeClientFactory m_factory;
-    std::unique_ptr<GameClient> m_client;
-    NetTest::FakeClientSocket* m_socket = nullptr;
 };
 
 TEST_F(ClientConnectWatcherTest, ThreeAutomaticAttemptsThenTheDialogWhichReopensAfterEachFailedRetry) {

@@ -9,7 +9,7 @@
 #include "core/app/GameTime.h"
 #include "core/codec/PbBytes.h"
 #include "engine/Application.h"
-#include "net/NetTestUtil.h"
+#include "net/game/GameClientTestUtil.h"
 #include "net/game/ProtoUtil.h"
 #include "protocol/schema/Constants.h"
 #include "protocol/schema/catalogue.h"
@@ -24,19 +24,11 @@ using WukGame::ClientSocketEventType;
 
 constexpr const char* kPlatformKey = "platform-key";
 
-class GameClientTest : public NetTest::NetFixture {
+class GameClientTest : public NetTest::FakeSocketClientFixture {
 protected:
     void SetUp() override {
-        NetFixture::SetUp();
-        m_hooks.params = {{502, 5.0f}, {503, 2.0f}, {504, 2.0f}, {505, 5.0f}};
-        WukGame::DGameClientFactory::RegistImp(&m_factory);
-        m_client = std::make_unique<GameClient>(m_hooks);
+        FakeSocketClientFixture::SetUp();
         m_client->SetEncryptKey(kPlatformKey);
-        m_socket = m_factory.sockets.back();
-    }
-    void TearDown() override {
-        m_client.reset();
-        NetFixture::TearDown();
     }
 
     void Frame(float dt = 1.0f / 60.0f) {
@@ -71,10 +63,6 @@ protected:
         });
     }
 
-    NetTest::RecordingHooks m_hooks;
-    NetTest::FakeClientFactory m_factory;
-    std::unique_ptr<GameClient> m_client;
-    NetTest::FakeClientSocket* m_socket = nullptr;
     std::vector<std::string> m_calls;
     uint32_t m_simpleKey = 0;
 };

@@ -39,6 +39,12 @@ protected:
         auto say = [this, name, init] { log.push_back(std::string(init ? "step:" : "clear:") + name); };
         EXPECT_TRUE(init ? registry.RegisterInitStep(name, say) : registry.RegisterLogoutStep(name, say));
     }
+    // A fight runs; leaving it and closing the windows are logged.
+    void InABattle() {
+        registry.isBattleRunning = [] { return true; };
+        registry.leaveBattle = [this] { log.push_back("leaveBattle"); };
+        registry.closeAllWindows = [this] { log.push_back("closeAll"); };
+    }
 
     std::vector<std::string> log;
     std::vector<std::unique_ptr<StubModule>> stubs;
@@ -110,9 +116,7 @@ TEST_F(DataCenterTest, LogoutClearsInOrderAndShowsTheLogin) {
     Step(false, "ActivityDataMgr");
     Step(false, "HeroDrawAtlasDataMgr");
     Step(false, "ZhanLingTimeTypeDataMgr");
-    registry.isBattleRunning = [] { return true; };
-    registry.leaveBattle = [this] { log.push_back("leaveBattle"); };
-    registry.closeAllWindows = [this] { log.push_back("closeAll"); };
+    InABattle();
     EventLog events;
     events.ListenAll();
     DataCenterSys centre(registry);
@@ -130,9 +134,7 @@ TEST_F(DataCenterTest, LogoutClearsInOrderAndShowsTheLogin) {
 
 TEST_F(DataCenterTest, LogoutWithoutARoleOnlyLeavesTheBattle) {
     Stub("HeroNetMgr");
-    registry.isBattleRunning = [] { return true; };
-    registry.leaveBattle = [this] { log.push_back("leaveBattle"); };
-    registry.closeAllWindows = [this] { log.push_back("closeAll"); };
+    InABattle();
     EventLog events;
     events.ListenAll();
     DataCenterSys centre(registry);

@@ -85,7 +85,6 @@ public:
     static constexpr int32_t kBootyAd = 6;
     static constexpr int32_t kPassAdPrivilege = 14;
 
-    UIWindowType GetWindowType() const override { return UIWindowType::WindowNormal; }
     ModalType GetModalType() const override { return ModalType::UndertintHaveClose; }
     void ScriptGenerator() override;
     void BindMemberProperty() override;
@@ -116,8 +115,6 @@ class BattleSupplyBoxUI : public UIWindow {
 public:
     static constexpr int32_t kCountdownText = 20340002;
 
-    UIWindowType GetWindowType() const override { return UIWindowType::WindowNormal; }
-    ModalType GetModalType() const override { return ModalType::NormalType; }
     void ScriptGenerator() override;
     void BindMemberProperty() override;
     void RegisterEvent() override;
@@ -174,8 +171,6 @@ public:
     static constexpr int32_t kKeepText = 20010002;
     static constexpr int32_t kCancelText = 20010001;
 
-    UIWindowType GetWindowType() const override { return UIWindowType::WindowNormal; }
-    ModalType GetModalType() const override { return ModalType::NormalType; }
     void ScriptGenerator() override;
     void BindMemberProperty() override;
     void RegisterEvent() override;

@@ -106,7 +106,6 @@ public:
     static constexpr int32_t kFuncEquip = 702;
     static constexpr int32_t kTabClickSound = 5;
 
-    UIWindowType GetWindowType() const override { return UIWindowType::WindowNormal; }
     ModalType GetModalType() const override { return ModalType::NormalHaveClose; }
     void ScriptGenerator() override;
     void BindMemberProperty() override;

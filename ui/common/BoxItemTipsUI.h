@@ -78,7 +78,6 @@ public:
     // Opens (or refills) the window for an owned box.
     static void Open(const GoodsInfo* info, const BootyBaseShowData& showData);
 
-    UIWindowType GetWindowType() const override { return UIWindowType::WindowNormal; }
     ModalType GetModalType() const override { return ModalType::NormalHaveClose; }
     void ScriptGenerator() override;
     void RegisterEvent() override;
@@ -170,8 +169,6 @@ public:
     static constexpr int32_t kNoPickTip = 21041441;
     static constexpr int32_t kTooManyTip = 21041442;
 
-    UIWindowType GetWindowType() const override { return UIWindowType::WindowNormal; }
-    ModalType GetModalType() const override { return ModalType::NormalType; }
     void ScriptGenerator() override;
     void BindMemberProperty() override;
     void RegisterEvent() override;

@@ -193,7 +193,6 @@ public:
     // Opens the window (pop tween) and calls Init with THEME_01, unless one is open already.
     static void Open(ResDef::GoodsTypeDefine type, uint32_t itemId, uint32_t wxShareID);
 
-    UIWindowType GetWindowType() const override { return UIWindowType::WindowNormal; }
     ModalType GetModalType() const override { return ModalType::UndertintHaveClose; }
     void ScriptGenerator() override;
     void BindMemberProperty() override;

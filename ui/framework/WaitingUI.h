@@ -27,16 +27,20 @@ struct WaitUISeq {
     static constexpr uint32_t WAIT_SHOW_AD_SEQID = 1000009;
 };
 
-// The network waiting overlay: near-transparent at once, spinner and text after 1 s, gone after 10 s.
-class WaitingUI : public UIWindow {
+// A waiting overlay: above every window, see-through, neither counted nor cleared with the window
+// stack, and gone after MAX_WAITING_UI_SHOW_TIME seconds.
+class WaitingOverlay : public UIWindow {
 public:
     static constexpr float MAX_WAITING_UI_SHOW_TIME = 10;
 
     UIWindowType GetWindowType() const override { return UIWindowType::WindowTop; }
-    ModalType GetModalType() const override { return ModalType::TransparentType; }
     bool IsSpecUI() const override { return true; }
     bool IsFixedUI() const override { return true; }
+};
 
+// The network waiting overlay: near-transparent at once, spinner and text after 1 s, gone after 10 s.
+class WaitingUI : public WaitingOverlay {
+public:
     void ScriptGenerator() override;
     void BindMemberProperty() override;
     void OnVisible() override;
@@ -62,15 +66,8 @@ private:
 };
 
 // The overlay shown while windows load, keyed by the loading window's class name.
-class AsyncWaitingUI : public UIWindow {
+class AsyncWaitingUI : public WaitingOverlay {
 public:
-    static constexpr float MAX_WAITING_UI_SHOW_TIME = 10;
-
-    UIWindowType GetWindowType() const override { return UIWindowType::WindowTop; }
-    ModalType GetModalType() const override { return ModalType::TransparentType; }
-    bool IsSpecUI() const override { return true; }
-    bool IsFixedUI() const override { return true; }
-
     void ScriptGenerator() override;
     void OnCreate() override;
     void OnVisible() override;

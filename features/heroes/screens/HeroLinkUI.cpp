@@ -249,42 +249,64 @@ void HeroLinkUI::OnClickConfirm() {
     Close();
 }
 
-// ---- confirm window ----
+// ---- the pair and its change table ----
 
-void HeroSureLinkUI::ScriptGenerator() {
+void HeroLinkPairUI::ScriptGenerator() {
     m_tfSpHero = FindChild("bg/m_tfSpHero");
     m_tfTargetHero = FindChild("bg/m_tfTargetHero");
-    m_tfAttrChange = FindChild("bg/m_tfAttrChange");
-    m_itemAttrData = ObjectAt(*this, "bg/m_tfAttrChange/m_itemAttrData");
-    HeroUi::SetActive(m_itemAttrData.get(), false);
-    m_btnConfirm = FindChildComponent<Engine::Button>("bg/m_btnConfirm");
     m_btnClose = FindChildComponent<Engine::Button>("bg/m_btnClose");
 }
 
-void HeroSureLinkUI::BindMemberProperty() {
-    if (m_btnConfirm) m_btnConfirm->onClick.AddListener([this] { OnClickConfirm(); });
+void HeroLinkPairUI::BindMemberProperty() {
     if (m_btnClose) m_btnClose->onClick.AddListener([this] { Close(); });
 }
 
-void HeroSureLinkUI::RegisterEvent() { AddUIEvent(IHeroUI_Event::OnHeroLinkSuc(), this, &HeroSureLinkUI::OnHeroLinkSuc); }
-
-void HeroSureLinkUI::OnCreate() {
+void HeroLinkPairUI::OnCreate() {
     m_spHeroShow = MakeCard(*this, m_tfSpHero.get());
     m_targerHeroShow = MakeCard(*this, m_tfTargetHero.get());
+}
+
+void HeroLinkChangeUI::ScriptGenerator() {
+    HeroLinkPairUI::ScriptGenerator();
+    m_tfAttrChange = FindChild("bg/m_tfAttrChange");
+    m_itemAttrData = ObjectAt(*this, "bg/m_tfAttrChange/m_itemAttrData");
+    HeroUi::SetActive(m_itemAttrData.get(), false);
+}
+
+void HeroLinkChangeUI::OnCreate() {
+    HeroLinkPairUI::OnCreate();
     m_baseAttrList = HeroLinkAttrRows();
 }
+
+void HeroLinkChangeUI::ShowChange(uint32_t nowStar, uint32_t newStar, uint32_t nowLv, uint32_t newLv,
+                                  const HeroActorAttrData& now, const HeroActorAttrData& after) {
+    ShowCard(m_spHeroShow, m_spHero, false);
+    ShowCard(m_targerHeroShow, m_targetHero, false);
+    AdjustIconNum(&m_attrShowItemList, static_cast<int>(m_baseAttrList.size() + 2), m_tfAttrChange.get(), m_itemAttrData.get());
+    FillChangeRows(m_attrShowItemList, m_baseAttrList, nowStar, newStar, nowLv, newLv, now, after);
+}
+
+// ---- confirm window ----
+
+void HeroSureLinkUI::ScriptGenerator() {
+    HeroLinkChangeUI::ScriptGenerator();
+    m_btnConfirm = FindChildComponent<Engine::Button>("bg/m_btnConfirm");
+}
+
+void HeroSureLinkUI::BindMemberProperty() {
+    HeroLinkChangeUI::BindMemberProperty();
+    if (m_btnConfirm) m_btnConfirm->onClick.AddListener([this] { OnClickConfirm(); });
+}
+
+void HeroSureLinkUI::RegisterEvent() { AddUIEvent(IHeroUI_Event::OnHeroLinkSuc(), this, &HeroSureLinkUI::OnHeroLinkSuc); }
 
 void HeroSureLinkUI::Init(const HeroDataEntryPtr& spHero, const HeroDataEntryPtr& targetHero) {
     m_spHero = spHero;
     m_targetHero = targetHero;
     if (!spHero || !targetHero) return;
-    ShowCard(m_spHeroShow, spHero, false);
-    ShowCard(m_targerHeroShow, targetHero, false);
-    AdjustIconNum(&m_attrShowItemList, static_cast<int>(m_baseAttrList.size() + 2), m_tfAttrChange.get(), m_itemAttrData.get());
     const HeroActorAttrData after =
         spHero->GetHeroAttrData(m_afterLinkAttrMgr, spHero->HeroId, targetHero->HeroLv, targetHero->Star, {});
-    FillChangeRows(m_attrShowItemList, m_baseAttrList, spHero->Star, targetHero->Star, spHero->HeroLv, targetHero->HeroLv,
-                   spHero->BaseAttrData(), after);
+    ShowChange(spHero->Star, targetHero->Star, spHero->HeroLv, targetHero->HeroLv, spHero->BaseAttrData(), after);
 }
 
 void HeroSureLinkUI::OnClickConfirm() {
@@ -301,21 +323,14 @@ void HeroSureLinkUI::OnHeroLinkSuc() {
 // ---- cancel window ----
 
 void HeroTryCancelLinkUI::ScriptGenerator() {
-    m_tfSpHero = FindChild("bg/m_tfSpHero");
-    m_tfTargetHero = FindChild("bg/m_tfTargetHero");
+    HeroLinkPairUI::ScriptGenerator();
     m_textContent = FindChildComponent<Engine::Text>("bg/m_textContent");
     m_btnConfirm = FindChildComponent<Engine::Button>("bg/m_btnConfirm");
-    m_btnClose = FindChildComponent<Engine::Button>("bg/m_btnClose");
 }
 
 void HeroTryCancelLinkUI::BindMemberProperty() {
+    HeroLinkPairUI::BindMemberProperty();
     if (m_btnConfirm) m_btnConfirm->onClick.AddListener([this] { OnClickConfirm(); });
-    if (m_btnClose) m_btnClose->onClick.AddListener([this] { Close(); });
-}
-
-void HeroTryCancelLinkUI::OnCreate() {
-    m_spHeroShow = MakeCard(*this, m_tfSpHero.get());
-    m_targerHeroShow = MakeCard(*this, m_tfTargetHero.get());
 }
 
 void HeroTryCancelLinkUI::Init(const HeroDataEntryPtr& spHero) {
@@ -338,24 +353,13 @@ void HeroTryCancelLinkUI::OnClickConfirm() {
 // ---- result window ----
 
 void HeroLinkResultUI::ScriptGenerator() {
+    HeroLinkChangeUI::ScriptGenerator();
     m_imgTitle = FindChildComponent<Engine::Image>("bg/m_imgTitle");
-    m_tfSpHero = FindChild("bg/m_tfSpHero");
-    m_tfTargetHero = FindChild("bg/m_tfTargetHero");
-    m_tfAttrChange = FindChild("bg/m_tfAttrChange");
-    m_itemAttrData = ObjectAt(*this, "bg/m_tfAttrChange/m_itemAttrData");
-    HeroUi::SetActive(m_itemAttrData.get(), false);
-    m_btnClose = FindChildComponent<Engine::Button>("bg/m_btnClose");
-}
-
-void HeroLinkResultUI::BindMemberProperty() {
-    if (m_btnClose) m_btnClose->onClick.AddListener([this] { Close(); });
 }
 
 void HeroLinkResultUI::OnCreate() {
     HeroUi::PlaySound(kSoundUpSuccess);
-    m_spHeroShow = MakeCard(*this, m_tfSpHero.get());
-    m_targerHeroShow = MakeCard(*this, m_tfTargetHero.get());
-    m_baseAttrList = HeroLinkAttrRows();
+    HeroLinkChangeUI::OnCreate();
 }
 
 void HeroLinkResultUI::Init(uint32_t spHeroNo, uint32_t targerHeroNo, bool isCancelLink) {
@@ -366,9 +370,6 @@ void HeroLinkResultUI::Init(uint32_t spHeroNo, uint32_t targerHeroNo, bool isCan
     if (!m_spHero || !m_targetHero) return;
     const ResDef::HeroBaseConfig* base = m_spHero->BaseCfg();
     const ResDef::HeroGradingConfig* grading = base ? HeroConfigMgr::Instance().GetHeroGradingConfig(base->Grading) : nullptr;
-    ShowCard(m_spHeroShow, m_spHero, false);
-    ShowCard(m_targerHeroShow, m_targetHero, false);
-    AdjustIconNum(&m_attrShowItemList, static_cast<int>(m_baseAttrList.size() + 2), m_tfAttrChange.get(), m_itemAttrData.get());
     const uint32_t unlinkedLv = 1;
     const uint32_t unlinkedStar = grading ? grading->InitStar : 0;
     uint32_t nowLv = unlinkedLv, nowStar = unlinkedStar, newLv = m_targetHero->HeroLv, newStar = m_targetHero->Star;
@@ -378,7 +379,7 @@ void HeroLinkResultUI::Init(uint32_t spHeroNo, uint32_t targerHeroNo, bool isCan
     }
     const HeroActorAttrData before = m_spHero->GetHeroAttrData(m_beforeLinkAttrMgr, m_spHero->HeroId, nowLv, nowStar, {});
     const HeroActorAttrData after = m_spHero->GetHeroAttrData(m_afterLinkAttrMgr, m_spHero->HeroId, newLv, newStar, {});
-    FillChangeRows(m_attrShowItemList, m_baseAttrList, nowStar, newStar, nowLv, newLv, before, after);
+    ShowChange(nowStar, newStar, nowLv, newLv, before, after);
 }
 
 }  // namespace KyvGame

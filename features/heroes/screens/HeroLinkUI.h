@@ -128,93 +128,92 @@ private:
 // The attribute rows of the change tables: the panel's basic attributes.
 std::vector<const ResDef::AttrDataConfig*> HeroLinkAttrRows();
 
-// Confirms a link with the table of what changes; stays open until the link succeeded.
-class HeroSureLinkUI : public UIWindow {
+// A hero beside its link partner, each on a card that takes no press.
+class HeroLinkPairUI : public UIWindow {
 public:
     ModalType GetModalType() const override { return ModalType::NormalHaveClose; }
     void ScriptGenerator() override;
     void BindMemberProperty() override;
-    void RegisterEvent() override;
     void OnCreate() override;
-
-    void Init(const HeroDataEntryPtr& spHero, const HeroDataEntryPtr& targetHero);
-    void OnClickConfirm();
-    const std::vector<HeroLinkAttrChangeItem*>& Rows() const { return m_attrShowItemList; }
 
     Engine::Ref<Engine::Transform> m_tfSpHero;
     Engine::Ref<Engine::Transform> m_tfTargetHero;
-    Engine::Ref<Engine::Transform> m_tfAttrChange;
-    Engine::Ref<Engine::SceneObject> m_itemAttrData;
-    Engine::Ref<Engine::Button> m_btnConfirm;
     Engine::Ref<Engine::Button> m_btnClose;
 
-private:
-    void OnHeroLinkSuc();
-
+protected:
     HeroDataEntryPtr m_spHero;
     HeroDataEntryPtr m_targetHero;
     HeroPlanPageItem* m_spHeroShow = nullptr;
     HeroPlanPageItem* m_targerHeroShow = nullptr;
+};
+
+// The pair with the table of what a link changes: stars, level, then the panel's basic attributes.
+class HeroLinkChangeUI : public HeroLinkPairUI {
+public:
+    void ScriptGenerator() override;
+    void OnCreate() override;
+    const std::vector<HeroLinkAttrChangeItem*>& Rows() const { return m_attrShowItemList; }
+
+    Engine::Ref<Engine::Transform> m_tfAttrChange;
+    Engine::Ref<Engine::SceneObject> m_itemAttrData;
+
+protected:
+    // Shows both cards and the rows from the now values to the new ones.
+    void ShowChange(uint32_t nowStar, uint32_t newStar, uint32_t nowLv, uint32_t newLv, const HeroActorAttrData& now,
+                    const HeroActorAttrData& after);
+
+    ActorAttrImpactMgr m_afterLinkAttrMgr{"afterLinkAttrMgr"};
+
+private:
     std::vector<const ResDef::AttrDataConfig*> m_baseAttrList;
     std::vector<HeroLinkAttrChangeItem*> m_attrShowItemList;
-    ActorAttrImpactMgr m_afterLinkAttrMgr{"afterLinkAttrMgr"};
+};
+
+// Confirms a link with the table of what changes; stays open until the link succeeded.
+class HeroSureLinkUI : public HeroLinkChangeUI {
+public:
+    void ScriptGenerator() override;
+    void BindMemberProperty() override;
+    void RegisterEvent() override;
+
+    void Init(const HeroDataEntryPtr& spHero, const HeroDataEntryPtr& targetHero);
+    void OnClickConfirm();
+
+    Engine::Ref<Engine::Button> m_btnConfirm;
+
+private:
+    void OnHeroLinkSuc();
 };
 
 // Confirms breaking a link.
-class HeroTryCancelLinkUI : public UIWindow {
+class HeroTryCancelLinkUI : public HeroLinkPairUI {
 public:
     static constexpr int32_t kContentText = 21042836;
 
-    ModalType GetModalType() const override { return ModalType::NormalHaveClose; }
     void ScriptGenerator() override;
     void BindMemberProperty() override;
-    void OnCreate() override;
 
     void Init(const HeroDataEntryPtr& spHero);
     void OnClickConfirm();
 
-    Engine::Ref<Engine::Transform> m_tfSpHero;
-    Engine::Ref<Engine::Transform> m_tfTargetHero;
     Engine::Ref<Engine::Text> m_textContent;
     Engine::Ref<Engine::Button> m_btnConfirm;
-    Engine::Ref<Engine::Button> m_btnClose;
-
-private:
-    HeroDataEntryPtr m_spHero;
-    HeroDataEntryPtr m_targetHero;
-    HeroPlanPageItem* m_spHeroShow = nullptr;
-    HeroPlanPageItem* m_targerHeroShow = nullptr;
 };
 
 // What a link (or its cancel) changed.
-class HeroLinkResultUI : public UIWindow {
+class HeroLinkResultUI : public HeroLinkChangeUI {
 public:
     static constexpr uint32_t kSoundUpSuccess = 429;
 
-    ModalType GetModalType() const override { return ModalType::NormalHaveClose; }
     void ScriptGenerator() override;
-    void BindMemberProperty() override;
     void OnCreate() override;
 
     void Init(uint32_t spHeroNo, uint32_t targerHeroNo, bool isCancelLink);
-    const std::vector<HeroLinkAttrChangeItem*>& Rows() const { return m_attrShowItemList; }
 
     Engine::Ref<Engine::Image> m_imgTitle;
-    Engine::Ref<Engine::Transform> m_tfSpHero;
-    Engine::Ref<Engine::Transform> m_tfTargetHero;
-    Engine::Ref<Engine::Transform> m_tfAttrChange;
-    Engine::Ref<Engine::SceneObject> m_itemAttrData;
-    Engine::Ref<Engine::Button> m_btnClose;
 
 private:
-    HeroDataEntryPtr m_spHero;
-    HeroDataEntryPtr m_targetHero;
-    HeroPlanPageItem* m_spHeroShow = nullptr;
-    HeroPlanPageItem* m_targerHeroShow = nullptr;
-    std::vector<const ResDef::AttrDataConfig*> m_baseAttrList;
-    std::vector<HeroLinkAttrChangeItem*> m_attrShowItemList;
     ActorAttrImpactMgr m_beforeLinkAttrMgr{"beforeLinkAttrMgr"};
-    ActorAttrImpactMgr m_afterLinkAttrMgr{"afterLinkAttrMgr"};
 };
 
 }  // namespace KyvGame
