@@ -24,14 +24,16 @@ struct FuncGateOverride {
     std::vector<int32_t> askedWithTip;
 
     bool IsOpen(int32_t func) const { return open.contains(func) || (openByDefault && !closed.contains(func)); }
+    // One ask, kept as above; a hook of another layer's gate (the jumps') answers through it.
+    bool Ask(int32_t func, bool tip) {
+        const bool isOpen = IsOpen(func);
+        asked.push_back(func);
+        if (tip) askedWithTip.push_back(func);
+        if (!isOpen && tip) tipAsks.push_back(func);
+        return isOpen;
+    }
     void Install() {
-        ConfigHooks::CheckFuncOpen = [this](int32_t func, bool tip) {
-            const bool isOpen = IsOpen(func);
-            asked.push_back(func);
-            if (tip) askedWithTip.push_back(func);
-            if (!isOpen && tip) tipAsks.push_back(func);
-            return isOpen;
-        };
+        ConfigHooks::CheckFuncOpen = [this](int32_t func, bool tip) { return Ask(func, tip); };
     }
     static void Remove() { ConfigHooks::CheckFuncOpen = nullptr; }
 };
