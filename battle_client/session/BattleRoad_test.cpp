@@ -142,7 +142,7 @@ TEST_F(BattleRoadTest, ALevelNamedByTheStartEndsTheChapterWithItsBooty) {
     EXPECT_EQ(Session().WaitReqPkg(), nullptr);
     // The server finished the battle: the driver steps no more.
     const uint32_t frame = BattleCoreSys::Instance().GetFrameID();
-    Frames(80);
+    Frames(300);
     EXPECT_EQ(BattleCoreSys::Instance().GetFrameID(), frame);
 }
 
@@ -315,7 +315,7 @@ TEST_F(BattleRoadTest, ARefusedChapterStartShowsItsTipAndStartsNothing) {
     EXPECT_EQ(info.Difficult, 1);
     EXPECT_EQ(info.MapWidth, 12);
     EXPECT_EQ(info.MapHeight, 7);
-    Frames(10);
+    Frames(20);
     EXPECT_EQ(loadingShown, loads);
     EXPECT_FALSE(Session().IsRunningBattle());
     EXPECT_EQ(BattleCoreSys::Instance().CurrentBattle(), nullptr);
