@@ -211,25 +211,7 @@ void BattleLoopbackFixture::SetUp() {
     ASSERT_TRUE(PumpUntil([&] { return roleIn; }, 600, 1.0f / 60.0f));
 }
 
-void BattleLoopbackFixture::LogInRoleAgain() {
-    auto role = std::make_unique<PlayerData>();
-    role->roleid = kRoleId;
-    DataCenterSys::Instance().SetCurPlayerData(std::move(role));
-    auto login = ProtoUtil::BuildCSMsg(netMacros::CS_CMD_ROLE_LOGIN_REQ);
-    login->Body->RoleLoginReq()->RoleID = kRoleId;
-    GameClient::Instance().SendCSMsg(*login);
-}
-
-std::vector<std::string> BattleLoopbackFixture::Verdicts() const {
-    std::vector<std::string> lines;
-    for (const std::string& line : server->LogLines()) {
-        if (line.rfind("stage ", 0) == 0) lines.push_back(line);
-    }
-    return lines;
-}
-
 void BattleLoopbackFixture::TearDown() {
-    StopWindows();
     GameClient::Instance().Shutdown();
     server.reset();
     BattleClientFixture::TearDown();
@@ -240,7 +222,6 @@ void BattleLoopbackFixture::Frame(float dt) {
     g_clientFactory->Update();
     BattleClientFixture::Frame(dt);
     GameClient::Instance().OnUpdate();
-    if (m_windows) UISys::Instance().OnUpdate();
     g_clientFactory->LateUpdate();
     server->Poll();
     // A little real time lets the socket work finish.
@@ -248,64 +229,5 @@ void BattleLoopbackFixture::Frame(float dt) {
 }
 
 void BattleClientFixture::PlayLikeAPlayer() { BattleSamples::TakeEveryOffer(taps); }
-
-std::vector<uint16_t> BattleLoopbackFixture::Commands() const {
-    std::vector<uint16_t> cmds;
-    for (const auto& p : server->Packets()) {
-        if (p.cmd != netMacros::CS_CMD_HEATBEAT_REQ) cmds.push_back(p.cmd);
-    }
-    return cmds;
-}
-
-int32_t BattleLoopbackFixture::LastStartLevel() const {
-    const auto starts = server->PacketsOf(netMacros::CS_CMD_START_CHAPTER_REQ);
-    if (starts.empty()) return 0;
-    auto pkg = std::make_unique<net::CSPkg>();
-    ProtoBase::PbReadBuf buf(starts.back().package.data(), static_cast<int32_t>(starts.back().package.size()));
-    ProtoBase::PbStack stack;
-    if (pkg->unpack(buf, 0, stack) != 0) return -1;
-    return pkg->Body->StartChapterReq()->LevelInfo.LevelID;
-}
-
-void BattleLoopbackFixture::StartWindows() {
-    const char* src = std::getenv("GC_SOURCE_DIR");
-    const std::filesystem::path dir = std::filesystem::path(src ? src : ".") / "data/ui/UI";
-    for (const auto& entry : std::filesystem::directory_iterator(dir)) {
-        std::ifstream in(entry.path());
-        std::stringstream text;
-        text << in.rdbuf();
-        Engine::Resources::AddFile("UI/" + entry.path().filename().string(), text.str());
-    }
-    TextConfigMgr::SetTableReader(ConfigTextTableReader());
-    UISys::Instance().ResetForTests();
-    ASSERT_TRUE(UISys::Instance().OnInit());
-    m_windows = true;
-}
-
-void BattleLoopbackFixture::StopWindows() {
-    if (!m_windows) return;
-    UISys::Instance().ResetForTests();
-    m_windows = false;
-}
-
-namespace {
-struct WindowTextPeek : Engine::Testing::UiFixture {
-    using UiFixture::VisibleTexts;
-};
-}  // namespace
-
-std::vector<std::string> BattleLoopbackFixture::Texts(UIWindowBase* w) { return WindowTextPeek::VisibleTexts(w->gameObject()); }
-
-bool BattleLoopbackFixture::HasText(UIWindowBase* w, const std::string& part) {
-    for (const std::string& line : Texts(w))
-        if (line.find(part) != std::string::npos) return true;
-    return false;
-}
-
-std::string BattleLoopbackFixture::AllTexts(UIWindowBase* w) {
-    std::string all;
-    for (const std::string& line : Texts(w)) all += line + "\n";
-    return all;
-}
 
 }  // namespace KyvGame::BattleTest

@@ -66,44 +66,15 @@ protected:
 };
 
 // The session against the stand-in game server over loopback TCP playing the game server, the role
-// (with the two sample heroes) logged in.
+// (with the two sample heroes) logged in: for the session's own checks, which the whole client's
+// wiring would answer for itself (the loopback tests of the features run on testing/client's fixture).
 class BattleLoopbackFixture : public BattleClientFixture {
 protected:
     void SetUp() override;
     void TearDown() override;
     void Frame(float dt = 1.0f / 30.0f) override;
 
-    std::vector<uint16_t> Commands() const;
-    // The role logs in once more on a fresh record of it, so that the pushes of a role login reach the
-    // modules that began to listen after the fixture's login.
-    void LogInRoleAgain();
-    // The level of the last chapter start the server received (0 without one, -1 when unreadable).
-    int32_t LastStartLevel() const;
-
-    // The windows over loopback: the UI templates of the source tree, the text table and a fresh UI
-    // system that every frame updates from then on; closed again by StopWindows or the tear-down.
-    void StartWindows();
-    void StopWindows();
-    // Opens a window and waits for its creation; null when it is not created.
-    template <class W>
-    W* Open() {
-        UISys::Mgr()->ShowWindowAsync<W>(nullptr, false, false);
-        PumpUntil([] { return UiTest::CreatedWindow<W>() != nullptr; }, 60);
-        return UiTest::CreatedWindow<W>();
-    }
-    // What a player sees of a window: its visible texts, one line each.
-    static std::vector<std::string> Texts(UIWindowBase* w);
-    static bool HasText(UIWindowBase* w, const std::string& part);
-    static std::string AllTexts(UIWindowBase* w);
-
-    // The server's word on each stage end it replayed, in order ("stage N won, the replay matched
-    // (...)", "stage N refused: ...").
-    std::vector<std::string> Verdicts() const;
-
     std::unique_ptr<StandIn::GameServerStandIn> server;
-
-private:
-    bool m_windows = false;
 };
 
 }  // namespace KyvGame::BattleTest

@@ -6,64 +6,97 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
+#include <memory>
 #include <string>
+#include <vector>
 #include <nlohmann/json.hpp>
 
-#include "battle/frame/Battle.h"
+#include "app/BattleScreensWiring.h"
 #include "battle_client/BattleClientTestUtil.h"
+#include "battle/frame/Battle.h"
 #include "battle_client/driver/BattleCoreSys.h"
 #include "battle_client/session/BattleNetMgr.h"
 #include "battle_client/session/BattleSys.h"
 #include "core/app/GameTimer.h"
-#include "core/codec/PbReadBuf.h"
-#include "core/codec/PbStack.h"
-#include "core/codec/PbWriteBuf.h"
+#include "core/events/EventOwner.h"
 #include "core/events/GameEvent.h"
+#include "core/events/schema/UIEventsAToH.h"
 #include "core/text/TextConfigMgr.h"
 #include "engine/SceneObject.h"
 #include "engine/Time.h"
+#include "features/battle/BattleResultUI.h"
 #include "net/game/GameClient.h"
 #include "protocol/package/CSPkg.h"
 #include "protocol/schema/ChapterFlow.h"
 #include "protocol/schema/Constants.h"
 #include "protocol/schema/catalogue.h"
+#include "testing/client/ClientLoopback.h"
+#include "testing/gameserver/PlayerModel.h"
 
-namespace KyvGame::BattleTest {
+namespace KyvGame {
 namespace {
 
 using net::netMacros;
 using Received = StandIn::GameServerStandIn::Received;
 using Scripted = StandIn::GameServerStandIn::Scripted;
 
-std::unique_ptr<net::CSPkg> Decode(const Received& r) {
-    auto pkg = std::make_unique<net::CSPkg>();
-    ProtoBase::PbReadBuf buf(r.package.data(), static_cast<int32_t>(r.package.size()));
-    ProtoBase::PbStack stack;
-    if (pkg->unpack(buf, 0, stack) != 0) return nullptr;
-    return pkg;
-}
+std::unique_ptr<net::CSPkg> Decode(const Received& r) { return Testing::ClientLoopbackFixture::Unpack(r); }
 
-class BattleRoadTest : public BattleLoopbackFixture {
+// The returning role with the two sample heroes on the main screen; the loading screens and result
+// windows counted as they show.
+class BattleRoadTest : public Testing::ClientLoopbackFixture {
 protected:
+    void SetUpClient() override {
+        ASSERT_TRUE(LogInReturningRole(ReturningRole(), [](StandIn::PlayerModel& p) {
+            if (p.heroes.size() < 2) p.AddHero(1002);
+        })) << log().Text();
+        RecordTips();
+        GameEvent::AddListener(ICommUI_Event::ShowLoadingUI(), EventListener::Callable(&events, [this](std::function<void()>) { ++loadingShown; }));
+        GameEvent::AddListener(ICommUI_Event::OnLoadFinish(), EventListener::Callable(&events, [this] { ++loadFinished; }));
+        GameEvent::AddListener(IBattleUI_Event::ShowBattleResultUI(),
+                               EventListener::Callable(&events, [this](const std::shared_ptr<net::CSNotifyFinChapter>& r) { results.push_back(r); }));
+    }
     BattleSys& Session() { return BattleSys::Instance(); }
     bool InBattle() { return Session().CurBattleState() == ClientBattleState::InBattle; }
+    uint32_t Uin() const { return ReturningAccount().uin; }
+    // Frames with the player's own picks through the battle screens.
+    bool PumpUntil(const std::function<bool()>& done, int maxFrames = 2400) {
+        return Until([&done] {
+            if (done()) return true;
+            BattleScreensWiring::PlayStep();
+            return false;
+        }, maxFrames);
+    }
     // Until the level the server names is loaded and running. The start names the chapter, or one
     // of its levels as the chapter select does.
     void StartChapter(int32_t chapterOrLevel = 101) {
-        PlayLikeAPlayer();
         const int loads = loadingShown;
         BattleNetMgr::Instance().StartChapterReq(chapterOrLevel, 1);
-        ASSERT_TRUE(PumpUntil([&] { return loadingShown > loads && Session().IsRunningBattle() && InBattle(); }));
+        ASSERT_TRUE(PumpUntil([&] { return loadingShown > loads && Session().IsRunningBattle() && InBattle(); })) << log().Text();
     }
     // Plays until the server's word on the chapter came back.
     bool PlayToResult() {
-        return PumpUntil([&] { return !results.empty() || !Session().IsRunningBattle(); }, 8000, 0.25f);
+        return PumpUntil([&] { return !results.empty() || !Session().IsRunningBattle(); }, 12000);
     }
+    // The server's word on each stage end it replayed, in order.
+    std::vector<std::string> Verdicts() const {
+        std::vector<std::string> lines;
+        for (const std::string& line : game->LogLines())
+            if (line.rfind("stage ", 0) == 0) lines.push_back(line);
+        return lines;
+    }
+    int Warnings(const std::string& part) const { return LogCount(part); }
+    std::vector<std::string>& tips = shownTips;
+    EventOwner events;
+    int loadingShown = 0;
+    int loadFinished = 0;
+    std::vector<std::shared_ptr<net::CSNotifyFinChapter>> results;
 };
 
 TEST_F(BattleRoadTest, AChapterStartReplaysItsFirstLevelToTheSameCheckAndGoesOnToTheNext) {
     StartChapter();
-    const std::vector<Received> starts = server->PacketsOf(netMacros::CS_CMD_START_CHAPTER_REQ);
+    const std::vector<Received> starts = game->PacketsOf(netMacros::CS_CMD_START_CHAPTER_REQ);
     ASSERT_EQ(starts.size(), 1u);
     std::unique_ptr<net::CSPkg> start = Decode(starts[0]);
     ASSERT_NE(start, nullptr);
@@ -81,7 +114,7 @@ TEST_F(BattleRoadTest, AChapterStartReplaysItsFirstLevelToTheSameCheckAndGoesOnT
 
     // The sample heroes win the first level: the chapter goes on to its next stage, whose level the
     // server names.
-    ASSERT_TRUE(PumpUntil([&] { return Session().DataMgr().LevelId() == 10102u || !results.empty(); }, 8000, 0.25f))
+    ASSERT_TRUE(PumpUntil([&] { return Session().DataMgr().LevelId() == 10102u || !results.empty(); }, 12000))
         << "frame " << BattleCoreSys::Instance().GetFrameID();
     ASSERT_TRUE(results.empty());
     ASSERT_EQ(Verdicts().size(), 1u);
@@ -97,7 +130,7 @@ TEST_F(BattleRoadTest, ALevelNamedByTheStartEndsTheChapterWithItsBooty) {
     ASSERT_TRUE(PlayToResult()) << "frame " << BattleCoreSys::Instance().GetFrameID();
     ASSERT_EQ(Verdicts().size(), 1u);
     EXPECT_EQ(Verdicts()[0].rfind("stage 10101 won, the replay matched", 0), 0u) << Verdicts()[0];
-    const StandIn::PlayerModel* player = server->PlayerOf(kUin);
+    const StandIn::PlayerModel* player = Model();
     ASSERT_NE(player, nullptr);
     EXPECT_EQ(player->stages.at(10101).passCount, 1u);
     ASSERT_EQ(results.size(), 1u);
@@ -109,17 +142,17 @@ TEST_F(BattleRoadTest, ALevelNamedByTheStartEndsTheChapterWithItsBooty) {
     EXPECT_EQ(Session().WaitReqPkg(), nullptr);
     // The server finished the battle: the driver steps no more.
     const uint32_t frame = BattleCoreSys::Instance().GetFrameID();
-    PumpUntil([] { return false; }, 20, 0.25f);
+    Frames(300);
     EXPECT_EQ(BattleCoreSys::Instance().GetFrameID(), frame);
 }
 
 TEST_F(BattleRoadTest, AStageEndWhoseCheckDataWereChangedIsRefused) {
     // The first report gets no answer; the copy the session re-sends is changed before then.
-    server->Script(netMacros::CS_CMD_LEVEL_FIN_STAGE_REQ, Scripted::Silence());
+    game->Script(netMacros::CS_CMD_LEVEL_FIN_STAGE_REQ, Scripted::Silence());
     StartChapter();
-    ASSERT_TRUE(PumpUntil([&] { return !server->PacketsOf(netMacros::CS_CMD_LEVEL_FIN_STAGE_REQ).empty(); }, 8000, 0.25f));
-    server->ClearScript(netMacros::CS_CMD_LEVEL_FIN_STAGE_REQ);
-    std::unique_ptr<net::CSPkg> pkg = Decode(server->PacketsOf(netMacros::CS_CMD_LEVEL_FIN_STAGE_REQ).at(0));
+    ASSERT_TRUE(PumpUntil([&] { return !game->PacketsOf(netMacros::CS_CMD_LEVEL_FIN_STAGE_REQ).empty(); }, 12000));
+    game->ClearScript(netMacros::CS_CMD_LEVEL_FIN_STAGE_REQ);
+    std::unique_ptr<net::CSPkg> pkg = Decode(game->PacketsOf(netMacros::CS_CMD_LEVEL_FIN_STAGE_REQ).at(0));
     ASSERT_NE(pkg, nullptr);
     pkg->Body->LevelFinStageReq()->ClientData.PlayerRunCheckData.PlayerRunData[0].TaskEventData.KillEntityNum += 1;
     Session().KeepWaitReqForTests(std::move(pkg));
@@ -131,29 +164,29 @@ TEST_F(BattleRoadTest, AStageEndWhoseCheckDataWereChangedIsRefused) {
     EXPECT_FALSE(Session().IsRunningBattle());
     EXPECT_EQ(BattleCoreSys::Instance().CurrentBattle(), nullptr);
     EXPECT_FALSE(tips.empty());
-    EXPECT_EQ(server->PlayerOf(kUin)->stages.count(10101), 0u);
+    EXPECT_EQ(Model()->stages.count(10101), 0u);
 }
 
 // The server takes a stage end only for the stage it started, once: the same record sent again grants
 // nothing, a record claiming another difficulty is refused, and a record with bytes flipped is refused
 // or grants exactly what the true one does. Each attempt finds the stage unfinished again.
 TEST_F(BattleRoadTest, AStageEndIsTakenOnceAndOnlyForTheStageTheServerStarted) {
-    server->Script(netMacros::CS_CMD_LEVEL_FIN_STAGE_REQ, Scripted::Silence());
+    game->Script(netMacros::CS_CMD_LEVEL_FIN_STAGE_REQ, Scripted::Silence());
     StartChapter(10101);
-    ASSERT_TRUE(PumpUntil([&] { return !server->PacketsOf(netMacros::CS_CMD_LEVEL_FIN_STAGE_REQ).empty(); }, 8000, 0.25f));
-    server->ClearScript(netMacros::CS_CMD_LEVEL_FIN_STAGE_REQ);
+    ASSERT_TRUE(PumpUntil([&] { return !game->PacketsOf(netMacros::CS_CMD_LEVEL_FIN_STAGE_REQ).empty(); }, 12000));
+    game->ClearScript(netMacros::CS_CMD_LEVEL_FIN_STAGE_REQ);
     // The test sends the stage ends itself from here on.
     Session().KeepWaitReqForTests(nullptr);
-    const std::vector<uint8_t> valid = server->PacketsOf(netMacros::CS_CMD_LEVEL_FIN_STAGE_REQ).at(0).package;
-    ASSERT_NE(server->PlayerOf(kUin)->FindFeature("battle"), nullptr);
-    const nlohmann::json unfinished = *server->PlayerOf(kUin)->FindFeature("battle");
-    auto restart = [&] { ASSERT_TRUE(server->UpdatePlayer(kUin, [&](StandIn::PlayerModel& p) { p.Feature("battle") = unfinished; })); };
+    const std::vector<uint8_t> valid = game->PacketsOf(netMacros::CS_CMD_LEVEL_FIN_STAGE_REQ).at(0).package;
+    ASSERT_NE(Model()->FindFeature("battle"), nullptr);
+    const nlohmann::json unfinished = *Model()->FindFeature("battle");
+    auto restart = [&] { ASSERT_TRUE(game->UpdatePlayer(Uin(), [&](StandIn::PlayerModel& p) { p.Feature("battle") = unfinished; })); };
     struct Grant {
         uint32_t gold;
         uint32_t passes;
     };
     auto granted = [&] {
-        const StandIn::PlayerModel* p = server->PlayerOf(kUin);
+        const StandIn::PlayerModel* p = Model();
         auto it = p->stages.find(10101);
         return Grant{p->gold, it == p->stages.end() ? 0u : it->second.passCount};
     };
@@ -162,7 +195,7 @@ TEST_F(BattleRoadTest, AStageEndIsTakenOnceAndOnlyForTheStageTheServerStarted) {
         if (pkg == nullptr) return "does not unpack";
         const size_t verdicts = Verdicts().size();
         GameClient::Instance().SendCSMsg(*pkg);
-        if (!PumpUntil([&] { return Verdicts().size() > verdicts; }, 200, 0.25f)) return "no verdict";
+        if (!PumpUntil([&] { return Verdicts().size() > verdicts; }, 800)) return "no verdict";
         return Verdicts().back();
     };
     auto decode = [&](const std::vector<uint8_t>& bytes) {
@@ -213,15 +246,17 @@ TEST_F(BattleRoadTest, AStageEndWithoutAnAnswerIsResentUntilTheServerAnswers) {
     // Three reports get no answer: the client's own answer time-out (5 s) passes in between.
     Scripted silence = Scripted::Silence();
     silence.times = 3;
-    server->Script(netMacros::CS_CMD_LEVEL_FIN_STAGE_REQ, silence);
+    game->Script(netMacros::CS_CMD_LEVEL_FIN_STAGE_REQ, silence);
     StartChapter(10101);
-    ASSERT_TRUE(PumpUntil([&] { return Session().CurBattleState() == ClientBattleState::WaitFinStage; }, 8000, 0.25f));
+    ASSERT_TRUE(PumpUntil([&] {
+        return Session().CurBattleState() == ClientBattleState::WaitFinStage && !game->PacketsOf(netMacros::CS_CMD_LEVEL_FIN_STAGE_REQ).empty();
+    }, 12000));
     ASSERT_NE(Session().WaitReqPkg(), nullptr);
-    const std::vector<uint8_t> first = server->PacketsOf(netMacros::CS_CMD_LEVEL_FIN_STAGE_REQ).at(0).package;
+    const std::vector<uint8_t> first = game->PacketsOf(netMacros::CS_CMD_LEVEL_FIN_STAGE_REQ).at(0).package;
     // Re-sent every 3 s of unscaled time, also while the game is paused.
     Engine::Time::SetTimeScale(0);
-    ASSERT_TRUE(PumpUntil([&] { return !results.empty(); }, 200, 0.25f));
-    const std::vector<Received> reports = server->PacketsOf(netMacros::CS_CMD_LEVEL_FIN_STAGE_REQ);
+    ASSERT_TRUE(PumpUntil([&] { return !results.empty(); }, 4000));
+    const std::vector<Received> reports = game->PacketsOf(netMacros::CS_CMD_LEVEL_FIN_STAGE_REQ);
     ASSERT_EQ(reports.size(), 4u);
     for (const Received& r : reports) EXPECT_EQ(r.package, first) << "the same report each time";
     EXPECT_EQ(Warnings("battle fin req timeout 3"), 3);
@@ -248,7 +283,11 @@ TEST_F(BattleRoadTest, TwoBattlesInARowLeaveNothingBehind) {
         EXPECT_EQ(Session().DataMgr().LevelId(), 10101u) << round;
         ASSERT_TRUE(PlayToResult());
         Session().LeaveBattle(true, false, nullptr, 0);
-        PumpUntil([] { return false; }, 3);
+        // The result window and its timers are the screens', not the battle's; the screens' once
+        // timers run out.
+        Mgr().CloseWindow<BattleResultUI>();
+        Frames(3);
+        Until([timers] { return GameTimerMgr::Instance().GetLiveTimerCount() <= timers; }, 600);
         EXPECT_FALSE(Session().IsRunningBattle());
         EXPECT_EQ(BattleCoreSys::Instance().CurrentBattle(), nullptr);
         EXPECT_EQ(Session().LogicVisual().Owner(), nullptr);
@@ -262,12 +301,12 @@ TEST_F(BattleRoadTest, TwoBattlesInARowLeaveNothingBehind) {
 }
 
 TEST_F(BattleRoadTest, ARefusedChapterStartShowsItsTipAndStartsNothing) {
-    server->Script(netMacros::CS_CMD_START_CHAPTER_REQ, Scripted::Error(21041318));
+    game->Script(netMacros::CS_CMD_START_CHAPTER_REQ, Scripted::Error(21041318));
     const int loads = loadingShown;
     BattleNetMgr::Instance().StartChapterReq(10101, 1);
     ASSERT_TRUE(PumpUntil([&] { return !tips.empty(); }));
     EXPECT_EQ(tips, std::vector<std::string>{G::R(21041318)});
-    const auto sent = server->PacketsOf(netMacros::CS_CMD_START_CHAPTER_REQ);
+    const auto sent = game->PacketsOf(netMacros::CS_CMD_START_CHAPTER_REQ);
     ASSERT_EQ(sent.size(), 1u);
     std::unique_ptr<net::CSPkg> pkg = Decode(sent[0]);
     ASSERT_NE(pkg, nullptr);
@@ -276,7 +315,7 @@ TEST_F(BattleRoadTest, ARefusedChapterStartShowsItsTipAndStartsNothing) {
     EXPECT_EQ(info.Difficult, 1);
     EXPECT_EQ(info.MapWidth, 12);
     EXPECT_EQ(info.MapHeight, 7);
-    PumpUntil([] { return false; }, 10);
+    Frames(20);
     EXPECT_EQ(loadingShown, loads);
     EXPECT_FALSE(Session().IsRunningBattle());
     EXPECT_EQ(BattleCoreSys::Instance().CurrentBattle(), nullptr);
@@ -284,8 +323,32 @@ TEST_F(BattleRoadTest, ARefusedChapterStartShowsItsTipAndStartsNothing) {
 }
 
 
+}  // namespace
+}  // namespace KyvGame
+
+namespace KyvGame::BattleTest {
+namespace {
+
+using net::netMacros;
+using Received = StandIn::GameServerStandIn::Received;
+
+// The session's own table, on the battle client's fixture: in the whole client the rows that log the
+// account out leave the battle with it.
+class BattleRoomStatusTest : public BattleLoopbackFixture {
+protected:
+    BattleSys& Session() { return BattleSys::Instance(); }
+    bool InBattle() { return Session().CurBattleState() == ClientBattleState::InBattle; }
+    static std::unique_ptr<net::CSPkg> Decode(const Received& r) { return Testing::ClientLoopbackFixture::Unpack(r); }
+    void StartChapter(int32_t chapterOrLevel = 101) {
+        PlayLikeAPlayer();
+        const int loads = loadingShown;
+        BattleNetMgr::Instance().StartChapterReq(chapterOrLevel, 1);
+        ASSERT_TRUE(PumpUntil([&] { return loadingShown > loads && Session().IsRunningBattle() && InBattle(); }));
+    }
+};
+
 // The server's room status against the session's own state, one row per case.
-TEST_F(BattleRoadTest, TheRoomStatusCheckFollowsItsTable) {
+TEST_F(BattleRoomStatusTest, TheRoomStatusCheckFollowsItsTable) {
     struct Row {
         const char* what;
         ClientBattleState state;

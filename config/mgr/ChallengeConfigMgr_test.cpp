@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <set>
 
+#include "config/FuncGateOverride.h"
 #include "config/mgr/MgrTestUtil.h"
 
 namespace KyvGame {
@@ -63,15 +64,14 @@ TEST_F(ChallengeConfigMgrTest, ListsKeepOnlyOfferedActivities) {
     EXPECT_EQ(mgr.GetChallengeActCfgsByID(12)->SysOpenID, 101);
     EXPECT_EQ(mgr.GetChallengeActCfgsByID(99), nullptr);
 
-    std::vector<int32_t> asked;
-    ConfigHooks::CheckFuncOpen = [&](int32_t func, bool tips) {
-        EXPECT_FALSE(tips);
-        asked.push_back(func);
-        return func != 101;
-    };
+    testing::FuncGateOverride gates;
+    gates.closed.insert(101);
+    gates.Install();
     EXPECT_EQ(Ids(mgr.GetChallengeActCfgs()), (std::vector<int32_t>{11, 13, 16}));
-    // The gate is asked for every record, the closed ones included.
-    EXPECT_EQ(asked.size(), 6u);
+    // The gate is asked for every record, the closed ones included, and never with its tip.
+    EXPECT_EQ(gates.asked.size(), 6u);
+    EXPECT_TRUE(gates.askedWithTip.empty());
+    testing::FuncGateOverride::Remove();
     EXPECT_EQ(Errors(), 0);
 }
 

@@ -2,6 +2,7 @@
 
 #include <set>
 
+#include "config/FuncGateOverride.h"
 #include "config/mgr/MgrTestUtil.h"
 
 namespace KyvGame {
@@ -136,11 +137,14 @@ protected:
             list.push_back(&o);
         }
         loader.files["RankConfig"] = testing::TableBytes<RankConfig>(list);
-        ConfigHooks::CheckFuncOpen = [this](int32_t func, bool tips) {
-            EXPECT_FALSE(tips);
-            return openFuncs.contains(func);
-        };
+        gates.openByDefault = false;
+        gates.Install();
         ConfigHooks::IsActivityRankOpen = [](uint32_t rank) { return rank == 4; };
+    }
+    // The boards ask their gates quietly.
+    void TearDown() override {
+        EXPECT_TRUE(gates.askedWithTip.empty());
+        ConfigMgrTest::TearDown();
     }
 
     static std::vector<uint32_t> Ids(const std::vector<const RankConfig*>& list) {
@@ -149,18 +153,18 @@ protected:
         return ids;
     }
 
-    std::set<int32_t> openFuncs;
+    testing::FuncGateOverride gates;
 };
 
 TEST_F(RankConfigMgrTest, BoardsToShow) {
     RankConfigMgr mgr;
     // The duplicate row of id 2 is dropped (with its error line); the rest are kept in file order.
     EXPECT_EQ(Ids(mgr.GetShowRankCfgList(false, false)), (std::vector<uint32_t>{1, 6}));
-    openFuncs.insert(309);
+    gates.open.insert(309);
     EXPECT_EQ(Ids(mgr.GetShowRankCfgList(false, false)), (std::vector<uint32_t>{1, 2, 6}));
     EXPECT_EQ(Ids(mgr.GetShowRankCfgList(true, false)), (std::vector<uint32_t>{4}));
     // WeChat: WeChatIsShow alone decides.
-    openFuncs.clear();
+    gates.open.clear();
     EXPECT_EQ(Ids(mgr.GetShowRankCfgList(false, true)), (std::vector<uint32_t>{2, 3}));
     EXPECT_EQ(Ids(mgr.GetShowRankCfgList(true, true)), (std::vector<uint32_t>{2, 3}));
     EXPECT_EQ(Errors("有重复键值"), 1);
@@ -175,7 +179,7 @@ TEST_F(RankConfigMgrTest, OpenCrossServerAndSubBoards) {
 
     EXPECT_TRUE(mgr.CheckRankIsOpen(1, false));
     EXPECT_FALSE(mgr.CheckRankIsOpen(2, false));
-    openFuncs.insert(309);
+    gates.open.insert(309);
     EXPECT_TRUE(mgr.CheckRankIsOpen(2, false));
     EXPECT_FALSE(mgr.CheckRankIsOpen(3, false));
     EXPECT_TRUE(mgr.CheckRankIsOpen(3, true));

@@ -3,7 +3,7 @@
 
 #include <gtest/gtest.h>
 
-#include "config/mgr/ConfigHooks.h"
+#include "config/FuncGateOverride.h"
 #include "config/schema/GamePlaySkill.h"
 #include "config/schema/Hero.h"
 #include "features/battle/BattleScreensHooks.h"
@@ -21,7 +21,7 @@ protected:
         BattleScreensHooks::SeeHeroSkills = [this] { ++seen; };
     }
     void TearDown() override {
-        ConfigHooks::CheckFuncOpen = nullptr;
+        testing::FuncGateOverride::Remove();
         BattleScreensHooks::ResetAll();
         BattleScreensFixture::TearDown();
     }
@@ -32,7 +32,7 @@ protected:
     }
     static uint32_t IdOf(const GongFaItem* item) { return item && item->Cfg() ? item->Cfg()->GongFaID : 0; }
     int seen = 0;
-    std::vector<std::pair<int32_t, bool>> funcChecks;
+    testing::FuncGateOverride gates;
 };
 
 TEST_F(SkillsBookTest, AProfessionShowsItsTechniquesAndTheUpgradesOnlyWhileTreasuresAreOpen) {
@@ -44,11 +44,8 @@ TEST_F(SkillsBookTest, AProfessionShowsItsTechniquesAndTheUpgradesOnlyWhileTreas
     // Profession 1: one level-1, three level-2; 201 upgrades into 301 and 302, the smaller id wins.
     const std::vector<Case> cases = {{"treasures closed", false, {0, 0, 0, 0, 0}}, {"treasures open", true, {301, 0, 0, 0, 0}}};
     for (const Case& c : cases) {
-        const bool open = c.faBao;
-        ConfigHooks::CheckFuncOpen = [this, open](int32_t func, bool tip) {
-            funcChecks.emplace_back(func, tip);
-            return open;
-        };
+        gates.openByDefault = c.faBao;
+        gates.Install();
         BattleSkillsBookUI* book = OpenBook();
         ASSERT_NE(book, nullptr) << c.name;
         EXPECT_EQ(book->Tabs().size(), 3u) << c.name;
@@ -68,9 +65,11 @@ TEST_F(SkillsBookTest, AProfessionShowsItsTechniquesAndTheUpgradesOnlyWhileTreas
         EXPECT_TRUE(Shown(book->Level2()[0]->m_textTag)) << c.name;
         EXPECT_EQ(TextOf(book->Level2()[0]->m_textTag), "进阶") << c.name;
         EXPECT_FALSE(Shown(book->Level2()[1]->m_textTag)) << c.name;
-        funcChecks.clear();
+        gates.asked.clear();
+        gates.askedWithTip.clear();
         book->Level3()[4]->OnClick();
-        EXPECT_EQ(funcChecks, (std::vector<std::pair<int32_t, bool>>{{9, true}})) << c.name << ": an empty slot asks with a tip";
+        EXPECT_EQ(gates.asked, (std::vector<int32_t>{9})) << c.name << ": an empty slot asks with a tip";
+        EXPECT_EQ(gates.askedWithTip, (std::vector<int32_t>{9})) << c.name;
         book->Close();
         Frame();
     }

@@ -10,8 +10,8 @@
 
 #include "battle_client/BattleClientTestUtil.h"
 #include "config/ConfigTextTable.h"
-#include "config/mgr/ConfigHooks.h"
 #include "config/mgr/DailyChallengeConfigMgr.h"
+#include "config/FuncGateOverride.h"
 #include "core/events/GameEvent.h"
 #include "core/events/schema/UIEventsAToH.h"
 #include "core/text/TextConfigMgr.h"
@@ -55,14 +55,14 @@ protected:
         ResLevelNetMgr::Instance().Init();
         PrivilegeDataMgr::Instance().Init();
         TextConfigMgr::SetTableReader(ConfigTextTableReader());
-        ConfigHooks::CheckFuncOpen = [this](int32_t type, bool) { return !closedFuncs.contains(type); };
+        gates.Install();
     }
     void TearDown() override {
         StagesModules::ResetForTests();
         PrivilegeDataMgr::Instance().ClearData();
         EliteChallengeConfigMgr::Instance().EliteChalengeChapterBase = 0;
         RedNoteMgr::Instance().OnRoleLogout();
-        ConfigHooks::CheckFuncOpen = nullptr;
+        testing::FuncGateOverride::Remove();
         PlayerDataHooks::Reset();
         BattleClientFixture::TearDown();
     }
@@ -135,7 +135,7 @@ protected:
         auto node = root->GetDynamicChild(static_cast<uint64_t>(challengeId), "RedNoteDynamicItem")->GetDynamicChild(child, "RedNoteDynamicItem");
         return node->SelfNote();
     }
-    std::set<int32_t> closedFuncs;
+    testing::FuncGateOverride gates;
 };
 
 TEST_F(EliteResDataTest, AttemptsLeftAndTheAttemptLineFollowTheEliteRecord) {
@@ -248,8 +248,8 @@ TEST_F(EliteResDataTest, TheRedDotLightsForAReachedUnclaimedThresholdInAscending
     EliteChallengeDataMgr& elite = EliteChallengeDataMgr::Instance();
     EXPECT_FALSE(elite.CheckEliteChallengeRedPoint()) << "no record";
     for (const Case& c : cases) {
-        closedFuncs.clear();
-        if (c.closed) closedFuncs.insert(EliteChallengeDataMgr::kFuncElite);
+        gates.closed.clear();
+        if (c.closed) gates.closed.insert(EliteChallengeDataMgr::kFuncElite);
         PushElite(0, 0, c.awards);
         elite.TotalStarCnt = c.total;
         EXPECT_EQ(elite.CheckEliteChallengeRedPoint(), c.dot) << c.name;

@@ -10,8 +10,8 @@
 
 #include "battle_client/BattleClientTestUtil.h"
 #include "config/mgr/ClimbTowerCfgMgr.h"
-#include "config/mgr/ConfigHooks.h"
 #include "config/schema/ClimbTower.h"
+#include "config/FuncGateOverride.h"
 #include "core/events/GameEvent.h"
 #include "core/events/schema/UIEventsAToH.h"
 #include "core/util/RedNoteMgr.h"
@@ -43,13 +43,13 @@ protected:
         DailyChallengeNetMgr::Instance().Init();
         ClimbTowerNetMgr::Instance().Init();
         ClimbTowerDataMgr::Instance().OnInit();
-        ConfigHooks::CheckFuncOpen = [this](int32_t type, bool) { return !closed.contains(type); };
+        gates.Install();
         GameEvent::AddListener(IBattleUI_Event::OnPlayerChallengeDataUpdate(), EventListener::Callable(this, [this] { ++challengeEvents; }));
     }
     void TearDown() override {
         StagesModules::ResetForTests();
         RedNoteMgr::Instance().OnRoleLogout();
-        ConfigHooks::CheckFuncOpen = nullptr;
+        testing::FuncGateOverride::Remove();
         BattleClientFixture::TearDown();
     }
     static std::unique_ptr<net::CSPkg> Pkg(int32_t cmd) {
@@ -78,7 +78,7 @@ protected:
         }
         Deliver(*pkg);
     }
-    std::set<int32_t> closed;
+    testing::FuncGateOverride gates;
     int challengeEvents = 0;
 };
 
@@ -172,7 +172,7 @@ TEST_F(StagesDataTest, DailyChallengeDotsFollowTheScoreTheSweepsAndTheStamina) {
     // The row the client lacks was named in the log.
     EXPECT_EQ(Warnings("daily challenge level 7777 has no DailyChallengeCfg row"), 1);
     // With the function closed the dots keep what they had.
-    closed.insert(122);
+    gates.closed.insert(122);
     DailyChallengeDataMgr::Instance().BattlePoint = 0;
     DailyChallengeDataMgr::Instance().UpdateRedNoteState();
     EXPECT_TRUE(Dot(RedNoteNotify::RedDailyChallengeBtn));

@@ -1,7 +1,7 @@
 // The stage windows over loopback: the stand-in's pushes fill the modules at role login, the tower
 // and daily challenge windows show them, their fight buttons start a battle through the chapter start,
-// the battle client plays it to its end, and the stand-in's counts and rewards come back into the
-// modules and the windows' texts; a refused request shows its tip and changes nothing.
+// the player plays it to its end, and the stand-in's counts and rewards come back into the modules and
+// the windows' texts; a refused request shows its tip and changes nothing.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -9,94 +9,112 @@
 #include <string>
 #include <vector>
 
-#include "battle_client/BattleClientTestUtil.h"
+#include "app/BattleScreensWiring.h"
 #include "battle_client/session/BattleSys.h"
-#include "core/app/GameTime.h"
-#include "core/app/GameTimer.h"
+#include "config/schema/DailyEliteChallenge.h"
+#include "core/events/EventOwner.h"
 #include "core/events/GameEvent.h"
 #include "core/events/schema/UIEventsAToH.h"
-#include "core/util/RedNoteMgr.h"
 #include "engine/SceneObject.h"
-#include "features/shop/ShopModules.h"
 #include "features/stages/ChallengeDataMgr.h"
+#include "features/stages/ChapterStartUI.h"
 #include "features/stages/ClimbTowerDataMgr.h"
 #include "features/stages/ClimbTowerFriendLstUI.h"
 #include "features/stages/ClimbTowerUI.h"
-#include "features/stages/StagesHooks.h"
-#include "ui/common/PlayerDetailUI.h"
-#include "ui/common/WidgetUtil.h"
 #include "features/stages/DailyChallengeDataMgr.h"
 #include "features/stages/DailyChallengeUI.h"
 #include "features/stages/EliteChallengeDataMgr.h"
 #include "features/stages/EliteChallengeUI.h"
-#include "config/schema/DailyEliteChallenge.h"
-#include "features/stages/ChapterStartUI.h"
 #include "features/stages/ResLevelDataMgr.h"
 #include "features/stages/ResLevelUI.h"
-#include "features/stages/KeepSkillDataMgr.h"
-#include "features/stages/StagesModules.h"
-#include "features/stages/StagesTestHooks.h"
-#include "session/player/PlayerDataHooks.h"
-#include "net/game/GameClient.h"
-#include "net/game/ProtoUtil.h"
+#include "features/stages/StagesHooks.h"
+#include "protocol/package/CSPkg.h"
+#include "protocol/schema/ChapterFlow.h"
 #include "protocol/schema/Constants.h"
 #include "protocol/schema/catalogue.h"
 #include "session/datacenter/DataCenterSys.h"
 #include "session/player/PlayerData.h"
 #include "session/player/PlayerLevelData.h"
+#include "testing/client/ClientLoopback.h"
 #include "testing/gameserver/PlayerModel.h"
-#include "testing/gameserver/ServerHandlers.h"
 #include "ui/common/ButtonConfirmUIMgr.h"
 #include "ui/common/CommonDialogs.h"
+#include "ui/common/PlayerDetailUI.h"
+#include "ui/common/WidgetUtil.h"
 #include "ui/framework/UIManager.h"
 #include "ui/framework/UISys.h"
 
-namespace KyvGame::BattleTest {
+namespace KyvGame {
 namespace {
 
 using net::netMacros;
 
-class StagesLoopbackTest : public BattleLoopbackFixture {
+// The returning role with the two sample heroes and stamina for the fights, once the stage modules
+// hold the stand-in's pushes.
+class StagesLoopbackTest : public Testing::ClientLoopbackFixture {
 protected:
-    void SetUp() override {
-        BattleLoopbackFixture::SetUp();
-        ChallengeNetMgr::Instance().Init();
-        KeepSkillNetMgr::Instance().Init();
-        DailyChallengeNetMgr::Instance().Init();
-        ClimbTowerNetMgr::Instance().Init();
-        ClimbTowerDataMgr::Instance().OnInit();
-        EliteChallengeNetMgr::Instance().Init();
-        ResLevelNetMgr::Instance().Init();
-        // The role again, now with a record of every level for the server's records to fill.
-        StagesTest::InstallLevelRecordHooks();
-        LogInRoleAgain();
-        ASSERT_NO_FATAL_FAILURE(StartWindows());
+    void SetUpClient() override {
+        ASSERT_TRUE(LogInReturningRole(ReturningRole(), [](StandIn::PlayerModel& p) {
+            if (p.heroes.size() < 2) p.AddHero(1002);
+            p.stamina = 50;
+        })) << log().Text();
+        RecordTips();
         GameEvent::AddListener(ICommUI_Event::ShowCommonButtonTipUI(),
-                               EventListener::Callable(this, [this](const std::shared_ptr<CommonButtonTipUIParam>& p) { dialogs.push_back(p); }));
+                               EventListener::Callable(&events, [this](const std::shared_ptr<CommonButtonTipUIParam>& p) { dialogs.push_back(p); }));
         GameEvent::AddListener(ICommUI_Event::ShowGetRewardUI(),
-                               EventListener::Callable(this, [this](const std::shared_ptr<net::CSBootyAwardList>& list, bool, bool, bool) {
+                               EventListener::Callable(&events, [this](const std::shared_ptr<net::CSBootyAwardList>& list, bool, bool, bool) {
                                    rewards.push_back(list ? list->AwardItemCnt : -1);
                                }));
-        DataCenterSys::Instance().CurPlayerData()->Stma = 50;
-        ASSERT_TRUE(PumpUntil([] {
+        GameEvent::AddListener(IBattleUI_Event::ShowBattleResultUI(),
+                               EventListener::Callable(&events, [this](const std::shared_ptr<net::CSNotifyFinChapter>& r) { results.push_back(r); }));
+        ASSERT_TRUE(Until([] {
             return ClimbTowerDataMgr::Instance().UnlockMaxLevelID != 0 && DailyChallengeDataMgr::Instance().LevelID != 0 &&
                    EliteChallengeDataMgr::Instance().EliteChallengeData != nullptr && !ResLevelDataMgr::Instance().List().empty();
-        }, 600, 1.0f / 60.0f));
+        })) << log().Text();
     }
-    void TearDown() override {
-        StopWindows();
-        StagesModules::ResetForTests();
-        ShopModules::ResetForTests();
-        RedNoteMgr::Instance().OnRoleLogout();
-        PlayerDataHooks::Reset();
-        BattleLoopbackFixture::TearDown();
-    }
+    // The player's own picks through the battle screens, until the server's word on the chapter.
     bool PlayToResult() {
-        PlayLikeAPlayer();
-        return PumpUntil([&] { return !results.empty(); }, 8000, 0.25f);
+        const size_t seen = results.size();
+        return Until([this, seen] {
+            if (results.size() > seen) return true;
+            BattleScreensWiring::PlayStep();
+            return false;
+        }, 12000);
     }
+    uint32_t Uin() const { return ReturningAccount().uin; }
+    int32_t LastStartLevel() const {
+        auto start = LastRequest(netMacros::CS_CMD_START_CHAPTER_REQ);
+        return start ? start->Body->StartChapterReq()->LevelInfo.LevelID : 0;
+    }
+    // The server's record of a level changes and its push reaches the role's records.
+    void ServerRecord(int32_t levelId, const std::function<void(StandIn::StageRecord&)>& change,
+                      const std::function<bool(const ChapterInfo&)>& arrived) {
+        ASSERT_TRUE(game->UpdatePlayer(Uin(), [&](StandIn::PlayerModel& p) { change(p.stages[levelId]); }, StandIn::ModelPart::kStages));
+        ASSERT_TRUE(Until([&] {
+            PlayerData* me = DataCenterSys::Instance().CurPlayerData();
+            const ChapterInfo* info = me ? me->LevelData().GetChapterInfo(1, levelId) : nullptr;
+            return info != nullptr && arrived(*info);
+        })) << log().Text();
+    }
+    // The window made afresh, as a later opening finds it.
+    template <class W>
+    W* Reopen() {
+        Mgr().CloseWindow<W>();
+        Until([] { return Window<W>() == nullptr; }, 60);
+        return Open<W>();
+    }
+    static std::string AllTexts(UIWindowBase* w) {
+        std::string all;
+        for (const std::string& line : TextsOf(w->gameObject())) all += line + "\n";
+        return all;
+    }
+    using ClientLoopbackFixture::HasText;
+    static bool HasText(UIWindowBase* w, const std::string& part) { return HasText(w->gameObject(), part); }
+    std::vector<std::string>& tips = shownTips;
+    EventOwner events;
     std::vector<std::shared_ptr<CommonButtonTipUIParam>> dialogs;
     std::vector<int32_t> rewards;
+    std::vector<std::shared_ptr<net::CSNotifyFinChapter>> results;
 };
 
 TEST_F(StagesLoopbackTest, ATowerFloorStartedFromTheTowerWindowIsFoughtAndCounted) {
@@ -119,13 +137,13 @@ TEST_F(StagesLoopbackTest, ATowerFloorStartedFromTheTowerWindowIsFoughtAndCounte
     ASSERT_EQ(dialogs.size(), 1u);
     ASSERT_TRUE(dialogs[0]->BtnAction[1]);
     dialogs[0]->BtnAction[1]();
-    ASSERT_TRUE(PumpUntil([] { return BattleSys::Instance().IsRunningBattle(); }, 600));
+    ASSERT_TRUE(Until([] { return BattleSys::Instance().IsRunningBattle(); }, 600));
     EXPECT_EQ(LastStartLevel(), 40101);
     ASSERT_TRUE(PlayToResult());
-    ASSERT_TRUE(PumpUntil([&] { return tower.BattleCount == 1; }, 600));
+    ASSERT_TRUE(Until([&] { return tower.BattleCount == 1; }, 600));
     // The sample level is lost: the attempt is used, the floor stays.
     EXPECT_EQ(tower.PassMaxLevelID, 0);
-    EXPECT_EQ(server->PlayerOf(kUin)->FindFeature("stages")->value("towerBattles", 0), 1);
+    EXPECT_EQ(Model()->FindFeature("stages")->value("towerBattles", 0), 1);
     // The battle took the screen; back from it the tower window opens again and shows the count.
     window = Open<ClimbTowerUI>();
     ASSERT_NE(window, nullptr);
@@ -170,7 +188,7 @@ TEST_F(StagesLoopbackTest, FriendsStandOnTheirBestTowerFloorAndATapListsThem) {
     EXPECT_FALSE(WidgetUtil::Shown(current->m_goReachFriend.get()));
 
     second->OnClickFriendHead();
-    ASSERT_TRUE(PumpUntil([] {
+    ASSERT_TRUE(Until([] {
         auto* w = UISys::Mgr()->GetWindow<ClimbTowerFriendLstUI>();
         return w != nullptr && w->IsCreated() && !w->Friends().empty();
     }, 200));
@@ -190,11 +208,11 @@ TEST_F(StagesLoopbackTest, TheDailyChallengeIsFoughtItsBoxTakenAndARefusalChange
     EXPECT_EQ(window->Buffs().size(), 2u);
     ASSERT_TRUE(window->m_btnChallenge);
     window->m_btnChallenge->onClick.Invoke();
-    ASSERT_TRUE(PumpUntil([] { return BattleSys::Instance().IsRunningBattle(); }, 600));
+    ASSERT_TRUE(Until([] { return BattleSys::Instance().IsRunningBattle(); }, 600));
     EXPECT_EQ(LastStartLevel(), 60101);
     ASSERT_TRUE(PlayToResult());
     const DailyChallengeDataMgr& daily = DailyChallengeDataMgr::Instance();
-    ASSERT_TRUE(PumpUntil([&] { return daily.BattleCount == 1; }, 600));
+    ASSERT_TRUE(Until([&] { return daily.BattleCount == 1; }, 600));
     EXPECT_EQ(daily.BattlePoint, 100);
     window = Open<DailyChallengeUI>();
     ASSERT_NE(window, nullptr);
@@ -204,13 +222,13 @@ TEST_F(StagesLoopbackTest, TheDailyChallengeIsFoughtItsBoxTakenAndARefusalChange
     DailyChallengeBoxItem* box = window->Boxes()[0];
     EXPECT_TRUE(box->EffectsShown());
     box->m_btnBox->onClick.Invoke();
-    ASSERT_TRUE(PumpUntil([&] { return daily.HaveGetBooty(100); }, 600));
+    ASSERT_TRUE(Until([&] { return daily.HaveGetBooty(100); }, 600));
     EXPECT_EQ(rewards.size(), 1u);
     EXPECT_TRUE(box->IsGray());
     // Nothing more to take: the server refuses, the tip shows, nothing changes.
     tips.clear();
     DailyChallengeNetMgr::Instance().GetDailyChallengeAwardReq();
-    ASSERT_TRUE(PumpUntil([&] { return !tips.empty(); }, 600));
+    ASSERT_TRUE(Until([&] { return !tips.empty(); }, 600));
     EXPECT_EQ(tips.back(), "暂无可领取的奖励");
     EXPECT_EQ(rewards.size(), 1u);
     EXPECT_EQ(daily.GetAwardList(), std::vector<int32_t>{100});
@@ -220,22 +238,22 @@ TEST_F(StagesLoopbackTest, TheDailyChallengeIsFoughtItsBoxTakenAndARefusalChange
 // again, pays the level's sweep rewards and uses one of the day's sweeps.
 TEST_F(StagesLoopbackTest, TheDailyChallengeSweepsOnceItScored) {
     const DailyChallengeDataMgr& daily = DailyChallengeDataMgr::Instance();
-    ASSERT_TRUE(PumpUntil([&] { return daily.ChallengeID == 60101; }, 600));
+    ASSERT_TRUE(Until([&] { return daily.ChallengeID == 60101; }, 600));
     EXPECT_EQ(daily.SaoDangCount, 2);
     tips.clear();
     ResLevelNetMgr::Instance().ChapterSaoDangReq(60101);
-    ASSERT_TRUE(PumpUntil([&] { return !tips.empty(); }, 600));
+    ASSERT_TRUE(Until([&] { return !tips.empty(); }, 600));
     EXPECT_EQ(tips.back(), "暂无可领取的奖励");
     EXPECT_EQ(daily.SaoDangCount, 2);
     DailyChallengeUI* window = Open<DailyChallengeUI>();
     ASSERT_NE(window, nullptr);
     window->m_btnChallenge->onClick.Invoke();
-    ASSERT_TRUE(PumpUntil([] { return BattleSys::Instance().IsRunningBattle(); }, 600));
+    ASSERT_TRUE(Until([] { return BattleSys::Instance().IsRunningBattle(); }, 600));
     ASSERT_TRUE(PlayToResult());
-    ASSERT_TRUE(PumpUntil([&] { return daily.BattlePoint == 100; }, 600));
+    ASSERT_TRUE(Until([&] { return daily.BattlePoint == 100; }, 600));
     const size_t shown = rewards.size();
     ResLevelNetMgr::Instance().ChapterSaoDangReq(60101);
-    ASSERT_TRUE(PumpUntil([&] { return daily.SaoDangCount == 1; }, 600));
+    ASSERT_TRUE(Until([&] { return daily.SaoDangCount == 1; }, 600));
     EXPECT_EQ(daily.BattlePoint, 200);
     EXPECT_EQ(rewards.size(), shown + 1);
 }
@@ -259,17 +277,17 @@ TEST_F(StagesLoopbackTest, AnEliteChapterIsFoughtItsAttemptsBoughtAndAStarReward
     row->m_rightItem->m_btnClick->onClick.Invoke();
     EXPECT_EQ(tips, std::vector<std::string>{"需通关第1章解锁"});
     row->m_leftItem->m_btnClick->onClick.Invoke();
-    ASSERT_TRUE(PumpUntil([] { return UISys::Mgr()->GetWindow<EliteChallengeChapterUI>() != nullptr; }, 60));
+    ASSERT_TRUE(Until([] { return UISys::Mgr()->GetWindow<EliteChallengeChapterUI>() != nullptr; }, 60));
     EliteChallengeChapterUI* chapter = UISys::Mgr()->GetWindow<EliteChallengeChapterUI>();
     EXPECT_EQ(chapter->Goals().size(), 3u);
     EXPECT_TRUE(HasText(chapter, "通关关卡")) << AllTexts(chapter);
     chapter->m_btnChallenge->onClick.Invoke();
-    ASSERT_TRUE(PumpUntil([] { return UISys::Mgr()->GetWindow<EliteChapterStartUI>() != nullptr; }, 60));
+    ASSERT_TRUE(Until([] { return UISys::Mgr()->GetWindow<EliteChapterStartUI>() != nullptr; }, 60));
     UISys::Mgr()->GetWindow<EliteChapterStartUI>()->m_btnStart->onClick.Invoke();
-    ASSERT_TRUE(PumpUntil([] { return BattleSys::Instance().IsRunningBattle(); }, 600));
+    ASSERT_TRUE(Until([] { return BattleSys::Instance().IsRunningBattle(); }, 600));
     EXPECT_EQ(LastStartLevel(), 501);
     ASSERT_TRUE(PlayToResult());
-    ASSERT_TRUE(PumpUntil([&] { return elite.GetEliteChallengeBattleCount() == 1; }, 600));
+    ASSERT_TRUE(Until([&] { return elite.GetEliteChallengeBattleCount() == 1; }, 600));
     EXPECT_EQ(elite.GetCurCanChallengeNum(), 2);
     // One attempt bought through the overview's dialog.
     overview = Open<EliteChallengeUI>();
@@ -280,13 +298,13 @@ TEST_F(StagesLoopbackTest, AnEliteChapterIsFoughtItsAttemptsBoughtAndAStarReward
     ASSERT_EQ(dialogs.size(), 1u);
     ASSERT_TRUE(dialogs[0]->BtnAction[1]);
     dialogs[0]->BtnAction[1]();
-    ASSERT_TRUE(PumpUntil([&] { return elite.GetEliteChallengeBuyCount() == 1; }, 600));
+    ASSERT_TRUE(Until([&] { return elite.GetEliteChallengeBuyCount() == 1; }, 600));
     EXPECT_TRUE(HasText(overview, "剩余次数:3")) << AllTexts(overview);
     // The second and last buy, then the limit: a tip and no dialog.
     overview->m_btnAddChallengeCount->onClick.Invoke();
     ASSERT_EQ(dialogs.size(), 2u);
     dialogs[1]->BtnAction[1]();
-    ASSERT_TRUE(PumpUntil([&] { return elite.GetEliteChallengeBuyCount() == 2; }, 600));
+    ASSERT_TRUE(Until([&] { return elite.GetEliteChallengeBuyCount() == 2; }, 600));
     tips.clear();
     overview->m_btnAddChallengeCount->onClick.Invoke();
     EXPECT_EQ(dialogs.size(), 2u);
@@ -294,16 +312,13 @@ TEST_F(StagesLoopbackTest, AnEliteChapterIsFoughtItsAttemptsBoughtAndAStarReward
     // A threshold not reached is refused and changes nothing.
     tips.clear();
     EliteChallengeNetMgr::Instance().AwardECCumuStarReq(6);
-    ASSERT_TRUE(PumpUntil([&] { return !tips.empty(); }, 600));
+    ASSERT_TRUE(Until([&] { return !tips.empty(); }, 600));
     EXPECT_EQ(tips.back(), "暂无可领取的奖励");
     EXPECT_EQ(elite.EliteChallengeData->AwardCumuStarCount, 0);
     // The server records one star of 501: the total counts it and the first reward can be taken.
-    ASSERT_TRUE(server->UpdatePlayer(kUin, [](StandIn::PlayerModel& p) { p.stages[501].stars = 1; }));
-    DataCenterSys::Instance().CurPlayerData()->LevelData().GetChapterInfo(1, 501)->BattleStar = 1;
+    ASSERT_NO_FATAL_FAILURE(ServerRecord(501, [](StandIn::StageRecord& r) { r.stars = 1; }, [](const ChapterInfo& i) { return i.BattleStar == 1; }));
     elite.CheckTotalStarCount();
-    UISys::Instance().ResetForTests();
-    ASSERT_TRUE(UISys::Instance().OnInit());
-    overview = Open<EliteChallengeUI>();
+    overview = Reopen<EliteChallengeUI>();
     ASSERT_NE(overview, nullptr);
     EXPECT_EQ(overview->TotalStarShown(), 1);
     ASSERT_EQ(overview->Booties().size(), 3u);
@@ -313,16 +328,14 @@ TEST_F(StagesLoopbackTest, AnEliteChapterIsFoughtItsAttemptsBoughtAndAStarReward
     EXPECT_FALSE(overview->Booties()[1]->CanGet());
     const size_t shown = rewards.size();
     first->m_btnGet->onClick.Invoke();
-    ASSERT_TRUE(PumpUntil([&] { return elite.EliteChallengeData->AwardCumuStarCount == 1; }, 600));
+    ASSERT_TRUE(Until([&] { return elite.EliteChallengeData->AwardCumuStarCount == 1; }, 600));
     EXPECT_EQ(rewards.size(), shown + 1);
     EXPECT_FALSE(first->CanGet()) << "the server's notification marks it taken";
     EXPECT_FALSE(elite.CheckEliteChallengeRedPoint());
     // Opened again, the strip starts at the first threshold not taken; with 501 three-starred the
     // filter pairs 502 with the locked 503, whose half stays hidden.
     DataCenterSys::Instance().CurPlayerData()->LevelData().GetChapterInfo(1, 501)->BattleStar = 7;
-    UISys::Instance().ResetForTests();
-    ASSERT_TRUE(UISys::Instance().OnInit());
-    overview = Open<EliteChallengeUI>();
+    overview = Reopen<EliteChallengeUI>();
     ASSERT_NE(overview, nullptr);
     EXPECT_EQ(overview->FirstBooty(), 1);
     overview->m_toggleFilterThreeStar->SetIsOn(true);
@@ -338,18 +351,12 @@ TEST_F(StagesLoopbackTest, AnEliteChapterIsFoughtItsAttemptsBoughtAndAStarReward
     elite.TotalStarCnt = 2;
     std::vector<Engine::Vector3> flights;
     GameEvent::AddListener(IEliteChallengeUI_Event::ShowUpStarEffect(),
-                           EventListener::Callable(this, [&flights](const Engine::Vector3& from, float) { flights.push_back(from); }));
-    UISys::Instance().ResetForTests();
-    ASSERT_TRUE(UISys::Instance().OnInit());
-    overview = Open<EliteChallengeUI>();
+                           EventListener::Callable(&events, [&flights](const Engine::Vector3& from, float) { flights.push_back(from); }));
+    overview = Reopen<EliteChallengeUI>();
     ASSERT_NE(overview, nullptr);
     EXPECT_EQ(overview->TotalStarShown(), 1);
-    // The window's delayed calls run on the game timers, stepped here as the application loop does.
-    for (int i = 0; i < 60 && elite.UpStarChapterID != 0; ++i) {
-        GameTime::time += 1.0f / 30.0f;
-        GameTimerMgr::Instance().Update();
-        Frame();
-    }
+    // The window's delayed calls run on the game timers of the frames.
+    for (int i = 0; i < 240 && elite.UpStarChapterID != 0; ++i) Frames(1);
     ASSERT_EQ(elite.UpStarChapterID, 0);
     EliteChallengeChapterItem* risen = overview->Rows()[0]->m_leftItem;
     ASSERT_EQ(flights.size(), 1u);
@@ -379,19 +386,18 @@ TEST_F(StagesLoopbackTest, AResourceLevelIsFoughtSweptAndItsBoxTaken) {
     item->m_btnChallenge->onClick.Invoke();
     ASSERT_EQ(dialogs.size(), 1u) << "the fight value is below the recommended one";
     dialogs[0]->BtnAction[1]();
-    ASSERT_TRUE(PumpUntil([] { return BattleSys::Instance().IsRunningBattle(); }, 600));
+    ASSERT_TRUE(Until([] { return BattleSys::Instance().IsRunningBattle(); }, 600));
     EXPECT_EQ(LastStartLevel(), 30101);
     ASSERT_TRUE(PlayToResult());
-    ASSERT_TRUE(PumpUntil([&] { return res.GetResLevelDataByChallengeID(31)->BattleCount == 1; }, 600));
+    ASSERT_TRUE(Until([&] { return res.GetResLevelDataByChallengeID(31)->BattleCount == 1; }, 600));
     // Refused: 30101 is not passed yet; the tip shows and the counts stay.
     tips.clear();
     ResLevelNetMgr::Instance().ChapterSaoDangReq(30101);
-    ASSERT_TRUE(PumpUntil([&] { return !tips.empty(); }, 600));
+    ASSERT_TRUE(Until([&] { return !tips.empty(); }, 600));
     EXPECT_EQ(tips.back(), "请先通关一个关卡");
     EXPECT_EQ(res.GetResLevelDataByChallengeID(31)->SaoDangCount, 0);
     // Passed on the server, and in the role's records as its role data brings them.
-    ASSERT_TRUE(server->UpdatePlayer(kUin, [](StandIn::PlayerModel& p) { p.stages[30101].passCount = 1; }));
-    DataCenterSys::Instance().CurPlayerData()->LevelData().GetChapterInfo(1, 30101)->PassCount = 1;
+    ASSERT_NO_FATAL_FAILURE(ServerRecord(30101, [](StandIn::StageRecord& r) { r.passCount = 1; }, [](const ChapterInfo& i) { return i.PassCount == 1; }));
     window = Open<ResLevelUI>();
     ASSERT_NE(window, nullptr);
     window->InitUI(0);
@@ -399,32 +405,32 @@ TEST_F(StagesLoopbackTest, AResourceLevelIsFoughtSweptAndItsBoxTaken) {
     ASSERT_TRUE(item->m_btnSweep && item->m_btnSweep->sceneObject()->activeSelf());
     const size_t shown = rewards.size();
     item->m_btnSweep->onClick.Invoke();
-    ASSERT_TRUE(PumpUntil([&] { return res.GetResLevelDataByChallengeID(31)->SaoDangCount == 1; }, 600));
+    ASSERT_TRUE(Until([&] { return res.GetResLevelDataByChallengeID(31)->SaoDangCount == 1; }, 600));
     EXPECT_EQ(rewards.size(), shown + 1);
     EXPECT_TRUE(HasText(window, "剩余扫荡次数:1")) << AllTexts(window);
-    EXPECT_EQ(server->PacketsOf(netMacros::CS_CMD_CHAPTER_SAO_DANG_REQ).size(), 2u);
+    EXPECT_EQ(game->PacketsOf(netMacros::CS_CMD_CHAPTER_SAO_DANG_REQ).size(), 2u);
     // The box of 30101 first, then it sorts after the unclaimed 30201.
     window->m_btnGainPrize->onClick.Invoke();
-    ASSERT_TRUE(PumpUntil([] { return UISys::Mgr()->GetWindow<ResLevelGainPrizeUI>() != nullptr; }, 60));
+    ASSERT_TRUE(Until([] { return UISys::Mgr()->GetWindow<ResLevelGainPrizeUI>() != nullptr; }, 60));
     ResLevelGainPrizeUI* prizes = UISys::Mgr()->GetWindow<ResLevelGainPrizeUI>();
     ASSERT_EQ(prizes->Items().size(), 2u);
     EXPECT_EQ(prizes->Items()[0]->LevelId(), 30101u);
     prizes->Items()[0]->m_btnGain->onClick.Invoke();
-    ASSERT_TRUE(PumpUntil([&] { return res.IsGainPrizeByChallengeId(31, 30101); }, 600));
+    ASSERT_TRUE(Until([&] { return res.IsGainPrizeByChallengeId(31, 30101); }, 600));
     EXPECT_EQ(prizes->Items()[0]->LevelId(), 30201u);
     EXPECT_EQ(prizes->Items()[1]->LevelId(), 30101u);
     // One-key sweep: the confirmation names the sweep left and the buys; without the tick it only sweeps.
     prizes->m_btnClose->onClick.Invoke();
     window->m_btnOneKeySweep->onClick.Invoke();
-    ASSERT_TRUE(PumpUntil([] { return UISys::Mgr()->GetWindow<ResLevelTipUI>() != nullptr; }, 60));
+    ASSERT_TRUE(Until([] { return UISys::Mgr()->GetWindow<ResLevelTipUI>() != nullptr; }, 60));
     ResLevelTipUI* tip = UISys::Mgr()->GetWindow<ResLevelTipUI>();
     EXPECT_TRUE(tip->IsBuy());
     EXPECT_TRUE(HasText(tip, "金币副本：扫荡1次，并购买3次")) << AllTexts(tip);
     tip->m_toggleBtn->SetIsOn(false);
     EXPECT_TRUE(HasText(tip, "金币副本：扫荡1次")) << AllTexts(tip);
     tip->m_btnConfirm->onClick.Invoke();
-    ASSERT_TRUE(PumpUntil([&] { return res.GetResLevelDataByChallengeID(31)->SaoDangCount == 2; }, 600));
-    const auto oneKey = server->PacketsOf(netMacros::CS_CMD_CHAPTER_ONE_KEY_SAO_DANG_REQ);
+    ASSERT_TRUE(Until([&] { return res.GetResLevelDataByChallengeID(31)->SaoDangCount == 2; }, 600));
+    const auto oneKey = game->PacketsOf(netMacros::CS_CMD_CHAPTER_ONE_KEY_SAO_DANG_REQ);
     ASSERT_EQ(oneKey.size(), 1u);
     EXPECT_EQ(res.GetResLevelDataByChallengeID(31)->BuyBattleNum, 0);
     // Free sweeps used, none bought, limit 3: the buys left show, the sweep button its next price, and
@@ -435,12 +441,12 @@ TEST_F(StagesLoopbackTest, AResourceLevelIsFoughtSweptAndItsBoxTaken) {
     EXPECT_EQ(item->m_textSweepCost->text(), "20");
     std::vector<std::shared_ptr<ButtonTipTitleConfirmUIParam>> offers;
     GameEvent::AddListener(ICommUI_Event::ShowTipTitleConfirmUI(),
-                           EventListener::Callable(this, [&offers](const std::shared_ptr<ButtonTipTitleConfirmUIParam>& p) { offers.push_back(p); }));
-    const size_t sweeps = server->PacketsOf(netMacros::CS_CMD_CHAPTER_SAO_DANG_REQ).size();
+                           EventListener::Callable(&events, [&offers](const std::shared_ptr<ButtonTipTitleConfirmUIParam>& p) { offers.push_back(p); }));
+    const size_t sweeps = game->PacketsOf(netMacros::CS_CMD_CHAPTER_SAO_DANG_REQ).size();
     item->m_btnSweep->onClick.Invoke();
     ASSERT_EQ(offers.size(), 1u);
     EXPECT_EQ(offers[0]->m_showOnceTag, "ResLevelBuyTime");
-    EXPECT_EQ(server->PacketsOf(netMacros::CS_CMD_CHAPTER_SAO_DANG_REQ).size(), sweeps);
+    EXPECT_EQ(game->PacketsOf(netMacros::CS_CMD_CHAPTER_SAO_DANG_REQ).size(), sweeps);
     // The second tab shows its own chapter and is remembered for the way back from a battle.
     window->Tabs()[1]->gameObject()->GetComponent<Engine::Button>()->onClick.Invoke();
     EXPECT_EQ(window->Page(), 1);
@@ -451,4 +457,4 @@ TEST_F(StagesLoopbackTest, AResourceLevelIsFoughtSweptAndItsBoxTaken) {
 }
 
 }  // namespace
-}  // namespace KyvGame::BattleTest
+}  // namespace KyvGame

@@ -6,6 +6,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
+#include <map>
 #include <sstream>
 
 #include "app/ClientApp.h"
@@ -14,6 +15,7 @@
 #include "core/app/LogHandlers.h"
 #include "core/app/LogicSysRegistry.h"
 #include "core/services/BaseConfigInfo.h"
+#include "config/ResBinUtil.h"
 #include "core/services/CoreHooks.h"
 #include "engine/JsonParse.h"
 #include "engine/SceneObject.h"
@@ -92,6 +94,33 @@ AloneResult RunAlone(std::string& output) {
 
 }  // namespace
 
+// The client's table files: the replaced ones, else the package's.
+struct ClientLoopbackFixture::ReplacedTables : IBinAssetLoader {
+    IBinAssetLoader* package = nullptr;
+    std::map<std::string, std::vector<uint8_t>> files;
+    std::optional<std::vector<uint8_t>> LoadBinAsset(const std::string& fileName) override {
+        if (auto it = files.find(fileName); it != files.end()) return it->second;
+        return package ? package->LoadBinAsset(fileName) : std::nullopt;
+    }
+};
+
+ClientLoopbackFixture::ClientLoopbackFixture() = default;
+ClientLoopbackFixture::~ClientLoopbackFixture() = default;
+
+void ClientLoopbackFixture::ReplaceTable(const std::string& fileName, std::vector<uint8_t> bytes) {
+    if (!m_tables) {
+        m_tables = std::make_unique<ReplacedTables>();
+        m_tables->package = ResBinUtil::Loader();
+        ResBinUtil::SetLoader(m_tables.get());
+    }
+    m_tables->files[fileName] = std::move(bytes);
+}
+
+std::optional<std::vector<uint8_t>> ClientLoopbackFixture::PackageTable(const std::string& fileName) const {
+    IBinAssetLoader* package = m_tables ? m_tables->package : ResBinUtil::Loader();
+    return package ? package->LoadBinAsset(fileName) : std::nullopt;
+}
+
 ClientLoopbackFixture::Account ClientLoopbackFixture::FreshAccount() { return {"newbie", "pw2", 10002}; }
 
 ClientLoopbackFixture::Account ClientLoopbackFixture::ReturningAccount() { return {"player1", "pw1", 10001}; }
@@ -148,6 +177,7 @@ void ClientLoopbackFixture::TearDown() {
     GameClient::Instance().Shutdown();
     UISys::Instance().ResetForTests();
     ClientApp::UnwireClock();
+    if (m_tables) ResBinUtil::SetLoader(m_tables->package);
     ClientPackageFixture::TearDown();
     game.reset();
     login.Stop();
@@ -167,6 +197,8 @@ void ClientLoopbackFixture::StartClient(const std::function<void()>& beforeStart
     // Without its bundles the client has nothing to start.
     if (HasFatalFailure()) return;
     SetUpPlatform();
+    if (HasFatalFailure()) return;
+    SetUpTables();
     if (HasFatalFailure()) return;
     ClientApp::RegisterLogicSystems(LogicSysRegistry::Global());
     LoginWiring::UseLoginServices(login.BaseUrl());

@@ -53,6 +53,8 @@ namespace KyvGame::Testing {
 class ClientLoopbackFixture : public ClientPackageFixture {
 public:
     using GameServerStandIn = StandIn::GameServerStandIn;
+    ClientLoopbackFixture();
+    ~ClientLoopbackFixture() override;
 
     // The sample accounts of data/testing/loginserver.json.
     struct Account {
@@ -81,6 +83,9 @@ protected:
     // start: a fixture that swaps a platform library (the voice service, a phone or SDK build) does it
     // here, so the client is built over it.
     virtual void SetUpPlatform() {}
+    // Runs as the client starts, once its table files can be read and before anything reads them: a
+    // test whose client lacks rows the package has puts its own files in with ReplaceTable here.
+    virtual void SetUpTables() {}
     // Runs before the client and the stand-ins stop, when SetUpClient ran.
     virtual void TearDownClient() {}
 
@@ -149,6 +154,11 @@ protected:
     // Whether a text a player reads below `root` contains `part`.
     static bool HasText(Engine::SceneObject* root, const std::string& part);
 
+    // From now on the client reads `bytes` as the table file `fileName` (a record type's name) instead
+    // of the package's; the package's own file of it, or none when it has none.
+    void ReplaceTable(const std::string& fileName, std::vector<uint8_t> bytes);
+    std::optional<std::vector<uint8_t>> PackageTable(const std::string& fileName) const;
+
     // Lines of the client's log (from its start) containing `part`.
     int LogCount(const std::string& part) const;
     // A package of the command, its member created; a push of it to every handler of its command.
@@ -191,6 +201,8 @@ private:
     uint32_t m_uin = 0;
     EventOwner m_listening;
     KyvGame::testing::RecordingDLogSink* m_logSink = nullptr;
+    struct ReplacedTables;
+    std::unique_ptr<ReplacedTables> m_tables;
 };
 
 }  // namespace KyvGame::Testing

@@ -96,6 +96,12 @@ void WbPushBoss(Request& req) {
     });
 }
 
+}  // namespace
+
+void PushWorldBossData(Request& req) { WbPushBoss(req); }
+
+namespace {
+
 // Grants every threshold the highest damage reached and not yet granted.
 uint32_t WbGrantReached(Request& req, PlayerModel& player, nlohmann::json& s, net::CSBootyAwardList& out) {
     const ResDef::WorldBossConfig* row = WbBossRow(req);

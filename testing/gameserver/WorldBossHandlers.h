@@ -16,6 +16,8 @@ inline constexpr int32_t kWorldBossChallengeId = 7;
 // Appends the world boss activity with the time window given.
 void FillWorldBossActivity(net::CSNotifyChallengeActivityCfg& cfg, net::CSNotifyChallengeActTime& time, int32_t openTime, int32_t endTime,
                            int32_t leftTime);
+// Pushes the role's world boss state (damage, battles, awards) as at its login.
+void PushWorldBossData(Request& req);
 // Answers a battle purchase of the world boss; false for any other activity.
 bool AnswerWorldBossBuyCount(Request& req);
 

@@ -5,23 +5,21 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <chrono>
+#include <functional>
+#include <optional>
+#include <span>
 #include <memory>
 #include <string>
-#include <thread>
 #include <utility>
 #include <vector>
 
-#include "core/app/GameTime.h"
+#include "config/ResBinUtil.h"
+#include "config/mgr/MgrTestUtil.h"
+#include "config/schema/Hero.writer.h"
 #include "core/events/GameEvent.h"
 #include "core/events/schema/UIEventsAToH.h"
-#include "core/text/TextConfigMgr.h"
 #include "engine/SceneObject.h"
-#include "engine/Time.h"
 #include "features/main/GameMainUI.h"
-#include "net/client/GameClientFactory.h"
-#include "net/game/GameClient.h"
-#include "net/game/ProtoUtil.h"
 #include "protocol/package/CSPkg.h"
 #include "protocol/schema/Constants.h"
 #include "protocol/schema/catalogue.h"
@@ -35,11 +33,9 @@
 #include "ui/common/BagSystemUI.h"
 #include "ui/common/BoxItemTipsUI.h"
 #include "ui/common/CommonShortcutUI.h"
-#include "ui/common/CommonUIController.h"
 #include "ui/common/CurrencyDisplayBlock.h"
 #include "ui/common/GetRewardUI.h"
 #include "ui/common/ItemTipsUI.h"
-#include "ui/common/ItemWidgetTestUtil.h"
 #include "ui/common/RewardItem.h"
 
 namespace KyvGame {
@@ -65,9 +61,6 @@ constexpr uint32_t kSampleMaterial = 2002;
 constexpr uint32_t kSampleProp = 3901;
 // Its box fragment: ten make one box.
 constexpr uint32_t kSampleFragment = 2004;
-// The key and account of the fixture that talks to the stand-in itself.
-constexpr const char* kBagLoopKey = "bag-loopback-key";
-constexpr uint32_t kBagLoopUin = 10123;
 
 // The returning role on the main screen with 1000 gold, 50 diamonds, three boxes, two choice boxes
 // and 25 box fragments in its bag.
@@ -214,175 +207,32 @@ TEST_F(ItemLoopbackTest, AQuickBuyChargesWhatTheServerSays) {
     EXPECT_TRUE(shownTips.empty());
 }
 
-// The client with rows of its own for the sample items instead of the package's, talking to the
-// stand-in over loopback itself: a client table that lacks what the server has (a choice box's
-// rewards, a reward's goods) cannot be had with the sample package, which has every row.
-class ItemTablesLoopbackTest : public ItemWidgetTest::ItemWidgetFixture, public EventOwner {
+// The client with the package's tables but for the rows a test takes out: a client table that lacks
+// what the server has (a choice box's rewards, a reward's goods).
+class ItemTablesLoopbackTest : public ItemLoopbackTest {
 protected:
-    void SetUp() override {
-        // The client's own rows of the sample items the server grants from.
-        if (clientKnowsPotion) GoodsRow(kSamplePotion, 2, 1, 1, {100});
-        GoodsRow(kSampleBox, 4, 5, 2, {6001});
-        BootyRow(6001, 2, 0, 200);
-        BootyRow(6001, 1, static_cast<int32_t>(kSamplePotion), 2);
-        GoodsRow(kSampleChoiceBox, 5, 1, 8, {6002});
-        GoodsRow(kSampleMaterial, 3, 5, 0, {}, 10);
-        GoodsRow(kSampleProp, 3, 4, 0, {0, 1});
-        GoodsRow(kSampleFragment, 3, 2, 4, {6003}, 10);
-        ResDef::ShopItemConfig& offer = shopRows.Add();
-        offer.ShopID = 9001;
-        offer.CurrencyType = 3;
-        offer.CurrencyNum = 20;
-        offer.ItemID = static_cast<int32_t>(kSampleProp);
-        offer.ItemNum = 1;
-        CurrencyRow(2, 2, 9002);
-        CurrencyRow(3, 3, 9003);
-        ItemWidgetFixture::SetUp();
-        common = std::make_unique<CommonUIController>();
-        common->RegUIMessage();
-        bag = std::make_unique<BagSystemUIController>();
-        bag->RegUIMessage();
-        BootyClickHooks::open = [](const BootyClick& c) {
-            if (c.window == BootyClickWindow::BagItemTips && c.info) ItemTipsUI::Open(*c.info, c.goods.get(), c.yOffset);
-            if (c.window == BootyClickWindow::BoxItemTips && c.info) BoxItemTipsUI::Open(c.goods.get(), *c.info);
-        };
-
-        // Each reward of the popup is an item icon, as the client wires it.
-        GetRewardItem::initItem = [](GetRewardItem& entry, const BootyBaseShowData& data, const GetRewardItem::InitArgs&) {
-            if (RewardItem* icon = RewardItem::AttachedTo(entry)) icon->InitItem(&data, RewardItemArgs{});
-        };
-
-        GameServerStandIn::Options options;
-        options.encKey = kBagLoopKey;
-        options.answerRoles = true;
-        server = std::make_unique<GameServerStandIn>(options);
-        GameServerStandIn::Role role;
-        role.roleId = 9123;
-        role.name = "Dora";
-        role.createTime = 1600000000;
-        server->SetRole(kBagLoopUin, role);
-        ASSERT_TRUE(server->UpdatePlayer(kBagLoopUin, [this](StandIn::PlayerModel& p) {
-            p.bag.clear();
-            p.gold = 1000;
-            p.diamond = 50;
-            boxGid = p.AddItem(kSampleBox, 3, 1);
-            choiceGid = p.AddItem(kSampleChoiceBox, 2, 1);
-            p.AddItem(kSampleFragment, 25, 1);
-        }));
-        InstallClientFactory();
-        GameClient& client = GameClient::Instance();
-        client.SetEncryptKey(kBagLoopKey);
-        client.RegCmdHandle(netMacros::CS_CMD_ACT_LOGIN_RES, CSMsgDelegate::Callable(this, [](CSMsgResult r, const net::CSPkg* pkg) {
-                                if (r != CSMsgResult::NoError || pkg == nullptr) return;
-                                GameClient::Instance().SetSimpleEncKey(pkg->Body->ActLoginRes()->SimpleEncKey);
-                                GameClient::Instance().SetStatus(GameClientStatus::StatusEnter);
-                            }));
-        client.RegCmdHandle(netMacros::CS_CMD_NOTIFY_ROLE_DATA_DIRTY,
-                            CSMsgDelegate::Callable(this, [](CSMsgResult r, const net::CSPkg* pkg) {
-                                DataCenterSys::Instance().HandleRoleDataDirty(r, pkg);
-                            }));
-        ASSERT_TRUE(client.Connect("127.0.0.1", server->Port(), false));
-        ASSERT_TRUE(Pump([] { return GameClient::Instance().Status() == GameClientStatus::StatusLogin; }));
-        auto login = ProtoUtil::BuildCSMsg(netMacros::CS_CMD_ACT_LOGIN_REQ);
-        login->Body->ActLoginReq()->Uin = kBagLoopUin;
-        client.SendCSMsg(*login, netMacros::CS_CMD_ACT_LOGIN_RES, CSMsgDelegate(), false);
-        ASSERT_TRUE(Pump([] { return GameClient::Instance().IsEntered(); }));
-        // The role's data as the server has it.
-        auto roleLogin = ProtoUtil::BuildCSMsg(netMacros::CS_CMD_ROLE_LOGIN_REQ);
-        roleLogin->Body->RoleLoginReq()->RoleID = 9123;
-        client.SendCSMsg(*roleLogin, netMacros::CS_CMD_ROLE_LOGIN_RES,
-                         CSMsgDelegate::Callable(this, [this](CSMsgResult r, const net::CSPkg* pkg) {
-                             if (r != CSMsgResult::NoError || pkg == nullptr) return;
-                             Login();
-                             DataCenterSys::Instance().ProcessRoleData(pkg->Body->RoleLoginRes()->RoleData, false);
-                         }),
-                         false);
-        ASSERT_TRUE(Pump([] {
-            const PlayerData* p = DataCenterSys::Instance().CurPlayerData();
-            return p && p->GetItemCountByItemId(kSampleBox) == 3;
-        }));
+    void SetUpTables() override {
+        // The choice box's booty is the server's to tell.
+        DropRows<ResDef::BootyConfig>([](const ResDef::BootyConfig& b) { return b.BootyID == 6002; });
+        // The sample heroes 2001 and 2002 share their ids with the box and the material, and a reward
+        // whose every id is a hero's is shown hero by hero before its list.
+        DropRows<ResDef::HeroBaseConfig>([](const ResDef::HeroBaseConfig& h) { return h.HeroID == kSampleBox || h.HeroID == kSampleMaterial; });
+        if (!clientKnowsPotion) DropRows<ResDef::GoodsConfig>([](const ResDef::GoodsConfig& g) { return g.ItemID == kSamplePotion; });
     }
-    void TearDown() override {
-        GameClient::Instance().Shutdown();
-        server.reset();
-        WukGame::DGameClientFactory::Unregist();
-        bag.reset();
-        common.reset();
-        GetRewardItem::initItem = nullptr;
-        ItemWidgetFixture::TearDown();
+    // The package's file of the table without the rows `drop` picks; a failure when it picks none.
+    template <class T>
+    void DropRows(const std::function<bool(const T&)>& drop) {
+        const std::string name(ProtoBase::ResTypeName<T>());
+        std::optional<std::vector<uint8_t>> bytes = PackageTable(name);
+        ASSERT_TRUE(bytes) << name;
+        std::optional<ResRowList<T>> rows = ResBinUtil::ReadResBinBytes<T>(std::span<const uint8_t>(*bytes), name);
+        ASSERT_TRUE(rows) << name;
+        std::vector<const T*> kept;
+        for (const auto& row : *rows)
+            if (!drop(*row)) kept.push_back(row.get());
+        ASSERT_LT(kept.size(), rows->size()) << name << " has no row to take out";
+        ReplaceTable(name, KyvGame::testing::TableBytes<T>(kept));
     }
-    bool Pump(const std::function<bool()>& done, int frames = 600) {
-        for (int i = 0; i < frames; ++i) {
-            if (done()) return true;
-            server->Poll();
-            Frame();
-            GameTime::unscaledTime = Engine::Time::unscaledTime();
-            GameClient::Instance().OnUpdate();
-            server->Poll();
-            std::this_thread::sleep_for(std::chrono::milliseconds(1));
-        }
-        return done();
-    }
-    // The client's connections come from the engine's factory, polled with the frames.
-    static void InstallClientFactory() {
-        auto* factory = Engine::SceneObject::Create("factory")->AddComponent<WukGame::GameClientFactoryImp>();
-        WukGame::DGameClientFactory::RegistImp(factory);
-    }
-    PlayerData& Me() { return *DataCenterSys::Instance().CurPlayerData(); }
-    // Opens the inventory on the tab and taps the stack's cell.
-    void TapCell(BagSystemTapType tab, uint32_t gid) {
-        GameEvent::Get<IBagSystemUI>()->ShowBagSystemUI();
-        Frames(2);
-        BagSystemUI* w = Mgr().GetWindow<BagSystemUI>();
-        ASSERT_NE(w, nullptr);
-        w->ShowChooseTapTypeItems(tab);
-        BagSystemItem* cell = CellOf(*w, gid);
-        ASSERT_NE(cell, nullptr);
-        cell->OnClickRewardItem();
-        Frames(2);
-    }
-    // The tips of the owned box with its quick use.
-    ItemTipsUI* TapBox() {
-        TapCell(BagSystemTapType::Material, boxGid);
-        return Mgr().GetWindow<ItemTipsUI>();
-    }
-    // A tap of the control, as the player's.
-    void Press(Engine::Button* b) {
-        ASSERT_TRUE(b && b->sceneObject() && b->sceneObject()->activeInHierarchy() && b->interactable());
-        b->onClick.Invoke();
-        Frame();
-    }
-    // The request the server got last of the command.
-    std::unique_ptr<net::CSPkg> LastSent(uint16_t cmd) {
-        const auto sent = server->PacketsOf(cmd);
-        if (sent.empty()) return nullptr;
-        auto pkg = std::make_unique<net::CSPkg>();
-        ProtoBase::PbReadBuf reader(sent.back().package.data(), static_cast<int32_t>(sent.back().package.size()));
-        ProtoBase::PbStack stack;
-        return pkg->unpack(reader, 0, stack) == 0 ? std::move(pkg) : nullptr;
-    }
-    std::vector<std::pair<int32_t, int32_t>> Listed() {
-        std::vector<std::pair<int32_t, int32_t>> listed;
-        if (GetRewardUI* reward = Mgr().GetWindow<GetRewardUI>()) {
-            for (const auto& shown : reward->List()) listed.emplace_back(shown->ItemId, shown->Num);
-        }
-        std::sort(listed.begin(), listed.end());
-        return listed;
-    }
-    std::string ServerLog() const {
-        std::string all;
-        for (const std::string& line : server->LogLines()) all += line + "\n";
-        return all;
-    }
-    static bool Lists(const std::vector<std::string>& texts, const std::string& text) {
-        return std::find(texts.begin(), texts.end(), text) != texts.end();
-    }
-
-    std::unique_ptr<GameServerStandIn> server;
-    std::unique_ptr<CommonUIController> common;
-    std::unique_ptr<BagSystemUIController> bag;
-    uint32_t boxGid = 0;
-    uint32_t choiceGid = 0;
     bool clientKnowsPotion = true;
 };
 
@@ -394,11 +244,11 @@ protected:
 
 TEST_F(ItemTablesLoopbackTest, AChoiceBoxOffersTheServersRewardsAndSendsTheChoice) {
     TapCell(BagSystemTapType::Prop, choiceGid);
-    BoxItemTipsUI* w = Mgr().GetWindow<BoxItemTipsUI>();
-    ASSERT_NE(w, nullptr);
+    ASSERT_TRUE(Until([] { return Window<BoxItemTipsUI>() != nullptr; }));
+    BoxItemTipsUI* w = Window<BoxItemTipsUI>();
     // The client's table lacks the box's booty: the server's answer fills the entries.
     ASSERT_TRUE(Pump([w] { return w->Entries().size() == 3; })) << ServerLog();
-    std::unique_ptr<net::CSPkg> ask = LastSent(netMacros::CS_CMD_GET_BOOTY_CFG_REQ);
+    std::unique_ptr<net::CSPkg> ask = LastRequest(netMacros::CS_CMD_GET_BOOTY_CFG_REQ);
     ASSERT_NE(ask, nullptr);
     EXPECT_EQ(ask->Body->GetBootyCfgReq()->BootyID, 6002u);
     EXPECT_NE(ItemShopNet::Instance().GetSvrBootyCfgEntryList(6002), nullptr);
@@ -407,9 +257,9 @@ TEST_F(ItemTablesLoopbackTest, AChoiceBoxOffersTheServersRewardsAndSendsTheChoic
     ASSERT_NE(w->QuickUsePage(), nullptr);
     w->QuickUsePage()->RefreshInputCnt(2);
     Press(w->QuickUsePage()->m_btnUse);
-    ASSERT_TRUE(Pump([this] { return Mgr().GetWindow<GetRewardUI>() != nullptr && Me().GetItemCountByItemId(kSampleMaterial) == 10; }))
+    ASSERT_TRUE(Pump([] { return Window<GetRewardUI>() != nullptr && Me().GetItemCountByItemId(kSampleMaterial) == 10; }))
         << ServerLog();
-    std::unique_ptr<net::CSPkg> use = LastSent(netMacros::CS_CMD_ITEM_USE_REQ);
+    std::unique_ptr<net::CSPkg> use = LastRequest(netMacros::CS_CMD_ITEM_USE_REQ);
     ASSERT_NE(use, nullptr);
     const net::CSItemUseReq& in = *use->Body->ItemUseReq();
     EXPECT_EQ(in.ItemGID, choiceGid);
@@ -419,51 +269,47 @@ TEST_F(ItemTablesLoopbackTest, AChoiceBoxOffersTheServersRewardsAndSendsTheChoic
     EXPECT_EQ(in.Param[1], 2);
     EXPECT_EQ(Me().GetItemCountByItemId(kSampleChoiceBox), 0);
     EXPECT_EQ(Listed(), (std::vector<std::pair<int32_t, int32_t>>{{static_cast<int32_t>(kSampleMaterial), 10}}));
-    EXPECT_TRUE(tips.empty());
+    EXPECT_TRUE(shownTips.empty());
 }
 
 TEST_F(ItemLoopbackLackingRowTest, AServerRewardTheClientLacksIsLoggedAndLeftOut) {
     TapCell(BagSystemTapType::Prop, choiceGid);
-    BoxItemTipsUI* w = Mgr().GetWindow<BoxItemTipsUI>();
-    ASSERT_NE(w, nullptr);
-    ASSERT_TRUE(Pump([this] { return ItemShopNet::Instance().GetSvrBootyCfgEntryList(6002) != nullptr; })) << ServerLog();
+    ASSERT_TRUE(Until([] { return Window<BoxItemTipsUI>() != nullptr; }));
+    BoxItemTipsUI* w = Window<BoxItemTipsUI>();
+    ASSERT_TRUE(Pump([] { return ItemShopNet::Instance().GetSvrBootyCfgEntryList(6002) != nullptr; })) << ServerLog();
     Frames(2);
     ASSERT_EQ(w->Entries().size(), 2u);
     EXPECT_EQ(w->UseRewardItemID(), static_cast<int32_t>(kSampleMaterial));
-    ASSERT_NE(sink, nullptr);
-    EXPECT_TRUE(std::any_of(sink->events.begin(), sink->events.end(), [](const DLogEvent& e) {
-        return e.Message.find("no goods config for item 1001, entry skipped") != std::string::npos;
-    }));
+    EXPECT_GE(LogCount("no goods config for item 1001, entry skipped"), 1);
 }
 
 TEST_F(ItemTablesLoopbackTest, ComposeAllTurnsTheReadyFragmentsIntoWholes) {
     GameEvent::Get<IBagSystemUI>()->ShowBagSystemUI();
-    Frames(2);
-    BagSystemUI* w = Mgr().GetWindow<BagSystemUI>();
-    ASSERT_NE(w, nullptr);
+    ASSERT_TRUE(Until([] { return Window<BagSystemUI>() != nullptr; }));
+    BagSystemUI* w = Window<BagSystemUI>();
     w->ShowChooseTapTypeItems(BagSystemTapType::Debris);
     EXPECT_TRUE(w->ComposeAllRed());
     // The server's bag lost fragments the client still shows: its refusal, and nothing changes.
-    ASSERT_TRUE(server->UpdatePlayer(kBagLoopUin, [](StandIn::PlayerModel& p) { p.TakeItem(kSampleFragment, 20); }));
+    ASSERT_TRUE(game->UpdatePlayer(Uin(), [](StandIn::PlayerModel& p) { p.TakeItem(kSampleFragment, 20); }));
     Press(w->m_btnComposeAll);
-    ASSERT_TRUE(Pump([this] { return !tips.empty(); })) << ServerLog();
-    EXPECT_EQ(tips, std::vector<std::string>{G::R(StandIn::kItemShort)});
+    ASSERT_TRUE(Pump([this] { return !shownTips.empty(); })) << ServerLog();
+    EXPECT_EQ(shownTips, std::vector<std::string>{G::R(StandIn::kItemShort)});
     EXPECT_EQ(Me().GetItemCountByItemId(kSampleFragment), 25);
-    tips.clear();
+    shownTips.clear();
 
-    ASSERT_TRUE(server->UpdatePlayer(kBagLoopUin, [](StandIn::PlayerModel& p) { p.AddItem(kSampleFragment, 20, 2); }));
+    ASSERT_TRUE(game->UpdatePlayer(Uin(), [](StandIn::PlayerModel& p) { p.AddItem(kSampleFragment, 20, 2); }));
     Press(w->m_btnComposeAll);
-    ASSERT_TRUE(Pump([this] { return Mgr().GetWindow<GetRewardUI>() != nullptr && Me().GetItemCountByItemId(kSampleFragment) == 5; }))
+    ASSERT_TRUE(Pump([] { return Window<GetRewardUI>() != nullptr && Me().GetItemCountByItemId(kSampleFragment) == 5; }))
         << ServerLog();
-    EXPECT_EQ(server->PacketsOf(netMacros::CS_CMD_ONE_KEY_COMPOSE_SUIPIAN_REQ).size(), 2u);
+    EXPECT_EQ(game->PacketsOf(netMacros::CS_CMD_ONE_KEY_COMPOSE_SUIPIAN_REQ).size(), 2u);
     EXPECT_EQ(Me().GetItemCountByItemId(kSampleBox), 5);
     EXPECT_EQ(Listed(), (std::vector<std::pair<int32_t, int32_t>>{{static_cast<int32_t>(kSampleBox), 2}}));
     Frames(2);
     // Five left: nothing is ready, so the button only tells so.
     EXPECT_FALSE(w->ComposeAllRed());
     Press(w->m_btnComposeAll);
-    EXPECT_EQ(tips.size(), 1u);
-    EXPECT_EQ(server->PacketsOf(netMacros::CS_CMD_ONE_KEY_COMPOSE_SUIPIAN_REQ).size(), 2u);
+    EXPECT_EQ(shownTips.size(), 1u);
+    EXPECT_EQ(game->PacketsOf(netMacros::CS_CMD_ONE_KEY_COMPOSE_SUIPIAN_REQ).size(), 2u);
 }
 
 }  // namespace

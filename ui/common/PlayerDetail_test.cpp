@@ -1,6 +1,6 @@
 #include "ui/common/PlayerDetailUI.h"
 
-#include "config/mgr/ConfigHooks.h"
+#include "config/FuncGateOverride.h"
 #include "core/events/GameEvent.h"
 #include "core/events/schema/UIEventsAToH.h"
 #include "core/events/schema/UIEventsHToZ.h"
@@ -35,11 +35,7 @@ protected:
         ProfileHooks::friendDelReq = [this](uint64_t id) { sent.push_back("del:" + std::to_string(id)); };
         ProfileHooks::setFriendBlackReq = [this](uint64_t id) { sent.push_back("block:" + std::to_string(id)); };
         ProfileHooks::friendDelBlackReq = [this](uint64_t id) { sent.push_back("unblock:" + std::to_string(id)); };
-        ConfigHooks::CheckFuncOpen = [this](int32_t func, bool showTip) {
-            const bool open = closed.count(func) == 0;
-            if (!open && showTip) tips.push_back("closed:" + std::to_string(func));
-            return open;
-        };
+        gates.Install();
         heroes[301].HeroID = 301;
         heroes[301].Name = "Ash";
         heroes[301].Grading = 4;
@@ -50,7 +46,7 @@ protected:
     }
     void TearDown() override {
         ProfileHooks::ResetAll();
-        ConfigHooks::CheckFuncOpen = nullptr;
+        testing::FuncGateOverride::Remove();
         CoreHooks::ShowTipMsg = nullptr;
         DataCenterSys::Instance().SetCurPlayerData(nullptr);
         WidgetFixture::TearDown();
@@ -85,7 +81,7 @@ protected:
     }
 
     std::set<uint64_t> friends, blocked;
-    std::set<int32_t> closed;
+    testing::FuncGateOverride gates;
     std::vector<std::string> tips, sent, chats;
     EventOwner owner;
     ConfirmUIContrller controller;
@@ -100,7 +96,7 @@ TEST_F(PlayerDetailTest, TheCardShowsTheViewedPlayer) {
     ASSERT_EQ(w->HeroItems().size(), 2u);
     EXPECT_EQ(w->HeroItems()[1]->Data().ItemId, 301);
     // With the zone ranking closed the server text is empty.
-    closed.insert(PlayerDetailUI::kFuncRankZhanQu);
+    gates.closed.insert(PlayerDetailUI::kFuncRankZhanQu);
     w->Init(Other(77));
     EXPECT_EQ(w->m_textServerId->text(), "");
 }
@@ -145,12 +141,13 @@ TEST_F(PlayerDetailTest, DeletingAFriendAsksFirstAndTheServersWordClosesTheCard)
 }
 
 TEST_F(PlayerDetailTest, FriendActionsNeedTheFriendFunction) {
-    closed.insert(PlayerDetailUI::kFuncFriend);
+    gates.closed.insert(PlayerDetailUI::kFuncFriend);
     PlayerDetailUI* w = Open(Other(77));
     w->m_btnAddFriend->onClick.Invoke();
     EXPECT_TRUE(sent.empty());
-    EXPECT_EQ(tips, (std::vector<std::string>{"closed:304"}));
-    closed.clear();
+    EXPECT_EQ(gates.tipAsks, (std::vector<int32_t>{304}));
+    EXPECT_TRUE(tips.empty());
+    gates.closed.clear();
     w->m_btnAddFriend->onClick.Invoke();
     blocked.insert(77);
     w->RefreshButtons();

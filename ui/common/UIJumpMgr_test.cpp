@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include "config/FuncGateOverride.h"
 #include "config/mgr/ItemConfigMgr.h"
 #include "config/mgr/MgrTestUtil.h"
 #include "core/events/EventArgTypes.h"
@@ -52,10 +53,8 @@ protected:
         loader.files["GetGoodsWayConfig"] = testing::TableBytes<ResDef::GetGoodsWayConfig>(rows);
         for (const char* n : {"GameMainUI", "BuyPowerUI"}) AddWindowTemplate(n);
         StartUISys();
-        UIJumpHooks::CheckFuncOpen = [this](uint32_t func, bool showTips) {
-            asked.push_back({func, showTips});
-            return func != kClosedFunc;
-        };
+        gates.closed.insert(static_cast<int32_t>(kClosedFunc));
+        UIJumpHooks::CheckFuncOpen = [this](uint32_t func, bool showTips) { return gates.Ask(static_cast<int32_t>(func), showTips); };
         UIJumpTargets::Register("GameMainUI.JumpPage", [this](std::span<const uint32_t> p, std::function<void()>) {
             opened.push_back("page " + std::to_string(p.size() > 1 ? p[1] : 0));
         });
@@ -76,7 +75,7 @@ protected:
 
     testing::MemoryBinAssetLoader loader;
     testing::ScopedResBinLoader scoped{loader};
-    std::vector<std::pair<uint32_t, bool>> asked;
+    testing::FuncGateOverride gates;
     std::vector<std::string> opened;
     Heard heard;
 };
@@ -112,9 +111,11 @@ TEST_F(UIJumpTest, WaysRunTheirJumpAfterTheGate) {
     }
 
     // A gate of a closed feature refuses, and asks for its tip.
-    asked.clear();
+    gates.asked.clear();
+    gates.askedWithTip.clear();
     EXPECT_FALSE(UIJumpMgr::Instance().JumpUI(4));
-    EXPECT_EQ(asked, (std::vector<std::pair<uint32_t, bool>>{{kClosedFunc, true}}));
+    EXPECT_EQ(gates.asked, (std::vector<int32_t>{static_cast<int32_t>(kClosedFunc)}));
+    EXPECT_EQ(gates.askedWithTip, (std::vector<int32_t>{static_cast<int32_t>(kClosedFunc)}));
     EXPECT_EQ(Mgr().GetWindow<UIJumpStandInUI>(), nullptr);
 
     // The stamina window already open: nothing more.

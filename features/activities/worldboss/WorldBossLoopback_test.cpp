@@ -3,18 +3,21 @@
 // the idle tour's booty drawn after the server clock moved.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 #include <string>
 #include <vector>
 
-#include "battle_client/BattleClientTestUtil.h"
+#include "app/BattleScreensWiring.h"
 #include "battle_client/session/BattleSys.h"
+#include "core/events/EventOwner.h"
 #include "core/events/GameEvent.h"
 #include "core/events/schema/UIEventsAToH.h"
 #include "core/events/schema/UIEventsHToZ.h"
 #include "core/text/TextConfigMgr.h"
-#include "core/util/RedNoteMgr.h"
 #include "core/util/TimeUtil.h"
+#include "engine/media/Input.h"
+#include "engine/ui/RectTransform.h"
 #include "features/activities/idletour/MainTourUI.h"
 #include "features/activities/idletour/TourDataMgr.h"
 #include "features/activities/worldboss/WorldBossDataMgr.h"
@@ -23,34 +26,26 @@
 #include "features/battle/BattleResultUI.h"
 #include "features/battle/BattleUIController.h"
 #include "features/heroes/data/HeroDataMgr.h"
-#include "features/heroes/data/HeroNetMgr.h"
 #include "features/heroes/data/HeroRoleData.h"
-#include "features/heroes/data/HeroSessionHooks.h"
 #include "features/heroes/screens/HeroPlanPageItem.h"
-#include "engine/media/Input.h"
-#include "engine/ui/RectTransform.h"
 #include "ui/common/PlayerDetailUI.h"
-#include "ui/common/UIActorWidget.h"
-#include "features/social/ranking/PlayerRankData.h"
-#include "features/stages/ChallengeDataMgr.h"
-#include "features/stages/StagesTestHooks.h"
-#include "net/game/GameClient.h"
-#include "net/game/ProtoUtil.h"
+#include "protocol/package/CSPkg.h"
 #include "protocol/schema/ChallengeTower.h"
 #include "protocol/schema/ChapterFlow.h"
 #include "protocol/schema/Constants.h"
 #include "protocol/schema/catalogue.h"
 #include "session/datacenter/DataCenterSys.h"
 #include "session/player/PlayerData.h"
-#include "session/player/PlayerDataHooks.h"
 #include "session/player/PlayerLevelData.h"
+#include "testing/client/ClientLoopback.h"
 #include "testing/gameserver/PlayerModel.h"
 #include "testing/gameserver/TourHandlers.h"
+#include "testing/gameserver/WorldBossHandlers.h"
 #include "ui/common/CommonDialogs.h"
 #include "ui/framework/UIManager.h"
 #include "ui/framework/UISys.h"
 
-namespace KyvGame::BattleTest {
+namespace KyvGame {
 namespace {
 
 using net::netMacros;
@@ -58,56 +53,56 @@ using net::netMacros;
 // A morning of the stand-in's day (the boss's window runs to 05:00 UTC+8 the next day).
 constexpr uint32_t kMorning = 1767225600 + 3 * 3600;
 
-class WorldBossLoopbackTest : public BattleLoopbackFixture {
+// The returning role with a second hero for the line-up, on the stand-in's clock of the morning.
+class WorldBossLoopbackTest : public Testing::ClientLoopbackFixture {
 protected:
-    void SetUp() override {
-        BattleLoopbackFixture::SetUp();
-        server->SetServerTime(kMorning);
-        TimeUtil::SetServerTime(kMorning, 0);
-        // The fixture's first login ran on the real clock: the tour starts again on the test's.
-        ASSERT_TRUE(server->UpdatePlayer(kUin, [](StandIn::PlayerModel& p) { p.Feature("tour")["start"] = kMorning; }));
-        ChallengeNetMgr::Instance().Init();
-        WorldBossNetMgr::Instance().Init();
-        TourNetMgr::Instance().Init();
-        PlayerRankNetMgr::Instance().Init();
-        // A role with a record of every level, for the tour's highest cleared level.
-        StagesTest::InstallLevelRecordHooks();
-        PlayerDataHooks::GetAllLevelCfgs = [] { return LevelCfgMgr::Instance().GetAllLevelCfgs(); };
-        // The role's hero records fill its roster, for the line-up.
-        InstallHeroSessionHooks();
-        HeroNetMgr::Instance().Init();
-        // The modules listen now: the role logs in again and the login's pushes reach them.
-        LogInRoleAgain();
-        ASSERT_NO_FATAL_FAILURE(StartWindows());
+    void SetUpClient() override {
+        game->SetServerTime(kMorning);
+        ASSERT_TRUE(LogInReturningRole(ReturningRole(), [](StandIn::PlayerModel& p) {
+            p.Feature("tour")["start"] = kMorning;
+            if (p.heroes.size() < 2) p.AddHero(1002);
+        })) << log().Text();
+        SetServerNow(kMorning);
+        RecordTips();
         GameEvent::AddListener(ICommUI_Event::ShowGetRewardUI(),
-                               EventListener::Callable(this, [this](const std::shared_ptr<net::CSBootyAwardList>& list, bool, bool, bool) {
+                               EventListener::Callable(&events, [this](const std::shared_ptr<net::CSBootyAwardList>& list, bool, bool, bool) {
                                    if (list) rewards.push_back(list);
                                }));
-        // The second login's pushes, on the test's clock (the first login's may come in between).
-        ASSERT_TRUE(PumpUntil([] {
+        GameEvent::AddListener(IBattleUI_Event::ShowBattleResultUI(),
+                               EventListener::Callable(&events, [this](const std::shared_ptr<net::CSNotifyFinChapter>& r) { results.push_back(r); }));
+        // The login's pushes, on the test's clock.
+        ASSERT_TRUE(Until([] {
             const auto* time = WorldBossDataMgr::Instance().WorldBossActTime();
             return WorldBossDataMgr::Instance().WorldBossData() != nullptr && time != nullptr && time->OpenTime <= static_cast<int32_t>(kMorning) &&
                    static_cast<int32_t>(kMorning) <= time->EndTime && TourDataMgr::Instance().TourStarTimestamp() == kMorning;
-        }, 600, 1.0f / 60.0f));
-        // The first login's clock push may arrive last.
-        TimeUtil::SetServerTime(kMorning, 0);
+        })) << log().Text();
     }
-    void TearDown() override {
-        StopWindows();
-        WorldBossDataMgr::Instance().OnRoleLogout();
-        TourDataMgr::Instance().OnRoleLogout();
-        ChallengeDataMgr::Instance().OnRoleLogout();
-        PlayerRankDataMgr::Instance().ClearALLRank();
-        RedNoteMgr::Instance().OnRoleLogout();
-        PlayerDataHooks::Reset();
-        HeroNetMgr::Instance().OnRoleLogout();
-        HeroRoleData::Instance().Clear();
-        ProfileHooks::showRoleHead = nullptr;
-        ProfileHooks::showNullHead = nullptr;
-        BattleLoopbackFixture::TearDown();
+    uint32_t Uin() const { return ReturningAccount().uin; }
+    uint64_t RoleId() const { return Model()->roleId; }
+    const nlohmann::json* ServerBoss() const { return Model()->FindFeature("worldboss"); }
+    int32_t LastStartLevel() const {
+        auto start = LastRequest(netMacros::CS_CMD_START_CHAPTER_REQ);
+        return start ? start->Body->StartChapterReq()->LevelInfo.LevelID : 0;
     }
-    const nlohmann::json* ServerBoss() const { return server->PlayerOf(kUin)->FindFeature("worldboss"); }
+    // The player's own picks through the battle screens, until the server's word on the chapter.
+    bool PlayToResult() {
+        return Until([this] {
+            if (!results.empty()) return true;
+            BattleScreensWiring::PlayStep();
+            return false;
+        }, 12000);
+    }
+    static std::string AllTexts(UIWindowBase* w) {
+        std::string all;
+        for (const std::string& line : TextsOf(w->gameObject())) all += line + "\n";
+        return all;
+    }
+    using ClientLoopbackFixture::HasText;
+    static bool HasText(UIWindowBase* w, const std::string& part) { return HasText(w->gameObject(), part); }
+    const std::vector<std::string>& tips = shownTips;
+    EventOwner events;
     std::vector<std::shared_ptr<net::CSBootyAwardList>> rewards;
+    std::vector<std::shared_ptr<net::CSNotifyFinChapter>> results;
 };
 
 TEST_F(WorldBossLoopbackTest, ABattleFromTheWindowIsFoughtOnTheBossLevelAndReportsItsDamage) {
@@ -122,19 +117,15 @@ TEST_F(WorldBossLoopbackTest, ABattleFromTheWindowIsFoughtOnTheBossLevelAndRepor
     ASSERT_TRUE(window->m_btnSweep);
     EXPECT_FALSE(window->m_btnSweep->sceneObject()->activeSelf()) << "no sweep before a first damage";
     ASSERT_TRUE(window->m_btnChallenge);
-    // The fixture has no battle screen: its boss bar's settlement ends the battle as the bar does.
+    // The boss bar's settlement ends the battle.
     int finishes = 0;
-    GameEvent::AddListener(IBattleUI_Event::FinishWorldBoss(), EventListener::Callable(this, [&finishes] {
-                               ++finishes;
-                               BattleSys::Instance().OnBattleEnd();
-                           }));
-    PlayLikeAPlayer();
+    GameEvent::AddListener(IBattleUI_Event::FinishWorldBoss(), EventListener::Callable(&events, [&finishes] { ++finishes; }));
     window->m_btnChallenge->onClick.Invoke();
-    ASSERT_TRUE(PumpUntil([] { return BattleSys::Instance().IsRunningBattle(); }, 600));
+    ASSERT_TRUE(Until([] { return BattleSys::Instance().IsRunningBattle(); }, 600));
     EXPECT_EQ(LastStartLevel(), 90101);
-    ASSERT_TRUE(PumpUntil([&] { return !results.empty(); }, 8000, 0.25f));
+    ASSERT_TRUE(PlayToResult()) << log().Text();
     EXPECT_EQ(finishes, 1) << "the world-boss level logic ended the fight";
-    ASSERT_TRUE(PumpUntil([&] { return boss.GetBattleCount() == 1; }, 600));
+    ASSERT_TRUE(Until([&] { return boss.GetBattleCount() == 1; }, 600));
     // The replay confirmed the damage; the server counted it and the module shows the server's count.
     const net::CSNotifyFinChapter& fin = *results.back();
     ASSERT_EQ(fin.PlayerCount, 1);
@@ -147,7 +138,7 @@ TEST_F(WorldBossLoopbackTest, ABattleFromTheWindowIsFoughtOnTheBossLevelAndRepor
     EXPECT_EQ(boss.GetBattleLeftCount(), 1);
     // The damage report: the result window's world-boss page with the battle's total damage.
     BattleUIController::ShowBattleResultUI(results.back());
-    ASSERT_TRUE(PumpUntil([] { return UISys::Mgr()->GetWindow<BattleResultUI>() && UISys::Mgr()->GetWindow<BattleResultUI>()->IsCreated(); }, 60));
+    ASSERT_TRUE(Until([] { return UISys::Mgr()->GetWindow<BattleResultUI>() && UISys::Mgr()->GetWindow<BattleResultUI>()->IsCreated(); }, 60));
     BattleResultUI* report = UISys::Mgr()->GetWindow<BattleResultUI>();
     const std::string shown = TextConfigMgr::Instance().Numdispose(static_cast<uint64_t>(damage), "{0:0.00}");
     EXPECT_TRUE(HasText(report, "总伤害")) << AllTexts(report);
@@ -156,7 +147,7 @@ TEST_F(WorldBossLoopbackTest, ABattleFromTheWindowIsFoughtOnTheBossLevelAndRepor
     // Back on the boss window: one battle left, the server's damage shown.
     window = Open<WorldBossUI>();
     ASSERT_NE(window, nullptr);
-    PumpUntil([] { return false; }, 30);
+    Until([] { return false; }, 30);
     EXPECT_TRUE(HasText(window, "剩余次数:1")) << AllTexts(window);
     EXPECT_TRUE(HasText(window, shown)) << AllTexts(window);
     EXPECT_EQ(window->m_btnSweep->sceneObject()->activeSelf(), damage > 0) << "the sweep follows the highest damage";
@@ -165,40 +156,38 @@ TEST_F(WorldBossLoopbackTest, ABattleFromTheWindowIsFoughtOnTheBossLevelAndRepor
 TEST_F(WorldBossLoopbackTest, BattlesAreBoughtThroughTheDialogUntilTheServerRefuses) {
     WorldBossDataMgr& boss = WorldBossDataMgr::Instance();
     // Both free battles used on the server's side.
-    ASSERT_TRUE(server->UpdatePlayer(kUin, [](StandIn::PlayerModel& p) {
+    ASSERT_TRUE(game->UpdatePlayer(Uin(), [](StandIn::PlayerModel& p) {
         p.Feature("worldboss")["battles"] = 2;
         p.diamond = 1000;
     }));
-    auto relogin = ProtoUtil::BuildCSMsg(netMacros::CS_CMD_ROLE_LOGIN_REQ);
-    relogin->Body->RoleLoginReq()->RoleID = kRoleId;
-    GameClient::Instance().SendCSMsg(*relogin);
-    ASSERT_TRUE(PumpUntil([&] { return boss.GetBattleLeftCount() == 0; }, 600));
+    ASSERT_TRUE(game->RunForRole(RoleId(), [](StandIn::Request& req) { StandIn::PushWorldBossData(req); }));
+    ASSERT_TRUE(Until([&] { return boss.GetBattleLeftCount() == 0; }, 600));
     DataCenterSys::Instance().CurPlayerData()->Diamond = 1000;
     WorldBossUI* window = Open<WorldBossUI>();
     ASSERT_NE(window, nullptr);
     std::vector<std::shared_ptr<CommonButtonTipUIParam>> dialogs;
     GameEvent::AddListener(ICommUI_Event::ShowCommonButtonTipUI(),
-                           EventListener::Callable(this, [&dialogs](const std::shared_ptr<CommonButtonTipUIParam>& p) { dialogs.push_back(p); }));
+                           EventListener::Callable(&events, [&dialogs](const std::shared_ptr<CommonButtonTipUIParam>& p) { dialogs.push_back(p); }));
     // No battle left: the challenge button offers the purchase; its confirmation buys and starts nothing.
     window->m_btnChallenge->onClick.Invoke();
     ASSERT_EQ(dialogs.size(), 1u);
     ASSERT_TRUE(dialogs[0]->BtnAction[1]);
     dialogs[0]->BtnAction[1]();
-    ASSERT_TRUE(PumpUntil([&] { return boss.GetBuyBattleNum() == 1; }, 600));
-    EXPECT_EQ(server->PacketsOf(netMacros::CS_CMD_CHALLENGE_ACT_BUY_COUNT_REQ).size(), 1u);
+    ASSERT_TRUE(Until([&] { return boss.GetBuyBattleNum() == 1; }, 600));
+    EXPECT_EQ(game->PacketsOf(netMacros::CS_CMD_CHALLENGE_ACT_BUY_COUNT_REQ).size(), 1u);
     EXPECT_EQ(boss.GetBattleLeftCount(), 1);
     EXPECT_TRUE(HasText(window, "剩余次数:1")) << AllTexts(window);
     // The boss's own purchase request past the server's limit: its tip, nothing changed.
     WorldBossNetMgr::Instance().BuyBossBattleCountReq();
-    ASSERT_TRUE(PumpUntil([&] { return boss.GetBuyBattleNum() == 2; }, 600));
+    ASSERT_TRUE(Until([&] { return boss.GetBuyBattleNum() == 2; }, 600));
     const size_t before = tips.size();
     WorldBossNetMgr::Instance().BuyBossBattleCountReq();
-    ASSERT_TRUE(PumpUntil([&] { return tips.size() > before; }, 600));
+    ASSERT_TRUE(Until([&] { return tips.size() > before; }, 600));
     EXPECT_EQ(tips.back(), TextConfigMgr::Instance().GetText(21041349));
     EXPECT_EQ(boss.GetBuyBattleNum(), 2);
     // All purchases used: the button tells so without a request.
     window->m_btnChallenge->onClick.Invoke();
-    PumpUntil([] { return false; }, 10);
+    Until([] { return false; }, 10);
     EXPECT_EQ(tips.back(), TextConfigMgr::Instance().GetText(WorldBossUI::kTextBuyUsedUp));
 }
 
@@ -212,19 +201,19 @@ TEST_F(WorldBossLoopbackTest, TourBootyIsDrawnAfterTheServerClockMoved) {
     ASSERT_NE(window, nullptr);
     EXPECT_TRUE(window->Rewards().empty()) << "nothing piled up at the start";
     // Two hours pass on the server; its tick pushes the tour state.
-    server->SetServerTime(kMorning + 7200);
+    game->SetServerTime(kMorning + 7200);
     TimeUtil::SetServerTime(kMorning + 7200, 0);
-    ASSERT_TRUE(server->RunForRole(kRoleId, [](StandIn::Request& req) { StandIn::PushTourData(req); }));
-    ASSERT_TRUE(PumpUntil([&] { return tour.HasHangTourAward(); }, 600));
+    ASSERT_TRUE(game->RunForRole(RoleId(), [](StandIn::Request& req) { StandIn::PushTourData(req); }));
+    ASSERT_TRUE(Until([&] { return tour.HasHangTourAward(); }, 600));
     ASSERT_EQ(window->Rewards().size(), 3u);
     EXPECT_GE(window->Elapsed(), 7200);
-    const uint32_t goldBefore = server->PlayerOf(kUin)->gold;
+    const uint32_t goldBefore = Model()->gold;
     window->m_btnReceive->onClick.Invoke();
-    ASSERT_TRUE(PumpUntil([&] { return !rewards.empty(); }, 600));
-    EXPECT_EQ(server->PacketsOf(netMacros::CS_CMD_DRAW_HANG_TOUR_BOOTY_REQ).size(), 1u);
+    ASSERT_TRUE(Until([&] { return !rewards.empty(); }, 600));
+    EXPECT_EQ(game->PacketsOf(netMacros::CS_CMD_DRAW_HANG_TOUR_BOOTY_REQ).size(), 1u);
     EXPECT_EQ(rewards.back()->AwardItem[0].AwardItemCnt, 7200) << "two hours of 3600 gold an hour";
-    EXPECT_EQ(server->PlayerOf(kUin)->gold, goldBefore + 7200);
-    ASSERT_TRUE(PumpUntil([&] { return !tour.HasHangTourAward(); }, 600));
+    EXPECT_EQ(Model()->gold, goldBefore + 7200);
+    ASSERT_TRUE(Until([&] { return !tour.HasHangTourAward(); }, 600));
     EXPECT_EQ(tour.TourStarTimestamp(), kMorning + 7200);
     EXPECT_TRUE(window->m_goNoReward->activeSelf());
     // Nothing left: the button's own tip, no request; the server's refusal of a draw shows its tip.
@@ -232,9 +221,9 @@ TEST_F(WorldBossLoopbackTest, TourBootyIsDrawnAfterTheServerClockMoved) {
     EXPECT_EQ(tips.back(), TextConfigMgr::Instance().GetText(MainTourUI::kTextNothingToDraw));
     const size_t before = tips.size();
     TourNetMgr::Instance().DrawHangTourBootyReq();
-    ASSERT_TRUE(PumpUntil([&] { return tips.size() > before; }, 600));
+    ASSERT_TRUE(Until([&] { return tips.size() > before; }, 600));
     EXPECT_EQ(rewards.size(), 1u);
-    EXPECT_EQ(server->PlayerOf(kUin)->gold, goldBefore + 7200);
+    EXPECT_EQ(Model()->gold, goldBefore + 7200);
 }
 
 TEST_F(WorldBossLoopbackTest, TheRankingHeadsShowTheServersRolesOnTheHeadWidget) {
@@ -253,8 +242,8 @@ TEST_F(WorldBossLoopbackTest, TheRankingHeadsShowTheServersRolesOnTheHeadWidget)
     ASSERT_EQ(window->Heads().size(), 3u);
     EXPECT_EQ(empty.size(), 3u) << "the three heads start empty";
     // The window asked for the ranking; the stand-in ranks its one role, who fills the first head only.
-    ASSERT_TRUE(PumpUntil([&] { return !heads.empty(); }, 600));
-    EXPECT_GE(server->PacketsOf(netMacros::CS_CMD_GET_PLAYER_RANK_REQ).size(), 1u);
+    ASSERT_TRUE(Until([&] { return !heads.empty(); }, 600));
+    EXPECT_GE(game->PacketsOf(netMacros::CS_CMD_GET_PLAYER_RANK_REQ).size(), 1u);
     EXPECT_EQ(heads.back().parent, window->Heads()[0]->m_tfHead.get());
     EXPECT_EQ(heads.back().head, 1u);
     for (const Shown& h : heads) EXPECT_NE(h.parent, window->Heads()[1]->m_tfHead.get()) << "a list of one leaves the second head as it was";
@@ -266,7 +255,7 @@ TEST_F(WorldBossLoopbackTest, TheRankingHeadsShowTheServersRolesOnTheHeadWidget)
 }
 
 TEST_F(WorldBossLoopbackTest, TheLineUpOpensFromTheBossWindowAndADropBuildsTheNewPlan) {
-    ASSERT_TRUE(PumpUntil([] {
+    ASSERT_TRUE(Until([] {
         const HeroDataMgr* r = HeroRoleData::MainRoster();
         return r != nullptr && r->GetHeroAllCnt() >= 2 && !r->GetFightPlanID().empty();
     }, 600));
@@ -275,7 +264,7 @@ TEST_F(WorldBossLoopbackTest, TheLineUpOpensFromTheBossWindowAndADropBuildsTheNe
     ASSERT_NE(boss, nullptr);
     ASSERT_TRUE(boss->m_btnHeroSetting);
     boss->m_btnHeroSetting->onClick.Invoke();
-    ASSERT_TRUE(PumpUntil([] {
+    ASSERT_TRUE(Until([] {
         auto* w = UISys::Mgr()->GetWindow<WorldBossHeroSettingUI>();
         return w != nullptr && w->IsCreated();
     }, 60));
@@ -305,7 +294,7 @@ TEST_F(WorldBossLoopbackTest, TheLineUpOpensFromTheBossWindowAndADropBuildsTheNe
     EXPECT_EQ(ui->DragPage()->DragItem()->Hero(), hero);
     // A drop far outside every slot changes nothing and brings the drag card home.
     Engine::InputSimulator::MouseMove({-5000, -5000});
-    PumpUntil([] { return false; }, 3);
+    Until([] { return false; }, 3);
     Engine::PointerEventData pointer;
     pointer.position = {-5000, -5000};
     ui->DragPage()->OnDragItemBeginDrag(ui->DragPage()->DragItem(), pointer);
@@ -326,7 +315,7 @@ TEST_F(WorldBossLoopbackTest, TheLineUpOpensFromTheBossWindowAndADropBuildsTheNe
     // Let go over the first slot: it takes the hero and placing ends.
     const Engine::Vector3 over = UISys::Mgr()->UIPointToScreenPoint(slots[0]->transform()->position());
     Engine::InputSimulator::MouseMove({over.x, over.y});
-    PumpUntil([] { return false; }, 3);
+    Until([] { return false; }, 3);
     pointer.position = {over.x, over.y};
     ui->DragPage()->OnDragItemBeginDrag(ui->DragPage()->DragItem(), pointer);
     ui->DragPage()->OnDragItemDragEnd(ui->DragPage()->DragItem(), pointer);
@@ -362,10 +351,10 @@ TEST_F(WorldBossLoopbackTest, TheTourModelWalksOverAMovingBackgroundUntilTheCap)
     EXPECT_EQ(window->ModelAnim(), "walk");
     // Pushes of the server's tick.
     auto push = [&](uint32_t at) {
-        server->SetServerTime(at);
+        game->SetServerTime(at);
         TimeUtil::SetServerTime(at, 0);
-        ASSERT_TRUE(server->RunForRole(kRoleId, [](StandIn::Request& req) { StandIn::PushTourData(req); }));
-        ASSERT_TRUE(PumpUntil([&] { return window->Elapsed() >= static_cast<int32_t>(std::min<int64_t>(at - kMorning, window->TimeMax())); }, 600));
+        ASSERT_TRUE(game->RunForRole(RoleId(), [](StandIn::Request& req) { StandIn::PushTourData(req); }));
+        ASSERT_TRUE(Until([&] { return window->Elapsed() >= static_cast<int32_t>(std::min<int64_t>(at - kMorning, window->TimeMax())); }, 600));
     };
     ASSERT_NO_FATAL_FAILURE(push(kMorning + 3600));
     EXPECT_EQ(window->SoundId(), MainTourUI::kSoundRefresh);
@@ -375,7 +364,7 @@ TEST_F(WorldBossLoopbackTest, TheTourModelWalksOverAMovingBackgroundUntilTheCap)
     auto* bg2 = dynamic_cast<Engine::RectTransform*>(window->m_imgBg2->transform());
     ASSERT_NE(bg1, nullptr);
     ASSERT_NE(bg2, nullptr);
-    PumpUntil([] { return false; }, 30);
+    Until([] { return false; }, 30);
     EXPECT_TRUE(window->BackgroundMoving());
     const float w2 = bg2->rect().width;
     EXPECT_LT(bg1->anchoredPosition().x, 0.0f);
@@ -389,12 +378,12 @@ TEST_F(WorldBossLoopbackTest, TheTourModelWalksOverAMovingBackgroundUntilTheCap)
     EXPECT_EQ(window->Elapsed(), window->TimeMax());
     EXPECT_EQ(window->SoundId(), MainTourUI::kSoundRefresh);
     EXPECT_EQ(window->ModelAnim(), "idle");
-    PumpUntil([] { return false; }, 3);
+    Until([] { return false; }, 3);
     EXPECT_FALSE(window->BackgroundMoving());
     const float still = bg1->anchoredPosition().x;
-    PumpUntil([] { return false; }, 10);
+    Until([] { return false; }, 10);
     EXPECT_EQ(bg1->anchoredPosition().x, still);
 }
 
 }  // namespace
-}  // namespace KyvGame::BattleTest
+}  // namespace KyvGame
