@@ -62,9 +62,20 @@ struct BuffTables {
     std::vector<std::shared_ptr<BuffGlobalAttrConfig>> globals;
 };
 
-struct BuffBattle {
-    explicit BuffBattle(const BuffTables& t, int32_t seed = 1234, int32_t fps = 30)
-        : loader(GC_BATTLE_TABLE_DIR), tables(std::make_unique<BattleConfigSet>(loader)) {
+// What a buff battle is built from; a base of its own so that it outlives the battle.
+struct BuffBattleTables {
+    BuffBattleTables() : loader(GC_BATTLE_TABLE_DIR), tables(std::make_unique<BattleConfigSet>(loader)) {}
+
+    // Makes the next actor instead of a test actor, once.
+    std::function<std::unique_ptr<ActorEntity>(BattleContext&)> makeNext;
+    FakeBattleDriver driver;
+    OverlayBinAssetLoader loader;
+    std::unique_ptr<BattleConfigSet> tables;
+    BattleCoreMgr mgr;
+};
+
+struct BuffBattle : BuffBattleTables, TestBattle {
+    explicit BuffBattle(const BuffTables& t, int32_t seed = 1234, int32_t fps = 30) {
         std::vector<const BuffConfig*> cfgs;
         std::vector<const BuffAttrConfig*> attrs;
         for (const BuffRows& b : t.buffs) {
@@ -92,53 +103,12 @@ struct BuffBattle {
             return std::make_unique<TestActor>(ctx, m_next);
         });
     }
-    ~BuffBattle() {
-        if (battle) BattleCoreMgr::DestroyBattle(*battle);
-    }
 
-    TestActor* Spawn(TestActorStats stats, ActorEntitySide side) {
-        if (stats.type == ActorEntityType::eHero) stats.heroClass = true;
-        m_next = stats;
-        ActorEntityCreateData* data = context->Pools().GetPool<FMemPool<ActorEntityCreateData>>().Alloc();
-        data->m_actorType = stats.type;
-        data->m_side = side;
-        data->SetBornPos(TSVector::zero, TSVector::forward);
-        // The test reads its actors after their destruction, so they are never freed while it runs.
-        ActorEntity* made = context->actorMgr->CreateActorEntity(data);
-        held.emplace_back(made);
-        return static_cast<TestActor*>(made);
-    }
+    // Buff tests place every actor at the origin.
     TestActor* Monster(ActorEntitySide side = ActorEntitySide::SideDef, TestActorStats stats = {}) {
-        stats.type = ActorEntityType::eMonster;
-        return Spawn(stats, side);
+        return TestBattle::Monster(side, TSVector::zero, stats);
     }
-    TestActor* Hero(TestActorStats stats = {}) {
-        stats.type = ActorEntityType::eHero;
-        return Spawn(stats, ActorEntitySide::SideAtk);
-    }
-
-    void Step() {
-        ++frame;
-        context->time = context->deltaTime * FP(static_cast<int32_t>(frame));
-        battle->FixedUpdate(frame);
-    }
-    void StepUntil(FP time) {
-        while (context->time < time) Step();
-    }
-
-    // Makes the next actor instead of a test actor, once.
-    std::function<std::unique_ptr<ActorEntity>(BattleContext&)> makeNext;
-    FakeBattleDriver driver;
-    OverlayBinAssetLoader loader;
-    std::unique_ptr<BattleConfigSet> tables;
-    BattleCoreMgr mgr;
-    std::unique_ptr<BattleContext> context;
-    std::unique_ptr<Battle> battle;
-    uint32_t frame = 0;
-    std::vector<ActorRef> held;
-
-private:
-    TestActorStats m_next;
+    TestActor* Hero(TestActorStats stats = {}) { return TestBattle::Hero(TSVector::zero, stats); }
 };
 
 // One weapon hit of skill 9 from `hero` on `target`, delivered as a bullet impact; `info` keeps the

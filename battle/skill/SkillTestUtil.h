@@ -5,6 +5,7 @@
 // builders of small element records.
 
 #include <cstdint>
+#include <functional>
 #include <map>
 #include <memory>
 #include <vector>
@@ -53,12 +54,21 @@ T Repeat(SkillRepeatTriggleEvent event, bool global = false) {
 
 inline FP Tenths(int32_t n) { return FP(n) * FP::EN1; }
 
-struct CastBattle {
+// What a casting battle is built from; a base of its own so that it outlives the battle.
+struct CastBattleTables {
+    UnitTables tables;
+    std::map<int32_t, std::shared_ptr<const SkillDispData>> trees;
+    // Makes the actors in place of plain test actors when set.
+    std::function<std::unique_ptr<ActorEntity>(BattleContext&, const TestActorStats&)> makeActor;
+    FakeBattleDriver driver;
+    std::unique_ptr<BattleConfigSet> configSet;
+    BattleCoreMgr mgr;
+    RecordingVisualHost visuals;
+};
+
+struct CastBattle : CastBattleTables, TestBattle {
     explicit CastBattle(int32_t seed = 1234, int32_t fps = 30) : m_seed(seed), m_fps(fps) {
         Testing::LoadGeneratedTables();
-    }
-    ~CastBattle() {
-        if (battle) BattleCoreMgr::DestroyBattle(*battle);
     }
 
     // A skill row with display id = skill id and its display tree; before Start.
@@ -104,36 +114,6 @@ struct CastBattle {
         });
     }
 
-    TestActor* Spawn(TestActorStats stats, ActorEntitySide side, TSVector pos = TSVector::zero) {
-        if (stats.type == ActorEntityType::eHero) stats.heroClass = true;
-        m_next = stats;
-        ActorEntityCreateData* data = context->Pools().GetPool<FMemPool<ActorEntityCreateData>>().Alloc();
-        data->m_actorType = stats.type;
-        data->m_side = side;
-        data->SetBornPos(pos, TSVector::forward);
-        // The test reads its actors after their destruction, so they are never freed while it runs.
-        ActorEntity* made = context->actorMgr->CreateActorEntity(data);
-        held.emplace_back(made);
-        return static_cast<TestActor*>(made);
-    }
-    TestActor* Hero(TSVector pos = TSVector::zero) {
-        TestActorStats s;
-        s.type = ActorEntityType::eHero;
-        return Spawn(s, ActorEntitySide::SideAtk, pos);
-    }
-    TestActor* Monster(ActorEntitySide side = ActorEntitySide::SideDef, TSVector pos = TSVector::zero) {
-        return Spawn(TestActorStats{}, side, pos);
-    }
-
-    void Step() {
-        ++frame;
-        context->time = context->deltaTime * FP(static_cast<int32_t>(frame));
-        battle->FixedUpdate(frame);
-    }
-    // Steps until the battle time has reached `time`.
-    void StepUntil(FP time) {
-        while (context->time < time) Step();
-    }
     int Count(int32_t typeId, EntityVisualEvent id) const {
         const std::string key = std::to_string(typeId) + ":" + std::to_string(static_cast<int32_t>(id));
         int n = 0;
@@ -141,23 +121,9 @@ struct CastBattle {
         return n;
     }
 
-    UnitTables tables;
-    std::map<int32_t, std::shared_ptr<const SkillDispData>> trees;
-    // Makes the actors in place of plain test actors when set.
-    std::function<std::unique_ptr<ActorEntity>(BattleContext&, const TestActorStats&)> makeActor;
-    FakeBattleDriver driver;
-    std::unique_ptr<BattleConfigSet> configSet;
-    BattleCoreMgr mgr;
-    std::unique_ptr<BattleContext> context;
-    RecordingVisualHost visuals;
-    std::unique_ptr<Battle> battle;
-    uint32_t frame = 0;
-    std::vector<ActorRef> held;
-
 private:
     int32_t m_seed;
     int32_t m_fps;
-    TestActorStats m_next;
 };
 
 inline SkillCaster& CasterOf(ActorEntity* actor) { return *actor->GetSkillCaster(); }
