@@ -10,6 +10,7 @@
 #include "core/events/EventOwner.h"
 #include "core/events/GameEvent.h"
 #include "core/events/schema/UIEventsAToH.h"
+#include "features/heroes/book/HeroBookLoopbackFixture.h"
 #include "features/heroes/book/HeroPictureBookDataMgr.h"
 #include "features/heroes/book/HeroPictureBookNetMgr.h"
 #include "protocol/package/CSPkg.h"
@@ -17,7 +18,6 @@
 #include "protocol/schema/HeroGrowth.h"
 #include "protocol/schema/ItemBooty.h"
 #include "protocol/schema/catalogue.h"
-#include "testing/client/ClientLoopback.h"
 #include "testing/gameserver/PlayerModel.h"
 
 namespace KyvGame::HeroBookTest {
@@ -25,22 +25,15 @@ namespace {
 
 using net::netMacros;
 
-// The returning role holding 1001 at star 3 and 1002 at star 2, and nothing else; the client's own
-// wiring takes the book from its login's hero record.
-class HeroBookLoopbackTest : public Testing::ClientLoopbackFixture, public EventOwner {
+class HeroBookLoopbackTest : public BookClientFixture, public EventOwner {
 protected:
     void SetUpClient() override {
-        ASSERT_TRUE(LogInBareRole([](StandIn::PlayerModel& role) {
-            role.AddHero(1001, 10, 3);
-            role.AddHero(1002, 10, 2);
-        })) << log().Text();
-        RecordTips();
+        BookClientFixture::SetUpClient();
         GameEvent::AddListener(ICommUI_Event::ShowGetRewardUI(),
                                EventListener::Callable(this, [this](const std::shared_ptr<net::CSBootyAwardList>& list, bool exp, bool heroes, bool window) {
                                    awards = list;
                                    flags = {exp, heroes, window};
                                }));
-        ASSERT_TRUE(Until([this] { return Entry(1001) != nullptr; }));
     }
     const net::CSHeroTuJianEntry* Entry(uint32_t id) { return HeroPictureBookDataMgr::Instance().GetTuJianDataEntry(id); }
 
