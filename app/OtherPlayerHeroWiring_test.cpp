@@ -15,7 +15,7 @@
 #include "features/equipment/equip/EquipDataMgr.h"
 #include "features/equipment/equip/EquipTipsUi.h"
 #include "features/equipment/equip/EquipWidgets.h"
-#include "features/heroes/HeroTestUtil.h"
+#include "features/heroes/HeroClientFixture.h"
 #include "features/heroes/screens/HeroScreenHooks.h"
 #include "features/heroes/screens/HeroUiUtil.h"
 #include "features/heroes/screens/PlayerHeroDetailPage.h"
@@ -44,9 +44,26 @@ std::vector<T*> WidgetsOf(UIWindowBase& owner) {
 
 float ScaleOf(UIWindowBase* w) { return w->transform()->localScale().x; }
 
-class OtherPlayerHeroSlotsTest : public HeroTest::HeroLoopbackFixture {
+// The player viewed is another role of the stand-in's world, so what its answer fills is kept apart
+// from the logged-in role's own data.
+class OtherPlayerHeroSlotsTest : public HeroTest::HeroClientFixture {
 protected:
-    void Prepare(StandIn::PlayerModel& role) override {
+    static constexpr uint32_t kOtherUin = 30002;
+    static constexpr uint64_t kOtherRole = 777002;
+
+    void SetUpClient() override {
+        HeroClientFixture::SetUpClient();
+        GameServerStandIn::Role other;
+        other.roleId = kOtherRole;
+        other.name = "Heroic";
+        game->SetRole(kOtherUin, other);
+        ASSERT_TRUE(game->UpdatePlayer(kOtherUin, [](StandIn::PlayerModel& m) {
+            m.heroes.clear();
+            m.bag.clear();
+            Shape(m);
+        }));
+    }
+    static void Shape(StandIn::PlayerModel& role) {
         role.AddHero(kHero, 30, 2);
         // Two treasures of the hero's profession, one of another.
         StandIn::GiveTreasure(role, 7001, 2, 3);
@@ -58,24 +75,9 @@ protected:
                                   {"worn", {{"1", kBadgeGid}}},
                                   {"wornItems", {{std::to_string(kBadgeGid), 50101}}}};
     }
-    void SetUp() override {
-        HeroLoopbackFixture::SetUp();
-        OtherPlayerDataHooks::UpdateEquipData = [](const net::CSPublicEquipData& d) { EquipDataMgr::Instance().UpdateOtherPlayerEquippedList(d); };
-        OtherPlayerDataHooks::UpdateHuiZhangData = [](const net::CSPublicHuiZhangData& d) { BadgeDataMgr::Instance().UpdateOtherPlayerBadgeData(d); };
-        OtherPlayerDataHooks::UpdateFaBaoData = [](const net::CSPublicFabaoNewData& d) { FaBaoNewDataMgr::Instance().UpdateOtherPlayerFaBaoData(d); };
-        OtherPlayerHeroWiring::Install();
-    }
-    void TearDown() override {
-        HeroScreenHooks::Reset();
-        TreasureHooks::ResetAll();
-        EquipDataMgr::Instance().OnRoleLogout();
-        BadgeDataMgr::Instance().OnRoleLogout();
-        FaBaoNewDataMgr::Instance().OnRoleLogout();
-        HeroLoopbackFixture::TearDown();
-    }
     PlayerHeroDetailPage* OpenHero() {
         std::shared_ptr<OtherPlayerData> other;
-        RoleDetailNet::RequestRoleDetail(kRoleId, [&other](std::shared_ptr<OtherPlayerData> p) { other = std::move(p); });
+        RoleDetailNet::RequestRoleDetail(kOtherRole, [&other](std::shared_ptr<OtherPlayerData> p) { other = std::move(p); });
         if (!PumpUntil([&] { return other != nullptr; })) return nullptr;
         PlayerHeroDetailPage::Open(*other, 0);
         if (!PumpUntil([this] { auto* w = Mgr().GetWindow<PlayerHeroDetailPage>(); return w && w->Hero(); })) return nullptr;
@@ -88,7 +90,6 @@ protected:
 };
 
 TEST_F(OtherPlayerHeroSlotsTest, TheAnswersTreasuresEquipmentAndBadgeFillTheSlots) {
-    StartUISys();
     EXPECT_FALSE(TreasureHooks::OtherPlayerHeroPageOpen());
     PlayerHeroDetailPage* ui = OpenHero();
     ASSERT_NE(ui, nullptr);
@@ -131,12 +132,11 @@ TEST_F(OtherPlayerHeroSlotsTest, TheAnswersTreasuresEquipmentAndBadgeFillTheSlot
 }
 
 TEST_F(OtherPlayerHeroSlotsTest, TapsOpenTheReadOnlyTips) {
-    StartUISys();
     PlayerHeroDetailPage* ui = OpenHero();
     ASSERT_NE(ui, nullptr);
     // An empty equipment position opens nothing.
     WidgetsOf<EquipItem>(*ui)[1]->Click();
-    Frame();
+    Frames(1);
     EXPECT_EQ(Mgr().GetWindow<EquipTipsUi>(), nullptr);
     WidgetsOf<EquipItem>(*ui)[0]->Click();
     EXPECT_TRUE(Opens<EquipTipsUi>());
@@ -145,7 +145,7 @@ TEST_F(OtherPlayerHeroSlotsTest, TapsOpenTheReadOnlyTips) {
     HeroScreenHooks::ShowOtherPlayerBadge(*ui, ui->m_tfBadgeNode.get(), 2);
     EXPECT_EQ(WidgetsOf<BadgeItem>(*ui)[0]->Badge(), nullptr);
     WidgetsOf<BadgeItem>(*ui)[0]->m_btnClick->onClick.Invoke();
-    Frame();
+    Frames(1);
     EXPECT_EQ(Mgr().GetWindow<BadgeTipsUI>(), nullptr);
     HeroScreenHooks::ShowOtherPlayerBadge(*ui, ui->m_tfBadgeNode.get(), 1);
     WidgetsOf<BadgeItem>(*ui)[0]->m_btnClick->onClick.Invoke();
@@ -153,7 +153,7 @@ TEST_F(OtherPlayerHeroSlotsTest, TapsOpenTheReadOnlyTips) {
 
     // An empty treasure slot opens nothing; a filled one the manual in other-player mode.
     WidgetsOf<FaBaoHeadItem>(*ui)[4]->m_btnClick->onClick.Invoke();
-    Frame();
+    Frames(1);
     EXPECT_EQ(Mgr().GetWindow<FaBaoMiJiUI>(), nullptr);
     WidgetsOf<FaBaoHeadItem>(*ui)[0]->m_btnClick->onClick.Invoke();
     ASSERT_TRUE(Opens<FaBaoMiJiUI>());

@@ -8,6 +8,7 @@
 
 #include "features/badges/BadgeDataMgr.h"
 #include "features/badges/BadgeNetMgr.h"
+#include "features/badges/BadgeLoopbackFixture.h"
 #include "features/badges/BadgeTestUtil.h"
 #include "protocol/schema/Badge.h"
 #include "protocol/schema/Constants.h"
@@ -38,7 +39,7 @@ TEST_F(BadgeRequestsTest, WearSwapAndTakeOffMoveTheBadgeOnlyByTheServersWord) {
     BadgeNetMgr::Instance().WearHuiZhangReq(2, Purple());
     // Nothing changes before the answer.
     EXPECT_EQ(data.GetBadgeByHeroType(2), nullptr);
-    ASSERT_TRUE(PumpUntil([&] { return data.GetBadgeByHeroType(2) != nullptr && BagBadges() == 4; }));
+    ASSERT_TRUE(Until([&] { return data.GetBadgeByHeroType(2) != nullptr && BagBadges() == 4; }));
     auto req = LastRequest(netMacros::CS_WEAR_HUIZHANG_REQ);
     ASSERT_TRUE(req);
     EXPECT_EQ(req->Body->WearHuiZhangReq()->HeroType, 2);
@@ -46,79 +47,79 @@ TEST_F(BadgeRequestsTest, WearSwapAndTakeOffMoveTheBadgeOnlyByTheServersWord) {
     EXPECT_EQ(data.GetBadgeByHeroType(2)->SkillIDList[0], 101);
 
     BadgeNetMgr::Instance().SwapHuiZhangReq(2, 5);
-    ASSERT_TRUE(PumpUntil([&] { return data.GetBadgeByHeroType(5) != nullptr && data.GetBadgeByHeroType(2) == nullptr; }));
+    ASSERT_TRUE(Until([&] { return data.GetBadgeByHeroType(5) != nullptr && data.GetBadgeByHeroType(2) == nullptr; }));
     EXPECT_EQ(LastRequest(netMacros::CS_SWAP_HUIZHANG_REQ)->Body->SwapHuiZhangReq()->HeroType2, 5);
 
     BadgeNetMgr::Instance().UnWearHuiZhangReq(Purple());
-    ASSERT_TRUE(PumpUntil([&] { return data.GetBadgeByHeroType(5) == nullptr && BagBadges() == 5; }));
+    ASSERT_TRUE(Until([&] { return data.GetBadgeByHeroType(5) == nullptr && BagBadges() == 5; }));
 }
 
 TEST_F(BadgeRequestsTest, ARefusalShowsItsTipAndChangesNothing) {
     BadgeNetMgr::Instance().WearHuiZhangReq(1, 424242);
-    ASSERT_TRUE(PumpUntil([&] { return !tips.empty(); }));
+    ASSERT_TRUE(Until([&] { return !shownTips.empty(); }));
     EXPECT_EQ(BadgeDataMgr::Instance().GetBadgeByHeroType(1), nullptr);
     EXPECT_EQ(BagBadges(), 5u);
     // A keep without a pending recast is refused too, and drops nothing.
-    tips.clear();
+    shownTips.clear();
     BadgeNetMgr::Instance().RecastBadgeConfirmReq(Purple(), 0);
-    ASSERT_TRUE(PumpUntil([&] { return !tips.empty(); }));
+    ASSERT_TRUE(Until([&] { return !shownTips.empty(); }));
     EXPECT_EQ(BadgeDataMgr::Instance().GetBadgeParamByItemGID(Purple())->SkillIDList[0], 101);
 }
 
 TEST_F(BadgeRequestsTest, RecastOffersTwoSchemesAndKeepingOneChangesTheSkills) {
     BadgeDataMgr& data = BadgeDataMgr::Instance();
-    const uint32_t goldBefore = ServerRole().gold;
+    const uint32_t goldBefore = Model()->gold;
     BadgeNetMgr::Instance().RecastBadgeReq(Purple());
-    ASSERT_TRUE(PumpUntil([&] { return data.GetBadgeRecastData(Purple()) != nullptr && !tips.empty(); }));
-    EXPECT_EQ(tips.back(), G::R(BadgeNetMgr::kTextRecastDone));
+    ASSERT_TRUE(Until([&] { return data.GetBadgeRecastData(Purple()) != nullptr && !shownTips.empty(); }));
+    EXPECT_EQ(shownTips.back(), G::R(BadgeNetMgr::kTextRecastDone));
     EXPECT_EQ(data.GetBadgeRecastCnt(4), 1);
     // The purple cost: two potions and 300 gold.
-    EXPECT_EQ(ServerRole().gold, goldBefore - 300);
-    EXPECT_EQ(ServerRole().CountOf(1001), 48u);
+    EXPECT_EQ(Model()->gold, goldBefore - 300);
+    EXPECT_EQ(Model()->CountOf(1001), 48u);
     const BadgeRecastDataPtr pending = data.GetBadgeRecastData(Purple());
     const std::array<int32_t, 2> kept = pending->BadgeParams[1]->SkillIDList;
     EXPECT_GT(kept[0], 0);
 
     BadgeNetMgr::Instance().RecastBadgeConfirmReq(Purple(), 1);
-    ASSERT_TRUE(PumpUntil([&] { return data.GetBadgeRecastData(Purple()) == nullptr; }));
+    ASSERT_TRUE(Until([&] { return data.GetBadgeRecastData(Purple()) == nullptr; }));
     EXPECT_EQ(LastRequest(netMacros::CS_RECAST_HUIZHANG_CONFIRM_REQ)->Body->RecastHuiZhangConfirmReq()->Index, 1);
-    ASSERT_TRUE(PumpUntil([&] { return data.GetBadgeParamByItemGID(Purple())->SkillIDList == kept; }));
+    ASSERT_TRUE(Until([&] { return data.GetBadgeParamByItemGID(Purple())->SkillIDList == kept; }));
 }
 
 TEST_F(BadgeRequestsTest, ARefusedKeepLeavesTheSchemesPending) {
     BadgeNetMgr::Instance().RecastBadgeReq(Purple());
-    ASSERT_TRUE(PumpUntil([&] { return BadgeDataMgr::Instance().GetBadgeRecastData(Purple()) != nullptr; }));
-    tips.clear();
-    server->Script(netMacros::CS_RECAST_HUIZHANG_CONFIRM_REQ, StandIn::GameServerStandIn::Scripted::Error(21049004));
+    ASSERT_TRUE(Until([&] { return BadgeDataMgr::Instance().GetBadgeRecastData(Purple()) != nullptr; }));
+    shownTips.clear();
+    game->Script(netMacros::CS_RECAST_HUIZHANG_CONFIRM_REQ, StandIn::GameServerStandIn::Scripted::Error(21049004));
     BadgeNetMgr::Instance().RecastBadgeConfirmReq(Purple(), 0);
-    ASSERT_TRUE(PumpUntil([&] { return !tips.empty(); }));
+    ASSERT_TRUE(Until([&] { return !shownTips.empty(); }));
     EXPECT_NE(BadgeDataMgr::Instance().GetBadgeRecastData(Purple()), nullptr);
     EXPECT_EQ(BadgeDataMgr::Instance().GetBadgeParamByItemGID(Purple())->SkillIDList[0], 101);
 }
 
 TEST_F(BadgeRequestsTest, DecomposeAndComposeChangeTheBagByTheAnswer) {
     BadgeNetMgr::Instance().DecomposeBadgeReq({badgeGids[1]});
-    ASSERT_TRUE(PumpUntil([&] { return BagBadges() == 4; }));
+    ASSERT_TRUE(Until([&] { return BagBadges() == 4; }));
     auto req = LastRequest(netMacros::CS_HUIZHANG_DECOMPOSE_REQ);
     ASSERT_EQ(req->Body->HuiZhangDecomposeReq()->DecomposeCnt, 1);
     EXPECT_EQ(req->Body->HuiZhangDecomposeReq()->DecomposeGIDList[0], badgeGids[1]);
     // The blue yield: five potions and 100 gold.
-    ASSERT_TRUE(PumpUntil([&] { return Player().GetItemCountByItemId(1001) == 55; }));
+    ASSERT_TRUE(Until([&] { return Player()->GetItemCountByItemId(1001) == 55; }));
 
     BadgeNetMgr::Instance().BadgeItemComposeReq(50101);
-    ASSERT_TRUE(PumpUntil([&] { return BagBadges() == 2; }));
+    ASSERT_TRUE(Until([&] { return BagBadges() == 2; }));
     EXPECT_EQ(LastRequest(netMacros::CS_HUIZHANG_ITEM_COMPOSE_REQ)->Body->HuiZhangItemComposeReq()->ItemID, 50101);
-    const auto purples = Player().GetBagItemByItemID(50201);
+    const auto purples = Player()->GetBagItemByItemID(50201);
     ASSERT_TRUE(purples);
     EXPECT_EQ(purples->size(), 2u);
-    EXPECT_EQ(Player().GetBagItemByItemID(50101), nullptr);
+    EXPECT_EQ(Player()->GetBagItemByItemID(50101), nullptr);
 }
 
 TEST_F(BadgeRequestsTest, ADecomposeCarriesAtMostTheFirst256Badges) {
     std::vector<uint32_t> gids;
     for (uint32_t i = 0; i < 300; ++i) gids.push_back(1000 + i);
     BadgeNetMgr::Instance().DecomposeBadgeReq(gids);
-    ASSERT_TRUE(PumpUntil([&] { return LastRequest(netMacros::CS_HUIZHANG_DECOMPOSE_REQ) != nullptr && !tips.empty(); }));
+    ASSERT_TRUE(Until([&] { return LastRequest(netMacros::CS_HUIZHANG_DECOMPOSE_REQ) != nullptr && !shownTips.empty(); }));
     const auto pkg = LastRequest(netMacros::CS_HUIZHANG_DECOMPOSE_REQ);
     const net::CSHuiZhangDecomposeReq& req = *pkg->Body->HuiZhangDecomposeReq();
     EXPECT_EQ(req.DecomposeCnt, 256);
@@ -130,15 +131,15 @@ TEST_F(BadgeRequestsTest, ADecomposeCarriesAtMostTheFirst256Badges) {
 TEST_F(BadgeRequestsTest, LockAndUnlockArriveWithTheBagChange) {
     BadgeDataMgr& data = BadgeDataMgr::Instance();
     BadgeNetMgr::Instance().BadgeLockReq(Purple());
-    ASSERT_TRUE(PumpUntil([&] { return data.GetBadgeParamByItemGID(Purple())->IsLock; }));
+    ASSERT_TRUE(Until([&] { return data.GetBadgeParamByItemGID(Purple())->IsLock; }));
     EXPECT_EQ(LastRequest(netMacros::CS_LOCK_HUIZHANG_REQ)->Body->LockHuiZhangReq()->ItemGID, Purple());
     // A locked badge is not decomposed.
-    tips.clear();
+    shownTips.clear();
     BadgeNetMgr::Instance().DecomposeBadgeReq({Purple()});
-    ASSERT_TRUE(PumpUntil([&] { return !tips.empty(); }));
+    ASSERT_TRUE(Until([&] { return !shownTips.empty(); }));
     EXPECT_EQ(BagBadges(), 5u);
     BadgeNetMgr::Instance().BadgeUnLockReq(Purple());
-    ASSERT_TRUE(PumpUntil([&] { return !data.GetBadgeParamByItemGID(Purple())->IsLock; }));
+    ASSERT_TRUE(Until([&] { return !data.GetBadgeParamByItemGID(Purple())->IsLock; }));
 }
 
 }  // namespace

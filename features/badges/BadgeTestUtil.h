@@ -1,8 +1,7 @@
 #pragma once
 
-// The badge tests' fixtures: the hero fixture (UI framework with the client's templates, the sample
-// tables, tips recorded, the function gate from a set) with badge notifications built by hand, and the
-// loopback fixture whose stand-in role owns badges.
+// The badge tests' fixture: the hero fixture (UI framework with the client's templates, the sample
+// tables, tips recorded, the function gate from a set) with badge notifications built by hand.
 
 #include <cstdint>
 #include <memory>
@@ -61,17 +60,6 @@ protected:
         return UiTest::CreatedWindow<T>();
     }
     void Press(Engine::Button* b);
-};
-
-class BadgeLoopbackFixture : public HeroTest::HeroLoopbackFixture {
-protected:
-    void SetUp() override;
-    void TearDown() override;
-    void Prepare(StandIn::PlayerModel& role) override;
-    // Badges the role owns before it logs in: (badge id, skill ids), and its recast potions.
-    virtual std::vector<std::pair<int32_t, std::vector<int32_t>>> StartBadges() const { return {}; }
-    virtual uint32_t StartPotions() const { return 50; }
-    std::vector<uint32_t> badgeGids;
 };
 
 }  // namespace KyvGame::BadgeTest

@@ -130,34 +130,4 @@ void BadgeFixture::Press(Engine::Button* b) {
     Frame();
 }
 
-void BadgeLoopbackFixture::Prepare(StandIn::PlayerModel& role) {
-    // The handlers must be in before the role login's 4401 arrives.
-    BadgeNetMgr::Instance().Init();
-    BadgeDataMgr::Instance().OnRoleLogout();
-    role.gold = 100000;
-    if (StartPotions() > 0) role.AddItem(1001, StartPotions(), 0);
-    for (const auto& [id, skills] : StartBadges()) badgeGids.push_back(StandIn::AddBadge(role, server->Tables(), id, 0, {}, skills));
-}
-
-void BadgeLoopbackFixture::SetUp() {
-    HeroLoopbackFixture::SetUp();
-    // As the session does after a bag change (the hero fixture's handler applies the bag only).
-    static const bool bagEvent = [] {
-        GameClient::Instance().RegCmdHandle(netMacros::CS_CMD_NOTIFY_ROLE_DATA_DIRTY, CSMsgDelegate::Function([](CSMsgResult r, const net::CSPkg* pkg) {
-                                                if (r != CSMsgResult::NoError || !pkg || !pkg->Body->NotifyRoleDataDirty()->RoleData.HaveBagData) return;
-                                                if (auto* actor = GameEvent::Get<IActorLogicEvent>()) actor->OnMainPlayerBagDataChange();
-                                            }));
-        return true;
-    }();
-    (void)bagEvent;
-    StartUISys();
-    openFuncs.insert(BadgeDataMgr::kFuncBadge);
-    PlayerDataHooks::RefreshBadgeData = [](uint32_t gid) { BadgeDataMgr::Instance().UpdateBagBadgeData(gid); };
-}
-
-void BadgeLoopbackFixture::TearDown() {
-    BadgeDataMgr::Instance().OnRoleLogout();
-    HeroLoopbackFixture::TearDown();
-}
-
 }  // namespace KyvGame::BadgeTest

@@ -12,6 +12,7 @@
 #include "features/badges/BadgeComposeUI.h"
 #include "features/badges/BadgeDataMgr.h"
 #include "features/badges/BadgeNetMgr.h"
+#include "features/badges/BadgeLoopbackFixture.h"
 #include "features/badges/BadgeTestUtil.h"
 #include "features/badges/SelectBadgeUI.h"
 #include "protocol/schema/Badge.h"
@@ -25,7 +26,7 @@ namespace {
 
 using net::netMacros;
 
-bool HasText(const std::vector<std::string>& texts, const std::string& part) {
+bool AnyHas(const std::vector<std::string>& texts, const std::string& part) {
     return std::any_of(texts.begin(), texts.end(), [&](const std::string& t) { return t.find(part) != std::string::npos; });
 }
 
@@ -38,7 +39,7 @@ protected:
     T* OpenWindow() {
         T* out = nullptr;
         UISys::Mgr()->ShowWindowAsync<T>([&out](T* w) { out = w; }, false, false);
-        PumpUntil([&] { return out != nullptr; }, 5);
+        Until([&] { return out != nullptr; });
         return out;
     }
     template <class T>
@@ -60,7 +61,7 @@ TEST_F(BadgeWindowRoadsTest, SelectWearsAndTakesOff) {
     // The purple badge heads the list.
     ASSERT_EQ(w->Rows()[0]->Badge()->ItemGID, Purple());
     Press(w->Rows()[0]->m_btnWare.get());
-    ASSERT_TRUE(PumpUntil([&] { return BadgeDataMgr::Instance().GetBadgeByHeroType(3) != nullptr; }));
+    ASSERT_TRUE(Until([&] { return BadgeDataMgr::Instance().GetBadgeByHeroType(3) != nullptr; }));
     auto req = LastRequest(netMacros::CS_WEAR_HUIZHANG_REQ);
     EXPECT_EQ(req->Body->WearHuiZhangReq()->HeroType, 3);
     EXPECT_EQ(req->Body->WearHuiZhangReq()->ItemGID, Purple());
@@ -69,13 +70,13 @@ TEST_F(BadgeWindowRoadsTest, SelectWearsAndTakesOff) {
     w = OpenWindow<SelectBadgeUI>();
     ASSERT_NE(w, nullptr);
     w->Init(3);
-    EXPECT_TRUE(HasText(BadgeTexts(w->WearSlot()), "黄金徽章"));
+    EXPECT_TRUE(AnyHas(BadgeTexts(w->WearSlot()), "黄金徽章"));
     Press(w->WearSlot()->m_btnUnware.get());
-    ASSERT_TRUE(PumpUntil([&] { return BadgeDataMgr::Instance().GetBadgeByHeroType(3) == nullptr; }));
+    ASSERT_TRUE(Until([&] { return BadgeDataMgr::Instance().GetBadgeByHeroType(3) == nullptr; }));
     EXPECT_EQ(LastRequest(netMacros::CS_UNWEAR_HUIZHANG_REQ)->Body->UnWearHuiZhangReq()->ItemGID, Purple());
-    ASSERT_TRUE(PumpUntil([&] { return HasText(BadgeTexts(w->WearSlot()), G::R(SelectBadgeItem::kTextNoBadge)); }));
+    ASSERT_TRUE(Until([&] { return AnyHas(BadgeTexts(w->WearSlot()), G::R(SelectBadgeItem::kTextNoBadge)); }));
     // Back in the list once the bag change has come too.
-    ASSERT_TRUE(PumpUntil([&] { return w->Rows().size() == 5u; }));
+    ASSERT_TRUE(Until([&] { return w->Rows().size() == 5u; }));
 }
 
 TEST_F(BadgeWindowRoadsTest, RecastThenKeepTheChosenScheme) {
@@ -84,21 +85,21 @@ TEST_F(BadgeWindowRoadsTest, RecastThenKeepTheChosenScheme) {
     w->SetValue(BadgeDataMgr::Instance().GetBadgeParamByItemGID(Purple()));
     EXPECT_EQ(w->Schemes().size(), 1u);
     Press(w->m_btnContinue.get());
-    ASSERT_TRUE(PumpUntil([&] { return w->Schemes().size() == 2u; }));
+    ASSERT_TRUE(Until([&] { return w->Schemes().size() == 2u; }));
     EXPECT_EQ(LastRequest(netMacros::CS_RECAST_HUIZHANG_REQ)->Body->RecastHuiZhangReq()->ItemGID, Purple());
-    EXPECT_TRUE(HasText(BadgeTexts(w), G::R(BadGeRecastUI::kTextContinue)));
-    EXPECT_TRUE(HasText(tips, G::R(BadgeNetMgr::kTextRecastDone)));
+    EXPECT_TRUE(AnyHas(BadgeTexts(w), G::R(BadGeRecastUI::kTextContinue)));
+    EXPECT_TRUE(AnyHas(shownTips, G::R(BadgeNetMgr::kTextRecastDone)));
     // One recast of ten done: eight more before the lucky one.
-    EXPECT_TRUE(HasText(BadgeTexts(w), G::R(BadGeRecastUI::kTextLuckyIn, 8)));
+    EXPECT_TRUE(AnyHas(BadgeTexts(w), G::R(BadGeRecastUI::kTextLuckyIn, 8)));
     const auto scheme = BadgeDataMgr::Instance().GetBadgeRecastData(Purple())->BadgeParams[0]->SkillIDList;
 
     Press(w->Schemes()[0]->m_btnSelect.get());
     Press(w->m_btnKeep.get());
-    ASSERT_TRUE(PumpUntil([&] { return BadgeDataMgr::Instance().GetBadgeRecastData(Purple()) == nullptr; }));
+    ASSERT_TRUE(Until([&] { return BadgeDataMgr::Instance().GetBadgeRecastData(Purple()) == nullptr; }));
     EXPECT_EQ(LastRequest(netMacros::CS_RECAST_HUIZHANG_CONFIRM_REQ)->Body->RecastHuiZhangConfirmReq()->Index, 0);
     EXPECT_EQ(w->Schemes().size(), 1u);
     EXPECT_FALSE(w->m_btnKeep->sceneObject()->activeInHierarchy());
-    ASSERT_TRUE(PumpUntil([&] { return BadgeDataMgr::Instance().GetBadgeParamByItemGID(Purple())->SkillIDList == scheme; }));
+    ASSERT_TRUE(Until([&] { return BadgeDataMgr::Instance().GetBadgeParamByItemGID(Purple())->SkillIDList == scheme; }));
 }
 
 TEST_F(BadgeWindowRoadsTest, ComposeFillsByOneKeyAndTheBagChangesByTheAnswer) {
@@ -109,10 +110,10 @@ TEST_F(BadgeWindowRoadsTest, ComposeFillsByOneKeyAndTheBagChangesByTheAnswer) {
     Press(w->m_btnCompose.get());
     // The slots empty at once; the bag waits for the server.
     EXPECT_TRUE(w->Selection()->empty());
-    EXPECT_EQ(Player().GetBagItemByItemID(50101)->size(), 4u);
-    ASSERT_TRUE(PumpUntil([&] { return Player().GetBagItemByItemID(50101) && Player().GetBagItemByItemID(50101)->size() == 1u; }));
+    EXPECT_EQ(Player()->GetBagItemByItemID(50101)->size(), 4u);
+    ASSERT_TRUE(Until([&] { return Player()->GetBagItemByItemID(50101) && Player()->GetBagItemByItemID(50101)->size() == 1u; }));
     EXPECT_EQ(LastRequest(netMacros::CS_HUIZHANG_ITEM_COMPOSE_REQ)->Body->HuiZhangItemComposeReq()->ItemID, 50101);
-    EXPECT_EQ(Player().GetBagItemByItemID(50201)->size(), 2u);
+    EXPECT_EQ(Player()->GetBagItemByItemID(50201)->size(), 2u);
 }
 
 TEST_F(BadgeWindowRoadsTest, DecomposeSendsThePicksAndARefusalKeepsTheList) {
@@ -125,21 +126,21 @@ TEST_F(BadgeWindowRoadsTest, DecomposeSendsThePicksAndARefusalKeepsTheList) {
     Press(page->m_btnOneKeySelect.get());
     ASSERT_EQ(page->Picked().size(), 4u);
 
-    server->Script(netMacros::CS_HUIZHANG_DECOMPOSE_REQ, StandIn::GameServerStandIn::Scripted::Error(21049004));
+    game->Script(netMacros::CS_HUIZHANG_DECOMPOSE_REQ, StandIn::GameServerStandIn::Scripted::Error(21049004));
     Press(page->m_btnEnsureDecompose.get());
-    ASSERT_TRUE(PumpUntil([&] { return !tips.empty(); }));
+    ASSERT_TRUE(Until([&] { return !shownTips.empty(); }));
     EXPECT_EQ(page->Listed().size(), 4u);
     EXPECT_EQ(page->Picked().size(), 4u);
 
-    server->ClearScript(netMacros::CS_HUIZHANG_DECOMPOSE_REQ);
+    game->ClearScript(netMacros::CS_HUIZHANG_DECOMPOSE_REQ);
     Press(page->m_btnEnsureDecompose.get());
-    ASSERT_TRUE(PumpUntil([&] { return page->Listed().empty(); }));
+    ASSERT_TRUE(Until([&] { return page->Listed().empty(); }));
     auto req = LastRequest(netMacros::CS_HUIZHANG_DECOMPOSE_REQ);
     EXPECT_EQ(req->Body->HuiZhangDecomposeReq()->DecomposeCnt, 4);
     EXPECT_EQ(req->Body->HuiZhangDecomposeReq()->DecomposeGIDList[0], badgeGids[1]);
     EXPECT_TRUE(page->Picked().empty());
     // Four blue yields: 20 potions on top of the 50.
-    ASSERT_TRUE(PumpUntil([&] { return Player().GetItemCountByItemId(1001) == 70; }));
+    ASSERT_TRUE(Until([&] { return Player()->GetItemCountByItemId(1001) == 70; }));
 }
 
 class BadgeShortRecastTest : public BadgeWindowRoadsTest {
@@ -153,8 +154,8 @@ TEST_F(BadgeShortRecastTest, ARecastTheBagCannotPayForSendsNothing) {
     // Purple recasts take two potions; the role has one.
     w->SetValue(BadgeDataMgr::Instance().GetBadgeParamByItemGID(Purple()));
     Press(w->m_btnContinue.get());
-    PumpUntil([] { return false; }, 20);
-    EXPECT_TRUE(server->PacketsOf(netMacros::CS_RECAST_HUIZHANG_REQ).empty());
+    Until([] { return false; }, 20);
+    EXPECT_TRUE(game->PacketsOf(netMacros::CS_RECAST_HUIZHANG_REQ).empty());
     EXPECT_EQ(w->Schemes().size(), 1u);
 }
 

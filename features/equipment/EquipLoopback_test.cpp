@@ -9,8 +9,7 @@
 
 #include <nlohmann/json.hpp>
 
-#include "engine/testing/UiFixture.h"
-#include "features/equipment/EquipHookAnswers.h"
+#include "core/app/DLogger.h"
 #include "features/equipment/equip/EquipBagUi.h"
 #include "features/equipment/equip/EquipDataMgr.h"
 #include "features/equipment/equip/EquipDecomposeUI.h"
@@ -19,7 +18,8 @@
 #include "features/equipment/equip/EquipNetMgr.h"
 #include "features/equipment/pill/DanYaoDataMgr.h"
 #include "features/equipment/pill/DanYaoNetMgr.h"
-#include "features/heroes/HeroTestUtil.h"
+#include "features/heroes/data/HeroDataMgr.h"
+#include "features/heroes/data/HeroRoleData.h"
 #include "features/heroes/data/HeroDataEntry.h"
 #include "features/heroes/screens/HeroDetailAreaPage.h"
 #include "features/heroes/screens/HeroDetailUIParam.h"
@@ -34,6 +34,7 @@
 #include "protocol/schema/DailyMissionPillEmoji.h"
 #include "protocol/schema/EquipmentTreasure.h"
 #include "protocol/schema/catalogue.h"
+#include "testing/client/ClientLoopback.h"
 #include "testing/gameserver/HeroModel.h"
 #include "ui/framework/UIManager.h"
 #include "ui/framework/UISys.h"
@@ -47,37 +48,30 @@ using Json = nlohmann::json;
 constexpr int32_t kAttack = 1;
 constexpr int32_t kHp = 2;
 
-class EquipLoopbackTest : public HeroTest::HeroLoopbackFixture {
+// A level-1 role that played before, with 1001 in its plan and 1002 on the bench, both at level 15,
+// its equipment bag and pills; the equipment and pill functions open by the sample function table.
+class EquipLoopbackTest : public Testing::ClientLoopbackFixture {
 protected:
-    void Prepare(StandIn::PlayerModel& m) override {
-        openFuncs = {EquipDataMgr::kFuncEquip, DanYaoDataMgr::kFuncDanYao};
-        EquipHookAnswers::Install();
-        EquipNetMgr::Instance().Init();
-        DanYaoNetMgr::Instance().Init();
-        DanYaoDataMgr::Instance().Init();
-        m.gold = 100000;
-        m.currencies[17] = 100;
-        m.currencies[18] = 100;
-        const uint32_t heroNo = m.AddHero(1001, 15);
-        benchHero = m.AddHero(1002, 15);
-        StandIn::HeroRoleState plan = StandIn::HeroRoleState::Read(m);
-        plan.plan = {heroNo, 0, 0, 0, 0};
-        plan.Write(m);
-        m.Feature("equipment") = Json{{"bag", Json::array({Item(901, 1101, 150, {1, 2}), Item(902, 1102, 560, {4}), Item(903, 1201, 90, {1}),
-                                                          Item(904, 1111, 300, {7, 8})})},
-                                      {"slots", Json::array()}};
-        m.AddItem(3501, 4, 0);
+    void SetUpClient() override {
+        ASSERT_TRUE(LogInBareRole([this](StandIn::PlayerModel& m) {
+            m.level = 1;
+            m.gold = 100000;
+            m.currencies[17] = 100;
+            m.currencies[18] = 100;
+            const uint32_t heroNo = m.AddHero(1001, 15);
+            benchHero = m.AddHero(1002, 15);
+            StandIn::HeroRoleState plan = StandIn::HeroRoleState::Read(m);
+            plan.plan = {heroNo, 0, 0, 0, 0};
+            plan.Write(m);
+            m.Feature("equipment") = Json{{"bag", Json::array({Item(901, 1101, 150, {1, 2}), Item(902, 1102, 560, {4}), Item(903, 1201, 90, {1}),
+                                                              Item(904, 1111, 300, {7, 8})})},
+                                          {"slots", Json::array()}};
+            m.AddItem(3501, 4, 0);
+        })) << log().Text();
+        RecordTips();
+        ASSERT_TRUE(Until([this] { return Hero() != nullptr; }));
     }
-    void SetUp() override {
-        HeroTest::HeroLoopbackFixture::SetUp();
-        StartUISys();
-        controller.RegUIMessage();
-    }
-    void TearDown() override {
-        EquipDataMgr::Instance().OnRoleLogout();
-        DanYaoDataMgr::Instance().OnRoleLogout();
-        HeroTest::HeroLoopbackFixture::TearDown();
-    }
+    static HeroDataMgr& Roster() { return HeroRoleData::RosterOrEmpty(); }
     static Json Item(uint32_t gid, uint32_t id, int32_t fight, std::vector<int32_t> extras) {
         return Json{{"gid", gid}, {"id", id}, {"fight", fight}, {"extras", extras}};
     }
@@ -89,11 +83,11 @@ protected:
     }
     template <class T>
     T* Open() {
-        PumpUntil([] { return UISys::Mgr()->GetWindow<T>() != nullptr && UISys::Mgr()->GetWindow<T>()->IsCreated(); });
+        Until([] { return Window<T>() != nullptr; });
         return UISys::Mgr()->GetWindow<T>();
     }
     static std::vector<std::string> Texts(const UIWindowBase* w) {
-        return Engine::Testing::UiFixture::VisibleTexts(w ? w->gameObject() : nullptr);
+        return TextsOf(w ? w->gameObject() : nullptr);
     }
     static bool Has(const std::vector<std::string>& texts, const std::string& text) {
         return std::find(texts.begin(), texts.end(), text) != texts.end();
@@ -103,7 +97,6 @@ protected:
         b->onClick.Invoke();
     }
 
-    EquipSystemUIController controller;
     uint32_t benchHero = 0;
 };
 
@@ -125,7 +118,7 @@ TEST_F(EquipLoopbackTest, WearEnhanceAndTemperChangeTheHeroByTheTablesValues) {
 
     // One-key wear: the server puts the best weapon and the shirt on.
     Press(bag->m_btnWear.get());
-    ASSERT_TRUE(PumpUntil([] { return Data().GetEquipPosEntry(1, 1) && Data().GetEquipPosEntry(1, 2); }));
+    ASSERT_TRUE(Until([] { return Data().GetEquipPosEntry(1, 1) && Data().GetEquipPosEntry(1, 2); }));
     auto wearReq = LastRequest(netMacros::CS_EQUIP_ONE_KEY_WEAR_REQ);
     ASSERT_NE(wearReq, nullptr);
     EXPECT_EQ(wearReq->Body->EquipOneKeyWearReq()->EquipHeroType, 1);
@@ -143,12 +136,12 @@ TEST_F(EquipLoopbackTest, WearEnhanceAndTemperChangeTheHeroByTheTablesValues) {
     EXPECT_TRUE(Has(Texts(up), "200"));
     EXPECT_TRUE(Has(Texts(up), "220"));
     Press(up->m_btnUpLevel.get());
-    ASSERT_TRUE(PumpUntil([] { return Data().GetEquipPosEntry(1, 1)->PosLevel == 1; }));
+    ASSERT_TRUE(Until([] { return Data().GetEquipPosEntry(1, 1)->PosLevel == 1; }));
     auto upReq = LastRequest(netMacros::CS_EQUIP_POS_UP_LEVEL_REQ);
     ASSERT_NE(upReq, nullptr);
     EXPECT_EQ(upReq->Body->EquipPosUpLevelReq()->EquipHeroType, 1);
     EXPECT_EQ(upReq->Body->EquipPosUpLevelReq()->EquipPosType, 1);
-    EXPECT_EQ(ServerRole().currencies.at(17), 95u);
+    EXPECT_EQ(Model()->currencies.at(17), 95u);
     EXPECT_FLOAT_EQ(Attr(kAttack) - attack0, 250);
     EXPECT_TRUE(Has(Texts(up), "230"));
 
@@ -157,7 +150,7 @@ TEST_F(EquipLoopbackTest, WearEnhanceAndTemperChangeTheHeroByTheTablesValues) {
     auto* temper = window->Switcher()->GetChildPage<EquipCuiLianPage>();
     ASSERT_NE(temper, nullptr);
     Press(temper->m_btnCuiLian.get());
-    ASSERT_TRUE(PumpUntil([] { return Data().GetEquipPosEntry(1, 1)->PosCuiLianLevel == 1; }));
+    ASSERT_TRUE(Until([] { return Data().GetEquipPosEntry(1, 1)->PosCuiLianLevel == 1; }));
     EquipCuiLianTipsUI* result = Open<EquipCuiLianTipsUI>();
     ASSERT_NE(result, nullptr);
     ASSERT_EQ(result->AttrItems().size(), 2u);
@@ -167,11 +160,11 @@ TEST_F(EquipLoopbackTest, WearEnhanceAndTemperChangeTheHeroByTheTablesValues) {
     result->Close();
 
     // Level 1 fails until two failures in a row: the attempt fails with its tip and counts.
-    tips.clear();
+    shownTips.clear();
     Press(temper->m_btnCuiLian.get());
-    ASSERT_TRUE(PumpUntil([] { return Data().GetEquipPosEntry(1, 1)->CuiLianFailCnt == 1; }));
-    ASSERT_TRUE(PumpUntil([this] { return !tips.empty(); }));
-    EXPECT_NE(tips.back().find(TextConfigMgr::Instance().GetText(21042785)), std::string::npos);
+    ASSERT_TRUE(Until([] { return Data().GetEquipPosEntry(1, 1)->CuiLianFailCnt == 1; }));
+    ASSERT_TRUE(Until([this] { return !shownTips.empty(); }));
+    EXPECT_NE(shownTips.back().find(TextConfigMgr::Instance().GetText(21042785)), std::string::npos);
     EXPECT_EQ(Data().GetEquipPosEntry(1, 1)->PosCuiLianLevel, 1);
 }
 
@@ -181,7 +174,7 @@ TEST_F(EquipLoopbackTest, TheHeroPagesEquipmentTabWearsAndShowsTheTotals) {
     ASSERT_NE(main, nullptr);
     auto showTab = [&](const HeroDataEntryPtr& hero) -> HeroEquipPage* {
         main->ShowHeroDetailPage(std::make_shared<HeroDetailUIParam>(hero, true), hero);
-        PumpUntil([] { return false; }, 2);
+        Until([] { return false; }, 2);
         HeroDetailAreaPage* detail = main->Page() ? main->Page()->DetailPage() : nullptr;
         if (detail == nullptr) return nullptr;
         detail->JumpToPage(static_cast<int32_t>(HeroDetailPageType::HEROPAGE_EQUIP));
@@ -199,7 +192,7 @@ TEST_F(EquipLoopbackTest, TheHeroPagesEquipmentTabWearsAndShowsTheTotals) {
     EXPECT_EQ(page->Masters().size(), 3u);
     EXPECT_TRUE(page->AttrLines().empty());
     Press(page->m_btnWear.get());
-    ASSERT_TRUE(PumpUntil([] { return Data().GetEquipPosEntry(1, 1) != nullptr; }));
+    ASSERT_TRUE(Until([] { return Data().GetEquipPosEntry(1, 1) != nullptr; }));
     EXPECT_EQ(page->EquipItems()[0]->EquipPosData(), Data().GetEquipPosEntry(1, 1));
     // Attack 230, hp 580 and armour 7 from the sword and the shirt.
     ASSERT_EQ(page->AttrLines().size(), 3u);
@@ -209,45 +202,45 @@ TEST_F(EquipLoopbackTest, TheHeroPagesEquipmentTabWearsAndShowsTheTotals) {
 
 TEST_F(EquipLoopbackTest, RefusalsShowTheirTipAndChangeNothing) {
     // Position 3 has no slot: the server refuses the slot level.
-    tips.clear();
+    shownTips.clear();
     EquipNetMgr::Instance().EquipPosUpLevelReq(1, 3);
-    ASSERT_TRUE(PumpUntil([this] { return !tips.empty(); }));
+    ASSERT_TRUE(Until([this] { return !shownTips.empty(); }));
     EXPECT_EQ(Data().GetEquipPosEntry(1, 3), nullptr);
     EXPECT_EQ(Data().GetAllEquipCnt(), 4u);
     // One-key slot level without slots: nothing raised, a refusal tip.
-    tips.clear();
+    shownTips.clear();
     EquipNetMgr::Instance().EquipOneKeyUpPosLevelReq(1);
-    ASSERT_TRUE(PumpUntil([this] { return !tips.empty(); }));
-    EXPECT_EQ(ServerRole().gold, 100000u);
+    ASSERT_TRUE(Until([this] { return !shownTips.empty(); }));
+    EXPECT_EQ(Model()->gold, 100000u);
 }
 
 TEST_F(EquipLoopbackTest, OneKeySlotLevelShortOfACurrencyOffersAWayToGetIt) {
     EquipNetMgr::Instance().EquipOneKeyWearReq(1);
-    ASSERT_TRUE(PumpUntil([] { return Data().GetEquipPosEntry(1, 1) != nullptr; }));
+    ASSERT_TRUE(Until([] { return Data().GetEquipPosEntry(1, 1) != nullptr; }));
     // Short of currency 17: its source window opens.
-    ASSERT_TRUE(server->UpdatePlayer(kUin, [](StandIn::PlayerModel& m) { m.currencies[17] = 0; }));
+    ASSERT_TRUE(game->UpdatePlayer(ReturningAccount().uin, [](StandIn::PlayerModel& m) { m.currencies[17] = 0; }));
     EquipNetMgr::Instance().EquipOneKeyUpPosLevelReq(1);
     EXPECT_NE(Open<GetItemTipsUI>(), nullptr);
     EXPECT_EQ(Data().GetEquipPosEntry(1, 1)->PosLevel, 0);
     // Short of gold: the gold quick-buy opens.
     int goldOffers = 0;
     PlayerDataHooks::OpenGoldQuickBuy = [&goldOffers] { ++goldOffers; };
-    ASSERT_TRUE(server->UpdatePlayer(kUin, [](StandIn::PlayerModel& m) {
+    ASSERT_TRUE(game->UpdatePlayer(ReturningAccount().uin, [](StandIn::PlayerModel& m) {
         m.currencies[17] = 100;
         m.gold = 0;
     }));
     EquipNetMgr::Instance().EquipOneKeyUpPosLevelReq(1);
-    ASSERT_TRUE(PumpUntil([&goldOffers] { return goldOffers == 1; }));
+    ASSERT_TRUE(Until([&goldOffers] { return goldOffers == 1; }));
     // With both: every slot rises as far as the currencies and the caps allow.
-    ASSERT_TRUE(server->UpdatePlayer(kUin, [](StandIn::PlayerModel& m) {
+    ASSERT_TRUE(game->UpdatePlayer(ReturningAccount().uin, [](StandIn::PlayerModel& m) {
         m.gold = 100000;
         m.currencies[17] = 200;
     }));
     EquipNetMgr::Instance().EquipOneKeyUpPosLevelReq(1);
-    ASSERT_TRUE(PumpUntil([] { return Data().GetEquipPosEntry(1, 1)->PosLevel == 5; }));
+    ASSERT_TRUE(Until([] { return Data().GetEquipPosEntry(1, 1)->PosLevel == 5; }));
     // The shirt's level 1 item stops at its cap, 4; the level 2 sword at 5.
     EXPECT_EQ(Data().GetEquipPosEntry(1, 2)->PosLevel, 4);
-    EXPECT_EQ(ServerRole().currencies.at(17), 75u);
+    EXPECT_EQ(Model()->currencies.at(17), 75u);
 }
 
 TEST_F(EquipLoopbackTest, ADecomposeOfMoreThan512ItemsSendsTheFirst512) {
@@ -255,7 +248,7 @@ TEST_F(EquipLoopbackTest, ADecomposeOfMoreThan512ItemsSendsTheFirst512) {
     for (uint32_t gid = 1; gid <= 600; ++gid) gids.push_back(gid);
     gids[0] = 901;
     EquipNetMgr::Instance().EquipDecomposeReq(gids);
-    ASSERT_TRUE(PumpUntil([] { return Data().GetEquipDataByGID(901) == nullptr; }));
+    ASSERT_TRUE(Until([] { return Data().GetEquipDataByGID(901) == nullptr; }));
     auto req = LastRequest(netMacros::CS_EQUIP_DECOMPOSE_REQ);
     ASSERT_NE(req, nullptr);
     EXPECT_EQ(req->Body->EquipDecomposeReq()->EquipCnt, 512);
@@ -263,14 +256,16 @@ TEST_F(EquipLoopbackTest, ADecomposeOfMoreThan512ItemsSendsTheFirst512) {
 }
 
 TEST_F(EquipLoopbackTest, AnItemTheTablesLackIsKeptButNeverListed) {
-    ASSERT_TRUE(server->RunForRole(kRoleId, [](StandIn::Request& req) {
+    // The client's own log level leaves errors out; this test reads the missing row's line.
+    DLogger::SetLevel(31);
+    ASSERT_TRUE(game->RunForRole(Player()->roleid, [](StandIn::Request& req) {
         req.Push(netMacros::CS_EQUIP_DATA_NOTIFY, [](net::CSPkgBody& body) {
             body.EquipDataNotify()->EquipCnt = 1;
             body.EquipDataNotify()->EquipList[0].EquipGID = 999;
             body.EquipDataNotify()->EquipList[0].EquipID = 9999;
         });
     }));
-    ASSERT_TRUE(PumpUntil([] { return Data().GetEquipDataByGID(999) != nullptr; }));
+    ASSERT_TRUE(Until([] { return Data().GetEquipDataByGID(999) != nullptr; }));
     EXPECT_EQ(Data().GetProfessionEquipEntry(1).size(), 3u);
     EXPECT_GE(LogCount("9999"), 1);
 }
@@ -293,29 +288,29 @@ TEST_F(EquipLoopbackTest, DecomposeSendsThePickedItemsAndTheYieldArrives) {
     EXPECT_EQ(page->Yield()[0].CurrencyCnt, 300);
     EXPECT_EQ(page->Yield()[1].CurrencyCnt, 15);
     Press(page->m_btnEnsureDecompose.get());
-    ASSERT_TRUE(PumpUntil([] { return Data().GetAllEquipCnt() == 1; }));
+    ASSERT_TRUE(Until([] { return Data().GetAllEquipCnt() == 1; }));
     auto req = LastRequest(netMacros::CS_EQUIP_DECOMPOSE_REQ);
     ASSERT_NE(req, nullptr);
     EXPECT_EQ(req->Body->EquipDecomposeReq()->EquipCnt, 3);
-    EXPECT_EQ(server->PacketsOf(netMacros::CS_EQUIP_DECOMPOSE_REQ).size(), 1u);
-    EXPECT_EQ(ServerRole().gold, 100300u);
-    EXPECT_EQ(ServerRole().currencies.at(17), 115u);
+    EXPECT_EQ(Requests(netMacros::CS_EQUIP_DECOMPOSE_REQ), 1u);
+    EXPECT_EQ(Model()->gold, 100300u);
+    EXPECT_EQ(Model()->currencies.at(17), 115u);
     EXPECT_TRUE(page->Listed().empty());
 }
 
 TEST_F(EquipLoopbackTest, EatingPillsRaisesEveryHeroUntilTheLimit) {
     const float attack0 = Attr(kAttack);
     DanYaoNetMgr::Instance().DanYaoUseItemReq(3501, 4);
-    ASSERT_TRUE(PumpUntil([] { return DanYaoDataMgr::Instance().GetDanYaoUseCnt(3501) == 3; }));
+    ASSERT_TRUE(Until([] { return DanYaoDataMgr::Instance().GetDanYaoUseCnt(3501) == 3; }));
     auto req = LastRequest(netMacros::CS_CMD_DANYAO_USE_ITEM_REQ);
     ASSERT_NE(req, nullptr);
     EXPECT_EQ(req->Body->DanYaoUseItemReq()->ItemCnt, 4);
     // Three uses of 10 attack with the same-pill rate 0.5.
     EXPECT_FLOAT_EQ(Attr(kAttack) - attack0, 45);
-    EXPECT_EQ(ServerRole().CountOf(3501), 1u);
-    tips.clear();
+    EXPECT_EQ(Model()->CountOf(3501), 1u);
+    shownTips.clear();
     DanYaoNetMgr::Instance().DanYaoUseAllReq();
-    ASSERT_TRUE(PumpUntil([this] { return !tips.empty(); }));
+    ASSERT_TRUE(Until([this] { return !shownTips.empty(); }));
     EXPECT_EQ(DanYaoDataMgr::Instance().GetDanYaoUseCnt(3501), 3u);
 }
 

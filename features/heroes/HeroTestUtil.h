@@ -2,7 +2,7 @@
 
 // The hero feature's test fixture: the UI framework with the client's templates, the sample config
 // tables of data/config (which the stand-in game server reads too), a logged-in role whose hero
-// records the test writes, the function gate answered from a set, and the tips recorded.
+// records the test writes, the function gate answered by the gate override, and the tips recorded.
 
 #include <cstdint>
 #include <functional>
@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "config/FuncGateOverride.h"
 #include "core/util/schema/RedNoteNotify.h"
 #include "features/heroes/data/HeroDataMgr.h"
 #include "session/player/PlayerData.h"
@@ -53,8 +54,11 @@ protected:
     static bool Dot(RedNoteNotify id);
     static bool Dot(RedNoteNotify id, uint64_t key);
 
-    std::set<int32_t> openFuncs;
-    std::vector<int32_t> tipAsks;
+    // What the gate answers: only the listed functions are open; each closed one asked for with its
+    // tip is kept.
+    testing::FuncGateOverride gates;
+    std::set<int32_t>& openFuncs = gates.open;
+    std::vector<int32_t>& tipAsks = gates.tipAsks;
     std::vector<std::string> tips;
 
 private:

@@ -129,15 +129,13 @@ void HeroFixture::SetUp() {
     ResetHeroState();
     InstallSessionConfigHooks();
     InstallHeroSessionHooks();
-    ConfigHooks::CheckFuncOpen = [this](int32_t type, bool tip) {
-        const bool open = openFuncs.contains(type);
-        if (!open && tip) tipAsks.push_back(type);
-        return open;
-    };
+    gates.openByDefault = false;
+    gates.Install();
     CoreHooks::ShowTipMsg = [this](const std::string& text) { tips.push_back(text); };
 }
 
 void HeroFixture::TearDown() {
+    testing::FuncGateOverride::Remove();
     ResetHeroState();
     CoreHooks::ResetAll();
     UiFrameworkFixture::TearDown();

@@ -13,7 +13,8 @@
 #include "core/events/EventOwner.h"
 #include "core/events/schema/UIEventsAToH.h"
 #include "core/util/TimeUtil.h"
-#include "features/heroes/HeroTestUtil.h"
+#include "features/heroes/data/HeroDataMgr.h"
+#include "features/heroes/data/HeroRoleData.h"
 #include "features/summon/draw/DrawCardDataMgr.h"
 #include "features/summon/draw/DrawCardDisplayHeroUI.h"
 #include "features/summon/draw/DrawCardMainUI.h"
@@ -29,6 +30,7 @@
 #include "session/player/ActorHelper.h"
 #include "session/save/ClientSaveData.h"
 #include "session/save/SaveRecords.h"
+#include "testing/client/ClientLoopback.h"
 #include "testing/gameserver/GameServerStandIn.h"
 #include "ui/common/ButtonConfirmUIMgr.h"
 #include "ui/common/WidgetUtil.h"
@@ -45,53 +47,43 @@ constexpr uint32_t kSummonUpPool = 104;
 constexpr uint32_t kSummonLoopNow = 1700000000;
 constexpr uint32_t kSummonScoreCurrency = 16;
 
-class SummonLoopbackTest : public HeroTest::HeroLoopbackFixture, public EventOwner {
+// The returning role with 5000 diamonds and 12 summon tickets but no heroes, one clock on both sides,
+// the draw animation on.
+class SummonLoopbackTest : public Testing::ClientLoopbackFixture, public EventOwner {
 protected:
-    void Prepare(StandIn::PlayerModel& role) override {
-        static const bool once = [] {
-            DrawCardNetMgr::Instance().Init();
-            return true;
-        }();
-        (void)once;
+    void SetUpClient() override {
         // What each test's role starts with, set before it logs in.
         const std::string test = ::testing::UnitTest::GetInstance()->current_test_info()->name();
         if (test == "FreeSingleDrawThenTheCoolDown") tickets = 0;
         if (test == "DrawCountRewardClaimedAfterTenDraws") upPoolDraws = 12;
-        if (test == "PaidPoolDrawSpendsTheScoreAndStopsWhenShort") role.currencies[kSummonScoreCurrency] = 100;
-        DrawCardDataMgr::Instance().OnRoleLogout();
+        game->SetServerTime(kSummonLoopNow);
+        ASSERT_TRUE(LogInBareRole([&](StandIn::PlayerModel& role) {
+            if (test == "PaidPoolDrawSpendsTheScoreAndStopsWhenShort") role.currencies[kSummonScoreCurrency] = 100;
+            role.diamond = 5000;
+            if (tickets > 0) role.AddItem(kSummonTicket, tickets, 1);
+            if (upPoolDraws > 0) {
+                role.Feature("summon")["pools"]["104"]["cnt"] = upPoolDraws;
+                role.Feature("summon")["pools"]["104"]["ensure"] = upPoolDraws;
+            }
+        })) << log().Text();
         ClientSaveData::Instance().GetSaveData<DrawCardSaveData>().DrawCard_SkipAnimation = 0;
-        // One clock for both sides.
-        server->SetServerTime(kSummonLoopNow);
-        TimeUtil::SetServerTime(kSummonLoopNow, 0);
-        role.diamond = 5000;
-        if (tickets > 0) role.AddItem(kSummonTicket, tickets, 1);
-        if (upPoolDraws > 0) {
-            role.Feature("summon")["pools"]["104"]["cnt"] = upPoolDraws;
-            role.Feature("summon")["pools"]["104"]["ensure"] = upPoolDraws;
-        }
-    }
-    void SetUp() override {
-        HeroLoopbackFixture::SetUp();
-        StartUISys();
-        controller.RegUIMessage();
+        RecordTips();
         GameEvent::AddListener(ICommUI_Event::ShowTipTitleConfirmUI(),
                                EventListener::Callable(this, [this](const std::shared_ptr<ButtonTipTitleConfirmUIParam>& p) { dialogs.push_back(p); }));
         GameEvent::AddListener(ICommUI_Event::ShowGetRewardUI(),
                                EventListener::Callable(this, [this](const std::shared_ptr<net::CSBootyAwardList>& l, bool, bool, bool) {
                                    rewards.push_back(l ? l->AwardItemCnt : -1);
                                }));
-        ASSERT_TRUE(PumpUntil([] { return DrawCardDataMgr::Instance().isPoolOpen(kSummonSeniorPool); }));
+        ASSERT_TRUE(Until([] { return DrawCardDataMgr::Instance().isPoolOpen(kSummonSeniorPool); }));
     }
-    void TearDown() override {
-        HeroLoopbackFixture::TearDown();
-    }
+    static HeroDataMgr& Roster() { return HeroRoleData::RosterOrEmpty(); }
     template <class T>
     T* Shown() {
         return UiTest::CreatedWindow<T>();
     }
     DrawCardMainUI* OpenSummon() {
         if (auto* ui = GameEvent::Get<IDrawCardUI>()) ui->ShowDrawCardMainUI(0);
-        Frame();
+        Until([this] { return Shown<DrawCardMainUI>() != nullptr; });
         return Shown<DrawCardMainUI>();
     }
     DrawCardPageItem* PageOf(DrawCardMainUI& main, uint32_t pool) {
@@ -101,12 +93,11 @@ protected:
             if (page && page->PoolID() == pool) return page;
         return nullptr;
     }
-    static std::vector<std::string> Texts(UIWindowBase* w) { return w ? Engine::Testing::UiFixture::VisibleTexts(w->gameObject()) : std::vector<std::string>{}; }
+    static std::vector<std::string> Texts(UIWindowBase* w) { return w ? TextsOf(w->gameObject()) : std::vector<std::string>{}; }
     static bool Has(const std::vector<std::string>& texts, const std::string& t) { return std::find(texts.begin(), texts.end(), t) != texts.end(); }
 
     uint32_t tickets = 12;
     uint32_t upPoolDraws = 0;
-    DrawCardUIController controller;
     std::vector<std::shared_ptr<ButtonTipTitleConfirmUIParam>> dialogs;
     std::vector<int32_t> rewards;
 };
@@ -121,24 +112,24 @@ TEST_F(SummonLoopbackTest, TenDrawWithTicketsEndsInTheSummaryAndTheRoster) {
     DrawCardPageItem* page = PageOf(*main, kSummonSeniorPool);
     ASSERT_NE(page, nullptr);
     EXPECT_TRUE(Has(Texts(main), "x12"));
-    ASSERT_TRUE(Click(page->gameObject(), "btnNode/m_btnTenDraw"));
-    ASSERT_TRUE(PumpUntil([&] { return Shown<DrawCardDisplayHeroUI>() != nullptr || Shown<ShowDrawCardBootyUI>() != nullptr; }));
+    ASSERT_TRUE(Press(page->gameObject(), "btnNode/m_btnTenDraw"));
+    ASSERT_TRUE(Until([&] { return Shown<DrawCardDisplayHeroUI>() != nullptr || Shown<ShowDrawCardBootyUI>() != nullptr; }));
     const auto req = LastRequest(netMacros::CS_CMD_CHOUKA_DATA_REQ);
     ASSERT_NE(req, nullptr);
     EXPECT_EQ(req->Body->CmdChouKaReq()->BootyPoolID, kSummonSeniorPool);
     EXPECT_EQ(req->Body->CmdChouKaReq()->Cnt, 10);
     EXPECT_EQ(req->Body->CmdChouKaReq()->IsDecompose, 0);
     // The roster gains what the server drew; the tickets are spent.
-    ASSERT_TRUE(PumpUntil([&] { return Roster().GetHeroAllCnt() == 10; }));
-    EXPECT_EQ(ServerRole().heroes.size(), 10u);
+    ASSERT_TRUE(Until([&] { return Roster().GetHeroAllCnt() == 10; }));
+    EXPECT_EQ(Model()->heroes.size(), 10u);
     EXPECT_EQ(ActorHelper::GetItemCountByItemId(kSummonTicket), 2);
     if (DrawCardDisplayHeroUI* display = Shown<DrawCardDisplayHeroUI>()) {
         // Every hero is new to this role: each is shown once with its new mark, the first drawn first.
         EXPECT_TRUE(display->CurIsNew());
-        ASSERT_FALSE(ServerRole().heroes.empty());
-        EXPECT_EQ(display->CurHeroID(), ServerRole().heroes.front().heroId);
-        ASSERT_TRUE(Click(display->gameObject(), "m_btnJump"));
-        Frame();
+        ASSERT_FALSE(Model()->heroes.empty());
+        EXPECT_EQ(display->CurHeroID(), Model()->heroes.front().heroId);
+        ASSERT_TRUE(Press(display->gameObject(), "m_btnJump"));
+        Frames(1);
     }
     ShowDrawCardBootyUI* summary = Shown<ShowDrawCardBootyUI>();
     ASSERT_NE(summary, nullptr);
@@ -146,7 +137,7 @@ TEST_F(SummonLoopbackTest, TenDrawWithTicketsEndsInTheSummaryAndTheRoster) {
     Frames(60);
     EXPECT_TRUE(summary->CardsShown());
     const std::vector<std::string> texts = Texts(summary);
-    for (const auto& hero : ServerRole().heroes) {
+    for (const auto& hero : Model()->heroes) {
         const ResDef::HeroBaseConfig* cfg = HeroConfigMgr::Instance().GetHeroBaseConfig(hero.heroId);
         ASSERT_NE(cfg, nullptr);
         EXPECT_TRUE(Has(texts, cfg->Name)) << cfg->Name;
@@ -155,16 +146,16 @@ TEST_F(SummonLoopbackTest, TenDrawWithTicketsEndsInTheSummaryAndTheRoster) {
     EXPECT_TRUE(Has(texts, "100"));
     EXPECT_TRUE(Has(texts, "20"));
     // Drawing again with 2 tickets asks to pay 8 x 280 diamonds for the rest.
-    ASSERT_TRUE(Click(summary->gameObject(), "m_tfAgain/m_btnAgain"));
+    ASSERT_TRUE(Press(summary->gameObject(), "m_tfAgain/m_btnAgain"));
     ASSERT_EQ(dialogs.size(), 1u);
     EXPECT_NE(dialogs[0]->m_content.find("2240"), std::string::npos);
     EXPECT_NE(dialogs[0]->m_content.find("8"), std::string::npos);
     EXPECT_EQ(dialogs[0]->m_showOnceTag, "DrawCardTips");
     ASSERT_TRUE(dialogs[0]->m_arrBtnAction[1]);
     dialogs[0]->m_arrBtnAction[1]();
-    ASSERT_TRUE(PumpUntil([&] { return ServerRole().heroes.size() == 20; }));
-    EXPECT_EQ(ServerRole().diamond, 5000u - 2240u);
-    EXPECT_EQ(ServerRole().CountOf(kSummonTicket), 0u);
+    ASSERT_TRUE(Until([&] { return Model()->heroes.size() == 20; }));
+    EXPECT_EQ(Model()->diamond, 5000u - 2240u);
+    EXPECT_EQ(Model()->CountOf(kSummonTicket), 0u);
 }
 
 TEST_F(SummonLoopbackTest, FreeSingleDrawThenTheCoolDown) {
@@ -175,25 +166,25 @@ TEST_F(SummonLoopbackTest, FreeSingleDrawThenTheCoolDown) {
     EXPECT_TRUE(DrawCardDataMgr::Instance().IsBootyPoolFree(kSummonNormalPool));
     EXPECT_TRUE(page->Note(1));
     EXPECT_TRUE(Has(Texts(main), "x0"));
-    ASSERT_TRUE(Click(page->gameObject(), "btnNode/m_btnSingleDraw"));
-    ASSERT_TRUE(PumpUntil([&] { return Roster().GetHeroAllCnt() == 1 && !DrawCardDataMgr::Instance().IsBootyPoolFree(kSummonNormalPool); }));
+    ASSERT_TRUE(Press(page->gameObject(), "btnNode/m_btnSingleDraw"));
+    ASSERT_TRUE(Until([&] { return Roster().GetHeroAllCnt() == 1 && !DrawCardDataMgr::Instance().IsBootyPoolFree(kSummonNormalPool); }));
     EXPECT_EQ(LastRequest(netMacros::CS_CMD_CHOUKA_DATA_REQ)->Body->CmdChouKaReq()->Cnt, 1);
-    EXPECT_EQ(ServerRole().diamond, 5000u);
-    Frame();
+    EXPECT_EQ(Model()->diamond, 5000u);
+    Frames(1);
     EXPECT_TRUE(WidgetUtil::Shown(page->m_goSingleFreeCD.get()));
     EXPECT_FALSE(page->Note(1));
     EXPECT_TRUE(Has(Texts(main), "x1"));
 }
 
 TEST_F(SummonLoopbackTest, RefusedDrawShowsItsTipAndChangesNothing) {
-    server->Script(netMacros::CS_CMD_CHOUKA_DATA_REQ, StandIn::GameServerStandIn::Scripted::Error(StandIn::kCurrencyShort));
+    game->Script(netMacros::CS_CMD_CHOUKA_DATA_REQ, StandIn::GameServerStandIn::Scripted::Error(StandIn::kCurrencyShort));
     DrawCardMainUI* main = OpenSummon();
     ASSERT_NE(main, nullptr);
     DrawCardPageItem* page = PageOf(*main, kSummonSeniorPool);
     ASSERT_NE(page, nullptr);
-    ASSERT_TRUE(Click(page->gameObject(), "btnNode/m_btnTenDraw"));
-    ASSERT_TRUE(PumpUntil([&] { return !tips.empty(); }));
-    PumpUntil([] { return false; }, 10);
+    ASSERT_TRUE(Press(page->gameObject(), "btnNode/m_btnTenDraw"));
+    ASSERT_TRUE(Until([&] { return !shownTips.empty(); }));
+    Until([] { return false; }, 10);
     EXPECT_EQ(Shown<DrawCardAnimatorUI>(), nullptr);
     EXPECT_EQ(Shown<DrawCardDisplayHeroUI>(), nullptr);
     EXPECT_EQ(Roster().GetHeroAllCnt(), 0u);
@@ -201,7 +192,7 @@ TEST_F(SummonLoopbackTest, RefusedDrawShowsItsTipAndChangesNothing) {
 }
 
 TEST_F(SummonLoopbackTest, AnswerOfAnUnknownPoolIsSkipped) {
-    server->Script(netMacros::CS_CMD_CHOUKA_DATA_REQ,
+    game->Script(netMacros::CS_CMD_CHOUKA_DATA_REQ,
                    StandIn::GameServerStandIn::Scripted::AnswerWith([](net::CSPkgBody& body) {
                        net::CSCmdChouKaRes& res = *body.CmdChouKaRes();
                        res.BootyPoolID = 999;
@@ -212,7 +203,7 @@ TEST_F(SummonLoopbackTest, AnswerOfAnUnknownPoolIsSkipped) {
     int answers = 0;
     GameEvent::AddListener(IDrawCardUI_Event::OnDrawCardRes(), EventListener::Callable(this, [&answers] { ++answers; }));
     DrawCardNetMgr::Instance().DrawCardReq(kSummonSeniorPool, 1);
-    ASSERT_TRUE(PumpUntil([&] { return answers == 1; }));
+    ASSERT_TRUE(Until([&] { return answers == 1; }));
     EXPECT_EQ(Shown<DrawCardAnimatorUI>(), nullptr);
     EXPECT_EQ(Shown<DrawCardDisplayHeroUI>(), nullptr);
 }
@@ -235,39 +226,39 @@ TEST_F(SummonLoopbackTest, DrawCountRewardClaimedAfterTenDraws) {
     // own click event.
     ASSERT_TRUE(WidgetUtil::Shown(items[0]->m_btnAwardIcon.get()));
     items[0]->m_btnAwardIcon->onClick.Invoke();
-    ASSERT_TRUE(PumpUntil([&] { return !rewards.empty(); }));
+    ASSERT_TRUE(Until([&] { return !rewards.empty(); }));
     const auto req = LastRequest(netMacros::CS_CMD_CHOUKA_CNT_BOOTY_REQ);
     ASSERT_NE(req, nullptr);
     EXPECT_EQ(req->Body->CmdChouKaCntBootyReq()->BootyPoolID, kSummonUpPool);
     EXPECT_EQ(req->Body->CmdChouKaCntBootyReq()->Cnt, 10);
     EXPECT_GT(rewards[0], 0);
-    ASSERT_TRUE(PumpUntil([&] { return WidgetUtil::Shown(items[0]->m_goHaveGet.get()); }));
+    ASSERT_TRUE(Until([&] { return WidgetUtil::Shown(items[0]->m_goHaveGet.get()); }));
     EXPECT_FALSE(items[0]->CanGetBooty());
 }
 
 TEST_F(SummonLoopbackTest, PaidPoolDrawSpendsTheScoreAndStopsWhenShort) {
-    ASSERT_TRUE(PumpUntil([] { return DrawCardDataMgr::Instance().isPoolOpen(103); }));
-    ASSERT_TRUE(PumpUntil([&] { return Player().TianXiBaoJuan == 100; }));
+    ASSERT_TRUE(Until([] { return DrawCardDataMgr::Instance().isPoolOpen(103); }));
+    ASSERT_TRUE(Until([&] { return Player()->TianXiBaoJuan == 100; }));
     UISys::Mgr()->ShowWindowAsync<DrawCardPayUI>(nullptr, false, false);
-    Frame();
+    Until([this] { return Shown<DrawCardPayUI>() != nullptr; });
     DrawCardPayUI* pay = Shown<DrawCardPayUI>();
     ASSERT_NE(pay, nullptr);
     // The pool takes no ticket: no question, the score is checked and spent.
-    ASSERT_TRUE(Click(pay->gameObject(), "m_btnZhaoMu"));
-    ASSERT_TRUE(PumpUntil([&] { return Roster().GetHeroAllCnt() == 1 && Player().TianXiBaoJuan == 0; }));
+    ASSERT_TRUE(Press(pay->gameObject(), "m_btnZhaoMu"));
+    ASSERT_TRUE(Until([&] { return Roster().GetHeroAllCnt() == 1 && Player()->TianXiBaoJuan == 0; }));
     EXPECT_TRUE(dialogs.empty());
     EXPECT_EQ(LastRequest(netMacros::CS_CMD_CHOUKA_DATA_REQ)->Body->CmdChouKaReq()->BootyPoolID, 103u);
-    EXPECT_EQ(ServerRole().heroes.front().heroId, 5001u);
+    EXPECT_EQ(Model()->heroes.front().heroId, 5001u);
     // Short of score: the shortage flow, nothing sent.
-    const size_t sent = server->PacketsOf(netMacros::CS_CMD_CHOUKA_DATA_REQ).size();
+    const size_t sent = Requests(netMacros::CS_CMD_CHOUKA_DATA_REQ);
     UISys::Mgr()->CloseAllWindow(true);
-    Frame();
+    Frames(1);
     UISys::Mgr()->ShowWindowAsync<DrawCardPayUI>(nullptr, false, false);
-    Frame();
+    Until([this] { return Shown<DrawCardPayUI>() != nullptr; });
     ASSERT_NE(Shown<DrawCardPayUI>(), nullptr);
-    ASSERT_TRUE(Click(Shown<DrawCardPayUI>()->gameObject(), "m_btnZhaoMu"));
-    PumpUntil([] { return false; }, 20);
-    EXPECT_EQ(server->PacketsOf(netMacros::CS_CMD_CHOUKA_DATA_REQ).size(), sent);
+    ASSERT_TRUE(Press(Shown<DrawCardPayUI>()->gameObject(), "m_btnZhaoMu"));
+    Until([] { return false; }, 20);
+    EXPECT_EQ(Requests(netMacros::CS_CMD_CHOUKA_DATA_REQ), sent);
 }
 
 }  // namespace

@@ -28,7 +28,9 @@
 #include "protocol/schema/Constants.h"
 #include "protocol/schema/EquipmentTreasure.h"
 #include "protocol/schema/catalogue.h"
+#include "testing/client/ClientLoopback.h"
 #include "testing/gameserver/GameServerStandIn.h"
+#include "testing/gameserver/TreasureHandlers.h"
 #include "testing/gameserver/PlayerModel.h"
 
 namespace KyvGame::TreasureTest {
@@ -36,12 +38,49 @@ namespace {
 
 using net::netMacros;
 
-bool HasText(const std::vector<std::string>& texts, const std::string& part) {
+bool AnyHas(const std::vector<std::string>& texts, const std::string& part) {
     return std::any_of(texts.begin(), texts.end(), [&](const std::string& t) { return t.find(part) != std::string::npos; });
 }
 
-class TreasureRoadsTest : public TreasureLoopbackFixture {
+// The returning role at level 15 without heroes, with treasures 7001 and 7003 (at its top star), their
+// chips and draw items; the treasure function opens as the sample function table opens it.
+class TreasureRoadsTest : public Testing::ClientLoopbackFixture {
 protected:
+    void SetUpClient() override {
+        ASSERT_TRUE(LogInBareRole([](StandIn::PlayerModel& role) {
+            role.gold = 100000;
+            role.diamond = 10000;
+            role.level = 15;
+            role.AddItem(7501, 40, 0);
+            role.AddItem(7502, 15, 0);
+            role.AddItem(4101, 20, 0);
+            role.AddItem(1001, 50, 0);
+            StandIn::GiveTreasure(role, 7001, 1, 0, true);
+            // At its top star: its spare chips break down.
+            StandIn::GiveTreasure(role, 7003, 2, 0, true);
+            role.AddItem(7503, 25, 0);
+        })) << log().Text();
+        RecordTips();
+    }
+    // Opens the window and waits until it is made; null when it was not.
+    template <class T>
+    T* OpenWindow() {
+        UISys::Mgr()->ShowWindowAsync<T>(nullptr, false, false);
+        return Until([] { return LiveWindow<T>() != nullptr; }) ? LiveWindow<T>() : nullptr;
+    }
+    // A press on a shown button.
+    static void Press(Engine::Button* b) {
+        const bool shown = b != nullptr && b->sceneObject() != nullptr && b->sceneObject()->activeInHierarchy();
+        EXPECT_TRUE(shown) << "the button is not shown";
+        if (shown) b->onClick.Invoke();
+    }
+    // Every request command the stand-in got, the heartbeat left out.
+    std::vector<uint16_t> Commands() const {
+        std::vector<uint16_t> cmds;
+        for (const auto& p : game->Packets())
+            if (p.cmd != netMacros::CS_CMD_HEATBEAT_REQ) cmds.push_back(p.cmd);
+        return cmds;
+    }
     FaBaoNewDataMgr& Data() { return FaBaoNewDataMgr::Instance(); }
     FaBaoMiJiUI* Manual(uint32_t id, int tab) {
         FaBaoMiJiUI* w = OpenWindow<FaBaoMiJiUI>();
@@ -57,37 +96,37 @@ protected:
 };
 
 TEST_F(TreasureRoadsTest, StarUpFromTheManualOpensTheSuccessWindow) {
-    ASSERT_TRUE(PumpUntil([&] { return Data().IsFaBaoActive(7001); }));
+    ASSERT_TRUE(Until([&] { return Data().IsFaBaoActive(7001); }));
     FaBaoMiJiUI* w = Manual(7001, 3);
     ASSERT_NE(w, nullptr);
     auto* page = w->Pages()->GetChildPage<FaBaoMiJiStarUpPage>();
     ASSERT_NE(page, nullptr);
-    EXPECT_TRUE(HasText(TreasureTexts(page), "<color=green>40</color>/10"));
+    EXPECT_TRUE(AnyHas(TreasureTexts(page), "<color=green>40</color>/10"));
 
-    server->Script(netMacros::CS_CMD_FABAONEW_UPSTAR_REQ, StandIn::GameServerStandIn::Scripted::Error(21042976));
+    game->Script(netMacros::CS_CMD_FABAONEW_UPSTAR_REQ, StandIn::GameServerStandIn::Scripted::Error(21042976));
     Press(page->m_btnStarUp.get());
-    ASSERT_TRUE(PumpUntil([&] { return !tips.empty(); }));
+    ASSERT_TRUE(Until([&] { return !shownTips.empty(); }));
     EXPECT_EQ(StarOf(7001), 1);
     EXPECT_EQ(LiveWindow<FaBaoStarUpSucceedUI>(), nullptr);
 
-    server->ClearScript(netMacros::CS_CMD_FABAONEW_UPSTAR_REQ);
+    game->ClearScript(netMacros::CS_CMD_FABAONEW_UPSTAR_REQ);
     Press(page->m_btnStarUp.get());
-    ASSERT_TRUE(PumpUntil([&] { return LiveWindow<FaBaoStarUpSucceedUI>() != nullptr && StarOf(7001) == 2; }));
+    ASSERT_TRUE(Until([&] { return LiveWindow<FaBaoStarUpSucceedUI>() != nullptr && StarOf(7001) == 2; }));
     EXPECT_EQ(LastRequest(netMacros::CS_CMD_FABAONEW_UPSTAR_REQ)->Body->FaBaoNewUpStarReq()->FaBaoID, 7001u);
     EXPECT_EQ(LiveWindow<FaBaoStarUpSucceedUI>()->StarBefore(), 1u);
     // The page follows the new star: star 2 costs 20 chips.
-    ASSERT_TRUE(PumpUntil([&] { return HasText(TreasureTexts(page), "</color>/20"); }));
-    EXPECT_EQ(ServerRole().CountOf(7501), 30u);
+    ASSERT_TRUE(Until([&] { return AnyHas(TreasureTexts(page), "</color>/20"); }));
+    EXPECT_EQ(Model()->CountOf(7501), 30u);
 }
 
 TEST_F(TreasureRoadsTest, LevelUpAndActivationFromTheManual) {
-    ASSERT_TRUE(PumpUntil([&] { return Data().IsFaBaoActive(7001); }));
+    ASSERT_TRUE(Until([&] { return Data().IsFaBaoActive(7001); }));
     FaBaoMiJiUI* w = Manual(7001, 2);
     ASSERT_NE(w, nullptr);
     auto* lv = w->Pages()->GetChildPage<FaBaoMiJiUpLvPage>();
     ASSERT_NE(lv, nullptr);
     Press(lv->m_btnUpLevel.get());
-    ASSERT_TRUE(PumpUntil([&] { return Data().GetFaBaoNewData(7001)->Level == 1; }));
+    ASSERT_TRUE(Until([&] { return Data().GetFaBaoNewData(7001)->Level == 1; }));
     EXPECT_EQ(LastRequest(netMacros::CS_CMD_FABAONEW_UP_LEVEL_REQ)->Body->FaBaoNewUpLevelReq()->FaBaoID, 7001u);
 
     // 15 chips of 7002 activate it.
@@ -96,24 +135,24 @@ TEST_F(TreasureRoadsTest, LevelUpAndActivationFromTheManual) {
     ASSERT_NE(detail, nullptr);
     EXPECT_EQ(w->Pages()->GetCurShowType(), 1) << "an inactive treasure keeps the detail tab";
     Press(detail->m_btnActive.get());
-    ASSERT_TRUE(PumpUntil([&] { return Data().IsFaBaoActive(7002); }));
+    ASSERT_TRUE(Until([&] { return Data().IsFaBaoActive(7002); }));
     EXPECT_EQ(LastRequest(netMacros::CS_CMD_FABAONEW_ACTIVE_REQ)->Body->FaBaoNewActiveReq()->FaBaoID, 7002u);
     EXPECT_FALSE(detail->m_btnActive->sceneObject()->activeInHierarchy());
 }
 
 TEST_F(TreasureRoadsTest, TheTipPutsATreasureIntoTheFirstFreeSlot) {
-    ASSERT_TRUE(PumpUntil([&] { return Data().IsFaBaoActive(7001); }));
+    ASSERT_TRUE(Until([&] { return Data().IsFaBaoActive(7001); }));
     FaBaoTipsUI* tip = OpenWindow<FaBaoTipsUI>();
     ASSERT_NE(tip, nullptr);
     tip->Init(FaBaoNewConfigMgr::Instance().GetFaBaoBaseConfig(7001));
     EXPECT_FALSE(tip->m_btnUnBattle->sceneObject()->activeInHierarchy());
     Press(tip->m_btnBattle.get());
-    ASSERT_TRUE(PumpUntil([&] { return Data().IsBattle(7001); }));
+    ASSERT_TRUE(Until([&] { return Data().IsBattle(7001); }));
     const auto req = LastRequest(netMacros::CS_CMD_FABAONEW_BATTLE_REQ);
     EXPECT_EQ(req->Body->FaBaoNewBattleReq()->ProfessionID, 1);
     EXPECT_EQ(req->Body->FaBaoNewBattleReq()->FaBaoID, 7001u);
     EXPECT_EQ(req->Body->FaBaoNewBattleReq()->Slot, 1);
-    ASSERT_TRUE(PumpUntil([&] { return HasText(tips, "剑意"); }));
+    ASSERT_TRUE(Until([&] { return AnyHas(shownTips, "剑意"); }));
 }
 
 TEST_F(TreasureRoadsTest, FusionShowsTheSuitRowsAndMembers) {
@@ -124,7 +163,7 @@ TEST_F(TreasureRoadsTest, FusionShowsTheSuitRowsAndMembers) {
     ASSERT_EQ(w->Rows().size(), 3u);
     // No suit entry: every row inactive.
     for (const FaBaoRongHuiAttrItem* row : w->Rows()) EXPECT_FALSE(row->Active());
-    EXPECT_TRUE(HasText(TreasureTexts(w), "神兵套装"));
+    EXPECT_TRUE(AnyHas(TreasureTexts(w), "神兵套装"));
 }
 
 TEST_F(TreasureRoadsTest, ATenDrawRunsFromThePageThroughTheAnimationToTheResult) {
@@ -135,29 +174,29 @@ TEST_F(TreasureRoadsTest, ATenDrawRunsFromThePageThroughTheAnimationToTheResult)
     auto* page = main->Pages()->GetChildPage<FaBaoDrawCardPage>();
     ASSERT_NE(page, nullptr);
     ASSERT_NE(page->Pool(), nullptr);
-    EXPECT_TRUE(HasText(TreasureTexts(page), "x10"));
+    EXPECT_TRUE(AnyHas(TreasureTexts(page), "x10"));
     Press(page->m_btnTenDraw.get());
-    ASSERT_TRUE(PumpUntil([&] { return LiveWindow<FaBaoDrawCardAnimatorUI>() != nullptr; }));
+    ASSERT_TRUE(Until([&] { return LiveWindow<FaBaoDrawCardAnimatorUI>() != nullptr; }));
     const auto req = LastRequest(netMacros::CS_CMD_CHOUKA_DATA_REQ);
     EXPECT_EQ(req->Body->CmdChouKaReq()->BootyPoolID, 201u);
     EXPECT_EQ(req->Body->CmdChouKaReq()->Cnt, 10);
     // The animation hands over to the display after its wait (which goes on to the result at once when
     // nothing is new or of top quality); each press presents the next one.
-    ASSERT_TRUE(PumpUntil([&] { return LiveWindow<FaBaoDrawCardAnimatorUI>() == nullptr; }));
-    ASSERT_TRUE(PumpUntil([&] {
+    ASSERT_TRUE(Until([&] { return LiveWindow<FaBaoDrawCardAnimatorUI>() == nullptr; }));
+    ASSERT_TRUE(Until([&] {
         if (FaBaoDrawCardDisplayUI* d = LiveWindow<FaBaoDrawCardDisplayUI>()) d->OnClickNextBtn();
         return LiveWindow<FaBaoDrawCardResultUI>() != nullptr;
     }));
     FaBaoDrawCardResultUI* result = LiveWindow<FaBaoDrawCardResultUI>();
     EXPECT_EQ(result->Cards().size(), 10u);
-    ASSERT_TRUE(PumpUntil([&] { return result->m_goBtn->activeInHierarchy(); }));
+    ASSERT_TRUE(Until([&] { return result->m_goBtn->activeInHierarchy(); }));
     EXPECT_EQ(result->CostText(), "10");
     // Every treasure drawn is active now, the ten draw items spent.
     EXPECT_GE(Data().GetActiveFaBaoCount(), 1);
 }
 
 TEST_F(TreasureRoadsTest, TheLineUpTakesHoldsAndDropsAndTapsOpenTheTip) {
-    ASSERT_TRUE(PumpUntil([&] { return Data().IsFaBaoActive(7001); }));
+    ASSERT_TRUE(Until([&] { return Data().IsFaBaoActive(7001); }));
     FaBaoMainUI* main = OpenWindow<FaBaoMainUI>();
     ASSERT_NE(main, nullptr);
     main->ChangeType(static_cast<int>(FaBaoSubPageType::YanWuChang));
@@ -173,7 +212,7 @@ TEST_F(TreasureRoadsTest, TheLineUpTakesHoldsAndDropsAndTapsOpenTheTip) {
     // A tap opens the tip and sends nothing.
     page->OnPress(icon, true);
     page->OnPress(icon, false);
-    ASSERT_TRUE(PumpUntil([] { return LiveWindow<FaBaoTipsUI>() != nullptr; }));
+    ASSERT_TRUE(Until([] { return LiveWindow<FaBaoTipsUI>() != nullptr; }));
     LiveWindow<FaBaoTipsUI>()->Close();
 
     struct Drop {
@@ -183,7 +222,7 @@ TEST_F(TreasureRoadsTest, TheLineUpTakesHoldsAndDropsAndTapsOpenTheTip) {
     };
     for (const Drop& d : std::vector<Drop>{{"a locked slot", 3, 0}, {"nothing", -1, 0}}) {
         page->OnPress(icon, true);
-        ASSERT_TRUE(PumpUntil([&] { return page->Holding(); })) << d.what;
+        ASSERT_TRUE(Until([&] { return page->Holding(); })) << d.what;
         std::vector<Engine::SceneObject*> hits;
         if (d.slot >= 0) hits.push_back(page->Slots()[static_cast<size_t>(d.slot)]->gameObject());
         page->OnDragOver(icon, hits);
@@ -191,15 +230,15 @@ TEST_F(TreasureRoadsTest, TheLineUpTakesHoldsAndDropsAndTapsOpenTheTip) {
         page->OnEndDrag(icon);
         page->OnPress(icon, false);
     }
-    PumpUntil([] { return false; }, 5);
+    Until([] { return false; }, 5);
     EXPECT_EQ(Commands().size(), sent) << "a tap, a locked slot or no target sends nothing";
 
     page->OnPress(icon, true);
-    ASSERT_TRUE(PumpUntil([&] { return page->Holding(); }));
+    ASSERT_TRUE(Until([&] { return page->Holding(); }));
     page->OnDragOver(icon, {page->Slots()[1]->gameObject()});
     EXPECT_EQ(page->Target(), 2);
     page->OnEndDrag(icon);
-    ASSERT_TRUE(PumpUntil([&] { return Data().IsBattle(7001); }));
+    ASSERT_TRUE(Until([&] { return Data().IsBattle(7001); }));
     EXPECT_EQ(LastRequest(netMacros::CS_CMD_FABAONEW_BATTLE_REQ)->Body->FaBaoNewBattleReq()->Slot, 2);
     // The slotted treasure leaves the list for its slot.
     EXPECT_TRUE(page->ListItems().empty());
@@ -209,7 +248,7 @@ TEST_F(TreasureRoadsTest, TheLineUpTakesHoldsAndDropsAndTapsOpenTheTip) {
 // Before the hold an icon's drags scroll the list; the hold's icon sorts above the list under the
 // pointer, follows each drag, and the pressed icon scrolls again once the drag ends.
 TEST_F(TreasureRoadsTest, TheHeldIconFollowsThePointerAboveTheList) {
-    ASSERT_TRUE(PumpUntil([&] { return Data().IsFaBaoActive(7001); }));
+    ASSERT_TRUE(Until([&] { return Data().IsFaBaoActive(7001); }));
     FaBaoMainUI* main = OpenWindow<FaBaoMainUI>();
     ASSERT_NE(main, nullptr);
     main->ChangeType(static_cast<int>(FaBaoSubPageType::YanWuChang));
@@ -222,7 +261,7 @@ TEST_F(TreasureRoadsTest, TheHeldIconFollowsThePointerAboveTheList) {
     EXPECT_TRUE(pass->isNeedPassEvent);
 
     page->OnPress(icon, true);
-    ASSERT_TRUE(PumpUntil([&] { return page->Holding(); }));
+    ASSERT_TRUE(Until([&] { return page->Holding(); }));
     FaBaoItem* dragged = page->DragItem();
     auto* canvas = dragged->gameObject()->GetComponent<Engine::Canvas>();
     ASSERT_NE(canvas, nullptr);
@@ -246,17 +285,17 @@ TEST_F(TreasureRoadsTest, TheHeldIconFollowsThePointerAboveTheList) {
 }
 
 TEST_F(TreasureRoadsTest, DecomposeBreaksTheSpareChipsOfTopStarTreasures) {
-    ASSERT_TRUE(PumpUntil([&] { return Data().IsFaBaoMaxStar(7003); }));
+    ASSERT_TRUE(Until([&] { return Data().IsFaBaoMaxStar(7003); }));
     FaBaoDecomposeUI* w = OpenWindow<FaBaoDecomposeUI>();
     ASSERT_NE(w, nullptr);
     ASSERT_EQ(w->Chips().size(), 1u);
     EXPECT_EQ(w->Chips()[0].count, 20);
     EXPECT_FALSE(w->m_textRightTip->sceneObject()->activeInHierarchy());
     Press(w->m_btnConfirm.get());
-    ASSERT_TRUE(PumpUntil([&] { return ServerRole().CountOf(7503) == 5; }));
+    ASSERT_TRUE(Until([&] { return Model()->CountOf(7503) == 5; }));
     EXPECT_EQ(LastRequest(netMacros::CS_CMD_FABAOCHIP_DESCOMPOSE_REQ)->Body->FaBaoChipDescomposeReq()->Reverse, 0);
     // Two units of grade 1: 200 gold and 2 potions more.
-    EXPECT_EQ(ServerRole().CountOf(1001), 52u);
+    EXPECT_EQ(Model()->CountOf(1001), 52u);
 }
 
 TEST_F(TreasureRoadsTest, ManualPagingWrapsAroundItsList) {

@@ -1,8 +1,7 @@
 #pragma once
 
-// The treasure tests' fixtures: the hero fixture (UI framework with the client's templates, the sample
-// tables, tips recorded, the function gate from a set) with treasure notifications built by hand, and
-// the loopback fixture whose stand-in role owns treasures and chips.
+// The treasure tests' fixture: the hero fixture (UI framework with the client's templates, the sample
+// tables, tips recorded, the function gate from a set) with treasure notifications built by hand.
 
 #include <cstdint>
 #include <memory>
@@ -47,20 +46,5 @@ template <class T>
 T* LiveWindow() {
     return UiTest::CreatedWindow<T>();
 }
-
-class TreasureLoopbackFixture : public HeroTest::HeroLoopbackFixture {
-protected:
-    void SetUp() override;
-    void TearDown() override;
-    void Prepare(StandIn::PlayerModel& role) override;
-    // Opens the window and pumps until it is made; null when it was not.
-    template <class T>
-    T* OpenWindow() {
-        UISys::Mgr()->ShowWindowAsync<T>(nullptr, false, false);
-        return PumpUntil([] { return LiveWindow<T>() != nullptr; }, 5) ? LiveWindow<T>() : nullptr;
-    }
-    // A press on a shown button.
-    void Press(Engine::Button* b);
-};
 
 }  // namespace KyvGame::TreasureTest

@@ -104,40 +104,4 @@ void TreasureFixture::TearDown() {
 
 void TreasureFixture::Deliver(const net::CSPkg& pkg) { GameClient::Instance().Dispatcher().NotifyMsg(pkg); }
 
-void TreasureLoopbackFixture::Prepare(StandIn::PlayerModel& role) {
-    // The handlers must be in before the role login's 9120 arrives.
-    FaBaoNewNetMgr::Instance().Init();
-    FaBaoNewNetMgr::Instance().OnRoleLogout();
-    role.gold = 100000;
-    role.diamond = 10000;
-    role.level = 15;
-    role.AddItem(7501, 40, 0);
-    role.AddItem(7502, 15, 0);
-    role.AddItem(4101, 20, 0);
-    role.AddItem(1001, 50, 0);
-    StandIn::GiveTreasure(role, 7001, 1, 0, true);
-    // At its top star: its spare chips break down.
-    StandIn::GiveTreasure(role, 7003, 2, 0, true);
-    role.AddItem(7503, 25, 0);
-}
-
-void TreasureLoopbackFixture::SetUp() {
-    HeroLoopbackFixture::SetUp();
-    StartUISys();
-    openFuncs.insert(FaBaoNewDataMgr::kFuncFaBao);
-    InstallTreasureTestHooks();
-}
-
-void TreasureLoopbackFixture::TearDown() {
-    FaBaoNewNetMgr::Instance().OnRoleLogout();
-    TreasureHooks::ResetAll();
-    HeroLoopbackFixture::TearDown();
-}
-
-void TreasureLoopbackFixture::Press(Engine::Button* b) {
-    const bool shown = b != nullptr && b->sceneObject() != nullptr && b->sceneObject()->activeInHierarchy();
-    EXPECT_TRUE(shown) << "the button is not shown";
-    if (shown) b->onClick.Invoke();
-}
-
 }  // namespace KyvGame::TreasureTest

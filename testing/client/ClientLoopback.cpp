@@ -283,6 +283,14 @@ bool ClientLoopbackFixture::LogInReturningRole(const GameServerStandIn::Role& ro
     return Until([] { return Window<GameMainUI>() != nullptr && Window<LoadingUI>() == nullptr; });
 }
 
+bool ClientLoopbackFixture::LogInBareRole(const std::function<void(StandIn::PlayerModel&)>& prepare) {
+    return LogInReturningRole(ReturningRole(), [&prepare](StandIn::PlayerModel& p) {
+        p.heroes.clear();
+        p.bag.clear();
+        if (prepare) prepare(p);
+    });
+}
+
 bool ClientLoopbackFixture::LogInVeteran() {
     const std::optional<Account> veteran = VeteranAccount();
     if (!veteran || veteran->uin == 0) {

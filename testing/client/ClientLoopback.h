@@ -104,6 +104,9 @@ protected:
     // A role that played before, on the main screen; `prepare` shapes its model before it logs in.
     bool LogInReturningRole(uint16_t level = 12);
     bool LogInReturningRole(const GameServerStandIn::Role& role, const std::function<void(StandIn::PlayerModel&)>& prepare = {});
+    // The returning role without heroes or bag items, then shaped by `prepare`: for a test that
+    // counts what its requests give.
+    bool LogInBareRole(const std::function<void(StandIn::PlayerModel&)>& prepare = {});
     // The veteran account with the developed role of its account file. While that file is missing the
     // test is marked skipped and this answers false: the caller returns.
     bool LogInVeteran();

@@ -15,20 +15,22 @@
 #include "core/events/schema/LogicEvents.h"
 #include "core/events/schema/UIEventsAToH.h"
 #include "core/events/schema/UIEventsHToZ.h"
+#include "core/util/RedNoteMgr.h"
 #include "core/util/TimeUtil.h"
+#include "core/util/schema/RedNoteNotify.h"
 #include "engine/ui/RectTransform.h"
 #include "features/activities/battle_pass/PassRows.h"
 #include "features/activities/battle_pass/PassTestUtil.h"
 #include "features/activities/battle_pass/TongXingZhenBuyDialogUI.h"
 #include "features/activities/battle_pass/TongXingZhenNewPage.h"
 #include "features/activities/battle_pass/TongXingZhengMainUI.h"
-#include "features/heroes/HeroTestUtil.h"
 #include "features/shop/ActivityDataMgr.h"
 #include "features/shop/ShopDataMgr.h"
 #include "features/shop/ShopNetMgr.h"
 #include "net/game/GameClient.h"
 #include "protocol/package/CSPkg.h"
 #include "protocol/schema/catalogue.h"
+#include "testing/client/ClientLoopback.h"
 #include "testing/gameserver/GameServerStandIn.h"
 #include "testing/gameserver/ShopCharge.h"
 
@@ -39,43 +41,30 @@ using net::netMacros;
 
 constexpr uint32_t kPassLoopNow = 1700000000;
 
-class PassLoopbackTest : public HeroTest::HeroLoopbackFixture, public EventOwner {
+// A level-1 role that played before, without heroes or items, with 500 diamonds, on one clock with the
+// stand-in; the pass functions open as the sample function table opens them.
+class PassLoopbackTest : public Testing::ClientLoopbackFixture, public EventOwner {
 protected:
-    void Prepare(StandIn::PlayerModel& role) override {
-        static const bool registered = [] {
-            TongXingZhengNetMgr::Instance().Init();
-            ShopNetMgr::Instance().Init();
-            ShopDataMgr::Instance().Init();
-            GameClient::Instance().RegCmdHandle(netMacros::CS_CMD_NOTIFY_ACTIVITY_OPEN_CONFIG,
-                                                CSMsgDelegate::Method(&ActivityDataMgr::Instance(), &ActivityDataMgr::OnActivityOpenConfig));
-            return true;
-        }();
-        (void)registered;
-        role.diamond = 500;
-        PassTest::PassFixture::Reset();
-        server->SetServerTime(kPassLoopNow);
-        TimeUtil::SetServerTime(kPassLoopNow, 0);
-    }
-    void SetUp() override {
-        HeroLoopbackFixture::SetUp();
-        StartUISys();
-        txz.RegUIMessage();
-        popup.RegUIMessage();
-        for (int32_t f : {PassFunc::kZhuXian, PassFunc::kYueKa, PassFunc::kWorldBoss}) openFuncs.insert(f);
+    void SetUpClient() override {
+        game->SetServerTime(kPassLoopNow);
+        ASSERT_TRUE(LogInBareRole([](StandIn::PlayerModel& role) {
+            role.level = 1;
+            role.createTime = kPassLoopNow - 100;
+            role.diamond = 500;
+        })) << log().Text();
+        RecordTips();
         GameEvent::AddListener(ICommUI_Event::ShowGetRewardUI(),
                                EventListener::Callable(this, [this](const std::shared_ptr<net::CSBootyAwardList>& l, bool, bool, bool) {
                                    rewards.push_back(l ? l->AwardItemCnt : -1);
                                }));
-        ShopDataMgr::Instance().OnLoginData();
-        ASSERT_TRUE(PumpUntil([] {
+        ASSERT_TRUE(Until([] {
             return TongXingZhengDataMgr::Instance().GetZhanLingData(PassAct::kLevel, false) != nullptr &&
                    TongXingZhengDataMgr::Instance().IsYueKaOpen() && ZhanLingTimeTypeDataMgr::Instance().GetZhanLingData(PassAct::kWorldBoss, false) &&
                    ActivityDataMgr::Instance().IsActivtyOpen(PassAct::kLevel) && ShopDataMgr::Instance().GetGoodInfo(611) != nullptr;
         }));
     }
-    void TearDown() override {
-        PassTest::PassFixture::Reset();
-        HeroLoopbackFixture::TearDown();
+    static bool Dot(RedNoteNotify id, uint64_t key) {
+        return RedNoteMgr::Instance().GetRedNoteItem(id)->GetDynamicChild(key, "RedNoteDynamicItem")->Note();
     }
     template <class T>
     T* Shown() {
@@ -83,12 +72,12 @@ protected:
     }
     TongXingZhengMainUI* OpenPassWindow() {
         if (auto* e = GameEvent::Get<IYueKaUI>()) e->ShowYueKaMainUI();
-        PumpUntil([this] { return Shown<TongXingZhengMainUI>() != nullptr; });
+        Until([this] { return Shown<TongXingZhengMainUI>() != nullptr; });
         Frames(3);
         return Shown<TongXingZhengMainUI>();
     }
     static std::vector<std::string> Texts(UIWindowBase* w) {
-        return w ? Engine::Testing::UiFixture::VisibleTexts(w->gameObject()) : std::vector<std::string>{};
+        return w ? TextsOf(w->gameObject()) : std::vector<std::string>{};
     }
     static bool HasText(UIWindowBase* w, const std::string& part) {
         const auto texts = Texts(w);
@@ -100,8 +89,6 @@ protected:
     }
     static ZhanLingData* LevelPass() { return TongXingZhengDataMgr::Instance().GetZhanLingData(PassAct::kLevel, false); }
 
-    TongXingZhengUIController txz;
-    ZhanLingUIController popup;
     std::vector<int32_t> rewards;
 };
 
@@ -127,7 +114,7 @@ TEST_F(PassLoopbackTest, LevelPassRewardIsClaimedFromItsCell) {
     EXPECT_TRUE(Dot(RedNoteNotify::RedZhanLing, PassAct::kLevel));
 
     row->LeftItem()->m_btnGetReward->onClick.Invoke();
-    ASSERT_TRUE(PumpUntil([&] { return !rewards.empty() && LevelPass()->CheckHadGetAward(1, 0); }));
+    ASSERT_TRUE(Until([&] { return !rewards.empty() && LevelPass()->CheckHadGetAward(1, 0); }));
     const auto req = LastRequest(netMacros::CS_CMD_ZHANLING_LEVEL_AWARD_REQ);
     const auto* sent = Sent(req, &net::CSPkgBody::ZhanLingLevelAwardReq);
     ASSERT_NE(sent, nullptr);
@@ -145,20 +132,20 @@ TEST_F(PassLoopbackTest, RefusedClaimShowsItsTipAndChangesNothing) {
     OpenPassWindow();
     // Level 9 is not reached: the server refuses.
     TongXingZhengNetMgr::Instance().ZhanLingGainPrizeReq(PassAct::kLevel, 9, true);
-    ASSERT_TRUE(PumpUntil([&] { return !tips.empty(); }));
-    EXPECT_EQ(tips.back(), "等级未达到");
+    ASSERT_TRUE(Until([&] { return !shownTips.empty(); }));
+    EXPECT_EQ(shownTips.back(), "等级未达到");
     EXPECT_TRUE(rewards.empty());
     EXPECT_EQ(LevelPass()->GetZhanLingEntry(9), nullptr);
     // Claim all with nothing claimable on the stage shows the tip and sends nothing.
     auto* page = Shown<TongXingZhengMainUI>()->PageMgr()->GetChildPage<TongXingZhenNewPage>();
     ASSERT_NE(page, nullptr);
     TongXingZhengNetMgr::Instance().ZhanLingOneKeyReq(PassAct::kLevel, 1);
-    ASSERT_TRUE(PumpUntil([&] { return !rewards.empty(); }));
-    const size_t sentBefore = server->PacketsOf(netMacros::CS_CMD_ONEKEY_ZHANLING_LEVEL_AWARD_REQ).size();
+    ASSERT_TRUE(Until([&] { return !rewards.empty(); }));
+    const size_t sentBefore = Requests(netMacros::CS_CMD_ONEKEY_ZHANLING_LEVEL_AWARD_REQ);
     page->OnClickGetAll();
-    PumpUntil([] { return false; }, 5);
-    EXPECT_EQ(tips.back(), TongXingZhenNewPage::kNothingToClaim);
-    EXPECT_EQ(server->PacketsOf(netMacros::CS_CMD_ONEKEY_ZHANLING_LEVEL_AWARD_REQ).size(), sentBefore);
+    Until([] { return false; }, 5);
+    EXPECT_EQ(shownTips.back(), TongXingZhenNewPage::kNothingToClaim);
+    EXPECT_EQ(Requests(netMacros::CS_CMD_ONEKEY_ZHANLING_LEVEL_AWARD_REQ), sentBefore);
 }
 
 TEST_F(PassLoopbackTest, BoughtStageOpensItsPaidRewards) {
@@ -168,7 +155,7 @@ TEST_F(PassLoopbackTest, BoughtStageOpensItsPaidRewards) {
     ASSERT_NE(page, nullptr);
     ASSERT_TRUE(page->m_btnYueKa->sceneObject()->activeSelf());
     page->m_btnYueKa->onClick.Invoke();
-    ASSERT_TRUE(PumpUntil([this] { return Shown<TongXingZhenBuyDialogUI>() != nullptr; }));
+    ASSERT_TRUE(Until([this] { return Shown<TongXingZhenBuyDialogUI>() != nullptr; }));
     TongXingZhenBuyDialogUI* dialog = Shown<TongXingZhenBuyDialogUI>();
     EXPECT_TRUE(dialog->m_isShowBuyBtn);
     // Levels 1-3 reached: 20 + 40 + 60 diamonds now, plus the stage's 300; all five levels in total.
@@ -176,15 +163,15 @@ TEST_F(PassLoopbackTest, BoughtStageOpensItsPaidRewards) {
     EXPECT_EQ(dialog->CanGainList()->AwardItem[0].AwardItemCnt, 20 + 40 + 60 + 300);
     EXPECT_EQ(dialog->AllPrizeList()->AwardItem[0].AwardItemCnt, 20 + 40 + 60 + 80 + 100 + 300);
     // The pay service's confirmation of the stage's goods.
-    ASSERT_TRUE(StandIn::ConfirmCharge(*server, {kRoleId, 611, 1, "pass-order-1"}));
-    ASSERT_TRUE(PumpUntil([] { return LevelPass()->IsBuy(1); }));
+    ASSERT_TRUE(StandIn::ConfirmCharge(*game, {Player()->roleid, 611, 1, "pass-order-1"}));
+    ASSERT_TRUE(Until([] { return LevelPass()->IsBuy(1); }));
     Frames(2);
     EXPECT_FALSE(page->m_btnYueKa->sceneObject()->activeSelf());
     ASSERT_NE(page->RowAt(0), nullptr);
     EXPECT_TRUE(page->RowAt(0)->RightItems()[0]->CouldGet());
     EXPECT_TRUE(page->m_btnGetAll->sceneObject()->activeSelf());
     page->OnClickGetAll();
-    ASSERT_TRUE(PumpUntil([] { return LevelPass()->CheckHadGetAward(3, 1); }));
+    ASSERT_TRUE(Until([] { return LevelPass()->CheckHadGetAward(3, 1); }));
     const auto oneKey = LastRequest(netMacros::CS_CMD_ONEKEY_ZHANLING_LEVEL_AWARD_REQ);
     const auto* sent = Sent(oneKey, &net::CSPkgBody::OneKeyZhanLingLevelAwardReq);
     ASSERT_NE(sent, nullptr);
@@ -202,7 +189,7 @@ TEST_F(PassLoopbackTest, MonthCardAndTimedPassClaimTheirRows) {
     ASSERT_NE(tili->RowAt(0), nullptr);
     ASSERT_TRUE(tili->RowAt(0)->LeftItem()->CouldGet());
     tili->RowAt(0)->LeftItem()->m_btnGetReward->onClick.Invoke();
-    ASSERT_TRUE(PumpUntil([] { return TongXingZhengDataMgr::Instance().CheckHadGetAward(1, 0); }));
+    ASSERT_TRUE(Until([] { return TongXingZhengDataMgr::Instance().CheckHadGetAward(1, 0); }));
     const auto cardReq = LastRequest(netMacros::CS_CMD_YUEKA_AWARD_REQ);
     const auto* card = Sent(cardReq, &net::CSPkgBody::YueKaAwardReq);
     ASSERT_NE(card, nullptr);
@@ -219,7 +206,7 @@ TEST_F(PassLoopbackTest, MonthCardAndTimedPassClaimTheirRows) {
     EXPECT_TRUE(HasText(ui, "+5%"));
     ASSERT_NE(timed->RowAt(0), nullptr);
     timed->RowAt(0)->LeftItem()->m_btnGetReward->onClick.Invoke();
-    ASSERT_TRUE(PumpUntil([] { return ZhanLingTimeTypeDataMgr::Instance().GetZhanLingData(PassAct::kWorldBoss, false)->CheckHadGetAward(1, 0); }));
+    ASSERT_TRUE(Until([] { return ZhanLingTimeTypeDataMgr::Instance().GetZhanLingData(PassAct::kWorldBoss, false)->CheckHadGetAward(1, 0); }));
     const auto timedReq = LastRequest(netMacros::CS_CMD_SPEC_AWARD_REQ);
     const auto* timedClaim = Sent(timedReq, &net::CSPkgBody::SpecAwardReq);
     ASSERT_NE(timedClaim, nullptr);
@@ -231,18 +218,18 @@ TEST_F(PassLoopbackTest, MonthCardAndTimedPassClaimTheirRows) {
 
 TEST_F(PassLoopbackTest, PopupQueueDialogLeadsToTheStaminaPage) {
     ZhanLingUIController::ShowDialogUI(PassAct::kYueKa);
-    ASSERT_TRUE(PumpUntil([this] { return Shown<TongXingZhenBuyDialogUI>() != nullptr; }));
+    ASSERT_TRUE(Until([this] { return Shown<TongXingZhenBuyDialogUI>() != nullptr; }));
     TongXingZhenBuyDialogUI* dialog = Shown<TongXingZhenBuyDialogUI>();
     EXPECT_FALSE(dialog->m_isShowBuyBtn);
     EXPECT_EQ(dialog->m_type, 3);
     int closed = 0;
     GameEvent::AddListener(IYueKaLogic_Event::OnZhanLingDialogClose(), EventListener::Callable(this, [&closed] { ++closed; }));
-    const size_t charges = server->PacketsOf(netMacros::CS_CMD_CHARGE_CHECK_REQ).size();
+    const size_t charges = Requests(netMacros::CS_CMD_CHARGE_CHECK_REQ);
     dialog->m_btnConfirm->onClick.Invoke();
-    ASSERT_TRUE(PumpUntil([this] { return Shown<TongXingZhengMainUI>() != nullptr && Shown<TongXingZhenBuyDialogUI>() == nullptr; }));
+    ASSERT_TRUE(Until([this] { return Shown<TongXingZhengMainUI>() != nullptr && Shown<TongXingZhenBuyDialogUI>() == nullptr; }));
     Frames(3);
     EXPECT_EQ(Shown<TongXingZhengMainUI>()->PageMgr()->GetCurShowType(), 3);
-    EXPECT_EQ(server->PacketsOf(netMacros::CS_CMD_CHARGE_CHECK_REQ).size(), charges) << "the queue's dialog does not buy";
+    EXPECT_EQ(Requests(netMacros::CS_CMD_CHARGE_CHECK_REQ), charges) << "the queue's dialog does not buy";
     EXPECT_EQ(closed, 1);
     // A type without any record opens nothing, and the queue hears the close at once.
     ZhanLingUIController::ShowDialogUI(PassAct::kGuanZhi);
@@ -263,16 +250,16 @@ TEST_F(PassLoopbackTest, LevelsAreBoughtWithDiamondsFromTheBuyLevelPopup) {
     for (const Row& r : rows) {
         const int32_t before = r.level();
         OpenPassBuyLvUI(r.activity);
-        ASSERT_TRUE(PumpUntil([this] { return Shown<TongXingZhenBuyLvUI>() != nullptr; }));
+        ASSERT_TRUE(Until([this] { return Shown<TongXingZhenBuyLvUI>() != nullptr; }));
         TongXingZhenBuyLvUI* buy = Shown<TongXingZhenBuyLvUI>();
         EXPECT_EQ(buy->m_textCost->text(), "50");
         buy->m_btnBuy->onClick.Invoke();
-        ASSERT_TRUE(PumpUntil([&] { return r.level() == before + 1; })) << r.activity;
-        EXPECT_EQ(server->PacketsOf(r.cmd).size(), 1u);
+        ASSERT_TRUE(Until([&] { return r.level() == before + 1; })) << r.activity;
+        EXPECT_EQ(Requests(r.cmd), 1u);
         EXPECT_EQ(Shown<TongXingZhenBuyLvUI>(), nullptr);
         EXPECT_TRUE(rewards.empty()) << "a level purchase shows no reward window";
     }
-    EXPECT_EQ(ServerRole().diamond, 400u);
+    EXPECT_EQ(Model()->diamond, 400u);
     const auto bossLevelReq = LastRequest(netMacros::CS_CMD_SPEC_FORCE_UP_LV_REQ);
     const auto* sent = Sent(bossLevelReq, &net::CSPkgBody::SpecForceUpLvReq);
     ASSERT_NE(sent, nullptr);

@@ -16,7 +16,6 @@
 #include "features/activities/centre/ActRankUI.h"
 #include "features/activities/centre/DailyActCenterUI.h"
 #include "features/activities/centre/MainLevelGiftDataMgr.h"
-#include "features/heroes/HeroTestUtil.h"
 #include "features/shop/ActivityDataMgr.h"
 #include "features/social/ranking/PlayerRankData.h"
 #include "features/welfare/events/OpenRankDataMgr.h"
@@ -32,6 +31,7 @@
 #include "protocol/schema/PlayerRank.h"
 #include "protocol/schema/Rank.h"
 #include "protocol/schema/catalogue.h"
+#include "testing/client/ClientLoopback.h"
 #include "testing/gameserver/GameServerStandIn.h"
 #include "ui/framework/UIManager.h"
 
@@ -43,60 +43,37 @@ using P = DailyActCenterPageType;
 
 constexpr uint32_t kCentreLoopNow = 1700000000;
 
-class ActCenterLoopbackTest : public HeroTest::HeroLoopbackFixture, public EventOwner {
+// A level-1 role that played before, without heroes or items, on one clock with the stand-in; the
+// centre's pages open as the sample function table opens them.
+class ActCenterLoopbackTest : public Testing::ClientLoopbackFixture, public EventOwner {
 protected:
-    void Prepare(StandIn::PlayerModel&) override {
-        static const bool registered = [] {
-            WelfareNetMgr::Instance().Init();
-            MainLevelGiftNetMgr::Instance().Init();
-            MainLevelGiftDataMgr::Instance().Init();
-            GameClient::Instance().RegCmdHandle(netMacros::CS_CMD_NOTIFY_ACTIVITY_OPEN_CONFIG,
-                                                CSMsgDelegate::Method(&ActivityDataMgr::Instance(), &ActivityDataMgr::OnActivityOpenConfig));
-            return true;
-        }();
-        (void)registered;
-        Clear();
-        server->SetServerTime(kCentreLoopNow);
-        TimeUtil::SetServerTime(kCentreLoopNow, 0);
-    }
-    void SetUp() override {
-        HeroLoopbackFixture::SetUp();
-        StartUISys();
-        controller.RegUIMessage();
-        openFuncs.insert({356, 357, 375, 630, 391});
+    void SetUpClient() override {
+        game->SetServerTime(kCentreLoopNow);
+        ASSERT_TRUE(LogInBareRole([](StandIn::PlayerModel& role) {
+            role.level = 1;
+            role.createTime = kCentreLoopNow - 100;
+        })) << log().Text();
+        RecordTips();
         GameEvent::AddListener(ICommUI_Event::ShowGetRewardUI(),
                                EventListener::Callable(this, [this](const std::shared_ptr<net::CSBootyAwardList>& l, bool, bool, bool) {
                                    rewards.push_back(l ? l->AwardItemCnt : -1);
                                }));
-        ASSERT_TRUE(PumpUntil([] {
+        ASSERT_TRUE(Until([] {
             return !WelfareDataMgr::Instance().DailyTeHuiActCfgList().empty() && !WelfareEventsDataMgr::Instance().GetLianXuChargeCfgDic().empty() &&
                    MainLevelGiftDataMgr::Instance().GetAllShowGiftIds().size() == 2 && ActivityDataMgr::Instance().IsActivtyOpen(84);
         }));
     }
-    void TearDown() override {
-        Clear();
-        HeroLoopbackFixture::TearDown();
-    }
-    static void Clear() {
-        WelfareDataMgr::Instance().ResetForTests();
-        WelfareEventsDataMgr::Instance().OnRoleLogout();
-        MainLevelGiftDataMgr::Instance().OnRoleLogout();
-        ActivityDataMgr::Instance().OnRoleLogout();
-        OpenRankDataMgr::Instance().OnRoleLogout();
-        PlayerRankDataMgr::Instance().ClearALLRank();
-    }
     DailyActCenterUI* Open(P page) {
         if (auto* e = GameEvent::Get<IWelfareUI>()) e->ShowDailyActCenterUI(page);
-        PumpUntil([] { return UISys::Mgr() && UISys::Mgr()->GetWindow<DailyActCenterUI>() && UISys::Mgr()->GetWindow<DailyActCenterUI>()->IsCreated(); });
+        Until([] { return Window<DailyActCenterUI>() != nullptr; });
         return UISys::Mgr()->GetWindow<DailyActCenterUI>();
     }
     static bool HasText(UIWindowBase* w, const std::string& text) {
-        for (const std::string& t : Engine::Testing::UiFixture::VisibleTexts(w->gameObject()))
+        for (const std::string& t : TextsOf(w->gameObject()))
             if (t == text) return true;
         return false;
     }
 
-    DailyActCenterUIController controller;
     std::vector<int32_t> rewards;
 };
 
@@ -110,7 +87,7 @@ TEST_F(ActCenterLoopbackTest, FreeSpecialOfferIsTakenFromItsSlot) {
     const std::string before = TextConfigMgr::Instance().GetText(RechargeMoneyBagItem::kTextLimit, 0, 1);
     EXPECT_TRUE(HasText(ui, before));
     free->m_btnBuy->onClick.Invoke();
-    ASSERT_TRUE(PumpUntil([&] {
+    ASSERT_TRUE(Until([&] {
         const auto* d = WelfareDataMgr::Instance().GetDailyTeHuiActDataEntry(free->Offer()->ShopID);
         return !rewards.empty() && d != nullptr && d->BuyCnt == 1;
     }));
@@ -121,12 +98,12 @@ TEST_F(ActCenterLoopbackTest, FreeSpecialOfferIsTakenFromItsSlot) {
     EXPECT_TRUE(HasText(ui, TextConfigMgr::Instance().GetText(RechargeMoneyBagItem::kTextLimit, 1, 1)));
     EXPECT_FALSE(free->m_goRedPoint->activeSelf());
     // Taken: a second press stays on the client with its tip.
-    const size_t sent = server->PacketsOf(netMacros::CS_CMD_AWARD_DAILY_CHARGE_ACT_REQ).size();
+    const size_t sent = Requests(netMacros::CS_CMD_AWARD_DAILY_CHARGE_ACT_REQ);
     free->m_btnBuy->onClick.Invoke();
-    PumpUntil([] { return false; }, 10);
-    EXPECT_EQ(server->PacketsOf(netMacros::CS_CMD_AWARD_DAILY_CHARGE_ACT_REQ).size(), sent);
-    ASSERT_FALSE(tips.empty());
-    EXPECT_EQ(tips.back(), TextConfigMgr::Instance().GetText(20650003));
+    Until([] { return false; }, 10);
+    EXPECT_EQ(Requests(netMacros::CS_CMD_AWARD_DAILY_CHARGE_ACT_REQ), sent);
+    ASSERT_FALSE(shownTips.empty());
+    EXPECT_EQ(shownTips.back(), TextConfigMgr::Instance().GetText(20650003));
 }
 
 TEST_F(ActCenterLoopbackTest, RefusedChargeClaimShowsItsTipAndChangesNothing) {
@@ -138,9 +115,9 @@ TEST_F(ActCenterLoopbackTest, RefusedChargeClaimShowsItsTipAndChangesNothing) {
     ASSERT_EQ(page->Rows().size(), 4u) << "the day-3 cumulative row, then days 1 to 3";
     DailyLianXuChargeItem* total = page->Rows()[0];
     EXPECT_EQ(total->gameObject()->name(), "2_3");
-    const size_t tipsBefore = tips.size();
+    const size_t tipsBefore = shownTips.size();
     total->m_btnGet->onClick.Invoke();
-    ASSERT_TRUE(PumpUntil([&] { return tips.size() > tipsBefore; }));
+    ASSERT_TRUE(Until([&] { return shownTips.size() > tipsBefore; }));
     auto req = LastRequest(netMacros::CS_CMD_GET_LIANXU_CHARGE_AWARD_REQ);
     ASSERT_NE(req, nullptr);
     const net::CSGetLianXuChargeAwardReq& sent = *req->Body->GetLianXuChargeAwardReq();
@@ -157,12 +134,12 @@ TEST_F(ActCenterLoopbackTest, ConsumptionPageFetchesItsTiersAndMainLevelGiftsHav
     DailyActCenterUI* ui = Open(P::ConsumeGift);
     ASSERT_NE(ui, nullptr);
     EXPECT_NE(std::find(ui->CurShowTypes().begin(), ui->CurShowTypes().end(), P::MainLevelGift), ui->CurShowTypes().end());
-    ASSERT_TRUE(PumpUntil([] { return WelfareEventsDataMgr::Instance().ConsumeGiftCfg() != nullptr; }));
-    EXPECT_FALSE(server->PacketsOf(netMacros::CS_CMD_GET_CUMU_CONSUME_CONF_REQ).empty());
-    EXPECT_FALSE(server->PacketsOf(netMacros::CS_CMD_GET_CUMU_CONSUME_DATA_REQ).empty());
+    ASSERT_TRUE(Until([] { return WelfareEventsDataMgr::Instance().ConsumeGiftCfg() != nullptr; }));
+    EXPECT_FALSE(game->PacketsOf(netMacros::CS_CMD_GET_CUMU_CONSUME_CONF_REQ).empty());
+    EXPECT_FALSE(game->PacketsOf(netMacros::CS_CMD_GET_CUMU_CONSUME_DATA_REQ).empty());
     auto* page = ui->PageMgr()->GetChildPage<ConsumeGiftPage>();
     ASSERT_NE(page, nullptr);
-    PumpUntil([&] { return page->Rows().size() == WelfareEventsDataMgr::Instance().ConsumeCfgList().size(); });
+    Until([&] { return page->Rows().size() == WelfareEventsDataMgr::Instance().ConsumeCfgList().size(); });
     EXPECT_EQ(page->Rows().size(), WelfareEventsDataMgr::Instance().ConsumeCfgList().size());
     ui->SwitchPage(P::MainLevelGift);
     auto* gifts = ui->PageMgr()->GetChildPage<MainLevelGiftPage>();
@@ -180,10 +157,10 @@ namespace {
 // The daily gifts as the stand-in runs them: a refused purchase changes nothing; the granted one brings
 // its reward, and the server's new count sells the card out.
 TEST_F(ActCenterLoopbackTest, FreeDailyGiftIsBoughtFromItsCardAndARefusalChangesNothing) {
-    ASSERT_TRUE(PumpUntil([] {
+    ASSERT_TRUE(Until([] {
         return ActivityDataMgr::Instance().IsActivtyOpen(8) && WelfareDataMgr::Instance().GetLimitGiftCfgEntry(1, 1) != nullptr;
     }));
-    server->Script(netMacros::CS_CMD_LEVEL_LIMIT_GIFT_BUY_REQ, StandIn::GameServerStandIn::Scripted::Error(1));
+    game->Script(netMacros::CS_CMD_LEVEL_LIMIT_GIFT_BUY_REQ, StandIn::GameServerStandIn::Scripted::Error(1));
     DailyActCenterUI* ui = Open(P::Gift);
     ASSERT_NE(ui, nullptr);
     auto* page = ui->PageMgr()->GetChildPage<ActCenterGiftPage>();
@@ -199,9 +176,9 @@ TEST_F(ActCenterLoopbackTest, FreeDailyGiftIsBoughtFromItsCardAndARefusalChanges
     ASSERT_NE(card, nullptr);
     EXPECT_TRUE(HasText(ui, "Daily free gift"));
     // Refused: the tip, no reward, the card as it was.
-    const size_t tipsBefore = tips.size();
+    const size_t tipsBefore = shownTips.size();
     card->m_btnClick->onClick.Invoke();
-    ASSERT_TRUE(PumpUntil([&] { return tips.size() > tipsBefore; }));
+    ASSERT_TRUE(Until([&] { return shownTips.size() > tipsBefore; }));
     auto req = LastRequest(netMacros::CS_CMD_LEVEL_LIMIT_GIFT_BUY_REQ);
     ASSERT_NE(req, nullptr);
     EXPECT_EQ(req->Body->LevelLimitGiftBuyReq()->ActivityType, 8u);
@@ -210,9 +187,9 @@ TEST_F(ActCenterLoopbackTest, FreeDailyGiftIsBoughtFromItsCardAndARefusalChanges
     EXPECT_TRUE(rewards.empty());
     EXPECT_TRUE(card->IsCanBuy());
     // Granted by the server's own handler, which pushes the count.
-    server->ClearScript(netMacros::CS_CMD_LEVEL_LIMIT_GIFT_BUY_REQ);
+    game->ClearScript(netMacros::CS_CMD_LEVEL_LIMIT_GIFT_BUY_REQ);
     card->m_btnClick->onClick.Invoke();
-    ASSERT_TRUE(PumpUntil([&] { return !rewards.empty() && freeCard() == nullptr; }));
+    ASSERT_TRUE(Until([&] { return !rewards.empty() && freeCard() == nullptr; }));
     EXPECT_EQ(rewards.back(), 1);
     bool soldOut = false;
     for (GiftCommodityCardItem* c : page->Cards())
@@ -223,7 +200,7 @@ TEST_F(ActCenterLoopbackTest, FreeDailyGiftIsBoughtFromItsCardAndARefusalChanges
 
 TEST_F(ActCenterLoopbackTest, ReachedConsumptionTierIsClaimedFromItsRow) {
     // The stand-in counts no spending: this role's record says 600 diamonds spent, level 1 unclaimed.
-    server->Script(netMacros::CS_CMD_GET_CUMU_CONSUME_DATA_REQ, StandIn::GameServerStandIn::Scripted::AnswerWith([](net::CSPkgBody& body) {
+    game->Script(netMacros::CS_CMD_GET_CUMU_CONSUME_DATA_REQ, StandIn::GameServerStandIn::Scripted::AnswerWith([](net::CSPkgBody& body) {
                        net::CSGetCumuConsumeDataRes& d = *body.GetCumuConsumeDataRes();
                        d.CumuConsumeMoneyRecord[0].CumuMoneyType = 3;
                        d.CumuConsumeMoneyRecord[0].CumuMoney = 600;
@@ -231,7 +208,7 @@ TEST_F(ActCenterLoopbackTest, ReachedConsumptionTierIsClaimedFromItsRow) {
                        d.CumuConsumeActAwardRecord[0].CumuMoneyLevel = 1;
                        d.AwardRecordNum = 1;
                    }));
-    server->Script(netMacros::CS_CMD_GET_CUMU_CONSUME_AWARD_REQ, StandIn::GameServerStandIn::Scripted::AnswerWith([](net::CSPkgBody& body) {
+    game->Script(netMacros::CS_CMD_GET_CUMU_CONSUME_AWARD_REQ, StandIn::GameServerStandIn::Scripted::AnswerWith([](net::CSPkgBody& body) {
                        net::CSBootyAwardList& l = body.GetCumuConsumeAwardRes()->BootyAwardList;
                        l.AwardItemCnt = 1;
                        l.AwardItem[0].AwardItemType = 2;
@@ -241,10 +218,10 @@ TEST_F(ActCenterLoopbackTest, ReachedConsumptionTierIsClaimedFromItsRow) {
     ASSERT_NE(ui, nullptr);
     auto* page = ui->PageMgr()->GetChildPage<ConsumeGiftPage>();
     ASSERT_NE(page, nullptr);
-    ASSERT_TRUE(PumpUntil([&] { return page->Rows().size() == 1 && page->Rows()[0]->m_btnGet->sceneObject()->activeSelf(); }));
+    ASSERT_TRUE(Until([&] { return page->Rows().size() == 1 && page->Rows()[0]->m_btnGet->sceneObject()->activeSelf(); }));
     EXPECT_TRUE(HasText(ui, "<color=#129434>500/500</color>"));
     page->Rows()[0]->m_btnGet->onClick.Invoke();
-    ASSERT_TRUE(PumpUntil([&] { return !rewards.empty(); }));
+    ASSERT_TRUE(Until([&] { return !rewards.empty(); }));
     auto req = LastRequest(netMacros::CS_CMD_GET_CUMU_CONSUME_AWARD_REQ);
     ASSERT_NE(req, nullptr);
     EXPECT_EQ(req->Body->GetCumuConsumeAwardReq()->CumuMoneyLevel, 1);
@@ -263,7 +240,7 @@ TEST_F(ActCenterLoopbackTest, ActivityRankAsksForItsRankingOnceAndPinsThePlayers
     a.ActivityList[0].ActivityID = 9038;
     a.ActivityList[0].ActivityType = 38;
     a.ActivityCount = 1;
-    ASSERT_TRUE(server->SendPkg(*acts));
+    ASSERT_TRUE(game->SendPkg(*acts));
     auto cfg = std::make_unique<net::CSPkg>();
     cfg->create(netMacros::CS_CMD_NOTIFY_ACT_RANK_CFG);
     net::CSNotifyActRankEntry& e = cfg->Body->NotifyActRankCfg()->CfgList[0];
@@ -272,7 +249,7 @@ TEST_F(ActCenterLoopbackTest, ActivityRankAsksForItsRankingOnceAndPinsThePlayers
     e.ActivityType = 38;
     e.RankID = 302;
     e.MapRankID = 204;
-    ASSERT_TRUE(server->SendPkg(*cfg));
+    ASSERT_TRUE(game->SendPkg(*cfg));
     auto bands = std::make_unique<net::CSPkg>();
     bands->create(netMacros::CS_CMD_NOTIFY_ACT_RANK_BOOTY_CFG);
     net::CSNotifyAllActRankBootyCfg& all = *bands->Body->NotifyAllActRankBootyCfg();
@@ -286,12 +263,12 @@ TEST_F(ActCenterLoopbackTest, ActivityRankAsksForItsRankingOnceAndPinsThePlayers
         b.BootyAwardList.AwardItem[0].AwardItemType = 3;
         b.BootyAwardList.AwardItem[0].AwardItemCnt = 100 / lo;
     }
-    ASSERT_TRUE(server->SendPkg(*bands));
-    ASSERT_TRUE(PumpUntil([] { return ActivityDataMgr::Instance().IsActivtyOpen(38) && !OpenRankDataMgr::Instance().GetActRankBootyList(77).empty(); }));
+    ASSERT_TRUE(game->SendPkg(*bands));
+    ASSERT_TRUE(Until([] { return ActivityDataMgr::Instance().IsActivtyOpen(38) && !OpenRankDataMgr::Instance().GetActRankBootyList(77).empty(); }));
     if (auto* ev = GameEvent::Get<IWelfareUI>()) ev->ShowActRankUI();
-    ASSERT_TRUE(PumpUntil([] { return UISys::Mgr()->GetWindow<ActRankUI>() && UISys::Mgr()->GetWindow<ActRankUI>()->IsCreated(); }));
+    ASSERT_TRUE(Until([] { return UISys::Mgr()->GetWindow<ActRankUI>() && UISys::Mgr()->GetWindow<ActRankUI>()->IsCreated(); }));
     ActRankUI* ui = UISys::Mgr()->GetWindow<ActRankUI>();
-    ASSERT_TRUE(PumpUntil([] { return PlayerRankDataMgr::Instance().GetCurTypeSelfInfo(net::CSRankIDCommonList::RANKID_SVR_OPEN_LEVEL) != nullptr; }));
+    ASSERT_TRUE(Until([] { return PlayerRankDataMgr::Instance().GetCurTypeSelfInfo(net::CSRankIDCommonList::RANKID_SVR_OPEN_LEVEL) != nullptr; }));
     auto req = LastRequest(netMacros::CS_CMD_GET_PLAYER_RANK_REQ);
     ASSERT_NE(req, nullptr);
     EXPECT_EQ(req->Body->GetPlayerRankReq()->RankTypeID, 302);
@@ -304,8 +281,8 @@ TEST_F(ActCenterLoopbackTest, ActivityRankAsksForItsRankingOnceAndPinsThePlayers
     EXPECT_TRUE(ui->RankRows()[0]->m_goHaveRank->activeSelf());
     EXPECT_FALSE(ui->RankRows()[1]->m_goHaveRank->activeSelf());
     ui->OnClickShowAward();
-    PumpUntil([] { return false; }, 10);
-    EXPECT_EQ(server->PacketsOf(netMacros::CS_CMD_GET_PLAYER_RANK_REQ).size(), 1u) << "asked once per opening";
+    Until([] { return false; }, 10);
+    EXPECT_EQ(Requests(netMacros::CS_CMD_GET_PLAYER_RANK_REQ), 1u) << "asked once per opening";
 }
 
 }  // namespace

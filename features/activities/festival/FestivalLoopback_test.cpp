@@ -21,7 +21,6 @@
 #include "features/activities/festival/HolidayTaskUI.h"
 #include "ui/framework/UIManager.h"
 #include "features/activities/festival/HolidayPages.h"
-#include "features/heroes/HeroTestUtil.h"
 #include "features/welfare/core/WelfareDataMgr.h"
 #include "features/welfare/core/WelfareNetMgr.h"
 #include "protocol/schema/ChargeGiftSignExchange.h"
@@ -32,6 +31,7 @@
 #include "protocol/schema/FestivalMissionCumu.h"
 #include "protocol/schema/FestivalPassWordBag.h"
 #include "protocol/schema/catalogue.h"
+#include "testing/client/ClientLoopback.h"
 #include "testing/gameserver/GameServerStandIn.h"
 
 namespace KyvGame {
@@ -41,44 +41,30 @@ using net::netMacros;
 
 constexpr uint32_t kFestLoopNow = 1700000000;
 
-class FestivalLoopbackTest : public HeroTest::HeroLoopbackFixture, public EventOwner {
+// A level-1 role that played before, without heroes, with 500 diamonds and a few items, on one clock
+// with the stand-in's festival.
+class FestivalLoopbackTest : public Testing::ClientLoopbackFixture, public EventOwner {
 protected:
-    void Prepare(StandIn::PlayerModel& role) override {
-        static const bool registered = [] {
-            HolidayActNetMgr::Instance().Init();
-            WelfareNetMgr::Instance().Init();
-            GameClient::Instance().RegCmdHandle(netMacros::CS_CMD_NOTIFY_ACTIVITY_OPEN_CONFIG,
-                                                CSMsgDelegate::Method(&ActivityDataMgr::Instance(), &ActivityDataMgr::OnActivityOpenConfig));
-            return true;
-        }();
-        (void)registered;
-        role.diamond = 500;
-        role.AddItem(1001, 2, kFestLoopNow);
-        role.AddItem(2002, 1, kFestLoopNow);
-        HolidayActDataMgr::Instance().OnRoleLogout();
-        ActivityDataMgr::Instance().OnRoleLogout();
-        WelfareDataMgr::Instance().OnRoleLogout();
-        server->SetServerTime(kFestLoopNow);
-        TimeUtil::SetServerTime(kFestLoopNow, 0);
-    }
-    void SetUp() override {
-        HeroLoopbackFixture::SetUp();
+    void SetUpClient() override {
+        game->SetServerTime(kFestLoopNow);
+        ASSERT_TRUE(LogInBareRole([](StandIn::PlayerModel& role) {
+            role.level = 1;
+            role.createTime = kFestLoopNow - 100;
+            role.diamond = 500;
+            role.AddItem(1001, 2, kFestLoopNow);
+            role.AddItem(2002, 1, kFestLoopNow);
+        })) << log().Text();
+        RecordTips();
         GameEvent::AddListener(ICommUI_Event::ShowGetRewardUI(),
                                EventListener::Callable(this, [this](const std::shared_ptr<net::CSBootyAwardList>& l, bool exp, bool, bool) {
                                    rewards.push_back(l ? l->AwardItemCnt : -1);
                                    withExp.push_back(exp);
                                }));
         GameEvent::AddListener(IHolidayActUI_Event::CloseFestivalZlBuyLvUI(), EventListener::Callable(this, [this] { ++closedBuyLv; }));
-        ASSERT_TRUE(PumpUntil([] {
+        ASSERT_TRUE(Until([] {
             return Fest().FestivalZlData() != nullptr && Fest().GetHolidayMissionActEntryList().size() == 2 && !Fest().LimitChargeList().empty() &&
                    ActivityDataMgr::Instance().IsActivtyOpen(FestAct::kJiZi);
         }));
-    }
-    void TearDown() override {
-        WelfareDataMgr::Instance().OnRoleLogout();
-        HolidayActDataMgr::Instance().OnRoleLogout();
-        ActivityDataMgr::Instance().OnRoleLogout();
-        HeroLoopbackFixture::TearDown();
     }
     static HolidayActDataMgr& Fest() { return HolidayActDataMgr::Instance(); }
     // The last request of the command as the server got it (kept until the next call).
@@ -91,23 +77,18 @@ protected:
     // The festival window opened on a tab, its page once shown.
     template <class Page>
     Page* OpenPage(HolidayActType type) {
-        StartUISys();
-        if (!controllerReady) controller.RegUIMessage();
-        controllerReady = true;
         if (auto* e = GameEvent::Get<IHolidayActUI>()) e->ShowHolidayActUI(type);
-        PumpUntil([] { return UISys::Mgr()->GetWindow<HolidayActUI>() && UISys::Mgr()->GetWindow<HolidayActUI>()->IsCreated(); });
+        Until([] { return Window<HolidayActUI>() != nullptr; });
         Frames(3);
         HolidayActUI* ui = UISys::Mgr()->GetWindow<HolidayActUI>();
         return ui && ui->PageMgr() ? ui->PageMgr()->GetChildPage<Page>() : nullptr;
     }
     static bool HasText(UIWindowBase* w, const std::string& part) {
-        for (const std::string& t : Engine::Testing::UiFixture::VisibleTexts(w->gameObject()))
+        for (const std::string& t : TextsOf(w->gameObject()))
             if (t.find(part) != std::string::npos) return true;
         return false;
     }
 
-    HolidayActUIController controller;
-    bool controllerReady = false;
     std::vector<int32_t> rewards;
     std::vector<bool> withExp;
     int32_t closedBuyLv = 0;
@@ -128,7 +109,7 @@ TEST_F(FestivalLoopbackTest, LoginFillsTheFestival) {
 
 TEST_F(FestivalLoopbackTest, PassLevelRewardIsClaimedAndARefusalIsSilent) {
     HolidayActNetMgr::Instance().ReqZlGetAward(1, FZLLAT_FREE);
-    ASSERT_TRUE(PumpUntil([&] { return !rewards.empty() && Fest().CheckHadGetAward(1, FZLLAT_FREE); }));
+    ASSERT_TRUE(Until([&] { return !rewards.empty() && Fest().CheckHadGetAward(1, FZLLAT_FREE); }));
     const auto* sent = Sent(netMacros::CS_CMD_FESTIVAL_ZHANLING_GET_AWARD_REQ, &net::CSPkgBody::FestivalZhanLingGetAwardReq);
     ASSERT_NE(sent, nullptr);
     EXPECT_EQ(sent->IsGetAll, 0);
@@ -138,15 +119,15 @@ TEST_F(FestivalLoopbackTest, PassLevelRewardIsClaimedAndARefusalIsSilent) {
     EXPECT_TRUE(withExp.back());
     EXPECT_EQ(Fest().GetFirstCanGetIndex(), 1);
     // The extra track is not bought: the server refuses, and nothing shows.
-    const size_t tipsBefore = tips.size();
+    const size_t tipsBefore = shownTips.size();
     HolidayActNetMgr::Instance().ReqZlGetAward(2, FZLLAT_EXTRA);
-    ASSERT_TRUE(PumpUntil([&] { return server->PacketsOf(netMacros::CS_CMD_FESTIVAL_ZHANLING_GET_AWARD_REQ).size() == 2; }));
-    PumpUntil([] { return false; }, 10);
+    ASSERT_TRUE(Until([&] { return Requests(netMacros::CS_CMD_FESTIVAL_ZHANLING_GET_AWARD_REQ) == 2; }));
+    Until([] { return false; }, 10);
     EXPECT_EQ(rewards.size(), 1u);
-    EXPECT_EQ(tips.size(), tipsBefore);
+    EXPECT_EQ(shownTips.size(), tipsBefore);
     // Claim all takes the free rewards of levels 2 and 3.
     HolidayActNetMgr::Instance().ReqZlGetAllAward();
-    ASSERT_TRUE(PumpUntil([&] { return rewards.size() == 2 && Fest().GetFirstCanGetIndex() == -1; }));
+    ASSERT_TRUE(Until([&] { return rewards.size() == 2 && Fest().GetFirstCanGetIndex() == -1; }));
     const auto* all = Sent(netMacros::CS_CMD_FESTIVAL_ZHANLING_GET_AWARD_REQ, &net::CSPkgBody::FestivalZhanLingGetAwardReq);
     ASSERT_NE(all, nullptr);
     EXPECT_EQ(all->IsGetAll, 1);
@@ -157,25 +138,25 @@ TEST_F(FestivalLoopbackTest, PassLevelRewardIsClaimedAndARefusalIsSilent) {
 TEST_F(FestivalLoopbackTest, CollectWordsExchangeSpendsTheWordsOnce) {
     const auto& tier = *Fest().FestivalExchangeCfgList()[0];
     HolidayActNetMgr::Instance().SendFestivalExchangeExchangeReq(tier.DangWei, 1);
-    ASSERT_TRUE(PumpUntil([&] { return !rewards.empty() && Fest().GetGiftExchangeCountByDangwei(1) == 1; }));
+    ASSERT_TRUE(Until([&] { return !rewards.empty() && Fest().GetGiftExchangeCountByDangwei(1) == 1; }));
     const auto* sent = Sent(netMacros::CS_CMD_FESTIVAL_JIZI_EXCHANGE_REQ, &net::CSPkgBody::FestivalJiziExchangeReq);
     ASSERT_NE(sent, nullptr);
     EXPECT_EQ(sent->DangWei, 1u);
     EXPECT_EQ(sent->ExchangeCnt, 1u);
     EXPECT_FALSE(withExp.back());
-    EXPECT_EQ(ServerRole().CountOf(1001), 0u);
-    ASSERT_TRUE(PumpUntil([] { return !Fest().CheckCanGetFestivalExchange(); })) << "the words are spent";
+    EXPECT_EQ(Model()->CountOf(1001), 0u);
+    ASSERT_TRUE(Until([] { return !Fest().CheckCanGetFestivalExchange(); })) << "the words are spent";
     // The second tier needs five of 2002: refused with its tip, nothing changes.
     HolidayActNetMgr::Instance().SendFestivalExchangeExchangeReq(2, 1);
-    ASSERT_TRUE(PumpUntil([&] { return !tips.empty(); }));
-    EXPECT_EQ(tips.back(), "道具数量不足");
+    ASSERT_TRUE(Until([&] { return !shownTips.empty(); }));
+    EXPECT_EQ(shownTips.back(), "道具数量不足");
     EXPECT_EQ(rewards.size(), 1u);
     EXPECT_EQ(Fest().GetGiftExchangeCountByDangwei(2), 0u);
 }
 
 TEST_F(FestivalLoopbackTest, MissionAndItsDegreeBoxAreClaimed) {
     HolidayActNetMgr::Instance().SendFestivalDrawnAwardReq(1);
-    ASSERT_TRUE(PumpUntil([&] {
+    ASSERT_TRUE(Until([&] {
         const auto* m = Fest().GetHolidayMissionEntry(1);
         return !rewards.empty() && m && m->HaveDrawn == 1 && Fest().GetHolidayMissionDegreeData()->ActiveDegree == 20;
     }));
@@ -185,16 +166,16 @@ TEST_F(FestivalLoopbackTest, MissionAndItsDegreeBoxAreClaimed) {
     EXPECT_EQ(Fest().GetHolidayMissionEntryList().size(), 3u) << "a partial update keeps the others";
     EXPECT_EQ(Fest().GetHolidayMissionActEntryList()[0]->CompleteTime != 0, true);
     HolidayActNetMgr::Instance().SendFestivalDrawnDegreeAwardReq(20);
-    ASSERT_TRUE(PumpUntil([&] { return rewards.size() == 2 && Fest().GetHolidayMissionActEntryList()[0]->HaveDrawn == 1; }));
+    ASSERT_TRUE(Until([&] { return rewards.size() == 2 && Fest().GetHolidayMissionActEntryList()[0]->HaveDrawn == 1; }));
     EXPECT_EQ(Sent(netMacros::CS_CMD_DRAWN_FESTIVAL_DEGREE_AWARD_REQ, &net::CSPkgBody::DrawnFestivalDegreeAwardReq)->ActiveDegree, 20u);
     // Mission 3 is not complete: the tip, no reward.
     HolidayActNetMgr::Instance().SendFestivalDrawnAwardReq(3);
-    ASSERT_TRUE(PumpUntil([&] { return !tips.empty(); }));
-    EXPECT_EQ(tips.back(), "等级未达到");
+    ASSERT_TRUE(Until([&] { return !shownTips.empty(); }));
+    EXPECT_EQ(shownTips.back(), "等级未达到");
     EXPECT_EQ(rewards.size(), 2u);
     // All: only mission 2 is left to draw.
     HolidayActNetMgr::Instance().SendFestivalAllDrawnAwardReq();
-    ASSERT_TRUE(PumpUntil([&] { return rewards.size() == 3 && Fest().GetHolidayMissionEntry(2)->HaveDrawn == 1; }));
+    ASSERT_TRUE(Until([&] { return rewards.size() == 3 && Fest().GetHolidayMissionEntry(2)->HaveDrawn == 1; }));
     EXPECT_TRUE(Fest().CheckIsMissionHasRed()) << "the 40 box is now complete";
 }
 
@@ -203,34 +184,34 @@ TEST_F(FestivalLoopbackTest, ChargeTiersArriveThroughThePushHandlersAndAreClaime
     HolidayActNetMgr::Instance().SendGetCumuChargeDataReq();
     HolidayActNetMgr::Instance().SendGetRmbCumuChargeConfReq();
     HolidayActNetMgr::Instance().SendGetRmbCumuChargeDataReq();
-    ASSERT_TRUE(PumpUntil([] {
+    ASSERT_TRUE(Until([] {
         return Fest().CumuChargeActEntryList().size() == 2 && Fest().CurCumuMoneyNum == 300 && Fest().CumuChargeRmbActEntryList().size() == 2 &&
                Fest().CurCumuRmbMoneyNum == 30;
     }));
     EXPECT_TRUE(Fest().CheckIsCanGetChargeEntry());
     EXPECT_TRUE(Fest().CheckIsCanGetRmbChargeEntry());
     HolidayActNetMgr::Instance().SendGetCumuChargeAwardReq(100);
-    ASSERT_TRUE(PumpUntil([&] { return !rewards.empty() && Fest().GetGiftIsRwardByDangwei(100); }));
+    ASSERT_TRUE(Until([&] { return !rewards.empty() && Fest().GetGiftIsRwardByDangwei(100); }));
     EXPECT_EQ(Sent(netMacros::CS_CMD_GET_FEST_CUMU_CHARGE_AWARD_REQ, &net::CSPkgBody::GetFestCumuChargeAwardReq)->CumuMoney, 100);
     EXPECT_FALSE(Fest().CheckIsCanGetChargeEntry());
     // 1000 is not reached.
     HolidayActNetMgr::Instance().SendGetCumuChargeAwardReq(1000);
-    ASSERT_TRUE(PumpUntil([&] { return !tips.empty(); }));
+    ASSERT_TRUE(Until([&] { return !shownTips.empty(); }));
     EXPECT_FALSE(Fest().GetGiftIsRwardByDangwei(1000));
     HolidayActNetMgr::Instance().CumuConsumeAwardReq(1);
-    ASSERT_TRUE(PumpUntil([&] { return rewards.size() == 2 && !Fest().IsCumuConsumeHaveDoneActive(); }));
+    ASSERT_TRUE(Until([&] { return rewards.size() == 2 && !Fest().IsCumuConsumeHaveDoneActive(); }));
     EXPECT_EQ(Sent(netMacros::CS_CMD_GET_FEST_CUMU_CONSUME_AWARD_REQ, &net::CSPkgBody::GetFestCumuConsumeAwardReq)->CumuMoneyLevel, 1);
 }
 
 TEST_F(FestivalLoopbackTest, LevelPurchaseClosesTheBuyLevelWindowWithoutAReward) {
     HolidayActNetMgr::Instance().FestivalZhanLingBuyLevelReq(4);
-    ASSERT_TRUE(PumpUntil([&] { return closedBuyLv == 1 && Fest().GetFestivalZlLevel() == 4; }));
+    ASSERT_TRUE(Until([&] { return closedBuyLv == 1 && Fest().GetFestivalZlLevel() == 4; }));
     EXPECT_EQ(Sent(netMacros::CS_CMD_FESTIVAL_ZHANLING_BUY_LEVEL_REQ, &net::CSPkgBody::FestivalZhanLingBuyLevelReq)->TargetLevel, 4);
     EXPECT_TRUE(rewards.empty());
-    EXPECT_EQ(ServerRole().diamond, 450u);
+    EXPECT_EQ(Model()->diamond, 450u);
     // Past the top level: the tip, the window stays.
     HolidayActNetMgr::Instance().FestivalZhanLingBuyLevelReq(9);
-    ASSERT_TRUE(PumpUntil([&] { return !tips.empty(); }));
+    ASSERT_TRUE(Until([&] { return !shownTips.empty(); }));
     EXPECT_EQ(closedBuyLv, 1);
     EXPECT_EQ(Fest().GetFestivalZlLevel(), 4);
 }
@@ -245,12 +226,12 @@ TEST_F(FestivalLoopbackTest, CollectWordsRowExchangesOncePerTapAndARefusalChange
     // Two taps before the answer: the server grants the first and refuses the second.
     row->m_btnGet->onClick.Invoke();
     row->m_btnGet->onClick.Invoke();
-    ASSERT_TRUE(PumpUntil([&] { return rewards.size() == 1 && !tips.empty() && Fest().GetGiftExchangeCountByDangwei(1) == 1; }));
+    ASSERT_TRUE(Until([&] { return rewards.size() == 1 && !shownTips.empty() && Fest().GetGiftExchangeCountByDangwei(1) == 1; }));
     const auto* sent = Sent(netMacros::CS_CMD_FESTIVAL_JIZI_EXCHANGE_REQ, &net::CSPkgBody::FestivalJiziExchangeReq);
     ASSERT_NE(sent, nullptr);
     EXPECT_EQ(sent->DangWei, 1u);
     EXPECT_EQ(sent->ExchangeCnt, 1u) << "one exchange per tap, not the tier's limit";
-    EXPECT_EQ(tips.back(), "道具数量不足");
+    EXPECT_EQ(shownTips.back(), "道具数量不足");
     Frames(3);
     EXPECT_EQ(Fest().GetGiftExchangeCountByDangwei(1), 1u);
     HolidayCollectWordsUIItem* after = page->RowAt(0);
@@ -269,7 +250,7 @@ TEST_F(FestivalLoopbackTest, MissionRowClaimsAndShowsItsFinishMark) {
     ASSERT_EQ(row->Cfg()->MissionID, 1u) << "finished, unclaimed missions first";
     ASSERT_TRUE(row->m_btnGet->sceneObject()->activeSelf());
     row->m_btnGet->onClick.Invoke();
-    ASSERT_TRUE(PumpUntil([&] {
+    ASSERT_TRUE(Until([&] {
         const auto* m = Fest().GetHolidayMissionEntry(1);
         return !rewards.empty() && m && m->HaveDrawn == 1;
     }));
@@ -279,7 +260,7 @@ TEST_F(FestivalLoopbackTest, MissionRowClaimsAndShowsItsFinishMark) {
     EXPECT_EQ(page->Missions().back()->MissionID, 1u);
     ASSERT_FALSE(page->Boxes().empty());
     page->Boxes()[0]->OnClickBoxkBtn();
-    ASSERT_TRUE(PumpUntil([&] { return rewards.size() == 2 && Fest().GetHolidayMissionActEntryList()[0]->HaveDrawn == 1; }));
+    ASSERT_TRUE(Until([&] { return rewards.size() == 2 && Fest().GetHolidayMissionActEntryList()[0]->HaveDrawn == 1; }));
     EXPECT_EQ(Sent(netMacros::CS_CMD_DRAWN_FESTIVAL_DEGREE_AWARD_REQ, &net::CSPkgBody::DrawnFestivalDegreeAwardReq)->ActiveDegree, 20u);
 }
 
@@ -290,7 +271,7 @@ TEST_F(FestivalLoopbackTest, PassCellClaimsItsLevelReward) {
     ASSERT_NE(row, nullptr);
     ASSERT_TRUE(row->LeftItem()->CanGet());
     row->LeftItem()->m_btnSelf->onClick.Invoke();
-    ASSERT_TRUE(PumpUntil([&] { return !rewards.empty() && Fest().CheckHadGetAward(1, FZLLAT_FREE); }));
+    ASSERT_TRUE(Until([&] { return !rewards.empty() && Fest().CheckHadGetAward(1, FZLLAT_FREE); }));
     const auto* sent = Sent(netMacros::CS_CMD_FESTIVAL_ZHANLING_GET_AWARD_REQ, &net::CSPkgBody::FestivalZhanLingGetAwardReq);
     ASSERT_NE(sent, nullptr);
     EXPECT_EQ(sent->IsGetAll, 0);
@@ -301,21 +282,21 @@ TEST_F(FestivalLoopbackTest, PassCellClaimsItsLevelReward) {
     ASSERT_NE(again, nullptr);
     EXPECT_TRUE(again->LeftItem()->m_goHadGet->activeSelf());
     EXPECT_FALSE(again->LeftItem()->CanGet());
-    const size_t before = server->PacketsOf(netMacros::CS_CMD_FESTIVAL_ZHANLING_GET_AWARD_REQ).size();
+    const size_t before = Requests(netMacros::CS_CMD_FESTIVAL_ZHANLING_GET_AWARD_REQ);
     again->LeftItem()->OnClickCell();
-    PumpUntil([] { return false; }, 5);
-    EXPECT_EQ(server->PacketsOf(netMacros::CS_CMD_FESTIVAL_ZHANLING_GET_AWARD_REQ).size(), before) << "a claimed cell sends nothing";
+    Until([] { return false; }, 5);
+    EXPECT_EQ(Requests(netMacros::CS_CMD_FESTIVAL_ZHANLING_GET_AWARD_REQ), before) << "a claimed cell sends nothing";
 }
 
 TEST_F(FestivalLoopbackTest, LimitedGiftRowsBuyUntilSoldOut) {
-    ASSERT_TRUE(PumpUntil([] { return WelfareDataMgr::Instance().FestLimitGiftAllCfg().size() == 2; }));
+    ASSERT_TRUE(Until([] { return WelfareDataMgr::Instance().FestLimitGiftAllCfg().size() == 2; }));
     auto* page = OpenPage<HolidayLevelLimitGiftUI>(HolidayActType::HolidayAct_LEVEL_LIMIT_GIFT);
     ASSERT_NE(page, nullptr);
     HolidayLevelLimitGiftUIItem* free = page->RowAt(0);
     ASSERT_NE(free, nullptr);
     ASSERT_TRUE(free->IsCanBuy());
     free->m_btnGet->onClick.Invoke();
-    ASSERT_TRUE(PumpUntil([&] { return !rewards.empty() && WelfareDataMgr::Instance().GetFestLimitBuyCntByDangwei(1) == 1; }));
+    ASSERT_TRUE(Until([&] { return !rewards.empty() && WelfareDataMgr::Instance().GetFestLimitBuyCntByDangwei(1) == 1; }));
     const auto* sent = Sent(netMacros::CS_CMD_LEVEL_LIMIT_GIFT_BUY_REQ, &net::CSPkgBody::LevelLimitGiftBuyReq);
     ASSERT_NE(sent, nullptr);
     EXPECT_EQ(sent->ActivityType, 50u);
@@ -326,15 +307,15 @@ TEST_F(FestivalLoopbackTest, LimitedGiftRowsBuyUntilSoldOut) {
     HolidayLevelLimitGiftUIItem* paid = page->RowAt(0);
     ASSERT_NE(paid, nullptr);
     paid->m_btnGet->onClick.Invoke();
-    ASSERT_TRUE(PumpUntil([&] { return rewards.size() == 2 && WelfareDataMgr::Instance().GetFestLimitBuyCntByDangwei(2) == 1; }));
-    EXPECT_EQ(ServerRole().diamond, 480u);
-    const size_t sentBefore = server->PacketsOf(netMacros::CS_CMD_LEVEL_LIMIT_GIFT_BUY_REQ).size();
+    ASSERT_TRUE(Until([&] { return rewards.size() == 2 && WelfareDataMgr::Instance().GetFestLimitBuyCntByDangwei(2) == 1; }));
+    EXPECT_EQ(Model()->diamond, 480u);
+    const size_t sentBefore = Requests(netMacros::CS_CMD_LEVEL_LIMIT_GIFT_BUY_REQ);
     Frames(3);
     HolidayLevelLimitGiftUIItem* soldOut = page->RowAt(1);
     ASSERT_NE(soldOut, nullptr);
     soldOut->OnClickGetBtn();
-    PumpUntil([] { return false; }, 5);
-    EXPECT_EQ(server->PacketsOf(netMacros::CS_CMD_LEVEL_LIMIT_GIFT_BUY_REQ).size(), sentBefore) << "a sold-out gift sends nothing";
+    Until([] { return false; }, 5);
+    EXPECT_EQ(Requests(netMacros::CS_CMD_LEVEL_LIMIT_GIFT_BUY_REQ), sentBefore) << "a sold-out gift sends nothing";
 }
 
 TEST_F(FestivalLoopbackTest, ConsumptionAndMoneyChargeRowsClaimTheirTiers) {
@@ -344,11 +325,11 @@ TEST_F(FestivalLoopbackTest, ConsumptionAndMoneyChargeRowsClaimTheirTiers) {
     ASSERT_NE(reached, nullptr);
     ASSERT_TRUE(reached->CanGet());
     reached->m_btnGet->onClick.Invoke();
-    ASSERT_TRUE(PumpUntil([&] { return !rewards.empty() && !Fest().IsCumuConsumeHaveDoneActive(); }));
+    ASSERT_TRUE(Until([&] { return !rewards.empty() && !Fest().IsCumuConsumeHaveDoneActive(); }));
     EXPECT_EQ(Sent(netMacros::CS_CMD_GET_FEST_CUMU_CONSUME_AWARD_REQ, &net::CSPkgBody::GetFestCumuConsumeAwardReq)->CumuMoneyLevel, 1);
     // The money page asks for its tiers when it opens and claims the reached one.
     UISys::Mgr()->GetWindow<HolidayActUI>()->PageMgr()->SwichPage(static_cast<int>(HolidayActType::HolidayAct_CHARGE_RMB_GIFIT));
-    ASSERT_TRUE(PumpUntil([] { return Fest().CumuChargeRmbActEntryList().size() == 2 && Fest().CurCumuRmbMoneyNum == 30; }));
+    ASSERT_TRUE(Until([] { return Fest().CumuChargeRmbActEntryList().size() == 2 && Fest().CurCumuRmbMoneyNum == 30; }));
     Frames(3);
     auto* rmb = UISys::Mgr()->GetWindow<HolidayActUI>()->PageMgr()->GetChildPage<HolidayTotalChargRMBGiftUI>();
     ASSERT_NE(rmb, nullptr);
@@ -357,7 +338,7 @@ TEST_F(FestivalLoopbackTest, ConsumptionAndMoneyChargeRowsClaimTheirTiers) {
     ASSERT_TRUE(row->CanGet());
     const int32_t target = row->Target();
     row->m_btnGet->onClick.Invoke();
-    ASSERT_TRUE(PumpUntil([&] { return rewards.size() == 2 && Fest().GetRmbGiftIsRwardByDangwei(target); }));
+    ASSERT_TRUE(Until([&] { return rewards.size() == 2 && Fest().GetRmbGiftIsRwardByDangwei(target); }));
     EXPECT_EQ(Sent(netMacros::CS_CMD_GET_FEST_RMB_CUMU_CHARGE_AWARD_REQ, &net::CSPkgBody::GetFestRmbCumuChargeAwardReq)->CumuMoney, target);
     Frames(3);
     EXPECT_EQ(rmb->Tiers().back().target, target) << "claimed tiers go last";

@@ -19,7 +19,6 @@
 #include "core/util/TimeUtil.h"
 #include "features/activities/openrank/OpenRankTestUtil.h"
 #include "features/activities/openrank/OpenRankUI.h"
-#include "features/heroes/HeroTestUtil.h"
 #include "features/shop/ActivityDataMgr.h"
 #include "features/social/ranking/PlayerRankData.h"
 #include "features/welfare/core/WelfareDataMgr.h"
@@ -31,6 +30,7 @@
 #include "protocol/schema/PlayerRank.h"
 #include "protocol/schema/Rank.h"
 #include "protocol/schema/catalogue.h"
+#include "testing/client/ClientLoopback.h"
 #include "testing/gameserver/GameServerStandIn.h"
 #include "ui/framework/UIManager.h"
 #include "ui/framework/UISys.h"
@@ -38,53 +38,38 @@
 namespace KyvGame {
 namespace {
 
-using OpenRankTest::Shown;
 using net::netMacros;
 
 constexpr uint32_t kOpenRankLoopNow = 1700000000;
 constexpr uint32_t kClaimedTip = 21042659;
 
-class OpenRankLoopbackTest : public HeroTest::HeroLoopbackFixture, public EventOwner {
+// A level-1 role named "Heroic" that played before, created an hour before the stand-in's clock, without
+// heroes or items; the first story stage passed, so the chapter ranking has the role as its leader.
+class OpenRankLoopbackTest : public Testing::ClientLoopbackFixture, public EventOwner {
 protected:
-    void Prepare(StandIn::PlayerModel& role) override {
-        static const bool registered = [] {
-            WelfareNetMgr::Instance().Init();
-            PlayerRankNetMgr::Instance().Init();
-            GameClient::Instance().RegCmdHandle(netMacros::CS_CMD_NOTIFY_ACTIVITY_OPEN_CONFIG,
-                                                CSMsgDelegate::Method(&ActivityDataMgr::Instance(), &ActivityDataMgr::OnActivityOpenConfig));
-            return true;
-        }();
-        (void)registered;
-        Clear();
+    void SetUpClient() override {
+        game->SetServerTime(kOpenRankLoopNow);
+        GameServerStandIn::Role role = ReturningRole(1);
+        role.name = "Heroic";
         role.createTime = kOpenRankLoopNow - 3600;
-        // The first story stage passed: the chapter ranking has the role as its leader.
-        role.stages[10101].passCount = 1;
-        server->SetServerTime(kOpenRankLoopNow);
-        TimeUtil::SetServerTime(kOpenRankLoopNow, 0);
-    }
-    void SetUp() override {
-        HeroLoopbackFixture::SetUp();
-        StartUISys();
+        ASSERT_TRUE(LogInReturningRole(role, [](StandIn::PlayerModel& m) {
+            m.heroes.clear();
+            m.bag.clear();
+            m.stages.clear();
+            m.stages[10101].passCount = 1;
+        })) << log().Text();
+        RecordTips();
         GameEvent::AddListener(ICommUI_Event::ShowGetRewardUI(),
                                EventListener::Callable(this, [this](const std::shared_ptr<net::CSBootyAwardList>& l, bool, bool, bool) {
                                    rewards.push_back(l ? l->AwardItemCnt : -1);
                                }));
-        ASSERT_TRUE(PumpUntil([] {
+        ASSERT_TRUE(Until([] {
             return OpenRankDataMgr::Instance().DictActRankCfg().size() == 3 && ActivityDataMgr::Instance().IsActivtyOpen(89) &&
                    OpenRankDataMgr::Instance().GetOpenRankTaskData(3801) != nullptr;
         }));
     }
-    void TearDown() override {
-        Clear();
-        HeroLoopbackFixture::TearDown();
-    }
-    static void Clear() {
-        WelfareDataMgr::Instance().ResetForTests();
-        ActivityDataMgr::Instance().OnRoleLogout();
-        OpenRankTest::ClearRankings();
-    }
     static bool HasText(UIWindowBase* w, const std::string& text) {
-        for (const std::string& t : Engine::Testing::UiFixture::VisibleTexts(w->gameObject()))
+        for (const std::string& t : TextsOf(w->gameObject()))
             if (t == text) return true;
         return false;
     }
@@ -92,7 +77,7 @@ protected:
     static bool On(const Engine::SceneObject* go) { return go && go->activeInHierarchy(); }
     std::vector<std::unique_ptr<net::CSPkg>> RankPackets() const {
         std::vector<std::unique_ptr<net::CSPkg>> list;
-        for (const auto& received : server->PacketsOf(netMacros::CS_CMD_GET_PLAYER_RANK_REQ)) {
+        for (const auto& received : game->PacketsOf(netMacros::CS_CMD_GET_PLAYER_RANK_REQ)) {
             auto pkg = std::make_unique<net::CSPkg>();
             ProtoBase::PbReadBuf reader(received.package.data(), static_cast<int32_t>(received.package.size()));
             ProtoBase::PbStack stack;
@@ -108,16 +93,16 @@ protected:
     // The event window with its cards' rankings answered.
     OpenRankActivityUI* OpenEvent() {
         UISys::Mgr()->ShowFullWindowAsync<OpenRankActivityUI>();
-        PumpUntil([this] { return Shown<OpenRankActivityUI>() != nullptr && server->PacketsOf(netMacros::CS_CMD_GET_PLAYER_RANK_REQ).size() >= 3; });
-        PumpUntil([] { return PlayerRankDataMgr::Instance().CheckIsHandResByType(net::CSRankIDCommonList::RANKID_SVR_OPEN_WORLD_BOSS); });
-        return Shown<OpenRankActivityUI>();
+        Until([this] { return Window<OpenRankActivityUI>() != nullptr && Requests(netMacros::CS_CMD_GET_PLAYER_RANK_REQ) >= 3; });
+        Until([] { return PlayerRankDataMgr::Instance().CheckIsHandResByType(net::CSRankIDCommonList::RANKID_SVR_OPEN_WORLD_BOSS); });
+        return Window<OpenRankActivityUI>();
     }
     OpenRankDetailUI* OpenLevelDetail() {
         OpenRankActivityUI* event = OpenEvent();
         if (event == nullptr || event->Tabs().empty()) return nullptr;
         event->Tabs()[0]->m_btnMain->onClick.Invoke();
-        PumpUntil([this] { return Shown<OpenRankDetailUI>() != nullptr; });
-        return Shown<OpenRankDetailUI>();
+        Until([this] { return Window<OpenRankDetailUI>() != nullptr; });
+        return Window<OpenRankDetailUI>();
     }
 
     std::vector<int32_t> rewards;
@@ -129,7 +114,7 @@ TEST_F(OpenRankLoopbackTest, CardsAskForTheirRankingsAndTheDetailShowsTheOwnPlac
     // One request per card, at each card's own length.
     EXPECT_EQ(RankRequests(), (std::vector<int32_t>{302, 301, 304}));
     for (const auto& pkg : RankPackets()) EXPECT_EQ(pkg->Body->GetPlayerRankReq()->TopCnt, 10);
-    ASSERT_TRUE(PumpUntil([&] { return event->Tabs()[0]->m_textPlayerName->text() == "Heroic"; }));
+    ASSERT_TRUE(Until([&] { return event->Tabs()[0]->m_textPlayerName->text() == "Heroic"; }));
     EXPECT_EQ(event->Tabs()[1]->m_textPlayerName->text(), "Heroic");
     // Nobody has hit the world boss: that card shows the event's own text.
     EXPECT_EQ(event->Tabs()[2]->m_textPlayerName->text(), "No leader yet");
@@ -139,8 +124,8 @@ TEST_F(OpenRankLoopbackTest, CardsAskForTheirRankingsAndTheDetailShowsTheOwnPlac
     EXPECT_NE(event->m_textTimeLeft->text().find("<color=#80FE8C>"), std::string::npos);
 
     event->Tabs()[0]->m_btnMain->onClick.Invoke();
-    ASSERT_TRUE(PumpUntil([this] { return Shown<OpenRankDetailUI>() != nullptr; }));
-    OpenRankDetailUI* detail = Shown<OpenRankDetailUI>();
+    ASSERT_TRUE(Until([this] { return Window<OpenRankDetailUI>() != nullptr; }));
+    OpenRankDetailUI* detail = Window<OpenRankDetailUI>();
     EXPECT_EQ(detail->CurRankEntry().ActivityID, 9038);
     // Answered already: the detail does not ask again.
     EXPECT_EQ(RankRequests().size(), 3u);
@@ -155,8 +140,8 @@ TEST_F(OpenRankLoopbackTest, CardsAskForTheirRankingsAndTheDetailShowsTheOwnPlac
 
     // Closing asks again for the ranking still without a leader, and only that one.
     detail->m_btnClose->onClick.Invoke();
-    ASSERT_TRUE(PumpUntil([this] { return RankRequests().size() == 4; }));
-    PumpUntil([] { return false; }, 10);
+    ASSERT_TRUE(Until([this] { return RankRequests().size() == 4; }));
+    Until([] { return false; }, 10);
     EXPECT_EQ(RankRequests(), (std::vector<int32_t>{302, 301, 304, 304}));
 }
 
@@ -166,14 +151,14 @@ TEST_F(OpenRankLoopbackTest, AReachedTargetsAwardIsClaimedAndTheNextTargetShows)
     ASSERT_NE(detail->TargetTask(), nullptr);
     EXPECT_EQ(detail->TargetTask()->TaskID, 3801);
     EXPECT_TRUE(On(detail->m_btnGetBooty.get()));
-    const uint32_t diamonds = ServerRole().diamond;
+    const uint32_t diamonds = Model()->diamond;
     detail->m_btnGetBooty->onClick.Invoke();
-    ASSERT_TRUE(PumpUntil([&] { return !rewards.empty() && detail->TargetTask() && detail->TargetTask()->TaskID == 3802; }));
+    ASSERT_TRUE(Until([&] { return !rewards.empty() && detail->TargetTask() && detail->TargetTask()->TaskID == 3802; }));
     auto req = LastRequest(netMacros::CS_CMD_DRAWN_ACT_RANK_TASK_AWARD_REQ);
     ASSERT_NE(req, nullptr);
     EXPECT_EQ(req->Body->DrawnActRankTaskAwardReq()->TaskID, 3801u);
     EXPECT_EQ(rewards.back(), 1);
-    EXPECT_EQ(ServerRole().diamond, diamonds + 50);
+    EXPECT_EQ(Model()->diamond, diamonds + 50);
     EXPECT_EQ(OpenRankDataMgr::Instance().GetOpenRankTaskData(3801)->HaveDrawn, 1);
     EXPECT_TRUE(HasText(detail, "Reach level 30"));
     EXPECT_TRUE(HasText(detail, "1/30"));
@@ -185,14 +170,14 @@ TEST_F(OpenRankLoopbackTest, AClaimTheServerRefusesShowsItsTipAndChangesNothing)
     OpenRankDetailUI* detail = OpenLevelDetail();
     ASSERT_NE(detail, nullptr);
     // Claimed on another device: the server knows, the client not yet.
-    ASSERT_TRUE(server->UpdatePlayer(kUin, [](StandIn::PlayerModel& m) { m.Feature("openRank")["3801"] = 1; }));
-    const uint32_t diamonds = ServerRole().diamond;
-    tips.clear();
+    ASSERT_TRUE(game->UpdatePlayer(ReturningAccount().uin, [](StandIn::PlayerModel& m) { m.Feature("openRank")["3801"] = 1; }));
+    const uint32_t diamonds = Model()->diamond;
+    shownTips.clear();
     detail->m_btnGetBooty->onClick.Invoke();
-    ASSERT_TRUE(PumpUntil([this] { return !tips.empty(); }));
-    EXPECT_EQ(tips.back(), TextConfigMgr::Instance().GetText(kClaimedTip));
+    ASSERT_TRUE(Until([this] { return !shownTips.empty(); }));
+    EXPECT_EQ(shownTips.back(), TextConfigMgr::Instance().GetText(kClaimedTip));
     EXPECT_TRUE(rewards.empty());
-    EXPECT_EQ(ServerRole().diamond, diamonds);
+    EXPECT_EQ(Model()->diamond, diamonds);
     EXPECT_EQ(OpenRankDataMgr::Instance().GetOpenRankTaskData(3801)->HaveDrawn, 0);
     EXPECT_EQ(detail->TargetTask()->TaskID, 3801);
     EXPECT_TRUE(On(detail->m_btnGetBooty.get()));
@@ -203,15 +188,15 @@ TEST_F(OpenRankLoopbackTest, TheBossRankingIsAskedAgainAfterTheBossWindowClosesU
     ASSERT_NE(event, nullptr);
     ASSERT_EQ(event->Tabs().size(), 3u);
     event->Tabs()[2]->m_btnMain->onClick.Invoke();
-    ASSERT_TRUE(PumpUntil([this] { return Shown<OpenRankDetailUI>() != nullptr; }));
-    EXPECT_EQ(Shown<OpenRankDetailUI>()->CurRankEntry().ActivityID, 9045);
+    ASSERT_TRUE(Until([this] { return Window<OpenRankDetailUI>() != nullptr; }));
+    EXPECT_EQ(Window<OpenRankDetailUI>()->CurRankEntry().ActivityID, 9045);
     // Answered: closing the boss window asks nothing.
     if (auto* e = GameEvent::Get<IWorldBossUI>()) e->OnCloseWorldBossUI();
-    PumpUntil([] { return false; }, 10);
+    Until([] { return false; }, 10);
     EXPECT_EQ(RankRequests().size(), 3u);
     PlayerRankDataMgr::Instance().ClearALLRank();
     if (auto* e = GameEvent::Get<IWorldBossUI>()) e->OnCloseWorldBossUI();
-    ASSERT_TRUE(PumpUntil([this] { return RankRequests().size() == 4; }));
+    ASSERT_TRUE(Until([this] { return RankRequests().size() == 4; }));
     EXPECT_EQ(RankRequests().back(), 304);
 }
 
@@ -234,11 +219,11 @@ TEST_F(OpenRankLoopbackTest, TaskProgressIsSentAgainWhenTheLevelOrTheBossDamageM
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         const int before = pushes;
-        ASSERT_TRUE(server->UpdatePlayer(kUin, c.change, StandIn::ModelPart::kBase));
+        ASSERT_TRUE(game->UpdatePlayer(ReturningAccount().uin, c.change, StandIn::ModelPart::kBase));
         if (c.pushed) {
-            ASSERT_TRUE(PumpUntil([&] { return pushes > before; }));
+            ASSERT_TRUE(Until([&] { return pushes > before; }));
         } else {
-            PumpUntil([] { return false; }, 10);
+            Until([] { return false; }, 10);
         }
         EXPECT_EQ(pushes, before + (c.pushed ? 1 : 0));
         const net::CSActRankTaskEntry* entry = OpenRankDataMgr::Instance().GetOpenRankTaskData(c.task);

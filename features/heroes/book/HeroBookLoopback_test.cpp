@@ -10,7 +10,8 @@
 #include "core/events/EventOwner.h"
 #include "core/events/GameEvent.h"
 #include "core/events/schema/UIEventsAToH.h"
-#include "features/heroes/book/HeroBookTestUtil.h"
+#include "features/heroes/book/HeroBookLoopbackFixture.h"
+#include "features/heroes/book/HeroPictureBookDataMgr.h"
 #include "features/heroes/book/HeroPictureBookNetMgr.h"
 #include "protocol/package/CSPkg.h"
 #include "protocol/schema/Constants.h"
@@ -24,10 +25,10 @@ namespace {
 
 using net::netMacros;
 
-class HeroBookLoopbackTest : public BookLoopbackFixture, public EventOwner {
+class HeroBookLoopbackTest : public BookClientFixture, public EventOwner {
 protected:
-    void SetUp() override {
-        BookLoopbackFixture::SetUp();
+    void SetUpClient() override {
+        BookClientFixture::SetUpClient();
         GameEvent::AddListener(ICommUI_Event::ShowGetRewardUI(),
                                EventListener::Callable(this, [this](const std::shared_ptr<net::CSBootyAwardList>& list, bool exp, bool heroes, bool window) {
                                    awards = list;
@@ -49,22 +50,22 @@ TEST_F(HeroBookLoopbackTest, LoginRecordFillsTheBook) {
 }
 
 TEST_F(HeroBookLoopbackTest, FirstCollectionRewardIsClaimedOnce) {
-    const uint32_t gold = Player().Gold;
+    const uint32_t gold = Player()->Gold;
     HeroPictureBookNetMgr::Instance().ReqHeroPictureBookFirstActive(1001);
-    ASSERT_TRUE(PumpUntil([&] { return awards != nullptr; }));
+    ASSERT_TRUE(Until([&] { return awards != nullptr; }));
     EXPECT_EQ(LastRequest(netMacros::CS_CMD_HERO_TUJIAN_FIRST_ACTIVE_REQ)->Body->CSHeroTuJianFirstActiveReq()->HeroID, 1001u);
     // Booty 6001: 200 gold and two of item 1001; heroes first, then the reward window.
     EXPECT_EQ(awards->AwardItemCnt, 2);
     EXPECT_EQ(flags, (std::vector<bool>{false, true, true}));
     EXPECT_EQ(Entry(1001)->FirstActiveAward, 1);
-    ASSERT_TRUE(PumpUntil([&] { return Player().Gold == gold + 200; }));
+    ASSERT_TRUE(Until([&] { return Player()->Gold == gold + 200; }));
     // Again: refused, nothing changes.
     awards = nullptr;
     HeroPictureBookNetMgr::Instance().ReqHeroPictureBookFirstActive(1001);
-    ASSERT_TRUE(PumpUntil([&] { return !tips.empty(); }));
-    EXPECT_EQ(tips.back(), "已达上限");
+    ASSERT_TRUE(Until([&] { return !shownTips.empty(); }));
+    EXPECT_EQ(shownTips.back(), "已达上限");
     EXPECT_EQ(awards, nullptr);
-    EXPECT_EQ(ServerRole().gold, gold + 200);
+    EXPECT_EQ(Model()->gold, gold + 200);
 }
 
 TEST_F(HeroBookLoopbackTest, RowsActivateInOrderWithinTheHighestStar) {
@@ -80,17 +81,17 @@ TEST_F(HeroBookLoopbackTest, RowsActivateInOrderWithinTheHighestStar) {
         {1011, 3, "英雄不存在", 0},  // never collected
     };
     for (const Step& s : steps) {
-        tips.clear();
-        const size_t sent = server->PacketsOf(netMacros::CS_CMD_HERO_TUJIAN_ACTIVE_REQ).size();
+        shownTips.clear();
+        const size_t sent = Requests(netMacros::CS_CMD_HERO_TUJIAN_ACTIVE_REQ);
         HeroPictureBookNetMgr::Instance().ReqHeroPictureBookActive(s.hero, s.star);
-        ASSERT_TRUE(PumpUntil([&] { return server->PacketsOf(netMacros::CS_CMD_HERO_TUJIAN_ACTIVE_REQ).size() > sent; }));
+        ASSERT_TRUE(Until([&] { return Requests(netMacros::CS_CMD_HERO_TUJIAN_ACTIVE_REQ) > sent; }));
         const auto req = LastRequest(netMacros::CS_CMD_HERO_TUJIAN_ACTIVE_REQ);
         EXPECT_EQ(req->Body->CSHeroTuJianActiveReq()->Star, s.star);
         if (s.tip != nullptr) {
-            ASSERT_TRUE(PumpUntil([&] { return !tips.empty(); })) << s.star;
-            EXPECT_EQ(tips.back(), s.tip);
+            ASSERT_TRUE(Until([&] { return !shownTips.empty(); })) << s.star;
+            EXPECT_EQ(shownTips.back(), s.tip);
         } else {
-            ASSERT_TRUE(PumpUntil([&] { return Entry(s.hero)->CurAciveStar == s.curAfter; })) << s.star;
+            ASSERT_TRUE(Until([&] { return Entry(s.hero)->CurAciveStar == s.curAfter; })) << s.star;
         }
         EXPECT_EQ(Entry(s.hero) ? Entry(s.hero)->CurAciveStar : 0u, s.curAfter);
     }

@@ -63,7 +63,9 @@ protected:
 using BookFixture = BookFixtureOf<HeroTest::HeroFixture>;
 
 // Over the stand-in server: a role with 1001 at star 3 and 1002 at star 2, the book's hooks taking the
-// login's hero record, the picture-book and atlas functions open and the UI started.
+// login's hero record, the picture-book and atlas functions open and the UI started. For the detail
+// window's sprite checks, which need the sprite table of the UI harness; the other book tests run on
+// the shared client (HeroBookLoopbackFixture.h).
 class BookLoopbackFixture : public HeroTest::HeroLoopbackFixture {
 protected:
     void Prepare(StandIn::PlayerModel& role) override {

@@ -10,7 +10,8 @@
 #include "config/schema/Hero.h"
 #include "config/schema/Param.h"
 #include "core/text/TextConfigMgr.h"
-#include "features/heroes/book/HeroBookTestUtil.h"
+#include "features/heroes/book/HeroBookLoopbackFixture.h"
+#include "features/heroes/book/HeroDrawAtlasDataMgr.h"
 #include "features/heroes/book/HeroDrawAtlasUI.h"
 #include "protocol/package/CSPkg.h"
 #include "protocol/schema/Constants.h"
@@ -27,16 +28,16 @@ namespace {
 using net::netMacros;
 using ResDef::FuncType;
 
-class HeroDrawAtlasWindowTest : public BookLoopbackFixture {
+class HeroDrawAtlasWindowTest : public BookClientFixture {
 protected:
     bool ShowsText(UIWindowBase* w, const std::string& part) {
-        const auto texts = VisibleTexts(w ? w->gameObject() : nullptr);
+        const auto texts = TextsOf(w ? w->gameObject() : nullptr);
         return std::any_of(texts.begin(), texts.end(), [&](const std::string& t) { return t.find(part) != std::string::npos; });
     }
     template <class T>
     T* Open() {
         Mgr().ShowWindowAsync<T>(nullptr, false, false);
-        PumpUntil([this] { return Mgr().GetWindow<T>() != nullptr && Mgr().GetWindow<T>()->IsCreated(); });
+        Until([] { return Window<T>() != nullptr; });
         return Mgr().GetWindow<T>();
     }
     std::vector<uint32_t> Shown(HeroDrawAtlasUI* w) {
@@ -48,7 +49,7 @@ protected:
     HeroDrawAtlasSureUI* Step(HeroDrawAtlasUI* w, uint32_t heroId) {
         for (auto* item : w->Items())
             if (item->Hero() && item->Hero()->HeroID == heroId) item->m_btnLiHui->onClick.Invoke();
-        PumpUntil([this] { return Mgr().GetWindow<HeroDrawAtlasSureUI>() != nullptr && Mgr().GetWindow<HeroDrawAtlasSureUI>()->m_heroCfg; });
+        Until([this] { return Mgr().GetWindow<HeroDrawAtlasSureUI>() != nullptr && Mgr().GetWindow<HeroDrawAtlasSureUI>()->m_heroCfg; });
         return Mgr().GetWindow<HeroDrawAtlasSureUI>();
     }
 };
@@ -84,16 +85,16 @@ TEST_F(HeroDrawAtlasWindowTest, StepWindowActivatesAtTheFirstStarThenRaisesToThe
     EXPECT_EQ(w->Rows()[0]->m_textBefore->text(), "0");
     EXPECT_EQ(w->Rows()[0]->m_textAfter->text(), "10");
     w->m_btnHeroUp->onClick.Invoke();
-    ASSERT_TRUE(PumpUntil([&] { return HeroDrawAtlasDataMgr::Instance().GetCurActiveStar(1001) == 2; }));
+    ASSERT_TRUE(Until([&] { return HeroDrawAtlasDataMgr::Instance().GetCurActiveStar(1001) == 2; }));
     EXPECT_EQ(LastRequest(netMacros::CS_CMD_HERO_TUJIAN_ACTIVE_REQ)->Body->CSHeroTuJianActiveReq()->Star, 2u);
-    PumpUntil([] { return false; }, 3);
+    Until([] { return false; }, 3);
     EXPECT_TRUE(ShowsText(w, G::R(HeroDrawAtlasSureUI::kTextUpStar)));
     EXPECT_EQ(w->Rows()[0]->m_textBefore->text(), "10");
     EXPECT_EQ(w->Rows()[0]->m_textAfter->text(), "20");
     w->m_btnHeroUp->onClick.Invoke();
-    ASSERT_TRUE(PumpUntil([&] { return HeroDrawAtlasDataMgr::Instance().GetCurActiveStar(1001) == 3; }));
+    ASSERT_TRUE(Until([&] { return HeroDrawAtlasDataMgr::Instance().GetCurActiveStar(1001) == 3; }));
     EXPECT_EQ(LastRequest(netMacros::CS_CMD_HERO_TUJIAN_ACTIVE_REQ)->Body->CSHeroTuJianActiveReq()->Star, 3u);
-    PumpUntil([] { return false; }, 3);
+    Until([] { return false; }, 3);
     // At the highest star its copies reached, below the grading's top: only the idle button.
     EXPECT_FALSE(w->m_btnHeroUp->sceneObject()->activeSelf());
     EXPECT_TRUE(w->m_btnNoHeroUp->sceneObject()->activeSelf());

@@ -8,7 +8,7 @@
 
 #include "config/schema/Hero.h"
 #include "config/schema/Param.h"
-#include "features/heroes/book/HeroBookTestUtil.h"
+#include "features/heroes/book/HeroBookLoopbackFixture.h"
 #include "features/heroes/book/HeroIllustratedBookPage.h"
 #include "features/heroes/screens/HeroMainUI.h"
 #include "features/heroes/screens/HeroStarUpMaterial.h"
@@ -24,15 +24,15 @@ namespace {
 
 using net::netMacros;
 
-class HeroBookPageTest : public BookLoopbackFixture {
+class HeroBookPageTest : public BookClientFixture {
 protected:
     HeroIllustratedBookPage* OpenBook() {
         Mgr().ShowWindowAsync<HeroMainUI>(nullptr, false, false);
-        PumpUntil([this] { return Mgr().GetWindow<HeroMainUI>() && Mgr().GetWindow<HeroMainUI>()->IsCreated(); });
+        Until([] { return Window<HeroMainUI>() != nullptr; });
         HeroMainUI* main = Mgr().GetWindow<HeroMainUI>();
         if (main == nullptr) return nullptr;
         main->OnJumpMainShop(static_cast<int32_t>(HeroSubType::Illustratedbook), 0);
-        PumpUntil([] { return false; }, 3);
+        Until([] { return false; }, 3);
         return main->SwitchMgr()->GetChildPage<HeroIllustratedBookPage>();
     }
     static HeroIllustratedbookPageItem* Card(HeroIllustratedBookPage* page, uint32_t heroId) {
@@ -71,16 +71,16 @@ TEST_F(HeroBookPageTest, ClaimableCardClaimsOnClickThenSelects) {
     HeroIllustratedBookPage* page = OpenBook();
     ASSERT_NE(page, nullptr);
     Card(page, 1001)->OnClickItem();
-    ASSERT_TRUE(PumpUntil([] { return HeroPictureBookDataMgr::Instance().GetTuJianDataEntry(1001)->FirstActiveAward == 1; }));
+    ASSERT_TRUE(Until([] { return HeroPictureBookDataMgr::Instance().GetTuJianDataEntry(1001)->FirstActiveAward == 1; }));
     EXPECT_EQ(LastRequest(netMacros::CS_CMD_HERO_TUJIAN_FIRST_ACTIVE_REQ)->Body->CSHeroTuJianFirstActiveReq()->HeroID, 1001u);
-    PumpUntil([] { return false; }, 3);
+    Until([] { return false; }, 3);
     // The record rebuilt the groups: no overlay, and the claim did not change the selection.
     EXPECT_FALSE(Card(page, 1001)->CanGetAward());
     EXPECT_FALSE(Card(page, 1001)->m_goGetAward->activeSelf());
     EXPECT_EQ(page->SelectedHero(), 1002u);
     Card(page, 1001)->OnClickItem();
     EXPECT_EQ(page->SelectedHero(), 1001u);
-    EXPECT_EQ(server->PacketsOf(netMacros::CS_CMD_HERO_TUJIAN_FIRST_ACTIVE_REQ).size(), 1u);
+    EXPECT_EQ(Requests(netMacros::CS_CMD_HERO_TUJIAN_FIRST_ACTIVE_REQ), 1u);
 }
 
 TEST_F(HeroBookPageTest, UncollectedHeroShowsGreyWithItsSkillSlots) {
@@ -92,7 +92,7 @@ TEST_F(HeroBookPageTest, UncollectedHeroShowsGreyWithItsSkillSlots) {
     EXPECT_EQ(page->BgName(), "yx_bg_2");
     // Grading 4 has three skills: slots 1 and 2 show skills 2 and 1.
     ASSERT_EQ(page->Skills().size(), 3u);
-    EXPECT_EQ(server->PacketsOf(netMacros::CS_CMD_HERO_TUJIAN_FIRST_ACTIVE_REQ).size(), 0u);
+    EXPECT_EQ(Requests(netMacros::CS_CMD_HERO_TUJIAN_FIRST_ACTIVE_REQ), 0u);
 }
 
 }  // namespace

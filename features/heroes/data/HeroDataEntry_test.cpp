@@ -4,9 +4,12 @@
 #include <gtest/gtest.h>
 
 #include "config/schema/Param.h"
+#include "core/events/GameEvent.h"
+#include "core/events/schema/LogicEvents.h"
 #include "features/heroes/HeroTestUtil.h"
 #include "features/heroes/data/HeroHooks.h"
 #include "protocol/schema/HeroData.h"
+#include "session/datacenter/FuncOpenTypeList.h"
 
 namespace KyvGame {
 namespace {
@@ -61,6 +64,22 @@ TEST_F(HeroEntryAttrTest, SourcesOutsideThePlanDropButTalentsPillsSkinsAndTheCom
     // The plan hero's star-2 common bonus reaches every hero: 1000 + 50 (resonance 200 in the plan).
     EXPECT_EQ(out->BaseAttrData().MaxHP, 1050);
     EXPECT_EQ(inPlan->BaseAttrData().MaxHP, 1250);
+}
+
+TEST_F(HeroEntryAttrTest, AFunctionOpenedAfterTheHeroRecordsAddsItsBonus) {
+    Login();
+    openFuncs = {};
+    Feed({{.no = 1, .id = 1001, .level = 1, .star = 2}}, true, 1, {1});
+    Plan({1});
+    const HeroDataEntryPtr hero = Roster().GetDataEntry(1);
+    ASSERT_NE(hero, nullptr);
+    EXPECT_EQ(hero->BaseAttrData().Atk, 120);
+    auto* logic = GameEvent::Get<IFuncOpenLogic>();
+    ASSERT_NE(logic, nullptr);
+    // The list arrives with the resonance open: its level-1 row adds 20 attack to the plan hero.
+    openFuncs.insert(static_cast<int32_t>(ResDef::FuncType::FUNC_TYPE_HERO_GONGMING));
+    logic->OnFuncOpenDataChange(std::make_shared<FuncOpenTypeList>());
+    EXPECT_EQ(hero->BaseAttrData().Atk, 140);
 }
 
 TEST_F(HeroEntryAttrTest, EquipmentRatiosAndMastersOfThePlanHero) {

@@ -4,6 +4,7 @@
 
 #include "core/app/DLogger.h"
 #include "core/events/GameEvent.h"
+#include "core/events/schema/LogicEvents.h"
 #include "core/events/schema/UIEventsAToH.h"
 #include "core/events/schema/UIEventsHToZ.h"
 #include "core/services/CoreHooks.h"
@@ -100,6 +101,11 @@ void HeroNetMgr::Init() {
     client.RegCmdHandle(netMacros::CS_CMD_HERO_DATA, CSMsgDelegate::Method(this, &HeroNetMgr::HandleHeroData));
     client.RegCmdHandle(netMacros::CS_CMD_NOTIFY_HERO_ZHENRONG_BOOTY_RECORD,
                         CSMsgDelegate::Method(this, &HeroNetMgr::HandleHeroZhenRongData));
+    // The function list comes after the login's hero records: a function it opens (the resonance, the
+    // equipment, the badges) adds its bonus to the heroes' attributes.
+    GameEvent::AddListener(IFuncOpenLogic_Event::OnFuncOpenDataChange(), EventListener::Callable(nullptr, [](const std::shared_ptr<FuncOpenTypeList>&) {
+                               if (HeroDataMgr* roster = HeroRoleData::MainRoster()) roster->UpdateAllHeroCurAttr();
+                           }));
 }
 
 void HeroNetMgr::OnRoleLogout() { HeroRoleData::Instance().Clear(); }

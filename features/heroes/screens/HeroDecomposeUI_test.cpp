@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "core/text/TextConfigMgr.h"
+#include "features/heroes/HeroClientFixture.h"
 #include "features/heroes/HeroTestUtil.h"
 #include "features/heroes/screens/HeroDecomposeUI.h"
 #include "features/heroes/screens/HeroUiUtil.h"
@@ -139,12 +140,8 @@ TEST_F(HeroDecomposeTest, TheAutoFlagTogglesAndIsKept) {
 }
 
 // Over loopback: heroes 2 to 5 lead the levels with the plan's hero, so they are the resonance list.
-class HeroDecomposeLoopTest : public HeroTest::HeroLoopbackFixture {
+class HeroDecomposeLoopTest : public HeroTest::HeroClientFixture {
 protected:
-    void SetUp() override {
-        HeroLoopbackFixture::SetUp();
-        StartUISys();
-    }
     void Prepare(StandIn::PlayerModel& role) override {
         lead = role.AddHero(1001, 60, 3);
         for (int i = 0; i < 4; ++i) resonance.push_back(role.AddHero(1001, 50, 2));
@@ -190,7 +187,7 @@ TEST_F(HeroDecomposeLoopTest, DecomposingRemovesExactlyTheAnsweredHeroes) {
 TEST_F(HeroDecomposeLoopTest, ARefusedDecompositionShowsTheServersTipAndKeepsTheRoster) {
     HeroDecomposeUI* w = OpenDecompose();
     ASSERT_NE(w, nullptr);
-    server->UpdatePlayer(kUin, [this](StandIn::PlayerModel& m) {
+    game->UpdatePlayer(ReturningAccount().uin, [this](StandIn::PlayerModel& m) {
         StandIn::HeroRoleState s = StandIn::HeroRoleState::Read(m);
         s.plan[1] = spares[0];
         s.Write(m);

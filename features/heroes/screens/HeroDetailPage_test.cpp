@@ -11,6 +11,7 @@
 #include "config/schema/Param.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/RectTransform.h"
+#include "features/heroes/HeroClientFixture.h"
 #include "features/heroes/HeroTestUtil.h"
 #include "features/heroes/data/HeroDataUtil.h"
 #include "features/heroes/screens/HeroAttrInfoUI.h"
@@ -43,12 +44,8 @@ namespace {
 using HeroUi::IsActive;
 using net::netMacros;
 
-class HeroDetailLoopTest : public HeroTest::HeroLoopbackFixture {
+class HeroDetailLoopTest : public HeroTest::HeroClientFixture {
 protected:
-    void SetUp() override {
-        HeroLoopbackFixture::SetUp();
-        StartUISys();
-    }
     void Prepare(StandIn::PlayerModel& role) override {
         hero = role.AddHero(1001, 10, 2);
         role.gold = 100000;
@@ -89,7 +86,7 @@ TEST_F(HeroDetailLoopTest, TheFirstPressOffersTheQuickLevelUpAndTheNextLevelsOnc
     EXPECT_EQ(page->QuickState(), UpdateLevelBtnState::CanShowUpMaxLvBtn);
     EXPECT_TRUE(IsActive(page->m_btnUpMaxLv.get()));
     PumpUntil([] { return false; }, 5);
-    EXPECT_TRUE(server->PacketsOf(netMacros::CS_CMD_HERO_LV_UP_REQ).empty());
+    EXPECT_TRUE(game->PacketsOf(netMacros::CS_CMD_HERO_LV_UP_REQ).empty());
     Press(page);
     EXPECT_FALSE(IsActive(page->m_btnUpMaxLv.get()));
     ASSERT_TRUE(PumpUntil([this] { return Roster().GetDataEntry(hero)->HeroLv == 11; }));

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "engine/ui/RectTransform.h"
+#include "features/heroes/HeroClientFixture.h"
 #include "features/heroes/HeroTestUtil.h"
 #include "features/heroes/screens/HeroItem.h"
 #include "features/heroes/screens/HeroUiUtil.h"
@@ -100,12 +101,8 @@ TEST_F(HeroOneClickTest, TheCongratulationSitsLowerForFiveHeroesOrFewer) {
     }
 }
 
-class HeroOneClickLoopTest : public HeroTest::HeroLoopbackFixture {
+class HeroOneClickLoopTest : public HeroTest::HeroClientFixture {
 protected:
-    void SetUp() override {
-        HeroLoopbackFixture::SetUp();
-        StartUISys();
-    }
     void Prepare(StandIn::PlayerModel& role) override {
         lead = role.AddHero(1001, 30, 2);
         target = role.AddHero(2001, 10, 1);

@@ -16,6 +16,7 @@
 #include "core/events/schema/UIEventsAToH.h"
 #include "core/text/TextConfigMgr.h"
 #include "ui/common/ButtonConfirmUIMgr.h"
+#include "features/heroes/HeroClientFixture.h"
 #include "features/heroes/HeroTestUtil.h"
 #include "features/heroes/screens/HeroMainUI.h"
 #include "features/heroes/screens/HeroPlanHeroItem.h"
@@ -226,12 +227,8 @@ TEST_F(HeroPlanPageTest, ABagLadderTheTableLacksIsLoggedAndOffersNothing) {
 
 // Over loopback: the plan button puts a hero into the plan, asking first when it is weaker than the
 // plan hero of its profession.
-class HeroPlanLoopTest : public HeroTest::HeroLoopbackFixture {
+class HeroPlanLoopTest : public HeroTest::HeroClientFixture {
 protected:
-    void SetUp() override {
-        HeroLoopbackFixture::SetUp();
-        StartUISys();
-    }
     void Prepare(StandIn::PlayerModel& role) override {
         lead = role.AddHero(1001, 30, 5);
         weak = role.AddHero(1011, 1, 1);
@@ -293,16 +290,15 @@ struct BagDialogCatcher {
     void On(const std::shared_ptr<ButtonTipTitleConfirmUIParam>& p) { last = p; }
 };
 
-class HeroPlanBagLoopTest : public HeroTest::HeroLoopbackFixture {
+class HeroPlanBagLoopTest : public HeroTest::HeroClientFixture {
 protected:
-    void SetUp() override {
-        HeroLoopbackFixture::SetUp();
-        StartUISys();
+    void SetUpClient() override {
+        HeroClientFixture::SetUpClient();
         GameEvent::AddListener(ICommUI_Event::ShowTipTitleConfirmUI(), &dialogs, &BagDialogCatcher::On);
     }
-    void TearDown() override {
+    void TearDownClient() override {
         GameEvent::RemoveListener(ICommUI_Event::ShowTipTitleConfirmUI(), &dialogs, &BagDialogCatcher::On);
-        HeroLoopbackFixture::TearDown();
+        HeroClientFixture::TearDownClient();
     }
     void Prepare(StandIn::PlayerModel& role) override {
         role.AddHero(1001, 10, 2);

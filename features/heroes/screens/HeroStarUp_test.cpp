@@ -11,6 +11,7 @@
 #include "core/events/GameEvent.h"
 #include "core/events/schema/UIEventsHToZ.h"
 #include "core/text/TextConfigMgr.h"
+#include "features/heroes/HeroClientFixture.h"
 #include "features/heroes/HeroTestUtil.h"
 #include "features/heroes/screens/HeroDetailAreaPage.h"
 #include "features/heroes/screens/HeroUiUtil.h"
@@ -35,12 +36,8 @@ using net::netMacros;
 
 // Hero 1001 from star 2 to 3 asks two copies at star 2 (slot 0), one hero of any kind (slot 1, item
 // 3101 may stand in) and one unit of item 3002.
-class HeroStarUpLoopTest : public HeroTest::HeroLoopbackFixture {
+class HeroStarUpLoopTest : public HeroTest::HeroClientFixture {
 protected:
-    void SetUp() override {
-        HeroLoopbackFixture::SetUp();
-        StartUISys();
-    }
     void Prepare(StandIn::PlayerModel& role) override {
         target = role.AddHero(1001, 30, 2);
         for (int i = 0; i < 3; ++i) copies.push_back(role.AddHero(1001, 1, 2));
@@ -164,7 +161,7 @@ TEST_F(HeroStarUpLoopTest, ARefusedStarUpShowsTheServersTipAndChangesNothing) {
     HeroStarUpPage* page = ShowStarUpPage();
     ASSERT_NE(page, nullptr);
     ASSERT_EQ(page->Grids().size(), 2u);
-    server->UpdatePlayer(kUin, [](StandIn::PlayerModel& m) { m.TakeItem(3002, 1); });
+    game->UpdatePlayer(ReturningAccount().uin, [](StandIn::PlayerModel& m) { m.TakeItem(3002, 1); });
     page->Grids()[1]->HeroNoList = {other};
     page->m_btnStarUp->onClick.Invoke();
     ASSERT_TRUE(PumpUntil([this] { return !tips.empty(); }));

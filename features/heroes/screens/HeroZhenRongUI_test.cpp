@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "core/text/TextConfigMgr.h"
+#include "features/heroes/HeroClientFixture.h"
 #include "features/heroes/HeroTestUtil.h"
 #include "features/heroes/data/HeroHooks.h"
 #include "features/heroes/screens/HeroMainUI.h"
@@ -28,12 +29,8 @@ using HeroUi::IsActive;
 using net::netMacros;
 
 // Set 7001 asks hero 1001 at star 2 and hero 1011 at star 3 (the core hero is 1001).
-class HeroZhenRongLoopTest : public HeroTest::HeroLoopbackFixture {
+class HeroZhenRongLoopTest : public HeroTest::HeroClientFixture {
 protected:
-    void SetUp() override {
-        HeroLoopbackFixture::SetUp();
-        StartUISys();
-    }
     void Prepare(StandIn::PlayerModel& role) override {
         lead = role.AddHero(1001, 10, 2);
         role.AddHero(1011, 10, 3);
@@ -89,7 +86,7 @@ TEST_F(HeroZhenRongLoopTest, AnIncompleteSetRefusesAndACompleteOneClaimsOnce) {
     EXPECT_FALSE(IsActive(set->m_goEffect.get()));
     set->m_btnGainPrize->onClick.Invoke();
     EXPECT_EQ(tips.back(), G::R(HeroZhenRongItem::kClaimedTip));
-    EXPECT_EQ(server->PacketsOf(netMacros::CS_CMD_HERO_ZHENRONG_BOOTY_REQ).size(), 1u);
+    EXPECT_EQ(game->PacketsOf(netMacros::CS_CMD_HERO_ZHENRONG_BOOTY_REQ).size(), 1u);
 }
 
 // Unfolding asks the window to correct the scroll with the item's corners; folding does not.

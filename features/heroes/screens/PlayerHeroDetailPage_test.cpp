@@ -12,6 +12,7 @@
 #include "config/mgr/ConfigHooks.h"
 #include "config/mgr/HeroConfigMgr.h"
 #include "config/schema/Hero.h"
+#include "features/heroes/HeroClientFixture.h"
 #include "features/heroes/HeroTestUtil.h"
 #include "features/heroes/data/HeroRoleData.h"
 #include "features/heroes/screens/HeroAttrInfoUI.h"
@@ -51,7 +52,7 @@ TEST(PlayerHeroDetailSkillsTest, WidgetsOneAndTwoSwapFromThreeSkills) {
         EXPECT_EQ(PlayerHeroDetailPage::SkillOrder(c.count), c.order) << c.count;
 }
 
-class PlayerHeroDetailLoopTest : public HeroTest::HeroLoopbackFixture, public EventOwner {
+class PlayerHeroDetailLoopTest : public HeroTest::HeroClientFixture, public EventOwner {
 protected:
     void Prepare(StandIn::PlayerModel& role) override {
         role.AddHero(1002, 24, 3);
@@ -60,9 +61,8 @@ protected:
 };
 
 TEST_F(PlayerHeroDetailLoopTest, TheProfileAnswersHeroOpensReadOnly) {
-    StartUISys();
     std::shared_ptr<OtherPlayerData> other;
-    RoleDetailNet::RequestRoleDetail(kRoleId, [&other](std::shared_ptr<OtherPlayerData> p) { other = std::move(p); });
+    RoleDetailNet::RequestRoleDetail(Player().roleid, [&other](std::shared_ptr<OtherPlayerData> p) { other = std::move(p); });
     ASSERT_TRUE(PumpUntil([&] { return other != nullptr; }));
     ASSERT_EQ(other->Heroes().size(), 2u);
     std::shared_ptr<HeroDataMgr> roster = HeroRoleData::Instance().OtherRoster(other->roleid);
@@ -70,7 +70,7 @@ TEST_F(PlayerHeroDetailLoopTest, TheProfileAnswersHeroOpensReadOnly) {
     EXPECT_EQ(roster->GetHeroAllCnt(), 2u);
     // A slot past the line-up opens nothing.
     PlayerHeroDetailPage::Open(*other, 5);
-    Frame();
+    Frames(1);
     EXPECT_EQ(Mgr().GetWindow<PlayerHeroDetailPage>(), nullptr);
     PlayerHeroDetailPage::Open(*other, 0);
     ASSERT_TRUE(PumpUntil([this] { auto* w = Mgr().GetWindow<PlayerHeroDetailPage>(); return w && w->Hero(); }));

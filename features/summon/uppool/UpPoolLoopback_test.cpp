@@ -11,9 +11,9 @@
 #include "core/events/GameEvent.h"
 #include "core/events/schema/UIEventsAToH.h"
 #include "core/util/RedNoteMgr.h"
+#include "core/util/schema/RedNoteNotify.h"
 #include "core/services/BaseConfigInfo.h"
 #include "core/util/TimeUtil.h"
-#include "features/heroes/HeroTestUtil.h"
 #include "features/main/MainLevelPageBtn.h"
 #include "features/shop/ActivityDataMgr.h"
 #include "features/welfare/core/WelfareDataMgr.h"
@@ -27,7 +27,6 @@
 #include "features/summon/uppool/UpPoolSelectHeroUI.h"
 #include "features/summon/uppool/UpPoolUI.h"
 #include "features/summon/uppool/UpPoolUIController.h"
-#include "features/summon/uppool/UpPoolTestUtil.h"
 #include "features/summon/uppool/UpPoolUpToParUI.h"
 #include "net/game/GameClient.h"
 #include "protocol/package/CSPkg.h"
@@ -37,6 +36,7 @@
 #include "protocol/schema/catalogue.h"
 #include "session/save/ClientSaveData.h"
 #include "session/save/SaveRecords.h"
+#include "testing/client/ClientLoopback.h"
 #include "testing/gameserver/GameServerStandIn.h"
 #include "ui/framework/UIResources.h"
 
@@ -55,49 +55,36 @@ T* PagerPage(ScrollSwitchPageMgr* mgr, UpPoolUpToParPageType id) {
 }
 
 
-class UpPoolLoopbackTest : public HeroTest::HeroLoopbackFixture, public EventOwner {
+// The returning role without heroes or items on the stand-in's rate-up event; the client's own wiring
+// makes the main-page entries and opens their functions by the sample function table.
+class UpPoolLoopbackTest : public Testing::ClientLoopbackFixture, public EventOwner {
 protected:
-    void Prepare(StandIn::PlayerModel& role) override {
-        UpPoolTest::EnsureUpPoolHandlers();
-        // The pass bought and day 1 charged to its tier, set before the role logs in.
+    void SetUpClient() override {
         const std::string test = ::testing::UnitTest::GetInstance()->current_test_info()->name();
-        // The featured hero of the star-up track, at star 1.
-        if (test == "EventPagesClaimThroughTheirControls" || test == "RefusedClaimsShowTheirTipAndChangeNothing") role.AddHero(1001, 1, 1);
-        if (test == "EventPagesClaimThroughTheirControls") {
-            role.Feature("upPool")["pass"] = 1;
-            role.Feature("upPool")["rmb1"] = 6;
-        }
-        static const bool welfare = [] {
-            WelfareNetMgr::Instance().Init();
-            return true;
-        }();
-        (void)welfare;
-        UpPoolDataMgr::Instance().OnRoleLogout();
-        server->SetServerTime(kUpPoolLoopNow);
-        TimeUtil::SetServerTime(kUpPoolLoopNow, 0);
-    }
-    void SetUp() override {
-        HeroLoopbackFixture::SetUp();
-        StartUISys();
-        controller.RegUIMessage();
-        RegisterUpPoolEntryBtns();
-        for (int32_t f : {365, 383, 384}) openFuncs.insert(f);
+        game->SetServerTime(kUpPoolLoopNow);
+        ASSERT_TRUE(LogInBareRole([&test](StandIn::PlayerModel& role) {
+            // Created just now: the event's week runs from the role's creation.
+            role.createTime = kUpPoolLoopNow - 100;
+            // The featured hero of the star-up track, at star 1.
+            if (test == "EventPagesClaimThroughTheirControls" || test == "RefusedClaimsShowTheirTipAndChangeNothing") role.AddHero(1001, 1, 1);
+            // The pass bought and day 1 charged to its tier.
+            if (test == "EventPagesClaimThroughTheirControls") {
+                role.Feature("upPool")["pass"] = 1;
+                role.Feature("upPool")["rmb1"] = 6;
+            }
+        })) << log().Text();
+        RecordTips();
         GameEvent::AddListener(ICommUI_Event::ShowGetRewardUI(),
                                EventListener::Callable(this, [this](const std::shared_ptr<net::CSBootyAwardList>& l, bool, bool, bool) {
                                    rewards.push_back(l ? l->AwardItemCnt : -1);
                                }));
-        ASSERT_TRUE(PumpUntil([] {
+        ASSERT_TRUE(Until([] {
             const UpPoolDataMgr& d = UpPoolDataMgr::Instance();
             return d.LoginActData() != nullptr && d.GetTaskStandardDatasByType(77) != nullptr && d.GodBlessGiftCfg() != nullptr &&
                    ActivityDataMgr::Instance().IsActivtyOpen(30);
         }));
     }
-    void TearDown() override {
-        MainLevelPageBtnMakers::Clear();
-        UpPoolDataMgr::Instance().OnRoleLogout();
-        ActivityDataMgr::Instance().OnRoleLogout();
-        HeroLoopbackFixture::TearDown();
-    }
+    static bool Dot(RedNoteNotify id) { return RedNoteMgr::Instance().GetRedNoteItem(id)->Note(); }
     template <class T>
     T* Shown() {
         return UiTest::CreatedWindow<T>();
@@ -105,7 +92,7 @@ protected:
     // An entry button made as the main level page makes it, from the page's common button, on a host.
     MainLevelPageBtnBase* MakeBtn(const char* name) {
         if (UISys::Mgr()) UISys::Mgr()->ShowWindowAsync<UpPoolSelectHeroUI>(nullptr, false, false);
-        Frame();
+        Until([this] { return Shown<UpPoolSelectHeroUI>() != nullptr; });
         auto* host = Shown<UpPoolSelectHeroUI>();
         if (host == nullptr) return nullptr;
         Engine::SceneObject* page = UIResources::AllocSceneObject("UI/MainLevelPage", host->transform());
@@ -116,7 +103,7 @@ protected:
         return btn;
     }
     static std::vector<std::string> Texts(UIWindowBase* w) {
-        return w ? Engine::Testing::UiFixture::VisibleTexts(w->gameObject()) : std::vector<std::string>{};
+        return w ? TextsOf(w->gameObject()) : std::vector<std::string>{};
     }
     static bool Has(const std::vector<std::string>& texts, const std::string& t) { return std::find(texts.begin(), texts.end(), t) != texts.end(); }
     template <class R>
@@ -124,7 +111,6 @@ protected:
         return pkg && pkg->Body ? (pkg->Body.get()->*member)() : nullptr;
     }
 
-    UpPoolUIController controller;
     std::vector<int32_t> rewards;
 };
 
@@ -138,6 +124,7 @@ TEST_F(UpPoolLoopbackTest, RateUpButtonOpensTheEventAndADayIsClaimed) {
     // Day 1 of the login activity is claimable: node 61 is lit.
     EXPECT_TRUE(Dot(RedNoteNotify::RedUPPoolActivity));
     btn->OnClick(btn);
+    Until([this] { return Shown<UpPoolUI>() != nullptr; });
     Frames(3);
     UpPoolUI* ui = Shown<UpPoolUI>();
     ASSERT_NE(ui, nullptr);
@@ -156,7 +143,7 @@ TEST_F(UpPoolLoopbackTest, RateUpButtonOpensTheEventAndADayIsClaimed) {
     EXPECT_TRUE(page->m_btnPayBootyCost->sceneObject()->activeSelf());
 
     day1->LeftItem()->m_btnGetReward->onClick.Invoke();
-    ASSERT_TRUE(PumpUntil([&] { return !rewards.empty(); }));
+    ASSERT_TRUE(Until([&] { return !rewards.empty(); }));
     const auto signReq = LastRequest(netMacros::CS_CMD_LOGIN_ACT_SIGN_REQ);
     const auto* sent = Sent(signReq, &net::CSPkgBody::LoginActSignReq);
     ASSERT_NE(sent, nullptr);
@@ -164,7 +151,7 @@ TEST_F(UpPoolLoopbackTest, RateUpButtonOpensTheEventAndADayIsClaimed) {
     EXPECT_EQ(sent->LoginDay, 1);
     EXPECT_EQ(rewards.back(), 1);
     EXPECT_TRUE(UpPoolDataMgr::Instance().CheckHadGetAward(1, UpPoolLoginWelfareRewardItemType::LoginBooty));
-    Frame();
+    Frames(1);
     // Nothing is claimable now: the list moves to the first locked day.
     UpPoolLoginWelfareItem* day2 = page->ColumnOf(1);
     ASSERT_NE(day2, nullptr);
@@ -187,6 +174,7 @@ TEST_F(UpPoolLoopbackTest, SummonTaskButtonOpensTheGiftAndATaskIsClaimed) {
     EXPECT_TRUE(btn->RedPointShown()) << "the gift is not yet claimed";
     EXPECT_TRUE(Has(Texts(Shown<UpPoolSelectHeroUI>()), "天神赐福")) << "the button is named from the gift's config";
     btn->OnClick(btn);
+    Until([this] { return Shown<UpPoolUpToParUI>() != nullptr; });
     Frames(3);
     UpPoolUpToParUI* ui = Shown<UpPoolUpToParUI>();
     ASSERT_NE(ui, nullptr);
@@ -195,7 +183,7 @@ TEST_F(UpPoolLoopbackTest, SummonTaskButtonOpensTheGiftAndATaskIsClaimed) {
     ASSERT_NE(gift, nullptr);
     EXPECT_FALSE(gift->IsGiftGot());
     gift->m_btnGet->onClick.Invoke();
-    ASSERT_TRUE(PumpUntil([&] { return UpPoolDataMgr::Instance().IsGodBlessGiftRewardGot() && !rewards.empty(); }));
+    ASSERT_TRUE(Until([&] { return UpPoolDataMgr::Instance().IsGodBlessGiftRewardGot() && !rewards.empty(); }));
     const auto giftReq = LastRequest(netMacros::CS_CMD_GOD_GIFT_AWARD_REQ);
     ASSERT_NE(Sent(giftReq, &net::CSPkgBody::GodGiftAwardReq), nullptr);
     EXPECT_EQ(Sent(giftReq, &net::CSPkgBody::GodGiftAwardReq)->Reverse, 1);
@@ -215,13 +203,13 @@ TEST_F(UpPoolLoopbackTest, SummonTaskButtonOpensTheGiftAndATaskIsClaimed) {
     EXPECT_TRUE(Has(Texts(ui), "0/10"));
     const size_t before = rewards.size();
     row->m_btnGet->onClick.Invoke();
-    ASSERT_TRUE(PumpUntil([&] { return rewards.size() > before; }));
+    ASSERT_TRUE(Until([&] { return rewards.size() > before; }));
     const auto taskReq = LastRequest(netMacros::CS_CMD_TASK_STANDARD_AWARD_REQ);
     const auto* sent = Sent(taskReq, &net::CSPkgBody::TaskStandardAwardReq);
     ASSERT_NE(sent, nullptr);
     EXPECT_EQ(sent->ActivityType, 77u);
     EXPECT_EQ(sent->TaskID, 1u);
-    Frame();
+    Frames(1);
     // The claimed task sinks below the ones in progress.
     ASSERT_EQ(tasks->Tasks().size(), 3u);
     EXPECT_EQ(tasks->Tasks()[2]->TaskID, 1u);
@@ -233,22 +221,23 @@ TEST_F(UpPoolLoopbackTest, RefusedClaimsShowTheirTipAndChangeNothing) {
     UpPoolNetMgr::Instance().SendTaskStandardAwardReq(77, 3);
     UpPoolNetMgr::Instance().LoginActSignReq(31, 5);
     UpPoolNetMgr::Instance().BuQiLianChongGetAwardReq(32, 1);
-    ASSERT_TRUE(PumpUntil([&] { return tips.size() >= 3; }));
+    ASSERT_TRUE(Until([&] { return shownTips.size() >= 3; }));
     EXPECT_EQ(rewards.size(), taskEvents) << "no reward display for a refusal";
     EXPECT_FALSE(UpPoolDataMgr::Instance().GetTaskStandardData(77, 3)->HaveDrawn);
     EXPECT_FALSE(UpPoolDataMgr::Instance().CheckHadGetAward(5, UpPoolLoginWelfareRewardItemType::LoginBooty));
     // The star-up claim is answered by its push; a locked level is refused the same way.
     UpPoolNetMgr::Instance().SendHeroUpStarActRecvReq(33, 9033, 3);
-    ASSERT_TRUE(PumpUntil([&] { return tips.size() >= 4; }));
+    ASSERT_TRUE(Until([&] { return shownTips.size() >= 4; }));
     UpPoolNetMgr::Instance().SendHeroUpStarActRecvReq(33, 9033, 1);
-    ASSERT_TRUE(PumpUntil([&] { return rewards.size() > taskEvents; }));
+    ASSERT_TRUE(Until([&] { return rewards.size() > taskEvents; }));
     EXPECT_EQ(UpPoolDataMgr::Instance().GetHeroUpStarActDataByType(33)->BootyList[0].FreeBootyReceived, 1);
     EXPECT_FALSE(UpPoolDataMgr::Instance().IsCurUpStarHaveCanGet(33));
 }
 
 TEST_F(UpPoolLoopbackTest, AFreeSaleGiftIsBoughtUntilSoldOut) {
-    ASSERT_TRUE(PumpUntil([] { return WelfareDataMgr::Instance().UpPoolSaleGiftCfgs().size() == 3; }));
+    ASSERT_TRUE(Until([] { return WelfareDataMgr::Instance().UpPoolSaleGiftCfgs().size() == 3; }));
     if (UISys::Mgr()) UISys::Mgr()->ShowWindowAsync<UpPoolUI>(nullptr, false, false);
+    Until([this] { return Shown<UpPoolUI>() != nullptr; });
     Frames(3);
     UpPoolUI* ui = Shown<UpPoolUI>();
     ASSERT_NE(ui, nullptr);
@@ -278,13 +267,13 @@ TEST_F(UpPoolLoopbackTest, AFreeSaleGiftIsBoughtUntilSoldOut) {
     EXPECT_FALSE(page->Cards()[0]->m_tfOtherRewardRoot->sceneObject()->activeSelf()) << "one award: no other-rewards row";
     const size_t before = rewards.size();
     free->m_btnBuy->onClick.Invoke();
-    ASSERT_TRUE(PumpUntil([&] { return rewards.size() > before && WelfareDataMgr::Instance().GetUpPoolGiftBuyCntByDangwei(1) == 1; }));
+    ASSERT_TRUE(Until([&] { return rewards.size() > before && WelfareDataMgr::Instance().GetUpPoolGiftBuyCntByDangwei(1) == 1; }));
     const auto buyReq = LastRequest(netMacros::CS_CMD_LEVEL_LIMIT_GIFT_BUY_REQ);
     const auto* sent = Sent(buyReq, &net::CSPkgBody::LevelLimitGiftBuyReq);
     ASSERT_NE(sent, nullptr);
     EXPECT_EQ(sent->ActivityType, 34u);
     EXPECT_EQ(sent->DangWei, 1u);
-    Frame();
+    Frames(1);
     // Sold out: the tier sinks to the end and shows none left.
     EXPECT_EQ(page->Order().back()->DangWei, 1u);
     UpPoolSaleGiftUIItem* last = page->Cards().back();
@@ -292,11 +281,12 @@ TEST_F(UpPoolLoopbackTest, AFreeSaleGiftIsBoughtUntilSoldOut) {
     EXPECT_TRUE(last->m_goSoldOut->activeSelf());
     EXPECT_FALSE(last->m_goRedPoint->activeSelf());
     last->m_btnBuy->onClick.Invoke();
-    EXPECT_FALSE(tips.empty()) << "a sold-out tier shows its tip and sends nothing";
+    EXPECT_FALSE(shownTips.empty()) << "a sold-out tier shows its tip and sends nothing";
 }
 
 TEST_F(UpPoolLoopbackTest, EventPagesClaimThroughTheirControls) {
     if (UISys::Mgr()) UISys::Mgr()->ShowWindowAsync<UpPoolUI>(nullptr, false, false);
+    Until([this] { return Shown<UpPoolUI>() != nullptr; });
     Frames(3);
     UpPoolUI* ui = Shown<UpPoolUI>();
     ASSERT_NE(ui, nullptr);
@@ -307,7 +297,7 @@ TEST_F(UpPoolLoopbackTest, EventPagesClaimThroughTheirControls) {
     ASSERT_TRUE(login->m_btnGetAll->sceneObject()->activeSelf());
     size_t before = rewards.size();
     login->m_btnGetAll->onClick.Invoke();
-    ASSERT_TRUE(PumpUntil([&] { return rewards.size() > before; }));
+    ASSERT_TRUE(Until([&] { return rewards.size() > before; }));
     const auto oneKey = LastRequest(netMacros::CS_CMD_ONEKEY_LOGIN_ACT_SIGN_REQ);
     ASSERT_NE(Sent(oneKey, &net::CSPkgBody::OneKeyLoginActSignReq), nullptr);
     EXPECT_EQ(Sent(oneKey, &net::CSPkgBody::OneKeyLoginActSignReq)->ActivityType, 31u);
@@ -324,11 +314,11 @@ TEST_F(UpPoolLoopbackTest, EventPagesClaimThroughTheirControls) {
     ASSERT_NE(tier0->FreeReward(), nullptr);
     before = rewards.size();
     tier0->FreeReward()->OnItemClick();
-    ASSERT_TRUE(PumpUntil([&] { return rewards.size() > before; }));
+    ASSERT_TRUE(Until([&] { return rewards.size() > before; }));
     const auto starReq = LastRequest(netMacros::CS_CMD_HERO_UP_STAR_ACT_RECV_REQ);
     ASSERT_NE(Sent(starReq, &net::CSPkgBody::HeroUpStarActRecvReq), nullptr);
     EXPECT_EQ(Sent(starReq, &net::CSPkgBody::HeroUpStarActRecvReq)->StarLevel, 1u);
-    Frame();
+    Frames(1);
     EXPECT_TRUE(upStar->RowOf(0)->FreeReward()->IsGet());
     EXPECT_TRUE(Has(Texts(ui), "1/1"));
 
@@ -342,18 +332,18 @@ TEST_F(UpPoolLoopbackTest, EventPagesClaimThroughTheirControls) {
     ASSERT_TRUE(day1->m_btnGet->sceneObject()->activeSelf());
     before = rewards.size();
     day1->m_btnGet->onClick.Invoke();
-    ASSERT_TRUE(PumpUntil([&] { return rewards.size() > before && UpPoolDataMgr::Instance().BuQiLianChongAwardData()->DailyAwardRecordCnt == 1; }));
+    ASSERT_TRUE(Until([&] { return rewards.size() > before && UpPoolDataMgr::Instance().BuQiLianChongAwardData()->DailyAwardRecordCnt == 1; }));
     const auto chargeReq = LastRequest(netMacros::CS_CMD_BUQI_LIANXU_CHARGE_AWARD_REQ);
     ASSERT_NE(Sent(chargeReq, &net::CSPkgBody::BuQiLianXuChargeAwardReq), nullptr);
     EXPECT_EQ(Sent(chargeReq, &net::CSPkgBody::BuQiLianXuChargeAwardReq)->ActivityType, 32u);
     EXPECT_EQ(Sent(chargeReq, &net::CSPkgBody::BuQiLianXuChargeAwardReq)->Day, 1);
-    Frame();
+    Frames(1);
     EXPECT_TRUE(charge->RowOf(0)->m_goGotAward->activeSelf());
 }
 
 TEST_F(UpPoolLoopbackTest, AHeroIsChosenInTheWishWindow) {
     if (UISys::Mgr()) UISys::Mgr()->ShowWindowAsync<UpPoolSelectHeroUI>(nullptr, false, false);
-    Frame();
+    Until([this] { return Shown<UpPoolSelectHeroUI>() != nullptr; });
     auto* ui = Shown<UpPoolSelectHeroUI>();
     ASSERT_NE(ui, nullptr);
     UpPoolSelectHeroItem* a = ui->AddHeroItem(1001);
@@ -370,7 +360,7 @@ TEST_F(UpPoolLoopbackTest, AHeroIsChosenInTheWishWindow) {
     EXPECT_EQ(ui->SelectHeroID(), 0u) << "a second tap unchooses";
     ui->OnClickHeroItem(a);
     ui->OnClickConfirmBtn();
-    Frame();
+    Frames(1);
     EXPECT_NE(Shown<UpPoolSelectHeroUI>(), nullptr) << "no pool config: confirm does nothing";
 }
 
