@@ -90,9 +90,11 @@
 #include "app/HeroWiring.h"
 #include "app/HeroBookWiring.h"
 #include "app/LoginWiring.h"
+#include "app/RunClock.h"
 #include "app/Screenshots.h"
 #include "battle_client/driver/BattleCoreSys.h"
 #include "battle_client/effects/BattlePicture.h"
+#include "battle_client/scene/MapMask.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "features/battle/FloatingTipsCtrl.h"
@@ -431,11 +433,14 @@ void ClientApp::WireClock() {
         Engine::DateTime t = Engine::GetClock().LocalNow();
         return LocalDateTime{t.year, t.month, t.day, t.hour, t.minute, t.second};
     });
+    // Pictures of countdowns read the same in two runs only when the server time moves with the frames.
+    if (Screenshots::Started()) RunClock::DriveServerTime(true);
 }
 
 void ClientApp::UnwireClock() {
     CoreClock::SetRealtimeSource({});
     CoreClock::SetLocalTimeSource({});
+    RunClock::DriveServerTime(false);
 }
 
 void ClientApp::RegisterLogicSystems(LogicSysRegistry& registry) {
