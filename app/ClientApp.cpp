@@ -600,6 +600,15 @@ int ClientApp::Run(const Options& options) {
     if (Screenshots::Started()) {
         Screenshots::SetWorldPainter(PaintBattleWorld);
         Screenshots::SetPoser(PoseSettledWindows);
+        // The HUD's masks keep the battle's time, held from its end while its answer is awaited: the
+        // frames the server's answers take leave them as they are.
+        MapMaskInfoItem::Clock() = [] {
+            static float held = 0;
+            const BattleCoreSys& battle = BattleCoreSys::Instance();
+            const float time = battle.GetBattleTime();
+            if (!battle.IsCurrBattleFinish() || time == 0) held = time;
+            return held;
+        };
         WindowCreatedHook() = [](UIWindow* window) { Screenshots::WindowCreated(window->TypeName()); };
         stages.SetOnReach([](RunStages::Stage stage) {
             // The battle's middle picture comes between its start and its end.
@@ -689,6 +698,7 @@ int ClientApp::Run(const Options& options) {
     }
     if (Screenshots::Started()) {
         WindowCreatedHook() = nullptr;
+        MapMaskInfoItem::Clock() = nullptr;
         size_t written = Screenshots::Stop();
         Engine::Debug::Log(StringFormat::Format("{0} screenshots in {1}", written, options.screenshots.string()));
     }
