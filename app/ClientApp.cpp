@@ -90,9 +90,11 @@
 #include "app/HeroWiring.h"
 #include "app/HeroBookWiring.h"
 #include "app/LoginWiring.h"
+#include "app/RunClock.h"
 #include "app/Screenshots.h"
 #include "battle_client/driver/BattleCoreSys.h"
 #include "battle_client/effects/BattlePicture.h"
+#include "battle_client/scene/MapMask.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "features/battle/FloatingTipsCtrl.h"
@@ -431,11 +433,14 @@ void ClientApp::WireClock() {
         Engine::DateTime t = Engine::GetClock().LocalNow();
         return LocalDateTime{t.year, t.month, t.day, t.hour, t.minute, t.second};
     });
+    // Pictures of countdowns read the same in two runs only when the server time moves with the frames.
+    if (Screenshots::Started()) RunClock::DriveServerTime(true);
 }
 
 void ClientApp::UnwireClock() {
     CoreClock::SetRealtimeSource({});
     CoreClock::SetLocalTimeSource({});
+    RunClock::DriveServerTime(false);
 }
 
 void ClientApp::RegisterLogicSystems(LogicSysRegistry& registry) {
@@ -595,6 +600,15 @@ int ClientApp::Run(const Options& options) {
     if (Screenshots::Started()) {
         Screenshots::SetWorldPainter(PaintBattleWorld);
         Screenshots::SetPoser(PoseSettledWindows);
+        // The HUD's masks keep the battle's time, held from its end while its answer is awaited: the
+        // frames the server's answers take leave them as they are.
+        MapMaskInfoItem::Clock() = [] {
+            static float held = 0;
+            const BattleCoreSys& battle = BattleCoreSys::Instance();
+            const float time = battle.GetBattleTime();
+            if (!battle.IsCurrBattleFinish() || time == 0) held = time;
+            return held;
+        };
         WindowCreatedHook() = [](UIWindow* window) { Screenshots::WindowCreated(window->TypeName()); };
         stages.SetOnReach([](RunStages::Stage stage) {
             // The battle's middle picture comes between its start and its end.
@@ -684,6 +698,7 @@ int ClientApp::Run(const Options& options) {
     }
     if (Screenshots::Started()) {
         WindowCreatedHook() = nullptr;
+        MapMaskInfoItem::Clock() = nullptr;
         size_t written = Screenshots::Stop();
         Engine::Debug::Log(StringFormat::Format("{0} screenshots in {1}", written, options.screenshots.string()));
     }

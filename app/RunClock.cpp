@@ -1,7 +1,9 @@
 #include "app/RunClock.h"
 
 #include <cstdint>
+#include <utility>
 
+#include "core/util/TimeUtil.h"
 #include "engine/Application.h"
 #include "engine/EngineGeneration.h"
 #include "engine/Time.h"
@@ -22,6 +24,12 @@ double RunClock::Seconds() {
     seconds += static_cast<double>(frame - lastFrame) / (rate > 0 ? rate : 60);
     lastFrame = frame;
     return seconds;
+}
+
+void RunClock::DriveServerTime(bool on) {
+    TimeUtilSources sources;
+    if (on) sources.realtime = [] { return static_cast<float>(Seconds()); };
+    TimeUtil::SetSources(std::move(sources));
 }
 
 }  // namespace KyvGame

@@ -9,6 +9,10 @@ class RunClock {
 public:
     // The frames since the last reading count at the rate set now: the steps read it every frame.
     static double Seconds();
+    // While on, the client's server time runs on these seconds between the server's syncs instead of
+    // the real clock: a countdown then reads the same at the same frame of two runs against a server
+    // whose clock stands still. Off gives the real clock back.
+    static void DriveServerTime(bool on);
 };
 
 }  // namespace KyvGame

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "core/util/TimeUtil.h"
 #include "engine/Application.h"
 #include "engine/testing/EngineFixture.h"
 
@@ -48,6 +49,23 @@ TEST_F(RunClockTest, ANewEngineStartsItsFramesWithoutGoingBack) {
     EXPECT_NEAR(RunClock::Seconds() - before, 0.0, 1e-9);
     for (int i = 0; i < 3; ++i) Tick(0.1f);
     EXPECT_NEAR(RunClock::Seconds() - before, 0.1, 1e-9);
+}
+
+TEST_F(RunClockTest, DrivenServerTimeCountsFramesNotTheirLength) {
+    Engine::Application::SetTargetFrameRate(45);
+    RunClock::DriveServerTime(true);
+    // Half a second in, so the whole seconds below do not sit on a rounding edge.
+    for (int i = 0; i < 22; ++i) Tick(1.0f);
+    TimeUtil::SetServerTime(1798603200, 0);
+    // Frames of a second each on the real clock: 90 of them at 45 per second stand for 2 s.
+    for (int i = 0; i < 90; ++i) Tick(1.0f);
+    EXPECT_EQ(TimeUtil::GetServerSeconds(), 1798603202);
+    // A sync sets the time again and the frames count on from it.
+    TimeUtil::SetServerTime(1798603100, 0);
+    for (int i = 0; i < 45; ++i) Tick(0.001f);
+    EXPECT_EQ(TimeUtil::GetServerSeconds(), 1798603101);
+    RunClock::DriveServerTime(false);
+    TimeUtil::ServerTime = 0;
 }
 
 }  // namespace

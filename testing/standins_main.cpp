@@ -2,7 +2,7 @@
 // a folder of assets as one asset version), the login services and the game server, each on a loopback
 // port chosen at start.
 //   standins --assets DIR --version V --app-version A [--login-data FILE] [--roles-file FILE]
-//            [--ports-file FILE] [--drop-after-login SECONDS] [--seed-role FILE]
+//            [--ports-file FILE] [--drop-after-login SECONDS] [--seed-role FILE] [--server-time SECONDS]
 // With login data (accounts, worlds and the session key, see LoginServerStandIn) the login services run
 // and the game server plays the game server, keeping its roles in the roles file when one is given and
 // reading the sample tables the build wrote; its log lines go to standard error. The login services also
@@ -13,7 +13,10 @@
 // the program's first role login that many seconds after it, and leaves the next account login
 // unanswered, so the client's automatic attempt fails and its disconnect dialog is put to use. With
 // --seed-role a sample account file's role ("uin" and "role", as the roles file keeps one) is the
-// account's role unless it has one already, and so are the roles of its "others" (its friends).
+// account's role unless it has one already, and so are the roles of its "others" (its friends). With
+// --server-time the game server's clock stands at that UTC second for the whole run instead of following
+// the real clock: its answers (the login's server time, activity ends, award times) are then the same in
+// every run, which a run that takes pictures needs.
 
 #include <chrono>
 #include <csignal>
@@ -44,7 +47,7 @@ extern "C" void OnSignal(int) { g_stop = 1; }
 int Usage() {
     std::fprintf(stderr,
                  "usage: standins --assets DIR --version V --app-version A [--login-data FILE] [--roles-file FILE] "
-                 "[--ports-file FILE] [--drop-after-login SECONDS] [--seed-role FILE]\n");
+                 "[--ports-file FILE] [--drop-after-login SECONDS] [--seed-role FILE] [--server-time SECONDS]\n");
     return 2;
 }
 
@@ -66,6 +69,7 @@ bool WritePorts(const std::string& path, const std::string& text) {
 int main(int argc, char** argv) {
     std::string assets, version, appVersion, portsFile, loginData, rolesFile, seedRole;
     double dropAfter = -1;
+    uint32_t serverTime = 0;
     for (int i = 1; i < argc; ++i) {
         std::string arg = argv[i];
         if (i + 1 >= argc) return Usage();
@@ -81,6 +85,12 @@ int main(int argc, char** argv) {
             char* end = nullptr;
             dropAfter = std::strtod(value.c_str(), &end);
             if (end == value.c_str() || *end != '\0' || !(dropAfter >= 0 && dropAfter <= 3600)) return Usage();
+        } else if (arg == "--server-time") {
+            // A UTC second after 2001 that a 32-bit server time holds.
+            char* end = nullptr;
+            const unsigned long long t = std::strtoull(value.c_str(), &end, 10);
+            if (end == value.c_str() || *end != '\0' || value[0] == '-' || t < 1000000000ULL || t > 0xFFFFFFFFULL) return Usage();
+            serverTime = static_cast<uint32_t>(t);
         } else return Usage();
     }
     if (assets.empty() || version.empty() || appVersion.empty()) return Usage();
@@ -111,6 +121,7 @@ int main(int argc, char** argv) {
         gameOptions.rolesFile = rolesFile;
     }
     StandIn::GameServerStandIn game(gameOptions);
+    if (serverTime != 0) game.SetServerTime(serverTime);
     if (!seedRole.empty()) {
         // A sample account file is small; a larger one is not one.
         constexpr std::uintmax_t kMaxSeedBytes = 1 << 20;

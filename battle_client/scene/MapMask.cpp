@@ -14,7 +14,17 @@ namespace {
 void SetObjectActive(Engine::SceneObject* go, bool active) {
     if (go) go->SetActive(active);
 }
+
+float MaskNow() {
+    const std::function<float()>& clock = MapMaskInfoItem::Clock();
+    return clock ? clock() : GameTime::unscaledTime;
+}
 }  // namespace
+
+std::function<float()>& MapMaskInfoItem::Clock() {
+    static std::function<float()> clock;
+    return clock;
+}
 
 void MapMaskInfoItem::ScriptGenerator() {
     m_dimgMask = FindChildComponent<Engine::Image>("m_dimgMask");
@@ -26,7 +36,7 @@ void MapMaskInfoItem::ScriptGenerator() {
 void MapMaskInfoItem::SetValue(const ResDef::MapMaskConfig* maskConfig) {
     m_mapMaskConfig = maskConfig;
     if (!maskConfig) return;
-    const float now = GameTime::unscaledTime;
+    const float now = MaskNow();
     m_startTime = now + maskConfig->StartTime;
     m_stopTime = m_startTime + maskConfig->KeepTime;
     m_restartTime = m_stopTime + maskConfig->IntervalTime;
@@ -48,7 +58,11 @@ void MapMaskInfoItem::PlaySound() {
 void MapMaskInfoItem::StopSound() { AudioSys::GameMgr().StopAudioClip(m_curSoundGId); }
 
 void MapMaskInfoItem::OnUpdate() {
-    if (m_isFadeHideGo && m_imgCanvasGroup) {
+    const float now = MaskNow();
+    const bool moved = !m_updated || now != m_lastUpdateTime;
+    m_updated = true;
+    m_lastUpdateTime = now;
+    if (m_isFadeHideGo && m_imgCanvasGroup && moved) {
         const float alpha = m_imgCanvasGroup->alpha() - kFadeStep;
         if (alpha <= 0) {
             m_imgCanvasGroup->SetAlpha(0);
@@ -58,7 +72,6 @@ void MapMaskInfoItem::OnUpdate() {
         }
     }
     if (!m_mapMaskConfig || m_curLoopCount >= m_allLoopCount) return;
-    const float now = GameTime::unscaledTime;
     m_curTime = now;
     if (!m_isCreated && now >= m_startTime) {
         m_isCreated = true;

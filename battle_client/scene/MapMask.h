@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <vector>
 
 #include "engine/Math.h"
@@ -31,6 +32,10 @@ public:
     void PlaySound();
     void StopSound();
     void SetGoActive(bool state);
+    // What the masks keep their times and fade on: the unscaled game time when empty. A run that takes
+    // pictures sets the battle's own time, so a mask stands the same at a battle frame however many
+    // frames the server's answers took around the battle; a fade steps only on updates that moved it.
+    static std::function<float()>& Clock();
 
     Engine::SceneObject* CurGo() const { return m_curGo.get(); }
     int32_t CurLoopCount() const { return m_curLoopCount; }
@@ -47,6 +52,8 @@ private:
     Engine::Ref<Engine::SceneObject> m_curGo;
     bool m_isCreated = false;
     float m_startTime = 0, m_stopTime = 0, m_restartTime = 0, m_curTime = 0;
+    float m_lastUpdateTime = 0;
+    bool m_updated = false;
     bool m_isFadeHideGo = false;
     bool m_isImageType = false, m_isEffectType = false;
     Engine::CanvasGroup* m_imgCanvasGroup = nullptr;

@@ -28,6 +28,7 @@ protected:
         ASSERT_TRUE(host->CreateBase(Engine::SceneObject::Create("MaskHost")));
     }
     void TearDown() override {
+        MapMaskInfoItem::Clock() = nullptr;
         host.reset();
         SampleDataFixture::TearDown();
     }
@@ -89,6 +90,34 @@ TEST_F(MaskFixture, AnImageMaskShowsFadesAndRepeatsItsCount) {
     Run(item, 3.0f);
     EXPECT_EQ(item.CurLoopCount(), 1) << "one showing only";
     EXPECT_FLOAT_EQ(item.Alpha(), 0);
+}
+
+TEST_F(MaskFixture, AMaskOnItsOwnClockStandsStillWhileThatClockDoes) {
+    float battle = 5;
+    MapMaskInfoItem::Clock() = [&battle] { return battle; };
+    auto* widget = host->CreateWidgetByType<MapLoopMaskWidget>(host->transform());
+    ASSERT_NE(widget, nullptr);
+    auto once = Mask(ResDef::MapMaskType::Image, 0.5f, 1, 0.5f, 1);
+    widget->SetValue({once.get()});
+    MapMaskInfoItem& item = *widget->Items()[0];
+    // Frames pass on the game clock while the battle's stands (its answers awaited): nothing moves.
+    Run(item, 2.0f);
+    EXPECT_EQ(item.CurGo(), nullptr);
+    battle += 0.5f;
+    item.OnUpdate();
+    ASSERT_NE(item.CurGo(), nullptr) << "shown at its start on the battle's time";
+    battle += 1;
+    item.OnUpdate();
+    ASSERT_TRUE(item.IsFading());
+    battle += 0.1f;
+    item.OnUpdate();
+    const float alpha = item.Alpha();
+    EXPECT_FLOAT_EQ(alpha, 1 - MapMaskInfoItem::kFadeStep);
+    Run(item, 1.0f);
+    EXPECT_FLOAT_EQ(item.Alpha(), alpha) << "no fade step while the battle's time stands";
+    battle += 0.1f;
+    item.OnUpdate();
+    EXPECT_FLOAT_EQ(item.Alpha(), alpha - MapMaskInfoItem::kFadeStep);
 }
 
 TEST_F(MaskFixture, AnEffectMaskTogglesItsEffectWithoutEnd) {
