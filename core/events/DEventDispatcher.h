@@ -127,24 +127,23 @@ private:
     // the same byte says whether a list was retired, so the end reads one byte.
     class DispatchGuard {
     public:
-        explicit DispatchGuard(DEventDelegateData& data) : m_data(data) {
+        explicit DispatchGuard(DEventDelegateData& data) {
             const uint8_t before = data.m_dispatch;
             data.m_dispatch = before | kDispatching;
-            m_outermost = before == 0;
+            m_outermost = before == 0 ? &data : nullptr;
         }
         ~DispatchGuard() {
-            if (!m_outermost) return;
-            const uint8_t now = m_data.m_dispatch;
-            m_data.m_dispatch = 0;
+            if (m_outermost == nullptr) return;
+            const uint8_t now = m_outermost->m_dispatch;
+            m_outermost->m_dispatch = 0;
             if (now != kDispatching) [[unlikely]]
-                m_data.DropRetired();
+                m_outermost->DropRetired();
         }
         DispatchGuard(const DispatchGuard&) = delete;
         DispatchGuard& operator=(const DispatchGuard&) = delete;
 
     private:
-        DEventDelegateData& m_data;
-        bool m_outermost;
+        DEventDelegateData* m_outermost;  // the list, for the outermost dispatch only
     };
     // Out of line, as the send's own code stays small.
     void DropRetired();
