@@ -75,14 +75,7 @@ public:
         DispatchGuard guard(*this);
         // The send read `deaths` just before: the first listener needs no look.
         EventListener::Call::InvokeAt<Args...>(firstThunk, firstTarget, args...);
-        for (; c != end; ++c) {
-            // An owner died during this dispatch: look at each one from here on.
-            if (EventOwner::ListenerDeaths() != deaths) [[unlikely]] {
-                CallChecked<Args...>(c, end, args...);
-                return;
-            }
-            c->Invoke(args...);
-        }
+        if (c != end) CallRest<Args...>(c, end, deaths, args...);
     }
 
     int32_t EventType() const { return m_eventType; }
@@ -93,6 +86,20 @@ private:
     friend class DEventDispatcher;
     using List = std::vector<EventListener>;
 
+    // The listeners after the first of a plain walk. Out of line: the send's own code keeps what it
+    // needs after the calls in registers, and this loop its own.
+    template <class... Args>
+    [[gnu::noinline]] void CallRest(const EventListener::Call* c, const EventListener::Call* end, uint64_t deaths,
+                                    EventDetail::Pass<Args>... args) {
+        for (; c != end; ++c) {
+            // An owner died during this dispatch: look at each one from here on.
+            if (EventOwner::ListenerDeaths() != deaths) [[unlikely]] {
+                CallChecked<Args...>(c, end, args...);
+                return;
+            }
+            c->Invoke(args...);
+        }
+    }
     // The rest of a dispatch, each listener tested: of the signature and alive.
     template <class... Args>
     [[gnu::noinline]] void CallChecked(const EventListener::Call* c, const EventListener::Call* end,
