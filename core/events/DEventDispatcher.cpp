@@ -1,7 +1,6 @@
 #include "core/events/DEventDispatcher.h"
 
 #include <algorithm>
-#include <bit>
 
 #include "core/app/DLogger.h"
 #include "core/events/StringId.h"
@@ -33,7 +32,10 @@ void DEventDelegateData::Replace(std::unique_ptr<List> next) {
         signature = signature == nullptr || signature == l.Signature() ? l.Signature() : kMixed;
         allAlive = allAlive && l.IsAlive();
     }
-    if (m_dispatching) m_retired.push_back(std::move(m_listExist));
+    if ((m_dispatch & kDispatching) != 0) {
+        m_retired.push_back(std::move(m_listExist));
+        m_dispatch |= kRetired;
+    }
     m_calls = snapshot->calls.data();
     m_callsEnd = m_calls + snapshot->calls.size();
     m_signature = signature;
@@ -49,6 +51,8 @@ void DEventDelegateData::Publish() const {
     m_slot->calls = m_calls;
     m_slot->callsEnd = m_callsEnd;
     m_slot->aliveAt = m_aliveAt;
+    m_slot->firstThunk = m_calls != m_callsEnd ? m_calls->thunk : nullptr;
+    m_slot->firstTarget = m_calls != m_callsEnd ? m_calls->target : nullptr;
 }
 
 bool DEventDelegateData::AddHandler(const EventListener& listener) {
@@ -66,7 +70,7 @@ void DEventDelegateData::RmvHandler(const EventListener& listener) {
     std::unique_ptr<List> next = LiveCopy();
     auto it = std::find(next->begin(), next->end(), listener);
     if (it == next->end()) {
-        if (!m_dispatching) {
+        if ((m_dispatch & kDispatching) == 0) {
             DLogger::EditorFatal("delete handle failed, not exist, EvntId: {0}", StringId::HashToString(m_eventType));
         }
         return;
@@ -74,6 +78,8 @@ void DEventDelegateData::RmvHandler(const EventListener& listener) {
     next->erase(it);
     Replace(std::move(next));
 }
+
+void DEventDelegateData::DropRetired() { m_retired.clear(); }
 
 void DEventDelegateData::DropDead() {
     const uint64_t deaths = EventOwner::ListenerDeaths();
@@ -87,13 +93,19 @@ void DEventDelegateData::DropDead() {
     Publish();
 }
 
+const DEventSlot& DEventDispatcher::Probe(int32_t eventType, size_t i) const {
+    for (;; i = (i + 1) & m_mask) {
+        const Slot& slot = m_slots[i];
+        if (slot.eventType == eventType || slot.data == nullptr) return slot;
+    }
+}
+
 DEventDelegateData& DEventDispatcher::FindOrAdd(int32_t eventType) {
     if (DEventDelegateData* data = Find(eventType)) return *data;
     if ((m_eventTable.size() + 1) * 2 > m_slots.size()) {
         std::vector<Slot> old = std::move(m_slots);
         m_slots.assign(old.size() * 2, Slot{});
         m_mask = m_slots.size() - 1;
-        m_shift = 32 - static_cast<unsigned>(std::countr_zero(m_slots.size()));
         for (const Slot& slot : old)
             if (slot.data != nullptr) Place(slot);
     }

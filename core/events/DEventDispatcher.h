@@ -20,6 +20,9 @@ struct DEventSlot {
     const EventListener::Call* callsEnd = nullptr;
     uint64_t aliveAt = 0;
     DEventDelegateData* data = nullptr;  // none for an empty slot
+    // The first call's, so that a send to one listener reads nothing but its slot before the call.
+    void (*firstThunk)() = nullptr;
+    void* firstTarget = nullptr;
 };
 
 // The listeners of one event id, in registration order.
@@ -40,10 +43,11 @@ public:
     // Calls every listener whose parameter types are Args, in order; others are skipped silently.
     // A listener's exception ends the dispatch there.
     //
-    // Inline, and in the common case (one signature, no owner died since the list was last seen
-    // alive) a plain walk: a send to one listener is mostly this fixed cost.
+    // The send's slow way (its slot said another signature, or an owner died since the list was last
+    // seen alive); out of line, as the fast way stays small. With one signature and every owner alive,
+    // a plain walk.
     template <class... Args>
-    void Callback(const Args&... args) {
+    [[gnu::noinline]] void Callback(EventDetail::Pass<Args>... args) {
         const EventSignature signature = SignatureOf<Args...>();
         if (m_signature != signature && m_signature != kMixed) return;
         if (m_aliveAt != EventOwner::ListenerDeaths()) DropDead();
@@ -60,22 +64,18 @@ public:
                 c->Invoke(args...);
             }
         }
-        CallChecked(c, end, args...);
+        CallChecked<Args...>(c, end, args...);
     }
 
-    // The plain walk of a send that found `calls` of the list in its slot with every listener of the
-    // send's signature and alive at `deaths`.
+    // The plain walk of a send that found the list in its slot with every listener of the send's
+    // signature and alive at `deaths`: the first listener's thunk and target, then the others' calls.
     template <class... Args>
-    void CallAll(const EventListener::Call* c, const EventListener::Call* end, uint64_t deaths, const Args&... args) {
+    void CallAll(void (*firstThunk)(), void* firstTarget, const EventListener::Call* c,
+                 const EventListener::Call* end, uint64_t deaths, EventDetail::Pass<Args>... args) {
         DispatchGuard guard(*this);
-        for (; c != end; ++c) {
-            // An owner died during this dispatch: look at each one from here on.
-            if (EventOwner::ListenerDeaths() != deaths) [[unlikely]] {
-                CallChecked(c, end, args...);
-                return;
-            }
-            c->Invoke(args...);
-        }
+        // The send read `deaths` just before: the first listener needs no look.
+        EventListener::Call::InvokeAt<Args...>(firstThunk, firstTarget, args...);
+        if (c != end) CallRest<Args...>(c, end, deaths, args...);
     }
 
     int32_t EventType() const { return m_eventType; }
@@ -86,9 +86,24 @@ private:
     friend class DEventDispatcher;
     using List = std::vector<EventListener>;
 
+    // The listeners after the first of a plain walk. Out of line: the send's own code keeps what it
+    // needs after the calls in registers, and this loop its own.
+    template <class... Args>
+    [[gnu::noinline]] void CallRest(const EventListener::Call* c, const EventListener::Call* end, uint64_t deaths,
+                                    EventDetail::Pass<Args>... args) {
+        for (; c != end; ++c) {
+            // An owner died during this dispatch: look at each one from here on.
+            if (EventOwner::ListenerDeaths() != deaths) [[unlikely]] {
+                CallChecked<Args...>(c, end, args...);
+                return;
+            }
+            c->Invoke(args...);
+        }
+    }
     // The rest of a dispatch, each listener tested: of the signature and alive.
     template <class... Args>
-    void CallChecked(const EventListener::Call* c, const EventListener::Call* end, const Args&... args) {
+    [[gnu::noinline]] void CallChecked(const EventListener::Call* c, const EventListener::Call* end,
+                                       EventDetail::Pass<Args>... args) {
         const EventSignature signature = SignatureOf<Args...>();
         bool sawDead = false;
         for (; c != end; ++c) {
@@ -111,26 +126,34 @@ private:
     // m_signature of a list whose listeners' signatures differ.
     static constexpr char kMixedTag = 0;
     static constexpr EventSignature kMixed = &kMixedTag;
+    static constexpr uint8_t kDispatching = 1;
+    static constexpr uint8_t kRetired = 2;
 
     // Also on a listener's exception: the retired lists go when the outermost dispatch ends. Sets
-    // and restores a flag rather than counting, so that sends do not wait on each other's counts.
+    // and restores a flag rather than counting, so that sends do not wait on each other's counts;
+    // the same byte says whether a list was retired, so the end reads one byte.
     class DispatchGuard {
     public:
-        explicit DispatchGuard(DEventDelegateData& data) : m_data(data), m_outermost(!data.m_dispatching) {
-            data.m_dispatching = true;
+        explicit DispatchGuard(DEventDelegateData& data) {
+            const uint8_t before = data.m_dispatch;
+            data.m_dispatch = before | kDispatching;
+            m_outermost = before == 0 ? &data : nullptr;
         }
         ~DispatchGuard() {
-            if (!m_outermost) return;
-            m_data.m_dispatching = false;
-            if (!m_data.m_retired.empty()) m_data.m_retired.clear();
+            if (m_outermost == nullptr) return;
+            const uint8_t now = m_outermost->m_dispatch;
+            m_outermost->m_dispatch = 0;
+            if (now != kDispatching) [[unlikely]]
+                m_outermost->DropRetired();
         }
         DispatchGuard(const DispatchGuard&) = delete;
         DispatchGuard& operator=(const DispatchGuard&) = delete;
 
     private:
-        DEventDelegateData& m_data;
-        bool m_outermost;
+        DEventDelegateData* m_outermost;  // the list, for the outermost dispatch only
     };
+    // Out of line, as the send's own code stays small.
+    void DropRetired();
     // Drops the listeners whose owner has gone, if any.
     void DropDead();
     // A copy of the live list without the listeners whose owner has gone.
@@ -144,7 +167,7 @@ private:
     const EventListener::Call* m_callsEnd = nullptr;
     EventSignature m_signature = nullptr;  // every listener's, kMixed, or none for no listener
     uint64_t m_aliveAt = 0;                // EventOwner::ListenerDeaths() when every listener was alive
-    bool m_dispatching = false;
+    uint8_t m_dispatch = 0;                // kDispatching, with kRetired once a list was retired
 
     int32_t m_eventType;
     std::unique_ptr<const Snapshot> m_listExist;  // replaced, never changed in place
@@ -160,14 +183,17 @@ public:
     void RemoveListener(int32_t eventType, const EventListener& listener);
 
     // The argument types are the event's declared parameter types, given explicitly by the sender
-    // (Send<uint32_t, bool>(id, a, b)); they select the listeners.
+    // (Send<uint32_t, bool>(id, a, b)); they select the listeners. Numbers, enumerations and
+    // pointers come by value, so that they stay in registers across the listeners' calls.
     template <class... Args>
-    void Send(int32_t eventType, const std::type_identity_t<Args>&... args) {
+    void Send(int32_t eventType, EventDetail::Pass<Args>... args) {
         const Slot& slot = FindSlot(eventType);
         const uint64_t deaths = EventOwner::ListenerDeaths();
-        // Read before any listener runs: one may add an id and so move the table.
+        // Read before any listener runs: one may add an id and so move the table. A list of one
+        // signature has a listener.
         if (slot.signature == SignatureOf<Args...>() && slot.aliveAt == deaths) [[likely]] {
-            slot.data->CallAll(slot.calls, slot.callsEnd, deaths, args...);
+            slot.data->template CallAll<Args...>(slot.firstThunk, slot.firstTarget, slot.calls + 1, slot.callsEnd,
+                                                 deaths, args...);
         } else if (slot.data != nullptr) {
             slot.data->template Callback<Args...>(args...);
         }
@@ -176,19 +202,22 @@ public:
     DEventDelegateData* Find(int32_t eventType) { return FindSlot(eventType).data; }
 
 private:
-    // Every send looks its id up: an open-addressed table (entries are never removed) costs a
-    // multiply and a shift where a node map costs a division and a pointer chase.
+    // Every send looks its id up: an open-addressed table (entries are never removed) indexed by the
+    // id's low bits, since ids are handed out in sequence and so spread over the slots by themselves;
+    // a node map costs a division and a pointer chase.
     using Slot = DEventSlot;
     // The id's slot, or the empty one that ends its probe (which holds id 0 and no data).
     const Slot& FindSlot(int32_t eventType) const {
-        for (size_t i = SlotOf(eventType);; i = (i + 1) & m_mask) {
-            const Slot& slot = m_slots[i];
-            if (slot.eventType == eventType || slot.data == nullptr) [[likely]]
-                return slot;
-        }
+        const size_t i = SlotOf(eventType);
+        const Slot& slot = m_slots[i];
+        if (slot.eventType == eventType) [[likely]]
+            return slot;
+        return Probe(eventType, i);
     }
+    // The rest of a look-up whose first slot holds another id: out of line, as most ids sit in theirs.
+    const Slot& Probe(int32_t eventType, size_t i) const;
     size_t SlotOf(int32_t eventType) const {
-        return static_cast<size_t>((static_cast<uint32_t>(eventType) * 0x9E3779B1u) >> m_shift);
+        return static_cast<size_t>(static_cast<uint32_t>(eventType)) & m_mask;
     }
     DEventDelegateData& FindOrAdd(int32_t eventType);
     void Place(const Slot& entry);
@@ -196,7 +225,6 @@ private:
     static constexpr size_t kFirstSlots = 16;
     std::vector<Slot> m_slots = std::vector<Slot>(kFirstSlots);  // a power of two in size, at most half full
     size_t m_mask = kFirstSlots - 1;
-    unsigned m_shift = 32 - 4;
     std::vector<std::unique_ptr<DEventDelegateData>> m_eventTable;
 };
 

@@ -119,6 +119,14 @@ public:
         void Invoke(const A&... args) const {
             reinterpret_cast<EventDetail::Thunk<A...>>(thunk)(target, args...);
         }
+        // The same with a call's thunk and target read out of it.
+        template <class... A>
+#if defined(__clang__)
+        __attribute__((no_sanitize("function")))
+#endif
+        static void InvokeAt(void (*thunk)(), void* target, EventDetail::Pass<A>... args) {
+            reinterpret_cast<EventDetail::Thunk<A...>>(thunk)(target, args...);
+        }
     };
 
     template <class Owner, class C, class... P>
