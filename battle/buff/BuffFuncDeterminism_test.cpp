@@ -106,19 +106,15 @@ std::vector<uint64_t> RunScenario(int32_t seed, int frames) {
         monsters.push_back(m);
         all.push_back(m);
     }
-    SkillAttrDamageData attr;
-    attr.AttrType = static_cast<int32_t>(SkillAttrDamageType::ATTR_TYPE_DMG_NORMAL);
-    DamageInfo info;
-    SkillImpactData impact;
-    SkillImpactSource source;
+    testing::WeaponHits hits;
     std::vector<uint64_t> trace;
     for (int f = 0; f < frames; ++f) {
         BattleContext& ctx = *b.context;
         for (TestActor* h : heroes) {
             if ((f + static_cast<int>(h->ActorID)) % 4 != 0 || h->IsDied()) continue;
-            TestActor* target = monsters[static_cast<size_t>(ctx.random.Next(0, static_cast<int32_t>(monsters.size())))];
-            if (target->IsDied()) continue;
-            testing::WeaponHit(ctx, h, target, attr, info, impact, source);
+            TestActor* target = testing::WeaponHits::DrawTarget(ctx, monsters);
+            if (!target) continue;
+            hits.Hit(ctx, h, target);
             ActorEntityEventHelper::SendHeroAttackSuccessEvent(h);
         }
         if (f % 5 == 0) {

@@ -125,4 +125,22 @@ inline void WeaponHit(BattleContext& ctx, ActorEntity* hero, ActorEntity* target
     ActorEntityEventHelper::SendSkillImpacted(target, hero, &info, &impact, &source);
 }
 
+// The records a run of normal weapon hits reuses, with the draw of a target as the scenarios make it.
+struct WeaponHits {
+    WeaponHits() { attr.AttrType = static_cast<int32_t>(SkillAttrDamageType::ATTR_TYPE_DMG_NORMAL); }
+    // One of `targets` by the battle's random draw; null when the drawn one is dead.
+    static TestActor* DrawTarget(BattleContext& ctx, const std::vector<TestActor*>& targets) {
+        TestActor* target = targets[static_cast<size_t>(ctx.random.Next(0, static_cast<int32_t>(targets.size())))];
+        return target->IsDied() ? nullptr : target;
+    }
+    void Hit(BattleContext& ctx, ActorEntity* hero, ActorEntity* target) {
+        WeaponHit(ctx, hero, target, attr, info, impact, source);
+    }
+
+    SkillAttrDamageData attr;
+    DamageInfo info;
+    SkillImpactData impact;
+    SkillImpactSource source;
+};
+
 }  // namespace BattleCore::testing

@@ -60,21 +60,17 @@ std::vector<uint64_t> RunScenario(int32_t seed, int frames) {
         m->ActorData_().RefreshAttr();
         monsters.push_back(m);
     }
-    SkillAttrDamageData attr;
-    attr.AttrType = static_cast<int32_t>(SkillAttrDamageType::ATTR_TYPE_DMG_NORMAL);
-    DamageInfo info;
-    SkillImpactData impact;
-    SkillImpactSource source;
+    testing::WeaponHits hits;
     std::vector<uint64_t> trace;
     for (int f = 0; f < frames; ++f) {
         BattleContext& ctx = *b.context;
         for (TestActor* h : heroes) {
             if ((f + static_cast<int>(h->ActorID)) % 3 != 0) continue;
-            TestActor* target = monsters[static_cast<size_t>(ctx.random.Next(0, static_cast<int32_t>(monsters.size())))];
-            if (target->IsDied()) continue;
-            testing::WeaponHit(ctx, h, target, attr, info, impact, source);
+            TestActor* target = testing::WeaponHits::DrawTarget(ctx, monsters);
+            if (!target) continue;
+            hits.Hit(ctx, h, target);
             if (ctx.random.Next(0, 100) < 40) ctx.damageHelper->AddBuff(target, h, 1, 9, 0);
-            if (info.isCrit) ctx.damageHelper->AddBuff(target, h, 2, 9, 0);
+            if (hits.info.isCrit) ctx.damageHelper->AddBuff(target, h, 2, 9, 0);
         }
         if (f % 20 == 0) {
             TestActor* m = monsters[static_cast<size_t>(f / 20 % 5)];

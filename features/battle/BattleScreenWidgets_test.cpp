@@ -4,11 +4,7 @@
 
 #include <gtest/gtest.h>
 
-#include <cstdlib>
-#include <filesystem>
-#include <fstream>
 #include <memory>
-#include <sstream>
 
 #include "battle/frame/EntityVisualParams.h"
 #include "battle_client/session/BattleSys.h"
@@ -24,9 +20,6 @@
 #include "features/battle/BattleSmallWidgets.h"
 #include "features/battle/DropItemsCtrl.h"
 #include "features/battle/LevelNodeUI.h"
-#include "startup/resource/DResources.h"
-#include "startup/resource/XResCacheMgr.h"
-#include "startup/resource/XResource.h"
 
 namespace KyvGame::BattleScreensTest {
 namespace {
@@ -62,18 +55,9 @@ class BattleWidgetsTest : public BattleScreensFixture {
 protected:
     void SetUp() override {
         BattleScreensFixture::SetUp();
-        WukGame::XResCacheMgr::ResetForTests();
-        WukGame::XResource::EnableGoPoolRecycle = false;
-        WukGame::DResources::RegistImp(std::make_unique<WukGame::ResourcesImp>());
+        StartBundleResources();
         // The battle's UI effects, as the client's bundles serve them.
-        const char* src = std::getenv("GC_SOURCE_DIR");
-        const std::filesystem::path dir = std::filesystem::path(src ? src : ".") / "data/ui/Effect/ui/battle";
-        for (const auto& entry : std::filesystem::directory_iterator(dir)) {
-            std::ifstream in(entry.path());
-            std::stringstream text;
-            text << in.rdbuf();
-            Engine::Resources::AddFile("Effect/ui/battle/" + entry.path().filename().string(), text.str());
-        }
+        ServeUiFiles("Effect/ui/battle");
         BattleScreensHooks::PlayUiBgm = [this](int32_t id) { bgm.push_back(id); };
         BattleScreensHooks::PlayWorldSound = [this](int32_t id) { sounds.push_back(id); };
     }
@@ -81,8 +65,7 @@ protected:
         DropItemsCtrl::Destroy();
         BattleScreensHooks::ResetAll();
         BattleScreensFixture::TearDown();
-        WukGame::DResources::Unregist();
-        WukGame::XResCacheMgr::ResetForTests();
+        StopBundleResources();
     }
     BattleMainUI* Hud() {
         WidgetsUi().ShowBattleMainUI();

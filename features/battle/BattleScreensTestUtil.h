@@ -5,6 +5,7 @@
 
 #include <array>
 #include <cstdint>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -22,6 +23,12 @@ protected:
     // A local battle of a sample level for the role with the sample heroes, its level recorded in the
     // battle data, with re-roll limits (key, maximum, price ladder) as the enter-stage notice gives them.
     bool StartSampleBattle(uint32_t levelId, const std::vector<std::array<int32_t, 3>>& freqLimits = {});
+
+    // The client's resource system as the bundles serve it; StopBundleResources takes it down.
+    static void StartBundleResources();
+    static void StopBundleResources();
+    // The files of this folder under data/ui, or only those named in `only`, served as the bundles serve them.
+    static void ServeUiFiles(const std::string& dir, const std::set<std::string>& only = {});
 
     template <class T>
     T* Window() {

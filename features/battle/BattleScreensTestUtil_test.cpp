@@ -1,6 +1,10 @@
 #include "features/battle/BattleScreensTestUtil.h"
 
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
 #include <memory>
+#include <sstream>
 
 #include "battle/fixmath/FixTestTables.h"
 #include "battle_client/BattleClientSamples.h"
@@ -12,6 +16,7 @@
 #include "config/SampleTablesEnvironment.h"
 #include "config/ConfigTextTable.h"
 #include "core/services/DJson.h"
+#include "engine/Asset.h"
 #include "engine/Time.h"
 #include "features/battle/BattlePauseHolders.h"
 #include "features/battle/BattleUIController.h"
@@ -20,6 +25,9 @@
 #include "session/datacenter/DataCenterSys.h"
 #include "session/player/PlayerData.h"
 #include "session/save/ClientSaveData.h"
+#include "startup/resource/DResources.h"
+#include "startup/resource/XResCacheMgr.h"
+#include "startup/resource/XResource.h"
 
 namespace KyvGame::BattleScreensTest {
 
@@ -72,6 +80,30 @@ bool BattleScreensFixture::StartSampleBattle(uint32_t levelId, const std::vector
     data.SetHandle(std::move(handle));
     if (!data.InitBaseInfo(levelId, 1)) return false;
     return BattleCoreSys::Instance().InitBattle(BattleSamples::SampleStart(levelId, 90001), BattleParam{1, 0}, false, nullptr, nullptr, nullptr);
+}
+
+void BattleScreensFixture::StartBundleResources() {
+    WukGame::XResCacheMgr::ResetForTests();
+    WukGame::XResource::EnableGoPoolRecycle = false;
+    WukGame::DResources::RegistImp(std::make_unique<WukGame::ResourcesImp>());
+}
+
+void BattleScreensFixture::ServeUiFiles(const std::string& dir, const std::set<std::string>& only) {
+    const char* src = std::getenv("GC_SOURCE_DIR");
+    const std::filesystem::path root = std::filesystem::path(src ? src : ".") / "data/ui";
+    for (const auto& entry : std::filesystem::directory_iterator(root / dir)) {
+        const std::string name = entry.path().filename().string();
+        if (!only.empty() && !only.contains(name)) continue;
+        std::ifstream in(entry.path());
+        std::stringstream text;
+        text << in.rdbuf();
+        Engine::Resources::AddFile(dir + "/" + name, text.str());
+    }
+}
+
+void BattleScreensFixture::StopBundleResources() {
+    WukGame::DResources::Unregist();
+    WukGame::XResCacheMgr::ResetForTests();
 }
 
 void BattleScreensFixture::TearDown() {

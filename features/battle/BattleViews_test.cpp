@@ -5,13 +5,9 @@
 
 #include <gtest/gtest.h>
 
-#include <cstdlib>
-#include <filesystem>
 #include <functional>
-#include <fstream>
 #include <memory>
 #include <optional>
-#include <sstream>
 #include <string>
 #include <vector>
 
@@ -47,9 +43,6 @@
 #include "features/battle/FloatingTipsCtrl.h"
 #include "protocol/schema/ChapterFlow.h"
 #include "session/save/ClientSaveData.h"
-#include "startup/resource/DResources.h"
-#include "startup/resource/XResCacheMgr.h"
-#include "startup/resource/XResource.h"
 #include "ui/common/ButtonConfirmUIMgr.h"
 #include "ui/common/UIActorWidget.h"
 #include "ui/framework/kit/KitTypes.h"
@@ -112,22 +105,10 @@ class BattleViewsTest : public BattleScreensFixture {
 protected:
     void SetUp() override {
         BattleScreensFixture::SetUp();
-        WukGame::XResCacheMgr::ResetForTests();
-        WukGame::XResource::EnableGoPoolRecycle = false;
-        WukGame::DResources::RegistImp(std::make_unique<WukGame::ResourcesImp>());
+        StartBundleResources();
         // The UI effects and tips as the client's bundles serve them.
-        const char* src = std::getenv("GC_SOURCE_DIR");
-        const std::filesystem::path root = std::filesystem::path(src ? src : ".") / "data/ui";
-        for (const char* dir : {"Effect/ui/battle", "UI"}) {
-            for (const auto& entry : std::filesystem::directory_iterator(root / dir)) {
-                const std::string name = entry.path().filename().string();
-                if (std::string(dir) == "UI" && name != "MergeTip.template.json" && name != "DamageTip.template.json") continue;
-                std::ifstream in(entry.path());
-                std::stringstream text;
-                text << in.rdbuf();
-                Engine::Resources::AddFile(std::string(dir) + "/" + name, text.str());
-            }
-        }
+        ServeUiFiles("Effect/ui/battle");
+        ServeUiFiles("UI", {"MergeTip.template.json", "DamageTip.template.json"});
         ViewSprites({"zd_img_mapmask01", "yx_head_101", "yx_head_102", "jn_img_miji", "wake_1011", "jn_img_mijidi_3", "gf_icon_101",
                      "hero_prof_1", "hero_prof_2"});
         BattleScreensHooks::PlayUiBgm = [this](int32_t id) { bgm.push_back(id); };
@@ -148,8 +129,7 @@ protected:
         BattleScreensHooks::ResetAll();
         UIActorWidget::ResetHooks();
         BattleScreensFixture::TearDown();
-        WukGame::DResources::Unregist();
-        WukGame::XResCacheMgr::ResetForTests();
+        StopBundleResources();
     }
     void Step(int frames) {
         BattleCore::Battle* battle = BattleCoreSys::Instance().CurrentBattle();

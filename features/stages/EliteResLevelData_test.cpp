@@ -66,28 +66,10 @@ protected:
         PlayerDataHooks::Reset();
         BattleClientFixture::TearDown();
     }
-    static std::unique_ptr<net::CSPkg> MakePkg(int32_t cmd) {
-        auto pkg = std::make_unique<net::CSPkg>();
-        pkg->create(cmd);
-        return pkg;
-    }
-    static void Push(const net::CSPkg& pkg) { GameClient::Instance().Dispatcher().NotifyMsg(pkg); }
-    struct Entry {
-        int32_t id, group, funcType, free, buyMax;
-    };
-    static void PushActivities(const std::vector<Entry>& list) {
-        auto pkg = MakePkg(netMacros::CS_CMD_NOTIFY_CHALLENGE_ACTIVITY_CFG);
-        net::CSNotifyChallengeActivityCfg& n = *pkg->Body->NotifyChallengeActivityCfg();
-        n.CfgCount = static_cast<int32_t>(list.size());
-        for (size_t i = 0; i < list.size(); ++i) {
-            n.CfgList[i].ChallengeID = list[i].id;
-            n.CfgList[i].GroupID = list[i].group;
-            n.CfgList[i].SysOpenID = list[i].funcType;
-            n.CfgList[i].FreeChallengeNum = list[i].free;
-            n.CfgList[i].BuyMaxNum = list[i].buyMax;
-            n.CfgList[i].IsOpen = 1;
-        }
-        Push(*pkg);
+    static std::unique_ptr<net::CSPkg> MakePkg(int32_t cmd) { return StagesTest::NoticePkg(cmd); }
+    static void Push(const net::CSPkg& pkg) { StagesTest::Deliver(pkg); }
+    static void PushActivities(const std::vector<StagesTest::ChallengeActivityRow>& list) {
+        StagesTest::DeliverChallengeActivities(list);
     }
     // The elite record: bought, used, and the claimed thresholds with their claim times.
     static void PushElite(int32_t bought, int32_t used, const std::vector<std::pair<int32_t, uint32_t>>& awards = {}) {
@@ -308,13 +290,9 @@ TEST_F(EliteResDataTest, ResourceLevelDotsFollowFreeSweepsPassesThePrivilegeAndC
 }
 
 TEST_F(EliteResDataTest, TheDataCentresLogoutClearsEliteAndResourceLevelsButTheKeptFields) {
-    DataCenterRegistry registry;
-    StagesModules::Register(registry);
-    DataCenterSys centre(registry);
-    ASSERT_TRUE(centre.OnInit());
-    auto role = std::make_unique<PlayerData>();
-    role->roleid = 1001;
-    centre.SetCurPlayerData(std::move(role));
+    StagesTest::StagesCentre stages(1001);
+    ASSERT_TRUE(stages.started);
+    DataCenterSys& centre = stages.centre;
     PushActivities({{5, 0, EliteChallengeDataMgr::kFuncElite, 3, 2}});
     PushElite(1, 2, {{1, 5}});
     PushRes({{31, 1, 1, 1, {30101}}});

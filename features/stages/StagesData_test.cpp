@@ -21,6 +21,7 @@
 #include "features/stages/DailyChallengeDataMgr.h"
 #include "features/stages/KeepSkillDataMgr.h"
 #include "features/stages/StagesModules.h"
+#include "features/stages/StagesTestHooks.h"
 #include "net/game/GameClient.h"
 #include "protocol/package/CSPkg.h"
 #include "protocol/schema/Constants.h"
@@ -52,12 +53,8 @@ protected:
         testing::FuncGateOverride::Remove();
         BattleClientFixture::TearDown();
     }
-    static std::unique_ptr<net::CSPkg> Pkg(int32_t cmd) {
-        auto pkg = std::make_unique<net::CSPkg>();
-        pkg->create(cmd);
-        return pkg;
-    }
-    static void Deliver(const net::CSPkg& pkg) { GameClient::Instance().Dispatcher().NotifyMsg(pkg); }
+    static std::unique_ptr<net::CSPkg> Pkg(int32_t cmd) { return StagesTest::NoticePkg(cmd); }
+    static void Deliver(const net::CSPkg& pkg) { StagesTest::Deliver(pkg); }
     static bool Dot(RedNoteNotify node) {
         auto item = RedNoteMgr::Instance().GetRedNoteItem(node);
         return item && item->SelfNote();
@@ -67,16 +64,9 @@ protected:
         uint8_t open;
     };
     static void DeliverActivities(const std::vector<Activity>& list) {
-        auto pkg = Pkg(netMacros::CS_CMD_NOTIFY_CHALLENGE_ACTIVITY_CFG);
-        net::CSNotifyChallengeActivityCfg& n = *pkg->Body->NotifyChallengeActivityCfg();
-        n.CfgCount = static_cast<int32_t>(list.size());
-        for (size_t i = 0; i < list.size(); ++i) {
-            n.CfgList[i].ChallengeID = list[i].id;
-            n.CfgList[i].GroupID = list[i].group;
-            n.CfgList[i].SysOpenID = list[i].funcType;
-            n.CfgList[i].IsOpen = list[i].open;
-        }
-        Deliver(*pkg);
+        std::vector<StagesTest::ChallengeActivityRow> rows;
+        for (const Activity& a : list) rows.push_back({.id = a.id, .group = a.group, .funcType = a.funcType, .open = a.open});
+        StagesTest::DeliverChallengeActivities(rows);
     }
     testing::FuncGateOverride gates;
     int challengeEvents = 0;
@@ -312,13 +302,9 @@ namespace {
 // The data centre's role logout with the stage modules: nothing of role 1001's challenges, kept
 // skill, daily challenge or tower is seen by role 2002, except the fields kept on purpose.
 TEST_F(StagesDataTest, TheDataCentresLogoutClearsTheStageModulesButTheKeptFields) {
-    DataCenterRegistry registry;
-    StagesModules::Register(registry);
-    DataCenterSys centre(registry);
-    ASSERT_TRUE(centre.OnInit());
-    auto role = std::make_unique<PlayerData>();
-    role->roleid = 1001;
-    centre.SetCurPlayerData(std::move(role));
+    StagesTest::StagesCentre stages(1001);
+    ASSERT_TRUE(stages.started);
+    DataCenterSys& centre = stages.centre;
     DeliverActivities({{4, 0, 103, 1}, {9, 3, 121, 1}});
     auto times = Pkg(netMacros::CS_CMD_NOTIFY_CHALLENGE_ACT_TIME);
     times->Body->NotifyChallengeActTime()->NotifyCount = 1;

@@ -1,6 +1,7 @@
 #include "session/player/ClientAttrImpact.h"
 
 #include <cmath>
+#include <type_traits>
 
 #include "config/schema/ResCommon.h"
 #include "core/util/NumericCast.h"
@@ -139,64 +140,68 @@ void ActorAttrImpactMgr::Apply(Attr& attrData) const {
 void ActorAttrImpactMgr::RefreshFinalAttr(HeroActorAttrData& attrData) const { Apply(attrData); }
 void ActorAttrImpactMgr::RefreshFinalAttr(GameActorAttrData& attrData) const { Apply(attrData); }
 
-void HeroActorAttrData::CalImpact(const ActorAttrImpactData& impact) {
-    auto f = [&impact](float& field) { field = impact.CalAddVal(field); };
-    auto i = [&impact](int32_t& field) { field = impact.CalAddVal(field); };
-    switch (static_cast<int32_t>(impact.m_dataType)) {
-        case 1: i(Atk); break;
-        case 2: i(MaxHP); break;
-        case 3: i(Armor); break;
-        case 4: f(ArmorPenetration); break;
-        case 5: f(AtkSpeed); break;
-        case 6: f(MoveSpeed); break;
-        case 7: f(HitRate); break;
-        case 8: f(DodgeRate); break;
-        case 9: f(DamageAdditiveRate); break;
-        case 10: f(DamageReduceRate); break;
-        case 11: f(MoveSpeedAdditiveRate); break;
-        case 12: f(CritAtkRatio); break;
-        case 13: f(CritAtkMulti); break;
-        case 18: f(PoFangRatio); break;
-        case 19: f(CritReduceRatio); break;
-        case 50: i(MagazinesNum); break;
-        case 51: f(ReloadTime); break;
-        case 52: f(ProfoundMeaningRate); break;
-        case 53: f(ProfoundMeaningDM); break;
-        case 54: i(Warpath); break;
-        case 55: i(ExtraFeatherDropNum); break;
-        case 56: f(CritAtkPoints); break;
-        case 57: f(CritAtkResistance); break;
+namespace {
+
+// The fields both records share, by attribute id (50 to 54 only when withMagazine); fn takes an int32_t& or a
+// float&. False when the id names none of them.
+template <class Fields, class Fn>
+bool VisitSharedAttr(Fields& a, int32_t type, bool withMagazine, Fn&& fn) {
+    switch (type) {
+        case 1: fn(a.Atk); return true;
+        case 2: fn(a.MaxHP); return true;
+        case 3: fn(a.Armor); return true;
+        case 4: fn(a.ArmorPenetration); return true;
+        case 6: fn(a.MoveSpeed); return true;
+        case 7: fn(a.HitRate); return true;
+        case 8: fn(a.DodgeRate); return true;
+        case 9: fn(a.DamageAdditiveRate); return true;
+        case 10: fn(a.DamageReduceRate); return true;
+        case 12: fn(a.CritAtkRatio); return true;
+        case 13: fn(a.CritAtkMulti); return true;
         default: break;
+    }
+    if (!withMagazine) return false;
+    switch (type) {
+        case 50: fn(a.MagazinesNum); return true;
+        case 51: fn(a.ReloadTime); return true;
+        case 52: fn(a.ProfoundMeaningRate); return true;
+        case 53: fn(a.ProfoundMeaningDM); return true;
+        case 54: fn(a.Warpath); return true;
+        default: return false;
+    }
+}
+
+}  // namespace
+
+void HeroActorAttrData::CalImpact(const ActorAttrImpactData& impact) {
+    auto add = [&impact](auto& field) { field = impact.CalAddVal(field); };
+    const int32_t type = static_cast<int32_t>(impact.m_dataType);
+    switch (type) {
+        case 5: add(AtkSpeed); break;
+        case 11: add(MoveSpeedAdditiveRate); break;
+        case 18: add(PoFangRatio); break;
+        case 19: add(CritReduceRatio); break;
+        case 55: add(ExtraFeatherDropNum); break;
+        case 56: add(CritAtkPoints); break;
+        case 57: add(CritAtkResistance); break;
+        default: VisitSharedAttr(*this, type, true, add); break;
     }
 }
 
 float HeroActorAttrData::GetValueByAttrID(int32_t type) const {
     switch (type) {
-        case 1: return static_cast<float>(Atk);
-        case 2: return static_cast<float>(MaxHP);
-        case 3: return static_cast<float>(Armor);
-        case 4: return ArmorPenetration;
         case 5: return AtkSpeed;
-        case 6: return MoveSpeed;
-        case 7: return HitRate;
-        case 8: return DodgeRate;
-        case 9: return DamageAdditiveRate;
-        case 10: return DamageReduceRate;
         case 11: return MoveSpeedAdditiveRate;
-        case 12: return CritAtkRatio;
-        case 13: return CritAtkMulti;
         case 18: return PoFangRatio;
         case 19: return CritReduceRatio;
-        case 50: return static_cast<float>(MagazinesNum);
-        case 51: return ReloadTime;
-        case 52: return ProfoundMeaningRate;
-        case 53: return ProfoundMeaningDM;
-        case 54: return static_cast<float>(Warpath);
         case 55: return static_cast<float>(ExtraFeatherDropNum);
         case 56: return CritAtkPoints;
         case 57: return CritAtkResistance;
-        default: return 0;
+        default: break;
     }
+    float out = 0;
+    VisitSharedAttr(*this, type, true, [&out](const auto& field) { out = static_cast<float>(field); });
+    return out;
 }
 
 float GameActorAttrData::AtkSpeed() const { return WukMath::Clamp(SourceAtkSpeed, -0.001f, 5.0f); }
@@ -217,66 +222,37 @@ void GameActorAttrData::Set(const net::CSActorAttrData& src) {
 }
 
 void GameActorAttrData::SetAttr(int32_t type, float val) {
+    auto set = [val](auto& field) {
+        if constexpr (std::is_same_v<std::remove_cvref_t<decltype(field)>, int32_t>)
+            field = TruncToInt<int32_t>(val);
+        else
+            field = val;
+    };
     switch (type) {
-        case 1: Atk = TruncToInt<int32_t>(val); break;
-        case 2: MaxHP = TruncToInt<int32_t>(val); break;
-        case 3: Armor = TruncToInt<int32_t>(val); break;
-        case 4: ArmorPenetration = val; break;
         case 5: SourceAtkSpeed = val; break;
-        case 6: MoveSpeed = val; break;
-        case 7: HitRate = val; break;
-        case 8: DodgeRate = val; break;
-        case 9: DamageAdditiveRate = val; break;
-        case 10: DamageReduceRate = val; break;
         case 11: SourceMoveSpeedAddRate = val; break;
-        case 12: CritAtkRatio = val; break;
-        case 13: CritAtkMulti = val; break;
-        default: break;
+        default: VisitSharedAttr(*this, type, false, set); break;
     }
 }
 
 float GameActorAttrData::GetValueByKey(int32_t type) const {
     switch (type) {
-        case 1: return static_cast<float>(Atk);
-        case 2: return static_cast<float>(MaxHP);
-        case 3: return static_cast<float>(Armor);
-        case 4: return ArmorPenetration;
         case 5: return SourceAtkSpeed;
-        case 6: return MoveSpeed;
-        case 7: return HitRate;
-        case 8: return DodgeRate;
-        case 9: return DamageAdditiveRate;
-        case 10: return DamageReduceRate;
         case 11: return SourceMoveSpeedAddRate;
-        case 12: return CritAtkRatio;
-        case 13: return CritAtkMulti;
-        default: return 0;
+        default: break;
     }
+    float out = 0;
+    VisitSharedAttr(*this, type, false, [&out](const auto& field) { out = static_cast<float>(field); });
+    return out;
 }
 
 void GameActorAttrData::CalImpact(const ActorAttrImpactData& impact) {
-    auto f = [&impact](float& field) { field = impact.CalAddVal(field); };
-    auto i = [&impact](int32_t& field) { field = impact.CalAddVal(field); };
-    switch (static_cast<int32_t>(impact.m_dataType)) {
-        case 1: i(Atk); break;
-        case 2: i(MaxHP); break;
-        case 3: i(Armor); break;
-        case 4: f(ArmorPenetration); break;
-        case 5: f(SourceAtkSpeed); break;
-        case 6: f(MoveSpeed); break;
-        case 7: f(HitRate); break;
-        case 8: f(DodgeRate); break;
-        case 9: f(DamageAdditiveRate); break;
-        case 10: f(DamageReduceRate); break;
-        case 11: f(SourceMoveSpeedAddRate); break;
-        case 12: f(CritAtkRatio); break;
-        case 13: f(CritAtkMulti); break;
-        case 50: i(MagazinesNum); break;
-        case 51: f(ReloadTime); break;
-        case 52: f(ProfoundMeaningRate); break;
-        case 53: f(ProfoundMeaningDM); break;
-        case 54: i(Warpath); break;
-        default: break;
+    auto add = [&impact](auto& field) { field = impact.CalAddVal(field); };
+    const int32_t type = static_cast<int32_t>(impact.m_dataType);
+    switch (type) {
+        case 5: add(SourceAtkSpeed); break;
+        case 11: add(SourceMoveSpeedAddRate); break;
+        default: VisitSharedAttr(*this, type, true, add); break;
     }
 }
 

@@ -33,6 +33,15 @@ using HeroUi::IsActive;
 using HeroUi::SpriteName;
 using net::netMacros;
 
+// What RegUIMessage added, taken off before the controller goes.
+void RemoveControllerListeners(HeroUIControll& controller) {
+    GameEvent::RemoveListener(IHeroUI_Event::OnShowHeroLinkResult(), &controller, &HeroUIControll::OnShowHeroLinkResult);
+    GameEvent::RemoveListener(IHeroUI_Event::ShowHeroUpLvUI(), &controller, &HeroUIControll::ShowHeroUpLvUI);
+    GameEvent::RemoveListener(IHeroUI_Event::ShowHeroCallUI(), &controller, &HeroUIControll::ShowHeroCallUI);
+    GameEvent::RemoveListener(IHeroUI_Event::ShowHeroOneKeyStarUpCongratUI(), &controller,
+                              &HeroUIControll::ShowHeroOneKeyStarUpCongratUI);
+}
+
 class HeroWindowLoopTest : public HeroTest::HeroLoopbackFixture {
 protected:
     void SetUp() override {
@@ -44,11 +53,7 @@ protected:
         controller.RegUIMessage();
     }
     void TearDown() override {
-        GameEvent::RemoveListener(IHeroUI_Event::OnShowHeroLinkResult(), &controller, &HeroUIControll::OnShowHeroLinkResult);
-        GameEvent::RemoveListener(IHeroUI_Event::ShowHeroUpLvUI(), &controller, &HeroUIControll::ShowHeroUpLvUI);
-        GameEvent::RemoveListener(IHeroUI_Event::ShowHeroCallUI(), &controller, &HeroUIControll::ShowHeroCallUI);
-        GameEvent::RemoveListener(IHeroUI_Event::ShowHeroOneKeyStarUpCongratUI(), &controller,
-                                  &HeroUIControll::ShowHeroOneKeyStarUpCongratUI);
+        RemoveControllerListeners(controller);
         HeroLoopbackFixture::TearDown();
     }
     template <class T>
@@ -352,11 +357,7 @@ protected:
         controller.RegUIMessage();
     }
     void TearDown() override {
-        GameEvent::RemoveListener(IHeroUI_Event::OnShowHeroLinkResult(), &controller, &HeroUIControll::OnShowHeroLinkResult);
-        GameEvent::RemoveListener(IHeroUI_Event::ShowHeroUpLvUI(), &controller, &HeroUIControll::ShowHeroUpLvUI);
-        GameEvent::RemoveListener(IHeroUI_Event::ShowHeroCallUI(), &controller, &HeroUIControll::ShowHeroCallUI);
-        GameEvent::RemoveListener(IHeroUI_Event::ShowHeroOneKeyStarUpCongratUI(), &controller,
-                                  &HeroUIControll::ShowHeroOneKeyStarUpCongratUI);
+        RemoveControllerListeners(controller);
         HeroFixture::TearDown();
     }
     void Unmade(const std::string& window) { Mgr().RegUIResourcePath(window, "UI/NoSuchTemplate"); }
