@@ -103,13 +103,6 @@ protected:
         Until([] { return Window<W>() == nullptr; }, 60);
         return Open<W>();
     }
-    static std::string AllTexts(UIWindowBase* w) {
-        std::string all;
-        for (const std::string& line : TextsOf(w->gameObject())) all += line + "\n";
-        return all;
-    }
-    using ClientLoopbackFixture::HasText;
-    static bool HasText(UIWindowBase* w, const std::string& part) { return HasText(w->gameObject(), part); }
     std::vector<std::string>& tips = shownTips;
     EventOwner events;
     std::vector<std::shared_ptr<CommonButtonTipUIParam>> dialogs;

@@ -403,6 +403,15 @@ bool ClientLoopbackFixture::HasText(Engine::SceneObject* root, const std::string
     return std::any_of(texts.begin(), texts.end(), [&part](const std::string& t) { return t.find(part) != std::string::npos; });
 }
 
+bool ClientLoopbackFixture::HasText(UIWindowBase* w, const std::string& part) { return w && HasText(w->gameObject(), part); }
+
+std::string ClientLoopbackFixture::AllTexts(UIWindowBase* w) {
+    std::string all;
+    if (w)
+        for (const std::string& line : TextsOf(w->gameObject())) all += line + "\n";
+    return all;
+}
+
 std::vector<std::string> ClientLoopbackFixture::TextsOf(Engine::SceneObject* root) {
     return root ? WindowTexts::VisibleTexts(root) : std::vector<std::string>();
 }

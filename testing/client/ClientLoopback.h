@@ -156,6 +156,9 @@ protected:
     static std::string TextOf(const Engine::Text* t);
     // Whether a text a player reads below `root` contains `part`.
     static bool HasText(Engine::SceneObject* root, const std::string& part);
+    // The same for a window (none shows nothing), and all its texts one line each.
+    static bool HasText(UIWindowBase* w, const std::string& part);
+    static std::string AllTexts(UIWindowBase* w);
 
     // From now on the client reads `bytes` as the table file `fileName` (a record type's name) instead
     // of the package's; the package's own file of it, or none when it has none.

@@ -79,10 +79,6 @@ protected:
     static std::vector<std::string> Texts(UIWindowBase* w) {
         return w ? TextsOf(w->gameObject()) : std::vector<std::string>{};
     }
-    static bool HasText(UIWindowBase* w, const std::string& part) {
-        const auto texts = Texts(w);
-        return std::any_of(texts.begin(), texts.end(), [&](const std::string& t) { return t.find(part) != std::string::npos; });
-    }
     template <class R>
     const R* Sent(const std::unique_ptr<net::CSPkg>& pkg, R* (net::CSPkgBody::*member)() const) {
         return pkg && pkg->Body ? (pkg->Body.get()->*member)() : nullptr;

@@ -83,11 +83,6 @@ protected:
         HolidayActUI* ui = UISys::Mgr()->GetWindow<HolidayActUI>();
         return ui && ui->PageMgr() ? ui->PageMgr()->GetChildPage<Page>() : nullptr;
     }
-    static bool HasText(UIWindowBase* w, const std::string& part) {
-        for (const std::string& t : TextsOf(w->gameObject()))
-            if (t.find(part) != std::string::npos) return true;
-        return false;
-    }
 
     std::vector<int32_t> rewards;
     std::vector<bool> withExp;

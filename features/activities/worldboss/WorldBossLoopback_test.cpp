@@ -92,13 +92,6 @@ protected:
             return false;
         }, 12000);
     }
-    static std::string AllTexts(UIWindowBase* w) {
-        std::string all;
-        for (const std::string& line : TextsOf(w->gameObject())) all += line + "\n";
-        return all;
-    }
-    using ClientLoopbackFixture::HasText;
-    static bool HasText(UIWindowBase* w, const std::string& part) { return HasText(w->gameObject(), part); }
     const std::vector<std::string>& tips = shownTips;
     EventOwner events;
     std::vector<std::shared_ptr<net::CSBootyAwardList>> rewards;
