@@ -101,8 +101,10 @@ function(gc_library name)
                             UNITY_BUILD_BATCH_SIZE ${GC_TEST_UNITY_BATCH})
       gc_no_batch_linkage_warning(${name}_tests)
     endif()
+    # Listing a sanitizer build's tests on a loaded machine can take far longer than CMake's 5 s.
     gtest_discover_tests(${name}_tests
       DISCOVERY_MODE PRE_TEST
+      DISCOVERY_TIMEOUT 120
       WORKING_DIRECTORY ${CMAKE_BINARY_DIR}
       PROPERTIES ENVIRONMENT "GC_SOURCE_DIR=${CMAKE_SOURCE_DIR}")
   endif()
