@@ -103,6 +103,8 @@ constexpr int32_t kEquipSlots = 4;
 constexpr int kListLooks = 30;
 // Seconds of frames the friend applications are looked at before none counts as nothing to do.
 constexpr float kApplicationSeconds = 20.0f;
+// Seconds of frames a picture run waits after its greeting for another role's answer to it.
+constexpr float kChatAnswerSeconds = 6.0f;
 // Looks spent closing what an action left open before the next one starts all the same.
 constexpr int kCloseLooks = 40;
 // The welfare window's tab of the daily sign-in.
@@ -159,6 +161,9 @@ struct RunState {
     int failed = 0;
     int skipped = 0;
     std::string lastTip;
+    // The wait for another role's greeting before the tour: when it began, and whether it is over.
+    float greetingSince = -1;
+    bool greetingAwaited = false;
 };
 
 RunState& R() {
@@ -493,6 +498,13 @@ bool BetterEquipment(int32_t profession) {
 bool AppliedToUs(uint64_t roleId) {
     for (const ContactsPtr& c : FriendMgr::Instance().GetFriendApplyData())
         if (c && c->roleId == roleId) return true;
+    return false;
+}
+
+// Another role's line in the world chat.
+bool OtherSaid(const char* text) {
+    for (const ChatData& line : ChatSys::Instance().GetChatData(kChatWorld))
+        if (!line.isSelfSend && line.chatText == text) return true;
     return false;
 }
 
@@ -1018,9 +1030,16 @@ std::vector<ActionDef> Actions() {
                         return Press(input->m_btnSend.get(), "send", why);
                     })},
                     [] {
+                        bool echoed = false;
                         for (const ChatData& line : ChatSys::Instance().GetChatData(kChatWorld))
-                            if (line.isSelfSend && line.chatText == kChatLine) return true;
-                        return false;
+                            if (line.isSelfSend && line.chatText == kChatLine) echoed = true;
+                        if (!echoed) return false;
+                        // Another role answers the greeting at a moment of its own: a picture run waits
+                        // for the answer, so that it is in the pictures from here on or in none of them.
+                        if (!Screenshots::Started() || OtherSaid(kChatAnswer)) return true;
+                        RunState& state = R();
+                        if (state.looks++ == 0) state.waitStart = Now();
+                        return Now() - state.waitStart > kChatAnswerSeconds;
                     },
                     ResDef::FuncType::FUNC_TYPE_CHAT});
     list.push_back({"hero level up", "HeroMainUI", StartHeroes,
@@ -1216,6 +1235,20 @@ std::string ActionsRun::Changes(const Snapshot& before, const Snapshot& after) {
 }
 
 void ActionsRun::Reset() { R() = RunState{}; }
+
+bool ActionsRun::AwaitGreeting() {
+    RunState& s = R();
+    if (s.greetingAwaited || !Screenshots::Started()) return false;
+    if (s.greetingSince < 0) {
+        s.greetingSince = Now();
+        Engine::Debug::Log("player: waits for another role's greeting in the world chat");
+    }
+    const bool greeted = OtherSaid(kChatLine);
+    if (!greeted && Now() - s.greetingSince <= kApplicationSeconds) return true;
+    s.greetingAwaited = true;
+    Engine::Debug::Log(greeted ? "player: another role greeted in the world chat" : "player: no other role greeted in the world chat");
+    return false;
+}
 
 void ActionsRun::NoteTip(const std::string& text) { R().lastTip = text; }
 
