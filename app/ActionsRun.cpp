@@ -105,6 +105,8 @@ constexpr int kListLooks = 30;
 constexpr float kApplicationSeconds = 20.0f;
 // Seconds of frames a picture run waits after its greeting for another role's answer to it.
 constexpr float kChatAnswerSeconds = 6.0f;
+// Seconds of frames the chat list takes to scroll to a new line and rest there.
+constexpr float kChatSettleSeconds = 1.0f;
 // Looks spent closing what an action left open before the next one starts all the same.
 constexpr int kCloseLooks = 40;
 // The welfare window's tab of the daily sign-in.
@@ -157,6 +159,8 @@ struct RunState {
     // What a step chose for the next one: a hero's number, a mail's id; and what it was then (a star).
     uint64_t mark = 0;
     int64_t markWas = 0;
+    // When the awaited line came in, for what shows it to come to rest.
+    float settleSince = -1;
     int done = 0;
     int failed = 0;
     int skipped = 0;
@@ -1036,10 +1040,13 @@ std::vector<ActionDef> Actions() {
                         if (!echoed) return false;
                         // Another role answers the greeting at a moment of its own: a picture run waits
                         // for the answer, so that it is in the pictures from here on or in none of them.
-                        if (!Screenshots::Started() || OtherSaid(kChatAnswer)) return true;
+                        if (!Screenshots::Started()) return true;
                         RunState& state = R();
                         if (state.looks++ == 0) state.waitStart = Now();
-                        return Now() - state.waitStart > kChatAnswerSeconds;
+                        if (!OtherSaid(kChatAnswer)) return Now() - state.waitStart > kChatAnswerSeconds;
+                        // The list scrolls to the answer over a few frames: pictured at rest.
+                        if (state.settleSince < 0) state.settleSince = Now();
+                        return Now() - state.settleSince > kChatSettleSeconds;
                     },
                     ResDef::FuncType::FUNC_TYPE_CHAT});
     list.push_back({"hero level up", "HeroMainUI", StartHeroes,
@@ -1284,6 +1291,7 @@ bool ActionsRun::Step() {
             s.looks = 0;
             s.mark = 0;
             s.markWas = 0;
+            s.settleSince = -1;
             if (action.gate && !MainUi::FuncOpen(*action.gate, false)) {
                 Skip(action, StringFormat::Format("function {0} is not open for this role", static_cast<int32_t>(*action.gate)));
                 return true;
