@@ -26,9 +26,9 @@ double RunClock::Seconds() {
     return seconds;
 }
 
-void RunClock::HoldServerTime(bool on) {
+void RunClock::DriveServerTime(bool on) {
     TimeUtilSources sources;
-    if (on) sources.realtime = [] { return 0.0f; };
+    if (on) sources.realtime = [] { return static_cast<float>(Seconds()); };
     TimeUtil::SetSources(std::move(sources));
 }
 
