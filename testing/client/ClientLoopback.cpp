@@ -17,9 +17,14 @@
 #include "core/services/BaseConfigInfo.h"
 #include "config/ResBinUtil.h"
 #include "core/services/CoreHooks.h"
+#include "engine/Asset.h"
 #include "engine/JsonParse.h"
 #include "engine/SceneObject.h"
+#include "engine/testing/TemplateBuilder.h"
 #include "engine/testing/UiFixture.h"
+#include "engine/ui/Texture.h"
+#include "startup/resource/XResCacheMgr.h"
+#include "ui/framework/kit/UISpriteHelper.h"
 #include "engine/ui/Selectable.h"
 #include "engine/ui/Text.h"
 #include "features/main/GameMainUI.h"
@@ -119,6 +124,34 @@ void ClientLoopbackFixture::ReplaceTable(const std::string& fileName, std::vecto
 std::optional<std::vector<uint8_t>> ClientLoopbackFixture::PackageTable(const std::string& fileName) const {
     IBinAssetLoader* package = m_tables ? m_tables->package : ResBinUtil::Loader();
     return package ? package->LoadBinAsset(fileName) : std::nullopt;
+}
+
+void ClientLoopbackFixture::UseSprites(const std::vector<std::string>& names) {
+    constexpr const char* kCollection = "testsprites";
+    nlohmann::json table = nlohmann::json::object();
+    for (const std::string& n : names) table[n] = kCollection;
+    const std::string tablePath = WukGame::UISpriteHelper::ConfigPath;
+    const std::string collectionPath = std::string(WukGame::UISpriteHelper::SpriteInfoPath) + kCollection;
+    Engine::Resources::AddFile(tablePath + ".txt", std::string_view(table.dump()));
+    Engine::TextAsset* text = Engine::Resources::Load<Engine::TextAsset>(tablePath);
+    Engine::SceneObjectTemplate* collection =
+        Engine::Testing::TemplateBuilder(kCollection).Component("", "WukGame.SpriteSaveInfo").AddToResources(collectionPath);
+    ASSERT_NE(text, nullptr);
+    ASSERT_NE(collection, nullptr);
+    auto* info = collection->root()->GetComponent<WukGame::SpriteSaveInfo>();
+    ASSERT_NE(info, nullptr);
+    Engine::Texture2D* atlas = Engine::Texture2D::Create(64, 64, kCollection);
+    for (const std::string& n : names) {
+        Engine::Sprite* sprite = Engine::Sprite::Create(atlas, {0, 0, 8, 8}, {0.5f, 0.5f});
+        sprite->SetName(n);
+        info->Sprites.emplace_back(sprite);
+    }
+    // The bundles lack both files; the resource cache answers for them before the bundles are asked.
+    WukGame::XResCacheMgr& cache = WukGame::XResCacheMgr::Instance();
+    cache.AddCache(tablePath, text, WukGame::LoadFromType::FROM_RESOURCE, 0, true);
+    cache.AddCache(collectionPath, collection, WukGame::LoadFromType::FROM_RESOURCE, 0, true);
+    // The helper reads its table when made: made again, before any window or the rich text holds it.
+    WukGame::UISpriteHelper::Reset();
 }
 
 ClientLoopbackFixture::Account ClientLoopbackFixture::FreshAccount() { return {"newbie", "pw2", 10002}; }

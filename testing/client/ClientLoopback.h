@@ -164,6 +164,9 @@ protected:
     // of the package's; the package's own file of it, or none when it has none.
     void ReplaceTable(const std::string& fileName, std::vector<uint8_t> bytes);
     std::optional<std::vector<uint8_t>> PackageTable(const std::string& fileName) const;
+    // From SetUpTables: the client's sprite table names these sprites, each in one small collection of
+    // the test's, so its images show the names they were given; the package has no sprite table.
+    static void UseSprites(const std::vector<std::string>& names);
 
     // Lines of the client's log (from its start) containing `part`.
     int LogCount(const std::string& part) const;

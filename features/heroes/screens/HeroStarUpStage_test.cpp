@@ -8,7 +8,7 @@
 
 #include "core/text/TextConfigMgr.h"
 #include "engine/ui/RectTransform.h"
-#include "features/heroes/HeroTestUtil.h"
+#include "features/heroes/HeroClientFixture.h"
 #include "features/heroes/screens/HeroDetailAreaPage.h"
 #include "features/heroes/screens/HeroUiUtil.h"
 #include "features/heroes/screens/HeroMainUI.h"
@@ -30,13 +30,9 @@ using HeroUi::SpriteName;
 using net::netMacros;
 
 // Hero 1011 (grading 4) enters its stages at star 5; each stage of star 5 takes one unit of 3201.
-class HeroStageLoopTest : public HeroTest::HeroLoopbackFixture {
+class HeroStageLoopTest : public HeroTest::HeroClientFixture {
 protected:
-    void SetUp() override {
-        HeroLoopbackFixture::SetUp();
-        UseSprites({"yx_shengxing_liang_bg", "yx_shengxing_bg", "yx_shengxing_liang", "yx_shengxing_hui"});
-        StartUISys();
-    }
+    void SetUpTables() override { UseSprites({"yx_shengxing_liang_bg", "yx_shengxing_bg", "yx_shengxing_liang", "yx_shengxing_hui"}); }
     void Prepare(StandIn::PlayerModel& role) override {
         staged = role.AddHero(1011, 40, 5);
         role.AddItem(3201, 1, 0);
