@@ -10,6 +10,7 @@
 #include "core/events/GameEvent.h"
 #include "core/events/schema/UIEventsHToZ.h"
 #include "core/text/TextConfigMgr.h"
+#include "features/heroes/HeroClientFixture.h"
 #include "features/heroes/HeroTestUtil.h"
 #include "features/heroes/screens/HeroDetailAreaPage.h"
 #include "features/heroes/screens/HeroGongMingPage.h"
@@ -42,38 +43,30 @@ void RemoveControllerListeners(HeroUIControll& controller) {
                               &HeroUIControll::ShowHeroOneKeyStarUpCongratUI);
 }
 
-class HeroWindowLoopTest : public HeroTest::HeroLoopbackFixture {
+class HeroWindowLoopTest : public HeroTest::HeroClientFixture {
 protected:
-    void SetUp() override {
-        HeroLoopbackFixture::SetUp();
+    void SetUpTables() override {
         UseSprites({"yxlj_jm1_tianjing", "yxlj_jm1_tianjing1", "yxlj_jm2_yangchi", "yxlj_jm2_yangchi1", "yxlj_jm3_renmai1",
                     "yxlj_jm4_zuyin1", "yxlj_jm5_dumai1", "yxlj_ljx_01", "yxlj_ljx_02", "yxlj_ljx_03", "yxlj_ljx_04",
                     "yxlj_ljx_05", "yxlj_ljx_06", "yxlj_ljx_07", "yxlj_ljx_08"});
-        StartUISys();
-        controller.RegUIMessage();
     }
-    void TearDown() override {
-        RemoveControllerListeners(controller);
-        HeroLoopbackFixture::TearDown();
-    }
-    template <class T>
-    T* Open() {
-        Mgr().ShowWindowAsync<T>(nullptr, false, false);
-        PumpUntil([this] { return Mgr().GetWindow<T>() != nullptr; });
-        return Mgr().GetWindow<T>();
-    }
-    size_t Sent(uint16_t cmd) const { return server->PacketsOf(cmd).size(); }
+    size_t Sent(uint16_t cmd) const { return Requests(cmd); }
     // Whether a player sees the text in the window.
     static bool Shows(UIWindow* window, const std::string& text) {
         const std::vector<std::string> texts = VisibleTexts(window->gameObject());
         return std::find(texts.begin(), texts.end(), text) != texts.end();
     }
-
-    HeroUIControll controller;
+    static uint32_t Uin() { return ReturningAccount().uin; }
 };
 
+// A press on a place asks the hero function's gate: every function is closed unless the test opens it.
 class HeroGongMingLoopTest : public HeroWindowLoopTest {
 protected:
+    void SetUpClient() override {
+        HeroWindowLoopTest::SetUpClient();
+        gates.openByDefault = false;
+        OverrideGates();
+    }
     void Prepare(StandIn::PlayerModel& role) override {
         for (uint32_t level : {80u, 75u, 75u, 70u, 62u}) nos.push_back(role.AddHero(1001, level, 4));
         StandIn::HeroRoleState state;
@@ -103,7 +96,7 @@ TEST_F(HeroGongMingLoopTest, TheLowestHeroDecidesAndTheServerRaisesTheLevel) {
     EXPECT_EQ(Sent(netMacros::CS_CMD_HERO_UP_GONGMING_LV_REQ), 0u);
 
     // The lowest hero reaches 65: the window follows the hero record and the button sends.
-    server->UpdatePlayer(kUin, [this](StandIn::PlayerModel& m) { StandIn::FindHero(m, nos[4])->level = 65; },
+    game->UpdatePlayer(Uin(), [this](StandIn::PlayerModel& m) { StandIn::FindHero(m, nos[4])->level = 65; },
                          StandIn::ModelPart::kHeroes);
     ASSERT_TRUE(PumpUntil([w] { return w->GongMingLevel() == 65; }));
     w->m_btnReceive->onClick.Invoke();
@@ -116,7 +109,7 @@ TEST_F(HeroGongMingLoopTest, TheLowestHeroDecidesAndTheServerRaisesTheLevel) {
     EXPECT_EQ(w->AttrItems()[0]->m_textValue->text(), "2400");
 
     // At the top level the button does nothing.
-    server->UpdatePlayer(kUin, [](StandIn::PlayerModel& m) {
+    game->UpdatePlayer(Uin(), [](StandIn::PlayerModel& m) {
         StandIn::HeroRoleState s = StandIn::HeroRoleState::Read(m);
         s.gongMingLv = 40;
         s.Write(m);
@@ -218,7 +211,7 @@ TEST_F(HeroLinkLoopTest, ARefusedLinkShowsTheServersTipAndLinksNothing) {
     HeroSureLinkUI* sure = Open<HeroSureLinkUI>();
     ASSERT_NE(sure, nullptr);
     sure->Init(Roster().GetDataEntry(sp), Roster().GetDataEntry(partners[0]));
-    server->UpdatePlayer(kUin, [this](StandIn::PlayerModel& m) { StandIn::FindHero(m, partners[0])->star = 4; });
+    game->UpdatePlayer(Uin(), [this](StandIn::PlayerModel& m) { StandIn::FindHero(m, partners[0])->star = 4; });
     sure->m_btnConfirm->onClick.Invoke();
     ASSERT_TRUE(PumpUntil([this] { return !tips.empty(); }));
     EXPECT_EQ(tips, std::vector<std::string>{"条件未满足"});
@@ -303,7 +296,7 @@ TEST_F(HeroSpPageLoopTest, UpgradeSendsTheSlotsAndThePopupShowsTheNewStage) {
 TEST_F(HeroSpPageLoopTest, ARefusedUpgradeShowsTheServersTipAndChangesNothing) {
     HeroSpUpdatePage* page = ShowSpPage();
     ASSERT_NE(page, nullptr);
-    server->UpdatePlayer(kUin, [](StandIn::PlayerModel& m) { m.TakeItem(3301, 4); });
+    game->UpdatePlayer(Uin(), [](StandIn::PlayerModel& m) { m.TakeItem(3301, 4); });
     page->Grids()[0].HeroNoList = {copy};
     page->Grids()[1].ItemIdList = {3301, 3301};
     page->m_btnConfirm->onClick.Invoke();
@@ -327,7 +320,7 @@ TEST_F(HeroSpPageLoopTest, TheSuccessBeforeTheRecordWaitsForTheRosterChange) {
     EXPECT_TRUE(page->PopupDue());
     PumpUntil([] { return false; }, 3);
     EXPECT_EQ(Mgr().GetWindow<HeroSpUpdateSucUI>(), nullptr);
-    server->UpdatePlayer(kUin, [this](StandIn::PlayerModel& m) { StandIn::FindHero(m, sp)->spJieJi = 5; },
+    game->UpdatePlayer(Uin(), [this](StandIn::PlayerModel& m) { StandIn::FindHero(m, sp)->spJieJi = 5; },
                          StandIn::ModelPart::kHeroes);
     ASSERT_TRUE(PumpUntil([this] { return Mgr().GetWindow<HeroSpUpdateSucUI>() != nullptr; }));
     EXPECT_FALSE(page->PopupDue());
