@@ -11,6 +11,7 @@
 #include "core/events/GameEvent.h"
 #include "core/events/schema/UIEventsAToH.h"
 #include "core/text/TextConfigMgr.h"
+#include "features/heroes/HeroClientFixture.h"
 #include "features/heroes/HeroTestUtil.h"
 #include "features/heroes/screens/HeroMainUI.h"
 #include "features/heroes/screens/HeroUiUtil.h"
@@ -140,17 +141,19 @@ TEST_F(HeroResetTest, TheRollbackTabCountsCopiesOverTheActiveStages) {
     EXPECT_EQ(w->m_textTitle->text(), G::R(HeroDecomposeDetialUI::kLevelTabText));
 }
 
-// Over loopback: the plan page's reset button, the confirmation, and the server's answer.
-class HeroResetLoopTest : public HeroTest::HeroLoopbackFixture {
+// Over loopback: the plan page's reset button, the confirmation, and the server's answer. The
+// resonance is closed, so no hero counts among the five resonance heroes the reset window spares.
+class HeroResetLoopTest : public HeroTest::HeroClientFixture {
 protected:
-    void SetUp() override {
-        HeroLoopbackFixture::SetUp();
-        StartUISys();
+    void SetUpClient() override {
+        HeroClientFixture::SetUpClient();
+        gates.closed = {kResonanceFunc};
+        OverrideGates();
         GameEvent::AddListener(ICommUI_Event::ShowCommonButtonTipUI(), &dialogs, &ResetDialogCatcher::On);
     }
-    void TearDown() override {
+    void TearDownClient() override {
         GameEvent::RemoveListener(ICommUI_Event::ShowCommonButtonTipUI(), &dialogs, &ResetDialogCatcher::On);
-        HeroLoopbackFixture::TearDown();
+        HeroClientFixture::TearDownClient();
     }
     void Prepare(StandIn::PlayerModel& role) override {
         lead = role.AddHero(1001, 30, 2);
