@@ -13,7 +13,7 @@
 #include "core/events/schema/UIEventsHToZ.h"
 #include "core/text/TextConfigMgr.h"
 #include "core/util/RedNoteMgr.h"
-#include "features/heroes/HeroTestUtil.h"
+#include "features/heroes/HeroClientFixture.h"
 #include "features/heroes/data/HeroHooks.h"
 #include "features/heroes/data/HeroNetMgr.h"
 #include "features/heroes/data/HeroRoleData.h"
@@ -34,7 +34,13 @@ struct Heroes {
     uint32_t zhao, copy1, copy2, guan, sp, green1, green2, green3;
 };
 
-class HeroNetTest : public HeroTest::HeroLoopbackFixture, public EventOwner {
+bool Dot(RedNoteNotify id) { return RedNoteMgr::Instance().GetRedNoteItem(id)->Note(); }
+bool Dot(RedNoteNotify id, uint64_t key) {
+    return RedNoteMgr::Instance().GetRedNoteItem(id)->GetDynamicChild(key, "RedNoteDynamicItem")->Note();
+}
+
+// Every function is closed unless a test opens it (the resonance test does).
+class HeroNetTest : public HeroTest::HeroClientFixture, public EventOwner {
 protected:
     void Prepare(StandIn::PlayerModel& role) override {
         role.gold = 100000;
@@ -53,8 +59,10 @@ protected:
         state.plan = {h.zhao, h.sp, 0, 0, 0};
         state.Write(role);
     }
-    void SetUp() override {
-        HeroLoopbackFixture::SetUp();
+    void SetUpClient() override {
+        HeroClientFixture::SetUpClient();
+        gates.openByDefault = false;
+        OverrideGates();
         auto say = [this](int32_t id, std::string name) {
             GameEvent::AddListener(id, EventListener::Callable(this, [this, name] { events.push_back(name); }));
         };
@@ -81,8 +89,8 @@ protected:
     }
     // Waits for the answer of a command.
     bool Answered(uint16_t request) {
-        const size_t before = server->PacketsOf(request).size();
-        return PumpUntil([&] { return server->PacketsOf(request).size() > before; }) && (PumpUntil([] { return false; }, 20), true);
+        const size_t before = Requests(request);
+        return PumpUntil([&] { return Requests(request) > before; }) && (PumpUntil([] { return false; }, 20), true);
     }
     uint32_t LevelOf(uint32_t no) {
         HeroDataEntryPtr e = Roster().GetDataEntry(no);
@@ -104,20 +112,31 @@ TEST_F(HeroNetTest, LoginPushesFillTheRosterAndTheDataCentresLogoutDropsIt) {
     ASSERT_TRUE(HeroNetMgr::Instance().ReqHeroZhenRongBooty(7001));
     ASSERT_TRUE(PumpUntil([&] { return Roster().IsGainZhenRongPrize(7001); }));
 
-    // The data centre's logout, then another role: nothing of the first remains.
-    DataCenterSys::Instance().InitModule(HeroNetMgr::Instance());
-    DataCenterSys::Instance().CleanClientData();
+    EXPECT_GT(HeroRoleData::Instance().AttrData().Atk, 0) << "the login's role attributes";
+
+    // The data centre's logout, then another role without heroes: nothing of the first remains.
+    LogOutAndCheck();
     EXPECT_FALSE(HeroNetMgr::Instance().HoldsRoleData());
     EXPECT_EQ(HeroRoleData::MainRoster(), nullptr);
-    Login(0, 0).roleid = 4343;
-    EXPECT_EQ(Roster().GetHeroAllCnt(), 0u);
     EXPECT_FALSE(Roster().IsSelfData());
-    EXPECT_TRUE(Roster().GetFightPlanID().empty());
-    EXPECT_TRUE(Roster().GetHeroGongMingList().empty());
-    EXPECT_FALSE(Roster().IsGainZhenRongPrize(7001));
     EXPECT_EQ(HeroRoleData::Instance().AttrData().Atk, 0);
     EXPECT_TRUE(HeroRoleData::Instance().GlobalAttrMgr().listEffect().empty());
     EXPECT_EQ(HeroRoleData::Instance().FashionData().FashionCount, 0);
+    // The next role's login brings its own attributes; its roster starts empty.
+    GameServerStandIn::Role other = ReturningRole(1);
+    other.roleId = 4343;
+    other.name = "Bo";
+    ASSERT_TRUE(LogInReturningRole(other, [](StandIn::PlayerModel& m) {
+        m.heroes.clear();
+        m.bag.clear();
+        StandIn::HeroRoleState{}.Write(m);
+    }));
+    ASSERT_TRUE(PumpUntil([] { return HeroRoleData::MainRoster() != nullptr; }));
+    EXPECT_EQ(Player().roleid, 4343u);
+    EXPECT_EQ(Roster().GetHeroAllCnt(), 0u);
+    EXPECT_TRUE(Roster().GetFightPlanID().empty());
+    EXPECT_TRUE(Roster().GetHeroGongMingList().empty());
+    EXPECT_FALSE(Roster().IsGainZhenRongPrize(7001));
 }
 
 TEST_F(HeroNetTest, LevelUpReachesTheRosterAndAWrongHeroShowsTheRefusal) {
@@ -308,7 +327,7 @@ TEST_F(HeroNetTest, ResonanceBagLineUpPlanAndSkillBook) {
 
 // A role the hero requests never touched fights with its first hero, and its plan's attributes are
 // the roster's computed ones; the first plan change is kept with it.
-class HeroNewRoleTest : public HeroTest::HeroLoopbackFixture {
+class HeroNewRoleTest : public HeroTest::HeroClientFixture {
 protected:
     void Prepare(StandIn::PlayerModel& role) override {
         first = role.AddHero(1001, 10, 2);
