@@ -11,7 +11,7 @@
 #include "features/equipment/pill/DanYaoDataMgr.h"
 #include "features/equipment/pill/DanYaoNetMgr.h"
 #include "features/equipment/pill/DanYaoPage.h"
-#include "features/heroes/HeroTestUtil.h"
+#include "features/heroes/HeroClientFixture.h"
 #include "protocol/package/CSPkg.h"
 #include "protocol/schema/Constants.h"
 #include "protocol/schema/DailyMissionPillEmoji.h"
@@ -50,25 +50,15 @@ TEST(DanYaoPageLine, AmountsShowFlooredOrAsPercent) {
     }
 }
 
-// Pill 3501 (limit 3 at level 1, four owned), 3502 (limit 5, none owned), 3503 (no limit below level
-// 20, one owned).
-class DanYaoPageTest : public HeroTest::HeroLoopbackFixture {
+// A level-10 role, the level the pills open at: pill 3501 (limit 3 up to level 10, four owned), 3502
+// (limit 5, none owned), 3503 (no limit below level 20, one owned).
+class DanYaoPageTest : public HeroTest::HeroClientFixture {
 protected:
     void Prepare(StandIn::PlayerModel& m) override {
-        openFuncs = {DanYaoDataMgr::kFuncDanYao};
-        DanYaoNetMgr::Instance().Init();
-        DanYaoDataMgr::Instance().Init();
+        m.level = 10;
         m.AddHero(1001, 15);
         m.AddItem(3501, 4, 0);
         m.AddItem(3503, 1, 0);
-    }
-    void SetUp() override {
-        HeroLoopbackFixture::SetUp();
-        StartUISys();
-    }
-    void TearDown() override {
-        DanYaoDataMgr::Instance().OnRoleLogout();
-        HeroLoopbackFixture::TearDown();
     }
     DanYaoPage* Open() {
         Mgr().ShowWindowAsync<DanYaoPage>(nullptr, false, false);
@@ -81,7 +71,7 @@ protected:
         return nullptr;
     }
     static void Tap(JingJieDanYaoItem* row) { row->gameObject()->GetComponent<Engine::Button>()->onClick.Invoke(); }
-    size_t Sent(uint16_t cmd) const { return server->PacketsOf(cmd).size(); }
+    size_t Sent(uint16_t cmd) const { return Requests(cmd); }
 };
 
 TEST_F(DanYaoPageTest, RowTapEatsTheOwnedPillsAndThePageFollowsTheNotify) {
