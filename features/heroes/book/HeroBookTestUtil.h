@@ -12,7 +12,6 @@
 #include "features/heroes/book/HeroDrawAtlasDataMgr.h"
 #include "features/heroes/book/HeroPictureBookDataMgr.h"
 #include "protocol/schema/HeroData.h"
-#include "testing/gameserver/PlayerModel.h"
 
 namespace KyvGame::HeroBookTest {
 
@@ -61,30 +60,5 @@ protected:
 };
 
 using BookFixture = BookFixtureOf<HeroTest::HeroFixture>;
-
-// Over the stand-in server: a role with 1001 at star 3 and 1002 at star 2, the book's hooks taking the
-// login's hero record, the picture-book and atlas functions open and the UI started. For the detail
-// window's sprite checks, which need the sprite table of the UI harness; the other book tests run on
-// the shared client (HeroBookLoopbackFixture.h).
-class BookLoopbackFixture : public HeroTest::HeroLoopbackFixture {
-protected:
-    void Prepare(StandIn::PlayerModel& role) override {
-        HeroPictureBookDataMgr::Instance().OnRoleLogout();
-        InstallHeroBookHooks();
-        role.AddHero(1001, 10, 3);
-        role.AddHero(1002, 10, 2);
-    }
-    void SetUp() override {
-        HeroLoopbackFixture::SetUp();
-        openFuncs = {static_cast<int32_t>(ResDef::FuncType::FUNC_TYPE_HERO_DRAWATLAS), static_cast<int32_t>(ResDef::FuncType::FUNC_TYPE_HERO_TUJIAN)};
-        HeroPictureBookDataMgr::Instance().OnLoginData();
-        HeroDrawAtlasDataMgr::Instance().OnLoginData();
-        StartUISys();
-    }
-    void TearDown() override {
-        HeroPictureBookDataMgr::Instance().OnRoleLogout();
-        HeroLoopbackFixture::TearDown();
-    }
-};
 
 }  // namespace KyvGame::HeroBookTest

@@ -4,9 +4,11 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
 #include <vector>
 
+#include "features/heroes/book/HeroBookLoopbackFixture.h"
 #include "features/heroes/book/HeroBookTestUtil.h"
 #include "features/heroes/book/HeroPictureBookNetMgr.h"
 #include "features/heroes/book/HeroPictureBookPage.h"
@@ -51,8 +53,12 @@ TEST(TuJianRowStateTest, OnlyTheNextRowWithinTheHighestStarCanBeActivated) {
     }
 }
 
-class PictureBookDetailTest : public BookLoopbackFixture {
+class PictureBookDetailTest : public BookClientFixture {
 protected:
+    // The tabs' icons of the summoning pool's view.
+    void SetUpTables() override { UseSprites({"Ysxq_icon_py", "Ysxq_icon_py2", "yxtj_icon_xx", "yxtj_icon_xx02"}); }
+    bool PumpUntil(const std::function<bool()>& done) { return Until(done); }
+    void Frame() { Frames(1); }
     HeroPictureBookDetailUI* OpenFor(uint32_t heroId, bool onlyShow) {
         Mgr().ShowWindowAsync<HeroPictureBookDetailUI>(nullptr, false, false);
         PumpUntil([this] { return Mgr().GetWindow<HeroPictureBookDetailUI>() != nullptr; });
@@ -90,7 +96,6 @@ TEST_F(PictureBookDetailTest, ShowOnlyModeLocksEveryRowAndSelectsTheFirst) {
 // The summoning pool's hero view: show-only on a hero not owned, at the star asked for (never below
 // the grading's initial star), with the tabs' icons.
 TEST_F(PictureBookDetailTest, TheShowOnlyOpenerBuildsAnUnownedEntry) {
-    UseSprites({"Ysxq_icon_py", "Ysxq_icon_py2", "yxtj_icon_xx", "yxtj_icon_xx02"});
     HeroPictureBookDetailUI::OpenShowOnly(999999, 5);
     Frame();
     EXPECT_EQ(Mgr().GetWindow<HeroPictureBookDetailUI>(), nullptr) << "a hero without a base config opens nothing";
