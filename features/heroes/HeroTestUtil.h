@@ -5,8 +5,6 @@
 // records the test writes, the function gate answered by the gate override, and the tips recorded.
 
 #include <cstdint>
-#include <functional>
-#include <memory>
 #include <set>
 #include <string>
 #include <vector>
@@ -15,7 +13,6 @@
 #include "core/util/schema/RedNoteNotify.h"
 #include "features/heroes/data/HeroDataMgr.h"
 #include "session/player/PlayerData.h"
-#include "testing/gameserver/GameServerStandIn.h"
 #include "ui/framework/UiTestUtil.h"
 
 namespace KyvGame::HeroTest {
@@ -63,31 +60,6 @@ protected:
 
 private:
     PlayerData* m_player = nullptr;
-};
-
-// The hero requests against the stand-in game server over loopback TCP: the role logged in with the
-// heroes, items and currencies the test gives it before SetUp ends (Prepare), its hero records and
-// plan pushed into the client's roster.
-class HeroLoopbackFixture : public HeroFixture {
-public:
-    static constexpr uint32_t kUin = 30001;
-
-protected:
-    static constexpr uint64_t kRoleId = 777001;
-
-    void SetUp() override;
-    void TearDown() override;
-    // Changes the role before it logs in (called by SetUp).
-    virtual void Prepare(StandIn::PlayerModel& role);
-    // Frames (server, connection, client, UI) until the condition holds.
-    bool PumpUntil(const std::function<bool()>& done, int maxFrames = 600);
-    // Every request command the server got, the heartbeat left out.
-    std::vector<uint16_t> Commands() const;
-    // The last request of a command as the server received it; null when none came.
-    std::unique_ptr<net::CSPkg> LastRequest(uint16_t cmd) const;
-    const StandIn::PlayerModel& ServerRole() const { return *server->PlayerOf(kUin); }
-
-    std::unique_ptr<StandIn::GameServerStandIn> server;
 };
 
 }  // namespace KyvGame::HeroTest

@@ -1,8 +1,6 @@
 #include "features/heroes/HeroTestUtil.h"
 
-#include <chrono>
 #include <memory>
-#include <thread>
 
 #include "config/ConfigTestUtil.h"
 #include "config/SampleTablesEnvironment.h"
@@ -11,14 +9,10 @@
 #include "core/services/CoreHooks.h"
 #include "core/services/DJson.h"
 #include "core/util/RedNoteMgr.h"
-#include "core/app/GameTime.h"
-#include "core/codec/PbReadBuf.h"
-#include "core/codec/PbStack.h"
 #include "features/heroes/data/HeroHooks.h"
 #include "features/heroes/data/HeroNetMgr.h"
 #include "net/NetTestUtil.h"
 #include "net/client/GameClientFactory.h"
-#include "engine/Time.h"
 #include "engine/testing/TemplateBuilder.h"
 #include "engine/ui/Texture.h"
 #include "startup/resource/DResources.h"
@@ -51,7 +45,8 @@ namespace {
 
 using net::netMacros;
 
-constexpr const char* kSessionKey = "hero-loopback-key";
+// The account a test connection logs in as.
+constexpr uint32_t kUin = 30001;
 
 NetTest::LoopbackClientFactory* g_heroFactory = nullptr;
 
@@ -63,7 +58,7 @@ void InstallHeroConnection() {
     hooks->params = {{502, 5.0f}, {503, 2.0f}, {504, 1.0f}, {505, 5.0f}};
     hooks->onServerConnected = [](bool reconnect) {
         auto req = ProtoUtil::BuildCSMsg(netMacros::CS_CMD_ACT_LOGIN_REQ);
-        req->Body->ActLoginReq()->Uin = HeroTest::HeroLoopbackFixture::kUin;
+        req->Body->ActLoginReq()->Uin = kUin;
         req->Body->ActLoginReq()->Reconnect = reconnect ? 1 : 0;
         GameClient::Instance().SendCSMsg(*req, netMacros::CS_CMD_ACT_LOGIN_RES, CSMsgDelegate(), true);
     };
@@ -231,86 +226,6 @@ bool HeroFixture::Dot(RedNoteNotify id) { return RedNoteMgr::Instance().GetRedNo
 
 bool HeroFixture::Dot(RedNoteNotify id, uint64_t key) {
     return RedNoteMgr::Instance().GetRedNoteItem(id)->GetDynamicChild(key, "RedNoteDynamicItem")->Note();
-}
-
-void HeroLoopbackFixture::Prepare(StandIn::PlayerModel&) {}
-
-void HeroLoopbackFixture::SetUp() {
-    HeroFixture::SetUp();
-    StandIn::GameServerStandIn::Options options;
-    options.encKey = kSessionKey;
-    options.answerRoles = true;
-    options.newRole.heroIds = {};
-    options.newRole.items = {};
-    server = std::make_unique<StandIn::GameServerStandIn>(options);
-    StandIn::GameServerStandIn::Role role;
-    role.roleId = kRoleId;
-    role.name = "Heroic";
-    server->SetRole(kUin, role);
-    ASSERT_TRUE(server->UpdatePlayer(kUin, [this](StandIn::PlayerModel& m) { Prepare(m); }));
-    Login(0, 0);
-    GameClient& client = GameClient::Instance();
-    client.Shutdown();
-    client.SetEncryptKey(kSessionKey);
-    client.SetSimpleEncKey(0);
-    ASSERT_TRUE(client.Connect("127.0.0.1", server->Port(), false));
-    ASSERT_TRUE(PumpUntil([&] { return client.IsEntered(); }));
-    bool roleIn = false;
-    auto login = ProtoUtil::BuildCSMsg(netMacros::CS_CMD_ROLE_LOGIN_REQ);
-    login->Body->RoleLoginReq()->RoleID = kRoleId;
-    client.SendCSMsg(*login, netMacros::CS_CMD_ROLE_LOGIN_RES,
-                     CSMsgDelegate::Callable(nullptr, [this, &roleIn](CSMsgResult result, const net::CSPkg* pkg) {
-                         if (result != CSMsgResult::NoError || !pkg) return;
-                         const net::CSRoleLoginRes& res = *pkg->Body->RoleLoginRes();
-                         roleIn = res.Result.Ret == 0;
-                         // What the session's role login does with the record the test needs.
-                         Player().UpdateRoleBaseData(res.RoleData.BaseData, false);
-                         Player().UpdateRoleBagData(res.RoleData.BagData);
-                     }),
-                     false);
-    ASSERT_TRUE(PumpUntil([&] { return roleIn; }));
-    // The hero record, the plan and the line-up claims follow the answer.
-    ASSERT_TRUE(PumpUntil([&] { return !server->PacketsOf(netMacros::CS_CMD_ROLE_LOGIN_REQ).empty() && Roster().IsSelfData(); }));
-    PumpUntil([] { return false; }, 5);
-}
-
-void HeroLoopbackFixture::TearDown() {
-    GameClient::Instance().Shutdown();
-    server.reset();
-    HeroFixture::TearDown();
-}
-
-bool HeroLoopbackFixture::PumpUntil(const std::function<bool()>& done, int maxFrames) {
-    for (int i = 0; i < maxFrames; ++i) {
-        if (done()) return true;
-        server->Poll();
-        g_heroFactory->Update();
-        Frame();
-        GameTime::unscaledTime = Engine::Time::unscaledTime();
-        GameClient::Instance().OnUpdate();
-        g_heroFactory->LateUpdate();
-        server->Poll();
-        // A little real time lets the socket work finish.
-        std::this_thread::sleep_for(std::chrono::microseconds(200));
-    }
-    return done();
-}
-
-std::vector<uint16_t> HeroLoopbackFixture::Commands() const {
-    std::vector<uint16_t> cmds;
-    for (const auto& p : server->Packets())
-        if (p.cmd != netMacros::CS_CMD_HEATBEAT_REQ) cmds.push_back(p.cmd);
-    return cmds;
-}
-
-std::unique_ptr<net::CSPkg> HeroLoopbackFixture::LastRequest(uint16_t cmd) const {
-    const auto packets = server->PacketsOf(cmd);
-    if (packets.empty()) return nullptr;
-    auto pkg = std::make_unique<net::CSPkg>();
-    ProtoBase::PbReadBuf reader(packets.back().package.data(), static_cast<int32_t>(packets.back().package.size()));
-    ProtoBase::PbStack stack;
-    if (pkg->unpack(reader, 0, stack) != 0) return nullptr;
-    return pkg;
 }
 
 }  // namespace KyvGame::HeroTest
