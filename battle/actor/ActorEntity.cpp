@@ -64,6 +64,8 @@ ActorEntity::ActorEntity(BattleContext& context)
       m_hold(std::make_shared<ActorHold>(ActorHold{this})) {}
 
 ActorEntity::~ActorEntity() {
+    // Nothing let go of while it goes concerns the registry.
+    m_hold->lastLetGo = nullptr;
     // Components and members may still hold references to this actor while they go.
     m_ownedCmpt.clear();
     m_targetRecord.clear();
@@ -73,6 +75,8 @@ ActorEntity::~ActorEntity() {
 }
 
 const std::shared_ptr<ActorHold>& HoldOf(ActorEntity* actor) { return actor->m_hold; }
+
+void TellLastLetGo(ActorHold& hold) { std::exchange(hold.lastLetGo, nullptr)->push_back(hold.actor); }
 
 void ActorEntity::ReleaseAfterDestroy() {
     if (m_releasedAfterDestroy) return;

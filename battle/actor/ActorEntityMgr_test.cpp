@@ -232,6 +232,30 @@ TEST(ActorEntityMgr, DestroyedActorsAreFreedOnceNothingHoldsThem) {
     EXPECT_EQ(reg.OwnedActorCount(), owned - 3);
 }
 
+// A destroyed actor whose last reference goes and that is held again before the next update stays
+// until that reference goes too.
+TEST(ActorEntityMgr, ADestroyedActorHeldAgainStaysUntilThatReferenceGoes) {
+    ActorBattle b;
+    ActorEntityMgr& reg = b.Registry();
+    ActorEntityCreateData* data = b.context->Pools().GetPool<FMemPool<ActorEntityCreateData>>().Alloc();
+    data->m_actorType = ActorEntityType::eMonster;
+    data->m_side = Side::SideDef;
+    ActorEntity* a = reg.CreateActorEntity(data);
+    ActorRef first = a;
+    const size_t owned = reg.OwnedActorCount();
+    reg.DestroyActor(a);
+    b.Step();  // let go of what it holds; still held
+    EXPECT_EQ(reg.OwnedActorCount(), owned);
+    first = nullptr;
+    ActorRef again = a;
+    b.Step();
+    EXPECT_EQ(reg.OwnedActorCount(), owned);
+    EXPECT_TRUE(ActorEntity::IsNullLike(again));
+    again = nullptr;
+    b.Step();
+    EXPECT_EQ(reg.OwnedActorCount(), owned - 1);
+}
+
 // Freed from any place among the owned actors, in any order: each free moves another actor's place,
 // and that one is still found and freed when its turn comes.
 TEST(ActorEntityMgr, DestroyedActorsAreFreedFromAnyPlace) {
