@@ -21,7 +21,12 @@ void ActorData::Awake() {
 void ActorData::Start() { m_globalAttrData.SetOwner(m_actor); }
 
 void ActorData::FixedUpdate(FP deltaTime) {
-    if (m_actor->IsBoss() && !m_actor->IsDied() && !m_actor->IsDestroyed) m_survivalTime = m_survivalTime + deltaTime;
+    // Only a boss counts its survival time, and an actor is a boss or not from its creation.
+    if (!m_actor->IsBoss()) {
+        SetWantsUpdate(false);
+        return;
+    }
+    if (!m_actor->IsDied() && !m_actor->IsDestroyed) m_survivalTime = m_survivalTime + deltaTime;
 }
 
 void ActorData::OnDestroy() {

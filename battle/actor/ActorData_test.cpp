@@ -192,5 +192,17 @@ TEST(ActorData, ImpactsThroughTheHitComponent) {
     EXPECT_EQ(caster->recordedDamage, 300);
 }
 
+// Survival time is counted for a boss alone, on every update it gets.
+TEST(ActorData, OnlyABossCountsItsSurvivalTime) {
+    ActorBattle b;
+    TestActorStats bossStats;
+    bossStats.boss = true;
+    TestActor* boss = b.Hero(At(0, 0), bossStats);  // a hero: updated on every frame
+    TestActor* plain = b.Hero(At(1, 0));
+    for (int i = 0; i < 3; ++i) b.Step();
+    EXPECT_EQ(boss->ActorData_().SurvivalTime(), b.context->deltaTime * FP(3));
+    EXPECT_EQ(plain->ActorData_().SurvivalTime(), FP::Zero);
+}
+
 }  // namespace
 }  // namespace BattleCore

@@ -33,6 +33,12 @@ void ActorEntityCmpt::CallStart() {
     m_callStart = true;
 }
 
+void ActorEntityCmpt::SetWantsUpdate(bool wants) {
+    if (m_updateOff != wants) return;
+    m_updateOff = !wants;
+    if (m_actor) m_actor->SetCmptUpdateBit(this, m_hasUpdate && wants);
+}
+
 void ActorEntityCmpt::Destroy() {
     if (m_calledOnDestroy) return;
     m_calledOnDestroy = true;
@@ -64,6 +70,8 @@ ActorEntity::ActorEntity(BattleContext& context)
       m_hold(std::make_shared<ActorHold>(ActorHold{this})) {}
 
 ActorEntity::~ActorEntity() {
+    // Nothing let go of while it goes concerns the registry.
+    m_hold->lastLetGo = nullptr;
     // Components and members may still hold references to this actor while they go.
     m_ownedCmpt.clear();
     m_targetRecord.clear();
@@ -73,6 +81,8 @@ ActorEntity::~ActorEntity() {
 }
 
 const std::shared_ptr<ActorHold>& HoldOf(ActorEntity* actor) { return actor->m_hold; }
+
+void TellLastLetGo(ActorHold& hold) { std::exchange(hold.lastLetGo, nullptr)->push_back(hold.actor); }
 
 void ActorEntity::ReleaseAfterDestroy() {
     if (m_releasedAfterDestroy) return;
@@ -106,7 +116,9 @@ void ActorEntity::AddCmpt_Imp(size_t key, std::unique_ptr<ActorEntityCmpt> cmpt)
     // Awake runs before the component is listed, so it cannot find itself.
     raw->BeforeAddToActor(this);
     m_listCmpt.push_back(raw);
-    if (raw->m_hasUpdate && m_listCmpt.size() <= 64) m_cmptUpdateMask |= uint64_t(1) << (m_listCmpt.size() - 1);
+    if (raw->m_hasUpdate && !raw->m_updateOff && m_listCmpt.size() <= 64) {
+        m_cmptUpdateMask |= uint64_t(1) << (m_listCmpt.size() - 1);
+    }
     auto filed = std::find_if(m_mapCmpt.begin(), m_mapCmpt.end(), [key](const auto& e) { return e.first == key; });
     if (filed != m_mapCmpt.end()) {
         filed->second = raw;
@@ -119,7 +131,18 @@ void ActorEntity::AddCmpt_Imp(size_t key, std::unique_ptr<ActorEntityCmpt> cmpt)
 void ActorEntity::RebuildUpdateMask() {
     m_cmptUpdateMask = 0;
     for (size_t i = 0; i < m_listCmpt.size() && i < 64; ++i) {
-        if (m_listCmpt[i]->m_hasUpdate) m_cmptUpdateMask |= uint64_t(1) << i;
+        if (m_listCmpt[i]->m_hasUpdate && !m_listCmpt[i]->m_updateOff) m_cmptUpdateMask |= uint64_t(1) << i;
+    }
+}
+
+void ActorEntity::SetCmptUpdateBit(const ActorEntityCmpt* cmpt, bool on) {
+    // Looks through the list, not the components: their lines stay untouched.
+    const size_t n = std::min<size_t>(m_listCmpt.size(), 64);
+    for (size_t i = 0; i < n; ++i) {
+        if (m_listCmpt[i] != cmpt) continue;
+        const uint64_t bit = uint64_t(1) << i;
+        m_cmptUpdateMask = on ? (m_cmptUpdateMask | bit) : (m_cmptUpdateMask & ~bit);
+        return;
     }
 }
 
@@ -170,7 +193,8 @@ void ActorEntity::CallFixedUpdate(FP deltaTime) {
     if (m_currState != ActorStateID::Die) {
         // Re-read the count and the mask: a component added or removed during the pass changes them.
         for (size_t i = 0; i < m_listCmpt.size(); ++i) {
-            const bool hasUpdate = i < 64 ? ((m_cmptUpdateMask >> i) & 1u) != 0 : m_listCmpt[i]->m_hasUpdate;
+            const bool hasUpdate = i < 64 ? ((m_cmptUpdateMask >> i) & 1u) != 0
+                                          : m_listCmpt[i]->m_hasUpdate && !m_listCmpt[i]->m_updateOff;
             if (hasUpdate) m_listCmpt[i]->CallFixedUpdate(deltaTime);
         }
         OnUpdate();

@@ -92,6 +92,9 @@ public:
         FixedUpdate(dt);
     }
     void Destroy();
+    // Whether the frame calls this component's update: one with nothing to do until something
+    // happens switches itself off, and whatever gives it work switches it on. Only after its Start.
+    void SetWantsUpdate(bool wants);
 
     // Registers one of this component's methods with the component as owner.
     template <class T, class... A>
@@ -107,6 +110,8 @@ public:
     bool m_destroy = false;
     // False for a type that overrides neither Start nor FixedUpdate: the frame passes it by.
     bool m_hasUpdate = true;
+    // Switched off by the component itself (SetWantsUpdate).
+    bool m_updateOff = false;
 };
 
 class ActorConfigData {
@@ -325,6 +330,8 @@ private:
     void DestroyAllCmpt();
     void AddCmpt_Imp(size_t key, std::unique_ptr<ActorEntityCmpt> cmpt);
     void RebuildUpdateMask();
+    friend class ActorEntityCmpt;
+    void SetCmptUpdateBit(const ActorEntityCmpt* cmpt, bool on);
     void ReportDestroyedAdd(const std::type_info& type) const;
     struct CmptFamily;
     template <class T>

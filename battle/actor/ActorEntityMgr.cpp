@@ -129,44 +129,48 @@ bool ActorEntityMgr::DestroyActor(ActorEntity* actor) {
     actor->Destroy();
     m_actorDic.erase(actor->ActorID);
     std::erase(m_listActor, actor);
-    m_destroyedActors.push_back({actor, HoldOf(actor), false});
     m_newlyDestroyed.push_back(actor);
     return true;
 }
 
 void ActorEntityMgr::ReclaimDestroyed() {
-    // By index: what an actor drops or frees may destroy others, which join the list. Those
-    // released at an earlier update have nothing left to drop.
-    for (size_t i = 0; i < m_newlyDestroyed.size(); ++i) m_newlyDestroyed[i]->ReleaseAfterDestroy();
-    // Freeing one may release the last hold on another: one not yet passed goes in this pass, the
-    // others at the next update.
-    size_t i = 0;
-    while (i < m_destroyedActors.size()) {
-        ActorEntity* actor = m_destroyedActors[i].actor;
-        if (!m_destroyedActors[i].released) {
-            // May destroy others, which join the list.
+    // By index: releasing one may destroy others, which join the first list, and freeing one may let
+    // go of the last reference to others, which join the second; all go in this pass.
+    size_t released = 0;
+    size_t freed = 0;
+    while (released < m_newlyDestroyed.size() || freed < m_letGo.size()) {
+        if (released < m_newlyDestroyed.size()) {
+            ActorEntity* actor = m_newlyDestroyed[released++];
             actor->ReleaseAfterDestroy();
-            m_destroyedActors[i].released = true;
-        }
-        // The actor's own share aside.
-        if (m_destroyedActors[i].hold.use_count() > 1) {
-            ++i;
+            if (actor->HoldCount() == 0) {
+                m_letGo.push_back(actor);
+            } else {
+                HoldOf(actor)->lastLetGo = &m_letGo;
+            }
             continue;
         }
-        if (i + 1 != m_destroyedActors.size()) m_destroyedActors[i] = std::move(m_destroyedActors.back());
-        m_destroyedActors.pop_back();
-        const size_t slot = actor->m_ownedSlot;
-        if (slot >= m_ownedActors.size() || m_ownedActors[slot].get() != actor) continue;
-        std::unique_ptr<ActorEntity> freed = std::move(m_ownedActors[slot]);
-        if (slot + 1 != m_ownedActors.size()) {
-            m_ownedActors[slot] = std::move(m_ownedActors.back());
-            m_ownedActors[slot]->m_ownedSlot = slot;
+        ActorEntity* actor = m_letGo[freed++];
+        if (actor->HoldCount() != 0) {
+            // Held again since: wait for that reference too.
+            HoldOf(actor)->lastLetGo = &m_letGo;
+            continue;
         }
-        m_ownedActors.pop_back();
+        FreeDestroyed(actor);
     }
-    // Only now: one destroyed while others were freed joined both lists, was released in the pass
-    // above and may be freed already.
     m_newlyDestroyed.clear();
+    m_letGo.clear();
+}
+
+void ActorEntityMgr::FreeDestroyed(ActorEntity* actor) {
+    const size_t slot = actor->m_ownedSlot;
+    if (slot >= m_ownedActors.size() || m_ownedActors[slot].get() != actor) return;
+    // Goes at the end of the call, once the owned list is whole again.
+    std::unique_ptr<ActorEntity> freed = std::move(m_ownedActors[slot]);
+    if (slot + 1 != m_ownedActors.size()) {
+        m_ownedActors[slot] = std::move(m_ownedActors.back());
+        m_ownedActors[slot]->m_ownedSlot = slot;
+    }
+    m_ownedActors.pop_back();
 }
 
 void ActorEntityMgr::OnActorDied(ActorEntity* actor) {
@@ -294,8 +298,8 @@ void ActorEntityMgr::CheckDiedActor() {
 void ActorEntityMgr::OnDestroy() {
     for (size_t i = 0; i < m_listActor.size(); ++i) m_listActor[i]->Destroy();
     // The actors stay allocated until the registry goes: the battle's teardown still reaches them.
-    m_destroyedActors.clear();
     m_newlyDestroyed.clear();
+    m_letGo.clear();
     m_listActor.clear();
     m_actorDic.clear();
     m_listDiedActor.clear();

@@ -193,19 +193,17 @@ private:
     FMultiList<ActorEntity*> m_listResult;
     TSVector m_tempPos = TSVector::zero;
     ActorFactory m_actorFactory;
+    // Destroyed since the last reclaim, not yet told to let go of what it holds.
+    std::vector<ActorEntity*> m_newlyDestroyed;
+    // Destroyed actors whose last reference went since the last reclaim (each told by its hold).
+    // Before the owned actors: freeing those lets go of references.
+    std::vector<ActorEntity*> m_letGo;
     // The actors this registry made and has not freed: the living, and the destroyed that are still
     // held by a reference (or wait for the next update to be freed).
     // Each actor knows its place here (ActorEntity::m_ownedSlot), so freeing one takes no search.
     std::vector<std::unique_ptr<ActorEntity>> m_ownedActors;
-    // Each with its hold, so that the check of one still held reads the hold alone, not the actor.
-    struct DestroyedActor {
-        ActorEntity* actor;
-        std::weak_ptr<ActorHold> hold;
-        bool released;  // ReleaseAfterDestroy was called from this list
-    };
-    std::vector<DestroyedActor> m_destroyedActors;
-    // Destroyed since the last reclaim, not yet told to let go of what it holds.
-    std::vector<ActorEntity*> m_newlyDestroyed;
+
+    void FreeDestroyed(ActorEntity* actor);
 
 public:
     // Frees the destroyed actors no reference holds; at the start of every update.

@@ -150,6 +150,45 @@ TEST(ActorEntityMgr, OnlyComponentsWithAnUpdateOrAStartAreCalled) {
     EXPECT_EQ(late->steps.size(), 2u);
 }
 
+// A component with nothing to do switches its update off and is passed by until something switches
+// it on: in the same pass when that comes before its turn, and never started twice. Removing another
+// component leaves it off.
+struct WakeCase {
+    bool wakerFirst;               // the component that wakes it comes before it in the list
+    bool removeOther;              // the waker removes a third component at its second update
+    std::vector<uint32_t> frames;  // the sleeper's update frames among 1..4
+};
+
+class SwitchedOffUpdate : public ::testing::TestWithParam<WakeCase> {};
+
+TEST_P(SwitchedOffUpdate, IsPassedByUntilSwitchedOn) {
+    struct Other : ActorEntityCmpt {
+        void FixedUpdate(FP) override {}
+    };
+    const WakeCase& c = GetParam();
+    ActorBattle b;
+    TestActor* hero = b.Hero();
+    ProbeCmpt* waker = c.wakerFirst ? hero->AddCmpt<ProbeCmpt>() : nullptr;
+    ProbeCmpt* sleeper = hero->AddCmpt<LateCmpt>();
+    if (!waker) waker = hero->AddCmpt<ProbeCmpt>();
+    hero->AddCmpt<Other>();
+    sleeper->onUpdate = [](ProbeCmpt& p) { p.SetWantsUpdate(false); };
+    waker->onUpdate = [&c, sleeper](ProbeCmpt& p) {
+        if (c.removeOther && p.steps.size() == 2) p.OwnActor()->RemoveCmpt<Other>();
+        if (p.steps.size() == 3) sleeper->SetWantsUpdate(true);
+    };
+    for (int i = 0; i < 4; ++i) b.Step();
+    std::vector<uint32_t> frames;
+    for (const auto& s : sleeper->steps) frames.push_back(s.frame);
+    EXPECT_EQ(frames, c.frames);
+    EXPECT_EQ(sleeper->starts, 1);
+    EXPECT_EQ(waker->steps.size(), 4u);
+}
+
+INSTANTIATE_TEST_SUITE_P(Orders, SwitchedOffUpdate,
+                         ::testing::Values(WakeCase{true, false, {1, 3}}, WakeCase{false, false, {1, 4}},
+                                           WakeCase{false, true, {1, 4}}, WakeCase{true, true, {1, 3}}));
+
 TEST(ActorEntityMgr, InDieOnlyTheReviveComponentRuns) {
     ActorBattle b;
     TestActorStats stats;
@@ -230,6 +269,30 @@ TEST(ActorEntityMgr, DestroyedActorsAreFreedOnceNothingHoldsThem) {
     holder = nullptr;
     b.Step();
     EXPECT_EQ(reg.OwnedActorCount(), owned - 3);
+}
+
+// A destroyed actor whose last reference goes and that is held again before the next update stays
+// until that reference goes too.
+TEST(ActorEntityMgr, ADestroyedActorHeldAgainStaysUntilThatReferenceGoes) {
+    ActorBattle b;
+    ActorEntityMgr& reg = b.Registry();
+    ActorEntityCreateData* data = b.context->Pools().GetPool<FMemPool<ActorEntityCreateData>>().Alloc();
+    data->m_actorType = ActorEntityType::eMonster;
+    data->m_side = Side::SideDef;
+    ActorEntity* a = reg.CreateActorEntity(data);
+    ActorRef first = a;
+    const size_t owned = reg.OwnedActorCount();
+    reg.DestroyActor(a);
+    b.Step();  // let go of what it holds; still held
+    EXPECT_EQ(reg.OwnedActorCount(), owned);
+    first = nullptr;
+    ActorRef again = a;
+    b.Step();
+    EXPECT_EQ(reg.OwnedActorCount(), owned);
+    EXPECT_TRUE(ActorEntity::IsNullLike(again));
+    again = nullptr;
+    b.Step();
+    EXPECT_EQ(reg.OwnedActorCount(), owned - 1);
 }
 
 // Freed from any place among the owned actors, in any order: each free moves another actor's place,

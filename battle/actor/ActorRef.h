@@ -8,10 +8,14 @@
 //
 // The references go through a small record of their own, so that one released after its battle
 // has freed every actor (a pooled object torn down late) finds the record, not freed memory.
+// The last reference to let go of a destroyed actor tells the registry, which then walks only the
+// actors just let go of, not every destroyed one each frame.
 
 #include <cstddef>
 #include <cstdint>
 #include <memory>
+#include <utility>
+#include <vector>
 
 namespace BattleCore {
 
@@ -19,9 +23,14 @@ class ActorEntity;
 
 struct ActorHold {
     ActorEntity* actor;  // none once the actor is freed
+    // Set by the registry while the destroyed actor waits for its last reference to go: the list it
+    // joins then (once: cleared as it joins).
+    std::vector<ActorEntity*>* lastLetGo = nullptr;
 };
 
 const std::shared_ptr<ActorHold>& HoldOf(ActorEntity* actor);
+// The last reference let go of a destroyed actor the registry waits on.
+void TellLastLetGo(ActorHold& hold);
 
 class ActorRef {
 public:
@@ -30,13 +39,33 @@ public:
     ActorRef(ActorEntity* actor) {
         if (actor) m_hold = HoldOf(actor);
     }
+    ActorRef(const ActorRef&) = default;
+    ActorRef(ActorRef&& other) noexcept : m_hold(std::move(other.m_hold)) {}
+    ~ActorRef() { Drop(); }
 
+    ActorRef& operator=(const ActorRef& other) {
+        if (other.m_hold != m_hold) {
+            Drop();
+            m_hold = other.m_hold;
+        }
+        return *this;
+    }
+    ActorRef& operator=(ActorRef&& other) noexcept {
+        if (this != &other) {
+            Drop();
+            m_hold = std::move(other.m_hold);
+        }
+        return *this;
+    }
     ActorRef& operator=(ActorEntity* actor) {
-        if (actor != get()) m_hold = actor ? HoldOf(actor) : nullptr;
+        if (actor != get()) {
+            Drop();
+            if (actor) m_hold = HoldOf(actor);
+        }
         return *this;
     }
     ActorRef& operator=(std::nullptr_t) {
-        m_hold.reset();
+        Drop();
         return *this;
     }
 
@@ -46,6 +75,12 @@ public:
     ActorEntity& operator*() const { return *get(); }
 
 private:
+    void Drop() {
+        // Two: this reference and the actor's own share.
+        if (m_hold && m_hold->lastLetGo && m_hold.use_count() == 2) TellLastLetGo(*m_hold);
+        m_hold.reset();
+    }
+
     std::shared_ptr<ActorHold> m_hold;
 };
 

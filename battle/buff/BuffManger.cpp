@@ -99,11 +99,18 @@ void BuffManger::OnVisualReady() {
     m_actor->SendVisualEvent(kId, param, false, true);
 }
 
-void BuffManger::FixedUpdate(FP /*deltaTime*/) { DropDestroyedFuncs(); }
+void BuffManger::FixedUpdate(FP /*deltaTime*/) {
+    DropDestroyedFuncs();
+    // Nothing more to drop until a function is kept.
+    SetWantsUpdate(false);
+}
 
 void BuffManger::DropDestroyedFuncs() { m_destroyedFuncs.clear(); }
 
-void BuffManger::KeepDestroyedFunc(std::unique_ptr<BuffBaseFunc> func) { m_destroyedFuncs.push_back(std::move(func)); }
+void BuffManger::KeepDestroyedFunc(std::unique_ptr<BuffBaseFunc> func) {
+    m_destroyedFuncs.push_back(std::move(func));
+    SetWantsUpdate(true);
+}
 
 void BuffManger::OnDestroy() {
     if (m_actor->ActorDataCmpt()) m_actor->ActorData_().UnRegAttrImpact(&m_impactMgr);

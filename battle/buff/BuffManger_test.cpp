@@ -69,6 +69,27 @@ std::shared_ptr<BuffStateForbidRule> Rule(BuffStateID state) {
     return r;
 }
 
+// A function kept after its buff is destroyed goes at the manager's next update, however long the
+// manager had nothing to drop.
+TEST(BuffManger, AKeptFunctionGoesAtTheNextUpdate) {
+    struct Counted : BuffBaseFunc {
+        explicit Counted(int& n) : dropped(n) {}
+        ~Counted() override { ++dropped; }
+        int& dropped;
+    };
+    ActorBattle b;
+    TestActor* hero = b.Hero();
+    int dropped = 0;
+    for (int round = 1; round <= 2; ++round) {
+        b.Step();
+        b.Step();
+        hero->BuffMgr->KeepDestroyedFunc(std::make_unique<Counted>(dropped));
+        EXPECT_EQ(dropped, round - 1);
+        b.Step();
+        EXPECT_EQ(dropped, round);
+    }
+}
+
 TEST(BuffManger, AddAndMergeByReplaceType) {
     BuffTables t;
     t.buffs = {MakeBuff(1, RT::BUFF_REPLACE_INSTEAD), MakeBuff(2, RT::BUFF_REPLACE_ADD_TIME), MakeBuff(3, RT::BUFF_REPLACE_ADD_ATTR, FP(5), 3, 3),

@@ -155,6 +155,7 @@ void SkillCaster::PlaySkill(uint32_t skillId, ActorEntity* targetActor, bool nee
         cmd.m_skillForward = m_actor->Forward();
         cmd.m_needSkillState = needSkillState;
         m_waitNextSkillPlayDataList.push_back(cmd);
+        SetWantsUpdate(true);
         return;
     }
     ActorEntityEventHelper::SendStateEvent(m_actor, ActorStateEvent::Actor_Skill_Cast);
@@ -214,6 +215,7 @@ void SkillCaster::DoPlaySkill(SkillPlayData& playData, const SkillBaseConfg& bas
         if (m_actor->BuffMgr) m_actor->BuffMgr->OnSkillCast(playData.m_skillId);
     }
     m_listRunPlay.push_back(&playData);
+    SetWantsUpdate(true);
     if (attached) {
         StartAllAttachSkillElemHandle(playData);
     } else {
@@ -227,6 +229,8 @@ void SkillCaster::DoPlaySkill(SkillPlayData& playData, const SkillBaseConfg& bas
 void SkillCaster::FixedUpdate(FP /*deltaTime*/) {
     CheckRunningSkill();
     CheckWaitRunSkill();
+    // Idle until a skill plays or a request waits.
+    if (!m_currPlayData && m_listRunPlay.empty() && m_waitNextSkillPlayDataList.empty()) SetWantsUpdate(false);
 }
 
 void SkillCaster::FinishCurrSkill() {

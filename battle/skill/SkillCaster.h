@@ -105,7 +105,10 @@ public:
 
     // The trigger machinery of a cast.
     void TriggleEvent(SkillPlayData& playData, SkillTriggleEvent eventType) { DoTriggleEvent(playData, eventType); }
-    void SetCurrPlayData(SkillPlayData* playData) { m_currPlayData = playData; }
+    void SetCurrPlayData(SkillPlayData* playData) {
+        m_currPlayData = playData;
+        if (playData) SetWantsUpdate(true);
+    }
     void FinishCurrSkill();
     void BuildSkillElemHandle(SkillPlayData& playData, std::span<const SkillAttrDamageData> damageAttr);
     bool CheckElementCondition(const SkillElemData& elem) const;

@@ -70,6 +70,29 @@ TEST(SkillCaster, QueuedRequestStartsWhenTheFrontEndsAndHeroesTurnBack) {
     }
 }
 
+// A caster left idle for a while takes up a skill played on it as one that never was: the skill and
+// the request queued behind it take the same steps.
+TEST(SkillCaster, AnIdleCasterTakesUpAPlayedSkill) {
+    std::vector<int32_t> stepsTaken;
+    for (const int idle : {0, 1, 4}) {
+        CastBattle b(1234, 10);
+        b.Skill(1, SkillType::ACTIVE_SKILL, AnimOnly(Tenths(3)));
+        b.Skill(2, SkillType::ACTIVE_SKILL, AnimOnly(Tenths(2)));
+        b.Start();
+        TestActor* h = b.Hero();
+        SkillCaster& c = CasterOf(h);
+        for (int i = 0; i < idle; ++i) b.Step();
+        c.PlaySkill(1, nullptr, true, false);
+        c.PlaySkill(2, nullptr, true, false);
+        int32_t steps = 0;
+        for (; steps < 100 && c.IsHaveSkillToPlay(); ++steps) b.Step();
+        EXPECT_FALSE(c.IsHaveSkillToPlay()) << idle;
+        stepsTaken.push_back(steps);
+    }
+    EXPECT_GT(stepsTaken[0], 2);
+    EXPECT_EQ(stepsTaken, std::vector<int32_t>(3, stepsTaken[0]));
+}
+
 TEST(SkillCaster, BusyNeedsACastAndAQueuedRequest) {
     CastBattle b;
     b.Skill(1, SkillType::ACTIVE_SKILL, AnimOnly(FP::Half));
