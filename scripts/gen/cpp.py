@@ -196,37 +196,36 @@ def pack_one(t, v, mode, indent):
     return [f"{indent}if ((ret = {write_expr(t, v)}) != 0) return ret;"]
 
 
-def pack_field(f, p, mode, bounds=True):
+def field_stmts(f, p, one, union_call, bounds):
+    """A field's statements, read or written by `one(value, indent)`: behind its presence flag, once per
+    element of an array, or once and then its bounds checked. `union_call(selector)` is a union's call."""
     ind = "    "
     v = f"{p}{f.name}"
-    k = f.type.kind
     out = []
     if f.when_field is not None:
         pf = f"{p}{f.when_field.name}"
         out.append(f"{ind}if ({pf} > 1) return {ERR_TOO_BIG};")
         out.append(f"{ind}if ({pf} == 1) {{")
-        out += pack_one(f.type, v, mode, ind + "    ")
+        out += one(v, ind + "    ")
         out.append(f"{ind}}}")
-        return out
-    if k == "union":
+    elif f.type.kind == "union":
         sel = f"static_cast<int64_t>({p}{f.on_field.name})"
-        out.append(f"{ind}if ((ret = {v}.pack({sel}, destBuf, cutVer, stack)) != 0) return ret;")
-        return out
-    if f.counted:
-        n = f"static_cast<size_t>({p}{f.array_count.name})"
+        out.append(f"{ind}if ((ret = {v}.{union_call(sel)}) != 0) return ret;")
+    elif f.counted or f.fixed:
+        n = f"static_cast<size_t>({p}{f.array_count.name})" if f.counted else str(f.array_fixed)
         out.append(f"{ind}for (size_t i = 0; i < {n}; ++i) {{")
-        out += pack_one(f.type, f"{v}[i]", mode, ind + "    ")
+        out += one(f"{v}[i]", ind + "    ")
         out.append(f"{ind}}}")
-        return out
-    if f.fixed:
-        out.append(f"{ind}for (size_t i = 0; i < {f.array_fixed}; ++i) {{")
-        out += pack_one(f.type, f"{v}[i]", mode, ind + "    ")
-        out.append(f"{ind}}}")
-        return out
-    out += pack_one(f.type, v, mode, ind)
-    if bounds and f.bound_kind is not None:
-        out += bound_check(f, p, ind)
+    else:
+        out += one(v, ind)
+        if bounds and f.bound_kind is not None:
+            out += bound_check(f, p, ind)
     return out
+
+
+def pack_field(f, p, mode, bounds=True):
+    return field_stmts(f, p, lambda v, ind: pack_one(f.type, v, mode, ind),
+                       lambda sel: f"pack({sel}, destBuf, cutVer, stack)", bounds)
 
 
 def unpack_one(t, v, indent):
@@ -251,32 +250,10 @@ def unpack_body(d):
 
 
 def unpack_fields(fields, bounds=True):
-    ind = "    "
     out = []
     for f in fields:
-        v = "this->" + f.name
-        k = f.type.kind
-        if f.when_field is not None:
-            pf = "this->" + f.when_field.name
-            out.append(f"{ind}if ({pf} > 1) return {ERR_TOO_BIG};")
-            out.append(f"{ind}if ({pf} == 1) {{")
-            out += unpack_one(f.type, v, ind + "    ")
-            out.append(f"{ind}}}")
-        elif k == "union":
-            sel = f"static_cast<int64_t>(this->{f.on_field.name})"
-            out.append(f"{ind}if ((ret = {v}.unpack({sel}, srcBuf, cutVer, stack)) != 0) return ret;")
-        elif f.counted:
-            out.append(f"{ind}for (size_t i = 0; i < static_cast<size_t>(this->{f.array_count.name}); ++i) {{")
-            out += unpack_one(f.type, f"{v}[i]", ind + "    ")
-            out.append(f"{ind}}}")
-        elif f.fixed:
-            out.append(f"{ind}for (size_t i = 0; i < {f.array_fixed}; ++i) {{")
-            out += unpack_one(f.type, f"{v}[i]", ind + "    ")
-            out.append(f"{ind}}}")
-        else:
-            out += unpack_one(f.type, v, ind)
-            if bounds and f.bound_kind is not None:
-                out += bound_check(f, "this->", ind)
+        out += field_stmts(f, "this->", lambda v, ind, t=f.type: unpack_one(t, v, ind),
+                           lambda sel: f"unpack({sel}, srcBuf, cutVer, stack)", bounds)
     return out
 
 
