@@ -1328,22 +1328,25 @@ def emit_header(sf):
     decls = order_decls(sf)
     for d in decls:
         out.append("")
-        if d.is_record:
-            out += emit_record_header(d)
-        elif d.kind == "union":
-            out += emit_union_header(d)
-        elif d.kind == "enum":
-            out += emit_enum_header(d)
-        elif d.kind == "constants":
-            out += emit_constants_header(d)
-        elif d.kind == "events":
-            out += emit_events_header(d)
-        elif d.kind == "catalogue":
-            out += emit_catalogue_header(d)
+        out += emit_decl(d, header=True)
     out.append("")
     out += namespace_close(sf.ns)
     out.append("")
     return "\n".join(out)
+
+
+def emit_decl(d, header):
+    """A declaration's lines in its file's header or source, by its kind."""
+    emit = {
+        "union": (emit_union_header, emit_union_source),
+        "enum": (emit_enum_header, emit_enum_source),
+        "constants": (emit_constants_header, emit_constants_source),
+        "events": (emit_events_header, emit_events_source),
+        "catalogue": (emit_catalogue_header, emit_catalogue_source),
+    }.get(d.kind)
+    if d.is_record:
+        emit = (emit_record_header, emit_record_source)
+    return emit[0 if header else 1](d) if emit else []
 
 
 def emit_source(sf):
@@ -1360,18 +1363,7 @@ def emit_source(sf):
         out.append("")
     body = []
     for d in decls:
-        if d.is_record:
-            body += emit_record_source(d)
-        elif d.kind == "union":
-            body += emit_union_source(d)
-        elif d.kind == "enum":
-            body += emit_enum_source(d)
-        elif d.kind == "constants":
-            body += emit_constants_source(d)
-        elif d.kind == "events":
-            body += emit_events_source(d)
-        elif d.kind == "catalogue":
-            body += emit_catalogue_source(d)
+        body += emit_decl(d, header=False)
     if uses(body, "AssignText"):
         out += [
             "// One out-of-line string assignment keeps the CopyTo functions small. Guarded, so that",
