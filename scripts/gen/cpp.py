@@ -539,37 +539,41 @@ def run_helpers(d):
     return out
 
 
+# The indent of a statement in a generated function body.
+IND = "    "
+
+
+def members(d):
+    """Each field of `d` with its kind and its member on this object."""
+    return ((f, f.type.kind, "this->" + f.name) for f in d.fields)
+
+
 def create_body(d):
-    ind = "    "
     out = []
-    for f in d.fields:
-        k = f.type.kind
+    for f, k, v in members(d):
         if f.default is not None:
             val = f.default.value
             if k == "enum":
-                out.append(f"{ind}this->{f.name} = static_cast<{f.type.decl.cpp_name}>({val});")
+                out.append(f"{IND}{v} = static_cast<{f.type.decl.cpp_name}>({val});")
             else:
-                out.append(f"{ind}this->{f.name} = {literal(val, f.type.name)};")
+                out.append(f"{IND}{v} = {literal(val, f.type.name)};")
         elif k == "union":
-            out.append(f"{ind}this->{f.name}.create(static_cast<int64_t>(this->{f.on_field.name}));")
+            out.append(f"{IND}{v}.create(static_cast<int64_t>(this->{f.on_field.name}));")
         elif k in ("record", "config") and not f.type.decl.trivial_create:
             if f.capacity is not None:
-                out.append(f"{ind}for (auto& e : this->{f.name}) e.create();")
+                out.append(f"{IND}for (auto& e : {v}) e.create();")
             else:
-                out.append(f"{ind}this->{f.name}.create();")
+                out.append(f"{IND}{v}.create();")
     return out
 
 
 def copy_body(d):
-    ind = "    "
     out = []
-    for f in d.fields:
-        k = f.type.kind
-        v = "this->" + f.name
+    for f, k, v in members(d):
         t = "target." + f.name
         rec = k in ("record", "config")
         if k == "union":
-            out.append(f"{ind}{v}.CopyTo(static_cast<int64_t>(this->{f.on_field.name}), {t});")
+            out.append(f"{IND}{v}.CopyTo(static_cast<int64_t>(this->{f.on_field.name}), {t});")
         elif f.counted:
             n = count_expr(f.array_count, "this->")
             if rec:
@@ -578,42 +582,39 @@ def copy_body(d):
                 body = f"gen_support::AssignText({t}[i], {v}[i]);"
             else:
                 body = f"{t}[i] = {v}[i];"
-            out.append(f"{ind}for (size_t i = 0, n = {n}; i < n; ++i) {body}")
+            out.append(f"{IND}for (size_t i = 0, n = {n}; i < n; ++i) {body}")
         elif f.fixed and rec:
-            out.append(f"{ind}for (size_t i = 0; i < {f.array_fixed}; ++i) {v}[i].CopyTo({t}[i]);")
+            out.append(f"{IND}for (size_t i = 0; i < {f.array_fixed}; ++i) {v}[i].CopyTo({t}[i]);")
         elif rec:
-            out.append(f"{ind}{v}.CopyTo({t});")
+            out.append(f"{IND}{v}.CopyTo({t});")
         elif k == "string" and not f.fixed:
-            out.append(f"{ind}gen_support::AssignText({t}, {v});")
+            out.append(f"{IND}gen_support::AssignText({t}, {v});")
         else:
-            out.append(f"{ind}{t} = {v};")
+            out.append(f"{IND}{t} = {v};")
     return out
 
 
 def equal_body(d):
-    ind = "    "
     out = []
-    for f in d.fields:
-        k = f.type.kind
-        v = "this->" + f.name
+    for f, k, v in members(d):
         o = "other." + f.name
         if k == "union":
-            out.append(f"{ind}if (!{v}.Equals(static_cast<int64_t>(this->{f.on_field.name}), {o})) return false;")
+            out.append(f"{IND}if (!{v}.Equals(static_cast<int64_t>(this->{f.on_field.name}), {o})) return false;")
         elif f.counted:
             n = count_expr(f.array_count, "this->")
-            out.append(f"{ind}for (size_t i = 0, n = {n}; i < n; ++i) {{")
-            out.append(f"{ind}    if (!({equal_expr(f.type, v + '[i]', o + '[i]')})) return false;")
-            out.append(f"{ind}}}")
+            out.append(f"{IND}for (size_t i = 0, n = {n}; i < n; ++i) {{")
+            out.append(f"{IND}    if (!({equal_expr(f.type, v + '[i]', o + '[i]')})) return false;")
+            out.append(f"{IND}}}")
         elif f.fixed:
-            out.append(f"{ind}for (size_t i = 0; i < {f.array_fixed}; ++i) {{")
-            out.append(f"{ind}    if (!({equal_expr(f.type, v + '[i]', o + '[i]')})) return false;")
-            out.append(f"{ind}}}")
+            out.append(f"{IND}for (size_t i = 0; i < {f.array_fixed}; ++i) {{")
+            out.append(f"{IND}    if (!({equal_expr(f.type, v + '[i]', o + '[i]')})) return false;")
+            out.append(f"{IND}}}")
         elif f.when_field is not None:
-            out.append(f"{ind}if (this->{f.when_field.name} == 1 && !({equal_expr(f.type, v, o)})) "
+            out.append(f"{IND}if (this->{f.when_field.name} == 1 && !({equal_expr(f.type, v, o)})) "
                        f"return false;")
         else:
-            out.append(f"{ind}if (!({equal_expr(f.type, v, o)})) return false;")
-    out.append(f"{ind}return true;")
+            out.append(f"{IND}if (!({equal_expr(f.type, v, o)})) return false;")
+    out.append(f"{IND}return true;")
     return out
 
 
