@@ -46,14 +46,11 @@ constexpr uint32_t kFestLoopNow = 1700000000;
 class FestivalLoopbackTest : public Testing::ClientLoopbackFixture, public EventOwner {
 protected:
     void SetUpClient() override {
-        game->SetServerTime(kFestLoopNow);
-        ASSERT_TRUE(LogInBareRole([](StandIn::PlayerModel& role) {
-            role.level = 1;
-            role.createTime = kFestLoopNow - 100;
+        ASSERT_TRUE(LogInNewBareRole(kFestLoopNow, [](StandIn::PlayerModel& role) {
             role.diamond = 500;
             role.AddItem(1001, 2, kFestLoopNow);
             role.AddItem(2002, 1, kFestLoopNow);
-        })) << log().Text();
+        }));
         RecordTips();
         GameEvent::AddListener(ICommUI_Event::ShowGetRewardUI(),
                                EventListener::Callable(this, [this](const std::shared_ptr<net::CSBootyAwardList>& l, bool exp, bool, bool) {
