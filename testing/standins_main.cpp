@@ -38,6 +38,7 @@
 #include "testing/loginserver/LoginServerStandIn.h"
 #include "testing/loginserver/PayServiceStandIn.h"
 #include "testing/updateserver/UpdateServerStandIn.h"
+#include "tools/CommandLine.h"
 
 namespace {
 
@@ -70,29 +71,25 @@ int main(int argc, char** argv) {
     std::string assets, version, appVersion, portsFile, loginData, rolesFile, seedRole;
     double dropAfter = -1;
     uint32_t serverTime = 0;
-    for (int i = 1; i < argc; ++i) {
-        std::string arg = argv[i];
-        if (i + 1 >= argc) return Usage();
-        std::string value = argv[++i];
-        if (arg == "--assets") assets = value;
-        else if (arg == "--version") version = value;
-        else if (arg == "--app-version") appVersion = value;
-        else if (arg == "--ports-file") portsFile = value;
-        else if (arg == "--login-data") loginData = value;
-        else if (arg == "--roles-file") rolesFile = value;
-        else if (arg == "--seed-role") seedRole = value;
-        else if (arg == "--drop-after-login") {
+    const bool read = Tools::ReadOptions(
+        argc, argv,
+        {{"--assets", &assets}, {"--version", &version}, {"--app-version", &appVersion}, {"--ports-file", &portsFile},
+         {"--login-data", &loginData}, {"--roles-file", &rolesFile}, {"--seed-role", &seedRole}},
+        [&](const std::string& arg, const std::string& value) {
             char* end = nullptr;
-            dropAfter = std::strtod(value.c_str(), &end);
-            if (end == value.c_str() || *end != '\0' || !(dropAfter >= 0 && dropAfter <= 3600)) return Usage();
-        } else if (arg == "--server-time") {
+            if (arg == "--drop-after-login") {
+                dropAfter = std::strtod(value.c_str(), &end);
+                return end != value.c_str() && *end == '\0' && dropAfter >= 0 && dropAfter <= 3600;
+            }
+            if (arg != "--server-time") return false;
             // A UTC second after 2001 that a 32-bit server time holds.
-            char* end = nullptr;
             const unsigned long long t = std::strtoull(value.c_str(), &end, 10);
-            if (end == value.c_str() || *end != '\0' || value[0] == '-' || t < 1000000000ULL || t > 0xFFFFFFFFULL) return Usage();
+            if (end == value.c_str() || *end != '\0' || value[0] == '-' || t < 1000000000ULL || t > 0xFFFFFFFFULL)
+                return false;
             serverTime = static_cast<uint32_t>(t);
-        } else return Usage();
-    }
+            return true;
+        });
+    if (!read) return Usage();
     if (assets.empty() || version.empty() || appVersion.empty()) return Usage();
 
     std::string error;

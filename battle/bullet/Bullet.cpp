@@ -67,6 +67,13 @@ bool Bullet::BaseCreate(const CreateBulletBaseParam& base) {
     return true;
 }
 
+bool Bullet::BaseCreateShot(CreateBulletBaseParam base, int32_t shootId) {
+    if (ActorEntity::IsNullLike(base.caster)) return false;
+    base.side = ActorEntityHelper::GetEnemySide(*base.caster);
+    base.shootId = shootId;
+    return BaseCreate(base);
+}
+
 bool Bullet::UpdateNewHitActor(const std::vector<ActorEntity*>* list, std::vector<ActorEntity*>& result) {
     result.clear();
     if (!list || list->empty()) return false;

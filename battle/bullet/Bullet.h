@@ -63,6 +63,8 @@ public:
 
     // The common initialisation; false for a null or destroyed caster.
     bool BaseCreate(const CreateBulletBaseParam& base);
+    // The same for a shot of `shootId` at the caster's enemies.
+    bool BaseCreateShot(CreateBulletBaseParam base, int32_t shootId);
     // The actors of `list` not taken before, at most three, which are then taken; false (and an
     // empty result) for no or an empty list.
     bool UpdateNewHitActor(const std::vector<ActorEntity*>* list, std::vector<ActorEntity*>& result);

@@ -29,15 +29,12 @@ FP CapsuleRadius(const ActorEntity& actor) { return actor.ConfigData ? actor.Con
 
 bool FlyBullet::Create(const CreateBulletBaseParam& baseParam, const CreatFlyBulletParam& param) {
     const SkillElemBullet& elem = *param.elemData;
-    CreateBulletBaseParam base = baseParam;
     m_isMustProfoundMeaning = param.IsMustProfoundMeaning;
-    if (ActorEntity::IsNullLike(base.caster)) return false;
-    ActorEntity& caster = *base.caster;
-    base.side = ActorEntityHelper::GetEnemySide(caster);
-    base.shootId = elem.m_impactData.m_shootId;
+    if (ActorEntity::IsNullLike(baseParam.caster)) return false;
+    ActorEntity& caster = *baseParam.caster;
     m_casterQuaternion = caster.transform->rotation();
     m_radius = elem.m_bulletTestParam.m_radius;
-    if (!BaseCreate(base)) return false;
+    if (!BaseCreateShot(baseParam, elem.m_impactData.m_shootId)) return false;
 
     BattleContext& context = Context();
     const FP now = context.time;

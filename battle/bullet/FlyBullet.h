@@ -17,26 +17,30 @@
 
 namespace BattleCore {
 
-struct CreatFlyBulletParam {
-    static CreatFlyBulletParam CreateParam(const SkillElemBullet& elem, SkillShootPointNumLimit* limit) {
-        CreatFlyBulletParam p;
-        p.elemData = &elem;
-        p.m_shardLimit = limit;
-        return p;
-    }
+// Where a shot of an element starts, which way it flies and at whom: what a fly and a ray record share.
+struct BulletShotStart {
     const SkillElemBullet* elemData = nullptr;
     TSVector initPos = TSVector::one;
     TSVector initForward = TSVector::one;
     bool hasDestPos = false;
     TSVector destPos = TSVector::one;
     ActorEntity* target = nullptr;
+    bool IsMustProfoundMeaning = false;
+};
+
+struct CreatFlyBulletParam : BulletShotStart {
+    static CreatFlyBulletParam CreateParam(const SkillElemBullet& elem, SkillShootPointNumLimit* limit) {
+        CreatFlyBulletParam p;
+        p.elemData = &elem;
+        p.m_shardLimit = limit;
+        return p;
+    }
     // Set per fire direction by the bullet element; a fly bullet does not apply it.
     FP damageRatio = FP(1);
     FP rangeRatio = FP(1);
     ActorEntity* firstIgnorActor = nullptr;
     bool fromCastBullet = true;
     SkillShootPointNumLimit* m_shardLimit = nullptr;
-    bool IsMustProfoundMeaning = false;
 };
 
 // One actor a hit query met.

@@ -10,13 +10,9 @@ namespace BattleCore {
 
 bool RayBullet::Create(const CreateBulletBaseParam& baseParam, const CreateRayBulletParam& param) {
     const SkillElemBullet& elem = *param.elemData;
-    CreateBulletBaseParam base = baseParam;
     m_isMustProfoundMeaning = param.IsMustProfoundMeaning;
-    if (ActorEntity::IsNullLike(base.caster)) return false;
-    ActorEntity& caster = *base.caster;
-    base.side = ActorEntityHelper::GetEnemySide(caster);
-    base.shootId = elem.m_impactData.m_shootId;
-    if (!BaseCreate(base)) return false;
+    if (!BaseCreateShot(baseParam, elem.m_impactData.m_shootId)) return false;
+    ActorEntity& caster = *baseParam.caster;
 
     m_elemData = &elem;
     m_bulletData = &elem.m_bulletData;

@@ -12,31 +12,18 @@
 
 namespace BattleCore {
 
-struct CreateRayBulletParam {
+struct CreateRayBulletParam : BulletShotStart {
     static CreateRayBulletParam CreateParam(const SkillElemBullet& elem) {
         CreateRayBulletParam p;
         p.elemData = &elem;
         return p;
     }
-    // The same layout as a fly record, so one fire group serves both kinds.
+    // The start of a fly record, so one fire group serves both kinds.
     static CreateRayBulletParam CreateParam(const CreatFlyBulletParam& fly) {
         CreateRayBulletParam p;
-        p.elemData = fly.elemData;
-        p.initPos = fly.initPos;
-        p.initForward = fly.initForward;
-        p.hasDestPos = fly.hasDestPos;
-        p.destPos = fly.destPos;
-        p.target = fly.target;
-        p.IsMustProfoundMeaning = fly.IsMustProfoundMeaning;
+        static_cast<BulletShotStart&>(p) = fly;
         return p;
     }
-    const SkillElemBullet* elemData = nullptr;
-    TSVector initPos = TSVector::one;
-    TSVector initForward = TSVector::one;
-    bool hasDestPos = false;
-    TSVector destPos = TSVector::one;
-    ActorEntity* target = nullptr;
-    bool IsMustProfoundMeaning = false;
 };
 
 class RayBullet : public BulletKind<RayBullet> {

@@ -153,9 +153,18 @@ void SkillRepeatBulletHandle::OnShootTarget(ActorEntity* caster, SkillTriggleSho
 }
 
 void SkillRepeatBulletHandle::OnHitScene(ActorEntity* caster, const HitWallTriggerData& data) {
+    FireFromHit(caster, TrueElemData(), data.hitPos, data.hitNormal, data.hitInDir, false);
+}
+
+void SkillRepeatBulletHandle::OnScreenEdgeTrigger(ActorEntity* caster, const HitScreenEdgeTriggerData& data) {
+    // The element itself places the shot; the fly record comes from the working copy.
+    FireFromHit(caster, ElemData(), data.hitPos, data.hitNormal, data.hitInDir, true);
+}
+
+void SkillRepeatBulletHandle::FireFromHit(ActorEntity* caster, const SkillElemBullet& elem, const TSVector& hitPos,
+                                          const TSVector& hitNormal, const TSVector& hitInDir, bool screenEdge) {
     if (ActorEntity::IsNullLike(caster)) return;
-    const SkillElemBullet& work = TrueElemData();
-    const SkillBulletPosition& pos = work.m_bulletData.m_position;
+    const SkillBulletPosition& pos = elem.m_bulletData.m_position;
     CreatFlyBulletParam fly = CreateFlyParam();
     switch (pos.m_type) {
         case SkillElemPositionType::FromCaster:
@@ -163,29 +172,34 @@ void SkillRepeatBulletHandle::OnHitScene(ActorEntity* caster, const HitWallTrigg
             fly.fromCastBullet = true;
             break;
         case SkillElemPositionType::FromHitPoint:
-            fly.initPos = data.hitPos + data.hitNormal * pos.m_posOffsetNormal;
+            fly.initPos = hitPos + hitNormal * pos.m_posOffsetNormal;
             break;
         case SkillElemPositionType::WorldPoint:
-            fly.initPos = data.hitPos;
-            break;
+            // A screen edge has no world point to start from.
+            if (!screenEdge) {
+                fly.initPos = hitPos;
+                break;
+            }
+            [[fallthrough]];
         default:
             BLogger::EditorFatal("Invalid skill fire type: {0}, SkillId[{1}]", std::string(EnumName(pos.m_type)),
                                  m_skillId);
             return;
     }
-    fly.initForward = data.hitNormal;
+    fly.initForward = hitNormal;
     ActorEntity* enemy = nullptr;
     switch (pos.m_fireDir) {
         case SkillBulletFireDir::FireAsCasterForward:
-            fly.initForward = caster->Forward();
+            // A screen edge keeps the edge's normal.
+            if (!screenEdge) fly.initForward = caster->Forward();
             break;
         case SkillBulletFireDir::FireAsReflect:
-            fly.initForward = TSVector::Reflect(data.hitInDir, data.hitNormal);
+            fly.initForward = TSVector::Reflect(hitInDir, hitNormal);
             break;
         case SkillBulletFireDir::FireFromCasterToPoint:
-            fly.destPos = TSVector(data.hitPos.x, MoveUtil::GroundHeight, data.hitPos.z);
+            fly.destPos = TSVector(hitPos.x, MoveUtil::GroundHeight, hitPos.z);
             fly.hasDestPos = true;
-            fly.initForward = data.hitPos - fly.initPos;
+            fly.initForward = hitPos - fly.initPos;
             break;
         case SkillBulletFireDir::FireAsNearEnemy:
             enemy = FindNearEnemyDir(*caster, fly.initPos, m_rangeEnemy, nullptr, fly.initForward);
@@ -195,53 +209,7 @@ void SkillRepeatBulletHandle::OnHitScene(ActorEntity* caster, const HitWallTrigg
             break;
     }
     if (pos.m_type == SkillElemPositionType::FromHitPoint &&
-        work.m_bulletTestParam.m_type == SkillBulletTestType::SphereRay) {
-        fly.initPos = fly.initPos + fly.initForward.normalized() * work.m_bulletTestParam.m_radius * FP(2);
-    }
-    if (work.m_bulletData.m_lockTarget && enemy) fly.target = enemy;
-    CreateBulletInst(caster, fly);
-}
-
-void SkillRepeatBulletHandle::OnScreenEdgeTrigger(ActorEntity* caster, const HitScreenEdgeTriggerData& data) {
-    if (ActorEntity::IsNullLike(caster)) return;
-    // The element itself places the shot; the fly record comes from the working copy.
-    const SkillElemBullet& elem = ElemData();
-    const SkillBulletPosition& pos = elem.m_bulletData.m_position;
-    CreatFlyBulletParam fly = CreateFlyParam();
-    bool pushOut = false;
-    switch (pos.m_type) {
-        case SkillElemPositionType::FromCaster:
-            fly.initPos = DummyPos(*caster, pos);
-            fly.fromCastBullet = true;
-            break;
-        case SkillElemPositionType::FromHitPoint:
-            fly.initPos = data.hitPos + data.hitNormal * pos.m_posOffsetNormal;
-            pushOut = true;
-            break;
-        default:
-            BLogger::EditorFatal("Invalid skill fire type: {0}, SkillId[{1}]", std::string(EnumName(pos.m_type)),
-                                 m_skillId);
-            return;
-    }
-    fly.initForward = data.hitNormal;
-    ActorEntity* enemy = nullptr;
-    switch (pos.m_fireDir) {
-        case SkillBulletFireDir::FireAsNearEnemy:
-            enemy = FindNearEnemyDir(*caster, fly.initPos, m_rangeEnemy, nullptr, fly.initForward);
-            if (!enemy) return;
-            break;
-        case SkillBulletFireDir::FireFromCasterToPoint:
-            fly.destPos = TSVector(data.hitPos.x, MoveUtil::GroundHeight, data.hitPos.z);
-            fly.hasDestPos = true;
-            fly.initForward = data.hitPos - fly.initPos;
-            break;
-        case SkillBulletFireDir::FireAsReflect:
-            fly.initForward = TSVector::Reflect(data.hitInDir, data.hitNormal);
-            break;
-        default:
-            break;
-    }
-    if (pushOut && elem.m_bulletTestParam.m_type == SkillBulletTestType::SphereRay) {
+        elem.m_bulletTestParam.m_type == SkillBulletTestType::SphereRay) {
         fly.initPos = fly.initPos + fly.initForward.normalized() * elem.m_bulletTestParam.m_radius * FP(2);
     }
     if (elem.m_bulletData.m_lockTarget && enemy) fly.target = enemy;

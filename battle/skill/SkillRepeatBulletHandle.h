@@ -57,6 +57,10 @@ public:
 private:
     // Before each timer shot: the kept shot starts again from the caster's dummy point.
     void MoveKeptShotToCaster();
+    // A shot from where a bullet met a wall or, with `screenEdge`, the screen's edge, which knows no world
+    // point and keeps its normal for a caster-forward shot. `elem` places the shot.
+    void FireFromHit(ActorEntity* caster, const SkillElemBullet& elem, const TSVector& hitPos,
+                     const TSVector& hitNormal, const TSVector& hitInDir, bool screenEdge);
 
     // The working copy. Bullets fired from it keep reading it, so it outlives the handle in the
     // repeat manager when the handle goes first.

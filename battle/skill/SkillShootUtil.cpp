@@ -23,31 +23,36 @@ const SkillShootUtil::ActorList* SkillShootUtil::GetShootPointTargetList(ActorEn
 
 namespace {
 
-TSVector ShiftedCenter(TSVector center, const TSVector& forward, const SkillShootTestParam& param) {
+// Where a shoot test looks: its centre moved along `forward` by the test's distance, its box grown by
+// `gain`, its radius by `gain` and `scale`.
+struct ShootArea {
+    TSVector center;
+    FP width, length, radius;
+};
+
+ShootArea AreaOf(TSVector center, const TSVector& forward, const SkillShootTestParam& param, FP gain, FP scale) {
     const FP dist = param.m_centerParam.m_distance;
     if (TSMath::Abs(dist) > FP::EN2) center = center + forward.normalized() * dist;
-    return center;
+    const FP g = FP(1) + gain;
+    return {center, param.m_rect.m_width * g, param.m_rect.m_length * g, param.m_range.m_radiusOut * g * scale};
 }
 
 }  // namespace
 
 void SkillShootUtil::CheckShootPointTarget(TSVector center, const TSVector& forward, const SkillShootTestParam& param,
                                            const ActorList* targetList, ActorList& listResult, FP gain, FP scale) const {
-    center = ShiftedCenter(center, forward, param);
-    const FP g = FP(1) + gain;
+    const ShootArea a = AreaOf(center, forward, param, gain, scale);
     const ActorPhysics& physics = m_context->actorMgr->Physics();
     switch (param.m_type) {
         case SkillShootTestType::SHOOTTEST_RECT:
         case SkillShootTestType::SHOOTTEST_DYNAMIC_RAY:
-            physics.BoxOverlapActor(center, param.m_rect.m_width * g, param.m_rect.m_length * g, forward, targetList,
-                                    listResult);
+            physics.BoxOverlapActor(a.center, a.width, a.length, forward, targetList, listResult);
             break;
         case SkillShootTestType::SHOOTTEST_RANGE:
-            physics.RangeOverlapActor(center, param.m_range.m_radiusOut * g * scale, forward, param.m_range.m_angle,
-                                      targetList, listResult);
+            physics.RangeOverlapActor(a.center, a.radius, forward, param.m_range.m_angle, targetList, listResult);
             break;
         case SkillShootTestType::SHOOTTEST_RADIUS:
-            physics.SphereOverlapActor(center, param.m_range.m_radiusOut * g * scale, targetList, listResult);
+            physics.SphereOverlapActor(a.center, a.radius, targetList, listResult);
             break;
         default: break;
     }
@@ -55,18 +60,16 @@ void SkillShootUtil::CheckShootPointTarget(TSVector center, const TSVector& forw
 
 bool SkillShootUtil::CheckHasTargetInShootPoint(TSVector center, const TSVector& forward, const SkillShootTestParam& param,
                                                 ActorEntitySide side, FP gain, FP scale) const {
-    center = ShiftedCenter(center, forward, param);
-    const FP g = FP(1) + gain;
+    const ShootArea a = AreaOf(center, forward, param, gain, scale);
     const ActorPhysics& physics = m_context->actorMgr->Physics();
     switch (param.m_type) {
         case SkillShootTestType::SHOOTTEST_RECT:
         case SkillShootTestType::SHOOTTEST_DYNAMIC_RAY:
-            return physics.BoxOverlapActor(center, param.m_rect.m_width * g, param.m_rect.m_length * g, forward, side);
+            return physics.BoxOverlapActor(a.center, a.width, a.length, forward, side);
         case SkillShootTestType::SHOOTTEST_RANGE:
-            return physics.RangeOverlapActor(center, param.m_range.m_radiusOut * g * scale, forward, param.m_range.m_angle,
-                                             side);
+            return physics.RangeOverlapActor(a.center, a.radius, forward, param.m_range.m_angle, side);
         case SkillShootTestType::SHOOTTEST_RADIUS:
-            return physics.SphereOverlapActor(center, param.m_range.m_radiusOut * g * scale, side);
+            return physics.SphereOverlapActor(a.center, a.radius, side);
         default: return false;
     }
 }

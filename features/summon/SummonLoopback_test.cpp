@@ -70,10 +70,7 @@ protected:
         RecordTips();
         GameEvent::AddListener(ICommUI_Event::ShowTipTitleConfirmUI(),
                                EventListener::Callable(this, [this](const std::shared_ptr<ButtonTipTitleConfirmUIParam>& p) { dialogs.push_back(p); }));
-        GameEvent::AddListener(ICommUI_Event::ShowGetRewardUI(),
-                               EventListener::Callable(this, [this](const std::shared_ptr<net::CSBootyAwardList>& l, bool, bool, bool) {
-                                   rewards.push_back(l ? l->AwardItemCnt : -1);
-                               }));
+        RecordRewardSizes();
         ASSERT_TRUE(Until([] { return DrawCardDataMgr::Instance().isPoolOpen(kSummonSeniorPool); }));
     }
     static HeroDataMgr& Roster() { return HeroRoleData::RosterOrEmpty(); }
@@ -99,7 +96,6 @@ protected:
     uint32_t tickets = 12;
     uint32_t upPoolDraws = 0;
     std::vector<std::shared_ptr<ButtonTipTitleConfirmUIParam>> dialogs;
-    std::vector<int32_t> rewards;
 };
 
 TEST_F(SummonLoopbackTest, TenDrawWithTicketsEndsInTheSummaryAndTheRoster) {

@@ -68,6 +68,15 @@ protected:
         UISys::Mgr()->ShowWindowAsync<T>(nullptr, false, false);
         return Until([] { return LiveWindow<T>() != nullptr; }) ? LiveWindow<T>() : nullptr;
     }
+    // The drill ground's page, once treasure 7001 is active and the window has turned to it.
+    void OpenDrillGround(FaBaoYanWuChang*& page) {
+        ASSERT_TRUE(Until([&] { return Data().IsFaBaoActive(7001); }));
+        FaBaoMainUI* main = OpenWindow<FaBaoMainUI>();
+        ASSERT_NE(main, nullptr);
+        main->ChangeType(static_cast<int>(FaBaoSubPageType::YanWuChang));
+        page = main->Pages()->GetChildPage<FaBaoYanWuChang>();
+        ASSERT_NE(page, nullptr);
+    }
     // A press on a shown button.
     static void Press(Engine::Button* b) {
         const bool shown = b != nullptr && b->sceneObject() != nullptr && b->sceneObject()->activeInHierarchy();
@@ -196,12 +205,8 @@ TEST_F(TreasureRoadsTest, ATenDrawRunsFromThePageThroughTheAnimationToTheResult)
 }
 
 TEST_F(TreasureRoadsTest, TheLineUpTakesHoldsAndDropsAndTapsOpenTheTip) {
-    ASSERT_TRUE(Until([&] { return Data().IsFaBaoActive(7001); }));
-    FaBaoMainUI* main = OpenWindow<FaBaoMainUI>();
-    ASSERT_NE(main, nullptr);
-    main->ChangeType(static_cast<int>(FaBaoSubPageType::YanWuChang));
-    auto* page = main->Pages()->GetChildPage<FaBaoYanWuChang>();
-    ASSERT_NE(page, nullptr);
+    FaBaoYanWuChang* page = nullptr;
+    ASSERT_NO_FATAL_FAILURE(OpenDrillGround(page));
     ASSERT_EQ(page->CurProfession(), 1u);
     ASSERT_EQ(page->ListItems().size(), 1u);
     // Level 15 opens slots 1 to 3 of five.
@@ -248,12 +253,8 @@ TEST_F(TreasureRoadsTest, TheLineUpTakesHoldsAndDropsAndTapsOpenTheTip) {
 // Before the hold an icon's drags scroll the list; the hold's icon sorts above the list under the
 // pointer, follows each drag, and the pressed icon scrolls again once the drag ends.
 TEST_F(TreasureRoadsTest, TheHeldIconFollowsThePointerAboveTheList) {
-    ASSERT_TRUE(Until([&] { return Data().IsFaBaoActive(7001); }));
-    FaBaoMainUI* main = OpenWindow<FaBaoMainUI>();
-    ASSERT_NE(main, nullptr);
-    main->ChangeType(static_cast<int>(FaBaoSubPageType::YanWuChang));
-    auto* page = main->Pages()->GetChildPage<FaBaoYanWuChang>();
-    ASSERT_NE(page, nullptr);
+    FaBaoYanWuChang* page = nullptr;
+    ASSERT_NO_FATAL_FAILURE(OpenDrillGround(page));
     ASSERT_EQ(page->ListItems().size(), 1u);
     FaBaoItem* icon = page->ListItems()[0];
     auto* pass = icon->gameObject()->GetComponent<WukGame::PassEventToScrollRect>();

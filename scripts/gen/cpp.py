@@ -196,37 +196,36 @@ def pack_one(t, v, mode, indent):
     return [f"{indent}if ((ret = {write_expr(t, v)}) != 0) return ret;"]
 
 
-def pack_field(f, p, mode, bounds=True):
+def field_stmts(f, p, one, union_call, bounds):
+    """A field's statements, read or written by `one(value, indent)`: behind its presence flag, once per
+    element of an array, or once and then its bounds checked. `union_call(selector)` is a union's call."""
     ind = "    "
     v = f"{p}{f.name}"
-    k = f.type.kind
     out = []
     if f.when_field is not None:
         pf = f"{p}{f.when_field.name}"
         out.append(f"{ind}if ({pf} > 1) return {ERR_TOO_BIG};")
         out.append(f"{ind}if ({pf} == 1) {{")
-        out += pack_one(f.type, v, mode, ind + "    ")
+        out += one(v, ind + "    ")
         out.append(f"{ind}}}")
-        return out
-    if k == "union":
+    elif f.type.kind == "union":
         sel = f"static_cast<int64_t>({p}{f.on_field.name})"
-        out.append(f"{ind}if ((ret = {v}.pack({sel}, destBuf, cutVer, stack)) != 0) return ret;")
-        return out
-    if f.counted:
-        n = f"static_cast<size_t>({p}{f.array_count.name})"
+        out.append(f"{ind}if ((ret = {v}.{union_call(sel)}) != 0) return ret;")
+    elif f.counted or f.fixed:
+        n = f"static_cast<size_t>({p}{f.array_count.name})" if f.counted else str(f.array_fixed)
         out.append(f"{ind}for (size_t i = 0; i < {n}; ++i) {{")
-        out += pack_one(f.type, f"{v}[i]", mode, ind + "    ")
+        out += one(f"{v}[i]", ind + "    ")
         out.append(f"{ind}}}")
-        return out
-    if f.fixed:
-        out.append(f"{ind}for (size_t i = 0; i < {f.array_fixed}; ++i) {{")
-        out += pack_one(f.type, f"{v}[i]", mode, ind + "    ")
-        out.append(f"{ind}}}")
-        return out
-    out += pack_one(f.type, v, mode, ind)
-    if bounds and f.bound_kind is not None:
-        out += bound_check(f, p, ind)
+    else:
+        out += one(v, ind)
+        if bounds and f.bound_kind is not None:
+            out += bound_check(f, p, ind)
     return out
+
+
+def pack_field(f, p, mode, bounds=True):
+    return field_stmts(f, p, lambda v, ind: pack_one(f.type, v, mode, ind),
+                       lambda sel: f"pack({sel}, destBuf, cutVer, stack)", bounds)
 
 
 def unpack_one(t, v, indent):
@@ -251,32 +250,10 @@ def unpack_body(d):
 
 
 def unpack_fields(fields, bounds=True):
-    ind = "    "
     out = []
     for f in fields:
-        v = "this->" + f.name
-        k = f.type.kind
-        if f.when_field is not None:
-            pf = "this->" + f.when_field.name
-            out.append(f"{ind}if ({pf} > 1) return {ERR_TOO_BIG};")
-            out.append(f"{ind}if ({pf} == 1) {{")
-            out += unpack_one(f.type, v, ind + "    ")
-            out.append(f"{ind}}}")
-        elif k == "union":
-            sel = f"static_cast<int64_t>(this->{f.on_field.name})"
-            out.append(f"{ind}if ((ret = {v}.unpack({sel}, srcBuf, cutVer, stack)) != 0) return ret;")
-        elif f.counted:
-            out.append(f"{ind}for (size_t i = 0; i < static_cast<size_t>(this->{f.array_count.name}); ++i) {{")
-            out += unpack_one(f.type, f"{v}[i]", ind + "    ")
-            out.append(f"{ind}}}")
-        elif f.fixed:
-            out.append(f"{ind}for (size_t i = 0; i < {f.array_fixed}; ++i) {{")
-            out += unpack_one(f.type, f"{v}[i]", ind + "    ")
-            out.append(f"{ind}}}")
-        else:
-            out += unpack_one(f.type, v, ind)
-            if bounds and f.bound_kind is not None:
-                out += bound_check(f, "this->", ind)
+        out += field_stmts(f, "this->", lambda v, ind, t=f.type: unpack_one(t, v, ind),
+                           lambda sel: f"unpack({sel}, srcBuf, cutVer, stack)", bounds)
     return out
 
 
@@ -562,37 +539,41 @@ def run_helpers(d):
     return out
 
 
+# The indent of a statement in a generated function body.
+IND = "    "
+
+
+def members(d):
+    """Each field of `d` with its kind and its member on this object."""
+    return ((f, f.type.kind, "this->" + f.name) for f in d.fields)
+
+
 def create_body(d):
-    ind = "    "
     out = []
-    for f in d.fields:
-        k = f.type.kind
+    for f, k, v in members(d):
         if f.default is not None:
             val = f.default.value
             if k == "enum":
-                out.append(f"{ind}this->{f.name} = static_cast<{f.type.decl.cpp_name}>({val});")
+                out.append(f"{IND}{v} = static_cast<{f.type.decl.cpp_name}>({val});")
             else:
-                out.append(f"{ind}this->{f.name} = {literal(val, f.type.name)};")
+                out.append(f"{IND}{v} = {literal(val, f.type.name)};")
         elif k == "union":
-            out.append(f"{ind}this->{f.name}.create(static_cast<int64_t>(this->{f.on_field.name}));")
+            out.append(f"{IND}{v}.create(static_cast<int64_t>(this->{f.on_field.name}));")
         elif k in ("record", "config") and not f.type.decl.trivial_create:
             if f.capacity is not None:
-                out.append(f"{ind}for (auto& e : this->{f.name}) e.create();")
+                out.append(f"{IND}for (auto& e : {v}) e.create();")
             else:
-                out.append(f"{ind}this->{f.name}.create();")
+                out.append(f"{IND}{v}.create();")
     return out
 
 
 def copy_body(d):
-    ind = "    "
     out = []
-    for f in d.fields:
-        k = f.type.kind
-        v = "this->" + f.name
+    for f, k, v in members(d):
         t = "target." + f.name
         rec = k in ("record", "config")
         if k == "union":
-            out.append(f"{ind}{v}.CopyTo(static_cast<int64_t>(this->{f.on_field.name}), {t});")
+            out.append(f"{IND}{v}.CopyTo(static_cast<int64_t>(this->{f.on_field.name}), {t});")
         elif f.counted:
             n = count_expr(f.array_count, "this->")
             if rec:
@@ -601,42 +582,39 @@ def copy_body(d):
                 body = f"gen_support::AssignText({t}[i], {v}[i]);"
             else:
                 body = f"{t}[i] = {v}[i];"
-            out.append(f"{ind}for (size_t i = 0, n = {n}; i < n; ++i) {body}")
+            out.append(f"{IND}for (size_t i = 0, n = {n}; i < n; ++i) {body}")
         elif f.fixed and rec:
-            out.append(f"{ind}for (size_t i = 0; i < {f.array_fixed}; ++i) {v}[i].CopyTo({t}[i]);")
+            out.append(f"{IND}for (size_t i = 0; i < {f.array_fixed}; ++i) {v}[i].CopyTo({t}[i]);")
         elif rec:
-            out.append(f"{ind}{v}.CopyTo({t});")
+            out.append(f"{IND}{v}.CopyTo({t});")
         elif k == "string" and not f.fixed:
-            out.append(f"{ind}gen_support::AssignText({t}, {v});")
+            out.append(f"{IND}gen_support::AssignText({t}, {v});")
         else:
-            out.append(f"{ind}{t} = {v};")
+            out.append(f"{IND}{t} = {v};")
     return out
 
 
 def equal_body(d):
-    ind = "    "
     out = []
-    for f in d.fields:
-        k = f.type.kind
-        v = "this->" + f.name
+    for f, k, v in members(d):
         o = "other." + f.name
         if k == "union":
-            out.append(f"{ind}if (!{v}.Equals(static_cast<int64_t>(this->{f.on_field.name}), {o})) return false;")
+            out.append(f"{IND}if (!{v}.Equals(static_cast<int64_t>(this->{f.on_field.name}), {o})) return false;")
         elif f.counted:
             n = count_expr(f.array_count, "this->")
-            out.append(f"{ind}for (size_t i = 0, n = {n}; i < n; ++i) {{")
-            out.append(f"{ind}    if (!({equal_expr(f.type, v + '[i]', o + '[i]')})) return false;")
-            out.append(f"{ind}}}")
+            out.append(f"{IND}for (size_t i = 0, n = {n}; i < n; ++i) {{")
+            out.append(f"{IND}    if (!({equal_expr(f.type, v + '[i]', o + '[i]')})) return false;")
+            out.append(f"{IND}}}")
         elif f.fixed:
-            out.append(f"{ind}for (size_t i = 0; i < {f.array_fixed}; ++i) {{")
-            out.append(f"{ind}    if (!({equal_expr(f.type, v + '[i]', o + '[i]')})) return false;")
-            out.append(f"{ind}}}")
+            out.append(f"{IND}for (size_t i = 0; i < {f.array_fixed}; ++i) {{")
+            out.append(f"{IND}    if (!({equal_expr(f.type, v + '[i]', o + '[i]')})) return false;")
+            out.append(f"{IND}}}")
         elif f.when_field is not None:
-            out.append(f"{ind}if (this->{f.when_field.name} == 1 && !({equal_expr(f.type, v, o)})) "
+            out.append(f"{IND}if (this->{f.when_field.name} == 1 && !({equal_expr(f.type, v, o)})) "
                        f"return false;")
         else:
-            out.append(f"{ind}if (!({equal_expr(f.type, v, o)})) return false;")
-    out.append(f"{ind}return true;")
+            out.append(f"{IND}if (!({equal_expr(f.type, v, o)})) return false;")
+    out.append(f"{IND}return true;")
     return out
 
 
@@ -1351,22 +1329,25 @@ def emit_header(sf):
     decls = order_decls(sf)
     for d in decls:
         out.append("")
-        if d.is_record:
-            out += emit_record_header(d)
-        elif d.kind == "union":
-            out += emit_union_header(d)
-        elif d.kind == "enum":
-            out += emit_enum_header(d)
-        elif d.kind == "constants":
-            out += emit_constants_header(d)
-        elif d.kind == "events":
-            out += emit_events_header(d)
-        elif d.kind == "catalogue":
-            out += emit_catalogue_header(d)
+        out += emit_decl(d, header=True)
     out.append("")
     out += namespace_close(sf.ns)
     out.append("")
     return "\n".join(out)
+
+
+def emit_decl(d, header):
+    """A declaration's lines in its file's header or source, by its kind."""
+    emit = {
+        "union": (emit_union_header, emit_union_source),
+        "enum": (emit_enum_header, emit_enum_source),
+        "constants": (emit_constants_header, emit_constants_source),
+        "events": (emit_events_header, emit_events_source),
+        "catalogue": (emit_catalogue_header, emit_catalogue_source),
+    }.get(d.kind)
+    if d.is_record:
+        emit = (emit_record_header, emit_record_source)
+    return emit[0 if header else 1](d) if emit else []
 
 
 def emit_source(sf):
@@ -1383,18 +1364,7 @@ def emit_source(sf):
         out.append("")
     body = []
     for d in decls:
-        if d.is_record:
-            body += emit_record_source(d)
-        elif d.kind == "union":
-            body += emit_union_source(d)
-        elif d.kind == "enum":
-            body += emit_enum_source(d)
-        elif d.kind == "constants":
-            body += emit_constants_source(d)
-        elif d.kind == "events":
-            body += emit_events_source(d)
-        elif d.kind == "catalogue":
-            body += emit_catalogue_source(d)
+        body += emit_decl(d, header=False)
     if uses(body, "AssignText"):
         out += [
             "// One out-of-line string assignment keeps the CopyTo functions small. Guarded, so that",

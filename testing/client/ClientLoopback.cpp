@@ -324,6 +324,17 @@ bool ClientLoopbackFixture::LogInBareRole(const std::function<void(StandIn::Play
     });
 }
 
+bool ClientLoopbackFixture::LogInNewBareRole(uint32_t now, const std::function<void(StandIn::PlayerModel&)>& prepare) {
+    game->SetServerTime(now);
+    const bool in = LogInBareRole([&](StandIn::PlayerModel& role) {
+        role.level = 1;
+        role.createTime = now - 100;
+        if (prepare) prepare(role);
+    });
+    if (!in) ADD_FAILURE() << log().Text();
+    return in;
+}
+
 bool ClientLoopbackFixture::LogInVeteran() {
     const std::optional<Account> veteran = VeteranAccount();
     if (!veteran || veteran->uin == 0) {
@@ -451,6 +462,13 @@ std::vector<std::string> ClientLoopbackFixture::TextsOf(Engine::SceneObject* roo
 
 void ClientLoopbackFixture::RecordRewardPopups() {
     UiTest::RecordRewardCounts(&m_listening, rewardCounts);
+}
+
+void ClientLoopbackFixture::RecordRewardSizes() {
+    GameEvent::AddListener(ICommUI_Event::ShowGetRewardUI(),
+                           EventListener::Callable(&m_listening, [this](const std::shared_ptr<net::CSBootyAwardList>& l, bool, bool, bool) {
+                               rewards.push_back(l ? l->AwardItemCnt : -1);
+                           }));
 }
 
 int ClientLoopbackFixture::LogCount(const std::string& part) const {

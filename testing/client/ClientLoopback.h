@@ -107,6 +107,9 @@ protected:
     // The returning role without heroes or bag items, then shaped by `prepare`: for a test that
     // counts what its requests give.
     bool LogInBareRole(const std::function<void(StandIn::PlayerModel&)>& prepare = {});
+    // The bare role at level 1, made 100 seconds before `now`, on the stand-in's clock held at `now`;
+    // then shaped by `prepare`. A failure shows the client's log.
+    bool LogInNewBareRole(uint32_t now, const std::function<void(StandIn::PlayerModel&)>& prepare = {});
     // The veteran account with the developed role of its account file. While that file is missing the
     // test is marked skipped and this answers false: the caller returns.
     bool LogInVeteran();
@@ -175,6 +178,8 @@ protected:
     static void Deliver(const net::CSPkg& pkg);
     // From now on each reward popup the client raises is kept in `rewardCounts`, its items' counts.
     void RecordRewardPopups();
+    // From now on each reward popup's number of items is kept in `rewards` (-1 for one without a list).
+    void RecordRewardSizes();
     // Every tip shown so far, the shown one first.
     static std::vector<std::string> Tips();
     // From now on every tip is also kept in `shownTips`, in the order shown, also those the tip window
@@ -200,6 +205,7 @@ protected:
     StandIn::PayServiceStandIn pay;
     std::unique_ptr<GameServerStandIn> game;
     std::vector<std::vector<uint32_t>> rewardCounts;
+    std::vector<int32_t> rewards;
     std::vector<std::string> shownTips;
 
 private:

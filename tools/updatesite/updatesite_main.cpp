@@ -8,6 +8,7 @@
 #include <fstream>
 #include <string>
 
+#include "tools/CommandLine.h"
 #include "tools/updatesite/UpdateSite.h"
 
 namespace fs = std::filesystem;
@@ -33,19 +34,10 @@ bool WriteFile(const fs::path& path, const Tools::Bytes& bytes) {
 
 int main(int argc, char** argv) {
     std::string assets, version, out, package, config, stamp, stream;
-    for (int i = 1; i < argc; ++i) {
-        std::string arg = argv[i];
-        if (i + 1 >= argc) return Usage();
-        std::string value = argv[++i];
-        if (arg == "--assets") assets = value;
-        else if (arg == "--version") version = value;
-        else if (arg == "--out") out = value;
-        else if (arg == "--package") package = value;
-        else if (arg == "--config") config = value;
-        else if (arg == "--stamp") stamp = value;
-        else if (arg == "--stream") stream = value;
-        else return Usage();
-    }
+    if (!Tools::ReadOptions(argc, argv,
+                            {{"--assets", &assets}, {"--version", &version}, {"--out", &out}, {"--package", &package},
+                             {"--config", &config}, {"--stamp", &stamp}, {"--stream", &stream}}))
+        return Usage();
     if (assets.empty() || version.empty() || out.empty() || (!package.empty() && config.empty())) return Usage();
     std::string error;
     auto files = Tools::ReadFolder(assets, &error);

@@ -46,17 +46,9 @@ constexpr uint32_t kPassLoopNow = 1700000000;
 class PassLoopbackTest : public Testing::ClientLoopbackFixture, public EventOwner {
 protected:
     void SetUpClient() override {
-        game->SetServerTime(kPassLoopNow);
-        ASSERT_TRUE(LogInBareRole([](StandIn::PlayerModel& role) {
-            role.level = 1;
-            role.createTime = kPassLoopNow - 100;
-            role.diamond = 500;
-        })) << log().Text();
+        ASSERT_TRUE(LogInNewBareRole(kPassLoopNow, [](StandIn::PlayerModel& role) { role.diamond = 500; }));
         RecordTips();
-        GameEvent::AddListener(ICommUI_Event::ShowGetRewardUI(),
-                               EventListener::Callable(this, [this](const std::shared_ptr<net::CSBootyAwardList>& l, bool, bool, bool) {
-                                   rewards.push_back(l ? l->AwardItemCnt : -1);
-                               }));
+        RecordRewardSizes();
         ASSERT_TRUE(Until([] {
             return TongXingZhengDataMgr::Instance().GetZhanLingData(PassAct::kLevel, false) != nullptr &&
                    TongXingZhengDataMgr::Instance().IsYueKaOpen() && ZhanLingTimeTypeDataMgr::Instance().GetZhanLingData(PassAct::kWorldBoss, false) &&
@@ -85,7 +77,6 @@ protected:
     }
     static ZhanLingData* LevelPass() { return TongXingZhengDataMgr::Instance().GetZhanLingData(PassAct::kLevel, false); }
 
-    std::vector<int32_t> rewards;
 };
 
 TEST_F(PassLoopbackTest, LevelPassRewardIsClaimedFromItsCell) {

@@ -48,16 +48,9 @@ constexpr uint32_t kCentreLoopNow = 1700000000;
 class ActCenterLoopbackTest : public Testing::ClientLoopbackFixture, public EventOwner {
 protected:
     void SetUpClient() override {
-        game->SetServerTime(kCentreLoopNow);
-        ASSERT_TRUE(LogInBareRole([](StandIn::PlayerModel& role) {
-            role.level = 1;
-            role.createTime = kCentreLoopNow - 100;
-        })) << log().Text();
+        ASSERT_TRUE(LogInNewBareRole(kCentreLoopNow));
         RecordTips();
-        GameEvent::AddListener(ICommUI_Event::ShowGetRewardUI(),
-                               EventListener::Callable(this, [this](const std::shared_ptr<net::CSBootyAwardList>& l, bool, bool, bool) {
-                                   rewards.push_back(l ? l->AwardItemCnt : -1);
-                               }));
+        RecordRewardSizes();
         ASSERT_TRUE(Until([] {
             return !WelfareDataMgr::Instance().DailyTeHuiActCfgList().empty() && !WelfareEventsDataMgr::Instance().GetLianXuChargeCfgDic().empty() &&
                    MainLevelGiftDataMgr::Instance().GetAllShowGiftIds().size() == 2 && ActivityDataMgr::Instance().IsActivtyOpen(84);
@@ -74,7 +67,6 @@ protected:
         return false;
     }
 
-    std::vector<int32_t> rewards;
 };
 
 TEST_F(ActCenterLoopbackTest, FreeSpecialOfferIsTakenFromItsSlot) {

@@ -46,14 +46,11 @@ constexpr uint32_t kFestLoopNow = 1700000000;
 class FestivalLoopbackTest : public Testing::ClientLoopbackFixture, public EventOwner {
 protected:
     void SetUpClient() override {
-        game->SetServerTime(kFestLoopNow);
-        ASSERT_TRUE(LogInBareRole([](StandIn::PlayerModel& role) {
-            role.level = 1;
-            role.createTime = kFestLoopNow - 100;
+        ASSERT_TRUE(LogInNewBareRole(kFestLoopNow, [](StandIn::PlayerModel& role) {
             role.diamond = 500;
             role.AddItem(1001, 2, kFestLoopNow);
             role.AddItem(2002, 1, kFestLoopNow);
-        })) << log().Text();
+        }));
         RecordTips();
         GameEvent::AddListener(ICommUI_Event::ShowGetRewardUI(),
                                EventListener::Callable(this, [this](const std::shared_ptr<net::CSBootyAwardList>& l, bool exp, bool, bool) {
@@ -72,6 +69,16 @@ protected:
     const R* Sent(uint16_t cmd, R* (net::CSPkgBody::*member)() const) {
         lastSent = LastRequest(cmd);
         return lastSent && lastSent->Body ? (lastSent->Body.get()->*member)() : nullptr;
+    }
+
+    // The pass's free reward of level 1 is claimed, asked for alone.
+    void ExpectLevelOneFreeClaim() {
+        ASSERT_TRUE(Until([&] { return !rewards.empty() && Fest().CheckHadGetAward(1, FZLLAT_FREE); }));
+        const auto* sent = Sent(netMacros::CS_CMD_FESTIVAL_ZHANLING_GET_AWARD_REQ, &net::CSPkgBody::FestivalZhanLingGetAwardReq);
+        ASSERT_NE(sent, nullptr);
+        EXPECT_EQ(sent->IsGetAll, 0);
+        EXPECT_EQ(sent->Level, 1);
+        EXPECT_EQ(sent->AwardTpye, FZLLAT_FREE);
     }
 
     // The festival window opened on a tab, its page once shown.
@@ -104,12 +111,7 @@ TEST_F(FestivalLoopbackTest, LoginFillsTheFestival) {
 
 TEST_F(FestivalLoopbackTest, PassLevelRewardIsClaimedAndARefusalIsSilent) {
     HolidayActNetMgr::Instance().ReqZlGetAward(1, FZLLAT_FREE);
-    ASSERT_TRUE(Until([&] { return !rewards.empty() && Fest().CheckHadGetAward(1, FZLLAT_FREE); }));
-    const auto* sent = Sent(netMacros::CS_CMD_FESTIVAL_ZHANLING_GET_AWARD_REQ, &net::CSPkgBody::FestivalZhanLingGetAwardReq);
-    ASSERT_NE(sent, nullptr);
-    EXPECT_EQ(sent->IsGetAll, 0);
-    EXPECT_EQ(sent->Level, 1);
-    EXPECT_EQ(sent->AwardTpye, FZLLAT_FREE);
+    ASSERT_NO_FATAL_FAILURE(ExpectLevelOneFreeClaim());
     EXPECT_EQ(rewards.back(), 1);
     EXPECT_TRUE(withExp.back());
     EXPECT_EQ(Fest().GetFirstCanGetIndex(), 1);
@@ -266,12 +268,7 @@ TEST_F(FestivalLoopbackTest, PassCellClaimsItsLevelReward) {
     ASSERT_NE(row, nullptr);
     ASSERT_TRUE(row->LeftItem()->CanGet());
     row->LeftItem()->m_btnSelf->onClick.Invoke();
-    ASSERT_TRUE(Until([&] { return !rewards.empty() && Fest().CheckHadGetAward(1, FZLLAT_FREE); }));
-    const auto* sent = Sent(netMacros::CS_CMD_FESTIVAL_ZHANLING_GET_AWARD_REQ, &net::CSPkgBody::FestivalZhanLingGetAwardReq);
-    ASSERT_NE(sent, nullptr);
-    EXPECT_EQ(sent->IsGetAll, 0);
-    EXPECT_EQ(sent->Level, 1);
-    EXPECT_EQ(sent->AwardTpye, FZLLAT_FREE);
+    ASSERT_NO_FATAL_FAILURE(ExpectLevelOneFreeClaim());
     Frames(3);
     HolidayFestivalZlUIItemGroup* again = page->RowAt(0);
     ASSERT_NE(again, nullptr);

@@ -59,10 +59,7 @@ protected:
             m.stages[10101].passCount = 1;
         })) << log().Text();
         RecordTips();
-        GameEvent::AddListener(ICommUI_Event::ShowGetRewardUI(),
-                               EventListener::Callable(this, [this](const std::shared_ptr<net::CSBootyAwardList>& l, bool, bool, bool) {
-                                   rewards.push_back(l ? l->AwardItemCnt : -1);
-                               }));
+        RecordRewardSizes();
         ASSERT_TRUE(Until([] {
             return OpenRankDataMgr::Instance().DictActRankCfg().size() == 3 && ActivityDataMgr::Instance().IsActivtyOpen(89) &&
                    OpenRankDataMgr::Instance().GetOpenRankTaskData(3801) != nullptr;
@@ -105,7 +102,6 @@ protected:
         return Window<OpenRankDetailUI>();
     }
 
-    std::vector<int32_t> rewards;
 };
 
 TEST_F(OpenRankLoopbackTest, CardsAskForTheirRankingsAndTheDetailShowsTheOwnPlace) {

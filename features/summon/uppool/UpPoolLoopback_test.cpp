@@ -74,10 +74,7 @@ protected:
             }
         })) << log().Text();
         RecordTips();
-        GameEvent::AddListener(ICommUI_Event::ShowGetRewardUI(),
-                               EventListener::Callable(this, [this](const std::shared_ptr<net::CSBootyAwardList>& l, bool, bool, bool) {
-                                   rewards.push_back(l ? l->AwardItemCnt : -1);
-                               }));
+        RecordRewardSizes();
         ASSERT_TRUE(Until([] {
             const UpPoolDataMgr& d = UpPoolDataMgr::Instance();
             return d.LoginActData() != nullptr && d.GetTaskStandardDatasByType(77) != nullptr && d.GodBlessGiftCfg() != nullptr &&
@@ -111,7 +108,6 @@ protected:
         return pkg && pkg->Body ? (pkg->Body.get()->*member)() : nullptr;
     }
 
-    std::vector<int32_t> rewards;
 };
 
 TEST_F(UpPoolLoopbackTest, RateUpButtonOpensTheEventAndADayIsClaimed) {

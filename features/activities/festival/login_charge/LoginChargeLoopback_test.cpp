@@ -30,11 +30,7 @@ constexpr uint32_t kLoginLoopNow = 1700000000;
 class SevenDayLoginLoopbackTest : public Testing::ClientLoopbackFixture {
 protected:
     void SetUpClient() override {
-        game->SetServerTime(kLoginLoopNow);
-        ASSERT_TRUE(LogInBareRole([](StandIn::PlayerModel& role) {
-            role.level = 1;
-            role.createTime = kLoginLoopNow - 100;
-        })) << log().Text();
+        ASSERT_TRUE(LogInNewBareRole(kLoginLoopNow));
         RecordRewardPopups();
         RecordTips();
         ASSERT_TRUE(Until([] { return SignInDataMgr::Instance().SevenDayLoginActCfg() != nullptr && SignInDataMgr::Instance().GetSevenDayloginStatu(1) == 2; }));
