@@ -60,11 +60,8 @@ private:
 // The bytes of a row as the table writer writes it; empty when the writer refuses the row.
 template <class T>
 std::vector<uint8_t> RowBytes(const T& row) {
-    std::vector<uint8_t> bytes(1 << 17);
-    ProtoBase::PbWriteBuf buf(bytes.data(), static_cast<int32_t>(bytes.size()));
-    if (ResDef::writer::Write(row, buf) != 0) return {};
-    bytes.resize(static_cast<size_t>(buf.getUsedSize()));
-    return bytes;
+    return ProtoBase::testing::WrittenBytes(
+        [&row](ProtoBase::PbWriteBuf& buf) { return ResDef::writer::Write(row, buf); });
 }
 
 // A table file of these rows.

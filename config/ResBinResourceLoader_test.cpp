@@ -10,30 +10,10 @@
 #include "config/ConfigTestUtil.h"
 #include "core/app/LogTestSinks.h"
 #include "core/services/DPlatform.h"
+#include "core/services/PlatformTestUtil.h"
 
 namespace KyvGame {
 namespace {
-
-class FakePlatform : public WukGame::IPlatform {
-public:
-    FakePlatform(bool pc, bool editor) : m_pc(pc), m_editor(editor) {}
-    void Quit() override {}
-    bool IsEditorPlatform() override { return m_editor; }
-    bool IsPcPlatform() override { return m_pc; }
-    bool IsPcOrEditorPlatform() override { return m_pc || m_editor; }
-    bool IsAndroidPlatform() override { return !m_pc && !m_editor; }
-    bool IsIosPlatform() override { return false; }
-    bool IsWebGLPlatform() override { return false; }
-    void Vibrate() override {}
-    void OnGameAppLoaded() override {}
-    bool IsWebGLMode() override { return false; }
-    bool IsInstantGame() override { return false; }
-    bool IsSmallPkg() override { return false; }
-
-private:
-    bool m_pc;
-    bool m_editor;
-};
 
 class FakeResources : public IResBinResources {
 public:
@@ -66,7 +46,10 @@ protected:
         WukGame::DPlatform::Unregist();
         DLogger::SetLevel(20);
     }
-    void Platform(bool pc, bool editor) { WukGame::DPlatform::RegistImp(std::make_unique<FakePlatform>(pc, editor)); }
+    void Platform(bool pc, bool editor) {
+        WukGame::DPlatform::RegistImp(std::make_unique<WukGame::Testing::FixedPlatform>(
+            WukGame::Testing::PlatformKind{.editor = editor, .pc = pc, .android = !pc && !editor}));
+    }
 
     testing::RecordingDLogSink* sink = nullptr;
     FakeResources resources;

@@ -1,6 +1,8 @@
 #pragma once
 
 #include <functional>
+#include <optional>
+#include <string>
 
 #include "config/ResBinUtil.h"
 #include "core/codec/ResDataBase.h"
@@ -16,7 +18,16 @@ template <class T>
 using FilterResBin = std::function<bool(const T&)>;
 
 using ProtoBase::IResRawListInterface;
+
 // The base of the game's tables: files are read through ResBinUtil's loader.
-using ProtoBase::ResDataBase;
+template <class T>
+class ResDataBase : public ProtoBase::ResDataBase<T> {
+protected:
+    // For the keyed tables (core/codec/ResTableCores.h).
+    static std::optional<ResRowList<T>> ReadRows(const std::string& fileName) {
+        return ResBinUtil::ReadResBin<T>(fileName);
+    }
+    static void Report(const std::string& message) { ResBinUtil::Report(message); }
+};
 
 }  // namespace KyvGame

@@ -3,7 +3,6 @@
 // bytes are the generated writers' bytes.
 
 #include <gtest/gtest.h>
-#include <zlib.h>
 
 #include <filesystem>
 #include <map>
@@ -27,6 +26,7 @@
 #include "config/schema/Shop.h"
 #include "config/schema/SoundText.h"
 #include "core/app/LogTestSinks.h"
+#include "core/codec/ResFileTestUtil.h"
 
 namespace KyvGame {
 namespace {
@@ -51,8 +51,7 @@ protected:
     ScopedResBinLoader scoped{loader};
 };
 
-// The rows of a table, written again by the generated writer, give the file's bytes after the head;
-// the head holds their count, length and CRC-32.
+// The rows of a table, written again by the generated writer, give the file's bytes after the head.
 template <class T>
 void ExpectWriterBytes(FolderBinAssetLoader& loader) {
     const std::string name(ResTypeName<T>());
@@ -60,21 +59,7 @@ void ExpectWriterBytes(FolderBinAssetLoader& loader) {
     ASSERT_TRUE(file) << name;
     std::optional<ResRowList<T>> rows = ResBinUtil::ReadResBin<T>();
     ASSERT_TRUE(rows) << name;
-    EXPECT_FALSE(rows->empty()) << name;
-    std::vector<uint8_t> body;
-    for (const auto& row : *rows) {
-        std::vector<uint8_t> bytes = RowBytes(*row);
-        body.insert(body.end(), bytes.begin(), bytes.end());
-    }
-    ASSERT_GE(file->size(), 20u);
-    EXPECT_EQ(std::vector<uint8_t>(file->begin() + 20, file->end()), body) << name;
-
-    ProtoBase::PbReadBuf buf(file->data(), static_cast<int32_t>(file->size()));
-    std::optional<ResFileHead> head = ResBinUtil::ParseHead(buf);
-    ASSERT_TRUE(head) << name;
-    EXPECT_EQ(head->len, body.size()) << name;
-    EXPECT_EQ(head->resnum, rows->size()) << name;
-    EXPECT_EQ(head->crc32, crc32(0L, body.data(), static_cast<uInt>(body.size()))) << name;
+    ProtoBase::testing::ExpectWriterFile(*file, *rows, [](const T& row) { return RowBytes(row); }, name);
 }
 
 TEST_F(SampleTablesTest, EveryTableIsTheWritersBytes) {

@@ -30,11 +30,8 @@ using ProtoBase::testing::TableFile;
 // The bytes of a row as the table writer writes it.
 template <class T>
 std::vector<uint8_t> RowBytes(const T& row) {
-    std::vector<uint8_t> bytes(1 << 16);
-    ProtoBase::PbWriteBuf buf(bytes.data(), static_cast<int32_t>(bytes.size()));
-    if (writer::Write(row, buf) != 0) return {};
-    bytes.resize(static_cast<size_t>(buf.getUsedSize()));
-    return bytes;
+    return ProtoBase::testing::WrittenBytes([&row](ProtoBase::PbWriteBuf& buf) { return writer::Write(row, buf); },
+                                            size_t{1} << 16);
 }
 
 // A table file of these rows.

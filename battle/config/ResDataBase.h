@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 #include <utility>
 
@@ -28,6 +29,11 @@ public:
 protected:
     bool CanLoadFile() const override { return m_loader != nullptr; }
     IBinAssetLoader& Loader() { return *m_loader; }
+    // For the keyed tables (core/codec/ResTableCores.h): read only when CanLoadFile.
+    std::optional<ResRowList<T>> ReadRows(const std::string& fileName) {
+        return ResBinUtil::ReadResBin<T>(*m_loader, fileName);
+    }
+    static void Report(const std::string& message) { ResBinUtil::Report(message); }
 
     IBinAssetLoader* m_loader = nullptr;
 };

@@ -3,7 +3,6 @@
 // writers' bytes.
 
 #include <gtest/gtest.h>
-#include <zlib.h>
 
 #include <filesystem>
 #include <fstream>
@@ -17,6 +16,7 @@
 #include "battle/config/ResDictionary.h"
 #include "battle/config/ResDictionaryList.h"
 #include "battle/config/ResList.h"
+#include "core/codec/ResFileTestUtil.h"
 
 namespace BattleCore {
 namespace {
@@ -25,8 +25,7 @@ using namespace testing;
 
 constexpr const char* kTableDir = GC_BATTLE_TABLE_DIR;
 
-// The rows of a table, written again by the generated writer, give the file's bytes after the head;
-// the head holds their length and CRC-32.
+// The rows of a table, written again by the generated writer, give the file's bytes after the head.
 template <class T>
 void ExpectWriterBytes(FolderBinAssetLoader& loader) {
     const std::string name(ResTypeName<T>());
@@ -34,22 +33,7 @@ void ExpectWriterBytes(FolderBinAssetLoader& loader) {
     ASSERT_TRUE(file) << name;
     std::optional<ResRowList<T>> rows = ResBinUtil::ReadResBin<T>(std::span<const uint8_t>(*file), name);
     ASSERT_TRUE(rows) << name;
-    EXPECT_FALSE(rows->empty()) << name;
-    std::vector<uint8_t> body;
-    for (const auto& row : *rows) {
-        std::vector<uint8_t> bytes = RowBytes(*row);
-        body.insert(body.end(), bytes.begin(), bytes.end());
-    }
-    ASSERT_GE(file->size(), 20u);
-    EXPECT_EQ(std::vector<uint8_t>(file->begin() + 20, file->end()), body) << name;
-
-    ProtoBase::PbReadBuf buf(file->data(), static_cast<int32_t>(file->size()));
-    std::optional<ResFileHead> head = ResBinUtil::ParseHead(buf);
-    ASSERT_TRUE(head) << name;
-    EXPECT_EQ(head->len, body.size()) << name;
-    EXPECT_EQ(head->version, 1u) << name;
-    EXPECT_EQ(head->resnum, rows->size()) << name;
-    EXPECT_EQ(head->crc32, crc32(0L, body.data(), static_cast<uInt>(body.size()))) << name;
+    ProtoBase::testing::ExpectWriterFile(*file, *rows, [](const T& row) { return RowBytes(row); }, name);
 }
 
 template <class... T>

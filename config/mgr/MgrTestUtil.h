@@ -36,22 +36,14 @@ namespace KyvGame::testing {
 // here, after every schema's writers, so that it finds the writer of any config record.
 template <class T>
 std::vector<uint8_t> RecordBytes(const T& row) {
-    std::vector<uint8_t> bytes(1 << 17);
-    ProtoBase::PbWriteBuf buf(bytes.data(), static_cast<int32_t>(bytes.size()));
-    if (ResDef::writer::Write(row, buf) != 0) return {};
-    bytes.resize(static_cast<size_t>(buf.getUsedSize()));
-    return bytes;
+    return ProtoBase::testing::WrittenBytes(
+        [&row](ProtoBase::PbWriteBuf& buf) { return ResDef::writer::Write(row, buf); });
 }
 
 // A table file of these rows.
 template <class T>
 std::vector<uint8_t> TableBytes(const std::vector<const T*>& rows) {
-    std::vector<uint8_t> body;
-    for (const T* row : rows) {
-        std::vector<uint8_t> bytes = RecordBytes(*row);
-        body.insert(body.end(), bytes.begin(), bytes.end());
-    }
-    return TableFile(body, static_cast<uint32_t>(rows.size()));
+    return ProtoBase::testing::TableOfRows(rows, [](const T& row) { return RecordBytes(row); });
 }
 
 class ConfigMgrTest : public ::testing::Test {

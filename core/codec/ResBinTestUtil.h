@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "core/codec/PbWriteBuf.h"
 #include "core/codec/ResBinReader.h"
 
 namespace ProtoBase::testing {
@@ -58,6 +59,17 @@ inline std::vector<uint8_t> TableFile(const std::vector<uint8_t>& body, uint32_t
     PutU32(file, 0);
     file.insert(file.end(), body.begin(), body.end());
     return file;
+}
+
+// The bytes `write` (a generated table writer's Write on one row) puts in a buffer of `capacity`
+// bytes; empty when the writer refuses the row.
+template <class WriteFn>
+std::vector<uint8_t> WrittenBytes(const WriteFn& write, size_t capacity = size_t{1} << 17) {
+    std::vector<uint8_t> bytes(capacity);
+    PbWriteBuf buf(bytes.data(), static_cast<int32_t>(bytes.size()));
+    if (write(buf) != 0) return {};
+    bytes.resize(static_cast<size_t>(buf.getUsedSize()));
+    return bytes;
 }
 
 // A table file of these rows, each written by rowBytes.

@@ -12,6 +12,7 @@
 
 #include "core/services/CoreHooks.h"
 #include "core/services/DPlatform.h"
+#include "core/services/PlatformTestUtil.h"
 #include "core/util/WukPlatform.h"
 #include "platform/DWukLib.h"
 #include "platform/WukLibNative.h"
@@ -19,26 +20,6 @@
 #include "platform/standin/StandinMiniGameHost.h"
 
 namespace WukGame::Testing {
-
-class SwitchedPlatform : public IPlatform {
-public:
-    explicit SwitchedPlatform(bool pcOrEditor) : m_pcOrEditor(pcOrEditor) {}
-    void Quit() override {}
-    bool IsEditorPlatform() override { return false; }
-    bool IsPcPlatform() override { return m_pcOrEditor; }
-    bool IsPcOrEditorPlatform() override { return m_pcOrEditor; }
-    bool IsAndroidPlatform() override { return !m_pcOrEditor; }
-    bool IsIosPlatform() override { return false; }
-    bool IsWebGLPlatform() override { return false; }
-    void Vibrate() override {}
-    void OnGameAppLoaded() override {}
-    bool IsWebGLMode() override { return false; }
-    bool IsInstantGame() override { return false; }
-    bool IsSmallPkg() override { return false; }
-
-private:
-    bool m_pcOrEditor;
-};
 
 // The phone's library with the build's answers replaced and the platform messages recorded; every
 // other call goes to the Java side.
@@ -86,7 +67,7 @@ struct PlatformSwitches {
         // The native library a running client installed is also its web view, advert and share
         // service: they go with it rather than point at a library that is gone.
         WukNativeMgr::ResetForTests();
-        DPlatform::RegistImp(std::make_unique<SwitchedPlatform>(pcOrEditor));
+        DPlatform::RegistImp(std::make_unique<FixedPlatform>(PlatformKind{.pc = pcOrEditor, .android = !pcOrEditor}));
         auto switched = std::make_unique<SwitchedWukLib>(sdk, statisticsName, sdkCfg);
         lib = switched.get();
         DWukLib::RegistImp(std::move(switched));

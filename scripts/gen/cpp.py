@@ -641,6 +641,16 @@ def function(sig_fmt, params, body, ret_var=True):
 # Declarations
 
 
+def lifetime_decls(n, dtor_suffix=""):
+    """A generated type is made and destroyed by its own members and never copied."""
+    return [
+        f"    {n}();",
+        f"    ~{n}(){dtor_suffix};",
+        f"    {n}(const {n}&) = delete;",
+        f"    {n}& operator=(const {n}&) = delete;",
+    ]
+
+
 def emit_record_header(d):
     n = d.name
     out = comment_lines(d.comments)
@@ -651,11 +661,8 @@ def emit_record_header(d):
         out.append(f"    {member_type(f)} {f.name}{member_init(f)};")
     if d.fields:
         out.append("")
+    out += lifetime_decls(n, " override")
     out += [
-        f"    {n}();",
-        f"    ~{n}() override;",
-        f"    {n}(const {n}&) = delete;",
-        f"    {n}& operator=(const {n}&) = delete;",
         "",
         "    void create() override;",
         f"    int32_t pack({WBUF}& destBuf, uint32_t cutVer, {STACK}& stack) override;",
@@ -746,12 +753,9 @@ def emit_union_header(d):
         out += comment_lines(m.comments, "    ")
         init = "" if m.type.kind in ("record", "string") else "{}"
         out.append(f"    {union_member_type(m)} {m.name}{init};  // selector {m.select.value}")
+    out.append("")
+    out += lifetime_decls(n)
     out += [
-        "",
-        f"    {n}();",
-        f"    ~{n}();",
-        f"    {n}(const {n}&) = delete;",
-        f"    {n}& operator=(const {n}&) = delete;",
         "",
         "    void create(int64_t select);",
         f"    int32_t pack(int64_t select, {WBUF}& destBuf, uint32_t cutVer, {STACK}& stack);",
@@ -1074,10 +1078,9 @@ def emit_catalogue_header(d):
         "public:",
         f"    static constexpr int32_t kMemberCount = {len(d.rows)};",
         "",
-        f"    {n}();",
-        f"    ~{n}();",
-        f"    {n}(const {n}&) = delete;",
-        f"    {n}& operator=(const {n}&) = delete;",
+    ]
+    out += lifetime_decls(n)
+    out += [
         "",
         "    // Constructs the member of the id when absent, then calls its create; other ids do nothing.",
         "    void create(int32_t select);",

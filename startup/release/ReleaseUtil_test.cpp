@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "startup/release/ReleaseUtil.h"
+#include "core/services/PlatformTestUtil.h"
 #include "startup/release/StartupTestFixture.h"
 
 namespace WukGame::Testing {
@@ -66,50 +67,29 @@ TEST_F(ReleaseUtilTest, ProgramDownloadByState) {
     EXPECT_EQ(paused->statusReason, "wifi");
 }
 
-// The platform answers of one kind of build.
-class KindOfPlatform : public IPlatform {
-public:
-    enum Kind { Editor, Pc, Android, Ios, Web };
-    explicit KindOfPlatform(Kind kind) : m_kind(kind) {}
-    void Quit() override {}
-    bool IsEditorPlatform() override { return m_kind == Editor; }
-    bool IsPcPlatform() override { return m_kind == Pc; }
-    bool IsPcOrEditorPlatform() override { return m_kind == Editor || m_kind == Pc; }
-    bool IsAndroidPlatform() override { return m_kind == Android; }
-    bool IsIosPlatform() override { return m_kind == Ios; }
-    bool IsWebGLPlatform() override { return m_kind == Web; }
-    void Vibrate() override {}
-    void OnGameAppLoaded() override {}
-    bool IsWebGLMode() override { return m_kind == Web; }
-    bool IsInstantGame() override { return false; }
-    bool IsSmallPkg() override { return false; }
-
-private:
-    Kind m_kind;
-};
-
 TEST_F(ReleaseUtilTest, ProgramUpdateByPlatform) {
     int downloads = 0;
     StartupHooks::GetDownloadStateData = [](const std::string&) -> std::optional<std::string> { return R"({"Status":0})"; };
     StartupHooks::StartDownloadProg = [&](const std::string&) { return ++downloads > 0; };
     const std::string page = "https://example.test/app";
     struct Case {
-        KindOfPlatform::Kind kind;
+        const char* name;
+        PlatformKind platform;
         bool download, manual;  // results; both false where the platform is not supported
         size_t opened;          // addresses opened by the two calls
         bool fatal;
         bool hasState;
     } cases[] = {
-        {KindOfPlatform::Editor, true, true, 0, false, true},
-        {KindOfPlatform::Pc, true, true, 0, false, false},
-        {KindOfPlatform::Android, true, true, 1, false, true},
-        {KindOfPlatform::Ios, true, true, 2, false, false},
-        {KindOfPlatform::Web, false, false, 0, true, false},
+        {"editor", {.editor = true}, true, true, 0, false, true},
+        {"pc", {.pc = true}, true, true, 0, false, false},
+        {"android", {.android = true}, true, true, 1, false, true},
+        {"ios", {.ios = true}, true, true, 2, false, false},
+        {"web", {.web = true}, false, false, 0, true, false},
     };
     for (const Case& c : cases) {
-        SCOPED_TRACE(static_cast<int>(c.kind));
+        SCOPED_TRACE(c.name);
         DPlatform::Unregist();
-        DPlatform::RegistImp(std::make_unique<KindOfPlatform>(c.kind));
+        DPlatform::RegistImp(std::make_unique<FixedPlatform>(c.platform));
         const size_t openedBefore = Engine::Application::openedUrls().size();
         downloads = 0;
         if (c.fatal) {
@@ -120,12 +100,12 @@ TEST_F(ReleaseUtilTest, ProgramUpdateByPlatform) {
             EXPECT_EQ(ReleaseUtil::StartManualDownLoadProg(page), c.manual);
         }
         EXPECT_EQ(Engine::Application::openedUrls().size() - openedBefore, c.opened);
-        EXPECT_EQ(downloads, c.kind == KindOfPlatform::Android ? 1 : 0);
+        EXPECT_EQ(downloads, c.platform.android ? 1 : 0);
         EXPECT_EQ(ReleaseUtil::GetDownloadState(page).has_value(), c.hasState);
     }
     // The editor's download waits for Wi-Fi, half done, whatever the platform library would say.
     DPlatform::Unregist();
-    DPlatform::RegistImp(std::make_unique<KindOfPlatform>(KindOfPlatform::Editor));
+    DPlatform::RegistImp(std::make_unique<FixedPlatform>(PlatformKind{.editor = true}));
     std::optional<ProgDownloadState> editor = ReleaseUtil::GetDownloadState(page);
     ASSERT_TRUE(editor);
     EXPECT_EQ(editor->status, ProgDownloadStatus::STATUS_PAUSED);
@@ -150,7 +130,7 @@ TEST_F(ReleaseUtilTest, TheWebFileSystemHasTheWebDriverAloneOnTheWebPlatform) {
     EXPECT_EQ(XGameStartup::VfsWebGLCreateAbSystem()->driverCount(), 0u) << "not the web build";
     EXPECT_EQ(made, 0);
     DPlatform::Unregist();
-    DPlatform::RegistImp(std::make_unique<KindOfPlatform>(KindOfPlatform::Web));
+    DPlatform::RegistImp(std::make_unique<FixedPlatform>(PlatformKind{.web = true}));
     std::unique_ptr<VfsSystem> web = XGameStartup::VfsWebGLCreateAbSystem();
     EXPECT_EQ(web->driverCount(), 1u);
     EXPECT_EQ(made, 1);

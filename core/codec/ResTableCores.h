@@ -1,0 +1,161 @@
+#pragma once
+
+#include <algorithm>
+#include <functional>
+#include <optional>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "core/codec/ResBinReader.h"
+#include "core/codec/ResDataBase.h"
+
+namespace ProtoBase {
+
+// The loading, indexing and clearing that the battle's and the game's keyed tables share. `Base` is
+// the library's table base: a ResDataBase<V> that reads a table file's rows (`ReadRows(fileName)`)
+// and reports a repeated key (static `Report`). `Entry` is what an index holds of a row: a plain
+// pointer or the shared row. Each library's tables add their own Init and look-ups on top.
+
+// One row per key; a repeated key is reported and its later row left out of the index, and, when
+// read from a file, out of the row list too, so that look-ups and the row list agree.
+template <class K, class V, class Entry>
+struct ResUniqueKey {
+    using Map = ResOrderedMap<K, Entry>;
+    std::function<K(const V&)> convKey;
+
+    template <class Accept>
+    ResRowList<V> IndexFile(ResRowList<V> rows, Map& map, const Accept& accept, ResBinReport report) const {
+        return ResBinIndex::Unique(rows, map, convKey, accept, report);
+    }
+    template <class Accept>
+    void IndexSource(const ResRowList<V>& rows, Map& map, const Accept& accept, ResBinReport report) const {
+        ResBinIndex::UniqueFromSource(rows, map, convKey, accept, report);
+    }
+};
+
+// A key that many rows share: each key, in the order of its first row, with its rows in file order.
+template <class K, class V, class Entry>
+struct ResListKey {
+    using Map = ResOrderedMap<K, std::vector<Entry>>;
+    std::function<K(const V&)> convKey;
+
+    template <class Accept>
+    ResRowList<V> IndexFile(ResRowList<V> rows, Map& map, const Accept& accept, ResBinReport) const {
+        ResBinIndex::Lists(rows, map, convKey, accept);
+        return rows;
+    }
+    template <class Accept>
+    void IndexSource(const ResRowList<V>& rows, Map& map, const Accept& accept, ResBinReport) const {
+        ResBinIndex::Lists(rows, map, convKey, accept);
+    }
+};
+
+// Two keys: a first key, then a second one unique within it; a repeated pair is treated as a
+// repeated key of ResUniqueKey.
+template <class K1, class K2, class V, class Entry>
+struct ResPairKeys {
+    using Inner = ResOrderedMap<K2, Entry>;
+    using Map = ResOrderedMap<K1, Inner>;
+    std::function<K1(const V&)> convKey1;
+    std::function<K2(const V&)> convKey2;
+
+    template <class Accept>
+    ResRowList<V> IndexFile(ResRowList<V> rows, Map& map, const Accept& accept, ResBinReport report) const {
+        return ResBinIndex::Pairs(rows, map, convKey1, convKey2, accept, report);
+    }
+    template <class Accept>
+    void IndexSource(const ResRowList<V>& rows, Map& map, const Accept& accept, ResBinReport report) const {
+        ResBinIndex::PairsFromSource(rows, map, convKey1, convKey2, accept, report);
+    }
+    // The entry of both keys, or null when either misses.
+    static const Entry* Find(const Map& map, const K1& key1, const K2& key2) {
+        const Inner* inner = map.Find(key1);
+        return inner ? inner->Find(key2) : nullptr;
+    }
+};
+
+// A table indexed by `Keys` (one of the above). A filter, when set, leaves the rows it rejects out
+// of the index; an empty one accepts every row. A table built from another keeps the source's whole
+// row list.
+template <class Base, class V, class Keys>
+class ResIndexedCore : public Base {
+public:
+    using Map = typename Keys::Map;
+
+    const Map& Data() {
+        this->CheckLoad();
+        return m_data;
+    }
+
+    void Clear() {
+        m_data.Clear();
+        this->ClearBase();
+    }
+
+protected:
+    void SetKeys(Keys keys, std::function<bool(const V&)> filter) {
+        m_keys = std::move(keys);
+        m_filter = std::move(filter);
+    }
+
+    std::optional<ResRowList<V>> LoadFromFile(const std::string& fileName) override {
+        m_data.Clear();
+        std::optional<ResRowList<V>> rows = this->ReadRows(fileName);
+        if (!rows) return std::nullopt;
+        return m_keys.IndexFile(std::move(*rows), m_data, m_filter, &Base::Report);
+    }
+
+    std::optional<ResRowList<V>> LoadFromSourceList(IResRawListInterface<V>& sourceList) override {
+        m_data.Clear();
+        const ResRowList<V>& rows = sourceList.RawList();
+        m_keys.IndexSource(rows, m_data, m_filter, &Base::Report);
+        return rows;
+    }
+
+    Keys m_keys;
+    std::function<bool(const V&)> m_filter;
+    Map m_data;
+};
+
+template <class Base, class K, class V, class Entry>
+using ResDictionaryCore = ResIndexedCore<Base, V, ResUniqueKey<K, V, Entry>>;
+template <class Base, class K, class V, class Entry>
+using ResDictionaryListCore = ResIndexedCore<Base, V, ResListKey<K, V, Entry>>;
+template <class Base, class K1, class K2, class V, class Entry>
+using ResDictionary2Core = ResIndexedCore<Base, V, ResPairKeys<K1, K2, V, Entry>>;
+
+// A plain list of rows, sorted once after loading when a comparison is given (negative, zero or
+// positive, as a < b, a == b, a > b). The sort is stable: rows that compare equal keep file order.
+template <class Base, class T>
+class ResListCore : public Base {
+public:
+    using Comparer = std::function<int(const T&, const T&)>;
+
+    const ResRowList<T>& Data() { return this->RawList(); }
+
+    void Clear() { this->ClearBase(); }
+
+protected:
+    std::optional<ResRowList<T>> LoadFromFile(const std::string& fileName) override {
+        std::optional<ResRowList<T>> rows = this->ReadRows(fileName);
+        if (rows) Sort(*rows);
+        return rows;
+    }
+
+    std::optional<ResRowList<T>> LoadFromSourceList(IResRawListInterface<T>& sourceList) override {
+        ResRowList<T> rows = sourceList.RawList();
+        Sort(rows);
+        return rows;
+    }
+
+    void Sort(ResRowList<T>& rows) const {
+        if (!m_comparer) return;
+        std::stable_sort(rows.begin(), rows.end(),
+                         [this](const auto& a, const auto& b) { return m_comparer(*a, *b) < 0; });
+    }
+
+    Comparer m_comparer;
+};
+
+}  // namespace ProtoBase
