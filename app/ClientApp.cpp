@@ -433,14 +433,14 @@ void ClientApp::WireClock() {
         Engine::DateTime t = Engine::GetClock().LocalNow();
         return LocalDateTime{t.year, t.month, t.day, t.hour, t.minute, t.second};
     });
-    // Pictures of countdowns read the same in two runs only when the server time moves with the frames.
-    if (Screenshots::Started()) RunClock::DriveServerTime(true);
+    // Pictures of countdowns read the same in two runs only when the server time stands as the server's does.
+    if (Screenshots::Started()) RunClock::HoldServerTime(true);
 }
 
 void ClientApp::UnwireClock() {
     CoreClock::SetRealtimeSource({});
     CoreClock::SetLocalTimeSource({});
-    RunClock::DriveServerTime(false);
+    RunClock::HoldServerTime(false);
 }
 
 void ClientApp::RegisterLogicSystems(LogicSysRegistry& registry) {

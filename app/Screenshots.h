@@ -25,7 +25,8 @@ public:
     // in the order taken; the name keeps letters, digits, '-', '_' and '.', a space becomes '-' and
     // anything else '_'.
     // The path written, or empty when not started or the file could not be written (logged). The index
-    // page shows the picture with its name and the last line logged before it was asked for.
+    // page shows the picture with its name and the last line of the run's steps (stage, tour, page,
+    // player, action, fight, dialog lines) logged before it was asked for.
     static std::filesystem::path Take(std::string_view name);
     // Stops after taking the pictures still due and writes the index page; how many pictures were
     // written in all.
