@@ -1027,7 +1027,12 @@ std::vector<ActionDef> Actions() {
                             return false;
                         }
                         if (ui->CurChannel() != kChatWorld) {
+                            // An unread private line puts the main screen's chat line, and the window it
+                            // opens, on its partner: the player goes to the world tab.
                             why = StringFormat::Format("the chat window opened on channel {0}", ui->CurChannel());
+                            if (ui->m_chatTabWidget != nullptr)
+                                for (ChatUITab* tab : ui->m_chatTabWidget->Tabs())
+                                    if (tab != nullptr && tab->Channel() == kChatWorld) Press(OwnButton(tab), "the chat's world tab", why);
                             return false;
                         }
                         input->m_inputChat->SetText(kChatLine);
