@@ -519,6 +519,18 @@ bool StartChat(GameMainUI& hud, std::string& why) {
     return Press(button, "the main screen's chat line", why);
 }
 
+// The world channel's send interval after this role's greeting shows in the chat window as a countdown:
+// a picture run opens the window for the answer once it ran out, so that its picture does not depend on
+// how long the actions before it waited for the other client.
+bool StartChatAnswer(GameMainUI& hud, std::string& why) {
+    if (Screenshots::Started() && ChatSys::Instance().ShowLocalWorldSendResidueIntervalTime() > 0) {
+        why = "the world chat's send interval runs";
+        R().since = Now();
+        return false;
+    }
+    return StartChat(hud, why);
+}
+
 bool StartFriends(GameMainUI& hud, std::string& why) {
     MainLevelPage* page = hud.LevelPage();
     auto* entry = page ? dynamic_cast<MainLevelPageBtnBase*>(page->BtnOf(ResDef::FuncType::FUNC_TYPE_FRIEND)) : nullptr;
@@ -785,7 +797,7 @@ std::vector<ActionDef> MoreActions() {
                      }},
                     [] { return Take().friends > R().before.friends; },
                     ResDef::FuncType::FUNC_TYPE_FRIEND});
-    list.push_back({"world chat answer", "ChatUI", StartChat,
+    list.push_back({"world chat answer", "ChatUI", StartChatAnswer,
                     {[](UIWindow& w, std::string& why) {
                         auto* ui = dynamic_cast<ChatUI*>(&w);
                         ChatInputWidget* input = ui ? ui->m_chatInputWidget : nullptr;

@@ -313,10 +313,10 @@ std::filesystem::path Screenshots::Take(std::string_view name) {
     return Write(++s.numbers, std::string(name), s.lastLogLine);
 }
 
-void Screenshots::TakeStage(std::string_view stageName) {
+void Screenshots::TakeStage(std::string_view stageName, int delayFrames) {
     ShotState& s = S();
     if (!s.started) return;
-    s.due.push_back({++s.numbers, "stage-" + std::string(stageName), Engine::Time::frameCount() + kStageDelayFrames, s.lastLogLine});
+    s.due.push_back({++s.numbers, "stage-" + std::string(stageName), Engine::Time::frameCount() + std::max(delayFrames, 0), s.lastLogLine});
     EnsureHook();
 }
 

@@ -77,10 +77,15 @@ TEST_F(ScreenshotsTest, StagePicturesWaitForTheScreenToSettle) {
     // What was shown while it waited is in the picture.
     Engine::RgbaImage picture = ReadPicture(Screenshots::Written().back());
     EXPECT_EQ(picture.At(Engine::Screen::width() / 2, Engine::Screen::height() / 2), Engine::Color32(0, 255, 0, 255));
+    // A stage pictured without a delay is written at the end of the frame it was reached in.
+    Screenshots::TakeStage("start-up", 0);
+    Tick(0.001f);
+    ASSERT_EQ(Screenshots::Written().size(), 3u);
+    EXPECT_EQ(Screenshots::Written().back(), Folder() / "003-stage-start-up.png");
     // Pictures still due are taken when the pictures stop.
     stages.Reach(RunStages::InGame);
-    EXPECT_EQ(Screenshots::Stop(), 3u);
-    EXPECT_TRUE(std::filesystem::exists(Folder() / "003-stage-in-game.png"));
+    EXPECT_EQ(Screenshots::Stop(), 4u);
+    EXPECT_TRUE(std::filesystem::exists(Folder() / "004-stage-in-game.png"));
 }
 
 TEST_F(ScreenshotsTest, EachWindowOpenedHasOnePictureAndTheIndexListsThemInOrder) {
