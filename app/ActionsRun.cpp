@@ -103,6 +103,10 @@ constexpr int32_t kEquipSlots = 4;
 constexpr int kListLooks = 30;
 // Seconds of frames the friend applications are looked at before none counts as nothing to do.
 constexpr float kApplicationSeconds = 20.0f;
+// Seconds of frames a picture run waits after its greeting for another role's answer to it.
+constexpr float kChatAnswerSeconds = 6.0f;
+// Seconds of frames the chat list takes to scroll to a new line and rest there.
+constexpr float kChatSettleSeconds = 1.0f;
 // Looks spent closing what an action left open before the next one starts all the same.
 constexpr int kCloseLooks = 40;
 // The welfare window's tab of the daily sign-in.
@@ -155,10 +159,15 @@ struct RunState {
     // What a step chose for the next one: a hero's number, a mail's id; and what it was then (a star).
     uint64_t mark = 0;
     int64_t markWas = 0;
+    // When the awaited line came in, for what shows it to come to rest.
+    float settleSince = -1;
     int done = 0;
     int failed = 0;
     int skipped = 0;
     std::string lastTip;
+    // The wait for another role's greeting before the tour: when it began, and whether it is over.
+    float greetingSince = -1;
+    bool greetingAwaited = false;
 };
 
 RunState& R() {
@@ -496,11 +505,30 @@ bool AppliedToUs(uint64_t roleId) {
     return false;
 }
 
+// Another role's line in the world chat.
+bool OtherSaid(const char* text) {
+    for (const ChatData& line : ChatSys::Instance().GetChatData(kChatWorld))
+        if (!line.isSelfSend && line.chatText == text) return true;
+    return false;
+}
+
 bool StartChat(GameMainUI& hud, std::string& why) {
     MainLevelPage* page = hud.LevelPage();
     Engine::SceneObject* block = page ? page->m_itemChatHomeMsg.get() : nullptr;
     Engine::Button* button = block ? block->GetComponentInChildren<Engine::Button>() : nullptr;
     return Press(button, "the main screen's chat line", why);
+}
+
+// The world channel's send interval after this role's greeting shows in the chat window as a countdown:
+// a picture run opens the window for the answer once it ran out, so that its picture does not depend on
+// how long the actions before it waited for the other client.
+bool StartChatAnswer(GameMainUI& hud, std::string& why) {
+    if (Screenshots::Started() && ChatSys::Instance().ShowLocalWorldSendResidueIntervalTime() > 0) {
+        why = "the world chat's send interval runs";
+        R().since = Now();
+        return false;
+    }
+    return StartChat(hud, why);
 }
 
 bool StartFriends(GameMainUI& hud, std::string& why) {
@@ -769,7 +797,7 @@ std::vector<ActionDef> MoreActions() {
                      }},
                     [] { return Take().friends > R().before.friends; },
                     ResDef::FuncType::FUNC_TYPE_FRIEND});
-    list.push_back({"world chat answer", "ChatUI", StartChat,
+    list.push_back({"world chat answer", "ChatUI", StartChatAnswer,
                     {[](UIWindow& w, std::string& why) {
                         auto* ui = dynamic_cast<ChatUI*>(&w);
                         ChatInputWidget* input = ui ? ui->m_chatInputWidget : nullptr;
@@ -1011,16 +1039,31 @@ std::vector<ActionDef> Actions() {
                             return false;
                         }
                         if (ui->CurChannel() != kChatWorld) {
+                            // An unread private line puts the main screen's chat line, and the window it
+                            // opens, on its partner: the player goes to the world tab.
                             why = StringFormat::Format("the chat window opened on channel {0}", ui->CurChannel());
+                            if (ui->m_chatTabWidget != nullptr)
+                                for (ChatUITab* tab : ui->m_chatTabWidget->Tabs())
+                                    if (tab != nullptr && tab->Channel() == kChatWorld) Press(OwnButton(tab), "the chat's world tab", why);
                             return false;
                         }
                         input->m_inputChat->SetText(kChatLine);
                         return Press(input->m_btnSend.get(), "send", why);
                     })},
                     [] {
+                        bool echoed = false;
                         for (const ChatData& line : ChatSys::Instance().GetChatData(kChatWorld))
-                            if (line.isSelfSend && line.chatText == kChatLine) return true;
-                        return false;
+                            if (line.isSelfSend && line.chatText == kChatLine) echoed = true;
+                        if (!echoed) return false;
+                        // Another role answers the greeting at a moment of its own: a picture run waits
+                        // for the answer, so that it is in the pictures from here on or in none of them.
+                        if (!Screenshots::Started()) return true;
+                        RunState& state = R();
+                        if (state.looks++ == 0) state.waitStart = Now();
+                        if (!OtherSaid(kChatAnswer)) return Now() - state.waitStart > kChatAnswerSeconds;
+                        // The list scrolls to the answer over a few frames: pictured at rest.
+                        if (state.settleSince < 0) state.settleSince = Now();
+                        return Now() - state.settleSince > kChatSettleSeconds;
                     },
                     ResDef::FuncType::FUNC_TYPE_CHAT});
     list.push_back({"hero level up", "HeroMainUI", StartHeroes,
@@ -1217,6 +1260,20 @@ std::string ActionsRun::Changes(const Snapshot& before, const Snapshot& after) {
 
 void ActionsRun::Reset() { R() = RunState{}; }
 
+bool ActionsRun::AwaitGreeting() {
+    RunState& s = R();
+    if (s.greetingAwaited || !Screenshots::Started()) return false;
+    if (s.greetingSince < 0) {
+        s.greetingSince = Now();
+        Engine::Debug::Log("player: waits for another role's greeting in the world chat");
+    }
+    const bool greeted = OtherSaid(kChatLine);
+    if (!greeted && Now() - s.greetingSince <= kApplicationSeconds) return true;
+    s.greetingAwaited = true;
+    Engine::Debug::Log(greeted ? "player: another role greeted in the world chat" : "player: no other role greeted in the world chat");
+    return false;
+}
+
 void ActionsRun::NoteTip(const std::string& text) { R().lastTip = text; }
 
 bool ActionsRun::Step() {
@@ -1251,6 +1308,7 @@ bool ActionsRun::Step() {
             s.looks = 0;
             s.mark = 0;
             s.markWas = 0;
+            s.settleSince = -1;
             if (action.gate && !MainUi::FuncOpen(*action.gate, false)) {
                 Skip(action, StringFormat::Format("function {0} is not open for this role", static_cast<int32_t>(*action.gate)));
                 return true;

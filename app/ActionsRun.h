@@ -20,6 +20,9 @@ public:
     // One look; false while the main screen is not up and once every action ran.
     static bool Step();
     static void Reset();
+    // A picture run, before its tour: true while another role's world greeting (a second client's)
+    // is awaited, up to a time-out, so that no picture depends on the moment it arrives.
+    static bool AwaitGreeting();
     // The tips shown since the start: a tip after a press is how a refusal reaches the player.
     static void NoteTip(const std::string& text);
 

@@ -95,6 +95,7 @@
 #include "battle_client/driver/BattleCoreSys.h"
 #include "battle_client/effects/BattlePicture.h"
 #include "battle_client/scene/MapMask.h"
+#include "battle_client/session/BattleSys.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "features/battle/FloatingTipsCtrl.h"
@@ -249,6 +250,19 @@ bool g_servicesInstalled = false;
 
 // The battle world under the HUD in the pictures, with the damage numbers floating over it.
 bool PaintBattleWorld(Engine::RgbaImage& picture) {
+    // Once the battle's end was sent, the battle may run on until the server answers: the pictures
+    // while the answer is awaited show the world as the first of them did, whatever the latency.
+    static struct {
+        const void* battle = nullptr;
+        Engine::RgbaImage world;
+    } held;
+    const void* battle = BattleCoreSys::Instance().CurrentBattle();
+    const bool awaited = battle != nullptr && BattleSys::Instance().IsQuitBattle();
+    if (awaited && held.battle == battle && held.world.width == picture.width && held.world.height == picture.height) {
+        picture = held.world;
+        return true;
+    }
+    held.battle = nullptr;
     if (!BattlePicture::Draw(picture)) return false;
     std::vector<BattlePicture::FloatingText> texts;
     for (const auto& tip : FloatingTipsCtrl::Queue()) {
@@ -259,6 +273,10 @@ bool PaintBattleWorld(Engine::RgbaImage& picture) {
         texts.push_back({go->transform()->position(), tip->Text(), text ? text->color() : Engine::Color(1, 1, 1, 1)});
     }
     BattlePicture::DrawFloatingTexts(picture, texts);
+    if (awaited) {
+        held.battle = battle;
+        held.world = picture;
+    }
     return true;
 }
 
@@ -433,14 +451,14 @@ void ClientApp::WireClock() {
         Engine::DateTime t = Engine::GetClock().LocalNow();
         return LocalDateTime{t.year, t.month, t.day, t.hour, t.minute, t.second};
     });
-    // Pictures of countdowns read the same in two runs only when the server time moves with the frames.
-    if (Screenshots::Started()) RunClock::DriveServerTime(true);
+    // Pictures of countdowns read the same in two runs only when the server time stands as the server's does.
+    if (Screenshots::Started()) RunClock::HoldServerTime(true);
 }
 
 void ClientApp::UnwireClock() {
     CoreClock::SetRealtimeSource({});
     CoreClock::SetLocalTimeSource({});
-    RunClock::DriveServerTime(false);
+    RunClock::HoldServerTime(false);
 }
 
 void ClientApp::RegisterLogicSystems(LogicSysRegistry& registry) {
@@ -613,7 +631,9 @@ int ClientApp::Run(const Options& options) {
         stages.SetOnReach([](RunStages::Stage stage) {
             // The battle's middle picture comes between its start and its end.
             if (stage == RunStages::BattleEnd) Screenshots::EndSpan();
-            Screenshots::TakeStage(RunStages::Name(stage));
+            // The start-up goes on to the version check and the download at the network's pace: its
+            // picture is taken before any answer can show.
+            Screenshots::TakeStage(RunStages::Name(stage), stage == RunStages::StartUp ? 0 : Screenshots::kStageDelayFrames);
             if (stage == RunStages::Battle)
                 Screenshots::BeginSpan("battle-middle", [] { return static_cast<int64_t>(BattleCoreSys::Instance().GetFrameID()); });
         });

@@ -155,6 +155,7 @@ bool HeadlessPlayer::InGameStep() {
     UIManager* mgr = UISys::Mgr();
     GameMainUI* hud = mgr ? mgr->GetWindow<GameMainUI>() : nullptr;
     if (hud == nullptr || !hud->IsCreated()) return false;
+    if (ActionsRun::AwaitGreeting()) return true;
     // A window the tour is done with shows its pages first.
     if (PageTour::Step()) return true;
     for (bool (*tour)() : kTours)

@@ -26,9 +26,9 @@ double RunClock::Seconds() {
     return seconds;
 }
 
-void RunClock::DriveServerTime(bool on) {
+void RunClock::HoldServerTime(bool on) {
     TimeUtilSources sources;
-    if (on) sources.realtime = [] { return static_cast<float>(Seconds()); };
+    if (on) sources.realtime = [] { return 0.0f; };
     TimeUtil::SetSources(std::move(sources));
 }
 

@@ -9,10 +9,10 @@ class RunClock {
 public:
     // The frames since the last reading count at the rate set now: the steps read it every frame.
     static double Seconds();
-    // While on, the client's server time runs on these seconds between the server's syncs instead of
-    // the real clock: a countdown then reads the same at the same frame of two runs against a server
-    // whose clock stands still. Off gives the real clock back.
-    static void DriveServerTime(bool on);
+    // While on, the client's server time stands at the second of the server's last sync, as the clock
+    // of a server held at one second does: a countdown then reads the same in two runs however many
+    // frames the answers took. Off gives the real clock back.
+    static void HoldServerTime(bool on);
 };
 
 }  // namespace KyvGame

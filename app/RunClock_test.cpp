@@ -51,20 +51,23 @@ TEST_F(RunClockTest, ANewEngineStartsItsFramesWithoutGoingBack) {
     EXPECT_NEAR(RunClock::Seconds() - before, 0.1, 1e-9);
 }
 
-TEST_F(RunClockTest, DrivenServerTimeCountsFramesNotTheirLength) {
+TEST_F(RunClockTest, HeldServerTimeStandsAtTheLastSyncWhateverTheFrames) {
     Engine::Application::SetTargetFrameRate(45);
-    RunClock::DriveServerTime(true);
-    // Half a second in, so the whole seconds below do not sit on a rounding edge.
+    RunClock::HoldServerTime(true);
     for (int i = 0; i < 22; ++i) Tick(1.0f);
     TimeUtil::SetServerTime(1798603200, 0);
-    // Frames of a second each on the real clock: 90 of them at 45 per second stand for 2 s.
+    // Long frames and many of them: the server's second stays.
     for (int i = 0; i < 90; ++i) Tick(1.0f);
-    EXPECT_EQ(TimeUtil::GetServerSeconds(), 1798603202);
-    // A sync sets the time again and the frames count on from it.
+    EXPECT_EQ(TimeUtil::GetServerSeconds(), 1798603200);
+    EXPECT_DOUBLE_EQ(TimeUtil::GetServerDetailSeconds(), 1798603200.0);
+    // A sync sets the time again and it stands there.
     TimeUtil::SetServerTime(1798603100, 0);
     for (int i = 0; i < 45; ++i) Tick(0.001f);
-    EXPECT_EQ(TimeUtil::GetServerSeconds(), 1798603101);
-    RunClock::DriveServerTime(false);
+    EXPECT_EQ(TimeUtil::GetServerSeconds(), 1798603100);
+    // Off: the real clock runs again from the sync.
+    RunClock::HoldServerTime(false);
+    TimeUtil::SetServerTime(1798603100, 0);
+    EXPECT_GE(TimeUtil::GetServerSeconds(), 1798603100);
     TimeUtil::ServerTime = 0;
 }
 

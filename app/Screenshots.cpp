@@ -150,6 +150,17 @@ std::string WithoutStamps(std::string_view line) {
 
 bool IsDigit(char c) { return c >= '0' && c <= '9'; }
 
+// A line of the run's own steps (a stage reached, a press, a page shown): those come in the same order
+// in every run, while the other lines (loads, answers, tips) fall where the server's latency puts them.
+bool StepLine(std::string_view line) {
+    const size_t bar = line.find('|');
+    if (bar != std::string_view::npos && bar > 0 && line.substr(0, bar).find_first_not_of("ABCDEFGHIJKLMNOPQRSTUVWXYZ") == std::string_view::npos)
+        line.remove_prefix(bar + 1);
+    for (std::string_view head : {"stage ", "run failed:", "tour:", "page:", "player:", "action:", "actions:", "fight:", "fights:", "dialog:"})
+        if (line.starts_with(head)) return true;
+    return false;
+}
+
 // A dotted IPv4 address, "localhost" or a bracketed IPv6 address ends just before at.
 bool HostEndsAt(std::string_view line, size_t at) {
     const std::string_view head = line.substr(0, at);
@@ -265,9 +276,8 @@ bool Screenshots::Start(const std::filesystem::path& dir, std::string& error) {
     s.started = true;
     s.dir = dir;
     s.logListener = Engine::Debug::AddLogListener([](std::string_view text, std::string_view, Engine::LogType) {
-        // The pictures' own lines say nothing about what they show.
-        if (text.rfind("screenshot ", 0) == 0) return;
-        S().lastLogLine = WithoutStamps(text.substr(0, 400));
+        std::string line = WithoutStamps(text.substr(0, 400));
+        if (StepLine(line)) S().lastLogLine = std::move(line);
     });
     return true;
 }
@@ -303,10 +313,10 @@ std::filesystem::path Screenshots::Take(std::string_view name) {
     return Write(++s.numbers, std::string(name), s.lastLogLine);
 }
 
-void Screenshots::TakeStage(std::string_view stageName) {
+void Screenshots::TakeStage(std::string_view stageName, int delayFrames) {
     ShotState& s = S();
     if (!s.started) return;
-    s.due.push_back({++s.numbers, "stage-" + std::string(stageName), Engine::Time::frameCount() + kStageDelayFrames, s.lastLogLine});
+    s.due.push_back({++s.numbers, "stage-" + std::string(stageName), Engine::Time::frameCount() + std::max(delayFrames, 0), s.lastLogLine});
     EnsureHook();
 }
 

@@ -25,7 +25,8 @@ public:
     // in the order taken; the name keeps letters, digits, '-', '_' and '.', a space becomes '-' and
     // anything else '_'.
     // The path written, or empty when not started or the file could not be written (logged). The index
-    // page shows the picture with its name and the last line logged before it was asked for.
+    // page shows the picture with its name and the last line of the run's steps (stage, tour, page,
+    // player, action, fight, dialog lines) logged before it was asked for.
     static std::filesystem::path Take(std::string_view name);
     // Stops after taking the pictures still due and writes the index page; how many pictures were
     // written in all.
@@ -36,9 +37,11 @@ public:
     // The picture of a stage ("stage-<name>"), kStageDelayFrames frames after it is reached, at the
     // end of a frame's canvas step: what a stage shows (a window popping in, pages loading) has settled
     // by then. Its number is given now; pictures still due when the pictures stop are taken then.
-    static void TakeStage(std::string_view stageName);
-    // Counted in frames, not seconds, so that two runs of the same command picture the same frame.
+    // A stage whose next frames depend on the network (the start-up, which goes on to the version check
+    // and the download) is pictured with a delay of 0: at the end of the frame it was reached in.
     static constexpr int kStageDelayFrames = 16;
+    static void TakeStage(std::string_view stageName, int delayFrames = kStageDelayFrames);
+    // Counted in frames, not seconds, so that two runs of the same command picture the same frame.
     // A window whose creation succeeded: pictured as "window-<name>" at the end of this frame's canvas
     // step. When a tour then takes the picture of a window of that name itself (TakeWindow), its picture
     // takes this one's place and number, so each window opened has one picture and each page the tour

@@ -77,10 +77,15 @@ TEST_F(ScreenshotsTest, StagePicturesWaitForTheScreenToSettle) {
     // What was shown while it waited is in the picture.
     Engine::RgbaImage picture = ReadPicture(Screenshots::Written().back());
     EXPECT_EQ(picture.At(Engine::Screen::width() / 2, Engine::Screen::height() / 2), Engine::Color32(0, 255, 0, 255));
+    // A stage pictured without a delay is written at the end of the frame it was reached in.
+    Screenshots::TakeStage("start-up", 0);
+    Tick(0.001f);
+    ASSERT_EQ(Screenshots::Written().size(), 3u);
+    EXPECT_EQ(Screenshots::Written().back(), Folder() / "003-stage-start-up.png");
     // Pictures still due are taken when the pictures stop.
     stages.Reach(RunStages::InGame);
-    EXPECT_EQ(Screenshots::Stop(), 3u);
-    EXPECT_TRUE(std::filesystem::exists(Folder() / "003-stage-in-game.png"));
+    EXPECT_EQ(Screenshots::Stop(), 4u);
+    EXPECT_TRUE(std::filesystem::exists(Folder() / "004-stage-in-game.png"));
 }
 
 TEST_F(ScreenshotsTest, EachWindowOpenedHasOnePictureAndTheIndexListsThemInOrder) {
@@ -101,6 +106,9 @@ TEST_F(ScreenshotsTest, EachWindowOpenedHasOnePictureAndTheIndexListsThemInOrder
     // The tour's own picture of the window takes the place of the one taken at its creation; a second
     // one (another page) is a picture of its own.
     Engine::Debug::Log("tour: the plan page");
+    // Lines that come with the server's answers fall anywhere between the steps: they are not quoted.
+    Engine::Debug::Log("load BindText failed");
+    Engine::Debug::Log("WARNING|1.5|26-12-29 11:32:01|world chat lines 2 -> 3");
     EXPECT_EQ(Screenshots::TakeWindow("HeroListUI").filename(), "001-window-HeroListUI.png");
     EXPECT_EQ(Screenshots::TakeWindow("HeroListUI").filename(), "002-window-HeroListUI.png");
     // A window opened inside a step has its picture though the tour takes another.
@@ -108,7 +116,7 @@ TEST_F(ScreenshotsTest, EachWindowOpenedHasOnePictureAndTheIndexListsThemInOrder
     Engine::Debug::Log("tour: opened <ShopUI> & more");
     EXPECT_EQ(Screenshots::TakeWindow("ShopUI").filename(), "004-window-ShopUI.png");
     // The logger's times before a line are left out.
-    Engine::Debug::Log("WARNING|1.469|26-12-29 11:32:00|result: 3|4");
+    Engine::Debug::Log("WARNING|1.469|26-12-29 11:32:00|player: result 3|4");
     EXPECT_EQ(Screenshots::TakeWindow("MailUI").filename(), "005-window-MailUI.png");
     Tick(0.01f);
     EXPECT_EQ(Screenshots::Written().size(), 5u);
@@ -128,7 +136,7 @@ TEST_F(ScreenshotsTest, EachWindowOpenedHasOnePictureAndTheIndexListsThemInOrder
     const std::string page((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
     size_t at = 0;
     for (const char* piece : {"001-window-HeroListUI.png", "tour: the plan page", "002-window-HeroListUI.png", "003-window-RewardPopup.png",
-                              "004-window-ShopUI.png", "005-window-MailUI.png", "WARNING|result: 3|4", "006-stage-battle-middle.png"}) {
+                              "004-window-ShopUI.png", "005-window-MailUI.png", "WARNING|player: result 3|4", "006-stage-battle-middle.png"}) {
         size_t found = page.find(piece, at);
         ASSERT_NE(found, std::string::npos) << piece;
         at = found;
@@ -136,6 +144,8 @@ TEST_F(ScreenshotsTest, EachWindowOpenedHasOnePictureAndTheIndexListsThemInOrder
     // The replaced picture's line went with it; lines are shown as text.
     EXPECT_EQ(page.find("tour: press the heroes"), std::string::npos);
     EXPECT_EQ(page.find("11:32:00"), std::string::npos);
+    EXPECT_EQ(page.find("BindText"), std::string::npos);
+    EXPECT_EQ(page.find("world chat lines"), std::string::npos);
     EXPECT_EQ(page.find("<ShopUI>"), std::string::npos);
     EXPECT_NE(page.find("tour: opened &lt;ShopUI&gt; &amp; more"), std::string::npos);
 }
@@ -145,11 +155,11 @@ TEST_F(ScreenshotsTest, TheIndexMasksThePortsOfLoopbackAddresses) {
         const char* logged;
         const char* listed;
     } cases[] = {
-        {"WARNING|1.2|26-12-30 05:43:56|start connect server[127.0.0.1:33761]...", "WARNING|start connect server[127.0.0.1:&lt;port&gt;]..."},
-        {"GET http://localhost:8080/version, then https://[::1]:4431/x", "GET http://localhost:&lt;port&gt;/version, then https://[::1]:&lt;port&gt;/x"},
+        {"WARNING|1.2|26-12-30 05:43:56|player: connect server[127.0.0.1:33761]...", "WARNING|player: connect server[127.0.0.1:&lt;port&gt;]..."},
+        {"page: GET http://localhost:8080/version, then https://[::1]:4431/x", "page: GET http://localhost:&lt;port&gt;/version, then https://[::1]:&lt;port&gt;/x"},
         // Times, ratios and numbers that are no address stay.
-        {"at 12:30:15, 10.5:30, 1.2.3.4.5:80 and 127.0.0.1:1234567", "at 12:30:15, 10.5:30, 1.2.3.4.5:80 and 127.0.0.1:1234567"},
-        {"ends with 10.0.0.2:", "ends with 10.0.0.2:"},
+        {"tour: at 12:30:15, 10.5:30, 1.2.3.4.5:80 and 127.0.0.1:1234567", "tour: at 12:30:15, 10.5:30, 1.2.3.4.5:80 and 127.0.0.1:1234567"},
+        {"stage login: ends with 10.0.0.2:", "stage login: ends with 10.0.0.2:"},
     };
     std::string error;
     ASSERT_TRUE(Screenshots::Start(Folder(), error)) << error;

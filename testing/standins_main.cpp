@@ -10,7 +10,8 @@
 // Prints "update <version-check address>", "login <base address>" (with login data) and
 // "game 127.0.0.1:<port>", one line each (also into the ports file, written whole once all listen),
 // then serves until SIGINT or SIGTERM. With --drop-after-login the game server drops the connection of
-// the program's first role login that many seconds after it, and leaves the next account login
+// the program's first role login that many seconds after that role starts its first level (in its
+// battle), and leaves the next account login
 // unanswered, so the client's automatic attempt fails and its disconnect dialog is put to use. With
 // --seed-role a sample account file's role ("uin" and "role", as the roles file keeps one) is the
 // account's role unless it has one already, and so are the roles of its "others" (its friends). With
@@ -153,10 +154,14 @@ int main(int argc, char** argv) {
     std::signal(SIGTERM, OnSignal);
     using Clock = std::chrono::steady_clock;
     std::optional<Clock::time_point> dropAt;
-    bool dropped = false;
+    bool loggedIn = false, dropped = false;
     if (dropAfter >= 0) {
+        // The seconds count from the role's first level start, not from its login: a client slowed by a
+        // loaded machine may take longer than that to load, and a drop before it asks for the level
+        // would lose the request instead of interrupting the battle.
         game.SetOnPacket([&](const StandIn::GameServerStandIn::Received& r) {
-            if (r.cmd != net::netMacros::CS_CMD_ROLE_LOGIN_REQ || dropAt || dropped) return;
+            if (r.cmd == net::netMacros::CS_CMD_ROLE_LOGIN_REQ) loggedIn = true;
+            if (r.cmd != net::netMacros::CS_CMD_START_CHAPTER_REQ || !loggedIn || dropAt || dropped) return;
             dropAt = Clock::now() + std::chrono::milliseconds(static_cast<int64_t>(dropAfter * 1000));
         });
     }
