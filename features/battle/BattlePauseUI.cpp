@@ -20,6 +20,10 @@ namespace KyvGame {
 
 using BattleUi::Txt;
 
+BattlePauseUI::BattlePauseUI() { BattlePauseHolders::Instance().Hold(kPauseHolder); }
+
+BattlePauseUI::~BattlePauseUI() { BattlePauseHolders::Instance().Release(kPauseHolder); }
+
 void BattlePauseUI::ScriptGenerator() {
     m_goTitle = BattleUi::ObjectOf(FindChild("m_rectContainer/m_goTitle"));
     m_goGameType = BattleUi::ObjectOf(FindChild("m_rectContainer/m_goGameType"));

@@ -22,6 +22,11 @@ public:
     static constexpr int32_t kTextEndCancel = 20630003;
     static constexpr int32_t kFuncSkillBooks = 390;
 
+    // The press pauses the battle at once, not when the template has loaded: the load can take frames,
+    // and a window that never loads lets the battle go again.
+    BattlePauseUI();
+    ~BattlePauseUI() override;
+
     ModalType GetModalType() const override { return ModalType::UndertintHaveClose; }
     void ScriptGenerator() override;
     void BindMemberProperty() override;

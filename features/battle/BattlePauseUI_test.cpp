@@ -8,8 +8,10 @@
 
 #include "core/events/GameEvent.h"
 #include "core/events/schema/UIEventsAToH.h"
+#include "engine/Asset.h"
 #include "engine/Time.h"
 #include "features/battle/BattleMainUI.h"
+#include "features/battle/BattlePauseHolders.h"
 #include "features/battle/BattlePauseUI.h"
 #include "features/battle/BattleScreensHooks.h"
 #include "features/battle/BattleScreensTestUtil.h"
@@ -79,6 +81,36 @@ TEST_F(BattlePauseTest, TheBattleStandsStillWhileTheWindowIsOpenAndEndingAsksFir
     EXPECT_EQ(Window<BattlePauseUI>(), nullptr);
     EXPECT_EQ(Window<BattleMainUI>(), nullptr) << "the battle windows close with it";
     EXPECT_EQ(Engine::Time::timeScale(), 1.0f);
+}
+
+TEST_F(BattlePauseTest, ThePressHoldsTheBattleWhileTheWindowStillLoads) {
+    // The window's template may take frames to load; the battle must not run on meanwhile.
+    UiTest::ManualPreloader& preloader = UsePreloader();
+    GameEvent::Get<IBattleUI>()->ShowBattlePauseUI();
+    BattlePauseUI* loading = Mgr().GetWindow<BattlePauseUI>();
+    ASSERT_NE(loading, nullptr);
+    EXPECT_TRUE(loading->IsInLoading());
+    EXPECT_TRUE(BattlePauseHolders::Instance().IsHeld(BattlePauseUI::kPauseHolder));
+    Frames(3);
+    EXPECT_TRUE(BattlePauseHolders::Instance().IsHeld(BattlePauseUI::kPauseHolder));
+    preloader.FinishAll();
+    Frames(2);
+    ASSERT_NE(Window<BattlePauseUI>(), nullptr);
+    Window<BattlePauseUI>()->OnClickContinueBtn();
+    Frame();
+    EXPECT_EQ(Window<BattlePauseUI>(), nullptr);
+    EXPECT_EQ(BattlePauseHolders::Instance().Count(), 0u);
+}
+
+TEST_F(BattlePauseTest, AWindowThatFailsToLoadLetsTheBattleGo) {
+    UiTest::ManualPreloader& preloader = UsePreloader();
+    // A template that does not parse: the window is discarded.
+    Engine::Resources::AddFile("UI/BattlePauseUI.template.json", std::string_view("{"));
+    GameEvent::Get<IBattleUI>()->ShowBattlePauseUI();
+    preloader.FinishAll();
+    Frames(3);
+    EXPECT_EQ(Mgr().GetWindow<BattlePauseUI>(), nullptr);
+    EXPECT_EQ(BattlePauseHolders::Instance().Count(), 0u);
 }
 
 }  // namespace
