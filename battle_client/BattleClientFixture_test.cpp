@@ -33,6 +33,7 @@
 #include "engine/Prefs.h"
 #include "engine/SceneObject.h"
 #include "engine/Time.h"
+#include "engine/testing/FramesUntil.h"
 #include "net/client/GameClientFactory.h"
 #include "net/game/GameClient.h"
 #include "net/game/ProtoUtil.h"
@@ -145,11 +146,7 @@ void BattleClientFixture::Frame(float dt) {
 }
 
 bool BattleClientFixture::PumpUntil(const std::function<bool()>& done, int maxFrames, float dt) {
-    for (int i = 0; i < maxFrames; ++i) {
-        if (done()) return true;
-        Frame(dt);
-    }
-    return done();
+    return Engine::Testing::FramesUntil(done, maxFrames, [this, dt] { Frame(dt); });
 }
 
 BattleCore::StartLevelParam SampleStart(uint32_t levelId) { return BattleSamples::SampleStart(levelId, kRoleId); }

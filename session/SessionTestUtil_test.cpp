@@ -7,6 +7,7 @@
 #include "config/schema/Item.h"
 #include "config/schema/Param.h"
 #include "config/schema/PlayerLevel.h"
+#include "engine/testing/FramesUntil.h"
 #include "net/http/DHttpRequest.h"
 #include "net/http/HttpConnection.h"
 #include "platform/WukLibNative.h"
@@ -221,12 +222,10 @@ void LoginLoopbackFixture::TearDown() {
 }
 
 bool LoginLoopbackFixture::PumpUntil(const std::function<bool()>& done, int maxFrames) {
-    for (int i = 0; i < maxFrames; ++i) {
-        if (done()) return true;
+    return Engine::Testing::FramesUntil(done, maxFrames, [this] {
         Engine::GetWebTransport().Wait(5);
         Tick();
-    }
-    return done();
+    });
 }
 
 int SessionFixture::Errors(const std::string& part) const {

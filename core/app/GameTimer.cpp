@@ -31,6 +31,22 @@ void DetachRest(GameTimer* rest, Free free, Keep keep) {
     }
 }
 
+// Runs a timer's call and hands back its function. The function is held outside the node while it
+// runs, so a callback that destroys its own timer does not destroy the function being called; when
+// the call throws, `onThrow` puts the lists right with the held function before the exception goes on.
+template <class OnThrow>
+std::function<void()> CallTimer(GameTimer* node, OnThrow onThrow) {
+    node->m_inExeQueue = true;
+    std::function<void()> action = std::move(node->m_callAction);
+    try {
+        action();
+    } catch (...) {
+        onThrow(action);
+        throw;
+    }
+    return action;
+}
+
 }  // namespace
 
 bool GameTimer::IsNull(const GameTimerHandle& timer) {
@@ -277,16 +293,10 @@ void GameTimerMgr::RunTimeList(GameTimerList& list, float now) {
             node = next;
             continue;
         }
-        // Held outside the node while it runs, so a callback that destroys its own timer does not
-        // destroy the function being called.
-        std::function<void()> action = std::move(node->m_callAction);
-        try {
-            action();
-        } catch (...) {
-            FinishTimeCall(list, node, action, now);
+        std::function<void()> action = CallTimer(node, [&](std::function<void()>& held) {
+            FinishTimeCall(list, node, held, now);
             RelinkSorted(list, next);
-            throw;
-        }
+        });
         FinishTimeCall(list, node, action, now);
         node = next;
     }
@@ -305,14 +315,8 @@ void GameTimerMgr::FinishTimeCall(GameTimerList& list, GameTimer* timer, std::fu
 void GameTimerMgr::RunFrameList(GameTimerList& list) {
     GameTimer* node = list.m_head;
     while (node != nullptr) {
-        node->m_inExeQueue = true;
-        std::function<void()> action = std::move(node->m_callAction);
-        try {
-            action();
-        } catch (...) {
-            FinishFrameCall(list, node, action);
-            throw;
-        }
+        std::function<void()> action =
+            CallTimer(node, [&](std::function<void()>& held) { FinishFrameCall(list, node, held); });
         // Links as they are now: a frame timer created by the call was appended and runs in this pass.
         GameTimer* next = node->m_next;
         FinishFrameCall(list, node, action);
@@ -334,16 +338,11 @@ void GameTimerMgr::RunOnceFrameList() {
     GameTimer* node = m_frameOnceUpdateList.m_head;
     m_frameOnceUpdateList.Clear();
     while (node != nullptr) {
-        node->m_inExeQueue = true;
-        std::function<void()> action = std::move(node->m_callAction);
-        try {
-            action();
-        } catch (...) {
+        CallTimer(node, [&](std::function<void()>&) {
             GameTimer* rest = node->m_next;
             Free(node);
             Relink(m_frameOnceUpdateList, rest);
-            throw;
-        }
+        });
         GameTimer* next = node->m_next;
         Free(node);
         node = next;

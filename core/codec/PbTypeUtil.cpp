@@ -104,22 +104,22 @@ std::optional<DateTimeText> ParseDateTime(std::string_view text) {
     return out;
 }
 
-uint32_t PackTime(int hour, int minute, int second) {
-    return static_cast<uint32_t>(static_cast<uint16_t>(hour)) | (static_cast<uint32_t>(minute) << 16) |
-           (static_cast<uint32_t>(second) << 24);
+// Times and dates share one layout: bits 0-15 the first part (signed), 16-23 the second, 24-31 the third.
+uint32_t PackParts(int first, int second, int third) {
+    return static_cast<uint32_t>(static_cast<uint16_t>(first)) | (static_cast<uint32_t>(second) << 16) |
+           (static_cast<uint32_t>(third) << 24);
 }
 
-uint32_t PackDate(int year, int month, int day) {
-    return static_cast<uint32_t>(static_cast<uint16_t>(year)) | (static_cast<uint32_t>(month) << 16) |
-           (static_cast<uint32_t>(day) << 24);
+void UnpackParts(uint32_t packed, int16_t& first, uint8_t& second, uint8_t& third) {
+    first = static_cast<int16_t>(packed & 0xFFFFu);
+    second = static_cast<uint8_t>(packed >> 16);
+    third = static_cast<uint8_t>(packed >> 24);
 }
 
 }  // namespace
 
 void PbTime::unpack(uint32_t time) {
-    nHour = static_cast<int16_t>(time & 0xFFFFu);
-    bMin = static_cast<uint8_t>(time >> 16);
-    bSec = static_cast<uint8_t>(time >> 24);
+    UnpackParts(time, nHour, bMin, bSec);
 }
 
 int32_t PbTime::parse(uint32_t time) {
@@ -132,13 +132,11 @@ bool PbTime::isValid() const {
 }
 
 void PbTime::toTime(uint32_t& time) const {
-    time = PackTime(nHour, bMin, bSec);
+    time = PackParts(nHour, bMin, bSec);
 }
 
 void PbDate::unpack(uint32_t date) {
-    nYear = static_cast<int16_t>(date & 0xFFFFu);
-    bMon = static_cast<uint8_t>(date >> 16);
-    bDay = static_cast<uint8_t>(date >> 24);
+    UnpackParts(date, nYear, bMon, bDay);
 }
 
 int32_t PbDate::parse(uint32_t date) {
@@ -151,7 +149,7 @@ bool PbDate::isValid() const {
 }
 
 void PbDate::toDate(uint32_t& date) const {
-    date = PackDate(nYear, bMon, bDay);
+    date = PackParts(nYear, bMon, bDay);
 }
 
 PbDateTime::PbDateTime(uint64_t datetime)
@@ -208,7 +206,7 @@ int32_t PbTypeUtil::str2PbTime(uint32_t& time, std::string_view strTime) {
     time = 0;
     auto parsed = ParseDateTime(strTime);
     if (!parsed) return PbError::PB_ERR_INVALID_TIME_VALUE;
-    time = PackTime(parsed->hour, parsed->minute, parsed->second);
+    time = PackParts(parsed->hour, parsed->minute, parsed->second);
     return PbError::PB_NO_ERROR;
 }
 
@@ -222,7 +220,7 @@ int32_t PbTypeUtil::str2PbDate(uint32_t& date, std::string_view strDate) {
     date = 0;
     auto parsed = ParseDateTime(strDate);
     if (!parsed || !parsed->hasDate) return PbError::PB_ERR_INVALID_DATE_VALUE;
-    date = PackDate(parsed->year, parsed->month, parsed->day);
+    date = PackParts(parsed->year, parsed->month, parsed->day);
     return PbError::PB_NO_ERROR;
 }
 
@@ -236,8 +234,8 @@ int32_t PbTypeUtil::str2PbDateTime(uint64_t& datetime, std::string_view strDateT
     datetime = 0;
     auto parsed = ParseDateTime(strDateTime);
     if (!parsed || !parsed->hasDate) return PbError::PB_ERR_INVALID_DATETIME_VALUE;
-    datetime = static_cast<uint64_t>(PackDate(parsed->year, parsed->month, parsed->day)) |
-               (static_cast<uint64_t>(PackTime(parsed->hour, parsed->minute, parsed->second)) << 32);
+    datetime = static_cast<uint64_t>(PackParts(parsed->year, parsed->month, parsed->day)) |
+               (static_cast<uint64_t>(PackParts(parsed->hour, parsed->minute, parsed->second)) << 32);
     return PbError::PB_NO_ERROR;
 }
 

@@ -77,6 +77,12 @@ std::string ToChars(F value, std::chars_format fmt, int precision, size_t room) 
     return buf;
 }
 
+// The digits of |v| at the width the value was given in: a float for `single`, else a double.
+std::string MagnitudeChars(double v, bool single, std::chars_format fmt, int precision, size_t room) {
+    const double a = std::fabs(v);
+    return single ? ToChars(static_cast<float>(a), fmt, precision, room) : ToChars(a, fmt, precision, room);
+}
+
 NumberBuffer FloatBase(double v) {
     NumberBuffer n;
     n.isFloat = true;
@@ -88,10 +94,7 @@ NumberBuffer FloatBase(double v) {
 NumberBuffer FloatShortest(double v, bool single) {
     NumberBuffer n = FloatBase(v);
     if (v == 0) return n;
-    double a = std::fabs(v);
-    ParseScientific(single ? ToChars(static_cast<float>(a), std::chars_format::scientific, -1, 64)
-                           : ToChars(a, std::chars_format::scientific, -1, 64),
-                    n);
+    ParseScientific(MagnitudeChars(v, single, std::chars_format::scientific, -1, 64), n);
     return n;
 }
 
@@ -99,11 +102,8 @@ NumberBuffer FloatShortest(double v, bool single) {
 NumberBuffer FloatSignificant(double v, bool single, int count) {
     NumberBuffer n = FloatBase(v);
     if (v == 0) return n;
-    double a = std::fabs(v);
     size_t room = static_cast<size_t>(count) + 16;
-    ParseScientific(single ? ToChars(static_cast<float>(a), std::chars_format::scientific, count - 1, room)
-                           : ToChars(a, std::chars_format::scientific, count - 1, room),
-                    n);
+    ParseScientific(MagnitudeChars(v, single, std::chars_format::scientific, count - 1, room), n);
     return n;
 }
 
@@ -111,11 +111,8 @@ NumberBuffer FloatSignificant(double v, bool single, int count) {
 NumberBuffer FloatFixed(double v, bool single, int decimals) {
     NumberBuffer n = FloatBase(v);
     if (v == 0) return n;
-    double a = std::fabs(v);
     size_t room = static_cast<size_t>(decimals) + 330;
-    ParseFixed(single ? ToChars(static_cast<float>(a), std::chars_format::fixed, decimals, room)
-                      : ToChars(a, std::chars_format::fixed, decimals, room),
-               n);
+    ParseFixed(MagnitudeChars(v, single, std::chars_format::fixed, decimals, room), n);
     return n;
 }
 

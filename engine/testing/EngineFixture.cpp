@@ -5,6 +5,7 @@
 #include "engine/Application.h"
 #include "engine/AsyncOperation.h"
 #include "engine/Diagnostics.h"
+#include "engine/testing/FramesUntil.h"
 
 namespace Engine::Testing {
 
@@ -50,11 +51,7 @@ void EngineFixture::RunFrames(int count) {
 }
 
 bool EngineFixture::RunUntil(const std::function<bool()>& pred, int maxFrames) {
-    for (int i = 0; i < maxFrames; ++i) {
-        if (pred()) return true;
-        RunFrames(1);
-    }
-    return pred();
+    return FramesUntil(pred, maxFrames, [this] { RunFrames(1); });
 }
 
 std::string EngineFixture::DumpTree() const { return Engine::DumpTree(); }

@@ -90,6 +90,18 @@ void Quad(VertexHelper& vh, Vector2 a, Vector2 b, Vector2 ua, Vector2 ub, Color3
     vh.AddTriangle(start, start + 1, start + 2);
     vh.AddTriangle(start + 2, start + 3, start);
 }
+
+// Keeps the filled share `amount` of one axis of the quad and of its uv: the far end when `fromFar`.
+void FillAxis(float& pos, float& size, float& uvLo, float& uvHi, float amount, bool fromFar) {
+    const float kept = size * amount, du = (uvHi - uvLo) * amount;
+    if (fromFar) {
+        pos = pos + size - kept;
+        uvLo = uvHi - du;
+    } else {
+        uvHi = uvLo + du;
+    }
+    size = kept;
+}
 }  // namespace
 
 void Image::SimpleMesh(VertexHelper& vh, Rect r, Vector4 uv) {
@@ -152,23 +164,9 @@ void Image::FilledMesh(VertexHelper& vh, Rect r, Vector4 uv) {
     if (m_fillAmount <= 0) return;
     float a = m_fillAmount;
     if (m_fillMethod == FillMethod::Horizontal) {
-        float w = r.width * a, du = (uv.z - uv.x) * a;
-        if (m_fillOrigin == 1) {
-            r.x = r.xMax() - w;
-            uv.x = uv.z - du;
-        } else {
-            uv.z = uv.x + du;
-        }
-        r.width = w;
+        FillAxis(r.x, r.width, uv.x, uv.z, a, m_fillOrigin == 1);
     } else if (m_fillMethod == FillMethod::Vertical) {
-        float h = r.height * a, dv = (uv.w - uv.y) * a;
-        if (m_fillOrigin == 1) {
-            r.y = r.yMax() - h;
-            uv.y = uv.w - dv;
-        } else {
-            uv.w = uv.y + dv;
-        }
-        r.height = h;
+        FillAxis(r.y, r.height, uv.y, uv.w, a, m_fillOrigin == 1);
     }
     // Radial fills keep the whole quad; the amount stays state.
     Quad(vh, {r.xMin(), r.yMin()}, {r.xMax(), r.yMax()}, {uv.x, uv.y}, {uv.z, uv.w}, Color32(m_color));

@@ -72,6 +72,41 @@ TEST_F(ImageTest, SlicedMeshIsNineQuadsInColumnOrder) {
     EXPECT_EQ(n[2].position.x, 0);
 }
 
+TEST_F(ImageTest, FilledMeshKeepsTheFilledShareFromItsOrigin) {
+    struct Case {
+        Image::FillMethod method;
+        int origin;
+        Vector3 bottomLeft, topRight;
+        Vector4 uvBottomLeft, uvTopRight;
+    };
+    // A 40x20 image of the sprite at uv 0.25..0.5, a quarter filled.
+    const Case cases[] = {
+        {Image::FillMethod::Horizontal, 0, {-20, -10, 0}, {-10, 10, 0}, {0.25f, 0.25f, 0, 0}, {0.3125f, 0.5f, 0, 0}},
+        {Image::FillMethod::Horizontal, 1, {10, -10, 0}, {20, 10, 0}, {0.4375f, 0.25f, 0, 0}, {0.5f, 0.5f, 0, 0}},
+        {Image::FillMethod::Vertical, 0, {-20, -10, 0}, {20, -5, 0}, {0.25f, 0.25f, 0, 0}, {0.5f, 0.3125f, 0, 0}},
+        {Image::FillMethod::Vertical, 1, {-20, 5, 0}, {20, 10, 0}, {0.25f, 0.4375f, 0, 0}, {0.5f, 0.5f, 0, 0}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(static_cast<int>(c.method) * 10 + c.origin);
+        Image* img = CreateUi<Image>("Img", canvas, {40, 20});
+        img->SetSprite(Sprite::Create(texture, {64, 32, 64, 32}, {0.5f, 0.5f}));
+        img->SetType(Image::Type::Filled);
+        img->SetFillMethod(c.method);
+        img->SetFillOrigin(c.origin);
+        img->SetFillAmount(0.25f);
+        Tick();
+        const auto& v = img->canvasRenderer()->vertices();
+        ASSERT_EQ(v.size(), 4u);
+        EXPECT_EQ(v[0].position, c.bottomLeft);
+        EXPECT_EQ(v[2].position, c.topRight);
+        EXPECT_EQ(v[0].uv0, c.uvBottomLeft);
+        EXPECT_EQ(v[2].uv0, c.uvTopRight);
+        img->SetFillAmount(0);
+        Tick();
+        EXPECT_EQ(img->canvasRenderer()->vertexCount(), 0);
+    }
+}
+
 TEST_F(ImageTest, NativeSizeUsesPixelsPerUnit) {
     Sprite* s = Sprite::Create(texture, {0, 0, 64, 32}, {0.5f, 0.5f}, 50);
     Image* img = CreateUi<Image>("Img", canvas, {10, 10});

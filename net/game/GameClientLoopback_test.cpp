@@ -11,6 +11,7 @@
 #include "core/codec/PbBytes.h"
 #include "engine/SceneObject.h"
 #include "engine/Time.h"
+#include "engine/testing/FramesUntil.h"
 #include "net/NetTestUtil.h"
 #include "net/game/GameClient.h"
 #include "net/game/ProtoUtil.h"
@@ -78,11 +79,7 @@ protected:
         m_server->Poll();
     }
     bool PumpUntil(const std::function<bool()>& done, int maxFrames = 600, float dt = 1.0f / 60.0f) {
-        for (int i = 0; i < maxFrames; ++i) {
-            if (done()) return true;
-            Frame(dt);
-        }
-        return done();
+        return Engine::Testing::FramesUntil(done, maxFrames, [this, dt] { Frame(dt); });
     }
     void Login() {
         ASSERT_TRUE(m_client->Connect("127.0.0.1", m_server->Port(), false));

@@ -8,6 +8,7 @@
 #include <boost/asio/ip/tcp.hpp>
 #include <gtest/gtest.h>
 
+#include "engine/testing/FramesUntil.h"
 #include "net/NetTestUtil.h"
 #include "testing/gameserver/GameServerStandIn.h"
 #include "testing/gameserver/PacketFraming.h"
@@ -52,11 +53,7 @@ protected:
         m_server->Poll();
     }
     bool PumpUntil(const std::function<bool()>& done, int maxFrames = 2000) {
-        for (int i = 0; i < maxFrames; ++i) {
-            if (done()) return true;
-            Frame();
-        }
-        return done();
+        return Engine::Testing::FramesUntil(done, maxFrames, [this] { Frame(); });
     }
     void Connect() {
         ASSERT_TRUE(m_socket->Connect("ws://127.0.0.1", m_server->Port(), 5, 3));

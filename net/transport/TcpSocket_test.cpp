@@ -11,6 +11,7 @@
 #include <boost/asio/write.hpp>
 #include <gtest/gtest.h>
 
+#include "engine/testing/FramesUntil.h"
 #include "net/NetTestUtil.h"
 
 namespace WukGame {
@@ -52,11 +53,7 @@ protected:
         m_serverIo.poll();
     }
     bool PumpUntil(const std::function<bool()>& done, int maxFrames = 2000) {
-        for (int i = 0; i < maxFrames; ++i) {
-            if (done()) return true;
-            Frame();
-        }
-        return done();
+        return Engine::Testing::FramesUntil(done, maxFrames, [this] { Frame(); });
     }
     void Connect() {
         AcceptAsync();

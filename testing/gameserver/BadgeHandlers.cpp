@@ -39,8 +39,7 @@ constexpr size_t kBadgeAttrs = 3;
 // "wornItems" GID → item id, "recasts" GID → two skill lists, "counts" quality → recasts done.
 nlohmann::json& BadgeState(PlayerModel& p) {
     nlohmann::json& s = p.Feature("badges");
-    for (const char* key : {"details", "worn", "wornItems", "recasts", "counts"})
-        if (!s.contains(key) || !s[key].is_object()) s[key] = nlohmann::json::object();
+    EnsureMembers(s, {"details", "worn", "wornItems", "recasts", "counts"}, nlohmann::json::value_t::object);
     return s;
 }
 

@@ -45,7 +45,7 @@ nlohmann::json& State(const Request& req, PlayerModel& p) {
         for (const auto& row : req.Tables().Config<ResDef::EmojiConfig>())
             if (row->IsDefault == 1) s["owned"].push_back(row->EmojiID);
     }
-    if (!s.contains("using") || !s["using"].is_array()) s["using"] = nlohmann::json::array();
+    EnsureMembers(s, {"using"}, nlohmann::json::value_t::array);
     nlohmann::json& slots = s["using"];
     const size_t count = SlotCount(req);
     while (slots.size() < count) slots.push_back(0);

@@ -64,9 +64,8 @@ nlohmann::json& MissionState(PlayerModel& p, uint32_t now) {
         m["refreshCnt"] = 0;
         m["freeUsed"] = false;
     }
-    for (const char* key : {"achieve", "challenge"})
-        if (!m[key].is_object()) m[key] = nlohmann::json::object();
-    if (!m["offer"].is_array()) m["offer"] = nlohmann::json::array();
+    EnsureMembers(m, {"achieve", "challenge"}, nlohmann::json::value_t::object);
+    EnsureMembers(m, {"offer"}, nlohmann::json::value_t::array);
     return m;
 }
 

@@ -344,4 +344,9 @@ PlayerModel NewPlayer(uint32_t uin, uint64_t roleId, std::string name, uint32_t 
     return m;
 }
 
+void EnsureMembers(nlohmann::json& state, std::initializer_list<const char*> keys, nlohmann::json::value_t type) {
+    for (const char* key : keys)
+        if (!state.contains(key) || state[key].type() != type) state[key] = nlohmann::json(type);
+}
+
 }  // namespace StandIn

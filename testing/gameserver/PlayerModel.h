@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <initializer_list>
 #include <map>
 #include <optional>
 #include <random>
@@ -150,5 +151,9 @@ struct NewRoleStart {
 // game's chapter and level tables open. Notes go to `log` (rows the tables lack).
 PlayerModel NewPlayer(uint32_t uin, uint64_t roleId, std::string name, uint32_t now, const NewRoleStart& start,
                       const StandInTables& tables, std::vector<std::string>& log);
+
+// Gives each named member of a feature state the type it is read as (an object or an array): a missing
+// one, or one of another type in a hand-edited roles file, becomes an empty one.
+void EnsureMembers(nlohmann::json& state, std::initializer_list<const char*> keys, nlohmann::json::value_t type);
 
 }  // namespace StandIn

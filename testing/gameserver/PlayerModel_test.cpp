@@ -136,5 +136,20 @@ TEST(PlayerModelTest, ANewRoleStartsFromTheSampleTables) {
     EXPECT_TRUE(tables.Errors().empty());
 }
 
+TEST(PlayerModelTest, FeatureMembersGetTheTypeTheyAreReadAs) {
+    PlayerModel p;
+    nlohmann::json& s = p.Feature("sample");
+    s["kept"] = nlohmann::json::array({1, 2});
+    s["wrong"] = 7;
+    s["other"] = "left alone";
+    EnsureMembers(s, {"kept", "wrong", "missing"}, nlohmann::json::value_t::array);
+    EnsureMembers(s, {"map"}, nlohmann::json::value_t::object);
+    EXPECT_EQ(s["kept"], nlohmann::json::array({1, 2}));
+    EXPECT_EQ(s["wrong"], nlohmann::json::array());
+    EXPECT_EQ(s["missing"], nlohmann::json::array());
+    EXPECT_EQ(s["map"], nlohmann::json::object());
+    EXPECT_EQ(s["other"], "left alone");
+}
+
 }  // namespace
 }  // namespace StandIn

@@ -51,10 +51,8 @@ const T* Row(Request& req, const std::function<bool(const T&)>& match) {
 nlohmann::json& State(PlayerModel& p) {
     nlohmann::json& s = p.Feature(kFeature);
     if (!s.is_object()) s = nlohmann::json::object();
-    for (const char* list : {"heads", "frames", "chatFrames", "photos", "titles"})
-        if (!s.contains(list) || !s[list].is_array()) s[list] = nlohmann::json::array();
-    for (const char* map : {"skins", "times", "fashions"})
-        if (!s.contains(map) || !s[map].is_object()) s[map] = nlohmann::json::object();
+    EnsureMembers(s, {"heads", "frames", "chatFrames", "photos", "titles"}, nlohmann::json::value_t::array);
+    EnsureMembers(s, {"skins", "times", "fashions"}, nlohmann::json::value_t::object);
     // A new role wears the default head and the free frames.
     if (!s.contains("head")) {
         s["head"] = kDefaultHead;

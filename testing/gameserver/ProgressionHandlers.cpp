@@ -36,8 +36,7 @@ constexpr int32_t kCurrencyTalentPoint = 9;
 nlohmann::json& TalentState(PlayerModel& p) {
     nlohmann::json& s = p.Feature("talent");
     if (!s.is_object()) s = nlohmann::json::object();
-    for (const char* list : {"normal", "special"})
-        if (!s.contains(list) || !s[list].is_array()) s[list] = nlohmann::json::array();
+    EnsureMembers(s, {"normal", "special"}, nlohmann::json::value_t::array);
     return s;
 }
 
@@ -171,7 +170,7 @@ std::string TaskKey(uint32_t taskId, uint32_t subId) {
 nlohmann::json& RankState(Request& req, PlayerModel& p) {
     nlohmann::json& s = p.Feature("officer");
     if (!s.is_object()) s = nlohmann::json::object();
-    if (!s.contains("tasks") || !s["tasks"].is_object()) s["tasks"] = nlohmann::json::object();
+    EnsureMembers(s, {"tasks"}, nlohmann::json::value_t::object);
     // A new role holds the lowest rank.
     if (!s.contains("rank")) {
         const auto& rows = req.Tables().Config<ResDef::GuanZhiConfig>();

@@ -37,7 +37,7 @@ constexpr GiftCode kGiftCodes[] = {{"WELCOME2026", 6001}, {"KYVGIFT6002", 6002}}
 nlohmann::json& State(PlayerModel& p) {
     nlohmann::json& s = p.Feature(kFeature);
     if (!s.is_object()) s = nlohmann::json::object();
-    if (!s.contains("codes") || !s["codes"].is_array()) s["codes"] = nlohmann::json::array();
+    EnsureMembers(s, {"codes"}, nlohmann::json::value_t::array);
     return s;
 }
 

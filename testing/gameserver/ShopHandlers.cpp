@@ -1284,7 +1284,7 @@ constexpr SampleClubTask kClubTasks[] = {{1, 1, 1, 1, 50}, {2, 3, 0, 0, 100}};
 
 nlohmann::json& ClubClaims(PlayerModel& p) {
     nlohmann::json& shop = Shop(p);
-    if (!shop.contains("clubClaims") || !shop["clubClaims"].is_object()) shop["clubClaims"] = nlohmann::json::object();
+    EnsureMembers(shop, {"clubClaims"}, nlohmann::json::value_t::object);
     return shop["clubClaims"];
 }
 

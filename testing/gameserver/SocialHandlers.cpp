@@ -49,11 +49,9 @@ constexpr uint32_t kMailGold = 500;
 
 nlohmann::json& Social(PlayerModel& p) {
     nlohmann::json& s = p.Feature("friends");
-    for (const char* key : {"friends", "applies", "black"})
-        if (!s.contains(key) || !s[key].is_array()) s[key] = nlohmann::json::array();
+    EnsureMembers(s, {"friends", "applies", "black"}, nlohmann::json::value_t::array);
     // Gifts by role: sent to, received from, collected from.
-    for (const char* key : {"sent", "recv", "got"})
-        if (!s.contains(key) || !s[key].is_object()) s[key] = nlohmann::json::object();
+    EnsureMembers(s, {"sent", "recv", "got"}, nlohmann::json::value_t::object);
     return s;
 }
 

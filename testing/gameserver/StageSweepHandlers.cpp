@@ -61,7 +61,7 @@ nlohmann::json& SweepState(Request& req, PlayerModel& player) {
 nlohmann::json& ResState(nlohmann::json& s, int32_t challengeId) {
     nlohmann::json& res = s["res"][std::to_string(challengeId)];
     if (!res.is_object()) res = {{"bought", 0}, {"sweeps", 0}, {"battles", 0}};
-    if (!s["boxes"].is_object()) s["boxes"] = nlohmann::json::object();
+    EnsureMembers(s, {"boxes"}, nlohmann::json::value_t::object);
     return res;
 }
 

@@ -45,8 +45,8 @@ constexpr uint32_t kChipDrawCount = 5;
 // "entries": id → {star, level, active}; "battle": [{prof, slot, id}].
 nlohmann::json& TreasureState(PlayerModel& p) {
     nlohmann::json& s = p.Feature(kTreasureFeature);
-    if (!s.contains("entries") || !s["entries"].is_object()) s["entries"] = nlohmann::json::object();
-    if (!s.contains("battle") || !s["battle"].is_array()) s["battle"] = nlohmann::json::array();
+    EnsureMembers(s, {"entries"}, nlohmann::json::value_t::object);
+    EnsureMembers(s, {"battle"}, nlohmann::json::value_t::array);
     return s;
 }
 
