@@ -98,8 +98,10 @@ struct ZipIndex {
 };
 
 // Reads the end record and the central directory. Directories are left out; every other name is
-// checked, and a duplicate is refused, so one name means one entry.
-std::optional<ZipIndex> ReadIndex(const ZipSource& src, const ArchiveLimits& limits, std::string& error) {
+// checked, and a duplicate is refused, so one name means one entry. Unchecked, every name is kept for
+// the caller to judge, and the first of a name is the one found by it.
+std::optional<ZipIndex> ReadIndex(const ZipSource& src, const ArchiveLimits& limits, std::string& error,
+                                  bool checkNames = true) {
     const uint64_t size = src.size();
     if (size < kEndBytes) {
         error = "not a zip archive: too short";
@@ -207,12 +209,12 @@ std::optional<ZipIndex> ReadIndex(const ZipSource& src, const ArchiveLimits& lim
         const uint32_t mode = (U16(h + 4) >> 8) == 3 ? external >> 16 : 0;
         const bool isDir = (!name.empty() && name.back() == '/') || (mode & S_IFMT) == S_IFDIR || (external & 0x10);
         if (isDir) continue;
-        if (!IsSafeEntryName(name)) {
+        if (checkNames && !IsSafeEntryName(name)) {
             error = "archive entry name refused: \"" + name + "\"";
             return std::nullopt;
         }
         z.plainFile = mode == 0 || (mode & S_IFMT) == S_IFREG;
-        if (index.byName.count(name)) {
+        if (checkNames && index.byName.count(name)) {
             error = "archive entry appears twice: \"" + name + "\"";
             return std::nullopt;
         }
@@ -421,6 +423,40 @@ std::optional<ArchiveEntries> ReadZip(const void* data, size_t size, std::string
         entries.emplace(name, std::move(*bytes));
     }
     return entries;
+}
+
+struct ZipReader::State {
+    Bytes data;
+    ZipIndex index;
+    ArchiveLimits limits;
+};
+
+ZipReader::ZipReader(std::unique_ptr<State> state) : m_state(std::move(state)) {}
+ZipReader::~ZipReader() = default;
+
+std::unique_ptr<ZipReader> ZipReader::Open(Bytes data, std::string& error, ArchiveLimits limits) {
+    auto state = std::make_unique<State>();
+    state->data = std::move(data);
+    state->limits = limits;
+    MemorySource src(state->data.data(), state->data.size());
+    std::optional<ZipIndex> index = ReadIndex(src, limits, error, false);
+    if (!index) return nullptr;
+    // The index's keys point into its vector, which a move leaves where it is.
+    state->index = std::move(*index);
+    return std::unique_ptr<ZipReader>(new ZipReader(std::move(state)));
+}
+
+size_t ZipReader::entryCount() const { return m_state->index.entries.size(); }
+
+const std::string& ZipReader::entryName(size_t index) const { return m_state->index.entries.at(index).first; }
+
+std::optional<Bytes> ZipReader::Read(size_t index, std::string& error) const {
+    if (index >= m_state->index.entries.size()) {
+        error = "no archive entry " + std::to_string(index);
+        return std::nullopt;
+    }
+    MemorySource src(m_state->data.data(), m_state->data.size());
+    return ReadEntry(src, m_state->index, m_state->index.entries[index].second, m_state->limits, error);
 }
 
 std::optional<Bytes> ReadZipEntry(const std::filesystem::path& zip, std::string_view wanted, std::string& error,

@@ -60,6 +60,16 @@ TEST_F(ArchiveTest, AnyEntryOfAFileIsReadByNameStoredOrDeflated) {
         std::optional<ArchiveEntries> all = ReadZip(Package(600, deflate).data(), Package(600, deflate).size(), error);
         ASSERT_TRUE(all) << error;
         EXPECT_EQ(all->size(), 601u);  // with the manifest
+        // The same archive in memory, read by position: each entry unpacked only when asked.
+        std::unique_ptr<ZipReader> reader = ZipReader::Open(Package(600, deflate), error);
+        ASSERT_TRUE(reader) << error;
+        ASSERT_EQ(reader->entryCount(), 601u);
+        for (size_t i = 0; i < reader->entryCount(); i += 299) {
+            std::optional<Bytes> bytes = reader->Read(i, error);
+            ASSERT_TRUE(bytes) << reader->entryName(i) << ": " << error;
+            EXPECT_EQ(*bytes, all->at(reader->entryName(i))) << reader->entryName(i);
+        }
+        EXPECT_FALSE(reader->Read(601, error));
     }
 }
 
@@ -108,6 +118,17 @@ TEST_F(ArchiveTest, DamagedArchivesAreRefusedWithAClearError) {
             EXPECT_FALSE(ReadZipEntry(zip, "assets/e1.txt", error)) << c.what;
         } else {
             EXPECT_FALSE(ReadZipEntry(zip, "assets/e1.txt", error)) << c.what;
+        }
+        EXPECT_NE(error.find(c.reason), std::string::npos) << c.what << ": " << error;
+        // In memory a damaged entry fails when it is read, the others still read.
+        error.clear();
+        std::unique_ptr<ZipReader> reader = ZipReader::Open(c.bytes, error);
+        if (std::string(c.reason) == "checksum mismatch" || std::string(c.reason) == "bad local header") {
+            ASSERT_TRUE(reader) << c.what << ": " << error;
+            for (size_t i = 0; i < reader->entryCount(); ++i)
+                EXPECT_EQ(reader->Read(i, error).has_value(), reader->entryName(i) != "assets/e1.txt") << c.what;
+        } else {
+            EXPECT_FALSE(reader) << c.what;
         }
         EXPECT_NE(error.find(c.reason), std::string::npos) << c.what << ": " << error;
     }

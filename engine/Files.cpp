@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include "engine/Debug.h"
@@ -16,6 +17,8 @@ namespace {
 struct FileState {
     fs::path runRoot = fs::absolute("run").lexically_normal();
     std::vector<fs::path> readRoots;
+    // The run root with its links followed, once it exists: every path resolved is checked against it.
+    fs::path realRunRoot;
     std::string lastError;
     bool crashBeforeRename = false;
 };
@@ -48,10 +51,44 @@ void ResetFiles(const fs::path& runRoot, std::vector<fs::path> readRoots) {
     f.runRoot = fs::absolute(runRoot).lexically_normal();
     f.readRoots.clear();
     for (auto& r : readRoots) f.readRoots.push_back(fs::absolute(r).lexically_normal());
+    f.realRunRoot.clear();
     f.lastError.clear();
     f.crashBeforeRename = false;
 }
 }  // namespace detail
+
+namespace {
+
+fs::path RealRunRoot(FileState& f) {
+    if (!f.realRunRoot.empty()) return f.realRunRoot;
+    std::error_code ec;
+    fs::path real = fs::weakly_canonical(f.runRoot, ec);
+    if (ec) real = f.runRoot;
+    // Kept only once the root exists: until then a link could still be made in its place.
+    if (fs::exists(f.runRoot, ec)) f.realRunRoot = real;
+    return real;
+}
+
+// True when abs, which lies under the run root, stays under it with its links followed. Only the steps
+// below the root are looked at, one lstat each, and the full resolution runs only past a link.
+bool StaysUnderRunRoot(FileState& f, const fs::path& abs) {
+    fs::path at = f.runRoot;
+    const fs::path rel = abs.lexically_relative(f.runRoot);
+    for (const fs::path& step : rel) {
+        if (step.empty() || step == ".") continue;
+        at /= step;
+        struct stat st{};
+        if (::lstat(at.c_str(), &st) != 0) break;  // nothing further exists, so no link either
+        if (S_ISLNK(st.st_mode)) {
+            std::error_code ec;
+            fs::path real = fs::weakly_canonical(abs, ec);
+            return Under(ec ? abs : real, RealRunRoot(f));
+        }
+    }
+    return true;
+}
+
+}  // namespace
 
 std::optional<fs::path> Files::Resolve(const fs::path& path, bool forWrite) {
     FileState& f = F();
@@ -61,12 +98,7 @@ std::optional<fs::path> Files::Resolve(const fs::path& path, bool forWrite) {
     }
     fs::path abs = (path.is_absolute() ? path : f.runRoot / path).lexically_normal();
     // Symbolic links inside the root must not lead out of it either.
-    std::error_code ec;
-    fs::path real = fs::weakly_canonical(abs, ec);
-    if (ec) real = abs;
-    fs::path realRoot = fs::weakly_canonical(f.runRoot, ec);
-    if (ec) realRoot = f.runRoot;
-    if (Under(abs, f.runRoot) && Under(real, realRoot)) return abs;
+    if (Under(abs, f.runRoot) && StaysUnderRunRoot(f, abs)) return abs;
     if (!forWrite)
         for (const fs::path& r : f.readRoots)
             if (Under(abs, r)) return abs;

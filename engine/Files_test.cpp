@@ -1,6 +1,9 @@
 #include "engine/Files.h"
 
 #include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <filesystem>
 
 #include "engine/Application.h"
 #include "engine/Prefs.h"
@@ -34,6 +37,32 @@ TEST_F(FilesTest, PathsOutsideTheRunRootFail) {
         }
     }
     EXPECT_FALSE(Files::ReadAllBytes("/etc/passwd").has_value());
+}
+
+TEST_F(FilesTest, LinksInsideTheRunRootMustNotLeadOutOfIt) {
+    namespace fs = std::filesystem;
+    const fs::path persistent = Application::persistentDataPath();
+    const fs::path outside = fs::temp_directory_path() / ("files_test_outside_" + std::to_string(::getpid()));
+    fs::create_directories(outside);
+    fs::create_directories(persistent / "inner");
+    fs::create_directory_symlink(outside, persistent / "out");
+    fs::create_directory_symlink(persistent / "inner", persistent / "in");
+    struct Case {
+        std::string path;
+        bool allowed;
+    } cases[] = {
+        {(persistent / "out" / "x.txt").string(), false},
+        {(persistent / "out" / "new" / "x.txt").string(), false},
+        {(persistent / "in" / "x.txt").string(), true},
+        {(persistent / "inner" / "y.txt").string(), true},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(Files::WriteAllText(c.path, "x"), c.allowed) << c.path;
+        EXPECT_EQ(Files::Resolve(c.path, true).has_value(), c.allowed) << c.path;
+    }
+    EXPECT_FALSE(fs::exists(outside / "x.txt"));
+    EXPECT_TRUE(fs::exists(persistent / "inner" / "x.txt"));
+    fs::remove_all(outside);
 }
 
 TEST_F(FilesTest, WriteReadListAndDelete) {

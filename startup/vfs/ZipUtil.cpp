@@ -1,14 +1,12 @@
 #include "startup/vfs/ZipUtil.h"
 
-#include <archive.h>
-#include <archive_entry.h>
-
 #include <algorithm>
 #include <cstring>
 #include <map>
 
 #include "core/app/BLogger.h"
 #include "engine/Application.h"
+#include "engine/Archive.h"
 #include "engine/Files.h"
 
 namespace WukGame {
@@ -19,8 +17,7 @@ constexpr uint64_t kMaxEntryBytes = uint64_t(1) << 30;
 
 struct OpenArchive {
     std::string path;
-    std::vector<uint8_t> memory;  // the archive's bytes
-    std::vector<std::string> names;
+    std::unique_ptr<Engine::ZipReader> zip;  // the archive's bytes and its directory
     int current = -1;
     std::vector<uint8_t> currentData;
     size_t position = 0;
@@ -36,28 +33,18 @@ Registry& R() {
     return registry;
 }
 
-struct ReadCloser {
-    void operator()(archive* a) const { archive_read_free(a); }
-};
-
-std::unique_ptr<archive, ReadCloser> OpenReaderOver(const std::vector<uint8_t>& bytes) {
-    std::unique_ptr<archive, ReadCloser> a(archive_read_new());
-    archive_read_support_format_zip(a.get());
-    if (archive_read_open_memory(a.get(), bytes.data(), bytes.size()) != ARCHIVE_OK) return nullptr;
-    return a;
-}
-
-int Register(OpenArchive archive) {
-    auto a = OpenReaderOver(archive.memory);
-    if (!a) return -1;
-    archive_entry* e = nullptr;
-    int r;
-    while ((r = archive_read_next_header(a.get(), &e)) == ARCHIVE_OK) {
-        const char* name = archive_entry_pathname(e);
-        archive.names.emplace_back(name ? name : "");
-        if (archive.names.size() > 65536) return -1;
+// The directory is read once; each entry is reached by its offset.
+int Register(std::string path, std::vector<uint8_t> bytes) {
+    Engine::ArchiveLimits limits;
+    limits.maxEntryBytes = kMaxEntryBytes;
+    std::string error;
+    OpenArchive archive;
+    archive.path = std::move(path);
+    archive.zip = Engine::ZipReader::Open(std::move(bytes), error, limits);
+    if (!archive.zip) {
+        BLogger::Warning("cannot open zip {0}: {1}", archive.path, error);
+        return -1;
     }
-    if (r != ARCHIVE_EOF) return -1;
     int handle = R().next++;
     R().archives.emplace(handle, std::move(archive));
     return handle;
@@ -73,55 +60,41 @@ OpenArchive* Find(int handle) {
 int ZipUtil::OpenMiniZlib(const std::string& szZipFilePath) {
     auto bytes = Engine::Files::ReadAllBytes(szZipFilePath);
     if (!bytes) return -1;
-    OpenArchive archive;
-    archive.path = szZipFilePath;
-    archive.memory = std::move(*bytes);
-    return Register(std::move(archive));
+    return Register(szZipFilePath, std::move(*bytes));
 }
 
 int ZipUtil::OpenMiniZlibFromMemory(const std::string& szFileName, const uint8_t* buff, int iBuffSize) {
     if (!buff || iBuffSize < 1) return -1;
-    OpenArchive archive;
-    archive.path = szFileName;
-    archive.memory.assign(buff, buff + iBuffSize);
-    return Register(std::move(archive));
+    return Register(szFileName, std::vector<uint8_t>(buff, buff + iBuffSize));
 }
 
 int ZipUtil::CloseMiniZlib(int zipHandle) { return R().archives.erase(zipHandle) ? 0 : -1; }
 
 int ZipUtil::GetMiniZlibEntryNum(int zipHandle) {
     OpenArchive* a = Find(zipHandle);
-    return a ? static_cast<int>(a->names.size()) : 0;
+    return a ? static_cast<int>(a->zip->entryCount()) : 0;
 }
 
 std::optional<std::string> ZipUtil::GetMiniZlibEntryName(int zipHandle, int entryId) {
     OpenArchive* a = Find(zipHandle);
-    if (!a || entryId < 0 || entryId >= static_cast<int>(a->names.size())) return std::nullopt;
+    if (!a || entryId < 0 || entryId >= static_cast<int>(a->zip->entryCount())) return std::nullopt;
     // The native library writes at most 255 bytes and a NUL.
-    std::string name = a->names[entryId];
+    std::string name = a->zip->entryName(static_cast<size_t>(entryId));
     if (name.size() > 255) name.resize(255);
     return name.substr(0, name.find('\0'));
 }
 
 int ZipUtil::SetMiniZlibCurrEntry(int zipHandle, int entry_id) {
     OpenArchive* a = Find(zipHandle);
-    if (!a || entry_id < 0 || entry_id >= static_cast<int>(a->names.size())) return -1;
-    auto reader = OpenReaderOver(a->memory);
-    if (!reader) return -1;
-    archive_entry* e = nullptr;
-    for (int i = 0; i <= entry_id; ++i)
-        if (archive_read_next_header(reader.get(), &e) != ARCHIVE_OK) return -1;
-    std::vector<uint8_t> data;
-    std::vector<uint8_t> buffer(65536);
-    for (;;) {
-        la_ssize_t n = archive_read_data(reader.get(), buffer.data(), buffer.size());
-        if (n < 0) return -1;
-        if (n == 0) break;
-        if (data.size() + static_cast<size_t>(n) > kMaxEntryBytes) return -1;
-        data.insert(data.end(), buffer.begin(), buffer.begin() + n);
+    if (!a || entry_id < 0 || entry_id >= static_cast<int>(a->zip->entryCount())) return -1;
+    std::string error;
+    std::optional<std::vector<uint8_t>> data = a->zip->Read(static_cast<size_t>(entry_id), error);
+    if (!data) {
+        BLogger::Warning("cannot read entry {0} of {1}: {2}", entry_id, a->path, error);
+        return -1;
     }
     a->current = entry_id;
-    a->currentData = std::move(data);
+    a->currentData = std::move(*data);
     a->position = 0;
     return 0;
 }
