@@ -17,6 +17,7 @@
 #include "core/util/StringFormat.h"
 #include "core/util/WukPlatform.h"
 #include "engine/Debug.h"
+#include "engine/Time.h"
 #include "engine/media/Input.h"
 #include "engine/ui/EventSystem.h"
 #include "features/badges/BadgeComposeUI.h"
@@ -161,6 +162,7 @@ struct RunState {
     int64_t markWas = 0;
     // When the awaited line came in, for what shows it to come to rest.
     float settleSince = -1;
+    ActionsRun::AnswerSettle settle;
     int done = 0;
     int failed = 0;
     int skipped = 0;
@@ -1233,6 +1235,15 @@ void Finish() {
 
 }  // namespace
 
+bool ActionsRun::AnswerSettle::Settled(const Snapshot& now, int64_t frame) {
+    if (m_first < 0 || !Changes(m_last, now).empty()) {
+        if (m_first < 0) m_first = frame;
+        m_last = now;
+        m_stillFrom = frame;
+    }
+    return frame - m_stillFrom >= kStillFrames || frame - m_first >= kMostSettleFrames;
+}
+
 std::string ActionsRun::Changes(const Snapshot& before, const Snapshot& after) {
     std::string out;
     auto add = [&out](const char* name, int64_t a, int64_t b) {
@@ -1346,7 +1357,10 @@ bool ActionsRun::Step() {
             }
             s.since = Now();
             s.looks = 0;
-            if (++s.step == action.steps.size()) s.phase = Phase::Waiting;
+            if (++s.step == action.steps.size()) {
+                s.phase = Phase::Waiting;
+                s.settle.Reset();
+            }
             return true;
         }
         case Phase::Waiting: {
@@ -1359,6 +1373,7 @@ bool ActionsRun::Step() {
                 if (Now() - s.since > kAnswerSeconds) Fail(action, "the server's answer changed nothing");
                 return true;
             }
+            if (!s.settle.Settled(now, Engine::Time::frameCount())) return true;
             ++s.done;
             Engine::Debug::Log("action: " + std::string(action.what) + " done (" + (changes.empty() ? "answered" : changes) + ")");
             if (Screenshots::Started()) Screenshots::Take("action-" + std::string(action.what));

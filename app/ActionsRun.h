@@ -8,14 +8,19 @@ namespace KyvGame {
 
 // What the headless player does after the tour: a few real actions, each started where a player
 // starts it and done by pressing the windows' own controls. An action is done once the server's answer
-// changed the client's data; it logs "action: <what> done (<the change>)". A control that is not there,
-// a refusal or no answer within kAnswerSeconds fails the run, naming the action. An action the role's
-// data leaves nothing to do for (every mail already claimed) is skipped: "action: <what> skipped: <why>".
+// changed the client's data and the change stood still for kStillFrames; it logs "action: <what> done
+// (<the change>)". A control that is not there, a refusal or no answer within kAnswerSeconds fails the
+// run, naming the action. An action the role's data leaves nothing to do for (every mail already
+// claimed) is skipped: "action: <what> skipped: <why>".
 class ActionsRun {
 public:
     // Seconds of frames (RunClock) an action's window may take to open, and its answer to change something.
     static constexpr float kOpenSeconds = 5.0f;
     static constexpr float kAnswerSeconds = 10.0f;
+    // Frames the answered change must stand still before the action is done, and the most frames
+    // waited for that after the answer.
+    static constexpr int kStillFrames = 4;
+    static constexpr int kMostSettleFrames = 90;
 
     // One look; false while the main screen is not up and once every action ran.
     static bool Step();
@@ -40,6 +45,19 @@ public:
     };
     // "gold 1000 -> 6000, diamonds 100 -> 80"; empty when nothing differs.
     static std::string Changes(const Snapshot& before, const Snapshot& after);
+
+    // An answer may come as more than one message (an enhancement, then the gold it cost), read in
+    // different frames: it has come to rest once what it changed stood still kStillFrames frames, or
+    // kMostSettleFrames after it was first seen.
+    class AnswerSettle {
+    public:
+        void Reset() { m_first = -1; }
+        bool Settled(const Snapshot& now, int64_t frame);
+
+    private:
+        Snapshot m_last;
+        int64_t m_first = -1, m_stillFrom = -1;
+    };
 };
 
 }  // namespace KyvGame

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 #include "app/ActionsRun.h"
 
@@ -32,6 +33,37 @@ TEST(ActionsRunTest, ChangesNameWhatTheAnswerChangedInOrder) {
         {"unknown before", {-1, 100, 1, 5, 0}, {700, 100, 1, 5, 0}, ""},
     };
     for (const Case& c : cases) EXPECT_EQ(ActionsRun::Changes(c.before, c.after), c.text) << c.name;
+}
+
+TEST(ActionsRunTest, AnAnswerIsDoneOnceItsChangeStandsStill) {
+    const Snap enhanced{1000, 0, 1, 5, 0, 1, 0, 0, 0, 0, 0, 0, 1};
+    Snap paid = enhanced;
+    paid.gold = 800;
+    const int still = ActionsRun::kStillFrames;
+    struct Look {
+        int64_t frame;
+        Snap seen;
+        bool settled;
+    };
+    struct Case {
+        const char* name;
+        std::vector<Look> looks;
+    } cases[] = {
+        {"one message", {{10, paid, false}, {10 + still - 1, paid, false}, {10 + still, paid, true}}},
+        // The gold change is read two frames after the enhancement: the wait starts again from it.
+        {"split over two frames", {{10, enhanced, false}, {12, paid, false}, {10 + still, paid, false}, {12 + still, paid, true}}},
+        // A value that never rests ends the wait all the same.
+        {"never still", {{10, enhanced, false}, {10 + ActionsRun::kMostSettleFrames - 1, paid, false},
+                         {10 + ActionsRun::kMostSettleFrames, enhanced, true}}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        ActionsRun::AnswerSettle settle;
+        for (const Look& look : c.looks) EXPECT_EQ(settle.Settled(look.seen, look.frame), look.settled) << "frame " << look.frame;
+        // A new action's answer waits again.
+        settle.Reset();
+        EXPECT_FALSE(settle.Settled(paid, 1000));
+    }
 }
 
 }  // namespace

@@ -47,10 +47,14 @@ struct Projection {
             s = camera->WorldToScreenPoint(world);
             if (!camera->orthographic() && s.z <= 0) return false;
         }
-        x = s.x;
-        y = height - s.y;
+        x = OnGrid(s.x);
+        y = OnGrid(height - s.y);
         return true;
     }
+    // On a grid of 1/64 pixel: the float noise of two ways to one position (a list scrolled there in
+    // one frame or in two) would otherwise round an edge that lies on half a pixel up in one picture
+    // and down in the other.
+    static float OnGrid(float v) { return std::nearbyint(v * 64.0f) / 64.0f; }
 };
 
 // floor() for the coordinates of a picture, without a library call per pixel.

@@ -55,6 +55,28 @@ TEST_F(CanvasPainterTest, AnImageFillsItsRectWithItsColour) {
     ExpectBox(p, 20, 16, 40, 26, {51, 102, 153, 255});
 }
 
+// One position reached two ways differs in its last float bits; an edge on half a pixel must not
+// fall on one row in one picture and on the next in the other.
+TEST_F(CanvasPainterTest, PositionsAFloatNoiseApartDrawTheSamePixels) {
+    SceneObject* canvas = CreateCanvas();
+    // Without a sprite: in a legible picture, an outlined box with its name.
+    Image* img = CreateUi<Image>("Bubble", canvas, {21, 11});
+    Text* text = CreateUi<Text>("Label", canvas, {40, 12});
+    text->SetText("Hi");
+    for (bool legible : {false, true}) {
+        SCOPED_TRACE(legible ? "legible" : "plain");
+        std::vector<RgbaImage> pictures;
+        for (float noise : {-4e-5f, 0.0f, 4e-5f}) {
+            img->rectTransform()->SetAnchoredPosition({0.5f + noise, 0.5f - noise});
+            text->rectTransform()->SetAnchoredPosition({0.5f - noise, -10.5f + noise});
+            Canvas::ForceUpdateCanvases();
+            pictures.push_back(CaptureScreen({.legible = legible}));
+        }
+        EXPECT_EQ(pictures[0].pixels, pictures[1].pixels);
+        EXPECT_EQ(pictures[2].pixels, pictures[1].pixels);
+    }
+}
+
 TEST_F(CanvasPainterTest, TexturesAreSampledAndPlaceholdersDrawFlat) {
     SceneObject* canvas = CreateCanvas();
     // Two by two texels, rows from the bottom: red, green, then blue, white.

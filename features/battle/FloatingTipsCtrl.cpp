@@ -1,3 +1,4 @@
+#include <cmath>
 #include "features/battle/FloatingTipsCtrl.h"
 
 #include <algorithm>
@@ -35,6 +36,11 @@ constexpr float kScaleSpeed = 15;
 Engine::Vector3 Towards(const Engine::Vector3& from, const Engine::Vector3& to, float f) {
     return Engine::Vector3{from.x + (to.x - from.x) * f, from.y + (to.y - from.y) * f, from.z + (to.z - from.z) * f};
 }
+
+// Seconds since start, on a grid of 1/3600 s, which the frame lengths of 30, 45 and 60 frames per
+// second are whole multiples of: a number born at another absolute time (a battle entered some frames
+// later) ages by the same bits, so its end and its phases fall on the same frame.
+float AgeSince(float start) { return std::round((GameTime::time - start) * 3600.0f) / 3600.0f; }
 
 }  // namespace
 
@@ -95,7 +101,7 @@ bool DamageTips::Show(const Engine::Vector3& basePoint, const BattleCore::Damage
 }
 
 void DamageTips::Tick() {
-    const float elapsed = GameTime::time - m_startTime;
+    const float elapsed = AgeSince(m_startTime);
     if (elapsed > m_LifeTime) {
         Hide();
         return;
@@ -251,7 +257,7 @@ void MergeTips::Place() {
 }
 
 void MergeTips::Tick() {
-    const float elapsed = GameTime::time - m_startTime;
+    const float elapsed = AgeSince(m_startTime);
     if (elapsed > m_LifeTime || !m_go) {
         Recycle();
         return;

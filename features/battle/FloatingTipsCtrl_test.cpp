@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <set>
+
 #include "battle/skill/DamageInfo.h"
 #include "features/battle/BattleScreensTestUtil.h"
 #include "features/battle/FloatingTipsCtrl.h"
@@ -96,6 +98,28 @@ TEST_F(FloatingTipsTest, NumbersAreReusedAndTheQueueHoldsAtMostOneMoreThanItsLim
     EXPECT_EQ(FloatingTipsCtrl::Queue().back().get(), oldest);
     FloatingTipsCtrl::DestoryAllTips();
     EXPECT_TRUE(FloatingTipsCtrl::Queue().empty());
+}
+
+// A number born later in the run lives as many frames: its age does not take the float noise of the
+// absolute time it was born at.
+TEST_F(FloatingTipsTest, ANumberLivesAsManyFramesWhenEverItIsBorn) {
+    const Engine::Vector3 actor{1, 0, 2};
+    const DamageInfo hit = Hit(10);
+    std::set<int> lives;
+    for (int born = 0; born < 90; ++born) {
+        Frames(born, 1.0f / 30);
+        FloatingTipsCtrl::CreateDamageTips(&actor, &hit, 0);
+        ASSERT_FALSE(FloatingTipsCtrl::Queue().empty());
+        const DamageTips* tip = FloatingTipsCtrl::Queue().back().get();
+        int frames = 0;
+        while (!tip->isDestroy && frames < 600) {
+            Frames(1, 1.0f / 30);
+            ++frames;
+        }
+        lives.insert(frames);
+        FloatingTipsCtrl::DestoryAllTips();
+    }
+    EXPECT_EQ(lives.size(), 1u) << "lives from " << *lives.begin() << " to " << *lives.rbegin() << " frames";
 }
 
 }  // namespace
