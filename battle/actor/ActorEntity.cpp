@@ -67,7 +67,13 @@ ActorEntity::ActorEntity(BattleContext& context)
       ConfigData(std::make_unique<ActorConfigData>()),
       Event(std::make_unique<ActorEntityEventDispatcher>()),
       SkillOrderData(std::make_unique<SkillOrderTriggerData>()),
-      m_hold(std::make_shared<ActorHold>(ActorHold{this})) {}
+      m_hold(std::make_shared<ActorHold>(ActorHold{this})) {
+    // Room for a monster's components up front: the lists grow once, not at every other one.
+    constexpr size_t kUsualCmpts = 12;
+    m_listCmpt.reserve(kUsualCmpts);
+    m_mapCmpt.reserve(kUsualCmpts);
+    m_ownedCmpt.reserve(kUsualCmpts);
+}
 
 ActorEntity::~ActorEntity() {
     // Nothing let go of while it goes concerns the registry.

@@ -25,16 +25,38 @@ ActorEntity* SMBaseState::OwnActor() const { return StateMachine ? StateMachine-
 
 void SMBaseState::AddTransition(int32_t trans, int32_t id) {
     if (trans == NullTransitionID || id == NullStateId) return;
-    map.emplace(trans, id);  // the first registration wins
+    if (GetOutputState(trans) != NullStateId) return;  // the first registration wins
+    if (m_transCount < kInlineTransitions) {
+        m_trans[m_transCount++] = {trans, id};
+    } else {
+        m_moreTrans.emplace_back(trans, id);
+    }
 }
 
 void SMBaseState::DeleteTransition(int32_t trans) {
-    if (trans != NullTransitionID) map.erase(trans);
+    if (trans == NullTransitionID) return;
+    for (size_t i = 0; i < m_transCount; ++i) {
+        if (m_trans[i].first != trans) continue;
+        // Keeps the inline list packed: the last one (inline or from the overflow) takes its place.
+        if (!m_moreTrans.empty()) {
+            m_trans[i] = m_moreTrans.back();
+            m_moreTrans.pop_back();
+        } else {
+            m_trans[i] = m_trans[--m_transCount];
+        }
+        return;
+    }
+    std::erase_if(m_moreTrans, [trans](const auto& t) { return t.first == trans; });
 }
 
 int32_t SMBaseState::GetOutputState(int32_t trans) const {
-    auto it = map.find(trans);
-    return it == map.end() ? NullStateId : it->second;
+    for (size_t i = 0; i < m_transCount; ++i) {
+        if (m_trans[i].first == trans) return m_trans[i].second;
+    }
+    for (const auto& t : m_moreTrans) {
+        if (t.first == trans) return t.second;
+    }
+    return NullStateId;
 }
 
 void XStateMachine::Awake() {
@@ -89,6 +111,11 @@ void XStateMachine::OnDestroy() {
     for (const auto& st : states) st->OnClean();
 }
 
+void ActorSM::Awake() {
+    XStateMachine::Awake();
+    SetWantsUpdate(_currentState && _currentState->m_updates);
+}
+
 void ActorSM::FixedUpdate(FP /*deltaTime*/) {
     if (_currentState) _currentState->OnUpdate(nullptr);
 }
@@ -99,22 +126,31 @@ void ActorSM::OnCreate() {
 }
 
 void ActorSM::initializeStateMachine() {
+    states.reserve(10);
     for (int32_t id = 1; id <= 10; ++id) initOneState(id);
+}
+
+template <class T>
+std::unique_ptr<SMBaseState> ActorSM::MakeState() {
+    auto s = std::make_unique<T>();
+    // An override names its own class in the member pointer's type; an inherited no-op names the base.
+    s->m_updates = !std::is_same_v<decltype(&T::OnUpdate), void (SMBaseState::*)(const void*)>;
+    return s;
 }
 
 SMBaseState* ActorSM::initOneState(int32_t stateID) {
     std::unique_ptr<SMBaseState> s;
     switch (static_cast<S>(stateID)) {
-        case S::Idle: s = std::make_unique<ActorIdleState>(); break;
-        case S::Move: s = std::make_unique<ActorMoveState>(); break;
-        case S::Skill: s = std::make_unique<ActorSkillState>(); break;
-        case S::Die: s = std::make_unique<ActorDieState>(); break;
-        case S::Stun: s = std::make_unique<ActorStunState>(); break;
-        case S::Appear: s = std::make_unique<ActorAppearState>(); break;
-        case S::PreReload: s = std::make_unique<ActorPreReloadState>(); break;
-        case S::Reload: s = std::make_unique<ActorReloadState>(); break;
-        case S::Revival: s = std::make_unique<ActorRevivalState>(); break;
-        case S::Frozen: s = std::make_unique<ActorFronzenState>(); break;
+        case S::Idle: s = MakeState<ActorIdleState>(); break;
+        case S::Move: s = MakeState<ActorMoveState>(); break;
+        case S::Skill: s = MakeState<ActorSkillState>(); break;
+        case S::Die: s = MakeState<ActorDieState>(); break;
+        case S::Stun: s = MakeState<ActorStunState>(); break;
+        case S::Appear: s = MakeState<ActorAppearState>(); break;
+        case S::PreReload: s = MakeState<ActorPreReloadState>(); break;
+        case S::Reload: s = MakeState<ActorReloadState>(); break;
+        case S::Revival: s = MakeState<ActorRevivalState>(); break;
+        case S::Frozen: s = MakeState<ActorFronzenState>(); break;
         default: return nullptr;
     }
     SMBaseState* raw = s.get();
@@ -125,7 +161,11 @@ SMBaseState* ActorSM::initOneState(int32_t stateID) {
     return raw;
 }
 
-void ActorSM::OnStateChange() { m_actor->SetCurrState(static_cast<S>(_currentStateID)); }
+void ActorSM::OnStateChange() {
+    // Before the state is told: its listeners may move the machine on again.
+    if (_currentState) SetWantsUpdate(_currentState->m_updates);
+    m_actor->SetCurrState(static_cast<S>(_currentStateID));
+}
 
 void ActorSM::OnChangeActorStateEvent(ActorStateEvent actorEvent, const void* data) {
     if (_currentState) _currentState->OnReason(static_cast<int32_t>(actorEvent), data);

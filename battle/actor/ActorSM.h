@@ -4,9 +4,10 @@
 // the current state's table decides where the machine goes. Skill, appear and revival states also
 // end by themselves; entering Die schedules destruction and reports the death.
 
+#include <array>
 #include <cstdint>
-#include <map>
 #include <memory>
+#include <utility>
 #include <vector>
 
 #include "battle/actor/ActorEntity.h"
@@ -41,7 +42,17 @@ public:
     void DeleteTransition(int32_t trans);
     int32_t GetOutputState(int32_t trans) const;
 
-    std::map<int32_t, int32_t> map;
+private:
+    // A state has a handful of transitions, made for every actor: a short inline list, no heap
+    // (more than fit go to the overflow list).
+    static constexpr size_t kInlineTransitions = 8;
+    std::array<std::pair<int32_t, int32_t>, kInlineTransitions> m_trans{};
+    size_t m_transCount = 0;
+    std::vector<std::pair<int32_t, int32_t>> m_moreTrans;
+
+public:
+    // Whether OnUpdate does anything: the machine's update is off while such a state is current.
+    bool m_updates = true;
     int32_t stateID = 0;
     bool m_isDestroy = false;
     int32_t m_lastStateID = 0;
@@ -71,12 +82,17 @@ protected:
 
 class ActorSM : public XStateMachine {
 public:
+    void Awake() override;
     void FixedUpdate(FP deltaTime) override;
     void OnCreate() override;
     void initializeStateMachine() override;
     void OnStateChange() override;
     SMBaseState* initOneState(int32_t stateID);
     void OnChangeActorStateEvent(ActorStateEvent actorEvent, const void* data);
+
+private:
+    template <class T>
+    std::unique_ptr<SMBaseState> MakeState();
 };
 
 class ActorIdleState : public SMBaseState {

@@ -146,5 +146,46 @@ TEST(ActorSM, SkillStateTimesOutOnTheFrameStep) {
     }
 }
 
+// The machine's update is off in the states with nothing to update; a skill cast after idle frames
+// switches it on again, and its time-out counts from that cast.
+TEST(ActorSM, ASkillCastAfterIdleFramesStillTimesOut) {
+    ActorBattle b;
+    TestActorStats stats;
+    stats.type = ActorEntityType::eHero;
+    TestActor* a = b.Spawn(stats, Side::SideAtk);
+    ActorEntityEventHelper::SendStateEvent(a, E::Actor_Skill_Cast);
+    b.StepUntil(FP(2));
+    ActorEntityEventHelper::SendStateEvent(a, E::Actor_Finish_Cast);
+    ASSERT_EQ(a->CurrState(), S::Idle);
+    b.StepUntil(FP(7));
+    const FP cast = b.context->time;
+    ActorEntityEventHelper::SendStateEvent(a, E::Actor_Skill_Cast);
+    while (a->CurrState() == S::Skill) {
+        ASSERT_LT(b.context->time, FP(100));
+        b.Step();
+    }
+    EXPECT_GT(b.context->time - cast, FP(19));
+    EXPECT_LT(b.context->time - cast, FP(21));
+}
+
+// Transitions beyond the inline ones, the first registration of an event winning, and removals.
+TEST(ActorSM, TransitionTable) {
+    SMBaseState s;
+    for (int32_t e = 1; e <= 12; ++e) s.AddTransition(e, 100 + e);
+    s.AddTransition(3, 7);    // already there: kept as first given
+    s.AddTransition(11, 7);   // in the overflow: the same
+    s.AddTransition(0, 5);    // no event
+    s.AddTransition(13, 0);   // no state
+    s.DeleteTransition(2);    // inline: the overflow's last takes its place
+    s.DeleteTransition(10);   // in the overflow
+    s.DeleteTransition(40);   // absent
+    for (int32_t e = 0; e <= 13; ++e) {
+        const int32_t expected = (e == 0 || e == 2 || e == 10 || e == 13) ? SMBaseState::NullStateId : 100 + e;
+        EXPECT_EQ(s.GetOutputState(e), expected) << e;
+    }
+    s.AddTransition(2, 9);  // free again after its removal
+    EXPECT_EQ(s.GetOutputState(2), 9);
+}
+
 }  // namespace
 }  // namespace BattleCore

@@ -8,6 +8,7 @@
 #include "battle/config/BattleConfigMgrs.h"
 #include "battle/frame/BattleContext.h"
 #include "battle/frame/HostFailure.h"
+#include "battle/monster/ActorMoveCmpt.h"
 #include "core/app/BLogger.h"
 #include "core/util/StringFormat.h"
 
@@ -462,6 +463,10 @@ void BuffManger::UpdateBuffState() {
     m_invisible = rule[6];
     m_invincible = rule[7];
     m_notToBeSelected = rule[8];
+    // The push back moves the actor through its move component, which is off while it has no path.
+    if (moveToBackChanged && m_moveToBack) {
+        if (ActorMoveCmpt* move = m_actor->GetCmpt<ActorMoveCmpt>()) move->SetWantsUpdate(true);
+    }
     if (moveToBackChanged || muteMoveChanged) {
         RecordControlTime();
         ActorEntityEventHelper::SendCanMoveChanged(m_actor);

@@ -15,12 +15,16 @@ const FP kSnapDistance = FP::EN4;
 void ActorMoveCmpt::Awake() {
     m_haveArrivedPath = false;
     AddEventListener(ActorEntityEventType::CtrlMoveToPos, &ActorMoveCmpt::OnStartMoveToPos);
+    // Off until a path comes or a buff pushes the actor back (which switches it on).
+    const BuffManger* buffs = m_actor->BuffMgr;
+    if (!(buffs && buffs->IsMoveToBack())) SetWantsUpdate(false);
 }
 
 void ActorMoveCmpt::OnStartMoveToPos(MoveCmptParam* param) {
     if (!param) return;
     m_curHasEndPos = param->m_HasEndPos;
     m_haveTargetPos = true;
+    SetWantsUpdate(true);
     if (param->moveType == ActorMoveType::MoveBezier) {
         AppendBezier(*param);
     } else {
@@ -60,10 +64,14 @@ void ActorMoveCmpt::FixedUpdate(FP deltaTime) {
         actor.SetPosition(actor.Position() + TSVector::forward * speed * deltaTime);
         return;
     }
+    if (!m_haveTargetPos) {
+        SetWantsUpdate(false);
+        return;
+    }
     if (buffs && !buffs->CanMove()) return;
-    if (!m_haveTargetPos) return;
     if (!ActorEntityHelper::TryMoveState(&actor)) return;
     UpdatePathMoveStep(deltaTime);
+    if (!m_haveTargetPos) SetWantsUpdate(false);
 }
 
 void ActorMoveCmpt::UpdatePathMoveStep(FP deltaTime) {

@@ -115,5 +115,22 @@ TEST(ActorMove, KnockBackDriftsAlongZInsteadOfWalking) {
     EXPECT_EQ(MoveUtil::GetXZForward(TSVector(3, 5, 4), TSVector(1, 1, 1)), TSVector(2, 0, 3));
 }
 
+// Through the battle's frames: the component sleeps with no path, a path sent later is walked, and
+// one sent after the end of another is walked too.
+TEST(ActorMove, TheFrameWalksPathsSentAfterIdleFrames) {
+    Walker k(FP(4));
+    for (int i = 0; i < 10; ++i) k.w.b.Step();
+    EXPECT_EQ(k.monster->Position(), TSVector::zero);
+    for (const TSVector& to : {TSVector(2, 0, 0), TSVector(2, 0, 2)}) {
+        k.Direct({to}, true);
+        for (int i = 0; i < 60 && k.move->HaveTargetPos(); ++i) k.w.b.Step();
+        EXPECT_FALSE(k.move->HaveTargetPos());
+        EXPECT_EQ(k.monster->Position(), to);
+        EXPECT_NE(k.monster->CurrState(), ActorStateID::Move);
+        for (int i = 0; i < 10; ++i) k.w.b.Step();
+        EXPECT_EQ(k.monster->Position(), to);
+    }
+}
+
 }  // namespace
 }  // namespace BattleCore
