@@ -1,7 +1,9 @@
 #include "tools/updatesite/UpdateSite.h"
 
 #include <gtest/gtest.h>
+#include <unistd.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 
