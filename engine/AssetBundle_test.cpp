@@ -65,6 +65,23 @@ TEST_F(BundleTest, OpensFromFileMemoryAndZipEntry) {
     EXPECT_EQ(log().ErrorCount(), 0u) << log().Text();
 }
 
+TEST_F(BundleTest, AStoredAssetLiesInTheArchiveAsItIsAndLoadsAsADeflatedOne) {
+    std::string table;
+    for (int i = 0; i < 4000; ++i) table += "row " + std::to_string(i % 10) + ";";
+    BundleWriter w("stored");
+    w.AddAsset("table", "TextAsset", Bytes(table.begin(), table.end()), {}, true);
+    w.AddAsset("packed", "TextAsset", "packed:" + table);
+    const Bytes archive = MustBuild(w);
+    const std::string raw(archive.begin(), archive.end());
+    EXPECT_NE(raw.find(table), std::string::npos);
+    EXPECT_EQ(raw.find("packed:" + table), std::string::npos);
+    EXPECT_LT(archive.size(), 2 * table.size());
+    AssetBundle* b = AssetBundle::LoadFromMemory(archive);
+    ASSERT_NE(b, nullptr) << log().Text();
+    EXPECT_EQ(b->LoadAsset<TextAsset>("table")->text(), table);
+    EXPECT_EQ(b->LoadAsset<TextAsset>("packed")->text(), "packed:" + table);
+}
+
 TEST_F(BundleTest, BadArchivesAreRefusedWithAClearError) {
     Bytes good = MustBuild(Sample("good"));
     Bytes truncated(good.begin(), good.begin() + good.size() / 2);

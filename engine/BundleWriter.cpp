@@ -44,9 +44,9 @@ std::string BundleWriter::DefaultExtension(std::string_view type) {
     return ".json";
 }
 
-BundleWriter& BundleWriter::AddAsset(std::string name, std::string type, Bytes bytes, std::string file) {
+BundleWriter& BundleWriter::AddAsset(std::string name, std::string type, Bytes bytes, std::string file, bool stored) {
     if (file.empty()) file = "a/" + name + DefaultExtension(type);
-    m_assets.push_back({std::move(name), std::move(type), std::move(file), std::move(bytes)});
+    m_assets.push_back({std::move(name), std::move(type), std::move(file), std::move(bytes), stored});
     return *this;
 }
 
@@ -92,15 +92,16 @@ std::optional<Bytes> BundleWriter::Build(std::string* error) const {
     Bytes out;
     std::unique_ptr<archive, decltype(&archive_write_free)> a(archive_write_new(), &archive_write_free);
     archive_write_set_format_zip(a.get());
-    if (m_deflate) archive_write_zip_set_compression_deflate(a.get());
-    else archive_write_zip_set_compression_store(a.get());
     archive_write_set_bytes_in_last_block(a.get(), 1);
     auto fail = [&](const char* what) -> std::optional<Bytes> {
         if (error) *error = std::string(what) + ": " + (archive_error_string(a.get()) ? archive_error_string(a.get()) : "");
         return std::nullopt;
     };
     if (archive_write_open(a.get(), &out, nullptr, &WriteToVector, nullptr) != ARCHIVE_OK) return fail("cannot start the archive");
-    auto add = [&](const std::string& name, const Bytes& bytes) {
+    // The compression is taken up by each entry's header.
+    auto add = [&](const std::string& name, const Bytes& bytes, bool stored = false) {
+        if (m_deflate && !stored) archive_write_zip_set_compression_deflate(a.get());
+        else archive_write_zip_set_compression_store(a.get());
         std::unique_ptr<archive_entry, decltype(&archive_entry_free)> e(archive_entry_new(), &archive_entry_free);
         archive_entry_set_pathname(e.get(), name.c_str());
         archive_entry_set_size(e.get(), static_cast<la_int64_t>(bytes.size()));
@@ -113,7 +114,7 @@ std::optional<Bytes> BundleWriter::Build(std::string* error) const {
     std::string manifest = ManifestText();
     if (!add("bundle.json", Bytes(manifest.begin(), manifest.end()))) return fail("cannot write the manifest");
     for (const Item& i : m_assets)
-        if (!add(i.file, i.bytes)) return fail("cannot write an asset");
+        if (!add(i.file, i.bytes, i.stored)) return fail("cannot write an asset");
     for (const Item& i : m_scenes)
         if (!add(i.file, i.bytes)) return fail("cannot write a scene");
     for (auto& [name, bytes] : m_raw)

@@ -15,8 +15,9 @@ class BundleWriter {
 public:
     explicit BundleWriter(std::string name) : m_name(std::move(name)) {}
 
-    // file defaults to "a/" + name + the usual extension of the type.
-    BundleWriter& AddAsset(std::string name, std::string type, Bytes bytes, std::string file = {});
+    // file defaults to "a/" + name + the usual extension of the type. A stored asset is not deflated,
+    // whatever the compression: reading it is a copy.
+    BundleWriter& AddAsset(std::string name, std::string type, Bytes bytes, std::string file = {}, bool stored = false);
     BundleWriter& AddAsset(std::string name, std::string type, std::string_view text, std::string file = {}) {
         return AddAsset(std::move(name), std::move(type), Bytes(text.begin(), text.end()), std::move(file));
     }
@@ -42,6 +43,7 @@ private:
     struct Item {
         std::string name, type, file;
         Bytes bytes;
+        bool stored = false;
     };
     std::string m_name;
     std::vector<Item> m_assets;

@@ -42,10 +42,18 @@ bool Fix64LutData::LoadLutData(std::span<const uint8_t> data, std::vector<int64_
                                std::to_string(tanCount) + " need " + std::to_string(8 + expected) +
                                " bytes, file has " + std::to_string(data.size()));
     }
-    std::vector<int64_t> sinTable(static_cast<size_t>(sinCount));
-    std::vector<int64_t> tanTable(static_cast<size_t>(tanCount));
-    for (auto& v : sinTable) reader.readInt64(v);
-    for (auto& v : tanTable) reader.readInt64(v);
+    // The length is checked: the entries are decoded straight from the data, without a bound per read.
+    const uint8_t* at = data.data() + 8;
+    auto decode = [&at](int32_t count) {
+        std::vector<int64_t> table(static_cast<size_t>(count));
+        for (int64_t& v : table) {
+            v = ProtoBase::PbReadBuf::loadNet<int64_t>(at);
+            at += 8;
+        }
+        return table;
+    };
+    std::vector<int64_t> sinTable = decode(sinCount);
+    std::vector<int64_t> tanTable = decode(tanCount);
     sinData = std::move(sinTable);
     tanData = std::move(tanTable);
     return true;

@@ -29,6 +29,9 @@ constexpr const char* kResourcesRoot = "Assets/Resources/";
 constexpr const char* kSettingsFolder = "Assets/Resources/Config/AbEditorConfig";
 // Documents are small; anything bigger is not one of ours.
 constexpr std::uintmax_t kMaxAssetBytes = 256u << 20;
+// A raw table this large is stored in its bundle, not deflated: it is read whole when the game starts,
+// where copying it costs a fraction of inflating it.
+constexpr size_t kStoredTableBytes = 1u << 20;
 
 std::string Lower(std::string text) {
     std::transform(text.begin(), text.end(), text.begin(), [](unsigned char c) { return std::tolower(c); });
@@ -276,7 +279,8 @@ std::optional<std::vector<PackedBundle>> BundlePacker::Pack(const Options& optio
             if (asset.type == "SceneAsset")
                 writer.AddScene(asset.stem, std::string_view(reinterpret_cast<const char*>(asset.bytes.data()), asset.bytes.size()));
             else
-                writer.AddAsset(asset.stem, asset.type, asset.bytes, "a/" + asset.path);
+                writer.AddAsset(asset.stem, asset.type, asset.bytes, "a/" + asset.path,
+                                asset.type == "TextAsset" && asset.bytes.size() >= kStoredTableBytes);
         }
         auto archive = writer.Build(&failure);
         if (!archive) return fail(bundle.name + ": " + failure);

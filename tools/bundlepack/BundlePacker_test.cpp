@@ -2,7 +2,9 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <fstream>
 
+#include "engine/AssetBundle.h"
 #include "engine/Scene.h"
 #include "engine/ui/Image.h"
 #include "startup/bundle/BundleTestFixture.h"
@@ -109,6 +111,36 @@ TEST_F(BundlePackerTest, SceneAndWindowsLoadThroughTheFacadeOpeningEachBundleOnc
     // The atlas never expires; the cache rules hold the window templates.
     EXPECT_TRUE(AssetBundlePool::Instance()->FindInfo("assets_res_atlas")->RefCnt() > 0);
     EXPECT_TRUE(XResCacheMgr::Instance().IsResourceCached("UI/ShopWindow"));
+}
+
+TEST_F(BundlePackerTest, ALargeRawTableIsStoredInItsBundleAndSmallerAssetsDeflated) {
+    const std::filesystem::path project = m_dir / "tables", out = m_dir / "tables-out";
+    std::filesystem::create_directories(project / "Assets/Resources/Config");
+    auto table = [](const std::string& head, size_t size) {
+        std::string text = head;
+        for (int i = 0; text.size() < size; ++i) text += " row " + std::to_string(i % 10);
+        return text;
+    };
+    const std::string large = table("large", size_t(1) << 20), small = table("small", 64 << 10);
+    std::ofstream(project / "Assets/Resources/Config/Large.bytes", std::ios::binary) << large;
+    std::ofstream(project / "Assets/Resources/Config/Small.bytes", std::ios::binary) << small;
+    std::vector<std::string> warnings;
+    auto packed = Tools::BundlePacker::Pack({project, out, false}, warnings, &m_error);
+    ASSERT_TRUE(packed) << m_error;
+    ASSERT_EQ(packed->size(), 2u);
+    for (const Tools::PackedBundle& bundle : *packed) {
+        ASSERT_EQ(bundle.assets.size(), 1u);
+        const bool isLarge = bundle.assets[0].ends_with("Large.bytes");
+        const std::string file = (out / (bundle.name + ".ab")).string();
+        const std::string archive = AssetBundleUtil::ReadTextFile(file).value_or("");
+        EXPECT_EQ(archive.find(isLarge ? large : small) != std::string::npos, isLarge) << bundle.name;
+        Engine::AssetBundle* opened = Engine::AssetBundle::LoadFromFile(file);
+        ASSERT_NE(opened, nullptr) << bundle.name;
+        auto* asset = opened->LoadAsset<Engine::TextAsset>(isLarge ? "Large" : "Small");
+        ASSERT_NE(asset, nullptr) << bundle.name;
+        EXPECT_EQ(asset->text(), isLarge ? large : small);
+        opened->Unload(true);
+    }
 }
 
 }  // namespace

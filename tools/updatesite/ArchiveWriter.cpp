@@ -16,7 +16,8 @@ struct EntryCloser {
     void operator()(archive_entry* e) const { archive_entry_free(e); }
 };
 
-std::optional<Bytes> Write(const FileMap& entries, bool sevenZip, std::string* error) {
+std::optional<Bytes> Write(const FileMap& entries, bool sevenZip, std::string* error,
+                           const std::function<bool(const std::string&)>& stored) {
     std::unique_ptr<archive, WriterCloser> a(archive_write_new());
     int r = sevenZip ? archive_write_set_format_7zip(a.get()) : archive_write_set_format_zip(a.get());
     if (r != ARCHIVE_OK) {
@@ -36,6 +37,11 @@ std::optional<Bytes> Write(const FileMap& entries, bool sevenZip, std::string* e
         return std::nullopt;
     }
     for (auto& [name, bytes] : entries) {
+        // A zip entry takes the compression set before its header.
+        if (!sevenZip && stored) {
+            if (stored(name)) archive_write_zip_set_compression_store(a.get());
+            else archive_write_zip_set_compression_deflate(a.get());
+        }
         std::unique_ptr<archive_entry, EntryCloser> e(archive_entry_new());
         archive_entry_set_pathname(e.get(), name.c_str());
         archive_entry_set_filetype(e.get(), AE_IFREG);
@@ -58,7 +64,10 @@ std::optional<Bytes> Write(const FileMap& entries, bool sevenZip, std::string* e
 
 }  // namespace
 
-std::optional<Bytes> Write7z(const FileMap& entries, std::string* error) { return Write(entries, true, error); }
-std::optional<Bytes> WriteZip(const FileMap& entries, std::string* error) { return Write(entries, false, error); }
+std::optional<Bytes> Write7z(const FileMap& entries, std::string* error) { return Write(entries, true, error, {}); }
+std::optional<Bytes> WriteZip(const FileMap& entries, std::string* error,
+                              const std::function<bool(const std::string&)>& stored) {
+    return Write(entries, false, error, stored);
+}
 
 }  // namespace Tools

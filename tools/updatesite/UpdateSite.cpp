@@ -96,7 +96,11 @@ std::optional<Bytes> BuildPackage(const FileMap& packageAssetFolder, const std::
     zip["assets/Config.bytes"] = ToBytes(configText);
     for (auto& [name, bytes] : streamingFiles) zip["assets/" + name] = bytes;
     for (auto& [name, bytes] : packageAssetFolder) zip["assets/ab/" + name] = bytes;
-    return WriteZip(zip, error);
+    // Bundles go in stored: their assets are deflated within already, or stored there so that they are
+    // read without inflating.
+    return WriteZip(zip, error, [](const std::string& name) {
+        return name.starts_with("assets/ab/") && name.size() > 13 && name.ends_with(".ab");
+    });
 }
 
 std::optional<FileMap> ReadFolder(const std::filesystem::path& folder, std::string* error) {
