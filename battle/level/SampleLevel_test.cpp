@@ -64,8 +64,9 @@ LevelRun Play(int maxFrames = 30 * 120) {
     EXPECT_TRUE(b.Start());
     LevelRun r;
     LevelMonsterMgr* mgr = nullptr;
-    std::set<ActorEntity*> seen;
-    std::map<ActorEntity*, TSVector> bornAt;
+    // By the registry's serial id: a new actor may take a freed one's address.
+    std::set<uint32_t> seen;
+    std::map<uint32_t, TSVector> bornAt;
     b.step.SetLateStepAction([&](uint32_t) {
         for (HeroEntity* h : b.Heroes().GetHeroList()) {
             if (h->CurrState() == ActorStateID::Skill) {
@@ -99,10 +100,10 @@ LevelRun Play(int maxFrames = 30 * 120) {
         r.peakMonsters = std::max(r.peakMonsters, monsters.size());
         r.live[id] = monsters.size();
         for (ActorEntity* m : monsters) {
-            if (seen.insert(m).second) {
+            if (seen.insert(m->ActorID).second) {
                 ++r.spawnedPerFrame[id];
-                bornAt[m] = m->Position();
-            } else if (TSVector::DistanceSquare(bornAt[m], m->Position()) > FP::One) {
+                bornAt[m->ActorID] = m->Position();
+            } else if (TSVector::DistanceSquare(bornAt[m->ActorID], m->Position()) > FP::One) {
                 r.monstersWalked = true;
             }
             if (auto* anim = m->GetCmpt<MonsterMoreAnimStateCmpt>(); anim && anim->Stage() != AnimStageEnum::Normal) {
