@@ -1,4 +1,5 @@
 #include "engine/detail/World.h"
+#include "engine/detail/HeldCast.h"
 
 #include <cxxabi.h>
 
@@ -121,7 +122,7 @@ void World::UpdateActive(SceneObject* o) {
 void World::RefreshBehaviours(SceneObject* o) {
     std::vector<Ref<Behaviour>> list;
     for (auto& c : o->m_components)
-        if (auto* b = dynamic_cast<Behaviour*>(c.get())) list.emplace_back(b);
+        if (auto* b = HeldCast<Behaviour>(c.get())) list.emplace_back(b);
     for (auto& b : list)
         if (b && b->m_owner == o) RefreshBehaviour(b);
 }
@@ -223,7 +224,7 @@ void World::DestroyObjectNow(SceneObject* o) {
     auto behavioursOf = [](SceneObject* x) {
         std::vector<Ref<Behaviour>> out;
         for (auto& c : x->m_components)
-            if (auto* b = dynamic_cast<Behaviour*>(c.get())) out.emplace_back(b);
+            if (auto* b = HeldCast<Behaviour>(c.get())) out.emplace_back(b);
         return out;
     };
     for (auto& x : list) {
@@ -253,7 +254,7 @@ void World::DestroyObjectNow(SceneObject* o) {
     for (SceneObject* x : doomed) {
         x->m_destroying = true;
         for (auto& c : x->m_components)
-            if (auto* b = dynamic_cast<Behaviour*>(c.get())) {
+            if (auto* b = HeldCast<Behaviour>(c.get())) {
                 if (b->m_active) RemoveFromList(b);
                 b->m_active = false;
                 StopRoutinesOf(b);
@@ -284,7 +285,7 @@ void World::DestroyComponentNow(Component* c) {
     SceneObject* owner = c->m_owner;
     Ref<Component> self(c);
     Ref<SceneObject> ownerRef(owner);
-    if (auto* b = dynamic_cast<Behaviour*>(c)) {
+    if (auto* b = HeldCast<Behaviour>(c)) {
         if (b->m_active) {
             b->m_active = false;
             RemoveFromList(b);

@@ -1,4 +1,5 @@
 #include "engine/ui/Canvas.h"
+#include "engine/detail/HeldCast.h"
 
 #include <algorithm>
 #include <cmath>
@@ -19,8 +20,8 @@ using detail::Ui;
 Canvas* Canvas::parentCanvas() const {
     Transform* t = transform();
     for (t = t ? t->parent() : nullptr; t; t = t->parent())
-        for (Canvas* c : t->sceneObject()->GetComponents<Canvas>())
-            if (c->enabled()) return c;
+        for (size_t i = 0, n = t->sceneObject()->componentCount(); i < n; ++i)
+            if (Canvas* c = detail::HeldCast<Canvas>(t->sceneObject()->GetComponentAt(i)); c && c->enabled()) return c;
     return nullptr;
 }
 

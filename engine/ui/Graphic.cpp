@@ -1,4 +1,5 @@
 #include "engine/ui/Graphic.h"
+#include "engine/detail/HeldCast.h"
 
 #include <algorithm>
 
@@ -103,8 +104,8 @@ Texture2D* Graphic::mainTexture() const { return Texture2D::whiteTexture(); }
 
 Canvas* Graphic::canvas() const {
     for (Transform* t = transform(); t; t = t->parent())
-        for (Canvas* c : t->sceneObject()->GetComponents<Canvas>())
-            if (c->enabled()) return c;
+        for (size_t i = 0, n = t->sceneObject()->componentCount(); i < n; ++i)
+            if (Canvas* c = detail::HeldCast<Canvas>(t->sceneObject()->GetComponentAt(i)); c && c->enabled()) return c;
     return nullptr;
 }
 
@@ -181,9 +182,9 @@ void Graphic::UpdateGeometry() {
     SceneObject* o = sceneObject();
     for (size_t i = 0; i < o->componentCount(); ++i) {
         Component* c = o->GetComponentAt(i);
-        auto* m = dynamic_cast<IMeshModifier*>(c);
+        auto* m = detail::HeldCast<IMeshModifier>(c);
         if (!m) continue;
-        if (auto* b = dynamic_cast<Behaviour*>(c); b && !b->enabled()) continue;
+        if (auto* b = detail::HeldCast<Behaviour>(c); b && !b->enabled()) continue;
         m->ModifyMesh(vh);
     }
     canvasRenderer()->SetMesh(vh);
@@ -230,8 +231,8 @@ bool MaskableGraphic::ComputeClipRect(Rect& clip) const {
         auto* rt = RectTransform::Of(t);
         if (!rt) continue;
         bool clips = false;
-        if (auto* m = o->GetComponent<RectMask2D>(); m && m->isActiveAndEnabled()) clips = true;
-        if (auto* m = o->GetComponent<Mask>(); m && m->isActiveAndEnabled() && t != transform() && m->MaskEnabled())
+        if (auto* m = detail::HeldComponent<RectMask2D>(o); m && m->isActiveAndEnabled()) clips = true;
+        if (auto* m = detail::HeldComponent<Mask>(o); m && m->isActiveAndEnabled() && t != transform() && m->MaskEnabled())
             clips = true;
         if (!clips) continue;
         Vector3 corners[4];

@@ -1,4 +1,5 @@
 #include "engine/ui/Layout.h"
+#include "engine/detail/HeldCast.h"
 
 #include <algorithm>
 #include <climits>
@@ -14,7 +15,7 @@ using detail::Ui;
 namespace {
 
 bool Enabled(Component* c) {
-    auto* b = dynamic_cast<Behaviour*>(c);
+    auto* b = detail::HeldCast<Behaviour>(c);
     return !b || b->isActiveAndEnabled();
 }
 
@@ -23,7 +24,7 @@ std::vector<I*> Parts(SceneObject* o) {
     std::vector<I*> out;
     for (size_t i = 0; i < o->componentCount(); ++i) {
         Component* c = o->GetComponentAt(i);
-        if (auto* x = dynamic_cast<I*>(c); x && Enabled(c)) out.push_back(x);
+        if (auto* x = detail::HeldCast<I>(c); x && Enabled(c)) out.push_back(x);
     }
     return out;
 }

@@ -1,4 +1,5 @@
 #include "engine/ui/RectTransform.h"
+#include "engine/detail/HeldCast.h"
 
 #include <cmath>
 
@@ -141,7 +142,7 @@ void RectTransform::NotifyDimensions() {
     SceneObject* o = sceneObject();
     if (!o) return;
     for (size_t i = 0; i < o->componentCount(); ++i)
-        if (auto* l = dynamic_cast<IRectChangeListener*>(o->GetComponentAt(i))) l->OnRectTransformDimensionsChange();
+        if (auto* l = detail::HeldCast<IRectChangeListener>(o->GetComponentAt(i))) l->OnRectTransformDimensionsChange();
 }
 
 void RectTransform::ParentChanged(const Rect& oldParent, const Rect& newParent) {

@@ -1,0 +1,56 @@
+#include "engine/detail/HeldCast.h"
+
+#include <gtest/gtest.h>
+
+#include "engine/testing/EngineFixture.h"
+#include "engine/ui/EventSystem.h"
+
+namespace Engine {
+namespace {
+
+using Testing::EngineFixture;
+
+class Listener {
+public:
+    virtual ~Listener() = default;
+    int heard = 0;
+};
+
+// A base at an offset and a virtual base: the casts that move the pointer.
+class Clicky : public Behaviour, public Listener, public IPointerClickHandler {
+    ENGINE_OBJECT(Clicky, Behaviour)
+public:
+    void OnPointerClick(PointerEventData&) override {}
+};
+
+class Plain : public Behaviour {
+    ENGINE_OBJECT(Plain, Behaviour)
+};
+
+class HeldCastTest : public EngineFixture {};
+
+TEST_F(HeldCastTest, AnswersAsDynamicCastOnFirstAndLaterAsks) {
+    SceneObject* go = SceneObject::Create("holder");
+    Clicky* clicky = go->AddComponent<Clicky>();
+    go->AddComponent<Plain>();
+    SceneObject* other = SceneObject::Create("other");
+    other->AddComponent<Clicky>();
+    // Twice over two objects: the first ask fills the memo, the later ones read it.
+    for (int round = 0; round < 2; ++round)
+        for (SceneObject* o : {go, other})
+            for (size_t i = 0; i < o->componentCount(); ++i) {
+                Component* c = o->GetComponentAt(i);
+                SCOPED_TRACE(c->GetType().name + " round " + std::to_string(round));
+                EXPECT_EQ(detail::HeldCast<Behaviour>(c), dynamic_cast<Behaviour*>(c));
+                EXPECT_EQ(detail::HeldCast<Listener>(c), dynamic_cast<Listener*>(c));
+                EXPECT_EQ(detail::HeldCast<IPointerClickHandler>(c), dynamic_cast<IPointerClickHandler*>(c));
+                EXPECT_EQ(detail::HeldCast<IEventSystemHandler>(c), dynamic_cast<IEventSystemHandler*>(c));
+                EXPECT_EQ(detail::HeldCast<Transform>(c), dynamic_cast<Transform*>(c));
+            }
+    EXPECT_EQ(detail::HeldComponent<Listener>(go), static_cast<Listener*>(clicky));
+    EXPECT_EQ(detail::HeldComponent<Plain>(other), nullptr);
+    EXPECT_EQ(detail::HeldCast<Listener>(static_cast<Component*>(nullptr)), nullptr);
+}
+
+}  // namespace
+}  // namespace Engine
