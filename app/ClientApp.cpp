@@ -280,7 +280,9 @@ bool PaintBattleWorld(Engine::RgbaImage& picture) {
     return true;
 }
 
-// Windows popping up, shown at the size and shade their pop tween ends at, for a picture.
+// Windows popping up, shown at the size and shade their pop tween ends at, for a picture. A
+// near-transparent backdrop only stops presses (a waiting overlay's, a full-screen window's): it is
+// left out, so a picture does not depend on whether a wait was still up in its frame.
 std::function<void()> PoseSettledWindows() {
     struct Held {
         Engine::Ref<Engine::Transform> root;
@@ -291,13 +293,18 @@ std::function<void()> PoseSettledWindows() {
     std::vector<Held> held;
     UIManager* mgr = UISys::Mgr();
     if (mgr == nullptr) return nullptr;
+    constexpr float kBlockerAlpha = 0.0101f;
     for (UIWindow* w : mgr->GetAllWindowList()) {
         Engine::Transform* root = w ? w->transform() : nullptr;
-        if (root == nullptr || !w->IsTweenPopping()) continue;
+        if (root == nullptr) continue;
         Engine::Image* modal = w->ModalSprite();
-        held.push_back({root, root->localScale(), modal, modal ? modal->color() : Engine::Color()});
-        root->SetLocalScale({1, 1, 1});
-        if (modal) modal->SetColor({0, 0, 0, w->CurModalAlpha()});
+        const bool popping = w->IsTweenPopping();
+        const float alpha = popping ? w->CurModalAlpha() : modal ? modal->color().a : 0;
+        const bool blocker = modal && alpha > 0 && alpha <= kBlockerAlpha;
+        if (!popping && !blocker) continue;
+        held.push_back({popping ? root : nullptr, root->localScale(), modal, modal ? modal->color() : Engine::Color()});
+        if (popping) root->SetLocalScale({1, 1, 1});
+        if (modal) modal->SetColor({0, 0, 0, blocker ? 0.0f : alpha});
     }
     if (held.empty()) return nullptr;
     return [held = std::move(held)] {
