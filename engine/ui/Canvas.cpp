@@ -17,12 +17,16 @@ namespace Engine {
 
 using detail::Ui;
 
+Canvas* detail::EnabledCanvasFrom(Transform* t) {
+    for (; t; t = t->parent())
+        for (size_t i = 0, n = t->sceneObject()->componentCount(); i < n; ++i)
+            if (Canvas* c = HeldCast<Canvas>(t->sceneObject()->GetComponentAt(i)); c && c->enabled()) return c;
+    return nullptr;
+}
+
 Canvas* Canvas::parentCanvas() const {
     Transform* t = transform();
-    for (t = t ? t->parent() : nullptr; t; t = t->parent())
-        for (size_t i = 0, n = t->sceneObject()->componentCount(); i < n; ++i)
-            if (Canvas* c = detail::HeldCast<Canvas>(t->sceneObject()->GetComponentAt(i)); c && c->enabled()) return c;
-    return nullptr;
+    return detail::EnabledCanvasFrom(t ? t->parent() : nullptr);
 }
 
 bool Canvas::isRootCanvas() const { return parentCanvas() == nullptr; }

@@ -102,12 +102,7 @@ void Graphic::SetMaterial(Material* m) {
 
 Texture2D* Graphic::mainTexture() const { return Texture2D::whiteTexture(); }
 
-Canvas* Graphic::canvas() const {
-    for (Transform* t = transform(); t; t = t->parent())
-        for (size_t i = 0, n = t->sceneObject()->componentCount(); i < n; ++i)
-            if (Canvas* c = detail::HeldCast<Canvas>(t->sceneObject()->GetComponentAt(i)); c && c->enabled()) return c;
-    return nullptr;
-}
+Canvas* Graphic::canvas() const { return detail::EnabledCanvasFrom(transform()); }
 
 CanvasRenderer* Graphic::canvasRenderer() {
     if (CanvasRenderer* r = m_renderer.get(); r && r->sceneObject() == sceneObject()) return r;

@@ -44,6 +44,8 @@ void RegisterUiTypes();
 // The graphics of an active tree in drawing order, each with the canvas it belongs to (owner, or the
 // first enabled canvas on the way down).
 void CollectGraphics(Transform* t, Canvas* owner, std::vector<std::pair<Graphic*, Canvas*>>& out);
+// The first enabled canvas on t or above it; none past the root.
+Canvas* EnabledCanvasFrom(Transform* t);
 
 // Frame steps of the UI.
 void RunCanvasUpdate();
