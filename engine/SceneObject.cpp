@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/Debug.h"
+#include "engine/detail/HeldCast.h"
 #include "engine/detail/World.h"
 
 namespace Engine {
@@ -252,7 +253,8 @@ Component* SceneObject::AddComponent(const TypeInfo& type) {
 
 Component* SceneObject::AddComponentObject(std::unique_ptr<Component> component) {
     if (!component) return nullptr;
-    if (dynamic_cast<Transform*>(component.get())) {
+    // A whole component, made before it is handed over.
+    if (detail::HeldCast<Transform>(component.get())) {
         Debug::LogError("\"" + name() + "\" already has a transform");
         return m_transform;
     }
@@ -263,7 +265,7 @@ Component* SceneObject::AddComponentObject(std::unique_ptr<Component> component)
     Component* c = component.get();
     c->m_owner = this;
     m_components.push_back(std::move(component));
-    if (auto* b = dynamic_cast<Behaviour*>(c); b && World::IsLive(this)) W().RefreshBehaviour(b);
+    if (auto* b = detail::HeldCast<Behaviour>(c); b && World::IsLive(this)) W().RefreshBehaviour(b);
     return c;
 }
 

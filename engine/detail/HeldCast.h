@@ -22,17 +22,25 @@ T* HeldCast(From* c) {
             const std::type_info* type;
             std::ptrdiff_t offset;  // PTRDIFF_MIN: not a T
         };
-        static thread_local Slot slots[64] = {};
+        // A window holds tens of concrete types: a few probes keep them from evicting each other.
+        constexpr int kSlotBits = 8, kProbes = 4;
+        static thread_local Slot slots[1 << kSlotBits] = {};
         if (c == nullptr) return nullptr;
         const std::type_info* type = &typeid(*c);
-        Slot& slot = slots[(reinterpret_cast<uintptr_t>(type) * 0x9E3779B97F4A7C15ull) >> 58];
-        if (slot.type != type) {
-            T* cast = dynamic_cast<T*>(c);
-            slot = {type, cast ? reinterpret_cast<char*>(cast) - reinterpret_cast<char*>(c) : PTRDIFF_MIN};
-            return cast;
+        const size_t home = (reinterpret_cast<uintptr_t>(type) * 0x9E3779B97F4A7C15ull) >> (64 - kSlotBits);
+        Slot* slot = nullptr;
+        for (size_t probe = 0; probe < kProbes; ++probe) {
+            Slot& s = slots[(home + probe) & ((1 << kSlotBits) - 1)];
+            if (s.type == type) {
+                if (s.offset == PTRDIFF_MIN) return nullptr;
+                return reinterpret_cast<T*>(reinterpret_cast<char*>(c) + s.offset);
+            }
+            if (!slot && !s.type) slot = &s;
         }
-        if (slot.offset == PTRDIFF_MIN) return nullptr;
-        return reinterpret_cast<T*>(reinterpret_cast<char*>(c) + slot.offset);
+        if (!slot) slot = &slots[home];  // all probed slots taken: the home slot is given up
+        T* cast = dynamic_cast<T*>(c);
+        *slot = {type, cast ? reinterpret_cast<char*>(cast) - reinterpret_cast<char*>(c) : PTRDIFF_MIN};
+        return cast;
     }
 }
 

@@ -2,6 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include <memory>
+#include <type_traits>
+#include <utility>
+#include <vector>
+
 #include "engine/testing/EngineFixture.h"
 #include "engine/ui/EventSystem.h"
 
@@ -50,6 +55,30 @@ TEST_F(HeldCastTest, AnswersAsDynamicCastOnFirstAndLaterAsks) {
     EXPECT_EQ(detail::HeldComponent<Listener>(go), static_cast<Listener*>(clicky));
     EXPECT_EQ(detail::HeldComponent<Plain>(other), nullptr);
     EXPECT_EQ(detail::HeldCast<Listener>(static_cast<Component*>(nullptr)), nullptr);
+}
+
+// Far more concrete types than the memo has slots: every third one is also a Listener, at an offset.
+struct Root {
+    virtual ~Root() = default;
+};
+struct NoListener {};
+template <int N>
+struct Kind : Root, std::conditional_t<N % 3 == 0, Listener, NoListener> {};
+
+template <int... N>
+std::vector<std::unique_ptr<Root>> MakeKinds(std::integer_sequence<int, N...>) {
+    std::vector<std::unique_ptr<Root>> kinds;
+    (kinds.push_back(std::make_unique<Kind<N>>()), ...);
+    return kinds;
+}
+
+TEST(HeldCastManyTypes, AnswersStayRightWhenTypesShareOrEvictSlots) {
+    const auto kinds = MakeKinds(std::make_integer_sequence<int, 600>());
+    for (int round = 0; round < 3; ++round)
+        for (size_t i = 0; i < kinds.size(); ++i) {
+            Root* r = kinds[i].get();
+            ASSERT_EQ(detail::HeldCast<Listener>(r), dynamic_cast<Listener*>(r)) << "kind " << i << " round " << round;
+        }
 }
 
 }  // namespace

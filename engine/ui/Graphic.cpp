@@ -108,7 +108,7 @@ CanvasRenderer* Graphic::canvasRenderer() {
     if (CanvasRenderer* r = m_renderer.get(); r && r->sceneObject() == sceneObject()) return r;
     SceneObject* o = sceneObject();
     if (!o) return nullptr;
-    auto* r = o->GetComponent<CanvasRenderer>();
+    auto* r = detail::HeldComponent<CanvasRenderer>(o);
     if (!r) r = o->AddComponent<CanvasRenderer>();
     m_renderer = Ref<CanvasRenderer>(r);
     return r;
@@ -154,7 +154,7 @@ void Graphic::OnEnable() {
 }
 
 void Graphic::OnDisable() {
-    if (auto* r = sceneObject()->GetComponent<CanvasRenderer>()) r->Clear();
+    if (auto* r = detail::HeldComponent<CanvasRenderer>(sceneObject())) r->Clear();
     SetLayoutDirty();
 }
 

@@ -54,9 +54,14 @@ void RectTransform::Place(const Rect& pr) {
 
 void RectTransform::Sync() { Place(ParentRect()); }
 
-void RectTransform::SyncChain() {
-    if (auto* p = RectTransform::Of(parent())) p->SyncChain();
-    Sync();
+void RectTransform::SyncChain() { SyncChainRect(); }
+
+// Each level's rectangle is handed down, so the chain costs its length, not its length squared.
+Rect RectTransform::SyncChainRect() {
+    auto* p = RectTransform::Of(parent());
+    Rect pr = p ? p->SyncChainRect() : Rect();
+    Place(pr);
+    return RectFor(pr);
 }
 
 void RectTransform::SyncTree(Transform* root) {

@@ -67,6 +67,8 @@ public:
 private:
     friend struct UiRegistration;
     Rect ParentRect() const;
+    // SyncChain, giving this transform's rectangle.
+    Rect SyncChainRect();
     Vector2 AnchorReference(const Rect& parentRect) const;
     void Place(const Rect& parentRect);
     static void SyncBelow(Transform* t, const Rect& rect);

@@ -1,6 +1,7 @@
 #include "ui/framework/UIWindow.h"
 
 #include "core/app/DLogger.h"
+#include "engine/ComponentQuery.h"
 #include "engine/media/Camera.h"
 #include "engine/ui/Tween.h"
 #include "ui/framework/UIManager.h"
@@ -43,7 +44,7 @@ void UIWindow::SetSortingOrder(int order) {
     if (root == nullptr) return;
     int old = root->sortingOrder();
     if (order == old) return;
-    for (Engine::Canvas* c : m_go->GetComponentsInChildren<Engine::Canvas>(true)) {
+    for (Engine::Canvas* c : Engine::HeldComponentsInChildren<Engine::Canvas>(m_go.get(), true)) {
         if (c == root || !c->overrideSorting()) continue;
         c->SetSortingOrder(c->sortingOrder() + order - old);
     }

@@ -8,6 +8,7 @@
 #include "core/services/DEngineUtil.h"
 #include "core/services/DPlatform.h"
 #include "core/services/UIUtil.h"
+#include "engine/ComponentQuery.h"
 #include "engine/Template.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Tween.h"
@@ -349,7 +350,7 @@ void RebaseSubCanvases(UIWindowBase* parent, Engine::SceneObject* root) {
     Engine::Canvas* parentCanvas = parentRoot->GetComponentInParent<Engine::Canvas>(true);
     if (parentCanvas == nullptr) return;
     int base = parentCanvas->sortingOrder();
-    for (Engine::Canvas* c : root->GetComponentsInChildren<Engine::Canvas>(true)) {
+    for (Engine::Canvas* c : Engine::HeldComponentsInChildren<Engine::Canvas>(root, true)) {
         // A nested canvas without its own sorting follows its parent anyway.
         if (!c->overrideSorting()) continue;
         c->SetSortingOrder(base + c->sortingOrder() % UIWindow::MaxCanvasSortingOrder);
