@@ -8,6 +8,7 @@
 #include "engine/Debug.h"
 #include "engine/Engine.h"
 #include "engine/Fields.h"
+#include "engine/JsonParse.h"
 #include "engine/SceneObject.h"
 #include "engine/Template.h"
 
@@ -51,9 +52,8 @@ std::string Numbered(const char* prefix, int i) {
     return name;
 }
 
-// Instantiating (and destroying) a 200-object template with a component and a reference on each object.
-void BM_Instantiate200ObjectTemplate(benchmark::State& state) {
-    StartEngine();
+// A 200-object template with a component and a reference on each object.
+nlohmann::json TreeDocument() {
     nlohmann::json root = {{"name", "Root"}, {"children", nlohmann::json::array()}};
     for (int i = 0; i < 19; ++i) {
         nlohmann::json group = {{"name", Numbered("g", i)}, {"children", nlohmann::json::array()}};
@@ -64,7 +64,33 @@ void BM_Instantiate200ObjectTemplate(benchmark::State& state) {
         group["components"] = {{{"type", "Bench.Spinner"}, {"link", {{"$ref", ""}}}}};
         root["children"].push_back(group);
     }
-    nlohmann::json doc = {{"format", "template/1"}, {"root", root}};
+    return {{"format", "template/1"}, {"root", root}};
+}
+
+// Reading that template's document from its text (loose files) and from CBOR (packed bundles).
+void BM_ParseTemplateDocument(benchmark::State& state) {
+    const bool cbor = state.range(0) == 1;
+    const nlohmann::json doc = TreeDocument();
+    const std::string text = doc.dump();
+    const std::vector<uint8_t> binary = nlohmann::json::to_cbor(doc);
+    std::string error;
+    for (auto _ : state) {
+        auto parsed = cbor ? Engine::ParseCbor(binary, error) : Engine::ParseJson(text, error);
+        if (!parsed) {
+            state.SkipWithError("the document did not parse");
+            return;
+        }
+        benchmark::DoNotOptimize(parsed);
+    }
+    state.SetBytesProcessed(state.iterations() * static_cast<int64_t>(cbor ? binary.size() : text.size()));
+    state.SetLabel(cbor ? "cbor" : "text");
+}
+BENCHMARK(BM_ParseTemplateDocument)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
+
+// Instantiating (and destroying) that template.
+void BM_Instantiate200ObjectTemplate(benchmark::State& state) {
+    StartEngine();
+    const nlohmann::json doc = TreeDocument();
     Engine::Resources::AddFile("Bench/Tree.template.json", doc.dump());
     auto* t = Engine::Resources::Load<Engine::SceneObjectTemplate>("Bench/Tree");
     if (!t) {

@@ -1,7 +1,9 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 
@@ -21,6 +23,13 @@ inline constexpr size_t kMaxJsonBytes = size_t(64) << 20;
 // keeps its first place and its last value.
 std::optional<nlohmann::json> ParseJson(std::string_view text, std::string& error, int maxDepth = kMaxJsonDepth,
                                         size_t maxBytes = kMaxJsonBytes);
+// The same for CBOR (the binary form the bundle packer stores templates in), with the same bounds. It gives
+// the documents the text would: a byte string, a tag, a string that is not UTF-8 or a number text cannot
+// hold is an error, as is input that ends early or goes on past its value.
+std::optional<nlohmann::json> ParseCbor(std::span<const uint8_t> bytes, std::string& error, int maxDepth = kMaxJsonDepth,
+                                        size_t maxBytes = kMaxJsonBytes);
+// A CBOR map starts with 0xA0-0xBF; JSON text starts with '{' or white space.
+bool LooksLikeCborMap(std::span<const uint8_t> bytes);
 std::optional<nlohmann::ordered_json> ParseOrderedJson(std::string_view text, std::string& error,
                                                        int maxDepth = kMaxJsonDepth, size_t maxBytes = kMaxJsonBytes);
 

@@ -1,7 +1,9 @@
 #include "engine/JsonParse.h"
 
+#include <cstdint>
 #include <iterator>
 #include <string>
+#include <vector>
 
 #include <gtest/gtest.h>
 
@@ -75,6 +77,99 @@ TEST(JsonParseTest, ARepeatedKeyKeepsItsFirstPlaceAndItsLastValue) {
     EXPECT_EQ(fourth.key(), "k3");
     EXPECT_EQ((*wide)["k3"], "again");
     EXPECT_EQ((*ParseJson(R"({"a":1,"a":2})", error))["a"], 2);
+    // A repeat that replaces an object still being a slot of its parent, in a wide object too.
+    const std::string nested = R"({"a":{"b":[1,{"c":2}]},"z":0,"a":[3,{"d":{}}]})";
+    EXPECT_EQ(*ParseJson(nested, error), nlohmann::json::parse(nested));
+    const std::string wider = WideObject(20).substr(0, WideObject(20).size() - 1) + R"(,"k3":{"x":[1]}})";
+    auto plainWide = ParseJson(wider, error);
+    ASSERT_TRUE(plainWide);
+    EXPECT_EQ(*plainWide, nlohmann::json::parse(wider));
+    EXPECT_EQ(plainWide->size(), 20u);
+}
+
+// What the bundle packer stores for a template: the text's document in CBOR.
+std::vector<uint8_t> CborOf(const std::string& text) {
+    std::string error;
+    auto doc = ParseJson(text, error);
+    EXPECT_TRUE(doc) << error;
+    return doc ? nlohmann::json::to_cbor(*doc) : std::vector<uint8_t>{};
+}
+
+TEST(JsonParseTest, CborGivesTheDocumentOfItsText) {
+    const std::string documents[] = {
+        R"({})",
+        R"([])",
+        R"({"a":{"b":{"c":[[],{},[{"d":[1,[2,[3]]]}]]}},"e":""})",
+        R"([0,23,24,255,256,65535,65536,4294967295,4294967296,18446744073709551615])",
+        R"([-1,-24,-25,-256,-257,-65537,-4294967297,-9223372036854775808])",
+        R"([0.0,-0.0,1.0,2.5,0.1,-1.5e-7,1e300,3.4028234663852886e38,1.401298464324817e-45,5e-324])",
+        R"({"ascii":"plain","accents":"\u00e9t\u00e9","cjk":"\u65e5\u672c\u8a9e","astral":"\ud83d\ude00","nul":"a\u0000b"})",
+        R"({"z":1,"a":2,"m":{"k":true,"j":false,"i":null},"a":3})",
+    };
+    for (const std::string& text : documents) {
+        std::string error;
+        auto fromText = ParseJson(text, error);
+        ASSERT_TRUE(fromText) << text << ": " << error;
+        const std::vector<uint8_t> cbor = nlohmann::json::to_cbor(*fromText);
+        auto fromCbor = ParseCbor(cbor, error);
+        ASSERT_TRUE(fromCbor) << text << ": " << error;
+        EXPECT_EQ(*fromCbor, *fromText) << text;
+        // Integers stay integers and floats the same double: the dumps tell 1 from 1.0 and every digit.
+        EXPECT_EQ(fromCbor->dump(), fromText->dump()) << text;
+    }
+    EXPECT_TRUE(LooksLikeCborMap(CborOf("{}")));
+    EXPECT_TRUE(LooksLikeCborMap(CborOf(WideObject(40))));  // past 23 members the map's head is 0xB8
+    for (const char* text : {"{}", " {}", "\n{}", "\xEF\xBB\xBF{}", ""})
+        EXPECT_FALSE(LooksLikeCborMap(std::span(reinterpret_cast<const uint8_t*>(text), std::char_traits<char>::length(text))))
+            << text;
+}
+
+TEST(JsonParseTest, RefusesBadCborWithAShortErrorAndNeverThrows) {
+    using B = std::vector<uint8_t>;
+    B deep(128, 0x81);  // 129 arrays, the last one empty
+    deep.push_back(0x80);
+    struct Case {
+        const char* name;
+        B bytes;
+        const char* error;
+    } cases[] = {
+        {"empty", {}, "CBOR ends early"},
+        {"a map cut short", {0xA2, 0x61, 'a', 0x01}, "CBOR ends early"},
+        {"a string longer than the input", {0x7B, 0, 0, 0, 1, 0, 0, 0, 0, 'x'}, "CBOR ends early"},
+        {"an array longer than the input", {0x9B, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0x01}, "CBOR ends early"},
+        {"bytes after the value", {0xA0, 0x00}, "not valid CBOR at byte"},
+        {"a reserved head", {0x1C}, "not valid CBOR at byte"},
+        {"a lone break", {0xFF}, "not valid CBOR at byte"},
+        {"a key that is a number", {0xA1, 0x01, 0x01}, "not valid CBOR at byte"},
+        {"a tag", {0xC6, 0x01}, "not valid CBOR at byte"},
+        {"a byte string", {0xA1, 0x61, 'a', 0x41, 0x00}, "CBOR holds a byte string"},
+        {"a string not UTF-8", {0x62, 0xC3, 0x28}, "CBOR holds a string that is not UTF-8"},
+        {"an encoded surrogate", {0x63, 0xED, 0xA0, 0x80}, "CBOR holds a string that is not UTF-8"},
+        {"an overlong form", {0x62, 0xC0, 0xAF}, "CBOR holds a string that is not UTF-8"},
+        {"a key not UTF-8", {0xA1, 0x61, 0xFF, 0x01}, "CBOR holds a key that is not UTF-8"},
+        {"infinity", {0xF9, 0x7C, 0x00}, "CBOR holds a number that is not finite"},
+        {"not a number", {0xFB, 0x7F, 0xF8, 0, 0, 0, 0, 0, 0}, "CBOR holds a number that is not finite"},
+        {"a negative past 64 bits", {0x3B, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF}, "CBOR holds an integer out of range"},
+        {"too deep", deep, "nested deeper than 128 levels"},
+    };
+    for (const Case& c : cases) {
+        std::string error;
+        EXPECT_FALSE(ParseCbor(c.bytes, error)) << c.name;
+        EXPECT_EQ(error.rfind(c.error, 0), 0u) << c.name << ": " << error;
+        EXPECT_LT(error.size(), 60u) << c.name;
+    }
+    // Every cut of a real document is refused as cut.
+    const B whole = CborOf(R"({"format":"template/1","root":{"name":"W","children":[{"name":"\u00e9","x":[1.5,-3,70000]}]}})");
+    for (size_t n = 0; n < whole.size(); ++n) {
+        std::string error;
+        EXPECT_FALSE(ParseCbor(std::span(whole.data(), n), error)) << n;
+        EXPECT_EQ(error.rfind("CBOR ends early", 0), 0u) << n << ": " << error;
+    }
+    std::string error;
+    EXPECT_FALSE(ParseCbor(whole, error, kMaxJsonDepth, whole.size() - 1));
+    EXPECT_EQ(error, "longer than " + std::to_string(whole.size() - 1) + " bytes");
+    deep.erase(deep.begin());
+    EXPECT_TRUE(ParseCbor(deep, error)) << error;  // 128 levels, as in text
 }
 
 TEST(JsonParseTest, WorkGrowsInProportionToTheText) {
@@ -85,6 +180,7 @@ TEST(JsonParseTest, WorkGrowsInProportionToTheText) {
               Testing::kLinearGrowth);
     EXPECT_LT(WorkGrowth([&](int n) { ASSERT_TRUE(ParseOrderedJson(WideObject(n), error)); }, 2000),
               Testing::kLinearGrowth);
+    EXPECT_LT(WorkGrowth([&](int n) { ASSERT_TRUE(ParseJson(WideObject(n), error)); }, 2000), Testing::kLinearGrowth);
 }
 
 }  // namespace

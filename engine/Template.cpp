@@ -497,14 +497,29 @@ std::unique_ptr<SceneObjectTemplate> SceneObjectTemplate::FromJson(const json& d
     return t;
 }
 
-std::unique_ptr<SceneObjectTemplate> SceneObjectTemplate::FromText(std::string_view text, const AssetLoadContext& ctx) {
-    std::string error;
-    std::optional<json> j = ParseJson(text, error);
-    if (!j) {
+namespace {
+// A parsed template document, or its parse error logged.
+std::unique_ptr<SceneObjectTemplate> FromParsed(const std::optional<json>& document, const std::string& error,
+                                                const AssetLoadContext& ctx) {
+    if (!document) {
         Debug::LogError(ctx.path + ": template: " + error);
         return nullptr;
     }
-    return FromJson(*j, ctx);
+    return SceneObjectTemplate::FromJson(*document, ctx);
+}
+}  // namespace
+
+std::unique_ptr<SceneObjectTemplate> SceneObjectTemplate::FromText(std::string_view text, const AssetLoadContext& ctx) {
+    std::string error;
+    std::optional<json> j = ParseJson(text, error);
+    return FromParsed(j, error, ctx);
+}
+
+std::unique_ptr<SceneObjectTemplate> SceneObjectTemplate::FromBytes(std::span<const uint8_t> bytes, const AssetLoadContext& ctx) {
+    if (!LooksLikeCborMap(bytes)) return FromText(std::string_view(reinterpret_cast<const char*>(bytes.data()), bytes.size()), ctx);
+    std::string error;
+    std::optional<json> j = ParseCbor(bytes, error);
+    return FromParsed(j, error, ctx);
 }
 
 SceneObject* Instantiate(const SceneObject* original, Transform* parent, bool worldPositionStays) {
@@ -586,8 +601,7 @@ void RegisterTemplateLoaders() {
     RegisterType<SceneObjectTemplate>("SceneObjectTemplate");
     RegisterType<SceneAsset>("SceneAsset");
     RegisterAssetLoader({&TypeOf<SceneObjectTemplate>(), {".template.json"}, [](const Bytes& b, const AssetLoadContext& ctx) {
-                             return std::unique_ptr<Asset>(
-                                 SceneObjectTemplate::FromText(std::string_view(reinterpret_cast<const char*>(b.data()), b.size()), ctx));
+                             return std::unique_ptr<Asset>(SceneObjectTemplate::FromBytes(b, ctx));
                          }});
     RegisterAssetLoader({&TypeOf<SceneAsset>(), {".scene.json"}, [](const Bytes& b, const AssetLoadContext& ctx) {
                              std::string error;

@@ -1,6 +1,8 @@
 #pragma once
 
+#include <cstdint>
 #include <memory>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -26,6 +28,8 @@ public:
     // Null (with the error logged) when the document is not valid JSON or has no root.
     static std::unique_ptr<SceneObjectTemplate> FromJson(const nlohmann::json& document, const AssetLoadContext& ctx);
     static std::unique_ptr<SceneObjectTemplate> FromText(std::string_view text, const AssetLoadContext& ctx);
+    // JSON text or CBOR (packed bundles store templates in CBOR), told apart by the first byte.
+    static std::unique_ptr<SceneObjectTemplate> FromBytes(std::span<const uint8_t> bytes, const AssetLoadContext& ctx);
 
 private:
     friend struct TemplateAccess;

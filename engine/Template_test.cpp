@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/Diagnostics.h"
 #include "engine/Fields.h"
 #include "engine/Time.h"
 #include "engine/testing/EngineFixture.h"
@@ -90,6 +91,44 @@ TEST_F(TemplateTest, InstantiateRemapsReferencesInsideTheCopiedTree) {
     EXPECT_EQ(secondRoot->peer.get(), outside->GetComponent<Linker>());
     EXPECT_EQ(secondRoot->label, "root");
     EXPECT_EQ(log().ErrorCount(), 0u) << log().Text();
+}
+
+TEST_F(TemplateTest, ATemplateInCborBuildsTheSamePrototypeAsItsText) {
+    TemplateBuilder b("Window");
+    b.Object("Panel/Ok", false)
+        .Object("Panel/\u00c9t\u00e9")
+        .Component("", "Test.Linker",
+                   {{"target", {{"$ref", "Panel/Ok"}}},
+                    {"text", {{"$asset", "Text/hello"}, {"assetType", "TextAsset"}}},
+                    {"count", -7},
+                    {"label", "\u65e5\u672c \U0001F600"},
+                    {"offset", {0.1, -2.5, 1e-7}}})
+        .Set("Panel", "transform", {{"localPosition", {5, 0.3, 0}}});
+    Resources::AddFile("Forms/Text.template.json", b.Text());
+    Resources::AddFile("Forms/Cbor.template.json", json::to_cbor(b.Document()));
+    auto* text = Resources::Load<SceneObjectTemplate>("Forms/Text");
+    auto* cbor = Resources::Load<SceneObjectTemplate>("Forms/Cbor");
+    ASSERT_NE(text, nullptr);
+    ASSERT_NE(cbor, nullptr) << log().Text();
+    EXPECT_EQ(cbor->errorCount(), 0) << log().Text();
+    EXPECT_EQ(Engine::DumpTree(cbor->root()), Engine::DumpTree(text->root()));
+    const Linker* a = text->root()->GetComponent<Linker>();
+    const Linker* c = cbor->root()->GetComponent<Linker>();
+    ASSERT_NE(c, nullptr);
+    EXPECT_EQ(c->target.get(), cbor->root()->transform()->Find("Panel/Ok")->sceneObject());
+    EXPECT_EQ(c->text->text(), "hello");
+    EXPECT_EQ(c->count, a->count);
+    EXPECT_EQ(c->label, a->label);
+    EXPECT_EQ(c->offset, a->offset);
+    EXPECT_EQ(cbor->root()->transform()->Find("Panel")->localPosition(), text->root()->transform()->Find("Panel")->localPosition());
+
+    // A cut one is refused with its reason, as bad text is.
+    std::vector<uint8_t> cut = json::to_cbor(b.Document());
+    cut.resize(cut.size() / 2);
+    Resources::AddFile("Forms/Cut.template.json", std::move(cut));
+    EXPECT_EQ(Resources::Load<SceneObjectTemplate>("Forms/Cut"), nullptr);
+    EXPECT_TRUE(log().Contains(LogType::Error, "Forms/Cut")) << log().Text();
+    EXPECT_TRUE(log().Contains(LogType::Error, "CBOR ends early")) << log().Text();
 }
 
 TEST_F(TemplateTest, CopyUnderInactiveParentDoesNotWake) {

@@ -10,6 +10,7 @@
 
 #include "engine/Asset.h"
 #include "engine/BundleWriter.h"
+#include "engine/JsonParse.h"
 #include "startup/release/AssetBundleConfig.h"
 #include "startup/release/AssetBundleRule.h"
 #include "startup/release/AssetBundleUtil.h"
@@ -44,6 +45,16 @@ std::string LastStep(const std::string& path) {
 }
 
 bool StartsWith(const std::string& text, const std::string& prefix) { return text.rfind(prefix, 0) == 0; }
+
+// Templates go in as CBOR, which the client reads without lexing text; one that is not valid JSON stays
+// as it is, so the client reports it as it would the loose file.
+Engine::Bytes StoredForm(const std::string& type, const Engine::Bytes& bytes) {
+    if (type != "SceneObjectTemplate") return bytes;
+    std::string error;
+    std::optional<nlohmann::json> doc =
+        Engine::ParseJson(std::string_view(reinterpret_cast<const char*>(bytes.data()), bytes.size()), error);
+    return doc ? nlohmann::json::to_cbor(*doc) : bytes;
+}
 
 struct AssetFile {
     std::string path;     // "Assets/..."
@@ -279,7 +290,7 @@ std::optional<std::vector<PackedBundle>> BundlePacker::Pack(const Options& optio
             if (asset.type == "SceneAsset")
                 writer.AddScene(asset.stem, std::string_view(reinterpret_cast<const char*>(asset.bytes.data()), asset.bytes.size()));
             else
-                writer.AddAsset(asset.stem, asset.type, asset.bytes, "a/" + asset.path,
+                writer.AddAsset(asset.stem, asset.type, StoredForm(asset.type, asset.bytes), "a/" + asset.path,
                                 asset.type == "TextAsset" && asset.bytes.size() >= kStoredTableBytes);
         }
         auto archive = writer.Build(&failure);

@@ -4,7 +4,11 @@
 #include <cstdlib>
 #include <fstream>
 
+#include "engine/Archive.h"
 #include "engine/AssetBundle.h"
+#include "engine/Diagnostics.h"
+#include "engine/JsonParse.h"
+#include "engine/Template.h"
 #include "engine/Scene.h"
 #include "engine/ui/Image.h"
 #include "startup/bundle/BundleTestFixture.h"
@@ -139,6 +143,52 @@ TEST_F(BundlePackerTest, ALargeRawTableIsStoredInItsBundleAndSmallerAssetsDeflat
         auto* asset = opened->LoadAsset<Engine::TextAsset>(isLarge ? "Large" : "Small");
         ASSERT_NE(asset, nullptr) << bundle.name;
         EXPECT_EQ(asset->text(), isLarge ? large : small);
+        opened->Unload(true);
+    }
+}
+
+TEST_F(BundlePackerTest, TemplatesAreStoredAsCborThatBuildsTheSamePrototypeAndBadTextStaysAsItIs) {
+    const std::filesystem::path project = m_dir / "forms", out = m_dir / "forms-out";
+    std::filesystem::create_directories(project / "Assets/Resources/UI");
+    const std::string good = R"({"format": "template/1", "root": {"name": "Form", "layer": "UI",
+        "children": [{"name": "m_txt\u00e9", "active": false, "transform": {"localPosition": [1.5, -2, 0.1]}},
+                     {"name": "m_list", "children": [{"name": "row"}, {"name": "row"}]}]}})";
+    const std::string bad = R"({"format": "template/1", "root": )";
+    std::ofstream(project / "Assets/Resources/UI/Form.template.json", std::ios::binary) << good;
+    std::ofstream(project / "Assets/Resources/UI/Broken.template.json", std::ios::binary) << bad;
+    std::vector<std::string> warnings;
+    auto packed = Tools::BundlePacker::Pack({project, out, false}, warnings, &m_error);
+    ASSERT_TRUE(packed) << m_error;
+    ASSERT_EQ(packed->size(), 2u);
+    EXPECT_EQ(warnings.size(), 1u);  // the broken one's references are not followed, as before
+    for (const Tools::PackedBundle& bundle : *packed) {
+        ASSERT_EQ(bundle.assets.size(), 1u);
+        const bool isGood = bundle.assets[0].ends_with("Form.template.json");
+        const std::string file = (out / (bundle.name + ".ab")).string();
+        const std::string archive = AssetBundleUtil::ReadTextFile(file).value_or("");
+        std::string error;
+        auto entries = Engine::ReadZip(archive.data(), archive.size(), error);
+        ASSERT_TRUE(entries) << error;
+        auto entry = entries->find("a/" + bundle.assets[0]);  // the file keeps its name
+        ASSERT_NE(entry, entries->end()) << bundle.name;
+        if (!isGood) {
+            EXPECT_EQ(std::string(entry->second.begin(), entry->second.end()), bad);
+            continue;
+        }
+        ASSERT_TRUE(Engine::LooksLikeCborMap(entry->second));
+        auto stored = Engine::ParseCbor(entry->second, error);
+        ASSERT_TRUE(stored) << error;
+        EXPECT_EQ(stored->dump(), Engine::ParseJson(good, error)->dump());
+
+        Engine::AssetBundle* opened = Engine::AssetBundle::LoadFromFile(file);
+        ASSERT_NE(opened, nullptr);
+        auto* loaded = opened->LoadAsset<Engine::SceneObjectTemplate>("Form");
+        ASSERT_NE(loaded, nullptr);
+        auto fromText = Engine::SceneObjectTemplate::FromText(good, {});
+        ASSERT_NE(fromText, nullptr);
+        EXPECT_EQ(Engine::DumpTree(loaded->root()), Engine::DumpTree(fromText->root()));
+        EXPECT_EQ(loaded->root()->transform()->Find("m_txt\u00e9")->localPosition(),
+                  fromText->root()->transform()->Find("m_txt\u00e9")->localPosition());
         opened->Unload(true);
     }
 }
