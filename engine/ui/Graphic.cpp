@@ -61,11 +61,35 @@ void CanvasRenderer::SetMesh(const VertexHelper& vh) {
     m_verts = vh.vertices();
     m_indices = vh.indices();
     ++m_rebuilds;
+    m_hasKept = false;
+    m_keptVerts.clear();
+    m_keptIndices.clear();
 }
 
 void CanvasRenderer::Clear() {
     m_verts.clear();
     m_indices.clear();
+    m_hasKept = false;
+    m_keptVerts.clear();
+    m_keptIndices.clear();
+}
+
+void CanvasRenderer::Keep() {
+    m_keptVerts = std::move(m_verts);
+    m_keptIndices = std::move(m_indices);
+    m_verts.clear();
+    m_indices.clear();
+    m_hasKept = true;
+}
+
+bool CanvasRenderer::Restore() {
+    if (!m_hasKept) return false;
+    m_verts = std::move(m_keptVerts);
+    m_indices = std::move(m_keptIndices);
+    m_keptVerts.clear();
+    m_keptIndices.clear();
+    m_hasKept = false;
+    return true;
 }
 
 Graphic::Graphic(const Graphic& other)
@@ -150,11 +174,35 @@ void Graphic::OnRectTransformDimensionsChange() {
 
 void Graphic::OnEnable() {
     m_queued = false;
+    // A change made while disabled marks the vertices dirty (or moves the rect, the canvas or the
+    // texture), and then the mesh is built again.
+    const bool kept = m_meshKept;
+    m_meshKept = false;
+    CanvasRenderer* r = detail::HeldComponent<CanvasRenderer>(sceneObject());
+    RectTransform* rt = rectTransform();
+    if (kept && r && !m_vertsDirty && rt && rt->rect() == m_keptRect && m_keptCanvas.get() == canvas() &&
+        m_keptTexture.get() == mainTexture() && r->Restore()) {
+        SetLayoutDirty();
+        SetMaterialDirty();
+        return;
+    }
+    if (r) r->Clear();
     SetAllDirty();
 }
 
 void Graphic::OnDisable() {
-    if (auto* r = detail::HeldComponent<CanvasRenderer>(sceneObject())) r->Clear();
+    if (auto* r = detail::HeldComponent<CanvasRenderer>(sceneObject())) {
+        RectTransform* rt = rectTransform();
+        m_meshKept = !m_vertsDirty && rt && r->rebuildCount() > 0;
+        if (m_meshKept) {
+            m_keptRect = rt->rect();
+            m_keptCanvas = Ref<Canvas>(canvas());
+            m_keptTexture = Ref<Texture2D>(mainTexture());
+            r->Keep();
+        } else {
+            r->Clear();
+        }
+    }
     SetLayoutDirty();
 }
 

@@ -72,6 +72,10 @@ public:
     void GetUIVertexStream(std::vector<UIVertex>& stream) const;
     void SetMesh(const VertexHelper& vh);
     void Clear();
+    // Takes the mesh out of drawing but keeps it, for a graphic disabled with nothing left to rebuild.
+    void Keep();
+    // Draws the kept mesh again; false (and nothing drawn) when none is kept.
+    bool Restore();
     int rebuildCount() const { return m_rebuilds; }
 
     Color GetColor() const { return m_color; }
@@ -100,6 +104,9 @@ public:
 private:
     std::vector<UIVertex> m_verts;
     std::vector<int> m_indices;
+    std::vector<UIVertex> m_keptVerts;
+    std::vector<int> m_keptIndices;
+    bool m_hasKept = false;
     Color m_color = Color::white();
     float m_inheritedAlpha = 1;
     Ref<Material> m_material;
@@ -168,6 +175,12 @@ private:
     bool m_materialDirty = false;
     bool m_queued = false;
     Ref<CanvasRenderer> m_renderer;
+    // What the kept mesh was built against: a hidden window shown again with none of it changed
+    // draws its meshes as they were instead of building them all again.
+    bool m_meshKept = false;
+    Rect m_keptRect;
+    Ref<Canvas> m_keptCanvas;
+    Ref<Texture2D> m_keptTexture;
 };
 
 // The canvas step's rebuild of one queued graphic.

@@ -1,5 +1,7 @@
 #include "engine/ui/Graphic.h"
 
+#include <functional>
+
 #include <gtest/gtest.h>
 
 #include "engine/testing/EngineFixture.h"
@@ -80,6 +82,67 @@ TEST_F(GraphicTest, ChangesRebuildTheMeshAtTheCanvasStepOnly) {
     EXPECT_EQ(cr->vertices()[0].color, Color32(0, 255, 0, 255));
     Tick();
     EXPECT_EQ(cr->rebuildCount(), 3);  // nothing dirty is left
+}
+
+TEST_F(GraphicTest, AGraphicShownAgainUnchangedDrawsItsMeshWithoutARebuild) {
+    for (bool byObject : {true, false}) {
+        SCOPED_TRACE(byObject ? "object deactivated" : "component disabled");
+        Image* img = CreateUi<Image>("Img", canvas, {100, 50});
+        CanvasRenderer* cr = img->canvasRenderer();
+        Tick();
+        const std::vector<UIVertex> before = cr->vertices();
+        const int builds = cr->rebuildCount();
+        auto show = [&](bool on) {
+            if (byObject) img->sceneObject()->SetActive(on);
+            else img->SetEnabled(on);
+        };
+        show(false);
+        Tick();
+        EXPECT_EQ(cr->vertexCount(), 0);  // nothing drawn while hidden
+        show(true);
+        Tick();
+        EXPECT_EQ(cr->rebuildCount(), builds);
+        ASSERT_EQ(cr->vertices().size(), before.size());
+        for (size_t i = 0; i < before.size(); ++i) EXPECT_EQ(cr->vertices()[i].position, before[i].position);
+        // Hidden twice in a row, the mesh is still kept.
+        show(false);
+        show(true);
+        Tick();
+        EXPECT_EQ(cr->rebuildCount(), builds);
+        EXPECT_EQ(cr->vertexCount(), 4);
+    }
+}
+
+TEST_F(GraphicTest, AChangeWhileHiddenRebuildsTheMeshWhenShown) {
+    struct Case {
+        const char* name;
+        std::function<void(Image*)> change;
+        Vector3 firstVertex;
+        Color32 firstColor;
+    };
+    const Color32 white(255, 255, 255, 255);
+    const std::vector<Case> cases = {
+        {"colour", [](Image* img) { img->SetColor(Color::red()); }, {-50, -25, 0}, Color32(255, 0, 0, 255)},
+        {"size", [](Image* img) { img->rectTransform()->SetSizeDelta({200, 50}); }, {-100, -25, 0}, white},
+        {"pivot", [](Image* img) { img->rectTransform()->SetPivot({0, 0}); }, {0, 0, 0}, white},
+        {"modifier added", [](Image* img) { img->sceneObject()->AddComponent<Shift>()->dx = 7; }, {-43, -25, 0}, white},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Image* img = CreateUi<Image>(c.name, canvas, {100, 50});
+        CanvasRenderer* cr = img->canvasRenderer();
+        Tick();
+        const int builds = cr->rebuildCount();
+        img->sceneObject()->SetActive(false);
+        c.change(img);
+        Tick();
+        img->sceneObject()->SetActive(true);
+        Tick();
+        EXPECT_GT(cr->rebuildCount(), builds);
+        ASSERT_EQ(cr->vertexCount(), 4);
+        EXPECT_EQ(cr->vertices()[0].position, c.firstVertex);
+        EXPECT_EQ(cr->vertices()[0].color, c.firstColor);
+    }
 }
 
 TEST_F(GraphicTest, ModifiersRunInComponentOrderAndDisabledOnesAreSkipped) {
