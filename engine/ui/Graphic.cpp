@@ -61,14 +61,16 @@ void CanvasRenderer::SetMesh(const VertexHelper& vh) {
     m_verts = vh.vertices();
     m_indices = vh.indices();
     ++m_rebuilds;
-    m_hasKept = false;
-    m_keptVerts.clear();
-    m_keptIndices.clear();
+    DropKept();
 }
 
 void CanvasRenderer::Clear() {
     m_verts.clear();
     m_indices.clear();
+    DropKept();
+}
+
+void CanvasRenderer::DropKept() {
     m_hasKept = false;
     m_keptVerts.clear();
     m_keptIndices.clear();
@@ -86,9 +88,7 @@ bool CanvasRenderer::Restore() {
     if (!m_hasKept) return false;
     m_verts = std::move(m_keptVerts);
     m_indices = std::move(m_keptIndices);
-    m_keptVerts.clear();
-    m_keptIndices.clear();
-    m_hasKept = false;
+    DropKept();
     return true;
 }
 

@@ -102,6 +102,8 @@ public:
     void SetCull(bool c) { m_cull = c; }
 
 private:
+    void DropKept();
+
     std::vector<UIVertex> m_verts;
     std::vector<int> m_indices;
     std::vector<UIVertex> m_keptVerts;
