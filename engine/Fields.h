@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cmath>
+#include <cstdint>
 #include <cstring>
 #include <limits>
 #include <string>
@@ -28,23 +29,49 @@ public:
     std::string currentField;
 };
 
-// Originals to copies, for remapping references after an instantiation.
+// Originals to copies, for remapping references after an instantiation. Every object of a copied tree
+// goes in and most references are looked up, so the map is one flat table probed in place.
 class RefMap {
 public:
-    void Add(const Object* original, Object* copy) { m_map[original] = copy; }
+    void Add(const Object* original, Object* copy) {
+        if (!original) return;
+        if ((m_count + 1) * 4 > m_slots.size() * 3) Grow();
+        Slot& s = m_slots[Probe(original)];
+        if (!s.original) ++m_count;
+        s = {original, copy};
+    }
     Object* Find(const Object* original) const {
         if (m_sink) {
             if (original) m_sink->push_back(original);
             return nullptr;
         }
-        auto it = m_map.find(original);
-        return it == m_map.end() ? nullptr : it->second;
+        if (!original || m_slots.empty()) return nullptr;
+        return m_slots[Probe(original)].copy;
     }
     // Collects every reference a remap visits instead of remapping (to find what is still in use).
     void RecordInto(std::vector<const Object*>* sink) { m_sink = sink; }
 
 private:
-    std::unordered_map<const Object*, Object*> m_map;
+    struct Slot {
+        const Object* original = nullptr;
+        Object* copy = nullptr;
+    };
+    // The slot holding original, or the empty one where it would go; the table is never full.
+    size_t Probe(const Object* original) const {
+        const size_t mask = m_slots.size() - 1;
+        // Objects are allocated at least 16 bytes apart: the low bits carry nothing.
+        size_t i = (((reinterpret_cast<uintptr_t>(original) >> 4) * 0x9E3779B97F4A7C15ull) >> 32) & mask;
+        while (m_slots[i].original && m_slots[i].original != original) i = (i + 1) & mask;
+        return i;
+    }
+    void Grow() {
+        std::vector<Slot> old = std::move(m_slots);
+        m_slots.assign(old.empty() ? 64 : old.size() * 2, Slot{});
+        for (const Slot& s : old)
+            if (s.original) m_slots[Probe(s.original)] = s;
+    }
+    std::vector<Slot> m_slots;
+    size_t m_count = 0;
     std::vector<const Object*>* m_sink = nullptr;
 };
 

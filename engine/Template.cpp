@@ -191,10 +191,11 @@ struct DocumentBuilder : LoadContext {
         return o;
     }
 
-    void ReadFields(Object& target, const json& values, const std::set<std::string>& skip) {
+    // Every member but the one named skip (a component's "type").
+    void ReadFields(Object& target, const json& values, std::string_view skip = {}) {
         const TypeInfo& type = target.GetType();
         for (auto& [key, value] : values.items()) {
-            if (skip.count(key)) continue;
+            if (!skip.empty() && key == skip) continue;
             std::string field = key == "type_" ? "type" : key;
             const FieldInfo* f = type.FindField(field);
             if (!f) {
@@ -299,7 +300,7 @@ struct DocumentBuilder : LoadContext {
             } else {
                 std::unique_ptr<Object> t = rectType->create();
                 ReplaceTransform(o, std::unique_ptr<Transform>(static_cast<Transform*>(t.release())));
-                if (node["rect"].is_object()) ReadFields(*o->transform(), node["rect"], {});
+                if (node["rect"].is_object()) ReadFields(*o->transform(), node["rect"]);
                 else Error("\"rect\" must be an object");
             }
         }
@@ -361,7 +362,7 @@ struct DocumentBuilder : LoadContext {
             return;
         }
         Component* comp = o->AddComponent(*type);
-        if (comp) ReadFields(*comp, c, {"type"});
+        if (comp) ReadFields(*comp, c, "type");
     }
 
     SceneObject* FindByPath(SceneObject* root, const std::string& path) {

@@ -93,6 +93,30 @@ TEST_F(TemplateTest, InstantiateRemapsReferencesInsideTheCopiedTree) {
     EXPECT_EQ(log().ErrorCount(), 0u) << log().Text();
 }
 
+// Enough objects that the map from originals to copies grows several times while the tree is copied.
+TEST_F(TemplateTest, EveryReferenceOfAWideTreeFollowsTheCopy) {
+    constexpr int kRows = 600;
+    TemplateBuilder b("List");
+    for (int i = 0; i < kRows; ++i)
+        b.Object("Row" + std::to_string(i))
+            .Component("Row" + std::to_string(i), "Test.Linker",
+                       {{"target", {{"$ref", "Row" + std::to_string((i + 1) % kRows)}}},
+                        {"peer", {{"$ref", "Row" + std::to_string((i + kRows - 1) % kRows)}, {"component", "Test.Linker"}}}});
+    SceneObjectTemplate* t = b.AddToResources("UI/List");
+    ASSERT_NE(t, nullptr);
+    SceneObject* copy = Instantiate(t);
+    ASSERT_NE(copy, nullptr);
+    ASSERT_EQ(copy->transform()->childCount(), kRows);
+    for (int i = 0; i < kRows; ++i) {
+        auto* row = copy->transform()->GetChild(i)->sceneObject()->GetComponent<Linker>();
+        ASSERT_NE(row, nullptr) << i;
+        EXPECT_EQ(row->target.get(), copy->transform()->GetChild((i + 1) % kRows)->sceneObject()) << i;
+        EXPECT_EQ(row->peer.get(), copy->transform()->GetChild((i + kRows - 1) % kRows)->sceneObject()->GetComponent<Linker>())
+            << i;
+    }
+    EXPECT_EQ(log().ErrorCount(), 0u) << log().Text();
+}
+
 TEST_F(TemplateTest, ATemplateInCborBuildsTheSamePrototypeAsItsText) {
     TemplateBuilder b("Window");
     b.Object("Panel/Ok", false)

@@ -104,6 +104,16 @@ void World::AddRoot(SceneObject* o, Scene* scene, int index) {
     SetScene(o, scene);
 }
 
+namespace {
+// Drops what one level pushed on a scratch stack, however the level is left.
+template <class V>
+struct ScratchLevel {
+    V& stack;
+    size_t base = stack.size();
+    ~ScratchLevel() { stack.resize(base); }
+};
+}  // namespace
+
 void World::UpdateActive(SceneObject* o) {
     Transform* p = o->m_transform->m_parent;
     bool want = o->m_activeSelf && (p ? p->sceneObject()->m_activeInHierarchy : true);
@@ -112,19 +122,21 @@ void World::UpdateActive(SceneObject* o) {
     Ref<SceneObject> self(o);
     if (IsLive(o)) RefreshBehaviours(o);
     if (!self) return;
-    std::vector<Ref<SceneObject>> children;
-    children.reserve(o->m_transform->m_children.size());
-    for (Transform* c : o->m_transform->m_children) children.emplace_back(c->sceneObject());
-    for (auto& c : children)
-        if (c && c->m_transform->m_parent == o->m_transform) UpdateActive(c);
+    // The children as they stand now: a callback may add, move or destroy some.
+    ScratchLevel<std::vector<Ref<SceneObject>>> level{activeScratch};
+    for (Transform* c : o->m_transform->m_children) activeScratch.emplace_back(c->sceneObject());
+    const size_t end = activeScratch.size();
+    for (size_t i = level.base; i < end; ++i)
+        if (SceneObject* c = activeScratch[i].get(); c && c->m_transform->m_parent == o->m_transform) UpdateActive(c);
 }
 
 void World::RefreshBehaviours(SceneObject* o) {
-    std::vector<Ref<Behaviour>> list;
+    ScratchLevel<std::vector<Ref<Behaviour>>> level{behaviourScratch};
     for (auto& c : o->m_components)
-        if (auto* b = HeldCast<Behaviour>(c.get())) list.emplace_back(b);
-    for (auto& b : list)
-        if (b && b->m_owner == o) RefreshBehaviour(b);
+        if (auto* b = HeldCast<Behaviour>(c.get())) behaviourScratch.emplace_back(b);
+    const size_t end = behaviourScratch.size();
+    for (size_t i = level.base; i < end; ++i)
+        if (Behaviour* b = behaviourScratch[i].get(); b && b->m_owner == o) RefreshBehaviour(b);
 }
 
 void World::RefreshBehaviour(Behaviour* b) {

@@ -80,6 +80,10 @@ struct World {
     std::map<int, std::vector<Behaviour*>> behaviours;  // by execution order, in enable order
     size_t behaviourHoles = 0;
     std::vector<Ref<Behaviour>> startQueue;
+    // Stacks the activation walk keeps its snapshots on: each level pushes its own and pops them again,
+    // so a window's activation allocates nothing per object.
+    std::vector<Ref<SceneObject>> activeScratch;
+    std::vector<Ref<Behaviour>> behaviourScratch;
     std::vector<Ref<Object>> destroyQueue;
     struct DelayedDestroy {
         Ref<Object> object;
