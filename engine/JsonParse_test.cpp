@@ -124,6 +124,29 @@ TEST(JsonParseTest, CborGivesTheDocumentOfItsText) {
             << text;
 }
 
+// Other writers may give lengths as breaks and repeat keys; the document is the one text would give.
+TEST(JsonParseTest, CborTakesIndefiniteLengthsAndRepeatedKeys) {
+    using B = std::vector<uint8_t>;
+    const struct {
+        B bytes;
+        const char* text;
+    } cases[] = {
+        {{0x9F, 0x01, 0x9F, 0xFF, 0x02, 0xFF}, "[1,[],2]"},
+        {{0xBF, 0x61, 'a', 0x01, 0x61, 'b', 0xBF, 0xFF, 0xFF}, R"({"a":1,"b":{}})"},
+        {{0x7F, 0x61, 'a', 0x62, 'b', 'c', 0x60, 0xFF}, R"("abc")"},
+        {{0xBF, 0x7F, 0x61, 'k', 0xFF, 0xF5, 0xFF}, R"({"k":true})"},
+        {{0xA3, 0x61, 'z', 0x01, 0x61, 'a', 0x02, 0x61, 'z', 0x03}, R"({"a":2,"z":3})"},
+        {{0xF9, 0x3C, 0x00}, "1.0"},
+        {{0xF9, 0x00, 0x01}, "5.960464477539063e-08"},
+    };
+    for (const auto& c : cases) {
+        std::string error;
+        auto doc = ParseCbor(c.bytes, error);
+        ASSERT_TRUE(doc) << c.text << ": " << error;
+        EXPECT_EQ(doc->dump(), c.text);
+    }
+}
+
 TEST(JsonParseTest, RefusesBadCborWithAShortErrorAndNeverThrows) {
     using B = std::vector<uint8_t>;
     B deep(128, 0x81);  // 129 arrays, the last one empty
@@ -150,6 +173,11 @@ TEST(JsonParseTest, RefusesBadCborWithAShortErrorAndNeverThrows) {
         {"infinity", {0xF9, 0x7C, 0x00}, "CBOR holds a number that is not finite"},
         {"not a number", {0xFB, 0x7F, 0xF8, 0, 0, 0, 0, 0, 0}, "CBOR holds a number that is not finite"},
         {"a negative past 64 bits", {0x3B, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF}, "CBOR holds an integer out of range"},
+        {"the largest count is no indefinite length", {0x9B, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0x01, 0xFF},
+         "not valid CBOR at byte"},
+        {"an indefinite array without its break", {0x9F, 0x01}, "CBOR ends early"},
+        {"a chunk of text that is bytes", {0x7F, 0x41, 'a', 0xFF}, "not valid CBOR at byte"},
+        {"undefined", {0xF7}, "not valid CBOR at byte"},
         {"too deep", deep, "nested deeper than 128 levels"},
     };
     for (const Case& c : cases) {
@@ -181,6 +209,8 @@ TEST(JsonParseTest, WorkGrowsInProportionToTheText) {
     EXPECT_LT(WorkGrowth([&](int n) { ASSERT_TRUE(ParseOrderedJson(WideObject(n), error)); }, 2000),
               Testing::kLinearGrowth);
     EXPECT_LT(WorkGrowth([&](int n) { ASSERT_TRUE(ParseJson(WideObject(n), error)); }, 2000), Testing::kLinearGrowth);
+    EXPECT_LT(WorkGrowth([&](int n) { ASSERT_TRUE(ParseCbor(CborOf(ObjectArray(n)), error)); }, 2000), Testing::kLinearGrowth);
+    EXPECT_LT(WorkGrowth([&](int n) { ASSERT_TRUE(ParseCbor(CborOf(WideObject(n)), error)); }, 2000), Testing::kLinearGrowth);
 }
 
 }  // namespace
