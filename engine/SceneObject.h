@@ -39,18 +39,22 @@ public:
 
     template <class T>
     T* GetComponent() const;
+    // Set by Behaviour's constructors: activation asks it of every component, without a cast.
+    bool IsBehaviour() const { return m_isBehaviour; }
 
 protected:
     Component() = default;
-    Component(const Component& other) : Object(other) {}
+    Component(const Component& other) : Object(other), m_isBehaviour(other.m_isBehaviour) {}
 
 private:
     friend class SceneObject;
+    friend class Behaviour;
     friend struct detail::World;
     friend struct detail::Access;
     friend void Destroy(Object*, float);
     SceneObject* m_owner = nullptr;
     bool m_pendingDestroy = false;
+    bool m_isBehaviour = false;
 };
 
 class Transform : public Component {
@@ -154,7 +158,7 @@ public:
     bool IsInvoking(std::string_view name) const;
 
 protected:
-    Behaviour() = default;
+    Behaviour() { m_isBehaviour = true; }
     Behaviour(const Behaviour& other) : Component(other), m_enabled(other.m_enabled) {}
 
     virtual void Awake() {}

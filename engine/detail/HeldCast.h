@@ -17,6 +17,8 @@ template <class T, class From>
 T* HeldCast(From* c) {
     if constexpr (std::is_base_of_v<T, From>) {
         return c;
+    } else if constexpr (std::is_same_v<T, Behaviour> && std::is_same_v<From, Component>) {
+        return c && c->IsBehaviour() ? static_cast<Behaviour*>(c) : nullptr;
     } else {
         struct Slot {
             const std::type_info* type;

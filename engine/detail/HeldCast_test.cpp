@@ -7,6 +7,7 @@
 #include <utility>
 #include <vector>
 
+#include "engine/Template.h"
 #include "engine/testing/EngineFixture.h"
 #include "engine/ui/EventSystem.h"
 
@@ -52,6 +53,12 @@ TEST_F(HeldCastTest, AnswersAsDynamicCastOnFirstAndLaterAsks) {
                 EXPECT_EQ(detail::HeldCast<IEventSystemHandler>(c), dynamic_cast<IEventSystemHandler*>(c));
                 EXPECT_EQ(detail::HeldCast<Transform>(c), dynamic_cast<Transform*>(c));
             }
+    // A copy's components are told behaviours or not as their originals were.
+    SceneObject* copy = Instantiate(go);
+    for (size_t i = 0; i < copy->componentCount(); ++i) {
+        Component* c = copy->GetComponentAt(i);
+        EXPECT_EQ(detail::HeldCast<Behaviour>(c), dynamic_cast<Behaviour*>(c)) << c->GetType().name;
+    }
     EXPECT_EQ(detail::HeldComponent<Listener>(go), static_cast<Listener*>(clicky));
     EXPECT_EQ(detail::HeldComponent<Plain>(other), nullptr);
     EXPECT_EQ(detail::HeldCast<Listener>(static_cast<Component*>(nullptr)), nullptr);

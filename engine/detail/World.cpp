@@ -112,6 +112,17 @@ struct ScratchLevel {
     size_t base = stack.size();
     ~ScratchLevel() { stack.resize(base); }
 };
+
+// Calls fn with each behaviour the object holds now that is still alive when its turn comes.
+template <class Fn>
+void ForBehavioursOf(std::vector<Ref<Behaviour>>& scratch, SceneObject* o, Fn&& fn) {
+    ScratchLevel<std::vector<Ref<Behaviour>>> level{scratch};
+    for (size_t i = 0, n = o->componentCount(); i < n; ++i)
+        if (auto* b = HeldCast<Behaviour>(o->GetComponentAt(i))) scratch.emplace_back(b);
+    const size_t end = scratch.size();
+    for (size_t i = level.base; i < end; ++i)
+        if (Behaviour* b = scratch[i].get()) fn(b);
+}
 }  // namespace
 
 void World::UpdateActive(SceneObject* o) {
@@ -131,12 +142,9 @@ void World::UpdateActive(SceneObject* o) {
 }
 
 void World::RefreshBehaviours(SceneObject* o) {
-    ScratchLevel<std::vector<Ref<Behaviour>>> level{behaviourScratch};
-    for (auto& c : o->m_components)
-        if (auto* b = HeldCast<Behaviour>(c.get())) behaviourScratch.emplace_back(b);
-    const size_t end = behaviourScratch.size();
-    for (size_t i = level.base; i < end; ++i)
-        if (Behaviour* b = behaviourScratch[i].get(); b && b->m_owner == o) RefreshBehaviour(b);
+    ForBehavioursOf(behaviourScratch, o, [&](Behaviour* b) {
+        if (b->m_owner == o) RefreshBehaviour(b);
+    });
 }
 
 void World::RefreshBehaviour(Behaviour* b) {
@@ -233,28 +241,22 @@ void World::DestroyObjectNow(SceneObject* o) {
         return true;
     });
     for (auto& x : list) x->m_destroying = true;
-    auto behavioursOf = [](SceneObject* x) {
-        std::vector<Ref<Behaviour>> out;
-        for (auto& c : x->m_components)
-            if (auto* b = HeldCast<Behaviour>(c.get())) out.emplace_back(b);
-        return out;
-    };
     for (auto& x : list) {
         if (!x) continue;
-        for (auto& b : behavioursOf(x)) {
-            if (!b || !b->m_active) continue;
+        ForBehavioursOf(behaviourScratch, x.get(), [&](Behaviour* b) {
+            if (!b->m_active) return;
             b->m_active = false;
             RemoveFromList(b);
             Guard(b, "OnDisable", [&] { Access::OnDisable(b); });
-        }
+        });
     }
     for (auto& x : list) {
         if (!x) continue;
-        for (auto& b : behavioursOf(x)) {
-            if (!b || !b->m_awoken || b->m_destroyCalled) continue;
+        ForBehavioursOf(behaviourScratch, x.get(), [&](Behaviour* b) {
+            if (!b->m_awoken || b->m_destroyCalled) return;
             b->m_destroyCalled = true;
             Guard(b, "OnDestroy", [&] { Access::OnDestroy(b); });
-        }
+        });
     }
     if (!self) return;
     // Collect again: callbacks may have added children.
