@@ -1,6 +1,7 @@
 #include "engine/Files.h"
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <filesystem>
@@ -97,6 +98,30 @@ TEST_F(FilesTest, SettingsSurviveACrashBetweenWriteAndRename) {
     ASSERT_TRUE(Prefs::Save());
     Prefs::Reload();
     EXPECT_EQ(Prefs::GetString("name"), "new");
+}
+
+// The atomic write puts a new file in place, so the file's inode tells whether a save wrote.
+TEST_F(FilesTest, ASaveWithNothingChangedLeavesTheFileAlone) {
+    const std::string path = Application::persistentDataPath() + "/" + Prefs::FileName();
+    auto inode = [&] {
+        struct stat st {};
+        EXPECT_EQ(::stat(path.c_str(), &st), 0);
+        return st.st_ino;
+    };
+    Prefs::SetInt("level", 3);
+    ASSERT_TRUE(Prefs::Save());
+    const auto first = inode();
+    Prefs::SetInt("level", 3);  // set again, the same
+    ASSERT_TRUE(Prefs::Save());
+    EXPECT_EQ(inode(), first);
+    Prefs::SetInt("level", 4);
+    ASSERT_TRUE(Prefs::Save());
+    const auto second = inode();
+    EXPECT_NE(second, first);
+    Prefs::Reload();  // what is on disk is read again, and the next save writes
+    ASSERT_TRUE(Prefs::Save());
+    EXPECT_NE(inode(), second);
+    EXPECT_EQ(Prefs::GetInt("level"), 4);
 }
 
 TEST_F(FilesTest, SettingsKeepTheirTypesAndDefaults) {

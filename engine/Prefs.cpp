@@ -22,6 +22,9 @@ using Value = std::variant<std::string, int, float>;
 
 struct PrefsState {
     std::map<std::string, Value, std::less<>> values;
+    // The file and text the last save wrote: saving them again is skipped (the game saves after every
+    // change of a client setting, most of which change nothing). The settings own their file.
+    std::string writtenPath, writtenText;
 };
 
 PrefsState& P() {
@@ -40,6 +43,8 @@ void ResetPrefs() { Prefs::Reload(); }
 void Prefs::Reload() {
     PrefsState& s = P();
     s.values.clear();
+    s.writtenPath.clear();
+    s.writtenText.clear();
     if (Application::persistentDataPath().empty() || !Files::Exists(PrefsPath())) return;
     auto text = Files::ReadAllText(PrefsPath());
     std::string error = "cannot be read";
@@ -132,7 +137,14 @@ bool Prefs::Save() {
     nlohmann::json doc = {{"format", "prefs/1"}, {"values", values}};
     // Invalid UTF-8 in a value is replaced rather than failing the whole save.
     std::string text = doc.dump(1, ' ', false, nlohmann::json::error_handler_t::replace);
-    return Files::WriteAtomic(PrefsPath(), text);
+    PrefsState& s = P();
+    const std::string path = PrefsPath();
+    if (path == s.writtenPath && text == s.writtenText) return true;
+    s.writtenPath.clear();
+    if (!Files::WriteAtomic(path, text)) return false;
+    s.writtenPath = path;
+    s.writtenText = std::move(text);
+    return true;
 }
 
 }  // namespace Engine
