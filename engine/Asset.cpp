@@ -358,7 +358,7 @@ std::unique_ptr<AsyncOperation> Resources::UnloadUnusedAssets() {
             });
         }
     };
-    for (auto& [p, o] : detail::W().objects) visit(o.get());
+    for (auto& o : detail::W().objects) visit(o.get());
     for (auto& [p, asset] : a.store)
         if (auto* t = dynamic_cast<SceneObjectTemplate*>(asset.get()))
             if (t->root())

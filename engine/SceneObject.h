@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <string>
@@ -293,6 +294,7 @@ private:
     bool m_destroying = false;
     bool m_building = false;  // being built by an instantiation: no callbacks yet
     bool m_prototype = false;
+    size_t m_worldIndex = SIZE_MAX;  // place in the world's objects, SIZE_MAX while not adopted
     std::unordered_map<std::string, MessageHandler> m_messageHandlers;
 };
 

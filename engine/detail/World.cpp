@@ -65,13 +65,14 @@ void World::Teardown() {
     invokes.clear();
     for (AsyncEntry& e : async) e.op = nullptr;
     async.clear();
-    objects.clear();
+    // The latest first: a copy's objects were adopted parents first.
+    while (!objects.empty()) DropObject(objects.back().get());
 }
 
 SceneObject* World::NewObject(std::string name, Scene* scene) {
     auto o = std::make_unique<SceneObject>(CreateKey{}, std::move(name));
     SceneObject* p = o.get();
-    objects.emplace(p, std::move(o));
+    Adopt(std::move(o));
     if (scene) AddRoot(p, scene);
     return p;
 }
@@ -81,8 +82,21 @@ std::unique_ptr<SceneObject> World::NewLooseObject(std::string name) {
 }
 
 void World::Adopt(std::unique_ptr<SceneObject> object) {
-    SceneObject* p = object.get();
-    objects.emplace(p, std::move(object));
+    object->m_worldIndex = objects.size();
+    objects.push_back(std::move(object));
+}
+
+void World::DropObject(SceneObject* o) {
+    const size_t i = o->m_worldIndex;
+    if (i >= objects.size() || objects[i].get() != o) return;  // not adopted: its owner drops it
+    std::unique_ptr<SceneObject> keep = std::move(objects[i]);
+    if (i + 1 != objects.size()) {
+        objects[i] = std::move(objects.back());
+        objects[i]->m_worldIndex = i;
+    }
+    objects.pop_back();
+    keep->m_worldIndex = SIZE_MAX;
+    keep.reset();
 }
 
 void World::SetScene(SceneObject* o, Scene* scene) {
@@ -281,14 +295,7 @@ void World::DestroyObjectNow(SceneObject* o) {
     } else {
         RemoveRoot(o);
     }
-    for (auto it = doomed.rbegin(); it != doomed.rend(); ++it) {
-        auto found = objects.find(*it);
-        if (found != objects.end()) {
-            std::unique_ptr<SceneObject> keep = std::move(found->second);
-            objects.erase(found);
-            keep.reset();
-        }
-    }
+    for (auto it = doomed.rbegin(); it != doomed.rend(); ++it) DropObject(*it);
 }
 
 void World::DestroyComponentNow(Component* c) {

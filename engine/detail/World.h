@@ -73,7 +73,8 @@ struct World {
     bool focused = true;
 
     // Objects and scenes.
-    std::unordered_map<const SceneObject*, std::unique_ptr<SceneObject>> objects;
+    // Every adopted object; each knows its place, so adopting and dropping one costs a constant.
+    std::vector<std::unique_ptr<SceneObject>> objects;
     std::vector<std::unique_ptr<Scene>> scenes;
     Scene* activeScene = nullptr;
     Scene* keptScene = nullptr;
@@ -117,6 +118,8 @@ struct World {
     SceneObject* NewObject(std::string name, Scene* scene);  // a live root in scene (or a loose object)
     std::unique_ptr<SceneObject> NewLooseObject(std::string name);
     void Adopt(std::unique_ptr<SceneObject> object);
+    // Deletes an adopted object (nothing else of the world is touched); one not adopted is left alone.
+    void DropObject(SceneObject* o);
     void UpdateActive(SceneObject* o);
     void RefreshBehaviours(SceneObject* o);
     void RefreshBehaviour(Behaviour* b);
