@@ -212,7 +212,8 @@ std::optional<J> Parse(std::string_view input, std::string& error, int maxDepth,
 // document (and indefinite lengths), and refuses what text cannot hold.
 class CborReader {
 public:
-    CborReader(std::span<const uint8_t> bytes, int maxDepth) : m_p(bytes.data()), m_begin(bytes.data()), m_end(bytes.data() + bytes.size()), m_maxDepth(maxDepth) {}
+    CborReader(std::span<const uint8_t> bytes, int maxDepth)
+        : m_p(bytes.data()), m_begin(bytes.data()), m_end(bytes.data() + bytes.size()), m_maxDepth(maxDepth) {}
 
     // False with error set; the document is then unspecified.
     bool ReadDocument(nlohmann::json& out, std::string& error) {
@@ -339,13 +340,15 @@ private:
         return true;
     }
 
-    // True at a break that ends an indefinite container (consumed), false (and nothing consumed) otherwise.
-    bool AtBreak() {
+    // True while a container has another item, the one with index i; the break that ends an
+    // indefinite container is consumed.
+    bool More(uint64_t i, uint64_t n, bool indefinite) {
+        if (!indefinite) return i < n;
         if (m_p < m_end && *m_p == 0xFF) {
             ++m_p;
-            return true;
+            return false;
         }
-        return false;
+        return true;
     }
 
     bool Array(uint8_t info, const uint8_t* head, nlohmann::json& out, int depth) {
@@ -356,8 +359,7 @@ private:
         auto& items = *out.get_ptr<nlohmann::json::array_t*>();
         // Every item takes a byte at least: a count past the input is cut short, not believed.
         if (!indefinite) items.reserve(static_cast<size_t>(std::min<uint64_t>(n, Left())));
-        for (uint64_t i = 0; indefinite || i < n; ++i) {
-            if (indefinite && AtBreak()) break;
+        for (uint64_t i = 0; More(i, n, indefinite); ++i) {
             items.emplace_back();
             if (!Value(items.back(), depth + 1)) return false;
         }
@@ -371,8 +373,7 @@ private:
         if (!Argument(info, head, n, &indefinite) || !Open(depth)) return false;
         out = nlohmann::json::object();
         auto& members = *out.get_ptr<nlohmann::json::object_t*>();
-        for (uint64_t i = 0; indefinite || i < n; ++i) {
-            if (indefinite && AtBreak()) break;
+        for (uint64_t i = 0; More(i, n, indefinite); ++i) {
             WorkMeter::Add();
             if (m_p == m_end) return EndsEarly();
             const uint8_t* keyHead = m_p++;
