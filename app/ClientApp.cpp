@@ -675,7 +675,7 @@ int ClientApp::Run(const Options& options) {
         const int rate = Engine::Application::targetFrameRate();
         scheduledSeconds += 1.0 / (rate > 0 ? rate : 60);
         const double cpu = ProcessCpuMicros();
-        cost.AddFrame(FrameCost::PhaseOf(stages), cpu - lastCpu);
+        cost.AddFrame(FrameCost::PhaseOf(stages, HeadlessPlayer::Resting()), cpu - lastCpu);
         lastCpu = cpu;
         if (options.frames > 0 && stages.Reached(RunStages::Fights)) ++afterLast;
         if (g_interrupted || (options.frames > 0 && (frames >= options.frames || afterLast > kFramesAfterLastStage)))

@@ -6,8 +6,8 @@
 
 namespace KyvGame {
 
-FrameCost::Phase FrameCost::PhaseOf(const RunStages& stages) {
-    if (stages.Reached(RunStages::Tour)) return Idle;
+FrameCost::Phase FrameCost::PhaseOf(const RunStages& stages, bool resting) {
+    if (stages.Reached(RunStages::Tour)) return resting ? Idle : None;
     if (stages.Reached(RunStages::BackOnMain)) return Tour;
     if (stages.Reached(RunStages::Battle) && !stages.Reached(RunStages::BattleEnd)) return Battle;
     return None;

@@ -14,8 +14,9 @@ public:
     enum Phase { None, Idle, Tour, Battle, kPhases };
 
     // The phase the run is in: the battle until the server ends it, the tour from the return to the
-    // main screen until every window was visited, and idle after that.
-    static Phase PhaseOf(const RunStages& stages);
+    // main screen until every window was visited, and idle while the player rests on the main screen
+    // after that (its actions and fights that follow are in no phase).
+    static Phase PhaseOf(const RunStages& stages, bool resting);
 
     // One frame and the CPU it took, in microseconds.
     void AddFrame(Phase phase, double cpuMicros);

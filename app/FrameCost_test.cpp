@@ -12,19 +12,23 @@ namespace {
 TEST(FrameCost, PhasesFollowTheRunStages) {
     struct Case {
         std::vector<RunStages::Stage> reached;
+        bool resting;
         FrameCost::Phase phase;
     } cases[] = {
-        {{}, FrameCost::None},
-        {{RunStages::InGame}, FrameCost::None},
-        {{RunStages::InGame, RunStages::Battle}, FrameCost::Battle},
-        {{RunStages::Battle, RunStages::BattleEnd}, FrameCost::None},
-        {{RunStages::Battle, RunStages::BattleEnd, RunStages::BackOnMain}, FrameCost::Tour},
-        {{RunStages::BackOnMain, RunStages::Tour}, FrameCost::Idle},
+        {{}, false, FrameCost::None},
+        {{RunStages::InGame}, false, FrameCost::None},
+        {{RunStages::InGame, RunStages::Battle}, false, FrameCost::Battle},
+        {{RunStages::Battle, RunStages::BattleEnd}, false, FrameCost::None},
+        {{RunStages::Battle, RunStages::BattleEnd, RunStages::BackOnMain}, false, FrameCost::Tour},
+        {{RunStages::BackOnMain, RunStages::Tour}, true, FrameCost::Idle},
+        // The actions and fights after the rest are no idle frames.
+        {{RunStages::BackOnMain, RunStages::Tour}, false, FrameCost::None},
+        {{RunStages::Tour, RunStages::Actions, RunStages::Fights}, false, FrameCost::None},
     };
     for (const Case& c : cases) {
         RunStages stages;
         for (RunStages::Stage s : c.reached) stages.Reach(s);
-        EXPECT_EQ(FrameCost::PhaseOf(stages), c.phase) << c.reached.size() << " stages";
+        EXPECT_EQ(FrameCost::PhaseOf(stages, c.resting), c.phase) << c.reached.size() << " stages, resting " << c.resting;
     }
 }
 

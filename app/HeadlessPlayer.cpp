@@ -53,6 +53,7 @@ struct State {
     int forms = 0, starts = 0, commits = 0;
     std::string lastTip;
     bool gaveUp = false;
+    double restUntil = -1;  // RunClock seconds; below zero until the tour is done
 };
 
 State& S() {
@@ -151,7 +152,10 @@ bool HeadlessPlayer::InGameStep() {
         return true;
     if (GuideWiring::PlayStep() || BattleScreensWiring::PlayStep()) return true;
     if (stages == nullptr || !stages->Reached(RunStages::BackOnMain)) return MainScreenTour::StartChapter();
-    if (stages->Reached(RunStages::Tour)) return !stages->Reached(RunStages::Actions) && stages->Failure().empty() && ActionsRun::Step();
+    if (stages->Reached(RunStages::Tour)) {
+        if (Resting()) return true;
+        return !stages->Reached(RunStages::Actions) && stages->Failure().empty() && ActionsRun::Step();
+    }
     UIManager* mgr = UISys::Mgr();
     GameMainUI* hud = mgr ? mgr->GetWindow<GameMainUI>() : nullptr;
     if (hud == nullptr || !hud->IsCreated()) return false;
@@ -166,6 +170,7 @@ bool HeadlessPlayer::InGameStep() {
     if (PageTour::Enabled()) Engine::Debug::Log(PageTour::Summary());
     Engine::Debug::Log("tour: " + summary);
     stages->Reach(RunStages::Tour, summary);
+    S().restUntil = RunClock::Seconds() + kRestAfterTour;
     if (tally.failed > 0) stages->Fail("the tour's " + tally.firstFailure + " opened no window");
     return false;
 }
@@ -192,6 +197,11 @@ void HeadlessPlayer::Stop() {
 }
 
 bool HeadlessPlayer::Running() { return S().account.has_value(); }
+
+bool HeadlessPlayer::Resting() {
+    const State& s = S();
+    return s.restUntil >= 0 && RunClock::Seconds() < s.restUntil;
+}
 
 void HeadlessPlayer::NoteTip(const std::string& text) {
     S().lastTip = text;

@@ -19,6 +19,9 @@ public:
     static constexpr float kRepeatAfter = 3.0f;
     // Presses of one control that get nowhere before the player gives up.
     static constexpr int kMaxTries = 3;
+    // After the tour the player looks at the main screen this long (seconds of frames, RunClock)
+    // before its actions: the run's idle frames.
+    static constexpr double kRestAfterTour = 3.0;
     // Called once when the player gives up, with the reason (the run then ends as failed).
     static inline std::function<void(const std::string& reason)> onGiveUp;
 
@@ -37,6 +40,8 @@ public:
     static void Start(Account account);
     static void Stop();
     static bool Running();
+    // The player rests on the main screen after its tour.
+    static bool Resting();
     // A tip the screens showed; the last one goes into the reason of giving up.
     static void NoteTip(const std::string& text);
 

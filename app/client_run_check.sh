@@ -124,6 +124,9 @@ grep -qF "action: world chat answer done (" "$work/out2" "$work/out-second" ||
 expect "$work/out1" "action: friend request done (" "action: friend accept skipped: no friend application waits"
 expect "$work/out1" "action: world chat answer skipped: no other role greeted in the world chat"
 expect "$work/standins.log" "friend application 110002 -> 110003"
+# Every phase of the frame-cost line was measured: the idle frames are the player's rest after the tour.
+grep -qE "^\[Log\] frame cost \(CPU per frame\): idle main screen [0-9]+ us, window tour [0-9]+ us, battle [0-9]+ us; most expensive window opening [A-Za-z0-9]+ [0-9]+ us$" "$work/out2" ||
+  { grep -F "frame cost" "$work/out2"; echo "the frame-cost line misses a phase"; exit 1; }
 # The login screen's music, then the main screen's, each in the mixer's music group.
 expect "$work/out2" "audio: music 1 in Master/Bgm" "audio: music 2 in Master/Bgm"
 expect "$work/out2" "stage update: reached (nothing new)" "stage role creation: reached (role 110002 exists)" \
