@@ -353,9 +353,7 @@ std::unique_ptr<AsyncOperation> Resources::UnloadUnusedAssets() {
     auto visit = [&](const SceneObject* o) {
         for (size_t i = 0; i < o->componentCount(); ++i) {
             Component* c = o->GetComponentAt(i);
-            c->GetType().ForEachField([&](const FieldInfo& f) {
-                if (f.remap) f.remap(*c, recorder);
-            });
+            for (const FieldInfo* f : c->GetType().RemapFields()) f->remap(*c, recorder);
         }
     };
     for (auto& o : detail::W().objects) visit(o.get());

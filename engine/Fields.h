@@ -249,6 +249,7 @@ public:
 
 private:
     void Add(FieldInfo f) {
+        ++detail::FieldsGeneration();
         for (FieldInfo& existing : m_type.fields)
             if (existing.name == f.name) {
                 existing = std::move(f);

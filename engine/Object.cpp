@@ -117,4 +117,15 @@ void TypeInfo::ForEachField(const std::function<void(const FieldInfo&)>& fn) con
     for (const FieldInfo& f : fields) fn(f);
 }
 
+const std::vector<const FieldInfo*>& TypeInfo::RemapFields() const {
+    if (m_remapFieldsGeneration != detail::FieldsGeneration()) {
+        m_remapFields.clear();
+        ForEachField([&](const FieldInfo& f) {
+            if (f.remap) m_remapFields.push_back(&f);
+        });
+        m_remapFieldsGeneration = detail::FieldsGeneration();
+    }
+    return m_remapFields;
+}
+
 }  // namespace Engine

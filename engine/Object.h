@@ -47,7 +47,21 @@ struct TypeInfo {
     const FieldInfo* FindField(std::string_view field) const;
     // Every field of this type and its bases, the base's first.
     void ForEachField(const std::function<void(const FieldInfo&)>& fn) const;
+    // The fields of ForEachField that hold references, in its order (each instantiation walks them).
+    const std::vector<const FieldInfo*>& RemapFields() const;
+
+private:
+    mutable std::vector<const FieldInfo*> m_remapFields;
+    mutable uint64_t m_remapFieldsGeneration = 0;  // of the fields the list was made from; 0: none yet
 };
+
+namespace detail {
+// Counts the fields added to any type: a list made from the fields at another count is stale.
+inline uint64_t& FieldsGeneration() {
+    static uint64_t generation = 1;
+    return generation;
+}
+}  // namespace detail
 
 namespace detail {
 TypeInfo& NewTypeInfo(const char* mangledName);

@@ -122,9 +122,7 @@ struct TreeCopier {
 
     void Remap() {
         for (Component* c : copies)
-            c->GetType().ForEachField([&](const FieldInfo& f) {
-                if (f.remap) f.remap(*c, map);
-            });
+            for (const FieldInfo* f : c->GetType().RemapFields()) f->remap(*c, map);
     }
 };
 

@@ -117,6 +117,35 @@ TEST_F(TemplateTest, EveryReferenceOfAWideTreeFollowsTheCopy) {
     EXPECT_EQ(log().ErrorCount(), 0u) << log().Text();
 }
 
+class LateLinker : public Behaviour {
+    ENGINE_OBJECT(LateLinker, Behaviour)
+public:
+    Ref<SceneObject> first;
+    Ref<SceneObject> second;
+};
+
+// The reference fields a copy remaps are kept per type: one registered after a copy is remapped too.
+TEST_F(TemplateTest, AReferenceFieldRegisteredAfterACopyFollowsTheNextCopy) {
+    RegisterType<LateLinker>("Test.LateLinker").Field("first", &LateLinker::first);
+    SceneObject* original = SceneObject::Create("Original");
+    SceneObject* kid = SceneObject::Create("Kid");
+    kid->transform()->SetParent(original->transform());
+    auto* link = original->AddComponent<LateLinker>();
+    link->first = Ref<SceneObject>(kid);
+    link->second = Ref<SceneObject>(kid);
+    SceneObject* copy = Instantiate(original);
+    auto* copied = copy->GetComponent<LateLinker>();
+    SceneObject* copiedKid = copy->transform()->GetChild(0)->sceneObject();
+    EXPECT_EQ(copied->first.get(), copiedKid);
+    EXPECT_EQ(copied->second.get(), kid);  // not a registered field: copied as it stands
+    RegisterType<LateLinker>("Test.LateLinker").Field("second", &LateLinker::second);
+    SceneObject* again = Instantiate(original);
+    auto* linked = again->GetComponent<LateLinker>();
+    SceneObject* againKid = again->transform()->GetChild(0)->sceneObject();
+    EXPECT_EQ(linked->first.get(), againKid);
+    EXPECT_EQ(linked->second.get(), againKid);
+}
+
 TEST_F(TemplateTest, ATemplateInCborBuildsTheSamePrototypeAsItsText) {
     TemplateBuilder b("Window");
     b.Object("Panel/Ok", false)
