@@ -303,16 +303,9 @@ const SceneObject::MessageHandler* SceneObject::FindMessageHandler(const std::st
     return it == m_messageHandlers.end() ? nullptr : &it->second;
 }
 
-void SceneObject::VisitPreOrder(bool includeInactive, const std::function<bool(const SceneObject*)>& fn) const {
-    std::vector<const SceneObject*> stack{this};
-    while (!stack.empty()) {
-        const SceneObject* o = stack.back();
-        stack.pop_back();
-        if (!includeInactive && !o->m_activeInHierarchy) continue;
-        if (!fn(o)) return;
-        const auto& children = o->m_transform->m_children;
-        for (auto it = children.rbegin(); it != children.rend(); ++it) stack.push_back((*it)->sceneObject());
-    }
+std::vector<const SceneObject*>& detail::PreOrderStack() {
+    static thread_local std::vector<const SceneObject*> stack;
+    return stack;
 }
 
 // ---- Destruction ----

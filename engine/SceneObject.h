@@ -22,6 +22,9 @@ void Destroy(Object* object, float delay);
 namespace detail {
 struct World;
 struct Access;
+// The objects pre-order walks have still to visit, one stack per thread: a walk started from a visit
+// works above the one that called it and leaves it as it found it.
+std::vector<const SceneObject*>& PreOrderStack();
 // Only the engine makes scene objects; everyone else calls SceneObject::Create or Instantiate.
 class CreateKey {
     CreateKey() = default;
@@ -274,7 +277,24 @@ public:
     const MessageHandler* FindMessageHandler(const std::string& method) const;
 
     // Stops at the first visit that returns false.
-    void VisitPreOrder(bool includeInactive, const std::function<bool(const SceneObject*)>& fn) const;
+    template <class Fn>
+    void VisitPreOrder(bool includeInactive, Fn&& fn) const {
+        std::vector<const SceneObject*>& stack = detail::PreOrderStack();
+        struct Level {
+            std::vector<const SceneObject*>& stack;
+            size_t base = stack.size();
+            ~Level() { stack.resize(base); }
+        } level{stack};
+        stack.push_back(this);
+        while (stack.size() > level.base) {
+            const SceneObject* o = stack.back();
+            stack.pop_back();
+            if (!includeInactive && !o->m_activeInHierarchy) continue;
+            if (!fn(o)) return;
+            const std::vector<Transform*>& children = o->m_transform->m_children;
+            for (auto it = children.rbegin(); it != children.rend(); ++it) stack.push_back((*it)->sceneObject());
+        }
+    }
 
 private:
     friend class Transform;

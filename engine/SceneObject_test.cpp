@@ -231,6 +231,69 @@ TEST_F(SceneObjectTest, ComponentLookupsWalkPreOrderAndHonourInactive) {
     EXPECT_EQ(b->GetComponent<Behaviour>(), pb);  // subclasses count
 }
 
+TEST_F(SceneObjectTest, WalksStartedFromAVisitLeaveTheOuterWalkWhole) {
+    // Root(A(A1, A2), B(B1)): a visit of A walks B's tree to its end and B's again until B1 stops it.
+    SceneObject* root = SceneObject::Create("Root");
+    auto child = [](SceneObject* parent, const char* name) {
+        SceneObject* o = SceneObject::Create(name);
+        o->transform()->SetParent(parent->transform());
+        return o;
+    };
+    SceneObject* a = child(root, "A");
+    child(a, "A1");
+    child(a, "A2");
+    SceneObject* b = child(root, "B");
+    child(b, "B1");
+    std::vector<std::string> outer, inner;
+    root->VisitPreOrder(true, [&](const SceneObject* o) {
+        outer.push_back(o->name());
+        if (o == a) {
+            b->VisitPreOrder(true, [&](const SceneObject* x) {
+                inner.push_back(x->name());
+                return true;
+            });
+            b->VisitPreOrder(true, [&](const SceneObject* x) {
+                inner.push_back(x->name());
+                return x->name() != "B1";
+            });
+        }
+        return o->name() != "A2";  // stops the outer walk before B
+    });
+    EXPECT_EQ(outer, (std::vector<std::string>{"Root", "A", "A1", "A2"}));
+    EXPECT_EQ(inner, (std::vector<std::string>{"B", "B1", "B", "B1"}));
+    std::vector<std::string> again;
+    root->VisitPreOrder(true, [&](const SceneObject* o) {
+        again.push_back(o->name());
+        return true;
+    });
+    EXPECT_EQ(again, (std::vector<std::string>{"Root", "A", "A1", "A2", "B", "B1"}));
+}
+
+TEST_F(SceneObjectTest, ADestroyThatDestroysAnotherTreeFromOnDestroyFinishesBoth) {
+    SceneObject* first = SceneObject::Create("First");
+    SceneObject* kid = SceneObject::Create("Kid");
+    kid->transform()->SetParent(first->transform());
+    SceneObject* other = SceneObject::Create("Other");
+    SceneObject* otherKid = SceneObject::Create("OtherKid");
+    otherKid->transform()->SetParent(other->transform());
+    AddProbe(first, "f");
+    Probe* pk = AddProbe(kid, "k");
+    AddProbe(other, "o");
+    AddProbe(otherKid, "ok");
+    pk->hook = [&](Probe&, const std::string& what) {
+        if (what == "OnDestroy") DestroyImmediate(other);
+    };
+    Ref<SceneObject> hf(first), hk(kid), ho(other), hok(otherKid);
+    g_calls.clear();
+    DestroyImmediate(first);
+    EXPECT_EQ(g_calls, (std::vector<std::string>{"f.OnDisable", "k.OnDisable", "f.OnDestroy", "k.OnDestroy", "o.OnDisable",
+                                                 "ok.OnDisable", "o.OnDestroy", "ok.OnDestroy"}));
+    EXPECT_TRUE(hf == nullptr);
+    EXPECT_TRUE(hk == nullptr);
+    EXPECT_TRUE(ho == nullptr);
+    EXPECT_TRUE(hok == nullptr);
+}
+
 TEST_F(SceneObjectTest, TransformSolvesLocalValuesFromWorldValues) {
     SceneObject* parent = SceneObject::Create("P");
     parent->transform()->SetLocalPosition({10, 0, 0});

@@ -249,24 +249,29 @@ void World::DestroyObjectNow(SceneObject* o) {
         return;
     }
     Ref<SceneObject> self(o);
-    std::vector<Ref<SceneObject>> list;
+    // The callbacks may destroy other objects, which use the scratch above this call's part (and may
+    // grow it, so it is read by index).
+    ScratchLevel<std::vector<Ref<SceneObject>>> list{destroyScratch};
     o->VisitPreOrder(true, [&](const SceneObject* x) {
-        list.emplace_back(const_cast<SceneObject*>(x));
+        destroyScratch.emplace_back(const_cast<SceneObject*>(x));
         return true;
     });
-    for (auto& x : list) x->m_destroying = true;
-    for (auto& x : list) {
+    const size_t listEnd = destroyScratch.size();
+    for (size_t i = list.base; i < listEnd; ++i) destroyScratch[i]->m_destroying = true;
+    for (size_t i = list.base; i < listEnd; ++i) {
+        SceneObject* x = destroyScratch[i].get();
         if (!x) continue;
-        ForBehavioursOf(behaviourScratch, x.get(), [&](Behaviour* b) {
+        ForBehavioursOf(behaviourScratch, x, [&](Behaviour* b) {
             if (!b->m_active) return;
             b->m_active = false;
             RemoveFromList(b);
             Guard(b, "OnDisable", [&] { Access::OnDisable(b); });
         });
     }
-    for (auto& x : list) {
+    for (size_t i = list.base; i < listEnd; ++i) {
+        SceneObject* x = destroyScratch[i].get();
         if (!x) continue;
-        ForBehavioursOf(behaviourScratch, x.get(), [&](Behaviour* b) {
+        ForBehavioursOf(behaviourScratch, x, [&](Behaviour* b) {
             if (!b->m_awoken || b->m_destroyCalled) return;
             b->m_destroyCalled = true;
             Guard(b, "OnDestroy", [&] { Access::OnDestroy(b); });
@@ -274,12 +279,14 @@ void World::DestroyObjectNow(SceneObject* o) {
     }
     if (!self) return;
     // Collect again: callbacks may have added children.
-    std::vector<SceneObject*> doomed;
+    ScratchLevel<std::vector<SceneObject*>> doomed{doomedScratch};
     o->VisitPreOrder(true, [&](const SceneObject* x) {
-        doomed.push_back(const_cast<SceneObject*>(x));
+        doomedScratch.push_back(const_cast<SceneObject*>(x));
         return true;
     });
-    for (SceneObject* x : doomed) {
+    const size_t doomedEnd = doomedScratch.size();
+    for (size_t i = doomed.base; i < doomedEnd; ++i) {
+        SceneObject* x = doomedScratch[i];
         x->m_destroying = true;
         for (auto& c : x->m_components)
             if (auto* b = HeldCast<Behaviour>(c.get())) {
@@ -295,7 +302,7 @@ void World::DestroyObjectNow(SceneObject* o) {
     } else {
         RemoveRoot(o);
     }
-    for (auto it = doomed.rbegin(); it != doomed.rend(); ++it) DropObject(*it);
+    for (size_t i = doomedEnd; i > doomed.base; --i) DropObject(doomedScratch[i - 1]);
 }
 
 void World::DestroyComponentNow(Component* c) {

@@ -85,6 +85,8 @@ struct World {
     // so a window's activation allocates nothing per object.
     std::vector<Ref<SceneObject>> activeScratch;
     std::vector<Ref<Behaviour>> behaviourScratch;
+    std::vector<Ref<SceneObject>> destroyScratch;
+    std::vector<SceneObject*> doomedScratch;
     std::vector<Ref<Object>> destroyQueue;
     struct DelayedDestroy {
         Ref<Object> object;
