@@ -70,6 +70,7 @@ void Transform::SetParent(Transform* parent, bool worldPositionStays) {
     }
     Scene* scene = o->m_scene;
     m_parent = parent;
+    ++detail::RectEpoch();
     if (parent) {
         parent->m_children.push_back(this);
         Scene* target = parent->sceneObject()->m_scene;
@@ -190,12 +191,15 @@ void Behaviour::SetEnabled(bool enabled) {
 
 // ---- SceneObject ----
 
-SceneObject::SceneObject(detail::CreateKey, std::string name) {
+SceneObject::SceneObject(detail::CreateKey key, std::string name) : SceneObject(key, std::move(name), nullptr, 1) {}
+
+SceneObject::SceneObject(detail::CreateKey, std::string name, std::unique_ptr<Transform> transform, size_t components) {
     SetName(std::move(name));
-    auto t = std::make_unique<Transform>();
-    t->m_owner = this;
-    m_transform = t.get();
-    m_components.push_back(std::move(t));
+    if (!transform) transform = std::make_unique<Transform>();
+    transform->m_owner = this;
+    m_transform = transform.get();
+    m_components.reserve(std::max<size_t>(components, 1));
+    m_components.push_back(std::move(transform));
 }
 
 SceneObject::~SceneObject() {
@@ -277,6 +281,7 @@ Transform* SceneObject::ReplaceTransform(std::unique_ptr<Transform> t) {
     p->m_localRotation = old->m_localRotation;
     p->m_localScale = old->m_localScale;
     p->m_parent = old->m_parent;
+    ++detail::RectEpoch();
     if (old->m_parent)
         for (Transform*& c : old->m_parent->m_children)
             if (c == old) c = p;

@@ -22,6 +22,12 @@ void Destroy(Object* object, float delay);
 namespace detail {
 struct World;
 struct Access;
+// Counts the changes that can move a rect transform's rectangle (its rect fields, any parent link);
+// a rectangle kept at another count is worked out again.
+inline uint64_t& RectEpoch() {
+    static uint64_t epoch = 1;
+    return epoch;
+}
 // The objects pre-order walks have still to visit, one stack per thread: a walk started from a visit
 // works above the one that called it and leaves it as it found it.
 std::vector<const SceneObject*>& PreOrderStack();
@@ -200,6 +206,9 @@ public:
     static SceneObject* Find(std::string_view name);
 
     SceneObject(detail::CreateKey, std::string name);
+    // With its transform (a plain one when null) and room for that many components, the transform's
+    // included: a copy knows both before it adds anything.
+    SceneObject(detail::CreateKey, std::string name, std::unique_ptr<Transform> transform, size_t components);
     SceneObject(const SceneObject&) = delete;
     ~SceneObject() override;
 

@@ -52,6 +52,7 @@ bool HasFormat(const json& document, std::string_view format) {
 void Attach(SceneObject* child, SceneObject* parent) {
     if (!parent) return;
     Access::Parent(child->transform()) = parent->transform();
+    ++detail::RectEpoch();
     Access::Children(parent->transform()).push_back(child->transform());
 }
 
@@ -76,7 +77,11 @@ struct TreeCopier {
     std::vector<Component*> copies;
 
     SceneObject* Copy(const SceneObject* src, SceneObject* parent, std::string name) {
-        auto made = W().NewLooseObject(std::move(name));
+        const Transform* st = src->transform();
+        std::unique_ptr<Transform> transform;
+        if (&st->GetType() != &TypeOf<Transform>() && st->GetType().clone)
+            transform.reset(static_cast<Transform*>(st->GetType().clone(*st).release()));
+        auto made = W().NewLooseObject(std::move(name), std::move(transform), src->componentCount());
         SceneObject* o = made.get();
         out->push_back(std::move(made));
         Access::SetBuilding(o, true);
@@ -84,11 +89,7 @@ struct TreeCopier {
         o->SetLayer(src->layer());
         o->SetTag(src->tag());
         Access::SetActiveSelfRaw(o, src->activeSelf());
-        const Transform* st = src->transform();
-        if (&st->GetType() != &TypeOf<Transform>() && st->GetType().clone) {
-            std::unique_ptr<Object> t = st->GetType().clone(*st);
-            ReplaceTransform(o, std::unique_ptr<Transform>(static_cast<Transform*>(t.release())));
-        }
+        Access::Children(o->transform()).reserve(static_cast<size_t>(st->childCount()));
         o->transform()->SetLocalPosition(st->localPosition());
         o->transform()->SetLocalRotation(st->localRotation());
         o->transform()->SetLocalScale(st->localScale());

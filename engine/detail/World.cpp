@@ -81,6 +81,10 @@ std::unique_ptr<SceneObject> World::NewLooseObject(std::string name) {
     return std::make_unique<SceneObject>(CreateKey{}, std::move(name));
 }
 
+std::unique_ptr<SceneObject> World::NewLooseObject(std::string name, std::unique_ptr<Transform> transform, size_t components) {
+    return std::make_unique<SceneObject>(CreateKey{}, std::move(name), std::move(transform), components);
+}
+
 void World::Adopt(std::unique_ptr<SceneObject> object) {
     object->m_worldIndex = objects.size();
     objects.push_back(std::move(object));
@@ -299,6 +303,7 @@ void World::DestroyObjectNow(SceneObject* o) {
         auto& s = p->m_children;
         s.erase(std::find(s.begin(), s.end(), o->m_transform));
         o->m_transform->m_parent = nullptr;
+        ++RectEpoch();
     } else {
         RemoveRoot(o);
     }

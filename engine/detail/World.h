@@ -119,6 +119,7 @@ struct World {
     static bool IsLive(const SceneObject* o) { return o->m_scene && !o->m_building && !o->m_prototype && !o->m_destroying; }
     SceneObject* NewObject(std::string name, Scene* scene);  // a live root in scene (or a loose object)
     std::unique_ptr<SceneObject> NewLooseObject(std::string name);
+    std::unique_ptr<SceneObject> NewLooseObject(std::string name, std::unique_ptr<Transform> transform, size_t components);
     void Adopt(std::unique_ptr<SceneObject> object);
     // Deletes an adopted object (nothing else of the world is touched); one not adopted is left alone.
     void DropObject(SceneObject* o);

@@ -26,7 +26,14 @@ Rect RectTransform::ParentRect() const {
     return p ? p->rect() : Rect();
 }
 
-Rect RectTransform::rect() const { return RectFor(ParentRect()); }
+// A window's graphics each ask for their rectangle as it opens and closes, and each asks its parents':
+// kept until something that can move one changes.
+Rect RectTransform::rect() const {
+    if (m_rectEpoch == detail::RectEpoch()) return m_rect;
+    m_rect = RectFor(ParentRect());
+    m_rectEpoch = detail::RectEpoch();
+    return m_rect;
+}
 
 Rect RectTransform::RectFor(const Rect& pr) const {
     Vector2 size{pr.width * (m_anchorMax.x - m_anchorMin.x) + m_sizeDelta.x,
@@ -166,6 +173,7 @@ void RectTransform::Modify(const std::function<void()>& change) {
     Place(pr);
     Rect before = RectFor(pr);
     change();
+    ++detail::RectEpoch();
     Place(pr);
     Rect after = RectFor(pr);
     if (after == before) return;

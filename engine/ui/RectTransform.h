@@ -85,6 +85,9 @@ private:
     Vector2 m_pivot{0.5f, 0.5f};
     Vector2 m_placed;  // the local x, y this transform last wrote
     bool m_hasPlaced = false;
+    // rect() as last worked out, valid while detail::RectEpoch() stays at m_rectEpoch (0: never).
+    mutable Rect m_rect;
+    mutable uint64_t m_rectEpoch = 0;
 };
 
 // Components told when their rectangle changed size or place in the parent.

@@ -79,6 +79,41 @@ TEST_F(RectTransformTest, ParentResizeKeepsAnchoredPositionsAndStretchesDescenda
     EXPECT_EQ(Vector2(Rt(inner)->localPosition()), Vector2(-295, -145));
 }
 
+// A rectangle once asked for is kept: each change that can move it, above it or on it, shows at once.
+TEST_F(RectTransformTest, ARectFollowsEveryChangeThatCanMoveIt) {
+    SceneObject* fill = CreateUiObject("Fill", parent, {0, 0});
+    Rt(fill)->SetAnchorMin({0, 0});
+    Rt(fill)->SetAnchorMax({1, 1});
+    SceneObject* half = CreateUiObject("Half", fill, {0, 0});
+    Rt(half)->SetAnchorMin({0, 0});
+    Rt(half)->SetAnchorMax({0.5f, 1});
+    EXPECT_EQ(Rt(half)->rect().width, 200);
+    Rt(parent)->SetSizeDelta({600, 300});  // two levels up
+    EXPECT_EQ(Rt(half)->rect().width, 300);
+    Rt(fill)->SetPivot({0, 0});  // a pivot moves the rectangle's corner, not its size
+    EXPECT_EQ(Rt(fill)->rect().x, 0);
+    Rt(fill)->SetAnchorMax({0.5f, 1});
+    EXPECT_EQ(Rt(half)->rect().width, 150);
+    SceneObject* other = CreateUiObject("Other", nullptr, {80, 40});
+    Rt(half)->SetParent(Rt(other));
+    EXPECT_EQ(Rt(half)->rect().width, 40);
+    EXPECT_EQ(Rt(half)->rect().height, 40);
+    // Under a plain transform there is no parent rectangle.
+    SceneObject* plain = SceneObject::Create("Plain");
+    half->transform()->SetParent(plain->transform());
+    EXPECT_EQ(Rt(half)->rect().width, 0);
+    // A copy under another parent, its rect fields read from a document.
+    Testing::TemplateBuilder b("Cell");
+    b.Set("", "rect", {{"anchorMin", {0, 0}}, {"anchorMax", {1, 1}}, {"sizeDelta", {-10, 0}}});
+    SceneObjectTemplate* t = b.AddToResources("UI/Cell");
+    ASSERT_NE(t, nullptr);
+    SceneObject* cell = Instantiate(t, other->transform());
+    ASSERT_NE(cell, nullptr);
+    EXPECT_EQ(Rt(cell)->rect().width, 70);
+    Rt(other)->SetSizeDelta({100, 40});
+    EXPECT_EQ(Rt(cell)->rect().width, 90);
+}
+
 TEST_F(RectTransformTest, PositionWrittenDirectlyBecomesTheAnchoredPosition) {
     SceneObject* o = CreateUiObject("Child", parent, {50, 50});
     Rt(o)->SetAnchorMin({0, 0});

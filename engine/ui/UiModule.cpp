@@ -128,11 +128,18 @@ struct UiRegistration {
 void UiRegistration::Rect() {
     // Raw members: a template's rect is placed once it sits in its parent, so nothing is placed here.
     auto b = RegisterType<RectTransform>("RectTransform");
-    b.Field("anchorMin", &RectTransform::m_anchorMin)
-        .Field("anchorMax", &RectTransform::m_anchorMax)
+    // A field read moves the rectangle as a setter would.
+    auto rectField = [](Vector2 RectTransform::*member) {
+        return [member](RectTransform& r, const nlohmann::json& j, LoadContext& ctx) {
+            FieldCodec<Vector2>::Read(j, r.*member, ctx);
+            ++detail::RectEpoch();
+        };
+    };
+    b.Field("anchorMin", rectField(&RectTransform::m_anchorMin))
+        .Field("anchorMax", rectField(&RectTransform::m_anchorMax))
         .Field("anchoredPosition", &RectTransform::m_anchoredPosition)
-        .Field("sizeDelta", &RectTransform::m_sizeDelta)
-        .Field("pivot", &RectTransform::m_pivot);
+        .Field("sizeDelta", rectField(&RectTransform::m_sizeDelta))
+        .Field("pivot", rectField(&RectTransform::m_pivot));
 }
 
 void UiRegistration::Canvases() {
