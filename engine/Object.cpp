@@ -7,13 +7,8 @@ namespace Engine {
 
 namespace {
 
-struct Slot {
-    Object* object = nullptr;
-    uint32_t generation = 0;
-};
-
 struct HandleTable {
-    std::vector<Slot> slots;
+    std::vector<detail::HandleSlot> slots;
     std::vector<uint32_t> freeSlots;
     size_t live = 0;
     int nextInstanceId = 1;
@@ -42,11 +37,13 @@ void Register(Object* self, int& instanceId, uint32_t& slot, uint32_t& generatio
     if (h.freeSlots.empty()) {
         h.slots.push_back({});
         slot = static_cast<uint32_t>(h.slots.size() - 1);
+        detail::g_handleSlots = h.slots.data();
+        detail::g_handleSlotCount = h.slots.size();
     } else {
         slot = h.freeSlots.back();
         h.freeSlots.pop_back();
     }
-    Slot& s = h.slots[slot];
+    detail::HandleSlot& s = h.slots[slot];
     if (++s.generation == 0) s.generation = 1;
     s.object = self;
     generation = s.generation;
@@ -61,20 +58,13 @@ Object::Object(const Object& other) : m_name(other.m_name) { Register(this, m_in
 
 Object::~Object() {
     HandleTable& h = Handles();
-    Slot& s = h.slots[m_slot];
+    detail::HandleSlot& s = h.slots[m_slot];
     s.object = nullptr;
     h.freeSlots.push_back(m_slot);
     --h.live;
 }
 
 namespace detail {
-
-Object* LookupHandle(uint32_t slot, uint32_t generation) {
-    HandleTable& h = Handles();
-    if (slot >= h.slots.size()) return nullptr;
-    const Slot& s = h.slots[slot];
-    return s.generation == generation ? s.object : nullptr;
-}
 
 size_t LiveHandleCount() { return Handles().live; }
 

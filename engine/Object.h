@@ -114,7 +114,18 @@ private:
 
 namespace detail {
 // Weak handle table: a slot and a generation per live object.
-Object* LookupHandle(uint32_t slot, uint32_t generation);
+struct HandleSlot {
+    Object* object = nullptr;
+    uint32_t generation = 0;
+};
+// The table's slots as they stand, in view of every handle: a look-up is two loads, not a call.
+inline const HandleSlot* g_handleSlots = nullptr;
+inline size_t g_handleSlotCount = 0;
+inline Object* LookupHandle(uint32_t slot, uint32_t generation) {
+    if (slot >= g_handleSlotCount) return nullptr;
+    const HandleSlot& s = g_handleSlots[slot];
+    return s.generation == generation ? s.object : nullptr;
+}
 size_t LiveHandleCount();
 }  // namespace detail
 

@@ -7,8 +7,11 @@
 #include <utility>
 #include <vector>
 
+#include "engine/ComponentQuery.h"
 #include "engine/Template.h"
 #include "engine/testing/EngineFixture.h"
+#include "engine/testing/UiHarness.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/EventSystem.h"
 
 namespace Engine {
@@ -62,6 +65,33 @@ TEST_F(HeldCastTest, AnswersAsDynamicCastOnFirstAndLaterAsks) {
     EXPECT_EQ(detail::HeldComponent<Listener>(go), static_cast<Listener*>(clicky));
     EXPECT_EQ(detail::HeldComponent<Plain>(other), nullptr);
     EXPECT_EQ(detail::HeldCast<Listener>(static_cast<Component*>(nullptr)), nullptr);
+}
+
+TEST_F(HeldCastTest, ParentQueriesFindWhatTheCastingOnesFind) {
+    SceneObject* top = SceneObject::Create("top");
+    top->AddComponent<Clicky>();
+    SceneObject* middle = SceneObject::Create("middle");
+    middle->transform()->SetParent(top->transform());
+    middle->AddComponent<Plain>();
+    middle->AddComponent<Clicky>();
+    SceneObject* leaf = SceneObject::Create("leaf");
+    leaf->transform()->SetParent(middle->transform());
+    leaf->AddComponent<Clicky>();
+    for (bool middleActive : {true, false}) {
+        middle->SetActive(middleActive);
+        for (bool includeInactive : {true, false}) {
+            SCOPED_TRACE(std::string(middleActive ? "active" : "inactive") + (includeInactive ? ", all" : ", active only"));
+            EXPECT_EQ(HeldComponentsInParent<Listener>(leaf, includeInactive), leaf->GetComponentsInParent<Listener>(includeInactive));
+            EXPECT_EQ(HeldComponentsInParent<Behaviour>(leaf, includeInactive), leaf->GetComponentsInParent<Behaviour>(includeInactive));
+            EXPECT_EQ(HeldComponentInParent<Listener>(leaf, includeInactive), leaf->GetComponentInParent<Listener>(includeInactive));
+            EXPECT_EQ(HeldComponentInParent<Plain>(leaf, includeInactive), leaf->GetComponentInParent<Plain>(includeInactive));
+        }
+    }
+    EXPECT_EQ(HeldComponentsInParent<Listener>(leaf, true).size(), 3u);
+    EXPECT_EQ(HeldComponentsInParent<Listener>(leaf, false).size(), 1u);  // the leaf and middle are inactive
+    EXPECT_EQ(HeldCastOf<RectTransform>(leaf->transform()), nullptr);
+    SceneObject* ui = Testing::CreateUiObject("ui", nullptr);
+    EXPECT_EQ(HeldCastOf<RectTransform>(ui->transform()), ui->GetComponent<RectTransform>());
 }
 
 // Far more concrete types than the memo has slots: every third one is also a Listener, at an offset.

@@ -311,7 +311,7 @@ void World::DestroyObjectNow(SceneObject* o) {
 }
 
 void World::DestroyComponentNow(Component* c) {
-    if (dynamic_cast<Transform*>(c)) {
+    if (HeldCast<Transform>(c)) {
         Debug::LogError("A transform cannot be destroyed; destroy its object instead");
         return;
     }

@@ -3,13 +3,14 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/ComponentQuery.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/detail/UiState.h"
 
 namespace Engine {
 
 void Selectable::Awake() {
-    if (!m_targetGraphic) m_targetGraphic = Ref<Graphic>(GetComponent<Graphic>());
+    if (!m_targetGraphic) m_targetGraphic = Ref<Graphic>(detail::HeldComponent<Graphic>(sceneObject()));
 }
 
 void Selectable::OnEnable() { UpdateState(true); }

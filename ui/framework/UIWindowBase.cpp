@@ -247,7 +247,7 @@ bool UIWindowBase::CreateBase(Engine::SceneObject* root, bool /*bindGo*/) {
     if (root == nullptr) return false;
     m_go = root;
     m_destroyed = false;
-    m_transform = dynamic_cast<Engine::RectTransform*>(root->transform());
+    m_transform = Engine::HeldCastOf<Engine::RectTransform>(root->transform());
     if (WukGame::DPlatform::IsWebGLPlatform()) WukGame::DUIUitl::RegWebGlInput(root);
     return true;
 }
@@ -347,7 +347,7 @@ namespace {
 void RebaseSubCanvases(UIWindowBase* parent, Engine::SceneObject* root) {
     Engine::SceneObject* parentRoot = parent ? parent->gameObject() : nullptr;
     if (parentRoot == nullptr) return;
-    Engine::Canvas* parentCanvas = parentRoot->GetComponentInParent<Engine::Canvas>(true);
+    Engine::Canvas* parentCanvas = Engine::HeldComponentInParent<Engine::Canvas>(parentRoot, true);
     if (parentCanvas == nullptr) return;
     int base = parentCanvas->sortingOrder();
     for (Engine::Canvas* c : Engine::HeldComponentsInChildren<Engine::Canvas>(root, true)) {

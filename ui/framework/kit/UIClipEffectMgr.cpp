@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/ComponentQuery.h"
 #include "engine/Time.h"
 #include "engine/ui/Mask.h"
 #include "ui/framework/kit/UIEffectGo.h"
@@ -79,8 +80,8 @@ void UIClipEffectMgr::CheckClipEffect(Engine::SceneObject* effectGo) {
 }
 
 std::unique_ptr<UIClipEffectBufferData> UIClipEffectMgr::CreateNewData(Engine::SceneObject* effectGo) {
-    std::vector<Engine::RectMask2D*> rectMasks = effectGo->GetComponentsInParent<Engine::RectMask2D>(true);
-    std::vector<Engine::Mask*> masks = effectGo->GetComponentsInParent<Engine::Mask>(true);
+    std::vector<Engine::RectMask2D*> rectMasks = Engine::HeldComponentsInParent<Engine::RectMask2D>(effectGo, true);
+    std::vector<Engine::Mask*> masks = Engine::HeldComponentsInParent<Engine::Mask>(effectGo, true);
     if (rectMasks.empty() && masks.empty()) return nullptr;
     auto data = std::make_unique<UIClipEffectBufferData>();
     data->Go = effectGo;
