@@ -61,9 +61,7 @@ inline uint64_t& FieldsGeneration() {
     static uint64_t generation = 1;
     return generation;
 }
-}  // namespace detail
 
-namespace detail {
 TypeInfo& NewTypeInfo(const char* mangledName);
 void NameType(TypeInfo& type, std::string name);
 template <class T>

@@ -31,6 +31,13 @@ inline uint64_t& RectEpoch() {
 // The objects pre-order walks have still to visit, one stack per thread: a walk started from a visit
 // works above the one that called it and leaves it as it found it.
 std::vector<const SceneObject*>& PreOrderStack();
+// Drops what one level pushed on a shared scratch stack, however the level is left.
+template <class V>
+struct ScratchLevel {
+    V& stack;
+    size_t base = stack.size();
+    ~ScratchLevel() { stack.resize(base); }
+};
 // Only the engine makes scene objects; everyone else calls SceneObject::Create or Instantiate.
 class CreateKey {
     CreateKey() = default;
@@ -289,11 +296,7 @@ public:
     template <class Fn>
     void VisitPreOrder(bool includeInactive, Fn&& fn) const {
         std::vector<const SceneObject*>& stack = detail::PreOrderStack();
-        struct Level {
-            std::vector<const SceneObject*>& stack;
-            size_t base = stack.size();
-            ~Level() { stack.resize(base); }
-        } level{stack};
+        detail::ScratchLevel<std::vector<const SceneObject*>> level{stack};
         stack.push_back(this);
         while (stack.size() > level.base) {
             const SceneObject* o = stack.back();

@@ -77,9 +77,7 @@ SceneObject* World::NewObject(std::string name, Scene* scene) {
     return p;
 }
 
-std::unique_ptr<SceneObject> World::NewLooseObject(std::string name) {
-    return std::make_unique<SceneObject>(CreateKey{}, std::move(name));
-}
+std::unique_ptr<SceneObject> World::NewLooseObject(std::string name) { return NewLooseObject(std::move(name), nullptr, 1); }
 
 std::unique_ptr<SceneObject> World::NewLooseObject(std::string name, std::unique_ptr<Transform> transform, size_t components) {
     return std::make_unique<SceneObject>(CreateKey{}, std::move(name), std::move(transform), components);
@@ -123,14 +121,6 @@ void World::AddRoot(SceneObject* o, Scene* scene, int index) {
 }
 
 namespace {
-// Drops what one level pushed on a scratch stack, however the level is left.
-template <class V>
-struct ScratchLevel {
-    V& stack;
-    size_t base = stack.size();
-    ~ScratchLevel() { stack.resize(base); }
-};
-
 // Calls fn with each behaviour the object holds now that is still alive when its turn comes.
 template <class Fn>
 void ForBehavioursOf(std::vector<Ref<Behaviour>>& scratch, SceneObject* o, Fn&& fn) {
