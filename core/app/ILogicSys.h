@@ -1,9 +1,6 @@
 #pragma once
 
-#include <cxxabi.h>
-
 #include <concepts>
-#include <cstdlib>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -40,15 +37,9 @@ concept HasSysName = requires {
     { T::kSysName } -> std::convertible_to<std::string_view>;
 };
 
-// The class name without namespace or template arguments' namespaces before it.
-inline std::string ShortTypeName(const std::type_info& type) {
-    int status = 0;
-    char* out = abi::__cxa_demangle(type.name(), nullptr, nullptr, &status);
-    std::string full = status == 0 && out != nullptr ? out : type.name();
-    std::free(out);
-    size_t cut = full.rfind("::", full.find('<'));
-    return cut == std::string::npos ? full : full.substr(cut + 2);
-}
+// The class name without namespace or template arguments' namespaces before it. Demangled once per
+// type: window and system look-ups ask for it every frame.
+std::string ShortTypeName(const std::type_info& type);
 
 }  // namespace LogicSysDetail
 
