@@ -29,8 +29,10 @@ cleanup() {
 }
 trap cleanup EXIT
 
+# The three sample roles (the second client's, the new player's, the veteran's) run their GM action as GMs.
 "$standins" --assets "$assets" --version 2 --app-version 1.2.3 --login-data "$testdata/loginserver.json" \
   --roles-file "$work/roles.json" --ports-file "$work/ports" --drop-after-login 1 \
+  --gm-role 110001 --gm-role 110002 --gm-role 110003 \
   --seed-role "$testdata/run_account_veteran.json" >/dev/null 2> >(tee "$work/standins.log" >&2) &
 pid=$!
 # The stand-ins prepare their assets first: give them time on a loaded machine.
@@ -274,6 +276,8 @@ if [[ -z $pages || $pages -lt 170 ]]; then
   grep -E "^\[Log\] (pages: |page: .*(\(0 rows\)|failed: ))" "$work/out3"; echo "the veteran's pages: ${pages:-some were empty or failed}"; exit 1
 fi
 fights "$work/out3" 4
+# A world boss fight ends won on the stand-in too, as the client's result shows it.
+expect "$work/standins.log" "stage 90101 won, the replay matched"
 expect "$work/standins.log" "seeded the role of account 10003" "stage 40201 quit, the replay matched"
 # The resource level that allows a revive fells a hero: the player revives it from its card with a
 # revive item, the stand-in takes the item, and the battle's replay still matches.

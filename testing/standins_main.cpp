@@ -3,6 +3,7 @@
 // port chosen at start.
 //   standins --assets DIR --version V --app-version A [--login-data FILE] [--roles-file FILE]
 //            [--ports-file FILE] [--drop-after-login SECONDS] [--seed-role FILE] [--server-time SECONDS]
+//            [--gm-role ROLE]...
 // With login data (accounts, worlds and the session key, see LoginServerStandIn) the login services run
 // and the game server plays the game server, keeping its roles in the roles file when one is given and
 // reading the sample tables the build wrote; its log lines go to standard error. The login services also
@@ -17,24 +18,35 @@
 // account's role unless it has one already, and so are the roles of its "others" (its friends). With
 // --server-time the game server's clock stands at that UTC second for the whole run instead of following
 // the real clock: its answers (the login's server time, activity ends, award times) are then the same in
-// every run, which a run that takes pictures needs.
+// every run, which a run that takes pictures needs. The second is one the protocol's signed 32-bit times
+// hold with a year to spare (GameServerStandIn::kLatestServerTime). Each --gm-role names a role whose
+// GM lines the game server runs; every other role's GM line is refused.
+// The files are read as the client reads the user's: only a regular file (or a link to one), its size
+// checked before it is read; a FIFO, a device or a link to one is refused and left as it is, and so is
+// anything at the roles file's path but a regular file. An empty file name is a usage error. Exit
+// codes: 0 stopped by a signal, 1 a file or server that does not start, 2 usage.
 
 #include <chrono>
+#include <climits>
 #include <csignal>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
-#include <optional>
 #include <fstream>
-#include <sstream>
+#include <optional>
 #include <string>
+#include <string_view>
 #include <thread>
+#include <vector>
 
 #include <nlohmann/json.hpp>
 
+#include "engine/JsonParse.h"
+#include "engine/UserFile.h"
 #include "protocol/schema/Constants.h"
 #include "testing/gameserver/GameServerStandIn.h"
+#include "testing/gameserver/RoleStore.h"
 #include "testing/gameserver/ShopCharge.h"
 #include "testing/loginserver/LoginServerStandIn.h"
 #include "testing/loginserver/PayServiceStandIn.h"
@@ -49,8 +61,19 @@ extern "C" void OnSignal(int) { g_stop = 1; }
 int Usage() {
     std::fprintf(stderr,
                  "usage: standins --assets DIR --version V --app-version A [--login-data FILE] [--roles-file FILE] "
-                 "[--ports-file FILE] [--drop-after-login SECONDS] [--seed-role FILE] [--server-time SECONDS]\n");
+                 "[--ports-file FILE] [--drop-after-login SECONDS] [--seed-role FILE] [--server-time SECONDS] [--gm-role ROLE]...\n");
     return 2;
+}
+
+// A JSON object from a file the user names; none, with the reason, otherwise.
+std::optional<nlohmann::json> ReadObjectFile(const std::string& path, uint64_t maxBytes, std::string& text, std::string& error) {
+    std::optional<Engine::Bytes> bytes = Engine::ReadUserFile(path, maxBytes, error);
+    if (!bytes) return std::nullopt;
+    text.assign(reinterpret_cast<const char*>(bytes->data()), bytes->size());
+    std::optional<nlohmann::json> j = Engine::ParseJson(text, error);
+    if (j && !j->is_object()) error = "it is not a JSON object";
+    if (!j || !j->is_object()) return std::nullopt;
+    return j;
 }
 
 // Written beside and renamed, so a reader never sees half a file.
@@ -69,31 +92,83 @@ bool WritePorts(const std::string& path, const std::string& text) {
 }  // namespace
 
 int main(int argc, char** argv) {
-    std::string assets, version, appVersion, portsFile, loginData, rolesFile, seedRole;
+    std::string assets, version, appVersion, portsFile;
+    std::optional<std::string> loginData, rolesFile, seedRole;
     double dropAfter = -1;
     uint32_t serverTime = 0;
+    std::string optionError;
+    std::vector<uint64_t> gmRoles;
     const bool read = Tools::ReadOptions(
         argc, argv,
-        {{"--assets", &assets}, {"--version", &version}, {"--app-version", &appVersion}, {"--ports-file", &portsFile},
-         {"--login-data", &loginData}, {"--roles-file", &rolesFile}, {"--seed-role", &seedRole}},
+        {{"--assets", &assets}, {"--version", &version}, {"--app-version", &appVersion}, {"--ports-file", &portsFile}},
         [&](const std::string& arg, const std::string& value) {
+            const std::pair<std::string_view, std::optional<std::string>*> fileOptions[] = {
+                {"--login-data", &loginData}, {"--roles-file", &rolesFile}, {"--seed-role", &seedRole}};
+            for (const auto& [name, file] : fileOptions) {
+                if (arg != name) continue;
+                // An empty name is a slip of the caller's (an unset variable), not "no file".
+                if (value.empty()) optionError = arg + " needs a file name";
+                *file = value;
+                return !value.empty();
+            }
             char* end = nullptr;
             if (arg == "--drop-after-login") {
                 dropAfter = std::strtod(value.c_str(), &end);
                 return end != value.c_str() && *end == '\0' && dropAfter >= 0 && dropAfter <= 3600;
             }
+            if (arg == "--gm-role") {
+                const unsigned long long role = std::strtoull(value.c_str(), &end, 10);
+                if (end == value.c_str() || *end != '\0' || value[0] == '-' || role == 0 || role == ULLONG_MAX) return false;
+                gmRoles.push_back(role);
+                return true;
+            }
             if (arg != "--server-time") return false;
-            // A UTC second after 2001 that a 32-bit server time holds.
+            // A UTC second after 2001 that the protocol's times hold.
             const unsigned long long t = std::strtoull(value.c_str(), &end, 10);
-            if (end == value.c_str() || *end != '\0' || value[0] == '-' || t < 1000000000ULL || t > 0xFFFFFFFFULL)
+            if (end == value.c_str() || *end != '\0' || value[0] == '-' || t < 1000000000ULL ||
+                t > StandIn::GameServerStandIn::kLatestServerTime) {
+                optionError = "--server-time is a second from 1000000000 to " +
+                              std::to_string(StandIn::GameServerStandIn::kLatestServerTime);
                 return false;
+            }
             serverTime = static_cast<uint32_t>(t);
             return true;
         });
+    if (!optionError.empty()) std::fprintf(stderr, "standins: %s\n", optionError.c_str());
     if (!read) return Usage();
     if (assets.empty() || version.empty() || appVersion.empty()) return Usage();
 
+    // The files first, before any server starts: a file that does not read stops the program at once.
     std::string error;
+    std::string loginText;
+    std::optional<nlohmann::json> loginJson;
+    if (loginData) {
+        loginJson = ReadObjectFile(*loginData, StandIn::LoginServerStandIn::kMaxDataBytes, loginText, error);
+        if (loginJson && loginJson->contains("enc_key") && !(*loginJson)["enc_key"].is_string()) {
+            loginJson.reset();
+            error = "its \"enc_key\" is not a text";
+        }
+        if (!loginJson) {
+            std::fprintf(stderr, "standins: cannot read the login data %s: %s\n", loginData->c_str(), error.c_str());
+            return 1;
+        }
+    }
+    std::optional<nlohmann::json> seedJson;
+    if (seedRole) {
+        // A sample account file is small; a larger one is not one.
+        constexpr uint64_t kMaxSeedBytes = 1 << 20;
+        std::string text;
+        seedJson = ReadObjectFile(*seedRole, kMaxSeedBytes, text, error);
+        if (!seedJson) {
+            std::fprintf(stderr, "standins: cannot seed the role of %s: %s\n", seedRole->c_str(), error.c_str());
+            return 1;
+        }
+    }
+    if (rolesFile && !StandIn::RoleStore::Usable(*rolesFile, error)) {
+        std::fprintf(stderr, "standins: the roles file cannot be kept: %s\n", error.c_str());
+        return 1;
+    }
+
     auto files = Tools::ReadFolder(assets, &error);
     StandIn::UpdateServerStandIn update;
     if (!files || !update.SetAssets(*files, version, appVersion) || !update.Start(0)) {
@@ -101,48 +176,34 @@ int main(int argc, char** argv) {
         return 1;
     }
     StandIn::GameServerStandIn::Options gameOptions;
+    gameOptions.gmRoles = gmRoles;
     gameOptions.logSink = [](const std::string& line) { std::fprintf(stderr, "standins: game server: %s\n", line.c_str()); };
     StandIn::LoginServerStandIn login;
     StandIn::PayServiceStandIn pay;
     login.SetPayService(&pay);
-    if (!loginData.empty()) {
-        std::ifstream in(loginData);
-        std::stringstream data;
-        data << in.rdbuf();
-        const nlohmann::json j = nlohmann::json::parse(data.str(), nullptr, false);
-        if (!in || !j.is_object() || !login.LoadData(data.str()) || !login.Start(0)) {
-            std::fprintf(stderr, "standins: the login services cannot start with %s\n", loginData.c_str());
+    if (loginJson) {
+        if (!login.LoadData(loginText) || !login.Start(0)) {
+            std::fprintf(stderr, "standins: the login services cannot start with %s\n", loginData->c_str());
             return 1;
         }
-        gameOptions.encKey = j.value("enc_key", std::string());
+        gameOptions.encKey = loginJson->value("enc_key", std::string());
         gameOptions.answerRoles = true;
-        gameOptions.rolesFile = rolesFile;
+        gameOptions.rolesFile = rolesFile.value_or(std::string());
     }
     StandIn::GameServerStandIn game(gameOptions);
+    // The store refuses what stands at its path when it changed since the look above; it says why.
+    if (!gameOptions.rolesFile.empty() && game.RolesFile().empty()) return 1;
     if (serverTime != 0) game.SetServerTime(serverTime);
-    if (!seedRole.empty()) {
-        // A sample account file is small; a larger one is not one.
-        constexpr std::uintmax_t kMaxSeedBytes = 1 << 20;
-        std::error_code sizeError;
-        const std::uintmax_t size = std::filesystem::file_size(seedRole, sizeError);
-        std::ifstream in(seedRole);
-        std::stringstream data;
-        if (!sizeError && size <= kMaxSeedBytes) data << in.rdbuf();
-        const nlohmann::json j = nlohmann::json::parse(data.str(), nullptr, false);
+    if (seedJson) {
         std::string seedError;
-        if (sizeError || size > kMaxSeedBytes || !in) {
-            seedError = "it cannot be read or is over 1 MB";
-        } else if (!game.SeedAccount(j, seedError) && seedError.empty()) {
-            seedError = "the role does not read";
-        }
-        if (!seedError.empty()) {
-            std::fprintf(stderr, "standins: cannot seed the role of %s: %s\n", seedRole.c_str(), seedError.c_str());
+        if (!game.SeedAccount(*seedJson, seedError)) {
+            std::fprintf(stderr, "standins: cannot seed the role of %s: %s\n", seedRole->c_str(), seedError.c_str());
             return 1;
         }
     }
     login.SetGamePort(game.Port());
     std::string text = "update " + update.versionUrl() + "\n";
-    if (!loginData.empty()) text += "login " + login.BaseUrl() + "\n";
+    if (loginJson) text += "login " + login.BaseUrl() + "\n";
     text += "game 127.0.0.1:" + std::to_string(game.Port()) + "\n";
     std::fputs(text.c_str(), stdout);
     std::fflush(stdout);

@@ -197,6 +197,7 @@ void ClientLoopbackFixture::SetUp() {
     StandIn::ServerOptions options;
     options.encKey = kSessionKey;
     options.answerRoles = true;
+    ConfigureGameServer(options);
     game = std::make_unique<GameServerStandIn>(options);
     m_setUp = true;
     SetUpClient();

@@ -86,6 +86,9 @@ protected:
     // Runs as the client starts, once its table files can be read and before anything reads them: a
     // test whose client lacks rows the package has puts its own files in with ReplaceTable here.
     virtual void SetUpTables() {}
+    // Runs before the stand-in game server is made: a fixture that needs a server option (a GM role,
+    // say) sets it here.
+    virtual void ConfigureGameServer(StandIn::ServerOptions& options) { (void)options; }
     // Runs before the client and the stand-ins stop, when SetUpClient ran.
     virtual void TearDownClient() {}
 

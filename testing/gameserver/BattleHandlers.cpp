@@ -1,12 +1,17 @@
 // The stage road: a chapter start answered with the enter-stage notice of the chapter's first level
 // (or of the level named), with start parameters from the role's heroes and a seed from the role's
-// generator, all of which the role's model keeps as its unfinished stage. A stage end must name that
-// stage (its level, difficulty, seed, start stage, map and line-up); it is replayed with the battle
-// library from the parameters the server kept, never from the record's, and its check data compared
-// with the client's. Either way the stage is then over: the same end sent again finds no stage to
-// end. A match goes on to the next stage, or ends the chapter granting the booty the replay confirmed
-// (a start naming one level ends with that level); a mismatch refuses the stage and logs why. The
-// other battle requests (revive, props, re-rolls, continue, the room checks) are answered with success.
+// generator, all of which the role's model keeps as its unfinished stage. A start is refused unless the
+// role may play the level: a main chapter's level unlocked at the difficulty asked, another mode's at
+// its own difficulty with the levels its table names before it passed, and what the mode's handlers
+// add (the tower's next floor, the day's daily challenge). A stage end must name that stage (its
+// level, difficulty, seed, start stage, map and line-up); it is replayed with the battle library from
+// the parameters the server kept, never from the record's, its check data compared with the client's
+// and its revives with those the server granted. Either way the stage is then over: the same end sent
+// again finds no stage to end. A match goes on to the next stage, or ends the chapter granting the
+// booty the replay confirmed (a start naming one level ends with that level); a world boss fight ends
+// won, its outcome being its damage. A mismatch refuses the stage, logs why and counts for nothing. A
+// revive is paid with an item, or by the revive advert the role watched in that stage; the other
+// battle requests (props, re-rolls, continue, the room checks) are answered with success.
 #include <algorithm>
 #include <fstream>
 #include <iterator>
@@ -33,6 +38,7 @@
 #include "protocol/schema/LevelExtras.h"
 #include "protocol/schema/LevelVerify.h"
 #include "protocol/schema/catalogue.h"
+#include "testing/gameserver/BattleHandlers.h"
 #include "testing/gameserver/ModelRecords.h"
 #include "testing/gameserver/ServerHandlers.h"
 #include "testing/gameserver/StandInTables.h"
@@ -50,6 +56,13 @@ constexpr int32_t kStageRefused = 21041318;
 constexpr int32_t kNoReviveItem = 21042620;
 constexpr int32_t kBattleStatusStartStage = 4;
 constexpr const char* kFeature = "battle";
+// Chapter kinds of the game's chapter table.
+constexpr int32_t kChapterKindNormal = 1;
+constexpr int32_t kChapterKindWorldBoss = 2;
+// The running stage's revive advert: the battle GID of the stage it was watched in (one waits for
+// its revive at a time), and the revives it paid in the stage.
+constexpr const char* kAdvertPaid = "advert_paid";
+constexpr const char* kAdvertRevives = "advert_revives";
 
 std::vector<uint8_t> PackCheck(const net::CSBattleRunCheckData& check) {
     std::vector<uint8_t> bytes(1 << 17);
@@ -90,6 +103,19 @@ uint32_t LevelAt(const Request& req, int32_t chapterId, int32_t stage) {
     for (const auto& level : req.Tables().Battle<BattleCore::LevelBaseConfig>()) {
         if (level->ChapterID == chapterId && level->Stage == stage) return level->LevelID;
     }
+    return 0;
+}
+
+// The game's row of a level, and the kind of its chapter (0 for a level or chapter it lacks).
+const ResDef::LevelBaseConfig* GameLevel(const Request& req, int32_t levelId) {
+    for (const auto& row : req.Tables().Config<ResDef::LevelBaseConfig>())
+        if (static_cast<int32_t>(row->LevelID) == levelId) return row.get();
+    return nullptr;
+}
+
+int32_t ChapterKind(const Request& req, int32_t chapterId) {
+    for (const auto& row : req.Tables().Config<ResDef::ChapterConfig>())
+        if (row->ChapterID == chapterId) return row->ChapterType;
     return 0;
 }
 
@@ -168,6 +194,8 @@ void SendEnterStage(Request& req, uint32_t levelId) {
     state["level"] = levelId;
     state["gid"] = gid;
     state.erase("revives");
+    state.erase(kAdvertPaid);
+    state.erase(kAdvertRevives);
     const uint32_t seed = req.Random().Next() & 0x7fffffffu;
     nlohmann::json start = {
         {"level", levelId},
@@ -250,6 +278,23 @@ std::string StageMismatch(const net::CSBattleLevelStartParam& kept, const net::C
     return {};
 }
 
+// Why the role may not start the level; 0 when it may. A main chapter's level (or one the game's
+// tables lack) must be unlocked at the difficulty asked; another mode's level is played at its own
+// difficulty once the levels its row names before it are passed, and by its mode's rules.
+int32_t StartRefusal(Request& req, const ChapterStart& start) {
+    const PlayerModel& player = *req.Player();
+    const ResDef::LevelBaseConfig* level = GameLevel(req, start.levelId);
+    if (level == nullptr || start.kind == kChapterKindNormal || start.kind == 0)
+        return player.IsUnlocked(start.levelId, start.difficult) ? req.RunChapterStartChecks(start) : kLevelLocked;
+    if (level->Difficult != start.difficult) return kLevelLocked;
+    for (const int32_t before : level->UnlockCondition) {
+        if (before == 0) continue;
+        const auto record = player.stages.find(before);
+        if (record == player.stages.end() || record->second.passCount < 1) return kLevelLocked;
+    }
+    return req.RunChapterStartChecks(start);
+}
+
 // The start names a chapter (its first stage) or, as the chapter select sends it, one of its levels.
 void StartChapter(Request& req) {
     const net::CSLevelInfo& info = req.Pkg().Body->StartChapterReq()->LevelInfo;
@@ -259,13 +304,21 @@ void StartChapter(Request& req) {
         chapter = named->ChapterID;
         level = named->LevelID;
     }
-    if (!req.Player() || level == 0) {
-        req.Log("chapter " + std::to_string(info.LevelID) + " has no first level");
+    const auto refuse = [&](int32_t result) {
         req.Reply([&](net::CSPkgBody& body) {
             info.CopyTo(body.StartChapterRes()->LevelInfo);
-            body.StartChapterRes()->Result.Ret = kStageRefused;
+            body.StartChapterRes()->Result.Ret = result;
         });
-        return;
+    };
+    if (!req.Player() || level == 0) {
+        req.Log("chapter " + std::to_string(info.LevelID) + " has no first level");
+        return refuse(kStageRefused);
+    }
+    const ChapterStart start{static_cast<int32_t>(level), chapter, ChapterKind(req, chapter), info.Difficult};
+    if (const int32_t refused = StartRefusal(req, start); refused != 0) {
+        req.Log("role " + std::to_string(req.Player()->roleId) + " may not start level " + std::to_string(level) + " at difficulty " +
+                std::to_string(info.Difficult) + " (" + std::to_string(refused) + ")");
+        return refuse(refused);
     }
     nlohmann::json& state = req.Player()->Feature(kFeature);
     state["chapter"] = chapter;
@@ -328,7 +381,8 @@ void SendFinChapter(Request& req, int32_t result, bool win, const net::CSLevelFi
     end.awards = awards.get();
     end.damage = stat.StatData.TotalDamage;
     end.newRecord = &newRecord;
-    req.RunChapterEndWatches(end);
+    // A refused end is no battle of the modes: it uses no attempt and scores nothing.
+    if (result == 0) req.RunChapterEndWatches(end);
     req.Push(netMacros::CS_CMD_NOTIFY_FIN_CHAPTER, [&](net::CSPkgBody& body) {
         net::CSNotifyFinChapter& n = *body.NotifyFinChapter();
         n.Result.Ret = result;
@@ -413,6 +467,9 @@ void FinStage(Request& req) {
                    "; replay: " + (unpacked ? CheckSummary(*replayed) : std::string("does not unpack")) + ")";
         }
         if (!quit && replay.win != win) return "the replay's outcome differs";
+        // A revive the server did not grant, or one it granted that the battle never made.
+        if (const int32_t granted = state.value("revives", 0); static_cast<int64_t>(replay.revives) != granted)
+            return "the replay revives " + std::to_string(replay.revives) + " heroes, the server granted " + std::to_string(granted);
         return {};
     };
     const std::string refusal = verdict();
@@ -427,7 +484,12 @@ void FinStage(Request& req) {
         SendFinChapter(req, kStageRefused, false, nullptr);
         return;
     }
-    req.Log(stage + (win ? " won" : quit ? " quit" : " lost") + ", the replay matched (" + hashes + ")");
+    // A world boss fight is never won by the battle: its outcome is its damage, and it ends won
+    // however it ended, as the client shows it.
+    const ResDef::LevelBaseConfig* row = GameLevel(req, static_cast<int32_t>(levelId));
+    const bool worldBoss = row != nullptr && ChapterKind(req, row->ChapterID) == kChapterKindWorldBoss;
+    const bool won = worldBoss || (win && !quit);
+    req.Log(stage + (won ? " won" : quit ? " quit" : " lost") + ", the replay matched (" + hashes + ")");
     if (win && !quit) req.RaiseEvent(kEventStageWon);
     state.erase(kStageStart);
     req.Changed(0);
@@ -445,7 +507,7 @@ void FinStage(Request& req) {
     if (next != 0) {
         SendEnterStage(req, next);
     } else {
-        SendFinChapter(req, 0, win && !quit, &fin);
+        SendFinChapter(req, 0, won, &fin);
     }
 }
 
@@ -471,8 +533,8 @@ void QueryUnFinishLevel(Request& req) {
     req.Reply([&](net::CSPkgBody& body) { body.QueryUnFinishLevelRes()->HaveUnFinishLevel = have ? 1 : 0; });
 }
 
-// A revive of the running stage: within the level's revive count, paid with one revive item unless
-// an advert paid it. The answer carries the stage's revive count after it.
+// A revive of the running stage: within the level's revive count, paid with one revive item or with
+// the revive advert the role watched in this stage. The answer carries the stage's revive count after it.
 void Revive(Request& req) {
     const net::CSLevelReliveReq& in = *req.Pkg().Body->LevelReliveReq();
     PlayerModel* player = req.Player();
@@ -485,13 +547,21 @@ void Revive(Request& req) {
     for (const auto& row : req.Tables().Config<ResDef::FuncParamConfig>())
         if (row->FuncID == static_cast<int32_t>(ResDef::FuncIdDef::ReliveGoodsId)) itemId = static_cast<uint32_t>(row->FuncVal);
     const int32_t used = state ? state->value("revives", 0) : 0;
+    // An advert pays only when it was watched in this stage and has paid no revive yet.
+    const bool advertPaid = state != nullptr && state->contains(kAdvertPaid) && (*state)[kAdvertPaid] == (*state)["gid"];
     int32_t refused = 0;
     if (level == nullptr || used >= static_cast<int32_t>(level->ReviveNum))
+        refused = kStageRefused;
+    else if (in.IsAd != 0 && !advertPaid)
         refused = kStageRefused;
     else if (in.IsAd == 0 && (itemId == 0 || !player->TakeItem(itemId, 1)))
         refused = kNoReviveItem;
     if (refused == 0) {
         (*state)["revives"] = used + 1;
+        if (in.IsAd != 0) {
+            state->erase(kAdvertPaid);
+            (*state)[kAdvertRevives] = state->value(kAdvertRevives, 0) + 1;
+        }
         req.Changed(in.IsAd == 0 ? ModelPart::kBag : 0);
         req.Log("role " + std::to_string(player->roleId) + " revived hero " + std::to_string(in.HeroID) + " in level " +
                 std::to_string(levelId) + " (" + std::to_string(used + 1) + " of " + std::to_string(level->ReviveNum) + ")");
@@ -520,6 +590,20 @@ void RefuseContinue(Request& req) {
 }
 
 }  // namespace
+
+bool PayAdvertRevive(Request& req, int32_t allowance) {
+    PlayerModel* player = req.Player();
+    if (player == nullptr) return false;
+    nlohmann::json& state = player->Feature(kFeature);
+    const auto started = state.find(kStageStart);
+    if (started == state.end() || !started->is_object() || state.value("level", 0u) == 0 || !state.contains("gid")) return false;
+    // One advert waits for its revive at a time, and the stage's advert revives stay within the allowance.
+    if (state.contains(kAdvertPaid) && state[kAdvertPaid] == state["gid"]) return false;
+    if (state.value(kAdvertRevives, 0) >= allowance) return false;
+    state[kAdvertPaid] = state["gid"];
+    req.Changed(0);
+    return true;
+}
 
 void RegisterBattleHandlers(HandlerRegistry& registry) {
     registry.Add(netMacros::CS_CMD_START_CHAPTER_REQ, StartChapter);

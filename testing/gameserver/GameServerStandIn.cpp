@@ -196,7 +196,11 @@ struct GameServerStandIn::Impl {
     // By account: the role of its connection that was lost in game.
     std::map<uint32_t, uint64_t> droppedRoles;
 
-    uint32_t Now() const { return serverTime != 0 ? serverTime : static_cast<uint32_t>(std::time(nullptr)); }
+    uint32_t Now() const {
+        if (serverTime != 0) return serverTime;
+        const std::time_t now = std::time(nullptr);
+        return now > static_cast<std::time_t>(kLatestServerTime) ? kLatestServerTime : static_cast<uint32_t>(now);
+    }
 
     void Log(const std::string& line) {
         logLines.push_back(line);
@@ -386,6 +390,69 @@ struct GameServerStandIn::Impl {
     }
 
     void Dispatch(Connection& c, const Received& r);
+
+    // A role of a seed file and where it stands there, for its errors.
+    struct Seed {
+        uint32_t uin = 0;
+        const nlohmann::json* role = nullptr;
+        std::string where;
+    };
+
+    // Reads every role before it seeds any: a uin, role id or name twice among them, or a role id or
+    // name of another account's role in the store, refuses them all. An account with a role keeps it.
+    bool SeedRoles(const std::vector<Seed>& seeds, std::string& error) {
+        std::vector<PlayerModel> models;
+        std::vector<std::string> kept;
+        std::map<uint32_t, std::string> uins;
+        std::map<uint64_t, std::string> ids;
+        std::map<std::string, std::string> names;
+        for (const Seed& seed : seeds) {
+            if (auto [at, added] = uins.emplace(seed.uin, seed.where); !added) {
+                error = seed.where + ": the uin is " + at->second + "'s too";
+                return false;
+            }
+            std::optional<PlayerModel> model;
+            try {
+                model = PlayerModel::FromJson(seed.uin, *seed.role);
+            } catch (const RoleFieldError& e) {
+                error = seed.where + ": " + e.what();
+                return false;
+            }
+            if (model->roleId == 0) {
+                error = seed.where + ": the role has no role_id";
+                return false;
+            }
+            const std::string id = std::to_string(model->roleId);
+            if (auto [at, added] = ids.emplace(model->roleId, seed.where); !added) {
+                error = seed.where + ": role_id " + id + " is " + at->second + "'s too";
+                return false;
+            }
+            if (auto [at, added] = names.emplace(model->name, seed.where); !model->name.empty() && !added) {
+                error = seed.where + ": name \"" + model->name + "\" is " + at->second + "'s too";
+                return false;
+            }
+            if (roles.ByUin(seed.uin) != nullptr) {
+                kept.push_back(seed.where);
+                continue;
+            }
+            if (const PlayerModel* other = roles.ByRoleId(model->roleId)) {
+                error = seed.where + ": role_id " + id + " is the role of account " + std::to_string(other->uin) + " already";
+                return false;
+            }
+            if (!model->name.empty() && roles.NameTaken(model->name)) {
+                error = seed.where + ": name \"" + model->name + "\" is another account's role's already";
+                return false;
+            }
+            models.push_back(std::move(*model));
+        }
+        for (const std::string& where : kept) Log(where + " has a role already; it is kept and the seed file's is not used");
+        for (PlayerModel& model : models) {
+            Log("seeded the role of account " + std::to_string(model.uin));
+            roles.Put(std::move(model));
+        }
+        if (!models.empty()) SaveRoles();
+        return true;
+    }
 };
 
 // One request on its way through a handler; see Request in ServerHandlers.h.
@@ -399,6 +466,7 @@ public:
     }
     // The pushes still owed, and the save, once the handler is done.
     void Finish() { FlushChanges(); }
+    bool Answered() const { return m_answered; }
 
     const net::CSPkg& Pkg() const override { return m_pkg; }
     uint16_t Cmd() const override { return m_r.cmd; }
@@ -439,6 +507,7 @@ public:
     void Reply(const BodyFill& fill) override { Reply(HandlerRegistry::AnswerOf(m_r.cmd), fill); }
     void Reply(int32_t cmd, const BodyFill& fill) override {
         if (cmd == 0) return m_server.Error("request " + CommandText(m_r.cmd) + " has no answer command");
+        m_answered = true;
         FlushChanges();
         m_server.Send(m_c, m_server.Package(cmd, m_r.echo, fill), false, 0, m_due);
     }
@@ -450,6 +519,7 @@ public:
         });
     }
     void ReplyMini(int32_t cmd, const BodyFill& fill, uint32_t frameKey) override {
+        m_answered = true;
         FlushChanges();
         auto pkg = std::make_unique<net::CSMiniPkg>();
         pkg->create(cmd);
@@ -479,9 +549,11 @@ public:
     }
     void Kick(int32_t reason, const std::string& reasonText) override { m_server.Kick(m_c, reason, reasonText, m_due); }
     void Log(const std::string& line) override { m_server.Log(line); }
+    void Error(const std::string& line) override { m_server.Error(line); }
     void RunRoleEnterPushes() override { m_server.registry.RunRoleEnterPushes(*this); }
     void RaiseEvent(const std::string& event) override { m_server.registry.RunEvent(event, *this); }
     void RunChapterEndWatches(const ChapterEnd& end) override { m_server.registry.RunChapterEndWatches(*this, end); }
+    int32_t RunChapterStartChecks(const ChapterStart& start) override { return m_server.registry.RunChapterStartChecks(*this, start); }
 
 private:
     void FlushChanges() {
@@ -498,6 +570,7 @@ private:
     const Received& m_r;
     std::optional<SteadyClock::time_point> m_due;
     bool m_changed = false;
+    bool m_answered = false;
     uint32_t m_parts = 0;
 };
 
@@ -544,12 +617,25 @@ void GameServerStandIn::Impl::Dispatch(Connection& c, const Received& r) {
         return;
     }
     if (const Handler* handler = registry.Find(r.cmd)) {
-        try {
+        const auto guarded = [&](const char* what, const std::function<void()>& work) {
+            try {
+                work();
+            } catch (const std::exception& e) {
+                Error(what + CommandText(r.cmd) + " failed: " + e.what());
+            }
+        };
+        bool failed = false;
+        guarded("the handler of ", [&] {
+            failed = true;
             (*handler)(req);
-        } catch (const std::exception& e) {
-            Error("the handler of " + CommandText(r.cmd) + " failed: " + e.what());
+            failed = false;
+        });
+        // A role's state of the wrong kind (a hand-edited roles file) throws where a handler reads it:
+        // that request is refused, and the role's others go on.
+        if (failed && !req.Answered() && HandlerRegistry::AnswerOf(r.cmd) != 0) {
+            guarded("the refusal of ", [&] { req.ReplyResult(kRoleStateBroken); });
         }
-        return req.Finish();
+        return guarded("the pushes after ", [&] { req.Finish(); });
     }
     if (HandlerRegistry::AnswerOf(r.cmd) == 0) {
         return Log("no handler for " + CommandText(r.cmd) + ", which has no answer; nothing sent");
@@ -723,40 +809,26 @@ void GameServerStandIn::SetRole(uint32_t uin, Role role) {
 }
 
 bool GameServerStandIn::SeedRole(uint32_t uin, const nlohmann::json& role, std::string& error) {
-    Impl& impl = *m_impl;
-    if (impl.roles.ByUin(uin) != nullptr) return true;
-    if (!role.is_object()) {
-        error = "the role is not an object";
-        return false;
-    }
-    try {
-        PlayerModel model = PlayerModel::FromJson(uin, role);
-        if (model.roleId == 0) {
-            error = "the role has no role_id";
-            return false;
-        }
-        impl.roles.Put(std::move(model));
-    } catch (const nlohmann::json::exception& e) {
-        error = e.what();
-        return false;
-    }
-    impl.Log("seeded the role of account " + std::to_string(uin));
-    impl.SaveRoles();
-    return true;
+    return m_impl->SeedRoles({{uin, &role, "account " + std::to_string(uin)}}, error);
 }
 
 bool GameServerStandIn::SeedAccount(const nlohmann::json& account, std::string& error) {
-    auto uinOf = [](const nlohmann::json& j) -> std::optional<uint32_t> {
-        if (!j.is_object() || !j.contains("uin") || !j["uin"].is_number_unsigned() || j["uin"].get<uint64_t>() > UINT32_MAX ||
-            !j.contains("role"))
-            return std::nullopt;
-        return j["uin"].get<uint32_t>();
+    std::vector<Impl::Seed> seeds;
+    const auto add = [&](const nlohmann::json& j, const std::string& where) {
+        if (!j.is_object() || !j.contains("uin") || !j.contains("role")) {
+            error = where + " needs \"uin\" and \"role\"";
+            return false;
+        }
+        try {
+            const uint32_t uin = ReadUin(j.at("uin"), where == "the account" ? "uin" : where + ".uin");
+            seeds.push_back({uin, &j.at("role"), where + " (uin " + std::to_string(uin) + ")"});
+        } catch (const RoleFieldError& e) {
+            error = e.what();
+            return false;
+        }
+        return true;
     };
-    const std::optional<uint32_t> uin = uinOf(account);
-    if (!uin) {
-        error = "it needs \"uin\" and \"role\"";
-        return false;
-    }
+    if (!add(account, "the account")) return false;
     // A sample file names a few friends; more is not a sample.
     constexpr size_t kMaxOthers = 32;
     auto others = account.find("others");
@@ -765,17 +837,13 @@ bool GameServerStandIn::SeedAccount(const nlohmann::json& account, std::string& 
         return false;
     }
     if (others != account.end()) {
-        for (const nlohmann::json& other : *others) {
-            const std::optional<uint32_t> otherUin = uinOf(other);
-            if (!otherUin) {
-                error = "each of \"others\" needs \"uin\" and \"role\"";
-                return false;
-            }
-            if (!SeedRole(*otherUin, other["role"], error)) return false;
-        }
+        for (size_t i = 0; i < others->size(); ++i)
+            if (!add((*others)[i], "others[" + std::to_string(i) + "]")) return false;
     }
-    return SeedRole(*uin, account["role"], error);
+    return m_impl->SeedRoles(seeds, error);
 }
+
+const std::string& GameServerStandIn::RolesFile() const { return m_impl->roles.File(); }
 
 const PlayerModel* GameServerStandIn::PlayerOf(uint32_t uin) const { return m_impl->roles.ByUin(uin); }
 
@@ -815,7 +883,11 @@ bool GameServerStandIn::Kick(int32_t reason, const std::string& reasonText) {
     return true;
 }
 
-void GameServerStandIn::SetServerTime(uint32_t seconds) { m_impl->serverTime = seconds; }
+bool GameServerStandIn::SetServerTime(uint32_t seconds) {
+    if (seconds > kLatestServerTime) return false;
+    m_impl->serverTime = seconds;
+    return true;
+}
 
 uint32_t GameServerStandIn::ServerTime() const { return m_impl->Now(); }
 

@@ -135,11 +135,16 @@ public:
     // Makes the account's role (from the tables when it has none) and sets these fields.
     void SetRole(uint32_t uin, Role role);
     // Gives the account the role written as the roles file keeps one (a sample account's developed
-    // role), unless it has a role already; false, with the reason, when the role does not read.
+    // role), unless it has a role already, which the log says. False, with the reason naming the
+    // field, when the role does not read or its role id or name is another account's.
     bool SeedRole(uint32_t uin, const nlohmann::json& role, std::string& error);
     // A sample account file's roles: its own ("uin" and "role") and those of "others", each with
-    // its "uin" and "role" (the friends a developed role has), seeded as SeedRole does.
+    // its "uin" and "role" (the friends a developed role has), seeded as SeedRole does. Every role is
+    // read before any is seeded; a uin, role id or name twice in the file is refused.
     bool SeedAccount(const nlohmann::json& account, std::string& error);
+    // The roles file the roles are kept in; empty when none was given or the one given was refused
+    // (not a regular file: the server then touches nothing there and keeps its roles while it runs).
+    const std::string& RolesFile() const;
     // The whole model of an account's role; null when it has none.
     const PlayerModel* PlayerOf(uint32_t uin) const;
     // Changes the account's role and saves it; when the role is logged in, the parts' data pushes and
@@ -151,8 +156,12 @@ public:
     bool RunForRole(uint64_t roleId, const Handler& work);
     // Ends the session of the connection accepted last with an unasked 2008.
     bool Kick(int32_t reason, const std::string& reasonText = {});
-    // The server clock the answers carry (seconds since 1970); 0 goes back to the real clock.
-    void SetServerTime(uint32_t seconds);
+    // The latest second of the server clock: the protocol's times are signed 32-bit, and a time a year
+    // after the clock (an activity's end) still fits.
+    static constexpr uint32_t kLatestServerTime = 0x7FFFFFFFu - 366u * 86400u;
+    // The server clock the answers carry (seconds since 1970); 0 goes back to the real clock, which
+    // stops at kLatestServerTime. False, and the clock as it was, for a second past kLatestServerTime.
+    bool SetServerTime(uint32_t seconds);
     uint32_t ServerTime() const;
     // Sends the server time 2028 to the connection accepted last.
     bool PushServerTime();

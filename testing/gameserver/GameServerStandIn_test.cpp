@@ -321,7 +321,10 @@ TEST_F(GameServerTest, AReconnectLoginResumesTheRoleOfTheLostConnection) {
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << "reconnect " << int{c.reconnect} << (c.logout ? " after a logout" : ""));
         LogInAnn();
-        client->Send(netMacros::CS_CMD_START_CHAPTER_REQ, [](net::CSPkgBody& b) { b.StartChapterReq()->LevelInfo.LevelID = 10101; });
+        client->Send(netMacros::CS_CMD_START_CHAPTER_REQ, [](net::CSPkgBody& b) {
+            b.StartChapterReq()->LevelInfo.LevelID = 10101;
+            b.StartChapterReq()->LevelInfo.Difficult = 1;
+        });
         std::optional<WireClient::Package> started = client->NextOf(netMacros::CS_CMD_START_CHAPTER_RES);
         ASSERT_TRUE(started);
         ASSERT_EQ(started->body->StartChapterRes()->Result.Ret, 0);
@@ -360,7 +363,10 @@ TEST_F(GameServerTest, AReconnectLoginResumesTheRoleOfTheLostConnection) {
 // rows: the battle's scrolls draw from these.
 TEST_F(GameServerTest, AStartedStageOffersTheSkillRowsOfTheLevelsLibrary) {
     LogInAnn();
-    client->Send(netMacros::CS_CMD_START_CHAPTER_REQ, [](net::CSPkgBody& b) { b.StartChapterReq()->LevelInfo.LevelID = 10101; });
+    client->Send(netMacros::CS_CMD_START_CHAPTER_REQ, [](net::CSPkgBody& b) {
+        b.StartChapterReq()->LevelInfo.LevelID = 10101;
+        b.StartChapterReq()->LevelInfo.Difficult = 1;
+    });
     std::optional<WireClient::Package> notice = client->NextOf(netMacros::CS_CMD_LEVEL_NOTIFY_ENTER_STAGE);
     ASSERT_TRUE(notice);
     const net::CSBattlePlayerBaseData& base = notice->body->LevelNotifyEnterStage()->PlayerData[0].PlayerBattleData.PlayerBaseData;
@@ -370,8 +376,9 @@ TEST_F(GameServerTest, AStartedStageOffersTheSkillRowsOfTheLevelsLibrary) {
     EXPECT_TRUE(server->Errors().empty());
 }
 
-// A revive in a started stage costs one revive item (none by advert) and counts against the level's
-// revives; past that count, without an item or outside a stage it is refused and changes nothing.
+// A revive in a started stage costs one revive item and counts against the level's revives; past that
+// count, without an item, outside a stage or by an advert the role never watched it is refused and
+// changes nothing.
 TEST_F(GameServerTest, ARevivePaysAnItemWithinTheLevelsReviveCount) {
     LogInAnn();
     struct Case {
@@ -383,7 +390,7 @@ TEST_F(GameServerTest, ARevivePaysAnItemWithinTheLevelsReviveCount) {
         uint32_t itemsLeft;
     };
     // Level 10101 allows one revive; item 1001 is the revive item.
-    const Case cases[] = {{false, 2, 0, 21041318, 0, 2}, {true, 0, 0, 21042620, 0, 0}, {true, 2, 0, 0, 1, 1}, {true, 0, 1, 0, 1, 0}};
+    const Case cases[] = {{false, 2, 0, 21041318, 0, 2}, {true, 0, 0, 21042620, 0, 0}, {true, 2, 0, 0, 1, 1}, {true, 0, 1, 21041318, 0, 0}};
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << "started " << c.started << " items " << c.items << " ad " << int{c.ad});
         ASSERT_TRUE(server->UpdatePlayer(kAnnUin, [&](PlayerModel& p) {
@@ -392,7 +399,10 @@ TEST_F(GameServerTest, ARevivePaysAnItemWithinTheLevelsReviveCount) {
             if (c.items > 0) p.AddItem(1001, c.items, 1);
         }));
         if (c.started) {
-            client->Send(netMacros::CS_CMD_START_CHAPTER_REQ, [](net::CSPkgBody& b) { b.StartChapterReq()->LevelInfo.LevelID = 10101; });
+            client->Send(netMacros::CS_CMD_START_CHAPTER_REQ, [](net::CSPkgBody& b) {
+                b.StartChapterReq()->LevelInfo.LevelID = 10101;
+                b.StartChapterReq()->LevelInfo.Difficult = 1;
+            });
             ASSERT_TRUE(client->NextOf(netMacros::CS_CMD_LEVEL_NOTIFY_ENTER_STAGE));
         }
         client->Drain();
@@ -712,6 +722,124 @@ TEST_F(GameServerTest, TheVeteranSampleRoleLogsInDevelopedAndNeverReplacesARole)
         EXPECT_FALSE(error.empty()) << b.name;
         EXPECT_EQ(server->PlayerOf(kAnnUin + 78), nullptr) << b.name;
     }
+}
+
+// A role's feature state of the wrong type, as a hand-edited roles file may hold, refuses the requests
+// that read it; the role's login, its other features' pushes and its other requests go on.
+TEST_F(GameServerTest, ARoleStateOfTheWrongTypeRefusesOnlyTheRequestsThatReadIt) {
+    GameServerStandIn::Role role;
+    role.roleId = 555;
+    role.name = "Ann";
+    role.createTime = 1600000000;
+    server->SetRole(kAnnUin, role);
+    ASSERT_TRUE(server->UpdatePlayer(kAnnUin, [](PlayerModel& p) {
+        p.Feature("mail")["mails"] = nlohmann::json::parse(R"([{"id": 9001, "sendTime": 100, "read": "yes", "fetched": 0}])");
+        p.Feature("stageSweep")["day"] = "today";
+    }));
+    ASSERT_TRUE(client->LogIn(kAnnUin));
+    // The pushes of the features after the broken ones still come.
+    EXPECT_TRUE(client->NextOf(netMacros::CS_CMD_NOTIFY_TOUR_DATA));
+    client->Drain();
+
+    const struct {
+        const char* name;
+        uint16_t cmd;
+        BodyFill fill;
+    } broken[] = {
+        {"a mail's read time as text", netMacros::CS_CMD_MAIL_QUERY_DETAIL_REQ,
+         [](net::CSPkgBody& b) { b.MailQueryDetailReq()->MailID = 9001; }},
+        {"the sweep's day as text", netMacros::CS_CMD_AWARD_ELITE_CHALLENGE_CUMU_STAR_REQ, {}},
+    };
+    for (const auto& c : broken) {
+        const uint32_t echo = client->Send(c.cmd, c.fill);
+        std::optional<WireClient::Package> answer = client->NextOf(HandlerRegistry::AnswerOf(c.cmd));
+        ASSERT_TRUE(answer) << c.name;
+        EXPECT_EQ(answer->echo, echo) << c.name;
+        EXPECT_EQ(ResultOf(*answer, c.cmd), kRoleStateBroken) << c.name;
+    }
+    EXPECT_TRUE(LogHas(*server, "the handler of 7005 CS_CMD_MAIL_QUERY_DETAIL_REQ failed"));
+    EXPECT_TRUE(LogHas(*server, "a role-login push failed"));
+    EXPECT_FALSE(server->Errors().empty());
+
+    client->Send(netMacros::CS_CMD_CHANGE_INFO_REQ, [](net::CSPkgBody& b) { b.ChangeInfoReq()->RoleName = "Bea"; });
+    std::optional<WireClient::Package> renamed = client->NextOf(netMacros::CS_CMD_CHANGE_INFO_RES);
+    ASSERT_TRUE(renamed);
+    EXPECT_EQ(ResultOf(*renamed, netMacros::CS_CMD_CHANGE_INFO_REQ), 0);
+    EXPECT_EQ(server->PlayerOf(kAnnUin)->name, "Bea");
+    // The state stays as the file had it, for its owner to mend.
+    EXPECT_EQ(server->PlayerOf(kAnnUin)->FindFeature("stageSweep")->at("day"), "today");
+}
+
+// A seed file is read whole and field by field before any of its roles is seeded; a role id or name
+// of another role, in the file or in the store, is refused, and an account with a role keeps it.
+TEST_F(GameServerTest, ASeedFileIsCheckedFieldByFieldBeforeAnyRoleIsSeeded) {
+    GameServerStandIn::Role bea;
+    bea.roleId = 777;
+    bea.name = "Bea";
+    server->SetRole(kAnnUin + 1, bea);
+    const std::string cy = R"({"uin": 10012, "role": {"role_id": 900, "name": "Cy"}})";
+    const auto account = [](const std::string& role, const std::string& others = "") {
+        return nlohmann::json::parse(R"({"uin": 10011, "role": )" + role + R"(, "others": [)" + others + "]}");
+    };
+    const struct {
+        const char* name;
+        nlohmann::json account;
+        const char* error;
+    } cases[] = {
+        {"gold below 0", account(R"({"role_id": 901, "gold": -1})"),
+         "the account (uin 10011): gold: -1 is not a whole number from 0 to 4294967295"},
+        {"a level past its field", account(R"({"role_id": 901, "level": 70000})"), "level: 70000 is not a whole number from 0 to 65535"},
+        {"a number past every field", account(R"({"role_id": 901, "gold": 1e300})"), "gold: 1e+300 is not a whole number"},
+        {"a currency key that is not a number", account(R"({"role_id": 901, "currencies": {"gems": 5}})"),
+         "currencies: key \"gems\" is not a whole number"},
+        {"a stage key that is not a number", account(R"({"role_id": 901, "stages": {"x1": {}}})"), "stages: key \"x1\" is not"},
+        {"another's field", account(R"({"role_id": 901})", cy + R"(, {"uin": 10013, "role": {"role_id": 902, "exp": "lots"}})"),
+         "others[1] (uin 10013): exp is a string, not a number"},
+        {"a uin twice", account(R"({"role_id": 901})", R"({"uin": 10011, "role": {"role_id": 902}})"),
+         "others[0] (uin 10011): the uin is the account (uin 10011)'s too"},
+        {"a role id twice", account(R"({"role_id": 900})", cy), "others[0] (uin 10012): role_id 900 is the account (uin 10011)'s too"},
+        {"a name twice", account(R"({"role_id": 901, "name": "Cy"})", cy), "others[0] (uin 10012): name \"Cy\" is the account (uin 10011)'s too"},
+        {"another account's role id", account(R"({"role_id": 777})", cy), "the account (uin 10011): role_id 777 is the role of account 10002 already"},
+        {"another account's name", account(R"({"role_id": 901, "name": "Bea"})", cy), "name \"Bea\" is another account's role's already"},
+        {"no role id", account(R"({"name": "Di"})"), "the account (uin 10011): the role has no role_id"},
+        {"a uin that is no account", nlohmann::json::parse(R"({"uin": 0, "role": {"role_id": 901}})"),
+         "uin: 0 is not a whole number from 1 to 4294967295"},
+        {"a uin as text", nlohmann::json::parse(R"({"uin": "10011", "role": {"role_id": 901}})"), "uin is a string, not a number"},
+        {"another's uin past its field", account(R"({"role_id": 901})", R"({"uin": 4294967296, "role": {"role_id": 902}})"),
+         "others[0].uin: 4294967296 is not a whole number from 1 to 4294967295"},
+    };
+    for (const auto& c : cases) {
+        std::string error;
+        EXPECT_FALSE(server->SeedAccount(c.account, error)) << c.name;
+        EXPECT_NE(error.find(c.error), std::string::npos) << c.name << ": " << error;
+        for (uint32_t uin : {kAnnUin + 10, kAnnUin + 11, kAnnUin + 12}) EXPECT_EQ(server->PlayerOf(uin), nullptr) << c.name << " " << uin;
+        EXPECT_EQ(server->PlayerOf(kAnnUin + 1)->roleId, 777u) << c.name;
+    }
+
+    // Bea's account keeps its role and says so; her friend is seeded.
+    std::string error;
+    ASSERT_TRUE(server->SeedAccount(nlohmann::json::parse(R"({"uin": 10002, "role": {"role_id": 778, "name": "Bee"}, "others": [)" + cy + "]}"), error))
+        << error;
+    EXPECT_EQ(server->PlayerOf(kAnnUin + 1)->roleId, 777u);
+    EXPECT_EQ(server->PlayerOf(kAnnUin + 1)->name, "Bea");
+    EXPECT_TRUE(LogHas(*server, "the account (uin 10002) has a role already; it is kept"));
+    ASSERT_NE(server->PlayerOf(kAnnUin + 11), nullptr);
+    EXPECT_EQ(server->PlayerOf(kAnnUin + 11)->name, "Cy");
+    EXPECT_TRUE(server->Errors().empty());
+}
+
+// The protocol's times are signed 32-bit: the clock never stands where an activity's end would wrap.
+TEST_F(GameServerTest, TheServerClockStaysWithinTheProtocolsSignedTimes) {
+    ASSERT_TRUE(server->SetServerTime(1700000000));
+    for (uint32_t past : {0x80000000u, 0xFFFFFFFFu, GameServerStandIn::kLatestServerTime + 1}) {
+        EXPECT_FALSE(server->SetServerTime(past)) << past;
+        EXPECT_EQ(server->ServerTime(), 1700000000u) << past;
+    }
+    ASSERT_TRUE(server->SetServerTime(GameServerStandIn::kLatestServerTime));
+    // A season's end a year on, as the handlers count from the clock, still fits.
+    EXPECT_GT(static_cast<int32_t>(server->ServerTime() + 365u * 86400u), 0);
+    ASSERT_TRUE(server->SetServerTime(0));
+    EXPECT_LE(server->ServerTime(), GameServerStandIn::kLatestServerTime);
 }
 
 }  // namespace

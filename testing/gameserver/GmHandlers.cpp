@@ -1,6 +1,7 @@
 // The server's side of the GM request (2012): a development server runs the line's command against
-// the role and tells the console what it did in the GM answer (2013), sent unasked, as the client waits
-// for nothing.
+// the role of a GM account (ServerOptions::gmRoles) and tells the console what it did in the GM answer
+// (2013), sent unasked, as the client waits for nothing. Any other role's line is refused and changes
+// nothing.
 #include <algorithm>
 #include <charconv>
 #include <cstdint>
@@ -57,6 +58,9 @@ bool HasRow(const Request& req, Key key, Key Row::*field) {
 std::string RunGm(Request& req, const std::vector<std::string>& words) {
     PlayerModel* p = req.Player();
     if (p == nullptr) return "no role";
+    const std::vector<uint64_t>& gms = req.Options().gmRoles;
+    if (std::find(gms.begin(), gms.end(), p->roleId) == gms.end())
+        return "refused: role " + std::to_string(p->roleId) + " is not a GM's role";
     if (words.empty()) return "empty gm";
     const std::string& cmd = words[0];
     int64_t id = 0, count = 1;

@@ -8,9 +8,6 @@ namespace StandIn {
 
 namespace {
 
-// The level-locked tip, as the client has it.
-constexpr int32_t kLevelLocked = 21042770;
-
 // Keeps the chosen level of a level the role has unlocked; refuses any other.
 void AnswerTeamChangeSelectChapter(Request& req) {
     PlayerModel* player = req.Player();

@@ -8,6 +8,7 @@
 
 #include "config/schema/Booty.h"
 #include "config/schema/Item.h"
+#include "config/schema/Misc.h"
 #include "protocol/schema/ActorAttr.h"
 #include "protocol/schema/HeroData.h"
 #include "protocol/schema/HeroGrowth.h"
@@ -299,6 +300,48 @@ uint32_t* CurrencyOf(PlayerModel& player, int32_t type) {
         default:
             return type > 0 ? &player.currencies[static_cast<uint32_t>(type)] : nullptr;
     }
+}
+
+const ResDef::LadderPriceConfig* LadderPriceOf(const StandInTables& tables, int32_t priceId, int32_t num) {
+    const ResDef::LadderPriceConfig* exact = nullptr;
+    const ResDef::LadderPriceConfig* last = nullptr;
+    for (const auto& row : tables.Config<ResDef::LadderPriceConfig>()) {
+        if (row->PriceID != priceId) continue;
+        if (row->Num == num) exact = row.get();
+        if (last == nullptr || row->Num > last->Num) last = row.get();
+    }
+    if (exact != nullptr) return exact;
+    return last != nullptr && num > last->Num ? last : nullptr;
+}
+
+int32_t PayLadderPrices(PlayerModel& player, const StandInTables& tables, int32_t priceId, int32_t first, int32_t last, uint32_t& parts) {
+    // Every step priced and afforded before anything is taken.
+    std::map<int32_t, int64_t> due;
+    for (int32_t num = first; num <= last; ++num) {
+        const ResDef::LadderPriceConfig* price = LadderPriceOf(tables, priceId, num);
+        if (price == nullptr || price->CurrencyType <= 0 || price->CurrencyNum < 0) return kPriceMissing;
+        due[price->CurrencyType] += price->CurrencyNum;
+    }
+    for (const auto& [type, amount] : due) {
+        // Read without making an entry: a refusal leaves the model as it was.
+        const auto kind = static_cast<ResDef::CurrencyType>(type);
+        const auto other = player.currencies.find(static_cast<uint32_t>(type));
+        const int64_t held = kind == ResDef::CurrencyType::CURRENCY_STMA      ? player.stamina
+                             : kind == ResDef::CurrencyType::CURRENCY_GOLD    ? player.gold
+                             : kind == ResDef::CurrencyType::CURRENCY_DIAMOND ? player.diamond
+                             : other != player.currencies.end()               ? other->second
+                                                                              : 0;
+        if (held < amount) return kCurrencyShort;
+    }
+    for (const auto& [type, amount] : due) {
+        if (amount == 0) continue;
+        *CurrencyOf(player, type) -= static_cast<uint32_t>(amount);
+        const auto kind = static_cast<ResDef::CurrencyType>(type);
+        const bool base = kind == ResDef::CurrencyType::CURRENCY_STMA || kind == ResDef::CurrencyType::CURRENCY_GOLD ||
+                          kind == ResDef::CurrencyType::CURRENCY_DIAMOND;
+        parts |= base ? ModelPart::kBase : ModelPart::kCurrencies;
+    }
+    return 0;
 }
 
 }  // namespace StandIn

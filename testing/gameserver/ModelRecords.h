@@ -22,6 +22,10 @@ class CSRoleBaseData;
 class CSRoleData;
 }  // namespace net
 
+namespace ResDef {
+class LadderPriceConfig;
+}  // namespace ResDef
+
 namespace StandIn {
 
 class PlayerModel;
@@ -51,6 +55,9 @@ void FillRoleAttr(const PlayerModel& player, net::CSActorAttrData& attr, net::CS
 void FillRoleLook(const PlayerModel& player, net::CSRoleBaseData& base);
 // The fashions the role owns, with the worn one (ProfileHandlers.cpp).
 void FillRoleFashion(const PlayerModel& player, net::CSFashionData& out);
+// Whether the role holds a privilege (a PrivilegeType) with a value above 0, as its login push
+// tells the client (ProfileHandlers.cpp).
+bool HoldsPrivilege(const PlayerModel& player, int32_t type);
 // The role's personal signature (the settings' record).
 std::string SignOf(const PlayerModel& player);
 // The bag as the client last got it, by GID.
@@ -84,5 +91,11 @@ void ReplyGranted(Request& req, uint32_t parts, const std::function<uint32_t(net
 // The role's amount of a currency (stamina, gold, diamond or another by its type), or null for a type
 // below 1.
 uint32_t* CurrencyOf(PlayerModel& player, int32_t type);
+// The price of purchase `num` on a price ladder: the ladder's row of that number, a later purchase
+// paying its last row; null when the ladder has none.
+const ResDef::LadderPriceConfig* LadderPriceOf(const StandInTables& tables, int32_t priceId, int32_t num);
+// Takes the prices of purchases `first` to `last` of a ladder from the role: 0, with the ModelPart bits
+// it changed added to `parts`, or the refusal (kPriceMissing, kCurrencyShort) and nothing taken.
+int32_t PayLadderPrices(PlayerModel& player, const StandInTables& tables, int32_t priceId, int32_t first, int32_t last, uint32_t& parts);
 
 }  // namespace StandIn

@@ -1,7 +1,10 @@
 #include "testing/gameserver/PlayerModel.h"
 
 #include <algorithm>
+#include <charconv>
 #include <limits>
+#include <type_traits>
+#include <utility>
 
 #include "battle/schema/Hero.h"
 #include "config/schema/Chapter.h"
@@ -9,6 +12,7 @@
 #include "config/schema/HeroSkill.h"
 #include "config/schema/Item.h"
 #include "config/schema/PlayerLevel.h"
+#include "engine/JsonParse.h"
 #include "testing/gameserver/StandInTables.h"
 
 namespace StandIn {
@@ -165,101 +169,182 @@ nlohmann::json PlayerModel::ToJson() const {
 
 namespace {
 
-// A member of a role object; left out keeps the default, any other type than T's throws.
-template <class T>
-void ReadRoleField(const nlohmann::json& j, const char* key, T& out) {
-    auto it = j.find(key);
-    if (it == j.end()) return;
-    out = it->get<T>();
+using Json = nlohmann::json;
+
+[[noreturn]] void FieldError(const std::string& text) { throw RoleFieldError(text); }
+
+std::string Member(const std::string& path, const std::string& key) { return path.empty() ? key : path + "." + key; }
+std::string Element(const std::string& path, size_t i) { return path + "[" + std::to_string(i) + "]"; }
+
+std::string KindOf(const Json& v) {
+    if (v.is_null()) return "null";
+    const std::string type = Engine::JsonTypeName(v);
+    return (type == "object" || type == "array" ? "an " : "a ") + type;
 }
 
-// The array or object under key; empty when left out, a wrong type throws.
-const nlohmann::json& RoleSection(const nlohmann::json& j, const char* key, nlohmann::json::value_t type) {
-    static const nlohmann::json kEmptyArray = nlohmann::json::array();
-    static const nlohmann::json kEmptyObject = nlohmann::json::object();
-    auto it = j.find(key);
-    if (it == j.end()) return type == nlohmann::json::value_t::array ? kEmptyArray : kEmptyObject;
-    if (it->type() != type) {
-        throw nlohmann::json::type_error::create(302, std::string(key) + " has the wrong type", &*it);
+[[noreturn]] void WrongKind(const std::string& field, const Json& v, const char* wanted) {
+    FieldError(field + " is " + KindOf(v) + ", not " + wanted);
+}
+
+template <class T>
+std::string RangeOf(T min) {
+    return "a whole number from " + std::to_string(+min) + " to " + std::to_string(+std::numeric_limits<T>::max());
+}
+
+// A key quoted in an error: a file may hold any length of key.
+std::string Quoted(const std::string& key) {
+    constexpr size_t kShown = 24;
+    return "\"" + (key.size() <= kShown ? key : key.substr(0, kShown) + "...") + "\"";
+}
+
+// A whole number of T's range from `min`; a fraction, a number past the range or another type throws.
+template <class T>
+T ReadNumber(const Json& v, const std::string& field, T min = std::numeric_limits<T>::min()) {
+    static_assert(std::is_integral_v<T> && !std::is_same_v<T, bool>);
+    if (v.is_number_unsigned()) {
+        const uint64_t u = v.get<uint64_t>();
+        if (std::in_range<T>(u) && static_cast<T>(u) >= min) return static_cast<T>(u);
+    } else if (v.is_number_integer()) {
+        const int64_t i = v.get<int64_t>();
+        if (std::in_range<T>(i) && static_cast<T>(i) >= min) return static_cast<T>(i);
+    } else if (!v.is_number_float()) {
+        WrongKind(field, v, "a number");
     }
+    FieldError(field + ": " + v.dump() + " is not " + RangeOf<T>(min));
+}
+
+// A decimal key as std::to_string writes it, of T's range from `min`.
+template <class T>
+T ReadKey(const std::string& key, const std::string& field, T min = std::numeric_limits<T>::min()) {
+    T value{};
+    const auto [end, ec] = std::from_chars(key.data(), key.data() + key.size(), value);
+    if (ec != std::errc() || end != key.data() + key.size() || key != std::to_string(value) || value < min) {
+        FieldError(field + ": key " + Quoted(key) + " is not " + RangeOf<T>(min));
+    }
+    return value;
+}
+
+// A member of a role object; left out keeps the default.
+template <class T>
+void ReadField(const Json& j, const std::string& path, const char* key, T& out) {
+    auto it = j.find(key);
+    if (it == j.end()) return;
+    const std::string field = Member(path, key);
+    if constexpr (std::is_same_v<T, std::string>) {
+        if (!it->is_string()) WrongKind(field, *it, "a text");
+        out = it->template get<std::string>();
+    } else if constexpr (std::is_same_v<T, std::vector<uint32_t>>) {
+        if (!it->is_array()) WrongKind(field, *it, "an array");
+        out.clear();
+        for (size_t i = 0; i < it->size(); ++i) out.push_back(ReadNumber<uint32_t>((*it)[i], Element(field, i)));
+    } else {
+        out = ReadNumber<T>(*it, field);
+    }
+}
+
+// The array or object under key; empty when left out.
+const Json& Section(const Json& j, const char* key, Json::value_t type) {
+    static const Json kEmptyArray = Json::array();
+    static const Json kEmptyObject = Json::object();
+    auto it = j.find(key);
+    if (it == j.end()) return type == Json::value_t::array ? kEmptyArray : kEmptyObject;
+    if (it->type() != type) WrongKind(key, *it, type == Json::value_t::array ? "an array" : "an object");
     return *it;
 }
 
-// Decimal keys of the file's objects.
-int64_t RoleKeyNumber(const std::string& key) {
-    size_t used = 0;
-    const long long v = std::stoll(key, &used);
-    if (used != key.size()) throw std::invalid_argument("not a number: " + key);
-    return v;
+// An object of a section's list or map.
+const Json& Entry(const Json& e, const std::string& field) {
+    if (!e.is_object()) WrongKind(field, e, "an object");
+    return e;
 }
 
 }  // namespace
 
+uint32_t ReadUin(const nlohmann::json& value, const std::string& field) { return ReadNumber<uint32_t>(value, field, 1); }
+
+uint32_t ReadUinKey(const std::string& key, const std::string& field) { return ReadKey<uint32_t>(key, field, 1); }
+
 PlayerModel PlayerModel::FromJson(uint32_t uin, const nlohmann::json& j) {
-    if (!j.is_object()) throw nlohmann::json::type_error::create(302, "a role is an object", &j);
+    if (!j.is_object()) WrongKind("the role", j, "an object");
     PlayerModel m;
     m.uin = uin;
-    ReadRoleField(j, "role_id", m.roleId);
-    ReadRoleField(j, "name", m.name);
-    ReadRoleField(j, "create_time", m.createTime);
-    ReadRoleField(j, "last_logout", m.lastLogoutTime);
-    ReadRoleField(j, "level", m.level);
-    ReadRoleField(j, "exp", m.exp);
-    ReadRoleField(j, "gold", m.gold);
-    ReadRoleField(j, "diamond", m.diamond);
-    ReadRoleField(j, "stamina", m.stamina);
-    ReadRoleField(j, "last_gid", m.lastGid);
+    ReadField(j, "", "role_id", m.roleId);
+    ReadField(j, "", "name", m.name);
+    ReadField(j, "", "create_time", m.createTime);
+    ReadField(j, "", "last_logout", m.lastLogoutTime);
+    ReadField(j, "", "level", m.level);
+    ReadField(j, "", "exp", m.exp);
+    ReadField(j, "", "gold", m.gold);
+    ReadField(j, "", "diamond", m.diamond);
+    ReadField(j, "", "stamina", m.stamina);
+    ReadField(j, "", "last_gid", m.lastGid);
     uint64_t seed = m.roleId;
     uint64_t draws = 0;
-    ReadRoleField(j, "random_seed", seed);
-    ReadRoleField(j, "random_draws", draws);
+    ReadField(j, "", "random_seed", seed);
+    ReadField(j, "", "random_draws", draws);
     // Far more draws than a stand-in run makes: a larger count is a broken file, not a long game.
-    if (draws > (uint64_t{1} << 32)) throw nlohmann::json::other_error::create(501, "random_draws out of range", &j);
+    if (draws > (uint64_t{1} << 32)) FieldError("random_draws: " + std::to_string(draws) + " is not a whole number from 0 to 4294967296");
     m.m_random.Reset(seed, draws);
-    for (const auto& [type, value] : RoleSection(j, "currencies", nlohmann::json::value_t::object).items()) {
-        m.currencies[static_cast<uint32_t>(RoleKeyNumber(type))] = value.get<uint32_t>();
+    for (const auto& [type, value] : Section(j, "currencies", Json::value_t::object).items()) {
+        const uint32_t key = ReadKey<uint32_t>(type, "currencies");
+        m.currencies[key] = ReadNumber<uint32_t>(value, "currencies." + type);
     }
-    for (const nlohmann::json& i : RoleSection(j, "bag", nlohmann::json::value_t::array)) {
+    const Json& bag = Section(j, "bag", Json::value_t::array);
+    for (size_t n = 0; n < bag.size(); ++n) {
+        const std::string path = Element("bag", n);
+        const Json& i = Entry(bag[n], path);
         BagItem item;
-        ReadRoleField(i, "gid", item.gid);
-        ReadRoleField(i, "item_id", item.itemId);
-        ReadRoleField(i, "count", item.count);
-        ReadRoleField(i, "type", item.itemType);
-        ReadRoleField(i, "create_time", item.createTime);
+        ReadField(i, path, "gid", item.gid);
+        ReadField(i, path, "item_id", item.itemId);
+        ReadField(i, path, "count", item.count);
+        ReadField(i, path, "type", item.itemType);
+        ReadField(i, path, "create_time", item.createTime);
         m.bag.push_back(item);
     }
-    for (const nlohmann::json& h : RoleSection(j, "heroes", nlohmann::json::value_t::array)) {
+    const Json& heroes = Section(j, "heroes", Json::value_t::array);
+    for (size_t n = 0; n < heroes.size(); ++n) {
+        const std::string path = Element("heroes", n);
+        const Json& h = Entry(heroes[n], path);
         HeroEntry hero;
-        ReadRoleField(h, "hero_no", hero.heroNo);
-        ReadRoleField(h, "hero_id", hero.heroId);
-        ReadRoleField(h, "level", hero.level);
-        ReadRoleField(h, "star", hero.star);
-        ReadRoleField(h, "link", hero.linkHeroNo);
-        ReadRoleField(h, "sp_stage", hero.spJieJi);
-        ReadRoleField(h, "min_stars", hero.minStars);
+        ReadField(h, path, "hero_no", hero.heroNo);
+        ReadField(h, path, "hero_id", hero.heroId);
+        ReadField(h, path, "level", hero.level);
+        ReadField(h, path, "star", hero.star);
+        ReadField(h, path, "link", hero.linkHeroNo);
+        ReadField(h, path, "sp_stage", hero.spJieJi);
+        ReadField(h, path, "min_stars", hero.minStars);
         // A hero has at most four stages between two stars.
-        if (hero.minStars.size() > 4) throw nlohmann::json::other_error::create(501, "min_stars out of range", &h);
+        if (hero.minStars.size() > 4) FieldError(path + ".min_stars: more than 4 stages");
         m.heroes.push_back(hero);
     }
-    for (const nlohmann::json& u : RoleSection(j, "unlocked", nlohmann::json::value_t::array)) {
+    const Json& unlocked = Section(j, "unlocked", Json::value_t::array);
+    for (size_t n = 0; n < unlocked.size(); ++n) {
+        const std::string path = Element("unlocked", n);
+        const Json& u = Entry(unlocked[n], path);
         UnlockedLevel level;
-        ReadRoleField(u, "type", level.type);
-        ReadRoleField(u, "level_id", level.levelId);
-        ReadRoleField(u, "difficult", level.difficult);
+        ReadField(u, path, "type", level.type);
+        ReadField(u, path, "level_id", level.levelId);
+        ReadField(u, path, "difficult", level.difficult);
         m.unlocked.push_back(level);
     }
-    for (const auto& [id, s] : RoleSection(j, "stages", nlohmann::json::value_t::object).items()) {
+    for (const auto& [id, value] : Section(j, "stages", Json::value_t::object).items()) {
+        const int32_t levelId = ReadKey<int32_t>(id, "stages");
+        const std::string path = "stages." + id;
+        const Json& s = Entry(value, path);
         StageRecord r;
-        ReadRoleField(s, "difficult", r.difficult);
-        ReadRoleField(s, "stars", r.stars);
-        ReadRoleField(s, "battle_count", r.battleCount);
-        ReadRoleField(s, "pass_count", r.passCount);
-        ReadRoleField(s, "first_pass", r.firstPassTime);
-        ReadRoleField(s, "last_battle", r.lastBattleTime);
-        ReadRoleField(s, "best_time", r.bestTime);
-        m.stages[static_cast<int32_t>(RoleKeyNumber(id))] = r;
+        ReadField(s, path, "difficult", r.difficult);
+        ReadField(s, path, "stars", r.stars);
+        ReadField(s, path, "battle_count", r.battleCount);
+        ReadField(s, path, "pass_count", r.passCount);
+        ReadField(s, path, "first_pass", r.firstPassTime);
+        ReadField(s, path, "last_battle", r.lastBattleTime);
+        ReadField(s, path, "best_time", r.bestTime);
+        m.stages[levelId] = r;
     }
-    m.m_features = RoleSection(j, "features", nlohmann::json::value_t::object);
+    const Json& features = Section(j, "features", Json::value_t::object);
+    // A feature's own members are its handlers' to read; the state itself is an object.
+    for (const auto& [name, state] : features.items()) Entry(state, "features." + name);
+    m.m_features = features;
     return m;
 }
 

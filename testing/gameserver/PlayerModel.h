@@ -5,6 +5,7 @@
 #include <map>
 #include <optional>
 #include <random>
+#include <stdexcept>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -79,6 +80,19 @@ struct StageRecord {
     int32_t bestTime = 0;
 };
 
+// A field of a role (or of a file of roles) that does not read; the message names the field, such as
+// "bag[2].count" or "currencies: key \"x\"".
+class RoleFieldError : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+
+// An account number as roles are kept under it, 1 to 4294967295: a JSON number, or a decimal key
+// written as std::to_string writes it (so no two keys name one account). Throws RoleFieldError naming
+// `field`.
+uint32_t ReadUin(const nlohmann::json& value, const std::string& field);
+uint32_t ReadUinKey(const std::string& key, const std::string& field);
+
 // One role of the stand-in game server, as it keeps it in its roles file.
 class PlayerModel {
 public:
@@ -126,8 +140,9 @@ public:
     bool IsUnlocked(int32_t levelId, int32_t difficult) const;
 
     nlohmann::json ToJson() const;
-    // A role as ToJson wrote it; fields left out keep their defaults. Throws nlohmann::json::exception
-    // on a wrong type.
+    // A role as ToJson wrote it; fields left out keep their defaults and fields it does not know are
+    // skipped. Throws RoleFieldError, naming the field, for a wrong type, a number outside its field's
+    // range or an object key that is not a number.
     static PlayerModel FromJson(uint32_t uin, const nlohmann::json& j);
 
 private:

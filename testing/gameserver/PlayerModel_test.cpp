@@ -100,10 +100,59 @@ TEST(PlayerModelTest, EveryPartSurvivesItsJson) {
     EXPECT_EQ(back.lastGid, 2u);
 }
 
-TEST(PlayerModelTest, AWrongTypeInARoleIsAnError) {
-    EXPECT_THROW(PlayerModel::FromJson(1, nlohmann::json{{"gold", "many"}}), nlohmann::json::exception);
-    EXPECT_THROW(PlayerModel::FromJson(1, nlohmann::json{{"bag", {{"gid", 1}}}}), nlohmann::json::exception);
-    EXPECT_THROW(PlayerModel::FromJson(1, nlohmann::json::array()), nlohmann::json::exception);
+// Every field is read against its type's range, and the error names the field.
+TEST(PlayerModelTest, AFieldThatDoesNotReadIsAnErrorNamingIt) {
+    using Json = nlohmann::json;
+    const struct {
+        const char* role;
+        const char* error;
+    } cases[] = {
+        {R"({"gold": "many"})", "gold is a string, not a number"},
+        {R"({"gold": -1})", "gold: -1 is not a whole number from 0 to 4294967295"},
+        {R"({"level": 70000})", "level: 70000 is not a whole number from 0 to 65535"},
+        {R"({"gold": 1e300})", "gold: 1e+300 is not a whole number from 0 to 4294967295"},
+        {R"({"exp": 2.5})", "exp: 2.5 is not a whole number"},
+        {R"({"role_id": -5})", "role_id: -5 is not a whole number from 0 to 18446744073709551615"},
+        {R"({"name": 5})", "name is a number, not a text"},
+        {R"({"bag": {"gid": 1}})", "bag is an object, not an array"},
+        {R"({"bag": [5]})", "bag[0] is a number, not an object"},
+        {R"({"bag": [{}, {"type": 300}]})", "bag[1].type: 300 is not a whole number from 0 to 255"},
+        {R"({"heroes": [{"min_stars": [1, -2]}]})", "heroes[0].min_stars[1]: -2 is not a whole number from 0 to 4294967295"},
+        {R"({"stages": {"10101": {"stars": 3000000000}}})", "stages.10101.stars: 3000000000 is not a whole number from -2147483648"},
+        {R"({"stages": {"10101": 3}})", "stages.10101 is a number, not an object"},
+        {R"({"stages": {"level one": {}}})", "stages: key \"level one\" is not a whole number from -2147483648"},
+        {R"({"currencies": {"gems": 5}})", "currencies: key \"gems\" is not a whole number from 0 to 4294967295"},
+        {R"({"currencies": {"-1": 5}})", "currencies: key \"-1\" is not"},
+        {R"({"currencies": {"05": 5}})", "currencies: key \"05\" is not"},
+        {R"({"currencies": {"5": -5}})", "currencies.5: -5 is not"},
+        {R"({"features": {"mail": 5}})", "features.mail is a number, not an object"},
+        {R"([])", "the role is an array, not an object"},
+    };
+    for (const auto& c : cases) {
+        try {
+            PlayerModel::FromJson(1, Json::parse(c.role));
+            ADD_FAILURE() << c.role << " read";
+        } catch (const RoleFieldError& e) {
+            EXPECT_NE(std::string(e.what()).find(c.error), std::string::npos) << c.role << ": " << e.what();
+        }
+    }
+    // The edges of a field's range read.
+    const PlayerModel edge = PlayerModel::FromJson(1, Json::parse(R"({"role_id": 9, "level": 65535, "gold": 4294967295, "stages": {"-7": {}}})"));
+    EXPECT_EQ(edge.level, 65535u);
+    EXPECT_EQ(edge.gold, 4294967295u);
+    EXPECT_TRUE(edge.stages.contains(-7));
+}
+
+TEST(PlayerModelTest, AnAccountIsADecimalFromOneWrittenOneWay) {
+    EXPECT_EQ(ReadUinKey("10001", "key"), 10001u);
+    EXPECT_EQ(ReadUinKey("4294967295", "key"), 4294967295u);
+    EXPECT_EQ(ReadUin(nlohmann::json(10001), "uin"), 10001u);
+    for (const char* key : {"", "0", "010001", "+10001", " 10001", "10001 ", "-1", "4294967296", "1e4", "abc"}) {
+        EXPECT_THROW(ReadUinKey(key, "key"), RoleFieldError) << '"' << key << '"';
+    }
+    for (const nlohmann::json& uin : {nlohmann::json(0), nlohmann::json(-1), nlohmann::json(4294967296u), nlohmann::json("10001"), nlohmann::json(1.5)}) {
+        EXPECT_THROW(ReadUin(uin, "uin"), RoleFieldError) << uin.dump();
+    }
 }
 
 TEST(PlayerModelTest, ANewRoleStartsFromTheSampleTables) {

@@ -396,6 +396,21 @@ void PushProfileAtEnter(Request& req) {
 
 }  // namespace
 
+bool HoldsPrivilege(const PlayerModel& p, int32_t type) {
+    const nlohmann::json* found = p.FindFeature(kFeature);
+    if (found == nullptr || !found->is_object()) return false;
+    const auto privileges = found->find("privileges");
+    if (privileges == found->end() || !privileges->is_array()) return false;
+    for (const nlohmann::json& entry : *privileges) {
+        if (!entry.is_object() || !entry.contains("type") || !entry["type"].is_number_unsigned()) continue;
+        if (entry["type"].get<int64_t>() != type) continue;
+        const auto val = entry.find("val");
+        // An entry without a value holds the privilege, as the login push sends it (value 1).
+        if (val == entry.end() || (val->is_number() && val->get<double>() > 0)) return true;
+    }
+    return false;
+}
+
 // The role base's look, from the role's record.
 void FillRoleLook(const PlayerModel& p, net::CSRoleBaseData& base) {
     const nlohmann::json* found = p.FindFeature(kFeature);

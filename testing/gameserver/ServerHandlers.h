@@ -4,6 +4,7 @@
 // own from one source file (see FeatureHandlers.cpp and docs/ARCHITECTURE.md, "Server connection").
 
 #include <cstdint>
+#include <exception>
 #include <functional>
 #include <map>
 #include <string>
@@ -43,6 +44,8 @@ struct ServerOptions {
     // The sample tables the build writes; StandInTables::DefaultDir() when empty.
     std::string tablesDir;
     NewRoleStart newRole;
+    // The roles of GM accounts: only their GM lines run; every other role's line is refused.
+    std::vector<uint64_t> gmRoles;
     // Every log line of the server; none keeps them in LogLines() only.
     std::function<void(const std::string&)> logSink;
 };
@@ -67,9 +70,16 @@ inline constexpr int32_t kNotSupported = 20010051;
 inline constexpr int32_t kNameEmpty = 20020011;
 inline constexpr int32_t kNameTaken = 20029001;
 inline constexpr int32_t kNoRole = 20029002;
+// The result of a request whose handler failed on the role's state (a member of the wrong type in a
+// hand-edited roles file); the role's other requests go on.
+inline constexpr int32_t kRoleStateBroken = 20029003;
 // Results of a use or purchase the role cannot afford: too few of the item, too little currency.
 inline constexpr int32_t kItemShort = 20010080;
 inline constexpr int32_t kCurrencyShort = 20010081;
+// A purchase whose price ladder has no row.
+inline constexpr int32_t kPriceMissing = 20010118;
+// A level the role has not unlocked, at that difficulty or in its mode.
+inline constexpr int32_t kLevelLocked = 21042770;
 
 // Role events (Request::RaiseEvent).
 inline constexpr const char* kEventStageWon = "StageWon";
@@ -87,6 +97,15 @@ struct ChapterEnd {
     // end notice's new-record flag through `newRecord`.
     int64_t damage = 0;
     uint8_t* newRecord = nullptr;
+};
+
+// A chapter start the battle handlers are about to answer: the level it starts, its chapter and
+// chapter kind (the game tables' ChapterType, 0 for a level they lack) and the difficulty asked.
+struct ChapterStart {
+    int32_t levelId = 0;
+    int32_t chapterId = 0;
+    int32_t kind = 0;
+    int32_t difficult = 1;
 };
 
 // One request as its handler sees it, and all the server a handler may reach. Everything runs on the
@@ -154,6 +173,8 @@ public:
     // Ends the session with an unasked 2008.
     virtual void Kick(int32_t reason, const std::string& reasonText) = 0;
     virtual void Log(const std::string& line) = 0;
+    // A failure, among the server's errors as well as in its log.
+    virtual void Error(const std::string& line) { Log(line); }
     // The features' pushes to a role that has just logged in (HandlerRegistry::AddRoleEnterPush).
     virtual void RunRoleEnterPushes() = 0;
     // Tells the features that listen (HandlerRegistry::AddEventListener) that something happened to
@@ -161,6 +182,12 @@ public:
     virtual void RaiseEvent(const std::string& event) = 0;
     // The features' answers to the end of a chapter (HandlerRegistry::AddChapterEndWatch).
     virtual void RunChapterEndWatches(const ChapterEnd& end) { (void)end; }
+    // The features' rules for a chapter start (HandlerRegistry::AddChapterStartCheck): the first
+    // refusal's result, 0 when none refuses.
+    virtual int32_t RunChapterStartChecks(const ChapterStart& start) {
+        (void)start;
+        return 0;
+    }
 };
 
 using Handler = std::function<void(Request&)>;
@@ -178,25 +205,35 @@ public:
     // role login's answer and the login road's own pushes, in the order added.
     void AddRoleEnterPush(Handler push) { m_enterPushes.push_back(std::move(push)); }
     void RunRoleEnterPushes(Request& req) const {
-        for (const Handler& push : m_enterPushes) push(req);
+        for (const Handler& push : m_enterPushes) Guarded(req, "a role-login push", [&] { push(req); });
     }
     // What a feature does when another feature raises a role event (Request::RaiseEvent).
     void AddEventListener(const std::string& event, Handler listener) { m_eventListeners.emplace_back(event, std::move(listener)); }
     void RunEvent(const std::string& event, Request& req) const {
         for (const auto& [name, listener] : m_eventListeners)
-            if (name == event) listener(req);
+            if (name == event) Guarded(req, "a listener of " + event, [&] { listener(req); });
     }
     // What a feature does once the logged-in role's model has changed and its parts were pushed (the
     // feature's own pushes of values it derives from the model).
     void AddChangeWatch(Handler watch) { m_changeWatches.push_back(std::move(watch)); }
     void RunChangeWatches(Request& req) const {
-        for (const Handler& watch : m_changeWatches) watch(req);
+        for (const Handler& watch : m_changeWatches) Guarded(req, "a change watch", [&] { watch(req); });
     }
     // What a feature does when a chapter ends (its own counters and pushes), before the end notice.
     using ChapterEndWatch = std::function<void(Request&, const ChapterEnd&)>;
     void AddChapterEndWatch(ChapterEndWatch watch) { m_endWatches.push_back(std::move(watch)); }
     void RunChapterEndWatches(Request& req, const ChapterEnd& end) const {
-        for (const ChapterEndWatch& watch : m_endWatches) watch(req, end);
+        for (const ChapterEndWatch& watch : m_endWatches) Guarded(req, "a chapter-end watch", [&] { watch(req, end); });
+    }
+
+    // What a feature's mode allows of a chapter start of its own chapter kind: the result the start is
+    // refused with, 0 to let it through. Checks run in the order added; the first refusal stands.
+    using ChapterStartCheck = std::function<int32_t(Request&, const ChapterStart&)>;
+    void AddChapterStartCheck(ChapterStartCheck check) { m_startChecks.push_back(std::move(check)); }
+    int32_t RunChapterStartChecks(Request& req, const ChapterStart& start) const {
+        for (const ChapterStartCheck& check : m_startChecks)
+            if (const int32_t refused = check(req, start); refused != 0) return refused;
+        return 0;
     }
 
     // The answer command of a request ("_REQ" made "_RES"), 0 when the protocol has none.
@@ -206,11 +243,23 @@ public:
     static net::ProtoResult* AnswerResult(uint16_t request, net::CSPkgBody& body);
 
 private:
+    // One feature's part fails alone (a role's state of the wrong type throws where it is read); the
+    // other features' parts still run.
+    template <class Work>
+    static void Guarded(Request& req, const std::string& what, const Work& work) {
+        try {
+            work();
+        } catch (const std::exception& e) {
+            req.Error(what + " failed: " + e.what());
+        }
+    }
+
     std::map<uint16_t, Handler> m_handlers;
     std::vector<uint16_t> m_conflicts;
     std::vector<Handler> m_enterPushes;
     std::vector<std::pair<std::string, Handler>> m_eventListeners;
     std::vector<ChapterEndWatch> m_endWatches;
+    std::vector<ChapterStartCheck> m_startChecks;
     std::vector<Handler> m_changeWatches;
 };
 

@@ -17,6 +17,7 @@
 #include "protocol/schema/Constants.h"
 #include "protocol/schema/catalogue.h"
 #include "testing/gameserver/GameServerStandIn.h"
+#include "testing/gameserver/BattleHandlers.h"
 #include "testing/gameserver/ModelRecords.h"
 #include "testing/gameserver/ServerHandlers.h"
 #include "testing/gameserver/ShopCharge.h"
@@ -166,13 +167,19 @@ struct SampleAd {
     int32_t bootyId;
 };
 constexpr int32_t kAdRefreshDailyShop = 16;
+// The revive advert pays a revive of the running stage instead of a reward; its booty parameter is
+// the revives by advert a stage allows.
+constexpr int32_t kAdRevive = 9;
+// A revive advert finished outside a stage, or past the stage's advert revives.
+constexpr int32_t kNoReviveToPay = 21041318;
 // The limited-time advert: a watch pays the role's tier of the offer below.
 constexpr int32_t kAdLimitedBooty = 6;
 const SampleAd kAds[] = {{1, 3, kBootyStma, 30, 6101},
                          {2, 3, kBootyGold, 1000, 6102},
                          {5, 1, kBootyDiamond, 20, 6103},
                          {kAdLimitedBooty, 2, 0, 0, 0},
-                         {kAdRefreshDailyShop, 2, 0, 0, 0}};
+                         {kAdRefreshDailyShop, 2, 0, 0, 0},
+                         {kAdRevive, 3, 0, 0, 1}};
 
 // The limited-time advert offer: its tiers, each paying the rows of a booty; a role stands at the tier
 // after the watches it made (the last one once all are watched).
@@ -824,6 +831,7 @@ void AnswerFinWatchAd(Request& req) {
     // A finish without its start, or past the day's watches, pays nothing.
     if (!shop.contains("adStart" + std::to_string(type)) || AdWatched(*p, req.Now(), type) >= ad->maxWatch)
         return req.ReplyResult(kNoAdLeft);
+    if (type == kAdRevive && !PayAdvertRevive(req, ad->bootyId)) return req.ReplyResult(kNoReviveToPay);
     shop.erase("adStart" + std::to_string(type));
     // The limited-time advert pays the tier the role stands at, then moves it on.
     const bool limited = type == kAdLimitedBooty;
@@ -836,10 +844,13 @@ void AnswerFinWatchAd(Request& req) {
     if (limited) parts |= AwardBooty(req, *p, tierBooty, 1, *list);
     req.Changed(parts);
     req.Reply([&](net::CSPkgBody& body) { body.FinWatchAdRes()->AdType = type; });
-    req.Push(netMacros::CS_CMD_NOTIFY_WATCH_AD, [&](net::CSPkgBody& body) {
-        body.NotifyWatchAd()->AdType = type;
-        list->CopyTo(body.NotifyWatchAd()->BootyList);
-    });
+    // The revive advert's answer is its notice: the battle asks for the revive once, on the answer.
+    if (type != kAdRevive) {
+        req.Push(netMacros::CS_CMD_NOTIFY_WATCH_AD, [&](net::CSPkgBody& body) {
+            body.NotifyWatchAd()->AdType = type;
+            list->CopyTo(body.NotifyWatchAd()->BootyList);
+        });
+    }
     PushAdData(req, *p);
     if (limited) PushLimitedAdTier(req, *p);
     // The daily shop's advert pays with a refresh.

@@ -13,6 +13,7 @@
 #include "protocol/schema/Constants.h"
 #include "protocol/schema/catalogue.h"
 #include "testing/gameserver/ItemHandlers.h"
+#include "testing/gameserver/ModelRecords.h"
 #include "testing/gameserver/ServerHandlers.h"
 #include "testing/gameserver/StageSweepHandlers.h"
 #include "testing/gameserver/StandInTables.h"
@@ -206,12 +207,20 @@ void AnswerOneKeySweep(Request& req) {
     if (best == nullptr) return req.ReplyResult(kSweepNotPassed);
     nlohmann::json& s = SweepState(req, *player);
     nlohmann::json& res = ResState(s, a->id);
-    if (in.IsUseBuy != 0) res["bought"] = std::max(res.value("bought", 0), a->buyMax);
-    auto list = std::make_unique<net::CSBootyAwardList>();
     uint32_t parts = 0;
+    const int32_t bought = res.value("bought", 0);
+    const int32_t left = a->free + bought - res.value("sweeps", 0);
+    // Buying first takes the prices of every purchase still open, as the one-key dialog sums them.
+    const bool buys = in.IsUseBuy != 0 && bought < a->buyMax;
+    if (!buys && left <= 0) return req.ReplyResult(kSweepNoAttempts);
+    if (buys) {
+        if (const int32_t refused = PayLadderPrices(*player, req.Tables(), a->costId, bought + 1, a->buyMax, parts); refused != 0)
+            return req.ReplyResult(refused);
+        res["bought"] = a->buyMax;
+    }
+    auto list = std::make_unique<net::CSBootyAwardList>();
     int32_t swept = 0;
     while (SweepOnce(req, *player, res, *a, *best, *list, parts)) ++swept;
-    if (swept == 0) return req.ReplyResult(kSweepNoAttempts);
     req.Changed(parts);
     PushRes(req);
     req.Reply([&](net::CSPkgBody& body) { list->CopyTo(body.ChapterOneKeySaoDangRes()->BootyList); });
@@ -303,12 +312,18 @@ bool AnswerSweepBuyCount(Request& req) {
     if (a == nullptr || player == nullptr || a->buyMax == 0) return false;
     nlohmann::json& s = SweepState(req, *player);
     nlohmann::json& bought = a->kind == kChapterKindElite ? s["eliteBought"] : ResState(s, a->id)["bought"];
-    if (bought.get<int32_t>() >= a->buyMax) {
+    const int32_t count = bought.is_number_integer() ? bought.get<int32_t>() : 0;
+    if (count >= a->buyMax) {
         req.ReplyResult(kSweepBuyLimit);
         return true;
     }
-    bought = bought.get<int32_t>() + 1;
-    req.Changed(0);
+    uint32_t parts = 0;
+    if (const int32_t refused = PayLadderPrices(*player, req.Tables(), a->costId, count + 1, count + 1, parts); refused != 0) {
+        req.ReplyResult(refused);
+        return true;
+    }
+    bought = count + 1;
+    req.Changed(parts);
     if (a->kind == kChapterKindElite) PushElite(req); else PushRes(req);
     req.Reply([&](net::CSPkgBody& body) {
         body.ChallengeActBuyCountRes()->ChallengeID = in.ChallengeID;

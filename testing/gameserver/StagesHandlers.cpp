@@ -15,6 +15,7 @@
 #include "protocol/schema/Constants.h"
 #include "protocol/schema/catalogue.h"
 #include "testing/gameserver/ItemHandlers.h"
+#include "testing/gameserver/ModelRecords.h"
 #include "testing/gameserver/ServerHandlers.h"
 #include "testing/gameserver/StageSweepHandlers.h"
 #include "testing/gameserver/StandInTables.h"
@@ -39,6 +40,11 @@ constexpr int32_t kTowerFreeCount = 3;
 constexpr int32_t kDailyFreeCount = 3;
 constexpr int32_t kDailySweeps = 2;
 constexpr int32_t kBuyMax = 2;
+// The price ladder of the tower's and the daily challenge's bought attempts.
+constexpr int32_t kBuyCostId = 109;
+// The privilege the daily challenge's sweep needs, and the result of a role without it.
+constexpr int32_t kPrivilegeDailySweep = 24;
+constexpr int32_t kSweepLocked = 20010116;
 constexpr int32_t kChapterKindTower = 4;
 constexpr int32_t kChapterKindDaily = 6;
 // A daily challenge's score: a won battle scores more than a lost one.
@@ -167,6 +173,7 @@ void FillActivity(net::CSChallengeActivityEntry& e, int32_t id, int32_t funcType
     e.IsOpen = 1;
     e.FreeChallengeNum = free;
     e.BuyMaxNum = kBuyMax;
+    e.CostID = kBuyCostId;
 }
 
 void PushActivities(Request& req) {
@@ -203,12 +210,18 @@ void AnswerBuyCount(Request& req) {
     }
     nlohmann::json& s = StagesState(req, *player);
     const std::string key = in.ChallengeID == kTowerChallengeId ? "towerBought" : "dailyBought";
-    if (s.value(key, 0) >= kBuyMax) {
+    const int32_t bought = s.value(key, 0);
+    if (bought >= kBuyMax) {
         req.ReplyResult(kBuyLimit);
         return;
     }
-    s[key] = s.value(key, 0) + 1;
-    req.Changed(0);
+    uint32_t parts = 0;
+    if (const int32_t refused = PayLadderPrices(*player, req.Tables(), kBuyCostId, bought + 1, bought + 1, parts); refused != 0) {
+        req.ReplyResult(refused);
+        return;
+    }
+    s[key] = bought + 1;
+    req.Changed(parts);
     if (in.ChallengeID == kTowerChallengeId) PushTower(req); else PushDaily(req);
     req.Reply([&](net::CSPkgBody& body) {
         body.ChallengeActBuyCountRes()->ChallengeID = in.ChallengeID;
@@ -321,6 +334,22 @@ void AnswerDailyUp(Request& req) {
     });
 }
 
+// A tower start must name the floor to fight (none once the top floor is passed), a daily challenge
+// start the level of the day's difficulty.
+int32_t CheckChapterStart(Request& req, const ChapterStart& start) {
+    PlayerModel* player = req.Player();
+    if (player == nullptr || (start.kind != kChapterKindTower && start.kind != kChapterKindDaily)) return 0;
+    // Read only what the days do not renew, so that a refusal leaves the model as it was.
+    const nlohmann::json* found = player->FindFeature(kStagesFeature);
+    const nlohmann::json s = found != nullptr && found->is_object() ? *found : nlohmann::json::object();
+    if (start.kind == kChapterKindTower) {
+        const int32_t next = TowerUnlock(req, s);
+        return next != 0 && start.levelId == next && next != s.value("towerPass", 0) ? 0 : kLevelLocked;
+    }
+    const ResDef::DailyChallengeCfg* row = DailyRow(req, s.value("dailyGroup", 1));
+    return row != nullptr && row->LevelID == start.levelId ? 0 : kLevelLocked;
+}
+
 // A tower floor or the daily challenge ended: its attempt is used, a won floor is passed, the daily
 // score grows.
 void OnChapterEnd(Request& req, const ChapterEnd& end) {
@@ -355,6 +384,10 @@ bool AnswerDailySweep(Request& req) {
     nlohmann::json& s = StagesState(req, *player);
     const ResDef::DailyChallengeCfg* row = DailyRow(req, s.value("dailyGroup", 1));
     if (row == nullptr || row->LevelID == 0 || row->LevelID != levelId) return false;
+    if (!HoldsPrivilege(*player, kPrivilegeDailySweep)) {
+        req.ReplyResult(kSweepLocked);
+        return true;
+    }
     // A sweep scores the best battle's points again, so it needs a score of the day.
     if (s.value("dailyPoint", 0) <= 0) {
         req.ReplyResult(kNothingToTake);
@@ -395,6 +428,7 @@ void RegisterStagesHandlers(HandlerRegistry& registry) {
         PushDaily(req);
     });
     registry.AddChapterEndWatch(OnChapterEnd);
+    registry.AddChapterStartCheck(CheckChapterStart);
 }
 
 }  // namespace StandIn

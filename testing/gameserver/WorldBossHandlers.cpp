@@ -14,6 +14,7 @@
 #include "protocol/schema/WorldBoss.h"
 #include "protocol/schema/catalogue.h"
 #include "testing/gameserver/ItemHandlers.h"
+#include "testing/gameserver/ModelRecords.h"
 #include "testing/gameserver/ServerHandlers.h"
 #include "testing/gameserver/StandInTables.h"
 #include "testing/gameserver/WorldBossHandlers.h"
@@ -132,15 +133,24 @@ void WbOnChapterEnd(Request& req, const ChapterEnd& end) {
     WbPushBoss(req);
 }
 
+// One more battle of the day, priced by the activity's ladder at its number; 0 or the refusal, and
+// nothing changed on a refusal.
+int32_t WbBuyOne(Request& req, PlayerModel& player) {
+    nlohmann::json& s = WbBossState(req, player);
+    const int32_t bought = s.value("bought", 0);
+    if (bought >= kWbBuyMax) return kWbBuyLimit;
+    uint32_t parts = 0;
+    if (const int32_t refused = PayLadderPrices(player, req.Tables(), kWbCostId, bought + 1, bought + 1, parts); refused != 0) return refused;
+    s["bought"] = bought + 1;
+    req.Changed(parts);
+    WbPushBoss(req);
+    return 0;
+}
+
 void WbAnswerBuy(Request& req) {
     PlayerModel* player = req.Player();
     if (player == nullptr) return req.ReplyResult(kNotSupported);
-    nlohmann::json& s = WbBossState(req, *player);
-    if (s.value("bought", 0) >= kWbBuyMax) return req.ReplyResult(kWbBuyLimit);
-    s["bought"] = s.value("bought", 0) + 1;
-    req.Changed(0);
-    WbPushBoss(req);
-    req.ReplyResult(0);
+    req.ReplyResult(WbBuyOne(req, *player));
 }
 
 void WbAnswerAward(Request& req) {
@@ -189,14 +199,10 @@ bool AnswerWorldBossBuyCount(Request& req) {
     const net::CSChallengeActBuyCountReq& in = *req.Pkg().Body->ChallengeActBuyCountReq();
     PlayerModel* player = req.Player();
     if (in.ChallengeID != kWorldBossChallengeId || player == nullptr) return false;
-    nlohmann::json& s = WbBossState(req, *player);
-    if (s.value("bought", 0) >= kWbBuyMax) {
-        req.ReplyResult(kWbBuyLimit);
+    if (const int32_t refused = WbBuyOne(req, *player); refused != 0) {
+        req.ReplyResult(refused);
         return true;
     }
-    s["bought"] = s.value("bought", 0) + 1;
-    req.Changed(0);
-    WbPushBoss(req);
     req.Reply([&](net::CSPkgBody& body) {
         body.ChallengeActBuyCountRes()->ChallengeID = in.ChallengeID;
         body.ChallengeActBuyCountRes()->IsBuy = in.IsBuy;

@@ -2,11 +2,13 @@
 
 #include "testing/loginserver/PayServiceStandIn.h"
 
-#include <fstream>
-#include <sstream>
+#include <optional>
 #include <utility>
 
 #include <nlohmann/json.hpp>
+
+#include "engine/JsonParse.h"
+#include "engine/UserFile.h"
 
 namespace StandIn {
 
@@ -62,19 +64,18 @@ LoginServerStandIn::LoginServerStandIn() : LoopbackHttpServer("", "application/j
 LoginServerStandIn::~LoginServerStandIn() { Stop(); }
 
 bool LoginServerStandIn::LoadData(const std::string& jsonText) {
-    json j = json::parse(jsonText, nullptr, false);
-    if (j.is_discarded() || !j.is_object()) return false;
+    std::string error;
+    const std::optional<json> j = Engine::ParseJson(jsonText, error, Engine::kMaxJsonDepth, kMaxDataBytes);
+    if (!j || !j->is_object()) return false;
     std::lock_guard lock(m_mutex);
     m_dataText = jsonText;
     return true;
 }
 
 bool LoginServerStandIn::LoadDataFile(const std::string& path) {
-    std::ifstream in(path);
-    if (!in) return false;
-    std::stringstream ss;
-    ss << in.rdbuf();
-    return LoadData(ss.str());
+    std::string error;
+    const std::optional<Engine::Bytes> bytes = Engine::ReadUserFile(path, kMaxDataBytes, error);
+    return bytes && LoadData(std::string(bytes->begin(), bytes->end()));
 }
 
 void LoginServerStandIn::SetGamePort(uint16_t port) {
@@ -155,13 +156,18 @@ LoginServerStandIn::HttpReply LoginServerStandIn::Handle(const std::string& targ
     std::lock_guard lock(m_mutex);
     m_requests.push_back({path, params});
     if (auto it = m_scripts.find(path); it != m_scripts.end()) return it->second;
-    if (path == "/auth") return {200, AnswerAuth(params)};
-    if (std::string body; m_pay != nullptr && m_pay->Handle(path, params, body)) return {200, std::move(body)};
-    if (path == "/dir") return {200, AnswerDir(params)};
-    const json data = json::parse(m_dataText, nullptr, false);
-    if (path == "/notice") return {200, json{{"list", data.value("notices", json::array())}}.dump()};
-    if (path == "/agreement") return {200, data.value("agreement", json::object()).dump()};
-    if (path == "/stopreason") return {200, json{{"stop_reason", data.value("stop_reason", "")}}.dump()};
+    try {
+        if (path == "/auth") return {200, AnswerAuth(params)};
+        if (std::string body; m_pay != nullptr && m_pay->Handle(path, params, body)) return {200, std::move(body)};
+        if (path == "/dir") return {200, AnswerDir(params)};
+        const json data = json::parse(m_dataText, nullptr, false);
+        if (path == "/notice") return {200, json{{"list", data.value("notices", json::array())}}.dump()};
+        if (path == "/agreement") return {200, data.value("agreement", json::object()).dump()};
+        if (path == "/stopreason") return {200, json{{"stop_reason", data.value("stop_reason", "")}}.dump()};
+    } catch (const json::exception&) {
+        // Data of the wrong type (a number where a text belongs) fails the request, not the program.
+        return {500, ""};
+    }
     return {404, ""};
 }
 

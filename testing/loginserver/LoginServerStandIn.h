@@ -26,8 +26,12 @@ public:
     LoginServerStandIn();
     ~LoginServerStandIn() override;
 
-    // The accounts and worlds; false for text that is not such an object.
+    // The sample login data is a few kilobytes; the services read it at every request.
+    static constexpr uint64_t kMaxDataBytes = 1 << 20;
+    // The accounts and worlds; false for text that is not such an object or is longer than
+    // kMaxDataBytes.
     bool LoadData(const std::string& jsonText);
+    // Only a regular file (or a link to one) of at most kMaxDataBytes is read.
     bool LoadDataFile(const std::string& path);
     // The game server's port, given to every world whose "conn_port" is 0.
     void SetGamePort(uint16_t port);

@@ -1,6 +1,11 @@
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <cstdlib>
-#include <utility>
+#include <filesystem>
+#include <fstream>
 #include <string>
+#include <utility>
 
 #include <boost/asio.hpp>
 #include <boost/beast/core.hpp>
@@ -47,6 +52,38 @@ TEST(LoginServerStandInTest, AnswersFromItsDataFileAndScriptedFailures) {
     ASSERT_EQ(server.Requests().size(), 5u);
     EXPECT_EQ(server.Requests()[4].params[0].second, "a b");
     EXPECT_EQ(Get(server.port(), "/nothing").first, 404);
+}
+
+// The login data is read as the client reads the user's files: a FIFO once hung the read and a link to
+// a device grew it without end.
+TEST(LoginServerStandInTest, DataComesOnlyFromARegularFileOfBoundedSize) {
+    namespace fs = std::filesystem;
+    const fs::path dir = fs::temp_directory_path() / ("loginstandin-" + std::to_string(::getpid()));
+    fs::remove_all(dir);
+    fs::create_directories(dir);
+    ASSERT_EQ(::mkfifo((dir / "fifo").c_str(), 0600), 0);
+    fs::create_symlink("/dev/zero", dir / "zero");
+    const std::string small = R"({"stop_reason": "closed"})";
+    {
+        std::ofstream(dir / "small.json") << small;
+        std::ofstream(dir / "large.json") << R"({"stop_reason": ")" << std::string(LoginServerStandIn::kMaxDataBytes, 'x') << R"("})";
+    }
+    LoginServerStandIn server;
+    for (const char* name : {"fifo", "zero", "large.json", "missing.json"}) EXPECT_FALSE(server.LoadDataFile((dir / name).string())) << name;
+    EXPECT_TRUE(server.LoadDataFile((dir / "small.json").string()));
+    EXPECT_EQ(fs::symlink_status(dir / "fifo").type(), fs::file_type::fifo);
+    EXPECT_FALSE(server.LoadData(std::string(LoginServerStandIn::kMaxDataBytes + 1, ' ')));
+    fs::remove_all(dir);
+}
+
+// Data of the wrong type fails the request it answers, not the program.
+TEST(LoginServerStandInTest, AWrongTypeInTheDataFailsTheRequest) {
+    LoginServerStandIn server;
+    ASSERT_TRUE(server.LoadData(R"({"accounts": [{"uuid": 5, "passwd": "pw"}], "stop_reason": 7})"));
+    ASSERT_TRUE(server.Start());
+    EXPECT_EQ(Get(server.port(), "/auth?uuid=a&passwd=pw").first, 500);
+    EXPECT_EQ(Get(server.port(), "/stopreason").first, 500);
+    EXPECT_EQ(Get(server.port(), "/notice").first, 200);
 }
 
 }  // namespace
