@@ -83,7 +83,8 @@ BuffConfigMgr::BuffConfigMgr(BattleConfigSet& set) {
             m_forbitRule[static_cast<size_t>(rule->StateID)] = rule;
         }
     } else {
-        WukGame::BLogger::Warning("Load BuffVisualProperty config failed");
+        // Named after the table itself: the rules of every control state are missing.
+        WukGame::BLogger::Error("Load BuffStateForbidRule config failed");
     }
 
     // 3. Buffs with their attribute rows from stack count 1 up to the first gap.

@@ -2,13 +2,23 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <string>
+#include <vector>
+
 #include "battle/config/ResBinTestUtil.h"
+#include "core/app/LogTestSinks.h"
 #include "battle/player/BattlePlayer.h"
 
 namespace BattleCore {
 namespace {
 
 using testing::MemoryBinAssetLoader;
+
+// Sets the row count of a table file's head.
+void PutCount(std::vector<uint8_t>& file, uint32_t resnum) {
+    for (int k = 0; k < 4; ++k) file[12 + static_cast<size_t>(k)] = static_cast<uint8_t>(resnum >> (24 - 8 * k));
+}
 
 class ConfigMgrsTest : public ::testing::Test {
 protected:
@@ -224,6 +234,33 @@ TEST_F(ConfigMgrsTest, MissingTablesMissSilently) {
     EXPECT_EQ(Set().Get<DropItemConfigMgr>().GetBootyConfigByBootyID(1), nullptr);
     EXPECT_EQ(Set().Get<MonsterConfigMgr>().GetAITaskConfig(1), nullptr);
     EXPECT_EQ(&Set().Get<LevelCfgMgr>(), &Set().Get<LevelCfgMgr>()) << "one manager per set";
+}
+
+// A table whose file is there but does not read plays empty: the set names it, and the buff manager
+// logs the forbid rules' table under its own name.
+TEST_F(ConfigMgrsTest, ATableThatDoesNotReadIsNamedUnderItsOwnName) {
+    auto* sink = KyvGame::testing::InstallBLogSink();
+    WukGame::BLogger::SetLevel(31);
+    for (int32_t state : {3, 4}) Add<BuffStateForbidRule>().StateID = state;
+    Write<BuffStateForbidRule>();
+    std::vector<uint8_t>& rules = loader.files["BuffStateForbidRule"];
+    PutCount(rules, 3);  // one row more than the file holds
+    BuffConfigMgr& mgr = Set().Get<BuffConfigMgr>();
+    EXPECT_EQ(mgr.GetBuffForbidRule(3), nullptr);
+    ASSERT_EQ(Set().UnreadableTables().size(), 1u);
+    EXPECT_EQ(Set().UnreadableTables()[0].first, "BuffStateForbidRule");
+    EXPECT_NE(Set().UnreadableTables()[0].second.find("BuffStateForbidRule"), std::string::npos);
+    // Lines are "LEVEL|time|message".
+    int named = 0;
+    for (const auto& e : sink->events) {
+        if (e.Level == WukGame::BLogLevel::ERROR && e.Message.ends_with("|Load BuffStateForbidRule config failed")) ++named;
+        EXPECT_EQ(e.Message.find("BuffVisualProperty"), std::string::npos) << e.Message;
+    }
+    EXPECT_EQ(named, 1);
+    // Missing tables are no failure of reading.
+    EXPECT_EQ(Set().Get<LevelCfgMgr>().GetLevelBaseCfg(1), nullptr);
+    EXPECT_EQ(Set().UnreadableTables().size(), 1u);
+    WukGame::BLogger::SetLevel(0);
 }
 
 TEST(SubSkillAttrData, StackCountsMustAscend) {

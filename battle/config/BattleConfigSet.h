@@ -34,6 +34,8 @@ public:
     IBinAssetLoader& Loader() const { return *m_loader; }
     // The bytes each table of the set took when it was read.
     const ResBinUtil& ResBin() const { return m_resBinUtil; }
+    // The tables read so far whose file did not read (each then plays empty), with why.
+    const std::vector<std::pair<std::string, std::string>>& UnreadableTables() const { return m_resBinUtil.UnreadableTables(); }
     SkillDispConfigMgr& SkillDisp() { return *m_skillDisp; }
 
     // The set's manager of type T, made on first use.

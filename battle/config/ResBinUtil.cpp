@@ -23,6 +23,11 @@ void ResBinUtil::EndProfile(size_t fileSize) {
     m_profileName.reset();
 }
 
+void ResBinUtil::ProfiledLoader::NoteUnreadable(const std::string& fileName, const std::string& error) {
+    auto& list = m_profile->m_unreadable;
+    if (std::none_of(list.begin(), list.end(), [&](const auto& e) { return e.first == fileName; })) list.emplace_back(fileName, error);
+}
+
 std::optional<std::vector<uint8_t>> ResBinUtil::ProfiledLoader::LoadBinAsset(const std::string& fileName) {
     m_profile->BeginProfile(fileName);
     std::optional<std::vector<uint8_t>> bytes = m_source->LoadBinAsset(fileName);

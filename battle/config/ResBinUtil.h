@@ -6,6 +6,7 @@
 #include <span>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "battle/config/IBinAssetLoader.h"
@@ -35,6 +36,8 @@ public:
     public:
         ProfiledLoader(IBinAssetLoader& source, ResBinUtil& profile) : m_source(&source), m_profile(&profile) {}
         std::optional<std::vector<uint8_t>> LoadBinAsset(const std::string& fileName) override;
+        // A file it gave that did not read as its table, which then plays empty.
+        void NoteUnreadable(const std::string& fileName, const std::string& error);
 
     private:
         IBinAssetLoader* m_source;
@@ -44,11 +47,14 @@ public:
     // What each table read so far took. A table read again (after a Clear) replaces its entry; a file
     // that is missing takes nothing and gets none.
     const MemoryUsedMap& GetMemoryUsed() const { return m_memoryUsed; }
+    // Tables whose file was there but did not read, each once, in the order they failed, with why.
+    const std::vector<std::pair<std::string, std::string>>& UnreadableTables() const { return m_unreadable; }
     // The table being read between BeginProfile and EndProfile, none otherwise.
     std::optional<std::string> m_profileName;
     // The bytes of the last table read.
     int32_t m_profileMemorySize = 0;
     MemoryUsedMap m_memoryUsed;
+    std::vector<std::pair<std::string, std::string>> m_unreadable;
 
     void BeginProfile(const std::string& tableName);
     // Ends the table begun last with the size of its file.
@@ -78,7 +84,14 @@ public:
         const std::string name = fileName.empty() ? std::string(ResTypeName<T>()) : fileName;
         std::optional<std::vector<uint8_t>> bytes = loader.LoadBinAsset(name);
         if (!bytes) return std::nullopt;
-        return ReadResBin<T>(std::span<const uint8_t>(*bytes), name);
+        std::string error;
+        std::optional<ResRowList<T>> rows = ProtoBase::ReadResRows<T>(std::span<const uint8_t>(*bytes), name, error);
+        if (!rows) {
+            Report(error);
+            // The set's own loader keeps the tables that failed, for a host that must not play without them.
+            if (auto* profiled = dynamic_cast<ProfiledLoader*>(&loader)) profiled->NoteUnreadable(name, error);
+        }
+        return rows;
     }
 
     // The first row of the record type's file, or none.

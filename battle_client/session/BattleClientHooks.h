@@ -26,6 +26,10 @@ namespace ResDef {
 class SkillBaseConfg;
 }  // namespace ResDef
 
+namespace Engine {
+class Transform;
+}  // namespace Engine
+
 namespace KyvGame {
 
 // One hero of the player's current fight plan.
@@ -79,6 +83,8 @@ struct BattleClientHooks {
     // Effects: an effect id (0: refused), destroy, show or hide, and marking lasting effects for
     // destruction (all of them when forced, else those flagged to go).
     static inline std::function<uint64_t(const WorldEffectParam& param)> CreateWorldPosEffect;
+    // An effect that moves with `parent`; the param's position is its offset from the parent.
+    static inline std::function<uint64_t(Engine::Transform* parent, const WorldEffectParam& param)> CreateEffectAttachedEntity;
     static inline std::function<void(uint64_t effectId, bool force)> DestroyEffect;
     static inline std::function<void(uint64_t effectId, bool visible)> SetEffectVisible;
     static inline std::function<void(uint64_t effectId, bool forceDestroy)> SetEffectForceDestroy;

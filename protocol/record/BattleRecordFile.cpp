@@ -4,12 +4,15 @@
 #include <cstring>
 #include <fstream>
 #include <memory>
+#include <span>
 #include <system_error>
 #include <vector>
 
 #include "core/codec/PbReadBuf.h"
 #include "core/codec/PbStack.h"
 #include "core/codec/PbWriteBuf.h"
+#include <zlib.h>
+
 #include "engine/Debug.h"
 #include "protocol/schema/LevelVerify.h"
 
@@ -19,6 +22,26 @@ namespace {
 
 // Record files are packed and read with cut version 0.
 constexpr uint32_t kCutVersion = 0;
+
+uint32_t Checksum(const uint8_t* data, size_t size) {
+    uLong crc = crc32(0L, Z_NULL, 0);
+    while (size > 0) {
+        const uInt piece = size > 0x40000000u ? 0x40000000u : static_cast<uInt>(size);
+        crc = crc32(crc, data, piece);
+        data += piece;
+        size -= piece;
+    }
+    return static_cast<uint32_t>(crc);
+}
+
+bool HasHead(const std::vector<uint8_t>& bytes) {
+    return bytes.size() >= static_cast<size_t>(BattleRecordFile::kHeadSize) &&
+           std::memcmp(bytes.data(), BattleRecordFile::kHeadMagic, sizeof BattleRecordFile::kHeadMagic) == 0;
+}
+
+uint32_t ReadU32(const uint8_t* p) {
+    return (uint32_t{p[0]} << 24) | (uint32_t{p[1]} << 16) | (uint32_t{p[2]} << 8) | uint32_t{p[3]};
+}
 
 BattleRecordReadResult Refuse(BattleRecordStatus status, int32_t code, std::string message) {
     Engine::Debug::LogError(message);
@@ -80,7 +103,7 @@ std::filesystem::path BattleRecordFile::Write(const std::filesystem::path& folde
     const std::filesystem::path file =
         folder / FileName(record.StartParam.LevelInfo.LevelID, record.StartParam.PlayerData[0].RoleID, localTime);
 
-    ProtoBase::PbWriteBuf writeBuf(kMaxFileSize);
+    ProtoBase::PbWriteBuf writeBuf(kMaxRecordSize);
     ProtoBase::PbStack stack;
     const int32_t packed = record.pack(writeBuf, kCutVersion, stack);
     if (packed != 0) {
@@ -98,19 +121,39 @@ std::filesystem::path BattleRecordFile::Write(const std::filesystem::path& folde
                                 ", stack:" + checkStack.TrackStack());
     }
 
+    const auto size = static_cast<size_t>(writeBuf.getUsedSize());
+    std::vector<uint8_t> bytes(static_cast<size_t>(kHeadSize) + size);
+    std::memcpy(bytes.data(), kHeadMagic, sizeof kHeadMagic);
+    const uint32_t crc = Checksum(writeBuf.getBeginPtr(), size);
+    for (int k = 0; k < 4; ++k) bytes[4 + static_cast<size_t>(k)] = static_cast<uint8_t>(crc >> (24 - 8 * k));
+    if (size > 0) std::memcpy(bytes.data() + kHeadSize, writeBuf.getBeginPtr(), size);
     std::error_code ec;
     std::filesystem::create_directories(folder, ec);
-    if (ec || !WriteWholeFile(file, writeBuf.getBeginPtr(), static_cast<size_t>(writeBuf.getUsedSize()))) {
+    if (ec || !WriteWholeFile(file, bytes.data(), bytes.size())) {
         Engine::Debug::LogError("write record file failed: " + file.string());
         return {};
     }
     return std::filesystem::absolute(file, ec);
 }
 
-BattleRecordReadResult BattleRecordFile::Read(const std::filesystem::path& file, int32_t battleVersion,
+BattleRecordReadResult BattleRecordFile::Read(const std::filesystem::path& path, int32_t battleVersion,
                                               CSLevelVerifyBattleReq& record) {
-    std::vector<uint8_t> bytes;
-    if (!ReadWholeFile(file, bytes)) return Refuse(BattleRecordStatus::ReadFailed, 0, "read log file failed");
+    std::vector<uint8_t> file;
+    if (!ReadWholeFile(path, file)) return Refuse(BattleRecordStatus::ReadFailed, 0, "read log file failed");
+    const bool olderForm = !HasHead(file);
+    if (!olderForm) {
+        const uint32_t kept = ReadU32(file.data() + sizeof kHeadMagic);
+        const uint32_t crc = Checksum(file.data() + kHeadSize, file.size() - static_cast<size_t>(kHeadSize));
+        if (kept != crc) {
+            return Refuse(BattleRecordStatus::BadChecksum, 0,
+                          "battle record file fails its checksum: the file is damaged");
+        }
+    } else if (file.size() > static_cast<size_t>(kMaxRecordSize)) {
+        return Refuse(BattleRecordStatus::ReadFailed, 0, "read log file failed");
+    }
+    const std::span<const uint8_t> bytes =
+        std::span<const uint8_t>(file).subspan(olderForm ? 0 : static_cast<size_t>(kHeadSize));
+    if (bytes.empty()) return Refuse(BattleRecordStatus::Truncated, 0, "battle record file holds no record");
 
     ProtoBase::PbReadBuf readBuf(bytes.data(), static_cast<int32_t>(bytes.size()));
     ProtoBase::PbStack stack;
@@ -122,7 +165,7 @@ BattleRecordReadResult BattleRecordFile::Read(const std::filesystem::path& file,
     // The codec reads a number past the end as 0, so a cut file would still unpack. A complete
     // record packs back to exactly the bytes it was read from; a cut one packs to more.
     const auto consumed = static_cast<size_t>(readBuf.getUsedSize());
-    ProtoBase::PbWriteBuf repack(kMaxFileSize);
+    ProtoBase::PbWriteBuf repack(kMaxRecordSize);
     ProtoBase::PbStack repackStack;
     const int32_t repacked = record.pack(repack, kCutVersion, repackStack);
     const auto repackedSize = static_cast<size_t>(repack.getUsedSize());
@@ -149,7 +192,12 @@ BattleRecordReadResult BattleRecordFile::Read(const std::filesystem::path& file,
                       "battle record version " + std::to_string(record.BattleVersion) + " differs from " +
                           std::to_string(battleVersion));
     }
-    return {};
+    if (!olderForm) return {};
+    BattleRecordReadResult older;
+    older.olderForm = true;
+    older.message = "battle record file of the older form, without a checksum: " + path.string();
+    Engine::Debug::LogWarning(older.message);
+    return older;
 }
 
 }  // namespace net

@@ -18,24 +18,33 @@ enum class BattleRecordStatus {
     TrailingData,    // bytes follow the record
     Malformed,       // the bytes do not re-pack to themselves
     WrongVersion,    // written by another battle version; `code` is CS_BATTLE_CHECK_BATTLE_VERSION_FAIL
+    BadChecksum,     // the record's bytes are not those its checksum was taken of
 };
 
 struct BattleRecordReadResult {
     BattleRecordStatus status = BattleRecordStatus::Ok;
     int32_t code = 0;
     std::string message;
+    // The file is of the older form, the record alone without its checksum (read all the same).
+    bool olderForm = false;
 
     bool ok() const { return status == BattleRecordStatus::Ok; }
 };
 
-// The battle record file: exactly the bytes of one CSLevelVerifyBattleReq packed
-// with cut version 0, nothing before or after. Developer builds write one after a
-// battle; a replay reads it back. The reader is strict: a file that is not exactly
-// one record of the running battle version is refused and nothing of it is used.
+// The battle record file: a head of 8 bytes, kHeadMagic then the CRC-32 (big-endian) of what
+// follows, and the bytes of one CSLevelVerifyBattleReq packed with cut version 0, nothing after.
+// Files of the older form hold the record alone; they are still read, and said to be of that form.
+// Developer builds write one after a battle; a replay reads it back. The reader is strict: a file
+// that is not exactly one record of the running battle version, or whose record fails its
+// checksum, is refused and nothing of it is used.
 class BattleRecordFile {
 public:
     // The writer's buffer: a larger battle cannot be stored.
-    static constexpr int32_t kMaxFileSize = 1048576;
+    static constexpr int32_t kMaxRecordSize = 1048576;
+    static constexpr int32_t kHeadSize = 8;
+    static constexpr int32_t kMaxFileSize = kMaxRecordSize + kHeadSize;
+    // A record begins with the account id, whose first byte this would make negative.
+    static constexpr uint8_t kHeadMagic[4] = {0x89, 'B', 'R', 'F'};
 
     // "{level}_{role}_{yy-MM-dd_HH_mm_ss}.bin". Only ids and the time go into
     // the name, so no outside text chooses a path.
@@ -54,8 +63,9 @@ public:
                                        const std::tm& localTime);
 
     // Reads the file into `record` and checks that it is exactly one record
-    // written by `battleVersion`. On any refusal the result says why (also
-    // logged) and `record` must not be used.
+    // written by `battleVersion`, whole by its checksum. On any refusal the result
+    // says why (also logged) and `record` must not be used. A file of the older form
+    // is read as before, with `olderForm` set and a warning logged.
     static BattleRecordReadResult Read(const std::filesystem::path& file, int32_t battleVersion,
                                        CSLevelVerifyBattleReq& record);
 };

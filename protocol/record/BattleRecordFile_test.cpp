@@ -59,7 +59,7 @@ std::unique_ptr<CSLevelVerifyBattleReq> FilledRecord(uint64_t seed) {
 }
 
 std::vector<uint8_t> Packed(CSLevelVerifyBattleReq& record) {
-    ProtoBase::PbWriteBuf buf(BattleRecordFile::kMaxFileSize);
+    ProtoBase::PbWriteBuf buf(BattleRecordFile::kMaxRecordSize);
     ProtoBase::PbStack stack;
     EXPECT_EQ(record.pack(buf, 0, stack), 0);
     return {buf.getBeginPtr(), buf.getBeginPtr() + buf.getUsedSize()};
@@ -118,13 +118,57 @@ TEST_F(BattleRecordFileTest, WrittenFileReadsBackAsTheSameRecord) {
     ASSERT_FALSE(path.empty());
     EXPECT_EQ(path.filename(), "10203_77_24-03-05_07_08_09.bin");
     EXPECT_TRUE(path.is_absolute());
-    EXPECT_EQ(FileBytes(path), Packed(*record));
+    // The head, then the record as a package body packs it.
+    const std::vector<uint8_t> file = FileBytes(path);
+    ASSERT_GT(file.size(), 8u);
+    EXPECT_EQ(std::vector<uint8_t>(file.begin(), file.begin() + 4),
+              std::vector<uint8_t>(std::begin(BattleRecordFile::kHeadMagic), std::end(BattleRecordFile::kHeadMagic)));
+    EXPECT_EQ(std::vector<uint8_t>(file.begin() + 8, file.end()), Packed(*record));
 
     auto read = std::make_unique<CSLevelVerifyBattleReq>();
     const auto result = BattleRecordFile::Read(path, 1205, *read);
     EXPECT_TRUE(result.ok()) << result.message;
+    EXPECT_FALSE(result.olderForm);
     EXPECT_TRUE(*read == *record);
-    EXPECT_EQ(Packed(*read), FileBytes(path));
+    EXPECT_EQ(Packed(*read), std::vector<uint8_t>(file.begin() + 8, file.end()));
+}
+
+// Any one bit flipped anywhere in a written file is refused: in the record by its checksum, in the
+// head by the checksum or, without the head's mark, by the strict reading of the older form.
+TEST_F(BattleRecordFileTest, EveryFlippedBitIsRefused) {
+    auto record = FilledRecord(13);
+    const auto path = BattleRecordFile::Write(m_dir, *record, LocalTime(2024, 3, 5, 7, 8, 9));
+    ASSERT_FALSE(path.empty());
+    const std::vector<uint8_t> good = FileBytes(path);
+    const auto flipped = m_dir / "flipped.bin";
+    int accepted = 0;
+    for (size_t i = 0; i < 500; ++i) {
+        // Every bit of the head, then bits spread over the record.
+        const size_t bit = i < 64 ? i : (i * 7919) % (good.size() * 8);
+        std::vector<uint8_t> bytes = good;
+        bytes[bit / 8] ^= static_cast<uint8_t>(1u << (bit % 8));
+        WriteBytes(flipped, bytes);
+        auto read = std::make_unique<CSLevelVerifyBattleReq>();
+        const auto result = BattleRecordFile::Read(flipped, 1205, *read);
+        if (result.ok()) ++accepted;
+        if (bit >= 64) {
+            EXPECT_EQ(result.status, BattleRecordStatus::BadChecksum) << bit;
+        }
+    }
+    EXPECT_EQ(accepted, 0);
+}
+
+// A file of the older form, the record alone, is still read, and said to be of that form.
+TEST_F(BattleRecordFileTest, AFileOfTheOlderFormReadsAndSaysSo) {
+    auto record = FilledRecord(14);
+    const auto file = m_dir / "older.bin";
+    WriteBytes(file, Packed(*record));
+    auto read = std::make_unique<CSLevelVerifyBattleReq>();
+    const auto result = BattleRecordFile::Read(file, 1205, *read);
+    ASSERT_TRUE(result.ok()) << result.message;
+    EXPECT_TRUE(result.olderForm);
+    EXPECT_NE(result.message.find("older form"), std::string::npos) << result.message;
+    EXPECT_TRUE(*read == *record);
 }
 
 TEST_F(BattleRecordFileTest, RecordThatDoesNotPackWritesNothing) {
@@ -164,8 +208,21 @@ TEST_F(BattleRecordFileTest, RefusesAnythingButOneWholeRecordOfThisVersion) {
         {"bad count", badCount, true, 1205, BattleRecordStatus::UnpackFailed, -7},
         {"other version", good, true, 1206, BattleRecordStatus::WrongVersion,
          static_cast<int32_t>(net::CSBattleCheckResult::CS_BATTLE_CHECK_BATTLE_VERSION_FAIL)},
-        {"larger than any record", std::vector<uint8_t>(BattleRecordFile::kMaxFileSize + 1), true, 1205,
+        {"larger than any record", std::vector<uint8_t>(BattleRecordFile::kMaxRecordSize + 1), true, 1205,
          BattleRecordStatus::ReadFailed, 0},
+        {"mark only", std::vector<uint8_t>(std::begin(BattleRecordFile::kHeadMagic), std::end(BattleRecordFile::kHeadMagic)),
+         true, 1205, BattleRecordStatus::Truncated, 0},
+        {"head, no record", [] {
+             std::vector<uint8_t> b(std::begin(BattleRecordFile::kHeadMagic), std::end(BattleRecordFile::kHeadMagic));
+             b.insert(b.end(), {0, 0, 0, 0});
+             return b;
+         }(), true, 1205, BattleRecordStatus::Truncated, 0},
+        {"head of a wrong checksum", [&] {
+             std::vector<uint8_t> b(std::begin(BattleRecordFile::kHeadMagic), std::end(BattleRecordFile::kHeadMagic));
+             b.insert(b.end(), {1, 2, 3, 4});
+             b.insert(b.end(), good.begin(), good.end());
+             return b;
+         }(), true, 1205, BattleRecordStatus::BadChecksum, 0},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);

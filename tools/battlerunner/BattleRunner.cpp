@@ -12,6 +12,7 @@
 #include <type_traits>
 #include <memory>
 #include <mutex>
+#include <span>
 
 #include "battle/actor/ActorAttrData.h"
 #include "battle/config/BattleConfigMgrs.h"
@@ -29,9 +30,11 @@
 #include "battle/fixmath/FP.h"
 #include "battle/fixmath/Fix64LutData.h"
 #include "battle/input/BattleInput.h"
+#include "battle/input/InputCmdDataSet.h"
 #include "battle/player/BattlePlayer.h"
 #include "battle/skilldisp/SkillDispReader.h"
 #include "core/app/BLogger.h"
+#include "core/codec/ResBinReader.h"
 #include "protocol/schema/BattleRun.h"
 #include "battle_client/driver/BattleHelper.h"
 
@@ -188,6 +191,13 @@ struct Session {
         result.check = PackCheck(battle->GetCurrSnap(), asClient ? context->IsWin : result.win, param.m_climbTowerBuffDay);
         result.checkHash = HashBytes(result.check);
         if (result.error.empty()) result.error = Missing();
+        if (result.error.empty()) result.error = Unreadable();
+    }
+
+    // The first table the battle read whose file did not read (it played empty); empty when none.
+    std::string Unreadable() const {
+        const auto& failed = tables.UnreadableTables();
+        return failed.empty() ? std::string() : "the table " + failed.front().first + " does not read: " + failed.front().second;
     }
 
     // The first display document the battle asked for and did not find; empty when none.
@@ -268,6 +278,40 @@ RunResult Refused(std::string error) {
     return r;
 }
 
+// Empty when the table of T is in the folder and reads whole; the reason otherwise, naming the table.
+template <class T>
+std::string TableError(const std::string& tableDir) {
+    const std::string name(ProtoBase::ResTypeName<T>());
+    const std::string file = tableDir + "/" + name + ".bytes";
+    std::error_code ec;
+    if (!std::filesystem::is_regular_file(file, ec)) return "missing table " + file;
+    const auto bytes = ReadFile(file);
+    if (!bytes) return "the table " + name + " cannot be read from " + file;
+    std::string error;
+    if (!ProtoBase::ReadResRows<T>(std::span<const uint8_t>(*bytes), name, error)) return "the table " + name + " does not read: " + error;
+    return {};
+}
+
+template <class... T>
+std::string FirstTableError(const std::string& tableDir) {
+    std::string error;
+    // In order, stopping at the first that fails.
+    (void)((error = TableError<T>(tableDir), error.empty()) && ...);
+    return error;
+}
+
+// Without one of these, or with one that does not read, the battle would play on with no rows of it:
+// another battle. The battle reads others too, which a folder may lack (one there that does not read
+// fails the run when the battle reads it).
+std::string RequiredTablesError(const std::string& tableDir) {
+    return FirstTableError<AITaskConfig, BattleDropCfg, BattleDropItemCfg, BattleDropLibCfg, BootyConfig, BornAreaConfig,
+                           BuffAttrConfig, BuffConfig, BuffGlobalAttrConfig, BuffStateForbidRule, ChapterConfig,
+                           EliteChallengeConfig, FuncParamConfig, GamePlayGongFaCfg, GamePlaySkillCfg, GoodsConfig,
+                           HeroBaseConfig, HeroCompositeInfoCfg, HeroGradingConfig, HeroProfessionConfig, HeroStarGrowUpConfig,
+                           LevelBaseConfig, LevelMapConfig, LevelWaveConfig, ModelConfig, MonsterCfg,
+                           RandomSkillLibraryConfig, SkillBaseConfg, SkillRandomConfig, WorldBossConfig>(tableDir);
+}
+
 // The lookup tables the battle's sines and tangents read, loaded before the first battle is made; and
 // the folders the battle's tables are read from.
 std::string LoadTablesFor(const RunOptions& options) {
@@ -275,19 +319,7 @@ std::string LoadTablesFor(const RunOptions& options) {
     if (!std::filesystem::is_directory(options.tableDir, ec)) return "no tables folder " + options.tableDir;
     const std::string disp = options.skillDispDir.empty() ? options.tableDir + "/skilldisp" : options.skillDispDir;
     if (!std::filesystem::is_directory(disp, ec)) return "no skill display folder " + disp;
-    // Without one of these the battle would play on with no rows of it: another battle. The battle
-    // reads others too, which a folder may lack.
-    static const char* const required[] = {
-        "AITaskConfig", "BattleDropCfg", "BattleDropItemCfg", "BattleDropLibCfg", "BootyConfig",
-        "BornAreaConfig", "BuffAttrConfig", "BuffConfig", "BuffGlobalAttrConfig", "BuffStateForbidRule",
-        "ChapterConfig", "EliteChallengeConfig", "FuncParamConfig", "GamePlayGongFaCfg", "GamePlaySkillCfg",
-        "GoodsConfig", "HeroBaseConfig", "HeroCompositeInfoCfg", "HeroGradingConfig", "HeroProfessionConfig",
-        "HeroStarGrowUpConfig", "LevelBaseConfig", "LevelMapConfig", "LevelWaveConfig", "ModelConfig",
-        "MonsterCfg", "RandomSkillLibraryConfig", "SkillBaseConfg", "SkillRandomConfig", "WorldBossConfig"};
-    for (const char* name : required) {
-        const std::string file = options.tableDir + "/" + name + ".bytes";
-        if (!std::filesystem::is_regular_file(file, ec)) return "missing table " + file;
-    }
+    if (std::string table = RequiredTablesError(options.tableDir); !table.empty()) return table;
     std::string error;
     LoadFixedPointTables(options.lutFile.empty() ? DefaultLutFile(options.tableDir) : options.lutFile, error);
     return error;
@@ -377,6 +409,18 @@ std::string CheckStart(const StartLevelParam& start, Session& s) {
     return {};
 }
 
+// The revive commands a record still holds: the replay takes each frame's commands out as it runs it.
+uint32_t ReviveCommands(const InputCmdDataSet& set) {
+    uint32_t count = 0;
+    for (const auto& player : set.AllPlayerSet()) {
+        for (const auto& frame : player->FrameData()) {
+            for (const auto& cmd : frame->m_listCmd)
+                if (cmd && cmd->Type == static_cast<uint8_t>(FrameCmdType::FRAME_CMD_RELIVE)) ++count;
+        }
+    }
+    return count;
+}
+
 // Steps the session's battle through the record to its frame count, as the server checks it.
 RunResult ReplayIn(Session& s, const std::vector<uint8_t>& record, const RunOptions& options, bool asClient) {
     if (record.size() > kMaxInputFileBytes) {
@@ -405,10 +449,12 @@ RunResult ReplayIn(Session& s, const std::vector<uint8_t>& record, const RunOpti
         return s.result;
     }
     s.result.started = true;
+    const uint32_t revives = ReviveCommands(set);
     while (s.step.CurrFrameId() < set.TotalRunFrameCount() && !s.battle->HasBattleProcessFinish()) {
         StepFrame(s);
         if (options.onFrame) options.onFrame(s.step.CurrFrameId());
     }
+    s.result.revives = revives - ReviveCommands(set);
     s.Finish(asClient);
     return s.result;
 }
@@ -563,11 +609,23 @@ OptionField NumberField(const char* name) {
             }};
 }
 
+// The earlier runner kept the seed signed, so a seed of 2^31 or more reads back negative there: the
+// same 32 bits, which the battle takes as they are.
+OptionField SeedField() {
+    return {"seed", [](const RunOptions& o) { return std::to_string(o.seed); },
+            [](const std::string& t, RunOptions& o) {
+                int64_t n = 0;
+                if (!ReadNumber(t, INT32_MIN, UINT32_MAX, n)) return false;
+                o.seed = static_cast<uint32_t>(n);
+                return true;
+            }};
+}
+
 const OptionField kRecordedOptions[] = {
     NumberField<&RunOptions::levelId>("level"),
     NumberField<&RunOptions::mapId>("map"),
     NumberField<&RunOptions::levelLogicType>("logic-type"),
-    NumberField<&RunOptions::seed>("seed"),
+    SeedField(),
     NumberField<&RunOptions::fps>("fps"),
     NumberField<&RunOptions::heroHp>("hero-hp"),
     NumberField<&RunOptions::heroAtk>("hero-atk"),
@@ -641,9 +699,11 @@ bool ApplyRecordedOptions(const std::string& text, const std::vector<std::string
 std::string WritableFileError(const std::string& path) {
     std::error_code ec;
     const auto status = std::filesystem::status(path, ec);
-    if (std::filesystem::exists(status) && !std::filesystem::is_regular_file(status)) return path + " is not a regular file";
+    if (std::filesystem::exists(status) && !std::filesystem::is_regular_file(status))
+        return "cannot write " + path + ": it is not a regular file";
     const std::filesystem::path parent = std::filesystem::path(path).parent_path();
-    if (!parent.empty() && !std::filesystem::is_directory(parent, ec)) return "no folder " + parent.string() + " for " + path;
+    if (!parent.empty() && !std::filesystem::is_directory(parent, ec))
+        return "cannot write " + path + ": there is no folder " + parent.string();
     return {};
 }
 

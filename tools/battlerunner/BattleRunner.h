@@ -74,6 +74,8 @@ struct RunResult {
     uint64_t checkHash = 0;
     // Draws from the battle's generator: state the check data do not show.
     uint64_t draws = 0;
+    // The revive commands the battle ran (a replay's: those of its record up to where it stopped).
+    uint32_t revives = 0;
     // Ids of the visual events in delivery order.
     std::vector<int32_t> visualEvents;
     // Visuals made, by entity type (EntityTypeDefine): heroes, monsters, each kind of bullet, drops.
@@ -114,7 +116,8 @@ std::optional<std::vector<uint8_t>> ReadFile(const std::string& path, uint64_t m
 // Writes a regular file; false, writing nothing, when the path names a folder, a device or anything
 // else that is not one.
 bool WriteFile(const std::string& path, const std::vector<uint8_t>& bytes);
-// Empty when `path` can be written as a regular file (missing or one already); the reason otherwise.
+// Empty when `path` can be written as a regular file (missing or one already); otherwise a sentence
+// naming the path and the reason.
 std::string WritableFileError(const std::string& path);
 // A digest of the tables folder: every <name>.bytes and every skill display document, by name and
 // content. Empty when the folders do not read.
@@ -125,7 +128,8 @@ std::string TablesDigest(const RunOptions& options);
 std::string RecordedOptionsText(const RunOptions& options);
 // Takes the recorded options into `options`. An option named in `given` (by its command-line name,
 // "seed", "heroes", ...) must agree with the recorded one; false with the reason otherwise, or when
-// the text does not read. The tables' digest is taken as recorded (none in older records).
+// the text does not read. The tables' digest is taken as recorded (none in older records). A negative
+// seed, as the earlier runner kept seeds of 2^31 and more, is read as the same 32 bits unsigned.
 bool ApplyRecordedOptions(const std::string& text, const std::vector<std::string>& given, RunOptions& options,
                           std::string& error);
 

@@ -5,6 +5,10 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <functional>
+#include <optional>
+#include <string>
+#include <vector>
 #include <map>
 #include <memory>
 #include <thread>
@@ -349,6 +353,79 @@ TEST(BattleRunner, MissingTablesAreNamed) {
         EXPECT_TRUE(r.record.empty()) << c.drop;
     }
     std::filesystem::remove_all(dir);
+}
+
+// A rule table that does not read would play as an empty one: a battle without its rules. Cut short,
+// with a row count its rows cannot fill, or with a row whose text runs past the file, it is refused
+// naming the table, by the live run, the replay and the stage replay the stand-in server runs.
+TEST(BattleRunner, TablesThatDoNotReadAreRefusedNamingThem) {
+    const RunResult live = PlayLive(Options());
+    ASSERT_TRUE(live.error.empty()) << live.error;
+    const std::string dir = ::testing::TempDir() + "runner-unreadable";
+    struct Case {
+        const char* what;
+        const char* table;
+        std::function<void(std::vector<uint8_t>&)> spoil;
+    };
+    const auto putCount = [](std::vector<uint8_t>& file, uint32_t n) {
+        for (int k = 0; k < 4; ++k) file[12 + static_cast<size_t>(k)] = static_cast<uint8_t>(n >> (24 - 8 * k));
+    };
+    const auto count = [](const std::vector<uint8_t>& file) {
+        return (uint32_t{file[12]} << 24) | (uint32_t{file[13]} << 16) | (uint32_t{file[14]} << 8) | file[15];
+    };
+    const std::vector<Case> cases = {
+        {"cut short", "BuffStateForbidRule", [](std::vector<uint8_t>& f) { f.resize(f.size() - 3); }},
+        {"a row count too large", "BuffStateForbidRule", [&](std::vector<uint8_t>& f) { putCount(f, count(f) + 1); }},
+        {"a lying row count", "MonsterCfg", [&](std::vector<uint8_t>& f) { putCount(f, 0xFFFFFFFFu); }},
+        // The first row's text length (after the item id and the use level) claims more than there is.
+        {"a row whose text length lies", "GoodsConfig", [](std::vector<uint8_t>& f) {
+             for (size_t i = 28; i < 32; ++i) f[i] = i == 28 ? 0x7F : 0xFF;
+         }},
+    };
+    for (const Case& c : cases) {
+        std::filesystem::remove_all(dir);
+        std::filesystem::copy(GC_BATTLE_TABLE_DIR, dir, std::filesystem::copy_options::recursive);
+        const std::string file = dir + "/" + c.table + ".bytes";
+        std::optional<std::vector<uint8_t>> bytes = ReadFile(file);
+        ASSERT_TRUE(bytes) << c.what;
+        c.spoil(*bytes);
+        ASSERT_TRUE(WriteFile(file, *bytes));
+        RunOptions o = Options();
+        o.tableDir = dir;
+        o.lutFile = DefaultLutFile(GC_BATTLE_TABLE_DIR);
+        const std::string named = std::string("the table ") + c.table + " does not read";
+        const RunResult played = PlayLive(o);
+        EXPECT_EQ(played.error.substr(0, named.size()), named) << c.what << ": " << played.error;
+        EXPECT_FALSE(played.started) << c.what;
+        EXPECT_TRUE(played.record.empty()) << c.what;
+        const RunResult replayed = Replay(o, live.record);
+        EXPECT_EQ(replayed.error.substr(0, named.size()), named) << c.what << ": " << replayed.error;
+        EXPECT_FALSE(replayed.started) << c.what;
+        StartLevelParam start = KyvGame::BattleSamples::SampleStart(10102, 9001, 1000);
+        auto cs = std::make_unique<net::CSBattleLevelStartParam>();
+        KyvGame::BattleHelper::ConvertInputParamToCsParam(start, {20240611, 0, 30}, *cs);
+        const RunResult staged = ReplayStage(dir, *cs, live.record);
+        EXPECT_EQ(staged.error.substr(0, named.size()), named) << c.what << ": " << staged.error;
+        EXPECT_FALSE(staged.started) << c.what;
+    }
+    std::filesystem::remove_all(dir);
+}
+
+// The earlier runner kept a seed of 2^31 or more signed: such a record reads as the same seed.
+TEST(BattleRunner, ASeedTheEarlierRunnerKeptSignedReadsUnsigned) {
+    RunOptions made = Options(2147483648u);
+    std::string kept = RecordedOptionsText(made);
+    const std::string line = "seed 2147483648\n";
+    ASSERT_NE(kept.find(line), std::string::npos) << kept;
+    kept.replace(kept.find(line), line.size(), "seed -2147483648\n");
+    RunOptions read = Options();
+    std::string error;
+    ASSERT_TRUE(ApplyRecordedOptions(kept, {}, read, error)) << error;
+    EXPECT_EQ(read.seed, 2147483648u);
+    RunOptions named = Options(2147483648u);
+    EXPECT_TRUE(ApplyRecordedOptions(kept, {"seed"}, named, error)) << error;
+    kept.replace(kept.find("seed -2147483648\n"), 17, "seed -2147483649\n");
+    EXPECT_FALSE(ApplyRecordedOptions(kept, {}, read, error));
 }
 
 TEST(BattleRunner, TablesDigestFollowsTheirContent) {

@@ -24,9 +24,20 @@ file(REMOVE ${OUT}/nomonsters/MonsterCfg.bytes)
 # Tables with one more file: another digest, the same battle.
 file(COPY ${TABLES}/ DESTINATION ${OUT}/other)
 file(WRITE ${OUT}/other/Unused.bytes "x")
+# A record of a seed of 2^31 as the earlier runner kept its options: the seed signed.
+file(MAKE_DIRECTORY ${OUT}/signed)
+execute_process(COMMAND ${RUNNER} --tables ${TABLES} --seed 2147483648 --frames 200 --record ${OUT}/signed/old.rec
+                        --check ${OUT}/signed/old.chk RESULT_VARIABLE rc)
+if(NOT rc EQUAL 0)
+  message(FATAL_ERROR "the live run of seed 2147483648 failed (${rc})")
+endif()
+file(READ ${OUT}/signed/old.rec.options kept)
+string(REPLACE "seed 2147483648\n" "seed -2147483648\n" kept "${kept}")
+file(WRITE ${OUT}/signed/old.rec.options "${kept}")
 
 # name | exit code | regex the output (stderr, then stdout) must match | arguments separated by @
 set(cases
+  "short help|0|^usage: battlerunner|-h"
   "help|0|usage: battlerunner.*default 10102.*1 a level.*5 an elite level.*2, the world.*0 to 4294967295 \\(default 1\\).*1 to 10 distinct heroes \\(default 1011,1012\\).*1 to 1073741824 \\(default 1000\\).*0 to 1073741824 \\(default 50\\).*\\(default 600\\).*finished 0.1 +1 when the level ended.*win 0.1.*Exit codes: 0 done, 1 run or file error, 2 usage.*3 mismatch|--help"
   "bad level|2|--level: \"abc\" is not a number from 0 to 4294967295|${t}@--level@abc@--record@${OUT}/x.rec"
   "negative seed|2|--seed: \"-1\" is not a number from 0|${t}@--seed@-1@--record@${OUT}/x.rec"
@@ -46,12 +57,15 @@ set(cases
   "world boss|1|logic type 2 \\(the world boss\\) is not supported: the runner cannot set the boss's hit-point ratio|${t}@--logic-type@2@--record@${OUT}/x.rec"
   "no tables folder|1|no tables folder /nonexistent|--tables@/nonexistent@--record@${OUT}/x.rec"
   "missing table|1|missing table ${OUT}/nomonsters/MonsterCfg.bytes|--tables@${OUT}/nomonsters@--record@${OUT}/x.rec"
-  "record to a device|1|cannot write /dev/null is not a regular file|${t}@--record@/dev/null"
-  "record to a folder|1|cannot write ${OUT}/dir is not a regular file|${t}@--record@${OUT}/dir"
-  "check to a folder|1|cannot write ${OUT}/dir is not a regular file|${t}@--record@${OUT}/written.rec@--check@${OUT}/dir"
+  "record to a device|1|cannot write /dev/null: it is not a regular file|${t}@--record@/dev/null"
+  "record to an endless device|1|cannot write /dev/zero: it is not a regular file|${t}@--record@/dev/zero"
+  "record to a folder|1|cannot write ${OUT}/dir: it is not a regular file|${t}@--record@${OUT}/dir"
+  "record without its folder|1|cannot write ${OUT}/none/x.rec: there is no folder ${OUT}/none|${t}@--record@${OUT}/none/x.rec"
+  "check to a folder|1|cannot write ${OUT}/dir: it is not a regular file|${t}@--record@${OUT}/written.rec@--check@${OUT}/dir"
   "recorded frame rate|1|frame rate 0 is not from 1 to 240|${t}@--replay@${OUT}/fps0/good.rec"
   "appended bytes|1|the input record has 1 bytes after its end|${t}@--replay@${OUT}/appended/long.rec"
-  "other tables|0|made on other tables.*\nmatch\n|--tables@${OUT}/other@--replay@${OUT}/good.rec@--check@${OUT}/good.chk"
+  "other tables|3|the record was made on tables of digest [0-9a-f]+, and these tables are of digest [0-9a-f]+: a replay would play another battle|--tables@${OUT}/other@--replay@${OUT}/good.rec@--check@${OUT}/good.chk"
+  "earlier runner's seed|0|^frames 200 .*\nmatch\n|${t}@--replay@${OUT}/signed/old.rec@--check@${OUT}/signed/old.chk"
   "the README's level|0|^frames 3949 finished 1 win 1 |${t}@--level@10102@--seed@7@--heroes@1011,1012@--frames@9000@--record@${OUT}/readme.rec"
   "the README's first level|0|^frames 1201 finished 1 win 1 |${t}@--level@10101@--heroes@1001@--frames@2000@--record@${OUT}/first.rec"
   "stopped after the win|0|^frames 1200 finished 0 win 0 |${t}@--level@10101@--heroes@1001@--frames@1200@--record@${OUT}/cut.rec"

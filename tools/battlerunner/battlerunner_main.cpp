@@ -15,7 +15,7 @@ using namespace BattleCore::Runner;
 constexpr const char* kUsage =
     "usage: battlerunner --tables DIR [options] --record FILE [--check FILE]\n"
     "       battlerunner --tables DIR [options] --replay FILE [--check FILE]\n"
-    "       battlerunner --help\n"
+    "       battlerunner --help | -h\n"
     "\n"
     "Plays a level headless with scripted input and records that input (--record), or replays a\n"
     "record frame by frame as the server checks a battle (--replay). The options a record was made\n"
@@ -49,7 +49,8 @@ constexpr const char* kUsage =
     "  visual HASH       hash of the visual events' ids in delivery order\n"
     "  match|mismatch    (--replay with --check) whether the check data are the same bytes\n"
     "\n"
-    "Exit codes: 0 done, 1 run or file error, 2 usage error or options that disagree, 3 mismatch.\n";
+    "Exit codes: 0 done, 1 run or file error, 2 usage error or options that disagree, 3 mismatch (the check\n"
+    "data, or a record made on tables of another digest).\n";
 
 constexpr int kRunError = 1;
 constexpr int kUsageError = 2;
@@ -98,7 +99,7 @@ int main(int argc, char** argv) {
     std::vector<std::string> given;
     for (int i = 1; i < argc; ++i) {
         const std::string arg = argv[i];
-        if (arg == "--help") {
+        if (arg == "--help" || arg == "-h") {
             std::fputs(kUsage, stdout);
             return 0;
         }
@@ -157,7 +158,7 @@ int main(int argc, char** argv) {
         // Every output is checked before the run, so a bad one leaves nothing written.
         for (const std::string& path : {recordPath, recordPath + ".options", checkPath}) {
             if (path.empty()) continue;
-            if (std::string error = WritableFileError(path); !error.empty()) return Fail(kRunError, "cannot write " + error);
+            if (std::string error = WritableFileError(path); !error.empty()) return Fail(kRunError, error);
         }
         const RunResult r = PlayLive(options);
         if (!r.error.empty()) return Fail(kRunError, r.error);
@@ -182,11 +183,11 @@ int main(int argc, char** argv) {
         std::string error;
         if (!ApplyRecordedOptions(std::string(recorded->begin(), recorded->end()), given, options, error))
             return Fail(kUsageError, error);
+        // On other tables the replay would play another battle: nothing of it would tell.
         if (!options.tablesDigest.empty() && options.tablesDigest != digest) {
-            std::fprintf(stderr,
-                         "battlerunner: the record was made on other tables (digest %s, these are %s): the replay may "
-                         "play another battle\n",
-                         options.tablesDigest.c_str(), digest.empty() ? "unreadable" : digest.c_str());
+            return Fail(kMismatch, "the record was made on tables of digest " + options.tablesDigest + ", and these tables " +
+                                       (digest.empty() ? std::string("do not read") : "are of digest " + digest) +
+                                       ": a replay would play another battle");
         }
     } else {
         std::fprintf(stderr, "battlerunner: no %s.options beside the record: replaying with the options given\n",
